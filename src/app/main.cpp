@@ -1,0 +1,25 @@
+#include <QApplication>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QStatusBar>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Q27"));
+    QApplication::setApplicationVersion(QStringLiteral(Q27_VERSION));
+
+    QMainWindow mainWindow;
+    mainWindow.setObjectName(QStringLiteral("MainWindow"));
+    mainWindow.setWindowTitle(QStringLiteral("Q27"));
+
+    auto *mdiArea = new QMdiArea(&mainWindow);
+    mdiArea->setObjectName(QStringLiteral("mdiArea"));
+    mainWindow.setCentralWidget(mdiArea);
+    mainWindow.statusBar()->showMessage(
+        QObject::tr("The Q27 client is being built: screens and the server connection come later."));
+
+    mainWindow.resize(1024, 768);
+    mainWindow.show();
+    return app.exec();
+}

@@ -1,0 +1,105 @@
+#pragma once
+
+// Lists of the framework: TKOVList owns its items; TKOVObjectList holds one reference per business
+// object and can be sorted by property paths.
+
+#include <functional>
+
+#include <QList>
+#include <QString>
+
+#include "platform/TObject.h"
+
+class TKOVClass;
+class TKOVForretningsKlasse;
+class TKOVHint;
+class TKOVPropertyList;
+class TObjectAssociationNode;
+class QObject;
+
+// A list that owns its items: ClearItems frees them.
+class TKOVList : public TObject
+{
+public:
+    TKOVList() = default;
+    ~TKOVList() override;
+
+    int Count() const { return int(FItems.size()); }
+    bool IsEmpty() const { return FItems.isEmpty(); }
+    TObject *Items(int index) const { return FItems.at(index); }
+    TObject *First() const { return FItems.first(); }
+    TObject *Last() const { return FItems.last(); }
+    int Add(TObject *item);
+    void Insert(int index, TObject *item);
+    void Delete(int index);
+    // Removes the first occurrence of item; answers its former index or -1.
+    int Remove(TObject *item);
+    int IndexOf(const TObject *item) const { return int(FItems.indexOf(const_cast<TObject *>(item))); }
+    void Exchange(int a, int b) { FItems.swapItemsAt(a, b); }
+    void SetCapacity(int capacity) { FItems.reserve(capacity); }
+    // Empties the list without freeing anything.
+    void Clear() { FItems.clear(); }
+    // Frees every item, then empties the list.
+    virtual void ClearItems();
+
+    QList<TObject *>::const_iterator begin() const { return FItems.cbegin(); }
+    QList<TObject *>::const_iterator end() const { return FItems.cend(); }
+
+protected:
+    QList<TObject *> &RawItems() { return FItems; }
+
+private:
+    QList<TObject *> FItems;
+};
+
+// The caller's compare routine for sort keys that are not published properties: answers negative,
+// 0 or positive for A against B under the key's name and direction (0 ascending).
+using TKOVCompareRoutine =
+    std::function<int(TKOVForretningsKlasse *A, TKOVForretningsKlasse *B, const QString &Key, int Direction)>;
+
+class TKOVObjectList : public TKOVList
+{
+public:
+    TKOVObjectList();
+    // Unregisters the list from the identity map; it does not release the elements.
+    ~TKOVObjectList() override;
+
+    TKOVForretningsKlasse *Objects(int index) const;
+    // Releases the first element and removes it, until the list is empty.
+    void ClearItems() override;
+    virtual void Assign(TKOVObjectList *Source);
+
+    const TKOVClass *ListClass() const { return FClass; }
+    void SetListClass(const TKOVClass *cls) { FClass = cls; }
+    bool UpToDate() const { return FUpToDate; }
+    void SetUpToDate(bool value) { FUpToDate = value; }
+    TKOVPropertyList *SortProperties() const { return FSortKeys.get(); }
+    TObjectAssociationNode *ListNode() const { return FListNode; }
+    void SetListNode(TObjectAssociationNode *node) { FListNode = node; }
+
+    void AddSortProperty(const QString &PropertyPath, bool Descending);
+    void ClearSortProperties();
+    void Sort(const TKOVCompareRoutine &CompareRoutine = {});
+    void MatchesHint(TObject *Hint);
+    void IncRefAll();
+    void AttachViews(QObject *Control);
+    void DetachViews(QObject *Control);
+    void DeleteAll(QObject *Sender);
+    bool IsRelationList() const;
+
+private:
+    const TKOVClass *FClass = nullptr;
+    bool FUpToDate = true;
+    std::unique_ptr<TKOVPropertyList> FSortKeys;
+    TKOVCompareRoutine FCompareRoutine;
+    bool FPathFlag = false;
+    TObjectAssociationNode *FListNode = nullptr;
+};
+
+// Free every element's reference; the list is not changed.
+void ReleaseListObjects(TKOVObjectList *List);
+// ClearItems, free the list, List := nil.
+void FreeAndNilObjectList(TKOVObjectList *&List);
+// The multi-key comparison of sorting and the grid controllers.
+int CompareBySortProperties(TKOVForretningsKlasse *A, TKOVForretningsKlasse *B, const TKOVCompareRoutine &CompareRoutine,
+                            bool UseCache, TKOVPropertyList *SortKeys);

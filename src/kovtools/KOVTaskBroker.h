@@ -1,0 +1,119 @@
+#pragma once
+
+// The identity map: every live business object under its class and ObjectID, with its reference
+// count and views; the class tree, the registered query lists, class views, class locks and the
+// current edit session.
+
+#include <memory>
+
+#include <QHash>
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+#include "kovtools/KOVClass.h"
+
+class QObject;
+class TKOVForretningsKlasse;
+class TKOVHint;
+class TKOVObjectList;
+class TKOVRealEditSession;
+class TKOVAssociation;
+class TKOVClassNode;
+class TKOVTaskBroker;
+
+class TKOVObjectNode
+{
+public:
+    TKOVForretningsKlasse *Object = nullptr;
+    int RefCount = 1;
+    QList<QPointer<QObject>> Views;
+    TKOVClassNode *ClassNode = nullptr;
+    quint64 Sequence = 0; // registration order, for a stable order among ids equal without case
+};
+
+class TKOVClassNode
+{
+public:
+    TKOVClassNode(const TKOVClass *cls, TKOVClassNode *parent);
+    ~TKOVClassNode();
+
+    const TKOVClass *Class;
+    TKOVClassNode *Parent;
+    // ObjectID (exact case) -> object nodes; several only when the same id was registered twice.
+    QMultiHash<QString, TKOVObjectNode *> Ids;
+    QList<QPointer<QObject>> ClassViews;
+    QList<TKOVObjectList *> Lists;
+    QList<TKOVClassNode *> Children;
+    bool Locked = false;
+
+    // This node's objects in the order of their ids compared without case.
+    QList<TKOVObjectNode *> SortedObjects() const;
+};
+
+class TKOVTaskBroker
+{
+public:
+    TKOVTaskBroker();
+    ~TKOVTaskBroker();
+
+    void AddObject(TKOVForretningsKlasse *Obj);
+    void RemoveID(TKOVForretningsKlasse *Obj);
+    void ChangeObjectID(TKOVForretningsKlasse *Obj, const QString &NewID);
+    TKOVForretningsKlasse *FindObject(const QString &ObjectID, const TKOVClass *Class, bool IncludeDeleted);
+
+    void IncRefCount(TKOVForretningsKlasse *Obj);
+    bool DecRefCount(TKOVForretningsKlasse *Obj);
+    int GetRefCount(const TKOVForretningsKlasse *Obj) const;
+    int GetViewCount(const TKOVForretningsKlasse *Obj) const;
+    // The views of an object, for code that looks for the forms showing it.
+    QList<QObject *> GetViews(const TKOVForretningsKlasse *Obj) const;
+
+    void AttachView(TKOVForretningsKlasse *Obj, QObject *View);
+    void DetachView(TKOVForretningsKlasse *Obj, QObject *View);
+    void AttachClassView(const TKOVClass *Class, QObject *View);
+    void DetachClassView(const TKOVClass *Class, QObject *View);
+
+    void AddObjectList(TKOVObjectList *List, const TKOVClass *Class);
+    void RemoveObjectList(TKOVObjectList *List, const TKOVClass *Class);
+    void AddMemoryObjectsToList(const TKOVClass *Class, TKOVObjectList *List, TKOVHint *Hint);
+
+    void ObjectDeleted(TKOVForretningsKlasse *Obj);
+    void OnPreSetProperty(TKOVForretningsKlasse *Obj, const QString &PropertyName);
+    void SavingNewObject(TKOVForretningsKlasse *Obj);
+    void Notify(TKOVForretningsKlasse *Obj, QObject *Sender, int Kind, const QString *Data);
+    QString AdjustObjectID(const QString &ObjectID, const TKOVClass *Class);
+    TKOVForretningsKlasse *FindTopicalObject(TKOVAssociation *Association);
+
+    int LockInMemory(const TKOVClass *Class, TKOVHint *Hint);
+    void UnlockFromMemory(int LockID);
+    bool IsLocked(const TKOVClass *Class);
+
+    TKOVRealEditSession *CurrentEditSession() const { return FCurrentEditSession; }
+    void SetCurrentEditSession(TKOVRealEditSession *Session) { FCurrentEditSession = Session; }
+    TKOVForretningsKlasse *ObjectBeingRemoved() const { return FObjectBeingRemoved; }
+    void SetObjectBeingRemoved(TKOVForretningsKlasse *Obj) { FObjectBeingRemoved = Obj; }
+
+    TKOVClassNode *ClassNode(const TKOVClass *Class);
+
+private:
+    struct TLockNode {
+        int LockID;
+        QList<TKOVClassNode *> Nodes;
+    };
+
+    TKOVObjectNode *FindNode(TKOVClassNode *ClassNode, const QString &ObjectID) const;
+    void LockHintClasses(TLockNode &Lock, TKOVHint *Hint);
+    void UnlockNode(TKOVClassNode *Node);
+
+    QHash<const TKOVClass *, TKOVClassNode *> FClassCache;
+    std::unique_ptr<TKOVClassNode> FRoot;
+    QList<TLockNode> FLocks;
+    int FLockCounter = 0;
+    quint64 FSequence = 0;
+    TKOVForretningsKlasse *FObjectBeingRemoved = nullptr;
+    TKOVRealEditSession *FCurrentEditSession = nullptr;
+};
+
+// The one identity map of the process, made on first use.
+TKOVTaskBroker *TaskBroker();

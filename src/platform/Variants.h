@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QMetaType>
+#include <QVariant>
+
+#include "platform/TObject.h"
+
+Q_DECLARE_METATYPE(TObject *)
+
+// Helpers for QVariant used as the framework's general value type. A Null value is an invalid
+// QVariant; object references travel as TObject*, and the integer 0 stands for "no object".
+
+inline QVariant VarNull()
+{
+    return QVariant();
+}
+
+inline bool VarIsNull(const QVariant &v)
+{
+    return !v.isValid();
+}
+
+inline QVariant VarFromObject(TObject *obj)
+{
+    return QVariant::fromValue<TObject *>(obj);
+}
+
+// The object a value refers to: a TObject* value, or nil for Null, 0 and anything else.
+TObject *VarToObject(const QVariant &v);
+bool VarIsObject(const QVariant &v);
+
+// True for text values (strings and single characters).
+bool VarIsText(const QVariant &v);
+// True for integers, floats and Booleans.
+bool VarIsNumeric(const QVariant &v);
+
+// The general variant order: numbers by value, texts character by character by character code
+// (with case), objects by reference. Null sorts before every other value. Answers -1, 0 or 1.
+int VarCompare(const QVariant &a, const QVariant &b);
+bool VarEquals(const QVariant &a, const QVariant &b);

@@ -1,0 +1,36 @@
+#include <QApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+TEST(TestEnvironment, RunsInsideAWidgetsApplicationOnTheOffscreenPlatform)
+{
+    ASSERT_NE(qobject_cast<QApplication *>(QCoreApplication::instance()), nullptr);
+    EXPECT_EQ(qgetenv("QT_QPA_PLATFORM"), "offscreen");
+    EXPECT_EQ(QGuiApplication::platformName(), QStringLiteral("offscreen"));
+}
+
+TEST(TestEnvironment, SettingsAreWrittenToAPrivateFolderNotTheUsersOwn)
+{
+    const QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
+    ASSERT_FALSE(configHome.isEmpty());
+    EXPECT_NE(QDir(configHome).canonicalPath(), QDir(QDir::homePath() + "/.config").canonicalPath());
+    EXPECT_TRUE(QDir(configHome).exists());
+
+    QSettings settings("KOV", "Q27");
+    settings.setValue("probe", 1);
+    settings.sync();
+    ASSERT_EQ(settings.status(), QSettings::NoError);
+    EXPECT_TRUE(settings.fileName().startsWith(configHome + '/')) << settings.fileName().toStdString();
+    EXPECT_TRUE(QFile::exists(settings.fileName()));
+}
+
+TEST(TestEnvironment, RuntimeFolderIsPrivate)
+{
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    ASSERT_FALSE(runtime.isEmpty());
+    EXPECT_EQ(QDir(runtime).canonicalPath(), QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).canonicalPath());
+}
