@@ -231,6 +231,14 @@ struct TKOVPropTraits<QChar> {
     static QChar FromVariant(const QVariant &v);
 };
 
+template <>
+struct TKOVPropTraits<QVariant> {
+    static constexpr TTypeKind Kind = TTypeKind::tkVariant;
+    static QString TypeName() { return QStringLiteral("Variant"); }
+    static QVariant ToVariant(const QVariant &v) { return v; }
+    static QVariant FromVariant(const QVariant &v) { return v; }
+};
+
 template <class E>
 struct TKOVPropTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
     static constexpr TTypeKind Kind = TTypeKind::tkEnumeration;
@@ -256,7 +264,8 @@ public:
     TKOVClassBuilder(const char *name, const TKOVClass *parent)
     {
         TKOVClass::Factory factory = nullptr;
-        if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
+        // Business objects have protected destructors, so ask for 'new T()' rather than default-constructibility.
+        if constexpr (!std::is_abstract_v<T> && requires { new T(); })
             factory = []() -> TObject * { return new T(); };
         FClass = new TKOVClass(QString::fromLatin1(name), parent, factory);
         if constexpr (requires { typename T::ClassFunctionsType; }) {

@@ -155,7 +155,7 @@ public:
 
     // Framework-internal links (the identity map, the association broker and sorting write them)
     TKOVObjectNode *IdentityNode() const { return FIdentityNode; }
-    void SetIdentityNode(TKOVObjectNode *node, bool registered);
+    void SetIdentityNode(TKOVObjectNode *node);
     TObjectNode *AssociationNode() const { return FAssociationNode; }
     void SetAssociationNode(TObjectNode *node) { FAssociationNode = node; }
     TValueNode *SortCache() const { return FSortCache.get(); }

@@ -4,11 +4,12 @@
 // object and can be sorted by property paths.
 
 #include <functional>
+#include <memory>
 
 #include <QList>
 #include <QString>
 
-#include "platform/TObject.h"
+#include "kovtools/KOVClass.h"
 
 class TKOVClass;
 class TKOVForretningsKlasse;
@@ -20,6 +21,8 @@ class QObject;
 // A list that owns its items: ClearItems frees them.
 class TKOVList : public TObject
 {
+    KOV_ROOT_CLASS(TKOVList)
+
 public:
     TKOVList() = default;
     ~TKOVList() override;
@@ -59,6 +62,8 @@ using TKOVCompareRoutine =
 
 class TKOVObjectList : public TKOVList
 {
+    KOV_CLASS(TKOVObjectList, TKOVList)
+
 public:
     TKOVObjectList();
     // Unregisters the list from the identity map; it does not release the elements.

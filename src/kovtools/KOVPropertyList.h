@@ -24,6 +24,9 @@ public:
     virtual void SetValue(const QVariant &Value);
     virtual void Assign(TKOVPropertyNode *Source);
     virtual void Analyze(TObject *Obj, const QString &PropertyName);
+    // Analyses the last component of a dotted path through the classes the path declares, for an
+    // object whose path breaks off before the last link.
+    void AnalyzeClassPath(const TKOVClass *Class, const QString &Path, const QString &PropertyName);
 
     bool Analyzed() const { return FAnalyzed; }
     const TKOVClass *AnalyzedClass() const { return FAnalyzedClass; }
@@ -36,6 +39,8 @@ protected:
     QVariant FValue;
 
 private:
+    void AnalyzeProperty(const TKOVClass *Class, const TKOVPropInfo *Prop);
+
     bool FAnalyzed = false;
     const TKOVClass *FAnalyzedClass = nullptr;
     ValueKind FValueKind = vkUnknown;
@@ -53,6 +58,8 @@ public:
 
 class TKOVPropertyList : public TKOVList
 {
+    KOV_CLASS(TKOVPropertyList, TKOVList)
+
 public:
     TKOVPropertyNode *AddProperty(const QString &PropertyName, const QVariant &Value);
     void AddNode(TKOVPropertyNode *Node);

@@ -83,7 +83,6 @@ public:
     void SavingNewObject(TKOVForretningsKlasse *Obj);
     void Notify(TKOVForretningsKlasse *Obj, QObject *Sender, int Kind, const QString *Data);
     QString AdjustObjectID(const QString &ObjectID, const TKOVClass *Class);
-    TKOVForretningsKlasse *FindTopicalObject(TKOVAssociation *Association);
 
     int LockInMemory(const TKOVClass *Class, TKOVHint *Hint);
     void UnlockFromMemory(int LockID);

@@ -1,0 +1,175 @@
+// Hot paths of the business-object framework: creating and releasing objects, finding them by class
+// and id, property access by name, notice delivery and sorting large lists by property paths.
+
+#include <vector>
+
+#include <QObject>
+
+#include <benchmark/benchmark.h>
+
+#include "kovtools/KOVForretningsKlasse.h"
+#include "kovtools/KOVList.h"
+#include "kovtools/KOVTaskBroker.h"
+#include "platform/KOVMessages.h"
+
+namespace {
+
+class TBenchKunde : public TKOVForretningsKlasse
+{
+    KOV_CLASS(TBenchKunde, TKOVForretningsKlasse)
+
+public:
+    QString Navn() const { return FNavn; }
+    void SetNavn(const QString &v) { SetField(QStringLiteral("Navn"), FNavn, v); }
+    int Nummer() const { return FNummer; }
+    void SetNummer(int v) { SetField(QStringLiteral("Nummer"), FNummer, v); }
+    TBenchKunde *Gruppe() const { return FGruppe; }
+    void SetGruppe(TBenchKunde *v) { SetField(QStringLiteral("Gruppe"), FGruppe, v); }
+
+protected:
+    ~TBenchKunde() override = default;
+
+private:
+    QString FNavn;
+    int FNummer = 0;
+    double FSaldo = 0;
+    qint64 FKontoer = 0;
+    bool FAktiv = true;
+    QString FAdresse, FPostnr, FBy, FTelefon, FMail;
+    TBenchKunde *FGruppe = nullptr;
+};
+
+} // namespace
+
+KOV_BEGIN_CLASS(TBenchKunde, TKOVForretningsKlasse)
+    .Field("Adresse", &TBenchKunde::FAdresse)
+    .Field("Postnr", &TBenchKunde::FPostnr)
+    .Field("By", &TBenchKunde::FBy)
+    .Field("Telefon", &TBenchKunde::FTelefon)
+    .Field("Mail", &TBenchKunde::FMail)
+    .Field("Saldo", &TBenchKunde::FSaldo)
+    .Field("Kontoer", &TBenchKunde::FKontoer)
+    .Field("Aktiv", &TBenchKunde::FAktiv)
+    .Property("Navn", &TBenchKunde::Navn, &TBenchKunde::SetNavn)
+    .Property("Nummer", &TBenchKunde::Nummer, &TBenchKunde::SetNummer)
+    .Property("Gruppe", &TBenchKunde::Gruppe, &TBenchKunde::SetGruppe)
+KOV_END_CLASS
+
+namespace {
+
+// Keeps a population of live objects so that lookups run against a realistic identity map.
+struct TPopulation {
+    explicit TPopulation(int count)
+    {
+        objects.reserve(count);
+        for (int i = 0; i < count; ++i) {
+            auto *k = CreateNew<TBenchKunde>();
+            k->SetNummer((i * 7919) % count);
+            k->SetNavn(QStringLiteral("Kunde %1").arg((i * 104729) % 1000));
+            objects.push_back(k);
+        }
+        for (int i = 0; i < count; ++i)
+            objects[i]->SetGruppe(objects[(i * 31) % count]);
+    }
+    ~TPopulation()
+    {
+        for (TBenchKunde *k : objects)
+            k->Free();
+    }
+    std::vector<TBenchKunde *> objects;
+};
+
+void BM_CreateRegisterRelease(benchmark::State &state)
+{
+    for (auto _ : state) {
+        TBenchKunde *k = CreateNew<TBenchKunde>();
+        k->Free();
+    }
+}
+BENCHMARK(BM_CreateRegisterRelease);
+
+void BM_FindByClassAndId(benchmark::State &state)
+{
+    TPopulation population(int(state.range(0)));
+    const QString id = population.objects[population.objects.size() / 2]->ObjectID();
+    const TKOVClass *cls = TKOVForretningsKlasse::StaticClass();
+    for (auto _ : state) {
+        TKOVForretningsKlasse *found = cls->Find(id);
+        benchmark::DoNotOptimize(found);
+        TKOVForretningsKlasse::Free(found);
+    }
+}
+BENCHMARK(BM_FindByClassAndId)->Arg(100)->Arg(10000)->Arg(100000);
+
+void BM_PropertyReadByName(benchmark::State &state)
+{
+    TPopulation population(1);
+    TBenchKunde *k = population.objects.front();
+    const QString name = QStringLiteral("Navn");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(k->GetPropertyByName(name));
+}
+BENCHMARK(BM_PropertyReadByName);
+
+void BM_PropertyWriteByName(benchmark::State &state)
+{
+    TPopulation population(1);
+    TBenchKunde *k = population.objects.front();
+    const QString name = QStringLiteral("Nummer");
+    const QVariant value(42);
+    for (auto _ : state)
+        k->SetPropertyByName(name, value);
+}
+BENCHMARK(BM_PropertyWriteByName);
+
+class TCountingView : public QObject
+{
+public:
+    int Count = 0;
+    bool event(QEvent *e) override
+    {
+        if (IsKOVMessage(e, KOVMsg::Notify)) {
+            ++Count;
+            return true;
+        }
+        return QObject::event(e);
+    }
+};
+
+void BM_NoticeTo100Views(benchmark::State &state)
+{
+    TPopulation population(1);
+    TBenchKunde *k = population.objects.front();
+    std::vector<std::unique_ptr<TCountingView>> views;
+    for (int i = 0; i < 100; ++i) {
+        views.push_back(std::make_unique<TCountingView>());
+        k->AttachView(views.back().get());
+    }
+    const QString name = QStringLiteral("Navn");
+    for (auto _ : state)
+        k->Notify(nullptr, KOVNotice::Changed, &name);
+    for (auto &view : views)
+        k->DetachView(view.get());
+}
+BENCHMARK(BM_NoticeTo100Views);
+
+void BM_Sort100000ByTwoPaths(benchmark::State &state)
+{
+    TPopulation population(100000);
+    for (auto _ : state) {
+        state.PauseTiming();
+        TKOVObjectList list;
+        for (TBenchKunde *k : population.objects)
+            list.Add(k);
+        list.AddSortProperty(QStringLiteral("Gruppe.Navn"), false);
+        list.AddSortProperty(QStringLiteral("Nummer"), true);
+        state.ResumeTiming();
+        list.Sort();
+        state.PauseTiming();
+        list.Clear();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Sort100000ByTwoPaths)->Unit(benchmark::kMillisecond);
+
+} // namespace

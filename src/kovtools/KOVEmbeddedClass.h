@@ -1,0 +1,106 @@
+#pragma once
+
+// Base of the typed values (dates, times, CPR and SE numbers, account numbers). A typed value is a
+// small object owned either by a business object, in one of its published properties, or by an edit
+// control. Every change is reported to the owner as a change of the owner's property, so edit logs,
+// notices and views treat typed values like plain properties.
+
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+
+#include "kovtools/KOVClass.h"
+#include "platform/Exception.h"
+
+class QObject;
+class TKOVForretningsKlasse;
+
+// A text or number that is no valid typed value. Code is the error code a control turns into a TKOVError.
+class EKOVInvalidValue : public Exception
+{
+    Q27_EXCEPTION_CLASS(EKOVInvalidValue)
+public:
+    EKOVInvalidValue(const QString &message, int code)
+        : Exception(message)
+        , Code(code)
+    {
+    }
+
+    int Code = 0;
+};
+
+// Error codes of the typed values.
+namespace KOVInvalidValueCode {
+constexpr int Date = 1;
+constexpr int Time = 4;
+constexpr int CprNr = 5;
+constexpr int CprDate = 6;
+constexpr int SENumber = 9;
+} // namespace KOVInvalidValueCode
+
+class TKOVEmbeddedClass : public TObject
+{
+    KOV_ROOT_CLASS(TKOVEmbeddedClass)
+
+public:
+    // Owner notices given to NotifyOwner.
+    static constexpr int NotifyChanging = 4;
+    static constexpr int NotifyChanged = 5;
+
+    TKOVEmbeddedClass();
+    // A value held by a business object in its published property PropertyName.
+    TKOVEmbeddedClass(TKOVForretningsKlasse *Owner, const QString &PropertyName);
+    // A value held by an edit control.
+    explicit TKOVEmbeddedClass(QObject *Owner);
+    ~TKOVEmbeddedClass() override;
+
+    // Sets the owner after default construction (the virtual constructor Create(Owner, PropertyName)).
+    // A business-object owner must publish PropertyName, else EKOVFrameworkError; any other TObject
+    // as owner is a type error. OwnerComponent is used when OwnerObject is nil.
+    virtual void Init(TObject *OwnerObject, QObject *OwnerComponent, const QString &PropertyName);
+
+    // Makes a value of class cls (TKOVEmbeddedClass or a descendant) and initialises it with the owner.
+    // The caller owns the result. Raises EKOVFrameworkError for a class that is no typed value.
+    static TKOVEmbeddedClass *CreateEmbedded(const TKOVClass *cls, TObject *OwnerObject, QObject *OwnerComponent,
+                                             const QString &PropertyName);
+
+    const QString &PropertyName() const { return FPropertyName; }
+    TKOVForretningsKlasse *OwnerObject() const { return FOwnerObject; }
+    QObject *OwnerComponent() const { return FOwnerComponent.data(); }
+
+    // Copies the value of another typed value of the same kind, notifying the owner. The base raises
+    // EKOVFrameworkError: no kinds of value are compatible here.
+    virtual void Assign(const TObject *Source);
+
+    // Readers: the owner may load the property first (OnPreGetProperty).
+    int AsInteger() const;
+    QString AsPresentation() const;
+    QString AsString() const;
+    QVariant AsVariant() const;
+
+    virtual void SetAsInteger(int Value);
+    virtual void SetAsString(const QString &Value);
+    virtual void SetAsVariant(const QVariant &Value);
+
+    // Kind 4: about to change; kind 5: changed.
+    virtual void NotifyOwner(int Kind);
+    virtual bool IsEmpty() const;
+
+protected:
+    virtual int DoGetAsInteger() const;
+    virtual QString DoGetAsPresentation() const;
+    virtual QString DoGetAsString() const;
+    virtual QVariant DoGetAsVariant() const;
+
+    // The owner's read hook for this value's property.
+    void PreGet() const;
+    [[noreturn]] void AssignError(const TObject *Source) const;
+
+private:
+    QString FPropertyName;
+    TKOVForretningsKlasse *FOwnerObject = nullptr;
+    QPointer<QObject> FOwnerComponent;
+};
+
+// The system object's text hook for user texts of the typed values (the text itself without one).
+QString KOVTranslateText(const QString &Text);

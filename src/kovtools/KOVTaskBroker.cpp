@@ -1,0 +1,445 @@
+#include "kovtools/KOVTaskBroker.h"
+
+#include <algorithm>
+
+#include <QObject>
+
+#include "kovtools/KOVAssociationBroker.h"
+#include "kovtools/KOVEditSession.h"
+#include "kovtools/KOVForretningsKlasse.h"
+#include "kovtools/KOVForretningsKlasseHint.h"
+#include "kovtools/KOVList.h"
+#include "platform/KOVMessages.h"
+
+TKOVClassNode::TKOVClassNode(const TKOVClass *cls, TKOVClassNode *parent)
+    : Class(cls)
+    , Parent(parent)
+{
+}
+
+TKOVClassNode::~TKOVClassNode()
+{
+    qDeleteAll(Ids);
+    qDeleteAll(Children);
+}
+
+QList<TKOVObjectNode *> TKOVClassNode::SortedObjects() const
+{
+    QList<TKOVObjectNode *> nodes = Ids.values();
+    std::sort(nodes.begin(), nodes.end(), [](const TKOVObjectNode *a, const TKOVObjectNode *b) {
+        const int c = QString::compare(a->Object->ObjectID(), b->Object->ObjectID(), Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a->Sequence < b->Sequence;
+    });
+    return nodes;
+}
+
+TKOVTaskBroker::TKOVTaskBroker()
+    : FRoot(std::make_unique<TKOVClassNode>(TKOVForretningsKlasse::StaticClass(), nullptr))
+{
+    FClassCache.insert(FRoot->Class, FRoot.get());
+}
+
+TKOVTaskBroker::~TKOVTaskBroker() = default;
+
+TKOVTaskBroker *TaskBroker()
+{
+    // Lives to the end of the process: business objects may still be released during shutdown.
+    static TKOVTaskBroker *const broker = new TKOVTaskBroker;
+    return broker;
+}
+
+TKOVClassNode *TKOVTaskBroker::ClassNode(const TKOVClass *Class)
+{
+    if (TKOVClassNode *node = FClassCache.value(Class))
+        return node;
+    QList<const TKOVClass *> chain;
+    for (const TKOVClass *c = Class; c && c != FRoot->Class; c = c->ClassParent())
+        chain.prepend(c);
+    TKOVClassNode *node = FRoot.get();
+    for (const TKOVClass *c : chain) {
+        auto it = std::find_if(node->Children.begin(), node->Children.end(),
+                               [c](const TKOVClassNode *child) { return child->Class == c; });
+        if (it != node->Children.end()) {
+            node = *it;
+        } else {
+            auto *child = new TKOVClassNode(c, node);
+            node->Children.append(child);
+            FClassCache.insert(c, child);
+            node = child;
+        }
+    }
+    return node;
+}
+
+TKOVObjectNode *TKOVTaskBroker::FindNode(TKOVClassNode *ClassNode, const QString &ObjectID) const
+{
+    TKOVObjectNode *found = nullptr;
+    for (auto it = ClassNode->Ids.constFind(ObjectID); it != ClassNode->Ids.cend() && it.key() == ObjectID; ++it) {
+        if (!found || (*it)->Sequence < found->Sequence)
+            found = *it;
+    }
+    if (found)
+        return found;
+    for (TKOVClassNode *child : ClassNode->Children) {
+        if ((found = FindNode(child, ObjectID)))
+            return found;
+    }
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Registration
+
+void TKOVTaskBroker::AddObject(TKOVForretningsKlasse *Obj)
+{
+    if (!Obj->IsLive())
+        return;
+    auto *node = new TKOVObjectNode;
+    node->Object = Obj;
+    node->ClassNode = ClassNode(Obj->ClassType());
+    node->Sequence = ++FSequence;
+    node->ClassNode->Ids.insert(Obj->ObjectID(), node);
+    Obj->SetIdentityNode(node);
+}
+
+void TKOVTaskBroker::RemoveID(TKOVForretningsKlasse *Obj)
+{
+    TKOVObjectNode *node = Obj->IdentityNode();
+    if (!node)
+        return;
+    // The entry is found by its node, so an ObjectID changed behind the map's back still goes.
+    QMultiHash<QString, TKOVObjectNode *> &ids = node->ClassNode->Ids;
+    if (!ids.remove(Obj->ObjectID(), node)) {
+        for (auto it = ids.begin(); it != ids.end(); ++it) {
+            if (*it == node) {
+                ids.erase(it);
+                break;
+            }
+        }
+    }
+    delete node;
+    Obj->SetIdentityNode(nullptr);
+    FObjectBeingRemoved = Obj;
+}
+
+void TKOVTaskBroker::ChangeObjectID(TKOVForretningsKlasse *Obj, const QString &NewID)
+{
+    TKOVObjectNode *node = Obj->IdentityNode();
+    if (!Obj->IsLive() || !node)
+        return;
+    node->ClassNode->Ids.remove(Obj->ObjectID(), node);
+    node->ClassNode->Ids.insert(NewID, node);
+    AssociationBroker()->UpdateReferringIDs(Obj, NewID);
+    Obj->SetObjectID(NewID);
+}
+
+TKOVForretningsKlasse *TKOVTaskBroker::FindObject(const QString &ObjectID, const TKOVClass *Class, bool IncludeDeleted)
+{
+    TKOVObjectNode *node = FindNode(ClassNode(Class), ObjectID);
+    if (!node || !node->Object->IsLive() || (node->Object->IsDeleting() && !IncludeDeleted))
+        return nullptr;
+    ++node->RefCount;
+    return node->Object;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Reference counts and views
+
+void TKOVTaskBroker::IncRefCount(TKOVForretningsKlasse *Obj)
+{
+    if (Obj->IsLive() && Obj->IdentityNode())
+        ++Obj->IdentityNode()->RefCount;
+}
+
+bool TKOVTaskBroker::DecRefCount(TKOVForretningsKlasse *Obj)
+{
+    if (!Obj->IsLive())
+        return false;
+    TKOVObjectNode *node = Obj->IdentityNode();
+    if (!node)
+        return true;
+    if (node->RefCount > 0)
+        --node->RefCount;
+    if (node->RefCount > 0)
+        return false;
+    return !IsLocked(Obj->ClassType()) || Obj->IsDeleting();
+}
+
+int TKOVTaskBroker::GetRefCount(const TKOVForretningsKlasse *Obj) const
+{
+    return Obj->IsLive() && Obj->IdentityNode() ? Obj->IdentityNode()->RefCount : 0;
+}
+
+int TKOVTaskBroker::GetViewCount(const TKOVForretningsKlasse *Obj) const
+{
+    return Obj->IsLive() && Obj->IdentityNode() ? int(Obj->IdentityNode()->Views.size()) : 0;
+}
+
+QList<QObject *> TKOVTaskBroker::GetViews(const TKOVForretningsKlasse *Obj) const
+{
+    QList<QObject *> views;
+    if (Obj->IsLive() && Obj->IdentityNode()) {
+        for (const QPointer<QObject> &view : Obj->IdentityNode()->Views) {
+            if (view)
+                views.append(view.data());
+        }
+    }
+    return views;
+}
+
+namespace {
+
+void addOnce(QList<QPointer<QObject>> &views, QObject *view)
+{
+    if (view && !views.contains(view))
+        views.append(view);
+}
+
+void removeView(QList<QPointer<QObject>> &views, QObject *view)
+{
+    views.removeIf([view](const QPointer<QObject> &v) { return v == view || v.isNull(); });
+}
+
+} // namespace
+
+void TKOVTaskBroker::AttachView(TKOVForretningsKlasse *Obj, QObject *View)
+{
+    if (Obj->IsLive() && Obj->IdentityNode())
+        addOnce(Obj->IdentityNode()->Views, View);
+}
+
+void TKOVTaskBroker::DetachView(TKOVForretningsKlasse *Obj, QObject *View)
+{
+    if (Obj->IsLive() && Obj->IdentityNode())
+        removeView(Obj->IdentityNode()->Views, View);
+}
+
+void TKOVTaskBroker::AttachClassView(const TKOVClass *Class, QObject *View)
+{
+    addOnce(ClassNode(Class)->ClassViews, View);
+}
+
+void TKOVTaskBroker::DetachClassView(const TKOVClass *Class, QObject *View)
+{
+    removeView(ClassNode(Class)->ClassViews, View);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Object lists
+
+void TKOVTaskBroker::AddObjectList(TKOVObjectList *List, const TKOVClass *Class)
+{
+    if (!Class)
+        return;
+    QList<TKOVObjectList *> &lists = ClassNode(Class)->Lists;
+    if (!lists.contains(List))
+        lists.append(List);
+}
+
+void TKOVTaskBroker::RemoveObjectList(TKOVObjectList *List, const TKOVClass *Class)
+{
+    if (TKOVClassNode *node = Class ? FClassCache.value(Class) : nullptr)
+        node->Lists.removeOne(List);
+}
+
+void TKOVTaskBroker::AddMemoryObjectsToList(const TKOVClass *Class, TKOVObjectList *List, TKOVHint *Hint)
+{
+    std::function<void(TKOVClassNode *)> addNode = [&](TKOVClassNode *node) {
+        QList<TKOVForretningsKlasse *> candidates;
+        for (TKOVObjectNode *objectNode : node->SortedObjects()) {
+            if (objectNode->Object->IsLive()) {
+                ++objectNode->RefCount;
+                candidates.append(objectNode->Object);
+            }
+        }
+        const bool includeDeleted = Hint && Hint->IncludeDeleted();
+        for (TKOVForretningsKlasse *obj : candidates) {
+            const bool keep =
+                obj->MatchesHint(Hint) && (!obj->IsDeleting() || (obj->LogicallyDeleted() && includeDeleted));
+            // A kept object's temporary reference becomes the list's reference.
+            if (keep)
+                List->Add(obj);
+            else
+                TKOVForretningsKlasse::Free(obj);
+        }
+        const QList<TKOVClassNode *> children = node->Children;
+        for (TKOVClassNode *child : children)
+            addNode(child);
+    };
+    addNode(ClassNode(Class));
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Changes
+
+void TKOVTaskBroker::ObjectDeleted(TKOVForretningsKlasse *Obj)
+{
+    if (!Obj->IsLive())
+        return;
+    const QList<TKOVObjectList *> lists = ClassNode(Obj->ClassType())->Lists;
+    for (TKOVObjectList *list : lists) {
+        const int index = list->IndexOf(Obj);
+        if (index >= 0) {
+            list->Delete(index);
+            TKOVForretningsKlasse::Free(Obj);
+        }
+    }
+    if (FCurrentEditSession)
+        FCurrentEditSession->LogDelete(Obj);
+}
+
+void TKOVTaskBroker::OnPreSetProperty(TKOVForretningsKlasse *Obj, const QString &PropertyName)
+{
+    if (Obj->IsLive() && FCurrentEditSession)
+        FCurrentEditSession->LogPropertyChange(Obj, PropertyName);
+}
+
+void TKOVTaskBroker::SavingNewObject(TKOVForretningsKlasse *Obj)
+{
+    for (TKOVObjectList *list : ClassNode(Obj->ClassType())->Lists)
+        list->SetUpToDate(false);
+}
+
+void TKOVTaskBroker::Notify(TKOVForretningsKlasse *Obj, QObject *Sender, int Kind, const QString *Data)
+{
+    if (!Obj->IsLive())
+        return;
+    TKOVClassNode *classNode = FClassCache.value(Obj->ClassType());
+    if (!classNode)
+        return;
+
+    QList<QObject *> told;
+    if (Sender)
+        told.append(Sender);
+    // Handlers may attach or detach views, so the scan starts again after every delivery; no view is
+    // told twice about one notice.
+    auto deliverAll = [&](const QList<QPointer<QObject>> &views) {
+        bool delivered = true;
+        while (delivered) {
+            delivered = false;
+            for (const QPointer<QObject> &view : views) {
+                QObject *receiver = view.data();
+                if (!receiver || told.contains(receiver))
+                    continue;
+                told.append(receiver);
+                TNotifyMessage message(Obj, Data);
+                SendKOVMessage(receiver, KOVMsg::Notify, Kind, reinterpret_cast<qintptr>(&message));
+                delivered = true;
+                break;
+            }
+        }
+    };
+
+    for (TKOVClassNode *node = classNode; node;) {
+        deliverAll(node->ClassViews);
+        if (!node->Parent || !node->Class->NotifyAncestorClassViews())
+            break;
+        node = node->Parent;
+    }
+
+    if (TKOVObjectNode *objectNode = Obj->IdentityNode()) {
+        ++objectNode->RefCount;
+        deliverAll(objectNode->Views);
+        TKOVForretningsKlasse::Free(Obj);
+    }
+}
+
+QString TKOVTaskBroker::AdjustObjectID(const QString &ObjectID, const TKOVClass *Class)
+{
+    auto toInt = [](const QString &text) {
+        bool ok = false;
+        const qint64 value = text.toLongLong(&ok);
+        if (!ok)
+            throw EKOVFrameworkError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+        return value;
+    };
+    TKOVClassNode *node = ClassNode(Class);
+    while (node->Parent && node->Class->NotifyAncestorClassViews())
+        node = node->Parent;
+    qint64 running = toInt(ObjectID);
+    std::function<void(TKOVClassNode *)> scan = [&](TKOVClassNode *n) {
+        for (TKOVObjectNode *objectNode : n->SortedObjects()) {
+            const qint64 id = toInt(objectNode->Object->ObjectID());
+            if (id >= running)
+                running = id + 1;
+        }
+        for (TKOVClassNode *child : n->Children)
+            scan(child);
+    };
+    scan(node);
+    return QString::number(running);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Locks
+
+int TKOVTaskBroker::LockInMemory(const TKOVClass *Class, TKOVHint *Hint)
+{
+    TLockNode lock;
+    lock.LockID = ++FLockCounter;
+    TKOVClassNode *node = ClassNode(Class);
+    node->Locked = true;
+    lock.Nodes.append(node);
+    LockHintClasses(lock, Hint);
+    FLocks.append(lock);
+    return lock.LockID;
+}
+
+void TKOVTaskBroker::LockHintClasses(TLockNode &Lock, TKOVHint *Hint)
+{
+    if (!Hint)
+        return;
+    for (TObject *item : *Hint->Nodes()) {
+        auto *condition = dynamic_cast<TKOVPropertySearchNode *>(item);
+        if (!condition || !condition->Hint())
+            continue;
+        TKOVClassNode *node = ClassNode(condition->Hint()->HintClass());
+        node->Locked = true;
+        Lock.Nodes.append(node);
+        LockHintClasses(Lock, condition->Hint());
+    }
+}
+
+void TKOVTaskBroker::UnlockFromMemory(int LockID)
+{
+    auto it = std::find_if(FLocks.begin(), FLocks.end(), [LockID](const TLockNode &l) { return l.LockID == LockID; });
+    if (it == FLocks.end())
+        throw EKOVFrameworkError(QStringLiteral("TKOVTaskBroker.UnlockFromMemory: LockID not found"));
+    const TLockNode lock = *it;
+    FLocks.erase(it);
+    for (TKOVClassNode *node : lock.Nodes) {
+        node->Locked = false;
+        UnlockNode(node);
+    }
+}
+
+void TKOVTaskBroker::UnlockNode(TKOVClassNode *Node)
+{
+    // Every object takes a reference before any is released, so that a release that destroys one
+    // object (and with it others) cannot leave a dangling entry in this pass.
+    QList<TKOVForretningsKlasse *> objects;
+    std::function<void(TKOVClassNode *)> gather = [&](TKOVClassNode *n) {
+        for (TKOVObjectNode *objectNode : n->SortedObjects()) {
+            ++objectNode->RefCount;
+            objects.append(objectNode->Object);
+        }
+        for (TKOVClassNode *child : n->Children)
+            gather(child);
+    };
+    gather(Node);
+    for (TKOVForretningsKlasse *obj : objects)
+        AssociationBroker()->NodeUnlocked(obj);
+    for (TKOVForretningsKlasse *obj : objects) {
+        FObjectBeingRemoved = nullptr;
+        TKOVForretningsKlasse::Free(obj);
+    }
+}
+
+bool TKOVTaskBroker::IsLocked(const TKOVClass *Class)
+{
+    for (TKOVClassNode *node = ClassNode(Class); node; node = node->Parent) {
+        if (node->Locked)
+            return true;
+    }
+    return false;
+}

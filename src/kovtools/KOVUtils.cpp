@@ -1,0 +1,444 @@
+#include "kovtools/KOVUtils.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include <QLocale>
+
+#include "kovtools/KOVClass.h"
+#include "platform/TObject.h"
+#include "platform/Variants.h"
+
+TFormatSettings TFormatSettings::Danish()
+{
+    TFormatSettings s;
+    s.ShortDateFormat = QStringLiteral("dd-MM-yyyy");
+    s.DateSeparator = u'-';
+    s.TimeSeparator = u':';
+    s.DecimalSeparator = u',';
+    s.ThousandSeparator = u'.';
+    return s;
+}
+
+TFormatSettings &FormatSettings()
+{
+    static TFormatSettings settings = TFormatSettings::Danish();
+    return settings;
+}
+
+const QLocale &FormatLocale()
+{
+    static const QLocale locale(QLocale::Danish, QLocale::Denmark);
+    return locale;
+}
+
+namespace {
+
+[[noreturn]] void raiseNotInteger(const QString &S)
+{
+    throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(S));
+}
+
+QString variantTypeName(const QVariant &v)
+{
+    if (VarIsNull(v))
+        return QStringLiteral("Null");
+    return QString::fromLatin1(v.metaType().name());
+}
+
+[[noreturn]] void raiseVariantCast(const QVariant &v, const char *target)
+{
+    throw EConvertError(QStringLiteral("Could not convert variant of type (%1) into type (%2)")
+                            .arg(variantTypeName(v), QLatin1String(target)));
+}
+
+qint64 varToInt64(const QVariant &v, const char *target)
+{
+    if (VarIsNull(v) || VarIsObject(v))
+        raiseVariantCast(v, target);
+    if (VarIsText(v)) {
+        bool ok = false;
+        const qint64 n = v.toString().trimmed().toLongLong(&ok);
+        if (!ok)
+            raiseVariantCast(v, target);
+        return n;
+    }
+    const int id = v.metaType().id();
+    if (id == QMetaType::Double || id == QMetaType::Float) {
+        const double d = v.toDouble();
+        // Halves round to the even neighbour, as the platform's variant conversion does.
+        const double r = std::nearbyint(d);
+        if (!std::isfinite(r) || r < double(std::numeric_limits<qint64>::min())
+            || r >= double(std::numeric_limits<qint64>::max()))
+            raiseVariantCast(v, target);
+        return qint64(r);
+    }
+    if (VarIsNumeric(v))
+        return v.toLongLong();
+    raiseVariantCast(v, target);
+}
+
+double varToFloat(const QVariant &v)
+{
+    if (VarIsNull(v) || VarIsObject(v))
+        raiseVariantCast(v, "Double");
+    if (VarIsText(v)) {
+        const QString s = v.toString().trimmed();
+        bool ok = false;
+        double d = FormatLocale().toDouble(s, &ok);
+        if (!ok)
+            d = QLocale::c().toDouble(s, &ok);
+        if (!ok)
+            raiseVariantCast(v, "Double");
+        return d;
+    }
+    if (VarIsNumeric(v))
+        return v.toDouble();
+    raiseVariantCast(v, "Double");
+}
+
+bool varToBool(const QVariant &v)
+{
+    if (VarIsText(v)) {
+        const QString s = v.toString().trimmed();
+        if (s.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+            return true;
+        if (s.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+            return false;
+        return varToFloat(v) != 0;
+    }
+    if (VarIsNumeric(v))
+        return v.toDouble() != 0;
+    raiseVariantCast(v, "Boolean");
+}
+
+TObject *varToObjectRef(const QVariant &v)
+{
+    if (VarIsNull(v) || VarIsObject(v))
+        return VarToObject(v);
+    // Only the integer 0 stands for "no object"; any other number is no reference we could trust.
+    if (VarIsNumeric(v) && v.toDouble() == 0)
+        return nullptr;
+    if (VarIsText(v) && v.toString().isEmpty())
+        return nullptr;
+    raiseVariantCast(v, "TObject");
+}
+
+} // namespace
+
+int StrToInt(const QString &S)
+{
+    int i = 0;
+    const int n = S.size();
+    while (i < n && S.at(i) == u' ')
+        ++i;
+    bool negative = false;
+    if (i < n && (S.at(i) == u'-' || S.at(i) == u'+')) {
+        negative = S.at(i) == u'-';
+        ++i;
+    }
+    if (i == n)
+        raiseNotInteger(S);
+    qint64 value = 0;
+    for (; i < n; ++i) {
+        const QChar c = S.at(i);
+        if (c < u'0' || c > u'9')
+            raiseNotInteger(S);
+        value = value * 10 + (c.unicode() - u'0');
+        if (value > qint64(std::numeric_limits<int>::max()) + 1)
+            raiseNotInteger(S);
+    }
+    if (negative)
+        value = -value;
+    if (value > std::numeric_limits<int>::max() || value < std::numeric_limits<int>::min())
+        raiseNotInteger(S);
+    return int(value);
+}
+
+int VarToInt(const QVariant &Value)
+{
+    if (VarIsText(Value))
+        return StrToInt(Value.toString());
+    const qint64 n = varToInt64(Value, "Integer");
+    if (n > std::numeric_limits<int>::max() || n < std::numeric_limits<int>::min())
+        raiseVariantCast(Value, "Integer");
+    return int(n);
+}
+
+QString VarToText(const QVariant &Value)
+{
+    if (VarIsNull(Value))
+        return QString();
+    return Value.toString();
+}
+
+void ReplaceChar(QString &S, QChar OldChar, QChar NewChar)
+{
+    S.replace(OldChar, NewChar);
+}
+
+QString QuoteText(const QString &S)
+{
+    QString inner = S;
+    inner.replace(QLatin1Char('\''), QLatin1String("''"));
+    return QLatin1Char('\'') + inner + QLatin1Char('\'');
+}
+
+void PadString(const QString &Text, int Width, QChar PadChar, QString &Result, bool Left)
+{
+    if (Text.size() >= Width) {
+        Result = Text;
+        return;
+    }
+    const QString fill(Width - Text.size(), PadChar);
+    Result = Left ? fill + Text : Text + fill;
+}
+
+QString PadString(const QString &Text, int Width, QChar PadChar, bool Left)
+{
+    QString result;
+    PadString(Text, Width, PadChar, result, Left);
+    return result;
+}
+
+bool IsNumericText(const QString &S)
+{
+    const QChar decimal = FormatSettings().DecimalSeparator;
+    bool seenDecimal = false;
+    for (int i = 0; i < S.size(); ++i) {
+        const QChar c = S.at(i);
+        if (c >= u'0' && c <= u'9')
+            continue;
+        if (c == decimal && !seenDecimal) {
+            seenDecimal = true;
+            continue;
+        }
+        if (c == u'-' && i == 0)
+            continue;
+        return false;
+    }
+    return true;
+}
+
+QString CopyUpTo(const QString &S, QChar Ch)
+{
+    const qsizetype p = S.indexOf(Ch);
+    return p < 0 ? S : S.left(p);
+}
+
+QString CopyUpToFrom(const QString &S, int Index, QChar Ch)
+{
+    const int from = qMax(Index, 1) - 1;
+    return CopyUpTo(S.mid(from, 10000), Ch);
+}
+
+QString CopyAfterLast(const QString &S, QChar Ch)
+{
+    const qsizetype p = S.lastIndexOf(Ch);
+    return p < 0 ? S : S.mid(p + 1);
+}
+
+QString CopyLeft(const QString &S, int Count)
+{
+    return Count <= 0 ? QString() : S.left(Count);
+}
+
+QString ReverseText(const QString &S)
+{
+    // By code point, so that characters outside the basic plane keep their surrogate pairs intact.
+    QList<uint> ucs4 = S.toUcs4();
+    std::reverse(ucs4.begin(), ucs4.end());
+    return QString::fromUcs4(reinterpret_cast<const char32_t *>(ucs4.constData()), ucs4.size());
+}
+
+int LastPos(const QString &Sub, const QString &S)
+{
+    if (Sub.isEmpty() || S.isEmpty() || S.size() < Sub.size())
+        return 0;
+    return int(S.lastIndexOf(Sub)) + 1;
+}
+
+QString ReplaceAll(const QString &Text, const QString &Old, const QString &New)
+{
+    // An empty Old occurs nowhere; replacing it would never end.
+    if (Old.isEmpty())
+        return Text;
+    QString result;
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype p = Text.indexOf(Old, from);
+        if (p < 0)
+            break;
+        result += QStringView(Text).mid(from, p - from);
+        result += New;
+        from = p + Old.size();
+    }
+    result += QStringView(Text).mid(from);
+    return result;
+}
+
+bool MatchWildcard(const QString &S, const QString &Pattern, bool CaseSensitive)
+{
+    // Bottom-up form of the recursive rule set: at(i, j) tells whether S from i matches Pattern from j.
+    // Only a pattern rest of exactly "*" matches an exhausted text; an empty rest matches only the end.
+    const qsizetype n = S.size(), m = Pattern.size();
+    auto same = [CaseSensitive](QChar a, QChar b) {
+        return CaseSensitive ? a == b : a.toUpper() == b.toUpper();
+    };
+    std::vector<char> next(m + 1), cur(m + 1);
+    for (qsizetype i = n; i >= 0; --i) {
+        for (qsizetype j = m; j >= 0; --j) {
+            bool r;
+            if (j == m - 1 && Pattern.at(j) == u'*')
+                r = true;
+            else if (i == n)
+                r = j == m;
+            else if (j == m)
+                r = false;
+            else if (Pattern.at(j) == u'*')
+                r = cur[j + 1] || next[j];
+            else if (Pattern.at(j) == u'?')
+                r = next[j + 1];
+            else
+                r = same(S.at(i), Pattern.at(j)) && next[j + 1];
+            cur[j] = r;
+        }
+        std::swap(next, cur);
+    }
+    return next[0];
+}
+
+bool Modulus11Check(const QString &Digits)
+{
+    const qsizetype n = Digits.size();
+    if (n == 0)
+        return false;
+    for (QChar c : Digits) {
+        if (c < u'0' || c > u'9')
+            return false;
+    }
+    int sum = 0;
+    int weight = 2;
+    for (qsizetype i = n - 2; i >= 0; --i) {
+        sum += (Digits.at(i).unicode() - u'0') * weight;
+        weight = weight == 7 ? 2 : weight + 1;
+    }
+    const int r = sum % 11;
+    if (r == 1)
+        return false;
+    return Digits.at(n - 1).unicode() - u'0' == (11 - r) % 11;
+}
+
+QString SerializeString(const QString &S)
+{
+    return QStringLiteral("String: ") + QString::number(S.size()) + QLatin1Char(' ') + S;
+}
+
+QString ReadSerializedString(const QString &S, int &Position)
+{
+    // Position is 1-based; p is the 0-based index.
+    qsizetype p = qMax(Position, 1) - 1;
+    auto word = [&S](qsizetype from) {
+        const qsizetype blank = S.indexOf(u' ', from);
+        return blank < 0 ? S.mid(from) : S.mid(from, blank - from);
+    };
+    if (p > S.size())
+        return QString();
+    const QString tag = word(p);
+    if (tag != QLatin1String("String:"))
+        return QString();
+    p += tag.size() + 1;
+    const QString lengthText = word(qMin(p, S.size()));
+    const int length = StrToInt(lengthText);
+    // A negative length would move the reader backwards.
+    if (length < 0)
+        raiseNotInteger(lengthText);
+    p += lengthText.size() + 1;
+    const QString result = S.mid(qMin(p, S.size()), length);
+    Position = int(p + length) + 1;
+    return result;
+}
+
+bool InheritsFromClassName(const TKOVClass *Class, const QString &Name)
+{
+    if (!Class)
+        return false;
+    return Name == QLatin1String("TObject") || Class->InheritsFromName(Name);
+}
+
+void SetPropertyByName(TObject *Instance, const QString &Name, const QVariant &Value)
+{
+    const TKOVClass *cls = Instance ? Instance->ClassType() : nullptr;
+    const TKOVPropInfo *prop = cls ? cls->FindProperty(Name) : nullptr;
+    const QString className = ClassNameOf(Instance);
+    if (!prop)
+        throw Exception(QStringLiteral("SetPropertyByName: property does not exist, %1 in class [%2]").arg(Name, className));
+    if (prop->IsReadOnly())
+        throw Exception(QStringLiteral("SetPropertyByName: property is read only, %1 in class [%2]").arg(Name, className));
+
+    QVariant v;
+    switch (prop->Kind) {
+    case TTypeKind::tkInteger:
+    case TTypeKind::tkSet:
+        v = VarToInt(Value);
+        break;
+    case TTypeKind::tkChar:
+    case TTypeKind::tkWChar: {
+        const QString text = VarToText(Value);
+        v = QString(text.isEmpty() ? QChar(u' ') : text.at(0));
+        break;
+    }
+    case TTypeKind::tkEnumeration:
+        if (prop->TypeName().compare(QLatin1String("boolean"), Qt::CaseInsensitive) == 0)
+            v = varToBool(Value);
+        else
+            v = VarToInt(Value);
+        break;
+    case TTypeKind::tkFloat:
+        v = varToFloat(Value);
+        break;
+    case TTypeKind::tkString:
+    case TTypeKind::tkLString:
+    case TTypeKind::tkUString:
+        v = VarToText(Value);
+        break;
+    case TTypeKind::tkClass:
+        v = VarFromObject(varToObjectRef(Value));
+        break;
+    case TTypeKind::tkInt64:
+        v = varToInt64(Value, "Int64");
+        break;
+    default:
+        return;
+    }
+    prop->Set(Instance, v);
+}
+
+QVariant GetPropertyValue(const TObject *Instance, const QString &Name)
+{
+    const TKOVClass *cls = Instance ? Instance->ClassType() : nullptr;
+    const TKOVPropInfo *prop = cls ? cls->FindProperty(Name) : nullptr;
+    if (!prop)
+        return VarNull();
+    switch (prop->Kind) {
+    case TTypeKind::tkInteger:
+    case TTypeKind::tkEnumeration:
+    case TTypeKind::tkSet:
+        return prop->Get(Instance).toInt();
+    case TTypeKind::tkClass:
+        return VarFromObject(VarToObject(prop->Get(Instance)));
+    case TTypeKind::tkChar:
+    case TTypeKind::tkWChar:
+        return prop->Get(Instance).toString().left(1);
+    case TTypeKind::tkFloat:
+        return prop->Get(Instance).toDouble();
+    case TTypeKind::tkString:
+    case TTypeKind::tkLString:
+    case TTypeKind::tkUString:
+        return prop->Get(Instance).toString();
+    default:
+        return VarNull();
+    }
+}

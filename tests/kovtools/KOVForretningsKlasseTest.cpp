@@ -1,0 +1,546 @@
+#include <gtest/gtest.h>
+
+#include "KOVTestClasses.h"
+#include "kovtools/KOVForretningsKlasseError.h"
+#include "kovtools/KOVForretningsKlasseHint.h"
+#include "kovtools/KOVList.h"
+#include "kovtools/KOVTaskBroker.h"
+
+namespace {
+
+// Owns one reference of a business object for the length of a test.
+struct Ref {
+    explicit Ref(TKOVForretningsKlasse *o)
+        : obj(o)
+    {
+    }
+    ~Ref() { TKOVForretningsKlasse::Free(obj); }
+    TKOVForretningsKlasse *obj;
+};
+
+TTestPerson *newPerson(const QString &navn, int alder = 30)
+{
+    TTestPerson *p = CreateNew<TTestPerson>();
+    p->SetNavn(navn);
+    p->SetAlder(alder);
+    return p;
+}
+
+QString exceptionText(const std::function<void()> &f)
+{
+    try {
+        f();
+    } catch (const Exception &e) {
+        return e.Message();
+    }
+    return QStringLiteral("<no exception>");
+}
+
+} // namespace
+
+TEST(KOVForretningsKlasse, NewObjectsGetDecimalIdsFromOneCounterAndAreRegistered)
+{
+    TTestPerson *a = CreateNew<TTestPerson>();
+    TTestMedarbejder *b = CreateNew<TTestMedarbejder>();
+    EXPECT_EQ(b->ObjectID().toLongLong(), a->ObjectID().toLongLong() + 1);
+    EXPECT_EQ(TaskBroker()->GetRefCount(a), 1);
+    EXPECT_EQ(a->KOVClass(), QStringLiteral("TTestPerson"));
+
+    // A subclass object is found through its parent class; Find takes a reference of its own.
+    TKOVForretningsKlasse *found = TTestPerson::StaticClass()->Find(b->ObjectID());
+    EXPECT_EQ(found, b);
+    EXPECT_EQ(TaskBroker()->GetRefCount(b), 2);
+    TKOVForretningsKlasse::Free(found);
+    EXPECT_EQ(TTestMedarbejder::StaticClass()->Find(a->ObjectID()), nullptr);
+
+    const int alive = TTestPerson::Alive;
+    a->Free();
+    b->Free();
+    EXPECT_EQ(TTestPerson::Alive, alive - 2);
+}
+
+TEST(KOVForretningsKlasse, FreeOfNilAndReferenceCounting)
+{
+    TKOVForretningsKlasse::Free(nullptr);
+    TTestPerson *p = newPerson(QStringLiteral("Ole"));
+    p->IncRefCount();
+    const int alive = TTestPerson::Alive;
+    p->Free();
+    EXPECT_EQ(TTestPerson::Alive, alive);
+    EXPECT_TRUE(p->IsReferenced());
+    p->Free();
+    EXPECT_EQ(TTestPerson::Alive, alive - 1);
+}
+
+TEST(KOVForretningsKlasse, UnregisteredObjectsAreDestroyedAtOnceAndRefuseWrites)
+{
+    auto *p = new TTestPerson;
+    EXPECT_EQ(exceptionText([&] { p->SetNavn(QStringLiteral("x")); }),
+              QStringLiteral("TKOVForretningsKlasse.OnPreSetProperty: Cannot set properties (ObjectID not initialized)"));
+    const int alive = TTestPerson::Alive;
+    p->DestroyUnregistered();
+    EXPECT_EQ(TTestPerson::Alive, alive - 1);
+}
+
+TEST(KOVForretningsKlasse, PropertiesByName)
+{
+    TTestPerson *p = newPerson(QStringLiteral("Kirsten"), 41);
+    Ref guard(p);
+    p->SetAktiv(true);
+
+    EXPECT_EQ(p->GetPropertyByName(QStringLiteral("navn")).toString(), QStringLiteral("Kirsten"));
+    EXPECT_EQ(p->GetPropertyByName(QStringLiteral("Alder")).toInt(), 41);
+    // Enumerations (Booleans among them) read as their ordinal value; characters as one-character texts.
+    const QVariant aktiv = p->GetPropertyByName(QStringLiteral("Aktiv"));
+    EXPECT_EQ(aktiv.metaType().id(), QMetaType::Int);
+    EXPECT_EQ(aktiv.toInt(), 1);
+    EXPECT_EQ(p->GetPropertyByName(QStringLiteral("Koen")).toString(), QStringLiteral("M"));
+    EXPECT_DOUBLE_EQ(p->GetPropertyByName(QStringLiteral("Vaegt")).toDouble(), 70.5);
+    EXPECT_TRUE(VarIsNull(p->GetPropertyByName(QStringLiteral("Findes ikke"))));
+
+    p->SetPropertyByName(QStringLiteral("Koen"), QString());
+    EXPECT_EQ(p->Koen(), QLatin1Char(' '));
+    p->SetPropertyByName(QStringLiteral("Aktiv"), QStringLiteral("False"));
+    EXPECT_FALSE(p->Aktiv());
+    p->SetPropertyByName(QStringLiteral("Vaegt"), 80);
+    EXPECT_DOUBLE_EQ(p->GetPropertyByName(QStringLiteral("Vaegt")).toDouble(), 80.0);
+    p->SetPropertyByName(QStringLiteral("Partner"), VarFromObject(p));
+    EXPECT_EQ(p->Partner(), p);
+    p->SetPropertyByName(QStringLiteral("Partner"), 0);
+    EXPECT_EQ(p->Partner(), nullptr);
+
+    EXPECT_EQ(exceptionText([&] { p->SetPropertyByName(QStringLiteral("Xyz"), 1); }),
+              QStringLiteral("TKOVForretningsKlasse.SetPropertyByName: property does not exist, Xyz in class [TTestPerson]"));
+    EXPECT_EQ(exceptionText([&] { p->SetPropertyByName(QStringLiteral("Beskrivelse"), 1); }),
+              QStringLiteral("TKOVForretningsKlasse.SetPropertyByName: property is read only, Beskrivelse in class [TTestPerson]"));
+    EXPECT_TRUE(p->IsPropertyReadOnly(QStringLiteral("Beskrivelse")));
+    EXPECT_TRUE(p->IsPropertyReadOnly(QStringLiteral("Findes.ikke")));
+    EXPECT_FALSE(p->IsPropertyReadOnly(QStringLiteral("Partner.Navn")));
+}
+
+TEST(KOVForretningsKlasse, PropertyPathsOverClassesAndLiveObjects)
+{
+    const TKOVClass *cls = TTestPerson::StaticClass();
+    EXPECT_EQ(TKOVForretningsKlasse::GetPropertyKind(cls, QStringLiteral("Partner.Partner.Alder")), TTypeKind::tkInteger);
+    EXPECT_EQ(TKOVForretningsKlasse::GetPropertyType(cls, QStringLiteral("Aktiv")), QStringLiteral("Boolean"));
+    EXPECT_EQ(TKOVForretningsKlasse::GetPropertyType(cls, QStringLiteral("Partner")), QStringLiteral("TTestPerson"));
+    // A component that is no property leaves the class unchanged.
+    EXPECT_EQ(TKOVForretningsKlasse::GetPropertyKind(cls, QStringLiteral("Alder.Navn")), TTypeKind::tkUString);
+    EXPECT_EQ(exceptionText([&] { TKOVForretningsKlasse::GetPropertyKind(cls, QStringLiteral("Partner.Hat")); }),
+              QStringLiteral("TKOVForretningsKlasse.GetPropertyKind: Property TTestPerson.Hat does not exist"));
+    EXPECT_EQ(exceptionText([&] { TKOVForretningsKlasse::GetPropertyType(cls, QStringLiteral("Hat")); }),
+              QStringLiteral("TKOVForretningsKlasse.GetPropertyType: Property TTestPerson.Hat does not exist"));
+
+    TTestPerson *a = newPerson(QStringLiteral("A"));
+    TTestPerson *b = newPerson(QStringLiteral("B"));
+    Ref ga(a), gb(b);
+    EXPECT_TRUE(VarIsNull(a->GetRelatedObjectProperty(QStringLiteral("Partner.Navn"))));
+    a->SetPartner(b);
+    EXPECT_EQ(a->GetRelatedObjectProperty(QStringLiteral("Partner.Navn")).toString(), QStringLiteral("B"));
+    QString path = QStringLiteral("Partner.Navn");
+    EXPECT_EQ(a->GetRelatedObject(path), b);
+    EXPECT_EQ(path, QStringLiteral("Navn"));
+    QString plain = QStringLiteral("Navn");
+    EXPECT_EQ(a->GetRelatedObject(plain), nullptr);
+
+    EXPECT_EQ(TKOVForretningsKlasse::DeclaringClass(TTestMedarbejder::StaticClass(), QStringLiteral("Navn")),
+              TTestPerson::StaticClass());
+    EXPECT_EQ(TKOVForretningsKlasse::DeclaringClass(TTestMedarbejder::StaticClass(), QStringLiteral("Loen")),
+              TTestMedarbejder::StaticClass());
+    EXPECT_EQ(TTestMedarbejder::StaticClass()->GetPropertyNames().last(), QStringLiteral("Loen"));
+    EXPECT_EQ(TTestMedarbejder::StaticClass()->GetPropertyNames().first(), QStringLiteral("ObjectID"));
+}
+
+TEST(KOVForretningsKlasse, ValidateStopsAtTheFirstFailingProperty)
+{
+    TTestPerson *p = newPerson(QString(), -1);
+    Ref guard(p);
+    TTestPerson::ValidatedProperties = 0;
+    EXPECT_FALSE(p->Validate());
+    ASSERT_NE(p->Error(), nullptr);
+    EXPECT_EQ(p->Error()->Code(), 101);
+    EXPECT_EQ(p->Error()->PropertyName(), QStringLiteral("Navn"));
+    EXPECT_EQ(p->Error()->ErrObjectID(), p->ObjectID());
+    EXPECT_EQ(p->Error()->ErrClass(), TTestPerson::StaticClass());
+    const int stoppedAt = TTestPerson::ValidatedProperties;
+    EXPECT_LT(stoppedAt, TTestPerson::StaticClass()->GetPropertyNames().size());
+
+    p->SetNavn(QStringLiteral("Per"));
+    EXPECT_FALSE(p->Validate());
+    EXPECT_EQ(p->Error()->Code(), 102);
+    p->SetAlder(3);
+    EXPECT_TRUE(p->Validate());
+    EXPECT_EQ(p->Error(), nullptr);
+}
+
+TEST(KOVForretningsKlasse, AskWarningAsksTheUserExceptDuringValidation)
+{
+    TTestSystemScope system;
+    TTestPerson *p = newPerson(QStringLiteral("Per"));
+    Ref guard(p);
+
+    system.System->Answer = 6;
+    EXPECT_TRUE(p->AskWarning(QStringLiteral("Alder"), 555, QStringLiteral("Sikker?")));
+    EXPECT_EQ(p->Error(), nullptr);
+    ASSERT_EQ(system.System->ShownStyles, QList<int>{36});
+
+    system.System->Answer = 7;
+    EXPECT_FALSE(p->AskWarning(QStringLiteral("Alder"), 556, QStringLiteral("Sikker?")));
+    ASSERT_NE(p->Error(), nullptr);
+    EXPECT_EQ(p->Error()->Code(), 556);
+    EXPECT_EQ(p->Error()->Title(), QStringLiteral("Advarsel"));
+    EXPECT_FALSE(p->Error()->Show());
+
+    // A validator that asks gets Yes without a question while Validate runs.
+    class TAsking : public TTestPerson
+    {
+    public:
+        bool ValidateProperty(const QString &Name) override
+        {
+            return Name != QLatin1String("Alder") || AskWarning(Name, 1, QStringLiteral("?"));
+        }
+    };
+    auto *asking = new TAsking;
+    asking->SetObjectID(QStringLiteral("asking"));
+    system.System->ShownCodes.clear();
+    EXPECT_TRUE(asking->Validate());
+    EXPECT_TRUE(system.System->ShownCodes.isEmpty());
+    asking->DestroyUnregistered();
+}
+
+TEST(KOVForretningsKlasse, ErrorSettersStampTheObject)
+{
+    TTestPerson *p = newPerson(QStringLiteral("Per"));
+    Ref guard(p);
+    EXPECT_FALSE(p->SetErrorFmt(QStringLiteral("Navn"), 7, QStringLiteral("%s og %s"),
+                                {QStringLiteral("en"), QStringLiteral("to")}));
+    EXPECT_EQ(*p->Error()->AdditionalText(), (QStringList{QStringLiteral("en"), QStringLiteral("to")}));
+    EXPECT_TRUE(p->Error()->Show());
+    EXPECT_FALSE(p->SetErrorFmtAnsi(QString(), 8, QString(), {QByteArray("\xe6\xf8\xe5")}));
+    EXPECT_EQ(p->Error()->AdditionalText()->first(), QStringLiteral("æøå"));
+
+    EXPECT_TRUE(p->SetErrorCode(nullptr));
+    std::unique_ptr<TKOVError> own(TKOVError::CreateCode(QStringLiteral("Alder"), 9, QStringLiteral("t")));
+    own->SetErrObjectID(QStringLiteral("other"));
+    EXPECT_FALSE(p->SetErrorCode(own.get()));
+    EXPECT_NE(p->Error(), own.get());
+    EXPECT_EQ(p->Error()->Code(), 9);
+    EXPECT_EQ(p->Error()->ErrObjectID(), p->ObjectID());
+}
+
+TEST(KOVError, CloneAssignAndExceptionsCopy)
+{
+    std::unique_ptr<TKOVError> plain(new TKOVError);
+    std::unique_ptr<TKOVError> plainClone(plain->Clone());
+    EXPECT_EQ(plainClone->AdditionalText(), nullptr);
+    EXPECT_FALSE(plainClone->Show());
+
+    std::unique_ptr<TKOVError> coded(TKOVError::CreateCode(QStringLiteral("P"), 3, QStringLiteral("T")));
+    std::unique_ptr<TKOVError> codedClone(coded->Clone());
+    ASSERT_NE(codedClone->AdditionalText(), nullptr);
+    EXPECT_TRUE(codedClone->AdditionalText()->isEmpty());
+    EXPECT_EQ(codedClone->Code(), 3);
+    EXPECT_TRUE(codedClone->Show());
+
+    // Assigning from an error without parameter lines keeps the target's lines.
+    std::unique_ptr<TKOVError> target(TKOVError::CreateFmt(QString(), 1, QString(), {QStringLiteral("x")}));
+    target->Assign(plain.get());
+    EXPECT_EQ(*target->AdditionalText(), QStringList{QStringLiteral("x")});
+    EXPECT_EQ(target->Code(), 0);
+
+    EKOVException none(QStringLiteral("m"), nullptr);
+    EXPECT_EQ(none.Error(), nullptr);
+    EKOVException carrying(QStringLiteral("m"), coded.get());
+    coded.reset();
+    ASSERT_NE(carrying.Error(), nullptr);
+    EXPECT_EQ(carrying.Error()->Code(), 3);
+    EKOVException copy = carrying;
+    EXPECT_NE(copy.Error(), carrying.Error());
+    EXPECT_EQ(copy.ClassName(), QStringLiteral("EKOVException"));
+    try {
+        throw EKOVPartialLoadException(QStringLiteral("gone"));
+    } catch (const EKOVMultiuserException &e) {
+        EXPECT_EQ(e.ClassName(), QStringLiteral("EKOVPartialLoadException"));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Notices
+
+TEST(KOVNotices, KindsReachObjectAndClassViewsOnceExceptTheSender)
+{
+    TNoticeRecorder classView, objectView, both, sender;
+    TaskBroker()->AttachClassView(TTestPerson::StaticClass(), &classView);
+    TaskBroker()->AttachClassView(TTestPerson::StaticClass(), &both);
+    TTestPerson *p = newPerson(QStringLiteral("Ida"));
+    Ref guard(p);
+    p->AttachView(&objectView);
+    p->AttachView(&both);
+    p->AttachView(&sender);
+
+    p->SetAlder(5);
+    p->Notify(&sender, KOVNotice::Saved, nullptr);
+    p->SetLogicallyDeleted(true);
+    p->SetLogicallyDeleted(false);
+    p->DeleteObject(nullptr);
+    p->UndoDelete();
+
+    const QList<int> expected{1, 2, 1, 8, 1, 3, 7};
+    EXPECT_EQ(objectView.Kinds(), expected);
+    // Being a class view as well, it saw the creation and the first two writes, but each notice once.
+    EXPECT_EQ(both.Kinds(), QList<int>({0, 1, 1}) + expected);
+    EXPECT_EQ(sender.Kinds(), (QList<int>{1, 1, 8, 1, 3, 7}));
+    // The class view saw the creation (and the two property writes that followed it) as well.
+    EXPECT_EQ(classView.Kinds().mid(0, 3), (QList<int>{0, 1, 1}));
+    EXPECT_EQ(objectView.Notices.first().PropertyName, QStringLiteral("Alder"));
+    EXPECT_EQ(objectView.Notices.first().Object, p);
+
+    TaskBroker()->DetachClassView(TTestPerson::StaticClass(), &classView);
+    TaskBroker()->DetachClassView(TTestPerson::StaticClass(), &both);
+    p->DetachView(&objectView);
+    p->DetachView(&both);
+    p->DetachView(&sender);
+}
+
+TEST(KOVNotices, HandlerReleasingTheLastReferenceDestroysAfterDelivery)
+{
+    TNoticeRecorder first, second;
+    TTestPerson *p = newPerson(QStringLiteral("Bo"));
+    p->AttachView(&first);
+    p->AttachView(&second);
+    // The first handler detaches the second view and drops the last reference.
+    first.OnNotice = [&](const TNoticeRecorder::Notice &) {
+        p->DetachView(&second);
+        p->Free();
+    };
+    const int alive = TTestPerson::Alive;
+    const QString name = QStringLiteral("Alder");
+    p->Notify(nullptr, KOVNotice::Changed, &name);
+    EXPECT_EQ(TTestPerson::Alive, alive - 1);
+    EXPECT_EQ(first.Notices.size(), 1);
+    EXPECT_TRUE(second.Notices.isEmpty());
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Identity map
+
+TEST(KOVTaskBroker, IdsAreCaseSensitiveAndCanBeChanged)
+{
+    TTestPerson *upper = newPerson(QStringLiteral("U"));
+    TTestPerson *lower = newPerson(QStringLiteral("L"));
+    Ref gu(upper), gl(lower);
+    TaskBroker()->ChangeObjectID(upper, QStringLiteral("ABC"));
+    EXPECT_EQ(TTestPerson::StaticClass()->Find(QStringLiteral("abc")), nullptr);
+    TaskBroker()->ChangeObjectID(lower, QStringLiteral("abc"));
+    TKOVForretningsKlasse *found = TTestPerson::StaticClass()->Find(QStringLiteral("abc"));
+    EXPECT_EQ(found, lower);
+    TKOVForretningsKlasse::Free(found);
+    found = TTestPerson::StaticClass()->Find(QStringLiteral("ABC"));
+    EXPECT_EQ(found, upper);
+    TKOVForretningsKlasse::Free(found);
+}
+
+TEST(KOVTaskBroker, DeletingObjectsAreFoundOnlyWhenAskedFor)
+{
+    TTestPerson *p = newPerson(QStringLiteral("D"));
+    Ref guard(p);
+    p->DeleteObject(nullptr);
+    EXPECT_TRUE(p->IsDeleting());
+    EXPECT_EQ(TaskBroker()->FindObject(p->ObjectID(), TTestPerson::StaticClass(), false), nullptr);
+    TKOVForretningsKlasse *found = TaskBroker()->FindObject(p->ObjectID(), TTestPerson::StaticClass(), true);
+    EXPECT_EQ(found, p);
+    TKOVForretningsKlasse::Free(found);
+    p->UndoDelete();
+    EXPECT_FALSE(p->IsDeleting());
+}
+
+TEST(KOVTaskBroker, LockedClassesKeepUnreferencedObjectsUntilUnlocked)
+{
+    TKOVObjectList *none = nullptr;
+    int first = 0;
+    std::unique_ptr<TKOVHint> hint(TTestMedarbejder::StaticClass()->CreateHint());
+    none = TTestMedarbejder::StaticClass()->LockInMemory(hint.get(), first);
+    FreeAndNilObjectList(none);
+
+    TTestMedarbejder *m = CreateNew<TTestMedarbejder>();
+    const QString id = m->ObjectID();
+    const int alive = TTestPerson::Alive;
+    m->Free();
+    EXPECT_EQ(TTestPerson::Alive, alive);
+    TKOVForretningsKlasse *found = TTestMedarbejder::StaticClass()->Find(id);
+    EXPECT_EQ(found, m);
+    TKOVForretningsKlasse::Free(found);
+    EXPECT_EQ(TTestPerson::Alive, alive);
+
+    TTestMedarbejder::StaticClass()->UnlockFromMemory(first);
+    EXPECT_EQ(TTestPerson::Alive, alive - 1);
+    EXPECT_EQ(exceptionText([&] { TTestMedarbejder::StaticClass()->UnlockFromMemory(first); }),
+              QStringLiteral("TKOVTaskBroker.UnlockFromMemory: LockID not found"));
+}
+
+TEST(KOVTaskBroker, DeletesLeaveListsOfTheirOwnClassOnly)
+{
+    TTestMedarbejder *m = CreateNew<TTestMedarbejder>();
+    Ref guard(m);
+    TKOVObjectList own, ancestor;
+    own.Add(m);
+    ancestor.Add(m);
+    m->IncRefCount();
+    m->IncRefCount();
+    TaskBroker()->AddObjectList(&own, TTestMedarbejder::StaticClass());
+    TaskBroker()->AddObjectList(&ancestor, TTestPerson::StaticClass());
+    own.SetListClass(TTestMedarbejder::StaticClass());
+    ancestor.SetListClass(TTestPerson::StaticClass());
+
+    m->DeleteObject(nullptr);
+    EXPECT_EQ(own.Count(), 0);
+    EXPECT_EQ(ancestor.Count(), 1);
+    ancestor.ClearItems();
+}
+
+TEST(KOVTaskBroker, AdjustObjectIdSkipsLiveIds)
+{
+    TTestPerson *a = newPerson(QStringLiteral("a"));
+    TTestPerson *b = newPerson(QStringLiteral("b"));
+    Ref ga(a), gb(b);
+    TaskBroker()->ChangeObjectID(a, QStringLiteral("900005"));
+    TaskBroker()->ChangeObjectID(b, QStringLiteral("900009"));
+    EXPECT_EQ(TaskBroker()->AdjustObjectID(QStringLiteral("900001"), TTestPerson::StaticClass()),
+              QStringLiteral("900010"));
+    EXPECT_EQ(TaskBroker()->AdjustObjectID(QStringLiteral("900010"), TTestPerson::StaticClass()),
+              QStringLiteral("900010"));
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Class queries and object lists
+
+class KOVObjectListTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const struct {
+            const char *navn;
+            int alder;
+            int partner; // index into people, -1 for none
+        } rows[] = {{"Eva", 40, 2}, {"Bo", 30, -1}, {"Asta", 40, 1}, {"Carl", 20, 0}};
+        for (const auto &row : rows)
+            people.append(newPerson(QString::fromLatin1(row.navn), row.alder));
+        for (int i = 0; i < 4; ++i) {
+            if (rows[i].partner >= 0)
+                people[i]->SetPartner(people[rows[i].partner]);
+        }
+        for (TTestPerson *p : people)
+            list.Add(p);
+        list.IncRefAll();
+    }
+    void TearDown() override
+    {
+        list.ClearItems();
+        for (TTestPerson *p : people)
+            p->Free();
+    }
+    QStringList names() const
+    {
+        QStringList n;
+        for (int i = 0; i < list.Count(); ++i)
+            n.append(static_cast<TTestPerson *>(list.Objects(i))->Navn());
+        return n;
+    }
+
+    QList<TTestPerson *> people;
+    TKOVObjectList list;
+};
+
+TEST_F(KOVObjectListTest, SortsByKeysAndDirections)
+{
+    list.Sort();
+    EXPECT_EQ(names(), (QStringList{"Eva", "Bo", "Asta", "Carl"}));
+
+    list.AddSortProperty(QStringLiteral("Alder"), true);
+    list.AddSortProperty(QStringLiteral("Navn"), false);
+    list.Sort();
+    EXPECT_EQ(names(), (QStringList{"Asta", "Eva", "Bo", "Carl"}));
+
+    // A broken path (Bo has no partner) sorts first ascending and last descending.
+    list.ClearSortProperties();
+    list.AddSortProperty(QStringLiteral("Partner.Navn"), false);
+    list.Sort();
+    EXPECT_EQ(names(), (QStringList{"Bo", "Eva", "Asta", "Carl"}));
+    list.ClearSortProperties();
+    list.AddSortProperty(QStringLiteral("Partner.Navn"), true);
+    list.Sort();
+    EXPECT_EQ(names(), (QStringList{"Carl", "Asta", "Eva", "Bo"}));
+    for (TTestPerson *p : people)
+        EXPECT_EQ(p->SortCache(), nullptr);
+}
+
+TEST_F(KOVObjectListTest, KeysThatAreNoPropertiesGoToTheCompareRoutine)
+{
+    list.AddSortProperty(QStringLiteral("Laengde"), false);
+    QStringList keys;
+    list.Sort([&](TKOVForretningsKlasse *a, TKOVForretningsKlasse *b, const QString &key, int) {
+        keys.append(key);
+        return static_cast<TTestPerson *>(a)->Navn().size() - static_cast<TTestPerson *>(b)->Navn().size();
+    });
+    EXPECT_EQ(names().first().size(), 2);
+    EXPECT_EQ(keys.first(), QStringLiteral("Laengde"));
+}
+
+TEST_F(KOVObjectListTest, CompareBySortPropertiesCachesDottedValues)
+{
+    TKOVPropertyList keys;
+    auto *key = new TKOVPropertySortNode;
+    key->SetPropertyName(QStringLiteral("Partner.Alder"));
+    key->SetValue(0);
+    keys.AddNode(key);
+    // Carl's partner is 40; Bo has none, and a missing value comes first.
+    EXPECT_EQ(CompareBySortProperties(people[3], people[1], {}, true, &keys), 1);
+    ASSERT_NE(people[3]->SortCache(), nullptr);
+    EXPECT_EQ(people[3]->SortCache()->Values.at(0).toInt(), 40);
+    people[3]->SetAlder(99); // the cache answers until it is cleared
+    EXPECT_EQ(CompareBySortProperties(people[0], people[3], {}, true, &keys), 0);
+    EXPECT_EQ(CompareBySortProperties(people[0], people[0], {}, false, &keys), 0);
+    EXPECT_EQ(CompareBySortProperties(people[1], people[3], {}, false, &keys), -1);
+    for (TTestPerson *p : people)
+        p->SetSortCache(nullptr);
+}
+
+TEST_F(KOVObjectListTest, ListsOfClassesMatchHintsAndReleaseWhatTheyDrop)
+{
+    std::unique_ptr<TKOVHint> hint(TTestPerson::StaticClass()->CreateHint());
+    hint->SetIncludeMemObjects(true);
+    hint->AddCondition(QStringLiteral("Alder"), 40, ctEqual);
+    hint->AddSortProperty(QStringLiteral("Navn"), false);
+    TKOVObjectList *found = TTestPerson::StaticClass()->List(hint.get());
+    QStringList n;
+    for (int i = 0; i < found->Count(); ++i)
+        n.append(static_cast<TTestPerson *>(found->Objects(i))->Navn());
+    EXPECT_EQ(n, (QStringList{"Asta", "Eva"}));
+    EXPECT_EQ(found->ListClass(), TTestPerson::StaticClass());
+    EXPECT_EQ(TaskBroker()->GetRefCount(people[2]), 3);
+    FreeAndNilObjectList(found);
+    EXPECT_EQ(found, nullptr);
+    EXPECT_EQ(TaskBroker()->GetRefCount(people[2]), 2);
+
+    EXPECT_EQ(TTestPerson::StaticClass()->ObjectCount(hint.get()), 2);
+    TKOVForretningsKlasse *oldest = TTestPerson::StaticClass()->FindMaxObject(QStringLiteral("Alder"), hint.get());
+    EXPECT_EQ(static_cast<TTestPerson *>(oldest)->Alder(), 40);
+    TKOVForretningsKlasse::Free(oldest);
+
+    list.MatchesHint(hint.get());
+    EXPECT_EQ(list.Count(), 2);
+    EXPECT_EQ(TaskBroker()->GetRefCount(people[1]), 1);
+    TKOVError notAHint;
+    EXPECT_EQ(exceptionText([&] { list.MatchesHint(&notAHint); }),
+              QStringLiteral("MatchesHint can only be called with TKOVHint object"));
+}
+
+TEST_F(KOVObjectListTest, DeleteAllDeletesEveryElement)
+{
+    list.DeleteAll(nullptr);
+    for (TTestPerson *p : people)
+        EXPECT_TRUE(p->IsDeleting());
+    for (TTestPerson *p : people)
+        p->UndoDelete();
+}
