@@ -12,7 +12,6 @@ TKOVClass::TKOVClass(QString name, const TKOVClass *parent, Factory factory)
     if (FParent) {
         FProperties = FParent->FProperties;
         FByName = FParent->FByName;
-        FByLowerName = FParent->FByLowerName;
     }
 }
 
@@ -38,10 +37,8 @@ bool TKOVClass::InheritsFromName(QStringView name) const
 
 const TKOVPropInfo *TKOVClass::FindProperty(QStringView name) const
 {
-    const QString key = name.toString();
-    if (const TKOVPropInfo *prop = FByName.value(key))
-        return prop;
-    return FByLowerName.value(key.toLower());
+    const auto it = FByName.find(QString::fromRawData(name.data(), name.size()));
+    return it == FByName.end() ? nullptr : it->second;
 }
 
 QStringList TKOVClass::PropertyNames() const
@@ -57,14 +54,13 @@ void TKOVClass::AddProperty(std::unique_ptr<TKOVPropInfo> prop)
 {
     const TKOVPropInfo *p = prop.get();
     // A redeclared property keeps its ancestor's place in the order.
-    if (const TKOVPropInfo *old = FByLowerName.value(p->Name.toLower())) {
+    if (const TKOVPropInfo *old = FindProperty(p->Name)) {
         FProperties[FProperties.indexOf(old)] = p;
-        FByName.remove(old->Name);
+        FByName.erase(old->Name);
     } else {
         FProperties.append(p);
     }
-    FByName.insert(p->Name, p);
-    FByLowerName.insert(p->Name.toLower(), p);
+    FByName[p->Name] = p;
     FOwnProperties.push_back(std::move(prop));
 }
 
@@ -119,9 +115,9 @@ QString ClassNameOf(const TObject *obj)
 
 namespace {
 
-QHash<QString, const TKOVClass *> &classRegistry()
+std::unordered_map<QString, const TKOVClass *, TStringHash> &classRegistry()
 {
-    static QHash<QString, const TKOVClass *> registry;
+    static std::unordered_map<QString, const TKOVClass *, TStringHash> registry;
     return registry;
 }
 
@@ -130,16 +126,18 @@ QHash<QString, const TKOVClass *> &classRegistry()
 void RegisterClass(const TKOVClass *cls)
 {
     if (cls)
-        classRegistry().insert(cls->ClassName(), cls);
+        classRegistry()[cls->ClassName()] = cls;
 }
 
 void UnRegisterClass(const TKOVClass *cls)
 {
-    if (cls && classRegistry().value(cls->ClassName()) == cls)
-        classRegistry().remove(cls->ClassName());
+    auto it = cls ? classRegistry().find(cls->ClassName()) : classRegistry().end();
+    if (it != classRegistry().end() && it->second == cls)
+        classRegistry().erase(it);
 }
 
 const TKOVClass *GetClass(QStringView name)
 {
-    return classRegistry().value(name.toString());
+    const auto it = classRegistry().find(QString::fromRawData(name.data(), name.size()));
+    return it == classRegistry().end() ? nullptr : it->second;
 }

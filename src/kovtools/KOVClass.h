@@ -28,6 +28,7 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <unordered_map>
 
 #include <QHash>
 #include <QList>
@@ -36,6 +37,7 @@
 #include <QVariant>
 
 #include "platform/Exception.h"
+#include "platform/StringHash.h"
 #include "platform/TObject.h"
 #include "platform/Variants.h"
 
@@ -159,8 +161,7 @@ private:
     Factory FFactory;
     QList<const TKOVPropInfo *> FProperties;
     std::vector<std::unique_ptr<TKOVPropInfo>> FOwnProperties;
-    QHash<QString, const TKOVPropInfo *> FByName;
-    QHash<QString, const TKOVPropInfo *> FByLowerName;
+    std::unordered_map<QString, const TKOVPropInfo *, TCaseInsensitiveHash, TCaseInsensitiveEqual> FByName;
     std::unique_ptr<TKOVClassFunctions> FFunctions;
     mutable std::unique_ptr<TKOVForretningsKlasseAdm> FAdm;
 };

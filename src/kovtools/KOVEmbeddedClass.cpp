@@ -41,7 +41,8 @@ void TKOVEmbeddedClass::Init(TObject *OwnerObject, QObject *OwnerComponent, cons
     if (OwnerObject) {
         auto *owner = dynamic_cast<TKOVForretningsKlasse *>(OwnerObject);
         if (!owner)
-            throw EKOVFrameworkError(QStringLiteral("TKOVEmbeddedClass.Create: Invalid owner [%1]").arg(ClassNameOf(OwnerObject)));
+            throw EKOVFrameworkError(
+                QStringLiteral("TKOVEmbeddedClass.Create: Invalid owner [%1]").arg(ClassNameOf(OwnerObject)));
         const TKOVClass *cls = owner->ClassType();
         if (!cls || !cls->FindProperty(PropertyName))
             throw EKOVFrameworkError(QStringLiteral("TKOVEmbeddedClass.Create: Property [%1] unknown to class [%2]")

@@ -1,5 +1,7 @@
 #include "kovtools/KOVList.h"
 
+#include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 #include <QCollator>
@@ -12,6 +14,7 @@
 #include "kovtools/KOVForretningsKlasseHint.h"
 #include "kovtools/KOVPropertyList.h"
 #include "kovtools/KOVTaskBroker.h"
+#include "platform/StringHash.h"
 
 KOV_BEGIN_ROOT_CLASS(TKOVList)
 KOV_END_CLASS
@@ -268,12 +271,40 @@ int compareValues(const QVariant &a, const QVariant &b, bool descending)
     return descending ? -result : result;
 }
 
-// Values of the keys of one element, read once per sort.
-struct TSortEntry {
-    TKOVForretningsKlasse *Object;
-    std::vector<QVariant> Values;
-    std::vector<bool> IsProperty;
+// One key value of one element, read once per sort. Texts become their rank among all texts of the key
+// and numbers stay unwrapped, so that the many comparisons of a sort read a small flat table; values
+// of other kinds compare as variants.
+struct TSortCell {
+    enum Tag : unsigned char { Other, Text, Integer, Float };
+    Tag Kind = Other;
+    bool IsProperty = false;
+    qint64 Int = 0; // integer value, or the rank of a text
+    double Dbl = 0;
 };
+
+int compareTexts(const QString &a, const QString &b)
+{
+    const char16_t *pa = reinterpret_cast<const char16_t *>(a.constData());
+    const char16_t *pb = reinterpret_cast<const char16_t *>(b.constData());
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        if (pa[i] != pb[i])
+            return pa[i] < pb[i] ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+int compareCells(const TSortCell &a, const TSortCell &b, const QVariant &va, const QVariant &vb, bool descending)
+{
+    if (a.Kind != b.Kind || a.Kind == TSortCell::Other)
+        return compareValues(va, vb, descending);
+    int result;
+    if (a.Kind == TSortCell::Float)
+        result = a.Dbl < b.Dbl ? -1 : (b.Dbl < a.Dbl ? 1 : 0);
+    else
+        result = a.Int < b.Int ? -1 : (b.Int < a.Int ? 1 : 0);
+    return descending ? -result : result;
+}
 
 } // namespace
 
@@ -328,24 +359,65 @@ void TKOVObjectList::Sort(const TKOVCompareRoutine &CompareRoutine)
     std::vector<TKeyPath> keys;
     for (int k = 0; k < FSortKeys->Count(); ++k)
         keys.push_back(prepareKey(FSortKeys->Nodes(k)));
-    std::vector<TSortEntry> entries(Count());
-    for (int i = 0; i < Count(); ++i) {
-        TSortEntry &entry = entries[i];
-        entry.Object = Objects(i);
-        entry.Values.resize(keys.size());
-        entry.IsProperty.resize(keys.size());
-        for (size_t k = 0; k < keys.size(); ++k)
-            entry.IsProperty[k] = keyValue(entry.Object, keys[k], entry.Values[k]);
+    const int n = Count();
+    const size_t keyCount = keys.size();
+    std::vector<TSortCell> cells(size_t(n) * keyCount);
+    std::vector<QVariant> values(size_t(n) * keyCount);
+    for (size_t k = 0; k < keyCount; ++k) {
+        // Distinct texts of the key, and the text of each cell as an index into them.
+        std::unordered_map<QString, size_t, TStringHash> distinctIndex;
+        std::vector<QString> distinct;
+        std::vector<std::pair<size_t, size_t>> texts; // (cell, distinct index)
+        for (int i = 0; i < n; ++i) {
+            const size_t at = size_t(i) * keyCount + k;
+            TSortCell &cell = cells[at];
+            cell.IsProperty = keyValue(Objects(i), keys[k], values[at]);
+            switch (values[at].metaType().id()) {
+            case QMetaType::QString:
+            {
+                cell.Kind = TSortCell::Text;
+                const QString &text = *static_cast<const QString *>(values[at].constData());
+                auto [it, added] = distinctIndex.try_emplace(text, distinct.size());
+                if (added)
+                    distinct.push_back(text);
+                texts.emplace_back(at, it->second);
+                break;
+            }
+            case QMetaType::Int:
+            case QMetaType::LongLong:
+                cell.Kind = TSortCell::Integer;
+                cell.Int = values[at].toLongLong();
+                break;
+            case QMetaType::Double:
+                cell.Kind = TSortCell::Float;
+                cell.Dbl = values[at].toDouble();
+                break;
+            default:
+                break;
+            }
+        }
+        // Texts compare character by character by character code: their ranks keep that order.
+        std::vector<size_t> byText(distinct.size());
+        for (size_t t = 0; t < byText.size(); ++t)
+            byText[t] = t;
+        std::sort(byText.begin(), byText.end(),
+                  [&](size_t x, size_t y) { return compareTexts(distinct[x], distinct[y]) < 0; });
+        std::vector<qint64> rank(distinct.size());
+        for (size_t r = 0; r < byText.size(); ++r)
+            rank[byText[r]] = qint64(r);
+        for (const auto &[cell, index] : texts)
+            cells[cell].Int = rank[index];
     }
-    auto compare = [&](const TSortEntry &a, const TSortEntry &b) {
-        if (a.Object == b.Object)
+    auto compare = [&](int a, int b) {
+        if (a == b)
             return 0;
-        for (size_t k = 0; k < keys.size(); ++k) {
+        for (size_t k = 0; k < keyCount; ++k) {
+            const size_t ia = size_t(a) * keyCount + k, ib = size_t(b) * keyCount + k;
             int result = 0;
-            if (a.IsProperty[k] && b.IsProperty[k])
-                result = compareValues(a.Values[k], b.Values[k], keys[k].Descending);
+            if (cells[ia].IsProperty && cells[ib].IsProperty)
+                result = compareCells(cells[ia], cells[ib], values[ia], values[ib], keys[k].Descending);
             else if (FCompareRoutine)
-                result = FCompareRoutine(a.Object, b.Object, keys[k].Key->PropertyName(), keys[k].Key->Value().toInt());
+                result = FCompareRoutine(Objects(a), Objects(b), keys[k].Key->PropertyName(), keys[k].Key->Value().toInt());
             if (result != 0)
                 return result;
         }
@@ -353,23 +425,23 @@ void TKOVObjectList::Sort(const TKOVCompareRoutine &CompareRoutine)
     };
 
     // The classic quicksort with the middle element as pivot; equal elements may change places.
-    std::vector<int> order(entries.size());
-    for (size_t i = 0; i < order.size(); ++i)
-        order[i] = int(i);
+    std::vector<int> order(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        order[size_t(i)] = i;
     std::function<void(int, int)> quickSort = [&](int l, int r) {
         int i;
         do {
             i = l;
             int j = r;
-            const int pivot = order[(l + r) >> 1];
+            const int pivot = order[size_t(l + r) >> 1];
             do {
-                while (compare(entries[order[i]], entries[pivot]) < 0)
+                while (compare(order[size_t(i)], pivot) < 0)
                     ++i;
-                while (compare(entries[order[j]], entries[pivot]) > 0)
+                while (compare(order[size_t(j)], pivot) > 0)
                     --j;
                 if (i <= j) {
                     if (i != j)
-                        std::swap(order[i], order[j]);
+                        std::swap(order[size_t(i)], order[size_t(j)]);
                     ++i;
                     --j;
                 }
@@ -379,11 +451,14 @@ void TKOVObjectList::Sort(const TKOVCompareRoutine &CompareRoutine)
             l = i;
         } while (i < r);
     };
-    quickSort(0, int(order.size()) - 1);
+    quickSort(0, n - 1);
 
+    QList<TObject *> sorted;
+    sorted.reserve(n);
+    for (int i = 0; i < n; ++i)
+        sorted.append(Items(order[size_t(i)]));
     QList<TObject *> &items = RawItems();
-    for (size_t i = 0; i < order.size(); ++i)
-        items[qsizetype(i)] = entries[order[i]].Object;
+    items = std::move(sorted);
     if (FPathFlag) {
         for (TObject *item : items)
             static_cast<TKOVForretningsKlasse *>(item)->SetSortCache(nullptr);

@@ -847,7 +847,8 @@ QString TKOVSQLForretningsKlasse::BuildSelect(const TKOVClass *Self, TKOVHint *H
     for (TKOVTableNode *node : tables) {
         if (node->OrJoined)
             orJoinedBefore = true;
-        if (!node->NotExists || !node->SubHint)
+        // A sub-select lists its own NOT EXISTS node first; that node is the sub-select itself.
+        if (!node->NotExists || !node->SubHint || node == ParentNode)
             continue;
         if (orJoinedBefore)
             where += QStringLiteral(" OR ");

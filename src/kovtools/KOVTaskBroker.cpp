@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QObject>
+#include <QSet>
 
 #include "kovtools/KOVAssociationBroker.h"
 #include "kovtools/KOVEditSession.h"
@@ -19,13 +20,17 @@ TKOVClassNode::TKOVClassNode(const TKOVClass *cls, TKOVClassNode *parent)
 
 TKOVClassNode::~TKOVClassNode()
 {
-    qDeleteAll(Ids);
+    for (auto &entry : Ids)
+        delete entry.second;
     qDeleteAll(Children);
 }
 
 QList<TKOVObjectNode *> TKOVClassNode::SortedObjects() const
 {
-    QList<TKOVObjectNode *> nodes = Ids.values();
+    QList<TKOVObjectNode *> nodes;
+    nodes.reserve(qsizetype(Ids.size()));
+    for (const auto &entry : Ids)
+        nodes.append(entry.second);
     std::sort(nodes.begin(), nodes.end(), [](const TKOVObjectNode *a, const TKOVObjectNode *b) {
         const int c = QString::compare(a->Object->ObjectID(), b->Object->ObjectID(), Qt::CaseInsensitive);
         return c != 0 ? c < 0 : a->Sequence < b->Sequence;
@@ -74,9 +79,10 @@ TKOVClassNode *TKOVTaskBroker::ClassNode(const TKOVClass *Class)
 TKOVObjectNode *TKOVTaskBroker::FindNode(TKOVClassNode *ClassNode, const QString &ObjectID) const
 {
     TKOVObjectNode *found = nullptr;
-    for (auto it = ClassNode->Ids.constFind(ObjectID); it != ClassNode->Ids.cend() && it.key() == ObjectID; ++it) {
-        if (!found || (*it)->Sequence < found->Sequence)
-            found = *it;
+    const auto range = ClassNode->Ids.equal_range(ObjectID);
+    for (auto it = range.first; it != range.second; ++it) {
+        if (!found || it->second->Sequence < found->Sequence)
+            found = it->second;
     }
     if (found)
         return found;
@@ -90,6 +96,30 @@ TKOVObjectNode *TKOVTaskBroker::FindNode(TKOVClassNode *ClassNode, const QString
 // ---------------------------------------------------------------------------------------------------
 // Registration
 
+namespace {
+
+// Removes one node from an id index; the entry is looked for under its id first, then anywhere, so that
+// an ObjectID changed behind the map's back still goes.
+void removeEntry(std::unordered_multimap<QString, TKOVObjectNode *, TStringHash> &ids, const QString &id,
+                 TKOVObjectNode *node)
+{
+    const auto range = ids.equal_range(id);
+    for (auto it = range.first; it != range.second; ++it) {
+        if (it->second == node) {
+            ids.erase(it);
+            return;
+        }
+    }
+    for (auto it = ids.begin(); it != ids.end(); ++it) {
+        if (it->second == node) {
+            ids.erase(it);
+            return;
+        }
+    }
+}
+
+} // namespace
+
 void TKOVTaskBroker::AddObject(TKOVForretningsKlasse *Obj)
 {
     if (!Obj->IsLive())
@@ -98,7 +128,7 @@ void TKOVTaskBroker::AddObject(TKOVForretningsKlasse *Obj)
     node->Object = Obj;
     node->ClassNode = ClassNode(Obj->ClassType());
     node->Sequence = ++FSequence;
-    node->ClassNode->Ids.insert(Obj->ObjectID(), node);
+    node->ClassNode->Ids.emplace(Obj->ObjectID(), node);
     Obj->SetIdentityNode(node);
 }
 
@@ -108,15 +138,7 @@ void TKOVTaskBroker::RemoveID(TKOVForretningsKlasse *Obj)
     if (!node)
         return;
     // The entry is found by its node, so an ObjectID changed behind the map's back still goes.
-    QMultiHash<QString, TKOVObjectNode *> &ids = node->ClassNode->Ids;
-    if (!ids.remove(Obj->ObjectID(), node)) {
-        for (auto it = ids.begin(); it != ids.end(); ++it) {
-            if (*it == node) {
-                ids.erase(it);
-                break;
-            }
-        }
-    }
+    removeEntry(node->ClassNode->Ids, Obj->ObjectID(), node);
     delete node;
     Obj->SetIdentityNode(nullptr);
     FObjectBeingRemoved = Obj;
@@ -127,8 +149,8 @@ void TKOVTaskBroker::ChangeObjectID(TKOVForretningsKlasse *Obj, const QString &N
     TKOVObjectNode *node = Obj->IdentityNode();
     if (!Obj->IsLive() || !node)
         return;
-    node->ClassNode->Ids.remove(Obj->ObjectID(), node);
-    node->ClassNode->Ids.insert(NewID, node);
+    removeEntry(node->ClassNode->Ids, Obj->ObjectID(), node);
+    node->ClassNode->Ids.emplace(NewID, node);
     AssociationBroker()->UpdateReferringIDs(Obj, NewID);
     Obj->SetObjectID(NewID);
 }
@@ -189,15 +211,18 @@ QList<QObject *> TKOVTaskBroker::GetViews(const TKOVForretningsKlasse *Obj) cons
 
 namespace {
 
-void addOnce(QList<QPointer<QObject>> &views, QObject *view)
+void addOnce(QList<QPointer<QObject>> &views, quint64 &version, QObject *view)
 {
-    if (view && !views.contains(view))
+    if (view && !views.contains(view)) {
         views.append(view);
+        ++version;
+    }
 }
 
-void removeView(QList<QPointer<QObject>> &views, QObject *view)
+void removeView(QList<QPointer<QObject>> &views, quint64 &version, QObject *view)
 {
-    views.removeIf([view](const QPointer<QObject> &v) { return v == view || v.isNull(); });
+    if (views.removeIf([view](const QPointer<QObject> &v) { return v == view || v.isNull(); }) > 0)
+        ++version;
 }
 
 } // namespace
@@ -205,23 +230,25 @@ void removeView(QList<QPointer<QObject>> &views, QObject *view)
 void TKOVTaskBroker::AttachView(TKOVForretningsKlasse *Obj, QObject *View)
 {
     if (Obj->IsLive() && Obj->IdentityNode())
-        addOnce(Obj->IdentityNode()->Views, View);
+        addOnce(Obj->IdentityNode()->Views, Obj->IdentityNode()->ViewsVersion, View);
 }
 
 void TKOVTaskBroker::DetachView(TKOVForretningsKlasse *Obj, QObject *View)
 {
     if (Obj->IsLive() && Obj->IdentityNode())
-        removeView(Obj->IdentityNode()->Views, View);
+        removeView(Obj->IdentityNode()->Views, Obj->IdentityNode()->ViewsVersion, View);
 }
 
 void TKOVTaskBroker::AttachClassView(const TKOVClass *Class, QObject *View)
 {
-    addOnce(ClassNode(Class)->ClassViews, View);
+    TKOVClassNode *node = ClassNode(Class);
+    addOnce(node->ClassViews, node->ClassViewsVersion, View);
 }
 
 void TKOVTaskBroker::DetachClassView(const TKOVClass *Class, QObject *View)
 {
-    removeView(ClassNode(Class)->ClassViews, View);
+    TKOVClassNode *node = ClassNode(Class);
+    removeView(node->ClassViews, node->ClassViewsVersion, View);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -308,30 +335,29 @@ void TKOVTaskBroker::Notify(TKOVForretningsKlasse *Obj, QObject *Sender, int Kin
     if (!classNode)
         return;
 
-    QList<QObject *> told;
+    QSet<QObject *> told;
     if (Sender)
-        told.append(Sender);
-    // Handlers may attach or detach views, so the scan starts again after every delivery; no view is
-    // told twice about one notice.
-    auto deliverAll = [&](const QList<QPointer<QObject>> &views) {
-        bool delivered = true;
-        while (delivered) {
-            delivered = false;
-            for (const QPointer<QObject> &view : views) {
-                QObject *receiver = view.data();
-                if (!receiver || told.contains(receiver))
-                    continue;
-                told.append(receiver);
-                TNotifyMessage message(Obj, Data);
-                SendKOVMessage(receiver, KOVMsg::Notify, Kind, reinterpret_cast<qintptr>(&message));
-                delivered = true;
-                break;
+        told.insert(Sender);
+    // Handlers may attach or detach views; when they did, the scan starts again from the first view.
+    // No view is told twice about one notice.
+    auto deliverAll = [&](const QList<QPointer<QObject>> &views, const quint64 &version) {
+        qsizetype i = 0;
+        while (i < views.size()) {
+            QObject *receiver = views.at(i).data();
+            if (!receiver || told.contains(receiver)) {
+                ++i;
+                continue;
             }
+            told.insert(receiver);
+            const quint64 before = version;
+            TNotifyMessage message(Obj, Data);
+            SendKOVMessage(receiver, KOVMsg::Notify, Kind, reinterpret_cast<qintptr>(&message));
+            i = version == before ? i + 1 : 0;
         }
     };
 
     for (TKOVClassNode *node = classNode; node;) {
-        deliverAll(node->ClassViews);
+        deliverAll(node->ClassViews, node->ClassViewsVersion);
         if (!node->Parent || !node->Class->NotifyAncestorClassViews())
             break;
         node = node->Parent;
@@ -339,7 +365,7 @@ void TKOVTaskBroker::Notify(TKOVForretningsKlasse *Obj, QObject *Sender, int Kin
 
     if (TKOVObjectNode *objectNode = Obj->IdentityNode()) {
         ++objectNode->RefCount;
-        deliverAll(objectNode->Views);
+        deliverAll(objectNode->Views, objectNode->ViewsVersion);
         TKOVForretningsKlasse::Free(Obj);
     }
 }

@@ -5,6 +5,7 @@
 // current edit session.
 
 #include <memory>
+#include <unordered_map>
 
 #include <QHash>
 #include <QList>
@@ -12,6 +13,7 @@
 #include <QString>
 
 #include "kovtools/KOVClass.h"
+#include "platform/StringHash.h"
 
 class QObject;
 class TKOVForretningsKlasse;
@@ -28,6 +30,7 @@ public:
     TKOVForretningsKlasse *Object = nullptr;
     int RefCount = 1;
     QList<QPointer<QObject>> Views;
+    quint64 ViewsVersion = 0; // changes with every attach and detach
     TKOVClassNode *ClassNode = nullptr;
     quint64 Sequence = 0; // registration order, for a stable order among ids equal without case
 };
@@ -41,8 +44,9 @@ public:
     const TKOVClass *Class;
     TKOVClassNode *Parent;
     // ObjectID (exact case) -> object nodes; several only when the same id was registered twice.
-    QMultiHash<QString, TKOVObjectNode *> Ids;
+    std::unordered_multimap<QString, TKOVObjectNode *, TStringHash> Ids;
     QList<QPointer<QObject>> ClassViews;
+    quint64 ClassViewsVersion = 0;
     QList<TKOVObjectList *> Lists;
     QList<TKOVClassNode *> Children;
     bool Locked = false;

@@ -284,9 +284,7 @@ bool MatchWildcard(const QString &S, const QString &Pattern, bool CaseSensitive)
     // Bottom-up form of the recursive rule set: at(i, j) tells whether S from i matches Pattern from j.
     // Only a pattern rest of exactly "*" matches an exhausted text; an empty rest matches only the end.
     const qsizetype n = S.size(), m = Pattern.size();
-    auto same = [CaseSensitive](QChar a, QChar b) {
-        return CaseSensitive ? a == b : a.toUpper() == b.toUpper();
-    };
+    auto same = [CaseSensitive](QChar a, QChar b) { return CaseSensitive ? a == b : a.toUpper() == b.toUpper(); };
     std::vector<char> next(m + 1), cur(m + 1);
     for (qsizetype i = n; i >= 0; --i) {
         for (qsizetype j = m; j >= 0; --j) {
@@ -374,9 +372,11 @@ void SetPropertyByName(TObject *Instance, const QString &Name, const QVariant &V
     const TKOVPropInfo *prop = cls ? cls->FindProperty(Name) : nullptr;
     const QString className = ClassNameOf(Instance);
     if (!prop)
-        throw Exception(QStringLiteral("SetPropertyByName: property does not exist, %1 in class [%2]").arg(Name, className));
+        throw Exception(
+            QStringLiteral("SetPropertyByName: property does not exist, %1 in class [%2]").arg(Name, className));
     if (prop->IsReadOnly())
-        throw Exception(QStringLiteral("SetPropertyByName: property is read only, %1 in class [%2]").arg(Name, className));
+        throw Exception(
+            QStringLiteral("SetPropertyByName: property is read only, %1 in class [%2]").arg(Name, className));
 
     QVariant v;
     switch (prop->Kind) {

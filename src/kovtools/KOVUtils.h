@@ -24,7 +24,8 @@ public:
 
 // The client's regional settings. The client always runs with the Danish settings, whatever the
 // user's own locale says, so formats and separators are fixed here in one place.
-struct TFormatSettings {
+struct TFormatSettings
+{
     QString ShortDateFormat;
     QChar DateSeparator;
     QChar TimeSeparator;

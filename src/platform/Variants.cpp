@@ -45,17 +45,18 @@ bool VarIsNumeric(const QVariant &v)
 
 namespace {
 
+template <class T>
+int sign(T a, T b)
+{
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
+
 bool isIntegral(const QVariant &v)
 {
     const int id = v.metaType().id();
     return VarIsNumeric(v) && id != QMetaType::Double && id != QMetaType::Float;
 }
 
-template <class T>
-int sign(T a, T b)
-{
-    return a < b ? -1 : (b < a ? 1 : 0);
-}
 
 } // namespace
 
@@ -64,6 +65,24 @@ int VarCompare(const QVariant &a, const QVariant &b)
     const bool nullA = VarIsNull(a), nullB = VarIsNull(b);
     if (nullA || nullB)
         return nullA == nullB ? 0 : (nullA ? -1 : 1);
+    // Values of one type (the usual case when sorting or matching) compare without conversion.
+    if (a.metaType() == b.metaType()) {
+        switch (a.metaType().id()) {
+        case QMetaType::QString: {
+            const int c = QString::compare(*static_cast<const QString *>(a.constData()),
+                                           *static_cast<const QString *>(b.constData()), Qt::CaseSensitive);
+            return c < 0 ? -1 : (c > 0 ? 1 : 0);
+        }
+        case QMetaType::Int:
+            return sign(*static_cast<const int *>(a.constData()), *static_cast<const int *>(b.constData()));
+        case QMetaType::LongLong:
+            return sign(*static_cast<const qlonglong *>(a.constData()), *static_cast<const qlonglong *>(b.constData()));
+        case QMetaType::Double:
+            return sign(*static_cast<const double *>(a.constData()), *static_cast<const double *>(b.constData()));
+        default:
+            break;
+        }
+    }
     if (VarIsObject(a) || VarIsObject(b)) {
         // Object references compare by address; the integer 0 is "no object".
         auto ptr = [](const QVariant &v) {

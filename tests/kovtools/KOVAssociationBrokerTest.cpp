@@ -8,6 +8,7 @@
 #include "kovtools/KOVAssociationBroker.h"
 #include "kovtools/KOVForretningsKlasse.h"
 #include "kovtools/KOVForretningsKlasseAssociation.h"
+#include "kovtools/KOVForretningsKlasseHint.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVTaskBroker.h"
 
@@ -421,6 +422,8 @@ TEST_P(AssociationKeepAliveTest, TargetStaysUntilTheRelationGoes)
 {
     TAsLinje *l = New<TAsLinje>();
     TAsHoved *h = New<TAsHoved>();
+    // Recording the same relation twice must not leave a second hold behind.
+    l->SetHoved(h);
     l->SetHoved(h);
     const int alive = TAsHoved::Alive;
 
@@ -477,6 +480,36 @@ TEST_F(AssociationBrokerTest, DroppingOneElementReferenceDropsTheWholeList)
 
     // Loaded again when next asked for.
     EXPECT_EQ(Elements(h->Linjer()), Objects{kept});
+}
+
+TEST_F(AssociationBrokerTest, LoadingWithAHintTakesOnlyHintsWithoutSearchCriteria)
+{
+    TAsHoved *h = New<TAsHoved>();
+    TAsLinje *l = New<TAsLinje>();
+    l->SetHoved(h);
+    TKOVObjectList *loaded = h->Linjer();
+    EXPECT_EQ(h->GetManyRelation(kLinjer, nullptr), loaded) << "a loaded list is answered whatever the hint";
+
+    broker->UnregisterManyList(h, kLinjer);
+    auto message = [&](TKOVHint *hint) {
+        try {
+            h->GetManyRelation(kLinjer, hint);
+        } catch (const EKOVFrameworkError &e) {
+            return e.Message();
+        }
+        return QString();
+    };
+    EXPECT_EQ(message(nullptr), QStringLiteral("TKOVForretningsKlasse.GetManyRelation: Hint must not be nil"));
+    std::unique_ptr<TKOVHint> searching(TAsLinje::StaticClass()->CreateHint());
+    searching->AddCondition(kHoved, VarFromObject(h), ctEqual);
+    EXPECT_EQ(message(searching.get()),
+              QStringLiteral("TKOVForretningsKlasse.GetManyRelation: Hint must not contain search-criteria"));
+    EXPECT_EQ(broker->FindManyList(h, kLinjer), nullptr);
+
+    std::unique_ptr<TKOVHint> plain(TAsLinje::StaticClass()->CreateHint());
+    TKOVObjectList *list = h->GetManyRelation(kLinjer, plain.get());
+    EXPECT_EQ(Elements(list), Objects{l});
+    EXPECT_EQ(broker->FindManyList(h, kLinjer), list);
 }
 
 TEST_F(AssociationBrokerTest, ElementHeldOnlyByItsListSurvivesItsOwnChangeUntilNothingKeepsIt)

@@ -396,7 +396,8 @@ TEST(KOVEmbeddedClass, OwnerMustPublishTheProperty)
         TKOVDate date(holder.get(), QStringLiteral("Xyz"));
         FAIL();
     } catch (const EKOVFrameworkError &e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("TKOVEmbeddedClass.Create: Property [Xyz] unknown to class [TDatoHolder]"));
+        EXPECT_EQ(e.Message(),
+                  QStringLiteral("TKOVEmbeddedClass.Create: Property [Xyz] unknown to class [TDatoHolder]"));
     }
     // Property names are found without regard to case.
     TKOVDate other(holder.get(), QStringLiteral("dato"));
@@ -424,8 +425,9 @@ TEST(KOVEmbeddedClass, CreateEmbeddedMakesValuesOfARegisteredClass)
 
     EXPECT_THROW(TKOVEmbeddedClass::CreateEmbedded(TTestPerson::StaticClass(), nullptr, nullptr, QString()),
                  EKOVFrameworkError);
-    EXPECT_THROW(TKOVEmbeddedClass::CreateEmbedded(TKOVDate::StaticClass(), holder.get(), nullptr, QStringLiteral("Xyz")),
-                 EKOVFrameworkError);
+    EXPECT_THROW(
+        TKOVEmbeddedClass::CreateEmbedded(TKOVDate::StaticClass(), holder.get(), nullptr, QStringLiteral("Xyz")),
+        EKOVFrameworkError);
 }
 
 TEST(KOVEmbeddedClass, OwnerSeesEachChangeOnceBeforeAndOnceAfter)

@@ -53,7 +53,10 @@ struct FreeDeleter {
 class TTranslatingSystem : public TTestSystem
 {
 public:
-    QString TranslateText(const QString &Text) const override { return QStringLiteral("<") + Text + QStringLiteral(">"); }
+    QString TranslateText(const QString &Text) const override
+    {
+        return QStringLiteral("<") + Text + QStringLiteral(">");
+    }
 
 protected:
     ~TTranslatingSystem() override = default;
@@ -250,7 +253,8 @@ TEST(KOVCprNr, Validation)
         if (c.code == 0)
             continue;
         EXPECT_EQ(code, c.code) << c.text;
-        EXPECT_EQ(message, c.code == 5 ? QStringLiteral("Ugyldigt cprnr") : QStringLiteral("Dato er ugyldig")) << c.text;
+        const QString expected = c.code == 5 ? QStringLiteral("Ugyldigt cprnr") : QStringLiteral("Dato er ugyldig");
+        EXPECT_EQ(message, expected) << c.text;
     }
 }
 

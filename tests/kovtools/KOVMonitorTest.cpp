@@ -1,0 +1,156 @@
+// The task-broker monitor: what an attached viewer is told, and when.
+
+#include <gtest/gtest.h>
+
+#include <QObject>
+#include <QStringList>
+
+#include "KOVTestClasses.h"
+#include "kovtools/KOVPersistentForretningsKlasse.h"
+#include "kovtools/TBMonitor.h"
+
+namespace {
+
+class TH7MonStored : public TKOVPersistentForretningsKlasse
+{
+    KOV_CLASS(TH7MonStored, TKOVPersistentForretningsKlasse)
+protected:
+    ~TH7MonStored() override = default;
+};
+
+// A viewer that records the calls it receives, one line per call.
+class TH7Viewer : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int ObjectCount MEMBER ObjectCount)
+public:
+    QStringList Calls;
+    int ObjectCount = -1;
+    QStringList Known;
+
+    Q_INVOKABLE void AddObject(const QString &ObjectID, const QString &ClassPath, int RefCount, bool Deleting, bool Loaded,
+                               bool PartlyLoaded)
+    {
+        Calls.append(QStringLiteral("Add %1 %2 %3 %4%5%6")
+                         .arg(ObjectID, ClassPath)
+                         .arg(RefCount)
+                         .arg(int(Deleting))
+                         .arg(int(Loaded))
+                         .arg(int(PartlyLoaded)));
+    }
+    Q_INVOKABLE void RemoveObject(const QString &ClassName, const QString &ObjectID)
+    {
+        Calls.append(QStringLiteral("Remove %1 %2").arg(ClassName, ObjectID));
+    }
+    Q_INVOKABLE bool UpdateObject(const QString &ClassName, const QString &ObjectID, int RefCount, bool, bool, bool)
+    {
+        Calls.append(QStringLiteral("Update %1 %2 %3").arg(ClassName, ObjectID).arg(RefCount));
+        return Known.contains(ObjectID);
+    }
+    Q_INVOKABLE void UpdateClassViews(const QString &ClassName) { Calls.append(QStringLiteral("Views %1").arg(ClassName)); }
+    Q_INVOKABLE void ClearAll() { Calls.append(QStringLiteral("ClearAll")); }
+};
+
+class KOVMonitorTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Monitor = new TTaskBrokerMonitor(&Viewer);
+        SetTaskBrokerMonitor(Monitor);
+    }
+    void TearDown() override { SetTaskBrokerMonitor(nullptr); }
+
+    TH7Viewer Viewer;
+    TTaskBrokerMonitor *Monitor = nullptr;
+};
+
+} // namespace
+
+KOV_BEGIN_CLASS(TH7MonStored, TKOVPersistentForretningsKlasse)
+KOV_END_CLASS
+
+namespace {
+
+TEST_F(KOVMonitorTest, NothingIsSentUntilActive)
+{
+    auto *person = CreateNew<TTestPerson>();
+    Monitor->AddObject(person);
+    Monitor->UpdateObject(person);
+    Monitor->RemoveObject(person);
+    Monitor->UpdateClassViews(person);
+    EXPECT_TRUE(Viewer.Calls.isEmpty());
+    person->Free();
+}
+
+TEST_F(KOVMonitorTest, SingleChangesCarryTheObjectsState)
+{
+    Monitor->SetActive(true);
+    auto *worker = CreateNew<TTestMedarbejder>();
+    auto *stored = CreateNew<TH7MonStored>();
+    Viewer.Known = {stored->ObjectID()};
+
+    Monitor->AddObject(worker);
+    Monitor->AddObject(stored);
+    Monitor->UpdateObject(stored);
+    // An object the viewer does not know is added after the update.
+    Monitor->UpdateObject(worker);
+    Monitor->RemoveObject(worker);
+    Monitor->UpdateClassViews(worker);
+
+    const QString w = worker->ObjectID();
+    const QString s = stored->ObjectID();
+    EXPECT_EQ(Viewer.Calls.join(QLatin1Char('\n')).toStdString(), QStringList({
+                                QStringLiteral("Add %1 TTestPerson|TTestMedarbejder| 1 010").arg(w),
+                                QStringLiteral("Add %1 TKOVPersistentForretningsKlasse|TH7MonStored| 1 000").arg(s),
+                                QStringLiteral("Update TH7MonStored %1 1").arg(s),
+                                QStringLiteral("Update TTestMedarbejder %1 1").arg(w),
+                                QStringLiteral("Add %1 TTestPerson|TTestMedarbejder| 1 010").arg(w),
+                                QStringLiteral("Remove TTestMedarbejder %1").arg(w),
+                                QStringLiteral("Views TTestMedarbejder"),
+                            }).join(QLatin1Char('\n')).toStdString());
+    worker->Free();
+    stored->Free();
+}
+
+TEST_F(KOVMonitorTest, PendingResetSendsEverythingFirst)
+{
+    auto *person = CreateNew<TTestPerson>();
+    auto *worker = CreateNew<TTestMedarbejder>();
+    Monitor->RequestReset();
+    // The reset runs even while single changes are not forwarded.
+    Monitor->UpdateClassViews(person);
+
+    ASSERT_FALSE(Viewer.Calls.isEmpty());
+    EXPECT_EQ(Viewer.Calls.first(), QStringLiteral("ClearAll"));
+    const QStringList adds = Viewer.Calls.mid(1);
+    EXPECT_EQ(Viewer.ObjectCount, adds.size());
+    const int personAt = adds.indexOf(QStringLiteral("Add %1 TTestPerson| 1 010").arg(person->ObjectID()));
+    const int workerAt = adds.indexOf(QStringLiteral("Add %1 TTestPerson|TTestMedarbejder| 1 010").arg(worker->ObjectID()));
+    ASSERT_GE(personAt, 0);
+    ASSERT_GE(workerAt, 0);
+    // Class by class from the root down: the parent class's objects come before the subclass's.
+    EXPECT_LT(personAt, workerAt);
+    EXPECT_FALSE(Monitor->ResetPending());
+    EXPECT_FALSE(Monitor->Refreshing());
+
+    Viewer.Calls.clear();
+    Monitor->UpdateClassViews(person);
+    EXPECT_TRUE(Viewer.Calls.isEmpty());
+    person->Free();
+    worker->Free();
+}
+
+TEST_F(KOVMonitorTest, ReplacingTheMonitorFreesTheOldOne)
+{
+    TH7Viewer other;
+    auto *second = new TTaskBrokerMonitor(&other);
+    SetTaskBrokerMonitor(second);
+    EXPECT_EQ(TaskBrokerMonitor(), second);
+    SetTaskBrokerMonitor(nullptr);
+    EXPECT_EQ(TaskBrokerMonitor(), nullptr);
+}
+
+} // namespace
+
+#include "KOVMonitorTest.moc"
