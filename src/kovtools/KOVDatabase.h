@@ -8,8 +8,8 @@
 // found by its DatabaseName, which queries and tables name. A live dataset writes an edited row with
 // UPDATE ... WHERE over the old values (upWhereAll) or the key columns (upWhereKeyOnly); a row that
 // another connection changed meanwhile makes the post fail with engine error 10259, a duplicate key
-// on insert with 9729. Values always travel as bound parameters; table and column names come from
-// the statement or the table name the caller gives.
+// on insert with 9729. Rows are written with bound parameters; table names must be plain identifiers
+// and column names are the database's own.
 
 #include <memory>
 #include <vector>

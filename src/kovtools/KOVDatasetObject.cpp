@@ -15,7 +15,7 @@
 #include "kovtools/KOVTaskBroker.h"
 #include "kovtools/KOVUtils.h"
 
-Q_LOGGING_CATEGORY(lcKOVSql, "kov.sql")
+Q_LOGGING_CATEGORY(lcKOVSql, "kov.sql", QtWarningMsg)
 
 KOV_BEGIN_CLASS(TKOVDatasetObject, TKOVSQLForretningsKlasse)
 KOV_END_CLASS
@@ -1048,13 +1048,6 @@ void TKOVDatasetObject::SetOwnStatement(TDataSet *Statement)
 {
     FOwnStatement.reset(Statement);
     FCurrentDataset = Statement;
-}
-
-std::unique_ptr<TDataSet> TKOVDatasetObject::TakeOwnStatement()
-{
-    if (FCurrentDataset == FOwnStatement.get())
-        FCurrentDataset = nullptr;
-    return std::move(FOwnStatement);
 }
 
 void TKOVDatasetObject::CloseObjectSQL()

@@ -246,8 +246,8 @@ protected:
 
     // Finds a column among the object's columns of the current row; nil when none.
     TField *FindColumn(const QString &Column);
+    // The object's own statement becomes its current dataset; the object owns it until CloseObjectSQL.
     void SetOwnStatement(TDataSet *Statement);
-    std::unique_ptr<TDataSet> TakeOwnStatement();
 
     // Whether the current row (or the row source) has that column among the object's columns.
     bool HasColumn(const QString &Column) const;

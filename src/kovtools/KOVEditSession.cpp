@@ -148,6 +148,17 @@ void TKOVRealEditSession::FreeEntry(TEditLogNode *Entry)
     delete Entry;
 }
 
+int TKOVRealEditSession::EditLogCount()
+{
+    return gState ? int(gState->Log.size()) : 0;
+}
+
+void TKOVRealEditSession::FreeLastEditLogEntry()
+{
+    if (gState && !gState->Log.isEmpty())
+        delete gState->Log.takeLast();
+}
+
 void TKOVRealEditSession::FreeOwnEntries()
 {
     if (!gState)

@@ -132,6 +132,11 @@ public:
     // property.
     void ClearLog();
 
+    // The number of entries of the edit log, and the removal and release of its last entry: a write
+    // that changed nothing takes back the entry it made.
+    static int EditLogCount();
+    static void FreeLastEditLogEntry();
+
 protected:
     // The session's entries in log order.
     QList<TEditLogNode *> OwnEntries() const;

@@ -693,7 +693,14 @@ TKOVForretningsKlasse *TKOVClass::CreateNew() const
     auto *obj = static_cast<TKOVForretningsKlasse *>(Create());
     if (!obj)
         throw EKOVFrameworkError(QStringLiteral("%1 cannot be created").arg(FName));
-    obj->CreateNew();
+    try {
+        obj->CreateNew();
+    } catch (...) {
+        // An object that failed before it was registered belongs to nobody.
+        if (!obj->IsRegistered())
+            obj->DestroyUnregistered();
+        throw;
+    }
     return obj;
 }
 

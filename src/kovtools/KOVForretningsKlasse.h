@@ -145,6 +145,8 @@ public:
     // State read by the framework
     bool IsLive() const { return FLiveMarker == LiveMarker; }
     bool IsDeleting() const { return FDeleting; }
+    // Clears (or sets) the being-deleted mark without the notices of UndoDelete.
+    void SetDeleting(bool value) { FDeleting = value; }
     bool IsFreeing() const { return FFreeing; }
     bool IsRegistered() const { return FRegistered; }
     bool Tracking() const { return FTracking; }

@@ -1,3 +1,4 @@
+#include "kovtools/TBMonitor.h"
 #include "kovtools/KOVPersistentForretningsKlasse.h"
 
 #include <QScopeGuard>
@@ -166,6 +167,8 @@ bool TKOVPersistentForretningsKlasse::RefreshObject()
         return true;
     }
     Notify(nullptr, KOVNotice::Changed, nullptr);
+    if (TTaskBrokerMonitor *monitor = TaskBrokerMonitor())
+        monitor->UpdateObject(this);
     return false;
 }
 
@@ -204,6 +207,8 @@ void TKOVPersistentForretningsKlasse::SaveObjectWithEditSession(TKOVEditSession 
     FSaveSession = Session;
     auto done = qScopeGuard([this] { FSaveSession = nullptr; });
     SaveObject();
+    if (TTaskBrokerMonitor *monitor = TaskBrokerMonitor())
+        monitor->UpdateObject(this);
 }
 
 bool TKOVPersistentForretningsKlasse::OKToDeleteObject()

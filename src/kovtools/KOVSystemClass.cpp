@@ -17,6 +17,7 @@
 
 #include "kovtools/KOVDatabase.h"
 #include "kovtools/KOVForretningsKlasseError.h"
+#include "kovtools/KOVMessagingBox.h"
 #include "kovtools/KOVTaskBroker.h"
 #include "kovtools/WinUtils.h"
 
@@ -250,45 +251,10 @@ QString BuiltInText(int Code)
     }
 }
 
-// The details box as a small dialog: the message, "OK" and "Detaljer".
+// The details box: the framework's messaging box form.
 int ExecMessagingBox(const QString &Caption, const QString &Message, const QString &Details)
 {
-    QDialog box;
-    box.setWindowTitle(Caption);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                       | Qt::WindowCloseButtonHint);
-
-    auto *image = new QLabel(&box);
-    image->setObjectName(QStringLiteral("KOVImage1"));
-    image->setPixmap(box.style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32));
-    auto *label = new QLabel(Message, &box);
-    label->setObjectName(QStringLiteral("lbMessage"));
-    label->setWordWrap(true);
-    label->setMinimumWidth(108);
-    auto *ok = new QPushButton(QStringLiteral("OK"), &box);
-    ok->setObjectName(QStringLiteral("pbOk"));
-    ok->setDefault(true);
-    auto *details = new QPushButton(QStringLiteral("Detaljer"), &box);
-    details->setObjectName(QStringLiteral("pbDetaljer"));
-
-    QObject::connect(ok, &QPushButton::clicked, &box, &QDialog::accept);
-    QObject::connect(details, &QPushButton::clicked, &box, [&box, Details] {
-        ShowKOVMessageBox(Details, box.windowTitle(), MB_ICONEXCLAMATION + MB_TASKMODAL);
-    });
-
-    auto *top = new QHBoxLayout;
-    top->addWidget(image, 0, Qt::AlignTop);
-    top->addWidget(label, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ok);
-    buttons->addWidget(details);
-    auto *layout = new QVBoxLayout(&box);
-    layout->addLayout(top);
-    layout->addLayout(buttons);
-
-    return box.exec() == QDialog::Accepted ? IDOK : IDCANCEL;
+    return TfrmKOVMessagingBox::Execute(Caption, Message, Details);
 }
 
 } // namespace
@@ -356,7 +322,7 @@ void SetBoundControlFinder(TKOVBoundControlFinder finder)
 // ---------------------------------------------------------------------------------------------------
 // TKOVSystemKlasse
 
-KOV_BEGIN_CLASS(TKOVSystemKlasse, TKOVForretningsKlasse)
+KOV_BEGIN_CLASS(TKOVSystemKlasse, TKOVDBForretningsKlasse)
     .Property("UserName", &TKOVSystemKlasse::UserName, &TKOVSystemKlasse::SetUserName)
     .Property("UndefinedValues", &TKOVSystemKlasse::UndefinedValues, &TKOVSystemKlasse::SetUndefinedValues)
 KOV_END_CLASS

@@ -11,7 +11,7 @@
 
 #include <QString>
 
-#include "kovtools/KOVForretningsKlasse.h"
+#include "kovtools/KOVDBForretningsKlasse.h"
 
 class EKOVException;
 class QMetaObject;
@@ -137,9 +137,9 @@ using TKOVBoundControlFinder = std::function<QWidget *(QWidget *Form, TKOVForret
                                                        const QString &PropertyName)>;
 void SetBoundControlFinder(TKOVBoundControlFinder finder);
 
-class TKOVSystemKlasse : public TKOVForretningsKlasse
+class TKOVSystemKlasse : public TKOVDBForretningsKlasse
 {
-    KOV_CLASS(TKOVSystemKlasse, TKOVForretningsKlasse)
+    KOV_CLASS(TKOVSystemKlasse, TKOVDBForretningsKlasse)
 
 public:
     TKOVSystemKlasse();

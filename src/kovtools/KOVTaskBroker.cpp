@@ -10,6 +10,7 @@
 #include "kovtools/KOVForretningsKlasse.h"
 #include "kovtools/KOVForretningsKlasseHint.h"
 #include "kovtools/KOVList.h"
+#include "kovtools/TBMonitor.h"
 #include "platform/KOVMessages.h"
 
 TKOVClassNode::TKOVClassNode(const TKOVClass *cls, TKOVClassNode *parent)
@@ -98,6 +99,19 @@ TKOVObjectNode *TKOVTaskBroker::FindNode(TKOVClassNode *ClassNode, const QString
 
 namespace {
 
+// An attached object viewer hears of every registration, release and change of views.
+void monitorAdd(TKOVForretningsKlasse *Obj)
+{
+    if (TTaskBrokerMonitor *monitor = TaskBrokerMonitor())
+        monitor->AddObject(Obj);
+}
+
+void monitorUpdate(TKOVForretningsKlasse *Obj)
+{
+    if (TTaskBrokerMonitor *monitor = TaskBrokerMonitor())
+        monitor->UpdateObject(Obj);
+}
+
 // Removes one node from an id index; the entry is looked for under its id first, then anywhere, so that
 // an ObjectID changed behind the map's back still goes.
 void removeEntry(std::unordered_multimap<QString, TKOVObjectNode *, TStringHash> &ids, const QString &id,
@@ -130,6 +144,7 @@ void TKOVTaskBroker::AddObject(TKOVForretningsKlasse *Obj)
     node->Sequence = ++FSequence;
     node->ClassNode->Ids.emplace(Obj->ObjectID(), node);
     Obj->SetIdentityNode(node);
+    monitorAdd(Obj);
 }
 
 void TKOVTaskBroker::RemoveID(TKOVForretningsKlasse *Obj)
@@ -137,6 +152,8 @@ void TKOVTaskBroker::RemoveID(TKOVForretningsKlasse *Obj)
     TKOVObjectNode *node = Obj->IdentityNode();
     if (!node)
         return;
+    if (TTaskBrokerMonitor *monitor = TaskBrokerMonitor())
+        monitor->RemoveObject(Obj);
     // The entry is found by its node, so an ObjectID changed behind the map's back still goes.
     removeEntry(node->ClassNode->Ids, Obj->ObjectID(), node);
     delete node;
@@ -169,8 +186,10 @@ TKOVForretningsKlasse *TKOVTaskBroker::FindObject(const QString &ObjectID, const
 
 void TKOVTaskBroker::IncRefCount(TKOVForretningsKlasse *Obj)
 {
-    if (Obj->IsLive() && Obj->IdentityNode())
+    if (Obj->IsLive() && Obj->IdentityNode()) {
         ++Obj->IdentityNode()->RefCount;
+        monitorUpdate(Obj);
+    }
 }
 
 bool TKOVTaskBroker::DecRefCount(TKOVForretningsKlasse *Obj)
@@ -182,6 +201,7 @@ bool TKOVTaskBroker::DecRefCount(TKOVForretningsKlasse *Obj)
         return true;
     if (node->RefCount > 0)
         --node->RefCount;
+    monitorUpdate(Obj);
     if (node->RefCount > 0)
         return false;
     return !IsLocked(Obj->ClassType()) || Obj->IsDeleting();
@@ -229,14 +249,18 @@ void removeView(QList<QPointer<QObject>> &views, quint64 &version, QObject *view
 
 void TKOVTaskBroker::AttachView(TKOVForretningsKlasse *Obj, QObject *View)
 {
-    if (Obj->IsLive() && Obj->IdentityNode())
+    if (Obj->IsLive() && Obj->IdentityNode()) {
         addOnce(Obj->IdentityNode()->Views, Obj->IdentityNode()->ViewsVersion, View);
+        monitorUpdate(Obj);
+    }
 }
 
 void TKOVTaskBroker::DetachView(TKOVForretningsKlasse *Obj, QObject *View)
 {
-    if (Obj->IsLive() && Obj->IdentityNode())
+    if (Obj->IsLive() && Obj->IdentityNode()) {
         removeView(Obj->IdentityNode()->Views, Obj->IdentityNode()->ViewsVersion, View);
+        monitorUpdate(Obj);
+    }
 }
 
 void TKOVTaskBroker::AttachClassView(const TKOVClass *Class, QObject *View)
@@ -313,6 +337,7 @@ void TKOVTaskBroker::ObjectDeleted(TKOVForretningsKlasse *Obj)
     }
     if (FCurrentEditSession)
         FCurrentEditSession->LogDelete(Obj);
+    monitorUpdate(Obj);
 }
 
 void TKOVTaskBroker::OnPreSetProperty(TKOVForretningsKlasse *Obj, const QString &PropertyName)

@@ -89,8 +89,10 @@ void TTaskBrokerMonitor::RemoveObject(TKOVForretningsKlasse *Obj)
     PerformPendingReset();
     if (!FActive || !FViewer || !Obj)
         return;
+    // During destruction the object answers its root class; its identity-map entry still knows the real one.
+    const TKOVClass *cls = Obj->IdentityNode() ? Obj->IdentityNode()->ClassNode->Class : Obj->ClassType();
     QMetaObject::invokeMethod(FViewer.data(), "RemoveObject", Qt::DirectConnection,
-                              Q_ARG(QString, Obj->ClassType()->ClassName()), Q_ARG(QString, Obj->ObjectID()));
+                              Q_ARG(QString, cls->ClassName()), Q_ARG(QString, Obj->ObjectID()));
 }
 
 void TTaskBrokerMonitor::UpdateObject(TKOVForretningsKlasse *Obj)

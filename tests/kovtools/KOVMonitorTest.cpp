@@ -89,6 +89,7 @@ TEST_F(KOVMonitorTest, SingleChangesCarryTheObjectsState)
     auto *worker = CreateNew<TTestMedarbejder>();
     auto *stored = CreateNew<TH7MonStored>();
     Viewer.Known = {stored->ObjectID()};
+    Viewer.Calls.clear();
 
     Monitor->AddObject(worker);
     Monitor->AddObject(stored);
@@ -111,6 +112,20 @@ TEST_F(KOVMonitorTest, SingleChangesCarryTheObjectsState)
                             }).join(QLatin1Char('\n')).toStdString());
     worker->Free();
     stored->Free();
+}
+
+TEST_F(KOVMonitorTest, TheIdentityMapReportsRegistrationsReferencesAndRemovals)
+{
+    Monitor->SetActive(true);
+    auto *person = CreateNew<TTestPerson>();
+    const QString id = person->ObjectID();
+    Viewer.Known = {id};
+    person->IncRefCount();
+    person->Free();
+    person->Free();
+    EXPECT_EQ(Viewer.Calls.first(), QStringLiteral("Add %1 TTestPerson| 1 010").arg(id));
+    EXPECT_TRUE(Viewer.Calls.contains(QStringLiteral("Update TTestPerson %1 2").arg(id)));
+    EXPECT_EQ(Viewer.Calls.last(), QStringLiteral("Remove TTestPerson %1").arg(id)) << Viewer.Calls.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(KOVMonitorTest, PendingResetSendsEverythingFirst)

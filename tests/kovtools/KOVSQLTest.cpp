@@ -130,11 +130,6 @@ KOV_END_CLASS
 
 namespace {
 
-std::string S(const QString &text)
-{
-    return text.toStdString();
-}
-
 class KOVSQLTest : public ::testing::Test
 {
 protected:

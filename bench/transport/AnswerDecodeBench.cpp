@@ -1,0 +1,128 @@
+// The answer path: from the text of a 5 MB answer holding a list of 10,000 account-card lines to the value
+// objects, as the transport parses it (Boost.JSON into one arena) and the stub routine reads it (the table-driven
+// decoding of the wire). The parse and the decoding are also measured alone.
+
+#include <stdexcept>
+#include <string>
+
+#include <boost/json/object.hpp>
+#include <boost/json/parse.hpp>
+
+#include <benchmark/benchmark.h>
+
+#include "interfaces/benchwire/dk_kov_q27_benchwire_i.h"
+#include "interfaces/runtime/JsonReader.h"
+#include "interfaces/runtime/JsonWriter.h"
+#include "interfaces/runtime/WireCodec.h"
+
+namespace {
+
+using benchwire::BenchFacade;
+using benchwire::KontokortLinieStateArray;
+
+const TWireOperation &ListOperation()
+{
+    return BenchFacade::WireOperations[0];
+}
+
+// The answer as the server writes it: [null, [line, ...]] in "returnValue" and an empty error list.
+std::string AnswerText(int count)
+{
+    KontokortLinieStateArray lines;
+    lines.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        auto l = std::make_shared<benchwire::TKontokortLinieState>();
+        l->setId(QStringLiteral("P90210-%1").arg(i));
+        l->setDato(20240101 + i % 28);
+        l->setBilag(i / 3);
+        l->setTekst(QStringLiteral("Køb af foder hos Ærø Grovvare A/S, følgeseddel %1, levering uge %2")
+                        .arg(i * 7)
+                        .arg(i % 52 + 1));
+        l->setDebet((i % 100000) * 1.25);
+        l->setKredit(0);
+        l->setSaldo(i * 3.75);
+        l->setModkonto(1000 + i % 8000);
+        l->setKodeMoms(1);
+        l->setMomsBeloeb(i * 0.3125);
+        l->setKvantum(-1e125);
+        l->setKodeSted(-2147483647);
+        l->setKodeProduktionsgren(i % 40);
+        l->setKodeVirkprivat(u'V');
+        l->setKodePerson(u' ');
+        l->setAjourfoertInitialer(QStringLiteral("KOV"));
+        l->setTekstFraKontoplan(i % 3 == 0);
+        l->setLinieType(benchwire::LinieType::POSTERING);
+        l->setUrl(QStringLiteral("https://arkiv.example.invalid/bilag/90210/%1/original.pdf").arg(i));
+        l->setMarkeringer({1, i % 7, 3});
+        lines.push_back(std::move(l));
+    }
+    int systemNummer = 90210;
+    generel::InvalidStateStates fejl;
+    void *const args[] = {&systemNummer, &fejl};
+    boost::json::object answer;
+    Wire::WriteAnswer(answer, ListOperation(), args, &lines);
+    return Wire::CompactText(answer);
+}
+
+boost::json::value Parse(const std::string &text)
+{
+    boost::system::error_code error;
+    boost::json::value answer = Wire::ParseJson(text, error);
+    if (error || !answer.is_object())
+        throw std::runtime_error("the answer text is no JSON object");
+    return answer;
+}
+
+const std::string &Answer()
+{
+    static const std::string text = AnswerText(10000);
+    return text;
+}
+
+void Read(const boost::json::object &answer, KontokortLinieStateArray &result)
+{
+    int systemNummer = 90210;
+    generel::InvalidStateStates fejl;
+    void *const args[] = {&systemNummer, &fejl};
+    Wire::ReadAnswer(answer, ListOperation(), args, &result);
+}
+
+void BM_AnswerTextToValueObjects(benchmark::State &state)
+{
+    const std::string &text = Answer();
+    for (auto _ : state) {
+        const boost::json::value answer = Parse(text);
+        KontokortLinieStateArray result;
+        Read(answer.as_object(), result);
+        benchmark::DoNotOptimize(result.constData());
+    }
+    state.SetBytesProcessed(qint64(state.iterations()) * qint64(text.size()));
+    state.counters["answer_bytes"] = double(text.size());
+}
+BENCHMARK(BM_AnswerTextToValueObjects)->Unit(benchmark::kMillisecond);
+
+void BM_AnswerParseOnly(benchmark::State &state)
+{
+    const std::string &text = Answer();
+    for (auto _ : state) {
+        const boost::json::value answer = Parse(text);
+        benchmark::DoNotOptimize(&answer);
+    }
+    state.SetBytesProcessed(qint64(state.iterations()) * qint64(text.size()));
+}
+BENCHMARK(BM_AnswerParseOnly)->Unit(benchmark::kMillisecond);
+
+void BM_AnswerDecodeOnly(benchmark::State &state)
+{
+    const std::string &text = Answer();
+    const boost::json::value answer = Parse(text);
+    for (auto _ : state) {
+        KontokortLinieStateArray result;
+        Read(answer.as_object(), result);
+        benchmark::DoNotOptimize(result.constData());
+    }
+    state.SetBytesProcessed(qint64(state.iterations()) * qint64(text.size()));
+}
+BENCHMARK(BM_AnswerDecodeOnly)->Unit(benchmark::kMillisecond);
+
+} // namespace

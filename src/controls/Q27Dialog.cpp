@@ -1,0 +1,66 @@
+#include "controls/Q27Dialog.h"
+
+#include <QAction>
+#include <QActionGroup>
+
+#include "controls/Q27SystemInterface.h"
+
+Qt::WindowFlags TfrmQ27Dialog::DialogFlags()
+{
+    return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
+}
+
+TfrmQ27Dialog::TfrmQ27Dialog(QWidget *Owner, Qt::WindowFlags Flags)
+    : TfrmQ27(Owner, Flags)
+{
+    acMain = new QActionGroup(this);
+    acMain->setObjectName(QStringLiteral("acMain"));
+    acMain->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
+    acHjaelp = new QAction(QStringLiteral("Hjælp"), acMain);
+    acHjaelp->setObjectName(QStringLiteral("acHjaelp"));
+    acHjaelp->setShortcut(QKeySequence(Qt::Key_F1));
+    acHjaelp->setShortcutContext(Qt::WindowShortcut);
+    addAction(acHjaelp);
+    connect(acHjaelp, &QAction::triggered, this, [this] { acHjaelpExecute(); });
+}
+
+void TfrmQ27Dialog::KontrollerAdgang()
+{
+    if (!Klasse().HarAdgang())
+        throw EIngenAdgang(QStringLiteral("Du har ikke adgang til dette billede"));
+    FAdgangKontrolleret = true;
+}
+
+int TfrmQ27Dialog::exec()
+{
+    if (!FAdgangKontrolleret)
+        KontrollerAdgang();
+    return TfrmQ27::exec();
+}
+
+void TfrmQ27Dialog::open()
+{
+    if (!FAdgangKontrolleret)
+        KontrollerAdgang();
+    TfrmQ27::open();
+}
+
+void TfrmQ27Dialog::setVisible(bool Visible)
+{
+    // A dialog made without Create is checked before it first appears.
+    if (Visible && !FAdgangKontrolleret)
+        KontrollerAdgang();
+    TfrmQ27::setVisible(Visible);
+}
+
+void TfrmQ27Dialog::Loaded()
+{
+    TfrmQ27::Loaded();
+    CenterOnScreen();
+}
+
+void TfrmQ27Dialog::acHjaelpExecute()
+{
+    if (IQ27System *system = Q27System())
+        system->ShowFormHelp(this);
+}

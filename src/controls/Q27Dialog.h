@@ -1,0 +1,67 @@
+#pragma once
+
+// The base of every modal dialog of the product: a product form with a fixed border, centred on the
+// screen, with the help action on F1, that refuses to open for a user without access to its class.
+
+#include <memory>
+#include <utility>
+
+#include "controls/Q27Form.h"
+#include "platform/Exception.h"
+
+class QAction;
+class QActionGroup;
+
+// The modal results that product dialogs end with and their callers compare.
+namespace Q27ModalResult {
+constexpr int mrNone = 0;
+constexpr int mrOk = 1;
+constexpr int mrCancel = 2;
+} // namespace Q27ModalResult
+
+// Raised when a dialog is opened by a user whose type its access levels do not admit.
+class EIngenAdgang : public Exception
+{
+    Q27_EXCEPTION_CLASS(EIngenAdgang)
+public:
+    using Exception::Exception;
+};
+
+class TfrmQ27Dialog : public TfrmQ27
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmQ27Dialog(QWidget *Owner = nullptr, Qt::WindowFlags Flags = DialogFlags());
+
+    static Qt::WindowFlags DialogFlags();
+
+    // Creates a dialog of class F and checks the user's access to F; without access the dialog is
+    // destroyed again and EIngenAdgang raised. Dialogs are created this way; one created otherwise
+    // makes the check when it is first shown.
+    template <class F, class... Args>
+    static F *Create(Args &&...args)
+    {
+        std::unique_ptr<F> dialog(new F(std::forward<Args>(args)...));
+        dialog->KontrollerAdgang();
+        return dialog.release();
+    }
+
+    // Raises EIngenAdgang when the logged-on user has no access to the dialog's class.
+    void KontrollerAdgang();
+
+    int exec() override;
+    void open() override;
+    void setVisible(bool Visible) override;
+
+    QActionGroup *acMain = nullptr;
+    QAction *acHjaelp = nullptr;
+
+protected:
+    void Loaded() override;
+    // Shows the help of the dialog through the system object.
+    virtual void acHjaelpExecute();
+
+private:
+    bool FAdgangKontrolleret = false;
+};

@@ -1,0 +1,698 @@
+#include "controls/Q27Form.h"
+
+#include <algorithm>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDebug>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QSet>
+
+#include "controls/Q27ControlBar.h"
+#include "controls/Q27FormAdgang.h"
+#include "controls/Q27Panel.h"
+#include "controls/Q27SystemInterface.h"
+#include "controls/frameErrorPanel.h"
+#include "kovtools/KOVAssociationBroker.h"
+#include "kovtools/KOVEditSession.h"
+#include "kovtools/KOVForretningsKlasseError.h"
+#include "kovtools/KOVObjectController.h"
+#include "kovtools/KOVSystemClass.h"
+#include "kovtools/WinUtils.h"
+#include "platform/KOVMessages.h"
+
+namespace {
+
+constexpr int MenuHelpContext = 40010000;
+
+// Set while a control-bar toggle is passed on to the other open forms, so that each follows once.
+bool ToggleInProgress = false;
+
+std::vector<TfrmQ27 *> &LiveForms()
+{
+    static std::vector<TfrmQ27 *> forms;
+    return forms;
+}
+
+struct TClassRecord {
+    TfrmQ27ClassFunctions Functions;
+    bool Listed = false;
+};
+
+std::unordered_map<const QMetaObject *, TClassRecord> &ClassRecords()
+{
+    static std::unordered_map<const QMetaObject *, TClassRecord> records;
+    return records;
+}
+
+std::unique_ptr<TQ27FormAdgang> &RegisterInstance()
+{
+    static std::unique_ptr<TQ27FormAdgang> instance;
+    return instance;
+}
+
+// The form classes that have shown the missing-registration warning.
+QSet<const QMetaObject *> &WarnedClasses()
+{
+    static QSet<const QMetaObject *> warned;
+    return warned;
+}
+
+// The key preview of the product forms: every key pressed in a product form reaches the form's
+// FormKeyDown before the focused control sees it.
+class TKeyPreview : public QObject
+{
+public:
+    static void Install()
+    {
+        static TKeyPreview *preview = nullptr;
+        if (preview || !qApp)
+            return;
+        preview = new TKeyPreview(qApp);
+        qApp->installEventFilter(preview);
+    }
+
+protected:
+    bool eventFilter(QObject *Watched, QEvent *Event) override
+    {
+        if (Event->type() != QEvent::KeyPress || !Watched->isWidgetType())
+            return false;
+        auto *widget = static_cast<QWidget *>(Watched);
+        // A key that the focused control passes on travels up its parents; the form sees it once.
+        auto *form = qobject_cast<TfrmQ27 *>(widget->window());
+        if (!form)
+            return false;
+        QWidget *focus = form->focusWidget();
+        if (focus ? widget != focus : widget != form)
+            return false;
+        return form->FormKeyDown(widget, static_cast<QKeyEvent *>(Event));
+    }
+
+private:
+    using QObject::QObject;
+};
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// Access registry
+
+TQ27FormAdgang *GetFormAdgangRegister()
+{
+    std::unique_ptr<TQ27FormAdgang> &instance = RegisterInstance();
+    if (!instance)
+        instance = std::make_unique<TQ27FormAdgang>();
+    return instance.get();
+}
+
+// The registry exists before the form units register, as the class records do.
+static const bool FormAdgangRegisterCreated = (GetFormAdgangRegister(), true);
+
+void RegistrerFormAdgang(TfrmQ27Class FormKlasse, int LaeseAdgang, int SkriveAdgang)
+{
+    if (LaeseAdgang < SkriveAdgang)
+        throw Exception(QStringLiteral("Form klassen \"%1\" kan ikke registreres med lavere læseadgang end skriveadgang")
+                            .arg(FormKlasse.ClassName()));
+    GetFormAdgangRegister()->Registrer(FormKlasse.MetaObject(), LaeseAdgang, SkriveAdgang);
+}
+
+QStringList FormKlasserUdenAdgang()
+{
+    QStringList result;
+    for (const auto &[metaObject, record] : ClassRecords()) {
+        if (record.Listed && !TfrmQ27Class(metaObject).FindAdgang())
+            result.append(QString::fromLatin1(metaObject->className()));
+    }
+    result.sort();
+    return result;
+}
+
+void AdvarOmFormKlasserUdenAdgang()
+{
+#ifndef NDEBUG
+    const QStringList missing = FormKlasserUdenAdgang();
+    if (!missing.isEmpty())
+        qWarning().noquote() << "Form classes without an access registration (open to every user type):"
+                             << missing.join(QStringLiteral(", "));
+#endif
+}
+
+// The unit initialisations of the form units have all run once the application object exists.
+static void WarnAtStartUp()
+{
+    AdvarOmFormKlasserUdenAdgang();
+}
+Q_COREAPP_STARTUP_FUNCTION(WarnAtStartUp)
+
+IQ27System *Q27System()
+{
+    return dynamic_cast<IQ27System *>(SystemObject());
+}
+
+// ---------------------------------------------------------------------------------------------------
+// TfrmQ27Class
+
+QString TfrmQ27Class::ClassName() const
+{
+    return FMetaObject ? QString::fromLatin1(FMetaObject->className()) : QString();
+}
+
+TfrmQ27Class TfrmQ27Class::ClassParent() const
+{
+    return TfrmQ27Class(FMetaObject ? FMetaObject->superClass() : nullptr);
+}
+
+bool TfrmQ27Class::InheritsFromQ27() const
+{
+    return FMetaObject && FMetaObject->inherits(&TfrmQ27::staticMetaObject);
+}
+
+bool TfrmQ27Class::AdgangTilladt(int Brugertype, int LaeseAdgang, int SkriveAdgang) const
+{
+    return TfrmQ27::ClassFunctionsOf(FMetaObject).AdgangTilladt(*this, Brugertype, LaeseAdgang, SkriveAdgang);
+}
+
+bool TfrmQ27Class::HarAdgangForBrugertype(int Brugertype) const
+{
+    return TfrmQ27::ClassFunctionsOf(FMetaObject).HarAdgangForBrugertype(*this, Brugertype);
+}
+
+bool TfrmQ27Class::HarAdgang() const
+{
+    return TfrmQ27::ClassFunctionsOf(FMetaObject).HarAdgang(*this);
+}
+
+TAdgang *TfrmQ27Class::FindAdgang() const
+{
+    TQ27FormAdgang *registry = GetFormAdgangRegister();
+    for (const QMetaObject *cls = FMetaObject; cls; cls = cls->superClass()) {
+        if (TAdgang *adgang = registry->Find(cls))
+            return adgang;
+        // TfrmQ27 itself is never consulted as an ancestor.
+        if (!cls->inherits(&TfrmQ27::staticMetaObject) || cls->superClass() == &TfrmQ27::staticMetaObject)
+            break;
+    }
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// TfrmQ27: class functions
+
+void TfrmQ27::RegisterClassFunctions(const QMetaObject *Class, const TfrmQ27ClassFunctions &Functions, bool Listed)
+{
+    TClassRecord &record = ClassRecords()[Class];
+    record.Functions = Functions;
+    record.Listed = record.Listed || Listed;
+}
+
+const TfrmQ27ClassFunctions &TfrmQ27::ClassFunctionsOf(const QMetaObject *Class)
+{
+    static const TfrmQ27ClassFunctions base = [] {
+        TfrmQ27ClassFunctions f;
+        f.AdgangTilladt = &TfrmQ27::AdgangTilladt;
+        f.HarAdgangForBrugertype = &TfrmQ27::HarAdgangForBrugertype;
+        f.HarAdgang = &TfrmQ27::HarAdgang;
+        return f;
+    }();
+    const auto &records = ClassRecords();
+    for (const QMetaObject *cls = Class; cls && cls != &TfrmQ27::staticMetaObject; cls = cls->superClass()) {
+        const auto it = records.find(cls);
+        if (it != records.end())
+            return it->second.Functions;
+    }
+    return base;
+}
+
+bool TfrmQ27::AdgangTilladt(TfrmQ27Class, int Brugertype, int LaeseAdgang, int)
+{
+    return LaeseAdgang == -1 || LaeseAdgang >= Brugertype;
+}
+
+bool TfrmQ27::HarAdgangForBrugertype(TfrmQ27Class Self, int Brugertype)
+{
+    if (const TAdgang *adgang = Self.FindAdgang())
+        return Self.AdgangTilladt(Brugertype, adgang->GetLaeseAdgang(), adgang->GetSkriveAdgang());
+    return Self.AdgangTilladt(Brugertype, -1, -1);
+}
+
+bool TfrmQ27::HarAdgang(TfrmQ27Class Self)
+{
+    const IQ27System *system = Q27System();
+    return Self.HarAdgangForBrugertype(system ? system->aktuelBrugertype() : 0);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// TfrmQ27
+
+Qt::WindowFlags TfrmQ27::DefaultFlags()
+{
+    // No border icons.
+    return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+}
+
+TfrmQ27::TfrmQ27(QWidget *Owner, Qt::WindowFlags Flags)
+    : TKOVForm(Owner, Flags)
+{
+    ToggleInProgress = false;
+    LiveForms().push_back(this);
+    TKeyPreview::Install();
+    FFocusConnection = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *Now) {
+        if (Now && Now != this && isAncestorOf(Now))
+            SetFocusedControl(Now);
+    });
+
+    IQ27System *system = Q27System();
+    if (system)
+        system->RegisterForm(this);
+    FToolbarVist = system ? system->visToolbar() : true;
+}
+
+TfrmQ27::~TfrmQ27()
+{
+    // Focus moves while the controls go; the half-destroyed form must not hear of it.
+    disconnect(FFocusConnection);
+    auto &forms = LiveForms();
+    forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
+
+    IQ27System *system = Q27System();
+    const bool quitting = system && system->QuittingForClientUpdate();
+    // Unregistered even while quitting: the system object must never route an error to a form that
+    // is gone.
+    if (system)
+        system->UnregisterForm(this);
+    if (SystemObject() && !quitting) {
+        QWidget *mainForm = ApplicationMainForm();
+        if (mainForm && mainForm != this)
+            SendKOVMessage(mainForm, KOVMsg::FormDestroying, reinterpret_cast<qintptr>(this), 0);
+    }
+
+    if (FBrokerSuspended && SystemObject() && !quitting) {
+        // The form's controls release their objects first; the broker trims them once it resumes.
+        const auto children = findChildren<QObject *>(Qt::FindDirectChildrenOnly);
+        for (QObject *child : children)
+            delete child;
+        AssociationBroker()->Suspend(true);
+    }
+}
+
+int TfrmQ27::GetLaeseAdgang() const
+{
+    const TAdgang *adgang = Klasse().FindAdgang();
+    return adgang ? adgang->GetLaeseAdgang() : -1;
+}
+
+int TfrmQ27::GetSkriveAdgang() const
+{
+    const TAdgang *adgang = Klasse().FindAdgang();
+    return adgang ? adgang->GetSkriveAdgang() : -1;
+}
+
+bool TfrmQ27::LandmandOpdateringsAdgang() const
+{
+    const IQ27System *system = Q27System();
+    return GetSkriveAdgang() >= (system ? system->aktuelBrugertype() : 0);
+}
+
+QList<TfrmQ27 *> TfrmQ27::OpenForms()
+{
+    const auto &forms = LiveForms();
+    return QList<TfrmQ27 *>(forms.begin(), forms.end());
+}
+
+void TfrmQ27::Loaded()
+{
+    TKOVForm::Loaded();
+    QFont f = font();
+    f.setPixelSize(11);
+    setFont(f);
+
+#ifndef NDEBUG
+    if (!Klasse().FindAdgang() && metaObject() != &TfrmQ27::staticMetaObject && !WarnedClasses().contains(metaObject())) {
+        WarnedClasses().insert(metaObject());
+        qWarning().noquote() << "Form class" << Klasse().ClassName()
+                             << "has no access registration; it is open to every user type";
+    }
+#endif
+
+    const auto bars = findChildren<TQ27ControlBar *>();
+    for (TQ27ControlBar *bar : bars)
+        bar->Loaded();
+}
+
+void TfrmQ27::SetFocusedControl(QWidget *Control)
+{
+    if (Control != this)
+        FSidstFokuseret = Control;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Numbered panels
+
+int TfrmQ27::AktueltPanelNummer()
+{
+    QWidget *control = focusWidget();
+    if (!control || control == this)
+        control = FSidstFokuseret;
+    for (QWidget *w = control; w && w != this; w = w->parentWidget()) {
+        auto *panel = qobject_cast<TQ27Panel *>(w);
+        if (panel && panel->KOVPanelNummer() > 0) {
+            FAktueltPanel = panel;
+            return panel->KOVPanelNummer();
+        }
+    }
+    return 0;
+}
+
+TQ27Panel *TfrmQ27::aktueltPanel()
+{
+    AktueltPanelNummer();
+    return FAktueltPanel;
+}
+
+QList<TQ27Panel *> TfrmQ27::FindPanelListe()
+{
+    if (!FPanelListeBygget) {
+        FPanelListeBygget = true;
+        QList<TQ27Panel *> panels;
+        const auto all = findChildren<TQ27Panel *>();
+        for (TQ27Panel *panel : all) {
+            if (panel->KOVPanelNummer() > 0)
+                panels.append(panel);
+        }
+        std::stable_sort(panels.begin(), panels.end(), [](const TQ27Panel *a, const TQ27Panel *b) {
+            return a->KOVPanelNummer() < b->KOVPanelNummer();
+        });
+        for (TQ27Panel *panel : panels)
+            FPanelListe.append(panel);
+    }
+    // Panels destroyed since the list was built drop out.
+    QList<TQ27Panel *> result;
+    for (const QPointer<TQ27Panel> &panel : std::as_const(FPanelListe)) {
+        if (panel)
+            result.append(panel);
+    }
+    return result;
+}
+
+QWidget *TfrmQ27::FindFoersteKontrol(QWidget *Container)
+{
+    if (!Container)
+        return nullptr;
+    QList<QWidget *> children = Container->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    children.removeIf([](const QWidget *w) { return w->isWindow(); });
+
+    // Tab order is the window's focus chain.
+    QHash<const QWidget *, int> tabOrder;
+    QWidget *window = Container->window();
+    int index = 0;
+    for (QWidget *w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
+        tabOrder.insert(w, index++);
+    std::stable_sort(children.begin(), children.end(), [&tabOrder](const QWidget *a, const QWidget *b) {
+        return tabOrder.value(a, INT_MAX) < tabOrder.value(b, INT_MAX);
+    });
+
+    for (QWidget *child : children) {
+        if (child->inherits("TQ27PageControl"))
+            continue;
+        QWidget *candidate = child;
+        // A container is replaced by its own first control; a control that takes the focus itself is
+        // a candidate even when it is built of inner widgets.
+        const bool takesFocus = child->focusPolicy() & Qt::TabFocus;
+        if (!takesFocus && !child->findChildren<QWidget *>(Qt::FindDirectChildrenOnly).isEmpty())
+            candidate = FindFoersteKontrol(child);
+        if (!candidate || !CanFocus(candidate) || !candidate->isEnabled() || !(candidate->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (auto *radio = qobject_cast<QRadioButton *>(candidate); radio && !radio->isChecked())
+            continue;
+        return candidate;
+    }
+    return nullptr;
+}
+
+void TfrmQ27::FokuserPanel(TQ27Panel *Panel)
+{
+    if (QWidget *control = FindFoersteKontrol(Panel))
+        control->setFocus(Qt::TabFocusReason);
+}
+
+void TfrmQ27::SkiftPanel(bool Baglaens)
+{
+    FPanelSkiftIGang = true;
+    const auto done = qScopeGuard([this] { FPanelSkiftIGang = false; });
+
+    const int nummer = AktueltPanelNummer();
+    const QList<TQ27Panel *> panels = FindPanelListe();
+    int start = -1;
+    for (int i = 0; i < panels.size(); ++i) {
+        if (panels.at(i)->KOVPanelNummer() == nummer) {
+            start = i;
+            break;
+        }
+    }
+    if (start < 0)
+        return;
+    const int count = int(panels.size());
+    int i = start;
+    do {
+        i = Baglaens ? (i == 0 ? count - 1 : i - 1) : (i == count - 1 ? 0 : i + 1);
+    } while (i != start && !FindFoersteKontrol(panels.at(i)));
+    FokuserPanel(panels.at(i));
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Keys
+
+bool TfrmQ27::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
+{
+    const Qt::KeyboardModifiers shift = Event->modifiers() & ~Qt::KeypadModifier;
+    switch (Event->key()) {
+    case Qt::Key_F6:
+        SkiftPanel(shift == Qt::ShiftModifier);
+        return false;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        if (!(shift & Qt::AltModifier))
+            return false;
+        if (QWidget *mainForm = ApplicationMainForm())
+            SendKOVMessage(mainForm, Event->key() == Qt::Key_Left ? KOVMsg::PreviousPicture : KOVMsg::NextPicture);
+        return true;
+    case Qt::Key_Plus:
+    case Qt::Key_Slash: {
+        if (!(Event->modifiers() & Qt::KeypadModifier) || !Sender)
+            return false;
+        if (inherits("TQ27Lommeregner"))
+            return false;
+        // A grid and its in-cell editor use the keys themselves.
+        for (QWidget *w = focusWidget(); w; w = w->parentWidget()) {
+            if (w->inherits("TQ27Grid"))
+                return false;
+        }
+        SendTab(Sender, Event->key() == Qt::Key_Slash);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void TfrmQ27::SendTab(QWidget *Sender, bool Baglaens)
+{
+    // Posted, so that the focus moves after the key has been handled, as with Tab and Shift+Tab.
+    if (Baglaens)
+        QCoreApplication::postEvent(Sender, new QKeyEvent(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier));
+    else
+        QCoreApplication::postEvent(Sender, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
+}
+
+bool TfrmQ27::focusNextPrevChild(bool Next)
+{
+    // A grid handles Tab itself, in its cells and in its in-cell editor.
+    for (QWidget *w = focusWidget(); w && w != this; w = w->parentWidget()) {
+        if (w->inherits("TQ27Grid"))
+            return false;
+    }
+    return TKOVForm::focusNextPrevChild(Next);
+}
+
+void TfrmQ27::closeEvent(QCloseEvent *Event)
+{
+    // Only the main window and the log-on close from the window system; every other form is closed
+    // by the application's own commands.
+    if (Event->spontaneous() && this != ApplicationMainForm() && Klasse().ClassName() != QLatin1String("TfrmLogon")) {
+        Event->ignore();
+        return;
+    }
+    TKOVForm::closeEvent(Event);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Errors
+
+bool TfrmQ27::visFejlmeddelelse(TKOVError *, QWidget *)
+{
+    return false;
+}
+
+void TfrmQ27::TilpasFejl(TKOVError *)
+{
+}
+
+bool TfrmQ27::VisFejlIPanel(TfmErrorPanel *Panel, TKOVError *Error, QWidget *Control)
+{
+    if (!Error || !Panel)
+        return false;
+    Panel->VisFejl(Error, TfmErrorPanel::tyFejl, true);
+    if (Control && CanFocus(Control))
+        Control->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Control bar
+
+TQ27ControlBar *TfrmQ27::FindControlBar(QObject *Container)
+{
+    if (!Container)
+        Container = this;
+    const auto children = Container->children();
+    for (QObject *child : children) {
+        if (auto *bar = qobject_cast<TQ27ControlBar *>(child)) {
+            if (bar->KOVtoggleMenu())
+                return bar;
+            continue;
+        }
+        if (TQ27ControlBar *bar = FindControlBar(child))
+            return bar;
+    }
+    return nullptr;
+}
+
+void TfrmQ27::OpdaterControlBar()
+{
+    SendKOVMessage(this, KOVMsg::ControlBarApply, reinterpret_cast<qintptr>(FindControlBar()), 0);
+}
+
+TQ27ControlBar *TfrmQ27::FindBarByHandle(qintptr Bar) const
+{
+    if (!Bar)
+        return nullptr;
+    // Compared, never dereferenced: the handle may name a control that is gone.
+    const auto bars = findChildren<TQ27ControlBar *>();
+    for (TQ27ControlBar *bar : bars) {
+        if (reinterpret_cast<qintptr>(bar) == Bar)
+            return bar;
+    }
+    return nullptr;
+}
+
+void TfrmQ27::VisControlBar(qintptr Bar)
+{
+    TQ27ControlBar *bar = FindBarByHandle(Bar);
+    if (!bar)
+        return;
+    const IQ27System *system = Q27System();
+    const bool vis = system ? system->visToolbar() : FToolbarVist;
+    if (QAction *item = bar->KOVtoggleMenu())
+        item->setChecked(vis);
+    bar->setVisible(vis);
+}
+
+void TfrmQ27::SkiftControlBar(qintptr Bar)
+{
+    FToolbarVist = !FToolbarVist;
+    if (TQ27ControlBar *bar = FindBarByHandle(Bar)) {
+        bar->setVisible(bar->isHidden());
+        if (QAction *item = bar->KOVtoggleMenu())
+            item->setChecked(!bar->isHidden());
+        if (!ToggleInProgress) {
+            ToggleInProgress = true;
+            const auto done = qScopeGuard([] { ToggleInProgress = false; });
+            const auto forms = LiveForms();
+            for (TfrmQ27 *form : forms) {
+                if (form == this || form->Klasse().ClassName() == QLatin1String("TfrmMainForm"))
+                    continue;
+                // A form destroyed by an earlier one's toggle has left the list.
+                const auto &live = LiveForms();
+                if (std::find(live.begin(), live.end(), form) == live.end())
+                    continue;
+                if (TQ27ControlBar *other = form->FindControlBar())
+                    SendKOVMessage(form, KOVMsg::ControlBarToggle, reinterpret_cast<qintptr>(other), 0);
+            }
+        }
+    }
+    if (IQ27System *system = Q27System()) {
+        system->SetVisToolbar(FToolbarVist);
+        if (!system->readAdgang())
+            system->GemVisToolbar(FToolbarVist);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Misc
+
+void TfrmQ27::OpdaterAktivtFelt(TKOVRealObjectController *Controller)
+{
+    if (!Controller)
+        return;
+    try {
+        const std::unique_ptr<TKOVError> error(Controller->SendFieldAction(focusWidget(), KOVFieldAction::Store));
+    } catch (...) {
+        // The value being typed is stored when it can be; a failure shows at the next validation.
+    }
+}
+
+void TfrmQ27::SaetMenuHjaelp(QMenuBar *Menu)
+{
+    if (!Menu)
+        return;
+    const auto actions = Menu->actions();
+    for (QAction *item : actions) {
+        item->setProperty("HelpContext", MenuHelpContext);
+        if (item->menu())
+            SaetMenuHjaelp(item->menu());
+    }
+}
+
+void TfrmQ27::SaetMenuHjaelp(QMenu *Menu)
+{
+    if (!Menu)
+        return;
+    Menu->menuAction()->setProperty("HelpContext", MenuHelpContext);
+    const auto actions = Menu->actions();
+    for (QAction *item : actions) {
+        item->setProperty("HelpContext", MenuHelpContext);
+        if (item->menu() && item->menu() != Menu)
+            SaetMenuHjaelp(item->menu());
+    }
+}
+
+void TfrmQ27::SetSuspenderAssociationer(bool Value)
+{
+    FSuspenderAssociationer = Value;
+    // Suspended once per form, and resumed once by the destructor however often the flag is set.
+    if (Value && !FBrokerSuspended) {
+        AssociationBroker()->Suspend(false);
+        FBrokerSuspended = true;
+    }
+}
+
+bool TfrmQ27::event(QEvent *Event)
+{
+    if (IsKOVMessage(Event, KOVMsg::ControlBarApply)) {
+        VisControlBar(static_cast<TMessageEvent *>(Event)->WParam);
+        return true;
+    }
+    if (IsKOVMessage(Event, KOVMsg::ControlBarToggle)) {
+        SkiftControlBar(static_cast<TMessageEvent *>(Event)->WParam);
+        return true;
+    }
+    return TKOVForm::event(Event);
+}

@@ -1,0 +1,214 @@
+#pragma once
+
+// The base form of every product screen: module windows, dialogs and the main window. On top of the
+// framework form it adds the shared keyboard conventions (F6 between numbered panels, Alt+Left and
+// Alt+Right for the previous and next picture, keypad + and / as Tab and Shift+Tab), the per-form
+// access levels, the hooks through which the system object routes errors to the newest form, the
+// registration of open forms with the system object and the control bar that follows one user
+// setting.
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include "kovtools/KOVForm.h"
+
+class QKeyEvent;
+class QMenuBar;
+class QMenu;
+class TAdgang;
+class TKOVError;
+class TKOVRealObjectController;
+class TQ27ControlBar;
+class TQ27FormAdgang;
+class TQ27Panel;
+class TfmErrorPanel;
+
+// A product form class as a value: the class reference that the class functions and the access
+// registry take. FormClass<F>() names F's class; a form's Klasse() its own.
+class TfrmQ27Class
+{
+public:
+    constexpr TfrmQ27Class() = default;
+    constexpr explicit TfrmQ27Class(const QMetaObject *MetaObject)
+        : FMetaObject(MetaObject)
+    {
+    }
+
+    const QMetaObject *MetaObject() const { return FMetaObject; }
+    QString ClassName() const;
+    bool IsNull() const { return !FMetaObject; }
+    // The parent class; null above the class given.
+    TfrmQ27Class ClassParent() const;
+    // True for TfrmQ27 and every class derived from it.
+    bool InheritsFromQ27() const;
+    bool operator==(const TfrmQ27Class &Other) const { return FMetaObject == Other.FMetaObject; }
+
+    // Class functions, each dispatched to the most derived definition declared for the class (see
+    // Q27_FORM_CLASS).
+    bool AdgangTilladt(int Brugertype, int LaeseAdgang, int SkriveAdgang) const;
+    bool HarAdgangForBrugertype(int Brugertype) const;
+    bool HarAdgang() const;
+    // The access entry of the class or of its nearest registered ancestor below TfrmQ27; nil when
+    // none.
+    TAdgang *FindAdgang() const;
+
+private:
+    const QMetaObject *FMetaObject = nullptr;
+};
+
+template <class F>
+TfrmQ27Class FormClass()
+{
+    return TfrmQ27Class(&F::staticMetaObject);
+}
+
+// The class functions of a form class, the most derived definition of each.
+struct TfrmQ27ClassFunctions {
+    bool (*AdgangTilladt)(TfrmQ27Class Self, int Brugertype, int LaeseAdgang, int SkriveAdgang) = nullptr;
+    bool (*HarAdgangForBrugertype)(TfrmQ27Class Self, int Brugertype) = nullptr;
+    bool (*HarAdgang)(TfrmQ27Class Self) = nullptr;
+};
+
+class TfrmQ27 : public TKOVForm
+{
+    Q_OBJECT
+    Q_PROPERTY(bool LandmandOpdateringsAdgang READ LandmandOpdateringsAdgang)
+    Q_PROPERTY(bool FocusPageControl READ FocusPageControl WRITE SetFocusPageControl)
+    Q_PROPERTY(bool TilladManglendePeriode READ TilladManglendePeriode WRITE SetTilladManglendePeriode)
+
+public:
+    // Registers the form with the system object; the newest registered form receives the errors
+    // that the system object routes to forms.
+    explicit TfrmQ27(QWidget *Owner = nullptr, Qt::WindowFlags Flags = DefaultFlags());
+    ~TfrmQ27() override;
+
+    static Qt::WindowFlags DefaultFlags();
+
+    TfrmQ27Class Klasse() const { return TfrmQ27Class(metaObject()); }
+
+    // Access levels of the form's class (-1 when none is registered in its chain) and the write test
+    // of the logged-on user.
+    virtual int GetLaeseAdgang() const;
+    virtual int GetSkriveAdgang() const;
+    bool LandmandOpdateringsAdgang() const;
+
+    // Class functions; a form class redefines one as a static function of the same signature and
+    // declares itself with Q27_FORM_CLASS. Callers go through TfrmQ27Class, which dispatches.
+    // True when the read level is -1 or at least the user type; the write level takes no part.
+    static bool AdgangTilladt(TfrmQ27Class Self, int Brugertype, int LaeseAdgang, int SkriveAdgang);
+    static bool HarAdgangForBrugertype(TfrmQ27Class Self, int Brugertype);
+    // With the logged-on user's type; a user type of 0 when no product system object exists.
+    static bool HarAdgang(TfrmQ27Class Self);
+
+    // Declares a form class: enters it in the list of product form classes and records its class
+    // functions. Used through Q27_FORM_CLASS.
+    template <class F>
+    static void DeclareFormClass()
+    {
+        TfrmQ27ClassFunctions f;
+        f.AdgangTilladt = &F::AdgangTilladt;
+        f.HarAdgangForBrugertype = &F::HarAdgangForBrugertype;
+        f.HarAdgang = &F::HarAdgang;
+        RegisterClassFunctions(&F::staticMetaObject, f, true);
+    }
+    static void RegisterClassFunctions(const QMetaObject *Class, const TfrmQ27ClassFunctions &Functions, bool Listed);
+    // The class functions of a class: those of the class or of its nearest declared ancestor.
+    static const TfrmQ27ClassFunctions &ClassFunctionsOf(const QMetaObject *Class);
+
+    // Numbered panels and F6
+    // The numbered panel that holds the focus (from the active control, or the last focused control
+    // when there is none); 0 when none. A panel found is remembered as aktueltPanel.
+    int AktueltPanelNummer();
+    TQ27Panel *aktueltPanel();
+    // The form's numbered panels, frames included, sorted by number; built on first use.
+    QList<TQ27Panel *> FindPanelListe();
+    // The first control in tab order inside Container that can take the focus by Tab (page controls
+    // are not entered; an unchecked radio button does not count); nil when none.
+    static QWidget *FindFoersteKontrol(QWidget *Container);
+    virtual void FokuserPanel(TQ27Panel *Panel);
+    bool PanelSkiftIGang() const { return FPanelSkiftIGang; }
+    QWidget *SidstFokuseret() const { return FSidstFokuseret; }
+
+    // Error routing from the system object. visFejlmeddelelse shows an error on the form and answers
+    // True when it did; the base shows nothing. TilpasFejl adjusts an error before its text is looked
+    // up; the base does nothing.
+    virtual bool visFejlmeddelelse(TKOVError *Error, QWidget *Control);
+    virtual void TilpasFejl(TKOVError *Error);
+
+    // Control bar
+    // The first control bar with a toggle menu item among Container's components (the form's when
+    // nil), searching inside everything that is not a control bar; nil when none.
+    virtual TQ27ControlBar *FindControlBar(QObject *Container = nullptr);
+    // Applies the user's setting to the form's control bar.
+    void OpdaterControlBar();
+    bool ToolbarVist() const { return FToolbarVist; }
+
+    // Stores the value of the active control into the controller's object; failures are swallowed.
+    void OpdaterAktivtFelt(TKOVRealObjectController *Controller);
+    // Every item of the menu, and of its sub-menus, gets the help context 40010000.
+    static void SaetMenuHjaelp(QMenuBar *Menu);
+    static void SaetMenuHjaelp(QMenu *Menu);
+    // True suspends the association broker until the form is destroyed.
+    void SetSuspenderAssociationer(bool Value);
+    bool SuspenderAssociationer() const { return FSuspenderAssociationer; }
+
+    bool FocusPageControl() const { return FFocusPageControl; }
+    void SetFocusPageControl(bool Value) { FFocusPageControl = Value; }
+    bool TilladManglendePeriode() const { return FTilladManglendePeriode; }
+    void SetTilladManglendePeriode(bool Value) { FTilladManglendePeriode = Value; }
+
+    // The form's key handling, run before the focused control sees the key. Answers True when the
+    // key was used up.
+    virtual bool FormKeyDown(QWidget *Sender, QKeyEvent *Event);
+
+    // Open product forms in creation order.
+    static QList<TfrmQ27 *> OpenForms();
+
+protected:
+    void Loaded() override;
+    // Runs when a control of the form receives the focus; the base remembers it.
+    virtual void SetFocusedControl(QWidget *Control);
+    // Shows Error in Panel (cleared first), focuses Control and answers True; False without an
+    // error. Forms with an error panel implement visFejlmeddelelse with it.
+    bool VisFejlIPanel(TfmErrorPanel *Panel, TKOVError *Error, QWidget *Control);
+
+    bool event(QEvent *Event) override;
+    void closeEvent(QCloseEvent *Event) override;
+    bool focusNextPrevChild(bool Next) override;
+
+private:
+    void VisControlBar(qintptr Bar);
+    void SkiftControlBar(qintptr Bar);
+    TQ27ControlBar *FindBarByHandle(qintptr Bar) const;
+    void SkiftPanel(bool Baglaens);
+    void SendTab(QWidget *Sender, bool Baglaens);
+
+    QPointer<TQ27Panel> FAktueltPanel;
+    bool FFocusPageControl = false;
+    bool FPanelSkiftIGang = false;
+    bool FSuspenderAssociationer = false;
+    bool FBrokerSuspended = false;
+    QPointer<QWidget> FSidstFokuseret;
+    bool FTilladManglendePeriode = false;
+    bool FToolbarVist = true;
+    QList<QPointer<TQ27Panel>> FPanelListe;
+    bool FPanelListeBygget = false;
+    QMetaObject::Connection FFocusConnection;
+};
+
+// Declares a product form class in its source file (see TfrmQ27::DeclareFormClass).
+#define Q27_FORM_CLASS(Cls) \
+    static const bool Q27FormClassDeclared_##Cls = (TfrmQ27::DeclareFormClass<Cls>(), true);
+
+// The access registry of the program, made on first use.
+TQ27FormAdgang *GetFormAdgangRegister();
+// Registers the read and write level of a form class, at program start. A read level below the write
+// level raises.
+void RegistrerFormAdgang(TfrmQ27Class FormKlasse, int LaeseAdgang, int SkriveAdgang);
+// The declared form classes (Q27_FORM_CLASS) with no access registration in their chain; such a
+// form is open to every user type and nobody may write in it.
+QStringList FormKlasserUdenAdgang();
+// In debug builds, writes a warning that lists FormKlasserUdenAdgang (nothing when it is empty).
+void AdvarOmFormKlasserUdenAdgang();

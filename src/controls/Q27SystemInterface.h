@@ -1,0 +1,39 @@
+#pragma once
+
+// What the product's base forms need of the application's system object beyond the framework base
+// (TKOVSystemKlasse): the list of open product forms, the user's type and control-bar setting, and
+// the help. The application's system class implements it; Q27System() answers nil while there is no
+// system object or when it does not (framework-only programs and tests).
+
+class TfrmQ27;
+
+class IQ27System
+{
+public:
+    virtual ~IQ27System() = default;
+
+    // Appends the form to the open product forms, the newest last; UnregisterForm removes it.
+    virtual void RegisterForm(TfrmQ27 *Form) = 0;
+    virtual void UnregisterForm(TfrmQ27 *Form) = 0;
+
+    // The user type of the logged-on user.
+    virtual int aktuelBrugertype() const = 0;
+    // The session has read access only.
+    virtual bool readAdgang() const = 0;
+    // The user's setting whether control bars are shown.
+    virtual bool visToolbar() const = 0;
+    virtual void SetVisToolbar(bool Value) = 0;
+    // Saves the control-bar setting on the server for the selected property (the setup facade's
+    // gemVisToolbar; nothing happens without a selected property).
+    virtual void GemVisToolbar(bool Value) = 0;
+    // Set when the program is about to end for a client update.
+    virtual bool QuittingForClientUpdate() const = 0;
+
+    // The help of the form's focused control, or else of the form.
+    virtual void ShowFormHelp(TfrmQ27 *Form) = 0;
+    // The help of a help context.
+    virtual void ShowHelp(int HelpContext) = 0;
+};
+
+// The system object as the product forms see it; nil when there is none or it is framework-only.
+IQ27System *Q27System();

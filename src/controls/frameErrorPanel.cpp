@@ -1,0 +1,351 @@
+#include "controls/frameErrorPanel.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QScopeGuard>
+#include <QSet>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "controls/Q27ErrorList.h"
+#include "controls/Q27Form.h"
+#include "controls/Q27Panel.h"
+#include "kovtools/KOVForretningsKlasse.h"
+#include "kovtools/KOVForretningsKlasseError.h"
+#include "kovtools/KOVSystemClass.h"
+#include "platform/KOVMessages.h"
+
+namespace {
+
+constexpr int QuestionBit = 0x20;
+constexpr int FieldErrorCode = 1001002;
+
+// The caption of a property as the erroneous class gives it; the bare name without a class.
+QString PropertyCaption(const TKOVClass *Class, const QString &PropertyName)
+{
+    if (!Class)
+        return PropertyName;
+    // Captions are answered by instances, so a plain, unregistered instance is asked and dropped.
+    TObject *instance = Class->Create();
+    auto *obj = dynamic_cast<TKOVForretningsKlasse *>(instance);
+    if (!obj) {
+        delete instance;
+        return PropertyName;
+    }
+    const auto drop = qScopeGuard([obj] { obj->DestroyUnregistered(); });
+    return obj->GetPropertyCaption(PropertyName);
+}
+
+const IQ27ErrorList *AsErrorList(const TKOVError *Error)
+{
+    return dynamic_cast<const IQ27ErrorList *>(Error);
+}
+
+} // namespace
+
+TfmErrorPanel::TfmErrorPanel(QWidget *Parent)
+    : TframeQ27(Parent)
+{
+    setObjectName(QStringLiteral("fmErrorPanel"));
+    resize(703, 52);
+    setProperty("HelpContext", PanelHelpContext);
+
+    panBottom = new TQ27Panel(this);
+    panBottom->setObjectName(QStringLiteral("panBottom"));
+    panBottom->setFrameStyle(QFrame::NoFrame);
+    panBottom->setProperty("HelpContext", PanelHelpContext);
+    auto *frameLayout = new QVBoxLayout(this);
+    frameLayout->setContentsMargins(0, 0, 0, 0);
+    frameLayout->addWidget(panBottom);
+
+    listFejl = new QTreeWidget(panBottom);
+    listFejl->setObjectName(QStringLiteral("listFejl"));
+    listFejl->setColumnCount(1);
+    listFejl->setColumnWidth(0, 500);
+    listFejl->setHeaderHidden(true);
+    listFejl->header()->setStretchLastSection(false);
+    listFejl->setRootIsDecorated(false);
+    listFejl->setSelectionBehavior(QAbstractItemView::SelectRows);
+    listFejl->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Lines are never edited, and Tab passes the list by.
+    listFejl->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    listFejl->setFocusPolicy(Qt::ClickFocus);
+    QPalette palette = listFejl->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    listFejl->setPalette(palette);
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(18);
+    listFejl->setFont(f);
+    listFejl->installEventFilter(this);
+    auto *panelLayout = new QVBoxLayout(panBottom);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
+    panelLayout->addWidget(listFejl);
+}
+
+TfmErrorPanel::~TfmErrorPanel() = default;
+
+// ---------------------------------------------------------------------------------------------------
+// Lines
+
+void TfmErrorPanel::TilfoejLinie(const QString &Text, const std::shared_ptr<TKOVError> &Error)
+{
+    auto *item = new QTreeWidgetItem(QStringList{Text});
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    listFejl->addTopLevelItem(item);
+    FLinjeFejl.push_back(Error);
+}
+
+void TfmErrorPanel::FjernLinie(int Index)
+{
+    delete listFejl->takeTopLevelItem(Index);
+    FLinjeFejl.erase(FLinjeFejl.begin() + Index);
+}
+
+void TfmErrorPanel::TomListe()
+{
+    listFejl->clear();
+    FLinjeFejl.clear();
+}
+
+int TfmErrorPanel::LinjeAntal() const
+{
+    return listFejl->topLevelItemCount();
+}
+
+QString TfmErrorPanel::LinjeTekst(int Index) const
+{
+    const QTreeWidgetItem *item = listFejl->topLevelItem(Index);
+    return item ? item->text(0) : QString();
+}
+
+TKOVError *TfmErrorPanel::LinjeFejl(int Index) const
+{
+    return Index >= 0 && Index < int(FLinjeFejl.size()) ? FLinjeFejl[std::size_t(Index)].get() : nullptr;
+}
+
+TKOVError *TfmErrorPanel::ValgtFejl() const
+{
+    const QList<QTreeWidgetItem *> selected = listFejl->selectedItems();
+    if (selected.isEmpty())
+        return nullptr;
+    return LinjeFejl(listFejl->indexOfTopLevelItem(selected.first()));
+}
+
+bool TfmErrorPanel::HarLinier() const
+{
+    return LinjeAntal() > 0;
+}
+
+bool TfmErrorPanel::HarFejlkode(int Code) const
+{
+    for (const auto &error : FLinjeFejl) {
+        if (error->Code() == Code)
+            return true;
+    }
+    return false;
+}
+
+bool TfmErrorPanel::FejlVises(int Code) const
+{
+    return HarFejlkode(Code);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Adding errors
+
+void TfmErrorPanel::TilfoejFeltnavn(TKOVError *Error) const
+{
+    if (QStringList *additional = Error->AdditionalText())
+        additional->append(PropertyCaption(Error->ErrClass(), Error->PropertyName()));
+}
+
+void TfmErrorPanel::TilfoejFejllinier(const TKOVError *Error, int Type)
+{
+    if (Type == tyFejl)
+        FHarFejl = true;
+    // Questions are never shown in the panel.
+    if (Error->Style() & QuestionBit)
+        return;
+
+    std::shared_ptr<TKOVError> copy(Error->Clone());
+    if (copy->Code() == FieldErrorCode)
+        TilfoejFeltnavn(copy.get());
+    if (TKOVSystemKlasse *system = SystemObject())
+        system->GetErrorText(copy.get());
+
+    // One line per carriage-return part; a line break written as CR LF counts once.
+    const QStringList parts = copy->Text().split(QLatin1Char('\r'));
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        QString line = parts.at(i);
+        if (i > 0 && line.startsWith(QLatin1Char('\n')))
+            line.remove(0, 1);
+        TilfoejLinie(line, copy);
+    }
+    if (FBip)
+        Beep();
+}
+
+void TfmErrorPanel::VisFejl(const TKOVError *Error, int Type, bool Ryd)
+{
+    if (Ryd)
+        RydFejl();
+    if (!Error) {
+        MeddelEjer();
+        return;
+    }
+    if (const IQ27ErrorList *list = AsErrorList(Error)) {
+        // Only the first error of the list may beep.
+        const bool bip = FBip;
+        const auto restore = qScopeGuard([this, bip] { FBip = bip; });
+        for (int i = 0; i < list->Count(); ++i) {
+            const TKOVError *member = list->GetError(i);
+            if (!member)
+                continue;
+            TilfoejFejllinier(member, member->Severity() == tyAdvarsel ? tyAdvarsel : tyFejl);
+            FBip = false;
+        }
+    } else {
+        TilfoejFejllinier(Error, Type);
+    }
+    MeddelEjer();
+}
+
+void TfmErrorPanel::VisFejlOgPanel(const TKOVError *Error, int Type, bool Ryd)
+{
+    VisFejl(Error, Type, Ryd);
+    VisPanel();
+}
+
+void TfmErrorPanel::SaetFasteFejl(const TKOVError *Error, int Type, bool RydFaste)
+{
+    TomListe();
+    if (RydFaste)
+        FFasteFejl.clear();
+    auto keep = [this, Type](const TKOVError *error) {
+        std::unique_ptr<TKOVError> copy(error->Clone());
+        copy->SetSeverity(Type);
+        if (Type == tyFejl)
+            FHarFejl = true;
+        FFasteFejl.push_back(std::move(copy));
+    };
+    if (Error) {
+        if (const IQ27ErrorList *list = AsErrorList(Error)) {
+            for (int i = 0; i < list->Count(); ++i) {
+                if (const TKOVError *member = list->GetError(i))
+                    keep(member);
+            }
+        } else {
+            keep(Error);
+        }
+    }
+    VisFasteFejl();
+    if (FBip)
+        Beep();
+}
+
+void TfmErrorPanel::VisFasteFejl()
+{
+    for (const auto &kept : FFasteFejl) {
+        if (kept->Severity() == tyFejl)
+            FHarFejl = true;
+        VisFejl(kept.get(), kept->Severity(), false);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Clearing and removing
+
+void TfmErrorPanel::Ryd(bool VisFaste)
+{
+    TomListe();
+    FHarFejl = false;
+    if (VisFaste)
+        VisFasteFejl();
+    MeddelEjer();
+}
+
+void TfmErrorPanel::RydFejl()
+{
+    Ryd(true);
+}
+
+void TfmErrorPanel::RydOgSkjul()
+{
+    RydFejl();
+    SkjulPanel();
+}
+
+void TfmErrorPanel::RydAlt()
+{
+    FFasteFejl.clear();
+    RydFejl();
+}
+
+void TfmErrorPanel::FjernFejl(int Code)
+{
+    bool removed = false;
+    int i = 0;
+    while (i < LinjeAntal()) {
+        if (FLinjeFejl[std::size_t(i)]->Code() == Code) {
+            FjernLinie(i);
+            FHarFejl = LinjeAntal() > 0;
+            removed = true;
+        } else {
+            ++i;
+        }
+    }
+    if (removed)
+        MeddelEjer();
+}
+
+void TfmErrorPanel::FjernDubletter()
+{
+    QSet<const TKOVError *> gathered;
+    QSet<QString> texts;
+    for (const auto &error : FLinjeFejl) {
+        if (!texts.contains(error->Text())) {
+            texts.insert(error->Text());
+            gathered.insert(error.get());
+        }
+    }
+    bool removed = false;
+    for (int i = LinjeAntal() - 1; i >= 0; --i) {
+        if (!gathered.contains(FLinjeFejl[std::size_t(i)].get())) {
+            FjernLinie(i);
+            removed = true;
+        }
+    }
+    if (removed)
+        MeddelEjer();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Showing
+
+void TfmErrorPanel::VisPanel()
+{
+    setVisible(true);
+}
+
+void TfmErrorPanel::SkjulPanel()
+{
+    setVisible(false);
+}
+
+void TfmErrorPanel::MeddelEjer()
+{
+    if (TfrmQ27 *form = FindYdersteForm(this))
+        PostKOVMessage(form, KOVMsg::ErrorPanelLines, LinjeAntalNotits, LinjeAntal());
+}
+
+void TfmErrorPanel::Beep()
+{
+    QApplication::beep();
+}
+
+bool TfmErrorPanel::eventFilter(QObject *Watched, QEvent *Event)
+{
+    if (Watched == listFejl && Event->type() == QEvent::Resize)
+        listFejl->setColumnWidth(0, listFejl->width() - 22);
+    return TframeQ27::eventFilter(Watched, Event);
+}

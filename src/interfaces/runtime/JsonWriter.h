@@ -1,0 +1,25 @@
+#pragma once
+
+// The compact JSON text of the wire: no white space between tokens, members in insertion order,
+// characters outside ASCII written as they are (UTF-8), only '"', '\\' and control characters escaped,
+// and doubles in general format with at most 15 significant digits and "." as separator (Boost.JSON's
+// own serializer writes 2.5 as "2.5E0").
+
+#include <string>
+
+#include <QString>
+
+#include <boost/json/fwd.hpp>
+
+namespace Wire {
+
+void AppendCompact(std::string &out, const boost::json::value &value);
+std::string CompactText(const boost::json::value &value);
+std::string CompactText(const boost::json::object &object);
+QString CompactQString(const boost::json::object &object);
+
+// A double as the wire writes it; fails with EWireConvertError for NaN and infinities, which JSON
+// cannot hold.
+void AppendDouble(std::string &out, double value);
+
+} // namespace Wire

@@ -1,0 +1,3 @@
+#include "interfaces/runtime/ValueState.h"
+
+TValueState::~TValueState() = default;

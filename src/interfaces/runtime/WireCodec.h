@@ -1,0 +1,71 @@
+#pragma once
+
+// The shared encode/decode routines of the wire: values of every IDL type between their C++ storage
+// and Boost.JSON, driven by the type descriptors; the "args" of a request and the "returnValue" and
+// "returnOutparameters" of an answer, driven by the operation descriptors; and the masked copies of a
+// request and an answer for the debug log and the failure report.
+
+#include <boost/json/fwd.hpp>
+
+#include "interfaces/runtime/WireOperation.h"
+#include "interfaces/runtime/WireTypes.h"
+#include "platform/Exception.h"
+
+// A value in an answer (or request) that cannot be read as its declared type.
+class EWireError : public Exception
+{
+    Q27_EXCEPTION_CLASS(EWireError)
+public:
+    using Exception::Exception;
+};
+
+// A value of the wrong JSON kind, JSON null, or text that is no number.
+class EWireConvertError : public EWireError
+{
+    Q27_EXCEPTION_CLASS(EWireConvertError)
+public:
+    using EWireError::EWireError;
+};
+
+// An array element that is not there: a sequence result without its item array, a missing element of
+// "returnOutparameters". The message is "List index out of bounds (<index>)".
+class EWireIndexError : public EWireError
+{
+    Q27_EXCEPTION_CLASS(EWireIndexError)
+public:
+    explicit EWireIndexError(long long index);
+};
+
+namespace Wire {
+
+// The JSON form of a value: a plain array for a sequence (its form as an argument or member).
+void Encode(const TWireType &type, const void *value, boost::json::value &out);
+
+// Reads a value in its plain form (as an argument or member). Json is nil for an absent member.
+void Decode(const TWireType &type, const boost::json::value *json, void *value, unsigned policy);
+
+// Reads a value in its form as a result or out parameter: a sequence as a two-element array whose
+// element [1] holds the items.
+void DecodeResult(const TWireType &type, const boost::json::value *json, void *value, unsigned policy);
+// The result form of a value (the stand-in server's answers): a sequence as [null, items].
+void EncodeResult(const TWireType &type, const void *value, boost::json::value &out);
+
+// Client side. Args holds one pointer per parameter, to the caller's variable. WriteArgs appends
+// "args" to the request (nothing for an operation without parameters). ReadAnswer reads the out and
+// in-out parameters in order, then the result into Result (nil when the operation has none).
+// Marker, when given, is advanced before each parameter and each value read.
+void WriteArgs(boost::json::object &request, const TWireOperation &op, void *const *args, int *marker = nullptr);
+void ReadAnswer(const boost::json::object &answer, const TWireOperation &op, void *const *args, void *result,
+    int *marker = nullptr);
+
+// Server side: the parameters of a request, and the answer of an operation. Out parameters need no
+// value in Args for ReadArgs; every parameter needs one for WriteAnswer.
+void ReadArgs(const boost::json::object &request, const TWireOperation &op, void *const *args);
+void WriteAnswer(boost::json::object &answer, const TWireOperation &op, void *const *args, const void *result);
+
+// Copies for the debug log and the failure report with every secret parameter and member replaced by
+// an empty text. The request sent and the answer read stay unchanged.
+boost::json::object MaskedRequest(const boost::json::object &request, const TWireOperation &op);
+boost::json::object MaskedAnswer(const boost::json::object &answer, const TWireOperation &op);
+
+} // namespace Wire

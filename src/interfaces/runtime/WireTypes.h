@@ -1,0 +1,218 @@
+#pragma once
+
+// Type descriptors of the server interfaces. Every IDL type has one constant descriptor that tells the
+// shared encode/decode routines how the value travels and how its C++ storage is reached; generated
+// value classes add their member tables. All descriptors are constant-initialised, so they may refer to
+// each other across translation units without start-up order concerns.
+
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <string_view>
+
+#include <QByteArray>
+#include <QChar>
+#include <QList>
+#include <QString>
+
+class TValueState;
+
+enum class TWireKind : unsigned char {
+    Long, // int
+    LongLong, // qint64
+    Double, // double
+    Boolean, // bool
+    String, // QString, 8-bit (Windows-1252) text on the wire
+    WString, // QString, UTF-16 text unchanged
+    Char, // QChar
+    Octets, // QByteArray, Base64 text on the wire
+    Interval, // Wire::Interval, a pair of longs as a two-element array
+    Enum, // enum class X : int, {"value": ordinal}
+    Struct, // std::shared_ptr<TX>, an object of members
+    Sequence, // QList<T>, a plain array (two-element array as a result or out parameter)
+    Interface // std::shared_ptr<I> of a local stub; nothing travels
+};
+
+struct TWireType;
+
+struct TWireMember
+{
+    std::string_view Key; // the JSON key, also the member's IDL name unless annotated otherwise
+    const TWireType *Type;
+    void *(*Field)(TValueState *);
+    bool Secret; // masked in the debug log and the failure report
+};
+
+struct TWireStruct
+{
+    std::string_view Name; // the IDL structure name, e.g. "ProduktionsgrenState"
+    const TWireMember *Members;
+    std::size_t MemberCount;
+    // Make a new value object, store it in a std::shared_ptr<T> slot and answer it.
+    TValueState *(*CreateInSlot)(void *slot);
+    // The value object held by a slot; nil when the slot is empty.
+    const TValueState *(*SlotValue)(const void *slot);
+    // A value object whose members are all empty (written in place of an absent structure).
+    const TValueState *(*EmptyValue)();
+    bool HasSecrets; // a member, or a member of a member, is secret
+};
+
+struct TWireEnum
+{
+    std::string_view Name;
+    const std::string_view *Names; // enumerator names in ordinal order; none for enums without names
+    std::size_t Count;
+};
+
+struct TWireType
+{
+    TWireKind Kind;
+    std::string_view Name;
+    const TWireType *Element; // Sequence
+    const TWireStruct *Struct; // Struct
+    const TWireEnum *Enum; // Enum
+    // Storage of the C++ type: a new default value on the heap, and its release.
+    void *(*Create)();
+    void (*Destroy)(void *);
+    // Sequence: size, resize (answering the element storage), element storage, element size.
+    qsizetype (*SeqSize)(const void *);
+    void *(*SeqResize)(void *, qsizetype);
+    const void *(*SeqData)(const void *);
+    std::size_t ElementSize;
+    // Enum: ordinal of the value and back.
+    int (*EnumGet)(const void *);
+    void (*EnumSet)(void *, int);
+    bool HasSecrets; // a structure reached through this type carries a secret member
+};
+
+namespace Wire {
+
+// The IDL type Interval: a fixed pair of longs.
+using Interval = std::array<int, 2>;
+
+template<class T>
+void *CreateValue()
+{
+    return new T();
+}
+
+template<class T>
+void DestroyValue(void *p)
+{
+    delete static_cast<T *>(p);
+}
+
+template<class L>
+qsizetype SequenceSize(const void *list)
+{
+    return static_cast<const L *>(list)->size();
+}
+
+template<class L>
+void *SequenceResize(void *list, qsizetype n)
+{
+    auto *l = static_cast<L *>(list);
+    l->clear();
+    l->resize(n);
+    return l->data();
+}
+
+template<class L>
+const void *SequenceData(const void *list)
+{
+    return static_cast<const L *>(list)->constData();
+}
+
+template<class E>
+int EnumOrdinal(const void *p)
+{
+    return static_cast<int>(*static_cast<const E *>(p));
+}
+
+template<class E>
+void SetEnumOrdinal(void *p, int ordinal)
+{
+    *static_cast<E *>(p) = static_cast<E>(ordinal);
+}
+
+template<class T>
+TValueState *CreateStructInSlot(void *slot)
+{
+    auto value = std::make_shared<T>();
+    T *raw = value.get();
+    *static_cast<std::shared_ptr<T> *>(slot) = std::move(value);
+    return raw;
+}
+
+template<class T>
+const TValueState *StructSlotValue(const void *slot)
+{
+    return static_cast<const std::shared_ptr<T> *>(slot)->get();
+}
+
+template<class T>
+const TValueState *EmptyStructValue()
+{
+    static const T empty {};
+    return &empty;
+}
+
+template<class T>
+constexpr TWireType ScalarType(TWireKind kind, std::string_view name)
+{
+    return {kind, name, nullptr, nullptr, nullptr, &CreateValue<T>, &DestroyValue<T>, nullptr, nullptr, nullptr, 0,
+        nullptr, nullptr, false};
+}
+
+template<class L>
+constexpr TWireType SequenceType(std::string_view name, const TWireType *element, bool hasSecrets)
+{
+    return {TWireKind::Sequence, name, element, nullptr, nullptr, &CreateValue<L>, &DestroyValue<L>, &SequenceSize<L>,
+        &SequenceResize<L>, &SequenceData<L>, sizeof(typename L::value_type), nullptr, nullptr, hasSecrets};
+}
+
+template<class E>
+constexpr TWireType EnumType(std::string_view name, const TWireEnum *desc)
+{
+    return {TWireKind::Enum, name, nullptr, nullptr, desc, &CreateValue<E>, &DestroyValue<E>, nullptr, nullptr, nullptr,
+        0, &EnumOrdinal<E>, &SetEnumOrdinal<E>, false};
+}
+
+template<class T>
+constexpr TWireType StructType(std::string_view name, const TWireStruct *desc, bool hasSecrets)
+{
+    using Slot = std::shared_ptr<T>;
+    return {TWireKind::Struct, name, nullptr, desc, nullptr, &CreateValue<Slot>, &DestroyValue<Slot>, nullptr, nullptr,
+        nullptr, 0, nullptr, nullptr, hasSecrets};
+}
+
+template<class I>
+constexpr TWireType InterfaceType(std::string_view name)
+{
+    using Ref = std::shared_ptr<I>;
+    return {TWireKind::Interface, name, nullptr, nullptr, nullptr, &CreateValue<Ref>, &DestroyValue<Ref>, nullptr,
+        nullptr, nullptr, 0, nullptr, nullptr, false};
+}
+
+// The built-in types and the sequences of them.
+extern const TWireType LongType;
+extern const TWireType LongLongType;
+extern const TWireType DoubleType;
+extern const TWireType BooleanType;
+extern const TWireType StringType;
+extern const TWireType WStringType;
+extern const TWireType CharType;
+extern const TWireType OctetsType;
+extern const TWireType IntervalType;
+
+extern const TWireType LongSequenceType; // QList<int>
+extern const TWireType LongLongSequenceType; // QList<qint64>
+extern const TWireType DoubleSequenceType; // QList<double>
+extern const TWireType BooleanSequenceType; // QList<bool>
+extern const TWireType StringSequenceType; // QList<QString>
+extern const TWireType WStringSequenceType; // QList<QString>
+extern const TWireType CharSequenceType; // QList<QChar>
+extern const TWireType OctetsSequenceType; // QList<QByteArray>
+extern const TWireType IntervalSequenceType; // QList<Interval>
+
+} // namespace Wire

@@ -1,0 +1,27 @@
+#pragma once
+
+// The framework's base of a form that edits one business object through a main object controller.
+
+#include "kovtools/KOVForm.h"
+
+class TKOVForretningsKlasse;
+class TKOVObjectController;
+
+class TKOVObjectForm : public TKOVForm
+{
+    Q_OBJECT
+    Q_PROPERTY(QObject *KOVMainOC READ GetKOVMainOC)
+
+public:
+    explicit TKOVObjectForm(QWidget *Owner = nullptr, Qt::WindowFlags Flags = Qt::Window);
+
+    // The form's main object controller; nil in the base.
+    virtual QObject *GetKOVMainOC();
+    // The object the form edits; nil in the base, and setting it does nothing there.
+    virtual TKOVForretningsKlasse *GetKOVObject();
+    virtual void SetKOVObject(TKOVForretningsKlasse *Value);
+
+    // The first object controller of the form, in component order, whose current object is Obj
+    // (with nil: the first that has none); nil when there is none.
+    TKOVObjectController *FindController(TKOVForretningsKlasse *Obj) const;
+};

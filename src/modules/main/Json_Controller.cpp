@@ -1,0 +1,507 @@
+#include "modules/main/Json_Controller.h"
+
+#include <atomic>
+#include <cstring>
+#include <mutex>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QThread>
+
+#include <boost/json/parse.hpp>
+
+#include <curl/curl.h>
+
+#include "interfaces/runtime/JsonReader.h"
+#include "interfaces/runtime/JsonWriter.h"
+#include "modules/main/Q27FileUtils.h"
+#include "modules/main/ServerExceptions.h"
+#include "modules/main/SystemKlasse.h"
+#include "platform/Base64.h"
+#include "platform/WireCipher.h"
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+// -- controller in use, report sender, JSON writer --------------------------------------------------
+
+TJson_Controller &PlainController()
+{
+    static TJson_Controller controller;
+    return controller;
+}
+
+std::atomic<TJson_Controller *> gCurrent{nullptr};
+
+std::mutex gHooksLock;
+TJson_Controller::TErrorReportSender gReportSender;
+
+// Set while this thread sends a failure report: a failure of that report is logged, not reported.
+thread_local bool tSendingReport = false;
+
+// -- debug log ---------------------------------------------------------------------------------------
+
+struct TDebugLog {
+    std::mutex QueueLock;
+    QString Pending;        // lines of other threads, CR LF included, in the order they were logged
+    bool FlushPosted = false;
+    QPointer<QCoreApplication> PostRoutineApp; // the application whose end flushes the queue
+    std::mutex WriteLock;   // one writer at a time (several only when there is no GUI thread)
+    QString PathOverride;
+};
+
+TDebugLog &DebugLog()
+{
+    static TDebugLog log;
+    return log;
+}
+
+void WriteLogText(const QString &Text)
+{
+    if (Text.isEmpty())
+        return;
+    TDebugLog &log = DebugLog();
+    std::lock_guard guard(log.WriteLock);
+    const QString path = TJson_Controller::DebugLogPath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    try {
+        TQ27FileUtils::AppendText(path, Text, true);
+    } catch (const Exception &) {
+        // The log is a diagnostic aid: a log that cannot be written must not fail the call.
+    }
+}
+
+QString TakePending()
+{
+    TDebugLog &log = DebugLog();
+    std::lock_guard guard(log.QueueLock);
+    QString pending;
+    pending.swap(log.Pending);
+    log.FlushPosted = false;
+    return pending;
+}
+
+void FlushOnGuiThread()
+{
+    WriteLogText(TakePending());
+}
+
+bool LogEnabled()
+{
+    return qgetenv("Q27LOGENABLED") == "YES";
+}
+
+// -- HTTP ----------------------------------------------------------------------------------------------
+
+struct TCurlDeleter {
+    void operator()(CURL *curl) const { curl_easy_cleanup(curl); }
+};
+struct TSlistDeleter {
+    void operator()(curl_slist *list) const { curl_slist_free_all(list); }
+};
+
+void GlobalCurlInit()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+size_t AppendToByteArray(char *data, size_t size, size_t count, void *target)
+{
+    static_cast<QByteArray *>(target)->append(data, qsizetype(size * count));
+    return size * count;
+}
+
+struct TExchange {
+    long Status = 0;
+    QByteArray Headers;
+    QByteArray Body;
+};
+
+// Posts Body; status 0 when no HTTP exchange took place, 404 when the URL cannot be used.
+TExchange Post(const QString &Url, const QByteArray &Body, const QByteArray &CookieLine, int TimeoutMs)
+{
+    GlobalCurlInit();
+    TExchange result;
+    std::unique_ptr<CURL, TCurlDeleter> curl(curl_easy_init());
+    if (!curl)
+        return result;
+    const QByteArray url = Url.toUtf8();
+    std::unique_ptr<curl_slist, TSlistDeleter> headers;
+    const auto addHeader = [&headers](const char *line) {
+        curl_slist *list = curl_slist_append(headers.get(), line);
+        if (list) {
+            (void)headers.release();
+            headers.reset(list);
+        }
+    };
+    addHeader("Content-Type: application/json");
+    // curl drops a header without a value unless it is written with a semicolon.
+    addHeader(CookieLine == "Cookie: " ? "Cookie;" : CookieLine.constData());
+    addHeader("Expect:");
+    addHeader("Connection: keep-alive");
+
+    CURL *h = curl.get();
+    curl_easy_setopt(h, CURLOPT_URL, url.constData());
+    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(h, CURLOPT_POST, 1L);
+    curl_easy_setopt(h, CURLOPT_POSTFIELDS, Body.constData());
+    curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(Body.size()));
+    curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
+    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, long(TimeoutMs == 0 ? 60000 : TimeoutMs));
+    curl_easy_setopt(h, CURLOPT_TCP_KEEPALIVE, 1L);
+    curl_easy_setopt(h, CURLOPT_TCP_KEEPIDLE, 10L);
+    curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, &AppendToByteArray);
+    curl_easy_setopt(h, CURLOPT_HEADERDATA, &result.Headers);
+    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &AppendToByteArray);
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, &result.Body);
+
+    const CURLcode code = curl_easy_perform(h);
+    if (code == CURLE_URL_MALFORMAT || code == CURLE_UNSUPPORTED_PROTOCOL) {
+        result.Status = 404;
+        return result;
+    }
+    if (code != CURLE_OK) {
+        // A status line may have arrived before the connection broke; the exchange failed all the same.
+        result.Status = 0;
+        return result;
+    }
+    curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &result.Status);
+    return result;
+}
+
+QByteArray CookieLine(const QString &Session, const QString &Route)
+{
+    QByteArray line("Cookie: ");
+    if (!Session.isEmpty())
+        line += "JSESSIONID=" + Session.toUtf8() + ";";
+    if (!Route.isEmpty())
+        line += "OpenShiftRouteID=" + Route.toUtf8() + "; ";
+    return line;
+}
+
+// The cookie value a header line carries after the fixed texts are removed; Previous when no line
+// carries one.
+QString CookieValue(const QStringList &Lines, QStringView Name, const QString &Prefix, const QString &Suffix,
+                    const QString &Previous)
+{
+    QString value = Previous;
+    for (const QString &line : Lines) {
+        if (!line.contains(Name, Qt::CaseInsensitive))
+            continue;
+        QString rest = line;
+        rest.remove(Prefix, Qt::CaseInsensitive);
+        rest.remove(Suffix, Qt::CaseInsensitive);
+        if (!rest.isEmpty())
+            value = rest;
+    }
+    return value;
+}
+
+} // namespace
+
+TJson_Controller::~TJson_Controller() = default;
+
+TJson_Controller *TJson_Controller::Current()
+{
+    TJson_Controller *c = gCurrent.load(std::memory_order_acquire);
+    return c ? c : &PlainController();
+}
+
+void TJson_Controller::SetCurrent(TJson_Controller *Controller)
+{
+    gCurrent.store(Controller, std::memory_order_release);
+}
+
+void TJson_Controller::SetErrorReportSender(TErrorReportSender Sender)
+{
+    std::lock_guard guard(gHooksLock);
+    gReportSender = std::move(Sender);
+}
+
+QString TJson_Controller::CompactText(const boost::json::object &Object)
+{
+    return Wire::CompactQString(Object);
+}
+
+// -- the three replaceable operations -------------------------------------------------------------------
+
+QByteArray TJson_Controller::EncryptContent(const QString &Text)
+{
+    return Current()->DoEncryptContent(Text, true);
+}
+
+boost::json::object TJson_Controller::NewRequest(const QString &InterfaceName, const QString &OperationName)
+{
+    return Current()->DoNewRequest(InterfaceName, OperationName);
+}
+
+boost::json::object TJson_Controller::Send(const QString &RequestText)
+{
+    return Current()->DoSend(RequestText);
+}
+
+QByteArray TJson_Controller::DoEncryptContent(const QString &Text, bool LineBreaks)
+{
+    return TWireCipher::FromConfig().EncryptText(Text, LineBreaks);
+}
+
+boost::json::object TJson_Controller::DoNewRequest(const QString &InterfaceName, const QString &OperationName)
+{
+    boost::json::object request;
+    request["facadeClassName"] = InterfaceName.toStdString();
+    request["methodName"] = OperationName.toStdString();
+    return request;
+}
+
+QByteArray TJson_Controller::RequestBody(const QString &RequestText)
+{
+    static constexpr char prefix[] = "{\"content\": \"";
+    static constexpr char suffix[] = "\"}";
+    const QByteArray content = DoEncryptContent(RequestText, false);
+    QByteArray body(qsizetype(sizeof(prefix) - 1) + content.size() + qsizetype(sizeof(suffix) - 1), Qt::Uninitialized);
+    char *o = body.data();
+    std::memcpy(o, prefix, sizeof(prefix) - 1);
+    o += sizeof(prefix) - 1;
+    const char *p = content.constData();
+    const char *end = p + content.size();
+    // A replaced cipher may still write the line breaks; every CR LF pair goes.
+    while (p < end) {
+        const char *cr = static_cast<const char *>(std::memchr(p, '\r', size_t(end - p)));
+        const char *stop = cr ? cr : end;
+        std::memcpy(o, p, size_t(stop - p));
+        o += stop - p;
+        if (!cr)
+            break;
+        if (cr + 1 < end && cr[1] == '\n') {
+            p = cr + 2;
+        } else {
+            *o++ = '\r';
+            p = cr + 1;
+        }
+    }
+    std::memcpy(o, suffix, sizeof(suffix) - 1);
+    o += sizeof(suffix) - 1;
+    body.truncate(o - body.constData());
+    return body;
+}
+
+boost::json::object TJson_Controller::DoSend(const QString &RequestText)
+{
+    TSystemKlasse *sys = SystemKlasse();
+    if (!sys)
+        throw EKOVFrameworkError(QStringLiteral("TJson_Controller.Send: there is no system object"));
+    const QString s0 = sys->GetSessionCookie();
+    const QString r0 = sys->GetRouteCookie();
+    const QString url = sys->GetJsonUrl();
+    const int timeout = sys->GetJsonTimeout();
+    if (timeout < 0)
+        throw Exception(QStringLiteral("TJson_Controller.Send: the time-out %1 is negative").arg(timeout));
+
+    const QByteArray body = RequestBody(RequestText);
+    const TExchange exchange = Post(url, body, CookieLine(s0, r0), timeout);
+    if (exchange.Status != 200)
+        throw Exception(QStringLiteral("BAD RETURNCODE FROM REQUEST: %1").arg(exchange.Status));
+
+    const QString headers = QString::fromUtf8(exchange.Headers);
+    LogDebugLine(QStringLiteral("HEADERS FROM REQUEST: ") + headers);
+
+    QStringList lines = headers.split(kCrLf);
+    for (QString &line : lines) {
+        if (line.endsWith(QLatin1Char('\n')) || line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    }
+    const QString s1 = CookieValue(lines, u"JSESSIONID", QStringLiteral("Set-Cookie: JSESSIONID="),
+                                   QStringLiteral("; Path=/; HttpOnly"), s0);
+    const QString r1 = CookieValue(lines, u"OpenShiftRouteID", QStringLiteral("set-cookie: OpenShiftRouteID="),
+                                   QStringLiteral("; path=/; HttpOnly; Secure; SameSite=None"), r0);
+
+    if (!s0.isEmpty() && s1 != s0) {
+        // Another session was handed out: log on again and let the caller repeat its call.
+        sys->SetSessionCookie(QString());
+        sys->Connect(false);
+        throw EReconnected(QStringLiteral("Reconnected"));
+    }
+
+    boost::system::error_code error;
+    boost::json::value answer
+        = Wire::ParseJson(std::string_view(exchange.Body.constData(), size_t(exchange.Body.size())), error);
+    if (error)
+        throw Exception(QString::fromStdString(error.message()));
+    if (!answer.is_object())
+        throw Exception(QStringLiteral("TJson_Controller.Send: the answer is not a JSON object"));
+    boost::json::object &object = answer.as_object();
+
+    if (const boost::json::value *exception = object.if_contains("exception"); exception && exception->is_object())
+        RaiseServerException(exception->as_object());
+
+    sys->SetSessionCookie(s1);
+    sys->SetRouteCookie(r1);
+    return std::move(object);
+}
+
+// -- Base64 and text helpers ------------------------------------------------------------------------
+
+QByteArray TJson_Controller::Base64ToBytes(const QString &Text)
+{
+    return TBase64::decode(Text.toLatin1());
+}
+
+QString TJson_Controller::BytesToBase64(const QByteArray &Bytes)
+{
+    return QString::fromLatin1(TBase64::encode(Bytes));
+}
+
+QString TJson_Controller::RemoveLineBreaks(const QString &Text)
+{
+    QString result = Text;
+    result.remove(kCrLf);
+    return result;
+}
+
+QByteArray TJson_Controller::RemoveLineBreaks(const QByteArray &Text)
+{
+    QByteArray result = Text;
+    result.replace("\r\n", "");
+    return result;
+}
+
+QString TJson_Controller::ReplaceText(const QString &Text, const QString &Pattern, const QString &Replacement,
+                                      int Flags)
+{
+    if (Pattern.isEmpty())
+        return Text;
+    const Qt::CaseSensitivity cs = (Flags & rfIgnoreCase) ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    if (Flags & rfReplaceAll) {
+        QString result = Text;
+        return result.replace(Pattern, Replacement, cs);
+    }
+    const qsizetype at = Text.indexOf(Pattern, 0, cs);
+    if (at < 0)
+        return Text;
+    QString result = Text;
+    return result.replace(at, Pattern.size(), Replacement);
+}
+
+// -- debug log ---------------------------------------------------------------------------------------
+
+QString TJson_Controller::DebugLogFolderFor(const QString &ProgramDir)
+{
+    const QFileInfo program(ProgramDir);
+    if (!ProgramDir.isEmpty() && program.isDir() && program.isWritable())
+        return program.absoluteFilePath();
+    const QString stateHome = qEnvironmentVariable("XDG_STATE_HOME");
+    if (!stateHome.isEmpty() && QDir::isAbsolutePath(stateHome))
+        return stateHome + QStringLiteral("/q27");
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+}
+
+QString TJson_Controller::DebugLogPath()
+{
+    {
+        TDebugLog &log = DebugLog();
+        std::lock_guard guard(log.QueueLock);
+        if (!log.PathOverride.isEmpty())
+            return log.PathOverride;
+    }
+    const QString programDir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
+    return DebugLogFolderFor(programDir) + QStringLiteral("/mylog.txt");
+}
+
+void TJson_Controller::SetDebugLogPath(const QString &Path)
+{
+    TDebugLog &log = DebugLog();
+    std::lock_guard guard(log.QueueLock);
+    log.PathOverride = Path;
+}
+
+void TJson_Controller::FlushDebugLog()
+{
+    FlushOnGuiThread();
+}
+
+void TJson_Controller::LogDebugLine(const QString &Text)
+{
+    if (!LogEnabled())
+        return;
+    const QString line = Text + kCrLf;
+    QCoreApplication *app = QCoreApplication::instance();
+    TDebugLog &log = DebugLog();
+    if (!app || QThread::currentThread() == app->thread()) {
+        // Lines queued by workers came first.
+        WriteLogText(TakePending() + line);
+        return;
+    }
+    // A worker hands its line to the GUI thread and goes on at once: waiting for the GUI thread would
+    // deadlock whenever the GUI thread itself waits for this worker.
+    bool post = false;
+    {
+        std::lock_guard guard(log.QueueLock);
+        log.Pending += line;
+        if (!log.FlushPosted) {
+            log.FlushPosted = true;
+            post = true;
+        }
+        if (log.PostRoutineApp != app) {
+            // Lines still queued when the application ends are written by its destructor.
+            log.PostRoutineApp = app;
+            qAddPostRoutine(&FlushOnGuiThread);
+        }
+    }
+    if (post)
+        QMetaObject::invokeMethod(app, &FlushOnGuiThread, Qt::QueuedConnection);
+}
+
+// -- failure report --------------------------------------------------------------------------------------
+
+QString TJson_Controller::ErrorReportText(const QString &Text, const boost::json::object *Request,
+                                          const boost::json::object *Answer)
+{
+    const TSystemKlasse *sys = SystemKlasse();
+    QString report;
+    if (!Text.isEmpty())
+        report += QStringLiteral("Text: ") + Text + kCrLf;
+    if (sys && !sys->UserName().isEmpty())
+        report += QStringLiteral("Username: ") + sys->UserName() + kCrLf;
+    report += QStringLiteral("Kreds: ") + QString::number(sys ? sys->aktuelKredsnr() : 0) + kCrLf;
+    report += QStringLiteral("Ejendom:") + QString::number(sys ? sys->aktuelEjendomsNummer() : 0) + kCrLf;
+    if (sys && sys->HarAktueltMedlem())
+        report += QStringLiteral("Sysnr:") + QString::number(sys->aktueltMedlemSystemNummer()) + kCrLf;
+    if (Request)
+        report += QStringLiteral("Request: ") + CompactText(*Request) + kCrLf;
+    if (Answer)
+        report += QStringLiteral("Response: ") + CompactText(*Answer) + kCrLf;
+    return report;
+}
+
+void TJson_Controller::LogException(const QString &Text, const boost::json::object *Request,
+                                    const boost::json::object *Answer)
+{
+    const TSystemKlasse *sys = SystemKlasse();
+    if (sys && !sys->UseJson())
+        return;
+    const QString report = ErrorReportText(Text, Request, Answer);
+    LogDebugLine(report);
+    if (tSendingReport)
+        return;
+    TErrorReportSender sender;
+    {
+        std::lock_guard guard(gHooksLock);
+        sender = gReportSender;
+    }
+    if (!sender)
+        return;
+    tSendingReport = true;
+    try {
+        sender(report);
+    } catch (...) {
+        // The report's own failure is logged by its stub and goes no further; the caller raises the
+        // original failure.
+    }
+    tSendingReport = false;
+}

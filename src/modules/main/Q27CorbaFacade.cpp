@@ -1,0 +1,246 @@
+#include "modules/main/Q27CorbaFacade.h"
+
+#include <QScopeGuard>
+
+#include "kovtools/KOVForretningsKlasseError.h"
+#include "kovtools/KOVList.h"
+#include "kovtools/KOVTaskBroker.h"
+#include "modules/main/MultiError.h"
+#include "modules/main/ServerExceptions.h"
+#include "modules/main/SystemKlasse.h"
+
+KOV_BEGIN_CLASS(TQ27CorbaFacade, TKOVCorbaFacade)
+KOV_END_CLASS
+
+namespace {
+
+std::unique_ptr<TKOVError> NewError(int Code)
+{
+    const QString text = Code == TQ27CorbaFacade::ErrConnectionLost
+        ? QStringLiteral("Forbindelsen til serveren har været afbrudt - prøv igen.")
+        : QStringLiteral("Der opstod en ukendt serverfejl");
+    return std::unique_ptr<TKOVError>(TKOVError::CreateCode(QString(), Code, text));
+}
+
+// The object's error becomes a new error of that code.
+void SetNewError(TKOVForretningsKlasse *Obj, int Code)
+{
+    Obj->SetError(NewError(Code).release());
+}
+
+// An object whose id still starts with "[NEW]" does not exist on the server.
+void SetStoredFromID(TKOVCorbaObject *Obj)
+{
+    Obj->SetStored(!TKOVCorbaObject::IsNewID(Obj));
+}
+
+[[noreturn]] void RaiseSaveException(TKOVForretningsKlasse *Obj, const TKOVError *Carried)
+{
+    EKOVSaveException exception(Obj);
+    if (Carried)
+        exception.SetError(Carried);
+    throw exception;
+}
+
+// Runs the system object's reconnect; false when there is no system object.
+bool ReconnectSession()
+{
+    TSystemKlasse *system = SystemKlasse();
+    return system && system->Reconnect();
+}
+
+} // namespace
+
+TQ27CorbaFacade::TQ27CorbaFacade() = default;
+
+TQ27CorbaFacade::~TQ27CorbaFacade() = default;
+
+void TQ27CorbaFacade::CreateNewOnSession(TKOVCorbaSession *)
+{
+    throw EKOVFrameworkError(
+        QStringLiteral("TQ27CorbaFacade.CreateNewOnSession: %1 cannot be bound to a session").arg(KOVClass()));
+}
+
+TQ27CorbaFacade *TQ27CorbaFacade::CreateOnSession(const TKOVClass *Class, TKOVCorbaSession *Session)
+{
+    TObject *made = Class->Create();
+    auto *facade = dynamic_cast<TQ27CorbaFacade *>(made);
+    if (!facade) {
+        delete made;
+        throw EKOVFrameworkError(QStringLiteral("TQ27CorbaFacade.CreateOnSession: %1 is not a facade class")
+                                     .arg(Class->ClassName()));
+    }
+    try {
+        facade->CreateNewOnSession(Session);
+    } catch (...) {
+        if (facade->IsRegistered())
+            facade->Free();
+        else
+            facade->DestroyUnregistered();
+        throw;
+    }
+    return facade;
+}
+
+bool TQ27CorbaFacade::IsConnectionLost(const std::exception &E)
+{
+    return dynamic_cast<const EExternalException *>(&E) || dynamic_cast<const ESystemException *>(&E);
+}
+
+bool TQ27CorbaFacade::IsClosing()
+{
+    const TSystemKlasse *system = SystemKlasse();
+    return system && (system->vedAtAfslutte() || system->opdateringStartet());
+}
+
+void TQ27CorbaFacade::HandleSaveError(const std::exception &E, TKOVForretningsKlasse *Obj)
+{
+    if (IsClosing())
+        return;
+    if (const auto *invalid = dynamic_cast<const EInvalidStateException *>(&E)) {
+        std::unique_ptr<TKOVError> error(ErrorFromException(*invalid));
+        if (!Obj)
+            RaiseSaveException(nullptr, error.get());
+        Obj->SetDeleting(false);
+        Obj->SetError(error.release());
+        RaiseSaveException(Obj, nullptr);
+    }
+    if (IsConnectionLost(E))
+        RaiseConnectionLost(Obj);
+    if (const auto *saveError = dynamic_cast<const EKOVSaveException *>(&E)) {
+        const TKOVError *carried = saveError->Error();
+        if (!carried && saveError->Object())
+            carried = saveError->Object()->Error();
+        RaiseSaveException(saveError->Object(), carried);
+    }
+    if (!Obj)
+        RaiseSaveException(nullptr, NewError(ErrUnknownServerError).get());
+    Obj->SetDeleting(false);
+    SetNewError(Obj, ErrUnknownServerError);
+    RaiseSaveException(Obj, nullptr);
+}
+
+void TQ27CorbaFacade::HandleObjectSaveError(const std::exception &E, TKOVCorbaObject *Obj)
+{
+    if (IsClosing())
+        return;
+    if (const auto *invalid = dynamic_cast<const EInvalidStateException *>(&E)) {
+        std::unique_ptr<TKOVError> error(ErrorFromException(*invalid));
+        if (!Obj)
+            RaiseSaveException(nullptr, error.get());
+        SetStoredFromID(Obj);
+        Obj->SetError(error.release());
+        RaiseSaveException(Obj, nullptr);
+    }
+    if (IsConnectionLost(E)) {
+        HandleObjectConnectionLost(Obj);
+        return;
+    }
+    if (const auto *saveError = dynamic_cast<const EKOVSaveException *>(&E)) {
+        const TKOVError *carried = saveError->Error();
+        if (!carried && saveError->Object())
+            carried = saveError->Object()->Error();
+        RaiseSaveException(saveError->Object(), carried);
+    }
+    if (!Obj)
+        RaiseSaveException(nullptr, NewError(ErrUnknownServerError).get());
+    SetStoredFromID(Obj);
+    SetNewError(Obj, ErrUnknownServerError);
+    RaiseSaveException(Obj, nullptr);
+}
+
+void TQ27CorbaFacade::HandleCallError(const std::exception &E, bool Reraise)
+{
+    if (IsClosing())
+        return;
+    if (const auto *invalid = dynamic_cast<const EInvalidStateException *>(&E)) {
+        std::unique_ptr<TKOVError> error(ErrorFromException(*invalid));
+        RaiseSaveException(nullptr, error.get());
+    }
+    if (IsConnectionLost(E) || !Reraise) {
+        HandleConnectionError();
+        return;
+    }
+    throw;
+}
+
+void TQ27CorbaFacade::HandleConnectionError()
+{
+    if (IsClosing())
+        return;
+    if (ReconnectSession())
+        throw EReconnected(QString());
+    if (!IsClosing())
+        throw ENoConnection(QStringLiteral("Kunne ikke få forbindelse til serveren"));
+}
+
+void TQ27CorbaFacade::RaiseConnectionLost(TKOVForretningsKlasse *Obj)
+{
+    ReconnectSession();
+    if (!Obj)
+        RaiseSaveException(nullptr, NewError(ErrConnectionLost).get());
+    Obj->SetDeleting(false);
+    SetNewError(Obj, ErrConnectionLost);
+    RaiseSaveException(Obj, nullptr);
+}
+
+void TQ27CorbaFacade::HandleObjectConnectionLost(TKOVCorbaObject *Obj)
+{
+    if (IsClosing())
+        return;
+    ReconnectSession();
+    EKOVSaveException exception(Obj);
+    if (Obj) {
+        SetStoredFromID(Obj);
+        SetNewError(Obj, ErrConnectionLost);
+    } else {
+        exception.SetError(NewError(ErrConnectionLost).get());
+    }
+    if (!IsClosing())
+        throw exception;
+}
+
+TKOVForretningsKlasse *TQ27CorbaFacade::GetObjectFromState(const TKOVClass *Class, const QString &ObjectID,
+                                                           const std::shared_ptr<TValueState> &State)
+{
+    if (ObjectID.isEmpty())
+        return nullptr;
+    std::unique_ptr<TKOVHint> hint(Class->CreateHint());
+    auto *corbaHint = dynamic_cast<TKOVCorbaHint *>(hint.get());
+    if (!corbaHint)
+        throw EKOVFrameworkError(QStringLiteral("TQ27CorbaFacade.GetObjectFromState: %1 is not a server-bound class")
+                                     .arg(Class->ClassName()));
+    corbaHint->SetRefresh(true);
+    corbaHint->SetState(State);
+    TKOVObjectList *list = Class->List(hint.get());
+    auto release = qScopeGuard([&list] { FreeAndNilObjectList(list); });
+    hint.reset();
+    if (list->IsEmpty())
+        return nullptr;
+    TKOVForretningsKlasse *first = list->Objects(0);
+    first->IncRefCount();
+    return first;
+}
+
+void TQ27CorbaFacade::UpdateFromSavedState(TKOVCorbaObject *Obj, const QString &NewID,
+                                           const std::shared_ptr<TValueState> &State)
+{
+    if (!State || NewID != Obj->ObjectID()) {
+        if (!State || NewID.isEmpty()) {
+            Obj->DeleteObject(nullptr);
+            return;
+        }
+        TaskBroker()->ChangeObjectID(Obj, NewID);
+    }
+    Obj->SetState(State);
+    Obj->RefreshObject();
+}
+
+void TQ27CorbaFacade::UpdateFromSaveResult(TKOVCorbaObject *Obj, const QString &NewID,
+                                           const std::shared_ptr<TValueState> &State,
+                                           const QList<std::shared_ptr<generel::TInvalidStateState>> &InvalidStates)
+{
+    if (!InvalidStates.isEmpty())
+        Obj->SetError(TMultiError::CreateFromStates(InvalidStates, true));
+    UpdateFromSavedState(Obj, NewID, State);
+}

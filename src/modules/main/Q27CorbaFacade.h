@@ -1,0 +1,110 @@
+#pragma once
+
+// Base of every client facade object T<Module>FacadeCO: the shared mapping of failed server calls to
+// what the screens expect (an error on the object and EKOVSaveException, a reconnect and
+// EReconnected, or ENoConnection), and the two steps every save performs on success.
+//
+// A facade method calls its stub inside a try block and hands a failure to one helper from inside
+// the catch block (a helper that passes the failure on rethrows the exception being handled):
+//
+//     try {
+//         return GetObjectFromState(...stub call...);
+//     } catch (const std::exception &E) {
+//         HandleCallError(E, true);
+//     }
+//     return nullptr;
+
+#include <exception>
+#include <memory>
+
+#include <QList>
+#include <QString>
+
+#include "modules/main/KOVCorbaObject.h"
+#include "platform/Exception.h"
+
+class TKOVCorbaSession;
+class TValueState;
+
+namespace generel {
+class TInvalidStateState;
+}
+
+// An operating-system failure that maps to no exception class of its own; counts as a lost
+// connection.
+class EExternalException : public Exception
+{
+    Q27_EXCEPTION_CLASS(EExternalException)
+public:
+    using Exception::Exception;
+};
+
+// A failure of the remote-object layer below the transport; counts as a lost connection.
+class ESystemException : public Exception
+{
+    Q27_EXCEPTION_CLASS(ESystemException)
+public:
+    using Exception::Exception;
+};
+
+class TQ27CorbaFacade : public TKOVCorbaFacade
+{
+    KOV_CLASS(TQ27CorbaFacade, TKOVCorbaFacade)
+
+public:
+    // Built-in errors of the helpers.
+    static constexpr int ErrConnectionLost = 1002;
+    static constexpr int ErrUnknownServerError = 1003;
+
+    TQ27CorbaFacade();
+
+    // The constructor that binds a facade object to a given server session; only facades that work
+    // on a separate session implement it, the base raises.
+    virtual void CreateNewOnSession(TKOVCorbaSession *Session);
+    // A new facade object of Class on Session, with one reference for the caller.
+    static TQ27CorbaFacade *CreateOnSession(const TKOVClass *Class, TKOVCorbaSession *Session);
+
+    // True for the failures the helpers treat as a lost connection. The transport's own failures
+    // ("BAD RETURNCODE FROM REQUEST: ...", parse errors) are not among them.
+    static bool IsConnectionLost(const std::exception &E);
+    // True while the program is being closed or a client update has started: the helpers then
+    // return without raising, so the facade method returns its default result.
+    static bool IsClosing();
+
+    // After a failed save or delete of Obj (nil allowed). Raises EKOVSaveException (or what the
+    // reconnect raises) unless the program is closing.
+    static void HandleSaveError(const std::exception &E, TKOVForretningsKlasse *Obj);
+    // The same for a server-bound object: its stored flag follows its id instead of the
+    // being-deleted mark being cleared.
+    static void HandleObjectSaveError(const std::exception &E, TKOVCorbaObject *Obj);
+    // After a failed read or other call: a server validation failure becomes EKOVSaveException with
+    // its error; a lost connection (or any failure when Reraise is false) reconnects; anything else is
+    // rethrown unchanged.
+    static void HandleCallError(const std::exception &E, bool Reraise);
+    // Reconnects and raises EReconnected (the caller's caller repeats the call once) or ENoConnection.
+    static void HandleConnectionError();
+    // Reconnects, gives Obj error 1002 and raises EKOVSaveException for it.
+    static void RaiseConnectionLost(TKOVForretningsKlasse *Obj);
+    static void HandleObjectConnectionLost(TKOVCorbaObject *Obj);
+
+    // The live client object of Class for one server value, refreshed from it when already live, with
+    // one reference for the caller; nil for an empty id.
+    static TKOVForretningsKlasse *GetObjectFromState(const TKOVClass *Class, const QString &ObjectID,
+                                                     const std::shared_ptr<TValueState> &State);
+    template <class T>
+    static T *GetObjectFromState(const QString &ObjectID, const std::shared_ptr<TValueState> &State)
+    {
+        return static_cast<T *>(GetObjectFromState(T::StaticClass(), ObjectID, State));
+    }
+    // Takes the saved server value into Obj: without a value or id the object is deleted on the
+    // client; under a new id it is re-keyed; then it is reloaded from the value.
+    static void UpdateFromSavedState(TKOVCorbaObject *Obj, const QString &NewID,
+                                     const std::shared_ptr<TValueState> &State);
+    // The same after attaching the server's invalid states to Obj as questions.
+    static void UpdateFromSaveResult(TKOVCorbaObject *Obj, const QString &NewID,
+                                     const std::shared_ptr<TValueState> &State,
+                                     const QList<std::shared_ptr<generel::TInvalidStateState>> &InvalidStates);
+
+protected:
+    ~TQ27CorbaFacade() override;
+};

@@ -1,0 +1,60 @@
+#pragma once
+
+// Base of every client object that mirrors one server structure (T<X>StateCO): the empty-value
+// conventions shared with the server, Danish upper-casing of code letters, a change filter that keeps
+// writes which change nothing out of the edit log, and the CSV hooks of list classes.
+
+#include <QChar>
+#include <QString>
+#include <QVariant>
+
+#include "modules/main/KOVCorbaObject.h"
+
+class TQ27CorbaObject : public TKOVCorbaObject
+{
+    KOV_CLASS(TQ27CorbaObject, TKOVCorbaObject)
+
+public:
+    // The values that mean "empty" on the wire.
+    static constexpr int NullInt = -2147483647; // 0x80000001
+    static constexpr qint64 NullInt64 = -2147483647;
+    static constexpr double NullFloat = -1e125;
+
+    TQ27CorbaObject();
+
+    // Change filter: a write inside an edit session that leaves an integer, character, floating-point
+    // or text property as it was leaves no entry in the edit log.
+    void OnPreSetProperty(const QString &Name) override;
+    void OnPostSetProperty(const QString &Name) override;
+
+    // CSV export of list classes: empty here; lines are ";"-separated, amounts "%.2f".
+    virtual QString GetCsvHeader();
+    virtual QString GetCsvLine();
+
+    // Empty-value conversions: ...FromNull when reading a server value, ...ToNull when writing one.
+    static int IntFromNull(int Value) { return Value == NullInt ? 0 : Value; }
+    static int IntFromNullDefault(int Value, int Default) { return Value == NullInt ? Default : Value; }
+    static int IntToNull(int Value) { return Value == 0 ? NullInt : Value; }
+    static int IntToNullWhen(int Value, int EmptyValue) { return Value == EmptyValue ? NullInt : Value; }
+    static qint64 Int64FromNull(qint64 Value) { return Value == NullInt64 ? 0 : Value; }
+    static qint64 Int64ToNull(qint64 Value) { return Value == 0 ? NullInt64 : Value; }
+    static double FloatFromNull(double Value) { return Value == NullFloat ? 0.0 : Value; }
+    static double FloatToNull(double Value) { return Value == 0.0 ? NullFloat : Value; }
+
+    // a-z and å, æ, ø to upper case; every other character stays as it is.
+    static void UpCaseChar(QChar &Ch);
+    // The text with its first character upper-cased by UpCaseChar, as code-letter setters store it.
+    static QString UpCaseFirst(const QString &Text);
+    // Clears the object's error when it holds one.
+    static void ClearError(TKOVForretningsKlasse *Obj);
+
+protected:
+    ~TQ27CorbaObject() override;
+
+private:
+    // True when writes of the property are compared by the change filter.
+    bool IsFilteredProperty(const QString &Name) const;
+
+    QVariant FOldValue;
+    int FLogCount = 0;
+};

@@ -1,0 +1,79 @@
+#include "modules/main/StubCall.h"
+
+#include <optional>
+
+#include <boost/json/object.hpp>
+
+#include "interfaces/runtime/JsonWriter.h"
+#include "interfaces/runtime/WireCodec.h"
+#include "modules/main/Json_Controller.h"
+#include "modules/main/SystemKlasse.h"
+
+namespace {
+
+QString Latin1(std::string_view text)
+{
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The log lines of a call are only built while the debug log is switched on: an answer of several
+// megabytes is not serialised again for nothing.
+bool DebugLogOn()
+{
+    return qEnvironmentVariable("Q27LOGENABLED") == QLatin1String("YES");
+}
+
+} // namespace
+
+void StubCall(const TWireOperation &Operation, void *const *Args, void *Result)
+{
+    if (TSystemKlasse *system = SystemKlasse(); system && !system->UseJson())
+        throw EKOVFrameworkError(QStringLiteral("StubCall: the JSON transport is the only transport"));
+
+    const TWireInterface &iface = *Operation.Interface;
+    TJson_Controller::LogDebugLine(QString());
+    TJson_Controller::LogDebugLine(
+        QStringLiteral("-> prep call ") + Latin1(iface.ShortName) + QLatin1Char('.') + Latin1(Operation.Name));
+
+    // The step reached, named in the failure report: one number per step, increasing along the call.
+    int marker = 1;
+    std::optional<boost::json::object> request;
+    std::optional<boost::json::object> answer;
+    try {
+        request = TJson_Controller::NewRequest(Latin1(iface.Name), Latin1(Operation.Name));
+        Wire::WriteArgs(*request, Operation, Args, &marker);
+
+        ++marker;
+        const QString requestText = Wire::CompactQString(*request);
+        if (DebugLogOn())
+            TJson_Controller::LogDebugLine(QStringLiteral(" -> ")
+                + (Operation.HasSecrets ? Wire::CompactQString(Wire::MaskedRequest(*request, Operation))
+                                        : requestText));
+
+        ++marker;
+        answer = TJson_Controller::Send(requestText);
+
+        ++marker;
+        if (DebugLogOn())
+            TJson_Controller::LogDebugLine(QStringLiteral(" <- ")
+                + Wire::CompactQString(Operation.HasSecrets ? Wire::MaskedAnswer(*answer, Operation) : *answer));
+
+        Wire::ReadAnswer(*answer, Operation, Args, Result, &marker);
+    } catch (const Exception &e) {
+        const QString text = QStringLiteral(" ** Exception after lineid %1 message %2 ClassName:%3\r\n")
+                                 .arg(marker)
+                                 .arg(e.Message(), e.ClassName());
+        // The report must not replace the failure the caller is to receive.
+        try {
+            std::optional<boost::json::object> maskedRequest;
+            std::optional<boost::json::object> maskedAnswer;
+            if (request)
+                maskedRequest = Wire::MaskedRequest(*request, Operation);
+            if (answer)
+                maskedAnswer = Wire::MaskedAnswer(*answer, Operation);
+            TJson_Controller::LogException(
+                text, maskedRequest ? &*maskedRequest : nullptr, maskedAnswer ? &*maskedAnswer : nullptr);
+        } catch (...) { }
+        throw;
+    }
+}

@@ -1,0 +1,180 @@
+#include "modules/main/SystemKlasse.h"
+
+#include <QSettings>
+
+#include "platform/Q27Config.h"
+
+namespace {
+
+std::atomic<TSystemKlasse *> gSystemKlasse{nullptr};
+
+} // namespace
+
+EVersionConflict::EVersionConflict(const QString &ProgramVersion, const QString &RequiredVersion)
+    : Exception(QString())
+    , FProgramVersion(ProgramVersion)
+    , FRequiredVersion(RequiredVersion)
+{
+}
+
+KOV_BEGIN_CLASS(TSystemKlasse, TKOVSystemKlasse)
+KOV_END_CLASS
+
+TSystemKlasse::TSystemKlasse() = default;
+
+TSystemKlasse::~TSystemKlasse()
+{
+    if (gSystemKlasse == this)
+        SetSystemKlasse(nullptr);
+}
+
+quint32 TSystemKlasse::KeepAlive(quint32 LastTick)
+{
+    return LastTick;
+}
+
+bool TSystemKlasse::UseJson() const
+{
+    std::lock_guard guard(FTransportLock);
+    return FBrugJson == 1;
+}
+
+void TSystemKlasse::SetUseJson(bool Value)
+{
+    std::lock_guard guard(FTransportLock);
+    FBrugJson = Value ? 1 : 0;
+}
+
+QString TSystemKlasse::GetJsonUrl() const
+{
+    std::lock_guard guard(FTransportLock);
+    return FJsonUrl;
+}
+
+void TSystemKlasse::SetJsonUrl(const QString &Url)
+{
+    std::lock_guard guard(FTransportLock);
+    FJsonUrl = Url;
+}
+
+int TSystemKlasse::GetJsonTimeout() const
+{
+    std::lock_guard guard(FTransportLock);
+    return FJsonTimeout;
+}
+
+void TSystemKlasse::SetJsonTimeout(int Milliseconds)
+{
+    std::lock_guard guard(FTransportLock);
+    FJsonTimeout = Milliseconds;
+}
+
+QString TSystemKlasse::GetSessionCookie() const
+{
+    std::lock_guard guard(FTransportLock);
+    return FSessionCookie;
+}
+
+void TSystemKlasse::SetSessionCookie(const QString &Value)
+{
+    std::lock_guard guard(FTransportLock);
+    FSessionCookie = Value;
+}
+
+QString TSystemKlasse::GetRouteCookie() const
+{
+    std::lock_guard guard(FTransportLock);
+    return FRouteCookie;
+}
+
+void TSystemKlasse::SetRouteCookie(const QString &Value)
+{
+    std::lock_guard guard(FTransportLock);
+    FRouteCookie = Value;
+}
+
+void TSystemKlasse::getMirtaUrl(int EnvType, bool UseRegistryOverride, QString &Url) const
+{
+    Url.clear();
+    const TQ27Config config = Q27Config();
+    QString endpoint;
+    switch (EnvType) {
+    case 2:
+        endpoint = config.ProductionEndpoint;
+        break;
+    case 1:
+        endpoint = config.TestEndpoint;
+        break;
+    case 0:
+        endpoint = config.LocalEndpoint;
+        break;
+    default:
+        break;
+    }
+    Url = endpoint;
+    if (!UseRegistryOverride)
+        return;
+    QSettings settings(QStringLiteral("Tarvik"), QStringLiteral("Q27"));
+    const QString server = settings.value(QStringLiteral("Server")).toString();
+    if (settings.status() != QSettings::NoError)
+        throw Exception(QStringLiteral("getMirtaUrl: Metoden kan ikke kaldes med denne miljoetype"));
+    Url = server.trimmed().isEmpty() ? endpoint : server;
+}
+
+void TSystemKlasse::Connect(bool WithTimeOut)
+{
+    TConnectHandler handler;
+    {
+        std::lock_guard guard(FTransportLock);
+        handler = FConnectHandler;
+    }
+    if (!handler)
+        throw EKOVFrameworkError(QStringLiteral("TSystemKlasse.Connect: no session can be opened"));
+    handler(this, WithTimeOut);
+}
+
+void TSystemKlasse::SetConnectHandler(TConnectHandler Handler)
+{
+    std::lock_guard guard(FTransportLock);
+    FConnectHandler = std::move(Handler);
+}
+
+bool TSystemKlasse::Reconnect()
+{
+    TReconnectHandler handler;
+    {
+        std::lock_guard guard(FTransportLock);
+        handler = FReconnectHandler;
+    }
+    return handler && handler(this);
+}
+
+void TSystemKlasse::SetReconnectHandler(TReconnectHandler Handler)
+{
+    std::lock_guard guard(FTransportLock);
+    FReconnectHandler = std::move(Handler);
+}
+
+void TSystemKlasse::SetAktuelEjendom(int EjendomsNummer, int SystemNummer)
+{
+    FAktuelEjendomsNummer = EjendomsNummer;
+    FAktueltMedlemSystemNummer = SystemNummer;
+    FHarAktueltMedlem = true;
+}
+
+void TSystemKlasse::ClearAktueltMedlem()
+{
+    FAktueltMedlemSystemNummer = -1;
+    FHarAktueltMedlem = false;
+}
+
+TSystemKlasse *SystemKlasse()
+{
+    return gSystemKlasse.load(std::memory_order_acquire);
+}
+
+void SetSystemKlasse(TSystemKlasse *Obj)
+{
+    gSystemKlasse.store(Obj, std::memory_order_release);
+    SetSystemObject(Obj);
+}

@@ -1,0 +1,149 @@
+#pragma once
+
+// The client's one system object: who is logged on, the current district and property, and the
+// transport settings (endpoint, time-out, transport switch, the two session cookies) that the JSON
+// transport reads and writes on any thread.
+
+#include <atomic>
+#include <functional>
+#include <mutex>
+
+#include <QString>
+
+#include "kovtools/KOVSystemClass.h"
+#include "platform/Exception.h"
+
+// Exceptions declared with the system object.
+class EVersionConflict : public Exception
+{
+    Q27_EXCEPTION_CLASS(EVersionConflict)
+public:
+    EVersionConflict(const QString &ProgramVersion, const QString &RequiredVersion);
+    const QString &ProgramVersion() const { return FProgramVersion; }
+    const QString &RequiredVersion() const { return FRequiredVersion; }
+
+private:
+    QString FProgramVersion;
+    QString FRequiredVersion;
+};
+
+// The current property is locked by somebody else.
+class EEjendomLaast : public Exception
+{
+    Q27_EXCEPTION_CLASS(EEjendomLaast)
+public:
+    using Exception::Exception;
+};
+
+// The session was re-created; the caller repeats its call once.
+class EReconnected : public Exception
+{
+    Q27_EXCEPTION_CLASS(EReconnected)
+public:
+    using Exception::Exception;
+};
+
+// The server cannot be reached.
+class ENoConnection : public Exception
+{
+    Q27_EXCEPTION_CLASS(ENoConnection)
+public:
+    using Exception::Exception;
+};
+
+// Unexpected failure while reconnecting.
+class EUnknownReconnectError : public Exception
+{
+    Q27_EXCEPTION_CLASS(EUnknownReconnectError)
+public:
+    using Exception::Exception;
+};
+
+class TSystemKlasse : public TKOVSystemKlasse
+{
+    KOV_CLASS(TSystemKlasse, TKOVSystemKlasse)
+
+public:
+    TSystemKlasse();
+
+    quint32 KeepAlive(quint32 LastTick) override;
+
+    // Transport settings. Every accessor may be called from any thread.
+    bool UseJson() const;
+    void SetUseJson(bool Value);
+    QString GetJsonUrl() const;
+    void SetJsonUrl(const QString &Url);
+    // Milliseconds; 0 is the HTTP client's own default, a negative value fails every call.
+    int GetJsonTimeout() const;
+    void SetJsonTimeout(int Milliseconds);
+    QString GetSessionCookie() const;
+    void SetSessionCookie(const QString &Value);
+    QString GetRouteCookie() const;
+    void SetRouteCookie(const QString &Value);
+
+    // The client API endpoint of an environment: 2 production, 1 test, 0 local; any other leaves Url
+    // empty. With UseRegistryOverride the value "Server" of the Tarvik settings replaces it unless
+    // blank.
+    void getMirtaUrl(int EnvType, bool UseRegistryOverride, QString &Url) const;
+
+    // Opens a new global session with the stored credentials; the transport runs it when the server
+    // hands out another session. Raises what the session start raises.
+    virtual void Connect(bool WithTimeOut);
+    using TConnectHandler = std::function<void(TSystemKlasse *Self, bool WithTimeOut)>;
+    void SetConnectHandler(TConnectHandler Handler);
+
+    // What the failure report names.
+    int aktuelKredsnr() const { return FAktuelKredsnr; }
+    void SetAktuelKredsnr(int KredsNr) { FAktuelKredsnr = KredsNr; }
+    int aktuelEjendomsNummer() const { return FAktuelEjendomsNummer; }
+    // The current member (selected property) by its property and system number.
+    bool HarAktueltMedlem() const { return FHarAktueltMedlem; }
+    int aktueltMedlemSystemNummer() const { return FAktueltMedlemSystemNummer; }
+    void SetAktuelEjendom(int EjendomsNummer, int SystemNummer);
+    void ClearAktueltMedlem();
+
+    bool LoggetPaa() const { return FLoggetPaa; }
+    void SetLoggetPaa(bool Value) { FLoggetPaa = Value; }
+
+    // The program is being closed, or a client update has started: the facade helpers then return
+    // without raising.
+    bool vedAtAfslutte() const { return FVedAtAfslutte; }
+    void SetvedAtAfslutte(bool Value) { FVedAtAfslutte = Value; }
+    bool opdateringStartet() const { return FOpdateringStartet; }
+    void SetopdateringStartet(bool Value) { FOpdateringStartet = Value; }
+
+    // Re-establishes the session after a lost connection (releases the facade objects and runs the
+    // no-connection dialog on the GUI thread); true when a new session was made. The session code
+    // installs the handler; without one no session can be re-established.
+    virtual bool Reconnect();
+    using TReconnectHandler = std::function<bool(TSystemKlasse *Self)>;
+    void SetReconnectHandler(TReconnectHandler Handler);
+
+protected:
+    ~TSystemKlasse() override;
+
+private:
+    mutable std::mutex FTransportLock;
+    int FBrugJson = 1;
+    int FJsonTimeout = 50000;
+    QString FJsonUrl;
+    QString FSessionCookie;
+    QString FRouteCookie;
+
+    TConnectHandler FConnectHandler;
+    TReconnectHandler FReconnectHandler;
+    std::atomic<bool> FVedAtAfslutte{false};
+    std::atomic<bool> FOpdateringStartet{false};
+
+    // Read by the failure report of calls on any thread.
+    std::atomic<int> FAktuelKredsnr{0};
+    std::atomic<int> FAktuelEjendomsNummer{0};
+    std::atomic<int> FAktueltMedlemSystemNummer{-1};
+    std::atomic<bool> FHarAktueltMedlem{false};
+    bool FLoggetPaa = false;
+};
+
+// The program's system object; nil before the program main has made it and after it is freed.
+TSystemKlasse *SystemKlasse();
+// Stores the system object in this global and in the framework's (SetSystemObject).
+void SetSystemKlasse(TSystemKlasse *Obj);

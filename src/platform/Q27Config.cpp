@@ -1,0 +1,102 @@
+#include "platform/Q27Config.h"
+
+#include <mutex>
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include "platform/Q27ConfigDefaults.h"
+
+TQ27Config TQ27Config::Defaults()
+{
+    TQ27Config c;
+    c.ProductionEndpoint = QString::fromLatin1(Q27ConfigDefaults::ProductionEndpoint);
+    c.TestEndpoint = QString::fromLatin1(Q27ConfigDefaults::TestEndpoint);
+    c.LocalEndpoint = QString::fromLatin1(Q27ConfigDefaults::LocalEndpoint);
+    c.TransportKey = QByteArray(Q27ConfigDefaults::TransportKey);
+    c.TransportIv = QByteArray(Q27ConfigDefaults::TransportIv);
+    c.CredentialsKey = QByteArray(Q27ConfigDefaults::CredentialsKey);
+    c.ServiceUser = QString::fromLatin1(Q27ConfigDefaults::ServiceUser);
+    c.ServicePassword = QString::fromLatin1(Q27ConfigDefaults::ServicePassword);
+    return c;
+}
+
+TQ27Config TQ27Config::Read(const QString &Path)
+{
+    TQ27Config c = Defaults();
+    if (Path.isEmpty() || !QFileInfo::exists(Path))
+        return c;
+    QSettings ini(Path, QSettings::IniFormat);
+    const auto text = [&ini](const char *key, QString &target) {
+        const QVariant v = ini.value(QLatin1String(key));
+        if (v.isValid())
+            target = v.toString();
+    };
+    // Key material is taken character for character; anything outside Latin-1 cannot be a key byte.
+    const auto bytes = [&ini](const char *key, QByteArray &target) {
+        const QVariant v = ini.value(QLatin1String(key));
+        if (v.isValid())
+            target = v.toString().toLatin1();
+    };
+    text("endpoints/production", c.ProductionEndpoint);
+    text("endpoints/test", c.TestEndpoint);
+    text("endpoints/local", c.LocalEndpoint);
+    bytes("transport/key", c.TransportKey);
+    bytes("transport/iv", c.TransportIv);
+    bytes("credentials/key", c.CredentialsKey);
+    text("service/user", c.ServiceUser);
+    text("service/password", c.ServicePassword);
+    return c;
+}
+
+QString TQ27Config::FilePath()
+{
+    const QString explicitPath = qEnvironmentVariable("Q27_CONFIG");
+    if (!explicitPath.isEmpty())
+        return explicitPath;
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (base.isEmpty())
+        return QString();
+    return base + QStringLiteral("/q27/q27.conf");
+}
+
+namespace {
+
+struct TConfigCache {
+    std::mutex Lock;
+    bool Loaded = false;
+    QString Path;
+    qint64 Size = -1;
+    QDateTime Modified;
+    TQ27Config Value;
+};
+
+TConfigCache &Cache()
+{
+    static TConfigCache cache;
+    return cache;
+}
+
+} // namespace
+
+TQ27Config Q27Config()
+{
+    const QString path = TQ27Config::FilePath();
+    const QFileInfo info(path);
+    const bool exists = !path.isEmpty() && info.exists();
+    const qint64 size = exists ? info.size() : -1;
+    const QDateTime modified = exists ? info.lastModified() : QDateTime();
+
+    TConfigCache &cache = Cache();
+    std::lock_guard guard(cache.Lock);
+    if (!cache.Loaded || cache.Path != path || cache.Size != size || cache.Modified != modified) {
+        cache.Value = TQ27Config::Read(exists ? path : QString());
+        cache.Path = path;
+        cache.Size = size;
+        cache.Modified = modified;
+        cache.Loaded = true;
+    }
+    return cache.Value;
+}

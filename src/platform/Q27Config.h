@@ -1,0 +1,35 @@
+#pragma once
+
+// The configuration file q27.conf (INI): $Q27_CONFIG when set, else $XDG_CONFIG_HOME/q27/q27.conf;
+// a missing file or a missing key gives the built-in value of Q27ConfigDefaults.h.
+//
+//   [endpoints] production, test, local   client API URLs
+//   [transport] key, iv                   32 and 16 characters, taken as the AES-256 key and IV bytes
+//   [credentials] key                     32 hexadecimal digits, the user-name and password key
+//   [service] user, password              the service account
+
+#include <QByteArray>
+#include <QString>
+
+struct TQ27Config {
+    QString ProductionEndpoint;
+    QString TestEndpoint;
+    QString LocalEndpoint;
+    QByteArray TransportKey;
+    QByteArray TransportIv;
+    QByteArray CredentialsKey;
+    QString ServiceUser;
+    QString ServicePassword;
+
+    // The built-in values.
+    static TQ27Config Defaults();
+    // The values of the file at Path, each missing key from the built-in values.
+    static TQ27Config Read(const QString &Path);
+    // The file the program reads: $Q27_CONFIG, else the user's configuration folder + "/q27/q27.conf".
+    static QString FilePath();
+};
+
+// The configuration in use. The file is read again when its path, size or modification time changed,
+// so a test that writes a new q27.conf or points Q27_CONFIG elsewhere is seen at the next call.
+// Thread-safe.
+TQ27Config Q27Config();

@@ -1,0 +1,161 @@
+#include "platform/Win1252.h"
+
+namespace {
+
+// 0x80..0x9F of the code page; the undefined five map to the C1 control of the same number.
+constexpr char16_t kHigh[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+char FromSpecial(char16_t u)
+{
+    for (int i = 0; i < 32; ++i) {
+        if (kHigh[i] == u)
+            return char(0x80 + i);
+    }
+    return '?';
+}
+
+inline bool IsHighSurrogate(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
+inline bool IsLowSurrogate(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
+
+inline QChar FromCodePoint(char32_t cp)
+{
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF))
+        return QChar(char16_t(cp));
+    if (cp > 0xFFFF || FromSpecial(char16_t(cp)) == '?')
+        return QLatin1Char('?');
+    return QChar(char16_t(cp));
+}
+
+} // namespace
+
+namespace Win1252 {
+
+char FromUnicode(char16_t u)
+{
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+        return char(u);
+    return FromSpecial(u);
+}
+
+QChar ToUnicode(unsigned char b)
+{
+    if (b >= 0x80 && b < 0xA0)
+        return QChar(kHigh[b - 0x80]);
+    return QChar(char16_t(b));
+}
+
+qsizetype FromUnicode(QStringView Text, char *Out)
+{
+    const char16_t *p = Text.utf16();
+    const qsizetype n = Text.size();
+    char *o = Out;
+    qsizetype i = 0;
+    while (i < n) {
+        // Runs of ASCII are the common case; the tight loop lets the compiler vectorise it.
+        qsizetype j = i;
+        while (j < n && p[j] < 0x80) {
+            o[j - i] = char(p[j]);
+            ++j;
+        }
+        o += j - i;
+        i = j;
+        if (i == n)
+            break;
+        const char16_t u = p[i++];
+        if (IsHighSurrogate(u) && i < n && IsLowSurrogate(p[i]))
+            ++i;
+        *o++ = FromUnicode(u);
+    }
+    return o - Out;
+}
+
+QByteArray FromUnicode(QStringView Text)
+{
+    QByteArray out(Text.size(), Qt::Uninitialized);
+    out.truncate(FromUnicode(Text, out.data()));
+    return out;
+}
+
+QString ToUnicode(QByteArrayView Bytes)
+{
+    QString out(Bytes.size(), Qt::Uninitialized);
+    char16_t *o = reinterpret_cast<char16_t *>(out.data());
+    const auto *p = reinterpret_cast<const unsigned char *>(Bytes.data());
+    for (qsizetype i = 0; i < Bytes.size(); ++i)
+        o[i] = ToUnicode(p[i]).unicode();
+    return out;
+}
+
+QString Narrow(QStringView Text)
+{
+    QString out(Text.size(), Qt::Uninitialized);
+    char16_t *o = reinterpret_cast<char16_t *>(out.data());
+    const char16_t *p = Text.utf16();
+    const qsizetype n = Text.size();
+    qsizetype w = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = p[i];
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+            o[w++] = u;
+            continue;
+        }
+        if (IsHighSurrogate(u) && i + 1 < n && IsLowSurrogate(p[i + 1]))
+            ++i;
+        const char b = FromSpecial(u);
+        o[w++] = b == '?' ? u'?' : u;
+    }
+    out.truncate(w);
+    return out;
+}
+
+QString NarrowUtf8(std::string_view Utf8)
+{
+    QString out(qsizetype(Utf8.size()), Qt::Uninitialized);
+    char16_t *o = reinterpret_cast<char16_t *>(out.data());
+    const auto *p = reinterpret_cast<const unsigned char *>(Utf8.data());
+    const size_t n = Utf8.size();
+    qsizetype w = 0;
+    size_t i = 0;
+    while (i < n) {
+        const unsigned char b = p[i];
+        if (b < 0x80) {
+            o[w++] = b;
+            ++i;
+            continue;
+        }
+        char32_t cp = 0;
+        size_t len = 0;
+        if ((b & 0xE0) == 0xC0) {
+            cp = b & 0x1F;
+            len = 2;
+        } else if ((b & 0xF0) == 0xE0) {
+            cp = b & 0x0F;
+            len = 3;
+        } else if ((b & 0xF8) == 0xF0) {
+            cp = b & 0x07;
+            len = 4;
+        } else {
+            o[w++] = u'?';
+            ++i;
+            continue;
+        }
+        size_t k = 1;
+        for (; k < len && i + k < n && (p[i + k] & 0xC0) == 0x80; ++k)
+            cp = (cp << 6) | (p[i + k] & 0x3F);
+        if (k < len) {
+            o[w++] = u'?';
+            i += k;
+            continue;
+        }
+        i += len;
+        o[w++] = FromCodePoint(cp).unicode();
+    }
+    out.truncate(w);
+    return out;
+}
+
+} // namespace Win1252

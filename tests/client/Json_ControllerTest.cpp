@@ -1,0 +1,728 @@
+// The JSON transport against a real HTTP server on loopback: the body and cookie header it posts, the
+// cookies it keeps, the session change, HTTP and connection failures, the server exceptions it maps,
+// and the debug log and failure report.
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <boost/json.hpp>
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include "interfaces/generel/dk_kov_q27_generel_i.h"
+#include "interfaces/posteringer/dk_kov_q27_posteringer_i.h"
+#include "modules/main/Json_Controller.h"
+#include "modules/main/ServerExceptions.h"
+#include "modules/main/SystemKlasse.h"
+#include "platform/WireCipher.h"
+
+namespace {
+
+// A client API endpoint on a free loopback port that deciphers each request and answers through a
+// handler the test sets.
+class TTestServer
+{
+public:
+    using THandler = std::function<void(const QString &RequestText, httplib::Response &Response)>;
+
+    struct TReceived {
+        QString Text;
+        bool HasCookie = false;
+        std::string Cookie;
+        std::string ContentType;
+        std::string Body;
+    };
+
+    TTestServer()
+    {
+        FServer.Post("/clientapi", [this](const httplib::Request &req, httplib::Response &res) {
+            TReceived received;
+            received.HasCookie = req.has_header("Cookie");
+            received.Cookie = req.get_header_value("Cookie");
+            received.ContentType = req.get_header_value("Content-Type");
+            received.Body = req.body;
+            const boost::json::value body = boost::json::parse(req.body);
+            const boost::json::string &content = body.at("content").as_string();
+            received.Text = TWireCipher::FromConfig().DecryptText(QByteArrayView(content.data(), qsizetype(content.size())));
+            THandler handler;
+            {
+                std::lock_guard guard(FLock);
+                FReceived.push_back(received);
+                handler = FHandler;
+            }
+            if (handler)
+                handler(received.Text, res);
+            else
+                res.set_content("{}", "application/json");
+        });
+        FPort = FServer.bind_to_any_port("127.0.0.1");
+        FThread = std::thread([this] { FServer.listen_after_bind(); });
+        // A stop that comes before the listening loop has started would be lost and the join would hang.
+        while (!FServer.is_running())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~TTestServer()
+    {
+        FServer.stop();
+        FThread.join();
+    }
+
+    QString Url() const { return QStringLiteral("http://127.0.0.1:%1/clientapi").arg(FPort); }
+    void SetHandler(THandler Handler)
+    {
+        std::lock_guard guard(FLock);
+        FHandler = std::move(Handler);
+    }
+    std::vector<TReceived> Received()
+    {
+        std::lock_guard guard(FLock);
+        return FReceived;
+    }
+
+private:
+    httplib::Server FServer;
+    int FPort = 0;
+    std::thread FThread;
+    std::mutex FLock;
+    THandler FHandler;
+    std::vector<TReceived> FReceived;
+};
+
+// A loopback port that takes one connection and either closes it without an answer or answers "{}"
+// after reading the request head, which it keeps: the exact header lines the client sent.
+class TRawServer
+{
+public:
+    explicit TRawServer(bool Answer)
+    {
+        FSocket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(FSocket, reinterpret_cast<sockaddr *>(&addr), sizeof addr);
+        ::listen(FSocket, 4);
+        socklen_t len = sizeof addr;
+        ::getsockname(FSocket, reinterpret_cast<sockaddr *>(&addr), &len);
+        FPort = ntohs(addr.sin_port);
+        FThread = std::thread([this, Answer] {
+            const int client = ::accept(FSocket, nullptr, nullptr);
+            if (client < 0)
+                return;
+            std::string head;
+            char buffer[4096];
+            while (head.find("\r\n\r\n") == std::string::npos) {
+                const ssize_t n = ::recv(client, buffer, sizeof buffer, 0);
+                if (n <= 0)
+                    break;
+                head.append(buffer, size_t(n));
+            }
+            {
+                std::lock_guard guard(FLock);
+                FHead = head.substr(0, head.find("\r\n\r\n") + 2);
+            }
+            if (Answer) {
+                const char reply[] = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}";
+                (void)::send(client, reply, sizeof reply - 1, 0);
+            }
+            ::close(client);
+        });
+    }
+    ~TRawServer()
+    {
+        ::shutdown(FSocket, SHUT_RDWR);
+        ::close(FSocket);
+        FThread.join();
+    }
+    QString Url() const { return QStringLiteral("http://127.0.0.1:%1/clientapi").arg(FPort); }
+    std::string Head()
+    {
+        std::lock_guard guard(FLock);
+        return FHead;
+    }
+
+private:
+    int FSocket = -1;
+    int FPort = 0;
+    std::thread FThread;
+    std::mutex FLock;
+    std::string FHead;
+};
+
+QString MessageOf(const std::function<void()> &f)
+{
+    try {
+        f();
+    } catch (const Exception &E) {
+        return E.ClassName() + QStringLiteral(": ") + E.Message();
+    }
+    return QStringLiteral("(no exception)");
+}
+
+QString Request(const char *Operation)
+{
+    return QStringLiteral("{\"facadeClassName\":\"dk.kov.vobel.corbafw.SessionBroker\",\"methodName\":\"%1\"}")
+        .arg(QLatin1String(Operation));
+}
+
+void Answer(httplib::Response &res, const std::string &Json, const std::vector<std::string> &SetCookies = {})
+{
+    for (const std::string &cookie : SetCookies)
+        res.headers.emplace("Set-Cookie", cookie);
+    res.set_content(Json, "application/json");
+}
+
+class JsonTransportTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(FLogDir.isValid());
+        FSystem = new TSystemKlasse;
+        SetSystemKlasse(FSystem);
+        FSystem->SetJsonUrl(FServer.Url());
+        FSystem->SetJsonTimeout(5000);
+        TJson_Controller::SetDebugLogPath(LogPath());
+        qunsetenv("Q27LOGENABLED");
+    }
+    void TearDown() override
+    {
+        qunsetenv("Q27LOGENABLED");
+        TJson_Controller::SetDebugLogPath(QString());
+        TJson_Controller::SetErrorReportSender(nullptr);
+        SetSystemKlasse(nullptr);
+        FSystem->Free();
+    }
+
+    QString LogPath() const { return FLogDir.filePath(QStringLiteral("mylog.txt")); }
+    QString LogText() const
+    {
+        QFile file(LogPath());
+        if (!file.open(QIODevice::ReadOnly))
+            return QString();
+        const QByteArray bytes = file.readAll();
+        return QString(reinterpret_cast<const QChar *>(bytes.constData()), bytes.size() / 2);
+    }
+
+    TTestServer FServer;
+    TSystemKlasse *FSystem = nullptr;
+    QTemporaryDir FLogDir;
+};
+
+} // namespace
+
+TEST_F(JsonTransportTest, PostsTheEncipheredRequestAndAnswersTheParsedObject)
+{
+    FServer.SetHandler([](const QString &, httplib::Response &res) {
+        Answer(res, R"({"returnValue":"Blåbær","returnOutparameters":[1]})");
+    });
+    const QString request = QStringLiteral(
+        "{\"facadeClassName\":\"dk.kov.q27.hovedmodul.StamoplysningerFacade\",\"methodName\":\"gem\",\"args\":[\"Ærø\"]}");
+    const boost::json::object answer = TJson_Controller::Send(request);
+    EXPECT_EQ(answer.at("returnValue").as_string(), "Blåbær");
+
+    const auto received = FServer.Received();
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].Text, request);
+    EXPECT_EQ(received[0].ContentType, "application/json");
+    EXPECT_EQ(received[0].Body.rfind("{\"content\": \"", 0), 0u);
+    EXPECT_EQ(received[0].Body.find_first_of("\r\n"), std::string::npos);
+    EXPECT_EQ(QByteArray::fromStdString(received[0].Body), TWireCipher::FromConfig().RequestBody(request));
+}
+
+TEST_F(JsonTransportTest, CookieHeaderAndStoredValues)
+{
+    struct TCase {
+        const char *Name;
+        QString Session;
+        QString Route;
+        const char *ExpectedHeader;
+        std::vector<std::string> SetCookies;
+        QString StoredSession;
+        QString StoredRoute;
+    };
+    const TCase cases[] = {
+        // First call: "Cookie: " alone; the answer's values become the stored ones.
+        {"no session", {}, {}, "", {"JSESSIONID=abc123; Path=/; HttpOnly", "OpenShiftRouteID=r9; path=/; HttpOnly; Secure; SameSite=None"},
+         QStringLiteral("abc123"), QStringLiteral("r9")},
+        {"session only", QStringLiteral("abc123"), {}, "JSESSIONID=abc123;", {}, QStringLiteral("abc123"), {}},
+        {"both", QStringLiteral("abc123"), QStringLiteral("r9"), "JSESSIONID=abc123;OpenShiftRouteID=r9;", {},
+         QStringLiteral("abc123"), QStringLiteral("r9")},
+        {"route only", {}, QStringLiteral("r9"), "OpenShiftRouteID=r9;", {}, {}, QStringLiteral("r9")},
+        // The same session value again changes nothing; a new route value is taken.
+        {"same session", QStringLiteral("abc123"), QStringLiteral("r9"), "JSESSIONID=abc123;OpenShiftRouteID=r9;",
+         {"JSESSIONID=abc123; Path=/; HttpOnly", "OpenShiftRouteID=r10; path=/; HttpOnly; Secure; SameSite=None"},
+         QStringLiteral("abc123"), QStringLiteral("r10")},
+        // Other attribute text behind the value stays part of it.
+        {"other attributes", {}, {}, "", {"JSESSIONID=xyz; Path=/; Secure"}, QStringLiteral("xyz; Path=/; Secure"), {}},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        FSystem->SetSessionCookie(c.Session);
+        FSystem->SetRouteCookie(c.Route);
+        const std::vector<std::string> setCookies = c.SetCookies;
+        FServer.SetHandler([setCookies](const QString &, httplib::Response &res) { Answer(res, "{}", setCookies); });
+        const size_t before = FServer.Received().size();
+        TJson_Controller::Send(Request("ping"));
+        const auto received = FServer.Received();
+        ASSERT_EQ(received.size(), before + 1);
+        EXPECT_EQ(received.back().Cookie, c.ExpectedHeader);
+        EXPECT_EQ(FSystem->GetSessionCookie(), c.StoredSession);
+        EXPECT_EQ(FSystem->GetRouteCookie(), c.StoredRoute);
+    }
+}
+
+TEST_F(JsonTransportTest, CookieHeaderIsSentAlsoWithoutValues)
+{
+    struct TCase {
+        QString Session;
+        QString Route;
+        const char *Line;
+    };
+    const TCase cases[] = {
+        // HTTP reads "Cookie:" and "Cookie: " alike; the client cannot send a header value of blanks only.
+        {{}, {}, "\r\nCookie:\r\n"},
+        {QStringLiteral("s1"), QStringLiteral("r1"), "\r\nCookie: JSESSIONID=s1;OpenShiftRouteID=r1; \r\n"},
+        {{}, QStringLiteral("r1"), "\r\nCookie: OpenShiftRouteID=r1; \r\n"},
+    };
+    for (const TCase &c : cases) {
+        TRawServer raw(true);
+        FSystem->SetJsonUrl(raw.Url());
+        FSystem->SetSessionCookie(c.Session);
+        FSystem->SetRouteCookie(c.Route);
+        TJson_Controller::Send(Request("x"));
+        const std::string head = raw.Head();
+        EXPECT_NE(head.find(c.Line), std::string::npos) << head;
+        EXPECT_NE(head.find("\r\nContent-Type: application/json\r\n"), std::string::npos) << head;
+    }
+}
+
+TEST_F(JsonTransportTest, ChangedSessionLogsOnAgainAndRaisesReconnected)
+{
+    FSystem->SetSessionCookie(QStringLiteral("OLD"));
+    FSystem->SetRouteCookie(QStringLiteral("route1"));
+    FServer.SetHandler([](const QString &text, httplib::Response &res) {
+        if (text.contains(QLatin1String("createSession")))
+            Answer(res, R"({"returnValue":{}})", {"JSESSIONID=NEW2; Path=/; HttpOnly"});
+        else
+            Answer(res, R"({"returnValue":1})",
+                   {"JSESSIONID=OTHER; Path=/; HttpOnly", "OpenShiftRouteID=route2; path=/; HttpOnly; Secure; SameSite=None"});
+    });
+    int connects = 0;
+    QString sessionSeenByConnect;
+    FSystem->SetConnectHandler([&](TSystemKlasse *Self, bool) {
+        ++connects;
+        sessionSeenByConnect = Self->GetSessionCookie();
+        TJson_Controller::Send(Request("createSession"));
+    });
+    EXPECT_EQ(MessageOf([] { TJson_Controller::Send(Request("hent")); }), QStringLiteral("EReconnected: Reconnected"));
+    EXPECT_EQ(connects, 1);
+    EXPECT_EQ(sessionSeenByConnect, QString());
+    // The new log-on's session is kept; nothing of the answer that raised is stored.
+    EXPECT_EQ(FSystem->GetSessionCookie(), QStringLiteral("NEW2"));
+    EXPECT_EQ(FSystem->GetRouteCookie(), QStringLiteral("route1"));
+    const auto received = FServer.Received();
+    ASSERT_EQ(received.size(), 2u);
+    EXPECT_EQ(received[1].Cookie, "OpenShiftRouteID=route1;");
+}
+
+TEST_F(JsonTransportTest, FailingNewLogOnPassesItsOwnException)
+{
+    FSystem->SetSessionCookie(QStringLiteral("OLD"));
+    FServer.SetHandler([](const QString &, httplib::Response &res) {
+        Answer(res, "{}", {"JSESSIONID=OTHER; Path=/; HttpOnly"});
+    });
+    FSystem->SetConnectHandler([](TSystemKlasse *, bool) { throw ETooManySessionsException(QStringLiteral("for mange")); });
+    EXPECT_EQ(MessageOf([] { TJson_Controller::Send(Request("hent")); }),
+              QStringLiteral("ETooManySessionsException: ETooManySessionsException"));
+    EXPECT_EQ(FSystem->GetSessionCookie(), QString());
+}
+
+TEST_F(JsonTransportTest, HttpAndConnectionFailures)
+{
+    FServer.SetHandler([](const QString &text, httplib::Response &res) {
+        if (text.contains(QLatin1String("slow")))
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        res.status = text.contains(QLatin1String("fail500")) ? 500 : text.contains(QLatin1String("fail404")) ? 404 : 200;
+        Answer(res, R"({"returnValue":1})", {"JSESSIONID=fromfailure; Path=/; HttpOnly"});
+    });
+    EXPECT_EQ(MessageOf([] { TJson_Controller::Send(Request("fail500")); }),
+              QStringLiteral("Exception: BAD RETURNCODE FROM REQUEST: 500"));
+    EXPECT_EQ(MessageOf([] { TJson_Controller::Send(Request("fail404")); }),
+              QStringLiteral("Exception: BAD RETURNCODE FROM REQUEST: 404"));
+    EXPECT_EQ(FSystem->GetSessionCookie(), QString());
+
+    FSystem->SetJsonTimeout(200);
+    EXPECT_EQ(MessageOf([] { TJson_Controller::Send(Request("slow")); }),
+              QStringLiteral("Exception: BAD RETURNCODE FROM REQUEST: 0"));
+    FSystem->SetJsonTimeout(5000);
+
+    {
+        TRawServer dropping(false);
+        FSystem->SetJsonUrl(dropping.Url());
+        EXPECT_EQ(MessageOf([] { TJson_Controller::Send(Request("dropped")); }),
+                  QStringLiteral("Exception: BAD RETURNCODE FROM REQUEST: 0"));
+    }
+    // Nothing listens there any longer.
+    EXPECT_EQ(MessageOf([] { TJson_Controller::Send(Request("refused")); }),
+              QStringLiteral("Exception: BAD RETURNCODE FROM REQUEST: 0"));
+    FSystem->SetJsonUrl(QStringLiteral("not a url"));
+    EXPECT_EQ(MessageOf([] { TJson_Controller::Send(Request("bad url")); }),
+              QStringLiteral("Exception: BAD RETURNCODE FROM REQUEST: 404"));
+
+    // A negative time-out fails before anything is sent.
+    FSystem->SetJsonUrl(FServer.Url());
+    FSystem->SetJsonTimeout(-1);
+    const size_t before = FServer.Received().size();
+    EXPECT_NE(MessageOf([] { TJson_Controller::Send(Request("negative")); }), QStringLiteral("(no exception)"));
+    EXPECT_EQ(FServer.Received().size(), before);
+}
+
+TEST_F(JsonTransportTest, AnswersThatAreNoJsonObject)
+{
+    struct TCase {
+        const char *Body;
+    };
+    const TCase cases[] = {{""}, {"not json"}, {"[1,2]"}, {"\"text\""}, {"{\"a\":"}};
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Body);
+        const std::string body = c.Body;
+        FServer.SetHandler([body](const QString &, httplib::Response &res) {
+            Answer(res, body, {"JSESSIONID=notstored; Path=/; HttpOnly"});
+        });
+        const QString message = MessageOf([] { TJson_Controller::Send(Request("x")); });
+        EXPECT_TRUE(message.startsWith(QLatin1String("Exception: "))) << message.toStdString();
+        EXPECT_EQ(FSystem->GetSessionCookie(), QString());
+    }
+}
+
+TEST_F(JsonTransportTest, MapsEachServerException)
+{
+    const auto raise = [this](const std::string &exception) {
+        FServer.SetHandler([exception](const QString &, httplib::Response &res) {
+            Answer(res, R"({"exception":)" + exception + "}", {"JSESSIONID=dropped; Path=/; HttpOnly"});
+        });
+        TJson_Controller::Send(Request("x"));
+    };
+
+    try {
+        raise(R"({"cName":"InvalidStateException","errorOfType":{"value":3},"additionalText":["a","b"],)"
+              R"("objectID":"17","propertyName":"navn","errorCode":1201033,"errorText":"Fejl %s og %s"})");
+        ADD_FAILURE() << "no exception";
+    } catch (const EInvalidStateException &E) {
+        EXPECT_EQ(E.Message(), QStringLiteral("EInvalidStateException"));
+        EXPECT_EQ(E.cName(), QStringLiteral("InvalidStateException"));
+        EXPECT_EQ(E.objectID(), QStringLiteral("17"));
+        EXPECT_EQ(E.propertyName(), QStringLiteral("navn"));
+        EXPECT_EQ(E.errorCode(), 1201033);
+        EXPECT_EQ(E.errorText(), QStringLiteral("Fejl %s og %s"));
+        EXPECT_EQ(E.additionalText(), QStringList({QStringLiteral("a"), QStringLiteral("b")}));
+        EXPECT_EQ(int(E.errorOfType()), 3);
+    }
+    // Without errorOfType and additionalText.
+    try {
+        raise(R"({"cName":"InvalidStateException","errorCode":5})");
+        ADD_FAILURE() << "no exception";
+    } catch (const EInvalidStateException &E) {
+        EXPECT_EQ(int(E.errorOfType()), 0);
+        EXPECT_TRUE(E.additionalText().isEmpty());
+        EXPECT_EQ(E.errorCode(), 5);
+    }
+    try {
+        raise(R"({"cName":"HomeNotFoundException","homeClassname":"dk.kov.q27.Foo"})");
+        ADD_FAILURE() << "no exception";
+    } catch (const EHomeNotFoundException &E) {
+        EXPECT_EQ(E.Message(), QStringLiteral("EHomeNotFoundException"));
+        EXPECT_EQ(E.homeClassname(), QStringLiteral("dk.kov.q27.Foo"));
+    }
+    try {
+        raise(R"({"cName":"PosteringInvalidStateException","objectID":"p1","propertyName":"belob","errorCode":77,)"
+              R"("errorText":"Konto %s","additionalText":["1010"],"kontoNr14CifretState":{"kontoGrundkonto":1010,)"
+              R"("kontoSpecifikation":2,"kodeSted":3,"kodePerson":"PX","kodeVirkprivat":"","kodeProduktionsgren":4,"id":"k1"}})");
+        ADD_FAILURE() << "no exception";
+    } catch (const EPosteringInvalidStateException &E) {
+        EXPECT_EQ(E.Message(), QStringLiteral("EPosteringInvalidStateException"));
+        EXPECT_EQ(E.cName(), QStringLiteral("PosteringInvalidStateException"));
+        EXPECT_EQ(E.objectID(), QStringLiteral("p1"));
+        EXPECT_EQ(E.propertyName(), QStringLiteral("belob"));
+        EXPECT_EQ(E.errorCode(), 77);
+        EXPECT_EQ(E.errorText(), QStringLiteral("Konto %s"));
+        EXPECT_EQ(E.additionalText(), QStringList{QStringLiteral("1010")});
+        ASSERT_TRUE(E.kontoNr14CifretState());
+        const auto &konto = *E.kontoNr14CifretState();
+        EXPECT_EQ(konto.id(), QStringLiteral("k1"));
+        EXPECT_EQ(konto.kontoGrundkonto(), 1010);
+        EXPECT_EQ(konto.kontoSpecifikation(), 2);
+        EXPECT_EQ(konto.kodeSted(), 3);
+        EXPECT_EQ(konto.kodePerson(), QLatin1Char('P'));
+        EXPECT_EQ(konto.kodeVirkprivat(), QChar());
+        EXPECT_EQ(konto.kodeProduktionsgren(), 4);
+    }
+    try {
+        raise(R"({"cName":"TooManySessionsException","errorText":"For mange sessioner"})");
+        ADD_FAILURE() << "no exception";
+    } catch (const ETooManySessionsException &E) {
+        EXPECT_EQ(E.Message(), QStringLiteral("ETooManySessionsException"));
+        EXPECT_EQ(E.errorText(), QStringLiteral("For mange sessioner"));
+    }
+    try {
+        raise(R"({"cName":"ApplicationExceptionState","errorText":"Serverfejl æø"})");
+        ADD_FAILURE() << "no exception";
+    } catch (const EApplicationExceptionState &E) {
+        EXPECT_EQ(E.Message(), QStringLiteral("EApplicationExceptionState"));
+        EXPECT_EQ(E.errorText(), QStringLiteral("Serverfejl æø"));
+    }
+    try {
+        raise(R"({"cName":"InvalidStateExceptionListState","invalidStateExceptions":[)"
+              R"({"cName":"A","objectID":"1","propertyName":"p","errorCode":10,"errorText":"t1","additionalText":["x"],"errorOfType":{"value":"2"}},)"
+              R"({"cName":"B","errorCode":11}]})");
+        ADD_FAILURE() << "no exception";
+    } catch (const EInvalidStateExceptionListState &E) {
+        EXPECT_EQ(E.Message(), QStringLiteral("EInvalidStateExceptionListState"));
+        ASSERT_EQ(E.invalidStateExceptions().size(), 2);
+        const auto &first = *E.invalidStateExceptions()[0];
+        EXPECT_EQ(first.cName(), QStringLiteral("A"));
+        EXPECT_EQ(first.objectID(), QStringLiteral("1"));
+        EXPECT_EQ(first.propertyName(), QStringLiteral("p"));
+        EXPECT_EQ(first.errorCode(), 10);
+        EXPECT_EQ(first.errorText(), QStringLiteral("t1"));
+        EXPECT_EQ(first.additionalText(), QStringList{QStringLiteral("x")});
+        EXPECT_EQ(int(first.errorOfType()), 2);
+        const auto &second = *E.invalidStateExceptions()[1];
+        EXPECT_EQ(second.cName(), QStringLiteral("B"));
+        EXPECT_EQ(second.errorCode(), 11);
+        EXPECT_TRUE(second.additionalText().isEmpty());
+        EXPECT_EQ(int(second.errorOfType()), 0);
+    }
+    // A server exception the client does not know fails the call all the same.
+    try {
+        raise(R"({"cName":"NullPointerException","errorText":"boom"})");
+        ADD_FAILURE() << "no exception";
+    } catch (const EUnknownServerException &E) {
+        EXPECT_EQ(E.cName(), QStringLiteral("NullPointerException"));
+        EXPECT_EQ(E.errorText(), QStringLiteral("boom"));
+        EXPECT_TRUE(E.Message().contains(QLatin1String("NullPointerException")));
+        EXPECT_TRUE(E.Message().contains(QLatin1String("boom")));
+    }
+    // Cookies of answers that raised are never stored.
+    EXPECT_EQ(FSystem->GetSessionCookie(), QString());
+}
+
+TEST_F(JsonTransportTest, EmptyOrAbsentExceptionObjectIsANormalAnswer)
+{
+    for (const char *body : {R"({"exception":{},"returnValue":1})", R"({"exception":null,"returnValue":1})",
+                             R"({"exception":{"cName":""},"returnValue":1})", R"({"returnValue":1})"}) {
+        SCOPED_TRACE(body);
+        const std::string text = body;
+        FServer.SetHandler([text](const QString &, httplib::Response &res) { Answer(res, text); });
+        EXPECT_EQ(TJson_Controller::Send(Request("x")).at("returnValue").as_int64(), 1);
+    }
+}
+
+TEST_F(JsonTransportTest, ReplacedCipherStillPostsNoLineBreaks)
+{
+    class TBreakingController : public TJson_Controller
+    {
+    protected:
+        QByteArray DoEncryptContent(const QString &Text, bool) override
+        {
+            return TJson_Controller::DoEncryptContent(Text, true);
+        }
+    } controller;
+    TJson_Controller::SetCurrent(&controller);
+    const QString request = Request("lang") + QString(300, QLatin1Char('x'));
+    TJson_Controller::Send(request);
+    const QByteArray content = TJson_Controller::EncryptContent(request);
+    EXPECT_EQ(content.count("\r\n"), (content.size() - content.count("\r\n") * 2) / 76);
+    TJson_Controller::SetCurrent(nullptr);
+    const auto received = FServer.Received();
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].Text, request);
+    EXPECT_EQ(received[0].Body.find_first_of("\r\n"), std::string::npos);
+}
+
+TEST_F(JsonTransportTest, NewRequestNamesInterfaceAndOperation)
+{
+    const boost::json::object request = TJson_Controller::NewRequest(QStringLiteral("dk.kov.vobel.corbafw.SessionBroker"),
+                                                                     QStringLiteral("createSession"));
+    EXPECT_EQ(boost::json::serialize(request),
+              R"({"facadeClassName":"dk.kov.vobel.corbafw.SessionBroker","methodName":"createSession"})");
+}
+
+// -- debug log and failure report -----------------------------------------------------------------
+
+TEST_F(JsonTransportTest, LogIsWrittenOnlyWhenEnabledWithExactlyYES)
+{
+    TJson_Controller::LogDebugLine(QStringLiteral("skjult"));
+    qputenv("Q27LOGENABLED", "yes");
+    TJson_Controller::LogDebugLine(QStringLiteral("skjult"));
+    EXPECT_FALSE(QFile::exists(LogPath()));
+
+    qputenv("Q27LOGENABLED", "YES");
+    TJson_Controller::LogDebugLine(QString());
+    TJson_Controller::LogDebugLine(QStringLiteral("-> prep call SessionBroker.createSession æ€"));
+    QFile file(LogPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    // UTF-16 little-endian without byte-order mark.
+    const QString expected = QStringLiteral("\r\n-> prep call SessionBroker.createSession æ€\r\n");
+    EXPECT_EQ(bytes, QByteArray(reinterpret_cast<const char *>(expected.utf16()), expected.size() * 2));
+}
+
+TEST_F(JsonTransportTest, SuccessfulSendLogsTheResponseHeaders)
+{
+    qputenv("Q27LOGENABLED", "YES");
+    FServer.SetHandler([](const QString &, httplib::Response &res) {
+        Answer(res, "{}", {"JSESSIONID=h1; Path=/; HttpOnly"});
+    });
+    TJson_Controller::Send(Request("x"));
+    const QString log = LogText();
+    EXPECT_TRUE(log.startsWith(QLatin1String("HEADERS FROM REQUEST: HTTP/1.1 200"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QLatin1String("Set-Cookie: JSESSIONID=h1; Path=/; HttpOnly\r\n")));
+}
+
+TEST_F(JsonTransportTest, WorkerLinesAreQueuedWhileTheGuiThreadWaitsForTheWorker)
+{
+    qputenv("Q27LOGENABLED", "YES");
+    TJson_Controller::LogDebugLine(QStringLiteral("gui 1"));
+    // The GUI thread blocks in join(): a worker that waited for the GUI thread would never finish.
+    std::thread worker([] {
+        for (int i = 0; i < 50; ++i)
+            TJson_Controller::LogDebugLine(QStringLiteral("worker %1").arg(i));
+    });
+    worker.join();
+    // The next GUI line writes the queued ones first, in order.
+    TJson_Controller::LogDebugLine(QStringLiteral("gui 2"));
+    QString expected = QStringLiteral("gui 1\r\n");
+    for (int i = 0; i < 50; ++i)
+        expected += QStringLiteral("worker %1\r\n").arg(i);
+    expected += QStringLiteral("gui 2\r\n");
+    EXPECT_EQ(LogText(), expected);
+
+    // The event loop writes queued lines on its own.
+    std::thread([] { TJson_Controller::LogDebugLine(QStringLiteral("worker late")); }).join();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(LogText().endsWith(QLatin1String("worker late\r\n")));
+}
+
+TEST_F(JsonTransportTest, ReportTextNamesUserDistrictPropertyAndMember)
+{
+    const boost::json::object request = {{"facadeClassName", "dk.kov.q27.x.F"}, {"methodName", "m"}};
+    const boost::json::object answer = {{"returnValue", 2.5}};
+    EXPECT_EQ(TJson_Controller::ErrorReportText(QString(), nullptr, nullptr), QStringLiteral("Kreds: 0\r\nEjendom:0\r\n"));
+
+    FSystem->SetUserName(QStringLiteral("KOV1234"));
+    FSystem->SetAktuelKredsnr(785);
+    FSystem->SetAktuelEjendom(4711, 90210);
+    EXPECT_EQ(TJson_Controller::ErrorReportText(QStringLiteral(" ** Exception after lineid 4 message m ClassName:Exception\r\n"),
+                                                &request, &answer),
+              QStringLiteral("Text:  ** Exception after lineid 4 message m ClassName:Exception\r\n\r\n"
+                             "Username: KOV1234\r\nKreds: 785\r\nEjendom:4711\r\nSysnr:90210\r\n"
+                             "Request: {\"facadeClassName\":\"dk.kov.q27.x.F\",\"methodName\":\"m\"}\r\n"
+                             "Response: {\"returnValue\":2.5}\r\n"));
+    FSystem->ClearAktueltMedlem();
+    EXPECT_FALSE(TJson_Controller::ErrorReportText(QString(), nullptr, nullptr).contains(QLatin1String("Sysnr")));
+}
+
+TEST_F(JsonTransportTest, ReportIsSentEvenWithTheLogOffAndNeverReportsItsOwnFailure)
+{
+    qputenv("Q27LOGENABLED", "yes");
+    QStringList sent;
+    TJson_Controller::SetErrorReportSender([&sent](const QString &report) {
+        sent.append(report);
+        // The report call fails in turn and its stub reports that failure: it must stop here.
+        TJson_Controller::LogException(QStringLiteral("report failed"), nullptr, nullptr);
+        throw Exception(QStringLiteral("BAD RETURNCODE FROM REQUEST: 0"));
+    });
+    TJson_Controller::LogException(QStringLiteral("first"), nullptr, nullptr);
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_TRUE(sent[0].startsWith(QLatin1String("Text: first\r\n")));
+    EXPECT_FALSE(QFile::exists(LogPath()));
+
+    // With the log on, both reports are written; only the first is sent.
+    qputenv("Q27LOGENABLED", "YES");
+    TJson_Controller::LogException(QStringLiteral("second"), nullptr, nullptr);
+    EXPECT_EQ(sent.size(), 2);
+    EXPECT_TRUE(LogText().contains(QLatin1String("Text: second")));
+    EXPECT_TRUE(LogText().contains(QLatin1String("Text: report failed")));
+
+    // A later failure is reported again.
+    TJson_Controller::LogException(QStringLiteral("third"), nullptr, nullptr);
+    EXPECT_EQ(sent.size(), 3);
+}
+
+TEST_F(JsonTransportTest, NoReportWhileTheTransportSwitchIsOff)
+{
+    int sent = 0;
+    TJson_Controller::SetErrorReportSender([&sent](const QString &) { ++sent; });
+    FSystem->SetUseJson(false);
+    TJson_Controller::LogException(QStringLiteral("x"), nullptr, nullptr);
+    EXPECT_EQ(sent, 0);
+    FSystem->SetUseJson(true);
+    TJson_Controller::LogException(QStringLiteral("x"), nullptr, nullptr);
+    EXPECT_EQ(sent, 1);
+}
+
+TEST(JsonControllerTextTest, DebugLogGoesBesideTheProgramOnlyWhenThatFolderIsWritable)
+{
+    QTemporaryDir dir;
+    EXPECT_EQ(TJson_Controller::DebugLogFolderFor(dir.path()), dir.path());
+    const QByteArray saved = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", QFile::encodeName(dir.filePath(QStringLiteral("state"))));
+    EXPECT_EQ(TJson_Controller::DebugLogFolderFor(dir.filePath(QStringLiteral("missing"))),
+              dir.filePath(QStringLiteral("state/q27")));
+    qunsetenv("XDG_STATE_HOME");
+    EXPECT_FALSE(TJson_Controller::DebugLogFolderFor(dir.filePath(QStringLiteral("missing"))).isEmpty());
+    if (!saved.isEmpty())
+        qputenv("XDG_STATE_HOME", saved);
+}
+
+TEST(JsonControllerTextTest, RemoveLineBreaksAndReplaceText)
+{
+    EXPECT_EQ(TJson_Controller::RemoveLineBreaks(QStringLiteral("ab\r\ncd\r\n\ne\rf\r\n")), QStringLiteral("abcd\ne\rf"));
+    EXPECT_EQ(TJson_Controller::RemoveLineBreaks(QByteArray("ab\r\ncd\r\n")), QByteArray("abcd"));
+
+    struct TCase {
+        const char *Text;
+        const char *Pattern;
+        const char *Replacement;
+        int Flags;
+        const char *Expected;
+    };
+    const TCase cases[] = {
+        {"Set-Cookie: a; SET-COOKIE: b", "set-cookie: ", "", 3, "a; b"},
+        {"Set-Cookie: a; SET-COOKIE: b", "set-cookie: ", "", 2, "a; SET-COOKIE: b"},
+        {"Set-Cookie: a; SET-COOKIE: b", "set-cookie: ", "", 1, "Set-Cookie: a; SET-COOKIE: b"},
+        {"x.x.x", ".", "-", 1, "x-x-x"},
+        {"x.x.x", ".", "-", 0, "x-x.x"},
+        {"abc", "", "z", 3, "abc"},
+    };
+    for (const TCase &c : cases) {
+        EXPECT_EQ(TJson_Controller::ReplaceText(QString::fromUtf8(c.Text), QString::fromUtf8(c.Pattern),
+                                                QString::fromUtf8(c.Replacement), c.Flags),
+                  QString::fromUtf8(c.Expected))
+            << c.Text << " / " << c.Pattern << " / " << c.Flags;
+    }
+}
+
+TEST(JsonControllerTextTest, OctetSequencesAsBase64)
+{
+    const QByteArray bytes(100, '\x7F');
+    const QString text = TJson_Controller::BytesToBase64(bytes);
+    // One full line of 76 characters, then 60 without a line break behind them.
+    EXPECT_EQ(text.count(QStringLiteral("\r\n")), 1);
+    EXPECT_EQ(TJson_Controller::Base64ToBytes(text), bytes);
+    EXPECT_EQ(TJson_Controller::Base64ToBytes(TJson_Controller::RemoveLineBreaks(text)), bytes);
+}

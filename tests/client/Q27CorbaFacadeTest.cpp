@@ -1,0 +1,474 @@
+#include <exception>
+#include <functional>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "CorbaTestObjects.h"
+#include "interfaces/generel/dk_kov_q27_generel_i.h"
+#include "kovtools/KOVForretningsKlasseError.h"
+#include "kovtools/KOVTaskBroker.h"
+#include "modules/main/MultiError.h"
+#include "modules/main/Q27CorbaFacade.h"
+#include "modules/main/ServerExceptions.h"
+#include "modules/main/SystemKlasse.h"
+
+namespace {
+
+using Facade = TQ27CorbaFacade;
+
+// What a helper did: the exception it raised (nil when it returned).
+std::exception_ptr Outcome(const std::function<void()> &Run)
+{
+    try {
+        Run();
+    } catch (...) {
+        return std::current_exception();
+    }
+    return nullptr;
+}
+
+// Raises E and hands it to Helper from inside the catch block, as a facade method does.
+template <class E>
+std::exception_ptr HandleFailure(const E &Failure, const std::function<void(const std::exception &)> &Helper)
+{
+    return Outcome([&] {
+        try {
+            throw Failure;
+        } catch (const std::exception &caught) {
+            Helper(caught);
+        }
+    });
+}
+
+QString ClassOf(const std::exception_ptr &Raised)
+{
+    try {
+        std::rethrow_exception(Raised);
+    } catch (const Exception &e) {
+        return e.ClassName();
+    } catch (...) {
+        return QStringLiteral("?");
+    }
+}
+
+QString MessageOf(const std::exception_ptr &Raised)
+{
+    try {
+        std::rethrow_exception(Raised);
+    } catch (const Exception &e) {
+        return e.Message();
+    } catch (...) {
+        return QString();
+    }
+}
+
+// The object and the error of a raised EKOVSaveException; the error is the carried one, else the
+// object's.
+struct TSaveOutcome
+{
+    bool IsSave = false;
+    TKOVForretningsKlasse *Object = nullptr;
+    int Code = -1;
+    QString Text;
+};
+
+TSaveOutcome SaveOutcomeOf(const std::exception_ptr &Raised)
+{
+    TSaveOutcome outcome;
+    try {
+        std::rethrow_exception(Raised);
+    } catch (const EKOVSaveException &e) {
+        outcome.IsSave = true;
+        outcome.Object = e.Object();
+        const TKOVError *error = e.Error() ? e.Error() : (e.Object() ? e.Object()->Error() : nullptr);
+        if (error) {
+            outcome.Code = error->Code();
+            outcome.Text = error->Text();
+        }
+    } catch (...) {
+    }
+    return outcome;
+}
+
+EInvalidStateException Refusal(const QString &ObjectID)
+{
+    return EInvalidStateException(TTestVareStateCO::ServerName, ObjectID, QStringLiteral("navn"), 1201005,
+                                  QStringLiteral("Navnet %s er i brug"), {QStringLiteral("Hansen")},
+                                  generel::ErrorType(0));
+}
+
+class Q27CorbaFacadeTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        RegisterCorbaTestClasses();
+        FSystem = new TSystemKlasse;
+        SetSystemKlasse(FSystem);
+        FSystem->SetReconnectHandler([this](TSystemKlasse *) {
+            ++FReconnects;
+            if (FCloseWhileReconnecting)
+                FSystem->SetvedAtAfslutte(true);
+            return FReconnectSucceeds;
+        });
+    }
+
+    void TearDown() override
+    {
+        for (TKOVForretningsKlasse *obj : std::as_const(FHeld))
+            obj->Free();
+        SetSystemKlasse(nullptr);
+        FSystem->Free();
+    }
+
+    // A stored object of the tests with that id.
+    TTestVareStateCO *Stored(const QString &Id)
+    {
+        TKOVForretningsKlasse *obj = Facade::GetObjectFromState(TTestVareStateCO::StaticClass(), Id,
+                                                                MakeVare(Id, 1, QStringLiteral("a")));
+        FHeld.append(obj);
+        return static_cast<TTestVareStateCO *>(obj);
+    }
+
+    TTestVareStateCO *New()
+    {
+        auto *obj = CreateNew<TTestVareStateCO>();
+        FHeld.append(obj);
+        return obj;
+    }
+
+    TSystemKlasse *FSystem = nullptr;
+    QList<TKOVForretningsKlasse *> FHeld;
+    int FReconnects = 0;
+    bool FReconnectSucceeds = true;
+    bool FCloseWhileReconnecting = false;
+};
+
+TEST_F(Q27CorbaFacadeTest, ARefusedSaveLeavesTheServerErrorOnTheObject)
+{
+    TTestVareStateCO *obj = Stored(QStringLiteral("k1"));
+    obj->SetDeleting(true);
+    const TSaveOutcome outcome = SaveOutcomeOf(
+        HandleFailure(Refusal(QStringLiteral("k1")), [&](const std::exception &e) { Facade::HandleSaveError(e, obj); }));
+    ASSERT_TRUE(outcome.IsSave);
+    EXPECT_EQ(outcome.Object, obj);
+    EXPECT_FALSE(obj->IsDeleting());
+    ASSERT_NE(obj->Error(), nullptr);
+    const TKOVError *error = obj->Error();
+    EXPECT_EQ(error->Code(), 1201005);
+    EXPECT_EQ(error->Text(), QStringLiteral("Navnet %s er i brug"));
+    EXPECT_EQ(error->PropertyName(), QStringLiteral("navn"));
+    EXPECT_EQ(*error->AdditionalText(), QStringList{QStringLiteral("Hansen")});
+    EXPECT_EQ(error->ErrObjectID(), QStringLiteral("k1"));
+    EXPECT_EQ(error->ErrClass(), TTestVareStateCO::StaticClass());
+    EXPECT_EQ(FReconnects, 0);
+}
+
+TEST_F(Q27CorbaFacadeTest, AnErrorFromAnUnregisteredServerClassHasNoClass)
+{
+    const EInvalidStateException refusal(QStringLiteral("dk.kov.q27.ukendt.server.XState"), QStringLiteral("x"), QString(),
+                                         7, QStringLiteral("t"), {}, generel::ErrorType(0));
+    std::unique_ptr<TKOVError> error(Facade::ErrorFromException(refusal));
+    EXPECT_EQ(error->ErrClass(), nullptr);
+    EXPECT_EQ(error->Code(), 7);
+}
+
+TEST_F(Q27CorbaFacadeTest, SaveFailuresMapToTheErrorOfTheTable)
+{
+    const struct
+    {
+        const char *Name;
+        std::function<std::exception_ptr(const std::function<void(const std::exception &)> &)> Raise;
+        int Code;
+        int Reconnects;
+    } cases[] = {
+        {"refusal", [](auto h) { return HandleFailure(Refusal(QStringLiteral("m1")), h); }, 1201005, 0},
+        {"transport failure",
+         [](auto h) { return HandleFailure(Exception(QStringLiteral("BAD RETURNCODE FROM REQUEST: 0")), h); }, 1003, 0},
+        {"reconnected", [](auto h) { return HandleFailure(EReconnected(QStringLiteral("Reconnected")), h); }, 1003, 0},
+        {"other server exception",
+         [](auto h) { return HandleFailure(ETooManySessionsException(QStringLiteral("for mange")), h); }, 1003, 0},
+        {"standard exception", [](auto h) { return HandleFailure(std::runtime_error("x"), h); }, 1003, 0},
+        {"external exception", [](auto h) { return HandleFailure(EExternalException(QStringLiteral("os")), h); }, 1002, 1},
+        {"remote-system exception", [](auto h) { return HandleFailure(ESystemException(QStringLiteral("orb")), h); }, 1002, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        FReconnects = 0;
+        for (const bool serverBound : {false, true}) {
+            SCOPED_TRACE(serverBound);
+            TTestVareStateCO *obj = Stored(QStringLiteral("m1"));
+            obj->SetDeleting(true);
+            obj->SetStored(false);
+            const TSaveOutcome outcome = SaveOutcomeOf(c.Raise([&](const std::exception &e) {
+                if (serverBound)
+                    Facade::HandleObjectSaveError(e, obj);
+                else
+                    Facade::HandleSaveError(e, obj);
+            }));
+            ASSERT_TRUE(outcome.IsSave);
+            EXPECT_EQ(outcome.Object, obj);
+            EXPECT_EQ(outcome.Code, c.Code);
+            ASSERT_NE(obj->Error(), nullptr);
+            EXPECT_EQ(obj->Error()->Code(), c.Code);
+            if (serverBound) {
+                EXPECT_TRUE(obj->Stored()) << "an object with a server id counts as stored";
+                EXPECT_TRUE(obj->IsDeleting()) << "the being-deleted mark is left alone";
+            } else {
+                EXPECT_FALSE(obj->IsDeleting());
+            }
+            obj->SetDeleting(false);
+            obj->SetError(nullptr);
+        }
+        EXPECT_EQ(FReconnects, 2 * c.Reconnects);
+    }
+}
+
+TEST_F(Q27CorbaFacadeTest, ASaveFailureWithoutObjectCarriesItsError)
+{
+    const struct
+    {
+        const char *Name;
+        std::function<std::exception_ptr(const std::function<void(const std::exception &)> &)> Raise;
+        int Code;
+    } cases[] = {
+        {"refusal", [](auto h) { return HandleFailure(Refusal(QStringLiteral("x")), h); }, 1201005},
+        {"transport failure", [](auto h) { return HandleFailure(Exception(QStringLiteral("BAD")), h); }, 1003},
+        {"lost connection", [](auto h) { return HandleFailure(EExternalException(QString()), h); }, 1002},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        for (const bool serverBound : {false, true}) {
+            const TSaveOutcome outcome = SaveOutcomeOf(c.Raise([&](const std::exception &e) {
+                if (serverBound)
+                    Facade::HandleObjectSaveError(e, nullptr);
+                else
+                    Facade::HandleSaveError(e, nullptr);
+            }));
+            ASSERT_TRUE(outcome.IsSave);
+            EXPECT_EQ(outcome.Object, nullptr);
+            EXPECT_EQ(outcome.Code, c.Code);
+        }
+    }
+}
+
+TEST_F(Q27CorbaFacadeTest, ANewObjectThatFailsToSaveStaysUnstored)
+{
+    TTestVareStateCO *obj = New();
+    obj->SetStored(true);
+    const TSaveOutcome outcome = SaveOutcomeOf(HandleFailure(
+        Exception(QStringLiteral("BAD RETURNCODE FROM REQUEST: 500")), [&](const std::exception &e) { Facade::HandleObjectSaveError(e, obj); }));
+    ASSERT_TRUE(outcome.IsSave);
+    EXPECT_FALSE(obj->Stored());
+    EXPECT_EQ(obj->Error()->Code(), 1003);
+}
+
+TEST_F(Q27CorbaFacadeTest, ASaveExceptionIsRaisedAgainWithACopyOfItsError)
+{
+    TTestVareStateCO *failed = Stored(QStringLiteral("s1"));
+    failed->SetErrorText(QStringLiteral("nr"), 77, QStringLiteral("egen fejl"));
+    TTestVareStateCO *other = Stored(QStringLiteral("s2"));
+    for (const bool serverBound : {false, true}) {
+        SCOPED_TRACE(serverBound);
+        const TSaveOutcome outcome = SaveOutcomeOf(HandleFailure(EKOVSaveException(failed), [&](const std::exception &e) {
+            if (serverBound)
+                Facade::HandleObjectSaveError(e, other);
+            else
+                Facade::HandleSaveError(e, other);
+        }));
+        ASSERT_TRUE(outcome.IsSave);
+        EXPECT_EQ(outcome.Object, failed);
+        EXPECT_EQ(outcome.Code, 77);
+        EXPECT_EQ(other->Error(), nullptr);
+    }
+
+    EKOVSaveException carrying(nullptr);
+    const std::unique_ptr<TKOVError> own(TKOVError::CreateCode(QString(), 88, QStringLiteral("båret")));
+    carrying.SetError(own.get());
+    const TSaveOutcome outcome = SaveOutcomeOf(
+        HandleFailure(carrying, [&](const std::exception &e) { Facade::HandleSaveError(e, other); }));
+    EXPECT_EQ(outcome.Object, nullptr);
+    EXPECT_EQ(outcome.Code, 88);
+    EXPECT_EQ(outcome.Text, QStringLiteral("båret"));
+}
+
+TEST_F(Q27CorbaFacadeTest, ReadFailures)
+{
+    const struct
+    {
+        const char *Name;
+        std::function<std::exception_ptr(const std::function<void(const std::exception &)> &)> Raise;
+        bool Reraise;
+        bool ReconnectSucceeds;
+        const char *RaisedClass;
+        const char *RaisedMessage;
+        int Reconnects;
+    } cases[] = {
+        {"refusal", [](auto h) { return HandleFailure(Refusal(QStringLiteral("x")), h); }, true, true, "EKOVSaveException", "", 0},
+        {"refusal, no reraise", [](auto h) { return HandleFailure(Refusal(QStringLiteral("x")), h); }, false, true,
+         "EKOVSaveException", "", 0},
+        {"transport failure passes",
+         [](auto h) { return HandleFailure(Exception(QStringLiteral("BAD RETURNCODE FROM REQUEST: 0")), h); }, true, true,
+         "Exception", "BAD RETURNCODE FROM REQUEST: 0", 0},
+        {"reconnected passes", [](auto h) { return HandleFailure(EReconnected(QStringLiteral("Reconnected")), h); }, true,
+         true, "EReconnected", "Reconnected", 0},
+        {"transport failure, no reraise, reconnected",
+         [](auto h) { return HandleFailure(Exception(QStringLiteral("BAD")), h); }, false, true, "EReconnected", "", 1},
+        {"transport failure, no reraise, no connection",
+         [](auto h) { return HandleFailure(Exception(QStringLiteral("BAD")), h); }, false, false, "ENoConnection",
+         "Kunne ikke få forbindelse til serveren", 1},
+        {"lost connection", [](auto h) { return HandleFailure(EExternalException(QString()), h); }, true, true,
+         "EReconnected", "", 1},
+        {"lost connection, no connection", [](auto h) { return HandleFailure(ESystemException(QString()), h); }, true,
+         false, "ENoConnection", "Kunne ikke få forbindelse til serveren", 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        FReconnects = 0;
+        FReconnectSucceeds = c.ReconnectSucceeds;
+        const std::exception_ptr raised =
+            c.Raise([&](const std::exception &e) { Facade::HandleCallError(e, c.Reraise); });
+        ASSERT_TRUE(raised);
+        EXPECT_EQ(ClassOf(raised), QString::fromUtf8(c.RaisedClass));
+        EXPECT_EQ(MessageOf(raised), QString::fromUtf8(c.RaisedMessage));
+        EXPECT_EQ(FReconnects, c.Reconnects);
+    }
+
+    const TSaveOutcome refused = SaveOutcomeOf(
+        HandleFailure(Refusal(QStringLiteral("x")), [](const std::exception &e) { Facade::HandleCallError(e, true); }));
+    EXPECT_EQ(refused.Object, nullptr);
+    EXPECT_EQ(refused.Code, 1201005);
+}
+
+TEST_F(Q27CorbaFacadeTest, WhileClosingEveryHelperReturnsQuietly)
+{
+    TTestVareStateCO *obj = Stored(QStringLiteral("c1"));
+    const std::function<void(const std::exception &)> helpers[] = {
+        [&](const std::exception &e) { Facade::HandleSaveError(e, obj); },
+        [&](const std::exception &e) { Facade::HandleObjectSaveError(e, obj); },
+        [](const std::exception &e) { Facade::HandleCallError(e, true); },
+        [](const std::exception &e) { Facade::HandleCallError(e, false); },
+        [](const std::exception &) { Facade::HandleConnectionError(); },
+        [&](const std::exception &) { Facade::HandleObjectConnectionLost(obj); },
+    };
+    for (const bool updating : {false, true}) {
+        FSystem->SetvedAtAfslutte(!updating);
+        FSystem->SetopdateringStartet(updating);
+        int i = 0;
+        for (const auto &helper : helpers) {
+            SCOPED_TRACE(i++);
+            EXPECT_FALSE(HandleFailure(Refusal(QStringLiteral("c1")), helper));
+            EXPECT_FALSE(HandleFailure(Exception(QStringLiteral("BAD")), helper));
+            EXPECT_FALSE(HandleFailure(EExternalException(QString()), helper));
+        }
+    }
+    EXPECT_EQ(obj->Error(), nullptr);
+    EXPECT_EQ(FReconnects, 0);
+}
+
+TEST_F(Q27CorbaFacadeTest, ClosingDuringTheReconnectRaisesNothing)
+{
+    FReconnectSucceeds = false;
+    FCloseWhileReconnecting = true;
+    EXPECT_FALSE(Outcome([] { Facade::HandleConnectionError(); }));
+    EXPECT_EQ(FReconnects, 1);
+
+    FSystem->SetvedAtAfslutte(false);
+    TTestVareStateCO *obj = Stored(QStringLiteral("c2"));
+    EXPECT_FALSE(Outcome([&] { Facade::HandleObjectConnectionLost(obj); }));
+    EXPECT_EQ(obj->Error()->Code(), 1002);
+
+    // RaiseConnectionLost does not look at the closing state.
+    const TSaveOutcome outcome = SaveOutcomeOf(Outcome([&] { Facade::RaiseConnectionLost(obj); }));
+    ASSERT_TRUE(outcome.IsSave);
+    EXPECT_EQ(outcome.Code, 1002);
+}
+
+TEST_F(Q27CorbaFacadeTest, ObjectsFromStatesAreTheLiveObjectsOfTheirIds)
+{
+    EXPECT_EQ(Facade::GetObjectFromState(TTestVareStateCO::StaticClass(), QString(), MakeVare(QString(), 1, QString())),
+              nullptr);
+
+    TTestVareStateCO *first = Stored(QStringLiteral("g1"));
+    EXPECT_EQ(TaskBroker()->GetRefCount(first), 1) << "one reference, the caller's";
+    EXPECT_EQ(first->navn(), QStringLiteral("a"));
+
+    auto *again = Facade::GetObjectFromState<TTestVareStateCO>(QStringLiteral("g1"),
+                                                                MakeVare(QStringLiteral("g1"), 2, QStringLiteral("b")));
+    FHeld.append(again);
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(first->navn(), QStringLiteral("b")) << "a live object is refreshed";
+    EXPECT_EQ(TaskBroker()->GetRefCount(first), 2);
+
+    // A value whose own id is empty gives no object even when an id is passed.
+    EXPECT_EQ(Facade::GetObjectFromState(TTestVareStateCO::StaticClass(), QStringLiteral("g2"),
+                                         MakeVare(QString(), 1, QString())),
+              nullptr);
+}
+
+TEST_F(Q27CorbaFacadeTest, ASavedValueUpdatesTheObject)
+{
+    TTestVareStateCO *obj = New();
+    const QString newId = obj->ObjectID();
+    obj->Setnavn(QStringLiteral("klient"));
+    obj->GetState();
+
+    const TestVareState saved = MakeVare(QStringLiteral("u1"), 5, QStringLiteral("server"));
+    Facade::UpdateFromSavedState(obj, QStringLiteral("u1"), saved);
+    EXPECT_EQ(obj->ObjectID(), QStringLiteral("u1"));
+    EXPECT_EQ(obj->navn(), QStringLiteral("server"));
+    EXPECT_EQ(obj->State(), saved) << "the saved value stays with the object";
+    TKOVForretningsKlasse *found = TTestVareStateCO::StaticClass()->Find(QStringLiteral("u1"));
+    EXPECT_EQ(found, obj);
+    TKOVForretningsKlasse::Free(found);
+    EXPECT_EQ(TTestVareStateCO::StaticClass()->Find(newId), nullptr);
+
+    Facade::UpdateFromSavedState(obj, QStringLiteral("u1"), MakeVare(QStringLiteral("u1"), 6, QStringLiteral("igen")));
+    EXPECT_EQ(obj->nr(), 6);
+}
+
+TEST_F(Q27CorbaFacadeTest, WithoutAValueOrIdTheObjectIsDeleted)
+{
+    for (const bool withValue : {false, true}) {
+        SCOPED_TRACE(withValue);
+        TTestVareStateCO *obj = Stored(withValue ? QStringLiteral("x1") : QStringLiteral("x2"));
+        Facade::UpdateFromSavedState(obj, QString(), withValue ? MakeVare(QString(), 1, QString()) : nullptr);
+        EXPECT_TRUE(obj->IsDeleting());
+        EXPECT_EQ(TTestVareStateCO::StaticClass()->Find(obj->ObjectID()), nullptr);
+    }
+    TTestVareStateCO *kept = Stored(QStringLiteral("x3"));
+    Facade::UpdateFromSavedState(kept, QStringLiteral("x3"), nullptr);
+    EXPECT_TRUE(kept->IsDeleting()) << "a missing value deletes even under the same id";
+}
+
+TEST_F(Q27CorbaFacadeTest, InvalidStatesOfASaveBecomeQuestionsOnTheObject)
+{
+    TTestVareStateCO *obj = Stored(QStringLiteral("q1"));
+    obj->SetErrorText(QString(), 3, QStringLiteral("før"));
+    Facade::UpdateFromSaveResult(obj, QStringLiteral("q1"), MakeVare(QStringLiteral("q1"), 2, QStringLiteral("b")), {});
+    ASSERT_NE(obj->Error(), nullptr);
+    EXPECT_EQ(obj->Error()->Code(), 3) << "no invalid states leave the error as it was";
+
+    auto state = std::make_shared<generel::TInvalidStateState>();
+    state->setErrorCode(1201010);
+    state->setErrorText(QStringLiteral("Bekræft %s"));
+    state->setAdditionalText({QStringLiteral("ændringen")});
+    state->setObjectID(QStringLiteral("q1"));
+    Facade::UpdateFromSaveResult(obj, QStringLiteral("q1"), MakeVare(QStringLiteral("q1"), 3, QStringLiteral("c")),
+                                 {state, state});
+    auto *multi = dynamic_cast<TMultiError *>(obj->Error());
+    ASSERT_NE(multi, nullptr);
+    ASSERT_EQ(multi->Count(), 2);
+    EXPECT_TRUE(multi->AsQuestions());
+    EXPECT_EQ(multi->GetError(0)->Severity(), 1);
+    EXPECT_EQ(obj->navn(), QStringLiteral("c"));
+}
+
+TEST_F(Q27CorbaFacadeTest, OnlyFacadesThatSupportItAreMadeOnASession)
+{
+    const std::exception_ptr raised = Outcome([] { Facade::CreateOnSession(TTestFacadeCO::StaticClass(), nullptr); });
+    EXPECT_EQ(ClassOf(raised), QStringLiteral("EKOVFrameworkError"));
+}
+
+} // namespace

@@ -1,0 +1,332 @@
+// The stub routine behind every generated stub method, with the exchange replaced by a controller that
+// records the request text and answers what the test gives: the request per shape of operation, the
+// log lines, masking, the failure report with its step marker, and the session framework's stubs.
+
+#include <atomic>
+#include <functional>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <boost/json/parse.hpp>
+
+#include <gtest/gtest.h>
+
+#include "interfaces/corbafw/dk_kov_vobel_corbafw_c.h"
+#include "interfaces/runtime/WireCodec.h"
+#include "interfaces/wiretest/dk_kov_q27_wiretest_c.h"
+#include "modules/main/Json_Controller.h"
+#include "modules/main/SystemKlasse.h"
+
+namespace {
+
+// Answers every request with a fixed answer or failure; records the request texts.
+class TFakeExchange : public TJson_Controller
+{
+public:
+    std::function<boost::json::object(const QString &)> Reply = [](const QString &) { return boost::json::object(); };
+    std::vector<QString> Requests;
+
+protected:
+    boost::json::object DoSend(const QString &RequestText) override
+    {
+        Requests.push_back(RequestText);
+        return Reply(RequestText);
+    }
+};
+
+boost::json::object Json(const char *text)
+{
+    return boost::json::parse(text).as_object();
+}
+
+const QString kHead = QStringLiteral("{\"facadeClassName\":\"dk.kov.q27.wiretest.TestFacade\",\"methodName\":");
+
+class StubCallTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(FLogDir.isValid());
+        TJson_Controller::SetCurrent(&FExchange);
+        TJson_Controller::SetDebugLogPath(FLogDir.filePath(QStringLiteral("mylog.txt")));
+        TJson_Controller::SetErrorReportSender([this](const QString &report) { FReports.push_back(report); });
+        qputenv("Q27LOGENABLED", "YES");
+    }
+    void TearDown() override
+    {
+        qunsetenv("Q27LOGENABLED");
+        TJson_Controller::SetErrorReportSender(nullptr);
+        TJson_Controller::SetDebugLogPath(QString());
+        TJson_Controller::SetCurrent(nullptr);
+    }
+
+    QString LogText() const
+    {
+        TJson_Controller::FlushDebugLog();
+        QFile file(FLogDir.filePath(QStringLiteral("mylog.txt")));
+        if (!file.open(QIODevice::ReadOnly))
+            return QString();
+        const QByteArray bytes = file.readAll();
+        return QString(reinterpret_cast<const QChar *>(bytes.constData()), bytes.size() / 2);
+    }
+
+    void Answer(const char *answer)
+    {
+        const boost::json::object object = Json(answer);
+        FExchange.Reply = [object](const QString &) { return object; };
+    }
+
+    QTemporaryDir FLogDir;
+    TFakeExchange FExchange;
+    std::vector<QString> FReports;
+    wiretest::TTestFacadeStub FStub;
+};
+
+TEST_F(StubCallTest, RequestOfEachShapeAndWhatIsReadBack)
+{
+    Answer("{\"returnValue\":3}");
+    EXPECT_EQ(FStub.add(1, 2), 3);
+
+    FStub.ping();
+
+    Answer("{\"returnValue\":\"svar\"}");
+    EXPECT_EQ(FStub.echo(QStringLiteral("Kø"), QStringLiteral("Ω"), u'Z', qint64(1) << 33, 2.5, true),
+        QStringLiteral("svar"));
+
+    Answer("{\"returnOutparameters\":[7,\"d\"]}");
+    int b = 0;
+    QString d;
+    FStub.outBeforeIn(1, b, 3, d);
+    EXPECT_EQ(b, 7);
+    EXPECT_EQ(d, QStringLiteral("d"));
+
+    Answer("{\"returnValue\":[0,[{\"aSubLong\":4}]]}");
+    const wiretest::SubStateArray subs = FStub.listSubs({});
+    ASSERT_EQ(subs.size(), 1);
+    EXPECT_EQ(subs[0]->aSubLong(), 4);
+
+    Answer("{\"returnValue\":{\"value\":\"1\"},\"returnOutparameters\":[{\"value\":2}]}");
+    wiretest::Farve g = wiretest::Farve::GUL;
+    EXPECT_EQ(FStub.farve(wiretest::Farve::ROED, g), wiretest::Farve::GROEN);
+    EXPECT_EQ(g, wiretest::Farve::BLAA);
+
+    Answer("{\"returnValue\":\"AQID\\r\\n\"}");
+    EXPECT_EQ(FStub.bytes(QByteArray(57, 'x')), QByteArray("\x01\x02\x03", 3));
+
+    const QStringList expected = {
+        kHead + "\"add\",\"args\":[1,2]}",
+        kHead + "\"ping\"}",
+        kHead + "\"echo\",\"args\":[\"Kø\",\"Ω\",\"Z\",8589934592,2.5,true]}",
+        kHead + "\"outBeforeIn\",\"args\":[1,{\"value\":null},3,{\"value\":null}]}",
+        kHead + "\"listSubs\",\"args\":[[]]}",
+        kHead + "\"farve\",\"args\":[{\"value\":0},{\"value\":{\"value\":3}}]}",
+        kHead
+            + "\"bytes\",\"args\":["
+              "\"eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4\\r\\n\"]}",
+    };
+    ASSERT_EQ(FExchange.Requests.size(), std::size_t(expected.size()));
+    for (int i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(FExchange.Requests[std::size_t(i)], expected[i]);
+    EXPECT_TRUE(FReports.empty());
+}
+
+TEST_F(StubCallTest, LogLinesOfACall)
+{
+    Answer("{\"returnValue\":3,\"extra\":[1.5]}");
+    FStub.add(1, 2);
+    EXPECT_EQ(LogText(),
+        QStringLiteral("\r\n-> prep call TestFacade.add\r\n") + QStringLiteral(" -> ") + kHead
+            + QStringLiteral("\"add\",\"args\":[1,2]}\r\n")
+            + QStringLiteral(" <- {\"returnValue\":3,\"extra\":[1.5]}\r\n"));
+}
+
+TEST_F(StubCallTest, LogOffChangesNothingOnTheWire)
+{
+    qputenv("Q27LOGENABLED", "yes");
+    Answer("{\"returnValue\":3}");
+    EXPECT_EQ(FStub.add(1, 2), 3);
+    EXPECT_EQ(LogText(), QString());
+    ASSERT_EQ(FExchange.Requests.size(), 1u);
+    EXPECT_EQ(FExchange.Requests[0], kHead + "\"add\",\"args\":[1,2]}");
+}
+
+TEST_F(StubCallTest, SecretsGoToTheServerButNotIntoTheLogOrTheReport)
+{
+    auto login = std::make_shared<wiretest::TLoginState>();
+    login->setBruger(QStringLiteral("kreds12"));
+    login->setPassword(QStringLiteral("hemmelig"));
+    wiretest::LoginState saved;
+    wiretest::LoginStates alle;
+    // The answer is read into the out parameters, then the read of the missing second one fails.
+    Answer("{\"returnOutparameters\":[{\"bruger\":\"kreds12\",\"password\":\"svar-hemmelig\"}]}");
+    EXPECT_THROW(FStub.saveLogin(login, QStringLiteral("4321"), saved, alle), EWireIndexError);
+
+    ASSERT_EQ(FExchange.Requests.size(), 1u);
+    EXPECT_TRUE(FExchange.Requests[0].contains(QLatin1String("\"password\":\"hemmelig\"")));
+    EXPECT_TRUE(FExchange.Requests[0].contains(QLatin1String("\"4321\"")));
+
+    const QString log = LogText();
+    ASSERT_EQ(FReports.size(), 1u);
+    for (const QString &text : {log, FReports[0]}) {
+        EXPECT_FALSE(text.contains(QLatin1String("hemmelig"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QLatin1String("4321"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QLatin1String("\"bruger\":\"kreds12\",\"password\":\"\""))) << text.toStdString();
+    }
+    EXPECT_TRUE(
+        log.contains(QLatin1String(" <- {\"returnOutparameters\":[{\"bruger\":\"kreds12\",\"password\":\"\"}]}")));
+    // What was read before the failure stays with the caller.
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->password(), QStringLiteral("svar-hemmelig"));
+}
+
+TEST_F(StubCallTest, TransportFailureIsReportedWithTheRequestAndRaisedUnchanged)
+{
+    FExchange.Reply = [](const QString &) -> boost::json::object { throw EReconnected(QStringLiteral("Reconnected")); };
+    try {
+        FStub.add(1, 2);
+        FAIL() << "no failure";
+    } catch (const EReconnected &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Reconnected"));
+    }
+    ASSERT_EQ(FReports.size(), 1u);
+    const QString &report = FReports[0];
+    // Steps: request 1, the two arguments 2 and 3, the log line 4, the send 5.
+    EXPECT_TRUE(report.startsWith(
+        QStringLiteral("Text:  ** Exception after lineid 5 message Reconnected ClassName:EReconnected\r\n")))
+        << report.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("Request: ") + kHead + "\"add\",\"args\":[1,2]}\r\n"));
+    EXPECT_FALSE(report.contains(QLatin1String("Response: ")));
+}
+
+TEST_F(StubCallTest, ReadFailureNamesALaterStepAndCarriesTheAnswer)
+{
+    Answer("{\"returnValue\":\"abc\"}");
+    EXPECT_THROW(FStub.add(1, 2), EWireConvertError);
+    ASSERT_EQ(FReports.size(), 1u);
+    EXPECT_TRUE(FReports[0].contains(QLatin1String(" ** Exception after lineid 7 message 'abc' is not a valid long "
+                                                   "value ClassName:EWireConvertError\r\n")))
+        << FReports[0].toStdString();
+    EXPECT_TRUE(FReports[0].contains(QLatin1String("Response: {\"returnValue\":\"abc\"}\r\n")));
+
+    FReports.clear();
+    Answer("{}");
+    EXPECT_THROW(FStub.numbers(), EWireIndexError);
+    ASSERT_EQ(FReports.size(), 1u);
+    EXPECT_TRUE(FReports[0].contains(QLatin1String("message List index out of bounds (1) ClassName:EWireIndexError")));
+}
+
+TEST_F(StubCallTest, FailureOfTheReportDoesNotReplaceTheCallsFailure)
+{
+    TJson_Controller::SetErrorReportSender([](const QString &) { throw EKOVFrameworkError(QStringLiteral("down")); });
+    FExchange.Reply = [](const QString &) -> boost::json::object {
+        throw Exception(QStringLiteral("BAD RETURNCODE FROM REQUEST: 0"));
+    };
+    try {
+        FStub.ping();
+        FAIL() << "no failure";
+    } catch (const EKOVFrameworkError &) {
+        FAIL() << "the report's failure replaced the call's";
+    } catch (const Exception &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("BAD RETURNCODE FROM REQUEST: 0"));
+    }
+}
+
+TEST_F(StubCallTest, OtherFailuresPassWithoutReport)
+{
+    FExchange.Reply = [](const QString &) -> boost::json::object { throw std::runtime_error("not ours"); };
+    EXPECT_THROW(FStub.ping(), std::runtime_error);
+    EXPECT_TRUE(FReports.empty());
+}
+
+TEST_F(StubCallTest, CallsOnSeveralThreadsKeepTheirOwnValues)
+{
+    qunsetenv("Q27LOGENABLED");
+    // The answer echoes the sum of the request's arguments.
+    FExchange.Reply = [](const QString &text) {
+        const auto request = boost::json::parse(text.toStdString()).as_object();
+        const auto &args = request.at("args").as_array();
+        boost::json::object answer;
+        answer["returnValue"] = args[0].as_int64() + args[1].as_int64();
+        return answer;
+    };
+    struct TLockedExchange : TFakeExchange
+    {
+        std::mutex Lock;
+        boost::json::object DoSend(const QString &RequestText) override
+        {
+            std::lock_guard guard(Lock);
+            return TFakeExchange::DoSend(RequestText);
+        }
+    } exchange;
+    exchange.Reply = FExchange.Reply;
+    TJson_Controller::SetCurrent(&exchange);
+
+    std::atomic<int> wrong {0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t)
+        threads.emplace_back([&, t] {
+            wiretest::TTestFacadeStub stub;
+            for (int i = 0; i < 50; ++i)
+                if (stub.add(t, i) != t + i)
+                    ++wrong;
+        });
+    for (auto &thread : threads)
+        thread.join();
+    EXPECT_EQ(wrong.load(), 0);
+    EXPECT_EQ(exchange.Requests.size(), 400u);
+    TJson_Controller::SetCurrent(&FExchange);
+}
+
+TEST_F(StubCallTest, SessionBrokerOpensWithAndWithoutTimeOut)
+{
+    corbafw::TSessionBrokerStub broker;
+    const std::shared_ptr<corbafw::Session> session = broker.createSession(QStringLiteral("U"), QStringLiteral("P"));
+    ASSERT_TRUE(session);
+    EXPECT_NE(dynamic_cast<corbafw::TSessionStub *>(session.get()), nullptr);
+    broker.createTimeOutSession(QStringLiteral("U"), QStringLiteral("P"), 300);
+    broker.createTimeOutSessionFromToken(QStringLiteral("https://id/t?code=1"), QStringLiteral("v"), 0);
+    session->release();
+    Answer("{\"returnValue\":\"S1\"}");
+    EXPECT_EQ(session->getSessionID(), QStringLiteral("S1"));
+
+    const QString broker0
+        = QStringLiteral("{\"facadeClassName\":\"dk.kov.vobel.corbafw.SessionBroker\",\"methodName\":");
+    const QString session0 = QStringLiteral("{\"facadeClassName\":\"dk.kov.vobel.corbafw.Session\",\"methodName\":");
+    const std::vector<QString> expected = {
+        broker0 + "\"createSession\",\"args\":[\"U\",\"P\"]}",
+        broker0 + "\"createTimeOutSession\",\"args\":[\"U\",\"P\",300]}",
+        broker0 + "\"createTimeOutSessionFromToken\",\"args\":[\"https://id/t?code=1\",\"v\",0]}",
+        session0 + "\"release\"}",
+        session0 + "\"getSessionID\"}",
+    };
+    EXPECT_EQ(FExchange.Requests, expected);
+
+    const QString log = LogText();
+    EXPECT_TRUE(log.contains(QLatin1String("\r\n-> prep call SessionBroker.createSession\r\n")));
+    EXPECT_TRUE(log.contains(QLatin1String(" -> ") + broker0 + "\"createSession\",\"args\":[\"U\",\"\"]}\r\n"))
+        << log.toStdString();
+    EXPECT_TRUE(
+        log.contains(QLatin1String(" -> ") + broker0 + "\"createTimeOutSessionFromToken\",\"args\":[\"\",\"\",0]}"));
+}
+
+TEST_F(StubCallTest, AdminListsValuesFromTheItemArray)
+{
+    corbafw::TAdminStub admin;
+    Answer("{\"returnValue\":[null,[{\"userName\":\"a\"},{\"userName\":\"b\"}]]}");
+    const corbafw::ActiveUserInfoArray users = admin.getCurrentUsers();
+    ASSERT_EQ(users.size(), 2);
+    EXPECT_EQ(users[1]->userName(), QStringLiteral("b"));
+    Answer("{\"returnValue\":[0,[{\"name\":\"n\",\"value\":\"v\"}]]}");
+    EXPECT_EQ(admin.getAdditionalInfo().at(0)->value(), QStringLiteral("v"));
+    Answer("{\"returnValue\":12}");
+    EXPECT_EQ(admin.getDBSize(), 12);
+    EXPECT_EQ(FExchange.Requests.back(),
+        QStringLiteral("{\"facadeClassName\":\"dk.kov.vobel.corbafw.Admin\",\"methodName\":\"getDBSize\"}"));
+}
+
+} // namespace

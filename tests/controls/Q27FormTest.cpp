@@ -1,0 +1,647 @@
+#include <memory>
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QCloseEvent>
+#include <QSpontaneKeyEvent>
+
+#include <gtest/gtest.h>
+
+#include "Q27TestForms.h"
+#include "Q27TestSystem.h"
+#include "controls/Q27ControlBar.h"
+#include "controls/Q27Panel.h"
+#include "kovtools/KOVAssociationBroker.h"
+#include "platform/KOVMessages.h"
+
+// Widget classes the forms recognise by name.
+class TQ27Grid : public QLineEdit
+{
+    Q_OBJECT
+public:
+    using QLineEdit::QLineEdit;
+};
+
+class TQ27PageControl : public QTabWidget
+{
+    Q_OBJECT
+public:
+    using QTabWidget::QTabWidget;
+};
+
+class TfrmMainForm : public TfrmQ27
+{
+    Q_OBJECT
+public:
+    using TfrmQ27::TfrmQ27;
+};
+
+class TfrmLogon : public TfrmQ27
+{
+    Q_OBJECT
+public:
+    using TfrmQ27::TfrmQ27;
+};
+
+namespace {
+
+// Records the private messages it receives (the main window's side).
+class TMessageRecorder : public QWidget
+{
+public:
+    struct Message {
+        int Msg;
+        qintptr WParam;
+        qintptr LParam;
+    };
+    QList<Message> Messages;
+
+    QList<int> Numbers() const
+    {
+        QList<int> result;
+        for (const Message &m : Messages)
+            result.append(m.Msg);
+        return result;
+    }
+
+protected:
+    bool event(QEvent *e) override
+    {
+        if (e->type() > QEvent::User && e->type() < QEvent::MaxUser) {
+            auto *m = static_cast<TMessageEvent *>(e);
+            Messages.append({m->Msg, m->WParam, m->LParam});
+            return true;
+        }
+        return QWidget::event(e);
+    }
+};
+
+class TMainFormScope
+{
+public:
+    TMainFormScope() { SetApplicationMainForm(&Recorder); }
+    ~TMainFormScope() { SetApplicationMainForm(nullptr); }
+    TMessageRecorder Recorder;
+};
+
+void ShowActive(QWidget *form)
+{
+    form->show();
+    QApplication::setActiveWindow(form);
+    QCoreApplication::processEvents();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Registration and destruction
+
+TEST(Q27Form, RegistersNewestLastAndUnregistersOnDestruction)
+{
+    TQ27TestSystemScope scope;
+    TMainFormScope main;
+    auto first = std::make_unique<TfrmUdenAdgang>();
+    auto second = std::make_unique<TfrmAdgang9090>();
+    ASSERT_EQ(scope.System->Forms, (QList<TfrmQ27 *>{first.get(), second.get()}));
+
+    const qintptr handle = reinterpret_cast<qintptr>(first.get());
+    first.reset();
+    EXPECT_EQ(scope.System->Forms, (QList<TfrmQ27 *>{second.get()}));
+    ASSERT_EQ(main.Recorder.Messages.size(), 1);
+    EXPECT_EQ(main.Recorder.Messages[0].Msg, KOVMsg::FormDestroying);
+    EXPECT_EQ(main.Recorder.Messages[0].WParam, handle);
+}
+
+TEST(Q27Form, QuittingForAnUpdateSendsNoNoticeButStillUnregisters)
+{
+    TQ27TestSystemScope scope;
+    TMainFormScope main;
+    auto form = std::make_unique<TfrmUdenAdgang>();
+    scope.System->Quitting = true;
+    form.reset();
+    EXPECT_TRUE(main.Recorder.Messages.isEmpty());
+    // The system object must never route an error to a form that is gone.
+    EXPECT_TRUE(scope.System->Forms.isEmpty());
+}
+
+TEST(Q27Form, TheMainFormSendsItselfNoNotice)
+{
+    TQ27TestSystemScope scope;
+    auto mainForm = std::make_unique<TfrmMainForm>();
+    SetApplicationMainForm(mainForm.get());
+    mainForm.reset();
+    SetApplicationMainForm(nullptr);
+    EXPECT_TRUE(scope.System->Forms.isEmpty());
+}
+
+TEST(Q27Form, WithoutSystemObjectAFormStillWorks)
+{
+    TMainFormScope main;
+    {
+        TfrmUdenAdgang form;
+        EXPECT_TRUE(form.ToolbarVist());
+        EXPECT_FALSE(form.LandmandOpdateringsAdgang());
+    }
+    // No system object: nothing is sent.
+    EXPECT_TRUE(main.Recorder.Messages.isEmpty());
+}
+
+TEST(Q27Form, SuspendsTheAssociationBrokerOnceUntilDestroyed)
+{
+    TQ27TestSystemScope scope;
+    ASSERT_TRUE(AssociationBroker()->IsActive());
+    {
+        TfrmUdenAdgang form;
+        form.SetSuspenderAssociationer(true);
+        form.SetSuspenderAssociationer(true);
+        EXPECT_TRUE(form.SuspenderAssociationer());
+        EXPECT_FALSE(AssociationBroker()->IsActive());
+    }
+    EXPECT_TRUE(AssociationBroker()->IsActive());
+}
+
+TEST(Q27Form, LoadedSetsTheProductFontHeight)
+{
+    TfrmUdenAdgang form;
+    form.CompleteLoading();
+    EXPECT_EQ(form.font().pixelSize(), 11);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Numbered panels and F6
+
+class Q27FormPanels : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        form = std::make_unique<TfrmUdenAdgang>();
+        auto *layout = new QVBoxLayout(form.get());
+        for (int n : {3, 1, 2}) {
+            auto *panel = new TQ27Panel(form.get());
+            panel->setObjectName(QStringLiteral("pan%1").arg(n));
+            panel->SetKOVPanelNummer(n);
+            auto *panelLayout = new QVBoxLayout(panel);
+            for (int e = 0; e < 2; ++e) {
+                auto *edit = new QLineEdit(panel);
+                edit->setObjectName(QStringLiteral("ed%1_%2").arg(n).arg(e));
+                panelLayout->addWidget(edit);
+            }
+            layout->addWidget(panel);
+        }
+        // An unnumbered panel takes no part.
+        auto *loose = new TQ27Panel(form.get());
+        new QLineEdit(loose);
+        layout->addWidget(loose);
+        ShowActive(form.get());
+    }
+
+    QLineEdit *Edit(int panel, int index) const
+    {
+        return form->findChild<QLineEdit *>(QStringLiteral("ed%1_%2").arg(panel).arg(index));
+    }
+    TQ27Panel *Panel(int n) const { return form->findChild<TQ27Panel *>(QStringLiteral("pan%1").arg(n)); }
+
+    void Press(Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, modifiers);
+    }
+
+    std::unique_ptr<TfrmUdenAdgang> form;
+};
+
+TEST_F(Q27FormPanels, PanelListIsSortedByNumberAndLeavesUnnumberedOut)
+{
+    const QList<TQ27Panel *> panels = form->FindPanelListe();
+    ASSERT_EQ(panels.size(), 3);
+    EXPECT_EQ(panels[0]->KOVPanelNummer(), 1);
+    EXPECT_EQ(panels[1]->KOVPanelNummer(), 2);
+    EXPECT_EQ(panels[2]->KOVPanelNummer(), 3);
+}
+
+TEST_F(Q27FormPanels, F6CyclesForwardAndShiftF6BackwardWrapping)
+{
+    Edit(1, 1)->setFocus();
+    EXPECT_EQ(form->AktueltPanelNummer(), 1);
+    EXPECT_EQ(form->aktueltPanel(), Panel(1));
+    Press();
+    EXPECT_EQ(QApplication::focusWidget(), Edit(2, 0));
+    Press();
+    EXPECT_EQ(QApplication::focusWidget(), Edit(3, 0));
+    Press();
+    EXPECT_EQ(QApplication::focusWidget(), Edit(1, 0));
+    Press(Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), Edit(3, 0));
+    EXPECT_FALSE(form->PanelSkiftIGang());
+}
+
+TEST_F(Q27FormPanels, ShiftF6FromTheFirstSkipsPanelsWithoutFocusableControls)
+{
+    Panel(3)->setEnabled(false);
+    Edit(1, 0)->setFocus();
+    Press(Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), Edit(2, 0));
+}
+
+TEST_F(Q27FormPanels, F6WithEveryOtherPanelDisabledStaysInTheCurrentPanel)
+{
+    Panel(2)->setEnabled(false);
+    Panel(3)->setEnabled(false);
+    Edit(1, 1)->setFocus();
+    Press();
+    EXPECT_EQ(QApplication::focusWidget(), Edit(1, 0));
+}
+
+TEST_F(Q27FormPanels, F6OutsideNumberedPanelsDoesNothing)
+{
+    QLineEdit *loose = form->findChildren<TQ27Panel *>().last()->findChild<QLineEdit *>();
+    loose->setFocus();
+    Press();
+    EXPECT_EQ(QApplication::focusWidget(), loose);
+    EXPECT_EQ(form->AktueltPanelNummer(), 0);
+}
+
+TEST(Q27Form, F6WithTwoPanelsOfTheSameNumberStartsFromTheFirstOfThem)
+{
+    TfrmUdenAdgang form;
+    auto *layout = new QVBoxLayout(&form);
+    QList<QLineEdit *> edits;
+    for (int n : {1, 1, 2}) {
+        auto *panel = new TQ27Panel(&form);
+        panel->SetKOVPanelNummer(n);
+        auto *edit = new QLineEdit(panel);
+        edits.append(edit);
+        layout->addWidget(panel);
+    }
+    ShowActive(&form);
+    // In the second panel numbered 1, F6 counts from the first one and lands on the second.
+    edits[1]->setFocus();
+    QTest::keyClick(edits[1], Qt::Key_F6);
+    EXPECT_EQ(QApplication::focusWidget(), edits[1]);
+    QTest::keyClick(edits[1], Qt::Key_F6);
+    EXPECT_EQ(QApplication::focusWidget(), edits[1]);
+    edits[2]->setFocus();
+    QTest::keyClick(edits[2], Qt::Key_F6);
+    EXPECT_EQ(QApplication::focusWidget(), edits[0]);
+}
+
+TEST(Q27Form, FindFoersteKontrolFollowsTabOrderAndSkipsWhatCannotTakeTheFocus)
+{
+    TfrmUdenAdgang form;
+    auto *layout = new QVBoxLayout(&form);
+    auto *pages = new TQ27PageControl(&form);
+    pages->addTab(new QLineEdit, QStringLiteral("side"));
+    auto *radioOff = new QRadioButton(QStringLiteral("a"), &form);
+    auto *disabled = new QLineEdit(&form);
+    disabled->setEnabled(false);
+    auto *inner = new QWidget(&form);
+    auto *innerEdit = new QLineEdit(inner);
+    auto *radioOn = new QRadioButton(QStringLiteral("b"), &form);
+    auto *last = new QLineEdit(&form);
+    for (QWidget *w : {static_cast<QWidget *>(pages), static_cast<QWidget *>(radioOff), static_cast<QWidget *>(disabled),
+                       inner, static_cast<QWidget *>(radioOn), static_cast<QWidget *>(last)})
+        layout->addWidget(w);
+    ShowActive(&form);
+
+    // Page controls are not entered, the unchecked radio button and the disabled edit are passed by,
+    // and a container gives its own first control.
+    EXPECT_EQ(TfrmQ27::FindFoersteKontrol(&form), innerEdit);
+    innerEdit->setEnabled(false);
+    EXPECT_EQ(TfrmQ27::FindFoersteKontrol(&form), last);
+    radioOn->setChecked(true);
+    EXPECT_EQ(TfrmQ27::FindFoersteKontrol(&form), radioOn);
+    // Tab order, not creation order, decides.
+    QWidget::setTabOrder(last, radioOn);
+    EXPECT_EQ(TfrmQ27::FindFoersteKontrol(&form), last);
+    EXPECT_EQ(TfrmQ27::FindFoersteKontrol(nullptr), nullptr);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Keys
+
+class Q27FormKeys : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        form = std::make_unique<TfrmUdenAdgang>();
+        auto *layout = new QVBoxLayout(form.get());
+        first = new QLineEdit(form.get());
+        second = new QLineEdit(form.get());
+        grid = new TQ27Grid(form.get());
+        auto *gridEditorOwner = new TQ27Grid(form.get());
+        gridEditor = new QLineEdit(gridEditorOwner);
+        layout->addWidget(first);
+        layout->addWidget(second);
+        layout->addWidget(grid);
+        layout->addWidget(gridEditorOwner);
+        ShowActive(form.get());
+    }
+
+    TMainFormScope main;
+    std::unique_ptr<TfrmUdenAdgang> form;
+    QLineEdit *first = nullptr;
+    QLineEdit *second = nullptr;
+    QLineEdit *grid = nullptr;
+    QLineEdit *gridEditor = nullptr;
+};
+
+TEST_F(Q27FormKeys, KeypadPlusAndSlashMoveLikeTabAndShiftTab)
+{
+    first->setFocus();
+    QTest::keyClick(first, Qt::Key_Plus, Qt::KeypadModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), second);
+    EXPECT_EQ(first->text(), QString());
+
+    QTest::keyClick(second, Qt::Key_Slash, Qt::KeypadModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), first);
+    EXPECT_EQ(second->text(), QString());
+}
+
+TEST_F(Q27FormKeys, PlusOfTheMainKeyboardIsTyped)
+{
+    first->setFocus();
+    QTest::keyClick(first, Qt::Key_Plus, Qt::NoModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), first);
+    EXPECT_EQ(first->text(), QStringLiteral("+"));
+}
+
+TEST_F(Q27FormKeys, KeypadKeysKeepTheirMeaningInAGridAndItsEditor)
+{
+    for (QLineEdit *target : {grid, gridEditor}) {
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Plus, Qt::KeypadModifier);
+        QTest::keyClick(target, Qt::Key_Slash, Qt::KeypadModifier);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), target);
+        EXPECT_EQ(target->text(), QStringLiteral("+/"));
+    }
+}
+
+TEST_F(Q27FormKeys, TabInAGridIsLeftToTheGrid)
+{
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), grid);
+    first->setFocus();
+    QTest::keyClick(first, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), second);
+}
+
+TEST_F(Q27FormKeys, AltLeftAndAltRightAskTheMainWindowForPreviousAndNextPicture)
+{
+    first->setFocus();
+    QTest::keyClick(first, Qt::Key_Left, Qt::AltModifier);
+    QTest::keyClick(first, Qt::Key_Right, Qt::AltModifier);
+    QTest::keyClick(first, Qt::Key_Left);
+    EXPECT_EQ(main.Recorder.Numbers(), (QList<int>{KOVMsg::PreviousPicture, KOVMsg::NextPicture}));
+}
+
+TEST(Q27Form, WindowCloseIsIgnoredExceptByTheMainWindowAndTheLogOn)
+{
+    TfrmUdenAdgang module;
+    TfrmLogon logon;
+    TfrmMainForm mainForm;
+    SetApplicationMainForm(&mainForm);
+    for (TfrmQ27 *form : {static_cast<TfrmQ27 *>(&module), static_cast<TfrmQ27 *>(&logon),
+                          static_cast<TfrmQ27 *>(&mainForm)}) {
+        form->show();
+        QCoreApplication::processEvents();
+        // As the window system sends it.
+        QCloseEvent close;
+        QSpontaneKeyEvent::setSpontaneous(&close);
+        qApp->notify(form, &close);
+    }
+    SetApplicationMainForm(nullptr);
+    EXPECT_TRUE(module.isVisible());
+    EXPECT_FALSE(logon.isVisible());
+    EXPECT_FALSE(mainForm.isVisible());
+    // The application's own commands still close a module window.
+    module.close();
+    EXPECT_FALSE(module.isVisible());
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Control bar
+
+struct TBarForm {
+    explicit TBarForm(TfrmQ27 *f)
+        : Form(f)
+    {
+        auto *layout = new QVBoxLayout(f);
+        // The bar sits inside a container, as screens place it.
+        auto *holder = new QWidget(f);
+        Bar = new TQ27ControlBar(holder);
+        Item = new QAction(QStringLiteral("Vis værktøjslinie"), f);
+        Item->setCheckable(true);
+        Item->setChecked(true);
+        Bar->SetKOVtoggleMenu(Item);
+        layout->addWidget(holder);
+    }
+    std::unique_ptr<TfrmQ27> Form;
+    TQ27ControlBar *Bar;
+    QAction *Item;
+};
+
+TEST(Q27FormControlBar, ToggleFollowsOnEveryOpenScreenExceptTheMainWindowOnce)
+{
+    TQ27TestSystemScope scope;
+    TBarForm a(new TfrmUdenAdgang);
+    TBarForm b(new TfrmAdgang9090);
+    TBarForm mainForm(new TfrmMainForm);
+    TfrmUdenAdgang withoutBar;
+
+    a.Item->trigger();
+    EXPECT_TRUE(a.Bar->isHidden());
+    EXPECT_FALSE(a.Item->isChecked());
+    EXPECT_TRUE(b.Bar->isHidden());
+    EXPECT_FALSE(b.Item->isChecked());
+    EXPECT_FALSE(mainForm.Bar->isHidden());
+    EXPECT_FALSE(a.Form->ToolbarVist());
+    EXPECT_FALSE(b.Form->ToolbarVist());
+    EXPECT_FALSE(scope.System->VisToolbar);
+    // Each toggled form saves its setting; all agree.
+    EXPECT_EQ(scope.System->Saved, (QList<bool>{false, false}));
+
+    b.Item->trigger();
+    EXPECT_FALSE(a.Bar->isHidden());
+    EXPECT_FALSE(b.Bar->isHidden());
+    EXPECT_TRUE(scope.System->VisToolbar);
+}
+
+TEST(Q27FormControlBar, WithReadAccessTheToggleIsNotSaved)
+{
+    TQ27TestSystemScope scope;
+    scope.System->ReadAdgang = true;
+    TBarForm a(new TfrmUdenAdgang);
+    a.Item->trigger();
+    EXPECT_TRUE(a.Bar->isHidden());
+    EXPECT_FALSE(scope.System->VisToolbar);
+    EXPECT_TRUE(scope.System->Saved.isEmpty());
+}
+
+TEST(Q27FormControlBar, AnAutoHidingBarFollowsTheSettingWhenItsFormHasLoaded)
+{
+    TQ27TestSystemScope scope;
+    scope.System->VisToolbar = false;
+    TBarForm auto_(new TfrmUdenAdgang);
+    auto_.Bar->SetKOVautoSkjul(true);
+    TBarForm plain(new TfrmUdenAdgang);
+    auto_.Form->CompleteLoading();
+    plain.Form->CompleteLoading();
+    EXPECT_TRUE(auto_.Bar->isHidden());
+    EXPECT_FALSE(auto_.Item->isChecked());
+    EXPECT_FALSE(plain.Bar->isHidden());
+
+    scope.System->VisToolbar = true;
+    auto_.Form->OpdaterControlBar();
+    EXPECT_FALSE(auto_.Bar->isHidden());
+    EXPECT_TRUE(auto_.Item->isChecked());
+}
+
+TEST(Q27FormControlBar, FindControlBarWantsAToggleItem)
+{
+    TfrmUdenAdgang form;
+    auto *withoutItem = new TQ27ControlBar(&form);
+    // A bar without item is not searched; a bar inside it is not found.
+    auto *nested = new TQ27ControlBar(withoutItem);
+    QAction item;
+    nested->SetKOVtoggleMenu(&item);
+    EXPECT_EQ(form.FindControlBar(), nullptr);
+    auto *frame = new QWidget(&form);
+    auto *found = new TQ27ControlBar(frame);
+    found->SetKOVtoggleMenu(&item);
+    EXPECT_EQ(form.FindControlBar(), found);
+    EXPECT_EQ(form.FindControlBar(frame), found);
+    EXPECT_EQ(form.FindControlBar(withoutItem), nested);
+}
+
+TEST(Q27FormControlBar, AHandleThatNamesNoBarOfTheFormIsIgnored)
+{
+    TQ27TestSystemScope scope;
+    TBarForm a(new TfrmUdenAdgang);
+    TBarForm other(new TfrmUdenAdgang);
+    SendKOVMessage(a.Form.get(), KOVMsg::ControlBarApply, reinterpret_cast<qintptr>(other.Bar), 0);
+    SendKOVMessage(a.Form.get(), KOVMsg::ControlBarApply, 12345, 0);
+    EXPECT_FALSE(other.Bar->isHidden());
+    EXPECT_FALSE(a.Bar->isHidden());
+}
+
+struct THexCase {
+    const char *Text;
+    int R, G, B;
+};
+
+TEST(Q27ControlBar, HexToColorReadsRRGGBB)
+{
+    const THexCase cases[] = {{"FF0000", 255, 0, 0}, {"00ff80", 0, 255, 128}, {"0A0B0C", 10, 11, 12}};
+    for (const THexCase &c : cases) {
+        const QColor color = HexToColor(QString::fromLatin1(c.Text));
+        EXPECT_EQ(color, QColor(c.R, c.G, c.B)) << c.Text;
+    }
+    EXPECT_THROW(HexToColor(QStringLiteral("GG0000")), Exception);
+    EXPECT_THROW(HexToColor(QStringLiteral("FFFF")), Exception);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Misc
+
+TEST(Q27Panel, SaetEnabledRekursivtTreatsNestedPanelsButNotOtherContainers)
+{
+    TQ27Panel panel;
+    auto *direct = new QLineEdit(&panel);
+    auto *nestedPanel = new TQ27Panel(&panel);
+    auto *inNestedPanel = new QLineEdit(nestedPanel);
+    auto *frame = new QFrame(&panel);
+    auto *inFrame = new QLineEdit(frame);
+
+    // Explicitly disabled, as opposed to disabled through a parent.
+    SaetEnabledRekursivt(&panel, false);
+    EXPECT_TRUE(panel.testAttribute(Qt::WA_ForceDisabled));
+    EXPECT_TRUE(direct->testAttribute(Qt::WA_ForceDisabled));
+    EXPECT_TRUE(inNestedPanel->testAttribute(Qt::WA_ForceDisabled));
+    EXPECT_TRUE(frame->testAttribute(Qt::WA_ForceDisabled));
+    EXPECT_FALSE(inFrame->testAttribute(Qt::WA_ForceDisabled));
+
+    SaetEnabledRekursivt(&panel, true);
+    for (QWidget *w : {static_cast<QWidget *>(direct), static_cast<QWidget *>(inNestedPanel),
+                       static_cast<QWidget *>(inFrame)})
+        EXPECT_TRUE(w->isEnabled());
+}
+
+TEST(Q27Form, SaetMenuHjaelpGivesEveryItemTheMenuHelp)
+{
+    QMenuBar bar;
+    QMenu *fil = bar.addMenu(QStringLiteral("Filer"));
+    QAction *aabn = fil->addAction(QStringLiteral("Åbn"));
+    QMenu *sub = fil->addMenu(QStringLiteral("Seneste"));
+    QAction *deep = sub->addAction(QStringLiteral("x"));
+    TfrmQ27::SaetMenuHjaelp(&bar);
+    for (QAction *a : {fil->menuAction(), aabn, sub->menuAction(), deep})
+        EXPECT_EQ(a->property("HelpContext").toInt(), 40010000);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Dialogs
+
+TEST(Q27Dialog, CreationWithoutAccessRaisesAndLeavesNoFormRegistered)
+{
+    TQ27TestSystemScope scope;
+    scope.System->Brugertype = 13;
+    try {
+        TfrmQ27Dialog::Create<TdlgAdgang1212>();
+        FAIL() << "no exception";
+    } catch (const EIngenAdgang &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Du har ikke adgang til dette billede"));
+    }
+    EXPECT_TRUE(scope.System->Forms.isEmpty());
+
+    scope.System->Brugertype = 12;
+    std::unique_ptr<TdlgAdgang1212> dialog(TfrmQ27Dialog::Create<TdlgAdgang1212>());
+    EXPECT_EQ(scope.System->Forms.size(), 1);
+}
+
+TEST(Q27Dialog, ADialogWithoutRegistrationOpensForEveryUserType)
+{
+    TQ27TestSystemScope scope;
+    scope.System->Brugertype = 999;
+    std::unique_ptr<TdlgUdenAdgang> dialog(TfrmQ27Dialog::Create<TdlgUdenAdgang>());
+    EXPECT_NE(dialog, nullptr);
+}
+
+TEST(Q27Dialog, ADialogMadeWithoutCreateIsCheckedBeforeItAppears)
+{
+    TQ27TestSystemScope scope;
+    scope.System->Brugertype = 50;
+    TdlgAdgang1212 dialog;
+    EXPECT_THROW(dialog.exec(), EIngenAdgang);
+    EXPECT_THROW(dialog.show(), EIngenAdgang);
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST(Q27Dialog, F1AsksTheSystemObjectForTheDialogsHelpAndLoadingCentresIt)
+{
+    TQ27TestSystemScope scope;
+    std::unique_ptr<TdlgUdenAdgang> dialog(TfrmQ27Dialog::Create<TdlgUdenAdgang>());
+    dialog->resize(200, 100);
+    ShowActive(dialog.get());
+    ASSERT_NE(dialog->acHjaelp, nullptr);
+    EXPECT_EQ(dialog->acHjaelp->text(), QStringLiteral("Hjælp"));
+    QTest::keyClick(dialog.get(), Qt::Key_F1);
+    EXPECT_EQ(scope.System->HelpForms, (QList<TfrmQ27 *>{dialog.get()}));
+
+    const QRect screen = dialog->screen()->geometry();
+    EXPECT_EQ(dialog->x(), screen.x() + screen.width() / 2 - dialog->width() / 2);
+}
+
+} // namespace
+
+#include "Q27FormTest.moc"

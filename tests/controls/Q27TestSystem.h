@@ -1,0 +1,58 @@
+#pragma once
+
+// The system object of the controls tests: a framework system object that also answers what the
+// product forms need (IQ27System) and routes errors to the newest form as the application's does.
+
+#include <QList>
+#include <QString>
+
+#include "controls/Q27SystemInterface.h"
+#include "kovtools/KOVSystemClass.h"
+
+class TQ27TestSystem : public TKOVSystemKlasse, public IQ27System
+{
+public:
+    // IQ27System
+    void RegisterForm(TfrmQ27 *Form) override { Forms.append(Form); }
+    void UnregisterForm(TfrmQ27 *Form) override { Forms.removeAll(Form); }
+    int aktuelBrugertype() const override { return Brugertype; }
+    bool readAdgang() const override { return ReadAdgang; }
+    bool visToolbar() const override { return VisToolbar; }
+    void SetVisToolbar(bool Value) override { VisToolbar = Value; }
+    void GemVisToolbar(bool Value) override { Saved.append(Value); }
+    bool QuittingForClientUpdate() const override { return Quitting; }
+    void ShowFormHelp(TfrmQ27 *Form) override { HelpForms.append(Form); }
+    void ShowHelp(int HelpContext) override { HelpContexts.append(HelpContext); }
+
+    // The newest form may show the error (unless it is a question); else the framework's display.
+    int ShowError(TKOVError *Error, QWidget *Control) override;
+    // The framework's texts, the newest form's adjustment, then the fallback text of unknown codes.
+    void GetErrorText(TKOVError *Error) override;
+    quint32 KeepAlive(quint32 LastTick) override { return LastTick; }
+
+    QList<TfrmQ27 *> Forms;
+    int Brugertype = 10;
+    bool ReadAdgang = false;
+    bool VisToolbar = true;
+    bool Quitting = false;
+    QList<bool> Saved;
+    QList<TfrmQ27 *> HelpForms;
+    QList<int> HelpContexts;
+    // Errors that reached the framework's display: their codes.
+    QList<int> DisplayedCodes;
+
+protected:
+    ~TQ27TestSystem() override = default;
+};
+
+// Installs a TQ27TestSystem as the system object for one test.
+class TQ27TestSystemScope
+{
+public:
+    TQ27TestSystemScope();
+    ~TQ27TestSystemScope();
+    TQ27TestSystemScope(const TQ27TestSystemScope &) = delete;
+    TQ27TestSystemScope &operator=(const TQ27TestSystemScope &) = delete;
+
+    TQ27TestSystem *System;
+};

@@ -1,0 +1,346 @@
+#include <memory>
+#include <vector>
+
+#include <QApplication>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include "Q27TestForms.h"
+#include "Q27TestSystem.h"
+#include "controls/Q27ErrorList.h"
+#include "controls/Q27Panel.h"
+#include "controls/frameErrorPanel.h"
+#include "kovtools/KOVForretningsKlasse.h"
+#include "kovtools/KOVForretningsKlasseError.h"
+#include "platform/KOVMessages.h"
+
+// A business class that names its properties in Danish.
+class TPanelTestKunde : public TKOVForretningsKlasse
+{
+    KOV_CLASS(TPanelTestKunde, TKOVForretningsKlasse)
+
+public:
+    QString GetPropertyCaption(const QString &Name) const override
+    {
+        return Name == QLatin1String("navn") ? QStringLiteral("kundens navn") : Name;
+    }
+
+protected:
+    ~TPanelTestKunde() override = default;
+};
+
+KOV_BEGIN_CLASS(TPanelTestKunde, TKOVForretningsKlasse)
+KOV_END_CLASS
+
+namespace {
+
+// A multiple error as the server's: it owns its errors.
+class TTestMultiError : public TKOVError, public IQ27ErrorList
+{
+public:
+    void Add(TKOVError *Error) { FErrors.emplace_back(Error); }
+    int Count() const override { return int(FErrors.size()); }
+    TKOVError *GetError(int Index) const override { return FErrors.at(std::size_t(Index)).get(); }
+
+private:
+    std::vector<std::unique_ptr<TKOVError>> FErrors;
+};
+
+class TCountingPanel : public TfmErrorPanel
+{
+public:
+    using TfmErrorPanel::TfmErrorPanel;
+    int Beeps = 0;
+
+protected:
+    void Beep() override { ++Beeps; }
+};
+
+// A form that shows and hides its panel after the line count, as the screens do.
+class TPanelForm : public TfrmQ27
+{
+public:
+    TPanelForm()
+    {
+        auto *layout = new QVBoxLayout(this);
+        Panel = new TCountingPanel(this);
+        layout->addWidget(Panel);
+    }
+    bool visFejlmeddelelse(TKOVError *Error, QWidget *Control) override
+    {
+        return VisFejlIPanel(Panel, Error, Control);
+    }
+    void TilpasFejl(TKOVError *Error) override
+    {
+        if (Error->Code() == 4712)
+            Error->SetText(QStringLiteral("Tilpasset"));
+    }
+
+    TCountingPanel *Panel;
+    QList<qintptr> Counts;
+
+protected:
+    bool event(QEvent *e) override
+    {
+        if (IsKOVMessage(e, KOVMsg::ErrorPanelLines)) {
+            auto *m = static_cast<TMessageEvent *>(e);
+            if (m->WParam == TfmErrorPanel::LinjeAntalNotits) {
+                Counts.append(m->LParam);
+                Panel->setVisible(m->LParam > 0);
+            }
+            return true;
+        }
+        return TfrmQ27::event(e);
+    }
+};
+
+std::unique_ptr<TKOVError> Fejl(int Code, const QString &Text, int Severity = 0, int Style = 0)
+{
+    std::unique_ptr<TKOVError> error(TKOVError::CreateCode(QString(), Code, Text));
+    error->SetSeverity(Severity);
+    error->SetStyle(Style);
+    return error;
+}
+
+class ErrorPanel : public ::testing::Test
+{
+protected:
+    QStringList Lines() const
+    {
+        QStringList lines;
+        for (int i = 0; i < panel->LinjeAntal(); ++i)
+            lines.append(panel->LinjeTekst(i));
+        return lines;
+    }
+    void Select(int Index) { panel->listFejl->topLevelItem(Index)->setSelected(true); }
+    QList<qintptr> DeliveredCounts()
+    {
+        QCoreApplication::sendPostedEvents(form.get());
+        return form->Counts;
+    }
+
+    TQ27TestSystemScope scope;
+    std::unique_ptr<TPanelForm> form = std::make_unique<TPanelForm>();
+    TCountingPanel *panel = form->Panel;
+};
+
+TEST_F(ErrorPanel, HasItsComponentsAndLayout)
+{
+    EXPECT_EQ(form->findChild<TfmErrorPanel *>(QStringLiteral("fmErrorPanel")), panel);
+    EXPECT_NE(panel->findChild<TQ27Panel *>(QStringLiteral("panBottom")), nullptr);
+    EXPECT_EQ(panel->findChild<QTreeWidget *>(QStringLiteral("listFejl")), panel->listFejl);
+    EXPECT_TRUE(panel->listFejl->isHeaderHidden());
+    EXPECT_EQ(panel->listFejl->font().pixelSize(), 18);
+    EXPECT_EQ(panel->property("HelpContext").toInt(), 40040000);
+    // The list's column follows the list's width.
+    form->resize(400, 80);
+    form->show();
+    QCoreApplication::processEvents();
+    EXPECT_GT(panel->listFejl->width(), 100);
+    EXPECT_EQ(panel->listFejl->columnWidth(0), panel->listFejl->width() - 22);
+}
+
+TEST_F(ErrorPanel, ACarriageReturnSplitsTheTextIntoLinesThatShareTheError)
+{
+    auto error = Fejl(4711, QStringLiteral("Første\rAnden"));
+    panel->VisFejl(error.get(), TfmErrorPanel::tyFejl, false);
+    // The panel keeps its own copy; the caller frees its error at once.
+    error.reset();
+    ASSERT_EQ(Lines(), (QStringList{QStringLiteral("Første"), QStringLiteral("Anden")}));
+    EXPECT_EQ(panel->ValgtFejl(), nullptr);
+    Select(0);
+    TKOVError *first = panel->ValgtFejl();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->Code(), 4711);
+    Select(1);
+    EXPECT_EQ(panel->ValgtFejl(), first);
+    EXPECT_EQ(panel->Beeps, 1);
+
+    auto trailing = Fejl(4720, QStringLiteral("Slut\r\n"));
+    panel->VisFejl(trailing.get(), TfmErrorPanel::tyFejl, true);
+    EXPECT_EQ(Lines(), (QStringList{QStringLiteral("Slut"), QString()}));
+}
+
+TEST_F(ErrorPanel, AQuestionAddsNoLineButCountsAsError)
+{
+    auto question = Fejl(4711, QStringLiteral("Vil du?"), 0, TKOVError::QuestionStyle);
+    panel->VisFejl(question.get(), TfmErrorPanel::tyFejl, false);
+    EXPECT_FALSE(panel->HarLinier());
+    EXPECT_TRUE(panel->HarFejl());
+    EXPECT_EQ(panel->Beeps, 0);
+}
+
+TEST_F(ErrorPanel, AnErrorWithoutTextGetsTheSystemObjectsTextAfterTheFormsAdjustment)
+{
+    auto unknown = Fejl(4711, QString());
+    auto adjusted = Fejl(4712, QString());
+    panel->VisFejl(unknown.get(), TfmErrorPanel::tyAdvarsel, false);
+    panel->VisFejl(adjusted.get(), TfmErrorPanel::tyInformation, false);
+    EXPECT_EQ(Lines(), (QStringList{QStringLiteral("Fejlkode 4711 ikke defineret."), QStringLiteral("Tilpasset")}));
+    // Warnings and information do not count as errors.
+    EXPECT_FALSE(panel->HarFejl());
+    // The caller's error is left as it was.
+    EXPECT_TRUE(unknown->Text().isEmpty());
+}
+
+TEST_F(ErrorPanel, AFieldErrorNamesTheFieldByItsCaption)
+{
+    auto withClass = Fejl(1001002, QStringLiteral("Feltet skal udfyldes"));
+    withClass->SetErrClass(TPanelTestKunde::StaticClass());
+    withClass->SetPropertyName(QStringLiteral("navn"));
+    auto bare = Fejl(1001002, QStringLiteral("Feltet skal udfyldes"));
+    bare->SetPropertyName(QStringLiteral("adresse"));
+    panel->VisFejl(withClass.get(), TfmErrorPanel::tyFejl, false);
+    panel->VisFejl(bare.get(), TfmErrorPanel::tyFejl, false);
+    ASSERT_EQ(panel->LinjeAntal(), 2);
+    EXPECT_EQ(*panel->LinjeFejl(0)->AdditionalText(), QStringList{QStringLiteral("kundens navn")});
+    EXPECT_EQ(*panel->LinjeFejl(1)->AdditionalText(), QStringList{QStringLiteral("adresse")});
+    EXPECT_TRUE(withClass->AdditionalText()->isEmpty());
+}
+
+TEST_F(ErrorPanel, ClearingReshowsKeptErrorsFirst)
+{
+    auto kept1 = Fejl(1, QStringLiteral("Fast 1"));
+    auto kept2 = Fejl(2, QStringLiteral("Fast 2"));
+    panel->SaetFasteFejl(kept1.get(), TfmErrorPanel::tyAdvarsel, false);
+    panel->SaetFasteFejl(kept2.get(), TfmErrorPanel::tyFejl, false);
+    EXPECT_EQ(panel->FasteFejlAntal(), 2);
+    auto error = Fejl(3, QStringLiteral("Ny"));
+    panel->VisFejl(error.get(), TfmErrorPanel::tyFejl, true);
+    EXPECT_EQ(Lines(), (QStringList{QStringLiteral("Fast 1"), QStringLiteral("Fast 2"), QStringLiteral("Ny")}));
+    EXPECT_EQ(panel->LinjeFejl(0)->Severity(), TfmErrorPanel::tyAdvarsel);
+
+    panel->RydFejl();
+    EXPECT_EQ(Lines(), (QStringList{QStringLiteral("Fast 1"), QStringLiteral("Fast 2")}));
+    EXPECT_TRUE(panel->HarFejl());
+    panel->RydAlt();
+    EXPECT_FALSE(panel->HarLinier());
+    EXPECT_EQ(panel->FasteFejlAntal(), 0);
+    EXPECT_FALSE(panel->HarFejl());
+
+    // Replacing the kept errors.
+    panel->SaetFasteFejl(kept1.get(), TfmErrorPanel::tyInformation, false);
+    panel->SaetFasteFejl(kept2.get(), TfmErrorPanel::tyInformation, true);
+    EXPECT_EQ(Lines(), QStringList{QStringLiteral("Fast 2")});
+    EXPECT_FALSE(panel->HarFejl());
+}
+
+TEST_F(ErrorPanel, KeepingAnErrorBeepsOnceMore)
+{
+    auto kept = Fejl(1, QStringLiteral("Fast"));
+    panel->SaetFasteFejl(kept.get(), TfmErrorPanel::tyFejl, false);
+    EXPECT_EQ(panel->Beeps, 2);
+    panel->SetBip(false);
+    panel->SaetFasteFejl(kept.get(), TfmErrorPanel::tyFejl, false);
+    EXPECT_EQ(panel->Beeps, 2);
+}
+
+TEST_F(ErrorPanel, AMultipleErrorGivesOneEntryPerErrorAndOneBeep)
+{
+    TTestMultiError multi;
+    multi.Add(Fejl(1, QStringLiteral("Advarsel"), 1).release());
+    multi.Add(Fejl(2, QStringLiteral("Fejl"), 0).release());
+    multi.Add(Fejl(3, QStringLiteral("Information"), 2).release());
+    panel->VisFejl(&multi, TfmErrorPanel::tyInformation, false);
+    EXPECT_EQ(Lines(), (QStringList{QStringLiteral("Advarsel"), QStringLiteral("Fejl"), QStringLiteral("Information")}));
+    EXPECT_EQ(panel->Beeps, 1);
+    EXPECT_TRUE(panel->Bip());
+    EXPECT_TRUE(panel->HarFejl());
+    EXPECT_TRUE(panel->HarFejlkode(3));
+
+    // Kept, each error of the list is kept by itself with the given type.
+    panel->SaetFasteFejl(&multi, TfmErrorPanel::tyAdvarsel, true);
+    EXPECT_EQ(panel->FasteFejlAntal(), 3);
+    EXPECT_EQ(panel->LinjeFejl(2)->Severity(), TfmErrorPanel::tyAdvarsel);
+}
+
+TEST_F(ErrorPanel, TheOutermostFormLearnsTheLineCount)
+{
+    auto error = Fejl(7, QStringLiteral("a\rb"));
+    panel->VisFejlOgPanel(error.get(), TfmErrorPanel::tyFejl, false);
+    EXPECT_TRUE(panel->isVisibleTo(form.get()));
+    EXPECT_EQ(DeliveredCounts().last(), 2);
+
+    panel->FjernFejl(99);
+    EXPECT_EQ(panel->LinjeAntal(), 2);
+    EXPECT_EQ(DeliveredCounts().size(), 1);
+
+    panel->FjernFejl(7);
+    EXPECT_FALSE(panel->HarLinier());
+    EXPECT_FALSE(panel->HarFejl());
+    EXPECT_EQ(DeliveredCounts().last(), 0);
+    EXPECT_FALSE(panel->isVisibleTo(form.get()));
+}
+
+TEST_F(ErrorPanel, ANestedFormPassesTheNoticeToTheOutermost)
+{
+    TPanelForm outer;
+    auto *inner = new TfrmUdenAdgang(&outer, Qt::Widget);
+    auto *nested = new TCountingPanel(inner);
+    auto error = Fejl(7, QStringLiteral("a"));
+    nested->VisFejl(error.get(), TfmErrorPanel::tyFejl, false);
+    QCoreApplication::sendPostedEvents(&outer);
+    EXPECT_EQ(outer.Counts, QList<qintptr>{1});
+    EXPECT_EQ(TframeQ27::FindYdersteForm(nested), &outer);
+    EXPECT_EQ(TframeQ27::FindYdersteForm(nullptr), nullptr);
+}
+
+TEST_F(ErrorPanel, FjernFejlRemovesEveryLineOfTheCode)
+{
+    auto a = Fejl(1, QStringLiteral("a1\ra2"));
+    auto b = Fejl(2, QStringLiteral("b"));
+    auto c = Fejl(1, QStringLiteral("c"));
+    for (auto *e : {a.get(), b.get(), c.get()})
+        panel->VisFejl(e, TfmErrorPanel::tyFejl, false);
+    panel->FjernFejl(1);
+    EXPECT_EQ(Lines(), QStringList{QStringLiteral("b")});
+    EXPECT_TRUE(panel->HarFejl());
+    EXPECT_FALSE(panel->FejlVises(1));
+    EXPECT_TRUE(panel->FejlVises(2));
+}
+
+TEST_F(ErrorPanel, FjernDubletterKeepsTheFirstErrorOfEachText)
+{
+    auto a = Fejl(1, QStringLiteral("x\ry"));
+    auto b = Fejl(2, QStringLiteral("z"));
+    auto c = Fejl(3, QStringLiteral("x\ry"));
+    auto d = Fejl(4, QStringLiteral("Z"));
+    for (auto *e : {a.get(), b.get(), c.get(), d.get()})
+        panel->VisFejl(e, TfmErrorPanel::tyFejl, false);
+    panel->FjernDubletter();
+    EXPECT_EQ(Lines(), (QStringList{QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z"), QStringLiteral("Z")}));
+    EXPECT_FALSE(panel->HarFejlkode(3));
+}
+
+TEST_F(ErrorPanel, RydOgSkjulHidesThePanel)
+{
+    auto error = Fejl(1, QStringLiteral("x"));
+    panel->VisFejlOgPanel(error.get(), TfmErrorPanel::tyFejl, false);
+    panel->RydOgSkjul();
+    EXPECT_FALSE(panel->HarLinier());
+    EXPECT_FALSE(panel->isVisibleTo(form.get()));
+}
+
+TEST_F(ErrorPanel, TheSystemObjectRoutesErrorsToTheNewestFormButQuestionsToAMessageBox)
+{
+    auto error = Fejl(4711, QStringLiteral("Beløbet er for stort"));
+    EXPECT_EQ(scope.System->ShowError(error.get(), nullptr), 0);
+    EXPECT_EQ(Lines(), QStringList{QStringLiteral("Beløbet er for stort")});
+    EXPECT_TRUE(scope.System->DisplayedCodes.isEmpty());
+
+    int asked = 0;
+    SetMessageBoxHook([&asked](const TKOVMessageBoxRequest &request) {
+        ++asked;
+        EXPECT_EQ(request.Text, QStringLiteral("Vil du gemme?"));
+        return KOVMessageBox::IDNO;
+    });
+    auto question = Fejl(4713, QStringLiteral("Vil du gemme?"), 0, TKOVError::QuestionStyle);
+    EXPECT_EQ(scope.System->ShowError(question.get(), nullptr), KOVMessageBox::IDNO);
+    SetMessageBoxHook(nullptr);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(panel->LinjeAntal(), 1);
+}
+
+} // namespace

@@ -1,0 +1,97 @@
+// The IDL generator refuses faulty IDL with the file and line of the fault, and leaves generated files
+// that did not change untouched.
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TRun
+{
+    int exitCode = -1;
+    QString errors;
+};
+
+TRun Generate(const QTemporaryDir &dir, const QByteArray &idl)
+{
+    QFile file(dir.filePath(QStringLiteral("probe.idl")));
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write(idl);
+    file.close();
+    QProcess process;
+    process.start(QStringLiteral(Q27_IDLGEN),
+        {QStringLiteral("-I"), QStringLiteral(Q27_IDL_DIR), file.fileName(), dir.filePath(QStringLiteral("out"))});
+    process.waitForFinished(30000);
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardError())};
+}
+
+TEST(IdlGen, FaultyIdlIsRefusedWithItsPlace)
+{
+    const struct
+    {
+        const char *idl;
+        const char *message;
+    } cases[] = {
+        {"struct A { long x; };", "begins with 'module <package>;'"},
+        {"module m;\nstruct A {\n  Unknown x;\n};", "probe.idl:3: unknown type 'Unknown'"},
+        {"module m;\nstruct A { long x; string x; };", "duplicate member 'x'"},
+        {"module m;\nstruct A { long x; @key(\"x\") long y; };", "duplicate member key 'x'"},
+        {"module m;\nstruct A { octet x; };", "octet travels only as sequence<octet>"},
+        {"module m;\n@secret struct A { long x; };", "@secret is not allowed on a structure"},
+        {"module m;\nstruct A { @nullAsEmpty long x; };", "@nullAsEmpty is not allowed on a structure member"},
+        {"module m;\nstruct A { @secrt long x; };", "unknown annotation @secrt"},
+        {"module m;\nstruct A { @key long x; };", "@key takes one text"},
+        {"module m;\ninterface I { void f(in I other); };", "an interface cannot travel as a parameter"},
+        {"module m;\ninterface I { sequence<I> f(); };", "a sequence of interfaces cannot travel"},
+        {"module m;\ninterface I { @secret void f(); };", "@secret on an operation marks its result"},
+        {"module m;\ninterface I { void f(sideways long x); };", "expected in, out or inout"},
+        {"module m;\ninterface I { void f(); void f(); };", "duplicate operation 'f'"},
+        {"module m;\nimport dk.kov.q27.nowhere;", "no nowhere.idl for module dk.kov.q27.nowhere"},
+        {"module m;\ntypedef B A;\ntypedef long B;", "typedef 'B' is used before it is declared"},
+        {"module m;\nstruct A { long Struct; };", "member name 'Struct' clashes"},
+        {"module m;\nstruct A { long x; }", "expected ';'"},
+        {"module m;\n/* open", "unterminated comment"},
+    };
+    for (const auto &c : cases) {
+        QTemporaryDir dir;
+        const TRun run = Generate(dir, c.idl);
+        EXPECT_EQ(run.exitCode, 1) << c.idl;
+        EXPECT_TRUE(run.errors.contains(QString::fromUtf8(c.message))) << c.idl << "\n" << run.errors.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("out/m_i.h")))) << c.idl;
+    }
+}
+
+TEST(IdlGen, UnchangedOutputIsNotWrittenAgain)
+{
+    QTemporaryDir dir;
+    const QByteArray idl = "module dk.kov.q27.probe;\nimport dk.kov.q27.generel;\n"
+                           "struct A { generel.PeriodeState periode; long new; };\n"
+                           "interface F { A hent(in long nr, out generel.InvalidStateStates fejl); };\n";
+    ASSERT_EQ(Generate(dir, idl).exitCode, 0);
+    const QString header = dir.filePath(QStringLiteral("out/dk_kov_q27_probe_i.h"));
+    ASSERT_TRUE(QFileInfo::exists(header));
+    ASSERT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("out/dk_kov_q27_probe_c.cpp"))));
+    {
+        QFile file(header);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime::fromSecsSinceEpoch(1000000000), QFileDevice::FileModificationTime));
+    }
+    ASSERT_EQ(Generate(dir, idl).exitCode, 0);
+    EXPECT_EQ(QFileInfo(header).lastModified().toSecsSinceEpoch(), 1000000000);
+
+    QFile text(header);
+    ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+    const QByteArray generated = text.readAll();
+    EXPECT_TRUE(generated.contains("#include \"interfaces/generel/dk_kov_q27_generel_i.h\""));
+    EXPECT_TRUE(generated.contains("const ::generel::PeriodeState &periode() const"));
+    EXPECT_TRUE(generated.contains("int new_() const"));
+    EXPECT_TRUE(generated.contains("virtual ::probe::A hent(int nr, ::generel::InvalidStateStates &fejl) = 0;"));
+}
+
+} // namespace

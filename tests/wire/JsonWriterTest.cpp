@@ -1,0 +1,49 @@
+// The compact text of the wire: no white space, member order kept, raw UTF-8, minimal escapes, doubles
+// in general format.
+
+#include <limits>
+
+#include <gtest/gtest.h>
+
+#include <boost/json/parse.hpp>
+#include <boost/json/value.hpp>
+
+#include "interfaces/runtime/JsonWriter.h"
+#include "interfaces/runtime/WireCodec.h"
+
+namespace {
+
+TEST(JsonWriter, CompactTextOfEveryKind)
+{
+    const struct
+    {
+        const char *input;
+        const char *expected;
+    } cases[] = {
+        {"{ \"b\" : 1 , \"a\" : [ true , false , null ] }", "{\"b\":1,\"a\":[true,false,null]}"},
+        {"{\"z\":{},\"y\":[]}", "{\"z\":{},\"y\":[]}"},
+        {"[\"Æ€Ω😀\"]", "[\"Æ€Ω😀\"]"},
+        {"[\"\\u0001\\u001f\\b\\f\\n\\r\\t\\\"\\\\/\"]", "[\"\\u0001\\u001f\\b\\f\\n\\r\\t\\\"\\\\/\"]"},
+        {"[-0.0, 1.5e300, 18446744073709551615, -9223372036854775808]",
+            "[-0,1.5e+300,18446744073709551615,-9223372036854775808]"},
+        {"[123456789012345678]", "[123456789012345678]"},
+        {"[1234567890.12345678]", "[1234567890.12346]"},
+        {"[0.000001]", "[1e-06]"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(Wire::CompactText(boost::json::parse(c.input)), c.expected) << c.input;
+}
+
+TEST(JsonWriter, ObjectTextAsQString)
+{
+    const auto object = boost::json::parse("{\"tekst\":\"Kø\"}").as_object();
+    EXPECT_EQ(Wire::CompactQString(object), QStringLiteral("{\"tekst\":\"Kø\"}"));
+}
+
+TEST(JsonWriter, NonFiniteNumbersFail)
+{
+    boost::json::value v = std::numeric_limits<double>::infinity();
+    EXPECT_THROW(Wire::CompactText(v), EWireConvertError);
+}
+
+} // namespace

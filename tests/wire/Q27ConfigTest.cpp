@@ -1,0 +1,101 @@
+// q27.conf: where it is found, what a missing file or key gives, and that a changed file is read again.
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include "platform/Q27Config.h"
+#include "platform/Q27ConfigDefaults.h"
+
+namespace {
+
+class Q27ConfigTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(FDir.isValid());
+        FSavedConfig = qgetenv("Q27_CONFIG");
+        FSavedHome = qgetenv("XDG_CONFIG_HOME");
+    }
+    void TearDown() override
+    {
+        Restore("Q27_CONFIG", FSavedConfig);
+        Restore("XDG_CONFIG_HOME", FSavedHome);
+    }
+    static void Restore(const char *name, const QByteArray &value)
+    {
+        if (value.isEmpty())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    static void Write(const QString &path, const QByteArray &text)
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+    }
+
+    QTemporaryDir FDir;
+    QByteArray FSavedConfig;
+    QByteArray FSavedHome;
+};
+
+} // namespace
+
+TEST_F(Q27ConfigTest, DefaultsWithoutAFile)
+{
+    qputenv("Q27_CONFIG", QFile::encodeName(FDir.filePath(QStringLiteral("missing.conf"))));
+    const TQ27Config c = Q27Config();
+    EXPECT_EQ(c.ProductionEndpoint, QStringLiteral("http://localhost:7070/clientapi"));
+    EXPECT_EQ(c.TestEndpoint, QStringLiteral("http://localhost:7070/clientapi"));
+    EXPECT_EQ(c.LocalEndpoint, QStringLiteral("http://localhost:7070/clientapi"));
+    EXPECT_EQ(c.TransportKey.size(), 32);
+    EXPECT_EQ(c.TransportIv.size(), 16);
+    EXPECT_EQ(c.CredentialsKey, QByteArray(Q27ConfigDefaults::CredentialsKey));
+    EXPECT_EQ(c.ServiceUser, QStringLiteral("Q27SERVICE"));
+}
+
+TEST_F(Q27ConfigTest, ExplicitPathWinsAndMissingKeysKeepTheirDefaults)
+{
+    const QString path = FDir.filePath(QStringLiteral("own.conf"));
+    Write(path, "[endpoints]\nproduction=https://prod.example/clientapi\n"
+                "[transport]\nkey=00112233445566778899AABBCCDDEEFF\n"
+                "[service]\nuser=SVC\npassword=pw\n");
+    qputenv("Q27_CONFIG", QFile::encodeName(path));
+    EXPECT_EQ(TQ27Config::FilePath(), path);
+    const TQ27Config c = Q27Config();
+    EXPECT_EQ(c.ProductionEndpoint, QStringLiteral("https://prod.example/clientapi"));
+    EXPECT_EQ(c.TestEndpoint, QString::fromLatin1(Q27ConfigDefaults::TestEndpoint));
+    EXPECT_EQ(c.TransportKey, QByteArray("00112233445566778899AABBCCDDEEFF"));
+    EXPECT_EQ(c.TransportIv, QByteArray(Q27ConfigDefaults::TransportIv));
+    EXPECT_EQ(c.ServiceUser, QStringLiteral("SVC"));
+    EXPECT_EQ(c.ServicePassword, QStringLiteral("pw"));
+}
+
+TEST_F(Q27ConfigTest, UserConfigurationFolderWhenNoExplicitPath)
+{
+    qunsetenv("Q27_CONFIG");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(FDir.path()));
+    const QString path = FDir.filePath(QStringLiteral("q27/q27.conf"));
+    EXPECT_EQ(TQ27Config::FilePath(), path);
+    Write(path, "[endpoints]\nlocal=http://127.0.0.1:9999/clientapi\n");
+    EXPECT_EQ(Q27Config().LocalEndpoint, QStringLiteral("http://127.0.0.1:9999/clientapi"));
+}
+
+TEST_F(Q27ConfigTest, AChangedFileIsReadAgain)
+{
+    const QString path = FDir.filePath(QStringLiteral("changing.conf"));
+    qputenv("Q27_CONFIG", QFile::encodeName(path));
+    Write(path, "[endpoints]\ntest=http://a/clientapi\n");
+    EXPECT_EQ(Q27Config().TestEndpoint, QStringLiteral("http://a/clientapi"));
+    Write(path, "[endpoints]\ntest=http://bb/clientapi\n");
+    EXPECT_EQ(Q27Config().TestEndpoint, QStringLiteral("http://bb/clientapi"));
+    QFile::remove(path);
+    EXPECT_EQ(Q27Config().TestEndpoint, QString::fromLatin1(Q27ConfigDefaults::TestEndpoint));
+}

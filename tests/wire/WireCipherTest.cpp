@@ -1,0 +1,214 @@
+// The enciphered request body, byte for byte, and the Base64 text form it rests on. Expected texts
+// were made with the openssl command-line tool from the same key, IV and Windows-1252 bytes.
+
+#include <QByteArrayList>
+#include <QCryptographicHash>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include "platform/Base64.h"
+#include "platform/Exception.h"
+#include "platform/Q27ConfigDefaults.h"
+#include "platform/Win1252.h"
+#include "platform/WireCipher.h"
+
+namespace {
+
+TWireCipher DevelopmentCipher()
+{
+    return TWireCipher(QByteArray(Q27ConfigDefaults::TransportKey), QByteArray(Q27ConfigDefaults::TransportIv));
+}
+
+// 911 characters, Danish letters among them: 911 Windows-1252 bytes, PKCS#7 pads them to 912.
+QString Text911()
+{
+    const QString head = QStringLiteral(
+        "{\"facadeClassName\":\"dk.kov.q27.hovedmodul.StamoplysningerFacade\",\"methodName\":\"gemTekst\",\"args\":[\"");
+    const QString tail = QStringLiteral("\"]}");
+    const QString pattern = QStringLiteral("Blåbærgrød på Ærø øl ");
+    QString fill;
+    while (fill.size() < 911 - head.size() - tail.size())
+        fill += pattern;
+    fill.truncate(911 - head.size() - tail.size());
+    return head + fill + tail;
+}
+
+} // namespace
+
+TEST(WireCipherTest, SmallRequestBodyIsByteExact)
+{
+    const QString request = QStringLiteral("{\"facadeClassName\":\"dk.kov.vobel.corbafw.SessionBroker\",\"methodName\":"
+                                           "\"createSession\",\"args\":[\"SessionBrokerQ27\",\"a\",\"b\",300]}");
+    const QByteArray expected =
+        "{\"content\": \"nt7elv5YRjbTVbBLPLuAT9Dh5KpBqQ+xT9humpRbLzjm3BJeMWRsR6nNp7sweycYkx1ahSFSGNSbZ1TALTEcPSR0x3qKLR"
+        "M0Zlg2/lR//JtnvkX+v7OrnSIxLQkiYlRhFxiLNDDwmikz0oTB3DRHN6WOF55Y7wkW/HKeIH/NsSs=\"}";
+    EXPECT_EQ(DevelopmentCipher().RequestBody(request), expected);
+}
+
+TEST(WireCipherTest, CipherOf912BytesGives1216CharactersAndNoLineBreakInTheBody)
+{
+    const TWireCipher cipher = DevelopmentCipher();
+    const QString text = Text911();
+    ASSERT_EQ(Win1252::FromUnicode(text).size(), 911);
+    ASSERT_EQ(cipher.Encrypt(Win1252::FromUnicode(text)).size(), 912);
+
+    const QByteArray body = cipher.RequestBody(text);
+    ASSERT_TRUE(body.startsWith("{\"content\": \""));
+    ASSERT_TRUE(body.endsWith("\"}"));
+    const QByteArray content = body.mid(13, body.size() - 15);
+    EXPECT_EQ(content.size(), 1216);
+    EXPECT_FALSE(body.contains('\r'));
+    EXPECT_FALSE(body.contains('\n'));
+    EXPECT_EQ(QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex(),
+              "00a3891397b856f4da8e2a6794bffc18ebe4813896455173383d2db78f44dca8");
+
+    // With line breaks: 16 full lines of 76, each followed by CR LF, the last one too.
+    const QByteArray broken = cipher.EncryptText(text, true);
+    EXPECT_EQ(broken.size(), 1216 + 16 * 2);
+    EXPECT_TRUE(broken.endsWith("\r\n"));
+    EXPECT_EQ(broken.count("\r\n"), 16);
+    EXPECT_EQ(QByteArray(broken).replace("\r\n", ""), content);
+}
+
+TEST(WireCipherTest, DecryptsWhatItEnciphers)
+{
+    const TWireCipher cipher = DevelopmentCipher();
+    const QString text = Text911();
+    EXPECT_EQ(cipher.DecryptText(cipher.EncryptText(text, true)), text);
+    EXPECT_EQ(cipher.DecryptText(cipher.EncryptText(text, false)), text);
+    // The empty text is one block of padding.
+    EXPECT_EQ(cipher.Encrypt(QByteArray()).size(), 16);
+    EXPECT_EQ(cipher.DecryptText(cipher.EncryptText(QString(), false)), QString());
+}
+
+TEST(WireCipherTest, CharactersTheCodePageLacksArriveAsQuestionMarks)
+{
+    const TWireCipher cipher = DevelopmentCipher();
+    EXPECT_EQ(cipher.DecryptText(cipher.EncryptText(QStringLiteral("€ Ā 😀 æ"), false)), QStringLiteral("€ ? ? æ"));
+}
+
+TEST(WireCipherTest, RejectsKeysAndCipherTextsOfTheWrongLength)
+{
+    EXPECT_THROW(TWireCipher(QByteArray(31, 'A'), QByteArray(16, 'B')), Exception);
+    EXPECT_THROW(TWireCipher(QByteArray(32, 'A'), QByteArray(15, 'B')), Exception);
+    const TWireCipher cipher = DevelopmentCipher();
+    EXPECT_THROW(cipher.Decrypt(QByteArray(20, 'x')), Exception);
+    EXPECT_THROW(cipher.Decrypt(QByteArray()), Exception);
+    // Another key: the padding check fails (or, rarely, yields other bytes), never the same text.
+    const TWireCipher other(QByteArray(32, 'A'), QByteArray(Q27ConfigDefaults::TransportIv));
+    const QByteArray sealed = cipher.Encrypt("secret text of the request");
+    try {
+        EXPECT_NE(other.Decrypt(sealed), QByteArray("secret text of the request"));
+    } catch (const Exception &) {
+    }
+}
+
+// -- Base64 -----------------------------------------------------------------------------------------
+
+TEST(Base64Test, LineBreakAfterEveryFullLineOf76Characters)
+{
+    struct TCase {
+        int Bytes;
+        qsizetype Length;
+        int LineBreaks;
+        bool EndsWithBreak;
+    };
+    const TCase cases[] = {
+        {0, 0, 0, false},      {1, 4, 0, false},          {2, 4, 0, false},        {3, 4, 0, false},
+        {57, 76 + 2, 1, true}, {58, 76 + 2 + 4, 1, false}, {114, 152 + 4, 2, true}, {912, 1216 + 32, 16, true},
+    };
+    for (const TCase &c : cases) {
+        QByteArray bytes(c.Bytes, Qt::Uninitialized);
+        for (int i = 0; i < c.Bytes; ++i)
+            bytes[i] = char(i * 7 + 3);
+        const QByteArray text = TBase64::encode(bytes);
+        SCOPED_TRACE(c.Bytes);
+        EXPECT_EQ(text.size(), c.Length);
+        EXPECT_EQ(TBase64::EncodedLength(c.Bytes, true), c.Length);
+        EXPECT_EQ(text.count("\r\n"), c.LineBreaks);
+        EXPECT_EQ(text.endsWith("\r\n"), c.EndsWithBreak);
+        // Each line holds at most 76 characters.
+        for (const QByteArray &line : text.split('\n'))
+            EXPECT_LE(line.size(), 77);
+        EXPECT_EQ(TBase64::decode(text), bytes);
+        // Without line breaks the text is what Qt's own encoder gives.
+        EXPECT_EQ(QByteArray(text).replace("\r\n", ""), bytes.toBase64());
+    }
+}
+
+TEST(Base64Test, FiftyEightBytesGiveOneFullLineAndFourCharacters)
+{
+    const QByteArray text = TBase64::encode(QByteArray(58, '\xFF'));
+    EXPECT_EQ(text.indexOf("\r\n"), 76);
+    EXPECT_EQ(text.mid(78), "/w==");
+}
+
+TEST(Base64Test, DecodeSkipsEveryCharacterOutsideTheAlphabet)
+{
+    const QByteArray bytes("Blåbærgrød med fløde og 17 tegn mere!");
+    const QByteArray clean = bytes.toBase64();
+    QByteArray noisy;
+    for (qsizetype i = 0; i < clean.size(); ++i) {
+        noisy += clean[i];
+        if (i % 5 == 2)
+            noisy += "\r\n \t*";
+    }
+    EXPECT_EQ(TBase64::decode(noisy), bytes);
+    EXPECT_EQ(TBase64::decode(TBase64::encode(bytes)), bytes);
+    // Unpadded short groups still give their bytes.
+    EXPECT_EQ(TBase64::decode("QQ"), QByteArray("A"));
+    EXPECT_EQ(TBase64::decode("QUI"), QByteArray("AB"));
+    EXPECT_EQ(TBase64::decode(""), QByteArray());
+    EXPECT_EQ(TBase64::decode("\r\n=="), QByteArray());
+}
+
+TEST(Base64Test, RoundTripsEveryLength)
+{
+    QByteArray bytes;
+    for (int n = 0; n < 300; ++n) {
+        EXPECT_EQ(TBase64::decode(TBase64::encode(bytes)), bytes) << n;
+        bytes.append(char(n * 31 + 11));
+    }
+}
+
+// -- Windows-1252 ---------------------------------------------------------------------------------------
+
+TEST(Win1252Test, MapsTheSpecialRangeBothWays)
+{
+    struct TCase {
+        char16_t Unicode;
+        unsigned char Byte;
+    };
+    const TCase cases[] = {
+        {u'A', 0x41}, {u'æ', 0xE6}, {u'Ø', 0xD8}, {u'å', 0xE5}, {0x20AC, 0x80}, {0x201E, 0x84}, {0x2013, 0x96},
+        {0x0178, 0x9F}, {0x00A0, 0xA0}, {0x00FF, 0xFF}, {0x0081, 0x81}, {0x009D, 0x9D},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(int(c.Unicode));
+        EXPECT_EQ(static_cast<unsigned char>(Win1252::FromUnicode(c.Unicode)), c.Byte);
+        EXPECT_EQ(Win1252::ToUnicode(c.Byte).unicode(), c.Unicode);
+    }
+    // Every byte survives a round trip.
+    QByteArray all(256, Qt::Uninitialized);
+    for (int i = 0; i < 256; ++i)
+        all[i] = char(i);
+    EXPECT_EQ(Win1252::FromUnicode(Win1252::ToUnicode(all)), all);
+}
+
+TEST(Win1252Test, CharactersTheCodePageLacksBecomeOneQuestionMarkEach)
+{
+    const QString text = QStringLiteral("a\u0100b\u0080c") + QString::fromUcs4(U"\U0001F600") + QStringLiteral("d");
+    EXPECT_EQ(Win1252::FromUnicode(text), QByteArray("a?b?c?d"));
+    EXPECT_EQ(Win1252::Narrow(text), QStringLiteral("a?b?c?d"));
+    EXPECT_EQ(Win1252::Narrow(QStringLiteral("Ærø € – ok")), QStringLiteral("Ærø € – ok"));
+}
+
+TEST(Win1252Test, NarrowsUtf8AsTheParserHandsItOut)
+{
+    const QString text = QStringLiteral("Blåbær € \u0100 ") + QString::fromUcs4(U"\U0001F600") + QStringLiteral(" slut");
+    const QByteArray utf8 = text.toUtf8();
+    EXPECT_EQ(Win1252::NarrowUtf8(std::string_view(utf8.constData(), size_t(utf8.size()))), Win1252::Narrow(text));
+    // A broken sequence becomes '?' without swallowing what follows.
+    EXPECT_EQ(Win1252::NarrowUtf8("a\xC3" "b\xE2\x82" "c\xFF" "d"), QStringLiteral("a?b?c?d"));
+}

@@ -1,0 +1,45 @@
+// idlgen: generates the value classes, interface descriptors and stubs of one IDL module.
+//
+//   idlgen [--units i|c|ic] [-I <import folder>]... <module.idl> <output folder>
+//
+// Unit "i" is <unit>_i.h/.cpp (value classes, enumerations, sequence aliases, abstract interfaces and
+// operation descriptors), unit "c" is <unit>_c.h/.cpp (the stubs). Imported modules are looked up as
+// <last part of the package>.idl in the IDL file's own folder, then in the -I folders.
+
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "IdlModel.h"
+
+int main(int argc, char **argv)
+{
+    std::string units = "ic";
+    std::vector<std::string> positional;
+    std::vector<std::string> importDirs;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--units" && i + 1 < argc)
+            units = argv[++i];
+        else if (arg == "-I" && i + 1 < argc)
+            importDirs.push_back(argv[++i]);
+        else
+            positional.push_back(arg);
+    }
+    if (positional.size() != 2 || units.find_first_not_of("ic") != std::string::npos) {
+        std::cerr << "usage: idlgen [--units i|c|ic] [-I <import folder>]... <module.idl> <output folder>\n";
+        return 2;
+    }
+    try {
+        const std::filesystem::path idl(positional[0]);
+        importDirs.insert(importDirs.begin(), idl.parent_path().empty() ? "." : idl.parent_path().string());
+        idl::Parser parser(importDirs);
+        const idl::Module &module = parser.Load(idl.string());
+        idl::Emit(module, positional[1], units.find('i') != std::string::npos, units.find('c') != std::string::npos);
+    } catch (const std::exception &e) {
+        std::cerr << "idlgen: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
