@@ -3,15 +3,22 @@
 #include <QMdiArea>
 #include <QStatusBar>
 
+#include "controls/Q27ControlsRegistration.h"
+#include "kovtools/KOVForm.h"
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Q27"));
     QApplication::setApplicationVersion(QStringLiteral(Q27_VERSION));
 
+    // Classes and process-wide objects of the framework and the product, before anything else.
+    RegisterControlsClasses();
+
     QMainWindow mainWindow;
     mainWindow.setObjectName(QStringLiteral("MainWindow"));
     mainWindow.setWindowTitle(QStringLiteral("Q27"));
+    SetApplicationMainForm(&mainWindow);
 
     auto *mdiArea = new QMdiArea(&mainWindow);
     mdiArea->setObjectName(QStringLiteral("mdiArea"));

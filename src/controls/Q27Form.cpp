@@ -145,13 +145,6 @@ void AdvarOmFormKlasserUdenAdgang()
 #endif
 }
 
-// The unit initialisations of the form units have all run once the application object exists.
-static void WarnAtStartUp()
-{
-    AdvarOmFormKlasserUdenAdgang();
-}
-Q_COREAPP_STARTUP_FUNCTION(WarnAtStartUp)
-
 IQ27System *Q27System()
 {
     return dynamic_cast<IQ27System *>(SystemObject());

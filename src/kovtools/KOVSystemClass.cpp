@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QHash>
 #include <QLabel>
-#include <QMainWindow>
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QPushButton>
@@ -16,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "kovtools/KOVDatabase.h"
+#include "kovtools/KOVForm.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVMessagingBox.h"
 #include "kovtools/KOVTaskBroker.h"
@@ -65,16 +65,6 @@ const TFormRegistryEntry *FindFormEntry(QString name)
         if (!cls || !cls->ClassParent())
             return nullptr;
         name = cls->ClassParent()->ClassName();
-    }
-    return nullptr;
-}
-
-// The application's main form: its main window.
-QWidget *MainForm()
-{
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (qobject_cast<QMainWindow *>(w))
-            return w;
     }
     return nullptr;
 }
@@ -525,7 +515,7 @@ QWidget *TKOVSystemKlasse::ShowObjectForm(TKOVForretningsKlasse *Obj, TKOVObject
     QWidget *form = FindObjectForm(Obj, FormClass);
     if (!form) {
         try {
-            form = FormClass->CreateForm(MainForm(), Obj->ObjectID());
+            form = FormClass->CreateForm(ApplicationMainForm(), Obj->ObjectID());
         } catch (...) {
             return nullptr;
         }
@@ -550,7 +540,7 @@ QWidget *TKOVSystemKlasse::ShowListFormWithList(const QString &ClassName, TKOVOb
         return nullptr;
     QWidget *form = FindListForm(ListFormClass);
     if (!form)
-        form = ListFormClass->CreateForm(MainForm(), nullptr);
+        form = ListFormClass->CreateForm(ApplicationMainForm(), nullptr);
     ShowForm(form);
     if (List)
         ListFormClass->SetList(form, List, Hint);

@@ -1,0 +1,292 @@
+// The date edit: typed dates completed on exit, the year settings, default values and errors.
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "KOVFormTestSupport.h"
+#include "kovtools/KOVDate.h"
+#include "kovtools/KOVDateEdit.h"
+#include "kovtools/KOVForm.h"
+
+namespace {
+
+// Today is 15 March 2024 for every test here.
+class KOVDateEditTest : public ::testing::Test
+{
+protected:
+    KOVDateEditTest()
+    {
+        TKOVDateEdit::SetToday(QDate(2024, 3, 15));
+        Form.resize(300, 120);
+        Before = new QLineEdit(&Form);
+        Before->setObjectName(QStringLiteral("edBefore"));
+        Edit = new TKOVDateEdit(&Form);
+        Edit->setObjectName(QStringLiteral("edDato"));
+        Edit->move(0, 30);
+        After = new QLineEdit(&Form);
+        After->setObjectName(QStringLiteral("edAfter"));
+        After->move(0, 60);
+        Form.show();
+        QApplication::setActiveWindow(&Form);
+    }
+    ~KOVDateEditTest() override { TKOVDateEdit::SetToday(QDate()); }
+
+    // Enters the edit with Tab, types Keys and leaves it with Tab.
+    void TypeAndLeave(const QString &Keys)
+    {
+        Before->setFocus();
+        QTest::keyClick(Before, Qt::Key_Tab);
+        QTest::keyClicks(Edit, Keys);
+        QTest::keyClick(Edit, Qt::Key_Tab);
+    }
+
+    int Stored() { return Edit->GetEmbeddedObject()->AsInteger(); }
+
+    TRecordingSystemScope Scope;
+    TKOVForm Form;
+    QLineEdit *Before;
+    TKOVDateEdit *Edit;
+    QLineEdit *After;
+};
+
+} // namespace
+
+TEST_F(KOVDateEditTest, TypedDatesAreCompletedWhenLeavingTheField)
+{
+    struct Case
+    {
+        bool FourDigits;
+        int DefaultCentury;
+        bool AutoComplete;
+        const char *Typed;
+        int Stored;
+        const char *Shown;
+    };
+    const Case cases[] = {
+        {true, 0, true, "3101", 20240131, "31-01-2024"},
+        {false, 0, true, "310199", 19990131, "31-01-99"},
+        {false, 0, true, "310149", 20490131, "31-01-49"},
+        {false, 0, true, "310150", 19500131, "31-01-50"},
+        {true, 0, true, "20", 20240320, "20-03-2024"},
+        // Two year digits in a four-digit mask.
+        {true, 0, true, "310124", 20240131, "31-01-2024"},
+        {true, 0, true, "31011999", 19990131, "31-01-1999"},
+        {true, 19, true, "310124", 19240131, "31-01-1924"},
+        {true, 19, true, "3101", 19240131, "31-01-1924"},
+        {false, 19, true, "3101", 19240131, "31-01-24"},
+        {false, 0, false, "310124", 20240131, "31-01-24"},
+    };
+    for (const Case &c : cases) {
+        Edit->KOVYearAttr()->SetFourDigits(c.FourDigits);
+        Edit->KOVYearAttr()->SetDefaultCentury(c.DefaultCentury);
+        Edit->SetKOVAutoCompleteDate(c.AutoComplete);
+        Edit->SetText(QString());
+        TypeAndLeave(QString::fromLatin1(c.Typed));
+        EXPECT_EQ(Stored(), c.Stored) << c.Typed;
+        EXPECT_EQ(Edit->EditText(), QString::fromLatin1(c.Shown)) << c.Typed;
+        EXPECT_TRUE(Scope.System->Errors.isEmpty()) << c.Typed;
+        EXPECT_TRUE(After->hasFocus());
+    }
+}
+
+TEST_F(KOVDateEditTest, TextsThatGiveNoDateReportTheirCodeOnceAndRetryOnTheNextExit)
+{
+    struct Case
+    {
+        bool AutoComplete;
+        const char *Typed;
+    };
+    // No completion; a day that does not exist (the date's own error).
+    const Case cases[] = {{false, "3101"}, {true, "31022024"}, {true, "3"}};
+    for (const Case &c : cases) {
+        Scope.System->Errors.clear();
+        Edit->SetKOVAutoCompleteDate(c.AutoComplete);
+        Edit->GetEmbeddedObject()->SetAsInteger(20200101);
+        Edit->SetText(QString());
+        TypeAndLeave(QString::fromLatin1(c.Typed));
+        ASSERT_EQ(Scope.System->Errors.size(), 1) << c.Typed;
+        EXPECT_EQ(Scope.System->Errors[0].Code, KOVInvalidValueCode::Date);
+        EXPECT_EQ(Scope.System->Errors[0].PropertyName, QStringLiteral("edDato"));
+        EXPECT_EQ(Scope.System->Errors[0].Control, Edit);
+        EXPECT_EQ(Stored(), 20200101) << c.Typed;
+        EXPECT_FALSE(Edit->ShowingError());
+
+        // Leaving again stores again.
+        Edit->setFocus();
+        QTest::keyClick(Edit, Qt::Key_Tab);
+        EXPECT_EQ(Scope.System->Errors.size(), 2) << c.Typed;
+    }
+
+    // A focus change while the error is shown does not store a second time.
+    Scope.System->Errors.clear();
+    Scope.System->OnShow = [this](TKOVError *) {
+        EXPECT_TRUE(Edit->ShowingError());
+        Edit->setFocus();
+        Before->setFocus();
+    };
+    TypeAndLeave(QStringLiteral("3"));
+    EXPECT_EQ(Scope.System->Errors.size(), 1);
+}
+
+TEST_F(KOVDateEditTest, EmptyInfiniteAndReadOnly)
+{
+    Edit->GetEmbeddedObject()->SetAsInteger(20200101);
+    Edit->SetText(QString());
+    EXPECT_EQ(static_cast<TKOVDate *>(Edit->GetDate())->AsInteger(), 0);
+
+    // 99-99-99 is the infinite date where the date allows it.
+    Edit->KOVYearAttr()->SetFourDigits(false);
+    static_cast<TKOVDate *>(Edit->GetEmbeddedObject())->SetAllowInfinite(true);
+    TypeAndLeave(QStringLiteral("999999"));
+    EXPECT_EQ(Stored(), TKOVDate::InfiniteInteger);
+
+    // A read-only edit never stores on exit.
+    Edit->GetEmbeddedObject()->SetAsInteger(0);
+    Edit->setReadOnly(true);
+    Edit->SetText(QStringLiteral("010124"));
+    Edit->setFocus();
+    QTest::keyClick(Edit, Qt::Key_Tab);
+    EXPECT_EQ(Stored(), 0);
+}
+
+TEST_F(KOVDateEditTest, AutoSkipWhenTheDateIsTypedToTheEndOrItsLastBlankIsFilled)
+{
+    Edit->SetKOVAutoskip(true);
+    Before->setFocus();
+    QTest::keyClick(Before, Qt::Key_Tab);
+    QTest::keyClicks(Edit, QStringLiteral("3101202"));
+    EXPECT_TRUE(Edit->hasFocus());
+    QTest::keyClicks(Edit, QStringLiteral("4"));
+    EXPECT_TRUE(After->hasFocus());
+    EXPECT_EQ(Stored(), 20240131);
+
+    // Partly typed, then the missing day digit typed over its blank in the middle.
+    Edit->SetEditText(QStringLiteral("3_-01-2024"));
+    Edit->setFocus();
+    EXPECT_EQ(Edit->cursorPosition(), 1);
+    QTest::keyClicks(Edit, QStringLiteral("0"));
+    EXPECT_TRUE(After->hasFocus());
+    EXPECT_EQ(Stored(), 20240130);
+}
+
+TEST_F(KOVDateEditTest, EnteringAPartlyTypedDatePutsTheCaretOnTheFirstBlankWithoutTheEnterEvent)
+{
+    int enters = 0;
+    Edit->SetOnEnter([&enters](QObject *) { ++enters; });
+    Edit->SetEditText(QStringLiteral("31-__-2024"));
+    Before->setFocus();
+    QTest::keyClick(Before, Qt::Key_Tab);
+    EXPECT_EQ(Edit->cursorPosition(), 3);
+    EXPECT_FALSE(Edit->hasSelectedText());
+    EXPECT_EQ(enters, 0);
+
+    Edit->SetText(QString());
+    Before->setFocus();
+    QTest::keyClick(Before, Qt::Key_Tab);
+    EXPECT_EQ(enters, 1);
+}
+
+TEST_F(KOVDateEditTest, YearSettingsBuildTheMaskAndRefuseOutOfRangeValues)
+{
+    EXPECT_EQ(Edit->EditMask(), QStringLiteral("!99-99-9999;0;_"));
+    EXPECT_EQ(Edit->width(), 62);
+    EXPECT_TRUE(Edit->KOVAutoCompleteDate());
+    Edit->KOVYearAttr()->SetFourDigits(false);
+    EXPECT_EQ(Edit->EditMask(), QStringLiteral("!99-99-99;0;_"));
+    EXPECT_EQ(Edit->width(), 51);
+
+    TKOVDateCharacters yearFirst;
+    yearFirst.Split(QStringLiteral("yyyy/mm/dd"), u'/');
+    EXPECT_EQ(TKOVDateEdit::BuildMask(true, u'/', yearFirst), QStringLiteral("!9999\\/99\\/99;0;_"));
+    EXPECT_EQ(TKOVDateEdit::DefaultWidth(true, u'/'), 65);
+
+    QList<TKOVMessageBoxRequest> boxes;
+    SetMessageBoxHook([&boxes](const TKOVMessageBoxRequest &r) {
+        boxes.append(r);
+        return KOVMessageBox::IDOK;
+    });
+    Edit->KOVYearAttr()->SetDefaultCentury(100);
+    Edit->KOVYearAttr()->SetYearWindowLimit(-1);
+    SetMessageBoxHook(nullptr);
+    ASSERT_EQ(boxes.size(), 2);
+    EXPECT_EQ(boxes[0].Text, QStringLiteral("Century must be between 0 and 99"));
+    EXPECT_EQ(boxes[1].Text, QStringLiteral("YearWindowLimit must be between 0 and 99"));
+    EXPECT_EQ(Edit->KOVYearAttr()->DefaultCentury(), 0);
+    EXPECT_EQ(Edit->KOVYearAttr()->YearWindowLimit(), 50);
+
+    // Copied settings take effect in the mask at once.
+    TKOVYearAttributes copy(nullptr);
+    copy.SetFourDigits(true);
+    copy.SetYearWindowLimit(30);
+    Edit->SetKOVYearAttr(&copy);
+    EXPECT_EQ(Edit->EditMask(), QStringLiteral("!99-99-9999;0;_"));
+    EXPECT_EQ(Edit->KOVYearAttr()->YearWindowLimit(), 30);
+    EXPECT_EQ(Edit->KOVYearAttr()->Characters()->ThirdPart, QStringLiteral("yyyy"));
+}
+
+TEST_F(KOVDateEditTest, DefaultValuesFillBlankPartsOrMarkThemUnfilled)
+{
+    struct Setter
+    {
+        void (TDateDefaultValues::*Set)(const QString &);
+        const char *Value;
+        const char *Message;
+    };
+    const Setter refused[] = {
+        {&TDateDefaultValues::SetDay, "1", "Day must contain two digits"},
+        {&TDateDefaultValues::SetDay, "a1", "Day must contain two digits"},
+        {&TDateDefaultValues::SetDay, "32", "Illegal day value"},
+        {&TDateDefaultValues::SetMonth, "13", "Illegal month value"},
+        {&TDateDefaultValues::SetMonth, "123", "Month must contain two digits"},
+        {&TDateDefaultValues::SetYear, "24", "Year must contain four digits"},
+    };
+    TDateDefaultValues values;
+    for (const Setter &s : refused) {
+        try {
+            (values.*s.Set)(QString::fromLatin1(s.Value));
+            ADD_FAILURE() << s.Value;
+        } catch (const Exception &E) {
+            EXPECT_EQ(E.Message(), QString::fromLatin1(s.Message));
+        }
+    }
+    EXPECT_TRUE(values.Day().isEmpty());
+
+    values.SetMonth(QStringLiteral("06"));
+    values.SetYear(QStringLiteral("2023"));
+    Edit->SetKOVDefaultValues(&values);
+    Edit->SetEditText(QStringLiteral("15-__-____"));
+    Edit->ApplyDefaultValues();
+    EXPECT_EQ(Edit->EditText(), QStringLiteral("15-06-2023"));
+
+    // A typed part stays where it is; a part without a default stays unfilled.
+    Edit->SetEditText(QStringLiteral("__-__-2020"));
+    Edit->ApplyDefaultValues();
+    EXPECT_EQ(Edit->EditText(), QStringLiteral("__-06-2020"));
+    Edit->KOVYearAttr()->SetFourDigits(false);
+    Edit->SetText(QString());
+    Edit->ApplyDefaultValues();
+    EXPECT_EQ(Edit->EditText(), QStringLiteral("__-06-23"));
+}
+
+TEST(KOVDateEditAlgorithms, DateTextsAndBlanks)
+{
+    TKOVYearAttributes four(nullptr);
+    TKOVYearAttributes two(nullptr);
+    two.SetFourDigits(false);
+    EXPECT_EQ(TKOVDateEdit::DateToText(0, &four), QString());
+    EXPECT_EQ(TKOVDateEdit::DateToText(20240131, &four), QStringLiteral("31012024"));
+    EXPECT_EQ(TKOVDateEdit::DateToText(20240131, &two), QStringLiteral("310124"));
+    EXPECT_EQ(TKOVDateEdit::DateToText(99999999, &two), QStringLiteral("999999"));
+    EXPECT_EQ(TKOVDateEdit::TextToDate(QString(), &two, true), 0);
+
+    int position = -1;
+    EXPECT_TRUE(TKOVDateEdit::FindBlank(QStringLiteral("31-__-2024"), position));
+    EXPECT_EQ(position, 4);
+    EXPECT_FALSE(TKOVDateEdit::FindBlank(QStringLiteral("__-__-____"), position));
+    EXPECT_EQ(position, 1);
+    EXPECT_FALSE(TKOVDateEdit::FindBlank(QStringLiteral("31-01-2024"), position));
+    EXPECT_EQ(position, 0);
+}
