@@ -1,0 +1,123 @@
+#include "DemoData.h"
+
+#include <QString>
+
+#include <sqlite3.h>
+
+#include "StandinDatabase.h"
+#include "StandinUsers.h"
+#include "modules/StandinModules.h"
+
+namespace {
+
+constexpr int kKredsNr = 4;
+constexpr int kKontoplanNr = 1;
+
+struct TDemoUser {
+    const char *UserId;
+    const char *Password;
+    const char *Name;
+    int UserType;
+    int KredsNr;
+    bool Administrator;
+};
+
+constexpr TDemoUser kUsers[] = {
+    {"DEMO", "demo", "Demo Konsulent", 10, kKredsNr, false},
+    {"ADMIN", "admin", "Demo Administrator", 1, kKredsNr, true},
+    {"LANDMAND", "landmand", "Demo Landmand", 30, kKredsNr, false},
+};
+
+struct TDemoKonto {
+    int Grundkonto;
+    const char *Navn;
+};
+
+constexpr TDemoKonto kKonti[] = {
+    {1010, "Salg af korn"},        {1110, "Salg af slagtesvin"}, {1210, "Salg af mælk"},
+    {2010, "Indkøbt foder"},       {2110, "Gødning og kalk"},    {2210, "Udsæd"},
+    {3010, "Maskinstation"},       {3110, "Brændstof"},          {4010, "Lønninger"},
+    {5010, "Renteudgifter"},       {6010, "Bankkonto"},          {6110, "Kassebeholdning"},
+    {7010, "Egenkapital"},
+};
+
+struct TDemoEjendom {
+    int SystemNummer;
+    int EjendomsNummer;
+    const char *Navn;
+};
+
+constexpr TDemoEjendom kEjendomme[] = {
+    {5001, 10001, "Østergård"},
+    {5002, 10002, "Vestergård"},
+};
+
+bool HoldsData(sqlite3 *Db, const QString &ServiceUser)
+{
+    TSqlStatement q(Db,
+                    "SELECT (SELECT count(*) FROM kreds) + (SELECT count(*) FROM kontoplan) "
+                    "+ (SELECT count(*) FROM ejendom) + (SELECT count(*) FROM bruger WHERE bruger_id <> ?1)");
+    q.Bind(1, TUserDirectory::NormalisedId(ServiceUser));
+    return q.Step() && q.Int(0) > 0;
+}
+
+void LoadShared(sqlite3 *Db)
+{
+    TSqlStatement(Db, "INSERT INTO kreds (kreds_nr, navn) VALUES (?1, ?2)")
+        .Bind(1, kKredsNr)
+        .Bind(2, QStringLiteral("Demo Landboforening"))
+        .Run();
+    TSqlStatement(Db, "INSERT INTO kontoplan (kontoplan_nr, navn) VALUES (?1, ?2)")
+        .Bind(1, kKontoplanNr)
+        .Bind(2, QStringLiteral("Demokontoplan for landbrug"))
+        .Run();
+    for (const TDemoKonto &k : kKonti) {
+        TSqlStatement(Db, "INSERT INTO konto (kontoplan_nr, grundkonto, specifikation, navn) VALUES (?1, ?2, 0, ?3)")
+            .Bind(1, kKontoplanNr)
+            .Bind(2, k.Grundkonto)
+            .Bind(3, QString::fromUtf8(k.Navn))
+            .Run();
+    }
+    for (const TDemoEjendom &e : kEjendomme) {
+        TSqlStatement(Db,
+                      "INSERT INTO ejendom (system_nummer, kreds_nr, ejendoms_nummer, navn, kontoplan_nr) "
+                      "VALUES (?1, ?2, ?3, ?4, ?5)")
+            .Bind(1, e.SystemNummer)
+            .Bind(2, kKredsNr)
+            .Bind(3, e.EjendomsNummer)
+            .Bind(4, QString::fromUtf8(e.Navn))
+            .Bind(5, kKontoplanNr)
+            .Run();
+    }
+    for (const TDemoUser &u : kUsers) {
+        TNewUser user;
+        user.UserId = QString::fromUtf8(u.UserId);
+        user.Name = QString::fromUtf8(u.Name);
+        user.UserType = u.UserType;
+        user.KredsNr = u.KredsNr;
+        user.Administrator = u.Administrator;
+        TUserDirectory::Save(Db, user, QString::fromUtf8(u.Password));
+    }
+    // The farmer holds the first property.
+    TSqlStatement(Db, "INSERT INTO legalisering (bruger_id, system_nummer, bruger_type) VALUES (?1, ?2, ?3)")
+        .Bind(1, QStringLiteral("LANDMAND"))
+        .Bind(2, kEjendomme[0].SystemNummer)
+        .Bind(3, 30)
+        .Run();
+}
+
+} // namespace
+
+bool LoadDemoData(TStandinDatabase &Db, const QString &ServiceUser)
+{
+    return Db.Transaction([&ServiceUser](sqlite3 *db) {
+        if (HoldsData(db, ServiceUser))
+            return false;
+        LoadShared(db);
+        for (const TStandinModule *module : StandinModules()) {
+            if (module->SeedDemo)
+                module->SeedDemo(db);
+        }
+        return true;
+    });
+}

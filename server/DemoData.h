@@ -1,0 +1,11 @@
+#pragma once
+
+// The demo data set that --seed-demo loads: a district, a chart of accounts, two properties, a
+// consultant, an administrator and a farmer.
+
+class QString;
+class TStandinDatabase;
+
+// Loads the shared demo data and each module's into a database that holds nothing but the service
+// account (ServiceUser). Answers false, loading nothing, when the database already holds data.
+bool LoadDemoData(TStandinDatabase &Db, const QString &ServiceUser);

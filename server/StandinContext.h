@@ -1,0 +1,41 @@
+#pragma once
+
+// What the request threads share: the database, users, sessions, identity tokens, the handler table,
+// the wire keys and the counters of the administration interface.
+
+#include <atomic>
+#include <chrono>
+
+#include <QByteArray>
+#include <QString>
+
+#include "StandinDispatcher.h"
+#include "StandinSessions.h"
+#include "StandinUsers.h"
+#include "platform/WireCipher.h"
+
+class TStandinDatabase;
+
+struct TStandinContext {
+    TStandinContext(TStandinDatabase &Database, const TWireCipher &WireCipher, const QByteArray &CredentialsKeyText,
+                    int MaxSessions)
+        : Db(Database)
+        , Users(Database)
+        , Sessions(MaxSessions, std::chrono::hours(12))
+        , Cipher(WireCipher)
+        , CredentialsKey(CredentialsKeyText)
+    { }
+
+    TStandinDatabase &Db;
+    TUserDirectory Users;
+    TSessionStore Sessions;
+    TIdentityTokens Tokens;
+    TDispatcher Dispatcher;
+    const TWireCipher Cipher;
+    const QByteArray CredentialsKey; // the user-name and password encoding key
+    QString BaseUrl; // "http://127.0.0.1:7070", set once the server is bound
+
+    std::atomic<int> SessionsRequested{0};
+    std::atomic<int> SessionsRejected{0};
+    std::atomic<int> OperationsCarriedOut{0};
+};

@@ -1,0 +1,196 @@
+#include "StandinDatabase.h"
+
+#include <QFile>
+
+#include <sqlite3.h>
+
+#include "platform/Exception.h"
+
+namespace {
+
+[[noreturn]] void Fail(sqlite3 *Db, const char *What)
+{
+    throw Exception(QStringLiteral("SQLite: %1: %2").arg(QLatin1String(What), QString::fromUtf8(sqlite3_errmsg(Db))));
+}
+
+// The tables every module shares: users, districts, charts of accounts, properties, the server
+// settings and the client's failure reports. Statements are idempotent, so a database of an earlier
+// run is brought up to date the same way.
+constexpr const char *kSchema[] = {
+    R"(CREATE TABLE IF NOT EXISTS bruger (
+        bruger_id TEXT PRIMARY KEY,
+        navn TEXT NOT NULL,
+        bruger_type INTEGER NOT NULL,
+        kreds_nr INTEGER,
+        email TEXT NOT NULL DEFAULT '',
+        administrator INTEGER NOT NULL DEFAULT 0,
+        password_salt BLOB NOT NULL,
+        password_hash BLOB NOT NULL,
+        password_iterationer INTEGER NOT NULL))",
+    R"(CREATE TABLE IF NOT EXISTS kreds (
+        kreds_nr INTEGER PRIMARY KEY,
+        navn TEXT NOT NULL))",
+    R"(CREATE TABLE IF NOT EXISTS kontoplan (
+        kontoplan_nr INTEGER PRIMARY KEY,
+        navn TEXT NOT NULL))",
+    R"(CREATE TABLE IF NOT EXISTS konto (
+        kontoplan_nr INTEGER NOT NULL REFERENCES kontoplan,
+        grundkonto INTEGER NOT NULL,
+        specifikation INTEGER NOT NULL DEFAULT 0,
+        navn TEXT NOT NULL,
+        PRIMARY KEY (kontoplan_nr, grundkonto, specifikation)))",
+    R"(CREATE TABLE IF NOT EXISTS ejendom (
+        system_nummer INTEGER PRIMARY KEY,
+        kreds_nr INTEGER NOT NULL REFERENCES kreds,
+        ejendoms_nummer INTEGER NOT NULL,
+        navn TEXT NOT NULL,
+        kontoplan_nr INTEGER NOT NULL REFERENCES kontoplan,
+        UNIQUE (kreds_nr, ejendoms_nummer)))",
+    R"(CREATE TABLE IF NOT EXISTS legalisering (
+        bruger_id TEXT NOT NULL REFERENCES bruger,
+        system_nummer INTEGER NOT NULL REFERENCES ejendom,
+        bruger_type INTEGER NOT NULL,
+        PRIMARY KEY (bruger_id, system_nummer)))",
+    // Server settings by key; "{base}" in a value stands for the server's own address.
+    R"(CREATE TABLE IF NOT EXISTS indstilling (
+        noegle TEXT PRIMARY KEY,
+        vaerdi TEXT NOT NULL))",
+    R"(INSERT OR IGNORE INTO indstilling (noegle, vaerdi) VALUES
+        ('q27.client.mirta.timeoutms', '50000'),
+        ('q27.nimbid.clientAuthEndpoint', '{base}/nimbid/login'),
+        ('q27.efaktura.web.URL', '{base}/efaktura'),
+        ('q27.efaktura.web.afvistfaktura.URL', '{base}/efaktura/afviste'))",
+    R"(CREATE TABLE IF NOT EXISTS klient_fejl (
+        id INTEGER PRIMARY KEY,
+        tidspunkt TEXT NOT NULL,
+        bruger_id TEXT NOT NULL,
+        tekst TEXT NOT NULL))",
+};
+
+} // namespace
+
+// -- TSqlStatement ---------------------------------------------------------------------------------------
+
+TSqlStatement::TSqlStatement(sqlite3 *Db, std::string_view Sql)
+    : FDb(Db)
+{
+    if (sqlite3_prepare_v2(Db, Sql.data(), int(Sql.size()), &FStatement, nullptr) != SQLITE_OK)
+        Fail(Db, "prepare");
+}
+
+TSqlStatement::~TSqlStatement()
+{
+    sqlite3_finalize(FStatement);
+}
+
+TSqlStatement &TSqlStatement::Bind(int Index, const QString &Value)
+{
+    const QByteArray utf8 = Value.toUtf8();
+    if (sqlite3_bind_text(FStatement, Index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT) != SQLITE_OK)
+        Fail(FDb, "bind");
+    return *this;
+}
+
+TSqlStatement &TSqlStatement::Bind(int Index, qint64 Value)
+{
+    if (sqlite3_bind_int64(FStatement, Index, Value) != SQLITE_OK)
+        Fail(FDb, "bind");
+    return *this;
+}
+
+TSqlStatement &TSqlStatement::BindBlob(int Index, const QByteArray &Value)
+{
+    if (sqlite3_bind_blob(FStatement, Index, Value.constData(), int(Value.size()), SQLITE_TRANSIENT) != SQLITE_OK)
+        Fail(FDb, "bind");
+    return *this;
+}
+
+TSqlStatement &TSqlStatement::BindNull(int Index)
+{
+    if (sqlite3_bind_null(FStatement, Index) != SQLITE_OK)
+        Fail(FDb, "bind");
+    return *this;
+}
+
+bool TSqlStatement::Step()
+{
+    const int rc = sqlite3_step(FStatement);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    Fail(FDb, "step");
+}
+
+void TSqlStatement::Run()
+{
+    while (Step()) { }
+}
+
+qint64 TSqlStatement::Int(int Column) const
+{
+    return sqlite3_column_int64(FStatement, Column);
+}
+
+QString TSqlStatement::Text(int Column) const
+{
+    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(FStatement, Column));
+    return QString::fromUtf8(text, sqlite3_column_bytes(FStatement, Column));
+}
+
+QByteArray TSqlStatement::Blob(int Column) const
+{
+    const void *blob = sqlite3_column_blob(FStatement, Column);
+    return QByteArray(static_cast<const char *>(blob), sqlite3_column_bytes(FStatement, Column));
+}
+
+bool TSqlStatement::IsNull(int Column) const
+{
+    return sqlite3_column_type(FStatement, Column) == SQLITE_NULL;
+}
+
+// -- TStandinDatabase ------------------------------------------------------------------------------------
+
+TStandinDatabase::TStandinDatabase(const QString &Path)
+{
+    const QByteArray path = QFile::encodeName(Path);
+    if (sqlite3_open_v2(path.constData(), &FDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                        nullptr)
+        != SQLITE_OK) {
+        const QString reason = FDb ? QString::fromUtf8(sqlite3_errmsg(FDb)) : QStringLiteral("out of memory");
+        sqlite3_close(FDb);
+        FDb = nullptr;
+        throw Exception(QStringLiteral("cannot open the database %1: %2").arg(Path, reason));
+    }
+    try {
+        sqlite3_busy_timeout(FDb, 5000);
+        // Readers (tests, a shell) may look at the file while the server writes.
+        Exec(FDb, "PRAGMA journal_mode=WAL");
+        Exec(FDb, "PRAGMA synchronous=NORMAL");
+        Exec(FDb, "PRAGMA foreign_keys=ON");
+        Exec(FDb, "BEGIN IMMEDIATE");
+        for (const char *statement : kSchema)
+            Exec(FDb, statement);
+        Exec(FDb, "COMMIT");
+    } catch (...) {
+        sqlite3_close(FDb);
+        FDb = nullptr;
+        throw;
+    }
+}
+
+TStandinDatabase::~TStandinDatabase()
+{
+    sqlite3_close(FDb);
+}
+
+void TStandinDatabase::Exec(sqlite3 *Db, const char *Sql, bool IgnoreErrors)
+{
+    char *error = nullptr;
+    if (sqlite3_exec(Db, Sql, nullptr, nullptr, &error) != SQLITE_OK && !IgnoreErrors) {
+        const QString message = QString::fromUtf8(error ? error : "unknown error");
+        sqlite3_free(error);
+        throw Exception(QStringLiteral("SQLite: %1").arg(message));
+    }
+    sqlite3_free(error);
+}

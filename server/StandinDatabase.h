@@ -1,0 +1,93 @@
+#pragma once
+
+// The stand-in's SQLite database: one connection shared by the request threads, used by one thread at a
+// time. Every value goes into SQL through a bound parameter.
+
+#include <mutex>
+#include <string_view>
+#include <type_traits>
+
+#include <QByteArray>
+#include <QString>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// One prepared statement of a connection that the caller holds (inside TStandinDatabase::With).
+// Parameters and columns are numbered as SQLite numbers them: parameters from 1, columns from 0.
+class TSqlStatement
+{
+public:
+    TSqlStatement(sqlite3 *Db, std::string_view Sql);
+    ~TSqlStatement();
+    TSqlStatement(const TSqlStatement &) = delete;
+    TSqlStatement &operator=(const TSqlStatement &) = delete;
+
+    TSqlStatement &Bind(int Index, const QString &Value);
+    TSqlStatement &Bind(int Index, qint64 Value);
+    TSqlStatement &Bind(int Index, int Value) { return Bind(Index, qint64(Value)); }
+    TSqlStatement &BindBlob(int Index, const QByteArray &Value);
+    TSqlStatement &BindNull(int Index);
+
+    // True while a row is there; raises Exception on a failure.
+    bool Step();
+    // Steps to the end (statements without rows).
+    void Run();
+
+    qint64 Int(int Column) const;
+    QString Text(int Column) const;
+    QByteArray Blob(int Column) const;
+    bool IsNull(int Column) const;
+
+private:
+    sqlite3 *FDb;
+    sqlite3_stmt *FStatement = nullptr;
+};
+
+class TStandinDatabase
+{
+public:
+    // Opens the database at Path, creating the file when missing, and brings the shared tables in place.
+    // Raises Exception when the file cannot be opened.
+    explicit TStandinDatabase(const QString &Path);
+    ~TStandinDatabase();
+    TStandinDatabase(const TStandinDatabase &) = delete;
+    TStandinDatabase &operator=(const TStandinDatabase &) = delete;
+
+    // Runs Work(sqlite3 *) while no other thread uses the connection.
+    template<class F>
+    decltype(auto) With(F &&Work)
+    {
+        std::lock_guard guard(FLock);
+        return Work(FDb);
+    }
+
+    // Runs Work(sqlite3 *) in one transaction, rolled back when Work raises.
+    template<class F>
+    decltype(auto) Transaction(F &&Work)
+    {
+        std::lock_guard guard(FLock);
+        Exec(FDb, "BEGIN IMMEDIATE");
+        try {
+            if constexpr (std::is_void_v<decltype(Work(FDb))>) {
+                Work(FDb);
+                Exec(FDb, "COMMIT");
+            } else {
+                auto result = Work(FDb);
+                Exec(FDb, "COMMIT");
+                return result;
+            }
+        } catch (...) {
+            Exec(FDb, "ROLLBACK", true);
+            throw;
+        }
+    }
+
+    // Runs SQL text without parameters (schema statements); raises Exception on a failure unless
+    // IgnoreErrors.
+    static void Exec(sqlite3 *Db, const char *Sql, bool IgnoreErrors = false);
+
+private:
+    std::mutex FLock;
+    sqlite3 *FDb = nullptr;
+};

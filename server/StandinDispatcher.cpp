@@ -1,0 +1,157 @@
+#include "StandinDispatcher.h"
+
+#include "StandinContext.h"
+#include "StandinFault.h"
+#include "interfaces/runtime/WireCodec.h"
+
+namespace {
+
+QString Latin1(std::string_view Text)
+{
+    return QString::fromLatin1(Text.data(), qsizetype(Text.size()));
+}
+
+std::string_view Text(const boost::json::object &Request, std::string_view Key)
+{
+    const boost::json::string &s = Request.at(Key).get_string();
+    return {s.data(), s.size()};
+}
+
+} // namespace
+
+// -- TCallArgs -------------------------------------------------------------------------------------------
+
+TCallArgs::TCallArgs(const TWireOperation &Operation)
+    : FOperation(Operation)
+{
+    FSlots.reserve(Operation.ParamCount);
+    try {
+        for (std::size_t i = 0; i < Operation.ParamCount; ++i)
+            FSlots.push_back(Operation.Params[i].Type->Create());
+        if (Operation.Result)
+            FResult = Operation.Result->Create();
+    } catch (...) {
+        for (std::size_t i = 0; i < FSlots.size(); ++i)
+            Operation.Params[i].Type->Destroy(FSlots[i]);
+        throw;
+    }
+}
+
+TCallArgs::~TCallArgs()
+{
+    for (std::size_t i = 0; i < FSlots.size(); ++i)
+        FOperation.Params[i].Type->Destroy(FSlots[i]);
+    if (FResult)
+        FOperation.Result->Destroy(FResult);
+}
+
+// -- TDispatcher -----------------------------------------------------------------------------------------
+
+void TDispatcher::AddInterfaces(const TWireInterface *const *Interfaces, std::size_t Count)
+{
+    for (std::size_t i = 0; i < Count; ++i)
+        FInterfaces.push_back(Interfaces[i]);
+}
+
+const TWireInterface *TDispatcher::FindInterface(std::string_view Name) const
+{
+    for (const TWireInterface *iface : FInterfaces) {
+        if (iface->Name == Name)
+            return iface;
+    }
+    return nullptr;
+}
+
+void TDispatcher::Handle(std::string_view Facade, std::string_view Operation, TAccess Access, THandler Handler)
+{
+    const TWireInterface *iface = FindInterface(Facade);
+    const TWireOperation *op = iface ? Wire::FindOperation(*iface, Operation) : nullptr;
+    if (!op)
+        throw EKOVFrameworkError(
+            QStringLiteral("TDispatcher.Handle: no operation %1.%2 in the IDL").arg(Latin1(Facade), Latin1(Operation)));
+    FHandlers[op] = TEntry{Access, std::move(Handler)};
+}
+
+TDispatcher::TResult TDispatcher::Call(TStandinContext &Server, const boost::json::object &Request,
+                                       const std::string &SessionCookie) const
+{
+    const std::string_view facade = Text(Request, "facadeClassName");
+    const std::string_view method = Text(Request, "methodName");
+    const TWireInterface *iface = FindInterface(facade);
+    const TWireOperation *op = iface ? Wire::FindOperation(*iface, method) : nullptr;
+
+    TResult result;
+    result.Operation = std::string(iface ? iface->ShortName : facade) + '.' + std::string(method);
+
+    const auto fail = [&result](const EStandinFault &Fault, const QString &Outcome) {
+        result.Answer = Fault.Answer();
+        result.SetCookie.clear();
+        result.Outcome = Outcome;
+    };
+
+    // A session the server does not know (it restarted, or the session ran out) carries out nothing; the
+    // new cookie makes the client log on again and repeat the call.
+    std::optional<TSessionStore::TSessionView> session;
+    if (!SessionCookie.empty()) {
+        session = Server.Sessions.Use(SessionCookie);
+        if (!session) {
+            fail(EStandinFault::InvalidState(QStringLiteral("Sessionen findes ikke længere - log på igen.")),
+                 QStringLiteral("unknown session: new cookie"));
+            result.SetCookie = TSessionStore::NewId();
+            return result;
+        }
+    }
+
+    if (!op) {
+        const QString name = Latin1(facade) + QLatin1Char('.') + Latin1(method);
+        fail(EStandinFault::Application(QStringLiteral("Ukendt operation: %1").arg(name)),
+             QStringLiteral("unknown operation"));
+        return result;
+    }
+    const auto entry = FHandlers.find(op);
+    if (entry == FHandlers.end()) {
+        fail(EStandinFault::Application(
+                 QStringLiteral("Operationen %1 findes ikke på stand-in-serveren").arg(Latin1(result.Operation))),
+             QStringLiteral("operation without handler"));
+        return result;
+    }
+    if (entry->second.Access == TAccess::Session && !(session && session->User)) {
+        fail(EStandinFault::InvalidState(QStringLiteral("Der er ikke logget på - log på først.")),
+             session ? QStringLiteral("refused: session not logged on") : QStringLiteral("refused: no session"));
+        return result;
+    }
+
+    TCall call{Server, *op, session ? session->Id : std::string(), session ? session->User : std::nullopt, {}};
+    try {
+        TCallArgs args(*op);
+        // The client writes every value in its declared JSON kind; anything else is a faulty request.
+        TWireOperation strict = *op;
+        strict.Policy = (op->Policy & ~unsigned(rpNullAsEmpty)) | rpStrictKinds;
+        try {
+            Wire::ReadArgs(Request, strict, args.Pointers());
+        } catch (const EWireError &e) {
+            // A secret argument's text must not reach the answer or the log.
+            const QString detail = op->HasSecrets ? QString() : QStringLiteral(": ") + e.Message();
+            throw EStandinFault::Application(
+                QStringLiteral("Argumenterne til %1 kunne ikke læses%2").arg(Latin1(result.Operation), detail));
+        }
+        entry->second.Handler(call, args);
+        boost::json::object answer;
+        Wire::WriteAnswer(answer, *op, args.Pointers(), args.ResultPointer());
+        result.Answer = std::move(answer);
+        result.SetCookie = call.SetCookie;
+        result.Outcome = QStringLiteral("ok");
+        if (call.User)
+            result.Outcome += QStringLiteral(" user=") + call.User->UserId;
+        ++Server.OperationsCarriedOut;
+    } catch (const EStandinFault &e) {
+        fail(e, QStringLiteral("exception %1: %2").arg(e.cName(), e.Message()));
+    } catch (const Exception &e) {
+        fail(EStandinFault::Application(QStringLiteral("Fejl i stand-in-serveren: %1").arg(e.Message())),
+             QStringLiteral("failed: %1: %2").arg(e.ClassName(), e.Message()));
+    } catch (const std::exception &e) {
+        fail(EStandinFault::Application(QStringLiteral("Intern fejl i stand-in-serveren")),
+             QStringLiteral("failed: %1").arg(QString::fromLocal8Bit(e.what())));
+    }
+    return result;
+}

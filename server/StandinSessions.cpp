@@ -1,0 +1,191 @@
+#include "StandinSessions.h"
+
+#include <openssl/crypto.h>
+#include <openssl/rand.h>
+
+#include "StandinFault.h"
+
+namespace {
+
+constexpr std::size_t kMaxProperties = 64;
+constexpr std::size_t kMaxTokens = 1000;
+constexpr auto kPurgeInterval = std::chrono::seconds(30);
+
+std::string RandomHex(int Bytes)
+{
+    unsigned char raw[64];
+    if (Bytes > int(sizeof raw) || RAND_bytes(raw, Bytes) != 1)
+        throw EStandinFault::Application(QStringLiteral("Ingen tilfældige tal til en sessions-ID"));
+    static constexpr char digits[] = "0123456789ABCDEF";
+    std::string text;
+    text.reserve(size_t(Bytes) * 2);
+    for (int i = 0; i < Bytes; ++i) {
+        text += digits[raw[i] >> 4];
+        text += digits[raw[i] & 15];
+    }
+    return text;
+}
+
+} // namespace
+
+// -- TSessionStore ---------------------------------------------------------------------------------------
+
+TSessionStore::TSessionStore(int MaxSessions, std::chrono::seconds DefaultIdle)
+    : FMaxSessions(std::size_t(std::max(1, MaxSessions)))
+    , FDefaultIdle(DefaultIdle)
+{ }
+
+std::string TSessionStore::NewId()
+{
+    return RandomHex(32);
+}
+
+void TSessionStore::PurgeLocked(Clock::time_point Now)
+{
+    for (auto it = FSessions.begin(); it != FSessions.end();) {
+        if (Now - it->second.LastUse > it->second.Idle)
+            it = FSessions.erase(it);
+        else
+            ++it;
+    }
+    FNextPurge = Now + kPurgeInterval;
+}
+
+TSessionStore::TSession *TSessionStore::FindLocked(const std::string &Id, Clock::time_point Now)
+{
+    if (Now >= FNextPurge)
+        PurgeLocked(Now);
+    const auto it = FSessions.find(Id);
+    if (it == FSessions.end())
+        return nullptr;
+    if (Now - it->second.LastUse > it->second.Idle) {
+        FSessions.erase(it);
+        return nullptr;
+    }
+    it->second.LastUse = Now;
+    return &it->second;
+}
+
+std::optional<TSessionStore::TSessionView> TSessionStore::Use(const std::string &Id)
+{
+    std::lock_guard guard(FLock);
+    TSession *session = FindLocked(Id, Clock::now());
+    if (!session)
+        return std::nullopt;
+    return TSessionView{Id, session->User};
+}
+
+std::string TSessionStore::LogOn(const std::string &Id, const TSessionUser &User, std::chrono::seconds Idle)
+{
+    const auto idle = Idle.count() > 0 ? Idle : FDefaultIdle;
+    const Clock::time_point now = Clock::now();
+    std::lock_guard guard(FLock);
+    if (!Id.empty()) {
+        if (TSession *session = FindLocked(Id, now)) {
+            session->User = User;
+            session->Idle = idle;
+            return Id;
+        }
+    }
+    if (FSessions.size() >= FMaxSessions)
+        PurgeLocked(now);
+    if (FSessions.size() >= FMaxSessions)
+        throw EStandinFault::TooManySessions(QStringLiteral("Der er for mange samtidige sessioner - prøv igen senere."));
+    std::string id = NewId();
+    FSessions.emplace(id, TSession{User, now, idle, {}});
+    return id;
+}
+
+void TSessionStore::LogOff(const std::string &Id)
+{
+    std::lock_guard guard(FLock);
+    if (TSession *session = FindLocked(Id, Clock::now())) {
+        session->User.reset();
+        session->Properties.clear();
+    }
+}
+
+void TSessionStore::SetProperty(const std::string &Id, const QString &Name, const QString &Value)
+{
+    std::lock_guard guard(FLock);
+    TSession *session = FindLocked(Id, Clock::now());
+    if (!session)
+        return;
+    if (session->Properties.size() >= kMaxProperties && !session->Properties.count(Name))
+        throw EStandinFault::Application(QStringLiteral("Sessionen har ikke plads til flere egenskaber"));
+    session->Properties[Name] = Value;
+}
+
+QString TSessionStore::Property(const std::string &Id, const QString &Name)
+{
+    std::lock_guard guard(FLock);
+    TSession *session = FindLocked(Id, Clock::now());
+    if (!session)
+        return QString();
+    const auto it = session->Properties.find(Name);
+    return it == session->Properties.end() ? QString() : it->second;
+}
+
+int TSessionStore::LoggedOnCount()
+{
+    std::lock_guard guard(FLock);
+    PurgeLocked(Clock::now());
+    int count = 0;
+    for (const auto &entry : FSessions)
+        count += entry.second.User ? 1 : 0;
+    return count;
+}
+
+QStringList TSessionStore::LoggedOnUsers()
+{
+    std::lock_guard guard(FLock);
+    PurgeLocked(Clock::now());
+    QStringList users;
+    for (const auto &entry : FSessions) {
+        if (entry.second.User && !users.contains(entry.second.User->UserId))
+            users.append(entry.second.User->UserId);
+    }
+    users.sort();
+    return users;
+}
+
+// -- TIdentityTokens ---------------------------------------------------------------------------------------
+
+TIdentityTokens::TToken TIdentityTokens::Issue(const TSessionUser &User)
+{
+    TToken token{RandomHex(16), RandomHex(24)};
+    const auto now = TSessionStore::Clock::now();
+    std::lock_guard guard(FLock);
+    for (auto it = FTokens.begin(); it != FTokens.end();) {
+        if (it->second.Expires <= now)
+            it = FTokens.erase(it);
+        else
+            ++it;
+    }
+    if (FTokens.size() >= kMaxTokens) {
+        auto oldest = FTokens.begin();
+        for (auto it = FTokens.begin(); it != FTokens.end(); ++it) {
+            if (it->second.Expires < oldest->second.Expires)
+                oldest = it;
+        }
+        FTokens.erase(oldest);
+    }
+    FTokens.emplace(token.Id, TEntry{token.Verifier, User, now + Lifetime});
+    return token;
+}
+
+std::optional<TSessionUser> TIdentityTokens::Redeem(const std::string &Id, const std::string &Verifier)
+{
+    std::lock_guard guard(FLock);
+    const auto it = FTokens.find(Id);
+    if (it == FTokens.end())
+        return std::nullopt;
+    const TEntry entry = std::move(it->second);
+    FTokens.erase(it);
+    if (entry.Expires <= TSessionStore::Clock::now())
+        return std::nullopt;
+    if (entry.Verifier.size() != Verifier.size()
+        || CRYPTO_memcmp(entry.Verifier.data(), Verifier.data(), Verifier.size()) != 0)
+        return std::nullopt;
+    return entry.User;
+}

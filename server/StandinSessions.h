@@ -1,0 +1,93 @@
+#pragma once
+
+// Sessions and identity log-on tokens, kept in memory: a restart forgets them, and the client then
+// logs on again. A session is known by its ID, the JSESSIONID cookie of the wire.
+
+#include <chrono>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include <QString>
+#include <QStringList>
+
+#include "StandinUsers.h"
+
+class TSessionStore
+{
+public:
+    using Clock = std::chrono::steady_clock;
+
+    TSessionStore(int MaxSessions, std::chrono::seconds DefaultIdle);
+
+    struct TSessionView {
+        std::string Id;
+        std::optional<TSessionUser> User; // none after a log-off or a refused log-on
+    };
+
+    // The session of Id with its idle time restarted; none when it is unknown or has run out.
+    std::optional<TSessionView> Use(const std::string &Id);
+    // Logs User on in the session Id when that is known, else in a new session, and answers the
+    // session's ID. Idle 0 takes the default idle limit. Raises EStandinFault
+    // ("TooManySessionsException") when a new session would pass the limit.
+    std::string LogOn(const std::string &Id, const TSessionUser &User, std::chrono::seconds Idle);
+    // Ends the log-on; the session stays known, so a later log-on keeps its ID.
+    void LogOff(const std::string &Id);
+
+    // Values the client keeps in its session (Session.addProperty / getProperty).
+    void SetProperty(const std::string &Id, const QString &Name, const QString &Value);
+    QString Property(const std::string &Id, const QString &Name);
+
+    int LoggedOnCount();
+    QStringList LoggedOnUsers();
+
+    // A new session ID: 32 random bytes in hexadecimal.
+    static std::string NewId();
+
+private:
+    struct TSession {
+        std::optional<TSessionUser> User;
+        Clock::time_point LastUse;
+        std::chrono::seconds Idle;
+        std::map<QString, QString> Properties;
+    };
+
+    // Drops the sessions that have run out; the lock is held.
+    void PurgeLocked(Clock::time_point Now);
+    TSession *FindLocked(const std::string &Id, Clock::time_point Now);
+
+    std::mutex FLock;
+    std::unordered_map<std::string, TSession> FSessions;
+    const std::size_t FMaxSessions;
+    const std::chrono::seconds FDefaultIdle;
+    Clock::time_point FNextPurge;
+};
+
+// Tokens of the identity log-on page: the page hands out a token and its verifier for a user who
+// passed its form; "createTimeOutSessionFromToken" redeems them once, within a few minutes.
+class TIdentityTokens
+{
+public:
+    struct TToken {
+        std::string Id;
+        std::string Verifier;
+    };
+
+    TToken Issue(const TSessionUser &User);
+    // The user of a token whose verifier matches; the token is used up either way.
+    std::optional<TSessionUser> Redeem(const std::string &Id, const std::string &Verifier);
+
+    static constexpr std::chrono::minutes Lifetime{5};
+
+private:
+    struct TEntry {
+        std::string Verifier;
+        TSessionUser User;
+        TSessionStore::Clock::time_point Expires;
+    };
+
+    std::mutex FLock;
+    std::unordered_map<std::string, TEntry> FTokens;
+};

@@ -1,0 +1,90 @@
+#include "WebPages.h"
+
+#include <httplib.h>
+
+#include "RequestLog.h"
+#include "StandinContext.h"
+
+namespace {
+
+constexpr char kHtml[] = "text/html; charset=utf-8";
+
+QString Escaped(const QString &Text)
+{
+    return Text.toHtmlEscaped();
+}
+
+std::string Page(const QString &Title, const QString &Body)
+{
+    return (QStringLiteral("<!DOCTYPE html>\n<html lang=\"da\"><head><meta charset=\"utf-8\"><title>") + Escaped(Title)
+            + QStringLiteral("</title><style>body{font-family:sans-serif;margin:3em;max-width:36em}"
+                             "label{display:block;margin:.8em 0}input{display:block;margin-top:.2em}"
+                             ".fejl{color:#a00}</style></head><body>")
+            + Body + QStringLiteral("</body></html>\n"))
+        .toStdString();
+}
+
+std::string LogonForm(const QString &Error)
+{
+    QString body = QStringLiteral("<h1>NimbID</h1><p>Log ind med dit bruger-ID og din adgangskode.</p>");
+    if (!Error.isEmpty())
+        body += QStringLiteral("<p class=\"fejl\">") + Escaped(Error) + QStringLiteral("</p>");
+    body += QStringLiteral("<form method=\"post\" action=\"/nimbid/login\">"
+                           "<label>Bruger-ID<input name=\"bruger\" autofocus autocomplete=\"username\"></label>"
+                           "<label>Adgangskode<input name=\"adgangskode\" type=\"password\" "
+                           "autocomplete=\"current-password\"></label>"
+                           "<button type=\"submit\">Log ind</button></form>");
+    return Page(QStringLiteral("NimbID - log ind"), body);
+}
+
+void NoStore(httplib::Response &Res)
+{
+    Res.set_header("Cache-Control", "no-store");
+}
+
+} // namespace
+
+void InstallWebPages(httplib::Server &Http, TStandinContext &Context)
+{
+    Http.Get("/nimbid/login", [](const httplib::Request &, httplib::Response &Res) {
+        RequestLog::Note("nimbid.form", QStringLiteral("ok"));
+        NoStore(Res);
+        Res.set_content(LogonForm(QString()), kHtml);
+    });
+
+    Http.Post("/nimbid/login", [&Context](const httplib::Request &Req, httplib::Response &Res) {
+        NoStore(Res);
+        const QString user = QString::fromStdString(Req.get_param_value("bruger"));
+        const QString password = QString::fromStdString(Req.get_param_value("adgangskode"));
+        const std::optional<TSessionUser> found = Context.Users.Authenticate(user, password);
+        if (!found) {
+            RequestLog::Note("nimbid.login", QStringLiteral("refused"));
+            Res.set_content(LogonForm(QStringLiteral("Forkert bruger-ID eller adgangskode.")), kHtml);
+            return;
+        }
+        const TIdentityTokens::TToken token = Context.Tokens.Issue(*found);
+        // The client reads the text between <token> and </token> as JSON. Its values hold only letters,
+        // digits and URL characters without "&", so the browser's copy of the page keeps them as written.
+        const QString json = QStringLiteral("{\"url\":\"%1/nimbid/token/%2\",\"verifier\":\"%3\"}")
+                                 .arg(Context.BaseUrl, QString::fromStdString(token.Id),
+                                      QString::fromStdString(token.Verifier));
+        RequestLog::Note("nimbid.login", QStringLiteral("ok user=") + found->UserId);
+        Res.set_content(Page(QStringLiteral("NimbID - logget ind"),
+                             QStringLiteral("<h1>NimbID</h1><p>Du er logget ind som ") + Escaped(found->Name)
+                                 + QStringLiteral(". Q27 fortsætter af sig selv.</p><token style=\"display:none\">")
+                                 + json + QStringLiteral("</token>")),
+                        kHtml);
+    });
+
+    const auto invoicePage = [](const char *Title) {
+        return [Title](const httplib::Request &, httplib::Response &Res) {
+            RequestLog::Note("efaktura", QStringLiteral("ok"));
+            Res.set_content(Page(QString::fromUtf8(Title),
+                                 QStringLiteral("<h1>") + QString::fromUtf8(Title)
+                                     + QStringLiteral("</h1><p>Stand-in-serveren har ingen e-fakturaer.</p>")),
+                            kHtml);
+        };
+    };
+    Http.Get("/efaktura", invoicePage("E-fakturaer"));
+    Http.Get("/efaktura/afviste", invoicePage("Afviste e-fakturaer"));
+}

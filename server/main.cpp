@@ -1,0 +1,232 @@
+// q27-standin: the stand-in application server for tests and demos.
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <optional>
+#include <thread>
+
+#include <pthread.h>
+
+#include <QString>
+#include <QStringList>
+
+#include "DemoData.h"
+#include "RequestLog.h"
+#include "StandinContext.h"
+#include "StandinDatabase.h"
+#include "StandinServer.h"
+#include "modules/StandinModules.h"
+#include "platform/Q27Config.h"
+
+namespace {
+
+constexpr char kUsage[] = R"(Usage: q27-standin [options]
+
+The stand-in application server of Q27: speaks the client's wire protocol and keeps its data in SQLite.
+The transport key and IV, the user-name and password key and the service account come from q27.conf
+($Q27_CONFIG, else $XDG_CONFIG_HOME/q27/q27.conf, else the built-in development values).
+
+Options:
+  --listen ADDRESS:PORT  address to serve on (default 127.0.0.1:7070; port 0 takes a free port)
+  --db FILE              SQLite database, created when missing (default q27-standin.db)
+  --seed-demo            load the demo data when the database is empty
+  --max-body BYTES       largest request body taken (default 16777216)
+  --max-sessions N       most sessions open at once (default 1000)
+  --help                 show this text
+
+The client API is served at http://ADDRESS:PORT/clientapi; one line per request goes to standard error.
+)";
+
+struct TOptions {
+    QString Address = QStringLiteral("127.0.0.1");
+    int Port = 7070;
+    QString Database = QStringLiteral("q27-standin.db");
+    bool SeedDemo = false;
+    qint64 MaxBody = 16 * 1024 * 1024;
+    int MaxSessions = 1000;
+    bool Help = false;
+};
+
+// The options of the command line; an error text when they cannot be read.
+std::optional<TOptions> ParseOptions(const QStringList &Args, QString &Error)
+{
+    TOptions o;
+    for (qsizetype i = 1; i < Args.size(); ++i) {
+        const QString &arg = Args[i];
+        const auto value = [&](QString &Out) {
+            if (i + 1 >= Args.size()) {
+                Error = arg + QStringLiteral(" needs a value");
+                return false;
+            }
+            Out = Args[++i];
+            return true;
+        };
+        const auto number = [&](qint64 Min, qint64 Max, qint64 &Out) {
+            QString text;
+            if (!value(text))
+                return false;
+            bool ok = false;
+            Out = text.toLongLong(&ok);
+            if (!ok || Out < Min || Out > Max) {
+                Error = QStringLiteral("%1: %2 is not a number from %3 to %4").arg(arg, text).arg(Min).arg(Max);
+                return false;
+            }
+            return true;
+        };
+        if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
+            o.Help = true;
+        } else if (arg == QLatin1String("--seed-demo")) {
+            o.SeedDemo = true;
+        } else if (arg == QLatin1String("--db")) {
+            if (!value(o.Database))
+                return std::nullopt;
+        } else if (arg == QLatin1String("--listen")) {
+            QString listen;
+            if (!value(listen))
+                return std::nullopt;
+            const qsizetype colon = listen.lastIndexOf(QLatin1Char(':'));
+            bool ok = false;
+            const int port = colon > 0 ? listen.mid(colon + 1).toInt(&ok) : 0;
+            if (colon <= 0 || !ok || port < 0 || port > 65535) {
+                Error = QStringLiteral("--listen: %1 is not ADDRESS:PORT").arg(listen);
+                return std::nullopt;
+            }
+            o.Address = listen.left(colon);
+            if (o.Address.startsWith(QLatin1Char('[')) && o.Address.endsWith(QLatin1Char(']')))
+                o.Address = o.Address.mid(1, o.Address.size() - 2);
+            o.Port = port;
+        } else if (arg == QLatin1String("--max-body")) {
+            if (!number(1024, qint64(1) << 32, o.MaxBody))
+                return std::nullopt;
+        } else if (arg == QLatin1String("--max-sessions")) {
+            qint64 n = 0;
+            if (!number(1, 1000000, n))
+                return std::nullopt;
+            o.MaxSessions = int(n);
+        } else {
+            Error = QStringLiteral("unknown option %1").arg(arg);
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+// The server's own address as the pages it hands out name it.
+QString BaseUrl(const QString &Address, int Port)
+{
+    QString host = Address;
+    if (host == QLatin1String("0.0.0.0") || host.isEmpty())
+        host = QStringLiteral("127.0.0.1");
+    else if (host == QLatin1String("::"))
+        host = QStringLiteral("::1");
+    if (host.contains(QLatin1Char(':')))
+        host = QLatin1Char('[') + host + QLatin1Char(']');
+    return QStringLiteral("http://%1:%2").arg(host).arg(Port);
+}
+
+void Print(FILE *Stream, const QString &Text)
+{
+    const QByteArray bytes = Text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), Stream);
+    std::fflush(Stream);
+}
+
+int Serve(const TOptions &Options)
+{
+    const TQ27Config config = Q27Config();
+    std::optional<TWireCipher> cipher;
+    try {
+        cipher.emplace(config.TransportKey, config.TransportIv);
+    } catch (const Exception &e) {
+        Print(stderr, QStringLiteral("q27-standin: the transport key or IV of q27.conf is unusable: %1\n").arg(e.Message()));
+        return 2;
+    }
+
+    std::optional<TStandinDatabase> db;
+    try {
+        db.emplace(Options.Database);
+        for (const TStandinModule *module : StandinModules()) {
+            if (module->CreateSchema)
+                db->Transaction([module](sqlite3 *handle) { module->CreateSchema(handle); });
+        }
+    } catch (const Exception &e) {
+        Print(stderr, QStringLiteral("q27-standin: %1\n").arg(e.Message()));
+        return 1;
+    }
+
+    TStandinContext context(*db, *cipher, config.CredentialsKey, Options.MaxSessions);
+    try {
+        for (const TStandinModule *module : StandinModules())
+            module->RegisterHandlers(context.Dispatcher);
+        context.Users.EnsureServiceAccount(config.ServiceUser, config.ServicePassword);
+        if (Options.SeedDemo) {
+            RequestLog::Message(LoadDemoData(*db, config.ServiceUser)
+                                    ? QStringLiteral("demo data loaded")
+                                    : QStringLiteral("the database already holds data; demo data not loaded"));
+        }
+    } catch (const Exception &e) {
+        Print(stderr, QStringLiteral("q27-standin: %1\n").arg(e.Message()));
+        return 1;
+    }
+
+    TStandinServer server(context, size_t(Options.MaxBody));
+    const int port = server.Bind(Options.Address, Options.Port);
+    if (port <= 0) {
+        Print(stderr, QStringLiteral("q27-standin: cannot listen on %1:%2\n").arg(Options.Address).arg(Options.Port));
+        return 1;
+    }
+    context.BaseUrl = BaseUrl(Options.Address, port);
+
+    // SIGINT and SIGTERM stop the server from a thread of their own; the request threads (started by
+    // Run, after this) inherit the blocked mask.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    std::atomic<bool> finished{false};
+    std::thread stopper([&stopSignals, &server, &finished] {
+        int signal = 0;
+        sigwait(&stopSignals, &signal);
+        // A signal may come before the server runs: stop it until Run has returned.
+        while (!finished.load()) {
+            server.Stop();
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    });
+
+    // Scripts and tests wait for this line on standard output.
+    Print(stdout, QStringLiteral("q27-standin listening on %1/clientapi\n").arg(context.BaseUrl));
+    RequestLog::Message(QStringLiteral("listening on %1/clientapi, database %2").arg(context.BaseUrl, Options.Database));
+    const bool served = server.Run();
+    finished = true;
+
+    // Wakes the stop thread when Run ended without a signal.
+    pthread_kill(stopper.native_handle(), SIGTERM);
+    stopper.join();
+    RequestLog::Message(QStringLiteral("stopped"));
+    return served ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    std::signal(SIGPIPE, SIG_IGN);
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args.append(QString::fromLocal8Bit(argv[i]));
+    QString error;
+    const std::optional<TOptions> options = ParseOptions(args, error);
+    if (!options) {
+        Print(stderr, QStringLiteral("q27-standin: %1\n\n").arg(error) + QString::fromUtf8(kUsage));
+        return 2;
+    }
+    if (options->Help) {
+        Print(stdout, QString::fromUtf8(kUsage));
+        return 0;
+    }
+    return Serve(*options);
+}

@@ -1,0 +1,293 @@
+#include "StandinFixture.h"
+
+#include <chrono>
+#include <thread>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSettings>
+
+#include <boost/json/parse.hpp>
+
+#include <httplib.h>
+#include <sqlite3.h>
+
+#include "interfaces/corbafw/dk_kov_vobel_corbafw_c.h"
+#include "interfaces/runtime/JsonWriter.h"
+#include "interfaces/runtime/WireCodec.h"
+#include "modules/main/SystemKlasse.h"
+#include "platform/RndCrypt.h"
+#include "platform/WireCipher.h"
+
+namespace StandinTest {
+
+const char kTransportKey[] = "T3st-Transport-Key-0123456789abc";
+const char kTransportIv[] = "T3st-IV-01234567";
+const char kCredentialsKey[] = "00112233445566778899AABBCCDDEEFF";
+const char kServiceUser[] = "TESTSERVICE";
+const char kServicePassword[] = "svc-Pw-7";
+
+// -- TStandinProcess -------------------------------------------------------------------------------------
+
+TStandinProcess::TStandinProcess(const QString &Folder)
+    : FFolder(Folder)
+{ }
+
+TStandinProcess::~TStandinProcess()
+{
+    if (Running())
+        Stop();
+}
+
+QString TStandinProcess::DatabasePath() const
+{
+    return FFolder + QStringLiteral("/standin.db");
+}
+
+QString TStandinProcess::BaseUrl() const
+{
+    return QStringLiteral("http://127.0.0.1:%1").arg(FPort);
+}
+
+QString TStandinProcess::Url() const
+{
+    return BaseUrl() + QStringLiteral("/clientapi");
+}
+
+bool TStandinProcess::Running() const
+{
+    return FProcess.state() != QProcess::NotRunning;
+}
+
+QString TStandinProcess::Log() const
+{
+    QString log;
+    for (int run = 1; run <= FRun; ++run) {
+        QFile file(FFolder + QStringLiteral("/stderr-%1.txt").arg(run));
+        if (file.open(QIODevice::ReadOnly))
+            log += QString::fromUtf8(file.readAll());
+    }
+    return log;
+}
+
+QString TStandinProcess::Output() const
+{
+    QFile file(FFolder + QStringLiteral("/stdout-%1.txt").arg(FRun));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+bool TStandinProcess::Start(const QStringList &ExtraArgs, int Port)
+{
+    ++FRun;
+    FProcess.setStandardOutputFile(FFolder + QStringLiteral("/stdout-%1.txt").arg(FRun));
+    FProcess.setStandardErrorFile(FFolder + QStringLiteral("/stderr-%1.txt").arg(FRun));
+    QStringList args{QStringLiteral("--listen"), QStringLiteral("127.0.0.1:%1").arg(Port), QStringLiteral("--db"),
+                     DatabasePath()};
+    args += ExtraArgs;
+    FProcess.start(QStringLiteral(Q27_STANDIN_PATH), args);
+    if (!FProcess.waitForStarted(10000))
+        return false;
+    static const QRegularExpression listening(QStringLiteral("listening on http://127\\.0\\.0\\.1:(\\d+)/clientapi"));
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 30000) {
+        const QRegularExpressionMatch match = listening.match(Output());
+        if (match.hasMatch()) {
+            FPort = match.captured(1).toInt();
+            return true;
+        }
+        if (FProcess.waitForFinished(50))
+            return false;
+    }
+    return false;
+}
+
+int TStandinProcess::Stop()
+{
+    FProcess.terminate();
+    if (!FProcess.waitForFinished(20000)) {
+        FProcess.kill();
+        FProcess.waitForFinished(5000);
+        return -1;
+    }
+    return FProcess.exitStatus() == QProcess::NormalExit ? FProcess.exitCode() : -1;
+}
+
+// -- TWireClient -----------------------------------------------------------------------------------------
+
+QString Credential(const QString &Text)
+{
+    return RndCrypt::EnCryptString(Text, kCredentialsKey);
+}
+
+TWireClient::TWireClient(int Port)
+    : FPort(Port)
+{ }
+
+std::string TWireClient::Body(const QString &RequestText)
+{
+    return TWireCipher(kTransportKey, kTransportIv).RequestBody(RequestText).toStdString();
+}
+
+TWireClient::TExchange TWireClient::Post(const std::string &Body) const
+{
+    // A new connection per call, as the client's transport makes one.
+    httplib::Client http("127.0.0.1", FPort);
+    http.set_connection_timeout(10);
+    http.set_read_timeout(30);
+    httplib::Headers headers;
+    if (!FCookie.empty())
+        headers.emplace("Cookie", "JSESSIONID=" + FCookie + ";");
+    TExchange exchange;
+    const httplib::Result res = http.Post("/clientapi", headers, Body, "application/json");
+    if (!res) {
+        exchange.Error = httplib::to_string(res.error());
+        return exchange;
+    }
+    exchange.Status = res->status;
+    exchange.Body = res->body;
+    exchange.SetCookieLines = int(res->get_header_value_count("Set-Cookie"));
+    exchange.SetCookie = res->get_header_value("Set-Cookie");
+    return exchange;
+}
+
+void TWireClient::Call(const TWireOperation &Operation, void *const *Args, void *Result)
+{
+    boost::json::object request;
+    request["facadeClassName"] = std::string(Operation.Interface->Name);
+    request["methodName"] = std::string(Operation.Name);
+    Wire::WriteArgs(request, Operation, Args);
+    const TExchange exchange = Post(Body(QString::fromStdString(Wire::CompactText(request))));
+    if (exchange.Status != 200)
+        throw Exception(QStringLiteral("BAD RETURNCODE FROM REQUEST: %1 %2")
+                            .arg(exchange.Status)
+                            .arg(QString::fromStdString(exchange.Error)));
+    static const std::string prefix = "JSESSIONID=";
+    static const std::string suffix = "; Path=/; HttpOnly";
+    if (!exchange.SetCookie.empty()) {
+        if (exchange.SetCookie.rfind(prefix, 0) != 0 || exchange.SetCookie.size() < prefix.size() + suffix.size()
+            || exchange.SetCookie.compare(exchange.SetCookie.size() - suffix.size(), suffix.size(), suffix) != 0)
+            throw Exception(QStringLiteral("unexpected Set-Cookie line %1").arg(QString::fromStdString(exchange.SetCookie)));
+        FCookie = exchange.SetCookie.substr(prefix.size(), exchange.SetCookie.size() - prefix.size() - suffix.size());
+    }
+    const boost::json::value answer = boost::json::parse(exchange.Body);
+    const boost::json::object &object = answer.as_object();
+    if (const boost::json::value *e = object.if_contains("exception")) {
+        const auto text = [e](const char *Key) {
+            const boost::json::value *v = e->as_object().if_contains(Key);
+            return v && v->is_string() ? QString::fromUtf8(v->get_string().c_str()) : QString();
+        };
+        throw TWireFault(text("cName"), text("errorText"));
+    }
+    Wire::ReadAnswer(object, Operation, Args, Result);
+}
+
+void TWireClient::LogOn(const QString &User, const QString &Password)
+{
+    QString user = Credential(User);
+    QString password = Credential(Password);
+    void *args[] = {&user, &password};
+    std::shared_ptr<corbafw::Session> session;
+    Call(corbafw::SessionBroker::WireOperations[0], args, &session);
+}
+
+// -- StandinTest -----------------------------------------------------------------------------------------
+
+QString Raised(const std::function<void()> &F)
+{
+    try {
+        F();
+    } catch (const Exception &e) {
+        return e.ClassName() + QStringLiteral(": ") + e.Message();
+    }
+    return QStringLiteral("(no exception)");
+}
+
+void StandinTest::WriteConfig(const QString &Endpoint)
+{
+    const QString path = FFolder.filePath(QStringLiteral("q27.conf"));
+    QSettings ini(path, QSettings::IniFormat);
+    ini.clear();
+    if (!Endpoint.isEmpty()) {
+        ini.setValue(QStringLiteral("endpoints/local"), Endpoint);
+        // The other environments point elsewhere, so only the local one can reach the server.
+        ini.setValue(QStringLiteral("endpoints/production"), QStringLiteral("http://127.0.0.1:1/clientapi"));
+        ini.setValue(QStringLiteral("endpoints/test"), QStringLiteral("http://127.0.0.1:1/clientapi"));
+    }
+    ini.setValue(QStringLiteral("transport/key"), QString::fromLatin1(kTransportKey));
+    ini.setValue(QStringLiteral("transport/iv"), QString::fromLatin1(kTransportIv));
+    ini.setValue(QStringLiteral("credentials/key"), QString::fromLatin1(kCredentialsKey));
+    ini.setValue(QStringLiteral("service/user"), QString::fromLatin1(kServiceUser));
+    ini.setValue(QStringLiteral("service/password"), QString::fromLatin1(kServicePassword));
+    ini.sync();
+    qputenv("Q27_CONFIG", QFile::encodeName(path));
+}
+
+void StandinTest::SetUp()
+{
+    ASSERT_TRUE(FFolder.isValid());
+    WriteConfig(QString());
+    FServer.emplace(FFolder.path());
+    ASSERT_TRUE(FServer->Start(ServerArgs())) << FServer->Output().toStdString() << FServer->Log().toStdString();
+    WriteConfig(FServer->Url());
+
+    FSystem = new TSystemKlasse;
+    SetSystemKlasse(FSystem);
+    QString url;
+    FSystem->getMirtaUrl(0, false, url);
+    FSystem->SetJsonUrl(url);
+    FSystem->SetJsonTimeout(30000);
+    FSystem->SetConnectHandler([this](TSystemKlasse *, bool) {
+        ++FConnects;
+        LogOn(FUser, FPassword);
+    });
+}
+
+void StandinTest::TearDown()
+{
+    SetSystemKlasse(nullptr);
+    if (FSystem)
+        FSystem->Free();
+    if (FServer && FServer->Running()) {
+        EXPECT_EQ(FServer->Stop(), 0) << FServer->Log().toStdString();
+    }
+    qunsetenv("Q27_CONFIG");
+}
+
+void StandinTest::LogOn(const QString &User, const QString &Password)
+{
+    FUser = User;
+    FPassword = Password;
+    corbafw::TSessionBrokerStub broker;
+    broker.createSession(Credential(User), Credential(Password));
+}
+
+qint64 StandinTest::Count(const std::string &Sql, const QString &Parameter) const
+{
+    sqlite3 *db = nullptr;
+    const QByteArray path = QFile::encodeName(FServer->DatabasePath());
+    if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        ADD_FAILURE() << "cannot open the database";
+        return -1;
+    }
+    sqlite3_busy_timeout(db, 5000);
+    sqlite3_stmt *statement = nullptr;
+    qint64 count = -1;
+    if (sqlite3_prepare_v2(db, Sql.c_str(), -1, &statement, nullptr) == SQLITE_OK) {
+        if (!Parameter.isNull()) {
+            const QByteArray utf8 = Parameter.toUtf8();
+            sqlite3_bind_text(statement, 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+        }
+        if (sqlite3_step(statement) == SQLITE_ROW)
+            count = sqlite3_column_int64(statement, 0);
+    } else {
+        ADD_FAILURE() << sqlite3_errmsg(db);
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return count;
+}
+
+} // namespace StandinTest

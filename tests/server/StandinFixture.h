@@ -1,0 +1,145 @@
+#pragma once
+
+// The real q27-standin process on a free loopback port with a fresh database, and the client's own
+// transport aimed at it: a q27.conf in a temporary folder, named by Q27_CONFIG, that both read; a
+// system object whose endpoint is the local environment's; and a small wire client with a cookie of
+// its own for the tests that need several sessions at once or bodies the client never sends.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <boost/json/object.hpp>
+
+#include <gtest/gtest.h>
+
+#include "platform/Exception.h"
+
+class TSystemKlasse;
+struct TWireOperation;
+
+namespace StandinTest {
+
+// Values of the test's q27.conf: none is the built-in development value, so the server and the client
+// agree only when both read the file.
+extern const char kTransportKey[];
+extern const char kTransportIv[];
+extern const char kCredentialsKey[];
+extern const char kServiceUser[];
+extern const char kServicePassword[];
+
+// The server process. Its standard output and error go to files in the folder, so a busy server never
+// waits for the test to read them.
+class TStandinProcess
+{
+public:
+    explicit TStandinProcess(const QString &Folder);
+    ~TStandinProcess();
+
+    // Starts the server on Port (0: a free one) with the database in the folder and waits until it
+    // listens. False (with the reason in Output()) when it did not come up.
+    bool Start(const QStringList &ExtraArgs = {}, int Port = 0);
+    // SIGTERM, then waits for the end; answers the exit code (-1 when it had to be killed).
+    int Stop();
+    bool Running() const;
+
+    int Port() const { return FPort; }
+    QString Url() const;
+    QString BaseUrl() const;
+    QString DatabasePath() const;
+    // Standard error so far: the request log.
+    QString Log() const;
+    QString Output() const;
+
+private:
+    QString FFolder;
+    QProcess FProcess;
+    int FPort = 0;
+    int FRun = 0;
+};
+
+// A server exception of an answer, as the raw wire client sees it.
+struct TWireFault : Exception {
+    TWireFault(const QString &CName, const QString &ErrorText)
+        : Exception(CName + QStringLiteral(": ") + ErrorText)
+        , cName(CName)
+        , errorText(ErrorText)
+    { }
+    QString cName;
+    QString errorText;
+};
+
+// A wire client with its own session cookie: builds the request from an operation's descriptor,
+// enciphers it, posts it on a new connection and reads the answer back, as the client's transport does.
+class TWireClient
+{
+public:
+    explicit TWireClient(int Port);
+
+    struct TExchange {
+        int Status = 0; // 0: no HTTP exchange took place
+        std::string Body;
+        std::string SetCookie; // the Set-Cookie header line's value; empty without one
+        int SetCookieLines = 0;
+        std::string Error; // why no HTTP exchange took place
+    };
+
+    // Posts a body as it stands, with the cookie held.
+    TExchange Post(const std::string &Body) const;
+    // The body of a request text, enciphered with the test's transport key.
+    static std::string Body(const QString &RequestText);
+
+    // Calls Operation; Args and Result as the generated stubs pass them. Keeps the JSESSIONID an answer
+    // sets. Raises TWireFault for an "exception" answer and Exception for anything else unexpected.
+    void Call(const TWireOperation &Operation, void *const *Args, void *Result);
+
+    // Opens a session with createSession.
+    void LogOn(const QString &User, const QString &Password);
+
+    const std::string &Cookie() const { return FCookie; }
+    void SetCookie(const std::string &Value) { FCookie = Value; }
+
+private:
+    int FPort;
+    std::string FCookie;
+};
+
+// The wire text of a user name or password (the client's encoding under the test's key).
+QString Credential(const QString &Text);
+
+// A fixture with a started server (demo data loaded) and the client's system object aimed at it. The
+// Connect handler logs on again as the last user LogOn used, counting the log-ons.
+class StandinTest : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Arguments of the server started by SetUp.
+    virtual QStringList ServerArgs() const { return {QStringLiteral("--seed-demo")}; }
+
+    // Opens the global session through the generated session-broker stub.
+    void LogOn(const QString &User, const QString &Password);
+    // Writes the q27.conf; with an endpoint once the server's port is known.
+    void WriteConfig(const QString &Endpoint);
+    // The row count of an SQL query on the server's database (read while the server runs).
+    qint64 Count(const std::string &Sql, const QString &Parameter = QString()) const;
+
+    QTemporaryDir FFolder;
+    std::optional<TStandinProcess> FServer;
+    TSystemKlasse *FSystem = nullptr;
+    int FConnects = 0;
+    QString FUser;
+    QString FPassword;
+};
+
+// The class name and message of what F raises ("(no exception)" when it returns).
+QString Raised(const std::function<void()> &F);
+
+} // namespace StandinTest

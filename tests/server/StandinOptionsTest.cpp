@@ -1,0 +1,84 @@
+// The command line and configuration of q27-standin: help, option errors and what it refuses to start
+// with.
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TRun {
+    int ExitCode = -1;
+    QString Output;
+    QString Errors;
+};
+
+TRun RunStandin(const QStringList &Args, const QString &Config = QString())
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!Config.isEmpty())
+        environment.insert(QStringLiteral("Q27_CONFIG"), Config);
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(Q27_STANDIN_PATH), Args);
+    TRun run;
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        process.waitForFinished();
+        return run;
+    }
+    run.ExitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.Output = QString::fromLocal8Bit(process.readAllStandardOutput());
+    run.Errors = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+}
+
+} // namespace
+
+TEST(StandinOptionsTest, HelpAndOptionErrors)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString badKeyConfig = folder.filePath(QStringLiteral("bad.conf"));
+    {
+        QFile file(badKeyConfig);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[transport]\nkey=too-short\n");
+    }
+    const QString db = folder.filePath(QStringLiteral("x.db"));
+
+    struct TCase {
+        const char *Name;
+        QStringList Args;
+        QString Config;
+        int ExitCode;
+        QString Text; // in standard output for exit code 0, else in standard error
+    };
+    const TCase cases[] = {
+        {"help", {QStringLiteral("--help")}, {}, 0, QStringLiteral("--seed-demo")},
+        {"unknown option", {QStringLiteral("--bogus")}, {}, 2, QStringLiteral("unknown option --bogus")},
+        {"listen without port", {QStringLiteral("--listen"), QStringLiteral("127.0.0.1")}, {}, 2,
+         QStringLiteral("is not ADDRESS:PORT")},
+        {"port out of range", {QStringLiteral("--listen"), QStringLiteral("127.0.0.1:70000")}, {}, 2,
+         QStringLiteral("is not ADDRESS:PORT")},
+        {"option without value", {QStringLiteral("--db")}, {}, 2, QStringLiteral("--db needs a value")},
+        {"body limit too small", {QStringLiteral("--max-body"), QStringLiteral("10")}, {}, 2,
+         QStringLiteral("is not a number from")},
+        {"database folder missing",
+         {QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"), QStringLiteral("--db"),
+          folder.filePath(QStringLiteral("missing/x.db"))},
+         {}, 1, QStringLiteral("cannot open the database")},
+        {"unusable transport key",
+         {QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"), QStringLiteral("--db"), db}, badKeyConfig, 2,
+         QStringLiteral("transport key or IV")},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TRun run = RunStandin(c.Args, c.Config);
+        EXPECT_EQ(run.ExitCode, c.ExitCode) << run.Errors.toStdString();
+        EXPECT_TRUE((c.ExitCode == 0 ? run.Output : run.Errors).contains(c.Text))
+            << run.Output.toStdString() << run.Errors.toStdString();
+    }
+}

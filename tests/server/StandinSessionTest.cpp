@@ -1,0 +1,304 @@
+// Sessions of the stand-in driven through the client's own transport and generated stubs: log-on and
+// its cookie, the calls served before log-on, refusals without a session and with wrong credentials,
+// and the new log-on after the server restarted or a session ran out.
+
+#include <chrono>
+#include <thread>
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include "StandinFixture.h"
+#include "interfaces/corbafw/dk_kov_vobel_corbafw_c.h"
+#include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_c.h"
+#include "modules/main/ServerExceptions.h"
+#include "modules/main/SystemKlasse.h"
+#include "interfaces/runtime/JsonWriter.h"
+#include "interfaces/runtime/WireCodec.h"
+#include "platform/RndCrypt.h"
+
+namespace StandinTest {
+namespace {
+
+const QString kRefused = QStringLiteral("Forkert bruger-ID eller adgangskode.");
+const QString kNotLoggedOn = QStringLiteral("Der er ikke logget på - log på først.");
+
+QString ErrorTextOf(const std::function<void()> &F)
+{
+    try {
+        F();
+    } catch (const EInvalidStateException &e) {
+        return e.errorText();
+    } catch (const Exception &e) {
+        return e.ClassName() + QStringLiteral(": ") + e.Message();
+    }
+    return QStringLiteral("(no exception)");
+}
+
+int ClientApiLines(const QString &Log)
+{
+    return int(Log.count(QStringLiteral(" POST /clientapi ")));
+}
+
+} // namespace
+
+TEST_F(StandinTest, LogOnOpensASessionAndSetsTheCookie)
+{
+    EXPECT_EQ(FSystem->GetSessionCookie(), QString());
+    LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    const QString cookie = FSystem->GetSessionCookie();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9A-F]{64}$")).match(cookie).hasMatch()) << cookie.toStdString();
+
+    // The session answers its own ID, and calls that need a session are carried out.
+    corbafw::TSessionStub session;
+    EXPECT_EQ(session.getSessionID(), cookie);
+    hovedmodul::TStamoplysningerFacadeStub facade;
+    facade.logMirtaKlientFejl(QStringLiteral("første rapport"));
+    EXPECT_EQ(Count("SELECT count(*) FROM klient_fejl WHERE bruger_id = 'DEMO' AND tekst = ?1",
+                    QStringLiteral("første rapport")),
+              1);
+
+    // User IDs compare without regard to case; a new log-on in a known session keeps its cookie.
+    LogOn(QStringLiteral("demo"), QStringLiteral("demo"));
+    EXPECT_EQ(FSystem->GetSessionCookie(), cookie);
+    EXPECT_EQ(FConnects, 0);
+}
+
+TEST_F(StandinTest, TheSetCookieLineIsExactlyTheOneTheClientReduces)
+{
+    TWireClient client(FServer->Port());
+    QString user = Credential(QStringLiteral("DEMO"));
+    QString password = Credential(QStringLiteral("demo"));
+    int timeOut = 300;
+    boost::json::object request{{"facadeClassName", "dk.kov.vobel.corbafw.SessionBroker"},
+                                {"methodName", "createTimeOutSession"}};
+    void *args[] = {&user, &password, &timeOut};
+    Wire::WriteArgs(request, corbafw::SessionBroker::WireOperations[1], args);
+    const TWireClient::TExchange exchange
+        = client.Post(TWireClient::Body(QString::fromStdString(Wire::CompactText(request))));
+    ASSERT_EQ(exchange.Status, 200) << exchange.Body;
+    EXPECT_EQ(exchange.SetCookieLines, 1);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^JSESSIONID=[0-9A-F]{64}; Path=/; HttpOnly$"))
+                    .match(QString::fromStdString(exchange.SetCookie))
+                    .hasMatch())
+        << exchange.SetCookie;
+    EXPECT_EQ(exchange.Body, "{}");
+}
+
+TEST_F(StandinTest, CallsBeforeLogOnAreServedWithoutASession)
+{
+    hovedmodul::TStamoplysningerFacadeStub facade;
+    EXPECT_EQ(facade.getApplicationContext(QStringLiteral("q27.client.mirta.timeoutms")), QStringLiteral("50000"));
+    EXPECT_EQ(facade.getApplicationContext(QStringLiteral("q27.nimbid.clientAuthEndpoint")),
+              FServer->BaseUrl() + QStringLiteral("/nimbid/login"));
+    EXPECT_EQ(facade.getApplicationContext(QStringLiteral("q27.efaktura.web.URL")),
+              FServer->BaseUrl() + QStringLiteral("/efaktura"));
+
+    // The version check: out parameter 1 is the version the client must have, any build of it.
+    QString serverVersion;
+    QString required;
+    facade.hentVersionsnumre(serverVersion, required);
+    EXPECT_EQ(serverVersion, QStringLiteral(Q27_VERSION));
+    QStringList parts = QStringLiteral(Q27_VERSION).split(QLatin1Char('.')).mid(0, 3);
+    while (parts.size() < 3)
+        parts.append(QStringLiteral("0"));
+    EXPECT_EQ(required, parts.join(QLatin1Char('.')) + QStringLiteral(".0"));
+
+    EXPECT_EQ(Raised([&] { facade.getApplicationContext(QStringLiteral("q27.findes.ikke")); }),
+              QStringLiteral("EApplicationExceptionState: EApplicationExceptionState"));
+    // None of these opened a session.
+    EXPECT_EQ(FSystem->GetSessionCookie(), QString());
+}
+
+TEST_F(StandinTest, CallsWithoutALoggedOnSessionAreRefused)
+{
+    hovedmodul::TStamoplysningerFacadeStub facade;
+    corbafw::TSessionStub session;
+    EXPECT_EQ(ErrorTextOf([&] { facade.logMirtaKlientFejl(QStringLiteral("uden session")); }), kNotLoggedOn);
+    EXPECT_EQ(ErrorTextOf([&] { session.getSessionID(); }), kNotLoggedOn);
+
+    // After "release" the session is known but nobody is logged on in it; a log-on makes it usable
+    // again under the same cookie.
+    LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    const QString cookie = FSystem->GetSessionCookie();
+    session.release();
+    EXPECT_EQ(ErrorTextOf([&] { facade.logMirtaKlientFejl(QStringLiteral("efter release")); }), kNotLoggedOn);
+    LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    EXPECT_EQ(FSystem->GetSessionCookie(), cookie);
+    facade.logMirtaKlientFejl(QStringLiteral("logget på igen"));
+
+    EXPECT_EQ(Count("SELECT count(*) FROM klient_fejl"), 1);
+    EXPECT_EQ(FConnects, 0);
+}
+
+TEST_F(StandinTest, WrongCredentialsGetTheServersRefusal)
+{
+    struct TCase {
+        const char *Name;
+        QString User; // wire texts as sent
+        QString Password;
+    };
+    const TCase cases[] = {
+        {"wrong password", Credential(QStringLiteral("DEMO")), Credential(QStringLiteral("Demo"))},
+        {"unknown user", Credential(QStringLiteral("NOBODY")), Credential(QStringLiteral("demo"))},
+        {"another user's password", Credential(QStringLiteral("ADMIN")), Credential(QStringLiteral("demo"))},
+        {"empty password", Credential(QStringLiteral("DEMO")), QString()},
+        {"empty user", QString(), Credential(QStringLiteral("demo"))},
+        {"credentials in clear", QStringLiteral("DEMO"), QStringLiteral("demo")},
+        {"not whole cipher blocks", Credential(QStringLiteral("DEMO")), QStringLiteral("QUJD")},
+    };
+    corbafw::TSessionBrokerStub broker;
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(ErrorTextOf([&] { broker.createSession(c.User, c.Password); }), kRefused);
+        EXPECT_EQ(FSystem->GetSessionCookie(), QString());
+    }
+
+    // A refused log-on in a session that was logged on leaves nobody logged on in it.
+    LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    EXPECT_EQ(ErrorTextOf([&] { broker.createSession(Credential(QStringLiteral("DEMO")), Credential(QStringLiteral("x"))); }),
+              kRefused);
+    hovedmodul::TStamoplysningerFacadeStub facade;
+    EXPECT_EQ(ErrorTextOf([&] { facade.logMirtaKlientFejl(QStringLiteral("efter afvisning")); }), kNotLoggedOn);
+
+    // The service account of q27.conf is a user like the others.
+    LogOn(QString::fromLatin1(kServiceUser), QString::fromLatin1(kServicePassword));
+    facade.logMirtaKlientFejl(QStringLiteral("fra serviceadgangen"));
+    EXPECT_EQ(Count("SELECT count(*) FROM klient_fejl WHERE bruger_id = ?1", QString::fromLatin1(kServiceUser)), 1);
+}
+
+TEST_F(StandinTest, ARestartedServerMakesTheClientLogOnAgainOnce)
+{
+    LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    hovedmodul::TStamoplysningerFacadeStub facade;
+    facade.logMirtaKlientFejl(QStringLiteral("før genstart"));
+    const QString before = FSystem->GetSessionCookie();
+
+    const int port = FServer->Port();
+    ASSERT_EQ(FServer->Stop(), 0) << FServer->Log().toStdString();
+    ASSERT_TRUE(FServer->Start({QStringLiteral("--seed-demo")}, port)) << FServer->Log().toStdString();
+    const int linesBefore = ClientApiLines(FServer->Log());
+
+    // The call meets an unknown session: it is not carried out, the client logs on again once and the
+    // caller repeats it.
+    EXPECT_EQ(Raised([&] { facade.logMirtaKlientFejl(QStringLiteral("efter genstart")); }),
+              QStringLiteral("EReconnected: Reconnected"));
+    EXPECT_EQ(FConnects, 1);
+    const QString after = FSystem->GetSessionCookie();
+    EXPECT_FALSE(after.isEmpty());
+    EXPECT_NE(after, before);
+    facade.logMirtaKlientFejl(QStringLiteral("efter genstart"));
+    EXPECT_EQ(FConnects, 1);
+
+    EXPECT_EQ(Count("SELECT count(*) FROM klient_fejl WHERE tekst = ?1", QStringLiteral("før genstart")), 1);
+    EXPECT_EQ(Count("SELECT count(*) FROM klient_fejl WHERE tekst = ?1", QStringLiteral("efter genstart")), 1);
+    // The second start found its demo data in place and loaded nothing twice.
+    EXPECT_TRUE(FServer->Log().contains(QStringLiteral("demo data not loaded")));
+    EXPECT_EQ(Count("SELECT count(*) FROM bruger WHERE bruger_id = 'DEMO'"), 1);
+    // Refused call, new log-on, repeated call.
+    EXPECT_EQ(ClientApiLines(FServer->Log()) - linesBefore, 3);
+}
+
+TEST_F(StandinTest, ASessionThatRanOutIsUnknown)
+{
+    FUser = QStringLiteral("DEMO");
+    FPassword = QStringLiteral("demo");
+    corbafw::TSessionBrokerStub broker;
+    broker.createTimeOutSession(Credential(FUser), Credential(FPassword), 1);
+    corbafw::TSessionStub session;
+    EXPECT_EQ(session.getSessionID(), FSystem->GetSessionCookie());
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    EXPECT_EQ(Raised([&] { session.getSessionID(); }), QStringLiteral("EReconnected: Reconnected"));
+    EXPECT_EQ(FConnects, 1);
+    EXPECT_EQ(session.getSessionID(), FSystem->GetSessionCookie());
+}
+
+TEST_F(StandinTest, SessionPropertiesAndTheAdministrationInterface)
+{
+    LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    corbafw::TSessionStub session;
+    session.addProperty(QStringLiteral("klient"), QStringLiteral("test"));
+    EXPECT_EQ(session.getProperty(QStringLiteral("klient")), QStringLiteral("test"));
+    EXPECT_EQ(session.getProperty(QStringLiteral("ukendt")), QString());
+
+    corbafw::TAdminStub admin;
+    const QString adminOnly = QStringLiteral("Kun en administrator har adgang til administrationen.");
+    EXPECT_EQ(ErrorTextOf([&] { admin.getNoOfSessionInUse(); }), adminOnly);
+    corbafw::TSessionBrokerStub broker;
+    EXPECT_EQ(ErrorTextOf([&] { broker.getAdmin(Credential(QStringLiteral("DEMO")), Credential(QStringLiteral("demo"))); }),
+              adminOnly);
+
+    // A second client logs on as the administrator in a session of its own.
+    TWireClient other(FServer->Port());
+    other.LogOn(QStringLiteral("ADMIN"), QStringLiteral("admin"));
+    LogOn(QStringLiteral("ADMIN"), QStringLiteral("admin"));
+    broker.getAdmin(Credential(QStringLiteral("ADMIN")), Credential(QStringLiteral("admin")));
+    EXPECT_EQ(admin.getNoOfSessionInUse(), 2);
+    EXPECT_EQ(admin.getNoOfSessionsRequested(), 3);
+    EXPECT_EQ(admin.getNoOfSessionsRequestRejected(), 0);
+    EXPECT_GT(admin.getDBSize(), 0);
+    EXPECT_EQ(admin.getDBVerification(), QStringLiteral("ok"));
+    const corbafw::ActiveUserInfoArray users = admin.getCurrentUsers();
+    ASSERT_EQ(users.size(), 1);
+    EXPECT_EQ(users[0]->userName(), QStringLiteral("ADMIN"));
+}
+
+TEST_F(StandinTest, PasswordsAreKeptAsSaltedHashesOnly)
+{
+    EXPECT_EQ(Count("SELECT count(*) FROM bruger"), 4);
+    EXPECT_EQ(Count("SELECT count(DISTINCT password_salt) FROM bruger"), 4);
+    EXPECT_EQ(Count("SELECT count(*) FROM bruger WHERE length(password_hash) = 32 AND length(password_salt) = 16 "
+                    "AND password_iterationer >= 100000"),
+              4);
+    for (const char *password : {"demo", "admin", "landmand", kServicePassword}) {
+        SCOPED_TRACE(password);
+        EXPECT_EQ(Count("SELECT count(*) FROM bruger WHERE instr(password_hash, ?1) OR instr(password_salt, ?1)",
+                        QString::fromLatin1(password)),
+                  0);
+    }
+    // Nothing in the database files holds the service account's password, which q27.conf gave in clear.
+    for (const QString &suffix : {QString(), QStringLiteral("-wal")}) {
+        QFile file(FServer->DatabasePath() + suffix);
+        if (file.open(QIODevice::ReadOnly)) {
+            EXPECT_FALSE(file.readAll().contains(QByteArray(kServicePassword))) << suffix.toStdString();
+        }
+    }
+
+    // The request log names operations and outcomes, never a password or its wire text.
+    LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    EXPECT_EQ(ErrorTextOf([&] { LogOn(QStringLiteral("DEMO"), QStringLiteral("hemmelig1")); }), kRefused);
+    const QString log = FServer->Log();
+    EXPECT_TRUE(log.contains(QStringLiteral(" POST /clientapi SessionBroker.createSession "))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral(" ms 200 ok user=DEMO"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral(" ms 200 exception InvalidStateException: "))) << log.toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("hemmelig1")));
+    EXPECT_FALSE(log.contains(RndCrypt::EnCryptString(QStringLiteral("hemmelig1"), kCredentialsKey).trimmed()));
+    EXPECT_FALSE(log.contains(RndCrypt::EnCryptString(QStringLiteral("demo"), kCredentialsKey).trimmed()));
+    EXPECT_EQ(ClientApiLines(log), 2);
+}
+
+// A server with room for two sessions.
+class StandinFewSessionsTest : public StandinTest
+{
+protected:
+    QStringList ServerArgs() const override
+    {
+        return {QStringLiteral("--seed-demo"), QStringLiteral("--max-sessions"), QStringLiteral("2")};
+    }
+};
+
+TEST_F(StandinFewSessionsTest, TooManySessionsAreRefused)
+{
+    TWireClient first(FServer->Port());
+    TWireClient second(FServer->Port());
+    first.LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    second.LogOn(QStringLiteral("LANDMAND"), QStringLiteral("landmand"));
+    EXPECT_EQ(Raised([&] { LogOn(QStringLiteral("DEMO"), QStringLiteral("demo")); }),
+              QStringLiteral("ETooManySessionsException: ETooManySessionsException"));
+    EXPECT_EQ(FSystem->GetSessionCookie(), QString());
+
+    // A session the server knows may log on again while the server is full.
+    first.LogOn(QStringLiteral("ADMIN"), QStringLiteral("admin"));
+}
+
+} // namespace StandinTest
