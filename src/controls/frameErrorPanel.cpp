@@ -20,22 +20,6 @@ namespace {
 constexpr int QuestionBit = 0x20;
 constexpr int FieldErrorCode = 1001002;
 
-// The caption of a property as the erroneous class gives it; the bare name without a class.
-QString PropertyCaption(const TKOVClass *Class, const QString &PropertyName)
-{
-    if (!Class)
-        return PropertyName;
-    // Captions are answered by instances, so a plain, unregistered instance is asked and dropped.
-    TObject *instance = Class->Create();
-    auto *obj = dynamic_cast<TKOVForretningsKlasse *>(instance);
-    if (!obj) {
-        delete instance;
-        return PropertyName;
-    }
-    const auto drop = qScopeGuard([obj] { obj->DestroyUnregistered(); });
-    return obj->GetPropertyCaption(PropertyName);
-}
-
 const IQ27ErrorList *AsErrorList(const TKOVError *Error)
 {
     return dynamic_cast<const IQ27ErrorList *>(Error);

@@ -27,17 +27,6 @@ QDate GToday;
 
 const QString TwoBlanks = QStringLiteral("  ");
 
-// Digits only: a part left blank makes the text no number.
-int DigitsToInt(const QString &Text)
-{
-    bool ok = !Text.isEmpty();
-    for (QChar ch : Text)
-        ok = ok && ch >= u'0' && ch <= u'9';
-    if (!ok)
-        throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(Text));
-    return Text.toInt();
-}
-
 QString TwoDigits(int Value)
 {
     return QStringLiteral("%1").arg(Value % 100, 2, 10, QLatin1Char('0'));

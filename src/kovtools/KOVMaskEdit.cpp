@@ -274,19 +274,23 @@ void TKOVMaskEdit::Beep()
     QApplication::beep();
 }
 
+int TKOVMaskEdit::BlankSelection(QString &Shown) const
+{
+    const int start = selectionStart();
+    const int end = start + int(selectedText().size());
+    for (int i = start; i < end; ++i) {
+        if (!FPositions[size_t(i)].Literal)
+            Shown[i] = FBlank;
+    }
+    return start;
+}
+
 void TKOVMaskEdit::TypeText(const QString &Chars, bool BeepOnRefusal)
 {
     QString shown = text();
     int caret = cursorPosition();
-    if (hasSelectedText()) {
-        const int start = selectionStart();
-        const int end = start + int(selectedText().size());
-        for (int i = start; i < end; ++i) {
-            if (!FPositions[size_t(i)].Literal)
-                shown[i] = FBlank;
-        }
-        caret = start;
-    }
+    if (hasSelectedText())
+        caret = BlankSelection(shown);
     const int count = int(FPositions.size());
     for (QChar typed : Chars) {
         // A literal typed where it stands steps over it; typed right after the caret stepped over
@@ -327,13 +331,7 @@ void TKOVMaskEdit::ClearSelectionOrChar(bool Backwards)
     QString shown = text();
     int caret = cursorPosition();
     if (hasSelectedText()) {
-        const int start = selectionStart();
-        const int end = start + int(selectedText().size());
-        for (int i = start; i < end; ++i) {
-            if (!FPositions[size_t(i)].Literal)
-                shown[i] = FBlank;
-        }
-        caret = start;
+        caret = BlankSelection(shown);
     } else if (Backwards) {
         const int slot = PreviousSlot(caret);
         if (slot < 0)

@@ -79,6 +79,8 @@ private:
     // The first editable position at or after Pos (the length when none).
     int NextSlot(int Pos) const;
     int PreviousSlot(int Pos) const;
+    // Blanks the editable positions of the selection in Shown; answers the selection's start.
+    int BlankSelection(QString &Shown) const;
     // Types Chars from the caret (replacing a selection), as one edit of the user's.
     void TypeText(const QString &Chars, bool BeepOnRefusal);
     void ClearSelectionOrChar(bool Backwards);

@@ -49,22 +49,39 @@ TKOVButton::~TKOVButton()
     TKOVIdle::Instance()->SetMenuButton(this, nullptr);
 }
 
+namespace {
+
+// Shared by both button kinds, which hold the menu item and its click connection alike.
+void BindMenuItem(QAbstractButton *Button, QPointer<QAction> &MenuItem, QMetaObject::Connection &ClickConnection,
+                  QAction *Item)
+{
+    MenuItem = Item;
+    QObject::disconnect(ClickConnection);
+    // Connected now, so that it runs after the click handlers the screen connected before.
+    ClickConnection = QObject::connect(Button, &QAbstractButton::clicked, Button, [&MenuItem] {
+        if (MenuItem)
+            MenuItem->trigger();
+    });
+    TKOVIdle::Instance()->SetMenuButton(Button, Item);
+}
+
+// A button moved to another parent has its form looked up anew.
+void RebindOnParentChange(QAbstractButton *Button, QEvent *Event, QAction *MenuItem)
+{
+    if (Event->type() == QEvent::ParentChange && MenuItem)
+        TKOVIdle::Instance()->SetMenuButton(Button, MenuItem);
+}
+
+} // namespace
+
 void TKOVButton::SetMenuItem(QAction *Item)
 {
-    FMenuItem = Item;
-    disconnect(FClickConnection);
-    // Connected now, so that it runs after the click handlers the screen connected before.
-    FClickConnection = connect(this, &QAbstractButton::clicked, this, [this] {
-        if (FMenuItem)
-            FMenuItem->trigger();
-    });
-    TKOVIdle::Instance()->SetMenuButton(this, Item);
+    BindMenuItem(this, FMenuItem, FClickConnection, Item);
 }
 
 bool TKOVButton::event(QEvent *Event)
 {
-    if (Event->type() == QEvent::ParentChange && FMenuItem)
-        TKOVIdle::Instance()->SetMenuButton(this, FMenuItem);
+    RebindOnParentChange(this, Event, FMenuItem);
     return QPushButton::event(Event);
 }
 
@@ -81,19 +98,12 @@ TKOVSpeedButton::~TKOVSpeedButton()
 
 void TKOVSpeedButton::SetMenuItem(QAction *Item)
 {
-    FMenuItem = Item;
-    disconnect(FClickConnection);
-    FClickConnection = connect(this, &QAbstractButton::clicked, this, [this] {
-        if (FMenuItem)
-            FMenuItem->trigger();
-    });
-    TKOVIdle::Instance()->SetMenuButton(this, Item);
+    BindMenuItem(this, FMenuItem, FClickConnection, Item);
 }
 
 bool TKOVSpeedButton::event(QEvent *Event)
 {
-    if (Event->type() == QEvent::ParentChange && FMenuItem)
-        TKOVIdle::Instance()->SetMenuButton(this, FMenuItem);
+    RebindOnParentChange(this, Event, FMenuItem);
     return QToolButton::event(Event);
 }
 

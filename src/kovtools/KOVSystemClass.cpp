@@ -112,22 +112,6 @@ void ShowForm(QWidget *Form)
     Form->raise();
 }
 
-// The caption of a property as the erroneous class gives it; the bare name without a class.
-QString PropertyCaption(const TKOVClass *Class, const QString &PropertyName)
-{
-    if (!Class)
-        return PropertyName;
-    // Captions are answered by instances, so a plain, unregistered instance is asked and dropped.
-    TObject *instance = Class->Create();
-    auto *obj = dynamic_cast<TKOVForretningsKlasse *>(instance);
-    if (!obj) {
-        delete instance;
-        return PropertyName;
-    }
-    const auto drop = qScopeGuard([obj] { obj->DestroyUnregistered(); });
-    return obj->GetPropertyCaption(PropertyName);
-}
-
 QMessageBox::Icon IconOf(int Flags)
 {
     switch (Flags & 0xF0) {
@@ -248,6 +232,24 @@ int ExecMessagingBox(const QString &Caption, const QString &Message, const QStri
 }
 
 } // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// Property captions
+
+QString PropertyCaption(const TKOVClass *Class, const QString &PropertyName)
+{
+    if (!Class)
+        return PropertyName;
+    // Captions are answered by instances, so a plain, unregistered instance is asked and dropped.
+    TObject *instance = Class->Create();
+    auto *obj = dynamic_cast<TKOVForretningsKlasse *>(instance);
+    if (!obj) {
+        delete instance;
+        return PropertyName;
+    }
+    const auto drop = qScopeGuard([obj] { obj->DestroyUnregistered(); });
+    return obj->GetPropertyCaption(PropertyName);
+}
 
 // ---------------------------------------------------------------------------------------------------
 // Message boxes

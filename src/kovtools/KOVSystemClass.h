@@ -137,6 +137,10 @@ using TKOVBoundControlFinder = std::function<QWidget *(QWidget *Form, TKOVForret
                                                        const QString &PropertyName)>;
 void SetBoundControlFinder(TKOVBoundControlFinder finder);
 
+// The caption of a property as the erroneous class gives it; the bare name without a class. The
+// error display and the error panel word errors alike.
+QString PropertyCaption(const TKOVClass *Class, const QString &PropertyName);
+
 class TKOVSystemKlasse : public TKOVDBForretningsKlasse
 {
     KOV_CLASS(TKOVSystemKlasse, TKOVDBForretningsKlasse)

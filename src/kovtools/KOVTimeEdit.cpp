@@ -8,17 +8,6 @@ namespace {
 const QString MaskWithoutSeconds = QStringLiteral("!99:99;0;_");
 const QString MaskWithSeconds = QStringLiteral("!99:99:99;0;_");
 
-// Digits only: a blank inside the text makes it no number.
-int DigitsToInt(const QString &Text)
-{
-    bool ok = !Text.isEmpty();
-    for (QChar ch : Text)
-        ok = ok && ch >= u'0' && ch <= u'9';
-    if (!ok)
-        throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(Text));
-    return Text.toInt();
-}
-
 } // namespace
 
 TKOVTimeEdit::TKOVTimeEdit(QWidget *Parent)

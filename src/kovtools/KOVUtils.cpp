@@ -128,6 +128,16 @@ TObject *varToObjectRef(const QVariant &v)
 
 } // namespace
 
+int DigitsToInt(const QString &Text)
+{
+    bool ok = !Text.isEmpty();
+    for (QChar ch : Text)
+        ok = ok && ch >= u'0' && ch <= u'9';
+    if (!ok)
+        throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(Text));
+    return Text.toInt();
+}
+
 int StrToInt(const QString &S)
 {
     int i = 0;

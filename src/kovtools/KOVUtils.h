@@ -42,6 +42,9 @@ const QLocale &FormatLocale();
 
 // The decimal integer of S: an optional sign and digits, leading blanks allowed. Raises EConvertError.
 int StrToInt(const QString &S);
+// The integer of a text of digits only, as the masked edits hold it: a sign or a blank left in the
+// text raises EConvertError.
+int DigitsToInt(const QString &Text);
 // The Variant as an integer: numbers rounded, Booleans 0/1, texts through StrToInt. Null is not a number
 // and raises EConvertError like every other value without an integer form.
 int VarToInt(const QVariant &Value);

@@ -6,20 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "common/ExceptionText.h"
 #include "modules/main/Q27FileUtils.h"
-#include "platform/Exception.h"
 
 namespace {
-
-QString MessageOf(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const Exception &E) {
-        return E.Message();
-    }
-    return QString();
-}
 
 // The temporary folder of the tests is a fresh one, so the helpers' subfolders are private.
 class Q27FileUtilsTest : public ::testing::Test

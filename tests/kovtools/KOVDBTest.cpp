@@ -5,10 +5,10 @@
 #include <memory>
 
 #include <QSqlQuery>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include "KOVDBTestSupport.h"
 #include "KOVTestClasses.h"
 #include "kovtools/KOVDBForretningsKlasse.h"
 #include "kovtools/KOVDatabase.h"
@@ -80,7 +80,7 @@ namespace {
 
 const QString kAlias = QStringLiteral("H7DB");
 
-class KOVDBTest : public ::testing::Test
+class KOVDBTest : public KOVSqliteTest
 {
 protected:
     void SetUp() override
@@ -91,17 +91,9 @@ protected:
         for (const auto &[name, driver] : {std::pair{kAlias, QStringLiteral("STANDARD")},
                                            std::pair{QStringLiteral("H7MSACCESS"), QStringLiteral("MSACCESS")},
                                            std::pair{QStringLiteral("H7ACCESS"), QStringLiteral("ACCESS")},
-                                           std::pair{QStringLiteral("H7ORACLE"), QStringLiteral("ORACLE")}}) {
-            TAliasDefinition alias;
-            alias.DriverName = driver;
-            alias.QtDriver = QStringLiteral("QSQLITE");
-            alias.Database = file;
-            Session()->AddAlias(name, alias);
-        }
-        Db = std::make_unique<TDatabase>();
-        Db->SetAliasName(kAlias);
-        Db->SetDatabaseName(QStringLiteral("H7Main"));
-        Db->Open();
+                                           std::pair{QStringLiteral("H7ORACLE"), QStringLiteral("ORACLE")}})
+            AddSqliteAlias(name, driver, file);
+        OpenDatabase(kAlias, QStringLiteral("H7Main"));
         Exec(QStringLiteral("CREATE TABLE KUNDE (ID INTEGER PRIMARY KEY, NAVN VARCHAR(40), NUMMER INTEGER, "
                             "KOVVERSION INTEGER, KOVCLASS VARCHAR(40))"));
         Exec(QStringLiteral("CREATE TABLE UNINDEXED (ID INTEGER, KOVVERSION INTEGER)"));
@@ -116,13 +108,8 @@ protected:
 
     void TearDown() override
     {
-        for (const TKOVClass *cls : Classes()) {
-            TKOVDBForretningsKlasseAdm *adm = DBAdm(cls);
-            adm->ObjectTable.reset();
-            adm->FieldList.reset();
-            adm->UserKeyCounter = 0;
-            TKOVDBForretningsKlasse::SetDatabase(cls, nullptr);
-        }
+        for (const TKOVClass *cls : Classes())
+            ForgetDatabase(cls);
         ReleaseIDTable();
         AccessTransactionList().clear();
         Db.reset();
@@ -131,20 +118,6 @@ protected:
     static QList<const TKOVClass *> Classes()
     {
         return {TH7DbKunde::StaticClass(), TH7DbVip::StaticClass(), TH7DbUnindexed::StaticClass()};
-    }
-
-    void Exec(const QString &sql)
-    {
-        QSqlQuery q(Db->Connection());
-        ASSERT_TRUE(q.exec(sql)) << sql.toStdString();
-    }
-
-    QVariant Scalar(const QString &sql)
-    {
-        QSqlQuery q(Db->Connection());
-        if (!q.exec(sql) || !q.next())
-            return QVariant();
-        return q.value(0);
     }
 
     // A stored customer as a second program copy would see it.
@@ -163,9 +136,6 @@ protected:
     {
         return static_cast<TH7DbKunde *>(TH7DbKunde::StaticClass()->Find(id));
     }
-
-    QTemporaryDir Dir;
-    std::unique_ptr<TDatabase> Db;
 };
 
 // Database layer -----------------------------------------------------------------------------------

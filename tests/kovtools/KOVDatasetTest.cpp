@@ -4,10 +4,10 @@
 #include <memory>
 
 #include <QSqlQuery>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include "KOVDBTestSupport.h"
 #include "kovtools/KOVAssociationBroker.h"
 #include "kovtools/KOVDBForretningsKlasse.h"
 #include "kovtools/KOVDatabase.h"
@@ -151,22 +151,15 @@ KOV_END_CLASS
 
 namespace {
 
-class KOVDatasetTest : public ::testing::Test
+class KOVDatasetTest : public KOVSqliteTest
 {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(Dir.isValid());
         RegisterClass(TH7DsVip::StaticClass());
-        TAliasDefinition alias;
-        alias.DriverName = QStringLiteral("STANDARD");
-        alias.QtDriver = QStringLiteral("QSQLITE");
-        alias.Database = Dir.filePath(QStringLiteral("h7ds.db"));
-        Session()->AddAlias(QStringLiteral("H7DS"), alias);
-        Db = std::make_unique<TDatabase>();
-        Db->SetAliasName(QStringLiteral("H7DS"));
-        Db->SetDatabaseName(QStringLiteral("H7Ds"));
-        Db->Open();
+        AddSqliteAlias(QStringLiteral("H7DS"), QStringLiteral("STANDARD"), Dir.filePath(QStringLiteral("h7ds.db")));
+        OpenDatabase(QStringLiteral("H7DS"), QStringLiteral("H7Ds"));
         Exec(QStringLiteral("CREATE TABLE KUNDE (ID INTEGER PRIMARY KEY, NAVN CHAR(10), NUMMER INTEGER, KOVVERSION INTEGER, "
                             "KOVCLASS VARCHAR(40))"));
         Exec(QStringLiteral("CREATE TABLE POST (ID INTEGER PRIMARY KEY, KUNDEID INTEGER)"));
@@ -193,34 +186,12 @@ protected:
     {
         AssociationBroker()->PurgeNodes();
         for (const TKOVClass *cls : {TH7DsKunde::StaticClass(), TH7DsVip::StaticClass(), TH7DsPost::StaticClass(),
-                                     TH7DsLinje::StaticClass(), TH7DsZero::StaticClass()}) {
-            TKOVDBForretningsKlasseAdm *adm = DBAdm(cls);
-            adm->ObjectTable.reset();
-            adm->FieldList.reset();
-            adm->UserKeyCounter = 0;
-            TKOVDBForretningsKlasse::SetDatabase(cls, nullptr);
-        }
+                                     TH7DsLinje::StaticClass(), TH7DsZero::StaticClass()})
+            ForgetDatabase(cls);
         Db.reset();
     }
 
-    void Exec(const QString &sql)
-    {
-        QSqlQuery q(Db->Connection());
-        ASSERT_TRUE(q.exec(sql)) << sql.toStdString();
-    }
-
-    QVariant Scalar(const QString &sql)
-    {
-        QSqlQuery q(Db->Connection());
-        if (!q.exec(sql) || !q.next())
-            return QVariant();
-        return q.value(0);
-    }
-
     std::unique_ptr<TKOVHint> Hint(const TKOVClass *cls) { return std::unique_ptr<TKOVHint>(cls->CreateHint()); }
-
-    QTemporaryDir Dir;
-    std::unique_ptr<TDatabase> Db;
 };
 
 // User keys and GUIDs ----------------------------------------------------------------------------------

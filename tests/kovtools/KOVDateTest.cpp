@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "KOVHolderSupport.h"
 #include "KOVTestClasses.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVEmbeddedClass.h"
@@ -19,7 +20,7 @@ namespace {
 
 // A business object that owns a date in its published property "Dato" and records the hooks that
 // the date calls on it.
-class TDatoHolder : public TKOVForretningsKlasse
+class TDatoHolder : public TSetHookLog<TKOVForretningsKlasse>
 {
     KOV_CLASS(TDatoHolder, TKOVForretningsKlasse)
 
@@ -29,23 +30,11 @@ public:
     void SetDato(TKOVDate *Value) { FDato->Assign(Value); }
     TKOVTime *Tid() const { return FTid.get(); }
 
-    void OnPreSetProperty(const QString &Name) override
-    {
-        Calls.append(QStringLiteral("pre:") + Name);
-        inherited::OnPreSetProperty(Name);
-    }
-    void OnPostSetProperty(const QString &Name) override
-    {
-        Calls.append(QStringLiteral("post:") + Name);
-        inherited::OnPostSetProperty(Name);
-    }
     void OnPreGetProperty(const QString &Name) override
     {
         Calls.append(QStringLiteral("get:") + Name);
         inherited::OnPreGetProperty(Name);
     }
-
-    QStringList Calls;
 
 protected:
     ~TDatoHolder() override = default;
@@ -71,10 +60,7 @@ public:
     }
 };
 
-struct HolderDeleter {
-    void operator()(TKOVForretningsKlasse *obj) const { TKOVForretningsKlasse::Free(obj); }
-};
-using HolderPtr = std::unique_ptr<TDatoHolder, HolderDeleter>;
+using HolderPtr = std::unique_ptr<TDatoHolder, FreeDeleter>;
 
 HolderPtr newHolder()
 {

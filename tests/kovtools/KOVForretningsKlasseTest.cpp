@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "KOVTestClasses.h"
+#include "common/ExceptionText.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVForretningsKlasseHint.h"
 #include "kovtools/KOVList.h"
@@ -24,16 +25,6 @@ TTestPerson *newPerson(const QString &navn, int alder = 30)
     p->SetNavn(navn);
     p->SetAlder(alder);
     return p;
-}
-
-QString exceptionText(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const Exception &e) {
-        return e.Message();
-    }
-    return QStringLiteral("<no exception>");
 }
 
 } // namespace
@@ -75,7 +66,7 @@ TEST(KOVForretningsKlasse, FreeOfNilAndReferenceCounting)
 TEST(KOVForretningsKlasse, UnregisteredObjectsAreDestroyedAtOnceAndRefuseWrites)
 {
     auto *p = new TTestPerson;
-    EXPECT_EQ(exceptionText([&] { p->SetNavn(QStringLiteral("x")); }),
+    EXPECT_EQ(MessageOf([&] { p->SetNavn(QStringLiteral("x")); }),
               QStringLiteral("TKOVForretningsKlasse.OnPreSetProperty: Cannot set properties (ObjectID not initialized)"));
     const int alive = TTestPerson::Alive;
     p->DestroyUnregistered();
@@ -109,9 +100,9 @@ TEST(KOVForretningsKlasse, PropertiesByName)
     p->SetPropertyByName(QStringLiteral("Partner"), 0);
     EXPECT_EQ(p->Partner(), nullptr);
 
-    EXPECT_EQ(exceptionText([&] { p->SetPropertyByName(QStringLiteral("Xyz"), 1); }),
+    EXPECT_EQ(MessageOf([&] { p->SetPropertyByName(QStringLiteral("Xyz"), 1); }),
               QStringLiteral("TKOVForretningsKlasse.SetPropertyByName: property does not exist, Xyz in class [TTestPerson]"));
-    EXPECT_EQ(exceptionText([&] { p->SetPropertyByName(QStringLiteral("Beskrivelse"), 1); }),
+    EXPECT_EQ(MessageOf([&] { p->SetPropertyByName(QStringLiteral("Beskrivelse"), 1); }),
               QStringLiteral("TKOVForretningsKlasse.SetPropertyByName: property is read only, Beskrivelse in class [TTestPerson]"));
     EXPECT_TRUE(p->IsPropertyReadOnly(QStringLiteral("Beskrivelse")));
     EXPECT_TRUE(p->IsPropertyReadOnly(QStringLiteral("Findes.ikke")));
@@ -126,9 +117,9 @@ TEST(KOVForretningsKlasse, PropertyPathsOverClassesAndLiveObjects)
     EXPECT_EQ(TKOVForretningsKlasse::GetPropertyType(cls, QStringLiteral("Partner")), QStringLiteral("TTestPerson"));
     // A component that is no property leaves the class unchanged.
     EXPECT_EQ(TKOVForretningsKlasse::GetPropertyKind(cls, QStringLiteral("Alder.Navn")), TTypeKind::tkUString);
-    EXPECT_EQ(exceptionText([&] { TKOVForretningsKlasse::GetPropertyKind(cls, QStringLiteral("Partner.Hat")); }),
+    EXPECT_EQ(MessageOf([&] { TKOVForretningsKlasse::GetPropertyKind(cls, QStringLiteral("Partner.Hat")); }),
               QStringLiteral("TKOVForretningsKlasse.GetPropertyKind: Property TTestPerson.Hat does not exist"));
-    EXPECT_EQ(exceptionText([&] { TKOVForretningsKlasse::GetPropertyType(cls, QStringLiteral("Hat")); }),
+    EXPECT_EQ(MessageOf([&] { TKOVForretningsKlasse::GetPropertyType(cls, QStringLiteral("Hat")); }),
               QStringLiteral("TKOVForretningsKlasse.GetPropertyType: Property TTestPerson.Hat does not exist"));
 
     TTestPerson *a = newPerson(QStringLiteral("A"));
@@ -374,7 +365,7 @@ TEST(KOVTaskBroker, LockedClassesKeepUnreferencedObjectsUntilUnlocked)
 
     TTestMedarbejder::StaticClass()->UnlockFromMemory(first);
     EXPECT_EQ(TTestPerson::Alive, alive - 1);
-    EXPECT_EQ(exceptionText([&] { TTestMedarbejder::StaticClass()->UnlockFromMemory(first); }),
+    EXPECT_EQ(MessageOf([&] { TTestMedarbejder::StaticClass()->UnlockFromMemory(first); }),
               QStringLiteral("TKOVTaskBroker.UnlockFromMemory: LockID not found"));
 }
 
@@ -532,7 +523,7 @@ TEST_F(KOVObjectListTest, ListsOfClassesMatchHintsAndReleaseWhatTheyDrop)
     EXPECT_EQ(list.Count(), 2);
     EXPECT_EQ(TaskBroker()->GetRefCount(people[1]), 1);
     TKOVError notAHint;
-    EXPECT_EQ(exceptionText([&] { list.MatchesHint(&notAHint); }),
+    EXPECT_EQ(MessageOf([&] { list.MatchesHint(&notAHint); }),
               QStringLiteral("MatchesHint can only be called with TKOVHint object"));
 }
 

@@ -1,8 +1,8 @@
-#include <functional>
 #include <memory>
 
 #include <gtest/gtest.h>
 
+#include "common/ExceptionText.h"
 #include "kovtools/KOVAssociationBroker.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasse.h"
@@ -100,16 +100,6 @@ KOV_BEGIN_CLASS(THintPost, TKOVForretningsKlasse)
 KOV_END_CLASS
 
 namespace {
-
-QString exceptionText(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const Exception &e) {
-        return e.Message();
-    }
-    return QStringLiteral("<no exception>");
-}
 
 class KOVHintTest : public ::testing::Test
 {
@@ -734,7 +724,7 @@ TEST_F(KOVHintTest, AssignMakesADeepCopy)
     copy->Assign(plain.get());
     ASSERT_NE(copy->LoadList(), nullptr);
     EXPECT_EQ(copy->Nodes()->Count(), 0);
-    EXPECT_EQ(exceptionText([&] { copy->Assign(nullptr); }).left(15), QStringLiteral("TKOVHint.Assign"));
+    EXPECT_EQ(MessageOf([&] { copy->Assign(nullptr); }).left(15), QStringLiteral("TKOVHint.Assign"));
 }
 
 TEST_F(KOVHintTest, AppendConditionsAndResetWorkOnCopies)
@@ -767,7 +757,7 @@ TEST_F(KOVHintTest, LoadAttributeRefusesAnExclamationMarkBeforeTheEnd)
     for (const char *path : {"Konto!.Nummer", "!Tekst", "Te!kst", "Modpost!!"}) {
         SCOPED_TRACE(path);
         auto hint = PostHint();
-        EXPECT_EQ(exceptionText([&] { hint->AddLoadAttribute(QString::fromLatin1(path), true); }),
+        EXPECT_EQ(MessageOf([&] { hint->AddLoadAttribute(QString::fromLatin1(path), true); }),
                   QStringLiteral("TKOVHint.AddLoadAttribute: \"!\" can only be last character"));
     }
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "KOVHolderSupport.h"
 #include "KOVTestClasses.h"
 #include "kovtools/KOVCprNr.h"
 #include "kovtools/KOVDate.h"
@@ -14,7 +15,7 @@
 namespace {
 
 // A business object with a CPR and an SE number, recording the change hooks.
-class TPersonHolder : public TKOVForretningsKlasse
+class TPersonHolder : public TSetHookLog<TKOVForretningsKlasse>
 {
     KOV_CLASS(TPersonHolder, TKOVForretningsKlasse)
 
@@ -23,19 +24,6 @@ public:
     TKOVSENumber *SENr() const { return FSENr.get(); }
     TKOVTime *Tid() const { return FTid.get(); }
 
-    void OnPreSetProperty(const QString &Name) override
-    {
-        Calls.append(QStringLiteral("pre:") + Name);
-        inherited::OnPreSetProperty(Name);
-    }
-    void OnPostSetProperty(const QString &Name) override
-    {
-        Calls.append(QStringLiteral("post:") + Name);
-        inherited::OnPostSetProperty(Name);
-    }
-
-    QStringList Calls;
-
 protected:
     ~TPersonHolder() override = default;
 
@@ -43,10 +31,6 @@ private:
     std::unique_ptr<TKOVCprNr> FCprNr = std::make_unique<TKOVCprNr>(this, QStringLiteral("CprNr"));
     std::unique_ptr<TKOVSENumber> FSENr = std::make_unique<TKOVSENumber>(this, QStringLiteral("SENr"));
     std::unique_ptr<TKOVTime> FTid = std::make_unique<TKOVTime>(this, QStringLiteral("Tid"));
-};
-
-struct FreeDeleter {
-    void operator()(TKOVForretningsKlasse *obj) const { TKOVForretningsKlasse::Free(obj); }
 };
 
 // A system object whose text hook marks every text it translates.

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include <QThread>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
@@ -67,6 +68,18 @@ QString TStandinProcess::Log() const
         QFile file(FFolder + QStringLiteral("/stderr-%1.txt").arg(run));
         if (file.open(QIODevice::ReadOnly))
             log += QString::fromUtf8(file.readAll());
+    }
+    return log;
+}
+
+QString TStandinProcess::WaitForLog(const std::function<bool(const QString &)> &Ready) const
+{
+    QElapsedTimer timer;
+    timer.start();
+    QString log = Log();
+    while (!Ready(log) && timer.elapsed() < 5000) {
+        QThread::msleep(10);
+        log = Log();
     }
     return log;
 }

@@ -55,6 +55,9 @@ public:
     QString DatabasePath() const;
     // Standard error so far: the request log.
     QString Log() const;
+    // The log once Ready accepts it: the server writes a request's line after it has answered, so a
+    // test that reads the log right after a call waits for the line (at most five seconds).
+    QString WaitForLog(const std::function<bool(const QString &)> &Ready) const;
     QString Output() const;
 
 private:

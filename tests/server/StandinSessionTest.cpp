@@ -196,7 +196,8 @@ TEST_F(StandinTest, ARestartedServerMakesTheClientLogOnAgainOnce)
     EXPECT_TRUE(FServer->Log().contains(QStringLiteral("demo data not loaded")));
     EXPECT_EQ(Count("SELECT count(*) FROM bruger WHERE bruger_id = 'DEMO'"), 1);
     // Refused call, new log-on, repeated call.
-    EXPECT_EQ(ClientApiLines(FServer->Log()) - linesBefore, 3);
+    const QString log = FServer->WaitForLog([&](const QString &l) { return ClientApiLines(l) - linesBefore >= 3; });
+    EXPECT_EQ(ClientApiLines(log) - linesBefore, 3);
 }
 
 TEST_F(StandinTest, ASessionThatRanOutIsUnknown)
@@ -267,7 +268,7 @@ TEST_F(StandinTest, PasswordsAreKeptAsSaltedHashesOnly)
     // The request log names operations and outcomes, never a password or its wire text.
     LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
     EXPECT_EQ(ErrorTextOf([&] { LogOn(QStringLiteral("DEMO"), QStringLiteral("hemmelig1")); }), kRefused);
-    const QString log = FServer->Log();
+    const QString log = FServer->WaitForLog([](const QString &l) { return ClientApiLines(l) >= 2; });
     EXPECT_TRUE(log.contains(QStringLiteral(" POST /clientapi SessionBroker.createSession "))) << log.toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral(" ms 200 ok user=DEMO"))) << log.toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral(" ms 200 exception InvalidStateException: "))) << log.toStdString();

@@ -5,22 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Exception.h"
+#include "common/ExceptionText.h"
 #include "platform/RndCrypt.h"
 
 namespace {
 
 const QByteArray kKey("3C9A51E7D2084B6F95A1C3E70D4B2F86");
-
-QString MessageOf(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const Exception &E) {
-        return E.Message();
-    }
-    return QString();
-}
 
 } // namespace
 

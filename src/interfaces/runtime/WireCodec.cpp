@@ -83,21 +83,9 @@ std::string NumberText(const boost::json::value &json)
     return text;
 }
 
-bool ParseInteger(boost::json::string_view text, long long &out)
-{
-    const char *begin = text.data();
-    const char *end = begin + text.size();
-    while (begin != end && *begin == ' ')
-        ++begin;
-    while (end != begin && end[-1] == ' ')
-        --end;
-    if (begin != end && *begin == '+')
-        ++begin;
-    const auto result = std::from_chars(begin, end, out);
-    return result.ec == std::errc() && result.ptr == end && begin != end;
-}
-
-bool ParseDouble(boost::json::string_view text, double &out)
+// A number sent as text: blanks around it and a leading '+' are allowed; Number is long long or double.
+template<class Number>
+bool ParseNumber(boost::json::string_view text, Number &out)
 {
     const char *begin = text.data();
     const char *end = begin + text.size();
@@ -138,9 +126,9 @@ long long ReadInteger(
     case kind::string:
         if (policy & rpStrictKinds)
             KindMismatch(type, json);
-        if (!ParseInteger(json.get_string(), value)) {
+        if (!ParseNumber(json.get_string(), value)) {
             double d = 0;
-            if (!ParseDouble(json.get_string(), d))
+            if (!ParseNumber(json.get_string(), d))
                 NotANumber(type, json.get_string());
             return IntegerInRange(type, d, low, high);
         }
@@ -171,7 +159,7 @@ double ReadDouble(const TWireType &type, const boost::json::value &json, unsigne
         if (policy & rpStrictKinds)
             KindMismatch(type, json);
         double value = 0;
-        if (!ParseDouble(json.get_string(), value))
+        if (!ParseNumber(json.get_string(), value))
             NotANumber(type, json.get_string());
         return value;
     }
@@ -242,7 +230,7 @@ int ReadEnum(const TWireType &type, const boost::json::value *json)
         break;
     }
     case kind::string:
-        if (!ParseInteger(value->get_string(), ordinal))
+        if (!ParseNumber(value->get_string(), ordinal))
             NotANumber(type, value->get_string());
         break;
     default:
