@@ -1,7 +1,7 @@
 #pragma once
 
 // The account number of the chart of accounts: the four-digit basic account times 100 plus the
-// two-digit specification, -1 for no account. Typed texts are six digits ("010005"), or the shown
+// two-digit sub-account, -1 for no account. Typed texts are six digits ("010005"), or the shown
 // form with a blank ("0100 05"), or with autoFill the basic account alone ("0100").
 
 #include <QString>
@@ -23,7 +23,7 @@ public:
     explicit TQ27KontoNr(QObject *Owner);
 
     // Published. validerKontonummer: typed texts must be six digits. autoFill: four-digit basic
-    // account and six-digit storage text, and a missing specification becomes 00.
+    // account and six-digit storage text, and a missing sub-account becomes 00.
     bool validerKontonummer() const { return FvaliderKontonummer; }
     void SetvaliderKontonummer(bool Value) { FvaliderKontonummer = Value; }
     bool autoFill() const { return FautoFill; }
