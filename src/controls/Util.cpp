@@ -465,10 +465,7 @@ void TUtil::AabnUrl(const QString &Adresse, TfmErrorPanel *Panel)
 bool TModulusCheck::Modulus10(const QString &Cifre)
 {
     int sum = 0;
-    for (qsizetype i = 0; i < Cifre.size(); ++i) {
-        const QChar c = Cifre.at(i);
-        const int ciffer = (c >= u'0' && c <= u'9') ? c.unicode() - u'0' : StrToInt(QString(c));
-        sum += ciffer * (i % 2 == 0 ? 1 : 3);
-    }
+    for (qsizetype i = 0; i < Cifre.size(); ++i)
+        sum += DigitsToInt(QString(Cifre.at(i))) * (i % 2 == 0 ? 1 : 3);
     return sum > 0 && sum % 10 == 0;
 }

@@ -215,11 +215,7 @@ void TKOVAssociationBroker::SetOneRelation(TKOVForretningsKlasse *Object, const 
                                            TKOVAssociation *Association, TKOVForretningsKlasse *Related)
 {
     TAssociationNode *definition = FindDefinition(Object->ClassType(), PropertyName);
-    // Recording the same relation again must not add a second reference: one unlink would then leave
-    // the target held.
-    TReferenceNode *reference = FindReference(definition, Object, Related);
-    if (!reference)
-        reference = AddReference(definition, Object, Related);
+    TReferenceNode *reference = EnsureReference(definition, Object, Related);
     if (Association)
         reference->FAssociation = Association;
 }
@@ -236,9 +232,7 @@ TKOVForretningsKlasse *TKOVAssociationBroker::ResolveAssociation(TKOVAssociation
                                         : target->FindByAssociation(Association);
     if (!object)
         return nullptr;
-    TReferenceNode *reference = FindReference(definition, owner, object);
-    if (!reference)
-        reference = AddReference(definition, owner, object);
+    TReferenceNode *reference = EnsureReference(definition, owner, object);
     reference->FAssociation = Association;
     TKOVForretningsKlasse::Free(object);
     return object;
@@ -259,9 +253,7 @@ void TKOVAssociationBroker::LinkAssociation(TKOVAssociation *Association, TKOVFo
     // Pointing at an object ends the record that the relation is empty.
     if (Object)
         RemoveReference(definition, owner, nullptr);
-    TReferenceNode *reference = FindReference(definition, owner, Object);
-    if (!reference)
-        reference = AddReference(definition, owner, Object);
+    TReferenceNode *reference = EnsureReference(definition, owner, Object);
     reference->FAssociation = Association;
 
     TAssociationNode *inverse = definition ? definition->Inverse : nullptr;
@@ -461,6 +453,16 @@ TReferenceNode *TKOVAssociationBroker::AddReference(TAssociationNode *Definition
     sourceNode->FOutgoing.append(reference);
     targetNode->FIncoming.append(reference);
     return reference;
+}
+
+TReferenceNode *TKOVAssociationBroker::EnsureReference(TAssociationNode *Definition, TKOVForretningsKlasse *Source,
+                                                       TKOVForretningsKlasse *Target)
+{
+    // Recording the same relation again must not add a second reference: one unlink would then leave
+    // the target held.
+    if (TReferenceNode *reference = FindReference(Definition, Source, Target))
+        return reference;
+    return AddReference(Definition, Source, Target);
 }
 
 void TKOVAssociationBroker::RemoveReference(TAssociationNode *Definition, TKOVForretningsKlasse *Source,

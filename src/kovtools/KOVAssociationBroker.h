@@ -64,11 +64,7 @@ class TObjectNode : public TObject
 {
 public:
     TKOVForretningsKlasse *Object() const { return FObject; }
-    bool Freeing() const { return FFreeing; }
     bool Pinned() const { return FPinCount > 0; }
-    const QList<TReferenceNode *> &Incoming() const { return FIncoming; }
-    const QList<TReferenceNode *> &Outgoing() const { return FOutgoing; }
-    const QList<TObjectAssociationNode *> &ManyLists() const { return FManyLists; }
 
 private:
     friend class TKOVAssociationBroker;
@@ -115,7 +111,6 @@ private:
 class TObjectAssociationNode : public TObject
 {
 public:
-    TObjectNode *OwnerNode() const { return FOwner; }
     TKOVForretningsKlasse *OwnerObject() const { return FOwner->Object(); }
     TAssociationNode *Definition() const { return FDefinition; }
     TKOVObjectList *List() const { return FList; }
@@ -173,6 +168,9 @@ public:
     TReferenceNode *AddReference(TAssociationNode *Definition, TKOVForretningsKlasse *Source,
                                  TKOVForretningsKlasse *Target);
     void RemoveReference(TAssociationNode *Definition, TKOVForretningsKlasse *Source, TKOVForretningsKlasse *Target);
+    // The reference from Source to Target under Definition, added when there is none.
+    TReferenceNode *EnsureReference(TAssociationNode *Definition, TKOVForretningsKlasse *Source,
+                                    TKOVForretningsKlasse *Target);
     TReferenceNode *FindReference(TAssociationNode *Definition, TKOVForretningsKlasse *Source,
                                   TKOVForretningsKlasse *Target) const;
     TReferenceNode *FindIncomingReference(TAssociationNode *Definition, TKOVForretningsKlasse *Object,

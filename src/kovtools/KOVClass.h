@@ -30,7 +30,6 @@
 #include <type_traits>
 #include <unordered_map>
 
-#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -73,6 +72,22 @@ enum class TTypeKind : unsigned char {
     tkDynArray,
     tkUString,
 };
+
+// The kinds that hold a character or a text.
+inline bool IsTextKind(TTypeKind Kind)
+{
+    switch (Kind) {
+    case TTypeKind::tkChar:
+    case TTypeKind::tkWChar:
+    case TTypeKind::tkString:
+    case TTypeKind::tkLString:
+    case TTypeKind::tkWString:
+    case TTypeKind::tkUString:
+        return true;
+    default:
+        return false;
+    }
+}
 
 // One published property. Get answers the value as the framework reads it by name: integers,
 // enumerations (Booleans included) and sets as int, characters as a one-character text, floats as

@@ -6,6 +6,6 @@
 // own start-up (RegisterControlsClasses) calls it first. Further calls do nothing.
 //
 // It is an explicit call rather than a set of static initialisers because the framework is a static
-// library: a unit that nothing references is not linked, and its initialiser would never run.
+// library: an object file that nothing references is not linked, and its initialiser would never run.
 
 void RegisterKOVToolsClasses();

@@ -104,7 +104,7 @@ public:
     double GetNextHigh(const TKOVClass *Class) override;
 };
 
-// Unit state: database names with an open ACCESS transaction (duplicates kept), the shared table on
+// Shared state: database names with an open ACCESS transaction (duplicates kept), the shared table on
 // the id table (nil until first used) and the one id factory.
 QStringList &AccessTransactionList();
 TTable *IDTable();

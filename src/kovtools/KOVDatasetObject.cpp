@@ -1322,13 +1322,7 @@ TKOVObjectList *TKOVDatasetObject::SQLList(const TKOVClass *Self, const QString 
     }
     if (Hint) {
         Hint->Reset();
-        TKOVPropertyList *keys = Hint->SortProperties();
-        for (int i = 0; i < keys->Count(); ++i)
-            list->AddSortProperty(keys->Nodes(i)->PropertyName(), keys->Nodes(i)->Value().toInt() != 0);
-        if (keys->Count() > 0) {
-            list->Sort(Hint->CompareRoutine());
-            list->ClearSortProperties();
-        }
+        list->SortByHint(Hint);
     }
     TaskBroker()->AddObjectList(list, Self);
     list->SetListClass(Self);

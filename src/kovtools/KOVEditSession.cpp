@@ -46,6 +46,21 @@ bool IsPersistent(const TKOVForretningsKlasse *Obj)
     return Obj && Obj->ClassType()->InheritsFrom(TKOVPersistentForretningsKlasse::StaticClass());
 }
 
+// Takes the entries Remove picks out of the log, then frees them: freed only after the log is
+// consistent again, as a release may destroy an object.
+template <class Predicate>
+void FreeEntriesWhere(Predicate Remove)
+{
+    QList<TEditLogNode *> removed;
+    gState->Log.removeIf([&](TEditLogNode *node) {
+        if (!Remove(node))
+            return false;
+        removed.append(node);
+        return true;
+    });
+    qDeleteAll(removed);
+}
+
 // The innermost started session (nil when none) becomes the identity map's current session.
 void UpdateCurrentSession()
 {
@@ -161,25 +176,14 @@ void TKOVRealEditSession::FreeLastEditLogEntry()
 
 void TKOVRealEditSession::FreeOwnEntries()
 {
-    if (!gState)
-        return;
-    QList<TEditLogNode *> removed;
-    gState->Log.removeIf([&](TEditLogNode *node) {
-        if (node->Session != this)
-            return false;
-        removed.append(node);
-        return true;
-    });
-    // Freed only after the log is consistent again: a release may destroy an object.
-    qDeleteAll(removed);
+    if (gState)
+        FreeEntriesWhere([this](const TEditLogNode *node) { return node->Session == this; });
 }
 
 void TKOVRealEditSession::LogPropertyChange(TKOVForretningsKlasse *Obj, const QString &PropertyName)
 {
-    for (TEditLogNode *node : OwnEntries()) {
-        if (node->Object == Obj && !node->Delete && node->Covers(PropertyName))
-            return;
-    }
+    if (IsPropertyChanged(Obj, PropertyName))
+        return;
     auto *node = new TEditLogNode(this, Obj, PropertyName, false);
     gState->Log.append(node);
     if (!PropertyName.isEmpty())
@@ -344,14 +348,8 @@ void TKOVRealEditSession::ClearLog()
         }
         return false;
     };
-    QList<TEditLogNode *> removed;
-    gState->Log.removeIf([&](TEditLogNode *node) {
-        const bool remove = node->Session == this || (!node->Action && matchesOwn(node));
-        if (remove)
-            removed.append(node);
-        return remove;
-    });
-    qDeleteAll(removed);
+    FreeEntriesWhere(
+        [&](const TEditLogNode *node) { return node->Session == this || (!node->Action && matchesOwn(node)); });
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -412,14 +410,7 @@ void TKOVEditSession::Stop()
 
 void TKOVEditSession::RemoveObject(TKOVForretningsKlasse *Obj)
 {
-    QList<TEditLogNode *> removed;
-    gState->Log.removeIf([&](TEditLogNode *node) {
-        const bool remove = node->Session == this && node->Object == Obj;
-        if (remove)
-            removed.append(node);
-        return remove;
-    });
-    qDeleteAll(removed);
+    FreeEntriesWhere([&](const TEditLogNode *node) { return node->Session == this && node->Object == Obj; });
 }
 
 TKOVObjectList *TKOVEditSession::ChangedObjects() const

@@ -444,11 +444,9 @@ bool TKOVForretningsKlasse::AskWarning(const QString &PropertyName, int Code, co
 {
     if (FValidating)
         return true;
-    std::unique_ptr<TKOVError> error(TKOVError::CreateCode(PropertyName, Code, Text));
-    error->SetErrClass(ClassType());
+    std::unique_ptr<TKOVError> error(stamped(TKOVError::CreateCode(PropertyName, Code, Text), this));
     const QString title = QStringLiteral("Advarsel");
     error->SetTitle(SystemObject() ? SystemObject()->TranslateText(title) : title);
-    error->SetErrObjectID(FObjectID);
     error->SetStyle(TKOVError::QuestionStyle);
     const bool yes = SystemObject() && SystemObject()->ShowError(error.get(), nullptr) == 6;
     error->SetShow(false);
@@ -552,24 +550,10 @@ TKOVObjectList *TKOVForretningsKlasse::List(const TKOVClass *Self, TKOVHint *Hin
     try {
         Self->BeforeList(Hint);
         Self->ListObjects(Hint, list);
-        if (hasOpenConditions(Hint)) {
-            for (int i = 0; i < list->Count();) {
-                TKOVForretningsKlasse *obj = list->Objects(i);
-                if (obj->MatchesHint(Hint)) {
-                    ++i;
-                } else {
-                    list->Delete(i);
-                    Free(obj);
-                }
-            }
-        }
-        if (Hint && Hint->SortProperties()->Count() > 0) {
-            TKOVPropertyList *keys = Hint->SortProperties();
-            for (int i = 0; i < keys->Count(); ++i)
-                list->AddSortProperty(keys->Nodes(i)->PropertyName(), keys->Nodes(i)->Value().toInt() != 0);
-            list->Sort(Hint->CompareRoutine());
-            list->ClearSortProperties();
-        }
+        if (hasOpenConditions(Hint))
+            list->MatchesHint(Hint);
+        if (Hint)
+            list->SortByHint(Hint);
     } catch (...) {
         FreeAndNilObjectList(list);
         throw;

@@ -1,6 +1,6 @@
 #include "kovtools/KOVForretningsKlasseError.h"
 
-#include <QStringDecoder>
+#include "platform/Win1252.h"
 
 KOV_BEGIN_ROOT_CLASS(TKOVError)
     .Property("ErrObjectID", &TKOVError::ErrObjectID, &TKOVError::SetErrObjectID)
@@ -34,10 +34,8 @@ TKOVError *TKOVError::CreateFmtAnsi(const QString &PropertyName, int Code, const
                                     const QList<QByteArray> &Params)
 {
     TKOVError *error = CreateCode(PropertyName, Code, Text);
-    for (const QByteArray &param : Params) {
-        QStringDecoder decoder("windows-1252");
-        error->FAdditionalText->append(decoder.isValid() ? QString(decoder(param)) : QString::fromLatin1(param));
-    }
+    for (const QByteArray &param : Params)
+        error->FAdditionalText->append(Win1252::ToUnicode(param));
     return error;
 }
 

@@ -41,21 +41,6 @@ const TKOVClass *classOfProperty(const TKOVPropInfo *prop)
     return prop && prop->Kind == TTypeKind::tkClass ? prop->PropClass() : nullptr;
 }
 
-bool isTextKind(TTypeKind kind)
-{
-    switch (kind) {
-    case TTypeKind::tkChar:
-    case TTypeKind::tkString:
-    case TTypeKind::tkLString:
-    case TTypeKind::tkWString:
-    case TTypeKind::tkWChar:
-    case TTypeKind::tkUString:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // Texts equal when ASCII letters are compared without case; other characters must be the same.
 bool sameTextIgnoringAsciiCase(const QString &a, const QString &b)
 {
@@ -630,10 +615,7 @@ TKOVPropertySearchNode *TKOVHint::FindCondition(const QString &PropertyName) con
 
 void TKOVHint::AddSortProperty(const QString &PropertyName, bool Descending)
 {
-    auto *key = new TKOVPropertySortNode;
-    key->SetPropertyName(PropertyName);
-    key->SetValue(Descending ? 1 : 0);
-    FSortProperties->AddNode(key);
+    FSortProperties->AddSortKey(PropertyName, Descending);
 }
 
 void TKOVHint::ClearSortProperties()
@@ -876,7 +858,7 @@ bool TKOVForretningsKlasse::MatchesCondition(TKOVPropertySearchNode *Node)
     switch (Node->Kind()) {
     case TKOVPropertyNode::vkSimple: {
         const QVariant value = GetPropertyByName(name);
-        const bool text = isTextKind(prop->Kind);
+        const bool text = IsTextKind(prop->Kind);
         switch (compareType) {
         case ctEqual:
             if (text && !Node->CaseSensitive())
@@ -919,13 +901,7 @@ bool TKOVForretningsKlasse::MatchesCondition(TKOVPropertySearchNode *Node)
         return compareResult(compareType, a < b ? -1 : (a > b ? 1 : 0));
     }
     case TKOVPropertyNode::vkObject: {
-        TKOVAssociation *association = nullptr;
-        for (TKOVAssociation *candidate : Associations()) {
-            if (candidate->PropertyName().compare(name, Qt::CaseInsensitive) == 0) {
-                association = candidate;
-                break;
-            }
-        }
+        TKOVAssociation *association = FindAssociation(name);
         const bool byID = association || VarIsText(nodeValue);
         if (byID) {
             QString id;

@@ -6,7 +6,6 @@
 
 #include <QCollator>
 #include <QObject>
-#include <QScopeGuard>
 
 #include "kovtools/KOVAssociationBroker.h"
 #include "kovtools/KOVEmbeddedClass.h"
@@ -99,15 +98,23 @@ void TKOVObjectList::Assign(TKOVObjectList *Source)
 
 void TKOVObjectList::AddSortProperty(const QString &PropertyPath, bool Descending)
 {
-    auto *node = new TKOVPropertySortNode;
-    node->SetPropertyName(PropertyPath);
-    node->SetValue(int(Descending));
-    FSortKeys->AddNode(node);
+    FSortKeys->AddSortKey(PropertyPath, Descending);
 }
 
 void TKOVObjectList::ClearSortProperties()
 {
     FSortKeys->ClearItems();
+}
+
+void TKOVObjectList::SortByHint(TKOVHint *Hint)
+{
+    TKOVPropertyList *keys = Hint->SortProperties();
+    if (keys->Count() == 0)
+        return;
+    for (int i = 0; i < keys->Count(); ++i)
+        AddSortProperty(keys->Nodes(i)->PropertyName(), keys->Nodes(i)->Value().toInt() != 0);
+    Sort(Hint->CompareRoutine());
+    ClearSortProperties();
 }
 
 void TKOVObjectList::MatchesHint(TObject *Hint)
@@ -219,7 +226,7 @@ bool keyValue(TKOVForretningsKlasse *obj, const TKeyPath &path, QVariant &value)
             path.Key->Analyze(target, path.Name);
         else if (!path.Links.isEmpty())
             // A broken path still tells the property's kind through the classes the path declares.
-            path.Key->AnalyzeClassPath(obj->ClassType(), path.Key->PropertyName(), path.Name);
+            path.Key->AnalyzeClassPath(obj->ClassType(), path.Key->PropertyName());
     }
     if (!path.Key->IsProperty())
         return false;
@@ -282,18 +289,6 @@ struct TSortCell {
     double Dbl = 0;
 };
 
-int compareTexts(const QString &a, const QString &b)
-{
-    const char16_t *pa = reinterpret_cast<const char16_t *>(a.constData());
-    const char16_t *pb = reinterpret_cast<const char16_t *>(b.constData());
-    const qsizetype n = std::min(a.size(), b.size());
-    for (qsizetype i = 0; i < n; ++i) {
-        if (pa[i] != pb[i])
-            return pa[i] < pb[i] ? -1 : 1;
-    }
-    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
-}
-
 int compareCells(const TSortCell &a, const TSortCell &b, const QVariant &va, const QVariant &vb, bool descending)
 {
     if (a.Kind != b.Kind || a.Kind == TSortCell::Other)
@@ -349,10 +344,9 @@ void TKOVObjectList::Sort(const TKOVCompareRoutine &CompareRoutine)
 {
     if (FSortKeys->Count() == 0 || IsEmpty())
         return;
-    FPathFlag = false;
+    bool pathKeys = false;
     for (int k = 0; k < FSortKeys->Count(); ++k)
-        FPathFlag = FPathFlag || FSortKeys->Nodes(k)->PropertyName().contains(QLatin1Char('.'));
-    FCompareRoutine = CompareRoutine;
+        pathKeys = pathKeys || FSortKeys->Nodes(k)->PropertyName().contains(QLatin1Char('.'));
 
     // Every key is read once per element before sorting, so that a comparison costs no property access
     // (the same values the per-object cache of dotted keys would hold).
@@ -401,7 +395,7 @@ void TKOVObjectList::Sort(const TKOVCompareRoutine &CompareRoutine)
         for (size_t t = 0; t < byText.size(); ++t)
             byText[t] = t;
         std::sort(byText.begin(), byText.end(),
-                  [&](size_t x, size_t y) { return compareTexts(distinct[x], distinct[y]) < 0; });
+                  [&](size_t x, size_t y) { return QString::compare(distinct[x], distinct[y], Qt::CaseSensitive) < 0; });
         std::vector<qint64> rank(distinct.size());
         for (size_t r = 0; r < byText.size(); ++r)
             rank[byText[r]] = qint64(r);
@@ -416,8 +410,8 @@ void TKOVObjectList::Sort(const TKOVCompareRoutine &CompareRoutine)
             int result = 0;
             if (cells[ia].IsProperty && cells[ib].IsProperty)
                 result = compareCells(cells[ia], cells[ib], values[ia], values[ib], keys[k].Descending);
-            else if (FCompareRoutine)
-                result = FCompareRoutine(Objects(a), Objects(b), keys[k].Key->PropertyName(), keys[k].Key->Value().toInt());
+            else if (CompareRoutine)
+                result = CompareRoutine(Objects(a), Objects(b), keys[k].Key->PropertyName(), keys[k].Key->Value().toInt());
             if (result != 0)
                 return result;
         }
@@ -459,7 +453,7 @@ void TKOVObjectList::Sort(const TKOVCompareRoutine &CompareRoutine)
         sorted.append(Items(order[size_t(i)]));
     QList<TObject *> &items = RawItems();
     items = std::move(sorted);
-    if (FPathFlag) {
+    if (pathKeys) {
         for (TObject *item : items)
             static_cast<TKOVForretningsKlasse *>(item)->SetSortCache(nullptr);
     }

@@ -85,6 +85,8 @@ public:
     void AddSortProperty(const QString &PropertyPath, bool Descending);
     void ClearSortProperties();
     void Sort(const TKOVCompareRoutine &CompareRoutine = {});
+    // Sorts by the hint's sort keys with its compare routine; the list is left without sort keys.
+    void SortByHint(TKOVHint *Hint);
     void MatchesHint(TObject *Hint);
     void IncRefAll();
     void AttachViews(QObject *Control);
@@ -96,8 +98,6 @@ private:
     const TKOVClass *FClass = nullptr;
     bool FUpToDate = true;
     std::unique_ptr<TKOVPropertyList> FSortKeys;
-    TKOVCompareRoutine FCompareRoutine;
-    bool FPathFlag = false;
     TObjectAssociationNode *FListNode = nullptr;
 };
 

@@ -1,4 +1,3 @@
-#include "kovtools/TBMonitor.h"
 #include "kovtools/KOVPersistentForretningsKlasse.h"
 
 #include <QScopeGuard>
@@ -6,6 +5,7 @@
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVTaskBroker.h"
+#include "kovtools/TBMonitor.h"
 
 KOV_BEGIN_CLASS(TKOVPersistentHint, TKOVHint)
 KOV_END_CLASS

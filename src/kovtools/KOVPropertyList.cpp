@@ -43,7 +43,7 @@ void TKOVPropertyNode::Analyze(TObject *Obj, const QString &PropertyName)
     AnalyzeProperty(FAnalyzedClass, FAnalyzedClass->FindProperty(PropertyName));
 }
 
-void TKOVPropertyNode::AnalyzeClassPath(const TKOVClass *Class, const QString &Path, const QString &)
+void TKOVPropertyNode::AnalyzeClassPath(const TKOVClass *Class, const QString &Path)
 {
     if (FAnalyzed || !Class)
         return;
@@ -111,6 +111,15 @@ TKOVPropertyNode *TKOVPropertyList::AddProperty(const QString &PropertyName, con
     auto *node = new TKOVPropertyNode;
     node->SetPropertyName(PropertyName);
     node->SetValue(Value);
+    AddNode(node);
+    return node;
+}
+
+TKOVPropertySortNode *TKOVPropertyList::AddSortKey(const QString &PropertyPath, bool Descending)
+{
+    auto *node = new TKOVPropertySortNode;
+    node->SetPropertyName(PropertyPath);
+    node->SetValue(int(Descending));
     AddNode(node);
     return node;
 }

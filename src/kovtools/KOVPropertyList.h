@@ -26,7 +26,7 @@ public:
     virtual void Analyze(TObject *Obj, const QString &PropertyName);
     // Analyses the last component of a dotted path through the classes the path declares, for an
     // object whose path breaks off before the last link.
-    void AnalyzeClassPath(const TKOVClass *Class, const QString &Path, const QString &PropertyName);
+    void AnalyzeClassPath(const TKOVClass *Class, const QString &Path);
 
     bool Analyzed() const { return FAnalyzed; }
     const TKOVClass *AnalyzedClass() const { return FAnalyzedClass; }
@@ -62,6 +62,8 @@ class TKOVPropertyList : public TKOVList
 
 public:
     TKOVPropertyNode *AddProperty(const QString &PropertyName, const QVariant &Value);
+    // Appends a sort key on a property path.
+    TKOVPropertySortNode *AddSortKey(const QString &PropertyPath, bool Descending);
     void AddNode(TKOVPropertyNode *Node);
     TKOVPropertyNode *Nodes(int index) const { return static_cast<TKOVPropertyNode *>(TKOVList::Items(index)); }
     virtual void Assign(TKOVPropertyList *Source);

@@ -25,21 +25,6 @@ bool IsObjectID(const QString &Name)
     return Name.compare(kObjectID, Qt::CaseInsensitive) == 0;
 }
 
-bool IsTextKind(TTypeKind Kind)
-{
-    switch (Kind) {
-    case TTypeKind::tkChar:
-    case TTypeKind::tkWChar:
-    case TTypeKind::tkString:
-    case TTypeKind::tkLString:
-    case TTypeKind::tkWString:
-    case TTypeKind::tkUString:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // What a class-kind property holds, as far as SQL cares.
 enum class TClassValue { None, BusinessObject, DateOrTime, Embedded };
 

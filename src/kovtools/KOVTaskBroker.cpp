@@ -158,7 +158,6 @@ void TKOVTaskBroker::RemoveID(TKOVForretningsKlasse *Obj)
     removeEntry(node->ClassNode->Ids, Obj->ObjectID(), node);
     delete node;
     Obj->SetIdentityNode(nullptr);
-    FObjectBeingRemoved = Obj;
 }
 
 void TKOVTaskBroker::ChangeObjectID(TKOVForretningsKlasse *Obj, const QString &NewID)
@@ -480,10 +479,8 @@ void TKOVTaskBroker::UnlockNode(TKOVClassNode *Node)
     gather(Node);
     for (TKOVForretningsKlasse *obj : objects)
         AssociationBroker()->NodeUnlocked(obj);
-    for (TKOVForretningsKlasse *obj : objects) {
-        FObjectBeingRemoved = nullptr;
+    for (TKOVForretningsKlasse *obj : objects)
         TKOVForretningsKlasse::Free(obj);
-    }
 }
 
 bool TKOVTaskBroker::IsLocked(const TKOVClass *Class)

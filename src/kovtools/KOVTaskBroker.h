@@ -94,8 +94,6 @@ public:
 
     TKOVRealEditSession *CurrentEditSession() const { return FCurrentEditSession; }
     void SetCurrentEditSession(TKOVRealEditSession *Session) { FCurrentEditSession = Session; }
-    TKOVForretningsKlasse *ObjectBeingRemoved() const { return FObjectBeingRemoved; }
-    void SetObjectBeingRemoved(TKOVForretningsKlasse *Obj) { FObjectBeingRemoved = Obj; }
 
     TKOVClassNode *ClassNode(const TKOVClass *Class);
 
@@ -114,7 +112,6 @@ private:
     QList<TLockNode> FLocks;
     int FLockCounter = 0;
     quint64 FSequence = 0;
-    TKOVForretningsKlasse *FObjectBeingRemoved = nullptr;
     TKOVRealEditSession *FCurrentEditSession = nullptr;
 };
 

@@ -24,6 +24,7 @@
 
 #include "interfaces/generel/dk_kov_q27_generel_i.h"
 #include "interfaces/posteringer/dk_kov_q27_posteringer_i.h"
+#include "common/ExceptionText.h"
 #include "modules/main/Json_Controller.h"
 #include "modules/main/ServerExceptions.h"
 #include "modules/main/SystemKlasse.h"
@@ -160,16 +161,6 @@ private:
     std::mutex FLock;
     std::string FHead;
 };
-
-QString MessageOf(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const Exception &E) {
-        return E.ClassName() + QStringLiteral(": ") + E.Message();
-    }
-    return QStringLiteral("(no exception)");
-}
 
 QString Request(const char *Operation)
 {
@@ -327,7 +318,8 @@ TEST_F(JsonTransportTest, ChangedSessionLogsOnAgainAndRaisesReconnected)
         sessionSeenByConnect = Self->GetSessionCookie();
         TJson_Controller::Send(Request("createSession"));
     });
-    EXPECT_EQ(MessageOf([] { TJson_Controller::Send(Request("hent")); }), QStringLiteral("EReconnected: Reconnected"));
+    EXPECT_EQ(ClassAndMessageOf([] { TJson_Controller::Send(Request("hent")); }),
+              QStringLiteral("EReconnected: Reconnected"));
     EXPECT_EQ(connects, 1);
     EXPECT_EQ(sessionSeenByConnect, QString());
     // The new log-on's session is kept; nothing of the answer that raised is stored.
@@ -345,7 +337,7 @@ TEST_F(JsonTransportTest, FailingNewLogOnPassesItsOwnException)
         Answer(res, "{}", {"JSESSIONID=OTHER; Path=/; HttpOnly"});
     });
     FSystem->SetConnectHandler([](TSystemKlasse *, bool) { throw ETooManySessionsException(QStringLiteral("for mange")); });
-    EXPECT_EQ(MessageOf([] { TJson_Controller::Send(Request("hent")); }),
+    EXPECT_EQ(ClassAndMessageOf([] { TJson_Controller::Send(Request("hent")); }),
               QStringLiteral("ETooManySessionsException: ETooManySessionsException"));
     EXPECT_EQ(FSystem->GetSessionCookie(), QString());
 }
@@ -358,35 +350,35 @@ TEST_F(JsonTransportTest, HttpAndConnectionFailures)
         res.status = text.contains(QLatin1String("fail500")) ? 500 : text.contains(QLatin1String("fail404")) ? 404 : 200;
         Answer(res, R"({"returnValue":1})", {"JSESSIONID=fromfailure; Path=/; HttpOnly"});
     });
-    EXPECT_EQ(MessageOf([] { TJson_Controller::Send(Request("fail500")); }),
+    EXPECT_EQ(ClassAndMessageOf([] { TJson_Controller::Send(Request("fail500")); }),
               QStringLiteral("Exception: BAD RETURNCODE FROM REQUEST: 500"));
-    EXPECT_EQ(MessageOf([] { TJson_Controller::Send(Request("fail404")); }),
+    EXPECT_EQ(ClassAndMessageOf([] { TJson_Controller::Send(Request("fail404")); }),
               QStringLiteral("Exception: BAD RETURNCODE FROM REQUEST: 404"));
     EXPECT_EQ(FSystem->GetSessionCookie(), QString());
 
     FSystem->SetJsonTimeout(200);
-    EXPECT_EQ(MessageOf([] { TJson_Controller::Send(Request("slow")); }),
+    EXPECT_EQ(ClassAndMessageOf([] { TJson_Controller::Send(Request("slow")); }),
               QStringLiteral("Exception: BAD RETURNCODE FROM REQUEST: 0"));
     FSystem->SetJsonTimeout(5000);
 
     {
         TRawServer dropping(false);
         FSystem->SetJsonUrl(dropping.Url());
-        EXPECT_EQ(MessageOf([] { TJson_Controller::Send(Request("dropped")); }),
+        EXPECT_EQ(ClassAndMessageOf([] { TJson_Controller::Send(Request("dropped")); }),
                   QStringLiteral("Exception: BAD RETURNCODE FROM REQUEST: 0"));
     }
     // Nothing listens there any longer.
-    EXPECT_EQ(MessageOf([] { TJson_Controller::Send(Request("refused")); }),
+    EXPECT_EQ(ClassAndMessageOf([] { TJson_Controller::Send(Request("refused")); }),
               QStringLiteral("Exception: BAD RETURNCODE FROM REQUEST: 0"));
     FSystem->SetJsonUrl(QStringLiteral("not a url"));
-    EXPECT_EQ(MessageOf([] { TJson_Controller::Send(Request("bad url")); }),
+    EXPECT_EQ(ClassAndMessageOf([] { TJson_Controller::Send(Request("bad url")); }),
               QStringLiteral("Exception: BAD RETURNCODE FROM REQUEST: 404"));
 
     // A negative time-out fails before anything is sent.
     FSystem->SetJsonUrl(FServer.Url());
     FSystem->SetJsonTimeout(-1);
     const size_t before = FServer.Received().size();
-    EXPECT_NE(MessageOf([] { TJson_Controller::Send(Request("negative")); }), QStringLiteral("(no exception)"));
+    EXPECT_NE(ClassAndMessageOf([] { TJson_Controller::Send(Request("negative")); }), kNoException);
     EXPECT_EQ(FServer.Received().size(), before);
 }
 
@@ -402,7 +394,7 @@ TEST_F(JsonTransportTest, AnswersThatAreNoJsonObject)
         FServer.SetHandler([body](const QString &, httplib::Response &res) {
             Answer(res, body, {"JSESSIONID=notstored; Path=/; HttpOnly"});
         });
-        const QString message = MessageOf([] { TJson_Controller::Send(Request("x")); });
+        const QString message = ClassAndMessageOf([] { TJson_Controller::Send(Request("x")); });
         EXPECT_TRUE(message.startsWith(QLatin1String("Exception: "))) << message.toStdString();
         EXPECT_EQ(FSystem->GetSessionCookie(), QString());
     }

@@ -6,8 +6,11 @@
 
 #include "platform/Exception.h"
 
-// The message of the Exception that F raises. A call that raises nothing answers a text no
-// expected message equals, so a missing exception fails the comparison.
+// What the helpers below answer for a call that raises nothing: a text no expected message equals,
+// so a missing exception fails the comparison.
+inline const QString kNoException = QStringLiteral("(no exception)");
+
+// The message of the Exception that F raises.
 inline QString MessageOf(const std::function<void()> &F)
 {
     try {
@@ -15,5 +18,16 @@ inline QString MessageOf(const std::function<void()> &F)
     } catch (const Exception &E) {
         return E.Message();
     }
-    return QStringLiteral("<no exception>");
+    return kNoException;
+}
+
+// The class name and message of the Exception that F raises, as "Class: message".
+inline QString ClassAndMessageOf(const std::function<void()> &F)
+{
+    try {
+        F();
+    } catch (const Exception &E) {
+        return E.ClassName() + QStringLiteral(": ") + E.Message();
+    }
+    return kNoException;
 }

@@ -81,49 +81,27 @@ KOV_END_CLASS
 
 TEST(KOVDate, IntegerFormsRoundTripAndInvalidDatesKeepTheValue)
 {
-    struct Case {
-        int value;
-        bool valid;
-        int asInteger;
-        const char *asString;
-        const char *presentation;
-    } cases[] = {
-        {20240305, true, 20240305, "20240305", "05-03-2024"},
-        {20240229, true, 20240229, "20240229", "29-02-2024"},
-        {20000229, true, 20000229, "20000229", "29-02-2000"},
-        {99991231, true, 99991231, "99991231", "31-12-9999"},
-        // Seven digits: year from the first four, month from the next two, day from the last one.
-        {2024011, true, 20240101, "20240101", "01-01-2024"},
-        {0, true, 0, "", ""},
-        {20230229, false, 0, nullptr, nullptr},
-        {19000229, false, 0, nullptr, nullptr},
-        {20241301, false, 0, nullptr, nullptr},
-        {20240100, false, 0, nullptr, nullptr},
-        {20240132, false, 0, nullptr, nullptr},
-        {99999999, false, 0, nullptr, nullptr},
-        {1231, false, 0, nullptr, nullptr},
-        {-20240101, false, 0, nullptr, nullptr},
-    };
-    for (const Case &c : cases) {
-        TKOVDate date;
-        date.SetAsInteger(19991231);
-        if (c.valid) {
-            date.SetAsInteger(c.value);
-            EXPECT_EQ(date.AsInteger(), c.asInteger) << c.value;
-            EXPECT_EQ(date.AsString(), QString::fromUtf8(c.asString)) << c.value;
-            EXPECT_EQ(date.AsPresentation(), QString::fromUtf8(c.presentation)) << c.value;
-            EXPECT_EQ(date.AsVariant(), QVariant(c.asInteger)) << c.value;
-            EXPECT_EQ(date.IsEmpty(), c.value == 0) << c.value;
-        } else {
-            try {
-                date.SetAsInteger(c.value);
-                ADD_FAILURE() << "accepted " << c.value;
-            } catch (const EKOVInvalidValue &e) {
-                EXPECT_EQ(e.Code, 1);
-            }
-            EXPECT_EQ(date.AsInteger(), 19991231) << c.value;
-        }
-    }
+    TKOVDate date;
+    ExpectIntegerForms<TKOVDate>(
+        date, 19991231, 1,
+        {
+            {20240305, true, 20240305, "20240305", "05-03-2024"},
+            {20240229, true, 20240229, "20240229", "29-02-2024"},
+            {20000229, true, 20000229, "20000229", "29-02-2000"},
+            {99991231, true, 99991231, "99991231", "31-12-9999"},
+            // Seven digits: year from the first four, month from the next two, day from the last one.
+            {2024011, true, 20240101, "20240101", "01-01-2024"},
+            {0, true, 0, "", ""},
+            {20230229, false, 0, nullptr, nullptr},
+            {19000229, false, 0, nullptr, nullptr},
+            {20241301, false, 0, nullptr, nullptr},
+            {20240100, false, 0, nullptr, nullptr},
+            {20240132, false, 0, nullptr, nullptr},
+            {99999999, false, 0, nullptr, nullptr},
+            {1231, false, 0, nullptr, nullptr},
+            {-20240101, false, 0, nullptr, nullptr},
+        },
+        [](const TKOVDate &value, const TIntegerFormCase &c) { EXPECT_EQ(value.IsEmpty(), c.value == 0) << c.value; });
 }
 
 TEST(KOVDate, ConversionFailureNamesValueAndProperty)

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "KOVTestClasses.h"
+#include "common/ExceptionText.h"
 #include "kovtools/KOVAssociationBroker.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVEditSession.h"
@@ -187,17 +188,6 @@ QStringList gDebugMessages;
 void CaptureMessage(QtMsgType, const QMessageLogContext &, const QString &message)
 {
     gDebugMessages.append(message);
-}
-
-// The message of the framework exception f raises; empty when it raises none.
-QString MessageOf(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const Exception &e) {
-        return e.Message();
-    }
-    return QString();
 }
 
 class KOVEditSessionTest : public ::testing::Test

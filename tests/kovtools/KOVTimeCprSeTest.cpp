@@ -99,41 +99,18 @@ TEST_P(KOVTimeTest, FormsAndConversions)
     EXPECT_EQ(time.AsInteger(), initial());
     EXPECT_EQ(time.AsDateTime(), double(initial()));
 
-    struct Case {
-        int value;
-        bool valid;
-        int asInteger;
-        const char *asString;
-        const char *presentation;
-    } cases[] = {
-        {93000, true, 93000, "093000", "09:30:00"},
-        {235959, true, 235959, "235959", "23:59:59"},
-        {5, true, 5, "000005", "00:00:05"},
-        // Only the first six digits count.
-        {1234567, true, 123456, "123456", "12:34:56"},
-        {240000, false, 0, nullptr, nullptr},
-        {236000, false, 0, nullptr, nullptr},
-        {235960, false, 0, nullptr, nullptr},
-        {-5, false, 0, nullptr, nullptr},
-    };
-    for (const Case &c : cases) {
-        time.SetAsInteger(101010);
-        if (c.valid) {
-            time.SetAsInteger(c.value);
-            EXPECT_EQ(time.AsInteger(), c.asInteger) << c.value;
-            EXPECT_EQ(time.AsString(), QString::fromUtf8(c.asString)) << c.value;
-            EXPECT_EQ(time.AsPresentation(), QString::fromUtf8(c.presentation)) << c.value;
-            EXPECT_EQ(time.AsVariant(), QVariant(c.asInteger)) << c.value;
-        } else {
-            try {
-                time.SetAsInteger(c.value);
-                ADD_FAILURE() << "accepted " << c.value;
-            } catch (const EKOVInvalidValue &e) {
-                EXPECT_EQ(e.Code, 4);
-            }
-            EXPECT_EQ(time.AsInteger(), 101010) << c.value;
-        }
-    }
+    ExpectIntegerForms(time, 101010, 4,
+                       {
+                           {93000, true, 93000, "093000", "09:30:00"},
+                           {235959, true, 235959, "235959", "23:59:59"},
+                           {5, true, 5, "000005", "00:00:05"},
+                           // Only the first six digits count.
+                           {1234567, true, 123456, "123456", "12:34:56"},
+                           {240000, false, 0, nullptr, nullptr},
+                           {236000, false, 0, nullptr, nullptr},
+                           {235960, false, 0, nullptr, nullptr},
+                           {-5, false, 0, nullptr, nullptr},
+                       });
 }
 
 TEST_P(KOVTimeTest, MidnightAndTheEmptyTime)

@@ -207,16 +207,6 @@ void TWireClient::LogOn(const QString &User, const QString &Password)
 
 // -- StandinTest -----------------------------------------------------------------------------------------
 
-QString Raised(const std::function<void()> &F)
-{
-    try {
-        F();
-    } catch (const Exception &e) {
-        return e.ClassName() + QStringLiteral(": ") + e.Message();
-    }
-    return QStringLiteral("(no exception)");
-}
-
 void StandinTest::WriteConfig(const QString &Endpoint)
 {
     const QString path = FFolder.filePath(QStringLiteral("q27.conf"));

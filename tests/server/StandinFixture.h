@@ -142,7 +142,4 @@ protected:
     QString FPassword;
 };
 
-// The class name and message of what F raises ("(no exception)" when it returns).
-QString Raised(const std::function<void()> &F);
-
 } // namespace StandinTest

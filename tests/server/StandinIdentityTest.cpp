@@ -6,6 +6,7 @@
 #include <boost/json/parse.hpp>
 
 #include "StandinFixture.h"
+#include "common/ExceptionText.h"
 #include "interfaces/corbafw/dk_kov_vobel_corbafw_c.h"
 #include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_c.h"
 #include "modules/main/ServerExceptions.h"
@@ -84,7 +85,7 @@ TEST_F(StandinIdentityTest, TheTokenOfThePageOpensASessionOnce)
 
     // A token is good for one session only.
     FSystem->SetSessionCookie(QString());
-    EXPECT_EQ(Raised([&] { broker.createTimeOutSessionFromToken(identity.Url, identity.Verifier, 300); }),
+    EXPECT_EQ(ClassAndMessageOf([&] { broker.createTimeOutSessionFromToken(identity.Url, identity.Verifier, 300); }),
               QStringLiteral("EInvalidStateException: EInvalidStateException"));
 }
 
@@ -113,7 +114,7 @@ TEST_F(StandinIdentityTest, WrongFormsAndWrongTokensAreRefused)
     };
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.Name);
-        EXPECT_EQ(Raised([&] { broker.createTimeOutSessionFromToken(c.Url, c.Verifier, 0); }),
+        EXPECT_EQ(ClassAndMessageOf([&] { broker.createTimeOutSessionFromToken(c.Url, c.Verifier, 0); }),
                   QStringLiteral("EInvalidStateException: EInvalidStateException"));
         EXPECT_EQ(FSystem->GetSessionCookie(), QString());
     }

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 
 #include "StandinFixture.h"
+#include "common/ExceptionText.h"
 #include "interfaces/corbafw/dk_kov_vobel_corbafw_c.h"
 #include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_c.h"
 #include "modules/main/ServerExceptions.h"
@@ -104,7 +105,7 @@ TEST_F(StandinTest, CallsBeforeLogOnAreServedWithoutASession)
         parts.append(QStringLiteral("0"));
     EXPECT_EQ(required, parts.join(QLatin1Char('.')) + QStringLiteral(".0"));
 
-    EXPECT_EQ(Raised([&] { facade.getApplicationContext(QStringLiteral("q27.findes.ikke")); }),
+    EXPECT_EQ(ClassAndMessageOf([&] { facade.getApplicationContext(QStringLiteral("q27.findes.ikke")); }),
               QStringLiteral("EApplicationExceptionState: EApplicationExceptionState"));
     // None of these opened a session.
     EXPECT_EQ(FSystem->GetSessionCookie(), QString());
@@ -181,7 +182,7 @@ TEST_F(StandinTest, ARestartedServerMakesTheClientLogOnAgainOnce)
 
     // The call meets an unknown session: it is not carried out, the client logs on again once and the
     // caller repeats it.
-    EXPECT_EQ(Raised([&] { facade.logMirtaKlientFejl(QStringLiteral("efter genstart")); }),
+    EXPECT_EQ(ClassAndMessageOf([&] { facade.logMirtaKlientFejl(QStringLiteral("efter genstart")); }),
               QStringLiteral("EReconnected: Reconnected"));
     EXPECT_EQ(FConnects, 1);
     const QString after = FSystem->GetSessionCookie();
@@ -209,7 +210,7 @@ TEST_F(StandinTest, ASessionThatRanOutIsUnknown)
     corbafw::TSessionStub session;
     EXPECT_EQ(session.getSessionID(), FSystem->GetSessionCookie());
     std::this_thread::sleep_for(std::chrono::milliseconds(2100));
-    EXPECT_EQ(Raised([&] { session.getSessionID(); }), QStringLiteral("EReconnected: Reconnected"));
+    EXPECT_EQ(ClassAndMessageOf([&] { session.getSessionID(); }), QStringLiteral("EReconnected: Reconnected"));
     EXPECT_EQ(FConnects, 1);
     EXPECT_EQ(session.getSessionID(), FSystem->GetSessionCookie());
 }
@@ -294,7 +295,7 @@ TEST_F(StandinFewSessionsTest, TooManySessionsAreRefused)
     TWireClient second(FServer->Port());
     first.LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
     second.LogOn(QStringLiteral("LANDMAND"), QStringLiteral("landmand"));
-    EXPECT_EQ(Raised([&] { LogOn(QStringLiteral("DEMO"), QStringLiteral("demo")); }),
+    EXPECT_EQ(ClassAndMessageOf([&] { LogOn(QStringLiteral("DEMO"), QStringLiteral("demo")); }),
               QStringLiteral("ETooManySessionsException: ETooManySessionsException"));
     EXPECT_EQ(FSystem->GetSessionCookie(), QString());
 

@@ -50,8 +50,6 @@ struct TypeRef
     std::unique_ptr<TypeRef> element; // sequence<element>
     const Decl *decl = nullptr; // resolved named type
     Location where;
-
-    bool IsSequence() const { return element != nullptr; }
 };
 
 struct Member : Annotated

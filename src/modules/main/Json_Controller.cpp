@@ -91,11 +91,6 @@ void FlushOnGuiThread()
     WriteLogText(TakePending());
 }
 
-bool LogEnabled()
-{
-    return qgetenv("Q27LOGENABLED") == "YES";
-}
-
 // -- HTTP ----------------------------------------------------------------------------------------------
 
 struct TCurlDeleter {
@@ -425,9 +420,14 @@ void TJson_Controller::FlushDebugLog()
     FlushOnGuiThread();
 }
 
+bool TJson_Controller::DebugLogEnabled()
+{
+    return qgetenv("Q27LOGENABLED") == "YES";
+}
+
 void TJson_Controller::LogDebugLine(const QString &Text)
 {
-    if (!LogEnabled())
+    if (!DebugLogEnabled())
         return;
     const QString line = Text + kCrLf;
     QCoreApplication *app = QCoreApplication::instance();

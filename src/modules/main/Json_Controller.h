@@ -36,7 +36,9 @@ public:
     static QByteArray Base64ToBytes(const QString &Text);
     static QString BytesToBase64(const QByteArray &Bytes);
 
-    // One line of "mylog.txt" while Q27LOGENABLED is exactly "YES". Lines from other threads are
+    // The debug log is written while Q27LOGENABLED is exactly "YES".
+    static bool DebugLogEnabled();
+    // One line of "mylog.txt" while the debug log is enabled. Lines from other threads are
     // queued and written by the GUI thread in order; the caller never waits for the GUI thread.
     static void LogDebugLine(const QString &Text);
     // Writes the failure report to the debug log and hands it to the report sender. Request and

@@ -16,13 +16,6 @@ QString Latin1(std::string_view text)
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The log lines of a call are only built while the debug log is switched on: an answer of several
-// megabytes is not serialised again for nothing.
-bool DebugLogOn()
-{
-    return qEnvironmentVariable("Q27LOGENABLED") == QLatin1String("YES");
-}
-
 } // namespace
 
 void StubCall(const TWireOperation &Operation, void *const *Args, void *Result)
@@ -45,7 +38,9 @@ void StubCall(const TWireOperation &Operation, void *const *Args, void *Result)
 
         ++marker;
         const QString requestText = Wire::CompactQString(*request);
-        if (DebugLogOn())
+        // The log lines of a call are only built while the debug log is on: an answer of several
+        // megabytes is not serialised again for nothing.
+        if (TJson_Controller::DebugLogEnabled())
             TJson_Controller::LogDebugLine(QStringLiteral(" -> ")
                 + (Operation.HasSecrets ? Wire::CompactQString(Wire::MaskedRequest(*request, Operation))
                                         : requestText));
@@ -54,7 +49,7 @@ void StubCall(const TWireOperation &Operation, void *const *Args, void *Result)
         answer = TJson_Controller::Send(requestText);
 
         ++marker;
-        if (DebugLogOn())
+        if (TJson_Controller::DebugLogEnabled())
             TJson_Controller::LogDebugLine(QStringLiteral(" <- ")
                 + Wire::CompactQString(Operation.HasSecrets ? Wire::MaskedAnswer(*answer, Operation) : *answer));
 
