@@ -13,7 +13,8 @@ namespace {
 constexpr int kKredsNr = 4;
 constexpr int kKontoplanNr = 1;
 
-struct TDemoUser {
+struct TDemoUser
+{
     const char *UserId;
     const char *Password;
     const char *Name;
@@ -28,20 +29,30 @@ constexpr TDemoUser kUsers[] = {
     {"LANDMAND", "landmand", "Demo Landmand", 30, kKredsNr, false},
 };
 
-struct TDemoKonto {
+struct TDemoKonto
+{
     int Grundkonto;
     const char *Navn;
 };
 
 constexpr TDemoKonto kKonti[] = {
-    {1010, "Salg af korn"},        {1110, "Salg af slagtesvin"}, {1210, "Salg af mælk"},
-    {2010, "Indkøbt foder"},       {2110, "Gødning og kalk"},    {2210, "Udsæd"},
-    {3010, "Maskinstation"},       {3110, "Brændstof"},          {4010, "Lønninger"},
-    {5010, "Renteudgifter"},       {6010, "Bankkonto"},          {6110, "Kassebeholdning"},
+    {1010, "Salg af korn"},
+    {1110, "Salg af slagtesvin"},
+    {1210, "Salg af mælk"},
+    {2010, "Indkøbt foder"},
+    {2110, "Gødning og kalk"},
+    {2210, "Udsæd"},
+    {3010, "Maskinstation"},
+    {3110, "Brændstof"},
+    {4010, "Lønninger"},
+    {5010, "Renteudgifter"},
+    {6010, "Bankkonto"},
+    {6110, "Kassebeholdning"},
     {7010, "Egenkapital"},
 };
 
-struct TDemoEjendom {
+struct TDemoEjendom
+{
     int SystemNummer;
     int EjendomsNummer;
     const char *Navn;
@@ -55,8 +66,8 @@ constexpr TDemoEjendom kEjendomme[] = {
 bool HoldsData(sqlite3 *Db, const QString &ServiceUser)
 {
     TSqlStatement q(Db,
-                    "SELECT (SELECT count(*) FROM kreds) + (SELECT count(*) FROM kontoplan) "
-                    "+ (SELECT count(*) FROM ejendom) + (SELECT count(*) FROM bruger WHERE bruger_id <> ?1)");
+        "SELECT (SELECT count(*) FROM kreds) + (SELECT count(*) FROM kontoplan) "
+        "+ (SELECT count(*) FROM ejendom) + (SELECT count(*) FROM bruger WHERE bruger_id <> ?1)");
     q.Bind(1, TUserDirectory::NormalisedId(ServiceUser));
     return q.Step() && q.Int(0) > 0;
 }
@@ -80,8 +91,8 @@ void LoadShared(sqlite3 *Db)
     }
     for (const TDemoEjendom &e : kEjendomme) {
         TSqlStatement(Db,
-                      "INSERT INTO ejendom (system_nummer, kreds_nr, ejendoms_nummer, navn, kontoplan_nr) "
-                      "VALUES (?1, ?2, ?3, ?4, ?5)")
+            "INSERT INTO ejendom (system_nummer, kreds_nr, ejendoms_nummer, navn, kontoplan_nr) "
+            "VALUES (?1, ?2, ?3, ?4, ?5)")
             .Bind(1, e.SystemNummer)
             .Bind(2, kKredsNr)
             .Bind(3, e.EjendomsNummer)

@@ -15,9 +15,9 @@ QByteArray Derive(QByteArrayView Password, QByteArrayView Salt, int Iterations)
 {
     QByteArray out(kHashBytes, Qt::Uninitialized);
     if (Iterations <= 0
-        || PKCS5_PBKDF2_HMAC(Password.data(), int(Password.size()), reinterpret_cast<const unsigned char *>(Salt.data()),
-                             int(Salt.size()), Iterations, EVP_sha256(), kHashBytes,
-                             reinterpret_cast<unsigned char *>(out.data()))
+        || PKCS5_PBKDF2_HMAC(Password.data(), int(Password.size()),
+               reinterpret_cast<const unsigned char *>(Salt.data()), int(Salt.size()), Iterations, EVP_sha256(),
+               kHashBytes, reinterpret_cast<unsigned char *>(out.data()))
             != 1)
         throw Exception(QStringLiteral("PBKDF2 failed"));
     return out;

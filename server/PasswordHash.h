@@ -5,7 +5,8 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
-struct TPasswordHash {
+struct TPasswordHash
+{
     QByteArray Salt;
     QByteArray Hash;
     int Iterations = 0;

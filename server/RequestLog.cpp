@@ -8,7 +8,8 @@
 
 namespace {
 
-struct TRecord {
+struct TRecord
+{
     bool Active = false;
     std::chrono::steady_clock::time_point Start;
     std::string Operation;
@@ -35,9 +36,8 @@ QString Printable(const QString &Text)
 
 void Write(const QString &Line)
 {
-    const QByteArray text = (QDateTime::currentDateTime().toString(Qt::ISODateWithMs) + QLatin1Char(' ') + Line)
-                                .toUtf8()
-        + '\n';
+    const QByteArray text
+        = (QDateTime::currentDateTime().toString(Qt::ISODateWithMs) + QLatin1Char(' ') + Line).toUtf8() + '\n';
     std::lock_guard guard(gWriteLock);
     std::fwrite(text.constData(), 1, size_t(text.size()), stderr);
     std::fflush(stderr);
@@ -69,7 +69,7 @@ void End(const std::string &Method, const std::string &Path, int Status)
     // Joined piece by piece: request text must not be read as further place markers of arg().
     const QChar blank = QLatin1Char(' ');
     Write(Printable(QString::fromUtf8(Method)) + blank + Printable(QString::fromUtf8(Path)) + blank + operation + blank
-          + QString::number(ms, 'f', 1) + QStringLiteral(" ms ") + QString::number(Status) + blank + outcome);
+        + QString::number(ms, 'f', 1) + QStringLiteral(" ms ") + QString::number(Status) + blank + outcome);
     tRecord = TRecord{};
 }
 

@@ -16,9 +16,10 @@
 
 class TStandinDatabase;
 
-struct TStandinContext {
+struct TStandinContext
+{
     TStandinContext(TStandinDatabase &Database, const TWireCipher &WireCipher, const QByteArray &CredentialsKeyText,
-                    int MaxSessions)
+        int MaxSessions)
         : Db(Database)
         , Users(Database)
         , Sessions(MaxSessions, std::chrono::hours(12))

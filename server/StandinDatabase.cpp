@@ -154,8 +154,8 @@ bool TSqlStatement::IsNull(int Column) const
 TStandinDatabase::TStandinDatabase(const QString &Path)
 {
     const QByteArray path = QFile::encodeName(Path);
-    if (sqlite3_open_v2(path.constData(), &FDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                        nullptr)
+    if (sqlite3_open_v2(
+            path.constData(), &FDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr)
         != SQLITE_OK) {
         const QString reason = FDb ? QString::fromUtf8(sqlite3_errmsg(FDb)) : QStringLiteral("out of memory");
         sqlite3_close(FDb);

@@ -72,8 +72,8 @@ void TDispatcher::Handle(std::string_view Facade, std::string_view Operation, TA
     FHandlers[op] = TEntry{Access, std::move(Handler)};
 }
 
-TDispatcher::TResult TDispatcher::Call(TStandinContext &Server, const boost::json::object &Request,
-                                       const std::string &SessionCookie) const
+TDispatcher::TResult TDispatcher::Call(
+    TStandinContext &Server, const boost::json::object &Request, const std::string &SessionCookie) const
 {
     const std::string_view facade = Text(Request, "facadeClassName");
     const std::string_view method = Text(Request, "methodName");
@@ -96,7 +96,7 @@ TDispatcher::TResult TDispatcher::Call(TStandinContext &Server, const boost::jso
         session = Server.Sessions.Use(SessionCookie);
         if (!session) {
             fail(EStandinFault::InvalidState(QStringLiteral("Sessionen findes ikke længere - log på igen.")),
-                 QStringLiteral("unknown session: new cookie"));
+                QStringLiteral("unknown session: new cookie"));
             result.SetCookie = TSessionStore::NewId();
             return result;
         }
@@ -105,19 +105,19 @@ TDispatcher::TResult TDispatcher::Call(TStandinContext &Server, const boost::jso
     if (!op) {
         const QString name = Latin1(facade) + QLatin1Char('.') + Latin1(method);
         fail(EStandinFault::Application(QStringLiteral("Ukendt operation: %1").arg(name)),
-             QStringLiteral("unknown operation"));
+            QStringLiteral("unknown operation"));
         return result;
     }
     const auto entry = FHandlers.find(op);
     if (entry == FHandlers.end()) {
         fail(EStandinFault::Application(
                  QStringLiteral("Operationen %1 findes ikke på stand-in-serveren").arg(Latin1(result.Operation))),
-             QStringLiteral("operation without handler"));
+            QStringLiteral("operation without handler"));
         return result;
     }
     if (entry->second.Access == TAccess::Session && !(session && session->User)) {
         fail(EStandinFault::InvalidState(QStringLiteral("Der er ikke logget på - log på først.")),
-             session ? QStringLiteral("refused: session not logged on") : QStringLiteral("refused: no session"));
+            session ? QStringLiteral("refused: session not logged on") : QStringLiteral("refused: no session"));
         return result;
     }
 
@@ -148,10 +148,10 @@ TDispatcher::TResult TDispatcher::Call(TStandinContext &Server, const boost::jso
         fail(e, QStringLiteral("exception %1: %2").arg(e.cName(), e.Message()));
     } catch (const Exception &e) {
         fail(EStandinFault::Application(QStringLiteral("Fejl i stand-in-serveren: %1").arg(e.Message())),
-             QStringLiteral("failed: %1: %2").arg(e.ClassName(), e.Message()));
+            QStringLiteral("failed: %1: %2").arg(e.ClassName(), e.Message()));
     } catch (const std::exception &e) {
         fail(EStandinFault::Application(QStringLiteral("Intern fejl i stand-in-serveren")),
-             QStringLiteral("failed: %1").arg(QString::fromLocal8Bit(e.what())));
+            QStringLiteral("failed: %1").arg(QString::fromLocal8Bit(e.what())));
     }
     return result;
 }

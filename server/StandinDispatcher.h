@@ -114,7 +114,8 @@ enum class TAccess {
 };
 
 // One call as its handler sees it.
-struct TCall {
+struct TCall
+{
     TStandinContext &Server;
     const TWireOperation &Operation;
     std::string SessionId; // the known session the request came with; empty without one
@@ -133,7 +134,8 @@ public:
     // server at its start.
     void Handle(std::string_view Facade, std::string_view Operation, TAccess Access, THandler Handler);
 
-    struct TResult {
+    struct TResult
+    {
         boost::json::object Answer;
         std::string SetCookie; // empty: no Set-Cookie line
         std::string Operation; // "<interface>.<operation>" for the request log
@@ -145,7 +147,8 @@ public:
     TResult Call(TStandinContext &Server, const boost::json::object &Request, const std::string &SessionCookie) const;
 
 private:
-    struct TEntry {
+    struct TEntry
+    {
         TAccess Access;
         THandler Handler;
     };

@@ -32,8 +32,8 @@ bool IsBase64(std::string_view Text)
     for (const char c : Text) {
         if (c == '\r' || c == '\n')
             continue;
-        const bool alphabet = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+'
-            || c == '/';
+        const bool alphabet
+            = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
         if (c == '=')
             ++padding;
         else if (!alphabet || padding > 0)
@@ -49,7 +49,8 @@ bool ReadRequest(const std::string &Body, const TWireCipher &Cipher, boost::json
 {
     boost::system::error_code error;
     const boost::json::value frame = boost::json::parse(Body, error);
-    const boost::json::value *content = (!error && frame.is_object()) ? frame.get_object().if_contains("content") : nullptr;
+    const boost::json::value *content
+        = (!error && frame.is_object()) ? frame.get_object().if_contains("content") : nullptr;
     if (!content || !content->is_string()) {
         Reason = QStringLiteral("the body is not {\"content\": text}");
         return false;
@@ -130,7 +131,8 @@ public:
 
 } // namespace
 
-struct TStandinServer::TPrivate {
+struct TStandinServer::TPrivate
+{
     TStandinContext &Context;
     THttpServer Http;
 };
@@ -179,11 +181,11 @@ TStandinServer::TStandinServer(TStandinContext &Context, std::size_t MaxBody)
             const bool tooLarge = Res.status == 413;
             RequestLog::Note({}, tooLarge ? QStringLiteral("refused: body too large") : QStringLiteral("refused"));
             AnswerFault(Res, Res.status,
-                        EStandinFault::Application(tooLarge ? QStringLiteral("Forespørgslen er for stor.")
-                                                            : QStringLiteral("Forespørgslen kunne ikke læses.")));
+                EStandinFault::Application(tooLarge ? QStringLiteral("Forespørgslen er for stor.")
+                                                    : QStringLiteral("Forespørgslen kunne ikke læses.")));
         } else {
             Res.set_content(Res.status == 404 ? "Siden findes ikke.\n" : "Forespørgslen kunne ikke behandles.\n",
-                            "text/plain; charset=utf-8");
+                "text/plain; charset=utf-8");
         }
     });
     http.set_exception_handler([](const httplib::Request &, httplib::Response &Res, std::exception_ptr Error) {
@@ -192,8 +194,7 @@ TStandinServer::TStandinServer(TStandinContext &Context, std::size_t MaxBody)
             std::rethrow_exception(Error);
         } catch (const std::exception &e) {
             what = QString::fromLocal8Bit(e.what());
-        } catch (...) {
-        }
+        } catch (...) { }
         RequestLog::Note({}, QStringLiteral("failed: ") + what);
         AnswerFault(Res, 500, EStandinFault::Application(QStringLiteral("Intern fejl i stand-in-serveren")));
     });

@@ -90,7 +90,8 @@ std::string TSessionStore::LogOn(const std::string &Id, const TSessionUser &User
     if (FSessions.size() >= FMaxSessions)
         PurgeLocked(now);
     if (FSessions.size() >= FMaxSessions)
-        throw EStandinFault::TooManySessions(QStringLiteral("Der er for mange samtidige sessioner - prøv igen senere."));
+        throw EStandinFault::TooManySessions(
+            QStringLiteral("Der er for mange samtidige sessioner - prøv igen senere."));
     std::string id = NewId();
     FSessions.emplace(id, TSession{User, now, idle, {}});
     return id;

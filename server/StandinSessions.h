@@ -22,7 +22,8 @@ public:
 
     TSessionStore(int MaxSessions, std::chrono::seconds DefaultIdle);
 
-    struct TSessionView {
+    struct TSessionView
+    {
         std::string Id;
         std::optional<TSessionUser> User; // none after a log-off or a refused log-on
     };
@@ -47,7 +48,8 @@ public:
     static std::string NewId();
 
 private:
-    struct TSession {
+    struct TSession
+    {
         std::optional<TSessionUser> User;
         Clock::time_point LastUse;
         std::chrono::seconds Idle;
@@ -70,7 +72,8 @@ private:
 class TIdentityTokens
 {
 public:
-    struct TToken {
+    struct TToken
+    {
         std::string Id;
         std::string Verifier;
     };
@@ -82,7 +85,8 @@ public:
     static constexpr std::chrono::minutes Lifetime{5};
 
 private:
-    struct TEntry {
+    struct TEntry
+    {
         std::string Verifier;
         TSessionUser User;
         TSessionStore::Clock::time_point Expires;

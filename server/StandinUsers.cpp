@@ -5,7 +5,8 @@
 
 namespace {
 
-struct TStoredUser {
+struct TStoredUser
+{
     TSessionUser User;
     TPasswordHash Hash;
 };
@@ -14,8 +15,8 @@ std::optional<TStoredUser> Find(TStandinDatabase &Db, const QString &UserId)
 {
     return Db.With([&](sqlite3 *db) -> std::optional<TStoredUser> {
         TSqlStatement q(db,
-                        "SELECT bruger_id, navn, bruger_type, kreds_nr, administrator, password_salt, password_hash, "
-                        "password_iterationer FROM bruger WHERE bruger_id = ?1");
+            "SELECT bruger_id, navn, bruger_type, kreds_nr, administrator, password_salt, password_hash, "
+            "password_iterationer FROM bruger WHERE bruger_id = ?1");
         q.Bind(1, UserId);
         if (!q.Step())
             return std::nullopt;
@@ -63,12 +64,12 @@ void TUserDirectory::Save(sqlite3 *Db, const TNewUser &User, const QString &Pass
 {
     const TPasswordHash hash = TPasswordHash::Make(Password.toUtf8());
     TSqlStatement q(Db,
-                    "INSERT INTO bruger (bruger_id, navn, bruger_type, kreds_nr, email, administrator, password_salt, "
-                    "password_hash, password_iterationer) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9) "
-                    "ON CONFLICT (bruger_id) DO UPDATE SET navn = excluded.navn, bruger_type = excluded.bruger_type, "
-                    "kreds_nr = excluded.kreds_nr, email = excluded.email, administrator = excluded.administrator, "
-                    "password_salt = excluded.password_salt, password_hash = excluded.password_hash, "
-                    "password_iterationer = excluded.password_iterationer");
+        "INSERT INTO bruger (bruger_id, navn, bruger_type, kreds_nr, email, administrator, password_salt, "
+        "password_hash, password_iterationer) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9) "
+        "ON CONFLICT (bruger_id) DO UPDATE SET navn = excluded.navn, bruger_type = excluded.bruger_type, "
+        "kreds_nr = excluded.kreds_nr, email = excluded.email, administrator = excluded.administrator, "
+        "password_salt = excluded.password_salt, password_hash = excluded.password_hash, "
+        "password_iterationer = excluded.password_iterationer");
     q.Bind(1, NormalisedId(User.UserId)).Bind(2, User.Name).Bind(3, User.UserType);
     if (User.KredsNr < 0)
         q.BindNull(4);

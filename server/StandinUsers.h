@@ -11,7 +11,8 @@ struct sqlite3;
 class TStandinDatabase;
 
 // Who a session belongs to.
-struct TSessionUser {
+struct TSessionUser
+{
     QString UserId; // upper case
     QString Name;
     int UserType = 0;
@@ -19,7 +20,8 @@ struct TSessionUser {
     bool Administrator = false;
 };
 
-struct TNewUser {
+struct TNewUser
+{
     QString UserId;
     QString Name;
     int UserType = 0;

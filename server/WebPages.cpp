@@ -17,10 +17,10 @@ QString Escaped(const QString &Text)
 std::string Page(const QString &Title, const QString &Body)
 {
     return (QStringLiteral("<!DOCTYPE html>\n<html lang=\"da\"><head><meta charset=\"utf-8\"><title>") + Escaped(Title)
-            + QStringLiteral("</title><style>body{font-family:sans-serif;margin:3em;max-width:36em}"
-                             "label{display:block;margin:.8em 0}input{display:block;margin-top:.2em}"
-                             ".fejl{color:#a00}</style></head><body>")
-            + Body + QStringLiteral("</body></html>\n"))
+        + QStringLiteral("</title><style>body{font-family:sans-serif;margin:3em;max-width:36em}"
+                         "label{display:block;margin:.8em 0}input{display:block;margin-top:.2em}"
+                         ".fejl{color:#a00}</style></head><body>")
+        + Body + QStringLiteral("</body></html>\n"))
         .toStdString();
 }
 
@@ -65,24 +65,24 @@ void InstallWebPages(httplib::Server &Http, TStandinContext &Context)
         const TIdentityTokens::TToken token = Context.Tokens.Issue(*found);
         // The client reads the text between <token> and </token> as JSON. Its values hold only letters,
         // digits and URL characters without "&", so the browser's copy of the page keeps them as written.
-        const QString json = QStringLiteral("{\"url\":\"%1/nimbid/token/%2\",\"verifier\":\"%3\"}")
-                                 .arg(Context.BaseUrl, QString::fromStdString(token.Id),
-                                      QString::fromStdString(token.Verifier));
+        const QString json
+            = QStringLiteral("{\"url\":\"%1/nimbid/token/%2\",\"verifier\":\"%3\"}")
+                  .arg(Context.BaseUrl, QString::fromStdString(token.Id), QString::fromStdString(token.Verifier));
         RequestLog::Note("nimbid.login", QStringLiteral("ok user=") + found->UserId);
         Res.set_content(Page(QStringLiteral("NimbID - logget ind"),
-                             QStringLiteral("<h1>NimbID</h1><p>Du er logget ind som ") + Escaped(found->Name)
-                                 + QStringLiteral(". Q27 fortsætter af sig selv.</p><token style=\"display:none\">")
-                                 + json + QStringLiteral("</token>")),
-                        kHtml);
+                            QStringLiteral("<h1>NimbID</h1><p>Du er logget ind som ") + Escaped(found->Name)
+                                + QStringLiteral(". Q27 fortsætter af sig selv.</p><token style=\"display:none\">")
+                                + json + QStringLiteral("</token>")),
+            kHtml);
     });
 
     const auto invoicePage = [](const char *Title) {
         return [Title](const httplib::Request &, httplib::Response &Res) {
             RequestLog::Note("efaktura", QStringLiteral("ok"));
             Res.set_content(Page(QString::fromUtf8(Title),
-                                 QStringLiteral("<h1>") + QString::fromUtf8(Title)
-                                     + QStringLiteral("</h1><p>Stand-in-serveren har ingen e-fakturaer.</p>")),
-                            kHtml);
+                                QStringLiteral("<h1>") + QString::fromUtf8(Title)
+                                    + QStringLiteral("</h1><p>Stand-in-serveren har ingen e-fakturaer.</p>")),
+                kHtml);
         };
     };
     Http.Get("/efaktura", invoicePage("E-fakturaer"));

@@ -39,7 +39,8 @@ Options:
 The client API is served at http://ADDRESS:PORT/clientapi; one line per request goes to standard error.
 )";
 
-struct TOptions {
+struct TOptions
+{
     QString Address = QStringLiteral("127.0.0.1");
     int Port = 7070;
     QString Database = QStringLiteral("q27-standin.db");
@@ -140,7 +141,8 @@ int Serve(const TOptions &Options)
     try {
         cipher.emplace(config.TransportKey, config.TransportIv);
     } catch (const Exception &e) {
-        Print(stderr, QStringLiteral("q27-standin: the transport key or IV of q27.conf is unusable: %1\n").arg(e.Message()));
+        Print(stderr,
+            QStringLiteral("q27-standin: the transport key or IV of q27.conf is unusable: %1\n").arg(e.Message()));
         return 2;
     }
 
@@ -163,8 +165,8 @@ int Serve(const TOptions &Options)
         context.Users.EnsureServiceAccount(config.ServiceUser, config.ServicePassword);
         if (Options.SeedDemo) {
             RequestLog::Message(LoadDemoData(*db, config.ServiceUser)
-                                    ? QStringLiteral("demo data loaded")
-                                    : QStringLiteral("the database already holds data; demo data not loaded"));
+                    ? QStringLiteral("demo data loaded")
+                    : QStringLiteral("the database already holds data; demo data not loaded"));
         }
     } catch (const Exception &e) {
         Print(stderr, QStringLiteral("q27-standin: %1\n").arg(e.Message()));
@@ -199,7 +201,8 @@ int Serve(const TOptions &Options)
 
     // Scripts and tests wait for this line on standard output.
     Print(stdout, QStringLiteral("q27-standin listening on %1/clientapi\n").arg(context.BaseUrl));
-    RequestLog::Message(QStringLiteral("listening on %1/clientapi, database %2").arg(context.BaseUrl, Options.Database));
+    RequestLog::Message(
+        QStringLiteral("listening on %1/clientapi, database %2").arg(context.BaseUrl, Options.Database));
     const bool served = server.Run();
     finished = true;
 

@@ -52,13 +52,14 @@ KOV_BEGIN_CLASS(TBenchKunde, TKOVForretningsKlasse)
     .Field("Aktiv", &TBenchKunde::FAktiv)
     .Property("Navn", &TBenchKunde::Navn, &TBenchKunde::SetNavn)
     .Property("Nummer", &TBenchKunde::Nummer, &TBenchKunde::SetNummer)
-    .Property("Gruppe", &TBenchKunde::Gruppe, &TBenchKunde::SetGruppe)
+    .Property("Gruppe", &TBenchKunde::Gruppe, &TBenchKunde::SetGruppe);
 KOV_END_CLASS
 
 namespace {
 
 // Keeps a population of live objects so that lookups run against a realistic identity map.
-struct TPopulation {
+struct TPopulation
+{
     explicit TPopulation(int count)
     {
         objects.reserve(count);

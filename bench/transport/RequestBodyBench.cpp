@@ -19,9 +19,9 @@ public:
 // A request of about Size characters: a save of many small structures with Danish texts and numbers.
 QString RequestText(qsizetype Size)
 {
-    QString text = QStringLiteral(
-        "{\"facadeClassName\":\"dk.kov.q27.kasseregistrering.KasseregistreringFacade\",\"methodName\":\"gemPosteringer\","
-        "\"args\":[[");
+    QString text = QStringLiteral("{\"facadeClassName\":\"dk.kov.q27.kasseregistrering.KasseregistreringFacade\","
+                                  "\"methodName\":\"gemPosteringer\","
+                                  "\"args\":[[");
     int i = 0;
     while (text.size() < Size - 200) {
         if (i > 0)

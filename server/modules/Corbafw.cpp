@@ -128,15 +128,13 @@ void RegisterHandlers(TDispatcher &D)
     D.Handle(kSession, "release", TAccess::Public, release);
     D.Handle(kSession, "releaseNoNotification", TAccess::Public, release);
     D.Handle(kSession, "newObject", TAccess::Session, [](TCall &, TCallArgs &) {});
-    D.Handle(kSession, "addProperty", TAccess::Session, [](TCall &C, TCallArgs &A) {
-        C.Server.Sessions.SetProperty(C.SessionId, A.In<QString>(0), A.In<QString>(1));
-    });
+    D.Handle(kSession, "addProperty", TAccess::Session,
+        [](TCall &C, TCallArgs &A) { C.Server.Sessions.SetProperty(C.SessionId, A.In<QString>(0), A.In<QString>(1)); });
     D.Handle(kSession, "getProperty", TAccess::Session, [](TCall &C, TCallArgs &A) {
         A.Result<QString>() = C.Server.Sessions.Property(C.SessionId, A.In<QString>(0));
     });
-    D.Handle(kSession, "getSessionID", TAccess::Session, [](TCall &C, TCallArgs &A) {
-        A.Result<QString>() = QString::fromStdString(C.SessionId);
-    });
+    D.Handle(kSession, "getSessionID", TAccess::Session,
+        [](TCall &C, TCallArgs &A) { A.Result<QString>() = QString::fromStdString(C.SessionId); });
 
     D.Handle(kAdmin, "getNoOfSessionInUse", TAccess::Session, [](TCall &C, TCallArgs &A) {
         RequireAdministrator(C);

@@ -8,7 +8,8 @@
 struct sqlite3;
 class TDispatcher;
 
-struct TStandinModule {
+struct TStandinModule
+{
     const char *Name;
     // Adds the module's interfaces (its generated WireInterfaces[]) and handlers.
     void (*RegisterHandlers)(TDispatcher &Dispatcher);

@@ -26,7 +26,7 @@ TfrmOm::TfrmOm(QWidget *Owner)
     lblAbout01->setGeometry(8, 12, 378, 16);
     lblAbout02 = new QLabel(QStringLiteral("Ophavsret © KOV. Alle rettigheder forbeholdes; programmet må ikke kopieres "
                                            "eller videregives uden tilladelse."),
-                            this);
+        this);
     lblAbout02->setObjectName(QStringLiteral("lblAbout02"));
     lblAbout02->setFont(bold);
     lblAbout02->setWordWrap(true);

@@ -72,8 +72,8 @@ void TfrmStdTexboxDialog::btnHjaelpClick()
         system->ShowHelp(FHelpContext);
 }
 
-int TfrmStdTexboxDialog::VisStdTekstboksDialog(QWidget *Owner, const QString &LabelText, const QString &Caption,
-                                               QString &Text, int MaxLength, int HelpContext)
+int TfrmStdTexboxDialog::VisStdTekstboksDialog(
+    QWidget *Owner, const QString &LabelText, const QString &Caption, QString &Text, int MaxLength, int HelpContext)
 {
     std::unique_ptr<TfrmStdTexboxDialog> dialog(TfrmQ27Dialog::Create<TfrmStdTexboxDialog>(Owner));
     dialog->setWindowTitle(Caption);

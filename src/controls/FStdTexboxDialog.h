@@ -20,7 +20,7 @@ public:
     // the start value and, on OK, the answer. MaxLength 0 means no limit; a HelpContext below 1 hides
     // the help button. Answers the modal result.
     static int VisStdTekstboksDialog(QWidget *Owner, const QString &LabelText, const QString &Caption, QString &Text,
-                                     int MaxLength, int HelpContext);
+        int MaxLength, int HelpContext);
 
     int HelpContext() const { return FHelpContext; }
     void SetHelpContext(int Value);

@@ -8,8 +8,7 @@
 
 TQ27ControlBar::TQ27ControlBar(QWidget *Parent)
     : QFrame(Parent)
-{
-}
+{ }
 
 void TQ27ControlBar::SetKOVtoggleMenu(QAction *Value)
 {

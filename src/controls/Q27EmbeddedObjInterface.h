@@ -30,11 +30,11 @@ public:
 
 // Kinds of the embedded control's notices (wParam of message 0x464).
 namespace KOVEmbeddedNotice {
-constexpr int Return = 13;        // Enter pressed in the control
-constexpr int RightArrow = 39;    // a child leaves the control to the right
-constexpr int Changed = 1125;     // the user moved the slider
+constexpr int Return = 13; // Enter pressed in the control
+constexpr int RightArrow = 39; // a child leaves the control to the right
+constexpr int Changed = 1125; // the user moved the slider
 constexpr int DoubleClick = 1174;
 constexpr int RightButton = 1175;
 constexpr int BarReleased = 1176; // the slider's mouse button went up (the control ignores it)
-constexpr int Exit = 1194;        // the control lost the focus to another control
+constexpr int Exit = 1194; // the control lost the focus to another control
 } // namespace KOVEmbeddedNotice

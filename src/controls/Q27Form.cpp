@@ -42,7 +42,8 @@ std::vector<TfrmQ27 *> &LiveForms()
     return forms;
 }
 
-struct TClassRecord {
+struct TClassRecord
+{
     TfrmQ27ClassFunctions Functions;
     bool Listed = false;
 };
@@ -119,8 +120,9 @@ static const bool FormAdgangRegisterCreated = (GetFormAdgangRegister(), true);
 void RegistrerFormAdgang(TfrmQ27Class FormKlasse, int LaeseAdgang, int SkriveAdgang)
 {
     if (LaeseAdgang < SkriveAdgang)
-        throw Exception(QStringLiteral("Form klassen \"%1\" kan ikke registreres med lavere læseadgang end skriveadgang")
-                            .arg(FormKlasse.ClassName()));
+        throw Exception(
+            QStringLiteral("Form klassen \"%1\" kan ikke registreres med lavere læseadgang end skriveadgang")
+                .arg(FormKlasse.ClassName()));
     GetFormAdgangRegister()->Registrer(FormKlasse.MetaObject(), LaeseAdgang, SkriveAdgang);
 }
 
@@ -328,7 +330,8 @@ void TfrmQ27::Loaded()
     setFont(f);
 
 #ifndef NDEBUG
-    if (!Klasse().FindAdgang() && metaObject() != &TfrmQ27::staticMetaObject && !WarnedClasses().contains(metaObject())) {
+    if (!Klasse().FindAdgang() && metaObject() != &TfrmQ27::staticMetaObject
+        && !WarnedClasses().contains(metaObject())) {
         WarnedClasses().insert(metaObject());
         qWarning().noquote() << "Form class" << Klasse().ClassName()
                              << "has no access registration; it is open to every user type";
@@ -380,9 +383,8 @@ QList<TQ27Panel *> TfrmQ27::FindPanelListe()
             if (panel->KOVPanelNummer() > 0)
                 panels.append(panel);
         }
-        std::stable_sort(panels.begin(), panels.end(), [](const TQ27Panel *a, const TQ27Panel *b) {
-            return a->KOVPanelNummer() < b->KOVPanelNummer();
-        });
+        std::stable_sort(panels.begin(), panels.end(),
+            [](const TQ27Panel *a, const TQ27Panel *b) { return a->KOVPanelNummer() < b->KOVPanelNummer(); });
         for (TQ27Panel *panel : panels)
             FPanelListe.append(panel);
     }
@@ -534,9 +536,7 @@ bool TfrmQ27::visFejlmeddelelse(TKOVError *, QWidget *)
     return false;
 }
 
-void TfrmQ27::TilpasFejl(TKOVError *)
-{
-}
+void TfrmQ27::TilpasFejl(TKOVError *) { }
 
 bool TfrmQ27::VisFejlIPanel(TfmErrorPanel *Panel, TKOVError *Error, QWidget *Control)
 {

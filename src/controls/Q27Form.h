@@ -33,8 +33,7 @@ public:
     constexpr TfrmQ27Class() = default;
     constexpr explicit TfrmQ27Class(const QMetaObject *MetaObject)
         : FMetaObject(MetaObject)
-    {
-    }
+    { }
 
     const QMetaObject *MetaObject() const { return FMetaObject; }
     QString ClassName() const;
@@ -58,14 +57,15 @@ private:
     const QMetaObject *FMetaObject = nullptr;
 };
 
-template <class F>
+template<class F>
 TfrmQ27Class FormClass()
 {
     return TfrmQ27Class(&F::staticMetaObject);
 }
 
 // The class functions of a form class, the most derived definition of each.
-struct TfrmQ27ClassFunctions {
+struct TfrmQ27ClassFunctions
+{
     bool (*AdgangTilladt)(TfrmQ27Class Self, int Brugertype, int LaeseAdgang, int SkriveAdgang) = nullptr;
     bool (*HarAdgangForBrugertype)(TfrmQ27Class Self, int Brugertype) = nullptr;
     bool (*HarAdgang)(TfrmQ27Class Self) = nullptr;
@@ -104,7 +104,7 @@ public:
 
     // Declares a form class: enters it in the list of product form classes and records its class
     // functions. Used through Q27_FORM_CLASS.
-    template <class F>
+    template<class F>
     static void DeclareFormClass()
     {
         TfrmQ27ClassFunctions f;
@@ -199,8 +199,7 @@ private:
 };
 
 // Declares a product form class in its source file (see TfrmQ27::DeclareFormClass).
-#define Q27_FORM_CLASS(Cls) \
-    static const bool Q27FormClassDeclared_##Cls = (TfrmQ27::DeclareFormClass<Cls>(), true);
+#define Q27_FORM_CLASS(Cls) static const bool Q27FormClassDeclared_##Cls = (TfrmQ27::DeclareFormClass<Cls>(), true);
 
 // The access registry of the program, made on first use.
 TQ27FormAdgang *GetFormAdgangRegister();

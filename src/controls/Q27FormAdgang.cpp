@@ -6,8 +6,7 @@
 
 TAdgang::TAdgang(const QMetaObject *FormKlasse)
     : FFormKlasse(FormKlasse)
-{
-}
+{ }
 
 TAdgang::TAdgang(const QMetaObject *FormKlasse, int LaeseAdgang, int SkriveAdgang)
     : TAdgang(FormKlasse)
@@ -18,8 +17,7 @@ TAdgang::TAdgang(const QMetaObject *FormKlasse, int LaeseAdgang, int SkriveAdgan
 
 TQ27FormAdgang::TQ27FormAdgang()
     : FOrdbog(std::make_unique<TOrdbog>())
-{
-}
+{ }
 
 TQ27FormAdgang::~TQ27FormAdgang() = default;
 

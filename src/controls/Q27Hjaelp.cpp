@@ -44,7 +44,7 @@ bool THjaelpefremviser::HentLink(int HelpContext)
         }
     } catch (const std::exception &E) {
         ShowKOVMessageBox(QStringLiteral("Kunne ikke finde hjælpe-websiden: Teknisk fejl: ") + Besked(E), HjaelpTitel,
-                          MB_OK | MB_ICONHAND);
+            MB_OK | MB_ICONHAND);
         adresse.clear();
     }
     if (adresse.isEmpty())
@@ -60,15 +60,15 @@ void THjaelpefremviser::VisKontekst(int HelpContext)
         return;
     // The address comes from the server: only a web address is handed to the desktop.
     if (!Q27WebbrowserController::IsUrl(FSidsteLink)) {
-        ShowKOVMessageBox(QStringLiteral("Kunne ikke åbne hjælpe-websiden ") + FSidsteLink
-                              + QStringLiteral(": Ikke en webadresse"),
-                          HjaelpTitel, MB_OK | MB_ICONHAND);
+        ShowKOVMessageBox(
+            QStringLiteral("Kunne ikke åbne hjælpe-websiden ") + FSidsteLink + QStringLiteral(": Ikke en webadresse"),
+            HjaelpTitel, MB_OK | MB_ICONHAND);
         return;
     }
     if (!Q27WebbrowserController::OpenUrl(Q27WebbrowserController::WebAdresse(FSidsteLink)))
         ShowKOVMessageBox(QStringLiteral("Kunne ikke åbne hjælpe-websiden ") + FSidsteLink
-                              + QStringLiteral(": Teknisk fejl, fejlkode ") + QString::number(SE_ERR_NOASSOC),
-                          HjaelpTitel, MB_OK | MB_ICONHAND);
+                + QStringLiteral(": Teknisk fejl, fejlkode ") + QString::number(SE_ERR_NOASSOC),
+            HjaelpTitel, MB_OK | MB_ICONHAND);
 }
 
 THjaelpefremviser *Hjaelpefremviser()

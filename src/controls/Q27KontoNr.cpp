@@ -9,7 +9,7 @@
 
 KOV_BEGIN_CLASS(TQ27KontoNr, TKOVEmbeddedClass)
     .Property("validerKontonummer", &TQ27KontoNr::validerKontonummer, &TQ27KontoNr::SetvaliderKontonummer)
-    .Property("autoFill", &TQ27KontoNr::autoFill, &TQ27KontoNr::SetautoFill)
+    .Property("autoFill", &TQ27KontoNr::autoFill, &TQ27KontoNr::SetautoFill);
 KOV_END_CLASS
 
 namespace {
@@ -45,13 +45,11 @@ TQ27KontoNr::TQ27KontoNr() = default;
 
 TQ27KontoNr::TQ27KontoNr(TKOVForretningsKlasse *Owner, const QString &PropertyName)
     : TKOVEmbeddedClass(Owner, PropertyName)
-{
-}
+{ }
 
 TQ27KontoNr::TQ27KontoNr(QObject *Owner)
     : TKOVEmbeddedClass(Owner)
-{
-}
+{ }
 
 void TQ27KontoNr::SetIgnorerValidering(bool Value, QWidget *ExemptDialog)
 {

@@ -84,8 +84,8 @@ TQ27Lommeregner::TQ27Lommeregner(QWidget *Owner)
     pbNul = Knap(panNumerisk, "pbNul", QStringLiteral("0"), '0');
     pbKomma = Knap(panNumerisk, "pbKomma", QStringLiteral(","), ',');
     pbLigMed = Knap(panNumerisk, "pbLigMed", QStringLiteral("="), '=');
-    const QPushButton *grid[4][3] = {{pbSyv, pbOtte, pbNi}, {pbFire, pbFem, pbSeks}, {pbEen, pbTo, pbTre},
-                                     {pbNul, pbKomma, pbLigMed}};
+    const QPushButton *grid[4][3]
+        = {{pbSyv, pbOtte, pbNi}, {pbFire, pbFem, pbSeks}, {pbEen, pbTo, pbTre}, {pbNul, pbKomma, pbLigMed}};
     for (int r = 0; r < 4; ++r) {
         for (int c = 0; c < 3; ++c)
             numbers->addWidget(const_cast<QPushButton *>(grid[r][c]), r, c);
@@ -186,7 +186,8 @@ bool TQ27Lommeregner::eventFilter(QObject *Watched, QEvent *Event)
 {
     // The result field hands the focus back, so that the keys reach the calculator.
     if (Watched == Resultat && Event->type() == QEvent::FocusIn)
-        QMetaObject::invokeMethod(this, [this] { ClearActiveControl(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { ClearActiveControl(); }, Qt::QueuedConnection);
     return TfrmQ27Dialog::eventFilter(Watched, Event);
 }
 
@@ -584,8 +585,8 @@ double TQ27Lommeregner::ShowCalculator(bool WithField, double Value)
     calculator->SetStartValue(Value);
     if (!WithField) {
         calculator->pbOverfoer->hide();
-        calculator->pbAnnuller->move(calculator->panKnapper->width() - calculator->pbAnnuller->width() - 4,
-                                     calculator->pbAnnuller->y());
+        calculator->pbAnnuller->move(
+            calculator->panKnapper->width() - calculator->pbAnnuller->width() - 4, calculator->pbAnnuller->y());
     }
     if (calculator->exec() == Q27ModalResult::mrOk)
         return ToNumber(calculator->Resultat->text());

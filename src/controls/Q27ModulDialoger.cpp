@@ -14,13 +14,13 @@ std::map<TModulDialog, TModulDialoger::TFabrik> &Fabrikker()
 }
 
 // Makes the registered dialog and answers it as the interface its entry uses.
-template <class I>
+template<class I>
 std::unique_ptr<TfrmQ27Dialog> LavDialog(TModulDialog Dialog, QWidget *Owner, const char *Indgang, I *&Graenseflade)
 {
     const auto it = Fabrikker().find(Dialog);
     if (it == Fabrikker().end())
-        throw EKOVFrameworkError(QStringLiteral("TModulDialoger.%1: the dialog is not registered")
-                                     .arg(QLatin1String(Indgang)));
+        throw EKOVFrameworkError(
+            QStringLiteral("TModulDialoger.%1: the dialog is not registered").arg(QLatin1String(Indgang)));
     std::unique_ptr<TfrmQ27Dialog> dialog(it->second(Owner));
     Graenseflade = dynamic_cast<I *>(dialog.get());
     if (!Graenseflade)
@@ -47,8 +47,8 @@ bool TModulDialoger::ErRegistreret(TModulDialog Dialog)
 bool TModulDialoger::VaelgBetalingsart(QWidget *Owner, bool VaelgTilladt, QString &Kode)
 {
     IBetalingsarterDialog *betalingsarter = nullptr;
-    const std::unique_ptr<TfrmQ27Dialog> dialog =
-        LavDialog(TModulDialog::Betalingsarter, Owner, "VaelgBetalingsart", betalingsarter);
+    const std::unique_ptr<TfrmQ27Dialog> dialog
+        = LavDialog(TModulDialog::Betalingsarter, Owner, "VaelgBetalingsart", betalingsarter);
     // Mode 3 is the only one this entry passes.
     betalingsarter->Initialiser(Owner, VaelgTilladt, 3);
     dialog->exec();
@@ -61,8 +61,8 @@ bool TModulDialoger::VaelgBetalingsart(QWidget *Owner, bool VaelgTilladt, QStrin
     return overfoert;
 }
 
-void TModulDialoger::VisNotater(QWidget *Owner, TKOVForretningsKlasse *Parametre, TfmErrorPanel *ErrorPanel, int Left,
-                                int Top)
+void TModulDialoger::VisNotater(
+    QWidget *Owner, TKOVForretningsKlasse *Parametre, TfmErrorPanel *ErrorPanel, int Left, int Top)
 {
     INotaterDialog *notater = nullptr;
     const std::unique_ptr<TfrmQ27Dialog> dialog = LavDialog(TModulDialog::Notater, Owner, "VisNotater", notater);
@@ -73,8 +73,8 @@ void TModulDialoger::VisNotater(QWidget *Owner, TKOVForretningsKlasse *Parametre
 void TModulDialoger::VisProdgreneResultat(TfrmQ27 *Owner)
 {
     IProdgreneResultatDialog *resultat = nullptr;
-    const std::unique_ptr<TfrmQ27Dialog> dialog =
-        LavDialog(TModulDialog::ProdgreneResultat, Owner, "VisProdgreneResultat", resultat);
+    const std::unique_ptr<TfrmQ27Dialog> dialog
+        = LavDialog(TModulDialog::ProdgreneResultat, Owner, "VisProdgreneResultat", resultat);
     resultat->Initialiser();
     dialog->exec();
 }

@@ -62,7 +62,7 @@ public:
     // The module of each dialog registers it at start; a nil factory removes the registration.
     static void RegistrerModulDialog(TModulDialog Dialog, TFabrik Fabrik);
     // The factory of dialog class F, made through TfrmQ27Dialog::Create (with its access check).
-    template <class F>
+    template<class F>
     static void RegistrerModulDialog(TModulDialog Dialog)
     {
         RegistrerModulDialog(Dialog, [](QWidget *Owner) -> TfrmQ27Dialog * { return TfrmQ27Dialog::Create<F>(Owner); });
@@ -73,7 +73,7 @@ public:
     // the payment type, or a one-letter code), otherwise Kode is left as it was.
     static bool VaelgBetalingsart(QWidget *Owner, bool VaelgTilladt, QString &Kode);
     // Shows the notes for the call parameters; the caller releases its own reference afterwards.
-    static void VisNotater(QWidget *Owner, TKOVForretningsKlasse *Parametre, TfmErrorPanel *ErrorPanel, int Left,
-                           int Top);
+    static void VisNotater(
+        QWidget *Owner, TKOVForretningsKlasse *Parametre, TfmErrorPanel *ErrorPanel, int Left, int Top);
     static void VisProdgreneResultat(TfrmQ27 *Owner);
 };

@@ -2,8 +2,7 @@
 
 TQ27Panel::TQ27Panel(QWidget *Parent)
     : TKOVPanel(Parent)
-{
-}
+{ }
 
 void SaetEnabledRekursivt(QWidget *Control, bool Enabled)
 {

@@ -61,7 +61,8 @@ void TXTrackBar::keyPressEvent(QKeyEvent *Event)
     }
     case Qt::Key_Right:
         if (QWidget *owner = parentWidget())
-            SendKOVMessage(owner, KOVMsg::EmbeddedEvent, KOVEmbeddedNotice::RightArrow, reinterpret_cast<qintptr>(this));
+            SendKOVMessage(
+                owner, KOVMsg::EmbeddedEvent, KOVEmbeddedNotice::RightArrow, reinterpret_cast<qintptr>(this));
         Event->accept();
         return;
     case Qt::Key_Return:
@@ -78,7 +79,8 @@ void TXTrackBar::mouseReleaseEvent(QMouseEvent *Event)
 {
     QSlider::mouseReleaseEvent(Event);
     if (Event->button() == Qt::LeftButton && parentWidget())
-        SendKOVMessage(parentWidget(), KOVMsg::EmbeddedEvent, KOVEmbeddedNotice::BarReleased, reinterpret_cast<qintptr>(this));
+        SendKOVMessage(
+            parentWidget(), KOVMsg::EmbeddedEvent, KOVEmbeddedNotice::BarReleased, reinterpret_cast<qintptr>(this));
 }
 
 void TXTrackBar::mouseDoubleClickEvent(QMouseEvent *Event)
@@ -92,8 +94,7 @@ void TXTrackBar::mouseDoubleClickEvent(QMouseEvent *Event)
 
 TXCheckBox::TXCheckBox(QWidget *Parent)
     : QCheckBox(Parent)
-{
-}
+{ }
 
 void TXCheckBox::keyPressEvent(QKeyEvent *Event)
 {
@@ -179,7 +180,8 @@ TQ27XTrackBar::~TQ27XTrackBar()
 void TQ27XTrackBar::Notice(int Kind)
 {
     if (QWidget *parent = parentWidget())
-        SendKOVMessage(parent, KOVMsg::EmbeddedEvent, Kind, reinterpret_cast<qintptr>(static_cast<IEmbeddedObject *>(this)));
+        SendKOVMessage(
+            parent, KOVMsg::EmbeddedEvent, Kind, reinterpret_cast<qintptr>(static_cast<IEmbeddedObject *>(this)));
 }
 
 void TQ27XTrackBar::Setup(int Max, int Min, int Position, bool CheckMax, bool ShowCheckBox)
@@ -290,13 +292,22 @@ QString TQ27XTrackBar::FormatNumber(int Value)
 
 int TQ27XTrackBar::PageSizeFor(qint64 Range)
 {
-    struct TStep {
+    struct TStep
+    {
         qint64 Below;
         int Size;
     };
     static constexpr TStep steps[] = {
-        {200, 1},         {1000, 5},         {5000, 10},          {10000, 50},          {50000, 100},
-        {100000, 500},    {500000, 1000},    {1000000, 5000},     {5000000, 10000},     {10000000, 50000},
+        {200, 1},
+        {1000, 5},
+        {5000, 10},
+        {10000, 50},
+        {50000, 100},
+        {100000, 500},
+        {500000, 1000},
+        {1000000, 5000},
+        {5000000, 10000},
+        {10000000, 50000},
         {50000000, 100000},
     };
     for (const TStep &step : steps) {

@@ -41,7 +41,7 @@ void Q27WebbrowserController::VisHtml(QWebEngineView *Browser, const QString &Ht
 bool Q27WebbrowserController::IsUrl(const QString &Tekst)
 {
     return StartsWithNoCase(Tekst, QLatin1String("HTTP://")) || StartsWithNoCase(Tekst, QLatin1String("HTTPS://"))
-           || StartsWithNoCase(Tekst, QLatin1String("WWW."));
+        || StartsWithNoCase(Tekst, QLatin1String("WWW."));
 }
 
 QUrl Q27WebbrowserController::WebAdresse(const QString &Tekst)

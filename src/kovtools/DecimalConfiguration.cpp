@@ -4,7 +4,7 @@ KOV_BEGIN_CLASS(TDecimalConfiguration, TKOVForretningsKlasse)
     .Property("fromValue", &TDecimalConfiguration::fromValue, &TDecimalConfiguration::SetfromValue)
     .Property("toValue", &TDecimalConfiguration::toValue, &TDecimalConfiguration::SettoValue)
     .Property("numberOfDecimals", &TDecimalConfiguration::numberOfDecimals, &TDecimalConfiguration::SetnumberOfDecimals)
-    .Property("handling", &TDecimalConfiguration::handling, &TDecimalConfiguration::Sethandling)
+    .Property("handling", &TDecimalConfiguration::handling, &TDecimalConfiguration::Sethandling);
 KOV_END_CLASS
 
 void TDecimalConfiguration::Assign(TObject *Source)

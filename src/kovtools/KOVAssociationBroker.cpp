@@ -38,13 +38,12 @@ int refCount(const TKOVForretningsKlasse *obj)
 // Definitions
 
 TAssociationNode::TAssociationNode(const TKOVClass *OwnerClass, const QString &PropertyName,
-                                   const TKOVClass *TargetClass, const QString &InversePropertyName)
+    const TKOVClass *TargetClass, const QString &InversePropertyName)
     : OwnerClass(OwnerClass)
     , TargetClass(TargetClass)
     , InversePropertyName(InversePropertyName)
     , PropertyName(PropertyName)
-{
-}
+{ }
 
 TAssociationNode::~TAssociationNode() = default;
 
@@ -70,8 +69,7 @@ bool TTopicalObjectAssociationNode::Matches(TKOVForretningsKlasse *Object, TKOVA
 TObjectNode::TObjectNode(TKOVForretningsKlasse *Object)
     : FObject(Object)
     , FClass(Object ? Object->ClassType() : nullptr)
-{
-}
+{ }
 
 TObjectNode::~TObjectNode() = default;
 
@@ -79,8 +77,7 @@ TReferenceNode::TReferenceNode(TObjectNode *Source, TObjectNode *Target, TAssoci
     : FSource(Source)
     , FTarget(Target)
     , FDefinition(Definition)
-{
-}
+{ }
 
 TReferenceNode::~TReferenceNode() = default;
 
@@ -114,8 +111,7 @@ TKOVAssociationBroker::~TKOVAssociationBroker()
         node->FFreeing = true;
         try {
             DestroyNode(node);
-        } catch (...) {
-        }
+        } catch (...) { }
     }
 }
 
@@ -130,7 +126,7 @@ void TKOVAssociationBroker::Unpin(TObjectNode *Node)
 }
 
 void TKOVAssociationBroker::RegisterAssociation(const TKOVClass *OwnerClass, const QString &PropertyName,
-                                                const TKOVClass *TargetClass, const QString &InversePropertyName)
+    const TKOVClass *TargetClass, const QString &InversePropertyName)
 {
     AddDefinition(std::make_unique<TAssociationNode>(OwnerClass, PropertyName, TargetClass, InversePropertyName));
 }
@@ -147,9 +143,8 @@ TAssociationNode *TKOVAssociationBroker::AddDefinition(std::unique_ptr<TAssociat
 
     // Either side may be registered first: the later one finds the earlier and both are linked.
     TAssociationNode *inverse = node->InversePropertyName.isEmpty()
-                                    ? FindDefinitionByInverse(node->OwnerClass, node->PropertyName)
-                                    : (node->TargetClass ? FindDefinition(node->TargetClass, node->InversePropertyName)
-                                                         : nullptr);
+        ? FindDefinitionByInverse(node->OwnerClass, node->PropertyName)
+        : (node->TargetClass ? FindDefinition(node->TargetClass, node->InversePropertyName) : nullptr);
     if (inverse && inverse != node) {
         node->Inverse = inverse;
         inverse->Inverse = node;
@@ -165,14 +160,14 @@ TAssociationNode *TKOVAssociationBroker::FindDefinition(const TKOVClass *Class, 
     auto cached = FLookupCache.constFind(cacheKey);
     if (cached != FLookupCache.constEnd())
         return cached.value();
-    TAssociationNode *node =
-        FDefinitions.value(definitionKey(declaringClass(Class, PropertyName)->ClassName(), PropertyName));
+    TAssociationNode *node
+        = FDefinitions.value(definitionKey(declaringClass(Class, PropertyName)->ClassName(), PropertyName));
     FLookupCache.insert(cacheKey, node);
     return node;
 }
 
-TAssociationNode *TKOVAssociationBroker::FindDefinitionByInverse(const TKOVClass *TargetClass,
-                                                                 const QString &InversePropertyName)
+TAssociationNode *TKOVAssociationBroker::FindDefinitionByInverse(
+    const TKOVClass *TargetClass, const QString &InversePropertyName)
 {
     for (const auto &node : FOwnedDefinitions) {
         if (node->TargetClass == TargetClass
@@ -200,8 +195,8 @@ QString TKOVAssociationBroker::InversePropertyNameOf(const TKOVClass *Class, con
 // ---------------------------------------------------------------------------------------------------
 // One-relations
 
-bool TKOVAssociationBroker::FindOneRelation(TKOVForretningsKlasse *Object, const QString &PropertyName,
-                                            TKOVForretningsKlasse *&Related)
+bool TKOVAssociationBroker::FindOneRelation(
+    TKOVForretningsKlasse *Object, const QString &PropertyName, TKOVForretningsKlasse *&Related)
 {
     Related = nullptr;
     TReferenceNode *reference = FindFirstReference(FindDefinition(Object->ClassType(), PropertyName), Object);
@@ -212,7 +207,7 @@ bool TKOVAssociationBroker::FindOneRelation(TKOVForretningsKlasse *Object, const
 }
 
 void TKOVAssociationBroker::SetOneRelation(TKOVForretningsKlasse *Object, const QString &PropertyName,
-                                           TKOVAssociation *Association, TKOVForretningsKlasse *Related)
+    TKOVAssociation *Association, TKOVForretningsKlasse *Related)
 {
     TAssociationNode *definition = FindDefinition(Object->ClassType(), PropertyName);
     TReferenceNode *reference = EnsureReference(definition, Object, Related);
@@ -228,8 +223,8 @@ TKOVForretningsKlasse *TKOVAssociationBroker::ResolveAssociation(TKOVAssociation
     if (!target)
         return nullptr;
     TKOVForretningsKlasse *object = dynamic_cast<TTopicalObjectAssociationNode *>(definition)
-                                        ? target->FindTopicalObject(Association)
-                                        : target->FindByAssociation(Association);
+        ? target->FindTopicalObject(Association)
+        : target->FindByAssociation(Association);
     if (!object)
         return nullptr;
     TReferenceNode *reference = EnsureReference(definition, owner, object);
@@ -263,9 +258,8 @@ void TKOVAssociationBroker::LinkAssociation(TKOVAssociation *Association, TKOVFo
     if (TObjectAssociationNode *listNode = FindManyListNode(inverse, Object)) {
         TObjectNode *objectNode = Object->AssociationNode();
         const bool referenced = std::any_of(objectNode->FOutgoing.cbegin(), objectNode->FOutgoing.cend(),
-                                            [listNode, ownerNode](const TReferenceNode *r) {
-                                                return r->FListNode == listNode && r->FTarget == ownerNode;
-                                            });
+            [listNode, ownerNode](
+                const TReferenceNode *r) { return r->FListNode == listNode && r->FTarget == ownerNode; });
         if (!referenced)
             AddReference(inverse, Object, owner)->FListNode = listNode;
         if (listNode->FList->IndexOf(owner) < 0)
@@ -352,8 +346,8 @@ void TKOVAssociationBroker::ForgetAssociation(TKOVAssociation *Association)
 // ---------------------------------------------------------------------------------------------------
 // Many-relations
 
-void TKOVAssociationBroker::RegisterManyList(TKOVForretningsKlasse *Object, const QString &PropertyName,
-                                             TKOVObjectList *List)
+void TKOVAssociationBroker::RegisterManyList(
+    TKOVForretningsKlasse *Object, const QString &PropertyName, TKOVObjectList *List)
 {
     TaskBroker()->RemoveObjectList(List, Object->ClassType());
     TAssociationNode *definition = FindDefinition(Object->ClassType(), PropertyName);
@@ -415,8 +409,8 @@ TObjectNode *TKOVAssociationBroker::EnsureNode(TKOVForretningsKlasse *Object)
     return node;
 }
 
-TReferenceNode *TKOVAssociationBroker::AddReference(TAssociationNode *Definition, TKOVForretningsKlasse *Source,
-                                                    TKOVForretningsKlasse *Target)
+TReferenceNode *TKOVAssociationBroker::AddReference(
+    TAssociationNode *Definition, TKOVForretningsKlasse *Source, TKOVForretningsKlasse *Target)
 {
     QList<TObjectNode *> pinned;
     auto unpin = qScopeGuard([this, &pinned] {
@@ -455,8 +449,8 @@ TReferenceNode *TKOVAssociationBroker::AddReference(TAssociationNode *Definition
     return reference;
 }
 
-TReferenceNode *TKOVAssociationBroker::EnsureReference(TAssociationNode *Definition, TKOVForretningsKlasse *Source,
-                                                       TKOVForretningsKlasse *Target)
+TReferenceNode *TKOVAssociationBroker::EnsureReference(
+    TAssociationNode *Definition, TKOVForretningsKlasse *Source, TKOVForretningsKlasse *Target)
 {
     // Recording the same relation again must not add a second reference: one unlink would then leave
     // the target held.
@@ -465,8 +459,8 @@ TReferenceNode *TKOVAssociationBroker::EnsureReference(TAssociationNode *Definit
     return AddReference(Definition, Source, Target);
 }
 
-void TKOVAssociationBroker::RemoveReference(TAssociationNode *Definition, TKOVForretningsKlasse *Source,
-                                            TKOVForretningsKlasse *Target)
+void TKOVAssociationBroker::RemoveReference(
+    TAssociationNode *Definition, TKOVForretningsKlasse *Source, TKOVForretningsKlasse *Target)
 {
     if (TObjectNode *node = Source->AssociationNode()) {
         if (TReferenceNode *reference = FindReferenceFrom(node, Definition, Target))
@@ -474,8 +468,8 @@ void TKOVAssociationBroker::RemoveReference(TAssociationNode *Definition, TKOVFo
     }
 }
 
-TReferenceNode *TKOVAssociationBroker::FindReferenceFrom(TObjectNode *Source, TAssociationNode *Definition,
-                                                         TKOVForretningsKlasse *Target) const
+TReferenceNode *TKOVAssociationBroker::FindReferenceFrom(
+    TObjectNode *Source, TAssociationNode *Definition, TKOVForretningsKlasse *Target) const
 {
     for (TReferenceNode *reference : Source->FOutgoing) {
         if (reference->FDefinition == Definition && reference->FTarget->FObject == Target)
@@ -484,8 +478,8 @@ TReferenceNode *TKOVAssociationBroker::FindReferenceFrom(TObjectNode *Source, TA
     return nullptr;
 }
 
-TReferenceNode *TKOVAssociationBroker::FindReference(TAssociationNode *Definition, TKOVForretningsKlasse *Source,
-                                                     TKOVForretningsKlasse *Target) const
+TReferenceNode *TKOVAssociationBroker::FindReference(
+    TAssociationNode *Definition, TKOVForretningsKlasse *Source, TKOVForretningsKlasse *Target) const
 {
     TObjectNode *node = Source->AssociationNode();
     if (!node || (Target && !Target->AssociationNode()))
@@ -493,9 +487,8 @@ TReferenceNode *TKOVAssociationBroker::FindReference(TAssociationNode *Definitio
     return FindReferenceFrom(node, Definition, Target);
 }
 
-TReferenceNode *TKOVAssociationBroker::FindIncomingReference(TAssociationNode *Definition,
-                                                             TKOVForretningsKlasse *Object,
-                                                             TKOVForretningsKlasse *Source) const
+TReferenceNode *TKOVAssociationBroker::FindIncomingReference(
+    TAssociationNode *Definition, TKOVForretningsKlasse *Object, TKOVForretningsKlasse *Source) const
 {
     TObjectNode *node = Object->AssociationNode();
     if (!node || !Source->AssociationNode())
@@ -507,8 +500,8 @@ TReferenceNode *TKOVAssociationBroker::FindIncomingReference(TAssociationNode *D
     return nullptr;
 }
 
-TReferenceNode *TKOVAssociationBroker::FindFirstReference(TAssociationNode *Definition,
-                                                          TKOVForretningsKlasse *Source) const
+TReferenceNode *TKOVAssociationBroker::FindFirstReference(
+    TAssociationNode *Definition, TKOVForretningsKlasse *Source) const
 {
     if (TObjectNode *node = Source->AssociationNode()) {
         for (TReferenceNode *reference : node->FOutgoing) {
@@ -519,8 +512,8 @@ TReferenceNode *TKOVAssociationBroker::FindFirstReference(TAssociationNode *Defi
     return nullptr;
 }
 
-TObjectAssociationNode *TKOVAssociationBroker::FindManyListNode(TAssociationNode *Definition,
-                                                               TKOVForretningsKlasse *Object) const
+TObjectAssociationNode *TKOVAssociationBroker::FindManyListNode(
+    TAssociationNode *Definition, TKOVForretningsKlasse *Object) const
 {
     if (TObjectNode *node = Object->AssociationNode()) {
         for (TObjectAssociationNode *listNode : node->FManyLists) {
@@ -576,7 +569,7 @@ void TKOVAssociationBroker::FreeListNode(TObjectAssociationNode *ListNode)
     list->SetListNode(nullptr);
     for (;;) {
         auto it = std::find_if(owner->FOutgoing.cbegin(), owner->FOutgoing.cend(),
-                               [ListNode](const TReferenceNode *r) { return r->FListNode == ListNode; });
+            [ListNode](const TReferenceNode *r) { return r->FListNode == ListNode; });
         if (it == owner->FOutgoing.cend())
             break;
         TReferenceNode *reference = *it;

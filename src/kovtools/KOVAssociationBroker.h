@@ -30,7 +30,7 @@ class TAssociationNode : public TObject
 {
 public:
     TAssociationNode(const TKOVClass *OwnerClass, const QString &PropertyName, const TKOVClass *TargetClass,
-                     const QString &InversePropertyName);
+        const QString &InversePropertyName);
     ~TAssociationNode() override;
 
     const TKOVClass *OwnerClass;
@@ -136,7 +136,7 @@ public:
 
     // Definitions
     void RegisterAssociation(const TKOVClass *OwnerClass, const QString &PropertyName, const TKOVClass *TargetClass,
-                             const QString &InversePropertyName);
+        const QString &InversePropertyName);
     // Adds a definition made by the caller (plain or topical) and links it with its other direction.
     // A second definition under the same key is dropped and the first one answered.
     TAssociationNode *AddDefinition(std::unique_ptr<TAssociationNode> Definition);
@@ -149,7 +149,7 @@ public:
     // One-relations
     bool FindOneRelation(TKOVForretningsKlasse *Object, const QString &PropertyName, TKOVForretningsKlasse *&Related);
     void SetOneRelation(TKOVForretningsKlasse *Object, const QString &PropertyName, TKOVAssociation *Association,
-                        TKOVForretningsKlasse *Related);
+        TKOVForretningsKlasse *Related);
     TKOVForretningsKlasse *ResolveAssociation(TKOVAssociation *Association);
     void LinkAssociation(TKOVAssociation *Association, TKOVForretningsKlasse *Object);
     void UnlinkAssociation(TKOVAssociation *Association);
@@ -165,16 +165,16 @@ public:
     void UnregisterManyList(TKOVForretningsKlasse *Object, const QString &PropertyName);
 
     // References and nodes
-    TReferenceNode *AddReference(TAssociationNode *Definition, TKOVForretningsKlasse *Source,
-                                 TKOVForretningsKlasse *Target);
+    TReferenceNode *AddReference(
+        TAssociationNode *Definition, TKOVForretningsKlasse *Source, TKOVForretningsKlasse *Target);
     void RemoveReference(TAssociationNode *Definition, TKOVForretningsKlasse *Source, TKOVForretningsKlasse *Target);
     // The reference from Source to Target under Definition, added when there is none.
-    TReferenceNode *EnsureReference(TAssociationNode *Definition, TKOVForretningsKlasse *Source,
-                                    TKOVForretningsKlasse *Target);
-    TReferenceNode *FindReference(TAssociationNode *Definition, TKOVForretningsKlasse *Source,
-                                  TKOVForretningsKlasse *Target) const;
-    TReferenceNode *FindIncomingReference(TAssociationNode *Definition, TKOVForretningsKlasse *Object,
-                                          TKOVForretningsKlasse *Source) const;
+    TReferenceNode *EnsureReference(
+        TAssociationNode *Definition, TKOVForretningsKlasse *Source, TKOVForretningsKlasse *Target);
+    TReferenceNode *FindReference(
+        TAssociationNode *Definition, TKOVForretningsKlasse *Source, TKOVForretningsKlasse *Target) const;
+    TReferenceNode *FindIncomingReference(
+        TAssociationNode *Definition, TKOVForretningsKlasse *Object, TKOVForretningsKlasse *Source) const;
     TReferenceNode *FindFirstReference(TAssociationNode *Definition, TKOVForretningsKlasse *Source) const;
     TObjectAssociationNode *FindManyListNode(TAssociationNode *Definition, TKOVForretningsKlasse *Object) const;
 
@@ -206,8 +206,8 @@ private:
     void Detach(TObjectNode *Node);
     void FreeReference(TReferenceNode *Reference);
     void FreeListNode(TObjectAssociationNode *ListNode);
-    TReferenceNode *FindReferenceFrom(TObjectNode *Source, TAssociationNode *Definition,
-                                      TKOVForretningsKlasse *Target) const;
+    TReferenceNode *FindReferenceFrom(
+        TObjectNode *Source, TAssociationNode *Definition, TKOVForretningsKlasse *Target) const;
 
     QHash<QString, TAssociationNode *> FDefinitions;
     std::vector<std::unique_ptr<TAssociationNode>> FOwnedDefinitions;

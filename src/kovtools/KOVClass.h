@@ -20,7 +20,7 @@
 //     // source
 //     KOV_BEGIN_CLASS(TKunde, TKOVForretningsKlasse)
 //         .Property("Navn", &TKunde::Navn, &TKunde::SetNavn)
-//         .Field("Nummer", &TKunde::FNummer)
+//         .Field("Nummer", &TKunde::FNummer);
 //     KOV_END_CLASS
 //
 // Access by name always goes through TKOVClass::FindProperty, a hash lookup that ignores case.
@@ -151,7 +151,8 @@ public:
     TKOVForretningsKlasse *Find(const QString &ObjectID) const;
     TKOVForretningsKlasse *FindFirstElement(TKOVHint *Hint) const;
     int ObjectCount(TKOVHint *Hint) const;
-    TKOVForretningsKlasse *FindExtremeObject(const QString &PropertyName, TKOVHint *Hint, TCompareTypes CompareType) const;
+    TKOVForretningsKlasse *FindExtremeObject(
+        const QString &PropertyName, TKOVHint *Hint, TCompareTypes CompareType) const;
     TKOVForretningsKlasse *FindMinObject(const QString &PropertyName, TKOVHint *Hint) const;
     TKOVForretningsKlasse *FindMaxObject(const QString &PropertyName, TKOVHint *Hint) const;
     TKOVForretningsKlasse *FindTopicalObject(TKOVAssociation *Association) const;
@@ -194,19 +195,21 @@ const TKOVClass *GetClass(QStringView name);
 // ---------------------------------------------------------------------------------------------------
 // Value conversion per C++ type of a published property.
 
-template <class V, class = void>
+template<class V, class = void>
 struct TKOVPropTraits;
 
-template <>
-struct TKOVPropTraits<int> {
+template<>
+struct TKOVPropTraits<int>
+{
     static constexpr TTypeKind Kind = TTypeKind::tkInteger;
     static QString TypeName() { return QStringLiteral("Integer"); }
     static QVariant ToVariant(int v) { return v; }
     static int FromVariant(const QVariant &v) { return v.toInt(); }
 };
 
-template <>
-struct TKOVPropTraits<bool> {
+template<>
+struct TKOVPropTraits<bool>
+{
     static constexpr TTypeKind Kind = TTypeKind::tkEnumeration;
     static QString TypeName() { return QStringLiteral("Boolean"); }
     // Enumerations read as their ordinal value.
@@ -214,32 +217,36 @@ struct TKOVPropTraits<bool> {
     static bool FromVariant(const QVariant &v);
 };
 
-template <>
-struct TKOVPropTraits<double> {
+template<>
+struct TKOVPropTraits<double>
+{
     static constexpr TTypeKind Kind = TTypeKind::tkFloat;
     static QString TypeName() { return QStringLiteral("Double"); }
     static QVariant ToVariant(double v) { return v; }
     static double FromVariant(const QVariant &v) { return v.toDouble(); }
 };
 
-template <>
-struct TKOVPropTraits<qint64> {
+template<>
+struct TKOVPropTraits<qint64>
+{
     static constexpr TTypeKind Kind = TTypeKind::tkInt64;
     static QString TypeName() { return QStringLiteral("Int64"); }
     static QVariant ToVariant(qint64 v) { return v; }
     static qint64 FromVariant(const QVariant &v) { return v.toLongLong(); }
 };
 
-template <>
-struct TKOVPropTraits<QString> {
+template<>
+struct TKOVPropTraits<QString>
+{
     static constexpr TTypeKind Kind = TTypeKind::tkUString;
     static QString TypeName() { return QStringLiteral("string"); }
     static QVariant ToVariant(const QString &v) { return v; }
     static QString FromVariant(const QVariant &v) { return v.toString(); }
 };
 
-template <>
-struct TKOVPropTraits<QChar> {
+template<>
+struct TKOVPropTraits<QChar>
+{
     static constexpr TTypeKind Kind = TTypeKind::tkWChar;
     static QString TypeName() { return QStringLiteral("Char"); }
     static QVariant ToVariant(QChar v) { return QString(v); }
@@ -247,24 +254,27 @@ struct TKOVPropTraits<QChar> {
     static QChar FromVariant(const QVariant &v);
 };
 
-template <>
-struct TKOVPropTraits<QVariant> {
+template<>
+struct TKOVPropTraits<QVariant>
+{
     static constexpr TTypeKind Kind = TTypeKind::tkVariant;
     static QString TypeName() { return QStringLiteral("Variant"); }
     static QVariant ToVariant(const QVariant &v) { return v; }
     static QVariant FromVariant(const QVariant &v) { return v; }
 };
 
-template <class E>
-struct TKOVPropTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
+template<class E>
+struct TKOVPropTraits<E, std::enable_if_t<std::is_enum_v<E>>>
+{
     static constexpr TTypeKind Kind = TTypeKind::tkEnumeration;
     static QString TypeName() { return QStringLiteral("Enumeration"); }
     static QVariant ToVariant(E v) { return static_cast<int>(v); }
     static E FromVariant(const QVariant &v) { return static_cast<E>(v.toInt()); }
 };
 
-template <class P>
-struct TKOVPropTraits<P *, std::enable_if_t<std::is_base_of_v<TObject, P>>> {
+template<class P>
+struct TKOVPropTraits<P *, std::enable_if_t<std::is_base_of_v<TObject, P>>>
+{
     static constexpr TTypeKind Kind = TTypeKind::tkClass;
     static QString TypeName() { return P::StaticClass()->ClassName(); }
     static QVariant ToVariant(P *v) { return VarFromObject(v); }
@@ -273,7 +283,7 @@ struct TKOVPropTraits<P *, std::enable_if_t<std::is_base_of_v<TObject, P>>> {
 };
 
 // Builds the class record of T. Used through KOV_BEGIN_CLASS / KOV_END_CLASS.
-template <class T>
+template<class T>
 class TKOVClassBuilder
 {
 public:
@@ -292,7 +302,7 @@ public:
     }
 
     // A property read and written through member functions.
-    template <class G, class S>
+    template<class G, class S>
     TKOVClassBuilder &Property(const char *name, G getter, S setter)
     {
         using V = std::decay_t<std::invoke_result_t<G, const T *>>;
@@ -309,7 +319,7 @@ public:
         return *this;
     }
 
-    template <class G>
+    template<class G>
     TKOVClassBuilder &ReadOnly(const char *name, G getter)
     {
         return Property(name, getter, nullptr);
@@ -317,11 +327,12 @@ public:
 
     // A property read from a field and written through the class's SetField (business objects: with
     // the change hooks) or, for classes without one, by plain assignment.
-    template <class V>
+    template<class V>
     TKOVClassBuilder &Field(const char *name, V T::*field)
     {
         auto prop = newProp<V>(name);
-        prop->Get = [field](const TObject *obj) { return TKOVPropTraits<V>::ToVariant(static_cast<const T *>(obj)->*field); };
+        prop->Get
+            = [field](const TObject *obj) { return TKOVPropTraits<V>::ToVariant(static_cast<const T *>(obj)->*field); };
         const QString propName = prop->Name;
         prop->Set = [field, propName](TObject *obj, const QVariant &v) {
             T *self = static_cast<T *>(obj);
@@ -342,10 +353,11 @@ public:
         return *this;
     }
 
-    const TKOVClass *Build() { return FClass; }
+    // The class record is complete once the declaration statement ends.
+    operator const TKOVClass *() const { return FClass; }
 
 private:
-    template <class V>
+    template<class V>
     std::unique_ptr<TKOVPropInfo> newProp(const char *name)
     {
         auto prop = std::make_unique<TKOVPropInfo>();
@@ -365,35 +377,40 @@ private:
 };
 
 // Declares the class record of a framework class inside its class body.
-#define KOV_CLASS(Cls, Base)                                                                                          \
-public:                                                                                                              \
-    using inherited = Base;                                                                                          \
-    static const TKOVClass *StaticClass();                                                                           \
-    const TKOVClass *ClassType() const override { return StaticClass(); }                                            \
-                                                                                                                     \
-private:                                                                                                             \
+#define KOV_CLASS(Cls, Base)                                                                                           \
+public:                                                                                                                \
+    using inherited = Base;                                                                                            \
+    static const TKOVClass *StaticClass();                                                                             \
+    const TKOVClass *ClassType() const override                                                                        \
+    {                                                                                                                  \
+        return StaticClass();                                                                                          \
+    }                                                                                                                  \
+                                                                                                                       \
+private:                                                                                                               \
     friend class TKOVClassBuilder<Cls>;
 
 // The same for a root class whose parent has no class record.
-#define KOV_ROOT_CLASS(Cls)                                                                                           \
-public:                                                                                                              \
-    static const TKOVClass *StaticClass();                                                                           \
-    const TKOVClass *ClassType() const override { return StaticClass(); }                                            \
-                                                                                                                     \
-private:                                                                                                             \
+#define KOV_ROOT_CLASS(Cls)                                                                                            \
+public:                                                                                                                \
+    static const TKOVClass *StaticClass();                                                                             \
+    const TKOVClass *ClassType() const override                                                                        \
+    {                                                                                                                  \
+        return StaticClass();                                                                                          \
+    }                                                                                                                  \
+                                                                                                                       \
+private:                                                                                                               \
     friend class TKOVClassBuilder<Cls>;
 
-#define KOV_BEGIN_CLASS(Cls, Base)                                                                                    \
-    const TKOVClass *Cls::StaticClass()                                                                              \
-    {                                                                                                                \
+#define KOV_BEGIN_CLASS(Cls, Base)                                                                                     \
+    const TKOVClass *Cls::StaticClass()                                                                                \
+    {                                                                                                                  \
         static const TKOVClass *const kovClass = TKOVClassBuilder<Cls>(#Cls, Base::StaticClass())
 
-#define KOV_BEGIN_ROOT_CLASS(Cls)                                                                                     \
-    const TKOVClass *Cls::StaticClass()                                                                              \
-    {                                                                                                                \
+#define KOV_BEGIN_ROOT_CLASS(Cls)                                                                                      \
+    const TKOVClass *Cls::StaticClass()                                                                                \
+    {                                                                                                                  \
         static const TKOVClass *const kovClass = TKOVClassBuilder<Cls>(#Cls, nullptr)
 
-#define KOV_END_CLASS                                                                                                 \
-    .Build();                                                                                                        \
-    return kovClass;                                                                                                 \
+#define KOV_END_CLASS                                                                                                  \
+    return kovClass;                                                                                                   \
     }

@@ -45,10 +45,9 @@ void RegisterKOVToolsClasses()
 
     // The bases of the framework's business objects and values, so that a walk up a class tree by
     // name (the class-to-form registry, stored class names) finds them too.
-    for (const TKOVClass *cls :
-         {TKOVForretningsKlasse::StaticClass(), TKOVPersistentForretningsKlasse::StaticClass(),
-          TKOVSQLForretningsKlasse::StaticClass(), TKOVDatasetObject::StaticClass(),
-          TKOVDBForretningsKlasse::StaticClass(), TKOVDistributedBusinessObject::StaticClass(),
-          TKOVRegistryClass::StaticClass(), TKOVEmbeddedClass::StaticClass(), TKOVError::StaticClass()})
+    for (const TKOVClass *cls : {TKOVForretningsKlasse::StaticClass(), TKOVPersistentForretningsKlasse::StaticClass(),
+             TKOVSQLForretningsKlasse::StaticClass(), TKOVDatasetObject::StaticClass(),
+             TKOVDBForretningsKlasse::StaticClass(), TKOVDistributedBusinessObject::StaticClass(),
+             TKOVRegistryClass::StaticClass(), TKOVEmbeddedClass::StaticClass(), TKOVError::StaticClass()})
         RegisterClass(cls);
 }

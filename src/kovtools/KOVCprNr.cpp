@@ -3,7 +3,7 @@
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVUtils.h"
 
-KOV_BEGIN_CLASS(TKOVCprNr, TKOVEmbeddedClass)
+KOV_BEGIN_CLASS(TKOVCprNr, TKOVEmbeddedClass);
 KOV_END_CLASS
 
 namespace {
@@ -25,13 +25,11 @@ TKOVCprNr::TKOVCprNr() = default;
 
 TKOVCprNr::TKOVCprNr(TKOVForretningsKlasse *Owner, const QString &PropertyName)
     : TKOVEmbeddedClass(Owner, PropertyName)
-{
-}
+{ }
 
 TKOVCprNr::TKOVCprNr(QObject *Owner)
     : TKOVEmbeddedClass(Owner)
-{
-}
+{ }
 
 bool TKOVCprNr::Validate(const QString &Text, QString &Message, int &Code)
 {

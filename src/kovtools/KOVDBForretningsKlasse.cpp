@@ -7,10 +7,10 @@
 #include "kovtools/KOVSystemClass.h"
 #include "kovtools/KOVTaskBroker.h"
 
-KOV_BEGIN_CLASS(TKOVDBForretningsKlasse, TKOVDatasetObject)
+KOV_BEGIN_CLASS(TKOVDBForretningsKlasse, TKOVDatasetObject);
 KOV_END_CLASS
 
-KOV_BEGIN_CLASS(TKOVDBHint, TKOVDatasetHint)
+KOV_BEGIN_CLASS(TKOVDBHint, TKOVDatasetHint);
 KOV_END_CLASS
 
 namespace {
@@ -56,8 +56,7 @@ TObjectIDFactory *IDFactory()
 
 TKOVDBForretningsKlasseAdm::TKOVDBForretningsKlasseAdm(const TKOVClass *cls)
     : TKOVDatasetObjectAdm(cls)
-{
-}
+{ }
 
 TKOVDBForretningsKlasseAdm::~TKOVDBForretningsKlasseAdm()
 {
@@ -69,7 +68,8 @@ TKOVDBForretningsKlasseAdm *DBAdm(const TKOVClass *cls)
 {
     auto *adm = cls ? dynamic_cast<TKOVDBForretningsKlasseAdm *>(cls->Adm()) : nullptr;
     if (!adm)
-        throw EKOVFrameworkError(QStringLiteral("DBAdm: %1 is no database class").arg(cls ? cls->ClassName() : QStringLiteral("nil")));
+        throw EKOVFrameworkError(
+            QStringLiteral("DBAdm: %1 is no database class").arg(cls ? cls->ClassName() : QStringLiteral("nil")));
     return adm;
 }
 
@@ -77,7 +77,8 @@ const TKOVDBClassFunctions &DBFunctions(const TKOVClass *cls)
 {
     auto *functions = cls ? dynamic_cast<const TKOVDBClassFunctions *>(cls->Functions()) : nullptr;
     if (!functions)
-        throw EKOVFrameworkError(QStringLiteral("DBFunctions: %1 is no database class").arg(cls ? cls->ClassName() : QStringLiteral("nil")));
+        throw EKOVFrameworkError(
+            QStringLiteral("DBFunctions: %1 is no database class").arg(cls ? cls->ClassName() : QStringLiteral("nil")));
     return *functions;
 }
 
@@ -189,8 +190,8 @@ TTable *TKOVDBForretningsKlasseAdm::GetObjectTable()
         }
     }
     if (!index)
-        throw Exception(QStringLiteral("TKOVDBForretningsKlasseAdm.GetObjectTable: There must be an unique index on ") + column
-                        + QStringLiteral(" on table ") + tableName);
+        throw Exception(QStringLiteral("TKOVDBForretningsKlasseAdm.GetObjectTable: There must be an unique index on ")
+            + column + QStringLiteral(" on table ") + tableName);
     ObjectTable->SetIndexFields(index->Fields);
     ObjectTable->Open();
     return ObjectTable.get();
@@ -313,8 +314,8 @@ TDataSet *TKOVDBForretningsKlasse::OpenClassSQL(const TKOVClass *Self, const QSt
     return f.OpenSQL(Self, SQL, RequestLive, false, db);
 }
 
-TDataSet *TKOVDBForretningsKlasse::OpenSQL(const TKOVClass *Self, const QString &SQL, bool RequestLive, bool Execute,
-                                           TDatabase *Database)
+TDataSet *TKOVDBForretningsKlasse::OpenSQL(
+    const TKOVClass *Self, const QString &SQL, bool RequestLive, bool Execute, TDatabase *Database)
 {
     auto query = std::make_unique<TQuery>();
     query->SetDatabaseName(Database ? Database->DatabaseName() : QString());
@@ -372,8 +373,9 @@ bool TKOVDBForretningsKlasse::LoadObject()
         return inherited::LoadObject();
     TTable *table = DBAdm(cls)->GetObjectTable();
     SetCurrentDataset(table);
-    f.TraceSQL(cls, QStringLiteral("SELECT * FROM ") + table->TableName() + QStringLiteral(" WHERE ")
-                        + f.GetColumnName(cls, kObjectID) + QStringLiteral(" = ") + ObjectID());
+    f.TraceSQL(cls,
+        QStringLiteral("SELECT * FROM ") + table->TableName() + QStringLiteral(" WHERE ")
+            + f.GetColumnName(cls, kObjectID) + QStringLiteral(" = ") + ObjectID());
     table->Refresh();
     const bool found = table->FindKey({ObjectID()});
     SetCurrentDataset(nullptr);
@@ -425,7 +427,8 @@ void TKOVDBForretningsKlasse::SaveObject()
         ExecObjectSQL(GetLoadSQL(), true);
         dataset = CurrentDataset();
         if (!dataset)
-            throw EKOVFrameworkError(QStringLiteral("TKOVDBForretningsKlasse.SaveObject: No database for class %1").arg(cls->ClassName()));
+            throw EKOVFrameworkError(
+                QStringLiteral("TKOVDBForretningsKlasse.SaveObject: No database for class %1").arg(cls->ClassName()));
         bool appended = false;
         if (dataset->IsEmpty()) {
             try {
@@ -479,8 +482,7 @@ void TKOVDBForretningsKlasse::SaveObject()
 
 TKOVDBHint::TKOVDBHint(const TKOVClass *Class)
     : TKOVDatasetHint(Class)
-{
-}
+{ }
 
 int TBDEIDFactory::DetermineIDMode(const TKOVClass *Class)
 {
@@ -531,7 +533,8 @@ double TBDEIDFactory::GetNextHigh(const TKOVClass *Class)
         dataset = owned.get();
     }
     if (!dataset)
-        throw EKOVFrameworkError(QStringLiteral("TBDEIDFactory.GetNextHigh: No database for class %1").arg(Class->ClassName()));
+        throw EKOVFrameworkError(
+            QStringLiteral("TBDEIDFactory.GetNextHigh: No database for class %1").arg(Class->ClassName()));
 
     for (int attempt = 0; attempt < 20; ++attempt) {
         const bool empty = dataset->IsEmpty();

@@ -42,7 +42,8 @@ public:
 
 TKOVDBForretningsKlasseAdm *DBAdm(const TKOVClass *cls);
 
-struct TKOVDBClassFunctions : TKOVDatasetClassFunctions {
+struct TKOVDBClassFunctions : TKOVDatasetClassFunctions
+{
     bool (*UseTableAccess)(const TKOVClass *Self, int Kind) = nullptr;
 };
 
@@ -54,7 +55,7 @@ class TKOVDBForretningsKlasse : public TKOVDatasetObject
 
 public:
     using ClassFunctionsType = TKOVDBClassFunctions;
-    template <class T>
+    template<class T>
     static void FillClassFunctions(TKOVDBClassFunctions &f);
 
     // Kinds of UseTableAccess.
@@ -74,8 +75,8 @@ public:
     static QStringList *GetFieldList(const TKOVClass *Self);
     void DeleteFromStore() override;
     static TDataSet *OpenClassSQL(const TKOVClass *Self, const QString &SQL, bool RequestLive);
-    static TDataSet *OpenSQL(const TKOVClass *Self, const QString &SQL, bool RequestLive, bool Execute,
-                             TDatabase *Database);
+    static TDataSet *OpenSQL(
+        const TKOVClass *Self, const QString &SQL, bool RequestLive, bool Execute, TDatabase *Database);
     void ExecObjectSQL(const QString &SQL, bool RequestLive) override;
     static TDatabase *GetClassDatabase(const TKOVClass *Self);
     static void SetAliasName(const TKOVClass *Self, const QString &Alias);
@@ -112,7 +113,7 @@ TObjectIDFactory *IDFactory();
 // Closes and frees the shared id table.
 void ReleaseIDTable();
 
-template <class T>
+template<class T>
 void TKOVDBForretningsKlasse::FillClassFunctions(TKOVDBClassFunctions &f)
 {
     TKOVDatasetObject::FillClassFunctions<T>(f);

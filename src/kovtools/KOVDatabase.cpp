@@ -37,7 +37,8 @@ EDBEngineError EngineError(const QSqlError &error, const QString &context)
 // Table names are written into statements as they stand, so they must be plain identifiers.
 void CheckTableName(const QString &name)
 {
-    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$#]*(\\.[A-Za-z_][A-Za-z0-9_$#]*)?$"));
+    static const QRegularExpression identifier(
+        QStringLiteral("^[A-Za-z_][A-Za-z0-9_$#]*(\\.[A-Za-z_][A-Za-z0-9_$#]*)?$"));
     if (!identifier.match(name).hasMatch())
         throw EDatabaseError(QStringLiteral("Invalid table name: %1").arg(name));
 }
@@ -99,25 +100,44 @@ TFieldType FieldTypeFromTypeName(const QString &TypeName)
     if (bracket >= 0)
         name = name.left(bracket).trimmed();
     static const QHash<QString, TFieldType> names = {
-        {QStringLiteral("CHAR"), ftString},        {QStringLiteral("VARCHAR"), ftString},
-        {QStringLiteral("VARCHAR2"), ftString},    {QStringLiteral("NCHAR"), ftString},
-        {QStringLiteral("NVARCHAR"), ftString},    {QStringLiteral("NVARCHAR2"), ftString},
-        {QStringLiteral("STRING"), ftString},      {QStringLiteral("TEXT"), ftMemo},
-        {QStringLiteral("CLOB"), ftMemo},          {QStringLiteral("MEMO"), ftMemo},
-        {QStringLiteral("SMALLINT"), ftSmallint},  {QStringLiteral("TINYINT"), ftSmallint},
-        {QStringLiteral("WORD"), ftWord},          {QStringLiteral("INTEGER"), ftInteger},
-        {QStringLiteral("INT"), ftInteger},        {QStringLiteral("AUTOINC"), ftAutoInc},
-        {QStringLiteral("BIGINT"), ftLargeint},    {QStringLiteral("FLOAT"), ftFloat},
-        {QStringLiteral("DOUBLE"), ftFloat},       {QStringLiteral("REAL"), ftFloat},
-        {QStringLiteral("NUMBER"), ftFloat},       {QStringLiteral("NUMERIC"), ftBCD},
-        {QStringLiteral("DECIMAL"), ftBCD},        {QStringLiteral("MONEY"), ftCurrency},
-        {QStringLiteral("BOOLEAN"), ftBoolean},    {QStringLiteral("BOOL"), ftBoolean},
-        {QStringLiteral("BIT"), ftBoolean},        {QStringLiteral("DATE"), ftDate},
-        {QStringLiteral("TIME"), ftTime},          {QStringLiteral("DATETIME"), ftDateTime},
-        {QStringLiteral("TIMESTAMP"), ftDateTime}, {QStringLiteral("BINARY"), ftBytes},
-        {QStringLiteral("VARBINARY"), ftVarBytes}, {QStringLiteral("RAW"), ftVarBytes},
-        {QStringLiteral("BYTES"), ftBytes},        {QStringLiteral("BLOB"), ftBlob},
-        {QStringLiteral("LONGVARBINARY"), ftBlob}, {QStringLiteral("IMAGE"), ftGraphic},
+        {QStringLiteral("CHAR"), ftString},
+        {QStringLiteral("VARCHAR"), ftString},
+        {QStringLiteral("VARCHAR2"), ftString},
+        {QStringLiteral("NCHAR"), ftString},
+        {QStringLiteral("NVARCHAR"), ftString},
+        {QStringLiteral("NVARCHAR2"), ftString},
+        {QStringLiteral("STRING"), ftString},
+        {QStringLiteral("TEXT"), ftMemo},
+        {QStringLiteral("CLOB"), ftMemo},
+        {QStringLiteral("MEMO"), ftMemo},
+        {QStringLiteral("SMALLINT"), ftSmallint},
+        {QStringLiteral("TINYINT"), ftSmallint},
+        {QStringLiteral("WORD"), ftWord},
+        {QStringLiteral("INTEGER"), ftInteger},
+        {QStringLiteral("INT"), ftInteger},
+        {QStringLiteral("AUTOINC"), ftAutoInc},
+        {QStringLiteral("BIGINT"), ftLargeint},
+        {QStringLiteral("FLOAT"), ftFloat},
+        {QStringLiteral("DOUBLE"), ftFloat},
+        {QStringLiteral("REAL"), ftFloat},
+        {QStringLiteral("NUMBER"), ftFloat},
+        {QStringLiteral("NUMERIC"), ftBCD},
+        {QStringLiteral("DECIMAL"), ftBCD},
+        {QStringLiteral("MONEY"), ftCurrency},
+        {QStringLiteral("BOOLEAN"), ftBoolean},
+        {QStringLiteral("BOOL"), ftBoolean},
+        {QStringLiteral("BIT"), ftBoolean},
+        {QStringLiteral("DATE"), ftDate},
+        {QStringLiteral("TIME"), ftTime},
+        {QStringLiteral("DATETIME"), ftDateTime},
+        {QStringLiteral("TIMESTAMP"), ftDateTime},
+        {QStringLiteral("BINARY"), ftBytes},
+        {QStringLiteral("VARBINARY"), ftVarBytes},
+        {QStringLiteral("RAW"), ftVarBytes},
+        {QStringLiteral("BYTES"), ftBytes},
+        {QStringLiteral("BLOB"), ftBlob},
+        {QStringLiteral("LONGVARBINARY"), ftBlob},
+        {QStringLiteral("IMAGE"), ftGraphic},
         {QStringLiteral("GRAPHIC"), ftGraphic},
     };
     if (name.startsWith(QLatin1String("DOUBLE")))
@@ -337,7 +357,8 @@ QHash<QString, TFieldType> TDatabase::ColumnTypes(const QString &TableName)
     if (db.driverName() == QLatin1String("QSQLITE")) {
         // The declared type names tell GUID bytes from blobs and small integers from integers.
         QSqlQuery q(db);
-        if (q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(db.driver()->escapeIdentifier(TableName, QSqlDriver::TableName)))) {
+        if (q.exec(QStringLiteral("PRAGMA table_info(%1)")
+                       .arg(db.driver()->escapeIdentifier(TableName, QSqlDriver::TableName)))) {
             while (q.next())
                 types.insert(q.value(1).toString().toUpper(), FieldTypeFromTypeName(q.value(2).toString()));
         }
@@ -365,7 +386,8 @@ QList<TIndexDef> TDatabase::UniqueIndexes(const QString &TableName)
     }
     if (db.driverName() == QLatin1String("QSQLITE")) {
         QSqlQuery list(db);
-        if (list.exec(QStringLiteral("PRAGMA index_list(%1)").arg(db.driver()->escapeIdentifier(TableName, QSqlDriver::TableName)))) {
+        if (list.exec(QStringLiteral("PRAGMA index_list(%1)")
+                          .arg(db.driver()->escapeIdentifier(TableName, QSqlDriver::TableName)))) {
             while (list.next()) {
                 if (list.value(2).toInt() != 1 || list.value(3).toString() == QLatin1String("pk"))
                     continue;
@@ -373,7 +395,8 @@ QList<TIndexDef> TDatabase::UniqueIndexes(const QString &TableName)
                 def.Name = list.value(1).toString();
                 def.Unique = true;
                 QSqlQuery info(db);
-                if (info.exec(QStringLiteral("PRAGMA index_info(%1)").arg(db.driver()->escapeIdentifier(def.Name, QSqlDriver::TableName)))) {
+                if (info.exec(QStringLiteral("PRAGMA index_info(%1)")
+                                  .arg(db.driver()->escapeIdentifier(def.Name, QSqlDriver::TableName)))) {
                     while (info.next())
                         def.Fields.append(info.value(2).toString().toUpper());
                 }
@@ -392,8 +415,7 @@ TField::TField(TDataSet *DataSet, int Index, QString FieldName, TFieldType DataT
     , FIndex(Index)
     , FFieldName(std::move(FieldName))
     , FDataType(DataType)
-{
-}
+{ }
 
 QVariant TField::Value() const
 {
@@ -518,7 +540,8 @@ void TDataSet::SetDatabaseName(const QString &value)
 void TDataSet::CheckInactive(const char *Operation) const
 {
     if (Active())
-        throw EDatabaseError(QStringLiteral("%1: Cannot perform this operation on an open dataset").arg(QLatin1String(Operation)));
+        throw EDatabaseError(
+            QStringLiteral("%1: Cannot perform this operation on an open dataset").arg(QLatin1String(Operation)));
 }
 
 TDatabase *TDataSet::Database() const
@@ -738,7 +761,7 @@ void TDataSet::ExecWrite(const QString &Sql, const QVariantList &Binds, bool Req
         if (Sql.startsWith(QLatin1String("DELETE")))
             throw EDBEngineError(DBIERR::KEYORRECDELETED, QStringLiteral("Record/Key deleted."));
         throw EDBEngineError(DBIERR::OPTRECLOCKFAILED,
-                             QStringLiteral("Couldn't perform the edit because another user changed the record."));
+            QStringLiteral("Couldn't perform the edit because another user changed the record."));
     }
 }
 
@@ -759,21 +782,25 @@ void TDataSet::Post()
         QStringList marks;
         for (int i = 0; i < columns.size(); ++i)
             marks.append(QStringLiteral("?"));
-        ExecWrite(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(FUpdateTable, columns.join(QLatin1String(", ")), marks.join(QLatin1String(", "))),
-                  binds, false);
+        ExecWrite(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                      .arg(FUpdateTable, columns.join(QLatin1String(", ")), marks.join(QLatin1String(", "))),
+            binds, false);
         FRows.push_back(FEditBuffer);
         FRecNo = int(FRows.size()) - 1;
         FEof = false;
     } else {
         for (int i = 0; i < FieldCount(); ++i) {
             if (FModified[i]) {
-                columns.append(db.driver()->escapeIdentifier(FFields[i]->FieldName(), QSqlDriver::FieldName) + QLatin1String(" = ?"));
+                columns.append(db.driver()->escapeIdentifier(FFields[i]->FieldName(), QSqlDriver::FieldName)
+                    + QLatin1String(" = ?"));
                 binds.append(FEditBuffer[i]);
             }
         }
         if (!columns.isEmpty()) {
             const QString where = WhereClause(FOriginal, binds);
-            ExecWrite(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(FUpdateTable, columns.join(QLatin1String(", ")), where), binds, true);
+            ExecWrite(
+                QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(FUpdateTable, columns.join(QLatin1String(", ")), where),
+                binds, true);
         }
         FRows[FRecNo] = FEditBuffer;
     }
@@ -855,7 +882,8 @@ QString TQuery::DetermineUpdateTable() const
         return QString();
     // A live result needs one table and plain columns.
     static const QRegularExpression single(
-        QStringLiteral("^\\s*SELECT\\s+(.*?)\\s+FROM\\s+([A-Za-z_][A-Za-z0-9_$#.]*)(\\s+[A-Za-z_][A-Za-z0-9_$#]*)?\\s*(WHERE\\b.*|ORDER\\s+BY\\b.*)?$"),
+        QStringLiteral("^\\s*SELECT\\s+(.*?)\\s+FROM\\s+([A-Za-z_][A-Za-z0-9_$#.]*)(\\s+[A-Za-z_][A-Za-z0-9_$#]*)?\\s*("
+                       "WHERE\\b.*|ORDER\\s+BY\\b.*)?$"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     const QRegularExpressionMatch match = single.match(FSQL);
     if (!match.hasMatch())

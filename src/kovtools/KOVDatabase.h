@@ -55,9 +55,9 @@ enum TDataSetState : unsigned char { dsInactive, dsBrowse, dsEdit, dsInsert };
 
 // Engine error codes the persistence reacts to.
 namespace DBIERR {
-constexpr int KEYVIOL = 9729;          // duplicate key on insert
+constexpr int KEYVIOL = 9729; // duplicate key on insert
 constexpr int OPTRECLOCKFAILED = 10259; // the row was changed by another user since it was read
-constexpr int KEYORRECDELETED = 8708;   // the row to delete is gone
+constexpr int KEYORRECDELETED = 8708; // the row to delete is gone
 constexpr int GENERAL = 1;
 } // namespace DBIERR
 
@@ -76,8 +76,7 @@ public:
     EDBEngineError(int ErrorCode, const QString &Message)
         : EDatabaseError(Message)
         , FErrorCode(ErrorCode)
-    {
-    }
+    { }
     int ErrorCode() const { return FErrorCode; }
 
 private:
@@ -88,17 +87,19 @@ private:
 TFieldType FieldTypeFromTypeName(const QString &TypeName);
 bool IsBlobFieldType(TFieldType Type);
 
-struct TIndexDef {
+struct TIndexDef
+{
     QString Name;
     QStringList Fields; // upper case
     bool Unique = false;
 };
 
 // One alias of the session.
-struct TAliasDefinition {
-    QString DriverName;   // the driver name the framework compares
-    QString QtDriver;     // the Qt SQL driver ("QSQLITE", ...)
-    QString Database;     // the driver's database name (a file, ":memory:", a service name)
+struct TAliasDefinition
+{
+    QString DriverName; // the driver name the framework compares
+    QString QtDriver; // the Qt SQL driver ("QSQLITE", ...)
+    QString Database; // the driver's database name (a file, ":memory:", a service name)
     QString HostName;
     int Port = -1;
 };

@@ -17,10 +17,10 @@
 
 Q_LOGGING_CATEGORY(lcKOVSql, "kov.sql", QtWarningMsg)
 
-KOV_BEGIN_CLASS(TKOVDatasetObject, TKOVSQLForretningsKlasse)
+KOV_BEGIN_CLASS(TKOVDatasetObject, TKOVSQLForretningsKlasse);
 KOV_END_CLASS
 
-KOV_BEGIN_CLASS(TKOVDatasetHint, TKOVSQLHint)
+KOV_BEGIN_CLASS(TKOVDatasetHint, TKOVSQLHint);
 KOV_END_CLASS
 
 namespace {
@@ -90,7 +90,8 @@ void PrepareColumns(TKOVHint *Hint, int FieldCount)
         int count = -1;
         if (node->LoadList) {
             count = int(node->LoadList->size());
-        } else if (const QStringList *fields = node->Class ? SQLFunctions(node->Class).GetFieldList(node->Class) : nullptr) {
+        } else if (const QStringList *fields
+            = node->Class ? SQLFunctions(node->Class).GetFieldList(node->Class) : nullptr) {
             count = int(fields->size());
         }
         node->ColumnOffset = offset;
@@ -112,8 +113,7 @@ public:
         : FSQL(std::move(SQL))
         , FClass(Class)
         , FObjects(Objects)
-    {
-    }
+    { }
     ~TSQLDeleteAction() override { FreeAndNilObjectList(FObjects); }
 
     void Execute() override
@@ -144,8 +144,7 @@ private:
 
 TKOVDatasetObjectAdm::TKOVDatasetObjectAdm(const TKOVClass *cls)
     : TKOVSQLForretningsKlasseAdm(cls)
-{
-}
+{ }
 
 TKOVDatasetObjectAdm::~TKOVDatasetObjectAdm() = default;
 
@@ -193,7 +192,8 @@ TKOVDatasetObjectAdm *DatasetAdm(const TKOVClass *cls)
 {
     auto *adm = cls ? dynamic_cast<TKOVDatasetObjectAdm *>(cls->Adm()) : nullptr;
     if (!adm)
-        throw EKOVFrameworkError(QStringLiteral("DatasetAdm: %1 is no dataset class").arg(cls ? cls->ClassName() : QStringLiteral("nil")));
+        throw EKOVFrameworkError(
+            QStringLiteral("DatasetAdm: %1 is no dataset class").arg(cls ? cls->ClassName() : QStringLiteral("nil")));
     return adm;
 }
 
@@ -201,7 +201,8 @@ const TKOVDatasetClassFunctions &DatasetFunctions(const TKOVClass *cls)
 {
     auto *functions = cls ? dynamic_cast<const TKOVDatasetClassFunctions *>(cls->Functions()) : nullptr;
     if (!functions)
-        throw EKOVFrameworkError(QStringLiteral("DatasetFunctions: %1 is no dataset class").arg(cls ? cls->ClassName() : QStringLiteral("nil")));
+        throw EKOVFrameworkError(QStringLiteral("DatasetFunctions: %1 is no dataset class")
+                                     .arg(cls ? cls->ClassName() : QStringLiteral("nil")));
     return *functions;
 }
 
@@ -238,7 +239,8 @@ QString ByteArrayToGUID(const QByteArray &Bytes)
     uchar d4[8];
     for (int i = 0; i < 8; ++i)
         d4[i] = uchar(Bytes[8 + i]);
-    const QUuid uuid(d1, ushort(d23 & 0xFFFF), ushort(d23 >> 16), d4[0], d4[1], d4[2], d4[3], d4[4], d4[5], d4[6], d4[7]);
+    const QUuid uuid(
+        d1, ushort(d23 & 0xFFFF), ushort(d23 >> 16), d4[0], d4[1], d4[2], d4[3], d4[4], d4[5], d4[6], d4[7]);
     return uuid.toString(QUuid::WithBraces).toUpper();
 }
 
@@ -247,8 +249,7 @@ QString ByteArrayToGUID(const QByteArray &Bytes)
 
 TKOVField::TKOVField(TKOVDatasetObject *Owner)
     : FOwner(Owner)
-{
-}
+{ }
 
 bool TKOVField::GetAsBoolean()
 {
@@ -473,8 +474,7 @@ TListInfoStack *ListInfoStack()
 TPartlyLoadedManyRelation::TPartlyLoadedManyRelation(const QString &PropertyName, TKOVObjectList *List)
     : PropertyName(PropertyName)
     , List(List)
-{
-}
+{ }
 
 TPartlyLoadedManyRelation::~TPartlyLoadedManyRelation()
 {
@@ -506,7 +506,8 @@ void TKOVDatasetObject::SetKeyFields(const TKOVClass *Self, const QStringList &N
     DatasetAdm(Self)->KeyFields += Names;
 }
 
-void TKOVDatasetObject::SetAssociationFields(const TKOVClass *Self, const QString &PropertyName, const QStringList &Names)
+void TKOVDatasetObject::SetAssociationFields(
+    const TKOVClass *Self, const QString &PropertyName, const QStringList &Names)
 {
     TKOVDatasetObjectAdm *adm = DatasetAdm(Self);
     for (auto it = adm->AssociationFields.begin(); it != adm->AssociationFields.end(); ++it) {
@@ -606,14 +607,14 @@ QString TKOVDatasetObject::FindAssociationProperty(const TKOVClass *Self, const 
 
 QString TKOVDatasetObject::GetColumnName(const TKOVClass *Self, const QString &PropertyName)
 {
-    if (const QStringList *columns = DatasetAdm(Self)->FindAssociationFields(PropertyName); columns && !columns->isEmpty())
+    if (const QStringList *columns = DatasetAdm(Self)->FindAssociationFields(PropertyName);
+        columns && !columns->isEmpty())
         return SQLFunctions(Self).MapColumnName(Self, columns->first());
     return inherited::GetColumnName(Self, PropertyName);
 }
 
 QString TKOVDatasetObject::GetJoinCondition(const TKOVClass *Self, const TKOVClass *ClassA, const TKOVClass *ClassB,
-                                            const QString &Op, const QString &RelationName, const QString &AliasB,
-                                            const QString &AliasA)
+    const QString &Op, const QString &RelationName, const QString &AliasB, const QString &AliasA)
 {
     auto *admB = dynamic_cast<TKOVDatasetObjectAdm *>(ClassB->Adm());
     auto *admA = dynamic_cast<TKOVDatasetObjectAdm *>(ClassA->Adm());
@@ -622,15 +623,14 @@ QString TKOVDatasetObject::GetJoinCondition(const TKOVClass *Self, const TKOVCla
         return inherited::GetJoinCondition(Self, ClassA, ClassB, Op, RelationName, AliasB, AliasA);
     QStringList pairs;
     for (int i = 0; i < admB->KeyFields.size() && i < columnsA->size(); ++i) {
-        pairs.append(AliasB + QLatin1Char('.') + SQLFunctions(ClassB).MapColumnName(ClassB, admB->KeyFields[i]) + Op + AliasA
-                     + QLatin1Char('.') + SQLFunctions(ClassA).MapColumnName(ClassA, columnsA->at(i)));
+        pairs.append(AliasB + QLatin1Char('.') + SQLFunctions(ClassB).MapColumnName(ClassB, admB->KeyFields[i]) + Op
+            + AliasA + QLatin1Char('.') + SQLFunctions(ClassA).MapColumnName(ClassA, columnsA->at(i)));
     }
     return pairs.join(QStringLiteral(" AND "));
 }
 
 QString TKOVDatasetObject::BuildCondition(const TKOVClass *Self, const QString &PropertyName, const QString &Column,
-                                          bool CaseSensitive, TTypeKind Kind, TCompareTypes CompareType,
-                                          const QVariant &Value, const QString &Alias)
+    bool CaseSensitive, TTypeKind Kind, TCompareTypes CompareType, const QVariant &Value, const QString &Alias)
 {
     TKOVDatasetObjectAdm *adm = DatasetAdm(Self);
     if (adm->KeyFields.isEmpty() || PropertyName.compare(kObjectID, Qt::CaseInsensitive) != 0)
@@ -645,7 +645,7 @@ QString TKOVDatasetObject::BuildCondition(const TKOVClass *Self, const QString &
         // A key column without a property of its own is compared as text, never written unquoted.
         const bool plain = prop && prop->Kind != TTypeKind::tkClass;
         parts.append(f.BuildCondition(Self, plain ? prop->Name : QString(), f.MapColumnName(Self, key), CaseSensitive,
-                                      plain ? prop->Kind : TTypeKind::tkUString, CompareType, value, Alias));
+            plain ? prop->Kind : TTypeKind::tkUString, CompareType, value, Alias));
     }
     return parts.join(QStringLiteral(" AND "));
 }
@@ -677,9 +677,10 @@ void TKOVDatasetObject::BuildUserKeyID()
             const QString relatedKey = index < relatedAdm->KeyFields.size() ? relatedAdm->KeyFields[index] : kObjectID;
             const TKOVClass *relatedClass = related->ClassType();
             const TKOVPropInfo *prop = relatedClass->FindProperty(relatedKey);
-            value = SQLFunctions(relatedClass).FormatSQLValue(relatedClass, prop ? prop->Name : QString(),
-                                                              related->GetPropertyByName(prop ? prop->Name : relatedKey),
-                                                              prop ? prop->Kind : TTypeKind::tkUString, ctEqual);
+            value = SQLFunctions(relatedClass)
+                        .FormatSQLValue(relatedClass, prop ? prop->Name : QString(),
+                            related->GetPropertyByName(prop ? prop->Name : relatedKey),
+                            prop ? prop->Kind : TTypeKind::tkUString, ctEqual);
         }
         if (!found) {
             const TKOVPropInfo *prop = cls->FindProperty(key);
@@ -729,8 +730,7 @@ QString TKOVDatasetObject::RowObjectID(const TKOVClass *Self, TDataSet *Dataset,
 // Rows to objects ----------------------------------------------------------------------------------
 
 TKOVForretningsKlasse *TKOVDatasetObject::LoadFromRow(const TKOVClass *Self, TDataSet *Dataset, int Offset,
-                                                      const QStringList *LoadList, const QString &Id, TDataSet *RowSource,
-                                                      bool CheckClass)
+    const QStringList *LoadList, const QString &Id, TDataSet *RowSource, bool CheckClass)
 {
     TObject *made = Self->Create();
     auto *obj = dynamic_cast<TKOVDatasetObject *>(made);
@@ -739,7 +739,8 @@ TKOVForretningsKlasse *TKOVDatasetObject::LoadFromRow(const TKOVClass *Self, TDa
             other->DestroyUnregistered();
         else
             delete made;
-        throw EKOVFrameworkError(QStringLiteral("TKOVDatasetObject.CreateFromRow: %1 is no dataset class").arg(Self->ClassName()));
+        throw EKOVFrameworkError(
+            QStringLiteral("TKOVDatasetObject.CreateFromRow: %1 is no dataset class").arg(Self->ClassName()));
     }
     if (LoadList)
         obj->SetLoadedProperties(std::make_unique<QStringList>(*LoadList));
@@ -782,14 +783,14 @@ void TKOVDatasetObject::ReloadFromRow(TDataSet *Dataset, int Offset, TDataSet *R
     RunCopyState(false);
 }
 
-TKOVForretningsKlasse *TKOVDatasetObject::CreateFromRow(const TKOVClass *Self, TDataSet *Dataset, int Offset, int,
-                                                        const QStringList *LoadList, const QString &Id)
+TKOVForretningsKlasse *TKOVDatasetObject::CreateFromRow(
+    const TKOVClass *Self, TDataSet *Dataset, int Offset, int, const QStringList *LoadList, const QString &Id)
 {
     return LoadFromRow(Self, Dataset, Offset, LoadList, Id, nullptr, true);
 }
 
-TKOVForretningsKlasse *TKOVDatasetObject::ObjectFromRow(const TKOVClass *Self, TDataSet *Dataset, int Offset,
-                                                        TKOVHint *Hint, int Count)
+TKOVForretningsKlasse *TKOVDatasetObject::ObjectFromRow(
+    const TKOVClass *Self, TDataSet *Dataset, int Offset, TKOVHint *Hint, int Count)
 {
     ListInfoStack()->Push(Count, nullptr);
     auto pop = qScopeGuard([] { ListInfoStack()->Pop(); });
@@ -830,8 +831,8 @@ void TKOVDatasetObject::LoadList(const TKOVClass *Self, const QString &SQL, TKOV
 {
     const TKOVDatasetClassFunctions &f = DatasetFunctions(Self);
     auto *sql = dynamic_cast<TKOVSQLHint *>(Hint);
-    std::unique_ptr<TDataSet> dataset(sql && sql->CrossDatabase ? f.OpenSQL(Self, SQL, false, false, nullptr)
-                                                                 : f.OpenClassSQL(Self, SQL, false));
+    std::unique_ptr<TDataSet> dataset(
+        sql && sql->CrossDatabase ? f.OpenSQL(Self, SQL, false, false, nullptr) : f.OpenClassSQL(Self, SQL, false));
     if (!dataset)
         return;
     PrepareColumns(Hint, dataset->FieldCount());
@@ -889,13 +890,15 @@ void TKOVDatasetObject::LoadRelations(TKOVForretningsKlasse *Object, TKOVHint *H
                     }
                 }
             }
-            if (TListInfo *frame = ListInfoStack()->Top(); frame && frame->Objects && frame->Objects->IndexOf(Object) < 0) {
+            if (TListInfo *frame = ListInfoStack()->Top();
+                frame && frame->Objects && frame->Objects->IndexOf(Object) < 0) {
                 Object->IncRefCount();
                 frame->Objects->Add(Object);
             }
         }
-        TKOVForretningsKlasse *related = DatasetFunctions(node->Class).ObjectFromRow(node->Class, Dataset, node->ColumnOffset,
-                                                                                      subHint, node->ColumnCount);
+        TKOVForretningsKlasse *related
+            = DatasetFunctions(node->Class)
+                  .ObjectFromRow(node->Class, Dataset, node->ColumnOffset, subHint, node->ColumnCount);
         if (!related)
             continue;
         auto release = qScopeGuard([related] { Free(related); });
@@ -1139,7 +1142,8 @@ void TKOVDatasetObject::DoDeleteObject(QObject *Sender)
     if (adm->KeyFields.isEmpty() || !IsLive() || !IsRegistered())
         return;
     // The key may be used again by a new object while this one waits for its delete.
-    TaskBroker()->ChangeObjectID(this, kDeletedPrefix + QString::number(++adm->UserKeyCounter) + QLatin1Char(']') + ObjectID());
+    TaskBroker()->ChangeObjectID(
+        this, kDeletedPrefix + QString::number(++adm->UserKeyCounter) + QLatin1Char(']') + ObjectID());
 }
 
 void TKOVDatasetObject::UndoDelete()
@@ -1247,8 +1251,8 @@ TKOVForretningsKlasse *TKOVDatasetObject::FindTopicalObject(const TKOVClass *Sel
     return obj;
 }
 
-TKOVForretningsKlasse *TKOVDatasetObject::FindExtreme(const TKOVClass *Self, const QString &PropertyName, TKOVHint *Hint,
-                                                      bool Minimum)
+TKOVForretningsKlasse *TKOVDatasetObject::FindExtreme(
+    const TKOVClass *Self, const QString &PropertyName, TKOVHint *Hint, bool Minimum)
 {
     const TKOVDatasetClassFunctions &f = DatasetFunctions(Self);
     auto *sql = dynamic_cast<TKOVSQLHint *>(Hint);
@@ -1288,7 +1292,8 @@ TKOVForretningsKlasse *TKOVDatasetObject::FindExtreme(const TKOVClass *Self, con
     TKOVForretningsKlasse *row = f.ObjectFromRow(Self, dataset.get(), 0, Hint, first ? first->ColumnCount : -1);
     if (!row)
         return best;
-    if (!best || row->CompareProperty(PropertyName, best->GetPropertyByName(PropertyName), Minimum ? ctLess : ctGreater)) {
+    if (!best
+        || row->CompareProperty(PropertyName, best->GetPropertyByName(PropertyName), Minimum ? ctLess : ctGreater)) {
         Free(best);
         best = row;
         LoadRelations(best, Hint, dataset.get());
@@ -1299,12 +1304,14 @@ TKOVForretningsKlasse *TKOVDatasetObject::FindExtreme(const TKOVClass *Self, con
     return best;
 }
 
-TKOVForretningsKlasse *TKOVDatasetObject::FindMinObject(const TKOVClass *Self, const QString &PropertyName, TKOVHint *Hint)
+TKOVForretningsKlasse *TKOVDatasetObject::FindMinObject(
+    const TKOVClass *Self, const QString &PropertyName, TKOVHint *Hint)
 {
     return FindExtreme(Self, PropertyName, Hint, true);
 }
 
-TKOVForretningsKlasse *TKOVDatasetObject::FindMaxObject(const TKOVClass *Self, const QString &PropertyName, TKOVHint *Hint)
+TKOVForretningsKlasse *TKOVDatasetObject::FindMaxObject(
+    const TKOVClass *Self, const QString &PropertyName, TKOVHint *Hint)
 {
     return FindExtreme(Self, PropertyName, Hint, false);
 }
@@ -1347,7 +1354,8 @@ void TKOVDatasetObject::DeleteObjects(const TKOVClass *Self, TKOVHint *Hint, TKO
     });
     for (int i = 0; i < objects->Count(); ++i) {
         if (!dynamic_cast<TKOVDatasetObject *>(objects->Objects(i)))
-            throw EKOVFrameworkError(QStringLiteral("TKOVDatasetObject.DeleteObjects: Objectlist contains none-DB object"));
+            throw EKOVFrameworkError(
+                QStringLiteral("TKOVDatasetObject.DeleteObjects: Objectlist contains none-DB object"));
     }
 
     // The hint is translated again after the list reset it. A statement that lost conditions to the
@@ -1363,12 +1371,12 @@ void TKOVDatasetObject::DeleteObjects(const TKOVClass *Self, TKOVHint *Hint, TKO
         QStringList conditions;
         for (int i = 0; i < objects->Count(); ++i) {
             conditions.append(QLatin1Char('(')
-                              + f.BuildCondition(Self, kObjectID, f.GetColumnName(Self, kObjectID), true,
-                                                 idProp ? idProp->Kind : TTypeKind::tkUString, ctEqual,
-                                                 objects->Objects(i)->ObjectID(), table)
-                              + QLatin1Char(')'));
+                + f.BuildCondition(Self, kObjectID, f.GetColumnName(Self, kObjectID), true,
+                    idProp ? idProp->Kind : TTypeKind::tkUString, ctEqual, objects->Objects(i)->ObjectID(), table)
+                + QLatin1Char(')'));
         }
-        statement = QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" OR "));
+        statement = QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE ")
+            + conditions.join(QStringLiteral(" OR "));
     }
     Hint->Reset();
 
@@ -1410,8 +1418,7 @@ void TKOVDatasetObject::AbortSave(const TKOVClass *Self)
 
 TKOVDatasetHint::TKOVDatasetHint(const TKOVClass *Class)
     : TKOVSQLHint(Class)
-{
-}
+{ }
 
 TKOVDatasetHint::~TKOVDatasetHint()
 {
@@ -1479,7 +1486,7 @@ QString TObjectIDFactory::GetMaxID(const TKOVClass *Class)
 {
     const TKOVClass *counting = Class;
     while (counting->NotifyAncestorClassViews() && counting->ClassParent()
-           && dynamic_cast<TKOVDatasetObjectAdm *>(counting->ClassParent()->Adm()))
+        && dynamic_cast<TKOVDatasetObjectAdm *>(counting->ClassParent()->Adm()))
         counting = counting->ClassParent();
     TKOVDatasetObjectAdm *adm = DatasetAdm(counting);
     if (!DatasetAdm(Class)->KeyFields.isEmpty())
@@ -1523,5 +1530,6 @@ QString TObjectIDFactory::GetHighLowID(const TKOVClass *Class)
         low = 0;
     }
     shared->LastLow = low;
-    return NumberWithoutDecimals(FCurrentHigh) + NumberWithoutDecimals(low).rightJustified(FLowDigits, QLatin1Char('0'));
+    return NumberWithoutDecimals(FCurrentHigh)
+        + NumberWithoutDecimals(low).rightJustified(FLowDigits, QLatin1Char('0'));
 }

@@ -57,18 +57,21 @@ public:
 TKOVDatasetObjectAdm *DatasetAdm(const TKOVClass *cls);
 
 // Class functions added by the dataset layer.
-struct TKOVDatasetClassFunctions : TKOVSQLClassFunctions {
+struct TKOVDatasetClassFunctions : TKOVSQLClassFunctions
+{
     TDataSet *(*OpenClassSQL)(const TKOVClass *Self, const QString &SQL, bool RequestLive) = nullptr;
-    TDataSet *(*OpenSQL)(const TKOVClass *Self, const QString &SQL, bool RequestLive, bool Execute,
-                         TDatabase *Database) = nullptr;
+    TDataSet *(*OpenSQL)(const TKOVClass *Self, const QString &SQL, bool RequestLive, bool Execute, TDatabase *Database)
+        = nullptr;
     QString (*DecodeUserKey)(const TKOVClass *Self, const QString &Text, int N) = nullptr;
-    TKOVForretningsKlasse *(*CreateFromRow)(const TKOVClass *Self, TDataSet *Dataset, int Offset, int Count,
-                                             const QStringList *LoadList, const QString &Id) = nullptr;
+    TKOVForretningsKlasse *(*CreateFromRow)(
+        const TKOVClass *Self, TDataSet *Dataset, int Offset, int Count, const QStringList *LoadList, const QString &Id)
+        = nullptr;
     QString (*FindAssociationProperty)(const TKOVClass *Self, const QString &Column) = nullptr;
     TDatabase *(*GetClassDatabase)(const TKOVClass *Self) = nullptr;
     QString (*RowObjectID)(const TKOVClass *Self, TDataSet *Dataset, int Offset) = nullptr;
-    TKOVForretningsKlasse *(*ObjectFromRow)(const TKOVClass *Self, TDataSet *Dataset, int Offset, TKOVHint *Hint,
-                                             int Count) = nullptr;
+    TKOVForretningsKlasse *(*ObjectFromRow)(
+        const TKOVClass *Self, TDataSet *Dataset, int Offset, TKOVHint *Hint, int Count)
+        = nullptr;
     void (*TraceSQL)(const TKOVClass *Self, const QString &SQL) = nullptr;
     QString (*EncodeUserKeys)(const TKOVClass *Self, const QStringList &Values) = nullptr;
     TKOVForretningsKlasse *(*FindByProcedure)(const TKOVClass *Self, TDataSet *Row) = nullptr;
@@ -118,7 +121,8 @@ QString ByteArrayToGUID(const QByteArray &Bytes);
 
 // One list load in progress: the number of columns per object and the objects whose partly loaded
 // relations are still being collected.
-struct TListInfo {
+struct TListInfo
+{
     int ColumnCount = -1;
     std::unique_ptr<TKOVObjectList> Objects;
 };
@@ -155,7 +159,7 @@ class TKOVDatasetObject : public TKOVSQLForretningsKlasse
 
 public:
     using ClassFunctionsType = TKOVDatasetClassFunctions;
-    template <class T>
+    template<class T>
     static void FillClassFunctions(TKOVDatasetClassFunctions &f);
 
     static constexpr const char *UserKeysPrefix = "[USERKEYS]";
@@ -176,12 +180,10 @@ public:
     static void EndSave(const TKOVClass *Self);
     static void AbortSave(const TKOVClass *Self);
     static QString GetJoinCondition(const TKOVClass *Self, const TKOVClass *ClassA, const TKOVClass *ClassB,
-                                    const QString &Op, const QString &RelationName, const QString &AliasB,
-                                    const QString &AliasA);
+        const QString &Op, const QString &RelationName, const QString &AliasB, const QString &AliasA);
     static QString GetColumnName(const TKOVClass *Self, const QString &PropertyName);
     static QString BuildCondition(const TKOVClass *Self, const QString &PropertyName, const QString &Column,
-                                  bool CaseSensitive, TTypeKind Kind, TCompareTypes CompareType, const QVariant &Value,
-                                  const QString &Alias);
+        bool CaseSensitive, TTypeKind Kind, TCompareTypes CompareType, const QVariant &Value, const QString &Alias);
 
     void DoDeleteObject(QObject *Sender) override;
     bool PhysicalDelete() override;
@@ -202,16 +204,16 @@ public:
 
     // New class operations.
     static TDataSet *OpenClassSQL(const TKOVClass *Self, const QString &SQL, bool RequestLive);
-    static TDataSet *OpenSQL(const TKOVClass *Self, const QString &SQL, bool RequestLive, bool Execute,
-                             TDatabase *Database);
+    static TDataSet *OpenSQL(
+        const TKOVClass *Self, const QString &SQL, bool RequestLive, bool Execute, TDatabase *Database);
     static QString DecodeUserKey(const TKOVClass *Self, const QString &Text, int N);
     static TKOVForretningsKlasse *CreateFromRow(const TKOVClass *Self, TDataSet *Dataset, int Offset, int Count,
-                                                const QStringList *LoadList, const QString &Id);
+        const QStringList *LoadList, const QString &Id);
     static QString FindAssociationProperty(const TKOVClass *Self, const QString &Column);
     static TDatabase *GetClassDatabase(const TKOVClass *Self);
     static QString RowObjectID(const TKOVClass *Self, TDataSet *Dataset, int Offset);
-    static TKOVForretningsKlasse *ObjectFromRow(const TKOVClass *Self, TDataSet *Dataset, int Offset, TKOVHint *Hint,
-                                                int Count);
+    static TKOVForretningsKlasse *ObjectFromRow(
+        const TKOVClass *Self, TDataSet *Dataset, int Offset, TKOVHint *Hint, int Count);
     static void TraceSQL(const TKOVClass *Self, const QString &SQL);
     static QString EncodeUserKeys(const TKOVClass *Self, const QStringList &Values);
     static TKOVForretningsKlasse *FindByProcedure(const TKOVClass *Self, TDataSet *Row);
@@ -256,11 +258,10 @@ private:
     static void LoadList(const TKOVClass *Self, const QString &SQL, TKOVHint *Hint, TKOVObjectList *List);
     static void LoadRelations(TKOVForretningsKlasse *Object, TKOVHint *Hint, TDataSet *Dataset);
     static void ResolveRelations();
-    static TKOVForretningsKlasse *FindExtreme(const TKOVClass *Self, const QString &PropertyName, TKOVHint *Hint,
-                                              bool Minimum);
+    static TKOVForretningsKlasse *FindExtreme(
+        const TKOVClass *Self, const QString &PropertyName, TKOVHint *Hint, bool Minimum);
     static TKOVForretningsKlasse *LoadFromRow(const TKOVClass *Self, TDataSet *Dataset, int Offset,
-                                              const QStringList *LoadList, const QString &Id, TDataSet *RowSource,
-                                              bool CheckClass);
+        const QStringList *LoadList, const QString &Id, TDataSet *RowSource, bool CheckClass);
     // Loads a live object again from a row (or the row source).
     void ReloadFromRow(TDataSet *Dataset, int Offset, TDataSet *RowSource);
     void ColumnRange(int &First, int &End) const;
@@ -319,7 +320,7 @@ protected:
     double FLowRange = 10000;
 };
 
-template <class T>
+template<class T>
 void TKOVDatasetObject::FillClassFunctions(TKOVDatasetClassFunctions &f)
 {
     TKOVSQLForretningsKlasse::FillClassFunctions<T>(f);

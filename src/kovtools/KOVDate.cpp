@@ -9,12 +9,14 @@
 #include "kovtools/KOVUtils.h"
 
 KOV_BEGIN_CLASS(TKOVDate, TKOVEmbeddedClass)
-    .Property("AsDateTime", &TKOVDate::AsDateTime, &TKOVDate::SetAsDateTime).Type("TDateTime")
-    .Property("AsDate", &TKOVDate::AsDate, &TKOVDate::SetAsDate).Type("TDateTime")
+    .Property("AsDateTime", &TKOVDate::AsDateTime, &TKOVDate::SetAsDateTime)
+    .Type("TDateTime")
+    .Property("AsDate", &TKOVDate::AsDate, &TKOVDate::SetAsDate)
+    .Type("TDateTime")
     .ReadOnly("DaysInMonth", &TKOVDate::DaysInMonth)
     .ReadOnly("LeapYear", &TKOVDate::LeapYear)
     .ReadOnly("WeekNumber", &TKOVDate::WeekNumber)
-    .Field("AllowInfinite", &TKOVDate::FAllowInfinite)
+    .Field("AllowInfinite", &TKOVDate::FAllowInfinite);
 KOV_END_CLASS
 
 namespace {
@@ -213,13 +215,11 @@ TKOVDate::TKOVDate() = default;
 
 TKOVDate::TKOVDate(TKOVForretningsKlasse *Owner, const QString &PropertyName)
     : TKOVEmbeddedClass(Owner, PropertyName)
-{
-}
+{ }
 
 TKOVDate::TKOVDate(QObject *Owner)
     : TKOVEmbeddedClass(Owner)
-{
-}
+{ }
 
 void TKOVDate::Assign(const TObject *Source)
 {
@@ -307,7 +307,7 @@ void TKOVDate::SetAsInteger(int Value)
         if (!ok)
             throw EKOVInvalidValue(QStringLiteral("Error in date-conversion. Value %1 is invalid (property: %2).")
                                        .arg(QString::number(Value), PropertyName()),
-                                   KOVInvalidValueCode::Date);
+                KOVInvalidValueCode::Date);
         FValue = date;
     }
     NotifyOwner(NotifyChanged);

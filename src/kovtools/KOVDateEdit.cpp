@@ -12,13 +12,13 @@
 KOV_BEGIN_ROOT_CLASS(TKOVYearAttributes)
     .Property("FourDigits", &TKOVYearAttributes::FourDigits, &TKOVYearAttributes::SetFourDigits)
     .Property("DefaultCentury", &TKOVYearAttributes::DefaultCentury, &TKOVYearAttributes::SetDefaultCentury)
-    .Property("YearWindowLimit", &TKOVYearAttributes::YearWindowLimit, &TKOVYearAttributes::SetYearWindowLimit)
+    .Property("YearWindowLimit", &TKOVYearAttributes::YearWindowLimit, &TKOVYearAttributes::SetYearWindowLimit);
 KOV_END_CLASS
 
 KOV_BEGIN_ROOT_CLASS(TDateDefaultValues)
     .Property("Day", &TDateDefaultValues::Day, &TDateDefaultValues::SetDay)
     .Property("Month", &TDateDefaultValues::Month, &TDateDefaultValues::SetMonth)
-    .Property("Year", &TDateDefaultValues::Year, &TDateDefaultValues::SetYear)
+    .Property("Year", &TDateDefaultValues::Year, &TDateDefaultValues::SetYear);
 KOV_END_CLASS
 
 namespace {
@@ -43,8 +43,8 @@ QStringList PartsOf(const TKOVDateCharacters *Characters)
 }
 
 // A default part: two or four characters that pass the numeric-text test, within Low..High.
-void CheckDefaultPart(const QString &Value, int Length, const QString &LengthText, int Low, int High,
-                      const QString &RangeText)
+void CheckDefaultPart(
+    const QString &Value, int Length, const QString &LengthText, int Low, int High, const QString &RangeText)
 {
     if (Value.isEmpty())
         return;
@@ -175,15 +175,15 @@ void TDateDefaultValues::Assign(const TDateDefaultValues *Source)
 
 void TDateDefaultValues::SetDay(const QString &Value)
 {
-    CheckDefaultPart(Value, 2, QStringLiteral("Day must contain two digits"), 0, 31,
-                     QStringLiteral("Illegal day value"));
+    CheckDefaultPart(
+        Value, 2, QStringLiteral("Day must contain two digits"), 0, 31, QStringLiteral("Illegal day value"));
     FDay = Value;
 }
 
 void TDateDefaultValues::SetMonth(const QString &Value)
 {
-    CheckDefaultPart(Value, 2, QStringLiteral("Month must contain two digits"), 0, 12,
-                     QStringLiteral("Illegal month value"));
+    CheckDefaultPart(
+        Value, 2, QStringLiteral("Month must contain two digits"), 0, 12, QStringLiteral("Illegal month value"));
     FMonth = Value;
 }
 
@@ -376,8 +376,8 @@ int TKOVDateEdit::TextToDate(const QString &Text, const TKOVYearAttributes *Year
     return DigitsToInt(result.mid(4, 4) + result.mid(2, 2) + result.mid(0, 2));
 }
 
-void TKOVDateEdit::CompleteDate(const QString &Text, const TKOVYearAttributes *YearAttributes, bool AutoComplete,
-                                QString &Result)
+void TKOVDateEdit::CompleteDate(
+    const QString &Text, const TKOVYearAttributes *YearAttributes, bool AutoComplete, QString &Result)
 {
     const QDate today = Today();
     bool infinite = false;

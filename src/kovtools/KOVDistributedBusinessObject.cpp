@@ -1,4 +1,4 @@
 #include "kovtools/KOVDistributedBusinessObject.h"
 
-KOV_BEGIN_CLASS(TKOVDistributedBusinessObject, TKOVPersistentForretningsKlasse)
+KOV_BEGIN_CLASS(TKOVDistributedBusinessObject, TKOVPersistentForretningsKlasse);
 KOV_END_CLASS

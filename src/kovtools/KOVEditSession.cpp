@@ -48,7 +48,7 @@ bool IsPersistent(const TKOVForretningsKlasse *Obj)
 
 // Takes the entries Remove picks out of the log, then frees them: freed only after the log is
 // consistent again, as a release may destroy an object.
-template <class Predicate>
+template<class Predicate>
 void FreeEntriesWhere(Predicate Remove)
 {
     QList<TEditLogNode *> removed;
@@ -357,8 +357,7 @@ void TKOVRealEditSession::ClearLog()
 
 TKOVEditSession::TKOVEditSession(QObject *Owner)
     : TKOVRealEditSession(Owner)
-{
-}
+{ }
 
 TKOVEditSession::~TKOVEditSession()
 {

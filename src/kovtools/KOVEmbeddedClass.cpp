@@ -16,7 +16,7 @@ KOV_BEGIN_ROOT_CLASS(TKOVEmbeddedClass)
     .Property("AsInteger", &TKOVEmbeddedClass::AsInteger, &TKOVEmbeddedClass::SetAsInteger)
     .ReadOnly("AsPresentation", &TKOVEmbeddedClass::AsPresentation)
     .Property("AsString", &TKOVEmbeddedClass::AsString, &TKOVEmbeddedClass::SetAsString)
-    .Property("AsVariant", &TKOVEmbeddedClass::AsVariant, &TKOVEmbeddedClass::SetAsVariant)
+    .Property("AsVariant", &TKOVEmbeddedClass::AsVariant, &TKOVEmbeddedClass::SetAsVariant);
 KOV_END_CLASS
 
 TKOVEmbeddedClass::TKOVEmbeddedClass() = default;
@@ -53,8 +53,8 @@ void TKOVEmbeddedClass::Init(TObject *OwnerObject, QObject *OwnerComponent, cons
     }
 }
 
-TKOVEmbeddedClass *TKOVEmbeddedClass::CreateEmbedded(const TKOVClass *cls, TObject *OwnerObject,
-                                                    QObject *OwnerComponent, const QString &PropertyName)
+TKOVEmbeddedClass *TKOVEmbeddedClass::CreateEmbedded(
+    const TKOVClass *cls, TObject *OwnerObject, QObject *OwnerComponent, const QString &PropertyName)
 {
     // Checked before construction: objects of other classes (business objects) must not be made here.
     std::unique_ptr<TObject> obj(cls && cls->InheritsFrom(StaticClass()) ? cls->Create() : nullptr);
@@ -108,13 +108,9 @@ QVariant TKOVEmbeddedClass::AsVariant() const
     return DoGetAsVariant();
 }
 
-void TKOVEmbeddedClass::SetAsInteger(int)
-{
-}
+void TKOVEmbeddedClass::SetAsInteger(int) { }
 
-void TKOVEmbeddedClass::SetAsString(const QString &)
-{
-}
+void TKOVEmbeddedClass::SetAsString(const QString &) { }
 
 void TKOVEmbeddedClass::SetAsVariant(const QVariant &)
 {

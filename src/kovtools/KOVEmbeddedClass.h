@@ -23,8 +23,7 @@ public:
     EKOVInvalidValue(const QString &message, int code)
         : Exception(message)
         , Code(code)
-    {
-    }
+    { }
 
     int Code = 0;
 };
@@ -61,8 +60,8 @@ public:
 
     // Makes a value of class cls (TKOVEmbeddedClass or a descendant) and initialises it with the owner.
     // The caller owns the result. Raises EKOVFrameworkError for a class that is no typed value.
-    static TKOVEmbeddedClass *CreateEmbedded(const TKOVClass *cls, TObject *OwnerObject, QObject *OwnerComponent,
-                                             const QString &PropertyName);
+    static TKOVEmbeddedClass *CreateEmbedded(
+        const TKOVClass *cls, TObject *OwnerObject, QObject *OwnerComponent, const QString &PropertyName);
 
     const QString &PropertyName() const { return FPropertyName; }
     TKOVForretningsKlasse *OwnerObject() const { return FOwnerObject; }

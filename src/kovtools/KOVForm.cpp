@@ -165,9 +165,7 @@ void TKOVForm::CompleteLoading()
     Loaded();
 }
 
-void TKOVForm::Loaded()
-{
-}
+void TKOVForm::Loaded() { }
 
 void TKOVForm::DoFormIdle()
 {
@@ -285,8 +283,8 @@ void TKOVIdle::RemoveForm(TKOVForm *Form)
 
 void TKOVIdle::SetMenuButton(QAbstractButton *Button, QAction *MenuItem)
 {
-    const auto it = std::find_if(FMenuButtons.begin(), FMenuButtons.end(),
-                                 [Button](const TMenuButton &b) { return b.Button == Button; });
+    const auto it = std::find_if(
+        FMenuButtons.begin(), FMenuButtons.end(), [Button](const TMenuButton &b) { return b.Button == Button; });
     if (!MenuItem) {
         if (it != FMenuButtons.end())
             FMenuButtons.erase(it);

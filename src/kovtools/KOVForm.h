@@ -139,7 +139,8 @@ private:
     TKOVIdle() = default;
     void Install();
 
-    struct TMenuButton {
+    struct TMenuButton
+    {
         QAbstractButton *Button;
         QPointer<QAction> MenuItem;
         // The button's form, looked up on first use.

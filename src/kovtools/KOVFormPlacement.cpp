@@ -5,7 +5,7 @@ KOV_BEGIN_CLASS(TKOVFormPlacement, TKOVRegistryClass)
     .Property("Left", &TKOVFormPlacement::Left, &TKOVFormPlacement::SetLeft)
     .Property("Top", &TKOVFormPlacement::Top, &TKOVFormPlacement::SetTop)
     .Property("Width", &TKOVFormPlacement::Width, &TKOVFormPlacement::SetWidth)
-    .Property("Height", &TKOVFormPlacement::Height, &TKOVFormPlacement::SetHeight)
+    .Property("Height", &TKOVFormPlacement::Height, &TKOVFormPlacement::SetHeight);
 KOV_END_CLASS
 
 TKOVFormPlacement::~TKOVFormPlacement()

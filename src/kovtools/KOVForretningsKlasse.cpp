@@ -18,7 +18,7 @@ KOV_BEGIN_ROOT_CLASS(TKOVForretningsKlasse)
     .Property("KOVClass", &TKOVForretningsKlasse::KOVClass, &TKOVForretningsKlasse::SetKOVClass)
     .Property("LogicallyDeleted", &TKOVForretningsKlasse::LogicallyDeleted, &TKOVForretningsKlasse::SetLogicallyDeleted)
     .Property("LogicallyUndeleted", &TKOVForretningsKlasse::LogicallyUndeleted,
-              &TKOVForretningsKlasse::SetLogicallyUndeleted)
+        &TKOVForretningsKlasse::SetLogicallyUndeleted);
 KOV_END_CLASS
 
 namespace {
@@ -68,8 +68,7 @@ const TKOVPropInfo *resolvePath(const TKOVClass *Self, const QString &Path, cons
 
 TKOVForretningsKlasseAdm::TKOVForretningsKlasseAdm(const TKOVClass *cls)
     : Class(cls)
-{
-}
+{ }
 
 TKOVForretningsKlasseAdm::~TKOVForretningsKlasseAdm() = default;
 
@@ -176,8 +175,8 @@ void TKOVForretningsKlasse::Assign(TObject *Source)
 {
     if (dynamic_cast<TKOVForretningsKlasse *>(Source))
         return;
-    throw EKOVFrameworkError(
-        QStringLiteral("Cannot assign a %1 to a %2").arg(Source ? ClassNameOf(Source) : QStringLiteral("nil"), KOVClass()));
+    throw EKOVFrameworkError(QStringLiteral("Cannot assign a %1 to a %2")
+                                 .arg(Source ? ClassNameOf(Source) : QStringLiteral("nil"), KOVClass()));
 }
 
 void TKOVForretningsKlasse::IncRefCount()
@@ -240,11 +239,13 @@ void TKOVForretningsKlasse::SetPropertyByName(const QString &Name, const QVarian
 {
     const TKOVPropInfo *prop = ClassType()->FindProperty(Name);
     if (!prop)
-        throw EKOVFrameworkError(QStringLiteral("TKOVForretningsKlasse.SetPropertyByName: property does not exist, %1 in class [%2]")
-                                     .arg(Name, ClassType()->ClassName()));
+        throw EKOVFrameworkError(
+            QStringLiteral("TKOVForretningsKlasse.SetPropertyByName: property does not exist, %1 in class [%2]")
+                .arg(Name, ClassType()->ClassName()));
     if (prop->IsReadOnly())
-        throw EKOVFrameworkError(QStringLiteral("TKOVForretningsKlasse.SetPropertyByName: property is read only, %1 in class [%2]")
-                                     .arg(Name, ClassType()->ClassName()));
+        throw EKOVFrameworkError(
+            QStringLiteral("TKOVForretningsKlasse.SetPropertyByName: property is read only, %1 in class [%2]")
+                .arg(Name, ClassType()->ClassName()));
     prop->Set(this, Value);
 }
 
@@ -345,9 +346,7 @@ void TKOVForretningsKlasse::OnPostSetProperty(const QString &Name)
     UpdateTopicalAssociations(Name, nullptr);
 }
 
-void TKOVForretningsKlasse::OnPreGetProperty(const QString &)
-{
-}
+void TKOVForretningsKlasse::OnPreGetProperty(const QString &) { }
 
 bool TKOVForretningsKlasse::IsPropertyLoaded(const QString &)
 {
@@ -416,15 +415,15 @@ bool TKOVForretningsKlasse::SetErrorText(const QString &PropertyName, int Code, 
     return false;
 }
 
-bool TKOVForretningsKlasse::SetErrorFmtAnsi(const QString &PropertyName, int Code, const QString &Text,
-                                            const QList<QByteArray> &Params)
+bool TKOVForretningsKlasse::SetErrorFmtAnsi(
+    const QString &PropertyName, int Code, const QString &Text, const QList<QByteArray> &Params)
 {
     SetError(stamped(TKOVError::CreateFmtAnsi(PropertyName, Code, Text, Params), this));
     return false;
 }
 
-bool TKOVForretningsKlasse::SetErrorFmt(const QString &PropertyName, int Code, const QString &Text,
-                                        const QStringList &Params)
+bool TKOVForretningsKlasse::SetErrorFmt(
+    const QString &PropertyName, int Code, const QString &Text, const QStringList &Params)
 {
     SetError(stamped(TKOVError::CreateFmt(PropertyName, Code, Text, Params), this));
     return false;
@@ -565,9 +564,7 @@ TKOVObjectList *TKOVForretningsKlasse::List(const TKOVClass *Self, TKOVHint *Hin
     return list;
 }
 
-void TKOVForretningsKlasse::BeforeList(const TKOVClass *, TKOVHint *)
-{
-}
+void TKOVForretningsKlasse::BeforeList(const TKOVClass *, TKOVHint *) { }
 
 void TKOVForretningsKlasse::ListObjects(const TKOVClass *Self, TKOVHint *Hint, TKOVObjectList *List)
 {
@@ -613,8 +610,8 @@ bool TKOVForretningsKlasse::IsUnique(TKOVHint *Hint)
     return unique;
 }
 
-TKOVForretningsKlasse *TKOVForretningsKlasse::FindExtremeObject(const TKOVClass *Self, const QString &PropertyName,
-                                                                TKOVHint *Hint, TCompareTypes CompareType)
+TKOVForretningsKlasse *TKOVForretningsKlasse::FindExtremeObject(
+    const TKOVClass *Self, const QString &PropertyName, TKOVHint *Hint, TCompareTypes CompareType)
 {
     auto *objects = new TKOVObjectList;
     auto cleanup = qScopeGuard([&objects] { FreeAndNilObjectList(objects); });
@@ -630,14 +627,14 @@ TKOVForretningsKlasse *TKOVForretningsKlasse::FindExtremeObject(const TKOVClass 
     return candidate;
 }
 
-TKOVForretningsKlasse *TKOVForretningsKlasse::FindMinObject(const TKOVClass *Self, const QString &PropertyName,
-                                                            TKOVHint *Hint)
+TKOVForretningsKlasse *TKOVForretningsKlasse::FindMinObject(
+    const TKOVClass *Self, const QString &PropertyName, TKOVHint *Hint)
 {
     return Self->FindExtremeObject(PropertyName, Hint, ctLess);
 }
 
-TKOVForretningsKlasse *TKOVForretningsKlasse::FindMaxObject(const TKOVClass *Self, const QString &PropertyName,
-                                                            TKOVHint *Hint)
+TKOVForretningsKlasse *TKOVForretningsKlasse::FindMaxObject(
+    const TKOVClass *Self, const QString &PropertyName, TKOVHint *Hint)
 {
     return Self->FindExtremeObject(PropertyName, Hint, ctGreater);
 }
@@ -688,19 +685,40 @@ TKOVForretningsKlasse *TKOVClass::CreateNew() const
     return obj;
 }
 
-QString TKOVClass::NewObjectID() const { return functionsOf(this).NewObjectID(this); }
-TKOVHint *TKOVClass::CreateHint() const { return functionsOf(this).CreateHint(this); }
-void TKOVClass::BeforeList(TKOVHint *Hint) const { functionsOf(this).BeforeList(this, Hint); }
-void TKOVClass::ListObjects(TKOVHint *Hint, TKOVObjectList *List) const { functionsOf(this).ListObjects(this, Hint, List); }
-TKOVObjectList *TKOVClass::List(TKOVHint *Hint) const { return functionsOf(this).List(this, Hint); }
-TKOVForretningsKlasse *TKOVClass::Find(const QString &ObjectID) const { return functionsOf(this).Find(this, ObjectID); }
+QString TKOVClass::NewObjectID() const
+{
+    return functionsOf(this).NewObjectID(this);
+}
+TKOVHint *TKOVClass::CreateHint() const
+{
+    return functionsOf(this).CreateHint(this);
+}
+void TKOVClass::BeforeList(TKOVHint *Hint) const
+{
+    functionsOf(this).BeforeList(this, Hint);
+}
+void TKOVClass::ListObjects(TKOVHint *Hint, TKOVObjectList *List) const
+{
+    functionsOf(this).ListObjects(this, Hint, List);
+}
+TKOVObjectList *TKOVClass::List(TKOVHint *Hint) const
+{
+    return functionsOf(this).List(this, Hint);
+}
+TKOVForretningsKlasse *TKOVClass::Find(const QString &ObjectID) const
+{
+    return functionsOf(this).Find(this, ObjectID);
+}
 TKOVForretningsKlasse *TKOVClass::FindFirstElement(TKOVHint *Hint) const
 {
     return functionsOf(this).FindFirstElement(this, Hint);
 }
-int TKOVClass::ObjectCount(TKOVHint *Hint) const { return functionsOf(this).ObjectCount(this, Hint); }
-TKOVForretningsKlasse *TKOVClass::FindExtremeObject(const QString &PropertyName, TKOVHint *Hint,
-                                                     TCompareTypes CompareType) const
+int TKOVClass::ObjectCount(TKOVHint *Hint) const
+{
+    return functionsOf(this).ObjectCount(this, Hint);
+}
+TKOVForretningsKlasse *TKOVClass::FindExtremeObject(
+    const QString &PropertyName, TKOVHint *Hint, TCompareTypes CompareType) const
 {
     return functionsOf(this).FindExtremeObject(this, PropertyName, Hint, CompareType);
 }
@@ -720,11 +738,26 @@ TKOVForretningsKlasse *TKOVClass::FindByAssociation(TKOVAssociation *Association
 {
     return functionsOf(this).FindByAssociation(this, Association);
 }
-bool TKOVClass::AcceptsZeroID() const { return functionsOf(this).AcceptsZeroID(this); }
-bool TKOVClass::NotifyAncestorClassViews() const { return functionsOf(this).NotifyAncestorClassViews(this); }
-bool TKOVClass::SupportsLogicalDelete() const { return functionsOf(this).SupportsLogicalDelete(this); }
-QStringList TKOVClass::GetPropertyNames() const { return functionsOf(this).GetPropertyNames(this); }
-QString TKOVClass::GetClassCaption() const { return functionsOf(this).GetClassCaption(this); }
+bool TKOVClass::AcceptsZeroID() const
+{
+    return functionsOf(this).AcceptsZeroID(this);
+}
+bool TKOVClass::NotifyAncestorClassViews() const
+{
+    return functionsOf(this).NotifyAncestorClassViews(this);
+}
+bool TKOVClass::SupportsLogicalDelete() const
+{
+    return functionsOf(this).SupportsLogicalDelete(this);
+}
+QStringList TKOVClass::GetPropertyNames() const
+{
+    return functionsOf(this).GetPropertyNames(this);
+}
+QString TKOVClass::GetClassCaption() const
+{
+    return functionsOf(this).GetClassCaption(this);
+}
 void TKOVClass::DeleteObjects(TKOVHint *Hint, TKOVObjectList *List) const
 {
     functionsOf(this).DeleteObjects(this, Hint, List);
@@ -733,5 +766,11 @@ TKOVObjectList *TKOVClass::LockInMemory(TKOVHint *Hint, int &LockID) const
 {
     return functionsOf(this).LockInMemory(this, Hint, LockID);
 }
-void TKOVClass::UnlockFromMemory(int LockID) const { functionsOf(this).UnlockFromMemory(this, LockID); }
-TKOVError *TKOVClass::GetClassError() const { return Adm() ? Adm()->ClassError.get() : nullptr; }
+void TKOVClass::UnlockFromMemory(int LockID) const
+{
+    functionsOf(this).UnlockFromMemory(this, LockID);
+}
+TKOVError *TKOVClass::GetClassError() const
+{
+    return Adm() ? Adm()->ClassError.get() : nullptr;
+}

@@ -43,7 +43,8 @@ constexpr int LogicalDeleteCleared = 8;
 
 // One topical dependant of a class: a topical association declaration of another class and the
 // property of this class it depends on.
-struct TTopicalDependant {
+struct TTopicalDependant
+{
     TAssociationNode *Declaration = nullptr;
     QString PropertyName;
 };
@@ -67,7 +68,8 @@ public:
 // Class functions of business-object classes. A class overrides one by declaring a static function of
 // the same name and signature; its class record picks the most derived one (FillClassFunctions).
 // Each takes the class it was called on as Self.
-struct TKOVClassFunctions {
+struct TKOVClassFunctions
+{
     virtual ~TKOVClassFunctions() = default;
 
     QString (*NewObjectID)(const TKOVClass *Self) = nullptr;
@@ -79,10 +81,13 @@ struct TKOVClassFunctions {
     TKOVForretningsKlasse *(*Find)(const TKOVClass *Self, const QString &ObjectID) = nullptr;
     TKOVForretningsKlasse *(*FindFirstElement)(const TKOVClass *Self, TKOVHint *Hint) = nullptr;
     int (*ObjectCount)(const TKOVClass *Self, TKOVHint *Hint) = nullptr;
-    TKOVForretningsKlasse *(*FindExtremeObject)(const TKOVClass *Self, const QString &PropertyName, TKOVHint *Hint,
-                                                TCompareTypes CompareType) = nullptr;
-    TKOVForretningsKlasse *(*FindMinObject)(const TKOVClass *Self, const QString &PropertyName, TKOVHint *Hint) = nullptr;
-    TKOVForretningsKlasse *(*FindMaxObject)(const TKOVClass *Self, const QString &PropertyName, TKOVHint *Hint) = nullptr;
+    TKOVForretningsKlasse *(*FindExtremeObject)(
+        const TKOVClass *Self, const QString &PropertyName, TKOVHint *Hint, TCompareTypes CompareType)
+        = nullptr;
+    TKOVForretningsKlasse *(*FindMinObject)(const TKOVClass *Self, const QString &PropertyName, TKOVHint *Hint)
+        = nullptr;
+    TKOVForretningsKlasse *(*FindMaxObject)(const TKOVClass *Self, const QString &PropertyName, TKOVHint *Hint)
+        = nullptr;
     TKOVForretningsKlasse *(*FindTopicalObject)(const TKOVClass *Self, TKOVAssociation *Association) = nullptr;
     TKOVForretningsKlasse *(*FindByAssociation)(const TKOVClass *Self, TKOVAssociation *Association) = nullptr;
     bool (*AcceptsZeroID)(const TKOVClass *Self) = nullptr;
@@ -101,7 +106,7 @@ class TKOVForretningsKlasse : public TObject
 
 public:
     using ClassFunctionsType = TKOVClassFunctions;
-    template <class T>
+    template<class T>
     static void FillClassFunctions(TKOVClassFunctions &f);
 
     static constexpr quint32 LiveMarker = 777777777;
@@ -173,7 +178,10 @@ public:
     static const TKOVPropInfo *GetPropertyTypeInfo(const TKOVClass *Self, const QString &Path);
     TTypeKind GetPropertyKind(const QString &Path) const { return GetPropertyKind(ClassType(), Path); }
     QString GetPropertyType(const QString &Path) const { return GetPropertyType(ClassType(), Path); }
-    const TKOVPropInfo *GetPropertyTypeInfo(const QString &Path) const { return GetPropertyTypeInfo(ClassType(), Path); }
+    const TKOVPropInfo *GetPropertyTypeInfo(const QString &Path) const
+    {
+        return GetPropertyTypeInfo(ClassType(), Path);
+    }
     const TKOVClass *GetAssociatedClass(const QString &PropertyName) const;
     TKOVForretningsKlasse *GetRelatedObject(QString &Path);
     QVariant GetRelatedObjectProperty(const QString &Path);
@@ -196,7 +204,7 @@ public:
     static bool NotifyAncestorClassViews(const TKOVClass *Self);
 
     // Writes a field through the change hooks: the edit log sees the old value, the views the change.
-    template <class V>
+    template<class V>
     void SetField(const QString &Name, V &field, const V &value)
     {
         OnPreSetProperty(Name);
@@ -209,8 +217,8 @@ public:
     virtual bool ValidateProperty(const QString &Name);
     virtual void SetError(TKOVError *Error);
     virtual bool SetErrorText(const QString &PropertyName, int Code, const QString &Text);
-    virtual bool SetErrorFmtAnsi(const QString &PropertyName, int Code, const QString &Text,
-                                 const QList<QByteArray> &Params);
+    virtual bool SetErrorFmtAnsi(
+        const QString &PropertyName, int Code, const QString &Text, const QList<QByteArray> &Params);
     virtual bool SetErrorFmt(const QString &PropertyName, int Code, const QString &Text, const QStringList &Params);
     virtual bool SetErrorCode(const TKOVError *Error);
     virtual bool AskWarning(const QString &PropertyName, int Code, const QString &Text);
@@ -245,8 +253,8 @@ public:
     static TKOVForretningsKlasse *FindFirstElement(const TKOVClass *Self, TKOVHint *Hint);
     static int ObjectCount(const TKOVClass *Self, TKOVHint *Hint);
     virtual bool IsUnique(TKOVHint *Hint);
-    static TKOVForretningsKlasse *FindExtremeObject(const TKOVClass *Self, const QString &PropertyName, TKOVHint *Hint,
-                                                    TCompareTypes CompareType);
+    static TKOVForretningsKlasse *FindExtremeObject(
+        const TKOVClass *Self, const QString &PropertyName, TKOVHint *Hint, TCompareTypes CompareType);
     static TKOVForretningsKlasse *FindMinObject(const TKOVClass *Self, const QString &PropertyName, TKOVHint *Hint);
     static TKOVForretningsKlasse *FindMaxObject(const TKOVClass *Self, const QString &PropertyName, TKOVHint *Hint);
     static TKOVObjectList *LockInMemory(const TKOVClass *Self, TKOVHint *Hint, int &LockID);
@@ -283,7 +291,7 @@ private:
     std::unique_ptr<TValueNode> FSortCache;
 };
 
-template <class T>
+template<class T>
 void TKOVForretningsKlasse::FillClassFunctions(TKOVClassFunctions &f)
 {
     f.NewObjectID = &T::NewObjectID;
@@ -311,7 +319,7 @@ void TKOVForretningsKlasse::FillClassFunctions(TKOVClassFunctions &f)
 }
 
 // Makes a new business object of class T (CreateNew): registered, with one reference for the caller.
-template <class T>
+template<class T>
 T *CreateNew()
 {
     return static_cast<T *>(T::StaticClass()->CreateNew());
@@ -324,8 +332,7 @@ public:
     TNotifyMessage(TKOVForretningsKlasse *obj, const QString *data)
         : Object(obj)
         , Data(data)
-    {
-    }
+    { }
     TKOVForretningsKlasse *Object;
     const QString *Data;
 };

@@ -9,10 +9,10 @@
 
 KOV_BEGIN_ROOT_CLASS(TKOVAssociation)
     .Property("AsID", &TKOVAssociation::AsID, &TKOVAssociation::SetAsID)
-    .Property("AsObject", &TKOVAssociation::AsObject, &TKOVAssociation::SetAsObject)
+    .Property("AsObject", &TKOVAssociation::AsObject, &TKOVAssociation::SetAsObject);
 KOV_END_CLASS
 
-KOV_BEGIN_CLASS(TKOVTopicalObjectAssociation, TKOVAssociation)
+KOV_BEGIN_CLASS(TKOVTopicalObjectAssociation, TKOVAssociation);
 KOV_END_CLASS
 
 namespace {
@@ -139,8 +139,8 @@ void TKOVAssociation::SetAsObject(TKOVForretningsKlasse *Value)
     TKOVForretningsKlasse *outerPrevious = std::exchange(FPrevious, FRelated);
     if (FPrevious)
         FPrevious->IncRefCount();
-    auto release =
-        qScopeGuard([this, outerPrevious] { TKOVForretningsKlasse::Free(std::exchange(FPrevious, outerPrevious)); });
+    auto release
+        = qScopeGuard([this, outerPrevious] { TKOVForretningsKlasse::Free(std::exchange(FPrevious, outerPrevious)); });
 
     broker->LinkAssociation(this, Value);
     FRelated = Value;

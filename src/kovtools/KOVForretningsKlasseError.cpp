@@ -9,7 +9,7 @@ KOV_BEGIN_ROOT_CLASS(TKOVError)
     .Property("Code", &TKOVError::Code, &TKOVError::SetCode)
     .Property("Style", &TKOVError::Style, &TKOVError::SetStyle)
     .Property("Title", &TKOVError::Title, &TKOVError::SetTitle)
-    .Property("Text", &TKOVError::Text, &TKOVError::SetText)
+    .Property("Text", &TKOVError::Text, &TKOVError::SetText);
 KOV_END_CLASS
 
 TKOVError *TKOVError::CreateCode(const QString &PropertyName, int Code, const QString &Text)
@@ -30,8 +30,8 @@ TKOVError *TKOVError::CreateFmt(const QString &PropertyName, int Code, const QSt
     return error;
 }
 
-TKOVError *TKOVError::CreateFmtAnsi(const QString &PropertyName, int Code, const QString &Text,
-                                    const QList<QByteArray> &Params)
+TKOVError *TKOVError::CreateFmtAnsi(
+    const QString &PropertyName, int Code, const QString &Text, const QList<QByteArray> &Params)
 {
     TKOVError *error = CreateCode(PropertyName, Code, Text);
     for (const QByteArray &param : Params)
@@ -73,8 +73,7 @@ QStringList &TKOVError::EnsureAdditionalText()
 
 EKOVException::EKOVException(const QString &Msg)
     : Exception(Msg)
-{
-}
+{ }
 
 EKOVException::EKOVException(const QString &Msg, const TKOVError *Error)
     : Exception(Msg)

@@ -28,8 +28,8 @@ public:
     static TKOVError *CreateCode(const QString &PropertyName, int Code, const QString &Text);
     static TKOVError *CreateFmt(const QString &PropertyName, int Code, const QString &Text, const QStringList &Params);
     // As CreateFmt with 8-bit (Windows-1252) parameters.
-    static TKOVError *CreateFmtAnsi(const QString &PropertyName, int Code, const QString &Text,
-                                    const QList<QByteArray> &Params);
+    static TKOVError *CreateFmtAnsi(
+        const QString &PropertyName, int Code, const QString &Text, const QList<QByteArray> &Params);
 
     virtual void Assign(const TKOVError *Source);
     // A new error of the same class with every field copied.
@@ -113,8 +113,7 @@ class EKOVSaveException : public EKOVException
 public:
     explicit EKOVSaveException(TKOVForretningsKlasse *Obj)
         : FObject(Obj)
-    {
-    }
+    { }
     TKOVForretningsKlasse *Object() const { return FObject; }
 
 private:

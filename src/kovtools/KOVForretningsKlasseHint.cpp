@@ -16,7 +16,7 @@ KOV_BEGIN_ROOT_CLASS(TKOVHint)
     .Property("IncludeDeleted", &TKOVHint::IncludeDeleted, &TKOVHint::SetIncludeDeleted)
     .Property("SubSelect", &TKOVHint::SubSelect, &TKOVHint::SetSubSelect)
     .Property("IgnoreLockInMemory", &TKOVHint::IgnoreLockInMemory, &TKOVHint::SetIgnoreLockInMemory)
-    .Property("AsString", &TKOVHint::AsString, &TKOVHint::SetAsString)
+    .Property("AsString", &TKOVHint::AsString, &TKOVHint::SetAsString);
 KOV_END_CLASS
 
 KOV_BEGIN_CLASS(TKOVPropertySearchNode, TKOVPropertyNode)
@@ -26,7 +26,7 @@ KOV_BEGIN_CLASS(TKOVPropertySearchNode, TKOVPropertyNode)
     .Type("TCompareTypes")
     .Property("LoadAssociation", &TKOVPropertySearchNode::LoadAssociation, &TKOVPropertySearchNode::SetLoadAssociation)
     .Property("CaseSensitive", &TKOVPropertySearchNode::CaseSensitive, &TKOVPropertySearchNode::SetCaseSensitive)
-    .ReadOnly("RelationName", &TKOVPropertySearchNode::RelationName)
+    .ReadOnly("RelationName", &TKOVPropertySearchNode::RelationName);
 KOV_END_CLASS
 
 namespace {
@@ -233,8 +233,7 @@ class TTextReader
 public:
     explicit TTextReader(const QString &text)
         : FText(text)
-    {
-    }
+    { }
 
     bool AtEnd() const { return FPos >= FText.size(); }
     // The text up to the next blank; the position moves past that blank.
@@ -377,8 +376,7 @@ TCompareTypes StringToCompareType(const QString &Text)
 
 TKOVOperatorNode::TKOVOperatorNode(int Kind)
     : FKind(static_cast<unsigned char>(Kind))
-{
-}
+{ }
 
 void TKOVOperatorNode::Assign(TKOVOperatorNode *Source)
 {
@@ -416,8 +414,7 @@ int TKOVOperatorNode::KindFromText(const QString &Text)
 
 TKOVPropertySearchNode::TKOVPropertySearchNode(TKOVHint *OwnerHint)
     : FOwnerHint(OwnerHint)
-{
-}
+{ }
 
 TKOVPropertySearchNode::~TKOVPropertySearchNode()
 {
@@ -505,8 +502,7 @@ TKOVHint::TKOVHint(const TKOVClass *HintClass)
     : FNodes(std::make_unique<TKOVList>())
     , FClass(HintClass)
     , FSortProperties(std::make_unique<TKOVPropertyList>())
-{
-}
+{ }
 
 TKOVHint::~TKOVHint()
 {
@@ -564,8 +560,8 @@ void TKOVHint::Assign(TObject *Source)
         FLoadList = std::make_unique<QStringList>(*source->FLoadList);
 }
 
-TKOVPropertySearchNode *TKOVHint::AddCondition(const QString &PropertyName, const QVariant &Value,
-                                               TCompareTypes CompareType)
+TKOVPropertySearchNode *TKOVHint::AddCondition(
+    const QString &PropertyName, const QVariant &Value, TCompareTypes CompareType)
 {
     auto node = std::make_unique<TKOVPropertySearchNode>(this);
     node->SetPropertyName(PropertyName);
@@ -679,7 +675,8 @@ void TKOVHint::AddLoadAttribute(const QString &Path, bool Flag)
         head.chop(1);
 
     const TKOVClass *target = classOfProperty(FClass ? FClass->FindProperty(head) : nullptr);
-    const bool relation = target && (target->InheritsFromName(kBusinessObjectClass) || target->InheritsFromName(kObjectListClass));
+    const bool relation
+        = target && (target->InheritsFromName(kBusinessObjectClass) || target->InheritsFromName(kObjectListClass));
     if (!lastStep && !relation)
         return;
 
@@ -831,8 +828,8 @@ bool TKOVForretningsKlasse::MatchesHint(TKOVHint *Hint)
     return evaluateNodes(this, Hint->Nodes(), pos);
 }
 
-bool TKOVForretningsKlasse::CompareProperty(const QString &PropertyName, const QVariant &Value,
-                                            TCompareTypes CompareType)
+bool TKOVForretningsKlasse::CompareProperty(
+    const QString &PropertyName, const QVariant &Value, TCompareTypes CompareType)
 {
     TKOVPropertySearchNode node(nullptr);
     node.SetPropertyName(PropertyName);

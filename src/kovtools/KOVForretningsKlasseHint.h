@@ -19,7 +19,16 @@ class TKOVEmbeddedClass;
 class TKOVForretningsKlasse;
 class TKOVHint;
 
-enum TCompareTypes : unsigned char { ctNone, ctEqual, ctLike, ctLess, ctLessOrEqual, ctGreater, ctGreaterOrEqual, ctNotEqual };
+enum TCompareTypes : unsigned char {
+    ctNone,
+    ctEqual,
+    ctLike,
+    ctLess,
+    ctLessOrEqual,
+    ctGreater,
+    ctGreaterOrEqual,
+    ctNotEqual
+};
 
 // "=", "LIKE", "<", "<=", ">", ">=", "<>"; ctNone has the empty text.
 QString CompareTypeToString(TCompareTypes CompareType);
@@ -55,8 +64,7 @@ class TKOVPropertySearchNode : public TKOVPropertyNode
 public:
     TKOVPropertySearchNode()
         : TKOVPropertySearchNode(nullptr)
-    {
-    }
+    { }
     explicit TKOVPropertySearchNode(TKOVHint *OwnerHint);
     ~TKOVPropertySearchNode() override;
 
@@ -144,8 +152,8 @@ public:
     // Copies flags, class, conditions (deep), sort keys, compare routine and, when Source has one, the
     // load list.
     virtual void Assign(TObject *Source);
-    virtual TKOVPropertySearchNode *AddCondition(const QString &PropertyName, const QVariant &Value,
-                                                 TCompareTypes CompareType);
+    virtual TKOVPropertySearchNode *AddCondition(
+        const QString &PropertyName, const QVariant &Value, TCompareTypes CompareType);
     // Adds the relations and properties of a dotted path to load; a trailing "!" loads the relation
     // itself as a plain value.
     virtual void AddLoadAttribute(const QString &Path, bool Flag);

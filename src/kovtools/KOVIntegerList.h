@@ -20,8 +20,7 @@ class TKOVIntegerObject : public TObject
 public:
     explicit TKOVIntegerObject(int Value = 0)
         : Value(Value)
-    {
-    }
+    { }
 
     int Value;
 };

@@ -15,10 +15,10 @@
 #include "kovtools/KOVTaskBroker.h"
 #include "platform/StringHash.h"
 
-KOV_BEGIN_ROOT_CLASS(TKOVList)
+KOV_BEGIN_ROOT_CLASS(TKOVList);
 KOV_END_CLASS
 
-KOV_BEGIN_CLASS(TKOVObjectList, TKOVList)
+KOV_BEGIN_CLASS(TKOVObjectList, TKOVList);
 KOV_END_CLASS
 
 // ---------------------------------------------------------------------------------------------------
@@ -64,8 +64,7 @@ void TKOVList::ClearItems()
 
 TKOVObjectList::TKOVObjectList()
     : FSortKeys(std::make_unique<TKOVPropertyList>())
-{
-}
+{ }
 
 TKOVObjectList::~TKOVObjectList()
 {
@@ -197,7 +196,8 @@ void FreeAndNilObjectList(TKOVObjectList *&List)
 namespace {
 
 // One sort key prepared for reading values: its path split once into links and the last name.
-struct TKeyPath {
+struct TKeyPath
+{
     TKOVPropertyNode *Key;
     QStringList Links;
     QString Name;
@@ -281,7 +281,8 @@ int compareValues(const QVariant &a, const QVariant &b, bool descending)
 // One key value of one element, read once per sort. Texts become their rank among all texts of the key
 // and numbers stay unwrapped, so that the many comparisons of a sort read a small flat table; values
 // of other kinds compare as variants.
-struct TSortCell {
+struct TSortCell
+{
     enum Tag : unsigned char { Other, Text, Integer, Float };
     Tag Kind = Other;
     bool IsProperty = false;
@@ -303,8 +304,8 @@ int compareCells(const TSortCell &a, const TSortCell &b, const QVariant &va, con
 
 } // namespace
 
-int CompareBySortProperties(TKOVForretningsKlasse *A, TKOVForretningsKlasse *B, const TKOVCompareRoutine &CompareRoutine,
-                            bool UseCache, TKOVPropertyList *SortKeys)
+int CompareBySortProperties(TKOVForretningsKlasse *A, TKOVForretningsKlasse *B,
+    const TKOVCompareRoutine &CompareRoutine, bool UseCache, TKOVPropertyList *SortKeys)
 {
     if (!A || !B || A == B)
         return 0;
@@ -367,8 +368,7 @@ void TKOVObjectList::Sort(const TKOVCompareRoutine &CompareRoutine)
             TSortCell &cell = cells[at];
             cell.IsProperty = keyValue(Objects(i), keys[k], values[at]);
             switch (values[at].metaType().id()) {
-            case QMetaType::QString:
-            {
+            case QMetaType::QString: {
                 cell.Kind = TSortCell::Text;
                 const QString &text = *static_cast<const QString *>(values[at].constData());
                 auto [it, added] = distinctIndex.try_emplace(text, distinct.size());
@@ -395,7 +395,7 @@ void TKOVObjectList::Sort(const TKOVCompareRoutine &CompareRoutine)
         for (size_t t = 0; t < byText.size(); ++t)
             byText[t] = t;
         std::sort(byText.begin(), byText.end(),
-                  [&](size_t x, size_t y) { return QString::compare(distinct[x], distinct[y], Qt::CaseSensitive) < 0; });
+            [&](size_t x, size_t y) { return QString::compare(distinct[x], distinct[y], Qt::CaseSensitive) < 0; });
         std::vector<qint64> rank(distinct.size());
         for (size_t r = 0; r < byText.size(); ++r)
             rank[byText[r]] = qint64(r);
@@ -411,7 +411,8 @@ void TKOVObjectList::Sort(const TKOVCompareRoutine &CompareRoutine)
             if (cells[ia].IsProperty && cells[ib].IsProperty)
                 result = compareCells(cells[ia], cells[ib], values[ia], values[ib], keys[k].Descending);
             else if (CompareRoutine)
-                result = CompareRoutine(Objects(a), Objects(b), keys[k].Key->PropertyName(), keys[k].Key->Value().toInt());
+                result
+                    = CompareRoutine(Objects(a), Objects(b), keys[k].Key->PropertyName(), keys[k].Key->Value().toInt());
             if (result != 0)
                 return result;
         }

@@ -57,8 +57,8 @@ private:
 
 // The caller's compare routine for sort keys that are not published properties: answers negative,
 // 0 or positive for A against B under the key's name and direction (0 ascending).
-using TKOVCompareRoutine =
-    std::function<int(TKOVForretningsKlasse *A, TKOVForretningsKlasse *B, const QString &Key, int Direction)>;
+using TKOVCompareRoutine
+    = std::function<int(TKOVForretningsKlasse *A, TKOVForretningsKlasse *B, const QString &Key, int Direction)>;
 
 class TKOVObjectList : public TKOVList
 {
@@ -106,5 +106,5 @@ void ReleaseListObjects(TKOVObjectList *List);
 // ClearItems, free the list, List := nil.
 void FreeAndNilObjectList(TKOVObjectList *&List);
 // The multi-key comparison of sorting and the grid controllers.
-int CompareBySortProperties(TKOVForretningsKlasse *A, TKOVForretningsKlasse *B, const TKOVCompareRoutine &CompareRoutine,
-                            bool UseCache, TKOVPropertyList *SortKeys);
+int CompareBySortProperties(TKOVForretningsKlasse *A, TKOVForretningsKlasse *B,
+    const TKOVCompareRoutine &CompareRoutine, bool UseCache, TKOVPropertyList *SortKeys);

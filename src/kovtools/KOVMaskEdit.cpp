@@ -19,7 +19,7 @@ bool IsAsciiDigit(QChar Ch)
 // Splits the mask at its unescaped ";" into pattern, save-literals flag and blank character.
 QStringList MaskFields(const QString &Mask)
 {
-    QStringList fields {QString()};
+    QStringList fields{QString()};
     for (qsizetype i = 0; i < Mask.size(); ++i) {
         const QChar ch = Mask.at(i);
         if (ch == u'\\' && i + 1 < Mask.size()) {

@@ -19,10 +19,11 @@ constexpr int kButtonHeight = 25;
 
 } // namespace
 
-TfrmKOVMessagingBox::TfrmKOVMessagingBox(const QString &Caption, const QString &Message, const QString &Details,
-                                         QWidget *Owner)
-    : TKOVForm(Owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint)
+TfrmKOVMessagingBox::TfrmKOVMessagingBox(
+    const QString &Caption, const QString &Message, const QString &Details, QWidget *Owner)
+    : TKOVForm(Owner,
+        Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowCloseButtonHint)
     , FDetails(Details)
 {
     setObjectName(QStringLiteral("frmKOVMessagingBox"));

@@ -16,8 +16,8 @@ class TfrmKOVMessagingBox : public TKOVForm
 
 public:
     // Caption, the message in the box and the text "Detaljer" shows.
-    TfrmKOVMessagingBox(const QString &Caption, const QString &Message, const QString &Details,
-                        QWidget *Owner = nullptr);
+    TfrmKOVMessagingBox(
+        const QString &Caption, const QString &Message, const QString &Details, QWidget *Owner = nullptr);
 
     QString Details() const { return FDetails; }
 

@@ -90,8 +90,7 @@ public:
     explicit TKOVNumEditValidator(TKOVNumEdit *Edit)
         : QValidator(Edit)
         , FEdit(Edit)
-    {
-    }
+    { }
 
     State validate(QString &Input, int &) const override
     {
@@ -263,8 +262,8 @@ qint64 TKOVNumEdit::GetValueAsInt64() const
     // 2^63: the first value above the range.
     constexpr double limit = 9223372036854775808.0;
     if (!(rounded >= -limit && rounded < limit))
-        throw EKOVFrameworkError(QStringLiteral("TKOVNumEdit.GetValueAsInt64: %1 is outside the 64-bit range")
-                                     .arg(GetKOVValue()));
+        throw EKOVFrameworkError(
+            QStringLiteral("TKOVNumEdit.GetValueAsInt64: %1 is outside the 64-bit range").arg(GetKOVValue()));
     return qint64(rounded);
 }
 

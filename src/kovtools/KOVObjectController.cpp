@@ -101,8 +101,7 @@ private:
 
 TKOVRealObjectController::TKOVRealObjectController(QObject *Owner)
     : QObject(Owner)
-{
-}
+{ }
 
 TKOVRealObjectController::~TKOVRealObjectController()
 {
@@ -188,8 +187,7 @@ TKOVError *TKOVRealObjectController::SendSearchFieldAction(QObject *Control, int
         return nullptr;
     if (Action != KOVFieldAction::Detach && !FKOVNotifyInvisibleFields && !IsFieldVisible(Control))
         return nullptr;
-    return FieldActionError(
-        SendKOVMessage(Control, KOVMsg::FieldAction, Action, reinterpret_cast<qintptr>(Hint)));
+    return FieldActionError(SendKOVMessage(Control, KOVMsg::FieldAction, Action, reinterpret_cast<qintptr>(Hint)));
 }
 
 void TKOVRealObjectController::PerformFieldAction(int Action)
@@ -610,8 +608,8 @@ void TKOVRealObjectController::HandleNotice(int Kind, TKOVForretningsKlasse *Obj
 
 // Focusing the control of an error
 
-QObject *TKOVRealObjectController::FindFieldControl(TKOVForretningsKlasse *Obj, const QString &PropertyName,
-                                                    bool SearchFields)
+QObject *TKOVRealObjectController::FindFieldControl(
+    TKOVForretningsKlasse *Obj, const QString &PropertyName, bool SearchFields)
 {
     if (PropertyName.isEmpty())
         return nullptr;
@@ -687,7 +685,8 @@ void TKOVRealObjectController::ShowControllerError(bool SearchFields)
     if (!error || error->Code() < 0)
         return;
     if (TKOVSystemKlasse *system = SystemObject())
-        system->ShowError(error.get(), qobject_cast<QWidget *>(FindFieldControl(nullptr, error->PropertyName(), SearchFields)));
+        system->ShowError(
+            error.get(), qobject_cast<QWidget *>(FindFieldControl(nullptr, error->PropertyName(), SearchFields)));
 }
 
 void TKOVRealObjectController::NotifyOwnerChanged()
@@ -808,8 +807,7 @@ void TKOVRealObjectController::AddLoadAssociations(TKOVHint *Hint, const QString
 
 TKOVObjectController::TKOVObjectController(QObject *Owner)
     : TKOVRealObjectController(Owner)
-{
-}
+{ }
 
 TKOVObjectController::~TKOVObjectController()
 {
@@ -842,7 +840,7 @@ void TKOVObjectController::SetKOVObjectController(TKOVRealObjectController *Valu
     for (TKOVRealObjectController *link = Value; link;) {
         if (link == this) {
             ShowKOVMessageBox(QStringLiteral("Error: Circular ObjectController linking"),
-                              QCoreApplication::applicationName(), KOVMessageBox::MB_OK);
+                QCoreApplication::applicationName(), KOVMessageBox::MB_OK);
             return;
         }
         auto *child = qobject_cast<TKOVObjectController *>(link);
@@ -1062,12 +1060,14 @@ void TKOVObjectController::WriteBack()
                 TAssociationNode *definition
                     = AssociationBroker()->FindDefinition(parentObject->ClassType(), FKOVObjectProperty);
                 if (definition && !dynamic_cast<TTopicalObjectAssociationNode *>(definition) && definition->TargetClass
-                    && IsBusinessObjectProperty(definition->TargetClass->FindProperty(definition->InversePropertyName))) {
+                    && IsBusinessObjectProperty(
+                        definition->TargetClass->FindProperty(definition->InversePropertyName))) {
                     const QString inverse = definition->InversePropertyName;
                     FWritingBack = true;
                     {
                         const auto written = qScopeGuard([this] { FWritingBack = false; });
-                        if (TKOVForretningsKlasse *old = ObjectOf(parentObject->GetPropertyByName(FKOVObjectProperty))) {
+                        if (TKOVForretningsKlasse *old
+                            = ObjectOf(parentObject->GetPropertyByName(FKOVObjectProperty))) {
                             old->IncRefCount();
                             const auto release = qScopeGuard([old] { TKOVForretningsKlasse::Free(old); });
                             old->SetPropertyByName(inverse, QVariant(0));
@@ -1101,8 +1101,7 @@ void TKOVObjectController::WriteBack()
 
 TKOVPersistentObjectController::TKOVPersistentObjectController(QObject *Owner)
     : TKOVObjectController(Owner)
-{
-}
+{ }
 
 void TKOVPersistentObjectController::LoadObject()
 {

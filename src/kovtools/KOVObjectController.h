@@ -51,14 +51,14 @@ class TKOVFormClass;
 class QWidget;
 
 namespace KOVFieldAction {
-constexpr int Show = 0;         // show the current object's property; clear the modified mark
-constexpr int Store = 1;        // when modified and not read-only, write the value into the property
-constexpr int Validate = 2;     // when modified, validate (ordinary fields also store at once); Result the error
+constexpr int Show = 0; // show the current object's property; clear the modified mark
+constexpr int Store = 1; // when modified and not read-only, write the value into the property
+constexpr int Validate = 2; // when modified, validate (ordinary fields also store at once); Result the error
 constexpr int FillFromHint = 3; // show the value of the hint's condition on the property, or clear
-constexpr int AddToHint = 4;    // add a condition (property, value, compare type) to the hint
-constexpr int Detach = 5;       // forget the controller
-constexpr int Disable = 6;      // Enabled := False
-constexpr int Enable = 7;       // Enabled := True
+constexpr int AddToHint = 4; // add a condition (property, value, compare type) to the hint
+constexpr int Detach = 5; // forget the controller
+constexpr int Disable = 6; // Enabled := False
+constexpr int Enable = 7; // Enabled := True
 } // namespace KOVFieldAction
 
 inline bool IsFieldActionMessage(const QEvent *Event)
@@ -213,7 +213,8 @@ public:
     QString FieldProperty(QObject *Control, bool SearchField = false) const;
 
 protected:
-    struct TFieldNode {
+    struct TFieldNode
+    {
         QPointer<QObject> Control;
         bool EnabledAtRegistration = true;
         QString PropertyName;

@@ -38,9 +38,7 @@ TKOVForretningsKlasse *TKOVObjectForm::GetKOVObject()
     return nullptr;
 }
 
-void TKOVObjectForm::SetKOVObject(TKOVForretningsKlasse *)
-{
-}
+void TKOVObjectForm::SetKOVObject(TKOVForretningsKlasse *) { }
 
 TKOVObjectController *TKOVObjectForm::FindController(TKOVForretningsKlasse *Obj) const
 {

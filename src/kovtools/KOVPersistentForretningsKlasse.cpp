@@ -7,10 +7,10 @@
 #include "kovtools/KOVTaskBroker.h"
 #include "kovtools/TBMonitor.h"
 
-KOV_BEGIN_CLASS(TKOVPersistentHint, TKOVHint)
+KOV_BEGIN_CLASS(TKOVPersistentHint, TKOVHint);
 KOV_END_CLASS
 
-KOV_BEGIN_CLASS(TKOVPersistentForretningsKlasse, TKOVForretningsKlasse)
+KOV_BEGIN_CLASS(TKOVPersistentForretningsKlasse, TKOVForretningsKlasse);
 KOV_END_CLASS
 
 namespace {
@@ -29,8 +29,7 @@ const TKOVPersistentClassFunctions *PersistentFunctions(const TKOVClass *Class)
 
 TKOVPersistentHint::TKOVPersistentHint(const TKOVClass *HintClass)
     : TKOVHint(HintClass)
-{
-}
+{ }
 
 void TKOVPersistentHint::Assign(TObject *Source)
 {
@@ -51,9 +50,7 @@ bool TKOVPersistentForretningsKlasse::IsVersionCurrent()
     return true;
 }
 
-void TKOVPersistentForretningsKlasse::BeforeStore()
-{
-}
+void TKOVPersistentForretningsKlasse::BeforeStore() { }
 
 void TKOVPersistentForretningsKlasse::RunCopyState(bool Save)
 {
@@ -107,17 +104,11 @@ void TKOVPersistentForretningsKlasse::CheckPartialLoad(const QString &Name)
     }
 }
 
-void TKOVPersistentForretningsKlasse::BeginSave(const TKOVClass *)
-{
-}
+void TKOVPersistentForretningsKlasse::BeginSave(const TKOVClass *) { }
 
-void TKOVPersistentForretningsKlasse::EndSave(const TKOVClass *)
-{
-}
+void TKOVPersistentForretningsKlasse::EndSave(const TKOVClass *) { }
 
-void TKOVPersistentForretningsKlasse::AbortSave(const TKOVClass *)
-{
-}
+void TKOVPersistentForretningsKlasse::AbortSave(const TKOVClass *) { }
 
 const TKOVClass *TKOVPersistentForretningsKlasse::ClassForLoad(const TKOVClass *Self, const QString &)
 {

@@ -4,13 +4,13 @@
 
 KOV_BEGIN_ROOT_CLASS(TKOVPropertyNode)
     .Property("PropertyName", &TKOVPropertyNode::PropertyName, &TKOVPropertyNode::SetPropertyName)
-    .Property("Value", &TKOVPropertyNode::Value, &TKOVPropertyNode::SetValue)
+    .Property("Value", &TKOVPropertyNode::Value, &TKOVPropertyNode::SetValue);
 KOV_END_CLASS
 
-KOV_BEGIN_CLASS(TKOVPropertySortNode, TKOVPropertyNode)
+KOV_BEGIN_CLASS(TKOVPropertySortNode, TKOVPropertyNode);
 KOV_END_CLASS
 
-KOV_BEGIN_CLASS(TKOVPropertyList, TKOVList)
+KOV_BEGIN_CLASS(TKOVPropertyList, TKOVList);
 KOV_END_CLASS
 
 void TKOVPropertyNode::SetValue(const QVariant &Value)

@@ -13,7 +13,7 @@
 #include "kovtools/KOVTaskBroker.h"
 #include "kovtools/KOVUtils.h"
 
-KOV_BEGIN_CLASS(TKOVRegistryClass, TKOVPersistentForretningsKlasse)
+KOV_BEGIN_CLASS(TKOVRegistryClass, TKOVPersistentForretningsKlasse);
 KOV_END_CLASS
 
 namespace {
@@ -207,8 +207,7 @@ void TKOVRegistry::WriteBool(const QString &Name, bool Value)
 
 TKOVRegistryClassAdm::TKOVRegistryClassAdm(const TKOVClass *cls)
     : TKOVForretningsKlasseAdm(cls)
-{
-}
+{ }
 
 namespace {
 
@@ -225,8 +224,7 @@ TKOVRegistryClassAdm *RegistryAdm(const TKOVClass *cls)
 
 TKOVRegistryClass::TKOVRegistryClass()
     : FRegistry(std::make_unique<TKOVRegistry>())
-{
-}
+{ }
 
 TKOVRegistryClass::~TKOVRegistryClass() = default;
 
@@ -279,8 +277,8 @@ QString TKOVRegistryClass::ObjectKey() const
     return QLatin1Char('\\') + RegistryAdm(ClassType())->BaseKey + QLatin1Char('\\') + ObjectID();
 }
 
-TKOVRegistryClass *TKOVRegistryClass::LoadStored(const TKOVClass *Cls, const TKOVClass *Listing, const QString &Name,
-                                                 bool CheckClass)
+TKOVRegistryClass *TKOVRegistryClass::LoadStored(
+    const TKOVClass *Cls, const TKOVClass *Listing, const QString &Name, bool CheckClass)
 {
     auto *obj = dynamic_cast<TKOVRegistryClass *>(Cls->Create());
     if (!obj)

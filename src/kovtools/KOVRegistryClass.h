@@ -121,8 +121,8 @@ private:
     void ReopenBaseKey() noexcept;
     // Loads a new object of Cls with the id Name from its key; nil when the key's stored class is not
     // Listing or one of its descendants.
-    static TKOVRegistryClass *LoadStored(const TKOVClass *Cls, const TKOVClass *Listing, const QString &Name,
-                                         bool CheckClass);
+    static TKOVRegistryClass *LoadStored(
+        const TKOVClass *Cls, const TKOVClass *Listing, const QString &Name, bool CheckClass);
 
     std::unique_ptr<TKOVRegistry> FRegistry;
 };

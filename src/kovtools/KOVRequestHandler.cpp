@@ -12,13 +12,11 @@
 
 TKOVDelayedFreeRequest::TKOVDelayedFreeRequest(TObject *Obj)
     : FObject(Obj)
-{
-}
+{ }
 
 TKOVDelayedFreeRequest::TKOVDelayedFreeRequest(QObject *Obj)
     : FQObject(Obj)
-{
-}
+{ }
 
 void TKOVDelayedFreeRequest::Execute()
 {
@@ -37,8 +35,7 @@ void TKOVDelayedFreeRequest::Execute()
 
 TKOVRequestWinControl::TKOVRequestWinControl(TKOVRequestHandler *Handler)
     : FHandler(Handler)
-{
-}
+{ }
 
 bool TKOVRequestWinControl::event(QEvent *Event)
 {
@@ -61,8 +58,7 @@ int TKOVRequestHandler::MessageType()
 TKOVRequestHandler::TKOVRequestHandler(QObject *Owner)
     : QObject(Owner)
     , FWindow(new TKOVRequestWinControl(this))
-{
-}
+{ }
 
 TKOVRequestHandler::~TKOVRequestHandler()
 {

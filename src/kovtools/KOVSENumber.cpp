@@ -2,7 +2,7 @@
 
 #include "kovtools/KOVUtils.h"
 
-KOV_BEGIN_CLASS(TKOVSENumber, TKOVEmbeddedClass)
+KOV_BEGIN_CLASS(TKOVSENumber, TKOVEmbeddedClass);
 KOV_END_CLASS
 
 namespace {
@@ -13,20 +13,17 @@ namespace {
 
 TKOVSENumber::TKOVSENumber()
     : FValidation(std::make_unique<TKOVSENumberValidation>())
-{
-}
+{ }
 
 TKOVSENumber::TKOVSENumber(TKOVForretningsKlasse *Owner, const QString &PropertyName)
     : TKOVEmbeddedClass(Owner, PropertyName)
     , FValidation(std::make_unique<TKOVSENumberValidation>())
-{
-}
+{ }
 
 TKOVSENumber::TKOVSENumber(QObject *Owner)
     : TKOVEmbeddedClass(Owner)
     , FValidation(std::make_unique<TKOVSENumberValidation>())
-{
-}
+{ }
 
 TKOVSENumber::~TKOVSENumber() = default;
 

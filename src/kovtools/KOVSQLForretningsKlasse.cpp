@@ -10,10 +10,10 @@
 #include "kovtools/KOVTime.h"
 #include "kovtools/KOVUtils.h"
 
-KOV_BEGIN_CLASS(TKOVSQLForretningsKlasse, TKOVPersistentForretningsKlasse)
+KOV_BEGIN_CLASS(TKOVSQLForretningsKlasse, TKOVPersistentForretningsKlasse);
 KOV_END_CLASS
 
-KOV_BEGIN_CLASS(TKOVSQLHint, TKOVPersistentHint)
+KOV_BEGIN_CLASS(TKOVSQLHint, TKOVPersistentHint);
 KOV_END_CLASS
 
 namespace {
@@ -121,8 +121,7 @@ bool EndsWithOpenBracket(const QString &Text)
 
 TKOVSQLForretningsKlasseAdm::TKOVSQLForretningsKlasseAdm(const TKOVClass *cls)
     : TKOVForretningsKlasseAdm(cls)
-{
-}
+{ }
 
 TKOVSQLForretningsKlasseAdm::~TKOVSQLForretningsKlasseAdm() = default;
 
@@ -142,7 +141,8 @@ const TKOVSQLClassFunctions &SQLFunctions(const TKOVClass *cls)
 {
     auto *functions = cls ? dynamic_cast<const TKOVSQLClassFunctions *>(cls->Functions()) : nullptr;
     if (!functions)
-        throw EKOVFrameworkError(QStringLiteral("SQLFunctions: %1 is no SQL class").arg(cls ? cls->ClassName() : QStringLiteral("nil")));
+        throw EKOVFrameworkError(
+            QStringLiteral("SQLFunctions: %1 is no SQL class").arg(cls ? cls->ClassName() : QStringLiteral("nil")));
     return *functions;
 }
 
@@ -150,7 +150,8 @@ TKOVSQLForretningsKlasseAdm *SQLAdm(const TKOVClass *cls)
 {
     auto *adm = cls ? dynamic_cast<TKOVSQLForretningsKlasseAdm *>(cls->Adm()) : nullptr;
     if (!adm)
-        throw EKOVFrameworkError(QStringLiteral("SQLAdm: %1 is no SQL class").arg(cls ? cls->ClassName() : QStringLiteral("nil")));
+        throw EKOVFrameworkError(
+            QStringLiteral("SQLAdm: %1 is no SQL class").arg(cls ? cls->ClassName() : QStringLiteral("nil")));
     return adm;
 }
 
@@ -201,7 +202,7 @@ QString TKOVSQLForretningsKlasse::IDCondition(const QString &Alias)
     const TKOVSQLClassFunctions &f = SQLFunctions(cls);
     const TKOVPropInfo *prop = cls->FindProperty(kObjectID);
     return f.BuildCondition(cls, kObjectID, f.GetColumnName(cls, kObjectID), true,
-                            prop ? prop->Kind : TTypeKind::tkUString, ctEqual, ObjectID(), Alias);
+        prop ? prop->Kind : TTypeKind::tkUString, ctEqual, ObjectID(), Alias);
 }
 
 QString TKOVSQLForretningsKlasse::GetDeleteSQL()
@@ -245,8 +246,7 @@ QString TKOVSQLForretningsKlasse::GetCountSQL(const TKOVClass *Self, TKOVHint *H
 }
 
 QString TKOVSQLForretningsKlasse::GetJoinCondition(const TKOVClass *, const TKOVClass *ClassA, const TKOVClass *ClassB,
-                                                   const QString &Op, const QString &RelationName, const QString &AliasB,
-                                                   const QString &AliasA)
+    const QString &Op, const QString &RelationName, const QString &AliasB, const QString &AliasA)
 {
     return AliasB + QLatin1Char('.') + SQLFunctions(ClassB).GetColumnName(ClassB, kObjectID) + Op + AliasA
         + QLatin1Char('.') + SQLFunctions(ClassA).GetColumnName(ClassA, RelationName);
@@ -271,7 +271,7 @@ QString TKOVSQLForretningsKlasse::GetRelationSQL(const TKOVClass *Self, TKOVAsso
     for (const auto &condition : definition->Conditions) {
         const TKOVPropInfo *prop = Self->FindProperty(condition.first);
         const QString text = f.BuildCondition(Self, condition.first, f.GetColumnName(Self, condition.first), true,
-                                              prop ? prop->Kind : TTypeKind::tkUnknown, ctEqual, condition.second, table);
+            prop ? prop->Kind : TTypeKind::tkUnknown, ctEqual, condition.second, table);
         if (!text.isEmpty())
             conditions.append(text);
     }
@@ -294,8 +294,8 @@ QString TKOVSQLForretningsKlasse::GetColumnName(const TKOVClass *Self, const QSt
     return f.MapColumnName(Self, column);
 }
 
-QString TKOVSQLForretningsKlasse::FormatSQLValue(const TKOVClass *Self, const QString &PropertyName, const QVariant &Value,
-                                                 TTypeKind Kind, TCompareTypes CompareType)
+QString TKOVSQLForretningsKlasse::FormatSQLValue(const TKOVClass *Self, const QString &PropertyName,
+    const QVariant &Value, TTypeKind Kind, TCompareTypes CompareType)
 {
     const TKOVSQLClassFunctions &f = SQLFunctions(Self);
     const TKOVPropInfo *prop = PropertyName.isEmpty() ? nullptr : Self->FindProperty(PropertyName);
@@ -308,12 +308,14 @@ QString TKOVSQLForretningsKlasse::FormatSQLValue(const TKOVClass *Self, const QS
             if (f.UseAccessWildcards(Self)) {
                 text.replace(QLatin1Char('%'), QLatin1Char('*'));
                 text.replace(QLatin1Char('_'), QLatin1Char('?'));
-                if ((text.contains(QLatin1Char('*')) || text.contains(QLatin1Char('?'))) && !text.endsWith(QLatin1Char('*')))
+                if ((text.contains(QLatin1Char('*')) || text.contains(QLatin1Char('?')))
+                    && !text.endsWith(QLatin1Char('*')))
                     text += QLatin1Char('*');
             } else {
                 text.replace(QLatin1Char('*'), QLatin1Char('%'));
                 text.replace(QLatin1Char('?'), QLatin1Char('_'));
-                if ((text.contains(QLatin1Char('%')) || text.contains(QLatin1Char('_'))) && !text.endsWith(QLatin1Char('%')))
+                if ((text.contains(QLatin1Char('%')) || text.contains(QLatin1Char('_')))
+                    && !text.endsWith(QLatin1Char('%')))
                     text += QLatin1Char('%');
             }
         }
@@ -322,7 +324,8 @@ QString TKOVSQLForretningsKlasse::FormatSQLValue(const TKOVClass *Self, const QS
             bool numeric = false;
             text.toLongLong(&numeric);
             if (!numeric)
-                throw EKOVFrameworkError(QStringLiteral("TKOVSQLForretningsKlasse.FormatSQLValue: ObjectID is not numeric: %1").arg(text));
+                throw EKOVFrameworkError(
+                    QStringLiteral("TKOVSQLForretningsKlasse.FormatSQLValue: ObjectID is not numeric: %1").arg(text));
             return text;
         }
         return QuoteText(text);
@@ -365,7 +368,8 @@ QString TKOVSQLForretningsKlasse::FormatSQLValue(const TKOVClass *Self, const QS
         bool numeric = false;
         id.toLongLong(&numeric);
         if (!numeric)
-            throw EKOVFrameworkError(QStringLiteral("TKOVSQLForretningsKlasse.FormatSQLValue: ObjectID is not numeric: %1").arg(id));
+            throw EKOVFrameworkError(
+                QStringLiteral("TKOVSQLForretningsKlasse.FormatSQLValue: ObjectID is not numeric: %1").arg(id));
         return id;
     }
     case TClassValue::DateOrTime: {
@@ -392,9 +396,9 @@ QString TKOVSQLForretningsKlasse::FormatSQLValue(const TKOVClass *Self, const QS
     return QString();
 }
 
-QString TKOVSQLForretningsKlasse::BuildCondition(const TKOVClass *Self, const QString &PropertyName, const QString &Column,
-                                                 bool CaseSensitive, TTypeKind Kind, TCompareTypes CompareType,
-                                                 const QVariant &Value, const QString &Alias)
+QString TKOVSQLForretningsKlasse::BuildCondition(const TKOVClass *Self, const QString &PropertyName,
+    const QString &Column, bool CaseSensitive, TTypeKind Kind, TCompareTypes CompareType, const QVariant &Value,
+    const QString &Alias)
 {
     const TKOVSQLClassFunctions &f = SQLFunctions(Self);
     const TKOVPropInfo *prop = PropertyName.isEmpty() ? nullptr : Self->FindProperty(PropertyName);
@@ -461,15 +465,17 @@ QString TKOVSQLForretningsKlasse::BuildCondition(const TKOVClass *Self, const QS
     return QString();
 }
 
-QString TKOVSQLForretningsKlasse::GetExtremeSQL(const TKOVClass *Self, const QString &PropertyName, TKOVHint *Hint,
-                                               bool Minimum)
+QString TKOVSQLForretningsKlasse::GetExtremeSQL(
+    const TKOVClass *Self, const QString &PropertyName, TKOVHint *Hint, bool Minimum)
 {
     auto *sql = dynamic_cast<TKOVSQLHint *>(Hint);
     if (!sql || sql->Tables.isEmpty())
-        throw EKOVFrameworkError(QStringLiteral("TKOVSQLForretningsKlasse.GetExtremeSQL: Hint must be translated first"));
+        throw EKOVFrameworkError(
+            QStringLiteral("TKOVSQLForretningsKlasse.GetExtremeSQL: Hint must be translated first"));
     QString s = BuildSelect(Self, Hint);
     s += s.contains(QLatin1String("WHERE")) ? QStringLiteral(" AND ") : QStringLiteral(" WHERE ");
-    const QString column = sql->Tables.first()->Alias + QLatin1Char('.') + SQLFunctions(Self).GetColumnName(Self, PropertyName);
+    const QString column
+        = sql->Tables.first()->Alias + QLatin1Char('.') + SQLFunctions(Self).GetColumnName(Self, PropertyName);
     // The extreme is set only for the inner statement; a later list of the same hint selects rows again.
     QString &extreme = Minimum ? sql->MinimumProperty : sql->MaximumProperty;
     const QString previous = extreme;
@@ -638,10 +644,10 @@ TKOVTableNode *TKOVSQLForretningsKlasse::BuildTables(const TKOVClass *Self, TKOV
         TKOVHint *subHint = condition->Hint();
 
         if (!subHint) {
-            const QString part = inTable ? f.BuildCondition(Self, name, column, condition->CaseSensitive(),
-                                                            prop ? prop->Kind : TTypeKind::tkUnknown,
-                                                            condition->CompareType(), condition->Value(), node->Alias)
-                                         : QString();
+            const QString part = inTable
+                ? f.BuildCondition(Self, name, column, condition->CaseSensitive(),
+                    prop ? prop->Kind : TTypeKind::tkUnknown, condition->CompareType(), condition->Value(), node->Alias)
+                : QString();
             // A condition without SQL text is left to the test in memory.
             if (part.isEmpty()) {
                 incomplete = true;
@@ -677,7 +683,8 @@ TKOVTableNode *TKOVSQLForretningsKlasse::BuildTables(const TKOVClass *Self, TKOV
             newNode = new TKOVTableNode;
             top->Tables.append(newNode);
             newNode->TableName = QLatin1Char('(') + nested + QLatin1Char(')');
-            newNode->Alias = inner ? inner->Alias : GetReadObjectTableName(related) + QString::number(top->TableCounter);
+            newNode->Alias
+                = inner ? inner->Alias : GetReadObjectTableName(related) + QString::number(top->TableCounter);
             newNode->Alias += QLatin1Char('_') + QString::number(top->TableCounter++);
             newNode->DatabaseName = GetDatabaseName(related);
             newNode->LoadAssociation = subHint->LoadAssociation();
@@ -700,23 +707,27 @@ TKOVTableNode *TKOVSQLForretningsKlasse::BuildTables(const TKOVClass *Self, TKOV
             newNode->JoinCondition = f.GetJoinCondition(Self, Self, related, op, name, newNode->Alias, node->Alias);
         } else if (topical) {
             const QString linkColumn = rf.GetColumnName(related, topical->OwnerPropertyName);
-            newNode->JoinCondition = node->Alias + QLatin1Char('.') + f.GetColumnName(Self, kObjectID) + QStringLiteral(" = ")
-                + newNode->Alias + QLatin1Char('.') + linkColumn + (oracleOuter ? QStringLiteral("(+)") : QString());
+            newNode->JoinCondition = node->Alias + QLatin1Char('.') + f.GetColumnName(Self, kObjectID)
+                + QStringLiteral(" = ") + newNode->Alias + QLatin1Char('.') + linkColumn
+                + (oracleOuter ? QStringLiteral("(+)") : QString());
             QStringList conditions;
             for (const auto &c : topical->Conditions) {
                 const TKOVPropInfo *cp = related->FindProperty(c.first);
                 const QString part = rf.BuildCondition(related, c.first, rf.GetColumnName(related, c.first), true,
-                                                       cp ? cp->Kind : TTypeKind::tkUnknown, ctEqual, c.second, newNode->Alias);
+                    cp ? cp->Kind : TTypeKind::tkUnknown, ctEqual, c.second, newNode->Alias);
                 if (!part.isEmpty())
                     conditions.append(part);
             }
-            QString where = subSql->WhereText.isEmpty() ? QString() : QLatin1Char('(') + subSql->WhereText + QStringLiteral(") AND ");
-            where += QStringLiteral("((") + conditions.join(QStringLiteral(" AND ")) + QStringLiteral(") OR ") + newNode->Alias
-                + QLatin1Char('.') + linkColumn + QStringLiteral(" IS NULL)");
+            QString where = subSql->WhereText.isEmpty()
+                ? QString()
+                : QLatin1Char('(') + subSql->WhereText + QStringLiteral(") AND ");
+            where += QStringLiteral("((") + conditions.join(QStringLiteral(" AND ")) + QStringLiteral(") OR ")
+                + newNode->Alias + QLatin1Char('.') + linkColumn + QStringLiteral(" IS NULL)");
             subSql->WhereText = where;
         } else {
             const QString inverse = definition ? definition->InversePropertyName : condition->RelationName();
-            newNode->JoinCondition = f.GetJoinCondition(Self, related, Self, QStringLiteral(" = "), inverse, node->Alias, newNode->Alias)
+            newNode->JoinCondition
+                = f.GetJoinCondition(Self, related, Self, QStringLiteral(" = "), inverse, node->Alias, newNode->Alias)
                 + (oracleOuter ? QStringLiteral("(+)") : QString());
         }
 
@@ -770,7 +781,8 @@ QString TKOVSQLForretningsKlasse::BuildSelect(const TKOVClass *Self, TKOVHint *H
             if (node->LoadList) {
                 QStringList names;
                 for (const QString &property : *node->LoadList)
-                    names.append(node->Alias + QLatin1Char('.') + SQLFunctions(node->Class).GetColumnName(node->Class, property));
+                    names.append(node->Alias + QLatin1Char('.')
+                        + SQLFunctions(node->Class).GetColumnName(node->Class, property));
                 parts.append(names.join(QStringLiteral(", ")));
             } else {
                 parts.append(node->Alias + QStringLiteral(".*"));
@@ -785,8 +797,9 @@ QString TKOVSQLForretningsKlasse::BuildSelect(const TKOVClass *Self, TKOVHint *H
             sql->CrossDatabase = true;
     }
     auto tableText = [sql](const TKOVTableNode *node) {
-        return sql->CrossDatabase ? QuoteText(QLatin1Char(':') + node->DatabaseName + QLatin1Char(':') + node->TableName)
-                                  : node->TableName;
+        return sql->CrossDatabase
+            ? QuoteText(QLatin1Char(':') + node->DatabaseName + QLatin1Char(':') + node->TableName)
+            : node->TableName;
     };
 
     QString where = sql->WhereText;
@@ -812,8 +825,9 @@ QString TKOVSQLForretningsKlasse::BuildSelect(const TKOVClass *Self, TKOVHint *H
             const TKOVTableNode *node = tables[i];
             if (node->NotExists)
                 continue;
-            joins = (node->OuterJoin ? QStringLiteral(" LEFT OUTER JOIN ") : QStringLiteral(" INNER JOIN ")) + tableText(node)
-                + QLatin1Char(' ') + node->Alias + QStringLiteral(" ON ") + node->JoinCondition + QLatin1Char(')') + joins;
+            joins = (node->OuterJoin ? QStringLiteral(" LEFT OUTER JOIN ") : QStringLiteral(" INNER JOIN "))
+                + tableText(node) + QLatin1Char(' ') + node->Alias + QStringLiteral(" ON ") + node->JoinCondition
+                + QLatin1Char(')') + joins;
             opening += QLatin1Char('(');
             ++joined;
         }
@@ -861,8 +875,7 @@ TKOVTableNode::~TKOVTableNode() = default;
 
 TKOVSQLHint::TKOVSQLHint(const TKOVClass *Class)
     : TKOVPersistentHint(Class)
-{
-}
+{ }
 
 TKOVSQLHint::~TKOVSQLHint()
 {

@@ -40,20 +40,23 @@ public:
 };
 
 // Class functions added by the SQL layer.
-struct TKOVSQLClassFunctions : TKOVPersistentClassFunctions {
+struct TKOVSQLClassFunctions : TKOVPersistentClassFunctions
+{
     QString (*GetDeleteListSQL)(const TKOVClass *Self, TKOVHint *Hint) = nullptr;
     QString (*GetCountSQL)(const TKOVClass *Self, TKOVHint *Hint) = nullptr;
     QString (*GetJoinCondition)(const TKOVClass *Self, const TKOVClass *ClassA, const TKOVClass *ClassB,
-                                const QString &Op, const QString &RelationName, const QString &AliasB,
-                                const QString &AliasA) = nullptr;
+        const QString &Op, const QString &RelationName, const QString &AliasB, const QString &AliasA)
+        = nullptr;
     QString (*GetRelationSQL)(const TKOVClass *Self, TKOVAssociation *Association) = nullptr;
     QString (*GetColumnName)(const TKOVClass *Self, const QString &PropertyName) = nullptr;
     QString (*FormatSQLValue)(const TKOVClass *Self, const QString &PropertyName, const QVariant &Value, TTypeKind Kind,
-                              TCompareTypes CompareType) = nullptr;
+        TCompareTypes CompareType)
+        = nullptr;
     QString (*BuildCondition)(const TKOVClass *Self, const QString &PropertyName, const QString &Column,
-                              bool CaseSensitive, TTypeKind Kind, TCompareTypes CompareType, const QVariant &Value,
-                              const QString &Alias) = nullptr;
-    QString (*GetExtremeSQL)(const TKOVClass *Self, const QString &PropertyName, TKOVHint *Hint, bool Minimum) = nullptr;
+        bool CaseSensitive, TTypeKind Kind, TCompareTypes CompareType, const QVariant &Value, const QString &Alias)
+        = nullptr;
+    QString (*GetExtremeSQL)(const TKOVClass *Self, const QString &PropertyName, TKOVHint *Hint, bool Minimum)
+        = nullptr;
     QString (*GetIDSQL)(const TKOVClass *Self) = nullptr;
     bool (*UseAccessWildcards)(const TKOVClass *Self) = nullptr;
     int (*GetJoinStyle)(const TKOVClass *Self) = nullptr;
@@ -75,7 +78,7 @@ class TKOVSQLForretningsKlasse : public TKOVPersistentForretningsKlasse
 
 public:
     using ClassFunctionsType = TKOVSQLClassFunctions;
-    template <class T>
+    template<class T>
     static void FillClassFunctions(TKOVSQLClassFunctions &f);
 
     TKOVSQLForretningsKlasse();
@@ -96,15 +99,13 @@ public:
     static QString GetDeleteListSQL(const TKOVClass *Self, TKOVHint *Hint);
     static QString GetCountSQL(const TKOVClass *Self, TKOVHint *Hint);
     static QString GetJoinCondition(const TKOVClass *Self, const TKOVClass *ClassA, const TKOVClass *ClassB,
-                                    const QString &Op, const QString &RelationName, const QString &AliasB,
-                                    const QString &AliasA);
+        const QString &Op, const QString &RelationName, const QString &AliasB, const QString &AliasA);
     static QString GetRelationSQL(const TKOVClass *Self, TKOVAssociation *Association);
     static QString GetColumnName(const TKOVClass *Self, const QString &PropertyName);
     static QString FormatSQLValue(const TKOVClass *Self, const QString &PropertyName, const QVariant &Value,
-                                  TTypeKind Kind, TCompareTypes CompareType);
+        TTypeKind Kind, TCompareTypes CompareType);
     static QString BuildCondition(const TKOVClass *Self, const QString &PropertyName, const QString &Column,
-                                  bool CaseSensitive, TTypeKind Kind, TCompareTypes CompareType, const QVariant &Value,
-                                  const QString &Alias);
+        bool CaseSensitive, TTypeKind Kind, TCompareTypes CompareType, const QVariant &Value, const QString &Alias);
     static QString GetExtremeSQL(const TKOVClass *Self, const QString &PropertyName, TKOVHint *Hint, bool Minimum);
     static QString GetIDSQL(const TKOVClass *Self);
     static bool UseAccessWildcards(const TKOVClass *Self);
@@ -190,7 +191,7 @@ private:
     void ClearSubHintTables();
 };
 
-template <class T>
+template<class T>
 void TKOVSQLForretningsKlasse::FillClassFunctions(TKOVSQLClassFunctions &f)
 {
     TKOVPersistentForretningsKlasse::FillClassFunctions<T>(f);

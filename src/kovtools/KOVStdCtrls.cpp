@@ -14,13 +14,11 @@
 
 TKOVLabel::TKOVLabel(QWidget *Parent)
     : QLabel(Parent)
-{
-}
+{ }
 
 TKOVLabel::TKOVLabel(const QString &Text, QWidget *Parent)
     : QLabel(Text, Parent)
-{
-}
+{ }
 
 void TKOVLabel::mouseReleaseEvent(QMouseEvent *Event)
 {
@@ -36,13 +34,11 @@ void TKOVLabel::mouseReleaseEvent(QMouseEvent *Event)
 
 TKOVButton::TKOVButton(QWidget *Parent)
     : QPushButton(Parent)
-{
-}
+{ }
 
 TKOVButton::TKOVButton(const QString &Text, QWidget *Parent)
     : QPushButton(Text, Parent)
-{
-}
+{ }
 
 TKOVButton::~TKOVButton()
 {
@@ -52,8 +48,8 @@ TKOVButton::~TKOVButton()
 namespace {
 
 // Shared by both button kinds, which hold the menu item and its click connection alike.
-void BindMenuItem(QAbstractButton *Button, QPointer<QAction> &MenuItem, QMetaObject::Connection &ClickConnection,
-                  QAction *Item)
+void BindMenuItem(
+    QAbstractButton *Button, QPointer<QAction> &MenuItem, QMetaObject::Connection &ClickConnection, QAction *Item)
 {
     MenuItem = Item;
     QObject::disconnect(ClickConnection);
@@ -198,21 +194,18 @@ void TKOVSplitter::mouseReleaseEvent(QMouseEvent *Event)
 
 TKOVVerticalSplitter::TKOVVerticalSplitter(QWidget *Parent)
     : TKOVSplitter(Parent, true)
-{
-}
+{ }
 
 TKOVHorizontalSplitter::TKOVHorizontalSplitter(QWidget *Parent)
     : TKOVSplitter(Parent, false)
-{
-}
+{ }
 
 // ---------------------------------------------------------------------------------------------------
 // TKOVHintWindow
 
 TKOVHintWindow::TKOVHintWindow(QObject *Owner)
     : FOwner(Owner)
-{
-}
+{ }
 
 TKOVHintWindow::~TKOVHintWindow() = default;
 

@@ -39,7 +39,8 @@ TKOVBoundControlFinder &BoundControlFinder()
     return finder;
 }
 
-struct TFormRegistryEntry {
+struct TFormRegistryEntry
+{
     TKOVObjectFormMetaClass ObjectForm = nullptr;
     TKOVObjectListFormMetaClass ListForm = nullptr;
 };
@@ -128,7 +129,8 @@ QMessageBox::Icon IconOf(int Flags)
     }
 }
 
-struct TButtonSet {
+struct TButtonSet
+{
     QList<QMessageBox::StandardButton> Buttons;
     // What closing the box without a button answers; NoButton when the box cannot be closed so.
     QMessageBox::StandardButton Escape;
@@ -177,51 +179,102 @@ int ButtonId(int Button)
 QString BuiltInText(int Code)
 {
     switch (Code) {
-    case 1: return QStringLiteral("Datoen er ugyldig");
-    case 2: return QStringLiteral("Mere end ét objekt fundet");
-    case 3: return QStringLiteral("Ingen objekt fundet");
-    case 4: return QStringLiteral("Klokkeslæt ugyldigt");
-    case 5: return QStringLiteral("Cpr-nummer er ugyldigt");
-    case 6: return QStringLiteral("Dato i cpr-nummer er ugyldig");
-    case 7: return QStringLiteral("En anden bruger har foretaget opdatering til objektet. Ønsker du at genopfriske?");
-    case 8: return QStringLiteral("Kunne ikke oprette nyt objekt-ID. Prøv igen senere");
-    case 9: return QStringLiteral("SE-nummer er ugyldigt");
-    case 10: return QStringLiteral("Objektet er delvist læst og kan ikke læses fuldt ud da det er ændret af anden bruger. Prøv at genopfriske.");
-    case 11: return QStringLiteral("Objektet er delvist læst og kan ikke læses fuldt ud da det er slettet af anden bruger.");
-    case 12: return QStringLiteral("Der er sat relationer til ikke gemte objekter. Objektet kan ikke gemmes");
-    case 13: return QStringLiteral("Filen findes allerede. Eksport afbrydes");
-    case 14: return QStringLiteral("Ugyldigt filnavn");
-    case 15: return QStringLiteral("Der er for mange åbne filer");
-    case 16: return QStringLiteral("Adgang nægtet");
-    case 17: return QStringLiteral("Eksport / import afbrudt");
-    case 18: return QStringLiteral("Fejl under opsplitning af eksport fil");
-    case 19: return QStringLiteral("Fejl under eksport");
-    case 20: return QStringLiteral("Fejl under forberedelse af eksport");
-    case 21: return QStringLiteral("Fejl under import");
-    case 22: return QStringLiteral("Ingen eksport split-filer fundet");
-    case 23: return QStringLiteral("Fejl i import fil");
-    case 24: return QStringLiteral("ObjectID not available in import");
-    case 25: return QStringLiteral("Import fil indeholder objekter af ukendt type");
-    case 26: return QStringLiteral("Import afbrudt");
-    case 27: return QStringLiteral("Import komponent skal være tilknyttet en editsession");
-    case 28: return QStringLiteral("Der eksisterer allerede en opsætning med det navn");
-    case 29: return QStringLiteral("Den form, der editeres, indeholder mere end én TKOVUIDComponentsIgnored-komponent. Kun den første bruges, de øvrige ignoreres");
-    case 30: return QStringLiteral("Behavior-objektet siger width kan ændres på con, men con har csFixedWidth. Behavior-objektet ignoreres");
-    case 31: return QStringLiteral("Behavior-objektet siger height kan ændres på con, men con har csFixedHeight. Behavior-objektet ignoreres");
-    case 32: return QStringLiteral("Du kan ikke placere kontroller ovenpå hinanden, eller udenfor den 'over'-kontrol, som de hører under");
-    case 33: return QStringLiteral("Kan ikke editere, idet brugeropsætning ikke er åben");
-    case 34: return QStringLiteral("Du kan ikke ændre den aktuelle opsætning");
-    case 35: return QStringLiteral("Ingen brugeropsætning kan åbnes");
-    case 36: return QStringLiteral("Der er kun én opsætning. Den kan ikke slettes");
-    case 37: return QStringLiteral("Du har ikke adgang til at slette denne opsætning");
-    case 38: return QStringLiteral("Kan ikke slette den valgte kontrol");
-    case 39: return QStringLiteral("Kan ikke finde et TKOVopsætningsModul med det navn, som er angivet i 'Opsmod'-property'en");
-    case 40: return QStringLiteral("Kan ikke finde et TKOVUIDMain med det navn, som er angivet i 'Opsmod'-property'en");
-    case 41: return QStringLiteral("Uforenelig opsætning");
-    case 42: return QStringLiteral("Der skal vælges mindst én kolonne");
-    case 43: return QStringLiteral("Kan ikke slette denne kontrol");
-    case 50: return QStringLiteral("Det var ikke muligt at etablere kontakt til applikations-serveren");
-    default: return QString();
+    case 1:
+        return QStringLiteral("Datoen er ugyldig");
+    case 2:
+        return QStringLiteral("Mere end ét objekt fundet");
+    case 3:
+        return QStringLiteral("Ingen objekt fundet");
+    case 4:
+        return QStringLiteral("Klokkeslæt ugyldigt");
+    case 5:
+        return QStringLiteral("Cpr-nummer er ugyldigt");
+    case 6:
+        return QStringLiteral("Dato i cpr-nummer er ugyldig");
+    case 7:
+        return QStringLiteral("En anden bruger har foretaget opdatering til objektet. Ønsker du at genopfriske?");
+    case 8:
+        return QStringLiteral("Kunne ikke oprette nyt objekt-ID. Prøv igen senere");
+    case 9:
+        return QStringLiteral("SE-nummer er ugyldigt");
+    case 10:
+        return QStringLiteral("Objektet er delvist læst og kan ikke læses fuldt ud da det er ændret af anden bruger. "
+                              "Prøv at genopfriske.");
+    case 11:
+        return QStringLiteral("Objektet er delvist læst og kan ikke læses fuldt ud da det er slettet af anden bruger.");
+    case 12:
+        return QStringLiteral("Der er sat relationer til ikke gemte objekter. Objektet kan ikke gemmes");
+    case 13:
+        return QStringLiteral("Filen findes allerede. Eksport afbrydes");
+    case 14:
+        return QStringLiteral("Ugyldigt filnavn");
+    case 15:
+        return QStringLiteral("Der er for mange åbne filer");
+    case 16:
+        return QStringLiteral("Adgang nægtet");
+    case 17:
+        return QStringLiteral("Eksport / import afbrudt");
+    case 18:
+        return QStringLiteral("Fejl under opsplitning af eksport fil");
+    case 19:
+        return QStringLiteral("Fejl under eksport");
+    case 20:
+        return QStringLiteral("Fejl under forberedelse af eksport");
+    case 21:
+        return QStringLiteral("Fejl under import");
+    case 22:
+        return QStringLiteral("Ingen eksport split-filer fundet");
+    case 23:
+        return QStringLiteral("Fejl i import fil");
+    case 24:
+        return QStringLiteral("ObjectID not available in import");
+    case 25:
+        return QStringLiteral("Import fil indeholder objekter af ukendt type");
+    case 26:
+        return QStringLiteral("Import afbrudt");
+    case 27:
+        return QStringLiteral("Import komponent skal være tilknyttet en editsession");
+    case 28:
+        return QStringLiteral("Der eksisterer allerede en opsætning med det navn");
+    case 29:
+        return QStringLiteral("Den form, der editeres, indeholder mere end én TKOVUIDComponentsIgnored-komponent. Kun "
+                              "den første bruges, de øvrige ignoreres");
+    case 30:
+        return QStringLiteral(
+            "Behavior-objektet siger width kan ændres på con, men con har csFixedWidth. Behavior-objektet ignoreres");
+    case 31:
+        return QStringLiteral(
+            "Behavior-objektet siger height kan ændres på con, men con har csFixedHeight. Behavior-objektet ignoreres");
+    case 32:
+        return QStringLiteral(
+            "Du kan ikke placere kontroller ovenpå hinanden, eller udenfor den 'over'-kontrol, som de hører under");
+    case 33:
+        return QStringLiteral("Kan ikke editere, idet brugeropsætning ikke er åben");
+    case 34:
+        return QStringLiteral("Du kan ikke ændre den aktuelle opsætning");
+    case 35:
+        return QStringLiteral("Ingen brugeropsætning kan åbnes");
+    case 36:
+        return QStringLiteral("Der er kun én opsætning. Den kan ikke slettes");
+    case 37:
+        return QStringLiteral("Du har ikke adgang til at slette denne opsætning");
+    case 38:
+        return QStringLiteral("Kan ikke slette den valgte kontrol");
+    case 39:
+        return QStringLiteral(
+            "Kan ikke finde et TKOVopsætningsModul med det navn, som er angivet i 'Opsmod'-property'en");
+    case 40:
+        return QStringLiteral("Kan ikke finde et TKOVUIDMain med det navn, som er angivet i 'Opsmod'-property'en");
+    case 41:
+        return QStringLiteral("Uforenelig opsætning");
+    case 42:
+        return QStringLiteral("Der skal vælges mindst én kolonne");
+    case 43:
+        return QStringLiteral("Kan ikke slette denne kontrol");
+    case 50:
+        return QStringLiteral("Det var ikke muligt at etablere kontakt til applikations-serveren");
+    default:
+        return QString();
     }
 }
 
@@ -297,8 +350,8 @@ bool TKOVFormClass::IsFormOf(const QObject *Form) const
     return Form && Form->metaObject() == FormMetaObject();
 }
 
-void RegisterFormClasses(const QString &ClassName, TKOVObjectFormMetaClass ObjectForm,
-                         TKOVObjectListFormMetaClass ListForm)
+void RegisterFormClasses(
+    const QString &ClassName, TKOVObjectFormMetaClass ObjectForm, TKOVObjectListFormMetaClass ListForm)
 {
     auto &registry = FormRegistry();
     if (!registry)
@@ -316,7 +369,7 @@ void SetBoundControlFinder(TKOVBoundControlFinder finder)
 
 KOV_BEGIN_CLASS(TKOVSystemKlasse, TKOVDBForretningsKlasse)
     .Property("UserName", &TKOVSystemKlasse::UserName, &TKOVSystemKlasse::SetUserName)
-    .Property("UndefinedValues", &TKOVSystemKlasse::UndefinedValues, &TKOVSystemKlasse::SetUndefinedValues)
+    .Property("UndefinedValues", &TKOVSystemKlasse::UndefinedValues, &TKOVSystemKlasse::SetUndefinedValues);
 KOV_END_CLASS
 
 TKOVSystemKlasse::TKOVSystemKlasse() = default;
@@ -527,14 +580,14 @@ QWidget *TKOVSystemKlasse::ShowObjectForm(TKOVForretningsKlasse *Obj, TKOVObject
     return form;
 }
 
-QWidget *TKOVSystemKlasse::ShowListForm(const QString &ClassName, TKOVHint *Hint,
-                                        TKOVObjectListFormMetaClass ListFormClass)
+QWidget *TKOVSystemKlasse::ShowListForm(
+    const QString &ClassName, TKOVHint *Hint, TKOVObjectListFormMetaClass ListFormClass)
 {
     return ShowListFormWithList(ClassName, nullptr, ListFormClass, Hint);
 }
 
-QWidget *TKOVSystemKlasse::ShowListFormWithList(const QString &ClassName, TKOVObjectList *List,
-                                                TKOVObjectListFormMetaClass ListFormClass, TKOVHint *Hint)
+QWidget *TKOVSystemKlasse::ShowListFormWithList(
+    const QString &ClassName, TKOVObjectList *List, TKOVObjectListFormMetaClass ListFormClass, TKOVHint *Hint)
 {
     if (!ListFormClass)
         ListFormClass = GetListFormClass(ClassName);

@@ -49,7 +49,8 @@ constexpr int IDNO = 7;
 } // namespace KOVMessageBox
 
 // One message box as the framework asks for it.
-struct TKOVMessageBoxRequest {
+struct TKOVMessageBoxRequest
+{
     QString Text;
     QString Caption;
     int Flags = 0;
@@ -102,7 +103,7 @@ using TKOVObjectListFormMetaClass = const TKOVObjectListFormClass *;
 
 // Registry records for a form class F with the constructor F(QWidget *, const QString &) and the
 // getter GetKOVObject().
-template <class F>
+template<class F>
 class TKOVObjectFormClassOf final : public TKOVObjectFormClass
 {
 public:
@@ -111,8 +112,9 @@ public:
     TKOVForretningsKlasse *FormObject(QWidget *Form) const override { return static_cast<F *>(Form)->GetKOVObject(); }
 };
 
-// ... and for a list form F with F(QWidget *, QObject *), SetHint(TKOVHint *) and SetList(TKOVObjectList *, TKOVHint *).
-template <class F>
+// ... and for a list form F with F(QWidget *, QObject *), SetHint(TKOVHint *) and SetList(TKOVObjectList *, TKOVHint
+// *).
+template<class F>
 class TKOVObjectListFormClassOf final : public TKOVObjectListFormClass
 {
 public:
@@ -127,14 +129,14 @@ public:
 
 // Enters the forms of a business-object class (and, through the lookup's walk up the class tree, of
 // its subclasses) in the class-to-form registry; either may be nil. The registry keeps the pointers.
-void RegisterFormClasses(const QString &ClassName, TKOVObjectFormMetaClass ObjectForm,
-                         TKOVObjectListFormMetaClass ListForm);
+void RegisterFormClasses(
+    const QString &ClassName, TKOVObjectFormMetaClass ObjectForm, TKOVObjectListFormMetaClass ListForm);
 
 // The control bound to PropertyName of Obj on an object form, asked of the form's first object
 // controller that shows Obj; nil when Form is no object form or nothing is bound. The object-form
 // unit installs it; without it FocusError finds no control.
-using TKOVBoundControlFinder = std::function<QWidget *(QWidget *Form, TKOVForretningsKlasse *Obj,
-                                                       const QString &PropertyName)>;
+using TKOVBoundControlFinder
+    = std::function<QWidget *(QWidget *Form, TKOVForretningsKlasse *Obj, const QString &PropertyName)>;
 void SetBoundControlFinder(TKOVBoundControlFinder finder);
 
 // The caption of a property as the erroneous class gives it; the bare name without a class. The
@@ -192,8 +194,8 @@ public:
     // Class-to-form registry
     QWidget *ShowObjectForm(TKOVForretningsKlasse *Obj, TKOVObjectFormMetaClass FormClass);
     QWidget *ShowListForm(const QString &ClassName, TKOVHint *Hint, TKOVObjectListFormMetaClass ListFormClass);
-    QWidget *ShowListFormWithList(const QString &ClassName, TKOVObjectList *List,
-                                  TKOVObjectListFormMetaClass ListFormClass, TKOVHint *Hint);
+    QWidget *ShowListFormWithList(
+        const QString &ClassName, TKOVObjectList *List, TKOVObjectListFormMetaClass ListFormClass, TKOVHint *Hint);
     TKOVObjectFormMetaClass GetObjectFormClass(const QString &ClassName) const;
     TKOVObjectListFormMetaClass GetListFormClass(const QString &ClassName) const;
 

@@ -16,8 +16,7 @@
 TKOVClassNode::TKOVClassNode(const TKOVClass *cls, TKOVClassNode *parent)
     : Class(cls)
     , Parent(parent)
-{
-}
+{ }
 
 TKOVClassNode::~TKOVClassNode()
 {
@@ -64,7 +63,7 @@ TKOVClassNode *TKOVTaskBroker::ClassNode(const TKOVClass *Class)
     TKOVClassNode *node = FRoot.get();
     for (const TKOVClass *c : chain) {
         auto it = std::find_if(node->Children.begin(), node->Children.end(),
-                               [c](const TKOVClassNode *child) { return child->Class == c; });
+            [c](const TKOVClassNode *child) { return child->Class == c; });
         if (it != node->Children.end()) {
             node = *it;
         } else {
@@ -114,8 +113,8 @@ void monitorUpdate(TKOVForretningsKlasse *Obj)
 
 // Removes one node from an id index; the entry is looked for under its id first, then anywhere, so that
 // an ObjectID changed behind the map's back still goes.
-void removeEntry(std::unordered_multimap<QString, TKOVObjectNode *, TStringHash> &ids, const QString &id,
-                 TKOVObjectNode *node)
+void removeEntry(
+    std::unordered_multimap<QString, TKOVObjectNode *, TStringHash> &ids, const QString &id, TKOVObjectNode *node)
 {
     const auto range = ids.equal_range(id);
     for (auto it = range.first; it != range.second; ++it) {
@@ -304,8 +303,8 @@ void TKOVTaskBroker::AddMemoryObjectsToList(const TKOVClass *Class, TKOVObjectLi
         }
         const bool includeDeleted = Hint && Hint->IncludeDeleted();
         for (TKOVForretningsKlasse *obj : candidates) {
-            const bool keep =
-                obj->MatchesHint(Hint) && (!obj->IsDeleting() || (obj->LogicallyDeleted() && includeDeleted));
+            const bool keep
+                = obj->MatchesHint(Hint) && (!obj->IsDeleting() || (obj->LogicallyDeleted() && includeDeleted));
             // A kept object's temporary reference becomes the list's reference.
             if (keep)
                 List->Add(obj);

@@ -98,7 +98,8 @@ public:
     TKOVClassNode *ClassNode(const TKOVClass *Class);
 
 private:
-    struct TLockNode {
+    struct TLockNode
+    {
         int LockID;
         QList<TKOVClassNode *> Nodes;
     };

@@ -5,8 +5,10 @@
 #include "kovtools/KOVUtils.h"
 
 KOV_BEGIN_CLASS(TKOVTime, TKOVEmbeddedClass)
-    .Property("AsDateTime", &TKOVTime::AsDateTime, &TKOVTime::SetAsDateTime).Type("TDateTime")
-    .Property("AsTime", &TKOVTime::AsTime, &TKOVTime::SetAsTime).Type("TDateTime")
+    .Property("AsDateTime", &TKOVTime::AsDateTime, &TKOVTime::SetAsDateTime)
+    .Type("TDateTime")
+    .Property("AsTime", &TKOVTime::AsTime, &TKOVTime::SetAsTime)
+    .Type("TDateTime");
 KOV_END_CLASS
 
 namespace {
@@ -22,20 +24,17 @@ QString twoDigits(int n)
 
 TKOVTime::TKOVTime()
     : FValue(InitialValue())
-{
-}
+{ }
 
 TKOVTime::TKOVTime(TKOVForretningsKlasse *Owner, const QString &PropertyName)
     : TKOVEmbeddedClass(Owner, PropertyName)
     , FValue(InitialValue())
-{
-}
+{ }
 
 TKOVTime::TKOVTime(QObject *Owner)
     : TKOVEmbeddedClass(Owner)
     , FValue(InitialValue())
-{
-}
+{ }
 
 int TKOVTime::InitialValue()
 {

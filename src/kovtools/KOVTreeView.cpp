@@ -4,8 +4,7 @@
 
 TKOVTreeView::TKOVTreeView(QWidget *Parent)
     : QTreeWidget(Parent)
-{
-}
+{ }
 
 void TKOVTreeView::mousePressEvent(QMouseEvent *Event)
 {

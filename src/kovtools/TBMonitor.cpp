@@ -39,7 +39,8 @@ void CountObjects(const TKOVClassNode *Node, int &Count)
 QString MonitorClassPath(const TKOVForretningsKlasse *Obj)
 {
     QString path;
-    for (const TKOVClass *cls = Obj->ClassType(); cls && cls != TKOVForretningsKlasse::StaticClass(); cls = cls->ClassParent())
+    for (const TKOVClass *cls = Obj->ClassType(); cls && cls != TKOVForretningsKlasse::StaticClass();
+         cls = cls->ClassParent())
         path.prepend(cls->ClassName() + QLatin1Char('|'));
     return path;
 }
@@ -56,8 +57,7 @@ void SetTaskBrokerMonitor(TTaskBrokerMonitor *Monitor)
 
 TTaskBrokerMonitor::TTaskBrokerMonitor(QObject *Viewer)
     : FViewer(Viewer)
-{
-}
+{ }
 
 void TTaskBrokerMonitor::PerformPendingReset()
 {
@@ -73,8 +73,8 @@ void TTaskBrokerMonitor::SendObject(TKOVForretningsKlasse *Obj)
     bool partlyLoaded = false;
     LoadFlags(Obj, loaded, partlyLoaded);
     QMetaObject::invokeMethod(FViewer.data(), "AddObject", Qt::DirectConnection, Q_ARG(QString, Obj->ObjectID()),
-                              Q_ARG(QString, MonitorClassPath(Obj)), Q_ARG(int, TaskBroker()->GetRefCount(Obj)),
-                              Q_ARG(bool, Obj->IsDeleting()), Q_ARG(bool, loaded), Q_ARG(bool, partlyLoaded));
+        Q_ARG(QString, MonitorClassPath(Obj)), Q_ARG(int, TaskBroker()->GetRefCount(Obj)),
+        Q_ARG(bool, Obj->IsDeleting()), Q_ARG(bool, loaded), Q_ARG(bool, partlyLoaded));
 }
 
 void TTaskBrokerMonitor::AddObject(TKOVForretningsKlasse *Obj)
@@ -91,8 +91,8 @@ void TTaskBrokerMonitor::RemoveObject(TKOVForretningsKlasse *Obj)
         return;
     // During destruction the object answers its root class; its identity-map entry still knows the real one.
     const TKOVClass *cls = Obj->IdentityNode() ? Obj->IdentityNode()->ClassNode->Class : Obj->ClassType();
-    QMetaObject::invokeMethod(FViewer.data(), "RemoveObject", Qt::DirectConnection,
-                              Q_ARG(QString, cls->ClassName()), Q_ARG(QString, Obj->ObjectID()));
+    QMetaObject::invokeMethod(FViewer.data(), "RemoveObject", Qt::DirectConnection, Q_ARG(QString, cls->ClassName()),
+        Q_ARG(QString, Obj->ObjectID()));
 }
 
 void TTaskBrokerMonitor::UpdateObject(TKOVForretningsKlasse *Obj)
@@ -105,9 +105,9 @@ void TTaskBrokerMonitor::UpdateObject(TKOVForretningsKlasse *Obj)
     LoadFlags(Obj, loaded, partlyLoaded);
     bool known = true;
     QMetaObject::invokeMethod(FViewer.data(), "UpdateObject", Qt::DirectConnection, Q_RETURN_ARG(bool, known),
-                              Q_ARG(QString, Obj->ClassType()->ClassName()), Q_ARG(QString, Obj->ObjectID()),
-                              Q_ARG(int, TaskBroker()->GetRefCount(Obj)), Q_ARG(bool, Obj->IsDeleting()),
-                              Q_ARG(bool, loaded), Q_ARG(bool, partlyLoaded));
+        Q_ARG(QString, Obj->ClassType()->ClassName()), Q_ARG(QString, Obj->ObjectID()),
+        Q_ARG(int, TaskBroker()->GetRefCount(Obj)), Q_ARG(bool, Obj->IsDeleting()), Q_ARG(bool, loaded),
+        Q_ARG(bool, partlyLoaded));
     if (!known)
         SendObject(Obj);
 }
@@ -117,8 +117,8 @@ void TTaskBrokerMonitor::UpdateClassViews(TKOVForretningsKlasse *Obj)
     PerformPendingReset();
     if (!FActive || !FViewer || !Obj)
         return;
-    QMetaObject::invokeMethod(FViewer.data(), "UpdateClassViews", Qt::DirectConnection,
-                              Q_ARG(QString, Obj->ClassType()->ClassName()));
+    QMetaObject::invokeMethod(
+        FViewer.data(), "UpdateClassViews", Qt::DirectConnection, Q_ARG(QString, Obj->ClassType()->ClassName()));
 }
 
 void TTaskBrokerMonitor::Reset()

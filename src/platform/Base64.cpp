@@ -10,7 +10,8 @@ constexpr qsizetype kLineChars = 76;
 constexpr qsizetype kLineBytes = kLineChars / 4 * 3; // 57
 
 // Two output characters per 12 input bits.
-struct TPairTable {
+struct TPairTable
+{
     char Pairs[4096][2];
     constexpr TPairTable()
         : Pairs()
@@ -24,7 +25,8 @@ struct TPairTable {
 constexpr TPairTable kPairs;
 
 // Sextet of a character; 0xFF outside the alphabet.
-struct TDecodeTable {
+struct TDecodeTable
+{
     unsigned char Value[256];
     constexpr TDecodeTable()
         : Value()

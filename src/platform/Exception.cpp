@@ -3,8 +3,7 @@
 Exception::Exception(QString message)
     : FMessage(std::move(message))
     , FUtf8(FMessage.toStdString())
-{
-}
+{ }
 
 Exception::~Exception() = default;
 

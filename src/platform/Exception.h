@@ -24,9 +24,12 @@ private:
     std::string FUtf8;
 };
 
-#define Q27_EXCEPTION_CLASS(Cls)                                                                                      \
-public:                                                                                                              \
-    QString ClassName() const override { return QStringLiteral(#Cls); }
+#define Q27_EXCEPTION_CLASS(Cls)                                                                                       \
+public:                                                                                                                \
+    QString ClassName() const override                                                                                 \
+    {                                                                                                                  \
+        return QStringLiteral(#Cls);                                                                                   \
+    }
 
 // A plain run-time failure of the framework whose text begins with the class and method name.
 class EKOVFrameworkError : public Exception

@@ -9,10 +9,10 @@ class QObject;
 // "sent" message is dispatched directly to the receiver (sendEvent), a "posted" one after the
 // current event (postEvent).
 namespace KOVMsg {
-constexpr int Notify = 0x401;          // business-object notice: WParam kind, LParam TNotifyMessage*
-constexpr int FieldAction = 0x402;     // object controller -> bound control
-constexpr int ControlChanged = 0x403;  // object controller -> owner form
-constexpr int ValueChanged = 0x404;    // typed value -> owning edit control
+constexpr int Notify = 0x401; // business-object notice: WParam kind, LParam TNotifyMessage*
+constexpr int FieldAction = 0x402; // object controller -> bound control
+constexpr int ControlChanged = 0x403; // object controller -> owner form
+constexpr int ValueChanged = 0x404; // typed value -> owning edit control
 constexpr int GridMouseDown = 0x405;
 constexpr int GridGotoCell = 0x406;
 constexpr int GridNextCell = 0x40C;
@@ -41,8 +41,7 @@ public:
         , Msg(msg)
         , WParam(wParam)
         , LParam(lParam)
-    {
-    }
+    { }
 
     int Msg;
     qintptr WParam;

@@ -64,7 +64,8 @@ QString TQ27Config::FilePath()
 
 namespace {
 
-struct TConfigCache {
+struct TConfigCache
+{
     std::mutex Lock;
     bool Loaded = false;
     QString Path;

@@ -11,7 +11,8 @@
 #include <QByteArray>
 #include <QString>
 
-struct TQ27Config {
+struct TQ27Config
+{
     QString ProductionEndpoint;
     QString TestEndpoint;
     QString LocalEndpoint;

@@ -10,7 +10,8 @@
 
 namespace {
 
-struct TCtxDeleter {
+struct TCtxDeleter
+{
     void operator()(EVP_CIPHER_CTX *ctx) const { EVP_CIPHER_CTX_free(ctx); }
 };
 
@@ -39,16 +40,17 @@ QByteArray Run(QByteArrayView Data, QByteArrayView KeyText, bool Encrypt)
     std::unique_ptr<EVP_CIPHER_CTX, TCtxDeleter> ctx(EVP_CIPHER_CTX_new());
     if (!ctx
         || EVP_CipherInit_ex(ctx.get(), EVP_aes_128_cbc(), nullptr, reinterpret_cast<const unsigned char *>(key.data()),
-                             iv, Encrypt ? 1 : 0) != 1
+               iv, Encrypt ? 1 : 0)
+            != 1
         || EVP_CIPHER_CTX_set_padding(ctx.get(), 0) != 1)
         throw Exception(QStringLiteral("Key error."));
     QByteArray out(Data.size(), Qt::Uninitialized);
     int written = 0;
     int last = 0;
     const bool ok = EVP_CipherUpdate(ctx.get(), reinterpret_cast<unsigned char *>(out.data()), &written,
-                                     reinterpret_cast<const unsigned char *>(Data.data()), int(Data.size()))
-                        == 1
-                    && EVP_CipherFinal_ex(ctx.get(), reinterpret_cast<unsigned char *>(out.data()) + written, &last) == 1;
+                        reinterpret_cast<const unsigned char *>(Data.data()), int(Data.size()))
+            == 1
+        && EVP_CipherFinal_ex(ctx.get(), reinterpret_cast<unsigned char *>(out.data()) + written, &last) == 1;
     if (!ok || written + last != Data.size())
         throw Exception(Encrypt ? QStringLiteral("EnCrypt error.") : QStringLiteral("DeCrypt error."));
     return out;

@@ -8,16 +8,18 @@
 
 // Hash functors for QString keys in standard containers. Qt's own string hash is slow on some of the
 // machines the client runs on; the standard library's byte hash is not.
-struct TStringHash {
+struct TStringHash
+{
     std::size_t operator()(const QString &s) const noexcept
     {
-        return std::hash<std::u16string_view>{}(std::u16string_view(reinterpret_cast<const char16_t *>(s.utf16()),
-                                                                    std::size_t(s.size())));
+        return std::hash<std::u16string_view>{}(
+            std::u16string_view(reinterpret_cast<const char16_t *>(s.utf16()), std::size_t(s.size())));
     }
 };
 
 // Case-insensitive (ASCII letters) hash and equality, for identifiers such as property names.
-struct TCaseInsensitiveHash {
+struct TCaseInsensitiveHash
+{
     std::size_t operator()(const QString &s) const noexcept
     {
         // FNV-1a over the folded characters.
@@ -32,7 +34,8 @@ struct TCaseInsensitiveHash {
     }
 };
 
-struct TCaseInsensitiveEqual {
+struct TCaseInsensitiveEqual
+{
     bool operator()(const QString &a, const QString &b) const noexcept
     {
         return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;

@@ -45,7 +45,7 @@ bool VarIsNumeric(const QVariant &v)
 
 namespace {
 
-template <class T>
+template<class T>
 int sign(T a, T b)
 {
     return a < b ? -1 : (b < a ? 1 : 0);
@@ -56,7 +56,6 @@ bool isIntegral(const QVariant &v)
     const int id = v.metaType().id();
     return VarIsNumeric(v) && id != QMetaType::Double && id != QMetaType::Float;
 }
-
 
 } // namespace
 
@@ -70,7 +69,7 @@ int VarCompare(const QVariant &a, const QVariant &b)
         switch (a.metaType().id()) {
         case QMetaType::QString: {
             const int c = QString::compare(*static_cast<const QString *>(a.constData()),
-                                           *static_cast<const QString *>(b.constData()), Qt::CaseSensitive);
+                *static_cast<const QString *>(b.constData()), Qt::CaseSensitive);
             return c < 0 ? -1 : (c > 0 ? 1 : 0);
         }
         case QMetaType::Int:

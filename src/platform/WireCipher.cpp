@@ -12,7 +12,8 @@
 
 namespace {
 
-struct TCtxDeleter {
+struct TCtxDeleter
+{
     void operator()(EVP_CIPHER_CTX *ctx) const { EVP_CIPHER_CTX_free(ctx); }
 };
 using TCtx = std::unique_ptr<EVP_CIPHER_CTX, TCtxDeleter>;
@@ -73,8 +74,9 @@ QByteArray TWireCipher::Decrypt(QByteArrayView Cipher) const
     int written = 0;
     int last = 0;
     if (!ctx || EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, FKey, FIv) != 1
-        || EVP_DecryptUpdate(ctx.get(), o, &written, reinterpret_cast<const unsigned char *>(Cipher.data()),
-                             int(Cipher.size())) != 1
+        || EVP_DecryptUpdate(
+               ctx.get(), o, &written, reinterpret_cast<const unsigned char *>(Cipher.data()), int(Cipher.size()))
+            != 1
         || EVP_DecryptFinal_ex(ctx.get(), o + written, &last) != 1)
         throw Exception(QStringLiteral("TWireCipher.Decrypt: wrong key or padding"));
     out.truncate(qsizetype(written) + last);

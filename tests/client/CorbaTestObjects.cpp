@@ -14,10 +14,10 @@ KOV_BEGIN_CLASS(TTestVareStateCO, TQ27CorbaObject)
     .Property("beloeb", &TTestVareStateCO::beloeb, &TTestVareStateCO::Setbeloeb)
     .Property("aktiv", &TTestVareStateCO::aktiv, &TTestVareStateCO::Setaktiv)
     .Property("kode", &TTestVareStateCO::kode, &TTestVareStateCO::Setkode)
-    .Property("loebenr", &TTestVareStateCO::loebenr, &TTestVareStateCO::Setloebenr)
+    .Property("loebenr", &TTestVareStateCO::loebenr, &TTestVareStateCO::Setloebenr);
 KOV_END_CLASS
 
-KOV_BEGIN_CLASS(TTestFacadeCO, TQ27CorbaFacade)
+KOV_BEGIN_CLASS(TTestFacadeCO, TQ27CorbaFacade);
 KOV_END_CLASS
 
 void TTestVareStateCO::CopyState(bool Save)

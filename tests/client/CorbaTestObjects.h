@@ -23,8 +23,7 @@ public:
         , nr(Nr)
         , navn(Navn)
         , beloeb(Beloeb)
-    {
-    }
+    { }
 
     const TWireStruct &WireStruct() const override;
 

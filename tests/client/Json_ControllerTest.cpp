@@ -22,9 +22,9 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include "common/ExceptionText.h"
 #include "interfaces/generel/dk_kov_q27_generel_i.h"
 #include "interfaces/posteringer/dk_kov_q27_posteringer_i.h"
-#include "common/ExceptionText.h"
 #include "modules/main/Json_Controller.h"
 #include "modules/main/ServerExceptions.h"
 #include "modules/main/SystemKlasse.h"
@@ -39,7 +39,8 @@ class TTestServer
 public:
     using THandler = std::function<void(const QString &RequestText, httplib::Response &Response)>;
 
-    struct TReceived {
+    struct TReceived
+    {
         QString Text;
         bool HasCookie = false;
         std::string Cookie;
@@ -57,7 +58,8 @@ public:
             received.Body = req.body;
             const boost::json::value body = boost::json::parse(req.body);
             const boost::json::string &content = body.at("content").as_string();
-            received.Text = TWireCipher::FromConfig().DecryptText(QByteArrayView(content.data(), qsizetype(content.size())));
+            received.Text
+                = TWireCipher::FromConfig().DecryptText(QByteArrayView(content.data(), qsizetype(content.size())));
             THandler handler;
             {
                 std::lock_guard guard(FLock);
@@ -219,8 +221,8 @@ TEST_F(JsonTransportTest, PostsTheEncipheredRequestAndAnswersTheParsedObject)
     FServer.SetHandler([](const QString &, httplib::Response &res) {
         Answer(res, R"({"returnValue":"Blåbær","returnOutparameters":[1]})");
     });
-    const QString request = QStringLiteral(
-        "{\"facadeClassName\":\"dk.kov.q27.hovedmodul.StamoplysningerFacade\",\"methodName\":\"gem\",\"args\":[\"Ærø\"]}");
+    const QString request = QStringLiteral("{\"facadeClassName\":\"dk.kov.q27.hovedmodul.StamoplysningerFacade\","
+                                           "\"methodName\":\"gem\",\"args\":[\"Ærø\"]}");
     const boost::json::object answer = TJson_Controller::Send(request);
     EXPECT_EQ(answer.at("returnValue").as_string(), "Blåbær");
 
@@ -235,7 +237,8 @@ TEST_F(JsonTransportTest, PostsTheEncipheredRequestAndAnswersTheParsedObject)
 
 TEST_F(JsonTransportTest, CookieHeaderAndStoredValues)
 {
-    struct TCase {
+    struct TCase
+    {
         const char *Name;
         QString Session;
         QString Route;
@@ -246,16 +249,17 @@ TEST_F(JsonTransportTest, CookieHeaderAndStoredValues)
     };
     const TCase cases[] = {
         // First call: "Cookie: " alone; the answer's values become the stored ones.
-        {"no session", {}, {}, "", {"JSESSIONID=abc123; Path=/; HttpOnly", "OpenShiftRouteID=r9; path=/; HttpOnly; Secure; SameSite=None"},
-         QStringLiteral("abc123"), QStringLiteral("r9")},
+        {"no session", {}, {}, "",
+            {"JSESSIONID=abc123; Path=/; HttpOnly", "OpenShiftRouteID=r9; path=/; HttpOnly; Secure; SameSite=None"},
+            QStringLiteral("abc123"), QStringLiteral("r9")},
         {"session only", QStringLiteral("abc123"), {}, "JSESSIONID=abc123;", {}, QStringLiteral("abc123"), {}},
         {"both", QStringLiteral("abc123"), QStringLiteral("r9"), "JSESSIONID=abc123;OpenShiftRouteID=r9;", {},
-         QStringLiteral("abc123"), QStringLiteral("r9")},
+            QStringLiteral("abc123"), QStringLiteral("r9")},
         {"route only", {}, QStringLiteral("r9"), "OpenShiftRouteID=r9;", {}, {}, QStringLiteral("r9")},
         // The same session value again changes nothing; a new route value is taken.
         {"same session", QStringLiteral("abc123"), QStringLiteral("r9"), "JSESSIONID=abc123;OpenShiftRouteID=r9;",
-         {"JSESSIONID=abc123; Path=/; HttpOnly", "OpenShiftRouteID=r10; path=/; HttpOnly; Secure; SameSite=None"},
-         QStringLiteral("abc123"), QStringLiteral("r10")},
+            {"JSESSIONID=abc123; Path=/; HttpOnly", "OpenShiftRouteID=r10; path=/; HttpOnly; Secure; SameSite=None"},
+            QStringLiteral("abc123"), QStringLiteral("r10")},
         // Other attribute text behind the value stays part of it.
         {"other attributes", {}, {}, "", {"JSESSIONID=xyz; Path=/; Secure"}, QStringLiteral("xyz; Path=/; Secure"), {}},
     };
@@ -277,7 +281,8 @@ TEST_F(JsonTransportTest, CookieHeaderAndStoredValues)
 
 TEST_F(JsonTransportTest, CookieHeaderIsSentAlsoWithoutValues)
 {
-    struct TCase {
+    struct TCase
+    {
         QString Session;
         QString Route;
         const char *Line;
@@ -309,7 +314,8 @@ TEST_F(JsonTransportTest, ChangedSessionLogsOnAgainAndRaisesReconnected)
             Answer(res, R"({"returnValue":{}})", {"JSESSIONID=NEW2; Path=/; HttpOnly"});
         else
             Answer(res, R"({"returnValue":1})",
-                   {"JSESSIONID=OTHER; Path=/; HttpOnly", "OpenShiftRouteID=route2; path=/; HttpOnly; Secure; SameSite=None"});
+                {"JSESSIONID=OTHER; Path=/; HttpOnly",
+                    "OpenShiftRouteID=route2; path=/; HttpOnly; Secure; SameSite=None"});
     });
     int connects = 0;
     QString sessionSeenByConnect;
@@ -319,7 +325,7 @@ TEST_F(JsonTransportTest, ChangedSessionLogsOnAgainAndRaisesReconnected)
         TJson_Controller::Send(Request("createSession"));
     });
     EXPECT_EQ(ClassAndMessageOf([] { TJson_Controller::Send(Request("hent")); }),
-              QStringLiteral("EReconnected: Reconnected"));
+        QStringLiteral("EReconnected: Reconnected"));
     EXPECT_EQ(connects, 1);
     EXPECT_EQ(sessionSeenByConnect, QString());
     // The new log-on's session is kept; nothing of the answer that raised is stored.
@@ -333,12 +339,12 @@ TEST_F(JsonTransportTest, ChangedSessionLogsOnAgainAndRaisesReconnected)
 TEST_F(JsonTransportTest, FailingNewLogOnPassesItsOwnException)
 {
     FSystem->SetSessionCookie(QStringLiteral("OLD"));
-    FServer.SetHandler([](const QString &, httplib::Response &res) {
-        Answer(res, "{}", {"JSESSIONID=OTHER; Path=/; HttpOnly"});
-    });
-    FSystem->SetConnectHandler([](TSystemKlasse *, bool) { throw ETooManySessionsException(QStringLiteral("for mange")); });
+    FServer.SetHandler(
+        [](const QString &, httplib::Response &res) { Answer(res, "{}", {"JSESSIONID=OTHER; Path=/; HttpOnly"}); });
+    FSystem->SetConnectHandler(
+        [](TSystemKlasse *, bool) { throw ETooManySessionsException(QStringLiteral("for mange")); });
     EXPECT_EQ(ClassAndMessageOf([] { TJson_Controller::Send(Request("hent")); }),
-              QStringLiteral("ETooManySessionsException: ETooManySessionsException"));
+        QStringLiteral("ETooManySessionsException: ETooManySessionsException"));
     EXPECT_EQ(FSystem->GetSessionCookie(), QString());
 }
 
@@ -347,32 +353,34 @@ TEST_F(JsonTransportTest, HttpAndConnectionFailures)
     FServer.SetHandler([](const QString &text, httplib::Response &res) {
         if (text.contains(QLatin1String("slow")))
             std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-        res.status = text.contains(QLatin1String("fail500")) ? 500 : text.contains(QLatin1String("fail404")) ? 404 : 200;
+        res.status = text.contains(QLatin1String("fail500")) ? 500
+            : text.contains(QLatin1String("fail404"))        ? 404
+                                                             : 200;
         Answer(res, R"({"returnValue":1})", {"JSESSIONID=fromfailure; Path=/; HttpOnly"});
     });
     EXPECT_EQ(ClassAndMessageOf([] { TJson_Controller::Send(Request("fail500")); }),
-              QStringLiteral("Exception: BAD RETURNCODE FROM REQUEST: 500"));
+        QStringLiteral("Exception: BAD RETURNCODE FROM REQUEST: 500"));
     EXPECT_EQ(ClassAndMessageOf([] { TJson_Controller::Send(Request("fail404")); }),
-              QStringLiteral("Exception: BAD RETURNCODE FROM REQUEST: 404"));
+        QStringLiteral("Exception: BAD RETURNCODE FROM REQUEST: 404"));
     EXPECT_EQ(FSystem->GetSessionCookie(), QString());
 
     FSystem->SetJsonTimeout(200);
     EXPECT_EQ(ClassAndMessageOf([] { TJson_Controller::Send(Request("slow")); }),
-              QStringLiteral("Exception: BAD RETURNCODE FROM REQUEST: 0"));
+        QStringLiteral("Exception: BAD RETURNCODE FROM REQUEST: 0"));
     FSystem->SetJsonTimeout(5000);
 
     {
         TRawServer dropping(false);
         FSystem->SetJsonUrl(dropping.Url());
         EXPECT_EQ(ClassAndMessageOf([] { TJson_Controller::Send(Request("dropped")); }),
-                  QStringLiteral("Exception: BAD RETURNCODE FROM REQUEST: 0"));
+            QStringLiteral("Exception: BAD RETURNCODE FROM REQUEST: 0"));
     }
     // Nothing listens there any longer.
     EXPECT_EQ(ClassAndMessageOf([] { TJson_Controller::Send(Request("refused")); }),
-              QStringLiteral("Exception: BAD RETURNCODE FROM REQUEST: 0"));
+        QStringLiteral("Exception: BAD RETURNCODE FROM REQUEST: 0"));
     FSystem->SetJsonUrl(QStringLiteral("not a url"));
     EXPECT_EQ(ClassAndMessageOf([] { TJson_Controller::Send(Request("bad url")); }),
-              QStringLiteral("Exception: BAD RETURNCODE FROM REQUEST: 404"));
+        QStringLiteral("Exception: BAD RETURNCODE FROM REQUEST: 404"));
 
     // A negative time-out fails before anything is sent.
     FSystem->SetJsonUrl(FServer.Url());
@@ -384,7 +392,8 @@ TEST_F(JsonTransportTest, HttpAndConnectionFailures)
 
 TEST_F(JsonTransportTest, AnswersThatAreNoJsonObject)
 {
-    struct TCase {
+    struct TCase
+    {
         const char *Body;
     };
     const TCase cases[] = {{""}, {"not json"}, {"[1,2]"}, {"\"text\""}, {"{\"a\":"}};
@@ -440,9 +449,10 @@ TEST_F(JsonTransportTest, MapsEachServerException)
         EXPECT_EQ(E.homeClassname(), QStringLiteral("dk.kov.q27.Foo"));
     }
     try {
-        raise(R"({"cName":"PosteringInvalidStateException","objectID":"p1","propertyName":"belob","errorCode":77,)"
-              R"("errorText":"Konto %s","additionalText":["1010"],"kontoNr14CifretState":{"kontoGrundkonto":1010,)"
-              R"("kontoSpecifikation":2,"kodeSted":3,"kodePerson":"PX","kodeVirkprivat":"","kodeProduktionsgren":4,"id":"k1"}})");
+        raise(
+            R"({"cName":"PosteringInvalidStateException","objectID":"p1","propertyName":"belob","errorCode":77,)"
+            R"("errorText":"Konto %s","additionalText":["1010"],"kontoNr14CifretState":{"kontoGrundkonto":1010,)"
+            R"("kontoSpecifikation":2,"kodeSted":3,"kodePerson":"PX","kodeVirkprivat":"","kodeProduktionsgren":4,"id":"k1"}})");
         ADD_FAILURE() << "no exception";
     } catch (const EPosteringInvalidStateException &E) {
         EXPECT_EQ(E.Message(), QStringLiteral("EPosteringInvalidStateException"));
@@ -477,9 +487,10 @@ TEST_F(JsonTransportTest, MapsEachServerException)
         EXPECT_EQ(E.errorText(), QStringLiteral("Serverfejl æø"));
     }
     try {
-        raise(R"({"cName":"InvalidStateExceptionListState","invalidStateExceptions":[)"
-              R"({"cName":"A","objectID":"1","propertyName":"p","errorCode":10,"errorText":"t1","additionalText":["x"],"errorOfType":{"value":"2"}},)"
-              R"({"cName":"B","errorCode":11}]})");
+        raise(
+            R"({"cName":"InvalidStateExceptionListState","invalidStateExceptions":[)"
+            R"({"cName":"A","objectID":"1","propertyName":"p","errorCode":10,"errorText":"t1","additionalText":["x"],"errorOfType":{"value":"2"}},)"
+            R"({"cName":"B","errorCode":11}]})");
         ADD_FAILURE() << "no exception";
     } catch (const EInvalidStateExceptionListState &E) {
         EXPECT_EQ(E.Message(), QStringLiteral("EInvalidStateExceptionListState"));
@@ -515,7 +526,7 @@ TEST_F(JsonTransportTest, MapsEachServerException)
 TEST_F(JsonTransportTest, EmptyOrAbsentExceptionObjectIsANormalAnswer)
 {
     for (const char *body : {R"({"exception":{},"returnValue":1})", R"({"exception":null,"returnValue":1})",
-                             R"({"exception":{"cName":""},"returnValue":1})", R"({"returnValue":1})"}) {
+             R"({"exception":{"cName":""},"returnValue":1})", R"({"returnValue":1})"}) {
         SCOPED_TRACE(body);
         const std::string text = body;
         FServer.SetHandler([text](const QString &, httplib::Response &res) { Answer(res, text); });
@@ -547,10 +558,10 @@ TEST_F(JsonTransportTest, ReplacedCipherStillPostsNoLineBreaks)
 
 TEST_F(JsonTransportTest, NewRequestNamesInterfaceAndOperation)
 {
-    const boost::json::object request = TJson_Controller::NewRequest(QStringLiteral("dk.kov.vobel.corbafw.SessionBroker"),
-                                                                     QStringLiteral("createSession"));
+    const boost::json::object request = TJson_Controller::NewRequest(
+        QStringLiteral("dk.kov.vobel.corbafw.SessionBroker"), QStringLiteral("createSession"));
     EXPECT_EQ(boost::json::serialize(request),
-              R"({"facadeClassName":"dk.kov.vobel.corbafw.SessionBroker","methodName":"createSession"})");
+        R"({"facadeClassName":"dk.kov.vobel.corbafw.SessionBroker","methodName":"createSession"})");
 }
 
 // -- debug log and failure report -----------------------------------------------------------------
@@ -576,9 +587,8 @@ TEST_F(JsonTransportTest, LogIsWrittenOnlyWhenEnabledWithExactlyYES)
 TEST_F(JsonTransportTest, SuccessfulSendLogsTheResponseHeaders)
 {
     qputenv("Q27LOGENABLED", "YES");
-    FServer.SetHandler([](const QString &, httplib::Response &res) {
-        Answer(res, "{}", {"JSESSIONID=h1; Path=/; HttpOnly"});
-    });
+    FServer.SetHandler(
+        [](const QString &, httplib::Response &res) { Answer(res, "{}", {"JSESSIONID=h1; Path=/; HttpOnly"}); });
     TJson_Controller::Send(Request("x"));
     const QString log = LogText();
     EXPECT_TRUE(log.startsWith(QLatin1String("HEADERS FROM REQUEST: HTTP/1.1 200"))) << log.toStdString();
@@ -613,17 +623,18 @@ TEST_F(JsonTransportTest, ReportTextNamesUserDistrictPropertyAndMember)
 {
     const boost::json::object request = {{"facadeClassName", "dk.kov.q27.x.F"}, {"methodName", "m"}};
     const boost::json::object answer = {{"returnValue", 2.5}};
-    EXPECT_EQ(TJson_Controller::ErrorReportText(QString(), nullptr, nullptr), QStringLiteral("Kreds: 0\r\nEjendom:0\r\n"));
+    EXPECT_EQ(
+        TJson_Controller::ErrorReportText(QString(), nullptr, nullptr), QStringLiteral("Kreds: 0\r\nEjendom:0\r\n"));
 
     FSystem->SetUserName(QStringLiteral("KOV1234"));
     FSystem->SetAktuelKredsnr(785);
     FSystem->SetAktuelEjendom(4711, 90210);
-    EXPECT_EQ(TJson_Controller::ErrorReportText(QStringLiteral(" ** Exception after lineid 4 message m ClassName:Exception\r\n"),
-                                                &request, &answer),
-              QStringLiteral("Text:  ** Exception after lineid 4 message m ClassName:Exception\r\n\r\n"
-                             "Username: KOV1234\r\nKreds: 785\r\nEjendom:4711\r\nSysnr:90210\r\n"
-                             "Request: {\"facadeClassName\":\"dk.kov.q27.x.F\",\"methodName\":\"m\"}\r\n"
-                             "Response: {\"returnValue\":2.5}\r\n"));
+    EXPECT_EQ(TJson_Controller::ErrorReportText(
+                  QStringLiteral(" ** Exception after lineid 4 message m ClassName:Exception\r\n"), &request, &answer),
+        QStringLiteral("Text:  ** Exception after lineid 4 message m ClassName:Exception\r\n\r\n"
+                       "Username: KOV1234\r\nKreds: 785\r\nEjendom:4711\r\nSysnr:90210\r\n"
+                       "Request: {\"facadeClassName\":\"dk.kov.q27.x.F\",\"methodName\":\"m\"}\r\n"
+                       "Response: {\"returnValue\":2.5}\r\n"));
     FSystem->ClearAktueltMedlem();
     EXPECT_FALSE(TJson_Controller::ErrorReportText(QString(), nullptr, nullptr).contains(QLatin1String("Sysnr")));
 }
@@ -674,7 +685,7 @@ TEST(JsonControllerTextTest, DebugLogGoesBesideTheProgramOnlyWhenThatFolderIsWri
     const QByteArray saved = qgetenv("XDG_STATE_HOME");
     qputenv("XDG_STATE_HOME", QFile::encodeName(dir.filePath(QStringLiteral("state"))));
     EXPECT_EQ(TJson_Controller::DebugLogFolderFor(dir.filePath(QStringLiteral("missing"))),
-              dir.filePath(QStringLiteral("state/q27")));
+        dir.filePath(QStringLiteral("state/q27")));
     qunsetenv("XDG_STATE_HOME");
     EXPECT_FALSE(TJson_Controller::DebugLogFolderFor(dir.filePath(QStringLiteral("missing"))).isEmpty());
     if (!saved.isEmpty())
@@ -683,10 +694,12 @@ TEST(JsonControllerTextTest, DebugLogGoesBesideTheProgramOnlyWhenThatFolderIsWri
 
 TEST(JsonControllerTextTest, RemoveLineBreaksAndReplaceText)
 {
-    EXPECT_EQ(TJson_Controller::RemoveLineBreaks(QStringLiteral("ab\r\ncd\r\n\ne\rf\r\n")), QStringLiteral("abcd\ne\rf"));
+    EXPECT_EQ(
+        TJson_Controller::RemoveLineBreaks(QStringLiteral("ab\r\ncd\r\n\ne\rf\r\n")), QStringLiteral("abcd\ne\rf"));
     EXPECT_EQ(TJson_Controller::RemoveLineBreaks(QByteArray("ab\r\ncd\r\n")), QByteArray("abcd"));
 
-    struct TCase {
+    struct TCase
+    {
         const char *Text;
         const char *Pattern;
         const char *Replacement;
@@ -703,8 +716,8 @@ TEST(JsonControllerTextTest, RemoveLineBreaksAndReplaceText)
     };
     for (const TCase &c : cases) {
         EXPECT_EQ(TJson_Controller::ReplaceText(QString::fromUtf8(c.Text), QString::fromUtf8(c.Pattern),
-                                                QString::fromUtf8(c.Replacement), c.Flags),
-                  QString::fromUtf8(c.Expected))
+                      QString::fromUtf8(c.Replacement), c.Flags),
+            QString::fromUtf8(c.Expected))
             << c.Text << " / " << c.Pattern << " / " << c.Flags;
     }
 }

@@ -26,8 +26,7 @@ protected:
     }
 
     // Lists the values through a hint of the test class; the list is released at the end of the test.
-    TKOVObjectList *ListStates(const QList<std::shared_ptr<TValueState>> &States, bool Refresh,
-                               bool IgnoreLock = false)
+    TKOVObjectList *ListStates(const QList<std::shared_ptr<TValueState>> &States, bool Refresh, bool IgnoreLock = false)
     {
         std::unique_ptr<TKOVHint> hint(TTestVareStateCO::StaticClass()->CreateHint());
         auto *corbaHint = dynamic_cast<TKOVCorbaHint *>(hint.get());
@@ -50,9 +49,10 @@ protected:
 
 TEST_F(KOVCorbaObjectTest, OneServerIdIsOneClientObject)
 {
-    ListStates({MakeVare(QStringLiteral("k1"), 1, QStringLiteral("a")), MakeVare(QStringLiteral("k1"), 2, QStringLiteral("b")),
-                MakeVare(QStringLiteral("k2"), 3, QStringLiteral("c"))},
-               false);
+    ListStates(
+        {MakeVare(QStringLiteral("k1"), 1, QStringLiteral("a")), MakeVare(QStringLiteral("k1"), 2, QStringLiteral("b")),
+            MakeVare(QStringLiteral("k2"), 3, QStringLiteral("c"))},
+        false);
     ASSERT_EQ(FHeld.size(), 2);
     auto *first = static_cast<TTestVareStateCO *>(FHeld.at(0));
     EXPECT_EQ(first->ObjectID(), QStringLiteral("k1"));
@@ -65,8 +65,8 @@ TEST_F(KOVCorbaObjectTest, OneServerIdIsOneClientObject)
 
 TEST_F(KOVCorbaObjectTest, AValueWithAnEmptyIdGivesNoObject)
 {
-    ListStates({MakeVare(QString(), 1, QStringLiteral("tom")), MakeVare(QStringLiteral("e1"), 2, QStringLiteral("x"))},
-               false);
+    ListStates(
+        {MakeVare(QString(), 1, QStringLiteral("tom")), MakeVare(QStringLiteral("e1"), 2, QStringLiteral("x"))}, false);
     ASSERT_EQ(FHeld.size(), 1);
     EXPECT_EQ(FHeld.at(0)->ObjectID(), QStringLiteral("e1"));
 }
@@ -182,8 +182,14 @@ TEST(KOVCorbaObjectIds, NewIdsAreRecognisedByTheirPrefixOnly)
         const char *Id;
         bool New;
     } cases[] = {
-        {"[NEW]", true},         {"[NEW]17", true}, {"[NEW]abc", true}, {"x[NEW]", false},
-        {"[new]1", false},       {"NEW]1", false},  {"", false},         {" [NEW]1", false},
+        {"[NEW]", true},
+        {"[NEW]17", true},
+        {"[NEW]abc", true},
+        {"x[NEW]", false},
+        {"[new]1", false},
+        {"NEW]1", false},
+        {"", false},
+        {" [NEW]1", false},
     };
     for (const auto &c : cases)
         EXPECT_EQ(TKOVCorbaObject::IsNewID(QString::fromLatin1(c.Id)), c.New) << c.Id;

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "CorbaTestObjects.h"
-#include "interfaces/generel/dk_kov_q27_generel_i.h"
 #include "controls/Q27ErrorList.h"
+#include "interfaces/generel/dk_kov_q27_generel_i.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVTaskBroker.h"
 #include "modules/main/MultiError.h"
@@ -12,7 +12,7 @@
 namespace {
 
 generel::InvalidStateState MakeInvalidState(const QString &ObjectID, int Code, const QString &Text,
-                                            const QStringList &Texts = {}, const QString &Property = QString())
+    const QStringList &Texts = {}, const QString &Property = QString())
 {
     auto state = std::make_shared<generel::TInvalidStateState>();
     state->setCName(TTestVareStateCO::ServerName);
@@ -44,7 +44,7 @@ TEST(MultiErrorTest, BuiltFromInvalidStatesOneErrorPerStateInOrder)
 {
     const QList<generel::InvalidStateState> states{
         MakeInvalidState(QStringLiteral("o1"), 1201001, QStringLiteral("Konto %s findes ikke i %s"),
-                         {QStringLiteral("1234"), QStringLiteral("kontoplanen")}, QStringLiteral("konto")),
+            {QStringLiteral("1234"), QStringLiteral("kontoplanen")}, QStringLiteral("konto")),
         MakeInvalidState(QStringLiteral("o2"), 1201001, QStringLiteral("igen")),
         MakeInvalidState(QStringLiteral("o3"), 1201002, QStringLiteral("tredje")),
     };
@@ -94,8 +94,12 @@ TEST(MultiErrorTest, ContainsLooksAtSeverities)
         bool Questions;
         bool Expected;
     } cases[] = {
-        {{0}, true, false, true},     {{0}, false, true, false},    {{1}, false, true, true},
-        {{2}, false, true, true},     {{1, 2}, true, false, false}, {{1, 0}, true, false, true},
+        {{0}, true, false, true},
+        {{0}, false, true, false},
+        {{1}, false, true, true},
+        {{2}, false, true, true},
+        {{1, 2}, true, false, false},
+        {{1, 0}, true, false, true},
         {{0, 1}, false, false, false},
     };
     for (const auto &c : cases) {
@@ -145,9 +149,10 @@ TEST(MultiErrorTest, CreateFromErrorHoldsACopy)
 
 TEST(MultiErrorTest, AssignAndCloneCopyTheErrors)
 {
-    std::unique_ptr<TMultiError> source(TMultiError::CreateFromStates(
-        {MakeInvalidState(QStringLiteral("a"), 7, QStringLiteral("a")), MakeInvalidState(QStringLiteral("b"), 7, QStringLiteral("b"))},
-        true));
+    std::unique_ptr<TMultiError> source(
+        TMultiError::CreateFromStates({MakeInvalidState(QStringLiteral("a"), 7, QStringLiteral("a")),
+                                          MakeInvalidState(QStringLiteral("b"), 7, QStringLiteral("b"))},
+            true));
     source->SetTitle(QStringLiteral("Titel"));
 
     std::unique_ptr<TKOVError> clone(source->Clone());

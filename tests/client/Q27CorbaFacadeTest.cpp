@@ -29,7 +29,7 @@ std::exception_ptr Outcome(const std::function<void()> &Run)
 }
 
 // Raises E and hands it to Helper from inside the catch block, as a facade method does.
-template <class E>
+template<class E>
 std::exception_ptr HandleFailure(const E &Failure, const std::function<void(const std::exception &)> &Helper)
 {
     return Outcome([&] {
@@ -86,16 +86,14 @@ TSaveOutcome SaveOutcomeOf(const std::exception_ptr &Raised)
             outcome.Code = error->Code();
             outcome.Text = error->Text();
         }
-    } catch (...) {
-    }
+    } catch (...) { }
     return outcome;
 }
 
 EInvalidStateException Refusal(const QString &ObjectID)
 {
     return EInvalidStateException(TTestVareStateCO::ServerName, ObjectID, QStringLiteral("navn"), 1201005,
-                                  QStringLiteral("Navnet %s er i brug"), {QStringLiteral("Hansen")},
-                                  generel::ErrorType(0));
+        QStringLiteral("Navnet %s er i brug"), {QStringLiteral("Hansen")}, generel::ErrorType(0));
 }
 
 class Q27CorbaFacadeTest : public ::testing::Test
@@ -125,8 +123,8 @@ protected:
     // A stored object of the tests with that id.
     TTestVareStateCO *Stored(const QString &Id)
     {
-        TKOVForretningsKlasse *obj = Facade::GetObjectFromState(TTestVareStateCO::StaticClass(), Id,
-                                                                MakeVare(Id, 1, QStringLiteral("a")));
+        TKOVForretningsKlasse *obj
+            = Facade::GetObjectFromState(TTestVareStateCO::StaticClass(), Id, MakeVare(Id, 1, QStringLiteral("a")));
         FHeld.append(obj);
         return static_cast<TTestVareStateCO *>(obj);
     }
@@ -149,8 +147,8 @@ TEST_F(Q27CorbaFacadeTest, ARefusedSaveLeavesTheServerErrorOnTheObject)
 {
     TTestVareStateCO *obj = Stored(QStringLiteral("k1"));
     obj->SetDeleting(true);
-    const TSaveOutcome outcome = SaveOutcomeOf(
-        HandleFailure(Refusal(QStringLiteral("k1")), [&](const std::exception &e) { Facade::HandleSaveError(e, obj); }));
+    const TSaveOutcome outcome = SaveOutcomeOf(HandleFailure(
+        Refusal(QStringLiteral("k1")), [&](const std::exception &e) { Facade::HandleSaveError(e, obj); }));
     ASSERT_TRUE(outcome.IsSave);
     EXPECT_EQ(outcome.Object, obj);
     EXPECT_FALSE(obj->IsDeleting());
@@ -167,8 +165,8 @@ TEST_F(Q27CorbaFacadeTest, ARefusedSaveLeavesTheServerErrorOnTheObject)
 
 TEST_F(Q27CorbaFacadeTest, AnErrorFromAnUnregisteredServerClassHasNoClass)
 {
-    const EInvalidStateException refusal(QStringLiteral("dk.kov.q27.ukendt.server.XState"), QStringLiteral("x"), QString(),
-                                         7, QStringLiteral("t"), {}, generel::ErrorType(0));
+    const EInvalidStateException refusal(QStringLiteral("dk.kov.q27.ukendt.server.XState"), QStringLiteral("x"),
+        QString(), 7, QStringLiteral("t"), {}, generel::ErrorType(0));
     std::unique_ptr<TKOVError> error(Facade::ErrorFromException(refusal));
     EXPECT_EQ(error->ErrClass(), nullptr);
     EXPECT_EQ(error->Code(), 7);
@@ -185,13 +183,16 @@ TEST_F(Q27CorbaFacadeTest, SaveFailuresMapToTheErrorOfTheTable)
     } cases[] = {
         {"refusal", [](auto h) { return HandleFailure(Refusal(QStringLiteral("m1")), h); }, 1201005, 0},
         {"transport failure",
-         [](auto h) { return HandleFailure(Exception(QStringLiteral("BAD RETURNCODE FROM REQUEST: 0")), h); }, 1003, 0},
+            [](auto h) { return HandleFailure(Exception(QStringLiteral("BAD RETURNCODE FROM REQUEST: 0")), h); }, 1003,
+            0},
         {"reconnected", [](auto h) { return HandleFailure(EReconnected(QStringLiteral("Reconnected")), h); }, 1003, 0},
         {"other server exception",
-         [](auto h) { return HandleFailure(ETooManySessionsException(QStringLiteral("for mange")), h); }, 1003, 0},
+            [](auto h) { return HandleFailure(ETooManySessionsException(QStringLiteral("for mange")), h); }, 1003, 0},
         {"standard exception", [](auto h) { return HandleFailure(std::runtime_error("x"), h); }, 1003, 0},
-        {"external exception", [](auto h) { return HandleFailure(EExternalException(QStringLiteral("os")), h); }, 1002, 1},
-        {"remote-system exception", [](auto h) { return HandleFailure(ESystemException(QStringLiteral("orb")), h); }, 1002, 1},
+        {"external exception", [](auto h) { return HandleFailure(EExternalException(QStringLiteral("os")), h); }, 1002,
+            1},
+        {"remote-system exception", [](auto h) { return HandleFailure(ESystemException(QStringLiteral("orb")), h); },
+            1002, 1},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Name);
@@ -257,8 +258,9 @@ TEST_F(Q27CorbaFacadeTest, ANewObjectThatFailsToSaveStaysUnstored)
 {
     TTestVareStateCO *obj = New();
     obj->SetStored(true);
-    const TSaveOutcome outcome = SaveOutcomeOf(HandleFailure(
-        Exception(QStringLiteral("BAD RETURNCODE FROM REQUEST: 500")), [&](const std::exception &e) { Facade::HandleObjectSaveError(e, obj); }));
+    const TSaveOutcome outcome
+        = SaveOutcomeOf(HandleFailure(Exception(QStringLiteral("BAD RETURNCODE FROM REQUEST: 500")),
+            [&](const std::exception &e) { Facade::HandleObjectSaveError(e, obj); }));
     ASSERT_TRUE(outcome.IsSave);
     EXPECT_FALSE(obj->Stored());
     EXPECT_EQ(obj->Error()->Code(), 1003);
@@ -271,12 +273,13 @@ TEST_F(Q27CorbaFacadeTest, ASaveExceptionIsRaisedAgainWithACopyOfItsError)
     TTestVareStateCO *other = Stored(QStringLiteral("s2"));
     for (const bool serverBound : {false, true}) {
         SCOPED_TRACE(serverBound);
-        const TSaveOutcome outcome = SaveOutcomeOf(HandleFailure(EKOVSaveException(failed), [&](const std::exception &e) {
-            if (serverBound)
-                Facade::HandleObjectSaveError(e, other);
-            else
-                Facade::HandleSaveError(e, other);
-        }));
+        const TSaveOutcome outcome
+            = SaveOutcomeOf(HandleFailure(EKOVSaveException(failed), [&](const std::exception &e) {
+                  if (serverBound)
+                      Facade::HandleObjectSaveError(e, other);
+                  else
+                      Facade::HandleSaveError(e, other);
+              }));
         ASSERT_TRUE(outcome.IsSave);
         EXPECT_EQ(outcome.Object, failed);
         EXPECT_EQ(outcome.Code, 77);
@@ -286,8 +289,8 @@ TEST_F(Q27CorbaFacadeTest, ASaveExceptionIsRaisedAgainWithACopyOfItsError)
     EKOVSaveException carrying(nullptr);
     const std::unique_ptr<TKOVError> own(TKOVError::CreateCode(QString(), 88, QStringLiteral("båret")));
     carrying.SetError(own.get());
-    const TSaveOutcome outcome = SaveOutcomeOf(
-        HandleFailure(carrying, [&](const std::exception &e) { Facade::HandleSaveError(e, other); }));
+    const TSaveOutcome outcome
+        = SaveOutcomeOf(HandleFailure(carrying, [&](const std::exception &e) { Facade::HandleSaveError(e, other); }));
     EXPECT_EQ(outcome.Object, nullptr);
     EXPECT_EQ(outcome.Code, 88);
     EXPECT_EQ(outcome.Text, QStringLiteral("båret"));
@@ -305,30 +308,32 @@ TEST_F(Q27CorbaFacadeTest, ReadFailures)
         const char *RaisedMessage;
         int Reconnects;
     } cases[] = {
-        {"refusal", [](auto h) { return HandleFailure(Refusal(QStringLiteral("x")), h); }, true, true, "EKOVSaveException", "", 0},
+        {"refusal", [](auto h) { return HandleFailure(Refusal(QStringLiteral("x")), h); }, true, true,
+            "EKOVSaveException", "", 0},
         {"refusal, no reraise", [](auto h) { return HandleFailure(Refusal(QStringLiteral("x")), h); }, false, true,
-         "EKOVSaveException", "", 0},
+            "EKOVSaveException", "", 0},
         {"transport failure passes",
-         [](auto h) { return HandleFailure(Exception(QStringLiteral("BAD RETURNCODE FROM REQUEST: 0")), h); }, true, true,
-         "Exception", "BAD RETURNCODE FROM REQUEST: 0", 0},
-        {"reconnected passes", [](auto h) { return HandleFailure(EReconnected(QStringLiteral("Reconnected")), h); }, true,
-         true, "EReconnected", "Reconnected", 0},
+            [](auto h) { return HandleFailure(Exception(QStringLiteral("BAD RETURNCODE FROM REQUEST: 0")), h); }, true,
+            true, "Exception", "BAD RETURNCODE FROM REQUEST: 0", 0},
+        {"reconnected passes", [](auto h) { return HandleFailure(EReconnected(QStringLiteral("Reconnected")), h); },
+            true, true, "EReconnected", "Reconnected", 0},
         {"transport failure, no reraise, reconnected",
-         [](auto h) { return HandleFailure(Exception(QStringLiteral("BAD")), h); }, false, true, "EReconnected", "", 1},
+            [](auto h) { return HandleFailure(Exception(QStringLiteral("BAD")), h); }, false, true, "EReconnected", "",
+            1},
         {"transport failure, no reraise, no connection",
-         [](auto h) { return HandleFailure(Exception(QStringLiteral("BAD")), h); }, false, false, "ENoConnection",
-         "Kunne ikke få forbindelse til serveren", 1},
+            [](auto h) { return HandleFailure(Exception(QStringLiteral("BAD")), h); }, false, false, "ENoConnection",
+            "Kunne ikke få forbindelse til serveren", 1},
         {"lost connection", [](auto h) { return HandleFailure(EExternalException(QString()), h); }, true, true,
-         "EReconnected", "", 1},
+            "EReconnected", "", 1},
         {"lost connection, no connection", [](auto h) { return HandleFailure(ESystemException(QString()), h); }, true,
-         false, "ENoConnection", "Kunne ikke få forbindelse til serveren", 1},
+            false, "ENoConnection", "Kunne ikke få forbindelse til serveren", 1},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Name);
         FReconnects = 0;
         FReconnectSucceeds = c.ReconnectSucceeds;
-        const std::exception_ptr raised =
-            c.Raise([&](const std::exception &e) { Facade::HandleCallError(e, c.Reraise); });
+        const std::exception_ptr raised
+            = c.Raise([&](const std::exception &e) { Facade::HandleCallError(e, c.Reraise); });
         ASSERT_TRUE(raised);
         EXPECT_EQ(ClassOf(raised), QString::fromUtf8(c.RaisedClass));
         EXPECT_EQ(MessageOf(raised), QString::fromUtf8(c.RaisedMessage));
@@ -388,23 +393,23 @@ TEST_F(Q27CorbaFacadeTest, ClosingDuringTheReconnectRaisesNothing)
 TEST_F(Q27CorbaFacadeTest, ObjectsFromStatesAreTheLiveObjectsOfTheirIds)
 {
     EXPECT_EQ(Facade::GetObjectFromState(TTestVareStateCO::StaticClass(), QString(), MakeVare(QString(), 1, QString())),
-              nullptr);
+        nullptr);
 
     TTestVareStateCO *first = Stored(QStringLiteral("g1"));
     EXPECT_EQ(TaskBroker()->GetRefCount(first), 1) << "one reference, the caller's";
     EXPECT_EQ(first->navn(), QStringLiteral("a"));
 
-    auto *again = Facade::GetObjectFromState<TTestVareStateCO>(QStringLiteral("g1"),
-                                                                MakeVare(QStringLiteral("g1"), 2, QStringLiteral("b")));
+    auto *again = Facade::GetObjectFromState<TTestVareStateCO>(
+        QStringLiteral("g1"), MakeVare(QStringLiteral("g1"), 2, QStringLiteral("b")));
     FHeld.append(again);
     EXPECT_EQ(again, first);
     EXPECT_EQ(first->navn(), QStringLiteral("b")) << "a live object is refreshed";
     EXPECT_EQ(TaskBroker()->GetRefCount(first), 2);
 
     // A value whose own id is empty gives no object even when an id is passed.
-    EXPECT_EQ(Facade::GetObjectFromState(TTestVareStateCO::StaticClass(), QStringLiteral("g2"),
-                                         MakeVare(QString(), 1, QString())),
-              nullptr);
+    EXPECT_EQ(Facade::GetObjectFromState(
+                  TTestVareStateCO::StaticClass(), QStringLiteral("g2"), MakeVare(QString(), 1, QString())),
+        nullptr);
 }
 
 TEST_F(Q27CorbaFacadeTest, ASavedValueUpdatesTheObject)
@@ -455,8 +460,8 @@ TEST_F(Q27CorbaFacadeTest, InvalidStatesOfASaveBecomeQuestionsOnTheObject)
     state->setErrorText(QStringLiteral("Bekræft %s"));
     state->setAdditionalText({QStringLiteral("ændringen")});
     state->setObjectID(QStringLiteral("q1"));
-    Facade::UpdateFromSaveResult(obj, QStringLiteral("q1"), MakeVare(QStringLiteral("q1"), 3, QStringLiteral("c")),
-                                 {state, state});
+    Facade::UpdateFromSaveResult(
+        obj, QStringLiteral("q1"), MakeVare(QStringLiteral("q1"), 3, QStringLiteral("c")), {state, state});
     auto *multi = dynamic_cast<TMultiError *>(obj->Error());
     ASSERT_NE(multi, nullptr);
     ASSERT_EQ(multi->Count(), 2);

@@ -47,9 +47,22 @@ TEST(Q27CorbaObjectUpCase, DanishLettersAreUpperCasedOthersKept)
         char16_t In;
         char16_t Out;
     } cases[] = {
-        {u'a', u'A'}, {u'z', u'Z'}, {u'm', u'M'}, {u'A', u'A'}, {u'1', u'1'}, {u' ', u' '},
-        {u'å', u'Å'}, {u'æ', u'Æ'}, {u'ø', u'Ø'}, {u'Ø', u'Ø'}, {u'ä', u'ä'}, {u'ö', u'ö'},
-        {u'ü', u'ü'}, {u'é', u'é'}, {u'{', u'{'}, {u'`', u'`'},
+        {u'a', u'A'},
+        {u'z', u'Z'},
+        {u'm', u'M'},
+        {u'A', u'A'},
+        {u'1', u'1'},
+        {u' ', u' '},
+        {u'å', u'Å'},
+        {u'æ', u'Æ'},
+        {u'ø', u'Ø'},
+        {u'Ø', u'Ø'},
+        {u'ä', u'ä'},
+        {u'ö', u'ö'},
+        {u'ü', u'ü'},
+        {u'é', u'é'},
+        {u'{', u'{'},
+        {u'`', u'`'},
     };
     for (const auto &c : cases) {
         QChar ch(c.In);
@@ -103,10 +116,10 @@ TEST_F(Q27CorbaObjectTest, AWriteThatChangesNothingLeavesNoUndoEntry)
     } cases[] = {
         {"integer", [](TTestVareStateCO *o) { o->Setnr(5); }, [](TTestVareStateCO *o) { o->Setnr(6); }},
         {"text", [](TTestVareStateCO *o) { o->Setnavn(QStringLiteral("x")); },
-         [](TTestVareStateCO *o) { o->Setnavn(QStringLiteral("y")); }},
+            [](TTestVareStateCO *o) { o->Setnavn(QStringLiteral("y")); }},
         {"float", [](TTestVareStateCO *o) { o->Setbeloeb(1.5); }, [](TTestVareStateCO *o) { o->Setbeloeb(2.5); }},
         {"character", [](TTestVareStateCO *o) { o->Setkode(QLatin1Char('a')); },
-         [](TTestVareStateCO *o) { o->Setkode(QLatin1Char('b')); }},
+            [](TTestVareStateCO *o) { o->Setkode(QLatin1Char('b')); }},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Name);

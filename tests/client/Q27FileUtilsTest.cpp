@@ -49,8 +49,10 @@ TEST_F(Q27FileUtilsTest, TemporaryFoldersAndNames)
     const QString sub = TQ27FileUtils::GetTempSubDir(QStringLiteral("q27pdfprint"));
     EXPECT_TRUE(QFileInfo(sub).isDir());
 
-    const QString a = TQ27FileUtils::MakeTempFileName(QStringLiteral("q27"), QStringLiteral("pdf"), QStringLiteral("q27pdfprint"));
-    const QString b = TQ27FileUtils::MakeTempFileName(QStringLiteral("q27"), QStringLiteral("pdf"), QStringLiteral("q27pdfprint"));
+    const QString a
+        = TQ27FileUtils::MakeTempFileName(QStringLiteral("q27"), QStringLiteral("pdf"), QStringLiteral("q27pdfprint"));
+    const QString b
+        = TQ27FileUtils::MakeTempFileName(QStringLiteral("q27"), QStringLiteral("pdf"), QStringLiteral("q27pdfprint"));
     EXPECT_NE(a, b);
     EXPECT_TRUE(QFileInfo(a).fileName().startsWith(QLatin1String("q27")));
     EXPECT_TRUE(a.endsWith(QLatin1String(".pdf")));
@@ -59,7 +61,7 @@ TEST_F(Q27FileUtilsTest, TemporaryFoldersAndNames)
 
     TQ27FileUtils::WriteBytesToFile(sub + QStringLiteral("/gammel.txt"), "x");
     EXPECT_EQ(TQ27FileUtils::TempFilePath(QStringLiteral("q27pdfprint"), QStringLiteral("gammel.txt")),
-              sub + QStringLiteral("/gammel.txt"));
+        sub + QStringLiteral("/gammel.txt"));
     EXPECT_FALSE(QFile::exists(sub + QStringLiteral("/gammel.txt")));
 }
 
@@ -110,7 +112,7 @@ TEST_F(Q27FileUtilsTest, SaveByteArrayToFileNeedsRoomForTheBytesAndOneMebibyteMo
     holder.SetbyteArray("x");
     TQ27FileUtils::SetDiskFreeProbe([](const QString &) { return qint64(512 * 1024); });
     EXPECT_EQ(MessageOf([&] { TQ27FileUtils::SaveByteArrayToFile(path, holder); }),
-              QStringLiteral("Fejl ved forsøg på at danne ") + path + QStringLiteral(" : Der er ikke nok diskplads nok."));
+        QStringLiteral("Fejl ved forsøg på at danne ") + path + QStringLiteral(" : Der er ikke nok diskplads nok."));
     EXPECT_FALSE(QFile::exists(path));
 
     TQ27FileUtils::SetDiskFreeProbe([](const QString &) { return qint64(1048576 + 1); });
@@ -121,7 +123,7 @@ TEST_F(Q27FileUtilsTest, SaveByteArrayToFileNeedsRoomForTheBytesAndOneMebibyteMo
     TQ27FileUtils::SetDiskFreeProbe(nullptr);
     const QString nowhere = FTemp.filePath(QStringLiteral("mangler/doc.pdf"));
     EXPECT_EQ(MessageOf([&] { TQ27FileUtils::SaveByteArrayToFile(nowhere, holder); }),
-              QStringLiteral("Fejl ved forsøg på at danne ") + nowhere + QStringLiteral(" : Fejl ved save fil"));
+        QStringLiteral("Fejl ved forsøg på at danne ") + nowhere + QStringLiteral(" : Fejl ved save fil"));
     EXPECT_GT(TQ27FileUtils::DiskFree(nowhere), 0);
 }
 
@@ -131,9 +133,9 @@ TEST_F(Q27FileUtilsTest, DeleteOldFilesNeedsFolderAndMask)
     for (const char *name : {"q27a.pdf", "q27b.pdf", "andet.pdf", "q27c.txt"})
         TQ27FileUtils::WriteBytesToFile(sub + QLatin1Char('/') + QLatin1String(name), "x");
     EXPECT_EQ(MessageOf([] { TQ27FileUtils::DeleteOldFiles(QStringLiteral("q27pdfprint"), QStringLiteral(" ")); }),
-              QStringLiteral("For ensikkerheds skyld SKAL både subfolder og fileMask angives"));
+        QStringLiteral("For ensikkerheds skyld SKAL både subfolder og fileMask angives"));
     EXPECT_EQ(MessageOf([] { TQ27FileUtils::DeleteOldFiles(QString(), QStringLiteral("*")); }),
-              QStringLiteral("For ensikkerheds skyld SKAL både subfolder og fileMask angives"));
+        QStringLiteral("For ensikkerheds skyld SKAL både subfolder og fileMask angives"));
     EXPECT_EQ(QDir(sub).entryList(QDir::Files).size(), 4);
     TQ27FileUtils::DeleteOldFiles(QStringLiteral("q27pdfprint"), QStringLiteral("q27*.pdf"));
     EXPECT_EQ(QDir(sub).entryList(QDir::Files), QStringList({QStringLiteral("andet.pdf"), QStringLiteral("q27c.txt")}));
@@ -174,7 +176,8 @@ TEST_F(Q27FileUtilsTest, CopyFolderCopiesMatchingEntriesWithTheirContent)
     const QString onlyText = FTemp.filePath(QStringLiteral("tekst"));
     TQ27FileUtils::CopyFolder(source, onlyText, QStringLiteral("*.txt"));
     EXPECT_EQ(QDir(onlyText).entryList(QDir::Files), QStringList{QStringLiteral("a.txt")});
-    TQ27FileUtils::CopyFolder(FTemp.filePath(QStringLiteral("ingen")), FTemp.filePath(QStringLiteral("x")), QStringLiteral("*"));
+    TQ27FileUtils::CopyFolder(
+        FTemp.filePath(QStringLiteral("ingen")), FTemp.filePath(QStringLiteral("x")), QStringLiteral("*"));
     EXPECT_FALSE(QFile::exists(FTemp.filePath(QStringLiteral("x"))));
 }
 

@@ -266,7 +266,7 @@ TEST_F(StubCallTest, CallsOnSeveralThreadsKeepTheirOwnValues)
     exchange.Reply = FExchange.Reply;
     TJson_Controller::SetCurrent(&exchange);
 
-    std::atomic<int> wrong {0};
+    std::atomic<int> wrong{0};
     std::vector<std::thread> threads;
     for (int t = 0; t < 8; ++t)
         threads.emplace_back([&, t] {

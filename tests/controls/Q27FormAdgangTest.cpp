@@ -8,7 +8,8 @@
 
 namespace {
 
-struct TAdgangCase {
+struct TAdgangCase
+{
     const char *Name;
     TfrmQ27Class Klasse;
     int Brugertype;
@@ -17,7 +18,7 @@ struct TAdgangCase {
     TfrmQ27 *(*Make)();
 };
 
-template <class F>
+template<class F>
 TfrmQ27 *Make()
 {
     return new F;
@@ -53,12 +54,13 @@ const TAdgangCase AdgangCases[] = {
     {"SubclassInheritsParentLevels", FormClass<TfrmAdgangArvet>(), 90, true, true, &Make<TfrmAdgangArvet>},
     {"SubclassWithOwnLevelsUsesThem", FormClass<TfrmAdgangEgen>(), 31, false, false, &Make<TfrmAdgangEgen>},
     {"SubclassWithOwnLevelsWritesAt21", FormClass<TfrmAdgangEgen>(), 21, true, true, &Make<TfrmAdgangEgen>},
-    {"UnregisteredOpenToEveryoneButNeverWritable", FormClass<TfrmUdenAdgang>(), 999, true, false, &Make<TfrmUdenAdgang>},
+    {"UnregisteredOpenToEveryoneButNeverWritable", FormClass<TfrmUdenAdgang>(), 999, true, false,
+        &Make<TfrmUdenAdgang>},
     {"UnregisteredOpenToUserType1", FormClass<TfrmUdenAdgang>(), 1, true, false, &Make<TfrmUdenAdgang>},
 };
 
 INSTANTIATE_TEST_SUITE_P(Levels, Q27FormAdgangTest, ::testing::ValuesIn(AdgangCases),
-                         [](const auto &info) { return std::string(info.param.Name); });
+    [](const auto &info) { return std::string(info.param.Name); });
 
 TEST(Q27FormAdgang, LevelsOfAnOpenForm)
 {
@@ -112,8 +114,9 @@ TEST(Q27FormAdgang, ReadLevelBelowWriteLevelIsRefusedWithTheClassName)
         RegistrerFormAdgang(FormClass<TfrmUdenAdgang>(), 12, 90);
         FAIL() << "no exception";
     } catch (const Exception &e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("Form klassen \"TfrmUdenAdgang\" kan ikke registreres med lavere "
-                                              "læseadgang end skriveadgang"));
+        EXPECT_EQ(e.Message(),
+            QStringLiteral("Form klassen \"TfrmUdenAdgang\" kan ikke registreres med lavere "
+                           "læseadgang end skriveadgang"));
     }
     EXPECT_EQ(FormClass<TfrmUdenAdgang>().FindAdgang(), nullptr);
 }

@@ -40,7 +40,7 @@ private:
 };
 
 KOV_BEGIN_CLASS(TIntegrationKunde, TKOVForretningsKlasse)
-    .Property("Alder", &TIntegrationKunde::Alder, &TIntegrationKunde::SetAlder)
+    .Property("Alder", &TIntegrationKunde::Alder, &TIntegrationKunde::SetAlder);
 KOV_END_CLASS
 
 namespace {

@@ -2,15 +2,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QSpontaneKeyEvent>
 #include <QTabWidget>
 #include <QTest>
 #include <QVBoxLayout>
-#include <QCloseEvent>
-#include <QSpontaneKeyEvent>
 
 #include <gtest/gtest.h>
 
@@ -56,7 +56,8 @@ namespace {
 class TMessageRecorder : public QWidget
 {
 public:
-    struct Message {
+    struct Message
+    {
         int Msg;
         qintptr WParam;
         qintptr LParam;
@@ -303,8 +304,8 @@ TEST(Q27Form, FindFoersteKontrolFollowsTabOrderAndSkipsWhatCannotTakeTheFocus)
     auto *innerEdit = new QLineEdit(inner);
     auto *radioOn = new QRadioButton(QStringLiteral("b"), &form);
     auto *last = new QLineEdit(&form);
-    for (QWidget *w : {static_cast<QWidget *>(pages), static_cast<QWidget *>(radioOff), static_cast<QWidget *>(disabled),
-                       inner, static_cast<QWidget *>(radioOn), static_cast<QWidget *>(last)})
+    for (QWidget *w : {static_cast<QWidget *>(pages), static_cast<QWidget *>(radioOff),
+             static_cast<QWidget *>(disabled), inner, static_cast<QWidget *>(radioOn), static_cast<QWidget *>(last)})
         layout->addWidget(w);
     ShowActive(&form);
 
@@ -411,8 +412,8 @@ TEST(Q27Form, WindowCloseIsIgnoredExceptByTheMainWindowAndTheLogOn)
     TfrmLogon logon;
     TfrmMainForm mainForm;
     SetApplicationMainForm(&mainForm);
-    for (TfrmQ27 *form : {static_cast<TfrmQ27 *>(&module), static_cast<TfrmQ27 *>(&logon),
-                          static_cast<TfrmQ27 *>(&mainForm)}) {
+    for (TfrmQ27 *form :
+        {static_cast<TfrmQ27 *>(&module), static_cast<TfrmQ27 *>(&logon), static_cast<TfrmQ27 *>(&mainForm)}) {
         form->show();
         QCoreApplication::processEvents();
         // As the window system sends it.
@@ -432,7 +433,8 @@ TEST(Q27Form, WindowCloseIsIgnoredExceptByTheMainWindowAndTheLogOn)
 // ---------------------------------------------------------------------------------------------------
 // Control bar
 
-struct TBarForm {
+struct TBarForm
+{
     explicit TBarForm(TfrmQ27 *f)
         : Form(f)
     {
@@ -535,7 +537,8 @@ TEST(Q27FormControlBar, AHandleThatNamesNoBarOfTheFormIsIgnored)
     EXPECT_FALSE(a.Bar->isHidden());
 }
 
-struct THexCase {
+struct THexCase
+{
     const char *Text;
     int R, G, B;
 };
@@ -572,8 +575,8 @@ TEST(Q27Panel, SaetEnabledRekursivtTreatsNestedPanelsButNotOtherContainers)
     EXPECT_FALSE(inFrame->testAttribute(Qt::WA_ForceDisabled));
 
     SaetEnabledRekursivt(&panel, true);
-    for (QWidget *w : {static_cast<QWidget *>(direct), static_cast<QWidget *>(inNestedPanel),
-                       static_cast<QWidget *>(inFrame)})
+    for (QWidget *w :
+        {static_cast<QWidget *>(direct), static_cast<QWidget *>(inNestedPanel), static_cast<QWidget *>(inFrame)})
         EXPECT_TRUE(w->isEnabled());
 }
 

@@ -11,18 +11,27 @@ using namespace KOVMessageBox;
 
 TEST(WebbrowserControllerTest, IsUrlAcceptsWebAddressesOnly)
 {
-    const struct {
+    const struct
+    {
         const char *Tekst;
         bool Url;
     } cases[] = {
-        {"http://x.dk", true},    {"HTTPS://x.dk", true},    {"www.x.dk", true},  {"WwW.x.dk", true},
-        {"ftp://x.dk", false},    {"file:///etc", false},    {"mailto:a@b", false}, {"wwwx.dk", false},
-        {" http://x.dk", false},  {"C:\\prog.exe", false},   {"", false},
+        {"http://x.dk", true},
+        {"HTTPS://x.dk", true},
+        {"www.x.dk", true},
+        {"WwW.x.dk", true},
+        {"ftp://x.dk", false},
+        {"file:///etc", false},
+        {"mailto:a@b", false},
+        {"wwwx.dk", false},
+        {" http://x.dk", false},
+        {"C:\\prog.exe", false},
+        {"", false},
     };
     for (const auto &c : cases)
         EXPECT_EQ(Q27WebbrowserController::IsUrl(QString::fromLatin1(c.Tekst)), c.Url) << c.Tekst;
     EXPECT_EQ(Q27WebbrowserController::WebAdresse(QStringLiteral("WWW.x.dk/a b")).toString(QUrl::FullyEncoded),
-              QStringLiteral("http://www.x.dk/a%20b"));
+        QStringLiteral("http://www.x.dk/a%20b"));
 }
 
 TEST(WebbrowserControllerTest, OpenExternalHandsFilesAndAddressesToTheDesktop)
@@ -75,7 +84,8 @@ TEST(HjaelpefremviserTest, LinkIsAskedAgainAfterReconnectAndFailuresAreShown)
     scope.System->Steps = {[] { throw EKOVFrameworkError(QStringLiteral("serveren svarer ikke")); }};
     EXPECT_FALSE(viewer.HentLink(8));
     ASSERT_EQ(scope.Boxes.size(), 1);
-    EXPECT_EQ(scope.Boxes[0].Text, QStringLiteral("Kunne ikke finde hjælpe-websiden: Teknisk fejl: serveren svarer ikke"));
+    EXPECT_EQ(
+        scope.Boxes[0].Text, QStringLiteral("Kunne ikke finde hjælpe-websiden: Teknisk fejl: serveren svarer ikke"));
     EXPECT_EQ(scope.Boxes[0].Caption, QStringLiteral("Q27 Hjælp"));
     EXPECT_EQ(scope.Boxes[0].Flags & 0xF0, MB_ICONHAND);
 }
@@ -83,7 +93,8 @@ TEST(HjaelpefremviserTest, LinkIsAskedAgainAfterReconnectAndFailuresAreShown)
 TEST(HjaelpefremviserTest, HelpPageOpensOnlyForWebAddresses)
 {
     TUtilTestScope scope;
-    struct Case {
+    struct Case
+    {
         int Kontekst;
         const char *Adresse;
         bool OpenResult;
@@ -94,10 +105,11 @@ TEST(HjaelpefremviserTest, HelpPageOpensOnlyForWebAddresses)
         {1, "https://hjaelp.example.dk/1", true, "https://hjaelp.example.dk/1", nullptr},
         {2, "www.hjaelp.example.dk/2", true, "http://www.hjaelp.example.dk/2", nullptr},
         {3, "C:\\Windows\\system32\\cmd.exe", true, nullptr,
-         "Kunne ikke åbne hjælpe-websiden C:\\Windows\\system32\\cmd.exe: Ikke en webadresse"},
-        {4, "file:///etc/passwd", true, nullptr, "Kunne ikke åbne hjælpe-websiden file:///etc/passwd: Ikke en webadresse"},
+            "Kunne ikke åbne hjælpe-websiden C:\\Windows\\system32\\cmd.exe: Ikke en webadresse"},
+        {4, "file:///etc/passwd", true, nullptr,
+            "Kunne ikke åbne hjælpe-websiden file:///etc/passwd: Ikke en webadresse"},
         {5, "https://hjaelp.example.dk/5", false, "https://hjaelp.example.dk/5",
-         "Kunne ikke åbne hjælpe-websiden https://hjaelp.example.dk/5: Teknisk fejl, fejlkode 31"},
+            "Kunne ikke åbne hjælpe-websiden https://hjaelp.example.dk/5: Teknisk fejl, fejlkode 31"},
         {6, "", true, nullptr, nullptr},
     };
     for (const Case &c : cases) {

@@ -128,7 +128,7 @@ TEST_F(Q27KontoNrEditTest, AnInvalidAccountKeepsTheUserInTheFieldAndShowsInThePa
 
         EXPECT_TRUE(Edit->hasFocus()) << c.Text;
         EXPECT_EQ(Edit->text(), QString::fromLatin1(c.Text));
-        EXPECT_EQ(PanelLines(), QStringList {QString::fromUtf8(c.Message)});
+        EXPECT_EQ(PanelLines(), QStringList{QString::fromUtf8(c.Message)});
         EXPECT_EQ(Edit->GetEmbeddedObject()->AsInteger(), 30000);
         EXPECT_EQ(exits, 0);
         EXPECT_TRUE(Scope.System->DisplayedCodes.isEmpty());

@@ -25,7 +25,7 @@ protected:
     ~TNotatKaldTestParametre() override { --Alive; }
 };
 
-KOV_BEGIN_CLASS(TNotatKaldTestParametre, TKOVForretningsKlasse)
+KOV_BEGIN_CLASS(TNotatKaldTestParametre, TKOVForretningsKlasse);
 KOV_END_CLASS
 
 namespace {
@@ -139,8 +139,8 @@ public:
 
 // Registered as the access registry wants: user types up to 12.
 Q27_FORM_CLASS(TdlgTestBetalingsarter)
-static const bool TdlgTestBetalingsarterAdgang =
-    (RegistrerFormAdgang(FormClass<TdlgTestBetalingsarter>(), 12, 12), true);
+static const bool TdlgTestBetalingsarterAdgang
+    = (RegistrerFormAdgang(FormClass<TdlgTestBetalingsarter>(), 12, 12), true);
 
 class Q27ModulDialogerTest : public ::testing::Test
 {
@@ -167,9 +167,8 @@ protected:
 
 TEST_F(Q27ModulDialogerTest, TransferHandsTheCodeBack)
 {
-    TdlgTestBetalingsarter::Bruger = [](QDialog *) {
-        QTest::mouseClick(TdlgTestBetalingsarter::Live->pbOverfoer, Qt::LeftButton);
-    };
+    TdlgTestBetalingsarter::Bruger
+        = [](QDialog *) { QTest::mouseClick(TdlgTestBetalingsarter::Live->pbOverfoer, Qt::LeftButton); };
     QString kode;
     EXPECT_TRUE(TModulDialoger::VaelgBetalingsart(&Kalder, true, kode));
     EXPECT_EQ(kode, QStringLiteral("17"));
@@ -181,9 +180,8 @@ TEST_F(Q27ModulDialogerTest, TransferHandsTheCodeBack)
 
 TEST_F(Q27ModulDialogerTest, CloseLeavesTheCallersCode)
 {
-    TdlgTestBetalingsarter::Bruger = [](QDialog *) {
-        QTest::mouseClick(TdlgTestBetalingsarter::Live->pbLuk, Qt::LeftButton);
-    };
+    TdlgTestBetalingsarter::Bruger
+        = [](QDialog *) { QTest::mouseClick(TdlgTestBetalingsarter::Live->pbLuk, Qt::LeftButton); };
     QString kode = QStringLiteral("uændret");
     EXPECT_FALSE(TModulDialoger::VaelgBetalingsart(&Kalder, true, kode));
     EXPECT_EQ(kode, QStringLiteral("uændret"));
@@ -253,9 +251,8 @@ TEST_F(Q27ModulDialogerTest, UnregisteredDialogRaises)
     EXPECT_FALSE(TModulDialoger::ErRegistreret(TModulDialog::ProdgreneResultat));
     EXPECT_THROW(TModulDialoger::VisProdgreneResultat(&Kalder), EKOVFrameworkError);
     // A registered dialog without the entry's interface is refused as well.
-    TModulDialoger::RegistrerModulDialog(TModulDialog::Notater, [](QWidget *Owner) -> TfrmQ27Dialog * {
-        return TfrmQ27Dialog::Create<TdlgTestProdgreneResultat>(Owner);
-    });
+    TModulDialoger::RegistrerModulDialog(TModulDialog::Notater,
+        [](QWidget *Owner) -> TfrmQ27Dialog * { return TfrmQ27Dialog::Create<TdlgTestProdgreneResultat>(Owner); });
     auto *parametre = CreateNew<TNotatKaldTestParametre>();
     EXPECT_THROW(TModulDialoger::VisNotater(&Kalder, parametre, nullptr, -1, -1), EKOVFrameworkError);
     TKOVForretningsKlasse::Free(parametre);

@@ -114,7 +114,7 @@ TEST_F(Q27DateEditTest, AnInvalidDateIsReportedBeforeTheExitEventAndKeepsTheFiel
 
     EXPECT_EQ(exits, 0);
     EXPECT_TRUE(Edit->hasFocus());
-    EXPECT_EQ(PanelLines(), QStringList {QStringLiteral("Datoen er ugyldig")});
+    EXPECT_EQ(PanelLines(), QStringList{QStringLiteral("Datoen er ugyldig")});
     EXPECT_EQ(Edit->GetEmbeddedObject()->AsInteger(), 0);
 
     QTest::keyClicks(Edit, QStringLiteral("99"));
@@ -130,7 +130,7 @@ TEST_F(Q27DateEditTest, AutoSkipStoresFirstAndStaysOnAnInvalidDate)
     Enter();
     QTest::keyClicks(Edit, QStringLiteral("310299"));
     EXPECT_TRUE(Edit->hasFocus());
-    EXPECT_EQ(PanelLines(), QStringList {QStringLiteral("Datoen er ugyldig")});
+    EXPECT_EQ(PanelLines(), QStringList{QStringLiteral("Datoen er ugyldig")});
 
     Edit->selectAll();
     QTest::keyClicks(Edit, QStringLiteral("280299"));
@@ -144,9 +144,9 @@ TEST(Q27ProductEditsTest, FieldColourFontsAndEmptyPopupMenus)
     TQ27NumEdit num;
     TQ27Memo memo;
     TQ27ListView list;
-    for (QWidget *w : std::initializer_list<QWidget *> {&time, &num, &memo, &list})
+    for (QWidget *w : std::initializer_list<QWidget *>{&time, &num, &memo, &list})
         EXPECT_EQ(w->palette().color(QPalette::Base), QColor(Qt::white)) << w->metaObject()->className();
-    for (QWidget *w : std::initializer_list<QWidget *> {&num, &memo}) {
+    for (QWidget *w : std::initializer_list<QWidget *>{&num, &memo}) {
         ASSERT_NE(PopupMenu(w), nullptr) << w->metaObject()->className();
         EXPECT_TRUE(PopupMenu(w)->isEmpty());
         EXPECT_EQ(w->contextMenuPolicy(), Qt::CustomContextMenu);
@@ -250,12 +250,12 @@ TEST(Q27FontsTest, TheLargeFontIsSwappedForTheProgramsLifetime)
             TLargeFontHandler handler(std::make_unique<TFakeFontSystem>(&log, key, false));
             EXPECT_TRUE(handler.Swapped());
             EXPECT_EQ(log,
-                (QStringList {
+                (QStringList{
                     QStringLiteral("remove sseriff.fon"), QStringLiteral("add sserife.fon"), QStringLiteral("post")}));
             log.clear();
         }
         EXPECT_EQ(log,
-            (QStringList {
+            (QStringList{
                 QStringLiteral("remove sserife.fon"), QStringLiteral("add sseriff.fon"), QStringLiteral("send")}));
     }
 
@@ -272,7 +272,7 @@ TEST(Q27FontsTest, TheLargeFontIsSwappedForTheProgramsLifetime)
         TLargeFontHandler handler(std::make_unique<TFakeFontSystem>(&log, TLargeFontHandler::FontKeys.first(), true));
         EXPECT_FALSE(handler.Swapped());
     }
-    EXPECT_EQ(log, (QStringList {QStringLiteral("remove sseriff.fon"), QStringLiteral("add sseriff.fon")}));
+    EXPECT_EQ(log, (QStringList{QStringLiteral("remove sseriff.fon"), QStringLiteral("add sseriff.fon")}));
 
     // This platform has no large-font set-up.
     EXPECT_FALSE(LargeFontHandler()->Swapped());

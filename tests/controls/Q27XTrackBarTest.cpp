@@ -73,10 +73,9 @@ protected:
 
 TEST(TrackBarHelpers, PageSizeFollowsTheRange)
 {
-    const std::pair<qint64, int> cases[] = {{0, 1},           {150, 1},          {199, 1},         {200, 5},
-                                            {999, 5},         {1000, 10},        {4999, 10},       {5000, 50},
-                                            {49999, 100},     {99999, 500},      {999999, 5000},   {1000000, 10000},
-                                            {9999999, 50000}, {49999999, 100000}, {50000000, 500000}};
+    const std::pair<qint64, int> cases[]
+        = {{0, 1}, {150, 1}, {199, 1}, {200, 5}, {999, 5}, {1000, 10}, {4999, 10}, {5000, 50}, {49999, 100},
+            {99999, 500}, {999999, 5000}, {1000000, 10000}, {9999999, 50000}, {49999999, 100000}, {50000000, 500000}};
     for (const auto &[range, size] : cases)
         EXPECT_EQ(TQ27XTrackBar::PageSizeFor(range), size) << range;
 }
@@ -154,7 +153,8 @@ TEST_F(TrackBar, ThePositionLabelFlipsToTheLeftPastTheMiddle)
     EXPECT_TRUE(label->text().isEmpty());
 }
 
-struct TPageCase {
+struct TPageCase
+{
     int Max, Min, From;
     Qt::Key Key;
     int To;
@@ -163,9 +163,12 @@ struct TPageCase {
 TEST_F(TrackBar, PageKeysSnapToMultiplesOfThePageSizeWithinTheRange)
 {
     const TPageCase cases[] = {
-        {2000, 0, 3, Qt::Key_PageDown, 20},    {2000, 0, 27, Qt::Key_PageUp, 10},
-        {2000, 0, 20, Qt::Key_PageDown, 30},   {2000, 0, 30, Qt::Key_PageUp, 20},
-        {1005, 0, 1000, Qt::Key_PageDown, 1005}, {2003, 3, 5, Qt::Key_PageUp, 3},
+        {2000, 0, 3, Qt::Key_PageDown, 20},
+        {2000, 0, 27, Qt::Key_PageUp, 10},
+        {2000, 0, 20, Qt::Key_PageDown, 30},
+        {2000, 0, 30, Qt::Key_PageUp, 20},
+        {1005, 0, 1000, Qt::Key_PageDown, 1005},
+        {2003, 3, 5, Qt::Key_PageUp, 3},
         {2000, 0, 1995, Qt::Key_PageDown, 2000},
     };
     for (const TPageCase &c : cases) {
@@ -215,8 +218,8 @@ TEST_F(TrackBar, KeysAndMouseReachTheGridAsNotices)
     QTest::keyClick(bar->CheckBox(), Qt::Key_Return);
     QTest::mouseDClick(bar, Qt::LeftButton);
     QTest::mousePress(bar->CheckBox(), Qt::RightButton);
-    EXPECT_EQ(grid.Notices, (QList<int>{KOVEmbeddedNotice::Return, KOVEmbeddedNotice::DoubleClick,
-                                        KOVEmbeddedNotice::RightButton}));
+    EXPECT_EQ(grid.Notices,
+        (QList<int>{KOVEmbeddedNotice::Return, KOVEmbeddedNotice::DoubleClick, KOVEmbeddedNotice::RightButton}));
 
     // The unchecked box swallows Right; Left goes on to the grid and the control drops its focus.
     QTest::keyClick(bar->CheckBox(), Qt::Key_Right);

@@ -21,7 +21,7 @@
 namespace {
 
 // Runs Action on the modal dialog of class D as soon as it is open.
-template <class D>
+template<class D>
 void WhenOpen(std::function<void(D *)> Action)
 {
     auto *timer = new QTimer(qApp);
@@ -76,8 +76,9 @@ TEST_F(Calculator, FivePlusThreeIsEight)
 {
     Keys({'5', '+', '3', '='});
     EXPECT_EQ(Result(), QStringLiteral("8 "));
-    EXPECT_EQ(Tape(), (QStringList{QStringLiteral("5   ").rightJustified(15), QStringLiteral("3  +").rightJustified(15),
-                                   QStringLiteral("8  =").rightJustified(15), QString(15, QLatin1Char('-'))}));
+    EXPECT_EQ(Tape(),
+        (QStringList{QStringLiteral("5   ").rightJustified(15), QStringLiteral("3  +").rightJustified(15),
+            QStringLiteral("8  =").rightJustified(15), QString(15, QLatin1Char('-'))}));
 }
 
 TEST_F(Calculator, PercentAddsItsShareOfTheAccumulator)
@@ -90,15 +91,15 @@ TEST_F(Calculator, PercentAddsItsShareOfTheAccumulator)
     EXPECT_EQ(tape[2], QStringLiteral("220 %=").rightJustified(15));
 }
 
-struct TCalcCase {
+struct TCalcCase
+{
     const char *Name;
     const char *Keys;
     const char *Result;
 };
 
 class CalculatorCases : public Calculator, public ::testing::WithParamInterface<TCalcCase>
-{
-};
+{ };
 
 TEST_P(CalculatorCases, KeysGiveTheResult)
 {
@@ -148,7 +149,7 @@ const TCalcCase CalcCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Keys, CalculatorCases, ::testing::ValuesIn(CalcCases),
-                         [](const auto &info) { return std::string(info.param.Name); });
+    [](const auto &info) { return std::string(info.param.Name); });
 
 TEST_F(Calculator, BackspaceOverTheCommaReturnsToTheIntegerPart)
 {
@@ -198,8 +199,8 @@ TEST_F(Calculator, ButtonsAndTheKeyboardTypeTheSameKeys)
     // Keys reach the calculator wherever the focus is, and keypad + keeps its meaning here.
     calc->Resultat->setFocus();
     QTest::keyClick(calc->Resultat, Qt::Key_3);
-    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : calc.get(), Qt::Key_Plus,
-                    Qt::KeypadModifier);
+    QTest::keyClick(
+        QApplication::focusWidget() ? QApplication::focusWidget() : calc.get(), Qt::Key_Plus, Qt::KeypadModifier);
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : calc.get(), Qt::Key_2);
     calc->pbLigMed->click();
     EXPECT_EQ(Result(), QStringLiteral("10 "));
@@ -315,18 +316,18 @@ TEST(StdTexboxDialog, OkHandsBackTheTextAndCancelKeepsIt)
         dialog->teTextBox->setText(QStringLiteral("ny"));
         dialog->btnOk->click();
     });
-    EXPECT_EQ(TfrmStdTexboxDialog::VisStdTekstboksDialog(nullptr, QStringLiteral("Navn:"), QStringLiteral("Navngiv"),
-                                                          text, 10, 0),
-              Q27ModalResult::mrOk);
+    EXPECT_EQ(TfrmStdTexboxDialog::VisStdTekstboksDialog(
+                  nullptr, QStringLiteral("Navn:"), QStringLiteral("Navngiv"), text, 10, 0),
+        Q27ModalResult::mrOk);
     EXPECT_EQ(text, QStringLiteral("ny"));
 
     WhenOpen<TfrmStdTexboxDialog>([](TfrmStdTexboxDialog *dialog) {
         dialog->teTextBox->setText(QStringLiteral("glemt"));
         dialog->btnAnnuller->click();
     });
-    EXPECT_EQ(TfrmStdTexboxDialog::VisStdTekstboksDialog(nullptr, QStringLiteral("Navn:"), QStringLiteral("Navngiv"),
-                                                          text, 0, 0),
-              Q27ModalResult::mrCancel);
+    EXPECT_EQ(TfrmStdTexboxDialog::VisStdTekstboksDialog(
+                  nullptr, QStringLiteral("Navn:"), QStringLiteral("Navngiv"), text, 0, 0),
+        Q27ModalResult::mrCancel);
     EXPECT_EQ(text, QStringLiteral("ny"));
 }
 
@@ -341,9 +342,9 @@ TEST(StdTexboxDialog, HelpShowsTheContextAndCancels)
         EXPECT_EQ(dialog->teTextBox->maxLength(), 32767);
         dialog->btnHjaelp->click();
     });
-    EXPECT_EQ(TfrmStdTexboxDialog::VisStdTekstboksDialog(nullptr, QStringLiteral("x"), QStringLiteral("y"), text, 0,
-                                                          4711),
-              Q27ModalResult::mrCancel);
+    EXPECT_EQ(
+        TfrmStdTexboxDialog::VisStdTekstboksDialog(nullptr, QStringLiteral("x"), QStringLiteral("y"), text, 0, 4711),
+        Q27ModalResult::mrCancel);
     EXPECT_EQ(scope.System->HelpContexts, QList<int>{4711});
 }
 

@@ -16,7 +16,8 @@ using namespace KOVMessageBox;
 
 TEST(UtilTest, DateTexts)
 {
-    struct Case {
+    struct Case
+    {
         const char *Dato;
         const char *Separator;
         bool FireCifret;
@@ -151,13 +152,14 @@ TEST(UtilTest, ErrorsAreMadeWithTheirParameters)
 
 TEST(UtilTest, Modulus10)
 {
-    const struct {
+    const struct
+    {
         const char *Cifre;
         bool Expected;
     } cases[] = {
-        {"55", true},    // 5 + 15
-        {"4297", true},  // 4 + 6 + 9 + 21
-        {"18", false},   // 1 + 24
+        {"55", true}, // 5 + 15
+        {"4297", true}, // 4 + 6 + 9 + 21
+        {"18", false}, // 1 + 24
         {"0000", false}, // sum 0
         {"", false},
     };
@@ -169,7 +171,8 @@ TEST(UtilTest, Modulus10)
 
 TEST(UtilTest, DelTekstTakesThePiecesBeforeEachSeparator)
 {
-    struct Case {
+    struct Case
+    {
         const char *Tekst;
         QStringList Expected;
     };
@@ -191,8 +194,8 @@ TEST(UtilTest, ToolSettingsAreDeletedByNamePart)
     {
         QSettings tools(QStringLiteral("Brovander"), QStringLiteral("Q27"));
         tools.remove(QStringLiteral("tools"));
-        EXPECT_FALSE(TUtil::SletRegistreringsVaerdier(Q27RegistryRoot::HKEY_CURRENT_USER, TUtil::ToolsKey,
-                                                      QStringLiteral("grid")));
+        EXPECT_FALSE(TUtil::SletRegistreringsVaerdier(
+            Q27RegistryRoot::HKEY_CURRENT_USER, TUtil::ToolsKey, QStringLiteral("grid")));
         tools.beginGroup(QStringLiteral("tools"));
         tools.setValue(QStringLiteral("gridKasse"), 1);
         tools.setValue(QStringLiteral("Kasse.grid"), 2);
@@ -200,10 +203,10 @@ TEST(UtilTest, ToolSettingsAreDeletedByNamePart)
         tools.setValue(QStringLiteral("andet"), 4);
     }
     EXPECT_FALSE(TUtil::SletRegistreringsVaerdier(Q27RegistryRoot::HKEY_CURRENT_USER, TUtil::ToolsKey, QString()));
-    EXPECT_TRUE(TUtil::SletRegistreringsVaerdier(Q27RegistryRoot::HKEY_CURRENT_USER, TUtil::ToolsKey,
-                                                 QStringLiteral("grid")));
-    EXPECT_FALSE(TUtil::SletRegistreringsVaerdier(Q27RegistryRoot::HKEY_CURRENT_USER, TUtil::ToolsKey,
-                                                  QStringLiteral("grid")));
+    EXPECT_TRUE(
+        TUtil::SletRegistreringsVaerdier(Q27RegistryRoot::HKEY_CURRENT_USER, TUtil::ToolsKey, QStringLiteral("grid")));
+    EXPECT_FALSE(
+        TUtil::SletRegistreringsVaerdier(Q27RegistryRoot::HKEY_CURRENT_USER, TUtil::ToolsKey, QStringLiteral("grid")));
     QSettings tools(QStringLiteral("Brovander"), QStringLiteral("Q27"));
     tools.beginGroup(QStringLiteral("tools"));
     QStringList left = tools.childKeys();
@@ -220,16 +223,16 @@ TEST(UtilTest, ToolSettingsRefuseOtherKeys)
         EXPECT_EQ(E.Message(), QStringLiteral("Ulovlig  rootkey \"2147483650\") "));
     }
     try {
-        TUtil::SletRegistreringsVaerdier(Q27RegistryRoot::HKEY_CURRENT_USER, QStringLiteral("Software\\KOV\\Q27"),
-                                         QStringLiteral("x"));
+        TUtil::SletRegistreringsVaerdier(
+            Q27RegistryRoot::HKEY_CURRENT_USER, QStringLiteral("Software\\KOV\\Q27"), QStringLiteral("x"));
         ADD_FAILURE() << "no exception";
     } catch (const Exception &E) {
         EXPECT_EQ(E.Message(), QStringLiteral("Ulovlig key \"Software\\KOV\\Q27\") "));
     }
     // The comparison is exact.
     EXPECT_THROW(TUtil::SletRegistreringsVaerdier(Q27RegistryRoot::HKEY_CURRENT_USER,
-                                                  QStringLiteral("software\\brovander\\q27\\tools"), QStringLiteral("x")),
-                 Exception);
+                     QStringLiteral("software\\brovander\\q27\\tools"), QStringLiteral("x")),
+        Exception);
 }
 
 TEST(UtilTest, RegistryTextIsReadFromTheUsersSettings)
@@ -239,15 +242,14 @@ TEST(UtilTest, RegistryTextIsReadFromTheUsersSettings)
         settings.setValue(QStringLiteral("UtilTest/Sti/Navn"), QStringLiteral("værdi"));
     }
     QString tekst = QStringLiteral("gammel");
-    TUtil::LaesRegistreringsTekst(Q27RegistryRoot::HKEY_CURRENT_USER, QStringLiteral("Software\\KOV\\Q27\\UtilTest\\Sti"),
-                                  tekst, QStringLiteral("Navn"));
+    TUtil::LaesRegistreringsTekst(Q27RegistryRoot::HKEY_CURRENT_USER,
+        QStringLiteral("Software\\KOV\\Q27\\UtilTest\\Sti"), tekst, QStringLiteral("Navn"));
     EXPECT_EQ(tekst, QStringLiteral("værdi"));
     TUtil::LaesRegistreringsTekst(Q27RegistryRoot::HKEY_CURRENT_USER,
-                                  QStringLiteral("Software\\KOV\\Q27\\UtilTest\\Findes\\Ikke"), tekst,
-                                  QStringLiteral("Navn"));
+        QStringLiteral("Software\\KOV\\Q27\\UtilTest\\Findes\\Ikke"), tekst, QStringLiteral("Navn"));
     EXPECT_EQ(tekst, QString());
-    TUtil::LaesRegistreringsTekst(Q27RegistryRoot::HKEY_LOCAL_MACHINE, QStringLiteral("Software\\KOV\\Q27\\UtilTest\\Sti"),
-                                  tekst, QStringLiteral("Navn"));
+    TUtil::LaesRegistreringsTekst(Q27RegistryRoot::HKEY_LOCAL_MACHINE,
+        QStringLiteral("Software\\KOV\\Q27\\UtilTest\\Sti"), tekst, QStringLiteral("Navn"));
     EXPECT_EQ(tekst, QString());
 }
 
@@ -279,7 +281,8 @@ TEST(UtilTest, OpenUrlReportsWhatCannotBeOpenedInThePanel)
     TUtilTestScope scope;
     TfmErrorPanel panel;
     panel.SetBip(false);
-    struct Case {
+    struct Case
+    {
         const char *Adresse;
         bool Opens;
         bool OpenResult;

@@ -31,7 +31,7 @@ protected:
     ~TPanelTestKunde() override = default;
 };
 
-KOV_BEGIN_CLASS(TPanelTestKunde, TKOVForretningsKlasse)
+KOV_BEGIN_CLASS(TPanelTestKunde, TKOVForretningsKlasse);
 KOV_END_CLASS
 
 namespace {
@@ -68,10 +68,7 @@ public:
         Panel = new TCountingPanel(this);
         layout->addWidget(Panel);
     }
-    bool visFejlmeddelelse(TKOVError *Error, QWidget *Control) override
-    {
-        return VisFejlIPanel(Panel, Error, Control);
-    }
+    bool visFejlmeddelelse(TKOVError *Error, QWidget *Control) override { return VisFejlIPanel(Panel, Error, Control); }
     void TilpasFejl(TKOVError *Error) override
     {
         if (Error->Code() == 4712)
@@ -244,7 +241,8 @@ TEST_F(ErrorPanel, AMultipleErrorGivesOneEntryPerErrorAndOneBeep)
     multi.Add(Fejl(2, QStringLiteral("Fejl"), 0).release());
     multi.Add(Fejl(3, QStringLiteral("Information"), 2).release());
     panel->VisFejl(&multi, TfmErrorPanel::tyInformation, false);
-    EXPECT_EQ(Lines(), (QStringList{QStringLiteral("Advarsel"), QStringLiteral("Fejl"), QStringLiteral("Information")}));
+    EXPECT_EQ(
+        Lines(), (QStringList{QStringLiteral("Advarsel"), QStringLiteral("Fejl"), QStringLiteral("Information")}));
     EXPECT_EQ(panel->Beeps, 1);
     EXPECT_TRUE(panel->Bip());
     EXPECT_TRUE(panel->HarFejl());
@@ -310,7 +308,8 @@ TEST_F(ErrorPanel, FjernDubletterKeepsTheFirstErrorOfEachText)
     for (auto *e : {a.get(), b.get(), c.get(), d.get()})
         panel->VisFejl(e, TfmErrorPanel::tyFejl, false);
     panel->FjernDubletter();
-    EXPECT_EQ(Lines(), (QStringList{QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z"), QStringLiteral("Z")}));
+    EXPECT_EQ(
+        Lines(), (QStringList{QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z"), QStringLiteral("Z")}));
     EXPECT_FALSE(panel->HarFejlkode(3));
 }
 

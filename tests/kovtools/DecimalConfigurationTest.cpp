@@ -51,8 +51,9 @@ TEST(DecimalConfigurationTest, AssignCopiesFromAnotherConfigurationWithNotices)
         if (notice.Kind == KOVNotice::Changed)
             changed.append(notice.PropertyName);
     }
-    EXPECT_EQ(changed, (QStringList{QStringLiteral("fromValue"), QStringLiteral("toValue"),
-                                    QStringLiteral("numberOfDecimals"), QStringLiteral("handling")}));
+    EXPECT_EQ(changed,
+        (QStringList{QStringLiteral("fromValue"), QStringLiteral("toValue"), QStringLiteral("numberOfDecimals"),
+            QStringLiteral("handling")}));
     target->DetachView(&recorder);
     TKOVForretningsKlasse::Free(source);
     TKOVForretningsKlasse::Free(target);
@@ -79,7 +80,7 @@ TEST(DecimalConfigurationTest, PropertiesAreReadAndWrittenByName)
     EXPECT_EQ(config->numberOfDecimals(), 3);
     EXPECT_EQ(config->GetPropertyByName(QStringLiteral("toValue")).toDouble(), 12.5);
     EXPECT_EQ(config->ClassType()->PropertyNames().mid(config->ClassType()->PropertyNames().size() - 4),
-              (QStringList{QStringLiteral("fromValue"), QStringLiteral("toValue"), QStringLiteral("numberOfDecimals"),
-                           QStringLiteral("handling")}));
+        (QStringList{QStringLiteral("fromValue"), QStringLiteral("toValue"), QStringLiteral("numberOfDecimals"),
+            QStringLiteral("handling")}));
     TKOVForretningsKlasse::Free(config);
 }

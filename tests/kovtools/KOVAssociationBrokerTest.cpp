@@ -67,7 +67,10 @@ class TAsKonto : public TKOVForretningsKlasse
 
 public:
     TAsKonto() { new TKOVTopicalObjectAssociation(this, QStringLiteral("AktivTekst")); }
-    TKOVForretningsKlasse *Tekst() const { return const_cast<TAsKonto *>(this)->GetOneRelation(QStringLiteral("Tekst")); }
+    TKOVForretningsKlasse *Tekst() const
+    {
+        return const_cast<TAsKonto *>(this)->GetOneRelation(QStringLiteral("Tekst"));
+    }
     TKOVForretningsKlasse *AktivTekst() const { return FindAssociation(QStringLiteral("AktivTekst"))->AsObject(); }
 
 protected:
@@ -114,29 +117,26 @@ protected:
 
 } // namespace
 
-KOV_BEGIN_CLASS(TAsHoved, TKOVForretningsKlasse)
-    .ReadOnly("Linjer", &TAsHoved::Linjer)
+KOV_BEGIN_CLASS(TAsHoved, TKOVForretningsKlasse).ReadOnly("Linjer", &TAsHoved::Linjer);
 KOV_END_CLASS
 
-KOV_BEGIN_CLASS(TAsLinje, TKOVForretningsKlasse)
-    .Property("Hoved", &TAsLinje::Hoved, &TAsLinje::SetHoved)
+KOV_BEGIN_CLASS(TAsLinje, TKOVForretningsKlasse).Property("Hoved", &TAsLinje::Hoved, &TAsLinje::SetHoved);
 KOV_END_CLASS
 
-KOV_BEGIN_CLASS(TAsSaerligLinje, TAsLinje)
+KOV_BEGIN_CLASS(TAsSaerligLinje, TAsLinje);
 KOV_END_CLASS
 
 KOV_BEGIN_CLASS(TAsKonto, TKOVForretningsKlasse)
     .ReadOnly("Tekst", &TAsKonto::Tekst)
-    .ReadOnly("AktivTekst", &TAsKonto::AktivTekst)
+    .ReadOnly("AktivTekst", &TAsKonto::AktivTekst);
 KOV_END_CLASS
 
 KOV_BEGIN_CLASS(TAsTekst, TKOVForretningsKlasse)
     .Property("Konto", &TAsTekst::Konto, &TAsTekst::SetKonto)
-    .Property("Aktiv", &TAsTekst::Aktiv, &TAsTekst::SetAktiv)
+    .Property("Aktiv", &TAsTekst::Aktiv, &TAsTekst::SetAktiv);
 KOV_END_CLASS
 
-KOV_BEGIN_CLASS(TAsLaast, TKOVForretningsKlasse)
-    .Property("Hoved", &TAsLaast::Hoved, &TAsLaast::SetHoved)
+KOV_BEGIN_CLASS(TAsLaast, TKOVForretningsKlasse).Property("Hoved", &TAsLaast::Hoved, &TAsLaast::SetHoved);
 KOV_END_CLASS
 
 namespace {
@@ -154,10 +154,10 @@ void registerTestAssociations()
         TKOVAssociationBroker *broker = AssociationBroker();
         broker->RegisterAssociation(TAsHoved::StaticClass(), kLinjer, TAsLinje::StaticClass(), kHoved);
         broker->RegisterAssociation(TAsLinje::StaticClass(), kHoved, TAsHoved::StaticClass(), QString());
-        broker->RegisterAssociation(TAsTekst::StaticClass(), QStringLiteral("Konto"), TAsKonto::StaticClass(),
-                                    QStringLiteral("Tekst"));
-        broker->RegisterAssociation(TAsKonto::StaticClass(), QStringLiteral("Tekst"), TAsTekst::StaticClass(),
-                                    QStringLiteral("Konto"));
+        broker->RegisterAssociation(
+            TAsTekst::StaticClass(), QStringLiteral("Konto"), TAsKonto::StaticClass(), QStringLiteral("Tekst"));
+        broker->RegisterAssociation(
+            TAsKonto::StaticClass(), QStringLiteral("Tekst"), TAsTekst::StaticClass(), QStringLiteral("Konto"));
         broker->RegisterAssociation(TAsLaast::StaticClass(), kHoved, TAsHoved::StaticClass(), QString());
         auto topical = std::make_unique<TTopicalObjectAssociationNode>(
             TAsKonto::StaticClass(), QStringLiteral("AktivTekst"), TAsTekst::StaticClass(), QString());
@@ -197,7 +197,7 @@ protected:
         EXPECT_EQ(broker->NodeCount(), baseNodes);
     }
 
-    template <class T>
+    template<class T>
     T *New()
     {
         T *obj = CreateNew<T>();
@@ -234,26 +234,25 @@ using Objects = QList<TKOVForretningsKlasse *>;
 // ---------------------------------------------------------------------------------------------------
 // Definitions
 
-struct PairingCase {
+struct PairingCase
+{
     const char *name;
     bool manyFirst;
     bool oneSideNamesInverse;
 };
 
 class AssociationDefinitionTest : public ::testing::TestWithParam<PairingCase>
-{
-};
+{ };
 
 TEST_P(AssociationDefinitionTest, BothSidesAreLinkedWhateverTheOrder)
 {
     const PairingCase &c = GetParam();
     TKOVAssociationBroker local;
-    auto registerMany = [&] {
-        local.RegisterAssociation(TAsHoved::StaticClass(), kLinjer, TAsLinje::StaticClass(), kHoved);
-    };
+    auto registerMany
+        = [&] { local.RegisterAssociation(TAsHoved::StaticClass(), kLinjer, TAsLinje::StaticClass(), kHoved); };
     auto registerOne = [&] {
-        local.RegisterAssociation(TAsLinje::StaticClass(), kHoved, TAsHoved::StaticClass(),
-                                  c.oneSideNamesInverse ? kLinjer : QString());
+        local.RegisterAssociation(
+            TAsLinje::StaticClass(), kHoved, TAsHoved::StaticClass(), c.oneSideNamesInverse ? kLinjer : QString());
     };
     if (c.manyFirst) {
         registerMany();
@@ -274,11 +273,9 @@ TEST_P(AssociationDefinitionTest, BothSidesAreLinkedWhateverTheOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, AssociationDefinitionTest,
-                         ::testing::Values(PairingCase{"ManyFirst", true, false},
-                                           PairingCase{"OneFirst", false, false},
-                                           PairingCase{"ManyFirstBothNamed", true, true},
-                                           PairingCase{"OneFirstBothNamed", false, true}),
-                         [](const auto &info) { return std::string(info.param.name); });
+    ::testing::Values(PairingCase{"ManyFirst", true, false}, PairingCase{"OneFirst", false, false},
+        PairingCase{"ManyFirstBothNamed", true, true}, PairingCase{"OneFirstBothNamed", false, true}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST(AssociationDefinitionLookupTest, SubclassesCaseAndUnknownProperties)
 {
@@ -301,7 +298,8 @@ TEST(AssociationDefinitionLookupTest, SubclassesCaseAndUnknownProperties)
         local.InversePropertyNameOf(TAsLinje::StaticClass(), QStringLiteral("Findes"));
         ADD_FAILURE() << "no exception";
     } catch (const EKOVFrameworkError &e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("TKOVAssociationBroker.InversePropertyNameOf: TAsLinje.Findes is no association"));
+        EXPECT_EQ(e.Message(),
+            QStringLiteral("TKOVAssociationBroker.InversePropertyNameOf: TAsLinje.Findes is no association"));
     }
 }
 
@@ -415,8 +413,7 @@ TEST_F(AssociationBrokerTest, DeleteUnlinksAndUndoRelinks)
 enum class LetGo { ByObject, ById, ByTrimmingTheReferrer };
 
 class AssociationKeepAliveTest : public AssociationBrokerTest, public ::testing::WithParamInterface<LetGo>
-{
-};
+{ };
 
 TEST_P(AssociationKeepAliveTest, TargetStaysUntilTheRelationGoes)
 {
@@ -450,18 +447,17 @@ TEST_P(AssociationKeepAliveTest, TargetStaysUntilTheRelationGoes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, AssociationKeepAliveTest,
-                         ::testing::Values(LetGo::ByObject, LetGo::ById, LetGo::ByTrimmingTheReferrer),
-                         [](const auto &info) {
-                             switch (info.param) {
-                             case LetGo::ByObject:
-                                 return std::string("ByObject");
-                             case LetGo::ById:
-                                 return std::string("ById");
-                             case LetGo::ByTrimmingTheReferrer:
-                                 return std::string("ByTrimmingTheReferrer");
-                             }
-                             return std::string();
-                         });
+    ::testing::Values(LetGo::ByObject, LetGo::ById, LetGo::ByTrimmingTheReferrer), [](const auto &info) {
+        switch (info.param) {
+        case LetGo::ByObject:
+            return std::string("ByObject");
+        case LetGo::ById:
+            return std::string("ById");
+        case LetGo::ByTrimmingTheReferrer:
+            return std::string("ByTrimmingTheReferrer");
+        }
+        return std::string();
+    });
 
 TEST_F(AssociationBrokerTest, DroppingOneElementReferenceDropsTheWholeList)
 {
@@ -503,7 +499,7 @@ TEST_F(AssociationBrokerTest, LoadingWithAHintTakesOnlyHintsWithoutSearchCriteri
     std::unique_ptr<TKOVHint> searching(TAsLinje::StaticClass()->CreateHint());
     searching->AddCondition(kHoved, VarFromObject(h), ctEqual);
     EXPECT_EQ(message(searching.get()),
-              QStringLiteral("TKOVForretningsKlasse.GetManyRelation: Hint must not contain search-criteria"));
+        QStringLiteral("TKOVForretningsKlasse.GetManyRelation: Hint must not contain search-criteria"));
     EXPECT_EQ(broker->FindManyList(h, kLinjer), nullptr);
 
     std::unique_ptr<TKOVHint> plain(TAsLinje::StaticClass()->CreateHint());
@@ -681,9 +677,8 @@ TEST_F(AssociationBrokerTest, TopicalRelationIsFoundByItsConditionAndResetByItsD
     k->AttachView(&recorder);
     active->SetKonto(k2);
     k->DetachView(&recorder);
-    EXPECT_TRUE(std::any_of(recorder.Notices.cbegin(), recorder.Notices.cend(), [](const auto &n) {
-        return n.PropertyName == QLatin1String("AktivTekst");
-    }));
+    EXPECT_TRUE(std::any_of(recorder.Notices.cbegin(), recorder.Notices.cend(),
+        [](const auto &n) { return n.PropertyName == QLatin1String("AktivTekst"); }));
     EXPECT_EQ(k->FindAssociation(QStringLiteral("AktivTekst"))->AsID(), QString());
     EXPECT_EQ(k->AktivTekst(), nullptr);
     EXPECT_EQ(k2->AktivTekst(), active);
@@ -700,15 +695,15 @@ TEST_F(AssociationBrokerTest, TopicalRelationIsFoundByItsConditionAndResetByItsD
         ADD_FAILURE() << "no exception";
     } catch (const EKOVFrameworkError &e) {
         EXPECT_EQ(e.Message(),
-                  QStringLiteral("TKOVTaskBroker.FindTopicalObject: More than one object for a topical object association"));
+            QStringLiteral("TKOVTaskBroker.FindTopicalObject: More than one object for a topical object association"));
     }
 }
 
 TEST(AssociationBrokerLifeTest, DestroyingTheBrokerReleasesWhatOnlyItKept)
 {
     auto local = std::make_unique<TKOVAssociationBroker>();
-    local->RegisterAssociation(TTestPerson::StaticClass(), QStringLiteral("Partner"), TTestPerson::StaticClass(),
-                               QString());
+    local->RegisterAssociation(
+        TTestPerson::StaticClass(), QStringLiteral("Partner"), TTestPerson::StaticClass(), QString());
     TAssociationNode *definition = local->FindDefinition(TTestPerson::StaticClass(), QStringLiteral("Partner"));
     TTestPerson *a = CreateNew<TTestPerson>();
     TTestPerson *b = CreateNew<TTestPerson>();

@@ -15,7 +15,7 @@ TEST(KOVClassRegistrationTest, RegistersTheValueAndObjectClassesByName)
 {
     RegisterKOVToolsClasses();
     for (const char *name : {"TKOVFormPlacement", "TDecimalConfiguration", "TKOVDate", "TKOVTime", "TKOVCprNr",
-                             "TKOVSENumber", "TKOVForretningsKlasse", "TKOVRegistryClass"}) {
+             "TKOVSENumber", "TKOVForretningsKlasse", "TKOVRegistryClass"}) {
         const TKOVClass *cls = GetClass(QString::fromLatin1(name));
         ASSERT_NE(cls, nullptr) << name;
         EXPECT_EQ(cls->ClassName(), QString::fromLatin1(name));
@@ -48,8 +48,7 @@ class TOwnerTestForm : public QWidget
 public:
     TOwnerTestForm(QWidget *Owner, const QString &)
         : QWidget(Owner)
-    {
-    }
+    { }
     TKOVForretningsKlasse *GetKOVObject() const { return nullptr; }
 };
 

@@ -126,10 +126,10 @@ TEST(KOVCustomEditTest, EnterAndExitEventsIgnoreLeavingTheWindow)
     QApplication::setActiveWindow(&other);
     QApplication::setActiveWindow(&rig.Form);
     EXPECT_TRUE(rig.Edit->hasFocus());
-    EXPECT_EQ(events, QStringList {QStringLiteral("enter")});
+    EXPECT_EQ(events, QStringList{QStringLiteral("enter")});
 
     QTest::keyClick(rig.Edit, Qt::Key_Tab);
-    EXPECT_EQ(events, (QStringList {QStringLiteral("enter"), QStringLiteral("exit")}));
+    EXPECT_EQ(events, (QStringList{QStringLiteral("enter"), QStringLiteral("exit")}));
 }
 
 TEST(KOVMaskEditTest, TypingFillsThePositionsAndStepsOverLiterals)

@@ -67,13 +67,13 @@ protected:
 
 KOV_BEGIN_CLASS(TH7DbKunde, TKOVDBForretningsKlasse)
     .Property("Navn", &TH7DbKunde::Navn, &TH7DbKunde::SetNavn)
-    .Property("Nummer", &TH7DbKunde::Nummer, &TH7DbKunde::SetNummer)
+    .Property("Nummer", &TH7DbKunde::Nummer, &TH7DbKunde::SetNummer);
 KOV_END_CLASS
 
-KOV_BEGIN_CLASS(TH7DbVip, TH7DbKunde)
+KOV_BEGIN_CLASS(TH7DbVip, TH7DbKunde);
 KOV_END_CLASS
 
-KOV_BEGIN_CLASS(TH7DbUnindexed, TKOVDBForretningsKlasse)
+KOV_BEGIN_CLASS(TH7DbUnindexed, TKOVDBForretningsKlasse);
 KOV_END_CLASS
 
 namespace {
@@ -89,9 +89,9 @@ protected:
         RegisterClass(TH7DbVip::StaticClass());
         const QString file = Dir.filePath(QStringLiteral("h7.db"));
         for (const auto &[name, driver] : {std::pair{kAlias, QStringLiteral("STANDARD")},
-                                           std::pair{QStringLiteral("H7MSACCESS"), QStringLiteral("MSACCESS")},
-                                           std::pair{QStringLiteral("H7ACCESS"), QStringLiteral("ACCESS")},
-                                           std::pair{QStringLiteral("H7ORACLE"), QStringLiteral("ORACLE")}})
+                 std::pair{QStringLiteral("H7MSACCESS"), QStringLiteral("MSACCESS")},
+                 std::pair{QStringLiteral("H7ACCESS"), QStringLiteral("ACCESS")},
+                 std::pair{QStringLiteral("H7ORACLE"), QStringLiteral("ORACLE")}})
             AddSqliteAlias(name, driver, file);
         OpenDatabase(kAlias, QStringLiteral("H7Main"));
         Exec(QStringLiteral("CREATE TABLE KUNDE (ID INTEGER PRIMARY KEY, NAVN VARCHAR(40), NUMMER INTEGER, "
@@ -132,10 +132,7 @@ protected:
         ASSERT_TRUE(q.exec());
     }
 
-    TH7DbKunde *Find(const QString &id)
-    {
-        return static_cast<TH7DbKunde *>(TH7DbKunde::StaticClass()->Find(id));
-    }
+    TH7DbKunde *Find(const QString &id) { return static_cast<TH7DbKunde *>(TH7DbKunde::StaticClass()->Find(id)); }
 };
 
 // Database layer -----------------------------------------------------------------------------------
@@ -192,8 +189,8 @@ TEST_F(KOVDBTest, StaleRowsAndDuplicateKeysRaiseEngineErrors)
 
 TEST_F(KOVDBTest, QueriesThatCannotBeLiveAreReadOnly)
 {
-    for (const char *sql : {"SELECT * FROM KUNDE", "SELECT K.ID, COUNT(*) FROM KUNDE K GROUP BY K.ID",
-                            "SELECT * FROM KUNDE A, KUNDE B"}) {
+    for (const char *sql :
+        {"SELECT * FROM KUNDE", "SELECT K.ID, COUNT(*) FROM KUNDE K GROUP BY K.ID", "SELECT * FROM KUNDE A, KUNDE B"}) {
         TQuery query;
         query.SetDatabaseName(QStringLiteral("H7Main"));
         query.SetSQL(QString::fromLatin1(sql));
@@ -240,13 +237,13 @@ TEST_F(KOVDBTest, NewObjectIsInsertedThenUpdatedWithRisingVersion)
     EXPECT_EQ(Scalar(QStringLiteral("SELECT NAVN || '/' || NUMMER || '/' || KOVVERSION || '/' || KOVCLASS FROM KUNDE "
                                     "WHERE ID = 1"))
                   .toString(),
-              QStringLiteral("O'Brien/7/1/TH7DbKunde"));
+        QStringLiteral("O'Brien/7/1/TH7DbKunde"));
 
     kunde->SetNummer(8);
     kunde->SaveObject();
     EXPECT_EQ(kunde->Version(), 2);
     EXPECT_EQ(Scalar(QStringLiteral("SELECT NUMMER || '/' || KOVVERSION FROM KUNDE WHERE ID = 1")).toString(),
-              QStringLiteral("8/2"));
+        QStringLiteral("8/2"));
     kunde->Free();
 }
 
@@ -312,15 +309,17 @@ TEST_F(KOVDBTest, FailedInsertLeavesTheObjectNew)
 TEST_F(KOVDBTest, AccessDriversUseTheCachedTable)
 {
     const TKOVClass *cls = TH7DbKunde::StaticClass();
-    struct Case {
+    struct Case
+    {
         const char *Alias;
         bool Load, SaveNew, Delete;
     };
     for (const Case &c : {Case{"H7DB", false, false, false}, Case{"H7MSACCESS", false, false, true},
-                          Case{"H7ACCESS", true, true, true}}) {
+             Case{"H7ACCESS", true, true, true}}) {
         TKOVDBForretningsKlasse::SetAliasName(cls, QString::fromLatin1(c.Alias));
         EXPECT_EQ(TKOVDBForretningsKlasse::UseTableAccess(cls, TKOVDBForretningsKlasse::taLoad), c.Load) << c.Alias;
-        EXPECT_EQ(TKOVDBForretningsKlasse::UseTableAccess(cls, TKOVDBForretningsKlasse::taSaveNew), c.SaveNew) << c.Alias;
+        EXPECT_EQ(TKOVDBForretningsKlasse::UseTableAccess(cls, TKOVDBForretningsKlasse::taSaveNew), c.SaveNew)
+            << c.Alias;
         EXPECT_EQ(TKOVDBForretningsKlasse::UseTableAccess(cls, TKOVDBForretningsKlasse::taDelete), c.Delete) << c.Alias;
     }
     EXPECT_EQ(TKOVDBForretningsKlasse::GetDatabaseName(cls), QStringLiteral("XH7ACCESS"));
@@ -333,7 +332,7 @@ TEST_F(KOVDBTest, AccessDriversUseTheCachedTable)
     kunde->SetNummer(3);
     kunde->SaveObject();
     EXPECT_EQ(Scalar(QStringLiteral("SELECT NAVN || '/' || NUMMER || '/' || KOVVERSION FROM KUNDE")).toString(),
-              QStringLiteral("Tabel/3/2"));
+        QStringLiteral("Tabel/3/2"));
     Exec(QStringLiteral("UPDATE KUNDE SET NAVN = 'Andet'"));
     EXPECT_FALSE(kunde->RefreshObject());
     EXPECT_EQ(kunde->Navn(), QStringLiteral("Andet"));
@@ -364,7 +363,8 @@ TEST_F(KOVDBTest, TableWithoutIdIndexCannotBeUsed)
         FAIL() << "table without unique id index";
     } catch (const Exception &e) {
         EXPECT_EQ(e.Message(),
-                  QStringLiteral("TKOVDBForretningsKlasseAdm.GetObjectTable: There must be an unique index on ID on table UNINDEXED"));
+            QStringLiteral(
+                "TKOVDBForretningsKlasseAdm.GetObjectTable: There must be an unique index on ID on table UNINDEXED"));
     }
     TKOVDBForretningsKlasse::SetAliasName(cls, kAlias);
 }
@@ -381,7 +381,7 @@ TEST_F(KOVDBTest, DialectFollowsTheDriver)
     hint->AddCondition(QStringLiteral("Navn"), QStringLiteral("J%"), ctLike);
     cls->BeforeList(hint.get());
     EXPECT_EQ(TKOVSQLForretningsKlasse::BuildSelect(cls, hint.get()),
-              QStringLiteral("SELECT KUNDE1.* FROM KUNDE KUNDE1 WHERE (KUNDE1.NAVN LIKE 'J*')"));
+        QStringLiteral("SELECT KUNDE1.* FROM KUNDE KUNDE1 WHERE (KUNDE1.NAVN LIKE 'J*')"));
     TKOVDBForretningsKlasse::SetAliasName(cls, kAlias);
 }
 

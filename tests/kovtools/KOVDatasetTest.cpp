@@ -65,8 +65,7 @@ class TH7DsPost : public TKOVDBForretningsKlasse
 public:
     TH7DsPost()
         : FKunde(new TKOVAssociation(this, QStringLiteral("Kunde")))
-    {
-    }
+    { }
     TH7DsKunde *Kunde() const { return static_cast<TH7DsKunde *>(FKunde->AsObject()); }
     void SetKunde(TH7DsKunde *v) { FKunde->SetAsObject(v); }
 
@@ -131,22 +130,21 @@ protected:
 KOV_BEGIN_CLASS(TH7DsKunde, TKOVDBForretningsKlasse)
     .Property("Navn", &TH7DsKunde::Navn, &TH7DsKunde::SetNavn)
     .Property("Nummer", &TH7DsKunde::Nummer, &TH7DsKunde::SetNummer)
-    .ReadOnly("Kort", &TH7DsKunde::Kort)
+    .ReadOnly("Kort", &TH7DsKunde::Kort);
 KOV_END_CLASS
 
-KOV_BEGIN_CLASS(TH7DsVip, TH7DsKunde)
+KOV_BEGIN_CLASS(TH7DsVip, TH7DsKunde);
 KOV_END_CLASS
 
-KOV_BEGIN_CLASS(TH7DsPost, TKOVDBForretningsKlasse)
-    .Property("Kunde", &TH7DsPost::Kunde, &TH7DsPost::SetKunde)
+KOV_BEGIN_CLASS(TH7DsPost, TKOVDBForretningsKlasse).Property("Kunde", &TH7DsPost::Kunde, &TH7DsPost::SetKunde);
 KOV_END_CLASS
 
 KOV_BEGIN_CLASS(TH7DsLinje, TKOVDBForretningsKlasse)
     .Property("Bilag", &TH7DsLinje::Bilag, &TH7DsLinje::SetBilag)
-    .Property("Linje", &TH7DsLinje::Linje, &TH7DsLinje::SetLinje)
+    .Property("Linje", &TH7DsLinje::Linje, &TH7DsLinje::SetLinje);
 KOV_END_CLASS
 
-KOV_BEGIN_CLASS(TH7DsZero, TKOVDBForretningsKlasse)
+KOV_BEGIN_CLASS(TH7DsZero, TKOVDBForretningsKlasse);
 KOV_END_CLASS
 
 namespace {
@@ -160,15 +158,16 @@ protected:
         RegisterClass(TH7DsVip::StaticClass());
         AddSqliteAlias(QStringLiteral("H7DS"), QStringLiteral("STANDARD"), Dir.filePath(QStringLiteral("h7ds.db")));
         OpenDatabase(QStringLiteral("H7DS"), QStringLiteral("H7Ds"));
-        Exec(QStringLiteral("CREATE TABLE KUNDE (ID INTEGER PRIMARY KEY, NAVN CHAR(10), NUMMER INTEGER, KOVVERSION INTEGER, "
-                            "KOVCLASS VARCHAR(40))"));
+        Exec(QStringLiteral(
+            "CREATE TABLE KUNDE (ID INTEGER PRIMARY KEY, NAVN CHAR(10), NUMMER INTEGER, KOVVERSION INTEGER, "
+            "KOVCLASS VARCHAR(40))"));
         Exec(QStringLiteral("CREATE TABLE POST (ID INTEGER PRIMARY KEY, KUNDEID INTEGER)"));
         Exec(QStringLiteral("CREATE TABLE LINJE (BILAG INTEGER, LINJE INTEGER, PRIMARY KEY (BILAG, LINJE))"));
         Exec(QStringLiteral("CREATE TABLE FELT (ID INTEGER PRIMARY KEY, DATO INTEGER, TID INTEGER, FLAG SMALLINT, "
                             "TEKST CHAR(10), G BINARY(16), REF INTEGER, STAMP DATETIME)"));
         const QList<std::pair<const TKOVClass *, QString>> tables = {
             {TH7DsKunde::StaticClass(), QStringLiteral("Kunde")}, {TH7DsVip::StaticClass(), QStringLiteral("Kunde")},
-            {TH7DsPost::StaticClass(), QStringLiteral("Post")},   {TH7DsLinje::StaticClass(), QStringLiteral("Linje")},
+            {TH7DsPost::StaticClass(), QStringLiteral("Post")}, {TH7DsLinje::StaticClass(), QStringLiteral("Linje")},
             {TH7DsZero::StaticClass(), QStringLiteral("Felt")}};
         for (const auto &[cls, table] : tables) {
             TKOVDBForretningsKlasse::SetAliasName(cls, QStringLiteral("H7DS"));
@@ -176,17 +175,18 @@ protected:
             TKOVDBForretningsKlasse::SetTableName(cls, table);
         }
         if (DatasetAdm(TH7DsLinje::StaticClass())->KeyFields.isEmpty())
-            TKOVDatasetObject::SetKeyFields(TH7DsLinje::StaticClass(), {QStringLiteral("Bilag"), QStringLiteral("Linje")});
+            TKOVDatasetObject::SetKeyFields(
+                TH7DsLinje::StaticClass(), {QStringLiteral("Bilag"), QStringLiteral("Linje")});
         if (!AssociationBroker()->FindDefinition(TH7DsPost::StaticClass(), QStringLiteral("Kunde")))
-            AssociationBroker()->RegisterAssociation(TH7DsPost::StaticClass(), QStringLiteral("Kunde"),
-                                                     TH7DsKunde::StaticClass(), QString());
+            AssociationBroker()->RegisterAssociation(
+                TH7DsPost::StaticClass(), QStringLiteral("Kunde"), TH7DsKunde::StaticClass(), QString());
     }
 
     void TearDown() override
     {
         AssociationBroker()->PurgeNodes();
         for (const TKOVClass *cls : {TH7DsKunde::StaticClass(), TH7DsVip::StaticClass(), TH7DsPost::StaticClass(),
-                                     TH7DsLinje::StaticClass(), TH7DsZero::StaticClass()})
+                 TH7DsLinje::StaticClass(), TH7DsZero::StaticClass()})
             ForgetDatabase(cls);
         Db.reset();
     }
@@ -231,7 +231,8 @@ TEST_F(KOVDatasetTest, GuidBytesAreWordsLeastSignificantByteFirst)
 
 TEST_F(KOVDatasetTest, FieldAccessorConvertsByColumnType)
 {
-    Exec(QStringLiteral("INSERT INTO FELT VALUES (1, 20240131, 134501, 1, 'abc   ', NULL, NULL, '2024-01-31T12:00:00')"));
+    Exec(QStringLiteral(
+        "INSERT INTO FELT VALUES (1, 20240131, 134501, 1, 'abc   ', NULL, NULL, '2024-01-31T12:00:00')"));
     Exec(QStringLiteral("INSERT INTO FELT VALUES (2, 0, -1, 2, '', NULL, NULL, NULL)"));
     TQuery query;
     query.SetDatabaseName(QStringLiteral("H7Ds"));
@@ -271,7 +272,7 @@ TEST_F(KOVDatasetTest, FieldAccessorConvertsByColumnType)
     EXPECT_EQ(Scalar(QStringLiteral("SELECT DATO || '/' || TID || '/' || FLAG || '/' || REF || '/' || hex(G) FROM FELT "
                                     "WHERE ID = 2"))
                   .toString(),
-              QStringLiteral("20240131/134501/1/0/33221100554477668899AABBCCDDEEFF"));
+        QStringLiteral("20240131/134501/1/0/33221100554477668899AABBCCDDEEFF"));
     EXPECT_EQ(at("G").GetAsString(), QStringLiteral("{00112233-4455-6677-8899-AABBCCDDEEFF}"));
 
     // A class that accepts the id 0 stores a missing reference as NULL.
@@ -329,7 +330,7 @@ TEST_F(KOVDatasetTest, PartialLoadCompletesOnFirstUseOfAnotherProperty)
     hint->AddLoadAttribute(QStringLiteral("Navn"), false);
     cls->BeforeList(hint.get());
     EXPECT_EQ(TKOVSQLForretningsKlasse::BuildSelect(cls, hint.get()),
-              QStringLiteral("SELECT KUNDE1.ID, KUNDE1.KOVVERSION, KUNDE1.KOVCLASS, KUNDE1.NAVN FROM KUNDE KUNDE1"));
+        QStringLiteral("SELECT KUNDE1.ID, KUNDE1.KOVVERSION, KUNDE1.KOVCLASS, KUNDE1.NAVN FROM KUNDE KUNDE1"));
     hint->Reset();
     TKOVObjectList *list = cls->List(hint.get());
     ASSERT_EQ(list->Count(), 1);
@@ -456,7 +457,9 @@ TEST_F(KOVDatasetTest, UserKeyObjectsTakeTheirKeyWhenSaved)
     linje->SetBilag(5);
     linje->SetLinje(12);
     linje->SaveObject();
-    EXPECT_EQ(linje->ObjectID(), QStringLiteral("0015002" "12"));
+    EXPECT_EQ(linje->ObjectID(),
+        QStringLiteral("0015002"
+                       "12"));
     EXPECT_EQ(Scalar(QStringLiteral("SELECT BILAG || '/' || LINJE FROM LINJE")).toString(), QStringLiteral("5/12"));
     linje->Free();
 

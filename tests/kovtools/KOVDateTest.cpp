@@ -76,14 +76,13 @@ double dateOf(int y, int m, int d)
 
 KOV_BEGIN_CLASS(TDatoHolder, TKOVForretningsKlasse)
     .Property("Dato", &TDatoHolder::Dato, &TDatoHolder::SetDato)
-    .ReadOnly("Tid", &TDatoHolder::Tid)
+    .ReadOnly("Tid", &TDatoHolder::Tid);
 KOV_END_CLASS
 
 TEST(KOVDate, IntegerFormsRoundTripAndInvalidDatesKeepTheValue)
 {
     TKOVDate date;
-    ExpectIntegerForms<TKOVDate>(
-        date, 19991231, 1,
+    ExpectIntegerForms<TKOVDate>(date, 19991231, 1,
         {
             {20240305, true, 20240305, "20240305", "05-03-2024"},
             {20240229, true, 20240229, "20240229", "29-02-2024"},
@@ -189,13 +188,18 @@ TEST(KOVDate, TextsAndVariants)
 
 TEST(KOVDate, CalendarProperties)
 {
-    struct Case {
+    struct Case
+    {
         int date;
         int daysInMonth;
         bool leapYear;
     } cases[] = {
-        {20240215, 29, true}, {20230215, 28, false}, {19000210, 28, false}, {20000201, 29, true},
-        {20240430, 30, true}, {20231231, 31, false},
+        {20240215, 29, true},
+        {20230215, 28, false},
+        {19000210, 28, false},
+        {20000201, 29, true},
+        {20240430, 30, true},
+        {20231231, 31, false},
     };
     for (const Case &c : cases) {
         TKOVDate date;
@@ -207,16 +211,24 @@ TEST(KOVDate, CalendarProperties)
 
 TEST(KOVDate, WeekNumbers)
 {
-    struct Case {
+    struct Case
+    {
         int date;
         int week;
     } cases[] = {
         {20210101, 53}, // a Friday: last week of 2020
-        {20241231, 1},  // a Tuesday: first week of 2025
-        {20200104, 1},  {20210104, 1}, {20220104, 1}, {20230104, 1}, {20240104, 1}, {20250104, 1},
+        {20241231, 1}, // a Tuesday: first week of 2025
+        {20200104, 1},
+        {20210104, 1},
+        {20220104, 1},
+        {20230104, 1},
+        {20240104, 1},
+        {20250104, 1},
         {20230101, 52}, // a Sunday
-        {20240101, 1},  // a Monday
-        {20201231, 53}, {20151231, 53}, {20240630, 26},
+        {20240101, 1}, // a Monday
+        {20201231, 53},
+        {20151231, 53},
+        {20240630, 26},
     };
     for (const Case &c : cases) {
         TKOVDate date;
@@ -305,7 +317,8 @@ TEST(KOVDate, FormatDateText)
 
 TEST(KOVDateCharacters, SplitAndBuildFormat)
 {
-    struct Case {
+    struct Case
+    {
         const char *format;
         char separator;
         const char *first, *second, *third;
@@ -360,8 +373,8 @@ TEST(KOVEmbeddedClass, OwnerMustPublishTheProperty)
         TKOVDate date(holder.get(), QStringLiteral("Xyz"));
         FAIL();
     } catch (const EKOVFrameworkError &e) {
-        EXPECT_EQ(e.Message(),
-                  QStringLiteral("TKOVEmbeddedClass.Create: Property [Xyz] unknown to class [TDatoHolder]"));
+        EXPECT_EQ(
+            e.Message(), QStringLiteral("TKOVEmbeddedClass.Create: Property [Xyz] unknown to class [TDatoHolder]"));
     }
     // Property names are found without regard to case.
     TKOVDate other(holder.get(), QStringLiteral("dato"));
@@ -387,8 +400,8 @@ TEST(KOVEmbeddedClass, CreateEmbeddedMakesValuesOfARegisteredClass)
         TKOVEmbeddedClass::CreateEmbedded(TKOVDate::StaticClass(), nullptr, &view, QString()));
     EXPECT_EQ(owned->OwnerComponent(), &view);
 
-    EXPECT_THROW(TKOVEmbeddedClass::CreateEmbedded(TTestPerson::StaticClass(), nullptr, nullptr, QString()),
-                 EKOVFrameworkError);
+    EXPECT_THROW(
+        TKOVEmbeddedClass::CreateEmbedded(TTestPerson::StaticClass(), nullptr, nullptr, QString()), EKOVFrameworkError);
     EXPECT_THROW(
         TKOVEmbeddedClass::CreateEmbedded(TKOVDate::StaticClass(), holder.get(), nullptr, QStringLiteral("Xyz")),
         EKOVFrameworkError);

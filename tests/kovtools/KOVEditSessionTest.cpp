@@ -160,13 +160,13 @@ KOV_BEGIN_CLASS(TEVare, TKOVPersistentForretningsKlasse)
     .Property("Konto", &TEVare::Konto, &TEVare::SetKonto)
     .Property("KontoID", &TEVare::KontoID, &TEVare::SetKontoID)
     .ReadOnly("Leveret", &TEVare::Leveret)
-    .Property("Leverandoer", &TEVare::Leverandoer, &TEVare::SetLeverandoer)
+    .Property("Leverandoer", &TEVare::Leverandoer, &TEVare::SetLeverandoer);
 KOV_END_CLASS
 
-KOV_BEGIN_CLASS(TEKunde, TEVare)
+KOV_BEGIN_CLASS(TEKunde, TEVare);
 KOV_END_CLASS
 
-KOV_BEGIN_CLASS(TEUregistreret, TEVare)
+KOV_BEGIN_CLASS(TEUregistreret, TEVare);
 KOV_END_CLASS
 
 class TTestAction : public TActionLog
@@ -174,8 +174,7 @@ class TTestAction : public TActionLog
 public:
     explicit TTestAction(QString name)
         : FName(std::move(name))
-    {
-    }
+    { }
     void Execute() override { gEvents.append(QStringLiteral("Execute:") + FName); }
     void Undo() override { gEvents.append(QStringLiteral("Undo:") + FName); }
 
@@ -306,8 +305,8 @@ TEST_F(KOVEditSessionTest, ASessionDestroyedWhileStartedDropsItsEntriesAndIsRepo
         session.reset();
     }
     qInstallMessageHandler(previous);
-    EXPECT_EQ(gDebugMessages,
-        QStringList {QStringLiteral("TKOVRealEditSession.Destroy: Stop called fewer times than Start")});
+    EXPECT_EQ(
+        gDebugMessages, QStringList{QStringLiteral("TKOVRealEditSession.Destroy: Stop called fewer times than Start")});
     EXPECT_EQ(TaskBroker()->GetRefCount(vare), 1);
     EXPECT_FALSE(vare->IsChanged());
     // The identity map does not keep the destroyed session as its current one.
@@ -417,7 +416,7 @@ TEST_F(KOVEditSessionTest, DeletesWaitForTheCommitAndRollbackUndoesThem)
 
     session.Rollback();
     EXPECT_FALSE(vare->IsDeleting());
-    EXPECT_EQ(view.Kinds(), (QList<int> {KOVNotice::Deleted, KOVNotice::DeleteUndone}));
+    EXPECT_EQ(view.Kinds(), (QList<int>{KOVNotice::Deleted, KOVNotice::DeleteUndone}));
     EXPECT_FALSE(session.HasChanges());
     vare->DetachView(&view);
 }
@@ -463,7 +462,7 @@ TEST_F(KOVEditSessionTest, LinkedSessionsRollBackFirstAndTheFlagHoldsThroughout)
     parent.Rollback();
     EXPECT_EQ(one->Navn(), QStringLiteral("1"));
     EXPECT_EQ(two->Navn(), QStringLiteral("2"));
-    EXPECT_EQ(TEVare::RollingBackSeen, (QList<bool> {true, true}));
+    EXPECT_EQ(TEVare::RollingBackSeen, (QList<bool>{true, true}));
     EXPECT_FALSE(IsRollingBack());
 }
 
@@ -474,7 +473,7 @@ TEST_F(KOVEditSessionTest, ActionsRunAtCommitAndAreUndoneAtRollback)
     session.Rollback();
     session.LogAction(std::make_unique<TTestAction>(QStringLiteral("y")));
     session.Commit();
-    EXPECT_EQ(gEvents, (QStringList {QStringLiteral("Undo:x"), QStringLiteral("Execute:y")}));
+    EXPECT_EQ(gEvents, (QStringList{QStringLiteral("Undo:x"), QStringLiteral("Execute:y")}));
     EXPECT_FALSE(session.HasChanges());
 }
 
@@ -535,7 +534,7 @@ TEST_F(KOVEditSessionTest, ACircularParentLinkIsRefusedAndTheOldLinkKept)
     a.SetKOVEditSession(&a);
     EXPECT_EQ(FMessageBoxes, QStringList(2, QStringLiteral("Error: Circular EditSession linking")));
     EXPECT_EQ(b.KOVEditSession(), &oldParent);
-    EXPECT_EQ(oldParent.LinkedSessions(), QList<TKOVEditSession *> {&b});
+    EXPECT_EQ(oldParent.LinkedSessions(), QList<TKOVEditSession *>{&b});
     EXPECT_EQ(a.KOVEditSession(), &b);
     EXPECT_TRUE(a.LinkedSessions().isEmpty());
 
@@ -594,7 +593,7 @@ TEST_F(KOVEditSessionTest, ACommitIntoAParentSavesNothingUntilTheParentCommits)
 
     parent.Commit();
     EXPECT_EQ(gEvents,
-        (QStringList {QStringLiteral("BeginSave:TEVare"), QStringLiteral("Save:b"), QStringLiteral("EndSave:TEVare")}));
+        (QStringList{QStringLiteral("BeginSave:TEVare"), QStringLiteral("Save:b"), QStringLiteral("EndSave:TEVare")}));
     EXPECT_FALSE(parent.HasChanges());
 }
 
@@ -633,7 +632,7 @@ TEST_F(KOVEditSessionTest, TheOutermostCommitDeletesFirstAndSavesClassByClass)
 
     const std::unique_ptr<TKOVObjectList> changed(session.ChangedObjects());
     // Persistent objects with changes, once each, in log order; a delete alone is no change.
-    EXPECT_EQ(QList<TObject *>(changed->begin(), changed->end()), (QList<TObject *> {vare1, kunde, vare2}));
+    EXPECT_EQ(QList<TObject *>(changed->begin(), changed->end()), (QList<TObject *>{vare1, kunde, vare2}));
 
     QList<TObject *> commitList;
     int postCommits = 0;
@@ -645,9 +644,9 @@ TEST_F(KOVEditSessionTest, TheOutermostCommitDeletesFirstAndSavesClassByClass)
     });
     session.Commit();
 
-    EXPECT_EQ(commitList, (QList<TObject *> {vare3, vare1, kunde, vare2}));
+    EXPECT_EQ(commitList, (QList<TObject *>{vare3, vare1, kunde, vare2}));
     EXPECT_EQ(gEvents,
-        (QStringList {QStringLiteral("BeginSave:TEVare"), QStringLiteral("Delete:v3"), QStringLiteral("Save:v1*"),
+        (QStringList{QStringLiteral("BeginSave:TEVare"), QStringLiteral("Delete:v3"), QStringLiteral("Save:v1*"),
             QStringLiteral("BeginSave:TEKunde"), QStringLiteral("Save:k1*"), QStringLiteral("Save:v2"),
             QStringLiteral("EndSave:TEVare"), QStringLiteral("EndSave:TEKunde")}));
     EXPECT_EQ(postCommits, 1);
@@ -661,7 +660,7 @@ TEST_F(KOVEditSessionTest, AClassMissingFromTheRegistryGetsNoEndHook)
     TKOVEditSession session;
     Within(session, [&] { vare->SetNavn(QStringLiteral("u*")); });
     session.Commit();
-    EXPECT_EQ(gEvents, (QStringList {QStringLiteral("BeginSave:TEUregistreret"), QStringLiteral("Save:u*")}));
+    EXPECT_EQ(gEvents, (QStringList{QStringLiteral("BeginSave:TEUregistreret"), QStringLiteral("Save:u*")}));
 }
 
 TEST_F(KOVEditSessionTest, AFailedSaveAbortsMarksNewObjectsNotStoredAndKeepsTheLog)
@@ -680,9 +679,8 @@ TEST_F(KOVEditSessionTest, AFailedSaveAbortsMarksNewObjectsNotStoredAndKeepsTheL
 
     EXPECT_THROW(session.Commit(), EKOVSaveException);
     EXPECT_EQ(gEvents,
-        (QStringList {QStringLiteral("BeginSave:TEVare"), QStringLiteral("Save:ny"),
-            QStringLiteral("BeginSave:TEKunde"), QStringLiteral("Save:k*"), QStringLiteral("AbortSave:TEVare"),
-            QStringLiteral("AbortSave:TEKunde")}));
+        (QStringList{QStringLiteral("BeginSave:TEVare"), QStringLiteral("Save:ny"), QStringLiteral("BeginSave:TEKunde"),
+            QStringLiteral("Save:k*"), QStringLiteral("AbortSave:TEVare"), QStringLiteral("AbortSave:TEKunde")}));
     EXPECT_FALSE(ny->Stored());
     EXPECT_EQ(postCommits, 0);
     EXPECT_TRUE(session.HasChanges());
@@ -733,8 +731,8 @@ TEST_F(KOVEditSessionTest, SaveChangesReportsTheFirstInvalidObjectUnlessTheHandl
         TKOVForretningsKlasse *failed = nullptr;
         EXPECT_FALSE(session.SaveChanges(failed));
         EXPECT_EQ(failed, bad);
-        EXPECT_EQ(offered, QList<TKOVForretningsKlasse *> {bad});
-        EXPECT_EQ(Shown(), handled ? std::vector<int> {} : std::vector<int> {201});
+        EXPECT_EQ(offered, QList<TKOVForretningsKlasse *>{bad});
+        EXPECT_EQ(Shown(), handled ? std::vector<int>{} : std::vector<int>{201});
         EXPECT_TRUE(gEvents.isEmpty());
         EXPECT_TRUE(session.HasChanges());
         session.Rollback();
@@ -755,7 +753,7 @@ TEST_F(KOVEditSessionTest, TheSessionValidationEventRefusesBeforeTheObjectsAreVa
     TKOVForretningsKlasse *failed = nullptr;
     EXPECT_FALSE(session.SaveChanges(failed));
     EXPECT_EQ(failed, nullptr);
-    EXPECT_EQ(Shown(), std::vector<int> {555});
+    EXPECT_EQ(Shown(), std::vector<int>{555});
     EXPECT_EQ(vare->Error(), nullptr);
     session.Rollback();
 }
@@ -808,7 +806,7 @@ TEST_F(KOVEditSessionTest, SaveChangesOutcomesOfTheCommit)
         EXPECT_EQ(failed, c.Failed ? vare : nullptr);
         EXPECT_EQ(Shown(), c.Shown);
         if (c.Fail == TEVare::MultiuserFailure) {
-            EXPECT_EQ(FSystem.System->ShownStyles, QList<int> {TKOVError::QuestionStyle});
+            EXPECT_EQ(FSystem.System->ShownStyles, QList<int>{TKOVError::QuestionStyle});
         }
         EXPECT_EQ(session.HasChanges(), c.LogLeft);
         EXPECT_EQ(vare->Navn(), QString::fromLatin1(c.NavnAfter));

@@ -54,7 +54,8 @@ int UpdateCount(const TRecordingForm &Form)
     return int(Form.Log.count(QStringLiteral("update")));
 }
 
-struct TMessageBoxHookScope {
+struct TMessageBoxHookScope
+{
     QList<TKOVMessageBoxRequest> Boxes;
     TMessageBoxHookScope()
     {
@@ -130,7 +131,8 @@ TEST(KOVFormTest, PendingErrorIsShownOnceAtTheNextIdleMomentThenTheStatesAreUpda
     scope.System->OnShow = [&form](TKOVError *) { form.Log.append(QStringLiteral("shown")); };
     {
         // The caller frees its error at once; the form keeps its own copy.
-        std::unique_ptr<TKOVError> error(TKOVError::CreateCode(QStringLiteral("Navn"), 101, QStringLiteral("Navn mangler")));
+        std::unique_ptr<TKOVError> error(
+            TKOVError::CreateCode(QStringLiteral("Navn"), 101, QStringLiteral("Navn mangler")));
         form.SetPendingError(error.get(), form.Edit);
     }
     EXPECT_TRUE(scope.System->Errors.isEmpty());
@@ -322,10 +324,7 @@ class TPlacedForm : public TKOVForm
 {
     Q_OBJECT
 public:
-    explicit TPlacedForm(const QString &Key)
-    {
-        SetPlacementKey(Key);
-    }
+    explicit TPlacedForm(const QString &Key) { SetPlacementKey(Key); }
 };
 
 namespace {

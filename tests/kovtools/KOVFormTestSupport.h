@@ -23,7 +23,8 @@
 class TRecordingSystem : public TKOVSystemKlasse
 {
 public:
-    struct Shown {
+    struct Shown
+    {
         int Code;
         QString Text;
         QString PropertyName;
@@ -76,8 +77,8 @@ inline void RunUntilIdle()
 {
     QEventLoop loop;
     QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
-    const auto idle = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, &loop,
-                                       [&loop] { loop.quit(); });
+    const auto idle
+        = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, &loop, [&loop] { loop.quit(); });
     QTimer::singleShot(2000, &loop, &QEventLoop::quit);
     loop.exec();
     QObject::disconnect(idle);
@@ -192,8 +193,7 @@ class TTestObjectGrid : public QWidget, public IKOVObjectGrid
 public:
     explicit TTestObjectGrid(QWidget *Parent = nullptr)
         : QWidget(Parent)
-    {
-    }
+    { }
     ~TTestObjectGrid() override
     {
         if (Controller)

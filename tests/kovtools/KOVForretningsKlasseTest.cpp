@@ -10,11 +10,11 @@
 namespace {
 
 // Owns one reference of a business object for the length of a test.
-struct Ref {
+struct Ref
+{
     explicit Ref(TKOVForretningsKlasse *o)
         : obj(o)
-    {
-    }
+    { }
     ~Ref() { TKOVForretningsKlasse::Free(obj); }
     TKOVForretningsKlasse *obj;
 };
@@ -67,7 +67,7 @@ TEST(KOVForretningsKlasse, UnregisteredObjectsAreDestroyedAtOnceAndRefuseWrites)
 {
     auto *p = new TTestPerson;
     EXPECT_EQ(MessageOf([&] { p->SetNavn(QStringLiteral("x")); }),
-              QStringLiteral("TKOVForretningsKlasse.OnPreSetProperty: Cannot set properties (ObjectID not initialized)"));
+        QStringLiteral("TKOVForretningsKlasse.OnPreSetProperty: Cannot set properties (ObjectID not initialized)"));
     const int alive = TTestPerson::Alive;
     p->DestroyUnregistered();
     EXPECT_EQ(TTestPerson::Alive, alive - 1);
@@ -101,9 +101,10 @@ TEST(KOVForretningsKlasse, PropertiesByName)
     EXPECT_EQ(p->Partner(), nullptr);
 
     EXPECT_EQ(MessageOf([&] { p->SetPropertyByName(QStringLiteral("Xyz"), 1); }),
-              QStringLiteral("TKOVForretningsKlasse.SetPropertyByName: property does not exist, Xyz in class [TTestPerson]"));
+        QStringLiteral("TKOVForretningsKlasse.SetPropertyByName: property does not exist, Xyz in class [TTestPerson]"));
     EXPECT_EQ(MessageOf([&] { p->SetPropertyByName(QStringLiteral("Beskrivelse"), 1); }),
-              QStringLiteral("TKOVForretningsKlasse.SetPropertyByName: property is read only, Beskrivelse in class [TTestPerson]"));
+        QStringLiteral(
+            "TKOVForretningsKlasse.SetPropertyByName: property is read only, Beskrivelse in class [TTestPerson]"));
     EXPECT_TRUE(p->IsPropertyReadOnly(QStringLiteral("Beskrivelse")));
     EXPECT_TRUE(p->IsPropertyReadOnly(QStringLiteral("Findes.ikke")));
     EXPECT_FALSE(p->IsPropertyReadOnly(QStringLiteral("Partner.Navn")));
@@ -112,15 +113,16 @@ TEST(KOVForretningsKlasse, PropertiesByName)
 TEST(KOVForretningsKlasse, PropertyPathsOverClassesAndLiveObjects)
 {
     const TKOVClass *cls = TTestPerson::StaticClass();
-    EXPECT_EQ(TKOVForretningsKlasse::GetPropertyKind(cls, QStringLiteral("Partner.Partner.Alder")), TTypeKind::tkInteger);
+    EXPECT_EQ(
+        TKOVForretningsKlasse::GetPropertyKind(cls, QStringLiteral("Partner.Partner.Alder")), TTypeKind::tkInteger);
     EXPECT_EQ(TKOVForretningsKlasse::GetPropertyType(cls, QStringLiteral("Aktiv")), QStringLiteral("Boolean"));
     EXPECT_EQ(TKOVForretningsKlasse::GetPropertyType(cls, QStringLiteral("Partner")), QStringLiteral("TTestPerson"));
     // A component that is no property leaves the class unchanged.
     EXPECT_EQ(TKOVForretningsKlasse::GetPropertyKind(cls, QStringLiteral("Alder.Navn")), TTypeKind::tkUString);
     EXPECT_EQ(MessageOf([&] { TKOVForretningsKlasse::GetPropertyKind(cls, QStringLiteral("Partner.Hat")); }),
-              QStringLiteral("TKOVForretningsKlasse.GetPropertyKind: Property TTestPerson.Hat does not exist"));
+        QStringLiteral("TKOVForretningsKlasse.GetPropertyKind: Property TTestPerson.Hat does not exist"));
     EXPECT_EQ(MessageOf([&] { TKOVForretningsKlasse::GetPropertyType(cls, QStringLiteral("Hat")); }),
-              QStringLiteral("TKOVForretningsKlasse.GetPropertyType: Property TTestPerson.Hat does not exist"));
+        QStringLiteral("TKOVForretningsKlasse.GetPropertyType: Property TTestPerson.Hat does not exist"));
 
     TTestPerson *a = newPerson(QStringLiteral("A"));
     TTestPerson *b = newPerson(QStringLiteral("B"));
@@ -135,9 +137,9 @@ TEST(KOVForretningsKlasse, PropertyPathsOverClassesAndLiveObjects)
     EXPECT_EQ(a->GetRelatedObject(plain), nullptr);
 
     EXPECT_EQ(TKOVForretningsKlasse::DeclaringClass(TTestMedarbejder::StaticClass(), QStringLiteral("Navn")),
-              TTestPerson::StaticClass());
+        TTestPerson::StaticClass());
     EXPECT_EQ(TKOVForretningsKlasse::DeclaringClass(TTestMedarbejder::StaticClass(), QStringLiteral("Loen")),
-              TTestMedarbejder::StaticClass());
+        TTestMedarbejder::StaticClass());
     EXPECT_EQ(TTestMedarbejder::StaticClass()->GetPropertyNames().last(), QStringLiteral("Loen"));
     EXPECT_EQ(TTestMedarbejder::StaticClass()->GetPropertyNames().first(), QStringLiteral("ObjectID"));
 }
@@ -203,8 +205,8 @@ TEST(KOVForretningsKlasse, ErrorSettersStampTheObject)
 {
     TTestPerson *p = newPerson(QStringLiteral("Per"));
     Ref guard(p);
-    EXPECT_FALSE(p->SetErrorFmt(QStringLiteral("Navn"), 7, QStringLiteral("%s og %s"),
-                                {QStringLiteral("en"), QStringLiteral("to")}));
+    EXPECT_FALSE(p->SetErrorFmt(
+        QStringLiteral("Navn"), 7, QStringLiteral("%s og %s"), {QStringLiteral("en"), QStringLiteral("to")}));
     EXPECT_EQ(*p->Error()->AdditionalText(), (QStringList{QStringLiteral("en"), QStringLiteral("to")}));
     EXPECT_TRUE(p->Error()->Show());
     EXPECT_FALSE(p->SetErrorFmtAnsi(QString(), 8, QString(), {QByteArray("\xe6\xf8\xe5")}));
@@ -366,7 +368,7 @@ TEST(KOVTaskBroker, LockedClassesKeepUnreferencedObjectsUntilUnlocked)
     TTestMedarbejder::StaticClass()->UnlockFromMemory(first);
     EXPECT_EQ(TTestPerson::Alive, alive - 1);
     EXPECT_EQ(MessageOf([&] { TTestMedarbejder::StaticClass()->UnlockFromMemory(first); }),
-              QStringLiteral("TKOVTaskBroker.UnlockFromMemory: LockID not found"));
+        QStringLiteral("TKOVTaskBroker.UnlockFromMemory: LockID not found"));
 }
 
 TEST(KOVTaskBroker, DeletesLeaveListsOfTheirOwnClassOnly)
@@ -396,10 +398,10 @@ TEST(KOVTaskBroker, AdjustObjectIdSkipsLiveIds)
     Ref ga(a), gb(b);
     TaskBroker()->ChangeObjectID(a, QStringLiteral("900005"));
     TaskBroker()->ChangeObjectID(b, QStringLiteral("900009"));
-    EXPECT_EQ(TaskBroker()->AdjustObjectID(QStringLiteral("900001"), TTestPerson::StaticClass()),
-              QStringLiteral("900010"));
-    EXPECT_EQ(TaskBroker()->AdjustObjectID(QStringLiteral("900010"), TTestPerson::StaticClass()),
-              QStringLiteral("900010"));
+    EXPECT_EQ(
+        TaskBroker()->AdjustObjectID(QStringLiteral("900001"), TTestPerson::StaticClass()), QStringLiteral("900010"));
+    EXPECT_EQ(
+        TaskBroker()->AdjustObjectID(QStringLiteral("900010"), TTestPerson::StaticClass()), QStringLiteral("900010"));
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -410,7 +412,8 @@ class KOVObjectListTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        const struct {
+        const struct
+        {
             const char *navn;
             int alder;
             int partner; // index into people, -1 for none
@@ -524,7 +527,7 @@ TEST_F(KOVObjectListTest, ListsOfClassesMatchHintsAndReleaseWhatTheyDrop)
     EXPECT_EQ(TaskBroker()->GetRefCount(people[1]), 1);
     TKOVError notAHint;
     EXPECT_EQ(MessageOf([&] { list.MatchesHint(&notAHint); }),
-              QStringLiteral("MatchesHint can only be called with TKOVHint object"));
+        QStringLiteral("MatchesHint can only be called with TKOVHint object"));
 }
 
 TEST_F(KOVObjectListTest, DeleteAllDeletesEveryElement)

@@ -40,8 +40,7 @@ public:
     THintPost()
         : FDato(std::make_unique<TKOVDate>(this, QStringLiteral("Dato")))
         , FKonto(new TKOVAssociation(this, QStringLiteral("Konto")))
-    {
-    }
+    { }
 
     QString Tekst() const { return FTekst; }
     void SetTekst(const QString &v) { SetField(QStringLiteral("Tekst"), FTekst, v); }
@@ -85,7 +84,7 @@ private:
 
 KOV_BEGIN_CLASS(THintKonto, TKOVForretningsKlasse)
     .Property("Nummer", &THintKonto::Nummer, &THintKonto::SetNummer)
-    .ReadOnly("Poster", &THintKonto::Poster)
+    .ReadOnly("Poster", &THintKonto::Poster);
 KOV_END_CLASS
 
 KOV_BEGIN_CLASS(THintPost, TKOVForretningsKlasse)
@@ -96,7 +95,7 @@ KOV_BEGIN_CLASS(THintPost, TKOVForretningsKlasse)
     .Property("Konto", &THintPost::Konto, &THintPost::SetKonto)
     .Property("Modpost", &THintPost::Modpost, &THintPost::SetModpost)
     .ReadOnly("Bilag", &THintPost::Bilag)
-    .ReadOnly("Spor", &THintPost::Spor)
+    .ReadOnly("Spor", &THintPost::Spor);
 KOV_END_CLASS
 
 namespace {
@@ -110,10 +109,10 @@ protected:
         RegisterClass(THintPost::StaticClass());
         TKOVAssociationBroker *broker = AssociationBroker();
         if (!broker->FindDefinition(THintPost::StaticClass(), QStringLiteral("Konto"))) {
-            broker->RegisterAssociation(THintPost::StaticClass(), QStringLiteral("Konto"), THintKonto::StaticClass(),
-                                        QStringLiteral("Poster"));
-            broker->RegisterAssociation(THintKonto::StaticClass(), QStringLiteral("Poster"), THintPost::StaticClass(),
-                                        QStringLiteral("Konto"));
+            broker->RegisterAssociation(
+                THintPost::StaticClass(), QStringLiteral("Konto"), THintKonto::StaticClass(), QStringLiteral("Poster"));
+            broker->RegisterAssociation(
+                THintKonto::StaticClass(), QStringLiteral("Poster"), THintPost::StaticClass(), QStringLiteral("Konto"));
         }
     }
 
@@ -142,7 +141,10 @@ protected:
         return k;
     }
 
-    static std::unique_ptr<TKOVHint> PostHint() { return std::unique_ptr<TKOVHint>(THintPost::StaticClass()->CreateHint()); }
+    static std::unique_ptr<TKOVHint> PostHint()
+    {
+        return std::unique_ptr<TKOVHint>(THintPost::StaticClass()->CreateHint());
+    }
     static TKOVHint *NewKontoHint() { return THintKonto::StaticClass()->CreateHint(); }
 
     static int RefCount(TKOVForretningsKlasse *obj) { return TaskBroker()->GetRefCount(obj); }
@@ -154,7 +156,8 @@ protected:
 // Evaluation order
 
 // T and F hold and fail on the object; t and f do the same on the property Spor, which counts reads.
-struct EvaluationCase {
+struct EvaluationCase
+{
     const char *Expression;
     bool Expected;
     int Reads;
@@ -183,8 +186,7 @@ const EvaluationCase kEvaluationCases[] = {
 };
 
 class KOVHintEvaluationTest : public KOVHintTest, public ::testing::WithParamInterface<EvaluationCase>
-{
-};
+{ };
 
 TEST_P(KOVHintEvaluationTest, LeftToRightWithoutPrecedence)
 {
@@ -213,7 +215,8 @@ INSTANTIATE_TEST_SUITE_P(Expressions, KOVHintEvaluationTest, ::testing::ValuesIn
 // ---------------------------------------------------------------------------------------------------
 // Compare types on simple values
 
-struct CompareCase {
+struct CompareCase
+{
     const char *Property;
     QVariant Value;
     TCompareTypes CompareType;
@@ -254,8 +257,7 @@ const CompareCase kCompareCases[] = {
 };
 
 class KOVHintCompareTest : public KOVHintTest, public ::testing::WithParamInterface<CompareCase>
-{
-};
+{ };
 
 TEST_P(KOVHintCompareTest, ComparesThePropertyWithTheValue)
 {
@@ -309,14 +311,20 @@ TEST_F(KOVHintTest, DatesCompareByTheirIntegerForm)
     THintPost *post = NewPost(QStringLiteral("a"), 1);
     post->Dato()->SetAsInteger(20240115);
 
-    struct {
+    struct
+    {
         int Date;
         TCompareTypes CompareType;
         bool Expected;
     } const cases[] = {
-        {20240115, ctEqual, true},   {20240116, ctLess, true},   {20240115, ctLess, false},
-        {20240114, ctGreater, true}, {20240115, ctGreaterOrEqual, true}, {20240115, ctNotEqual, false},
-        {20240101, ctNotEqual, true}, {20240115, ctLike, false},
+        {20240115, ctEqual, true},
+        {20240116, ctLess, true},
+        {20240115, ctLess, false},
+        {20240114, ctGreater, true},
+        {20240115, ctGreaterOrEqual, true},
+        {20240115, ctNotEqual, false},
+        {20240101, ctNotEqual, true},
+        {20240115, ctLike, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.Date << " " << int(c.CompareType));
@@ -362,7 +370,8 @@ TEST_F(KOVHintTest, SubQueriesOnAnObjectReference)
     THintPost *post = NewPost(QStringLiteral("hoved"), 1);
     THintPost *mod = NewPost(QStringLiteral("mod"), 5);
 
-    struct {
+    struct
+    {
         bool Set;
         int Wanted;
         bool NotExists;
@@ -524,8 +533,9 @@ TEST_F(KOVHintTest, TextFormPrefixesValuesWithTheirLength)
     hint->AddSortProperty(QStringLiteral("Beloeb"), true);
     hint->AddSortProperty(QStringLiteral("Tekst"), false);
     const QString text = hint->AsString();
-    EXPECT_EQ(text, QStringLiteral("THintPost Mem NoLoadAssociation NoDeleted CaseSensitive NormalSelect "
-                                   "Tekst = String: 11 a ] AND ( b OR Beloeb >= String: 1 5 DESC Beloeb ASC Tekst"));
+    EXPECT_EQ(text,
+        QStringLiteral("THintPost Mem NoLoadAssociation NoDeleted CaseSensitive NormalSelect "
+                       "Tekst = String: 11 a ] AND ( b OR Beloeb >= String: 1 5 DESC Beloeb ASC Tekst"));
 
     auto read = PostHint();
     read->SetAsString(text);
@@ -665,13 +675,14 @@ TEST_F(KOVHintTest, HintIsReadAndWrittenByName)
     auto hint = PostHint();
     const TKOVPropInfo *asString = hint->ClassType()->FindProperty(u"AsString");
     ASSERT_NE(asString, nullptr);
-    asString->Set(hint.get(), QStringLiteral("THintPost Mem NoLoadAssociation NoDeleted CaseSensitive NormalSelect "
-                                             "Beloeb < String: 2 10"));
+    asString->Set(hint.get(),
+        QStringLiteral("THintPost Mem NoLoadAssociation NoDeleted CaseSensitive NormalSelect "
+                       "Beloeb < String: 2 10"));
     EXPECT_TRUE(hint->IncludeMemObjects());
     EXPECT_EQ(hint->FindCondition(QStringLiteral("Beloeb"))->CompareType(), ctLess);
     EXPECT_EQ(hint->ClassType()->PropertyNames(),
-              QStringList({"PropSearchList", "IncludeMemObjects", "LoadAssociation", "NotExists", "IncludeDeleted",
-                           "SubSelect", "IgnoreLockInMemory", "AsString"}));
+        QStringList({"PropSearchList", "IncludeMemObjects", "LoadAssociation", "NotExists", "IncludeDeleted",
+            "SubSelect", "IgnoreLockInMemory", "AsString"}));
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -758,7 +769,7 @@ TEST_F(KOVHintTest, LoadAttributeRefusesAnExclamationMarkBeforeTheEnd)
         SCOPED_TRACE(path);
         auto hint = PostHint();
         EXPECT_EQ(MessageOf([&] { hint->AddLoadAttribute(QString::fromLatin1(path), true); }),
-                  QStringLiteral("TKOVHint.AddLoadAttribute: \"!\" can only be last character"));
+            QStringLiteral("TKOVHint.AddLoadAttribute: \"!\" can only be last character"));
     }
 }
 
@@ -825,7 +836,8 @@ TEST_F(KOVHintTest, RelationsCompareByIdAndNameWithoutCase)
     THintPost *uden = NewPost(QStringLiteral("b"), 1);
     post->SetKonto(konto);
 
-    struct {
+    struct
+    {
         const char *Property;
         QVariant Value;
         TCompareTypes CompareType;

@@ -14,12 +14,13 @@
 #include "kovtools/KOVForretningsKlasse.h"
 
 // Business objects are released, never deleted, so a unique_ptr of one needs this.
-struct FreeDeleter {
+struct FreeDeleter
+{
     void operator()(TKOVForretningsKlasse *obj) const { TKOVForretningsKlasse::Free(obj); }
 };
 
 // Records the set hooks an owned value calls on its owner, as "pre:Name" and "post:Name".
-template <class Base>
+template<class Base>
 class TSetHookLog : public Base
 {
 public:
@@ -41,7 +42,8 @@ protected:
 };
 
 // An integer written to a value: accepted, with the forms it then reads back as, or refused.
-struct TIntegerFormCase {
+struct TIntegerFormCase
+{
     int value;
     bool valid;
     int asInteger;
@@ -51,9 +53,9 @@ struct TIntegerFormCase {
 
 // Writes each case over Earlier. An accepted one reads back in all its forms (and passes Also, when
 // given); a refused one raises EKOVInvalidValue with InvalidCode and leaves Earlier in place.
-template <class TValue>
+template<class TValue>
 void ExpectIntegerForms(TValue &Value, int Earlier, int InvalidCode, std::initializer_list<TIntegerFormCase> Cases,
-                        const std::function<void(const TValue &, const TIntegerFormCase &)> &Also = {})
+    const std::function<void(const TValue &, const TIntegerFormCase &)> &Also = {})
 {
     for (const TIntegerFormCase &c : Cases) {
         Value.SetAsInteger(Earlier);

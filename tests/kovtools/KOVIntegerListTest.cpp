@@ -24,7 +24,8 @@ TKOVIntegerList *ListOf(std::initializer_list<int> Values)
 
 TEST(KOVIntegerListTest, IndexOfFindsTheFirstOccurrence)
 {
-    struct Case {
+    struct Case
+    {
         std::initializer_list<int> Items;
         int Value;
         int Expected;

@@ -12,7 +12,8 @@
 
 namespace {
 
-struct THookScope {
+struct THookScope
+{
     QList<TKOVMessageBoxRequest> Boxes;
     THookScope()
     {
@@ -54,11 +55,12 @@ TEST(KOVMessagingBoxTest, TheMessageIsTheTextBeforeTheFirstBarAndTheDetailsAfter
 
 TEST(KOVMessagingBoxTest, TheButtonsSitUnderTheLabelRightAlignedWithIt)
 {
-    struct Case {
+    struct Case
+    {
         QString Message;
     };
-    const Case cases[] = {{QStringLiteral("Ok")},
-                          {QString(QStringLiteral("En meget lang besked om hvad der gik galt. ")).repeated(8)}};
+    const Case cases[] = {
+        {QStringLiteral("Ok")}, {QString(QStringLiteral("En meget lang besked om hvad der gik galt. ")).repeated(8)}};
     for (const Case &c : cases) {
         TfrmKOVMessagingBox box(QStringLiteral("Fejl"), c.Message, QStringLiteral("detaljer"));
         const QRect label = box.lbMessage->geometry();

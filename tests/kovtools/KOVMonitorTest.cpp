@@ -28,8 +28,8 @@ public:
     int ObjectCount = -1;
     QStringList Known;
 
-    Q_INVOKABLE void AddObject(const QString &ObjectID, const QString &ClassPath, int RefCount, bool Deleting, bool Loaded,
-                               bool PartlyLoaded)
+    Q_INVOKABLE void AddObject(
+        const QString &ObjectID, const QString &ClassPath, int RefCount, bool Deleting, bool Loaded, bool PartlyLoaded)
     {
         Calls.append(QStringLiteral("Add %1 %2 %3 %4%5%6")
                          .arg(ObjectID, ClassPath)
@@ -47,7 +47,10 @@ public:
         Calls.append(QStringLiteral("Update %1 %2 %3").arg(ClassName, ObjectID).arg(RefCount));
         return Known.contains(ObjectID);
     }
-    Q_INVOKABLE void UpdateClassViews(const QString &ClassName) { Calls.append(QStringLiteral("Views %1").arg(ClassName)); }
+    Q_INVOKABLE void UpdateClassViews(const QString &ClassName)
+    {
+        Calls.append(QStringLiteral("Views %1").arg(ClassName));
+    }
     Q_INVOKABLE void ClearAll() { Calls.append(QStringLiteral("ClearAll")); }
 };
 
@@ -67,7 +70,7 @@ protected:
 
 } // namespace
 
-KOV_BEGIN_CLASS(TH7MonStored, TKOVPersistentForretningsKlasse)
+KOV_BEGIN_CLASS(TH7MonStored, TKOVPersistentForretningsKlasse);
 KOV_END_CLASS
 
 namespace {
@@ -101,15 +104,18 @@ TEST_F(KOVMonitorTest, SingleChangesCarryTheObjectsState)
 
     const QString w = worker->ObjectID();
     const QString s = stored->ObjectID();
-    EXPECT_EQ(Viewer.Calls.join(QLatin1Char('\n')).toStdString(), QStringList({
-                                QStringLiteral("Add %1 TTestPerson|TTestMedarbejder| 1 010").arg(w),
-                                QStringLiteral("Add %1 TKOVPersistentForretningsKlasse|TH7MonStored| 1 000").arg(s),
-                                QStringLiteral("Update TH7MonStored %1 1").arg(s),
-                                QStringLiteral("Update TTestMedarbejder %1 1").arg(w),
-                                QStringLiteral("Add %1 TTestPerson|TTestMedarbejder| 1 010").arg(w),
-                                QStringLiteral("Remove TTestMedarbejder %1").arg(w),
-                                QStringLiteral("Views TTestMedarbejder"),
-                            }).join(QLatin1Char('\n')).toStdString());
+    EXPECT_EQ(Viewer.Calls.join(QLatin1Char('\n')).toStdString(),
+        QStringList({
+                        QStringLiteral("Add %1 TTestPerson|TTestMedarbejder| 1 010").arg(w),
+                        QStringLiteral("Add %1 TKOVPersistentForretningsKlasse|TH7MonStored| 1 000").arg(s),
+                        QStringLiteral("Update TH7MonStored %1 1").arg(s),
+                        QStringLiteral("Update TTestMedarbejder %1 1").arg(w),
+                        QStringLiteral("Add %1 TTestPerson|TTestMedarbejder| 1 010").arg(w),
+                        QStringLiteral("Remove TTestMedarbejder %1").arg(w),
+                        QStringLiteral("Views TTestMedarbejder"),
+                    })
+            .join(QLatin1Char('\n'))
+            .toStdString());
     worker->Free();
     stored->Free();
 }
@@ -125,7 +131,8 @@ TEST_F(KOVMonitorTest, TheIdentityMapReportsRegistrationsReferencesAndRemovals)
     person->Free();
     EXPECT_EQ(Viewer.Calls.first(), QStringLiteral("Add %1 TTestPerson| 1 010").arg(id));
     EXPECT_TRUE(Viewer.Calls.contains(QStringLiteral("Update TTestPerson %1 2").arg(id)));
-    EXPECT_EQ(Viewer.Calls.last(), QStringLiteral("Remove TTestPerson %1").arg(id)) << Viewer.Calls.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Viewer.Calls.last(), QStringLiteral("Remove TTestPerson %1").arg(id))
+        << Viewer.Calls.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(KOVMonitorTest, PendingResetSendsEverythingFirst)
@@ -141,7 +148,8 @@ TEST_F(KOVMonitorTest, PendingResetSendsEverythingFirst)
     const QStringList adds = Viewer.Calls.mid(1);
     EXPECT_EQ(Viewer.ObjectCount, adds.size());
     const int personAt = adds.indexOf(QStringLiteral("Add %1 TTestPerson| 1 010").arg(person->ObjectID()));
-    const int workerAt = adds.indexOf(QStringLiteral("Add %1 TTestPerson|TTestMedarbejder| 1 010").arg(worker->ObjectID()));
+    const int workerAt
+        = adds.indexOf(QStringLiteral("Add %1 TTestPerson|TTestMedarbejder| 1 010").arg(worker->ObjectID()));
     ASSERT_GE(personAt, 0);
     ASSERT_GE(workerAt, 0);
     // Class by class from the root down: the parent class's objects come before the subclass's.

@@ -117,7 +117,8 @@ TEST_F(KOVNumEditTest, MinusTogglesTheSign)
 
 TEST_F(KOVNumEditTest, LeavingFormatsTheText)
 {
-    struct Case {
+    struct Case
+    {
         int Cifre;
         int Decimaler;
         bool PrependZeroes;
@@ -176,7 +177,8 @@ TEST_F(KOVNumEditTest, EmptyFieldReadsTheNullValueOfItsType)
     Edit->setProperty("KOVValue", 42.0);
     EXPECT_EQ(Edit->text(), QStringLiteral("42"));
 
-    const struct {
+    const struct
+    {
         TNumDataTypes Type;
         double Null;
     } types[] = {
@@ -253,7 +255,8 @@ TEST_F(KOVNumEditTest, ClipboardChangesAreChecked)
 
 TEST_F(KOVNumEditTest, AutoSkipWhenTheNumberIsFull)
 {
-    struct Case {
+    struct Case
+    {
         int Cifre;
         int Decimaler;
         const char *Typed;
@@ -285,7 +288,8 @@ TEST_F(KOVNumEditTest, AutoSkipWhenTheNumberIsFull)
 TEST_F(KOVNumEditTest, ValueAsInt64RoundsHalvesToEven)
 {
     Configure(5, 2);
-    const struct {
+    const struct
+    {
         double Value;
         qint64 Expected;
     } cases[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {1.49, 1}, {12345.67, 12346}};
@@ -299,7 +303,8 @@ TEST_F(KOVNumEditTest, ValueAsInt64RoundsHalvesToEven)
 
 TEST(KOVNumEditFormatTest, FormatFloat)
 {
-    struct Case {
+    struct Case
+    {
         double Value;
         int Precision;
         int Digits;

@@ -55,7 +55,7 @@ private:
 KOV_BEGIN_CLASS(TOCKunde, TKOVForretningsKlasse)
     .Property("Navn", &TOCKunde::Navn, &TOCKunde::SetNavn)
     .Property("Alder", &TOCKunde::Alder, &TOCKunde::SetAlder)
-    .Property("Anbefaler", &TOCKunde::Anbefaler, &TOCKunde::SetAnbefaler)
+    .Property("Anbefaler", &TOCKunde::Anbefaler, &TOCKunde::SetAnbefaler);
 KOV_END_CLASS
 
 class TOCOrdre : public TKOVForretningsKlasse
@@ -97,7 +97,7 @@ private:
 KOV_BEGIN_CLASS(TOCOrdre, TKOVForretningsKlasse)
     .Property("Nummer", &TOCOrdre::Nummer, &TOCOrdre::SetNummer)
     .Property("Kunde", &TOCOrdre::Kunde, &TOCOrdre::SetKunde)
-    .ReadOnly("Linjer", &TOCOrdre::Linjer)
+    .ReadOnly("Linjer", &TOCOrdre::Linjer);
 KOV_END_CLASS
 
 // A customer class whose objects stay, marked deleted, when deleted.
@@ -112,7 +112,7 @@ protected:
     ~TOCLogiskKunde() override = default;
 };
 
-KOV_BEGIN_CLASS(TOCLogiskKunde, TOCKunde)
+KOV_BEGIN_CLASS(TOCLogiskKunde, TOCKunde);
 KOV_END_CLASS
 
 // A class whose new objects cannot get an id.
@@ -121,16 +121,13 @@ class TOCUdenID : public TOCKunde
     KOV_CLASS(TOCUdenID, TOCKunde)
 
 public:
-    static QString NewObjectID(const TKOVClass *)
-    {
-        throw EKOVMultiuserException(QStringLiteral("TOCUdenID: no id"));
-    }
+    static QString NewObjectID(const TKOVClass *) { throw EKOVMultiuserException(QStringLiteral("TOCUdenID: no id")); }
 
 protected:
     ~TOCUdenID() override = default;
 };
 
-KOV_BEGIN_CLASS(TOCUdenID, TOCKunde)
+KOV_BEGIN_CLASS(TOCUdenID, TOCKunde);
 KOV_END_CLASS
 
 // A stored object whose deletion can be refused or fail in the store.
@@ -167,8 +164,7 @@ private:
     QString FNavn;
 };
 
-KOV_BEGIN_CLASS(TOCSletbar, TKOVPersistentForretningsKlasse)
-    .Property("Navn", &TOCSletbar::Navn, &TOCSletbar::SetNavn)
+KOV_BEGIN_CLASS(TOCSletbar, TKOVPersistentForretningsKlasse).Property("Navn", &TOCSletbar::Navn, &TOCSletbar::SetNavn);
 KOV_END_CLASS
 
 namespace {
@@ -197,8 +193,9 @@ QStringList Describe(TKOVHint *Hint)
             words.append(op->AsText());
         } else if (auto *condition = dynamic_cast<TKOVPropertySearchNode *>(node)) {
             const QString compare = CompareTypeToString(condition->CompareType());
-            words.append(condition->PropertyName() + (compare == QLatin1String("=") ? compare : QLatin1Char(' ') + compare + QLatin1Char(' '))
-                         + condition->Value().toString());
+            words.append(condition->PropertyName()
+                + (compare == QLatin1String("=") ? compare : QLatin1Char(' ') + compare + QLatin1Char(' '))
+                + condition->Value().toString());
         }
     }
     return words;
@@ -228,11 +225,11 @@ protected:
     static QList<const TKOVClass *> Classes()
     {
         return {TOCKunde::StaticClass(), TOCOrdre::StaticClass(), TOCLogiskKunde::StaticClass(),
-                TOCUdenID::StaticClass(), TOCSletbar::StaticClass()};
+            TOCUdenID::StaticClass(), TOCSletbar::StaticClass()};
     }
 
     // A new object of which the test keeps one reference until the end.
-    template <class T>
+    template<class T>
     T *Keep(T *Obj)
     {
         Owned.push_back(Obj);
@@ -254,7 +251,7 @@ protected:
     }
 
     TTestFieldEdit *NewEdit(TKOVRealObjectController *Controller, const QString &Property, const QString &Name,
-                            QWidget *Parent = nullptr, bool Search = false)
+        QWidget *Parent = nullptr, bool Search = false)
     {
         auto *edit = new TTestFieldEdit(Parent ? Parent : Form.get(), Name);
         edit->Bind(Controller, Property, Search);
@@ -430,12 +427,13 @@ TEST_F(KOVObjectControllerTest, HiddenFieldsGetNoActionsButAFieldOnAHiddenTabPag
     forced->hide();
     forced->setProperty("KOVForceUpdate", true);
 
-    struct Case {
+    struct Case
+    {
         TTestFieldEdit *Edit;
         bool Shown;
     };
-    const Case cases[] = {{onShownPage, true}, {onHiddenPage, true}, {hiddenItself, false},
-                          {inHiddenPanel, false}, {forced, true}};
+    const Case cases[]
+        = {{onShownPage, true}, {onHiddenPage, true}, {hiddenItself, false}, {inHiddenPanel, false}, {forced, true}};
 
     oc->SetObject(NewKunde(QStringLiteral("Anna")));
     for (const Case &c : cases)
@@ -504,9 +502,9 @@ TEST_F(KOVObjectControllerTest, EqualityConditionsOnOnePropertyFormOneBracketedO
     ASSERT_TRUE(oc->GetSearchHint(hint, true));
     ASSERT_NE(hint, nullptr);
     std::unique_ptr<TKOVHint> owned(hint);
-    EXPECT_EQ(Describe(hint), (QStringList{QStringLiteral("("), QStringLiteral("Alder=1"), QStringLiteral("OR"),
-                                           QStringLiteral("Alder=2"), QStringLiteral("OR"), QStringLiteral("Alder=3"),
-                                           QStringLiteral(")"), QStringLiteral("Navn LIKE A*")}));
+    EXPECT_EQ(Describe(hint),
+        (QStringList{QStringLiteral("("), QStringLiteral("Alder=1"), QStringLiteral("OR"), QStringLiteral("Alder=2"),
+            QStringLiteral("OR"), QStringLiteral("Alder=3"), QStringLiteral(")"), QStringLiteral("Navn LIKE A*")}));
 }
 
 TEST_F(KOVObjectControllerTest, OneEqualityConditionAloneIsNotBracketed)
@@ -542,7 +540,8 @@ TEST_F(KOVObjectControllerTest, AFailingSearchFieldIsShownWithItsControlAndTheSe
 {
     TKOVObjectController *oc = NewController(QStringLiteral("TOCKunde"));
     TTestFieldEdit *alder = NewEdit(oc, QStringLiteral("Alder"), QStringLiteral("edAlder"), nullptr, true);
-    alder->ValidateHook = [] { return TKOVError::CreateCode(QStringLiteral("Alder"), 104, QStringLiteral("Ugyldig alder")); };
+    alder->ValidateHook
+        = [] { return TKOVError::CreateCode(QStringLiteral("Alder"), 104, QStringLiteral("Ugyldig alder")); };
     TKOVHint *hint = nullptr;
     EXPECT_FALSE(oc->GetSearchHint(hint, true));
     EXPECT_EQ(hint, nullptr);

@@ -104,10 +104,10 @@ protected:
 
 KOV_BEGIN_CLASS(TPVare, TKOVPersistentForretningsKlasse)
     .Property("Navn", &TPVare::Navn, &TPVare::SetNavn)
-    .Property("Antal", &TPVare::Antal, &TPVare::SetAntal)
+    .Property("Antal", &TPVare::Antal, &TPVare::SetAntal);
 KOV_END_CLASS
 
-KOV_BEGIN_CLASS(TPSpecialVare, TPVare)
+KOV_BEGIN_CLASS(TPSpecialVare, TPVare);
 KOV_END_CLASS
 
 class KOVPersistentTest : public ::testing::Test
@@ -238,7 +238,7 @@ protected:
         FVare = Load(QStringLiteral("p1"));
         ASSERT_NE(FVare, nullptr);
         // The store brought only Navn.
-        FVare->SetLoadedProperties(std::make_unique<QStringList>(QStringList {QStringLiteral("Navn")}));
+        FVare->SetLoadedProperties(std::make_unique<QStringList>(QStringList{QStringLiteral("Navn")}));
         gLoads = 0;
     }
 
@@ -254,7 +254,7 @@ TEST_F(KOVPartialLoadTest, ReadsLoadOnlyForPropertiesThePartialLoadDidNotBring)
     } cases[] = {{"Navn", 0}, {"navn", 0}, {"Antal", 1}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Property);
-        FVare->SetLoadedProperties(std::make_unique<QStringList>(QStringList {QStringLiteral("Navn")}));
+        FVare->SetLoadedProperties(std::make_unique<QStringList>(QStringList{QStringLiteral("Navn")}));
         gLoads = 0;
         FVare->GetPropertyByName(QString::fromLatin1(c.Property));
         EXPECT_EQ(gLoads, c.Loads);
@@ -308,7 +308,7 @@ TEST_F(KOVPartialLoadTest, FailedCompletionsRaiseAndKeepTheObjectPartial)
             EXPECT_TRUE(e.Error()->Text().isEmpty());
         }
         ASSERT_TRUE(FVare->IsPartiallyLoaded());
-        EXPECT_EQ(*FVare->LoadedProperties(), QStringList {QStringLiteral("Navn")});
+        EXPECT_EQ(*FVare->LoadedProperties(), QStringList{QStringLiteral("Navn")});
         EXPECT_EQ(FVare->Version(), 3);
     }
 }
@@ -352,7 +352,7 @@ TEST_F(KOVPersistentTest, RefreshOfAVanishedObjectDeletesItInMemory)
 
     EXPECT_TRUE(vare->RefreshObject());
     EXPECT_TRUE(vare->IsDeleting());
-    EXPECT_EQ(view.Kinds(), QList<int> {KOVNotice::Deleted});
+    EXPECT_EQ(view.Kinds(), QList<int>{KOVNotice::Deleted});
     vare->DetachView(&view);
 }
 
@@ -415,7 +415,7 @@ TEST_F(KOVPersistentTest, TheSaveSessionIsSetOnlyWhileSaving)
     auto *vare = Hold(CreateNew<TPVare>());
     TKOVEditSession session;
     vare->SaveObjectWithEditSession(&session);
-    EXPECT_EQ(vare->SessionSeen, QList<TKOVEditSession *> {&session});
+    EXPECT_EQ(vare->SessionSeen, QList<TKOVEditSession *>{&session});
     EXPECT_FALSE(vare->IsSavingInSession());
 
     vare->FailSave = true;
@@ -428,7 +428,7 @@ TEST_F(KOVPersistentTest, TheLoadingFlagIsSetOnlyForLoads)
     gRecords[QStringLiteral("p1")] = {};
     TPVare *vare = Load(QStringLiteral("p1"));
     vare->SaveObject();
-    EXPECT_EQ(vare->LoadingSeen, (QList<bool> {true, false}));
+    EXPECT_EQ(vare->LoadingSeen, (QList<bool>{true, false}));
     EXPECT_FALSE(vare->Loading());
 }
 
@@ -441,7 +441,7 @@ TEST_F(KOVPersistentTest, ClassFunctionsDispatchToTheMostDerivedDefinition)
     // Classes that are not persistent have no save hooks.
     TKOVPersistentForretningsKlasse::BeginSaveOf(TTestPerson::StaticClass());
     TKOVPersistentForretningsKlasse::EndSaveOf(TPVare::StaticClass());
-    EXPECT_EQ(TPVare::Hooks, QStringList {QStringLiteral("BeginSave:TPSpecialVare")});
+    EXPECT_EQ(TPVare::Hooks, QStringList{QStringLiteral("BeginSave:TPSpecialVare")});
     EXPECT_EQ(TKOVPersistentForretningsKlasse::ClassForLoadOf(TPVare::StaticClass(), QStringLiteral("1")),
         TPVare::StaticClass());
     EXPECT_TRUE(

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVFormPlacement.h"
+#include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVTaskBroker.h"
 
@@ -40,8 +40,7 @@ private:
     QString FTekst;
 };
 
-KOV_BEGIN_CLASS(TRegTest, TKOVRegistryClass)
-    .Property("Tekst", &TRegTest::Tekst, &TRegTest::SetTekst)
+KOV_BEGIN_CLASS(TRegTest, TKOVRegistryClass).Property("Tekst", &TRegTest::Tekst, &TRegTest::SetTekst);
 KOV_END_CLASS
 
 // A class outside TRegTest's family.
@@ -53,7 +52,7 @@ protected:
     ~TRegAnden() override = default;
 };
 
-KOV_BEGIN_CLASS(TRegAnden, TKOVRegistryClass)
+KOV_BEGIN_CLASS(TRegAnden, TKOVRegistryClass);
 KOV_END_CLASS
 
 namespace {
@@ -120,7 +119,8 @@ TEST_F(KOVRegistryClassTest, SavingRaisesTheVersionAndStoresTheValues)
     EXPECT_EQ(StoredVersion(id), 1);
     obj->SaveObject();
     EXPECT_EQ(StoredVersion(id), 2);
-    EXPECT_EQ(Settings().value(QStringLiteral("RegistryTest/%1/KOVClass").arg(id)).toString(), QStringLiteral("TRegTest"));
+    EXPECT_EQ(
+        Settings().value(QStringLiteral("RegistryTest/%1/KOVClass").arg(id)).toString(), QStringLiteral("TRegTest"));
     EXPECT_EQ(Settings().value(QStringLiteral("RegistryTest/%1/Tekst").arg(id)).toString(), QStringLiteral("hej"));
     obj->Free();
 

@@ -15,8 +15,7 @@ public:
     TRecordingRequest(QStringList &Log, QString Name)
         : FLog(Log)
         , FName(std::move(Name))
-    {
-    }
+    { }
     ~TRecordingRequest() override { FLog.append(FName + QStringLiteral(" freed")); }
     void Execute() override
     {
@@ -59,8 +58,8 @@ TEST(KOVRequestHandlerTest, ASecondRequestBeforeTheLoopRunsReplacesTheFirst)
     handler.PostRequest(new TRecordingRequest(log, QStringLiteral("first")));
     handler.PostRequest(new TRecordingRequest(log, QStringLiteral("second")));
     ProcessPosted();
-    EXPECT_EQ(log, (QStringList{QStringLiteral("first freed"), QStringLiteral("second ran"),
-                                QStringLiteral("second freed")}));
+    EXPECT_EQ(log,
+        (QStringList{QStringLiteral("first freed"), QStringLiteral("second ran"), QStringLiteral("second freed")}));
     // Both messages arrive; the second finds no request and only fires the event.
     EXPECT_EQ(executes, 2);
 }

@@ -99,8 +99,7 @@ protected:
 
 } // namespace
 
-KOV_BEGIN_CLASS(TH7SqlKonto, TKOVSQLForretningsKlasse)
-    .Property("Navn", &TH7SqlKonto::Navn, &TH7SqlKonto::SetNavn)
+KOV_BEGIN_CLASS(TH7SqlKonto, TKOVSQLForretningsKlasse).Property("Navn", &TH7SqlKonto::Navn, &TH7SqlKonto::SetNavn);
 KOV_END_CLASS
 
 KOV_BEGIN_CLASS(TH7SqlKunde, TKOVSQLForretningsKlasse)
@@ -111,21 +110,21 @@ KOV_BEGIN_CLASS(TH7SqlKunde, TKOVSQLForretningsKlasse)
     .Field("Saldo", &TH7SqlKunde::FSaldo)
     .Property("Konto", &TH7SqlKunde::Konto, &TH7SqlKunde::SetKonto)
     .ReadOnly("Oprettet", &TH7SqlKunde::Oprettet)
-    .ReadOnly("Poster", &TH7SqlKunde::Poster)
+    .ReadOnly("Poster", &TH7SqlKunde::Poster);
 KOV_END_CLASS
 
 KOV_BEGIN_CLASS(TH7SqlPost, TKOVSQLForretningsKlasse)
     .Property("Kunde", &TH7SqlPost::Kunde, &TH7SqlPost::SetKunde)
-    .Field("Beloeb", &TH7SqlPost::FBeloeb)
+    .Field("Beloeb", &TH7SqlPost::FBeloeb);
 KOV_END_CLASS
 
-KOV_BEGIN_CLASS(TH7AccessKunde, TH7SqlKunde)
+KOV_BEGIN_CLASS(TH7AccessKunde, TH7SqlKunde);
 KOV_END_CLASS
 
-KOV_BEGIN_CLASS(TH7OracleKunde, TH7SqlKunde)
+KOV_BEGIN_CLASS(TH7OracleKunde, TH7SqlKunde);
 KOV_END_CLASS
 
-KOV_BEGIN_CLASS(TH7TextIdKunde, TH7SqlKunde)
+KOV_BEGIN_CLASS(TH7TextIdKunde, TH7SqlKunde);
 KOV_END_CLASS
 
 namespace {
@@ -136,21 +135,21 @@ protected:
     void SetUp() override
     {
         for (const TKOVClass *cls : {TH7SqlKunde::StaticClass(), TH7AccessKunde::StaticClass(),
-                                     TH7OracleKunde::StaticClass(), TH7TextIdKunde::StaticClass()})
+                 TH7OracleKunde::StaticClass(), TH7TextIdKunde::StaticClass()})
             TKOVSQLForretningsKlasse::SetTableName(cls, QStringLiteral("Kunde"));
         TKOVSQLForretningsKlasse::SetTableName(TH7SqlKonto::StaticClass(), QStringLiteral("Konto"));
         TKOVSQLForretningsKlasse::SetTableName(TH7SqlPost::StaticClass(), QStringLiteral("Post"));
         if (!AssociationBroker()->FindDefinition(TH7SqlKunde::StaticClass(), QStringLiteral("Poster")))
             AssociationBroker()->RegisterAssociation(TH7SqlKunde::StaticClass(), QStringLiteral("Poster"),
-                                                     TH7SqlPost::StaticClass(), QStringLiteral("Kunde"));
+                TH7SqlPost::StaticClass(), QStringLiteral("Kunde"));
     }
 
-    static QString Condition(const TKOVClass *cls, const QString &property, const QVariant &value, TCompareTypes compare,
-                             bool caseSensitive = true)
+    static QString Condition(const TKOVClass *cls, const QString &property, const QVariant &value,
+        TCompareTypes compare, bool caseSensitive = true)
     {
         const TKOVSQLClassFunctions &f = SQLFunctions(cls);
-        return f.BuildCondition(cls, property, f.GetColumnName(cls, property), caseSensitive, TTypeKind::tkUnknown, compare,
-                                value, QStringLiteral("KUNDE1"));
+        return f.BuildCondition(cls, property, f.GetColumnName(cls, property), caseSensitive, TTypeKind::tkUnknown,
+            compare, value, QStringLiteral("KUNDE1"));
     }
 
     static std::unique_ptr<TKOVHint> Hint(const TKOVClass *cls) { return std::unique_ptr<TKOVHint>(cls->CreateHint()); }
@@ -162,7 +161,8 @@ protected:
     }
 };
 
-struct ConditionCase {
+struct ConditionCase
+{
     const char *Name;
     const TKOVClass *(*Class)();
     const char *Property;
@@ -176,19 +176,19 @@ TEST_F(KOVSQLTest, ConditionsAreWrittenAsSqlText)
     const ConditionCase cases[] = {
         {"text", &TH7SqlKunde::StaticClass, "Navn", QStringLiteral("Jensen"), ctEqual, "KUNDE1.NAVN = 'Jensen'"},
         {"apostrophe doubled", &TH7SqlKunde::StaticClass, "Navn", QStringLiteral("O'Brien"), ctEqual,
-         "KUNDE1.NAVN = 'O''Brien'"},
+            "KUNDE1.NAVN = 'O''Brien'"},
         {"quote cannot end the literal", &TH7SqlKunde::StaticClass, "Navn", QStringLiteral("x' OR '1'='1"), ctEqual,
-         "KUNDE1.NAVN = 'x'' OR ''1''=''1'"},
+            "KUNDE1.NAVN = 'x'' OR ''1''=''1'"},
         {"like with trailing star", &TH7SqlKunde::StaticClass, "Navn", QStringLiteral("Jen*"), ctLike,
-         "KUNDE1.NAVN LIKE 'Jen%'"},
+            "KUNDE1.NAVN LIKE 'Jen%'"},
         {"like gets trailing wildcard", &TH7SqlKunde::StaticClass, "Navn", QStringLiteral("J?n"), ctLike,
-         "KUNDE1.NAVN LIKE 'J_n%'"},
+            "KUNDE1.NAVN LIKE 'J_n%'"},
         {"like without wildcard is equality", &TH7SqlKunde::StaticClass, "Navn", QStringLiteral("Jensen"), ctLike,
-         "KUNDE1.NAVN = 'Jensen'"},
+            "KUNDE1.NAVN = 'Jensen'"},
         {"access keeps star", &TH7AccessKunde::StaticClass, "Navn", QStringLiteral("Jen*"), ctLike,
-         "KUNDE1.NAVN LIKE 'Jen*'"},
+            "KUNDE1.NAVN LIKE 'Jen*'"},
         {"access turns percent to star", &TH7AccessKunde::StaticClass, "Navn", QStringLiteral("J%n_"), ctLike,
-         "KUNDE1.NAVN LIKE 'J*n?*'"},
+            "KUNDE1.NAVN LIKE 'J*n?*'"},
         {"integer", &TH7SqlKunde::StaticClass, "Nummer", 5, ctGreaterOrEqual, "KUNDE1.NUMMER >= 5"},
         {"integer not equal", &TH7SqlKunde::StaticClass, "Nummer", 5, ctNotEqual, "KUNDE1.NUMMER <> 5"},
         {"boolean", &TH7SqlKunde::StaticClass, "Aktiv", true, ctEqual, "KUNDE1.AKTIV = 1"},
@@ -197,12 +197,15 @@ TEST_F(KOVSQLTest, ConditionsAreWrittenAsSqlText)
         {"reference by id", &TH7SqlKunde::StaticClass, "Konto", QStringLiteral("7"), ctEqual, "KUNDE1.KONTOID = 7"},
         {"no reference", &TH7SqlKunde::StaticClass, "Konto", QVariant(), ctEqual, "KUNDE1.KONTOID = 0"},
         {"some reference", &TH7SqlKunde::StaticClass, "Konto", QVariant(), ctNotEqual, "KUNDE1.KONTOID <> 0"},
-        {"no reference, text ids", &TH7TextIdKunde::StaticClass, "Konto", QVariant(), ctEqual, "KUNDE1.KONTOID IS NULL"},
+        {"no reference, text ids", &TH7TextIdKunde::StaticClass, "Konto", QVariant(), ctEqual,
+            "KUNDE1.KONTOID IS NULL"},
         {"some reference, text ids", &TH7TextIdKunde::StaticClass, "Konto", QVariant(), ctNotEqual,
-         "KUNDE1.KONTOID IS NOT NULL"},
+            "KUNDE1.KONTOID IS NOT NULL"},
         {"object id", &TH7SqlKunde::StaticClass, "ObjectID", QStringLiteral("42"), ctEqual, "KUNDE1.ID = 42"},
-        {"text object id", &TH7TextIdKunde::StaticClass, "ObjectID", QStringLiteral("A'1"), ctEqual, "KUNDE1.ID = 'A''1'"},
-        {"object id never like", &TH7TextIdKunde::StaticClass, "ObjectID", QStringLiteral("4*"), ctLike, "KUNDE1.ID = '4%'"},
+        {"text object id", &TH7TextIdKunde::StaticClass, "ObjectID", QStringLiteral("A'1"), ctEqual,
+            "KUNDE1.ID = 'A''1'"},
+        {"object id never like", &TH7TextIdKunde::StaticClass, "ObjectID", QStringLiteral("4*"), ctLike,
+            "KUNDE1.ID = '4%'"},
     };
     for (const ConditionCase &c : cases)
         EXPECT_EQ(Condition(c.Class(), QString::fromLatin1(c.Property), c.Value, c.Compare).toStdString(), c.Expected)
@@ -211,10 +214,11 @@ TEST_F(KOVSQLTest, ConditionsAreWrittenAsSqlText)
 
 TEST_F(KOVSQLTest, OracleComparesCaseInsensitiveTextInUpperCase)
 {
-    EXPECT_EQ(Condition(TH7OracleKunde::StaticClass(), QStringLiteral("Navn"), QStringLiteral("Jensen"), ctEqual, false),
-              QStringLiteral("UPPER(KUNDE1.NAVN) = UPPER('Jensen')"));
+    EXPECT_EQ(
+        Condition(TH7OracleKunde::StaticClass(), QStringLiteral("Navn"), QStringLiteral("Jensen"), ctEqual, false),
+        QStringLiteral("UPPER(KUNDE1.NAVN) = UPPER('Jensen')"));
     EXPECT_EQ(Condition(TH7SqlKunde::StaticClass(), QStringLiteral("Navn"), QStringLiteral("Jensen"), ctEqual, false),
-              QStringLiteral("KUNDE1.NAVN = 'Jensen'"));
+        QStringLiteral("KUNDE1.NAVN = 'Jensen'"));
 }
 
 TEST_F(KOVSQLTest, ReferenceAndDateValuesComeFromTheirObjects)
@@ -222,21 +226,21 @@ TEST_F(KOVSQLTest, ReferenceAndDateValuesComeFromTheirObjects)
     TKOVDate date;
     date.SetAsInteger(20240131);
     EXPECT_EQ(Condition(TH7SqlKunde::StaticClass(), QStringLiteral("Oprettet"), VarFromObject(&date), ctGreater),
-              QStringLiteral("KUNDE1.OPRETTET > 20240131"));
+        QStringLiteral("KUNDE1.OPRETTET > 20240131"));
 
     auto *konto = static_cast<TH7SqlKonto *>(TH7SqlKonto::StaticClass()->Create());
     konto->SetObjectID(QStringLiteral("12"));
     EXPECT_EQ(Condition(TH7SqlKunde::StaticClass(), QStringLiteral("Konto"), VarFromObject(konto), ctEqual),
-              QStringLiteral("KUNDE1.KONTOID = 12"));
+        QStringLiteral("KUNDE1.KONTOID = 12"));
     konto->DestroyUnregistered();
 }
 
 TEST_F(KOVSQLTest, UnquotedIdsMustBeNumbers)
 {
     EXPECT_THROW(Condition(TH7SqlKunde::StaticClass(), QStringLiteral("ObjectID"), QStringLiteral("1 OR 1=1"), ctEqual),
-                 EKOVFrameworkError);
+        EKOVFrameworkError);
     EXPECT_THROW(Condition(TH7SqlKunde::StaticClass(), QStringLiteral("Konto"), QStringLiteral("0 OR 1=1"), ctEqual),
-                 EKOVFrameworkError);
+        EKOVFrameworkError);
 }
 
 TEST_F(KOVSQLTest, ColumnNamesAndObjectStatements)
@@ -271,7 +275,8 @@ TEST_F(KOVSQLTest, IdStatementFollowsModeAndTable)
     SQLAdm(cls)->IDMode = -1;
 }
 
-struct SelectCase {
+struct SelectCase
+{
     const char *Name;
     void (*Build)(TKOVHint *);
     const char *Expected;
@@ -282,36 +287,37 @@ TEST_F(KOVSQLTest, SelectsOfOneTable)
     const SelectCase cases[] = {
         {"no conditions", [](TKOVHint *) {}, "SELECT KUNDE1.* FROM KUNDE KUNDE1"},
         {"and",
-         [](TKOVHint *h) {
-             h->AddCondition(QStringLiteral("Navn"), QStringLiteral("A"), ctEqual);
-             h->AddCondition(QStringLiteral("Nummer"), 5, ctEqual);
-         },
-         "SELECT KUNDE1.* FROM KUNDE KUNDE1 WHERE (KUNDE1.NAVN = 'A') AND (KUNDE1.NUMMER = 5)"},
+            [](TKOVHint *h) {
+                h->AddCondition(QStringLiteral("Navn"), QStringLiteral("A"), ctEqual);
+                h->AddCondition(QStringLiteral("Nummer"), 5, ctEqual);
+            },
+            "SELECT KUNDE1.* FROM KUNDE KUNDE1 WHERE (KUNDE1.NAVN = 'A') AND (KUNDE1.NUMMER = 5)"},
         {"or",
-         [](TKOVHint *h) {
-             h->AddCondition(QStringLiteral("Navn"), QStringLiteral("A"), ctEqual);
-             h->AddOperator(TKOVOperatorNode::okOr);
-             h->AddCondition(QStringLiteral("Nummer"), 5, ctEqual);
-         },
-         "SELECT KUNDE1.* FROM KUNDE KUNDE1 WHERE (KUNDE1.NAVN = 'A') OR (KUNDE1.NUMMER = 5)"},
+            [](TKOVHint *h) {
+                h->AddCondition(QStringLiteral("Navn"), QStringLiteral("A"), ctEqual);
+                h->AddOperator(TKOVOperatorNode::okOr);
+                h->AddCondition(QStringLiteral("Nummer"), 5, ctEqual);
+            },
+            "SELECT KUNDE1.* FROM KUNDE KUNDE1 WHERE (KUNDE1.NAVN = 'A') OR (KUNDE1.NUMMER = 5)"},
         {"brackets",
-         [](TKOVHint *h) {
-             h->AddCondition(QStringLiteral("Navn"), QStringLiteral("A"), ctEqual);
-             h->AddOperator(TKOVOperatorNode::okOpen);
-             h->AddCondition(QStringLiteral("Nummer"), 5, ctEqual);
-             h->AddOperator(TKOVOperatorNode::okOr);
-             h->AddCondition(QStringLiteral("Nummer"), 6, ctEqual);
-             h->AddOperator(TKOVOperatorNode::okClose);
-         },
-         "SELECT KUNDE1.* FROM KUNDE KUNDE1 WHERE (KUNDE1.NAVN = 'A') AND  ( (KUNDE1.NUMMER = 5) OR (KUNDE1.NUMMER = 6) )"},
+            [](TKOVHint *h) {
+                h->AddCondition(QStringLiteral("Navn"), QStringLiteral("A"), ctEqual);
+                h->AddOperator(TKOVOperatorNode::okOpen);
+                h->AddCondition(QStringLiteral("Nummer"), 5, ctEqual);
+                h->AddOperator(TKOVOperatorNode::okOr);
+                h->AddCondition(QStringLiteral("Nummer"), 6, ctEqual);
+                h->AddOperator(TKOVOperatorNode::okClose);
+            },
+            "SELECT KUNDE1.* FROM KUNDE KUNDE1 WHERE (KUNDE1.NAVN = 'A') AND  ( (KUNDE1.NUMMER = 5) OR (KUNDE1.NUMMER "
+            "= 6) )"},
         {"empty brackets vanish with their operator",
-         [](TKOVHint *h) {
-             h->AddCondition(QStringLiteral("Navn"), QStringLiteral("A"), ctEqual);
-             h->AddOperator(TKOVOperatorNode::okOr);
-             h->AddOperator(TKOVOperatorNode::okOpen);
-             h->AddOperator(TKOVOperatorNode::okClose);
-         },
-         "SELECT KUNDE1.* FROM KUNDE KUNDE1 WHERE (KUNDE1.NAVN = 'A')"},
+            [](TKOVHint *h) {
+                h->AddCondition(QStringLiteral("Navn"), QStringLiteral("A"), ctEqual);
+                h->AddOperator(TKOVOperatorNode::okOr);
+                h->AddOperator(TKOVOperatorNode::okOpen);
+                h->AddOperator(TKOVOperatorNode::okClose);
+            },
+            "SELECT KUNDE1.* FROM KUNDE KUNDE1 WHERE (KUNDE1.NAVN = 'A')"},
     };
     for (const SelectCase &c : cases) {
         auto hint = Hint(TH7SqlKunde::StaticClass());
@@ -339,7 +345,8 @@ TEST_F(KOVSQLTest, ConditionsThatCannotBeWrittenAreTestedInMemory)
     auto withAnd = Hint(cls);
     TKOVPropertySearchNode *written = withAnd->AddCondition(QStringLiteral("Navn"), QStringLiteral("A"), ctEqual);
     TKOVPropertySearchNode *open = withAnd->AddCondition(QStringLiteral("Nummer"), 5, ctEqual);
-    EXPECT_EQ(Select(cls, withAnd.get()), QStringLiteral("SELECT KUNDE1.* FROM KUNDE KUNDE1 WHERE (KUNDE1.NAVN = 'A')"));
+    EXPECT_EQ(
+        Select(cls, withAnd.get()), QStringLiteral("SELECT KUNDE1.* FROM KUNDE KUNDE1 WHERE (KUNDE1.NAVN = 'A')"));
     EXPECT_TRUE(written->Done());
     EXPECT_FALSE(open->Done());
     EXPECT_FALSE(withAnd->Complete());
@@ -347,7 +354,8 @@ TEST_F(KOVSQLTest, ConditionsThatCannotBeWrittenAreTestedInMemory)
 
 TEST_F(KOVSQLTest, JoinedRelationInBothDialects)
 {
-    struct JoinCase {
+    struct JoinCase
+    {
         const TKOVClass *(*Class)();
         bool Outer;
         bool Load;
@@ -355,17 +363,19 @@ TEST_F(KOVSQLTest, JoinedRelationInBothDialects)
     };
     const JoinCase cases[] = {
         {&TH7SqlKunde::StaticClass, true, false,
-         "SELECT DISTINCT KUNDE1.* FROM (KUNDE KUNDE1 LEFT OUTER JOIN KONTO KONTO2 ON KONTO2.ID= KUNDE1.KONTOID) WHERE "
-         "((KONTO2.NAVN = 'Bank'))"},
+            "SELECT DISTINCT KUNDE1.* FROM (KUNDE KUNDE1 LEFT OUTER JOIN KONTO KONTO2 ON KONTO2.ID= KUNDE1.KONTOID) "
+            "WHERE "
+            "((KONTO2.NAVN = 'Bank'))"},
         {&TH7SqlKunde::StaticClass, false, true,
-         "SELECT DISTINCT KUNDE1.*, KONTO2.* FROM (KUNDE KUNDE1 INNER JOIN KONTO KONTO2 ON KONTO2.ID= KUNDE1.KONTOID) "
-         "WHERE ((KONTO2.NAVN = 'Bank'))"},
+            "SELECT DISTINCT KUNDE1.*, KONTO2.* FROM (KUNDE KUNDE1 INNER JOIN KONTO KONTO2 ON KONTO2.ID= "
+            "KUNDE1.KONTOID) "
+            "WHERE ((KONTO2.NAVN = 'Bank'))"},
         {&TH7OracleKunde::StaticClass, true, false,
-         "SELECT DISTINCT KUNDE1.* FROM KUNDE KUNDE1, KONTO KONTO2 WHERE ((KONTO2.ID(+) = KUNDE1.KONTOID)) AND "
-         "((KONTO2.NAVN = 'Bank'))"},
+            "SELECT DISTINCT KUNDE1.* FROM KUNDE KUNDE1, KONTO KONTO2 WHERE ((KONTO2.ID(+) = KUNDE1.KONTOID)) AND "
+            "((KONTO2.NAVN = 'Bank'))"},
         {&TH7OracleKunde::StaticClass, false, false,
-         "SELECT DISTINCT KUNDE1.* FROM KUNDE KUNDE1, KONTO KONTO2 WHERE ((KONTO2.ID= KUNDE1.KONTOID)) AND "
-         "((KONTO2.NAVN = 'Bank'))"},
+            "SELECT DISTINCT KUNDE1.* FROM KUNDE KUNDE1, KONTO KONTO2 WHERE ((KONTO2.ID= KUNDE1.KONTOID)) AND "
+            "((KONTO2.NAVN = 'Bank'))"},
     };
     for (const JoinCase &c : cases) {
         auto hint = Hint(c.Class());
@@ -386,8 +396,8 @@ TEST_F(KOVSQLTest, NotExistsBecomesASubSelect)
     poster->SetNotExists(true);
     hint->AddSubHint(QStringLiteral("Poster"), poster);
     EXPECT_EQ(Select(TH7SqlKunde::StaticClass(), hint.get()),
-              QStringLiteral("SELECT KUNDE1.* FROM KUNDE KUNDE1 WHERE (NOT EXISTS (SELECT POST2.* FROM POST POST2 WHERE "
-                             "(POST2.BELOEB > 100) AND (KUNDE1.ID = POST2.KUNDEID)))"));
+        QStringLiteral("SELECT KUNDE1.* FROM KUNDE KUNDE1 WHERE (NOT EXISTS (SELECT POST2.* FROM POST POST2 WHERE "
+                       "(POST2.BELOEB > 100) AND (KUNDE1.ID = POST2.KUNDEID)))"));
     EXPECT_TRUE(static_cast<TKOVSQLHint *>(hint.get())->ManyRelation);
 }
 
@@ -398,20 +408,20 @@ TEST_F(KOVSQLTest, CountExtremeAndDeleteStatements)
     hint->AddCondition(QStringLiteral("Nummer"), 5, ctGreater);
     cls->BeforeList(hint.get());
     EXPECT_EQ(TKOVSQLForretningsKlasse::GetExtremeSQL(cls, QStringLiteral("Saldo"), hint.get(), false),
-              QStringLiteral("SELECT KUNDE1.* FROM KUNDE KUNDE1 WHERE (KUNDE1.NUMMER > 5) AND KUNDE1.SALDO = "
-                             "(SELECT MAX(KUNDE1.SALDO) FROM KUNDE KUNDE1 WHERE (KUNDE1.NUMMER > 5))"));
+        QStringLiteral("SELECT KUNDE1.* FROM KUNDE KUNDE1 WHERE (KUNDE1.NUMMER > 5) AND KUNDE1.SALDO = "
+                       "(SELECT MAX(KUNDE1.SALDO) FROM KUNDE KUNDE1 WHERE (KUNDE1.NUMMER > 5))"));
     // The extreme is not left behind on the hint.
     EXPECT_EQ(TKOVSQLForretningsKlasse::BuildSelect(cls, hint.get()),
-              QStringLiteral("SELECT KUNDE1.* FROM KUNDE KUNDE1 WHERE (KUNDE1.NUMMER > 5)"));
+        QStringLiteral("SELECT KUNDE1.* FROM KUNDE KUNDE1 WHERE (KUNDE1.NUMMER > 5)"));
     EXPECT_EQ(TKOVSQLForretningsKlasse::GetCountSQL(cls, hint.get()),
-              QStringLiteral("SELECT COUNT(*) FROM KUNDE KUNDE1 WHERE (KUNDE1.NUMMER > 5)"));
+        QStringLiteral("SELECT COUNT(*) FROM KUNDE KUNDE1 WHERE (KUNDE1.NUMMER > 5)"));
     EXPECT_EQ(TKOVSQLForretningsKlasse::GetDeleteListSQL(cls, hint.get()),
-              QStringLiteral("DELETE FROM KUNDE WHERE (NUMMER > 5)"));
+        QStringLiteral("DELETE FROM KUNDE WHERE (NUMMER > 5)"));
 
     // A hint reset by a list is translated again rather than deleting every row.
     hint->Reset();
     EXPECT_EQ(TKOVSQLForretningsKlasse::GetDeleteListSQL(cls, hint.get()),
-              QStringLiteral("DELETE FROM KUNDE WHERE (NUMMER > 5)"));
+        QStringLiteral("DELETE FROM KUNDE WHERE (NUMMER > 5)"));
 }
 
 TEST_F(KOVSQLTest, ListingTwiceDoesNotDuplicateTables)
@@ -431,7 +441,8 @@ TEST_F(KOVSQLTest, LoadAttributes)
             try {
                 hint->AddLoadAttribute(QStringLiteral("Konto!.Navn"), true);
             } catch (const EKOVFrameworkError &e) {
-                EXPECT_EQ(e.Message(), QStringLiteral("TKOVSQLHint.AddLoadAttribute: \"!\" can only be last character"));
+                EXPECT_EQ(
+                    e.Message(), QStringLiteral("TKOVSQLHint.AddLoadAttribute: \"!\" can only be last character"));
                 throw;
             }
         },

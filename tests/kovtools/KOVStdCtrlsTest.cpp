@@ -36,7 +36,8 @@ TEST(KOVStdCtrlsTest, ClickingALabelFocusesItsControl)
 namespace {
 
 // A target of 100 pixels with the splitter right under (or right of) it.
-struct TSplitterRig {
+struct TSplitterRig
+{
     TKOVForm Form;
     QWidget *Target;
     TKOVSplitter *Splitter;
@@ -63,7 +64,8 @@ struct TSplitterRig {
 
 TEST(KOVStdCtrlsTest, DraggingASplitterSizesItsTarget)
 {
-    struct Case {
+    struct Case
+    {
         bool Vertical;
         QPoint Press;
         QPoint Release;
@@ -80,7 +82,7 @@ TEST(KOVStdCtrlsTest, DraggingASplitterSizesItsTarget)
         QTest::mousePress(rig.Splitter, Qt::LeftButton, Qt::NoModifier, c.Press);
         EXPECT_TRUE(rig.Splitter->KOVSizing());
         QMouseEvent move(QEvent::MouseMove, QPointF(c.Release), rig.Splitter->mapToGlobal(QPointF(c.Release)),
-                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(rig.Splitter, &move);
         auto *line = rig.Form.findChild<QRubberBand *>(QStringLiteral("KOVSplitterLine"));
         ASSERT_NE(line, nullptr);

@@ -37,7 +37,10 @@ protected:
 class TSysTranslatingSystem : public TSysTestSystem
 {
 public:
-    QString TranslateText(const QString &Text) const override { return QStringLiteral("<") + Text + QStringLiteral(">"); }
+    QString TranslateText(const QString &Text) const override
+    {
+        return QStringLiteral("<") + Text + QStringLiteral(">");
+    }
 };
 
 // A business class whose property captions differ from the names.
@@ -80,14 +83,13 @@ protected:
 
 } // namespace
 
-KOV_BEGIN_CLASS(TSysKunde, TKOVForretningsKlasse)
-    .Property("Navn", &TSysKunde::Navn, &TSysKunde::SetNavn)
+KOV_BEGIN_CLASS(TSysKunde, TKOVForretningsKlasse).Property("Navn", &TSysKunde::Navn, &TSysKunde::SetNavn);
 KOV_END_CLASS
 
-KOV_BEGIN_CLASS(TSysStorkunde, TSysKunde)
+KOV_BEGIN_CLASS(TSysStorkunde, TSysKunde);
 KOV_END_CLASS
 
-KOV_BEGIN_CLASS(TSysLeverandoer, TKOVForretningsKlasse)
+KOV_BEGIN_CLASS(TSysLeverandoer, TKOVForretningsKlasse);
 KOV_END_CLASS
 
 // Forms for the class-to-form registry.
@@ -118,8 +120,7 @@ public:
     TSysKundeListForm(QWidget *Owner, QObject *Arg)
         : QWidget(Owner)
         , Arg(Arg)
-    {
-    }
+    { }
     void SetHint(TKOVHint *Hint)
     {
         ++HintCalls;
@@ -258,13 +259,15 @@ class AliasDatabaseTest : public SystemClassTest
 protected:
     static void SetUpTestSuite()
     {
-        Session()->AddAlias(QStringLiteral("SysTest"), TAliasDefinition{QStringLiteral("SQLITE"), QStringLiteral("QSQLITE"),
-                                                                        QStringLiteral(":memory:"), QString(), -1});
-        Session()->AddAlias(QStringLiteral("SysAccess"), TAliasDefinition{QStringLiteral("ACCESS"), QStringLiteral("QSQLITE"),
-                                                                          QStringLiteral(":memory:"), QString(), -1});
-        Session()->AddAlias(QStringLiteral("SysBroken"), TAliasDefinition{QStringLiteral("SQLITE"),
-                                                                          QStringLiteral("QNOSUCHDRIVER"),
-                                                                          QStringLiteral(":memory:"), QString(), -1});
+        Session()->AddAlias(QStringLiteral("SysTest"),
+            TAliasDefinition{
+                QStringLiteral("SQLITE"), QStringLiteral("QSQLITE"), QStringLiteral(":memory:"), QString(), -1});
+        Session()->AddAlias(QStringLiteral("SysAccess"),
+            TAliasDefinition{
+                QStringLiteral("ACCESS"), QStringLiteral("QSQLITE"), QStringLiteral(":memory:"), QString(), -1});
+        Session()->AddAlias(QStringLiteral("SysBroken"),
+            TAliasDefinition{
+                QStringLiteral("SQLITE"), QStringLiteral("QNOSUCHDRIVER"), QStringLiteral(":memory:"), QString(), -1});
     }
     static void TearDownTestSuite()
     {
@@ -331,14 +334,14 @@ TEST_F(AliasDatabaseTest, ConnectionsGoWithTheSystemObject)
 // ---------------------------------------------------------------------------------------------------
 // Error texts
 
-struct TextCase {
+struct TextCase
+{
     int Code;
     const char *Text; // UTF-8; empty: the text stays empty
 };
 
 class ErrorTextTest : public SystemClassTest, public ::testing::WithParamInterface<TextCase>
-{
-};
+{ };
 
 TEST_P(ErrorTextTest, FillsTheTextOfTheCode)
 {
@@ -350,17 +353,14 @@ TEST_P(ErrorTextTest, FillsTheTextOfTheCode)
     EXPECT_EQ(error.Text(), QString::fromUtf8(c.Text));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Codes, ErrorTextTest,
+INSTANTIATE_TEST_SUITE_P(Codes, ErrorTextTest,
     ::testing::Values(TextCase{1, "Datoen er ugyldig"}, TextCase{2, "Mere end ét objekt fundet"},
-                      TextCase{4, "Klokkeslæt ugyldigt"},
-                      TextCase{7, "En anden bruger har foretaget opdatering til objektet. Ønsker du at genopfriske?"},
-                      TextCase{24, "ObjectID not available in import"},
-                      TextCase{43, "Kan ikke slette denne kontrol"},
-                      TextCase{50, "Det var ikke muligt at etablere kontakt til applikations-serveren"},
-                      // codes the application fills
-                      TextCase{0, ""}, TextCase{44, ""}, TextCase{45, ""}, TextCase{49, ""}, TextCase{54, ""},
-                      TextCase{1001, ""}));
+        TextCase{4, "Klokkeslæt ugyldigt"},
+        TextCase{7, "En anden bruger har foretaget opdatering til objektet. Ønsker du at genopfriske?"},
+        TextCase{24, "ObjectID not available in import"}, TextCase{43, "Kan ikke slette denne kontrol"},
+        TextCase{50, "Det var ikke muligt at etablere kontakt til applikations-serveren"},
+        // codes the application fills
+        TextCase{0, ""}, TextCase{44, ""}, TextCase{45, ""}, TextCase{49, ""}, TextCase{54, ""}, TextCase{1001, ""}));
 
 TEST_F(SystemClassTest, ErrorTextKeepsTitleAndTextAlreadyThere)
 {
@@ -373,15 +373,15 @@ TEST_F(SystemClassTest, ErrorTextKeepsTitleAndTextAlreadyThere)
     EXPECT_EQ(error.Text(), QStringLiteral("Egen tekst"));
 }
 
-struct FieldCase {
+struct FieldCase
+{
     int Code;
     const char *Text;
     const char *Translated;
 };
 
 class FieldErrorTextTest : public ::testing::TestWithParam<FieldCase>
-{
-};
+{ };
 
 // The caption comes from the erroneous class; the translation covers the text up to the caption.
 TEST_P(FieldErrorTextTest, NamesTheFieldByItsCaption)
@@ -409,12 +409,9 @@ TEST_P(FieldErrorTextTest, NamesTheFieldByItsCaption)
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, FieldErrorTextTest,
-                         ::testing::Values(FieldCase{51, "Feltet [Kundens navn] skal udfyldes",
-                                                     "<Feltet [Kundens navn>] skal udfyldes"},
-                                           FieldCase{52, "Feltet [Kundens navn] må ikke udfyldes",
-                                                     "<Feltet [Kundens navn>] må ikke udfyldes"},
-                                           FieldCase{53, "Ugyldig værdi i feltet [Kundens navn]",
-                                                     "<Ugyldig værdi i feltet [Kundens navn>]"}));
+    ::testing::Values(FieldCase{51, "Feltet [Kundens navn] skal udfyldes", "<Feltet [Kundens navn>] skal udfyldes"},
+        FieldCase{52, "Feltet [Kundens navn] må ikke udfyldes", "<Feltet [Kundens navn>] må ikke udfyldes"},
+        FieldCase{53, "Ugyldig værdi i feltet [Kundens navn]", "<Ugyldig værdi i feltet [Kundens navn>]"}));
 
 TEST_F(SystemClassTest, FieldErrorWithoutClassUsesThePropertyName)
 {
@@ -629,7 +626,8 @@ TEST_F(ShowErrorFocusTest, FocusErrorOfAnObjectNoLongerInTheIdentityMapFocusesNo
 // ---------------------------------------------------------------------------------------------------
 // The real boxes, answered by clicking
 
-struct BoxCase {
+struct BoxCase
+{
     int Flags;
     QMessageBox::StandardButton Click; // NoButton: press Escape
     int Expected;
@@ -638,8 +636,7 @@ struct BoxCase {
 };
 
 class MessageBoxTest : public ::testing::TestWithParam<BoxCase>
-{
-};
+{ };
 
 TEST_P(MessageBoxTest, ButtonsIconAndAnswerFollowTheFlags)
 {
@@ -667,17 +664,16 @@ TEST_P(MessageBoxTest, ButtonsIconAndAnswerFollowTheFlags)
     EXPECT_EQ(defaultButton, c.Default);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Flags, MessageBoxTest,
-    ::testing::Values(
-        BoxCase{MB_OK + MB_ICONHAND, QMessageBox::Ok, IDOK, QMessageBox::Critical, QMessageBox::Ok},
+INSTANTIATE_TEST_SUITE_P(Flags, MessageBoxTest,
+    ::testing::Values(BoxCase{MB_OK + MB_ICONHAND, QMessageBox::Ok, IDOK, QMessageBox::Critical, QMessageBox::Ok},
         BoxCase{MB_OK, QMessageBox::NoButton, IDOK, QMessageBox::NoIcon, QMessageBox::Ok},
         BoxCase{MB_OKCANCEL + MB_DEFBUTTON2, QMessageBox::NoButton, IDCANCEL, QMessageBox::NoIcon, QMessageBox::Cancel},
-        BoxCase{MB_YESNO + MB_ICONQUESTION + MB_TASKMODAL, QMessageBox::No, IDNO, QMessageBox::Question, QMessageBox::Yes},
+        BoxCase{
+            MB_YESNO + MB_ICONQUESTION + MB_TASKMODAL, QMessageBox::No, IDNO, QMessageBox::Question, QMessageBox::Yes},
         BoxCase{MB_YESNOCANCEL + MB_ICONEXCLAMATION + MB_DEFBUTTON3, QMessageBox::Yes, IDYES, QMessageBox::Warning,
-                QMessageBox::Cancel},
+            QMessageBox::Cancel},
         BoxCase{MB_ABORTRETRYIGNORE + MB_ICONASTERISK, QMessageBox::Ignore, IDIGNORE, QMessageBox::Information,
-                QMessageBox::Abort},
+            QMessageBox::Abort},
         BoxCase{MB_RETRYCANCEL + MB_TOPMOST, QMessageBox::Retry, IDRETRY, QMessageBox::NoIcon, QMessageBox::Retry}));
 
 TEST(MessagingBoxTest, ShowsTheMessageAndTheDetailsOnlyBehindDetaljer)
@@ -699,9 +695,9 @@ TEST(MessagingBoxTest, ShowsTheMessageAndTheDetailsOnlyBehindDetaljer)
         dialog->findChild<QPushButton *>(QStringLiteral("pbDetaljer"))->click();
         dialog->findChild<QPushButton *>(QStringLiteral("pbOk"))->click();
     });
-    EXPECT_EQ(ShowKOVMessagingBox(QStringLiteral("Fejl"), QStringLiteral("Kunne ikke gemme"),
-                                  QStringLiteral("stak: linje 12")),
-              IDOK);
+    EXPECT_EQ(ShowKOVMessagingBox(
+                  QStringLiteral("Fejl"), QStringLiteral("Kunne ikke gemme"), QStringLiteral("stak: linje 12")),
+        IDOK);
     EXPECT_EQ(message, QStringLiteral("Kunne ikke gemme"));
     EXPECT_EQ(details, QStringLiteral("stak: linje 12"));
     EXPECT_EQ(detailsCaption, QStringLiteral("Fejl"));
@@ -726,7 +722,7 @@ protected:
         qDeleteAll(Forms);
         SystemClassTest::TearDown();
     }
-    template <class F>
+    template<class F>
     F *Track(QWidget *w)
     {
         if (w && !Forms.contains(w))
@@ -763,8 +759,8 @@ TEST_F(FormRegistryTest, ListFormIsMadeOnceAndGetsTheHint)
     EXPECT_EQ(form->HintCalls, 1);
 
     auto *list = reinterpret_cast<TKOVObjectList *>(0x2000);
-    auto *withList = Track<TSysKundeListForm>(
-        System->ShowListFormWithList(QStringLiteral("TSysKunde"), list, nullptr, hint));
+    auto *withList
+        = Track<TSysKundeListForm>(System->ShowListFormWithList(QStringLiteral("TSysKunde"), list, nullptr, hint));
     EXPECT_EQ(withList, form);
     EXPECT_EQ(form->ListCalls, 1);
     EXPECT_EQ(form->ReceivedList, list);

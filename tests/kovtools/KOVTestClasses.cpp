@@ -9,11 +9,10 @@ KOV_BEGIN_CLASS(TTestPerson, TKOVForretningsKlasse)
     .Property("Koen", &TTestPerson::Koen, &TTestPerson::SetKoen)
     .Field("Vaegt", &TTestPerson::FVaegt)
     .Property("Partner", &TTestPerson::Partner, &TTestPerson::SetPartner)
-    .ReadOnly("Beskrivelse", &TTestPerson::Beskrivelse)
+    .ReadOnly("Beskrivelse", &TTestPerson::Beskrivelse);
 KOV_END_CLASS
 
-KOV_BEGIN_CLASS(TTestMedarbejder, TTestPerson)
-    .Property("Loen", &TTestMedarbejder::Loen, &TTestMedarbejder::SetLoen)
+KOV_BEGIN_CLASS(TTestMedarbejder, TTestPerson).Property("Loen", &TTestMedarbejder::Loen, &TTestMedarbejder::SetLoen);
 KOV_END_CLASS
 
 int TTestSystem::ShowError(TKOVError *Error, QWidget *)

@@ -77,7 +77,8 @@ private:
 class TNoticeRecorder : public QObject
 {
 public:
-    struct Notice {
+    struct Notice
+    {
         int Kind;
         TKOVForretningsKlasse *Object;
         QString PropertyName;

@@ -67,7 +67,7 @@ public:
 KOV_BEGIN_CLASS(TPersonHolder, TKOVForretningsKlasse)
     .ReadOnly("CprNr", &TPersonHolder::CprNr)
     .ReadOnly("SENr", &TPersonHolder::SENr)
-    .ReadOnly("Tid", &TPersonHolder::Tid)
+    .ReadOnly("Tid", &TPersonHolder::Tid);
 KOV_END_CLASS
 
 // --- Time ------------------------------------------------------------------------------------------
@@ -100,17 +100,17 @@ TEST_P(KOVTimeTest, FormsAndConversions)
     EXPECT_EQ(time.AsDateTime(), double(initial()));
 
     ExpectIntegerForms(time, 101010, 4,
-                       {
-                           {93000, true, 93000, "093000", "09:30:00"},
-                           {235959, true, 235959, "235959", "23:59:59"},
-                           {5, true, 5, "000005", "00:00:05"},
-                           // Only the first six digits count.
-                           {1234567, true, 123456, "123456", "12:34:56"},
-                           {240000, false, 0, nullptr, nullptr},
-                           {236000, false, 0, nullptr, nullptr},
-                           {235960, false, 0, nullptr, nullptr},
-                           {-5, false, 0, nullptr, nullptr},
-                       });
+        {
+            {93000, true, 93000, "093000", "09:30:00"},
+            {235959, true, 235959, "235959", "23:59:59"},
+            {5, true, 5, "000005", "00:00:05"},
+            // Only the first six digits count.
+            {1234567, true, 123456, "123456", "12:34:56"},
+            {240000, false, 0, nullptr, nullptr},
+            {236000, false, 0, nullptr, nullptr},
+            {235960, false, 0, nullptr, nullptr},
+            {-5, false, 0, nullptr, nullptr},
+        });
 }
 
 TEST_P(KOVTimeTest, MidnightAndTheEmptyTime)
@@ -136,8 +136,8 @@ TEST_P(KOVTimeTest, MidnightAndTheEmptyTime)
     EXPECT_TRUE(time.IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(UndefinedValues, KOVTimeTest,
-                         ::testing::Values(TUndefined::NoSystem, TUndefined::On, TUndefined::Off));
+INSTANTIATE_TEST_SUITE_P(
+    UndefinedValues, KOVTimeTest, ::testing::Values(TUndefined::NoSystem, TUndefined::On, TUndefined::Off));
 
 TEST(KOVTime, TextsVariantsAndAssign)
 {
@@ -184,7 +184,8 @@ TEST(KOVTime, ConversionFailureNamesValueAndPropertyThroughTheTextHook)
 
 TEST(KOVCprNr, Validation)
 {
-    struct Case {
+    struct Case
+    {
         const char *text;
         int code; // 0: valid
     } cases[] = {
@@ -274,20 +275,21 @@ TEST(KOVCprNr, MessagesPassThroughTheTextHook)
 
 TEST(KOVSENumber, ValidationWithEachCheckSetting)
 {
-    struct Case {
+    struct Case
+    {
         const char *text;
         bool checkLength, checkModulus;
         bool valid;
     } cases[] = {
         {"", true, true, true},
         {"12345674", true, true, true},
-        {"12345675", true, true, false},  // wrong check digit
+        {"12345675", true, true, false}, // wrong check digit
         {"12345675", true, false, true},
-        {"1234560", true, true, false},   // seven digits
-        {"1234560", false, true, true},   // seven digits with a right check digit
+        {"1234560", true, true, false}, // seven digits
+        {"1234560", false, true, true}, // seven digits with a right check digit
         {"1234561", false, true, false},
         {"1234561", false, false, true},
-        {"00000060", true, true, false},  // remainder 1: never valid
+        {"00000060", true, true, false}, // remainder 1: never valid
         {"00000061", true, true, false},
         {"1234567a", true, false, false}, // not numeric, whatever the checks
         {"12a", false, false, false},

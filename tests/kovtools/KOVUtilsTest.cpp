@@ -45,12 +45,13 @@ KOV_BEGIN_ROOT_CLASS(TPropBag)
     .Field("Farve", &TPropBag::FFarve)
     .Field("Dato", &TPropBag::FDato)
     .Field("Vaerdi", &TPropBag::FVaerdi)
-    .ReadOnly("Beskrivelse", &TPropBag::Beskrivelse)
+    .ReadOnly("Beskrivelse", &TPropBag::Beskrivelse);
 KOV_END_CLASS
 
 TEST(KOVUtils, PadString)
 {
-    struct Case {
+    struct Case
+    {
         const char *text;
         int width;
         char pad;
@@ -74,13 +75,25 @@ TEST(KOVUtils, PadString)
 
 TEST(KOVUtils, IsNumericTextUsesTheDanishDecimalSeparator)
 {
-    struct Case {
+    struct Case
+    {
         const char *text;
         bool numeric;
     } cases[] = {
-        {"", true},       {"-", true},     {"0123456789", true}, {"12,5", true}, {"-12", true},
-        {"-12,5", true},  {",5", true},    {"1-2", false},       {"1,2,3", false}, {"12a", false},
-        {"12.5", false},  {" 12", false},  {"--1", false},       {"+1", false},
+        {"", true},
+        {"-", true},
+        {"0123456789", true},
+        {"12,5", true},
+        {"-12", true},
+        {"-12,5", true},
+        {",5", true},
+        {"1-2", false},
+        {"1,2,3", false},
+        {"12a", false},
+        {"12.5", false},
+        {" 12", false},
+        {"--1", false},
+        {"+1", false},
     };
     for (const Case &c : cases)
         EXPECT_EQ(IsNumericText(QString::fromUtf8(c.text)), c.numeric) << '"' << c.text << '"';
@@ -88,7 +101,8 @@ TEST(KOVUtils, IsNumericTextUsesTheDanishDecimalSeparator)
 
 TEST(KOVUtils, MatchWildcard)
 {
-    struct Case {
+    struct Case
+    {
         const char *s;
         const char *pattern;
         bool caseSensitive;
@@ -132,13 +146,14 @@ TEST(KOVUtils, MatchWildcardWithManyStarsOnALongTextFinishes)
 
 TEST(KOVUtils, Modulus11Check)
 {
-    struct Case {
+    struct Case
+    {
         const char *digits;
         bool holds;
     } cases[] = {
-        {"12345674", true},   // weighted sum 106, remainder 7, check digit 4
+        {"12345674", true}, // weighted sum 106, remainder 7, check digit 4
         {"12345675", false},
-        {"00000000", true},   // remainder 0: check digit 0
+        {"00000000", true}, // remainder 0: check digit 0
         {"1234567892", true}, // weights restart at 2 after 7
         {"1234567893", false},
         {"1234560", true},
@@ -157,7 +172,8 @@ TEST(KOVUtils, Modulus11Check)
 
 TEST(KOVUtils, ReplaceAllAndLastPos)
 {
-    struct ReplaceCase {
+    struct ReplaceCase
+    {
         const char *text, *oldText, *newText, *expected;
     } replaces[] = {
         {"aaa", "aa", "b", "ba"},
@@ -169,15 +185,21 @@ TEST(KOVUtils, ReplaceAllAndLastPos)
     };
     for (const ReplaceCase &c : replaces)
         EXPECT_EQ(ReplaceAll(QString::fromUtf8(c.text), QString::fromUtf8(c.oldText), QString::fromUtf8(c.newText)),
-                  QString::fromUtf8(c.expected))
+            QString::fromUtf8(c.expected))
             << c.text << " / " << c.oldText;
 
-    struct PosCase {
+    struct PosCase
+    {
         const char *sub, *s;
         int expected;
     } positions[] = {
-        {"ab", "abcab", 4}, {"aa", "aaa", 2}, {"abc", "abc", 1}, {"", "abc", 0},
-        {"a", "", 0},       {"abcd", "abc", 0}, {"x", "abc", 0},
+        {"ab", "abcab", 4},
+        {"aa", "aaa", 2},
+        {"abc", "abc", 1},
+        {"", "abc", 0},
+        {"a", "", 0},
+        {"abcd", "abc", 0},
+        {"x", "abc", 0},
     };
     for (const PosCase &c : positions)
         EXPECT_EQ(LastPos(QString::fromUtf8(c.sub), QString::fromUtf8(c.s)), c.expected) << c.sub << " in " << c.s;
@@ -210,8 +232,8 @@ TEST(KOVUtils, SmallTextRoutines)
 
 TEST(KOVUtils, SerializedStringsReadBackOneAfterAnother)
 {
-    const QStringList texts = {QStringLiteral("Hans Hansen"), QString(), QStringLiteral("String: 3 abc"),
-                               QStringLiteral(" blank foran")};
+    const QStringList texts
+        = {QStringLiteral("Hans Hansen"), QString(), QStringLiteral("String: 3 abc"), QStringLiteral(" blank foran")};
     QString stream = QStringLiteral("Hint:[");
     const int start = stream.size() + 1;
     for (const QString &t : texts)
@@ -307,7 +329,8 @@ TEST(KOVUtils, SetPropertyByNameConvertsPerKind)
 TEST(KOVUtils, SetPropertyByNameRefusesMissingAndReadOnlyProperties)
 {
     TPropBag bag;
-    struct Case {
+    struct Case
+    {
         const char *name;
         const char *message;
     } cases[] = {
@@ -354,16 +377,24 @@ TEST(KOVUtils, GetPropertyValueGivesTheVariantFormPerKind)
 
 TEST(KOVUtils, StrToIntAcceptsDecimalIntegersOnly)
 {
-    struct Case {
+    struct Case
+    {
         const char *text;
         bool ok;
         int value;
     } cases[] = {
-        {"0", true, 0},           {"-17", true, -17},      {"+5", true, 5},
-        {"  12", true, 12},       {"2147483647", true, 2147483647},
+        {"0", true, 0},
+        {"-17", true, -17},
+        {"+5", true, 5},
+        {"  12", true, 12},
+        {"2147483647", true, 2147483647},
         {"-2147483648", true, int(-2147483648LL)},
-        {"2147483648", false, 0}, {"", false, 0},          {"-", false, 0},
-        {"12 ", false, 0},        {"1,5", false, 0},       {"$1F", false, 0},
+        {"2147483648", false, 0},
+        {"", false, 0},
+        {"-", false, 0},
+        {"12 ", false, 0},
+        {"1,5", false, 0},
+        {"$1F", false, 0},
         {"99999999999999999999", false, 0},
     };
     for (const Case &c : cases) {

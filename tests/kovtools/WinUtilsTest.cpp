@@ -51,7 +51,8 @@ protected:
     QList<QLineEdit *> Edits;
 };
 
-struct StepCase {
+struct StepCase
+{
     int From; // 0: a widget outside the form
     bool Forward;
     bool TabStopOnly;
@@ -59,8 +60,7 @@ struct StepCase {
 };
 
 class FocusNextControlStepTest : public FocusNextControlTest, public ::testing::WithParamInterface<StepCase>
-{
-};
+{ };
 
 TEST_P(FocusNextControlStepTest, MovesToTheNextQualifyingControl)
 {
@@ -73,19 +73,16 @@ TEST_P(FocusNextControlStepTest, MovesToTheNextQualifyingControl)
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, FocusNextControlStepTest,
-                         ::testing::Values(
-                             // disabled e2 and click-focus e3 skipped; e4 inside the group box found
-                             StepCase{1, true, true, 4},
-                             // without TabStopOnly the click-focus edit qualifies
-                             StepCase{1, true, false, 3},
-                             // from the last control on to the first
-                             StepCase{5, true, true, 1},
-                             StepCase{1, false, true, 5},
-                             StepCase{4, false, true, 1},
-                             StepCase{4, false, false, 3},
-                             // a control outside the container starts over at the first / the last
-                             StepCase{0, true, true, 1},
-                             StepCase{0, false, true, 5}));
+    ::testing::Values(
+        // disabled e2 and click-focus e3 skipped; e4 inside the group box found
+        StepCase{1, true, true, 4},
+        // without TabStopOnly the click-focus edit qualifies
+        StepCase{1, true, false, 3},
+        // from the last control on to the first
+        StepCase{5, true, true, 1}, StepCase{1, false, true, 5}, StepCase{4, false, true, 1},
+        StepCase{4, false, false, 3},
+        // a control outside the container starts over at the first / the last
+        StepCase{0, true, true, 1}, StepCase{0, false, true, 5}));
 
 TEST_F(FocusNextControlTest, SkipsHiddenControls)
 {

@@ -3,11 +3,11 @@
 #include <chrono>
 #include <thread>
 
-#include <QThread>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QThread>
 
 #include <boost/json/parse.hpp>
 
@@ -95,8 +95,8 @@ bool TStandinProcess::Start(const QStringList &ExtraArgs, int Port)
     ++FRun;
     FProcess.setStandardOutputFile(FFolder + QStringLiteral("/stdout-%1.txt").arg(FRun));
     FProcess.setStandardErrorFile(FFolder + QStringLiteral("/stderr-%1.txt").arg(FRun));
-    QStringList args{QStringLiteral("--listen"), QStringLiteral("127.0.0.1:%1").arg(Port), QStringLiteral("--db"),
-                     DatabasePath()};
+    QStringList args{
+        QStringLiteral("--listen"), QStringLiteral("127.0.0.1:%1").arg(Port), QStringLiteral("--db"), DatabasePath()};
     args += ExtraArgs;
     FProcess.start(QStringLiteral(Q27_STANDIN_PATH), args);
     if (!FProcess.waitForStarted(10000))
@@ -181,7 +181,8 @@ void TWireClient::Call(const TWireOperation &Operation, void *const *Args, void 
     if (!exchange.SetCookie.empty()) {
         if (exchange.SetCookie.rfind(prefix, 0) != 0 || exchange.SetCookie.size() < prefix.size() + suffix.size()
             || exchange.SetCookie.compare(exchange.SetCookie.size() - suffix.size(), suffix.size(), suffix) != 0)
-            throw Exception(QStringLiteral("unexpected Set-Cookie line %1").arg(QString::fromStdString(exchange.SetCookie)));
+            throw Exception(
+                QStringLiteral("unexpected Set-Cookie line %1").arg(QString::fromStdString(exchange.SetCookie)));
         FCookie = exchange.SetCookie.substr(prefix.size(), exchange.SetCookie.size() - prefix.size() - suffix.size());
     }
     const boost::json::value answer = boost::json::parse(exchange.Body);

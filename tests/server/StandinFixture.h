@@ -68,7 +68,8 @@ private:
 };
 
 // A server exception of an answer, as the raw wire client sees it.
-struct TWireFault : Exception {
+struct TWireFault : Exception
+{
     TWireFault(const QString &CName, const QString &ErrorText)
         : Exception(CName + QStringLiteral(": ") + ErrorText)
         , cName(CName)
@@ -85,7 +86,8 @@ class TWireClient
 public:
     explicit TWireClient(int Port);
 
-    struct TExchange {
+    struct TExchange
+    {
         int Status = 0; // 0: no HTTP exchange took place
         std::string Body;
         std::string SetCookie; // the Set-Cookie header line's value; empty without one

@@ -29,7 +29,8 @@ QString TokenOf(const QString &Html)
     return Html.mid(end + 1, close - end - 1);
 }
 
-struct TIdentity {
+struct TIdentity
+{
     QString Url;
     QString Verifier;
 };
@@ -65,7 +66,7 @@ protected:
         const QString token = TokenOf(Page);
         const boost::json::value json = boost::json::parse(token.toStdString());
         return {QString::fromStdString(std::string(json.at("url").as_string())),
-                QString::fromStdString(std::string(json.at("verifier").as_string()))};
+            QString::fromStdString(std::string(json.at("verifier").as_string()))};
     }
 };
 
@@ -86,7 +87,7 @@ TEST_F(StandinIdentityTest, TheTokenOfThePageOpensASessionOnce)
     // A token is good for one session only.
     FSystem->SetSessionCookie(QString());
     EXPECT_EQ(ClassAndMessageOf([&] { broker.createTimeOutSessionFromToken(identity.Url, identity.Verifier, 300); }),
-              QStringLiteral("EInvalidStateException: EInvalidStateException"));
+        QStringLiteral("EInvalidStateException: EInvalidStateException"));
 }
 
 TEST_F(StandinIdentityTest, WrongFormsAndWrongTokensAreRefused)
@@ -98,7 +99,8 @@ TEST_F(StandinIdentityTest, WrongFormsAndWrongTokensAreRefused)
     corbafw::TSessionBrokerStub broker;
     const TIdentity identity = Identity(SubmitForm(QStringLiteral("DEMO"), QStringLiteral("demo")));
     const TIdentity other = Identity(SubmitForm(QStringLiteral("DEMO"), QStringLiteral("demo")));
-    struct TCase {
+    struct TCase
+    {
         const char *Name;
         QString Url;
         QString Verifier;
@@ -108,14 +110,14 @@ TEST_F(StandinIdentityTest, WrongFormsAndWrongTokensAreRefused)
         // The wrong verifier used the token up.
         {"the right verifier too late", identity.Url, identity.Verifier},
         {"a token never handed out", FServer->BaseUrl() + QStringLiteral("/nimbid/token/0123456789ABCDEF"),
-         identity.Verifier},
+            identity.Verifier},
         {"no token in the URL", FServer->BaseUrl() + QStringLiteral("/nimbid/login"), other.Verifier},
         {"empty", QString(), QString()},
     };
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.Name);
         EXPECT_EQ(ClassAndMessageOf([&] { broker.createTimeOutSessionFromToken(c.Url, c.Verifier, 0); }),
-                  QStringLiteral("EInvalidStateException: EInvalidStateException"));
+            QStringLiteral("EInvalidStateException: EInvalidStateException"));
         EXPECT_EQ(FSystem->GetSessionCookie(), QString());
     }
     broker.createTimeOutSessionFromToken(other.Url, other.Verifier, 0);

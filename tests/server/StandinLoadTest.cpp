@@ -27,7 +27,8 @@ const TWireOperation &Operation(const TWireInterface &Interface, std::string_vie
     return *op;
 }
 
-struct TClientRun {
+struct TClientRun
+{
     QString User;
     std::string Cookie;
     int Calls = 0;
@@ -38,11 +39,12 @@ struct TClientRun {
 };
 
 void RunClient(int Port, int Index, TClientRun &Run, std::atomic<int> &Ready, const std::atomic<bool> &Go,
-               std::chrono::steady_clock::time_point &Deadline)
+    std::chrono::steady_clock::time_point &Deadline)
 {
     const TWireOperation &report = Operation(hovedmodul::StamoplysningerFacade::WireInterface, "logMirtaKlientFejl");
     const TWireOperation &sessionId = Operation(corbafw::Session::WireInterface, "getSessionID");
-    const TWireOperation &setting = Operation(hovedmodul::StamoplysningerFacade::WireInterface, "getApplicationContext");
+    const TWireOperation &setting
+        = Operation(hovedmodul::StamoplysningerFacade::WireInterface, "getApplicationContext");
     const auto fail = [&Run](const QString &Why) {
         if (Run.Failures++ == 0)
             Run.FirstFailure = Why;
@@ -113,8 +115,8 @@ TEST_F(StandinTest, FiftySessionsCallingAtOnceAllGetTheirAnswersAndLoseNothing)
     std::vector<std::thread> threads;
     const int port = FServer->Port();
     for (int i = 0; i < kClients; ++i)
-        threads.emplace_back(RunClient, port, i, std::ref(runs[size_t(i)]), std::ref(ready), std::cref(go),
-                             std::ref(deadline));
+        threads.emplace_back(
+            RunClient, port, i, std::ref(runs[size_t(i)]), std::ref(ready), std::cref(go), std::ref(deadline));
     while (ready.load() < kClients)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     const auto start = std::chrono::steady_clock::now();
@@ -139,9 +141,9 @@ TEST_F(StandinTest, FiftySessionsCallingAtOnceAllGetTheirAnswersAndLoseNothing)
         all.insert(all.end(), run.Milliseconds.begin(), run.Milliseconds.end());
         // Every report this client had answered is in the database, under its own user.
         EXPECT_EQ(Count("SELECT count(*) FROM klient_fejl WHERE substr(tekst, 1, length(?1)) = ?1 AND bruger_id = '"
-                            + run.User.toStdString() + "'",
-                        QStringLiteral("last %1 ").arg(i)),
-                  run.Reports);
+                          + run.User.toStdString() + "'",
+                      QStringLiteral("last %1 ").arg(i)),
+            run.Reports);
     }
     std::sort(cookies.begin(), cookies.end());
     EXPECT_EQ(std::unique(cookies.begin(), cookies.end()) - cookies.begin(), kClients);
@@ -152,8 +154,7 @@ TEST_F(StandinTest, FiftySessionsCallingAtOnceAllGetTheirAnswersAndLoseNothing)
     const auto percentile = [&all](double p) { return all.empty() ? 0.0 : all[size_t(p * double(all.size() - 1))]; };
     std::printf("[ load     ] %d clients, %.1f s: %d calls (%d reports), %.0f calls/s; latency ms p50 %.1f, "
                 "p99 %.1f, max %.1f\n",
-                kClients, seconds, calls, reports, double(calls) / seconds, percentile(0.5), percentile(0.99),
-                percentile(1.0));
+        kClients, seconds, calls, reports, double(calls) / seconds, percentile(0.5), percentile(0.99), percentile(1.0));
 }
 
 } // namespace StandinTest

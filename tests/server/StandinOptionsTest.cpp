@@ -9,7 +9,8 @@
 
 namespace {
 
-struct TRun {
+struct TRun
+{
     int ExitCode = -1;
     QString Output;
     QString Errors;
@@ -49,7 +50,8 @@ TEST(StandinOptionsTest, HelpAndOptionErrors)
     }
     const QString db = folder.filePath(QStringLiteral("x.db"));
 
-    struct TCase {
+    struct TCase
+    {
         const char *Name;
         QStringList Args;
         QString Config;
@@ -60,19 +62,19 @@ TEST(StandinOptionsTest, HelpAndOptionErrors)
         {"help", {QStringLiteral("--help")}, {}, 0, QStringLiteral("--seed-demo")},
         {"unknown option", {QStringLiteral("--bogus")}, {}, 2, QStringLiteral("unknown option --bogus")},
         {"listen without port", {QStringLiteral("--listen"), QStringLiteral("127.0.0.1")}, {}, 2,
-         QStringLiteral("is not ADDRESS:PORT")},
+            QStringLiteral("is not ADDRESS:PORT")},
         {"port out of range", {QStringLiteral("--listen"), QStringLiteral("127.0.0.1:70000")}, {}, 2,
-         QStringLiteral("is not ADDRESS:PORT")},
+            QStringLiteral("is not ADDRESS:PORT")},
         {"option without value", {QStringLiteral("--db")}, {}, 2, QStringLiteral("--db needs a value")},
         {"body limit too small", {QStringLiteral("--max-body"), QStringLiteral("10")}, {}, 2,
-         QStringLiteral("is not a number from")},
+            QStringLiteral("is not a number from")},
         {"database folder missing",
-         {QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"), QStringLiteral("--db"),
-          folder.filePath(QStringLiteral("missing/x.db"))},
-         {}, 1, QStringLiteral("cannot open the database")},
+            {QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"), QStringLiteral("--db"),
+                folder.filePath(QStringLiteral("missing/x.db"))},
+            {}, 1, QStringLiteral("cannot open the database")},
         {"unusable transport key",
-         {QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"), QStringLiteral("--db"), db}, badKeyConfig, 2,
-         QStringLiteral("transport key or IV")},
+            {QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"), QStringLiteral("--db"), db}, badKeyConfig, 2,
+            QStringLiteral("transport key or IV")},
     };
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.Name);

@@ -60,7 +60,8 @@ TEST_F(StandinRobustnessTest, UnreadableBodiesGetOneErrorAnswer)
     QByteArray badPadding = validCipher;
     badPadding[badPadding.size() - 1] = char(badPadding[badPadding.size() - 1] ^ 0x55);
 
-    struct TCase {
+    struct TCase
+    {
         const char *Name;
         std::string Body;
     };
@@ -81,7 +82,7 @@ TEST_F(StandinRobustnessTest, UnreadableBodiesGetOneErrorAnswer)
         {"request nested too deep", Frame(QString(5000, QLatin1Char('[')) + QString(5000, QLatin1Char(']')))},
         {"no methodName", Frame(QStringLiteral(R"({"facadeClassName":"dk.kov.vobel.corbafw.Session"})"))},
         {"methodName a number",
-         Frame(QStringLiteral(R"({"facadeClassName":"dk.kov.vobel.corbafw.Session","methodName":7})"))},
+            Frame(QStringLiteral(R"({"facadeClassName":"dk.kov.vobel.corbafw.Session","methodName":7})"))},
         {"facadeClassName empty", Frame(QStringLiteral(R"({"facadeClassName":"","methodName":"release"})"))},
     };
     TWireClient client(FServer->Port());
@@ -126,49 +127,51 @@ TEST_F(StandinRobustnessTest, OversizedBodiesAreRefused)
 
 TEST_F(StandinRobustnessTest, UnknownOperationsAndWrongArgumentsGetAnExceptionAnswer)
 {
-    struct TCase {
+    struct TCase
+    {
         const char *Name;
         QString Request;
         std::string Exception;
     };
     const TCase cases[] = {
         {"unknown facade", QStringLiteral(R"({"facadeClassName":"dk.kov.q27.findes.IkkeFacade","methodName":"hent"})"),
-         "ApplicationExceptionState: Ukendt operation: dk.kov.q27.findes.IkkeFacade.hent"},
+            "ApplicationExceptionState: Ukendt operation: dk.kov.q27.findes.IkkeFacade.hent"},
         {"unknown operation",
-         QStringLiteral(R"({"facadeClassName":"dk.kov.q27.hovedmodul.StamoplysningerFacade","methodName":"slet"})"),
-         "ApplicationExceptionState: Ukendt operation: dk.kov.q27.hovedmodul.StamoplysningerFacade.slet"},
+            QStringLiteral(R"({"facadeClassName":"dk.kov.q27.hovedmodul.StamoplysningerFacade","methodName":"slet"})"),
+            "ApplicationExceptionState: Ukendt operation: dk.kov.q27.hovedmodul.StamoplysningerFacade.slet"},
         {"operation without handler",
-         QStringLiteral(R"({"facadeClassName":"dk.kov.vobel.corbafw.SessionBroker","methodName":"shutdown","args":["a","b"]})"),
-         "ApplicationExceptionState: Operationen SessionBroker.shutdown findes ikke på stand-in-serveren"},
+            QStringLiteral(
+                R"({"facadeClassName":"dk.kov.vobel.corbafw.SessionBroker","methodName":"shutdown","args":["a","b"]})"),
+            "ApplicationExceptionState: Operationen SessionBroker.shutdown findes ikke på stand-in-serveren"},
         {"argument of another kind",
-         QStringLiteral(
-             R"({"facadeClassName":"dk.kov.q27.hovedmodul.StamoplysningerFacade","methodName":"getApplicationContext","args":[5]})"),
-         "ApplicationExceptionState: Argumenterne til StamoplysningerFacade.getApplicationContext kunne ikke læses: "
-         "JSON number cannot be read as string"},
+            QStringLiteral(
+                R"({"facadeClassName":"dk.kov.q27.hovedmodul.StamoplysningerFacade","methodName":"getApplicationContext","args":[5]})"),
+            "ApplicationExceptionState: Argumenterne til StamoplysningerFacade.getApplicationContext kunne ikke læses: "
+            "JSON number cannot be read as string"},
         {"argument null",
-         QStringLiteral(
-             R"({"facadeClassName":"dk.kov.q27.hovedmodul.StamoplysningerFacade","methodName":"getApplicationContext","args":[null]})"),
-         "ApplicationExceptionState: Argumenterne til StamoplysningerFacade.getApplicationContext kunne ikke læses: "
-         "JSON null cannot be read as string"},
+            QStringLiteral(
+                R"({"facadeClassName":"dk.kov.q27.hovedmodul.StamoplysningerFacade","methodName":"getApplicationContext","args":[null]})"),
+            "ApplicationExceptionState: Argumenterne til StamoplysningerFacade.getApplicationContext kunne ikke læses: "
+            "JSON null cannot be read as string"},
         {"arguments missing",
-         QStringLiteral(
-             R"({"facadeClassName":"dk.kov.q27.hovedmodul.StamoplysningerFacade","methodName":"getApplicationContext"})"),
-         "ApplicationExceptionState: Argumenterne til StamoplysningerFacade.getApplicationContext kunne ikke læses: "
-         "List index out of bounds (0)"},
+            QStringLiteral(
+                R"({"facadeClassName":"dk.kov.q27.hovedmodul.StamoplysningerFacade","methodName":"getApplicationContext"})"),
+            "ApplicationExceptionState: Argumenterne til StamoplysningerFacade.getApplicationContext kunne ikke læses: "
+            "List index out of bounds (0)"},
         {"arguments not an array",
-         QStringLiteral(
-             R"({"facadeClassName":"dk.kov.q27.hovedmodul.StamoplysningerFacade","methodName":"getApplicationContext","args":{"key":"x"}})"),
-         "ApplicationExceptionState: Argumenterne til StamoplysningerFacade.getApplicationContext kunne ikke læses: "
-         "List index out of bounds (0)"},
+            QStringLiteral(
+                R"({"facadeClassName":"dk.kov.q27.hovedmodul.StamoplysningerFacade","methodName":"getApplicationContext","args":{"key":"x"}})"),
+            "ApplicationExceptionState: Argumenterne til StamoplysningerFacade.getApplicationContext kunne ikke læses: "
+            "List index out of bounds (0)"},
         // The text of a secret argument never comes back.
         {"secret argument of another kind",
-         QStringLiteral(
-             R"({"facadeClassName":"dk.kov.vobel.corbafw.SessionBroker","methodName":"createSession","args":["DEMO",["hemmelig"]]})"),
-         "ApplicationExceptionState: Argumenterne til SessionBroker.createSession kunne ikke læses"},
+            QStringLiteral(
+                R"({"facadeClassName":"dk.kov.vobel.corbafw.SessionBroker","methodName":"createSession","args":["DEMO",["hemmelig"]]})"),
+            "ApplicationExceptionState: Argumenterne til SessionBroker.createSession kunne ikke læses"},
         {"number out of range",
-         QStringLiteral(
-             R"({"facadeClassName":"dk.kov.vobel.corbafw.SessionBroker","methodName":"createTimeOutSession","args":["a","b",4294967296]})"),
-         "ApplicationExceptionState: Argumenterne til SessionBroker.createTimeOutSession kunne ikke læses"},
+            QStringLiteral(
+                R"({"facadeClassName":"dk.kov.vobel.corbafw.SessionBroker","methodName":"createTimeOutSession","args":["a","b",4294967296]})"),
+            "ApplicationExceptionState: Argumenterne til SessionBroker.createTimeOutSession kunne ikke læses"},
     };
     TWireClient client(FServer->Port());
     for (const TCase &c : cases) {

@@ -12,10 +12,10 @@
 #include "common/ExceptionText.h"
 #include "interfaces/corbafw/dk_kov_vobel_corbafw_c.h"
 #include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_c.h"
-#include "modules/main/ServerExceptions.h"
-#include "modules/main/SystemKlasse.h"
 #include "interfaces/runtime/JsonWriter.h"
 #include "interfaces/runtime/WireCodec.h"
+#include "modules/main/ServerExceptions.h"
+#include "modules/main/SystemKlasse.h"
 #include "platform/RndCrypt.h"
 
 namespace StandinTest {
@@ -56,8 +56,8 @@ TEST_F(StandinTest, LogOnOpensASessionAndSetsTheCookie)
     hovedmodul::TStamoplysningerFacadeStub facade;
     facade.logMirtaKlientFejl(QStringLiteral("første rapport"));
     EXPECT_EQ(Count("SELECT count(*) FROM klient_fejl WHERE bruger_id = 'DEMO' AND tekst = ?1",
-                    QStringLiteral("første rapport")),
-              1);
+                  QStringLiteral("første rapport")),
+        1);
 
     // User IDs compare without regard to case; a new log-on in a known session keeps its cookie.
     LogOn(QStringLiteral("demo"), QStringLiteral("demo"));
@@ -71,8 +71,8 @@ TEST_F(StandinTest, TheSetCookieLineIsExactlyTheOneTheClientReduces)
     QString user = Credential(QStringLiteral("DEMO"));
     QString password = Credential(QStringLiteral("demo"));
     int timeOut = 300;
-    boost::json::object request{{"facadeClassName", "dk.kov.vobel.corbafw.SessionBroker"},
-                                {"methodName", "createTimeOutSession"}};
+    boost::json::object request{
+        {"facadeClassName", "dk.kov.vobel.corbafw.SessionBroker"}, {"methodName", "createTimeOutSession"}};
     void *args[] = {&user, &password, &timeOut};
     Wire::WriteArgs(request, corbafw::SessionBroker::WireOperations[1], args);
     const TWireClient::TExchange exchange
@@ -91,9 +91,9 @@ TEST_F(StandinTest, CallsBeforeLogOnAreServedWithoutASession)
     hovedmodul::TStamoplysningerFacadeStub facade;
     EXPECT_EQ(facade.getApplicationContext(QStringLiteral("q27.client.mirta.timeoutms")), QStringLiteral("50000"));
     EXPECT_EQ(facade.getApplicationContext(QStringLiteral("q27.nimbid.clientAuthEndpoint")),
-              FServer->BaseUrl() + QStringLiteral("/nimbid/login"));
+        FServer->BaseUrl() + QStringLiteral("/nimbid/login"));
     EXPECT_EQ(facade.getApplicationContext(QStringLiteral("q27.efaktura.web.URL")),
-              FServer->BaseUrl() + QStringLiteral("/efaktura"));
+        FServer->BaseUrl() + QStringLiteral("/efaktura"));
 
     // The version check: out parameter 1 is the version the client must have, any build of it.
     QString serverVersion;
@@ -106,7 +106,7 @@ TEST_F(StandinTest, CallsBeforeLogOnAreServedWithoutASession)
     EXPECT_EQ(required, parts.join(QLatin1Char('.')) + QStringLiteral(".0"));
 
     EXPECT_EQ(ClassAndMessageOf([&] { facade.getApplicationContext(QStringLiteral("q27.findes.ikke")); }),
-              QStringLiteral("EApplicationExceptionState: EApplicationExceptionState"));
+        QStringLiteral("EApplicationExceptionState: EApplicationExceptionState"));
     // None of these opened a session.
     EXPECT_EQ(FSystem->GetSessionCookie(), QString());
 }
@@ -134,7 +134,8 @@ TEST_F(StandinTest, CallsWithoutALoggedOnSessionAreRefused)
 
 TEST_F(StandinTest, WrongCredentialsGetTheServersRefusal)
 {
-    struct TCase {
+    struct TCase
+    {
         const char *Name;
         QString User; // wire texts as sent
         QString Password;
@@ -157,8 +158,9 @@ TEST_F(StandinTest, WrongCredentialsGetTheServersRefusal)
 
     // A refused log-on in a session that was logged on leaves nobody logged on in it.
     LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
-    EXPECT_EQ(ErrorTextOf([&] { broker.createSession(Credential(QStringLiteral("DEMO")), Credential(QStringLiteral("x"))); }),
-              kRefused);
+    EXPECT_EQ(
+        ErrorTextOf([&] { broker.createSession(Credential(QStringLiteral("DEMO")), Credential(QStringLiteral("x"))); }),
+        kRefused);
     hovedmodul::TStamoplysningerFacadeStub facade;
     EXPECT_EQ(ErrorTextOf([&] { facade.logMirtaKlientFejl(QStringLiteral("efter afvisning")); }), kNotLoggedOn);
 
@@ -183,7 +185,7 @@ TEST_F(StandinTest, ARestartedServerMakesTheClientLogOnAgainOnce)
     // The call meets an unknown session: it is not carried out, the client logs on again once and the
     // caller repeats it.
     EXPECT_EQ(ClassAndMessageOf([&] { facade.logMirtaKlientFejl(QStringLiteral("efter genstart")); }),
-              QStringLiteral("EReconnected: Reconnected"));
+        QStringLiteral("EReconnected: Reconnected"));
     EXPECT_EQ(FConnects, 1);
     const QString after = FSystem->GetSessionCookie();
     EXPECT_FALSE(after.isEmpty());
@@ -227,8 +229,9 @@ TEST_F(StandinTest, SessionPropertiesAndTheAdministrationInterface)
     const QString adminOnly = QStringLiteral("Kun en administrator har adgang til administrationen.");
     EXPECT_EQ(ErrorTextOf([&] { admin.getNoOfSessionInUse(); }), adminOnly);
     corbafw::TSessionBrokerStub broker;
-    EXPECT_EQ(ErrorTextOf([&] { broker.getAdmin(Credential(QStringLiteral("DEMO")), Credential(QStringLiteral("demo"))); }),
-              adminOnly);
+    EXPECT_EQ(
+        ErrorTextOf([&] { broker.getAdmin(Credential(QStringLiteral("DEMO")), Credential(QStringLiteral("demo"))); }),
+        adminOnly);
 
     // A second client logs on as the administrator in a session of its own.
     TWireClient other(FServer->Port());
@@ -251,12 +254,12 @@ TEST_F(StandinTest, PasswordsAreKeptAsSaltedHashesOnly)
     EXPECT_EQ(Count("SELECT count(DISTINCT password_salt) FROM bruger"), 4);
     EXPECT_EQ(Count("SELECT count(*) FROM bruger WHERE length(password_hash) = 32 AND length(password_salt) = 16 "
                     "AND password_iterationer >= 100000"),
-              4);
+        4);
     for (const char *password : {"demo", "admin", "landmand", kServicePassword}) {
         SCOPED_TRACE(password);
         EXPECT_EQ(Count("SELECT count(*) FROM bruger WHERE instr(password_hash, ?1) OR instr(password_salt, ?1)",
-                        QString::fromLatin1(password)),
-                  0);
+                      QString::fromLatin1(password)),
+            0);
     }
     // Nothing in the database files holds the service account's password, which q27.conf gave in clear.
     for (const QString &suffix : {QString(), QStringLiteral("-wal")}) {
@@ -296,7 +299,7 @@ TEST_F(StandinFewSessionsTest, TooManySessionsAreRefused)
     first.LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
     second.LogOn(QStringLiteral("LANDMAND"), QStringLiteral("landmand"));
     EXPECT_EQ(ClassAndMessageOf([&] { LogOn(QStringLiteral("DEMO"), QStringLiteral("demo")); }),
-              QStringLiteral("ETooManySessionsException: ETooManySessionsException"));
+        QStringLiteral("ETooManySessionsException: ETooManySessionsException"));
     EXPECT_EQ(FSystem->GetSessionCookie(), QString());
 
     // A session the server knows may log on again while the server is full.

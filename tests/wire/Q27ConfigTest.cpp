@@ -64,9 +64,10 @@ TEST_F(Q27ConfigTest, DefaultsWithoutAFile)
 TEST_F(Q27ConfigTest, ExplicitPathWinsAndMissingKeysKeepTheirDefaults)
 {
     const QString path = FDir.filePath(QStringLiteral("own.conf"));
-    Write(path, "[endpoints]\nproduction=https://prod.example/clientapi\n"
-                "[transport]\nkey=00112233445566778899AABBCCDDEEFF\n"
-                "[service]\nuser=SVC\npassword=pw\n");
+    Write(path,
+        "[endpoints]\nproduction=https://prod.example/clientapi\n"
+        "[transport]\nkey=00112233445566778899AABBCCDDEEFF\n"
+        "[service]\nuser=SVC\npassword=pw\n");
     qputenv("Q27_CONFIG", QFile::encodeName(path));
     EXPECT_EQ(TQ27Config::FilePath(), path);
     const TQ27Config c = Q27Config();

@@ -16,7 +16,8 @@ const QByteArray kKey("3C9A51E7D2084B6F95A1C3E70D4B2F86");
 
 TEST(RndCryptTest, HexTilNoegleBringsTheKeyTextToTheKeyLength)
 {
-    struct TCase {
+    struct TCase
+    {
         const char *KeyText;
         const char *Expected;
     };
@@ -37,7 +38,8 @@ TEST(RndCryptTest, HexTilNoegleBringsTheKeyTextToTheKeyLength)
 
 TEST(RndCryptTest, WireTextsMatchTheReferenceCipher)
 {
-    struct TCase {
+    struct TCase
+    {
         QString Plain;
         QString Wire;
         int CipherBytes;
@@ -49,9 +51,9 @@ TEST(RndCryptTest, WireTextsMatchTheReferenceCipher)
         {QStringLiteral("0123456789abcdefg"), QStringLiteral("y845UslkKw9WOh3EYsGUIobGMzW2OOCuSkl4JdE99ak="), 32},
         // 50 bytes: 64 cipher bytes, 76 characters, CR LF and 12 more.
         {QStringLiteral("Kodeord æøå med mellemrum og 50 bytes i alt ......"),
-         QStringLiteral("IAhES5edu9G2cIT3obpquFFFRhsQO4SfdTVo2xMYKW5iST2BxabZuA36fOiOANGlk5DBYV/FLX8V\r\n"
-                        "zKPrQfm49Q=="),
-         64},
+            QStringLiteral("IAhES5edu9G2cIT3obpquFFFRhsQO4SfdTVo2xMYKW5iST2BxabZuA36fOiOANGlk5DBYV/FLX8V\r\n"
+                           "zKPrQfm49Q=="),
+            64},
     };
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.Plain.toStdString());
@@ -60,18 +62,19 @@ TEST(RndCryptTest, WireTextsMatchTheReferenceCipher)
         EXPECT_EQ(RndCrypt::EnCrypt(c.Plain.toLatin1(), kKey).size(), c.CipherBytes);
     }
     // The same text always gives the same wire text.
-    EXPECT_EQ(RndCrypt::EnCryptString(QStringLiteral("abc"), kKey), RndCrypt::EnCryptString(QStringLiteral("abc"), kKey));
+    EXPECT_EQ(
+        RndCrypt::EnCryptString(QStringLiteral("abc"), kKey), RndCrypt::EnCryptString(QStringLiteral("abc"), kKey));
 }
 
 TEST(RndCryptTest, DecipheringTrimsBlanksAndControlsAtBothEnds)
 {
-    EXPECT_EQ(RndCrypt::DeCryptString(RndCrypt::EnCryptString(QStringLiteral("  abc  "), kKey), kKey),
-              QStringLiteral("abc"));
+    EXPECT_EQ(
+        RndCrypt::DeCryptString(RndCrypt::EnCryptString(QStringLiteral("  abc  "), kKey), kKey), QStringLiteral("abc"));
     const QString sixteen = QStringLiteral("abc") + QString(13, QLatin1Char(' '));
     EXPECT_EQ(RndCrypt::EnCrypt(sixteen.toLatin1(), kKey).size(), 16);
     EXPECT_EQ(RndCrypt::DeCryptString(RndCrypt::EnCryptString(sixteen, kKey), kKey), QStringLiteral("abc"));
     EXPECT_EQ(RndCrypt::DeCryptString(RndCrypt::EnCryptString(QStringLiteral("\t\x01x y\r\n"), kKey), kKey),
-              QStringLiteral("x y"));
+        QStringLiteral("x y"));
 }
 
 TEST(RndCryptTest, EmptyTextsAndWrongLengths)
@@ -88,7 +91,7 @@ TEST(RndCryptTest, EmptyTextsAndWrongLengths)
 TEST(RndCryptTest, CharactersTheCodePageLacksDoNotSurvive)
 {
     EXPECT_EQ(RndCrypt::DeCryptString(RndCrypt::EnCryptString(QStringLiteral("a\u0100b€"), kKey), kKey),
-              QStringLiteral("a?b€"));
+        QStringLiteral("a?b€"));
 }
 
 TEST(RndCryptTest, ShortKeyTextsWork)

@@ -23,8 +23,8 @@ TWireCipher DevelopmentCipher()
 // 911 characters, Danish letters among them: 911 Windows-1252 bytes, PKCS#7 pads them to 912.
 QString Text911()
 {
-    const QString head = QStringLiteral(
-        "{\"facadeClassName\":\"dk.kov.q27.hovedmodul.StamoplysningerFacade\",\"methodName\":\"gemTekst\",\"args\":[\"");
+    const QString head = QStringLiteral("{\"facadeClassName\":\"dk.kov.q27.hovedmodul.StamoplysningerFacade\","
+                                        "\"methodName\":\"gemTekst\",\"args\":[\"");
     const QString tail = QStringLiteral("\"]}");
     const QString pattern = QStringLiteral("Blåbærgrød på Ærø øl ");
     QString fill;
@@ -40,9 +40,10 @@ TEST(WireCipherTest, SmallRequestBodyIsByteExact)
 {
     const QString request = QStringLiteral("{\"facadeClassName\":\"dk.kov.vobel.corbafw.SessionBroker\",\"methodName\":"
                                            "\"createSession\",\"args\":[\"SessionBrokerQ27\",\"a\",\"b\",300]}");
-    const QByteArray expected =
-        "{\"content\": \"nt7elv5YRjbTVbBLPLuAT9Dh5KpBqQ+xT9humpRbLzjm3BJeMWRsR6nNp7sweycYkx1ahSFSGNSbZ1TALTEcPSR0x3qKLR"
-        "M0Zlg2/lR//JtnvkX+v7OrnSIxLQkiYlRhFxiLNDDwmikz0oTB3DRHN6WOF55Y7wkW/HKeIH/NsSs=\"}";
+    const QByteArray expected
+        = "{\"content\": "
+          "\"nt7elv5YRjbTVbBLPLuAT9Dh5KpBqQ+xT9humpRbLzjm3BJeMWRsR6nNp7sweycYkx1ahSFSGNSbZ1TALTEcPSR0x3qKLR"
+          "M0Zlg2/lR//JtnvkX+v7OrnSIxLQkiYlRhFxiLNDDwmikz0oTB3DRHN6WOF55Y7wkW/HKeIH/NsSs=\"}";
     EXPECT_EQ(DevelopmentCipher().RequestBody(request), expected);
 }
 
@@ -61,7 +62,7 @@ TEST(WireCipherTest, CipherOf912BytesGives1216CharactersAndNoLineBreakInTheBody)
     EXPECT_FALSE(body.contains('\r'));
     EXPECT_FALSE(body.contains('\n'));
     EXPECT_EQ(QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex(),
-              "00a3891397b856f4da8e2a6794bffc18ebe4813896455173383d2db78f44dca8");
+        "00a3891397b856f4da8e2a6794bffc18ebe4813896455173383d2db78f44dca8");
 
     // With line breaks: 16 full lines of 76, each followed by CR LF, the last one too.
     const QByteArray broken = cipher.EncryptText(text, true);
@@ -100,23 +101,29 @@ TEST(WireCipherTest, RejectsKeysAndCipherTextsOfTheWrongLength)
     const QByteArray sealed = cipher.Encrypt("secret text of the request");
     try {
         EXPECT_NE(other.Decrypt(sealed), QByteArray("secret text of the request"));
-    } catch (const Exception &) {
-    }
+    } catch (const Exception &) { }
 }
 
 // -- Base64 -----------------------------------------------------------------------------------------
 
 TEST(Base64Test, LineBreakAfterEveryFullLineOf76Characters)
 {
-    struct TCase {
+    struct TCase
+    {
         int Bytes;
         qsizetype Length;
         int LineBreaks;
         bool EndsWithBreak;
     };
     const TCase cases[] = {
-        {0, 0, 0, false},      {1, 4, 0, false},          {2, 4, 0, false},        {3, 4, 0, false},
-        {57, 76 + 2, 1, true}, {58, 76 + 2 + 4, 1, false}, {114, 152 + 4, 2, true}, {912, 1216 + 32, 16, true},
+        {0, 0, 0, false},
+        {1, 4, 0, false},
+        {2, 4, 0, false},
+        {3, 4, 0, false},
+        {57, 76 + 2, 1, true},
+        {58, 76 + 2 + 4, 1, false},
+        {114, 152 + 4, 2, true},
+        {912, 1216 + 32, 16, true},
     };
     for (const TCase &c : cases) {
         QByteArray bytes(c.Bytes, Qt::Uninitialized);
@@ -176,13 +183,24 @@ TEST(Base64Test, RoundTripsEveryLength)
 
 TEST(Win1252Test, MapsTheSpecialRangeBothWays)
 {
-    struct TCase {
+    struct TCase
+    {
         char16_t Unicode;
         unsigned char Byte;
     };
     const TCase cases[] = {
-        {u'A', 0x41}, {u'æ', 0xE6}, {u'Ø', 0xD8}, {u'å', 0xE5}, {0x20AC, 0x80}, {0x201E, 0x84}, {0x2013, 0x96},
-        {0x0178, 0x9F}, {0x00A0, 0xA0}, {0x00FF, 0xFF}, {0x0081, 0x81}, {0x009D, 0x9D},
+        {u'A', 0x41},
+        {u'æ', 0xE6},
+        {u'Ø', 0xD8},
+        {u'å', 0xE5},
+        {0x20AC, 0x80},
+        {0x201E, 0x84},
+        {0x2013, 0x96},
+        {0x0178, 0x9F},
+        {0x00A0, 0xA0},
+        {0x00FF, 0xFF},
+        {0x0081, 0x81},
+        {0x009D, 0x9D},
     };
     for (const TCase &c : cases) {
         SCOPED_TRACE(int(c.Unicode));
@@ -206,9 +224,14 @@ TEST(Win1252Test, CharactersTheCodePageLacksBecomeOneQuestionMarkEach)
 
 TEST(Win1252Test, NarrowsUtf8AsTheParserHandsItOut)
 {
-    const QString text = QStringLiteral("Blåbær € \u0100 ") + QString::fromUcs4(U"\U0001F600") + QStringLiteral(" slut");
+    const QString text
+        = QStringLiteral("Blåbær € \u0100 ") + QString::fromUcs4(U"\U0001F600") + QStringLiteral(" slut");
     const QByteArray utf8 = text.toUtf8();
     EXPECT_EQ(Win1252::NarrowUtf8(std::string_view(utf8.constData(), size_t(utf8.size()))), Win1252::Narrow(text));
     // A broken sequence becomes '?' without swallowing what follows.
-    EXPECT_EQ(Win1252::NarrowUtf8("a\xC3" "b\xE2\x82" "c\xFF" "d"), QStringLiteral("a?b?c?d"));
+    EXPECT_EQ(Win1252::NarrowUtf8("a\xC3"
+                                  "b\xE2\x82"
+                                  "c\xFF"
+                                  "d"),
+        QStringLiteral("a?b?c?d"));
 }

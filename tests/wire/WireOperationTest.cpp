@@ -177,7 +177,7 @@ TEST(WireAnswer, OutParametersFirstThenTheResult)
     EXPECT_EQ(fejl[0]->cName(), QStringLiteral("Konto"));
     EXPECT_EQ(fejl[0]->objectID(), QStringLiteral("17"));
     EXPECT_EQ(fejl[0]->errorCode(), 1100042);
-    EXPECT_EQ(fejl[0]->additionalText(), QStringList {QStringLiteral("Konto")});
+    EXPECT_EQ(fejl[0]->additionalText(), QStringList{QStringLiteral("Konto")});
     EXPECT_EQ(static_cast<int>(fejl[0]->errorOfType()), 2);
     EXPECT_EQ(version, 6);
     ASSERT_TRUE(kopi && result);
@@ -186,7 +186,7 @@ TEST(WireAnswer, OutParametersFirstThenTheResult)
     EXPECT_EQ(Encoded(wiretest::TAllTypesState::WireType, result), kFullValueText);
     EXPECT_EQ(result->aChar(), QChar(u'K'));
     EXPECT_EQ(result->aDouble(), -1e125);
-    EXPECT_EQ(result->aLongArray(), QList<qint64> {-(qint64(1) << 40)});
+    EXPECT_EQ(result->aLongArray(), QList<qint64>{-(qint64(1) << 40)});
     EXPECT_EQ(result->data(), QByteArray("\x01\x02\x03", 3));
     EXPECT_EQ(result->aSub()->aSubArray()[0]->navn(), QStringLiteral("a"));
     EXPECT_NE(result->aSub(), value->aSub());
@@ -218,7 +218,7 @@ TEST(WireAnswer, InOutValuesAreReplacedByNewObjects)
     EXPECT_EQ(konti[1]->nr(), 11);
 
     wiretest::Farve f = wiretest::Farve::BLAA, g = wiretest::Farve::GROEN;
-    wiretest::Farve result {};
+    wiretest::Farve result{};
     void *const farveArgs[] = {&f, &g};
     Wire::ReadAnswer(ParseObject("{\"returnValue\":{\"value\":\"3\"},\"returnOutparameters\":[{\"value\":0}]}"),
         Op("farve"), farveArgs, &result);
@@ -272,7 +272,7 @@ TEST(WireAnswer, AbsentAndNullResults)
     QList<int> numbers;
     EXPECT_THROW(Wire::ReadAnswer(ParseObject("{}"), Op("numbers"), nullptr, &numbers), EWireIndexError);
     Wire::ReadAnswer(ParseObject("{\"returnValue\":[\"x\",[4,5]]}"), Op("numbers"), nullptr, &numbers);
-    EXPECT_EQ(numbers, (QList<int> {4, 5}));
+    EXPECT_EQ(numbers, (QList<int>{4, 5}));
     // An operation without a result reads nothing else of the answer.
     Wire::ReadAnswer(ParseObject("{\"returnValue\":null}"), Op("ping"), nullptr, nullptr);
 }
@@ -443,7 +443,7 @@ TEST(WireDescriptors, NewValueObjectsAreEmpty)
     EXPECT_EQ(v.aEnum(), wiretest::Farve::ROED);
     EXPECT_FALSE(v.aSub());
     EXPECT_TRUE(v.aArray().isEmpty());
-    EXPECT_EQ(v.aPair(), (Wire::Interval {0, 0}));
+    EXPECT_EQ(v.aPair(), (Wire::Interval{0, 0}));
     EXPECT_EQ(&v.WireStruct(), &wiretest::TAllTypesState::Struct);
 }
 

@@ -25,7 +25,7 @@ std::string Encoded(const TWireType &type, const T &value)
 template<class T>
 T Decoded(const TWireType &type, const std::optional<std::string> &json, unsigned policy = rpDefault)
 {
-    T value {};
+    T value{};
     if (!json) {
         Wire::Decode(type, nullptr, &value, policy);
         return value;
@@ -38,7 +38,7 @@ T Decoded(const TWireType &type, const std::optional<std::string> &json, unsigne
 template<class T>
 T DecodedResult(const TWireType &type, const std::optional<std::string> &json, unsigned policy = rpDefault)
 {
-    T value {};
+    T value{};
     if (!json) {
         Wire::DecodeResult(type, nullptr, &value, policy);
         return value;

@@ -44,13 +44,13 @@ TEST(WireEncode, EachTypeHasItsRequestForm)
         {"octets 58 bytes", Encoded(Wire::OctetsType, QByteArray(58, '\0')),
             "\"" + std::string(76, 'A') + cr + "AA==\""},
         {"octets empty", Encoded(Wire::OctetsType, QByteArray()), "\"\""},
-        {"Interval", Encoded(Wire::IntervalType, Wire::Interval {3, 7}), "[3,7]"},
+        {"Interval", Encoded(Wire::IntervalType, Wire::Interval{3, 7}), "[3,7]"},
         {"enumeration", Encoded(wiretest::FarveWireType, wiretest::Farve::BLAA), "{\"value\":2}"},
-        {"sequence of long", Encoded(Wire::LongSequenceType, QList<int> {1, 2, 3}), "[1,2,3]"},
+        {"sequence of long", Encoded(Wire::LongSequenceType, QList<int>{1, 2, 3}), "[1,2,3]"},
         {"empty sequence", Encoded(Wire::StringSequenceType, QList<QString>()), "[]"},
-        {"sequence of long long", Encoded(Wire::LongLongSequenceType, QList<qint64> {qint64(1) << 40}),
+        {"sequence of long long", Encoded(Wire::LongLongSequenceType, QList<qint64>{qint64(1) << 40}),
             "[1099511627776]"},
-        {"sequence of Interval", Encoded(Wire::IntervalSequenceType, QList<Wire::Interval> {{1, 2}, {3, 4}}),
+        {"sequence of Interval", Encoded(Wire::IntervalSequenceType, QList<Wire::Interval>{{1, 2}, {3, 4}}),
             "[[1,2],[3,4]]"},
     };
     for (const auto &c : cases)
@@ -148,7 +148,7 @@ TEST(WireDecode, LongLongKeepsItsFullValue)
     EXPECT_EQ(Decoded<qint64>(Wire::LongLongType, "1099511627776"), big);
     EXPECT_EQ(Decoded<qint64>(Wire::LongLongType, "\"1099511627776\""), big);
     EXPECT_EQ(Decoded<qint64>(Wire::LongLongType, "-2147483647"), -2147483647);
-    EXPECT_EQ(Decoded<QList<qint64>>(Wire::LongLongSequenceType, "[1099511627776]"), QList<qint64> {big});
+    EXPECT_EQ(Decoded<QList<qint64>>(Wire::LongLongSequenceType, "[1099511627776]"), QList<qint64>{big});
     ExpectFails<qint64>(Wire::LongLongType, "18446744073709551615", rpDefault, "beyond 64 bits");
 }
 
@@ -232,8 +232,8 @@ TEST(WireDecode, OctetsSkipEverythingOutsideTheAlphabet)
 
 TEST(WireDecode, IntervalTakesTheFirstTwoNumbers)
 {
-    EXPECT_EQ(Decoded<Wire::Interval>(Wire::IntervalType, "[3,7]"), (Wire::Interval {3, 7}));
-    EXPECT_EQ(Decoded<Wire::Interval>(Wire::IntervalType, "[3,7,9]"), (Wire::Interval {3, 7}));
+    EXPECT_EQ(Decoded<Wire::Interval>(Wire::IntervalType, "[3,7]"), (Wire::Interval{3, 7}));
+    EXPECT_EQ(Decoded<Wire::Interval>(Wire::IntervalType, "[3,7,9]"), (Wire::Interval{3, 7}));
     ExpectFails<Wire::Interval>(Wire::IntervalType, "[3]", rpDefault, "one number", true);
     ExpectFails<Wire::Interval>(Wire::IntervalType, "{}", rpDefault, "object");
 }
@@ -287,7 +287,7 @@ TEST(WireDecode, SequenceResultIsTheItemArrayOfATwoElementArray)
     const TWireType &konti = wiretest::TKontoState::WireArrayType;
     EXPECT_TRUE(DecodedResult<Konti>(konti, "[\"anything\",[]]").isEmpty());
     EXPECT_EQ(DecodedResult<Konti>(konti, "[null,[{\"nr\":7}]]").at(0)->nr(), 7);
-    EXPECT_EQ(DecodedResult<QList<int>>(Wire::LongSequenceType, "[0,[1,2]]"), (QList<int> {1, 2}));
+    EXPECT_EQ(DecodedResult<QList<int>>(Wire::LongSequenceType, "[0,[1,2]]"), (QList<int>{1, 2}));
 
     const struct
     {

@@ -153,7 +153,7 @@ const TValueState *StructSlotValue(const void *slot)
 template<class T>
 const TValueState *EmptyStructValue()
 {
-    static const T empty {};
+    static const T empty{};
     return &empty;
 }
 

@@ -46,12 +46,13 @@ thread_local bool tSendingReport = false;
 
 // -- debug log ---------------------------------------------------------------------------------------
 
-struct TDebugLog {
+struct TDebugLog
+{
     std::mutex QueueLock;
-    QString Pending;        // lines of other threads, CR LF included, in the order they were logged
+    QString Pending; // lines of other threads, CR LF included, in the order they were logged
     bool FlushPosted = false;
     QPointer<QCoreApplication> PostRoutineApp; // the application whose end flushes the queue
-    std::mutex WriteLock;   // one writer at a time (several only when there is no GUI thread)
+    std::mutex WriteLock; // one writer at a time (several only when there is no GUI thread)
     QString PathOverride;
 };
 
@@ -93,10 +94,12 @@ void FlushOnGuiThread()
 
 // -- HTTP ----------------------------------------------------------------------------------------------
 
-struct TCurlDeleter {
+struct TCurlDeleter
+{
     void operator()(CURL *curl) const { curl_easy_cleanup(curl); }
 };
-struct TSlistDeleter {
+struct TSlistDeleter
+{
     void operator()(curl_slist *list) const { curl_slist_free_all(list); }
 };
 
@@ -112,7 +115,8 @@ size_t AppendToByteArray(char *data, size_t size, size_t count, void *target)
     return size * count;
 }
 
-struct TExchange {
+struct TExchange
+{
     long Status = 0;
     QByteArray Headers;
     QByteArray Body;
@@ -182,8 +186,8 @@ QByteArray CookieLine(const QString &Session, const QString &Route)
 
 // The cookie value a header line carries after the fixed texts are removed; Previous when no line
 // carries one.
-QString CookieValue(const QStringList &Lines, QStringView Name, const QString &Prefix, const QString &Suffix,
-                    const QString &Previous)
+QString CookieValue(
+    const QStringList &Lines, QStringView Name, const QString &Prefix, const QString &Suffix, const QString &Previous)
 {
     QString value = Previous;
     for (const QString &line : Lines) {
@@ -311,10 +315,10 @@ boost::json::object TJson_Controller::DoSend(const QString &RequestText)
         if (line.endsWith(QLatin1Char('\n')) || line.endsWith(QLatin1Char('\r')))
             line.chop(1);
     }
-    const QString s1 = CookieValue(lines, u"JSESSIONID", QStringLiteral("Set-Cookie: JSESSIONID="),
-                                   QStringLiteral("; Path=/; HttpOnly"), s0);
+    const QString s1 = CookieValue(
+        lines, u"JSESSIONID", QStringLiteral("Set-Cookie: JSESSIONID="), QStringLiteral("; Path=/; HttpOnly"), s0);
     const QString r1 = CookieValue(lines, u"OpenShiftRouteID", QStringLiteral("set-cookie: OpenShiftRouteID="),
-                                   QStringLiteral("; path=/; HttpOnly; Secure; SameSite=None"), r0);
+        QStringLiteral("; path=/; HttpOnly; Secure; SameSite=None"), r0);
 
     if (!s0.isEmpty() && s1 != s0) {
         // Another session was handed out: log on again and let the caller repeat its call.
@@ -366,8 +370,8 @@ QByteArray TJson_Controller::RemoveLineBreaks(const QByteArray &Text)
     return result;
 }
 
-QString TJson_Controller::ReplaceText(const QString &Text, const QString &Pattern, const QString &Replacement,
-                                      int Flags)
+QString TJson_Controller::ReplaceText(
+    const QString &Text, const QString &Pattern, const QString &Replacement, int Flags)
 {
     if (Pattern.isEmpty())
         return Text;
@@ -459,8 +463,8 @@ void TJson_Controller::LogDebugLine(const QString &Text)
 
 // -- failure report --------------------------------------------------------------------------------------
 
-QString TJson_Controller::ErrorReportText(const QString &Text, const boost::json::object *Request,
-                                          const boost::json::object *Answer)
+QString TJson_Controller::ErrorReportText(
+    const QString &Text, const boost::json::object *Request, const boost::json::object *Answer)
 {
     const TSystemKlasse *sys = SystemKlasse();
     QString report;
@@ -479,8 +483,8 @@ QString TJson_Controller::ErrorReportText(const QString &Text, const boost::json
     return report;
 }
 
-void TJson_Controller::LogException(const QString &Text, const boost::json::object *Request,
-                                    const boost::json::object *Answer)
+void TJson_Controller::LogException(
+    const QString &Text, const boost::json::object *Request, const boost::json::object *Answer)
 {
     const TSystemKlasse *sys = SystemKlasse();
     if (sys && !sys->UseJson())

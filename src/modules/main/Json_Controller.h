@@ -44,8 +44,8 @@ public:
     // Writes the failure report to the debug log and hands it to the report sender. Request and
     // Answer may be nil. A report that fails, or a failure met while a report is being sent, is not
     // reported again.
-    static void LogException(const QString &Text, const boost::json::object *Request,
-                             const boost::json::object *Answer);
+    static void LogException(
+        const QString &Text, const boost::json::object *Request, const boost::json::object *Answer);
 
     // Text without any CR LF pair.
     static QString RemoveLineBreaks(const QString &Text);
@@ -79,8 +79,8 @@ public:
     static void FlushDebugLog();
 
     // The report text of LogException without sending it.
-    static QString ErrorReportText(const QString &Text, const boost::json::object *Request,
-                                   const boost::json::object *Answer);
+    static QString ErrorReportText(
+        const QString &Text, const boost::json::object *Request, const boost::json::object *Answer);
 
 protected:
     // The Base64 text of the enciphered request text; LineBreaks asks for the CR LF after every 76

@@ -9,13 +9,13 @@
 #include "kovtools/KOVTaskBroker.h"
 #include "modules/main/ServerExceptions.h"
 
-KOV_BEGIN_CLASS(TKOVCorbaHint, TKOVPersistentHint)
+KOV_BEGIN_CLASS(TKOVCorbaHint, TKOVPersistentHint);
 KOV_END_CLASS
 
-KOV_BEGIN_CLASS(TKOVCorbaObject, TKOVDistributedBusinessObject)
+KOV_BEGIN_CLASS(TKOVCorbaObject, TKOVDistributedBusinessObject);
 KOV_END_CLASS
 
-KOV_BEGIN_CLASS(TKOVCorbaFacade, TKOVCorbaObject)
+KOV_BEGIN_CLASS(TKOVCorbaFacade, TKOVCorbaObject);
 KOV_END_CLASS
 
 namespace {
@@ -36,8 +36,7 @@ TKOVCorbaObjectAdm *RegistryAdm()
 
 TKOVCorbaHint::TKOVCorbaHint(const TKOVClass *HintClass)
     : TKOVPersistentHint(HintClass)
-{
-}
+{ }
 
 void TKOVCorbaHint::AddLoadAttribute(const QString &Path, bool Flag)
 {
@@ -60,8 +59,7 @@ void TKOVCorbaHint::Assign(TObject *Source)
 
 TKOVCorbaObjectAdm::TKOVCorbaObjectAdm(const TKOVClass *cls)
     : TKOVForretningsKlasseAdm(cls)
-{
-}
+{ }
 
 // ---------------------------------------------------------------------------------------------------
 // TKOVCorbaObject
@@ -122,8 +120,7 @@ void TKOVCorbaObject::CopyState(bool Save)
     inherited::CopyState(Save);
 }
 
-void TKOVCorbaObject::AddFromState(TKOVCorbaHint *Hint, const std::shared_ptr<TValueState> &Value,
-                                   TKOVObjectList *List)
+void TKOVCorbaObject::AddFromState(TKOVCorbaHint *Hint, const std::shared_ptr<TValueState> &Value, TKOVObjectList *List)
 {
     const TKOVClass *cls = Hint->HintClass();
     TObject *made = cls->Create();
@@ -222,9 +219,7 @@ TKOVForretningsKlasseAdm *TKOVCorbaFacade::CreateAdm(const TKOVClass *Self)
     return new TKOVCorbaFacadeAdm(Self);
 }
 
-void TKOVCorbaFacade::SaveObject()
-{
-}
+void TKOVCorbaFacade::SaveObject() { }
 
 TKOVError *TKOVCorbaFacade::ErrorFromException(const EInvalidStateException &E)
 {

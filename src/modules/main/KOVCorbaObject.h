@@ -73,7 +73,7 @@ public:
     const std::shared_ptr<TValueState> &State() const { return FState; }
     void SetState(std::shared_ptr<TValueState> Value) { FState = std::move(Value); }
     // The held value as its value class; nil when none is held or it is of another class.
-    template <class T>
+    template<class T>
     std::shared_ptr<T> StateAs() const
     {
         return std::dynamic_pointer_cast<T>(FState);

@@ -4,15 +4,15 @@
 #include "kovtools/KOVForretningsKlasse.h"
 #include "kovtools/KOVList.h"
 
-KOV_BEGIN_CLASS(TMultiError, TKOVError)
+KOV_BEGIN_CLASS(TMultiError, TKOVError);
 KOV_END_CLASS
 
 TMultiError::TMultiError() = default;
 
 TMultiError::~TMultiError() = default;
 
-TMultiError *TMultiError::CreateFromStates(const QList<std::shared_ptr<generel::TInvalidStateState>> &InvalidStates,
-                                           bool AsQuestions)
+TMultiError *TMultiError::CreateFromStates(
+    const QList<std::shared_ptr<generel::TInvalidStateState>> &InvalidStates, bool AsQuestions)
 {
     auto *multi = new TMultiError;
     multi->FAsQuestions = AsQuestions;
@@ -20,8 +20,8 @@ TMultiError *TMultiError::CreateFromStates(const QList<std::shared_ptr<generel::
     for (const std::shared_ptr<generel::TInvalidStateState> &state : InvalidStates) {
         if (!state)
             continue;
-        std::unique_ptr<TKOVError> error(
-            TKOVError::CreateFmt(state->propertyName(), state->errorCode(), state->errorText(), state->additionalText()));
+        std::unique_ptr<TKOVError> error(TKOVError::CreateFmt(
+            state->propertyName(), state->errorCode(), state->errorText(), state->additionalText()));
         error->SetErrObjectID(state->objectID());
         error->SetSeverity(AsQuestions ? 1 : 0);
         multi->FErrors.push_back(std::move(error));

@@ -29,8 +29,8 @@ public:
 
     // One error per invalid state, in order; with AsQuestions every error is a question (severity 1),
     // else an error (severity 0).
-    static TMultiError *CreateFromStates(const QList<std::shared_ptr<generel::TInvalidStateState>> &InvalidStates,
-                                         bool AsQuestions);
+    static TMultiError *CreateFromStates(
+        const QList<std::shared_ptr<generel::TInvalidStateState>> &InvalidStates, bool AsQuestions);
     // A list holding a copy of Error.
     static TMultiError *CreateFromError(const TKOVError *Error);
 

@@ -9,7 +9,7 @@
 #include "modules/main/ServerExceptions.h"
 #include "modules/main/SystemKlasse.h"
 
-KOV_BEGIN_CLASS(TQ27CorbaFacade, TKOVCorbaFacade)
+KOV_BEGIN_CLASS(TQ27CorbaFacade, TKOVCorbaFacade);
 KOV_END_CLASS
 
 namespace {
@@ -67,8 +67,8 @@ TQ27CorbaFacade *TQ27CorbaFacade::CreateOnSession(const TKOVClass *Class, TKOVCo
     auto *facade = dynamic_cast<TQ27CorbaFacade *>(made);
     if (!facade) {
         delete made;
-        throw EKOVFrameworkError(QStringLiteral("TQ27CorbaFacade.CreateOnSession: %1 is not a facade class")
-                                     .arg(Class->ClassName()));
+        throw EKOVFrameworkError(
+            QStringLiteral("TQ27CorbaFacade.CreateOnSession: %1 is not a facade class").arg(Class->ClassName()));
     }
     try {
         facade->CreateNewOnSession(Session);
@@ -200,8 +200,8 @@ void TQ27CorbaFacade::HandleObjectConnectionLost(TKOVCorbaObject *Obj)
         throw exception;
 }
 
-TKOVForretningsKlasse *TQ27CorbaFacade::GetObjectFromState(const TKOVClass *Class, const QString &ObjectID,
-                                                           const std::shared_ptr<TValueState> &State)
+TKOVForretningsKlasse *TQ27CorbaFacade::GetObjectFromState(
+    const TKOVClass *Class, const QString &ObjectID, const std::shared_ptr<TValueState> &State)
 {
     if (ObjectID.isEmpty())
         return nullptr;
@@ -222,8 +222,8 @@ TKOVForretningsKlasse *TQ27CorbaFacade::GetObjectFromState(const TKOVClass *Clas
     return first;
 }
 
-void TQ27CorbaFacade::UpdateFromSavedState(TKOVCorbaObject *Obj, const QString &NewID,
-                                           const std::shared_ptr<TValueState> &State)
+void TQ27CorbaFacade::UpdateFromSavedState(
+    TKOVCorbaObject *Obj, const QString &NewID, const std::shared_ptr<TValueState> &State)
 {
     if (!State || NewID != Obj->ObjectID()) {
         if (!State || NewID.isEmpty()) {
@@ -237,8 +237,7 @@ void TQ27CorbaFacade::UpdateFromSavedState(TKOVCorbaObject *Obj, const QString &
 }
 
 void TQ27CorbaFacade::UpdateFromSaveResult(TKOVCorbaObject *Obj, const QString &NewID,
-                                           const std::shared_ptr<TValueState> &State,
-                                           const QList<std::shared_ptr<generel::TInvalidStateState>> &InvalidStates)
+    const std::shared_ptr<TValueState> &State, const QList<std::shared_ptr<generel::TInvalidStateState>> &InvalidStates)
 {
     if (!InvalidStates.isEmpty())
         Obj->SetError(TMultiError::CreateFromStates(InvalidStates, true));

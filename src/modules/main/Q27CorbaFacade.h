@@ -89,21 +89,21 @@ public:
 
     // The live client object of Class for one server value, refreshed from it when already live, with
     // one reference for the caller; nil for an empty id.
-    static TKOVForretningsKlasse *GetObjectFromState(const TKOVClass *Class, const QString &ObjectID,
-                                                     const std::shared_ptr<TValueState> &State);
-    template <class T>
+    static TKOVForretningsKlasse *GetObjectFromState(
+        const TKOVClass *Class, const QString &ObjectID, const std::shared_ptr<TValueState> &State);
+    template<class T>
     static T *GetObjectFromState(const QString &ObjectID, const std::shared_ptr<TValueState> &State)
     {
         return static_cast<T *>(GetObjectFromState(T::StaticClass(), ObjectID, State));
     }
     // Takes the saved server value into Obj: without a value or id the object is deleted on the
     // client; under a new id it is re-keyed; then it is reloaded from the value.
-    static void UpdateFromSavedState(TKOVCorbaObject *Obj, const QString &NewID,
-                                     const std::shared_ptr<TValueState> &State);
+    static void UpdateFromSavedState(
+        TKOVCorbaObject *Obj, const QString &NewID, const std::shared_ptr<TValueState> &State);
     // The same after attaching the server's invalid states to Obj as questions.
     static void UpdateFromSaveResult(TKOVCorbaObject *Obj, const QString &NewID,
-                                     const std::shared_ptr<TValueState> &State,
-                                     const QList<std::shared_ptr<generel::TInvalidStateState>> &InvalidStates);
+        const std::shared_ptr<TValueState> &State,
+        const QList<std::shared_ptr<generel::TInvalidStateState>> &InvalidStates);
 
 protected:
     ~TQ27CorbaFacade() override;

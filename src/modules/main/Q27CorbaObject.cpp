@@ -4,7 +4,7 @@
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVTaskBroker.h"
 
-KOV_BEGIN_CLASS(TQ27CorbaObject, TKOVCorbaObject)
+KOV_BEGIN_CLASS(TQ27CorbaObject, TKOVCorbaObject);
 KOV_END_CLASS
 
 TQ27CorbaObject::TQ27CorbaObject() = default;

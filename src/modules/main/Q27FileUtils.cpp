@@ -62,7 +62,8 @@ QString TQ27FileUtils::GetTempDir()
         if (!candidate.isEmpty() && EnsureFolder(candidate))
             return QDir::cleanPath(candidate);
     }
-    throw Exception(QStringLiteral("Der findes ingen midlertidig mappe (%1)").arg(candidates.join(QStringLiteral(", "))));
+    throw Exception(
+        QStringLiteral("Der findes ingen midlertidig mappe (%1)").arg(candidates.join(QStringLiteral(", "))));
 }
 
 QString TQ27FileUtils::GetTempSubDir(const QString &Subfolder)
@@ -153,13 +154,14 @@ QByteArray TQ27FileUtils::ReadFileToBytes(const QString &Path, bool DeleteAfter)
     return bytes;
 }
 
-bool TQ27FileUtils::ReadTextFile(const QString &Path, bool DeleteAfter, QString &Text,
-                                 QStringConverter::Encoding Encoding)
+bool TQ27FileUtils::ReadTextFile(
+    const QString &Path, bool DeleteAfter, QString &Text, QStringConverter::Encoding Encoding)
 {
     QFile file(Path);
     if (!file.exists())
         return false;
-    struct TDeleteAfter {
+    struct TDeleteAfter
+    {
         const QString &Path;
         bool Active;
         ~TDeleteAfter()
@@ -294,8 +296,8 @@ void CopyEntry(const QFileInfo &Source, const QString &TargetFolder)
     const QString target = TargetFolder + QLatin1Char('/') + Source.fileName();
     if (Source.isDir()) {
         QDir().mkpath(target);
-        const QFileInfoList children =
-            QDir(Source.absoluteFilePath()).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        const QFileInfoList children
+            = QDir(Source.absoluteFilePath()).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
         for (const QFileInfo &child : children)
             CopyEntry(child, target);
         return;
@@ -311,8 +313,8 @@ void TQ27FileUtils::CopyFolder(const QString &Source, const QString &Target, con
     if (!QFileInfo(Source).isDir())
         return;
     QDir().mkpath(Target);
-    const QFileInfoList entries =
-        QDir(Source).entryInfoList({Mask}, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    const QFileInfoList entries
+        = QDir(Source).entryInfoList({Mask}, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     for (const QFileInfo &entry : entries)
         CopyEntry(entry, Target);
 }

@@ -52,7 +52,7 @@ public:
     // The file's lines in Encoding, each followed by CR LF; false when the file is missing. DeleteAfter
     // deletes the file also when reading fails.
     static bool ReadTextFile(const QString &Path, bool DeleteAfter, QString &Text,
-                             QStringConverter::Encoding Encoding = QStringConverter::Utf8);
+        QStringConverter::Encoding Encoding = QStringConverter::Utf8);
 
     // Writes the holder's bytes when the drive has room for them and 1 MiB more. Failures raise
     // "Fejl ved forsøg på at danne <path> : <reason>"; true.

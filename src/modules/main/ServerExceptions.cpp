@@ -9,22 +9,19 @@
 
 EServerException::EServerException()
     : Exception(QStringLiteral("EServerException"))
-{
-}
+{ }
 
 EServerException::EServerException(const QString &Message)
     : Exception(Message)
-{
-}
+{ }
 
 EInvalidStateException::EInvalidStateException()
     : EServerException(QStringLiteral("EInvalidStateException"))
-{
-}
+{ }
 
 EInvalidStateException::EInvalidStateException(const QString &cName, const QString &objectID,
-                                               const QString &propertyName, int errorCode, const QString &errorText,
-                                               const QStringList &additionalText, generel::ErrorType errorOfType)
+    const QString &propertyName, int errorCode, const QString &errorText, const QStringList &additionalText,
+    generel::ErrorType errorOfType)
     : EServerException(QStringLiteral("EInvalidStateException"))
     , FcName(cName)
     , FobjectID(objectID)
@@ -33,29 +30,24 @@ EInvalidStateException::EInvalidStateException(const QString &cName, const QStri
     , FerrorText(errorText)
     , FadditionalText(additionalText)
     , FerrorOfType(errorOfType)
-{
-}
+{ }
 
 EHomeNotFoundException::EHomeNotFoundException()
     : EServerException(QStringLiteral("EHomeNotFoundException"))
-{
-}
+{ }
 
 EHomeNotFoundException::EHomeNotFoundException(const QString &homeClassname)
     : EServerException(QStringLiteral("EHomeNotFoundException"))
     , FhomeClassname(homeClassname)
-{
-}
+{ }
 
 EPosteringInvalidStateException::EPosteringInvalidStateException()
     : EServerException(QStringLiteral("EPosteringInvalidStateException"))
-{
-}
+{ }
 
-EPosteringInvalidStateException::EPosteringInvalidStateException(
-    const QString &cName, const posteringer::KontoNummer14CifretState &kontoNr14CifretState,
-    const QStringList &additionalText, const QString &errorText, int errorCode, const QString &propertyName,
-    const QString &objectID)
+EPosteringInvalidStateException::EPosteringInvalidStateException(const QString &cName,
+    const posteringer::KontoNummer14CifretState &kontoNr14CifretState, const QStringList &additionalText,
+    const QString &errorText, int errorCode, const QString &propertyName, const QString &objectID)
     : EServerException(QStringLiteral("EPosteringInvalidStateException"))
     , FcName(cName)
     , FobjectID(objectID)
@@ -64,49 +56,41 @@ EPosteringInvalidStateException::EPosteringInvalidStateException(
     , FerrorText(errorText)
     , FadditionalText(additionalText)
     , FkontoNr14CifretState(kontoNr14CifretState)
-{
-}
+{ }
 
 ETooManySessionsException::ETooManySessionsException()
     : EServerException(QStringLiteral("ETooManySessionsException"))
-{
-}
+{ }
 
 ETooManySessionsException::ETooManySessionsException(const QString &errorText)
     : EServerException(QStringLiteral("ETooManySessionsException"))
     , FerrorText(errorText)
-{
-}
+{ }
 
 EApplicationExceptionState::EApplicationExceptionState()
     : EServerException(QStringLiteral("EApplicationExceptionState"))
-{
-}
+{ }
 
 EApplicationExceptionState::EApplicationExceptionState(const QString &errorText)
     : EServerException(QStringLiteral("EApplicationExceptionState"))
     , FerrorText(errorText)
-{
-}
+{ }
 
 EInvalidStateExceptionListState::EInvalidStateExceptionListState()
     : EServerException(QStringLiteral("EInvalidStateExceptionListState"))
-{
-}
+{ }
 
 EInvalidStateExceptionListState::EInvalidStateExceptionListState(
     const QList<generel::InvalidStateState> &invalidStateExceptions)
     : EServerException(QStringLiteral("EInvalidStateExceptionListState"))
     , FinvalidStateExceptions(invalidStateExceptions)
-{
-}
+{ }
 
 EUnknownServerException::EUnknownServerException(const QString &cName, const QString &errorText)
     : EServerException(errorText.isEmpty() ? cName : cName + QStringLiteral(": ") + errorText)
     , FcName(cName)
     , FerrorText(errorText)
-{
-}
+{ }
 
 namespace {
 
@@ -213,12 +197,12 @@ void RaiseServerException(const object &E)
         return;
     if (cName == QLatin1String("InvalidStateException"))
         throw EInvalidStateException(cName, Text(E, "objectID"), Text(E, "propertyName"), Number(E, "errorCode"),
-                                     Text(E, "errorText"), Texts(E, "additionalText"), ErrorOfType(E));
+            Text(E, "errorText"), Texts(E, "additionalText"), ErrorOfType(E));
     if (cName == QLatin1String("HomeNotFoundException"))
         throw EHomeNotFoundException(Text(E, "homeClassname"));
     if (cName == QLatin1String("PosteringInvalidStateException"))
         throw EPosteringInvalidStateException(cName, KontoNummer(E), Texts(E, "additionalText"), Text(E, "errorText"),
-                                              Number(E, "errorCode"), Text(E, "propertyName"), Text(E, "objectID"));
+            Number(E, "errorCode"), Text(E, "propertyName"), Text(E, "objectID"));
     if (cName == QLatin1String("TooManySessionsException"))
         throw ETooManySessionsException(Text(E, "errorText"));
     if (cName == QLatin1String("ApplicationExceptionState"))

@@ -42,7 +42,7 @@ class EInvalidStateException : public EServerException
 public:
     EInvalidStateException();
     EInvalidStateException(const QString &cName, const QString &objectID, const QString &propertyName, int errorCode,
-                           const QString &errorText, const QStringList &additionalText, generel::ErrorType errorOfType);
+        const QString &errorText, const QStringList &additionalText, generel::ErrorType errorOfType);
 
     const QString &cName() const { return FcName; }
     const QString &objectID() const { return FobjectID; }
@@ -80,9 +80,9 @@ class EPosteringInvalidStateException : public EServerException
     Q27_EXCEPTION_CLASS(EPosteringInvalidStateException)
 public:
     EPosteringInvalidStateException();
-    EPosteringInvalidStateException(const QString &cName, const posteringer::KontoNummer14CifretState &kontoNr14CifretState,
-                                    const QStringList &additionalText, const QString &errorText, int errorCode,
-                                    const QString &propertyName, const QString &objectID);
+    EPosteringInvalidStateException(const QString &cName,
+        const posteringer::KontoNummer14CifretState &kontoNr14CifretState, const QStringList &additionalText,
+        const QString &errorText, int errorCode, const QString &propertyName, const QString &objectID);
 
     const QString &cName() const { return FcName; }
     const QString &objectID() const { return FobjectID; }

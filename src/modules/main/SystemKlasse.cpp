@@ -14,10 +14,9 @@ EVersionConflict::EVersionConflict(const QString &ProgramVersion, const QString 
     : Exception(QString())
     , FProgramVersion(ProgramVersion)
     , FRequiredVersion(RequiredVersion)
-{
-}
+{ }
 
-KOV_BEGIN_CLASS(TSystemKlasse, TKOVSystemKlasse)
+KOV_BEGIN_CLASS(TSystemKlasse, TKOVSystemKlasse);
 KOV_END_CLASS
 
 TSystemKlasse::TSystemKlasse() = default;
