@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "kovtools/KOVClassBuilder.h"
 #include "kovtools/KOVForretningsKlasse.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVTaskBroker.h"

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "kovtools/KOVClassBuilder.h"
 #include "kovtools/KOVForm.h"
 #include "kovtools/KOVUtils.h"
 #include "platform/Variants.h"

@@ -1,4 +1,5 @@
 #include "kovtools/DecimalConfiguration.h"
+#include "kovtools/KOVClassBuilder.h"
 
 KOV_BEGIN_CLASS(TDecimalConfiguration, TKOVForretningsKlasse)
     .Property("fromValue", &TDecimalConfiguration::fromValue, &TDecimalConfiguration::SetfromValue)

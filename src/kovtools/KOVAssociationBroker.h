@@ -1,5 +1,7 @@
 #pragma once
 
+// Declares TKOVAssociationBroker and its nodes: TAssociationNode, TObjectNode, TReferenceNode and their kinds.
+//
 // The association broker: definitions of all relation properties, the loaded one- and many-relations
 // of live business objects, the two sides of a relation kept in step, and the decision whether an
 // unreferenced object may go. Objects kept only because loaded relations point at them are bounded

@@ -85,23 +85,125 @@ QString TKOVPropInfo::TypeName() const
     return QString();
 }
 
-bool TKOVPropTraits<bool>::FromVariant(const QVariant &v)
+// ---------------------------------------------------------------------------------------------------
+// Class functions of business-object classes, dispatched to the most derived definition
+
+namespace {
+
+const TKOVClassFunctions &functionsOf(const TKOVClass *cls)
 {
-    if (VarIsText(v)) {
-        const QString s = v.toString().trimmed();
-        if (s.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
-            return true;
-        if (s.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
-            return false;
-        return s.toDouble() != 0;
-    }
-    return v.toBool();
+    if (!cls->Functions())
+        throw EKOVFrameworkError(QStringLiteral("%1 is no business-object class").arg(cls->ClassName()));
+    return *cls->Functions();
 }
 
-QChar TKOVPropTraits<QChar>::FromVariant(const QVariant &v)
+} // namespace
+
+TKOVForretningsKlasse *TKOVClass::CreateNew() const
 {
-    const QString s = v.toString();
-    return s.isEmpty() ? QChar(u' ') : s.at(0);
+    functionsOf(this);
+    auto *obj = static_cast<TKOVForretningsKlasse *>(Create());
+    if (!obj)
+        throw EKOVFrameworkError(QStringLiteral("%1 cannot be created").arg(FName));
+    try {
+        obj->CreateNew();
+    } catch (...) {
+        // An object that failed before it was registered belongs to nobody.
+        if (!obj->IsRegistered())
+            obj->DestroyUnregistered();
+        throw;
+    }
+    return obj;
+}
+
+QString TKOVClass::NewObjectID() const
+{
+    return functionsOf(this).NewObjectID(this);
+}
+TKOVHint *TKOVClass::CreateHint() const
+{
+    return functionsOf(this).CreateHint(this);
+}
+void TKOVClass::BeforeList(TKOVHint *Hint) const
+{
+    functionsOf(this).BeforeList(this, Hint);
+}
+void TKOVClass::ListObjects(TKOVHint *Hint, TKOVObjectList *List) const
+{
+    functionsOf(this).ListObjects(this, Hint, List);
+}
+TKOVObjectList *TKOVClass::List(TKOVHint *Hint) const
+{
+    return functionsOf(this).List(this, Hint);
+}
+TKOVForretningsKlasse *TKOVClass::Find(const QString &ObjectID) const
+{
+    return functionsOf(this).Find(this, ObjectID);
+}
+TKOVForretningsKlasse *TKOVClass::FindFirstElement(TKOVHint *Hint) const
+{
+    return functionsOf(this).FindFirstElement(this, Hint);
+}
+int TKOVClass::ObjectCount(TKOVHint *Hint) const
+{
+    return functionsOf(this).ObjectCount(this, Hint);
+}
+TKOVForretningsKlasse *TKOVClass::FindExtremeObject(
+    const QString &PropertyName, TKOVHint *Hint, TCompareTypes CompareType) const
+{
+    return functionsOf(this).FindExtremeObject(this, PropertyName, Hint, CompareType);
+}
+TKOVForretningsKlasse *TKOVClass::FindMinObject(const QString &PropertyName, TKOVHint *Hint) const
+{
+    return functionsOf(this).FindMinObject(this, PropertyName, Hint);
+}
+TKOVForretningsKlasse *TKOVClass::FindMaxObject(const QString &PropertyName, TKOVHint *Hint) const
+{
+    return functionsOf(this).FindMaxObject(this, PropertyName, Hint);
+}
+TKOVForretningsKlasse *TKOVClass::FindTopicalObject(TKOVAssociation *Association) const
+{
+    return functionsOf(this).FindTopicalObject(this, Association);
+}
+TKOVForretningsKlasse *TKOVClass::FindByAssociation(TKOVAssociation *Association) const
+{
+    return functionsOf(this).FindByAssociation(this, Association);
+}
+bool TKOVClass::AcceptsZeroID() const
+{
+    return functionsOf(this).AcceptsZeroID(this);
+}
+bool TKOVClass::NotifyAncestorClassViews() const
+{
+    return functionsOf(this).NotifyAncestorClassViews(this);
+}
+bool TKOVClass::SupportsLogicalDelete() const
+{
+    return functionsOf(this).SupportsLogicalDelete(this);
+}
+QStringList TKOVClass::GetPropertyNames() const
+{
+    return functionsOf(this).GetPropertyNames(this);
+}
+QString TKOVClass::GetClassCaption() const
+{
+    return functionsOf(this).GetClassCaption(this);
+}
+void TKOVClass::DeleteObjects(TKOVHint *Hint, TKOVObjectList *List) const
+{
+    functionsOf(this).DeleteObjects(this, Hint, List);
+}
+TKOVObjectList *TKOVClass::LockInMemory(TKOVHint *Hint, int &LockID) const
+{
+    return functionsOf(this).LockInMemory(this, Hint, LockID);
+}
+void TKOVClass::UnlockFromMemory(int LockID) const
+{
+    functionsOf(this).UnlockFromMemory(this, LockID);
+}
+TKOVError *TKOVClass::GetClassError() const
+{
+    return Adm() ? Adm()->ClassError.get() : nullptr;
 }
 
 QString ClassNameOf(const TObject *obj)

@@ -1,5 +1,6 @@
 #include "kovtools/KOVCprNr.h"
 
+#include "kovtools/KOVClassBuilder.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVUtils.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// Declares TKOVCustomEdit and TKOVEdit.
+//
 // The framework's plain edit: right or centred text while not focused, automatic skipping to the
 // next control once the text is full. The number edit, the object-bound edits and the in-place
 // grid fields build on it.
@@ -44,7 +46,6 @@ public:
 
     // The control's width as it was designed: its size now and the width it asks of a layout
     // (0, the default, asks what a plain edit asks).
-    int PreferredWidth() const { return FPreferredWidth; }
     void SetPreferredWidth(int Value);
     QSize sizeHint() const override;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// Declares TKOVDBForretningsKlasseAdm, TKOVDBClassFunctions, TKOVDBForretningsKlasse, TKOVDBHint and TBDEIDFactory.
+//
 // Database persistence: the dataset layer's statements run as queries on a database connection that
 // the system object hands out per alias (or one set on the class); single objects are read and
 // written through SQL or through a cached table positioned on the id index; transactions (with a

@@ -1,5 +1,7 @@
 #pragma once
 
+// Declares TSession, TDatabase, TField, TDataSet, TQuery, TTable, TIndexDef, TAliasDefinition and the database errors.
+//
 // The database layer under the database persistence: aliases in a session, connections, and datasets
 // (queries and tables) whose rows are held in memory and written back through Qt SQL.
 //
@@ -24,6 +26,7 @@
 #include "platform/TObject.h"
 
 class QSqlDatabase;
+class QSqlError;
 class TDataSet;
 class TDatabase;
 
@@ -79,12 +82,17 @@ public:
     { }
     int ErrorCode() const { return FErrorCode; }
 
+    // The engine error of a failed Qt SQL call; Context is the statement or operation that failed.
+    static EDBEngineError FromSqlError(const QSqlError &Error, const QString &Context);
+
 private:
     int FErrorCode;
 };
 
 // The data type of a declared column type name ("VARCHAR(40)", "INTEGER", "BINARY(16)", "BLOB", ...).
 TFieldType FieldTypeFromTypeName(const QString &TypeName);
+// The data type of a column as Qt SQL reports its values.
+TFieldType FieldTypeFromMetaType(QMetaType Type);
 bool IsBlobFieldType(TFieldType Type);
 
 struct TIndexDef
@@ -120,7 +128,6 @@ public:
 
     // The connection of that DatabaseName (compared without case); nil when none.
     TDatabase *FindDatabase(const QString &DatabaseName) const;
-    const QList<TDatabase *> &Databases() const { return FDatabases; }
 
 private:
     friend class TDatabase;
@@ -240,7 +247,6 @@ public:
 
     QString DatabaseName() const { return FDatabaseName; }
     void SetDatabaseName(const QString &value);
-    TUpdateMode UpdateMode() const { return FUpdateMode; }
     void SetUpdateMode(TUpdateMode value) { FUpdateMode = value; }
 
     int FieldCount() const { return int(FFields.size()); }
@@ -252,7 +258,6 @@ public:
 
     int RecordCount() const { return int(FRows.size()); }
     bool IsEmpty() const { return FRows.empty(); }
-    int RecNo() const { return FRecNo; }
     bool Eof() const { return FEof; }
     void First();
     void Next();
@@ -310,7 +315,6 @@ public:
     void SetRequestLive(bool value) { FRequestLive = value; }
     // Runs the statement as a command.
     void ExecSQL();
-    int RowsAffected() const { return FRowsAffected; }
 
 protected:
     QString SelectStatement() const override { return FSQL; }
@@ -320,7 +324,6 @@ protected:
 private:
     QString FSQL;
     bool FRequestLive = false;
-    int FRowsAffected = -1;
 };
 
 class TTable : public TDataSet
@@ -332,7 +335,6 @@ public:
     void UpdateIndexDefs();
     const QList<TIndexDef> &IndexDefs() const { return FIndexDefs; }
     // The index rows are ordered and searched by (its fields); empty for none.
-    QStringList IndexFields() const { return FIndexFields; }
     void SetIndexFields(const QStringList &Fields);
     // Positions on the row whose index fields equal Values; false when none.
     bool FindKey(const QVariantList &Values);

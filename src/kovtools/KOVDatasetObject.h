@@ -1,5 +1,7 @@
 #pragma once
 
+// Declares TKOVDatasetObject with Adm, class functions and hint; TKOVField, TListInfo(Stack), TObjectIDFactory and kin.
+//
 // Dataset persistence: business objects read from the rows of a dataset and written back, related
 // objects loaded from joined columns of the same rows, composite user keys, version checks, counting,
 // deleting and finding by SQL, and new object ids. How a statement is opened, on which database and
@@ -229,16 +231,11 @@ public:
 
     TDataSet *CurrentDataset() const { return FCurrentDataset; }
     void SetCurrentDataset(TDataSet *Dataset) { FCurrentDataset = Dataset; }
-    TDataSet *OwnStatement() const { return FOwnStatement.get(); }
     TDataSet *RowSource() const { return FRowSource; }
-    void SetRowSource(TDataSet *Source) { FRowSource = Source; }
     bool IsNew() const { return FIsNew; }
-    int RowOffset() const { return FRowOffset; }
     void SetRowOffset(int Offset) { FRowOffset = Offset; }
     int ColumnsRead() const { return FColumnsRead; }
-    bool DeletedBySQL() const { return FDeletedBySQL; }
     void SetDeletedBySQL(bool Value) { FDeletedBySQL = Value; }
-    TKOVList *PartlyLoadedRelations() const { return FPartlyLoadedRelations.get(); }
     // The partly loaded relation of that property, made when missing.
     TPartlyLoadedManyRelation *PartlyLoadedRelation(const QString &PropertyName, bool Create);
     void ClearPartlyLoadedRelations();
@@ -258,6 +255,9 @@ private:
     static void LoadList(const TKOVClass *Self, const QString &SQL, TKOVHint *Hint, TKOVObjectList *List);
     static void LoadRelations(TKOVForretningsKlasse *Object, TKOVHint *Hint, TDataSet *Dataset);
     static void ResolveRelations();
+    // Sets the column ranges of the hint's tables for a statement of FieldCount columns; answers the
+    // listed class's column count (-1: all the columns).
+    static int PrepareRowColumns(TKOVHint *Hint, int FieldCount);
     static TKOVForretningsKlasse *FindExtreme(
         const TKOVClass *Self, const QString &PropertyName, TKOVHint *Hint, bool Minimum);
     static TKOVForretningsKlasse *LoadFromRow(const TKOVClass *Self, TDataSet *Dataset, int Offset,
@@ -305,7 +305,6 @@ public:
     virtual int DetermineIDMode(const TKOVClass *Class) = 0;
     virtual double GetNextHigh(const TKOVClass *Class) = 0;
 
-    double CurrentHigh() const { return FCurrentHigh; }
     int LowDigits() const { return FLowDigits; }
     int HighDigits() const { return FHighDigits; }
 

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QLocale>
 
+#include "kovtools/KOVClassBuilder.h"
 #include "kovtools/KOVUtils.h"
 
 KOV_BEGIN_CLASS(TKOVDate, TKOVEmbeddedClass)

@@ -1,5 +1,7 @@
 #pragma once
 
+// Declares TKOVDateCharacters and TKOVDate.
+//
 // The date value, its format parts, and the conversions between calendar dates and the framework's
 // date-time numbers (days since 30 December 1899, the time of day in the fraction).
 

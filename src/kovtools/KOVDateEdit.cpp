@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QScopeGuard>
 
+#include "kovtools/KOVClassBuilder.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForm.h"
 #include "kovtools/KOVForretningsKlasseError.h"

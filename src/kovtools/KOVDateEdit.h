@@ -1,5 +1,7 @@
 #pragma once
 
+// Declares TKOVYearAttributes, TDateDefaultValues and TKOVDateEdit.
+//
 // The edit of a date held in a TKOVDate. The mask follows the locale's order of day, month and year
 // and the year settings; a partly typed date is completed from today's date on exit (a two-digit
 // year by the year window), and an invalid date is reported through the system object's ShowError.

@@ -1,5 +1,7 @@
 #pragma once
 
+// Declares TActionLog, TEditLogNode, TKOVRealEditSession and TKOVEditSession.
+//
 // Edit sessions: changes of business objects grouped so that they are validated and saved together,
 // or undone together. While a session is started it is the identity map's current session: property
 // writes log their old values, new objects and deletes are logged, and deletes of stored objects wait

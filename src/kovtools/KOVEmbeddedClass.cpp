@@ -1,14 +1,12 @@
 #include "kovtools/KOVEmbeddedClass.h"
 
-#include <cmath>
 #include <memory>
 
 #include <QObject>
 
-#include "kovtools/KOVDate.h"
+#include "kovtools/KOVClassBuilder.h"
 #include "kovtools/KOVForretningsKlasse.h"
 #include "kovtools/KOVSystemClass.h"
-#include "kovtools/KOVTime.h"
 #include "platform/KOVMessages.h"
 
 KOV_BEGIN_ROOT_CLASS(TKOVEmbeddedClass)
@@ -159,14 +157,4 @@ QString KOVTranslateText(const QString &Text)
     if (TKOVSystemKlasse *system = SystemObject())
         return system->TranslateText(Text);
     return Text;
-}
-
-void TKOVForretningsKlasse::StampNow(TKOVDate *Date, TKOVTime *Time)
-{
-    // One reading of the clock, so that date and time describe the same moment.
-    const double now = Now();
-    if (Date)
-        Date->SetAsDate(std::trunc(now));
-    if (Time)
-        Time->SetAsTime(now - std::trunc(now));
 }

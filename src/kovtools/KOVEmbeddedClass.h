@@ -1,5 +1,7 @@
 #pragma once
 
+// Declares EKOVInvalidValue and TKOVEmbeddedClass.
+//
 // Base of the typed values (dates, times, CPR and SE numbers, account numbers). A typed value is a
 // small object owned either by a business object, in one of its published properties, or by an edit
 // control. Every change is reported to the owner as a change of the owner's property, so edit logs,

@@ -1,5 +1,7 @@
 #pragma once
 
+// Declares TKOVForm and TKOVIdle.
+//
 // The framework's base form. Every form of the program derives from TKOVForm; one application-wide
 // idle handler runs each open form's idle step: the error a control left pending, UpdateControlStates
 // (screens enable and disable their commands there, the base keeps the server session alive) and
@@ -50,7 +52,6 @@ public:
 
     // The control that gets the focus first (the form's ActiveControl as set up); forms set it at
     // the end of their set-up.
-    QWidget *FirstControl() const { return FFirstControl; }
     void SetFirstControl(QWidget *Control) { FFirstControl = Control; }
 
     // Screens override it to enable and disable their commands, and call it after state changes.

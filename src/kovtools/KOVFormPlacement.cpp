@@ -1,4 +1,5 @@
 #include "kovtools/KOVFormPlacement.h"
+#include "kovtools/KOVClassBuilder.h"
 
 KOV_BEGIN_CLASS(TKOVFormPlacement, TKOVRegistryClass)
     .Property("FormName", &TKOVFormPlacement::FormName, &TKOVFormPlacement::SetFormName)

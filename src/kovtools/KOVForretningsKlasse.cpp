@@ -1,8 +1,12 @@
 #include "kovtools/KOVForretningsKlasse.h"
 
+#include <cmath>
+
 #include <QScopeGuard>
 
 #include "kovtools/KOVAssociationBroker.h"
+#include "kovtools/KOVClassBuilder.h"
+#include "kovtools/KOVDate.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasseAssociation.h"
 #include "kovtools/KOVForretningsKlasseError.h"
@@ -11,6 +15,7 @@
 #include "kovtools/KOVPropertyList.h"
 #include "kovtools/KOVSystemClass.h"
 #include "kovtools/KOVTaskBroker.h"
+#include "kovtools/KOVTime.h"
 
 KOV_BEGIN_ROOT_CLASS(TKOVForretningsKlasse)
     .Property("ObjectID", &TKOVForretningsKlasse::ObjectID, &TKOVForretningsKlasse::SetObjectID)
@@ -540,6 +545,16 @@ bool TKOVForretningsKlasse::AcceptsZeroID(const TKOVClass *)
     return false;
 }
 
+void TKOVForretningsKlasse::StampNow(TKOVDate *Date, TKOVTime *Time)
+{
+    // One reading of the clock, so that date and time describe the same moment.
+    const double now = Now();
+    if (Date)
+        Date->SetAsDate(std::trunc(now));
+    if (Time)
+        Time->SetAsTime(now - std::trunc(now));
+}
+
 // ---------------------------------------------------------------------------------------------------
 // Class-level queries
 
@@ -652,125 +667,4 @@ TKOVObjectList *TKOVForretningsKlasse::LockInMemory(const TKOVClass *Self, TKOVH
 void TKOVForretningsKlasse::UnlockFromMemory(const TKOVClass *, int LockID)
 {
     TaskBroker()->UnlockFromMemory(LockID);
-}
-
-// ---------------------------------------------------------------------------------------------------
-// Class functions dispatched through the class record
-
-namespace {
-
-const TKOVClassFunctions &functionsOf(const TKOVClass *cls)
-{
-    if (!cls->Functions())
-        throw EKOVFrameworkError(QStringLiteral("%1 is no business-object class").arg(cls->ClassName()));
-    return *cls->Functions();
-}
-
-} // namespace
-
-TKOVForretningsKlasse *TKOVClass::CreateNew() const
-{
-    functionsOf(this);
-    auto *obj = static_cast<TKOVForretningsKlasse *>(Create());
-    if (!obj)
-        throw EKOVFrameworkError(QStringLiteral("%1 cannot be created").arg(FName));
-    try {
-        obj->CreateNew();
-    } catch (...) {
-        // An object that failed before it was registered belongs to nobody.
-        if (!obj->IsRegistered())
-            obj->DestroyUnregistered();
-        throw;
-    }
-    return obj;
-}
-
-QString TKOVClass::NewObjectID() const
-{
-    return functionsOf(this).NewObjectID(this);
-}
-TKOVHint *TKOVClass::CreateHint() const
-{
-    return functionsOf(this).CreateHint(this);
-}
-void TKOVClass::BeforeList(TKOVHint *Hint) const
-{
-    functionsOf(this).BeforeList(this, Hint);
-}
-void TKOVClass::ListObjects(TKOVHint *Hint, TKOVObjectList *List) const
-{
-    functionsOf(this).ListObjects(this, Hint, List);
-}
-TKOVObjectList *TKOVClass::List(TKOVHint *Hint) const
-{
-    return functionsOf(this).List(this, Hint);
-}
-TKOVForretningsKlasse *TKOVClass::Find(const QString &ObjectID) const
-{
-    return functionsOf(this).Find(this, ObjectID);
-}
-TKOVForretningsKlasse *TKOVClass::FindFirstElement(TKOVHint *Hint) const
-{
-    return functionsOf(this).FindFirstElement(this, Hint);
-}
-int TKOVClass::ObjectCount(TKOVHint *Hint) const
-{
-    return functionsOf(this).ObjectCount(this, Hint);
-}
-TKOVForretningsKlasse *TKOVClass::FindExtremeObject(
-    const QString &PropertyName, TKOVHint *Hint, TCompareTypes CompareType) const
-{
-    return functionsOf(this).FindExtremeObject(this, PropertyName, Hint, CompareType);
-}
-TKOVForretningsKlasse *TKOVClass::FindMinObject(const QString &PropertyName, TKOVHint *Hint) const
-{
-    return functionsOf(this).FindMinObject(this, PropertyName, Hint);
-}
-TKOVForretningsKlasse *TKOVClass::FindMaxObject(const QString &PropertyName, TKOVHint *Hint) const
-{
-    return functionsOf(this).FindMaxObject(this, PropertyName, Hint);
-}
-TKOVForretningsKlasse *TKOVClass::FindTopicalObject(TKOVAssociation *Association) const
-{
-    return functionsOf(this).FindTopicalObject(this, Association);
-}
-TKOVForretningsKlasse *TKOVClass::FindByAssociation(TKOVAssociation *Association) const
-{
-    return functionsOf(this).FindByAssociation(this, Association);
-}
-bool TKOVClass::AcceptsZeroID() const
-{
-    return functionsOf(this).AcceptsZeroID(this);
-}
-bool TKOVClass::NotifyAncestorClassViews() const
-{
-    return functionsOf(this).NotifyAncestorClassViews(this);
-}
-bool TKOVClass::SupportsLogicalDelete() const
-{
-    return functionsOf(this).SupportsLogicalDelete(this);
-}
-QStringList TKOVClass::GetPropertyNames() const
-{
-    return functionsOf(this).GetPropertyNames(this);
-}
-QString TKOVClass::GetClassCaption() const
-{
-    return functionsOf(this).GetClassCaption(this);
-}
-void TKOVClass::DeleteObjects(TKOVHint *Hint, TKOVObjectList *List) const
-{
-    functionsOf(this).DeleteObjects(this, Hint, List);
-}
-TKOVObjectList *TKOVClass::LockInMemory(TKOVHint *Hint, int &LockID) const
-{
-    return functionsOf(this).LockInMemory(this, Hint, LockID);
-}
-void TKOVClass::UnlockFromMemory(int LockID) const
-{
-    functionsOf(this).UnlockFromMemory(this, LockID);
-}
-TKOVError *TKOVClass::GetClassError() const
-{
-    return Adm() ? Adm()->ClassError.get() : nullptr;
 }

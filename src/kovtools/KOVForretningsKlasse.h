@@ -1,5 +1,7 @@
 #pragma once
 
+// Declares TTopicalDependant, TKOVForretningsKlasseAdm, TKOVClassFunctions and TKOVForretningsKlasse.
+//
 // Root of every client business object: identity, reference counting through the identity map,
 // properties by name and dotted path, change notices to views, validation with a current error,
 // deletion, relations and class-level queries.
@@ -167,7 +169,6 @@ public:
     void SetAssociationNode(TObjectNode *node) { FAssociationNode = node; }
     TValueNode *SortCache() const { return FSortCache.get(); }
     void SetSortCache(std::unique_ptr<TValueNode> cache);
-    const QList<TKOVAssociation *> &Associations() const { return FAssociations; }
     void AddAssociation(TKOVAssociation *association);
 
     // Properties by name and path
@@ -324,15 +325,3 @@ T *CreateNew()
 {
     return static_cast<T *>(T::StaticClass()->CreateNew());
 }
-
-// A notice as the views receive it: the object and, for a changed property, its name.
-class TNotifyMessage
-{
-public:
-    TNotifyMessage(TKOVForretningsKlasse *obj, const QString *data)
-        : Object(obj)
-        , Data(data)
-    { }
-    TKOVForretningsKlasse *Object;
-    const QString *Data;
-};

@@ -3,6 +3,7 @@
 #include <QScopeGuard>
 
 #include "kovtools/KOVAssociationBroker.h"
+#include "kovtools/KOVClassBuilder.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasse.h"
 #include "kovtools/KOVTaskBroker.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// Declares TKOVAssociation and TKOVTopicalObjectAssociation.
+//
 // The value of one relation property of one business object: the related object's id, and the
 // related object itself once resolved. Changes go through the association broker, which keeps the
 // other side of the relation in step.
@@ -30,7 +32,6 @@ public:
     const TKOVClass *TargetClass() const { return FTargetClass; }
     bool IsListAssociation() const { return FListAssociation; }
     void SetListAssociation(bool Value) { FListAssociation = Value; }
-    bool InverseIsObject() const { return FInverseIsObject; }
     bool ShowPrevious() const { return FShowPrevious; }
     void SetShowPrevious(bool Value) { FShowPrevious = Value; }
 

@@ -1,5 +1,6 @@
 #include "kovtools/KOVForretningsKlasseError.h"
 
+#include "kovtools/KOVClassBuilder.h"
 #include "platform/Win1252.h"
 
 KOV_BEGIN_ROOT_CLASS(TKOVError)

@@ -1,5 +1,7 @@
 #pragma once
 
+// Declares TKOVError, EKOVException, EKOVMultiuserException, EKOVPartialLoadException and EKOVSaveException.
+//
 // Errors meant for the user (TKOVError) and the framework's exceptions.
 
 #include <memory>

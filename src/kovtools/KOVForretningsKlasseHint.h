@@ -1,5 +1,7 @@
 #pragma once
 
+// Declares TKOVOperatorNode, TKOVPropertySearchNode and TKOVHint.
+//
 // Query hints: a business-object class with conditions on its properties joined by AND, OR and
 // brackets (evaluated strictly left to right, no precedence), sub-queries on related objects, sort
 // keys, the properties to load and flags for the stores. A hint reads and writes a one-line text form
@@ -204,3 +206,7 @@ private:
 // The hint that the class named by the first word of Text makes (CreateHint), read from Text; nil
 // when no business-object class of that name is registered.
 TKOVHint *HintFromString(const QString &Text);
+
+// A typed value of class Class without owner, for the value of a condition; a date in a condition may
+// be the infinite date. The caller owns it.
+TKOVEmbeddedClass *CreateConditionValue(const TKOVClass *Class);

@@ -1,5 +1,7 @@
 #pragma once
 
+// Declares EListError, TKOVIntegerObject and TKOVIntegerList.
+//
 // An owning list of integers: ids, numbers and field types that screens and the framework collect.
 
 #include <QString>

@@ -1,5 +1,7 @@
 #pragma once
 
+// Declares TKOVList and TKOVObjectList.
+//
 // Lists of the framework: TKOVList owns its items; TKOVObjectList holds one reference per business
 // object and can be sorted by property paths.
 

@@ -31,7 +31,6 @@ public:
     // A new mask keeps the text's characters where they fit the new pattern.
     void SetEditMask(const QString &Value);
     bool IsMasked() const { return !FPositions.empty(); }
-    QChar BlankChar() const { return FBlank; }
 
     // The text as shown: literals in place, unfilled positions as the blank character. Without a
     // mask the plain text.

@@ -1,5 +1,7 @@
 #pragma once
 
+// Declares IKOVObjectGrid, TKOVRealObjectController, TKOVObjectController and TKOVPersistentObjectController.
+//
 // Object controllers: non-visual components that bind a form's controls to one business object, the
 // controller's current object. The controller shows the object's properties in its bound controls,
 // stores the controls' values back inside an edit session, validates them, enables and disables
@@ -159,7 +161,6 @@ public:
     const TKOVClass *ObjectClass() const { return FObjectClass; }
     // The first error of the last validation pass, owned by the controller.
     TKOVError *Error() const { return FError.get(); }
-    bool IsStoring() const { return FStoring; }
     bool FieldActionsEnabled() const { return FFieldActionsEnabled; }
     void SetFieldActionsEnabled(bool Value) { FFieldActionsEnabled = Value; }
     // The object kept after the current one was deleted, until the delete is undone.

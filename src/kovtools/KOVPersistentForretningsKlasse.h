@@ -1,5 +1,7 @@
 #pragma once
 
+// Declares TKOVPersistentClassFunctions, TKOVPersistentHint and TKOVPersistentForretningsKlasse.
+//
 // The business object with a store: loaded, refreshed, saved and deleted there, possibly loaded only
 // in part and completed on first use of another property, with a version for multi-user checks.
 // Every store (SQL, dataset, database, registry, remote objects) implements this contract.

@@ -1,5 +1,6 @@
 #include "kovtools/KOVPropertyList.h"
 
+#include "kovtools/KOVClassBuilder.h"
 #include "kovtools/KOVForretningsKlasse.h"
 
 KOV_BEGIN_ROOT_CLASS(TKOVPropertyNode)

@@ -1,5 +1,7 @@
 #pragma once
 
+// Declares TKOVPropertyNode, TKOVPropertySortNode, TKOVPropertyList and TValueNode.
+//
 // Name/value nodes: sort keys of object lists and the base of query conditions.
 
 #include <QString>

@@ -8,6 +8,7 @@
 #include <QSettings>
 
 #include "kovtools/KOVAssociationBroker.h"
+#include "kovtools/KOVClassBuilder.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVTaskBroker.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// Declares TKOVRegistry, TKOVRegistryClassAdm and TKOVRegistryClass.
+//
 // Business objects stored in the user's registry: every object of a class is one sub-key, named by
 // its ObjectID, below a path set per class. The registry is the user's settings store: a path
 // "Software\<Maker>\<Product>\rest" lives in QSettings(<Maker>, <Product>) under the group "rest";
@@ -35,8 +37,6 @@ public:
     // does not exist is not opened and the answer is False.
     bool OpenKey(const QString &Key, bool CanCreate);
     void CloseKey();
-    // The path of the open key; empty when none is open.
-    QString CurrentPath() const { return FCurrentPath; }
     bool KeyExists(const QString &Key) const;
     bool DeleteKey(const QString &Key);
     // The names of the open key's sub-keys.

@@ -1,5 +1,7 @@
 #pragma once
 
+// Declares TKOVRequest, TKOVDelayedFreeRequest, TKOVRequestWinControl and TKOVRequestHandler.
+//
 // Deferred requests: a piece of work that runs after the event being handled, from a posted event.
 // A handler holds one waiting request; posting another before it ran replaces it.
 

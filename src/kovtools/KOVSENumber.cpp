@@ -1,5 +1,6 @@
 #include "kovtools/KOVSENumber.h"
 
+#include "kovtools/KOVClassBuilder.h"
 #include "kovtools/KOVUtils.h"
 
 KOV_BEGIN_CLASS(TKOVSENumber, TKOVEmbeddedClass);

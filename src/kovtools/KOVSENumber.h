@@ -1,5 +1,7 @@
 #pragma once
 
+// Declares TKOVSENumberValidation and TKOVSENumber.
+//
 // A Danish SE number: eight digits whose last is the modulus-11 check digit, held as an integer
 // (0 = empty). Owners may switch either check off.
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// Declares TKOVSQLForretningsKlasseAdm, TKOVSQLClassFunctions, TKOVSQLForretningsKlasse, TKOVTableNode and TKOVSQLHint.
+//
 // SQL persistence: turns query hints into SQL text for business objects stored one object per table
 // row. It writes statements only; the dataset and database layers run them. The dialect hooks
 // (join style, wildcards, name mapping) are class functions, so a subclass changes the dialect by

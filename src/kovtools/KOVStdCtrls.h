@@ -1,5 +1,7 @@
 #pragma once
 
+// Declares TKOVLabel, TKOVButton, TKOVSpeedButton, TKOVSplitter (vertical, horizontal) and TKOVHintWindow.
+//
 // Small framework controls: a label that focuses its control, buttons that follow a menu item, the
 // sizing splitter and a one-line hint window.
 
@@ -141,7 +143,6 @@ public:
     void HideHint();
     // The hint's window, made on first use; nil before.
     QLabel *HintWindow() const { return FHintWindow.get(); }
-    int HintHeight() const { return FHintHeight; }
 
 private:
     QPointer<QObject> FOwner;

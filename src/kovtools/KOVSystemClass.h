@@ -1,5 +1,7 @@
 #pragma once
 
+// Declares TKOVSystemKlasse, TKOVMessageBoxRequest and the form-class records (TKOVFormClass and kin).
+//
 // Base of the application's one system object, reached through SystemObject(): error texts and the
 // error display (message boxes, focusing the control that shows an erroneous property), text
 // translation, the server keep-alive, the database connection per alias and the class-to-form

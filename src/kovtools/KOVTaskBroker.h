@@ -1,5 +1,7 @@
 #pragma once
 
+// Declares TKOVObjectNode, TKOVClassNode, TKOVTaskBroker and TNotifyMessage.
+//
 // The identity map: every live business object under its class and ObjectID, with its reference
 // count and views; the class tree, the registered query lists, class views, class locks and the
 // current edit session.
@@ -114,6 +116,18 @@ private:
     int FLockCounter = 0;
     quint64 FSequence = 0;
     TKOVRealEditSession *FCurrentEditSession = nullptr;
+};
+
+// A notice as the views receive it: the object and, for a changed property, its name.
+class TNotifyMessage
+{
+public:
+    TNotifyMessage(TKOVForretningsKlasse *obj, const QString *data)
+        : Object(obj)
+        , Data(data)
+    { }
+    TKOVForretningsKlasse *Object;
+    const QString *Data;
 };
 
 // The one identity map of the process, made on first use.

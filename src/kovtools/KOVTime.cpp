@@ -1,5 +1,6 @@
 #include "kovtools/KOVTime.h"
 
+#include "kovtools/KOVClassBuilder.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVSystemClass.h"
 #include "kovtools/KOVUtils.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// Declares TKOVTreeView and TQ27TreeView.
+//
 // The framework's tree view: a right click selects the node under the mouse first, and a cancelled
 // label edit is reported.
 

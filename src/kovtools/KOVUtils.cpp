@@ -80,52 +80,6 @@ qint64 varToInt64(const QVariant &v, const char *target)
     raiseVariantCast(v, target);
 }
 
-double varToFloat(const QVariant &v)
-{
-    if (VarIsNull(v) || VarIsObject(v))
-        raiseVariantCast(v, "Double");
-    if (VarIsText(v)) {
-        const QString s = v.toString().trimmed();
-        bool ok = false;
-        double d = FormatLocale().toDouble(s, &ok);
-        if (!ok)
-            d = QLocale::c().toDouble(s, &ok);
-        if (!ok)
-            raiseVariantCast(v, "Double");
-        return d;
-    }
-    if (VarIsNumeric(v))
-        return v.toDouble();
-    raiseVariantCast(v, "Double");
-}
-
-bool varToBool(const QVariant &v)
-{
-    if (VarIsText(v)) {
-        const QString s = v.toString().trimmed();
-        if (s.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
-            return true;
-        if (s.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
-            return false;
-        return varToFloat(v) != 0;
-    }
-    if (VarIsNumeric(v))
-        return v.toDouble() != 0;
-    raiseVariantCast(v, "Boolean");
-}
-
-TObject *varToObjectRef(const QVariant &v)
-{
-    if (VarIsNull(v) || VarIsObject(v))
-        return VarToObject(v);
-    // Only the integer 0 stands for "no object"; any other number is no reference we could trust.
-    if (VarIsNumeric(v) && v.toDouble() == 0)
-        return nullptr;
-    if (VarIsText(v) && v.toString().isEmpty())
-        return nullptr;
-    raiseVariantCast(v, "TObject");
-}
-
 } // namespace
 
 int DigitsToInt(const QString &Text)
@@ -175,6 +129,63 @@ int VarToInt(const QVariant &Value)
     if (n > std::numeric_limits<int>::max() || n < std::numeric_limits<int>::min())
         raiseVariantCast(Value, "Integer");
     return int(n);
+}
+
+qint64 VarToInt64(const QVariant &Value)
+{
+    return varToInt64(Value, "Int64");
+}
+
+double VarToFloat(const QVariant &Value)
+{
+    if (VarIsNull(Value) || VarIsObject(Value))
+        raiseVariantCast(Value, "Double");
+    if (VarIsText(Value)) {
+        const QString s = Value.toString().trimmed();
+        bool ok = false;
+        double d = FormatLocale().toDouble(s, &ok);
+        if (!ok)
+            d = QLocale::c().toDouble(s, &ok);
+        if (!ok)
+            throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(s));
+        return d;
+    }
+    if (VarIsNumeric(Value))
+        return Value.toDouble();
+    raiseVariantCast(Value, "Double");
+}
+
+bool VarToBoolean(const QVariant &Value)
+{
+    if (VarIsText(Value)) {
+        const QString s = Value.toString().trimmed();
+        if (s.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+            return true;
+        if (s.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+            return false;
+        return VarToFloat(Value) != 0;
+    }
+    if (VarIsNumeric(Value))
+        return Value.toDouble() != 0;
+    raiseVariantCast(Value, "Boolean");
+}
+
+TObject *VarToObjectRef(const QVariant &Value)
+{
+    if (VarIsNull(Value) || VarIsObject(Value))
+        return VarToObject(Value);
+    // Only the integer 0 stands for "no object"; any other number is no reference we could trust.
+    if (VarIsNumeric(Value) && Value.toDouble() == 0)
+        return nullptr;
+    if (VarIsText(Value) && Value.toString().isEmpty())
+        return nullptr;
+    raiseVariantCast(Value, "TObject");
+}
+
+void RaisePropertyClassMismatch(const TObject *Instance, const TKOVPropInfo *Prop, const TObject *Given)
+{
+    throw EKOVFrameworkError(QStringLiteral("SetPropertyByName: property %1 of class [%2] takes a %3, not a %4")
+                                 .arg(Prop->Name, ClassNameOf(Instance), Prop->TypeName(), ClassNameOf(Given)));
 }
 
 QString VarToText(const QVariant &Value)
@@ -388,42 +399,23 @@ void SetPropertyByName(TObject *Instance, const QString &Name, const QVariant &V
         throw Exception(
             QStringLiteral("SetPropertyByName: property is read only, %1 in class [%2]").arg(Name, className));
 
-    QVariant v;
     switch (prop->Kind) {
     case TTypeKind::tkInteger:
     case TTypeKind::tkSet:
-        v = VarToInt(Value);
-        break;
     case TTypeKind::tkChar:
-    case TTypeKind::tkWChar: {
-        const QString text = VarToText(Value);
-        v = QString(text.isEmpty() ? QChar(u' ') : text.at(0));
-        break;
-    }
+    case TTypeKind::tkWChar:
     case TTypeKind::tkEnumeration:
-        if (prop->TypeName().compare(QLatin1String("boolean"), Qt::CaseInsensitive) == 0)
-            v = varToBool(Value);
-        else
-            v = VarToInt(Value);
-        break;
     case TTypeKind::tkFloat:
-        v = varToFloat(Value);
-        break;
     case TTypeKind::tkString:
     case TTypeKind::tkLString:
     case TTypeKind::tkUString:
-        v = VarToText(Value);
-        break;
     case TTypeKind::tkClass:
-        v = VarFromObject(varToObjectRef(Value));
-        break;
     case TTypeKind::tkInt64:
-        v = varToInt64(Value, "Int64");
+        prop->Set(Instance, Value);
         break;
     default:
-        return;
+        break;
     }
-    prop->Set(Instance, v);
 }
 
 QVariant GetPropertyValue(const TObject *Instance, const QString &Name)

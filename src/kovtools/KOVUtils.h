@@ -1,5 +1,7 @@
 #pragma once
 
+// Declares EConvertError and TFormatSettings.
+//
 // Text routines, the modulus-11 check, a length-prefixed text encoding and access to published
 // properties by name. All are free functions without state. Text positions are 1-based, as in the
 // business code that calls them.
@@ -12,6 +14,7 @@
 
 class QLocale;
 class TKOVClass;
+class TKOVPropInfo;
 class TObject;
 
 // A text that cannot be converted to the number or value asked for.
@@ -45,11 +48,26 @@ int StrToInt(const QString &S);
 // The integer of a text of digits only, as the masked edits hold it: a sign or a blank left in the
 // text raises EConvertError.
 int DigitsToInt(const QString &Text);
-// The Variant as an integer: numbers rounded, Booleans 0/1, texts through StrToInt. Null is not a number
-// and raises EConvertError like every other value without an integer form.
-int VarToInt(const QVariant &Value);
 // The Variant as text; Null gives the empty text.
 QString VarToText(const QVariant &Value);
+
+// The framework's variant conversions, used by every setter of a published property. Each raises
+// EConvertError for a value without the form asked for; Null is no number.
+//
+// The Variant as an integer: numbers rounded, Booleans 0/1, texts through StrToInt.
+int VarToInt(const QVariant &Value);
+// The same for 64-bit integers; texts are decimal integers.
+qint64 VarToInt64(const QVariant &Value);
+// The Variant as a float; a text is read with the Danish decimal comma or, failing that, with a
+// decimal point.
+double VarToFloat(const QVariant &Value);
+// The texts "True" and "False" (any case), otherwise any number, 0 being False.
+bool VarToBoolean(const QVariant &Value);
+// The object a value refers to: an object, or null for Null, the number 0 and the empty text.
+TObject *VarToObjectRef(const QVariant &Value);
+// Raises EKOVFrameworkError: the object property Prop of Instance was given an object of a class it
+// does not take.
+[[noreturn]] void RaisePropertyClassMismatch(const TObject *Instance, const TKOVPropInfo *Prop, const TObject *Given);
 
 void ReplaceChar(QString &S, QChar OldChar, QChar NewChar);
 // S between single quotes with every single quote inside doubled (an SQL literal).
@@ -83,8 +101,9 @@ QString ReadSerializedString(const QString &S, int &Position);
 // True when the class or one of its ancestors has exactly the name Name (case-sensitive).
 bool InheritsFromClassName(const TKOVClass *Class, const QString &Name);
 
-// Writes a published property of any object with a class record, converting the Variant to the
-// property's kind.
+// Writes a published property of any object with a class record; its setter converts the Variant to
+// the property's kind (see the conversions above). Variant and other kinds without a conversion are
+// left as they are.
 void SetPropertyByName(TObject *Instance, const QString &Name, const QVariant &Value);
 // Reads a published property; Null when the object has no such property or its kind has no Variant form.
 QVariant GetPropertyValue(const TObject *Instance, const QString &Name);

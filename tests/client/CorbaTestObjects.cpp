@@ -1,6 +1,7 @@
 #include "CorbaTestObjects.h"
 
 #include "interfaces/runtime/WireTypes.h"
+#include "kovtools/KOVClassBuilder.h"
 
 const TWireStruct &TTestVareState::WireStruct() const
 {

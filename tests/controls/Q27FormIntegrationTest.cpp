@@ -13,6 +13,7 @@
 #include "Q27TestSystem.h"
 #include "controls/Q27Form.h"
 #include "controls/frameErrorPanel.h"
+#include "kovtools/KOVClassBuilder.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVObjectController.h"

@@ -10,6 +10,7 @@
 #include "Q27TestSystem.h"
 #include "controls/Q27ModulDialoger.h"
 #include "controls/frameErrorPanel.h"
+#include "kovtools/KOVClassBuilder.h"
 #include "kovtools/KOVForretningsKlasse.h"
 
 // The notes dialog's call parameters.

@@ -6,6 +6,7 @@
 
 #include "KOVTestClasses.h"
 #include "kovtools/KOVAssociationBroker.h"
+#include "kovtools/KOVClassBuilder.h"
 #include "kovtools/KOVForretningsKlasse.h"
 #include "kovtools/KOVForretningsKlasseAssociation.h"
 #include "kovtools/KOVForretningsKlasseHint.h"

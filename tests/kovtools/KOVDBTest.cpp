@@ -10,6 +10,7 @@
 
 #include "KOVDBTestSupport.h"
 #include "KOVTestClasses.h"
+#include "kovtools/KOVClassBuilder.h"
 #include "kovtools/KOVDBForretningsKlasse.h"
 #include "kovtools/KOVDatabase.h"
 #include "kovtools/KOVEditSession.h"

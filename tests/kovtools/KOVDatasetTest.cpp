@@ -9,6 +9,7 @@
 
 #include "KOVDBTestSupport.h"
 #include "kovtools/KOVAssociationBroker.h"
+#include "kovtools/KOVClassBuilder.h"
 #include "kovtools/KOVDBForretningsKlasse.h"
 #include "kovtools/KOVDatabase.h"
 #include "kovtools/KOVDate.h"

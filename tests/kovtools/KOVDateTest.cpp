@@ -9,6 +9,7 @@
 
 #include "KOVHolderSupport.h"
 #include "KOVTestClasses.h"
+#include "kovtools/KOVClassBuilder.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVEmbeddedClass.h"
 #include "kovtools/KOVForretningsKlasse.h"

@@ -10,6 +10,7 @@
 #include "KOVTestClasses.h"
 #include "common/ExceptionText.h"
 #include "kovtools/KOVAssociationBroker.h"
+#include "kovtools/KOVClassBuilder.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasseAssociation.h"

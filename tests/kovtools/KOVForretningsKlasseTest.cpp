@@ -2,10 +2,13 @@
 
 #include "KOVTestClasses.h"
 #include "common/ExceptionText.h"
+#include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVForretningsKlasseHint.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVTaskBroker.h"
+#include "kovtools/KOVUtils.h"
+#include "platform/Variants.h"
 
 namespace {
 
@@ -108,6 +111,105 @@ TEST(KOVForretningsKlasse, PropertiesByName)
     EXPECT_TRUE(p->IsPropertyReadOnly(QStringLiteral("Beskrivelse")));
     EXPECT_TRUE(p->IsPropertyReadOnly(QStringLiteral("Findes.ikke")));
     EXPECT_FALSE(p->IsPropertyReadOnly(QStringLiteral("Partner.Navn")));
+}
+
+// Both ways of writing a property by name: the business object's and the utilities' for any object.
+class KOVPropertyByNameTest : public ::testing::TestWithParam<bool>
+{
+protected:
+    void SetUp() override { FPerson = newPerson(QStringLiteral("Kirsten"), 41); }
+    void TearDown() override { FPerson->Free(); }
+
+    void Set(const QString &Name, const QVariant &Value)
+    {
+        if (GetParam())
+            FPerson->SetPropertyByName(Name, Value);
+        else
+            SetPropertyByName(FPerson, Name, Value);
+    }
+
+    TTestPerson *FPerson = nullptr;
+};
+
+INSTANTIATE_TEST_SUITE_P(BusinessObjectAndUtilities, KOVPropertyByNameTest, ::testing::Bool());
+
+TEST_P(KOVPropertyByNameTest, NumbersAreReadWithTheDecimalCommaAndTextsThatAreNoNumberRefused)
+{
+    const struct
+    {
+        const char *Name;
+        QVariant Value;
+        QVariant Read;
+    } accepted[] = {
+        {"Vaegt", QStringLiteral("12,5"), 12.5},
+        {"Vaegt", QStringLiteral("-0,25"), -0.25},
+        {"Vaegt", QStringLiteral("12.5"), 12.5},
+        {"Vaegt", 80, 80.0},
+        {"Alder", QStringLiteral(" 42"), 42},
+        {"Alder", 7.5, 8},
+        {"Aktiv", QStringLiteral("True"), 1},
+        {"Aktiv", QStringLiteral("0"), 0},
+    };
+    for (const auto &c : accepted) {
+        Set(QString::fromLatin1(c.Name), c.Value);
+        EXPECT_TRUE(VarEquals(FPerson->GetPropertyByName(QString::fromLatin1(c.Name)), c.Read))
+            << c.Name << " " << c.Value.toString().toStdString();
+    }
+
+    const struct
+    {
+        const char *Name;
+        QVariant Value;
+    } refused[] = {
+        {"Alder", QStringLiteral("abc")},
+        {"Alder", QStringLiteral("12,5")},
+        {"Alder", QVariant()},
+        {"Vaegt", QStringLiteral("abc")},
+        {"Vaegt", QStringLiteral("12,5 kg")},
+        {"Vaegt", QString()},
+        {"Aktiv", QStringLiteral("ja")},
+    };
+    for (const auto &c : refused) {
+        const QString name = QString::fromLatin1(c.Name);
+        const QVariant before = FPerson->GetPropertyByName(name);
+        EXPECT_THROW(Set(name, c.Value), EConvertError) << c.Name << " " << c.Value.toString().toStdString();
+        EXPECT_TRUE(VarEquals(FPerson->GetPropertyByName(name), before)) << c.Name;
+    }
+}
+
+TEST_P(KOVPropertyByNameTest, ObjectsOfAnotherClassAreRefusedAndTheRelationKept)
+{
+    TTestPerson *partner = newPerson(QStringLiteral("Ole"));
+    Ref plain(CreateNew<TKOVForretningsKlasse>());
+    TKOVDate date;
+    FPerson->SetPartner(partner);
+
+    const struct
+    {
+        TObject *Given;
+        const char *Message;
+    } refused[] = {
+        {plain.obj,
+            "SetPropertyByName: property Partner of class [TTestPerson] takes a TTestPerson, not a "
+            "TKOVForretningsKlasse"},
+        {&date, "SetPropertyByName: property Partner of class [TTestPerson] takes a TTestPerson, not a TKOVDate"},
+    };
+    for (const auto &c : refused) {
+        EXPECT_EQ(ClassAndMessageOf([&] { Set(QStringLiteral("Partner"), VarFromObject(c.Given)); }),
+            QStringLiteral("EKOVFrameworkError: ") + QString::fromLatin1(c.Message));
+        EXPECT_EQ(FPerson->Partner(), partner);
+    }
+
+    // Objects of a subclass are taken; 0 and Null clear the relation.
+    Ref medarbejder(CreateNew<TTestMedarbejder>());
+    Set(QStringLiteral("Partner"), VarFromObject(medarbejder.obj));
+    EXPECT_EQ(FPerson->Partner(), medarbejder.obj);
+    Set(QStringLiteral("Partner"), 0);
+    EXPECT_EQ(FPerson->Partner(), nullptr);
+    Set(QStringLiteral("Partner"), VarFromObject(partner));
+    Set(QStringLiteral("Partner"), VarNull());
+    EXPECT_EQ(FPerson->Partner(), nullptr);
+    partner->Free();
 }
 
 TEST(KOVForretningsKlasse, PropertyPathsOverClassesAndLiveObjects)

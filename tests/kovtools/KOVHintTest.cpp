@@ -4,6 +4,7 @@
 
 #include "common/ExceptionText.h"
 #include "kovtools/KOVAssociationBroker.h"
+#include "kovtools/KOVClassBuilder.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasse.h"
 #include "kovtools/KOVForretningsKlasseAssociation.h"

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "KOVTestClasses.h"
+#include "kovtools/KOVClassBuilder.h"
 #include "kovtools/KOVPersistentForretningsKlasse.h"
 #include "kovtools/TBMonitor.h"
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "KOVFormTestSupport.h"
+#include "kovtools/KOVClassBuilder.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForm.h"
 #include "kovtools/KOVObjectController.h"

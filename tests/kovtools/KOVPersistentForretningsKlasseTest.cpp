@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "KOVTestClasses.h"
+#include "kovtools/KOVClassBuilder.h"
 #include "kovtools/KOVDistributedBusinessObject.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasseError.h"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "kovtools/KOVClassBuilder.h"
 #include "kovtools/KOVFormPlacement.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"

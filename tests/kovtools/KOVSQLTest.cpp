@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "kovtools/KOVAssociationBroker.h"
+#include "kovtools/KOVClassBuilder.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVSQLForretningsKlasse.h"
 #include "kovtools/KOVUtils.h"

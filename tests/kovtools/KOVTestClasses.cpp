@@ -1,5 +1,6 @@
 #include "KOVTestClasses.h"
 
+#include "kovtools/KOVClassBuilder.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 
 KOV_BEGIN_CLASS(TTestPerson, TKOVForretningsKlasse)

@@ -9,6 +9,7 @@
 
 #include "kovtools/KOVForretningsKlasse.h"
 #include "kovtools/KOVSystemClass.h"
+#include "kovtools/KOVTaskBroker.h"
 #include "platform/KOVMessages.h"
 
 class TTestPerson : public TKOVForretningsKlasse

@@ -6,6 +6,7 @@
 
 #include "KOVHolderSupport.h"
 #include "KOVTestClasses.h"
+#include "kovtools/KOVClassBuilder.h"
 #include "kovtools/KOVCprNr.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVSENumber.h"

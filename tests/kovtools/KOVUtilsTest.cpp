@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "kovtools/KOVClass.h"
+#include "kovtools/KOVClassBuilder.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVUtils.h"
 #include "platform/Variants.h"

@@ -1,6 +1,7 @@
 #include "modules/main/MultiError.h"
 
 #include "interfaces/generel/dk_kov_q27_generel_i.h"
+#include "kovtools/KOVClassBuilder.h"
 #include "kovtools/KOVForretningsKlasse.h"
 #include "kovtools/KOVList.h"
 

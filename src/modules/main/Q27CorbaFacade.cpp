@@ -2,6 +2,7 @@
 
 #include <QScopeGuard>
 
+#include "kovtools/KOVClassBuilder.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVTaskBroker.h"

@@ -1,5 +1,6 @@
 #include "modules/main/Q27CorbaObject.h"
 
+#include "kovtools/KOVClassBuilder.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVTaskBroker.h"

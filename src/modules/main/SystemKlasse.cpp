@@ -2,6 +2,7 @@
 
 #include <QSettings>
 
+#include "kovtools/KOVClassBuilder.h"
 #include "platform/Q27Config.h"
 
 namespace {
