@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 Q27_FORM_CLASS(TfrmOm)
 
@@ -15,7 +16,6 @@ TfrmOm::TfrmOm(QWidget *Owner)
 {
     setObjectName(QStringLiteral("frmOm"));
     setWindowTitle(QStringLiteral("Om Q27"));
-    setFixedSize(394, 98);
 
     QFont bold(QStringLiteral("MS Sans Serif"));
     bold.setPixelSize(11);
@@ -23,20 +23,34 @@ TfrmOm::TfrmOm(QWidget *Owner)
     lblAbout01 = new QLabel(QStringLiteral("Q27Total - bogføring, årsregnskab og budget for landbruget"), this);
     lblAbout01->setObjectName(QStringLiteral("lblAbout01"));
     lblAbout01->setFont(bold);
-    lblAbout01->setGeometry(8, 12, 378, 16);
+    // The designed sizes of the notice are its least; the box grows for a larger font.
+    lblAbout01->setMinimumSize(378, 16);
     lblAbout02 = new QLabel(QStringLiteral("Ophavsret © KOV. Alle rettigheder forbeholdes; programmet må ikke kopieres "
                                            "eller videregives uden tilladelse."),
         this);
     lblAbout02->setObjectName(QStringLiteral("lblAbout02"));
     lblAbout02->setFont(bold);
     lblAbout02->setWordWrap(true);
-    lblAbout02->setGeometry(8, 32, 378, 30);
+    // The wrapped text takes the width the first line sets, and the height it needs at that width.
+    QSizePolicy wrapped(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    wrapped.setHeightForWidth(true);
+    lblAbout02->setSizePolicy(wrapped);
+    lblAbout02->setMinimumHeight(30);
 
     btnOK = new QPushButton(QStringLiteral("OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);
-    btnOK->setGeometry(160, 66, 75, 25);
+    btnOK->setMinimumSize(75, 25);
     connect(btnOK, &QPushButton::clicked, this, [this] { done(Q27ModalResult::mrOk); });
+
+    auto *main = new QVBoxLayout(this);
+    main->setSizeConstraint(QLayout::SetFixedSize);
+    main->setContentsMargins(8, 12, 8, 7);
+    main->setSpacing(4);
+    main->addWidget(lblAbout01);
+    main->addWidget(lblAbout02);
+    main->addWidget(btnOK, 0, Qt::AlignHCenter);
+    main->activate();
     SetFirstControl(btnOK);
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,18 +21,16 @@ TfrmStdTexboxDialog::TfrmStdTexboxDialog(QWidget *Owner)
 {
     setObjectName(QStringLiteral("frmStdTexboxDialog"));
     setWindowTitle(QStringLiteral("Title sættes af kaldende program"));
-    setFixedSize(328, 122);
 
     panMain = new TQ27Panel(this);
     panMain->setObjectName(QStringLiteral("panMain"));
     auto *layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(panMain);
 
     laLabel = new QLabel(QStringLiteral("Label.caption sættes af kaldende dialog"), panMain);
     laLabel->setObjectName(QStringLiteral("laLabel"));
-    laLabel->move(8, 16);
-    laLabel->adjustSize();
 
     teTextBox = new QLineEdit(panMain);
     teTextBox->setObjectName(QStringLiteral("teTextBox"));
@@ -39,24 +38,41 @@ TfrmStdTexboxDialog::TfrmStdTexboxDialog(QWidget *Owner)
     QPalette palette = teTextBox->palette();
     palette.setColor(QPalette::Base, Qt::white);
     teTextBox->setPalette(palette);
-    teTextBox->setGeometry(8, 48, 305, 21);
+    teTextBox->setMinimumWidth(305);
 
-    auto button = [this](const char *name, const QString &caption, int left) {
+    auto button = [this](const char *name, const QString &caption) {
         auto *b = new QPushButton(caption, panMain);
         b->setObjectName(QString::fromLatin1(name));
-        b->setGeometry(left, 80, 75, 25);
+        b->setMinimumSize(75, 25);
         return b;
     };
-    btnOk = button("btnOk", QStringLiteral("&OK"), 77);
+    btnOk = button("btnOk", QStringLiteral("&OK"));
     btnOk->setDefault(true);
-    btnAnnuller = button("btnAnnuller", QStringLiteral("Ann&uller"), 160);
-    btnHjaelp = button("btnHjaelp", QStringLiteral("&Hjælp"), 240);
+    btnAnnuller = button("btnAnnuller", QStringLiteral("Ann&uller"));
+    btnHjaelp = button("btnHjaelp", QStringLiteral("&Hjælp"));
     connect(btnOk, &QPushButton::clicked, this, [this] { done(Q27ModalResult::mrOk); });
     connect(btnAnnuller, &QPushButton::clicked, this, [this] { done(Q27ModalResult::mrCancel); });
     connect(btnHjaelp, &QPushButton::clicked, this, [this] {
         btnHjaelpClick();
         done(Q27ModalResult::mrCancel);
     });
+
+    // The prompt, the text box under it and the buttons right-aligned under the text box, so that
+    // without the help button the other two move right. The panel's frame adds a pixel all round.
+    auto *column = new QVBoxLayout(panMain);
+    column->setContentsMargins(7, 15, 14, 16);
+    column->setSpacing(0);
+    column->addWidget(laLabel);
+    column->addSpacing(19);
+    column->addWidget(teTextBox);
+    column->addSpacing(10);
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(6);
+    buttons->addStretch();
+    for (QPushButton *b : {btnOk, btnAnnuller, btnHjaelp})
+        buttons->addWidget(b);
+    column->addLayout(buttons);
+    layout->activate();
     SetFirstControl(teTextBox);
 }
 
@@ -78,17 +94,14 @@ int TfrmStdTexboxDialog::VisStdTekstboksDialog(
     std::unique_ptr<TfrmStdTexboxDialog> dialog(TfrmQ27Dialog::Create<TfrmStdTexboxDialog>(Owner));
     dialog->setWindowTitle(Caption);
     dialog->laLabel->setText(LabelText);
-    dialog->laLabel->adjustSize();
     dialog->teTextBox->setText(Text);
     // A maximum length of 0 sets no limit.
     dialog->teTextBox->setMaxLength(MaxLength > 0 ? MaxLength : 32767);
-    if (HelpContext < 1) {
+    // Without help the button goes and the layout moves the other two right.
+    if (HelpContext < 1)
         dialog->btnHjaelp->hide();
-        dialog->btnOk->move(dialog->btnAnnuller->x(), dialog->btnOk->y());
-        dialog->btnAnnuller->move(dialog->btnHjaelp->x(), dialog->btnAnnuller->y());
-    } else {
+    else
         dialog->SetHelpContext(HelpContext);
-    }
     const int result = dialog->exec();
     if (result == Q27ModalResult::mrOk)
         Text = dialog->teTextBox->text();

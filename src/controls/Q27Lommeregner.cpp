@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -13,8 +14,10 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -32,9 +35,33 @@ namespace {
 constexpr QChar Blank = QLatin1Char(' ');
 constexpr QChar DecimalComma = QLatin1Char(',');
 
+// Lines of the tape in view.
+constexpr int TapeLines = 8;
+
 bool IsOperatorKey(int Key)
 {
     return Key == '*' || Key == '+' || Key == '-' || Key == '/' || Key == '=';
+}
+
+// A calculator key: as narrow as its caption allows rather than as wide as the style's push buttons,
+// and never narrower than the widest memory key, so that the keys line up.
+class TKey : public QPushButton
+{
+public:
+    using QPushButton::QPushButton;
+
+    QSize sizeHint() const override
+    {
+        const QFontMetrics metrics(font());
+        const int caption = qMax(metrics.horizontalAdvance(QStringLiteral("M +")), metrics.horizontalAdvance(text()));
+        return QSize(caption + metrics.height(), qMax(QPushButton::sizeHint().height(), metrics.height() * 2));
+    }
+};
+
+void TightLayout(QLayout *Layout)
+{
+    Layout->setContentsMargins(3, 3, 3, 3);
+    Layout->setSpacing(3);
 }
 
 } // namespace
@@ -45,6 +72,7 @@ TQ27Lommeregner::TQ27Lommeregner(QWidget *Owner)
     setObjectName(QStringLiteral("Q27Lommeregner"));
     setWindowTitle(QStringLiteral("Regnemaskine"));
 
+    // The calculator is as large as its keys need; the tape and the result span its width.
     auto *main = new QVBoxLayout(this);
     main->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -53,7 +81,10 @@ TQ27Lommeregner::TQ27Lommeregner(QWidget *Owner)
     meStrimmel->setReadOnly(true);
     meStrimmel->setLineWrapMode(QTextEdit::NoWrap);
     meStrimmel->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    meStrimmel->setFixedSize(200, 120);
+    // A fixed-pitch font, so that the right-aligned numbers and their operators stand in columns.
+    meStrimmel->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    meStrimmel->setFixedHeight(TapeLines * meStrimmel->fontMetrics().lineSpacing()
+        + 2 * (meStrimmel->frameWidth() + int(meStrimmel->document()->documentMargin())));
     QPalette tapePalette = meStrimmel->palette();
     tapePalette.setColor(QPalette::Base, QColor(0xC0, 0xC0, 0xC0));
     meStrimmel->setPalette(tapePalette);
@@ -72,6 +103,7 @@ TQ27Lommeregner::TQ27Lommeregner(QWidget *Owner)
     panNumerisk = new TQ27Panel(this);
     panNumerisk->setObjectName(QStringLiteral("panNumerisk"));
     auto *numbers = new QGridLayout(panNumerisk);
+    TightLayout(numbers);
     pbSyv = Knap(panNumerisk, "pbSyv", QStringLiteral("7"), '7');
     pbOtte = Knap(panNumerisk, "pbOtte", QStringLiteral("8"), '8');
     pbNi = Knap(panNumerisk, "pbNi", QStringLiteral("9"), '9');
@@ -84,17 +116,18 @@ TQ27Lommeregner::TQ27Lommeregner(QWidget *Owner)
     pbNul = Knap(panNumerisk, "pbNul", QStringLiteral("0"), '0');
     pbKomma = Knap(panNumerisk, "pbKomma", QStringLiteral(","), ',');
     pbLigMed = Knap(panNumerisk, "pbLigMed", QStringLiteral("="), '=');
-    const QPushButton *grid[4][3]
+    QPushButton *const grid[4][3]
         = {{pbSyv, pbOtte, pbNi}, {pbFire, pbFem, pbSeks}, {pbEen, pbTo, pbTre}, {pbNul, pbKomma, pbLigMed}};
     for (int r = 0; r < 4; ++r) {
         for (int c = 0; c < 3; ++c)
-            numbers->addWidget(const_cast<QPushButton *>(grid[r][c]), r, c);
+            numbers->addWidget(grid[r][c], r, c);
     }
     keys->addWidget(panNumerisk);
 
     panOperatorer = new TQ27Panel(this);
     panOperatorer->setObjectName(QStringLiteral("panOperatorer"));
     auto *operators = new QVBoxLayout(panOperatorer);
+    TightLayout(operators);
     pbDivision = Knap(panOperatorer, "pbDivision", QStringLiteral("/"), '/');
     pbGange = Knap(panOperatorer, "pbGange", QStringLiteral("*"), '*');
     pbMinus = Knap(panOperatorer, "pbMinus", QStringLiteral("-"), '-');
@@ -108,6 +141,7 @@ TQ27Lommeregner::TQ27Lommeregner(QWidget *Owner)
     panExtra = new TQ27Panel(this);
     panExtra->setObjectName(QStringLiteral("panExtra"));
     auto *extra = new QHBoxLayout(panExtra);
+    TightLayout(extra);
     pbPercent = Knap(panExtra, "pbPercent", QStringLiteral("%"), '%');
     pbClear = Knap(panExtra, "pbClear", QStringLiteral("C"), kClear);
     pbPrint = Knap(panExtra, "pbPrint", QString(), kPrint);
@@ -122,22 +156,34 @@ TQ27Lommeregner::TQ27Lommeregner(QWidget *Owner)
     panMemory = new TQ27Panel(this);
     panMemory->setObjectName(QStringLiteral("panMemory"));
     auto *memory = new QHBoxLayout(panMemory);
+    TightLayout(memory);
     pbMC = Knap(panMemory, "pbMC", QStringLiteral("MC"), kMC);
     pbMR = Knap(panMemory, "pbMR", QStringLiteral("MR"), kMR);
     pbMPlus = Knap(panMemory, "pbMPlus", QStringLiteral("M +"), kMPlus);
     pbMMinus = Knap(panMemory, "pbMMinus", QStringLiteral("M -"), kMMinus);
+    // MC and MR come and go with the memory; their places stay, so the calculator keeps its size.
+    for (QPushButton *b : {pbMC, pbMR}) {
+        QSizePolicy policy = b->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        b->setSizePolicy(policy);
+    }
     for (QPushButton *b : {pbMC, pbMR, pbMPlus, pbMMinus})
         memory->addWidget(b);
     side->addWidget(panMemory);
 
-    // The two closing buttons sit at fixed places, so that the cancel button can take the right edge.
+    // Without a field the cancel button stands alone at the right edge.
     panKnapper = new TQ27Panel(this);
     panKnapper->setObjectName(QStringLiteral("panKnapper"));
-    panKnapper->setFixedSize(170, 33);
-    pbAnnuller = Knap(panKnapper, "pbAnnuller", QStringLiteral("Ann&uller"), kAnnuller);
-    pbAnnuller->setGeometry(4, 4, 75, 25);
-    pbOverfoer = Knap(panKnapper, "pbOverfoer", QStringLiteral("Ov&erfør"), kOverfoer);
-    pbOverfoer->setGeometry(87, 4, 75, 25);
+    auto *closing = new QHBoxLayout(panKnapper);
+    closing->setContentsMargins(3, 3, 3, 3);
+    closing->setSpacing(8);
+    closing->addStretch();
+    pbAnnuller = Knap(panKnapper, "pbAnnuller", QStringLiteral("Ann&uller"), kAnnuller, false);
+    pbOverfoer = Knap(panKnapper, "pbOverfoer", QStringLiteral("Ov&erfør"), kOverfoer, false);
+    for (QPushButton *b : {pbAnnuller, pbOverfoer}) {
+        b->setMinimumSize(75, 25);
+        closing->addWidget(b);
+    }
     side->addWidget(panKnapper);
     side->addStretch();
 
@@ -158,11 +204,13 @@ TQ27Lommeregner::TQ27Lommeregner(QWidget *Owner)
     FPreviousKey = ' ';
     FDisplayDecimals = 0;
     reqFocus->PostRequest(nullptr);
+    // The size is known before the form is placed on the screen.
+    main->activate();
 }
 
-QPushButton *TQ27Lommeregner::Knap(QWidget *Parent, const char *Name, const QString &Caption, int Tag)
+QPushButton *TQ27Lommeregner::Knap(QWidget *Parent, const char *Name, const QString &Caption, int Tag, bool Key)
 {
-    auto *button = new QPushButton(Caption, Parent);
+    QPushButton *button = Key ? new TKey(Caption, Parent) : new QPushButton(Caption, Parent);
     button->setObjectName(QString::fromLatin1(Name));
     button->setProperty("Tag", Tag);
     button->setAutoDefault(false);
@@ -178,8 +226,13 @@ void TQ27Lommeregner::ButtonClick(QPushButton *Button)
 void TQ27Lommeregner::Loaded()
 {
     TfrmQ27Dialog::Loaded();
-    // Beside the middle of the screen rather than on it.
-    move(int(std::lround(x() * 1.9)), y());
+    // Beside the middle of the screen rather than on it, but never past the screen's right edge.
+    int left = int(std::lround(x() * 1.9));
+    if (QScreen *s = screen()) {
+        const QRect area = s->availableGeometry();
+        left = qMax(area.left(), qMin(left, area.right() + 1 - frameGeometry().width()));
+    }
+    move(left, y());
 }
 
 bool TQ27Lommeregner::eventFilter(QObject *Watched, QEvent *Event)
@@ -584,9 +637,8 @@ double TQ27Lommeregner::ShowCalculator(bool WithField, double Value)
     std::unique_ptr<TQ27Lommeregner> calculator(TfrmQ27Dialog::Create<TQ27Lommeregner>(ApplicationMainForm()));
     calculator->SetStartValue(Value);
     if (!WithField) {
+        // The cancel button takes the right edge of its panel (its layout moves it).
         calculator->pbOverfoer->hide();
-        calculator->pbAnnuller->move(
-            calculator->panKnapper->width() - calculator->pbAnnuller->width() - 4, calculator->pbAnnuller->y());
     }
     if (calculator->exec() == Q27ModalResult::mrOk)
         return ToNumber(calculator->Resultat->text());

@@ -81,7 +81,8 @@ protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
-    QPushButton *Knap(QWidget *Parent, const char *Name, const QString &Caption, int Tag);
+    // A button that types Tag; Key makes it a narrow calculator key rather than a dialog button.
+    QPushButton *Knap(QWidget *Parent, const char *Name, const QString &Caption, int Tag, bool Key = true);
     void ButtonClick(QPushButton *Button);
     void ResetAll();
     void ClearMemory();

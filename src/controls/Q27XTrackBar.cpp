@@ -4,10 +4,13 @@
 #include <cstdlib>
 
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScopeGuard>
+#include <QStyle>
+#include <QStyleOptionSlider>
 
 #include "platform/KOVMessages.h"
 
@@ -30,6 +33,22 @@ int MultipleBelow(int Value, int Step)
     return int(std::floor(double(Value) / Step)) * Step;
 }
 
+// The thumb's thickness, and the height the groove with the position label under it needs from the
+// top of a band that thick.
+struct TBand
+{
+    int Thickness;
+    int WithLabel;
+};
+
+TBand BandOf(const QSlider *Slider, QStyleOptionSlider Option)
+{
+    const int thickness = Slider->style()->pixelMetric(QStyle::PM_SliderThickness, &Option, Slider);
+    Option.rect = QRect(0, 0, Slider->width(), thickness);
+    const QRect groove = Slider->style()->subControlRect(QStyle::CC_Slider, &Option, QStyle::SC_SliderGroove, Slider);
+    return {thickness, groove.bottom() + 1 + Slider->fontMetrics().height()};
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------------
@@ -41,6 +60,33 @@ TXTrackBar::TXTrackBar(QWidget *Parent)
     setRange(NullValue, NullValue);
     setSingleStep(0);
     setTickPosition(QSlider::NoTicks);
+}
+
+void TXTrackBar::initStyleOption(QStyleOptionSlider *Option) const
+{
+    QSlider::initStyleOption(Option);
+    // The band is as high as the thumb. Groove and label are centred together where the slider is
+    // high enough; where it is not, the label keeps its full height and the thumb is cut at the top.
+    const TBand band = BandOf(this, *Option);
+    const int block = qMax(band.Thickness, band.WithLabel);
+    const int top = height() >= block ? (height() - block) / 2 : height() - band.WithLabel;
+    Option->rect = QRect(0, top, width(), band.Thickness);
+}
+
+QSize TXTrackBar::sizeHint() const
+{
+    QStyleOptionSlider option;
+    QSlider::initStyleOption(&option);
+    const TBand band = BandOf(this, option);
+    const QSize base = QSlider::sizeHint();
+    return QSize(base.width(), qMax(base.height(), qMax(band.Thickness, band.WithLabel)));
+}
+
+QRect TXTrackBar::GrooveRect() const
+{
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    return style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, this);
 }
 
 void TXTrackBar::keyPressEvent(QKeyEvent *Event)
@@ -146,14 +192,36 @@ TQ27XTrackBar::TQ27XTrackBar(QWidget *Owner)
     FPositionLabel->setObjectName(QStringLiteral("PositionLabel"));
     FMaxLabel = new QLabel(this);
     FMaxLabel->setObjectName(QStringLiteral("MaxLabel"));
-    FMaxLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    FMaxLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     FMinLabel = new QLabel(this);
     FMinLabel->setObjectName(QStringLiteral("MinLabel"));
-    FMinLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    FMinLabel->setFixedWidth(ValueLabelWidth);
+    FMinLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
     FCheckBox = new TXCheckBox(this);
     FCheckBox->setObjectName(QStringLiteral("CheckBox"));
     setTabOrder(FCheckBox, FBar);
+
+    // Check box, minimum, slider, maximum; the slider takes the room the others leave. The value
+    // labels are at least as wide as designed and grow for long numbers. A hidden check box keeps
+    // its place, so the sliders of a column line up whether or not their rows offer the box.
+    QSizePolicy boxPolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    boxPolicy.setRetainSizeWhenHidden(true);
+    FCheckBox->setSizePolicy(boxPolicy);
+    for (QLabel *label : {FMinLabel, FMaxLabel}) {
+        label->setMinimumWidth(ValueLabelWidth);
+        label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    }
+    FBar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(2, 0, 2, 0);
+    row->setSpacing(0);
+    row->addWidget(FCheckBox, 0, Qt::AlignTop);
+    row->addWidget(FMinLabel);
+    row->addSpacing(2);
+    row->addWidget(FBar, 1);
+    row->addSpacing(1);
+    row->addWidget(FMaxLabel);
+    // Alone (the value always the maximum) the check box stays at the left.
+    row->addStretch(0);
 
     connect(FCheckBox, &QCheckBox::clicked, this, [this] { CheckBoxClick(); });
     connect(FBar, &QSlider::valueChanged, this, [this] { BarChange(FCodeChange == 0); });
@@ -339,7 +407,8 @@ void TQ27XTrackBar::BarChange(bool FromBar)
     if (offset != -1 && FBar->width() > 0) {
         FPositionLabel->setText(FormatNumber(Position()));
         FPositionLabel->adjustSize();
-        const int top = (FBar->height() - FPositionLabel->height()) / 2;
+        // Below the groove, beside the thumb.
+        const int top = FBar->GrooveRect().bottom() + 1;
         if (offset <= FBar->width() / 2) {
             FPositionLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             FPositionLabel->move(offset + 15, top);
@@ -361,16 +430,12 @@ void TQ27XTrackBar::LayoutControls()
 {
     if (!FInitialised)
         return;
-    const QRect area = contentsRect();
-    const int h = area.height();
-    const int boxWidth = FCheckBox->isChecked() ? CheckedBoxWidth : UncheckedBoxWidth;
-    FCheckBox->setGeometry(area.left() + 2, area.top(), boxWidth, h);
-    FMaxLabel->resize(ValueLabelWidth, h);
-    FMinLabel->setGeometry(FCheckBox->x() + FCheckBox->contentsRect().width(), area.top(), ValueLabelWidth, h);
-    const int barLeft = FMinLabel->geometry().right() + 1 + 2;
-    const int barWidth = qMax(0, area.width() - FMinLabel->x() - FMinLabel->width() - 70);
-    FBar->setGeometry(barLeft, area.top(), barWidth, h);
-    FMaxLabel->move(FBar->geometry().right() + 1 + 1, area.top());
+    FCheckBox->setMinimumWidth(FCheckBox->isChecked() ? CheckedBoxWidth : UncheckedBoxWidth);
+    layout()->activate();
+    // The value labels' text on a line with the groove.
+    const int textTop = qMax(0, FBar->GrooveRect().center().y() - fontMetrics().height() / 2);
+    for (QLabel *label : {FMinLabel, FMaxLabel})
+        label->setContentsMargins(0, textTop, 0, 0);
     BarChange(false);
 }
 

@@ -15,7 +15,8 @@ class QLabel;
 class TKOVForretningsKlasse;
 
 // The inner slider. Page Up and Page Down move by one page and then snap to a multiple of the page
-// size; the right arrow leaves the control to the grid.
+// size; the right arrow leaves the control to the grid. Groove and thumb keep to a band in the upper
+// part of the slider, so that the position label (a child) stands below the groove, not on it.
 class TXTrackBar : public QSlider
 {
     Q_OBJECT
@@ -26,7 +27,13 @@ public:
 
     explicit TXTrackBar(QWidget *Parent = nullptr);
 
+    // High enough for the thumb, and for the groove with the position label under it.
+    QSize sizeHint() const override;
+    // The groove as drawn, in the slider's coordinates.
+    QRect GrooveRect() const;
+
 protected:
+    void initStyleOption(QStyleOptionSlider *Option) const override;
     void keyPressEvent(QKeyEvent *Event) override;
     void mouseReleaseEvent(QMouseEvent *Event) override;
     void mouseDoubleClickEvent(QMouseEvent *Event) override;
@@ -114,6 +121,7 @@ private:
     void CheckBoxClick();
     void BarChange(bool FromBar);
     void AdjustPageSize();
+    // Sizes the check box for its state and lines the value labels up with the groove.
     void LayoutControls();
     int ThumbOffset() const;
 

@@ -31,7 +31,8 @@ TfmErrorPanel::TfmErrorPanel(QWidget *Parent)
     : TframeQ27(Parent)
 {
     setObjectName(QStringLiteral("fmErrorPanel"));
-    resize(703, 52);
+    // As high as designed (two lines) at the foot of a screen, whose content takes the rest.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setProperty("HelpContext", PanelHelpContext);
 
     panBottom = new TQ27Panel(this);
@@ -67,6 +68,19 @@ TfmErrorPanel::TfmErrorPanel(QWidget *Parent)
 }
 
 TfmErrorPanel::~TfmErrorPanel() = default;
+
+QSize TfmErrorPanel::sizeHint() const
+{
+    // The designed 703 x 52, higher where two lines of the list's font need more.
+    const int twoLines = 2 * listFejl->fontMetrics().lineSpacing() + 2 * listFejl->frameWidth();
+    return QSize(703, qMax(52, twoLines + contentsMargins().top() + contentsMargins().bottom()));
+}
+
+QSize TfmErrorPanel::minimumSizeHint() const
+{
+    // Two lines, though a list alone would ask for room for its scroll bars.
+    return QSize(TframeQ27::minimumSizeHint().width(), sizeHint().height());
+}
 
 // ---------------------------------------------------------------------------------------------------
 // Lines

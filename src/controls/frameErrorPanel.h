@@ -32,6 +32,10 @@ public:
     explicit TfmErrorPanel(QWidget *Parent = nullptr);
     ~TfmErrorPanel() override;
 
+    // The designed size: as wide as a screen, two lines high.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
     // With Ryd the panel is cleared first (kept errors shown again); then the error's lines are added
     // and the form told the line count.
     void VisFejl(const TKOVError *Error, int Type, bool Ryd);
@@ -57,7 +61,7 @@ public:
     QString LinjeTekst(int Index) const;
     // The error of the line at Index.
     TKOVError *LinjeFejl(int Index) const;
-    // The error of the line the user has marked; nil when none. Valid while that line is shown.
+    // The error of the line the user has marked; null when none. Valid while that line is shown.
     TKOVError *ValgtFejl() const;
     void VisPanel();
     void SkjulPanel();

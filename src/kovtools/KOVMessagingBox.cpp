@@ -1,7 +1,11 @@
 #include "kovtools/KOVMessagingBox.h"
 
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QStyle>
+#include <QVBoxLayout>
 
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVStdCtrls.h"
@@ -9,13 +13,9 @@
 
 namespace {
 
-constexpr int kLabelLeft = 56;
-constexpr int kLabelTop = 24;
 constexpr int kLabelMinWidth = 108;
-// The designed label width: the client width 635 less the label's left and an 8-pixel margin.
-constexpr int kLabelMaxWidth = 635 - kLabelLeft - 8;
-constexpr int kButtonWidth = 75;
-constexpr int kButtonHeight = 25;
+// The designed label width: the client width 635 less the label's left 56 and an 8-pixel margin.
+constexpr int kLabelMaxWidth = 635 - 56 - 8;
 
 } // namespace
 
@@ -32,7 +32,7 @@ TfrmKOVMessagingBox::TfrmKOVMessagingBox(
     KOVImage1 = new QLabel(this);
     KOVImage1->setObjectName(QStringLiteral("KOVImage1"));
     KOVImage1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32));
-    KOVImage1->setGeometry(8, 16, 32, 32);
+    KOVImage1->setFixedSize(32, 32);
 
     lbMessage = new TKOVLabel(Message, this);
     lbMessage->setObjectName(QStringLiteral("lbMessage"));
@@ -47,17 +47,34 @@ TfrmKOVMessagingBox::TfrmKOVMessagingBox(
     connect(pbOk, &QPushButton::clicked, this, &TfrmKOVMessagingBox::pbOkClick);
     connect(pbDetaljer, &QPushButton::clicked, this, &TfrmKOVMessagingBox::pbDetaljerClick);
 
-    // The label as wide as its text needs (at least wide enough for both buttons), as high as the
-    // wrapped text; the buttons under it, right-aligned with it.
-    const int natural = lbMessage->fontMetrics().horizontalAdvance(Message) + 2;
-    const int labelWidth = qBound(kLabelMinWidth, natural, kLabelMaxWidth);
-    const int labelHeight = qMax(lbMessage->heightForWidth(labelWidth), lbMessage->fontMetrics().height());
-    lbMessage->setGeometry(kLabelLeft, kLabelTop, labelWidth, labelHeight);
-    const int labelRight = kLabelLeft + labelWidth;
-    const int buttonTop = kLabelTop + labelHeight + 20;
-    pbDetaljer->setGeometry(labelRight - kButtonWidth, buttonTop, kButtonWidth, kButtonHeight);
-    pbOk->setGeometry(pbDetaljer->x() - 8 - kButtonWidth, buttonTop, kButtonWidth, kButtonHeight);
-    setFixedSize(labelRight + 8, buttonTop + kButtonHeight + 8);
+    // The icon at the top left; the message beside it; the buttons 20 pixels under the message,
+    // right-aligned with it. The box is as large as that needs.
+    auto *grid = new QGridLayout(this);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+    grid->setContentsMargins(8, 16, 8, 8);
+    grid->setHorizontalSpacing(16);
+    grid->setVerticalSpacing(20);
+    grid->addWidget(KOVImage1, 0, 0, 2, 1, Qt::AlignLeft | Qt::AlignTop);
+    auto *message = new QVBoxLayout;
+    message->setContentsMargins(0, 8, 0, 0);
+    message->addWidget(lbMessage);
+    grid->addLayout(message, 0, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(8);
+    buttons->addStretch();
+    for (QPushButton *button : {pbOk, pbDetaljer}) {
+        button->setMinimumSize(75, 25);
+        buttons->addWidget(button);
+    }
+    grid->addLayout(buttons, 1, 1);
+
+    // The label as wide as its longest line needs, at least as wide as both buttons and at most the
+    // designed width, where longer text wraps.
+    const int natural
+        = lbMessage->fontMetrics().boundingRect(QRect(0, 0, kLabelMaxWidth, 0), Qt::TextWordWrap, Message).width() + 2;
+    const int least = qMax(kLabelMinWidth, buttons->sizeHint().width());
+    lbMessage->setFixedWidth(qBound(least, natural, qMax(least, kLabelMaxWidth)));
+    grid->activate();
     SetFirstControl(pbOk);
 }
 

@@ -1,6 +1,7 @@
 #include <memory>
 
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -151,6 +152,38 @@ TEST_F(TrackBar, ThePositionLabelFlipsToTheLeftPastTheMiddle)
     // At either end no label.
     bar->SetPosition(100);
     EXPECT_TRUE(label->text().isEmpty());
+}
+
+// The position number is read below the groove: neither the groove nor its line runs through it.
+TEST_F(TrackBar, ThePositionNumberStandsClearOfTheGroove)
+{
+    for (const int height : {21, 25, 30, 40}) {
+        for (const int position : {25, 75}) {
+            bar->Setup(100, 0, position, false, true);
+            bar->SetBoundsRect(QRect(0, 0, 500, height));
+            bar->show();
+            QCoreApplication::processEvents();
+            const QString where = QStringLiteral("height %1, position %2").arg(height).arg(position);
+            QLabel *label = bar->PositionLabel();
+            ASSERT_FALSE(label->text().isEmpty()) << where.toStdString();
+            const QRect groove = bar->Bar()->GrooveRect();
+            EXPECT_FALSE(label->geometry().intersects(groove)) << where.toStdString();
+            EXPECT_TRUE(bar->Bar()->rect().contains(label->geometry())) << where.toStdString();
+
+            // As drawn: without the number, its place shows nothing but the background.
+            label->hide();
+            const QImage drawn = bar->Bar()->grab().toImage();
+            label->show();
+            const QRect place = label->geometry();
+            const QRgb background = drawn.pixel(place.topLeft());
+            int stray = 0;
+            for (int y = place.top(); y <= place.bottom(); ++y) {
+                for (int x = place.left(); x <= place.right(); ++x)
+                    stray += drawn.pixel(x, y) != background;
+            }
+            EXPECT_EQ(stray, 0) << where.toStdString();
+        }
+    }
 }
 
 struct TPageCase

@@ -4,11 +4,15 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -17,6 +21,7 @@
 #include "controls/FOm.h"
 #include "controls/FStdTexboxDialog.h"
 #include "controls/Q27Lommeregner.h"
+#include "controls/Q27Panel.h"
 
 namespace {
 
@@ -206,6 +211,54 @@ TEST_F(Calculator, ButtonsAndTheKeyboardTypeTheSameKeys)
     EXPECT_EQ(Result(), QStringLiteral("10 "));
 }
 
+TEST_F(Calculator, ShowingTheMemoryKeysKeepsTheCalculatorOnTheScreenWithResultAndPrintInView)
+{
+    calc->show();
+    QCoreApplication::processEvents();
+    const QSize before = calc->size();
+    Digits("3");
+    calc->FormKeyPress(TQ27Lommeregner::kMPlus);
+    ASSERT_TRUE(calc->pbMR->isVisible());
+    calc->layout()->activate();
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(calc->width(), before.width());
+    EXPECT_EQ(calc->height(), before.height());
+    EXPECT_LE(calc->frameGeometry().width(), 1280);
+    EXPECT_TRUE(calc->screen()->availableGeometry().contains(calc->frameGeometry()))
+        << calc->frameGeometry().x() << "," << calc->frameGeometry().width();
+    for (QWidget *w : std::initializer_list<QWidget *>{calc->Resultat, calc->pbPrint, calc->pbMR, calc->pbMMinus}) {
+        EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
+        EXPECT_TRUE(calc->rect().contains(QRect(w->mapTo(calc.get(), QPoint()), w->size())))
+            << w->objectName().toStdString();
+    }
+}
+
+TEST_F(Calculator, TheTapeSpansTheCalculatorAndItsColumnsLineUp)
+{
+    Digits("1234,5+7-3*2=");
+    calc->show();
+    QCoreApplication::processEvents();
+    // No narrow column beside an empty area: the tape is as wide as the result field.
+    EXPECT_EQ(calc->meStrimmel->width(), calc->Resultat->width());
+
+    // The characters the same distance from the end of their lines stand one above the other.
+    const QTextDocument *tape = calc->meStrimmel->document();
+    for (int fromEnd = 1; fromEnd <= 6; ++fromEnd) {
+        QList<int> lefts;
+        for (QTextBlock block = tape->begin(); block.isValid(); block = block.next()) {
+            if (block.length() - 1 < fromEnd)
+                continue;
+            QTextCursor cursor(block);
+            cursor.setPosition(block.position() + block.length() - 1 - fromEnd);
+            lefts.append(calc->meStrimmel->cursorRect(cursor).left());
+        }
+        ASSERT_GT(lefts.size(), 4);
+        for (int left : std::as_const(lefts))
+            EXPECT_EQ(left, lefts.first()) << fromEnd << " from the end";
+    }
+}
+
 TEST_F(Calculator, EnterTwiceTransfers)
 {
     Digits("4");
@@ -265,15 +318,18 @@ TEST(CalculatorEntry, ShowCalculatorAnswersTheTransferredResultOrNull)
 TEST(CalculatorEntry, WithoutAFieldTheTransferButtonIsHiddenButEnterTwiceStillTransfers)
 {
     TQ27TestSystemScope scope;
-    int annullerLeft = 0;
-    WhenOpen<TQ27Lommeregner>([&annullerLeft](TQ27Lommeregner *calc) {
+    int annullerLeft = 0, annullerWidth = 0, panelWidth = 0;
+    WhenOpen<TQ27Lommeregner>([&](TQ27Lommeregner *calc) {
         EXPECT_TRUE(calc->pbOverfoer->isHidden());
         annullerLeft = calc->pbAnnuller->x();
+        annullerWidth = calc->pbAnnuller->width();
+        panelWidth = calc->panKnapper->width();
         calc->FormKeyPress(TQ27Lommeregner::kEnter);
         calc->FormKeyPress(TQ27Lommeregner::kEnter);
     });
     EXPECT_EQ(TQ27Lommeregner::ShowCalculator(false, 7), 7);
-    EXPECT_EQ(annullerLeft, 170 - 75 - 4);
+    // The cancel button at the right edge of its panel.
+    EXPECT_EQ(annullerLeft, panelWidth - annullerWidth - 4);
 }
 
 TEST(CalculatorEntry, ForAFieldTheResultGoesBackIntoTheField)
@@ -309,10 +365,15 @@ TEST(StdTexboxDialog, OkHandsBackTheTextAndCancelKeepsIt)
         EXPECT_EQ(dialog->laLabel->text(), QStringLiteral("Navn:"));
         EXPECT_EQ(dialog->teTextBox->text(), QStringLiteral("gammel"));
         EXPECT_EQ(dialog->teTextBox->maxLength(), 10);
-        // Without help the help button goes and the others move right.
+        // Without help the help button goes and the others move right: OK to where Annuller stands
+        // beside the help button, Annuller to where the help button stands.
         EXPECT_TRUE(dialog->btnHjaelp->isHidden());
-        EXPECT_EQ(dialog->btnOk->x(), 160);
-        EXPECT_EQ(dialog->btnAnnuller->x(), 240);
+        const int okLeft = dialog->btnOk->x(), annullerLeft = dialog->btnAnnuller->x();
+        dialog->btnHjaelp->show();
+        dialog->panMain->layout()->activate();
+        EXPECT_EQ(okLeft, dialog->btnAnnuller->x());
+        EXPECT_EQ(annullerLeft, dialog->btnHjaelp->x());
+        dialog->btnHjaelp->hide();
         dialog->teTextBox->setText(QStringLiteral("ny"));
         dialog->btnOk->click();
     });
@@ -337,7 +398,8 @@ TEST(StdTexboxDialog, HelpShowsTheContextAndCancels)
     QString text;
     WhenOpen<TfrmStdTexboxDialog>([](TfrmStdTexboxDialog *dialog) {
         EXPECT_FALSE(dialog->btnHjaelp->isHidden());
-        EXPECT_EQ(dialog->btnOk->x(), 77);
+        EXPECT_LT(dialog->btnOk->x(), dialog->btnAnnuller->x());
+        EXPECT_LT(dialog->btnAnnuller->x(), dialog->btnHjaelp->x());
         // No limit.
         EXPECT_EQ(dialog->teTextBox->maxLength(), 32767);
         dialog->btnHjaelp->click();
@@ -346,6 +408,52 @@ TEST(StdTexboxDialog, HelpShowsTheContextAndCancels)
         TfrmStdTexboxDialog::VisStdTekstboksDialog(nullptr, QStringLiteral("x"), QStringLiteral("y"), text, 0, 4711),
         Q27ModalResult::mrCancel);
     EXPECT_EQ(scope.System->HelpContexts, QList<int>{4711});
+}
+
+// Every button and one-line label shows its whole caption.
+void ExpectCaptionsWhole(QWidget *Dialog)
+{
+    const auto buttons = Dialog->findChildren<QPushButton *>();
+    for (const QPushButton *button : buttons) {
+        if (button->isVisibleTo(Dialog))
+            EXPECT_GE(button->width(), button->sizeHint().width()) << button->objectName().toStdString();
+    }
+    const auto labels = Dialog->findChildren<QLabel *>();
+    for (const QLabel *label : labels) {
+        if (label->isVisibleTo(Dialog) && !label->wordWrap())
+            EXPECT_GE(label->width(), label->sizeHint().width()) << label->objectName().toStdString();
+        if (label->isVisibleTo(Dialog) && label->wordWrap())
+            EXPECT_GE(label->height(), label->heightForWidth(label->width())) << label->objectName().toStdString();
+    }
+}
+
+TEST(SmallDialogLayout, TheDesignedSizesAreTheLeastAndLongerTextsWidenTheDialog)
+{
+    TQ27TestSystemScope scope;
+    {
+        std::unique_ptr<TfrmOm> om(TfrmQ27Dialog::Create<TfrmOm>());
+        om->show();
+        EXPECT_GE(om->width(), 394);
+        EXPECT_GE(om->height(), 98);
+        ExpectCaptionsWhole(om.get());
+    }
+    const QString prompts[] = {QStringLiteral("Navn:"),
+        QStringLiteral("Indtast venligst det fulde navn på ejendommen, som det står i tingbogen, og tryk OK")};
+    for (const QString &prompt : prompts) {
+        std::unique_ptr<TfrmStdTexboxDialog> dialog(TfrmQ27Dialog::Create<TfrmStdTexboxDialog>());
+        dialog->laLabel->setText(prompt);
+        dialog->show();
+        QCoreApplication::processEvents();
+        EXPECT_GE(dialog->width(), 328) << prompt.toStdString();
+        EXPECT_GE(dialog->height(), 122) << prompt.toStdString();
+        EXPECT_GE(dialog->teTextBox->width(), 305);
+        ExpectCaptionsWhole(dialog.get());
+        // The buttons end with the text box.
+        EXPECT_EQ(dialog->btnHjaelp->geometry().right(), dialog->teTextBox->geometry().right());
+    }
+    std::unique_ptr<TQ27Lommeregner> calc(TfrmQ27Dialog::Create<TQ27Lommeregner>());
+    calc->show();
+    ExpectCaptionsWhole(calc.get());
 }
 
 TEST(Om, ShowsTheAboutBoxOwnedByTheMainForm)

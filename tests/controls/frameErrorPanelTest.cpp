@@ -12,6 +12,7 @@
 #include "controls/Q27ErrorList.h"
 #include "controls/Q27Panel.h"
 #include "controls/frameErrorPanel.h"
+#include "kovtools/KOVClassBuilder.h"
 #include "kovtools/KOVForretningsKlasse.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "platform/KOVMessages.h"
@@ -137,6 +138,33 @@ TEST_F(ErrorPanel, HasItsComponentsAndLayout)
     QCoreApplication::processEvents();
     EXPECT_GT(panel->listFejl->width(), 100);
     EXPECT_EQ(panel->listFejl->columnWidth(0), panel->listFejl->width() - 22);
+}
+
+// At the foot of a screen the panel keeps its designed two lines, however high the screen, and the
+// screen's content takes the rest.
+TEST(ErrorPanelLayout, KeepsTwoLinesAtTheFootOfAScreen)
+{
+    TQ27TestSystemScope scope;
+    for (const int height : {150, 600}) {
+        QWidget screen;
+        auto *layout = new QVBoxLayout(&screen);
+        auto *content = new QTreeWidget(&screen);
+        layout->addWidget(content);
+        auto *panel = new TCountingPanel(&screen);
+        layout->addWidget(panel);
+        auto error = Fejl(1, QStringLiteral("Første\rAnden"));
+        panel->VisFejl(error.get(), TfmErrorPanel::tyFejl, false);
+        screen.resize(400, height);
+        screen.show();
+        QCoreApplication::processEvents();
+
+        EXPECT_GE(panel->height(), 52) << height;
+        EXPECT_LT(panel->height(), 3 * panel->listFejl->fontMetrics().lineSpacing()) << height;
+        EXPECT_EQ(panel->width(), content->width()) << height;
+        const QRect view = panel->listFejl->viewport()->rect();
+        for (int i = 0; i < 2; ++i)
+            EXPECT_TRUE(view.contains(panel->listFejl->visualItemRect(panel->listFejl->topLevelItem(i)))) << height;
+    }
 }
 
 TEST_F(ErrorPanel, ACarriageReturnSplitsTheTextIntoLinesThatShareTheError)

@@ -78,6 +78,27 @@ TEST(KOVMessagingBoxTest, TheButtonsSitUnderTheLabelRightAlignedWithIt)
     }
 }
 
+// However short the message, the buttons stand under it, right of the icon, and the box is at least
+// as wide as they need.
+TEST(KOVMessagingBoxTest, AShortMessageKeepsTheButtonsBesideTheIcon)
+{
+    const QString messages[] = {QStringLiteral("Fejl."), QString(), QStringLiteral("Ok\nLinje to")};
+    for (const QString &message : messages) {
+        TfrmKOVMessagingBox box(QStringLiteral("Fejl"), message, QStringLiteral("detaljer"));
+        box.show();
+        const QRect icon = box.KOVImage1->geometry();
+        const QRect ok = box.pbOk->geometry();
+        const QRect detaljer = box.pbDetaljer->geometry();
+        EXPECT_GT(ok.left(), icon.right()) << message.toStdString();
+        EXPECT_GE(ok.top(), icon.top()) << message.toStdString();
+        EXPECT_EQ(detaljer.left() - ok.right() - 1, 8);
+        const int buttons = detaljer.right() - ok.left() + 1;
+        EXPECT_GE(box.lbMessage->width(), buttons) << message.toStdString();
+        EXPECT_GE(box.minimumWidth(), box.lbMessage->x() + buttons + 8) << message.toStdString();
+        EXPECT_TRUE(box.rect().contains(detaljer)) << message.toStdString();
+    }
+}
+
 TEST(KOVMessagingBoxTest, DetaljerShowsTheDetailsInAWarningBoxWithTheSameCaption)
 {
     THookScope hook;
