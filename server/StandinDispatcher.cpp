@@ -1,5 +1,7 @@
 #include "StandinDispatcher.h"
 
+#include <utility>
+
 #include "StandinContext.h"
 #include "StandinFault.h"
 #include "interfaces/runtime/WireCodec.h"
@@ -45,31 +47,42 @@ TCallArgs::~TCallArgs()
         FOperation.Result->Destroy(FResult);
 }
 
-// -- TDispatcher -----------------------------------------------------------------------------------------
+// -- TStandinSkeleton ------------------------------------------------------------------------------------
 
-void TDispatcher::AddInterfaces(const TWireInterface *const *Interfaces, std::size_t Count)
+TStandinSkeleton::TStandinSkeleton(const TWireInterface &Interface)
+    : FInterface(Interface)
+    , FServed(Interface.OperationCount)
+{ }
+
+TStandinSkeleton::~TStandinSkeleton() = default;
+
+const TStandinSkeleton::TServed *TStandinSkeleton::Served(std::size_t Index) const
 {
-    for (std::size_t i = 0; i < Count; ++i)
-        FInterfaces.push_back(Interfaces[i]);
+    return Index < FServed.size() && FServed[Index].Run ? &FServed[Index] : nullptr;
 }
 
-const TWireInterface *TDispatcher::FindInterface(std::string_view Name) const
+void TStandinSkeleton::Set(std::size_t Index, const TServed &Served)
 {
-    for (const TWireInterface *iface : FInterfaces) {
-        if (iface->Name == Name)
-            return iface;
+    if (FServed[Index].Run)
+        throw EKOVFrameworkError(QStringLiteral("TStandinSkeleton.Serve: %1.%2 has a handler already")
+                                     .arg(Latin1(FInterface.ShortName), Latin1(FInterface.Operations[Index].Name)));
+    FServed[Index] = Served;
+}
+
+// -- TDispatcher -----------------------------------------------------------------------------------------
+
+const TStandinSkeleton *TDispatcher::FindSkeleton(std::string_view Name) const
+{
+    for (const auto &skeleton : FSkeletons) {
+        if (skeleton->Interface().Name == Name)
+            return skeleton.get();
     }
     return nullptr;
 }
 
-void TDispatcher::Handle(std::string_view Facade, std::string_view Operation, TAccess Access, THandler Handler)
+TStandinSkeleton *TDispatcher::KnownSkeleton(std::string_view Name)
 {
-    const TWireInterface *iface = FindInterface(Facade);
-    const TWireOperation *op = iface ? Wire::FindOperation(*iface, Operation) : nullptr;
-    if (!op)
-        throw EKOVFrameworkError(
-            QStringLiteral("TDispatcher.Handle: no operation %1.%2 in the IDL").arg(Latin1(Facade), Latin1(Operation)));
-    FHandlers[op] = TEntry{Access, std::move(Handler)};
+    return const_cast<TStandinSkeleton *>(std::as_const(*this).FindSkeleton(Name));
 }
 
 TDispatcher::TResult TDispatcher::Call(
@@ -77,7 +90,8 @@ TDispatcher::TResult TDispatcher::Call(
 {
     const std::string_view facade = Text(Request, "facadeClassName");
     const std::string_view method = Text(Request, "methodName");
-    const TWireInterface *iface = FindInterface(facade);
+    const TStandinSkeleton *skeleton = FindSkeleton(facade);
+    const TWireInterface *iface = skeleton ? &skeleton->Interface() : nullptr;
     const TWireOperation *op = iface ? Wire::FindOperation(*iface, method) : nullptr;
 
     TResult result;
@@ -108,14 +122,14 @@ TDispatcher::TResult TDispatcher::Call(
             QStringLiteral("unknown operation"));
         return result;
     }
-    const auto entry = FHandlers.find(op);
-    if (entry == FHandlers.end()) {
+    const TStandinSkeleton::TServed *served = skeleton->Served(std::size_t(op - iface->Operations));
+    if (!served) {
         fail(EStandinFault::Application(
                  QStringLiteral("Operationen %1 findes ikke på stand-in-serveren").arg(Latin1(result.Operation))),
             QStringLiteral("operation without handler"));
         return result;
     }
-    if (entry->second.Access == TAccess::Session && !(session && session->User)) {
+    if (served->Access == TAccess::Session && !(session && session->User)) {
         fail(EStandinFault::InvalidState(QStringLiteral("Der er ikke logget på - log på først.")),
             session ? QStringLiteral("refused: session not logged on") : QStringLiteral("refused: no session"));
         return result;
@@ -135,7 +149,7 @@ TDispatcher::TResult TDispatcher::Call(
             throw EStandinFault::Application(
                 QStringLiteral("Argumenterne til %1 kunne ikke læses%2").arg(Latin1(result.Operation), detail));
         }
-        entry->second.Handler(call, args);
+        served->Invoke(call, args.Pointers(), args.ResultPointer());
         boost::json::object answer;
         Wire::WriteAnswer(answer, *op, args.Pointers(), args.ResultPointer());
         result.Answer = std::move(answer);

@@ -1,21 +1,18 @@
 #pragma once
 
-// Operations dispatched by facade and operation name from the IDL's descriptor tables. A module
-// registers one handler per operation it serves; the dispatcher reads the arguments into their C++
-// storage, checks the session, runs the handler and writes the answer, or answers a failure in the
-// "exception" form. Nothing a request holds can make it fail other than with such an answer.
+// Operations dispatched by facade and operation name from the IDL's descriptor tables. A module sets,
+// on the generated skeleton of an interface, one handler per operation it serves; the dispatcher reads
+// the arguments into their C++ storage, checks the session, runs the handler and writes the answer, or
+// answers a failure in the "exception" form. Nothing a request holds can make it fail other than with
+// such an answer.
 
 #include <cstddef>
-#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <type_traits>
-#include <unordered_map>
 #include <vector>
 
-#include <QByteArray>
-#include <QChar>
 #include <QString>
 
 #include <boost/json/object.hpp>
@@ -27,8 +24,9 @@
 
 struct TStandinContext;
 
-// The arguments and result of one call in the C++ storage of their IDL types: an int for a long, a
-// QString for a string, the value class's std::shared_ptr for a structure, a QList for a sequence.
+// The arguments and result of one call in the C++ storage of their IDL types, made from the operation's
+// descriptor: an int for a long, a QString for a string, the value class's std::shared_ptr for a
+// structure, a QList for a sequence. A skeleton's arguments record binds its members to them.
 class TCallArgs
 {
 public:
@@ -37,70 +35,10 @@ public:
     TCallArgs(const TCallArgs &) = delete;
     TCallArgs &operator=(const TCallArgs &) = delete;
 
-    // Parameter Index (in "args" order) as an in or in-out value.
-    template<class T>
-    const T &In(std::size_t Index) const
-    {
-        return *static_cast<const T *>(Slot<T>(Index, false));
-    }
-    // Parameter Index as an out or in-out value to fill.
-    template<class T>
-    T &Out(std::size_t Index)
-    {
-        return *static_cast<T *>(Slot<T>(Index, true));
-    }
-    template<class T>
-    T &Result()
-    {
-        if (!FOperation.Result || !FResult)
-            throw EKOVFrameworkError(QStringLiteral("TCallArgs.Result: the operation has no result"));
-        CheckType<T>(*FOperation.Result);
-        return *static_cast<T *>(FResult);
-    }
-
     void *const *Pointers() const { return FSlots.data(); }
     void *ResultPointer() const { return FResult; }
 
 private:
-    template<class T>
-    void *Slot(std::size_t Index, bool Writing) const
-    {
-        if (Index >= FOperation.ParamCount)
-            throw EKOVFrameworkError(QStringLiteral("TCallArgs: the operation has no parameter %1").arg(Index));
-        const TWireParam &param = FOperation.Params[Index];
-        if (Writing ? param.Direction == TWireDirection::In : param.Direction == TWireDirection::Out)
-            throw EKOVFrameworkError(QStringLiteral("TCallArgs: parameter %1 has the wrong direction").arg(Index));
-        CheckType<T>(*param.Type);
-        return FSlots[Index];
-    }
-
-    // A handler that reads a value as another C++ type than its IDL type would corrupt memory.
-    template<class T>
-    static void CheckType(const TWireType &Type)
-    {
-        bool fits = true;
-        if constexpr (std::is_same_v<T, QString>)
-            fits = Type.Kind == TWireKind::String || Type.Kind == TWireKind::WString;
-        else if constexpr (std::is_same_v<T, int>)
-            fits = Type.Kind == TWireKind::Long;
-        else if constexpr (std::is_same_v<T, qint64>)
-            fits = Type.Kind == TWireKind::LongLong;
-        else if constexpr (std::is_same_v<T, double>)
-            fits = Type.Kind == TWireKind::Double;
-        else if constexpr (std::is_same_v<T, bool>)
-            fits = Type.Kind == TWireKind::Boolean;
-        else if constexpr (std::is_same_v<T, QChar>)
-            fits = Type.Kind == TWireKind::Char;
-        else if constexpr (std::is_same_v<T, QByteArray>)
-            fits = Type.Kind == TWireKind::Octets;
-        else
-            fits = Type.Kind == TWireKind::Struct || Type.Kind == TWireKind::Sequence || Type.Kind == TWireKind::Enum
-                || Type.Kind == TWireKind::Interval || Type.Kind == TWireKind::Interface;
-        if (!fits)
-            throw EKOVFrameworkError(QStringLiteral("TCallArgs: a value of type %1 is read as another type")
-                                         .arg(QLatin1String(Type.Name.data(), qsizetype(Type.Name.size()))));
-    }
-
     const TWireOperation &FOperation;
     std::vector<void *> FSlots;
     void *FResult = nullptr;
@@ -123,16 +61,79 @@ struct TCall
     std::string SetCookie; // a session ID to hand out with the answer
 };
 
-using THandler = std::function<void(TCall &Call, TCallArgs &Args)>;
+// The handlers of one interface's operations. The generated skeletons (<unit>_s.h) derive from it: one
+// arguments record per operation, whose members are bound by IDL name to the call's storage, and one
+// setter per operation that a module calls for each operation it serves.
+class TStandinSkeleton
+{
+public:
+    virtual ~TStandinSkeleton();
+    TStandinSkeleton(const TStandinSkeleton &) = delete;
+    TStandinSkeleton &operator=(const TStandinSkeleton &) = delete;
+
+    const TWireInterface &Interface() const { return FInterface; }
+
+    // A served operation: the module's handler and the routine that binds its arguments record.
+    struct TServed
+    {
+        using THandler = void (*)();
+        TAccess Access;
+        THandler Handler; // void (*)(TCall &, <arguments record> &)
+        void (*Run)(THandler Handler, TCall &Call, void *const *Slots, void *ResultSlot);
+
+        void Invoke(TCall &Call, void *const *Slots, void *ResultSlot) const { Run(Handler, Call, Slots, ResultSlot); }
+    };
+    // The handler of the operation at Index (slot order); null when the stand-in does not serve it.
+    const TServed *Served(std::size_t Index) const;
+
+protected:
+    explicit TStandinSkeleton(const TWireInterface &Interface);
+
+    // Handlers are plain functions (lambdas without captures): what they need comes with the call. Per
+    // operation only the small Run<TArgs> is instantiated, which keeps thousands of operations cheap to
+    // compile.
+    template<class TArgs>
+    void Serve(std::size_t Index, TAccess Access, void (*Handler)(TCall &, TArgs &))
+    {
+        Set(Index, TServed{Access, reinterpret_cast<TServed::THandler>(Handler), &Run<TArgs>});
+    }
+
+private:
+    template<class TArgs>
+    static void Run(TServed::THandler Handler, TCall &Call, void *const *Slots, void *ResultSlot)
+    {
+        TArgs args(Slots, ResultSlot);
+        reinterpret_cast<void (*)(TCall &, TArgs &)>(Handler)(Call, args);
+    }
+
+    // Raises EKOVFrameworkError when the operation has a handler already: two modules serve it.
+    void Set(std::size_t Index, const TServed &Served);
+
+    const TWireInterface &FInterface;
+    std::vector<TServed> FServed;
+};
 
 class TDispatcher
 {
 public:
-    // The interfaces of a module (its generated WireInterfaces[]).
-    void AddInterfaces(const TWireInterface *const *Interfaces, std::size_t Count);
-    // Raises EKOVFrameworkError when the IDL has no such operation, so a misspelt handler stops the
-    // server at its start.
-    void Handle(std::string_view Facade, std::string_view Operation, TAccess Access, THandler Handler);
+    // The skeleton of an interface (a generated T<Interface>Skeleton), made on first use; a module sets
+    // on it the handlers of the operations it serves.
+    template<class TSkeleton>
+    TSkeleton &Serve()
+    {
+        if (TStandinSkeleton *known = KnownSkeleton(TSkeleton::Described->Name)) {
+            if (auto *typed = dynamic_cast<TSkeleton *>(known))
+                return *typed;
+            throw EKOVFrameworkError(QStringLiteral("TDispatcher.Serve: two skeletons of one interface"));
+        }
+        auto skeleton = std::make_unique<TSkeleton>();
+        TSkeleton &result = *skeleton;
+        FSkeletons.push_back(std::move(skeleton));
+        return result;
+    }
+
+    // The skeleton of the interface of that "facadeClassName"; null when no module serves it.
+    const TStandinSkeleton *FindSkeleton(std::string_view Name) const;
 
     struct TResult
     {
@@ -147,14 +148,7 @@ public:
     TResult Call(TStandinContext &Server, const boost::json::object &Request, const std::string &SessionCookie) const;
 
 private:
-    struct TEntry
-    {
-        TAccess Access;
-        THandler Handler;
-    };
+    TStandinSkeleton *KnownSkeleton(std::string_view Name);
 
-    const TWireInterface *FindInterface(std::string_view Name) const;
-
-    std::vector<const TWireInterface *> FInterfaces;
-    std::unordered_map<const TWireOperation *, TEntry> FHandlers;
+    std::vector<std::unique_ptr<TStandinSkeleton>> FSkeletons;
 };

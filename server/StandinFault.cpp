@@ -1,53 +1,45 @@
 #include "StandinFault.h"
 
-#include <boost/json/array.hpp>
+#include "interfaces/generel/dk_kov_q27_generel_i.h"
+#include "interfaces/runtime/WireCodec.h"
 
-namespace {
-
-boost::json::string Utf8(const QString &Text)
-{
-    const QByteArray utf8 = Text.toUtf8();
-    return boost::json::string(utf8.constData(), size_t(utf8.size()));
-}
-
-} // namespace
-
-EStandinFault::EStandinFault(const QString &CName, const QString &ErrorText, int ErrorCode)
-    : Exception(ErrorText)
-    , FcName(CName)
-    , FerrorCode(ErrorCode)
+EStandinFault::EStandinFault(
+    const TWireException &Type, std::shared_ptr<const TValueState> Members, const QString &Message)
+    : Exception(Message)
+    , FType(&Type)
+    , FMembers(std::move(Members))
 { }
 
 EStandinFault EStandinFault::InvalidState(const QString &ErrorText, int ErrorCode)
 {
-    return EStandinFault(QStringLiteral("InvalidStateException"), ErrorText, ErrorCode);
+    auto members = std::make_shared<generel::TInvalidStateException>();
+    members->setErrorCode(ErrorCode);
+    members->setErrorText(ErrorText);
+    return EStandinFault(generel::TInvalidStateException::WireException, std::move(members), ErrorText);
 }
 
 EStandinFault EStandinFault::Application(const QString &ErrorText)
 {
-    return EStandinFault(QStringLiteral("ApplicationExceptionState"), ErrorText);
+    auto members = std::make_shared<generel::TApplicationExceptionState>();
+    members->setErrorText(ErrorText);
+    return EStandinFault(generel::TApplicationExceptionState::WireException, std::move(members), ErrorText);
 }
 
 EStandinFault EStandinFault::TooManySessions(const QString &ErrorText)
 {
-    return EStandinFault(QStringLiteral("TooManySessionsException"), ErrorText);
+    auto members = std::make_shared<generel::TTooManySessionsException>();
+    members->setErrorText(ErrorText);
+    return EStandinFault(generel::TTooManySessionsException::WireException, std::move(members), ErrorText);
+}
+
+QString EStandinFault::cName() const
+{
+    return QString::fromLatin1(FType->Name.data(), qsizetype(FType->Name.size()));
 }
 
 boost::json::object EStandinFault::Answer() const
 {
-    boost::json::object e;
-    e["cName"] = Utf8(FcName);
-    if (FcName == QLatin1String("InvalidStateException")) {
-        e["objectID"] = "";
-        e["propertyName"] = "";
-        e["errorCode"] = FerrorCode;
-        e["errorText"] = Utf8(Message());
-        e["additionalText"] = boost::json::array();
-        e["errorOfType"] = boost::json::object{{"value", 0}};
-    } else {
-        e["errorText"] = Utf8(Message());
-    }
     boost::json::object answer;
-    answer["exception"] = std::move(e);
+    Wire::WriteException(answer, *FType, FMembers.get());
     return answer;
 }

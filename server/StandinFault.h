@@ -1,19 +1,25 @@
 #pragma once
 
-// A failure of a call that the stand-in answers in the wire's "exception" form: the server exception
-// class the client maps ("cName") and its error text. Handlers raise it; the dispatcher answers it.
+// A failure of a call that the stand-in answers in the wire's "exception" form: a server exception of
+// the IDL and the record of its members. Handlers raise it; the dispatcher answers it.
+
+#include <memory>
 
 #include <QString>
 
 #include <boost/json/object.hpp>
 
+#include "interfaces/runtime/WireOperation.h"
 #include "platform/Exception.h"
+
+class TValueState;
 
 class EStandinFault : public Exception
 {
     Q27_EXCEPTION_CLASS(EStandinFault)
 public:
-    EStandinFault(const QString &CName, const QString &ErrorText, int ErrorCode = 0);
+    // The exception Type with the members of Members (its record type); Message is its error text.
+    EStandinFault(const TWireException &Type, std::shared_ptr<const TValueState> Members, const QString &Message);
 
     // Refusals the client shows to the user ("InvalidStateException").
     static EStandinFault InvalidState(const QString &ErrorText, int ErrorCode = 0);
@@ -21,13 +27,12 @@ public:
     static EStandinFault Application(const QString &ErrorText);
     static EStandinFault TooManySessions(const QString &ErrorText);
 
-    const QString &cName() const { return FcName; }
-    int errorCode() const { return FerrorCode; }
+    QString cName() const;
 
-    // {"exception": {...}} with the members the client reads for this class.
+    // {"exception": {...}}: the exception's name and members.
     boost::json::object Answer() const;
 
 private:
-    QString FcName;
-    int FerrorCode = 0;
+    const TWireException *FType;
+    std::shared_ptr<const TValueState> FMembers;
 };

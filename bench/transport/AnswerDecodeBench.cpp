@@ -6,7 +6,6 @@
 #include <string>
 
 #include <boost/json/object.hpp>
-#include <boost/json/parse.hpp>
 
 #include <benchmark/benchmark.h>
 
@@ -64,11 +63,11 @@ std::string AnswerText(int count)
     return Wire::CompactText(answer);
 }
 
-boost::json::value Parse(const std::string &text)
+Wire::TJsonDocument Parse(const std::string &text)
 {
     boost::system::error_code error;
-    boost::json::value answer = Wire::ParseJson(text, error);
-    if (error || !answer.is_object())
+    Wire::TJsonDocument answer = Wire::ParseJson(text, error);
+    if (error || !answer.Value().is_object())
         throw std::runtime_error("the answer text is no JSON object");
     return answer;
 }
@@ -91,9 +90,9 @@ void BM_AnswerTextToValueObjects(benchmark::State &state)
 {
     const std::string &text = Answer();
     for (auto _ : state) {
-        const boost::json::value answer = Parse(text);
+        const Wire::TJsonDocument answer = Parse(text);
         KontokortLinieStateArray result;
-        Read(answer.as_object(), result);
+        Read(answer.Object(), result);
         benchmark::DoNotOptimize(result.constData());
     }
     state.SetBytesProcessed(qint64(state.iterations()) * qint64(text.size()));
@@ -105,8 +104,8 @@ void BM_AnswerParseOnly(benchmark::State &state)
 {
     const std::string &text = Answer();
     for (auto _ : state) {
-        const boost::json::value answer = Parse(text);
-        benchmark::DoNotOptimize(&answer);
+        const Wire::TJsonDocument answer = Parse(text);
+        benchmark::DoNotOptimize(&answer.Value());
     }
     state.SetBytesProcessed(qint64(state.iterations()) * qint64(text.size()));
 }
@@ -115,10 +114,10 @@ BENCHMARK(BM_AnswerParseOnly)->Unit(benchmark::kMillisecond);
 void BM_AnswerDecodeOnly(benchmark::State &state)
 {
     const std::string &text = Answer();
-    const boost::json::value answer = Parse(text);
+    const Wire::TJsonDocument answer = Parse(text);
     for (auto _ : state) {
         KontokortLinieStateArray result;
-        Read(answer.as_object(), result);
+        Read(answer.Object(), result);
         benchmark::DoNotOptimize(result.constData());
     }
     state.SetBytesProcessed(qint64(state.iterations()) * qint64(text.size()));

@@ -9,15 +9,11 @@
 #include "StandinContext.h"
 #include "StandinDatabase.h"
 #include "StandinFault.h"
-#include "interfaces/corbafw/dk_kov_vobel_corbafw_i.h"
+#include "interfaces/corbafw/dk_kov_vobel_corbafw_s.h"
 #include "modules/StandinModules.h"
 #include "platform/RndCrypt.h"
 
 namespace {
-
-constexpr std::string_view kBroker = "dk.kov.vobel.corbafw.SessionBroker";
-constexpr std::string_view kSession = "dk.kov.vobel.corbafw.Session";
-constexpr std::string_view kAdmin = "dk.kov.vobel.corbafw.Admin";
 
 // Longest idle time a client may ask for, in seconds.
 constexpr int kMaxTimeOut = 24 * 60 * 60;
@@ -97,89 +93,91 @@ int DatabaseKilobytes(TStandinDatabase &Db)
 
 void RegisterHandlers(TDispatcher &D)
 {
-    D.AddInterfaces(corbafw::WireInterfaces, corbafw::WireInterfaceCount);
-
-    D.Handle(kBroker, "createSession", TAccess::OpensSession, [](TCall &C, TCallArgs &A) {
-        OpenSession(C, CheckCredentials(C.Server, A.In<QString>(0), A.In<QString>(1)), 0);
+    auto &broker = D.Serve<corbafw::TSessionBrokerSkeleton>();
+    using TBroker = corbafw::TSessionBrokerSkeleton;
+    broker.createSession(TAccess::OpensSession, [](TCall &C, TBroker::TCreateSession &A) {
+        OpenSession(C, CheckCredentials(C.Server, A.userName, A.password), 0);
     });
-    D.Handle(kBroker, "createTimeOutSession", TAccess::OpensSession, [](TCall &C, TCallArgs &A) {
-        OpenSession(C, CheckCredentials(C.Server, A.In<QString>(0), A.In<QString>(1)), A.In<int>(2));
+    broker.createTimeOutSession(TAccess::OpensSession, [](TCall &C, TBroker::TCreateTimeOutSession &A) {
+        OpenSession(C, CheckCredentials(C.Server, A.userName, A.password), A.timeOut);
     });
-    D.Handle(kBroker, "createTimeOutSessionFromToken", TAccess::OpensSession, [](TCall &C, TCallArgs &A) {
-        const std::string token = TokenOfUrl(A.In<QString>(0));
-        std::optional<TSessionUser> user;
-        if (!token.empty())
-            user = C.Server.Tokens.Redeem(token, A.In<QString>(1).toStdString());
-        OpenSession(C, user, A.In<int>(2));
-    });
-    D.Handle(kBroker, "getAdmin", TAccess::Public, [](TCall &C, TCallArgs &A) {
-        const auto user = CheckCredentials(C.Server, A.In<QString>(0), A.In<QString>(1));
+    broker.createTimeOutSessionFromToken(
+        TAccess::OpensSession, [](TCall &C, TBroker::TCreateTimeOutSessionFromToken &A) {
+            const std::string token = TokenOfUrl(A.identityUrl);
+            std::optional<TSessionUser> user;
+            if (!token.empty())
+                user = C.Server.Tokens.Redeem(token, A.verifier.toStdString());
+            OpenSession(C, user, A.timeOut);
+        });
+    broker.getAdmin(TAccess::Public, [](TCall &C, TBroker::TGetAdmin &A) {
+        const auto user = CheckCredentials(C.Server, A.userName, A.password);
         if (!user)
             throw Refused();
         if (!user->Administrator)
             throw EStandinFault::InvalidState(QStringLiteral("Kun en administrator har adgang til administrationen."));
     });
 
+    auto &session = D.Serve<corbafw::TSessionSkeleton>();
+    using TSession = corbafw::TSessionSkeleton;
     // Releasing ends the log-on; a call without a session has nothing to release.
-    const auto release = [](TCall &C, TCallArgs &) {
+    const auto release = [](TCall &C, auto &) {
         if (!C.SessionId.empty())
             C.Server.Sessions.LogOff(C.SessionId);
     };
-    D.Handle(kSession, "release", TAccess::Public, release);
-    D.Handle(kSession, "releaseNoNotification", TAccess::Public, release);
-    D.Handle(kSession, "newObject", TAccess::Session, [](TCall &, TCallArgs &) {});
-    D.Handle(kSession, "addProperty", TAccess::Session,
-        [](TCall &C, TCallArgs &A) { C.Server.Sessions.SetProperty(C.SessionId, A.In<QString>(0), A.In<QString>(1)); });
-    D.Handle(kSession, "getProperty", TAccess::Session, [](TCall &C, TCallArgs &A) {
-        A.Result<QString>() = C.Server.Sessions.Property(C.SessionId, A.In<QString>(0));
-    });
-    D.Handle(kSession, "getSessionID", TAccess::Session,
-        [](TCall &C, TCallArgs &A) { A.Result<QString>() = QString::fromStdString(C.SessionId); });
+    session.release(TAccess::Public, release);
+    session.releaseNoNotification(TAccess::Public, release);
+    session.newObject(TAccess::Session, [](TCall &, TSession::TNewObject &) {});
+    session.addProperty(TAccess::Session,
+        [](TCall &C, TSession::TAddProperty &A) { C.Server.Sessions.SetProperty(C.SessionId, A.name, A.value); });
+    session.getProperty(TAccess::Session,
+        [](TCall &C, TSession::TGetProperty &A) { A.Result = C.Server.Sessions.Property(C.SessionId, A.name); });
+    session.getSessionID(
+        TAccess::Session, [](TCall &C, TSession::TGetSessionID &A) { A.Result = QString::fromStdString(C.SessionId); });
 
-    D.Handle(kAdmin, "getNoOfSessionInUse", TAccess::Session, [](TCall &C, TCallArgs &A) {
+    auto &admin = D.Serve<corbafw::TAdminSkeleton>();
+    using TAdmin = corbafw::TAdminSkeleton;
+    admin.getNoOfSessionInUse(TAccess::Session, [](TCall &C, TAdmin::TGetNoOfSessionInUse &A) {
         RequireAdministrator(C);
-        A.Result<int>() = C.Server.Sessions.LoggedOnCount();
+        A.Result = C.Server.Sessions.LoggedOnCount();
     });
-    D.Handle(kAdmin, "getNoOfSessionsRequested", TAccess::Session, [](TCall &C, TCallArgs &A) {
+    admin.getNoOfSessionsRequested(TAccess::Session, [](TCall &C, TAdmin::TGetNoOfSessionsRequested &A) {
         RequireAdministrator(C);
-        A.Result<int>() = C.Server.SessionsRequested.load();
+        A.Result = C.Server.SessionsRequested.load();
     });
-    D.Handle(kAdmin, "getNoOfSessionsRequestRejected", TAccess::Session, [](TCall &C, TCallArgs &A) {
+    admin.getNoOfSessionsRequestRejected(TAccess::Session, [](TCall &C, TAdmin::TGetNoOfSessionsRequestRejected &A) {
         RequireAdministrator(C);
-        A.Result<int>() = C.Server.SessionsRejected.load();
+        A.Result = C.Server.SessionsRejected.load();
     });
-    D.Handle(kAdmin, "getDBUseCount", TAccess::Session, [](TCall &C, TCallArgs &A) {
+    admin.getDBUseCount(TAccess::Session, [](TCall &C, TAdmin::TGetDBUseCount &A) {
         RequireAdministrator(C);
-        A.Result<int>() = C.Server.OperationsCarriedOut.load();
+        A.Result = C.Server.OperationsCarriedOut.load();
     });
-    D.Handle(kAdmin, "getDBSize", TAccess::Session, [](TCall &C, TCallArgs &A) {
+    admin.getDBSize(TAccess::Session, [](TCall &C, TAdmin::TGetDBSize &A) {
         RequireAdministrator(C);
-        A.Result<int>() = DatabaseKilobytes(C.Server.Db);
+        A.Result = DatabaseKilobytes(C.Server.Db);
     });
-    D.Handle(kAdmin, "getCurrentUsers", TAccess::Session, [](TCall &C, TCallArgs &A) {
+    admin.getCurrentUsers(TAccess::Session, [](TCall &C, TAdmin::TGetCurrentUsers &A) {
         RequireAdministrator(C);
-        auto &users = A.Result<corbafw::ActiveUserInfoArray>();
         for (const QString &id : C.Server.Sessions.LoggedOnUsers()) {
             auto info = std::make_shared<corbafw::TActiveUserInfo>();
             info->setUserName(id);
-            users.append(info);
+            A.Result.append(info);
         }
     });
-    D.Handle(kAdmin, "getAdditionalInfo", TAccess::Session, [](TCall &C, TCallArgs &A) {
+    admin.getAdditionalInfo(TAccess::Session, [](TCall &C, TAdmin::TGetAdditionalInfo &A) {
         RequireAdministrator(C);
-        auto &list = A.Result<corbafw::PropertyInfoArray>();
-        const auto add = [&list](const QString &Name, const QString &Value) {
+        const auto add = [&A](const QString &Name, const QString &Value) {
             auto info = std::make_shared<corbafw::TPropertyInfo>();
             info->setName(Name);
             info->setValue(Value);
-            list.append(info);
+            A.Result.append(info);
         };
         add(QStringLiteral("version"), QStringLiteral(Q27_VERSION));
         add(QStringLiteral("address"), C.Server.BaseUrl);
     });
-    D.Handle(kAdmin, "getDBVerification", TAccess::Session, [](TCall &C, TCallArgs &A) {
+    admin.getDBVerification(TAccess::Session, [](TCall &C, TAdmin::TGetDBVerification &A) {
         RequireAdministrator(C);
-        A.Result<QString>() = C.Server.Db.With([](sqlite3 *db) {
+        A.Result = C.Server.Db.With([](sqlite3 *db) {
             TSqlStatement check(db, "PRAGMA quick_check");
             return check.Step() ? check.Text(0) : QString();
         });

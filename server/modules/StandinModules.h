@@ -11,7 +11,7 @@ class TDispatcher;
 struct TStandinModule
 {
     const char *Name;
-    // Adds the module's interfaces (its generated WireInterfaces[]) and handlers.
+    // Sets, on the generated skeletons of its interfaces, the handlers of the operations it serves.
     void (*RegisterHandlers)(TDispatcher &Dispatcher);
     // Creates the module's own tables (idempotent statements); nil when it has none.
     void (*CreateSchema)(sqlite3 *Db);

@@ -105,11 +105,12 @@ private:
 };
 
 // A loopback port that takes one connection and either closes it without an answer or answers "{}"
-// after reading the request head, which it keeps: the exact header lines the client sent.
+// after reading the request head, which it keeps: the exact header lines the client sent. Headers (each
+// line with its CR LF) go into the answer byte for byte.
 class TRawServer
 {
 public:
-    explicit TRawServer(bool Answer)
+    explicit TRawServer(bool Answer, const std::string &Headers = {})
     {
         FSocket = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in addr{};
@@ -120,7 +121,7 @@ public:
         socklen_t len = sizeof addr;
         ::getsockname(FSocket, reinterpret_cast<sockaddr *>(&addr), &len);
         FPort = ntohs(addr.sin_port);
-        FThread = std::thread([this, Answer] {
+        FThread = std::thread([this, Answer, Headers] {
             const int client = ::accept(FSocket, nullptr, nullptr);
             if (client < 0)
                 return;
@@ -137,8 +138,9 @@ public:
                 FHead = head.substr(0, head.find("\r\n\r\n") + 2);
             }
             if (Answer) {
-                const char reply[] = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}";
-                (void)::send(client, reply, sizeof reply - 1, 0);
+                const std::string reply
+                    = "HTTP/1.1 200 OK\r\n" + Headers + "Content-Length: 2\r\nConnection: close\r\n\r\n{}";
+                (void)::send(client, reply.data(), reply.size(), 0);
             }
             ::close(client);
         });
@@ -223,8 +225,8 @@ TEST_F(JsonTransportTest, PostsTheEncipheredRequestAndAnswersTheParsedObject)
     });
     const QString request = QStringLiteral("{\"facadeClassName\":\"dk.kov.q27.hovedmodul.StamoplysningerFacade\","
                                            "\"methodName\":\"gem\",\"args\":[\"Ærø\"]}");
-    const boost::json::object answer = TJson_Controller::Send(request);
-    EXPECT_EQ(answer.at("returnValue").as_string(), "Blåbær");
+    const Wire::TJsonDocument answer = TJson_Controller::Send(request);
+    EXPECT_EQ(answer.Object().at("returnValue").as_string(), "Blåbær");
 
     const auto received = FServer.Received();
     ASSERT_EQ(received.size(), 1u);
@@ -302,6 +304,48 @@ TEST_F(JsonTransportTest, CookieHeaderIsSentAlsoWithoutValues)
         const std::string head = raw.Head();
         EXPECT_NE(head.find(c.Line), std::string::npos) << head;
         EXPECT_NE(head.find("\r\nContent-Type: application/json\r\n"), std::string::npos) << head;
+    }
+}
+
+TEST_F(JsonTransportTest, CookieValuesWithControlCharactersAreRefused)
+{
+    // The stored values go into the next request's cookie header, where a CR would start a header of
+    // its own; such an answer has no usable cookie and the values stay as they were.
+    const std::string session = "; Path=/; HttpOnly\r\n";
+    const std::string route = "; path=/; HttpOnly; Secure; SameSite=None\r\n";
+    struct TCase
+    {
+        const char *Name;
+        QString Session;
+        std::string Headers;
+        QString StoredSession;
+        QString StoredRoute;
+    };
+    const TCase cases[] = {
+        {"clean values are taken", QStringLiteral("s0"),
+            "Set-Cookie: JSESSIONID=s0" + session + "set-cookie: OpenShiftRouteID=r1" + route, QStringLiteral("s0"),
+            QStringLiteral("r1")},
+        {"CR in the session", QStringLiteral("s0"), "Set-Cookie: JSESSIONID=s1\rX-Injected: 1" + session,
+            QStringLiteral("s0"), QStringLiteral("r0")},
+        {"CR in a first session", {}, "Set-Cookie: JSESSIONID=s1\rX-Injected: 1" + session, {}, QStringLiteral("r0")},
+        {"tab in the session", QStringLiteral("s0"), "Set-Cookie: JSESSIONID=s\t1" + session, QStringLiteral("s0"),
+            QStringLiteral("r0")},
+        {"DEL in the session", QStringLiteral("s0"), "Set-Cookie: JSESSIONID=s\1771" + session, QStringLiteral("s0"),
+            QStringLiteral("r0")},
+        {"CR in the route", QStringLiteral("s0"), "set-cookie: OpenShiftRouteID=r1\rX-Injected: 1" + route,
+            QStringLiteral("s0"), QStringLiteral("r0")},
+        {"U+0001 in the route", QStringLiteral("s0"), "set-cookie: OpenShiftRouteID=r\0011" + route,
+            QStringLiteral("s0"), QStringLiteral("r0")},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        FSystem->SetSessionCookie(c.Session);
+        FSystem->SetRouteCookie(QStringLiteral("r0"));
+        TRawServer raw(true, c.Headers);
+        FSystem->SetJsonUrl(raw.Url());
+        EXPECT_EQ(ClassAndMessageOf([] { TJson_Controller::Send(Request("x")); }), kNoException);
+        EXPECT_EQ(FSystem->GetSessionCookie(), c.StoredSession);
+        EXPECT_EQ(FSystem->GetRouteCookie(), c.StoredRoute);
     }
 }
 
@@ -530,7 +574,25 @@ TEST_F(JsonTransportTest, EmptyOrAbsentExceptionObjectIsANormalAnswer)
         SCOPED_TRACE(body);
         const std::string text = body;
         FServer.SetHandler([text](const QString &, httplib::Response &res) { Answer(res, text); });
-        EXPECT_EQ(TJson_Controller::Send(Request("x")).at("returnValue").as_int64(), 1);
+        const Wire::TJsonDocument answer = TJson_Controller::Send(Request("x"));
+        EXPECT_EQ(answer.Object().at("returnValue").as_int64(), 1);
+    }
+}
+
+// An "exception" member that names no exception is a faulty answer, not a normal one.
+TEST_F(JsonTransportTest, UnusableExceptionMemberFailsTheCall)
+{
+    for (const char *body : {R"({"exception":[],"returnValue":1})",
+             R"({"exception":{"errorText":"x"},"returnValue":1})", R"({"exception":{"cName":5},"returnValue":1})"}) {
+        SCOPED_TRACE(body);
+        const std::string text = body;
+        FServer.SetHandler([text](const QString &, httplib::Response &res) {
+            Answer(res, text, {"JSESSIONID=dropped; Path=/; HttpOnly"});
+        });
+        EXPECT_TRUE(ClassAndMessageOf([] {
+            TJson_Controller::Send(Request("x"));
+        }).startsWith(QLatin1String("EWireConvertError: The ")));
+        EXPECT_EQ(FSystem->GetSessionCookie(), QString());
     }
 }
 

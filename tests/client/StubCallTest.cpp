@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include <boost/json/parse.hpp>
+#include <boost/json/serialize.hpp>
 
 #include <gtest/gtest.h>
 
@@ -32,10 +33,11 @@ public:
     std::vector<QString> Requests;
 
 protected:
-    boost::json::object DoSend(const QString &RequestText) override
+    Wire::TJsonDocument DoSend(const QString &RequestText) override
     {
         Requests.push_back(RequestText);
-        return Reply(RequestText);
+        boost::system::error_code error;
+        return Wire::ParseJson(boost::json::serialize(Reply(RequestText)), error);
     }
 };
 
@@ -257,7 +259,7 @@ TEST_F(StubCallTest, CallsOnSeveralThreadsKeepTheirOwnValues)
     struct TLockedExchange : TFakeExchange
     {
         std::mutex Lock;
-        boost::json::object DoSend(const QString &RequestText) override
+        Wire::TJsonDocument DoSend(const QString &RequestText) override
         {
             std::lock_guard guard(Lock);
             return TFakeExchange::DoSend(RequestText);

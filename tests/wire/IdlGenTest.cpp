@@ -17,7 +17,7 @@ struct TRun
     QString errors;
 };
 
-TRun Generate(const QTemporaryDir &dir, const QByteArray &idl)
+TRun Generate(const QTemporaryDir &dir, const QByteArray &idl, const QString &units = QStringLiteral("ic"))
 {
     QFile file(dir.filePath(QStringLiteral("probe.idl")));
     if (!file.open(QIODevice::WriteOnly))
@@ -26,7 +26,8 @@ TRun Generate(const QTemporaryDir &dir, const QByteArray &idl)
     file.close();
     QProcess process;
     process.start(QStringLiteral(Q27_IDLGEN),
-        {QStringLiteral("-I"), QStringLiteral(Q27_IDL_DIR), file.fileName(), dir.filePath(QStringLiteral("out"))});
+        {QStringLiteral("--units"), units, QStringLiteral("-I"), QStringLiteral(Q27_IDL_DIR), file.fileName(),
+            dir.filePath(QStringLiteral("out"))});
     process.waitForFinished(30000);
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardError())};
 }
@@ -57,10 +58,20 @@ TEST(IdlGen, FaultyIdlIsRefusedWithItsPlace)
         {"module m;\nstruct A { long Struct; };", "member name 'Struct' clashes"},
         {"module m;\nstruct A { long x; }", "expected ';'"},
         {"module m;\n/* open", "unterminated comment"},
+        {"module m;\nexception X { long y; };\nstruct A { sequence<X> x; };", "probe.idl:3: an exception travels only"},
+        {"module m;\nexception X { long y; };\ninterface I { void f(in X x); };", "an exception travels only"},
+        {"module m;\nexception X { long y; };\ninterface I { X f(); };", "an exception travels only"},
+        {"module m;\nexception X { long cName; };", "the member 'cName' of an exception is its class name"},
+        {"module m;\n@secret exception X { long y; };", "@secret is not allowed on an exception"},
+        {"module m;\nexception X { long WireException; };", "member name 'WireException' clashes"},
+        // Names the stand-in's skeleton takes for itself.
+        {"module m;\ninterface I { void Served(); };", "operation name 'Served' clashes"},
+        {"module m;\ninterface I { void f(); void F(); };", "probe.idl:2: operation name 'F' clashes"},
+        {"module m;\ninterface I { long f(in long Result); };", "parameter name 'Result' is reserved"},
     };
     for (const auto &c : cases) {
         QTemporaryDir dir;
-        const TRun run = Generate(dir, c.idl);
+        const TRun run = Generate(dir, c.idl, QStringLiteral("ics"));
         EXPECT_EQ(run.exitCode, 1) << c.idl;
         EXPECT_TRUE(run.errors.contains(QString::fromUtf8(c.message))) << c.idl << "\n" << run.errors.toStdString();
         EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("out/m_i.h")))) << c.idl;

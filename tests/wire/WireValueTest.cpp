@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -221,6 +223,108 @@ TEST(WireDecode, EnumerationValueIsReadAsText)
     ExpectFails<Farve>(farve, absent, rpDefault, "absent");
     ExpectFails<Farve>(farve, absent, rpNullAsEmpty, "absent with nulls as empty");
     ExpectFails<Farve>(farve, "2", rpDefault, "bare number");
+}
+
+// Every number is checked against the range of its type before it is converted; one outside fails the
+// call as an EWireConvertError whose message names the reason.
+TEST(WireDecode, NumbersOutsideTheirTypeFail)
+{
+    const TWireType &farve = wiretest::FarveWireType;
+    const struct
+    {
+        const TWireType *type;
+        const char *json;
+        const char *message; // a part of the failure's message
+    } cases[] = {
+        {&Wire::LongType, "2147483648", "out of range"},
+        {&Wire::LongType, "-2147483649", "out of range"},
+        {&Wire::LongType, "18446744073709551615", "out of range"},
+        {&Wire::LongType, "1e40", "out of range"},
+        {&Wire::LongType, "-1e40", "out of range"},
+        {&Wire::LongType, "1e400", "out of range"},
+        {&Wire::LongType, "2147483648.5", "out of range"},
+        {&Wire::LongType, "\"9223372036854775808\"", "out of range"},
+        {&Wire::LongType, "\"nan\"", "out of range"},
+        {&Wire::LongLongType, "9223372036854775808", "out of range"},
+        {&Wire::LongLongType, "9223372036854775808.0", "out of range"},
+        {&Wire::LongLongType, "-9223372036854777856.0", "out of range"},
+        {&Wire::LongLongType, "1e400", "out of range"},
+        {&Wire::LongLongType, "\"1e19\"", "out of range"},
+        {&Wire::LongLongType, "\"-inf\"", "out of range"},
+        {&farve, "{\"value\":1e40}", "out of range"},
+        {&farve, "{\"value\":-1e40}", "out of range"},
+        {&farve, "{\"value\":1e400}", "out of range"},
+        {&farve, "{\"value\":18446744073709551615}", "out of range"},
+        {&farve, "{\"value\":9223372036854775808}", "out of range"},
+        {&farve, "{\"value\":4294967295}", "out of range"},
+        {&farve, "{\"value\":2147483648.0}", "out of range"},
+        {&farve, "{\"value\":\"2147483648\"}", "out of range"},
+        {&farve, "{\"value\":\"99999999999999999999\"}", "not a valid"},
+        {&farve, "{\"value\":2.5}", "not a valid"},
+        {&Wire::IntervalType, "[1e40,0]", "out of range"},
+        {&Wire::IntervalType, "[0,2147483648]", "out of range"},
+        {&Wire::IntervalType, "[18446744073709551615,0]", "out of range"},
+        {&Wire::DoubleType, "1e400", "out of range"},
+        {&Wire::DoubleType, "-1e400", "out of range"},
+        {&Wire::DoubleType, "\"1e400\"", "not a valid"},
+        {&Wire::DoubleType, "\"nan\"", "not a valid"},
+        {&Wire::DoubleType, "\"inf\"", "not a valid"},
+        {&Wire::BooleanType, "1e400", "out of range"},
+        {&Wire::CharType, "1e400", "out of range"},
+        {&Wire::StringType, "-1e400", "out of range"},
+        {&Wire::WStringType, "1e400", "out of range"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.type->Name) + " " + c.json);
+        const std::unique_ptr<void, void (*)(void *)> value(c.type->Create(), c.type->Destroy);
+        const boost::json::value json = boost::json::parse(c.json);
+        try {
+            Wire::Decode(*c.type, &json, value.get(), rpDefault);
+            ADD_FAILURE() << "read without failure";
+        } catch (const EWireConvertError &e) {
+            EXPECT_TRUE(e.Message().contains(QLatin1String(c.message))) << e.Message().toStdString();
+        }
+    }
+}
+
+TEST(WireDecode, NumbersAtTheEdgesOfTheirType)
+{
+    const struct
+    {
+        const char *json;
+        int expected;
+    } longs[] = {
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"2147483647.9", 2147483647},
+        {"-2147483648.9", -2147483647 - 1},
+        {"\"-2147483648\"", -2147483647 - 1},
+    };
+    for (const auto &c : longs)
+        EXPECT_EQ(Decoded<int>(Wire::LongType, c.json), c.expected) << c.json;
+
+    const struct
+    {
+        const char *json;
+        qint64 expected;
+    } longLongs[] = {
+        {"9223372036854775807", std::numeric_limits<qint64>::max()},
+        {"-9223372036854775808", std::numeric_limits<qint64>::min()},
+        // The greatest double below 2^63, and -2^63.
+        {"9223372036854774784.0", Q_INT64_C(9223372036854774784)},
+        {"-9223372036854775808.0", std::numeric_limits<qint64>::min()},
+    };
+    for (const auto &c : longLongs)
+        EXPECT_EQ(Decoded<qint64>(Wire::LongLongType, c.json), c.expected) << c.json;
+
+    const TWireType &farve = wiretest::FarveWireType;
+    using wiretest::Farve;
+    EXPECT_EQ(static_cast<int>(Decoded<Farve>(farve, "{\"value\":2147483647}")), 2147483647);
+    EXPECT_EQ(static_cast<int>(Decoded<Farve>(farve, "{\"value\":-2147483648.0}")), -2147483647 - 1);
+    EXPECT_EQ(Decoded<Wire::Interval>(Wire::IntervalType, "[2147483647,-2147483648]"),
+        (Wire::Interval{2147483647, -2147483647 - 1}));
+    EXPECT_EQ(Decoded<double>(Wire::DoubleType, "1.7976931348623157e308"), 1.7976931348623157e308);
+    EXPECT_EQ(Decoded<double>(Wire::DoubleType, "18446744073709551615"), 18446744073709551615.0);
 }
 
 TEST(WireDecode, OctetsSkipEverythingOutsideTheAlphabet)

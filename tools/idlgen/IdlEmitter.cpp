@@ -23,7 +23,8 @@ const std::set<std::string> kCppKeywords = {"alignas", "alignof", "and", "and_eq
     "signals", "slots", "emit", "foreach", "forever"};
 
 // Names the generated classes use themselves.
-const std::set<std::string> kReservedMembers = {"Struct", "WireType", "WireArrayType", "Members", "WireStruct"};
+const std::set<std::string> kReservedMembers
+    = {"Struct", "WireType", "WireArrayType", "Members", "WireStruct", "WireException"};
 
 std::string Ident(const std::string &name)
 {
@@ -124,6 +125,8 @@ public:
     std::string Source();
     std::string StubHeader();
     std::string StubSource();
+    std::string SkeletonHeader();
+    std::string SkeletonSource();
 
 private:
     // The name of a declaration as written inside this module's namespace.
@@ -149,7 +152,7 @@ std::string UnitWriter::CppType(const TypeRef &type) const
     if (type.element) {
         if (Resolved(*type.element).builtin == Builtin::Octet)
             return "QByteArray";
-        if (type.element->decl && type.element->decl->kind == DeclKind::Struct)
+        if (type.element->decl && IsRecord(*type.element->decl))
             return Qualified(*type.element->decl, type.element->decl->name + "Array");
         return "QList<" + CppType(*type.element) + ">";
     }
@@ -189,7 +192,7 @@ bool UnitWriter::StructSecrets(const Decl &decl) const
         const TypeRef &r = Resolved(type);
         if (r.element)
             return typeHas(*r.element);
-        return r.decl && r.decl->kind == DeclKind::Struct && structHas(*r.decl);
+        return r.decl && IsRecord(*r.decl) && structHas(*r.decl);
     };
     structHas = [&](const Decl &d) {
         if (!visiting.insert(&d).second)
@@ -207,7 +210,7 @@ bool UnitWriter::Secrets(const TypeRef &type) const
     const TypeRef &r = Resolved(type);
     if (r.element)
         return Secrets(*r.element);
-    return r.decl && r.decl->kind == DeclKind::Struct && StructSecrets(*r.decl);
+    return r.decl && IsRecord(*r.decl) && StructSecrets(*r.decl);
 }
 
 std::string UnitWriter::Desc(const TypeRef &type)
@@ -238,7 +241,7 @@ std::string UnitWriter::Desc(const TypeRef &type)
             default:
                 break;
             }
-            if (e.decl->kind == DeclKind::Struct)
+            if (IsRecord(*e.decl))
                 return "&" + Qualified(*e.decl, "T" + e.decl->name) + "::WireArrayType";
         } else if (IsOctets(e)) {
             return "&Wire::OctetsSequenceType";
@@ -277,6 +280,7 @@ std::string UnitWriter::Desc(const TypeRef &type)
     const Decl &decl = *r.decl;
     switch (decl.kind) {
     case DeclKind::Struct:
+    case DeclKind::Exception:
         return "&" + Qualified(decl, "T" + decl.name) + "::WireType";
     case DeclKind::Enum:
         return "&" + Qualified(decl, decl.name + "WireType");
@@ -319,6 +323,14 @@ std::string PolicyText(unsigned policy)
     return text.empty() ? "rpDefault" : text;
 }
 
+bool HasExceptions(const Module &m)
+{
+    for (const auto &d : m.decls)
+        if (d->kind == DeclKind::Exception)
+            return true;
+    return false;
+}
+
 std::string IncludeOf(const Module &m, const char *suffix)
 {
     return "#include \"interfaces/" + m.ns + "/" + m.unit + suffix + ".h\"\n";
@@ -357,7 +369,7 @@ std::string UnitWriter::Header()
 
     any = false;
     for (const auto &d : M.decls) {
-        if (d->kind != DeclKind::Struct)
+        if (!IsRecord(*d))
             continue;
         if (!any)
             h << "\n";
@@ -387,11 +399,18 @@ std::string UnitWriter::Header()
     }
 
     for (const auto &d : M.decls) {
-        if (d->kind != DeclKind::Struct)
+        if (!IsRecord(*d))
             continue;
         const std::string cls = "T" + d->name;
-        h << "\nclass " << cls << " final : public TValueState\n{\npublic:\n"
-          << "    static const TWireStruct Struct;\n    static const TWireType WireType;\n"
+        const bool exception = d->kind == DeclKind::Exception;
+        if (exception)
+            h << "\n// The members of the server exception " << Quote(d->name) << "; the client's exception class E"
+              << d->name << " derives from it or is made from it.\nclass " << cls
+              << " : public TValueState\n{\npublic:\n"
+              << "    static const TWireException WireException;\n";
+        else
+            h << "\nclass " << cls << " final : public TValueState\n{\npublic:\n";
+        h << "    static const TWireStruct Struct;\n    static const TWireType WireType;\n"
           << "    static const TWireType WireArrayType;\n"
           << "    const TWireStruct &WireStruct() const override;\n";
         std::set<std::string> fields;
@@ -458,8 +477,11 @@ std::string UnitWriter::Header()
     }
 
     h << "\n// The interfaces of the module, for a server that dispatches by \"facadeClassName\".\n"
-      << "extern const TWireInterface *const WireInterfaces[];\nextern const std::size_t WireInterfaceCount;\n"
-      << "\n} // namespace " << M.ns << "\n";
+      << "extern const TWireInterface *const WireInterfaces[];\nextern const std::size_t WireInterfaceCount;\n";
+    if (HasExceptions(M))
+        h << "// The server exceptions of the module, for the answers of a server.\n"
+          << "extern const TWireException *const WireExceptions[];\nextern const std::size_t WireExceptionCount;\n";
+    h << "\n} // namespace " << M.ns << "\n";
     return h.str();
 }
 
@@ -483,8 +505,9 @@ std::string UnitWriter::Source()
              << Quote(d->name) << ", &" << d->name << "Enum);\n";
     }
 
+    std::vector<std::string> exceptions;
     for (const auto &d : M.decls) {
-        if (d->kind != DeclKind::Struct)
+        if (!IsRecord(*d))
             continue;
         const std::string cls = "T" + d->name;
         const bool secrets = StructSecrets(*d);
@@ -506,6 +529,11 @@ std::string UnitWriter::Source()
              << "constinit const TWireType " << cls << "::WireArrayType = Wire::SequenceType<" << d->name << "Array>("
              << Quote(d->name + "Array") << ", &WireType, " << (secrets ? "true" : "false") << ");\n"
              << "const TWireStruct &" << cls << "::WireStruct() const\n{\n    return Struct;\n}\n";
+        if (d->kind == DeclKind::Exception) {
+            body << "constinit const TWireException " << cls << "::WireException = {" << Quote(d->name)
+                 << ", &WireType};\n";
+            exceptions.push_back(cls);
+        }
     }
 
     std::vector<std::string> interfaces;
@@ -560,6 +588,12 @@ std::string UnitWriter::Source()
     if (interfaces.empty())
         body << "nullptr";
     body << "};\nconst std::size_t WireInterfaceCount = " << interfaces.size() << ";\n";
+    if (!exceptions.empty()) {
+        body << "constinit const TWireException *const WireExceptions[] = {";
+        for (std::size_t i = 0; i < exceptions.size(); ++i)
+            body << (i ? ", " : "") << "&" << exceptions[i] << "::WireException";
+        body << "};\nconst std::size_t WireExceptionCount = " << exceptions.size() << ";\n";
+    }
 
     std::ostringstream s;
     s << Banner(M) << IncludeOf(M, "_i") << "\nnamespace " << M.ns << " {\n";
@@ -576,7 +610,14 @@ std::string UnitWriter::Source()
 std::string UnitWriter::StubHeader()
 {
     std::ostringstream h;
-    h << Banner(M) << "#pragma once\n\n" << IncludeOf(M, "_i") << "\nnamespace " << M.ns << " {\n";
+    h << Banner(M) << "#pragma once\n\n" << IncludeOf(M, "_i");
+    if (HasExceptions(M))
+        h << "\nstruct TServerExceptionClass;\n";
+    h << "\nnamespace " << M.ns << " {\n";
+    if (HasExceptions(M))
+        h << "\n// The client exception class of each server exception of the module (E<name>), by \"cName\".\n"
+          << "extern const TServerExceptionClass ServerExceptionClasses[];\n"
+          << "extern const std::size_t ServerExceptionClassCount;\n";
     for (const auto &d : M.decls) {
         if (d->kind != DeclKind::Interface)
             continue;
@@ -602,7 +643,21 @@ std::string UnitWriter::StubSource()
     s << Banner(M) << IncludeOf(M, "_c");
     for (const Module *m : foreignStubs)
         s << IncludeOf(*m, "_c");
+    if (HasExceptions(M))
+        s << "#include \"modules/main/ServerExceptions.h\"\n";
     s << "#include \"modules/main/StubCall.h\"\n\nnamespace " << M.ns << " {\n";
+    if (HasExceptions(M)) {
+        std::size_t count = 0;
+        s << "\nconstinit const TServerExceptionClass ServerExceptionClasses[] = {\n";
+        for (const auto &d : M.decls) {
+            if (d->kind != DeclKind::Exception)
+                continue;
+            s << "    {&T" << d->name << "::WireException, &RaiseServerExceptionAs<::E" << d->name << ", T" << d->name
+              << ">},\n";
+            ++count;
+        }
+        s << "};\nconst std::size_t ServerExceptionClassCount = " << count << ";\n";
+    }
     for (const auto &d : M.decls) {
         if (d->kind != DeclKind::Interface)
             continue;
@@ -645,6 +700,86 @@ std::string UnitWriter::StubSource()
     return s.str();
 }
 
+// The arguments record of an operation inside its interface's skeleton: "T" + the operation's name.
+std::string RecordName(const Operation &op)
+{
+    return "T" + UpperFirst(op.name);
+}
+
+bool HasResultMember(const Operation &op)
+{
+    return op.result.builtin != Builtin::Void && !(op.result.decl && op.result.decl->kind == DeclKind::Interface);
+}
+
+std::string UnitWriter::SkeletonHeader()
+{
+    // Names of the skeleton's base class and of the skeleton itself that no operation may take.
+    static const std::set<std::string> reservedOperations
+        = {"Interface", "Served", "Serve", "Set", "Run", "Described", "TServed", "TStandinSkeleton"};
+    std::ostringstream h;
+    h << Banner(M) << "#pragma once\n\n"
+      << IncludeOf(M, "_i") << "#include \"StandinDispatcher.h\"\n\nnamespace " << M.ns << " {\n";
+    for (const auto &d : M.decls) {
+        if (d->kind != DeclKind::Interface)
+            continue;
+        const std::string cls = "T" + d->name + "Skeleton";
+        h << "\n// The stand-in's skeleton of " << M.package << "." << d->name
+          << ".\n// Per operation an arguments record (in parameters to read; out and in-out parameters and the "
+             "result\n// to set, each by its IDL name) and a setter, which a module calls for each operation it "
+             "serves.\nclass "
+          << cls << " final : public TStandinSkeleton\n{\npublic:\n"
+          << "    static constexpr const TWireInterface *Described = &" << d->name << "::WireInterface;\n\n    " << cls
+          << "();\n";
+        std::set<std::string> records;
+        for (std::size_t k = 0; k < d->operations.size(); ++k) {
+            const Operation &op = d->operations[k];
+            const std::string record = RecordName(op);
+            if (reservedOperations.count(op.name) || reservedOperations.count(record) || !records.insert(record).second)
+                throw Error(op.where, "operation name '" + op.name + "' clashes with another name of the skeleton");
+            // Each member is bound to the storage the dispatcher made from the operation's descriptor.
+            const bool result = HasResultMember(op);
+            h << "\n    struct " << record << "\n    {\n        " << record << "(void *const *"
+              << (op.params.empty() ? "" : "Slots") << ", void *" << (result ? "ResultSlot" : "") << ")";
+            const char *lead = "\n            : ";
+            for (std::size_t i = 0; i < op.params.size(); ++i) {
+                const Param &p = op.params[i];
+                if (p.name == "Result")
+                    throw Error(p.where, "parameter name 'Result' is reserved");
+                h << lead << Ident(p.name) << "(*static_cast<" << CppType(p.type) << " *>(Slots[" << i << "]))";
+                lead = "\n            , ";
+            }
+            if (result)
+                h << lead << "Result(*static_cast<" << CppType(op.result) << " *>(ResultSlot))";
+            h << "\n        { }\n";
+            for (const auto &p : op.params)
+                h << "        " << (p.direction == Direction::In ? "const " : "") << CppType(p.type) << " &"
+                  << Ident(p.name) << ";\n";
+            if (result)
+                h << "        " << CppType(op.result) << " &Result;\n";
+            // Inline, so that only the operations a module serves are compiled into code.
+            h << "    };\n    void " << Ident(op.name) << "(TAccess Access, void (*Handler)(TCall &, " << record
+              << " &))\n    {\n        Serve(" << k << ", Access, Handler);\n    }\n";
+        }
+        h << "};\n";
+    }
+    h << "\n} // namespace " << M.ns << "\n";
+    return h.str();
+}
+
+std::string UnitWriter::SkeletonSource()
+{
+    std::ostringstream s;
+    s << Banner(M) << IncludeOf(M, "_s") << "\nnamespace " << M.ns << " {\n";
+    for (const auto &d : M.decls) {
+        if (d->kind != DeclKind::Interface)
+            continue;
+        const std::string cls = "T" + d->name + "Skeleton";
+        s << "\n" << cls << "::" << cls << "()\n    : TStandinSkeleton(" << d->name << "::WireInterface)\n{ }\n";
+    }
+    s << "\n} // namespace " << M.ns << "\n";
+    return s.str();
+}
+
 void WriteIfChanged(const std::filesystem::path &path, const std::string &text)
 {
     {
@@ -664,19 +799,27 @@ void WriteIfChanged(const std::filesystem::path &path, const std::string &text)
 
 } // namespace
 
-void Emit(const Module &module, const std::string &outDir, bool interfaceUnit, bool stubUnit)
+void Emit(const Module &module, const std::string &outDir, const Units &units)
 {
-    std::filesystem::create_directories(outDir);
+    // Every text is made before any is written, so an IDL fault leaves no unit behind.
     UnitWriter writer(module);
+    std::vector<std::pair<std::string, std::string>> files;
+    if (units.interfaces) {
+        files.emplace_back(module.unit + "_i.h", writer.Header());
+        files.emplace_back(module.unit + "_i.cpp", writer.Source());
+    }
+    if (units.stubs) {
+        files.emplace_back(module.unit + "_c.h", writer.StubHeader());
+        files.emplace_back(module.unit + "_c.cpp", writer.StubSource());
+    }
+    if (units.skeletons) {
+        files.emplace_back(module.unit + "_s.h", writer.SkeletonHeader());
+        files.emplace_back(module.unit + "_s.cpp", writer.SkeletonSource());
+    }
+    std::filesystem::create_directories(outDir);
     const std::filesystem::path dir(outDir);
-    if (interfaceUnit) {
-        WriteIfChanged(dir / (module.unit + "_i.h"), writer.Header());
-        WriteIfChanged(dir / (module.unit + "_i.cpp"), writer.Source());
-    }
-    if (stubUnit) {
-        WriteIfChanged(dir / (module.unit + "_c.h"), writer.StubHeader());
-        WriteIfChanged(dir / (module.unit + "_c.cpp"), writer.StubSource());
-    }
+    for (const auto &[name, text] : files)
+        WriteIfChanged(dir / name, text);
 }
 
 } // namespace idl

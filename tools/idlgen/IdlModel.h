@@ -82,7 +82,7 @@ struct Operation : Annotated
     Location where;
 };
 
-enum class DeclKind { Struct, Enum, Typedef, Interface };
+enum class DeclKind { Struct, Enum, Typedef, Interface, Exception };
 
 struct Decl : Annotated
 {
@@ -90,7 +90,7 @@ struct Decl : Annotated
     std::string name;
     Module *module = nullptr;
     Location where;
-    std::vector<Member> members; // Struct
+    std::vector<Member> members; // Struct, Exception
     std::vector<std::string> enumerators; // Enum
     TypeRef aliased; // Typedef
     std::vector<Operation> operations; // Interface
@@ -133,8 +133,21 @@ private:
     std::vector<std::string> FLoading;
 };
 
-// Writes the units of a module into outDir: "_i" (value classes and descriptors) and/or "_c" (stubs).
-// A file whose text is unchanged is not touched.
-void Emit(const Module &module, const std::string &outDir, bool interfaceUnit, bool stubUnit);
+// A structure or an exception: a declaration with members and a value class of its own.
+inline bool IsRecord(const Decl &decl)
+{
+    return decl.kind == DeclKind::Struct || decl.kind == DeclKind::Exception;
+}
+
+// The units idlgen writes for a module.
+struct Units
+{
+    bool interfaces = false; // "_i": value classes, enumerations, descriptors
+    bool stubs = false; // "_c": the client's stubs and its table of exception classes
+    bool skeletons = false; // "_s": the stand-in server's skeletons
+};
+
+// Writes the units of a module into outDir. A file whose text is unchanged is not touched.
+void Emit(const Module &module, const std::string &outDir, const Units &units);
 
 } // namespace idl

@@ -352,6 +352,20 @@ void ParseInterface(Lexer &lex, Decl &decl)
     lex.Expect(';');
 }
 
+// The type is a declaration of the kind, or a sequence (of sequences) of one, behind its typedefs.
+bool OfKind(const TypeRef &type, DeclKind kind)
+{
+    const TypeRef *t = &type;
+    for (;;) {
+        while (t->decl && t->decl->kind == DeclKind::Typedef)
+            t = &t->decl->aliased;
+        if (!t->element)
+            break;
+        t = t->element.get();
+    }
+    return t->decl && t->decl->kind == kind;
+}
+
 std::string ReadFile(const std::string &path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -426,6 +440,15 @@ Module &Parser::Load(const std::string &path)
             decl->aliased = ParseType(lex, false);
             decl->name = lex.Ident();
             lex.Expect(';');
+        } else if (word == "exception") {
+            Allow(decl->annotations, {}, "an exception");
+            decl->kind = DeclKind::Exception;
+            decl->name = lex.Ident();
+            ParseStruct(lex, *decl);
+            // "cName" names the exception in the answer; a member of that key keeps it in the record.
+            for (const auto &m : decl->members)
+                if (m.key == "cName" && (m.type.element || m.type.builtin != Builtin::String))
+                    throw Error(m.where, "the member 'cName' of an exception is its class name and must be a string");
         } else if (word == "interface") {
             Allow(decl->annotations, {"nullAsEmpty", "strictKinds", "requireChar"}, "an interface");
             decl->kind = DeclKind::Interface;
@@ -433,7 +456,7 @@ Module &Parser::Load(const std::string &path)
             decl->policy = PolicyOf(*decl);
             ParseInterface(lex, *decl);
         } else {
-            throw Error(decl->where, "expected struct, enum, typedef or interface, found '" + word + "'");
+            throw Error(decl->where, "expected struct, exception, enum, typedef or interface, found '" + word + "'");
         }
         if (module->byName.count(decl->name))
             throw Error(decl->where, "duplicate declaration '" + decl->name + "'");
@@ -531,23 +554,32 @@ void Parser::Resolve(Module &module)
     for (auto &decl : module.decls) {
         switch (decl->kind) {
         case DeclKind::Struct:
+        case DeclKind::Exception:
             for (auto &m : decl->members) {
                 ResolveType(module, m.type);
                 if (m.type.decl && m.type.decl->kind == DeclKind::Interface)
                     throw Error(m.where, "a structure member cannot be an interface");
+                // An exception's record travels only inside an answer's "exception" member.
+                if (decl->kind == DeclKind::Struct && OfKind(m.type, DeclKind::Exception))
+                    throw Error(m.where, "an exception travels only as a member of another exception");
             }
             break;
         case DeclKind::Typedef:
             break;
         case DeclKind::Interface:
             for (auto &op : decl->operations) {
-                if (op.result.builtin != Builtin::Void)
+                if (op.result.builtin != Builtin::Void) {
                     ResolveType(module, op.result);
+                    if (OfKind(op.result, DeclKind::Exception))
+                        throw Error(op.where, "an exception travels only as a member of another exception");
+                }
                 op.policy |= decl->policy | module.policy;
                 for (auto &p : op.params) {
                     ResolveType(module, p.type);
                     if (p.type.decl && p.type.decl->kind == DeclKind::Interface)
                         throw Error(p.where, "an interface cannot travel as a parameter");
+                    if (OfKind(p.type, DeclKind::Exception))
+                        throw Error(p.where, "an exception travels only as a member of another exception");
                 }
             }
             break;

@@ -1,10 +1,11 @@
-// idlgen: generates the value classes, interface descriptors and stubs of one IDL module.
+// idlgen: generates the value classes, descriptors, stubs and skeletons of one IDL module.
 //
-//   idlgen [--units i|c|ic] [-I <import folder>]... <module.idl> <output folder>
+//   idlgen [--units <letters of i, c, s>] [-I <import folder>]... <module.idl> <output folder>
 //
-// Unit "i" is <unit>_i.h/.cpp (value classes, enumerations, sequence aliases, abstract interfaces and
-// operation descriptors), unit "c" is <unit>_c.h/.cpp (the stubs). Imported modules are looked up as
-// <last part of the package>.idl in the IDL file's own folder, then in the -I folders.
+// Unit "i" is <unit>_i.h/.cpp (value classes, enumerations, sequence aliases, abstract interfaces,
+// operation and exception descriptors), unit "c" is <unit>_c.h/.cpp (the client's stubs and its table of
+// exception classes), unit "s" is <unit>_s.h/.cpp (the stand-in server's skeletons). Imported modules
+// are looked up as <last part of the package>.idl in the IDL file's own folder, then in the -I folders.
 
 #include <filesystem>
 #include <iostream>
@@ -27,8 +28,9 @@ int main(int argc, char **argv)
         else
             positional.push_back(arg);
     }
-    if (positional.size() != 2 || units.find_first_not_of("ic") != std::string::npos) {
-        std::cerr << "usage: idlgen [--units i|c|ic] [-I <import folder>]... <module.idl> <output folder>\n";
+    if (positional.size() != 2 || units.empty() || units.find_first_not_of("ics") != std::string::npos) {
+        std::cerr << "usage: idlgen [--units <letters of i, c, s>] [-I <import folder>]... <module.idl> <output "
+                     "folder>\n";
         return 2;
     }
     try {
@@ -36,7 +38,11 @@ int main(int argc, char **argv)
         importDirs.insert(importDirs.begin(), idl.parent_path().empty() ? "." : idl.parent_path().string());
         idl::Parser parser(importDirs);
         const idl::Module &module = parser.Load(idl.string());
-        idl::Emit(module, positional[1], units.find('i') != std::string::npos, units.find('c') != std::string::npos);
+        idl::Units wanted;
+        wanted.interfaces = units.find('i') != std::string::npos;
+        wanted.stubs = units.find('c') != std::string::npos;
+        wanted.skeletons = units.find('s') != std::string::npos;
+        idl::Emit(module, positional[1], wanted);
     } catch (const std::exception &e) {
         std::cerr << "idlgen: " << e.what() << "\n";
         return 1;

@@ -3,15 +3,48 @@
 #include <boost/json/monotonic_resource.hpp>
 #include <boost/json/parse.hpp>
 
+#include "interfaces/runtime/WireCodec.h"
+
 namespace Wire {
 
-boost::json::value ParseJson(std::string_view text, boost::system::error_code &error)
+struct TJsonDocument::TData
 {
-    // The parsed values take somewhat more room than the text; one first block of that size is
-    // usually all the arena needs.
-    boost::json::storage_ptr arena
-        = boost::json::make_shared_resource<boost::json::monotonic_resource>(text.size() + text.size() / 2 + 1024);
-    return boost::json::parse(boost::json::string_view(text.data(), text.size()), error, std::move(arena));
+    // The parsed values take somewhat more room than the text; one first block of that size is usually
+    // all the arena needs.
+    TData(std::string_view text, boost::system::error_code &error)
+        : Arena(text.size() + text.size() / 2 + 1024)
+        , Value(boost::json::parse(boost::json::string_view(text.data(), text.size()), error, &Arena))
+    { }
+
+    // Declared first, so released last. A value refers to it through a storage pointer that does not
+    // own it: Boost.JSON then skips the walk through the tree when the value goes.
+    boost::json::monotonic_resource Arena;
+    boost::json::value Value;
+};
+
+TJsonDocument::TJsonDocument(std::unique_ptr<TData> data)
+    : FData(std::move(data))
+{ }
+
+TJsonDocument::TJsonDocument(TJsonDocument &&) noexcept = default;
+TJsonDocument &TJsonDocument::operator=(TJsonDocument &&) noexcept = default;
+TJsonDocument::~TJsonDocument() = default;
+
+const boost::json::value &TJsonDocument::Value() const &
+{
+    return FData->Value;
+}
+
+const boost::json::object &TJsonDocument::Object() const &
+{
+    if (!FData->Value.is_object())
+        throw EWireConvertError(QStringLiteral("The JSON document is no object"));
+    return FData->Value.get_object();
+}
+
+TJsonDocument ParseJson(std::string_view text, boost::system::error_code &error)
+{
+    return TJsonDocument(std::make_unique<TJsonDocument::TData>(text, error));
 }
 
 } // namespace Wire

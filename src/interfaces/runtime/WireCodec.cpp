@@ -99,12 +99,33 @@ bool ParseNumber(boost::json::string_view text, Number &out)
     return result.ec == std::errc() && result.ptr == end && begin != end;
 }
 
+[[noreturn]] void OutOfRange(const TWireType &type, const QString &number)
+{
+    throw EWireConvertError(QStringLiteral("%1 is out of range for %2").arg(number, TypeName(type)));
+}
+
+// The parser reads a number beyond the double range as an infinity, which no type of the wire holds.
+double FiniteDouble(const TWireType &type, const boost::json::value &json)
+{
+    const double value = json.get_double();
+    if (!std::isfinite(value))
+        OutOfRange(type, QString::number(value));
+    return value;
+}
+
+// A double as an integer of [low, high] without its fraction. The range is checked before the
+// conversion, which is undefined for a double outside long long (NaN and the infinities among them).
 long long IntegerInRange(const TWireType &type, double value, long long low, long long high)
 {
+    // 2^63, the first double above the long long range; every whole double below it converts exactly.
+    constexpr double kLongLongEnd = 9223372036854775808.0;
     const double truncated = std::trunc(value);
-    if (!(truncated >= static_cast<double>(low) && truncated <= static_cast<double>(high)))
-        throw EWireConvertError(QStringLiteral("%1 is out of range for %2").arg(value).arg(TypeName(type)));
-    return static_cast<long long>(truncated);
+    if (!(truncated >= -kLongLongEnd && truncated < kLongLongEnd))
+        OutOfRange(type, QString::number(value));
+    const long long whole = static_cast<long long>(truncated);
+    if (whole < low || whole > high)
+        OutOfRange(type, QString::number(value));
+    return whole;
 }
 
 long long ReadInteger(
@@ -117,8 +138,7 @@ long long ReadInteger(
         break;
     case kind::uint64:
         if (json.get_uint64() > static_cast<unsigned long long>(high))
-            throw EWireConvertError(
-                QStringLiteral("%1 is out of range for %2").arg(json.get_uint64()).arg(TypeName(type)));
+            OutOfRange(type, QString::number(json.get_uint64()));
         value = static_cast<long long>(json.get_uint64());
         break;
     case kind::double_:
@@ -142,7 +162,7 @@ long long ReadInteger(
         KindMismatch(type, json);
     }
     if (value < low || value > high)
-        throw EWireConvertError(QStringLiteral("%1 is out of range for %2").arg(value).arg(TypeName(type)));
+        OutOfRange(type, QString::number(value));
     return value;
 }
 
@@ -150,7 +170,7 @@ double ReadDouble(const TWireType &type, const boost::json::value &json, unsigne
 {
     switch (json.kind()) {
     case kind::double_:
-        return json.get_double();
+        return FiniteDouble(type, json);
     case kind::int64:
         return static_cast<double>(json.get_int64());
     case kind::uint64:
@@ -158,8 +178,9 @@ double ReadDouble(const TWireType &type, const boost::json::value &json, unsigne
     case kind::string: {
         if (policy & rpStrictKinds)
             KindMismatch(type, json);
+        // Infinities and NaN are no numbers of the wire, whatever the text parser makes of them.
         double value = 0;
-        if (!ParseNumber(json.get_string(), value))
+        if (!ParseNumber(json.get_string(), value) || !std::isfinite(value))
             NotANumber(type, json.get_string());
         return value;
     }
@@ -184,7 +205,7 @@ bool ReadBoolean(const TWireType &type, const boost::json::value &json, unsigned
     case kind::uint64:
         return json.get_uint64() != 0;
     case kind::double_:
-        return json.get_double() != 0;
+        return FiniteDouble(type, json) != 0;
     case kind::string:
         return json.get_string() == "true";
     default:
@@ -199,6 +220,8 @@ std::string_view ReadText(const TWireType &type, const boost::json::value &json,
         return View(json.get_string());
     if ((policy & rpStrictKinds) || json.is_object() || json.is_array())
         KindMismatch(type, json);
+    if (json.is_double())
+        FiniteDouble(type, json);
     scratch = json.is_bool() ? std::string(json.get_bool() ? "true" : "false") : NumberText(json);
     return scratch;
 }
@@ -214,20 +237,23 @@ int ReadEnum(const TWireType &type, const boost::json::value *json)
     const boost::json::value *value = json->get_object().if_contains("value");
     if (!value)
         throw EWireConvertError(QStringLiteral("'' is not a valid integer value"));
+    constexpr long long low = std::numeric_limits<int>::min();
+    constexpr long long high = std::numeric_limits<int>::max();
     long long ordinal = 0;
     switch (value->kind()) {
     case kind::int64:
         ordinal = value->get_int64();
         break;
     case kind::uint64:
+        if (value->get_uint64() > static_cast<unsigned long long>(high))
+            OutOfRange(type, QString::number(value->get_uint64()));
         ordinal = static_cast<long long>(value->get_uint64());
         break;
     case kind::double_: {
         const double d = value->get_double();
         if (d != std::trunc(d))
             NotANumber(type, NumberText(*value));
-        ordinal = static_cast<long long>(d);
-        break;
+        return static_cast<int>(IntegerInRange(type, d, low, high));
     }
     case kind::string:
         if (!ParseNumber(value->get_string(), ordinal))
@@ -236,8 +262,8 @@ int ReadEnum(const TWireType &type, const boost::json::value *json)
     default:
         KindMismatch(type, *value);
     }
-    if (ordinal < std::numeric_limits<int>::min() || ordinal > std::numeric_limits<int>::max())
-        throw EWireConvertError(QStringLiteral("%1 is out of range for %2").arg(ordinal).arg(TypeName(type)));
+    if (ordinal < low || ordinal > high)
+        OutOfRange(type, QString::number(ordinal));
     return static_cast<int>(ordinal);
 }
 
@@ -489,7 +515,7 @@ void Decode(const TWireType &type, const boost::json::value *json, void *value, 
         break;
     }
     case TWireKind::Enum:
-        type.EnumSet(value, ReadEnum(type, absent ? nullptr : json));
+        type.EnumSet(value, absent && (policy & rpAbsentEnumAsZero) ? 0 : ReadEnum(type, absent ? nullptr : json));
         break;
     case TWireKind::Struct: {
         if (!absent && !json->is_object())
@@ -674,7 +700,8 @@ boost::json::object MaskedRequest(const boost::json::object &request, const TWir
 
 boost::json::object MaskedAnswer(const boost::json::object &answer, const TWireOperation &op)
 {
-    boost::json::object copy = answer;
+    // In storage of its own: the copy may outlive the arena of the parsed answer.
+    boost::json::object copy(answer, boost::json::storage_ptr());
     if (!op.HasSecrets)
         return copy;
     if (boost::json::value *outs = copy.if_contains("returnOutparameters"); outs && outs->is_array()) {
@@ -693,6 +720,70 @@ boost::json::object MaskedAnswer(const boost::json::object &answer, const TWireO
         if (boost::json::value *result = copy.if_contains("returnValue"))
             MaskResult(*op.Result, op.SecretResult, *result);
     return copy;
+}
+
+namespace {
+
+// How the members of every server exception are read.
+constexpr unsigned kExceptionPolicy = rpNullAsEmpty | rpAbsentEnumAsZero;
+
+} // namespace
+
+const boost::json::object *AnswerException(const boost::json::object &answer)
+{
+    const boost::json::value *member = answer.if_contains("exception");
+    if (!member || member->is_null())
+        return nullptr;
+    if (!member->is_object())
+        throw EWireConvertError(
+            QStringLiteral("The answer's exception is JSON %1, not an object").arg(KindName(*member)));
+    const boost::json::object &exception = member->get_object();
+    if (exception.empty())
+        return nullptr;
+    const boost::json::value *name = exception.if_contains("cName");
+    if (!name)
+        throw EWireConvertError(QStringLiteral("The answer's exception has no cName"));
+    if (!name->is_string())
+        throw EWireConvertError(
+            QStringLiteral("The cName of the answer's exception is JSON %1, not a text").arg(KindName(*name)));
+    return name->get_string().empty() ? nullptr : &exception;
+}
+
+std::string_view ExceptionName(const boost::json::object &exception)
+{
+    return View(exception.at("cName").get_string());
+}
+
+std::shared_ptr<const TValueState> ReadException(const boost::json::object &exception, const TWireException &type)
+{
+    const TWireType &record = *type.Type;
+    // The slot (a std::shared_ptr of the record class) keeps the record; the pointer returned shares it.
+    std::shared_ptr<void> slot(record.Create(), record.Destroy);
+    TValueState *target = record.Struct->CreateInSlot(slot.get());
+    DecodeStructMembers(*record.Struct, target, &exception, kExceptionPolicy);
+    return std::shared_ptr<const TValueState>(std::move(slot), target);
+}
+
+QString ReadExceptionErrorText(const boost::json::object &exception)
+{
+    QString text;
+    Decode(StringType, exception.if_contains("errorText"), &text, kExceptionPolicy);
+    return text;
+}
+
+void WriteException(boost::json::object &answer, const TWireException &type, const TValueState *record)
+{
+    const TWireStruct &desc = *type.Type->Struct;
+    auto *source = const_cast<TValueState *>(record ? record : desc.EmptyValue());
+    auto &object = answer["exception"].emplace_object();
+    object.reserve(desc.MemberCount + 1);
+    object["cName"] = boost::json::string_view(type.Name.data(), type.Name.size());
+    for (std::size_t i = 0; i < desc.MemberCount; ++i) {
+        const TWireMember &member = desc.Members[i];
+        if (member.Key != "cName")
+            Encode(*member.Type, member.Field(source),
+                object[boost::json::string_view(member.Key.data(), member.Key.size())]);
+    }
 }
 
 const TWireOperation *FindOperation(const TWireInterface &iface, std::string_view name)

@@ -5,6 +5,9 @@
 // "returnOutparameters" of an answer, driven by the operation descriptors; and the masked copies of a
 // request and an answer for the debug log and the failure report.
 
+#include <memory>
+#include <string_view>
+
 #include <boost/json/fwd.hpp>
 
 #include "interfaces/runtime/WireOperation.h"
@@ -62,6 +65,24 @@ void ReadAnswer(const boost::json::object &answer, const TWireOperation &op, voi
 // value in Args for ReadArgs; every parameter needs one for WriteAnswer.
 void ReadArgs(const boost::json::object &request, const TWireOperation &op, void *const *args);
 void WriteAnswer(boost::json::object &answer, const TWireOperation &op, void *const *args, const void *result);
+
+// Server exceptions. An answer's "exception" member names the exception in "cName" and carries the
+// members of its record; the reads are lenient as the members of every facade's exceptions are: null
+// reads as empty and an absent enumeration as ordinal 0, but a number outside its type's range fails.
+//
+// The exception object of an answer; null for a normal answer: no "exception" member, JSON null, an
+// empty object or an empty "cName". Raises EWireConvertError for a member that is no object or an
+// object without a "cName" text.
+const boost::json::object *AnswerException(const boost::json::object &answer);
+// The "cName" of an exception object that AnswerException found.
+std::string_view ExceptionName(const boost::json::object &exception);
+// The record of an exception object's members, as the exception's record type.
+std::shared_ptr<const TValueState> ReadException(const boost::json::object &exception, const TWireException &type);
+// The "errorText" of an exception object, for an exception the reader has no record of.
+QString ReadExceptionErrorText(const boost::json::object &exception);
+// The "exception" member of an answer: "cName" with the exception's name, then the record's members
+// (a member keyed "cName" is that name); a null record writes every member empty.
+void WriteException(boost::json::object &answer, const TWireException &type, const TValueState *record);
 
 // Copies for the debug log and the failure report with every secret parameter and member replaced by
 // an empty text. The request sent and the answer read stay unchanged.

@@ -23,6 +23,8 @@ enum TWireReadPolicy : unsigned {
     rpStrictKinds = 2,
     // An absent or empty character fails the call.
     rpRequireChar = 4,
+    // An absent enumeration reads as ordinal 0 (the members of a server exception).
+    rpAbsentEnumAsZero = 8,
 };
 
 struct TWireParam
@@ -51,6 +53,14 @@ struct TWireInterface
     std::string_view ShortName; // the last dotted part, used in log lines
     const TWireOperation *Operations; // in slot order
     std::size_t OperationCount;
+};
+
+// A server exception: the "cName" that names it in an answer's "exception" member and the type of the
+// record that holds its members (a structure type).
+struct TWireException
+{
+    std::string_view Name;
+    const TWireType *Type;
 };
 
 namespace Wire {

@@ -1,5 +1,6 @@
 #include "modules/main/Json_Controller.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <mutex>
@@ -11,8 +12,6 @@
 #include <QStandardPaths>
 #include <QStringList>
 #include <QThread>
-
-#include <boost/json/parse.hpp>
 
 #include <curl/curl.h>
 
@@ -184,8 +183,14 @@ QByteArray CookieLine(const QString &Session, const QString &Route)
     return line;
 }
 
+bool HasControlCharacter(const QString &Text)
+{
+    return std::any_of(Text.cbegin(), Text.cend(), [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
 // The cookie value a header line carries after the fixed texts are removed; Previous when no line
-// carries one.
+// carries one. The value goes into the cookie header of the next request, where a CR would start a
+// header of its own: a value holding a control character leaves the answer without a usable cookie.
 QString CookieValue(
     const QStringList &Lines, QStringView Name, const QString &Prefix, const QString &Suffix, const QString &Previous)
 {
@@ -196,6 +201,11 @@ QString CookieValue(
         QString rest = line;
         rest.remove(Prefix, Qt::CaseInsensitive);
         rest.remove(Suffix, Qt::CaseInsensitive);
+        if (HasControlCharacter(rest)) {
+            TJson_Controller::LogDebugLine(
+                QStringLiteral("COOKIE REFUSED: the %1 value holds a control character").arg(Name));
+            return Previous;
+        }
         if (!rest.isEmpty())
             value = rest;
     }
@@ -240,7 +250,7 @@ boost::json::object TJson_Controller::NewRequest(const QString &InterfaceName, c
     return Current()->DoNewRequest(InterfaceName, OperationName);
 }
 
-boost::json::object TJson_Controller::Send(const QString &RequestText)
+Wire::TJsonDocument TJson_Controller::Send(const QString &RequestText)
 {
     return Current()->DoSend(RequestText);
 }
@@ -290,7 +300,7 @@ QByteArray TJson_Controller::RequestBody(const QString &RequestText)
     return body;
 }
 
-boost::json::object TJson_Controller::DoSend(const QString &RequestText)
+Wire::TJsonDocument TJson_Controller::DoSend(const QString &RequestText)
 {
     TSystemKlasse *sys = SystemKlasse();
     if (!sys)
@@ -327,21 +337,22 @@ boost::json::object TJson_Controller::DoSend(const QString &RequestText)
         throw EReconnected(QStringLiteral("Reconnected"));
     }
 
-    boost::system::error_code error;
-    boost::json::value answer
-        = Wire::ParseJson(std::string_view(exchange.Body.constData(), size_t(exchange.Body.size())), error);
-    if (error)
-        throw Exception(QString::fromStdString(error.message()));
-    if (!answer.is_object())
-        throw Exception(QStringLiteral("TJson_Controller.Send: the answer is not a JSON object"));
-    boost::json::object &object = answer.as_object();
-
-    if (const boost::json::value *exception = object.if_contains("exception"); exception && exception->is_object())
-        RaiseServerException(exception->as_object());
-
+    Wire::TJsonDocument answer = ParseAnswer(exchange.Body);
     sys->SetSessionCookie(s1);
     sys->SetRouteCookie(r1);
-    return std::move(object);
+    return answer;
+}
+
+Wire::TJsonDocument TJson_Controller::ParseAnswer(QByteArrayView Body)
+{
+    boost::system::error_code error;
+    Wire::TJsonDocument answer = Wire::ParseJson(std::string_view(Body.data(), size_t(Body.size())), error);
+    if (error)
+        throw Exception(QString::fromStdString(error.message()));
+    if (!answer.Value().is_object())
+        throw Exception(QStringLiteral("TJson_Controller.Send: the answer is not a JSON object"));
+    RaiseServerException(answer.Object());
+    return answer;
 }
 
 // -- Base64 and text helpers ------------------------------------------------------------------------

@@ -11,6 +11,8 @@
 
 #include <boost/json/object.hpp>
 
+#include "interfaces/runtime/JsonReader.h"
+
 class TJson_Controller
 {
 public:
@@ -26,10 +28,13 @@ public:
     static QByteArray EncryptContent(const QString &Text);
     // {"facadeClassName": InterfaceName, "methodName": OperationName}
     static boost::json::object NewRequest(const QString &InterfaceName, const QString &OperationName);
-    // Posts the compact request text and answers the parsed answer object. Raises "BAD RETURNCODE FROM
-    // REQUEST: <status>" (status 0 when no HTTP exchange took place), EReconnected when the server
-    // handed out another session, the mapped server exception, or a parse failure.
-    static boost::json::object Send(const QString &RequestText);
+    // Posts the compact request text and answers the parsed answer, whose root is an object. Raises "BAD
+    // RETURNCODE FROM REQUEST: <status>" (status 0 when no HTTP exchange took place), EReconnected when
+    // the server handed out another session, the mapped server exception, or a parse failure.
+    static Wire::TJsonDocument Send(const QString &RequestText);
+    // The parsed answer of an answer body as Send reads it: raises a parse failure, an answer that is
+    // no object, or the mapped server exception of its "exception" member.
+    static Wire::TJsonDocument ParseAnswer(QByteArrayView Body);
 
     // Octet sequences on the wire: Base64 with CR LF line breaks; decoding skips every character
     // outside the alphabet.
@@ -87,7 +92,7 @@ protected:
     // characters. Send asks without them and removes any that a replacement writes all the same.
     virtual QByteArray DoEncryptContent(const QString &Text, bool LineBreaks);
     virtual boost::json::object DoNewRequest(const QString &InterfaceName, const QString &OperationName);
-    virtual boost::json::object DoSend(const QString &RequestText);
+    virtual Wire::TJsonDocument DoSend(const QString &RequestText);
 
     // The HTTP body {"content": "<Base64 without line breaks>"} of a request text.
     QByteArray RequestBody(const QString &RequestText);

@@ -1,10 +1,12 @@
 #include "modules/main/ServerExceptions.h"
 
-#include <boost/json/object.hpp>
-#include <boost/json/value.hpp>
+#include <span>
 
-#include "interfaces/generel/dk_kov_q27_generel_i.h"
-#include "interfaces/posteringer/dk_kov_q27_posteringer_i.h"
+#include <boost/json/object.hpp>
+
+#include "interfaces/generel/dk_kov_q27_generel_c.h"
+#include "interfaces/posteringer/dk_kov_q27_posteringer_c.h"
+#include "interfaces/runtime/WireCodec.h"
 #include "platform/Win1252.h"
 
 EServerException::EServerException()
@@ -19,201 +21,145 @@ EInvalidStateException::EInvalidStateException()
     : EServerException(QStringLiteral("EInvalidStateException"))
 { }
 
-EInvalidStateException::EInvalidStateException(const QString &cName, const QString &objectID,
-    const QString &propertyName, int errorCode, const QString &errorText, const QStringList &additionalText,
-    generel::ErrorType errorOfType)
+EInvalidStateException::EInvalidStateException(const generel::TInvalidStateException &Members)
     : EServerException(QStringLiteral("EInvalidStateException"))
-    , FcName(cName)
-    , FobjectID(objectID)
-    , FpropertyName(propertyName)
-    , FerrorCode(errorCode)
-    , FerrorText(errorText)
-    , FadditionalText(additionalText)
-    , FerrorOfType(errorOfType)
+    , generel::TInvalidStateException(Members)
 { }
+
+EInvalidStateException::EInvalidStateException(const QString &CName, const QString &ObjectID,
+    const QString &PropertyName, int ErrorCode, const QString &ErrorText, const QStringList &AdditionalText,
+    generel::ErrorType ErrorOfType)
+    : EServerException(QStringLiteral("EInvalidStateException"))
+{
+    setCName(CName);
+    setObjectID(ObjectID);
+    setPropertyName(PropertyName);
+    setErrorCode(ErrorCode);
+    setErrorText(ErrorText);
+    setAdditionalText(AdditionalText);
+    setErrorOfType(ErrorOfType);
+}
 
 EHomeNotFoundException::EHomeNotFoundException()
     : EServerException(QStringLiteral("EHomeNotFoundException"))
 { }
 
-EHomeNotFoundException::EHomeNotFoundException(const QString &homeClassname)
+EHomeNotFoundException::EHomeNotFoundException(const generel::THomeNotFoundException &Members)
     : EServerException(QStringLiteral("EHomeNotFoundException"))
-    , FhomeClassname(homeClassname)
+    , generel::THomeNotFoundException(Members)
 { }
+
+EHomeNotFoundException::EHomeNotFoundException(const QString &HomeClassname)
+    : EServerException(QStringLiteral("EHomeNotFoundException"))
+{
+    setHomeClassname(HomeClassname);
+}
 
 EPosteringInvalidStateException::EPosteringInvalidStateException()
     : EServerException(QStringLiteral("EPosteringInvalidStateException"))
 { }
 
-EPosteringInvalidStateException::EPosteringInvalidStateException(const QString &cName,
-    const posteringer::KontoNummer14CifretState &kontoNr14CifretState, const QStringList &additionalText,
-    const QString &errorText, int errorCode, const QString &propertyName, const QString &objectID)
+EPosteringInvalidStateException::EPosteringInvalidStateException(
+    const posteringer::TPosteringInvalidStateException &Members)
     : EServerException(QStringLiteral("EPosteringInvalidStateException"))
-    , FcName(cName)
-    , FobjectID(objectID)
-    , FpropertyName(propertyName)
-    , FerrorCode(errorCode)
-    , FerrorText(errorText)
-    , FadditionalText(additionalText)
-    , FkontoNr14CifretState(kontoNr14CifretState)
+    , posteringer::TPosteringInvalidStateException(Members)
 { }
+
+EPosteringInvalidStateException::EPosteringInvalidStateException(const QString &CName,
+    const posteringer::KontoNummer14CifretState &KontoNr14CifretState, const QStringList &AdditionalText,
+    const QString &ErrorText, int ErrorCode, const QString &PropertyName, const QString &ObjectID)
+    : EServerException(QStringLiteral("EPosteringInvalidStateException"))
+{
+    setCName(CName);
+    setObjectID(ObjectID);
+    setPropertyName(PropertyName);
+    setErrorCode(ErrorCode);
+    setErrorText(ErrorText);
+    setAdditionalText(AdditionalText);
+    setKontoNr14CifretState(KontoNr14CifretState);
+}
 
 ETooManySessionsException::ETooManySessionsException()
     : EServerException(QStringLiteral("ETooManySessionsException"))
 { }
 
-ETooManySessionsException::ETooManySessionsException(const QString &errorText)
+ETooManySessionsException::ETooManySessionsException(const generel::TTooManySessionsException &Members)
     : EServerException(QStringLiteral("ETooManySessionsException"))
-    , FerrorText(errorText)
+    , generel::TTooManySessionsException(Members)
 { }
+
+ETooManySessionsException::ETooManySessionsException(const QString &ErrorText)
+    : EServerException(QStringLiteral("ETooManySessionsException"))
+{
+    setErrorText(ErrorText);
+}
 
 EApplicationExceptionState::EApplicationExceptionState()
     : EServerException(QStringLiteral("EApplicationExceptionState"))
 { }
 
-EApplicationExceptionState::EApplicationExceptionState(const QString &errorText)
+EApplicationExceptionState::EApplicationExceptionState(const generel::TApplicationExceptionState &Members)
     : EServerException(QStringLiteral("EApplicationExceptionState"))
-    , FerrorText(errorText)
+    , generel::TApplicationExceptionState(Members)
 { }
+
+EApplicationExceptionState::EApplicationExceptionState(const QString &ErrorText)
+    : EServerException(QStringLiteral("EApplicationExceptionState"))
+{
+    setErrorText(ErrorText);
+}
 
 EInvalidStateExceptionListState::EInvalidStateExceptionListState()
     : EServerException(QStringLiteral("EInvalidStateExceptionListState"))
 { }
 
 EInvalidStateExceptionListState::EInvalidStateExceptionListState(
-    const QList<generel::InvalidStateState> &invalidStateExceptions)
+    const generel::TInvalidStateExceptionListState &Members)
     : EServerException(QStringLiteral("EInvalidStateExceptionListState"))
-    , FinvalidStateExceptions(invalidStateExceptions)
-{ }
-
-EUnknownServerException::EUnknownServerException(const QString &cName, const QString &errorText)
-    : EServerException(errorText.isEmpty() ? cName : cName + QStringLiteral(": ") + errorText)
-    , FcName(cName)
-    , FerrorText(errorText)
-{ }
-
-namespace {
-
-using boost::json::object;
-using boost::json::value;
-
-// Members of the exception object, read leniently: a missing member or one of another kind reads as
-// empty, 0 or no texts. Texts are held in the code page.
-QString Text(const object &o, std::string_view key)
 {
-    const value *v = o.if_contains(key);
-    if (!v || !v->is_string())
-        return QString();
-    const boost::json::string &s = v->get_string();
-    return Win1252::NarrowUtf8(std::string_view(s.data(), s.size()));
-}
-
-int Number(const value *v)
-{
-    if (!v)
-        return 0;
-    if (v->is_int64())
-        return int(v->get_int64());
-    if (v->is_uint64())
-        return int(v->get_uint64());
-    if (v->is_double())
-        return int(v->get_double());
-    if (v->is_string())
-        return QString::fromUtf8(v->get_string().data(), qsizetype(v->get_string().size())).trimmed().toInt();
-    return 0;
-}
-
-int Number(const object &o, std::string_view key)
-{
-    return Number(o.if_contains(key));
-}
-
-QChar FirstChar(const object &o, std::string_view key)
-{
-    const QString text = Text(o, key);
-    return text.isEmpty() ? QChar() : text.front();
-}
-
-QStringList Texts(const object &o, std::string_view key)
-{
-    QStringList texts;
-    const value *v = o.if_contains(key);
-    if (!v || !v->is_array())
-        return texts;
-    for (const value &item : v->get_array()) {
-        if (item.is_string())
-            texts.append(Win1252::NarrowUtf8(std::string_view(item.get_string().data(), item.get_string().size())));
-        else
-            texts.append(QString());
+    // Each entry travels with the members of an InvalidStateException and becomes an invalid-state value.
+    FInvalidStateExceptions.reserve(Members.invalidStateExceptions().size());
+    for (const generel::InvalidStateException &entry : Members.invalidStateExceptions()) {
+        auto state = std::make_shared<generel::TInvalidStateState>();
+        state->setCName(entry->cName());
+        state->setObjectID(entry->objectID());
+        state->setPropertyName(entry->propertyName());
+        state->setErrorCode(entry->errorCode());
+        state->setErrorText(entry->errorText());
+        state->setAdditionalText(entry->additionalText());
+        state->setErrorOfType(entry->errorOfType());
+        FInvalidStateExceptions.append(std::move(state));
     }
-    return texts;
 }
 
-// "errorOfType": {"value": n}; 0 when missing.
-generel::ErrorType ErrorOfType(const object &o)
-{
-    const value *v = o.if_contains("errorOfType");
-    if (!v || !v->is_object())
-        return generel::ErrorType(0);
-    return generel::ErrorType(Number(v->get_object().if_contains("value")));
-}
+EInvalidStateExceptionListState::EInvalidStateExceptionListState(
+    const QList<generel::InvalidStateState> &InvalidStateExceptions)
+    : EServerException(QStringLiteral("EInvalidStateExceptionListState"))
+    , FInvalidStateExceptions(InvalidStateExceptions)
+{ }
 
-generel::InvalidStateState InvalidState(const object &o)
-{
-    auto state = std::make_shared<generel::TInvalidStateState>();
-    state->setCName(Text(o, "cName"));
-    state->setObjectID(Text(o, "objectID"));
-    state->setPropertyName(Text(o, "propertyName"));
-    state->setErrorCode(Number(o, "errorCode"));
-    state->setErrorText(Text(o, "errorText"));
-    state->setAdditionalText(Texts(o, "additionalText"));
-    state->setErrorOfType(ErrorOfType(o));
-    return state;
-}
+EUnknownServerException::EUnknownServerException(const QString &CName, const QString &ErrorText)
+    : EServerException(ErrorText.isEmpty() ? CName : CName + QStringLiteral(": ") + ErrorText)
+    , FCName(CName)
+    , FErrorText(ErrorText)
+{ }
 
-posteringer::KontoNummer14CifretState KontoNummer(const object &o)
+void RaiseServerException(const boost::json::object &Answer)
 {
-    auto state = std::make_shared<posteringer::TKontoNummer14CifretState>();
-    const value *v = o.if_contains("kontoNr14CifretState");
-    if (!v || !v->is_object())
-        return state;
-    const object &k = v->get_object();
-    state->setId(Text(k, "id"));
-    state->setKontoGrundkonto(Number(k, "kontoGrundkonto"));
-    state->setKontoSpecifikation(Number(k, "kontoSpecifikation"));
-    state->setKodeSted(Number(k, "kodeSted"));
-    state->setKodePerson(FirstChar(k, "kodePerson"));
-    state->setKodeVirkprivat(FirstChar(k, "kodeVirkprivat"));
-    state->setKodeProduktionsgren(Number(k, "kodeProduktionsgren"));
-    return state;
-}
-
-} // namespace
-
-void RaiseServerException(const object &E)
-{
-    const QString cName = Text(E, "cName");
-    if (cName.isEmpty())
+    const boost::json::object *exception = Wire::AnswerException(Answer);
+    if (!exception)
         return;
-    if (cName == QLatin1String("InvalidStateException"))
-        throw EInvalidStateException(cName, Text(E, "objectID"), Text(E, "propertyName"), Number(E, "errorCode"),
-            Text(E, "errorText"), Texts(E, "additionalText"), ErrorOfType(E));
-    if (cName == QLatin1String("HomeNotFoundException"))
-        throw EHomeNotFoundException(Text(E, "homeClassname"));
-    if (cName == QLatin1String("PosteringInvalidStateException"))
-        throw EPosteringInvalidStateException(cName, KontoNummer(E), Texts(E, "additionalText"), Text(E, "errorText"),
-            Number(E, "errorCode"), Text(E, "propertyName"), Text(E, "objectID"));
-    if (cName == QLatin1String("TooManySessionsException"))
-        throw ETooManySessionsException(Text(E, "errorText"));
-    if (cName == QLatin1String("ApplicationExceptionState"))
-        throw EApplicationExceptionState(Text(E, "errorText"));
-    if (cName == QLatin1String("InvalidStateExceptionListState")) {
-        QList<generel::InvalidStateState> states;
-        if (const value *list = E.if_contains("invalidStateExceptions"); list && list->is_array()) {
-            for (const value &item : list->get_array())
-                states.append(InvalidState(item.is_object() ? item.get_object() : object()));
+    const std::string_view name = Wire::ExceptionName(*exception);
+    // The modules whose IDL declares server exceptions.
+    const std::span<const TServerExceptionClass> tables[] = {
+        {generel::ServerExceptionClasses, generel::ServerExceptionClassCount},
+        {posteringer::ServerExceptionClasses, posteringer::ServerExceptionClassCount},
+    };
+    for (const auto &table : tables) {
+        for (const TServerExceptionClass &entry : table) {
+            if (entry.Exception->Name == name)
+                entry.Raise(*Wire::ReadException(*exception, *entry.Exception));
         }
-        throw EInvalidStateExceptionListState(states);
     }
-    throw EUnknownServerException(cName, Text(E, "errorText"));
+    throw EUnknownServerException(Win1252::NarrowUtf8(name), Wire::ReadExceptionErrorText(*exception));
 }

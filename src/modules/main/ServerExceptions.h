@@ -1,9 +1,9 @@
 #pragma once
 
-// The server exceptions that the JSON transport raises from an answer's "exception" object. Each
-// one's message is its own class name.
-
-#include <memory>
+// The server exceptions that the JSON transport raises from an answer's "exception" member. Each one's
+// message is its own class name. Their members are declared in the IDL (generel.idl, posteringer.idl):
+// a class derives from the generated record of its members, or is made from it, and the generated
+// tables from "cName" to the class (ServerExceptionClasses[] of a module's "_c" unit) raise it.
 
 #include <QList>
 #include <QString>
@@ -11,18 +11,9 @@
 
 #include <boost/json/fwd.hpp>
 
+#include "interfaces/generel/dk_kov_q27_generel_i.h"
+#include "interfaces/posteringer/dk_kov_q27_posteringer_i.h"
 #include "platform/Exception.h"
-
-namespace generel {
-enum class ErrorType : int;
-class TInvalidStateState;
-using InvalidStateState = std::shared_ptr<TInvalidStateState>;
-} // namespace generel
-
-namespace posteringer {
-class TKontoNummer14CifretState;
-using KontoNummer14CifretState = std::shared_ptr<TKontoNummer14CifretState>;
-} // namespace posteringer
 
 // Common base of the server exceptions.
 class EServerException : public Exception
@@ -36,109 +27,67 @@ protected:
     explicit EServerException(const QString &Message);
 };
 
-class EInvalidStateException : public EServerException
+class EInvalidStateException : public EServerException, public generel::TInvalidStateException
 {
     Q27_EXCEPTION_CLASS(EInvalidStateException)
 public:
     EInvalidStateException();
-    EInvalidStateException(const QString &cName, const QString &objectID, const QString &propertyName, int errorCode,
-        const QString &errorText, const QStringList &additionalText, generel::ErrorType errorOfType);
-
-    const QString &cName() const { return FcName; }
-    const QString &objectID() const { return FobjectID; }
-    const QString &propertyName() const { return FpropertyName; }
-    int errorCode() const { return FerrorCode; }
-    const QString &errorText() const { return FerrorText; }
-    const QStringList &additionalText() const { return FadditionalText; }
-    generel::ErrorType errorOfType() const { return FerrorOfType; }
-
-private:
-    QString FcName;
-    QString FobjectID;
-    QString FpropertyName;
-    int FerrorCode = 0;
-    QString FerrorText;
-    QStringList FadditionalText;
-    generel::ErrorType FerrorOfType{};
+    explicit EInvalidStateException(const generel::TInvalidStateException &Members);
+    EInvalidStateException(const QString &CName, const QString &ObjectID, const QString &PropertyName, int ErrorCode,
+        const QString &ErrorText, const QStringList &AdditionalText, generel::ErrorType ErrorOfType);
 };
 
-class EHomeNotFoundException : public EServerException
+class EHomeNotFoundException : public EServerException, public generel::THomeNotFoundException
 {
     Q27_EXCEPTION_CLASS(EHomeNotFoundException)
 public:
     EHomeNotFoundException();
-    explicit EHomeNotFoundException(const QString &homeClassname);
-
-    const QString &homeClassname() const { return FhomeClassname; }
-
-private:
-    QString FhomeClassname;
+    explicit EHomeNotFoundException(const generel::THomeNotFoundException &Members);
+    explicit EHomeNotFoundException(const QString &HomeClassname);
 };
 
-class EPosteringInvalidStateException : public EServerException
+class EPosteringInvalidStateException : public EServerException, public posteringer::TPosteringInvalidStateException
 {
     Q27_EXCEPTION_CLASS(EPosteringInvalidStateException)
 public:
     EPosteringInvalidStateException();
-    EPosteringInvalidStateException(const QString &cName,
-        const posteringer::KontoNummer14CifretState &kontoNr14CifretState, const QStringList &additionalText,
-        const QString &errorText, int errorCode, const QString &propertyName, const QString &objectID);
-
-    const QString &cName() const { return FcName; }
-    const QString &objectID() const { return FobjectID; }
-    const QString &propertyName() const { return FpropertyName; }
-    int errorCode() const { return FerrorCode; }
-    const QString &errorText() const { return FerrorText; }
-    const QStringList &additionalText() const { return FadditionalText; }
-    const posteringer::KontoNummer14CifretState &kontoNr14CifretState() const { return FkontoNr14CifretState; }
-
-private:
-    QString FcName;
-    QString FobjectID;
-    QString FpropertyName;
-    int FerrorCode = 0;
-    QString FerrorText;
-    QStringList FadditionalText;
-    posteringer::KontoNummer14CifretState FkontoNr14CifretState;
+    explicit EPosteringInvalidStateException(const posteringer::TPosteringInvalidStateException &Members);
+    EPosteringInvalidStateException(const QString &CName,
+        const posteringer::KontoNummer14CifretState &KontoNr14CifretState, const QStringList &AdditionalText,
+        const QString &ErrorText, int ErrorCode, const QString &PropertyName, const QString &ObjectID);
 };
 
-class ETooManySessionsException : public EServerException
+class ETooManySessionsException : public EServerException, public generel::TTooManySessionsException
 {
     Q27_EXCEPTION_CLASS(ETooManySessionsException)
 public:
     ETooManySessionsException();
-    explicit ETooManySessionsException(const QString &errorText);
-
-    const QString &errorText() const { return FerrorText; }
-
-private:
-    QString FerrorText;
+    explicit ETooManySessionsException(const generel::TTooManySessionsException &Members);
+    explicit ETooManySessionsException(const QString &ErrorText);
 };
 
-class EApplicationExceptionState : public EServerException
+class EApplicationExceptionState : public EServerException, public generel::TApplicationExceptionState
 {
     Q27_EXCEPTION_CLASS(EApplicationExceptionState)
 public:
     EApplicationExceptionState();
-    explicit EApplicationExceptionState(const QString &errorText);
-
-    const QString &errorText() const { return FerrorText; }
-
-private:
-    QString FerrorText;
+    explicit EApplicationExceptionState(const generel::TApplicationExceptionState &Members);
+    explicit EApplicationExceptionState(const QString &ErrorText);
 };
 
+// Its list holds the client's invalid-state values, so it is made from the record rather than being one.
 class EInvalidStateExceptionListState : public EServerException
 {
     Q27_EXCEPTION_CLASS(EInvalidStateExceptionListState)
 public:
     EInvalidStateExceptionListState();
-    explicit EInvalidStateExceptionListState(const QList<generel::InvalidStateState> &invalidStateExceptions);
+    explicit EInvalidStateExceptionListState(const generel::TInvalidStateExceptionListState &Members);
+    explicit EInvalidStateExceptionListState(const QList<generel::InvalidStateState> &InvalidStateExceptions);
 
-    const QList<generel::InvalidStateState> &invalidStateExceptions() const { return FinvalidStateExceptions; }
+    const QList<generel::InvalidStateState> &invalidStateExceptions() const { return FInvalidStateExceptions; }
 
 private:
-    QList<generel::InvalidStateState> FinvalidStateExceptions;
+    QList<generel::InvalidStateState> FInvalidStateExceptions;
 };
 
 // A server exception whose "cName" the client does not know: the call failed all the same. The
@@ -147,16 +96,30 @@ class EUnknownServerException : public EServerException
 {
     Q27_EXCEPTION_CLASS(EUnknownServerException)
 public:
-    EUnknownServerException(const QString &cName, const QString &errorText);
+    EUnknownServerException(const QString &CName, const QString &ErrorText);
 
-    const QString &cName() const { return FcName; }
-    const QString &errorText() const { return FerrorText; }
+    const QString &cName() const { return FCName; }
+    const QString &errorText() const { return FErrorText; }
 
 private:
-    QString FcName;
-    QString FerrorText;
+    QString FCName;
+    QString FErrorText;
 };
 
-// Raises the client exception of an answer's "exception" object. Answers normally when the object is
-// empty or its "cName" is empty or absent.
-void RaiseServerException(const boost::json::object &ExceptionObject);
+// A row of the generated tables from "cName" to the client exception class.
+struct TServerExceptionClass
+{
+    const TWireException *Exception; // the name and the record type of its members
+    void (*Raise)(const TValueState &Members); // raises the client exception made from the record
+};
+
+template<class E, class TRecord>
+[[noreturn]] void RaiseServerExceptionAs(const TValueState &Members)
+{
+    throw E(static_cast<const TRecord &>(Members));
+}
+
+// Raises the client exception of an answer's "exception" member. Answers normally when the member is
+// absent, null, an empty object or has an empty "cName"; raises EWireError when it cannot be read, and
+// EUnknownServerException for a "cName" the client does not know.
+void RaiseServerException(const boost::json::object &Answer);

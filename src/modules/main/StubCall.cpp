@@ -31,7 +31,7 @@ void StubCall(const TWireOperation &Operation, void *const *Args, void *Result)
     // The step reached, named in the failure report: one number per step, increasing along the call.
     int marker = 1;
     std::optional<boost::json::object> request;
-    std::optional<boost::json::object> answer;
+    std::optional<Wire::TJsonDocument> answer;
     try {
         request = TJson_Controller::NewRequest(Latin1(iface.Name), Latin1(Operation.Name));
         Wire::WriteArgs(*request, Operation, Args, &marker);
@@ -51,9 +51,10 @@ void StubCall(const TWireOperation &Operation, void *const *Args, void *Result)
         ++marker;
         if (TJson_Controller::DebugLogEnabled())
             TJson_Controller::LogDebugLine(QStringLiteral(" <- ")
-                + Wire::CompactQString(Operation.HasSecrets ? Wire::MaskedAnswer(*answer, Operation) : *answer));
+                + Wire::CompactQString(
+                    Operation.HasSecrets ? Wire::MaskedAnswer(answer->Object(), Operation) : answer->Object()));
 
-        Wire::ReadAnswer(*answer, Operation, Args, Result, &marker);
+        Wire::ReadAnswer(answer->Object(), Operation, Args, Result, &marker);
     } catch (const Exception &e) {
         const QString text = QStringLiteral(" ** Exception after lineid %1 message %2 ClassName:%3\r\n")
                                  .arg(marker)
@@ -65,7 +66,7 @@ void StubCall(const TWireOperation &Operation, void *const *Args, void *Result)
             if (request)
                 maskedRequest = Wire::MaskedRequest(*request, Operation);
             if (answer)
-                maskedAnswer = Wire::MaskedAnswer(*answer, Operation);
+                maskedAnswer = Wire::MaskedAnswer(answer->Object(), Operation);
             TJson_Controller::LogException(
                 text, maskedRequest ? &*maskedRequest : nullptr, maskedAnswer ? &*maskedAnswer : nullptr);
         } catch (...) { }

@@ -1,0 +1,80 @@
+// What the stand-in serves of each IDL interface. The table is printed on every run; an operation that a
+// module starts or stops serving, and an interface or operation that the IDL gains, make the test fail
+// until the expected list below says so.
+
+#include <iostream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "IdlModules.h"
+#include "StandinDispatcher.h"
+#include "modules/StandinModules.h"
+
+namespace {
+
+using TServedTable = std::map<std::string, std::set<std::string>>;
+
+// Served operations by "facadeClassName"; every IDL interface has a row, empty when nothing is served.
+const TServedTable kExpected = {
+    {"dk.kov.vobel.corbafw.SessionBroker",
+        {"createSession", "createTimeOutSession", "createTimeOutSessionFromToken", "getAdmin"}},
+    {"dk.kov.vobel.corbafw.Session",
+        {"newObject", "release", "releaseNoNotification", "addProperty", "getProperty", "getSessionID"}},
+    {"dk.kov.vobel.corbafw.Admin",
+        {"getNoOfSessionInUse", "getNoOfSessionsRequested", "getNoOfSessionsRequestRejected", "getDBUseCount",
+            "getDBSize", "getCurrentUsers", "getAdditionalInfo", "getDBVerification"}},
+    {"dk.kov.q27.hovedmodul.StamoplysningerFacade",
+        {"hentVersionsnumre", "logMirtaKlientFejl", "getApplicationContext"}},
+};
+
+void RegisterModules(TDispatcher &Dispatcher)
+{
+    for (const TStandinModule *module : StandinModules())
+        module->RegisterHandlers(Dispatcher);
+}
+
+} // namespace
+
+TEST(StandinServedOperations, EachIdlInterfaceServesTheExpectedOperations)
+{
+    TDispatcher dispatcher;
+    RegisterModules(dispatcher);
+
+    TServedTable served;
+    std::ostringstream table;
+    for (const TIdlModule &module : IdlModules()) {
+        for (std::size_t i = 0; i < module.Count; ++i) {
+            const TWireInterface &iface = *module.Interfaces[i];
+            const TStandinSkeleton *skeleton = dispatcher.FindSkeleton(iface.Name);
+            std::set<std::string> &names = served[std::string(iface.Name)];
+            std::string notServed;
+            for (std::size_t k = 0; k < iface.OperationCount; ++k) {
+                const std::string name(iface.Operations[k].Name);
+                if (skeleton && skeleton->Served(k))
+                    names.insert(name);
+                else
+                    notServed += (notServed.empty() ? "" : ", ") + name;
+            }
+            table << iface.Name << ": " << names.size() << " of " << iface.OperationCount << " served"
+                  << (notServed.empty() ? std::string() : "; not served: " + notServed) << "\n";
+        }
+    }
+    std::cout << table.str();
+    EXPECT_EQ(served, kExpected) << table.str();
+}
+
+TEST(StandinServedOperations, AnOperationServedTwiceStopsTheStart)
+{
+    TDispatcher dispatcher;
+    RegisterModules(dispatcher);
+    try {
+        RegisterModules(dispatcher);
+        ADD_FAILURE() << "no exception";
+    } catch (const EKOVFrameworkError &e) {
+        EXPECT_TRUE(e.Message().contains(QLatin1String("has a handler already"))) << e.Message().toStdString();
+    }
+}

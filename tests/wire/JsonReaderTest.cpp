@@ -1,0 +1,64 @@
+// The parsed answer document: its values live in an arena that the document owns, so what is taken from
+// it must either stay within its life or be copied into storage of its own.
+
+#include <optional>
+
+#include <gtest/gtest.h>
+
+#include "WireTestUtil.h"
+#include "interfaces/runtime/JsonReader.h"
+#include "interfaces/wiretest/dk_kov_q27_wiretest_i.h"
+
+namespace {
+
+Wire::TJsonDocument Parse(const std::string &text)
+{
+    boost::system::error_code error;
+    Wire::TJsonDocument document = Wire::ParseJson(text, error);
+    EXPECT_FALSE(error) << text;
+    return document;
+}
+
+TEST(JsonDocument, TextThatIsNoJsonSetsTheErrorAndANullValue)
+{
+    for (const char *text : {"", "{\"a\":", "[1,]", "nul"}) {
+        boost::system::error_code error;
+        const Wire::TJsonDocument document = Wire::ParseJson(text, error);
+        EXPECT_TRUE(error) << text;
+        EXPECT_TRUE(document.Value().is_null()) << text;
+    }
+}
+
+TEST(JsonDocument, ValuesStayInPlaceWhenTheDocumentMoves)
+{
+    Wire::TJsonDocument first = Parse("{\"returnValue\":[null,[\"a\",\"b\"]],\"n\":7}");
+    const boost::json::value *items = &first.Object().at("returnValue").get_array()[1];
+    Wire::TJsonDocument second = std::move(first);
+    EXPECT_EQ(&second.Object().at("returnValue").get_array()[1], items);
+    EXPECT_EQ(items->get_array()[1].get_string(), "b");
+
+    // Assignment releases the old arena and takes the new one along.
+    second = Parse("{\"n\":8}");
+    EXPECT_EQ(second.Object().at("n").as_int64(), 8);
+}
+
+TEST(JsonDocument, ObjectOfAnotherRootFails)
+{
+    const Wire::TJsonDocument document = Parse("[1]");
+    EXPECT_THROW(document.Object(), EWireConvertError);
+}
+
+TEST(JsonDocument, MaskedAnswerOutlivesTheDocument)
+{
+    // The failure report keeps the masked copy; a copy still in the document's arena would be read
+    // after the arena is gone (AddressSanitizer reports that).
+    const TWireOperation &op = *Wire::FindOperation(wiretest::TestFacade::WireInterface, "secretResult");
+    std::optional<boost::json::object> masked;
+    {
+        const Wire::TJsonDocument answer = Parse("{\"returnValue\":\"hemmelig\",\"extra\":[1,{\"a\":\"b\"}]}");
+        masked.emplace(Wire::MaskedAnswer(answer.Object(), op));
+    }
+    EXPECT_EQ(Wire::CompactText(*masked), "{\"returnValue\":\"\",\"extra\":[1,{\"a\":\"b\"}]}");
+}
+
+} // namespace
