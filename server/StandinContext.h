@@ -19,10 +19,10 @@ class TStandinDatabase;
 struct TStandinContext
 {
     TStandinContext(TStandinDatabase &Database, const TWireCipher &WireCipher, const QByteArray &CredentialsKeyText,
-        int MaxSessions)
+        int MaxSessions, int MaxUserSessions)
         : Db(Database)
         , Users(Database)
-        , Sessions(MaxSessions, std::chrono::hours(12))
+        , Sessions(MaxSessions, MaxUserSessions, std::chrono::hours(12))
         , Cipher(WireCipher)
         , CredentialsKey(CredentialsKeyText)
     { }

@@ -1,5 +1,8 @@
 #include "StandinSessions.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <openssl/crypto.h>
 #include <openssl/rand.h>
 
@@ -30,8 +33,9 @@ std::string RandomHex(int Bytes)
 
 // -- TSessionStore ---------------------------------------------------------------------------------------
 
-TSessionStore::TSessionStore(int MaxSessions, std::chrono::seconds DefaultIdle)
+TSessionStore::TSessionStore(int MaxSessions, int MaxUserSessions, std::chrono::seconds DefaultIdle)
     : FMaxSessions(std::size_t(std::max(1, MaxSessions)))
+    , FMaxUserSessions(std::size_t(std::max(1, MaxUserSessions)))
     , FDefaultIdle(DefaultIdle)
 { }
 
@@ -75,17 +79,43 @@ std::optional<TSessionStore::TSessionView> TSessionStore::Use(const std::string 
     return TSessionView{Id, session->User};
 }
 
+TSessionStore::TState TSessionStore::State(const std::string &Id)
+{
+    std::lock_guard guard(FLock);
+    const auto it = FSessions.find(Id);
+    if (it == FSessions.end() || Clock::now() - it->second.LastUse > it->second.Idle)
+        return TState::Unknown;
+    return it->second.User ? TState::LoggedOn : TState::Known;
+}
+
+void TSessionStore::MakeRoomForOwnerLocked(const QString &Owner, const std::string &Keep)
+{
+    std::vector<std::unordered_map<std::string, TSession>::iterator> owned;
+    for (auto it = FSessions.begin(); it != FSessions.end(); ++it) {
+        if (it->second.Owner == Owner && it->first != Keep)
+            owned.push_back(it);
+    }
+    if (owned.size() < FMaxUserSessions)
+        return;
+    const std::size_t surplus = owned.size() - FMaxUserSessions + 1;
+    std::partial_sort(owned.begin(), owned.begin() + std::ptrdiff_t(surplus), owned.end(),
+        [](const auto &A, const auto &B) { return A->second.LastUse < B->second.LastUse; });
+    for (std::size_t i = 0; i < surplus; ++i)
+        FSessions.erase(owned[i]);
+}
+
 std::string TSessionStore::LogOn(const std::string &Id, const TSessionUser &User, std::chrono::seconds Idle)
 {
     const auto idle = Idle.count() > 0 ? Idle : FDefaultIdle;
     const Clock::time_point now = Clock::now();
     std::lock_guard guard(FLock);
-    if (!Id.empty()) {
-        if (TSession *session = FindLocked(Id, now)) {
-            session->User = User;
-            session->Idle = idle;
-            return Id;
-        }
+    TSession *known = Id.empty() ? nullptr : FindLocked(Id, now);
+    MakeRoomForOwnerLocked(User.UserId, known ? Id : std::string());
+    if (known) {
+        known->User = User;
+        known->Owner = User.UserId;
+        known->Idle = idle;
+        return Id;
     }
     if (FSessions.size() >= FMaxSessions)
         PurgeLocked(now);
@@ -93,7 +123,7 @@ std::string TSessionStore::LogOn(const std::string &Id, const TSessionUser &User
         throw EStandinFault::TooManySessions(
             QStringLiteral("Der er for mange samtidige sessioner - prøv igen senere."));
     std::string id = NewId();
-    FSessions.emplace(id, TSession{User, now, idle, {}});
+    FSessions.emplace(id, TSession{User, User.UserId, now, idle, {}});
     return id;
 }
 

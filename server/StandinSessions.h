@@ -20,7 +20,8 @@ class TSessionStore
 public:
     using Clock = std::chrono::steady_clock;
 
-    TSessionStore(int MaxSessions, std::chrono::seconds DefaultIdle);
+    // MaxSessions: sessions open at once; MaxUserSessions: sessions one user holds at once.
+    TSessionStore(int MaxSessions, int MaxUserSessions, std::chrono::seconds DefaultIdle);
 
     struct TSessionView
     {
@@ -30,9 +31,19 @@ public:
 
     // The session of Id with its idle time restarted; none when it is unknown or has run out.
     std::optional<TSessionView> Use(const std::string &Id);
+
+    enum class TState {
+        Unknown, // never opened, ended or run out
+        Known, // nobody logged on in it
+        LoggedOn,
+    };
+    // What the session of Id is, without counting this as a use of it.
+    TState State(const std::string &Id);
+
     // Logs User on in the session Id when that is known, else in a new session, and answers the
-    // session's ID. Idle 0 takes the default idle limit. Raises EStandinFault
-    // ("TooManySessionsException") when a new session would pass the limit.
+    // session's ID. Idle 0 takes the default idle limit. When the user would hold more sessions than
+    // his limit, the one of his that has been idle the longest ends. Raises EStandinFault
+    // ("TooManySessionsException") when a new session would pass the limit of all sessions.
     std::string LogOn(const std::string &Id, const TSessionUser &User, std::chrono::seconds Idle);
     // Ends the log-on; the session stays known, so a later log-on keeps its ID.
     void LogOff(const std::string &Id);
@@ -51,6 +62,9 @@ private:
     struct TSession
     {
         std::optional<TSessionUser> User;
+        // The user who last logged on in it; it stays his after a log-off, so log-on and release in
+        // turn cannot pass his limit.
+        QString Owner;
         Clock::time_point LastUse;
         std::chrono::seconds Idle;
         std::map<QString, QString> Properties;
@@ -59,10 +73,14 @@ private:
     // Drops the sessions that have run out; the lock is held.
     void PurgeLocked(Clock::time_point Now);
     TSession *FindLocked(const std::string &Id, Clock::time_point Now);
+    // Ends Owner's sessions other than Keep that have been idle the longest, so that a further one
+    // stays within his limit; the lock is held.
+    void MakeRoomForOwnerLocked(const QString &Owner, const std::string &Keep);
 
     std::mutex FLock;
     std::unordered_map<std::string, TSession> FSessions;
     const std::size_t FMaxSessions;
+    const std::size_t FMaxUserSessions;
     const std::chrono::seconds FDefaultIdle;
     Clock::time_point FNextPurge;
 };

@@ -1,5 +1,6 @@
 // q27-standin: the stand-in application server for tests and demos.
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -32,8 +33,18 @@ Options:
   --listen ADDRESS:PORT  address to serve on (default 127.0.0.1:7070; port 0 takes a free port)
   --db FILE              SQLite database, created when missing (default q27-standin.db)
   --seed-demo            load the demo data when the database is empty
-  --max-body BYTES       largest request body taken (default 16777216)
+  --max-body BYTES       largest request body of a logged-on session (default 16777216)
+  --max-anonymous-body BYTES
+                         largest request body without a logged-on session (default 65536, at most
+                         --max-body)
+  --read-budget BYTES    most request-body bytes read and deciphered at once; a request finding no
+                         room waits a second, then gets 503 (default 4 times --max-body, at least
+                         --max-body)
+  --read-timeout SECONDS time a request may take to arrive from its first byte, and a connection may
+                         stay idle (default 5)
   --max-sessions N       most sessions open at once (default 1000)
+  --max-user-sessions N  most sessions of one user; a further log-on ends his longest idle one
+                         (default 10)
   --help                 show this text
 
 The client API is served at http://ADDRESS:PORT/clientapi; one line per request goes to standard error.
@@ -45,8 +56,10 @@ struct TOptions
     int Port = 7070;
     QString Database = QStringLiteral("q27-standin.db");
     bool SeedDemo = false;
-    qint64 MaxBody = 16 * 1024 * 1024;
+    TStandinLimits Limits;
+    std::optional<qint64> ReadBudget; // none: four times the body limit
     int MaxSessions = 1000;
+    int MaxUserSessions = 10;
     bool Help = false;
 };
 
@@ -98,18 +111,38 @@ std::optional<TOptions> ParseOptions(const QStringList &Args, QString &Error)
             if (o.Address.startsWith(QLatin1Char('[')) && o.Address.endsWith(QLatin1Char(']')))
                 o.Address = o.Address.mid(1, o.Address.size() - 2);
             o.Port = port;
-        } else if (arg == QLatin1String("--max-body")) {
-            if (!number(1024, qint64(1) << 32, o.MaxBody))
+        } else if (arg == QLatin1String("--max-body") || arg == QLatin1String("--max-anonymous-body")) {
+            qint64 n = 0;
+            if (!number(1024, qint64(1) << 32, n))
                 return std::nullopt;
-        } else if (arg == QLatin1String("--max-sessions")) {
+            (arg == QLatin1String("--max-body") ? o.Limits.MaxBody : o.Limits.MaxAnonymousBody) = std::size_t(n);
+        } else if (arg == QLatin1String("--read-budget")) {
+            qint64 n = 0;
+            if (!number(1024, qint64(1) << 40, n))
+                return std::nullopt;
+            o.ReadBudget = n;
+        } else if (arg == QLatin1String("--read-timeout")) {
+            qint64 n = 0;
+            if (!number(1, 3600, n))
+                return std::nullopt;
+            o.Limits.ReadTimeout = std::chrono::seconds(n);
+        } else if (arg == QLatin1String("--max-sessions") || arg == QLatin1String("--max-user-sessions")) {
             qint64 n = 0;
             if (!number(1, 1000000, n))
                 return std::nullopt;
-            o.MaxSessions = int(n);
+            (arg == QLatin1String("--max-sessions") ? o.MaxSessions : o.MaxUserSessions) = int(n);
         } else {
             Error = QStringLiteral("unknown option %1").arg(arg);
             return std::nullopt;
         }
+    }
+    o.Limits.MaxAnonymousBody = std::min(o.Limits.MaxAnonymousBody, o.Limits.MaxBody);
+    o.Limits.ReadBudget = std::size_t(o.ReadBudget.value_or(4 * qint64(o.Limits.MaxBody)));
+    if (o.Limits.ReadBudget < o.Limits.MaxBody) {
+        Error = QStringLiteral("--read-budget: %1 is less than the body limit %2")
+                    .arg(o.Limits.ReadBudget)
+                    .arg(o.Limits.MaxBody);
+        return std::nullopt;
     }
     return o;
 }
@@ -158,7 +191,7 @@ int Serve(const TOptions &Options)
         return 1;
     }
 
-    TStandinContext context(*db, *cipher, config.CredentialsKey, Options.MaxSessions);
+    TStandinContext context(*db, *cipher, config.CredentialsKey, Options.MaxSessions, Options.MaxUserSessions);
     try {
         for (const TStandinModule *module : StandinModules())
             module->RegisterHandlers(context.Dispatcher);
@@ -173,7 +206,7 @@ int Serve(const TOptions &Options)
         return 1;
     }
 
-    TStandinServer server(context, size_t(Options.MaxBody));
+    TStandinServer server(context, Options.Limits);
     const int port = server.Bind(Options.Address, Options.Port);
     if (port <= 0) {
         Print(stderr, QStringLiteral("q27-standin: cannot listen on %1:%2\n").arg(Options.Address).arg(Options.Port));

@@ -134,6 +134,23 @@ QString Credential(const QString &Text)
     return RndCrypt::EnCryptString(Text, kCredentialsKey);
 }
 
+std::string ExceptionOf(const std::string &Body)
+{
+    boost::system::error_code error;
+    const boost::json::value answer = boost::json::parse(Body, error);
+    if (error || !answer.is_object())
+        return "(not a JSON object) " + Body;
+    const boost::json::value *e = answer.get_object().if_contains("exception");
+    if (!e || !e->is_object())
+        return "(no exception) " + Body;
+    const boost::json::object &o = e->get_object();
+    const auto text = [&o](const char *Key) {
+        const boost::json::value *v = o.if_contains(Key);
+        return v && v->is_string() ? std::string(v->get_string()) : std::string("?");
+    };
+    return text("cName") + ": " + text("errorText");
+}
+
 TWireClient::TWireClient(int Port)
     : FPort(Port)
 { }

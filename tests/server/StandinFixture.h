@@ -50,6 +50,7 @@ public:
     bool Running() const;
 
     int Port() const { return FPort; }
+    qint64 Pid() const { return FProcess.processId(); }
     QString Url() const;
     QString BaseUrl() const;
     QString DatabasePath() const;
@@ -118,6 +119,9 @@ private:
 // The wire text of a user name or password (the client's encoding under the test's key).
 QString Credential(const QString &Text);
 
+// "cName: errorText" of the exception an answer body holds; a note with the body when it holds none.
+std::string ExceptionOf(const std::string &Body);
+
 // A fixture with a started server (demo data loaded) and the client's system object aimed at it. The
 // Connect handler logs on again as the last user LogOn used, counting the log-ons.
 class StandinTest : public ::testing::Test
@@ -126,8 +130,11 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Arguments of the server started by SetUp.
-    virtual QStringList ServerArgs() const { return {QStringLiteral("--seed-demo")}; }
+    // Arguments of the server started by SetUp. The load test logs on fifty clients as two users.
+    virtual QStringList ServerArgs() const
+    {
+        return {QStringLiteral("--seed-demo"), QStringLiteral("--max-user-sessions"), QStringLiteral("50")};
+    }
 
     // Opens the global session through the generated session-broker stub.
     void LogOn(const QString &User, const QString &Password);

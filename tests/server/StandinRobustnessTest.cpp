@@ -1,8 +1,6 @@
 // Requests the client never sends: bodies that cannot be read, oversized bodies, unknown operations and
 // arguments of the wrong kinds. Each gets an error answer and the server goes on serving.
 
-#include <boost/json/parse.hpp>
-
 #include "StandinFixture.h"
 #include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_c.h"
 #include "platform/WireCipher.h"
@@ -23,23 +21,6 @@ std::string FrameBytes(const QByteArray &Plain, const char *Key = kTransportKey)
 {
     const QByteArray cipher = TWireCipher(QByteArray(Key), QByteArray(kTransportIv)).Encrypt(Plain);
     return "{\"content\": \"" + cipher.toBase64().toStdString() + "\"}";
-}
-
-std::string ExceptionOf(const std::string &Body)
-{
-    boost::system::error_code error;
-    const boost::json::value answer = boost::json::parse(Body, error);
-    if (error || !answer.is_object())
-        return "(not a JSON object) " + Body;
-    const boost::json::value *e = answer.get_object().if_contains("exception");
-    if (!e || !e->is_object())
-        return "(no exception) " + Body;
-    const boost::json::object &o = e->get_object();
-    const auto text = [&o](const char *Key) {
-        const boost::json::value *v = o.if_contains(Key);
-        return v && v->is_string() ? std::string(v->get_string()) : std::string("?");
-    };
-    return text("cName") + ": " + text("errorText");
 }
 
 class StandinRobustnessTest : public StandinTest

@@ -1,9 +1,11 @@
 // Sessions of the stand-in driven through the client's own transport and generated stubs: log-on and
 // its cookie, the calls served before log-on, refusals without a session and with wrong credentials,
-// and the new log-on after the server restarted or a session ran out.
+// the new log-on after the server restarted or a session ran out, and the limits of sessions.
 
 #include <chrono>
+#include <functional>
 #include <thread>
+#include <vector>
 
 #include <QFile>
 #include <QRegularExpression>
@@ -11,6 +13,7 @@
 #include "StandinFixture.h"
 #include "common/ExceptionText.h"
 #include "interfaces/corbafw/dk_kov_vobel_corbafw_c.h"
+#include "interfaces/corbafw/dk_kov_vobel_corbafw_i.h"
 #include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_c.h"
 #include "interfaces/runtime/JsonWriter.h"
 #include "interfaces/runtime/WireCodec.h"
@@ -304,6 +307,68 @@ TEST_F(StandinFewSessionsTest, TooManySessionsAreRefused)
 
     // A session the server knows may log on again while the server is full.
     first.LogOn(QStringLiteral("ADMIN"), QStringLiteral("admin"));
+}
+
+// A server with room for twelve sessions, ten of them one user's (the default).
+class StandinUserSessionsTest : public StandinTest
+{
+protected:
+    QStringList ServerArgs() const override
+    {
+        return {QStringLiteral("--seed-demo"), QStringLiteral("--max-sessions"), QStringLiteral("12")};
+    }
+};
+
+TEST_F(StandinUserSessionsTest, AUserLoggingOnAgainAndAgainEndsOnlyHisOwnIdleSessions)
+{
+    const TWireOperation &sessionId = *Wire::FindOperation(corbafw::Session::WireInterface, "getSessionID");
+    const auto idOf = [&sessionId](TWireClient &Client) {
+        QString id;
+        Client.Call(sessionId, nullptr, &id);
+        return id.toStdString();
+    };
+    const auto faultOf = [](const std::function<void()> &F) {
+        try {
+            F();
+        } catch (const TWireFault &e) {
+            return e.errorText;
+        }
+        return QStringLiteral("(no exception)");
+    };
+
+    // Ten sessions of DEMO; the first is used again, so the second has been idle the longest.
+    std::vector<TWireClient> clients(10, TWireClient(FServer->Port()));
+    for (TWireClient &client : clients)
+        client.LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    EXPECT_EQ(idOf(clients[0]), clients[0].Cookie());
+
+    // An eleventh log-on ends that one.
+    TWireClient eleventh(FServer->Port());
+    eleventh.LogOn(QStringLiteral("demo"), QStringLiteral("demo"));
+    EXPECT_EQ(faultOf([&] { idOf(clients[1]); }), QStringLiteral("Sessionen findes ikke længere - log på igen."));
+    for (size_t i = 0; i < clients.size(); ++i) {
+        if (i != 1)
+            EXPECT_EQ(idOf(clients[i]), clients[i].Cookie()) << i;
+    }
+
+    // Logging on without a cookie again and again, releasing every other session, leaves DEMO ten
+    // sessions: the other users still find room.
+    const TWireOperation &release = *Wire::FindOperation(corbafw::Session::WireInterface, "release");
+    for (int i = 0; i < 30; ++i) {
+        TWireClient again(FServer->Port());
+        again.LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
+        if (i % 2)
+            again.Call(release, nullptr, nullptr);
+    }
+    TWireClient farmer(FServer->Port());
+    farmer.LogOn(QStringLiteral("LANDMAND"), QStringLiteral("landmand"));
+    TWireClient admin(FServer->Port());
+    admin.LogOn(QStringLiteral("ADMIN"), QStringLiteral("admin"));
+    int loggedOn = 0;
+    admin.Call(*Wire::FindOperation(corbafw::Admin::WireInterface, "getNoOfSessionInUse"), nullptr, &loggedOn);
+    // The last ten of DEMO, five of them released, and the two others.
+    EXPECT_EQ(loggedOn, 7);
+    EXPECT_EQ(faultOf([&] { idOf(clients[0]); }), QStringLiteral("Sessionen findes ikke længere - log på igen."));
 }
 
 } // namespace StandinTest
