@@ -121,13 +121,13 @@ void LoadShared(sqlite3 *Db)
 
 bool LoadDemoData(TStandinDatabase &Db, const QString &ServiceUser)
 {
-    return Db.Transaction([&ServiceUser](sqlite3 *db) {
-        if (HoldsData(db, ServiceUser))
+    return Db.Transaction([&ServiceUser](sqlite3 *Db) {
+        if (HoldsData(Db, ServiceUser))
             return false;
-        LoadShared(db);
+        LoadShared(Db);
         for (const TStandinModule *module : StandinModules()) {
             if (module->SeedDemo)
-                module->SeedDemo(db);
+                module->SeedDemo(Db);
         }
         return true;
     });

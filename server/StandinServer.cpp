@@ -767,10 +767,10 @@ bool TStandinServer::TPrivate::ServeRequest(TConnection &Connection)
 }
 
 TStandinServer::TStandinServer(TStandinContext &Context, const TStandinLimits &Limits)
-    : d(new TPrivate(Context, Limits))
+    : FPrivate(new TPrivate(Context, Limits))
 {
-    TPrivate &p = *d;
-    httplib::Server &http = d->Http;
+    TPrivate &p = *FPrivate;
+    httplib::Server &http = FPrivate->Http;
     // The body limit of the pages; the client API measures its bodies itself.
     http.set_payload_max_length(Limits.MaxBody);
     // What the Keep-Alive line of an answer tells the client.
@@ -836,45 +836,46 @@ TStandinServer::~TStandinServer() = default;
 int TStandinServer::Bind(const QString &Address, int Port)
 {
     const std::string host = Address.toStdString();
-    const int port = Port == 0 ? d->Http.bind_to_any_port(host) : (d->Http.bind_to_port(host, Port) ? Port : -1);
+    const int port
+        = Port == 0 ? FPrivate->Http.bind_to_any_port(host) : (FPrivate->Http.bind_to_port(host, Port) ? Port : -1);
     if (port > 0)
-        d->Http.PrepareListener();
+        FPrivate->Http.PrepareListener();
     return port;
 }
 
 bool TStandinServer::Run()
 {
-    const socket_t listener = d->Http.Listener();
-    if (listener == INVALID_SOCKET || d->Wake < 0)
+    const socket_t listener = FPrivate->Http.Listener();
+    if (listener == INVALID_SOCKET || FPrivate->Wake < 0)
         return false;
     std::vector<std::thread> workers;
     bool served = false;
     try {
         for (std::size_t i = 0; i < kWorkers; ++i)
-            workers.emplace_back([this] { d->Work(); });
-        served = d->Listen(listener);
+            workers.emplace_back([this] { FPrivate->Work(); });
+        served = FPrivate->Listen(listener);
     } catch (const std::system_error &e) {
         RequestLog::Message(QStringLiteral("cannot serve: %1").arg(QString::fromLocal8Bit(e.what())));
     }
     // The workers answer the requests whose headers are in, then end.
     {
-        std::lock_guard lock(d->QueueLock);
-        d->NoMoreWork = true;
+        std::lock_guard lock(FPrivate->QueueLock);
+        FPrivate->NoMoreWork = true;
     }
-    d->QueueReady.notify_all();
+    FPrivate->QueueReady.notify_all();
     for (std::thread &worker : workers)
         worker.join();
     {
-        std::lock_guard lock(d->ReturnLock);
-        d->Returned.clear();
+        std::lock_guard lock(FPrivate->ReturnLock);
+        FPrivate->Returned.clear();
     }
-    d->Http.CloseListener();
+    FPrivate->Http.CloseListener();
     return served;
 }
 
 void TStandinServer::Stop()
 {
-    d->Stopping = true;
-    if (d->Wake >= 0)
-        ::eventfd_write(d->Wake, 1);
+    FPrivate->Stopping = true;
+    if (FPrivate->Wake >= 0)
+        ::eventfd_write(FPrivate->Wake, 1);
 }

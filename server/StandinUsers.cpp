@@ -13,8 +13,8 @@ struct TStoredUser
 
 std::optional<TStoredUser> Find(TStandinDatabase &Db, const QString &UserId)
 {
-    return Db.With([&](sqlite3 *db) -> std::optional<TStoredUser> {
-        TSqlStatement q(db,
+    return Db.With([&](sqlite3 *Db) -> std::optional<TStoredUser> {
+        TSqlStatement q(Db,
             "SELECT bruger_id, navn, bruger_type, kreds_nr, administrator, password_salt, password_hash, "
             "password_iterationer FROM bruger WHERE bruger_id = ?1");
         q.Bind(1, UserId);
@@ -90,5 +90,5 @@ void TUserDirectory::EnsureServiceAccount(const QString &UserId, const QString &
     TNewUser service;
     service.UserId = id;
     service.Name = QStringLiteral("Serviceadgang");
-    FDb.With([&](sqlite3 *db) { Save(db, service, Password); });
+    FDb.With([&](sqlite3 *Db) { Save(Db, service, Password); });
 }

@@ -184,7 +184,7 @@ int Serve(const TOptions &Options)
         db.emplace(Options.Database);
         for (const TStandinModule *module : StandinModules()) {
             if (module->CreateSchema)
-                db->Transaction([module](sqlite3 *handle) { module->CreateSchema(handle); });
+                db->Transaction([module](sqlite3 *Handle) { module->CreateSchema(Handle); });
         }
     } catch (const Exception &e) {
         Print(stderr, QStringLiteral("q27-standin: %1\n").arg(e.Message()));

@@ -82,9 +82,9 @@ void RequireAdministrator(const TCall &Call)
 
 int DatabaseKilobytes(TStandinDatabase &Db)
 {
-    return Db.With([](sqlite3 *db) {
-        TSqlStatement pages(db, "PRAGMA page_count");
-        TSqlStatement size(db, "PRAGMA page_size");
+    return Db.With([](sqlite3 *Db) {
+        TSqlStatement pages(Db, "PRAGMA page_count");
+        TSqlStatement size(Db, "PRAGMA page_size");
         const qint64 count = pages.Step() ? pages.Int(0) : 0;
         const qint64 bytes = size.Step() ? size.Int(0) : 0;
         return int(count * bytes / 1024);
@@ -177,8 +177,8 @@ void RegisterHandlers(TDispatcher &D)
     });
     admin.getDBVerification(TAccess::Session, [](TCall &C, TAdmin::TGetDBVerification &A) {
         RequireAdministrator(C);
-        A.Result = C.Server.Db.With([](sqlite3 *db) {
-            TSqlStatement check(db, "PRAGMA quick_check");
+        A.Result = C.Server.Db.With([](sqlite3 *Db) {
+            TSqlStatement check(Db, "PRAGMA quick_check");
             return check.Step() ? check.Text(0) : QString();
         });
     });

@@ -37,8 +37,8 @@ void RegisterHandlers(TDispatcher &D)
     });
 
     facade.getApplicationContext(TAccess::Public, [](TCall &C, TFacade::TGetApplicationContext &A) {
-        const std::optional<QString> value = C.Server.Db.With([&A](sqlite3 *db) -> std::optional<QString> {
-            TSqlStatement q(db, "SELECT vaerdi FROM indstilling WHERE noegle = ?1");
+        const std::optional<QString> value = C.Server.Db.With([&A](sqlite3 *Db) -> std::optional<QString> {
+            TSqlStatement q(Db, "SELECT vaerdi FROM indstilling WHERE noegle = ?1");
             q.Bind(1, A.key);
             if (!q.Step())
                 return std::nullopt;
@@ -52,8 +52,8 @@ void RegisterHandlers(TDispatcher &D)
 
     facade.logMirtaKlientFejl(TAccess::Session, [](TCall &C, TFacade::TLogMirtaKlientFejl &A) {
         const QString user = C.User ? C.User->UserId : QString();
-        C.Server.Db.With([&](sqlite3 *db) {
-            TSqlStatement q(db, "INSERT INTO klient_fejl (tidspunkt, bruger_id, tekst) VALUES (?1, ?2, ?3)");
+        C.Server.Db.With([&](sqlite3 *Db) {
+            TSqlStatement q(Db, "INSERT INTO klient_fejl (tidspunkt, bruger_id, tekst) VALUES (?1, ?2, ?3)");
             q.Bind(1, QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)).Bind(2, user).Bind(3, A.mirtaFejl);
             q.Run();
         });

@@ -13,9 +13,9 @@ struct TStandinModule
     const char *Name;
     // Sets, on the generated skeletons of its interfaces, the handlers of the operations it serves.
     void (*RegisterHandlers)(TDispatcher &Dispatcher);
-    // Creates the module's own tables (idempotent statements); nil when it has none.
+    // Creates the module's own tables (idempotent statements); null when it has none.
     void (*CreateSchema)(sqlite3 *Db);
-    // Loads the module's demo data into an empty database, after the shared demo data; nil when none.
+    // Loads the module's demo data into an empty database, after the shared demo data; null when none.
     void (*SeedDemo)(sqlite3 *Db);
 };
 

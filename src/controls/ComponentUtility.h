@@ -14,7 +14,7 @@ public:
 };
 
 // The popup menu of a control (its "PopupMenu" property): shown on right-click when it has items;
-// nil while the control shows the standard menu.
+// null while the control shows the standard menu.
 QMenu *PopupMenu(const QWidget *Control);
 void SetPopupMenu(QWidget *Control, QMenu *Menu);
 

@@ -40,9 +40,9 @@ TfrmStdTexboxDialog::TfrmStdTexboxDialog(QWidget *Owner)
     teTextBox->setPalette(palette);
     teTextBox->setMinimumWidth(305);
 
-    auto button = [this](const char *name, const QString &caption) {
-        auto *b = new QPushButton(caption, panMain);
-        b->setObjectName(QString::fromLatin1(name));
+    auto button = [this](const char *Name, const QString &Caption) {
+        auto *b = new QPushButton(Caption, panMain);
+        b->setObjectName(QString::fromLatin1(Name));
         b->setMinimumSize(75, 25);
         return b;
     };

@@ -39,10 +39,10 @@ public:
     // Creates a dialog of class F and checks the user's access to F; without access the dialog is
     // destroyed again and EIngenAdgang raised. Dialogs are created this way; one created otherwise
     // makes the check when it is first shown.
-    template<class F, class... Args>
-    static F *Create(Args &&...args)
+    template<class F, class... TArgs>
+    static F *Create(TArgs &&...Args)
     {
-        std::unique_ptr<F> dialog(new F(std::forward<Args>(args)...));
+        std::unique_ptr<F> dialog(new F(std::forward<TArgs>(Args)...));
         dialog->KontrollerAdgang();
         return dialog.release();
     }

@@ -165,11 +165,6 @@ TfrmQ27Class TfrmQ27Class::ClassParent() const
     return TfrmQ27Class(FMetaObject ? FMetaObject->superClass() : nullptr);
 }
 
-bool TfrmQ27Class::InheritsFromQ27() const
-{
-    return FMetaObject && FMetaObject->inherits(&TfrmQ27::staticMetaObject);
-}
-
 bool TfrmQ27Class::AdgangTilladt(int Brugertype, int LaeseAdgang, int SkriveAdgang) const
 {
     return TfrmQ27::ClassFunctionsOf(FMetaObject).AdgangTilladt(*this, Brugertype, LaeseAdgang, SkriveAdgang);
@@ -316,12 +311,6 @@ bool TfrmQ27::LandmandOpdateringsAdgang() const
     return GetSkriveAdgang() >= (system ? system->aktuelBrugertype() : 0);
 }
 
-QList<TfrmQ27 *> TfrmQ27::OpenForms()
-{
-    const auto &forms = LiveForms();
-    return QList<TfrmQ27 *>(forms.begin(), forms.end());
-}
-
 void TfrmQ27::Loaded()
 {
     TKOVForm::Loaded();
@@ -384,7 +373,7 @@ QList<TQ27Panel *> TfrmQ27::FindPanelListe()
                 panels.append(panel);
         }
         std::stable_sort(panels.begin(), panels.end(),
-            [](const TQ27Panel *a, const TQ27Panel *b) { return a->KOVPanelNummer() < b->KOVPanelNummer(); });
+            [](const TQ27Panel *A, const TQ27Panel *B) { return A->KOVPanelNummer() < B->KOVPanelNummer(); });
         for (TQ27Panel *panel : panels)
             FPanelListe.append(panel);
     }
@@ -402,7 +391,7 @@ QWidget *TfrmQ27::FindFoersteKontrol(QWidget *Container)
     if (!Container)
         return nullptr;
     QList<QWidget *> children = Container->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
-    children.removeIf([](const QWidget *w) { return w->isWindow(); });
+    children.removeIf([](const QWidget *W) { return W->isWindow(); });
 
     // Tab order is the window's focus chain.
     QHash<const QWidget *, int> tabOrder;
@@ -410,8 +399,8 @@ QWidget *TfrmQ27::FindFoersteKontrol(QWidget *Container)
     int index = 0;
     for (QWidget *w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
         tabOrder.insert(w, index++);
-    std::stable_sort(children.begin(), children.end(), [&tabOrder](const QWidget *a, const QWidget *b) {
-        return tabOrder.value(a, INT_MAX) < tabOrder.value(b, INT_MAX);
+    std::stable_sort(children.begin(), children.end(), [&tabOrder](const QWidget *A, const QWidget *B) {
+        return tabOrder.value(A, INT_MAX) < tabOrder.value(B, INT_MAX);
     });
 
     for (QWidget *child : children) {

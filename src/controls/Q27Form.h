@@ -40,8 +40,6 @@ public:
     bool IsNull() const { return !FMetaObject; }
     // The parent class; null above the class given.
     TfrmQ27Class ClassParent() const;
-    // True for TfrmQ27 and every class derived from it.
-    bool InheritsFromQ27() const;
     bool operator==(const TfrmQ27Class &Other) const { return FMetaObject == Other.FMetaObject; }
 
     // Class functions, each dispatched to the most derived definition declared for the class (see
@@ -49,7 +47,7 @@ public:
     bool AdgangTilladt(int Brugertype, int LaeseAdgang, int SkriveAdgang) const;
     bool HarAdgangForBrugertype(int Brugertype) const;
     bool HarAdgang() const;
-    // The access entry of the class or of its nearest registered ancestor below TfrmQ27; nil when
+    // The access entry of the class or of its nearest registered ancestor below TfrmQ27; null when
     // none.
     TAdgang *FindAdgang() const;
 
@@ -125,7 +123,7 @@ public:
     // The form's numbered panels, frames included, sorted by number; built on first use.
     QList<TQ27Panel *> FindPanelListe();
     // The first control in tab order inside Container that can take the focus by Tab (page controls
-    // are not entered; an unchecked radio button does not count); nil when none.
+    // are not entered; an unchecked radio button does not count); null when none.
     static QWidget *FindFoersteKontrol(QWidget *Container);
     virtual void FokuserPanel(TQ27Panel *Panel);
     bool PanelSkiftIGang() const { return FPanelSkiftIGang; }
@@ -139,7 +137,7 @@ public:
 
     // Control bar
     // The first control bar with a toggle menu item among Container's components (the form's when
-    // nil), searching inside everything that is not a control bar; nil when none.
+    // null), searching inside everything that is not a control bar; null when none.
     virtual TQ27ControlBar *FindControlBar(QObject *Container = nullptr);
     // Applies the user's setting to the form's control bar.
     void OpdaterControlBar();
@@ -162,9 +160,6 @@ public:
     // The form's key handling, run before the focused control sees the key. Answers True when the
     // key was used up.
     virtual bool FormKeyDown(QWidget *Sender, QKeyEvent *Event);
-
-    // Open product forms in creation order.
-    static QList<TfrmQ27 *> OpenForms();
 
 protected:
     void Loaded() override;

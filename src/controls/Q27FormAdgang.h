@@ -43,7 +43,7 @@ public:
     // Adds the entry under its form class's name; a second entry for the same name raises
     // "Duplicates not allowed" and the registry keeps the first.
     void TilfoejAdgang(std::unique_ptr<TAdgang> Adgang);
-    // The entry registered under the class's own name (no ancestors); nil when none.
+    // The entry registered under the class's own name (no ancestors); null when none.
     TAdgang *Find(const QMetaObject *FormKlasse) const;
     int Count() const;
 

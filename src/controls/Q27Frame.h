@@ -14,6 +14,6 @@ class TframeQ27 : public QFrame
 public:
     explicit TframeQ27(QWidget *Parent = nullptr);
 
-    // The outermost TfrmQ27 among Frame's parents; nil for nil or when there is none.
+    // The outermost TfrmQ27 among Frame's parents; null for null or when there is none.
     static TfrmQ27 *FindYdersteForm(const QWidget *Frame);
 };

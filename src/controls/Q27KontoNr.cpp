@@ -128,7 +128,7 @@ void TQ27KontoNr::SetAsString(const QString &Value)
     // The shown form "0100 05".
     if (text.size() == 7 && text.at(4) == u' ')
         text.remove(4, 1);
-    if (FautoFill && (text.mid(4, 2) == QLatin1String("  ") || text.size() == 4))
+    if (FAutoFill && (text.mid(4, 2) == QLatin1String("  ") || text.size() == 4))
         text = text.left(4) + QStringLiteral("00") + text.mid(6);
     ValidateText(text);
     int value = -2;
@@ -142,7 +142,7 @@ void TQ27KontoNr::SetAsString(const QString &Value)
 
 void TQ27KontoNr::ValidateText(const QString &Value) const
 {
-    if (!FvaliderKontonummer || ValidationSuspended() || Value.trimmed().isEmpty())
+    if (!FValiderKontonummer || ValidationSuspended() || Value.trimmed().isEmpty())
         return;
     if (Value.size() != 6)
         RaiseInvalid("Ugyldigt kontonummer");
@@ -181,7 +181,7 @@ QString TQ27KontoNr::DoGetAsString() const
 {
     if (IsHidden())
         return QString();
-    return FautoFill ? QStringLiteral("%1").arg(FValue, 6, 10, QLatin1Char('0')) : QString::number(FValue);
+    return FAutoFill ? QStringLiteral("%1").arg(FValue, 6, 10, QLatin1Char('0')) : QString::number(FValue);
 }
 
 QString TQ27KontoNr::DoGetAsPresentation() const
@@ -190,7 +190,7 @@ QString TQ27KontoNr::DoGetAsPresentation() const
         return QString();
     const int grundkonto = FValue / 100;
     const QString specifikation = QStringLiteral("%1").arg(FValue % 100, 2, 10, QLatin1Char('0'));
-    if (FautoFill)
+    if (FAutoFill)
         return QStringLiteral("%1 ").arg(grundkonto, 4, 10, QLatin1Char('0')) + specifikation;
     if (grundkonto < 1)
         return QString::number(FValue % 100);

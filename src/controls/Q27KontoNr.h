@@ -24,10 +24,10 @@ public:
 
     // Published. validerKontonummer: typed texts must be six digits. autoFill: four-digit basic
     // account and six-digit storage text, and a missing sub-account becomes 00.
-    bool validerKontonummer() const { return FvaliderKontonummer; }
-    void SetvaliderKontonummer(bool Value) { FvaliderKontonummer = Value; }
-    bool autoFill() const { return FautoFill; }
-    void SetautoFill(bool Value) { FautoFill = Value; }
+    bool validerKontonummer() const { return FValiderKontonummer; }
+    void SetvaliderKontonummer(bool Value) { FValiderKontonummer = Value; }
+    bool autoFill() const { return FAutoFill; }
+    void SetautoFill(bool Value) { FAutoFill = Value; }
 
     // Copies another account number's value without validating it.
     void Assign(const TObject *Source) override;
@@ -70,6 +70,6 @@ private:
     bool IsHidden() const;
 
     int FValue = 0;
-    bool FvaliderKontonummer = true;
-    bool FautoFill = true;
+    bool FValiderKontonummer = true;
+    bool FAutoFill = true;
 };

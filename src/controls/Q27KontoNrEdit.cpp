@@ -26,7 +26,7 @@ TQ27KontoNr *TQ27KontoNrEdit::GetKontoNr()
 
 void TQ27KontoNrEdit::SetvaliderKontonummer(bool Value)
 {
-    FvaliderKontonummer = Value;
+    FValiderKontonummer = Value;
     static_cast<TQ27KontoNr *>(GetEmbeddedObject())->SetvaliderKontonummer(Value);
 }
 

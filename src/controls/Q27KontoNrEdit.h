@@ -21,10 +21,10 @@ public:
     // The account after storing the text (raises what StoreText raises).
     TQ27KontoNr *GetKontoNr();
     // Passed on to the account number.
-    bool validerKontonummer() const { return FvaliderKontonummer; }
+    bool validerKontonummer() const { return FValiderKontonummer; }
     void SetvaliderKontonummer(bool Value);
 
-    // The text := the account's shown form (empty for no account).
+    // The text = the account's shown form (empty for no account).
     void ShowValue() override;
     // Stores the text unless it is the account's own shown or compact form.
     void StoreText() override;
@@ -41,5 +41,5 @@ protected:
 
 private:
     bool FRefocusing = false;
-    bool FvaliderKontonummer = true;
+    bool FValiderKontonummer = true;
 };

@@ -59,7 +59,7 @@ public:
     // Makes the dialog with its owner; raises what the dialog's access check raises.
     using TFabrik = std::function<TfrmQ27Dialog *(QWidget *Owner)>;
 
-    // The module of each dialog registers it at start; a nil factory removes the registration.
+    // The module of each dialog registers it at start; a null factory removes the registration.
     static void RegistrerModulDialog(TModulDialog Dialog, TFabrik Fabrik);
     // The factory of dialog class F, made through TfrmQ27Dialog::Create (with its access check).
     template<class F>

@@ -1,7 +1,7 @@
 #pragma once
 
 // The two master-data operations that the utilities and the web help call. The application's system
-// object implements them with its master-data facade object; Q27Stamoplysninger() answers nil while
+// object implements them with its master-data facade object; Q27Stamoplysninger() answers null while
 // there is no system object or when it does not (framework-only programs and tests).
 
 #include <QString>

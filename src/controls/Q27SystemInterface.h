@@ -2,7 +2,7 @@
 
 // What the product's base forms need of the application's system object beyond the framework base
 // (TKOVSystemKlasse): the list of open product forms, the user's type and control-bar setting, and
-// the help. The application's system class implements it; Q27System() answers nil while there is no
+// the help. The application's system class implements it; Q27System() answers null while there is no
 // system object or when it does not (framework-only programs and tests).
 
 class TfrmQ27;
@@ -35,5 +35,5 @@ public:
     virtual void ShowHelp(int HelpContext) = 0;
 };
 
-// The system object as the product forms see it; nil when there is none or it is framework-only.
+// The system object as the product forms see it; null when there is none or it is framework-only.
 IQ27System *Q27System();

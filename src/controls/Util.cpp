@@ -230,14 +230,14 @@ private:
 
     bool Springer() const { return !FGrupper.empty() && FGrupper.back().Spring; }
 
-    void Tilfoej(QChar c)
+    void Tilfoej(QChar C)
     {
         if (FErstatninger > 0) {
             --FErstatninger;
             return;
         }
         if (!Springer())
-            FResultat.append(c);
+            FResultat.append(C);
     }
 
     void Kontrol()
@@ -271,13 +271,13 @@ private:
         Ord(ord, harParameter, parameter);
     }
 
-    void Symbol(QChar c)
+    void Symbol(QChar C)
     {
-        switch (c.unicode()) {
+        switch (C.unicode()) {
         case u'\\':
         case u'{':
         case u'}':
-            Tilfoej(c);
+            Tilfoej(C);
             break;
         case u'\'': {
             bool ok = false;

@@ -219,8 +219,8 @@ void TfmErrorPanel::SaetFasteFejl(const TKOVError *Error, int Type, bool RydFast
     TomListe();
     if (RydFaste)
         FFasteFejl.clear();
-    auto keep = [this, Type](const TKOVError *error) {
-        std::unique_ptr<TKOVError> copy(error->Clone());
+    auto keep = [this, Type](const TKOVError *Error) {
+        std::unique_ptr<TKOVError> copy(Error->Clone());
         copy->SetSeverity(Type);
         if (Type == tyFejl)
             FHarFejl = true;

@@ -12,24 +12,24 @@
 
 namespace {
 
-QString definitionKey(const QString &className, const QString &propertyName)
+QString DefinitionKey(const QString &ClassName, const QString &PropertyName)
 {
-    return (className + QLatin1Char(' ') + propertyName).toLower();
+    return (ClassName + QLatin1Char(' ') + PropertyName).toLower();
 }
 
 // The highest ancestor (not above the root business class) that still has the property: a definition
 // made for a class serves its subclasses.
-const TKOVClass *declaringClass(const TKOVClass *cls, const QString &propertyName)
+const TKOVClass *DeclaringClass(const TKOVClass *Cls, const QString &PropertyName)
 {
     const TKOVClass *root = TKOVForretningsKlasse::StaticClass();
-    while (cls != root && cls->ClassParent() && cls->ClassParent()->FindProperty(propertyName))
-        cls = cls->ClassParent();
-    return cls;
+    while (Cls != root && Cls->ClassParent() && Cls->ClassParent()->FindProperty(PropertyName))
+        Cls = Cls->ClassParent();
+    return Cls;
 }
 
-int refCount(const TKOVForretningsKlasse *obj)
+int RefCount(const TKOVForretningsKlasse *Obj)
 {
-    return obj ? TaskBroker()->GetRefCount(obj) : 0;
+    return Obj ? TaskBroker()->GetRefCount(Obj) : 0;
 }
 
 } // namespace
@@ -133,7 +133,7 @@ void TKOVAssociationBroker::RegisterAssociation(const TKOVClass *OwnerClass, con
 
 TAssociationNode *TKOVAssociationBroker::AddDefinition(std::unique_ptr<TAssociationNode> Definition)
 {
-    const QString key = definitionKey(Definition->OwnerClass->ClassName(), Definition->PropertyName);
+    const QString key = DefinitionKey(Definition->OwnerClass->ClassName(), Definition->PropertyName);
     if (TAssociationNode *existing = FDefinitions.value(key))
         return existing;
     TAssociationNode *node = Definition.get();
@@ -161,7 +161,7 @@ TAssociationNode *TKOVAssociationBroker::FindDefinition(const TKOVClass *Class, 
     if (cached != FLookupCache.constEnd())
         return cached.value();
     TAssociationNode *node
-        = FDefinitions.value(definitionKey(declaringClass(Class, PropertyName)->ClassName(), PropertyName));
+        = FDefinitions.value(DefinitionKey(DeclaringClass(Class, PropertyName)->ClassName(), PropertyName));
     FLookupCache.insert(cacheKey, node);
     return node;
 }
@@ -259,7 +259,7 @@ void TKOVAssociationBroker::LinkAssociation(TKOVAssociation *Association, TKOVFo
         TObjectNode *objectNode = Object->AssociationNode();
         const bool referenced = std::any_of(objectNode->FOutgoing.cbegin(), objectNode->FOutgoing.cend(),
             [listNode, ownerNode](
-                const TReferenceNode *r) { return r->FListNode == listNode && r->FTarget == ownerNode; });
+                const TReferenceNode *R) { return R->FListNode == listNode && R->FTarget == ownerNode; });
         if (!referenced)
             AddReference(inverse, Object, owner)->FListNode = listNode;
         if (listNode->FList->IndexOf(owner) < 0)
@@ -417,9 +417,9 @@ TReferenceNode *TKOVAssociationBroker::AddReference(
         for (TObjectNode *node : pinned)
             Unpin(node);
     });
-    auto pin = [this, &pinned](TObjectNode *node) {
-        Pin(node);
-        pinned.append(node);
+    auto pin = [this, &pinned](TObjectNode *Node) {
+        Pin(Node);
+        pinned.append(Node);
     };
 
     TObjectNode *sourceNode = Source->AssociationNode();
@@ -526,7 +526,7 @@ TObjectAssociationNode *TKOVAssociationBroker::FindManyListNode(
 
 bool TKOVAssociationBroker::Unsupported(TObjectNode *Node) const
 {
-    return !Node->FFreeing && Node->FIncoming.isEmpty() && refCount(Node->FObject) < 1;
+    return !Node->FFreeing && Node->FIncoming.isEmpty() && RefCount(Node->FObject) < 1;
 }
 
 void TKOVAssociationBroker::FreeReference(TReferenceNode *Reference)
@@ -569,7 +569,7 @@ void TKOVAssociationBroker::FreeListNode(TObjectAssociationNode *ListNode)
     list->SetListNode(nullptr);
     for (;;) {
         auto it = std::find_if(owner->FOutgoing.cbegin(), owner->FOutgoing.cend(),
-            [ListNode](const TReferenceNode *r) { return r->FListNode == ListNode; });
+            [ListNode](const TReferenceNode *R) { return R->FListNode == ListNode; });
         if (it == owner->FOutgoing.cend())
             break;
         TReferenceNode *reference = *it;

@@ -60,7 +60,7 @@ public:
     bool Matches(TKOVForretningsKlasse *Object, TKOVAssociation *Association) const;
 };
 
-// One business object taking part in loaded relations; nil object for the node that stands for
+// One business object taking part in loaded relations; null object for the node that stands for
 // "no object" (the target of a one-relation known to be empty).
 class TObjectNode : public TObject
 {

@@ -4,10 +4,10 @@
 
 #include "kovtools/KOVForretningsKlasse.h"
 
-TKOVClass::TKOVClass(QString name, const TKOVClass *parent, Factory factory)
-    : FName(std::move(name))
-    , FParent(parent)
-    , FFactory(factory)
+TKOVClass::TKOVClass(QString Name, const TKOVClass *Parent, Factory Factory)
+    : FName(std::move(Name))
+    , FParent(Parent)
+    , FFactory(Factory)
 {
     if (FParent) {
         FProperties = FParent->FProperties;
@@ -17,27 +17,27 @@ TKOVClass::TKOVClass(QString name, const TKOVClass *parent, Factory factory)
 
 TKOVClass::~TKOVClass() = default;
 
-bool TKOVClass::InheritsFrom(const TKOVClass *other) const
+bool TKOVClass::InheritsFrom(const TKOVClass *Other) const
 {
     for (const TKOVClass *c = this; c; c = c->FParent) {
-        if (c == other)
+        if (c == Other)
             return true;
     }
     return false;
 }
 
-bool TKOVClass::InheritsFromName(QStringView name) const
+bool TKOVClass::InheritsFromName(QStringView Name) const
 {
     for (const TKOVClass *c = this; c; c = c->FParent) {
-        if (c->FName == name)
+        if (c->FName == Name)
             return true;
     }
     return false;
 }
 
-const TKOVPropInfo *TKOVClass::FindProperty(QStringView name) const
+const TKOVPropInfo *TKOVClass::FindProperty(QStringView Name) const
 {
-    const auto it = FByName.find(QString::fromRawData(name.data(), name.size()));
+    const auto it = FByName.find(QString::fromRawData(Name.data(), Name.size()));
     return it == FByName.end() ? nullptr : it->second;
 }
 
@@ -50,9 +50,9 @@ QStringList TKOVClass::PropertyNames() const
     return names;
 }
 
-void TKOVClass::AddProperty(std::unique_ptr<TKOVPropInfo> prop)
+void TKOVClass::AddProperty(std::unique_ptr<TKOVPropInfo> Prop)
 {
-    const TKOVPropInfo *p = prop.get();
+    const TKOVPropInfo *p = Prop.get();
     // A redeclared property keeps its ancestor's place in the order.
     if (const TKOVPropInfo *old = FindProperty(p->Name)) {
         FProperties[FProperties.indexOf(old)] = p;
@@ -61,12 +61,12 @@ void TKOVClass::AddProperty(std::unique_ptr<TKOVPropInfo> prop)
         FProperties.append(p);
     }
     FByName[p->Name] = p;
-    FOwnProperties.push_back(std::move(prop));
+    FOwnProperties.push_back(std::move(Prop));
 }
 
-void TKOVClass::SetFunctions(std::unique_ptr<TKOVClassFunctions> functions)
+void TKOVClass::SetFunctions(std::unique_ptr<TKOVClassFunctions> Functions)
 {
-    FFunctions = std::move(functions);
+    FFunctions = std::move(Functions);
 }
 
 TKOVForretningsKlasseAdm *TKOVClass::Adm() const
@@ -90,18 +90,18 @@ QString TKOVPropInfo::TypeName() const
 
 namespace {
 
-const TKOVClassFunctions &functionsOf(const TKOVClass *cls)
+const TKOVClassFunctions &FunctionsOf(const TKOVClass *Cls)
 {
-    if (!cls->Functions())
-        throw EKOVFrameworkError(QStringLiteral("%1 is no business-object class").arg(cls->ClassName()));
-    return *cls->Functions();
+    if (!Cls->Functions())
+        throw EKOVFrameworkError(QStringLiteral("%1 is no business-object class").arg(Cls->ClassName()));
+    return *Cls->Functions();
 }
 
 } // namespace
 
 TKOVForretningsKlasse *TKOVClass::CreateNew() const
 {
-    functionsOf(this);
+    FunctionsOf(this);
     auto *obj = static_cast<TKOVForretningsKlasse *>(Create());
     if (!obj)
         throw EKOVFrameworkError(QStringLiteral("%1 cannot be created").arg(FName));
@@ -118,106 +118,106 @@ TKOVForretningsKlasse *TKOVClass::CreateNew() const
 
 QString TKOVClass::NewObjectID() const
 {
-    return functionsOf(this).NewObjectID(this);
+    return FunctionsOf(this).NewObjectID(this);
 }
 TKOVHint *TKOVClass::CreateHint() const
 {
-    return functionsOf(this).CreateHint(this);
+    return FunctionsOf(this).CreateHint(this);
 }
 void TKOVClass::BeforeList(TKOVHint *Hint) const
 {
-    functionsOf(this).BeforeList(this, Hint);
+    FunctionsOf(this).BeforeList(this, Hint);
 }
 void TKOVClass::ListObjects(TKOVHint *Hint, TKOVObjectList *List) const
 {
-    functionsOf(this).ListObjects(this, Hint, List);
+    FunctionsOf(this).ListObjects(this, Hint, List);
 }
 TKOVObjectList *TKOVClass::List(TKOVHint *Hint) const
 {
-    return functionsOf(this).List(this, Hint);
+    return FunctionsOf(this).List(this, Hint);
 }
 TKOVForretningsKlasse *TKOVClass::Find(const QString &ObjectID) const
 {
-    return functionsOf(this).Find(this, ObjectID);
+    return FunctionsOf(this).Find(this, ObjectID);
 }
 TKOVForretningsKlasse *TKOVClass::FindFirstElement(TKOVHint *Hint) const
 {
-    return functionsOf(this).FindFirstElement(this, Hint);
+    return FunctionsOf(this).FindFirstElement(this, Hint);
 }
 int TKOVClass::ObjectCount(TKOVHint *Hint) const
 {
-    return functionsOf(this).ObjectCount(this, Hint);
+    return FunctionsOf(this).ObjectCount(this, Hint);
 }
 TKOVForretningsKlasse *TKOVClass::FindExtremeObject(
     const QString &PropertyName, TKOVHint *Hint, TCompareTypes CompareType) const
 {
-    return functionsOf(this).FindExtremeObject(this, PropertyName, Hint, CompareType);
+    return FunctionsOf(this).FindExtremeObject(this, PropertyName, Hint, CompareType);
 }
 TKOVForretningsKlasse *TKOVClass::FindMinObject(const QString &PropertyName, TKOVHint *Hint) const
 {
-    return functionsOf(this).FindMinObject(this, PropertyName, Hint);
+    return FunctionsOf(this).FindMinObject(this, PropertyName, Hint);
 }
 TKOVForretningsKlasse *TKOVClass::FindMaxObject(const QString &PropertyName, TKOVHint *Hint) const
 {
-    return functionsOf(this).FindMaxObject(this, PropertyName, Hint);
+    return FunctionsOf(this).FindMaxObject(this, PropertyName, Hint);
 }
 TKOVForretningsKlasse *TKOVClass::FindTopicalObject(TKOVAssociation *Association) const
 {
-    return functionsOf(this).FindTopicalObject(this, Association);
+    return FunctionsOf(this).FindTopicalObject(this, Association);
 }
 TKOVForretningsKlasse *TKOVClass::FindByAssociation(TKOVAssociation *Association) const
 {
-    return functionsOf(this).FindByAssociation(this, Association);
+    return FunctionsOf(this).FindByAssociation(this, Association);
 }
 bool TKOVClass::AcceptsZeroID() const
 {
-    return functionsOf(this).AcceptsZeroID(this);
+    return FunctionsOf(this).AcceptsZeroID(this);
 }
 bool TKOVClass::NotifyAncestorClassViews() const
 {
-    return functionsOf(this).NotifyAncestorClassViews(this);
+    return FunctionsOf(this).NotifyAncestorClassViews(this);
 }
 bool TKOVClass::SupportsLogicalDelete() const
 {
-    return functionsOf(this).SupportsLogicalDelete(this);
+    return FunctionsOf(this).SupportsLogicalDelete(this);
 }
 QStringList TKOVClass::GetPropertyNames() const
 {
-    return functionsOf(this).GetPropertyNames(this);
+    return FunctionsOf(this).GetPropertyNames(this);
 }
 QString TKOVClass::GetClassCaption() const
 {
-    return functionsOf(this).GetClassCaption(this);
+    return FunctionsOf(this).GetClassCaption(this);
 }
 void TKOVClass::DeleteObjects(TKOVHint *Hint, TKOVObjectList *List) const
 {
-    functionsOf(this).DeleteObjects(this, Hint, List);
+    FunctionsOf(this).DeleteObjects(this, Hint, List);
 }
 TKOVObjectList *TKOVClass::LockInMemory(TKOVHint *Hint, int &LockID) const
 {
-    return functionsOf(this).LockInMemory(this, Hint, LockID);
+    return FunctionsOf(this).LockInMemory(this, Hint, LockID);
 }
 void TKOVClass::UnlockFromMemory(int LockID) const
 {
-    functionsOf(this).UnlockFromMemory(this, LockID);
+    FunctionsOf(this).UnlockFromMemory(this, LockID);
 }
 TKOVError *TKOVClass::GetClassError() const
 {
     return Adm() ? Adm()->ClassError.get() : nullptr;
 }
 
-QString ClassNameOf(const TObject *obj)
+QString ClassNameOf(const TObject *Obj)
 {
-    if (!obj)
+    if (!Obj)
         return QString();
-    if (const TKOVClass *cls = obj->ClassType())
+    if (const TKOVClass *cls = Obj->ClassType())
         return cls->ClassName();
-    return QString::fromLatin1(typeid(*obj).name());
+    return QString::fromLatin1(typeid(*Obj).name());
 }
 
 namespace {
 
-std::unordered_map<QString, const TKOVClass *, TStringHash> &classRegistry()
+std::unordered_map<QString, const TKOVClass *, TStringHash> &ClassRegistry()
 {
     static std::unordered_map<QString, const TKOVClass *, TStringHash> registry;
     return registry;
@@ -225,21 +225,21 @@ std::unordered_map<QString, const TKOVClass *, TStringHash> &classRegistry()
 
 } // namespace
 
-void RegisterClass(const TKOVClass *cls)
+void RegisterClass(const TKOVClass *Cls)
 {
-    if (cls)
-        classRegistry()[cls->ClassName()] = cls;
+    if (Cls)
+        ClassRegistry()[Cls->ClassName()] = Cls;
 }
 
-void UnRegisterClass(const TKOVClass *cls)
+void UnRegisterClass(const TKOVClass *Cls)
 {
-    auto it = cls ? classRegistry().find(cls->ClassName()) : classRegistry().end();
-    if (it != classRegistry().end() && it->second == cls)
-        classRegistry().erase(it);
+    auto it = Cls ? ClassRegistry().find(Cls->ClassName()) : ClassRegistry().end();
+    if (it != ClassRegistry().end() && it->second == Cls)
+        ClassRegistry().erase(it);
 }
 
-const TKOVClass *GetClass(QStringView name)
+const TKOVClass *GetClass(QStringView Name)
 {
-    const auto it = classRegistry().find(QString::fromRawData(name.data(), name.size()));
-    return it == classRegistry().end() ? nullptr : it->second;
+    const auto it = ClassRegistry().find(QString::fromRawData(Name.data(), Name.size()));
+    return it == ClassRegistry().end() ? nullptr : it->second;
 }

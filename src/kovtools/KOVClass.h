@@ -116,27 +116,27 @@ class TKOVClass
 public:
     using Factory = TObject *(*)();
 
-    TKOVClass(QString name, const TKOVClass *parent, Factory factory);
+    TKOVClass(QString Name, const TKOVClass *Parent, Factory Factory);
     ~TKOVClass();
     TKOVClass(const TKOVClass &) = delete;
     TKOVClass &operator=(const TKOVClass &) = delete;
 
     const QString &ClassName() const { return FName; }
     const TKOVClass *ClassParent() const { return FParent; }
-    bool InheritsFrom(const TKOVClass *other) const;
+    bool InheritsFrom(const TKOVClass *Other) const;
     // True when this class or an ancestor has exactly this name (case-sensitive).
-    bool InheritsFromName(QStringView name) const;
+    bool InheritsFromName(QStringView Name) const;
 
-    // The class's virtual constructor: a new object made without arguments; nil for abstract classes.
+    // The class's virtual constructor: a new object made without arguments; null for abstract classes.
     TObject *Create() const { return FFactory ? FFactory() : nullptr; }
 
     // Published properties, ancestors' first, each in declaration order.
     const QList<const TKOVPropInfo *> &Properties() const { return FProperties; }
-    // The published property of that name, compared without case; nil when none.
-    const TKOVPropInfo *FindProperty(QStringView name) const;
+    // The published property of that name, compared without case; null when none.
+    const TKOVPropInfo *FindProperty(QStringView Name) const;
     QStringList PropertyNames() const;
 
-    // Class functions of business-object classes (nil for other classes); see KOVForretningsKlasse.h.
+    // Class functions of business-object classes (null for other classes); see KOVForretningsKlasse.h.
     const TKOVClassFunctions *Functions() const { return FFunctions.get(); }
     // The per-class administration object, made on first use by the class's CreateAdm.
     TKOVForretningsKlasseAdm *Adm() const;
@@ -169,8 +169,8 @@ public:
     TKOVError *GetClassError() const;
 
     // Used by TKOVClassBuilder while the record is made.
-    void AddProperty(std::unique_ptr<TKOVPropInfo> prop);
-    void SetFunctions(std::unique_ptr<TKOVClassFunctions> functions);
+    void AddProperty(std::unique_ptr<TKOVPropInfo> Prop);
+    void SetFunctions(std::unique_ptr<TKOVClassFunctions> Functions);
 
 private:
     QString FName;
@@ -184,33 +184,20 @@ private:
 };
 
 // The class name of any object: its class record's name, or the C++ type name for objects without one.
-QString ClassNameOf(const TObject *obj);
+QString ClassNameOf(const TObject *Obj);
 
 // Run-time class registry: classes registered by name so that stored class names and texts can make
 // them again.
-void RegisterClass(const TKOVClass *cls);
-void UnRegisterClass(const TKOVClass *cls);
-// The registered class of that name (exact case), nil when none.
-const TKOVClass *GetClass(QStringView name);
+void RegisterClass(const TKOVClass *Cls);
+void UnRegisterClass(const TKOVClass *Cls);
+// The registered class of that name (exact case), null when none.
+const TKOVClass *GetClass(QStringView Name);
 
 // Builds class records; declared in KOVClassBuilder.h, which the units that declare classes include.
 template<class T>
 class TKOVClassBuilder;
 
-// Declares the class record of a framework class inside its class body.
-#define KOV_CLASS(Cls, Base)                                                                                           \
-public:                                                                                                                \
-    using inherited = Base;                                                                                            \
-    static const TKOVClass *StaticClass();                                                                             \
-    const TKOVClass *ClassType() const override                                                                        \
-    {                                                                                                                  \
-        return StaticClass();                                                                                          \
-    }                                                                                                                  \
-                                                                                                                       \
-private:                                                                                                               \
-    friend class TKOVClassBuilder<Cls>;
-
-// The same for a root class whose parent has no class record.
+// Declares the class record of a root class, whose parent has no class record, inside its class body.
 #define KOV_ROOT_CLASS(Cls)                                                                                            \
 public:                                                                                                                \
     static const TKOVClass *StaticClass();                                                                             \
@@ -221,3 +208,9 @@ public:                                                                         
                                                                                                                        \
 private:                                                                                                               \
     friend class TKOVClassBuilder<Cls>;
+
+// The same for a framework class derived from Base.
+#define KOV_CLASS(Cls, Base)                                                                                           \
+public:                                                                                                                \
+    using inherited = Base;                                                                                            \
+    KOV_ROOT_CLASS(Cls)

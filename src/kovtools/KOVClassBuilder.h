@@ -29,10 +29,10 @@ struct TKOVPropTraits<int>
 {
     static constexpr TTypeKind Kind = TTypeKind::tkInteger;
     static QString TypeName() { return QStringLiteral("Integer"); }
-    static QVariant ToVariant(int v) { return v; }
-    static int FromVariant(const QVariant &v)
+    static QVariant ToVariant(int Value) { return Value; }
+    static int FromVariant(const QVariant &Value)
     {
-        return v.typeId() == QMetaType::Int ? *static_cast<const int *>(v.constData()) : VarToInt(v);
+        return Value.typeId() == QMetaType::Int ? *static_cast<const int *>(Value.constData()) : VarToInt(Value);
     }
 };
 
@@ -42,8 +42,8 @@ struct TKOVPropTraits<bool>
     static constexpr TTypeKind Kind = TTypeKind::tkEnumeration;
     static QString TypeName() { return QStringLiteral("Boolean"); }
     // Enumerations read as their ordinal value.
-    static QVariant ToVariant(bool v) { return int(v); }
-    static bool FromVariant(const QVariant &v) { return VarToBoolean(v); }
+    static QVariant ToVariant(bool Value) { return int(Value); }
+    static bool FromVariant(const QVariant &Value) { return VarToBoolean(Value); }
 };
 
 template<>
@@ -51,10 +51,11 @@ struct TKOVPropTraits<double>
 {
     static constexpr TTypeKind Kind = TTypeKind::tkFloat;
     static QString TypeName() { return QStringLiteral("Double"); }
-    static QVariant ToVariant(double v) { return v; }
-    static double FromVariant(const QVariant &v)
+    static QVariant ToVariant(double Value) { return Value; }
+    static double FromVariant(const QVariant &Value)
     {
-        return v.typeId() == QMetaType::Double ? *static_cast<const double *>(v.constData()) : VarToFloat(v);
+        return Value.typeId() == QMetaType::Double ? *static_cast<const double *>(Value.constData())
+                                                   : VarToFloat(Value);
     }
 };
 
@@ -63,8 +64,8 @@ struct TKOVPropTraits<qint64>
 {
     static constexpr TTypeKind Kind = TTypeKind::tkInt64;
     static QString TypeName() { return QStringLiteral("Int64"); }
-    static QVariant ToVariant(qint64 v) { return v; }
-    static qint64 FromVariant(const QVariant &v) { return VarToInt64(v); }
+    static QVariant ToVariant(qint64 Value) { return Value; }
+    static qint64 FromVariant(const QVariant &Value) { return VarToInt64(Value); }
 };
 
 template<>
@@ -72,8 +73,8 @@ struct TKOVPropTraits<QString>
 {
     static constexpr TTypeKind Kind = TTypeKind::tkUString;
     static QString TypeName() { return QStringLiteral("string"); }
-    static QVariant ToVariant(const QString &v) { return v; }
-    static QString FromVariant(const QVariant &v) { return v.toString(); }
+    static QVariant ToVariant(const QString &Value) { return Value; }
+    static QString FromVariant(const QVariant &Value) { return Value.toString(); }
 };
 
 template<>
@@ -81,11 +82,11 @@ struct TKOVPropTraits<QChar>
 {
     static constexpr TTypeKind Kind = TTypeKind::tkWChar;
     static QString TypeName() { return QStringLiteral("Char"); }
-    static QVariant ToVariant(QChar v) { return QString(v); }
+    static QVariant ToVariant(QChar Value) { return QString(Value); }
     // The first character of the value's text; a blank for the empty text.
-    static QChar FromVariant(const QVariant &v)
+    static QChar FromVariant(const QVariant &Value)
     {
-        const QString s = v.toString();
+        const QString s = Value.toString();
         return s.isEmpty() ? QChar(u' ') : s.at(0);
     }
 };
@@ -95,8 +96,8 @@ struct TKOVPropTraits<QVariant>
 {
     static constexpr TTypeKind Kind = TTypeKind::tkVariant;
     static QString TypeName() { return QStringLiteral("Variant"); }
-    static QVariant ToVariant(const QVariant &v) { return v; }
-    static QVariant FromVariant(const QVariant &v) { return v; }
+    static QVariant ToVariant(const QVariant &Value) { return Value; }
+    static QVariant FromVariant(const QVariant &Value) { return Value; }
 };
 
 template<class E>
@@ -104,8 +105,8 @@ struct TKOVPropTraits<E, std::enable_if_t<std::is_enum_v<E>>>
 {
     static constexpr TTypeKind Kind = TTypeKind::tkEnumeration;
     static QString TypeName() { return QStringLiteral("Enumeration"); }
-    static QVariant ToVariant(E v) { return static_cast<int>(v); }
-    static E FromVariant(const QVariant &v) { return static_cast<E>(VarToInt(v)); }
+    static QVariant ToVariant(E Value) { return static_cast<int>(Value); }
+    static E FromVariant(const QVariant &Value) { return static_cast<E>(VarToInt(Value)); }
 };
 
 template<class P>
@@ -113,12 +114,12 @@ struct TKOVPropTraits<P *, std::enable_if_t<std::is_base_of_v<TObject, P>>>
 {
     static constexpr TTypeKind Kind = TTypeKind::tkClass;
     static QString TypeName() { return P::StaticClass()->ClassName(); }
-    static QVariant ToVariant(P *v) { return VarFromObject(v); }
+    static QVariant ToVariant(P *Value) { return VarFromObject(Value); }
     // Null, 0 and the empty text store null; an object of another class raises EKOVFrameworkError
     // rather than clearing the property.
-    static P *FromVariant(const QVariant &v, const TObject *Instance, const TKOVPropInfo *Prop)
+    static P *FromVariant(const QVariant &Value, const TObject *Instance, const TKOVPropInfo *Prop)
     {
-        TObject *given = VarToObjectRef(v);
+        TObject *given = VarToObjectRef(Value);
         P *value = dynamic_cast<P *>(given);
         if (given && !value)
             RaisePropertyClassMismatch(Instance, Prop, given);
@@ -131,13 +132,13 @@ template<class T>
 class TKOVClassBuilder
 {
 public:
-    TKOVClassBuilder(const char *name, const TKOVClass *parent)
+    TKOVClassBuilder(const char *Name, const TKOVClass *Parent)
     {
         TKOVClass::Factory factory = nullptr;
         // Business objects have protected destructors, so ask for 'new T()' rather than default-constructibility.
         if constexpr (!std::is_abstract_v<T> && requires { new T(); })
             factory = []() -> TObject * { return new T(); };
-        FClass = new TKOVClass(QString::fromLatin1(name), parent, factory);
+        FClass = new TKOVClass(QString::fromLatin1(Name), Parent, factory);
         if constexpr (requires { typename T::ClassFunctionsType; }) {
             auto functions = std::make_unique<typename T::ClassFunctionsType>();
             T::template FillClassFunctions<T>(*functions);
@@ -147,17 +148,17 @@ public:
 
     // A property read and written through member functions.
     template<class G, class S>
-    TKOVClassBuilder &Property(const char *name, G getter, S setter)
+    TKOVClassBuilder &Property(const char *Name, G Getter, S Setter)
     {
         using V = std::decay_t<std::invoke_result_t<G, const T *>>;
-        auto prop = newProp<V>(name);
-        prop->Get = [getter](const TObject *obj) {
-            return TKOVPropTraits<V>::ToVariant((static_cast<const T *>(obj)->*getter)());
+        auto prop = NewProp<V>(Name);
+        prop->Get = [Getter](const TObject *Obj) {
+            return TKOVPropTraits<V>::ToVariant((static_cast<const T *>(Obj)->*Getter)());
         };
         if constexpr (!std::is_null_pointer_v<S>) {
             const TKOVPropInfo *info = prop.get();
-            prop->Set = [setter, info](TObject *obj, const QVariant &v) {
-                (static_cast<T *>(obj)->*setter)(fromVariant<V>(obj, info, v));
+            prop->Set = [Setter, info](TObject *Obj, const QVariant &Value) {
+                (static_cast<T *>(Obj)->*Setter)(FromVariant<V>(Obj, info, Value));
             };
         }
         FClass->AddProperty(std::move(prop));
@@ -165,36 +166,36 @@ public:
     }
 
     template<class G>
-    TKOVClassBuilder &ReadOnly(const char *name, G getter)
+    TKOVClassBuilder &ReadOnly(const char *Name, G Getter)
     {
-        return Property(name, getter, nullptr);
+        return Property(Name, Getter, nullptr);
     }
 
     // A property read from a field and written through the class's SetField (business objects: with
     // the change hooks) or, for classes without one, by plain assignment.
     template<class V>
-    TKOVClassBuilder &Field(const char *name, V T::*field)
+    TKOVClassBuilder &Field(const char *Name, V T::*Field)
     {
-        auto prop = newProp<V>(name);
+        auto prop = NewProp<V>(Name);
         prop->Get
-            = [field](const TObject *obj) { return TKOVPropTraits<V>::ToVariant(static_cast<const T *>(obj)->*field); };
+            = [Field](const TObject *Obj) { return TKOVPropTraits<V>::ToVariant(static_cast<const T *>(Obj)->*Field); };
         const TKOVPropInfo *info = prop.get();
-        prop->Set = [field, info](TObject *obj, const QVariant &v) {
-            T *self = static_cast<T *>(obj);
-            V value = fromVariant<V>(obj, info, v);
-            if constexpr (requires { self->SetField(info->Name, self->*field, value); })
-                self->SetField(info->Name, self->*field, value);
+        prop->Set = [Field, info](TObject *Obj, const QVariant &Value) {
+            T *self = static_cast<T *>(Obj);
+            V value = FromVariant<V>(Obj, info, Value);
+            if constexpr (requires { self->SetField(info->Name, self->*Field, value); })
+                self->SetField(info->Name, self->*Field, value);
             else
-                self->*field = value;
+                self->*Field = value;
         };
         FClass->AddProperty(std::move(prop));
         return *this;
     }
 
     // Overrides the type name of the property declared last (for example "TDateTime" or "Word").
-    TKOVClassBuilder &Type(const char *typeName)
+    TKOVClassBuilder &Type(const char *TypeName)
     {
-        FLast->DeclaredTypeName = QString::fromLatin1(typeName);
+        FLast->DeclaredTypeName = QString::fromLatin1(TypeName);
         return *this;
     }
 
@@ -204,19 +205,19 @@ public:
 private:
     // The property records live as long as their class record, so setters may keep a pointer to theirs.
     template<class V>
-    static V fromVariant(const TObject *obj, const TKOVPropInfo *info, const QVariant &v)
+    static V FromVariant(const TObject *Obj, const TKOVPropInfo *Info, const QVariant &Value)
     {
         if constexpr (std::is_pointer_v<V>)
-            return TKOVPropTraits<V>::FromVariant(v, obj, info);
+            return TKOVPropTraits<V>::FromVariant(Value, Obj, Info);
         else
-            return TKOVPropTraits<V>::FromVariant(v);
+            return TKOVPropTraits<V>::FromVariant(Value);
     }
 
     template<class V>
-    std::unique_ptr<TKOVPropInfo> newProp(const char *name)
+    std::unique_ptr<TKOVPropInfo> NewProp(const char *Name)
     {
         auto prop = std::make_unique<TKOVPropInfo>();
-        prop->Name = QString::fromLatin1(name);
+        prop->Name = QString::fromLatin1(Name);
         prop->Kind = TKOVPropTraits<V>::Kind;
         // A class-kind property names its class lazily: the declared class may not be built yet.
         if constexpr (std::is_pointer_v<V>)

@@ -24,7 +24,7 @@ void RegisterKOVToolsClasses()
         return;
     done = true;
 
-    // Later steps may rely on earlier ones. The unit variables that start out nil or false (the
+    // Later steps may rely on earlier ones. The unit variables that start out null or false (the
     // system object, the ID table, the roll-back flag, the object-id counter) need no step here.
     RegisterClass(TKOVFormPlacement::StaticClass());
     RegisterClass(TKOVDate::StaticClass());

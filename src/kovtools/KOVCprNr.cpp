@@ -11,9 +11,9 @@ namespace {
 
 [[maybe_unused]] const bool registered = (RegisterClass(TKOVCprNr::StaticClass()), true);
 
-bool allDigits(const QString &s)
+bool AllDigits(const QString &S)
 {
-    for (QChar c : s) {
+    for (QChar c : S) {
         if (c < u'0' || c > u'9')
             return false;
     }
@@ -37,7 +37,7 @@ bool TKOVCprNr::Validate(const QString &Text, QString &Message, int &Code)
     if (Text.isEmpty())
         return true;
     // Ten digits exactly: the numeric-text test alone would let a sign or a decimal comma through.
-    if (Text.size() != 10 || !allDigits(Text)) {
+    if (Text.size() != 10 || !AllDigits(Text)) {
         Message = KOVTranslateText(QStringLiteral("Ugyldigt cprnr"));
         Code = KOVInvalidValueCode::CprNr;
         return false;

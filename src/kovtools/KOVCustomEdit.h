@@ -106,5 +106,5 @@ public:
 };
 
 // The next control after Control in its window's tab order that is enabled, visible and takes the
-// focus by Tab, wrapping round at the end; nil when none other qualifies.
+// focus by Tab, wrapping round at the end; null when none other qualifies.
 QWidget *KOVNextTabControl(QWidget *Control);

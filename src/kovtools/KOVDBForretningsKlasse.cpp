@@ -55,8 +55,8 @@ TObjectIDFactory *IDFactory()
 // ---------------------------------------------------------------------------------------------------
 // Administration object
 
-TKOVDBForretningsKlasseAdm::TKOVDBForretningsKlasseAdm(const TKOVClass *cls)
-    : TKOVDatasetObjectAdm(cls)
+TKOVDBForretningsKlasseAdm::TKOVDBForretningsKlasseAdm(const TKOVClass *Cls)
+    : TKOVDatasetObjectAdm(Cls)
 { }
 
 TKOVDBForretningsKlasseAdm::~TKOVDBForretningsKlasseAdm()
@@ -65,21 +65,21 @@ TKOVDBForretningsKlasseAdm::~TKOVDBForretningsKlasseAdm()
         ObjectTable->Close();
 }
 
-TKOVDBForretningsKlasseAdm *DBAdm(const TKOVClass *cls)
+TKOVDBForretningsKlasseAdm *DBAdm(const TKOVClass *Cls)
 {
-    auto *adm = cls ? dynamic_cast<TKOVDBForretningsKlasseAdm *>(cls->Adm()) : nullptr;
+    auto *adm = Cls ? dynamic_cast<TKOVDBForretningsKlasseAdm *>(Cls->Adm()) : nullptr;
     if (!adm)
         throw EKOVFrameworkError(
-            QStringLiteral("DBAdm: %1 is no database class").arg(cls ? cls->ClassName() : QStringLiteral("nil")));
+            QStringLiteral("DBAdm: %1 is no database class").arg(Cls ? Cls->ClassName() : QStringLiteral("nil")));
     return adm;
 }
 
-const TKOVDBClassFunctions &DBFunctions(const TKOVClass *cls)
+const TKOVDBClassFunctions &DBFunctions(const TKOVClass *Cls)
 {
-    auto *functions = cls ? dynamic_cast<const TKOVDBClassFunctions *>(cls->Functions()) : nullptr;
+    auto *functions = Cls ? dynamic_cast<const TKOVDBClassFunctions *>(Cls->Functions()) : nullptr;
     if (!functions)
         throw EKOVFrameworkError(
-            QStringLiteral("DBFunctions: %1 is no database class").arg(cls ? cls->ClassName() : QStringLiteral("nil")));
+            QStringLiteral("DBFunctions: %1 is no database class").arg(Cls ? Cls->ClassName() : QStringLiteral("nil")));
     return *functions;
 }
 

@@ -21,10 +21,10 @@ class TTable;
 class TKOVDBForretningsKlasseAdm : public TKOVDatasetObjectAdm
 {
 public:
-    explicit TKOVDBForretningsKlasseAdm(const TKOVClass *cls);
+    explicit TKOVDBForretningsKlasseAdm(const TKOVClass *Cls);
     ~TKOVDBForretningsKlasseAdm() override;
 
-    // A connection set with SetDatabase (not owned); when nil the system object's connection is used.
+    // A connection set with SetDatabase (not owned); when null the system object's connection is used.
     TDatabase *ExplicitDatabase = nullptr;
     bool AccessDriver = false;
     bool AccessFamily = false;
@@ -42,14 +42,14 @@ public:
     TTable *GetObjectTable();
 };
 
-TKOVDBForretningsKlasseAdm *DBAdm(const TKOVClass *cls);
+TKOVDBForretningsKlasseAdm *DBAdm(const TKOVClass *Cls);
 
 struct TKOVDBClassFunctions : TKOVDatasetClassFunctions
 {
     bool (*UseTableAccess)(const TKOVClass *Self, int Kind) = nullptr;
 };
 
-const TKOVDBClassFunctions &DBFunctions(const TKOVClass *cls);
+const TKOVDBClassFunctions &DBFunctions(const TKOVClass *Cls);
 
 class TKOVDBForretningsKlasse : public TKOVDatasetObject
 {
@@ -58,7 +58,7 @@ class TKOVDBForretningsKlasse : public TKOVDatasetObject
 public:
     using ClassFunctionsType = TKOVDBClassFunctions;
     template<class T>
-    static void FillClassFunctions(TKOVDBClassFunctions &f);
+    static void FillClassFunctions(TKOVDBClassFunctions &F);
 
     // Kinds of UseTableAccess.
     enum { taIDTable = 0, taLoad = 1, taSaveStored = 2, taDelete = 3, taSaveNew = 4 };
@@ -108,7 +108,7 @@ public:
 };
 
 // Shared state: database names with an open ACCESS transaction (duplicates kept), the shared table on
-// the id table (nil until first used) and the one id factory.
+// the id table (null until first used) and the one id factory.
 QStringList &AccessTransactionList();
 TTable *IDTable();
 TObjectIDFactory *IDFactory();
@@ -116,8 +116,8 @@ TObjectIDFactory *IDFactory();
 void ReleaseIDTable();
 
 template<class T>
-void TKOVDBForretningsKlasse::FillClassFunctions(TKOVDBClassFunctions &f)
+void TKOVDBForretningsKlasse::FillClassFunctions(TKOVDBClassFunctions &F)
 {
-    TKOVDatasetObject::FillClassFunctions<T>(f);
-    f.UseTableAccess = &T::UseTableAccess;
+    TKOVDatasetObject::FillClassFunctions<T>(F);
+    F.UseTableAccess = &T::UseTableAccess;
 }

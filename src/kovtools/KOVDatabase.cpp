@@ -181,18 +181,18 @@ TDatabase::~TDatabase()
     Session()->FDatabases.removeOne(this);
 }
 
-void TDatabase::SetAliasName(const QString &value)
+void TDatabase::SetAliasName(const QString &Value)
 {
     if (FConnected)
         throw EDatabaseError(QStringLiteral("Cannot perform this operation on an open database"));
-    FAliasName = value;
+    FAliasName = Value;
 }
 
-void TDatabase::SetDatabaseName(const QString &value)
+void TDatabase::SetDatabaseName(const QString &Value)
 {
     if (FConnected)
         throw EDatabaseError(QStringLiteral("Cannot perform this operation on an open database"));
-    FDatabaseName = value;
+    FDatabaseName = Value;
 }
 
 QString TDatabase::ParamValue(const QString &Name) const
@@ -217,11 +217,11 @@ void TDatabase::SetParamValue(const QString &Name, const QString &Value)
     FParams.append(prefix + Value);
 }
 
-void TDatabase::SetConnected(bool value)
+void TDatabase::SetConnected(bool Value)
 {
-    if (value == FConnected)
+    if (Value == FConnected)
         return;
-    if (value) {
+    if (Value) {
         const TAliasDefinition *alias = Session()->FindAlias(FAliasName);
         if (!alias)
             throw EDatabaseError(QStringLiteral("Unknown alias: %1").arg(FAliasName));

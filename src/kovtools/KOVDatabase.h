@@ -126,7 +126,7 @@ public:
     QString GetAliasDriverName(const QString &Name) const;
     const TAliasDefinition *FindAlias(const QString &Name) const;
 
-    // The connection of that DatabaseName (compared without case); nil when none.
+    // The connection of that DatabaseName (compared without case); null when none.
     TDatabase *FindDatabase(const QString &DatabaseName) const;
 
 private:
@@ -145,24 +145,24 @@ public:
     ~TDatabase() override;
 
     QString AliasName() const { return FAliasName; }
-    void SetAliasName(const QString &value);
+    void SetAliasName(const QString &Value);
     QString DatabaseName() const { return FDatabaseName; }
-    void SetDatabaseName(const QString &value);
+    void SetDatabaseName(const QString &Value);
     bool LoginPrompt() const { return FLoginPrompt; }
-    void SetLoginPrompt(bool value) { FLoginPrompt = value; }
+    void SetLoginPrompt(bool Value) { FLoginPrompt = Value; }
     // "NAME=value" lines; "USER NAME" and "PASSWORD" are given to the connection.
     QStringList &Params() { return FParams; }
     const QStringList &Params() const { return FParams; }
     QString ParamValue(const QString &Name) const;
     void SetParamValue(const QString &Name, const QString &Value);
     TTransIsolation TransIsolation() const { return FTransIsolation; }
-    void SetTransIsolation(TTransIsolation value) { FTransIsolation = value; }
+    void SetTransIsolation(TTransIsolation Value) { FTransIsolation = Value; }
     bool KeepConnection() const { return FKeepConnection; }
-    void SetKeepConnection(bool value) { FKeepConnection = value; }
+    void SetKeepConnection(bool Value) { FKeepConnection = Value; }
 
     bool Connected() const { return FConnected; }
     // Connecting opens the alias's database; a failure raises EDatabaseError and leaves it closed.
-    void SetConnected(bool value);
+    void SetConnected(bool Value);
     void Open() { SetConnected(true); }
     void Close() { SetConnected(false); }
 
@@ -208,22 +208,22 @@ public:
 
     bool IsNull() const;
     QVariant Value() const;
-    void SetValue(const QVariant &value);
+    void SetValue(const QVariant &Value);
     void Clear() { SetValue(QVariant()); }
 
     QString AsString() const;
-    void SetAsString(const QString &value) { SetValue(value); }
+    void SetAsString(const QString &Value) { SetValue(Value); }
     int AsInteger() const;
-    void SetAsInteger(int value) { SetValue(value); }
+    void SetAsInteger(int Value) { SetValue(Value); }
     double AsFloat() const;
-    void SetAsFloat(double value) { SetValue(value); }
+    void SetAsFloat(double Value) { SetValue(Value); }
     bool AsBoolean() const;
-    void SetAsBoolean(bool value);
+    void SetAsBoolean(bool Value);
     QByteArray AsBytes() const;
-    void SetAsBytes(const QByteArray &value) { SetValue(value); }
+    void SetAsBytes(const QByteArray &Value) { SetValue(Value); }
     // Date-time as a day number from 30 December 1899 with the time as fraction.
     double AsDateTime() const;
-    void SetAsDateTime(double value);
+    void SetAsDateTime(double Value);
 
 private:
     TDataSet *FDataSet;
@@ -242,12 +242,12 @@ public:
     void Open();
     void Close();
     bool Active() const { return FState != dsInactive; }
-    void SetActive(bool value) { value ? Open() : Close(); }
+    void SetActive(bool Value) { Value ? Open() : Close(); }
     TDataSetState State() const { return FState; }
 
     QString DatabaseName() const { return FDatabaseName; }
-    void SetDatabaseName(const QString &value);
-    void SetUpdateMode(TUpdateMode value) { FUpdateMode = value; }
+    void SetDatabaseName(const QString &Value);
+    void SetUpdateMode(TUpdateMode Value) { FUpdateMode = Value; }
 
     int FieldCount() const { return int(FFields.size()); }
     TField *Fields(int Index) const { return FFields.at(Index).get(); }
@@ -310,9 +310,9 @@ class TQuery : public TDataSet
 {
 public:
     QString SQL() const { return FSQL; }
-    void SetSQL(const QString &value);
+    void SetSQL(const QString &Value);
     bool RequestLive() const { return FRequestLive; }
-    void SetRequestLive(bool value) { FRequestLive = value; }
+    void SetRequestLive(bool Value) { FRequestLive = Value; }
     // Runs the statement as a command.
     void ExecSQL();
 
@@ -330,7 +330,7 @@ class TTable : public TDataSet
 {
 public:
     QString TableName() const { return FTableName; }
-    void SetTableName(const QString &value);
+    void SetTableName(const QString &Value);
     // Reads the table's unique indexes from the database.
     void UpdateIndexDefs();
     const QList<TIndexDef> &IndexDefs() const { return FIndexDefs; }

@@ -23,28 +23,28 @@ namespace {
 const QDate DateTimeBase(1899, 12, 30);
 
 // Table names are written into statements as they stand, so they must be plain identifiers.
-void CheckTableName(const QString &name)
+void CheckTableName(const QString &Name)
 {
     static const QRegularExpression identifier(
         QStringLiteral("^[A-Za-z_][A-Za-z0-9_$#]*(\\.[A-Za-z_][A-Za-z0-9_$#]*)?$"));
-    if (!identifier.match(name).hasMatch())
-        throw EDatabaseError(QStringLiteral("Invalid table name: %1").arg(name));
+    if (!identifier.match(Name).hasMatch())
+        throw EDatabaseError(QStringLiteral("Invalid table name: %1").arg(Name));
 }
 
-bool SameValue(const QVariant &a, const QVariant &b)
+bool SameValue(const QVariant &A, const QVariant &B)
 {
-    if (VarIsNull(a) || VarIsNull(b))
-        return VarIsNull(a) && VarIsNull(b);
-    if (VarIsNumeric(a) && VarIsNumeric(b))
-        return a.toDouble() == b.toDouble();
-    if (a.typeId() == QMetaType::QByteArray || b.typeId() == QMetaType::QByteArray)
-        return a.toByteArray() == b.toByteArray();
-    return a.toString() == b.toString();
+    if (VarIsNull(A) || VarIsNull(B))
+        return VarIsNull(A) && VarIsNull(B);
+    if (VarIsNumeric(A) && VarIsNumeric(B))
+        return A.toDouble() == B.toDouble();
+    if (A.typeId() == QMetaType::QByteArray || B.typeId() == QMetaType::QByteArray)
+        return A.toByteArray() == B.toByteArray();
+    return A.toString() == B.toString();
 }
 
-QVariant Normalised(const QVariant &v)
+QVariant Normalised(const QVariant &V)
 {
-    return v.isNull() ? QVariant() : v;
+    return V.isNull() ? QVariant() : V;
 }
 
 } // namespace
@@ -64,9 +64,9 @@ QVariant TField::Value() const
     return FDataSet->FieldValue(FIndex);
 }
 
-void TField::SetValue(const QVariant &value)
+void TField::SetValue(const QVariant &Value)
 {
-    FDataSet->SetFieldValue(FIndex, value);
+    FDataSet->SetFieldValue(FIndex, Value);
 }
 
 bool TField::IsNull() const
@@ -109,9 +109,9 @@ bool TField::AsBoolean() const
     return v.toDouble() != 0;
 }
 
-void TField::SetAsBoolean(bool value)
+void TField::SetAsBoolean(bool Value)
 {
-    SetValue(value);
+    SetValue(Value);
 }
 
 QByteArray TField::AsBytes() const
@@ -149,10 +149,10 @@ double TField::AsDateTime() const
     return DateTimeBase.daysTo(dt.date()) + QTime(0, 0).msecsTo(dt.time()) / 86400000.0;
 }
 
-void TField::SetAsDateTime(double value)
+void TField::SetAsDateTime(double Value)
 {
-    const qint64 days = qint64(std::floor(value));
-    const int msecs = int(std::llround((value - double(days)) * 86400000.0));
+    const qint64 days = qint64(std::floor(Value));
+    const int msecs = int(std::llround((Value - double(days)) * 86400000.0));
     const QDate date = DateTimeBase.addDays(days);
     const QTime time = QTime(0, 0).addMSecs(msecs);
     switch (FDataType) {
@@ -173,10 +173,10 @@ void TField::SetAsDateTime(double value)
 TDataSet::TDataSet() = default;
 TDataSet::~TDataSet() = default;
 
-void TDataSet::SetDatabaseName(const QString &value)
+void TDataSet::SetDatabaseName(const QString &Value)
 {
     CheckInactive("SetDatabaseName");
-    FDatabaseName = value;
+    FDatabaseName = Value;
 }
 
 void TDataSet::CheckInactive(const char *Operation) const
@@ -503,10 +503,10 @@ void TDataSet::Refresh()
 // ---------------------------------------------------------------------------------------------------
 // Query
 
-void TQuery::SetSQL(const QString &value)
+void TQuery::SetSQL(const QString &Value)
 {
     Close();
-    FSQL = value;
+    FSQL = Value;
 }
 
 void TQuery::ExecSQL()
@@ -550,11 +550,11 @@ QStringList TQuery::KeyColumns() const
 // ---------------------------------------------------------------------------------------------------
 // Table
 
-void TTable::SetTableName(const QString &value)
+void TTable::SetTableName(const QString &Value)
 {
     CheckInactive("SetTableName");
-    CheckTableName(value);
-    FTableName = value;
+    CheckTableName(Value);
+    FTableName = Value;
 }
 
 void TTable::UpdateIndexDefs()

@@ -67,8 +67,8 @@ QString NumberWithoutDecimals(double Value)
 // ---------------------------------------------------------------------------------------------------
 // Administration object
 
-TKOVDatasetObjectAdm::TKOVDatasetObjectAdm(const TKOVClass *cls)
-    : TKOVSQLForretningsKlasseAdm(cls)
+TKOVDatasetObjectAdm::TKOVDatasetObjectAdm(const TKOVClass *Cls)
+    : TKOVSQLForretningsKlasseAdm(Cls)
 { }
 
 TKOVDatasetObjectAdm::~TKOVDatasetObjectAdm() = default;
@@ -113,21 +113,21 @@ const QStringList *TKOVDatasetObjectAdm::FindAssociationFields(const QString &Pr
     return nullptr;
 }
 
-TKOVDatasetObjectAdm *DatasetAdm(const TKOVClass *cls)
+TKOVDatasetObjectAdm *DatasetAdm(const TKOVClass *Cls)
 {
-    auto *adm = cls ? dynamic_cast<TKOVDatasetObjectAdm *>(cls->Adm()) : nullptr;
+    auto *adm = Cls ? dynamic_cast<TKOVDatasetObjectAdm *>(Cls->Adm()) : nullptr;
     if (!adm)
         throw EKOVFrameworkError(
-            QStringLiteral("DatasetAdm: %1 is no dataset class").arg(cls ? cls->ClassName() : QStringLiteral("nil")));
+            QStringLiteral("DatasetAdm: %1 is no dataset class").arg(Cls ? Cls->ClassName() : QStringLiteral("nil")));
     return adm;
 }
 
-const TKOVDatasetClassFunctions &DatasetFunctions(const TKOVClass *cls)
+const TKOVDatasetClassFunctions &DatasetFunctions(const TKOVClass *Cls)
 {
-    auto *functions = cls ? dynamic_cast<const TKOVDatasetClassFunctions *>(cls->Functions()) : nullptr;
+    auto *functions = Cls ? dynamic_cast<const TKOVDatasetClassFunctions *>(Cls->Functions()) : nullptr;
     if (!functions)
         throw EKOVFrameworkError(QStringLiteral("DatasetFunctions: %1 is no dataset class")
-                                     .arg(cls ? cls->ClassName() : QStringLiteral("nil")));
+                                     .arg(Cls ? Cls->ClassName() : QStringLiteral("nil")));
     return *functions;
 }
 
@@ -138,9 +138,9 @@ QByteArray GUIDToByteArray(const QString &Text)
 {
     const QUuid uuid = QUuid::fromString(Text.trimmed());
     QByteArray bytes(16, '\0');
-    auto put32 = [&bytes](int at, quint32 v) {
+    auto put32 = [&bytes](int At, quint32 V) {
         for (int i = 0; i < 4; ++i)
-            bytes[at + i] = char((v >> (8 * i)) & 0xFF);
+            bytes[At + i] = char((V >> (8 * i)) & 0xFF);
     };
     put32(0, uuid.data1);
     put32(4, quint32(uuid.data2) | (quint32(uuid.data3) << 16));
@@ -153,10 +153,10 @@ QString ByteArrayToGUID(const QByteArray &Bytes)
 {
     if (Bytes.size() != 16)
         throw EKOVFrameworkError(QStringLiteral("[ByteArrayToGUID] Input har ikke den forventede længde (16 bytes)"));
-    auto get32 = [&Bytes](int at) {
+    auto get32 = [&Bytes](int At) {
         quint32 v = 0;
         for (int i = 3; i >= 0; --i)
-            v = (v << 8) | quint8(Bytes[at + i]);
+            v = (v << 8) | quint8(Bytes[At + i]);
         return v;
     };
     const quint32 d1 = get32(0);
@@ -577,9 +577,9 @@ QString TKOVDatasetObject::RowObjectID(const TKOVClass *Self, TDataSet *Dataset,
     const TListInfo *frame = ListInfoStack()->Top();
     const int end = frame && frame->ColumnCount >= 0 ? qMin(Offset + frame->ColumnCount, Dataset->FieldCount())
                                                      : Dataset->FieldCount();
-    auto column = [&](const QString &name) -> TField * {
+    auto column = [&](const QString &Name) -> TField * {
         for (int i = Offset; i < end; ++i) {
-            if (Dataset->Fields(i)->FieldName().compare(name, Qt::CaseInsensitive) == 0)
+            if (Dataset->Fields(i)->FieldName().compare(Name, Qt::CaseInsensitive) == 0)
                 return Dataset->Fields(i);
         }
         return nullptr;

@@ -27,7 +27,7 @@ class TKOVObjectList;
 class TKOVDatasetObjectAdm : public TKOVSQLForretningsKlasseAdm
 {
 public:
-    explicit TKOVDatasetObjectAdm(const TKOVClass *cls);
+    explicit TKOVDatasetObjectAdm(const TKOVClass *Cls);
     ~TKOVDatasetObjectAdm() override;
 
     // Kept on the administration object of TKOVDatasetObject itself, shared by all classes.
@@ -52,11 +52,11 @@ public:
     virtual void RollbackTransaction(TDatabase *Database);
     virtual void StartTransaction(TDatabase *Database);
 
-    // The key columns of an association property; nil when it has none.
+    // The key columns of an association property; null when it has none.
     const QStringList *FindAssociationFields(const QString &PropertyName) const;
 };
 
-TKOVDatasetObjectAdm *DatasetAdm(const TKOVClass *cls);
+TKOVDatasetObjectAdm *DatasetAdm(const TKOVClass *Cls);
 
 // Class functions added by the dataset layer.
 struct TKOVDatasetClassFunctions : TKOVSQLClassFunctions
@@ -83,7 +83,7 @@ struct TKOVDatasetClassFunctions : TKOVSQLClassFunctions
 };
 
 // The dataset class functions of a class of this chain; EKOVFrameworkError for any other class.
-const TKOVDatasetClassFunctions &DatasetFunctions(const TKOVClass *cls);
+const TKOVDatasetClassFunctions &DatasetFunctions(const TKOVClass *Cls);
 
 // The one accessor a dataset object hands out for a column: bound to a dataset field, to a value of
 // the row source, or to nothing (reads give empty values, writes are ignored).
@@ -162,7 +162,7 @@ class TKOVDatasetObject : public TKOVSQLForretningsKlasse
 public:
     using ClassFunctionsType = TKOVDatasetClassFunctions;
     template<class T>
-    static void FillClassFunctions(TKOVDatasetClassFunctions &f);
+    static void FillClassFunctions(TKOVDatasetClassFunctions &F);
 
     static constexpr const char *UserKeysPrefix = "[USERKEYS]";
 
@@ -243,7 +243,7 @@ public:
 protected:
     ~TKOVDatasetObject() override;
 
-    // Finds a column among the object's columns of the current row; nil when none.
+    // Finds a column among the object's columns of the current row; null when none.
     TField *FindColumn(const QString &Column);
     // The object's own statement becomes its current dataset; the object owns it until CloseObjectSQL.
     void SetOwnStatement(TDataSet *Statement);
@@ -320,21 +320,21 @@ protected:
 };
 
 template<class T>
-void TKOVDatasetObject::FillClassFunctions(TKOVDatasetClassFunctions &f)
+void TKOVDatasetObject::FillClassFunctions(TKOVDatasetClassFunctions &F)
 {
-    TKOVSQLForretningsKlasse::FillClassFunctions<T>(f);
-    f.OpenClassSQL = &T::OpenClassSQL;
-    f.OpenSQL = &T::OpenSQL;
-    f.DecodeUserKey = &T::DecodeUserKey;
-    f.CreateFromRow = &T::CreateFromRow;
-    f.FindAssociationProperty = &T::FindAssociationProperty;
-    f.GetClassDatabase = &T::GetClassDatabase;
-    f.RowObjectID = &T::RowObjectID;
-    f.ObjectFromRow = &T::ObjectFromRow;
-    f.TraceSQL = &T::TraceSQL;
-    f.EncodeUserKeys = &T::EncodeUserKeys;
-    f.FindByProcedure = &T::FindByProcedure;
-    f.SetAliasName = &T::SetAliasName;
-    f.SetIDHighLow = &T::SetIDHighLow;
-    f.SQLList = &T::SQLList;
+    TKOVSQLForretningsKlasse::FillClassFunctions<T>(F);
+    F.OpenClassSQL = &T::OpenClassSQL;
+    F.OpenSQL = &T::OpenSQL;
+    F.DecodeUserKey = &T::DecodeUserKey;
+    F.CreateFromRow = &T::CreateFromRow;
+    F.FindAssociationProperty = &T::FindAssociationProperty;
+    F.GetClassDatabase = &T::GetClassDatabase;
+    F.RowObjectID = &T::RowObjectID;
+    F.ObjectFromRow = &T::ObjectFromRow;
+    F.TraceSQL = &T::TraceSQL;
+    F.EncodeUserKeys = &T::EncodeUserKeys;
+    F.FindByProcedure = &T::FindByProcedure;
+    F.SetAliasName = &T::SetAliasName;
+    F.SetIDHighLow = &T::SetIDHighLow;
+    F.SQLList = &T::SQLList;
 }

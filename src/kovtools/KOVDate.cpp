@@ -26,16 +26,16 @@ namespace {
 
 constexpr qint64 msecsPerDay = 86400000;
 
-qint64 baseJulianDay()
+qint64 BaseJulianDay()
 {
     static const qint64 jd = QDate(1899, 12, 30).toJulianDay();
     return jd;
 }
 
 // The whole days of a date-time number; the fraction is the time of day on either side of the base.
-qint64 dayNumber(double value)
+qint64 DayNumber(double Value)
 {
-    return qint64(std::trunc(value));
+    return qint64(std::trunc(Value));
 }
 
 } // namespace
@@ -98,12 +98,12 @@ void DecodeTime(double Value, int &Hour, int &Minute, int &Second, int &MSec)
 
 double DateTimeFromQDate(const QDate &Date)
 {
-    return double(Date.toJulianDay() - baseJulianDay());
+    return double(Date.toJulianDay() - BaseJulianDay());
 }
 
 QDate QDateFromDateTime(double Value)
 {
-    return QDate::fromJulianDay(baseJulianDay() + dayNumber(Value));
+    return QDate::fromJulianDay(BaseJulianDay() + DayNumber(Value));
 }
 
 double Now()
@@ -120,9 +120,9 @@ QString FormatDateText(const QString &Format, double Value)
     QString out;
     const qsizetype n = Format.size();
     qsizetype i = 0;
-    auto runOf = [&](QChar letter) {
+    auto runOf = [&](QChar Letter) {
         qsizetype j = i;
-        while (j < n && Format.at(j).toLower() == letter)
+        while (j < n && Format.at(j).toLower() == Letter)
             ++j;
         return j - i;
     };
@@ -270,8 +270,8 @@ int TKOVDate::WeekNumber() const
     if (FValue <= 0)
         return 0;
     // Monday of week 1: three days before the first Thursday on or after 1 January.
-    auto firstMonday = [](int year) {
-        const QDate jan1(year, 1, 1);
+    auto firstMonday = [](int Year) {
+        const QDate jan1(Year, 1, 1);
         return DateTimeFromQDate(jan1) + double((4 - jan1.dayOfWeek() + 7) % 7) - 3;
     };
     double d = FValue;

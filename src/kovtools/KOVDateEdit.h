@@ -109,7 +109,7 @@ public:
     // The date after storing the text (raises what StoreText raises).
     TKOVDate *GetDate();
 
-    // The date's integer (yyyymmdd) := TextToDate of the masked text. A text that gives no number
+    // The date's integer (yyyymmdd) = TextToDate of the masked text. A text that gives no number
     // raises EKOVInvalidValue "Error in date-conversion" (code 1); the date's own error passes.
     void StoreText() override;
     void ShowValue() override;

@@ -52,16 +52,16 @@ template<class Predicate>
 void FreeEntriesWhere(Predicate Remove)
 {
     QList<TEditLogNode *> removed;
-    gState->Log.removeIf([&](TEditLogNode *node) {
-        if (!Remove(node))
+    gState->Log.removeIf([&](TEditLogNode *Node) {
+        if (!Remove(Node))
             return false;
-        removed.append(node);
+        removed.append(Node);
         return true;
     });
     qDeleteAll(removed);
 }
 
-// The innermost started session (nil when none) becomes the identity map's current session.
+// The innermost started session (null when none) becomes the identity map's current session.
 void UpdateCurrentSession()
 {
     TaskBroker()->SetCurrentEditSession(gState && !gState->Stack.isEmpty() ? gState->Stack.last() : nullptr);
@@ -177,7 +177,7 @@ void TKOVRealEditSession::FreeLastEditLogEntry()
 void TKOVRealEditSession::FreeOwnEntries()
 {
     if (gState)
-        FreeEntriesWhere([this](const TEditLogNode *node) { return node->Session == this; });
+        FreeEntriesWhere([this](const TEditLogNode *Node) { return Node->Session == this; });
 }
 
 void TKOVRealEditSession::LogPropertyChange(TKOVForretningsKlasse *Obj, const QString &PropertyName)
@@ -341,15 +341,15 @@ void TKOVRealEditSession::ClearLog()
     if (!gState)
         return;
     const QList<TEditLogNode *> own = OwnEntries();
-    auto matchesOwn = [&own](const TEditLogNode *node) {
+    auto matchesOwn = [&own](const TEditLogNode *Node) {
         for (const TEditLogNode *entry : own) {
-            if (entry->Object == node->Object && entry->PropertyName == node->PropertyName)
+            if (entry->Object == Node->Object && entry->PropertyName == Node->PropertyName)
                 return true;
         }
         return false;
     };
     FreeEntriesWhere(
-        [&](const TEditLogNode *node) { return node->Session == this || (!node->Action && matchesOwn(node)); });
+        [&](const TEditLogNode *Node) { return Node->Session == this || (!Node->Action && matchesOwn(Node)); });
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -409,7 +409,7 @@ void TKOVEditSession::Stop()
 
 void TKOVEditSession::RemoveObject(TKOVForretningsKlasse *Obj)
 {
-    FreeEntriesWhere([&](const TEditLogNode *node) { return node->Session == this && node->Object == Obj; });
+    FreeEntriesWhere([&](const TEditLogNode *Node) { return Node->Session == this && Node->Object == Obj; });
 }
 
 TKOVObjectList *TKOVEditSession::ChangedObjects() const
@@ -446,24 +446,24 @@ void TKOVEditSession::HandOverLog()
 {
     TKOVRealEditSession *innermost = gState->Stack.last();
     const QList<TEditLogNode *> innerEntries = innermost->OwnEntries();
-    auto alreadyLogged = [&innerEntries](const TEditLogNode *entry) {
+    auto alreadyLogged = [&innerEntries](const TEditLogNode *Entry) {
         for (const TEditLogNode *inner : innerEntries) {
-            if (inner->Object != entry->Object || inner->Delete != entry->Delete)
+            if (inner->Object != Entry->Object || inner->Delete != Entry->Delete)
                 continue;
-            if (entry->Delete || inner->Covers(entry->PropertyName))
+            if (Entry->Delete || inner->Covers(Entry->PropertyName))
                 return true;
         }
         return false;
     };
     QList<TEditLogNode *> dropped;
-    gState->Log.removeIf([&](TEditLogNode *entry) {
-        if (entry->Session != this)
+    gState->Log.removeIf([&](TEditLogNode *Entry) {
+        if (Entry->Session != this)
             return false;
-        if (!entry->Action && alreadyLogged(entry)) {
-            dropped.append(entry);
+        if (!Entry->Action && alreadyLogged(Entry)) {
+            dropped.append(Entry);
             return true;
         }
-        entry->Session = innermost;
+        Entry->Session = innermost;
         return false;
     });
     qDeleteAll(dropped);
@@ -499,8 +499,8 @@ void TKOVEditSession::CommitOutermost()
     // class registry.
     QStringList classesMet;
     QList<TKOVPersistentForretningsKlasse *> newObjects;
-    auto meet = [&classesMet](TKOVForretningsKlasse *obj) {
-        const TKOVClass *cls = obj->ClassType();
+    auto meet = [&classesMet](TKOVForretningsKlasse *Obj) {
+        const TKOVClass *cls = Obj->ClassType();
         if (!classesMet.contains(cls->ClassName())) {
             classesMet.append(cls->ClassName());
             TKOVPersistentForretningsKlasse::BeginSaveOf(cls);

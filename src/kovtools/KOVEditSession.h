@@ -38,7 +38,7 @@ public:
 class TEditLogNode : public TObject
 {
 public:
-    // An entry for Obj (nil for an action entry), taking a reference to it.
+    // An entry for Obj (null for an action entry), taking a reference to it.
     TEditLogNode(TKOVRealEditSession *Session, TKOVForretningsKlasse *Obj, const QString &PropertyName, bool IsDelete,
         std::unique_ptr<TActionLog> Action = nullptr);
     ~TEditLogNode() override;
@@ -81,13 +81,13 @@ public:
     ~TKOVRealEditSession() override;
 
     // Events
-    void SetOnKOVHandleError(TOnKOVHandleErrorEvent handler) { FOnKOVHandleError = std::move(handler); }
-    void SetOnKOVValidateSession(TOnKOVValidateSessionEvent handler) { FOnKOVValidateSession = std::move(handler); }
-    void SetOnKOVPostCommit(TNotifyEvent handler) { FOnKOVPostCommit = std::move(handler); }
-    void SetOnKOVPreCommit(TNotifyEvent handler) { FOnKOVPreCommit = std::move(handler); }
-    void SetOnKOVEditCommitObjectList(TOnKOVEditCommitObjectList handler)
+    void SetOnKOVHandleError(TOnKOVHandleErrorEvent Handler) { FOnKOVHandleError = std::move(Handler); }
+    void SetOnKOVValidateSession(TOnKOVValidateSessionEvent Handler) { FOnKOVValidateSession = std::move(Handler); }
+    void SetOnKOVPostCommit(TNotifyEvent Handler) { FOnKOVPostCommit = std::move(Handler); }
+    void SetOnKOVPreCommit(TNotifyEvent Handler) { FOnKOVPreCommit = std::move(Handler); }
+    void SetOnKOVEditCommitObjectList(TOnKOVEditCommitObjectList Handler)
     {
-        FOnKOVEditCommitObjectList = std::move(handler);
+        FOnKOVEditCommitObjectList = std::move(Handler);
     }
     const TOnKOVHandleErrorEvent &OnKOVHandleError() const { return FOnKOVHandleError; }
     const TOnKOVValidateSessionEvent &OnKOVValidateSession() const { return FOnKOVValidateSession; }
@@ -167,12 +167,12 @@ public:
     explicit TKOVEditSession(QObject *Owner = nullptr);
     ~TKOVEditSession() override;
 
-    // The parent session this one commits into; nil when none.
+    // The parent session this one commits into; null when none.
     TKOVRealEditSession *KOVEditSession() const { return FKOVEditSession; }
     // A parent whose chain of parents leads back to this session is refused with a message.
     void SetKOVEditSession(TKOVRealEditSession *Value);
     bool KOVPerformValidate() const { return FKOVPerformValidate; }
-    void SetKOVPerformValidate(bool value) { FKOVPerformValidate = value; }
+    void SetKOVPerformValidate(bool Value) { FKOVPerformValidate = Value; }
 
     bool PerformsValidation() override;
     void Start() override;

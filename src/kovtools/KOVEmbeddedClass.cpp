@@ -52,14 +52,14 @@ void TKOVEmbeddedClass::Init(TObject *OwnerObject, QObject *OwnerComponent, cons
 }
 
 TKOVEmbeddedClass *TKOVEmbeddedClass::CreateEmbedded(
-    const TKOVClass *cls, TObject *OwnerObject, QObject *OwnerComponent, const QString &PropertyName)
+    const TKOVClass *Cls, TObject *OwnerObject, QObject *OwnerComponent, const QString &PropertyName)
 {
     // Checked before construction: objects of other classes (business objects) must not be made here.
-    std::unique_ptr<TObject> obj(cls && cls->InheritsFrom(StaticClass()) ? cls->Create() : nullptr);
+    std::unique_ptr<TObject> obj(Cls && Cls->InheritsFrom(StaticClass()) ? Cls->Create() : nullptr);
     auto *value = dynamic_cast<TKOVEmbeddedClass *>(obj.get());
     if (!value)
         throw EKOVFrameworkError(QStringLiteral("TKOVEmbeddedClass.CreateEmbedded: [%1] is no typed value class")
-                                     .arg(cls ? cls->ClassName() : QStringLiteral("nil")));
+                                     .arg(Cls ? Cls->ClassName() : QStringLiteral("nil")));
     value->Init(OwnerObject, OwnerComponent, PropertyName);
     obj.release();
     return value;

@@ -22,9 +22,9 @@ class EKOVInvalidValue : public Exception
 {
     Q27_EXCEPTION_CLASS(EKOVInvalidValue)
 public:
-    EKOVInvalidValue(const QString &message, int code)
-        : Exception(message)
-        , Code(code)
+    EKOVInvalidValue(const QString &Message, int Code)
+        : Exception(Message)
+        , Code(Code)
     { }
 
     int Code = 0;
@@ -57,13 +57,13 @@ public:
 
     // Sets the owner after default construction (the virtual constructor Create(Owner, PropertyName)).
     // A business-object owner must publish PropertyName, else EKOVFrameworkError; any other TObject
-    // as owner is a type error. OwnerComponent is used when OwnerObject is nil.
+    // as owner is a type error. OwnerComponent is used when OwnerObject is null.
     virtual void Init(TObject *OwnerObject, QObject *OwnerComponent, const QString &PropertyName);
 
     // Makes a value of class cls (TKOVEmbeddedClass or a descendant) and initialises it with the owner.
     // The caller owns the result. Raises EKOVFrameworkError for a class that is no typed value.
     static TKOVEmbeddedClass *CreateEmbedded(
-        const TKOVClass *cls, TObject *OwnerObject, QObject *OwnerComponent, const QString &PropertyName);
+        const TKOVClass *Cls, TObject *OwnerObject, QObject *OwnerComponent, const QString &PropertyName);
 
     const QString &PropertyName() const { return FPropertyName; }
     TKOVForretningsKlasse *OwnerObject() const { return FOwnerObject; }

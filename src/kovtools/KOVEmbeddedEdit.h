@@ -22,14 +22,14 @@ public:
     // True when the caret stands at the end of the mask and the masked text is neither empty nor
     // has a blank.
     virtual bool IsComplete();
-    // The value object's AsString := the masked text.
+    // The value object's AsString = the masked text.
     virtual void StoreText();
-    // The masked text := the value object's AsString.
+    // The masked text = the value object's AsString.
     virtual void ShowValue();
 
     // The value object as it stands, the text not stored.
     TKOVEmbeddedClass *GetEmbeddedObject() const { return FValue.get(); }
-    // Frees the current value object and takes Value (owned from now on; nil is ignored).
+    // Frees the current value object and takes Value (owned from now on; null is ignored).
     void SetEmbeddedObject(TKOVEmbeddedClass *Value);
 
 protected:

@@ -284,7 +284,7 @@ void TKOVIdle::RemoveForm(TKOVForm *Form)
 void TKOVIdle::SetMenuButton(QAbstractButton *Button, QAction *MenuItem)
 {
     const auto it = std::find_if(
-        FMenuButtons.begin(), FMenuButtons.end(), [Button](const TMenuButton &b) { return b.Button == Button; });
+        FMenuButtons.begin(), FMenuButtons.end(), [Button](const TMenuButton &B) { return B.Button == Button; });
     if (!MenuItem) {
         if (it != FMenuButtons.end())
             FMenuButtons.erase(it);

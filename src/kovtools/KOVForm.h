@@ -30,7 +30,7 @@ quint32 GetTickCount();
 // log and a message box with the message, and the program goes on.
 void HandleApplicationException(const std::exception &E);
 
-// The application's main form: the window whose closing ends the program. Nil until the program
+// The application's main form: the window whose closing ends the program. Null until the program
 // main sets it.
 QWidget *ApplicationMainForm();
 void SetApplicationMainForm(QWidget *Form);
@@ -68,7 +68,7 @@ public:
     QString PlacementKey() const { return FPlacementKey; }
     void SetPlacementKey(const QString &Key) { FPlacementKey = Key; }
     // The stored placement of this form class (one reference for the caller); with Create a new one
-    // when none is stored, else nil. A form with a placement key takes the stored bounds when its
+    // when none is stored, else null. A form with a placement key takes the stored bounds when its
     // loading completes and stores its bounds when it is destroyed.
     TKOVFormPlacement *GetPlacement(bool Create);
 
@@ -86,7 +86,7 @@ public:
     // The form's class name; kept when loading completes, so that the destructor still knows it.
     QString FormClassName() const;
 
-    // The form that owns Object: the nearest TKOVForm among it and its parents; nil when none.
+    // The form that owns Object: the nearest TKOVForm among it and its parents; null when none.
     static TKOVForm *OwningForm(const QObject *Object);
 
 protected:
@@ -130,7 +130,7 @@ public:
     void RemoveForm(TKOVForm *Form);
 
     // Buttons that follow a menu item (TKOVButton, TKOVSpeedButton): the idle step of the button's
-    // form gives the button the item's Enabled. A nil MenuItem ends the following. The buttons call
+    // form gives the button the item's Enabled. A null MenuItem ends the following. The buttons call
     // it again when they move to another parent, so that their form is looked up anew.
     void SetMenuButton(QAbstractButton *Button, QAction *MenuItem);
     // Gives the menu-following buttons of Form their menu item's Enabled.

@@ -32,7 +32,7 @@ const QString kRelationListType = QStringLiteral("TKOVObjectList");
 const QString kRelationObjectType = QStringLiteral("TKOVForretningsKlasse");
 
 // True when the hint holds a condition that the store did not apply itself.
-bool hasOpenConditions(TKOVHint *Hint)
+bool HasOpenConditions(TKOVHint *Hint)
 {
     if (!Hint)
         return false;
@@ -43,7 +43,7 @@ bool hasOpenConditions(TKOVHint *Hint)
     return false;
 }
 
-const TKOVPropInfo *resolvePath(const TKOVClass *Self, const QString &Path, const char *method, bool raise)
+const TKOVPropInfo *ResolvePath(const TKOVClass *Self, const QString &Path, const char *Method, bool Raise)
 {
     const QStringList parts = Path.split(QLatin1Char('.'));
     const TKOVClass *cls = Self;
@@ -60,9 +60,9 @@ const TKOVPropInfo *resolvePath(const TKOVClass *Self, const QString &Path, cons
         }
     }
     const TKOVPropInfo *prop = cls->FindProperty(parts.last());
-    if (!prop && raise)
+    if (!prop && Raise)
         throw EKOVFrameworkError(QStringLiteral("TKOVForretningsKlasse.%1: Property %2.%3 does not exist")
-                                     .arg(QLatin1String(method), cls->ClassName(), parts.last()));
+                                     .arg(QLatin1String(Method), cls->ClassName(), parts.last()));
     return prop;
 }
 
@@ -71,8 +71,8 @@ const TKOVPropInfo *resolvePath(const TKOVClass *Self, const QString &Path, cons
 // ---------------------------------------------------------------------------------------------------
 // Administration objects and class records
 
-TKOVForretningsKlasseAdm::TKOVForretningsKlasseAdm(const TKOVClass *cls)
-    : Class(cls)
+TKOVForretningsKlasseAdm::TKOVForretningsKlasseAdm(const TKOVClass *Cls)
+    : Class(Cls)
 { }
 
 TKOVForretningsKlasseAdm::~TKOVForretningsKlasseAdm() = default;
@@ -156,22 +156,22 @@ QString TKOVForretningsKlasse::KOVClass() const
     return FKOVClass.isEmpty() ? ClassType()->ClassName() : FKOVClass;
 }
 
-void TKOVForretningsKlasse::SetLogicallyDeleted(bool value)
+void TKOVForretningsKlasse::SetLogicallyDeleted(bool Value)
 {
     static const QString name = QStringLiteral("LogicallyDeleted");
     OnPreSetProperty(name);
-    FLogicallyDeleted = value;
-    if (!value)
+    FLogicallyDeleted = Value;
+    if (!Value)
         Notify(nullptr, KOVNotice::LogicalDeleteCleared, nullptr);
     OnPostSetProperty(name);
 }
 
-void TKOVForretningsKlasse::SetLogicallyUndeleted(bool value)
+void TKOVForretningsKlasse::SetLogicallyUndeleted(bool Value)
 {
     static const QString name = QStringLiteral("LogicallyUndeleted");
     OnPreSetProperty(name);
-    FLogicallyUndeleted = value;
-    if (!value)
+    FLogicallyUndeleted = Value;
+    if (!Value)
         Notify(nullptr, KOVNotice::LogicalDeleteCleared, nullptr);
     OnPostSetProperty(name);
 }
@@ -189,17 +189,17 @@ void TKOVForretningsKlasse::IncRefCount()
     TaskBroker()->IncRefCount(this);
 }
 
-void TKOVForretningsKlasse::Free(TKOVForretningsKlasse *obj)
+void TKOVForretningsKlasse::Free(TKOVForretningsKlasse *Obj)
 {
-    if (!obj || !obj->IsLive())
+    if (!Obj || !Obj->IsLive())
         return;
-    if (!TaskBroker()->DecRefCount(obj) || obj->FFreeing)
+    if (!TaskBroker()->DecRefCount(Obj) || Obj->FFreeing)
         return;
-    obj->FFreeing = true;
-    if (AssociationBroker()->CanFree(obj))
-        obj->Destroy();
+    Obj->FFreeing = true;
+    if (AssociationBroker()->CanFree(Obj))
+        Obj->Destroy();
     else
-        obj->FFreeing = false;
+        Obj->FFreeing = false;
 }
 
 void TKOVForretningsKlasse::DestroyUnregistered()
@@ -214,21 +214,21 @@ bool TKOVForretningsKlasse::IsReferenced() const
     return TaskBroker()->GetRefCount(this) > 0;
 }
 
-void TKOVForretningsKlasse::SetIdentityNode(TKOVObjectNode *node)
+void TKOVForretningsKlasse::SetIdentityNode(TKOVObjectNode *Node)
 {
-    FIdentityNode = node;
-    if (node)
+    FIdentityNode = Node;
+    if (Node)
         FRegistered = true;
 }
 
-void TKOVForretningsKlasse::SetSortCache(std::unique_ptr<TValueNode> cache)
+void TKOVForretningsKlasse::SetSortCache(std::unique_ptr<TValueNode> Cache)
 {
-    FSortCache = std::move(cache);
+    FSortCache = std::move(Cache);
 }
 
-void TKOVForretningsKlasse::AddAssociation(TKOVAssociation *association)
+void TKOVForretningsKlasse::AddAssociation(TKOVAssociation *Association)
 {
-    FAssociations.append(association);
+    FAssociations.append(Association);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -256,17 +256,17 @@ void TKOVForretningsKlasse::SetPropertyByName(const QString &Name, const QVarian
 
 TTypeKind TKOVForretningsKlasse::GetPropertyKind(const TKOVClass *Self, const QString &Path)
 {
-    return resolvePath(Self, Path, "GetPropertyKind", true)->Kind;
+    return ResolvePath(Self, Path, "GetPropertyKind", true)->Kind;
 }
 
 QString TKOVForretningsKlasse::GetPropertyType(const TKOVClass *Self, const QString &Path)
 {
-    return resolvePath(Self, Path, "GetPropertyType", true)->TypeName();
+    return ResolvePath(Self, Path, "GetPropertyType", true)->TypeName();
 }
 
 const TKOVPropInfo *TKOVForretningsKlasse::GetPropertyTypeInfo(const TKOVClass *Self, const QString &Path)
 {
-    return resolvePath(Self, Path, "GetPropertyTypeInfo", true);
+    return ResolvePath(Self, Path, "GetPropertyTypeInfo", true);
 }
 
 TKOVForretningsKlasse *TKOVForretningsKlasse::GetRelatedObject(QString &Path)
@@ -275,7 +275,7 @@ TKOVForretningsKlasse *TKOVForretningsKlasse::GetRelatedObject(QString &Path)
     TKOVForretningsKlasse *current = this;
     int dot;
     while ((dot = Path.indexOf(QLatin1Char('.'))) >= 0) {
-        // A link that is missing, or that is no business object, ends the walk with nil.
+        // A link that is missing, or that is no business object, ends the walk with null.
         current = dynamic_cast<TKOVForretningsKlasse *>(VarToObject(current->GetPropertyByName(Path.left(dot))));
         if (!current)
             return nullptr;
@@ -304,7 +304,7 @@ QStringList TKOVForretningsKlasse::GetPropertyNames(const TKOVClass *Self)
 
 bool TKOVForretningsKlasse::IsPropertyReadOnly(const QString &Path) const
 {
-    const TKOVPropInfo *prop = resolvePath(ClassType(), Path, "IsPropertyReadOnly", false);
+    const TKOVPropInfo *prop = ResolvePath(ClassType(), Path, "IsPropertyReadOnly", false);
     return !prop || prop->IsReadOnly();
 }
 
@@ -405,32 +405,32 @@ void TKOVForretningsKlasse::SetError(TKOVError *Error)
 
 namespace {
 
-TKOVError *stamped(TKOVError *error, const TKOVForretningsKlasse *obj)
+TKOVError *Stamped(TKOVError *Error, const TKOVForretningsKlasse *Obj)
 {
-    error->SetErrClass(obj->ClassType());
-    error->SetErrObjectID(obj->ObjectID());
-    return error;
+    Error->SetErrClass(Obj->ClassType());
+    Error->SetErrObjectID(Obj->ObjectID());
+    return Error;
 }
 
 } // namespace
 
 bool TKOVForretningsKlasse::SetErrorText(const QString &PropertyName, int Code, const QString &Text)
 {
-    SetError(stamped(TKOVError::CreateCode(PropertyName, Code, Text), this));
+    SetError(Stamped(TKOVError::CreateCode(PropertyName, Code, Text), this));
     return false;
 }
 
 bool TKOVForretningsKlasse::SetErrorFmtAnsi(
     const QString &PropertyName, int Code, const QString &Text, const QList<QByteArray> &Params)
 {
-    SetError(stamped(TKOVError::CreateFmtAnsi(PropertyName, Code, Text, Params), this));
+    SetError(Stamped(TKOVError::CreateFmtAnsi(PropertyName, Code, Text, Params), this));
     return false;
 }
 
 bool TKOVForretningsKlasse::SetErrorFmt(
     const QString &PropertyName, int Code, const QString &Text, const QStringList &Params)
 {
-    SetError(stamped(TKOVError::CreateFmt(PropertyName, Code, Text, Params), this));
+    SetError(Stamped(TKOVError::CreateFmt(PropertyName, Code, Text, Params), this));
     return false;
 }
 
@@ -440,7 +440,7 @@ bool TKOVForretningsKlasse::SetErrorCode(const TKOVError *Error)
         return true;
     auto *copy = new TKOVError;
     copy->Assign(Error);
-    SetError(stamped(copy, this));
+    SetError(Stamped(copy, this));
     return false;
 }
 
@@ -448,7 +448,7 @@ bool TKOVForretningsKlasse::AskWarning(const QString &PropertyName, int Code, co
 {
     if (FValidating)
         return true;
-    std::unique_ptr<TKOVError> error(stamped(TKOVError::CreateCode(PropertyName, Code, Text), this));
+    std::unique_ptr<TKOVError> error(Stamped(TKOVError::CreateCode(PropertyName, Code, Text), this));
     const QString title = QStringLiteral("Advarsel");
     error->SetTitle(SystemObject() ? SystemObject()->TranslateText(title) : title);
     error->SetStyle(TKOVError::QuestionStyle);
@@ -564,7 +564,7 @@ TKOVObjectList *TKOVForretningsKlasse::List(const TKOVClass *Self, TKOVHint *Hin
     try {
         Self->BeforeList(Hint);
         Self->ListObjects(Hint, list);
-        if (hasOpenConditions(Hint))
+        if (HasOpenConditions(Hint))
             list->MatchesHint(Hint);
         if (Hint)
             list->SortByHint(Hint);

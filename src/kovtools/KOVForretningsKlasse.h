@@ -55,7 +55,7 @@ struct TTopicalDependant
 class TKOVForretningsKlasseAdm
 {
 public:
-    explicit TKOVForretningsKlasseAdm(const TKOVClass *cls);
+    explicit TKOVForretningsKlasseAdm(const TKOVClass *Cls);
     virtual ~TKOVForretningsKlasseAdm();
 
     const TKOVClass *Class;
@@ -109,7 +109,7 @@ class TKOVForretningsKlasse : public TObject
 public:
     using ClassFunctionsType = TKOVClassFunctions;
     template<class T>
-    static void FillClassFunctions(TKOVClassFunctions &f);
+    static void FillClassFunctions(TKOVClassFunctions &F);
 
     static constexpr quint32 LiveMarker = 777777777;
     static constexpr quint32 DeadMarker = 999999999;
@@ -124,14 +124,14 @@ public:
 
     // Identity
     const QString &ObjectID() const { return FObjectID; }
-    void SetObjectID(const QString &value) { FObjectID = value; }
+    void SetObjectID(const QString &Value) { FObjectID = Value; }
     virtual QString RelationObjectID() const;
     QString KOVClass() const;
-    void SetKOVClass(const QString &value) { FKOVClass = value; }
+    void SetKOVClass(const QString &Value) { FKOVClass = Value; }
     virtual bool LogicallyDeleted() const { return FLogicallyDeleted; }
-    void SetLogicallyDeleted(bool value);
+    void SetLogicallyDeleted(bool Value);
     virtual bool LogicallyUndeleted() const { return FLogicallyUndeleted; }
-    void SetLogicallyUndeleted(bool value);
+    void SetLogicallyUndeleted(bool Value);
 
     static QString NewObjectID(const TKOVClass *Self);
     static TKOVForretningsKlasseAdm *CreateAdm(const TKOVClass *Self);
@@ -141,8 +141,8 @@ public:
 
     // References
     void IncRefCount();
-    // Gives back one reference; the identity map destroys the object when none is left. Accepts nil.
-    static void Free(TKOVForretningsKlasse *obj);
+    // Gives back one reference; the identity map destroys the object when none is left. Accepts null.
+    static void Free(TKOVForretningsKlasse *Obj);
     void Free() { Free(this); }
     void DestroyUnregistered();
     void ReleaseAssociations();
@@ -153,23 +153,23 @@ public:
     bool IsLive() const { return FLiveMarker == LiveMarker; }
     bool IsDeleting() const { return FDeleting; }
     // Clears (or sets) the being-deleted mark without the notices of UndoDelete.
-    void SetDeleting(bool value) { FDeleting = value; }
+    void SetDeleting(bool Value) { FDeleting = Value; }
     bool IsFreeing() const { return FFreeing; }
     bool IsRegistered() const { return FRegistered; }
     bool Tracking() const { return FTracking; }
-    void SetTracking(bool value) { FTracking = value; }
+    void SetTracking(bool Value) { FTracking = Value; }
     bool PhysicalDeleteFlag() const { return FPhysicalDelete; }
-    void SetPhysicalDeleteFlag(bool value) { FPhysicalDelete = value; }
+    void SetPhysicalDeleteFlag(bool Value) { FPhysicalDelete = Value; }
     TKOVError *Error() const { return FError.get(); }
 
     // Framework-internal links (the identity map, the association broker and sorting write them)
     TKOVObjectNode *IdentityNode() const { return FIdentityNode; }
-    void SetIdentityNode(TKOVObjectNode *node);
+    void SetIdentityNode(TKOVObjectNode *Node);
     TObjectNode *AssociationNode() const { return FAssociationNode; }
-    void SetAssociationNode(TObjectNode *node) { FAssociationNode = node; }
+    void SetAssociationNode(TObjectNode *Node) { FAssociationNode = Node; }
     TValueNode *SortCache() const { return FSortCache.get(); }
-    void SetSortCache(std::unique_ptr<TValueNode> cache);
-    void AddAssociation(TKOVAssociation *association);
+    void SetSortCache(std::unique_ptr<TValueNode> Cache);
+    void AddAssociation(TKOVAssociation *Association);
 
     // Properties by name and path
     virtual QVariant GetPropertyByName(const QString &Name);
@@ -206,10 +206,10 @@ public:
 
     // Writes a field through the change hooks: the edit log sees the old value, the views the change.
     template<class V>
-    void SetField(const QString &Name, V &field, const V &value)
+    void SetField(const QString &Name, V &Field, const V &Value)
     {
         OnPreSetProperty(Name);
-        field = value;
+        Field = Value;
         OnPostSetProperty(Name);
     }
 
@@ -293,30 +293,30 @@ private:
 };
 
 template<class T>
-void TKOVForretningsKlasse::FillClassFunctions(TKOVClassFunctions &f)
+void TKOVForretningsKlasse::FillClassFunctions(TKOVClassFunctions &F)
 {
-    f.NewObjectID = &T::NewObjectID;
-    f.CreateAdm = &T::CreateAdm;
-    f.CreateHint = &T::CreateHint;
-    f.BeforeList = &T::BeforeList;
-    f.ListObjects = &T::ListObjects;
-    f.List = &T::List;
-    f.Find = &T::Find;
-    f.FindFirstElement = &T::FindFirstElement;
-    f.ObjectCount = &T::ObjectCount;
-    f.FindExtremeObject = &T::FindExtremeObject;
-    f.FindMinObject = &T::FindMinObject;
-    f.FindMaxObject = &T::FindMaxObject;
-    f.FindTopicalObject = &T::FindTopicalObject;
-    f.FindByAssociation = &T::FindByAssociation;
-    f.AcceptsZeroID = &T::AcceptsZeroID;
-    f.NotifyAncestorClassViews = &T::NotifyAncestorClassViews;
-    f.SupportsLogicalDelete = &T::SupportsLogicalDelete;
-    f.GetPropertyNames = &T::GetPropertyNames;
-    f.GetClassCaption = &T::GetClassCaption;
-    f.DeleteObjects = &T::DeleteObjects;
-    f.LockInMemory = &T::LockInMemory;
-    f.UnlockFromMemory = &T::UnlockFromMemory;
+    F.NewObjectID = &T::NewObjectID;
+    F.CreateAdm = &T::CreateAdm;
+    F.CreateHint = &T::CreateHint;
+    F.BeforeList = &T::BeforeList;
+    F.ListObjects = &T::ListObjects;
+    F.List = &T::List;
+    F.Find = &T::Find;
+    F.FindFirstElement = &T::FindFirstElement;
+    F.ObjectCount = &T::ObjectCount;
+    F.FindExtremeObject = &T::FindExtremeObject;
+    F.FindMinObject = &T::FindMinObject;
+    F.FindMaxObject = &T::FindMaxObject;
+    F.FindTopicalObject = &T::FindTopicalObject;
+    F.FindByAssociation = &T::FindByAssociation;
+    F.AcceptsZeroID = &T::AcceptsZeroID;
+    F.NotifyAncestorClassViews = &T::NotifyAncestorClassViews;
+    F.SupportsLogicalDelete = &T::SupportsLogicalDelete;
+    F.GetPropertyNames = &T::GetPropertyNames;
+    F.GetClassCaption = &T::GetClassCaption;
+    F.DeleteObjects = &T::DeleteObjects;
+    F.LockInMemory = &T::LockInMemory;
+    F.UnlockFromMemory = &T::UnlockFromMemory;
 }
 
 // Makes a new business object of class T (CreateNew): registered, with one reference for the caller.

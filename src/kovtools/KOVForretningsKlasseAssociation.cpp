@@ -24,8 +24,8 @@ namespace {
 class TOwnerHold
 {
 public:
-    explicit TOwnerHold(TKOVForretningsKlasse *owner)
-        : FOwner(owner->IdentityNode() ? owner : nullptr)
+    explicit TOwnerHold(TKOVForretningsKlasse *Owner)
+        : FOwner(Owner->IdentityNode() ? Owner : nullptr)
     {
         if (FOwner)
             FOwner->IncRefCount();

@@ -82,17 +82,17 @@ EKOVException::EKOVException(const QString &Msg, const TKOVError *Error)
     SetError(Error);
 }
 
-EKOVException::EKOVException(const EKOVException &other)
-    : Exception(other)
+EKOVException::EKOVException(const EKOVException &Other)
+    : Exception(Other)
 {
-    SetError(other.FError.get());
+    SetError(Other.FError.get());
 }
 
-EKOVException &EKOVException::operator=(const EKOVException &other)
+EKOVException &EKOVException::operator=(const EKOVException &Other)
 {
-    if (this != &other) {
-        Exception::operator=(other);
-        SetError(other.FError.get());
+    if (this != &Other) {
+        Exception::operator=(Other);
+        SetError(Other.FError.get());
     }
     return *this;
 }

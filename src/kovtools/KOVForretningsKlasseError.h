@@ -38,24 +38,24 @@ public:
     virtual TKOVError *Clone() const;
 
     bool Show() const { return FShow; }
-    void SetShow(bool value) { FShow = value; }
+    void SetShow(bool Value) { FShow = Value; }
     const TKOVClass *ErrClass() const { return FErrClass; }
-    void SetErrClass(const TKOVClass *cls) { FErrClass = cls; }
+    void SetErrClass(const TKOVClass *Cls) { FErrClass = Cls; }
     QString ErrObjectID() const { return FErrObjectID; }
-    void SetErrObjectID(const QString &v) { FErrObjectID = v; }
+    void SetErrObjectID(const QString &V) { FErrObjectID = V; }
     QString PropertyName() const { return FPropertyName; }
-    void SetPropertyName(const QString &v) { FPropertyName = v; }
+    void SetPropertyName(const QString &V) { FPropertyName = V; }
     int Severity() const { return FSeverity; }
-    void SetSeverity(int v) { FSeverity = v; }
+    void SetSeverity(int V) { FSeverity = V; }
     int Code() const { return FCode; }
-    void SetCode(int v) { FCode = v; }
+    void SetCode(int V) { FCode = V; }
     int Style() const { return FStyle; }
-    void SetStyle(int v) { FStyle = v; }
+    void SetStyle(int V) { FStyle = V; }
     QString Title() const { return FTitle; }
-    void SetTitle(const QString &v) { FTitle = v; }
+    void SetTitle(const QString &V) { FTitle = V; }
     QString Text() const { return FText; }
-    void SetText(const QString &v) { FText = v; }
-    // The text's parameters, one per line; nil for an error made by the plain constructor.
+    void SetText(const QString &V) { FText = V; }
+    // The text's parameters, one per line; null for an error made by the plain constructor.
     QStringList *AdditionalText() const { return FAdditionalText.get(); }
     // The AdditionalText list, made when missing.
     QStringList &EnsureAdditionalText();
@@ -79,10 +79,10 @@ class EKOVException : public Exception
     Q27_EXCEPTION_CLASS(EKOVException)
 public:
     explicit EKOVException(const QString &Msg = QString());
-    // Keeps a clone of Error (none for nil); the caller keeps its own error.
+    // Keeps a clone of Error (none for null); the caller keeps its own error.
     EKOVException(const QString &Msg, const TKOVError *Error);
-    EKOVException(const EKOVException &other);
-    EKOVException &operator=(const EKOVException &other);
+    EKOVException(const EKOVException &Other);
+    EKOVException &operator=(const EKOVException &Other);
     ~EKOVException() override;
 
     TKOVError *Error() const { return FError.get(); }

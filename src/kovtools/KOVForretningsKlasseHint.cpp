@@ -35,22 +35,22 @@ const QString kBusinessObjectClass = QStringLiteral("TKOVForretningsKlasse");
 const QString kObjectListClass = QStringLiteral("TKOVObjectList");
 const QString kEmbeddedClass = QStringLiteral("TKOVEmbeddedClass");
 
-// The declared class of a class-kind property; nil for other kinds and for no property.
-const TKOVClass *classOfProperty(const TKOVPropInfo *prop)
+// The declared class of a class-kind property; null for other kinds and for no property.
+const TKOVClass *ClassOfProperty(const TKOVPropInfo *Prop)
 {
-    return prop && prop->Kind == TTypeKind::tkClass ? prop->PropClass() : nullptr;
+    return Prop && Prop->Kind == TTypeKind::tkClass ? Prop->PropClass() : nullptr;
 }
 
 // Copy of a node of a hint's condition list, for the hint Owner.
-TObject *copyNode(TKOVHint *owner, TObject *node)
+TObject *CopyNode(TKOVHint *Owner, TObject *Node)
 {
-    if (auto *op = dynamic_cast<TKOVOperatorNode *>(node)) {
+    if (auto *op = dynamic_cast<TKOVOperatorNode *>(Node)) {
         auto copy = std::make_unique<TKOVOperatorNode>(op->Kind());
         copy->Assign(op);
         return copy.release();
     }
-    if (auto *condition = dynamic_cast<TKOVPropertySearchNode *>(node)) {
-        auto copy = std::make_unique<TKOVPropertySearchNode>(owner);
+    if (auto *condition = dynamic_cast<TKOVPropertySearchNode *>(Node)) {
+        auto copy = std::make_unique<TKOVPropertySearchNode>(Owner);
         copy->Assign(condition);
         return copy.release();
     }
@@ -61,8 +61,8 @@ TObject *copyNode(TKOVHint *owner, TObject *node)
 class TTextReader
 {
 public:
-    explicit TTextReader(const QString &text)
-        : FText(text)
+    explicit TTextReader(const QString &Text)
+        : FText(Text)
     { }
 
     bool AtEnd() const { return FPos >= FText.size(); }
@@ -108,64 +108,64 @@ private:
 };
 
 // Reads the value of a condition in the text form and adds the condition to Hint.
-void readConditionValue(TKOVHint *hint, TTextReader &reader, const QString &name, TCompareTypes compareType)
+void ReadConditionValue(TKOVHint *Hint, TTextReader &Reader, const QString &Name, TCompareTypes CompareType)
 {
-    const QString tag = reader.PeekWord();
+    const QString tag = Reader.PeekWord();
     if (tag == QLatin1String("Hint:")) {
-        reader.Word();
-        reader.SkipBlanks();
-        if (reader.PeekWord() == QLatin1String("["))
-            reader.Word();
-        reader.SkipBlanks();
-        const QString text = reader.Serialized();
-        reader.SkipBlanks();
-        if (reader.PeekWord() == QLatin1String("]"))
-            reader.Word();
+        Reader.Word();
+        Reader.SkipBlanks();
+        if (Reader.PeekWord() == QLatin1String("["))
+            Reader.Word();
+        Reader.SkipBlanks();
+        const QString text = Reader.Serialized();
+        Reader.SkipBlanks();
+        if (Reader.PeekWord() == QLatin1String("]"))
+            Reader.Word();
         if (TKOVHint *sub = HintFromString(text))
-            hint->AddSubHint(name, sub);
+            Hint->AddSubHint(Name, sub);
         return;
     }
 
-    const TKOVPropInfo *prop = hint->HintClass() ? hint->HintClass()->FindProperty(name) : nullptr;
-    const TKOVClass *propClass = classOfProperty(prop);
+    const TKOVPropInfo *prop = Hint->HintClass() ? Hint->HintClass()->FindProperty(Name) : nullptr;
+    const TKOVClass *propClass = ClassOfProperty(prop);
     if (tag == QLatin1String("Object:")) {
-        reader.Word();
-        reader.SkipBlanks();
-        const QString className = reader.Word();
-        reader.SkipBlanks();
-        if (reader.PeekWord() == QLatin1String("nil")) {
-            reader.Word();
-            hint->AddCondition(name, VarFromObject(nullptr), compareType);
+        Reader.Word();
+        Reader.SkipBlanks();
+        const QString className = Reader.Word();
+        Reader.SkipBlanks();
+        if (Reader.PeekWord() == QLatin1String("nil")) {
+            Reader.Word();
+            Hint->AddCondition(Name, VarFromObject(nullptr), CompareType);
             return;
         }
-        const QString id = reader.Serialized();
+        const QString id = Reader.Serialized();
         const TKOVClass *cls = GetClass(className);
         if (!cls)
             cls = propClass;
         TKOVForretningsKlasse *obj = cls && cls->Functions() ? cls->Find(id) : nullptr;
         if (obj) {
-            hint->AddCondition(name, VarFromObject(obj), compareType);
+            Hint->AddCondition(Name, VarFromObject(obj), CompareType);
             TKOVForretningsKlasse::Free(obj);
         } else {
             // An object that is not live is still named by its id, which compares with the relation's id.
-            hint->AddCondition(name, id, compareType);
+            Hint->AddCondition(Name, id, CompareType);
         }
         return;
     }
 
-    const QString text = reader.Serialized();
+    const QString text = Reader.Serialized();
     if (propClass && propClass->InheritsFromName(kEmbeddedClass)) {
         std::unique_ptr<TKOVEmbeddedClass> value(CreateConditionValue(propClass));
         try {
             value->SetAsString(text);
         } catch (const Exception &) {
-            hint->AddCondition(name, text, compareType);
+            Hint->AddCondition(Name, text, CompareType);
             return;
         }
-        hint->AddCondition(name, VarFromObject(value.get()), compareType);
+        Hint->AddCondition(Name, VarFromObject(value.get()), CompareType);
         return;
     }
-    hint->AddCondition(name, text, compareType);
+    Hint->AddCondition(Name, text, CompareType);
 }
 
 } // namespace
@@ -275,7 +275,7 @@ void TKOVPropertySearchNode::ReleaseHeldObject()
 void TKOVPropertySearchNode::SetValue(const QVariant &Value)
 {
     const TKOVClass *hintClass = FOwnerHint ? FOwnerHint->HintClass() : nullptr;
-    const TKOVClass *propClass = hintClass ? classOfProperty(hintClass->FindProperty(PropertyName())) : nullptr;
+    const TKOVClass *propClass = hintClass ? ClassOfProperty(hintClass->FindProperty(PropertyName())) : nullptr;
 
     if (propClass && propClass->InheritsFromName(kBusinessObjectClass) && !VarIsText(Value) && !VarIsNull(Value)) {
         TKOVForretningsKlasse *obj = dynamic_cast<TKOVForretningsKlasse *>(VarToObject(Value));
@@ -461,7 +461,7 @@ void TKOVHint::AppendConditions(TKOVHint *Source)
     // Counted first, so that a hint appended to itself copies its nodes once.
     const int count = Source->FNodes->Count();
     for (int i = 0; i < count; ++i) {
-        if (TObject *copy = copyNode(this, Source->FNodes->Items(i)))
+        if (TObject *copy = CopyNode(this, Source->FNodes->Items(i)))
             FNodes->Add(copy);
     }
 }
@@ -504,7 +504,7 @@ void TKOVHint::AddLoadAttribute(const QString &Path, bool Flag)
     if (plainValue)
         head.chop(1);
 
-    const TKOVClass *target = classOfProperty(FClass ? FClass->FindProperty(head) : nullptr);
+    const TKOVClass *target = ClassOfProperty(FClass ? FClass->FindProperty(head) : nullptr);
     const bool relation
         = target && (target->InheritsFromName(kBusinessObjectClass) || target->InheritsFromName(kObjectListClass));
     if (!lastStep && !relation)
@@ -555,7 +555,7 @@ QString TKOVHint::ConditionValueText(const TKOVPropertySearchNode *Node) const
         return QStringLiteral("Hint: [ ") + SerializeString(sub->AsString()) + QStringLiteral(" ]");
     const QVariant &value = Node->Value();
     const TKOVPropInfo *prop = FClass ? FClass->FindProperty(Node->PropertyName()) : nullptr;
-    const TKOVClass *propClass = classOfProperty(prop);
+    const TKOVClass *propClass = ClassOfProperty(prop);
     if (propClass && propClass->InheritsFromName(kBusinessObjectClass)) {
         QString text = QStringLiteral("Object: ") + prop->TypeName() + QLatin1Char(' ');
         // A text value is an object id already.
@@ -631,7 +631,7 @@ void TKOVHint::SetAsString(const QString &Text)
         } else {
             const TCompareTypes compareType = StringToCompareType(reader.Word());
             reader.SkipBlanks();
-            readConditionValue(this, reader, word, compareType);
+            ReadConditionValue(this, reader, word, compareType);
         }
     }
 }

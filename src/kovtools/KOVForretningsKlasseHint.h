@@ -71,18 +71,18 @@ public:
     ~TKOVPropertySearchNode() override;
 
     TKOVHint *OwnerHint() const { return FOwnerHint; }
-    // The sub-query, owned; nil for a plain condition.
+    // The sub-query, owned; null for a plain condition.
     TKOVHint *Hint() const { return FHint.get(); }
     // Takes ownership of SubHint, freeing a sub-query held before.
     void SetHint(TKOVHint *SubHint);
     bool Done() const { return FDone; }
-    void SetDone(bool value) { FDone = value; }
+    void SetDone(bool Value) { FDone = Value; }
     TCompareTypes CompareType() const { return FCompareType; }
-    void SetCompareType(TCompareTypes value) { FCompareType = value; }
+    void SetCompareType(TCompareTypes Value) { FCompareType = Value; }
     bool LoadAssociation() const { return FLoadAssociation; }
-    void SetLoadAssociation(bool value) { FLoadAssociation = value; }
+    void SetLoadAssociation(bool Value) { FLoadAssociation = Value; }
     bool CaseSensitive() const { return FCaseSensitive; }
-    void SetCaseSensitive(bool value) { FCaseSensitive = value; }
+    void SetCaseSensitive(bool Value) { FCaseSensitive = Value; }
     // The inverse relation property of the node's property, as the association broker declares it.
     QString RelationName() const;
 
@@ -119,35 +119,35 @@ public:
     // Sort keys (TKOVPropertySortNode), owned.
     TKOVPropertyList *SortProperties() const { return FSortProperties.get(); }
     const TKOVCompareRoutine &CompareRoutine() const { return FCompareRoutine; }
-    void SetCompareRoutine(const TKOVCompareRoutine &routine) { FCompareRoutine = routine; }
+    void SetCompareRoutine(const TKOVCompareRoutine &Routine) { FCompareRoutine = Routine; }
 
     bool IncludeMemObjects() const { return FIncludeMemObjects; }
-    void SetIncludeMemObjects(bool value) { FIncludeMemObjects = value; }
+    void SetIncludeMemObjects(bool Value) { FIncludeMemObjects = Value; }
     bool LoadAssociation() const { return FLoadAssociation; }
-    void SetLoadAssociation(bool value) { FLoadAssociation = value; }
+    void SetLoadAssociation(bool Value) { FLoadAssociation = Value; }
     bool NotExists() const { return FNotExists; }
-    void SetNotExists(bool value) { FNotExists = value; }
+    void SetNotExists(bool Value) { FNotExists = Value; }
     bool IncludeDeleted() const { return FIncludeDeleted; }
-    void SetIncludeDeleted(bool value) { FIncludeDeleted = value; }
+    void SetIncludeDeleted(bool Value) { FIncludeDeleted = Value; }
     bool SubSelect() const { return FSubSelect; }
-    void SetSubSelect(bool value) { FSubSelect = value; }
+    void SetSubSelect(bool Value) { FSubSelect = Value; }
     bool IgnoreLockInMemory() const { return FIgnoreLockInMemory; }
-    void SetIgnoreLockInMemory(bool value) { FIgnoreLockInMemory = value; }
+    void SetIgnoreLockInMemory(bool Value) { FIgnoreLockInMemory = Value; }
     // Load flag: set by AddLoadAttribute on the sub-queries it makes or reaches; read by the stores.
     bool LoadFlag() const { return FLoadFlag; }
-    void SetLoadFlag(bool value) { FLoadFlag = value; }
+    void SetLoadFlag(bool Value) { FLoadFlag = Value; }
     // When False, a new load list starts with "ObjectID".
     bool NoObjectID() const { return FNoObjectID; }
-    void SetNoObjectID(bool value) { FNoObjectID = value; }
+    void SetNoObjectID(bool Value) { FNoObjectID = Value; }
     // Whether new conditions compare text with case.
     bool CaseSensitive() const { return FCaseSensitive; }
-    void SetCaseSensitive(bool value) { FCaseSensitive = value; }
+    void SetCaseSensitive(bool Value) { FCaseSensitive = Value; }
     // Work flags of the stores while they translate the hint; Reset clears both.
     bool Complete() const { return FComplete; }
-    void SetComplete(bool value) { FComplete = value; }
+    void SetComplete(bool Value) { FComplete = Value; }
     bool Prepared() const { return FPrepared; }
-    void SetPrepared(bool value) { FPrepared = value; }
-    // The properties to load; nil means all.
+    void SetPrepared(bool Value) { FPrepared = Value; }
+    // The properties to load; null means all.
     QStringList *LoadList() const { return FLoadList.get(); }
 
     virtual void AddObjectIDToLoadList();
@@ -168,7 +168,7 @@ public:
     TKOVPropertySearchNode *AddSubHint(const QString &PropertyName, TKOVHint *SubHint);
     void AddOperator(int Kind);
     void InsertOperator(int Index, int Kind);
-    // The first condition on exactly that property name (with case); nil when none.
+    // The first condition on exactly that property name (with case); null when none.
     TKOVPropertySearchNode *FindCondition(const QString &PropertyName) const;
     void AddSortProperty(const QString &PropertyName, bool Descending);
     void ClearSortProperties();
@@ -203,7 +203,7 @@ private:
     bool FIgnoreLockInMemory = false;
 };
 
-// The hint that the class named by the first word of Text makes (CreateHint), read from Text; nil
+// The hint that the class named by the first word of Text makes (CreateHint), read from Text; null
 // when no business-object class of that name is registered.
 TKOVHint *HintFromString(const QString &Text);
 

@@ -15,160 +15,160 @@
 namespace {
 
 // Texts equal when ASCII letters are compared without case; other characters must be the same.
-bool sameTextIgnoringAsciiCase(const QString &a, const QString &b)
+bool SameTextIgnoringAsciiCase(const QString &A, const QString &B)
 {
-    if (a.size() != b.size())
+    if (A.size() != B.size())
         return false;
-    auto lower = [](QChar c) { return (c >= u'A' && c <= u'Z') ? QChar(c.unicode() + 32) : c; };
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        if (lower(a.at(i)) != lower(b.at(i)))
+    auto lower = [](QChar C) { return (C >= u'A' && C <= u'Z') ? QChar(C.unicode() + 32) : C; };
+    for (qsizetype i = 0; i < A.size(); ++i) {
+        if (lower(A.at(i)) != lower(B.at(i)))
             return false;
     }
     return true;
 }
 
 // The outcome of an ordering compare type for the comparison result cmp (negative, 0, positive).
-bool compareResult(TCompareTypes compareType, int cmp)
+bool CompareResult(TCompareTypes CompareType, int Cmp)
 {
-    switch (compareType) {
+    switch (CompareType) {
     case ctEqual:
-        return cmp == 0;
+        return Cmp == 0;
     case ctLess:
-        return cmp < 0;
+        return Cmp < 0;
     case ctLessOrEqual:
-        return cmp <= 0;
+        return Cmp <= 0;
     case ctGreater:
-        return cmp > 0;
+        return Cmp > 0;
     case ctGreaterOrEqual:
-        return cmp >= 0;
+        return Cmp >= 0;
     case ctNotEqual:
-        return cmp != 0;
+        return Cmp != 0;
     default:
         return false;
     }
 }
 
-TKOVForretningsKlasse *businessObjectOf(const QVariant &value)
+TKOVForretningsKlasse *BusinessObjectOf(const QVariant &Value)
 {
-    return dynamic_cast<TKOVForretningsKlasse *>(VarToObject(value));
+    return dynamic_cast<TKOVForretningsKlasse *>(VarToObject(Value));
 }
 
 // A hint may be evaluated on objects of different classes: a node analysed for another class is
 // analysed again for this one.
-void ensureAnalyzed(TKOVPropertySearchNode *node, TKOVForretningsKlasse *obj)
+void EnsureAnalyzed(TKOVPropertySearchNode *Node, TKOVForretningsKlasse *Obj)
 {
-    if (node->Analyzed() && node->AnalyzedClass() != obj->ClassType())
-        node->ClearAnalysis();
-    if (!node->Analyzed())
-        node->Analyze(obj, node->PropertyName());
+    if (Node->Analyzed() && Node->AnalyzedClass() != Obj->ClassType())
+        Node->ClearAnalysis();
+    if (!Node->Analyzed())
+        Node->Analyze(Obj, Node->PropertyName());
 }
 
-bool listHasMatch(TKOVObjectList *list, TKOVHint *hint)
+bool ListHasMatch(TKOVObjectList *List, TKOVHint *Hint)
 {
-    if (!list)
+    if (!List)
         return false;
-    for (int i = 0; i < list->Count(); ++i) {
-        if (list->Objects(i)->MatchesHint(hint))
+    for (int i = 0; i < List->Count(); ++i) {
+        if (List->Objects(i)->MatchesHint(Hint))
             return true;
     }
     return false;
 }
 
 // The value of one condition node against an object.
-bool conditionValue(TKOVForretningsKlasse *obj, TKOVPropertySearchNode *node)
+bool ConditionValue(TKOVForretningsKlasse *Obj, TKOVPropertySearchNode *Node)
 {
-    ensureAnalyzed(node, obj);
-    if (node->PropertyName().isEmpty())
+    EnsureAnalyzed(Node, Obj);
+    if (Node->PropertyName().isEmpty())
         return true;
-    TKOVHint *sub = node->Hint();
-    switch (node->Kind()) {
+    TKOVHint *sub = Node->Hint();
+    switch (Node->Kind()) {
     case TKOVPropertyNode::vkObject: {
         if (!sub)
-            return obj->MatchesCondition(node);
+            return Obj->MatchesCondition(Node);
         if (sub->HasNoSearchCriteria())
             return true;
-        TKOVForretningsKlasse *related = businessObjectOf(obj->GetPropertyByName(node->PropertyName()));
+        TKOVForretningsKlasse *related = BusinessObjectOf(Obj->GetPropertyByName(Node->PropertyName()));
         const bool value = related && related->MatchesHint(sub);
         return sub->NotExists() ? !value : value;
     }
     case TKOVPropertyNode::vkObjectList: {
         // Without a sub-query there is nothing to test on the elements.
         if (!sub)
-            return obj->MatchesCondition(node);
+            return Obj->MatchesCondition(Node);
         if (sub->HasNoSearchCriteria())
             return true;
-        auto *list = dynamic_cast<TKOVObjectList *>(VarToObject(obj->GetPropertyByName(node->PropertyName())));
-        const bool found = listHasMatch(list, sub);
+        auto *list = dynamic_cast<TKOVObjectList *>(VarToObject(Obj->GetPropertyByName(Node->PropertyName())));
+        const bool found = ListHasMatch(list, sub);
         return sub->NotExists() ? !found : found;
     }
     default:
-        return obj->MatchesCondition(node);
+        return Obj->MatchesCondition(Node);
     }
 }
 
-bool skipsUnevaluated(bool first, bool result, int op)
+bool SkipsUnevaluated(bool First, bool Result, int Op)
 {
-    return !first && !result && op == TKOVOperatorNode::okAnd;
+    return !First && !Result && Op == TKOVOperatorNode::okAnd;
 }
 
 // Evaluates the node list from Pos strictly left to right up to the end or a closing bracket.
-bool evaluateNodes(TKOVForretningsKlasse *obj, TKOVList *nodes, int &pos)
+bool EvaluateNodes(TKOVForretningsKlasse *Obj, TKOVList *Nodes, int &Pos)
 {
     bool first = true;
     bool result = false;
     int op = TKOVOperatorNode::okAnd;
-    auto combine = [&](bool value) {
+    auto combine = [&](bool Value) {
         if (first) {
-            result = value;
+            result = Value;
             first = false;
         } else if (op == TKOVOperatorNode::okOr) {
-            result = result || value;
+            result = result || Value;
         } else {
-            result = result && value;
+            result = result && Value;
         }
         op = TKOVOperatorNode::okAnd;
     };
-    while (pos < nodes->Count()) {
-        TObject *item = nodes->Items(pos);
+    while (Pos < Nodes->Count()) {
+        TObject *item = Nodes->Items(Pos);
         if (auto *condition = dynamic_cast<TKOVPropertySearchNode *>(item)) {
-            if (skipsUnevaluated(first, result, op)) {
-                ++pos;
+            if (SkipsUnevaluated(first, result, op)) {
+                ++Pos;
                 op = TKOVOperatorNode::okAnd;
                 continue;
             }
-            const bool value = conditionValue(obj, condition);
-            ++pos;
+            const bool value = ConditionValue(Obj, condition);
+            ++Pos;
             combine(value);
         } else if (auto *operatorNode = dynamic_cast<TKOVOperatorNode *>(item)) {
             switch (operatorNode->Kind()) {
             case TKOVOperatorNode::okOpen:
-                ++pos;
-                if (skipsUnevaluated(first, result, op)) {
+                ++Pos;
+                if (SkipsUnevaluated(first, result, op)) {
                     int depth = 1;
-                    while (pos < nodes->Count() && depth > 0) {
-                        if (auto *inner = dynamic_cast<TKOVOperatorNode *>(nodes->Items(pos))) {
+                    while (Pos < Nodes->Count() && depth > 0) {
+                        if (auto *inner = dynamic_cast<TKOVOperatorNode *>(Nodes->Items(Pos))) {
                             if (inner->Kind() == TKOVOperatorNode::okOpen)
                                 ++depth;
                             else if (inner->Kind() == TKOVOperatorNode::okClose)
                                 --depth;
                         }
-                        ++pos;
+                        ++Pos;
                     }
                     op = TKOVOperatorNode::okAnd;
                 } else {
-                    combine(evaluateNodes(obj, nodes, pos));
+                    combine(EvaluateNodes(Obj, Nodes, Pos));
                 }
                 break;
             case TKOVOperatorNode::okClose:
-                ++pos;
+                ++Pos;
                 return result;
             default:
                 op = operatorNode->Kind();
-                ++pos;
+                ++Pos;
                 break;
             }
         } else {
-            ++pos;
+            ++Pos;
         }
     }
     return result;
@@ -181,7 +181,7 @@ bool TKOVForretningsKlasse::MatchesHint(TKOVHint *Hint)
     if (!Hint || Hint->HasNoSearchCriteria())
         return true;
     int pos = 0;
-    return evaluateNodes(this, Hint->Nodes(), pos);
+    return EvaluateNodes(this, Hint->Nodes(), pos);
 }
 
 bool TKOVForretningsKlasse::CompareProperty(
@@ -198,7 +198,7 @@ bool TKOVForretningsKlasse::MatchesCondition(TKOVPropertySearchNode *Node)
 {
     if (!Node)
         return false;
-    ensureAnalyzed(Node, this);
+    EnsureAnalyzed(Node, this);
     if (!Node->IsProperty())
         return false;
     const QString &name = Node->PropertyName();
@@ -215,14 +215,14 @@ bool TKOVForretningsKlasse::MatchesCondition(TKOVPropertySearchNode *Node)
         switch (compareType) {
         case ctEqual:
             if (text && !Node->CaseSensitive())
-                return sameTextIgnoringAsciiCase(VarToText(value), VarToText(nodeValue));
+                return SameTextIgnoringAsciiCase(VarToText(value), VarToText(nodeValue));
             return VarEquals(value, nodeValue);
         case ctLike:
             if (text)
                 return MatchWildcard(VarToText(value), VarToText(nodeValue), Node->CaseSensitive());
             return VarEquals(value, nodeValue);
         default:
-            return compareResult(compareType, VarCompare(value, nodeValue));
+            return CompareResult(compareType, VarCompare(value, nodeValue));
         }
     }
     case TKOVPropertyNode::vkDate:
@@ -249,9 +249,9 @@ bool TKOVForretningsKlasse::MatchesCondition(TKOVPropertySearchNode *Node)
         if (!value || !compared)
             return false;
         if (Node->Kind() == TKOVPropertyNode::vkEmbedded)
-            return compareResult(compareType, VarCompare(value->AsVariant(), compared->AsVariant()));
+            return CompareResult(compareType, VarCompare(value->AsVariant(), compared->AsVariant()));
         const int a = value->AsInteger(), b = compared->AsInteger();
-        return compareResult(compareType, a < b ? -1 : (a > b ? 1 : 0));
+        return CompareResult(compareType, a < b ? -1 : (a > b ? 1 : 0));
     }
     case TKOVPropertyNode::vkObject: {
         TKOVAssociation *association = FindAssociation(name);
@@ -260,12 +260,12 @@ bool TKOVForretningsKlasse::MatchesCondition(TKOVPropertySearchNode *Node)
             QString id;
             if (VarIsText(nodeValue))
                 id = nodeValue.toString();
-            else if (TKOVForretningsKlasse *held = businessObjectOf(nodeValue))
+            else if (TKOVForretningsKlasse *held = BusinessObjectOf(nodeValue))
                 id = held->RelationObjectID();
             QString ownID;
             if (association) {
                 ownID = association->AsID();
-            } else if (TKOVForretningsKlasse *related = businessObjectOf(GetPropertyByName(name))) {
+            } else if (TKOVForretningsKlasse *related = BusinessObjectOf(GetPropertyByName(name))) {
                 ownID = related->RelationObjectID();
             }
             return compareType == ctNotEqual ? ownID != id : ownID == id;

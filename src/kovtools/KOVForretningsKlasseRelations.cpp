@@ -14,12 +14,12 @@
 
 namespace {
 
-const TKOVClass *requireTargetClass(const TKOVClass *cls, const QString &propertyName, const char *method)
+const TKOVClass *RequireTargetClass(const TKOVClass *Cls, const QString &PropertyName, const char *Method)
 {
-    const TKOVClass *target = AssociationBroker()->TargetClassOf(cls, propertyName);
+    const TKOVClass *target = AssociationBroker()->TargetClassOf(Cls, PropertyName);
     if (!target)
         throw EKOVFrameworkError(QStringLiteral("TKOVForretningsKlasse.%1: %2.%3 is no association")
-                                     .arg(QLatin1String(method), cls->ClassName(), propertyName));
+                                     .arg(QLatin1String(Method), Cls->ClassName(), PropertyName));
     return target;
 }
 
@@ -58,7 +58,7 @@ TKOVObjectList *TKOVForretningsKlasse::GetManyRelation(const QString &PropertyNa
         if (hold)
             Free(this);
     });
-    std::unique_ptr<TKOVHint> hint(requireTargetClass(ClassType(), PropertyName, "GetManyRelation")->CreateHint());
+    std::unique_ptr<TKOVHint> hint(RequireTargetClass(ClassType(), PropertyName, "GetManyRelation")->CreateHint());
     TKOVObjectList *list = LoadRelation(PropertyName, hint.get());
     broker->RegisterManyList(this, PropertyName, list);
     return list;
@@ -86,7 +86,7 @@ TKOVForretningsKlasse *TKOVForretningsKlasse::GetOneRelation(const QString &Prop
     if (broker->FindOneRelation(this, PropertyName, related))
         return related;
 
-    std::unique_ptr<TKOVHint> hint(requireTargetClass(ClassType(), PropertyName, "GetOneRelation")->CreateHint());
+    std::unique_ptr<TKOVHint> hint(RequireTargetClass(ClassType(), PropertyName, "GetOneRelation")->CreateHint());
     TKOVObjectList *list = LoadRelation(PropertyName, hint.get());
     auto release = qScopeGuard([&list] { FreeAndNilObjectList(list); });
     if (list->IsEmpty()) {
@@ -106,7 +106,7 @@ TKOVObjectList *TKOVForretningsKlasse::LoadRelation(const QString &PropertyName,
 {
     TKOVAssociationBroker *broker = AssociationBroker();
     const QString inverse = broker->InversePropertyNameOf(ClassType(), PropertyName);
-    const TKOVClass *target = requireTargetClass(ClassType(), PropertyName, "LoadRelation");
+    const TKOVClass *target = RequireTargetClass(ClassType(), PropertyName, "LoadRelation");
     Hint->SetIncludeMemObjects(true);
     Hint->AddCondition(inverse, VarFromObject(this), ctEqual);
     TKOVObjectList *list = target->List(Hint);

@@ -45,8 +45,8 @@ int TKOVIntegerList::IndexOf(int Value) const
 void TKOVIntegerList::Sort()
 {
     QList<TObject *> &items = RawItems();
-    std::sort(items.begin(), items.end(), [](const TObject *a, const TObject *b) {
-        return static_cast<const TKOVIntegerObject *>(a)->Value < static_cast<const TKOVIntegerObject *>(b)->Value;
+    std::sort(items.begin(), items.end(), [](const TObject *A, const TObject *B) {
+        return static_cast<const TKOVIntegerObject *>(A)->Value < static_cast<const TKOVIntegerObject *>(B)->Value;
     });
 }
 

@@ -30,25 +30,25 @@ TKOVList::~TKOVList()
     qDeleteAll(FItems);
 }
 
-int TKOVList::Add(TObject *item)
+int TKOVList::Add(TObject *Item)
 {
-    FItems.append(item);
+    FItems.append(Item);
     return int(FItems.size()) - 1;
 }
 
-void TKOVList::Insert(int index, TObject *item)
+void TKOVList::Insert(int Index, TObject *Item)
 {
-    FItems.insert(index, item);
+    FItems.insert(Index, Item);
 }
 
-void TKOVList::Delete(int index)
+void TKOVList::Delete(int Index)
 {
-    FItems.removeAt(index);
+    FItems.removeAt(Index);
 }
 
-int TKOVList::Remove(TObject *item)
+int TKOVList::Remove(TObject *Item)
 {
-    const int index = IndexOf(item);
+    const int index = IndexOf(Item);
     if (index >= 0)
         FItems.removeAt(index);
     return index;
@@ -74,9 +74,9 @@ TKOVObjectList::~TKOVObjectList()
     RawItems().clear();
 }
 
-TKOVForretningsKlasse *TKOVObjectList::Objects(int index) const
+TKOVForretningsKlasse *TKOVObjectList::Objects(int Index) const
 {
-    return static_cast<TKOVForretningsKlasse *>(Items(index));
+    return static_cast<TKOVForretningsKlasse *>(Items(Index));
 }
 
 void TKOVObjectList::ClearItems()
@@ -205,47 +205,47 @@ struct TKeyPath
     bool Descending;
 };
 
-TKeyPath prepareKey(TKOVPropertyNode *key)
+TKeyPath PrepareKey(TKOVPropertyNode *Key)
 {
-    TKeyPath path{key, key->PropertyName().split(QLatin1Char('.')), QString(), key->Value().toInt() != 0};
+    TKeyPath path{Key, Key->PropertyName().split(QLatin1Char('.')), QString(), Key->Value().toInt() != 0};
     path.Name = path.Links.takeLast();
     return path;
 }
 
 // Reads the value of one key for one object. Answers false when the key is not a property (the
 // compare routine decides such keys).
-bool keyValue(TKOVForretningsKlasse *obj, const TKeyPath &path, QVariant &value)
+bool KeyValue(TKOVForretningsKlasse *Obj, const TKeyPath &Path, QVariant &Value)
 {
-    TKOVForretningsKlasse *target = obj;
-    for (const QString &link : path.Links) {
+    TKOVForretningsKlasse *target = Obj;
+    for (const QString &link : Path.Links) {
         target = dynamic_cast<TKOVForretningsKlasse *>(VarToObject(target->GetPropertyByName(link)));
         if (!target)
             break;
     }
-    if (!path.Key->Analyzed()) {
+    if (!Path.Key->Analyzed()) {
         if (target)
-            path.Key->Analyze(target, path.Name);
-        else if (!path.Links.isEmpty())
+            Path.Key->Analyze(target, Path.Name);
+        else if (!Path.Links.isEmpty())
             // A broken path still tells the property's kind through the classes the path declares.
-            path.Key->AnalyzeClassPath(obj->ClassType(), path.Key->PropertyName());
+            Path.Key->AnalyzeClassPath(Obj->ClassType(), Path.Key->PropertyName());
     }
-    if (!path.Key->IsProperty())
+    if (!Path.Key->IsProperty())
         return false;
     if (!target) {
-        value = path.Name == QLatin1String("ObjectID") ? QVariant(QString()) : VarNull();
+        Value = Path.Name == QLatin1String("ObjectID") ? QVariant(QString()) : VarNull();
     } else {
-        value = target->GetPropertyByName(path.Name);
+        Value = target->GetPropertyByName(Path.Name);
     }
-    switch (path.Key->Kind()) {
+    switch (Path.Key->Kind()) {
     case TKOVPropertyNode::vkDate:
     case TKOVPropertyNode::vkTime: {
-        auto *embedded = dynamic_cast<TKOVEmbeddedClass *>(VarToObject(value));
-        value = embedded ? embedded->AsInteger() : 0;
+        auto *embedded = dynamic_cast<TKOVEmbeddedClass *>(VarToObject(Value));
+        Value = embedded ? embedded->AsInteger() : 0;
         break;
     }
     case TKOVPropertyNode::vkEmbedded: {
-        auto *embedded = dynamic_cast<TKOVEmbeddedClass *>(VarToObject(value));
-        value = embedded ? embedded->AsVariant() : VarNull();
+        auto *embedded = dynamic_cast<TKOVEmbeddedClass *>(VarToObject(Value));
+        Value = embedded ? embedded->AsVariant() : VarNull();
         break;
     }
     default:
@@ -254,29 +254,29 @@ bool keyValue(TKOVForretningsKlasse *obj, const TKeyPath &path, QVariant &value)
     return true;
 }
 
-int compareValues(const QVariant &a, const QVariant &b, bool descending)
+int CompareValues(const QVariant &A, const QVariant &B, bool Descending)
 {
-    const bool nullA = VarIsNull(a), nullB = VarIsNull(b);
+    const bool nullA = VarIsNull(A), nullB = VarIsNull(B);
     if (nullA && nullB)
         return 0;
     if (nullA)
-        return descending ? 1 : -1;
+        return Descending ? 1 : -1;
     if (nullB)
-        return descending ? -1 : 1;
+        return Descending ? -1 : 1;
     int result;
-    if (a.metaType().id() == QMetaType::QByteArray && b.metaType().id() == QMetaType::QByteArray) {
+    if (A.metaType().id() == QMetaType::QByteArray && B.metaType().id() == QMetaType::QByteArray) {
         // 8-bit texts compare by the user's locale, ignoring case.
         static const QCollator collator = [] {
             QCollator c;
             c.setCaseSensitivity(Qt::CaseInsensitive);
             return c;
         }();
-        const int c = collator.compare(QString::fromLatin1(a.toByteArray()), QString::fromLatin1(b.toByteArray()));
+        const int c = collator.compare(QString::fromLatin1(A.toByteArray()), QString::fromLatin1(B.toByteArray()));
         result = c < 0 ? -1 : (c > 0 ? 1 : 0);
     } else {
-        result = VarCompare(a, b);
+        result = VarCompare(A, B);
     }
-    return descending ? -result : result;
+    return Descending ? -result : result;
 }
 
 // One key value of one element, read once per sort. Texts become their rank among all texts of the key
@@ -291,16 +291,16 @@ struct TSortCell
     double Dbl = 0;
 };
 
-int compareCells(const TSortCell &a, const TSortCell &b, const QVariant &va, const QVariant &vb, bool descending)
+int CompareCells(const TSortCell &A, const TSortCell &B, const QVariant &Va, const QVariant &Vb, bool Descending)
 {
-    if (a.Kind != b.Kind || a.Kind == TSortCell::Other)
-        return compareValues(va, vb, descending);
+    if (A.Kind != B.Kind || A.Kind == TSortCell::Other)
+        return CompareValues(Va, Vb, Descending);
     int result;
-    if (a.Kind == TSortCell::Float)
-        result = a.Dbl < b.Dbl ? -1 : (b.Dbl < a.Dbl ? 1 : 0);
+    if (A.Kind == TSortCell::Float)
+        result = A.Dbl < B.Dbl ? -1 : (B.Dbl < A.Dbl ? 1 : 0);
     else
-        result = a.Int < b.Int ? -1 : (b.Int < a.Int ? 1 : 0);
-    return descending ? -result : result;
+        result = A.Int < B.Int ? -1 : (B.Int < A.Int ? 1 : 0);
+    return Descending ? -result : result;
 }
 
 } // namespace
@@ -312,28 +312,28 @@ int CompareBySortProperties(TKOVForretningsKlasse *A, TKOVForretningsKlasse *B,
         return 0;
     int result = 0;
     for (int k = 0; k < SortKeys->Count() && result == 0; ++k) {
-        const TKeyPath path = prepareKey(SortKeys->Nodes(k));
-        auto read = [&](TKOVForretningsKlasse *obj, QVariant &value) {
-            if (UseCache && obj->SortCache() && k < obj->SortCache()->Values.size()
-                && !VarIsNull(obj->SortCache()->Values.at(k))) {
-                value = obj->SortCache()->Values.at(k);
+        const TKeyPath path = PrepareKey(SortKeys->Nodes(k));
+        auto read = [&](TKOVForretningsKlasse *Obj, QVariant &Value) {
+            if (UseCache && Obj->SortCache() && k < Obj->SortCache()->Values.size()
+                && !VarIsNull(Obj->SortCache()->Values.at(k))) {
+                Value = Obj->SortCache()->Values.at(k);
                 return path.Key->IsProperty();
             }
-            const bool isProperty = keyValue(obj, path, value);
+            const bool isProperty = KeyValue(Obj, path, Value);
             if (UseCache) {
-                if (!obj->SortCache())
-                    obj->SetSortCache(std::make_unique<TValueNode>());
-                QList<QVariant> &cache = obj->SortCache()->Values;
+                if (!Obj->SortCache())
+                    Obj->SetSortCache(std::make_unique<TValueNode>());
+                QList<QVariant> &cache = Obj->SortCache()->Values;
                 while (cache.size() <= k)
                     cache.append(VarNull());
-                cache[k] = value;
+                cache[k] = Value;
             }
             return isProperty;
         };
         QVariant va, vb;
         const bool isProperty = read(A, va) & read(B, vb);
         if (isProperty)
-            result = compareValues(va, vb, path.Descending);
+            result = CompareValues(va, vb, path.Descending);
         else if (CompareRoutine)
             result = CompareRoutine(A, B, path.Key->PropertyName(), path.Key->Value().toInt());
         else
@@ -354,7 +354,7 @@ void TKOVObjectList::Sort(const TKOVCompareRoutine &CompareRoutine)
     // (the same values the per-object cache of dotted keys would hold).
     std::vector<TKeyPath> keys;
     for (int k = 0; k < FSortKeys->Count(); ++k)
-        keys.push_back(prepareKey(FSortKeys->Nodes(k)));
+        keys.push_back(PrepareKey(FSortKeys->Nodes(k)));
     const int n = Count();
     const size_t keyCount = keys.size();
     std::vector<TSortCell> cells(size_t(n) * keyCount);
@@ -367,7 +367,7 @@ void TKOVObjectList::Sort(const TKOVCompareRoutine &CompareRoutine)
         for (int i = 0; i < n; ++i) {
             const size_t at = size_t(i) * keyCount + k;
             TSortCell &cell = cells[at];
-            cell.IsProperty = keyValue(Objects(i), keys[k], values[at]);
+            cell.IsProperty = KeyValue(Objects(i), keys[k], values[at]);
             switch (values[at].metaType().id()) {
             case QMetaType::QString: {
                 cell.Kind = TSortCell::Text;
@@ -396,24 +396,24 @@ void TKOVObjectList::Sort(const TKOVCompareRoutine &CompareRoutine)
         for (size_t t = 0; t < byText.size(); ++t)
             byText[t] = t;
         std::sort(byText.begin(), byText.end(),
-            [&](size_t x, size_t y) { return QString::compare(distinct[x], distinct[y], Qt::CaseSensitive) < 0; });
+            [&](size_t X, size_t Y) { return QString::compare(distinct[X], distinct[Y], Qt::CaseSensitive) < 0; });
         std::vector<qint64> rank(distinct.size());
         for (size_t r = 0; r < byText.size(); ++r)
             rank[byText[r]] = qint64(r);
         for (const auto &[cell, index] : texts)
             cells[cell].Int = rank[index];
     }
-    auto compare = [&](int a, int b) {
-        if (a == b)
+    auto compare = [&](int A, int B) {
+        if (A == B)
             return 0;
         for (size_t k = 0; k < keyCount; ++k) {
-            const size_t ia = size_t(a) * keyCount + k, ib = size_t(b) * keyCount + k;
+            const size_t ia = size_t(A) * keyCount + k, ib = size_t(B) * keyCount + k;
             int result = 0;
             if (cells[ia].IsProperty && cells[ib].IsProperty)
-                result = compareCells(cells[ia], cells[ib], values[ia], values[ib], keys[k].Descending);
+                result = CompareCells(cells[ia], cells[ib], values[ia], values[ib], keys[k].Descending);
             else if (CompareRoutine)
                 result
-                    = CompareRoutine(Objects(a), Objects(b), keys[k].Key->PropertyName(), keys[k].Key->Value().toInt());
+                    = CompareRoutine(Objects(A), Objects(B), keys[k].Key->PropertyName(), keys[k].Key->Value().toInt());
             if (result != 0)
                 return result;
         }
@@ -424,12 +424,12 @@ void TKOVObjectList::Sort(const TKOVCompareRoutine &CompareRoutine)
     std::vector<int> order(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i)
         order[size_t(i)] = i;
-    std::function<void(int, int)> quickSort = [&](int l, int r) {
+    std::function<void(int, int)> quickSort = [&](int L, int R) {
         int i;
         do {
-            i = l;
-            int j = r;
-            const int pivot = order[size_t(l + r) >> 1];
+            i = L;
+            int j = R;
+            const int pivot = order[size_t(L + R) >> 1];
             do {
                 while (compare(order[size_t(i)], pivot) < 0)
                     ++i;
@@ -442,10 +442,10 @@ void TKOVObjectList::Sort(const TKOVCompareRoutine &CompareRoutine)
                     --j;
                 }
             } while (i <= j);
-            if (l < j)
-                quickSort(l, j);
-            l = i;
-        } while (i < r);
+            if (L < j)
+                quickSort(L, j);
+            L = i;
+        } while (i < R);
     };
     quickSort(0, n - 1);
 

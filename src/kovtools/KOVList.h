@@ -31,17 +31,17 @@ public:
 
     int Count() const { return int(FItems.size()); }
     bool IsEmpty() const { return FItems.isEmpty(); }
-    TObject *Items(int index) const { return FItems.at(index); }
+    TObject *Items(int Index) const { return FItems.at(Index); }
     TObject *First() const { return FItems.first(); }
     TObject *Last() const { return FItems.last(); }
-    int Add(TObject *item);
-    void Insert(int index, TObject *item);
-    void Delete(int index);
+    int Add(TObject *Item);
+    void Insert(int Index, TObject *Item);
+    void Delete(int Index);
     // Removes the first occurrence of item; answers its former index or -1.
-    int Remove(TObject *item);
-    int IndexOf(const TObject *item) const { return int(FItems.indexOf(const_cast<TObject *>(item))); }
-    void Exchange(int a, int b) { FItems.swapItemsAt(a, b); }
-    void SetCapacity(int capacity) { FItems.reserve(capacity); }
+    int Remove(TObject *Item);
+    int IndexOf(const TObject *Item) const { return int(FItems.indexOf(const_cast<TObject *>(Item))); }
+    void Exchange(int A, int B) { FItems.swapItemsAt(A, B); }
+    void SetCapacity(int Capacity) { FItems.reserve(Capacity); }
     // Empties the list without freeing anything.
     void Clear() { FItems.clear(); }
     // Frees every item, then empties the list.
@@ -71,18 +71,18 @@ public:
     // Unregisters the list from the identity map; it does not release the elements.
     ~TKOVObjectList() override;
 
-    TKOVForretningsKlasse *Objects(int index) const;
+    TKOVForretningsKlasse *Objects(int Index) const;
     // Releases the first element and removes it, until the list is empty.
     void ClearItems() override;
     virtual void Assign(TKOVObjectList *Source);
 
     const TKOVClass *ListClass() const { return FClass; }
-    void SetListClass(const TKOVClass *cls) { FClass = cls; }
+    void SetListClass(const TKOVClass *Cls) { FClass = Cls; }
     bool UpToDate() const { return FUpToDate; }
-    void SetUpToDate(bool value) { FUpToDate = value; }
+    void SetUpToDate(bool Value) { FUpToDate = Value; }
     TKOVPropertyList *SortProperties() const { return FSortKeys.get(); }
     TObjectAssociationNode *ListNode() const { return FListNode; }
-    void SetListNode(TObjectAssociationNode *node) { FListNode = node; }
+    void SetListNode(TObjectAssociationNode *Node) { FListNode = Node; }
 
     void AddSortProperty(const QString &PropertyPath, bool Descending);
     void ClearSortProperties();
@@ -105,7 +105,7 @@ private:
 
 // Free every element's reference; the list is not changed.
 void ReleaseListObjects(TKOVObjectList *List);
-// ClearItems, free the list, List := nil.
+// ClearItems, free the list, List = null.
 void FreeAndNilObjectList(TKOVObjectList *&List);
 // The multi-key comparison of sorting and the grid controllers.
 int CompareBySortProperties(TKOVForretningsKlasse *A, TKOVForretningsKlasse *B,

@@ -312,7 +312,7 @@ QString TKOVNumEdit::FormatFloat(double Value, int Precision, int Digits, bool T
         intPart.remove(0, 1);
 
     const QString all = intPart + fracPart;
-    const bool zero = std::all_of(all.cbegin(), all.cend(), [](QChar c) { return c == u'0'; });
+    const bool zero = std::all_of(all.cbegin(), all.cend(), [](QChar C) { return C == u'0'; });
     QString result = ThousandSeparators ? GroupThousands(intPart) : intPart;
     if (Digits > 0)
         result += FormatSettings().DecimalSeparator + fracPart;

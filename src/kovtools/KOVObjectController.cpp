@@ -41,7 +41,7 @@ bool OwnVisible(const QWidget *W)
     return !(W->testAttribute(Qt::WA_WState_ExplicitShowHide) && W->testAttribute(Qt::WA_WState_Hidden));
 }
 
-// The tab widget whose page W is; nil when W is no tab page.
+// The tab widget whose page W is; null when W is no tab page.
 QTabWidget *TabWidgetOfPage(QWidget *W)
 {
     auto *stack = qobject_cast<QStackedWidget *>(W->parentWidget());
@@ -253,7 +253,7 @@ void TKOVRealObjectController::AddField(QObject *Control, const QString &Propert
 void TKOVRealObjectController::RemoveField(QObject *Control, bool IsSearchField)
 {
     std::vector<TFieldNode> &list = FieldList(IsSearchField);
-    std::erase_if(list, [Control](const TFieldNode &node) { return node.Control == Control || !node.Control; });
+    std::erase_if(list, [Control](const TFieldNode &Node) { return Node.Control == Control || !Node.Control; });
 }
 
 QList<QObject *> TKOVRealObjectController::Fields() const
@@ -755,8 +755,8 @@ void TKOVRealObjectController::GroupSearchConditions(TKOVHint *Hint)
 
     // Equality conditions on one property that lie together become one bracketed OR group.
     TKOVList *nodes = Hint->Nodes();
-    auto equalityOn = [nodes](int index) -> TKOVPropertySearchNode * {
-        auto *condition = dynamic_cast<TKOVPropertySearchNode *>(nodes->Items(index));
+    auto equalityOn = [nodes](int Index) -> TKOVPropertySearchNode * {
+        auto *condition = dynamic_cast<TKOVPropertySearchNode *>(nodes->Items(Index));
         return condition && condition->CompareType() == ctEqual ? condition : nullptr;
     };
     int i = 0;

@@ -59,8 +59,8 @@ constexpr int Validate = 2; // when modified, validate (ordinary fields also sto
 constexpr int FillFromHint = 3; // show the value of the hint's condition on the property, or clear
 constexpr int AddToHint = 4; // add a condition (property, value, compare type) to the hint
 constexpr int Detach = 5; // forget the controller
-constexpr int Disable = 6; // Enabled := False
-constexpr int Enable = 7; // Enabled := True
+constexpr int Disable = 6; // Enabled = False
+constexpr int Enable = 7; // Enabled = True
 } // namespace KOVFieldAction
 
 inline bool IsFieldActionMessage(const QEvent *Event)
@@ -91,7 +91,7 @@ class IKOVObjectGrid
 {
 public:
     virtual ~IKOVObjectGrid() = default;
-    // The objects the grid shows; nil when it has none.
+    // The objects the grid shows; null when it has none.
     virtual TKOVObjectList *GetObjectList() = 0;
     // Moves to the row of Obj and shows its current error there.
     virtual void FocusErrorObject(TKOVForretningsKlasse *Obj) = 0;
@@ -191,8 +191,8 @@ public:
     TKOVError *SendFieldAction(QObject *Control, int Action);
     QWidget *FocusErrorField(TKOVForretningsKlasse *Obj, const QString &PropertyName);
     QObject *FindFieldControl(TKOVForretningsKlasse *Obj, const QString &PropertyName, bool SearchFields);
-    // Builds (Hint nil) or fills from (Hint given) the search fields; answers the first validation
-    // error (kept as the controller's error) or nil.
+    // Builds (Hint null) or fills from (Hint given) the search fields; answers the first validation
+    // error (kept as the controller's error) or null.
     TKOVError *BuildSearchHint(TKOVHint *&Hint, bool Group);
     // BuildSearchHint, showing an error; False on an error.
     bool GetSearchHint(TKOVHint *&Hint, bool Group);

@@ -15,13 +15,13 @@ class TKOVObjectForm : public TKOVForm
 public:
     explicit TKOVObjectForm(QWidget *Owner = nullptr, Qt::WindowFlags Flags = Qt::Window);
 
-    // The form's main object controller; nil in the base.
+    // The form's main object controller; null in the base.
     virtual QObject *GetKOVMainOC();
-    // The object the form edits; nil in the base, and setting it does nothing there.
+    // The object the form edits; null in the base, and setting it does nothing there.
     virtual TKOVForretningsKlasse *GetKOVObject();
     virtual void SetKOVObject(TKOVForretningsKlasse *Value);
 
     // The first object controller of the form, in component order, whose current object is Obj
-    // (with nil: the first that has none); nil when there is none.
+    // (with null: the first that has none); null when there is none.
     TKOVObjectController *FindController(TKOVForretningsKlasse *Obj) const;
 };

@@ -85,9 +85,9 @@ void TKOVPersistentForretningsKlasse::CheckPartialLoad(const QString &Name)
 
     const QStringList keptProperties = *FLoadedProperties;
     const int keptVersion = FVersion;
-    auto fail = [this](const QString &reason, int code) {
-        const std::unique_ptr<TKOVError> error(TKOVError::CreateCode(QString(), code, QString()));
-        throw EKOVPartialLoadException(QStringLiteral("TKOVPersistentForretningsKlasse.CheckPartialLoad: ") + reason
+    auto fail = [this](const QString &Reason, int Code) {
+        const std::unique_ptr<TKOVError> error(TKOVError::CreateCode(QString(), Code, QString()));
+        throw EKOVPartialLoadException(QStringLiteral("TKOVPersistentForretningsKlasse.CheckPartialLoad: ") + Reason
                 + QStringLiteral(" [") + ClassType()->GetClassCaption() + QStringLiteral(": ") + ObjectID()
                 + QStringLiteral("]"),
             error.get());

@@ -38,7 +38,7 @@ public:
     explicit TKOVPersistentHint(const TKOVClass *HintClass = nullptr);
 
     bool Refresh() const { return FRefresh; }
-    void SetRefresh(bool value) { FRefresh = value; }
+    void SetRefresh(bool Value) { FRefresh = Value; }
 
     void Assign(TObject *Source) override;
 
@@ -53,29 +53,29 @@ class TKOVPersistentForretningsKlasse : public TKOVForretningsKlasse
 public:
     using ClassFunctionsType = TKOVPersistentClassFunctions;
     template<class T>
-    static void FillClassFunctions(TKOVPersistentClassFunctions &f);
+    static void FillClassFunctions(TKOVPersistentClassFunctions &F);
 
     TKOVPersistentForretningsKlasse();
 
     // The object exists in its store: set by every CopyState and UserSerialize, cleared again for
     // objects that were new when a commit failed.
     bool Stored() const { return FStored; }
-    void SetStored(bool value) { FStored = value; }
+    void SetStored(bool Value) { FStored = Value; }
     // When set, SaveObject calls UserSerialize instead of RunCopyState.
     bool UserSerialization() const { return FUserSerialization; }
-    void SetUserSerialization(bool value) { FUserSerialization = value; }
-    // The properties a partial load brought; nil when the object is fully loaded.
+    void SetUserSerialization(bool Value) { FUserSerialization = Value; }
+    // The properties a partial load brought; null when the object is fully loaded.
     const QStringList *LoadedProperties() const { return FLoadedProperties.get(); }
-    // A store's partial load names the properties it brought; nil marks the object fully loaded.
+    // A store's partial load names the properties it brought; null marks the object fully loaded.
     void SetLoadedProperties(std::unique_ptr<QStringList> Properties) { FLoadedProperties = std::move(Properties); }
     // The Save argument of the last CopyState / UserSerialize.
     bool LastDirection() const { return FLastDirection; }
-    // The session saving the object during SaveObjectWithEditSession; nil otherwise.
+    // The session saving the object during SaveObjectWithEditSession; null otherwise.
     TKOVEditSession *SaveSession() const { return FSaveSession; }
     bool IsSavingInSession() const { return FSaveSession != nullptr; }
     // The stored version as the store read it.
     int Version() const { return FVersion; }
-    void SetVersion(int value) { FVersion = value; }
+    void SetVersion(int Value) { FVersion = Value; }
     // True while RunCopyState loads: writes do not complete a partial load and topical associations
     // are not updated meanwhile.
     bool Loading() const { return FLoading; }
@@ -107,7 +107,7 @@ public:
     virtual bool LoadObject();
     // Reloads a stored object; True when it vanished from its store (it is then deleted in memory).
     virtual bool RefreshObject();
-    // RefreshObject of every persistent element of List, or with List nil of every live persistent
+    // RefreshObject of every persistent element of List, or with List null of every live persistent
     // object.
     virtual void RefreshObjects(TKOVObjectList *List);
     // Writes the object to its store; stores raise EKOVSaveException with the reason in the object's
@@ -124,7 +124,7 @@ public:
     void OnPreSetProperty(const QString &Name) override;
     void UpdateTopicalAssociations(const QString &Name, TKOVAssociation *Association) override;
 
-    // The live object with that id, else one loaded from the store (nil when none or when the class is
+    // The live object with that id, else one loaded from the store (null when none or when the class is
     // locked in memory). The result carries a reference.
     static TKOVForretningsKlasse *Find(const TKOVClass *Self, const QString &ObjectID);
     static TKOVHint *CreateHint(const TKOVClass *Self);
@@ -143,11 +143,11 @@ private:
 };
 
 template<class T>
-void TKOVPersistentForretningsKlasse::FillClassFunctions(TKOVPersistentClassFunctions &f)
+void TKOVPersistentForretningsKlasse::FillClassFunctions(TKOVPersistentClassFunctions &F)
 {
-    TKOVForretningsKlasse::FillClassFunctions<T>(f);
-    f.BeginSave = &T::BeginSave;
-    f.EndSave = &T::EndSave;
-    f.AbortSave = &T::AbortSave;
-    f.ClassForLoad = &T::ClassForLoad;
+    TKOVForretningsKlasse::FillClassFunctions<T>(F);
+    F.BeginSave = &T::BeginSave;
+    F.EndSave = &T::EndSave;
+    F.AbortSave = &T::AbortSave;
+    F.ClassForLoad = &T::ClassForLoad;
 }

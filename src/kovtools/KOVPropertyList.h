@@ -21,7 +21,7 @@ public:
     TKOVPropertyNode() = default;
 
     const QString &PropertyName() const { return FPropertyName; }
-    void SetPropertyName(const QString &name) { FPropertyName = name; }
+    void SetPropertyName(const QString &Name) { FPropertyName = Name; }
     const QVariant &Value() const { return FValue; }
     virtual void SetValue(const QVariant &Value);
     virtual void Assign(TKOVPropertyNode *Source);
@@ -67,7 +67,7 @@ public:
     // Appends a sort key on a property path.
     TKOVPropertySortNode *AddSortKey(const QString &PropertyPath, bool Descending);
     void AddNode(TKOVPropertyNode *Node);
-    TKOVPropertyNode *Nodes(int index) const { return static_cast<TKOVPropertyNode *>(TKOVList::Items(index)); }
+    TKOVPropertyNode *Nodes(int Index) const { return static_cast<TKOVPropertyNode *>(TKOVList::Items(Index)); }
     virtual void Assign(TKOVPropertyList *Source);
     ~TKOVPropertyList() override;
 };

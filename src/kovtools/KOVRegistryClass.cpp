@@ -206,18 +206,18 @@ void TKOVRegistry::WriteBool(const QString &Name, bool Value)
 // ---------------------------------------------------------------------------------------------------
 // TKOVRegistryClass
 
-TKOVRegistryClassAdm::TKOVRegistryClassAdm(const TKOVClass *cls)
-    : TKOVForretningsKlasseAdm(cls)
+TKOVRegistryClassAdm::TKOVRegistryClassAdm(const TKOVClass *Cls)
+    : TKOVForretningsKlasseAdm(Cls)
 { }
 
 namespace {
 
-TKOVRegistryClassAdm *RegistryAdm(const TKOVClass *cls)
+TKOVRegistryClassAdm *RegistryAdm(const TKOVClass *Cls)
 {
-    auto *adm = cls ? dynamic_cast<TKOVRegistryClassAdm *>(cls->Adm()) : nullptr;
+    auto *adm = Cls ? dynamic_cast<TKOVRegistryClassAdm *>(Cls->Adm()) : nullptr;
     if (!adm)
         throw EKOVFrameworkError(QStringLiteral("TKOVRegistryClass: %1 is no registry class")
-                                     .arg(cls ? cls->ClassName() : QStringLiteral("nil")));
+                                     .arg(Cls ? Cls->ClassName() : QStringLiteral("nil")));
     return adm;
 }
 

@@ -66,7 +66,7 @@ private:
 class TKOVRegistryClassAdm : public TKOVForretningsKlasseAdm
 {
 public:
-    explicit TKOVRegistryClassAdm(const TKOVClass *cls);
+    explicit TKOVRegistryClassAdm(const TKOVClass *Cls);
 
     QString BaseKey;
     quint32 RootKey = KOVRegistryRoot::HKEY_CURRENT_USER;
@@ -82,7 +82,7 @@ public:
     static QString NewObjectID(const TKOVClass *Self);
     static TKOVForretningsKlasseAdm *CreateAdm(const TKOVClass *Self);
     static void ListObjects(const TKOVClass *Self, TKOVHint *Hint, TKOVObjectList *List);
-    // Lists under the hourglass cursor; a nil Hint lists the whole class.
+    // Lists under the hourglass cursor; a null Hint lists the whole class.
     static TKOVObjectList *List(const TKOVClass *Self, TKOVHint *Hint);
 
     static void SetBaseKey(const TKOVClass *Self, const QString &Key);
@@ -119,7 +119,7 @@ protected:
 private:
     QString ObjectKey() const;
     void ReopenBaseKey() noexcept;
-    // Loads a new object of Cls with the id Name from its key; nil when the key's stored class is not
+    // Loads a new object of Cls with the id Name from its key; null when the key's stored class is not
     // Listing or one of its descendants.
     static TKOVRegistryClass *LoadStored(
         const TKOVClass *Cls, const TKOVClass *Listing, const QString &Name, bool CheckClass);

@@ -17,8 +17,8 @@ const QString kObjectID = QStringLiteral("ObjectID");
 // ---------------------------------------------------------------------------------------------------
 // Administration object
 
-TKOVSQLForretningsKlasseAdm::TKOVSQLForretningsKlasseAdm(const TKOVClass *cls)
-    : TKOVForretningsKlasseAdm(cls)
+TKOVSQLForretningsKlasseAdm::TKOVSQLForretningsKlasseAdm(const TKOVClass *Cls)
+    : TKOVForretningsKlasseAdm(Cls)
 { }
 
 TKOVSQLForretningsKlasseAdm::~TKOVSQLForretningsKlasseAdm() = default;
@@ -35,21 +35,21 @@ int TKOVSQLForretningsKlasseAdm::HasBlobFields()
     return BlobState;
 }
 
-const TKOVSQLClassFunctions &SQLFunctions(const TKOVClass *cls)
+const TKOVSQLClassFunctions &SQLFunctions(const TKOVClass *Cls)
 {
-    auto *functions = cls ? dynamic_cast<const TKOVSQLClassFunctions *>(cls->Functions()) : nullptr;
+    auto *functions = Cls ? dynamic_cast<const TKOVSQLClassFunctions *>(Cls->Functions()) : nullptr;
     if (!functions)
         throw EKOVFrameworkError(
-            QStringLiteral("SQLFunctions: %1 is no SQL class").arg(cls ? cls->ClassName() : QStringLiteral("nil")));
+            QStringLiteral("SQLFunctions: %1 is no SQL class").arg(Cls ? Cls->ClassName() : QStringLiteral("nil")));
     return *functions;
 }
 
-TKOVSQLForretningsKlasseAdm *SQLAdm(const TKOVClass *cls)
+TKOVSQLForretningsKlasseAdm *SQLAdm(const TKOVClass *Cls)
 {
-    auto *adm = cls ? dynamic_cast<TKOVSQLForretningsKlasseAdm *>(cls->Adm()) : nullptr;
+    auto *adm = Cls ? dynamic_cast<TKOVSQLForretningsKlasseAdm *>(Cls->Adm()) : nullptr;
     if (!adm)
         throw EKOVFrameworkError(
-            QStringLiteral("SQLAdm: %1 is no SQL class").arg(cls ? cls->ClassName() : QStringLiteral("nil")));
+            QStringLiteral("SQLAdm: %1 is no SQL class").arg(Cls ? Cls->ClassName() : QStringLiteral("nil")));
     return adm;
 }
 

@@ -23,7 +23,7 @@ class TKOVTableNode;
 class TKOVSQLForretningsKlasseAdm : public TKOVForretningsKlasseAdm
 {
 public:
-    explicit TKOVSQLForretningsKlasseAdm(const TKOVClass *cls);
+    explicit TKOVSQLForretningsKlasseAdm(const TKOVClass *Cls);
     ~TKOVSQLForretningsKlasseAdm() override;
 
     // -1 not decided, 0 maximum plus one, 1 id table, 2 high/low
@@ -71,8 +71,8 @@ struct TKOVSQLClassFunctions : TKOVPersistentClassFunctions
 };
 
 // The SQL class functions of a class of this chain; EKOVFrameworkError for any other class.
-const TKOVSQLClassFunctions &SQLFunctions(const TKOVClass *cls);
-TKOVSQLForretningsKlasseAdm *SQLAdm(const TKOVClass *cls);
+const TKOVSQLClassFunctions &SQLFunctions(const TKOVClass *Cls);
+TKOVSQLForretningsKlasseAdm *SQLAdm(const TKOVClass *Cls);
 
 class TKOVSQLForretningsKlasse : public TKOVPersistentForretningsKlasse
 {
@@ -81,7 +81,7 @@ class TKOVSQLForretningsKlasse : public TKOVPersistentForretningsKlasse
 public:
     using ClassFunctionsType = TKOVSQLClassFunctions;
     template<class T>
-    static void FillClassFunctions(TKOVSQLClassFunctions &f);
+    static void FillClassFunctions(TKOVSQLClassFunctions &F);
 
     TKOVSQLForretningsKlasse();
 
@@ -152,7 +152,7 @@ public:
     TKOVTableNode *ParentNode = nullptr;
     TKOVHint *SubHint = nullptr;
     bool OrJoined = false;
-    // The properties loaded; nil when all columns are.
+    // The properties loaded; null when all columns are.
     std::unique_ptr<QStringList> LoadList;
     // Where this table's columns lie in a row of the statement (set when the rows are read).
     int ColumnOffset = 0;
@@ -194,24 +194,24 @@ private:
 };
 
 template<class T>
-void TKOVSQLForretningsKlasse::FillClassFunctions(TKOVSQLClassFunctions &f)
+void TKOVSQLForretningsKlasse::FillClassFunctions(TKOVSQLClassFunctions &F)
 {
-    TKOVPersistentForretningsKlasse::FillClassFunctions<T>(f);
-    f.GetDeleteListSQL = &T::GetDeleteListSQL;
-    f.GetCountSQL = &T::GetCountSQL;
-    f.GetJoinCondition = &T::GetJoinCondition;
-    f.GetRelationSQL = &T::GetRelationSQL;
-    f.GetColumnName = &T::GetColumnName;
-    f.FormatSQLValue = &T::FormatSQLValue;
-    f.BuildCondition = &T::BuildCondition;
-    f.GetExtremeSQL = &T::GetExtremeSQL;
-    f.GetIDSQL = &T::GetIDSQL;
-    f.UseAccessWildcards = &T::UseAccessWildcards;
-    f.GetJoinStyle = &T::GetJoinStyle;
-    f.MapTableName = &T::MapTableName;
-    f.MapColumnName = &T::MapColumnName;
-    f.GetFieldList = &T::GetFieldList;
-    f.ObjectIDIsText = &T::ObjectIDIsText;
-    f.SetIDMode = &T::SetIDMode;
-    f.PartialLoadTest = &T::PartialLoadTest;
+    TKOVPersistentForretningsKlasse::FillClassFunctions<T>(F);
+    F.GetDeleteListSQL = &T::GetDeleteListSQL;
+    F.GetCountSQL = &T::GetCountSQL;
+    F.GetJoinCondition = &T::GetJoinCondition;
+    F.GetRelationSQL = &T::GetRelationSQL;
+    F.GetColumnName = &T::GetColumnName;
+    F.FormatSQLValue = &T::FormatSQLValue;
+    F.BuildCondition = &T::BuildCondition;
+    F.GetExtremeSQL = &T::GetExtremeSQL;
+    F.GetIDSQL = &T::GetIDSQL;
+    F.UseAccessWildcards = &T::UseAccessWildcards;
+    F.GetJoinStyle = &T::GetJoinStyle;
+    F.MapTableName = &T::MapTableName;
+    F.MapColumnName = &T::MapColumnName;
+    F.GetFieldList = &T::GetFieldList;
+    F.ObjectIDIsText = &T::ObjectIDIsText;
+    F.SetIDMode = &T::SetIDMode;
+    F.PartialLoadTest = &T::PartialLoadTest;
 }

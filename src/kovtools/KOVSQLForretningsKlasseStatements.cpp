@@ -54,10 +54,10 @@ const TKOVClass *ReferencedClass(const TKOVClass *Owner, const TKOVPropInfo *Pro
     return cls;
 }
 
-bool ClassObjectIDIsText(const TKOVClass *cls)
+bool ClassObjectIDIsText(const TKOVClass *Cls)
 {
-    auto *functions = cls ? dynamic_cast<const TKOVSQLClassFunctions *>(cls->Functions()) : nullptr;
-    return functions && functions->ObjectIDIsText(cls);
+    auto *functions = Cls ? dynamic_cast<const TKOVSQLClassFunctions *>(Cls->Functions()) : nullptr;
+    return functions && functions->ObjectIDIsText(Cls);
 }
 
 // General format with 15 significant digits; scientific notation below 0.00001 or beyond 15 integer
@@ -437,11 +437,11 @@ TKOVTableNode *TKOVSQLForretningsKlasse::BuildTables(const TKOVClass *Self, TKOV
     bool incomplete = false;
     QString text;
 
-    auto append = [&](const QString &part) {
+    auto append = [&](const QString &Part) {
         if (!afterOperator)
             text += connector;
         connector = QStringLiteral(" AND ");
-        text += part;
+        text += Part;
         afterOperator = false;
     };
 
@@ -640,10 +640,10 @@ QString TKOVSQLForretningsKlasse::BuildSelect(const TKOVClass *Self, TKOVHint *H
         if (tables[i]->DatabaseName != tables[i - 1]->DatabaseName)
             sql->CrossDatabase = true;
     }
-    auto tableText = [sql](const TKOVTableNode *node) {
+    auto tableText = [sql](const TKOVTableNode *Node) {
         return sql->CrossDatabase
-            ? QuoteText(QLatin1Char(':') + node->DatabaseName + QLatin1Char(':') + node->TableName)
-            : node->TableName;
+            ? QuoteText(QLatin1Char(':') + Node->DatabaseName + QLatin1Char(':') + Node->TableName)
+            : Node->TableName;
     };
 
     QString where = sql->WhereText;

@@ -141,7 +141,7 @@ public:
     // the text needs within the room left to the screen's right edge.
     void ShowHint(QWidget *Control, int X, const QString &Text, int Y);
     void HideHint();
-    // The hint's window, made on first use; nil before.
+    // The hint's window, made on first use; null before.
     QLabel *HintWindow() const { return FHintWindow.get(); }
 
 private:

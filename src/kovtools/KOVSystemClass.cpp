@@ -54,19 +54,19 @@ std::unique_ptr<QHash<QString, TFormRegistryEntry>> &FormRegistry()
 }
 
 // The entry of the class or, failing that, of its nearest registered ancestor below the root class.
-const TFormRegistryEntry *FindFormEntry(QString name)
+const TFormRegistryEntry *FindFormEntry(QString Name)
 {
     const auto &registry = FormRegistry();
     if (!registry)
         return nullptr;
-    while (name != QLatin1String("TKOVForretningsKlasse")) {
-        const auto it = registry->constFind(name.toLower());
+    while (Name != QLatin1String("TKOVForretningsKlasse")) {
+        const auto it = registry->constFind(Name.toLower());
         if (it != registry->constEnd())
             return &*it;
-        const TKOVClass *cls = GetClass(name);
+        const TKOVClass *cls = GetClass(Name);
         if (!cls || !cls->ClassParent())
             return nullptr;
-        name = cls->ClassParent()->ClassName();
+        Name = cls->ClassParent()->ClassName();
     }
     return nullptr;
 }
@@ -308,9 +308,9 @@ QString PropertyCaption(const TKOVClass *Class, const QString &PropertyName)
 // ---------------------------------------------------------------------------------------------------
 // Message boxes
 
-void SetMessageBoxHook(TKOVMessageBoxHook hook)
+void SetMessageBoxHook(TKOVMessageBoxHook Hook)
 {
-    MessageBoxHook() = std::move(hook);
+    MessageBoxHook() = std::move(Hook);
 }
 
 int ShowKOVMessageBox(const QString &Text, const QString &Caption, int Flags)
@@ -360,9 +360,9 @@ void RegisterFormClasses(
     registry->insert(ClassName.toLower(), TFormRegistryEntry{ObjectForm, ListForm});
 }
 
-void SetBoundControlFinder(TKOVBoundControlFinder finder)
+void SetBoundControlFinder(TKOVBoundControlFinder Finder)
 {
-    BoundControlFinder() = std::move(finder);
+    BoundControlFinder() = std::move(Finder);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -387,9 +387,9 @@ TKOVSystemKlasse::~TKOVSystemKlasse()
     }
 }
 
-void TKOVSystemKlasse::SetPassWord(const QString &value)
+void TKOVSystemKlasse::SetPassWord(const QString &Value)
 {
-    FPassWord = value;
+    FPassWord = Value;
 }
 
 void TKOVSystemKlasse::GetUserName(const QString &, QString &Value)

@@ -64,7 +64,7 @@ struct TKOVMessageBoxRequest
 // Every message box of the framework goes through this hook when one is set, so that tests can
 // answer boxes without a screen. An empty hook restores the real boxes.
 using TKOVMessageBoxHook = std::function<int(const TKOVMessageBoxRequest &)>;
-void SetMessageBoxHook(TKOVMessageBoxHook hook);
+void SetMessageBoxHook(TKOVMessageBoxHook Hook);
 
 // A modal message box without owner: Text with Caption, buttons, icon and default button from Flags.
 // Answers the id of the button pressed (IDCANCEL when the box is closed otherwise).
@@ -91,7 +91,7 @@ public:
     virtual TKOVForretningsKlasse *FormObject(QWidget *Form) const = 0;
 };
 
-// The list form of a class: made with its owner and a second argument passed as nil.
+// The list form of a class: made with its owner and a second argument passed as null.
 class TKOVObjectListFormClass : public TKOVFormClass
 {
 public:
@@ -130,16 +130,16 @@ public:
 };
 
 // Enters the forms of a business-object class (and, through the lookup's walk up the class tree, of
-// its subclasses) in the class-to-form registry; either may be nil. The registry keeps the pointers.
+// its subclasses) in the class-to-form registry; either may be null. The registry keeps the pointers.
 void RegisterFormClasses(
     const QString &ClassName, TKOVObjectFormMetaClass ObjectForm, TKOVObjectListFormMetaClass ListForm);
 
 // The control bound to PropertyName of Obj on an object form, asked of the form's first object
-// controller that shows Obj; nil when Form is no object form or nothing is bound. The object-form
+// controller that shows Obj; null when Form is no object form or nothing is bound. The object-form
 // unit installs it; without it FocusError finds no control.
 using TKOVBoundControlFinder
     = std::function<QWidget *(QWidget *Form, TKOVForretningsKlasse *Obj, const QString &PropertyName)>;
-void SetBoundControlFinder(TKOVBoundControlFinder finder);
+void SetBoundControlFinder(TKOVBoundControlFinder Finder);
 
 // The caption of a property as the erroneous class gives it; the bare name without a class. The
 // error display and the error panel word errors alike.
@@ -154,14 +154,14 @@ public:
 
     // Published
     QString UserName() const { return FUserName; }
-    void SetUserName(const QString &value) { FUserName = value; }
+    void SetUserName(const QString &Value) { FUserName = Value; }
     bool UndefinedValues() const { return FUndefinedValues; }
-    void SetUndefinedValues(bool value) { FUndefinedValues = value; }
+    void SetUndefinedValues(bool Value) { FUndefinedValues = Value; }
 
     // The log-on password, put into new database connections. Deliberately not a published property:
     // it is never read or written by name, copied with the properties or written to a log.
     const QString &PassWord() const { return FPassWord; }
-    void SetPassWord(const QString &value);
+    void SetPassWord(const QString &Value);
 
     // Shows the error's Text with its Title and Style (Style 0 becomes 48 in the error); a Text with
     // "|" opens the details box. Answers the button id.
@@ -214,7 +214,7 @@ private:
     bool FUndefinedValues = true;
 };
 
-// The one system object of the program; nil until the program main stores it and after the main
+// The one system object of the program; null until the program main stores it and after the main
 // window has freed it.
 TKOVSystemKlasse *SystemObject();
 void SetSystemObject(TKOVSystemKlasse *Obj);

@@ -13,9 +13,9 @@
 #include "kovtools/TBMonitor.h"
 #include "platform/KOVMessages.h"
 
-TKOVClassNode::TKOVClassNode(const TKOVClass *cls, TKOVClassNode *parent)
-    : Class(cls)
-    , Parent(parent)
+TKOVClassNode::TKOVClassNode(const TKOVClass *Cls, TKOVClassNode *Parent)
+    : Class(Cls)
+    , Parent(Parent)
 { }
 
 TKOVClassNode::~TKOVClassNode()
@@ -31,9 +31,9 @@ QList<TKOVObjectNode *> TKOVClassNode::SortedObjects() const
     nodes.reserve(qsizetype(Ids.size()));
     for (const auto &entry : Ids)
         nodes.append(entry.second);
-    std::sort(nodes.begin(), nodes.end(), [](const TKOVObjectNode *a, const TKOVObjectNode *b) {
-        const int c = QString::compare(a->Object->ObjectID(), b->Object->ObjectID(), Qt::CaseInsensitive);
-        return c != 0 ? c < 0 : a->Sequence < b->Sequence;
+    std::sort(nodes.begin(), nodes.end(), [](const TKOVObjectNode *A, const TKOVObjectNode *B) {
+        const int c = QString::compare(A->Object->ObjectID(), B->Object->ObjectID(), Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : A->Sequence < B->Sequence;
     });
     return nodes;
 }
@@ -63,7 +63,7 @@ TKOVClassNode *TKOVTaskBroker::ClassNode(const TKOVClass *Class)
     TKOVClassNode *node = FRoot.get();
     for (const TKOVClass *c : chain) {
         auto it = std::find_if(node->Children.begin(), node->Children.end(),
-            [c](const TKOVClassNode *child) { return child->Class == c; });
+            [c](const TKOVClassNode *Child) { return Child->Class == c; });
         if (it != node->Children.end()) {
             node = *it;
         } else {
@@ -99,13 +99,13 @@ TKOVObjectNode *TKOVTaskBroker::FindNode(TKOVClassNode *ClassNode, const QString
 namespace {
 
 // An attached object viewer hears of every registration, release and change of views.
-void monitorAdd(TKOVForretningsKlasse *Obj)
+void MonitorAdd(TKOVForretningsKlasse *Obj)
 {
     if (TTaskBrokerMonitor *monitor = TaskBrokerMonitor())
         monitor->AddObject(Obj);
 }
 
-void monitorUpdate(TKOVForretningsKlasse *Obj)
+void MonitorUpdate(TKOVForretningsKlasse *Obj)
 {
     if (TTaskBrokerMonitor *monitor = TaskBrokerMonitor())
         monitor->UpdateObject(Obj);
@@ -113,19 +113,19 @@ void monitorUpdate(TKOVForretningsKlasse *Obj)
 
 // Removes one node from an id index; the entry is looked for under its id first, then anywhere, so that
 // an ObjectID changed behind the map's back still goes.
-void removeEntry(
-    std::unordered_multimap<QString, TKOVObjectNode *, TStringHash> &ids, const QString &id, TKOVObjectNode *node)
+void RemoveEntry(
+    std::unordered_multimap<QString, TKOVObjectNode *, TStringHash> &Ids, const QString &Id, TKOVObjectNode *Node)
 {
-    const auto range = ids.equal_range(id);
+    const auto range = Ids.equal_range(Id);
     for (auto it = range.first; it != range.second; ++it) {
-        if (it->second == node) {
-            ids.erase(it);
+        if (it->second == Node) {
+            Ids.erase(it);
             return;
         }
     }
-    for (auto it = ids.begin(); it != ids.end(); ++it) {
-        if (it->second == node) {
-            ids.erase(it);
+    for (auto it = Ids.begin(); it != Ids.end(); ++it) {
+        if (it->second == Node) {
+            Ids.erase(it);
             return;
         }
     }
@@ -143,7 +143,7 @@ void TKOVTaskBroker::AddObject(TKOVForretningsKlasse *Obj)
     node->Sequence = ++FSequence;
     node->ClassNode->Ids.emplace(Obj->ObjectID(), node);
     Obj->SetIdentityNode(node);
-    monitorAdd(Obj);
+    MonitorAdd(Obj);
 }
 
 void TKOVTaskBroker::RemoveID(TKOVForretningsKlasse *Obj)
@@ -154,7 +154,7 @@ void TKOVTaskBroker::RemoveID(TKOVForretningsKlasse *Obj)
     if (TTaskBrokerMonitor *monitor = TaskBrokerMonitor())
         monitor->RemoveObject(Obj);
     // The entry is found by its node, so an ObjectID changed behind the map's back still goes.
-    removeEntry(node->ClassNode->Ids, Obj->ObjectID(), node);
+    RemoveEntry(node->ClassNode->Ids, Obj->ObjectID(), node);
     delete node;
     Obj->SetIdentityNode(nullptr);
 }
@@ -164,7 +164,7 @@ void TKOVTaskBroker::ChangeObjectID(TKOVForretningsKlasse *Obj, const QString &N
     TKOVObjectNode *node = Obj->IdentityNode();
     if (!Obj->IsLive() || !node)
         return;
-    removeEntry(node->ClassNode->Ids, Obj->ObjectID(), node);
+    RemoveEntry(node->ClassNode->Ids, Obj->ObjectID(), node);
     node->ClassNode->Ids.emplace(NewID, node);
     AssociationBroker()->UpdateReferringIDs(Obj, NewID);
     Obj->SetObjectID(NewID);
@@ -186,7 +186,7 @@ void TKOVTaskBroker::IncRefCount(TKOVForretningsKlasse *Obj)
 {
     if (Obj->IsLive() && Obj->IdentityNode()) {
         ++Obj->IdentityNode()->RefCount;
-        monitorUpdate(Obj);
+        MonitorUpdate(Obj);
     }
 }
 
@@ -199,7 +199,7 @@ bool TKOVTaskBroker::DecRefCount(TKOVForretningsKlasse *Obj)
         return true;
     if (node->RefCount > 0)
         --node->RefCount;
-    monitorUpdate(Obj);
+    MonitorUpdate(Obj);
     if (node->RefCount > 0)
         return false;
     return !IsLocked(Obj->ClassType()) || Obj->IsDeleting();
@@ -229,18 +229,18 @@ QList<QObject *> TKOVTaskBroker::GetViews(const TKOVForretningsKlasse *Obj) cons
 
 namespace {
 
-void addOnce(QList<QPointer<QObject>> &views, quint64 &version, QObject *view)
+void AddOnce(QList<QPointer<QObject>> &Views, quint64 &Version, QObject *View)
 {
-    if (view && !views.contains(view)) {
-        views.append(view);
-        ++version;
+    if (View && !Views.contains(View)) {
+        Views.append(View);
+        ++Version;
     }
 }
 
-void removeView(QList<QPointer<QObject>> &views, quint64 &version, QObject *view)
+void RemoveView(QList<QPointer<QObject>> &Views, quint64 &Version, QObject *View)
 {
-    if (views.removeIf([view](const QPointer<QObject> &v) { return v == view || v.isNull(); }) > 0)
-        ++version;
+    if (Views.removeIf([View](const QPointer<QObject> &V) { return V == View || V.isNull(); }) > 0)
+        ++Version;
 }
 
 } // namespace
@@ -248,29 +248,29 @@ void removeView(QList<QPointer<QObject>> &views, quint64 &version, QObject *view
 void TKOVTaskBroker::AttachView(TKOVForretningsKlasse *Obj, QObject *View)
 {
     if (Obj->IsLive() && Obj->IdentityNode()) {
-        addOnce(Obj->IdentityNode()->Views, Obj->IdentityNode()->ViewsVersion, View);
-        monitorUpdate(Obj);
+        AddOnce(Obj->IdentityNode()->Views, Obj->IdentityNode()->ViewsVersion, View);
+        MonitorUpdate(Obj);
     }
 }
 
 void TKOVTaskBroker::DetachView(TKOVForretningsKlasse *Obj, QObject *View)
 {
     if (Obj->IsLive() && Obj->IdentityNode()) {
-        removeView(Obj->IdentityNode()->Views, Obj->IdentityNode()->ViewsVersion, View);
-        monitorUpdate(Obj);
+        RemoveView(Obj->IdentityNode()->Views, Obj->IdentityNode()->ViewsVersion, View);
+        MonitorUpdate(Obj);
     }
 }
 
 void TKOVTaskBroker::AttachClassView(const TKOVClass *Class, QObject *View)
 {
     TKOVClassNode *node = ClassNode(Class);
-    addOnce(node->ClassViews, node->ClassViewsVersion, View);
+    AddOnce(node->ClassViews, node->ClassViewsVersion, View);
 }
 
 void TKOVTaskBroker::DetachClassView(const TKOVClass *Class, QObject *View)
 {
     TKOVClassNode *node = ClassNode(Class);
-    removeView(node->ClassViews, node->ClassViewsVersion, View);
+    RemoveView(node->ClassViews, node->ClassViewsVersion, View);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -293,9 +293,9 @@ void TKOVTaskBroker::RemoveObjectList(TKOVObjectList *List, const TKOVClass *Cla
 
 void TKOVTaskBroker::AddMemoryObjectsToList(const TKOVClass *Class, TKOVObjectList *List, TKOVHint *Hint)
 {
-    std::function<void(TKOVClassNode *)> addNode = [&](TKOVClassNode *node) {
+    std::function<void(TKOVClassNode *)> addNode = [&](TKOVClassNode *Node) {
         QList<TKOVForretningsKlasse *> candidates;
-        for (TKOVObjectNode *objectNode : node->SortedObjects()) {
+        for (TKOVObjectNode *objectNode : Node->SortedObjects()) {
             if (objectNode->Object->IsLive()) {
                 ++objectNode->RefCount;
                 candidates.append(objectNode->Object);
@@ -311,7 +311,7 @@ void TKOVTaskBroker::AddMemoryObjectsToList(const TKOVClass *Class, TKOVObjectLi
             else
                 TKOVForretningsKlasse::Free(obj);
         }
-        const QList<TKOVClassNode *> children = node->Children;
+        const QList<TKOVClassNode *> children = Node->Children;
         for (TKOVClassNode *child : children)
             addNode(child);
     };
@@ -335,7 +335,7 @@ void TKOVTaskBroker::ObjectDeleted(TKOVForretningsKlasse *Obj)
     }
     if (FCurrentEditSession)
         FCurrentEditSession->LogDelete(Obj);
-    monitorUpdate(Obj);
+    MonitorUpdate(Obj);
 }
 
 void TKOVTaskBroker::OnPreSetProperty(TKOVForretningsKlasse *Obj, const QString &PropertyName)
@@ -363,19 +363,19 @@ void TKOVTaskBroker::Notify(TKOVForretningsKlasse *Obj, QObject *Sender, int Kin
         told.insert(Sender);
     // Handlers may attach or detach views; when they did, the scan starts again from the first view.
     // No view is told twice about one notice.
-    auto deliverAll = [&](const QList<QPointer<QObject>> &views, const quint64 &version) {
+    auto deliverAll = [&](const QList<QPointer<QObject>> &Views, const quint64 &Version) {
         qsizetype i = 0;
-        while (i < views.size()) {
-            QObject *receiver = views.at(i).data();
+        while (i < Views.size()) {
+            QObject *receiver = Views.at(i).data();
             if (!receiver || told.contains(receiver)) {
                 ++i;
                 continue;
             }
             told.insert(receiver);
-            const quint64 before = version;
+            const quint64 before = Version;
             TNotifyMessage message(Obj, Data);
             SendKOVMessage(receiver, KOVMsg::Notify, Kind, reinterpret_cast<qintptr>(&message));
-            i = version == before ? i + 1 : 0;
+            i = Version == before ? i + 1 : 0;
         }
     };
 
@@ -395,24 +395,24 @@ void TKOVTaskBroker::Notify(TKOVForretningsKlasse *Obj, QObject *Sender, int Kin
 
 QString TKOVTaskBroker::AdjustObjectID(const QString &ObjectID, const TKOVClass *Class)
 {
-    auto toInt = [](const QString &text) {
+    auto toInt = [](const QString &Text) {
         bool ok = false;
-        const qint64 value = text.toLongLong(&ok);
+        const qint64 value = Text.toLongLong(&ok);
         if (!ok)
-            throw EKOVFrameworkError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+            throw EKOVFrameworkError(QStringLiteral("'%1' is not a valid integer value").arg(Text));
         return value;
     };
     TKOVClassNode *node = ClassNode(Class);
     while (node->Parent && node->Class->NotifyAncestorClassViews())
         node = node->Parent;
     qint64 running = toInt(ObjectID);
-    std::function<void(TKOVClassNode *)> scan = [&](TKOVClassNode *n) {
-        for (TKOVObjectNode *objectNode : n->SortedObjects()) {
+    std::function<void(TKOVClassNode *)> scan = [&](TKOVClassNode *N) {
+        for (TKOVObjectNode *objectNode : N->SortedObjects()) {
             const qint64 id = toInt(objectNode->Object->ObjectID());
             if (id >= running)
                 running = id + 1;
         }
-        for (TKOVClassNode *child : n->Children)
+        for (TKOVClassNode *child : N->Children)
             scan(child);
     };
     scan(node);
@@ -451,7 +451,7 @@ void TKOVTaskBroker::LockHintClasses(TLockNode &Lock, TKOVHint *Hint)
 
 void TKOVTaskBroker::UnlockFromMemory(int LockID)
 {
-    auto it = std::find_if(FLocks.begin(), FLocks.end(), [LockID](const TLockNode &l) { return l.LockID == LockID; });
+    auto it = std::find_if(FLocks.begin(), FLocks.end(), [LockID](const TLockNode &L) { return L.LockID == LockID; });
     if (it == FLocks.end())
         throw EKOVFrameworkError(QStringLiteral("TKOVTaskBroker.UnlockFromMemory: LockID not found"));
     const TLockNode lock = *it;
@@ -467,12 +467,12 @@ void TKOVTaskBroker::UnlockNode(TKOVClassNode *Node)
     // Every object takes a reference before any is released, so that a release that destroys one
     // object (and with it others) cannot leave a dangling entry in this pass.
     QList<TKOVForretningsKlasse *> objects;
-    std::function<void(TKOVClassNode *)> gather = [&](TKOVClassNode *n) {
-        for (TKOVObjectNode *objectNode : n->SortedObjects()) {
+    std::function<void(TKOVClassNode *)> gather = [&](TKOVClassNode *N) {
+        for (TKOVObjectNode *objectNode : N->SortedObjects()) {
             ++objectNode->RefCount;
             objects.append(objectNode->Object);
         }
-        for (TKOVClassNode *child : n->Children)
+        for (TKOVClassNode *child : N->Children)
             gather(child);
     };
     gather(Node);

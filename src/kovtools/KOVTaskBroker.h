@@ -40,7 +40,7 @@ public:
 class TKOVClassNode
 {
 public:
-    TKOVClassNode(const TKOVClass *cls, TKOVClassNode *parent);
+    TKOVClassNode(const TKOVClass *Cls, TKOVClassNode *Parent);
     ~TKOVClassNode();
 
     const TKOVClass *Class;
@@ -122,9 +122,9 @@ private:
 class TNotifyMessage
 {
 public:
-    TNotifyMessage(TKOVForretningsKlasse *obj, const QString *data)
-        : Object(obj)
-        , Data(data)
+    TNotifyMessage(TKOVForretningsKlasse *Obj, const QString *Data)
+        : Object(Obj)
+        , Data(Data)
     { }
     TKOVForretningsKlasse *Object;
     const QString *Data;

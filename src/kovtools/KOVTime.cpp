@@ -16,9 +16,9 @@ namespace {
 
 [[maybe_unused]] const bool registered = (RegisterClass(TKOVTime::StaticClass()), true);
 
-QString twoDigits(int n)
+QString TwoDigits(int N)
 {
-    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1").arg(N, 2, 10, QLatin1Char('0'));
 }
 
 } // namespace
@@ -117,7 +117,7 @@ QString TKOVTime::DoGetAsString() const
         return QString();
     int h, m, s, ms;
     DecodeTime(FValue, h, m, s, ms);
-    return twoDigits(h) + twoDigits(m) + twoDigits(s);
+    return TwoDigits(h) + TwoDigits(m) + TwoDigits(s);
 }
 
 QString TKOVTime::DoGetAsPresentation() const
@@ -127,7 +127,7 @@ QString TKOVTime::DoGetAsPresentation() const
     int h, m, s, ms;
     DecodeTime(FValue, h, m, s, ms);
     const QChar separator = FormatSettings().TimeSeparator;
-    return twoDigits(h) + separator + twoDigits(m) + separator + twoDigits(s);
+    return TwoDigits(h) + separator + TwoDigits(m) + separator + TwoDigits(s);
 }
 
 QVariant TKOVTime::DoGetAsVariant() const

@@ -20,7 +20,7 @@ public:
     // The time after storing the text (raises what StoreText raises).
     TKOVTime *Time();
 
-    // The time's integer (hhmmss) := the masked text read by TextToTime. A text that is no number
+    // The time's integer (hhmmss) = the masked text read by TextToTime. A text that is no number
     // raises EKOVInvalidValue "Error in time-conversion" (code 4); the time's own error passes.
     void StoreText() override;
     void ShowValue() override;

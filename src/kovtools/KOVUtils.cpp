@@ -36,48 +36,48 @@ const QLocale &FormatLocale()
 
 namespace {
 
-[[noreturn]] void raiseNotInteger(const QString &S)
+[[noreturn]] void RaiseNotInteger(const QString &S)
 {
     throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(S));
 }
 
-QString variantTypeName(const QVariant &v)
+QString VariantTypeName(const QVariant &V)
 {
-    if (VarIsNull(v))
+    if (VarIsNull(V))
         return QStringLiteral("Null");
-    return QString::fromLatin1(v.metaType().name());
+    return QString::fromLatin1(V.metaType().name());
 }
 
-[[noreturn]] void raiseVariantCast(const QVariant &v, const char *target)
+[[noreturn]] void RaiseVariantCast(const QVariant &V, const char *Target)
 {
     throw EConvertError(QStringLiteral("Could not convert variant of type (%1) into type (%2)")
-                            .arg(variantTypeName(v), QLatin1String(target)));
+                            .arg(VariantTypeName(V), QLatin1String(Target)));
 }
 
-qint64 varToInt64(const QVariant &v, const char *target)
+qint64 VarToInt64(const QVariant &V, const char *Target)
 {
-    if (VarIsNull(v) || VarIsObject(v))
-        raiseVariantCast(v, target);
-    if (VarIsText(v)) {
+    if (VarIsNull(V) || VarIsObject(V))
+        RaiseVariantCast(V, Target);
+    if (VarIsText(V)) {
         bool ok = false;
-        const qint64 n = v.toString().trimmed().toLongLong(&ok);
+        const qint64 n = V.toString().trimmed().toLongLong(&ok);
         if (!ok)
-            raiseVariantCast(v, target);
+            RaiseVariantCast(V, Target);
         return n;
     }
-    const int id = v.metaType().id();
+    const int id = V.metaType().id();
     if (id == QMetaType::Double || id == QMetaType::Float) {
-        const double d = v.toDouble();
+        const double d = V.toDouble();
         // Halves round to the even neighbour, as the platform's variant conversion does.
         const double r = std::nearbyint(d);
         if (!std::isfinite(r) || r < double(std::numeric_limits<qint64>::min())
             || r >= double(std::numeric_limits<qint64>::max()))
-            raiseVariantCast(v, target);
+            RaiseVariantCast(V, Target);
         return qint64(r);
     }
-    if (VarIsNumeric(v))
-        return v.toLongLong();
-    raiseVariantCast(v, target);
+    if (VarIsNumeric(V))
+        return V.toLongLong();
+    RaiseVariantCast(V, Target);
 }
 
 } // namespace
@@ -104,20 +104,20 @@ int StrToInt(const QString &S)
         ++i;
     }
     if (i == n)
-        raiseNotInteger(S);
+        RaiseNotInteger(S);
     qint64 value = 0;
     for (; i < n; ++i) {
         const QChar c = S.at(i);
         if (c < u'0' || c > u'9')
-            raiseNotInteger(S);
+            RaiseNotInteger(S);
         value = value * 10 + (c.unicode() - u'0');
         if (value > qint64(std::numeric_limits<int>::max()) + 1)
-            raiseNotInteger(S);
+            RaiseNotInteger(S);
     }
     if (negative)
         value = -value;
     if (value > std::numeric_limits<int>::max() || value < std::numeric_limits<int>::min())
-        raiseNotInteger(S);
+        RaiseNotInteger(S);
     return int(value);
 }
 
@@ -125,21 +125,21 @@ int VarToInt(const QVariant &Value)
 {
     if (VarIsText(Value))
         return StrToInt(Value.toString());
-    const qint64 n = varToInt64(Value, "Integer");
+    const qint64 n = VarToInt64(Value, "Integer");
     if (n > std::numeric_limits<int>::max() || n < std::numeric_limits<int>::min())
-        raiseVariantCast(Value, "Integer");
+        RaiseVariantCast(Value, "Integer");
     return int(n);
 }
 
 qint64 VarToInt64(const QVariant &Value)
 {
-    return varToInt64(Value, "Int64");
+    return VarToInt64(Value, "Int64");
 }
 
 double VarToFloat(const QVariant &Value)
 {
     if (VarIsNull(Value) || VarIsObject(Value))
-        raiseVariantCast(Value, "Double");
+        RaiseVariantCast(Value, "Double");
     if (VarIsText(Value)) {
         const QString s = Value.toString().trimmed();
         bool ok = false;
@@ -152,7 +152,7 @@ double VarToFloat(const QVariant &Value)
     }
     if (VarIsNumeric(Value))
         return Value.toDouble();
-    raiseVariantCast(Value, "Double");
+    RaiseVariantCast(Value, "Double");
 }
 
 bool VarToBoolean(const QVariant &Value)
@@ -167,7 +167,7 @@ bool VarToBoolean(const QVariant &Value)
     }
     if (VarIsNumeric(Value))
         return Value.toDouble() != 0;
-    raiseVariantCast(Value, "Boolean");
+    RaiseVariantCast(Value, "Boolean");
 }
 
 TObject *VarToObjectRef(const QVariant &Value)
@@ -179,7 +179,7 @@ TObject *VarToObjectRef(const QVariant &Value)
         return nullptr;
     if (VarIsText(Value) && Value.toString().isEmpty())
         return nullptr;
-    raiseVariantCast(Value, "TObject");
+    RaiseVariantCast(Value, "TObject");
 }
 
 void RaisePropertyClassMismatch(const TObject *Instance, const TKOVPropInfo *Prop, const TObject *Given)
@@ -305,7 +305,7 @@ bool MatchWildcard(const QString &S, const QString &Pattern, bool CaseSensitive)
     // Bottom-up form of the recursive rule set: at(i, j) tells whether S from i matches Pattern from j.
     // Only a pattern rest of exactly "*" matches an exhausted text; an empty rest matches only the end.
     const qsizetype n = S.size(), m = Pattern.size();
-    auto same = [CaseSensitive](QChar a, QChar b) { return CaseSensitive ? a == b : a.toUpper() == b.toUpper(); };
+    auto same = [CaseSensitive](QChar A, QChar B) { return CaseSensitive ? A == B : A.toUpper() == B.toUpper(); };
     std::vector<char> next(m + 1), cur(m + 1);
     for (qsizetype i = n; i >= 0; --i) {
         for (qsizetype j = m; j >= 0; --j) {
@@ -359,9 +359,9 @@ QString ReadSerializedString(const QString &S, int &Position)
 {
     // Position is 1-based; p is the 0-based index.
     qsizetype p = qMax(Position, 1) - 1;
-    auto word = [&S](qsizetype from) {
-        const qsizetype blank = S.indexOf(u' ', from);
-        return blank < 0 ? S.mid(from) : S.mid(from, blank - from);
+    auto word = [&S](qsizetype From) {
+        const qsizetype blank = S.indexOf(u' ', From);
+        return blank < 0 ? S.mid(From) : S.mid(From, blank - From);
     };
     if (p > S.size())
         return QString();
@@ -373,7 +373,7 @@ QString ReadSerializedString(const QString &S, int &Position)
     const int length = StrToInt(lengthText);
     // A negative length would move the reader backwards.
     if (length < 0)
-        raiseNotInteger(lengthText);
+        RaiseNotInteger(lengthText);
     p += lengthText.size() + 1;
     const QString result = S.mid(qMin(p, S.size()), length);
     Position = int(p + length) + 1;

@@ -22,7 +22,7 @@ public:
 
     QObject *Viewer() const { return FViewer.data(); }
     bool Active() const { return FActive; }
-    void SetActive(bool value) { FActive = value; }
+    void SetActive(bool Value) { FActive = Value; }
     bool Refreshing() const { return FRefreshing; }
     bool ResetPending() const { return FResetPending; }
     // The next hook first clears the viewer and sends every live object again.
@@ -48,7 +48,7 @@ private:
 // topmost down, each followed by "|".
 QString MonitorClassPath(const TKOVForretningsKlasse *Obj);
 
-// The attached monitor; nil when none (callers test for nil before every hook).
+// The attached monitor; null when none (callers test for null before every hook).
 TTaskBrokerMonitor *TaskBrokerMonitor();
-// Attaches a monitor (owned from then on), replacing and freeing any earlier one; nil detaches.
+// Attaches a monitor (owned from then on), replacing and freeing any earlier one; null detaches.
 void SetTaskBrokerMonitor(TTaskBrokerMonitor *Monitor);

@@ -15,7 +15,7 @@ bool CanFocus(const QWidget *Control);
 // Moves the focus from Control to the next (Forward) or previous widget of Container in tab order,
 // nested widgets included, that can take the focus and, with TabStopOnly, takes it by Tab. A Control
 // outside Container starts at the first widget (forward) or the last one (backward). Answers the
-// widget that got the focus, nil when none qualifies.
+// widget that got the focus, null when none qualifies.
 QWidget *FocusNextControl(QWidget *Container, QWidget *Control, bool Forward, bool TabStopOnly);
 
 // True when Control is the focused widget of the active window or one of its owners (an in-place

@@ -39,32 +39,32 @@ struct TDecodeTable
 };
 constexpr TDecodeTable kDecode;
 
-inline char *EncodeRun(const unsigned char *in, qsizetype count, char *out)
+inline char *EncodeRun(const unsigned char *In, qsizetype Count, char *Out)
 {
     qsizetype i = 0;
-    for (; i + 3 <= count; i += 3) {
-        const unsigned v = (unsigned(in[i]) << 16) | (unsigned(in[i + 1]) << 8) | in[i + 2];
-        std::memcpy(out, kPairs.Pairs[v >> 12], 2);
-        std::memcpy(out + 2, kPairs.Pairs[v & 0xFFF], 2);
-        out += 4;
+    for (; i + 3 <= Count; i += 3) {
+        const unsigned v = (unsigned(In[i]) << 16) | (unsigned(In[i + 1]) << 8) | In[i + 2];
+        std::memcpy(Out, kPairs.Pairs[v >> 12], 2);
+        std::memcpy(Out + 2, kPairs.Pairs[v & 0xFFF], 2);
+        Out += 4;
     }
-    const qsizetype rest = count - i;
+    const qsizetype rest = Count - i;
     if (rest == 1) {
-        const unsigned v = unsigned(in[i]) << 16;
-        out[0] = kAlphabet[v >> 18];
-        out[1] = kAlphabet[(v >> 12) & 63];
-        out[2] = '=';
-        out[3] = '=';
-        out += 4;
+        const unsigned v = unsigned(In[i]) << 16;
+        Out[0] = kAlphabet[v >> 18];
+        Out[1] = kAlphabet[(v >> 12) & 63];
+        Out[2] = '=';
+        Out[3] = '=';
+        Out += 4;
     } else if (rest == 2) {
-        const unsigned v = (unsigned(in[i]) << 16) | (unsigned(in[i + 1]) << 8);
-        out[0] = kAlphabet[v >> 18];
-        out[1] = kAlphabet[(v >> 12) & 63];
-        out[2] = kAlphabet[(v >> 6) & 63];
-        out[3] = '=';
-        out += 4;
+        const unsigned v = (unsigned(In[i]) << 16) | (unsigned(In[i + 1]) << 8);
+        Out[0] = kAlphabet[v >> 18];
+        Out[1] = kAlphabet[(v >> 12) & 63];
+        Out[2] = kAlphabet[(v >> 6) & 63];
+        Out[3] = '=';
+        Out += 4;
     }
-    return out;
+    return Out;
 }
 
 } // namespace

@@ -1,17 +1,11 @@
 #include "platform/Exception.h"
 
-Exception::Exception(QString message)
-    : FMessage(std::move(message))
+Exception::Exception(QString Message)
+    : FMessage(std::move(Message))
     , FUtf8(FMessage.toStdString())
 { }
 
 Exception::~Exception() = default;
-
-void Exception::SetMessage(const QString &message)
-{
-    FMessage = message;
-    FUtf8 = FMessage.toStdString();
-}
 
 const char *Exception::what() const noexcept
 {

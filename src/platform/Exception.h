@@ -11,11 +11,10 @@
 class Exception : public std::exception
 {
 public:
-    explicit Exception(QString message = QString());
+    explicit Exception(QString Message = QString());
     ~Exception() override;
 
     const QString &Message() const { return FMessage; }
-    void SetMessage(const QString &message);
     virtual QString ClassName() const { return QStringLiteral("Exception"); }
     const char *what() const noexcept override;
 

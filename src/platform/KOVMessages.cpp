@@ -3,17 +3,17 @@
 #include <QCoreApplication>
 #include <QObject>
 
-qintptr SendKOVMessage(QObject *receiver, int msg, qintptr wParam, qintptr lParam)
+qintptr SendKOVMessage(QObject *Receiver, int Msg, qintptr WParam, qintptr LParam)
 {
-    if (!receiver)
+    if (!Receiver)
         return 0;
-    TMessageEvent event(msg, wParam, lParam);
-    QCoreApplication::sendEvent(receiver, &event);
+    TMessageEvent event(Msg, WParam, LParam);
+    QCoreApplication::sendEvent(Receiver, &event);
     return event.Result;
 }
 
-void PostKOVMessage(QObject *receiver, int msg, qintptr wParam, qintptr lParam)
+void PostKOVMessage(QObject *Receiver, int Msg, qintptr WParam, qintptr LParam)
 {
-    if (receiver)
-        QCoreApplication::postEvent(receiver, new TMessageEvent(msg, wParam, lParam));
+    if (Receiver)
+        QCoreApplication::postEvent(Receiver, new TMessageEvent(Msg, WParam, LParam));
 }

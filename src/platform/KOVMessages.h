@@ -27,20 +27,20 @@ constexpr int PreviousPicture = 0x4D2;
 constexpr int NextPicture = 0x4D3;
 } // namespace KOVMsg
 
-constexpr QEvent::Type KOVMessageEventType(int msg)
+constexpr QEvent::Type KOVMessageEventType(int Msg)
 {
-    return static_cast<QEvent::Type>(QEvent::User + msg);
+    return static_cast<QEvent::Type>(QEvent::User + Msg);
 }
 
 // A window message as a Qt event: the message number, its two parameters and the handler's result.
 class TMessageEvent : public QEvent
 {
 public:
-    TMessageEvent(int msg, qintptr wParam, qintptr lParam)
-        : QEvent(KOVMessageEventType(msg))
-        , Msg(msg)
-        , WParam(wParam)
-        , LParam(lParam)
+    TMessageEvent(int Msg, qintptr WParam, qintptr LParam)
+        : QEvent(KOVMessageEventType(Msg))
+        , Msg(Msg)
+        , WParam(WParam)
+        , LParam(LParam)
     { }
 
     int Msg;
@@ -50,12 +50,12 @@ public:
 };
 
 // True when the event is the message 'msg' (as a TMessageEvent).
-inline bool IsKOVMessage(const QEvent *event, int msg)
+inline bool IsKOVMessage(const QEvent *Event, int Msg)
 {
-    return event->type() == KOVMessageEventType(msg);
+    return Event->type() == KOVMessageEventType(Msg);
 }
 
 // Dispatches the message directly to the receiver and answers the handler's result.
-qintptr SendKOVMessage(QObject *receiver, int msg, qintptr wParam = 0, qintptr lParam = 0);
+qintptr SendKOVMessage(QObject *Receiver, int Msg, qintptr WParam = 0, qintptr LParam = 0);
 // Queues the message; it is delivered after the current event has been handled.
-void PostKOVMessage(QObject *receiver, int msg, qintptr wParam = 0, qintptr lParam = 0);
+void PostKOVMessage(QObject *Receiver, int Msg, qintptr WParam = 0, qintptr LParam = 0);

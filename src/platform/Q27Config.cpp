@@ -29,16 +29,16 @@ TQ27Config TQ27Config::Read(const QString &Path)
     if (Path.isEmpty() || !QFileInfo::exists(Path))
         return c;
     QSettings ini(Path, QSettings::IniFormat);
-    const auto text = [&ini](const char *key, QString &target) {
-        const QVariant v = ini.value(QLatin1String(key));
+    const auto text = [&ini](const char *Key, QString &Target) {
+        const QVariant v = ini.value(QLatin1String(Key));
         if (v.isValid())
-            target = v.toString();
+            Target = v.toString();
     };
     // Key material is taken character for character; anything outside Latin-1 cannot be a key byte.
-    const auto bytes = [&ini](const char *key, QByteArray &target) {
-        const QVariant v = ini.value(QLatin1String(key));
+    const auto bytes = [&ini](const char *Key, QByteArray &Target) {
+        const QVariant v = ini.value(QLatin1String(Key));
         if (v.isValid())
-            target = v.toString().toLatin1();
+            Target = v.toString().toLatin1();
     };
     text("endpoints/production", c.ProductionEndpoint);
     text("endpoints/test", c.TestEndpoint);

@@ -10,21 +10,21 @@
 // machines the client runs on; the standard library's byte hash is not.
 struct TStringHash
 {
-    std::size_t operator()(const QString &s) const noexcept
+    std::size_t operator()(const QString &S) const noexcept
     {
         return std::hash<std::u16string_view>{}(
-            std::u16string_view(reinterpret_cast<const char16_t *>(s.utf16()), std::size_t(s.size())));
+            std::u16string_view(reinterpret_cast<const char16_t *>(S.utf16()), std::size_t(S.size())));
     }
 };
 
 // Case-insensitive (ASCII letters) hash and equality, for identifiers such as property names.
 struct TCaseInsensitiveHash
 {
-    std::size_t operator()(const QString &s) const noexcept
+    std::size_t operator()(const QString &S) const noexcept
     {
         // FNV-1a over the folded characters.
         std::size_t h = 14695981039346656037ull;
-        for (QChar c : s) {
+        for (QChar c : S) {
             char16_t u = c.unicode();
             if (u >= u'A' && u <= u'Z')
                 u = char16_t(u + 32);
@@ -36,8 +36,8 @@ struct TCaseInsensitiveHash
 
 struct TCaseInsensitiveEqual
 {
-    bool operator()(const QString &a, const QString &b) const noexcept
+    bool operator()(const QString &A, const QString &B) const noexcept
     {
-        return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
+        return A.size() == B.size() && A.compare(B, Qt::CaseInsensitive) == 0;
     }
 };

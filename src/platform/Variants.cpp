@@ -2,27 +2,27 @@
 
 #include <QString>
 
-TObject *VarToObject(const QVariant &v)
+TObject *VarToObject(const QVariant &V)
 {
-    if (v.metaType() == QMetaType::fromType<TObject *>())
-        return v.value<TObject *>();
+    if (V.metaType() == QMetaType::fromType<TObject *>())
+        return V.value<TObject *>();
     return nullptr;
 }
 
-bool VarIsObject(const QVariant &v)
+bool VarIsObject(const QVariant &V)
 {
-    return v.metaType() == QMetaType::fromType<TObject *>();
+    return V.metaType() == QMetaType::fromType<TObject *>();
 }
 
-bool VarIsText(const QVariant &v)
+bool VarIsText(const QVariant &V)
 {
-    const int id = v.metaType().id();
+    const int id = V.metaType().id();
     return id == QMetaType::QString || id == QMetaType::QChar || id == QMetaType::QByteArray;
 }
 
-bool VarIsNumeric(const QVariant &v)
+bool VarIsNumeric(const QVariant &V)
 {
-    switch (v.metaType().id()) {
+    switch (V.metaType().id()) {
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:
@@ -46,65 +46,65 @@ bool VarIsNumeric(const QVariant &v)
 namespace {
 
 template<class T>
-int sign(T a, T b)
+int Sign(T A, T B)
 {
-    return a < b ? -1 : (b < a ? 1 : 0);
+    return A < B ? -1 : (B < A ? 1 : 0);
 }
 
-bool isIntegral(const QVariant &v)
+bool IsIntegral(const QVariant &V)
 {
-    const int id = v.metaType().id();
-    return VarIsNumeric(v) && id != QMetaType::Double && id != QMetaType::Float;
+    const int id = V.metaType().id();
+    return VarIsNumeric(V) && id != QMetaType::Double && id != QMetaType::Float;
 }
 
 } // namespace
 
-int VarCompare(const QVariant &a, const QVariant &b)
+int VarCompare(const QVariant &A, const QVariant &B)
 {
-    const bool nullA = VarIsNull(a), nullB = VarIsNull(b);
+    const bool nullA = VarIsNull(A), nullB = VarIsNull(B);
     if (nullA || nullB)
         return nullA == nullB ? 0 : (nullA ? -1 : 1);
     // Values of one type (the usual case when sorting or matching) compare without conversion.
-    if (a.metaType() == b.metaType()) {
-        switch (a.metaType().id()) {
+    if (A.metaType() == B.metaType()) {
+        switch (A.metaType().id()) {
         case QMetaType::QString: {
-            const int c = QString::compare(*static_cast<const QString *>(a.constData()),
-                *static_cast<const QString *>(b.constData()), Qt::CaseSensitive);
+            const int c = QString::compare(*static_cast<const QString *>(A.constData()),
+                *static_cast<const QString *>(B.constData()), Qt::CaseSensitive);
             return c < 0 ? -1 : (c > 0 ? 1 : 0);
         }
         case QMetaType::Int:
-            return sign(*static_cast<const int *>(a.constData()), *static_cast<const int *>(b.constData()));
+            return Sign(*static_cast<const int *>(A.constData()), *static_cast<const int *>(B.constData()));
         case QMetaType::LongLong:
-            return sign(*static_cast<const qlonglong *>(a.constData()), *static_cast<const qlonglong *>(b.constData()));
+            return Sign(*static_cast<const qlonglong *>(A.constData()), *static_cast<const qlonglong *>(B.constData()));
         case QMetaType::Double:
-            return sign(*static_cast<const double *>(a.constData()), *static_cast<const double *>(b.constData()));
+            return Sign(*static_cast<const double *>(A.constData()), *static_cast<const double *>(B.constData()));
         default:
             break;
         }
     }
-    if (VarIsObject(a) || VarIsObject(b)) {
+    if (VarIsObject(A) || VarIsObject(B)) {
         // Object references compare by address; the integer 0 is "no object".
-        auto ptr = [](const QVariant &v) {
-            return VarIsObject(v) ? reinterpret_cast<quintptr>(VarToObject(v)) : quintptr(v.toULongLong());
+        auto ptr = [](const QVariant &V) {
+            return VarIsObject(V) ? reinterpret_cast<quintptr>(VarToObject(V)) : quintptr(V.toULongLong());
         };
-        return sign(ptr(a), ptr(b));
+        return Sign(ptr(A), ptr(B));
     }
-    if (VarIsText(a) && VarIsText(b)) {
-        const int c = QString::compare(a.toString(), b.toString(), Qt::CaseSensitive);
+    if (VarIsText(A) && VarIsText(B)) {
+        const int c = QString::compare(A.toString(), B.toString(), Qt::CaseSensitive);
         return c < 0 ? -1 : (c > 0 ? 1 : 0);
     }
-    if (isIntegral(a) && isIntegral(b))
-        return sign(a.toLongLong(), b.toLongLong());
+    if (IsIntegral(A) && IsIntegral(B))
+        return Sign(A.toLongLong(), B.toLongLong());
     // Mixed or floating values: compare as numbers when both convert, else as texts.
     bool okA = false, okB = false;
-    const double da = a.toDouble(&okA), db = b.toDouble(&okB);
+    const double da = A.toDouble(&okA), db = B.toDouble(&okB);
     if (okA && okB)
-        return sign(da, db);
-    const int c = QString::compare(a.toString(), b.toString(), Qt::CaseSensitive);
+        return Sign(da, db);
+    const int c = QString::compare(A.toString(), B.toString(), Qt::CaseSensitive);
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
-bool VarEquals(const QVariant &a, const QVariant &b)
+bool VarEquals(const QVariant &A, const QVariant &B)
 {
-    return VarCompare(a, b) == 0;
+    return VarCompare(A, B) == 0;
 }

@@ -15,26 +15,26 @@ inline QVariant VarNull()
     return QVariant();
 }
 
-inline bool VarIsNull(const QVariant &v)
+inline bool VarIsNull(const QVariant &V)
 {
-    return !v.isValid();
+    return !V.isValid();
 }
 
-inline QVariant VarFromObject(TObject *obj)
+inline QVariant VarFromObject(TObject *Obj)
 {
-    return QVariant::fromValue<TObject *>(obj);
+    return QVariant::fromValue<TObject *>(Obj);
 }
 
-// The object a value refers to: a TObject* value, or nil for Null, 0 and anything else.
-TObject *VarToObject(const QVariant &v);
-bool VarIsObject(const QVariant &v);
+// The object a value refers to: a TObject* value, or null for Null, 0 and anything else.
+TObject *VarToObject(const QVariant &V);
+bool VarIsObject(const QVariant &V);
 
 // True for text values (strings and single characters).
-bool VarIsText(const QVariant &v);
+bool VarIsText(const QVariant &V);
 // True for integers, floats and Booleans.
-bool VarIsNumeric(const QVariant &v);
+bool VarIsNumeric(const QVariant &V);
 
 // The general variant order: numbers by value, texts character by character by character code
 // (with case), objects by reference. Null sorts before every other value. Answers -1, 0 or 1.
-int VarCompare(const QVariant &a, const QVariant &b);
-bool VarEquals(const QVariant &a, const QVariant &b);
+int VarCompare(const QVariant &A, const QVariant &B);
+bool VarEquals(const QVariant &A, const QVariant &B);

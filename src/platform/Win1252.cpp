@@ -38,49 +38,49 @@ constexpr char16_t kHigh[32] = {
     0x0178,
 };
 
-char FromSpecial(char16_t u)
+char FromSpecial(char16_t U)
 {
     for (int i = 0; i < 32; ++i) {
-        if (kHigh[i] == u)
+        if (kHigh[i] == U)
             return char(0x80 + i);
     }
     return '?';
 }
 
-inline bool IsHighSurrogate(char16_t u)
+inline bool IsHighSurrogate(char16_t U)
 {
-    return u >= 0xD800 && u <= 0xDBFF;
+    return U >= 0xD800 && U <= 0xDBFF;
 }
-inline bool IsLowSurrogate(char16_t u)
+inline bool IsLowSurrogate(char16_t U)
 {
-    return u >= 0xDC00 && u <= 0xDFFF;
+    return U >= 0xDC00 && U <= 0xDFFF;
 }
 
-inline QChar FromCodePoint(char32_t cp)
+inline QChar FromCodePoint(char32_t Cp)
 {
-    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF))
-        return QChar(char16_t(cp));
-    if (cp > 0xFFFF || FromSpecial(char16_t(cp)) == '?')
+    if (Cp < 0x80 || (Cp >= 0xA0 && Cp <= 0xFF))
+        return QChar(char16_t(Cp));
+    if (Cp > 0xFFFF || FromSpecial(char16_t(Cp)) == '?')
         return QLatin1Char('?');
-    return QChar(char16_t(cp));
+    return QChar(char16_t(Cp));
 }
 
 } // namespace
 
 namespace Win1252 {
 
-char FromUnicode(char16_t u)
+char FromUnicode(char16_t U)
 {
-    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
-        return char(u);
-    return FromSpecial(u);
+    if (U < 0x80 || (U >= 0xA0 && U <= 0xFF))
+        return char(U);
+    return FromSpecial(U);
 }
 
-QChar ToUnicode(unsigned char b)
+QChar ToUnicode(unsigned char B)
 {
-    if (b >= 0x80 && b < 0xA0)
-        return QChar(kHigh[b - 0x80]);
-    return QChar(char16_t(b));
+    if (B >= 0x80 && B < 0xA0)
+        return QChar(kHigh[B - 0x80]);
+    return QChar(char16_t(B));
 }
 
 qsizetype FromUnicode(QStringView Text, char *Out)

@@ -14,7 +14,7 @@ namespace {
 
 struct TCtxDeleter
 {
-    void operator()(EVP_CIPHER_CTX *ctx) const { EVP_CIPHER_CTX_free(ctx); }
+    void operator()(EVP_CIPHER_CTX *Ctx) const { EVP_CIPHER_CTX_free(Ctx); }
 };
 using TCtx = std::unique_ptr<EVP_CIPHER_CTX, TCtxDeleter>;
 
@@ -25,14 +25,14 @@ constexpr qsizetype kBodySuffixLength = sizeof(kBodySuffix) - 1;
 
 // Enciphers Length bytes at Buffer in place; Buffer has room for one more block. Answers the cipher
 // length.
-qsizetype EncryptInPlace(const unsigned char *key, const unsigned char *iv, unsigned char *buffer, qsizetype length)
+qsizetype EncryptInPlace(const unsigned char *Key, const unsigned char *Iv, unsigned char *Buffer, qsizetype Length)
 {
     TCtx ctx(EVP_CIPHER_CTX_new());
     int written = 0;
     int last = 0;
-    if (!ctx || EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, key, iv) != 1
-        || EVP_EncryptUpdate(ctx.get(), buffer, &written, buffer, int(length)) != 1
-        || EVP_EncryptFinal_ex(ctx.get(), buffer + written, &last) != 1)
+    if (!ctx || EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, Key, Iv) != 1
+        || EVP_EncryptUpdate(ctx.get(), Buffer, &written, Buffer, int(Length)) != 1
+        || EVP_EncryptFinal_ex(ctx.get(), Buffer + written, &last) != 1)
         throw Exception(QStringLiteral("TWireCipher.Encrypt: the cipher failed"));
     return qsizetype(written) + last;
 }

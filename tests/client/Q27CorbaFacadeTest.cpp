@@ -17,7 +17,7 @@ namespace {
 
 using Facade = TQ27CorbaFacade;
 
-// What a helper did: the exception it raised (nil when it returned).
+// What a helper did: the exception it raised (null when it returned).
 std::exception_ptr Outcome(const std::function<void()> &Run)
 {
     try {

@@ -113,7 +113,7 @@ public:
     QList<int> Actions;
     bool Modified = false;
     TCompareTypes CompareType = ctLike;
-    // When set, validation answers what it returns (a new error or nil) instead of the object's check.
+    // When set, validation answers what it returns (a new error or null) instead of the object's check.
     std::function<TKOVError *()> ValidateHook;
     // The edit session that was current when the field last stored.
     TKOVRealEditSession *SessionAtStore = nullptr;

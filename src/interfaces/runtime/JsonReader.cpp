@@ -11,9 +11,9 @@ struct TJsonDocument::TData
 {
     // The parsed values take somewhat more room than the text; one first block of that size is usually
     // all the arena needs.
-    TData(std::string_view text, boost::system::error_code &error)
-        : Arena(text.size() + text.size() / 2 + 1024)
-        , Value(boost::json::parse(boost::json::string_view(text.data(), text.size()), error, &Arena))
+    TData(std::string_view Text, boost::system::error_code &Error)
+        : Arena(Text.size() + Text.size() / 2 + 1024)
+        , Value(boost::json::parse(boost::json::string_view(Text.data(), Text.size()), Error, &Arena))
     { }
 
     // Declared first, so released last. A value refers to it through a storage pointer that does not
@@ -22,8 +22,8 @@ struct TJsonDocument::TData
     boost::json::value Value;
 };
 
-TJsonDocument::TJsonDocument(std::unique_ptr<TData> data)
-    : FData(std::move(data))
+TJsonDocument::TJsonDocument(std::unique_ptr<TData> Data)
+    : FData(std::move(Data))
 { }
 
 TJsonDocument::TJsonDocument(TJsonDocument &&) noexcept = default;
@@ -42,9 +42,9 @@ const boost::json::object &TJsonDocument::Object() const &
     return FData->Value.get_object();
 }
 
-TJsonDocument ParseJson(std::string_view text, boost::system::error_code &error)
+TJsonDocument ParseJson(std::string_view Text, boost::system::error_code &Error)
 {
-    return TJsonDocument(std::make_unique<TJsonDocument::TData>(text, error));
+    return TJsonDocument(std::make_unique<TJsonDocument::TData>(Text, Error));
 }
 
 } // namespace Wire

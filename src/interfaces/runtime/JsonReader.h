@@ -32,14 +32,14 @@ public:
     const boost::json::object &Object() const && = delete;
 
 private:
-    friend TJsonDocument ParseJson(std::string_view text, boost::system::error_code &error);
+    friend TJsonDocument ParseJson(std::string_view Text, boost::system::error_code &Error);
     struct TData;
-    explicit TJsonDocument(std::unique_ptr<TData> data);
+    explicit TJsonDocument(std::unique_ptr<TData> Data);
 
     std::unique_ptr<TData> FData;
 };
 
 // The JSON document of UTF-8 text; Error is set (and the value null) when the text is no JSON.
-TJsonDocument ParseJson(std::string_view text, boost::system::error_code &error);
+TJsonDocument ParseJson(std::string_view Text, boost::system::error_code &Error);
 
 } // namespace Wire

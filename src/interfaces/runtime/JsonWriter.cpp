@@ -11,133 +11,133 @@ namespace Wire {
 
 namespace {
 
-void AppendString(std::string &out, boost::json::string_view text)
+void AppendString(std::string &Out, boost::json::string_view Text)
 {
     static constexpr char hex[] = "0123456789abcdef";
-    out.push_back('"');
-    const char *p = text.data();
-    const char *end = p + text.size();
+    Out.push_back('"');
+    const char *p = Text.data();
+    const char *end = p + Text.size();
     const char *run = p;
     for (; p != end; ++p) {
         const auto c = static_cast<unsigned char>(*p);
         if (c >= 0x20 && c != '"' && c != '\\')
             continue;
-        out.append(run, p);
+        Out.append(run, p);
         run = p + 1;
         switch (c) {
         case '"':
-            out.append("\\\"");
+            Out.append("\\\"");
             break;
         case '\\':
-            out.append("\\\\");
+            Out.append("\\\\");
             break;
         case '\b':
-            out.append("\\b");
+            Out.append("\\b");
             break;
         case '\f':
-            out.append("\\f");
+            Out.append("\\f");
             break;
         case '\n':
-            out.append("\\n");
+            Out.append("\\n");
             break;
         case '\r':
-            out.append("\\r");
+            Out.append("\\r");
             break;
         case '\t':
-            out.append("\\t");
+            Out.append("\\t");
             break;
         default: {
             const char escape[] = {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 15]};
-            out.append(escape, sizeof escape);
+            Out.append(escape, sizeof escape);
         }
         }
     }
-    out.append(run, end);
-    out.push_back('"');
+    Out.append(run, end);
+    Out.push_back('"');
 }
 
 template<class Int>
-void AppendInteger(std::string &out, Int value)
+void AppendInteger(std::string &Out, Int Value)
 {
     char buffer[24];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out.append(buffer, result.ptr);
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, Value);
+    Out.append(buffer, result.ptr);
 }
 
 } // namespace
 
-void AppendDouble(std::string &out, double value)
+void AppendDouble(std::string &Out, double Value)
 {
-    if (!std::isfinite(value))
-        throw EWireConvertError(QStringLiteral("The number %1 cannot be written as JSON").arg(value));
+    if (!std::isfinite(Value))
+        throw EWireConvertError(QStringLiteral("The number %1 cannot be written as JSON").arg(Value));
     char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
-    out.append(buffer, result.ptr);
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, Value, std::chars_format::general, 15);
+    Out.append(buffer, result.ptr);
 }
 
-void AppendCompact(std::string &out, const boost::json::value &value)
+void AppendCompact(std::string &Out, const boost::json::value &Value)
 {
-    switch (value.kind()) {
+    switch (Value.kind()) {
     case boost::json::kind::null:
-        out.append("null");
+        Out.append("null");
         break;
     case boost::json::kind::bool_:
-        out.append(value.get_bool() ? "true" : "false");
+        Out.append(Value.get_bool() ? "true" : "false");
         break;
     case boost::json::kind::int64:
-        AppendInteger(out, value.get_int64());
+        AppendInteger(Out, Value.get_int64());
         break;
     case boost::json::kind::uint64:
-        AppendInteger(out, value.get_uint64());
+        AppendInteger(Out, Value.get_uint64());
         break;
     case boost::json::kind::double_:
-        AppendDouble(out, value.get_double());
+        AppendDouble(Out, Value.get_double());
         break;
     case boost::json::kind::string:
-        AppendString(out, value.get_string());
+        AppendString(Out, Value.get_string());
         break;
     case boost::json::kind::array: {
-        out.push_back('[');
+        Out.push_back('[');
         bool first = true;
-        for (const auto &element : value.get_array()) {
+        for (const auto &element : Value.get_array()) {
             if (!first)
-                out.push_back(',');
+                Out.push_back(',');
             first = false;
-            AppendCompact(out, element);
+            AppendCompact(Out, element);
         }
-        out.push_back(']');
+        Out.push_back(']');
         break;
     }
     case boost::json::kind::object: {
-        out.push_back('{');
+        Out.push_back('{');
         bool first = true;
-        for (const auto &member : value.get_object()) {
+        for (const auto &member : Value.get_object()) {
             if (!first)
-                out.push_back(',');
+                Out.push_back(',');
             first = false;
-            AppendString(out, member.key());
-            out.push_back(':');
-            AppendCompact(out, member.value());
+            AppendString(Out, member.key());
+            Out.push_back(':');
+            AppendCompact(Out, member.value());
         }
-        out.push_back('}');
+        Out.push_back('}');
         break;
     }
     }
 }
 
-std::string CompactText(const boost::json::value &value)
+std::string CompactText(const boost::json::value &Value)
 {
     std::string out;
-    AppendCompact(out, value);
+    AppendCompact(out, Value);
     return out;
 }
 
-std::string CompactText(const boost::json::object &object)
+std::string CompactText(const boost::json::object &Object)
 {
     std::string out;
     out.push_back('{');
     bool first = true;
-    for (const auto &member : object) {
+    for (const auto &member : Object) {
         if (!first)
             out.push_back(',');
         first = false;
@@ -149,9 +149,9 @@ std::string CompactText(const boost::json::object &object)
     return out;
 }
 
-QString CompactQString(const boost::json::object &object)
+QString CompactQString(const boost::json::object &Object)
 {
-    const std::string text = CompactText(object);
+    const std::string text = CompactText(Object);
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 

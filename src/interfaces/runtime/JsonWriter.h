@@ -13,13 +13,13 @@
 
 namespace Wire {
 
-void AppendCompact(std::string &out, const boost::json::value &value);
-std::string CompactText(const boost::json::value &value);
-std::string CompactText(const boost::json::object &object);
-QString CompactQString(const boost::json::object &object);
+void AppendCompact(std::string &Out, const boost::json::value &Value);
+std::string CompactText(const boost::json::value &Value);
+std::string CompactText(const boost::json::object &Object);
+QString CompactQString(const boost::json::object &Object);
 
 // A double as the wire writes it; fails with EWireConvertError for NaN and infinities, which JSON
 // cannot hold.
-void AppendDouble(std::string &out, double value);
+void AppendDouble(std::string &Out, double Value);
 
 } // namespace Wire

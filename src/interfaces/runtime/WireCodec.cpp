@@ -13,8 +13,8 @@
 #include "platform/Base64.h"
 #include "platform/Win1252.h"
 
-EWireIndexError::EWireIndexError(long long index)
-    : EWireError(QStringLiteral("List index out of bounds (%1)").arg(index))
+EWireIndexError::EWireIndexError(long long Index)
+    : EWireError(QStringLiteral("List index out of bounds (%1)").arg(Index))
 { }
 
 namespace Wire {
@@ -23,9 +23,9 @@ namespace {
 
 using boost::json::kind;
 
-QString KindName(const boost::json::value &json)
+QString KindName(const boost::json::value &Json)
 {
-    switch (json.kind()) {
+    switch (Json.kind()) {
     case kind::null:
         return QStringLiteral("null");
     case kind::bool_:
@@ -44,197 +44,197 @@ QString KindName(const boost::json::value &json)
     return QString();
 }
 
-QString TypeName(const TWireType &type)
+QString TypeName(const TWireType &Type)
 {
-    return QString::fromLatin1(type.Name.data(), static_cast<qsizetype>(type.Name.size()));
+    return QString::fromLatin1(Type.Name.data(), static_cast<qsizetype>(Type.Name.size()));
 }
 
-[[noreturn]] void KindMismatch(const TWireType &type, const boost::json::value &json)
+[[noreturn]] void KindMismatch(const TWireType &Type, const boost::json::value &Json)
 {
-    throw EWireConvertError(QStringLiteral("JSON %1 cannot be read as %2").arg(KindName(json), TypeName(type)));
+    throw EWireConvertError(QStringLiteral("JSON %1 cannot be read as %2").arg(KindName(Json), TypeName(Type)));
 }
 
-[[noreturn]] void NotANumber(const TWireType &type, boost::json::string_view text)
+[[noreturn]] void NotANumber(const TWireType &Type, boost::json::string_view Text)
 {
     throw EWireConvertError(
         QStringLiteral("'%1' is not a valid %2 value")
-            .arg(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), TypeName(type)));
+            .arg(QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size())), TypeName(Type)));
 }
 
-std::string_view View(boost::json::string_view text)
+std::string_view View(boost::json::string_view Text)
 {
-    return {text.data(), text.size()};
+    return {Text.data(), Text.size()};
 }
 
-void SetString(boost::json::value &out, const QString &text)
+void SetString(boost::json::value &Out, const QString &Text)
 {
-    const QByteArray utf8 = text.toUtf8();
-    out.emplace_string().assign(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+    const QByteArray utf8 = Text.toUtf8();
+    Out.emplace_string().assign(utf8.constData(), static_cast<std::size_t>(utf8.size()));
 }
 
 // The text of a JSON value as the lenient conversions see it.
-std::string NumberText(const boost::json::value &json)
+std::string NumberText(const boost::json::value &Json)
 {
     std::string text;
-    if (json.is_double())
-        AppendDouble(text, json.get_double());
+    if (Json.is_double())
+        AppendDouble(text, Json.get_double());
     else
-        AppendCompact(text, json);
+        AppendCompact(text, Json);
     return text;
 }
 
 // A number sent as text: blanks around it and a leading '+' are allowed; Number is long long or double.
 template<class Number>
-bool ParseNumber(boost::json::string_view text, Number &out)
+bool ParseNumber(boost::json::string_view Text, Number &Out)
 {
-    const char *begin = text.data();
-    const char *end = begin + text.size();
+    const char *begin = Text.data();
+    const char *end = begin + Text.size();
     while (begin != end && *begin == ' ')
         ++begin;
     while (end != begin && end[-1] == ' ')
         --end;
     if (begin != end && *begin == '+')
         ++begin;
-    const auto result = std::from_chars(begin, end, out);
+    const auto result = std::from_chars(begin, end, Out);
     return result.ec == std::errc() && result.ptr == end && begin != end;
 }
 
-[[noreturn]] void OutOfRange(const TWireType &type, const QString &number)
+[[noreturn]] void OutOfRange(const TWireType &Type, const QString &Number)
 {
-    throw EWireConvertError(QStringLiteral("%1 is out of range for %2").arg(number, TypeName(type)));
+    throw EWireConvertError(QStringLiteral("%1 is out of range for %2").arg(Number, TypeName(Type)));
 }
 
 // The parser reads a number beyond the double range as an infinity, which no type of the wire holds.
-double FiniteDouble(const TWireType &type, const boost::json::value &json)
+double FiniteDouble(const TWireType &Type, const boost::json::value &Json)
 {
-    const double value = json.get_double();
+    const double value = Json.get_double();
     if (!std::isfinite(value))
-        OutOfRange(type, QString::number(value));
+        OutOfRange(Type, QString::number(value));
     return value;
 }
 
 // A double as an integer of [low, high] without its fraction. The range is checked before the
 // conversion, which is undefined for a double outside long long (NaN and the infinities among them).
-long long IntegerInRange(const TWireType &type, double value, long long low, long long high)
+long long IntegerInRange(const TWireType &Type, double Value, long long Low, long long High)
 {
     // 2^63, the first double above the long long range; every whole double below it converts exactly.
     constexpr double kLongLongEnd = 9223372036854775808.0;
-    const double truncated = std::trunc(value);
+    const double truncated = std::trunc(Value);
     if (!(truncated >= -kLongLongEnd && truncated < kLongLongEnd))
-        OutOfRange(type, QString::number(value));
+        OutOfRange(Type, QString::number(Value));
     const long long whole = static_cast<long long>(truncated);
-    if (whole < low || whole > high)
-        OutOfRange(type, QString::number(value));
+    if (whole < Low || whole > High)
+        OutOfRange(Type, QString::number(Value));
     return whole;
 }
 
 long long ReadInteger(
-    const TWireType &type, const boost::json::value &json, unsigned policy, long long low, long long high)
+    const TWireType &Type, const boost::json::value &Json, unsigned Policy, long long Low, long long High)
 {
     long long value = 0;
-    switch (json.kind()) {
+    switch (Json.kind()) {
     case kind::int64:
-        value = json.get_int64();
+        value = Json.get_int64();
         break;
     case kind::uint64:
-        if (json.get_uint64() > static_cast<unsigned long long>(high))
-            OutOfRange(type, QString::number(json.get_uint64()));
-        value = static_cast<long long>(json.get_uint64());
+        if (Json.get_uint64() > static_cast<unsigned long long>(High))
+            OutOfRange(Type, QString::number(Json.get_uint64()));
+        value = static_cast<long long>(Json.get_uint64());
         break;
     case kind::double_:
-        return IntegerInRange(type, json.get_double(), low, high);
+        return IntegerInRange(Type, Json.get_double(), Low, High);
     case kind::string:
-        if (policy & rpStrictKinds)
-            KindMismatch(type, json);
-        if (!ParseNumber(json.get_string(), value)) {
+        if (Policy & rpStrictKinds)
+            KindMismatch(Type, Json);
+        if (!ParseNumber(Json.get_string(), value)) {
             double d = 0;
-            if (!ParseNumber(json.get_string(), d))
-                NotANumber(type, json.get_string());
-            return IntegerInRange(type, d, low, high);
+            if (!ParseNumber(Json.get_string(), d))
+                NotANumber(Type, Json.get_string());
+            return IntegerInRange(Type, d, Low, High);
         }
         break;
     case kind::bool_:
-        if (policy & rpStrictKinds)
-            KindMismatch(type, json);
-        value = json.get_bool() ? 1 : 0;
+        if (Policy & rpStrictKinds)
+            KindMismatch(Type, Json);
+        value = Json.get_bool() ? 1 : 0;
         break;
     default:
-        KindMismatch(type, json);
+        KindMismatch(Type, Json);
     }
-    if (value < low || value > high)
-        OutOfRange(type, QString::number(value));
+    if (value < Low || value > High)
+        OutOfRange(Type, QString::number(value));
     return value;
 }
 
-double ReadDouble(const TWireType &type, const boost::json::value &json, unsigned policy)
+double ReadDouble(const TWireType &Type, const boost::json::value &Json, unsigned Policy)
 {
-    switch (json.kind()) {
+    switch (Json.kind()) {
     case kind::double_:
-        return FiniteDouble(type, json);
+        return FiniteDouble(Type, Json);
     case kind::int64:
-        return static_cast<double>(json.get_int64());
+        return static_cast<double>(Json.get_int64());
     case kind::uint64:
-        return static_cast<double>(json.get_uint64());
+        return static_cast<double>(Json.get_uint64());
     case kind::string: {
-        if (policy & rpStrictKinds)
-            KindMismatch(type, json);
+        if (Policy & rpStrictKinds)
+            KindMismatch(Type, Json);
         // Infinities and NaN are no numbers of the wire, whatever the text parser makes of them.
         double value = 0;
-        if (!ParseNumber(json.get_string(), value) || !std::isfinite(value))
-            NotANumber(type, json.get_string());
+        if (!ParseNumber(Json.get_string(), value) || !std::isfinite(value))
+            NotANumber(Type, Json.get_string());
         return value;
     }
     case kind::bool_:
-        if (policy & rpStrictKinds)
-            KindMismatch(type, json);
-        return json.get_bool() ? 1.0 : 0.0;
+        if (Policy & rpStrictKinds)
+            KindMismatch(Type, Json);
+        return Json.get_bool() ? 1.0 : 0.0;
     default:
-        KindMismatch(type, json);
+        KindMismatch(Type, Json);
     }
 }
 
-bool ReadBoolean(const TWireType &type, const boost::json::value &json, unsigned policy)
+bool ReadBoolean(const TWireType &Type, const boost::json::value &Json, unsigned Policy)
 {
-    if (json.is_bool())
-        return json.get_bool();
-    if (policy & rpStrictKinds)
-        KindMismatch(type, json);
-    switch (json.kind()) {
+    if (Json.is_bool())
+        return Json.get_bool();
+    if (Policy & rpStrictKinds)
+        KindMismatch(Type, Json);
+    switch (Json.kind()) {
     case kind::int64:
-        return json.get_int64() != 0;
+        return Json.get_int64() != 0;
     case kind::uint64:
-        return json.get_uint64() != 0;
+        return Json.get_uint64() != 0;
     case kind::double_:
-        return FiniteDouble(type, json) != 0;
+        return FiniteDouble(Type, Json) != 0;
     case kind::string:
-        return json.get_string() == "true";
+        return Json.get_string() == "true";
     default:
-        KindMismatch(type, json);
+        KindMismatch(Type, Json);
     }
 }
 
 // Text of a JSON value; UTF-8 in Utf8 when it is a string, else the number's or boolean's text.
-std::string_view ReadText(const TWireType &type, const boost::json::value &json, unsigned policy, std::string &scratch)
+std::string_view ReadText(const TWireType &Type, const boost::json::value &Json, unsigned Policy, std::string &Scratch)
 {
-    if (json.is_string())
-        return View(json.get_string());
-    if ((policy & rpStrictKinds) || json.is_object() || json.is_array())
-        KindMismatch(type, json);
-    if (json.is_double())
-        FiniteDouble(type, json);
-    scratch = json.is_bool() ? std::string(json.get_bool() ? "true" : "false") : NumberText(json);
-    return scratch;
+    if (Json.is_string())
+        return View(Json.get_string());
+    if ((Policy & rpStrictKinds) || Json.is_object() || Json.is_array())
+        KindMismatch(Type, Json);
+    if (Json.is_double())
+        FiniteDouble(Type, Json);
+    Scratch = Json.is_bool() ? std::string(Json.get_bool() ? "true" : "false") : NumberText(Json);
+    return Scratch;
 }
 
 // The ordinal of an enumeration object: its "value" read as text and converted to an integer, so a
 // number and a string of digits serve alike.
-int ReadEnum(const TWireType &type, const boost::json::value *json)
+int ReadEnum(const TWireType &Type, const boost::json::value *Json)
 {
-    if (!json)
-        throw EWireConvertError(QStringLiteral("The enumeration %1 is missing").arg(TypeName(type)));
-    if (!json->is_object())
-        KindMismatch(type, *json);
-    const boost::json::value *value = json->get_object().if_contains("value");
+    if (!Json)
+        throw EWireConvertError(QStringLiteral("The enumeration %1 is missing").arg(TypeName(Type)));
+    if (!Json->is_object())
+        KindMismatch(Type, *Json);
+    const boost::json::value *value = Json->get_object().if_contains("value");
     if (!value)
         throw EWireConvertError(QStringLiteral("'' is not a valid integer value"));
     constexpr long long low = std::numeric_limits<int>::min();
@@ -246,82 +246,82 @@ int ReadEnum(const TWireType &type, const boost::json::value *json)
         break;
     case kind::uint64:
         if (value->get_uint64() > static_cast<unsigned long long>(high))
-            OutOfRange(type, QString::number(value->get_uint64()));
+            OutOfRange(Type, QString::number(value->get_uint64()));
         ordinal = static_cast<long long>(value->get_uint64());
         break;
     case kind::double_: {
         const double d = value->get_double();
         if (d != std::trunc(d))
-            NotANumber(type, NumberText(*value));
-        return static_cast<int>(IntegerInRange(type, d, low, high));
+            NotANumber(Type, NumberText(*value));
+        return static_cast<int>(IntegerInRange(Type, d, low, high));
     }
     case kind::string:
         if (!ParseNumber(value->get_string(), ordinal))
-            NotANumber(type, value->get_string());
+            NotANumber(Type, value->get_string());
         break;
     default:
-        KindMismatch(type, *value);
+        KindMismatch(Type, *value);
     }
     if (ordinal < low || ordinal > high)
-        OutOfRange(type, QString::number(ordinal));
+        OutOfRange(Type, QString::number(ordinal));
     return static_cast<int>(ordinal);
 }
 
-const boost::json::value *FindMember(const boost::json::object &object, std::size_t index, std::string_view key)
+const boost::json::value *FindMember(const boost::json::object &Object, std::size_t Index, std::string_view Key)
 {
     // Members usually arrive in declaration order; try that place before the hash lookup.
-    if (index < object.size()) {
-        const auto &candidate = object.begin()[index];
-        if (View(candidate.key()) == key)
+    if (Index < Object.size()) {
+        const auto &candidate = Object.begin()[Index];
+        if (View(candidate.key()) == Key)
             return &candidate.value();
     }
-    return object.if_contains(boost::json::string_view(key.data(), key.size()));
+    return Object.if_contains(boost::json::string_view(Key.data(), Key.size()));
 }
 
 void DecodeStructMembers(
-    const TWireStruct &desc, TValueState *target, const boost::json::object *object, unsigned policy)
+    const TWireStruct &Desc, TValueState *Target, const boost::json::object *Object, unsigned Policy)
 {
-    for (std::size_t i = 0; i < desc.MemberCount; ++i) {
-        const TWireMember &member = desc.Members[i];
-        const boost::json::value *json = object ? FindMember(*object, i, member.Key) : nullptr;
-        Decode(*member.Type, json, member.Field(target), policy);
+    for (std::size_t i = 0; i < Desc.MemberCount; ++i) {
+        const TWireMember &member = Desc.Members[i];
+        const boost::json::value *json = Object ? FindMember(*Object, i, member.Key) : nullptr;
+        Decode(*member.Type, json, member.Field(Target), Policy);
     }
 }
 
-void DecodeItems(const TWireType &type, const boost::json::array &items, void *value, unsigned policy)
+void DecodeItems(const TWireType &Type, const boost::json::array &Items, void *Value, unsigned Policy)
 {
-    const TWireType &element = *type.Element;
-    auto *data = static_cast<char *>(type.SeqResize(value, static_cast<qsizetype>(items.size())));
-    for (std::size_t i = 0; i < items.size(); ++i)
-        Decode(element, &items[i], data + i * type.ElementSize, policy);
+    const TWireType &element = *Type.Element;
+    auto *data = static_cast<char *>(Type.SeqResize(Value, static_cast<qsizetype>(Items.size())));
+    for (std::size_t i = 0; i < Items.size(); ++i)
+        Decode(element, &Items[i], data + i * Type.ElementSize, Policy);
 }
 
-void EncodeStruct(const TWireStruct &desc, const TValueState *source, boost::json::value &out)
+void EncodeStruct(const TWireStruct &Desc, const TValueState *Source, boost::json::value &Out)
 {
-    if (!source)
-        source = desc.EmptyValue();
-    auto &object = out.emplace_object();
-    object.reserve(desc.MemberCount);
-    auto *mutableSource = const_cast<TValueState *>(source);
-    for (std::size_t i = 0; i < desc.MemberCount; ++i) {
-        const TWireMember &member = desc.Members[i];
+    if (!Source)
+        Source = Desc.EmptyValue();
+    auto &object = Out.emplace_object();
+    object.reserve(Desc.MemberCount);
+    auto *mutableSource = const_cast<TValueState *>(Source);
+    for (std::size_t i = 0; i < Desc.MemberCount; ++i) {
+        const TWireMember &member = Desc.Members[i];
         auto &slot = object[boost::json::string_view(member.Key.data(), member.Key.size())];
         Encode(*member.Type, member.Field(mutableSource), slot);
     }
 }
 
-bool IsAbsent(const boost::json::value *json, unsigned policy)
+bool IsAbsent(const boost::json::value *Json, unsigned Policy)
 {
-    return !json || ((policy & rpNullAsEmpty) && json->is_null());
+    return !Json || ((Policy & rpNullAsEmpty) && Json->is_null());
 }
 
-void Mask(const TWireType &type, boost::json::value &json);
+void Mask(const TWireType &Type, boost::json::value &Json);
 
-void MaskStruct(const TWireStruct &desc, boost::json::object &object)
+void MaskStruct(const TWireStruct &Desc, boost::json::object &Object)
 {
-    for (std::size_t i = 0; i < desc.MemberCount; ++i) {
-        const TWireMember &member = desc.Members[i];
-        boost::json::value *value = object.if_contains(boost::json::string_view(member.Key.data(), member.Key.size()));
+    for (std::size_t i = 0; i < Desc.MemberCount; ++i) {
+        const TWireMember &member = Desc.Members[i];
+        boost::json::value *value = Object.if_contains(boost::json::string_view(member.Key.data(), member.Key.size()));
         if (!value)
             continue;
         if (member.Secret)
@@ -331,34 +331,34 @@ void MaskStruct(const TWireStruct &desc, boost::json::object &object)
     }
 }
 
-void Mask(const TWireType &type, boost::json::value &json)
+void Mask(const TWireType &Type, boost::json::value &Json)
 {
-    if (!type.HasSecrets)
+    if (!Type.HasSecrets)
         return;
-    if (type.Kind == TWireKind::Struct && json.is_object())
-        MaskStruct(*type.Struct, json.get_object());
-    else if (type.Kind == TWireKind::Sequence && json.is_array())
-        for (auto &element : json.get_array())
-            Mask(*type.Element, element);
+    if (Type.Kind == TWireKind::Struct && Json.is_object())
+        MaskStruct(*Type.Struct, Json.get_object());
+    else if (Type.Kind == TWireKind::Sequence && Json.is_array())
+        for (auto &element : Json.get_array())
+            Mask(*Type.Element, element);
 }
 
-void MaskResult(const TWireType &type, bool secret, boost::json::value &json)
+void MaskResult(const TWireType &Type, bool Secret, boost::json::value &Json)
 {
-    if (secret) {
-        json.emplace_string();
+    if (Secret) {
+        Json.emplace_string();
         return;
     }
-    if (type.Kind == TWireKind::Sequence) {
-        if (json.is_array() && json.get_array().size() > 1)
-            Mask(type, json.get_array()[1]);
+    if (Type.Kind == TWireKind::Sequence) {
+        if (Json.is_array() && Json.get_array().size() > 1)
+            Mask(Type, Json.get_array()[1]);
     } else {
-        Mask(type, json);
+        Mask(Type, Json);
     }
 }
 
-const boost::json::array *OutParameters(const boost::json::object &answer)
+const boost::json::array *OutParameters(const boost::json::object &Answer)
 {
-    const boost::json::value *outs = answer.if_contains("returnOutparameters");
+    const boost::json::value *outs = Answer.if_contains("returnOutparameters");
     if (!outs)
         return nullptr;
     if (!outs->is_array())
@@ -368,321 +368,321 @@ const boost::json::array *OutParameters(const boost::json::object &answer)
 
 } // namespace
 
-void Encode(const TWireType &type, const void *value, boost::json::value &out)
+void Encode(const TWireType &Type, const void *Value, boost::json::value &Out)
 {
-    switch (type.Kind) {
+    switch (Type.Kind) {
     case TWireKind::Long:
-        out = *static_cast<const int *>(value);
+        Out = *static_cast<const int *>(Value);
         break;
     case TWireKind::LongLong:
-        out = static_cast<std::int64_t>(*static_cast<const qint64 *>(value));
+        Out = static_cast<std::int64_t>(*static_cast<const qint64 *>(Value));
         break;
     case TWireKind::Double:
-        out = *static_cast<const double *>(value);
+        Out = *static_cast<const double *>(Value);
         break;
     case TWireKind::Boolean:
-        out = *static_cast<const bool *>(value);
+        Out = *static_cast<const bool *>(Value);
         break;
     case TWireKind::String: {
-        const auto &text = *static_cast<const QString *>(value);
-        SetString(out, Win1252::Narrow(text));
+        const auto &text = *static_cast<const QString *>(Value);
+        SetString(Out, Win1252::Narrow(text));
         break;
     }
     case TWireKind::WString:
-        SetString(out, *static_cast<const QString *>(value));
+        SetString(Out, *static_cast<const QString *>(Value));
         break;
     case TWireKind::Char:
-        SetString(out, QString(*static_cast<const QChar *>(value)));
+        SetString(Out, QString(*static_cast<const QChar *>(Value)));
         break;
     case TWireKind::Octets: {
-        const QByteArray text = TBase64::encode(*static_cast<const QByteArray *>(value));
-        out.emplace_string().assign(text.constData(), static_cast<std::size_t>(text.size()));
+        const QByteArray text = TBase64::encode(*static_cast<const QByteArray *>(Value));
+        Out.emplace_string().assign(text.constData(), static_cast<std::size_t>(text.size()));
         break;
     }
     case TWireKind::Interval: {
-        const auto &pair = *static_cast<const Interval *>(value);
-        auto &array = out.emplace_array();
+        const auto &pair = *static_cast<const Interval *>(Value);
+        auto &array = Out.emplace_array();
         array.reserve(2);
         array.emplace_back(pair[0]);
         array.emplace_back(pair[1]);
         break;
     }
     case TWireKind::Enum: {
-        auto &object = out.emplace_object();
-        object["value"] = type.EnumGet(value);
+        auto &object = Out.emplace_object();
+        object["value"] = Type.EnumGet(Value);
         break;
     }
     case TWireKind::Struct:
-        EncodeStruct(*type.Struct, type.Struct->SlotValue(value), out);
+        EncodeStruct(*Type.Struct, Type.Struct->SlotValue(Value), Out);
         break;
     case TWireKind::Sequence: {
-        auto &array = out.emplace_array();
-        const qsizetype count = type.SeqSize(value);
+        auto &array = Out.emplace_array();
+        const qsizetype count = Type.SeqSize(Value);
         array.resize(static_cast<std::size_t>(count));
-        const auto *data = static_cast<const char *>(type.SeqData(value));
+        const auto *data = static_cast<const char *>(Type.SeqData(Value));
         for (qsizetype i = 0; i < count; ++i)
-            Encode(*type.Element, data + i * type.ElementSize, array[static_cast<std::size_t>(i)]);
+            Encode(*Type.Element, data + i * Type.ElementSize, array[static_cast<std::size_t>(i)]);
         break;
     }
     case TWireKind::Interface:
-        out.emplace_null();
+        Out.emplace_null();
         break;
     }
 }
 
-void Decode(const TWireType &type, const boost::json::value *json, void *value, unsigned policy)
+void Decode(const TWireType &Type, const boost::json::value *Json, void *Value, unsigned Policy)
 {
-    if (json && json->is_null() && !(policy & rpNullAsEmpty))
-        throw EWireConvertError(QStringLiteral("JSON null cannot be read as %1").arg(TypeName(type)));
-    const bool absent = IsAbsent(json, policy);
+    if (Json && Json->is_null() && !(Policy & rpNullAsEmpty))
+        throw EWireConvertError(QStringLiteral("JSON null cannot be read as %1").arg(TypeName(Type)));
+    const bool absent = IsAbsent(Json, Policy);
     std::string scratch;
-    switch (type.Kind) {
+    switch (Type.Kind) {
     case TWireKind::Long:
-        *static_cast<int *>(value) = absent ? 0
-                                            : static_cast<int>(ReadInteger(type, *json, policy,
+        *static_cast<int *>(Value) = absent ? 0
+                                            : static_cast<int>(ReadInteger(Type, *Json, Policy,
                                                 std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
         break;
     case TWireKind::LongLong:
-        *static_cast<qint64 *>(value) = absent
+        *static_cast<qint64 *>(Value) = absent
             ? 0
-            : ReadInteger(type, *json, policy, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max());
+            : ReadInteger(Type, *Json, Policy, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max());
         break;
     case TWireKind::Double:
-        *static_cast<double *>(value) = absent ? 0.0 : ReadDouble(type, *json, policy);
+        *static_cast<double *>(Value) = absent ? 0.0 : ReadDouble(Type, *Json, Policy);
         break;
     case TWireKind::Boolean:
-        *static_cast<bool *>(value) = absent ? false : ReadBoolean(type, *json, policy);
+        *static_cast<bool *>(Value) = absent ? false : ReadBoolean(Type, *Json, Policy);
         break;
     case TWireKind::String:
-        *static_cast<QString *>(value)
-            = absent ? QString() : Win1252::NarrowUtf8(ReadText(type, *json, policy, scratch));
+        *static_cast<QString *>(Value)
+            = absent ? QString() : Win1252::NarrowUtf8(ReadText(Type, *Json, Policy, scratch));
         break;
     case TWireKind::WString: {
         if (absent) {
-            static_cast<QString *>(value)->clear();
+            static_cast<QString *>(Value)->clear();
             break;
         }
-        const std::string_view text = ReadText(type, *json, policy, scratch);
-        *static_cast<QString *>(value) = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+        const std::string_view text = ReadText(Type, *Json, Policy, scratch);
+        *static_cast<QString *>(Value) = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
         break;
     }
     case TWireKind::Char: {
         QChar c;
         if (!absent) {
-            const std::string_view text = ReadText(type, *json, policy, scratch);
+            const std::string_view text = ReadText(Type, *Json, Policy, scratch);
             if (!text.empty()) {
                 // The first UTF-16 unit of the text.
                 const QString decoded = QString::fromUtf8(text.data(), std::min<qsizetype>(4, text.size()));
                 if (!decoded.isEmpty())
                     c = decoded.at(0);
-            } else if (policy & rpRequireChar) {
+            } else if (Policy & rpRequireChar) {
                 throw EWireConvertError(QStringLiteral("The character is empty"));
             }
-        } else if (policy & rpRequireChar) {
+        } else if (Policy & rpRequireChar) {
             throw EWireConvertError(QStringLiteral("The character is missing"));
         }
-        *static_cast<QChar *>(value) = c;
+        *static_cast<QChar *>(Value) = c;
         break;
     }
     case TWireKind::Octets:
         if (absent) {
-            static_cast<QByteArray *>(value)->clear();
+            static_cast<QByteArray *>(Value)->clear();
         } else {
-            if (!json->is_string())
-                KindMismatch(type, *json);
-            const auto text = json->get_string();
-            *static_cast<QByteArray *>(value)
+            if (!Json->is_string())
+                KindMismatch(Type, *Json);
+            const auto text = Json->get_string();
+            *static_cast<QByteArray *>(Value)
                 = TBase64::decode(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
         }
         break;
     case TWireKind::Interval: {
-        auto &pair = *static_cast<Interval *>(value);
+        auto &pair = *static_cast<Interval *>(Value);
         pair = {0, 0};
         if (absent)
             break;
-        if (!json->is_array())
-            KindMismatch(type, *json);
-        const auto &array = json->get_array();
+        if (!Json->is_array())
+            KindMismatch(Type, *Json);
+        const auto &array = Json->get_array();
         if (array.size() < 2)
             throw EWireIndexError(static_cast<long long>(array.size()));
         for (std::size_t i = 0; i < 2; ++i) {
-            if (array[i].is_null() && !(policy & rpNullAsEmpty))
+            if (array[i].is_null() && !(Policy & rpNullAsEmpty))
                 throw EWireConvertError(QStringLiteral("JSON null cannot be read as long"));
             pair[i] = array[i].is_null() ? 0
-                                         : static_cast<int>(ReadInteger(LongType, array[i], policy,
+                                         : static_cast<int>(ReadInteger(LongType, array[i], Policy,
                                              std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
         }
         break;
     }
     case TWireKind::Enum:
-        type.EnumSet(value, absent && (policy & rpAbsentEnumAsZero) ? 0 : ReadEnum(type, absent ? nullptr : json));
+        Type.EnumSet(Value, absent && (Policy & rpAbsentEnumAsZero) ? 0 : ReadEnum(Type, absent ? nullptr : Json));
         break;
     case TWireKind::Struct: {
-        if (!absent && !json->is_object())
-            KindMismatch(type, *json);
+        if (!absent && !Json->is_object())
+            KindMismatch(Type, *Json);
         // The value object goes to its holder before its members are read.
-        TValueState *target = type.Struct->CreateInSlot(value);
-        DecodeStructMembers(*type.Struct, target, absent ? nullptr : &json->get_object(), policy);
+        TValueState *target = Type.Struct->CreateInSlot(Value);
+        DecodeStructMembers(*Type.Struct, target, absent ? nullptr : &Json->get_object(), Policy);
         break;
     }
     case TWireKind::Sequence:
         if (absent) {
-            type.SeqResize(value, 0);
+            Type.SeqResize(Value, 0);
             break;
         }
-        if (!json->is_array())
-            KindMismatch(type, *json);
-        DecodeItems(type, json->get_array(), value, policy);
+        if (!Json->is_array())
+            KindMismatch(Type, *Json);
+        DecodeItems(Type, Json->get_array(), Value, Policy);
         break;
     case TWireKind::Interface:
         break;
     }
 }
 
-void DecodeResult(const TWireType &type, const boost::json::value *json, void *value, unsigned policy)
+void DecodeResult(const TWireType &Type, const boost::json::value *Json, void *Value, unsigned Policy)
 {
-    if (type.Kind != TWireKind::Sequence) {
-        Decode(type, json, value, policy);
+    if (Type.Kind != TWireKind::Sequence) {
+        Decode(Type, Json, Value, Policy);
         return;
     }
-    if (!json)
+    if (!Json)
         throw EWireIndexError(1);
-    if (json->is_null()) {
-        if (policy & rpNullAsEmpty)
+    if (Json->is_null()) {
+        if (Policy & rpNullAsEmpty)
             throw EWireIndexError(1);
-        throw EWireConvertError(QStringLiteral("JSON null cannot be read as %1").arg(TypeName(type)));
+        throw EWireConvertError(QStringLiteral("JSON null cannot be read as %1").arg(TypeName(Type)));
     }
-    if (!json->is_array())
-        KindMismatch(type, *json);
-    const auto &wrapper = json->get_array();
+    if (!Json->is_array())
+        KindMismatch(Type, *Json);
+    const auto &wrapper = Json->get_array();
     if (wrapper.size() < 2)
         throw EWireIndexError(1);
     const boost::json::value &items = wrapper[1];
-    if (items.is_null() && (policy & rpNullAsEmpty)) {
-        type.SeqResize(value, 0);
+    if (items.is_null() && (Policy & rpNullAsEmpty)) {
+        Type.SeqResize(Value, 0);
         return;
     }
-    Decode(type, &items, value, policy);
+    Decode(Type, &items, Value, Policy);
 }
 
-void EncodeResult(const TWireType &type, const void *value, boost::json::value &out)
+void EncodeResult(const TWireType &Type, const void *Value, boost::json::value &Out)
 {
-    if (type.Kind != TWireKind::Sequence) {
-        Encode(type, value, out);
+    if (Type.Kind != TWireKind::Sequence) {
+        Encode(Type, Value, Out);
         return;
     }
-    auto &wrapper = out.emplace_array();
+    auto &wrapper = Out.emplace_array();
     wrapper.resize(2);
-    Encode(type, value, wrapper[1]);
+    Encode(Type, Value, wrapper[1]);
 }
 
-void WriteArgs(boost::json::object &request, const TWireOperation &op, void *const *args, int *marker)
+void WriteArgs(boost::json::object &Request, const TWireOperation &Op, void *const *Args, int *Marker)
 {
-    if (op.ParamCount == 0)
+    if (Op.ParamCount == 0)
         return;
-    auto &array = request["args"].emplace_array();
-    array.reserve(op.ParamCount);
-    for (std::size_t i = 0; i < op.ParamCount; ++i) {
-        if (marker)
-            ++*marker;
-        const TWireParam &param = op.Params[i];
+    auto &array = Request["args"].emplace_array();
+    array.reserve(Op.ParamCount);
+    for (std::size_t i = 0; i < Op.ParamCount; ++i) {
+        if (Marker)
+            ++*Marker;
+        const TWireParam &param = Op.Params[i];
         boost::json::value &element = array.emplace_back(nullptr);
         switch (param.Direction) {
         case TWireDirection::In:
-            Encode(*param.Type, args[i], element);
+            Encode(*param.Type, Args[i], element);
             break;
         case TWireDirection::Out:
             element.emplace_object()["value"] = nullptr;
             break;
         case TWireDirection::InOut:
-            Encode(*param.Type, args[i], element.emplace_object()["value"]);
+            Encode(*param.Type, Args[i], element.emplace_object()["value"]);
             break;
         }
     }
 }
 
 void ReadAnswer(
-    const boost::json::object &answer, const TWireOperation &op, void *const *args, void *result, int *marker)
+    const boost::json::object &Answer, const TWireOperation &Op, void *const *Args, void *Result, int *Marker)
 {
     const boost::json::array *outs = nullptr;
     bool outsRead = false;
     std::size_t outIndex = 0;
-    for (std::size_t i = 0; i < op.ParamCount; ++i) {
-        const TWireParam &param = op.Params[i];
+    for (std::size_t i = 0; i < Op.ParamCount; ++i) {
+        const TWireParam &param = Op.Params[i];
         if (param.Direction == TWireDirection::In)
             continue;
-        if (marker)
-            ++*marker;
+        if (Marker)
+            ++*Marker;
         if (!outsRead) {
-            outs = OutParameters(answer);
+            outs = OutParameters(Answer);
             outsRead = true;
         }
         if (!outs || outIndex >= outs->size())
             throw EWireIndexError(static_cast<long long>(outIndex));
-        DecodeResult(*param.Type, &(*outs)[outIndex], args[i], op.Policy);
+        DecodeResult(*param.Type, &(*outs)[outIndex], Args[i], Op.Policy);
         ++outIndex;
     }
-    if (op.Result && op.Result->Kind != TWireKind::Interface) {
-        if (marker)
-            ++*marker;
-        DecodeResult(*op.Result, answer.if_contains("returnValue"), result, op.Policy);
+    if (Op.Result && Op.Result->Kind != TWireKind::Interface) {
+        if (Marker)
+            ++*Marker;
+        DecodeResult(*Op.Result, Answer.if_contains("returnValue"), Result, Op.Policy);
     }
 }
 
-void ReadArgs(const boost::json::object &request, const TWireOperation &op, void *const *args)
+void ReadArgs(const boost::json::object &Request, const TWireOperation &Op, void *const *Args)
 {
-    if (op.ParamCount == 0)
+    if (Op.ParamCount == 0)
         return;
-    const boost::json::value *json = request.if_contains("args");
+    const boost::json::value *json = Request.if_contains("args");
     if (!json || !json->is_array())
         throw EWireIndexError(0);
     const auto &array = json->get_array();
-    for (std::size_t i = 0; i < op.ParamCount; ++i) {
+    for (std::size_t i = 0; i < Op.ParamCount; ++i) {
         if (i >= array.size())
             throw EWireIndexError(static_cast<long long>(i));
-        const TWireParam &param = op.Params[i];
+        const TWireParam &param = Op.Params[i];
         const boost::json::value &element = array[i];
         switch (param.Direction) {
         case TWireDirection::In:
-            Decode(*param.Type, &element, args[i], op.Policy);
+            Decode(*param.Type, &element, Args[i], Op.Policy);
             break;
         case TWireDirection::Out:
             break;
         case TWireDirection::InOut: {
             if (!element.is_object())
                 KindMismatch(*param.Type, element);
-            Decode(*param.Type, element.get_object().if_contains("value"), args[i], op.Policy);
+            Decode(*param.Type, element.get_object().if_contains("value"), Args[i], Op.Policy);
             break;
         }
         }
     }
 }
 
-void WriteAnswer(boost::json::object &answer, const TWireOperation &op, void *const *args, const void *result)
+void WriteAnswer(boost::json::object &Answer, const TWireOperation &Op, void *const *Args, const void *Result)
 {
-    if (op.Result && op.Result->Kind != TWireKind::Interface)
-        EncodeResult(*op.Result, result, answer["returnValue"]);
+    if (Op.Result && Op.Result->Kind != TWireKind::Interface)
+        EncodeResult(*Op.Result, Result, Answer["returnValue"]);
     boost::json::array outs;
-    for (std::size_t i = 0; i < op.ParamCount; ++i) {
-        const TWireParam &param = op.Params[i];
+    for (std::size_t i = 0; i < Op.ParamCount; ++i) {
+        const TWireParam &param = Op.Params[i];
         if (param.Direction != TWireDirection::In)
-            EncodeResult(*param.Type, args[i], outs.emplace_back(nullptr));
+            EncodeResult(*param.Type, Args[i], outs.emplace_back(nullptr));
     }
     if (!outs.empty())
-        answer["returnOutparameters"] = std::move(outs);
+        Answer["returnOutparameters"] = std::move(outs);
 }
 
-boost::json::object MaskedRequest(const boost::json::object &request, const TWireOperation &op)
+boost::json::object MaskedRequest(const boost::json::object &Request, const TWireOperation &Op)
 {
-    boost::json::object copy = request;
-    if (!op.HasSecrets)
+    boost::json::object copy = Request;
+    if (!Op.HasSecrets)
         return copy;
     boost::json::value *args = copy.if_contains("args");
     if (!args || !args->is_array())
         return copy;
     auto &array = args->get_array();
-    for (std::size_t i = 0; i < op.ParamCount && i < array.size(); ++i) {
-        const TWireParam &param = op.Params[i];
+    for (std::size_t i = 0; i < Op.ParamCount && i < array.size(); ++i) {
+        const TWireParam &param = Op.Params[i];
         boost::json::value &element = array[i];
         boost::json::value *target = &element;
         if (param.Direction != TWireDirection::In) {
@@ -698,17 +698,17 @@ boost::json::object MaskedRequest(const boost::json::object &request, const TWir
     return copy;
 }
 
-boost::json::object MaskedAnswer(const boost::json::object &answer, const TWireOperation &op)
+boost::json::object MaskedAnswer(const boost::json::object &Answer, const TWireOperation &Op)
 {
     // In storage of its own: the copy may outlive the arena of the parsed answer.
-    boost::json::object copy(answer, boost::json::storage_ptr());
-    if (!op.HasSecrets)
+    boost::json::object copy(Answer, boost::json::storage_ptr());
+    if (!Op.HasSecrets)
         return copy;
     if (boost::json::value *outs = copy.if_contains("returnOutparameters"); outs && outs->is_array()) {
         auto &array = outs->get_array();
         std::size_t outIndex = 0;
-        for (std::size_t i = 0; i < op.ParamCount; ++i) {
-            const TWireParam &param = op.Params[i];
+        for (std::size_t i = 0; i < Op.ParamCount; ++i) {
+            const TWireParam &param = Op.Params[i];
             if (param.Direction == TWireDirection::In)
                 continue;
             if (outIndex < array.size())
@@ -716,9 +716,9 @@ boost::json::object MaskedAnswer(const boost::json::object &answer, const TWireO
             ++outIndex;
         }
     }
-    if (op.Result)
+    if (Op.Result)
         if (boost::json::value *result = copy.if_contains("returnValue"))
-            MaskResult(*op.Result, op.SecretResult, *result);
+            MaskResult(*Op.Result, Op.SecretResult, *result);
     return copy;
 }
 
@@ -729,9 +729,9 @@ constexpr unsigned kExceptionPolicy = rpNullAsEmpty | rpAbsentEnumAsZero;
 
 } // namespace
 
-const boost::json::object *AnswerException(const boost::json::object &answer)
+const boost::json::object *AnswerException(const boost::json::object &Answer)
 {
-    const boost::json::value *member = answer.if_contains("exception");
+    const boost::json::value *member = Answer.if_contains("exception");
     if (!member || member->is_null())
         return nullptr;
     if (!member->is_object())
@@ -749,35 +749,35 @@ const boost::json::object *AnswerException(const boost::json::object &answer)
     return name->get_string().empty() ? nullptr : &exception;
 }
 
-std::string_view ExceptionName(const boost::json::object &exception)
+std::string_view ExceptionName(const boost::json::object &Exception)
 {
-    return View(exception.at("cName").get_string());
+    return View(Exception.at("cName").get_string());
 }
 
-std::shared_ptr<const TValueState> ReadException(const boost::json::object &exception, const TWireException &type)
+std::shared_ptr<const TValueState> ReadException(const boost::json::object &Exception, const TWireException &Type)
 {
-    const TWireType &record = *type.Type;
+    const TWireType &record = *Type.Type;
     // The slot (a std::shared_ptr of the record class) keeps the record; the pointer returned shares it.
     std::shared_ptr<void> slot(record.Create(), record.Destroy);
     TValueState *target = record.Struct->CreateInSlot(slot.get());
-    DecodeStructMembers(*record.Struct, target, &exception, kExceptionPolicy);
+    DecodeStructMembers(*record.Struct, target, &Exception, kExceptionPolicy);
     return std::shared_ptr<const TValueState>(std::move(slot), target);
 }
 
-QString ReadExceptionErrorText(const boost::json::object &exception)
+QString ReadExceptionErrorText(const boost::json::object &Exception)
 {
     QString text;
-    Decode(StringType, exception.if_contains("errorText"), &text, kExceptionPolicy);
+    Decode(StringType, Exception.if_contains("errorText"), &text, kExceptionPolicy);
     return text;
 }
 
-void WriteException(boost::json::object &answer, const TWireException &type, const TValueState *record)
+void WriteException(boost::json::object &Answer, const TWireException &Type, const TValueState *Record)
 {
-    const TWireStruct &desc = *type.Type->Struct;
-    auto *source = const_cast<TValueState *>(record ? record : desc.EmptyValue());
-    auto &object = answer["exception"].emplace_object();
+    const TWireStruct &desc = *Type.Type->Struct;
+    auto *source = const_cast<TValueState *>(Record ? Record : desc.EmptyValue());
+    auto &object = Answer["exception"].emplace_object();
     object.reserve(desc.MemberCount + 1);
-    object["cName"] = boost::json::string_view(type.Name.data(), type.Name.size());
+    object["cName"] = boost::json::string_view(Type.Name.data(), Type.Name.size());
     for (std::size_t i = 0; i < desc.MemberCount; ++i) {
         const TWireMember &member = desc.Members[i];
         if (member.Key != "cName")
@@ -786,11 +786,11 @@ void WriteException(boost::json::object &answer, const TWireException &type, con
     }
 }
 
-const TWireOperation *FindOperation(const TWireInterface &iface, std::string_view name)
+const TWireOperation *FindOperation(const TWireInterface &Iface, std::string_view Name)
 {
-    for (std::size_t i = 0; i < iface.OperationCount; ++i)
-        if (iface.Operations[i].Name == name)
-            return &iface.Operations[i];
+    for (std::size_t i = 0; i < Iface.OperationCount; ++i)
+        if (Iface.Operations[i].Name == Name)
+            return &Iface.Operations[i];
     return nullptr;
 }
 

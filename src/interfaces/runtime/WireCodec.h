@@ -36,35 +36,35 @@ class EWireIndexError : public EWireError
 {
     Q27_EXCEPTION_CLASS(EWireIndexError)
 public:
-    explicit EWireIndexError(long long index);
+    explicit EWireIndexError(long long Index);
 };
 
 namespace Wire {
 
 // The JSON form of a value: a plain array for a sequence (its form as an argument or member).
-void Encode(const TWireType &type, const void *value, boost::json::value &out);
+void Encode(const TWireType &Type, const void *Value, boost::json::value &Out);
 
-// Reads a value in its plain form (as an argument or member). Json is nil for an absent member.
-void Decode(const TWireType &type, const boost::json::value *json, void *value, unsigned policy);
+// Reads a value in its plain form (as an argument or member). Json is null for an absent member.
+void Decode(const TWireType &Type, const boost::json::value *Json, void *Value, unsigned Policy);
 
 // Reads a value in its form as a result or out parameter: a sequence as a two-element array whose
 // element [1] holds the items.
-void DecodeResult(const TWireType &type, const boost::json::value *json, void *value, unsigned policy);
+void DecodeResult(const TWireType &Type, const boost::json::value *Json, void *Value, unsigned Policy);
 // The result form of a value (the stand-in server's answers): a sequence as [null, items].
-void EncodeResult(const TWireType &type, const void *value, boost::json::value &out);
+void EncodeResult(const TWireType &Type, const void *Value, boost::json::value &Out);
 
 // Client side. Args holds one pointer per parameter, to the caller's variable. WriteArgs appends
 // "args" to the request (nothing for an operation without parameters). ReadAnswer reads the out and
-// in-out parameters in order, then the result into Result (nil when the operation has none).
+// in-out parameters in order, then the result into Result (null when the operation has none).
 // Marker, when given, is advanced before each parameter and each value read.
-void WriteArgs(boost::json::object &request, const TWireOperation &op, void *const *args, int *marker = nullptr);
-void ReadAnswer(const boost::json::object &answer, const TWireOperation &op, void *const *args, void *result,
-    int *marker = nullptr);
+void WriteArgs(boost::json::object &Request, const TWireOperation &Op, void *const *Args, int *Marker = nullptr);
+void ReadAnswer(const boost::json::object &Answer, const TWireOperation &Op, void *const *Args, void *Result,
+    int *Marker = nullptr);
 
 // Server side: the parameters of a request, and the answer of an operation. Out parameters need no
 // value in Args for ReadArgs; every parameter needs one for WriteAnswer.
-void ReadArgs(const boost::json::object &request, const TWireOperation &op, void *const *args);
-void WriteAnswer(boost::json::object &answer, const TWireOperation &op, void *const *args, const void *result);
+void ReadArgs(const boost::json::object &Request, const TWireOperation &Op, void *const *Args);
+void WriteAnswer(boost::json::object &Answer, const TWireOperation &Op, void *const *Args, const void *Result);
 
 // Server exceptions. An answer's "exception" member names the exception in "cName" and carries the
 // members of its record; the reads are lenient as the members of every facade's exceptions are: null
@@ -73,20 +73,20 @@ void WriteAnswer(boost::json::object &answer, const TWireOperation &op, void *co
 // The exception object of an answer; null for a normal answer: no "exception" member, JSON null, an
 // empty object or an empty "cName". Raises EWireConvertError for a member that is no object or an
 // object without a "cName" text.
-const boost::json::object *AnswerException(const boost::json::object &answer);
+const boost::json::object *AnswerException(const boost::json::object &Answer);
 // The "cName" of an exception object that AnswerException found.
-std::string_view ExceptionName(const boost::json::object &exception);
+std::string_view ExceptionName(const boost::json::object &Exception);
 // The record of an exception object's members, as the exception's record type.
-std::shared_ptr<const TValueState> ReadException(const boost::json::object &exception, const TWireException &type);
+std::shared_ptr<const TValueState> ReadException(const boost::json::object &Exception, const TWireException &Type);
 // The "errorText" of an exception object, for an exception the reader has no record of.
-QString ReadExceptionErrorText(const boost::json::object &exception);
+QString ReadExceptionErrorText(const boost::json::object &Exception);
 // The "exception" member of an answer: "cName" with the exception's name, then the record's members
 // (a member keyed "cName" is that name); a null record writes every member empty.
-void WriteException(boost::json::object &answer, const TWireException &type, const TValueState *record);
+void WriteException(boost::json::object &Answer, const TWireException &Type, const TValueState *Record);
 
 // Copies for the debug log and the failure report with every secret parameter and member replaced by
 // an empty text. The request sent and the answer read stay unchanged.
-boost::json::object MaskedRequest(const boost::json::object &request, const TWireOperation &op);
-boost::json::object MaskedAnswer(const boost::json::object &answer, const TWireOperation &op);
+boost::json::object MaskedRequest(const boost::json::object &Request, const TWireOperation &Op);
+boost::json::object MaskedAnswer(const boost::json::object &Answer, const TWireOperation &Op);
 
 } // namespace Wire

@@ -41,7 +41,7 @@ struct TWireOperation
     std::string_view Name; // "methodName"
     const TWireParam *Params;
     std::size_t ParamCount;
-    const TWireType *Result; // nil for an operation without a result
+    const TWireType *Result; // null for an operation without a result
     unsigned Policy; // TWireReadPolicy flags
     bool SecretResult;
     bool HasSecrets; // a parameter, the result or a member reached through them is secret
@@ -65,7 +65,7 @@ struct TWireException
 
 namespace Wire {
 
-// The operation of an interface with the given name; nil when there is none.
-const TWireOperation *FindOperation(const TWireInterface &iface, std::string_view name);
+// The operation of an interface with the given name; null when there is none.
+const TWireOperation *FindOperation(const TWireInterface &Iface, std::string_view Name);
 
 } // namespace Wire

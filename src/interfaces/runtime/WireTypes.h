@@ -49,9 +49,9 @@ struct TWireStruct
     const TWireMember *Members;
     std::size_t MemberCount;
     // Make a new value object, store it in a std::shared_ptr<T> slot and answer it.
-    TValueState *(*CreateInSlot)(void *slot);
-    // The value object held by a slot; nil when the slot is empty.
-    const TValueState *(*SlotValue)(const void *slot);
+    TValueState *(*CreateInSlot)(void *Slot);
+    // The value object held by a slot; null when the slot is empty.
+    const TValueState *(*SlotValue)(const void *Slot);
     // A value object whose members are all empty (written in place of an absent structure).
     const TValueState *(*EmptyValue)();
     bool HasSecrets; // a member, or a member of a member, is secret
@@ -97,57 +97,57 @@ void *CreateValue()
 }
 
 template<class T>
-void DestroyValue(void *p)
+void DestroyValue(void *P)
 {
-    delete static_cast<T *>(p);
+    delete static_cast<T *>(P);
 }
 
 template<class L>
-qsizetype SequenceSize(const void *list)
+qsizetype SequenceSize(const void *List)
 {
-    return static_cast<const L *>(list)->size();
+    return static_cast<const L *>(List)->size();
 }
 
 template<class L>
-void *SequenceResize(void *list, qsizetype n)
+void *SequenceResize(void *List, qsizetype N)
 {
-    auto *l = static_cast<L *>(list);
+    auto *l = static_cast<L *>(List);
     l->clear();
-    l->resize(n);
+    l->resize(N);
     return l->data();
 }
 
 template<class L>
-const void *SequenceData(const void *list)
+const void *SequenceData(const void *List)
 {
-    return static_cast<const L *>(list)->constData();
+    return static_cast<const L *>(List)->constData();
 }
 
 template<class E>
-int EnumOrdinal(const void *p)
+int EnumOrdinal(const void *P)
 {
-    return static_cast<int>(*static_cast<const E *>(p));
+    return static_cast<int>(*static_cast<const E *>(P));
 }
 
 template<class E>
-void SetEnumOrdinal(void *p, int ordinal)
+void SetEnumOrdinal(void *P, int Ordinal)
 {
-    *static_cast<E *>(p) = static_cast<E>(ordinal);
+    *static_cast<E *>(P) = static_cast<E>(Ordinal);
 }
 
 template<class T>
-TValueState *CreateStructInSlot(void *slot)
+TValueState *CreateStructInSlot(void *Slot)
 {
     auto value = std::make_shared<T>();
     T *raw = value.get();
-    *static_cast<std::shared_ptr<T> *>(slot) = std::move(value);
+    *static_cast<std::shared_ptr<T> *>(Slot) = std::move(value);
     return raw;
 }
 
 template<class T>
-const TValueState *StructSlotValue(const void *slot)
+const TValueState *StructSlotValue(const void *Slot)
 {
-    return static_cast<const std::shared_ptr<T> *>(slot)->get();
+    return static_cast<const std::shared_ptr<T> *>(Slot)->get();
 }
 
 template<class T>
@@ -158,39 +158,39 @@ const TValueState *EmptyStructValue()
 }
 
 template<class T>
-constexpr TWireType ScalarType(TWireKind kind, std::string_view name)
+constexpr TWireType ScalarType(TWireKind Kind, std::string_view Name)
 {
-    return {kind, name, nullptr, nullptr, nullptr, &CreateValue<T>, &DestroyValue<T>, nullptr, nullptr, nullptr, 0,
+    return {Kind, Name, nullptr, nullptr, nullptr, &CreateValue<T>, &DestroyValue<T>, nullptr, nullptr, nullptr, 0,
         nullptr, nullptr, false};
 }
 
 template<class L>
-constexpr TWireType SequenceType(std::string_view name, const TWireType *element, bool hasSecrets)
+constexpr TWireType SequenceType(std::string_view Name, const TWireType *Element, bool HasSecrets)
 {
-    return {TWireKind::Sequence, name, element, nullptr, nullptr, &CreateValue<L>, &DestroyValue<L>, &SequenceSize<L>,
-        &SequenceResize<L>, &SequenceData<L>, sizeof(typename L::value_type), nullptr, nullptr, hasSecrets};
+    return {TWireKind::Sequence, Name, Element, nullptr, nullptr, &CreateValue<L>, &DestroyValue<L>, &SequenceSize<L>,
+        &SequenceResize<L>, &SequenceData<L>, sizeof(typename L::value_type), nullptr, nullptr, HasSecrets};
 }
 
 template<class E>
-constexpr TWireType EnumType(std::string_view name, const TWireEnum *desc)
+constexpr TWireType EnumType(std::string_view Name, const TWireEnum *Desc)
 {
-    return {TWireKind::Enum, name, nullptr, nullptr, desc, &CreateValue<E>, &DestroyValue<E>, nullptr, nullptr, nullptr,
+    return {TWireKind::Enum, Name, nullptr, nullptr, Desc, &CreateValue<E>, &DestroyValue<E>, nullptr, nullptr, nullptr,
         0, &EnumOrdinal<E>, &SetEnumOrdinal<E>, false};
 }
 
 template<class T>
-constexpr TWireType StructType(std::string_view name, const TWireStruct *desc, bool hasSecrets)
+constexpr TWireType StructType(std::string_view Name, const TWireStruct *Desc, bool HasSecrets)
 {
     using Slot = std::shared_ptr<T>;
-    return {TWireKind::Struct, name, nullptr, desc, nullptr, &CreateValue<Slot>, &DestroyValue<Slot>, nullptr, nullptr,
-        nullptr, 0, nullptr, nullptr, hasSecrets};
+    return {TWireKind::Struct, Name, nullptr, Desc, nullptr, &CreateValue<Slot>, &DestroyValue<Slot>, nullptr, nullptr,
+        nullptr, 0, nullptr, nullptr, HasSecrets};
 }
 
 template<class I>
-constexpr TWireType InterfaceType(std::string_view name)
+constexpr TWireType InterfaceType(std::string_view Name)
 {
     using Ref = std::shared_ptr<I>;
-    return {TWireKind::Interface, name, nullptr, nullptr, nullptr, &CreateValue<Ref>, &DestroyValue<Ref>, nullptr,
+    return {TWireKind::Interface, Name, nullptr, nullptr, nullptr, &CreateValue<Ref>, &DestroyValue<Ref>, nullptr,
         nullptr, nullptr, 0, nullptr, nullptr, false};
 }
 

@@ -95,11 +95,11 @@ void FlushOnGuiThread()
 
 struct TCurlDeleter
 {
-    void operator()(CURL *curl) const { curl_easy_cleanup(curl); }
+    void operator()(CURL *Curl) const { curl_easy_cleanup(Curl); }
 };
 struct TSlistDeleter
 {
-    void operator()(curl_slist *list) const { curl_slist_free_all(list); }
+    void operator()(curl_slist *List) const { curl_slist_free_all(List); }
 };
 
 void GlobalCurlInit()
@@ -108,10 +108,10 @@ void GlobalCurlInit()
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-size_t AppendToByteArray(char *data, size_t size, size_t count, void *target)
+size_t AppendToByteArray(char *Data, size_t Size, size_t Count, void *Target)
 {
-    static_cast<QByteArray *>(target)->append(data, qsizetype(size * count));
-    return size * count;
+    static_cast<QByteArray *>(Target)->append(Data, qsizetype(Size * Count));
+    return Size * Count;
 }
 
 struct TExchange
@@ -131,8 +131,8 @@ TExchange Post(const QString &Url, const QByteArray &Body, const QByteArray &Coo
         return result;
     const QByteArray url = Url.toUtf8();
     std::unique_ptr<curl_slist, TSlistDeleter> headers;
-    const auto addHeader = [&headers](const char *line) {
-        curl_slist *list = curl_slist_append(headers.get(), line);
+    const auto addHeader = [&headers](const char *Line) {
+        curl_slist *list = curl_slist_append(headers.get(), Line);
         if (list) {
             (void)headers.release();
             headers.reset(list);
@@ -185,7 +185,7 @@ QByteArray CookieLine(const QString &Session, const QString &Route)
 
 bool HasControlCharacter(const QString &Text)
 {
-    return std::any_of(Text.cbegin(), Text.cend(), [](QChar c) { return c.category() == QChar::Other_Control; });
+    return std::any_of(Text.cbegin(), Text.cend(), [](QChar C) { return C.category() == QChar::Other_Control; });
 }
 
 // The cookie value a header line carries after the fixed texts are removed; Previous when no line

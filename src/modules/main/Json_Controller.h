@@ -47,7 +47,7 @@ public:
     // queued and written by the GUI thread in order; the caller never waits for the GUI thread.
     static void LogDebugLine(const QString &Text);
     // Writes the failure report to the debug log and hands it to the report sender. Request and
-    // Answer may be nil. A report that fails, or a failure met while a report is being sent, is not
+    // Answer may be null. A report that fails, or a failure met while a report is being sent, is not
     // reported again.
     static void LogException(
         const QString &Text, const boost::json::object *Request, const boost::json::object *Answer);
@@ -61,7 +61,7 @@ public:
     static constexpr int rfIgnoreCase = 2;
     static QString ReplaceText(const QString &Text, const QString &Pattern, const QString &Replacement, int Flags);
 
-    // The controller the static operations dispatch to; nil restores the plain transport. The caller
+    // The controller the static operations dispatch to; null restores the plain transport. The caller
     // keeps ownership and restores the previous controller before freeing its own.
     static TJson_Controller *Current();
     static void SetCurrent(TJson_Controller *Controller);

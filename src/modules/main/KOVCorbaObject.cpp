@@ -58,8 +58,8 @@ void TKOVCorbaHint::Assign(TObject *Source)
 // ---------------------------------------------------------------------------------------------------
 // Administration objects
 
-TKOVCorbaObjectAdm::TKOVCorbaObjectAdm(const TKOVClass *cls)
-    : TKOVForretningsKlasseAdm(cls)
+TKOVCorbaObjectAdm::TKOVCorbaObjectAdm(const TKOVClass *Cls)
+    : TKOVForretningsKlasseAdm(Cls)
 { }
 
 // ---------------------------------------------------------------------------------------------------

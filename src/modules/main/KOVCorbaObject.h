@@ -49,7 +49,7 @@ private:
 class TKOVCorbaObjectAdm : public TKOVForretningsKlasseAdm
 {
 public:
-    explicit TKOVCorbaObjectAdm(const TKOVClass *cls);
+    explicit TKOVCorbaObjectAdm(const TKOVClass *Cls);
 
     QString ServerClassName;
     QStringList ServerNames;
@@ -72,7 +72,7 @@ public:
     // The server value the object is being loaded from or was last refreshed from.
     const std::shared_ptr<TValueState> &State() const { return FState; }
     void SetState(std::shared_ptr<TValueState> Value) { FState = std::move(Value); }
-    // The held value as its value class; nil when none is held or it is of another class.
+    // The held value as its value class; null when none is held or it is of another class.
     template<class T>
     std::shared_ptr<T> StateAs() const
     {
@@ -92,7 +92,7 @@ public:
     static TKOVHint *CreateHint(const TKOVClass *Self);
     // The live objects the framework lists, then one object per server value of a TKOVCorbaHint.
     static void ListObjects(const TKOVClass *Self, TKOVHint *Hint, TKOVObjectList *List);
-    // The live object of that id with a reference taken; nil for an empty id, an unknown id or an
+    // The live object of that id with a reference taken; null for an empty id, an unknown id or an
     // object being deleted. The server is not asked.
     static TKOVForretningsKlasse *Find(const TKOVClass *Self, const QString &ObjectID);
 
@@ -105,7 +105,7 @@ public:
 
     // Server-class registry, filled at start-up and read-only afterwards.
     static void RegisterServerClass(const TKOVClass *Class, const QString &ServerClassName);
-    // The client class registered first for that server name (exact case); nil when the name or the
+    // The client class registered first for that server name (exact case); null when the name or the
     // client class is not registered.
     static const TKOVClass *ClassForServerName(const QString &ServerClassName);
     // The server class name given to Class; empty when none was registered.
@@ -135,13 +135,13 @@ public:
     void SaveObject() override;
 
     // A new error from a server validation failure; the error's class is the client class of the
-    // exception's server class name (nil when not registered). The caller owns it.
+    // exception's server class name (null when not registered). The caller owns it.
     static TKOVError *ErrorFromException(const EInvalidStateException &E);
 
 protected:
     ~TKOVCorbaFacade() override;
 };
 
-// The current server session; nil until a session is opened. The session unit owns it.
+// The current server session; null until a session is opened. The session unit owns it.
 TKOVCorbaSession *CorbaSession();
 void SetCorbaSession(TKOVCorbaSession *Session);

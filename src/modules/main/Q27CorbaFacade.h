@@ -71,7 +71,7 @@ public:
     // return without raising, so the facade method returns its default result.
     static bool IsClosing();
 
-    // After a failed save or delete of Obj (nil allowed). Raises EKOVSaveException (or what the
+    // After a failed save or delete of Obj (null allowed). Raises EKOVSaveException (or what the
     // reconnect raises) unless the program is closing.
     static void HandleSaveError(const std::exception &E, TKOVForretningsKlasse *Obj);
     // The same for a server-bound object: its stored flag follows its id instead of the
@@ -88,7 +88,7 @@ public:
     static void HandleObjectConnectionLost(TKOVCorbaObject *Obj);
 
     // The live client object of Class for one server value, refreshed from it when already live, with
-    // one reference for the caller; nil for an empty id.
+    // one reference for the caller; null for an empty id.
     static TKOVForretningsKlasse *GetObjectFromState(
         const TKOVClass *Class, const QString &ObjectID, const std::shared_ptr<TValueState> &State);
     template<class T>

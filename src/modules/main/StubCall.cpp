@@ -11,9 +11,9 @@
 
 namespace {
 
-QString Latin1(std::string_view text)
+QString Latin1(std::string_view Text)
 {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    return QString::fromLatin1(Text.data(), static_cast<qsizetype>(Text.size()));
 }
 
 } // namespace

@@ -7,6 +7,6 @@
 
 struct TWireOperation;
 
-// Args holds one pointer per parameter of the operation, to the caller's variable (nil when the
-// operation has none); Result points to the caller's result variable (nil when there is none).
+// Args holds one pointer per parameter of the operation, to the caller's variable (null when the
+// operation has none); Result points to the caller's result variable (null when there is none).
 void StubCall(const TWireOperation &Operation, void *const *Args, void *Result);

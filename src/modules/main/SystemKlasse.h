@@ -143,7 +143,7 @@ private:
     bool FLoggetPaa = false;
 };
 
-// The program's system object; nil before the program main has made it and after it is freed.
+// The program's system object; null before the program main has made it and after it is freed.
 TSystemKlasse *SystemKlasse();
 // Stores the system object in this global and in the framework's (SetSystemObject).
 void SetSystemKlasse(TSystemKlasse *Obj);
