@@ -26,22 +26,22 @@ const std::set<std::string> kCppKeywords = {"alignas", "alignof", "and", "and_eq
 const std::set<std::string> kReservedMembers
     = {"Struct", "WireType", "WireArrayType", "Members", "WireStruct", "WireException"};
 
-std::string Ident(const std::string &name)
+std::string Ident(const std::string &Name)
 {
-    return kCppKeywords.count(name) ? name + "_" : name;
+    return kCppKeywords.count(Name) ? Name + "_" : Name;
 }
 
-std::string UpperFirst(std::string name)
+std::string UpperFirst(std::string Name)
 {
-    if (!name.empty() && name[0] >= 'a' && name[0] <= 'z')
-        name[0] = static_cast<char>(name[0] - 'a' + 'A');
-    return name;
+    if (!Name.empty() && Name[0] >= 'a' && Name[0] <= 'z')
+        Name[0] = static_cast<char>(Name[0] - 'a' + 'A');
+    return Name;
 }
 
-std::string Quote(const std::string &text)
+std::string Quote(const std::string &Text)
 {
     std::string out = "\"";
-    for (char c : text) {
+    for (char c : Text) {
         if (c == '"' || c == '\\')
             out += '\\';
         out += c;
@@ -49,76 +49,76 @@ std::string Quote(const std::string &text)
     return out + "\"";
 }
 
-const TypeRef &Resolved(const TypeRef &type)
+const TTypeRef &Resolved(const TTypeRef &Type)
 {
-    const TypeRef *t = &type;
-    while (t->decl && t->decl->kind == DeclKind::Typedef)
-        t = &t->decl->aliased;
+    const TTypeRef *t = &Type;
+    while (t->Decl && t->Decl->Kind == TDeclKind::Typedef)
+        t = &t->Decl->Aliased;
     return *t;
 }
 
-bool IsOctets(const TypeRef &type)
+bool IsOctets(const TTypeRef &Type)
 {
-    const TypeRef &r = Resolved(type);
-    return r.element && Resolved(*r.element).builtin == Builtin::Octet;
+    const TTypeRef &r = Resolved(Type);
+    return r.Element && Resolved(*r.Element).Builtin == TBuiltin::Octet;
 }
 
 // Passed by value as an in parameter, returned by value from a getter.
-bool IsSmall(const TypeRef &type)
+bool IsSmall(const TTypeRef &Type)
 {
-    const TypeRef &r = Resolved(type);
-    if (r.element)
+    const TTypeRef &r = Resolved(Type);
+    if (r.Element)
         return false;
-    switch (r.builtin) {
-    case Builtin::Long:
-    case Builtin::LongLong:
-    case Builtin::Double:
-    case Builtin::Boolean:
-    case Builtin::Char:
+    switch (r.Builtin) {
+    case TBuiltin::Long:
+    case TBuiltin::LongLong:
+    case TBuiltin::Double:
+    case TBuiltin::Boolean:
+    case TBuiltin::Char:
         return true;
-    case Builtin::None:
-        return r.decl->kind == DeclKind::Enum;
+    case TBuiltin::None:
+        return r.Decl->Kind == TDeclKind::Enum;
     default:
         return false;
     }
 }
 
-std::string IdlName(const TypeRef &type)
+std::string IdlName(const TTypeRef &Type)
 {
-    if (type.element)
-        return "sequence<" + IdlName(*type.element) + ">";
-    switch (type.builtin) {
-    case Builtin::Long:
+    if (Type.Element)
+        return "sequence<" + IdlName(*Type.Element) + ">";
+    switch (Type.Builtin) {
+    case TBuiltin::Long:
         return "long";
-    case Builtin::LongLong:
+    case TBuiltin::LongLong:
         return "long long";
-    case Builtin::Double:
+    case TBuiltin::Double:
         return "double";
-    case Builtin::Boolean:
+    case TBuiltin::Boolean:
         return "boolean";
-    case Builtin::String:
+    case TBuiltin::String:
         return "string";
-    case Builtin::WString:
+    case TBuiltin::WString:
         return "wstring";
-    case Builtin::Char:
+    case TBuiltin::Char:
         return "char";
-    case Builtin::Octet:
+    case TBuiltin::Octet:
         return "octet";
-    case Builtin::Interval:
+    case TBuiltin::Interval:
         return "Interval";
-    case Builtin::Void:
+    case TBuiltin::Void:
         return "void";
-    case Builtin::None:
+    case TBuiltin::None:
         break;
     }
-    return type.decl->name;
+    return Type.Decl->Name;
 }
 
-class UnitWriter
+class TUnitWriter
 {
 public:
-    explicit UnitWriter(const Module &module)
-        : M(module)
+    explicit TUnitWriter(const TModule &Module)
+        : FModule(Module)
     { }
 
     std::string Header();
@@ -130,119 +130,119 @@ public:
 
 private:
     // The name of a declaration as written inside this module's namespace.
-    std::string Qualified(const Decl &decl, const std::string &name) const
+    std::string Qualified(const TDecl &Decl, const std::string &Name) const
     {
-        return "::" + decl.module->ns + "::" + name;
+        return "::" + Decl.Module->Ns + "::" + Name;
     }
 
-    std::string CppType(const TypeRef &type) const;
-    std::string Desc(const TypeRef &type);
-    bool Secrets(const TypeRef &type) const;
-    bool StructSecrets(const Decl &decl) const;
-    std::string ParamType(const Param &p) const;
-    std::string Signature(const Operation &op, const std::string &prefix) const;
+    std::string CppType(const TTypeRef &Type) const;
+    std::string Desc(const TTypeRef &Type);
+    bool Secrets(const TTypeRef &Type) const;
+    bool StructSecrets(const TDecl &Decl) const;
+    std::string ParamType(const TParam &Param) const;
+    std::string Signature(const TOperation &Operation, const std::string &Prefix) const;
 
-    const Module &M;
+    const TModule &FModule;
     std::vector<std::string> FAnonymous; // definitions of sequence descriptors this unit makes
     std::map<std::string, std::string> FAnonymousByType;
 };
 
-std::string UnitWriter::CppType(const TypeRef &type) const
+std::string TUnitWriter::CppType(const TTypeRef &Type) const
 {
-    if (type.element) {
-        if (Resolved(*type.element).builtin == Builtin::Octet)
+    if (Type.Element) {
+        if (Resolved(*Type.Element).Builtin == TBuiltin::Octet)
             return "QByteArray";
-        if (type.element->decl && IsRecord(*type.element->decl))
-            return Qualified(*type.element->decl, type.element->decl->name + "Array");
-        return "QList<" + CppType(*type.element) + ">";
+        if (Type.Element->Decl && IsRecord(*Type.Element->Decl))
+            return Qualified(*Type.Element->Decl, Type.Element->Decl->Name + "Array");
+        return "QList<" + CppType(*Type.Element) + ">";
     }
-    switch (type.builtin) {
-    case Builtin::Long:
+    switch (Type.Builtin) {
+    case TBuiltin::Long:
         return "int";
-    case Builtin::LongLong:
+    case TBuiltin::LongLong:
         return "qint64";
-    case Builtin::Double:
+    case TBuiltin::Double:
         return "double";
-    case Builtin::Boolean:
+    case TBuiltin::Boolean:
         return "bool";
-    case Builtin::String:
-    case Builtin::WString:
+    case TBuiltin::String:
+    case TBuiltin::WString:
         return "QString";
-    case Builtin::Char:
+    case TBuiltin::Char:
         return "QChar";
-    case Builtin::Interval:
+    case TBuiltin::Interval:
         return "Wire::Interval";
-    case Builtin::Octet:
-    case Builtin::Void:
+    case TBuiltin::Octet:
+    case TBuiltin::Void:
         return "void";
-    case Builtin::None:
+    case TBuiltin::None:
         break;
     }
-    const Decl &decl = *type.decl;
-    if (decl.kind == DeclKind::Interface)
-        return "std::shared_ptr<" + Qualified(decl, decl.name) + ">";
-    return Qualified(decl, decl.name);
+    const TDecl &decl = *Type.Decl;
+    if (decl.Kind == TDeclKind::Interface)
+        return "std::shared_ptr<" + Qualified(decl, decl.Name) + ">";
+    return Qualified(decl, decl.Name);
 }
 
-bool UnitWriter::StructSecrets(const Decl &decl) const
+bool TUnitWriter::StructSecrets(const TDecl &Decl) const
 {
-    std::set<const Decl *> visiting;
-    std::function<bool(const Decl &)> structHas;
-    std::function<bool(const TypeRef &)> typeHas = [&](const TypeRef &type) {
-        const TypeRef &r = Resolved(type);
-        if (r.element)
-            return typeHas(*r.element);
-        return r.decl && IsRecord(*r.decl) && structHas(*r.decl);
+    std::set<const TDecl *> visiting;
+    std::function<bool(const TDecl &)> structHas;
+    std::function<bool(const TTypeRef &)> typeHas = [&](const TTypeRef &Type) {
+        const TTypeRef &r = Resolved(Type);
+        if (r.Element)
+            return typeHas(*r.Element);
+        return r.Decl && IsRecord(*r.Decl) && structHas(*r.Decl);
     };
-    structHas = [&](const Decl &d) {
-        if (!visiting.insert(&d).second)
+    structHas = [&](const TDecl &Record) {
+        if (!visiting.insert(&Record).second)
             return false;
-        for (const auto &m : d.members)
-            if (m.secret || typeHas(m.type))
+        for (const auto &m : Record.Members)
+            if (m.Secret || typeHas(m.Type))
                 return true;
         return false;
     };
-    return structHas(decl);
+    return structHas(Decl);
 }
 
-bool UnitWriter::Secrets(const TypeRef &type) const
+bool TUnitWriter::Secrets(const TTypeRef &Type) const
 {
-    const TypeRef &r = Resolved(type);
-    if (r.element)
-        return Secrets(*r.element);
-    return r.decl && IsRecord(*r.decl) && StructSecrets(*r.decl);
+    const TTypeRef &r = Resolved(Type);
+    if (r.Element)
+        return Secrets(*r.Element);
+    return r.Decl && IsRecord(*r.Decl) && StructSecrets(*r.Decl);
 }
 
-std::string UnitWriter::Desc(const TypeRef &type)
+std::string TUnitWriter::Desc(const TTypeRef &Type)
 {
-    const TypeRef &r = Resolved(type);
-    if (r.element) {
-        const TypeRef &e = Resolved(*r.element);
-        if (e.builtin == Builtin::Octet)
+    const TTypeRef &r = Resolved(Type);
+    if (r.Element) {
+        const TTypeRef &e = Resolved(*r.Element);
+        if (e.Builtin == TBuiltin::Octet)
             return "&Wire::OctetsType";
-        if (!e.element) {
-            switch (e.builtin) {
-            case Builtin::Long:
+        if (!e.Element) {
+            switch (e.Builtin) {
+            case TBuiltin::Long:
                 return "&Wire::LongSequenceType";
-            case Builtin::LongLong:
+            case TBuiltin::LongLong:
                 return "&Wire::LongLongSequenceType";
-            case Builtin::Double:
+            case TBuiltin::Double:
                 return "&Wire::DoubleSequenceType";
-            case Builtin::Boolean:
+            case TBuiltin::Boolean:
                 return "&Wire::BooleanSequenceType";
-            case Builtin::String:
+            case TBuiltin::String:
                 return "&Wire::StringSequenceType";
-            case Builtin::WString:
+            case TBuiltin::WString:
                 return "&Wire::WStringSequenceType";
-            case Builtin::Char:
+            case TBuiltin::Char:
                 return "&Wire::CharSequenceType";
-            case Builtin::Interval:
+            case TBuiltin::Interval:
                 return "&Wire::IntervalSequenceType";
             default:
                 break;
             }
-            if (IsRecord(*e.decl))
-                return "&" + Qualified(*e.decl, "T" + e.decl->name) + "::WireArrayType";
+            if (IsRecord(*e.Decl))
+                return "&" + Qualified(*e.Decl, "T" + e.Decl->Name) + "::WireArrayType";
         } else if (IsOctets(e)) {
             return "&Wire::OctetsSequenceType";
         }
@@ -257,155 +257,155 @@ std::string UnitWriter::Desc(const TypeRef &type)
         FAnonymousByType[cpp] = name;
         return "&" + name;
     }
-    switch (r.builtin) {
-    case Builtin::Long:
+    switch (r.Builtin) {
+    case TBuiltin::Long:
         return "&Wire::LongType";
-    case Builtin::LongLong:
+    case TBuiltin::LongLong:
         return "&Wire::LongLongType";
-    case Builtin::Double:
+    case TBuiltin::Double:
         return "&Wire::DoubleType";
-    case Builtin::Boolean:
+    case TBuiltin::Boolean:
         return "&Wire::BooleanType";
-    case Builtin::String:
+    case TBuiltin::String:
         return "&Wire::StringType";
-    case Builtin::WString:
+    case TBuiltin::WString:
         return "&Wire::WStringType";
-    case Builtin::Char:
+    case TBuiltin::Char:
         return "&Wire::CharType";
-    case Builtin::Interval:
+    case TBuiltin::Interval:
         return "&Wire::IntervalType";
     default:
         break;
     }
-    const Decl &decl = *r.decl;
-    switch (decl.kind) {
-    case DeclKind::Struct:
-    case DeclKind::Exception:
-        return "&" + Qualified(decl, "T" + decl.name) + "::WireType";
-    case DeclKind::Enum:
-        return "&" + Qualified(decl, decl.name + "WireType");
-    case DeclKind::Interface:
-        return "&" + Qualified(decl, decl.name) + "::WireType";
-    case DeclKind::Typedef:
+    const TDecl &decl = *r.Decl;
+    switch (decl.Kind) {
+    case TDeclKind::Struct:
+    case TDeclKind::Exception:
+        return "&" + Qualified(decl, "T" + decl.Name) + "::WireType";
+    case TDeclKind::Enum:
+        return "&" + Qualified(decl, decl.Name + "WireType");
+    case TDeclKind::Interface:
+        return "&" + Qualified(decl, decl.Name) + "::WireType";
+    case TDeclKind::Typedef:
         break;
     }
-    throw std::logic_error("unresolved type " + IdlName(type));
+    throw std::logic_error("unresolved type " + IdlName(Type));
 }
 
-std::string UnitWriter::ParamType(const Param &p) const
+std::string TUnitWriter::ParamType(const TParam &Param) const
 {
-    const std::string cpp = CppType(p.type);
-    if (p.direction != Direction::In)
+    const std::string cpp = CppType(Param.Type);
+    if (Param.Direction != TDirection::In)
         return cpp + " &";
-    return IsSmall(p.type) ? cpp + " " : "const " + cpp + " &";
+    return IsSmall(Param.Type) ? cpp + " " : "const " + cpp + " &";
 }
 
-std::string UnitWriter::Signature(const Operation &op, const std::string &prefix) const
+std::string TUnitWriter::Signature(const TOperation &Operation, const std::string &Prefix) const
 {
-    std::string text = (op.result.builtin == Builtin::Void ? std::string("void") : CppType(op.result)) + " " + prefix
-        + Ident(op.name) + "(";
-    for (std::size_t i = 0; i < op.params.size(); ++i) {
+    std::string text = (Operation.Result.Builtin == TBuiltin::Void ? std::string("void") : CppType(Operation.Result))
+        + " " + Prefix + Ident(Operation.Name) + "(";
+    for (std::size_t i = 0; i < Operation.Params.size(); ++i) {
         if (i)
             text += ", ";
-        text += ParamType(op.params[i]) + Ident(op.params[i].name);
+        text += ParamType(Operation.Params[i]) + Ident(Operation.Params[i].Name);
     }
     return text + ")";
 }
 
-std::string PolicyText(unsigned policy)
+std::string PolicyText(unsigned Policy)
 {
     std::string text;
     const std::pair<unsigned, const char *> names[]
         = {{kNullAsEmpty, "rpNullAsEmpty"}, {kStrictKinds, "rpStrictKinds"}, {kRequireChar, "rpRequireChar"}};
     for (const auto &[flag, name] : names)
-        if (policy & flag)
+        if (Policy & flag)
             text += (text.empty() ? "" : " | ") + std::string(name);
     return text.empty() ? "rpDefault" : text;
 }
 
-bool HasExceptions(const Module &m)
+bool HasExceptions(const TModule &Module)
 {
-    for (const auto &d : m.decls)
-        if (d->kind == DeclKind::Exception)
+    for (const auto &d : Module.Decls)
+        if (d->Kind == TDeclKind::Exception)
             return true;
     return false;
 }
 
-std::string IncludeOf(const Module &m, const char *suffix)
+std::string IncludeOf(const TModule &Module, const char *Suffix)
 {
-    return "#include \"interfaces/" + m.ns + "/" + m.unit + suffix + ".h\"\n";
+    return "#include \"interfaces/" + Module.Ns + "/" + Module.Unit + Suffix + ".h\"\n";
 }
 
-std::string Banner(const Module &m)
+std::string Banner(const TModule &Module)
 {
-    return "// Generated by idlgen from " + std::filesystem::path(m.file).filename().string() + " (module " + m.package
-        + "). Do not edit: change the IDL file.\n\n";
+    return "// Generated by idlgen from " + std::filesystem::path(Module.File).filename().string() + " (module "
+        + Module.Package + "). Do not edit: change the IDL file.\n\n";
 }
 
-std::string UnitWriter::Header()
+std::string TUnitWriter::Header()
 {
     std::ostringstream h;
-    h << Banner(M) << "#pragma once\n\n#include <cstddef>\n#include <memory>\n\n"
+    h << Banner(FModule) << "#pragma once\n\n#include <cstddef>\n#include <memory>\n\n"
       << "#include <QByteArray>\n#include <QChar>\n#include <QList>\n#include <QString>\n\n"
       << "#include \"interfaces/runtime/ValueState.h\"\n#include \"interfaces/runtime/WireOperation.h\"\n"
       << "#include \"interfaces/runtime/WireTypes.h\"\n";
-    for (const Module *imported : M.imports)
+    for (const TModule *imported : FModule.Imports)
         h << IncludeOf(*imported, "_i");
-    h << "\nnamespace " << M.ns << " {\n\nusing Wire::Interval;\n";
+    h << "\nnamespace " << FModule.Ns << " {\n\nusing Wire::Interval;\n";
 
     bool any = false;
-    for (const auto &d : M.decls) {
-        if (d->kind != DeclKind::Enum)
+    for (const auto &d : FModule.Decls) {
+        if (d->Kind != TDeclKind::Enum)
             continue;
         if (!any)
             h << "\n";
         any = true;
-        h << "enum class " << d->name << " : int {";
-        for (std::size_t i = 0; i < d->enumerators.size(); ++i)
-            h << (i ? ", " : " ") << Ident(d->enumerators[i]);
-        h << (d->enumerators.empty() ? "};\n" : " };\n");
-        h << "extern const TWireType " << d->name << "WireType;\n";
+        h << "enum class " << d->Name << " : int {";
+        for (std::size_t i = 0; i < d->Enumerators.size(); ++i)
+            h << (i ? ", " : " ") << Ident(d->Enumerators[i]);
+        h << (d->Enumerators.empty() ? "};\n" : " };\n");
+        h << "extern const TWireType " << d->Name << "WireType;\n";
     }
 
     any = false;
-    for (const auto &d : M.decls) {
+    for (const auto &d : FModule.Decls) {
         if (!IsRecord(*d))
             continue;
         if (!any)
             h << "\n";
         any = true;
-        h << "class T" << d->name << ";\nusing " << d->name << " = std::shared_ptr<T" << d->name << ">;\nusing "
-          << d->name << "Array = QList<" << d->name << ">;\n";
+        h << "class T" << d->Name << ";\nusing " << d->Name << " = std::shared_ptr<T" << d->Name << ">;\nusing "
+          << d->Name << "Array = QList<" << d->Name << ">;\n";
     }
 
     any = false;
-    for (const auto &d : M.decls) {
-        if (d->kind != DeclKind::Typedef)
+    for (const auto &d : FModule.Decls) {
+        if (d->Kind != TDeclKind::Typedef)
             continue;
         if (!any)
             h << "\n";
         any = true;
-        h << "using " << d->name << " = " << CppType(d->aliased) << ";\n";
+        h << "using " << d->Name << " = " << CppType(d->Aliased) << ";\n";
     }
 
     any = false;
-    for (const auto &d : M.decls) {
-        if (d->kind != DeclKind::Interface)
+    for (const auto &d : FModule.Decls) {
+        if (d->Kind != TDeclKind::Interface)
             continue;
         if (!any)
             h << "\n";
         any = true;
-        h << "class " << d->name << ";\n";
+        h << "class " << d->Name << ";\n";
     }
 
-    for (const auto &d : M.decls) {
+    for (const auto &d : FModule.Decls) {
         if (!IsRecord(*d))
             continue;
-        const std::string cls = "T" + d->name;
-        const bool exception = d->kind == DeclKind::Exception;
+        const std::string cls = "T" + d->Name;
+        const bool exception = d->Kind == TDeclKind::Exception;
         if (exception)
-            h << "\n// The members of the server exception " << Quote(d->name) << "; the client's exception class E"
-              << d->name << " derives from it or is made from it.\nclass " << cls
+            h << "\n// The members of the server exception " << Quote(d->Name) << "; the client's exception class E"
+              << d->Name << " derives from it or is made from it.\nclass " << cls
               << " : public TValueState\n{\npublic:\n"
               << "    static const TWireException WireException;\n";
         else
@@ -414,172 +414,172 @@ std::string UnitWriter::Header()
           << "    static const TWireType WireArrayType;\n"
           << "    const TWireStruct &WireStruct() const override;\n";
         std::set<std::string> fields;
-        for (const auto &m : d->members) {
-            const std::string getter = Ident(m.name);
-            const std::string field = "F" + UpperFirst(m.name);
-            if (kReservedMembers.count(m.name) || !fields.insert(field).second)
-                throw Error(m.where, "member name '" + m.name + "' clashes with another name of the class");
-            const std::string cpp = CppType(m.type);
-            if (IsSmall(m.type)) {
+        for (const auto &m : d->Members) {
+            const std::string getter = Ident(m.Name);
+            const std::string field = "F" + UpperFirst(m.Name);
+            if (kReservedMembers.count(m.Name) || !fields.insert(field).second)
+                throw EIdlError(m.Where, "member name '" + m.Name + "' clashes with another name of the class");
+            const std::string cpp = CppType(m.Type);
+            if (IsSmall(m.Type)) {
                 h << "\n    " << cpp << " " << getter << "() const { return " << field << "; }\n"
-                  << "    void set" << UpperFirst(m.name) << "(" << cpp << " value) { " << field << " = value; }\n";
+                  << "    void set" << UpperFirst(m.Name) << "(" << cpp << " value) { " << field << " = value; }\n";
             } else {
                 h << "\n    const " << cpp << " &" << getter << "() const { return " << field << "; }\n"
-                  << "    void set" << UpperFirst(m.name) << "(const " << cpp << " &value) { " << field
+                  << "    void set" << UpperFirst(m.Name) << "(const " << cpp << " &value) { " << field
                   << " = value; }\n";
             }
         }
         h << "\nprivate:\n";
-        if (!d->members.empty())
+        if (!d->Members.empty())
             h << "    static const TWireMember Members[];\n";
-        for (const auto &m : d->members) {
-            const TypeRef &r = Resolved(m.type);
+        for (const auto &m : d->Members) {
+            const TTypeRef &r = Resolved(m.Type);
             std::string init;
-            if (!r.element && r.builtin != Builtin::None) {
-                switch (r.builtin) {
-                case Builtin::Long:
-                case Builtin::LongLong:
+            if (!r.Element && r.Builtin != TBuiltin::None) {
+                switch (r.Builtin) {
+                case TBuiltin::Long:
+                case TBuiltin::LongLong:
                     init = " = 0";
                     break;
-                case Builtin::Double:
+                case TBuiltin::Double:
                     init = " = 0.0";
                     break;
-                case Builtin::Boolean:
+                case TBuiltin::Boolean:
                     init = " = false";
                     break;
-                case Builtin::Interval:
+                case TBuiltin::Interval:
                     init = "{}";
                     break;
                 default:
                     break;
                 }
-            } else if (r.decl && r.decl->kind == DeclKind::Enum) {
+            } else if (r.Decl && r.Decl->Kind == TDeclKind::Enum) {
                 init = "{}";
             }
-            h << "    " << CppType(m.type) << " F" << UpperFirst(m.name) << init << ";\n";
+            h << "    " << CppType(m.Type) << " F" << UpperFirst(m.Name) << init << ";\n";
         }
         h << "};\n";
     }
 
-    for (const auto &d : M.decls) {
-        if (d->kind != DeclKind::Interface)
+    for (const auto &d : FModule.Decls) {
+        if (d->Kind != TDeclKind::Interface)
             continue;
-        h << "\n// " << M.package << "." << d->name << ", operations in slot order.\nclass " << d->name
-          << "\n{\npublic:\n    virtual ~" << d->name << "() = default;\n\n"
+        h << "\n// " << FModule.Package << "." << d->Name << ", operations in slot order.\nclass " << d->Name
+          << "\n{\npublic:\n    virtual ~" << d->Name << "() = default;\n\n"
           << "    static const TWireInterface WireInterface;\n";
-        if (!d->operations.empty())
+        if (!d->Operations.empty())
             h << "    static const TWireOperation WireOperations[];\n";
         h << "    // An operation whose result is this interface hands out a new local stub.\n"
           << "    static const TWireType WireType;\n\n";
-        for (const auto &op : d->operations)
+        for (const auto &op : d->Operations)
             h << "    virtual " << Signature(op, "") << " = 0;\n";
         h << "};\n";
     }
 
     h << "\n// The interfaces of the module, for a server that dispatches by \"facadeClassName\".\n"
       << "extern const TWireInterface *const WireInterfaces[];\nextern const std::size_t WireInterfaceCount;\n";
-    if (HasExceptions(M))
+    if (HasExceptions(FModule))
         h << "// The server exceptions of the module, for the answers of a server.\n"
           << "extern const TWireException *const WireExceptions[];\nextern const std::size_t WireExceptionCount;\n";
-    h << "\n} // namespace " << M.ns << "\n";
+    h << "\n} // namespace " << FModule.Ns << "\n";
     return h.str();
 }
 
-std::string UnitWriter::Source()
+std::string TUnitWriter::Source()
 {
     std::ostringstream body;
-    for (const auto &d : M.decls) {
-        if (d->kind != DeclKind::Enum)
+    for (const auto &d : FModule.Decls) {
+        if (d->Kind != TDeclKind::Enum)
             continue;
         body << "\n";
-        if (!d->enumerators.empty()) {
-            body << "constinit const std::string_view " << d->name << "Names[] = {";
-            for (std::size_t i = 0; i < d->enumerators.size(); ++i)
-                body << (i ? ", " : "") << Quote(d->enumerators[i]);
+        if (!d->Enumerators.empty()) {
+            body << "constinit const std::string_view " << d->Name << "Names[] = {";
+            for (std::size_t i = 0; i < d->Enumerators.size(); ++i)
+                body << (i ? ", " : "") << Quote(d->Enumerators[i]);
             body << "};\n";
         }
-        body << "constinit const TWireEnum " << d->name << "Enum = {" << Quote(d->name) << ", "
-             << (d->enumerators.empty() ? std::string("nullptr") : d->name + "Names") << ", " << d->enumerators.size()
+        body << "constinit const TWireEnum " << d->Name << "Enum = {" << Quote(d->Name) << ", "
+             << (d->Enumerators.empty() ? std::string("nullptr") : d->Name + "Names") << ", " << d->Enumerators.size()
              << "};\n";
-        body << "constinit const TWireType " << d->name << "WireType = Wire::EnumType<" << d->name << ">("
-             << Quote(d->name) << ", &" << d->name << "Enum);\n";
+        body << "constinit const TWireType " << d->Name << "WireType = Wire::EnumType<" << d->Name << ">("
+             << Quote(d->Name) << ", &" << d->Name << "Enum);\n";
     }
 
     std::vector<std::string> exceptions;
-    for (const auto &d : M.decls) {
+    for (const auto &d : FModule.Decls) {
         if (!IsRecord(*d))
             continue;
-        const std::string cls = "T" + d->name;
+        const std::string cls = "T" + d->Name;
         const bool secrets = StructSecrets(*d);
         body << "\n";
-        if (!d->members.empty()) {
+        if (!d->Members.empty()) {
             body << "constinit const TWireMember " << cls << "::Members[] = {\n";
-            for (const auto &m : d->members)
-                body << "    {" << Quote(m.key) << ", " << Desc(m.type)
+            for (const auto &m : d->Members)
+                body << "    {" << Quote(m.Key) << ", " << Desc(m.Type)
                      << ", [](TValueState *s) -> void * { return &static_cast<" << cls << " *>(s)->F"
-                     << UpperFirst(m.name) << "; }, " << (m.secret ? "true" : "false") << "},\n";
+                     << UpperFirst(m.Name) << "; }, " << (m.Secret ? "true" : "false") << "},\n";
             body << "};\n";
         }
-        body << "constinit const TWireStruct " << cls << "::Struct = {" << Quote(d->name) << ", "
-             << (d->members.empty() ? "nullptr" : "Members") << ", " << d->members.size()
+        body << "constinit const TWireStruct " << cls << "::Struct = {" << Quote(d->Name) << ", "
+             << (d->Members.empty() ? "nullptr" : "Members") << ", " << d->Members.size()
              << ", &Wire::CreateStructInSlot<" << cls << ">, &Wire::StructSlotValue<" << cls
              << ">, &Wire::EmptyStructValue<" << cls << ">, " << (secrets ? "true" : "false") << "};\n"
-             << "constinit const TWireType " << cls << "::WireType = Wire::StructType<" << cls << ">(" << Quote(d->name)
+             << "constinit const TWireType " << cls << "::WireType = Wire::StructType<" << cls << ">(" << Quote(d->Name)
              << ", &Struct, " << (secrets ? "true" : "false") << ");\n"
-             << "constinit const TWireType " << cls << "::WireArrayType = Wire::SequenceType<" << d->name << "Array>("
-             << Quote(d->name + "Array") << ", &WireType, " << (secrets ? "true" : "false") << ");\n"
+             << "constinit const TWireType " << cls << "::WireArrayType = Wire::SequenceType<" << d->Name << "Array>("
+             << Quote(d->Name + "Array") << ", &WireType, " << (secrets ? "true" : "false") << ");\n"
              << "const TWireStruct &" << cls << "::WireStruct() const\n{\n    return Struct;\n}\n";
-        if (d->kind == DeclKind::Exception) {
-            body << "constinit const TWireException " << cls << "::WireException = {" << Quote(d->name)
+        if (d->Kind == TDeclKind::Exception) {
+            body << "constinit const TWireException " << cls << "::WireException = {" << Quote(d->Name)
                  << ", &WireType};\n";
             exceptions.push_back(cls);
         }
     }
 
     std::vector<std::string> interfaces;
-    for (const auto &d : M.decls) {
-        if (d->kind != DeclKind::Interface)
+    for (const auto &d : FModule.Decls) {
+        if (d->Kind != TDeclKind::Interface)
             continue;
-        interfaces.push_back(d->name);
-        body << "\nconstinit const TWireType " << d->name << "::WireType = Wire::InterfaceType<" << d->name << ">("
-             << Quote(d->name) << ");\n";
+        interfaces.push_back(d->Name);
+        body << "\nconstinit const TWireType " << d->Name << "::WireType = Wire::InterfaceType<" << d->Name << ">("
+             << Quote(d->Name) << ");\n";
         bool anyParams = false;
-        for (const auto &op : d->operations)
-            anyParams = anyParams || !op.params.empty();
+        for (const auto &op : d->Operations)
+            anyParams = anyParams || !op.Params.empty();
         if (anyParams)
             body << "namespace {\n";
-        for (const auto &op : d->operations) {
-            if (op.params.empty())
+        for (const auto &op : d->Operations) {
+            if (op.Params.empty())
                 continue;
-            body << "constinit const TWireParam " << d->name << "_" << op.name << "[] = {";
-            for (std::size_t i = 0; i < op.params.size(); ++i) {
-                const Param &p = op.params[i];
+            body << "constinit const TWireParam " << d->Name << "_" << op.Name << "[] = {";
+            for (std::size_t i = 0; i < op.Params.size(); ++i) {
+                const TParam &p = op.Params[i];
                 static const char *dirs[] = {"TWireDirection::In", "TWireDirection::Out", "TWireDirection::InOut"};
-                body << (i ? ", " : "") << "{" << Quote(p.name) << ", " << Desc(p.type) << ", "
-                     << dirs[static_cast<int>(p.direction)] << ", " << (p.secret ? "true" : "false") << "}";
+                body << (i ? ", " : "") << "{" << Quote(p.Name) << ", " << Desc(p.Type) << ", "
+                     << dirs[static_cast<int>(p.Direction)] << ", " << (p.Secret ? "true" : "false") << "}";
             }
             body << "};\n";
         }
         if (anyParams)
             body << "} // namespace\n";
-        if (!d->operations.empty()) {
-            body << "constinit const TWireOperation " << d->name << "::WireOperations[] = {\n";
-            for (const auto &op : d->operations) {
-                bool secrets = op.secretResult || (op.result.builtin != Builtin::Void && Secrets(op.result));
-                for (const auto &p : op.params)
-                    secrets = secrets || p.secret || Secrets(p.type);
-                body << "    {&WireInterface, " << Quote(op.name) << ", "
-                     << (op.params.empty() ? std::string("nullptr") : d->name + "_" + op.name) << ", "
-                     << op.params.size() << ", "
-                     << (op.result.builtin == Builtin::Void ? std::string("nullptr") : Desc(op.result)) << ", "
-                     << PolicyText(op.policy) << ", " << (op.secretResult ? "true" : "false") << ", "
+        if (!d->Operations.empty()) {
+            body << "constinit const TWireOperation " << d->Name << "::WireOperations[] = {\n";
+            for (const auto &op : d->Operations) {
+                bool secrets = op.SecretResult || (op.Result.Builtin != TBuiltin::Void && Secrets(op.Result));
+                for (const auto &p : op.Params)
+                    secrets = secrets || p.Secret || Secrets(p.Type);
+                body << "    {&WireInterface, " << Quote(op.Name) << ", "
+                     << (op.Params.empty() ? std::string("nullptr") : d->Name + "_" + op.Name) << ", "
+                     << op.Params.size() << ", "
+                     << (op.Result.Builtin == TBuiltin::Void ? std::string("nullptr") : Desc(op.Result)) << ", "
+                     << PolicyText(op.Policy) << ", " << (op.SecretResult ? "true" : "false") << ", "
                      << (secrets ? "true" : "false") << "},\n";
             }
             body << "};\n";
         }
-        body << "constinit const TWireInterface " << d->name << "::WireInterface = {"
-             << Quote(M.package + "." + d->name) << ", " << Quote(d->name) << ", "
-             << (d->operations.empty() ? "nullptr" : "WireOperations") << ", " << d->operations.size() << "};\n";
+        body << "constinit const TWireInterface " << d->Name << "::WireInterface = {"
+             << Quote(FModule.Package + "." + d->Name) << ", " << Quote(d->Name) << ", "
+             << (d->Operations.empty() ? "nullptr" : "WireOperations") << ", " << d->Operations.size() << "};\n";
     }
 
     body << "\nconstinit const TWireInterface *const WireInterfaces[] = {";
@@ -596,228 +596,230 @@ std::string UnitWriter::Source()
     }
 
     std::ostringstream s;
-    s << Banner(M) << IncludeOf(M, "_i") << "\nnamespace " << M.ns << " {\n";
+    s << Banner(FModule) << IncludeOf(FModule, "_i") << "\nnamespace " << FModule.Ns << " {\n";
     if (!FAnonymous.empty()) {
         s << "\nnamespace {\n";
         for (const auto &a : FAnonymous)
             s << a;
         s << "} // namespace\n";
     }
-    s << body.str() << "\n} // namespace " << M.ns << "\n";
+    s << body.str() << "\n} // namespace " << FModule.Ns << "\n";
     return s.str();
 }
 
-std::string UnitWriter::StubHeader()
+std::string TUnitWriter::StubHeader()
 {
     std::ostringstream h;
-    h << Banner(M) << "#pragma once\n\n" << IncludeOf(M, "_i");
-    if (HasExceptions(M))
+    h << Banner(FModule) << "#pragma once\n\n" << IncludeOf(FModule, "_i");
+    if (HasExceptions(FModule))
         h << "\nstruct TServerExceptionClass;\n";
-    h << "\nnamespace " << M.ns << " {\n";
-    if (HasExceptions(M))
+    h << "\nnamespace " << FModule.Ns << " {\n";
+    if (HasExceptions(FModule))
         h << "\n// The client exception class of each server exception of the module (E<name>), by \"cName\".\n"
           << "extern const TServerExceptionClass ServerExceptionClasses[];\n"
           << "extern const std::size_t ServerExceptionClassCount;\n";
-    for (const auto &d : M.decls) {
-        if (d->kind != DeclKind::Interface)
+    for (const auto &d : FModule.Decls) {
+        if (d->Kind != TDeclKind::Interface)
             continue;
-        h << "\n// The client of " << M.package << "." << d->name << " on the JSON transport.\nclass T" << d->name
-          << "Stub final : public " << d->name << "\n{\npublic:\n";
-        for (const auto &op : d->operations)
+        h << "\n// The client of " << FModule.Package << "." << d->Name << " on the JSON transport.\nclass T" << d->Name
+          << "Stub final : public " << d->Name << "\n{\npublic:\n";
+        for (const auto &op : d->Operations)
             h << "    " << Signature(op, "") << " override;\n";
         h << "};\n";
     }
-    h << "\n} // namespace " << M.ns << "\n";
+    h << "\n} // namespace " << FModule.Ns << "\n";
     return h.str();
 }
 
-std::string UnitWriter::StubSource()
+std::string TUnitWriter::StubSource()
 {
     std::ostringstream s;
-    std::set<const Module *> foreignStubs;
-    for (const auto &d : M.decls)
-        if (d->kind == DeclKind::Interface)
-            for (const auto &op : d->operations)
-                if (op.result.decl && op.result.decl->kind == DeclKind::Interface && op.result.decl->module != &M)
-                    foreignStubs.insert(op.result.decl->module);
-    s << Banner(M) << IncludeOf(M, "_c");
-    for (const Module *m : foreignStubs)
+    std::set<const TModule *> foreignStubs;
+    for (const auto &d : FModule.Decls)
+        if (d->Kind == TDeclKind::Interface)
+            for (const auto &op : d->Operations)
+                if (op.Result.Decl && op.Result.Decl->Kind == TDeclKind::Interface
+                    && op.Result.Decl->Module != &FModule)
+                    foreignStubs.insert(op.Result.Decl->Module);
+    s << Banner(FModule) << IncludeOf(FModule, "_c");
+    for (const TModule *m : foreignStubs)
         s << IncludeOf(*m, "_c");
-    if (HasExceptions(M))
+    if (HasExceptions(FModule))
         s << "#include \"modules/main/ServerExceptions.h\"\n";
-    s << "#include \"modules/main/StubCall.h\"\n\nnamespace " << M.ns << " {\n";
-    if (HasExceptions(M)) {
+    s << "#include \"modules/main/StubCall.h\"\n\nnamespace " << FModule.Ns << " {\n";
+    if (HasExceptions(FModule)) {
         std::size_t count = 0;
         s << "\nconstinit const TServerExceptionClass ServerExceptionClasses[] = {\n";
-        for (const auto &d : M.decls) {
-            if (d->kind != DeclKind::Exception)
+        for (const auto &d : FModule.Decls) {
+            if (d->Kind != TDeclKind::Exception)
                 continue;
-            s << "    {&T" << d->name << "::WireException, &RaiseServerExceptionAs<::E" << d->name << ", T" << d->name
+            s << "    {&T" << d->Name << "::WireException, &RaiseServerExceptionAs<::E" << d->Name << ", T" << d->Name
               << ">},\n";
             ++count;
         }
         s << "};\nconst std::size_t ServerExceptionClassCount = " << count << ";\n";
     }
-    for (const auto &d : M.decls) {
-        if (d->kind != DeclKind::Interface)
+    for (const auto &d : FModule.Decls) {
+        if (d->Kind != TDeclKind::Interface)
             continue;
-        for (std::size_t k = 0; k < d->operations.size(); ++k) {
-            const Operation &op = d->operations[k];
-            for (const auto &p : op.params)
-                if (p.name == "wireArgs" || p.name == "wireResult")
-                    throw Error(p.where, "parameter name '" + p.name + "' is reserved");
-            s << "\n" << Signature(op, "T" + d->name + "Stub::") << "\n{\n";
+        for (std::size_t k = 0; k < d->Operations.size(); ++k) {
+            const TOperation &op = d->Operations[k];
+            for (const auto &p : op.Params)
+                if (p.Name == "wireArgs" || p.Name == "wireResult")
+                    throw EIdlError(p.Where, "parameter name '" + p.Name + "' is reserved");
+            s << "\n" << Signature(op, "T" + d->Name + "Stub::") << "\n{\n";
             std::string args = "nullptr";
-            if (!op.params.empty()) {
+            if (!op.Params.empty()) {
                 s << "    void *const wireArgs[] = {";
-                for (std::size_t i = 0; i < op.params.size(); ++i) {
-                    const Param &p = op.params[i];
-                    const bool byConstRef = p.direction == Direction::In && !IsSmall(p.type);
+                for (std::size_t i = 0; i < op.Params.size(); ++i) {
+                    const TParam &p = op.Params[i];
+                    const bool byConstRef = p.Direction == TDirection::In && !IsSmall(p.Type);
                     s << (i ? ", " : "");
                     if (byConstRef)
-                        s << "const_cast<" << CppType(p.type) << " *>(&" << Ident(p.name) << ")";
+                        s << "const_cast<" << CppType(p.Type) << " *>(&" << Ident(p.Name) << ")";
                     else
-                        s << "&" << Ident(p.name);
+                        s << "&" << Ident(p.Name);
                 }
                 s << "};\n";
                 args = "wireArgs";
             }
             const std::string opRef = "WireOperations[" + std::to_string(k) + "]";
-            if (op.result.builtin == Builtin::Void) {
+            if (op.Result.Builtin == TBuiltin::Void) {
                 s << "    StubCall(" << opRef << ", " << args << ", nullptr);\n";
-            } else if (op.result.decl && op.result.decl->kind == DeclKind::Interface) {
+            } else if (op.Result.Decl && op.Result.Decl->Kind == TDeclKind::Interface) {
                 s << "    StubCall(" << opRef << ", " << args << ", nullptr);\n"
-                  << "    return std::make_shared<" << Qualified(*op.result.decl, "T" + op.result.decl->name + "Stub")
+                  << "    return std::make_shared<" << Qualified(*op.Result.Decl, "T" + op.Result.Decl->Name + "Stub")
                   << ">();\n";
             } else {
-                s << "    " << CppType(op.result) << " wireResult{};\n"
+                s << "    " << CppType(op.Result) << " wireResult{};\n"
                   << "    StubCall(" << opRef << ", " << args << ", &wireResult);\n    return wireResult;\n";
             }
             s << "}\n";
         }
     }
-    s << "\n} // namespace " << M.ns << "\n";
+    s << "\n} // namespace " << FModule.Ns << "\n";
     return s.str();
 }
 
 // The arguments record of an operation inside its interface's skeleton: "T" + the operation's name.
-std::string RecordName(const Operation &op)
+std::string RecordName(const TOperation &Operation)
 {
-    return "T" + UpperFirst(op.name);
+    return "T" + UpperFirst(Operation.Name);
 }
 
-bool HasResultMember(const Operation &op)
+bool HasResultMember(const TOperation &Operation)
 {
-    return op.result.builtin != Builtin::Void && !(op.result.decl && op.result.decl->kind == DeclKind::Interface);
+    return Operation.Result.Builtin != TBuiltin::Void
+        && !(Operation.Result.Decl && Operation.Result.Decl->Kind == TDeclKind::Interface);
 }
 
-std::string UnitWriter::SkeletonHeader()
+std::string TUnitWriter::SkeletonHeader()
 {
     // Names of the skeleton's base class and of the skeleton itself that no operation may take.
     static const std::set<std::string> reservedOperations
         = {"Interface", "Served", "Serve", "Set", "Run", "Described", "TServed", "TStandinSkeleton"};
     std::ostringstream h;
-    h << Banner(M) << "#pragma once\n\n"
-      << IncludeOf(M, "_i") << "#include \"StandinDispatcher.h\"\n\nnamespace " << M.ns << " {\n";
-    for (const auto &d : M.decls) {
-        if (d->kind != DeclKind::Interface)
+    h << Banner(FModule) << "#pragma once\n\n"
+      << IncludeOf(FModule, "_i") << "#include \"StandinDispatcher.h\"\n\nnamespace " << FModule.Ns << " {\n";
+    for (const auto &d : FModule.Decls) {
+        if (d->Kind != TDeclKind::Interface)
             continue;
-        const std::string cls = "T" + d->name + "Skeleton";
-        h << "\n// The stand-in's skeleton of " << M.package << "." << d->name
+        const std::string cls = "T" + d->Name + "Skeleton";
+        h << "\n// The stand-in's skeleton of " << FModule.Package << "." << d->Name
           << ".\n// Per operation an arguments record (in parameters to read; out and in-out parameters and the "
              "result\n// to set, each by its IDL name) and a setter, which a module calls for each operation it "
              "serves.\nclass "
           << cls << " final : public TStandinSkeleton\n{\npublic:\n"
-          << "    static constexpr const TWireInterface *Described = &" << d->name << "::WireInterface;\n\n    " << cls
+          << "    static constexpr const TWireInterface *Described = &" << d->Name << "::WireInterface;\n\n    " << cls
           << "();\n";
         std::set<std::string> records;
-        for (std::size_t k = 0; k < d->operations.size(); ++k) {
-            const Operation &op = d->operations[k];
+        for (std::size_t k = 0; k < d->Operations.size(); ++k) {
+            const TOperation &op = d->Operations[k];
             const std::string record = RecordName(op);
-            if (reservedOperations.count(op.name) || reservedOperations.count(record) || !records.insert(record).second)
-                throw Error(op.where, "operation name '" + op.name + "' clashes with another name of the skeleton");
+            if (reservedOperations.count(op.Name) || reservedOperations.count(record) || !records.insert(record).second)
+                throw EIdlError(op.Where, "operation name '" + op.Name + "' clashes with another name of the skeleton");
             // Each member is bound to the storage the dispatcher made from the operation's descriptor.
             const bool result = HasResultMember(op);
             h << "\n    struct " << record << "\n    {\n        " << record << "(void *const *"
-              << (op.params.empty() ? "" : "Slots") << ", void *" << (result ? "ResultSlot" : "") << ")";
+              << (op.Params.empty() ? "" : "Slots") << ", void *" << (result ? "ResultSlot" : "") << ")";
             const char *lead = "\n            : ";
-            for (std::size_t i = 0; i < op.params.size(); ++i) {
-                const Param &p = op.params[i];
-                if (p.name == "Result")
-                    throw Error(p.where, "parameter name 'Result' is reserved");
-                h << lead << Ident(p.name) << "(*static_cast<" << CppType(p.type) << " *>(Slots[" << i << "]))";
+            for (std::size_t i = 0; i < op.Params.size(); ++i) {
+                const TParam &p = op.Params[i];
+                if (p.Name == "Result")
+                    throw EIdlError(p.Where, "parameter name 'Result' is reserved");
+                h << lead << Ident(p.Name) << "(*static_cast<" << CppType(p.Type) << " *>(Slots[" << i << "]))";
                 lead = "\n            , ";
             }
             if (result)
-                h << lead << "Result(*static_cast<" << CppType(op.result) << " *>(ResultSlot))";
+                h << lead << "Result(*static_cast<" << CppType(op.Result) << " *>(ResultSlot))";
             h << "\n        { }\n";
-            for (const auto &p : op.params)
-                h << "        " << (p.direction == Direction::In ? "const " : "") << CppType(p.type) << " &"
-                  << Ident(p.name) << ";\n";
+            for (const auto &p : op.Params)
+                h << "        " << (p.Direction == TDirection::In ? "const " : "") << CppType(p.Type) << " &"
+                  << Ident(p.Name) << ";\n";
             if (result)
-                h << "        " << CppType(op.result) << " &Result;\n";
+                h << "        " << CppType(op.Result) << " &Result;\n";
             // Inline, so that only the operations a module serves are compiled into code.
-            h << "    };\n    void " << Ident(op.name) << "(TAccess Access, void (*Handler)(TCall &, " << record
+            h << "    };\n    void " << Ident(op.Name) << "(TAccess Access, void (*Handler)(TCall &, " << record
               << " &))\n    {\n        Serve(" << k << ", Access, Handler);\n    }\n";
         }
         h << "};\n";
     }
-    h << "\n} // namespace " << M.ns << "\n";
+    h << "\n} // namespace " << FModule.Ns << "\n";
     return h.str();
 }
 
-std::string UnitWriter::SkeletonSource()
+std::string TUnitWriter::SkeletonSource()
 {
     std::ostringstream s;
-    s << Banner(M) << IncludeOf(M, "_s") << "\nnamespace " << M.ns << " {\n";
-    for (const auto &d : M.decls) {
-        if (d->kind != DeclKind::Interface)
+    s << Banner(FModule) << IncludeOf(FModule, "_s") << "\nnamespace " << FModule.Ns << " {\n";
+    for (const auto &d : FModule.Decls) {
+        if (d->Kind != TDeclKind::Interface)
             continue;
-        const std::string cls = "T" + d->name + "Skeleton";
-        s << "\n" << cls << "::" << cls << "()\n    : TStandinSkeleton(" << d->name << "::WireInterface)\n{ }\n";
+        const std::string cls = "T" + d->Name + "Skeleton";
+        s << "\n" << cls << "::" << cls << "()\n    : TStandinSkeleton(" << d->Name << "::WireInterface)\n{ }\n";
     }
-    s << "\n} // namespace " << M.ns << "\n";
+    s << "\n} // namespace " << FModule.Ns << "\n";
     return s.str();
 }
 
-void WriteIfChanged(const std::filesystem::path &path, const std::string &text)
+void WriteIfChanged(const std::filesystem::path &Path, const std::string &Text)
 {
     {
-        std::ifstream in(path, std::ios::binary);
+        std::ifstream in(Path, std::ios::binary);
         if (in) {
             std::ostringstream old;
             old << in.rdbuf();
-            if (old.str() == text)
+            if (old.str() == Text)
                 return;
         }
     }
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
+    std::ofstream out(Path, std::ios::binary | std::ios::trunc);
+    out << Text;
     if (!out)
-        throw std::runtime_error("cannot write " + path.string());
+        throw std::runtime_error("cannot write " + Path.string());
 }
 
 } // namespace
 
-void Emit(const Module &module, const std::string &outDir, const Units &units)
+void Emit(const TModule &Module, const std::string &OutDir, const TUnits &Units)
 {
     // Every text is made before any is written, so an IDL fault leaves no unit behind.
-    UnitWriter writer(module);
+    TUnitWriter writer(Module);
     std::vector<std::pair<std::string, std::string>> files;
-    if (units.interfaces) {
-        files.emplace_back(module.unit + "_i.h", writer.Header());
-        files.emplace_back(module.unit + "_i.cpp", writer.Source());
+    if (Units.Interfaces) {
+        files.emplace_back(Module.Unit + "_i.h", writer.Header());
+        files.emplace_back(Module.Unit + "_i.cpp", writer.Source());
     }
-    if (units.stubs) {
-        files.emplace_back(module.unit + "_c.h", writer.StubHeader());
-        files.emplace_back(module.unit + "_c.cpp", writer.StubSource());
+    if (Units.Stubs) {
+        files.emplace_back(Module.Unit + "_c.h", writer.StubHeader());
+        files.emplace_back(Module.Unit + "_c.cpp", writer.StubSource());
     }
-    if (units.skeletons) {
-        files.emplace_back(module.unit + "_s.h", writer.SkeletonHeader());
-        files.emplace_back(module.unit + "_s.cpp", writer.SkeletonSource());
+    if (Units.Skeletons) {
+        files.emplace_back(Module.Unit + "_s.h", writer.SkeletonHeader());
+        files.emplace_back(Module.Unit + "_s.cpp", writer.SkeletonSource());
     }
-    std::filesystem::create_directories(outDir);
-    const std::filesystem::path dir(outDir);
+    std::filesystem::create_directories(OutDir);
+    const std::filesystem::path dir(OutDir);
     for (const auto &[name, text] : files)
         WriteIfChanged(dir / name, text);
 }

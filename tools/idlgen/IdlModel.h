@@ -10,103 +10,103 @@
 
 namespace idl {
 
-struct Decl;
-struct Module;
+struct TDecl;
+struct TModule;
 
-struct Location
+struct TLocation
 {
-    std::string file;
-    int line = 0;
+    std::string File;
+    int Line = 0;
 };
 
-class Error : public std::runtime_error
+class EIdlError : public std::runtime_error
 {
 public:
-    Error(const Location &where, const std::string &what)
-        : std::runtime_error(where.file + ":" + std::to_string(where.line) + ": " + what)
+    EIdlError(const TLocation &Where, const std::string &What)
+        : std::runtime_error(Where.File + ":" + std::to_string(Where.Line) + ": " + What)
     { }
 };
 
-struct Annotation
+struct TAnnotation
 {
-    std::string name;
-    std::vector<std::string> args;
-    Location where;
+    std::string Name;
+    std::vector<std::string> Args;
+    TLocation Where;
 };
 
-struct Annotated
+struct TAnnotated
 {
-    std::vector<Annotation> annotations;
-    bool Has(const std::string &name) const;
-    const Annotation *Find(const std::string &name) const;
+    std::vector<TAnnotation> Annotations;
+    bool Has(const std::string &Name) const;
+    const TAnnotation *Find(const std::string &Name) const;
 };
 
-enum class Builtin { None, Long, LongLong, Double, Boolean, String, WString, Char, Octet, Interval, Void };
+enum class TBuiltin { None, Long, LongLong, Double, Boolean, String, WString, Char, Octet, Interval, Void };
 
-struct TypeRef
+struct TTypeRef
 {
-    Builtin builtin = Builtin::None;
-    std::string name; // a named type as written (maybe qualified with dots)
-    std::unique_ptr<TypeRef> element; // sequence<element>
-    const Decl *decl = nullptr; // resolved named type
-    Location where;
+    TBuiltin Builtin = TBuiltin::None;
+    std::string Name; // a named type as written (maybe qualified with dots)
+    std::unique_ptr<TTypeRef> Element; // sequence<element>
+    const TDecl *Decl = nullptr; // resolved named type
+    TLocation Where;
 };
 
-struct Member : Annotated
+struct TMember : TAnnotated
 {
-    std::string name;
-    std::string key; // JSON key
-    TypeRef type;
-    bool secret = false;
-    Location where;
+    std::string Name;
+    std::string Key; // JSON key
+    TTypeRef Type;
+    bool Secret = false;
+    TLocation Where;
 };
 
-enum class Direction { In, Out, InOut };
+enum class TDirection { In, Out, InOut };
 
-struct Param : Annotated
+struct TParam : TAnnotated
 {
-    std::string name;
-    Direction direction = Direction::In;
-    TypeRef type;
-    bool secret = false;
-    Location where;
+    std::string Name;
+    TDirection Direction = TDirection::In;
+    TTypeRef Type;
+    bool Secret = false;
+    TLocation Where;
 };
 
-struct Operation : Annotated
+struct TOperation : TAnnotated
 {
-    std::string name;
-    TypeRef result; // Builtin::Void for none
-    std::vector<Param> params;
-    unsigned policy = 0;
-    bool secretResult = false;
-    Location where;
+    std::string Name;
+    TTypeRef Result; // TBuiltin::Void for none
+    std::vector<TParam> Params;
+    unsigned Policy = 0;
+    bool SecretResult = false;
+    TLocation Where;
 };
 
-enum class DeclKind { Struct, Enum, Typedef, Interface, Exception };
+enum class TDeclKind { Struct, Enum, Typedef, Interface, Exception };
 
-struct Decl : Annotated
+struct TDecl : TAnnotated
 {
-    DeclKind kind = DeclKind::Struct;
-    std::string name;
-    Module *module = nullptr;
-    Location where;
-    std::vector<Member> members; // Struct, Exception
-    std::vector<std::string> enumerators; // Enum
-    TypeRef aliased; // Typedef
-    std::vector<Operation> operations; // Interface
-    unsigned policy = 0; // Interface
+    TDeclKind Kind = TDeclKind::Struct;
+    std::string Name;
+    TModule *Module = nullptr;
+    TLocation Where;
+    std::vector<TMember> Members; // Struct, Exception
+    std::vector<std::string> Enumerators; // Enum
+    TTypeRef Aliased; // Typedef
+    std::vector<TOperation> Operations; // Interface
+    unsigned Policy = 0; // Interface
 };
 
-struct Module : Annotated
+struct TModule : TAnnotated
 {
-    std::string package; // "dk.kov.vobel.corbafw"
-    std::string ns; // "corbafw"
-    std::string unit; // "dk_kov_vobel_corbafw"
-    std::string file;
-    unsigned policy = 0;
-    std::vector<Module *> imports;
-    std::vector<std::unique_ptr<Decl>> decls;
-    std::map<std::string, Decl *> byName;
+    std::string Package; // "dk.kov.vobel.corbafw"
+    std::string Ns; // "corbafw"
+    std::string Unit; // "dk_kov_vobel_corbafw"
+    std::string File;
+    unsigned Policy = 0;
+    std::vector<TModule *> Imports;
+    std::vector<std::unique_ptr<TDecl>> Decls;
+    std::map<std::string, TDecl *> ByName;
 };
 
 // Read policy flags (the runtime's TWireReadPolicy).
@@ -116,38 +116,38 @@ constexpr unsigned kRequireChar = 4;
 
 // Parses a file and, through its imports, the modules it uses (found as <folder>/<last part>.idl in the
 // first of the import folders that has it).
-class Parser
+class TParser
 {
 public:
-    explicit Parser(std::vector<std::string> importDirs);
-    Module &Load(const std::string &path);
+    explicit TParser(std::vector<std::string> ImportDirs);
+    TModule &Load(const std::string &Path);
 
 private:
-    Module &LoadImport(const std::string &package, const Location &where);
-    void Resolve(Module &module);
-    void ResolveType(Module &module, TypeRef &type, const std::vector<const Decl *> *typedefsSoFar = nullptr);
+    TModule &LoadImport(const std::string &Package, const TLocation &Where);
+    void Resolve(TModule &Module);
+    void ResolveType(TModule &Module, TTypeRef &Type, const std::vector<const TDecl *> *TypedefsSoFar = nullptr);
 
     std::vector<std::string> FImportDirs;
-    std::vector<std::unique_ptr<Module>> FModules;
-    std::map<std::string, Module *> FByPackage;
+    std::vector<std::unique_ptr<TModule>> FModules;
+    std::map<std::string, TModule *> FByPackage;
     std::vector<std::string> FLoading;
 };
 
 // A structure or an exception: a declaration with members and a value class of its own.
-inline bool IsRecord(const Decl &decl)
+inline bool IsRecord(const TDecl &Decl)
 {
-    return decl.kind == DeclKind::Struct || decl.kind == DeclKind::Exception;
+    return Decl.Kind == TDeclKind::Struct || Decl.Kind == TDeclKind::Exception;
 }
 
 // The units idlgen writes for a module.
-struct Units
+struct TUnits
 {
-    bool interfaces = false; // "_i": value classes, enumerations, descriptors
-    bool stubs = false; // "_c": the client's stubs and its table of exception classes
-    bool skeletons = false; // "_s": the stand-in server's skeletons
+    bool Interfaces = false; // "_i": value classes, enumerations, descriptors
+    bool Stubs = false; // "_c": the client's stubs and its table of exception classes
+    bool Skeletons = false; // "_s": the stand-in server's skeletons
 };
 
 // Writes the units of a module into outDir. A file whose text is unchanged is not touched.
-void Emit(const Module &module, const std::string &outDir, const Units &units);
+void Emit(const TModule &Module, const std::string &OutDir, const TUnits &Units);
 
 } // namespace idl

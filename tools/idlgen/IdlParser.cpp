@@ -8,63 +8,63 @@
 
 namespace idl {
 
-bool Annotated::Has(const std::string &name) const
+bool TAnnotated::Has(const std::string &Name) const
 {
-    return Find(name) != nullptr;
+    return Find(Name) != nullptr;
 }
 
-const Annotation *Annotated::Find(const std::string &name) const
+const TAnnotation *TAnnotated::Find(const std::string &Name) const
 {
-    for (const auto &a : annotations)
-        if (a.name == name)
+    for (const auto &a : Annotations)
+        if (a.Name == Name)
             return &a;
     return nullptr;
 }
 
 namespace {
 
-enum class Tok { End, Ident, String, Number, Punct };
+enum class TTokenKind { End, Ident, String, Number, Punct };
 
-struct Token
+struct TToken
 {
-    Tok kind = Tok::End;
-    std::string text;
-    int line = 0;
+    TTokenKind Kind = TTokenKind::End;
+    std::string Text;
+    int Line = 0;
 };
 
-class Lexer
+class TLexer
 {
 public:
-    Lexer(std::string text, std::string file)
-        : FText(std::move(text))
-        , FFile(std::move(file))
+    TLexer(std::string Text, std::string File)
+        : FText(std::move(Text))
+        , FFile(std::move(File))
     {
         Advance();
     }
 
-    const Token &Peek() const { return FCurrent; }
-    Location Where() const { return {FFile, FCurrent.line}; }
+    const TToken &Peek() const { return FCurrent; }
+    TLocation Where() const { return {FFile, FCurrent.Line}; }
 
-    Token Next()
+    TToken Next()
     {
-        Token t = FCurrent;
+        TToken t = FCurrent;
         Advance();
         return t;
     }
 
-    bool IsPunct(char c) const { return FCurrent.kind == Tok::Punct && FCurrent.text[0] == c; }
-    bool IsWord(const char *w) const { return FCurrent.kind == Tok::Ident && FCurrent.text == w; }
+    bool IsPunct(char Symbol) const { return FCurrent.Kind == TTokenKind::Punct && FCurrent.Text[0] == Symbol; }
+    bool IsWord(const char *Word) const { return FCurrent.Kind == TTokenKind::Ident && FCurrent.Text == Word; }
 
-    void Expect(char c)
+    void Expect(char Symbol)
     {
-        if (!IsPunct(c))
-            throw Error(Where(), std::string("expected '") + c + "', found '" + FCurrent.text + "'");
+        if (!IsPunct(Symbol))
+            throw EIdlError(Where(), std::string("expected '") + Symbol + "', found '" + FCurrent.Text + "'");
         Advance();
     }
 
-    bool Accept(char c)
+    bool Accept(char Symbol)
     {
-        if (!IsPunct(c))
+        if (!IsPunct(Symbol))
             return false;
         Advance();
         return true;
@@ -72,9 +72,9 @@ public:
 
     std::string Ident()
     {
-        if (FCurrent.kind != Tok::Ident)
-            throw Error(Where(), "expected a name, found '" + FCurrent.text + "'");
-        return Next().text;
+        if (FCurrent.Kind != TTokenKind::Ident)
+            throw EIdlError(Where(), "expected a name, found '" + FCurrent.Text + "'");
+        return Next().Text;
     }
 
     // name or name.name.name
@@ -92,10 +92,10 @@ private:
     void Advance()
     {
         SkipSpace();
-        FCurrent = Token();
-        FCurrent.line = FLine;
+        FCurrent = TToken();
+        FCurrent.Line = FLine;
         if (FPos >= FText.size()) {
-            FCurrent.text = "end of file";
+            FCurrent.Text = "end of file";
             return;
         }
         const char c = FText[FPos];
@@ -103,35 +103,35 @@ private:
             const std::size_t start = FPos;
             while (FPos < FText.size() && (std::isalnum(static_cast<unsigned char>(FText[FPos])) || FText[FPos] == '_'))
                 ++FPos;
-            FCurrent.kind = Tok::Ident;
-            FCurrent.text = FText.substr(start, FPos - start);
+            FCurrent.Kind = TTokenKind::Ident;
+            FCurrent.Text = FText.substr(start, FPos - start);
         } else if (std::isdigit(static_cast<unsigned char>(c))) {
             const std::size_t start = FPos;
             while (FPos < FText.size() && std::isdigit(static_cast<unsigned char>(FText[FPos])))
                 ++FPos;
-            FCurrent.kind = Tok::Number;
-            FCurrent.text = FText.substr(start, FPos - start);
+            FCurrent.Kind = TTokenKind::Number;
+            FCurrent.Text = FText.substr(start, FPos - start);
         } else if (c == '"') {
             ++FPos;
             std::string value;
             while (FPos < FText.size() && FText[FPos] != '"') {
                 if (FText[FPos] == '\n')
-                    throw Error({FFile, FLine}, "unterminated string");
+                    throw EIdlError({FFile, FLine}, "unterminated string");
                 if (FText[FPos] == '\\' && FPos + 1 < FText.size())
                     ++FPos;
                 value += FText[FPos++];
             }
             if (FPos >= FText.size())
-                throw Error({FFile, FLine}, "unterminated string");
+                throw EIdlError({FFile, FLine}, "unterminated string");
             ++FPos;
-            FCurrent.kind = Tok::String;
-            FCurrent.text = value;
+            FCurrent.Kind = TTokenKind::String;
+            FCurrent.Text = value;
         } else if (std::string("{}()<>;,.@=").find(c) != std::string::npos) {
             ++FPos;
-            FCurrent.kind = Tok::Punct;
-            FCurrent.text = std::string(1, c);
+            FCurrent.Kind = TTokenKind::Punct;
+            FCurrent.Text = std::string(1, c);
         } else {
-            throw Error({FFile, FLine}, std::string("unexpected character '") + c + "'");
+            throw EIdlError({FFile, FLine}, std::string("unexpected character '") + c + "'");
         }
     }
 
@@ -150,7 +150,7 @@ private:
             } else if (FText.compare(FPos, 2, "/*") == 0) {
                 const std::size_t end = FText.find("*/", FPos + 2);
                 if (end == std::string::npos)
-                    throw Error({FFile, FLine}, "unterminated comment");
+                    throw EIdlError({FFile, FLine}, "unterminated comment");
                 FLine += static_cast<int>(
                     std::count(FText.begin() + static_cast<long>(FPos), FText.begin() + static_cast<long>(end), '\n'));
                 FPos = end + 2;
@@ -164,30 +164,30 @@ private:
     std::string FFile;
     std::size_t FPos = 0;
     int FLine = 1;
-    Token FCurrent;
+    TToken FCurrent;
 };
 
 const std::set<std::string> kAnnotations = {"secret", "key", "nullAsEmpty", "strictKinds", "requireChar"};
 
-std::vector<Annotation> ParseAnnotations(Lexer &lex)
+std::vector<TAnnotation> ParseAnnotations(TLexer &Lex)
 {
-    std::vector<Annotation> result;
-    while (lex.IsPunct('@')) {
-        Annotation a;
-        a.where = lex.Where();
-        lex.Next();
-        a.name = lex.Ident();
-        if (!kAnnotations.count(a.name))
-            throw Error(a.where, "unknown annotation @" + a.name);
-        if (lex.Accept('(')) {
-            if (!lex.IsPunct(')')) {
+    std::vector<TAnnotation> result;
+    while (Lex.IsPunct('@')) {
+        TAnnotation a;
+        a.Where = Lex.Where();
+        Lex.Next();
+        a.Name = Lex.Ident();
+        if (!kAnnotations.count(a.Name))
+            throw EIdlError(a.Where, "unknown annotation @" + a.Name);
+        if (Lex.Accept('(')) {
+            if (!Lex.IsPunct(')')) {
                 do {
-                    if (lex.Peek().kind != Tok::String && lex.Peek().kind != Tok::Number)
-                        throw Error(lex.Where(), "expected a text in the annotation's arguments");
-                    a.args.push_back(lex.Next().text);
-                } while (lex.Accept(','));
+                    if (Lex.Peek().Kind != TTokenKind::String && Lex.Peek().Kind != TTokenKind::Number)
+                        throw EIdlError(Lex.Where(), "expected a text in the annotation's arguments");
+                    a.Args.push_back(Lex.Next().Text);
+                } while (Lex.Accept(','));
             }
-            lex.Expect(')');
+            Lex.Expect(')');
         }
         result.push_back(std::move(a));
     }
@@ -195,395 +195,398 @@ std::vector<Annotation> ParseAnnotations(Lexer &lex)
 }
 
 // The annotations allowed at a place; others are errors.
-void Allow(const std::vector<Annotation> &annotations, std::initializer_list<const char *> allowed, const char *place)
+void Allow(const std::vector<TAnnotation> &Annotations, std::initializer_list<const char *> Allowed, const char *Place)
 {
-    for (const auto &a : annotations) {
+    for (const auto &a : Annotations) {
         bool ok = false;
-        for (const char *name : allowed)
-            ok = ok || a.name == name;
+        for (const char *name : Allowed)
+            ok = ok || a.Name == name;
         if (!ok)
-            throw Error(a.where, "@" + a.name + " is not allowed on " + place);
-        if (a.name == "key" ? a.args.size() != 1 : !a.args.empty())
-            throw Error(a.where, "@" + a.name + (a.name == "key" ? " takes one text" : " takes no arguments"));
+            throw EIdlError(a.Where, "@" + a.Name + " is not allowed on " + Place);
+        if (a.Name == "key" ? a.Args.size() != 1 : !a.Args.empty())
+            throw EIdlError(a.Where, "@" + a.Name + (a.Name == "key" ? " takes one text" : " takes no arguments"));
     }
 }
 
-unsigned PolicyOf(const Annotated &item)
+unsigned PolicyOf(const TAnnotated &Item)
 {
     unsigned policy = 0;
-    if (item.Has("nullAsEmpty"))
+    if (Item.Has("nullAsEmpty"))
         policy |= kNullAsEmpty;
-    if (item.Has("strictKinds"))
+    if (Item.Has("strictKinds"))
         policy |= kStrictKinds;
-    if (item.Has("requireChar"))
+    if (Item.Has("requireChar"))
         policy |= kRequireChar;
     return policy;
 }
 
-TypeRef ParseType(Lexer &lex, bool allowVoid)
+TTypeRef ParseType(TLexer &Lex, bool AllowVoid)
 {
-    TypeRef type;
-    type.where = lex.Where();
-    if (lex.Peek().kind != Tok::Ident)
-        throw Error(lex.Where(), "expected a type, found '" + lex.Peek().text + "'");
-    const std::string word = lex.Peek().text;
+    TTypeRef type;
+    type.Where = Lex.Where();
+    if (Lex.Peek().Kind != TTokenKind::Ident)
+        throw EIdlError(Lex.Where(), "expected a type, found '" + Lex.Peek().Text + "'");
+    const std::string word = Lex.Peek().Text;
     if (word == "sequence") {
-        lex.Next();
-        lex.Expect('<');
-        type.element = std::make_unique<TypeRef>(ParseType(lex, false));
-        lex.Expect('>');
+        Lex.Next();
+        Lex.Expect('<');
+        type.Element = std::make_unique<TTypeRef>(ParseType(Lex, false));
+        Lex.Expect('>');
         return type;
     }
-    static const std::map<std::string, Builtin> builtins = {{"double", Builtin::Double}, {"boolean", Builtin::Boolean},
-        {"string", Builtin::String}, {"wstring", Builtin::WString}, {"char", Builtin::Char}, {"octet", Builtin::Octet},
-        {"Interval", Builtin::Interval}, {"void", Builtin::Void}};
+    static const std::map<std::string, TBuiltin> builtins
+        = {{"double", TBuiltin::Double}, {"boolean", TBuiltin::Boolean}, {"string", TBuiltin::String},
+            {"wstring", TBuiltin::WString}, {"char", TBuiltin::Char}, {"octet", TBuiltin::Octet},
+            {"Interval", TBuiltin::Interval}, {"void", TBuiltin::Void}};
     if (word == "long") {
-        lex.Next();
-        if (lex.IsWord("long")) {
-            lex.Next();
-            type.builtin = Builtin::LongLong;
+        Lex.Next();
+        if (Lex.IsWord("long")) {
+            Lex.Next();
+            type.Builtin = TBuiltin::LongLong;
         } else {
-            type.builtin = Builtin::Long;
+            type.Builtin = TBuiltin::Long;
         }
         return type;
     }
     if (auto it = builtins.find(word); it != builtins.end()) {
-        lex.Next();
-        type.builtin = it->second;
-        if (type.builtin == Builtin::Void && !allowVoid)
-            throw Error(type.where, "void is only a result type");
+        Lex.Next();
+        type.Builtin = it->second;
+        if (type.Builtin == TBuiltin::Void && !AllowVoid)
+            throw EIdlError(type.Where, "void is only a result type");
         return type;
     }
-    type.name = lex.Dotted();
+    type.Name = Lex.Dotted();
     return type;
 }
 
-void CheckName(const std::string &name, const Location &where, std::set<std::string> &seen, const char *what)
+void CheckName(const std::string &Name, const TLocation &Where, std::set<std::string> &Seen, const char *What)
 {
-    if (!seen.insert(name).second)
-        throw Error(where, std::string("duplicate ") + what + " '" + name + "'");
+    if (!Seen.insert(Name).second)
+        throw EIdlError(Where, std::string("duplicate ") + What + " '" + Name + "'");
 }
 
-void ParseStruct(Lexer &lex, Decl &decl)
+void ParseStruct(TLexer &Lex, TDecl &Decl)
 {
-    lex.Expect('{');
+    Lex.Expect('{');
     std::set<std::string> names;
     std::set<std::string> keys;
-    while (!lex.Accept('}')) {
-        Member m;
-        m.annotations = ParseAnnotations(lex);
-        Allow(m.annotations, {"secret", "key"}, "a structure member");
-        m.where = lex.Where();
-        m.type = ParseType(lex, false);
-        m.name = lex.Ident();
-        lex.Expect(';');
-        m.secret = m.Has("secret");
-        m.key = m.Has("key") ? m.Find("key")->args[0] : m.name;
-        CheckName(m.name, m.where, names, "member");
-        CheckName(m.key, m.where, keys, "member key");
-        decl.members.push_back(std::move(m));
+    while (!Lex.Accept('}')) {
+        TMember m;
+        m.Annotations = ParseAnnotations(Lex);
+        Allow(m.Annotations, {"secret", "key"}, "a structure member");
+        m.Where = Lex.Where();
+        m.Type = ParseType(Lex, false);
+        m.Name = Lex.Ident();
+        Lex.Expect(';');
+        m.Secret = m.Has("secret");
+        m.Key = m.Has("key") ? m.Find("key")->Args[0] : m.Name;
+        CheckName(m.Name, m.Where, names, "member");
+        CheckName(m.Key, m.Where, keys, "member key");
+        Decl.Members.push_back(std::move(m));
     }
-    lex.Expect(';');
+    Lex.Expect(';');
 }
 
-void ParseEnum(Lexer &lex, Decl &decl)
+void ParseEnum(TLexer &Lex, TDecl &Decl)
 {
     // An enumeration whose values have no names on the client: "enum X;".
-    if (lex.Accept(';'))
+    if (Lex.Accept(';'))
         return;
-    lex.Expect('{');
+    Lex.Expect('{');
     std::set<std::string> names;
-    if (!lex.IsPunct('}')) {
+    if (!Lex.IsPunct('}')) {
         do {
-            const Location where = lex.Where();
-            std::string name = lex.Ident();
+            const TLocation where = Lex.Where();
+            std::string name = Lex.Ident();
             CheckName(name, where, names, "enumerator");
-            decl.enumerators.push_back(std::move(name));
-        } while (lex.Accept(','));
+            Decl.Enumerators.push_back(std::move(name));
+        } while (Lex.Accept(','));
     }
-    lex.Expect('}');
-    lex.Expect(';');
+    Lex.Expect('}');
+    Lex.Expect(';');
 }
 
-void ParseInterface(Lexer &lex, Decl &decl)
+void ParseInterface(TLexer &Lex, TDecl &Decl)
 {
-    lex.Expect('{');
+    Lex.Expect('{');
     std::set<std::string> names;
-    while (!lex.Accept('}')) {
-        Operation op;
-        op.annotations = ParseAnnotations(lex);
-        Allow(op.annotations, {"secret", "nullAsEmpty", "strictKinds", "requireChar"}, "an operation");
-        op.where = lex.Where();
-        op.result = ParseType(lex, true);
-        op.name = lex.Ident();
-        CheckName(op.name, op.where, names, "operation");
-        lex.Expect('(');
+    while (!Lex.Accept('}')) {
+        TOperation op;
+        op.Annotations = ParseAnnotations(Lex);
+        Allow(op.Annotations, {"secret", "nullAsEmpty", "strictKinds", "requireChar"}, "an operation");
+        op.Where = Lex.Where();
+        op.Result = ParseType(Lex, true);
+        op.Name = Lex.Ident();
+        CheckName(op.Name, op.Where, names, "operation");
+        Lex.Expect('(');
         std::set<std::string> params;
-        if (!lex.IsPunct(')')) {
+        if (!Lex.IsPunct(')')) {
             do {
-                Param p;
-                p.annotations = ParseAnnotations(lex);
-                Allow(p.annotations, {"secret"}, "a parameter");
-                p.where = lex.Where();
-                const std::string dir = lex.Ident();
+                TParam p;
+                p.Annotations = ParseAnnotations(Lex);
+                Allow(p.Annotations, {"secret"}, "a parameter");
+                p.Where = Lex.Where();
+                const std::string dir = Lex.Ident();
                 if (dir == "in")
-                    p.direction = Direction::In;
+                    p.Direction = TDirection::In;
                 else if (dir == "out")
-                    p.direction = Direction::Out;
+                    p.Direction = TDirection::Out;
                 else if (dir == "inout")
-                    p.direction = Direction::InOut;
+                    p.Direction = TDirection::InOut;
                 else
-                    throw Error(p.where, "expected in, out or inout, found '" + dir + "'");
-                p.type = ParseType(lex, false);
-                p.name = lex.Ident();
-                p.secret = p.Has("secret");
-                CheckName(p.name, p.where, params, "parameter");
-                op.params.push_back(std::move(p));
-            } while (lex.Accept(','));
+                    throw EIdlError(p.Where, "expected in, out or inout, found '" + dir + "'");
+                p.Type = ParseType(Lex, false);
+                p.Name = Lex.Ident();
+                p.Secret = p.Has("secret");
+                CheckName(p.Name, p.Where, params, "parameter");
+                op.Params.push_back(std::move(p));
+            } while (Lex.Accept(','));
         }
-        lex.Expect(')');
-        lex.Expect(';');
-        op.policy = PolicyOf(op);
-        op.secretResult = op.Has("secret");
-        if (op.secretResult && op.result.builtin == Builtin::Void)
-            throw Error(op.where, "@secret on an operation marks its result, and '" + op.name + "' has none");
-        decl.operations.push_back(std::move(op));
+        Lex.Expect(')');
+        Lex.Expect(';');
+        op.Policy = PolicyOf(op);
+        op.SecretResult = op.Has("secret");
+        if (op.SecretResult && op.Result.Builtin == TBuiltin::Void)
+            throw EIdlError(op.Where, "@secret on an operation marks its result, and '" + op.Name + "' has none");
+        Decl.Operations.push_back(std::move(op));
     }
-    lex.Expect(';');
+    Lex.Expect(';');
 }
 
 // The type is a declaration of the kind, or a sequence (of sequences) of one, behind its typedefs.
-bool OfKind(const TypeRef &type, DeclKind kind)
+bool OfKind(const TTypeRef &Type, TDeclKind Kind)
 {
-    const TypeRef *t = &type;
+    const TTypeRef *t = &Type;
     for (;;) {
-        while (t->decl && t->decl->kind == DeclKind::Typedef)
-            t = &t->decl->aliased;
-        if (!t->element)
+        while (t->Decl && t->Decl->Kind == TDeclKind::Typedef)
+            t = &t->Decl->Aliased;
+        if (!t->Element)
             break;
-        t = t->element.get();
+        t = t->Element.get();
     }
-    return t->decl && t->decl->kind == kind;
+    return t->Decl && t->Decl->Kind == Kind;
 }
 
-std::string ReadFile(const std::string &path)
+std::string ReadFile(const std::string &Path)
 {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(Path, std::ios::binary);
     if (!in)
-        throw std::runtime_error("cannot read " + path);
+        throw std::runtime_error("cannot read " + Path);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
 }
 
-std::string LastPart(const std::string &dotted)
+std::string LastPart(const std::string &Dotted)
 {
-    const auto dot = dotted.rfind('.');
-    return dot == std::string::npos ? dotted : dotted.substr(dot + 1);
+    const auto dot = Dotted.rfind('.');
+    return dot == std::string::npos ? Dotted : Dotted.substr(dot + 1);
 }
 
 } // namespace
 
-Parser::Parser(std::vector<std::string> importDirs)
-    : FImportDirs(std::move(importDirs))
+TParser::TParser(std::vector<std::string> ImportDirs)
+    : FImportDirs(std::move(ImportDirs))
 { }
 
-Module &Parser::Load(const std::string &path)
+TModule &TParser::Load(const std::string &Path)
 {
-    Lexer lex(ReadFile(path), path);
-    auto module = std::make_unique<Module>();
-    module->file = path;
-    module->annotations = ParseAnnotations(lex);
-    Allow(module->annotations, {"nullAsEmpty", "strictKinds", "requireChar"}, "a module");
-    module->policy = PolicyOf(*module);
+    TLexer lex(ReadFile(Path), Path);
+    auto module = std::make_unique<TModule>();
+    module->File = Path;
+    module->Annotations = ParseAnnotations(lex);
+    Allow(module->Annotations, {"nullAsEmpty", "strictKinds", "requireChar"}, "a module");
+    module->Policy = PolicyOf(*module);
     if (!lex.IsWord("module"))
-        throw Error(lex.Where(), "an IDL file begins with 'module <package>;'");
+        throw EIdlError(lex.Where(), "an IDL file begins with 'module <package>;'");
     lex.Next();
-    module->package = lex.Dotted();
+    module->Package = lex.Dotted();
     lex.Expect(';');
-    module->ns = LastPart(module->package);
-    module->unit = module->package;
-    std::replace(module->unit.begin(), module->unit.end(), '.', '_');
-    if (FByPackage.count(module->package))
-        throw Error(lex.Where(), "module " + module->package + " is loaded twice");
-    if (std::find(FLoading.begin(), FLoading.end(), module->package) != FLoading.end())
-        throw Error(lex.Where(), "modules import each other: " + module->package);
-    FLoading.push_back(module->package);
+    module->Ns = LastPart(module->Package);
+    module->Unit = module->Package;
+    std::replace(module->Unit.begin(), module->Unit.end(), '.', '_');
+    if (FByPackage.count(module->Package))
+        throw EIdlError(lex.Where(), "module " + module->Package + " is loaded twice");
+    if (std::find(FLoading.begin(), FLoading.end(), module->Package) != FLoading.end())
+        throw EIdlError(lex.Where(), "modules import each other: " + module->Package);
+    FLoading.push_back(module->Package);
 
     while (lex.IsWord("import")) {
-        const Location where = lex.Where();
+        const TLocation where = lex.Where();
         lex.Next();
         const std::string package = lex.Dotted();
         lex.Expect(';');
-        module->imports.push_back(&LoadImport(package, where));
+        module->Imports.push_back(&LoadImport(package, where));
     }
 
-    while (lex.Peek().kind != Tok::End) {
-        auto decl = std::make_unique<Decl>();
-        decl->annotations = ParseAnnotations(lex);
-        decl->where = lex.Where();
-        decl->module = module.get();
+    while (lex.Peek().Kind != TTokenKind::End) {
+        auto decl = std::make_unique<TDecl>();
+        decl->Annotations = ParseAnnotations(lex);
+        decl->Where = lex.Where();
+        decl->Module = module.get();
         const std::string word = lex.Ident();
         if (word == "struct") {
-            Allow(decl->annotations, {}, "a structure");
-            decl->kind = DeclKind::Struct;
-            decl->name = lex.Ident();
+            Allow(decl->Annotations, {}, "a structure");
+            decl->Kind = TDeclKind::Struct;
+            decl->Name = lex.Ident();
             ParseStruct(lex, *decl);
         } else if (word == "enum") {
-            Allow(decl->annotations, {}, "an enumeration");
-            decl->kind = DeclKind::Enum;
-            decl->name = lex.Ident();
+            Allow(decl->Annotations, {}, "an enumeration");
+            decl->Kind = TDeclKind::Enum;
+            decl->Name = lex.Ident();
             ParseEnum(lex, *decl);
         } else if (word == "typedef") {
-            Allow(decl->annotations, {}, "a typedef");
-            decl->kind = DeclKind::Typedef;
-            decl->aliased = ParseType(lex, false);
-            decl->name = lex.Ident();
+            Allow(decl->Annotations, {}, "a typedef");
+            decl->Kind = TDeclKind::Typedef;
+            decl->Aliased = ParseType(lex, false);
+            decl->Name = lex.Ident();
             lex.Expect(';');
         } else if (word == "exception") {
-            Allow(decl->annotations, {}, "an exception");
-            decl->kind = DeclKind::Exception;
-            decl->name = lex.Ident();
+            Allow(decl->Annotations, {}, "an exception");
+            decl->Kind = TDeclKind::Exception;
+            decl->Name = lex.Ident();
             ParseStruct(lex, *decl);
             // "cName" names the exception in the answer; a member of that key keeps it in the record.
-            for (const auto &m : decl->members)
-                if (m.key == "cName" && (m.type.element || m.type.builtin != Builtin::String))
-                    throw Error(m.where, "the member 'cName' of an exception is its class name and must be a string");
+            for (const auto &m : decl->Members)
+                if (m.Key == "cName" && (m.Type.Element || m.Type.Builtin != TBuiltin::String))
+                    throw EIdlError(
+                        m.Where, "the member 'cName' of an exception is its class name and must be a string");
         } else if (word == "interface") {
-            Allow(decl->annotations, {"nullAsEmpty", "strictKinds", "requireChar"}, "an interface");
-            decl->kind = DeclKind::Interface;
-            decl->name = lex.Ident();
-            decl->policy = PolicyOf(*decl);
+            Allow(decl->Annotations, {"nullAsEmpty", "strictKinds", "requireChar"}, "an interface");
+            decl->Kind = TDeclKind::Interface;
+            decl->Name = lex.Ident();
+            decl->Policy = PolicyOf(*decl);
             ParseInterface(lex, *decl);
         } else {
-            throw Error(decl->where, "expected struct, exception, enum, typedef or interface, found '" + word + "'");
+            throw EIdlError(
+                decl->Where, "expected struct, exception, enum, typedef or interface, found '" + word + "'");
         }
-        if (module->byName.count(decl->name))
-            throw Error(decl->where, "duplicate declaration '" + decl->name + "'");
-        module->byName[decl->name] = decl.get();
-        module->decls.push_back(std::move(decl));
+        if (module->ByName.count(decl->Name))
+            throw EIdlError(decl->Where, "duplicate declaration '" + decl->Name + "'");
+        module->ByName[decl->Name] = decl.get();
+        module->Decls.push_back(std::move(decl));
     }
 
     Resolve(*module);
     FLoading.pop_back();
-    Module &result = *module;
-    FByPackage[module->package] = module.get();
+    TModule &result = *module;
+    FByPackage[module->Package] = module.get();
     FModules.push_back(std::move(module));
     return result;
 }
 
-Module &Parser::LoadImport(const std::string &package, const Location &where)
+TModule &TParser::LoadImport(const std::string &Package, const TLocation &Where)
 {
-    if (auto it = FByPackage.find(package); it != FByPackage.end())
+    if (auto it = FByPackage.find(Package); it != FByPackage.end())
         return *it->second;
     std::string path;
     for (const auto &dir : FImportDirs) {
-        const std::string candidate = dir + "/" + LastPart(package) + ".idl";
+        const std::string candidate = dir + "/" + LastPart(Package) + ".idl";
         if (std::ifstream(candidate)) {
             path = candidate;
             break;
         }
     }
     if (path.empty())
-        throw Error(where, "no " + LastPart(package) + ".idl for module " + package + " in the import folders");
-    Module &module = Load(path);
-    if (module.package != package)
-        throw Error(where, path + " declares module " + module.package + ", not " + package);
+        throw EIdlError(Where, "no " + LastPart(Package) + ".idl for module " + Package + " in the import folders");
+    TModule &module = Load(path);
+    if (module.Package != Package)
+        throw EIdlError(Where, path + " declares module " + module.Package + ", not " + Package);
     return module;
 }
 
-void Parser::ResolveType(Module &module, TypeRef &type, const std::vector<const Decl *> *typedefsSoFar)
+void TParser::ResolveType(TModule &Module, TTypeRef &Type, const std::vector<const TDecl *> *TypedefsSoFar)
 {
-    if (type.element) {
-        if (type.element->builtin == Builtin::Octet)
+    if (Type.Element) {
+        if (Type.Element->Builtin == TBuiltin::Octet)
             return;
-        ResolveType(module, *type.element, typedefsSoFar);
-        const TypeRef &e = *type.element;
-        if (e.decl && e.decl->kind == DeclKind::Interface)
-            throw Error(type.where, "a sequence of interfaces cannot travel");
+        ResolveType(Module, *Type.Element, TypedefsSoFar);
+        const TTypeRef &e = *Type.Element;
+        if (e.Decl && e.Decl->Kind == TDeclKind::Interface)
+            throw EIdlError(Type.Where, "a sequence of interfaces cannot travel");
         return;
     }
-    if (type.builtin == Builtin::Octet)
-        throw Error(type.where, "octet travels only as sequence<octet>");
-    if (type.builtin != Builtin::None)
+    if (Type.Builtin == TBuiltin::Octet)
+        throw EIdlError(Type.Where, "octet travels only as sequence<octet>");
+    if (Type.Builtin != TBuiltin::None)
         return;
 
-    const Decl *found = nullptr;
-    const auto dot = type.name.rfind('.');
+    const TDecl *found = nullptr;
+    const auto dot = Type.Name.rfind('.');
     if (dot == std::string::npos) {
-        if (auto it = module.byName.find(type.name); it != module.byName.end())
+        if (auto it = Module.ByName.find(Type.Name); it != Module.ByName.end())
             found = it->second;
-        for (const Module *imported : module.imports) {
+        for (const TModule *imported : Module.Imports) {
             if (found)
                 break;
-            if (auto it = imported->byName.find(type.name); it != imported->byName.end())
+            if (auto it = imported->ByName.find(Type.Name); it != imported->ByName.end())
                 found = it->second;
         }
     } else {
         // Qualified by the module's package or by its last part.
-        const std::string qualifier = type.name.substr(0, dot);
-        const std::string name = type.name.substr(dot + 1);
-        std::vector<const Module *> candidates = {&module};
-        candidates.insert(candidates.end(), module.imports.begin(), module.imports.end());
-        for (const Module *m : candidates)
-            if (m->package == qualifier || m->ns == qualifier)
-                if (auto it = m->byName.find(name); it != m->byName.end())
+        const std::string qualifier = Type.Name.substr(0, dot);
+        const std::string name = Type.Name.substr(dot + 1);
+        std::vector<const TModule *> candidates = {&Module};
+        candidates.insert(candidates.end(), Module.Imports.begin(), Module.Imports.end());
+        for (const TModule *m : candidates)
+            if (m->Package == qualifier || m->Ns == qualifier)
+                if (auto it = m->ByName.find(name); it != m->ByName.end())
                     found = it->second;
     }
     if (!found)
-        throw Error(type.where, "unknown type '" + type.name + "'");
+        throw EIdlError(Type.Where, "unknown type '" + Type.Name + "'");
     // The aliases are written in declaration order, so a typedef names only the typedefs above it.
-    if (typedefsSoFar && found->module == &module && found->kind == DeclKind::Typedef
-        && std::find(typedefsSoFar->begin(), typedefsSoFar->end(), found) == typedefsSoFar->end())
-        throw Error(type.where, "typedef '" + type.name + "' is used before it is declared");
-    type.decl = found;
+    if (TypedefsSoFar && found->Module == &Module && found->Kind == TDeclKind::Typedef
+        && std::find(TypedefsSoFar->begin(), TypedefsSoFar->end(), found) == TypedefsSoFar->end())
+        throw EIdlError(Type.Where, "typedef '" + Type.Name + "' is used before it is declared");
+    Type.Decl = found;
 }
 
-void Parser::Resolve(Module &module)
+void TParser::Resolve(TModule &Module)
 {
     // Typedefs first, in order: the generated aliases follow declaration order.
-    std::vector<const Decl *> typedefsSoFar;
-    for (auto &decl : module.decls) {
-        if (decl->kind != DeclKind::Typedef)
+    std::vector<const TDecl *> typedefsSoFar;
+    for (auto &decl : Module.Decls) {
+        if (decl->Kind != TDeclKind::Typedef)
             continue;
-        ResolveType(module, decl->aliased, &typedefsSoFar);
+        ResolveType(Module, decl->Aliased, &typedefsSoFar);
         typedefsSoFar.push_back(decl.get());
-        if (decl->aliased.decl && decl->aliased.decl->kind == DeclKind::Interface)
-            throw Error(decl->where, "a typedef of an interface is not supported");
+        if (decl->Aliased.Decl && decl->Aliased.Decl->Kind == TDeclKind::Interface)
+            throw EIdlError(decl->Where, "a typedef of an interface is not supported");
     }
-    for (auto &decl : module.decls) {
-        switch (decl->kind) {
-        case DeclKind::Struct:
-        case DeclKind::Exception:
-            for (auto &m : decl->members) {
-                ResolveType(module, m.type);
-                if (m.type.decl && m.type.decl->kind == DeclKind::Interface)
-                    throw Error(m.where, "a structure member cannot be an interface");
+    for (auto &decl : Module.Decls) {
+        switch (decl->Kind) {
+        case TDeclKind::Struct:
+        case TDeclKind::Exception:
+            for (auto &m : decl->Members) {
+                ResolveType(Module, m.Type);
+                if (m.Type.Decl && m.Type.Decl->Kind == TDeclKind::Interface)
+                    throw EIdlError(m.Where, "a structure member cannot be an interface");
                 // An exception's record travels only inside an answer's "exception" member.
-                if (decl->kind == DeclKind::Struct && OfKind(m.type, DeclKind::Exception))
-                    throw Error(m.where, "an exception travels only as a member of another exception");
+                if (decl->Kind == TDeclKind::Struct && OfKind(m.Type, TDeclKind::Exception))
+                    throw EIdlError(m.Where, "an exception travels only as a member of another exception");
             }
             break;
-        case DeclKind::Typedef:
+        case TDeclKind::Typedef:
             break;
-        case DeclKind::Interface:
-            for (auto &op : decl->operations) {
-                if (op.result.builtin != Builtin::Void) {
-                    ResolveType(module, op.result);
-                    if (OfKind(op.result, DeclKind::Exception))
-                        throw Error(op.where, "an exception travels only as a member of another exception");
+        case TDeclKind::Interface:
+            for (auto &op : decl->Operations) {
+                if (op.Result.Builtin != TBuiltin::Void) {
+                    ResolveType(Module, op.Result);
+                    if (OfKind(op.Result, TDeclKind::Exception))
+                        throw EIdlError(op.Where, "an exception travels only as a member of another exception");
                 }
-                op.policy |= decl->policy | module.policy;
-                for (auto &p : op.params) {
-                    ResolveType(module, p.type);
-                    if (p.type.decl && p.type.decl->kind == DeclKind::Interface)
-                        throw Error(p.where, "an interface cannot travel as a parameter");
-                    if (OfKind(p.type, DeclKind::Exception))
-                        throw Error(p.where, "an exception travels only as a member of another exception");
+                op.Policy |= decl->Policy | Module.Policy;
+                for (auto &p : op.Params) {
+                    ResolveType(Module, p.Type);
+                    if (p.Type.Decl && p.Type.Decl->Kind == TDeclKind::Interface)
+                        throw EIdlError(p.Where, "an interface cannot travel as a parameter");
+                    if (OfKind(p.Type, TDeclKind::Exception))
+                        throw EIdlError(p.Where, "an exception travels only as a member of another exception");
                 }
             }
             break;
-        case DeclKind::Enum:
+        case TDeclKind::Enum:
             break;
         }
     }

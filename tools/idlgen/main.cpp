@@ -36,12 +36,12 @@ int main(int argc, char **argv)
     try {
         const std::filesystem::path idl(positional[0]);
         importDirs.insert(importDirs.begin(), idl.parent_path().empty() ? "." : idl.parent_path().string());
-        idl::Parser parser(importDirs);
-        const idl::Module &module = parser.Load(idl.string());
-        idl::Units wanted;
-        wanted.interfaces = units.find('i') != std::string::npos;
-        wanted.stubs = units.find('c') != std::string::npos;
-        wanted.skeletons = units.find('s') != std::string::npos;
+        idl::TParser parser(importDirs);
+        const idl::TModule &module = parser.Load(idl.string());
+        idl::TUnits wanted;
+        wanted.Interfaces = units.find('i') != std::string::npos;
+        wanted.Stubs = units.find('c') != std::string::npos;
+        wanted.Skeletons = units.find('s') != std::string::npos;
         idl::Emit(module, positional[1], wanted);
     } catch (const std::exception &e) {
         std::cerr << "idlgen: " << e.what() << "\n";
