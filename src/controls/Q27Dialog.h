@@ -14,7 +14,6 @@ class QActionGroup;
 
 // The modal results that product dialogs end with and their callers compare.
 namespace Q27ModalResult {
-constexpr int mrNone = 0;
 constexpr int mrOk = 1;
 constexpr int mrCancel = 2;
 } // namespace Q27ModalResult

@@ -68,11 +68,6 @@ void TQ27KontoNr::SetVisKonto799965(bool Value)
     GVisKonto799965 = Value;
 }
 
-bool TQ27KontoNr::GetVisKonto799965()
-{
-    return GVisKonto799965;
-}
-
 bool TQ27KontoNr::ValidationSuspended() const
 {
     if (!GIgnorerValidering)

@@ -57,7 +57,6 @@ public:
     static bool GetIgnorerValidering();
     // While off (the default), the account 7999 65 reads as the empty text.
     static void SetVisKonto799965(bool Value);
-    static bool GetVisKonto799965();
 
 protected:
     int DoGetAsInteger() const override;

@@ -16,10 +16,8 @@ class TfmErrorPanel;
 
 // Registry root handles as the callers pass them.
 namespace Q27RegistryRoot {
-constexpr quint32 HKEY_CLASSES_ROOT = 0x80000000u;
 constexpr quint32 HKEY_CURRENT_USER = 0x80000001u;
 constexpr quint32 HKEY_LOCAL_MACHINE = 0x80000002u;
-constexpr quint32 HKEY_USERS = 0x80000003u;
 } // namespace Q27RegistryRoot
 
 class TUtil

@@ -16,7 +16,7 @@
 #include "kovtools/KOVDBForretningsKlasse.h"
 
 class EKOVException;
-class QMetaObject;
+struct QMetaObject;
 class QObject;
 class QWidget;
 class TDatabase;

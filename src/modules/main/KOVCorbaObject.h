@@ -80,10 +80,8 @@ public:
     }
     // Set at each copy between object and value: the object was not stored on the server yet.
     bool IsNew() const { return FIsNew; }
-    void SetIsNew(bool Value) { FIsNew = Value; }
     // True while a live object is reloaded from a newer server value.
     bool Reloading() const { return FReloading; }
-    void SetReloading(bool Value) { FReloading = Value; }
 
     // An object made on the client carries "[NEW]" in front of the framework's id until the server
     // gives it its own.

@@ -51,7 +51,6 @@ public:
     void DistributeToObjects(const TKOVList *Objects, bool Remove);
 
     bool AsQuestions() const { return FAsQuestions; }
-    void SetAsQuestions(bool Value) { FAsQuestions = Value; }
 
     // From another multi-error: the error's fields, then AddError of a copy of each of its errors, then
     // AsQuestions; from a plain error: its fields only.
