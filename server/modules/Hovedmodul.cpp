@@ -1,6 +1,8 @@
 // The master-data facade: the server settings and the version check that the client asks for before
-// anyone logs on, and the client's failure reports.
+// anyone logs on, the server's date and the client's failure reports; the member data, error texts and
+// districts come from the module's other units.
 
+#include <QDate>
 #include <QDateTime>
 #include <QStringList>
 
@@ -9,10 +11,39 @@
 #include "StandinContext.h"
 #include "StandinDatabase.h"
 #include "StandinFault.h"
-#include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_s.h"
+#include "modules/Hovedmodul.h"
 #include "modules/StandinModules.h"
 
+namespace Hovedmodul {
+
+qint64 RowOfId(const QString &Id)
+{
+    bool ok = false;
+    const qint64 row = Id.toLongLong(&ok);
+    return ok && row > 0 ? row : 0;
+}
+
+QString IdOfRow(qint64 Row)
+{
+    return QString::number(Row);
+}
+
+int Today()
+{
+    const QDate today = QDate::currentDate();
+    return today.year() * 10000 + today.month() * 100 + today.day();
+}
+
+QString Initialer(const TCall &Call)
+{
+    return Call.User ? Call.User->UserId : QString();
+}
+
+} // namespace Hovedmodul
+
 namespace {
+
+using namespace Hovedmodul;
 
 // The client version the server requires: the build's own version in four numbers, the fourth 0 so
 // that every build of that version is accepted.
@@ -28,8 +59,7 @@ QString RequiredClientVersion()
 
 void RegisterHandlers(TDispatcher &D)
 {
-    auto &facade = D.Serve<hovedmodul::TStamoplysningerFacadeSkeleton>();
-    using TFacade = hovedmodul::TStamoplysningerFacadeSkeleton;
+    auto &facade = D.Serve<TFacade>();
 
     facade.hentVersionsnumre(TAccess::Public, [](TCall &, TFacade::THentVersionsnumre &A) {
         A.serverVersion = QStringLiteral(Q27_VERSION);
@@ -58,9 +88,29 @@ void RegisterHandlers(TDispatcher &D)
             q.Run();
         });
     });
+
+    facade.getCurrentDate(TAccess::Session, [](TCall &, TFacade::TGetCurrentDate &A) { A.Result = Today(); });
+
+    RegisterStamdata(facade);
+    RegisterFejltekster(facade);
+    RegisterKredse(facade);
+}
+
+void CreateSchema(sqlite3 *Db)
+{
+    CreateStamdataSchema(Db);
+    CreateFejltekstSchema(Db);
+    CreateKredsSchema(Db);
+}
+
+void SeedDemo(sqlite3 *Db)
+{
+    SeedStamdataDemo(Db);
+    SeedFejltekstDemo(Db);
+    SeedKredsDemo(Db);
 }
 
 } // namespace
 
 extern const TStandinModule HovedmodulModule;
-const TStandinModule HovedmodulModule = {"hovedmodul", &RegisterHandlers, nullptr, nullptr};
+const TStandinModule HovedmodulModule = {"hovedmodul", &RegisterHandlers, &CreateSchema, &SeedDemo};

@@ -28,7 +28,12 @@ const TServedTable kExpected = {
         {"getNoOfSessionInUse", "getNoOfSessionsRequested", "getNoOfSessionsRequestRejected", "getDBUseCount",
             "getDBSize", "getCurrentUsers", "getAdditionalInfo", "getDBVerification"}},
     {"dk.kov.q27.hovedmodul.StamoplysningerFacade",
-        {"hentVersionsnumre", "logMirtaKlientFejl", "getApplicationContext"}},
+        {"hentStamoplysninger", "findMedlemsoplysningerState", "hentStamdataFasteDel",
+            "hentStamdataEjendomsoplysninger", "saveFejltekstDelopgave", "listFejltekstDelopgaver", "saveFejltekst",
+            "listFejltekster", "listAlleFejltekster", "deleteFejltekst", "deleteFejltekstDelopgave",
+            "hentVersionsnumre", "logMirtaKlientFejl", "getCurrentDate", "saveKreds", "saveKredsAfd",
+            "saveKredsAfdKontakt", "listLegaleKredse", "listKreds", "deleteKredsAfd", "deleteKredsAfdKontakt",
+            "getApplicationContext"}},
 };
 
 void RegisterModules(TDispatcher &Dispatcher)

@@ -1,0 +1,71 @@
+#pragma once
+
+// What the units of the master-data module share: their schema, demo-data and handler hooks, the
+// refusals with the server's error codes, and the ids of stored rows.
+
+#include <memory>
+
+#include <QString>
+
+#include "StandinFault.h"
+#include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_s.h"
+
+struct sqlite3;
+struct TCall;
+
+namespace Hovedmodul {
+
+using TFacade = hovedmodul::TStamoplysningerFacadeSkeleton;
+
+// Error codes of the refusals; their texts are the server's error texts of the code's area.
+constexpr int kEjendomUkendt = 1101001;
+constexpr int kFejltekstUkendt = 1002001;
+constexpr int kDelopgaveUkendt = 1002002;
+constexpr int kDelopgaveFindes = 1002003;
+constexpr int kKredsUkendt = 1402030;
+constexpr int kAfdelingUkendt = 1402031;
+constexpr int kAfdelingSletBekraeft = 1402032;
+constexpr int kKontaktUkendt = 1402036;
+constexpr int kAfdelingFindes = 1402037;
+constexpr int kKredsFindes = 1402038;
+constexpr int kKredsNrAendret = 1402039;
+constexpr int kKredsNrUgyldigt = 1402040;
+
+// The InvalidStateException of Code with the error text stored for it (its lines joined by CR).
+EStandinFault Refusal(sqlite3 *Db, int Code);
+
+// The stored row of an id the server handed out; 0 for a new object's id (empty or "[NEW]...") and for
+// an id that is no row number.
+qint64 RowOfId(const QString &Id);
+QString IdOfRow(qint64 Row);
+
+// The structure an operation got; a missing one is a broken call, not a user's error.
+template<class T>
+const T &Given(const std::shared_ptr<T> &State, const char *What)
+{
+    if (!State)
+        throw EStandinFault::Application(QStringLiteral("%1 mangler.").arg(QString::fromUtf8(What)));
+    return *State;
+}
+
+// Today as yyyymmdd.
+int Today();
+// Who changed a row: the logged-on user's ID.
+QString Initialer(const TCall &Call);
+
+// Member and property master data.
+void CreateStamdataSchema(sqlite3 *Db);
+void SeedStamdataDemo(sqlite3 *Db);
+void RegisterStamdata(TFacade &Facade);
+
+// Error texts and their areas.
+void CreateFejltekstSchema(sqlite3 *Db);
+void SeedFejltekstDemo(sqlite3 *Db);
+void RegisterFejltekster(TFacade &Facade);
+
+// Districts, their departments and the departments' contacts.
+void CreateKredsSchema(sqlite3 *Db);
+void SeedKredsDemo(sqlite3 *Db);
+void RegisterKredse(TFacade &Facade);
+
+} // namespace Hovedmodul

@@ -1,0 +1,243 @@
+// The server's error texts: areas ("delopgaver") of texts, each text one or more lines under an error
+// number within its area. The text of error code c is the lines of number (c - 1000000) mod 1000 in area
+// (c - 1000000) div 1000; the refusals of the stand-in take their texts from here too.
+
+#include <optional>
+
+#include <QStringList>
+
+#include <sqlite3.h>
+
+#include "StandinContext.h"
+#include "StandinDatabase.h"
+#include "StandinFault.h"
+#include "modules/Hovedmodul.h"
+
+namespace Hovedmodul {
+namespace {
+
+constexpr const char *kSchema[] = {
+    R"(CREATE TABLE IF NOT EXISTS fejltekst_delopgave (
+        delopgave_nr INTEGER PRIMARY KEY,
+        navn TEXT NOT NULL))",
+    R"(CREATE TABLE IF NOT EXISTS fejltekst (
+        id INTEGER PRIMARY KEY,
+        delopgave_nr INTEGER NOT NULL REFERENCES fejltekst_delopgave,
+        fejl_nr INTEGER NOT NULL,
+        linie_nr INTEGER NOT NULL,
+        tekst TEXT NOT NULL))",
+    "CREATE INDEX IF NOT EXISTS fejltekst_nr ON fejltekst (delopgave_nr, fejl_nr, linie_nr)",
+};
+
+struct TDemoDelopgave
+{
+    int Nr;
+    const char *Navn;
+};
+
+constexpr TDemoDelopgave kDelopgaver[] = {
+    {1, "Log på og adgang"},
+    {2, "Fejltekster"},
+    {101, "Medlemsoplysninger"},
+    {402, "Kredse og afdelinger"},
+};
+
+struct TDemoTekst
+{
+    int Kode;
+    int Linie;
+    const char *Tekst;
+};
+
+constexpr TDemoTekst kTekster[] = {
+    {1001001, 1, "Brugeren er ikke kendt."},
+    {1001002, 1, "Adgangskoden er forkert."},
+    {1001003, 1, "Du har ikke adgang til denne funktion."},
+    {1001004, 1, "Adgangskoden er udløbet."},
+    {1001004, 2, "Vælg en ny adgangskode, før du fortsætter."},
+    {kFejltekstUkendt, 1, "Fejlteksten findes ikke."},
+    {kDelopgaveUkendt, 1, "Delopgaven findes ikke."},
+    {kDelopgaveFindes, 1, "Der findes allerede en delopgave med det nummer."},
+    {kEjendomUkendt, 1, "Ejendommen findes ikke i kredsen."},
+    {kKredsUkendt, 1, "Kredsen findes ikke."},
+    {kAfdelingUkendt, 1, "Afdelingen findes ikke."},
+    {kAfdelingSletBekraeft, 1, "Afdelingen slettes sammen med dens kontaktpersoner."},
+    {kAfdelingSletBekraeft, 2, "Vil du slette afdelingen?"},
+    {kKontaktUkendt, 1, "Kontaktpersonen findes ikke."},
+    {kAfdelingFindes, 1, "Der findes allerede en afdeling med det nummer i kredsen."},
+    {kKredsFindes, 1, "Der findes allerede en kreds med det nummer."},
+    {kKredsNrAendret, 1, "Kredsens nummer kan ikke ændres."},
+    {kKredsNrUgyldigt, 1, "Kredsnummeret skal være større end 0."},
+};
+
+constexpr int kFoersteKode = 1000000;
+
+hovedmodul::FejltekstState Tekst(const TSqlStatement &Q)
+{
+    auto t = std::make_shared<hovedmodul::TFejltekstState>();
+    t->setId(IdOfRow(Q.Int(0)));
+    t->setDelopgaveNummer(int(Q.Int(1)));
+    t->setFejlNummer(int(Q.Int(2)));
+    t->setLinieNummer(int(Q.Int(3)));
+    t->setTekst(Q.Text(4));
+    return t;
+}
+
+constexpr const char *kSelectTekst = "SELECT id, delopgave_nr, fejl_nr, linie_nr, tekst FROM fejltekst ";
+
+hovedmodul::FejltekstStateArray Tekster(sqlite3 *Db, const char *Where, std::optional<int> Delopgave)
+{
+    TSqlStatement q(Db, std::string(kSelectTekst) + Where + " ORDER BY delopgave_nr, fejl_nr, linie_nr, id");
+    if (Delopgave)
+        q.Bind(1, *Delopgave);
+    hovedmodul::FejltekstStateArray result;
+    while (q.Step())
+        result.append(Tekst(q));
+    return result;
+}
+
+bool DelopgaveFindes(sqlite3 *Db, int Nr)
+{
+    TSqlStatement q(Db, "SELECT 1 FROM fejltekst_delopgave WHERE delopgave_nr = ?1");
+    q.Bind(1, Nr);
+    return q.Step();
+}
+
+} // namespace
+
+EStandinFault Refusal(sqlite3 *Db, int Code)
+{
+    TSqlStatement q(Db, "SELECT tekst FROM fejltekst WHERE delopgave_nr = ?1 AND fejl_nr = ?2 ORDER BY linie_nr, id");
+    q.Bind(1, (Code - kFoersteKode) / 1000).Bind(2, (Code - kFoersteKode) % 1000);
+    QStringList lines;
+    while (q.Step())
+        lines.append(q.Text(0));
+    const QString text = lines.isEmpty() ? QStringLiteral("Fejlkode %1.").arg(Code) : lines.join(QLatin1Char('\r'));
+    return EStandinFault::InvalidState(text, Code);
+}
+
+void CreateFejltekstSchema(sqlite3 *Db)
+{
+    for (const char *statement : kSchema)
+        TStandinDatabase::Exec(Db, statement);
+}
+
+void SeedFejltekstDemo(sqlite3 *Db)
+{
+    for (const TDemoDelopgave &d : kDelopgaver) {
+        TSqlStatement(Db, "INSERT INTO fejltekst_delopgave (delopgave_nr, navn) VALUES (?1, ?2)")
+            .Bind(1, d.Nr)
+            .Bind(2, QString::fromUtf8(d.Navn))
+            .Run();
+    }
+    for (const TDemoTekst &t : kTekster) {
+        TSqlStatement(Db, "INSERT INTO fejltekst (delopgave_nr, fejl_nr, linie_nr, tekst) VALUES (?1, ?2, ?3, ?4)")
+            .Bind(1, (t.Kode - kFoersteKode) / 1000)
+            .Bind(2, (t.Kode - kFoersteKode) % 1000)
+            .Bind(3, t.Linie)
+            .Bind(4, QString::fromUtf8(t.Tekst))
+            .Run();
+    }
+}
+
+void RegisterFejltekster(TFacade &Facade)
+{
+    Facade.listFejltekstDelopgaver(TAccess::Session, [](TCall &C, TFacade::TListFejltekstDelopgaver &A) {
+        A.Result = C.Server.Db.With([](sqlite3 *Db) {
+            TSqlStatement q(Db, "SELECT delopgave_nr, navn FROM fejltekst_delopgave ORDER BY delopgave_nr");
+            hovedmodul::FejltekstDelopgaveStateArray result;
+            while (q.Step()) {
+                auto d = std::make_shared<hovedmodul::TFejltekstDelopgaveState>();
+                d->setId(IdOfRow(q.Int(0)));
+                d->setDelopgaveNummer(int(q.Int(0)));
+                d->setNavn(q.Text(1));
+                result.append(d);
+            }
+            return result;
+        });
+    });
+
+    Facade.listFejltekster(TAccess::Session, [](TCall &C, TFacade::TListFejltekster &A) {
+        A.Result
+            = C.Server.Db.With([&A](sqlite3 *Db) { return Tekster(Db, "WHERE delopgave_nr = ?1", A.delopgaveNummer); });
+    });
+
+    Facade.listAlleFejltekster(TAccess::Session, [](TCall &C, TFacade::TListAlleFejltekster &A) {
+        A.Result = C.Server.Db.With([](sqlite3 *Db) { return Tekster(Db, "", std::nullopt); });
+    });
+
+    // A new line (its id empty or "[NEW]...") is added under the area; a stored one is changed in place.
+    Facade.saveFejltekst(TAccess::Session, [](TCall &C, TFacade::TSaveFejltekst &A) {
+        const hovedmodul::TFejltekstState &tekst = Given(A.fejltekst, "Fejlteksten");
+        A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
+            if (!DelopgaveFindes(Db, A.delopgaveNummer))
+                throw Refusal(Db, kDelopgaveUkendt);
+            qint64 row = RowOfId(tekst.id());
+            if (row == 0) {
+                TSqlStatement(
+                    Db, "INSERT INTO fejltekst (delopgave_nr, fejl_nr, linie_nr, tekst) VALUES (?1, ?2, ?3, ?4)")
+                    .Bind(1, A.delopgaveNummer)
+                    .Bind(2, tekst.fejlNummer())
+                    .Bind(3, tekst.linieNummer())
+                    .Bind(4, tekst.tekst())
+                    .Run();
+                row = sqlite3_last_insert_rowid(Db);
+            } else {
+                TSqlStatement(
+                    Db, "UPDATE fejltekst SET delopgave_nr = ?2, fejl_nr = ?3, linie_nr = ?4, tekst = ?5 WHERE id = ?1")
+                    .Bind(1, row)
+                    .Bind(2, A.delopgaveNummer)
+                    .Bind(3, tekst.fejlNummer())
+                    .Bind(4, tekst.linieNummer())
+                    .Bind(5, tekst.tekst())
+                    .Run();
+                if (sqlite3_changes(Db) == 0)
+                    throw Refusal(Db, kFejltekstUkendt);
+            }
+            TSqlStatement q(Db, std::string(kSelectTekst) + "WHERE id = ?1");
+            q.Bind(1, row);
+            q.Step();
+            return Tekst(q);
+        });
+    });
+
+    Facade.deleteFejltekst(TAccess::Session, [](TCall &C, TFacade::TDeleteFejltekst &A) {
+        C.Server.Db.With([&A](sqlite3 *Db) {
+            TSqlStatement(Db, "DELETE FROM fejltekst WHERE id = ?1").Bind(1, RowOfId(A.id)).Run();
+            if (sqlite3_changes(Db) == 0)
+                throw Refusal(Db, kFejltekstUkendt);
+        });
+    });
+
+    // "ny": the client made the area; otherwise it renames a stored one.
+    Facade.saveFejltekstDelopgave(TAccess::Session, [](TCall &C, TFacade::TSaveFejltekstDelopgave &A) {
+        const hovedmodul::TFejltekstDelopgaveState &delopgave = Given(A.delopgave, "Delopgaven");
+        C.Server.Db.With([&](sqlite3 *Db) {
+            const bool findes = DelopgaveFindes(Db, delopgave.delopgaveNummer());
+            if (A.ny && findes)
+                throw Refusal(Db, kDelopgaveFindes);
+            if (!A.ny && !findes)
+                throw Refusal(Db, kDelopgaveUkendt);
+            TSqlStatement(Db,
+                A.ny ? "INSERT INTO fejltekst_delopgave (delopgave_nr, navn) VALUES (?1, ?2)"
+                     : "UPDATE fejltekst_delopgave SET navn = ?2 WHERE delopgave_nr = ?1")
+                .Bind(1, delopgave.delopgaveNummer())
+                .Bind(2, delopgave.navn())
+                .Run();
+        });
+    });
+
+    // The area goes with its texts.
+    Facade.deleteFejltekstDelopgave(TAccess::Session, [](TCall &C, TFacade::TDeleteFejltekstDelopgave &A) {
+        C.Server.Db.Transaction([&A](sqlite3 *Db) {
+            if (!DelopgaveFindes(Db, A.delopgaveNummer))
+                throw Refusal(Db, kDelopgaveUkendt);
+            TSqlStatement(Db, "DELETE FROM fejltekst WHERE delopgave_nr = ?1").Bind(1, A.delopgaveNummer).Run();
+            TSqlStatement(Db, "DELETE FROM fejltekst_delopgave WHERE delopgave_nr = ?1")
+                .Bind(1, A.delopgaveNummer)
+                .Run();
+        });
+    });
+}
+
+} // namespace Hovedmodul
