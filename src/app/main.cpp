@@ -5,6 +5,7 @@
 
 #include "controls/Q27ControlsRegistration.h"
 #include "kovtools/KOVForm.h"
+#include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 
 int main(int argc, char *argv[])
 {
@@ -14,6 +15,7 @@ int main(int argc, char *argv[])
 
     // Classes and process-wide objects of the framework and the product, before anything else.
     RegisterControlsClasses();
+    RegisterHovedmodulClasses();
 
     QMainWindow mainWindow;
     mainWindow.setObjectName(QStringLiteral("MainWindow"));

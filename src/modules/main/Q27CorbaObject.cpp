@@ -4,6 +4,7 @@
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVTaskBroker.h"
+#include "kovtools/KOVTime.h"
 
 KOV_BEGIN_CLASS(TQ27CorbaObject, TKOVCorbaObject);
 KOV_END_CLASS
@@ -67,6 +68,14 @@ QString TQ27CorbaObject::GetCsvHeader()
 QString TQ27CorbaObject::GetCsvLine()
 {
     return QString();
+}
+
+int TQ27CorbaObject::TimeToServer(const TKOVTime *Time)
+{
+    if (!Time)
+        return 0;
+    const int value = Time->AsInteger();
+    return value == TKOVTime::InitialValue() ? 0 : value;
 }
 
 void TQ27CorbaObject::UpCaseChar(QChar &Ch)

@@ -10,6 +10,8 @@
 
 #include "modules/main/KOVCorbaObject.h"
 
+class TKOVTime;
+
 class TQ27CorbaObject : public TKOVCorbaObject
 {
     KOV_CLASS(TQ27CorbaObject, TKOVCorbaObject)
@@ -40,6 +42,9 @@ public:
     static qint64 Int64ToNull(qint64 Value) { return Value == 0 ? NullInt64 : Value; }
     static double FloatFromNull(double Value) { return Value == NullFloat ? 0.0 : Value; }
     static double FloatToNull(double Value) { return Value == 0.0 ? NullFloat : Value; }
+    // A time for a server value: the empty time travels as 0 like an empty date, whichever marker
+    // (-1 or 0) the time class holds for it; a null time also gives 0.
+    static int TimeToServer(const TKOVTime *Time);
 
     // a-z and å, æ, ø to upper case; every other character stays as it is.
     static void UpCaseChar(QChar &Ch);
@@ -47,6 +52,8 @@ public:
     static QString UpCaseFirst(const QString &Text);
     // Clears the object's error when it holds one.
     static void ClearError(TKOVForretningsKlasse *Obj);
+    // Getters call it first: completes a partially loaded object unless it holds Name.
+    void CheckLoaded(const QString &Name) const { const_cast<TQ27CorbaObject *>(this)->CheckPartialLoad(Name); }
 
 protected:
     ~TQ27CorbaObject() override;

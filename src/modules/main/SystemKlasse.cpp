@@ -24,6 +24,7 @@ TSystemKlasse::TSystemKlasse() = default;
 
 TSystemKlasse::~TSystemKlasse()
 {
+    SetaktueltMedlem(nullptr);
     if (gSystemKlasse == this)
         SetSystemKlasse(nullptr);
 }

@@ -13,6 +13,10 @@
 #include "kovtools/KOVSystemClass.h"
 #include "platform/Exception.h"
 
+class IHentStamoplysninger;
+class ILaasEjendom;
+class TMedlemsoplysningerStateCO;
+
 // Exceptions declared with the system object.
 class EVersionConflict : public Exception
 {
@@ -102,6 +106,39 @@ public:
     void SetAktuelEjendom(int EjendomsNummer, int SystemNummer);
     void ClearAktueltMedlem();
 
+    // The current member; null when no property is selected. The setter takes over the caller's
+    // reference, releases the previous member and, for a member, copies its chart of accounts,
+    // district and area flags; null copies nothing.
+    TMedlemsoplysningerStateCO *aktueltMedlem() const { return FAktueltMedlem; }
+    void SetaktueltMedlem(TMedlemsoplysningerStateCO *Value);
+    int aktuelKontoplan() const { return FAktuelKontoplan; }
+    void SetaktuelKontoplan(int Value) { FAktuelKontoplan = Value; }
+    // The current property is open for reading only.
+    bool readAdgang() const { return FReadAdgang; }
+    void SetreadAdgang(bool Value) { FReadAdgang = Value; }
+    // The period of the chosen task, as the integer form of its dates.
+    int opgaveValgFradato() const { return FOpgaveValgFradato; }
+    void SetopgaveValgFradato(int Value) { FOpgaveValgFradato = Value; }
+    int opgaveValgTildato() const { return FOpgaveValgTildato; }
+    void SetopgaveValgTildato(int Value) { FOpgaveValgTildato = Value; }
+    // No property has been opened since the start.
+    bool first() const { return FFirst; }
+    void Setfirst(bool Value) { FFirst = Value; }
+    // The text of the last lock of a property: who holds it when the lock was refused.
+    const QString &laasTekst() const { return FLaasTekst; }
+
+    // True when one of the requested areas is open for the current member, or when the log-on turned
+    // the area checks off (full access). Both invoicing slots follow adgangTilFakturering.
+    bool HasAccess(bool Fakturering, bool Fakturering2, bool Bogholderi, bool Okonomi, bool Regnskab) const;
+    void SetFuldAdgang(bool Value) { FFuldAdgang = Value; }
+
+    // Makes the property current and locks it on the server; EjendomsNummer -1 drops the current
+    // property and releases its lock. An unknown property (error 1201033) leaves the current member;
+    // VisFejl shows the errors. EReconnected passes to the caller, who calls once more.
+    void OpenMember(int KredsNummer, int EjendomsNummer, bool VisFejl);
+    // The facades OpenMember fetches and locks through; the system object does not own them.
+    void SetMedlemFacader(IHentStamoplysninger *Stamoplysninger, ILaasEjendom *Sikkerhed);
+
     bool LoggetPaa() const { return FLoggetPaa; }
     void SetLoggetPaa(bool Value) { FLoggetPaa = Value; }
 
@@ -141,6 +178,22 @@ private:
     std::atomic<int> FAktueltMedlemSystemNummer{-1};
     std::atomic<bool> FHarAktueltMedlem{false};
     bool FLoggetPaa = false;
+
+    TMedlemsoplysningerStateCO *FAktueltMedlem = nullptr;
+    int FAktuelKontoplan = 0;
+    bool FReadAdgang = false;
+    int FOpgaveValgFradato = 0;
+    int FOpgaveValgTildato = 0;
+    bool FFirst = true;
+    QString FLaasTekst;
+    bool FFuldAdgang = false;
+    bool FAdgangFakturering = false;
+    bool FAdgangFakturering2 = false;
+    bool FAdgangBogholderi = false;
+    bool FAdgangOkonomi = false;
+    bool FAdgangRegnskab = false;
+    IHentStamoplysninger *FStamoplysninger = nullptr;
+    ILaasEjendom *FSikkerhed = nullptr;
 };
 
 // The program's system object; null before the program main has made it and after it is freed.

@@ -1,0 +1,79 @@
+#pragma once
+
+// An order of the district: move a property to another number ("F"), copy it ("K") or close it ("S").
+
+#include <memory>
+
+#include <QString>
+
+#include "modules/main/Q27CorbaObject.h"
+
+namespace hovedmodul {
+class TFlytNedlaegEjendomState;
+}
+
+class TFlytNedlaegEjendomStateCO : public TQ27CorbaObject
+{
+    KOV_CLASS(TFlytNedlaegEjendomStateCO, TQ27CorbaObject)
+
+public:
+    static inline const QString ServerName = QStringLiteral("dk.kov.q27.hovedmodul.server.FlytNedlaegEjendomState");
+
+    TFlytNedlaegEjendomStateCO();
+
+    // A new order is a closing until the user chooses otherwise.
+    void CreateNew() override;
+
+    int systemNummer() const
+    {
+        CheckLoaded(QStringLiteral("systemNummer"));
+        return FSystemNummer;
+    }
+    void SetsystemNummer(int Value) { SetField(QStringLiteral("systemNummer"), FSystemNummer, Value); }
+    int kredsNummer() const
+    {
+        CheckLoaded(QStringLiteral("kredsNummer"));
+        return FKredsNummer;
+    }
+    void SetkredsNummer(int Value) { SetField(QStringLiteral("kredsNummer"), FKredsNummer, Value); }
+    int ejendomFraNummer() const
+    {
+        CheckLoaded(QStringLiteral("ejendomFraNummer"));
+        return FEjendomFraNummer;
+    }
+    void SetejendomFraNummer(int Value) { SetField(QStringLiteral("ejendomFraNummer"), FEjendomFraNummer, Value); }
+    QString ejendomFraNavn() const
+    {
+        CheckLoaded(QStringLiteral("ejendomFraNavn"));
+        return FEjendomFraNavn;
+    }
+    void SetejendomFraNavn(const QString &Value) { SetField(QStringLiteral("ejendomFraNavn"), FEjendomFraNavn, Value); }
+    int ejendomTilNummer() const
+    {
+        CheckLoaded(QStringLiteral("ejendomTilNummer"));
+        return FEjendomTilNummer;
+    }
+    void SetejendomTilNummer(int Value) { SetField(QStringLiteral("ejendomTilNummer"), FEjendomTilNummer, Value); }
+    QString kodeFlytSlet() const
+    {
+        CheckLoaded(QStringLiteral("kodeFlytSlet"));
+        return FKodeFlytSlet;
+    }
+    void SetkodeFlytSlet(const QString &Value) { SetField(QStringLiteral("kodeFlytSlet"), FKodeFlytSlet, Value); }
+
+    void Assign(TObject *Source) override;
+    void CopyState(bool Save) override;
+    // A new value for a server call; the object keeps no copy.
+    std::shared_ptr<hovedmodul::TFlytNedlaegEjendomState> GetState();
+
+protected:
+    ~TFlytNedlaegEjendomStateCO() override;
+
+private:
+    int FSystemNummer = 0;
+    int FKredsNummer = 0;
+    int FEjendomFraNummer = 0;
+    QString FEjendomFraNavn;
+    int FEjendomTilNummer = 0;
+    QString FKodeFlytSlet;
+};

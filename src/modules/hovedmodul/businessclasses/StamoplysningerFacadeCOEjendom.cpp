@@ -1,0 +1,183 @@
+// The master-data facade's moved, copied, closed and deleted properties, their jobs and receipts, and
+// the production branches.
+
+#include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_c.h"
+#include "modules/hovedmodul/businessclasses/DriftsgrenAnvendtKontoStateCO.h"
+#include "modules/hovedmodul/businessclasses/DriftsgrenAnvendtPgrenStateCO.h"
+#include "modules/hovedmodul/businessclasses/DriftsgrenStateCO.h"
+#include "modules/hovedmodul/businessclasses/FlytEjendomOgEjendomSletningArkivStateCO.h"
+#include "modules/hovedmodul/businessclasses/FlytNedlaegEjendomStateCO.h"
+#include "modules/hovedmodul/businessclasses/FlytningKopiEjendomStateCO.h"
+#include "modules/hovedmodul/businessclasses/JobHistoryStateCO.h"
+#include "modules/hovedmodul/businessclasses/JobsHistoryFilterParamStateCO.h"
+#include "modules/hovedmodul/businessclasses/NedlagtEjendomStateCO.h"
+#include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
+#include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCOSupport.h"
+
+using namespace StamoplysningerFacadeSupport;
+
+namespace {
+
+// Sends a stored request's whole value; an unstored one has nothing to delete on the server.
+template<class TCO, class TCall>
+bool DeleteRequest(TCO *Obj, TCall Call)
+{
+    try {
+        if (!Obj->Stored())
+            return true;
+        return Call(Obj->GetState());
+    } catch (const std::exception &E) {
+        TQ27CorbaFacade::HandleSaveError(E, Obj);
+    }
+    return false;
+}
+
+// The branch takes the server's answer, then the returned link becomes a client object.
+template<class TLink, class TCall>
+TLink *SaveLink(TDriftsgrenStateCO *Driftsgren, TCall Call)
+{
+    try {
+        hovedmodul::DriftsgrenState branch = Driftsgren->GetState();
+        const auto link = Call(branch);
+        TQ27CorbaFacade::UpdateFromSavedState(Driftsgren, branch ? branch->id() : QString(), branch);
+        if (!link)
+            return nullptr;
+        return TQ27CorbaFacade::GetObjectFromState<TLink>(link->id(), link);
+    } catch (const std::exception &E) {
+        TQ27CorbaFacade::HandleObjectSaveError(E, Driftsgren);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TKOVObjectList *TStamoplysningerFacadeCO::listKredsNedlagteEjendomme(int KredsNummer)
+{
+    return ReadList<TNedlagtEjendomStateCO>([&] { return Stub().listKredsNedlagteEjendomme(KredsNummer); });
+}
+
+void TStamoplysningerFacadeCO::saveNedlagtEjendom(TNedlagtEjendomStateCO *Obj)
+{
+    try {
+        Stub().saveNedlagtEjendom(Obj->GetState());
+    } catch (const std::exception &E) {
+        HandleObjectSaveError(E, Obj);
+    }
+}
+
+TKOVObjectList *TStamoplysningerFacadeCO::listFlytNedlaegEjendomme(int KredsNummer)
+{
+    return ReadList<TFlytNedlaegEjendomStateCO>([&] { return Stub().listFlytNedlaegEjendomme(KredsNummer); });
+}
+
+TFlytNedlaegEjendomStateCO *TStamoplysningerFacadeCO::saveFlytNedlaegEjendom(TFlytNedlaegEjendomStateCO *Obj)
+{
+    return SaveOne(Obj, [&](const auto &Value) { return Stub().saveFlytNedlaegEjendom(Value); });
+}
+
+bool TStamoplysningerFacadeCO::deleteFlytNedlaegEjendom(TFlytNedlaegEjendomStateCO *Obj)
+{
+    return DeleteRequest(Obj, [&](const auto &Value) { return Stub().deleteFlytNedlaegEjendom(Value); });
+}
+
+TKOVObjectList *TStamoplysningerFacadeCO::listFlytningKopiEjendomme()
+{
+    return ReadList<TFlytningKopiEjendomStateCO>([&] { return Stub().listFlytningKopiEjendomme(); });
+}
+
+TFlytningKopiEjendomStateCO *TStamoplysningerFacadeCO::saveFlytningKopiEjendom(TFlytningKopiEjendomStateCO *Obj)
+{
+    return SaveOne(Obj, [&](const auto &Value) { return Stub().saveFlytningKopiEjendom(Value); });
+}
+
+bool TStamoplysningerFacadeCO::deleteFlytningKopiEjendom(TFlytningKopiEjendomStateCO *Obj)
+{
+    return DeleteRequest(Obj, [&](const auto &Value) { return Stub().deleteFlytningKopiEjendom(Value); });
+}
+
+bool TStamoplysningerFacadeCO::triggerNedlaegEjendomJob(int KredsNummer)
+{
+    try {
+        return Stub().triggerNedlaegEjendomJob(KredsNummer);
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+bool TStamoplysningerFacadeCO::triggerFlytningKopiJob()
+{
+    try {
+        return Stub().triggerFlytningKopiJob();
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+TKOVObjectList *TStamoplysningerFacadeCO::hentAlleKvitteringerKredsNiveau(int KredsNummer)
+{
+    return ReadList<TFlytEjendomOgEjendomSletningArkivStateCO>(
+        [&] { return Stub().hentAlleKvitteringerKredsNiveau(KredsNummer); });
+}
+
+TKOVObjectList *TStamoplysningerFacadeCO::hentAlleKvitteringerLandsNiveau()
+{
+    return ReadList<TFlytEjendomOgEjendomSletningArkivStateCO>(
+        [&] { return Stub().hentAlleKvitteringerLandsNiveau(); });
+}
+
+TKOVObjectList *TStamoplysningerFacadeCO::listJobsHistory(TJobsHistoryFilterParamStateCO *Filter)
+{
+    // The filter's pending edits are taken into it before its value is sent.
+    Filter->SaveObject();
+    return ReadList<TJobHistoryStateCO>([&] { return Stub().listJobsHistory(Filter->GetState()); });
+}
+
+void TStamoplysningerFacadeCO::saveJobHistory(TJobHistoryStateCO *Obj)
+{
+    try {
+        Stub().saveJobHistory(Obj->GetState());
+    } catch (const std::exception &E) {
+        HandleObjectSaveError(E, Obj);
+    }
+}
+
+TKOVObjectList *TStamoplysningerFacadeCO::listDriftsgrene(int Kontoplan)
+{
+    return ReadList<TDriftsgrenStateCO>([&] { return Stub().listDriftsgrene(Kontoplan); });
+}
+
+TDriftsgrenStateCO *TStamoplysningerFacadeCO::saveDriftsgren(TDriftsgrenStateCO *Obj)
+{
+    return SaveOne(Obj, [&](const auto &Value) { return Stub().saveDriftsgren(Value); });
+}
+
+void TStamoplysningerFacadeCO::deleteDriftsgren(TDriftsgrenStateCO *Obj)
+{
+    DeleteOne(Obj, false, [&] { Stub().deleteDriftsgren(Obj->GetState()); });
+}
+
+TKOVObjectList *TStamoplysningerFacadeCO::listAnvendteKonti(TDriftsgrenStateCO *Driftsgren)
+{
+    return ReadList<TDriftsgrenAnvendtKontoStateCO>([&] { return Stub().listAnvendteKonti(Driftsgren->GetState()); });
+}
+
+TKOVObjectList *TStamoplysningerFacadeCO::listAnvendtePgrene(TDriftsgrenStateCO *Driftsgren)
+{
+    return ReadList<TDriftsgrenAnvendtPgrenStateCO>([&] { return Stub().listAnvendtePgrene(Driftsgren->GetState()); });
+}
+
+TDriftsgrenAnvendtKontoStateCO *TStamoplysningerFacadeCO::saveDriftsgrenKontotilknytning(
+    TDriftsgrenStateCO *Driftsgren, int Grundkonto, int Kontospec, bool Anvendt)
+{
+    return SaveLink<TDriftsgrenAnvendtKontoStateCO>(Driftsgren, [&](hovedmodul::DriftsgrenState &Branch) {
+        return Stub().saveDriftsgrenKontotilknytning(Branch, Grundkonto, Kontospec, Anvendt);
+    });
+}
+
+TDriftsgrenAnvendtPgrenStateCO *TStamoplysningerFacadeCO::saveDriftsgrenPgrentilknytning(
+    TDriftsgrenStateCO *Driftsgren, int Produktionsgren, bool Anvendt)
+{
+    return SaveLink<TDriftsgrenAnvendtPgrenStateCO>(Driftsgren, [&](hovedmodul::DriftsgrenState &Branch) {
+        return Stub().saveDriftsgrenPgrentilknytning(Branch, Produktionsgren, Anvendt);
+    });
+}

@@ -1,0 +1,148 @@
+// The master-data facade's districts and I/S partnerships.
+
+#include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_c.h"
+#include "modules/hovedmodul/businessclasses/ISOplStateCO.h"
+#include "modules/hovedmodul/businessclasses/ISSammensaetningStateCO.h"
+#include "modules/hovedmodul/businessclasses/KredsAfdKontaktStateCO.h"
+#include "modules/hovedmodul/businessclasses/KredsAfdStateCO.h"
+#include "modules/hovedmodul/businessclasses/KredsStateCO.h"
+#include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
+#include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCOSupport.h"
+
+using namespace StamoplysningerFacadeSupport;
+
+TKOVObjectList *TStamoplysningerFacadeCO::listLegaleKredse()
+{
+    return ReadList<TKredsStateCO>([&] { return Stub().listLegaleKredse(); });
+}
+
+void TStamoplysningerFacadeCO::listKreds(
+    int KredsNummer, TKredsStateCO *&Kreds, TKOVObjectList *&Afdelinger, TKOVObjectList *&Kontakter)
+{
+    try {
+        hovedmodul::KredsState kreds;
+        hovedmodul::KredsAfdStateArray afdelinger;
+        hovedmodul::KredsAfdKontaktStateArray kontakter;
+        Stub().listKreds(KredsNummer, kreds, afdelinger, kontakter);
+        TKredsStateCO *kredsObj = kreds ? GetObjectFromState<TKredsStateCO>(kreds->id(), kreds) : nullptr;
+        auto releaseKreds = qScopeGuard([&kredsObj] {
+            if (kredsObj)
+                kredsObj->Free();
+        });
+        TKOVObjectList *afdList = ListFromStates(TKredsAfdStateCO::StaticClass(), ToStates(afdelinger));
+        auto releaseAfd = qScopeGuard([&afdList] { FreeAndNilObjectList(afdList); });
+        TKOVObjectList *kontaktList = ListFromStates(TKredsAfdKontaktStateCO::StaticClass(), ToStates(kontakter));
+        releaseKreds.dismiss();
+        releaseAfd.dismiss();
+        Kreds = kredsObj;
+        Afdelinger = afdList;
+        Kontakter = kontaktList;
+    } catch (const std::exception &E) {
+        HandleCallError(E, true);
+    }
+}
+
+TKredsStateCO *TStamoplysningerFacadeCO::saveKreds(TKredsStateCO *Obj)
+{
+    return SaveOne(Obj, [&](const auto &Value) { return Stub().saveKreds(Value); });
+}
+
+TKredsAfdStateCO *TStamoplysningerFacadeCO::saveKredsAfd(TKredsAfdStateCO *Obj, int KredsNummer)
+{
+    return SaveOne(Obj, [&](const auto &Value) { return Stub().saveKredsAfd(KredsNummer, Value); });
+}
+
+TKredsAfdKontaktStateCO *TStamoplysningerFacadeCO::saveKredsAfdKontakt(TKredsAfdKontaktStateCO *Obj, int KredsNummer)
+{
+    return SaveOne(Obj, [&](const auto &Value) { return Stub().saveKredsAfdKontakt(KredsNummer, Value); });
+}
+
+void TStamoplysningerFacadeCO::deleteKredsAfd(bool Flag, TKredsAfdStateCO *Obj)
+{
+    DeleteOne(Obj, true, [&] { Stub().deleteKredsAfd(Obj->ObjectID(), Flag); });
+}
+
+void TStamoplysningerFacadeCO::deleteKredsAfdKontakt(TKredsAfdKontaktStateCO *Obj)
+{
+    DeleteOne(Obj, true, [&] { Stub().deleteKredsAfdKontakt(Obj->ObjectID()); });
+}
+
+void TStamoplysningerFacadeCO::deleteKredsAfdArkivMail(TKredsAfdStateCO *Obj)
+{
+    try {
+        Stub().deleteKredsAfdArkivMail(Obj->ObjectID());
+    } catch (const std::exception &E) {
+        HandleSaveError(E, Obj);
+    }
+}
+
+TKOVObjectList *TStamoplysningerFacadeCO::getPartnerShipForKreds(int KredsNummer, int Dato)
+{
+    return ReadList<TMedlemsoplysningerStateCO>([&] { return Stub().getPartnerShipForKreds(KredsNummer, Dato); },
+        [](const std::exception &E) { HandleObjectSaveError(E, nullptr); });
+}
+
+TISSammensaetningStateCO *TStamoplysningerFacadeCO::getPartnerShip(
+    int KredsNummer, int EjendomsNummer, int Dato, TMultiError *&Errors)
+{
+    generel::InvalidStateStates invalid;
+    TISSammensaetningStateCO *result = ReadOne<TISSammensaetningStateCO>(
+        [&] { return Stub().getPartnerShip(KredsNummer, EjendomsNummer, Dato, invalid); });
+    SetErrors(Errors, invalid, false);
+    return result;
+}
+
+void TStamoplysningerFacadeCO::savePartnerShip(TISSammensaetningStateCO *Obj, TMultiError *&Errors)
+{
+    generel::InvalidStateStates invalid;
+    try {
+        Stub().savePartnerShip(Obj->GetState(), invalid);
+    } catch (const std::exception &E) {
+        HandleObjectSaveError(E, nullptr);
+    }
+    SetErrors(Errors, invalid, false);
+}
+
+void TStamoplysningerFacadeCO::copyPartnerShipPeriode(TISSammensaetningStateCO *Obj, int Dato, TMultiError *&Errors)
+{
+    generel::InvalidStateStates invalid;
+    try {
+        Stub().copyPartnerShipPeriode(Obj->GetState()->partnerShip(), Dato, invalid);
+    } catch (const std::exception &E) {
+        HandleObjectSaveError(E, nullptr);
+    }
+    SetErrors(Errors, invalid, false);
+}
+
+void TStamoplysningerFacadeCO::deletePartnerShipPeriode(TISSammensaetningStateCO *Obj, TMultiError *&Errors)
+{
+    generel::InvalidStateStates invalid;
+    try {
+        Stub().deletePartnerShipPeriode(Obj->GetState()->partnerShip(), invalid);
+    } catch (const std::exception &E) {
+        HandleObjectSaveError(E, nullptr);
+    }
+    SetErrors(Errors, invalid, false);
+}
+
+void TStamoplysningerFacadeCO::savePartner(TISOplStateCO *Partner, TMultiError *&Errors)
+{
+    generel::InvalidStateStates invalid;
+    try {
+        Stub().savePartner(Partner->GetState(), invalid);
+    } catch (const std::exception &E) {
+        HandleObjectSaveError(E, nullptr);
+    }
+    SetErrors(Errors, invalid, false);
+}
+
+void TStamoplysningerFacadeCO::deletePartner(TISOplStateCO *Partner, TMultiError *&Errors)
+{
+    generel::InvalidStateStates invalid;
+    try {
+        Stub().deletePartner(Partner->GetState(), invalid);
+    } catch (const std::exception &E) {
+        HandleObjectSaveError(E, nullptr);
+    }
+    SetErrors(Errors, invalid, false);
+}

@@ -1,0 +1,132 @@
+#pragma once
+
+// The call shapes the master-data facade's methods share: read one object, read a list, save, delete,
+// and the server's invalid states as errors or questions.
+
+#include <exception>
+#include <memory>
+
+#include <QList>
+#include <QScopeGuard>
+
+#include "interfaces/generel/dk_kov_q27_generel_i.h"
+#include "kovtools/KOVForretningsKlasseError.h"
+#include "kovtools/KOVList.h"
+#include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
+#include "modules/main/KOVCorbaObject.h"
+#include "modules/main/MultiError.h"
+#include "modules/main/Q27CorbaFacade.h"
+#include "modules/main/SystemKlasse.h"
+
+namespace StamoplysningerFacadeSupport {
+
+// The system object; the facade reads the chosen task and member from it.
+inline TSystemKlasse &System()
+{
+    TSystemKlasse *system = SystemKlasse();
+    if (!system)
+        throw EKOVFrameworkError(QStringLiteral("TStamoplysningerFacadeCO: there is no system object"));
+    return *system;
+}
+
+// The system number of the current member; a clear error instead of a call without one.
+inline int MedlemSystemNummer()
+{
+    const TMedlemsoplysningerStateCO *medlem = System().aktueltMedlem();
+    if (!medlem)
+        throw EKOVFrameworkError(QStringLiteral("TStamoplysningerFacadeCO: no member is chosen"));
+    return medlem->systemNummer();
+}
+
+template<class T>
+QList<std::shared_ptr<TValueState>> ToStates(const QList<std::shared_ptr<T>> &Values)
+{
+    QList<std::shared_ptr<TValueState>> states;
+    states.reserve(Values.size());
+    for (const auto &value : Values)
+        states.append(value);
+    return states;
+}
+
+// One value of the server as a client object of TCO; null for no value or after a failure the mapping
+// swallows.
+template<class TCO, class TCall>
+TCO *ReadOne(TCall Call)
+{
+    try {
+        const auto value = Call();
+        if (!value)
+            return nullptr;
+        return TQ27CorbaFacade::GetObjectFromState<TCO>(value->id(), value);
+    } catch (const std::exception &E) {
+        TQ27CorbaFacade::HandleCallError(E, true);
+    }
+    return nullptr;
+}
+
+// The client objects of a list of values, in the list built from the values of the hint.
+inline TKOVObjectList *ListFromStates(const TKOVClass *Class, QList<std::shared_ptr<TValueState>> States)
+{
+    std::unique_ptr<TKOVHint> hint(Class->CreateHint());
+    auto *corbaHint = dynamic_cast<TKOVCorbaHint *>(hint.get());
+    if (!corbaHint)
+        throw EKOVFrameworkError(
+            QStringLiteral("TStamoplysningerFacadeCO: %1 is not a server-bound class").arg(Class->ClassName()));
+    corbaHint->SetRefresh(true);
+    corbaHint->SetStates(std::move(States));
+    return Class->List(hint.get());
+}
+
+// A list read; after a failure the mapping swallows the list holds no values. OnError maps failures.
+template<class TCO, class TCall, class TOnError>
+TKOVObjectList *ReadList(TCall Call, TOnError OnError)
+{
+    QList<std::shared_ptr<TValueState>> states;
+    try {
+        states = ToStates(Call());
+    } catch (const std::exception &E) {
+        OnError(E);
+    }
+    return ListFromStates(TCO::StaticClass(), std::move(states));
+}
+
+template<class TCO, class TCall>
+TKOVObjectList *ReadList(TCall Call)
+{
+    return ReadList<TCO>(Call, [](const std::exception &E) { TQ27CorbaFacade::HandleCallError(E, true); });
+}
+
+// Sends the object's value and takes the answer into the object.
+template<class TCO, class TCall>
+TCO *SaveOne(TCO *Obj, TCall Call)
+{
+    try {
+        const auto value = Call(Obj->GetState());
+        TQ27CorbaFacade::UpdateFromSavedState(Obj, value ? value->id() : QString(), value);
+    } catch (const std::exception &E) {
+        TQ27CorbaFacade::HandleObjectSaveError(E, Obj);
+    }
+    return Obj;
+}
+
+// Deletes a stored object on the server (Always: whether stored or not), then on the client.
+template<class TCall>
+void DeleteOne(TKOVCorbaObject *Obj, bool Always, TCall Call)
+{
+    try {
+        if (Always || Obj->Stored())
+            Call();
+        Obj->DeleteObject(nullptr);
+    } catch (const std::exception &E) {
+        TQ27CorbaFacade::HandleSaveError(E, Obj);
+    }
+}
+
+// Errors receives the invalid states when there are any.
+inline void SetErrors(TMultiError *&Errors, const generel::InvalidStateStates &States, bool AsQuestions)
+{
+    if (!States.isEmpty())
+        Errors = TMultiError::CreateFromStates(States, AsQuestions);
+}
+
+} // namespace StamoplysningerFacadeSupport

@@ -1,0 +1,735 @@
+// The master-data facade object against a canned transport: what each method sends (the system
+// object's task period and member included), the client objects it makes of the answer, and how a
+// failure of the call ends.
+
+#include <deque>
+#include <exception>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <boost/json/parse.hpp>
+#include <boost/json/serialize.hpp>
+
+#include <gtest/gtest.h>
+
+#include "StateCOTestUtil.h"
+#include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_i.h"
+#include "kovtools/KOVForretningsKlasseError.h"
+#include "kovtools/KOVList.h"
+#include "modules/hovedmodul/businessclasses/BeskatningsformStateCO.h"
+#include "modules/hovedmodul/businessclasses/DriftsgrenAnvendtKontoStateCO.h"
+#include "modules/hovedmodul/businessclasses/DriftsgrenStateCO.h"
+#include "modules/hovedmodul/businessclasses/FejltekstDelopgaveStateCO.h"
+#include "modules/hovedmodul/businessclasses/FlytEjendomOgEjendomSletningArkivStateCO.h"
+#include "modules/hovedmodul/businessclasses/FlytNedlaegEjendomStateCO.h"
+#include "modules/hovedmodul/businessclasses/HjaelpeOmraadeStateCO.h"
+#include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
+#include "modules/hovedmodul/businessclasses/ISOplStateCO.h"
+#include "modules/hovedmodul/businessclasses/JobHistoryStateCO.h"
+#include "modules/hovedmodul/businessclasses/JobsHistoryFilterParamStateCO.h"
+#include "modules/hovedmodul/businessclasses/KredsAfdKontaktStateCO.h"
+#include "modules/hovedmodul/businessclasses/KredsAfdStateCO.h"
+#include "modules/hovedmodul/businessclasses/KredsStateCO.h"
+#include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
+#include "modules/hovedmodul/businessclasses/StamdataCprNumreStateCO.h"
+#include "modules/hovedmodul/businessclasses/StamdataEjendomsoplysningerStateCO.h"
+#include "modules/hovedmodul/businessclasses/StamdataFasteDelStateCO.h"
+#include "modules/hovedmodul/businessclasses/StamdataKontorAftalerStateCO.h"
+#include "modules/hovedmodul/businessclasses/StamdataOpsaetninge_fakturaStateCO.h"
+#include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
+#include "modules/main/Json_Controller.h"
+#include "modules/main/LaasEjendomInterface.h"
+#include "modules/main/MultiError.h"
+#include "modules/main/ServerExceptions.h"
+#include "modules/main/SystemKlasse.h"
+
+namespace {
+
+// Answers each request with the next canned answer (then "{}"), or raises the failure the test sets.
+class TCannedExchange : public TJson_Controller
+{
+public:
+    std::deque<std::string> Answers;
+    std::function<void()> Failure;
+    std::vector<std::string> Requests;
+
+protected:
+    Wire::TJsonDocument DoSend(const QString &RequestText) override
+    {
+        Requests.push_back(RequestText.toStdString());
+        if (Failure)
+            Failure();
+        std::string answer = "{}";
+        if (!Answers.empty()) {
+            answer = Answers.front();
+            Answers.pop_front();
+        }
+        boost::system::error_code error;
+        return Wire::ParseJson(answer, error);
+    }
+};
+
+std::string Value(const std::string &Json)
+{
+    return R"({"returnValue":)" + Json + "}";
+}
+
+std::string List(const std::string &Items)
+{
+    return R"({"returnValue":[0,[)" + Items + "]]}";
+}
+
+const std::string kFejl = R"({"cName":"dk.kov.q27.hovedmodul.server.StamdataCprNumreState","objectID":"c1",)"
+                          R"("propertyName":"personnummerEjer","errorCode":1100042,"errorText":"%s mangler",)"
+                          R"("errorTexts":["CPR"],"errorOfType":{"value":2}})";
+
+EInvalidStateException Refusal(int Code)
+{
+    return EInvalidStateException(TKredsAfdStateCO::ServerName, QStringLiteral("a1"), QString(), Code,
+        QStringLiteral("Afdelingen har medlemmer"), {}, generel::ErrorType(0));
+}
+
+// The code of the error a raised EKOVSaveException carries (or its object's); -1 for another outcome.
+int SaveErrorCode(const std::exception_ptr &Raised)
+{
+    try {
+        std::rethrow_exception(Raised);
+    } catch (const EKOVSaveException &e) {
+        const TKOVError *error = e.Error() ? e.Error() : (e.Object() ? e.Object()->Error() : nullptr);
+        return error ? error->Code() : 0;
+    } catch (...) { }
+    return -1;
+}
+
+template<class E>
+bool Raises(const std::exception_ptr &Raised)
+{
+    try {
+        std::rethrow_exception(Raised);
+    } catch (const E &) {
+        return true;
+    } catch (...) { }
+    return false;
+}
+
+class StamoplysningerFacadeCOTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        RegisterHovedmodulClasses();
+        FSystem = new TSystemKlasse;
+        SetSystemKlasse(FSystem);
+        FSystem->SetReconnectHandler([this](TSystemKlasse *) {
+            ++FReconnects;
+            return true;
+        });
+        FSystem->SetAktuelKredsnr(4);
+        FSystem->SetopgaveValgFradato(20240101);
+        FSystem->SetopgaveValgTildato(20241231);
+        TJson_Controller::SetCurrent(&FExchange);
+        FFacade = CreateNew<TStamoplysningerFacadeCO>();
+    }
+
+    void TearDown() override
+    {
+        for (TKOVForretningsKlasse *obj : std::as_const(FHeld))
+            obj->Free();
+        for (TKOVObjectList *list : std::as_const(FLists)) {
+            TKOVObjectList *owned = list;
+            FreeAndNilObjectList(owned);
+        }
+        FFacade->Free();
+        TJson_Controller::SetCurrent(nullptr);
+        SetSystemKlasse(nullptr);
+        FSystem->Free();
+    }
+
+    template<class T>
+    T *Held(T *Obj)
+    {
+        if (Obj)
+            FHeld.append(Obj);
+        return Obj;
+    }
+
+    TKOVObjectList *HeldList(TKOVObjectList *List)
+    {
+        FLists.append(List);
+        return List;
+    }
+
+    // A stored object of class T, loaded from the value Json of class V.
+    template<class T, class V>
+    T *Stored(const std::string &Json)
+    {
+        const auto value = statecotests::FromJson<V>(Json);
+        return Held(TQ27CorbaFacade::GetObjectFromState<T>(value->id(), value));
+    }
+
+    template<class T>
+    T *New()
+    {
+        return Held(CreateNew<T>());
+    }
+
+    // Makes the member of system number 4711 current.
+    void ChooseMember()
+    {
+        FExchange.Answers.push_back(Value(R"({"id":"m1","systemNummer":4711})"));
+        FSystem->SetaktueltMedlem(FFacade->findMedlemsoplysningerState(4711));
+        FExchange.Requests.clear();
+    }
+
+    void Fail(const std::function<void()> &Raise) { FExchange.Failure = Raise; }
+
+    // The operation and the "args" text of request Index (the last by default).
+    std::string Operation(int Index = -1) const { return Member(Index, "methodName"); }
+    std::string Args(int Index = -1) const { return Member(Index, "args"); }
+    // Argument Position of the last request as JSON text.
+    std::string Arg(std::size_t Position) const
+    {
+        const boost::json::value request = boost::json::parse(FExchange.Requests.back());
+        return boost::json::serialize(request.at("args").as_array().at(Position));
+    }
+
+    std::string Member(int Index, const char *Key) const
+    {
+        if (FExchange.Requests.empty())
+            return std::string();
+        const std::string &text = Index < 0 ? FExchange.Requests.back() : FExchange.Requests.at(std::size_t(Index));
+        const boost::json::value request = boost::json::parse(text);
+        const boost::json::value *member = request.as_object().if_contains(Key);
+        if (!member)
+            return std::string();
+        return member->is_string() ? std::string(member->as_string().c_str()) : boost::json::serialize(*member);
+    }
+
+    TSystemKlasse *FSystem = nullptr;
+    TStamoplysningerFacadeCO *FFacade = nullptr;
+    TCannedExchange FExchange;
+    QList<TKOVForretningsKlasse *> FHeld;
+    QList<TKOVObjectList *> FLists;
+    int FReconnects = 0;
+};
+
+} // namespace
+
+TEST_F(StamoplysningerFacadeCOTest, SingleReadsSendTheirArgumentsAndReturnTheLiveObject)
+{
+    const struct
+    {
+        const char *Operation;
+        const char *Args;
+        std::string Answer;
+        std::function<TKOVForretningsKlasse *(TStamoplysningerFacadeCO &)> Call;
+        const TKOVClass *Class;
+    } cases[] = {
+        {"hentStamoplysninger", "[4,10001]", R"({"id":"m1","systemNummer":4711})",
+            [](auto &F) { return static_cast<IHentStamoplysninger &>(F).hentStamoplysninger(4, 10001, false); },
+            TMedlemsoplysningerStateCO::StaticClass()},
+        {"findMedlemsoplysningerState", "[4711]", R"({"id":"m2"})",
+            [](auto &F) { return F.findMedlemsoplysningerState(4711); }, TMedlemsoplysningerStateCO::StaticClass()},
+        {"hentStamdataFasteDel", "[4,4711]", R"({"id":"f1"})", [](auto &F) { return F.hentStamdataFasteDel(4, 4711); },
+            TStamdataFasteDelStateCO::StaticClass()},
+        {"hentStamdataEjendomsoplysninger", "[4,4711,20240630]", R"({"id":"e1"})",
+            [](auto &F) { return F.hentStamdataEjendomsoplysninger(4, 4711, 20240630); },
+            TStamdataEjendomsoplysningerStateCO::StaticClass()},
+        {"hentStamdataKontorAftaler", "[4,4711]", R"({"id":"k1"})",
+            [](auto &F) { return F.hentStamdataKontorAftaler(4, 4711); }, TStamdataKontorAftalerStateCO::StaticClass()},
+        {"hentStamdataCprNumre", "[4,4711]", R"({"id":"c1"})", [](auto &F) { return F.hentStamdataCprNumre(4, 4711); },
+            TStamdataCprNumreStateCO::StaticClass()},
+        {"hentStamdataOpsaetninge_faktura", "[4711]", R"({"id":"o1"})",
+            [](auto &F) { return F.hentStamdataOpsaetninge_faktura(4711); },
+            TStamdataOpsaetninge_fakturaStateCO::StaticClass()},
+        {"hentBeskatningsform", "[4711,true]", R"({"id":"b7"})",
+            [](auto &F) { return F.hentBeskatningsform(4711, true); }, TBeskatningsformStateCO::StaticClass()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Operation);
+        FExchange.Answers = {Value(c.Answer)};
+        TKOVForretningsKlasse *obj = Held(c.Call(*FFacade));
+        EXPECT_EQ(Operation(), c.Operation);
+        EXPECT_EQ(Args(), c.Args);
+        ASSERT_NE(obj, nullptr);
+        EXPECT_EQ(obj->ClassType(), c.Class);
+        EXPECT_EQ(obj->ObjectID().toStdString(), boost::json::parse(c.Answer).at("id").as_string().c_str());
+        // A second read of the same id gives the same live object.
+        FExchange.Answers = {Value(c.Answer)};
+        EXPECT_EQ(Held(c.Call(*FFacade)), obj);
+    }
+}
+
+TEST_F(StamoplysningerFacadeCOTest, AMemberReadForReadingOnlySetsReadAdgangWhateverTheOutcome)
+{
+    Fail([] { throw EExternalException(QStringLiteral("os")); });
+    EXPECT_THROW(FFacade->hentStamoplysninger(4, 10001, true), EReconnected);
+    EXPECT_TRUE(FSystem->readAdgang());
+    Fail(nullptr);
+    FSystem->SetreadAdgang(false);
+    FExchange.Answers = {Value(R"({"id":""})")};
+    EXPECT_EQ(FFacade->hentStamoplysninger(4, 10001, false), nullptr) << "an empty id gives no member";
+    EXPECT_FALSE(FSystem->readAdgang());
+}
+
+TEST_F(StamoplysningerFacadeCOTest, ListReadsMakeOneObjectPerValueInOrder)
+{
+    const struct
+    {
+        const char *Operation;
+        const char *Args;
+        std::function<TKOVObjectList *(TStamoplysningerFacadeCO &)> Call;
+        const TKOVClass *Class;
+    } cases[] = {
+        {"listLegaleKredse", "", [](auto &F) { return F.listLegaleKredse(); }, TKredsStateCO::StaticClass()},
+        {"listFejltekstDelopgaver", "", [](auto &F) { return F.listFejltekstDelopgaver(); },
+            TFejltekstDelopgaveStateCO::StaticClass()},
+        {"listHjaelpeOmraade", "", [](auto &F) { return F.listHjaelpeOmraade(); },
+            THjaelpeOmraadeStateCO::StaticClass()},
+        {"listDriftsgrene", "[5]", [](auto &F) { return F.listDriftsgrene(5); }, TDriftsgrenStateCO::StaticClass()},
+        {"getPartnerShipForKreds", "[4,20240630]", [](auto &F) { return F.getPartnerShipForKreds(4, 20240630); },
+            TMedlemsoplysningerStateCO::StaticClass()},
+        {"listFlytNedlaegEjendomme", "[4]", [](auto &F) { return F.listFlytNedlaegEjendomme(4); },
+            TFlytNedlaegEjendomStateCO::StaticClass()},
+        {"hentAlleKvitteringerKredsNiveau", "[4]", [](auto &F) { return F.hentAlleKvitteringerKredsNiveau(4); },
+            TFlytEjendomOgEjendomSletningArkivStateCO::StaticClass()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Operation);
+        FExchange.Answers = {List(R"({"id":"x2"},{"id":"x1"})")};
+        TKOVObjectList *list = HeldList(c.Call(*FFacade));
+        EXPECT_EQ(Operation(), c.Operation);
+        EXPECT_EQ(Args(), c.Args);
+        ASSERT_EQ(list->Count(), 2);
+        EXPECT_EQ(list->Objects(0)->ClassType(), c.Class);
+        EXPECT_EQ(list->Objects(0)->ObjectID(), QStringLiteral("x2"));
+        EXPECT_EQ(list->Objects(1)->ObjectID(), QStringLiteral("x1"));
+    }
+}
+
+TEST_F(StamoplysningerFacadeCOTest, CallsSendTheSystemObjectsTaskPeriodAndMember)
+{
+    ChooseMember();
+    FSystem->SetAktuelKredsnr(6);
+    const struct
+    {
+        const char *Operation;
+        const char *Args;
+        std::function<void(TStamoplysningerFacadeCO &)> Call;
+    } cases[] = {
+        {"checkPersonOpl", "[77,20241231]", [](auto &F) { F.checkPersonOpl(77); }},
+        {"erPersonoplAflusningOK", "[4711]", [](auto &F) { F.erPersonoplAflusningOK(); }},
+        {"saveStamdataOpgavestyring", "[6,4711,20240101,20241231]", [](auto &F) { F.saveStamdataOpgavestyring(); }},
+        {"afslutStamdata", "[3,88,20240101,20241231]", [](auto &F) { F.afslutStamdata(3, 88); }},
+        {"clearCache", R"([["Opgave","Supplerende"],4711])",
+            [](auto &F) {
+                F.clearCache({QStringLiteral("Opgave"), QStringLiteral("Supplerende")});
+            }},
+        {"validSEnrAndDemo", "[1,2,true]", [](auto &F) { F.validSEnrAndDemo(1, 2, true); }},
+        {"writeIntegerLConfig", R"(["hans","HENT_KONTOTEKST",3])",
+            [](auto &F) { F.writeIntegerLConfig(QStringLiteral("hans"), QStringLiteral("HENT_KONTOTEKST"), 3); }},
+        {"saveUserConfig", R"(["hans","<cfg/>"])",
+            [](auto &F) { F.saveUserConfig(QStringLiteral("hans"), QStringLiteral("<cfg/>")); }},
+        {"triggerNedlaegEjendomJob", "[4]", [](auto &F) { F.triggerNedlaegEjendomJob(4); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Operation);
+        FExchange.Requests.clear();
+        c.Call(*FFacade);
+        ASSERT_EQ(FExchange.Requests.size(), 1u);
+        EXPECT_EQ(Operation(), c.Operation);
+        EXPECT_EQ(Args(), c.Args);
+    }
+}
+
+TEST_F(StamoplysningerFacadeCOTest, WithoutAMemberNothingIsSentForTheMember)
+{
+    EXPECT_FALSE(FFacade->erPersonoplAflusningOK());
+    EXPECT_THROW(FFacade->clearCache({QStringLiteral("Opgave")}), EKOVFrameworkError);
+    EXPECT_THROW(FFacade->saveStamdataOpgavestyring(), EKOVFrameworkError);
+    EXPECT_TRUE(FExchange.Requests.empty());
+}
+
+TEST_F(StamoplysningerFacadeCOTest, CheckEjendomSetsTheFlagsOnlyForTwoAndFive)
+{
+    const struct
+    {
+        int Answer;
+        bool Flag1;
+        bool Flag2;
+    } cases[] = {
+        {0, false, false}, {1, false, false}, {2, true, false}, {3, false, false}, {4, false, false}, {5, true, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Answer);
+        FExchange.Answers = {Value(std::to_string(c.Answer))};
+        bool flag1 = true;
+        bool flag2 = true;
+        FFacade->checkEjendom(10001, 4, flag1, flag2);
+        EXPECT_EQ(Args(), "[10001,4]");
+        EXPECT_EQ(flag1, c.Flag1);
+        EXPECT_EQ(flag2, c.Flag2);
+    }
+}
+
+TEST_F(StamoplysningerFacadeCOTest, AnswersOfTheGeneralCalls)
+{
+    FExchange.Answers = {Value("0"), Value("3")};
+    EXPECT_TRUE(FFacade->checkPersonOpl(1));
+    EXPECT_FALSE(FFacade->checkPersonOpl(1));
+
+    FExchange.Answers = {R"({"returnOutparameters":["1.0.0.7","1.0.0.0"]})"};
+    QString first;
+    QString second;
+    FFacade->hentVersionsnumre(first, second);
+    EXPECT_EQ(first, QStringLiteral("1.0.0.0")) << "the required version comes first";
+    EXPECT_EQ(second, QStringLiteral("1.0.0.7"));
+
+    FExchange.Answers = {R"({"returnValue":false,"returnOutparameters":["en","to","tre"]})"};
+    QString a;
+    QString b;
+    QString c;
+    EXPECT_TRUE(FFacade->isClientLoggingEnabled(a, b, c)) << "a completed call counts, not the server's boolean";
+    EXPECT_EQ(a + b + c, QStringLiteral("entotre"));
+
+    FExchange.Answers = {Value("20240131")};
+    EXPECT_EQ(FFacade->getCurrentDate(), 20240131);
+
+    FExchange.Requests.clear();
+    FExchange.Answers = {Value(R"("a=1")")};
+    QString text;
+    FFacade->GetUserConfigProperties(text);
+    ASSERT_EQ(FExchange.Requests.size(), 2u);
+    EXPECT_EQ(Operation(0), "notice");
+    EXPECT_EQ(Args(0), R"(["test fra getuserconfig"])");
+    EXPECT_EQ(Operation(1), "getUserConfigProperties");
+
+    FFacade->logKlientFejl(QString());
+    EXPECT_EQ(Args(), R"(["fejl='' "])");
+    FFacade->logMirtaKlientFejl(QString());
+    EXPECT_EQ(Args(), R"(["mirtaFejl='' "])");
+    FFacade->logKlientFejl(QStringLiteral("boom"));
+    EXPECT_EQ(Args(), R"(["boom"])");
+}
+
+TEST_F(StamoplysningerFacadeCOTest, ReadFailuresMapToTheSharedExceptions)
+{
+    const std::function<void()> calls[] = {
+        [this] { FFacade->findMedlemsoplysningerState(1); },
+        [this] { HeldList(FFacade->listLegaleKredse()); },
+        [this] { FFacade->getCurrentDate(); },
+        [this] { FFacade->readIntegerConfig(1, QStringLiteral("K")); },
+        [this] {
+            QString a, b, c;
+            FFacade->isClientLoggingEnabled(a, b, c);
+        },
+    };
+    for (std::size_t i = 0; i < std::size(calls); ++i) {
+        SCOPED_TRACE(i);
+        Fail([] { throw Refusal(1201033); });
+        std::exception_ptr raised;
+        try {
+            calls[i]();
+        } catch (...) {
+            raised = std::current_exception();
+        }
+        EXPECT_EQ(SaveErrorCode(raised), 1201033);
+        Fail([] { throw ESystemException(QStringLiteral("orb")); });
+        EXPECT_THROW(calls[i](), EReconnected);
+    }
+    EXPECT_EQ(FReconnects, int(std::size(calls)));
+}
+
+TEST_F(StamoplysningerFacadeCOTest, WhileClosingAFailedCallReturnsItsDefault)
+{
+    FSystem->SetvedAtAfslutte(true);
+    Fail([] { throw EExternalException(QStringLiteral("os")); });
+    EXPECT_EQ(FFacade->getCurrentDate(), -2147483647);
+    EXPECT_EQ(FFacade->readIntegerConfig(1, QStringLiteral("K")), -1);
+    EXPECT_EQ(FFacade->readIntegerLConfig(QStringLiteral("u"), QStringLiteral("K")), -1);
+    EXPECT_EQ(FFacade->hentSysnrFromCvrNr(12345678), 0);
+    EXPECT_FALSE(FFacade->checkPersonOpl(1));
+    EXPECT_FALSE(FFacade->validSEnrAndDemo(1, 2, false));
+    EXPECT_EQ(FFacade->hentStamdataFasteDel(4, 1), nullptr);
+    QString a, b, c;
+    EXPECT_FALSE(FFacade->isClientLoggingEnabled(a, b, c));
+    TKOVObjectList *list = HeldList(FFacade->listDriftsgrene(1));
+    EXPECT_EQ(list->Count(), 0);
+    TKredsStateCO *kreds = nullptr;
+    TKOVObjectList *afdelinger = nullptr;
+    TKOVObjectList *kontakter = nullptr;
+    FFacade->listKreds(4, kreds, afdelinger, kontakter);
+    EXPECT_EQ(kreds, nullptr);
+    EXPECT_EQ(afdelinger, nullptr);
+    EXPECT_EQ(kontakter, nullptr);
+    EXPECT_EQ(FReconnects, 0);
+}
+
+TEST_F(StamoplysningerFacadeCOTest, JobTriggersAnswerFalseForAnyFailure)
+{
+    Fail([] { throw std::runtime_error("x"); });
+    EXPECT_FALSE(FFacade->triggerFlytningKopiJob());
+    Fail([] { throw Refusal(1); });
+    EXPECT_FALSE(FFacade->triggerNedlaegEjendomJob(4));
+    Fail(nullptr);
+    FExchange.Answers = {Value("true")};
+    EXPECT_TRUE(FFacade->triggerFlytningKopiJob());
+    EXPECT_EQ(FReconnects, 0);
+}
+
+TEST_F(StamoplysningerFacadeCOTest, ClientErrorLogsLetEveryFailureThrough)
+{
+    Fail([] { throw EExternalException(QStringLiteral("os")); });
+    EXPECT_THROW(FFacade->logKlientFejl(QStringLiteral("x")), EExternalException);
+    EXPECT_THROW(FFacade->logMirtaKlientFejl(QStringLiteral("x")), EExternalException);
+    EXPECT_EQ(FReconnects, 0);
+}
+
+TEST_F(StamoplysningerFacadeCOTest, ASaveSendsTheObjectWithTheTaskPeriodAndTakesTheAnswer)
+{
+    auto *obj = Stored<TStamdataKontorAftalerStateCO, hovedmodul::TStamdataKontorAftalerState>(
+        R"({"id":"k1","holdNr":"H1"})");
+    FExchange.Answers = {Value(R"({"id":"k1","holdNr":"H2"})")};
+    EXPECT_EQ(FFacade->saveStamdataKontorAftaler(4, obj, 4711), obj);
+    EXPECT_EQ(Operation(), "saveStamdataKontorAftaler");
+    EXPECT_EQ(Arg(0), "4");
+    EXPECT_EQ(Arg(1), "4711");
+    EXPECT_EQ(Arg(2).find(R"({"id":"k1")"), 0u);
+    EXPECT_EQ(Arg(3), "20240101");
+    EXPECT_EQ(Arg(4), "20241231");
+    EXPECT_EQ(obj->holdNr(), QStringLiteral("H2"));
+
+    Fail([] { throw Refusal(1402022); });
+    EXPECT_EQ(SaveErrorCode([&] {
+        try {
+            FFacade->saveStamdataKontorAftaler(4, obj, 4711);
+        } catch (...) {
+            return std::current_exception();
+        }
+        return std::exception_ptr();
+    }()),
+        1402022);
+    ASSERT_NE(obj->Error(), nullptr);
+    EXPECT_EQ(obj->Error()->Code(), 1402022);
+}
+
+TEST_F(StamoplysningerFacadeCOTest, InvalidStatesOfACprSaveComeBackAsQuestionsAfterTheUpdate)
+{
+    auto *obj = Stored<TStamdataCprNumreStateCO, hovedmodul::TStamdataCprNumreState>(R"({"id":"c1"})");
+    FExchange.Answers = {R"({"returnValue":{"id":"c1","personnummerEjer":"0101011234"},"returnOutparameters":[[0,[)"
+        + kFejl + "," + kFejl + "]]]}"};
+    TMultiError *errors = nullptr;
+    EXPECT_EQ(FFacade->saveStamdataCprNumre(errors, 4, 20230101, obj, 4711, 20231231), obj);
+    EXPECT_EQ(Args().substr(0, 19), "[4,4711,20230101,20");
+    EXPECT_EQ(Arg(3), "20231231");
+    EXPECT_EQ(Arg(5), R"({"value":null})");
+    EXPECT_EQ(obj->personnummerEjer(), QStringLiteral("0101011234"));
+    ASSERT_NE(errors, nullptr);
+    ASSERT_EQ(errors->Count(), 2);
+    EXPECT_EQ(errors->GetError(0)->Code(), 1100042);
+    EXPECT_EQ(errors->GetError(0)->Severity(), 1) << "asked as a question";
+    delete errors;
+
+    // Without invalid states the out parameter stays untouched.
+    FExchange.Answers = {R"({"returnValue":{"id":"c1"},"returnOutparameters":[[0,[]]]})"};
+    errors = nullptr;
+    FFacade->saveStamdataCprNumre(errors, 4, 20230101, obj, 4711, 20231231);
+    EXPECT_EQ(errors, nullptr);
+}
+
+TEST_F(StamoplysningerFacadeCOTest, PartnershipInvalidStatesComeBackAsErrors)
+{
+    auto *partner = New<TISOplStateCO>();
+    FExchange.Answers = {R"({"returnOutparameters":[[0,[)" + kFejl + "]]]}"};
+    TMultiError *errors = nullptr;
+    FFacade->savePartner(partner, errors);
+    EXPECT_EQ(Operation(), "savePartner");
+    ASSERT_NE(errors, nullptr);
+    ASSERT_EQ(errors->Count(), 1);
+    EXPECT_EQ(errors->GetError(0)->Severity(), 0);
+    delete errors;
+}
+
+TEST_F(StamoplysningerFacadeCOTest, DistrictDepartmentsAreDeletedOnTheServerEvenWhenUnstored)
+{
+    auto *unstored = New<TKredsAfdStateCO>();
+    FFacade->deleteKredsAfd(false, unstored);
+    EXPECT_EQ(Operation(), "deleteKredsAfd");
+    EXPECT_EQ(Arg(1), "false");
+    EXPECT_TRUE(unstored->IsDeleting());
+
+    auto *kontakt = New<TKredsAfdKontaktStateCO>();
+    FFacade->deleteKredsAfdKontakt(kontakt);
+    EXPECT_EQ(Operation(), "deleteKredsAfdKontakt");
+    EXPECT_TRUE(kontakt->IsDeleting());
+
+    auto *stored = Stored<TKredsAfdStateCO, hovedmodul::TKredsAfdState>(R"({"id":"a1","afdNr":2})");
+    FFacade->deleteKredsAfdArkivMail(stored);
+    EXPECT_EQ(Args(), R"(["a1"])");
+    EXPECT_FALSE(stored->IsDeleting()) << "only the archive mail goes";
+}
+
+TEST_F(StamoplysningerFacadeCOTest, ARefusedDepartmentDeleteKeepsTheDepartmentUntilConfirmed)
+{
+    auto *afd = Stored<TKredsAfdStateCO, hovedmodul::TKredsAfdState>(R"({"id":"a1","afdNr":2})");
+    Fail([] { throw Refusal(1402032); });
+    std::exception_ptr raised;
+    try {
+        FFacade->deleteKredsAfd(false, afd);
+    } catch (...) {
+        raised = std::current_exception();
+    }
+    EXPECT_EQ(SaveErrorCode(raised), 1402032);
+    EXPECT_FALSE(afd->IsDeleting());
+    Fail(nullptr);
+    FFacade->deleteKredsAfd(true, afd);
+    EXPECT_EQ(Args(), R"(["a1",true])");
+    EXPECT_TRUE(afd->IsDeleting());
+}
+
+TEST_F(StamoplysningerFacadeCOTest, UnstoredObjectsAreDeletedWithoutACall)
+{
+    auto *omraade = New<THjaelpeOmraadeStateCO>();
+    FFacade->deleteHjaelpeOmraade(omraade);
+    EXPECT_TRUE(omraade->IsDeleting());
+    auto *anmodning = New<TFlytNedlaegEjendomStateCO>();
+    EXPECT_TRUE(FFacade->deleteFlytNedlaegEjendom(anmodning));
+    EXPECT_FALSE(anmodning->IsDeleting());
+    EXPECT_TRUE(FExchange.Requests.empty());
+
+    auto *stored = Stored<THjaelpeOmraadeStateCO, hovedmodul::THjaelpeOmraadeState>(R"({"id":"h1"})");
+    FFacade->deleteHjaelpeOmraade(stored);
+    EXPECT_EQ(Args(), R"(["h1"])");
+    EXPECT_TRUE(stored->IsDeleting());
+}
+
+TEST_F(StamoplysningerFacadeCOTest, ListKredsBuildsTheDistrictAndItsTwoLists)
+{
+    FExchange.Answers = {R"({"returnOutparameters":[{"id":"k4","kredsNr":4},[0,[{"id":"a1"},{"id":"a2"}]],)"
+                         R"([0,[{"id":"p1"}]]]})"};
+    TKredsStateCO *kreds = nullptr;
+    TKOVObjectList *afdelinger = nullptr;
+    TKOVObjectList *kontakter = nullptr;
+    FFacade->listKreds(4, kreds, afdelinger, kontakter);
+    Held(kreds);
+    HeldList(afdelinger);
+    HeldList(kontakter);
+    EXPECT_EQ(Args(), R"([4,{"value":null},{"value":null},{"value":null}])");
+    ASSERT_NE(kreds, nullptr);
+    EXPECT_EQ(kreds->ObjectID(), QStringLiteral("k4"));
+    ASSERT_EQ(afdelinger->Count(), 2);
+    EXPECT_EQ(afdelinger->Objects(1)->ClassType(), TKredsAfdStateCO::StaticClass());
+    ASSERT_EQ(kontakter->Count(), 1);
+    EXPECT_EQ(kontakter->Objects(0)->ClassType(), TKredsAfdKontaktStateCO::StaticClass());
+}
+
+TEST_F(StamoplysningerFacadeCOTest, ABranchLinkSaveUpdatesTheBranchBeforeMakingTheLink)
+{
+    auto *branch = Stored<TDriftsgrenStateCO, hovedmodul::TDriftsgrenState>(R"({"id":"d1","loebenr":7})");
+    FExchange.Answers = {R"({"returnValue":{"id":"l1","kontogrund":1000,"kontospec":2},)"
+                         R"("returnOutparameters":[{"id":"d1","loebenr":8}]})"};
+    auto *link = Held(FFacade->saveDriftsgrenKontotilknytning(branch, 1000, 2, true));
+    EXPECT_EQ(Arg(0).find(R"({"value":{"id":"d1")"), 0u);
+    EXPECT_EQ(Arg(3), "true");
+    EXPECT_EQ(branch->loebenr(), 8);
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->ObjectID(), QStringLiteral("l1"));
+}
+
+TEST_F(StamoplysningerFacadeCOTest, TextAndNumberReadsReturnTheServersAnswer)
+{
+    const struct
+    {
+        const char *Operation;
+        const char *Args;
+        const char *Answer;
+        std::function<QString(TStamoplysningerFacadeCO &)> Call;
+        const char *Expected;
+    } cases[] = {
+        {"readStringConfig", R"([4711,"LOGO_OPGAVEVALG"])", R"("ja")",
+            [](auto &F) {
+                QString value = QStringLiteral("gammel");
+                F.readStringConfig(4711, QStringLiteral("LOGO_OPGAVEVALG"), value);
+                return value;
+            },
+            "ja"},
+        {"readIntegerLConfig", R"(["hans","BUDGET_BRUGER_VISKONTI"])", "12",
+            [](auto &F) {
+                return QString::number(
+                    F.readIntegerLConfig(QStringLiteral("hans"), QStringLiteral("BUDGET_BRUGER_VISKONTI")));
+            },
+            "12"},
+        {"findPostNummerBy", R"(["8000",""])", R"("Aarhus C")",
+            [](auto &F) {
+                QString result;
+                F.findPostNummerBy(QStringLiteral("8000"), QString(), result);
+                return result;
+            },
+            "Aarhus C"},
+        {"hentHyperlinkTilHjaelp", "[1200]", R"("https://hjælp/1200")",
+            [](auto &F) {
+                QString link;
+                F.hentHyperlinkTilHjaelp(1200, link);
+                return link;
+            },
+            "https://hjælp/1200"},
+        {"getApplicationContext", R"(["q27.client.mirta.timeoutms"])", R"("50000")",
+            [](auto &F) {
+                QString value;
+                F.getApplicationContext(QStringLiteral("q27.client.mirta.timeoutms"), value);
+                return value;
+            },
+            "50000"},
+        {"hentSysnrFromCvrNr", "[12345678]", "4711",
+            [](auto &F) { return QString::number(F.hentSysnrFromCvrNr(12345678)); }, "4711"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Operation);
+        FExchange.Answers = {Value(c.Answer)};
+        EXPECT_EQ(c.Call(*FFacade), QString::fromUtf8(c.Expected));
+        EXPECT_EQ(Operation(), c.Operation);
+        EXPECT_EQ(Args(), c.Args);
+    }
+}
+
+TEST_F(StamoplysningerFacadeCOTest, AnErrorAreaIsSentAsNewOnlyBeforeTheServerHasIt)
+{
+    auto *ny = New<TFejltekstDelopgaveStateCO>();
+    FFacade->saveFejltekstDelopgave(ny);
+    EXPECT_EQ(Arg(0), "true");
+    auto *stored = Stored<TFejltekstDelopgaveStateCO, hovedmodul::TFejltekstDelopgaveState>(
+        R"({"id":"d1","delopgaveNummer":201})");
+    FFacade->saveFejltekstDelopgave(stored);
+    EXPECT_EQ(Arg(0), "false");
+    FFacade->deleteFejltekstDelopgave(stored);
+    EXPECT_EQ(Args(), "[201]") << "deleted by its number";
+    EXPECT_TRUE(stored->IsDeleting());
+}
+
+TEST_F(StamoplysningerFacadeCOTest, TheJobHistoryFilterIsSentAsItStands)
+{
+    auto *filter = New<TJobsHistoryFilterParamStateCO>();
+    FExchange.Answers = {List(R"({"id":"j1"})")};
+    TKOVObjectList *list = HeldList(FFacade->listJobsHistory(filter));
+    EXPECT_EQ(Operation(), "listJobsHistory");
+    ASSERT_EQ(list->Count(), 1);
+    EXPECT_EQ(list->Objects(0)->ClassType(), TJobHistoryStateCO::StaticClass());
+}
+
+TEST_F(StamoplysningerFacadeCOTest, TheSystemObjectOpensAMemberThroughTheFacade)
+{
+    struct TLaas : ILaasEjendom
+    {
+        int Laast = 0;
+        void laasEjendom(int LaasSystemNummer, int, QString &) override { Laast = LaasSystemNummer; }
+    } laas;
+    FSystem->SetMedlemFacader(FFacade, &laas);
+    FExchange.Answers = {Value(R"({"id":"m9","systemNummer":4712,"kredsNummer":5,"ejendomsNummer":10002})")};
+    FSystem->OpenMember(5, 10002, false);
+    EXPECT_EQ(Operation(), "hentStamoplysninger");
+    EXPECT_EQ(Args(), "[5,10002]");
+    ASSERT_NE(FSystem->aktueltMedlem(), nullptr);
+    EXPECT_EQ(FSystem->aktueltMedlem()->ObjectID(), QStringLiteral("m9"));
+    EXPECT_EQ(laas.Laast, 4712);
+    FSystem->SetMedlemFacader(nullptr, nullptr);
+}
