@@ -21,11 +21,11 @@ class TBenchKunde : public TKOVForretningsKlasse
 
 public:
     QString Navn() const { return FNavn; }
-    void SetNavn(const QString &v) { SetField(QStringLiteral("Navn"), FNavn, v); }
+    void SetNavn(const QString &V) { SetField(QStringLiteral("Navn"), FNavn, V); }
     int Nummer() const { return FNummer; }
-    void SetNummer(int v) { SetField(QStringLiteral("Nummer"), FNummer, v); }
+    void SetNummer(int V) { SetField(QStringLiteral("Nummer"), FNummer, V); }
     TBenchKunde *Gruppe() const { return FGruppe; }
-    void SetGruppe(TBenchKunde *v) { SetField(QStringLiteral("Gruppe"), FGruppe, v); }
+    void SetGruppe(TBenchKunde *V) { SetField(QStringLiteral("Gruppe"), FGruppe, V); }
 
 protected:
     ~TBenchKunde() override = default;
@@ -61,17 +61,17 @@ namespace {
 // Keeps a population of live objects so that lookups run against a realistic identity map.
 struct TPopulation
 {
-    explicit TPopulation(int count)
+    explicit TPopulation(int Count)
     {
-        objects.reserve(count);
-        for (int i = 0; i < count; ++i) {
+        objects.reserve(Count);
+        for (int i = 0; i < Count; ++i) {
             auto *k = CreateNew<TBenchKunde>();
-            k->SetNummer((i * 7919) % count);
+            k->SetNummer((i * 7919) % Count);
             k->SetNavn(QStringLiteral("Kunde %1").arg((i * 104729) % 1000));
             objects.push_back(k);
         }
-        for (int i = 0; i < count; ++i)
-            objects[i]->SetGruppe(objects[(i * 31) % count]);
+        for (int i = 0; i < Count; ++i)
+            objects[i]->SetGruppe(objects[(i * 31) % Count]);
     }
     ~TPopulation()
     {
@@ -81,21 +81,21 @@ struct TPopulation
     std::vector<TBenchKunde *> objects;
 };
 
-void BM_CreateRegisterRelease(benchmark::State &state)
+void BM_CreateRegisterRelease(benchmark::State &State)
 {
-    for (auto _ : state) {
+    for (auto _ : State) {
         TBenchKunde *k = CreateNew<TBenchKunde>();
         k->Free();
     }
 }
 BENCHMARK(BM_CreateRegisterRelease);
 
-void BM_FindByClassAndId(benchmark::State &state)
+void BM_FindByClassAndId(benchmark::State &State)
 {
-    TPopulation population(int(state.range(0)));
+    TPopulation population(int(State.range(0)));
     const QString id = population.objects[population.objects.size() / 2]->ObjectID();
     const TKOVClass *cls = TKOVForretningsKlasse::StaticClass();
-    for (auto _ : state) {
+    for (auto _ : State) {
         TKOVForretningsKlasse *found = cls->Find(id);
         benchmark::DoNotOptimize(found);
         TKOVForretningsKlasse::Free(found);
@@ -103,23 +103,23 @@ void BM_FindByClassAndId(benchmark::State &state)
 }
 BENCHMARK(BM_FindByClassAndId)->Arg(100)->Arg(10000)->Arg(100000);
 
-void BM_PropertyReadByName(benchmark::State &state)
+void BM_PropertyReadByName(benchmark::State &State)
 {
     TPopulation population(1);
     TBenchKunde *k = population.objects.front();
     const QString name = QStringLiteral("Navn");
-    for (auto _ : state)
+    for (auto _ : State)
         benchmark::DoNotOptimize(k->GetPropertyByName(name));
 }
 BENCHMARK(BM_PropertyReadByName);
 
-void BM_PropertyWriteByName(benchmark::State &state)
+void BM_PropertyWriteByName(benchmark::State &State)
 {
     TPopulation population(1);
     TBenchKunde *k = population.objects.front();
     const QString name = QStringLiteral("Nummer");
     const QVariant value(42);
-    for (auto _ : state)
+    for (auto _ : State)
         k->SetPropertyByName(name, value);
 }
 BENCHMARK(BM_PropertyWriteByName);
@@ -128,17 +128,17 @@ class TCountingView : public QObject
 {
 public:
     int Count = 0;
-    bool event(QEvent *e) override
+    bool event(QEvent *E) override
     {
-        if (IsKOVMessage(e, KOVMsg::Notify)) {
+        if (IsKOVMessage(E, KOVMsg::Notify)) {
             ++Count;
             return true;
         }
-        return QObject::event(e);
+        return QObject::event(E);
     }
 };
 
-void BM_NoticeTo100Views(benchmark::State &state)
+void BM_NoticeTo100Views(benchmark::State &State)
 {
     TPopulation population(1);
     TBenchKunde *k = population.objects.front();
@@ -148,28 +148,28 @@ void BM_NoticeTo100Views(benchmark::State &state)
         k->AttachView(views.back().get());
     }
     const QString name = QStringLiteral("Navn");
-    for (auto _ : state)
+    for (auto _ : State)
         k->Notify(nullptr, KOVNotice::Changed, &name);
     for (auto &view : views)
         k->DetachView(view.get());
 }
 BENCHMARK(BM_NoticeTo100Views);
 
-void BM_Sort100000ByTwoPaths(benchmark::State &state)
+void BM_Sort100000ByTwoPaths(benchmark::State &State)
 {
     TPopulation population(100000);
-    for (auto _ : state) {
-        state.PauseTiming();
+    for (auto _ : State) {
+        State.PauseTiming();
         TKOVObjectList list;
         for (TBenchKunde *k : population.objects)
             list.Add(k);
         list.AddSortProperty(QStringLiteral("Gruppe.Navn"), false);
         list.AddSortProperty(QStringLiteral("Nummer"), true);
-        state.ResumeTiming();
+        State.ResumeTiming();
         list.Sort();
-        state.PauseTiming();
+        State.PauseTiming();
         list.Clear();
-        state.ResumeTiming();
+        State.ResumeTiming();
     }
 }
 BENCHMARK(BM_Sort100000ByTwoPaths)->Unit(benchmark::kMillisecond);

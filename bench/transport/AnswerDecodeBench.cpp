@@ -25,11 +25,11 @@ const TWireOperation &ListOperation()
 }
 
 // The answer as the server writes it: [null, [line, ...]] in "returnValue" and an empty error list.
-std::string AnswerText(int count)
+std::string AnswerText(int Count)
 {
     KontokortLinieStateArray lines;
-    lines.reserve(count);
-    for (int i = 0; i < count; ++i) {
+    lines.reserve(Count);
+    for (int i = 0; i < Count; ++i) {
         auto l = std::make_shared<benchwire::TKontokortLinieState>();
         l->setId(QStringLiteral("P90210-%1").arg(i));
         l->setDato(20240101 + i % 28);
@@ -63,10 +63,10 @@ std::string AnswerText(int count)
     return Wire::CompactText(answer);
 }
 
-Wire::TJsonDocument Parse(const std::string &text)
+Wire::TJsonDocument Parse(const std::string &Text)
 {
     boost::system::error_code error;
-    Wire::TJsonDocument answer = Wire::ParseJson(text, error);
+    Wire::TJsonDocument answer = Wire::ParseJson(Text, error);
     if (error || !answer.Value().is_object())
         throw std::runtime_error("the answer text is no JSON object");
     return answer;
@@ -78,49 +78,49 @@ const std::string &Answer()
     return text;
 }
 
-void Read(const boost::json::object &answer, KontokortLinieStateArray &result)
+void Read(const boost::json::object &Object, KontokortLinieStateArray &Result)
 {
     int systemNummer = 90210;
     generel::InvalidStateStates fejl;
     void *const args[] = {&systemNummer, &fejl};
-    Wire::ReadAnswer(answer, ListOperation(), args, &result);
+    Wire::ReadAnswer(Object, ListOperation(), args, &Result);
 }
 
-void BM_AnswerTextToValueObjects(benchmark::State &state)
+void BM_AnswerTextToValueObjects(benchmark::State &State)
 {
     const std::string &text = Answer();
-    for (auto _ : state) {
+    for (auto _ : State) {
         const Wire::TJsonDocument answer = Parse(text);
         KontokortLinieStateArray result;
         Read(answer.Object(), result);
         benchmark::DoNotOptimize(result.constData());
     }
-    state.SetBytesProcessed(qint64(state.iterations()) * qint64(text.size()));
-    state.counters["answer_bytes"] = double(text.size());
+    State.SetBytesProcessed(qint64(State.iterations()) * qint64(text.size()));
+    State.counters["answer_bytes"] = double(text.size());
 }
 BENCHMARK(BM_AnswerTextToValueObjects)->Unit(benchmark::kMillisecond);
 
-void BM_AnswerParseOnly(benchmark::State &state)
+void BM_AnswerParseOnly(benchmark::State &State)
 {
     const std::string &text = Answer();
-    for (auto _ : state) {
+    for (auto _ : State) {
         const Wire::TJsonDocument answer = Parse(text);
         benchmark::DoNotOptimize(&answer.Value());
     }
-    state.SetBytesProcessed(qint64(state.iterations()) * qint64(text.size()));
+    State.SetBytesProcessed(qint64(State.iterations()) * qint64(text.size()));
 }
 BENCHMARK(BM_AnswerParseOnly)->Unit(benchmark::kMillisecond);
 
-void BM_AnswerDecodeOnly(benchmark::State &state)
+void BM_AnswerDecodeOnly(benchmark::State &State)
 {
     const std::string &text = Answer();
     const Wire::TJsonDocument answer = Parse(text);
-    for (auto _ : state) {
+    for (auto _ : State) {
         KontokortLinieStateArray result;
         Read(answer.Object(), result);
         benchmark::DoNotOptimize(result.constData());
     }
-    state.SetBytesProcessed(qint64(state.iterations()) * qint64(text.size()));
+    State.SetBytesProcessed(qint64(State.iterations()) * qint64(text.size()));
 }
 BENCHMARK(BM_AnswerDecodeOnly)->Unit(benchmark::kMillisecond);
 

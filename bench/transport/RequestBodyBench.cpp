@@ -39,18 +39,18 @@ QString RequestText(qsizetype Size)
     return text;
 }
 
-void BM_RequestTextToHttpBody(benchmark::State &state)
+void BM_RequestTextToHttpBody(benchmark::State &State)
 {
-    const QString text = RequestText(qsizetype(state.range(0)));
+    const QString text = RequestText(qsizetype(State.range(0)));
     TBodyController controller;
     qsizetype bodySize = 0;
-    for (auto _ : state) {
+    for (auto _ : State) {
         const QByteArray body = controller.RequestBody(text);
         bodySize = body.size();
         benchmark::DoNotOptimize(body.constData());
     }
-    state.SetBytesProcessed(qint64(state.iterations()) * text.size());
-    state.counters["body_bytes"] = double(bodySize);
+    State.SetBytesProcessed(qint64(State.iterations()) * text.size());
+    State.counters["body_bytes"] = double(bodySize);
 }
 BENCHMARK(BM_RequestTextToHttpBody)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
 

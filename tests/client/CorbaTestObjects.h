@@ -52,22 +52,22 @@ public:
     TTestVareStateCO() { ++Alive; }
 
     int nr() const { return FNr; }
-    void Setnr(int v) { SetField(QStringLiteral("nr"), FNr, v); }
+    void Setnr(int V) { SetField(QStringLiteral("nr"), FNr, V); }
     QString navn() const { return FNavn; }
-    void Setnavn(const QString &v) { SetField(QStringLiteral("navn"), FNavn, v); }
+    void Setnavn(const QString &V) { SetField(QStringLiteral("navn"), FNavn, V); }
     double beloeb() const { return FBeloeb; }
-    void Setbeloeb(double v) { SetField(QStringLiteral("beloeb"), FBeloeb, v); }
+    void Setbeloeb(double V) { SetField(QStringLiteral("beloeb"), FBeloeb, V); }
     bool aktiv() const { return FAktiv; }
-    void Setaktiv(bool v) { SetField(QStringLiteral("aktiv"), FAktiv, v); }
+    void Setaktiv(bool V) { SetField(QStringLiteral("aktiv"), FAktiv, V); }
     QChar kode() const { return FKode; }
     // A code letter: stored upper-cased.
-    void Setkode(QChar v)
+    void Setkode(QChar V)
     {
-        UpCaseChar(v);
-        SetField(QStringLiteral("kode"), FKode, v);
+        UpCaseChar(V);
+        SetField(QStringLiteral("kode"), FKode, V);
     }
     qint64 loebenr() const { return FLoebenr; }
-    void Setloebenr(qint64 v) { SetField(QStringLiteral("loebenr"), FLoebenr, v); }
+    void Setloebenr(qint64 V) { SetField(QStringLiteral("loebenr"), FLoebenr, V); }
 
     void CopyState(bool Save) override;
     // The object's value for a server call; the caller holds the only reference.

@@ -50,13 +50,13 @@ public:
 
     TTestServer()
     {
-        FServer.Post("/clientapi", [this](const httplib::Request &req, httplib::Response &res) {
+        FServer.Post("/clientapi", [this](const httplib::Request &Req, httplib::Response &Res) {
             TReceived received;
-            received.HasCookie = req.has_header("Cookie");
-            received.Cookie = req.get_header_value("Cookie");
-            received.ContentType = req.get_header_value("Content-Type");
-            received.Body = req.body;
-            const boost::json::value body = boost::json::parse(req.body);
+            received.HasCookie = Req.has_header("Cookie");
+            received.Cookie = Req.get_header_value("Cookie");
+            received.ContentType = Req.get_header_value("Content-Type");
+            received.Body = Req.body;
+            const boost::json::value body = boost::json::parse(Req.body);
             const boost::json::string &content = body.at("content").as_string();
             received.Text
                 = TWireCipher::FromConfig().DecryptText(QByteArrayView(content.data(), qsizetype(content.size())));
@@ -67,9 +67,9 @@ public:
                 handler = FHandler;
             }
             if (handler)
-                handler(received.Text, res);
+                handler(received.Text, Res);
             else
-                res.set_content("{}", "application/json");
+                Res.set_content("{}", "application/json");
         });
         FPort = FServer.bind_to_any_port("127.0.0.1");
         FThread = std::thread([this] { FServer.listen_after_bind(); });
@@ -172,11 +172,11 @@ QString Request(const char *Operation)
         .arg(QLatin1String(Operation));
 }
 
-void Answer(httplib::Response &res, const std::string &Json, const std::vector<std::string> &SetCookies = {})
+void Answer(httplib::Response &Res, const std::string &Json, const std::vector<std::string> &SetCookies = {})
 {
     for (const std::string &cookie : SetCookies)
-        res.headers.emplace("Set-Cookie", cookie);
-    res.set_content(Json, "application/json");
+        Res.headers.emplace("Set-Cookie", cookie);
+    Res.set_content(Json, "application/json");
 }
 
 class JsonTransportTest : public ::testing::Test
@@ -220,8 +220,8 @@ protected:
 
 TEST_F(JsonTransportTest, PostsTheEncipheredRequestAndAnswersTheParsedObject)
 {
-    FServer.SetHandler([](const QString &, httplib::Response &res) {
-        Answer(res, R"({"returnValue":"Blåbær","returnOutparameters":[1]})");
+    FServer.SetHandler([](const QString &, httplib::Response &Res) {
+        Answer(Res, R"({"returnValue":"Blåbær","returnOutparameters":[1]})");
     });
     const QString request = QStringLiteral("{\"facadeClassName\":\"dk.kov.q27.hovedmodul.StamoplysningerFacade\","
                                            "\"methodName\":\"gem\",\"args\":[\"Ærø\"]}");
@@ -270,7 +270,7 @@ TEST_F(JsonTransportTest, CookieHeaderAndStoredValues)
         FSystem->SetSessionCookie(c.Session);
         FSystem->SetRouteCookie(c.Route);
         const std::vector<std::string> setCookies = c.SetCookies;
-        FServer.SetHandler([setCookies](const QString &, httplib::Response &res) { Answer(res, "{}", setCookies); });
+        FServer.SetHandler([setCookies](const QString &, httplib::Response &Res) { Answer(Res, "{}", setCookies); });
         const size_t before = FServer.Received().size();
         TJson_Controller::Send(Request("ping"));
         const auto received = FServer.Received();
@@ -353,11 +353,11 @@ TEST_F(JsonTransportTest, ChangedSessionLogsOnAgainAndRaisesReconnected)
 {
     FSystem->SetSessionCookie(QStringLiteral("OLD"));
     FSystem->SetRouteCookie(QStringLiteral("route1"));
-    FServer.SetHandler([](const QString &text, httplib::Response &res) {
-        if (text.contains(QLatin1String("createSession")))
-            Answer(res, R"({"returnValue":{}})", {"JSESSIONID=NEW2; Path=/; HttpOnly"});
+    FServer.SetHandler([](const QString &Text, httplib::Response &Res) {
+        if (Text.contains(QLatin1String("createSession")))
+            Answer(Res, R"({"returnValue":{}})", {"JSESSIONID=NEW2; Path=/; HttpOnly"});
         else
-            Answer(res, R"({"returnValue":1})",
+            Answer(Res, R"({"returnValue":1})",
                 {"JSESSIONID=OTHER; Path=/; HttpOnly",
                     "OpenShiftRouteID=route2; path=/; HttpOnly; Secure; SameSite=None"});
     });
@@ -384,7 +384,7 @@ TEST_F(JsonTransportTest, FailingNewLogOnPassesItsOwnException)
 {
     FSystem->SetSessionCookie(QStringLiteral("OLD"));
     FServer.SetHandler(
-        [](const QString &, httplib::Response &res) { Answer(res, "{}", {"JSESSIONID=OTHER; Path=/; HttpOnly"}); });
+        [](const QString &, httplib::Response &Res) { Answer(Res, "{}", {"JSESSIONID=OTHER; Path=/; HttpOnly"}); });
     FSystem->SetConnectHandler(
         [](TSystemKlasse *, bool) { throw ETooManySessionsException(QStringLiteral("for mange")); });
     EXPECT_EQ(ClassAndMessageOf([] { TJson_Controller::Send(Request("hent")); }),
@@ -394,13 +394,13 @@ TEST_F(JsonTransportTest, FailingNewLogOnPassesItsOwnException)
 
 TEST_F(JsonTransportTest, HttpAndConnectionFailures)
 {
-    FServer.SetHandler([](const QString &text, httplib::Response &res) {
-        if (text.contains(QLatin1String("slow")))
+    FServer.SetHandler([](const QString &Text, httplib::Response &Res) {
+        if (Text.contains(QLatin1String("slow")))
             std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-        res.status = text.contains(QLatin1String("fail500")) ? 500
-            : text.contains(QLatin1String("fail404"))        ? 404
+        Res.status = Text.contains(QLatin1String("fail500")) ? 500
+            : Text.contains(QLatin1String("fail404"))        ? 404
                                                              : 200;
-        Answer(res, R"({"returnValue":1})", {"JSESSIONID=fromfailure; Path=/; HttpOnly"});
+        Answer(Res, R"({"returnValue":1})", {"JSESSIONID=fromfailure; Path=/; HttpOnly"});
     });
     EXPECT_EQ(ClassAndMessageOf([] { TJson_Controller::Send(Request("fail500")); }),
         QStringLiteral("Exception: BAD RETURNCODE FROM REQUEST: 500"));
@@ -444,8 +444,8 @@ TEST_F(JsonTransportTest, AnswersThatAreNoJsonObject)
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.Body);
         const std::string body = c.Body;
-        FServer.SetHandler([body](const QString &, httplib::Response &res) {
-            Answer(res, body, {"JSESSIONID=notstored; Path=/; HttpOnly"});
+        FServer.SetHandler([body](const QString &, httplib::Response &Res) {
+            Answer(Res, body, {"JSESSIONID=notstored; Path=/; HttpOnly"});
         });
         const QString message = ClassAndMessageOf([] { TJson_Controller::Send(Request("x")); });
         EXPECT_TRUE(message.startsWith(QLatin1String("Exception: "))) << message.toStdString();
@@ -455,9 +455,9 @@ TEST_F(JsonTransportTest, AnswersThatAreNoJsonObject)
 
 TEST_F(JsonTransportTest, MapsEachServerException)
 {
-    const auto raise = [this](const std::string &exception) {
-        FServer.SetHandler([exception](const QString &, httplib::Response &res) {
-            Answer(res, R"({"exception":)" + exception + "}", {"JSESSIONID=dropped; Path=/; HttpOnly"});
+    const auto raise = [this](const std::string &Json) {
+        FServer.SetHandler([Json](const QString &, httplib::Response &Res) {
+            Answer(Res, R"({"exception":)" + Json + "}", {"JSESSIONID=dropped; Path=/; HttpOnly"});
         });
         TJson_Controller::Send(Request("x"));
     };
@@ -573,7 +573,7 @@ TEST_F(JsonTransportTest, EmptyOrAbsentExceptionObjectIsANormalAnswer)
              R"({"exception":{"cName":""},"returnValue":1})", R"({"returnValue":1})"}) {
         SCOPED_TRACE(body);
         const std::string text = body;
-        FServer.SetHandler([text](const QString &, httplib::Response &res) { Answer(res, text); });
+        FServer.SetHandler([text](const QString &, httplib::Response &Res) { Answer(Res, text); });
         const Wire::TJsonDocument answer = TJson_Controller::Send(Request("x"));
         EXPECT_EQ(answer.Object().at("returnValue").as_int64(), 1);
     }
@@ -586,8 +586,8 @@ TEST_F(JsonTransportTest, UnusableExceptionMemberFailsTheCall)
              R"({"exception":{"errorText":"x"},"returnValue":1})", R"({"exception":{"cName":5},"returnValue":1})"}) {
         SCOPED_TRACE(body);
         const std::string text = body;
-        FServer.SetHandler([text](const QString &, httplib::Response &res) {
-            Answer(res, text, {"JSESSIONID=dropped; Path=/; HttpOnly"});
+        FServer.SetHandler([text](const QString &, httplib::Response &Res) {
+            Answer(Res, text, {"JSESSIONID=dropped; Path=/; HttpOnly"});
         });
         EXPECT_TRUE(ClassAndMessageOf([] {
             TJson_Controller::Send(Request("x"));
@@ -650,7 +650,7 @@ TEST_F(JsonTransportTest, SuccessfulSendLogsTheResponseHeaders)
 {
     qputenv("Q27LOGENABLED", "YES");
     FServer.SetHandler(
-        [](const QString &, httplib::Response &res) { Answer(res, "{}", {"JSESSIONID=h1; Path=/; HttpOnly"}); });
+        [](const QString &, httplib::Response &Res) { Answer(Res, "{}", {"JSESSIONID=h1; Path=/; HttpOnly"}); });
     TJson_Controller::Send(Request("x"));
     const QString log = LogText();
     EXPECT_TRUE(log.startsWith(QLatin1String("HEADERS FROM REQUEST: HTTP/1.1 200"))) << log.toStdString();
@@ -705,8 +705,8 @@ TEST_F(JsonTransportTest, ReportIsSentEvenWithTheLogOffAndNeverReportsItsOwnFail
 {
     qputenv("Q27LOGENABLED", "yes");
     QStringList sent;
-    TJson_Controller::SetErrorReportSender([&sent](const QString &report) {
-        sent.append(report);
+    TJson_Controller::SetErrorReportSender([&sent](const QString &Report) {
+        sent.append(Report);
         // The report call fails in turn and its stub reports that failure: it must stop here.
         TJson_Controller::LogException(QStringLiteral("report failed"), nullptr, nullptr);
         throw Exception(QStringLiteral("BAD RETURNCODE FROM REQUEST: 0"));

@@ -191,7 +191,7 @@ protected:
 
     void TearDown() override { FObjects.ClearItems(); }
 
-    TKOVForretningsKlasse *Object(int i) const { return FObjects.Objects(i); }
+    TKOVForretningsKlasse *Object(int I) const { return FObjects.Objects(I); }
 
     TKOVObjectList FObjects;
 };

@@ -148,7 +148,7 @@ TEST_F(Q27CorbaFacadeTest, ARefusedSaveLeavesTheServerErrorOnTheObject)
     TTestVareStateCO *obj = Stored(QStringLiteral("k1"));
     obj->SetDeleting(true);
     const TSaveOutcome outcome = SaveOutcomeOf(HandleFailure(
-        Refusal(QStringLiteral("k1")), [&](const std::exception &e) { Facade::HandleSaveError(e, obj); }));
+        Refusal(QStringLiteral("k1")), [&](const std::exception &E) { Facade::HandleSaveError(E, obj); }));
     ASSERT_TRUE(outcome.IsSave);
     EXPECT_EQ(outcome.Object, obj);
     EXPECT_FALSE(obj->IsDeleting());
@@ -181,17 +181,17 @@ TEST_F(Q27CorbaFacadeTest, SaveFailuresMapToTheErrorOfTheTable)
         int Code;
         int Reconnects;
     } cases[] = {
-        {"refusal", [](auto h) { return HandleFailure(Refusal(QStringLiteral("m1")), h); }, 1201005, 0},
+        {"refusal", [](auto H) { return HandleFailure(Refusal(QStringLiteral("m1")), H); }, 1201005, 0},
         {"transport failure",
-            [](auto h) { return HandleFailure(Exception(QStringLiteral("BAD RETURNCODE FROM REQUEST: 0")), h); }, 1003,
+            [](auto H) { return HandleFailure(Exception(QStringLiteral("BAD RETURNCODE FROM REQUEST: 0")), H); }, 1003,
             0},
-        {"reconnected", [](auto h) { return HandleFailure(EReconnected(QStringLiteral("Reconnected")), h); }, 1003, 0},
+        {"reconnected", [](auto H) { return HandleFailure(EReconnected(QStringLiteral("Reconnected")), H); }, 1003, 0},
         {"other server exception",
-            [](auto h) { return HandleFailure(ETooManySessionsException(QStringLiteral("for mange")), h); }, 1003, 0},
-        {"standard exception", [](auto h) { return HandleFailure(std::runtime_error("x"), h); }, 1003, 0},
-        {"external exception", [](auto h) { return HandleFailure(EExternalException(QStringLiteral("os")), h); }, 1002,
+            [](auto H) { return HandleFailure(ETooManySessionsException(QStringLiteral("for mange")), H); }, 1003, 0},
+        {"standard exception", [](auto H) { return HandleFailure(std::runtime_error("x"), H); }, 1003, 0},
+        {"external exception", [](auto H) { return HandleFailure(EExternalException(QStringLiteral("os")), H); }, 1002,
             1},
-        {"remote-system exception", [](auto h) { return HandleFailure(ESystemException(QStringLiteral("orb")), h); },
+        {"remote-system exception", [](auto H) { return HandleFailure(ESystemException(QStringLiteral("orb")), H); },
             1002, 1},
     };
     for (const auto &c : cases) {
@@ -202,11 +202,11 @@ TEST_F(Q27CorbaFacadeTest, SaveFailuresMapToTheErrorOfTheTable)
             TTestVareStateCO *obj = Stored(QStringLiteral("m1"));
             obj->SetDeleting(true);
             obj->SetStored(false);
-            const TSaveOutcome outcome = SaveOutcomeOf(c.Raise([&](const std::exception &e) {
+            const TSaveOutcome outcome = SaveOutcomeOf(c.Raise([&](const std::exception &E) {
                 if (serverBound)
-                    Facade::HandleObjectSaveError(e, obj);
+                    Facade::HandleObjectSaveError(E, obj);
                 else
-                    Facade::HandleSaveError(e, obj);
+                    Facade::HandleSaveError(E, obj);
             }));
             ASSERT_TRUE(outcome.IsSave);
             EXPECT_EQ(outcome.Object, obj);
@@ -234,18 +234,18 @@ TEST_F(Q27CorbaFacadeTest, ASaveFailureWithoutObjectCarriesItsError)
         std::function<std::exception_ptr(const std::function<void(const std::exception &)> &)> Raise;
         int Code;
     } cases[] = {
-        {"refusal", [](auto h) { return HandleFailure(Refusal(QStringLiteral("x")), h); }, 1201005},
-        {"transport failure", [](auto h) { return HandleFailure(Exception(QStringLiteral("BAD")), h); }, 1003},
-        {"lost connection", [](auto h) { return HandleFailure(EExternalException(QString()), h); }, 1002},
+        {"refusal", [](auto H) { return HandleFailure(Refusal(QStringLiteral("x")), H); }, 1201005},
+        {"transport failure", [](auto H) { return HandleFailure(Exception(QStringLiteral("BAD")), H); }, 1003},
+        {"lost connection", [](auto H) { return HandleFailure(EExternalException(QString()), H); }, 1002},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Name);
         for (const bool serverBound : {false, true}) {
-            const TSaveOutcome outcome = SaveOutcomeOf(c.Raise([&](const std::exception &e) {
+            const TSaveOutcome outcome = SaveOutcomeOf(c.Raise([&](const std::exception &E) {
                 if (serverBound)
-                    Facade::HandleObjectSaveError(e, nullptr);
+                    Facade::HandleObjectSaveError(E, nullptr);
                 else
-                    Facade::HandleSaveError(e, nullptr);
+                    Facade::HandleSaveError(E, nullptr);
             }));
             ASSERT_TRUE(outcome.IsSave);
             EXPECT_EQ(outcome.Object, nullptr);
@@ -260,7 +260,7 @@ TEST_F(Q27CorbaFacadeTest, ANewObjectThatFailsToSaveStaysUnstored)
     obj->SetStored(true);
     const TSaveOutcome outcome
         = SaveOutcomeOf(HandleFailure(Exception(QStringLiteral("BAD RETURNCODE FROM REQUEST: 500")),
-            [&](const std::exception &e) { Facade::HandleObjectSaveError(e, obj); }));
+            [&](const std::exception &E) { Facade::HandleObjectSaveError(E, obj); }));
     ASSERT_TRUE(outcome.IsSave);
     EXPECT_FALSE(obj->Stored());
     EXPECT_EQ(obj->Error()->Code(), 1003);
@@ -274,11 +274,11 @@ TEST_F(Q27CorbaFacadeTest, ASaveExceptionIsRaisedAgainWithACopyOfItsError)
     for (const bool serverBound : {false, true}) {
         SCOPED_TRACE(serverBound);
         const TSaveOutcome outcome
-            = SaveOutcomeOf(HandleFailure(EKOVSaveException(failed), [&](const std::exception &e) {
+            = SaveOutcomeOf(HandleFailure(EKOVSaveException(failed), [&](const std::exception &E) {
                   if (serverBound)
-                      Facade::HandleObjectSaveError(e, other);
+                      Facade::HandleObjectSaveError(E, other);
                   else
-                      Facade::HandleSaveError(e, other);
+                      Facade::HandleSaveError(E, other);
               }));
         ASSERT_TRUE(outcome.IsSave);
         EXPECT_EQ(outcome.Object, failed);
@@ -290,7 +290,7 @@ TEST_F(Q27CorbaFacadeTest, ASaveExceptionIsRaisedAgainWithACopyOfItsError)
     const std::unique_ptr<TKOVError> own(TKOVError::CreateCode(QString(), 88, QStringLiteral("båret")));
     carrying.SetError(own.get());
     const TSaveOutcome outcome
-        = SaveOutcomeOf(HandleFailure(carrying, [&](const std::exception &e) { Facade::HandleSaveError(e, other); }));
+        = SaveOutcomeOf(HandleFailure(carrying, [&](const std::exception &E) { Facade::HandleSaveError(E, other); }));
     EXPECT_EQ(outcome.Object, nullptr);
     EXPECT_EQ(outcome.Code, 88);
     EXPECT_EQ(outcome.Text, QStringLiteral("båret"));
@@ -308,24 +308,24 @@ TEST_F(Q27CorbaFacadeTest, ReadFailures)
         const char *RaisedMessage;
         int Reconnects;
     } cases[] = {
-        {"refusal", [](auto h) { return HandleFailure(Refusal(QStringLiteral("x")), h); }, true, true,
+        {"refusal", [](auto H) { return HandleFailure(Refusal(QStringLiteral("x")), H); }, true, true,
             "EKOVSaveException", "", 0},
-        {"refusal, no reraise", [](auto h) { return HandleFailure(Refusal(QStringLiteral("x")), h); }, false, true,
+        {"refusal, no reraise", [](auto H) { return HandleFailure(Refusal(QStringLiteral("x")), H); }, false, true,
             "EKOVSaveException", "", 0},
         {"transport failure passes",
-            [](auto h) { return HandleFailure(Exception(QStringLiteral("BAD RETURNCODE FROM REQUEST: 0")), h); }, true,
+            [](auto H) { return HandleFailure(Exception(QStringLiteral("BAD RETURNCODE FROM REQUEST: 0")), H); }, true,
             true, "Exception", "BAD RETURNCODE FROM REQUEST: 0", 0},
-        {"reconnected passes", [](auto h) { return HandleFailure(EReconnected(QStringLiteral("Reconnected")), h); },
+        {"reconnected passes", [](auto H) { return HandleFailure(EReconnected(QStringLiteral("Reconnected")), H); },
             true, true, "EReconnected", "Reconnected", 0},
         {"transport failure, no reraise, reconnected",
-            [](auto h) { return HandleFailure(Exception(QStringLiteral("BAD")), h); }, false, true, "EReconnected", "",
+            [](auto H) { return HandleFailure(Exception(QStringLiteral("BAD")), H); }, false, true, "EReconnected", "",
             1},
         {"transport failure, no reraise, no connection",
-            [](auto h) { return HandleFailure(Exception(QStringLiteral("BAD")), h); }, false, false, "ENoConnection",
+            [](auto H) { return HandleFailure(Exception(QStringLiteral("BAD")), H); }, false, false, "ENoConnection",
             "Kunne ikke få forbindelse til serveren", 1},
-        {"lost connection", [](auto h) { return HandleFailure(EExternalException(QString()), h); }, true, true,
+        {"lost connection", [](auto H) { return HandleFailure(EExternalException(QString()), H); }, true, true,
             "EReconnected", "", 1},
-        {"lost connection, no connection", [](auto h) { return HandleFailure(ESystemException(QString()), h); }, true,
+        {"lost connection, no connection", [](auto H) { return HandleFailure(ESystemException(QString()), H); }, true,
             false, "ENoConnection", "Kunne ikke få forbindelse til serveren", 1},
     };
     for (const auto &c : cases) {
@@ -333,7 +333,7 @@ TEST_F(Q27CorbaFacadeTest, ReadFailures)
         FReconnects = 0;
         FReconnectSucceeds = c.ReconnectSucceeds;
         const std::exception_ptr raised
-            = c.Raise([&](const std::exception &e) { Facade::HandleCallError(e, c.Reraise); });
+            = c.Raise([&](const std::exception &E) { Facade::HandleCallError(E, c.Reraise); });
         ASSERT_TRUE(raised);
         EXPECT_EQ(ClassOf(raised), QString::fromUtf8(c.RaisedClass));
         EXPECT_EQ(MessageOf(raised), QString::fromUtf8(c.RaisedMessage));
@@ -341,7 +341,7 @@ TEST_F(Q27CorbaFacadeTest, ReadFailures)
     }
 
     const TSaveOutcome refused = SaveOutcomeOf(
-        HandleFailure(Refusal(QStringLiteral("x")), [](const std::exception &e) { Facade::HandleCallError(e, true); }));
+        HandleFailure(Refusal(QStringLiteral("x")), [](const std::exception &E) { Facade::HandleCallError(E, true); }));
     EXPECT_EQ(refused.Object, nullptr);
     EXPECT_EQ(refused.Code, 1201005);
 }
@@ -350,10 +350,10 @@ TEST_F(Q27CorbaFacadeTest, WhileClosingEveryHelperReturnsQuietly)
 {
     TTestVareStateCO *obj = Stored(QStringLiteral("c1"));
     const std::function<void(const std::exception &)> helpers[] = {
-        [&](const std::exception &e) { Facade::HandleSaveError(e, obj); },
-        [&](const std::exception &e) { Facade::HandleObjectSaveError(e, obj); },
-        [](const std::exception &e) { Facade::HandleCallError(e, true); },
-        [](const std::exception &e) { Facade::HandleCallError(e, false); },
+        [&](const std::exception &E) { Facade::HandleSaveError(E, obj); },
+        [&](const std::exception &E) { Facade::HandleObjectSaveError(E, obj); },
+        [](const std::exception &E) { Facade::HandleCallError(E, true); },
+        [](const std::exception &E) { Facade::HandleCallError(E, false); },
         [](const std::exception &) { Facade::HandleConnectionError(); },
         [&](const std::exception &) { Facade::HandleObjectConnectionLost(obj); },
     };

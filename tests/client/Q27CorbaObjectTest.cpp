@@ -114,12 +114,12 @@ TEST_F(Q27CorbaObjectTest, AWriteThatChangesNothingLeavesNoUndoEntry)
         std::function<void(TTestVareStateCO *)> Same;
         std::function<void(TTestVareStateCO *)> Other;
     } cases[] = {
-        {"integer", [](TTestVareStateCO *o) { o->Setnr(5); }, [](TTestVareStateCO *o) { o->Setnr(6); }},
-        {"text", [](TTestVareStateCO *o) { o->Setnavn(QStringLiteral("x")); },
-            [](TTestVareStateCO *o) { o->Setnavn(QStringLiteral("y")); }},
-        {"float", [](TTestVareStateCO *o) { o->Setbeloeb(1.5); }, [](TTestVareStateCO *o) { o->Setbeloeb(2.5); }},
-        {"character", [](TTestVareStateCO *o) { o->Setkode(QLatin1Char('a')); },
-            [](TTestVareStateCO *o) { o->Setkode(QLatin1Char('b')); }},
+        {"integer", [](TTestVareStateCO *O) { O->Setnr(5); }, [](TTestVareStateCO *O) { O->Setnr(6); }},
+        {"text", [](TTestVareStateCO *O) { O->Setnavn(QStringLiteral("x")); },
+            [](TTestVareStateCO *O) { O->Setnavn(QStringLiteral("y")); }},
+        {"float", [](TTestVareStateCO *O) { O->Setbeloeb(1.5); }, [](TTestVareStateCO *O) { O->Setbeloeb(2.5); }},
+        {"character", [](TTestVareStateCO *O) { O->Setkode(QLatin1Char('a')); },
+            [](TTestVareStateCO *O) { O->Setkode(QLatin1Char('b')); }},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Name);

@@ -30,9 +30,9 @@ protected:
         TQ27FileUtils::SetDiskFreeProbe(nullptr);
         TQ27FileUtils::SetPdfPrinter(nullptr);
     }
-    static QByteArray Read(const QString &path)
+    static QByteArray Read(const QString &Path)
     {
-        QFile file(path);
+        QFile file(Path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
@@ -149,7 +149,7 @@ TEST_F(Q27FileUtilsTest, DeleteOldFilesNeedsFolderAndMask)
 TEST_F(Q27FileUtilsTest, PrintPdfReplacesOlderFilesAndPrintsWithoutShowing)
 {
     QStringList printed;
-    TQ27FileUtils::SetPdfPrinter([&printed](const QString &path) { printed.append(path); });
+    TQ27FileUtils::SetPdfPrinter([&printed](const QString &Path) { printed.append(Path); });
     const QString first = TQ27FileUtils::PrintPdf("%PDF-1 first", true);
     const QString second = TQ27FileUtils::PrintPdf("%PDF-1 second", true);
     EXPECT_EQ(printed, QStringList({first, second}));

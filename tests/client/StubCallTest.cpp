@@ -41,9 +41,9 @@ protected:
     }
 };
 
-boost::json::object Json(const char *text)
+boost::json::object Json(const char *Text)
 {
-    return boost::json::parse(text).as_object();
+    return boost::json::parse(Text).as_object();
 }
 
 const QString kHead = QStringLiteral("{\"facadeClassName\":\"dk.kov.q27.wiretest.TestFacade\",\"methodName\":");
@@ -56,7 +56,7 @@ protected:
         ASSERT_TRUE(FLogDir.isValid());
         TJson_Controller::SetCurrent(&FExchange);
         TJson_Controller::SetDebugLogPath(FLogDir.filePath(QStringLiteral("mylog.txt")));
-        TJson_Controller::SetErrorReportSender([this](const QString &report) { FReports.push_back(report); });
+        TJson_Controller::SetErrorReportSender([this](const QString &Report) { FReports.push_back(Report); });
         qputenv("Q27LOGENABLED", "YES");
     }
     void TearDown() override
@@ -77,9 +77,9 @@ protected:
         return QString(reinterpret_cast<const QChar *>(bytes.constData()), bytes.size() / 2);
     }
 
-    void Answer(const char *answer)
+    void Answer(const char *Text)
     {
-        const boost::json::object object = Json(answer);
+        const boost::json::object object = Json(Text);
         FExchange.Reply = [object](const QString &) { return object; };
     }
 
@@ -249,8 +249,8 @@ TEST_F(StubCallTest, CallsOnSeveralThreadsKeepTheirOwnValues)
 {
     qunsetenv("Q27LOGENABLED");
     // The answer echoes the sum of the request's arguments.
-    FExchange.Reply = [](const QString &text) {
-        const auto request = boost::json::parse(text.toStdString()).as_object();
+    FExchange.Reply = [](const QString &Text) {
+        const auto request = boost::json::parse(Text.toStdString()).as_object();
         const auto &args = request.at("args").as_array();
         boost::json::object answer;
         answer["returnValue"] = args[0].as_int64() + args[1].as_int64();

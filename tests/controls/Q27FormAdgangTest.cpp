@@ -27,13 +27,13 @@ TfrmQ27 *Make()
 class Q27FormAdgangTest : public ::testing::TestWithParam<TAdgangCase>
 {
 protected:
-    TQ27TestSystemScope Scope;
+    TQ27TestSystemScope FScope;
 };
 
 TEST_P(Q27FormAdgangTest, ReadAndWriteAccessFollowTheLevelsOfTheClassChain)
 {
     const TAdgangCase &c = GetParam();
-    Scope.System->Brugertype = c.Brugertype;
+    FScope.System->Brugertype = c.Brugertype;
     EXPECT_EQ(c.Klasse.HarAdgang(), c.Laese);
     EXPECT_EQ(c.Klasse.HarAdgangForBrugertype(c.Brugertype), c.Laese);
 
@@ -60,7 +60,7 @@ const TAdgangCase AdgangCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Levels, Q27FormAdgangTest, ::testing::ValuesIn(AdgangCases),
-    [](const auto &info) { return std::string(info.param.Name); });
+    [](const auto &Info) { return std::string(Info.param.Name); });
 
 TEST(Q27FormAdgang, LevelsOfAnOpenForm)
 {
@@ -166,10 +166,10 @@ TEST(Q27FormAdgang, DeclaredFormClassesWithoutRegistrationAreListed)
 
 QStringList CapturedWarnings;
 
-void CaptureWarnings(QtMsgType type, const QMessageLogContext &, const QString &message)
+void CaptureWarnings(QtMsgType Type, const QMessageLogContext &, const QString &Message)
 {
-    if (type == QtWarningMsg)
-        CapturedWarnings.append(message);
+    if (Type == QtWarningMsg)
+        CapturedWarnings.append(Message);
 }
 
 TEST(Q27FormAdgang, DebugBuildsWarnOfFormClassesWithoutRegistration)

@@ -24,7 +24,7 @@ class TIntegrationKunde : public TKOVForretningsKlasse
 
 public:
     int Alder() const { return FAlder; }
-    void SetAlder(int v) { SetField(QStringLiteral("Alder"), FAlder, v); }
+    void SetAlder(int V) { SetField(QStringLiteral("Alder"), FAlder, V); }
 
     bool ValidateProperty(const QString &Name) override
     {
@@ -64,11 +64,11 @@ public:
     }
 
 protected:
-    bool event(QEvent *e) override
+    bool event(QEvent *E) override
     {
-        if (!IsFieldActionMessage(e))
-            return QLineEdit::event(e);
-        auto *msg = static_cast<TMessageEvent *>(e);
+        if (!IsFieldActionMessage(E))
+            return QLineEdit::event(E);
+        auto *msg = static_cast<TMessageEvent *>(E);
         TKOVForretningsKlasse *obj = FController ? FController->CurrentObject() : nullptr;
         switch (FieldActionOf(msg)) {
         case KOVFieldAction::Show:
@@ -184,8 +184,8 @@ TEST(Q27FormIntegration, AYesNoQuestionReachesAMessageBoxAndTheCallerGetsTheAnsw
     TQ27TestSystemScope scope;
     TfrmKunde form;
     QList<TKOVMessageBoxRequest> boxes;
-    SetMessageBoxHook([&boxes](const TKOVMessageBoxRequest &request) {
-        boxes.append(request);
+    SetMessageBoxHook([&boxes](const TKOVMessageBoxRequest &Request) {
+        boxes.append(Request);
         return KOVMessageBox::IDYES;
     });
     std::unique_ptr<TKOVError> question(TKOVError::CreateCode(QString(), 4713, QStringLiteral("Skal kunden slettes?")));

@@ -56,31 +56,31 @@ namespace {
 class TMessageRecorder : public QWidget
 {
 public:
-    struct Message
+    struct TMessage
     {
         int Msg;
         qintptr WParam;
         qintptr LParam;
     };
-    QList<Message> Messages;
+    QList<TMessage> Messages;
 
     QList<int> Numbers() const
     {
         QList<int> result;
-        for (const Message &m : Messages)
+        for (const TMessage &m : Messages)
             result.append(m.Msg);
         return result;
     }
 
 protected:
-    bool event(QEvent *e) override
+    bool event(QEvent *E) override
     {
-        if (e->type() > QEvent::User && e->type() < QEvent::MaxUser) {
-            auto *m = static_cast<TMessageEvent *>(e);
+        if (E->type() > QEvent::User && E->type() < QEvent::MaxUser) {
+            auto *m = static_cast<TMessageEvent *>(E);
             Messages.append({m->Msg, m->WParam, m->LParam});
             return true;
         }
-        return QWidget::event(e);
+        return QWidget::event(E);
     }
 };
 
@@ -92,10 +92,10 @@ public:
     TMessageRecorder Recorder;
 };
 
-void ShowActive(QWidget *form)
+void ShowActive(QWidget *Form)
 {
-    form->show();
-    QApplication::setActiveWindow(form);
+    Form->show();
+    QApplication::setActiveWindow(Form);
     QCoreApplication::processEvents();
 }
 
@@ -181,10 +181,10 @@ class Q27FormPanels : public ::testing::Test
 protected:
     void SetUp() override
     {
-        form = std::make_unique<TfrmUdenAdgang>();
-        auto *layout = new QVBoxLayout(form.get());
+        FForm = std::make_unique<TfrmUdenAdgang>();
+        auto *layout = new QVBoxLayout(FForm.get());
         for (int n : {3, 1, 2}) {
-            auto *panel = new TQ27Panel(form.get());
+            auto *panel = new TQ27Panel(FForm.get());
             panel->setObjectName(QStringLiteral("pan%1").arg(n));
             panel->SetKOVPanelNummer(n);
             auto *panelLayout = new QVBoxLayout(panel);
@@ -196,29 +196,29 @@ protected:
             layout->addWidget(panel);
         }
         // An unnumbered panel takes no part.
-        auto *loose = new TQ27Panel(form.get());
+        auto *loose = new TQ27Panel(FForm.get());
         new QLineEdit(loose);
         layout->addWidget(loose);
-        ShowActive(form.get());
+        ShowActive(FForm.get());
     }
 
-    QLineEdit *Edit(int panel, int index) const
+    QLineEdit *Edit(int PanelNumber, int Index) const
     {
-        return form->findChild<QLineEdit *>(QStringLiteral("ed%1_%2").arg(panel).arg(index));
+        return FForm->findChild<QLineEdit *>(QStringLiteral("ed%1_%2").arg(PanelNumber).arg(Index));
     }
-    TQ27Panel *Panel(int n) const { return form->findChild<TQ27Panel *>(QStringLiteral("pan%1").arg(n)); }
+    TQ27Panel *Panel(int N) const { return FForm->findChild<TQ27Panel *>(QStringLiteral("pan%1").arg(N)); }
 
-    void Press(Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    void Press(Qt::KeyboardModifiers Modifiers = Qt::NoModifier)
     {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, modifiers);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, Modifiers);
     }
 
-    std::unique_ptr<TfrmUdenAdgang> form;
+    std::unique_ptr<TfrmUdenAdgang> FForm;
 };
 
 TEST_F(Q27FormPanels, PanelListIsSortedByNumberAndLeavesUnnumberedOut)
 {
-    const QList<TQ27Panel *> panels = form->FindPanelListe();
+    const QList<TQ27Panel *> panels = FForm->FindPanelListe();
     ASSERT_EQ(panels.size(), 3);
     EXPECT_EQ(panels[0]->KOVPanelNummer(), 1);
     EXPECT_EQ(panels[1]->KOVPanelNummer(), 2);
@@ -228,8 +228,8 @@ TEST_F(Q27FormPanels, PanelListIsSortedByNumberAndLeavesUnnumberedOut)
 TEST_F(Q27FormPanels, F6CyclesForwardAndShiftF6BackwardWrapping)
 {
     Edit(1, 1)->setFocus();
-    EXPECT_EQ(form->AktueltPanelNummer(), 1);
-    EXPECT_EQ(form->aktueltPanel(), Panel(1));
+    EXPECT_EQ(FForm->AktueltPanelNummer(), 1);
+    EXPECT_EQ(FForm->aktueltPanel(), Panel(1));
     Press();
     EXPECT_EQ(QApplication::focusWidget(), Edit(2, 0));
     Press();
@@ -238,7 +238,7 @@ TEST_F(Q27FormPanels, F6CyclesForwardAndShiftF6BackwardWrapping)
     EXPECT_EQ(QApplication::focusWidget(), Edit(1, 0));
     Press(Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), Edit(3, 0));
-    EXPECT_FALSE(form->PanelSkiftIGang());
+    EXPECT_FALSE(FForm->PanelSkiftIGang());
 }
 
 TEST_F(Q27FormPanels, ShiftF6FromTheFirstSkipsPanelsWithoutFocusableControls)
@@ -260,11 +260,11 @@ TEST_F(Q27FormPanels, F6WithEveryOtherPanelDisabledStaysInTheCurrentPanel)
 
 TEST_F(Q27FormPanels, F6OutsideNumberedPanelsDoesNothing)
 {
-    QLineEdit *loose = form->findChildren<TQ27Panel *>().last()->findChild<QLineEdit *>();
+    QLineEdit *loose = FForm->findChildren<TQ27Panel *>().last()->findChild<QLineEdit *>();
     loose->setFocus();
     Press();
     EXPECT_EQ(QApplication::focusWidget(), loose);
-    EXPECT_EQ(form->AktueltPanelNummer(), 0);
+    EXPECT_EQ(FForm->AktueltPanelNummer(), 0);
 }
 
 TEST(Q27Form, F6WithTwoPanelsOfTheSameNumberStartsFromTheFirstOfThem)
@@ -330,54 +330,54 @@ class Q27FormKeys : public ::testing::Test
 protected:
     void SetUp() override
     {
-        form = std::make_unique<TfrmUdenAdgang>();
-        auto *layout = new QVBoxLayout(form.get());
-        first = new QLineEdit(form.get());
-        second = new QLineEdit(form.get());
-        grid = new TQ27Grid(form.get());
-        auto *gridEditorOwner = new TQ27Grid(form.get());
-        gridEditor = new QLineEdit(gridEditorOwner);
-        layout->addWidget(first);
-        layout->addWidget(second);
-        layout->addWidget(grid);
+        FForm = std::make_unique<TfrmUdenAdgang>();
+        auto *layout = new QVBoxLayout(FForm.get());
+        FFirst = new QLineEdit(FForm.get());
+        FSecond = new QLineEdit(FForm.get());
+        FGrid = new TQ27Grid(FForm.get());
+        auto *gridEditorOwner = new TQ27Grid(FForm.get());
+        FGridEditor = new QLineEdit(gridEditorOwner);
+        layout->addWidget(FFirst);
+        layout->addWidget(FSecond);
+        layout->addWidget(FGrid);
         layout->addWidget(gridEditorOwner);
-        ShowActive(form.get());
+        ShowActive(FForm.get());
     }
 
-    TMainFormScope main;
-    std::unique_ptr<TfrmUdenAdgang> form;
-    QLineEdit *first = nullptr;
-    QLineEdit *second = nullptr;
-    QLineEdit *grid = nullptr;
-    QLineEdit *gridEditor = nullptr;
+    TMainFormScope FMain;
+    std::unique_ptr<TfrmUdenAdgang> FForm;
+    QLineEdit *FFirst = nullptr;
+    QLineEdit *FSecond = nullptr;
+    QLineEdit *FGrid = nullptr;
+    QLineEdit *FGridEditor = nullptr;
 };
 
 TEST_F(Q27FormKeys, KeypadPlusAndSlashMoveLikeTabAndShiftTab)
 {
-    first->setFocus();
-    QTest::keyClick(first, Qt::Key_Plus, Qt::KeypadModifier);
+    FFirst->setFocus();
+    QTest::keyClick(FFirst, Qt::Key_Plus, Qt::KeypadModifier);
     QCoreApplication::processEvents();
-    EXPECT_EQ(QApplication::focusWidget(), second);
-    EXPECT_EQ(first->text(), QString());
+    EXPECT_EQ(QApplication::focusWidget(), FSecond);
+    EXPECT_EQ(FFirst->text(), QString());
 
-    QTest::keyClick(second, Qt::Key_Slash, Qt::KeypadModifier);
+    QTest::keyClick(FSecond, Qt::Key_Slash, Qt::KeypadModifier);
     QCoreApplication::processEvents();
-    EXPECT_EQ(QApplication::focusWidget(), first);
-    EXPECT_EQ(second->text(), QString());
+    EXPECT_EQ(QApplication::focusWidget(), FFirst);
+    EXPECT_EQ(FSecond->text(), QString());
 }
 
 TEST_F(Q27FormKeys, PlusOfTheMainKeyboardIsTyped)
 {
-    first->setFocus();
-    QTest::keyClick(first, Qt::Key_Plus, Qt::NoModifier);
+    FFirst->setFocus();
+    QTest::keyClick(FFirst, Qt::Key_Plus, Qt::NoModifier);
     QCoreApplication::processEvents();
-    EXPECT_EQ(QApplication::focusWidget(), first);
-    EXPECT_EQ(first->text(), QStringLiteral("+"));
+    EXPECT_EQ(QApplication::focusWidget(), FFirst);
+    EXPECT_EQ(FFirst->text(), QStringLiteral("+"));
 }
 
 TEST_F(Q27FormKeys, KeypadKeysKeepTheirMeaningInAGridAndItsEditor)
 {
-    for (QLineEdit *target : {grid, gridEditor}) {
+    for (QLineEdit *target : {FGrid, FGridEditor}) {
         target->setFocus();
         QTest::keyClick(target, Qt::Key_Plus, Qt::KeypadModifier);
         QTest::keyClick(target, Qt::Key_Slash, Qt::KeypadModifier);
@@ -389,21 +389,21 @@ TEST_F(Q27FormKeys, KeypadKeysKeepTheirMeaningInAGridAndItsEditor)
 
 TEST_F(Q27FormKeys, TabInAGridIsLeftToTheGrid)
 {
-    grid->setFocus();
-    QTest::keyClick(grid, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), grid);
-    first->setFocus();
-    QTest::keyClick(first, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), second);
+    FGrid->setFocus();
+    QTest::keyClick(FGrid, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), FGrid);
+    FFirst->setFocus();
+    QTest::keyClick(FFirst, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), FSecond);
 }
 
 TEST_F(Q27FormKeys, AltLeftAndAltRightAskTheMainWindowForPreviousAndNextPicture)
 {
-    first->setFocus();
-    QTest::keyClick(first, Qt::Key_Left, Qt::AltModifier);
-    QTest::keyClick(first, Qt::Key_Right, Qt::AltModifier);
-    QTest::keyClick(first, Qt::Key_Left);
-    EXPECT_EQ(main.Recorder.Numbers(), (QList<int>{KOVMsg::PreviousPicture, KOVMsg::NextPicture}));
+    FFirst->setFocus();
+    QTest::keyClick(FFirst, Qt::Key_Left, Qt::AltModifier);
+    QTest::keyClick(FFirst, Qt::Key_Right, Qt::AltModifier);
+    QTest::keyClick(FFirst, Qt::Key_Left);
+    EXPECT_EQ(FMain.Recorder.Numbers(), (QList<int>{KOVMsg::PreviousPicture, KOVMsg::NextPicture}));
 }
 
 TEST(Q27Form, WindowCloseIsIgnoredExceptByTheMainWindowAndTheLogOn)
@@ -435,14 +435,14 @@ TEST(Q27Form, WindowCloseIsIgnoredExceptByTheMainWindowAndTheLogOn)
 
 struct TBarForm
 {
-    explicit TBarForm(TfrmQ27 *f)
-        : Form(f)
+    explicit TBarForm(TfrmQ27 *F)
+        : Form(F)
     {
-        auto *layout = new QVBoxLayout(f);
+        auto *layout = new QVBoxLayout(F);
         // The bar sits inside a container, as screens place it.
-        auto *holder = new QWidget(f);
+        auto *holder = new QWidget(F);
         Bar = new TQ27ControlBar(holder);
-        Item = new QAction(QStringLiteral("Vis værktøjslinie"), f);
+        Item = new QAction(QStringLiteral("Vis værktøjslinie"), F);
         Item->setCheckable(true);
         Item->setChecked(true);
         Bar->SetKOVtoggleMenu(Item);

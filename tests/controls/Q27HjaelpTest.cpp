@@ -93,7 +93,7 @@ TEST(HjaelpefremviserTest, LinkIsAskedAgainAfterReconnectAndFailuresAreShown)
 TEST(HjaelpefremviserTest, HelpPageOpensOnlyForWebAddresses)
 {
     TUtilTestScope scope;
-    struct Case
+    struct TCase
     {
         int Kontekst;
         const char *Adresse;
@@ -101,7 +101,7 @@ TEST(HjaelpefremviserTest, HelpPageOpensOnlyForWebAddresses)
         const char *Opened;
         const char *Box;
     };
-    const Case cases[] = {
+    const TCase cases[] = {
         {1, "https://hjaelp.example.dk/1", true, "https://hjaelp.example.dk/1", nullptr},
         {2, "www.hjaelp.example.dk/2", true, "http://www.hjaelp.example.dk/2", nullptr},
         {3, "C:\\Windows\\system32\\cmd.exe", true, nullptr,
@@ -112,7 +112,7 @@ TEST(HjaelpefremviserTest, HelpPageOpensOnlyForWebAddresses)
             "Kunne ikke åbne hjælpe-websiden https://hjaelp.example.dk/5: Teknisk fejl, fejlkode 31"},
         {6, "", true, nullptr, nullptr},
     };
-    for (const Case &c : cases) {
+    for (const TCase &c : cases) {
         THjaelpefremviser viewer;
         scope.System->Address = QString::fromLatin1(c.Adresse);
         scope.OpenResult = c.OpenResult;

@@ -51,16 +51,16 @@ class Q27KontoNrEditTest : public ::testing::Test
 protected:
     Q27KontoNrEditTest()
     {
-        Form.show();
-        QApplication::setActiveWindow(&Form);
-        Edit = Form.findChild<TQ27KontoNrEdit *>(QStringLiteral("edKonto"));
-        Next = Form.findChild<QLineEdit *>(QStringLiteral("edTekst"));
+        FForm.show();
+        QApplication::setActiveWindow(&FForm);
+        FEdit = FForm.findChild<TQ27KontoNrEdit *>(QStringLiteral("edKonto"));
+        FNext = FForm.findChild<QLineEdit *>(QStringLiteral("edTekst"));
     }
 
     QStringList PanelLines() const
     {
         QStringList lines;
-        const auto *list = Form.findChild<QTreeWidget *>(QStringLiteral("listFejl"));
+        const auto *list = FForm.findChild<QTreeWidget *>(QStringLiteral("listFejl"));
         for (int i = 0; i < list->topLevelItemCount(); ++i)
             lines.append(list->topLevelItem(i)->text(0));
         return lines;
@@ -69,76 +69,76 @@ protected:
     // Enters the field with Shift+Tab from the next one.
     void Enter()
     {
-        Next->setFocus();
-        QTest::keyClick(Next, Qt::Key_Backtab, Qt::ShiftModifier);
-        ASSERT_TRUE(Edit->hasFocus());
+        FNext->setFocus();
+        QTest::keyClick(FNext, Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_TRUE(FEdit->hasFocus());
     }
 
-    TQ27TestSystemScope Scope;
-    TfrmKonto Form;
-    TQ27KontoNrEdit *Edit;
-    QLineEdit *Next;
+    TQ27TestSystemScope FScope;
+    TfrmKonto FForm;
+    TQ27KontoNrEdit *FEdit;
+    QLineEdit *FNext;
 };
 
 } // namespace
 
 TEST_F(Q27KontoNrEditTest, TheAccountIsEditedCompactAndShownWithABlank)
 {
-    EXPECT_EQ(Edit->sizeHint().width(), 60);
-    EXPECT_EQ(Edit->palette().color(QPalette::Base), QColor(Qt::white));
-    Edit->GetEmbeddedObject()->SetAsInteger(10005);
-    EXPECT_EQ(Edit->text(), QStringLiteral("0100 05"));
+    EXPECT_EQ(FEdit->sizeHint().width(), 60);
+    EXPECT_EQ(FEdit->palette().color(QPalette::Base), QColor(Qt::white));
+    FEdit->GetEmbeddedObject()->SetAsInteger(10005);
+    EXPECT_EQ(FEdit->text(), QStringLiteral("0100 05"));
 
     Enter();
-    EXPECT_EQ(Edit->text(), QStringLiteral("010005"));
-    EXPECT_EQ(Edit->selectedText(), QStringLiteral("010005"));
-    QTest::keyClicks(Edit, QStringLiteral("0200"));
-    QTest::keyClick(Edit, Qt::Key_Tab);
-    EXPECT_TRUE(Next->hasFocus());
-    EXPECT_EQ(Edit->text(), QStringLiteral("0200 00"));
-    EXPECT_EQ(Edit->GetKontoNr()->AsInteger(), 20000);
+    EXPECT_EQ(FEdit->text(), QStringLiteral("010005"));
+    EXPECT_EQ(FEdit->selectedText(), QStringLiteral("010005"));
+    QTest::keyClicks(FEdit, QStringLiteral("0200"));
+    QTest::keyClick(FEdit, Qt::Key_Tab);
+    EXPECT_TRUE(FNext->hasFocus());
+    EXPECT_EQ(FEdit->text(), QStringLiteral("0200 00"));
+    EXPECT_EQ(FEdit->GetKontoNr()->AsInteger(), 20000);
     EXPECT_TRUE(PanelLines().isEmpty());
 
     // Clearing the field leaves no account.
     Enter();
-    QTest::keyClick(Edit, Qt::Key_Delete);
-    QTest::keyClick(Edit, Qt::Key_Tab);
-    EXPECT_EQ(Edit->GetKontoNr()->AsInteger(), TQ27KontoNr::NullValue);
-    EXPECT_EQ(Edit->text(), QString());
+    QTest::keyClick(FEdit, Qt::Key_Delete);
+    QTest::keyClick(FEdit, Qt::Key_Tab);
+    EXPECT_EQ(FEdit->GetKontoNr()->AsInteger(), TQ27KontoNr::NullValue);
+    EXPECT_EQ(FEdit->text(), QString());
 }
 
 TEST_F(Q27KontoNrEditTest, AnInvalidAccountKeepsTheUserInTheFieldAndShowsInThePanel)
 {
-    struct Case
+    struct TCase
     {
         const char *Text;
         const char *Message;
     };
-    const Case cases[] = {{"12a456", "Ulovligt kontonummer"}, {"10005", "Ugyldigt kontonummer"}};
-    for (const Case &c : cases) {
-        Form.fmErrorPanel->RydAlt();
-        Edit->GetEmbeddedObject()->SetAsInteger(30000);
+    const TCase cases[] = {{"12a456", "Ulovligt kontonummer"}, {"10005", "Ugyldigt kontonummer"}};
+    for (const TCase &c : cases) {
+        FForm.fmErrorPanel->RydAlt();
+        FEdit->GetEmbeddedObject()->SetAsInteger(30000);
         Enter();
         int exits = 0;
-        Edit->SetOnExit([&exits](QObject *) { ++exits; });
+        FEdit->SetOnExit([&exits](QObject *) { ++exits; });
         // Letters do not come from the keyboard; a pasted text brings them.
         QGuiApplication::clipboard()->setText(QString::fromLatin1(c.Text));
-        QTest::keyClick(Edit, Qt::Key_V, Qt::ControlModifier);
-        QTest::keyClick(Edit, Qt::Key_Tab);
+        QTest::keyClick(FEdit, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(FEdit, Qt::Key_Tab);
 
-        EXPECT_TRUE(Edit->hasFocus()) << c.Text;
-        EXPECT_EQ(Edit->text(), QString::fromLatin1(c.Text));
+        EXPECT_TRUE(FEdit->hasFocus()) << c.Text;
+        EXPECT_EQ(FEdit->text(), QString::fromLatin1(c.Text));
         EXPECT_EQ(PanelLines(), QStringList{QString::fromUtf8(c.Message)});
-        EXPECT_EQ(Edit->GetEmbeddedObject()->AsInteger(), 30000);
+        EXPECT_EQ(FEdit->GetEmbeddedObject()->AsInteger(), 30000);
         EXPECT_EQ(exits, 0);
-        EXPECT_TRUE(Scope.System->DisplayedCodes.isEmpty());
+        EXPECT_TRUE(FScope.System->DisplayedCodes.isEmpty());
 
         // Corrected, the field can be left.
-        Edit->selectAll();
-        QTest::keyClicks(Edit, QStringLiteral("012345"));
-        QTest::keyClick(Edit, Qt::Key_Tab);
-        EXPECT_TRUE(Next->hasFocus());
-        EXPECT_EQ(Edit->text(), QStringLiteral("0123 45"));
+        FEdit->selectAll();
+        QTest::keyClicks(FEdit, QStringLiteral("012345"));
+        QTest::keyClick(FEdit, Qt::Key_Tab);
+        EXPECT_TRUE(FNext->hasFocus());
+        EXPECT_EQ(FEdit->text(), QStringLiteral("0123 45"));
         EXPECT_EQ(exits, 1);
     }
 }
@@ -146,19 +146,19 @@ TEST_F(Q27KontoNrEditTest, AnInvalidAccountKeepsTheUserInTheFieldAndShowsInThePa
 TEST_F(Q27KontoNrEditTest, OnlyDigitsAndEditingKeysReachTheText)
 {
     Enter();
-    QTest::keyClicks(Edit, QStringLiteral("12a4!5"));
-    EXPECT_EQ(Edit->text(), QStringLiteral("1245"));
-    QTest::keyClick(Edit, Qt::Key_Backspace);
-    QTest::keyClick(Edit, Qt::Key_Space);
-    EXPECT_EQ(Edit->text(), QStringLiteral("124 "));
+    QTest::keyClicks(FEdit, QStringLiteral("12a4!5"));
+    EXPECT_EQ(FEdit->text(), QStringLiteral("1245"));
+    QTest::keyClick(FEdit, Qt::Key_Backspace);
+    QTest::keyClick(FEdit, Qt::Key_Space);
+    EXPECT_EQ(FEdit->text(), QStringLiteral("124 "));
 
-    struct Case
+    struct TCase
     {
         int Key;
         Qt::KeyboardModifiers Modifiers;
         bool Allowed;
     };
-    const Case cases[] = {
+    const TCase cases[] = {
         {Qt::Key_5, Qt::NoModifier, true},
         {Qt::Key_5, Qt::ShiftModifier, false},
         {Qt::Key_5, Qt::KeypadModifier, true},
@@ -172,49 +172,49 @@ TEST_F(Q27KontoNrEditTest, OnlyDigitsAndEditingKeysReachTheText)
         {Qt::Key_Delete, Qt::NoModifier, true},
         {Qt::Key_A, Qt::NoModifier, false},
     };
-    for (const Case &c : cases)
+    for (const TCase &c : cases)
         EXPECT_EQ(TQ27KontoNrEdit::KeyAllowed(c.Key, c.Modifiers), c.Allowed) << c.Key;
 }
 
 TEST_F(Q27KontoNrEditTest, NoStandardContextMenuAndCaretAtTheStartOfAnEmptyField)
 {
-    QMenu *menu = PopupMenu(Edit);
+    QMenu *menu = PopupMenu(FEdit);
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(menu->isEmpty());
-    EXPECT_EQ(Edit->contextMenuPolicy(), Qt::CustomContextMenu);
+    EXPECT_EQ(FEdit->contextMenuPolicy(), Qt::CustomContextMenu);
 
-    Edit->setText(QStringLiteral("   "));
-    Edit->setFocus();
-    QTest::mouseClick(Edit, Qt::LeftButton, Qt::NoModifier, QPoint(Edit->width() - 3, Edit->height() / 2));
-    EXPECT_EQ(Edit->cursorPosition(), 0);
+    FEdit->setText(QStringLiteral("   "));
+    FEdit->setFocus();
+    QTest::mouseClick(FEdit, Qt::LeftButton, Qt::NoModifier, QPoint(FEdit->width() - 3, FEdit->height() / 2));
+    EXPECT_EQ(FEdit->cursorPosition(), 0);
 }
 
 TEST_F(Q27KontoNrEditTest, PassingThroughTheFieldKeepsAnAccountThatShowsEmptyOrShort)
 {
-    struct Case
+    struct TCase
     {
         int Value;
         bool AutoFill;
     };
     // The hidden account 7999 65; an account whose compact form has five digits.
-    const Case cases[] = {{799965, true}, {10005, false}, {TQ27KontoNr::NullValue, true}};
-    for (const Case &c : cases) {
-        auto *konto = static_cast<TQ27KontoNr *>(Edit->GetEmbeddedObject());
+    const TCase cases[] = {{799965, true}, {10005, false}, {TQ27KontoNr::NullValue, true}};
+    for (const TCase &c : cases) {
+        auto *konto = static_cast<TQ27KontoNr *>(FEdit->GetEmbeddedObject());
         konto->SetautoFill(c.AutoFill);
         konto->SetAsInteger(c.Value);
         Enter();
-        QTest::keyClick(Edit, Qt::Key_Tab);
-        EXPECT_TRUE(Next->hasFocus()) << c.Value;
-        EXPECT_EQ(Edit->GetKontoNr()->AsInteger(), c.Value);
+        QTest::keyClick(FEdit, Qt::Key_Tab);
+        EXPECT_TRUE(FNext->hasFocus()) << c.Value;
+        EXPECT_EQ(FEdit->GetKontoNr()->AsInteger(), c.Value);
         EXPECT_TRUE(PanelLines().isEmpty()) << c.Value;
     }
 }
 
 TEST_F(Q27KontoNrEditTest, ValidationFollowsTheEdit)
 {
-    Edit->SetvaliderKontonummer(false);
-    auto *konto = static_cast<TQ27KontoNr *>(Edit->GetEmbeddedObject());
+    FEdit->SetvaliderKontonummer(false);
+    auto *konto = static_cast<TQ27KontoNr *>(FEdit->GetEmbeddedObject());
     EXPECT_FALSE(konto->validerKontonummer());
-    Edit->setText(QStringLiteral("10005"));
-    EXPECT_EQ(Edit->GetKontoNr()->AsInteger(), 10005);
+    FEdit->setText(QStringLiteral("10005"));
+    EXPECT_EQ(FEdit->GetKontoNr()->AsInteger(), 10005);
 }

@@ -43,14 +43,14 @@ QString InvalidMessage(const std::function<void()> &Action)
 
 TEST_F(Q27KontoNrTest, FormsOfTheValue)
 {
-    struct Case
+    struct TCase
     {
         int Value;
         bool AutoFill;
         const char *String;
         const char *Presentation;
     };
-    const Case cases[] = {
+    const TCase cases[] = {
         {10005, true, "010005", "0100 05"},
         {10005, false, "10005", "100 05"},
         {5, false, "5", "5"},
@@ -61,7 +61,7 @@ TEST_F(Q27KontoNrTest, FormsOfTheValue)
         {-1, false, "", ""},
         {799965, true, "", ""},
     };
-    for (const Case &c : cases) {
+    for (const TCase &c : cases) {
         TQ27KontoNr konto;
         konto.SetautoFill(c.AutoFill);
         konto.SetAsInteger(c.Value);
@@ -91,7 +91,7 @@ TEST_F(Q27KontoNrTest, FormsOfTheValue)
 
 TEST_F(Q27KontoNrTest, TypedTexts)
 {
-    struct Case
+    struct TCase
     {
         const char *Text;
         bool Valider;
@@ -99,7 +99,7 @@ TEST_F(Q27KontoNrTest, TypedTexts)
         int Stored;
         const char *Error;
     };
-    const Case cases[] = {
+    const TCase cases[] = {
         {"0100", true, true, 10000, ""},
         {"0100 05", true, true, 10005, ""},
         {"010005", true, true, 10005, ""},
@@ -113,7 +113,7 @@ TEST_F(Q27KontoNrTest, TypedTexts)
         // Not validated as text, then no integer: the range check refuses it.
         {"12a456", false, true, 1234, "Ugyldigt kontonummer"},
     };
-    for (const Case &c : cases) {
+    for (const TCase &c : cases) {
         TQ27KontoNr konto;
         konto.SetvaliderKontonummer(c.Valider);
         konto.SetautoFill(c.AutoFill);

@@ -162,8 +162,8 @@ protected:
             TModulDialoger::RegistrerModulDialog(d, nullptr);
     }
 
-    TQ27TestSystemScope Scope;
-    TfrmQ27 Kalder;
+    TQ27TestSystemScope FScope;
+    TfrmQ27 FKalder;
 };
 
 TEST_F(Q27ModulDialogerTest, TransferHandsTheCodeBack)
@@ -171,9 +171,9 @@ TEST_F(Q27ModulDialogerTest, TransferHandsTheCodeBack)
     TdlgTestBetalingsarter::Bruger
         = [](QDialog *) { QTest::mouseClick(TdlgTestBetalingsarter::Live->pbOverfoer, Qt::LeftButton); };
     QString kode;
-    EXPECT_TRUE(TModulDialoger::VaelgBetalingsart(&Kalder, true, kode));
+    EXPECT_TRUE(TModulDialoger::VaelgBetalingsart(&FKalder, true, kode));
     EXPECT_EQ(kode, QStringLiteral("17"));
-    EXPECT_EQ(TdlgTestBetalingsarter::InitOwner, &Kalder);
+    EXPECT_EQ(TdlgTestBetalingsarter::InitOwner, &FKalder);
     EXPECT_EQ(TdlgTestBetalingsarter::InitTilstand, 3);
     // Freed before the entry returns.
     EXPECT_TRUE(TdlgTestBetalingsarter::Live.isNull());
@@ -184,7 +184,7 @@ TEST_F(Q27ModulDialogerTest, CloseLeavesTheCallersCode)
     TdlgTestBetalingsarter::Bruger
         = [](QDialog *) { QTest::mouseClick(TdlgTestBetalingsarter::Live->pbLuk, Qt::LeftButton); };
     QString kode = QStringLiteral("uændret");
-    EXPECT_FALSE(TModulDialoger::VaelgBetalingsart(&Kalder, true, kode));
+    EXPECT_FALSE(TModulDialoger::VaelgBetalingsart(&FKalder, true, kode));
     EXPECT_EQ(kode, QStringLiteral("uændret"));
     EXPECT_TRUE(TdlgTestBetalingsarter::Live.isNull());
 }
@@ -199,16 +199,16 @@ TEST_F(Q27ModulDialogerTest, WithoutChoiceTheTransferButtonIsDisabled)
         QTest::mouseClick(TdlgTestBetalingsarter::Live->pbLuk, Qt::LeftButton);
     };
     QString kode;
-    EXPECT_FALSE(TModulDialoger::VaelgBetalingsart(&Kalder, false, kode));
+    EXPECT_FALSE(TModulDialoger::VaelgBetalingsart(&FKalder, false, kode));
     EXPECT_FALSE(enabled);
     EXPECT_EQ(kode, QString());
 }
 
 TEST_F(Q27ModulDialogerTest, UserWithoutAccessGetsNoDialog)
 {
-    Scope.System->Brugertype = 20;
+    FScope.System->Brugertype = 20;
     QString kode = QStringLiteral("x");
-    EXPECT_THROW(TModulDialoger::VaelgBetalingsart(&Kalder, true, kode), EIngenAdgang);
+    EXPECT_THROW(TModulDialoger::VaelgBetalingsart(&FKalder, true, kode), EIngenAdgang);
     EXPECT_EQ(kode, QStringLiteral("x"));
     EXPECT_EQ(TdlgTestBetalingsarter::InitOwner, nullptr);
     EXPECT_TRUE(TdlgTestBetalingsarter::Live.isNull());
@@ -218,7 +218,7 @@ TEST_F(Q27ModulDialogerTest, FailurePassesToTheCallerAndTheDialogGoes)
 {
     TdlgTestBetalingsarter::FejlIInitialiser = true;
     QString kode;
-    EXPECT_THROW(TModulDialoger::VaelgBetalingsart(&Kalder, true, kode), EKOVFrameworkError);
+    EXPECT_THROW(TModulDialoger::VaelgBetalingsart(&FKalder, true, kode), EKOVFrameworkError);
     EXPECT_TRUE(TdlgTestBetalingsarter::Live.isNull());
 }
 
@@ -227,7 +227,7 @@ TEST_F(Q27ModulDialogerTest, NotesDialogKeepsItsOwnReferenceToTheParameters)
     TfmErrorPanel panel;
     auto *parametre = CreateNew<TNotatKaldTestParametre>();
     const int alive = TNotatKaldTestParametre::Alive;
-    TModulDialoger::VisNotater(&Kalder, parametre, &panel, -1, 20);
+    TModulDialoger::VisNotater(&FKalder, parametre, &panel, -1, 20);
     EXPECT_TRUE(TdlgTestNotater::Shown);
     EXPECT_EQ(TdlgTestNotater::Panel, &panel);
     EXPECT_EQ(TdlgTestNotater::InitLeft, -1);
@@ -241,21 +241,21 @@ TEST_F(Q27ModulDialogerTest, NotesDialogKeepsItsOwnReferenceToTheParameters)
 TEST_F(Q27ModulDialogerTest, ProductionBranchResultIsPreparedAndShown)
 {
     TdlgTestProdgreneResultat::Initialised = 0;
-    TModulDialoger::VisProdgreneResultat(&Kalder);
+    TModulDialoger::VisProdgreneResultat(&FKalder);
     EXPECT_EQ(TdlgTestProdgreneResultat::Initialised, 1);
-    EXPECT_EQ(TdlgTestProdgreneResultat::Owner, &Kalder);
+    EXPECT_EQ(TdlgTestProdgreneResultat::Owner, &FKalder);
 }
 
 TEST_F(Q27ModulDialogerTest, UnregisteredDialogRaises)
 {
     TModulDialoger::RegistrerModulDialog(TModulDialog::ProdgreneResultat, nullptr);
     EXPECT_FALSE(TModulDialoger::ErRegistreret(TModulDialog::ProdgreneResultat));
-    EXPECT_THROW(TModulDialoger::VisProdgreneResultat(&Kalder), EKOVFrameworkError);
+    EXPECT_THROW(TModulDialoger::VisProdgreneResultat(&FKalder), EKOVFrameworkError);
     // A registered dialog without the entry's interface is refused as well.
     TModulDialoger::RegistrerModulDialog(TModulDialog::Notater,
         [](QWidget *Owner) -> TfrmQ27Dialog * { return TfrmQ27Dialog::Create<TdlgTestProdgreneResultat>(Owner); });
     auto *parametre = CreateNew<TNotatKaldTestParametre>();
-    EXPECT_THROW(TModulDialoger::VisNotater(&Kalder, parametre, nullptr, -1, -1), EKOVFrameworkError);
+    EXPECT_THROW(TModulDialoger::VisNotater(&FKalder, parametre, nullptr, -1, -1), EKOVFrameworkError);
     TKOVForretningsKlasse::Free(parametre);
 }
 

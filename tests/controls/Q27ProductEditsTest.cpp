@@ -61,46 +61,46 @@ protected:
     Q27DateEditTest()
     {
         TKOVDateEdit::SetToday(QDate(2024, 3, 15));
-        Form.show();
-        QApplication::setActiveWindow(&Form);
-        Edit = Form.edDato;
+        FForm.show();
+        QApplication::setActiveWindow(&FForm);
+        FEdit = FForm.edDato;
     }
     ~Q27DateEditTest() override { TKOVDateEdit::SetToday(QDate()); }
 
     void Enter()
     {
-        Form.edNaeste->setFocus();
-        QTest::keyClick(Form.edNaeste, Qt::Key_Backtab, Qt::ShiftModifier);
-        ASSERT_TRUE(Edit->hasFocus());
+        FForm.edNaeste->setFocus();
+        QTest::keyClick(FForm.edNaeste, Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_TRUE(FEdit->hasFocus());
     }
 
     QStringList PanelLines() const
     {
         QStringList lines;
-        for (int i = 0; i < Form.fmErrorPanel->listFejl->topLevelItemCount(); ++i)
-            lines.append(Form.fmErrorPanel->listFejl->topLevelItem(i)->text(0));
+        for (int i = 0; i < FForm.fmErrorPanel->listFejl->topLevelItemCount(); ++i)
+            lines.append(FForm.fmErrorPanel->listFejl->topLevelItem(i)->text(0));
         return lines;
     }
 
-    TQ27TestSystemScope Scope;
-    TfrmDato Form;
-    TQ27DateEdit *Edit;
+    TQ27TestSystemScope FScope;
+    TfrmDato FForm;
+    TQ27DateEdit *FEdit;
 };
 
 } // namespace
 
 TEST_F(Q27DateEditTest, TwoDigitYearsWithoutCompletionFromToday)
 {
-    EXPECT_EQ(Edit->EditMask(), QStringLiteral("!99-99-99;0;_"));
-    EXPECT_FALSE(Edit->KOVAutoCompleteDate());
-    EXPECT_EQ(Edit->palette().color(QPalette::Base), QColor(Qt::white));
-    ASSERT_NE(PopupMenu(Edit), nullptr);
+    EXPECT_EQ(FEdit->EditMask(), QStringLiteral("!99-99-99;0;_"));
+    EXPECT_FALSE(FEdit->KOVAutoCompleteDate());
+    EXPECT_EQ(FEdit->palette().color(QPalette::Base), QColor(Qt::white));
+    ASSERT_NE(PopupMenu(FEdit), nullptr);
 
     Enter();
-    QTest::keyClicks(Edit, QStringLiteral("310124"));
-    QTest::keyClick(Edit, Qt::Key_Tab);
-    EXPECT_TRUE(Form.edNaeste->hasFocus());
-    EXPECT_EQ(Edit->GetEmbeddedObject()->AsInteger(), 20240131);
+    QTest::keyClicks(FEdit, QStringLiteral("310124"));
+    QTest::keyClick(FEdit, Qt::Key_Tab);
+    EXPECT_TRUE(FForm.edNaeste->hasFocus());
+    EXPECT_EQ(FEdit->GetEmbeddedObject()->AsInteger(), 20240131);
     EXPECT_TRUE(PanelLines().isEmpty());
 }
 
@@ -108,34 +108,34 @@ TEST_F(Q27DateEditTest, AnInvalidDateIsReportedBeforeTheExitEventAndKeepsTheFiel
 {
     int exits = 0;
     Enter();
-    Edit->SetOnExit([&exits](QObject *) { ++exits; });
-    QTest::keyClicks(Edit, QStringLiteral("3101"));
-    QTest::keyClick(Edit, Qt::Key_Tab);
+    FEdit->SetOnExit([&exits](QObject *) { ++exits; });
+    QTest::keyClicks(FEdit, QStringLiteral("3101"));
+    QTest::keyClick(FEdit, Qt::Key_Tab);
 
     EXPECT_EQ(exits, 0);
-    EXPECT_TRUE(Edit->hasFocus());
+    EXPECT_TRUE(FEdit->hasFocus());
     EXPECT_EQ(PanelLines(), QStringList{QStringLiteral("Datoen er ugyldig")});
-    EXPECT_EQ(Edit->GetEmbeddedObject()->AsInteger(), 0);
+    EXPECT_EQ(FEdit->GetEmbeddedObject()->AsInteger(), 0);
 
-    QTest::keyClicks(Edit, QStringLiteral("99"));
-    QTest::keyClick(Edit, Qt::Key_Tab);
+    QTest::keyClicks(FEdit, QStringLiteral("99"));
+    QTest::keyClick(FEdit, Qt::Key_Tab);
     EXPECT_EQ(exits, 1);
-    EXPECT_TRUE(Form.edNaeste->hasFocus());
-    EXPECT_EQ(Edit->GetEmbeddedObject()->AsInteger(), 19990131);
+    EXPECT_TRUE(FForm.edNaeste->hasFocus());
+    EXPECT_EQ(FEdit->GetEmbeddedObject()->AsInteger(), 19990131);
 }
 
 TEST_F(Q27DateEditTest, AutoSkipStoresFirstAndStaysOnAnInvalidDate)
 {
-    Edit->SetKOVAutoskip(true);
+    FEdit->SetKOVAutoskip(true);
     Enter();
-    QTest::keyClicks(Edit, QStringLiteral("310299"));
-    EXPECT_TRUE(Edit->hasFocus());
+    QTest::keyClicks(FEdit, QStringLiteral("310299"));
+    EXPECT_TRUE(FEdit->hasFocus());
     EXPECT_EQ(PanelLines(), QStringList{QStringLiteral("Datoen er ugyldig")});
 
-    Edit->selectAll();
-    QTest::keyClicks(Edit, QStringLiteral("280299"));
-    EXPECT_TRUE(Form.edNaeste->hasFocus());
-    EXPECT_EQ(Edit->GetEmbeddedObject()->AsInteger(), 19990228);
+    FEdit->selectAll();
+    QTest::keyClicks(FEdit, QStringLiteral("280299"));
+    EXPECT_TRUE(FForm.edNaeste->hasFocus());
+    EXPECT_EQ(FEdit->GetEmbeddedObject()->AsInteger(), 19990228);
 }
 
 TEST(Q27ProductEditsTest, FieldColourFontsAndEmptyPopupMenus)

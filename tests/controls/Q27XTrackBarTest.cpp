@@ -23,19 +23,19 @@ public:
     QList<int> Keys;
 
 protected:
-    bool event(QEvent *e) override
+    bool event(QEvent *E) override
     {
-        if (IsKOVMessage(e, KOVMsg::EmbeddedEvent)) {
-            auto *m = static_cast<TMessageEvent *>(e);
+        if (IsKOVMessage(E, KOVMsg::EmbeddedEvent)) {
+            auto *m = static_cast<TMessageEvent *>(E);
             Notices.append(int(m->WParam));
             Senders.append(reinterpret_cast<IEmbeddedObject *>(m->LParam));
             return true;
         }
-        if (e->type() == QEvent::KeyPress) {
-            Keys.append(static_cast<QKeyEvent *>(e)->key());
+        if (E->type() == QEvent::KeyPress) {
+            Keys.append(static_cast<QKeyEvent *>(E)->key());
             return true;
         }
-        return QWidget::event(e);
+        return QWidget::event(E);
     }
 };
 
@@ -44,20 +44,20 @@ class TrackBar : public ::testing::Test
 protected:
     void SetUp() override
     {
-        grid.resize(600, 100);
-        grid.setFocusPolicy(Qt::StrongFocus);
-        other = new QLineEdit(&grid);
-        other->setGeometry(0, 60, 100, 20);
-        bar = new TQ27XTrackBar(&grid);
-        grid.show();
-        QApplication::setActiveWindow(&grid);
+        FGrid.resize(600, 100);
+        FGrid.setFocusPolicy(Qt::StrongFocus);
+        FOther = new QLineEdit(&FGrid);
+        FOther->setGeometry(0, 60, 100, 20);
+        FBar = new TQ27XTrackBar(&FGrid);
+        FGrid.show();
+        QApplication::setActiveWindow(&FGrid);
     }
 
     void Place(int Max, int Min, int Position, bool CheckMax = false, bool ShowCheckBox = true)
     {
-        bar->Setup(Max, Min, Position, CheckMax, ShowCheckBox);
-        bar->SetBoundsRect(QRect(0, 0, 500, 30));
-        bar->show();
+        FBar->Setup(Max, Min, Position, CheckMax, ShowCheckBox);
+        FBar->SetBoundsRect(QRect(0, 0, 500, 30));
+        FBar->show();
         QCoreApplication::processEvents();
     }
 
@@ -67,9 +67,9 @@ protected:
         QCoreApplication::sendEvent(Target, &press);
     }
 
-    TGridDouble grid;
-    QLineEdit *other = nullptr;
-    TQ27XTrackBar *bar = nullptr;
+    TGridDouble FGrid;
+    QLineEdit *FOther = nullptr;
+    TQ27XTrackBar *FBar = nullptr;
 };
 
 TEST(TrackBarHelpers, PageSizeFollowsTheRange)
@@ -103,54 +103,54 @@ TEST_F(TrackBar, CreatedHiddenUnsetAndNotInitialised)
 TEST_F(TrackBar, SetupShowsTheRangeAndLeavesTheControlUnmodified)
 {
     Place(150, 0, 30);
-    EXPECT_TRUE(bar->IsInitialised());
-    EXPECT_FALSE(bar->IsModified());
-    EXPECT_EQ(bar->Min(), 0);
-    EXPECT_EQ(bar->Max(), 150);
-    EXPECT_EQ(bar->Position(), 30);
-    EXPECT_EQ(bar->PageSize(), 1);
-    EXPECT_EQ(bar->MinLabel()->text(), QStringLiteral("0"));
-    EXPECT_EQ(bar->MaxLabel()->text(), QStringLiteral("150"));
-    EXPECT_TRUE(bar->CheckBox()->isVisible());
-    EXPECT_TRUE(grid.Notices.isEmpty());
+    EXPECT_TRUE(FBar->IsInitialised());
+    EXPECT_FALSE(FBar->IsModified());
+    EXPECT_EQ(FBar->Min(), 0);
+    EXPECT_EQ(FBar->Max(), 150);
+    EXPECT_EQ(FBar->Position(), 30);
+    EXPECT_EQ(FBar->PageSize(), 1);
+    EXPECT_EQ(FBar->MinLabel()->text(), QStringLiteral("0"));
+    EXPECT_EQ(FBar->MaxLabel()->text(), QStringLiteral("150"));
+    EXPECT_TRUE(FBar->CheckBox()->isVisible());
+    EXPECT_TRUE(FGrid.Notices.isEmpty());
 
-    bar->SetMax(1500000);
-    EXPECT_TRUE(bar->IsModified());
-    EXPECT_EQ(bar->MaxLabel()->text(), QStringLiteral("1.500.000"));
-    EXPECT_EQ(bar->PageSize(), 10000);
+    FBar->SetMax(1500000);
+    EXPECT_TRUE(FBar->IsModified());
+    EXPECT_EQ(FBar->MaxLabel()->text(), QStringLiteral("1.500.000"));
+    EXPECT_EQ(FBar->PageSize(), 10000);
 }
 
 TEST_F(TrackBar, PositionInCodeMovesTheLabelWithoutNoticeAndTheUserMovesWithOne)
 {
     Place(100, 0, 10);
-    bar->SetPosition(40);
-    EXPECT_EQ(bar->PositionLabel()->text(), QStringLiteral("40"));
-    EXPECT_TRUE(grid.Notices.isEmpty());
-    EXPECT_FALSE(bar->IsModified());
+    FBar->SetPosition(40);
+    EXPECT_EQ(FBar->PositionLabel()->text(), QStringLiteral("40"));
+    EXPECT_TRUE(FGrid.Notices.isEmpty());
+    EXPECT_FALSE(FBar->IsModified());
 
     // Dragging the thumb.
-    bar->Bar()->setSliderDown(true);
-    bar->Bar()->setSliderPosition(60);
-    bar->Bar()->setSliderDown(false);
-    EXPECT_EQ(bar->Position(), 60);
-    EXPECT_TRUE(bar->IsModified());
-    ASSERT_FALSE(grid.Notices.isEmpty());
-    EXPECT_EQ(grid.Notices.last(), KOVEmbeddedNotice::Changed);
-    EXPECT_EQ(grid.Senders.last(), static_cast<IEmbeddedObject *>(bar));
+    FBar->Bar()->setSliderDown(true);
+    FBar->Bar()->setSliderPosition(60);
+    FBar->Bar()->setSliderDown(false);
+    EXPECT_EQ(FBar->Position(), 60);
+    EXPECT_TRUE(FBar->IsModified());
+    ASSERT_FALSE(FGrid.Notices.isEmpty());
+    EXPECT_EQ(FGrid.Notices.last(), KOVEmbeddedNotice::Changed);
+    EXPECT_EQ(FGrid.Senders.last(), static_cast<IEmbeddedObject *>(FBar));
 }
 
 TEST_F(TrackBar, ThePositionLabelFlipsToTheLeftPastTheMiddle)
 {
     Place(100, 0, 25);
-    QLabel *label = bar->PositionLabel();
-    const int thumb = bar->Bar()->width() / 4;
+    QLabel *label = FBar->PositionLabel();
+    const int thumb = FBar->Bar()->width() / 4;
     EXPECT_EQ(label->x(), thumb + 15);
     EXPECT_TRUE(label->alignment() & Qt::AlignLeft);
-    bar->SetPosition(75);
-    EXPECT_LT(label->x() + label->width(), bar->Bar()->width() * 3 / 4);
+    FBar->SetPosition(75);
+    EXPECT_LT(label->x() + label->width(), FBar->Bar()->width() * 3 / 4);
     EXPECT_TRUE(label->alignment() & Qt::AlignRight);
     // At either end no label.
-    bar->SetPosition(100);
+    FBar->SetPosition(100);
     EXPECT_TRUE(label->text().isEmpty());
 }
 
@@ -159,20 +159,20 @@ TEST_F(TrackBar, ThePositionNumberStandsClearOfTheGroove)
 {
     for (const int height : {21, 25, 30, 40}) {
         for (const int position : {25, 75}) {
-            bar->Setup(100, 0, position, false, true);
-            bar->SetBoundsRect(QRect(0, 0, 500, height));
-            bar->show();
+            FBar->Setup(100, 0, position, false, true);
+            FBar->SetBoundsRect(QRect(0, 0, 500, height));
+            FBar->show();
             QCoreApplication::processEvents();
             const QString where = QStringLiteral("height %1, position %2").arg(height).arg(position);
-            QLabel *label = bar->PositionLabel();
+            QLabel *label = FBar->PositionLabel();
             ASSERT_FALSE(label->text().isEmpty()) << where.toStdString();
-            const QRect groove = bar->Bar()->GrooveRect();
+            const QRect groove = FBar->Bar()->GrooveRect();
             EXPECT_FALSE(label->geometry().intersects(groove)) << where.toStdString();
-            EXPECT_TRUE(bar->Bar()->rect().contains(label->geometry())) << where.toStdString();
+            EXPECT_TRUE(FBar->Bar()->rect().contains(label->geometry())) << where.toStdString();
 
             // As drawn: without the number, its place shows nothing but the background.
             label->hide();
-            const QImage drawn = bar->Bar()->grab().toImage();
+            const QImage drawn = FBar->Bar()->grab().toImage();
             label->show();
             const QRect place = label->geometry();
             const QRgb background = drawn.pixel(place.topLeft());
@@ -206,90 +206,90 @@ TEST_F(TrackBar, PageKeysSnapToMultiplesOfThePageSizeWithinTheRange)
     };
     for (const TPageCase &c : cases) {
         Place(c.Max, c.Min, c.From);
-        ASSERT_EQ(bar->PageSize(), 10);
-        bar->Bar()->setFocus();
-        QTest::keyClick(bar->Bar(), c.Key);
-        EXPECT_EQ(bar->Position(), c.To) << c.From << " " << c.Key;
+        ASSERT_EQ(FBar->PageSize(), 10);
+        FBar->Bar()->setFocus();
+        QTest::keyClick(FBar->Bar(), c.Key);
+        EXPECT_EQ(FBar->Position(), c.To) << c.From << " " << c.Key;
     }
     // The user's keys count as changes.
-    EXPECT_EQ(grid.Notices.last(), KOVEmbeddedNotice::Changed);
+    EXPECT_EQ(FGrid.Notices.last(), KOVEmbeddedNotice::Changed);
 }
 
 TEST_F(TrackBar, CheckMaxHidesTheSliderAndShowsTheMaximumOnTheBox)
 {
     Place(1500, 0, 300);
-    bar->SetCheckMax(true);
-    EXPECT_TRUE(bar->Bar()->isHidden());
-    EXPECT_TRUE(bar->MinLabel()->isHidden());
-    EXPECT_TRUE(bar->MaxLabel()->isHidden());
-    EXPECT_TRUE(bar->CheckBox()->isChecked());
-    EXPECT_EQ(bar->CheckBox()->text(), QStringLiteral("1.500"));
-    EXPECT_TRUE(bar->IsModified());
+    FBar->SetCheckMax(true);
+    EXPECT_TRUE(FBar->Bar()->isHidden());
+    EXPECT_TRUE(FBar->MinLabel()->isHidden());
+    EXPECT_TRUE(FBar->MaxLabel()->isHidden());
+    EXPECT_TRUE(FBar->CheckBox()->isChecked());
+    EXPECT_EQ(FBar->CheckBox()->text(), QStringLiteral("1.500"));
+    EXPECT_TRUE(FBar->IsModified());
 
     // The user unticks the box.
-    bar->CheckBox()->click();
-    EXPECT_FALSE(bar->CheckMax());
-    EXPECT_FALSE(bar->Bar()->isHidden());
-    EXPECT_EQ(bar->CheckBox()->text(), QStringLiteral("     "));
+    FBar->CheckBox()->click();
+    EXPECT_FALSE(FBar->CheckMax());
+    EXPECT_FALSE(FBar->Bar()->isHidden());
+    EXPECT_EQ(FBar->CheckBox()->text(), QStringLiteral("     "));
 }
 
 TEST_F(TrackBar, SetupWithoutCheckBoxHidesIt)
 {
     Place(100, 0, 0, true, false);
-    EXPECT_TRUE(bar->CheckBox()->isHidden());
-    EXPECT_TRUE(bar->CheckMax());
-    EXPECT_FALSE(bar->IsModified());
+    EXPECT_TRUE(FBar->CheckBox()->isHidden());
+    EXPECT_TRUE(FBar->CheckMax());
+    EXPECT_FALSE(FBar->IsModified());
 }
 
 TEST_F(TrackBar, KeysAndMouseReachTheGridAsNotices)
 {
     Place(100, 0, 50);
-    bar->setFocus();
-    EXPECT_EQ(QApplication::focusWidget(), bar->CheckBox());
-    EXPECT_TRUE(bar->HasFocus());
+    FBar->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), FBar->CheckBox());
+    EXPECT_TRUE(FBar->HasFocus());
 
-    QTest::keyClick(bar->CheckBox(), Qt::Key_Return);
-    QTest::mouseDClick(bar, Qt::LeftButton);
-    QTest::mousePress(bar->CheckBox(), Qt::RightButton);
-    EXPECT_EQ(grid.Notices,
+    QTest::keyClick(FBar->CheckBox(), Qt::Key_Return);
+    QTest::mouseDClick(FBar, Qt::LeftButton);
+    QTest::mousePress(FBar->CheckBox(), Qt::RightButton);
+    EXPECT_EQ(FGrid.Notices,
         (QList<int>{KOVEmbeddedNotice::Return, KOVEmbeddedNotice::DoubleClick, KOVEmbeddedNotice::RightButton}));
 
     // The unchecked box swallows Right; Left goes on to the grid and the control drops its focus.
-    QTest::keyClick(bar->CheckBox(), Qt::Key_Right);
-    EXPECT_TRUE(grid.Keys.isEmpty());
-    QTest::keyClick(bar->CheckBox(), Qt::Key_Left);
-    EXPECT_EQ(grid.Keys, QList<int>{Qt::Key_Left});
-    EXPECT_FALSE(bar->HasFocus());
+    QTest::keyClick(FBar->CheckBox(), Qt::Key_Right);
+    EXPECT_TRUE(FGrid.Keys.isEmpty());
+    QTest::keyClick(FBar->CheckBox(), Qt::Key_Left);
+    EXPECT_EQ(FGrid.Keys, QList<int>{Qt::Key_Left});
+    EXPECT_FALSE(FBar->HasFocus());
 }
 
 TEST_F(TrackBar, RightArrowOnTheSliderHandsKeyAndFocusToTheGrid)
 {
     Place(100, 0, 50);
-    bar->Bar()->setFocus();
-    QTest::keyClick(bar->Bar(), Qt::Key_Right);
-    EXPECT_EQ(grid.Keys, QList<int>{Qt::Key_Right});
-    EXPECT_EQ(QApplication::focusWidget(), &grid);
-    EXPECT_EQ(bar->Position(), 50);
+    FBar->Bar()->setFocus();
+    QTest::keyClick(FBar->Bar(), Qt::Key_Right);
+    EXPECT_EQ(FGrid.Keys, QList<int>{Qt::Key_Right});
+    EXPECT_EQ(QApplication::focusWidget(), &FGrid);
+    EXPECT_EQ(FBar->Position(), 50);
     // Leaving for another control is the exit notice.
-    EXPECT_EQ(grid.Notices.last(), KOVEmbeddedNotice::Exit);
+    EXPECT_EQ(FGrid.Notices.last(), KOVEmbeddedNotice::Exit);
 }
 
 TEST_F(TrackBar, EmbeddedObjectInterface)
 {
-    IEmbeddedObject *embedded = bar;
+    IEmbeddedObject *embedded = FBar;
     embedded->SetPropertyName(QStringLiteral("skala"));
-    EXPECT_EQ(bar->GetPropertyName(), QStringLiteral("skala"));
+    EXPECT_EQ(FBar->GetPropertyName(), QStringLiteral("skala"));
     EXPECT_EQ(embedded->GetObject(), nullptr);
-    EXPECT_EQ(embedded->GetHandle(), bar);
+    EXPECT_EQ(embedded->GetHandle(), FBar);
     EXPECT_FALSE(embedded->IsVisible());
     Place(100, 0, 50);
     embedded->SetBoundsRect(QRect(10, 5, 400, 25));
-    EXPECT_EQ(bar->geometry(), QRect(10, 5, 400, 25));
+    EXPECT_EQ(FBar->geometry(), QRect(10, 5, 400, 25));
     EXPECT_TRUE(embedded->IsVisible());
     EXPECT_TRUE(embedded->IsInitialised());
     // The slider takes the room the labels leave.
-    EXPECT_EQ(bar->Bar()->x(), bar->MinLabel()->geometry().right() + 1 + 2);
-    EXPECT_EQ(bar->MaxLabel()->x(), bar->Bar()->geometry().right() + 2);
+    EXPECT_EQ(FBar->Bar()->x(), FBar->MinLabel()->geometry().right() + 1 + 2);
+    EXPECT_EQ(FBar->MaxLabel()->x(), FBar->Bar()->geometry().right() + 2);
 }
 
 } // namespace

@@ -47,34 +47,34 @@ void WhenOpen(std::function<void(D *)> Action)
 class Calculator : public ::testing::Test
 {
 protected:
-    void Keys(std::initializer_list<int> keys)
+    void Keys(std::initializer_list<int> Codes)
     {
-        for (int k : keys)
-            calc->FormKeyPress(k);
+        for (int k : Codes)
+            FCalc->FormKeyPress(k);
     }
-    void Digits(const char *text)
+    void Digits(const char *Text)
     {
-        for (const char *c = text; *c; ++c)
-            calc->FormKeyPress(*c);
+        for (const char *c = Text; *c; ++c)
+            FCalc->FormKeyPress(*c);
     }
-    QString Result() const { return calc->Resultat->text(); }
+    QString Result() const { return FCalc->Resultat->text(); }
     // The tape after its three opening lines.
-    QStringList Tape() const { return calc->Strimmel().mid(3); }
+    QStringList Tape() const { return FCalc->Strimmel().mid(3); }
 
-    TQ27TestSystemScope scope;
-    std::unique_ptr<TQ27Lommeregner> calc{TfrmQ27Dialog::Create<TQ27Lommeregner>()};
+    TQ27TestSystemScope FScope;
+    std::unique_ptr<TQ27Lommeregner> FCalc{TfrmQ27Dialog::Create<TQ27Lommeregner>()};
 };
 
 TEST_F(Calculator, TheTapeStartsWithTheCaption)
 {
-    const QStringList tape = calc->Strimmel();
+    const QStringList tape = FCalc->Strimmel();
     ASSERT_EQ(tape.size(), 3);
     EXPECT_EQ(tape[0], QStringLiteral("   Regnemaskine"));
     EXPECT_EQ(tape[1], QString(15, QLatin1Char(' ')));
     EXPECT_EQ(tape[2], QString(15, QLatin1Char('-')));
     EXPECT_EQ(Result(), QStringLiteral("0"));
-    EXPECT_TRUE(calc->pbMR->isHidden());
-    EXPECT_TRUE(calc->pbMC->isHidden());
+    EXPECT_TRUE(FCalc->pbMR->isHidden());
+    EXPECT_TRUE(FCalc->pbMC->isHidden());
 }
 
 TEST_F(Calculator, FivePlusThreeIsEight)
@@ -111,22 +111,22 @@ TEST_P(CalculatorCases, KeysGiveTheResult)
     for (const char *c = GetParam().Keys; *c; ++c) {
         switch (*c) {
         case 'C':
-            calc->FormKeyPress(TQ27Lommeregner::kClear);
+            FCalc->FormKeyPress(TQ27Lommeregner::kClear);
             break;
         case 'B':
-            calc->FormKeyPress(TQ27Lommeregner::kBackspace);
+            FCalc->FormKeyPress(TQ27Lommeregner::kBackspace);
             break;
         case 'P':
-            calc->FormKeyPress(TQ27Lommeregner::kMPlus);
+            FCalc->FormKeyPress(TQ27Lommeregner::kMPlus);
             break;
         case 'M':
-            calc->FormKeyPress(TQ27Lommeregner::kMMinus);
+            FCalc->FormKeyPress(TQ27Lommeregner::kMMinus);
             break;
         case 'R':
-            calc->FormKeyPress(TQ27Lommeregner::kMR);
+            FCalc->FormKeyPress(TQ27Lommeregner::kMR);
             break;
         default:
-            calc->FormKeyPress(*c);
+            FCalc->FormKeyPress(*c);
         }
     }
     EXPECT_EQ(Result(), QString::fromUtf8(GetParam().Result));
@@ -154,12 +154,12 @@ const TCalcCase CalcCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Keys, CalculatorCases, ::testing::ValuesIn(CalcCases),
-    [](const auto &info) { return std::string(info.param.Name); });
+    [](const auto &Info) { return std::string(Info.param.Name); });
 
 TEST_F(Calculator, BackspaceOverTheCommaReturnsToTheIntegerPart)
 {
     Digits("12,");
-    calc->FormKeyPress(TQ27Lommeregner::kBackspace);
+    FCalc->FormKeyPress(TQ27Lommeregner::kBackspace);
     // A second comma is accepted again only in the integer part.
     Digits(",5");
     EXPECT_EQ(Result(), QStringLiteral("12,5"));
@@ -168,28 +168,28 @@ TEST_F(Calculator, BackspaceOverTheCommaReturnsToTheIntegerPart)
 TEST_F(Calculator, MemoryButtonsShowWhileTheMemoryHoldsAValue)
 {
     Digits("3");
-    calc->FormKeyPress(TQ27Lommeregner::kMPlus);
-    EXPECT_FALSE(calc->pbMR->isHidden());
-    EXPECT_FALSE(calc->pbMC->isHidden());
-    EXPECT_EQ(calc->Memory(), 3);
-    calc->FormKeyPress(TQ27Lommeregner::kMC);
-    EXPECT_TRUE(calc->pbMR->isHidden());
-    EXPECT_EQ(calc->Memory(), 0);
-    EXPECT_EQ(calc->Strimmel().last(), QStringLiteral("MC").rightJustified(15));
+    FCalc->FormKeyPress(TQ27Lommeregner::kMPlus);
+    EXPECT_FALSE(FCalc->pbMR->isHidden());
+    EXPECT_FALSE(FCalc->pbMC->isHidden());
+    EXPECT_EQ(FCalc->Memory(), 3);
+    FCalc->FormKeyPress(TQ27Lommeregner::kMC);
+    EXPECT_TRUE(FCalc->pbMR->isHidden());
+    EXPECT_EQ(FCalc->Memory(), 0);
+    EXPECT_EQ(FCalc->Strimmel().last(), QStringLiteral("MC").rightJustified(15));
 }
 
 TEST_F(Calculator, ClearTwiceWritesCAndASeparator)
 {
     Digits("5");
-    calc->FormKeyPress(TQ27Lommeregner::kClear);
+    FCalc->FormKeyPress(TQ27Lommeregner::kClear);
     EXPECT_EQ(Tape().size(), 0);
-    calc->FormKeyPress(TQ27Lommeregner::kClear);
+    FCalc->FormKeyPress(TQ27Lommeregner::kClear);
     EXPECT_EQ(Tape(), (QStringList{QStringLiteral("C").rightJustified(15), QString(15, QLatin1Char('-'))}));
 }
 
 TEST_F(Calculator, StartValueIsTheFirstOperand)
 {
-    calc->SetStartValue(5);
+    FCalc->SetStartValue(5);
     EXPECT_EQ(Result(), QStringLiteral("5"));
     Digits("+3=");
     EXPECT_EQ(Result(), QStringLiteral("8 "));
@@ -197,39 +197,39 @@ TEST_F(Calculator, StartValueIsTheFirstOperand)
 
 TEST_F(Calculator, ButtonsAndTheKeyboardTypeTheSameKeys)
 {
-    calc->show();
-    QApplication::setActiveWindow(calc.get());
-    calc->pbFem->click();
-    calc->pbPlus->click();
+    FCalc->show();
+    QApplication::setActiveWindow(FCalc.get());
+    FCalc->pbFem->click();
+    FCalc->pbPlus->click();
     // Keys reach the calculator wherever the focus is, and keypad + keeps its meaning here.
-    calc->Resultat->setFocus();
-    QTest::keyClick(calc->Resultat, Qt::Key_3);
+    FCalc->Resultat->setFocus();
+    QTest::keyClick(FCalc->Resultat, Qt::Key_3);
     QTest::keyClick(
-        QApplication::focusWidget() ? QApplication::focusWidget() : calc.get(), Qt::Key_Plus, Qt::KeypadModifier);
-    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : calc.get(), Qt::Key_2);
-    calc->pbLigMed->click();
+        QApplication::focusWidget() ? QApplication::focusWidget() : FCalc.get(), Qt::Key_Plus, Qt::KeypadModifier);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : FCalc.get(), Qt::Key_2);
+    FCalc->pbLigMed->click();
     EXPECT_EQ(Result(), QStringLiteral("10 "));
 }
 
 TEST_F(Calculator, ShowingTheMemoryKeysKeepsTheCalculatorOnTheScreenWithResultAndPrintInView)
 {
-    calc->show();
+    FCalc->show();
     QCoreApplication::processEvents();
-    const QSize before = calc->size();
+    const QSize before = FCalc->size();
     Digits("3");
-    calc->FormKeyPress(TQ27Lommeregner::kMPlus);
-    ASSERT_TRUE(calc->pbMR->isVisible());
-    calc->layout()->activate();
+    FCalc->FormKeyPress(TQ27Lommeregner::kMPlus);
+    ASSERT_TRUE(FCalc->pbMR->isVisible());
+    FCalc->layout()->activate();
     QCoreApplication::processEvents();
 
-    EXPECT_EQ(calc->width(), before.width());
-    EXPECT_EQ(calc->height(), before.height());
-    EXPECT_LE(calc->frameGeometry().width(), 1280);
-    EXPECT_TRUE(calc->screen()->availableGeometry().contains(calc->frameGeometry()))
-        << calc->frameGeometry().x() << "," << calc->frameGeometry().width();
-    for (QWidget *w : std::initializer_list<QWidget *>{calc->Resultat, calc->pbPrint, calc->pbMR, calc->pbMMinus}) {
+    EXPECT_EQ(FCalc->width(), before.width());
+    EXPECT_EQ(FCalc->height(), before.height());
+    EXPECT_LE(FCalc->frameGeometry().width(), 1280);
+    EXPECT_TRUE(FCalc->screen()->availableGeometry().contains(FCalc->frameGeometry()))
+        << FCalc->frameGeometry().x() << "," << FCalc->frameGeometry().width();
+    for (QWidget *w : std::initializer_list<QWidget *>{FCalc->Resultat, FCalc->pbPrint, FCalc->pbMR, FCalc->pbMMinus}) {
         EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
-        EXPECT_TRUE(calc->rect().contains(QRect(w->mapTo(calc.get(), QPoint()), w->size())))
+        EXPECT_TRUE(FCalc->rect().contains(QRect(w->mapTo(FCalc.get(), QPoint()), w->size())))
             << w->objectName().toStdString();
     }
 }
@@ -237,13 +237,13 @@ TEST_F(Calculator, ShowingTheMemoryKeysKeepsTheCalculatorOnTheScreenWithResultAn
 TEST_F(Calculator, TheTapeSpansTheCalculatorAndItsColumnsLineUp)
 {
     Digits("1234,5+7-3*2=");
-    calc->show();
+    FCalc->show();
     QCoreApplication::processEvents();
     // No narrow column beside an empty area: the tape is as wide as the result field.
-    EXPECT_EQ(calc->meStrimmel->width(), calc->Resultat->width());
+    EXPECT_EQ(FCalc->meStrimmel->width(), FCalc->Resultat->width());
 
     // The characters the same distance from the end of their lines stand one above the other.
-    const QTextDocument *tape = calc->meStrimmel->document();
+    const QTextDocument *tape = FCalc->meStrimmel->document();
     for (int fromEnd = 1; fromEnd <= 6; ++fromEnd) {
         QList<int> lefts;
         for (QTextBlock block = tape->begin(); block.isValid(); block = block.next()) {
@@ -251,7 +251,7 @@ TEST_F(Calculator, TheTapeSpansTheCalculatorAndItsColumnsLineUp)
                 continue;
             QTextCursor cursor(block);
             cursor.setPosition(block.position() + block.length() - 1 - fromEnd);
-            lefts.append(calc->meStrimmel->cursorRect(cursor).left());
+            lefts.append(FCalc->meStrimmel->cursorRect(cursor).left());
         }
         ASSERT_GT(lefts.size(), 4);
         for (int left : std::as_const(lefts))
@@ -262,12 +262,12 @@ TEST_F(Calculator, TheTapeSpansTheCalculatorAndItsColumnsLineUp)
 TEST_F(Calculator, EnterTwiceTransfers)
 {
     Digits("4");
-    calc->FormKeyPress(TQ27Lommeregner::kEnter);
-    EXPECT_FALSE(calc->Transfer());
+    FCalc->FormKeyPress(TQ27Lommeregner::kEnter);
+    EXPECT_FALSE(FCalc->Transfer());
     EXPECT_EQ(Result(), QStringLiteral("4 "));
-    calc->FormKeyPress(TQ27Lommeregner::kEnter);
-    EXPECT_TRUE(calc->Transfer());
-    EXPECT_EQ(calc->result(), Q27ModalResult::mrOk);
+    FCalc->FormKeyPress(TQ27Lommeregner::kEnter);
+    EXPECT_TRUE(FCalc->Transfer());
+    EXPECT_EQ(FCalc->result(), Q27ModalResult::mrOk);
 }
 
 // Prints to a PDF file instead of asking for a printer.
@@ -304,14 +304,14 @@ TEST(CalculatorPrint, TheTapeIsPrintedWhenThePrinterIsConfirmed)
 TEST(CalculatorEntry, ShowCalculatorAnswersTheTransferredResultOrNull)
 {
     TQ27TestSystemScope scope;
-    WhenOpen<TQ27Lommeregner>([](TQ27Lommeregner *calc) {
-        EXPECT_FALSE(calc->pbOverfoer->isHidden());
+    WhenOpen<TQ27Lommeregner>([](TQ27Lommeregner *Calc) {
+        EXPECT_FALSE(Calc->pbOverfoer->isHidden());
         for (int k : {int('+'), int('2'), int(TQ27Lommeregner::kEnter), int(TQ27Lommeregner::kEnter)})
-            calc->FormKeyPress(k);
+            Calc->FormKeyPress(k);
     });
     EXPECT_EQ(TQ27Lommeregner::ShowCalculator(true, 1.5), 3.5);
 
-    WhenOpen<TQ27Lommeregner>([](TQ27Lommeregner *calc) { calc->pbAnnuller->click(); });
+    WhenOpen<TQ27Lommeregner>([](TQ27Lommeregner *Calc) { Calc->pbAnnuller->click(); });
     EXPECT_EQ(TQ27Lommeregner::ShowCalculator(true, 1.5), TQ27Lommeregner::NullValue);
 }
 
@@ -319,13 +319,13 @@ TEST(CalculatorEntry, WithoutAFieldTheTransferButtonIsHiddenButEnterTwiceStillTr
 {
     TQ27TestSystemScope scope;
     int annullerLeft = 0, annullerWidth = 0, panelWidth = 0;
-    WhenOpen<TQ27Lommeregner>([&](TQ27Lommeregner *calc) {
-        EXPECT_TRUE(calc->pbOverfoer->isHidden());
-        annullerLeft = calc->pbAnnuller->x();
-        annullerWidth = calc->pbAnnuller->width();
-        panelWidth = calc->panKnapper->width();
-        calc->FormKeyPress(TQ27Lommeregner::kEnter);
-        calc->FormKeyPress(TQ27Lommeregner::kEnter);
+    WhenOpen<TQ27Lommeregner>([&](TQ27Lommeregner *Calc) {
+        EXPECT_TRUE(Calc->pbOverfoer->isHidden());
+        annullerLeft = Calc->pbAnnuller->x();
+        annullerWidth = Calc->pbAnnuller->width();
+        panelWidth = Calc->panKnapper->width();
+        Calc->FormKeyPress(TQ27Lommeregner::kEnter);
+        Calc->FormKeyPress(TQ27Lommeregner::kEnter);
     });
     EXPECT_EQ(TQ27Lommeregner::ShowCalculator(false, 7), 7);
     // The cancel button at the right edge of its panel.
@@ -338,17 +338,17 @@ TEST(CalculatorEntry, ForAFieldTheResultGoesBackIntoTheField)
     QWidget field;
     field.setProperty("KOVValue", TQ27Lommeregner::NullValue);
     double start = -1;
-    WhenOpen<TQ27Lommeregner>([&start](TQ27Lommeregner *calc) {
-        start = calc->DisplayValueNow();
+    WhenOpen<TQ27Lommeregner>([&start](TQ27Lommeregner *Calc) {
+        start = Calc->DisplayValueNow();
         for (int k : {int('9'), int(TQ27Lommeregner::kEnter), int(TQ27Lommeregner::kEnter)})
-            calc->FormKeyPress(k);
+            Calc->FormKeyPress(k);
     });
     TQ27Lommeregner::VisLommeregnerForFelt(&field);
     EXPECT_EQ(start, 0);
     EXPECT_EQ(field.property("KOVValue").toDouble(), 9);
 
     // Cancelled, the field keeps its value.
-    WhenOpen<TQ27Lommeregner>([](TQ27Lommeregner *calc) { calc->FormKeyPress(TQ27Lommeregner::kAnnuller); });
+    WhenOpen<TQ27Lommeregner>([](TQ27Lommeregner *Calc) { Calc->FormKeyPress(TQ27Lommeregner::kAnnuller); });
     TQ27Lommeregner::VisLommeregnerForFelt(&field);
     EXPECT_EQ(field.property("KOVValue").toDouble(), 9);
 }
@@ -360,31 +360,31 @@ TEST(StdTexboxDialog, OkHandsBackTheTextAndCancelKeepsIt)
 {
     TQ27TestSystemScope scope;
     QString text = QStringLiteral("gammel");
-    WhenOpen<TfrmStdTexboxDialog>([](TfrmStdTexboxDialog *dialog) {
-        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Navngiv"));
-        EXPECT_EQ(dialog->laLabel->text(), QStringLiteral("Navn:"));
-        EXPECT_EQ(dialog->teTextBox->text(), QStringLiteral("gammel"));
-        EXPECT_EQ(dialog->teTextBox->maxLength(), 10);
+    WhenOpen<TfrmStdTexboxDialog>([](TfrmStdTexboxDialog *Dialog) {
+        EXPECT_EQ(Dialog->windowTitle(), QStringLiteral("Navngiv"));
+        EXPECT_EQ(Dialog->laLabel->text(), QStringLiteral("Navn:"));
+        EXPECT_EQ(Dialog->teTextBox->text(), QStringLiteral("gammel"));
+        EXPECT_EQ(Dialog->teTextBox->maxLength(), 10);
         // Without help the help button goes and the others move right: OK to where Annuller stands
         // beside the help button, Annuller to where the help button stands.
-        EXPECT_TRUE(dialog->btnHjaelp->isHidden());
-        const int okLeft = dialog->btnOk->x(), annullerLeft = dialog->btnAnnuller->x();
-        dialog->btnHjaelp->show();
-        dialog->panMain->layout()->activate();
-        EXPECT_EQ(okLeft, dialog->btnAnnuller->x());
-        EXPECT_EQ(annullerLeft, dialog->btnHjaelp->x());
-        dialog->btnHjaelp->hide();
-        dialog->teTextBox->setText(QStringLiteral("ny"));
-        dialog->btnOk->click();
+        EXPECT_TRUE(Dialog->btnHjaelp->isHidden());
+        const int okLeft = Dialog->btnOk->x(), annullerLeft = Dialog->btnAnnuller->x();
+        Dialog->btnHjaelp->show();
+        Dialog->panMain->layout()->activate();
+        EXPECT_EQ(okLeft, Dialog->btnAnnuller->x());
+        EXPECT_EQ(annullerLeft, Dialog->btnHjaelp->x());
+        Dialog->btnHjaelp->hide();
+        Dialog->teTextBox->setText(QStringLiteral("ny"));
+        Dialog->btnOk->click();
     });
     EXPECT_EQ(TfrmStdTexboxDialog::VisStdTekstboksDialog(
                   nullptr, QStringLiteral("Navn:"), QStringLiteral("Navngiv"), text, 10, 0),
         Q27ModalResult::mrOk);
     EXPECT_EQ(text, QStringLiteral("ny"));
 
-    WhenOpen<TfrmStdTexboxDialog>([](TfrmStdTexboxDialog *dialog) {
-        dialog->teTextBox->setText(QStringLiteral("glemt"));
-        dialog->btnAnnuller->click();
+    WhenOpen<TfrmStdTexboxDialog>([](TfrmStdTexboxDialog *Dialog) {
+        Dialog->teTextBox->setText(QStringLiteral("glemt"));
+        Dialog->btnAnnuller->click();
     });
     EXPECT_EQ(TfrmStdTexboxDialog::VisStdTekstboksDialog(
                   nullptr, QStringLiteral("Navn:"), QStringLiteral("Navngiv"), text, 0, 0),
@@ -396,13 +396,13 @@ TEST(StdTexboxDialog, HelpShowsTheContextAndCancels)
 {
     TQ27TestSystemScope scope;
     QString text;
-    WhenOpen<TfrmStdTexboxDialog>([](TfrmStdTexboxDialog *dialog) {
-        EXPECT_FALSE(dialog->btnHjaelp->isHidden());
-        EXPECT_LT(dialog->btnOk->x(), dialog->btnAnnuller->x());
-        EXPECT_LT(dialog->btnAnnuller->x(), dialog->btnHjaelp->x());
+    WhenOpen<TfrmStdTexboxDialog>([](TfrmStdTexboxDialog *Dialog) {
+        EXPECT_FALSE(Dialog->btnHjaelp->isHidden());
+        EXPECT_LT(Dialog->btnOk->x(), Dialog->btnAnnuller->x());
+        EXPECT_LT(Dialog->btnAnnuller->x(), Dialog->btnHjaelp->x());
         // No limit.
-        EXPECT_EQ(dialog->teTextBox->maxLength(), 32767);
-        dialog->btnHjaelp->click();
+        EXPECT_EQ(Dialog->teTextBox->maxLength(), 32767);
+        Dialog->btnHjaelp->click();
     });
     EXPECT_EQ(
         TfrmStdTexboxDialog::VisStdTekstboksDialog(nullptr, QStringLiteral("x"), QStringLiteral("y"), text, 0, 4711),
@@ -462,11 +462,11 @@ TEST(Om, ShowsTheAboutBoxOwnedByTheMainForm)
     QWidget mainForm;
     SetApplicationMainForm(&mainForm);
     QWidget *parent = nullptr;
-    WhenOpen<TfrmOm>([&parent](TfrmOm *dialog) {
-        parent = dialog->parentWidget();
-        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Om Q27"));
-        EXPECT_FALSE(dialog->lblAbout01->text().isEmpty());
-        dialog->btnOK->click();
+    WhenOpen<TfrmOm>([&parent](TfrmOm *Dialog) {
+        parent = Dialog->parentWidget();
+        EXPECT_EQ(Dialog->windowTitle(), QStringLiteral("Om Q27"));
+        EXPECT_FALSE(Dialog->lblAbout01->text().isEmpty());
+        Dialog->btnOK->click();
     });
     TfrmOm::VisOm();
     SetApplicationMainForm(nullptr);

@@ -16,14 +16,14 @@ using namespace KOVMessageBox;
 
 TEST(UtilTest, DateTexts)
 {
-    struct Case
+    struct TCase
     {
         const char *Dato;
         const char *Separator;
         bool FireCifret;
         const char *Expected;
     };
-    const Case cases[] = {
+    const TCase cases[] = {
         {"20240131", "-", true, "31-01-2024"},
         {"20240131", "-", false, "31-01-24"},
         {"20240131", ".", true, "31.01.2024"},
@@ -31,7 +31,7 @@ TEST(UtilTest, DateTexts)
         {"202401311", "-", true, ""},
         {"", "-", true, ""},
     };
-    for (const Case &c : cases) {
+    for (const TCase &c : cases) {
         QString tekst = QStringLiteral("gammel");
         TUtil::DatoStrengTilTekst(QString::fromLatin1(c.Dato), QString::fromLatin1(c.Separator), c.FireCifret, tekst);
         EXPECT_EQ(tekst, QString::fromLatin1(c.Expected)) << c.Dato;
@@ -171,18 +171,18 @@ TEST(UtilTest, Modulus10)
 
 TEST(UtilTest, DelTekstTakesThePiecesBeforeEachSeparator)
 {
-    struct Case
+    struct TCase
     {
         const char *Tekst;
         QStringList Expected;
     };
-    const Case cases[] = {
+    const TCase cases[] = {
         {"10.20.30.", {QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("30")}},
         {"10.20.30", {QStringLiteral("10"), QStringLiteral("20")}},
         {"10..20.", {QStringLiteral("10"), QStringLiteral("20")}},
         {"", {}},
     };
-    for (const Case &c : cases) {
+    for (const TCase &c : cases) {
         QStringList liste{QStringLiteral("før")};
         TUtil::DelTekst(QString::fromLatin1(c.Tekst), u'.', liste);
         EXPECT_EQ(liste, QStringList{QStringLiteral("før")} + c.Expected) << c.Tekst;
@@ -281,14 +281,14 @@ TEST(UtilTest, OpenUrlReportsWhatCannotBeOpenedInThePanel)
     TUtilTestScope scope;
     TfmErrorPanel panel;
     panel.SetBip(false);
-    struct Case
+    struct TCase
     {
         const char *Adresse;
         bool Opens;
         bool OpenResult;
         const char *Url;
     };
-    const Case cases[] = {
+    const TCase cases[] = {
         {"https://www.example.dk/side?a=1", true, true, "https://www.example.dk/side?a=1"},
         {"WWW.example.dk", true, true, "http://www.example.dk"},
         {"Http://example.dk", true, true, "http://example.dk"},
@@ -298,7 +298,7 @@ TEST(UtilTest, OpenUrlReportsWhatCannotBeOpenedInThePanel)
         {"", false, true, nullptr},
         {"https://www.example.dk", true, false, "https://www.example.dk"},
     };
-    for (const Case &c : cases) {
+    for (const TCase &c : cases) {
         std::unique_ptr<TKOVError> gammel(TUtil::LavFejl(42));
         panel.VisFejl(gammel.get(), TfmErrorPanel::tyFejl, true);
         scope.Opened.clear();

@@ -80,17 +80,17 @@ public:
     QList<qintptr> Counts;
 
 protected:
-    bool event(QEvent *e) override
+    bool event(QEvent *E) override
     {
-        if (IsKOVMessage(e, KOVMsg::ErrorPanelLines)) {
-            auto *m = static_cast<TMessageEvent *>(e);
+        if (IsKOVMessage(E, KOVMsg::ErrorPanelLines)) {
+            auto *m = static_cast<TMessageEvent *>(E);
             if (m->WParam == TfmErrorPanel::LinjeAntalNotits) {
                 Counts.append(m->LParam);
                 Panel->setVisible(m->LParam > 0);
             }
             return true;
         }
-        return TfrmQ27::event(e);
+        return TfrmQ27::event(E);
     }
 };
 
@@ -108,36 +108,36 @@ protected:
     QStringList Lines() const
     {
         QStringList lines;
-        for (int i = 0; i < panel->LinjeAntal(); ++i)
-            lines.append(panel->LinjeTekst(i));
+        for (int i = 0; i < FPanel->LinjeAntal(); ++i)
+            lines.append(FPanel->LinjeTekst(i));
         return lines;
     }
-    void Select(int Index) { panel->listFejl->topLevelItem(Index)->setSelected(true); }
+    void Select(int Index) { FPanel->listFejl->topLevelItem(Index)->setSelected(true); }
     QList<qintptr> DeliveredCounts()
     {
-        QCoreApplication::sendPostedEvents(form.get());
-        return form->Counts;
+        QCoreApplication::sendPostedEvents(FForm.get());
+        return FForm->Counts;
     }
 
-    TQ27TestSystemScope scope;
-    std::unique_ptr<TPanelForm> form = std::make_unique<TPanelForm>();
-    TCountingPanel *panel = form->Panel;
+    TQ27TestSystemScope FScope;
+    std::unique_ptr<TPanelForm> FForm = std::make_unique<TPanelForm>();
+    TCountingPanel *FPanel = FForm->Panel;
 };
 
 TEST_F(ErrorPanel, HasItsComponentsAndLayout)
 {
-    EXPECT_EQ(form->findChild<TfmErrorPanel *>(QStringLiteral("fmErrorPanel")), panel);
-    EXPECT_NE(panel->findChild<TQ27Panel *>(QStringLiteral("panBottom")), nullptr);
-    EXPECT_EQ(panel->findChild<QTreeWidget *>(QStringLiteral("listFejl")), panel->listFejl);
-    EXPECT_TRUE(panel->listFejl->isHeaderHidden());
-    EXPECT_EQ(panel->listFejl->font().pixelSize(), 18);
-    EXPECT_EQ(panel->property("HelpContext").toInt(), 40040000);
+    EXPECT_EQ(FForm->findChild<TfmErrorPanel *>(QStringLiteral("fmErrorPanel")), FPanel);
+    EXPECT_NE(FPanel->findChild<TQ27Panel *>(QStringLiteral("panBottom")), nullptr);
+    EXPECT_EQ(FPanel->findChild<QTreeWidget *>(QStringLiteral("listFejl")), FPanel->listFejl);
+    EXPECT_TRUE(FPanel->listFejl->isHeaderHidden());
+    EXPECT_EQ(FPanel->listFejl->font().pixelSize(), 18);
+    EXPECT_EQ(FPanel->property("HelpContext").toInt(), 40040000);
     // The list's column follows the list's width.
-    form->resize(400, 80);
-    form->show();
+    FForm->resize(400, 80);
+    FForm->show();
     QCoreApplication::processEvents();
-    EXPECT_GT(panel->listFejl->width(), 100);
-    EXPECT_EQ(panel->listFejl->columnWidth(0), panel->listFejl->width() - 22);
+    EXPECT_GT(FPanel->listFejl->width(), 100);
+    EXPECT_EQ(FPanel->listFejl->columnWidth(0), FPanel->listFejl->width() - 22);
 }
 
 // At the foot of a screen the panel keeps its designed two lines, however high the screen, and the
@@ -170,42 +170,42 @@ TEST(ErrorPanelLayout, KeepsTwoLinesAtTheFootOfAScreen)
 TEST_F(ErrorPanel, ACarriageReturnSplitsTheTextIntoLinesThatShareTheError)
 {
     auto error = Fejl(4711, QStringLiteral("Første\rAnden"));
-    panel->VisFejl(error.get(), TfmErrorPanel::tyFejl, false);
+    FPanel->VisFejl(error.get(), TfmErrorPanel::tyFejl, false);
     // The panel keeps its own copy; the caller frees its error at once.
     error.reset();
     ASSERT_EQ(Lines(), (QStringList{QStringLiteral("Første"), QStringLiteral("Anden")}));
-    EXPECT_EQ(panel->ValgtFejl(), nullptr);
+    EXPECT_EQ(FPanel->ValgtFejl(), nullptr);
     Select(0);
-    TKOVError *first = panel->ValgtFejl();
+    TKOVError *first = FPanel->ValgtFejl();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->Code(), 4711);
     Select(1);
-    EXPECT_EQ(panel->ValgtFejl(), first);
-    EXPECT_EQ(panel->Beeps, 1);
+    EXPECT_EQ(FPanel->ValgtFejl(), first);
+    EXPECT_EQ(FPanel->Beeps, 1);
 
     auto trailing = Fejl(4720, QStringLiteral("Slut\r\n"));
-    panel->VisFejl(trailing.get(), TfmErrorPanel::tyFejl, true);
+    FPanel->VisFejl(trailing.get(), TfmErrorPanel::tyFejl, true);
     EXPECT_EQ(Lines(), (QStringList{QStringLiteral("Slut"), QString()}));
 }
 
 TEST_F(ErrorPanel, AQuestionAddsNoLineButCountsAsError)
 {
     auto question = Fejl(4711, QStringLiteral("Vil du?"), 0, TKOVError::QuestionStyle);
-    panel->VisFejl(question.get(), TfmErrorPanel::tyFejl, false);
-    EXPECT_FALSE(panel->HarLinier());
-    EXPECT_TRUE(panel->HarFejl());
-    EXPECT_EQ(panel->Beeps, 0);
+    FPanel->VisFejl(question.get(), TfmErrorPanel::tyFejl, false);
+    EXPECT_FALSE(FPanel->HarLinier());
+    EXPECT_TRUE(FPanel->HarFejl());
+    EXPECT_EQ(FPanel->Beeps, 0);
 }
 
 TEST_F(ErrorPanel, AnErrorWithoutTextGetsTheSystemObjectsTextAfterTheFormsAdjustment)
 {
     auto unknown = Fejl(4711, QString());
     auto adjusted = Fejl(4712, QString());
-    panel->VisFejl(unknown.get(), TfmErrorPanel::tyAdvarsel, false);
-    panel->VisFejl(adjusted.get(), TfmErrorPanel::tyInformation, false);
+    FPanel->VisFejl(unknown.get(), TfmErrorPanel::tyAdvarsel, false);
+    FPanel->VisFejl(adjusted.get(), TfmErrorPanel::tyInformation, false);
     EXPECT_EQ(Lines(), (QStringList{QStringLiteral("Fejlkode 4711 ikke defineret."), QStringLiteral("Tilpasset")}));
     // Warnings and information do not count as errors.
-    EXPECT_FALSE(panel->HarFejl());
+    EXPECT_FALSE(FPanel->HarFejl());
     // The caller's error is left as it was.
     EXPECT_TRUE(unknown->Text().isEmpty());
 }
@@ -217,11 +217,11 @@ TEST_F(ErrorPanel, AFieldErrorNamesTheFieldByItsCaption)
     withClass->SetPropertyName(QStringLiteral("navn"));
     auto bare = Fejl(1001002, QStringLiteral("Feltet skal udfyldes"));
     bare->SetPropertyName(QStringLiteral("adresse"));
-    panel->VisFejl(withClass.get(), TfmErrorPanel::tyFejl, false);
-    panel->VisFejl(bare.get(), TfmErrorPanel::tyFejl, false);
-    ASSERT_EQ(panel->LinjeAntal(), 2);
-    EXPECT_EQ(*panel->LinjeFejl(0)->AdditionalText(), QStringList{QStringLiteral("kundens navn")});
-    EXPECT_EQ(*panel->LinjeFejl(1)->AdditionalText(), QStringList{QStringLiteral("adresse")});
+    FPanel->VisFejl(withClass.get(), TfmErrorPanel::tyFejl, false);
+    FPanel->VisFejl(bare.get(), TfmErrorPanel::tyFejl, false);
+    ASSERT_EQ(FPanel->LinjeAntal(), 2);
+    EXPECT_EQ(*FPanel->LinjeFejl(0)->AdditionalText(), QStringList{QStringLiteral("kundens navn")});
+    EXPECT_EQ(*FPanel->LinjeFejl(1)->AdditionalText(), QStringList{QStringLiteral("adresse")});
     EXPECT_TRUE(withClass->AdditionalText()->isEmpty());
 }
 
@@ -229,37 +229,37 @@ TEST_F(ErrorPanel, ClearingReshowsKeptErrorsFirst)
 {
     auto kept1 = Fejl(1, QStringLiteral("Fast 1"));
     auto kept2 = Fejl(2, QStringLiteral("Fast 2"));
-    panel->SaetFasteFejl(kept1.get(), TfmErrorPanel::tyAdvarsel, false);
-    panel->SaetFasteFejl(kept2.get(), TfmErrorPanel::tyFejl, false);
-    EXPECT_EQ(panel->FasteFejlAntal(), 2);
+    FPanel->SaetFasteFejl(kept1.get(), TfmErrorPanel::tyAdvarsel, false);
+    FPanel->SaetFasteFejl(kept2.get(), TfmErrorPanel::tyFejl, false);
+    EXPECT_EQ(FPanel->FasteFejlAntal(), 2);
     auto error = Fejl(3, QStringLiteral("Ny"));
-    panel->VisFejl(error.get(), TfmErrorPanel::tyFejl, true);
+    FPanel->VisFejl(error.get(), TfmErrorPanel::tyFejl, true);
     EXPECT_EQ(Lines(), (QStringList{QStringLiteral("Fast 1"), QStringLiteral("Fast 2"), QStringLiteral("Ny")}));
-    EXPECT_EQ(panel->LinjeFejl(0)->Severity(), TfmErrorPanel::tyAdvarsel);
+    EXPECT_EQ(FPanel->LinjeFejl(0)->Severity(), TfmErrorPanel::tyAdvarsel);
 
-    panel->RydFejl();
+    FPanel->RydFejl();
     EXPECT_EQ(Lines(), (QStringList{QStringLiteral("Fast 1"), QStringLiteral("Fast 2")}));
-    EXPECT_TRUE(panel->HarFejl());
-    panel->RydAlt();
-    EXPECT_FALSE(panel->HarLinier());
-    EXPECT_EQ(panel->FasteFejlAntal(), 0);
-    EXPECT_FALSE(panel->HarFejl());
+    EXPECT_TRUE(FPanel->HarFejl());
+    FPanel->RydAlt();
+    EXPECT_FALSE(FPanel->HarLinier());
+    EXPECT_EQ(FPanel->FasteFejlAntal(), 0);
+    EXPECT_FALSE(FPanel->HarFejl());
 
     // Replacing the kept errors.
-    panel->SaetFasteFejl(kept1.get(), TfmErrorPanel::tyInformation, false);
-    panel->SaetFasteFejl(kept2.get(), TfmErrorPanel::tyInformation, true);
+    FPanel->SaetFasteFejl(kept1.get(), TfmErrorPanel::tyInformation, false);
+    FPanel->SaetFasteFejl(kept2.get(), TfmErrorPanel::tyInformation, true);
     EXPECT_EQ(Lines(), QStringList{QStringLiteral("Fast 2")});
-    EXPECT_FALSE(panel->HarFejl());
+    EXPECT_FALSE(FPanel->HarFejl());
 }
 
 TEST_F(ErrorPanel, KeepingAnErrorBeepsOnceMore)
 {
     auto kept = Fejl(1, QStringLiteral("Fast"));
-    panel->SaetFasteFejl(kept.get(), TfmErrorPanel::tyFejl, false);
-    EXPECT_EQ(panel->Beeps, 2);
-    panel->SetBip(false);
-    panel->SaetFasteFejl(kept.get(), TfmErrorPanel::tyFejl, false);
-    EXPECT_EQ(panel->Beeps, 2);
+    FPanel->SaetFasteFejl(kept.get(), TfmErrorPanel::tyFejl, false);
+    EXPECT_EQ(FPanel->Beeps, 2);
+    FPanel->SetBip(false);
+    FPanel->SaetFasteFejl(kept.get(), TfmErrorPanel::tyFejl, false);
+    EXPECT_EQ(FPanel->Beeps, 2);
 }
 
 TEST_F(ErrorPanel, AMultipleErrorGivesOneEntryPerErrorAndOneBeep)
@@ -268,36 +268,36 @@ TEST_F(ErrorPanel, AMultipleErrorGivesOneEntryPerErrorAndOneBeep)
     multi.Add(Fejl(1, QStringLiteral("Advarsel"), 1).release());
     multi.Add(Fejl(2, QStringLiteral("Fejl"), 0).release());
     multi.Add(Fejl(3, QStringLiteral("Information"), 2).release());
-    panel->VisFejl(&multi, TfmErrorPanel::tyInformation, false);
+    FPanel->VisFejl(&multi, TfmErrorPanel::tyInformation, false);
     EXPECT_EQ(
         Lines(), (QStringList{QStringLiteral("Advarsel"), QStringLiteral("Fejl"), QStringLiteral("Information")}));
-    EXPECT_EQ(panel->Beeps, 1);
-    EXPECT_TRUE(panel->Bip());
-    EXPECT_TRUE(panel->HarFejl());
-    EXPECT_TRUE(panel->HarFejlkode(3));
+    EXPECT_EQ(FPanel->Beeps, 1);
+    EXPECT_TRUE(FPanel->Bip());
+    EXPECT_TRUE(FPanel->HarFejl());
+    EXPECT_TRUE(FPanel->HarFejlkode(3));
 
     // Kept, each error of the list is kept by itself with the given type.
-    panel->SaetFasteFejl(&multi, TfmErrorPanel::tyAdvarsel, true);
-    EXPECT_EQ(panel->FasteFejlAntal(), 3);
-    EXPECT_EQ(panel->LinjeFejl(2)->Severity(), TfmErrorPanel::tyAdvarsel);
+    FPanel->SaetFasteFejl(&multi, TfmErrorPanel::tyAdvarsel, true);
+    EXPECT_EQ(FPanel->FasteFejlAntal(), 3);
+    EXPECT_EQ(FPanel->LinjeFejl(2)->Severity(), TfmErrorPanel::tyAdvarsel);
 }
 
 TEST_F(ErrorPanel, TheOutermostFormLearnsTheLineCount)
 {
     auto error = Fejl(7, QStringLiteral("a\rb"));
-    panel->VisFejlOgPanel(error.get(), TfmErrorPanel::tyFejl, false);
-    EXPECT_TRUE(panel->isVisibleTo(form.get()));
+    FPanel->VisFejlOgPanel(error.get(), TfmErrorPanel::tyFejl, false);
+    EXPECT_TRUE(FPanel->isVisibleTo(FForm.get()));
     EXPECT_EQ(DeliveredCounts().last(), 2);
 
-    panel->FjernFejl(99);
-    EXPECT_EQ(panel->LinjeAntal(), 2);
+    FPanel->FjernFejl(99);
+    EXPECT_EQ(FPanel->LinjeAntal(), 2);
     EXPECT_EQ(DeliveredCounts().size(), 1);
 
-    panel->FjernFejl(7);
-    EXPECT_FALSE(panel->HarLinier());
-    EXPECT_FALSE(panel->HarFejl());
+    FPanel->FjernFejl(7);
+    EXPECT_FALSE(FPanel->HarLinier());
+    EXPECT_FALSE(FPanel->HarFejl());
     EXPECT_EQ(DeliveredCounts().last(), 0);
-    EXPECT_FALSE(panel->isVisibleTo(form.get()));
+    EXPECT_FALSE(FPanel->isVisibleTo(FForm.get()));
 }
 
 TEST_F(ErrorPanel, ANestedFormPassesTheNoticeToTheOutermost)
@@ -319,12 +319,12 @@ TEST_F(ErrorPanel, FjernFejlRemovesEveryLineOfTheCode)
     auto b = Fejl(2, QStringLiteral("b"));
     auto c = Fejl(1, QStringLiteral("c"));
     for (auto *e : {a.get(), b.get(), c.get()})
-        panel->VisFejl(e, TfmErrorPanel::tyFejl, false);
-    panel->FjernFejl(1);
+        FPanel->VisFejl(e, TfmErrorPanel::tyFejl, false);
+    FPanel->FjernFejl(1);
     EXPECT_EQ(Lines(), QStringList{QStringLiteral("b")});
-    EXPECT_TRUE(panel->HarFejl());
-    EXPECT_FALSE(panel->FejlVises(1));
-    EXPECT_TRUE(panel->FejlVises(2));
+    EXPECT_TRUE(FPanel->HarFejl());
+    EXPECT_FALSE(FPanel->FejlVises(1));
+    EXPECT_TRUE(FPanel->FejlVises(2));
 }
 
 TEST_F(ErrorPanel, FjernDubletterKeepsTheFirstErrorOfEachText)
@@ -334,40 +334,40 @@ TEST_F(ErrorPanel, FjernDubletterKeepsTheFirstErrorOfEachText)
     auto c = Fejl(3, QStringLiteral("x\ry"));
     auto d = Fejl(4, QStringLiteral("Z"));
     for (auto *e : {a.get(), b.get(), c.get(), d.get()})
-        panel->VisFejl(e, TfmErrorPanel::tyFejl, false);
-    panel->FjernDubletter();
+        FPanel->VisFejl(e, TfmErrorPanel::tyFejl, false);
+    FPanel->FjernDubletter();
     EXPECT_EQ(
         Lines(), (QStringList{QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z"), QStringLiteral("Z")}));
-    EXPECT_FALSE(panel->HarFejlkode(3));
+    EXPECT_FALSE(FPanel->HarFejlkode(3));
 }
 
 TEST_F(ErrorPanel, RydOgSkjulHidesThePanel)
 {
     auto error = Fejl(1, QStringLiteral("x"));
-    panel->VisFejlOgPanel(error.get(), TfmErrorPanel::tyFejl, false);
-    panel->RydOgSkjul();
-    EXPECT_FALSE(panel->HarLinier());
-    EXPECT_FALSE(panel->isVisibleTo(form.get()));
+    FPanel->VisFejlOgPanel(error.get(), TfmErrorPanel::tyFejl, false);
+    FPanel->RydOgSkjul();
+    EXPECT_FALSE(FPanel->HarLinier());
+    EXPECT_FALSE(FPanel->isVisibleTo(FForm.get()));
 }
 
 TEST_F(ErrorPanel, TheSystemObjectRoutesErrorsToTheNewestFormButQuestionsToAMessageBox)
 {
     auto error = Fejl(4711, QStringLiteral("Beløbet er for stort"));
-    EXPECT_EQ(scope.System->ShowError(error.get(), nullptr), 0);
+    EXPECT_EQ(FScope.System->ShowError(error.get(), nullptr), 0);
     EXPECT_EQ(Lines(), QStringList{QStringLiteral("Beløbet er for stort")});
-    EXPECT_TRUE(scope.System->DisplayedCodes.isEmpty());
+    EXPECT_TRUE(FScope.System->DisplayedCodes.isEmpty());
 
     int asked = 0;
-    SetMessageBoxHook([&asked](const TKOVMessageBoxRequest &request) {
+    SetMessageBoxHook([&asked](const TKOVMessageBoxRequest &Request) {
         ++asked;
-        EXPECT_EQ(request.Text, QStringLiteral("Vil du gemme?"));
+        EXPECT_EQ(Request.Text, QStringLiteral("Vil du gemme?"));
         return KOVMessageBox::IDNO;
     });
     auto question = Fejl(4713, QStringLiteral("Vil du gemme?"), 0, TKOVError::QuestionStyle);
-    EXPECT_EQ(scope.System->ShowError(question.get(), nullptr), KOVMessageBox::IDNO);
+    EXPECT_EQ(FScope.System->ShowError(question.get(), nullptr), KOVMessageBox::IDNO);
     SetMessageBoxHook(nullptr);
     EXPECT_EQ(asked, 1);
-    EXPECT_EQ(panel->LinjeAntal(), 1);
+    EXPECT_EQ(FPanel->LinjeAntal(), 1);
 }
 
 } // namespace

@@ -42,7 +42,7 @@ public:
         new TKOVAssociation(this, QStringLiteral("Hoved"));
     }
     TKOVForretningsKlasse *Hoved() const { return HovedAssociation()->AsObject(); }
-    void SetHoved(TKOVForretningsKlasse *v) { HovedAssociation()->SetAsObject(v); }
+    void SetHoved(TKOVForretningsKlasse *V) { HovedAssociation()->SetAsObject(V); }
     TKOVAssociation *HovedAssociation() const { return FindAssociation(QStringLiteral("Hoved")); }
 
     static inline int Alive = 0;
@@ -85,9 +85,9 @@ class TAsTekst : public TKOVForretningsKlasse
 public:
     TAsTekst() { new TKOVAssociation(this, QStringLiteral("Konto")); }
     TKOVForretningsKlasse *Konto() const { return FindAssociation(QStringLiteral("Konto"))->AsObject(); }
-    void SetKonto(TKOVForretningsKlasse *v) { FindAssociation(QStringLiteral("Konto"))->SetAsObject(v); }
+    void SetKonto(TKOVForretningsKlasse *V) { FindAssociation(QStringLiteral("Konto"))->SetAsObject(V); }
     bool Aktiv() const { return FAktiv; }
-    void SetAktiv(bool v) { SetField(QStringLiteral("Aktiv"), FAktiv, v); }
+    void SetAktiv(bool V) { SetField(QStringLiteral("Aktiv"), FAktiv, V); }
 
 protected:
     ~TAsTekst() override = default;
@@ -108,7 +108,7 @@ public:
         new TKOVAssociation(this, QStringLiteral("Hoved"));
     }
     TKOVForretningsKlasse *Hoved() const { return FindAssociation(QStringLiteral("Hoved"))->AsObject(); }
-    void SetHoved(TKOVForretningsKlasse *v) { FindAssociation(QStringLiteral("Hoved"))->SetAsObject(v); }
+    void SetHoved(TKOVForretningsKlasse *V) { FindAssociation(QStringLiteral("Hoved"))->SetAsObject(V); }
 
     static inline int Alive = 0;
 
@@ -149,7 +149,7 @@ TTopicalObjectAssociationNode *gAktivTekst = nullptr;
 
 // The relations of the test classes, declared once for the process as client units do at start. The
 // line side and the account side are registered in opposite orders.
-void registerTestAssociations()
+void RegisterTestAssociations()
 {
     static const bool registered = [] {
         TKOVAssociationBroker *broker = AssociationBroker();
@@ -173,61 +173,61 @@ void registerTestAssociations()
 class AssociationBrokerTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { registerTestAssociations(); }
+    static void SetUpTestSuite() { RegisterTestAssociations(); }
 
     void SetUp() override
     {
-        broker = AssociationBroker();
-        broker->PurgeNodes();
-        baseNodes = broker->NodeCount();
-        baseLocked = broker->LockedNodeCount();
-        hovedAlive = TAsHoved::Alive;
-        linjeAlive = TAsLinje::Alive;
+        FBroker = AssociationBroker();
+        FBroker->PurgeNodes();
+        FBaseNodes = FBroker->NodeCount();
+        FBaseLocked = FBroker->LockedNodeCount();
+        FHovedAlive = TAsHoved::Alive;
+        FLinjeAlive = TAsLinje::Alive;
     }
 
     void TearDown() override
     {
-        for (TKOVForretningsKlasse *obj : std::as_const(held))
+        for (TKOVForretningsKlasse *obj : std::as_const(FHeld))
             obj->Free();
-        held.clear();
-        broker->SetLimit(200);
-        broker->PurgeNodes();
+        FHeld.clear();
+        FBroker->SetLimit(200);
+        FBroker->PurgeNodes();
         // Nothing of a test outlives it, and nothing went early.
-        EXPECT_EQ(TAsHoved::Alive, hovedAlive);
-        EXPECT_EQ(TAsLinje::Alive, linjeAlive);
-        EXPECT_EQ(broker->NodeCount(), baseNodes);
+        EXPECT_EQ(TAsHoved::Alive, FHovedAlive);
+        EXPECT_EQ(TAsLinje::Alive, FLinjeAlive);
+        EXPECT_EQ(FBroker->NodeCount(), FBaseNodes);
     }
 
     template<class T>
     T *New()
     {
         T *obj = CreateNew<T>();
-        held.append(obj);
+        FHeld.append(obj);
         return obj;
     }
 
-    void Release(TKOVForretningsKlasse *obj)
+    void Release(TKOVForretningsKlasse *Obj)
     {
-        held.removeOne(obj);
-        obj->Free();
+        FHeld.removeOne(Obj);
+        Obj->Free();
     }
 
-    TAssociationNode *LinjerDefinition() { return broker->FindDefinition(TAsHoved::StaticClass(), kLinjer); }
+    TAssociationNode *LinjerDefinition() { return FBroker->FindDefinition(TAsHoved::StaticClass(), kLinjer); }
 
-    static QList<TKOVForretningsKlasse *> Elements(TKOVObjectList *list)
+    static QList<TKOVForretningsKlasse *> Elements(TKOVObjectList *List)
     {
         QList<TKOVForretningsKlasse *> elements;
-        for (int i = 0; list && i < list->Count(); ++i)
-            elements.append(list->Objects(i));
+        for (int i = 0; List && i < List->Count(); ++i)
+            elements.append(List->Objects(i));
         return elements;
     }
 
-    TKOVAssociationBroker *broker = nullptr;
-    QList<TKOVForretningsKlasse *> held;
-    int baseNodes = 0;
-    int baseLocked = 0;
-    int hovedAlive = 0;
-    int linjeAlive = 0;
+    TKOVAssociationBroker *FBroker = nullptr;
+    QList<TKOVForretningsKlasse *> FHeld;
+    int FBaseNodes = 0;
+    int FBaseLocked = 0;
+    int FHovedAlive = 0;
+    int FLinjeAlive = 0;
 };
 
 using Objects = QList<TKOVForretningsKlasse *>;
@@ -235,19 +235,19 @@ using Objects = QList<TKOVForretningsKlasse *>;
 // ---------------------------------------------------------------------------------------------------
 // Definitions
 
-struct PairingCase
+struct TPairingCase
 {
     const char *name;
     bool manyFirst;
     bool oneSideNamesInverse;
 };
 
-class AssociationDefinitionTest : public ::testing::TestWithParam<PairingCase>
+class AssociationDefinitionTest : public ::testing::TestWithParam<TPairingCase>
 { };
 
 TEST_P(AssociationDefinitionTest, BothSidesAreLinkedWhateverTheOrder)
 {
-    const PairingCase &c = GetParam();
+    const TPairingCase &c = GetParam();
     TKOVAssociationBroker local;
     auto registerMany
         = [&] { local.RegisterAssociation(TAsHoved::StaticClass(), kLinjer, TAsLinje::StaticClass(), kHoved); };
@@ -274,9 +274,9 @@ TEST_P(AssociationDefinitionTest, BothSidesAreLinkedWhateverTheOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, AssociationDefinitionTest,
-    ::testing::Values(PairingCase{"ManyFirst", true, false}, PairingCase{"OneFirst", false, false},
-        PairingCase{"ManyFirstBothNamed", true, true}, PairingCase{"OneFirstBothNamed", false, true}),
-    [](const auto &info) { return std::string(info.param.name); });
+    ::testing::Values(TPairingCase{"ManyFirst", true, false}, TPairingCase{"OneFirst", false, false},
+        TPairingCase{"ManyFirstBothNamed", true, true}, TPairingCase{"OneFirstBothNamed", false, true}),
+    [](const auto &Info) { return std::string(Info.param.name); });
 
 TEST(AssociationDefinitionLookupTest, SubclassesCaseAndUnknownProperties)
 {
@@ -310,7 +310,7 @@ TEST(AssociationDefinitionLookupTest, SubclassesCaseAndUnknownProperties)
 TEST_F(AssociationBrokerTest, NewObjectsHaveEmptyRelationsLoaded)
 {
     TAsHoved *h = New<TAsHoved>();
-    TKOVObjectList *list = broker->FindManyList(h, kLinjer);
+    TKOVObjectList *list = FBroker->FindManyList(h, kLinjer);
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->Count(), 0);
     EXPECT_EQ(h->Linjer(), list);
@@ -318,7 +318,7 @@ TEST_F(AssociationBrokerTest, NewObjectsHaveEmptyRelationsLoaded)
 
     TAsLinje *l = New<TAsLinje>();
     TKOVForretningsKlasse *related = h;
-    EXPECT_TRUE(broker->FindOneRelation(l, kHoved, related));
+    EXPECT_TRUE(FBroker->FindOneRelation(l, kHoved, related));
     EXPECT_EQ(related, nullptr);
     EXPECT_EQ(l->Hoved(), nullptr);
 }
@@ -328,39 +328,39 @@ TEST_F(AssociationBrokerTest, RelinkingMovesTheOwnerBetweenLoadedInverseListsOnl
     TAsHoved *x = New<TAsHoved>();
     TAsHoved *y = New<TAsHoved>();
     TAsHoved *notLoaded = New<TAsHoved>();
-    broker->UnregisterManyList(notLoaded, kLinjer);
+    FBroker->UnregisterManyList(notLoaded, kLinjer);
     TAsLinje *l = New<TAsLinje>();
 
     l->SetHoved(x);
     EXPECT_EQ(Elements(x->Linjer()), Objects{l});
     TKOVForretningsKlasse *related = nullptr;
-    ASSERT_TRUE(broker->FindOneRelation(l, kHoved, related));
+    ASSERT_TRUE(FBroker->FindOneRelation(l, kHoved, related));
     EXPECT_EQ(related, x);
 
     l->SetHoved(y);
-    EXPECT_EQ(Elements(broker->FindManyList(x, kLinjer)), Objects{});
-    EXPECT_EQ(Elements(broker->FindManyList(y, kLinjer)), Objects{l});
+    EXPECT_EQ(Elements(FBroker->FindManyList(x, kLinjer)), Objects{});
+    EXPECT_EQ(Elements(FBroker->FindManyList(y, kLinjer)), Objects{l});
 
     // The same target again, by object or by id, changes nothing.
     l->SetHoved(y);
     l->HovedAssociation()->SetAsID(y->ObjectID());
-    EXPECT_EQ(Elements(broker->FindManyList(y, kLinjer)), Objects{l});
+    EXPECT_EQ(Elements(FBroker->FindManyList(y, kLinjer)), Objects{l});
     EXPECT_EQ(l->HovedAssociation()->AsID(), y->ObjectID());
 
     l->SetHoved(notLoaded);
-    EXPECT_EQ(Elements(broker->FindManyList(y, kLinjer)), Objects{});
-    EXPECT_EQ(broker->FindManyList(notLoaded, kLinjer), nullptr);
+    EXPECT_EQ(Elements(FBroker->FindManyList(y, kLinjer)), Objects{});
+    EXPECT_EQ(FBroker->FindManyList(notLoaded, kLinjer), nullptr);
     EXPECT_EQ(l->Hoved(), notLoaded);
 
     l->HovedAssociation()->SetAsID(x->ObjectID());
-    EXPECT_EQ(Elements(broker->FindManyList(x, kLinjer)), Objects{l});
+    EXPECT_EQ(Elements(FBroker->FindManyList(x, kLinjer)), Objects{l});
     EXPECT_EQ(VarToObject(l->GetPropertyByName(kHoved)), x);
 
     // "0" is no id unless the class accepts it.
     l->HovedAssociation()->SetAsID(QStringLiteral("0"));
     EXPECT_EQ(l->HovedAssociation()->AsID(), QString());
     EXPECT_EQ(l->Hoved(), nullptr);
-    EXPECT_EQ(Elements(broker->FindManyList(x, kLinjer)), Objects{});
+    EXPECT_EQ(Elements(FBroker->FindManyList(x, kLinjer)), Objects{});
 }
 
 TEST_F(AssociationBrokerTest, OneRelationThroughTheInverseIsLoadedAndNotified)
@@ -373,7 +373,7 @@ TEST_F(AssociationBrokerTest, OneRelationThroughTheInverseIsLoadedAndNotified)
     // The account's record that it has no text went with the link, so the text is found now.
     EXPECT_EQ(k->Tekst(), t);
     TKOVForretningsKlasse *related = nullptr;
-    ASSERT_TRUE(broker->FindOneRelation(k, QStringLiteral("Tekst"), related));
+    ASSERT_TRUE(FBroker->FindOneRelation(k, QStringLiteral("Tekst"), related));
     EXPECT_EQ(related, t);
 
     // The inverse is an object: both accounts hear that their text changed.
@@ -384,9 +384,9 @@ TEST_F(AssociationBrokerTest, OneRelationThroughTheInverseIsLoadedAndNotified)
     t->SetKonto(k2);
     k->DetachView(&before);
     k2->DetachView(&after);
-    auto toldOfTekst = [](const TNoticeRecorder &r) {
-        return std::any_of(r.Notices.cbegin(), r.Notices.cend(), [](const TNoticeRecorder::Notice &n) {
-            return n.Kind == KOVNotice::Changed && n.PropertyName == QLatin1String("Tekst");
+    auto toldOfTekst = [](const TNoticeRecorder &R) {
+        return std::any_of(R.Notices.cbegin(), R.Notices.cend(), [](const TNoticeRecorder::TNotice &N) {
+            return N.Kind == KOVNotice::Changed && N.PropertyName == QLatin1String("Tekst");
         });
     };
     EXPECT_TRUE(toldOfTekst(before));
@@ -402,9 +402,9 @@ TEST_F(AssociationBrokerTest, DeleteUnlinksAndUndoRelinks)
     l->SetHoved(h);
 
     l->DeleteObject(nullptr);
-    EXPECT_EQ(Elements(broker->FindManyList(h, kLinjer)), Objects{});
+    EXPECT_EQ(Elements(FBroker->FindManyList(h, kLinjer)), Objects{});
     l->UndoDelete();
-    EXPECT_EQ(Elements(broker->FindManyList(h, kLinjer)), Objects{l});
+    EXPECT_EQ(Elements(FBroker->FindManyList(h, kLinjer)), Objects{l});
     EXPECT_EQ(l->Hoved(), h);
 }
 
@@ -428,7 +428,7 @@ TEST_P(AssociationKeepAliveTest, TargetStaysUntilTheRelationGoes)
     Release(h);
     EXPECT_EQ(TAsHoved::Alive, alive) << "a loaded relation points at it";
     EXPECT_EQ(l->Hoved(), h);
-    EXPECT_FALSE(broker->CanFree(h));
+    EXPECT_FALSE(FBroker->CanFree(h));
 
     switch (GetParam()) {
     case LetGo::ByObject:
@@ -439,7 +439,7 @@ TEST_P(AssociationKeepAliveTest, TargetStaysUntilTheRelationGoes)
         break;
     case LetGo::ByTrimmingTheReferrer:
         // The line's node is the oldest of the two.
-        broker->SetLimit(broker->NodeCount() - baseLocked - 1);
+        FBroker->SetLimit(FBroker->NodeCount() - FBaseLocked - 1);
         EXPECT_EQ(l->AssociationNode(), nullptr);
         break;
     }
@@ -448,8 +448,8 @@ TEST_P(AssociationKeepAliveTest, TargetStaysUntilTheRelationGoes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, AssociationKeepAliveTest,
-    ::testing::Values(LetGo::ByObject, LetGo::ById, LetGo::ByTrimmingTheReferrer), [](const auto &info) {
-        switch (info.param) {
+    ::testing::Values(LetGo::ByObject, LetGo::ById, LetGo::ByTrimmingTheReferrer), [](const auto &Info) {
+        switch (Info.param) {
         case LetGo::ByObject:
             return std::string("ByObject");
         case LetGo::ById:
@@ -469,11 +469,11 @@ TEST_F(AssociationBrokerTest, DroppingOneElementReferenceDropsTheWholeList)
     listOnly->SetHoved(h);
     ASSERT_EQ(h->Linjer()->Count(), 2);
     Release(listOnly);
-    EXPECT_EQ(TAsLinje::Alive, linjeAlive + 2) << "the loaded list keeps its elements";
+    EXPECT_EQ(TAsLinje::Alive, FLinjeAlive + 2) << "the loaded list keeps its elements";
 
-    broker->RemoveReference(LinjerDefinition(), h, kept);
-    EXPECT_EQ(broker->FindManyList(h, kLinjer), nullptr);
-    EXPECT_EQ(TAsLinje::Alive, linjeAlive + 1) << "an element held only by the list goes with it";
+    FBroker->RemoveReference(LinjerDefinition(), h, kept);
+    EXPECT_EQ(FBroker->FindManyList(h, kLinjer), nullptr);
+    EXPECT_EQ(TAsLinje::Alive, FLinjeAlive + 1) << "an element held only by the list goes with it";
 
     // Loaded again when next asked for.
     EXPECT_EQ(Elements(h->Linjer()), Objects{kept});
@@ -487,10 +487,10 @@ TEST_F(AssociationBrokerTest, LoadingWithAHintTakesOnlyHintsWithoutSearchCriteri
     TKOVObjectList *loaded = h->Linjer();
     EXPECT_EQ(h->GetManyRelation(kLinjer, nullptr), loaded) << "a loaded list is answered whatever the hint";
 
-    broker->UnregisterManyList(h, kLinjer);
-    auto message = [&](TKOVHint *hint) {
+    FBroker->UnregisterManyList(h, kLinjer);
+    auto message = [&](TKOVHint *Hint) {
         try {
-            h->GetManyRelation(kLinjer, hint);
+            h->GetManyRelation(kLinjer, Hint);
         } catch (const EKOVFrameworkError &e) {
             return e.Message();
         }
@@ -501,12 +501,12 @@ TEST_F(AssociationBrokerTest, LoadingWithAHintTakesOnlyHintsWithoutSearchCriteri
     searching->AddCondition(kHoved, VarFromObject(h), ctEqual);
     EXPECT_EQ(message(searching.get()),
         QStringLiteral("TKOVForretningsKlasse.GetManyRelation: Hint must not contain search-criteria"));
-    EXPECT_EQ(broker->FindManyList(h, kLinjer), nullptr);
+    EXPECT_EQ(FBroker->FindManyList(h, kLinjer), nullptr);
 
     std::unique_ptr<TKOVHint> plain(TAsLinje::StaticClass()->CreateHint());
     TKOVObjectList *list = h->GetManyRelation(kLinjer, plain.get());
     EXPECT_EQ(Elements(list), Objects{l});
-    EXPECT_EQ(broker->FindManyList(h, kLinjer), list);
+    EXPECT_EQ(FBroker->FindManyList(h, kLinjer), list);
 }
 
 TEST_F(AssociationBrokerTest, ElementHeldOnlyByItsListSurvivesItsOwnChangeUntilNothingKeepsIt)
@@ -514,19 +514,19 @@ TEST_F(AssociationBrokerTest, ElementHeldOnlyByItsListSurvivesItsOwnChangeUntilN
     TAsHoved *from = New<TAsHoved>();
     TAsHoved *to = New<TAsHoved>();
     TAsHoved *notLoaded = New<TAsHoved>();
-    broker->UnregisterManyList(notLoaded, kLinjer);
+    FBroker->UnregisterManyList(notLoaded, kLinjer);
     TAsLinje *l = New<TAsLinje>();
     l->SetHoved(from);
     Release(l);
 
     l->SetHoved(to);
-    EXPECT_EQ(TAsLinje::Alive, linjeAlive + 1);
-    EXPECT_EQ(Elements(broker->FindManyList(to, kLinjer)), Objects{l});
+    EXPECT_EQ(TAsLinje::Alive, FLinjeAlive + 1);
+    EXPECT_EQ(Elements(FBroker->FindManyList(to, kLinjer)), Objects{l});
 
     // Out of every loaded list, nothing keeps it: it goes once its change is complete.
     l->SetHoved(notLoaded);
-    EXPECT_EQ(TAsLinje::Alive, linjeAlive);
-    EXPECT_EQ(Elements(broker->FindManyList(to, kLinjer)), Objects{});
+    EXPECT_EQ(TAsLinje::Alive, FLinjeAlive);
+    EXPECT_EQ(Elements(FBroker->FindManyList(to, kLinjer)), Objects{});
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -534,30 +534,30 @@ TEST_F(AssociationBrokerTest, ElementHeldOnlyByItsListSurvivesItsOwnChangeUntilN
 
 TEST_F(AssociationBrokerTest, SuspendDefersTrimmingToTheLimit)
 {
-    broker->SetLimit(baseNodes - baseLocked + 3);
-    broker->Suspend(false);
+    FBroker->SetLimit(FBaseNodes - FBaseLocked + 3);
+    FBroker->Suspend(false);
     QList<TAsHoved *> headers;
     for (int i = 0; i < 8; ++i)
         headers.append(New<TAsHoved>());
-    EXPECT_EQ(broker->NodeCount(), baseNodes + 8);
+    EXPECT_EQ(FBroker->NodeCount(), FBaseNodes + 8);
 
-    broker->Suspend(true);
-    EXPECT_EQ(broker->NodeCount(), baseNodes + 3);
+    FBroker->Suspend(true);
+    EXPECT_EQ(FBroker->NodeCount(), FBaseNodes + 3);
     for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(broker->FindManyList(headers[i], kLinjer) != nullptr, i >= 5) << "oldest trimmed first, #" << i;
-    EXPECT_EQ(TAsHoved::Alive, hovedAlive + 8) << "referenced objects only lose their nodes";
+        EXPECT_EQ(FBroker->FindManyList(headers[i], kLinjer) != nullptr, i >= 5) << "oldest trimmed first, #" << i;
+    EXPECT_EQ(TAsHoved::Alive, FHovedAlive + 8) << "referenced objects only lose their nodes";
 
     // A resume without a suspend is ignored; nested suspends need as many resumes.
-    broker->Suspend(true);
-    broker->Suspend(false);
-    broker->Suspend(false);
+    FBroker->Suspend(true);
+    FBroker->Suspend(false);
+    FBroker->Suspend(false);
     for (int i = 0; i < 2; ++i)
         New<TAsHoved>();
-    EXPECT_EQ(broker->NodeCount(), baseNodes + 5);
-    broker->Suspend(true);
-    EXPECT_EQ(broker->NodeCount(), baseNodes + 5);
-    broker->Suspend(true);
-    EXPECT_EQ(broker->NodeCount(), baseNodes + 3);
+    EXPECT_EQ(FBroker->NodeCount(), FBaseNodes + 5);
+    FBroker->Suspend(true);
+    EXPECT_EQ(FBroker->NodeCount(), FBaseNodes + 5);
+    FBroker->Suspend(true);
+    EXPECT_EQ(FBroker->NodeCount(), FBaseNodes + 3);
 }
 
 TEST_F(AssociationBrokerTest, LockedClassNodesAreNeitherTrimmedNorCounted)
@@ -572,18 +572,18 @@ TEST_F(AssociationBrokerTest, LockedClassNodesAreNeitherTrimmedNorCounted)
     QList<TAsLaast *> laaste;
     for (int i = 0; i < 3; ++i)
         laaste.append(CreateNew<TAsLaast>());
-    EXPECT_EQ(broker->LockedNodeCount(), baseLocked + 3);
-    broker->PurgeNodes();
-    EXPECT_EQ(broker->NodeCount(), baseNodes + 3) << "only their empty-relation records went";
-    broker->RecountLocked();
-    EXPECT_EQ(broker->LockedNodeCount(), baseLocked + 3);
+    EXPECT_EQ(FBroker->LockedNodeCount(), FBaseLocked + 3);
+    FBroker->PurgeNodes();
+    EXPECT_EQ(FBroker->NodeCount(), FBaseNodes + 3) << "only their empty-relation records went";
+    FBroker->RecountLocked();
+    EXPECT_EQ(FBroker->LockedNodeCount(), FBaseLocked + 3);
 
     TAsHoved *older = New<TAsHoved>();
     TAsHoved *newer = New<TAsHoved>();
-    broker->SetLimit(baseNodes - baseLocked + 1);
-    EXPECT_EQ(broker->NodeCount(), baseNodes + 4);
-    EXPECT_EQ(broker->FindManyList(older, kLinjer), nullptr);
-    EXPECT_NE(broker->FindManyList(newer, kLinjer), nullptr);
+    FBroker->SetLimit(FBaseNodes - FBaseLocked + 1);
+    EXPECT_EQ(FBroker->NodeCount(), FBaseNodes + 4);
+    EXPECT_EQ(FBroker->FindManyList(older, kLinjer), nullptr);
+    EXPECT_NE(FBroker->FindManyList(newer, kLinjer), nullptr);
     for (TAsLaast *obj : laaste)
         EXPECT_NE(obj->AssociationNode(), nullptr);
 
@@ -593,7 +593,7 @@ TEST_F(AssociationBrokerTest, LockedClassNodesAreNeitherTrimmedNorCounted)
     EXPECT_EQ(TAsLaast::Alive, laastAlive + 3);
     locked = false;
     TaskBroker()->UnlockFromMemory(lockID);
-    EXPECT_EQ(broker->LockedNodeCount(), baseLocked);
+    EXPECT_EQ(FBroker->LockedNodeCount(), FBaseLocked);
     EXPECT_EQ(TAsLaast::Alive, laastAlive);
 }
 
@@ -612,9 +612,9 @@ TEST_F(AssociationBrokerTest, ReferringIdsFollowANewIdAndNothingElseMayChangeThe
     c->SetHoved(other);
     const QString otherID = other->ObjectID();
 
-    auto refused = [](TKOVAssociation *association) {
+    auto refused = [](TKOVAssociation *Association) {
         try {
-            association->IDChange(QStringLiteral("x"));
+            Association->IDChange(QStringLiteral("x"));
         } catch (const EKOVFrameworkError &e) {
             return e.Message() == QLatin1String("TKOVAssociation.IDChange: You are not allowed to call this method");
         }
@@ -631,7 +631,7 @@ TEST_F(AssociationBrokerTest, ReferringIdsFollowANewIdAndNothingElseMayChangeThe
 
     // The relation still works under the new id.
     a->SetHoved(nullptr);
-    EXPECT_EQ(Elements(broker->FindManyList(h, kLinjer)), Objects{b});
+    EXPECT_EQ(Elements(FBroker->FindManyList(h, kLinjer)), Objects{b});
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -679,7 +679,7 @@ TEST_F(AssociationBrokerTest, TopicalRelationIsFoundByItsConditionAndResetByItsD
     active->SetKonto(k2);
     k->DetachView(&recorder);
     EXPECT_TRUE(std::any_of(recorder.Notices.cbegin(), recorder.Notices.cend(),
-        [](const auto &n) { return n.PropertyName == QLatin1String("AktivTekst"); }));
+        [](const auto &N) { return N.PropertyName == QLatin1String("AktivTekst"); }));
     EXPECT_EQ(k->FindAssociation(QStringLiteral("AktivTekst"))->AsID(), QString());
     EXPECT_EQ(k->AktivTekst(), nullptr);
     EXPECT_EQ(k2->AktivTekst(), active);

@@ -134,7 +134,7 @@ TEST(KOVCustomEditTest, EnterAndExitEventsIgnoreLeavingTheWindow)
 
 TEST(KOVMaskEditTest, TypingFillsThePositionsAndStepsOverLiterals)
 {
-    struct Case
+    struct TCase
     {
         const char *Mask;
         const char *Typed;
@@ -142,7 +142,7 @@ TEST(KOVMaskEditTest, TypingFillsThePositionsAndStepsOverLiterals)
         const char *Text;
         int Beeps;
     };
-    const Case cases[] = {
+    const TCase cases[] = {
         {"!99:99;0;_", "0930", "09:30", "0930", 0},
         {"!99:99;0;_", "09", "09:__", "09  ", 0},
         // The literal typed where it stands is stepped over.
@@ -156,7 +156,7 @@ TEST(KOVMaskEditTest, TypingFillsThePositionsAndStepsOverLiterals)
         {">LL-99;1;*", "ab12", "AB-12", "AB-12", 0},
         {"99/99;0;_", "0101", "01-01", "0101", 0},
     };
-    for (const Case &c : cases) {
+    for (const TCase &c : cases) {
         TEditRig<TBeepingMaskEdit> rig;
         rig.Edit->SetEditMask(QString::fromLatin1(c.Mask));
         rig.Enter();

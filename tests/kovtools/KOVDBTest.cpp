@@ -25,9 +25,9 @@ class TH7DbKunde : public TKOVDBForretningsKlasse
     KOV_CLASS(TH7DbKunde, TKOVDBForretningsKlasse)
 public:
     QString Navn() const { return FNavn; }
-    void SetNavn(const QString &v) { SetField(QStringLiteral("Navn"), FNavn, v); }
+    void SetNavn(const QString &V) { SetField(QStringLiteral("Navn"), FNavn, V); }
     int Nummer() const { return FNummer; }
-    void SetNummer(int v) { SetField(QStringLiteral("Nummer"), FNummer, v); }
+    void SetNummer(int V) { SetField(QStringLiteral("Nummer"), FNummer, V); }
 
     void CopyState(bool Save) override
     {
@@ -86,9 +86,9 @@ class KOVDBTest : public KOVSqliteTest
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Dir.isValid());
+        ASSERT_TRUE(FDir.isValid());
         RegisterClass(TH7DbVip::StaticClass());
-        const QString file = Dir.filePath(QStringLiteral("h7.db"));
+        const QString file = FDir.filePath(QStringLiteral("h7.db"));
         for (const auto &[name, driver] : {std::pair{kAlias, QStringLiteral("STANDARD")},
                  std::pair{QStringLiteral("H7MSACCESS"), QStringLiteral("MSACCESS")},
                  std::pair{QStringLiteral("H7ACCESS"), QStringLiteral("ACCESS")},
@@ -100,7 +100,7 @@ protected:
         Exec(QStringLiteral("CREATE TABLE UNINDEXED (ID INTEGER, KOVVERSION INTEGER)"));
         for (const TKOVClass *cls : Classes()) {
             TKOVDBForretningsKlasse::SetAliasName(cls, kAlias);
-            TKOVDBForretningsKlasse::SetDatabase(cls, Db.get());
+            TKOVDBForretningsKlasse::SetDatabase(cls, FDb.get());
         }
         TKOVDBForretningsKlasse::SetTableName(TH7DbKunde::StaticClass(), QStringLiteral("Kunde"));
         TKOVDBForretningsKlasse::SetTableName(TH7DbVip::StaticClass(), QStringLiteral("Kunde"));
@@ -113,7 +113,7 @@ protected:
             ForgetDatabase(cls);
         ReleaseIDTable();
         AccessTransactionList().clear();
-        Db.reset();
+        FDb.reset();
     }
 
     static QList<const TKOVClass *> Classes()
@@ -122,18 +122,18 @@ protected:
     }
 
     // A stored customer as a second program copy would see it.
-    void Insert(int id, const QString &navn, int version = 1, const QString &cls = QStringLiteral("TH7DbKunde"))
+    void Insert(int Id, const QString &Navn, int Version = 1, const QString &Cls = QStringLiteral("TH7DbKunde"))
     {
-        QSqlQuery q(Db->Connection());
+        QSqlQuery q(FDb->Connection());
         q.prepare(QStringLiteral("INSERT INTO KUNDE (ID, NAVN, NUMMER, KOVVERSION, KOVCLASS) VALUES (?, ?, 0, ?, ?)"));
-        q.addBindValue(id);
-        q.addBindValue(navn);
-        q.addBindValue(version);
-        q.addBindValue(cls);
+        q.addBindValue(Id);
+        q.addBindValue(Navn);
+        q.addBindValue(Version);
+        q.addBindValue(Cls);
         ASSERT_TRUE(q.exec());
     }
 
-    TH7DbKunde *Find(const QString &id) { return static_cast<TH7DbKunde *>(TH7DbKunde::StaticClass()->Find(id)); }
+    TH7DbKunde *Find(const QString &Id) { return static_cast<TH7DbKunde *>(TH7DbKunde::StaticClass()->Find(Id)); }
 };
 
 // Database layer -----------------------------------------------------------------------------------
@@ -310,13 +310,13 @@ TEST_F(KOVDBTest, FailedInsertLeavesTheObjectNew)
 TEST_F(KOVDBTest, AccessDriversUseTheCachedTable)
 {
     const TKOVClass *cls = TH7DbKunde::StaticClass();
-    struct Case
+    struct TCase
     {
         const char *Alias;
         bool Load, SaveNew, Delete;
     };
-    for (const Case &c : {Case{"H7DB", false, false, false}, Case{"H7MSACCESS", false, false, true},
-             Case{"H7ACCESS", true, true, true}}) {
+    for (const TCase &c : {TCase{"H7DB", false, false, false}, TCase{"H7MSACCESS", false, false, true},
+             TCase{"H7ACCESS", true, true, true}}) {
         TKOVDBForretningsKlasse::SetAliasName(cls, QString::fromLatin1(c.Alias));
         EXPECT_EQ(TKOVDBForretningsKlasse::UseTableAccess(cls, TKOVDBForretningsKlasse::taLoad), c.Load) << c.Alias;
         EXPECT_EQ(TKOVDBForretningsKlasse::UseTableAccess(cls, TKOVDBForretningsKlasse::taSaveNew), c.SaveNew)
@@ -441,10 +441,10 @@ TEST_F(KOVDBTest, SaveHooksWrapTheCommitInATransaction)
 {
     const TKOVClass *cls = TH7DbKunde::StaticClass();
     TKOVPersistentForretningsKlasse::BeginSaveOf(cls);
-    EXPECT_TRUE(Db->InTransaction());
+    EXPECT_TRUE(FDb->InTransaction());
     Insert(1, QStringLiteral("Midlertidig"));
     TKOVPersistentForretningsKlasse::AbortSaveOf(cls);
-    EXPECT_FALSE(Db->InTransaction());
+    EXPECT_FALSE(FDb->InTransaction());
     EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM KUNDE")).toInt(), 0);
 
     // The ACCESS driver keeps its own record of open transactions, one entry per start.
@@ -456,7 +456,7 @@ TEST_F(KOVDBTest, SaveHooksWrapTheCommitInATransaction)
     Insert(1, QStringLiteral("Varig"));
     TKOVPersistentForretningsKlasse::EndSaveOf(cls);
     EXPECT_TRUE(AccessTransactionList().isEmpty());
-    EXPECT_FALSE(Db->InTransaction());
+    EXPECT_FALSE(FDb->InTransaction());
     TKOVPersistentForretningsKlasse::EndSaveOf(TH7DbVip::StaticClass());
     EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM KUNDE")).toInt(), 1);
     TKOVDBForretningsKlasse::SetAliasName(cls, kAlias);
@@ -539,7 +539,7 @@ TEST_F(KOVDBTest, HighLowIdsCountInTheLowPart)
     class TProbe : public TBDEIDFactory
     {
     public:
-        QString HighLow(const TKOVClass *c) { return GetHighLowID(c); }
+        QString HighLow(const TKOVClass *C) { return GetHighLowID(C); }
     } probe;
     DBAdm(cls)->IDMode = 1;
     try {
@@ -584,7 +584,7 @@ TEST_F(KOVDBTest, WithoutOwnConnectionTheSystemObjectsConnectionIsUsed)
         EXPECT_TRUE(db->Connected());
         EXPECT_EQ(TKOVDBForretningsKlasse::GetDatabase(cls), db);
     }
-    TKOVDBForretningsKlasse::SetDatabase(cls, Db.get());
+    TKOVDBForretningsKlasse::SetDatabase(cls, FDb.get());
 }
 
 } // namespace

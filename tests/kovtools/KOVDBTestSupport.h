@@ -29,36 +29,36 @@ protected:
 
     void OpenDatabase(const QString &Alias, const QString &DatabaseName)
     {
-        Db = std::make_unique<TDatabase>();
-        Db->SetAliasName(Alias);
-        Db->SetDatabaseName(DatabaseName);
-        Db->Open();
+        FDb = std::make_unique<TDatabase>();
+        FDb->SetAliasName(Alias);
+        FDb->SetDatabaseName(DatabaseName);
+        FDb->Open();
     }
 
-    void Exec(const QString &sql)
+    void Exec(const QString &Sql)
     {
-        QSqlQuery q(Db->Connection());
-        ASSERT_TRUE(q.exec(sql)) << sql.toStdString();
+        QSqlQuery q(FDb->Connection());
+        ASSERT_TRUE(q.exec(Sql)) << Sql.toStdString();
     }
 
-    QVariant Scalar(const QString &sql)
+    QVariant Scalar(const QString &Sql)
     {
-        QSqlQuery q(Db->Connection());
-        if (!q.exec(sql) || !q.next())
+        QSqlQuery q(FDb->Connection());
+        if (!q.exec(Sql) || !q.next())
             return QVariant();
         return q.value(0);
     }
 
     // Class records outlive the test, so what they cached about this database must go with it.
-    static void ForgetDatabase(const TKOVClass *cls)
+    static void ForgetDatabase(const TKOVClass *Cls)
     {
-        TKOVDBForretningsKlasseAdm *adm = DBAdm(cls);
+        TKOVDBForretningsKlasseAdm *adm = DBAdm(Cls);
         adm->ObjectTable.reset();
         adm->FieldList.reset();
         adm->UserKeyCounter = 0;
-        TKOVDBForretningsKlasse::SetDatabase(cls, nullptr);
+        TKOVDBForretningsKlasse::SetDatabase(Cls, nullptr);
     }
 
-    QTemporaryDir Dir;
-    std::unique_ptr<TDatabase> Db;
+    QTemporaryDir FDir;
+    std::unique_ptr<TDatabase> FDb;
 };

@@ -26,9 +26,9 @@ class TH7DsKunde : public TKOVDBForretningsKlasse
     KOV_CLASS(TH7DsKunde, TKOVDBForretningsKlasse)
 public:
     QString Navn() const { return FNavn; }
-    void SetNavn(const QString &v) { SetField(QStringLiteral("Navn"), FNavn, v); }
+    void SetNavn(const QString &V) { SetField(QStringLiteral("Navn"), FNavn, V); }
     int Nummer() const { return FNummer; }
-    void SetNummer(int v) { SetField(QStringLiteral("Nummer"), FNummer, v); }
+    void SetNummer(int V) { SetField(QStringLiteral("Nummer"), FNummer, V); }
     // Computed, so it has no column and is tested in memory.
     QString Kort() const { return FNavn.left(1); }
 
@@ -68,7 +68,7 @@ public:
         : FKunde(new TKOVAssociation(this, QStringLiteral("Kunde")))
     { }
     TH7DsKunde *Kunde() const { return static_cast<TH7DsKunde *>(FKunde->AsObject()); }
-    void SetKunde(TH7DsKunde *v) { FKunde->SetAsObject(v); }
+    void SetKunde(TH7DsKunde *V) { FKunde->SetAsObject(V); }
 
     void CopyState(bool Save) override
     {
@@ -92,9 +92,9 @@ class TH7DsLinje : public TKOVDBForretningsKlasse
     KOV_CLASS(TH7DsLinje, TKOVDBForretningsKlasse)
 public:
     int Bilag() const { return FBilag; }
-    void SetBilag(int v) { SetField(QStringLiteral("Bilag"), FBilag, v); }
+    void SetBilag(int V) { SetField(QStringLiteral("Bilag"), FBilag, V); }
     int Linje() const { return FLinje; }
-    void SetLinje(int v) { SetField(QStringLiteral("Linje"), FLinje, v); }
+    void SetLinje(int V) { SetField(QStringLiteral("Linje"), FLinje, V); }
 
     void CopyState(bool Save) override
     {
@@ -155,9 +155,9 @@ class KOVDatasetTest : public KOVSqliteTest
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Dir.isValid());
+        ASSERT_TRUE(FDir.isValid());
         RegisterClass(TH7DsVip::StaticClass());
-        AddSqliteAlias(QStringLiteral("H7DS"), QStringLiteral("STANDARD"), Dir.filePath(QStringLiteral("h7ds.db")));
+        AddSqliteAlias(QStringLiteral("H7DS"), QStringLiteral("STANDARD"), FDir.filePath(QStringLiteral("h7ds.db")));
         OpenDatabase(QStringLiteral("H7DS"), QStringLiteral("H7Ds"));
         Exec(QStringLiteral(
             "CREATE TABLE KUNDE (ID INTEGER PRIMARY KEY, NAVN CHAR(10), NUMMER INTEGER, KOVVERSION INTEGER, "
@@ -172,7 +172,7 @@ protected:
             {TH7DsZero::StaticClass(), QStringLiteral("Felt")}};
         for (const auto &[cls, table] : tables) {
             TKOVDBForretningsKlasse::SetAliasName(cls, QStringLiteral("H7DS"));
-            TKOVDBForretningsKlasse::SetDatabase(cls, Db.get());
+            TKOVDBForretningsKlasse::SetDatabase(cls, FDb.get());
             TKOVDBForretningsKlasse::SetTableName(cls, table);
         }
         if (DatasetAdm(TH7DsLinje::StaticClass())->KeyFields.isEmpty())
@@ -189,10 +189,10 @@ protected:
         for (const TKOVClass *cls : {TH7DsKunde::StaticClass(), TH7DsVip::StaticClass(), TH7DsPost::StaticClass(),
                  TH7DsLinje::StaticClass(), TH7DsZero::StaticClass()})
             ForgetDatabase(cls);
-        Db.reset();
+        FDb.reset();
     }
 
-    std::unique_ptr<TKOVHint> Hint(const TKOVClass *cls) { return std::unique_ptr<TKOVHint>(cls->CreateHint()); }
+    std::unique_ptr<TKOVHint> Hint(const TKOVClass *Cls) { return std::unique_ptr<TKOVHint>(Cls->CreateHint()); }
 };
 
 // User keys and GUIDs ----------------------------------------------------------------------------------
@@ -242,8 +242,8 @@ TEST_F(KOVDatasetTest, FieldAccessorConvertsByColumnType)
     query.Open();
     auto *owner = static_cast<TH7DsKunde *>(TH7DsKunde::StaticClass()->Create());
     TKOVField field(owner);
-    auto at = [&](const char *name) -> TKOVField & {
-        field.Bind(query.FieldByName(QString::fromLatin1(name)));
+    auto at = [&](const char *Name) -> TKOVField & {
+        field.Bind(query.FieldByName(QString::fromLatin1(Name)));
         return field;
     };
 

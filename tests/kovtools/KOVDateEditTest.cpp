@@ -20,43 +20,43 @@ protected:
     KOVDateEditTest()
     {
         TKOVDateEdit::SetToday(QDate(2024, 3, 15));
-        Form.resize(300, 120);
-        Before = new QLineEdit(&Form);
-        Before->setObjectName(QStringLiteral("edBefore"));
-        Edit = new TKOVDateEdit(&Form);
-        Edit->setObjectName(QStringLiteral("edDato"));
-        Edit->move(0, 30);
-        After = new QLineEdit(&Form);
-        After->setObjectName(QStringLiteral("edAfter"));
-        After->move(0, 60);
-        Form.show();
-        QApplication::setActiveWindow(&Form);
+        FForm.resize(300, 120);
+        FBefore = new QLineEdit(&FForm);
+        FBefore->setObjectName(QStringLiteral("edBefore"));
+        FEdit = new TKOVDateEdit(&FForm);
+        FEdit->setObjectName(QStringLiteral("edDato"));
+        FEdit->move(0, 30);
+        FAfter = new QLineEdit(&FForm);
+        FAfter->setObjectName(QStringLiteral("edAfter"));
+        FAfter->move(0, 60);
+        FForm.show();
+        QApplication::setActiveWindow(&FForm);
     }
     ~KOVDateEditTest() override { TKOVDateEdit::SetToday(QDate()); }
 
     // Enters the edit with Tab, types Keys and leaves it with Tab.
     void TypeAndLeave(const QString &Keys)
     {
-        Before->setFocus();
-        QTest::keyClick(Before, Qt::Key_Tab);
-        QTest::keyClicks(Edit, Keys);
-        QTest::keyClick(Edit, Qt::Key_Tab);
+        FBefore->setFocus();
+        QTest::keyClick(FBefore, Qt::Key_Tab);
+        QTest::keyClicks(FEdit, Keys);
+        QTest::keyClick(FEdit, Qt::Key_Tab);
     }
 
-    int Stored() { return Edit->GetEmbeddedObject()->AsInteger(); }
+    int Stored() { return FEdit->GetEmbeddedObject()->AsInteger(); }
 
-    TRecordingSystemScope Scope;
-    TKOVForm Form;
-    QLineEdit *Before;
-    TKOVDateEdit *Edit;
-    QLineEdit *After;
+    TRecordingSystemScope FScope;
+    TKOVForm FForm;
+    QLineEdit *FBefore;
+    TKOVDateEdit *FEdit;
+    QLineEdit *FAfter;
 };
 
 } // namespace
 
 TEST_F(KOVDateEditTest, TypedDatesAreCompletedWhenLeavingTheField)
 {
-    struct Case
+    struct TCase
     {
         bool FourDigits;
         int DefaultCentury;
@@ -65,7 +65,7 @@ TEST_F(KOVDateEditTest, TypedDatesAreCompletedWhenLeavingTheField)
         int Stored;
         const char *Shown;
     };
-    const Case cases[] = {
+    const TCase cases[] = {
         {true, 0, true, "3101", 20240131, "31-01-2024"},
         {false, 0, true, "310199", 19990131, "31-01-99"},
         {false, 0, true, "310149", 20490131, "31-01-49"},
@@ -79,124 +79,124 @@ TEST_F(KOVDateEditTest, TypedDatesAreCompletedWhenLeavingTheField)
         {false, 19, true, "3101", 19240131, "31-01-24"},
         {false, 0, false, "310124", 20240131, "31-01-24"},
     };
-    for (const Case &c : cases) {
-        Edit->KOVYearAttr()->SetFourDigits(c.FourDigits);
-        Edit->KOVYearAttr()->SetDefaultCentury(c.DefaultCentury);
-        Edit->SetKOVAutoCompleteDate(c.AutoComplete);
-        Edit->SetText(QString());
+    for (const TCase &c : cases) {
+        FEdit->KOVYearAttr()->SetFourDigits(c.FourDigits);
+        FEdit->KOVYearAttr()->SetDefaultCentury(c.DefaultCentury);
+        FEdit->SetKOVAutoCompleteDate(c.AutoComplete);
+        FEdit->SetText(QString());
         TypeAndLeave(QString::fromLatin1(c.Typed));
         EXPECT_EQ(Stored(), c.Stored) << c.Typed;
-        EXPECT_EQ(Edit->EditText(), QString::fromLatin1(c.Shown)) << c.Typed;
-        EXPECT_TRUE(Scope.System->Errors.isEmpty()) << c.Typed;
-        EXPECT_TRUE(After->hasFocus());
+        EXPECT_EQ(FEdit->EditText(), QString::fromLatin1(c.Shown)) << c.Typed;
+        EXPECT_TRUE(FScope.System->Errors.isEmpty()) << c.Typed;
+        EXPECT_TRUE(FAfter->hasFocus());
     }
 }
 
 TEST_F(KOVDateEditTest, TextsThatGiveNoDateReportTheirCodeOnceAndRetryOnTheNextExit)
 {
-    struct Case
+    struct TCase
     {
         bool AutoComplete;
         const char *Typed;
     };
     // No completion; a day that does not exist (the date's own error).
-    const Case cases[] = {{false, "3101"}, {true, "31022024"}, {true, "3"}};
-    for (const Case &c : cases) {
-        Scope.System->Errors.clear();
-        Edit->SetKOVAutoCompleteDate(c.AutoComplete);
-        Edit->GetEmbeddedObject()->SetAsInteger(20200101);
-        Edit->SetText(QString());
+    const TCase cases[] = {{false, "3101"}, {true, "31022024"}, {true, "3"}};
+    for (const TCase &c : cases) {
+        FScope.System->Errors.clear();
+        FEdit->SetKOVAutoCompleteDate(c.AutoComplete);
+        FEdit->GetEmbeddedObject()->SetAsInteger(20200101);
+        FEdit->SetText(QString());
         TypeAndLeave(QString::fromLatin1(c.Typed));
-        ASSERT_EQ(Scope.System->Errors.size(), 1) << c.Typed;
-        EXPECT_EQ(Scope.System->Errors[0].Code, KOVInvalidValueCode::Date);
-        EXPECT_EQ(Scope.System->Errors[0].PropertyName, QStringLiteral("edDato"));
-        EXPECT_EQ(Scope.System->Errors[0].Control, Edit);
+        ASSERT_EQ(FScope.System->Errors.size(), 1) << c.Typed;
+        EXPECT_EQ(FScope.System->Errors[0].Code, KOVInvalidValueCode::Date);
+        EXPECT_EQ(FScope.System->Errors[0].PropertyName, QStringLiteral("edDato"));
+        EXPECT_EQ(FScope.System->Errors[0].Control, FEdit);
         EXPECT_EQ(Stored(), 20200101) << c.Typed;
-        EXPECT_FALSE(Edit->ShowingError());
+        EXPECT_FALSE(FEdit->ShowingError());
 
         // Leaving again stores again.
-        Edit->setFocus();
-        QTest::keyClick(Edit, Qt::Key_Tab);
-        EXPECT_EQ(Scope.System->Errors.size(), 2) << c.Typed;
+        FEdit->setFocus();
+        QTest::keyClick(FEdit, Qt::Key_Tab);
+        EXPECT_EQ(FScope.System->Errors.size(), 2) << c.Typed;
     }
 
     // A focus change while the error is shown does not store a second time.
-    Scope.System->Errors.clear();
-    Scope.System->OnShow = [this](TKOVError *) {
-        EXPECT_TRUE(Edit->ShowingError());
-        Edit->setFocus();
-        Before->setFocus();
+    FScope.System->Errors.clear();
+    FScope.System->OnShow = [this](TKOVError *) {
+        EXPECT_TRUE(FEdit->ShowingError());
+        FEdit->setFocus();
+        FBefore->setFocus();
     };
     TypeAndLeave(QStringLiteral("3"));
-    EXPECT_EQ(Scope.System->Errors.size(), 1);
+    EXPECT_EQ(FScope.System->Errors.size(), 1);
 }
 
 TEST_F(KOVDateEditTest, EmptyInfiniteAndReadOnly)
 {
-    Edit->GetEmbeddedObject()->SetAsInteger(20200101);
-    Edit->SetText(QString());
-    EXPECT_EQ(static_cast<TKOVDate *>(Edit->GetDate())->AsInteger(), 0);
+    FEdit->GetEmbeddedObject()->SetAsInteger(20200101);
+    FEdit->SetText(QString());
+    EXPECT_EQ(static_cast<TKOVDate *>(FEdit->GetDate())->AsInteger(), 0);
 
     // 99-99-99 is the infinite date where the date allows it.
-    Edit->KOVYearAttr()->SetFourDigits(false);
-    static_cast<TKOVDate *>(Edit->GetEmbeddedObject())->SetAllowInfinite(true);
+    FEdit->KOVYearAttr()->SetFourDigits(false);
+    static_cast<TKOVDate *>(FEdit->GetEmbeddedObject())->SetAllowInfinite(true);
     TypeAndLeave(QStringLiteral("999999"));
     EXPECT_EQ(Stored(), TKOVDate::InfiniteInteger);
 
     // A read-only edit never stores on exit.
-    Edit->GetEmbeddedObject()->SetAsInteger(0);
-    Edit->setReadOnly(true);
-    Edit->SetText(QStringLiteral("010124"));
-    Edit->setFocus();
-    QTest::keyClick(Edit, Qt::Key_Tab);
+    FEdit->GetEmbeddedObject()->SetAsInteger(0);
+    FEdit->setReadOnly(true);
+    FEdit->SetText(QStringLiteral("010124"));
+    FEdit->setFocus();
+    QTest::keyClick(FEdit, Qt::Key_Tab);
     EXPECT_EQ(Stored(), 0);
 }
 
 TEST_F(KOVDateEditTest, AutoSkipWhenTheDateIsTypedToTheEndOrItsLastBlankIsFilled)
 {
-    Edit->SetKOVAutoskip(true);
-    Before->setFocus();
-    QTest::keyClick(Before, Qt::Key_Tab);
-    QTest::keyClicks(Edit, QStringLiteral("3101202"));
-    EXPECT_TRUE(Edit->hasFocus());
-    QTest::keyClicks(Edit, QStringLiteral("4"));
-    EXPECT_TRUE(After->hasFocus());
+    FEdit->SetKOVAutoskip(true);
+    FBefore->setFocus();
+    QTest::keyClick(FBefore, Qt::Key_Tab);
+    QTest::keyClicks(FEdit, QStringLiteral("3101202"));
+    EXPECT_TRUE(FEdit->hasFocus());
+    QTest::keyClicks(FEdit, QStringLiteral("4"));
+    EXPECT_TRUE(FAfter->hasFocus());
     EXPECT_EQ(Stored(), 20240131);
 
     // Partly typed, then the missing day digit typed over its blank in the middle.
-    Edit->SetEditText(QStringLiteral("3_-01-2024"));
-    Edit->setFocus();
-    EXPECT_EQ(Edit->cursorPosition(), 1);
-    QTest::keyClicks(Edit, QStringLiteral("0"));
-    EXPECT_TRUE(After->hasFocus());
+    FEdit->SetEditText(QStringLiteral("3_-01-2024"));
+    FEdit->setFocus();
+    EXPECT_EQ(FEdit->cursorPosition(), 1);
+    QTest::keyClicks(FEdit, QStringLiteral("0"));
+    EXPECT_TRUE(FAfter->hasFocus());
     EXPECT_EQ(Stored(), 20240130);
 }
 
 TEST_F(KOVDateEditTest, EnteringAPartlyTypedDatePutsTheCaretOnTheFirstBlankWithoutTheEnterEvent)
 {
     int enters = 0;
-    Edit->SetOnEnter([&enters](QObject *) { ++enters; });
-    Edit->SetEditText(QStringLiteral("31-__-2024"));
-    Before->setFocus();
-    QTest::keyClick(Before, Qt::Key_Tab);
-    EXPECT_EQ(Edit->cursorPosition(), 3);
-    EXPECT_FALSE(Edit->hasSelectedText());
+    FEdit->SetOnEnter([&enters](QObject *) { ++enters; });
+    FEdit->SetEditText(QStringLiteral("31-__-2024"));
+    FBefore->setFocus();
+    QTest::keyClick(FBefore, Qt::Key_Tab);
+    EXPECT_EQ(FEdit->cursorPosition(), 3);
+    EXPECT_FALSE(FEdit->hasSelectedText());
     EXPECT_EQ(enters, 0);
 
-    Edit->SetText(QString());
-    Before->setFocus();
-    QTest::keyClick(Before, Qt::Key_Tab);
+    FEdit->SetText(QString());
+    FBefore->setFocus();
+    QTest::keyClick(FBefore, Qt::Key_Tab);
     EXPECT_EQ(enters, 1);
 }
 
 TEST_F(KOVDateEditTest, YearSettingsBuildTheMaskAndRefuseOutOfRangeValues)
 {
-    EXPECT_EQ(Edit->EditMask(), QStringLiteral("!99-99-9999;0;_"));
-    EXPECT_EQ(Edit->width(), 62);
-    EXPECT_TRUE(Edit->KOVAutoCompleteDate());
-    Edit->KOVYearAttr()->SetFourDigits(false);
-    EXPECT_EQ(Edit->EditMask(), QStringLiteral("!99-99-99;0;_"));
-    EXPECT_EQ(Edit->width(), 51);
+    EXPECT_EQ(FEdit->EditMask(), QStringLiteral("!99-99-9999;0;_"));
+    EXPECT_EQ(FEdit->width(), 62);
+    EXPECT_TRUE(FEdit->KOVAutoCompleteDate());
+    FEdit->KOVYearAttr()->SetFourDigits(false);
+    EXPECT_EQ(FEdit->EditMask(), QStringLiteral("!99-99-99;0;_"));
+    EXPECT_EQ(FEdit->width(), 51);
 
     TKOVDateCharacters yearFirst;
     yearFirst.Split(QStringLiteral("yyyy/mm/dd"), u'/');
@@ -204,38 +204,38 @@ TEST_F(KOVDateEditTest, YearSettingsBuildTheMaskAndRefuseOutOfRangeValues)
     EXPECT_EQ(TKOVDateEdit::DefaultWidth(true, u'/'), 65);
 
     QList<TKOVMessageBoxRequest> boxes;
-    SetMessageBoxHook([&boxes](const TKOVMessageBoxRequest &r) {
-        boxes.append(r);
+    SetMessageBoxHook([&boxes](const TKOVMessageBoxRequest &R) {
+        boxes.append(R);
         return KOVMessageBox::IDOK;
     });
-    Edit->KOVYearAttr()->SetDefaultCentury(100);
-    Edit->KOVYearAttr()->SetYearWindowLimit(-1);
+    FEdit->KOVYearAttr()->SetDefaultCentury(100);
+    FEdit->KOVYearAttr()->SetYearWindowLimit(-1);
     SetMessageBoxHook(nullptr);
     ASSERT_EQ(boxes.size(), 2);
     EXPECT_EQ(boxes[0].Text, QStringLiteral("Century must be between 0 and 99"));
     EXPECT_EQ(boxes[1].Text, QStringLiteral("YearWindowLimit must be between 0 and 99"));
-    EXPECT_EQ(Edit->KOVYearAttr()->DefaultCentury(), 0);
-    EXPECT_EQ(Edit->KOVYearAttr()->YearWindowLimit(), 50);
+    EXPECT_EQ(FEdit->KOVYearAttr()->DefaultCentury(), 0);
+    EXPECT_EQ(FEdit->KOVYearAttr()->YearWindowLimit(), 50);
 
     // Copied settings take effect in the mask at once.
     TKOVYearAttributes copy(nullptr);
     copy.SetFourDigits(true);
     copy.SetYearWindowLimit(30);
-    Edit->SetKOVYearAttr(&copy);
-    EXPECT_EQ(Edit->EditMask(), QStringLiteral("!99-99-9999;0;_"));
-    EXPECT_EQ(Edit->KOVYearAttr()->YearWindowLimit(), 30);
-    EXPECT_EQ(Edit->KOVYearAttr()->Characters()->ThirdPart, QStringLiteral("yyyy"));
+    FEdit->SetKOVYearAttr(&copy);
+    EXPECT_EQ(FEdit->EditMask(), QStringLiteral("!99-99-9999;0;_"));
+    EXPECT_EQ(FEdit->KOVYearAttr()->YearWindowLimit(), 30);
+    EXPECT_EQ(FEdit->KOVYearAttr()->Characters()->ThirdPart, QStringLiteral("yyyy"));
 }
 
 TEST_F(KOVDateEditTest, DefaultValuesFillBlankPartsOrMarkThemUnfilled)
 {
-    struct Setter
+    struct TSetter
     {
         void (TDateDefaultValues::*Set)(const QString &);
         const char *Value;
         const char *Message;
     };
-    const Setter refused[] = {
+    const TSetter refused[] = {
         {&TDateDefaultValues::SetDay, "1", "Day must contain two digits"},
         {&TDateDefaultValues::SetDay, "a1", "Day must contain two digits"},
         {&TDateDefaultValues::SetDay, "32", "Illegal day value"},
@@ -244,7 +244,7 @@ TEST_F(KOVDateEditTest, DefaultValuesFillBlankPartsOrMarkThemUnfilled)
         {&TDateDefaultValues::SetYear, "24", "Year must contain four digits"},
     };
     TDateDefaultValues values;
-    for (const Setter &s : refused) {
+    for (const TSetter &s : refused) {
         try {
             (values.*s.Set)(QString::fromLatin1(s.Value));
             ADD_FAILURE() << s.Value;
@@ -256,19 +256,19 @@ TEST_F(KOVDateEditTest, DefaultValuesFillBlankPartsOrMarkThemUnfilled)
 
     values.SetMonth(QStringLiteral("06"));
     values.SetYear(QStringLiteral("2023"));
-    Edit->SetKOVDefaultValues(&values);
-    Edit->SetEditText(QStringLiteral("15-__-____"));
-    Edit->ApplyDefaultValues();
-    EXPECT_EQ(Edit->EditText(), QStringLiteral("15-06-2023"));
+    FEdit->SetKOVDefaultValues(&values);
+    FEdit->SetEditText(QStringLiteral("15-__-____"));
+    FEdit->ApplyDefaultValues();
+    EXPECT_EQ(FEdit->EditText(), QStringLiteral("15-06-2023"));
 
     // A typed part stays where it is; a part without a default stays unfilled.
-    Edit->SetEditText(QStringLiteral("__-__-2020"));
-    Edit->ApplyDefaultValues();
-    EXPECT_EQ(Edit->EditText(), QStringLiteral("__-06-2020"));
-    Edit->KOVYearAttr()->SetFourDigits(false);
-    Edit->SetText(QString());
-    Edit->ApplyDefaultValues();
-    EXPECT_EQ(Edit->EditText(), QStringLiteral("__-06-23"));
+    FEdit->SetEditText(QStringLiteral("__-__-2020"));
+    FEdit->ApplyDefaultValues();
+    EXPECT_EQ(FEdit->EditText(), QStringLiteral("__-06-2020"));
+    FEdit->KOVYearAttr()->SetFourDigits(false);
+    FEdit->SetText(QString());
+    FEdit->ApplyDefaultValues();
+    EXPECT_EQ(FEdit->EditText(), QStringLiteral("__-06-23"));
 }
 
 TEST(KOVDateEditAlgorithms, DateTextsAndBlanks)

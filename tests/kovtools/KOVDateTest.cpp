@@ -51,26 +51,26 @@ class TValueView : public QObject
 public:
     QStringList Seen;
 
-    bool event(QEvent *e) override
+    bool event(QEvent *E) override
     {
-        if (!IsKOVMessage(e, KOVMsg::ValueChanged))
-            return QObject::event(e);
-        auto *value = reinterpret_cast<TKOVEmbeddedClass *>(static_cast<TMessageEvent *>(e)->LParam);
+        if (!IsKOVMessage(E, KOVMsg::ValueChanged))
+            return QObject::event(E);
+        auto *value = reinterpret_cast<TKOVEmbeddedClass *>(static_cast<TMessageEvent *>(E)->LParam);
         Seen.append(value->AsString());
         return true;
     }
 };
 
-using HolderPtr = std::unique_ptr<TDatoHolder, FreeDeleter>;
+using HolderPtr = std::unique_ptr<TDatoHolder, TFreeDeleter>;
 
-HolderPtr newHolder()
+HolderPtr NewHolder()
 {
     return HolderPtr(CreateNew<TDatoHolder>());
 }
 
-double dateOf(int y, int m, int d)
+double DateOf(int Y, int M, int D)
 {
-    return EncodeDate(y, m, d);
+    return EncodeDate(Y, M, D);
 }
 
 } // namespace
@@ -101,12 +101,12 @@ TEST(KOVDate, IntegerFormsRoundTripAndInvalidDatesKeepTheValue)
             {1231, false, 0, nullptr, nullptr},
             {-20240101, false, 0, nullptr, nullptr},
         },
-        [](const TKOVDate &value, const TIntegerFormCase &c) { EXPECT_EQ(value.IsEmpty(), c.value == 0) << c.value; });
+        [](const TKOVDate &Value, const TIntegerFormCase &C) { EXPECT_EQ(Value.IsEmpty(), C.value == 0) << C.value; });
 }
 
 TEST(KOVDate, ConversionFailureNamesValueAndProperty)
 {
-    auto holder = newHolder();
+    auto holder = NewHolder();
     try {
         holder->Dato()->SetAsInteger(99999999);
         FAIL();
@@ -152,7 +152,7 @@ TEST(KOVDate, EmptyDate)
 TEST(KOVDate, YearBelowOneThousandIsNotPadded)
 {
     TKOVDate date;
-    date.SetAsDateTime(dateOf(999, 3, 5));
+    date.SetAsDateTime(DateOf(999, 3, 5));
     EXPECT_EQ(date.AsInteger(), 9990305);
     EXPECT_EQ(date.AsString(), QStringLiteral("9990305"));
 }
@@ -160,7 +160,7 @@ TEST(KOVDate, YearBelowOneThousandIsNotPadded)
 TEST(KOVDate, TimeOfDayIsKeptButNotCounted)
 {
     TKOVDate date;
-    const double value = dateOf(2024, 3, 5) + 0.75;
+    const double value = DateOf(2024, 3, 5) + 0.75;
     date.SetAsDateTime(value);
     EXPECT_EQ(date.AsDateTime(), value);
     EXPECT_EQ(date.AsDate(), value);
@@ -189,7 +189,7 @@ TEST(KOVDate, TextsAndVariants)
 
 TEST(KOVDate, CalendarProperties)
 {
-    struct Case
+    struct TCase
     {
         int date;
         int daysInMonth;
@@ -202,7 +202,7 @@ TEST(KOVDate, CalendarProperties)
         {20240430, 30, true},
         {20231231, 31, false},
     };
-    for (const Case &c : cases) {
+    for (const TCase &c : cases) {
         TKOVDate date;
         date.SetAsInteger(c.date);
         EXPECT_EQ(date.DaysInMonth(), c.daysInMonth) << c.date;
@@ -212,7 +212,7 @@ TEST(KOVDate, CalendarProperties)
 
 TEST(KOVDate, WeekNumbers)
 {
-    struct Case
+    struct TCase
     {
         int date;
         int week;
@@ -231,7 +231,7 @@ TEST(KOVDate, WeekNumbers)
         {20151231, 53},
         {20240630, 26},
     };
-    for (const Case &c : cases) {
+    for (const TCase &c : cases) {
         TKOVDate date;
         date.SetAsInteger(c.date);
         EXPECT_EQ(date.WeekNumber(), c.week) << c.date;
@@ -318,7 +318,7 @@ TEST(KOVDate, FormatDateText)
 
 TEST(KOVDateCharacters, SplitAndBuildFormat)
 {
-    struct Case
+    struct TCase
     {
         const char *format;
         char separator;
@@ -337,7 +337,7 @@ TEST(KOVDateCharacters, SplitAndBuildFormat)
         {"dd-MM", '-', "dd", "MM", "", true, false, "unchanged"},
         {"ddMMyyyy", '-', "ddMMyyyy", "", "", true, false, "unchanged"},
     };
-    for (const Case &c : cases) {
+    for (const TCase &c : cases) {
         TKOVDateCharacters chars;
         chars.Split(QString::fromUtf8(c.format), QChar::fromLatin1(c.separator));
         EXPECT_EQ(chars.FirstPart, QString::fromUtf8(c.first)) << c.format;
@@ -369,7 +369,7 @@ TEST(KOVEmbeddedClass, BaseValueReadsEmpty)
 
 TEST(KOVEmbeddedClass, OwnerMustPublishTheProperty)
 {
-    auto holder = newHolder();
+    auto holder = NewHolder();
     try {
         TKOVDate date(holder.get(), QStringLiteral("Xyz"));
         FAIL();
@@ -385,7 +385,7 @@ TEST(KOVEmbeddedClass, OwnerMustPublishTheProperty)
 
 TEST(KOVEmbeddedClass, CreateEmbeddedMakesValuesOfARegisteredClass)
 {
-    auto holder = newHolder();
+    auto holder = NewHolder();
     for (const char *name : {"TKOVDate", "TKOVTime", "TKOVCprNr", "TKOVSENumber"}) {
         const TKOVClass *cls = GetClass(QString::fromLatin1(name));
         ASSERT_NE(cls, nullptr) << name;
@@ -410,7 +410,7 @@ TEST(KOVEmbeddedClass, CreateEmbeddedMakesValuesOfARegisteredClass)
 
 TEST(KOVEmbeddedClass, OwnerSeesEachChangeOnceBeforeAndOnceAfter)
 {
-    auto holder = newHolder();
+    auto holder = NewHolder();
     TKOVDate *date = holder->Dato();
 
     holder->Calls.clear();
@@ -443,7 +443,7 @@ TEST(KOVEmbeddedClass, OwnerSeesEachChangeOnceBeforeAndOnceAfter)
 
 TEST(KOVEmbeddedClass, ViewsOfTheOwnerGetAChangeNoticeForTheProperty)
 {
-    auto holder = newHolder();
+    auto holder = NewHolder();
     TNoticeRecorder view;
     holder->AttachView(&view);
     holder->Dato()->SetAsInteger(20240101);
@@ -472,7 +472,7 @@ TEST(KOVEmbeddedClass, OwningControlGetsValueChangedAfterEachChange)
 
 TEST(KOVEmbeddedClass, StampNowSetsDateAndTimeToTheSameMoment)
 {
-    auto holder = newHolder();
+    auto holder = NewHolder();
     const double before = Now();
     holder->StampNow(holder->Dato(), holder->Tid());
     const double after = Now();

@@ -44,20 +44,20 @@ public:
     }
 
     QString Navn() const { return FNavn; }
-    void SetNavn(const QString &v)
+    void SetNavn(const QString &V)
     {
         RollingBackSeen.append(IsRollingBack());
-        SetField(QStringLiteral("Navn"), FNavn, v);
+        SetField(QStringLiteral("Navn"), FNavn, V);
     }
     int Antal() const { return FAntal; }
-    void SetAntal(int v) { SetField(QStringLiteral("Antal"), FAntal, v); }
+    void SetAntal(int V) { SetField(QStringLiteral("Antal"), FAntal, V); }
     QString Konto() const { return FKonto; }
-    void SetKonto(const QString &v) { SetField(QStringLiteral("Konto"), FKonto, v); }
+    void SetKonto(const QString &V) { SetField(QStringLiteral("Konto"), FKonto, V); }
     QString KontoID() const { return FKontoID; }
-    void SetKontoID(const QString &v) { SetField(QStringLiteral("KontoID"), FKontoID, v); }
+    void SetKontoID(const QString &V) { SetField(QStringLiteral("KontoID"), FKontoID, V); }
     TKOVDate *Leveret() const { return FLeveret.get(); }
     TEKunde *Leverandoer() const;
-    void SetLeverandoer(TEKunde *v);
+    void SetLeverandoer(TEKunde *V);
 
     bool ValidateProperty(const QString &Name) override
     {
@@ -150,9 +150,9 @@ TEKunde *TEVare::Leverandoer() const
     return static_cast<TEKunde *>(FLeverandoer->AsObject());
 }
 
-void TEVare::SetLeverandoer(TEKunde *v)
+void TEVare::SetLeverandoer(TEKunde *V)
 {
-    FLeverandoer->SetAsObject(v);
+    FLeverandoer->SetAsObject(V);
 }
 
 KOV_BEGIN_CLASS(TEVare, TKOVPersistentForretningsKlasse)
@@ -173,8 +173,8 @@ KOV_END_CLASS
 class TTestAction : public TActionLog
 {
 public:
-    explicit TTestAction(QString name)
-        : FName(std::move(name))
+    explicit TTestAction(QString Name)
+        : FName(std::move(Name))
     { }
     void Execute() override { gEvents.append(QStringLiteral("Execute:") + FName); }
     void Undo() override { gEvents.append(QStringLiteral("Undo:") + FName); }
@@ -185,9 +185,9 @@ private:
 
 QStringList gDebugMessages;
 
-void CaptureMessage(QtMsgType, const QMessageLogContext &, const QString &message)
+void CaptureMessage(QtMsgType, const QMessageLogContext &, const QString &Message)
 {
-    gDebugMessages.append(message);
+    gDebugMessages.append(Message);
 }
 
 class KOVEditSessionTest : public ::testing::Test
@@ -204,8 +204,8 @@ protected:
         gStored.clear();
         TEVare::RollingBackSeen.clear();
         FAliveBefore = TEVare::Alive;
-        SetMessageBoxHook([this](const TKOVMessageBoxRequest &request) {
-            FMessageBoxes.append(request.Text);
+        SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
+            FMessageBoxes.append(Request.Text);
             return KOVMessageBox::IDOK;
         });
     }
@@ -223,29 +223,29 @@ protected:
 
     // A new object with a name, created outside any session and already stored.
     template<class T = TEVare>
-    T *Stored(const QString &navn)
+    T *Stored(const QString &Navn)
     {
         T *obj = CreateNew<T>();
         FHeld.append(obj);
-        obj->SetNavn(navn);
+        obj->SetNavn(Navn);
         obj->SaveObject();
         gEvents.clear();
         return obj;
     }
 
     template<class T>
-    T *Hold(T *obj)
+    T *Hold(T *Obj)
     {
-        FHeld.append(obj);
-        return obj;
+        FHeld.append(Obj);
+        return Obj;
     }
 
-    // Runs f between Start and Stop of the session.
-    static void Within(TKOVEditSession &session, const std::function<void()> &f)
+    // Runs F between Start and Stop of the session.
+    static void Within(TKOVEditSession &EditSession, const std::function<void()> &F)
     {
-        session.Start();
-        f();
-        session.Stop();
+        EditSession.Start();
+        F();
+        EditSession.Stop();
     }
 
     // The codes the system object was asked to show.
@@ -638,9 +638,9 @@ TEST_F(KOVEditSessionTest, TheOutermostCommitDeletesFirstAndSavesClassByClass)
     QList<TObject *> commitList;
     int postCommits = 0;
     session.SetOnKOVEditCommitObjectList(
-        [&](TKOVList *list) { commitList = QList<TObject *>(list->begin(), list->end()); });
-    session.SetOnKOVPostCommit([&](QObject *sender) {
-        EXPECT_EQ(sender, &session);
+        [&](TKOVList *List) { commitList = QList<TObject *>(List->begin(), List->end()); });
+    session.SetOnKOVPostCommit([&](QObject *Sender) {
+        EXPECT_EQ(Sender, &session);
         ++postCommits;
     });
     session.Commit();
@@ -723,10 +723,10 @@ TEST_F(KOVEditSessionTest, SaveChangesReportsTheFirstInvalidObjectUnlessTheHandl
             bad->SetNavn(QStringLiteral("ugyldig"));
         });
         QList<TKOVForretningsKlasse *> offered;
-        session.SetOnKOVHandleError([&](TKOVForretningsKlasse *obj, TKOVError *error, bool &isHandled) {
-            EXPECT_EQ(error, nullptr);
-            offered.append(obj);
-            isHandled = handled;
+        session.SetOnKOVHandleError([&](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &IsHandled) {
+            EXPECT_EQ(Error, nullptr);
+            offered.append(Obj);
+            IsHandled = handled;
         });
 
         TKOVForretningsKlasse *failed = nullptr;
@@ -746,9 +746,9 @@ TEST_F(KOVEditSessionTest, TheSessionValidationEventRefusesBeforeTheObjectsAreVa
     TKOVEditSession session;
     Within(session, [&] { vare->SetNavn(QStringLiteral("ugyldig")); });
     const std::unique_ptr<TKOVError> refusal(TKOVError::CreateCode(QStringLiteral("Navn"), 555, QStringLiteral("Nej")));
-    session.SetOnKOVValidateSession([&](QObject *sender, TKOVForretningsKlasse *&, TKOVError *&error) {
-        EXPECT_EQ(sender, &session);
-        error = refusal.get();
+    session.SetOnKOVValidateSession([&](QObject *Sender, TKOVForretningsKlasse *&, TKOVError *&Error) {
+        EXPECT_EQ(Sender, &session);
+        Error = refusal.get();
     });
 
     TKOVForretningsKlasse *failed = nullptr;

@@ -59,8 +59,8 @@ struct TMessageBoxHookScope
     QList<TKOVMessageBoxRequest> Boxes;
     TMessageBoxHookScope()
     {
-        SetMessageBoxHook([this](const TKOVMessageBoxRequest &r) {
-            Boxes.append(r);
+        SetMessageBoxHook([this](const TKOVMessageBoxRequest &R) {
+            Boxes.append(R);
             return 1;
         });
     }

@@ -23,14 +23,14 @@
 class TRecordingSystem : public TKOVSystemKlasse
 {
 public:
-    struct Shown
+    struct TShown
     {
         int Code;
         QString Text;
         QString PropertyName;
         QPointer<QWidget> Control;
     };
-    QList<Shown> Errors;
+    QList<TShown> Errors;
     int Answer = 1;
     int KeepAliveCalls = 0;
     // Called with each error as it is shown (the error is valid only meanwhile).
@@ -38,7 +38,7 @@ public:
 
     int ShowError(TKOVError *Error, QWidget *Control) override
     {
-        Errors.append(Shown{Error->Code(), Error->Text(), Error->PropertyName(), Control});
+        Errors.append(TShown{Error->Code(), Error->Text(), Error->PropertyName(), Control});
         if (OnShow)
             OnShow(Error);
         return Answer;
@@ -119,11 +119,11 @@ public:
     TKOVRealEditSession *SessionAtStore = nullptr;
 
 protected:
-    bool event(QEvent *e) override
+    bool event(QEvent *E) override
     {
-        if (!IsFieldActionMessage(e))
-            return QLineEdit::event(e);
-        auto *msg = static_cast<TMessageEvent *>(e);
+        if (!IsFieldActionMessage(E))
+            return QLineEdit::event(E);
+        auto *msg = static_cast<TMessageEvent *>(E);
         const int action = FieldActionOf(msg);
         Actions.append(action);
         if (action == KOVFieldAction::Detach) {
@@ -219,11 +219,11 @@ public:
     QStringList PrefixesSeen;
 
 protected:
-    bool event(QEvent *e) override
+    bool event(QEvent *E) override
     {
-        if (!IsFieldActionMessage(e))
-            return QWidget::event(e);
-        const int action = FieldActionOf(static_cast<TMessageEvent *>(e));
+        if (!IsFieldActionMessage(E))
+            return QWidget::event(E);
+        const int action = FieldActionOf(static_cast<TMessageEvent *>(E));
         Actions.append(action);
         if (action == KOVFieldAction::Detach)
             Controller = nullptr;

@@ -13,20 +13,20 @@
 namespace {
 
 // Owns one reference of a business object for the length of a test.
-struct Ref
+struct TRef
 {
-    explicit Ref(TKOVForretningsKlasse *o)
-        : obj(o)
+    explicit TRef(TKOVForretningsKlasse *O)
+        : obj(O)
     { }
-    ~Ref() { TKOVForretningsKlasse::Free(obj); }
+    ~TRef() { TKOVForretningsKlasse::Free(obj); }
     TKOVForretningsKlasse *obj;
 };
 
-TTestPerson *newPerson(const QString &navn, int alder = 30)
+TTestPerson *NewPerson(const QString &Navn, int Alder = 30)
 {
     TTestPerson *p = CreateNew<TTestPerson>();
-    p->SetNavn(navn);
-    p->SetAlder(alder);
+    p->SetNavn(Navn);
+    p->SetAlder(Alder);
     return p;
 }
 
@@ -56,7 +56,7 @@ TEST(KOVForretningsKlasse, NewObjectsGetDecimalIdsFromOneCounterAndAreRegistered
 TEST(KOVForretningsKlasse, FreeOfNilAndReferenceCounting)
 {
     TKOVForretningsKlasse::Free(nullptr);
-    TTestPerson *p = newPerson(QStringLiteral("Ole"));
+    TTestPerson *p = NewPerson(QStringLiteral("Ole"));
     p->IncRefCount();
     const int alive = TTestPerson::Alive;
     p->Free();
@@ -78,8 +78,8 @@ TEST(KOVForretningsKlasse, UnregisteredObjectsAreDestroyedAtOnceAndRefuseWrites)
 
 TEST(KOVForretningsKlasse, PropertiesByName)
 {
-    TTestPerson *p = newPerson(QStringLiteral("Kirsten"), 41);
-    Ref guard(p);
+    TTestPerson *p = NewPerson(QStringLiteral("Kirsten"), 41);
+    TRef guard(p);
     p->SetAktiv(true);
 
     EXPECT_EQ(p->GetPropertyByName(QStringLiteral("navn")).toString(), QStringLiteral("Kirsten"));
@@ -117,7 +117,7 @@ TEST(KOVForretningsKlasse, PropertiesByName)
 class KOVPropertyByNameTest : public ::testing::TestWithParam<bool>
 {
 protected:
-    void SetUp() override { FPerson = newPerson(QStringLiteral("Kirsten"), 41); }
+    void SetUp() override { FPerson = NewPerson(QStringLiteral("Kirsten"), 41); }
     void TearDown() override { FPerson->Free(); }
 
     void Set(const QString &Name, const QVariant &Value)
@@ -179,8 +179,8 @@ TEST_P(KOVPropertyByNameTest, NumbersAreReadWithTheDecimalCommaAndTextsThatAreNo
 
 TEST_P(KOVPropertyByNameTest, ObjectsOfAnotherClassAreRefusedAndTheRelationKept)
 {
-    TTestPerson *partner = newPerson(QStringLiteral("Ole"));
-    Ref plain(CreateNew<TKOVForretningsKlasse>());
+    TTestPerson *partner = NewPerson(QStringLiteral("Ole"));
+    TRef plain(CreateNew<TKOVForretningsKlasse>());
     TKOVDate date;
     FPerson->SetPartner(partner);
 
@@ -201,7 +201,7 @@ TEST_P(KOVPropertyByNameTest, ObjectsOfAnotherClassAreRefusedAndTheRelationKept)
     }
 
     // Objects of a subclass are taken; 0 and Null clear the relation.
-    Ref medarbejder(CreateNew<TTestMedarbejder>());
+    TRef medarbejder(CreateNew<TTestMedarbejder>());
     Set(QStringLiteral("Partner"), VarFromObject(medarbejder.obj));
     EXPECT_EQ(FPerson->Partner(), medarbejder.obj);
     Set(QStringLiteral("Partner"), 0);
@@ -226,9 +226,9 @@ TEST(KOVForretningsKlasse, PropertyPathsOverClassesAndLiveObjects)
     EXPECT_EQ(MessageOf([&] { TKOVForretningsKlasse::GetPropertyType(cls, QStringLiteral("Hat")); }),
         QStringLiteral("TKOVForretningsKlasse.GetPropertyType: Property TTestPerson.Hat does not exist"));
 
-    TTestPerson *a = newPerson(QStringLiteral("A"));
-    TTestPerson *b = newPerson(QStringLiteral("B"));
-    Ref ga(a), gb(b);
+    TTestPerson *a = NewPerson(QStringLiteral("A"));
+    TTestPerson *b = NewPerson(QStringLiteral("B"));
+    TRef ga(a), gb(b);
     EXPECT_TRUE(VarIsNull(a->GetRelatedObjectProperty(QStringLiteral("Partner.Navn"))));
     a->SetPartner(b);
     EXPECT_EQ(a->GetRelatedObjectProperty(QStringLiteral("Partner.Navn")).toString(), QStringLiteral("B"));
@@ -248,8 +248,8 @@ TEST(KOVForretningsKlasse, PropertyPathsOverClassesAndLiveObjects)
 
 TEST(KOVForretningsKlasse, ValidateStopsAtTheFirstFailingProperty)
 {
-    TTestPerson *p = newPerson(QString(), -1);
-    Ref guard(p);
+    TTestPerson *p = NewPerson(QString(), -1);
+    TRef guard(p);
     TTestPerson::ValidatedProperties = 0;
     EXPECT_FALSE(p->Validate());
     ASSERT_NE(p->Error(), nullptr);
@@ -271,8 +271,8 @@ TEST(KOVForretningsKlasse, ValidateStopsAtTheFirstFailingProperty)
 TEST(KOVForretningsKlasse, AskWarningAsksTheUserExceptDuringValidation)
 {
     TTestSystemScope system;
-    TTestPerson *p = newPerson(QStringLiteral("Per"));
-    Ref guard(p);
+    TTestPerson *p = NewPerson(QStringLiteral("Per"));
+    TRef guard(p);
 
     system.System->Answer = 6;
     EXPECT_TRUE(p->AskWarning(QStringLiteral("Alder"), 555, QStringLiteral("Sikker?")));
@@ -305,8 +305,8 @@ TEST(KOVForretningsKlasse, AskWarningAsksTheUserExceptDuringValidation)
 
 TEST(KOVForretningsKlasse, ErrorSettersStampTheObject)
 {
-    TTestPerson *p = newPerson(QStringLiteral("Per"));
-    Ref guard(p);
+    TTestPerson *p = NewPerson(QStringLiteral("Per"));
+    TRef guard(p);
     EXPECT_FALSE(p->SetErrorFmt(
         QStringLiteral("Navn"), 7, QStringLiteral("%s og %s"), {QStringLiteral("en"), QStringLiteral("to")}));
     EXPECT_EQ(*p->Error()->AdditionalText(), (QStringList{QStringLiteral("en"), QStringLiteral("to")}));
@@ -367,8 +367,8 @@ TEST(KOVNotices, KindsReachObjectAndClassViewsOnceExceptTheSender)
     TNoticeRecorder classView, objectView, both, sender;
     TaskBroker()->AttachClassView(TTestPerson::StaticClass(), &classView);
     TaskBroker()->AttachClassView(TTestPerson::StaticClass(), &both);
-    TTestPerson *p = newPerson(QStringLiteral("Ida"));
-    Ref guard(p);
+    TTestPerson *p = NewPerson(QStringLiteral("Ida"));
+    TRef guard(p);
     p->AttachView(&objectView);
     p->AttachView(&both);
     p->AttachView(&sender);
@@ -400,11 +400,11 @@ TEST(KOVNotices, KindsReachObjectAndClassViewsOnceExceptTheSender)
 TEST(KOVNotices, HandlerReleasingTheLastReferenceDestroysAfterDelivery)
 {
     TNoticeRecorder first, second;
-    TTestPerson *p = newPerson(QStringLiteral("Bo"));
+    TTestPerson *p = NewPerson(QStringLiteral("Bo"));
     p->AttachView(&first);
     p->AttachView(&second);
     // The first handler detaches the second view and drops the last reference.
-    first.OnNotice = [&](const TNoticeRecorder::Notice &) {
+    first.OnNotice = [&](const TNoticeRecorder::TNotice &) {
         p->DetachView(&second);
         p->Free();
     };
@@ -421,9 +421,9 @@ TEST(KOVNotices, HandlerReleasingTheLastReferenceDestroysAfterDelivery)
 
 TEST(KOVTaskBroker, IdsAreCaseSensitiveAndCanBeChanged)
 {
-    TTestPerson *upper = newPerson(QStringLiteral("U"));
-    TTestPerson *lower = newPerson(QStringLiteral("L"));
-    Ref gu(upper), gl(lower);
+    TTestPerson *upper = NewPerson(QStringLiteral("U"));
+    TTestPerson *lower = NewPerson(QStringLiteral("L"));
+    TRef gu(upper), gl(lower);
     TaskBroker()->ChangeObjectID(upper, QStringLiteral("ABC"));
     EXPECT_EQ(TTestPerson::StaticClass()->Find(QStringLiteral("abc")), nullptr);
     TaskBroker()->ChangeObjectID(lower, QStringLiteral("abc"));
@@ -437,8 +437,8 @@ TEST(KOVTaskBroker, IdsAreCaseSensitiveAndCanBeChanged)
 
 TEST(KOVTaskBroker, DeletingObjectsAreFoundOnlyWhenAskedFor)
 {
-    TTestPerson *p = newPerson(QStringLiteral("D"));
-    Ref guard(p);
+    TTestPerson *p = NewPerson(QStringLiteral("D"));
+    TRef guard(p);
     p->DeleteObject(nullptr);
     EXPECT_TRUE(p->IsDeleting());
     EXPECT_EQ(TaskBroker()->FindObject(p->ObjectID(), TTestPerson::StaticClass(), false), nullptr);
@@ -476,7 +476,7 @@ TEST(KOVTaskBroker, LockedClassesKeepUnreferencedObjectsUntilUnlocked)
 TEST(KOVTaskBroker, DeletesLeaveListsOfTheirOwnClassOnly)
 {
     TTestMedarbejder *m = CreateNew<TTestMedarbejder>();
-    Ref guard(m);
+    TRef guard(m);
     TKOVObjectList own, ancestor;
     own.Add(m);
     ancestor.Add(m);
@@ -495,9 +495,9 @@ TEST(KOVTaskBroker, DeletesLeaveListsOfTheirOwnClassOnly)
 
 TEST(KOVTaskBroker, AdjustObjectIdSkipsLiveIds)
 {
-    TTestPerson *a = newPerson(QStringLiteral("a"));
-    TTestPerson *b = newPerson(QStringLiteral("b"));
-    Ref ga(a), gb(b);
+    TTestPerson *a = NewPerson(QStringLiteral("a"));
+    TTestPerson *b = NewPerson(QStringLiteral("b"));
+    TRef ga(a), gb(b);
     TaskBroker()->ChangeObjectID(a, QStringLiteral("900005"));
     TaskBroker()->ChangeObjectID(b, QStringLiteral("900009"));
     EXPECT_EQ(
@@ -518,68 +518,68 @@ protected:
         {
             const char *navn;
             int alder;
-            int partner; // index into people, -1 for none
+            int partner; // index into FPeople, -1 for none
         } rows[] = {{"Eva", 40, 2}, {"Bo", 30, -1}, {"Asta", 40, 1}, {"Carl", 20, 0}};
         for (const auto &row : rows)
-            people.append(newPerson(QString::fromLatin1(row.navn), row.alder));
+            FPeople.append(NewPerson(QString::fromLatin1(row.navn), row.alder));
         for (int i = 0; i < 4; ++i) {
             if (rows[i].partner >= 0)
-                people[i]->SetPartner(people[rows[i].partner]);
+                FPeople[i]->SetPartner(FPeople[rows[i].partner]);
         }
-        for (TTestPerson *p : people)
-            list.Add(p);
-        list.IncRefAll();
+        for (TTestPerson *p : FPeople)
+            FList.Add(p);
+        FList.IncRefAll();
     }
     void TearDown() override
     {
-        list.ClearItems();
-        for (TTestPerson *p : people)
+        FList.ClearItems();
+        for (TTestPerson *p : FPeople)
             p->Free();
     }
-    QStringList names() const
+    QStringList Names() const
     {
         QStringList n;
-        for (int i = 0; i < list.Count(); ++i)
-            n.append(static_cast<TTestPerson *>(list.Objects(i))->Navn());
+        for (int i = 0; i < FList.Count(); ++i)
+            n.append(static_cast<TTestPerson *>(FList.Objects(i))->Navn());
         return n;
     }
 
-    QList<TTestPerson *> people;
-    TKOVObjectList list;
+    QList<TTestPerson *> FPeople;
+    TKOVObjectList FList;
 };
 
 TEST_F(KOVObjectListTest, SortsByKeysAndDirections)
 {
-    list.Sort();
-    EXPECT_EQ(names(), (QStringList{"Eva", "Bo", "Asta", "Carl"}));
+    FList.Sort();
+    EXPECT_EQ(Names(), (QStringList{"Eva", "Bo", "Asta", "Carl"}));
 
-    list.AddSortProperty(QStringLiteral("Alder"), true);
-    list.AddSortProperty(QStringLiteral("Navn"), false);
-    list.Sort();
-    EXPECT_EQ(names(), (QStringList{"Asta", "Eva", "Bo", "Carl"}));
+    FList.AddSortProperty(QStringLiteral("Alder"), true);
+    FList.AddSortProperty(QStringLiteral("Navn"), false);
+    FList.Sort();
+    EXPECT_EQ(Names(), (QStringList{"Asta", "Eva", "Bo", "Carl"}));
 
     // A broken path (Bo has no partner) sorts first ascending and last descending.
-    list.ClearSortProperties();
-    list.AddSortProperty(QStringLiteral("Partner.Navn"), false);
-    list.Sort();
-    EXPECT_EQ(names(), (QStringList{"Bo", "Eva", "Asta", "Carl"}));
-    list.ClearSortProperties();
-    list.AddSortProperty(QStringLiteral("Partner.Navn"), true);
-    list.Sort();
-    EXPECT_EQ(names(), (QStringList{"Carl", "Asta", "Eva", "Bo"}));
-    for (TTestPerson *p : people)
+    FList.ClearSortProperties();
+    FList.AddSortProperty(QStringLiteral("Partner.Navn"), false);
+    FList.Sort();
+    EXPECT_EQ(Names(), (QStringList{"Bo", "Eva", "Asta", "Carl"}));
+    FList.ClearSortProperties();
+    FList.AddSortProperty(QStringLiteral("Partner.Navn"), true);
+    FList.Sort();
+    EXPECT_EQ(Names(), (QStringList{"Carl", "Asta", "Eva", "Bo"}));
+    for (TTestPerson *p : FPeople)
         EXPECT_EQ(p->SortCache(), nullptr);
 }
 
 TEST_F(KOVObjectListTest, KeysThatAreNoPropertiesGoToTheCompareRoutine)
 {
-    list.AddSortProperty(QStringLiteral("Laengde"), false);
+    FList.AddSortProperty(QStringLiteral("Laengde"), false);
     QStringList keys;
-    list.Sort([&](TKOVForretningsKlasse *a, TKOVForretningsKlasse *b, const QString &key, int) {
-        keys.append(key);
-        return static_cast<TTestPerson *>(a)->Navn().size() - static_cast<TTestPerson *>(b)->Navn().size();
+    FList.Sort([&](TKOVForretningsKlasse *A, TKOVForretningsKlasse *B, const QString &Key, int) {
+        keys.append(Key);
+        return static_cast<TTestPerson *>(A)->Navn().size() - static_cast<TTestPerson *>(B)->Navn().size();
     });
-    EXPECT_EQ(names().first().size(), 2);
+    EXPECT_EQ(Names().first().size(), 2);
     EXPECT_EQ(keys.first(), QStringLiteral("Laengde"));
 }
 
@@ -591,14 +591,14 @@ TEST_F(KOVObjectListTest, CompareBySortPropertiesCachesDottedValues)
     key->SetValue(0);
     keys.AddNode(key);
     // Carl's partner is 40; Bo has none, and a missing value comes first.
-    EXPECT_EQ(CompareBySortProperties(people[3], people[1], {}, true, &keys), 1);
-    ASSERT_NE(people[3]->SortCache(), nullptr);
-    EXPECT_EQ(people[3]->SortCache()->Values.at(0).toInt(), 40);
-    people[3]->SetAlder(99); // the cache answers until it is cleared
-    EXPECT_EQ(CompareBySortProperties(people[0], people[3], {}, true, &keys), 0);
-    EXPECT_EQ(CompareBySortProperties(people[0], people[0], {}, false, &keys), 0);
-    EXPECT_EQ(CompareBySortProperties(people[1], people[3], {}, false, &keys), -1);
-    for (TTestPerson *p : people)
+    EXPECT_EQ(CompareBySortProperties(FPeople[3], FPeople[1], {}, true, &keys), 1);
+    ASSERT_NE(FPeople[3]->SortCache(), nullptr);
+    EXPECT_EQ(FPeople[3]->SortCache()->Values.at(0).toInt(), 40);
+    FPeople[3]->SetAlder(99); // the cache answers until it is cleared
+    EXPECT_EQ(CompareBySortProperties(FPeople[0], FPeople[3], {}, true, &keys), 0);
+    EXPECT_EQ(CompareBySortProperties(FPeople[0], FPeople[0], {}, false, &keys), 0);
+    EXPECT_EQ(CompareBySortProperties(FPeople[1], FPeople[3], {}, false, &keys), -1);
+    for (TTestPerson *p : FPeople)
         p->SetSortCache(nullptr);
 }
 
@@ -614,29 +614,29 @@ TEST_F(KOVObjectListTest, ListsOfClassesMatchHintsAndReleaseWhatTheyDrop)
         n.append(static_cast<TTestPerson *>(found->Objects(i))->Navn());
     EXPECT_EQ(n, (QStringList{"Asta", "Eva"}));
     EXPECT_EQ(found->ListClass(), TTestPerson::StaticClass());
-    EXPECT_EQ(TaskBroker()->GetRefCount(people[2]), 3);
+    EXPECT_EQ(TaskBroker()->GetRefCount(FPeople[2]), 3);
     FreeAndNilObjectList(found);
     EXPECT_EQ(found, nullptr);
-    EXPECT_EQ(TaskBroker()->GetRefCount(people[2]), 2);
+    EXPECT_EQ(TaskBroker()->GetRefCount(FPeople[2]), 2);
 
     EXPECT_EQ(TTestPerson::StaticClass()->ObjectCount(hint.get()), 2);
     TKOVForretningsKlasse *oldest = TTestPerson::StaticClass()->FindMaxObject(QStringLiteral("Alder"), hint.get());
     EXPECT_EQ(static_cast<TTestPerson *>(oldest)->Alder(), 40);
     TKOVForretningsKlasse::Free(oldest);
 
-    list.MatchesHint(hint.get());
-    EXPECT_EQ(list.Count(), 2);
-    EXPECT_EQ(TaskBroker()->GetRefCount(people[1]), 1);
+    FList.MatchesHint(hint.get());
+    EXPECT_EQ(FList.Count(), 2);
+    EXPECT_EQ(TaskBroker()->GetRefCount(FPeople[1]), 1);
     TKOVError notAHint;
-    EXPECT_EQ(MessageOf([&] { list.MatchesHint(&notAHint); }),
+    EXPECT_EQ(MessageOf([&] { FList.MatchesHint(&notAHint); }),
         QStringLiteral("MatchesHint can only be called with TKOVHint object"));
 }
 
 TEST_F(KOVObjectListTest, DeleteAllDeletesEveryElement)
 {
-    list.DeleteAll(nullptr);
-    for (TTestPerson *p : people)
+    FList.DeleteAll(nullptr);
+    for (TTestPerson *p : FPeople)
         EXPECT_TRUE(p->IsDeleting());
-    for (TTestPerson *p : people)
+    for (TTestPerson *p : FPeople)
         p->UndoDelete();
 }

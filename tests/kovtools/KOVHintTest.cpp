@@ -21,7 +21,7 @@ class THintKonto : public TKOVForretningsKlasse
 
 public:
     QString Nummer() const { return FNummer; }
-    void SetNummer(const QString &v) { SetField(QStringLiteral("Nummer"), FNummer, v); }
+    void SetNummer(const QString &V) { SetField(QStringLiteral("Nummer"), FNummer, V); }
     TKOVObjectList *Poster() const { return const_cast<THintKonto *>(this)->GetManyRelation(QStringLiteral("Poster")); }
 
 protected:
@@ -44,16 +44,16 @@ public:
     { }
 
     QString Tekst() const { return FTekst; }
-    void SetTekst(const QString &v) { SetField(QStringLiteral("Tekst"), FTekst, v); }
+    void SetTekst(const QString &V) { SetField(QStringLiteral("Tekst"), FTekst, V); }
     int Beloeb() const { return FBeloeb; }
-    void SetBeloeb(int v) { SetField(QStringLiteral("Beloeb"), FBeloeb, v); }
+    void SetBeloeb(int V) { SetField(QStringLiteral("Beloeb"), FBeloeb, V); }
     bool Aktiv() const { return FAktiv; }
-    void SetAktiv(bool v) { SetField(QStringLiteral("Aktiv"), FAktiv, v); }
+    void SetAktiv(bool V) { SetField(QStringLiteral("Aktiv"), FAktiv, V); }
     TKOVDate *Dato() const { return FDato.get(); }
     TKOVForretningsKlasse *Konto() const { return FKonto->AsObject(); }
-    void SetKonto(TKOVForretningsKlasse *v) { FKonto->SetAsObject(v); }
+    void SetKonto(TKOVForretningsKlasse *V) { FKonto->SetAsObject(V); }
     THintPost *Modpost() const { return FModpost; }
-    void SetModpost(THintPost *v) { SetField(QStringLiteral("Modpost"), FModpost, v); }
+    void SetModpost(THintPost *V) { SetField(QStringLiteral("Modpost"), FModpost, V); }
     TKOVObjectList *Bilag() const { return FBilag.get(); }
     // The text again, counting its reads: shows which conditions were evaluated.
     QString Spor() const
@@ -124,20 +124,20 @@ protected:
             TKOVForretningsKlasse::Free(FObjects.at(i));
     }
 
-    THintPost *NewPost(const QString &tekst, int beloeb, bool aktiv = true)
+    THintPost *NewPost(const QString &Tekst, int Beloeb, bool Aktiv = true)
     {
         THintPost *p = CreateNew<THintPost>();
-        p->SetTekst(tekst);
-        p->SetBeloeb(beloeb);
-        p->SetAktiv(aktiv);
+        p->SetTekst(Tekst);
+        p->SetBeloeb(Beloeb);
+        p->SetAktiv(Aktiv);
         FObjects.append(p);
         return p;
     }
 
-    THintKonto *NewKonto(const QString &nummer)
+    THintKonto *NewKonto(const QString &Nummer)
     {
         THintKonto *k = CreateNew<THintKonto>();
-        k->SetNummer(nummer);
+        k->SetNummer(Nummer);
         FObjects.append(k);
         return k;
     }
@@ -148,7 +148,7 @@ protected:
     }
     static TKOVHint *NewKontoHint() { return THintKonto::StaticClass()->CreateHint(); }
 
-    static int RefCount(TKOVForretningsKlasse *obj) { return TaskBroker()->GetRefCount(obj); }
+    static int RefCount(TKOVForretningsKlasse *Obj) { return TaskBroker()->GetRefCount(Obj); }
 
     QList<TKOVForretningsKlasse *> FObjects;
 };
@@ -157,14 +157,14 @@ protected:
 // Evaluation order
 
 // T and F hold and fail on the object; t and f do the same on the property Spor, which counts reads.
-struct EvaluationCase
+struct TEvaluationCase
 {
     const char *Expression;
     bool Expected;
     int Reads;
 };
 
-const EvaluationCase kEvaluationCases[] = {
+const TEvaluationCase kEvaluationCases[] = {
     {"T", true, 0},
     {"F", false, 0},
     // No precedence: A OR B AND C is (A OR B) AND C.
@@ -186,7 +186,7 @@ const EvaluationCase kEvaluationCases[] = {
     {"t OR f AND f", false, 3},
 };
 
-class KOVHintEvaluationTest : public KOVHintTest, public ::testing::WithParamInterface<EvaluationCase>
+class KOVHintEvaluationTest : public KOVHintTest, public ::testing::WithParamInterface<TEvaluationCase>
 { };
 
 TEST_P(KOVHintEvaluationTest, LeftToRightWithoutPrecedence)
@@ -216,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(Expressions, KOVHintEvaluationTest, ::testing::ValuesIn
 // ---------------------------------------------------------------------------------------------------
 // Compare types on simple values
 
-struct CompareCase
+struct TCompareCase
 {
     const char *Property;
     QVariant Value;
@@ -225,7 +225,7 @@ struct CompareCase
     bool Expected;
 };
 
-const CompareCase kCompareCases[] = {
+const TCompareCase kCompareCases[] = {
     {"Beloeb", 10, ctEqual, true, true},
     {"Beloeb", QStringLiteral("10"), ctEqual, true, true},
     {"Beloeb", 11, ctLess, true, true},
@@ -257,12 +257,12 @@ const CompareCase kCompareCases[] = {
     {"Ukendt", 1, ctEqual, true, false},
 };
 
-class KOVHintCompareTest : public KOVHintTest, public ::testing::WithParamInterface<CompareCase>
+class KOVHintCompareTest : public KOVHintTest, public ::testing::WithParamInterface<TCompareCase>
 { };
 
 TEST_P(KOVHintCompareTest, ComparesThePropertyWithTheValue)
 {
-    const CompareCase &c = GetParam();
+    const TCompareCase &c = GetParam();
     THintPost *post = NewPost(QStringLiteral("Alfa Beta"), 10, true);
     auto hint = PostHint();
     hint->SetCaseSensitive(c.CaseSensitive);
@@ -405,11 +405,11 @@ TEST_F(KOVHintTest, SubQueriesOnAList)
     THintPost *small = NewPost(QStringLiteral("lille"), 5);
     THintPost *large = NewPost(QStringLiteral("stor"), 500);
 
-    auto matches = [&](bool notExists) {
+    auto matches = [&](bool NotExists) {
         auto hint = PostHint();
         TKOVHint *sub = PostHint().release();
         sub->AddCondition(QStringLiteral("Beloeb"), 100, ctGreater);
-        sub->SetNotExists(notExists);
+        sub->SetNotExists(NotExists);
         hint->AddSubHint(QStringLiteral("Bilag"), sub);
         return post->MatchesHint(hint.get());
     };
@@ -869,11 +869,11 @@ TEST_F(KOVHintTest, SubQueriesThroughDeclaredRelations)
     THintPost *uden = NewPost(QStringLiteral("b"), 1);
     post->SetKonto(konto);
 
-    auto kontoHint = [](bool notExists) {
+    auto kontoHint = [](bool NotExists) {
         auto hint = PostHint();
         TKOVHint *sub = NewKontoHint();
         sub->AddCondition(QStringLiteral("Nummer"), QStringLiteral("1000"), ctEqual);
-        sub->SetNotExists(notExists);
+        sub->SetNotExists(NotExists);
         hint->AddSubHint(QStringLiteral("Konto"), sub);
         return hint;
     };
@@ -882,11 +882,11 @@ TEST_F(KOVHintTest, SubQueriesThroughDeclaredRelations)
     EXPECT_FALSE(post->MatchesHint(kontoHint(true).get()));
     EXPECT_TRUE(uden->MatchesHint(kontoHint(true).get()));
 
-    auto posterHint = [](bool notExists) {
+    auto posterHint = [](bool NotExists) {
         std::unique_ptr<TKOVHint> hint(NewKontoHint());
         TKOVHint *sub = PostHint().release();
         sub->AddCondition(QStringLiteral("Beloeb"), 100, ctGreater);
-        sub->SetNotExists(notExists);
+        sub->SetNotExists(NotExists);
         hint->AddSubHint(QStringLiteral("Poster"), sub);
         return hint;
     };

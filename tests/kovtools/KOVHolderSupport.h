@@ -14,9 +14,9 @@
 #include "kovtools/KOVForretningsKlasse.h"
 
 // Business objects are released, never deleted, so a unique_ptr of one needs this.
-struct FreeDeleter
+struct TFreeDeleter
 {
-    void operator()(TKOVForretningsKlasse *obj) const { TKOVForretningsKlasse::Free(obj); }
+    void operator()(TKOVForretningsKlasse *Obj) const { TKOVForretningsKlasse::Free(Obj); }
 };
 
 // Records the set hooks an owned value calls on its owner, as "pre:Name" and "post:Name".

@@ -24,19 +24,19 @@ TKOVIntegerList *ListOf(std::initializer_list<int> Values)
 
 TEST(KOVIntegerListTest, IndexOfFindsTheFirstOccurrence)
 {
-    struct Case
+    struct TCase
     {
         std::initializer_list<int> Items;
         int Value;
         int Expected;
     };
-    const Case cases[] = {
+    const TCase cases[] = {
         {{5, 7, 5}, 5, 0},
         {{5, 7, 5}, 7, 1},
         {{5, 7, 5}, 6, -1},
         {{}, 5, -1},
     };
-    for (const Case &c : cases) {
+    for (const TCase &c : cases) {
         std::unique_ptr<TKOVIntegerList> list(ListOf(c.Items));
         EXPECT_EQ(list->IndexOf(c.Value), c.Expected) << c.Value;
     }

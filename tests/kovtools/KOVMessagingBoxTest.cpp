@@ -17,8 +17,8 @@ struct THookScope
     QList<TKOVMessageBoxRequest> Boxes;
     THookScope()
     {
-        SetMessageBoxHook([this](const TKOVMessageBoxRequest &r) {
-            Boxes.append(r);
+        SetMessageBoxHook([this](const TKOVMessageBoxRequest &R) {
+            Boxes.append(R);
             return 1;
         });
     }
@@ -55,13 +55,13 @@ TEST(KOVMessagingBoxTest, TheMessageIsTheTextBeforeTheFirstBarAndTheDetailsAfter
 
 TEST(KOVMessagingBoxTest, TheButtonsSitUnderTheLabelRightAlignedWithIt)
 {
-    struct Case
+    struct TCase
     {
         QString Message;
     };
-    const Case cases[] = {
+    const TCase cases[] = {
         {QStringLiteral("Ok")}, {QString(QStringLiteral("En meget lang besked om hvad der gik galt. ")).repeated(8)}};
-    for (const Case &c : cases) {
+    for (const TCase &c : cases) {
         TfrmKOVMessagingBox box(QStringLiteral("Fejl"), c.Message, QStringLiteral("detaljer"));
         const QRect label = box.lbMessage->geometry();
         EXPECT_GE(label.width(), 108);

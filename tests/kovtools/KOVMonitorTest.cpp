@@ -60,13 +60,13 @@ class KOVMonitorTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        Monitor = new TTaskBrokerMonitor(&Viewer);
-        SetTaskBrokerMonitor(Monitor);
+        FMonitor = new TTaskBrokerMonitor(&FViewer);
+        SetTaskBrokerMonitor(FMonitor);
     }
     void TearDown() override { SetTaskBrokerMonitor(nullptr); }
 
-    TH7Viewer Viewer;
-    TTaskBrokerMonitor *Monitor = nullptr;
+    TH7Viewer FViewer;
+    TTaskBrokerMonitor *FMonitor = nullptr;
 };
 
 } // namespace
@@ -79,33 +79,33 @@ namespace {
 TEST_F(KOVMonitorTest, NothingIsSentUntilActive)
 {
     auto *person = CreateNew<TTestPerson>();
-    Monitor->AddObject(person);
-    Monitor->UpdateObject(person);
-    Monitor->RemoveObject(person);
-    Monitor->UpdateClassViews(person);
-    EXPECT_TRUE(Viewer.Calls.isEmpty());
+    FMonitor->AddObject(person);
+    FMonitor->UpdateObject(person);
+    FMonitor->RemoveObject(person);
+    FMonitor->UpdateClassViews(person);
+    EXPECT_TRUE(FViewer.Calls.isEmpty());
     person->Free();
 }
 
 TEST_F(KOVMonitorTest, SingleChangesCarryTheObjectsState)
 {
-    Monitor->SetActive(true);
+    FMonitor->SetActive(true);
     auto *worker = CreateNew<TTestMedarbejder>();
     auto *stored = CreateNew<TH7MonStored>();
-    Viewer.Known = {stored->ObjectID()};
-    Viewer.Calls.clear();
+    FViewer.Known = {stored->ObjectID()};
+    FViewer.Calls.clear();
 
-    Monitor->AddObject(worker);
-    Monitor->AddObject(stored);
-    Monitor->UpdateObject(stored);
+    FMonitor->AddObject(worker);
+    FMonitor->AddObject(stored);
+    FMonitor->UpdateObject(stored);
     // An object the viewer does not know is added after the update.
-    Monitor->UpdateObject(worker);
-    Monitor->RemoveObject(worker);
-    Monitor->UpdateClassViews(worker);
+    FMonitor->UpdateObject(worker);
+    FMonitor->RemoveObject(worker);
+    FMonitor->UpdateClassViews(worker);
 
     const QString w = worker->ObjectID();
     const QString s = stored->ObjectID();
-    EXPECT_EQ(Viewer.Calls.join(QLatin1Char('\n')).toStdString(),
+    EXPECT_EQ(FViewer.Calls.join(QLatin1Char('\n')).toStdString(),
         QStringList({
                         QStringLiteral("Add %1 TTestPerson|TTestMedarbejder| 1 010").arg(w),
                         QStringLiteral("Add %1 TKOVPersistentForretningsKlasse|TH7MonStored| 1 000").arg(s),
@@ -123,31 +123,31 @@ TEST_F(KOVMonitorTest, SingleChangesCarryTheObjectsState)
 
 TEST_F(KOVMonitorTest, TheIdentityMapReportsRegistrationsReferencesAndRemovals)
 {
-    Monitor->SetActive(true);
+    FMonitor->SetActive(true);
     auto *person = CreateNew<TTestPerson>();
     const QString id = person->ObjectID();
-    Viewer.Known = {id};
+    FViewer.Known = {id};
     person->IncRefCount();
     person->Free();
     person->Free();
-    EXPECT_EQ(Viewer.Calls.first(), QStringLiteral("Add %1 TTestPerson| 1 010").arg(id));
-    EXPECT_TRUE(Viewer.Calls.contains(QStringLiteral("Update TTestPerson %1 2").arg(id)));
-    EXPECT_EQ(Viewer.Calls.last(), QStringLiteral("Remove TTestPerson %1").arg(id))
-        << Viewer.Calls.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(FViewer.Calls.first(), QStringLiteral("Add %1 TTestPerson| 1 010").arg(id));
+    EXPECT_TRUE(FViewer.Calls.contains(QStringLiteral("Update TTestPerson %1 2").arg(id)));
+    EXPECT_EQ(FViewer.Calls.last(), QStringLiteral("Remove TTestPerson %1").arg(id))
+        << FViewer.Calls.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(KOVMonitorTest, PendingResetSendsEverythingFirst)
 {
     auto *person = CreateNew<TTestPerson>();
     auto *worker = CreateNew<TTestMedarbejder>();
-    Monitor->RequestReset();
+    FMonitor->RequestReset();
     // The reset runs even while single changes are not forwarded.
-    Monitor->UpdateClassViews(person);
+    FMonitor->UpdateClassViews(person);
 
-    ASSERT_FALSE(Viewer.Calls.isEmpty());
-    EXPECT_EQ(Viewer.Calls.first(), QStringLiteral("ClearAll"));
-    const QStringList adds = Viewer.Calls.mid(1);
-    EXPECT_EQ(Viewer.ObjectCount, adds.size());
+    ASSERT_FALSE(FViewer.Calls.isEmpty());
+    EXPECT_EQ(FViewer.Calls.first(), QStringLiteral("ClearAll"));
+    const QStringList adds = FViewer.Calls.mid(1);
+    EXPECT_EQ(FViewer.ObjectCount, adds.size());
     const int personAt = adds.indexOf(QStringLiteral("Add %1 TTestPerson| 1 010").arg(person->ObjectID()));
     const int workerAt
         = adds.indexOf(QStringLiteral("Add %1 TTestPerson|TTestMedarbejder| 1 010").arg(worker->ObjectID()));
@@ -155,12 +155,12 @@ TEST_F(KOVMonitorTest, PendingResetSendsEverythingFirst)
     ASSERT_GE(workerAt, 0);
     // Class by class from the root down: the parent class's objects come before the subclass's.
     EXPECT_LT(personAt, workerAt);
-    EXPECT_FALSE(Monitor->ResetPending());
-    EXPECT_FALSE(Monitor->Refreshing());
+    EXPECT_FALSE(FMonitor->ResetPending());
+    EXPECT_FALSE(FMonitor->Refreshing());
 
-    Viewer.Calls.clear();
-    Monitor->UpdateClassViews(person);
-    EXPECT_TRUE(Viewer.Calls.isEmpty());
+    FViewer.Calls.clear();
+    FMonitor->UpdateClassViews(person);
+    EXPECT_TRUE(FViewer.Calls.isEmpty());
     person->Free();
     worker->Free();
 }

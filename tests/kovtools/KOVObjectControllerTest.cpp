@@ -19,12 +19,12 @@ class TOCKunde : public TKOVForretningsKlasse
 
 public:
     QString Navn() const { return FNavn; }
-    void SetNavn(const QString &v) { SetField(QStringLiteral("Navn"), FNavn, v); }
+    void SetNavn(const QString &V) { SetField(QStringLiteral("Navn"), FNavn, V); }
     int Alder() const { return FAlder; }
-    void SetAlder(int v) { SetField(QStringLiteral("Alder"), FAlder, v); }
+    void SetAlder(int V) { SetField(QStringLiteral("Alder"), FAlder, V); }
     // A plain reference to another customer.
     TOCKunde *Anbefaler() const { return FAnbefaler; }
-    void SetAnbefaler(TOCKunde *v) { SetField(QStringLiteral("Anbefaler"), FAnbefaler, v); }
+    void SetAnbefaler(TOCKunde *V) { SetField(QStringLiteral("Anbefaler"), FAnbefaler, V); }
 
     bool ValidateProperty(const QString &Name) override
     {
@@ -65,18 +65,18 @@ class TOCOrdre : public TKOVForretningsKlasse
 
 public:
     QString Nummer() const { return FNummer; }
-    void SetNummer(const QString &v) { SetField(QStringLiteral("Nummer"), FNummer, v); }
+    void SetNummer(const QString &V) { SetField(QStringLiteral("Nummer"), FNummer, V); }
     // The order holds a reference to its customer.
     TOCKunde *Kunde() const { return FKunde; }
-    void SetKunde(TOCKunde *v)
+    void SetKunde(TOCKunde *V)
     {
-        if (v == FKunde)
+        if (V == FKunde)
             return;
         OnPreSetProperty(QStringLiteral("Kunde"));
-        if (v)
-            v->IncRefCount();
+        if (V)
+            V->IncRefCount();
         TOCKunde *old = FKunde;
-        FKunde = v;
+        FKunde = V;
         Free(old);
         OnPostSetProperty(QStringLiteral("Kunde"));
     }
@@ -138,7 +138,7 @@ class TOCSletbar : public TKOVPersistentForretningsKlasse
 
 public:
     QString Navn() const { return FNavn; }
-    void SetNavn(const QString &v) { SetField(QStringLiteral("Navn"), FNavn, v); }
+    void SetNavn(const QString &V) { SetField(QStringLiteral("Navn"), FNavn, V); }
 
     bool Refuse = false;
     bool FailInStore = false;
@@ -175,13 +175,13 @@ class TOwnerRecorder : public QWidget
 {
 public:
     int Changes = 0;
-    bool event(QEvent *e) override
+    bool event(QEvent *E) override
     {
-        if (IsKOVMessage(e, KOVMsg::ControlChanged)) {
+        if (IsKOVMessage(E, KOVMsg::ControlChanged)) {
             ++Changes;
             return true;
         }
-        return QWidget::event(e);
+        return QWidget::event(E);
     }
 };
 
@@ -209,14 +209,14 @@ protected:
     {
         for (const TKOVClass *cls : Classes())
             RegisterClass(cls);
-        Form = std::make_unique<TKOVForm>();
-        Form->resize(400, 300);
+        FForm = std::make_unique<TKOVForm>();
+        FForm->resize(400, 300);
     }
 
     void TearDown() override
     {
-        Form.reset();
-        for (TKOVForretningsKlasse *obj : Owned)
+        FForm.reset();
+        for (TKOVForretningsKlasse *obj : FOwned)
             TKOVForretningsKlasse::Free(obj);
         for (const TKOVClass *cls : Classes())
             UnRegisterClass(cls);
@@ -233,7 +233,7 @@ protected:
     template<class T>
     T *Keep(T *Obj)
     {
-        Owned.push_back(Obj);
+        FOwned.push_back(Obj);
         return Obj;
     }
     TOCKunde *NewKunde(const QString &Navn, int Alder = 30)
@@ -246,7 +246,7 @@ protected:
 
     TKOVObjectController *NewController(const QString &ClassType)
     {
-        auto *oc = new TKOVObjectController(Form.get());
+        auto *oc = new TKOVObjectController(FForm.get());
         oc->SetKOVClassType(ClassType);
         return oc;
     }
@@ -254,7 +254,7 @@ protected:
     TTestFieldEdit *NewEdit(TKOVRealObjectController *Controller, const QString &Property, const QString &Name,
         QWidget *Parent = nullptr, bool Search = false)
     {
-        auto *edit = new TTestFieldEdit(Parent ? Parent : Form.get(), Name);
+        auto *edit = new TTestFieldEdit(Parent ? Parent : FForm.get(), Name);
         edit->Bind(Controller, Property, Search);
         return edit;
     }
@@ -262,9 +262,9 @@ protected:
     static int Refs(const TKOVForretningsKlasse *Obj) { return TaskBroker()->GetRefCount(Obj); }
     static int Views(const TKOVForretningsKlasse *Obj) { return TaskBroker()->GetViewCount(Obj); }
 
-    TRecordingSystemScope System;
-    std::unique_ptr<TKOVForm> Form;
-    std::vector<TKOVForretningsKlasse *> Owned;
+    TRecordingSystemScope FSystem;
+    std::unique_ptr<TKOVForm> FForm;
+    std::vector<TKOVForretningsKlasse *> FOwned;
 };
 
 } // namespace
@@ -276,7 +276,7 @@ TEST_F(KOVObjectControllerTest, ShowsTheCurrentObjectAndFollowsItsChangeNotices)
     // A field registered with other letter case still follows the property.
     TTestFieldEdit *alder = NewEdit(oc, QStringLiteral("alder"), QStringLiteral("edAlder"));
     QStringList changed;
-    oc->SetOnKOVObjectChanged([&changed](const QString &name) { changed.append(name); });
+    oc->SetOnKOVObjectChanged([&changed](const QString &Name) { changed.append(Name); });
 
     TOCKunde *k = NewKunde(QStringLiteral("Anna"), 30);
     oc->SetObject(k);
@@ -360,7 +360,7 @@ TEST_F(KOVObjectControllerTest, UpdateObjectWithoutAnObjectIsTrueWithoutValidati
 TEST_F(KOVObjectControllerTest, TheFirstInvalidFieldStopsTheValidationAndNothingIsStored)
 {
     TKOVObjectController *oc = NewController(QStringLiteral("TOCKunde"));
-    TKOVEditSession session(Form.get());
+    TKOVEditSession session(FForm.get());
     oc->SetKOVEditSession(&session);
     TTestFieldEdit *navn = NewEdit(oc, QStringLiteral("Navn"), QStringLiteral("edNavn"));
     TTestFieldEdit *alder = NewEdit(oc, QStringLiteral("Alder"), QStringLiteral("edAlder"));
@@ -381,7 +381,7 @@ TEST_F(KOVObjectControllerTest, TheFirstInvalidFieldStopsTheValidationAndNothing
 TEST_F(KOVObjectControllerTest, ValidFieldsAreStoredInsideTheControllersEditSession)
 {
     TKOVObjectController *oc = NewController(QStringLiteral("TOCKunde"));
-    TKOVEditSession session(Form.get());
+    TKOVEditSession session(FForm.get());
     oc->SetKOVEditSession(&session);
     TTestFieldEdit *alder = NewEdit(oc, QStringLiteral("Alder"), QStringLiteral("edAlder"));
     TOCKunde *k = NewKunde(QStringLiteral("Anna"));
@@ -411,12 +411,12 @@ TEST_F(KOVObjectControllerTest, UpdateObjectNoValidateStoresAnInvalidValue)
 TEST_F(KOVObjectControllerTest, HiddenFieldsGetNoActionsButAFieldOnAHiddenTabPageDoes)
 {
     TKOVObjectController *oc = NewController(QStringLiteral("TOCKunde"));
-    auto *tabs = new QTabWidget(Form.get());
+    auto *tabs = new QTabWidget(FForm.get());
     auto *page1 = new QWidget;
     auto *page2 = new QWidget;
     tabs->addTab(page1, QStringLiteral("1"));
     tabs->addTab(page2, QStringLiteral("2"));
-    auto *panel = new QWidget(Form.get());
+    auto *panel = new QWidget(FForm.get());
 
     TTestFieldEdit *onShownPage = NewEdit(oc, QStringLiteral("Navn"), QStringLiteral("ed1"), page1);
     TTestFieldEdit *onHiddenPage = NewEdit(oc, QStringLiteral("Navn"), QStringLiteral("ed2"), page2);
@@ -428,29 +428,29 @@ TEST_F(KOVObjectControllerTest, HiddenFieldsGetNoActionsButAFieldOnAHiddenTabPag
     forced->hide();
     forced->setProperty("KOVForceUpdate", true);
 
-    struct Case
+    struct TCase
     {
         TTestFieldEdit *Edit;
         bool Shown;
     };
-    const Case cases[]
+    const TCase cases[]
         = {{onShownPage, true}, {onHiddenPage, true}, {hiddenItself, false}, {inHiddenPanel, false}, {forced, true}};
 
     oc->SetObject(NewKunde(QStringLiteral("Anna")));
-    for (const Case &c : cases)
+    for (const TCase &c : cases)
         EXPECT_EQ(c.Edit->text() == QStringLiteral("Anna"), c.Shown) << c.Edit->objectName().toStdString();
 
     // With KOVNotifyInvisibleFields every field is told.
     oc->SetKOVNotifyInvisibleFields(true);
     oc->RefreshObject();
-    for (const Case &c : cases)
+    for (const TCase &c : cases)
         EXPECT_EQ(c.Edit->text(), QStringLiteral("Anna")) << c.Edit->objectName().toStdString();
 }
 
 TEST_F(KOVObjectControllerTest, AGridOnATopLevelControllerGetsOnlyEnableDetachAndUnnamedNotices)
 {
     TKOVObjectController *oc = NewController(QStringLiteral("TOCKunde"));
-    auto *grid = new TTestObjectGrid(Form.get());
+    auto *grid = new TTestObjectGrid(FForm.get());
     grid->Controller = oc;
     oc->AddField(grid, QString(), false);
     TOCKunde *k = NewKunde(QStringLiteral("Anna"));
@@ -472,7 +472,7 @@ TEST_F(KOVObjectControllerTest, EnableFieldsReEnablesOnlyFieldsThatWereEnabledWh
 {
     TKOVObjectController *oc = NewController(QStringLiteral("TOCKunde"));
     TTestFieldEdit *open = NewEdit(oc, QStringLiteral("Navn"), QStringLiteral("edOpen"));
-    auto *locked = new TTestFieldEdit(Form.get(), QStringLiteral("edLocked"));
+    auto *locked = new TTestFieldEdit(FForm.get(), QStringLiteral("edLocked"));
     locked->setEnabled(false);
     locked->Bind(oc, QStringLiteral("Alder"));
     oc->SetObject(NewKunde(QStringLiteral("Anna")));
@@ -486,10 +486,10 @@ TEST_F(KOVObjectControllerTest, EnableFieldsReEnablesOnlyFieldsThatWereEnabledWh
 TEST_F(KOVObjectControllerTest, EqualityConditionsOnOnePropertyFormOneBracketedOrGroup)
 {
     TKOVObjectController *oc = NewController(QStringLiteral("TOCKunde"));
-    auto addSearch = [&](const QString &prop, const QString &text, TCompareTypes compare) {
-        TTestFieldEdit *edit = NewEdit(oc, prop, prop + text, nullptr, true);
-        edit->setText(text);
-        edit->CompareType = compare;
+    auto addSearch = [&](const QString &Prop, const QString &Text, TCompareTypes Compare) {
+        TTestFieldEdit *edit = NewEdit(oc, Prop, Prop + Text, nullptr, true);
+        edit->setText(Text);
+        edit->CompareType = Compare;
         return edit;
     };
     addSearch(QStringLiteral("Alder"), QStringLiteral("1"), ctEqual);
@@ -546,9 +546,9 @@ TEST_F(KOVObjectControllerTest, AFailingSearchFieldIsShownWithItsControlAndTheSe
     TKOVHint *hint = nullptr;
     EXPECT_FALSE(oc->GetSearchHint(hint, true));
     EXPECT_EQ(hint, nullptr);
-    ASSERT_EQ(System.System->Errors.size(), 1);
-    EXPECT_EQ(System.System->Errors[0].Code, 104);
-    EXPECT_EQ(System.System->Errors[0].Control, alder);
+    ASSERT_EQ(FSystem.System->Errors.size(), 1);
+    EXPECT_EQ(FSystem.System->Errors[0].Code, 104);
+    EXPECT_EQ(FSystem.System->Errors[0].Control, alder);
     EXPECT_EQ(oc->Error(), nullptr);
 }
 
@@ -563,7 +563,7 @@ TEST_F(KOVObjectControllerTest, ErrorsWithANegativeCodeAreNeverShownAgain)
     };
     TKOVHint *hint = nullptr;
     EXPECT_FALSE(oc->GetSearchHint(hint, true));
-    EXPECT_TRUE(System.System->Errors.isEmpty());
+    EXPECT_TRUE(FSystem.System->Errors.isEmpty());
 }
 
 TEST_F(KOVObjectControllerTest, NotifyOwnerChangedTellsTheOwner)
@@ -584,160 +584,161 @@ protected:
     void SetUp() override
     {
         KOVObjectControllerTest::SetUp();
-        Parent = NewController(QStringLiteral("TOCOrdre"));
-        Child = NewController(QStringLiteral("TOCKunde"));
-        Child->SetKOVObjectController(Parent);
-        Child->SetKOVObjectProperty(QStringLiteral("Kunde"));
-        ChildNavn = NewEdit(Child, QStringLiteral("Navn"), QStringLiteral("edKundeNavn"));
-        Anna = NewKunde(QStringLiteral("Anna"));
-        Bo = NewKunde(QStringLiteral("Bo"));
-        Ordre = Keep(CreateNew<TOCOrdre>());
-        Ordre->SetKunde(Anna);
+        FParent = NewController(QStringLiteral("TOCOrdre"));
+        FChild = NewController(QStringLiteral("TOCKunde"));
+        FChild->SetKOVObjectController(FParent);
+        FChild->SetKOVObjectProperty(QStringLiteral("Kunde"));
+        FChildNavn = NewEdit(FChild, QStringLiteral("Navn"), QStringLiteral("edKundeNavn"));
+        FAnna = NewKunde(QStringLiteral("Anna"));
+        FBo = NewKunde(QStringLiteral("Bo"));
+        FOrdre = Keep(CreateNew<TOCOrdre>());
+        FOrdre->SetKunde(FAnna);
     }
 
-    TKOVObjectController *Parent = nullptr;
-    TKOVObjectController *Child = nullptr;
-    TTestFieldEdit *ChildNavn = nullptr;
-    TOCKunde *Anna = nullptr;
-    TOCKunde *Bo = nullptr;
-    TOCOrdre *Ordre = nullptr;
+    TKOVObjectController *FParent = nullptr;
+    TKOVObjectController *FChild = nullptr;
+    TTestFieldEdit *FChildNavn = nullptr;
+    TOCKunde *FAnna = nullptr;
+    TOCKunde *FBo = nullptr;
+    TOCOrdre *FOrdre = nullptr;
 };
 
 } // namespace
 
 TEST_F(KOVChildControllerTest, TheChildShowsTheObjectOfTheParentsProperty)
 {
-    EXPECT_FALSE(Child->IsListProperty());
-    Parent->SetObject(Ordre);
-    EXPECT_EQ(Child->CurrentObject(), Anna);
-    EXPECT_EQ(ChildNavn->text(), QStringLiteral("Anna"));
+    EXPECT_FALSE(FChild->IsListProperty());
+    FParent->SetObject(FOrdre);
+    EXPECT_EQ(FChild->CurrentObject(), FAnna);
+    EXPECT_EQ(FChildNavn->text(), QStringLiteral("Anna"));
     // Showing does not write the object back.
-    EXPECT_EQ(Ordre->Kunde(), Anna);
+    EXPECT_EQ(FOrdre->Kunde(), FAnna);
 
-    Parent->SetObject(nullptr);
-    EXPECT_EQ(Child->CurrentObject(), nullptr);
-    EXPECT_TRUE(ChildNavn->text().isEmpty());
+    FParent->SetObject(nullptr);
+    EXPECT_EQ(FChild->CurrentObject(), nullptr);
+    EXPECT_TRUE(FChildNavn->text().isEmpty());
 }
 
 TEST_F(KOVChildControllerTest, ChoosingAnotherObjectWritesItBackAtOnce)
 {
-    TKOVEditSession session(Form.get());
-    Parent->SetKOVEditSession(&session);
-    Parent->SetObject(Ordre);
-    Child->SetObject(Bo);
-    EXPECT_EQ(Ordre->Kunde(), Bo);
+    TKOVEditSession session(FForm.get());
+    FParent->SetKOVEditSession(&session);
+    FParent->SetObject(FOrdre);
+    FChild->SetObject(FBo);
+    EXPECT_EQ(FOrdre->Kunde(), FBo);
     EXPECT_EQ(session.StartCount(), 0);
-    EXPECT_EQ(Child->GetKOVEditSession(), &session);
+    EXPECT_EQ(FChild->GetKOVEditSession(), &session);
 }
 
 TEST_F(KOVChildControllerTest, WithoutRealTimeUpdatingTheObjectIsWrittenBackWhenTheParentStores)
 {
-    Parent->SetObject(Ordre);
-    Child->SetKOVRealTimeUpdating(false);
-    Child->SetObject(Bo);
-    EXPECT_EQ(Ordre->Kunde(), Anna);
-    EXPECT_TRUE(Parent->UpdateObject());
-    EXPECT_EQ(Ordre->Kunde(), Bo);
+    FParent->SetObject(FOrdre);
+    FChild->SetKOVRealTimeUpdating(false);
+    FChild->SetObject(FBo);
+    EXPECT_EQ(FOrdre->Kunde(), FAnna);
+    EXPECT_TRUE(FParent->UpdateObject());
+    EXPECT_EQ(FOrdre->Kunde(), FBo);
 }
 
 TEST_F(KOVChildControllerTest, ARefusedWriteBackToBeShownWaitsOnTheFormAsPendingError)
 {
-    Parent->SetObject(Ordre);
-    Child->SetOnKOVValidate([](QObject *, TKOVError *&err) {
-        err = TKOVError::CreateCode(QString(), 130, QStringLiteral("Kunden kan ikke vælges"));
+    FParent->SetObject(FOrdre);
+    FChild->SetOnKOVValidate([](QObject *, TKOVError *&Err) {
+        Err = TKOVError::CreateCode(QString(), 130, QStringLiteral("Kunden kan ikke vælges"));
     });
-    Child->SetObject(Bo);
-    EXPECT_EQ(Ordre->Kunde(), Anna);
-    EXPECT_TRUE(Form->HasPendingError());
-    EXPECT_TRUE(System.System->Errors.isEmpty());
-    Form->CompleteLoading();
-    Form->DoFormIdle();
-    ASSERT_EQ(System.System->Errors.size(), 1);
-    EXPECT_EQ(System.System->Errors[0].Code, 130);
-    EXPECT_EQ(System.System->Errors[0].PropertyName, QStringLiteral("Kunde"));
+    FChild->SetObject(FBo);
+    EXPECT_EQ(FOrdre->Kunde(), FAnna);
+    EXPECT_TRUE(FForm->HasPendingError());
+    EXPECT_TRUE(FSystem.System->Errors.isEmpty());
+    FForm->CompleteLoading();
+    FForm->DoFormIdle();
+    ASSERT_EQ(FSystem.System->Errors.size(), 1);
+    EXPECT_EQ(FSystem.System->Errors[0].Code, 130);
+    EXPECT_EQ(FSystem.System->Errors[0].PropertyName, QStringLiteral("Kunde"));
 }
 
 TEST_F(KOVChildControllerTest, ARefusedWriteBackNotToBeShownReturnsToThePreviousObject)
 {
-    Parent->SetObject(Ordre);
-    Child->SetOnKOVValidate([](QObject *, TKOVError *&err) {
-        err = TKOVError::CreateCode(QString(), 131, QString());
-        err->SetShow(false);
+    FParent->SetObject(FOrdre);
+    FChild->SetOnKOVValidate([](QObject *, TKOVError *&Err) {
+        Err = TKOVError::CreateCode(QString(), 131, QString());
+        Err->SetShow(false);
     });
-    Child->SetObject(Bo);
-    EXPECT_EQ(Child->CurrentObject(), Anna);
-    EXPECT_EQ(ChildNavn->text(), QStringLiteral("Anna"));
-    EXPECT_EQ(Ordre->Kunde(), Anna);
-    EXPECT_FALSE(Form->HasPendingError());
-    EXPECT_EQ(Refs(Bo), 1);
+    FChild->SetObject(FBo);
+    EXPECT_EQ(FChild->CurrentObject(), FAnna);
+    EXPECT_EQ(FChildNavn->text(), QStringLiteral("Anna"));
+    EXPECT_EQ(FOrdre->Kunde(), FAnna);
+    EXPECT_FALSE(FForm->HasPendingError());
+    EXPECT_EQ(Refs(FBo), 1);
 }
 
 TEST_F(KOVChildControllerTest, ALinkThatWouldCloseACircleIsRefusedWithAMessage)
 {
     QStringList boxes;
-    SetMessageBoxHook([&boxes](const TKOVMessageBoxRequest &r) {
-        boxes.append(r.Text);
+    SetMessageBoxHook([&boxes](const TKOVMessageBoxRequest &R) {
+        boxes.append(R.Text);
         return 1;
     });
     TKOVObjectController *grandChild = NewController(QStringLiteral("TOCKunde"));
-    grandChild->SetKOVObjectController(Child);
-    Parent->SetKOVObjectController(grandChild);
+    grandChild->SetKOVObjectController(FChild);
+    FParent->SetKOVObjectController(grandChild);
     EXPECT_EQ(boxes, QStringList{QStringLiteral("Error: Circular ObjectController linking")});
-    EXPECT_EQ(Parent->KOVObjectController(), nullptr);
-    Child->SetKOVObjectController(Child);
+    EXPECT_EQ(FParent->KOVObjectController(), nullptr);
+    FChild->SetKOVObjectController(FChild);
     EXPECT_EQ(boxes.size(), 2);
-    EXPECT_EQ(Child->KOVObjectController(), Parent);
+    EXPECT_EQ(FChild->KOVObjectController(), FParent);
 }
 
 TEST_F(KOVChildControllerTest, APropertyThatIsNeitherObjectNorListIsCleared)
 {
-    Child->SetKOVObjectProperty(QStringLiteral("Nummer"));
-    EXPECT_TRUE(Child->KOVObjectProperty().isEmpty());
-    EXPECT_EQ(Parent->FieldProperty(Child), QString());
+    FChild->SetKOVObjectProperty(QStringLiteral("Nummer"));
+    EXPECT_TRUE(FChild->KOVObjectProperty().isEmpty());
+    EXPECT_EQ(FParent->FieldProperty(FChild), QString());
 }
 
 TEST_F(KOVChildControllerTest, AListChildNeverTakesAnObjectAndPassesTheParentsActionsToItsGrids)
 {
     TKOVObjectController *lines = NewController(QStringLiteral("TOCKunde"));
-    lines->SetKOVObjectController(Parent);
+    lines->SetKOVObjectController(FParent);
     lines->SetKOVObjectProperty(QStringLiteral("Linjer"));
     EXPECT_TRUE(lines->IsListProperty());
-    auto *grid = new TTestObjectGrid(Form.get());
+    auto *grid = new TTestObjectGrid(FForm.get());
     grid->Controller = lines;
     lines->AddField(grid, QString(), false);
 
-    Parent->SetObject(Ordre);
+    FParent->SetObject(FOrdre);
     EXPECT_EQ(lines->CurrentObject(), nullptr);
     EXPECT_TRUE(grid->Actions.contains(KOVFieldAction::Show));
     grid->Actions.clear();
-    EXPECT_TRUE(Parent->UpdateObject());
+    EXPECT_TRUE(FParent->UpdateObject());
     EXPECT_EQ(grid->Actions, (QList<int>{KOVFieldAction::Validate, KOVFieldAction::Store}));
 }
 
 TEST_F(KOVChildControllerTest, AnErrorOfTheChildsFieldIsShownThereAndTheParentGetsAShownMarker)
 {
-    Parent->SetObject(Ordre);
-    ChildNavn->clear();
-    ChildNavn->Modified = true;
-    EXPECT_FALSE(Parent->UpdateObject());
-    ASSERT_EQ(System.System->Errors.size(), 1);
-    EXPECT_EQ(System.System->Errors[0].Code, 101);
-    ASSERT_NE(Parent->Error(), nullptr);
-    EXPECT_EQ(Parent->Error()->Code(), -1);
-    Parent->ShowControllerError(false);
-    EXPECT_EQ(System.System->Errors.size(), 1);
+    FParent->SetObject(FOrdre);
+    FChildNavn->clear();
+    FChildNavn->Modified = true;
+    EXPECT_FALSE(FParent->UpdateObject());
+    ASSERT_EQ(FSystem.System->Errors.size(), 1);
+    EXPECT_EQ(FSystem.System->Errors[0].Code, 101);
+    ASSERT_NE(FParent->Error(), nullptr);
+    EXPECT_EQ(FParent->Error()->Code(), -1);
+    FParent->ShowControllerError(false);
+    EXPECT_EQ(FSystem.System->Errors.size(), 1);
 }
 
 TEST_F(KOVChildControllerTest, AChildErrorWithoutPropertyReachesTheParentAsAnErrorOfItsProperty)
 {
-    Parent->SetObject(Ordre);
-    ChildNavn->ValidateHook = [] { return TKOVError::CreateCode(QString(), 140, QStringLiteral("Kunden er spærret")); };
-    EXPECT_FALSE(Parent->UpdateObject());
-    EXPECT_TRUE(System.System->Errors.isEmpty());
-    ASSERT_NE(Parent->Error(), nullptr);
-    EXPECT_EQ(Parent->Error()->Code(), 140);
-    EXPECT_EQ(Parent->Error()->PropertyName(), QStringLiteral("Kunde"));
-    EXPECT_EQ(Child->Error(), nullptr);
+    FParent->SetObject(FOrdre);
+    FChildNavn->ValidateHook
+        = [] { return TKOVError::CreateCode(QString(), 140, QStringLiteral("Kunden er spærret")); };
+    EXPECT_FALSE(FParent->UpdateObject());
+    EXPECT_TRUE(FSystem.System->Errors.isEmpty());
+    ASSERT_NE(FParent->Error(), nullptr);
+    EXPECT_EQ(FParent->Error()->Code(), 140);
+    EXPECT_EQ(FParent->Error()->PropertyName(), QStringLiteral("Kunde"));
+    EXPECT_EQ(FChild->Error(), nullptr);
 }
 
 TEST_F(KOVChildControllerTest, AutoLoadedAssociationsGoIntoTheSearchHint)
@@ -752,47 +753,47 @@ TEST_F(KOVChildControllerTest, AutoLoadedAssociationsGoIntoTheSearchHint)
     };
 
     TKOVObjectController *grandChild = NewController(QStringLiteral("TOCKunde"));
-    grandChild->SetKOVObjectController(Child);
+    grandChild->SetKOVObjectController(FChild);
     grandChild->SetKOVObjectProperty(QStringLiteral("Anbefaler"));
     grandChild->SetKOVAutoLoadAssociation(true);
-    Child->SetKOVAutoLoadAssociation(true);
-    auto *grid = new TTestObjectGrid(Form.get());
+    FChild->SetKOVAutoLoadAssociation(true);
+    auto *grid = new TTestObjectGrid(FForm.get());
     grid->AutoLoad = true;
-    grid->Controller = Child;
-    Child->AddField(grid, QString(), false);
+    grid->Controller = FChild;
+    FChild->AddField(grid, QString(), false);
 
     TRecordingHint hint(TOCOrdre::StaticClass());
-    Parent->AddLoadAssociations(&hint, QString());
+    FParent->AddLoadAssociations(&hint, QString());
     EXPECT_EQ(hint.Paths, (QStringList{QStringLiteral("Kunde"), QStringLiteral("Kunde.Anbefaler")}));
     EXPECT_EQ(grid->PrefixesSeen, QStringList{QStringLiteral("Kunde.")});
 
     // Without the flag the child's part is left out.
-    Child->SetKOVAutoLoadAssociation(false);
+    FChild->SetKOVAutoLoadAssociation(false);
     TRecordingHint plain(TOCOrdre::StaticClass());
-    Parent->AddLoadAssociations(&plain, QString());
+    FParent->AddLoadAssociations(&plain, QString());
     EXPECT_TRUE(plain.Paths.isEmpty());
 }
 
 TEST_F(KOVChildControllerTest, ASearchChildAddsItsObjectAndASubQueryAndIsFilledFromAHint)
 {
     TKOVObjectController *search = NewController(QStringLiteral("TOCKunde"));
-    search->SetKOVObjectController(Parent);
+    search->SetKOVObjectController(FParent);
     search->SetKOVObjectProperty(QStringLiteral("Kunde"));
     search->SetKOVSearchField(true);
     search->SetKOVSubSelect(true);
     TTestFieldEdit *navn = NewEdit(search, QStringLiteral("Navn"), QStringLiteral("edSoegNavn"), nullptr, true);
-    EXPECT_EQ(Parent->SearchFields(), QList<QObject *>{search});
+    EXPECT_EQ(FParent->SearchFields(), QList<QObject *>{search});
 
     navn->setText(QStringLiteral("B*"));
-    search->SetObject(Bo);
+    search->SetObject(FBo);
     TKOVHint *hint = nullptr;
-    ASSERT_TRUE(Parent->GetSearchHint(hint, true));
+    ASSERT_TRUE(FParent->GetSearchHint(hint, true));
     std::unique_ptr<TKOVHint> owned(hint);
     ASSERT_EQ(hint->Nodes()->Count(), 2);
     auto *byObject = dynamic_cast<TKOVPropertySearchNode *>(hint->Nodes()->Items(0));
     auto *bySubQuery = dynamic_cast<TKOVPropertySearchNode *>(hint->Nodes()->Items(1));
     ASSERT_TRUE(byObject && bySubQuery);
-    EXPECT_EQ(VarToObject(byObject->Value()), Bo);
+    EXPECT_EQ(VarToObject(byObject->Value()), FBo);
     EXPECT_EQ(bySubQuery->PropertyName(), QStringLiteral("Kunde"));
     ASSERT_NE(bySubQuery->Hint(), nullptr);
     EXPECT_TRUE(bySubQuery->Hint()->SubSelect());
@@ -801,8 +802,8 @@ TEST_F(KOVChildControllerTest, ASearchChildAddsItsObjectAndASubQueryAndIsFilledF
     // Filled from a hint: the object of the first condition on the property becomes current ...
     TKOVHint *given = hint;
     search->SetObject(nullptr);
-    EXPECT_EQ(Parent->BuildSearchHint(given, false), nullptr);
-    EXPECT_EQ(search->CurrentObject(), Bo);
+    EXPECT_EQ(FParent->BuildSearchHint(given, false), nullptr);
+    EXPECT_EQ(search->CurrentObject(), FBo);
 
     // ... and a sub-query on it fills the search fields.
     std::unique_ptr<TKOVHint> bySub(TOCOrdre::StaticClass()->CreateHint());
@@ -810,25 +811,25 @@ TEST_F(KOVChildControllerTest, ASearchChildAddsItsObjectAndASubQueryAndIsFilledF
     sub->AddCondition(QStringLiteral("Navn"), QStringLiteral("C*"), ctLike);
     bySub->AddSubHint(QStringLiteral("Kunde"), sub);
     given = bySub.get();
-    Parent->BuildSearchHint(given, false);
+    FParent->BuildSearchHint(given, false);
     EXPECT_EQ(search->CurrentObject(), nullptr);
     EXPECT_EQ(navn->text(), QStringLiteral("C*"));
 
     // An id as text is looked up.
     std::unique_ptr<TKOVHint> byId(TOCOrdre::StaticClass()->CreateHint());
-    byId->AddCondition(QStringLiteral("Kunde"), Anna->ObjectID(), ctEqual);
+    byId->AddCondition(QStringLiteral("Kunde"), FAnna->ObjectID(), ctEqual);
     given = byId.get();
-    Parent->BuildSearchHint(given, false);
-    EXPECT_EQ(search->CurrentObject(), Anna);
+    FParent->BuildSearchHint(given, false);
+    EXPECT_EQ(search->CurrentObject(), FAnna);
 }
 
 TEST_F(KOVChildControllerTest, AnErrorIsTracedToTheControlOfItsPropertyThroughTheChild)
 {
-    Parent->SetObject(Ordre);
-    auto *nummer = NewEdit(Parent, QStringLiteral("Nummer"), QStringLiteral("edNummer"));
-    EXPECT_EQ(Parent->FindFieldControl(Anna, QStringLiteral("Navn"), false), ChildNavn);
-    EXPECT_EQ(Parent->FindFieldControl(Ordre, QStringLiteral("Nummer"), false), nummer);
-    EXPECT_EQ(Parent->FindFieldControl(Ordre, QString(), false), nullptr);
+    FParent->SetObject(FOrdre);
+    auto *nummer = NewEdit(FParent, QStringLiteral("Nummer"), QStringLiteral("edNummer"));
+    EXPECT_EQ(FParent->FindFieldControl(FAnna, QStringLiteral("Navn"), false), FChildNavn);
+    EXPECT_EQ(FParent->FindFieldControl(FOrdre, QStringLiteral("Nummer"), false), nummer);
+    EXPECT_EQ(FParent->FindFieldControl(FOrdre, QString(), false), nullptr);
 }
 
 // Creating, finding and losing the current object
@@ -837,7 +838,7 @@ TEST_F(KOVObjectControllerTest, CreateNewObjectMakesANewObjectCurrentWithOneRefe
 {
     TKOVObjectController *oc = NewController(QStringLiteral("TOCKunde"));
     TKOVForretningsKlasse *created = nullptr;
-    oc->SetOnKOVNewObjectCreated([&created](TKOVForretningsKlasse *obj) { created = obj; });
+    oc->SetOnKOVNewObjectCreated([&created](TKOVForretningsKlasse *Obj) { created = Obj; });
     oc->CreateNewObject();
     ASSERT_NE(oc->CurrentObject(), nullptr);
     EXPECT_EQ(created, oc->CurrentObject());
@@ -853,9 +854,9 @@ TEST_F(KOVObjectControllerTest, AnObjectWithoutAnIdIsReportedAsError8)
     TKOVObjectController *oc = NewController(QStringLiteral("TOCUdenID"));
     oc->CreateNewObject();
     EXPECT_EQ(oc->CurrentObject(), nullptr);
-    ASSERT_EQ(System.System->Errors.size(), 1);
-    EXPECT_EQ(System.System->Errors[0].Code, 8);
-    EXPECT_EQ(System.System->Errors[0].Control, nullptr);
+    ASSERT_EQ(FSystem.System->Errors.size(), 1);
+    EXPECT_EQ(FSystem.System->Errors[0].Code, 8);
+    EXPECT_EQ(FSystem.System->Errors[0].Control, nullptr);
 }
 
 TEST_F(KOVObjectControllerTest, FindObjectMakesTheFoundObjectCurrentWithOneReferenceOfItsOwn)
@@ -931,20 +932,20 @@ TEST_F(KOVObjectControllerTest, FocusErrorFieldFocusesTheBoundControlUnlessTheSc
 {
     TKOVObjectController *oc = NewController(QStringLiteral("TOCKunde"));
     TTestFieldEdit *navn = NewEdit(oc, QStringLiteral("Navn"), QStringLiteral("edNavn"));
-    auto *other = new QLineEdit(Form.get());
+    auto *other = new QLineEdit(FForm.get());
     other->move(0, 40);
     TOCKunde *anna = NewKunde(QStringLiteral("Anna"));
     oc->SetObject(anna);
-    Form->show();
-    Form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    FForm->show();
+    FForm->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(FForm.get()));
     other->setFocus();
 
     EXPECT_EQ(oc->FocusErrorField(anna, QStringLiteral("Navn")), navn);
     EXPECT_TRUE(navn->hasFocus());
 
     other->setFocus();
-    oc->SetOnKOVFocusErrorField([](TKOVForretningsKlasse *, const QString &, bool &handled) { handled = true; });
+    oc->SetOnKOVFocusErrorField([](TKOVForretningsKlasse *, const QString &, bool &Handled) { Handled = true; });
     EXPECT_EQ(oc->FocusErrorField(anna, QStringLiteral("Navn")), nullptr);
     EXPECT_TRUE(other->hasFocus());
 }
@@ -952,7 +953,7 @@ TEST_F(KOVObjectControllerTest, FocusErrorFieldFocusesTheBoundControlUnlessTheSc
 TEST_F(KOVObjectControllerTest, AnErrorOfAnObjectInAGridIsFocusedInTheGrid)
 {
     TKOVObjectController *oc = NewController(QStringLiteral("TOCKunde"));
-    auto *grid = new TTestObjectGrid(Form.get());
+    auto *grid = new TTestObjectGrid(FForm.get());
     grid->Controller = oc;
     oc->AddField(grid, QString(), false);
     TOCKunde *anna = NewKunde(QStringLiteral("Anna"));
@@ -986,7 +987,7 @@ protected:
 
 TEST_F(KOVPersistentControllerTest, ARefusedDeleteShowsTheObjectsErrorAtItsControl)
 {
-    auto *pc = new TKOVPersistentObjectController(Form.get());
+    auto *pc = new TKOVPersistentObjectController(FForm.get());
     pc->SetKOVClassType(QStringLiteral("TOCSletbar"));
     TTestFieldEdit *navn = NewEdit(pc, QStringLiteral("Navn"), QStringLiteral("edNavn"));
     TOCSletbar *s = NewSletbar(QStringLiteral("A"));
@@ -994,25 +995,25 @@ TEST_F(KOVPersistentControllerTest, ARefusedDeleteShowsTheObjectsErrorAtItsContr
     pc->SetObject(s);
     EXPECT_FALSE(pc->DeleteObject());
     EXPECT_FALSE(s->IsDeleting());
-    ASSERT_EQ(System.System->Errors.size(), 1);
-    EXPECT_EQ(System.System->Errors[0].Code, 120);
-    EXPECT_EQ(System.System->Errors[0].Control, navn);
+    ASSERT_EQ(FSystem.System->Errors.size(), 1);
+    EXPECT_EQ(FSystem.System->Errors[0].Code, 120);
+    EXPECT_EQ(FSystem.System->Errors[0].Control, navn);
 }
 
 TEST_F(KOVPersistentControllerTest, AStoreFailureWhileDeletingIsShownAndAnswersFalse)
 {
-    TKOVPersistentObjectController pc(Form.get());
+    TKOVPersistentObjectController pc(FForm.get());
     TOCSletbar *s = NewSletbar(QStringLiteral("A"));
     s->FailInStore = true;
     pc.SetObject(s);
     EXPECT_FALSE(pc.DeleteObject());
-    ASSERT_EQ(System.System->Errors.size(), 1);
-    EXPECT_EQ(System.System->Errors[0].Code, 121);
+    ASSERT_EQ(FSystem.System->Errors.size(), 1);
+    EXPECT_EQ(FSystem.System->Errors[0].Code, 121);
 }
 
 TEST_F(KOVPersistentControllerTest, DeleteObjectListStopsAtTheFirstObjectThatCannotBeDeleted)
 {
-    TKOVPersistentObjectController pc(Form.get());
+    TKOVPersistentObjectController pc(FForm.get());
     TOCSletbar *first = NewSletbar(QStringLiteral("1"));
     TOCSletbar *refused = NewSletbar(QStringLiteral("2"));
     TOCSletbar *last = NewSletbar(QStringLiteral("3"));

@@ -36,9 +36,9 @@ public:
     TPVare() { ++Alive; }
 
     QString Navn() const { return FNavn; }
-    void SetNavn(const QString &v) { SetField(QStringLiteral("Navn"), FNavn, v); }
+    void SetNavn(const QString &V) { SetField(QStringLiteral("Navn"), FNavn, V); }
     int Antal() const { return FAntal; }
-    void SetAntal(int v) { SetField(QStringLiteral("Antal"), FAntal, v); }
+    void SetAntal(int V) { SetField(QStringLiteral("Antal"), FAntal, V); }
 
     bool LoadObject() override
     {
@@ -135,14 +135,14 @@ protected:
 
     // Keeps a reference until the test ends.
     template<class T>
-    T *Hold(T *obj)
+    T *Hold(T *Obj)
     {
-        if (obj)
-            FHeld.append(obj);
-        return obj;
+        if (Obj)
+            FHeld.append(Obj);
+        return Obj;
     }
 
-    TPVare *Load(const QString &id) { return Hold(static_cast<TPVare *>(TPVare::StaticClass()->Find(id))); }
+    TPVare *Load(const QString &Id) { return Hold(static_cast<TPVare *>(TPVare::StaticClass()->Find(Id))); }
 
     QList<TKOVForretningsKlasse *> FHeld;
     int FAliveBefore = 0;

@@ -15,7 +15,7 @@ class TRegTest : public TKOVRegistryClass
 
 public:
     QString Tekst() const { return FTekst; }
-    void SetTekst(const QString &v) { SetField(QStringLiteral("Tekst"), FTekst, v); }
+    void SetTekst(const QString &V) { SetField(QStringLiteral("Tekst"), FTekst, V); }
 
     void CopyState(bool Save) override
     {

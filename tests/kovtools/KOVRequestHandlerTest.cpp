@@ -94,8 +94,8 @@ TEST(KOVRequestHandlerTest, DelayedFreeFreesOnlyAfterTheCallerReturnedToTheLoop)
 TEST(KOVRequestHandlerTest, AFailingRequestIsReportedAndTheHandlerStaysUsable)
 {
     QList<TKOVMessageBoxRequest> boxes;
-    SetMessageBoxHook([&boxes](const TKOVMessageBoxRequest &r) {
-        boxes.append(r);
+    SetMessageBoxHook([&boxes](const TKOVMessageBoxRequest &R) {
+        boxes.append(R);
         return 1;
     });
     QStringList log;

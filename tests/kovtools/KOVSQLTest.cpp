@@ -20,7 +20,7 @@ class TH7SqlKonto : public TKOVSQLForretningsKlasse
     KOV_CLASS(TH7SqlKonto, TKOVSQLForretningsKlasse)
 public:
     QString Navn() const { return FNavn; }
-    void SetNavn(const QString &v) { SetField(QStringLiteral("Navn"), FNavn, v); }
+    void SetNavn(const QString &V) { SetField(QStringLiteral("Navn"), FNavn, V); }
 
 protected:
     ~TH7SqlKonto() override = default;
@@ -34,10 +34,10 @@ class TH7SqlKunde : public TKOVSQLForretningsKlasse
     KOV_CLASS(TH7SqlKunde, TKOVSQLForretningsKlasse)
 public:
     QString Navn() const { return FNavn; }
-    void SetNavn(const QString &v) { SetField(QStringLiteral("Navn"), FNavn, v); }
+    void SetNavn(const QString &V) { SetField(QStringLiteral("Navn"), FNavn, V); }
     QString Beskrivelse() const { return FNavn; }
     TH7SqlKonto *Konto() const { return FKonto; }
-    void SetKonto(TH7SqlKonto *v) { SetField(QStringLiteral("Konto"), FKonto, v); }
+    void SetKonto(TH7SqlKonto *V) { SetField(QStringLiteral("Konto"), FKonto, V); }
     TKOVDate *Oprettet() const { return nullptr; }
     TKOVObjectList *Poster() const { return nullptr; }
 
@@ -57,7 +57,7 @@ class TH7SqlPost : public TKOVSQLForretningsKlasse
     KOV_CLASS(TH7SqlPost, TKOVSQLForretningsKlasse)
 public:
     TH7SqlKunde *Kunde() const { return FKunde; }
-    void SetKunde(TH7SqlKunde *v) { SetField(QStringLiteral("Kunde"), FKunde, v); }
+    void SetKunde(TH7SqlKunde *V) { SetField(QStringLiteral("Kunde"), FKunde, V); }
 
 protected:
     ~TH7SqlPost() override = default;
@@ -145,24 +145,24 @@ protected:
                 TH7SqlPost::StaticClass(), QStringLiteral("Kunde"));
     }
 
-    static QString Condition(const TKOVClass *cls, const QString &property, const QVariant &value,
-        TCompareTypes compare, bool caseSensitive = true)
+    static QString Condition(const TKOVClass *Cls, const QString &Property, const QVariant &Value,
+        TCompareTypes Compare, bool CaseSensitive = true)
     {
-        const TKOVSQLClassFunctions &f = SQLFunctions(cls);
-        return f.BuildCondition(cls, property, f.GetColumnName(cls, property), caseSensitive, TTypeKind::tkUnknown,
-            compare, value, QStringLiteral("KUNDE1"));
+        const TKOVSQLClassFunctions &f = SQLFunctions(Cls);
+        return f.BuildCondition(Cls, Property, f.GetColumnName(Cls, Property), CaseSensitive, TTypeKind::tkUnknown,
+            Compare, Value, QStringLiteral("KUNDE1"));
     }
 
-    static std::unique_ptr<TKOVHint> Hint(const TKOVClass *cls) { return std::unique_ptr<TKOVHint>(cls->CreateHint()); }
+    static std::unique_ptr<TKOVHint> Hint(const TKOVClass *Cls) { return std::unique_ptr<TKOVHint>(Cls->CreateHint()); }
 
-    static QString Select(const TKOVClass *cls, TKOVHint *hint)
+    static QString Select(const TKOVClass *Cls, TKOVHint *Query)
     {
-        cls->BeforeList(hint);
-        return TKOVSQLForretningsKlasse::BuildSelect(cls, hint);
+        Cls->BeforeList(Query);
+        return TKOVSQLForretningsKlasse::BuildSelect(Cls, Query);
     }
 };
 
-struct ConditionCase
+struct TConditionCase
 {
     const char *Name;
     const TKOVClass *(*Class)();
@@ -174,7 +174,7 @@ struct ConditionCase
 
 TEST_F(KOVSQLTest, ConditionsAreWrittenAsSqlText)
 {
-    const ConditionCase cases[] = {
+    const TConditionCase cases[] = {
         {"text", &TH7SqlKunde::StaticClass, "Navn", QStringLiteral("Jensen"), ctEqual, "KUNDE1.NAVN = 'Jensen'"},
         {"apostrophe doubled", &TH7SqlKunde::StaticClass, "Navn", QStringLiteral("O'Brien"), ctEqual,
             "KUNDE1.NAVN = 'O''Brien'"},
@@ -208,7 +208,7 @@ TEST_F(KOVSQLTest, ConditionsAreWrittenAsSqlText)
         {"object id never like", &TH7TextIdKunde::StaticClass, "ObjectID", QStringLiteral("4*"), ctLike,
             "KUNDE1.ID = '4%'"},
     };
-    for (const ConditionCase &c : cases)
+    for (const TConditionCase &c : cases)
         EXPECT_EQ(Condition(c.Class(), QString::fromLatin1(c.Property), c.Value, c.Compare).toStdString(), c.Expected)
             << c.Name;
 }
@@ -276,7 +276,7 @@ TEST_F(KOVSQLTest, IdStatementFollowsModeAndTable)
     SQLAdm(cls)->IDMode = -1;
 }
 
-struct SelectCase
+struct TSelectCase
 {
     const char *Name;
     void (*Build)(TKOVHint *);
@@ -285,42 +285,42 @@ struct SelectCase
 
 TEST_F(KOVSQLTest, SelectsOfOneTable)
 {
-    const SelectCase cases[] = {
+    const TSelectCase cases[] = {
         {"no conditions", [](TKOVHint *) {}, "SELECT KUNDE1.* FROM KUNDE KUNDE1"},
         {"and",
-            [](TKOVHint *h) {
-                h->AddCondition(QStringLiteral("Navn"), QStringLiteral("A"), ctEqual);
-                h->AddCondition(QStringLiteral("Nummer"), 5, ctEqual);
+            [](TKOVHint *H) {
+                H->AddCondition(QStringLiteral("Navn"), QStringLiteral("A"), ctEqual);
+                H->AddCondition(QStringLiteral("Nummer"), 5, ctEqual);
             },
             "SELECT KUNDE1.* FROM KUNDE KUNDE1 WHERE (KUNDE1.NAVN = 'A') AND (KUNDE1.NUMMER = 5)"},
         {"or",
-            [](TKOVHint *h) {
-                h->AddCondition(QStringLiteral("Navn"), QStringLiteral("A"), ctEqual);
-                h->AddOperator(TKOVOperatorNode::okOr);
-                h->AddCondition(QStringLiteral("Nummer"), 5, ctEqual);
+            [](TKOVHint *H) {
+                H->AddCondition(QStringLiteral("Navn"), QStringLiteral("A"), ctEqual);
+                H->AddOperator(TKOVOperatorNode::okOr);
+                H->AddCondition(QStringLiteral("Nummer"), 5, ctEqual);
             },
             "SELECT KUNDE1.* FROM KUNDE KUNDE1 WHERE (KUNDE1.NAVN = 'A') OR (KUNDE1.NUMMER = 5)"},
         {"brackets",
-            [](TKOVHint *h) {
-                h->AddCondition(QStringLiteral("Navn"), QStringLiteral("A"), ctEqual);
-                h->AddOperator(TKOVOperatorNode::okOpen);
-                h->AddCondition(QStringLiteral("Nummer"), 5, ctEqual);
-                h->AddOperator(TKOVOperatorNode::okOr);
-                h->AddCondition(QStringLiteral("Nummer"), 6, ctEqual);
-                h->AddOperator(TKOVOperatorNode::okClose);
+            [](TKOVHint *H) {
+                H->AddCondition(QStringLiteral("Navn"), QStringLiteral("A"), ctEqual);
+                H->AddOperator(TKOVOperatorNode::okOpen);
+                H->AddCondition(QStringLiteral("Nummer"), 5, ctEqual);
+                H->AddOperator(TKOVOperatorNode::okOr);
+                H->AddCondition(QStringLiteral("Nummer"), 6, ctEqual);
+                H->AddOperator(TKOVOperatorNode::okClose);
             },
             "SELECT KUNDE1.* FROM KUNDE KUNDE1 WHERE (KUNDE1.NAVN = 'A') AND  ( (KUNDE1.NUMMER = 5) OR (KUNDE1.NUMMER "
             "= 6) )"},
         {"empty brackets vanish with their operator",
-            [](TKOVHint *h) {
-                h->AddCondition(QStringLiteral("Navn"), QStringLiteral("A"), ctEqual);
-                h->AddOperator(TKOVOperatorNode::okOr);
-                h->AddOperator(TKOVOperatorNode::okOpen);
-                h->AddOperator(TKOVOperatorNode::okClose);
+            [](TKOVHint *H) {
+                H->AddCondition(QStringLiteral("Navn"), QStringLiteral("A"), ctEqual);
+                H->AddOperator(TKOVOperatorNode::okOr);
+                H->AddOperator(TKOVOperatorNode::okOpen);
+                H->AddOperator(TKOVOperatorNode::okClose);
             },
             "SELECT KUNDE1.* FROM KUNDE KUNDE1 WHERE (KUNDE1.NAVN = 'A')"},
     };
-    for (const SelectCase &c : cases) {
+    for (const TSelectCase &c : cases) {
         auto hint = Hint(TH7SqlKunde::StaticClass());
         c.Build(hint.get());
         EXPECT_EQ(Select(TH7SqlKunde::StaticClass(), hint.get()).toStdString(), c.Expected) << c.Name;
@@ -355,14 +355,14 @@ TEST_F(KOVSQLTest, ConditionsThatCannotBeWrittenAreTestedInMemory)
 
 TEST_F(KOVSQLTest, JoinedRelationInBothDialects)
 {
-    struct JoinCase
+    struct TJoinCase
     {
         const TKOVClass *(*Class)();
         bool Outer;
         bool Load;
         const char *Expected;
     };
-    const JoinCase cases[] = {
+    const TJoinCase cases[] = {
         {&TH7SqlKunde::StaticClass, true, false,
             "SELECT DISTINCT KUNDE1.* FROM (KUNDE KUNDE1 LEFT OUTER JOIN KONTO KONTO2 ON KONTO2.ID= KUNDE1.KONTOID) "
             "WHERE "
@@ -378,7 +378,7 @@ TEST_F(KOVSQLTest, JoinedRelationInBothDialects)
             "SELECT DISTINCT KUNDE1.* FROM KUNDE KUNDE1, KONTO KONTO2 WHERE ((KONTO2.ID= KUNDE1.KONTOID)) AND "
             "((KONTO2.NAVN = 'Bank'))"},
     };
-    for (const JoinCase &c : cases) {
+    for (const TJoinCase &c : cases) {
         auto hint = Hint(c.Class());
         TKOVHint *konto = TH7SqlKonto::StaticClass()->CreateHint();
         konto->AddCondition(QStringLiteral("Navn"), QStringLiteral("Bank"), ctEqual);

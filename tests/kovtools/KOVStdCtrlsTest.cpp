@@ -64,19 +64,19 @@ struct TSplitterRig
 
 TEST(KOVStdCtrlsTest, DraggingASplitterSizesItsTarget)
 {
-    struct Case
+    struct TCase
     {
         bool Vertical;
         QPoint Press;
         QPoint Release;
         QSize Expected;
     };
-    const Case cases[] = {
+    const TCase cases[] = {
         {true, {10, 1}, {10, 31}, {400, 131}},
         {true, {10, 1}, {10, -41}, {400, 59}},
         {false, {1, 10}, {21, 10}, {121, 400}},
     };
-    for (const Case &c : cases) {
+    for (const TCase &c : cases) {
         TSplitterRig rig(c.Vertical);
         EXPECT_EQ(rig.Splitter->cursor().shape(), c.Vertical ? Qt::SplitVCursor : Qt::SplitHCursor);
         QTest::mousePress(rig.Splitter, Qt::LeftButton, Qt::NoModifier, c.Press);
@@ -156,7 +156,7 @@ TEST(KOVStdCtrlsTest, ACancelledLabelEditIsReportedWithItsNode)
     auto *item = new QTreeWidgetItem(&tree, QStringList{QStringLiteral("A")});
     item->setFlags(item->flags() | Qt::ItemIsEditable);
     QList<QTreeWidgetItem *> cancelled;
-    tree.SetOnEditCancel([&cancelled](QObject *, QTreeWidgetItem *node) { cancelled.append(node); });
+    tree.SetOnEditCancel([&cancelled](QObject *, QTreeWidgetItem *Node) { cancelled.append(Node); });
     tree.show();
     tree.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&tree));

@@ -51,7 +51,7 @@ class TSysKunde : public TKOVForretningsKlasse
 
 public:
     QString Navn() const { return FNavn; }
-    void SetNavn(const QString &v) { SetField(QStringLiteral("Navn"), FNavn, v); }
+    void SetNavn(const QString &V) { SetField(QStringLiteral("Navn"), FNavn, V); }
     TSysKunde() { ++Alive; }
     QString GetPropertyCaption(const QString &Name) const override
     {
@@ -147,11 +147,11 @@ namespace {
 class TMessageBoxRecorder
 {
 public:
-    explicit TMessageBoxRecorder(int answer = IDOK)
-        : Answer(answer)
+    explicit TMessageBoxRecorder(int Button = IDOK)
+        : Answer(Button)
     {
-        SetMessageBoxHook([this](const TKOVMessageBoxRequest &r) {
-            Requests.append(r);
+        SetMessageBoxHook([this](const TKOVMessageBoxRequest &R) {
+            Requests.append(R);
             return Answer;
         });
     }
@@ -161,40 +161,40 @@ public:
     QList<TKOVMessageBoxRequest> Requests;
 };
 
-// Runs fn on the next modal widget other than notThis, as soon as it is up.
-void OnModal(std::function<void(QWidget *)> fn, QWidget *notThis = nullptr)
+// Runs Fn on the next modal widget other than NotThis, as soon as it is up.
+void OnModal(std::function<void(QWidget *)> Fn, QWidget *NotThis = nullptr)
 {
     auto *timer = new QTimer;
     timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, fn, notThis] {
+    QObject::connect(timer, &QTimer::timeout, [timer, Fn, NotThis] {
         QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || modal == notThis)
+        if (!modal || modal == NotThis)
             return;
         timer->stop();
         timer->deleteLater();
-        fn(modal);
+        Fn(modal);
     });
     timer->start();
 }
 
-bool ShowActive(QWidget *w)
+bool ShowActive(QWidget *W)
 {
-    w->show();
-    w->activateWindow();
-    return QTest::qWaitForWindowActive(w);
+    W->show();
+    W->activateWindow();
+    return QTest::qWaitForWindowActive(W);
 }
 
 class SystemClassTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { System = TSysTestSystem::Make(); }
+    void SetUp() override { FSystem = TSysTestSystem::Make(); }
     void TearDown() override
     {
         SetSystemObject(nullptr);
-        System->Free();
+        FSystem->Free();
     }
 
-    TSysTestSystem *System = nullptr;
+    TSysTestSystem *FSystem = nullptr;
 };
 
 // ---------------------------------------------------------------------------------------------------
@@ -202,9 +202,9 @@ protected:
 
 TEST_F(SystemClassTest, StartsWithUndefinedValuesAndNoConnections)
 {
-    EXPECT_TRUE(System->UndefinedValues());
-    EXPECT_EQ(System->DatabaseCount(), 0);
-    EXPECT_EQ(System->GetPropertyByName(QStringLiteral("UndefinedValues")).toInt(), 1);
+    EXPECT_TRUE(FSystem->UndefinedValues());
+    EXPECT_EQ(FSystem->DatabaseCount(), 0);
+    EXPECT_EQ(FSystem->GetPropertyByName(QStringLiteral("UndefinedValues")).toInt(), 1);
 }
 
 TEST(SystemObjectTest, IsNilUntilSetAndAfterClearing)
@@ -220,35 +220,35 @@ TEST(SystemObjectTest, IsNilUntilSetAndAfterClearing)
 
 TEST_F(SystemClassTest, UserNameIsPublishedAndWritableByName)
 {
-    System->SetPropertyByName(QStringLiteral("UserName"), QStringLiteral("bruger1"));
-    EXPECT_EQ(System->UserName(), QStringLiteral("bruger1"));
-    EXPECT_EQ(System->GetPropertyByName(QStringLiteral("UserName")).toString(), QStringLiteral("bruger1"));
+    FSystem->SetPropertyByName(QStringLiteral("UserName"), QStringLiteral("bruger1"));
+    EXPECT_EQ(FSystem->UserName(), QStringLiteral("bruger1"));
+    EXPECT_EQ(FSystem->GetPropertyByName(QStringLiteral("UserName")).toString(), QStringLiteral("bruger1"));
     QString value;
-    System->GetUserName(QStringLiteral("any alias"), value);
+    FSystem->GetUserName(QStringLiteral("any alias"), value);
     EXPECT_EQ(value, QStringLiteral("bruger1"));
 }
 
 TEST_F(SystemClassTest, PassWordIsNeitherPublishedNorReachableByName)
 {
-    System->SetPassWord(QStringLiteral("hemmelig"));
+    FSystem->SetPassWord(QStringLiteral("hemmelig"));
 
     const QStringList names = TKOVSystemKlasse::StaticClass()->GetPropertyNames();
     EXPECT_TRUE(names.contains(QStringLiteral("UserName")));
     EXPECT_FALSE(names.contains(QStringLiteral("PassWord"), Qt::CaseInsensitive));
     EXPECT_EQ(TKOVSystemKlasse::StaticClass()->FindProperty(u"PassWord"), nullptr);
-    EXPECT_TRUE(VarIsNull(System->GetPropertyByName(QStringLiteral("PassWord"))));
-    EXPECT_THROW(System->SetPropertyByName(QStringLiteral("PassWord"), QStringLiteral("x")), Exception);
-    EXPECT_EQ(System->PassWord(), QStringLiteral("hemmelig"));
+    EXPECT_TRUE(VarIsNull(FSystem->GetPropertyByName(QStringLiteral("PassWord"))));
+    EXPECT_THROW(FSystem->SetPropertyByName(QStringLiteral("PassWord"), QStringLiteral("x")), Exception);
+    EXPECT_EQ(FSystem->PassWord(), QStringLiteral("hemmelig"));
 
     // Copying a system object's properties leaves the password behind.
     TSysTestSystem *other = TSysTestSystem::Make();
     other->SetPassWord(QStringLiteral("andet"));
-    System->Assign(other);
-    EXPECT_EQ(System->PassWord(), QStringLiteral("hemmelig"));
+    FSystem->Assign(other);
+    EXPECT_EQ(FSystem->PassWord(), QStringLiteral("hemmelig"));
     other->Free();
 
     QString value;
-    System->GetPassWord(QStringLiteral("any alias"), value);
+    FSystem->GetPassWord(QStringLiteral("any alias"), value);
     EXPECT_EQ(value, QStringLiteral("hemmelig"));
 }
 
@@ -279,9 +279,9 @@ protected:
 
 TEST_F(AliasDatabaseTest, NewConnectionCarriesTheLogOnAndIsConnected)
 {
-    System->SetUserName(QStringLiteral("bruger1"));
-    System->SetPassWord(QStringLiteral("hemmelig"));
-    TDatabase *db = System->OpenAliasDatabase(QStringLiteral("SysTest"), QStringLiteral("XSysTest"));
+    FSystem->SetUserName(QStringLiteral("bruger1"));
+    FSystem->SetPassWord(QStringLiteral("hemmelig"));
+    TDatabase *db = FSystem->OpenAliasDatabase(QStringLiteral("SysTest"), QStringLiteral("XSysTest"));
     ASSERT_NE(db, nullptr);
     EXPECT_TRUE(db->Connected());
     EXPECT_EQ(db->AliasName(), QStringLiteral("SysTest"));
@@ -294,30 +294,30 @@ TEST_F(AliasDatabaseTest, NewConnectionCarriesTheLogOnAndIsConnected)
 
 TEST_F(AliasDatabaseTest, SameAliasGivesTheCachedConnectionUnchanged)
 {
-    TDatabase *db = System->GetAliasDatabase(QStringLiteral("SysTest"), QStringLiteral("XSysTest"), false);
+    TDatabase *db = FSystem->GetAliasDatabase(QStringLiteral("SysTest"), QStringLiteral("XSysTest"), false);
     EXPECT_FALSE(db->Connected());
     // Any database name, other case of the alias: the same connection, still not connected.
-    EXPECT_EQ(System->GetAliasDatabase(QStringLiteral("SYSTEST"), QString(), true), db);
+    EXPECT_EQ(FSystem->GetAliasDatabase(QStringLiteral("SYSTEST"), QString(), true), db);
     EXPECT_FALSE(db->Connected());
-    EXPECT_EQ(System->GetAliasDatabase(QStringLiteral("systest"), QStringLiteral("xsystest"), true), db);
+    EXPECT_EQ(FSystem->GetAliasDatabase(QStringLiteral("systest"), QStringLiteral("xsystest"), true), db);
     // Another database name on the alias is a connection of its own.
-    TDatabase *second = System->GetAliasDatabase(QStringLiteral("SysTest"), QStringLiteral("XAndet"), false);
+    TDatabase *second = FSystem->GetAliasDatabase(QStringLiteral("SysTest"), QStringLiteral("XAndet"), false);
     EXPECT_NE(second, db);
-    EXPECT_EQ(System->DatabaseCount(), 2);
+    EXPECT_EQ(FSystem->DatabaseCount(), 2);
 }
 
 TEST_F(AliasDatabaseTest, AccessDriverReadsDirtyAndKeepsTheConnection)
 {
-    TDatabase *db = System->GetAliasDatabase(QStringLiteral("SysAccess"), QStringLiteral("XSysAccess"), false);
+    TDatabase *db = FSystem->GetAliasDatabase(QStringLiteral("SysAccess"), QStringLiteral("XSysAccess"), false);
     EXPECT_EQ(db->TransIsolation(), tiDirtyRead);
     EXPECT_TRUE(db->KeepConnection());
 }
 
 TEST_F(AliasDatabaseTest, FailedConnectStaysCachedUnconnected)
 {
-    EXPECT_THROW(System->OpenAliasDatabase(QStringLiteral("SysBroken"), QStringLiteral("XSysBroken")), EDatabaseError);
-    ASSERT_EQ(System->DatabaseCount(), 1);
-    TDatabase *db = System->OpenAliasDatabase(QStringLiteral("SysBroken"), QString());
+    EXPECT_THROW(FSystem->OpenAliasDatabase(QStringLiteral("SysBroken"), QStringLiteral("XSysBroken")), EDatabaseError);
+    ASSERT_EQ(FSystem->DatabaseCount(), 1);
+    TDatabase *db = FSystem->OpenAliasDatabase(QStringLiteral("SysBroken"), QString());
     ASSERT_NE(db, nullptr);
     EXPECT_FALSE(db->Connected());
 }
@@ -335,33 +335,34 @@ TEST_F(AliasDatabaseTest, ConnectionsGoWithTheSystemObject)
 // ---------------------------------------------------------------------------------------------------
 // Error texts
 
-struct TextCase
+struct TTextCase
 {
     int Code;
     const char *Text; // UTF-8; empty: the text stays empty
 };
 
-class ErrorTextTest : public SystemClassTest, public ::testing::WithParamInterface<TextCase>
+class ErrorTextTest : public SystemClassTest, public ::testing::WithParamInterface<TTextCase>
 { };
 
 TEST_P(ErrorTextTest, FillsTheTextOfTheCode)
 {
-    const TextCase &c = GetParam();
+    const TTextCase &c = GetParam();
     TKOVError error;
     error.SetCode(c.Code);
-    System->GetErrorText(&error);
+    FSystem->GetErrorText(&error);
     EXPECT_EQ(error.Title(), QStringLiteral("Fejl"));
     EXPECT_EQ(error.Text(), QString::fromUtf8(c.Text));
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, ErrorTextTest,
-    ::testing::Values(TextCase{1, "Datoen er ugyldig"}, TextCase{2, "Mere end ét objekt fundet"},
-        TextCase{4, "Klokkeslæt ugyldigt"},
-        TextCase{7, "En anden bruger har foretaget opdatering til objektet. Ønsker du at genopfriske?"},
-        TextCase{24, "ObjectID not available in import"}, TextCase{43, "Kan ikke slette denne kontrol"},
-        TextCase{50, "Det var ikke muligt at etablere kontakt til applikations-serveren"},
+    ::testing::Values(TTextCase{1, "Datoen er ugyldig"}, TTextCase{2, "Mere end ét objekt fundet"},
+        TTextCase{4, "Klokkeslæt ugyldigt"},
+        TTextCase{7, "En anden bruger har foretaget opdatering til objektet. Ønsker du at genopfriske?"},
+        TTextCase{24, "ObjectID not available in import"}, TTextCase{43, "Kan ikke slette denne kontrol"},
+        TTextCase{50, "Det var ikke muligt at etablere kontakt til applikations-serveren"},
         // codes the application fills
-        TextCase{0, ""}, TextCase{44, ""}, TextCase{45, ""}, TextCase{49, ""}, TextCase{54, ""}, TextCase{1001, ""}));
+        TTextCase{0, ""}, TTextCase{44, ""}, TTextCase{45, ""}, TTextCase{49, ""}, TTextCase{54, ""},
+        TTextCase{1001, ""}));
 
 TEST_F(SystemClassTest, ErrorTextKeepsTitleAndTextAlreadyThere)
 {
@@ -369,25 +370,25 @@ TEST_F(SystemClassTest, ErrorTextKeepsTitleAndTextAlreadyThere)
     error.SetCode(1);
     error.SetTitle(QStringLiteral("Advarsel"));
     error.SetText(QStringLiteral("Egen tekst"));
-    System->GetErrorText(&error);
+    FSystem->GetErrorText(&error);
     EXPECT_EQ(error.Title(), QStringLiteral("Advarsel"));
     EXPECT_EQ(error.Text(), QStringLiteral("Egen tekst"));
 }
 
-struct FieldCase
+struct TFieldCase
 {
     int Code;
     const char *Text;
     const char *Translated;
 };
 
-class FieldErrorTextTest : public ::testing::TestWithParam<FieldCase>
+class FieldErrorTextTest : public ::testing::TestWithParam<TFieldCase>
 { };
 
 // The caption comes from the erroneous class; the translation covers the text up to the caption.
 TEST_P(FieldErrorTextTest, NamesTheFieldByItsCaption)
 {
-    const FieldCase &c = GetParam();
+    const TFieldCase &c = GetParam();
     TKOVError error;
     error.SetCode(c.Code);
     error.SetErrClass(TSysKunde::StaticClass());
@@ -410,16 +411,16 @@ TEST_P(FieldErrorTextTest, NamesTheFieldByItsCaption)
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, FieldErrorTextTest,
-    ::testing::Values(FieldCase{51, "Feltet [Kundens navn] skal udfyldes", "<Feltet [Kundens navn>] skal udfyldes"},
-        FieldCase{52, "Feltet [Kundens navn] må ikke udfyldes", "<Feltet [Kundens navn>] må ikke udfyldes"},
-        FieldCase{53, "Ugyldig værdi i feltet [Kundens navn]", "<Ugyldig værdi i feltet [Kundens navn>]"}));
+    ::testing::Values(TFieldCase{51, "Feltet [Kundens navn] skal udfyldes", "<Feltet [Kundens navn>] skal udfyldes"},
+        TFieldCase{52, "Feltet [Kundens navn] må ikke udfyldes", "<Feltet [Kundens navn>] må ikke udfyldes"},
+        TFieldCase{53, "Ugyldig værdi i feltet [Kundens navn]", "<Ugyldig værdi i feltet [Kundens navn>]"}));
 
 TEST_F(SystemClassTest, FieldErrorWithoutClassUsesThePropertyName)
 {
     TKOVError error;
     error.SetCode(51);
     error.SetPropertyName(QStringLiteral("kontoNr"));
-    System->GetErrorText(&error);
+    FSystem->GetErrorText(&error);
     EXPECT_EQ(error.Text(), QStringLiteral("Feltet [kontoNr] skal udfyldes"));
 }
 
@@ -430,7 +431,7 @@ TEST_F(SystemClassTest, CaptionLookupLeavesNoObjectBehind)
     error.SetCode(52);
     error.SetErrClass(TSysKunde::StaticClass());
     error.SetPropertyName(QStringLiteral("Navn"));
-    System->GetErrorText(&error);
+    FSystem->GetErrorText(&error);
     EXPECT_EQ(TSysKunde::Alive, alive);
 }
 
@@ -441,7 +442,7 @@ TEST_F(SystemClassTest, ShowErrorShowsTheTextWithExclamationWhenStyleIsZero)
 {
     TMessageBoxRecorder boxes(IDOK);
     std::unique_ptr<TKOVError> error(TKOVError::CreateCode(QString(), 3, QString()));
-    EXPECT_EQ(System->ShowError(error.get(), nullptr), IDOK);
+    EXPECT_EQ(FSystem->ShowError(error.get(), nullptr), IDOK);
     ASSERT_EQ(boxes.Requests.size(), 1);
     EXPECT_FALSE(boxes.Requests[0].HasDetails);
     EXPECT_EQ(boxes.Requests[0].Text, QStringLiteral("Ingen objekt fundet"));
@@ -456,7 +457,7 @@ TEST_F(SystemClassTest, QuestionReturnsTheButtonPressed)
         TMessageBoxRecorder boxes(answer);
         std::unique_ptr<TKOVError> error(TKOVError::CreateCode(QString(), 7, QString()));
         error->SetStyle(TKOVError::QuestionStyle);
-        EXPECT_EQ(System->ShowError(error.get(), nullptr), answer);
+        EXPECT_EQ(FSystem->ShowError(error.get(), nullptr), answer);
         ASSERT_EQ(boxes.Requests.size(), 1);
         EXPECT_EQ(boxes.Requests[0].Flags, MB_YESNO + MB_ICONQUESTION + MB_TASKMODAL + MB_TOPMOST);
         EXPECT_EQ(error->Style(), TKOVError::QuestionStyle);
@@ -469,7 +470,7 @@ TEST_F(SystemClassTest, TextWithBarsOpensTheDetailsBox)
     std::unique_ptr<TKOVError> error(
         TKOVError::CreateCode(QString(), 1001, QStringLiteral("Kunne ikke gemme|midt|stak: linje 12")));
     error->SetTitle(QStringLiteral("Serverfejl"));
-    EXPECT_EQ(System->ShowError(error.get(), nullptr), IDOK);
+    EXPECT_EQ(FSystem->ShowError(error.get(), nullptr), IDOK);
     ASSERT_EQ(boxes.Requests.size(), 1);
     EXPECT_TRUE(boxes.Requests[0].HasDetails);
     EXPECT_EQ(boxes.Requests[0].Text, QStringLiteral("Kunne ikke gemme"));
@@ -483,7 +484,7 @@ TEST_F(SystemClassTest, ErrorTextsComeFromTheGlobalSystemObject)
     SetSystemObject(global);
     TMessageBoxRecorder boxes;
     std::unique_ptr<TKOVError> error(TKOVError::CreateCode(QString(), 1, QString()));
-    System->ShowError(error.get(), nullptr);
+    FSystem->ShowError(error.get(), nullptr);
     ASSERT_EQ(boxes.Requests.size(), 1);
     EXPECT_EQ(boxes.Requests[0].Text, QStringLiteral("<Datoen er ugyldig>"));
     SetSystemObject(nullptr);
@@ -496,44 +497,44 @@ protected:
     void SetUp() override
     {
         SystemClassTest::SetUp();
-        auto *layout = new QVBoxLayout(&Form);
-        First = new QLineEdit(&Form);
-        Tabs = new QTabWidget(&Form);
-        layout->addWidget(First);
-        layout->addWidget(Tabs);
-        Tabs->addTab(new QWidget, QStringLiteral("Side 1"));
-        Page2 = new QWidget;
-        Tabs->addTab(Page2, QStringLiteral("Side 2"));
+        auto *layout = new QVBoxLayout(&FForm);
+        FFirst = new QLineEdit(&FForm);
+        FTabs = new QTabWidget(&FForm);
+        layout->addWidget(FFirst);
+        layout->addWidget(FTabs);
+        FTabs->addTab(new QWidget, QStringLiteral("Side 1"));
+        FPage2 = new QWidget;
+        FTabs->addTab(FPage2, QStringLiteral("Side 2"));
         // A tab widget inside page 2, the edit on its second page.
-        auto *pageLayout = new QVBoxLayout(Page2);
-        Inner = new QTabWidget(Page2);
-        pageLayout->addWidget(Inner);
-        Inner->addTab(new QWidget, QStringLiteral("Indre 1"));
-        InnerPage2 = new QWidget;
-        Inner->addTab(InnerPage2, QStringLiteral("Indre 2"));
-        Edit = new QLineEdit(InnerPage2);
-        ASSERT_TRUE(ShowActive(&Form));
-        First->setFocus();
-        ASSERT_TRUE(First->hasFocus());
+        auto *pageLayout = new QVBoxLayout(FPage2);
+        FInner = new QTabWidget(FPage2);
+        pageLayout->addWidget(FInner);
+        FInner->addTab(new QWidget, QStringLiteral("Indre 1"));
+        FInnerPage2 = new QWidget;
+        FInner->addTab(FInnerPage2, QStringLiteral("Indre 2"));
+        FEdit = new QLineEdit(FInnerPage2);
+        ASSERT_TRUE(ShowActive(&FForm));
+        FFirst->setFocus();
+        ASSERT_TRUE(FFirst->hasFocus());
     }
 
-    QWidget Form;
-    QLineEdit *First = nullptr;
-    QTabWidget *Tabs = nullptr;
-    QWidget *Page2 = nullptr;
-    QTabWidget *Inner = nullptr;
-    QWidget *InnerPage2 = nullptr;
-    QLineEdit *Edit = nullptr;
+    QWidget FForm;
+    QLineEdit *FFirst = nullptr;
+    QTabWidget *FTabs = nullptr;
+    QWidget *FPage2 = nullptr;
+    QTabWidget *FInner = nullptr;
+    QWidget *FInnerPage2 = nullptr;
+    QLineEdit *FEdit = nullptr;
 };
 
 TEST_F(ShowErrorFocusTest, MakesTheEnclosingPagesCurrentAndFocusesTheControl)
 {
     TMessageBoxRecorder boxes;
     std::unique_ptr<TKOVError> error(TKOVError::CreateCode(QString(), 1, QString()));
-    EXPECT_EQ(System->ShowError(error.get(), Edit), IDOK);
-    EXPECT_EQ(Tabs->currentWidget(), Page2);
-    EXPECT_EQ(Inner->currentWidget(), InnerPage2);
-    EXPECT_TRUE(Edit->hasFocus());
+    EXPECT_EQ(FSystem->ShowError(error.get(), FEdit), IDOK);
+    EXPECT_EQ(FTabs->currentWidget(), FPage2);
+    EXPECT_EQ(FInner->currentWidget(), FInnerPage2);
+    EXPECT_TRUE(FEdit->hasFocus());
     EXPECT_EQ(boxes.Requests.size(), 1);
 }
 
@@ -542,8 +543,8 @@ TEST_F(ShowErrorFocusTest, ErrorNotToBeShownOnlyFocuses)
     TMessageBoxRecorder boxes;
     TKOVError error; // Show flag off
     error.SetCode(1);
-    EXPECT_EQ(System->ShowError(&error, Edit), 0);
-    EXPECT_TRUE(Edit->hasFocus());
+    EXPECT_EQ(FSystem->ShowError(&error, FEdit), 0);
+    EXPECT_TRUE(FEdit->hasFocus());
     EXPECT_TRUE(boxes.Requests.isEmpty());
     EXPECT_TRUE(error.Text().isEmpty());
 }
@@ -551,8 +552,8 @@ TEST_F(ShowErrorFocusTest, ErrorNotToBeShownOnlyFocuses)
 TEST_F(ShowErrorFocusTest, NilErrorOnlyFocuses)
 {
     TMessageBoxRecorder boxes;
-    EXPECT_EQ(System->ShowError(nullptr, Edit), 0);
-    EXPECT_TRUE(Edit->hasFocus());
+    EXPECT_EQ(FSystem->ShowError(nullptr, FEdit), 0);
+    EXPECT_TRUE(FEdit->hasFocus());
     EXPECT_TRUE(boxes.Requests.isEmpty());
 }
 
@@ -560,19 +561,19 @@ TEST_F(ShowErrorFocusTest, NegativeCodeNeitherFocusesNorShows)
 {
     TMessageBoxRecorder boxes;
     std::unique_ptr<TKOVError> error(TKOVError::CreateCode(QString(), -1, QStringLiteral("skjult")));
-    EXPECT_EQ(System->ShowError(error.get(), Edit), 0);
-    EXPECT_TRUE(First->hasFocus());
-    EXPECT_EQ(Tabs->currentIndex(), 0);
+    EXPECT_EQ(FSystem->ShowError(error.get(), FEdit), 0);
+    EXPECT_TRUE(FFirst->hasFocus());
+    EXPECT_EQ(FTabs->currentIndex(), 0);
     EXPECT_TRUE(boxes.Requests.isEmpty());
 }
 
 TEST_F(ShowErrorFocusTest, ControlThatCannotTakeTheFocusOnlyGetsItsPagesShown)
 {
-    Edit->setEnabled(false);
-    System->FocusControl(Edit);
-    EXPECT_EQ(Tabs->currentWidget(), Page2);
-    EXPECT_EQ(Inner->currentWidget(), InnerPage2);
-    EXPECT_TRUE(First->hasFocus());
+    FEdit->setEnabled(false);
+    FSystem->FocusControl(FEdit);
+    EXPECT_EQ(FTabs->currentWidget(), FPage2);
+    EXPECT_EQ(FInner->currentWidget(), FInnerPage2);
+    EXPECT_TRUE(FFirst->hasFocus());
 }
 
 // FocusError finds the control through the object form's controller and gives back its reference.
@@ -581,25 +582,25 @@ TEST_F(ShowErrorFocusTest, FocusErrorFocusesTheControlBoundToTheProperty)
     TSysKunde *kunde = CreateNew<TSysKunde>();
     const int refs = TaskBroker()->GetRefCount(kunde);
     QString askedProperty;
-    SetBoundControlFinder([&](QWidget *form, TKOVForretningsKlasse *obj, const QString &name) -> QWidget * {
-        askedProperty = name;
-        return form == &Form && obj == kunde ? Edit : nullptr;
+    SetBoundControlFinder([&](QWidget *Form, TKOVForretningsKlasse *Obj, const QString &Name) -> QWidget * {
+        askedProperty = Name;
+        return Form == &FForm && Obj == kunde ? FEdit : nullptr;
     });
     TMessageBoxRecorder boxes;
     kunde->SetErrorText(QStringLiteral("Navn"), 51, QString());
 
-    EXPECT_EQ(System->FocusError(&Form, kunde), IDOK);
+    EXPECT_EQ(FSystem->FocusError(&FForm, kunde), IDOK);
     EXPECT_EQ(askedProperty, QStringLiteral("Navn"));
-    EXPECT_TRUE(Edit->hasFocus());
+    EXPECT_TRUE(FEdit->hasFocus());
     EXPECT_EQ(TaskBroker()->GetRefCount(kunde), refs);
     ASSERT_EQ(boxes.Requests.size(), 1);
     EXPECT_EQ(boxes.Requests[0].Text, QStringLiteral("Feltet [Kundens navn] skal udfyldes"));
 
     // The exception overloads show the error the exception carries.
     EKOVException e(QStringLiteral("gem"), kunde->Error());
-    First->setFocus();
-    EXPECT_EQ(System->FocusError(&Form, nullptr, e), IDOK);
-    EXPECT_TRUE(Edit->hasFocus());
+    FFirst->setFocus();
+    EXPECT_EQ(FSystem->FocusError(&FForm, nullptr, e), IDOK);
+    EXPECT_TRUE(FEdit->hasFocus());
 
     SetBoundControlFinder({});
     kunde->Free();
@@ -616,10 +617,10 @@ TEST_F(ShowErrorFocusTest, FocusErrorOfAnObjectNoLongerInTheIdentityMapFocusesNo
     std::unique_ptr<TKOVError> error(TKOVError::CreateCode(QStringLiteral("Navn"), 1, QString()));
     error->SetErrClass(TSysKunde::StaticClass());
     error->SetErrObjectID(QStringLiteral("no-such-id"));
-    EXPECT_EQ(System->FocusError(&Form, error.get()), IDOK);
+    EXPECT_EQ(FSystem->FocusError(&FForm, error.get()), IDOK);
     EXPECT_FALSE(asked);
-    EXPECT_TRUE(First->hasFocus());
-    EXPECT_EQ(System->FocusError(&Form, static_cast<TKOVError *>(nullptr)), 0);
+    EXPECT_TRUE(FFirst->hasFocus());
+    EXPECT_EQ(FSystem->FocusError(&FForm, static_cast<TKOVError *>(nullptr)), 0);
     EXPECT_EQ(boxes.Requests.size(), 1);
     SetBoundControlFinder({});
 }
@@ -627,7 +628,7 @@ TEST_F(ShowErrorFocusTest, FocusErrorOfAnObjectNoLongerInTheIdentityMapFocusesNo
 // ---------------------------------------------------------------------------------------------------
 // The real boxes, answered by clicking
 
-struct BoxCase
+struct TBoxCase
 {
     int Flags;
     QMessageBox::StandardButton Click; // NoButton: press Escape
@@ -636,18 +637,18 @@ struct BoxCase
     QMessageBox::StandardButton Default;
 };
 
-class MessageBoxTest : public ::testing::TestWithParam<BoxCase>
+class MessageBoxTest : public ::testing::TestWithParam<TBoxCase>
 { };
 
 TEST_P(MessageBoxTest, ButtonsIconAndAnswerFollowTheFlags)
 {
-    const BoxCase &c = GetParam();
+    const TBoxCase &c = GetParam();
     QString text;
     QString caption;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
-    OnModal([&](QWidget *w) {
-        auto *box = qobject_cast<QMessageBox *>(w);
+    OnModal([&](QWidget *W) {
+        auto *box = qobject_cast<QMessageBox *>(W);
         ASSERT_NE(box, nullptr);
         text = box->text();
         caption = box->windowTitle();
@@ -666,35 +667,36 @@ TEST_P(MessageBoxTest, ButtonsIconAndAnswerFollowTheFlags)
 }
 
 INSTANTIATE_TEST_SUITE_P(Flags, MessageBoxTest,
-    ::testing::Values(BoxCase{MB_OK + MB_ICONHAND, QMessageBox::Ok, IDOK, QMessageBox::Critical, QMessageBox::Ok},
-        BoxCase{MB_OK, QMessageBox::NoButton, IDOK, QMessageBox::NoIcon, QMessageBox::Ok},
-        BoxCase{MB_OKCANCEL + MB_DEFBUTTON2, QMessageBox::NoButton, IDCANCEL, QMessageBox::NoIcon, QMessageBox::Cancel},
-        BoxCase{
+    ::testing::Values(TBoxCase{MB_OK + MB_ICONHAND, QMessageBox::Ok, IDOK, QMessageBox::Critical, QMessageBox::Ok},
+        TBoxCase{MB_OK, QMessageBox::NoButton, IDOK, QMessageBox::NoIcon, QMessageBox::Ok},
+        TBoxCase{
+            MB_OKCANCEL + MB_DEFBUTTON2, QMessageBox::NoButton, IDCANCEL, QMessageBox::NoIcon, QMessageBox::Cancel},
+        TBoxCase{
             MB_YESNO + MB_ICONQUESTION + MB_TASKMODAL, QMessageBox::No, IDNO, QMessageBox::Question, QMessageBox::Yes},
-        BoxCase{MB_YESNOCANCEL + MB_ICONEXCLAMATION + MB_DEFBUTTON3, QMessageBox::Yes, IDYES, QMessageBox::Warning,
+        TBoxCase{MB_YESNOCANCEL + MB_ICONEXCLAMATION + MB_DEFBUTTON3, QMessageBox::Yes, IDYES, QMessageBox::Warning,
             QMessageBox::Cancel},
-        BoxCase{MB_ABORTRETRYIGNORE + MB_ICONASTERISK, QMessageBox::Ignore, IDIGNORE, QMessageBox::Information,
+        TBoxCase{MB_ABORTRETRYIGNORE + MB_ICONASTERISK, QMessageBox::Ignore, IDIGNORE, QMessageBox::Information,
             QMessageBox::Abort},
-        BoxCase{MB_RETRYCANCEL + MB_TOPMOST, QMessageBox::Retry, IDRETRY, QMessageBox::NoIcon, QMessageBox::Retry}));
+        TBoxCase{MB_RETRYCANCEL + MB_TOPMOST, QMessageBox::Retry, IDRETRY, QMessageBox::NoIcon, QMessageBox::Retry}));
 
 TEST(MessagingBoxTest, ShowsTheMessageAndTheDetailsOnlyBehindDetaljer)
 {
     QString message;
     QString details;
     QString detailsCaption;
-    OnModal([&](QWidget *dialog) {
-        message = dialog->findChild<QLabel *>(QStringLiteral("lbMessage"))->text();
+    OnModal([&](QWidget *Dialog) {
+        message = Dialog->findChild<QLabel *>(QStringLiteral("lbMessage"))->text();
         OnModal(
-            [&](QWidget *nested) {
-                auto *box = qobject_cast<QMessageBox *>(nested);
+            [&](QWidget *Nested) {
+                auto *box = qobject_cast<QMessageBox *>(Nested);
                 ASSERT_NE(box, nullptr);
                 details = box->text();
                 detailsCaption = box->windowTitle();
                 box->button(QMessageBox::Ok)->click();
             },
-            dialog);
-        dialog->findChild<QPushButton *>(QStringLiteral("pbDetaljer"))->click();
-        dialog->findChild<QPushButton *>(QStringLiteral("pbOk"))->click();
+            Dialog);
+        Dialog->findChild<QPushButton *>(QStringLiteral("pbDetaljer"))->click();
+        Dialog->findChild<QPushButton *>(QStringLiteral("pbOk"))->click();
     });
     EXPECT_EQ(ShowKOVMessagingBox(
                   QStringLiteral("Fejl"), QStringLiteral("Kunne ikke gemme"), QStringLiteral("stak: linje 12")),
@@ -720,60 +722,60 @@ protected:
     }
     void TearDown() override
     {
-        qDeleteAll(Forms);
+        qDeleteAll(FForms);
         SystemClassTest::TearDown();
     }
     template<class F>
-    F *Track(QWidget *w)
+    F *Track(QWidget *W)
     {
-        if (w && !Forms.contains(w))
-            Forms.append(w);
-        return qobject_cast<F *>(w);
+        if (W && !FForms.contains(W))
+            FForms.append(W);
+        return qobject_cast<F *>(W);
     }
 
     static inline TKOVObjectFormClassOf<TSysKundeForm> ObjectForm;
     static inline TKOVObjectListFormClassOf<TSysKundeListForm> ListForm;
-    QList<QWidget *> Forms;
+    QList<QWidget *> FForms;
 };
 
 TEST_F(FormRegistryTest, LookupWalksUpRegisteredClassesToTheEntry)
 {
-    EXPECT_EQ(System->GetObjectFormClass(QStringLiteral("TSysKunde")), &ObjectForm);
-    EXPECT_EQ(System->GetListFormClass(QStringLiteral("TSysStorkunde")), &ListForm);
+    EXPECT_EQ(FSystem->GetObjectFormClass(QStringLiteral("TSysKunde")), &ObjectForm);
+    EXPECT_EQ(FSystem->GetListFormClass(QStringLiteral("TSysStorkunde")), &ListForm);
     // Derives straight from the root class and has no entry of its own.
-    EXPECT_EQ(System->GetObjectFormClass(QStringLiteral("TSysLeverandoer")), nullptr);
-    EXPECT_EQ(System->GetObjectFormClass(QStringLiteral("TKOVForretningsKlasse")), nullptr);
-    EXPECT_EQ(System->GetListFormClass(QStringLiteral("TNotRegistered")), nullptr);
+    EXPECT_EQ(FSystem->GetObjectFormClass(QStringLiteral("TSysLeverandoer")), nullptr);
+    EXPECT_EQ(FSystem->GetObjectFormClass(QStringLiteral("TKOVForretningsKlasse")), nullptr);
+    EXPECT_EQ(FSystem->GetListFormClass(QStringLiteral("TNotRegistered")), nullptr);
 }
 
 TEST_F(FormRegistryTest, ListFormIsMadeOnceAndGetsTheHint)
 {
     auto *hint = reinterpret_cast<TKOVHint *>(0x1000);
-    auto *form = Track<TSysKundeListForm>(System->ShowListForm(QStringLiteral("TSysStorkunde"), hint, nullptr));
+    auto *form = Track<TSysKundeListForm>(FSystem->ShowListForm(QStringLiteral("TSysStorkunde"), hint, nullptr));
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->Arg, nullptr);
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(form->ReceivedHint, hint);
 
-    auto *again = Track<TSysKundeListForm>(System->ShowListForm(QStringLiteral("TSysKunde"), nullptr, nullptr));
+    auto *again = Track<TSysKundeListForm>(FSystem->ShowListForm(QStringLiteral("TSysKunde"), nullptr, nullptr));
     EXPECT_EQ(again, form);
     EXPECT_EQ(form->HintCalls, 1);
 
     auto *list = reinterpret_cast<TKOVObjectList *>(0x2000);
     auto *withList
-        = Track<TSysKundeListForm>(System->ShowListFormWithList(QStringLiteral("TSysKunde"), list, nullptr, hint));
+        = Track<TSysKundeListForm>(FSystem->ShowListFormWithList(QStringLiteral("TSysKunde"), list, nullptr, hint));
     EXPECT_EQ(withList, form);
     EXPECT_EQ(form->ListCalls, 1);
     EXPECT_EQ(form->ReceivedList, list);
     EXPECT_EQ(form->HintCalls, 1);
 
-    EXPECT_EQ(System->ShowListForm(QStringLiteral("TSysLeverandoer"), hint, nullptr), nullptr);
+    EXPECT_EQ(FSystem->ShowListForm(QStringLiteral("TSysLeverandoer"), hint, nullptr), nullptr);
 }
 
 TEST_F(FormRegistryTest, ObjectFormIsReusedForTheObjectItShows)
 {
     TSysKunde *kunde = CreateNew<TSysKunde>();
-    auto *form = Track<TSysKundeForm>(System->ShowObjectForm(kunde, nullptr));
+    auto *form = Track<TSysKundeForm>(FSystem->ShowObjectForm(kunde, nullptr));
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->CreatedFor, kunde->ObjectID());
     EXPECT_TRUE(form->isVisible());
@@ -782,11 +784,11 @@ TEST_F(FormRegistryTest, ObjectFormIsReusedForTheObjectItShows)
     form->Object = kunde;
     auto *view = new QObject(form);
     kunde->AttachView(view);
-    EXPECT_EQ(System->ShowObjectForm(kunde, &ObjectForm), form);
+    EXPECT_EQ(FSystem->ShowObjectForm(kunde, &ObjectForm), form);
 
     // Another object gets a form of its own.
     TSysKunde *other = CreateNew<TSysKunde>();
-    auto *otherForm = Track<TSysKundeForm>(System->ShowObjectForm(other, nullptr));
+    auto *otherForm = Track<TSysKundeForm>(FSystem->ShowObjectForm(other, nullptr));
     EXPECT_NE(otherForm, form);
 
     kunde->DetachView(view);
@@ -798,9 +800,9 @@ TEST_F(FormRegistryTest, ObjectFormThatFailsToOpenGivesNil)
 {
     TSysKunde *kunde = CreateNew<TSysKunde>();
     TSysKundeForm::FailNext = true;
-    EXPECT_EQ(System->ShowObjectForm(kunde, nullptr), nullptr);
+    EXPECT_EQ(FSystem->ShowObjectForm(kunde, nullptr), nullptr);
     TSysLeverandoer *leverandoer = CreateNew<TSysLeverandoer>();
-    EXPECT_EQ(System->ShowObjectForm(leverandoer, nullptr), nullptr);
+    EXPECT_EQ(FSystem->ShowObjectForm(leverandoer, nullptr), nullptr);
     leverandoer->Free();
     kunde->Free();
 }

@@ -20,17 +20,17 @@ public:
     TTestPerson() { ++Alive; }
 
     QString Navn() const { return FNavn; }
-    void SetNavn(const QString &v) { SetField(QStringLiteral("Navn"), FNavn, v); }
+    void SetNavn(const QString &V) { SetField(QStringLiteral("Navn"), FNavn, V); }
     int Alder() const { return FAlder; }
-    void SetAlder(int v) { SetField(QStringLiteral("Alder"), FAlder, v); }
+    void SetAlder(int V) { SetField(QStringLiteral("Alder"), FAlder, V); }
     bool Aktiv() const { return FAktiv; }
-    void SetAktiv(bool v) { SetField(QStringLiteral("Aktiv"), FAktiv, v); }
+    void SetAktiv(bool V) { SetField(QStringLiteral("Aktiv"), FAktiv, V); }
     QChar Koen() const { return FKoen; }
-    void SetKoen(QChar v) { SetField(QStringLiteral("Koen"), FKoen, v); }
+    void SetKoen(QChar V) { SetField(QStringLiteral("Koen"), FKoen, V); }
     double Vaegt() const { return FVaegt; }
     // A plain object reference (no relation declared).
     TTestPerson *Partner() const { return FPartner; }
-    void SetPartner(TTestPerson *v) { SetField(QStringLiteral("Partner"), FPartner, v); }
+    void SetPartner(TTestPerson *V) { SetField(QStringLiteral("Partner"), FPartner, V); }
     QString Beskrivelse() const { return FNavn + QLatin1Char('/') + QString::number(FAlder); }
 
     bool ValidateProperty(const QString &Name) override
@@ -65,7 +65,7 @@ class TTestMedarbejder : public TTestPerson
 
 public:
     int Loen() const { return FLoen; }
-    void SetLoen(int v) { SetField(QStringLiteral("Loen"), FLoen, v); }
+    void SetLoen(int V) { SetField(QStringLiteral("Loen"), FLoen, V); }
 
 protected:
     ~TTestMedarbejder() override = default;
@@ -78,22 +78,22 @@ private:
 class TNoticeRecorder : public QObject
 {
 public:
-    struct Notice
+    struct TNotice
     {
         int Kind;
         TKOVForretningsKlasse *Object;
         QString PropertyName;
     };
-    QList<Notice> Notices;
-    std::function<void(const Notice &)> OnNotice;
+    QList<TNotice> Notices;
+    std::function<void(const TNotice &)> OnNotice;
 
-    bool event(QEvent *e) override
+    bool event(QEvent *E) override
     {
-        if (!IsKOVMessage(e, KOVMsg::Notify))
-            return QObject::event(e);
-        auto *m = static_cast<TMessageEvent *>(e);
+        if (!IsKOVMessage(E, KOVMsg::Notify))
+            return QObject::event(E);
+        auto *m = static_cast<TMessageEvent *>(E);
         auto *message = reinterpret_cast<TNotifyMessage *>(m->LParam);
-        Notice n{int(m->WParam), message->Object, message->Data ? *message->Data : QString()};
+        TNotice n{int(m->WParam), message->Object, message->Data ? *message->Data : QString()};
         Notices.append(n);
         if (OnNotice)
             OnNotice(n);
@@ -103,7 +103,7 @@ public:
     QList<int> Kinds() const
     {
         QList<int> kinds;
-        for (const Notice &n : Notices)
+        for (const TNotice &n : Notices)
             kinds.append(n.Kind);
         return kinds;
     }

@@ -59,20 +59,20 @@ int ErrorCodeOf(const std::function<void()> &Action)
 TEST(KOVTimeEditTest, TypedTimesAreStoredAsHhmmss)
 {
     TRecordingSystemScope scope;
-    struct Case
+    struct TCase
     {
         bool Seconds;
         const char *Typed;
         int Stored;
         const char *Shown;
     };
-    const Case cases[] = {
+    const TCase cases[] = {
         {false, "0930", 93000, "09:30"},
         {true, "0930", 93000, "09:30:00"},
         {true, "093015", 93015, "09:30:15"},
         {false, "2359", 235900, "23:59"},
     };
-    for (const Case &c : cases) {
+    for (const TCase &c : cases) {
         TRig<TKOVTimeEdit> rig;
         rig.Edit->SetKOVIncludeSeconds(c.Seconds);
         EXPECT_EQ(rig.Edit->width(), c.Seconds ? 50 : 35);

@@ -87,18 +87,18 @@ protected:
         }
     }
 
-    int initial() const { return GetParam() == TUndefined::Off ? 0 : -1; }
+    int Initial() const { return GetParam() == TUndefined::Off ? 0 : -1; }
 
     std::unique_ptr<TTestSystemScope> FScope;
 };
 
 TEST_P(KOVTimeTest, FormsAndConversions)
 {
-    EXPECT_EQ(TKOVTime::InitialValue(), initial());
+    EXPECT_EQ(TKOVTime::InitialValue(), Initial());
     TKOVTime time;
     EXPECT_TRUE(time.IsEmpty());
-    EXPECT_EQ(time.AsInteger(), initial());
-    EXPECT_EQ(time.AsDateTime(), double(initial()));
+    EXPECT_EQ(time.AsInteger(), Initial());
+    EXPECT_EQ(time.AsDateTime(), double(Initial()));
 
     ExpectIntegerForms(time, 101010, 4,
         {
@@ -165,7 +165,7 @@ TEST(KOVTime, TextsVariantsAndAssign)
 
 TEST(KOVTime, ConversionFailureNamesValueAndPropertyThroughTheTextHook)
 {
-    std::unique_ptr<TPersonHolder, FreeDeleter> holder(CreateNew<TPersonHolder>());
+    std::unique_ptr<TPersonHolder, TFreeDeleter> holder(CreateNew<TPersonHolder>());
     try {
         holder->Tid()->SetAsInteger(240000);
         FAIL();
@@ -185,7 +185,7 @@ TEST(KOVTime, ConversionFailureNamesValueAndPropertyThroughTheTextHook)
 
 TEST(KOVCprNr, Validation)
 {
-    struct Case
+    struct TCase
     {
         const char *text;
         int code; // 0: valid
@@ -208,7 +208,7 @@ TEST(KOVCprNr, Validation)
         {"-101901234", 5},
         {"0101 01234", 5},
     };
-    for (const Case &c : cases) {
+    for (const TCase &c : cases) {
         QString message = QStringLiteral("unchanged");
         int code = -1;
         const bool valid = TKOVCprNr::Validate(QString::fromUtf8(c.text), message, code);
@@ -223,7 +223,7 @@ TEST(KOVCprNr, Validation)
 
 TEST(KOVCprNr, FormsAndFailedWrites)
 {
-    std::unique_ptr<TPersonHolder, FreeDeleter> holder(CreateNew<TPersonHolder>());
+    std::unique_ptr<TPersonHolder, TFreeDeleter> holder(CreateNew<TPersonHolder>());
     TKOVCprNr *cpr = holder->CprNr();
     EXPECT_TRUE(cpr->IsEmpty());
     EXPECT_EQ(cpr->AsInteger(), 0);
@@ -276,7 +276,7 @@ TEST(KOVCprNr, MessagesPassThroughTheTextHook)
 
 TEST(KOVSENumber, ValidationWithEachCheckSetting)
 {
-    struct Case
+    struct TCase
     {
         const char *text;
         bool checkLength, checkModulus;
@@ -296,7 +296,7 @@ TEST(KOVSENumber, ValidationWithEachCheckSetting)
         {"12a", false, false, false},
         {"123456749", true, false, false},
     };
-    for (const Case &c : cases) {
+    for (const TCase &c : cases) {
         TKOVSENumber se;
         se.Validation()->CheckLength = c.checkLength;
         se.Validation()->CheckModulus = c.checkModulus;
@@ -313,7 +313,7 @@ TEST(KOVSENumber, ValidationWithEachCheckSetting)
 
 TEST(KOVSENumber, FormsAndWrites)
 {
-    std::unique_ptr<TPersonHolder, FreeDeleter> holder(CreateNew<TPersonHolder>());
+    std::unique_ptr<TPersonHolder, TFreeDeleter> holder(CreateNew<TPersonHolder>());
     TKOVSENumber *se = holder->SENr();
     EXPECT_EQ(se->AsInteger(), 0);
     EXPECT_EQ(se->AsString(), QString());

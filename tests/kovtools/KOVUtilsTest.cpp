@@ -51,7 +51,7 @@ KOV_END_CLASS
 
 TEST(KOVUtils, PadString)
 {
-    struct Case
+    struct TCase
     {
         const char *text;
         int width;
@@ -67,7 +67,7 @@ TEST(KOVUtils, PadString)
         {"x", 0, '0', true, "x"},
         {"x", -4, '0', false, "x"},
     };
-    for (const Case &c : cases) {
+    for (const TCase &c : cases) {
         QString result = QStringLiteral("stale");
         PadString(QString::fromUtf8(c.text), c.width, QChar::fromLatin1(c.pad), result, c.left);
         EXPECT_EQ(result, QString::fromUtf8(c.expected)) << c.text << " width " << c.width;
@@ -76,7 +76,7 @@ TEST(KOVUtils, PadString)
 
 TEST(KOVUtils, IsNumericTextUsesTheDanishDecimalSeparator)
 {
-    struct Case
+    struct TCase
     {
         const char *text;
         bool numeric;
@@ -96,13 +96,13 @@ TEST(KOVUtils, IsNumericTextUsesTheDanishDecimalSeparator)
         {"--1", false},
         {"+1", false},
     };
-    for (const Case &c : cases)
+    for (const TCase &c : cases)
         EXPECT_EQ(IsNumericText(QString::fromUtf8(c.text)), c.numeric) << '"' << c.text << '"';
 }
 
 TEST(KOVUtils, MatchWildcard)
 {
-    struct Case
+    struct TCase
     {
         const char *s;
         const char *pattern;
@@ -131,7 +131,7 @@ TEST(KOVUtils, MatchWildcard)
         {"Yyyy", "y*", true, false},
         {"dd", "y*", true, false},
     };
-    for (const Case &c : cases)
+    for (const TCase &c : cases)
         EXPECT_EQ(MatchWildcard(QString::fromUtf8(c.s), QString::fromUtf8(c.pattern), c.caseSensitive), c.matches)
             << '"' << c.s << "\" ~ \"" << c.pattern << '"';
 }
@@ -147,7 +147,7 @@ TEST(KOVUtils, MatchWildcardWithManyStarsOnALongTextFinishes)
 
 TEST(KOVUtils, Modulus11Check)
 {
-    struct Case
+    struct TCase
     {
         const char *digits;
         bool holds;
@@ -163,7 +163,7 @@ TEST(KOVUtils, Modulus11Check)
         {"-2345674", false},
         {"", false},
     };
-    for (const Case &c : cases)
+    for (const TCase &c : cases)
         EXPECT_EQ(Modulus11Check(QString::fromUtf8(c.digits)), c.holds) << c.digits;
 
     // Weighted sum 6*2 = 12, remainder 1: no check digit exists.
@@ -173,7 +173,7 @@ TEST(KOVUtils, Modulus11Check)
 
 TEST(KOVUtils, ReplaceAllAndLastPos)
 {
-    struct ReplaceCase
+    struct TReplaceCase
     {
         const char *text, *oldText, *newText, *expected;
     } replaces[] = {
@@ -184,12 +184,12 @@ TEST(KOVUtils, ReplaceAllAndLastPos)
         {"abc", "", "y", "abc"},
         {"", "a", "b", ""},
     };
-    for (const ReplaceCase &c : replaces)
+    for (const TReplaceCase &c : replaces)
         EXPECT_EQ(ReplaceAll(QString::fromUtf8(c.text), QString::fromUtf8(c.oldText), QString::fromUtf8(c.newText)),
             QString::fromUtf8(c.expected))
             << c.text << " / " << c.oldText;
 
-    struct PosCase
+    struct TPosCase
     {
         const char *sub, *s;
         int expected;
@@ -202,7 +202,7 @@ TEST(KOVUtils, ReplaceAllAndLastPos)
         {"abcd", "abc", 0},
         {"x", "abc", 0},
     };
-    for (const PosCase &c : positions)
+    for (const TPosCase &c : positions)
         EXPECT_EQ(LastPos(QString::fromUtf8(c.sub), QString::fromUtf8(c.s)), c.expected) << c.sub << " in " << c.s;
 }
 
@@ -330,7 +330,7 @@ TEST(KOVUtils, SetPropertyByNameConvertsPerKind)
 TEST(KOVUtils, SetPropertyByNameRefusesMissingAndReadOnlyProperties)
 {
     TPropBag bag;
-    struct Case
+    struct TCase
     {
         const char *name;
         const char *message;
@@ -338,7 +338,7 @@ TEST(KOVUtils, SetPropertyByNameRefusesMissingAndReadOnlyProperties)
         {"Xyz", "SetPropertyByName: property does not exist, Xyz in class [TPropBag]"},
         {"Beskrivelse", "SetPropertyByName: property is read only, Beskrivelse in class [TPropBag]"},
     };
-    for (const Case &c : cases) {
+    for (const TCase &c : cases) {
         try {
             SetPropertyByName(&bag, QString::fromUtf8(c.name), 1);
             ADD_FAILURE() << "no exception for " << c.name;
@@ -378,7 +378,7 @@ TEST(KOVUtils, GetPropertyValueGivesTheVariantFormPerKind)
 
 TEST(KOVUtils, StrToIntAcceptsDecimalIntegersOnly)
 {
-    struct Case
+    struct TCase
     {
         const char *text;
         bool ok;
@@ -398,7 +398,7 @@ TEST(KOVUtils, StrToIntAcceptsDecimalIntegersOnly)
         {"$1F", false, 0},
         {"99999999999999999999", false, 0},
     };
-    for (const Case &c : cases) {
+    for (const TCase &c : cases) {
         if (c.ok)
             EXPECT_EQ(StrToInt(QString::fromUtf8(c.text)), c.value) << c.text;
         else

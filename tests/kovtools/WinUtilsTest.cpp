@@ -23,35 +23,35 @@ class FocusNextControlTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        auto *layout = new QVBoxLayout(&Form);
+        auto *layout = new QVBoxLayout(&FForm);
         for (int i = 1; i <= 5; ++i) {
             auto *edit = new QLineEdit;
             edit->setObjectName(QStringLiteral("e%1").arg(i));
-            Edits.append(edit);
+            FEdits.append(edit);
         }
-        layout->addWidget(Edits[0]);
-        layout->addWidget(Edits[1]);
-        layout->addWidget(Edits[2]);
+        layout->addWidget(FEdits[0]);
+        layout->addWidget(FEdits[1]);
+        layout->addWidget(FEdits[2]);
         auto *group = new QGroupBox(QStringLiteral("Gruppe"));
         auto *groupLayout = new QVBoxLayout(group);
-        groupLayout->addWidget(Edits[3]);
+        groupLayout->addWidget(FEdits[3]);
         layout->addWidget(group);
-        layout->addWidget(Edits[4]);
-        Edits[1]->setEnabled(false);
-        Edits[2]->setFocusPolicy(Qt::ClickFocus);
+        layout->addWidget(FEdits[4]);
+        FEdits[1]->setEnabled(false);
+        FEdits[2]->setFocusPolicy(Qt::ClickFocus);
 
-        Form.show();
-        Form.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
+        FForm.show();
+        FForm.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&FForm));
     }
 
-    QLineEdit *Edit(int n) const { return Edits[n - 1]; }
+    QLineEdit *Edit(int N) const { return FEdits[N - 1]; }
 
-    QWidget Form;
-    QList<QLineEdit *> Edits;
+    QWidget FForm;
+    QList<QLineEdit *> FEdits;
 };
 
-struct StepCase
+struct TStepCase
 {
     int From; // 0: a widget outside the form
     bool Forward;
@@ -59,15 +59,15 @@ struct StepCase
     int Expected;
 };
 
-class FocusNextControlStepTest : public FocusNextControlTest, public ::testing::WithParamInterface<StepCase>
+class FocusNextControlStepTest : public FocusNextControlTest, public ::testing::WithParamInterface<TStepCase>
 { };
 
 TEST_P(FocusNextControlStepTest, MovesToTheNextQualifyingControl)
 {
-    const StepCase &c = GetParam();
+    const TStepCase &c = GetParam();
     QLineEdit outside;
     QWidget *from = c.From ? static_cast<QWidget *>(Edit(c.From)) : &outside;
-    QWidget *got = FocusNextControl(&Form, from, c.Forward, c.TabStopOnly);
+    QWidget *got = FocusNextControl(&FForm, from, c.Forward, c.TabStopOnly);
     ASSERT_EQ(got, Edit(c.Expected)) << (got ? got->objectName().toStdString() : "nil");
     EXPECT_TRUE(Edit(c.Expected)->hasFocus());
 }
@@ -75,26 +75,26 @@ TEST_P(FocusNextControlStepTest, MovesToTheNextQualifyingControl)
 INSTANTIATE_TEST_SUITE_P(Steps, FocusNextControlStepTest,
     ::testing::Values(
         // disabled e2 and click-focus e3 skipped; e4 inside the group box found
-        StepCase{1, true, true, 4},
+        TStepCase{1, true, true, 4},
         // without TabStopOnly the click-focus edit qualifies
-        StepCase{1, true, false, 3},
+        TStepCase{1, true, false, 3},
         // from the last control on to the first
-        StepCase{5, true, true, 1}, StepCase{1, false, true, 5}, StepCase{4, false, true, 1},
-        StepCase{4, false, false, 3},
+        TStepCase{5, true, true, 1}, TStepCase{1, false, true, 5}, TStepCase{4, false, true, 1},
+        TStepCase{4, false, false, 3},
         // a control outside the container starts over at the first / the last
-        StepCase{0, true, true, 1}, StepCase{0, false, true, 5}));
+        TStepCase{0, true, true, 1}, TStepCase{0, false, true, 5}));
 
 TEST_F(FocusNextControlTest, SkipsHiddenControls)
 {
     Edit(4)->hide();
-    EXPECT_EQ(FocusNextControl(&Form, Edit(1), true, true), Edit(5));
+    EXPECT_EQ(FocusNextControl(&FForm, Edit(1), true, true), Edit(5));
 }
 
 TEST_F(FocusNextControlTest, OnlyTheStartControlQualifyingGivesItTheFocusAgain)
 {
     for (int n : {1, 4, 5})
         Edit(n)->setEnabled(false);
-    EXPECT_EQ(FocusNextControl(&Form, Edit(3), true, false), Edit(3));
+    EXPECT_EQ(FocusNextControl(&FForm, Edit(3), true, false), Edit(3));
 }
 
 TEST_F(FocusNextControlTest, NothingQualifyingLeavesTheFocus)
@@ -103,13 +103,13 @@ TEST_F(FocusNextControlTest, NothingQualifyingLeavesTheFocus)
     for (int n : {1, 4, 5})
         Edit(n)->setFocusPolicy(Qt::NoFocus);
     Edit(3)->setFocusPolicy(Qt::ClickFocus);
-    EXPECT_EQ(FocusNextControl(&Form, Edit(1), true, true), nullptr);
+    EXPECT_EQ(FocusNextControl(&FForm, Edit(1), true, true), nullptr);
     EXPECT_TRUE(Edit(1)->hasFocus());
 }
 
 TEST_F(FocusNextControlTest, EmptyContainerGivesNil)
 {
-    QWidget empty(&Form);
+    QWidget empty(&FForm);
     EXPECT_EQ(FocusNextControl(&empty, nullptr, true, true), nullptr);
     EXPECT_EQ(FocusNextControl(nullptr, nullptr, true, true), nullptr);
 }

@@ -151,7 +151,7 @@ TEST_F(StandinTest, FiftySessionsCallingAtOnceAllGetTheirAnswersAndLoseNothing)
     EXPECT_GT(calls, kClients * 10);
 
     std::sort(all.begin(), all.end());
-    const auto percentile = [&all](double p) { return all.empty() ? 0.0 : all[size_t(p * double(all.size() - 1))]; };
+    const auto percentile = [&all](double P) { return all.empty() ? 0.0 : all[size_t(P * double(all.size() - 1))]; };
     std::printf("[ load     ] %d clients, %.1f s: %d calls (%d reports), %.0f calls/s; latency ms p50 %.1f, "
                 "p99 %.1f, max %.1f\n",
         kClients, seconds, calls, reports, double(calls) / seconds, percentile(0.5), percentile(0.99), percentile(1.0));

@@ -19,7 +19,6 @@
 #include "interfaces/runtime/WireCodec.h"
 #include "modules/main/ServerExceptions.h"
 #include "modules/main/SystemKlasse.h"
-#include "platform/RndCrypt.h"
 
 namespace StandinTest {
 namespace {
@@ -202,7 +201,7 @@ TEST_F(StandinTest, ARestartedServerMakesTheClientLogOnAgainOnce)
     EXPECT_TRUE(FServer->Log().contains(QStringLiteral("demo data not loaded")));
     EXPECT_EQ(Count("SELECT count(*) FROM bruger WHERE bruger_id = 'DEMO'"), 1);
     // Refused call, new log-on, repeated call.
-    const QString log = FServer->WaitForLog([&](const QString &l) { return ClientApiLines(l) - linesBefore >= 3; });
+    const QString log = FServer->WaitForLog([&](const QString &L) { return ClientApiLines(L) - linesBefore >= 3; });
     EXPECT_EQ(ClientApiLines(log) - linesBefore, 3);
 }
 
@@ -275,13 +274,13 @@ TEST_F(StandinTest, PasswordsAreKeptAsSaltedHashesOnly)
     // The request log names operations and outcomes, never a password or its wire text.
     LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
     EXPECT_EQ(ErrorTextOf([&] { LogOn(QStringLiteral("DEMO"), QStringLiteral("hemmelig1")); }), kRefused);
-    const QString log = FServer->WaitForLog([](const QString &l) { return ClientApiLines(l) >= 2; });
+    const QString log = FServer->WaitForLog([](const QString &L) { return ClientApiLines(L) >= 2; });
     EXPECT_TRUE(log.contains(QStringLiteral(" POST /clientapi SessionBroker.createSession "))) << log.toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral(" ms 200 ok user=DEMO"))) << log.toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral(" ms 200 exception InvalidStateException: "))) << log.toStdString();
     EXPECT_FALSE(log.contains(QStringLiteral("hemmelig1")));
-    EXPECT_FALSE(log.contains(RndCrypt::EnCryptString(QStringLiteral("hemmelig1"), kCredentialsKey).trimmed()));
-    EXPECT_FALSE(log.contains(RndCrypt::EnCryptString(QStringLiteral("demo"), kCredentialsKey).trimmed()));
+    EXPECT_FALSE(log.contains(Credential(QStringLiteral("hemmelig1")).trimmed()));
+    EXPECT_FALSE(log.contains(Credential(QStringLiteral("demo")).trimmed()));
     EXPECT_EQ(ClientApiLines(log), 2);
 }
 

@@ -17,17 +17,17 @@ struct TRun
     QString errors;
 };
 
-TRun Generate(const QTemporaryDir &dir, const QByteArray &idl, const QString &units = QStringLiteral("ic"))
+TRun Generate(const QTemporaryDir &Dir, const QByteArray &Idl, const QString &Units = QStringLiteral("ic"))
 {
-    QFile file(dir.filePath(QStringLiteral("probe.idl")));
+    QFile file(Dir.filePath(QStringLiteral("probe.idl")));
     if (!file.open(QIODevice::WriteOnly))
         return {};
-    file.write(idl);
+    file.write(Idl);
     file.close();
     QProcess process;
     process.start(QStringLiteral(Q27_IDLGEN),
-        {QStringLiteral("--units"), units, QStringLiteral("-I"), QStringLiteral(Q27_IDL_DIR), file.fileName(),
-            dir.filePath(QStringLiteral("out"))});
+        {QStringLiteral("--units"), Units, QStringLiteral("-I"), QStringLiteral(Q27_IDL_DIR), file.fileName(),
+            Dir.filePath(QStringLiteral("out"))});
     process.waitForFinished(30000);
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardError())};
 }

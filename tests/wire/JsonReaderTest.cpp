@@ -11,11 +11,11 @@
 
 namespace {
 
-Wire::TJsonDocument Parse(const std::string &text)
+Wire::TJsonDocument Parse(const std::string &Text)
 {
     boost::system::error_code error;
-    Wire::TJsonDocument document = Wire::ParseJson(text, error);
-    EXPECT_FALSE(error) << text;
+    Wire::TJsonDocument document = Wire::ParseJson(Text, error);
+    EXPECT_FALSE(error) << Text;
     return document;
 }
 

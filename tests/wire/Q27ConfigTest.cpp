@@ -26,19 +26,19 @@ protected:
         Restore("Q27_CONFIG", FSavedConfig);
         Restore("XDG_CONFIG_HOME", FSavedHome);
     }
-    static void Restore(const char *name, const QByteArray &value)
+    static void Restore(const char *Name, const QByteArray &Value)
     {
-        if (value.isEmpty())
-            qunsetenv(name);
+        if (Value.isEmpty())
+            qunsetenv(Name);
         else
-            qputenv(name, value);
+            qputenv(Name, Value);
     }
-    static void Write(const QString &path, const QByteArray &text)
+    static void Write(const QString &Path, const QByteArray &Text)
     {
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile file(path);
+        QDir().mkpath(QFileInfo(Path).absolutePath());
+        QFile file(Path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(text);
+        file.write(Text);
     }
 
     QTemporaryDir FDir;

@@ -14,36 +14,36 @@ using wiretest::TestFacade;
 
 namespace {
 
-const TWireOperation &Op(const TWireInterface &iface, const char *name)
+const TWireOperation &Op(const TWireInterface &Iface, const char *Name)
 {
-    const TWireOperation *op = Wire::FindOperation(iface, name);
+    const TWireOperation *op = Wire::FindOperation(Iface, Name);
     if (!op)
-        throw std::runtime_error(std::string("no operation ") + name);
+        throw std::runtime_error(std::string("no operation ") + Name);
     return *op;
 }
 
-const TWireOperation &Op(const char *name)
+const TWireOperation &Op(const char *Name)
 {
-    return Op(TestFacade::WireInterface, name);
+    return Op(TestFacade::WireInterface, Name);
 }
 
 // The request as the stub builds it: NewRequest's two members, then "args".
-std::string RequestText(const TWireOperation &op, void *const *args)
+std::string RequestText(const TWireOperation &Operation, void *const *Args)
 {
     boost::json::object request;
-    request["facadeClassName"] = std::string(op.Interface->Name);
-    request["methodName"] = std::string(op.Name);
-    Wire::WriteArgs(request, op, args);
+    request["facadeClassName"] = std::string(Operation.Interface->Name);
+    request["methodName"] = std::string(Operation.Name);
+    Wire::WriteArgs(request, Operation, Args);
     return Wire::CompactText(request);
 }
 
 const std::string kHead = "{\"facadeClassName\":\"dk.kov.q27.wiretest.TestFacade\",\"methodName\":";
 
-wiretest::KontoState Konto(int nr, const QString &navn)
+wiretest::KontoState Konto(int Nr, const QString &Navn)
 {
     auto konto = std::make_shared<wiretest::TKontoState>();
-    konto->setNr(nr);
-    konto->setNavn(navn);
+    konto->setNr(Nr);
+    konto->setNavn(Navn);
     return konto;
 }
 

@@ -14,43 +14,43 @@
 namespace wiretests {
 
 template<class T>
-std::string Encoded(const TWireType &type, const T &value)
+std::string Encoded(const TWireType &Type, const T &Value)
 {
     boost::json::value out;
-    Wire::Encode(type, &value, out);
+    Wire::Encode(Type, &Value, out);
     return Wire::CompactText(out);
 }
 
 // Json is the text of the member's value; nullopt stands for an absent member.
 template<class T>
-T Decoded(const TWireType &type, const std::optional<std::string> &json, unsigned policy = rpDefault)
+T Decoded(const TWireType &Type, const std::optional<std::string> &Json, unsigned Policy = rpDefault)
 {
     T value{};
-    if (!json) {
-        Wire::Decode(type, nullptr, &value, policy);
+    if (!Json) {
+        Wire::Decode(Type, nullptr, &value, Policy);
         return value;
     }
-    const boost::json::value parsed = boost::json::parse(*json);
-    Wire::Decode(type, &parsed, &value, policy);
+    const boost::json::value parsed = boost::json::parse(*Json);
+    Wire::Decode(Type, &parsed, &value, Policy);
     return value;
 }
 
 template<class T>
-T DecodedResult(const TWireType &type, const std::optional<std::string> &json, unsigned policy = rpDefault)
+T DecodedResult(const TWireType &Type, const std::optional<std::string> &Json, unsigned Policy = rpDefault)
 {
     T value{};
-    if (!json) {
-        Wire::DecodeResult(type, nullptr, &value, policy);
+    if (!Json) {
+        Wire::DecodeResult(Type, nullptr, &value, Policy);
         return value;
     }
-    const boost::json::value parsed = boost::json::parse(*json);
-    Wire::DecodeResult(type, &parsed, &value, policy);
+    const boost::json::value parsed = boost::json::parse(*Json);
+    Wire::DecodeResult(Type, &parsed, &value, Policy);
     return value;
 }
 
-inline boost::json::object ParseObject(const std::string &text)
+inline boost::json::object ParseObject(const std::string &Text)
 {
-    return boost::json::parse(text).as_object();
+    return boost::json::parse(Text).as_object();
 }
 
 } // namespace wiretests

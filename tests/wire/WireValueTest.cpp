@@ -15,7 +15,7 @@ using namespace wiretests;
 
 namespace {
 
-struct TextCase
+struct TTextCase
 {
     const char *label;
     std::string actual;
@@ -25,7 +25,7 @@ struct TextCase
 TEST(WireEncode, EachTypeHasItsRequestForm)
 {
     const std::string cr = "\\r\\n";
-    const TextCase cases[] = {
+    const TTextCase cases[] = {
         {"long", Encoded(Wire::LongType, -5), "-5"},
         {"long null marker", Encoded(Wire::LongType, -2147483647), "-2147483647"},
         {"long long 2^40", Encoded(Wire::LongLongType, qint64(1) << 40), "1099511627776"},
@@ -96,16 +96,16 @@ TEST(WireEncode, MemberKeyMayDifferFromTheMemberName)
 
 // A read that must fail, with the class of its failure.
 template<class T>
-void ExpectFails(const TWireType &type, const std::optional<std::string> &json, unsigned policy, const char *label,
-    bool indexError = false)
+void ExpectFails(const TWireType &Type, const std::optional<std::string> &Json, unsigned Policy, const char *Label,
+    bool IndexError = false)
 {
     try {
-        (void)Decoded<T>(type, json, policy);
-        ADD_FAILURE() << label << ": read without failure";
+        (void)Decoded<T>(Type, Json, Policy);
+        ADD_FAILURE() << Label << ": read without failure";
     } catch (const EWireIndexError &) {
-        EXPECT_TRUE(indexError) << label << ": index error";
+        EXPECT_TRUE(IndexError) << Label << ": index error";
     } catch (const EWireConvertError &) {
-        EXPECT_FALSE(indexError) << label << ": conversion error";
+        EXPECT_FALSE(IndexError) << Label << ": conversion error";
     }
 }
 
