@@ -250,6 +250,9 @@ void StandinTest::SetUp()
     ASSERT_TRUE(FFolder.isValid());
     WriteConfig(QString());
     FServer.emplace(FFolder.path());
+    PrepareDatabase(FServer->DatabasePath());
+    if (HasFatalFailure())
+        return;
     ASSERT_TRUE(FServer->Start(ServerArgs())) << FServer->Output().toStdString() << FServer->Log().toStdString();
     WriteConfig(FServer->Url());
 

@@ -136,6 +136,10 @@ protected:
         return {QStringLiteral("--seed-demo"), QStringLiteral("--max-user-sessions"), QStringLiteral("50")};
     }
 
+    // Runs before the server starts, with the path of its still empty database: a test stores server
+    // settings there that the demo data must not overwrite.
+    virtual void PrepareDatabase(const QString &DatabasePath) { (void)DatabasePath; }
+
     // Opens the global session through the generated session-broker stub.
     void LogOn(const QString &User, const QString &Password);
     // Writes the q27.conf; with an endpoint once the server's port is known.

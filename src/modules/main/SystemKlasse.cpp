@@ -3,6 +3,7 @@
 #include <QSettings>
 
 #include "kovtools/KOVClassBuilder.h"
+#include "modules/main/Json_Controller.h"
 #include "platform/Q27Config.h"
 
 namespace {
@@ -24,6 +25,9 @@ TSystemKlasse::TSystemKlasse() = default;
 
 TSystemKlasse::~TSystemKlasse()
 {
+    if (FSenderInstalled)
+        TJson_Controller::SetErrorReportSender(nullptr);
+    ClearFacades();
     SetaktueltMedlem(nullptr);
     if (gSystemKlasse == this)
         SetSystemKlasse(nullptr);

@@ -10,12 +10,15 @@
 
 #include <QString>
 
+#include "controls/Q27StamoplysningerInterface.h"
 #include "kovtools/KOVSystemClass.h"
 #include "platform/Exception.h"
 
 class IHentStamoplysninger;
 class ILaasEjendom;
 class TMedlemsoplysningerStateCO;
+class TQ27CorbaFacade;
+class TStamoplysningerFacadeCO;
 
 // Exceptions declared with the system object.
 class EVersionConflict : public Exception
@@ -63,7 +66,8 @@ public:
     using Exception::Exception;
 };
 
-class TSystemKlasse : public TKOVSystemKlasse
+// The master-data operations of the controls (IQ27Stamoplysninger) go through its master-data facade.
+class TSystemKlasse : public TKOVSystemKlasse, public IQ27Stamoplysninger
 {
     KOV_CLASS(TSystemKlasse, TKOVSystemKlasse)
 
@@ -89,6 +93,25 @@ public:
     // empty. With UseRegistryOverride the value "Server" of the Tarvik settings replaces it unless
     // blank.
     void getMirtaUrl(int EnvType, bool UseRegistryOverride, QString &Url) const;
+
+    // Run before the log-on dialog, without a session: the production endpoint, the transport switched
+    // on, the call time-out from the server setting "q27.client.mirta.timeoutms" read through it, and
+    // the transport's failure reports sent through the master-data facade from then on. A setting that
+    // is no decimal integer, or a negative one, raises EConvertError and leaves the time-out as it was;
+    // a failure of the question reaches the caller.
+    void InitJsonTransport();
+
+    // The master-data facade object, made on first use; the system object owns it. A creation that
+    // fails reconnects and tries once more; without success it raises "Ukendt fejl under forsøg på at
+    // connecte". Any thread may call it.
+    TStamoplysningerFacadeCO *stamoplysningerFacade();
+    // Releases the facade objects; the next read makes new ones (before a new session).
+    void ClearFacades();
+
+    // IQ27Stamoplysninger. The date as a date-time number; 0 (no date) when the program closes during
+    // a failed call. A server date outside the calendar raises EConvertError.
+    double getCurrentDate() override;
+    void hentHyperlinkTilHjaelp(int HelpContext, QString &Address) override;
 
     // Opens a new global session with the stored credentials; the transport runs it when the server
     // hands out another session. Raises what the session start raises.
@@ -160,6 +183,10 @@ protected:
     ~TSystemKlasse() override;
 
 private:
+    TQ27CorbaFacade *GetFacade(TQ27CorbaFacade *&Field, const TKOVClass *FacadeClass);
+    // The failure report of a call, sent through the master-data facade.
+    void SendErrorReport(const QString &Report);
+
     mutable std::mutex FTransportLock;
     int FBrugJson = 1;
     int FJsonTimeout = 50000;
@@ -194,6 +221,12 @@ private:
     bool FAdgangRegnskab = false;
     IHentStamoplysninger *FStamoplysninger = nullptr;
     ILaasEjendom *FSikkerhed = nullptr;
+
+    // Guards the facade fields; recursive because a reconnect during a creation releases the facades.
+    std::recursive_mutex FFacadeLock;
+    TQ27CorbaFacade *FStamoplysningerFacade = nullptr;
+    // InitJsonTransport pointed the transport's failure report at this object.
+    bool FSenderInstalled = false;
 };
 
 // The program's system object; null before the program main has made it and after it is freed.

@@ -1,0 +1,92 @@
+// TSystemKlasse: the facade objects it owns and what rests on the master-data facade (the transport's
+// set-up before log-on, the failure report of every call, the master-data operations of the controls).
+
+#include "kovtools/KOVDate.h"
+#include "kovtools/KOVUtils.h"
+#include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
+#include "modules/main/Json_Controller.h"
+#include "modules/main/SystemKlasse.h"
+
+namespace {
+
+const QString kTimeoutNoegle = QStringLiteral("q27.client.mirta.timeoutms");
+
+// The integer form of a date the server uses when it has none.
+constexpr int kNullInteger = -2147483647;
+
+} // namespace
+
+TQ27CorbaFacade *TSystemKlasse::GetFacade(TQ27CorbaFacade *&Field, const TKOVClass *FacadeClass)
+{
+    std::lock_guard guard(FFacadeLock);
+    if (Field)
+        return Field;
+    bool genforbundet = false;
+    try {
+        Field = static_cast<TQ27CorbaFacade *>(FacadeClass->CreateNew());
+    } catch (const Exception &) {
+        genforbundet = Reconnect();
+    }
+    if (!Field && genforbundet)
+        Field = static_cast<TQ27CorbaFacade *>(FacadeClass->CreateNew());
+    if (!Field)
+        throw Exception(QStringLiteral("Ukendt fejl under forsøg på at connecte"));
+    return Field;
+}
+
+TStamoplysningerFacadeCO *TSystemKlasse::stamoplysningerFacade()
+{
+    return static_cast<TStamoplysningerFacadeCO *>(
+        GetFacade(FStamoplysningerFacade, TStamoplysningerFacadeCO::StaticClass()));
+}
+
+void TSystemKlasse::ClearFacades()
+{
+    std::lock_guard guard(FFacadeLock);
+    TQ27CorbaFacade *facade = FStamoplysningerFacade;
+    FStamoplysningerFacade = nullptr;
+    TKOVForretningsKlasse::Free(facade);
+}
+
+void TSystemKlasse::InitJsonTransport()
+{
+    if (!FSenderInstalled) {
+        TJson_Controller::SetErrorReportSender([this](const QString &Report) { SendErrorReport(Report); });
+        FSenderInstalled = true;
+    }
+    QString url;
+    getMirtaUrl(2, false, url);
+    SetJsonUrl(url);
+    // Switched on before the question: the setting is read through this same transport.
+    SetUseJson(true);
+
+    QString value;
+    stamoplysningerFacade()->getApplicationContext(kTimeoutNoegle, value);
+    bool ok = false;
+    const int timeout = value.toInt(&ok, 10);
+    // A negative time-out would fail every later call before it is sent; the setting is refused here,
+    // where the cause is known.
+    if (!ok || timeout < 0)
+        throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(value));
+    SetJsonTimeout(timeout);
+}
+
+void TSystemKlasse::SendErrorReport(const QString &Report)
+{
+    // Held through the call, so that ClearFacades on another thread cannot free the facade under it.
+    std::lock_guard guard(FFacadeLock);
+    stamoplysningerFacade()->logMirtaKlientFejl(Report);
+}
+
+double TSystemKlasse::getCurrentDate()
+{
+    const int dato = stamoplysningerFacade()->getCurrentDate();
+    if (dato == kNullInteger)
+        return TKOVDate::EmptyValue;
+    return EncodeDate(dato / 10000, dato / 100 % 100, dato % 100);
+}
+
+void TSystemKlasse::hentHyperlinkTilHjaelp(int HelpContext, QString &Address)
+{
+    stamoplysningerFacade()->hentHyperlinkTilHjaelp(HelpContext, Address);
+}
