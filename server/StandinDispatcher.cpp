@@ -109,8 +109,7 @@ TDispatcher::TResult TDispatcher::Call(
     if (!SessionCookie.empty()) {
         session = Server.Sessions.Use(SessionCookie);
         if (!session) {
-            fail(EStandinFault::InvalidState(QStringLiteral("Sessionen findes ikke længere - log på igen.")),
-                QStringLiteral("unknown session: new cookie"));
+            fail(EStandinFault::UnknownSession(), QStringLiteral("unknown session: new cookie"));
             result.SetCookie = TSessionStore::NewId();
             return result;
         }

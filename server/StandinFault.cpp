@@ -18,6 +18,11 @@ EStandinFault EStandinFault::InvalidState(const QString &ErrorText, int ErrorCod
     return EStandinFault(generel::TInvalidStateException::WireException, std::move(members), ErrorText);
 }
 
+EStandinFault EStandinFault::UnknownSession()
+{
+    return InvalidState(QStringLiteral("Sessionen findes ikke længere - log på igen."));
+}
+
 EStandinFault EStandinFault::Application(const QString &ErrorText)
 {
     auto members = std::make_shared<generel::TApplicationExceptionState>();

@@ -23,6 +23,8 @@ public:
 
     // Refusals the client shows to the user ("InvalidStateException").
     static EStandinFault InvalidState(const QString &ErrorText, int ErrorCode = 0);
+    // The refusal of a call in a session the server does not know; the client logs on again.
+    static EStandinFault UnknownSession();
     // Failures of the call itself ("ApplicationExceptionState").
     static EStandinFault Application(const QString &ErrorText);
     static EStandinFault TooManySessions(const QString &ErrorText);

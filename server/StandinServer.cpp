@@ -175,10 +175,7 @@ void AnswerUnknownSession(httplib::Response &Res)
 {
     RequestLog::Note({}, QStringLiteral("unknown session: new cookie"));
     SetSessionCookie(Res, TSessionStore::NewId());
-    Res.set_content(
-        Wire::CompactText(
-            EStandinFault::InvalidState(QStringLiteral("Sessionen findes ikke længere - log på igen.")).Answer()),
-        kJson);
+    Res.set_content(Wire::CompactText(EStandinFault::UnknownSession().Answer()), kJson);
 }
 
 // The length of the body as sent, when the request declares it; none for a body in chunks or a length

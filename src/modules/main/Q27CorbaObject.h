@@ -54,6 +54,13 @@ public:
     static void ClearError(TKOVForretningsKlasse *Obj);
     // Getters call it first: completes a partially loaded object unless it holds Name.
     void CheckLoaded(const QString &Name) const { const_cast<TQ27CorbaObject *>(this)->CheckPartialLoad(Name); }
+    // The field of property Name, after CheckLoaded: the whole body of most getters.
+    template<class V>
+    const V &Loaded(const QString &Name, const V &Field) const
+    {
+        CheckLoaded(Name);
+        return Field;
+    }
 
 protected:
     ~TQ27CorbaObject() override;

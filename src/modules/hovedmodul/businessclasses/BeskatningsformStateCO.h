@@ -21,29 +21,13 @@ public:
 
     TBeskatningsformStateCO();
 
-    int virksomhedsType() const
-    {
-        CheckLoaded(QStringLiteral("virksomhedsType"));
-        return FVirksomhedsType;
-    }
+    int virksomhedsType() const { return Loaded(QStringLiteral("virksomhedsType"), FVirksomhedsType); }
     void SetvirksomhedsType(int Value) { SetField(QStringLiteral("virksomhedsType"), FVirksomhedsType, Value); }
-    int aegteFaelleStatus() const
-    {
-        CheckLoaded(QStringLiteral("aegteFaelleStatus"));
-        return FAegteFaelleStatus;
-    }
+    int aegteFaelleStatus() const { return Loaded(QStringLiteral("aegteFaelleStatus"), FAegteFaelleStatus); }
     void SetaegteFaelleStatus(int Value) { SetField(QStringLiteral("aegteFaelleStatus"), FAegteFaelleStatus, Value); }
-    bool erVirOrdning() const
-    {
-        CheckLoaded(QStringLiteral("erVirOrdning"));
-        return FErVirOrdning;
-    }
+    bool erVirOrdning() const { return Loaded(QStringLiteral("erVirOrdning"), FErVirOrdning); }
     void SeterVirOrdning(bool Value) { SetField(QStringLiteral("erVirOrdning"), FErVirOrdning, Value); }
-    bool erKapitalOrdning() const
-    {
-        CheckLoaded(QStringLiteral("erKapitalOrdning"));
-        return FErKapitalOrdning;
-    }
+    bool erKapitalOrdning() const { return Loaded(QStringLiteral("erKapitalOrdning"), FErKapitalOrdning); }
     void SeterKapitalOrdning(bool Value) { SetField(QStringLiteral("erKapitalOrdning"), FErKapitalOrdning, Value); }
 
     void Assign(TObject *Source) override;

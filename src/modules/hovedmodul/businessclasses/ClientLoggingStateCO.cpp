@@ -30,8 +30,7 @@ TClientLoggingStateCO::~TClientLoggingStateCO() = default;
 
 QString TClientLoggingStateCO::id() const
 {
-    CheckLoaded(QStringLiteral("id"));
-    return FId;
+    return Loaded(QStringLiteral("id"), FId);
 }
 
 void TClientLoggingStateCO::Setid(const QString &Value)
@@ -41,8 +40,7 @@ void TClientLoggingStateCO::Setid(const QString &Value)
 
 int TClientLoggingStateCO::sysnr() const
 {
-    CheckLoaded(QStringLiteral("sysnr"));
-    return FSysnr;
+    return Loaded(QStringLiteral("sysnr"), FSysnr);
 }
 
 void TClientLoggingStateCO::Setsysnr(int Value)
@@ -52,8 +50,7 @@ void TClientLoggingStateCO::Setsysnr(int Value)
 
 int TClientLoggingStateCO::ejdNr() const
 {
-    CheckLoaded(QStringLiteral("ejdNr"));
-    return FEjdNr;
+    return Loaded(QStringLiteral("ejdNr"), FEjdNr);
 }
 
 void TClientLoggingStateCO::SetejdNr(int Value)
@@ -63,8 +60,7 @@ void TClientLoggingStateCO::SetejdNr(int Value)
 
 int TClientLoggingStateCO::krsNr() const
 {
-    CheckLoaded(QStringLiteral("krsNr"));
-    return FKrsNr;
+    return Loaded(QStringLiteral("krsNr"), FKrsNr);
 }
 
 void TClientLoggingStateCO::SetkrsNr(int Value)
@@ -74,8 +70,7 @@ void TClientLoggingStateCO::SetkrsNr(int Value)
 
 QString TClientLoggingStateCO::client() const
 {
-    CheckLoaded(QStringLiteral("client"));
-    return FClient;
+    return Loaded(QStringLiteral("client"), FClient);
 }
 
 void TClientLoggingStateCO::Setclient(const QString &Value)
@@ -85,8 +80,7 @@ void TClientLoggingStateCO::Setclient(const QString &Value)
 
 QString TClientLoggingStateCO::q27user() const
 {
-    CheckLoaded(QStringLiteral("q27user"));
-    return FQ27user;
+    return Loaded(QStringLiteral("q27user"), FQ27user);
 }
 
 void TClientLoggingStateCO::Setq27user(const QString &Value)
@@ -96,8 +90,7 @@ void TClientLoggingStateCO::Setq27user(const QString &Value)
 
 QString TClientLoggingStateCO::q27method() const
 {
-    CheckLoaded(QStringLiteral("q27method"));
-    return FQ27method;
+    return Loaded(QStringLiteral("q27method"), FQ27method);
 }
 
 void TClientLoggingStateCO::Setq27method(const QString &Value)
@@ -107,8 +100,7 @@ void TClientLoggingStateCO::Setq27method(const QString &Value)
 
 QString TClientLoggingStateCO::serveralias() const
 {
-    CheckLoaded(QStringLiteral("serveralias"));
-    return FServeralias;
+    return Loaded(QStringLiteral("serveralias"), FServeralias);
 }
 
 void TClientLoggingStateCO::Setserveralias(const QString &Value)
@@ -118,8 +110,7 @@ void TClientLoggingStateCO::Setserveralias(const QString &Value)
 
 QString TClientLoggingStateCO::winVersion() const
 {
-    CheckLoaded(QStringLiteral("winVersion"));
-    return FWinVersion;
+    return Loaded(QStringLiteral("winVersion"), FWinVersion);
 }
 
 void TClientLoggingStateCO::SetwinVersion(const QString &Value)
@@ -129,8 +120,7 @@ void TClientLoggingStateCO::SetwinVersion(const QString &Value)
 
 qint64 TClientLoggingStateCO::clientBefore() const
 {
-    CheckLoaded(QStringLiteral("clientBefore"));
-    return FClientBefore;
+    return Loaded(QStringLiteral("clientBefore"), FClientBefore);
 }
 
 void TClientLoggingStateCO::SetclientBefore(qint64 Value)
@@ -140,8 +130,7 @@ void TClientLoggingStateCO::SetclientBefore(qint64 Value)
 
 qint64 TClientLoggingStateCO::serverBefore() const
 {
-    CheckLoaded(QStringLiteral("serverBefore"));
-    return FServerBefore;
+    return Loaded(QStringLiteral("serverBefore"), FServerBefore);
 }
 
 void TClientLoggingStateCO::SetserverBefore(qint64 Value)
@@ -151,8 +140,7 @@ void TClientLoggingStateCO::SetserverBefore(qint64 Value)
 
 qint64 TClientLoggingStateCO::clientAfter() const
 {
-    CheckLoaded(QStringLiteral("clientAfter"));
-    return FClientAfter;
+    return Loaded(QStringLiteral("clientAfter"), FClientAfter);
 }
 
 void TClientLoggingStateCO::SetclientAfter(qint64 Value)
@@ -162,8 +150,7 @@ void TClientLoggingStateCO::SetclientAfter(qint64 Value)
 
 qint64 TClientLoggingStateCO::serverAfter() const
 {
-    CheckLoaded(QStringLiteral("serverAfter"));
-    return FServerAfter;
+    return Loaded(QStringLiteral("serverAfter"), FServerAfter);
 }
 
 void TClientLoggingStateCO::SetserverAfter(qint64 Value)
@@ -173,8 +160,7 @@ void TClientLoggingStateCO::SetserverAfter(qint64 Value)
 
 int TClientLoggingStateCO::tatmsec() const
 {
-    CheckLoaded(QStringLiteral("tatmsec"));
-    return FTatmsec;
+    return Loaded(QStringLiteral("tatmsec"), FTatmsec);
 }
 
 void TClientLoggingStateCO::Settatmsec(int Value)
@@ -184,8 +170,7 @@ void TClientLoggingStateCO::Settatmsec(int Value)
 
 int TClientLoggingStateCO::memsize() const
 {
-    CheckLoaded(QStringLiteral("memsize"));
-    return FMemsize;
+    return Loaded(QStringLiteral("memsize"), FMemsize);
 }
 
 void TClientLoggingStateCO::Setmemsize(int Value)
@@ -195,8 +180,7 @@ void TClientLoggingStateCO::Setmemsize(int Value)
 
 int TClientLoggingStateCO::pagingsize() const
 {
-    CheckLoaded(QStringLiteral("pagingsize"));
-    return FPagingsize;
+    return Loaded(QStringLiteral("pagingsize"), FPagingsize);
 }
 
 void TClientLoggingStateCO::Setpagingsize(int Value)

@@ -15,7 +15,7 @@ public:
 
     TDriftsgrenAnvendtKontoStateCO();
 
-    // The basic account number (4 digits) and its specification (2 digits).
+    // The basic account number (4 digits) and its sub-account (2 digits).
     int kontogrund() const { return FKontogrund; }
     void Setkontogrund(int Value) { SetField(QStringLiteral("kontogrund"), FKontogrund, Value); }
     int kontospec() const { return FKontospec; }

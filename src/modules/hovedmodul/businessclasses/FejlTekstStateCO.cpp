@@ -21,8 +21,7 @@ TFejlTekstStateCO::~TFejlTekstStateCO() = default;
 
 int TFejlTekstStateCO::delopgaveNummer() const
 {
-    CheckLoaded(QStringLiteral("delopgaveNummer"));
-    return FDelopgaveNummer;
+    return Loaded(QStringLiteral("delopgaveNummer"), FDelopgaveNummer);
 }
 
 void TFejlTekstStateCO::SetdelopgaveNummer(int Value)
@@ -32,8 +31,7 @@ void TFejlTekstStateCO::SetdelopgaveNummer(int Value)
 
 int TFejlTekstStateCO::fejlNummer() const
 {
-    CheckLoaded(QStringLiteral("fejlNummer"));
-    return FFejlNummer;
+    return Loaded(QStringLiteral("fejlNummer"), FFejlNummer);
 }
 
 void TFejlTekstStateCO::SetfejlNummer(int Value)
@@ -43,8 +41,7 @@ void TFejlTekstStateCO::SetfejlNummer(int Value)
 
 int TFejlTekstStateCO::linieNummer() const
 {
-    CheckLoaded(QStringLiteral("linieNummer"));
-    return FLinieNummer;
+    return Loaded(QStringLiteral("linieNummer"), FLinieNummer);
 }
 
 void TFejlTekstStateCO::SetlinieNummer(int Value)
@@ -54,8 +51,7 @@ void TFejlTekstStateCO::SetlinieNummer(int Value)
 
 QString TFejlTekstStateCO::tekst() const
 {
-    CheckLoaded(QStringLiteral("tekst"));
-    return FTekst;
+    return Loaded(QStringLiteral("tekst"), FTekst);
 }
 
 void TFejlTekstStateCO::Settekst(const QString &Value)

@@ -16,8 +16,7 @@ TFejltekstDelopgaveStateCO::~TFejltekstDelopgaveStateCO() = default;
 
 int TFejltekstDelopgaveStateCO::delopgaveNummer() const
 {
-    CheckLoaded(QStringLiteral("delopgaveNummer"));
-    return FDelopgaveNummer;
+    return Loaded(QStringLiteral("delopgaveNummer"), FDelopgaveNummer);
 }
 
 void TFejltekstDelopgaveStateCO::SetdelopgaveNummer(int Value)
@@ -27,8 +26,7 @@ void TFejltekstDelopgaveStateCO::SetdelopgaveNummer(int Value)
 
 QString TFejltekstDelopgaveStateCO::navn() const
 {
-    CheckLoaded(QStringLiteral("navn"));
-    return FNavn;
+    return Loaded(QStringLiteral("navn"), FNavn);
 }
 
 void TFejltekstDelopgaveStateCO::Setnavn(const QString &Value)

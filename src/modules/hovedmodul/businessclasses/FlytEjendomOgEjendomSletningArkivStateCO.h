@@ -24,53 +24,21 @@ public:
 
     TFlytEjendomOgEjendomSletningArkivStateCO();
 
-    int kredsFra() const
-    {
-        CheckLoaded(QStringLiteral("kredsFra"));
-        return FKredsFra;
-    }
+    int kredsFra() const { return Loaded(QStringLiteral("kredsFra"), FKredsFra); }
     void SetkredsFra(int Value) { SetField(QStringLiteral("kredsFra"), FKredsFra, Value); }
-    int ejendomFra() const
-    {
-        CheckLoaded(QStringLiteral("ejendomFra"));
-        return FEjendomFra;
-    }
+    int ejendomFra() const { return Loaded(QStringLiteral("ejendomFra"), FEjendomFra); }
     void SetejendomFra(int Value) { SetField(QStringLiteral("ejendomFra"), FEjendomFra, Value); }
-    int kredsTil() const
-    {
-        CheckLoaded(QStringLiteral("kredsTil"));
-        return FKredsTil;
-    }
+    int kredsTil() const { return Loaded(QStringLiteral("kredsTil"), FKredsTil); }
     void SetkredsTil(int Value) { SetField(QStringLiteral("kredsTil"), FKredsTil, Value); }
-    int ejendomTil() const
-    {
-        CheckLoaded(QStringLiteral("ejendomTil"));
-        return FEjendomTil;
-    }
+    int ejendomTil() const { return Loaded(QStringLiteral("ejendomTil"), FEjendomTil); }
     void SetejendomTil(int Value) { SetField(QStringLiteral("ejendomTil"), FEjendomTil, Value); }
-    QString flytningKopi() const
-    {
-        CheckLoaded(QStringLiteral("flytningKopi"));
-        return FFlytningKopi;
-    }
+    QString flytningKopi() const { return Loaded(QStringLiteral("flytningKopi"), FFlytningKopi); }
     void SetflytningKopi(const QString &Value) { SetField(QStringLiteral("flytningKopi"), FFlytningKopi, Value); }
-    TKOVDate *datoKoersel() const
-    {
-        CheckLoaded(QStringLiteral("datoKoersel"));
-        return FDatoKoersel.get();
-    }
+    TKOVDate *datoKoersel() const { return Loaded(QStringLiteral("datoKoersel"), FDatoKoersel).get(); }
     void SetdatoKoersel(TKOVDate *Value);
-    QString fejl() const
-    {
-        CheckLoaded(QStringLiteral("fejl"));
-        return FFejl;
-    }
+    QString fejl() const { return Loaded(QStringLiteral("fejl"), FFejl); }
     void Setfejl(const QString &Value) { SetField(QStringLiteral("fejl"), FFejl, Value); }
-    bool overfort() const
-    {
-        CheckLoaded(QStringLiteral("overfort"));
-        return FOverfort;
-    }
+    bool overfort() const { return Loaded(QStringLiteral("overfort"), FOverfort); }
     void Setoverfort(bool Value) { SetField(QStringLiteral("overfort"), FOverfort, Value); }
 
     void Assign(TObject *Source) override;

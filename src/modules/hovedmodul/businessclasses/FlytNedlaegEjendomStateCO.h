@@ -24,41 +24,17 @@ public:
     // A new order is a closing until the user chooses otherwise.
     void CreateNew() override;
 
-    int systemNummer() const
-    {
-        CheckLoaded(QStringLiteral("systemNummer"));
-        return FSystemNummer;
-    }
+    int systemNummer() const { return Loaded(QStringLiteral("systemNummer"), FSystemNummer); }
     void SetsystemNummer(int Value) { SetField(QStringLiteral("systemNummer"), FSystemNummer, Value); }
-    int kredsNummer() const
-    {
-        CheckLoaded(QStringLiteral("kredsNummer"));
-        return FKredsNummer;
-    }
+    int kredsNummer() const { return Loaded(QStringLiteral("kredsNummer"), FKredsNummer); }
     void SetkredsNummer(int Value) { SetField(QStringLiteral("kredsNummer"), FKredsNummer, Value); }
-    int ejendomFraNummer() const
-    {
-        CheckLoaded(QStringLiteral("ejendomFraNummer"));
-        return FEjendomFraNummer;
-    }
+    int ejendomFraNummer() const { return Loaded(QStringLiteral("ejendomFraNummer"), FEjendomFraNummer); }
     void SetejendomFraNummer(int Value) { SetField(QStringLiteral("ejendomFraNummer"), FEjendomFraNummer, Value); }
-    QString ejendomFraNavn() const
-    {
-        CheckLoaded(QStringLiteral("ejendomFraNavn"));
-        return FEjendomFraNavn;
-    }
+    QString ejendomFraNavn() const { return Loaded(QStringLiteral("ejendomFraNavn"), FEjendomFraNavn); }
     void SetejendomFraNavn(const QString &Value) { SetField(QStringLiteral("ejendomFraNavn"), FEjendomFraNavn, Value); }
-    int ejendomTilNummer() const
-    {
-        CheckLoaded(QStringLiteral("ejendomTilNummer"));
-        return FEjendomTilNummer;
-    }
+    int ejendomTilNummer() const { return Loaded(QStringLiteral("ejendomTilNummer"), FEjendomTilNummer); }
     void SetejendomTilNummer(int Value) { SetField(QStringLiteral("ejendomTilNummer"), FEjendomTilNummer, Value); }
-    QString kodeFlytSlet() const
-    {
-        CheckLoaded(QStringLiteral("kodeFlytSlet"));
-        return FKodeFlytSlet;
-    }
+    QString kodeFlytSlet() const { return Loaded(QStringLiteral("kodeFlytSlet"), FKodeFlytSlet); }
     void SetkodeFlytSlet(const QString &Value) { SetField(QStringLiteral("kodeFlytSlet"), FKodeFlytSlet, Value); }
 
     void Assign(TObject *Source) override;

@@ -22,77 +22,29 @@ public:
 
     TFlytningKopiEjendomStateCO();
 
-    int kredsFra() const
-    {
-        CheckLoaded(QStringLiteral("kredsFra"));
-        return FKredsFra;
-    }
+    int kredsFra() const { return Loaded(QStringLiteral("kredsFra"), FKredsFra); }
     void SetkredsFra(int Value) { SetField(QStringLiteral("kredsFra"), FKredsFra, Value); }
-    QString kredsFraNavn() const
-    {
-        CheckLoaded(QStringLiteral("kredsFraNavn"));
-        return FKredsFraNavn;
-    }
+    QString kredsFraNavn() const { return Loaded(QStringLiteral("kredsFraNavn"), FKredsFraNavn); }
     void SetkredsFraNavn(const QString &Value) { SetField(QStringLiteral("kredsFraNavn"), FKredsFraNavn, Value); }
-    int ejendomFra() const
-    {
-        CheckLoaded(QStringLiteral("ejendomFra"));
-        return FEjendomFra;
-    }
+    int ejendomFra() const { return Loaded(QStringLiteral("ejendomFra"), FEjendomFra); }
     void SetejendomFra(int Value) { SetField(QStringLiteral("ejendomFra"), FEjendomFra, Value); }
-    QString ejendomFraNavn() const
-    {
-        CheckLoaded(QStringLiteral("ejendomFraNavn"));
-        return FEjendomFraNavn;
-    }
+    QString ejendomFraNavn() const { return Loaded(QStringLiteral("ejendomFraNavn"), FEjendomFraNavn); }
     void SetejendomFraNavn(const QString &Value) { SetField(QStringLiteral("ejendomFraNavn"), FEjendomFraNavn, Value); }
-    QString flytningKopi() const
-    {
-        CheckLoaded(QStringLiteral("flytningKopi"));
-        return FFlytningKopi;
-    }
+    QString flytningKopi() const { return Loaded(QStringLiteral("flytningKopi"), FFlytningKopi); }
     void SetflytningKopi(const QString &Value) { SetField(QStringLiteral("flytningKopi"), FFlytningKopi, Value); }
-    int kredsTil() const
-    {
-        CheckLoaded(QStringLiteral("kredsTil"));
-        return FKredsTil;
-    }
+    int kredsTil() const { return Loaded(QStringLiteral("kredsTil"), FKredsTil); }
     void SetkredsTil(int Value) { SetField(QStringLiteral("kredsTil"), FKredsTil, Value); }
-    QString kredsTilNavn() const
-    {
-        CheckLoaded(QStringLiteral("kredsTilNavn"));
-        return FKredsTilNavn;
-    }
+    QString kredsTilNavn() const { return Loaded(QStringLiteral("kredsTilNavn"), FKredsTilNavn); }
     void SetkredsTilNavn(const QString &Value) { SetField(QStringLiteral("kredsTilNavn"), FKredsTilNavn, Value); }
-    int ejendomTil() const
-    {
-        CheckLoaded(QStringLiteral("ejendomTil"));
-        return FEjendomTil;
-    }
+    int ejendomTil() const { return Loaded(QStringLiteral("ejendomTil"), FEjendomTil); }
     void SetejendomTil(int Value) { SetField(QStringLiteral("ejendomTil"), FEjendomTil, Value); }
-    QString ejendomTilNavn() const
-    {
-        CheckLoaded(QStringLiteral("ejendomTilNavn"));
-        return FEjendomTilNavn;
-    }
+    QString ejendomTilNavn() const { return Loaded(QStringLiteral("ejendomTilNavn"), FEjendomTilNavn); }
     void SetejendomTilNavn(const QString &Value) { SetField(QStringLiteral("ejendomTilNavn"), FEjendomTilNavn, Value); }
-    QString kopiTilMedio() const
-    {
-        CheckLoaded(QStringLiteral("kopiTilMedio"));
-        return FKopiTilMedio;
-    }
+    QString kopiTilMedio() const { return Loaded(QStringLiteral("kopiTilMedio"), FKopiTilMedio); }
     void SetkopiTilMedio(const QString &Value) { SetField(QStringLiteral("kopiTilMedio"), FKopiTilMedio, Value); }
-    int kredsTilMedio() const
-    {
-        CheckLoaded(QStringLiteral("kredsTilMedio"));
-        return FKredsTilMedio;
-    }
+    int kredsTilMedio() const { return Loaded(QStringLiteral("kredsTilMedio"), FKredsTilMedio); }
     void SetkredsTilMedio(int Value) { SetField(QStringLiteral("kredsTilMedio"), FKredsTilMedio, Value); }
-    int ejendomTilMedio() const
-    {
-        CheckLoaded(QStringLiteral("ejendomTilMedio"));
-        return FEjendomTilMedio;
-    }
+    int ejendomTilMedio() const { return Loaded(QStringLiteral("ejendomTilMedio"), FEjendomTilMedio); }
     void SetejendomTilMedio(int Value) { SetField(QStringLiteral("ejendomTilMedio"), FEjendomTilMedio, Value); }
 
     void Assign(TObject *Source) override;

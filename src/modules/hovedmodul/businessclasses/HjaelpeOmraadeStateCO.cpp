@@ -16,8 +16,7 @@ THjaelpeOmraadeStateCO::~THjaelpeOmraadeStateCO() = default;
 
 int THjaelpeOmraadeStateCO::omraadeNr() const
 {
-    CheckLoaded(QStringLiteral("omraadeNr"));
-    return FOmraadeNr;
+    return Loaded(QStringLiteral("omraadeNr"), FOmraadeNr);
 }
 
 void THjaelpeOmraadeStateCO::SetomraadeNr(int Value)
@@ -27,8 +26,7 @@ void THjaelpeOmraadeStateCO::SetomraadeNr(int Value)
 
 QString THjaelpeOmraadeStateCO::omraadeNavn() const
 {
-    CheckLoaded(QStringLiteral("omraadeNavn"));
-    return FOmraadeNavn;
+    return Loaded(QStringLiteral("omraadeNavn"), FOmraadeNavn);
 }
 
 void THjaelpeOmraadeStateCO::SetomraadeNavn(const QString &Value)

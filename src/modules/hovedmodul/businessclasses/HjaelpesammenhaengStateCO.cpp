@@ -24,8 +24,7 @@ THjaelpesammenhaengStateCO::~THjaelpesammenhaengStateCO() = default;
 
 int THjaelpesammenhaengStateCO::omraadenr() const
 {
-    CheckLoaded(QStringLiteral("omraadenr"));
-    return FOmraadenr;
+    return Loaded(QStringLiteral("omraadenr"), FOmraadenr);
 }
 
 void THjaelpesammenhaengStateCO::Setomraadenr(int Value)
@@ -35,8 +34,7 @@ void THjaelpesammenhaengStateCO::Setomraadenr(int Value)
 
 int THjaelpesammenhaengStateCO::ident() const
 {
-    CheckLoaded(QStringLiteral("ident"));
-    return FIdent;
+    return Loaded(QStringLiteral("ident"), FIdent);
 }
 
 void THjaelpesammenhaengStateCO::Setident(int Value)
@@ -46,8 +44,7 @@ void THjaelpesammenhaengStateCO::Setident(int Value)
 
 QString THjaelpesammenhaengStateCO::hyperlink() const
 {
-    CheckLoaded(QStringLiteral("hyperlink"));
-    return FHyperlink;
+    return Loaded(QStringLiteral("hyperlink"), FHyperlink);
 }
 
 void THjaelpesammenhaengStateCO::Sethyperlink(const QString &Value)
@@ -57,8 +54,7 @@ void THjaelpesammenhaengStateCO::Sethyperlink(const QString &Value)
 
 TKOVDate *THjaelpesammenhaengStateCO::ajourdato() const
 {
-    CheckLoaded(QStringLiteral("ajourdato"));
-    return FAjourdato.get();
+    return Loaded(QStringLiteral("ajourdato"), FAjourdato).get();
 }
 
 void THjaelpesammenhaengStateCO::Setajourdato(TKOVDate *Value)
@@ -68,8 +64,7 @@ void THjaelpesammenhaengStateCO::Setajourdato(TKOVDate *Value)
 
 QString THjaelpesammenhaengStateCO::ajourIni() const
 {
-    CheckLoaded(QStringLiteral("ajourIni"));
-    return FAjourIni;
+    return Loaded(QStringLiteral("ajourIni"), FAjourIni);
 }
 
 void THjaelpesammenhaengStateCO::SetajourIni(const QString &Value)

@@ -24,89 +24,33 @@ public:
 
     TISOplStateCO();
 
-    int kreds() const
-    {
-        CheckLoaded(QStringLiteral("kreds"));
-        return FKreds;
-    }
+    int kreds() const { return Loaded(QStringLiteral("kreds"), FKreds); }
     void Setkreds(int Value) { SetField(QStringLiteral("kreds"), FKreds, Value); }
-    int kredsISEjendom() const
-    {
-        CheckLoaded(QStringLiteral("kredsISEjendom"));
-        return FKredsISEjendom;
-    }
+    int kredsISEjendom() const { return Loaded(QStringLiteral("kredsISEjendom"), FKredsISEjendom); }
     void SetkredsISEjendom(int Value) { SetField(QStringLiteral("kredsISEjendom"), FKredsISEjendom, Value); }
-    int ejendom() const
-    {
-        CheckLoaded(QStringLiteral("ejendom"));
-        return FEjendom;
-    }
+    int ejendom() const { return Loaded(QStringLiteral("ejendom"), FEjendom); }
     void Setejendom(int Value) { SetField(QStringLiteral("ejendom"), FEjendom, Value); }
-    int kontoplannr() const
-    {
-        CheckLoaded(QStringLiteral("kontoplannr"));
-        return FKontoplannr;
-    }
+    int kontoplannr() const { return Loaded(QStringLiteral("kontoplannr"), FKontoplannr); }
     void Setkontoplannr(int Value) { SetField(QStringLiteral("kontoplannr"), FKontoplannr, Value); }
-    QString ejendomNavn() const
-    {
-        CheckLoaded(QStringLiteral("ejendomNavn"));
-        return FEjendomNavn;
-    }
+    QString ejendomNavn() const { return Loaded(QStringLiteral("ejendomNavn"), FEjendomNavn); }
     void SetejendomNavn(const QString &Value) { SetField(QStringLiteral("ejendomNavn"), FEjendomNavn, Value); }
-    int kontospec() const
-    {
-        CheckLoaded(QStringLiteral("kontospec"));
-        return FKontospec;
-    }
+    int kontospec() const { return Loaded(QStringLiteral("kontospec"), FKontospec); }
     void Setkontospec(int Value) { SetField(QStringLiteral("kontospec"), FKontospec, Value); }
-    double pctAndel() const
-    {
-        CheckLoaded(QStringLiteral("pctAndel"));
-        return FPctAndel;
-    }
+    double pctAndel() const { return Loaded(QStringLiteral("pctAndel"), FPctAndel); }
     void SetpctAndel(double Value) { SetField(QStringLiteral("pctAndel"), FPctAndel, Value); }
-    double antalDele() const
-    {
-        CheckLoaded(QStringLiteral("antalDele"));
-        return FAntalDele;
-    }
+    double antalDele() const { return Loaded(QStringLiteral("antalDele"), FAntalDele); }
     void SetantalDele(double Value) { SetField(QStringLiteral("antalDele"), FAntalDele, Value); }
-    double andel() const
-    {
-        CheckLoaded(QStringLiteral("andel"));
-        return FAndel;
-    }
+    double andel() const { return Loaded(QStringLiteral("andel"), FAndel); }
     void Setandel(double Value) { SetField(QStringLiteral("andel"), FAndel, Value); }
-    TKOVDate *datoFra() const
-    {
-        CheckLoaded(QStringLiteral("datoFra"));
-        return FDatoFra.get();
-    }
+    TKOVDate *datoFra() const { return Loaded(QStringLiteral("datoFra"), FDatoFra).get(); }
     void SetdatoFra(TKOVDate *Value);
-    TKOVDate *datoTil() const
-    {
-        CheckLoaded(QStringLiteral("datoTil"));
-        return FDatoTil.get();
-    }
+    TKOVDate *datoTil() const { return Loaded(QStringLiteral("datoTil"), FDatoTil).get(); }
     void SetdatoTil(TKOVDate *Value);
-    TKOVDate *ajourDato() const
-    {
-        CheckLoaded(QStringLiteral("ajourDato"));
-        return FAjourDato.get();
-    }
+    TKOVDate *ajourDato() const { return Loaded(QStringLiteral("ajourDato"), FAjourDato).get(); }
     void SetajourDato(TKOVDate *Value);
-    TKOVTime *ajourKlok() const
-    {
-        CheckLoaded(QStringLiteral("ajourKlok"));
-        return FAjourKlok.get();
-    }
+    TKOVTime *ajourKlok() const { return Loaded(QStringLiteral("ajourKlok"), FAjourKlok).get(); }
     void SetajourKlok(TKOVTime *Value);
-    QString ajourIni() const
-    {
-        CheckLoaded(QStringLiteral("ajourIni"));
-        return FAjourIni;
-    }
+    QString ajourIni() const { return Loaded(QStringLiteral("ajourIni"), FAjourIni); }
     void SetajourIni(const QString &Value) { SetField(QStringLiteral("ajourIni"), FAjourIni, Value); }
 
     void Assign(TObject *Source) override;

@@ -27,31 +27,21 @@ public:
 
     // The composition's id as the server knows it: read with the value like ObjectID, but sent in
     // place of ObjectID, so a composition made on the client goes out with an empty id.
-    QString id() const
-    {
-        CheckLoaded(QStringLiteral("id"));
-        return FId;
-    }
+    QString id() const { return Loaded(QStringLiteral("id"), FId); }
     void Setid(const QString &Value) { SetField(QStringLiteral("id"), FId, Value); }
     // True when the property has no composition for the period yet and this is the frame of a new one.
-    bool newPartnership() const
-    {
-        CheckLoaded(QStringLiteral("newPartnership"));
-        return FNewPartnership;
-    }
+    bool newPartnership() const { return Loaded(QStringLiteral("newPartnership"), FNewPartnership); }
     void SetnewPartnership(bool Value) { SetField(QStringLiteral("newPartnership"), FNewPartnership, Value); }
     // The partnership line as a server value; the screens read and change it in place.
     std::shared_ptr<hovedmodul::TISOplState> partnerShip() const
     {
-        CheckLoaded(QStringLiteral("partnerShip"));
-        return FPartnerShip;
+        return Loaded(QStringLiteral("partnerShip"), FPartnerShip);
     }
     void SetpartnerShip(const std::shared_ptr<hovedmodul::TISOplState> &Value);
     // The participant lines as server values.
     QList<std::shared_ptr<hovedmodul::TISOplState>> partner() const
     {
-        CheckLoaded(QStringLiteral("partner"));
-        return FPartner;
+        return Loaded(QStringLiteral("partner"), FPartner);
     }
     void Setpartner(const QList<std::shared_ptr<hovedmodul::TISOplState>> &Value);
     // The participant lines as TISOplStateCO objects, one reference each held by the list. The same

@@ -24,85 +24,40 @@ public:
 
     TJobsHistoryFilterParamStateCO();
 
-    QString idx() const
-    {
-        CheckLoaded(QStringLiteral("idx"));
-        return FIdx;
-    }
+    QString idx() const { return Loaded(QStringLiteral("idx"), FIdx); }
     void Setidx(const QString &Value) { SetField(QStringLiteral("idx"), FIdx, Value); }
-    QString jobName() const
-    {
-        CheckLoaded(QStringLiteral("jobName"));
-        return FJobName;
-    }
+    QString jobName() const { return Loaded(QStringLiteral("jobName"), FJobName); }
     void SetjobName(const QString &Value) { SetField(QStringLiteral("jobName"), FJobName, Value); }
-    QString shortDescription() const
-    {
-        CheckLoaded(QStringLiteral("shortDescription"));
-        return FShortDescription;
-    }
+    QString shortDescription() const { return Loaded(QStringLiteral("shortDescription"), FShortDescription); }
     void SetshortDescription(const QString &Value)
     {
         SetField(QStringLiteral("shortDescription"), FShortDescription, Value);
     }
-    TKOVDate *startDate() const
-    {
-        CheckLoaded(QStringLiteral("startDate"));
-        return FStartDate.get();
-    }
+    TKOVDate *startDate() const { return Loaded(QStringLiteral("startDate"), FStartDate).get(); }
     void SetstartDate(TKOVDate *Value);
-    TKOVTime *startTime() const
-    {
-        CheckLoaded(QStringLiteral("startTime"));
-        return FStartTime.get();
-    }
+    TKOVTime *startTime() const { return Loaded(QStringLiteral("startTime"), FStartTime).get(); }
     void SetstartTime(TKOVTime *Value);
-    TKOVDate *endDate() const
-    {
-        CheckLoaded(QStringLiteral("endDate"));
-        return FEndDate.get();
-    }
+    TKOVDate *endDate() const { return Loaded(QStringLiteral("endDate"), FEndDate).get(); }
     void SetendDate(TKOVDate *Value);
-    TKOVTime *endTime() const
-    {
-        CheckLoaded(QStringLiteral("endTime"));
-        return FEndTime.get();
-    }
+    TKOVTime *endTime() const { return Loaded(QStringLiteral("endTime"), FEndTime).get(); }
     void SetendTime(TKOVTime *Value);
-    QString dependensesStatus() const
-    {
-        CheckLoaded(QStringLiteral("dependensesStatus"));
-        return FDependensesStatus;
-    }
+    QString dependensesStatus() const { return Loaded(QStringLiteral("dependensesStatus"), FDependensesStatus); }
     void SetdependensesStatus(const QString &Value)
     {
         SetField(QStringLiteral("dependensesStatus"), FDependensesStatus, Value);
     }
-    QString ajourInit() const
-    {
-        CheckLoaded(QStringLiteral("ajourInit"));
-        return FAjourInit;
-    }
+    QString ajourInit() const { return Loaded(QStringLiteral("ajourInit"), FAjourInit); }
     void SetajourInit(const QString &Value) { SetField(QStringLiteral("ajourInit"), FAjourInit, Value); }
-    TKOVDate *ajourDate() const
-    {
-        CheckLoaded(QStringLiteral("ajourDate"));
-        return FAjourDate.get();
-    }
+    TKOVDate *ajourDate() const { return Loaded(QStringLiteral("ajourDate"), FAjourDate).get(); }
     void SetajourDate(TKOVDate *Value);
-    bool checkForErrorStatus() const
-    {
-        CheckLoaded(QStringLiteral("checkForErrorStatus"));
-        return FCheckForErrorStatus;
-    }
+    bool checkForErrorStatus() const { return Loaded(QStringLiteral("checkForErrorStatus"), FCheckForErrorStatus); }
     void SetcheckForErrorStatus(bool Value)
     {
         SetField(QStringLiteral("checkForErrorStatus"), FCheckForErrorStatus, Value);
     }
     bool checkForCompleteStatus() const
     {
-        CheckLoaded(QStringLiteral("checkForCompleteStatus"));
-        return FCheckForCompleteStatus;
+        return Loaded(QStringLiteral("checkForCompleteStatus"), FCheckForCompleteStatus);
     }
     void SetcheckForCompleteStatus(bool Value)
     {
@@ -110,8 +65,7 @@ public:
     }
     bool checkForInfomationStatus() const
     {
-        CheckLoaded(QStringLiteral("checkForInfomationStatus"));
-        return FCheckForInfomationStatus;
+        return Loaded(QStringLiteral("checkForInfomationStatus"), FCheckForInfomationStatus);
     }
     void SetcheckForInfomationStatus(bool Value)
     {
@@ -119,8 +73,7 @@ public:
     }
     bool checkForRunningStatus() const
     {
-        CheckLoaded(QStringLiteral("checkForRunningStatus"));
-        return FCheckForRunningStatus;
+        return Loaded(QStringLiteral("checkForRunningStatus"), FCheckForRunningStatus);
     }
     void SetcheckForRunningStatus(bool Value)
     {
@@ -128,8 +81,7 @@ public:
     }
     bool checkForWaitingStatus() const
     {
-        CheckLoaded(QStringLiteral("checkForWaitingStatus"));
-        return FCheckForWaitingStatus;
+        return Loaded(QStringLiteral("checkForWaitingStatus"), FCheckForWaitingStatus);
     }
     void SetcheckForWaitingStatus(bool Value)
     {

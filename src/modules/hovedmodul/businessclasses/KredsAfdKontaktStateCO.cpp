@@ -28,8 +28,7 @@ TKredsAfdKontaktStateCO::~TKredsAfdKontaktStateCO() = default;
 
 int TKredsAfdKontaktStateCO::kredsNr() const
 {
-    CheckLoaded(QStringLiteral("kredsNr"));
-    return FKredsNr;
+    return Loaded(QStringLiteral("kredsNr"), FKredsNr);
 }
 
 void TKredsAfdKontaktStateCO::SetkredsNr(int Value)
@@ -39,8 +38,7 @@ void TKredsAfdKontaktStateCO::SetkredsNr(int Value)
 
 int TKredsAfdKontaktStateCO::afdNr() const
 {
-    CheckLoaded(QStringLiteral("afdNr"));
-    return FAfdNr;
+    return Loaded(QStringLiteral("afdNr"), FAfdNr);
 }
 
 void TKredsAfdKontaktStateCO::SetafdNr(int Value)
@@ -50,8 +48,7 @@ void TKredsAfdKontaktStateCO::SetafdNr(int Value)
 
 QString TKredsAfdKontaktStateCO::navn() const
 {
-    CheckLoaded(QStringLiteral("navn"));
-    return FNavn;
+    return Loaded(QStringLiteral("navn"), FNavn);
 }
 
 void TKredsAfdKontaktStateCO::Setnavn(const QString &Value)
@@ -61,8 +58,7 @@ void TKredsAfdKontaktStateCO::Setnavn(const QString &Value)
 
 QString TKredsAfdKontaktStateCO::funktion() const
 {
-    CheckLoaded(QStringLiteral("funktion"));
-    return FFunktion;
+    return Loaded(QStringLiteral("funktion"), FFunktion);
 }
 
 void TKredsAfdKontaktStateCO::Setfunktion(const QString &Value)
@@ -72,8 +68,7 @@ void TKredsAfdKontaktStateCO::Setfunktion(const QString &Value)
 
 QString TKredsAfdKontaktStateCO::noter() const
 {
-    CheckLoaded(QStringLiteral("noter"));
-    return FNoter;
+    return Loaded(QStringLiteral("noter"), FNoter);
 }
 
 void TKredsAfdKontaktStateCO::Setnoter(const QString &Value)
@@ -83,8 +78,7 @@ void TKredsAfdKontaktStateCO::Setnoter(const QString &Value)
 
 int TKredsAfdKontaktStateCO::tlfNr() const
 {
-    CheckLoaded(QStringLiteral("tlfNr"));
-    return FTlfNr;
+    return Loaded(QStringLiteral("tlfNr"), FTlfNr);
 }
 
 void TKredsAfdKontaktStateCO::SettlfNr(int Value)
@@ -94,8 +88,7 @@ void TKredsAfdKontaktStateCO::SettlfNr(int Value)
 
 QString TKredsAfdKontaktStateCO::mailAdresse() const
 {
-    CheckLoaded(QStringLiteral("mailAdresse"));
-    return FMailAdresse;
+    return Loaded(QStringLiteral("mailAdresse"), FMailAdresse);
 }
 
 void TKredsAfdKontaktStateCO::SetmailAdresse(const QString &Value)
@@ -105,8 +98,7 @@ void TKredsAfdKontaktStateCO::SetmailAdresse(const QString &Value)
 
 TKOVDate *TKredsAfdKontaktStateCO::ajourfoertDato() const
 {
-    CheckLoaded(QStringLiteral("ajourfoertDato"));
-    return FAjourfoertDato.get();
+    return Loaded(QStringLiteral("ajourfoertDato"), FAjourfoertDato).get();
 }
 
 void TKredsAfdKontaktStateCO::SetajourfoertDato(TKOVDate *Value)
@@ -116,8 +108,7 @@ void TKredsAfdKontaktStateCO::SetajourfoertDato(TKOVDate *Value)
 
 QString TKredsAfdKontaktStateCO::ajourfoertInitialer() const
 {
-    CheckLoaded(QStringLiteral("ajourfoertInitialer"));
-    return FAjourfoertInitialer;
+    return Loaded(QStringLiteral("ajourfoertInitialer"), FAjourfoertInitialer);
 }
 
 void TKredsAfdKontaktStateCO::SetajourfoertInitialer(const QString &Value)

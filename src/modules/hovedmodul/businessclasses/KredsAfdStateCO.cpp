@@ -34,8 +34,7 @@ TKredsAfdStateCO::~TKredsAfdStateCO() = default;
 
 int TKredsAfdStateCO::kredsNr() const
 {
-    CheckLoaded(QStringLiteral("kredsNr"));
-    return FKredsNr;
+    return Loaded(QStringLiteral("kredsNr"), FKredsNr);
 }
 
 void TKredsAfdStateCO::SetkredsNr(int Value)
@@ -45,8 +44,7 @@ void TKredsAfdStateCO::SetkredsNr(int Value)
 
 int TKredsAfdStateCO::afdNr() const
 {
-    CheckLoaded(QStringLiteral("afdNr"));
-    return FAfdNr;
+    return Loaded(QStringLiteral("afdNr"), FAfdNr);
 }
 
 void TKredsAfdStateCO::SetafdNr(int Value)
@@ -56,8 +54,7 @@ void TKredsAfdStateCO::SetafdNr(int Value)
 
 QString TKredsAfdStateCO::navn() const
 {
-    CheckLoaded(QStringLiteral("navn"));
-    return FNavn;
+    return Loaded(QStringLiteral("navn"), FNavn);
 }
 
 void TKredsAfdStateCO::Setnavn(const QString &Value)
@@ -67,8 +64,7 @@ void TKredsAfdStateCO::Setnavn(const QString &Value)
 
 TKOVSENumber *TKredsAfdStateCO::seNr() const
 {
-    CheckLoaded(QStringLiteral("seNr"));
-    return FSeNr.get();
+    return Loaded(QStringLiteral("seNr"), FSeNr).get();
 }
 
 void TKredsAfdStateCO::SetseNr(TKOVSENumber *Value)
@@ -78,8 +74,7 @@ void TKredsAfdStateCO::SetseNr(TKOVSENumber *Value)
 
 QString TKredsAfdStateCO::tastselvId() const
 {
-    CheckLoaded(QStringLiteral("tastselvId"));
-    return FTastselvId;
+    return Loaded(QStringLiteral("tastselvId"), FTastselvId);
 }
 
 void TKredsAfdStateCO::SettastselvId(const QString &Value)
@@ -89,8 +84,7 @@ void TKredsAfdStateCO::SettastselvId(const QString &Value)
 
 QString TKredsAfdStateCO::tastselvAdgang() const
 {
-    CheckLoaded(QStringLiteral("tastselvAdgang"));
-    return FTastselvAdgang;
+    return Loaded(QStringLiteral("tastselvAdgang"), FTastselvAdgang);
 }
 
 void TKredsAfdStateCO::SettastselvAdgang(const QString &Value)
@@ -100,8 +94,7 @@ void TKredsAfdStateCO::SettastselvAdgang(const QString &Value)
 
 QString TKredsAfdStateCO::kredsId() const
 {
-    CheckLoaded(QStringLiteral("kredsId"));
-    return FKredsId;
+    return Loaded(QStringLiteral("kredsId"), FKredsId);
 }
 
 void TKredsAfdStateCO::SetkredsId(const QString &Value)
@@ -111,8 +104,7 @@ void TKredsAfdStateCO::SetkredsId(const QString &Value)
 
 QString TKredsAfdStateCO::arkivMail() const
 {
-    CheckLoaded(QStringLiteral("arkivMail"));
-    return FArkivMail;
+    return Loaded(QStringLiteral("arkivMail"), FArkivMail);
 }
 
 void TKredsAfdStateCO::SetarkivMail(const QString &Value)
@@ -122,8 +114,7 @@ void TKredsAfdStateCO::SetarkivMail(const QString &Value)
 
 TKOVDate *TKredsAfdStateCO::ajourfoertDato() const
 {
-    CheckLoaded(QStringLiteral("ajourfoertDato"));
-    return FAjourfoertDato.get();
+    return Loaded(QStringLiteral("ajourfoertDato"), FAjourfoertDato).get();
 }
 
 void TKredsAfdStateCO::SetajourfoertDato(TKOVDate *Value)
@@ -133,8 +124,7 @@ void TKredsAfdStateCO::SetajourfoertDato(TKOVDate *Value)
 
 QString TKredsAfdStateCO::ajourfoertInitialer() const
 {
-    CheckLoaded(QStringLiteral("ajourfoertInitialer"));
-    return FAjourfoertInitialer;
+    return Loaded(QStringLiteral("ajourfoertInitialer"), FAjourfoertInitialer);
 }
 
 void TKredsAfdStateCO::SetajourfoertInitialer(const QString &Value)

@@ -36,8 +36,7 @@ TKredsStateCO::~TKredsStateCO() = default;
 
 int TKredsStateCO::kredsNr() const
 {
-    CheckLoaded(QStringLiteral("kredsNr"));
-    return FKredsNr;
+    return Loaded(QStringLiteral("kredsNr"), FKredsNr);
 }
 
 void TKredsStateCO::SetkredsNr(int Value)
@@ -47,8 +46,7 @@ void TKredsStateCO::SetkredsNr(int Value)
 
 QString TKredsStateCO::navn() const
 {
-    CheckLoaded(QStringLiteral("navn"));
-    return FNavn;
+    return Loaded(QStringLiteral("navn"), FNavn);
 }
 
 void TKredsStateCO::Setnavn(const QString &Value)
@@ -58,8 +56,7 @@ void TKredsStateCO::Setnavn(const QString &Value)
 
 QString TKredsStateCO::adresse1() const
 {
-    CheckLoaded(QStringLiteral("adresse1"));
-    return FAdresse1;
+    return Loaded(QStringLiteral("adresse1"), FAdresse1);
 }
 
 void TKredsStateCO::Setadresse1(const QString &Value)
@@ -69,8 +66,7 @@ void TKredsStateCO::Setadresse1(const QString &Value)
 
 QString TKredsStateCO::adresse2() const
 {
-    CheckLoaded(QStringLiteral("adresse2"));
-    return FAdresse2;
+    return Loaded(QStringLiteral("adresse2"), FAdresse2);
 }
 
 void TKredsStateCO::Setadresse2(const QString &Value)
@@ -80,8 +76,7 @@ void TKredsStateCO::Setadresse2(const QString &Value)
 
 QString TKredsStateCO::adresse3() const
 {
-    CheckLoaded(QStringLiteral("adresse3"));
-    return FAdresse3;
+    return Loaded(QStringLiteral("adresse3"), FAdresse3);
 }
 
 void TKredsStateCO::Setadresse3(const QString &Value)
@@ -91,8 +86,7 @@ void TKredsStateCO::Setadresse3(const QString &Value)
 
 QString TKredsStateCO::adresse4() const
 {
-    CheckLoaded(QStringLiteral("adresse4"));
-    return FAdresse4;
+    return Loaded(QStringLiteral("adresse4"), FAdresse4);
 }
 
 void TKredsStateCO::Setadresse4(const QString &Value)
@@ -102,8 +96,7 @@ void TKredsStateCO::Setadresse4(const QString &Value)
 
 TKOVSENumber *TKredsStateCO::cvrNr() const
 {
-    CheckLoaded(QStringLiteral("cvrNr"));
-    return FCvrNr.get();
+    return Loaded(QStringLiteral("cvrNr"), FCvrNr).get();
 }
 
 void TKredsStateCO::SetcvrNr(TKOVSENumber *Value)
@@ -113,8 +106,7 @@ void TKredsStateCO::SetcvrNr(TKOVSENumber *Value)
 
 int TKredsStateCO::tlfNr() const
 {
-    CheckLoaded(QStringLiteral("tlfNr"));
-    return FTlfNr;
+    return Loaded(QStringLiteral("tlfNr"), FTlfNr);
 }
 
 void TKredsStateCO::SettlfNr(int Value)
@@ -124,8 +116,7 @@ void TKredsStateCO::SettlfNr(int Value)
 
 int TKredsStateCO::faxNr() const
 {
-    CheckLoaded(QStringLiteral("faxNr"));
-    return FFaxNr;
+    return Loaded(QStringLiteral("faxNr"), FFaxNr);
 }
 
 void TKredsStateCO::SetfaxNr(int Value)
@@ -135,8 +126,7 @@ void TKredsStateCO::SetfaxNr(int Value)
 
 QString TKredsStateCO::mailAdresse() const
 {
-    CheckLoaded(QStringLiteral("mailAdresse"));
-    return FMailAdresse;
+    return Loaded(QStringLiteral("mailAdresse"), FMailAdresse);
 }
 
 void TKredsStateCO::SetmailAdresse(const QString &Value)
@@ -146,8 +136,7 @@ void TKredsStateCO::SetmailAdresse(const QString &Value)
 
 TKOVDate *TKredsStateCO::ajourfoertDato() const
 {
-    CheckLoaded(QStringLiteral("ajourfoertDato"));
-    return FAjourfoertDato.get();
+    return Loaded(QStringLiteral("ajourfoertDato"), FAjourfoertDato).get();
 }
 
 void TKredsStateCO::SetajourfoertDato(TKOVDate *Value)
@@ -157,8 +146,7 @@ void TKredsStateCO::SetajourfoertDato(TKOVDate *Value)
 
 QString TKredsStateCO::ajourfoertInitialer() const
 {
-    CheckLoaded(QStringLiteral("ajourfoertInitialer"));
-    return FAjourfoertInitialer;
+    return Loaded(QStringLiteral("ajourfoertInitialer"), FAjourfoertInitialer);
 }
 
 void TKredsStateCO::SetajourfoertInitialer(const QString &Value)

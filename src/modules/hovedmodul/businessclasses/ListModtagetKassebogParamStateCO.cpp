@@ -19,8 +19,7 @@ TListModtagetKassebogParamStateCO::~TListModtagetKassebogParamStateCO() = defaul
 
 int TListModtagetKassebogParamStateCO::kredsNummer() const
 {
-    CheckLoaded(QStringLiteral("kredsNummer"));
-    return FKredsNummer;
+    return Loaded(QStringLiteral("kredsNummer"), FKredsNummer);
 }
 
 void TListModtagetKassebogParamStateCO::SetkredsNummer(int Value)
@@ -30,8 +29,7 @@ void TListModtagetKassebogParamStateCO::SetkredsNummer(int Value)
 
 int TListModtagetKassebogParamStateCO::aar() const
 {
-    CheckLoaded(QStringLiteral("aar"));
-    return FAar;
+    return Loaded(QStringLiteral("aar"), FAar);
 }
 
 void TListModtagetKassebogParamStateCO::Setaar(int Value)
@@ -41,8 +39,7 @@ void TListModtagetKassebogParamStateCO::Setaar(int Value)
 
 QString TListModtagetKassebogParamStateCO::holdNrFra() const
 {
-    CheckLoaded(QStringLiteral("holdNrFra"));
-    return FHoldNrFra;
+    return Loaded(QStringLiteral("holdNrFra"), FHoldNrFra);
 }
 
 void TListModtagetKassebogParamStateCO::SetholdNrFra(const QString &Value)
@@ -52,8 +49,7 @@ void TListModtagetKassebogParamStateCO::SetholdNrFra(const QString &Value)
 
 QString TListModtagetKassebogParamStateCO::holdNrTil() const
 {
-    CheckLoaded(QStringLiteral("holdNrTil"));
-    return FHoldNrTil;
+    return Loaded(QStringLiteral("holdNrTil"), FHoldNrTil);
 }
 
 void TListModtagetKassebogParamStateCO::SetholdNrTil(const QString &Value)
@@ -63,8 +59,7 @@ void TListModtagetKassebogParamStateCO::SetholdNrTil(const QString &Value)
 
 int TListModtagetKassebogParamStateCO::modtagetType() const
 {
-    CheckLoaded(QStringLiteral("modtagetType"));
-    return FModtagetType;
+    return Loaded(QStringLiteral("modtagetType"), FModtagetType);
 }
 
 void TListModtagetKassebogParamStateCO::SetmodtagetType(int Value)

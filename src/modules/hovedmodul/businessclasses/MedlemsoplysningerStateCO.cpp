@@ -31,8 +31,7 @@ TMedlemsoplysningerStateCO::~TMedlemsoplysningerStateCO() = default;
 
 int TMedlemsoplysningerStateCO::systemNummer() const
 {
-    CheckLoaded(QStringLiteral("systemNummer"));
-    return FSystemNummer;
+    return Loaded(QStringLiteral("systemNummer"), FSystemNummer);
 }
 
 void TMedlemsoplysningerStateCO::SetsystemNummer(int Value)
@@ -42,8 +41,7 @@ void TMedlemsoplysningerStateCO::SetsystemNummer(int Value)
 
 int TMedlemsoplysningerStateCO::ejendomsNummer() const
 {
-    CheckLoaded(QStringLiteral("ejendomsNummer"));
-    return FEjendomsNummer;
+    return Loaded(QStringLiteral("ejendomsNummer"), FEjendomsNummer);
 }
 
 void TMedlemsoplysningerStateCO::SetejendomsNummer(int Value)
@@ -53,8 +51,7 @@ void TMedlemsoplysningerStateCO::SetejendomsNummer(int Value)
 
 int TMedlemsoplysningerStateCO::kredsNummer() const
 {
-    CheckLoaded(QStringLiteral("kredsNummer"));
-    return FKredsNummer;
+    return Loaded(QStringLiteral("kredsNummer"), FKredsNummer);
 }
 
 void TMedlemsoplysningerStateCO::SetkredsNummer(int Value)
@@ -64,8 +61,7 @@ void TMedlemsoplysningerStateCO::SetkredsNummer(int Value)
 
 int TMedlemsoplysningerStateCO::kontoplanNummer() const
 {
-    CheckLoaded(QStringLiteral("kontoplanNummer"));
-    return FKontoplanNummer;
+    return Loaded(QStringLiteral("kontoplanNummer"), FKontoplanNummer);
 }
 
 void TMedlemsoplysningerStateCO::SetkontoplanNummer(int Value)
@@ -75,8 +71,7 @@ void TMedlemsoplysningerStateCO::SetkontoplanNummer(int Value)
 
 bool TMedlemsoplysningerStateCO::erIS() const
 {
-    CheckLoaded(QStringLiteral("erIS"));
-    return FErIS;
+    return Loaded(QStringLiteral("erIS"), FErIS);
 }
 
 void TMedlemsoplysningerStateCO::SeterIS(bool Value)
@@ -98,8 +93,7 @@ void TMedlemsoplysningerStateCO::SetmedlemNavn(const QString &Value)
 
 QString TMedlemsoplysningerStateCO::medlemSupAdresse() const
 {
-    CheckLoaded(QStringLiteral("medlemSupAdresse"));
-    return FMedlemSupAdresse;
+    return Loaded(QStringLiteral("medlemSupAdresse"), FMedlemSupAdresse);
 }
 
 void TMedlemsoplysningerStateCO::SetmedlemSupAdresse(const QString &Value)
@@ -109,8 +103,7 @@ void TMedlemsoplysningerStateCO::SetmedlemSupAdresse(const QString &Value)
 
 int TMedlemsoplysningerStateCO::seNrSted0() const
 {
-    CheckLoaded(QStringLiteral("seNrSted0"));
-    return FSeNrSted0;
+    return Loaded(QStringLiteral("seNrSted0"), FSeNrSted0);
 }
 
 void TMedlemsoplysningerStateCO::SetseNrSted0(int Value)
@@ -120,8 +113,7 @@ void TMedlemsoplysningerStateCO::SetseNrSted0(int Value)
 
 bool TMedlemsoplysningerStateCO::adgangTilFakturering() const
 {
-    CheckLoaded(QStringLiteral("adgangTilFakturering"));
-    return FAdgangTilFakturering;
+    return Loaded(QStringLiteral("adgangTilFakturering"), FAdgangTilFakturering);
 }
 
 void TMedlemsoplysningerStateCO::SetadgangTilFakturering(bool Value)
@@ -131,8 +123,7 @@ void TMedlemsoplysningerStateCO::SetadgangTilFakturering(bool Value)
 
 bool TMedlemsoplysningerStateCO::adgangTilBogholderi() const
 {
-    CheckLoaded(QStringLiteral("adgangTilBogholderi"));
-    return FAdgangTilBogholderi;
+    return Loaded(QStringLiteral("adgangTilBogholderi"), FAdgangTilBogholderi);
 }
 
 void TMedlemsoplysningerStateCO::SetadgangTilBogholderi(bool Value)
@@ -142,8 +133,7 @@ void TMedlemsoplysningerStateCO::SetadgangTilBogholderi(bool Value)
 
 bool TMedlemsoplysningerStateCO::adgangtilRegnskab() const
 {
-    CheckLoaded(QStringLiteral("adgangtilRegnskab"));
-    return FAdgangtilRegnskab;
+    return Loaded(QStringLiteral("adgangtilRegnskab"), FAdgangtilRegnskab);
 }
 
 void TMedlemsoplysningerStateCO::SetadgangtilRegnskab(bool Value)
@@ -153,8 +143,7 @@ void TMedlemsoplysningerStateCO::SetadgangtilRegnskab(bool Value)
 
 bool TMedlemsoplysningerStateCO::adgangtilOkonomi() const
 {
-    CheckLoaded(QStringLiteral("adgangtilOkonomi"));
-    return FAdgangtilOkonomi;
+    return Loaded(QStringLiteral("adgangtilOkonomi"), FAdgangtilOkonomi);
 }
 
 void TMedlemsoplysningerStateCO::SetadgangtilOkonomi(bool Value)

@@ -46,8 +46,7 @@ void TModtagetKasseStatusStateCO::CreateNew()
 
 int TModtagetKasseStatusStateCO::systemNummer() const
 {
-    CheckLoaded(QStringLiteral("systemNummer"));
-    return FSystemNummer;
+    return Loaded(QStringLiteral("systemNummer"), FSystemNummer);
 }
 
 void TModtagetKasseStatusStateCO::SetsystemNummer(int Value)
@@ -57,8 +56,7 @@ void TModtagetKasseStatusStateCO::SetsystemNummer(int Value)
 
 int TModtagetKasseStatusStateCO::ejendomsNummer() const
 {
-    CheckLoaded(QStringLiteral("ejendomsNummer"));
-    return FEjendomsNummer;
+    return Loaded(QStringLiteral("ejendomsNummer"), FEjendomsNummer);
 }
 
 void TModtagetKasseStatusStateCO::SetejendomsNummer(int Value)
@@ -68,8 +66,7 @@ void TModtagetKasseStatusStateCO::SetejendomsNummer(int Value)
 
 QString TModtagetKasseStatusStateCO::ejendomsEjerNavn() const
 {
-    CheckLoaded(QStringLiteral("ejendomsEjerNavn"));
-    return FEjendomsEjerNavn;
+    return Loaded(QStringLiteral("ejendomsEjerNavn"), FEjendomsEjerNavn);
 }
 
 void TModtagetKasseStatusStateCO::SetejendomsEjerNavn(const QString &Value)
@@ -79,8 +76,7 @@ void TModtagetKasseStatusStateCO::SetejendomsEjerNavn(const QString &Value)
 
 QString TModtagetKasseStatusStateCO::hold() const
 {
-    CheckLoaded(QStringLiteral("hold"));
-    return FHold;
+    return Loaded(QStringLiteral("hold"), FHold);
 }
 
 void TModtagetKasseStatusStateCO::Sethold(const QString &Value)
@@ -90,8 +86,7 @@ void TModtagetKasseStatusStateCO::Sethold(const QString &Value)
 
 int TModtagetKasseStatusStateCO::aar() const
 {
-    CheckLoaded(QStringLiteral("aar"));
-    return FAar;
+    return Loaded(QStringLiteral("aar"), FAar);
 }
 
 void TModtagetKasseStatusStateCO::Setaar(int Value)
@@ -101,8 +96,7 @@ void TModtagetKasseStatusStateCO::Setaar(int Value)
 
 int TModtagetKasseStatusStateCO::modtagetType() const
 {
-    CheckLoaded(QStringLiteral("modtagetType"));
-    return FModtagetType;
+    return Loaded(QStringLiteral("modtagetType"), FModtagetType);
 }
 
 void TModtagetKasseStatusStateCO::SetmodtagetType(int Value)
@@ -123,8 +117,7 @@ void TModtagetKasseStatusStateCO::Setmodtaget(const QList<bool> &Value)
 
 TKOVDate *TModtagetKasseStatusStateCO::ajourfoertDato() const
 {
-    CheckLoaded(QStringLiteral("ajourfoertDato"));
-    return FAjourfoertDato.get();
+    return Loaded(QStringLiteral("ajourfoertDato"), FAjourfoertDato).get();
 }
 
 void TModtagetKasseStatusStateCO::SetajourfoertDato(TKOVDate *Value)
@@ -134,8 +127,7 @@ void TModtagetKasseStatusStateCO::SetajourfoertDato(TKOVDate *Value)
 
 QString TModtagetKasseStatusStateCO::ajourfoertInitialer() const
 {
-    CheckLoaded(QStringLiteral("ajourfoertInitialer"));
-    return FAjourfoertInitialer;
+    return Loaded(QStringLiteral("ajourfoertInitialer"), FAjourfoertInitialer);
 }
 
 void TModtagetKasseStatusStateCO::SetajourfoertInitialer(const QString &Value)

@@ -24,8 +24,7 @@ TNedlagtEjendomStateCO::~TNedlagtEjendomStateCO() = default;
 
 QString TNedlagtEjendomStateCO::id() const
 {
-    CheckLoaded(QStringLiteral("id"));
-    return FId;
+    return Loaded(QStringLiteral("id"), FId);
 }
 
 void TNedlagtEjendomStateCO::Setid(const QString &Value)
@@ -35,8 +34,7 @@ void TNedlagtEjendomStateCO::Setid(const QString &Value)
 
 int TNedlagtEjendomStateCO::systemNummer() const
 {
-    CheckLoaded(QStringLiteral("systemNummer"));
-    return FSystemNummer;
+    return Loaded(QStringLiteral("systemNummer"), FSystemNummer);
 }
 
 void TNedlagtEjendomStateCO::SetsystemNummer(int Value)
@@ -46,8 +44,7 @@ void TNedlagtEjendomStateCO::SetsystemNummer(int Value)
 
 int TNedlagtEjendomStateCO::kredsNummer() const
 {
-    CheckLoaded(QStringLiteral("kredsNummer"));
-    return FKredsNummer;
+    return Loaded(QStringLiteral("kredsNummer"), FKredsNummer);
 }
 
 void TNedlagtEjendomStateCO::SetkredsNummer(int Value)
@@ -57,8 +54,7 @@ void TNedlagtEjendomStateCO::SetkredsNummer(int Value)
 
 int TNedlagtEjendomStateCO::ejendomsNummer() const
 {
-    CheckLoaded(QStringLiteral("ejendomsNummer"));
-    return FEjendomsNummer;
+    return Loaded(QStringLiteral("ejendomsNummer"), FEjendomsNummer);
 }
 
 void TNedlagtEjendomStateCO::SetejendomsNummer(int Value)
@@ -68,8 +64,7 @@ void TNedlagtEjendomStateCO::SetejendomsNummer(int Value)
 
 TKOVDate *TNedlagtEjendomStateCO::datoSlet() const
 {
-    CheckLoaded(QStringLiteral("datoSlet"));
-    return FDatoSlet.get();
+    return Loaded(QStringLiteral("datoSlet"), FDatoSlet).get();
 }
 
 void TNedlagtEjendomStateCO::SetdatoSlet(TKOVDate *Value)

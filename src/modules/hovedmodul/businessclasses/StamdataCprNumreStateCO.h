@@ -21,19 +21,14 @@ public:
 
     TStamdataCprNumreStateCO();
 
-    QString personnummerEjer() const
-    {
-        CheckLoaded(QStringLiteral("personnummerEjer"));
-        return FPersonnummerEjer;
-    }
+    QString personnummerEjer() const { return Loaded(QStringLiteral("personnummerEjer"), FPersonnummerEjer); }
     void SetpersonnummerEjer(const QString &Value)
     {
         SetField(QStringLiteral("personnummerEjer"), FPersonnummerEjer, Value);
     }
     QString personnummerAagtefaalle() const
     {
-        CheckLoaded(QStringLiteral("personnummerAagtefaalle"));
-        return FPersonnummerAagtefaalle;
+        return Loaded(QStringLiteral("personnummerAagtefaalle"), FPersonnummerAagtefaalle);
     }
     void SetpersonnummerAagtefaalle(const QString &Value)
     {

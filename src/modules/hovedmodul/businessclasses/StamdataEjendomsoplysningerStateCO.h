@@ -24,184 +24,75 @@ public:
 
     TStamdataEjendomsoplysningerStateCO();
 
-    TKOVSENumber *seNr() const
-    {
-        CheckLoaded(QStringLiteral("seNr"));
-        return FSeNr.get();
-    }
+    TKOVSENumber *seNr() const { return Loaded(QStringLiteral("seNr"), FSeNr).get(); }
     void SetseNr(TKOVSENumber *Value);
-    TKOVSENumber *seNrSted0() const
-    {
-        CheckLoaded(QStringLiteral("seNrSted0"));
-        return FSeNrSted0.get();
-    }
+    TKOVSENumber *seNrSted0() const { return Loaded(QStringLiteral("seNrSted0"), FSeNrSted0).get(); }
     void SetseNrSted0(TKOVSENumber *Value);
-    double prodNr() const
-    {
-        CheckLoaded(QStringLiteral("prodNr"));
-        return FProdNr;
-    }
+    double prodNr() const { return Loaded(QStringLiteral("prodNr"), FProdNr); }
     void SetprodNr(double Value) { SetField(QStringLiteral("prodNr"), FProdNr, Value); }
-    int dagPrimoDrift() const
-    {
-        CheckLoaded(QStringLiteral("dagPrimoDrift"));
-        return FDagPrimoDrift;
-    }
+    int dagPrimoDrift() const { return Loaded(QStringLiteral("dagPrimoDrift"), FDagPrimoDrift); }
     void SetdagPrimoDrift(int Value) { SetField(QStringLiteral("dagPrimoDrift"), FDagPrimoDrift, Value); }
-    int maanedPrimoDrift() const
-    {
-        CheckLoaded(QStringLiteral("maanedPrimoDrift"));
-        return FMaanedPrimoDrift;
-    }
+    int maanedPrimoDrift() const { return Loaded(QStringLiteral("maanedPrimoDrift"), FMaanedPrimoDrift); }
     void SetmaanedPrimoDrift(int Value) { SetField(QStringLiteral("maanedPrimoDrift"), FMaanedPrimoDrift, Value); }
-    int dagUltimoDrift() const
-    {
-        CheckLoaded(QStringLiteral("dagUltimoDrift"));
-        return FDagUltimoDrift;
-    }
+    int dagUltimoDrift() const { return Loaded(QStringLiteral("dagUltimoDrift"), FDagUltimoDrift); }
     void SetdagUltimoDrift(int Value) { SetField(QStringLiteral("dagUltimoDrift"), FDagUltimoDrift, Value); }
-    int maanedUltimoDrift() const
-    {
-        CheckLoaded(QStringLiteral("maanedUltimoDrift"));
-        return FMaanedUltimoDrift;
-    }
+    int maanedUltimoDrift() const { return Loaded(QStringLiteral("maanedUltimoDrift"), FMaanedUltimoDrift); }
     void SetmaanedUltimoDrift(int Value) { SetField(QStringLiteral("maanedUltimoDrift"), FMaanedUltimoDrift, Value); }
-    int dagPrimoSkat() const
-    {
-        CheckLoaded(QStringLiteral("dagPrimoSkat"));
-        return FDagPrimoSkat;
-    }
+    int dagPrimoSkat() const { return Loaded(QStringLiteral("dagPrimoSkat"), FDagPrimoSkat); }
     void SetdagPrimoSkat(int Value) { SetField(QStringLiteral("dagPrimoSkat"), FDagPrimoSkat, Value); }
-    int maanedPrimoSkat() const
-    {
-        CheckLoaded(QStringLiteral("maanedPrimoSkat"));
-        return FMaanedPrimoSkat;
-    }
+    int maanedPrimoSkat() const { return Loaded(QStringLiteral("maanedPrimoSkat"), FMaanedPrimoSkat); }
     void SetmaanedPrimoSkat(int Value) { SetField(QStringLiteral("maanedPrimoSkat"), FMaanedPrimoSkat, Value); }
-    int dagUltimoSkat() const
-    {
-        CheckLoaded(QStringLiteral("dagUltimoSkat"));
-        return FDagUltimoSkat;
-    }
+    int dagUltimoSkat() const { return Loaded(QStringLiteral("dagUltimoSkat"), FDagUltimoSkat); }
     void SetdagUltimoSkat(int Value) { SetField(QStringLiteral("dagUltimoSkat"), FDagUltimoSkat, Value); }
-    int maanedUltimoSkat() const
-    {
-        CheckLoaded(QStringLiteral("maanedUltimoSkat"));
-        return FMaanedUltimoSkat;
-    }
+    int maanedUltimoSkat() const { return Loaded(QStringLiteral("maanedUltimoSkat"), FMaanedUltimoSkat); }
     void SetmaanedUltimoSkat(int Value) { SetField(QStringLiteral("maanedUltimoSkat"), FMaanedUltimoSkat, Value); }
-    QString telefonNr1() const
-    {
-        CheckLoaded(QStringLiteral("telefonNr1"));
-        return FTelefonNr1;
-    }
+    QString telefonNr1() const { return Loaded(QStringLiteral("telefonNr1"), FTelefonNr1); }
     void SettelefonNr1(const QString &Value) { SetField(QStringLiteral("telefonNr1"), FTelefonNr1, Value); }
-    QString telefonNr2() const
-    {
-        CheckLoaded(QStringLiteral("telefonNr2"));
-        return FTelefonNr2;
-    }
+    QString telefonNr2() const { return Loaded(QStringLiteral("telefonNr2"), FTelefonNr2); }
     void SettelefonNr2(const QString &Value) { SetField(QStringLiteral("telefonNr2"), FTelefonNr2, Value); }
-    QString telefonNr3() const
-    {
-        CheckLoaded(QStringLiteral("telefonNr3"));
-        return FTelefonNr3;
-    }
+    QString telefonNr3() const { return Loaded(QStringLiteral("telefonNr3"), FTelefonNr3); }
     void SettelefonNr3(const QString &Value) { SetField(QStringLiteral("telefonNr3"), FTelefonNr3, Value); }
-    QString traeffesBedst1() const
-    {
-        CheckLoaded(QStringLiteral("traeffesBedst1"));
-        return FTraeffesBedst1;
-    }
+    QString traeffesBedst1() const { return Loaded(QStringLiteral("traeffesBedst1"), FTraeffesBedst1); }
     void SettraeffesBedst1(const QString &Value) { SetField(QStringLiteral("traeffesBedst1"), FTraeffesBedst1, Value); }
-    QString traeffesBedst2() const
-    {
-        CheckLoaded(QStringLiteral("traeffesBedst2"));
-        return FTraeffesBedst2;
-    }
+    QString traeffesBedst2() const { return Loaded(QStringLiteral("traeffesBedst2"), FTraeffesBedst2); }
     void SettraeffesBedst2(const QString &Value) { SetField(QStringLiteral("traeffesBedst2"), FTraeffesBedst2, Value); }
-    QString traeffesBedst3() const
-    {
-        CheckLoaded(QStringLiteral("traeffesBedst3"));
-        return FTraeffesBedst3;
-    }
+    QString traeffesBedst3() const { return Loaded(QStringLiteral("traeffesBedst3"), FTraeffesBedst3); }
     void SettraeffesBedst3(const QString &Value) { SetField(QStringLiteral("traeffesBedst3"), FTraeffesBedst3, Value); }
-    QString emailAdresse1() const
-    {
-        CheckLoaded(QStringLiteral("emailAdresse1"));
-        return FEmailAdresse1;
-    }
+    QString emailAdresse1() const { return Loaded(QStringLiteral("emailAdresse1"), FEmailAdresse1); }
     void SetemailAdresse1(const QString &Value) { SetField(QStringLiteral("emailAdresse1"), FEmailAdresse1, Value); }
-    QString emailAdresse2() const
-    {
-        CheckLoaded(QStringLiteral("emailAdresse2"));
-        return FEmailAdresse2;
-    }
+    QString emailAdresse2() const { return Loaded(QStringLiteral("emailAdresse2"), FEmailAdresse2); }
     void SetemailAdresse2(const QString &Value) { SetField(QStringLiteral("emailAdresse2"), FEmailAdresse2, Value); }
     int antalOprettedeStedkoder() const
     {
-        CheckLoaded(QStringLiteral("antalOprettedeStedkoder"));
-        return FAntalOprettedeStedkoder;
+        return Loaded(QStringLiteral("antalOprettedeStedkoder"), FAntalOprettedeStedkoder);
     }
     void SetantalOprettedeStedkoder(int Value)
     {
         SetField(QStringLiteral("antalOprettedeStedkoder"), FAntalOprettedeStedkoder, Value);
     }
-    int deltagerIIS() const
-    {
-        CheckLoaded(QStringLiteral("deltagerIIS"));
-        return FDeltagerIIS;
-    }
+    int deltagerIIS() const { return Loaded(QStringLiteral("deltagerIIS"), FDeltagerIIS); }
     void SetdeltagerIIS(int Value) { SetField(QStringLiteral("deltagerIIS"), FDeltagerIIS, Value); }
-    bool erIS() const
-    {
-        CheckLoaded(QStringLiteral("erIS"));
-        return FErIS;
-    }
+    bool erIS() const { return Loaded(QStringLiteral("erIS"), FErIS); }
     void SeterIS(bool Value) { SetField(QStringLiteral("erIS"), FErIS, Value); }
     // "Ja" or "Nej" after erIS.
     QString erISAsJaNej() const { return erIS() ? QStringLiteral("Ja") : QStringLiteral("Nej"); }
-    int kontoplanNummer() const
-    {
-        CheckLoaded(QStringLiteral("kontoplanNummer"));
-        return FKontoplanNummer;
-    }
+    int kontoplanNummer() const { return Loaded(QStringLiteral("kontoplanNummer"), FKontoplanNummer); }
     void SetkontoplanNummer(int Value) { SetField(QStringLiteral("kontoplanNummer"), FKontoplanNummer, Value); }
-    int overfoerselsPlanNr() const
-    {
-        CheckLoaded(QStringLiteral("overfoerselsPlanNr"));
-        return FOverfoerselsPlanNr;
-    }
+    int overfoerselsPlanNr() const { return Loaded(QStringLiteral("overfoerselsPlanNr"), FOverfoerselsPlanNr); }
     void SetoverfoerselsPlanNr(int Value)
     {
         SetField(QStringLiteral("overfoerselsPlanNr"), FOverfoerselsPlanNr, Value);
     }
-    QString sysNr() const
-    {
-        CheckLoaded(QStringLiteral("sysNr"));
-        return FSysNr;
-    }
+    QString sysNr() const { return Loaded(QStringLiteral("sysNr"), FSysNr); }
     void SetsysNr(const QString &Value) { SetField(QStringLiteral("sysNr"), FSysNr, Value); }
-    QString arkivMail() const
-    {
-        CheckLoaded(QStringLiteral("arkivMail"));
-        return FArkivMail;
-    }
+    QString arkivMail() const { return Loaded(QStringLiteral("arkivMail"), FArkivMail); }
     void SetarkivMail(const QString &Value) { SetField(QStringLiteral("arkivMail"), FArkivMail, Value); }
-    QString legaliseringMail() const
-    {
-        CheckLoaded(QStringLiteral("legaliseringMail"));
-        return FLegaliseringMail;
-    }
+    QString legaliseringMail() const { return Loaded(QStringLiteral("legaliseringMail"), FLegaliseringMail); }
     void SetlegaliseringMail(const QString &Value)
     {
         SetField(QStringLiteral("legaliseringMail"), FLegaliseringMail, Value);
     }
-    qint64 eanNr() const
-    {
-        CheckLoaded(QStringLiteral("eanNr"));
-        return FEanNr;
-    }
+    qint64 eanNr() const { return Loaded(QStringLiteral("eanNr"), FEanNr); }
     void SeteanNr(qint64 Value) { SetField(QStringLiteral("eanNr"), FEanNr, Value); }
 
     void Assign(TObject *Source) override;

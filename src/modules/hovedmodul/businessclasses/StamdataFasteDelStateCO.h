@@ -22,131 +22,51 @@ public:
 
     TStamdataFasteDelStateCO();
 
-    QString titel() const
-    {
-        CheckLoaded(QStringLiteral("titel"));
-        return FTitel;
-    }
+    QString titel() const { return Loaded(QStringLiteral("titel"), FTitel); }
     void Settitel(const QString &Value) { SetField(QStringLiteral("titel"), FTitel, Value); }
-    QString navn() const
-    {
-        CheckLoaded(QStringLiteral("navn"));
-        return FNavn;
-    }
+    QString navn() const { return Loaded(QStringLiteral("navn"), FNavn); }
     void Setnavn(const QString &Value) { SetField(QStringLiteral("navn"), FNavn, Value); }
-    QString supAdr() const
-    {
-        CheckLoaded(QStringLiteral("supAdr"));
-        return FSupAdr;
-    }
+    QString supAdr() const { return Loaded(QStringLiteral("supAdr"), FSupAdr); }
     void SetsupAdr(const QString &Value) { SetField(QStringLiteral("supAdr"), FSupAdr, Value); }
-    QString gade() const
-    {
-        CheckLoaded(QStringLiteral("gade"));
-        return FGade;
-    }
+    QString gade() const { return Loaded(QStringLiteral("gade"), FGade); }
     void Setgade(const QString &Value) { SetField(QStringLiteral("gade"), FGade, Value); }
-    QString gadeNr() const
-    {
-        CheckLoaded(QStringLiteral("gadeNr"));
-        return FGadeNr;
-    }
+    QString gadeNr() const { return Loaded(QStringLiteral("gadeNr"), FGadeNr); }
     void SetgadeNr(const QString &Value) { SetField(QStringLiteral("gadeNr"), FGadeNr, Value); }
-    QString landsByNavn() const
-    {
-        CheckLoaded(QStringLiteral("landsByNavn"));
-        return FLandsByNavn;
-    }
+    QString landsByNavn() const { return Loaded(QStringLiteral("landsByNavn"), FLandsByNavn); }
     void SetlandsByNavn(const QString &Value) { SetField(QStringLiteral("landsByNavn"), FLandsByNavn, Value); }
-    QString postNr() const
-    {
-        CheckLoaded(QStringLiteral("postNr"));
-        return FPostNr;
-    }
+    QString postNr() const { return Loaded(QStringLiteral("postNr"), FPostNr); }
     void SetpostNr(const QString &Value) { SetField(QStringLiteral("postNr"), FPostNr, Value); }
-    QString byNavn() const
-    {
-        CheckLoaded(QStringLiteral("byNavn"));
-        return FByNavn;
-    }
+    QString byNavn() const { return Loaded(QStringLiteral("byNavn"), FByNavn); }
     void SetbyNavn(const QString &Value) { SetField(QStringLiteral("byNavn"), FByNavn, Value); }
-    QString aegtefaeldeTitel() const
-    {
-        CheckLoaded(QStringLiteral("aegtefaeldeTitel"));
-        return FAegtefaeldeTitel;
-    }
+    QString aegtefaeldeTitel() const { return Loaded(QStringLiteral("aegtefaeldeTitel"), FAegtefaeldeTitel); }
     void SetaegtefaeldeTitel(const QString &Value)
     {
         SetField(QStringLiteral("aegtefaeldeTitel"), FAegtefaeldeTitel, Value);
     }
-    QString aegtefaeldeNavn() const
-    {
-        CheckLoaded(QStringLiteral("aegtefaeldeNavn"));
-        return FAegtefaeldeNavn;
-    }
+    QString aegtefaeldeNavn() const { return Loaded(QStringLiteral("aegtefaeldeNavn"), FAegtefaeldeNavn); }
     void SetaegtefaeldeNavn(const QString &Value)
     {
         SetField(QStringLiteral("aegtefaeldeNavn"), FAegtefaeldeNavn, Value);
     }
-    QString altNavn() const
-    {
-        CheckLoaded(QStringLiteral("altNavn"));
-        return FAltNavn;
-    }
+    QString altNavn() const { return Loaded(QStringLiteral("altNavn"), FAltNavn); }
     void SetaltNavn(const QString &Value) { SetField(QStringLiteral("altNavn"), FAltNavn, Value); }
-    QString altGade() const
-    {
-        CheckLoaded(QStringLiteral("altGade"));
-        return FAltGade;
-    }
+    QString altGade() const { return Loaded(QStringLiteral("altGade"), FAltGade); }
     void SetaltGade(const QString &Value) { SetField(QStringLiteral("altGade"), FAltGade, Value); }
-    int altGadeNr() const
-    {
-        CheckLoaded(QStringLiteral("altGadeNr"));
-        return FAltGadeNr;
-    }
+    int altGadeNr() const { return Loaded(QStringLiteral("altGadeNr"), FAltGadeNr); }
     void SetaltGadeNr(int Value) { SetField(QStringLiteral("altGadeNr"), FAltGadeNr, Value); }
-    QString altLandsByNavn() const
-    {
-        CheckLoaded(QStringLiteral("altLandsByNavn"));
-        return FAltLandsByNavn;
-    }
+    QString altLandsByNavn() const { return Loaded(QStringLiteral("altLandsByNavn"), FAltLandsByNavn); }
     void SetaltLandsByNavn(const QString &Value) { SetField(QStringLiteral("altLandsByNavn"), FAltLandsByNavn, Value); }
-    int altPostNr() const
-    {
-        CheckLoaded(QStringLiteral("altPostNr"));
-        return FAltPostNr;
-    }
+    int altPostNr() const { return Loaded(QStringLiteral("altPostNr"), FAltPostNr); }
     void SetaltPostNr(int Value) { SetField(QStringLiteral("altPostNr"), FAltPostNr, Value); }
-    QString altByNavn() const
-    {
-        CheckLoaded(QStringLiteral("altByNavn"));
-        return FAltByNavn;
-    }
+    QString altByNavn() const { return Loaded(QStringLiteral("altByNavn"), FAltByNavn); }
     void SetaltByNavn(const QString &Value) { SetField(QStringLiteral("altByNavn"), FAltByNavn, Value); }
-    TKOVDate *opretDato() const
-    {
-        CheckLoaded(QStringLiteral("opretDato"));
-        return FOpretDato.get();
-    }
+    TKOVDate *opretDato() const { return Loaded(QStringLiteral("opretDato"), FOpretDato).get(); }
     void SetopretDato(TKOVDate *Value);
-    QString opretInit() const
-    {
-        CheckLoaded(QStringLiteral("opretInit"));
-        return FOpretInit;
-    }
+    QString opretInit() const { return Loaded(QStringLiteral("opretInit"), FOpretInit); }
     void SetopretInit(const QString &Value) { SetField(QStringLiteral("opretInit"), FOpretInit, Value); }
-    TKOVDate *ajourDato() const
-    {
-        CheckLoaded(QStringLiteral("ajourDato"));
-        return FAjourDato.get();
-    }
+    TKOVDate *ajourDato() const { return Loaded(QStringLiteral("ajourDato"), FAjourDato).get(); }
     void SetajourDato(TKOVDate *Value);
-    QString ajourInit() const
-    {
-        CheckLoaded(QStringLiteral("ajourInit"));
-        return FAjourInit;
-    }
+    QString ajourInit() const { return Loaded(QStringLiteral("ajourInit"), FAjourInit); }
     void SetajourInit(const QString &Value) { SetField(QStringLiteral("ajourInit"), FAjourInit, Value); }
 
     void Assign(TObject *Source) override;

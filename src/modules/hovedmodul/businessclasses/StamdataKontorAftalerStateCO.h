@@ -22,16 +22,11 @@ public:
 
     TStamdataKontorAftalerStateCO();
 
-    QString holdNr() const
-    {
-        CheckLoaded(QStringLiteral("holdNr"));
-        return FHoldNr;
-    }
+    QString holdNr() const { return Loaded(QStringLiteral("holdNr"), FHoldNr); }
     void SetholdNr(const QString &Value) { SetField(QStringLiteral("holdNr"), FHoldNr, Value); }
     int kodeForsendelsesAdresse() const
     {
-        CheckLoaded(QStringLiteral("kodeForsendelsesAdresse"));
-        return FKodeForsendelsesAdresse;
+        return Loaded(QStringLiteral("kodeForsendelsesAdresse"), FKodeForsendelsesAdresse);
     }
     // The integer null is stored as 0.
     void SetkodeForsendelsesAdresse(int Value)
@@ -40,8 +35,7 @@ public:
     }
     QString okonomiKonsulentSkat() const
     {
-        CheckLoaded(QStringLiteral("okonomiKonsulentSkat"));
-        return FOkonomiKonsulentSkat;
+        return Loaded(QStringLiteral("okonomiKonsulentSkat"), FOkonomiKonsulentSkat);
     }
     void SetokonomiKonsulentSkat(const QString &Value)
     {
@@ -49,8 +43,7 @@ public:
     }
     QString emailOkonomiKonsulentSkat() const
     {
-        CheckLoaded(QStringLiteral("emailOkonomiKonsulentSkat"));
-        return FEmailOkonomiKonsulentSkat;
+        return Loaded(QStringLiteral("emailOkonomiKonsulentSkat"), FEmailOkonomiKonsulentSkat);
     }
     void SetemailOkonomiKonsulentSkat(const QString &Value)
     {
@@ -58,8 +51,7 @@ public:
     }
     QString okonomiKonsulentDrift() const
     {
-        CheckLoaded(QStringLiteral("okonomiKonsulentDrift"));
-        return FOkonomiKonsulentDrift;
+        return Loaded(QStringLiteral("okonomiKonsulentDrift"), FOkonomiKonsulentDrift);
     }
     void SetokonomiKonsulentDrift(const QString &Value)
     {
@@ -67,26 +59,20 @@ public:
     }
     QString emailOkonomiKonsulentDrift() const
     {
-        CheckLoaded(QStringLiteral("emailOkonomiKonsulentDrift"));
-        return FEmailOkonomiKonsulentDrift;
+        return Loaded(QStringLiteral("emailOkonomiKonsulentDrift"), FEmailOkonomiKonsulentDrift);
     }
     void SetemailOkonomiKonsulentDrift(const QString &Value)
     {
         SetField(QStringLiteral("emailOkonomiKonsulentDrift"), FEmailOkonomiKonsulentDrift, Value);
     }
-    QString regnskabsAssistent() const
-    {
-        CheckLoaded(QStringLiteral("regnskabsAssistent"));
-        return FRegnskabsAssistent;
-    }
+    QString regnskabsAssistent() const { return Loaded(QStringLiteral("regnskabsAssistent"), FRegnskabsAssistent); }
     void SetregnskabsAssistent(const QString &Value)
     {
         SetField(QStringLiteral("regnskabsAssistent"), FRegnskabsAssistent, Value);
     }
     QString emailRegnskabsAssistent() const
     {
-        CheckLoaded(QStringLiteral("emailRegnskabsAssistent"));
-        return FEmailRegnskabsAssistent;
+        return Loaded(QStringLiteral("emailRegnskabsAssistent"), FEmailRegnskabsAssistent);
     }
     void SetemailRegnskabsAssistent(const QString &Value)
     {
@@ -94,8 +80,7 @@ public:
     }
     QString tilladMomsOpgoerelse() const
     {
-        CheckLoaded(QStringLiteral("tilladMomsOpgoerelse"));
-        return FTilladMomsOpgoerelse;
+        return Loaded(QStringLiteral("tilladMomsOpgoerelse"), FTilladMomsOpgoerelse);
     }
     void SettilladMomsOpgoerelse(const QString &Value)
     {
@@ -103,8 +88,7 @@ public:
     }
     QString tilladSkatteRegnskab() const
     {
-        CheckLoaded(QStringLiteral("tilladSkatteRegnskab"));
-        return FTilladSkatteRegnskab;
+        return Loaded(QStringLiteral("tilladSkatteRegnskab"), FTilladSkatteRegnskab);
     }
     void SettilladSkatteRegnskab(const QString &Value)
     {
@@ -112,26 +96,20 @@ public:
     }
     QString tilladDriftsRegnskab() const
     {
-        CheckLoaded(QStringLiteral("tilladDriftsRegnskab"));
-        return FTilladDriftsRegnskab;
+        return Loaded(QStringLiteral("tilladDriftsRegnskab"), FTilladDriftsRegnskab);
     }
     void SettilladDriftsRegnskab(const QString &Value)
     {
         SetField(QStringLiteral("tilladDriftsRegnskab"), FTilladDriftsRegnskab, Value);
     }
-    QString tilladBudgetKontrol() const
-    {
-        CheckLoaded(QStringLiteral("tilladBudgetKontrol"));
-        return FTilladBudgetKontrol;
-    }
+    QString tilladBudgetKontrol() const { return Loaded(QStringLiteral("tilladBudgetKontrol"), FTilladBudgetKontrol); }
     void SettilladBudgetKontrol(const QString &Value)
     {
         SetField(QStringLiteral("tilladBudgetKontrol"), FTilladBudgetKontrol, Value);
     }
     QString statusSeddelIndsendesAfLandmand() const
     {
-        CheckLoaded(QStringLiteral("statusSeddelIndsendesAfLandmand"));
-        return FStatusSeddelIndsendesAfLandmand;
+        return Loaded(QStringLiteral("statusSeddelIndsendesAfLandmand"), FStatusSeddelIndsendesAfLandmand);
     }
     void SetstatusSeddelIndsendesAfLandmand(const QString &Value)
     {

@@ -25,86 +25,45 @@ public:
 
     TStamdataOpsaetninge_fakturaStateCO();
 
-    QString emailAdresse1() const
-    {
-        CheckLoaded(QStringLiteral("emailAdresse1"));
-        return FEmailAdresse1;
-    }
+    QString emailAdresse1() const { return Loaded(QStringLiteral("emailAdresse1"), FEmailAdresse1); }
     void SetemailAdresse1(const QString &Value) { SetField(QStringLiteral("emailAdresse1"), FEmailAdresse1, Value); }
     QString emailRegnskabsAssistent() const
     {
-        CheckLoaded(QStringLiteral("emailRegnskabsAssistent"));
-        return FEmailRegnskabsAssistent;
+        return Loaded(QStringLiteral("emailRegnskabsAssistent"), FEmailRegnskabsAssistent);
     }
     void SetemailRegnskabsAssistent(const QString &Value)
     {
         SetField(QStringLiteral("emailRegnskabsAssistent"), FEmailRegnskabsAssistent, Value);
     }
-    QString emailEkstern() const
-    {
-        CheckLoaded(QStringLiteral("emailEkstern"));
-        return FEmailEkstern;
-    }
+    QString emailEkstern() const { return Loaded(QStringLiteral("emailEkstern"), FEmailEkstern); }
     void SetemailEkstern(const QString &Value) { SetField(QStringLiteral("emailEkstern"), FEmailEkstern, Value); }
-    QString emailArkivMailKode() const
-    {
-        CheckLoaded(QStringLiteral("emailArkivMailKode"));
-        return FEmailArkivMailKode;
-    }
+    QString emailArkivMailKode() const { return Loaded(QStringLiteral("emailArkivMailKode"), FEmailArkivMailKode); }
     void SetemailArkivMailKode(const QString &Value)
     {
         SetField(QStringLiteral("emailArkivMailKode"), FEmailArkivMailKode, Value);
     }
-    int adviseringsFrekvens() const
-    {
-        CheckLoaded(QStringLiteral("adviseringsFrekvens"));
-        return FAdviseringsFrekvens;
-    }
+    int adviseringsFrekvens() const { return Loaded(QStringLiteral("adviseringsFrekvens"), FAdviseringsFrekvens); }
     void SetadviseringsFrekvens(int Value)
     {
         SetField(QStringLiteral("adviseringsFrekvens"), FAdviseringsFrekvens, Value);
     }
-    int adviseringsTidspunkt() const
-    {
-        CheckLoaded(QStringLiteral("adviseringsTidspunkt"));
-        return FAdviseringsTidspunkt;
-    }
+    int adviseringsTidspunkt() const { return Loaded(QStringLiteral("adviseringsTidspunkt"), FAdviseringsTidspunkt); }
     void SetadviseringsTidspunkt(int Value)
     {
         SetField(QStringLiteral("adviseringsTidspunkt"), FAdviseringsTidspunkt, Value);
     }
-    bool advarselPaaFolvang() const
-    {
-        CheckLoaded(QStringLiteral("advarselPaaFolvang"));
-        return FAdvarselPaaFolvang;
-    }
+    bool advarselPaaFolvang() const { return Loaded(QStringLiteral("advarselPaaFolvang"), FAdvarselPaaFolvang); }
     void SetadvarselPaaFolvang(bool Value)
     {
         SetField(QStringLiteral("advarselPaaFolvang"), FAdvarselPaaFolvang, Value);
     }
-    int startDaKonto() const
-    {
-        CheckLoaded(QStringLiteral("startDaKonto"));
-        return FStartDaKonto;
-    }
+    int startDaKonto() const { return Loaded(QStringLiteral("startDaKonto"), FStartDaKonto); }
     void SetstartDaKonto(int Value) { SetField(QStringLiteral("startDaKonto"), FStartDaKonto, Value); }
-    TQ27KontoNr *startDaKontoTmp() const
-    {
-        CheckLoaded(QStringLiteral("startDaKontoTmp"));
-        return FStartDaKontoTmp.get();
-    }
+    TQ27KontoNr *startDaKontoTmp() const { return Loaded(QStringLiteral("startDaKontoTmp"), FStartDaKontoTmp).get(); }
     void SetstartDaKontoTmp(TQ27KontoNr *Value);
-    int overfoeresTil() const
-    {
-        CheckLoaded(QStringLiteral("overfoeresTil"));
-        return FOverfoeresTil;
-    }
+    int overfoeresTil() const { return Loaded(QStringLiteral("overfoeresTil"), FOverfoeresTil); }
     void SetoverfoeresTil(int Value) { SetField(QStringLiteral("overfoeresTil"), FOverfoeresTil, Value); }
-    bool passivPelvar() const
-    {
-        CheckLoaded(QStringLiteral("passivPelvar"));
-        return FPassivPelvar;
-    }
+    bool passivPelvar() const { return Loaded(QStringLiteral("passivPelvar"), FPassivPelvar); }
     void SetpassivPelvar(bool Value) { SetField(QStringLiteral("passivPelvar"), FPassivPelvar, Value); }
 
     void Assign(TObject *Source) override;
