@@ -21,12 +21,15 @@ struct TDemoUser
     int UserType;
     int KredsNr;
     bool Administrator;
+    const char *Email;
 };
 
+// Type 599 is one the client refuses to work with; the server answers its log-on all the same.
 constexpr TDemoUser kUsers[] = {
-    {"DEMO", "demo", "Demo Konsulent", 10, kKredsNr, false},
-    {"ADMIN", "admin", "Demo Administrator", 1, kKredsNr, true},
-    {"LANDMAND", "landmand", "Demo Landmand", 30, kKredsNr, false},
+    {"DEMO", "demo", "Demo Konsulent", 10, kKredsNr, false, "konsulent@demolandbo.dk"},
+    {"ADMIN", "admin", "Demo Administrator", 1, kKredsNr, true, "admin@demolandbo.dk"},
+    {"LANDMAND", "landmand", "Demo Landmand", 30, kKredsNr, false, ""},
+    {"AFVIST", "afvist", "Demo Afvist Brugertype", 599, kKredsNr, false, ""},
 };
 
 struct TDemoKonto
@@ -101,12 +104,15 @@ void LoadShared(sqlite3 *Db)
             .Run();
     }
     for (const TDemoUser &u : kUsers) {
-        TNewUser user;
+        TUserRecord user;
         user.UserId = QString::fromUtf8(u.UserId);
         user.Name = QString::fromUtf8(u.Name);
         user.UserType = u.UserType;
         user.KredsNr = u.KredsNr;
         user.Administrator = u.Administrator;
+        user.Email = QString::fromUtf8(u.Email);
+        user.AjourDato = 20240115;
+        user.AjourInit = QStringLiteral("DEMO");
         TUserDirectory::Save(Db, user, QString::fromUtf8(u.Password));
     }
     // The farmer holds the first property.

@@ -11,6 +11,8 @@
 namespace {
 
 constexpr std::size_t kMaxProperties = 64;
+// A client holds the lock of the property it has open; this only bounds what one session can take.
+constexpr std::size_t kMaxPropertyLocks = 100;
 constexpr std::size_t kMaxTokens = 1000;
 constexpr auto kPurgeInterval = std::chrono::seconds(30);
 
@@ -44,11 +46,25 @@ std::string TSessionStore::NewId()
     return RandomHex(32);
 }
 
+void TSessionStore::DropPropertyLocksLocked(TSession &Session)
+{
+    for (const int systemNummer : Session.Locks)
+        FPropertyLocks.erase(systemNummer);
+    Session.Locks.clear();
+}
+
+std::unordered_map<std::string, TSessionStore::TSession>::iterator TSessionStore::EraseLocked(
+    std::unordered_map<std::string, TSession>::iterator It)
+{
+    DropPropertyLocksLocked(It->second);
+    return FSessions.erase(It);
+}
+
 void TSessionStore::PurgeLocked(Clock::time_point Now)
 {
     for (auto it = FSessions.begin(); it != FSessions.end();) {
         if (Now - it->second.LastUse > it->second.Idle)
-            it = FSessions.erase(it);
+            it = EraseLocked(it);
         else
             ++it;
     }
@@ -63,10 +79,22 @@ TSessionStore::TSession *TSessionStore::FindLocked(const std::string &Id, Clock:
     if (it == FSessions.end())
         return nullptr;
     if (Now - it->second.LastUse > it->second.Idle) {
-        FSessions.erase(it);
+        EraseLocked(it);
         return nullptr;
     }
     it->second.LastUse = Now;
+    return &it->second;
+}
+
+TSessionStore::TSession *TSessionStore::PeekLocked(const std::string &Id, Clock::time_point Now)
+{
+    const auto it = FSessions.find(Id);
+    if (it == FSessions.end())
+        return nullptr;
+    if (Now - it->second.LastUse > it->second.Idle) {
+        EraseLocked(it);
+        return nullptr;
+    }
     return &it->second;
 }
 
@@ -101,7 +129,7 @@ void TSessionStore::MakeRoomForOwnerLocked(const QString &Owner, const std::stri
     std::partial_sort(owned.begin(), owned.begin() + std::ptrdiff_t(surplus), owned.end(),
         [](const auto &A, const auto &B) { return A->second.LastUse < B->second.LastUse; });
     for (std::size_t i = 0; i < surplus; ++i)
-        FSessions.erase(owned[i]);
+        EraseLocked(owned[i]);
 }
 
 std::string TSessionStore::LogOn(const std::string &Id, const TSessionUser &User, std::chrono::seconds Idle)
@@ -112,6 +140,8 @@ std::string TSessionStore::LogOn(const std::string &Id, const TSessionUser &User
     TSession *known = Id.empty() ? nullptr : FindLocked(Id, now);
     MakeRoomForOwnerLocked(User.UserId, known ? Id : std::string());
     if (known) {
+        // A new log-on starts without the locks of the one before.
+        DropPropertyLocksLocked(*known);
         known->User = User;
         known->Owner = User.UserId;
         known->Idle = idle;
@@ -123,7 +153,7 @@ std::string TSessionStore::LogOn(const std::string &Id, const TSessionUser &User
         throw EStandinFault::TooManySessions(
             QStringLiteral("Der er for mange samtidige sessioner - prøv igen senere."));
     std::string id = NewId();
-    FSessions.emplace(id, TSession{User, User.UserId, now, idle, {}});
+    FSessions.emplace(id, TSession{User, User.UserId, now, idle, {}, {}});
     return id;
 }
 
@@ -133,6 +163,7 @@ void TSessionStore::LogOff(const std::string &Id)
     if (TSession *session = FindLocked(Id, Clock::now())) {
         session->User.reset();
         session->Properties.clear();
+        DropPropertyLocksLocked(*session);
     }
 }
 
@@ -178,6 +209,59 @@ QStringList TSessionStore::LoggedOnUsers()
     }
     users.sort();
     return users;
+}
+
+bool TSessionStore::Lock(const std::string &Id, int SystemNummer, QString &Holder)
+{
+    Holder.clear();
+    std::lock_guard guard(FLock);
+    TSession *session = FindLocked(Id, Clock::now());
+    if (!session || !session->User)
+        throw EStandinFault::InvalidState(QStringLiteral("Der er ikke logget på - log på først."));
+    if (const auto held = FPropertyLocks.find(SystemNummer); held != FPropertyLocks.end() && held->second != Id) {
+        // A holder that has run out takes its locks along here; one that lives keeps the lock.
+        const std::string holderId = held->second;
+        const TSession *holder = PeekLocked(holderId, Clock::now());
+        if (holder && holder->User) {
+            Holder = holder->User->UserId;
+            return false;
+        }
+        FPropertyLocks.erase(SystemNummer);
+    }
+    if (!session->Locks.count(SystemNummer) && session->Locks.size() >= kMaxPropertyLocks)
+        throw EStandinFault::Application(QStringLiteral("Sessionen har for mange ejendomme låst"));
+    session->Locks.insert(SystemNummer);
+    FPropertyLocks[SystemNummer] = Id;
+    return true;
+}
+
+void TSessionStore::Unlock(const std::string &Id, int SystemNummer)
+{
+    std::lock_guard guard(FLock);
+    const auto held = FPropertyLocks.find(SystemNummer);
+    if (held == FPropertyLocks.end() || held->second != Id)
+        return;
+    FPropertyLocks.erase(held);
+    if (const auto it = FSessions.find(Id); it != FSessions.end())
+        it->second.Locks.erase(SystemNummer);
+}
+
+void TSessionStore::UnlockAll(const std::string &Id)
+{
+    std::lock_guard guard(FLock);
+    if (const auto it = FSessions.find(Id); it != FSessions.end())
+        DropPropertyLocksLocked(it->second);
+}
+
+QString TSessionStore::LockHolder(int SystemNummer)
+{
+    std::lock_guard guard(FLock);
+    const auto held = FPropertyLocks.find(SystemNummer);
+    if (held == FPropertyLocks.end())
+        return QString();
+    const std::string holderId = held->second;
+    const TSession *holder = PeekLocked(holderId, Clock::now());
+    return holder && holder->User ? holder->User->UserId : QString();
 }
 
 // -- TIdentityTokens ---------------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
 
@@ -55,6 +56,19 @@ public:
     int LoggedOnCount();
     QStringList LoggedOnUsers();
 
+    // Locks on properties by system number. A lock belongs to the logged-on session that took it and
+    // goes with that session's log-off, end or expiry.
+    // Takes the lock on SystemNummer for the session Id when it is free or the session's already and
+    // answers true; otherwise false with the holder's user ID in Holder. Raises EStandinFault when the
+    // session holds too many locks.
+    bool Lock(const std::string &Id, int SystemNummer, QString &Holder);
+    // Releases the lock on SystemNummer when the session Id holds it.
+    void Unlock(const std::string &Id, int SystemNummer);
+    // Releases every lock of the session Id.
+    void UnlockAll(const std::string &Id);
+    // The user ID of the session that holds the lock on SystemNummer; empty when it is free.
+    QString LockHolder(int SystemNummer);
+
     // A new session ID: 32 random bytes in hexadecimal.
     static std::string NewId();
 
@@ -68,17 +82,25 @@ private:
         Clock::time_point LastUse;
         std::chrono::seconds Idle;
         std::map<QString, QString> Properties;
+        std::set<int> Locks; // system numbers
     };
 
     // Drops the sessions that have run out; the lock is held.
     void PurgeLocked(Clock::time_point Now);
+    // Ends a session with its property locks; the lock is held.
+    std::unordered_map<std::string, TSession>::iterator EraseLocked(
+        std::unordered_map<std::string, TSession>::iterator It);
+    void DropPropertyLocksLocked(TSession &Session);
     TSession *FindLocked(const std::string &Id, Clock::time_point Now);
+    // The session of Id without counting this as a use of it; one that has run out ends here.
+    TSession *PeekLocked(const std::string &Id, Clock::time_point Now);
     // Ends Owner's sessions other than Keep that have been idle the longest, so that a further one
     // stays within his limit; the lock is held.
     void MakeRoomForOwnerLocked(const QString &Owner, const std::string &Keep);
 
     std::mutex FLock;
     std::unordered_map<std::string, TSession> FSessions;
+    std::unordered_map<int, std::string> FPropertyLocks; // system number -> session ID
     const std::size_t FMaxSessions;
     const std::size_t FMaxUserSessions;
     const std::chrono::seconds FDefaultIdle;

@@ -6,6 +6,8 @@
 #include "controls/Q27ControlsRegistration.h"
 #include "kovtools/KOVForm.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
+#include "modules/opsaetning/businessclasses/OpsaetningRegistration.h"
+#include "modules/sikkerhed/businessclasses/SikkerhedRegistration.h"
 
 int main(int argc, char *argv[])
 {
@@ -16,6 +18,8 @@ int main(int argc, char *argv[])
     // Classes and process-wide objects of the framework and the product, before anything else.
     RegisterControlsClasses();
     RegisterHovedmodulClasses();
+    RegisterSikkerhedClasses();
+    RegisterOpsaetningClasses();
 
     QMainWindow mainWindow;
     mainWindow.setObjectName(QStringLiteral("MainWindow"));

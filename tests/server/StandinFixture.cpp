@@ -17,6 +17,8 @@
 #include "interfaces/corbafw/dk_kov_vobel_corbafw_c.h"
 #include "interfaces/runtime/JsonWriter.h"
 #include "interfaces/runtime/WireCodec.h"
+#include "interfaces/runtime/WireOperation.h"
+#include "interfaces/sikkerhed/dk_kov_q27_sikkerhed_i.h"
 #include "modules/main/SystemKlasse.h"
 #include "platform/RndCrypt.h"
 #include "platform/WireCipher.h"
@@ -312,6 +314,30 @@ qint64 StandinTest::Count(const std::string &Sql, const QString &Parameter) cons
     sqlite3_finalize(statement);
     sqlite3_close(db);
     return count;
+}
+
+TOtherSession::TOtherSession(int Port, const QString &User, const QString &Password, int TimeOut)
+    : FClient(Port)
+{
+    QString user = Credential(User);
+    QString password = Credential(Password);
+    int timeOut = TimeOut;
+    void *args[] = {&user, &password, &timeOut};
+    std::shared_ptr<corbafw::Session> session;
+    FClient.Call(*Wire::FindOperation(corbafw::SessionBroker::WireInterface, "createTimeOutSession"), args, &session);
+}
+
+QString TOtherSession::Laas(int Frigiv, int Laas, bool &Laast)
+{
+    void *args[] = {&Frigiv, &Laas, &Laast};
+    QString holder;
+    FClient.Call(*Wire::FindOperation(sikkerhed::SikkerhedFacade::WireInterface, "laasEjendom"), args, &holder);
+    return holder;
+}
+
+void TOtherSession::Call(const TWireInterface &Interface, const char *Name)
+{
+    FClient.Call(*Wire::FindOperation(Interface, Name), nullptr, nullptr);
 }
 
 } // namespace StandinTest

@@ -22,6 +22,7 @@
 #include "platform/Exception.h"
 
 class TSystemKlasse;
+struct TWireInterface;
 struct TWireOperation;
 
 namespace StandinTest {
@@ -114,6 +115,21 @@ public:
 private:
     int FPort;
     std::string FCookie;
+};
+
+// A session of its own beside the test's global one, opened with createTimeOutSession.
+class TOtherSession
+{
+public:
+    TOtherSession(int Port, const QString &User, const QString &Password, int TimeOut = 0);
+
+    // laasEjendom: the holder's name, with whether this session got the lock.
+    QString Laas(int Frigiv, int Laas, bool &Laast);
+    // An operation without arguments or result.
+    void Call(const TWireInterface &Interface, const char *Name);
+
+private:
+    TWireClient FClient;
 };
 
 // The wire text of a user name or password (the client's encoding under the test's key).

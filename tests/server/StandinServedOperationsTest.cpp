@@ -34,6 +34,17 @@ const TServedTable kExpected = {
             "hentVersionsnumre", "logMirtaKlientFejl", "getCurrentDate", "saveKreds", "saveKredsAfd",
             "saveKredsAfdKontakt", "listLegaleKredse", "listKreds", "deleteKredsAfd", "deleteKredsAfdKontakt",
             "getApplicationContext"}},
+    {"dk.kov.q27.opsaetning.OpsaetningFacade",
+        {"hentOverspringsOplysninger", "gemOverspringsOplysninger", "hentForvalgsLinie", "gemForvalgsLinie",
+            "visToolbar", "gemVisToolbar", "hentGenerelOpsaetning", "gemGenerelOpsaetning"}},
+    {"dk.kov.q27.sikkerhed.SikkerhedFacade",
+        {"logPaa", "logAf", "frigivEjendom", "skiftPassword", "laasEjendom", "gemKredsoplysninger",
+            "sletKredsoplysninger", "listKredsoplysninger", "gemBruger", "sletBruger", "listBrugere",
+            "getServiceTilladelser", "hentKredsnavn", "gemLandmandsbrugertype", "sletLandmandsbrugertype",
+            "listLandmandsbrugertyper", "landmandLogDownload", "landmandUpdateDownloadLog", "hentLogonInfo",
+            "listLegaliseringer", "gemLegalisering", "sletLegalisering", "findBrugerLegalisering",
+            "findBrugersLegaliseringer", "findAntalLegaliseringer", "hentValgTilNyEjendom", "opretNyEjendom",
+            "ejendomBruger"}},
 };
 
 void RegisterModules(TDispatcher &Dispatcher)

@@ -3,6 +3,7 @@
 #include <QSettings>
 
 #include "kovtools/KOVClassBuilder.h"
+#include "kovtools/KOVIntegerList.h"
 #include "modules/main/Json_Controller.h"
 #include "platform/Q27Config.h"
 
@@ -21,7 +22,15 @@ EVersionConflict::EVersionConflict(const QString &ProgramVersion, const QString 
 KOV_BEGIN_CLASS(TSystemKlasse, TKOVSystemKlasse);
 KOV_END_CLASS
 
-TSystemKlasse::TSystemKlasse() = default;
+TSystemKlasse::TSystemKlasse()
+    : FEgneKredseKOV(std::make_unique<TKOVIntegerList>())
+    , FEgneKredseZJ(std::make_unique<TKOVIntegerList>())
+{
+    for (const int kreds : {4, 6, 985, 995})
+        FEgneKredseKOV->Add(kreds);
+    for (const int kreds : {775, 780, 785, 790, 791, 792, 986, 987, 988})
+        FEgneKredseZJ->Add(kreds);
+}
 
 TSystemKlasse::~TSystemKlasse()
 {

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <mutex>
 
 #include <QString>
@@ -16,8 +17,11 @@
 
 class IHentStamoplysninger;
 class ILaasEjendom;
+class TKOVIntegerList;
 class TMedlemsoplysningerStateCO;
+class TOpsaetningFacadeCO;
 class TQ27CorbaFacade;
+class TSikkerhedFacadeCO;
 class TStamoplysningerFacadeCO;
 
 // Exceptions declared with the system object.
@@ -105,6 +109,8 @@ public:
     // fails reconnects and tries once more; without success it raises "Ukendt fejl under forsøg på at
     // connecte". Any thread may call it.
     TStamoplysningerFacadeCO *stamoplysningerFacade();
+    TSikkerhedFacadeCO *sikkerhedFacade();
+    TOpsaetningFacadeCO *opsaetningFacade();
     // Releases the facade objects; the next read makes new ones (before a new session).
     void ClearFacades();
 
@@ -159,8 +165,48 @@ public:
     // property and releases its lock. An unknown property (error 1201033) leaves the current member;
     // VisFejl shows the errors. EReconnected passes to the caller, who calls once more.
     void OpenMember(int KredsNummer, int EjendomsNummer, bool VisFejl);
-    // The facades OpenMember fetches and locks through; the system object does not own them.
+    // Facades OpenMember fetches and locks through in place of the system object's own (tests); the
+    // system object does not own them. Null restores its own.
     void SetMedlemFacader(IHentStamoplysninger *Stamoplysninger, ILaasEjendom *Sikkerhed);
+
+    // Who is logged on, as the log-on answer reports it.
+    // The user type; a system administrator works as type 10.
+    int aktuelBrugertype() const { return FAktuelBrugertype; }
+    void SetaktuelBrugertype(int Value) { FAktuelBrugertype = Value; }
+    // The last log-on was a system administrator's.
+    bool systemAdministrator() const { return FSystemAdministrator; }
+    void SetsystemAdministrator(bool Value) { FSystemAdministrator = Value; }
+    // A user name of 8 characters, or a user type from 400 to 440.
+    bool aktuelBrugerErFagkonsulent() const;
+    const QString &aktuelBrugerEmail() const { return FAktuelBrugerEmail; }
+    void SetaktuelBrugerEmail(const QString &Value) { FAktuelBrugerEmail = Value; }
+    // The user's own district: the first district selected after start; -1 before.
+    int aktuelBrugerKredsNr() const { return FAktuelBrugerKredsNr; }
+    const QString &aktuelKredsID() const { return FAktuelKredsID; }
+    void SetaktuelKredsID(const QString &Value) { FAktuelKredsID = Value; }
+    const QString &aktuelKredsIDLandmand() const { return FAktuelKredsIDLandmand; }
+    void SetaktuelKredsIDLandmand(const QString &Value) { FAktuelKredsIDLandmand = Value; }
+    int antalEjendomsLegaliseringer() const { return FAntalEjendomsLegaliseringer; }
+    void SetantalEjendomsLegaliseringer(int Value) { FAntalEjendomsLegaliseringer = Value; }
+    bool demoBruger() const { return FDemoBruger; }
+    void SetdemoBruger(bool Value) { FDemoBruger = Value; }
+    // The property the server proposed at the last log-on; 0 for none.
+    int logonEjendom() const { return FLogonEjendom; }
+    void SetlogonEjendom(int Value) { FLogonEjendom = Value; }
+    // The text the server gave for the last client-update log; sent after the next session start.
+    const QString &downloadLogId() const { return FDownloadLogId; }
+    void SetdownloadLogId(const QString &Value) { FDownloadLogId = Value; }
+    // The forms show their toolbar.
+    bool visToolbar() const { return FVisToolbar; }
+    void SetvisToolbar(bool Value) { FVisToolbar = Value; }
+    // The own districts of user types 10 and 12: elsewhere those users may only read.
+    const TKOVIntegerList &egneKredseKOV() const { return *FEgneKredseKOV; }
+    const TKOVIntegerList &egneKredseZJ() const { return *FEgneKredseZJ; }
+
+    // Leaves the current member (without touching its server lock) and makes KredsNr the current
+    // district; the first call fixes aktuelBrugerKredsNr. A user of type 10 or 12 outside his own
+    // districts gets read access only; otherwise readAdgang stays as it was.
+    void SelectKreds(int KredsNr, int Kontoplan);
 
     bool LoggetPaa() const { return FLoggetPaa; }
     void SetLoggetPaa(bool Value) { FLoggetPaa = Value; }
@@ -206,8 +252,22 @@ private:
     std::atomic<bool> FHarAktueltMedlem{false};
     bool FLoggetPaa = false;
 
+    int FAktuelBrugertype = 10;
+    bool FSystemAdministrator = false;
+    QString FAktuelBrugerEmail;
+    int FAktuelBrugerKredsNr = -1;
+    QString FAktuelKredsID;
+    QString FAktuelKredsIDLandmand;
+    int FAntalEjendomsLegaliseringer = 0;
+    bool FDemoBruger = false;
+    int FLogonEjendom = 0;
+    QString FDownloadLogId;
+    bool FVisToolbar = false;
+    std::unique_ptr<TKOVIntegerList> FEgneKredseKOV;
+    std::unique_ptr<TKOVIntegerList> FEgneKredseZJ;
+
     TMedlemsoplysningerStateCO *FAktueltMedlem = nullptr;
-    int FAktuelKontoplan = 0;
+    int FAktuelKontoplan = 1;
     bool FReadAdgang = false;
     int FOpgaveValgFradato = 0;
     int FOpgaveValgTildato = 0;
@@ -225,6 +285,8 @@ private:
     // Guards the facade fields; recursive because a reconnect during a creation releases the facades.
     std::recursive_mutex FFacadeLock;
     TQ27CorbaFacade *FStamoplysningerFacade = nullptr;
+    TQ27CorbaFacade *FSikkerhedFacade = nullptr;
+    TQ27CorbaFacade *FOpsaetningFacade = nullptr;
     // InitJsonTransport pointed the transport's failure report at this object.
     bool FSenderInstalled = false;
 };

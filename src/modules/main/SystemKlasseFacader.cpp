@@ -6,6 +6,8 @@
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/main/Json_Controller.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/opsaetning/businessclasses/OpsaetningFacadeCO.h"
+#include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
 
 namespace {
 
@@ -40,12 +42,24 @@ TStamoplysningerFacadeCO *TSystemKlasse::stamoplysningerFacade()
         GetFacade(FStamoplysningerFacade, TStamoplysningerFacadeCO::StaticClass()));
 }
 
+TSikkerhedFacadeCO *TSystemKlasse::sikkerhedFacade()
+{
+    return static_cast<TSikkerhedFacadeCO *>(GetFacade(FSikkerhedFacade, TSikkerhedFacadeCO::StaticClass()));
+}
+
+TOpsaetningFacadeCO *TSystemKlasse::opsaetningFacade()
+{
+    return static_cast<TOpsaetningFacadeCO *>(GetFacade(FOpsaetningFacade, TOpsaetningFacadeCO::StaticClass()));
+}
+
 void TSystemKlasse::ClearFacades()
 {
     std::lock_guard guard(FFacadeLock);
-    TQ27CorbaFacade *facade = FStamoplysningerFacade;
-    FStamoplysningerFacade = nullptr;
-    TKOVForretningsKlasse::Free(facade);
+    for (TQ27CorbaFacade **field : {&FStamoplysningerFacade, &FSikkerhedFacade, &FOpsaetningFacade}) {
+        TQ27CorbaFacade *facade = *field;
+        *field = nullptr;
+        TKOVForretningsKlasse::Free(facade);
+    }
 }
 
 void TSystemKlasse::InitJsonTransport()

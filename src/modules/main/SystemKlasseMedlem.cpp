@@ -3,10 +3,13 @@
 #include <memory>
 
 #include "kovtools/KOVForretningsKlasseError.h"
+#include "kovtools/KOVIntegerList.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
+#include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/main/HentStamoplysningerInterface.h"
 #include "modules/main/LaasEjendomInterface.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
 
 namespace {
 
@@ -35,6 +38,23 @@ void TSystemKlasse::SetaktueltMedlem(TMedlemsoplysningerStateCO *Value)
     TKOVForretningsKlasse::Free(previous);
 }
 
+bool TSystemKlasse::aktuelBrugerErFagkonsulent() const
+{
+    return UserName().length() == 8 || (FAktuelBrugertype >= 400 && FAktuelBrugertype <= 440);
+}
+
+void TSystemKlasse::SelectKreds(int KredsNr, int Kontoplan)
+{
+    SetaktueltMedlem(nullptr);
+    if (FAktuelBrugerKredsNr == -1)
+        FAktuelBrugerKredsNr = KredsNr;
+    SetAktuelKredsnr(KredsNr);
+    FAktuelKontoplan = Kontoplan;
+    if ((FAktuelBrugertype == 10 && FEgneKredseKOV->IndexOf(KredsNr) < 0)
+        || (FAktuelBrugertype == 12 && FEgneKredseZJ->IndexOf(KredsNr) < 0))
+        FReadAdgang = true;
+}
+
 bool TSystemKlasse::HasAccess(bool Fakturering, bool Fakturering2, bool Bogholderi, bool Okonomi, bool Regnskab) const
 {
     if (FFuldAdgang)
@@ -51,12 +71,12 @@ void TSystemKlasse::SetMedlemFacader(IHentStamoplysninger *Stamoplysninger, ILaa
 
 void TSystemKlasse::OpenMember(int KredsNummer, int EjendomsNummer, bool VisFejl)
 {
-    if (!FStamoplysninger || !FSikkerhed)
-        throw EKOVFrameworkError(QStringLiteral("TSystemKlasse.OpenMember: no master-data or security facade"));
+    IHentStamoplysninger *stamoplysninger = FStamoplysninger ? FStamoplysninger : stamoplysningerFacade();
+    ILaasEjendom *sikkerhed = FSikkerhed ? FSikkerhed : sikkerhedFacade();
     const int gammeltSystemNummer = FAktueltMedlem ? FAktueltMedlem->systemNummer() : -1;
 
     if (EjendomsNummer == -1) {
-        FSikkerhed->laasEjendom(-1, gammeltSystemNummer, FLaasTekst);
+        sikkerhed->laasEjendom(-1, gammeltSystemNummer, FLaasTekst);
         SetaktueltMedlem(nullptr);
         FReadAdgang = false;
         return;
@@ -64,10 +84,10 @@ void TSystemKlasse::OpenMember(int KredsNummer, int EjendomsNummer, bool VisFejl
 
     const bool readAdgangFoer = FReadAdgang;
     try {
-        TMedlemsoplysningerStateCO *medlem = FStamoplysninger->hentStamoplysninger(KredsNummer, EjendomsNummer, true);
+        TMedlemsoplysningerStateCO *medlem = stamoplysninger->hentStamoplysninger(KredsNummer, EjendomsNummer, true);
         if (medlem) {
             SetaktueltMedlem(medlem);
-            FSikkerhed->laasEjendom(medlem->systemNummer(), gammeltSystemNummer, FLaasTekst);
+            sikkerhed->laasEjendom(medlem->systemNummer(), gammeltSystemNummer, FLaasTekst);
         } else {
             if (VisFejl) {
                 const std::unique_ptr<TKOVError> error(TKOVError::CreateCode(QString(), kUkendtEjendom, QString()));
@@ -86,7 +106,7 @@ void TSystemKlasse::OpenMember(int KredsNummer, int EjendomsNummer, bool VisFejl
         // dropped; otherwise other users could only read it until this session ends.
         SetaktueltMedlem(nullptr);
         if (gammeltSystemNummer != -1)
-            FSikkerhed->laasEjendom(-1, gammeltSystemNummer, FLaasTekst);
+            sikkerhed->laasEjendom(-1, gammeltSystemNummer, FLaasTekst);
         FReadAdgang = false;
     }
 }

@@ -31,6 +31,7 @@
 #include "modules/hovedmodul/businessclasses/StamdataFasteDelStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamdataKontorAftalerStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamdataOpsaetninge_fakturaStateCO.h"
+#include "modules/hovedmodul/businessclasses/StamdataTekstStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 
 TEST(HovedmodulRegistration, FindsEveryClassByItsNameAndItsServerName)
@@ -51,6 +52,7 @@ TEST(HovedmodulRegistration, FindsEveryClassByItsNameAndItsServerName)
         {"dk.kov.q27.hovedmodul.server.StamdataKontorAftalerState", TStamdataKontorAftalerStateCO::StaticClass()},
         {"dk.kov.q27.hovedmodul.server.StamdataOpsaetninge_fakturaState",
             TStamdataOpsaetninge_fakturaStateCO::StaticClass()},
+        {"dk.kov.q27.hovedmodul.server.StamdataTekstState", TStamdataTekstStateCO::StaticClass()},
         {"dk.kov.q27.hovedmodul.server.DriftsgrenState", TDriftsgrenStateCO::StaticClass()},
         {"dk.kov.q27.hovedmodul.server.DriftsgrenAnvendtKontoState", TDriftsgrenAnvendtKontoStateCO::StaticClass()},
         {"dk.kov.q27.hovedmodul.server.DriftsgrenAnvendtPgrenState", TDriftsgrenAnvendtPgrenStateCO::StaticClass()},

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "StateCOTestUtil.h"
+#include "client/StateCOTestUtil.h"
 #include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_i.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVEditSession.h"

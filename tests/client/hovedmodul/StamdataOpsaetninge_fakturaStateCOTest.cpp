@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "StateCOTestUtil.h"
+#include "client/StateCOTestUtil.h"
 #include "controls/Q27KontoNr.h"
 #include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_i.h"
 #include "modules/hovedmodul/businessclasses/StamdataOpsaetninge_fakturaStateCO.h"

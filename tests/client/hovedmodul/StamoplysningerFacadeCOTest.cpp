@@ -13,7 +13,8 @@
 
 #include <gtest/gtest.h>
 
-#include "StateCOTestUtil.h"
+#include "client/CannedExchange.h"
+#include "client/StateCOTestUtil.h"
 #include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_i.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
@@ -37,6 +38,7 @@
 #include "modules/hovedmodul/businessclasses/StamdataFasteDelStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamdataKontorAftalerStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamdataOpsaetninge_fakturaStateCO.h"
+#include "modules/hovedmodul/businessclasses/StamdataTekstStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/main/Json_Controller.h"
 #include "modules/main/LaasEjendomInterface.h"
@@ -46,39 +48,8 @@
 
 namespace {
 
-// Answers each request with the next canned answer (then "{}"), or raises the failure the test sets.
-class TCannedExchange : public TJson_Controller
-{
-public:
-    std::deque<std::string> Answers;
-    std::function<void()> Failure;
-    std::vector<std::string> Requests;
-
-protected:
-    Wire::TJsonDocument DoSend(const QString &RequestText) override
-    {
-        Requests.push_back(RequestText.toStdString());
-        if (Failure)
-            Failure();
-        std::string answer = "{}";
-        if (!Answers.empty()) {
-            answer = Answers.front();
-            Answers.pop_front();
-        }
-        boost::system::error_code error;
-        return Wire::ParseJson(answer, error);
-    }
-};
-
-std::string Value(const std::string &Json)
-{
-    return R"({"returnValue":)" + Json + "}";
-}
-
-std::string List(const std::string &Items)
-{
-    return R"({"returnValue":[0,[)" + Items + "]]}";
-}
+using cannedexchange::List;
+using cannedexchange::Value;
 
 const std::string kFejl = R"({"cName":"dk.kov.q27.hovedmodul.server.StamdataCprNumreState","objectID":"c1",)"
                           R"("propertyName":"personnummerEjer","errorCode":1100042,"errorText":"%s mangler",)"
@@ -288,6 +259,8 @@ TEST_F(StamoplysningerFacadeCOTest, ListReadsMakeOneObjectPerValueInOrder)
         {"listHjaelpeOmraade", "", [](auto &F) { return F.listHjaelpeOmraade(); },
             THjaelpeOmraadeStateCO::StaticClass()},
         {"listDriftsgrene", "[5]", [](auto &F) { return F.listDriftsgrene(5); }, TDriftsgrenStateCO::StaticClass()},
+        {"hentStamdataTekst", "[4,4711]", [](auto &F) { return F.hentStamdataTekst(4, 4711); },
+            TStamdataTekstStateCO::StaticClass()},
         {"getPartnerShipForKreds", "[4,20240630]", [](auto &F) { return F.getPartnerShipForKreds(4, 20240630); },
             TMedlemsoplysningerStateCO::StaticClass()},
         {"listFlytNedlaegEjendomme", "[4]", [](auto &F) { return F.listFlytNedlaegEjendomme(4); },
@@ -732,4 +705,27 @@ TEST_F(StamoplysningerFacadeCOTest, TheSystemObjectOpensAMemberThroughTheFacade)
     EXPECT_EQ(FSystem->aktueltMedlem()->ObjectID(), QStringLiteral("m9"));
     EXPECT_EQ(laas.Laast, 4712);
     FSystem->SetMedlemFacader(nullptr, nullptr);
+}
+
+TEST_F(StamoplysningerFacadeCOTest, TextLinesAreSavedAsOneSequenceInListOrder)
+{
+    FExchange.Answers = {List(R"({"id":"t1","tekst":"Første linie"},{"id":"t2","tekst":"Anden linie"})")};
+    TKOVObjectList *tekster = HeldList(FFacade->hentStamdataTekst(4, 4711));
+    ASSERT_EQ(tekster->Count(), 2);
+    static_cast<TStamdataTekstStateCO *>(tekster->Items(0))->Settekst(QStringLiteral("Rettet"));
+    tekster->Exchange(0, 1);
+    FFacade->saveStamdataTekst(4, 4711, tekster);
+    EXPECT_EQ(Operation(), "saveStamdataTekst");
+    EXPECT_EQ(Args(), R"([4,4711,[{"id":"t2","tekst":"Anden linie"},{"id":"t1","tekst":"Rettet"}]])");
+
+    Fail([] { throw Exception(QStringLiteral("boom")); });
+    EXPECT_EQ(SaveErrorCode([&] {
+        try {
+            FFacade->saveStamdataTekst(4, 4711, tekster);
+        } catch (...) {
+            return std::current_exception();
+        }
+        return std::exception_ptr();
+    }()),
+        1003);
 }

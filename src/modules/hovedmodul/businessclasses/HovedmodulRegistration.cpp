@@ -28,6 +28,7 @@
 #include "modules/hovedmodul/businessclasses/StamdataFasteDelStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamdataKontorAftalerStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamdataOpsaetninge_fakturaStateCO.h"
+#include "modules/hovedmodul/businessclasses/StamdataTekstStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 
 namespace {
@@ -55,6 +56,7 @@ void RegisterHovedmodulClasses()
     RegisterStateClass<TStamdataFasteDelStateCO>();
     RegisterStateClass<TStamdataKontorAftalerStateCO>();
     RegisterStateClass<TStamdataOpsaetninge_fakturaStateCO>();
+    RegisterStateClass<TStamdataTekstStateCO>();
     RegisterStateClass<TDriftsgrenStateCO>();
     RegisterStateClass<TDriftsgrenAnvendtKontoStateCO>();
     RegisterStateClass<TDriftsgrenAnvendtPgrenStateCO>();

@@ -10,11 +10,12 @@
 #include "modules/hovedmodul/businessclasses/StamdataFasteDelStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamdataKontorAftalerStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamdataOpsaetninge_fakturaStateCO.h"
-#include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCOSupport.h"
+#include "modules/hovedmodul/businessclasses/StamdataTekstStateCO.h"
+#include "modules/main/FacadeCalls.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/SystemKlasse.h"
 
-using namespace StamoplysningerFacadeSupport;
+using namespace FacadeCalls;
 
 KOV_BEGIN_CLASS(TStamoplysningerFacadeCO, TQ27CorbaFacade);
 KOV_END_CLASS
@@ -172,6 +173,23 @@ TStamdataOpsaetninge_fakturaStateCO *TStamoplysningerFacadeCO::saveStamdataOpsae
 TBeskatningsformStateCO *TStamoplysningerFacadeCO::hentBeskatningsform(int SystemNummer, bool Flag)
 {
     return ReadOne<TBeskatningsformStateCO>([&] { return Stub().hentBeskatningsform(SystemNummer, Flag); });
+}
+
+TKOVObjectList *TStamoplysningerFacadeCO::hentStamdataTekst(int KredsNummer, int SystemNummer)
+{
+    return ReadList<TStamdataTekstStateCO>([&] { return Stub().hentStamdataTekst(KredsNummer, SystemNummer); });
+}
+
+void TStamoplysningerFacadeCO::saveStamdataTekst(int KredsNummer, int SystemNummer, TKOVObjectList *Tekster)
+{
+    try {
+        hovedmodul::StamdataTekstStateArray tekster;
+        for (int i = 0; Tekster && i < Tekster->Count(); ++i)
+            tekster.append(static_cast<TStamdataTekstStateCO *>(Tekster->Items(i))->GetState());
+        Stub().saveStamdataTekst(KredsNummer, SystemNummer, tekster);
+    } catch (const std::exception &E) {
+        HandleObjectSaveError(E, nullptr);
+    }
 }
 
 void TStamoplysningerFacadeCO::saveStamdataOpgavestyring()

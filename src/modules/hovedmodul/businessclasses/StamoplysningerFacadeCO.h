@@ -81,6 +81,9 @@ public:
     TStamdataOpsaetninge_fakturaStateCO *saveStamdataOpsaetninge_faktura(
         TStamdataOpsaetninge_fakturaStateCO *Obj, int SystemNummer);
     TBeskatningsformStateCO *hentBeskatningsform(int SystemNummer, bool Flag);
+    TKOVObjectList *hentStamdataTekst(int KredsNummer, int SystemNummer);
+    // Tekster holds TStamdataTekstStateCO objects, sent in list order.
+    void saveStamdataTekst(int KredsNummer, int SystemNummer, TKOVObjectList *Tekster);
     void saveStamdataOpgavestyring();
     void afslutStamdata(int KredsNummer, int SystemNummer);
     void findPostNummerBy(const QString &PostNummer, const QString &By, QString &Result);

@@ -12,9 +12,9 @@
 #include "modules/hovedmodul/businessclasses/JobsHistoryFilterParamStateCO.h"
 #include "modules/hovedmodul/businessclasses/NedlagtEjendomStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
-#include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCOSupport.h"
+#include "modules/main/FacadeCalls.h"
 
-using namespace StamoplysningerFacadeSupport;
+using namespace FacadeCalls;
 
 namespace {
 

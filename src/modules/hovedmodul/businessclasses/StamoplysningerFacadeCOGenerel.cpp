@@ -8,9 +8,9 @@
 #include "modules/hovedmodul/businessclasses/ListModtagetKassebogParamStateCO.h"
 #include "modules/hovedmodul/businessclasses/ModtagetKasseStatusStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
-#include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCOSupport.h"
+#include "modules/main/FacadeCalls.h"
 
-using namespace StamoplysningerFacadeSupport;
+using namespace FacadeCalls;
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "modules/hovedmodul/businessclasses/KredsAfdStateCO.h"
 #include "modules/hovedmodul/businessclasses/KredsStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
-#include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCOSupport.h"
+#include "modules/main/FacadeCalls.h"
 
-using namespace StamoplysningerFacadeSupport;
+using namespace FacadeCalls;
 
 TKOVObjectList *TStamoplysningerFacadeCO::listLegaleKredse()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-// Helpers of the tests of the master-data client objects: values to and from their wire text, and a
+// Helpers of the tests of the client objects: values to and from their wire text, and a
 // client object outside the identity map loaded from a value and written back to one.
 
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
-// The call shapes the master-data facade's methods share: read one object, read a list, save, delete,
-// and the server's invalid states as errors or questions.
+// The call shapes the facade objects' methods share: read one object, read a list, save, delete, and
+// the server's invalid states as errors or questions.
 
 #include <exception>
 #include <memory>
@@ -18,14 +18,14 @@
 #include "modules/main/Q27CorbaFacade.h"
 #include "modules/main/SystemKlasse.h"
 
-namespace StamoplysningerFacadeSupport {
+namespace FacadeCalls {
 
-// The system object; the facade reads the chosen task and member from it.
+// The system object; the facades read the district, the chosen task and the member from it.
 inline TSystemKlasse &System()
 {
     TSystemKlasse *system = SystemKlasse();
     if (!system)
-        throw EKOVFrameworkError(QStringLiteral("TStamoplysningerFacadeCO: there is no system object"));
+        throw EKOVFrameworkError(QStringLiteral("There is no system object"));
     return *system;
 }
 
@@ -34,7 +34,7 @@ inline int MedlemSystemNummer()
 {
     const TMedlemsoplysningerStateCO *medlem = System().aktueltMedlem();
     if (!medlem)
-        throw EKOVFrameworkError(QStringLiteral("TStamoplysningerFacadeCO: no member is chosen"));
+        throw EKOVFrameworkError(QStringLiteral("No property is chosen"));
     return medlem->systemNummer();
 }
 
@@ -70,8 +70,7 @@ inline TKOVObjectList *ListFromStates(const TKOVClass *Class, QList<std::shared_
     std::unique_ptr<TKOVHint> hint(Class->CreateHint());
     auto *corbaHint = dynamic_cast<TKOVCorbaHint *>(hint.get());
     if (!corbaHint)
-        throw EKOVFrameworkError(
-            QStringLiteral("TStamoplysningerFacadeCO: %1 is not a server-bound class").arg(Class->ClassName()));
+        throw EKOVFrameworkError(QStringLiteral("%1 is not a server-bound class").arg(Class->ClassName()));
     corbaHint->SetRefresh(true);
     corbaHint->SetStates(std::move(States));
     return Class->List(hint.get());
@@ -129,4 +128,4 @@ inline void SetErrors(TMultiError *&Errors, const generel::InvalidStateStates &S
         Errors = TMultiError::CreateFromStates(States, AsQuestions);
 }
 
-} // namespace StamoplysningerFacadeSupport
+} // namespace FacadeCalls

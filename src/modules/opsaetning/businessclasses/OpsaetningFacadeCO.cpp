@@ -1,0 +1,137 @@
+#include "modules/opsaetning/businessclasses/OpsaetningFacadeCO.h"
+
+#include "interfaces/opsaetning/dk_kov_q27_opsaetning_c.h"
+#include "kovtools/KOVClassBuilder.h"
+#include "kovtools/KOVList.h"
+#include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
+#include "modules/main/FacadeCalls.h"
+#include "modules/main/SystemKlasse.h"
+#include "modules/opsaetning/businessclasses/FeltOverspringStateCO.h"
+#include "modules/opsaetning/businessclasses/ForvalgStateCO.h"
+#include "modules/opsaetning/businessclasses/GenerelOpsaetningStateCO.h"
+
+using namespace FacadeCalls;
+
+namespace {
+
+// The current member, or null when no property is chosen.
+const TMedlemsoplysningerStateCO *Medlem()
+{
+    return System().aktueltMedlem();
+}
+
+} // namespace
+
+KOV_BEGIN_CLASS(TOpsaetningFacadeCO, TQ27CorbaFacade);
+KOV_END_CLASS
+
+TOpsaetningFacadeCO::TOpsaetningFacadeCO() = default;
+
+TOpsaetningFacadeCO::~TOpsaetningFacadeCO() = default;
+
+void TOpsaetningFacadeCO::CreateNew()
+{
+    inherited::CreateNew();
+    FStub = std::make_unique<opsaetning::TOpsaetningFacadeStub>();
+}
+
+void TOpsaetningFacadeCO::Assign(TObject *Source)
+{
+    if (dynamic_cast<TOpsaetningFacadeCO *>(Source))
+        inherited::Assign(Source);
+}
+
+opsaetning::TOpsaetningFacadeStub &TOpsaetningFacadeCO::Stub()
+{
+    if (!FStub)
+        FStub = std::make_unique<opsaetning::TOpsaetningFacadeStub>();
+    return *FStub;
+}
+
+int TOpsaetningFacadeCO::SystemNummerForNiveau(QChar Niveau)
+{
+    const TMedlemsoplysningerStateCO *medlem = Medlem();
+    return Niveau == u'E' && medlem ? medlem->systemNummer() : -1;
+}
+
+TKOVObjectList *TOpsaetningFacadeCO::hentOverspringsOplysninger(
+    int KredsNummer, QStringList &KolonneNavne, int Art, int SystemNummer)
+{
+    KolonneNavne.clear();
+    return ReadList<TFeltOverspringStateCO>(
+        [&] {
+            generel::Strings navne;
+            auto values = Stub().hentOverspringsOplysninger(KredsNummer, SystemNummer, Art, navne);
+            KolonneNavne = navne;
+            return values;
+        },
+        [](const std::exception &E) { HandleCallError(E, false); });
+}
+
+void TOpsaetningFacadeCO::gemOverspringsOplysninger(int Art, QChar Niveau, TFeltOverspringStateCO *Overspring)
+{
+    SaveOne(Overspring, [&](const auto &Value) {
+        return Stub().gemOverspringsOplysninger(System().aktuelKredsnr(), SystemNummerForNiveau(Niveau), Art, Value);
+    });
+}
+
+TForvalgStateCO *TOpsaetningFacadeCO::hentForvalgsLinie()
+{
+    const TMedlemsoplysningerStateCO *medlem = Medlem();
+    if (!medlem)
+        return nullptr;
+    try {
+        const auto value = Stub().hentForvalgsLinie(medlem->systemNummer());
+        if (!value)
+            return nullptr;
+        return GetObjectFromState<TForvalgStateCO>(value->id(), value);
+    } catch (const std::exception &E) {
+        HandleCallError(E, false);
+    }
+    return nullptr;
+}
+
+void TOpsaetningFacadeCO::gemForvalgsLinie(TForvalgStateCO *Forvalg)
+{
+    // Refused before the call: a line sent without a property would be stored for none.
+    const int systemNummer = MedlemSystemNummer();
+    try {
+        Stub().gemForvalgsLinie(systemNummer, Forvalg->GetState());
+    } catch (const std::exception &E) {
+        HandleObjectSaveError(E, Forvalg);
+    }
+}
+
+bool TOpsaetningFacadeCO::visToolbar()
+{
+    const TMedlemsoplysningerStateCO *medlem = Medlem();
+    if (!medlem)
+        return true;
+    try {
+        return Stub().visToolbar(medlem->systemNummer());
+    } catch (const std::exception &E) {
+        HandleCallError(E, false);
+    }
+    return true;
+}
+
+void TOpsaetningFacadeCO::gemVisToolbar(bool Vis)
+{
+    if (const TMedlemsoplysningerStateCO *medlem = Medlem())
+        Stub().gemVisToolbar(medlem->systemNummer(), Vis);
+}
+
+TGenerelOpsaetningStateCO *TOpsaetningFacadeCO::hentGenerelOpsaetning(QChar Niveau)
+{
+    return ReadOne<TGenerelOpsaetningStateCO>(
+        [&] { return Stub().hentGenerelOpsaetning(System().aktuelKredsnr(), SystemNummerForNiveau(Niveau)); });
+}
+
+void TOpsaetningFacadeCO::gemGenerelOpsaetning(QChar Niveau, TGenerelOpsaetningStateCO *Opsaetning)
+{
+    try {
+        Stub().gemGenerelOpsaetning(System().aktuelKredsnr(), SystemNummerForNiveau(Niveau), Opsaetning->GetState());
+    } catch (const std::exception &E) {
+        HandleObjectSaveError(E, Opsaetning);
+    }
+}

@@ -1,0 +1,367 @@
+#include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
+
+#include <unistd.h>
+
+#include <array>
+
+#include <QScopeGuard>
+
+#include "interfaces/sikkerhed/dk_kov_q27_sikkerhed_c.h"
+#include "kovtools/KOVClassBuilder.h"
+#include "kovtools/KOVDate.h"
+#include "kovtools/KOVTime.h"
+#include "modules/main/FacadeCalls.h"
+#include "modules/main/ServerExceptions.h"
+#include "modules/main/SystemKlasse.h"
+#include "modules/main/TerminalServer.h"
+#include "modules/sikkerhed/businessclasses/BrugerLegaliseringStateCO.h"
+#include "modules/sikkerhed/businessclasses/BrugerStateCO.h"
+#include "modules/sikkerhed/businessclasses/KredsoplysningerStateCO.h"
+#include "modules/sikkerhed/businessclasses/LandmandsbrugertypeStateCO.h"
+#include "modules/sikkerhed/businessclasses/LogonInfoStateCO.h"
+#include "modules/sikkerhed/businessclasses/NyEjendomStateCO.h"
+#include "modules/sikkerhed/businessclasses/ServiceStateCO.h"
+#include "platform/Q27Config.h"
+#include "platform/RndCrypt.h"
+#include "platform/Win1252.h"
+
+using namespace FacadeCalls;
+
+namespace {
+
+// "Brugertypen %s har ikke adgang til programmet".
+constexpr int kBrugertypeUdenAdgang = 1001011;
+// A failure of the remote-call layer during log-on.
+constexpr int kLogonSystemFejl = 1201003;
+
+// The system administrator's server type; the session works as type 10.
+constexpr int kSystemAdministrator = 1;
+constexpr int kAdministratorBrugertype = 10;
+
+bool BrugertypeUdenAdgang(int BrugerType)
+{
+    return BrugerType >= 599 && BrugerType <= 998;
+}
+
+// Takes the saved user of a legalisation call into the live user of that id; a user that is not in
+// memory is not loaded.
+void OpdaterBruger(const sikkerhed::BrugerState &Bruger)
+{
+    if (!Bruger || Bruger->id().isEmpty())
+        return;
+    TKOVForretningsKlasse *found = TKOVCorbaObject::Find(TBrugerStateCO::StaticClass(), Bruger->id());
+    auto *bruger = dynamic_cast<TBrugerStateCO *>(found);
+    if (!bruger)
+        return;
+    auto release = qScopeGuard([bruger] { bruger->Free(); });
+    TQ27CorbaFacade::UpdateFromSaveResult(bruger, Bruger->id(), Bruger, {});
+}
+
+} // namespace
+
+KOV_BEGIN_CLASS(TSikkerhedFacadeCO, TQ27CorbaFacade);
+KOV_END_CLASS
+
+TSikkerhedFacadeCO::TSikkerhedFacadeCO() = default;
+
+TSikkerhedFacadeCO::~TSikkerhedFacadeCO() = default;
+
+void TSikkerhedFacadeCO::CreateNew()
+{
+    inherited::CreateNew();
+    FStub = std::make_unique<sikkerhed::TSikkerhedFacadeStub>();
+}
+
+void TSikkerhedFacadeCO::Assign(TObject *Source)
+{
+    if (dynamic_cast<TSikkerhedFacadeCO *>(Source))
+        inherited::Assign(Source);
+}
+
+sikkerhed::TSikkerhedFacadeStub &TSikkerhedFacadeCO::Stub()
+{
+    if (!FStub)
+        FStub = std::make_unique<sikkerhed::TSikkerhedFacadeStub>();
+    return *FStub;
+}
+
+TKOVError *TSikkerhedFacadeCO::logPaa(int EjendomsNummer, bool KunKontrol)
+{
+    std::unique_ptr<TKOVError> result;
+    try {
+        generel::InvalidStateStates fejl;
+        const sikkerhed::LogonInfoState svar = Stub().logPaa(GetKlientNavn(), EjendomsNummer, fejl);
+        // The answer lives in the identity map while it is copied; the system object reads the value
+        // itself, so an answer without an id still completes the log-on.
+        TLogonInfoStateCO *info = svar ? GetObjectFromState<TLogonInfoStateCO>(svar->id(), svar) : nullptr;
+        auto release = qScopeGuard([info] { TKOVForretningsKlasse::Free(info); });
+        if (!fejl.isEmpty())
+            result.reset(TMultiError::CreateFromStates(fejl, true));
+        if (!KunKontrol && svar) {
+            TSystemKlasse &system = System();
+            const int brugerType = svar->brugerType();
+            system.SetaktuelBrugertype(brugerType == kSystemAdministrator ? kAdministratorBrugertype : brugerType);
+            // Every log-on decides anew: an administrator's session that logs on again as somebody
+            // else must not keep the administrator's rights.
+            system.SetsystemAdministrator(brugerType == kSystemAdministrator);
+            system.SetaktuelBrugerEmail(svar->brugerEmail());
+            system.SelectKreds(svar->kredsNummer(), system.aktuelKontoplan());
+            system.SetaktuelKredsID(svar->kredsID());
+            system.SetaktuelKredsIDLandmand(svar->kredsIDLandmand());
+            system.SetantalEjendomsLegaliseringer(svar->antalEjendomsLegaliseringer());
+            system.SetdemoBruger(svar->demoBruger());
+            if (svar->aktuelEjendom() > 0)
+                system.SetlogonEjendom(svar->aktuelEjendom());
+            if (!svar->brugernavn().isEmpty()) {
+                system.SetUserName(svar->brugernavn());
+                system.SetPassWord(QString());
+            }
+            if (BrugertypeUdenAdgang(brugerType))
+                result.reset(
+                    TKOVError::CreateFmt(QString(), kBrugertypeUdenAdgang, QString(), {QString::number(brugerType)}));
+        }
+    } catch (const ESystemException &) {
+        const std::unique_ptr<TKOVError> error(TKOVError::CreateCode(QString(), kLogonSystemFejl, QString()));
+        EKOVSaveException exception(nullptr);
+        exception.SetError(error.get());
+        throw exception;
+    } catch (const std::exception &E) {
+        HandleCallError(E, true);
+    }
+    return result.release();
+}
+
+void TSikkerhedFacadeCO::logAf()
+{
+    Stub().logAf();
+}
+
+void TSikkerhedFacadeCO::frigivEjendom()
+{
+    Stub().frigivEjendom();
+}
+
+void TSikkerhedFacadeCO::laasEjendom(int LaasSystemNummer, int FrigivSystemNummer, QString &Tekst)
+{
+    System().SetreadAdgang(true);
+    try {
+        bool laast = false;
+        Tekst = Stub().laasEjendom(FrigivSystemNummer, LaasSystemNummer, laast);
+        if (laast)
+            System().SetreadAdgang(false);
+    } catch (const std::exception &E) {
+        HandleCallError(E, true);
+    }
+}
+
+TKOVError *TSikkerhedFacadeCO::skiftPassword(const QString &NyKode, const QString &BekraeftKode, bool Tvunget)
+{
+    const QString bekraeftKode = EnCryptString(BekraeftKode);
+    const QString nyKode = EnCryptString(NyKode);
+    try {
+        Stub().skiftPassword(nyKode, bekraeftKode, Tvunget);
+        System().SetPassWord(NyKode);
+    } catch (const EInvalidStateException &E) {
+        TKOVError *error = TKOVError::CreateCode(QString(), E.errorCode(), E.errorText());
+        if (TSystemKlasse *system = SystemKlasse())
+            system->GetErrorText(error);
+        return error;
+    } catch (const std::exception &E) {
+        HandleObjectSaveError(E, nullptr);
+    }
+    return nullptr;
+}
+
+void TSikkerhedFacadeCO::gemBruger(TBrugerStateCO *Bruger)
+{
+    try {
+        generel::InvalidStateStates fejl;
+        const sikkerhed::BrugerState svar = Stub().gemBruger(Bruger->GetState(), fejl);
+        UpdateFromSaveResult(Bruger, svar ? svar->id() : QString(), svar, fejl);
+    } catch (const std::exception &E) {
+        HandleObjectSaveError(E, Bruger);
+    }
+}
+
+void TSikkerhedFacadeCO::sletBruger(TBrugerStateCO *Bruger)
+{
+    DeleteOne(Bruger, false, [&] { Stub().sletBruger(Bruger->kredsID(), Bruger->brugerID()); });
+}
+
+TKOVObjectList *TSikkerhedFacadeCO::listBrugere()
+{
+    return ReadList<TBrugerStateCO>([&] { return Stub().listBrugere(); });
+}
+
+void TSikkerhedFacadeCO::gemKredsoplysninger(TKredsoplysningerStateCO *Kreds)
+{
+    SaveOne(Kreds, [&](const auto &Value) { return Stub().gemKredsoplysninger(Value); });
+}
+
+void TSikkerhedFacadeCO::sletKredsoplysninger(TKredsoplysningerStateCO *Kreds)
+{
+    DeleteOne(Kreds, false, [&] { Stub().sletKredsoplysninger(Kreds->kredsNummer()); });
+}
+
+TKOVObjectList *TSikkerhedFacadeCO::listKredsoplysninger()
+{
+    return ReadList<TKredsoplysningerStateCO>([&] { return Stub().listKredsoplysninger(); });
+}
+
+void TSikkerhedFacadeCO::getServiceTilladelser(bool &ServiceKOV, bool &ServiceZJ)
+{
+    ServiceKOV = false;
+    ServiceZJ = false;
+    TServiceStateCO *service
+        = ReadOne<TServiceStateCO>([&] { return Stub().getServiceTilladelser(System().aktuelKredsnr()); });
+    if (!service)
+        return;
+    auto release = qScopeGuard([service] { service->Free(); });
+    ServiceKOV = service->serviceKOV();
+    ServiceZJ = service->serviceZJ();
+}
+
+QString TSikkerhedFacadeCO::hentKredsnavn(int KredsNummer)
+{
+    try {
+        return Stub().hentKredsnavn(KredsNummer);
+    } catch (const std::exception &E) {
+        HandleObjectSaveError(E, nullptr);
+    }
+    return QString();
+}
+
+void TSikkerhedFacadeCO::gemLandmandsbrugertype(TKOVObjectList *Lines)
+{
+    try {
+        sikkerhed::LandmandsbrugertypeStateArray linier;
+        for (int i = 0; Lines && i < Lines->Count(); ++i)
+            linier.append(static_cast<TLandmandsbrugertypeStateCO *>(Lines->Items(i))->GetState());
+        Stub().gemLandmandsbrugertype(linier);
+    } catch (const std::exception &E) {
+        HandleObjectSaveError(E, nullptr);
+    }
+}
+
+void TSikkerhedFacadeCO::sletLandmandsbrugertype(int BrugerType)
+{
+    try {
+        Stub().sletLandmandsbrugertype(BrugerType);
+    } catch (const std::exception &E) {
+        HandleSaveError(E, nullptr);
+    }
+}
+
+TKOVObjectList *TSikkerhedFacadeCO::listLandmandsbrugertyper()
+{
+    return ReadList<TLandmandsbrugertypeStateCO>([&] { return Stub().listLandmandsbrugertyper(); });
+}
+
+QString TSikkerhedFacadeCO::landmandLogDownload(TKOVDate *Dato1, TKOVTime *Tid1, TKOVDate *Dato2, TKOVTime *Tid2)
+{
+    try {
+        return Stub().landmandLogDownload(
+            GetKlientNavn(), Dato1->AsInteger(), Tid1->AsString(), Dato2->AsInteger(), Tid2->AsString());
+    } catch (const std::exception &E) {
+        HandleObjectSaveError(E, nullptr);
+    }
+    return QString();
+}
+
+void TSikkerhedFacadeCO::landmandUpdateDownloadLog(const QString &LogId)
+{
+    try {
+        Stub().landmandUpdateDownloadLog(LogId);
+    } catch (const std::exception &E) {
+        HandleObjectSaveError(E, nullptr);
+    }
+}
+
+TKOVObjectList *TSikkerhedFacadeCO::listLegaliseringer(const QString &Bruger, int EjendomsNummer)
+{
+    return ReadList<TBrugerLegaliseringStateCO>([&] { return Stub().listLegaliseringer(Bruger, EjendomsNummer); });
+}
+
+void TSikkerhedFacadeCO::gemLegalisering(TBrugerLegaliseringStateCO *Legalisering)
+{
+    try {
+        sikkerhed::BrugerState bruger;
+        const sikkerhed::BrugerLegaliseringState svar = Stub().gemLegalisering(Legalisering->GetState(), bruger);
+        UpdateFromSaveResult(Legalisering, svar ? svar->id() : QString(), svar, {});
+        OpdaterBruger(bruger);
+    } catch (const std::exception &E) {
+        HandleObjectSaveError(E, Legalisering);
+    }
+}
+
+void TSikkerhedFacadeCO::sletLegalisering(TBrugerLegaliseringStateCO *Legalisering)
+{
+    DeleteOne(Legalisering, false, [&] {
+        sikkerhed::BrugerState bruger;
+        Stub().sletLegalisering(Legalisering->GetState(), bruger);
+        OpdaterBruger(bruger);
+    });
+}
+
+int TSikkerhedFacadeCO::findBrugerLegalisering(int EjendomsNummer)
+{
+    try {
+        return Stub().findBrugerLegalisering(EjendomsNummer);
+    } catch (const std::exception &E) {
+        HandleCallError(E, true);
+    }
+    return 0;
+}
+
+int TSikkerhedFacadeCO::findAntalLegaliseringer(const QString &Bruger)
+{
+    try {
+        return Stub().findAntalLegaliseringer(Bruger);
+    } catch (const std::exception &E) {
+        HandleCallError(E, true);
+    }
+    return 0;
+}
+
+TNyEjendomStateCO *TSikkerhedFacadeCO::hentValgTilNyEjendom(bool Flag, int EjendomsNummer)
+{
+    return ReadOne<TNyEjendomStateCO>([&] { return Stub().hentValgTilNyEjendom(Flag, EjendomsNummer); });
+}
+
+void TSikkerhedFacadeCO::opretNyEjendom(TNyEjendomStateCO *Ejendom)
+{
+    const TMedlemsoplysningerStateCO *medlem = System().aktueltMedlem();
+    const int ejendomsNummer = medlem ? medlem->ejendomsNummer() : 0;
+    try {
+        generel::InvalidStateStates fejl;
+        const sikkerhed::NyEjendomState svar = Stub().opretNyEjendom(Ejendom->GetState(), ejendomsNummer, fejl);
+        if (!fejl.isEmpty()) {
+            Ejendom->SetError(TMultiError::CreateFromStates(fejl, false));
+            throw EKOVSaveException(Ejendom);
+        }
+        UpdateFromSavedState(Ejendom, svar ? svar->id() : QString(), svar);
+    } catch (const std::exception &E) {
+        HandleObjectSaveError(E, Ejendom);
+    }
+}
+
+QString TSikkerhedFacadeCO::GetKlientNavn()
+{
+    if (TTerminalServer::IsRemoteSession())
+        return TTerminalServer::GetDomainName();
+    // At most 100 characters, as the server keeps them.
+    std::array<char, 101> host{};
+    if (gethostname(host.data(), host.size() - 1) != 0)
+        return QString();
+    return Win1252::ToUnicode(QByteArrayView(host.data()));
+}
+
+QString TSikkerhedFacadeCO::EnCryptString(const QString &Text)
+{
+    return RndCrypt::EnCryptString(Text, Q27Config().CredentialsKey);
+}
+
+QString TSikkerhedFacadeCO::DeCryptString(const QString &Text)
+{
+    return RndCrypt::DeCryptString(Text, Q27Config().CredentialsKey);
+}

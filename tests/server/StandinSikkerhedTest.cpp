@@ -1,0 +1,496 @@
+// The security facade of the stand-in through the client's generated stub: log-on answers of the demo
+// users, property locks between sessions, password changes, and districts, users, farmers' user
+// types, legalisations and new properties saved and listed back. A second session speaks through a
+// wire client of its own.
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "StandinFixture.h"
+#include "interfaces/corbafw/dk_kov_vobel_corbafw_c.h"
+#include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_c.h"
+#include "interfaces/sikkerhed/dk_kov_q27_sikkerhed_c.h"
+#include "modules/main/ServerExceptions.h"
+#include "platform/RndCrypt.h"
+
+namespace StandinTest {
+namespace {
+
+// The error code of the InvalidStateException F raises; -1 for any other exception, 0 for none.
+int RefusalOf(const std::function<void()> &F)
+{
+    try {
+        F();
+    } catch (const EInvalidStateException &e) {
+        return e.errorCode();
+    } catch (const Exception &) {
+        return -1;
+    }
+    return 0;
+}
+
+QString Clear(const QString &WireText)
+{
+    return RndCrypt::DeCryptString(WireText, QByteArray(kCredentialsKey));
+}
+
+class StandinSikkerhedTest : public StandinTest
+{
+protected:
+    sikkerhed::BrugerState FindBruger(const QString &UserId)
+    {
+        for (const sikkerhed::BrugerState &b : FFacade.listBrugere()) {
+            if (Clear(b->brugerID()) == UserId)
+                return b;
+        }
+        return nullptr;
+    }
+
+    // A new user in district 4 as the user maintenance sends him.
+    static sikkerhed::BrugerState NyBruger(const QString &UserId, const QString &Password, int Type)
+    {
+        auto b = std::make_shared<sikkerhed::TBrugerState>();
+        b->setId(QStringLiteral("[NEW]1"));
+        b->setBrugerID(Credential(UserId));
+        b->setPassword(Password.isEmpty() ? QString() : Credential(Password));
+        b->setKredsNummer(4);
+        b->setBrugerType(Type);
+        b->setNavn(QStringLiteral("Ny Bruger"));
+        return b;
+    }
+
+    bool CanLogOn(const QString &User, const QString &Password)
+    {
+        try {
+            TOtherSession session(FServer->Port(), User, Password);
+            return true;
+        } catch (const TWireFault &) {
+            return false;
+        }
+    }
+
+    sikkerhed::TSikkerhedFacadeStub FFacade;
+};
+
+} // namespace
+
+TEST_F(StandinSikkerhedTest, LogOnAnswersTheSessionUser)
+{
+    struct TCase
+    {
+        QString User, Password;
+        int BrugerType;
+        QString Email;
+        int Legaliseringer;
+    };
+    // Type 599 is one the client refuses; the server answers it like any other.
+    const TCase cases[] = {
+        {QStringLiteral("ADMIN"), QStringLiteral("admin"), 1, QStringLiteral("admin@demolandbo.dk"), 0},
+        {QStringLiteral("DEMO"), QStringLiteral("demo"), 10, QStringLiteral("konsulent@demolandbo.dk"), 0},
+        {QStringLiteral("LANDMAND"), QStringLiteral("landmand"), 30, QString(), 1},
+        {QStringLiteral("AFVIST"), QStringLiteral("afvist"), 599, QString(), 0},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.User.toStdString());
+        LogOn(c.User, c.Password);
+        generel::InvalidStateStates fejl;
+        const sikkerhed::LogonInfoState info = FFacade.logPaa(QStringLiteral("testmaskine"), 0, fejl);
+        ASSERT_TRUE(info);
+        EXPECT_TRUE(fejl.isEmpty());
+        // The client reads the answer only through an object of a non-empty id.
+        EXPECT_FALSE(info->id().isEmpty());
+        EXPECT_EQ(info->brugerType(), c.BrugerType);
+        EXPECT_EQ(info->kredsNummer(), 4);
+        EXPECT_EQ(info->kredsID(), QStringLiteral("DLB04"));
+        EXPECT_EQ(info->kredsIDLandmand(), QStringLiteral("DLB04L"));
+        EXPECT_TRUE(info->brugernavn().isEmpty());
+        EXPECT_EQ(info->brugerEmail(), c.Email);
+        EXPECT_EQ(info->antalEjendomsLegaliseringer(), c.Legaliseringer);
+        EXPECT_FALSE(info->demoBruger());
+        EXPECT_EQ(info->aktuelEjendom(), 0);
+
+        const sikkerhed::LogonInfoState igen = FFacade.hentLogonInfo();
+        EXPECT_EQ(igen->id(), info->id());
+        EXPECT_EQ(igen->brugerType(), c.BrugerType);
+    }
+}
+
+TEST_F(StandinSikkerhedTest, ALockIsHeldByOneSessionUntilItIsReleased)
+{
+    LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    bool laast = false;
+    EXPECT_EQ(FFacade.laasEjendom(-1, 5001, laast), QString());
+    EXPECT_TRUE(laast);
+    // Taking one's own lock again is no conflict.
+    EXPECT_EQ(FFacade.laasEjendom(-1, 5001, laast), QString());
+    EXPECT_TRUE(laast);
+
+    TOtherSession admin(FServer->Port(), QStringLiteral("ADMIN"), QStringLiteral("admin"));
+    EXPECT_EQ(admin.Laas(-1, 5001, laast), QStringLiteral("DEMO"));
+    EXPECT_FALSE(laast);
+    EXPECT_EQ(FFacade.ejendomBruger(10001), QStringLiteral("DEMO"));
+    EXPECT_EQ(FFacade.ejendomBruger(10002), QString());
+
+    // Moving to another property gives the first one free.
+    EXPECT_EQ(FFacade.laasEjendom(5001, 5002, laast), QString());
+    EXPECT_TRUE(laast);
+    EXPECT_EQ(admin.Laas(-1, 5001, laast), QString());
+    EXPECT_TRUE(laast);
+    EXPECT_EQ(FFacade.laasEjendom(-1, 5001, laast), QStringLiteral("ADMIN"));
+    EXPECT_FALSE(laast);
+
+    // Another session's release of a lock it does not hold changes nothing.
+    admin.Laas(5002, -1, laast);
+    EXPECT_EQ(FFacade.ejendomBruger(10002), QStringLiteral("DEMO"));
+
+    FFacade.frigivEjendom();
+    EXPECT_EQ(admin.Laas(-1, 5002, laast), QString());
+    EXPECT_TRUE(laast);
+
+    // Log-off ends the log-on and its locks.
+    admin.Call(sikkerhed::SikkerhedFacade::WireInterface, "logAf");
+    EXPECT_EQ(FFacade.laasEjendom(-1, 5001, laast), QString());
+    EXPECT_TRUE(laast);
+    EXPECT_EQ(FFacade.laasEjendom(-1, 5002, laast), QString());
+    EXPECT_TRUE(laast);
+    EXPECT_THROW(admin.Laas(-1, 5001, laast), TWireFault);
+
+    EXPECT_EQ(RefusalOf([&] { FFacade.laasEjendom(-1, 9999, laast); }), 1005050);
+}
+
+TEST_F(StandinSikkerhedTest, ASessionThatEndsOrRunsOutLeavesNoLock)
+{
+    LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    bool laast = false;
+    {
+        TOtherSession released(FServer->Port(), QStringLiteral("ADMIN"), QStringLiteral("admin"));
+        released.Laas(-1, 5001, laast);
+        ASSERT_TRUE(laast);
+        released.Call(corbafw::Session::WireInterface, "release");
+    }
+    EXPECT_EQ(FFacade.laasEjendom(-1, 5001, laast), QString());
+    EXPECT_TRUE(laast);
+
+    TOtherSession shortLived(FServer->Port(), QStringLiteral("ADMIN"), QStringLiteral("admin"), 1);
+    shortLived.Laas(-1, 5002, laast);
+    ASSERT_TRUE(laast);
+    EXPECT_EQ(FFacade.laasEjendom(-1, 5002, laast), QStringLiteral("ADMIN"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(2200));
+    EXPECT_EQ(FFacade.laasEjendom(-1, 5002, laast), QString());
+    EXPECT_TRUE(laast);
+
+    // A new log-on in the same session starts without the locks of the one before.
+    LogOn(QStringLiteral("ADMIN"), QStringLiteral("admin"));
+    TOtherSession farmer(FServer->Port(), QStringLiteral("LANDMAND"), QStringLiteral("landmand"));
+    EXPECT_EQ(farmer.Laas(-1, 5001, laast), QString());
+    EXPECT_TRUE(laast);
+}
+
+TEST_F(StandinSikkerhedTest, APasswordChangeTakesEffectForTheNextLogOn)
+{
+    LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    struct TCase
+    {
+        QString Ny, Bekraeft;
+        int Code;
+    };
+    const TCase refused[] = {
+        {QStringLiteral("hemmelig1"), QStringLiteral("hemmelig2"), 1005010},
+        {QStringLiteral("kort"), QStringLiteral("kort"), 1005011},
+        {QString(), QString(), 1005011},
+    };
+    for (const TCase &c : refused) {
+        SCOPED_TRACE(c.Ny.toStdString());
+        EXPECT_EQ(RefusalOf([&] { FFacade.skiftPassword(Credential(c.Ny), Credential(c.Bekraeft), false); }), c.Code);
+    }
+    EXPECT_TRUE(CanLogOn(QStringLiteral("DEMO"), QStringLiteral("demo")));
+
+    const QString ny = Credential(QStringLiteral("hemmelig1"));
+    FFacade.skiftPassword(ny, ny, true);
+    EXPECT_TRUE(CanLogOn(QStringLiteral("DEMO"), QStringLiteral("hemmelig1")));
+    EXPECT_FALSE(CanLogOn(QStringLiteral("DEMO"), QStringLiteral("demo")));
+}
+
+TEST_F(StandinSikkerhedTest, UsersAreSavedAndListedWithoutTheirPasswords)
+{
+    LogOn(QStringLiteral("ADMIN"), QStringLiteral("admin"));
+    const sikkerhed::BrugerStateArray brugere = FFacade.listBrugere();
+    QStringList ids;
+    for (const sikkerhed::BrugerState &b : brugere) {
+        EXPECT_TRUE(b->password().isEmpty());
+        EXPECT_EQ(b->id(), Clear(b->brugerID()));
+        ids.append(Clear(b->brugerID()));
+    }
+    // The service account is nobody's to maintain.
+    EXPECT_EQ(ids, (QStringList{"ADMIN", "AFVIST", "DEMO", "LANDMAND"}));
+    EXPECT_EQ(Clear(FindBruger(QStringLiteral("DEMO"))->kredsID()), QStringLiteral("DLB04"));
+
+    sikkerhed::BrugerState ny = NyBruger(QStringLiteral("nybruger"), QStringLiteral("hemmelig1"), 10);
+    ny->setDemoBruger(true);
+    ny->setEMailAdr(QStringLiteral("ny@demolandbo.dk"));
+    generel::InvalidStateStates fejl;
+    const sikkerhed::BrugerState gemt = FFacade.gemBruger(ny, fejl);
+    EXPECT_TRUE(fejl.isEmpty());
+    EXPECT_EQ(gemt->id(), QStringLiteral("NYBRUGER"));
+    EXPECT_EQ(Clear(gemt->brugerID()), QStringLiteral("NYBRUGER"));
+    EXPECT_TRUE(gemt->password().isEmpty());
+    EXPECT_TRUE(gemt->demoBruger());
+    EXPECT_EQ(gemt->ajourfoertInitialer(), QStringLiteral("ADMIN"));
+    EXPECT_TRUE(CanLogOn(QStringLiteral("NYBRUGER"), QStringLiteral("hemmelig1")));
+
+    // Saved back as listed (without a password) he keeps his password.
+    sikkerhed::BrugerState listet = FindBruger(QStringLiteral("NYBRUGER"));
+    ASSERT_TRUE(listet);
+    listet->setNavn(QStringLiteral("Omdøbt Bruger"));
+    EXPECT_EQ(FFacade.gemBruger(listet, fejl)->navn(), QStringLiteral("Omdøbt Bruger"));
+    EXPECT_TRUE(CanLogOn(QStringLiteral("NYBRUGER"), QStringLiteral("hemmelig1")));
+    listet->setPassword(Credential(QStringLiteral("hemmelig2")));
+    FFacade.gemBruger(listet, fejl);
+    EXPECT_TRUE(CanLogOn(QStringLiteral("NYBRUGER"), QStringLiteral("hemmelig2")));
+    EXPECT_FALSE(CanLogOn(QStringLiteral("NYBRUGER"), QStringLiteral("hemmelig1")));
+
+    // What he saw of himself at log-on.
+    LogOn(QStringLiteral("NYBRUGER"), QStringLiteral("hemmelig2"));
+    const sikkerhed::LogonInfoState info = FFacade.logPaa(QStringLiteral("testmaskine"), 0, fejl);
+    EXPECT_TRUE(info->demoBruger());
+    EXPECT_EQ(info->brugerEmail(), QStringLiteral("ny@demolandbo.dk"));
+    LogOn(QStringLiteral("ADMIN"), QStringLiteral("admin"));
+
+    // An inactive user cannot log on; a deleted one is gone.
+    listet->setPassword(QString());
+    listet->setInaktivBruger(true);
+    FFacade.gemBruger(listet, fejl);
+    EXPECT_FALSE(CanLogOn(QStringLiteral("NYBRUGER"), QStringLiteral("hemmelig2")));
+    FFacade.sletBruger(QStringLiteral("DLB04"), QStringLiteral("NYBRUGER"));
+    EXPECT_FALSE(FindBruger(QStringLiteral("NYBRUGER")));
+}
+
+TEST_F(StandinSikkerhedTest, UserMaintenanceRefusesWhatItMayNotDo)
+{
+    generel::InvalidStateStates fejl;
+    LogOn(QStringLiteral("ADMIN"), QStringLiteral("admin"));
+    const std::pair<const char *, std::function<void()>> adminCases[] = {
+        {"existing user ID",
+            [&] { FFacade.gemBruger(NyBruger(QStringLiteral("demo"), QStringLiteral("hemmelig1"), 10), fejl); }},
+        {"new user without password", [&] { FFacade.gemBruger(NyBruger(QStringLiteral("ny"), QString(), 10), fejl); }},
+        {"short password",
+            [&] { FFacade.gemBruger(NyBruger(QStringLiteral("ny"), QStringLiteral("kort"), 10), fejl); }},
+        {"service account",
+            [&] {
+                FFacade.gemBruger(NyBruger(QString::fromLatin1(kServiceUser), QStringLiteral("hemmelig1"), 10), fejl);
+            }},
+        {"deleting oneself", [&] { FFacade.sletBruger(QStringLiteral("DLB04"), QStringLiteral("ADMIN")); }},
+        {"unknown user", [&] { FFacade.sletBruger(QString(), QStringLiteral("UKENDT")); }},
+    };
+    const int adminCodes[] = {1005031, 1005033, 1005011, 1005031, 1005034, 1005002};
+    for (std::size_t i = 0; i < std::size(adminCases); ++i) {
+        SCOPED_TRACE(adminCases[i].first);
+        EXPECT_EQ(RefusalOf(adminCases[i].second), adminCodes[i]);
+    }
+
+    // A district's administrator may not make a system administrator, nor touch one.
+    FFacade.gemBruger(NyBruger(QStringLiteral("kredsadm"), QStringLiteral("hemmelig1"), 21), fejl);
+    LogOn(QStringLiteral("KREDSADM"), QStringLiteral("hemmelig1"));
+    EXPECT_EQ(
+        RefusalOf([&] { FFacade.gemBruger(NyBruger(QStringLiteral("super"), QStringLiteral("hemmelig1"), 1), fejl); }),
+        1005001);
+    EXPECT_EQ(RefusalOf([&] { FFacade.sletBruger(QString(), QStringLiteral("ADMIN")); }), 1005001);
+    EXPECT_EQ(RefusalOf([&] {
+        FFacade.gemBruger(NyBruger(QStringLiteral("konsulent"), QStringLiteral("hemmelig1"), 10), fejl);
+    }),
+        0);
+
+    // Nor may anyone else maintain users at all.
+    LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    EXPECT_EQ(RefusalOf([&] { FFacade.listBrugere(); }), 1005001);
+    EXPECT_EQ(RefusalOf([&] { FFacade.sletBruger(QString(), QStringLiteral("LANDMAND")); }), 1005001);
+}
+
+TEST_F(StandinSikkerhedTest, DistrictsAreSavedListedAndDeleted)
+{
+    LogOn(QStringLiteral("ADMIN"), QStringLiteral("admin"));
+    auto kreds = std::make_shared<sikkerhed::TKredsoplysningerState>();
+    kreds->setKredsNummer(7);
+    kreds->setNavn(QStringLiteral("Fagkontor Vest"));
+    kreds->setKredsensType(sikkerhed::KredsType::FAG_KONTOR);
+    kreds->setKredsID(QStringLiteral("FKV07"));
+    kreds->setKredsIDLandmand(QStringLiteral("FKV07L"));
+    kreds->setServiceZJ(true);
+    const sikkerhed::KredsoplysningerState gemt = FFacade.gemKredsoplysninger(kreds);
+    EXPECT_EQ(gemt->id(), QStringLiteral("7"));
+    EXPECT_EQ(gemt->kredsensType(), sikkerhed::KredsType::FAG_KONTOR);
+    EXPECT_EQ(gemt->ajourfoertInitialer(), QStringLiteral("ADMIN"));
+
+    QList<int> numre;
+    for (const sikkerhed::KredsoplysningerState &k : FFacade.listKredsoplysninger())
+        numre.append(k->kredsNummer());
+    EXPECT_EQ(numre, (QList<int>{4, 7}));
+    const sikkerhed::ServiceState service = FFacade.getServiceTilladelser(7);
+    EXPECT_FALSE(service->id().isEmpty());
+    EXPECT_TRUE(service->serviceZJ());
+    EXPECT_FALSE(service->serviceKOV());
+    EXPECT_TRUE(FFacade.getServiceTilladelser(8)->id().isEmpty());
+
+    gemt->setNavn(QStringLiteral("Fagkontor Vestjylland"));
+    FFacade.gemKredsoplysninger(gemt);
+    EXPECT_EQ(FFacade.hentKredsnavn(7), QStringLiteral("Fagkontor Vestjylland"));
+
+    auto dobbelt = std::make_shared<sikkerhed::TKredsoplysningerState>(*kreds);
+    dobbelt->setKredsNummer(8);
+    EXPECT_EQ(RefusalOf([&] { FFacade.gemKredsoplysninger(dobbelt); }), 1005025); // the district ID is taken
+    EXPECT_EQ(RefusalOf([&] { FFacade.gemKredsoplysninger(kreds); }), 1005021);
+    EXPECT_EQ(RefusalOf([&] { FFacade.sletKredsoplysninger(4); }), 1005024); // it has properties and users
+
+    FFacade.sletKredsoplysninger(7);
+    EXPECT_EQ(RefusalOf([&] { FFacade.hentKredsnavn(7); }), 1005020);
+
+    LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    EXPECT_EQ(RefusalOf([&] { FFacade.gemKredsoplysninger(kreds); }), 1005001);
+    EXPECT_EQ(FFacade.listKredsoplysninger().size(), 1);
+}
+
+TEST_F(StandinSikkerhedTest, UserTypeLinesAreReplacedPerType)
+{
+    LogOn(QStringLiteral("ADMIN"), QStringLiteral("admin"));
+    const auto linier = [this] {
+        QStringList result;
+        for (const sikkerhed::LandmandsbrugertypeState &l : FFacade.listLandmandsbrugertyper())
+            result.append(QStringLiteral("%1/%2 %3").arg(l->brugerType()).arg(l->linieNummer()).arg(l->tekst()));
+        return result;
+    };
+    EXPECT_EQ(linier().size(), 3);
+
+    const auto linie = [](int Type, int Nr, const char *Tekst) {
+        auto l = std::make_shared<sikkerhed::TLandmandsbrugertypeState>();
+        l->setBrugerType(Type);
+        l->setLinieNummer(Nr);
+        l->setTekst(QString::fromUtf8(Tekst));
+        return l;
+    };
+    FFacade.gemLandmandsbrugertype({linie(30, 1, "Fuld adgang"), linie(32, 1, "Kun udskrifter")});
+    EXPECT_EQ(linier(),
+        (QStringList{QStringLiteral("30/1 Fuld adgang"),
+            QStringLiteral("31/1 Landmand med læseadgang til egen ejendom."), QStringLiteral("32/1 Kun udskrifter")}));
+
+    FFacade.sletLandmandsbrugertype(31);
+    EXPECT_EQ(linier().size(), 2);
+    EXPECT_EQ(RefusalOf([&] { FFacade.sletLandmandsbrugertype(31); }), 1005042);
+    EXPECT_EQ(RefusalOf([&] { FFacade.gemLandmandsbrugertype({linie(30, 1, "a"), linie(30, 1, "b")}); }), 1005041);
+    EXPECT_EQ(linier().size(), 2);
+
+    LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    EXPECT_EQ(linier().size(), 2);
+    EXPECT_EQ(RefusalOf([&] { FFacade.sletLandmandsbrugertype(30); }), 1005001);
+}
+
+TEST_F(StandinSikkerhedTest, LegalisationsAreSavedListedAndDeleted)
+{
+    LogOn(QStringLiteral("ADMIN"), QStringLiteral("admin"));
+    const sikkerhed::BrugerLegaliseringStateArray landmand
+        = FFacade.listLegaliseringer(QStringLiteral("DLB04LANDMAND"), 0);
+    ASSERT_EQ(landmand.size(), 1);
+    EXPECT_EQ(landmand[0]->brugerID(), QStringLiteral("LANDMAND"));
+    EXPECT_EQ(landmand[0]->ejendomsNummer(), 10001);
+    EXPECT_EQ(landmand[0]->ejendomNavn(), QStringLiteral("Østergård"));
+    EXPECT_EQ(landmand[0]->brugerType(), 30);
+    EXPECT_TRUE(landmand[0]->brugerFindes());
+    EXPECT_EQ(landmand[0]->kredsNavn(), QStringLiteral("Demo Landboforening"));
+
+    auto ny = std::make_shared<sikkerhed::TBrugerLegaliseringState>();
+    ny->setKredsNummer(4);
+    ny->setEjendomsNummer(10002);
+    ny->setBrugerID(QStringLiteral("DEMO"));
+    ny->setBrugerType(12);
+    sikkerhed::BrugerState bruger;
+    const sikkerhed::BrugerLegaliseringState gemt = FFacade.gemLegalisering(ny, bruger);
+    EXPECT_FALSE(gemt->id().isEmpty());
+    EXPECT_EQ(gemt->ejendomNavn(), QStringLiteral("Vestergård"));
+    ASSERT_TRUE(bruger);
+    EXPECT_EQ(Clear(bruger->brugerID()), QStringLiteral("DEMO"));
+    EXPECT_TRUE(bruger->password().isEmpty());
+
+    EXPECT_EQ(FFacade.listLegaliseringer(QString(), 10002).size(), 1);
+    EXPECT_EQ(FFacade.listLegaliseringer(QString(), 0).size(), 2);
+    EXPECT_EQ(FFacade.findAntalLegaliseringer(QStringLiteral("DLB04DEMO")), 1);
+
+    gemt->setBrugerType(13);
+    EXPECT_EQ(FFacade.gemLegalisering(gemt, bruger)->brugerType(), 13);
+    EXPECT_EQ(FFacade.listLegaliseringer(QString(), 0).size(), 2);
+
+    ny->setEjendomsNummer(99999);
+    EXPECT_EQ(RefusalOf([&] { FFacade.gemLegalisering(ny, bruger); }), 1005050);
+
+    FFacade.sletLegalisering(gemt, bruger);
+    EXPECT_EQ(Clear(bruger->brugerID()), QStringLiteral("DEMO"));
+    EXPECT_EQ(FFacade.findAntalLegaliseringer(QStringLiteral("DLB04DEMO")), 0);
+    EXPECT_EQ(RefusalOf([&] { FFacade.sletLegalisering(gemt, bruger); }), 1005051);
+
+    // The farmer's own view: his type on a property, 0 where he has none.
+    LogOn(QStringLiteral("LANDMAND"), QStringLiteral("landmand"));
+    EXPECT_EQ(FFacade.findBrugerLegalisering(10001), 30);
+    EXPECT_EQ(FFacade.findBrugerLegalisering(10002), 0);
+    EXPECT_EQ(FFacade.findBrugersLegaliseringer().size(), 1);
+    EXPECT_EQ(RefusalOf([&] { FFacade.listLegaliseringer(QString(), 0); }), 1005001);
+}
+
+TEST_F(StandinSikkerhedTest, ANewPropertyIsFoundByTheMasterData)
+{
+    LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    const sikkerhed::NyEjendomState valg = FFacade.hentValgTilNyEjendom(false, 0);
+    EXPECT_FALSE(valg->id().isEmpty());
+    EXPECT_EQ(valg->kredsNr(), 4);
+    EXPECT_EQ(valg->ejendomsNr(), 10003);
+    EXPECT_EQ(valg->kontoplan(), 1);
+    // A number that is taken gives the next free one; a free one is kept.
+    EXPECT_EQ(FFacade.hentValgTilNyEjendom(false, 10001)->ejendomsNr(), 10003);
+    EXPECT_EQ(FFacade.hentValgTilNyEjendom(true, 20000)->ejendomsNr(), 20000);
+
+    valg->setNavn(QStringLiteral("Nørregård"));
+    valg->setGadenavn(QStringLiteral("Nørregårdsvej"));
+    valg->setGadenummer(QStringLiteral("5"));
+    valg->setPostNummer(5700);
+    valg->setBynavn(QStringLiteral("Svendborg"));
+    valg->setDriftsgrene({3, 7});
+    valg->setStartSaldoKassekredit(-125000.5);
+    generel::InvalidStateStates fejl;
+    const sikkerhed::NyEjendomState oprettet = FFacade.opretNyEjendom(valg, 10001, fejl);
+    EXPECT_TRUE(fejl.isEmpty());
+    EXPECT_FALSE(oprettet->id().isEmpty());
+    EXPECT_EQ(oprettet->ejendomsNr(), 10003);
+    EXPECT_EQ(oprettet->driftsgrene(), (generel::Longs{3, 7}));
+    EXPECT_EQ(oprettet->startSaldoKassekredit(), -125000.5);
+
+    hovedmodul::TStamoplysningerFacadeStub stamdata;
+    const hovedmodul::MedlemsoplysningerState medlem = stamdata.hentStamoplysninger(4, 10003);
+    EXPECT_EQ(QString::number(medlem->systemNummer()), oprettet->id());
+    EXPECT_EQ(medlem->kontoplanNummer(), 1);
+    EXPECT_EQ(stamdata.hentStamdataFasteDel(4, medlem->systemNummer())->gade(), QStringLiteral("Nørregårdsvej"));
+
+    // The same number again is refused in the list of invalid states, and nothing is created.
+    valg->setNavn(QString());
+    FFacade.opretNyEjendom(valg, 0, fejl);
+    QList<int> koder;
+    for (const generel::InvalidStateState &f : fejl)
+        koder.append(f->errorCode());
+    EXPECT_EQ(koder, (QList<int>{1005060, 1005063}));
+    EXPECT_EQ(Count("SELECT count(*) FROM ejendom"), 3);
+    EXPECT_EQ(FFacade.hentValgTilNyEjendom(false, 0)->ejendomsNr(), 10004);
+}
+
+TEST_F(StandinSikkerhedTest, TheDownloadLogIsRecordedAndMarked)
+{
+    LogOn(QStringLiteral("LANDMAND"), QStringLiteral("landmand"));
+    const QString id = FFacade.landmandLogDownload(
+        QStringLiteral("testmaskine"), 20250301, QStringLiteral("10:15:00"), 20250301, QStringLiteral("10:16:30"));
+    EXPECT_FALSE(id.isEmpty());
+    EXPECT_EQ(Count("SELECT count(*) FROM download_log WHERE bruger_id = 'LANDMAND' AND opdateret = ''"), 1);
+    FFacade.landmandUpdateDownloadLog(id);
+    EXPECT_EQ(Count("SELECT count(*) FROM download_log WHERE opdateret <> ''"), 1);
+
+    // Only its own user marks it.
+    LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    EXPECT_EQ(RefusalOf([&] { FFacade.landmandUpdateDownloadLog(id); }), 1005070);
+}
+
+} // namespace StandinTest
