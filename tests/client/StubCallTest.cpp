@@ -197,9 +197,10 @@ TEST_F(StubCallTest, TransportFailureIsReportedWithTheRequestAndRaisedUnchanged)
     }
     ASSERT_EQ(FReports.size(), 1u);
     const QString &report = FReports[0];
-    // Steps: request 1, the two arguments 2 and 3, the log line 4, the send 5.
+    // Steps of slot 1 (counted from 0): request 2000001, the two arguments 2000002 and 2000003, the log
+    // line 2000004, the send 2000005.
     EXPECT_TRUE(report.startsWith(
-        QStringLiteral("Text:  ** Exception after lineid 5 message Reconnected ClassName:EReconnected\r\n")))
+        QStringLiteral("Text:  ** Exception after lineid 2000005 message Reconnected ClassName:EReconnected\r\n")))
         << report.toStdString();
     EXPECT_TRUE(report.contains(QStringLiteral("Request: ") + kHead + "\"add\",\"args\":[1,2]}\r\n"));
     EXPECT_FALSE(report.contains(QLatin1String("Response: ")));
@@ -210,8 +211,9 @@ TEST_F(StubCallTest, ReadFailureNamesALaterStepAndCarriesTheAnswer)
     Answer("{\"returnValue\":\"abc\"}");
     EXPECT_THROW(FStub.add(1, 2), EWireConvertError);
     ASSERT_EQ(FReports.size(), 1u);
-    EXPECT_TRUE(FReports[0].contains(QLatin1String(" ** Exception after lineid 7 message 'abc' is not a valid long "
-                                                   "value ClassName:EWireConvertError\r\n")))
+    EXPECT_TRUE(
+        FReports[0].contains(QLatin1String(" ** Exception after lineid 2000007 message 'abc' is not a valid long "
+                                           "value ClassName:EWireConvertError\r\n")))
         << FReports[0].toStdString();
     EXPECT_TRUE(FReports[0].contains(QLatin1String("Response: {\"returnValue\":\"abc\"}\r\n")));
 

@@ -28,8 +28,11 @@ void StubCall(const TWireOperation &Operation, void *const *Args, void *Result)
     TJson_Controller::LogDebugLine(
         QStringLiteral("-> prep call ") + Latin1(iface.ShortName) + QLatin1Char('.') + Latin1(Operation.Name));
 
-    // The step reached, named in the failure report: one number per step, increasing along the call.
-    int marker = 1;
+    // The step reached, named in the failure report: one number per step, increasing along the call,
+    // and unique within the facade: the operation's slot counts in millions.
+    const std::ptrdiff_t slot = &Operation - iface.Operations;
+    const bool inTable = slot >= 0 && std::size_t(slot) < iface.OperationCount;
+    int marker = (inTable ? int(slot) + 1 : 0) * 1000000 + 1;
     std::optional<boost::json::object> request;
     std::optional<Wire::TJsonDocument> answer;
     try {
