@@ -14,9 +14,10 @@
 namespace {
 
 using namespace opsaetning;
+using stubtest::ExpectStructuresSurviveTheWire;
 using stubtest::Make;
-using stubtest::Replaced;
 using stubtest::Text;
+using stubtest::Trip;
 using TStub = TOpsaetningFacadeStub;
 using TCase = stubtest::TOperationCase<TStub>;
 using cannedexchange::Value;
@@ -37,32 +38,14 @@ const std::string kGenerel
       R"("visKolonnerEjendom":10,"visProduktionsgrenEjendom":11,"visProduktionsgrenKreds":12})";
 const std::string kKolonner = R"([0,["Ejendom","Kreds ø","Land"]])";
 
-struct TStructureCase
-{
-    const char *Name;
-    std::string (*Trip)(const std::string &);
-    std::string Json;
-};
-
-template<class TPtr>
-std::string Trip(const std::string &Json)
-{
-    return Text(Make<TPtr>(Json));
-}
-
 TEST(OpsaetningStructures, KeysOrderAndTypesSurviveTheWire)
 {
-    const TStructureCase cases[] = {
+    // Wide text: the setting texts.
+    ExpectStructuresSurviveTheWire({
         {"FeltOverspringState", &Trip<FeltOverspringState>, kFelt1},
         {"ForvalgState", &Trip<ForvalgState>, kForvalg},
         {"GenerelOpsaetningState", &Trip<GenerelOpsaetningState>, kGenerel},
-    };
-    for (const TStructureCase &c : cases) {
-        SCOPED_TRACE(c.Name);
-        EXPECT_EQ(c.Trip(c.Json), c.Json);
-        // 8-bit text loses what the code page lacks, the setting texts keep it.
-        EXPECT_EQ(c.Trip(Replaced(c.Json, "ø", "Ω")), Replaced(c.Json, "ø", "?"));
-    }
+    });
 }
 
 TEST(OpsaetningStructures, ReadingFillsTheTypedMembers)

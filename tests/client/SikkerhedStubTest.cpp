@@ -17,9 +17,11 @@
 namespace {
 
 using namespace sikkerhed;
+using stubtest::ExpectStructuresSurviveTheWire;
 using stubtest::Make;
 using stubtest::Replaced;
 using stubtest::Text;
+using stubtest::Trip;
 using TStub = TSikkerhedFacadeStub;
 using TCase = stubtest::TOperationCase<TStub>;
 using cannedexchange::List;
@@ -70,22 +72,10 @@ const std::string kKredsTom
     = R"({"id":"","kredsensType":{"value":0},"kredsNummer":0,"navn":"","kredsID":"","kredsIDLandmand":"",)"
       R"("serviceZJ":false,"serviceKOV":false,"ajourfoertDato":0,"ajourfoertInitialer":""})";
 
-struct TStructureCase
-{
-    const char *Name;
-    std::string (*Trip)(const std::string &);
-    std::string Json;
-};
-
-template<class TPtr>
-std::string Trip(const std::string &Json)
-{
-    return Text(Make<TPtr>(Json));
-}
-
 TEST(SikkerhedStructures, KeysOrderAndTypesSurviveTheWire)
 {
-    const TStructureCase cases[] = {
+    // Wide text: the e-mail address of the log-on.
+    ExpectStructuresSurviveTheWire({
         {"KredsoplysningerState", &Trip<KredsoplysningerState>, kKreds},
         {"KredsoplysningerState of the first kind", &Trip<KredsoplysningerState>, kKreds2},
         {"BrugerState", &Trip<BrugerState>, kBruger},
@@ -95,15 +85,7 @@ TEST(SikkerhedStructures, KeysOrderAndTypesSurviveTheWire)
         {"LogonInfoState", &Trip<LogonInfoState>, kLogonInfo},
         {"NyEjendomState", &Trip<NyEjendomState>, kNyEjendom},
         {"NyEjendomState without lines of business", &Trip<NyEjendomState>, kNyEjendomUdenDriftsgrene},
-    };
-    for (const TStructureCase &c : cases) {
-        SCOPED_TRACE(c.Name);
-        // A key the structure lacks, or one out of order, does not come back; a number read as text
-        // comes back quoted, a fraction read as long fails.
-        EXPECT_EQ(c.Trip(c.Json), c.Json);
-        // 8-bit text loses what the code page lacks, the e-mail address of the log-on keeps it.
-        EXPECT_EQ(c.Trip(Replaced(c.Json, "ø", "Ω")), Replaced(c.Json, "ø", "?"));
-    }
+    });
 }
 
 TEST(SikkerhedStructures, ReadingFillsTheTypedMembers)

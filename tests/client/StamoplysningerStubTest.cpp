@@ -5,76 +5,30 @@
 // its keys, their order and their types through a trip over the wire; the read policies of the first 38
 // operations differ from the others'.
 
-#include <functional>
-#include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
 #include <boost/json/parse.hpp>
-#include <boost/json/serialize.hpp>
 
 #include <gtest/gtest.h>
 
+#include "StubTestUtil.h"
 #include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_c.h"
 #include "interfaces/runtime/JsonWriter.h"
 #include "interfaces/runtime/WireCodec.h"
-#include "modules/main/Json_Controller.h"
 
 namespace {
 
 using hovedmodul::TStamoplysningerFacadeStub;
+using stubtest::ExpectStructuresSurviveTheWire;
+using stubtest::Make;
+using stubtest::Replaced;
+using stubtest::Text;
+using stubtest::Trip;
 using TStub = TStamoplysningerFacadeStub;
-
-// Answers every request with the answer the test gives; records the request texts.
-class TCannedExchange : public TJson_Controller
-{
-public:
-    std::string Answer = "{}";
-    std::vector<std::string> Requests;
-
-protected:
-    Wire::TJsonDocument DoSend(const QString &RequestText) override
-    {
-        Requests.push_back(RequestText.toStdString());
-        boost::system::error_code error;
-        return Wire::ParseJson(Answer, error);
-    }
-};
-
-std::string Replaced(std::string Text, const std::string &From, const std::string &To)
-{
-    for (std::size_t at = Text.find(From); at != std::string::npos; at = Text.find(From, at + To.size()))
-        Text.replace(at, From.size(), To);
-    return Text;
-}
-
-// A value made from its JSON text, as an argument.
-template<class TPtr>
-TPtr Make(const std::string &Json)
-{
-    TPtr value;
-    const boost::json::value parsed = boost::json::parse(Json);
-    Wire::Decode(TPtr::element_type::WireType, &parsed, &value, rpDefault);
-    return value;
-}
-
-// The JSON text of a value or of a sequence of values, in its plain form.
-template<class T>
-std::string Text(const std::shared_ptr<T> &Value)
-{
-    boost::json::value out;
-    Wire::Encode(T::WireType, &Value, out);
-    return Wire::CompactText(out);
-}
-
-template<class T>
-std::string Text(const QList<std::shared_ptr<T>> &Values)
-{
-    boost::json::value out;
-    Wire::Encode(T::WireArrayType, &Values, out);
-    return Wire::CompactText(out);
-}
+using TOperationCase = stubtest::TOperationCase<TStub>;
+using cannedexchange::List;
+using cannedexchange::Value;
 
 // One value of each structure, every member set, in member order. Text members of 8-bit strings hold
 // "ø" (in the code page), those of wide strings "Ω" (not in it).
@@ -202,24 +156,10 @@ const std::string kFejl = R"({"cName":"Ejendom","objectID":"17","propertyName":"
                           R"("errorText":"%s mangler","errorTexts":["SE-nr","ø"],"errorOfType":{"value":2}})";
 const std::string kFejlListe = "[0,[" + kFejl + "]]";
 
-// What a structure's trip over the wire does to the value of each structure.
-struct TStructureCase
-{
-    const char *Name;
-    std::string (*Trip)(const std::string &);
-    std::string Json;
-};
-
-template<class TPtr>
-std::string Trip(const std::string &Json)
-{
-    return Text(Make<TPtr>(Json));
-}
-
 TEST(StamoplysningerStructures, KeysOrderAndTypesSurviveTheWire)
 {
     using namespace hovedmodul;
-    const TStructureCase cases[] = {
+    ExpectStructuresSurviveTheWire({
         {"MedlemsoplysningerState", &Trip<MedlemsoplysningerState>, kMedlem},
         {"StamdataFasteDelState", &Trip<StamdataFasteDelState>, kFasteDel},
         {"StamdataFasteDelB64State", &Trip<StamdataFasteDelB64State>, kFasteDelB64},
@@ -256,15 +196,7 @@ TEST(StamoplysningerStructures, KeysOrderAndTypesSurviveTheWire)
         {"JobHistoryState", &Trip<JobHistoryState>, kJob},
         {"JobsHistoryFilterParamState", &Trip<JobsHistoryFilterParamState>, kJobFilter},
         {"efaktura.BankOplState", &Trip<efaktura::BankOplState>, kBankOpl},
-    };
-    for (const TStructureCase &c : cases) {
-        SCOPED_TRACE(c.Name);
-        // A key the structure lacks, or one out of order, does not come back; a number read as text
-        // comes back quoted, a fraction or a 64-bit number read as long fails.
-        EXPECT_EQ(c.Trip(c.Json), c.Json);
-        // 8-bit text loses what the code page lacks, wide text keeps it.
-        EXPECT_EQ(c.Trip(Replaced(c.Json, "ø", "Ω")), Replaced(c.Json, "ø", "?"));
-    }
+    });
 }
 
 TEST(StamoplysningerStructures, ReadingFillsTheTypedMembers)
@@ -289,69 +221,11 @@ TEST(StamoplysningerStructures, ReadingFillsTheTypedMembers)
     EXPECT_EQ(Make<efaktura::BankOplState>(kBankOpl)->cvr(), Q_INT64_C(12345678901));
 }
 
-// One operation: its slot, the expected "args" (none: the request has no "args"), the answer, and the
-// call with its checks of what was read.
-struct TOperationCase
-{
-    int Slot;
-    const char *Operation;
-    std::optional<std::string> Args;
-    std::string Answer;
-    std::function<void(TStub &)> Call;
-};
-
-std::string Value(const std::string &Json)
-{
-    return R"({"returnValue":)" + Json + "}";
-}
-
-std::string List(const std::string &Items)
-{
-    return R"({"returnValue":[0,[)" + Items + "]]}";
-}
-
-class StamoplysningerStubTest : public ::testing::Test
+class StamoplysningerStubTest : public stubtest::TStubTest<TStub>
 {
 protected:
-    void SetUp() override
-    {
-        TJson_Controller::SetCurrent(&FExchange);
-        TJson_Controller::SetErrorReportSender([this](const QString &Report) { FReports.push_back(Report); });
-    }
-    void TearDown() override
-    {
-        TJson_Controller::SetErrorReportSender(nullptr);
-        TJson_Controller::SetCurrent(nullptr);
-    }
-
-    static std::string Request(const std::string &Operation, const std::optional<std::string> &Args)
-    {
-        return R"({"facadeClassName":"dk.kov.q27.hovedmodul.StamoplysningerFacade","methodName":")" + Operation + "\""
-            + (Args ? ",\"args\":" + *Args : std::string()) + "}";
-    }
-
-    void Run(const std::vector<TOperationCase> &Cases)
-    {
-        const TWireInterface &iface = hovedmodul::StamoplysningerFacade::WireInterface;
-        for (const TOperationCase &c : Cases) {
-            SCOPED_TRACE(std::to_string(c.Slot) + " " + c.Operation);
-            ASSERT_LT(std::size_t(c.Slot), iface.OperationCount);
-            EXPECT_EQ(iface.Operations[c.Slot].Name, c.Operation);
-            FExchange.Requests.clear();
-            FExchange.Answer = c.Answer;
-            c.Call(FStub);
-            ASSERT_EQ(FExchange.Requests.size(), 1u);
-            EXPECT_EQ(FExchange.Requests[0], Request(c.Operation, c.Args));
-        }
-        EXPECT_TRUE(FReports.empty());
-    }
-
     // The request of the last call.
     std::string LastRequest() const { return FExchange.Requests.empty() ? std::string() : FExchange.Requests.back(); }
-
-    TCannedExchange FExchange;
-    std::vector<QString> FReports;
-    TStub FStub;
 };
 
 using namespace hovedmodul;
@@ -801,44 +675,37 @@ TEST(StamoplysningerStub, EverySlotHasItsGoldenCase)
     const TWireInterface &iface = StamoplysningerFacade::WireInterface;
     EXPECT_EQ(iface.Name, "dk.kov.q27.hovedmodul.StamoplysningerFacade");
     ASSERT_EQ(iface.OperationCount, 109u);
-    std::set<int> covered;
-    for (auto *cases :
-        {&StructureResultCases, &SequenceResultCases, &OutParameterCases, &ScalarResultCases, &NoResultCases})
-        for (const TOperationCase &c : cases())
-            covered.insert(c.Slot);
-    std::set<int> all;
-    for (int slot = 0; slot < 109; ++slot)
-        all.insert(slot);
-    EXPECT_EQ(covered, all);
+    stubtest::ExpectEverySlotCovered<TStub>(
+        {StructureResultCases(), SequenceResultCases(), OutParameterCases(), ScalarResultCases(), NoResultCases()});
 }
 
 TEST_F(StamoplysningerStubTest, NullReadsAsEmptyOnlyInTheFirst38Operations)
 {
     // A null result of a structure and a null member read as empty.
-    FExchange.Answer = R"({"returnValue":null})";
+    Answer(R"({"returnValue":null})");
     const MedlemsoplysningerState tom = FStub.hentStamoplysninger(4, 10001);
     ASSERT_TRUE(tom);
     EXPECT_TRUE(tom->id().isEmpty());
-    FExchange.Answer = R"({"returnValue":{"id":"m1","systemNummer":null,"medlemNavn":null,"erIS":null}})";
+    Answer(R"({"returnValue":{"id":"m1","systemNummer":null,"medlemNavn":null,"erIS":null}})");
     EXPECT_EQ(FStub.findMedlemsoplysningerState(4711)->systemNummer(), 0);
     // A null item array is an empty sequence; a null sequence result has no item array.
-    FExchange.Answer = R"({"returnValue":[0,null]})";
+    Answer(R"({"returnValue":[0,null]})");
     EXPECT_TRUE(FStub.listFejltekstDelopgaver().isEmpty());
-    FExchange.Answer = R"({"returnValue":[0,[{"id":"mk1","modtaget":null}]]})";
+    Answer(R"({"returnValue":[0,[{"id":"mk1","modtaget":null}]]})");
     EXPECT_TRUE(
         FStub.listModtagetKassebog(Make<ListModtagetKassebogParamState>(kModtagetParam)).at(0)->modtaget().isEmpty());
     EXPECT_TRUE(FReports.empty());
-    FExchange.Answer = R"({"returnValue":null})";
+    Answer(R"({"returnValue":null})");
     EXPECT_THROW(FStub.listFejltekster(201), EWireIndexError);
 
     // From operation 38 on, null fails the call; an absent member still reads as empty.
-    FExchange.Answer = R"({"returnValue":{"id":"k1","navn":null}})";
+    Answer(R"({"returnValue":{"id":"k1","navn":null}})");
     EXPECT_THROW(FStub.saveKreds(Make<KredsState>(kKreds)), EWireConvertError);
-    FExchange.Answer = R"({"returnValue":null})";
+    Answer(R"({"returnValue":null})");
     EXPECT_THROW(FStub.getCurrentDate(), EWireConvertError);
-    FExchange.Answer = R"({"returnValue":[0,null]})";
+    Answer(R"({"returnValue":[0,null]})");
     EXPECT_THROW(FStub.listLegaleKredse(), EWireConvertError);
-    FExchange.Answer = "{}";
+    Answer("{}");
     const KredsState kreds = FStub.saveKreds(Make<KredsState>(kKreds));
     ASSERT_TRUE(kreds);
     EXPECT_EQ(Text(kreds),
@@ -850,18 +717,18 @@ TEST_F(StamoplysningerStubTest, NullReadsAsEmptyOnlyInTheFirst38Operations)
 TEST_F(StamoplysningerStubTest, AnswersThatFailTheCall)
 {
     // A sequence result or out parameter without its item array.
-    FExchange.Answer = "{}";
+    Answer("{}");
     EXPECT_THROW(FStub.listHjaelpeOmraade(), EWireIndexError);
-    FExchange.Answer = R"({"returnValue":[0]})";
+    Answer(R"({"returnValue":[0]})");
     EXPECT_THROW(FStub.hentAlleKvitteringerLandsNiveau(), EWireIndexError);
     // The contacts of a district missing from "returnOutparameters".
-    FExchange.Answer = R"({"returnOutparameters":[{"id":"k1"},[0,[]]]})";
+    Answer(R"({"returnOutparameters":[{"id":"k1"},[0,[]]]})");
     KredsState kreds;
     KredsAfdStateArray afdelinger;
     KredsAfdKontaktStateArray kontakter;
     EXPECT_THROW(FStub.listKreds(4, kreds, afdelinger, kontakter), EWireIndexError);
     // A validation error without its kind.
-    FExchange.Answer = R"({"returnOutparameters":[[0,[{"cName":"Ejendom","errorCode":1}]]]})";
+    Answer(R"({"returnOutparameters":[[0,[{"cName":"Ejendom","errorCode":1}]]]})");
     generel::InvalidStateStates fejl;
     EXPECT_THROW(FStub.savePartner(Make<ISOplState>(kIsPartner1), fejl), EWireConvertError);
     // The report of each failure goes out once.
@@ -870,7 +737,7 @@ TEST_F(StamoplysningerStubTest, AnswersThatFailTheCall)
 
 TEST_F(StamoplysningerStubTest, APartnershipWithoutLinesStillHasItsOwnLine)
 {
-    FExchange.Answer = R"({"returnValue":{"id":"s1"},"returnOutparameters":[[0,[]]]})";
+    Answer(R"({"returnValue":{"id":"s1"},"returnOutparameters":[[0,[]]]})");
     generel::InvalidStateStates fejl;
     const ISSammensaetningState sammensaetning = FStub.getPartnerShip(4, 10005, 20241231, fejl);
     ASSERT_TRUE(sammensaetning);
@@ -883,7 +750,7 @@ TEST_F(StamoplysningerStubTest, TheAccessCodeOfADepartmentIsMaskedInLogCopiesOnl
 {
     const TWireOperation &saveKredsAfd = StamoplysningerFacade::WireOperations[41];
     const TWireOperation &listKreds = StamoplysningerFacade::WireOperations[44];
-    FExchange.Answer = Value(kAfd);
+    Answer(Value(kAfd));
     FStub.saveKredsAfd(4, Make<KredsAfdState>(kAfd));
     ASSERT_NE(LastRequest().find(R"("tastselvAdgang":"hemmeligø")"), std::string::npos);
 

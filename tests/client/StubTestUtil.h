@@ -1,8 +1,8 @@
 #pragma once
 
 // Shared parts of the golden request/answer tests of the generated stubs: values made from and written
-// as their JSON text, one case per operation call, and a fixture that answers from canned texts and keeps
-// the debug log and the failure reports.
+// as their JSON text, the trip of each structure over the wire, one case per operation call, and a
+// fixture that answers from canned texts and keeps the debug log and the failure reports.
 
 #include <functional>
 #include <memory>
@@ -14,12 +14,12 @@
 #include <QList>
 #include <QTemporaryDir>
 
-#include <boost/json/parse.hpp>
 #include <boost/json/value.hpp>
 
 #include <gtest/gtest.h>
 
 #include "CannedExchange.h"
+#include "StateCOTestUtil.h"
 #include "interfaces/runtime/JsonWriter.h"
 #include "interfaces/runtime/WireCodec.h"
 #include "modules/main/Json_Controller.h"
@@ -37,19 +37,14 @@ inline std::string Replaced(std::string Text, const std::string &From, const std
 template<class TPtr>
 TPtr Make(const std::string &Json)
 {
-    TPtr value;
-    const boost::json::value parsed = boost::json::parse(Json);
-    Wire::Decode(TPtr::element_type::WireType, &parsed, &value, rpDefault);
-    return value;
+    return statecotests::FromJson<typename TPtr::element_type>(Json);
 }
 
 // The JSON text of a value or of a sequence of values, in its plain form.
 template<class T>
 std::string Text(const std::shared_ptr<T> &Value)
 {
-    boost::json::value out;
-    Wire::Encode(T::WireType, &Value, out);
-    return Wire::CompactText(out);
+    return statecotests::Json(Value);
 }
 
 template<class T>
@@ -58,6 +53,33 @@ std::string Text(const QList<std::shared_ptr<T>> &Values)
     boost::json::value out;
     Wire::Encode(T::WireArrayType, &Values, out);
     return Wire::CompactText(out);
+}
+
+// One structure's value as JSON text, and its trip over the wire: read into the structure, then written.
+struct TStructureCase
+{
+    const char *Name;
+    std::string (*Trip)(const std::string &);
+    std::string Json;
+};
+
+template<class TPtr>
+std::string Trip(const std::string &Json)
+{
+    return Text(Make<TPtr>(Json));
+}
+
+// Every value comes back as it went: a key the structure lacks, or one out of order, does not come back;
+// a number read as text comes back quoted, a fraction or a 64-bit number read as long fails. Written with
+// "Ω" for "ø", 8-bit text comes back with "?", as the code page lacks it; wide text keeps it, so a value
+// writes its wide members with "Ω" from the start.
+inline void ExpectStructuresSurviveTheWire(const std::vector<TStructureCase> &Cases)
+{
+    for (const TStructureCase &c : Cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(c.Trip(c.Json), c.Json);
+        EXPECT_EQ(c.Trip(Replaced(c.Json, "ø", "Ω")), Replaced(c.Json, "ø", "?"));
+    }
 }
 
 // One call of an operation: its slot, the expected "args" (none: the request has no "args"), the

@@ -34,6 +34,8 @@ const TServedTable kExpected = {
             "hentVersionsnumre", "logMirtaKlientFejl", "getCurrentDate", "saveKreds", "saveKredsAfd",
             "saveKredsAfdKontakt", "listLegaleKredse", "listKreds", "deleteKredsAfd", "deleteKredsAfdKontakt",
             "getApplicationContext"}},
+    {"dk.kov.q27.kontoplan.KontoplanFacade", {}},
+    {"dk.kov.q27.kontoplanovrige.KontoplanOvrigeFacade", {}},
     {"dk.kov.q27.opsaetning.OpsaetningFacade",
         {"hentOverspringsOplysninger", "gemOverspringsOplysninger", "hentForvalgsLinie", "gemForvalgsLinie",
             "visToolbar", "gemVisToolbar", "hentGenerelOpsaetning", "gemGenerelOpsaetning"}},

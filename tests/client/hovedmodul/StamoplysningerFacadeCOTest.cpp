@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "client/CannedExchange.h"
+#include "client/FacadeTestFixture.h"
 #include "client/StateCOTestUtil.h"
 #include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_i.h"
 #include "kovtools/KOVForretningsKlasseError.h"
@@ -61,88 +62,17 @@ EInvalidStateException Refusal(int Code)
         QStringLiteral("Afdelingen har medlemmer"), {}, generel::ErrorType(0));
 }
 
-// The code of the error a raised EKOVSaveException carries (or its object's); -1 for another outcome.
-int SaveErrorCode(const std::exception_ptr &Raised)
-{
-    try {
-        std::rethrow_exception(Raised);
-    } catch (const EKOVSaveException &e) {
-        const TKOVError *error = e.Error() ? e.Error() : (e.Object() ? e.Object()->Error() : nullptr);
-        return error ? error->Code() : 0;
-    } catch (...) { }
-    return -1;
-}
+using facadetest::SaveErrorCode;
 
-template<class E>
-bool Raises(const std::exception_ptr &Raised)
-{
-    try {
-        std::rethrow_exception(Raised);
-    } catch (const E &) {
-        return true;
-    } catch (...) { }
-    return false;
-}
-
-class StamoplysningerFacadeCOTest : public ::testing::Test
+class StamoplysningerFacadeCOTest : public TFacadeTest<TStamoplysningerFacadeCO>
 {
 protected:
-    void SetUp() override
+    void RegisterClasses() override { RegisterHovedmodulClasses(); }
+    void PrepareSystem() override
     {
-        RegisterHovedmodulClasses();
-        FSystem = new TSystemKlasse;
-        SetSystemKlasse(FSystem);
-        FSystem->SetReconnectHandler([this](TSystemKlasse *) {
-            ++FReconnects;
-            return true;
-        });
         FSystem->SetAktuelKredsnr(4);
         FSystem->SetopgaveValgFradato(20240101);
         FSystem->SetopgaveValgTildato(20241231);
-        TJson_Controller::SetCurrent(&FExchange);
-        FFacade = CreateNew<TStamoplysningerFacadeCO>();
-    }
-
-    void TearDown() override
-    {
-        for (TKOVForretningsKlasse *obj : std::as_const(FHeld))
-            obj->Free();
-        for (TKOVObjectList *list : std::as_const(FLists)) {
-            TKOVObjectList *owned = list;
-            FreeAndNilObjectList(owned);
-        }
-        FFacade->Free();
-        TJson_Controller::SetCurrent(nullptr);
-        SetSystemKlasse(nullptr);
-        FSystem->Free();
-    }
-
-    template<class T>
-    T *Held(T *Obj)
-    {
-        if (Obj)
-            FHeld.append(Obj);
-        return Obj;
-    }
-
-    TKOVObjectList *HeldList(TKOVObjectList *List)
-    {
-        FLists.append(List);
-        return List;
-    }
-
-    // A stored object of class T, loaded from the value Json of class V.
-    template<class T, class V>
-    T *Stored(const std::string &Json)
-    {
-        const auto value = statecotests::FromJson<V>(Json);
-        return Held(TQ27CorbaFacade::GetObjectFromState<T>(value->id(), value));
-    }
-
-    template<class T>
-    T *New()
-    {
-        return Held(CreateNew<T>());
     }
 
     // Makes the member of system number 4711 current.
@@ -152,37 +82,6 @@ protected:
         FSystem->SetaktueltMedlem(FFacade->findMedlemsoplysningerState(4711));
         FExchange.Requests.clear();
     }
-
-    void Fail(const std::function<void()> &Raise) { FExchange.Failure = Raise; }
-
-    // The operation and the "args" text of request Index (the last by default).
-    std::string Operation(int Index = -1) const { return Member(Index, "methodName"); }
-    std::string Args(int Index = -1) const { return Member(Index, "args"); }
-    // Argument Position of the last request as JSON text.
-    std::string Arg(std::size_t Position) const
-    {
-        const boost::json::value request = boost::json::parse(FExchange.Requests.back());
-        return boost::json::serialize(request.at("args").as_array().at(Position));
-    }
-
-    std::string Member(int Index, const char *Key) const
-    {
-        if (FExchange.Requests.empty())
-            return std::string();
-        const std::string &text = Index < 0 ? FExchange.Requests.back() : FExchange.Requests.at(std::size_t(Index));
-        const boost::json::value request = boost::json::parse(text);
-        const boost::json::value *member = request.as_object().if_contains(Key);
-        if (!member)
-            return std::string();
-        return member->is_string() ? std::string(member->as_string().c_str()) : boost::json::serialize(*member);
-    }
-
-    TSystemKlasse *FSystem = nullptr;
-    TStamoplysningerFacadeCO *FFacade = nullptr;
-    TCannedExchange FExchange;
-    QList<TKOVForretningsKlasse *> FHeld;
-    QList<TKOVObjectList *> FLists;
-    int FReconnects = 0;
 };
 
 } // namespace
@@ -400,13 +299,7 @@ TEST_F(StamoplysningerFacadeCOTest, ReadFailuresMapToTheSharedExceptions)
     for (std::size_t i = 0; i < std::size(calls); ++i) {
         SCOPED_TRACE(i);
         Fail([] { throw Refusal(1201033); });
-        std::exception_ptr raised;
-        try {
-            calls[i]();
-        } catch (...) {
-            raised = std::current_exception();
-        }
-        EXPECT_EQ(SaveErrorCode(raised), 1201033);
+        EXPECT_EQ(SaveErrorCode(calls[i]), 1201033);
         Fail([] { throw ESystemException(QStringLiteral("orb")); });
         EXPECT_THROW(calls[i](), EReconnected);
     }
@@ -473,15 +366,7 @@ TEST_F(StamoplysningerFacadeCOTest, ASaveSendsTheObjectWithTheTaskPeriodAndTakes
     EXPECT_EQ(obj->holdNr(), QStringLiteral("H2"));
 
     Fail([] { throw Refusal(1402022); });
-    EXPECT_EQ(SaveErrorCode([&] {
-        try {
-            FFacade->saveStamdataKontorAftaler(4, obj, 4711);
-        } catch (...) {
-            return std::current_exception();
-        }
-        return std::exception_ptr();
-    }()),
-        1402022);
+    EXPECT_EQ(SaveErrorCode([&] { FFacade->saveStamdataKontorAftaler(4, obj, 4711); }), 1402022);
     ASSERT_NE(obj->Error(), nullptr);
     EXPECT_EQ(obj->Error()->Code(), 1402022);
 }
@@ -546,13 +431,7 @@ TEST_F(StamoplysningerFacadeCOTest, ARefusedDepartmentDeleteKeepsTheDepartmentUn
 {
     auto *afd = Stored<TKredsAfdStateCO, hovedmodul::TKredsAfdState>(R"({"id":"a1","afdNr":2})");
     Fail([] { throw Refusal(1402032); });
-    std::exception_ptr raised;
-    try {
-        FFacade->deleteKredsAfd(false, afd);
-    } catch (...) {
-        raised = std::current_exception();
-    }
-    EXPECT_EQ(SaveErrorCode(raised), 1402032);
+    EXPECT_EQ(SaveErrorCode([&] { FFacade->deleteKredsAfd(false, afd); }), 1402032);
     EXPECT_FALSE(afd->IsDeleting());
     Fail(nullptr);
     FFacade->deleteKredsAfd(true, afd);
@@ -719,13 +598,5 @@ TEST_F(StamoplysningerFacadeCOTest, TextLinesAreSavedAsOneSequenceInListOrder)
     EXPECT_EQ(Args(), R"([4,4711,[{"id":"t2","tekst":"Anden linie"},{"id":"t1","tekst":"Rettet"}]])");
 
     Fail([] { throw Exception(QStringLiteral("boom")); });
-    EXPECT_EQ(SaveErrorCode([&] {
-        try {
-            FFacade->saveStamdataTekst(4, 4711, tekster);
-        } catch (...) {
-            return std::current_exception();
-        }
-        return std::exception_ptr();
-    }()),
-        1003);
+    EXPECT_EQ(SaveErrorCode([&] { FFacade->saveStamdataTekst(4, 4711, tekster); }), 1003);
 }

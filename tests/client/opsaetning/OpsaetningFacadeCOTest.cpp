@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "client/CannedExchange.h"
+#include "client/FacadeTestFixture.h"
 #include "client/StateCOTestUtil.h"
 #include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_i.h"
 #include "interfaces/opsaetning/dk_kov_q27_opsaetning_i.h"
@@ -39,74 +40,17 @@ EInvalidStateException Refusal(int Code)
         QStringLiteral("Ugyldig værdi"), {}, generel::ErrorType(0));
 }
 
-// How a call ended: the code of the error an EKOVSaveException carries (or its object's), or -1 for
-// no exception and -2 for any other.
-int Outcome(const std::function<void()> &Call)
-{
-    try {
-        Call();
-    } catch (const EKOVSaveException &e) {
-        const TKOVError *error = e.Error() ? e.Error() : (e.Object() ? e.Object()->Error() : nullptr);
-        return error ? error->Code() : 0;
-    } catch (...) {
-        return -2;
-    }
-    return -1;
-}
+using facadetest::SaveErrorCode;
 
-class OpsaetningFacadeCOTest : public ::testing::Test
+class OpsaetningFacadeCOTest : public TFacadeTest<TOpsaetningFacadeCO>
 {
 protected:
-    void SetUp() override
+    void RegisterClasses() override
     {
         RegisterHovedmodulClasses();
         RegisterOpsaetningClasses();
-        FSystem = new TSystemKlasse;
-        SetSystemKlasse(FSystem);
-        FSystem->SetReconnectHandler([this](TSystemKlasse *) {
-            ++FReconnects;
-            return true;
-        });
-        FSystem->SetAktuelKredsnr(4);
-        TJson_Controller::SetCurrent(&FExchange);
-        FFacade = CreateNew<TOpsaetningFacadeCO>();
     }
-
-    void TearDown() override
-    {
-        for (TKOVForretningsKlasse *obj : std::as_const(FHeld))
-            obj->Free();
-        for (TKOVObjectList *list : std::as_const(FLists)) {
-            TKOVObjectList *owned = list;
-            FreeAndNilObjectList(owned);
-        }
-        FFacade->Free();
-        TJson_Controller::SetCurrent(nullptr);
-        SetSystemKlasse(nullptr);
-        FSystem->Free();
-    }
-
-    template<class T>
-    T *Held(T *Obj)
-    {
-        if (Obj)
-            FHeld.append(Obj);
-        return Obj;
-    }
-
-    TKOVObjectList *HeldList(TKOVObjectList *List)
-    {
-        FLists.append(List);
-        return List;
-    }
-
-    // A stored object of class T, loaded from the value Json of class V.
-    template<class T, class V>
-    T *Stored(const std::string &Json)
-    {
-        const auto value = statecotests::FromJson<V>(Json);
-        return Held(TQ27CorbaFacade::GetObjectFromState<T>(value->id(), value));
-    }
+    void PrepareSystem() override { FSystem->SetAktuelKredsnr(4); }
 
     // Makes the member of system number 5001 current.
     void ChooseMember()
@@ -115,37 +59,6 @@ protected:
             R"({"id":"m1","systemNummer":5001,"kredsNummer":4})");
         FSystem->SetaktueltMedlem(TQ27CorbaFacade::GetObjectFromState<TMedlemsoplysningerStateCO>(value->id(), value));
     }
-
-    void Fail(const std::function<void()> &Raise) { FExchange.Failure = Raise; }
-
-    std::string Operation() const { return Member("methodName"); }
-    std::string Args() const { return Member("args"); }
-    // The first Count arguments of the last request, as a JSON array.
-    std::string LeadingArgs(std::size_t Count) const
-    {
-        const boost::json::value request = boost::json::parse(FExchange.Requests.back());
-        const boost::json::array &args = request.at("args").as_array();
-        boost::json::array leading(args.begin(), args.begin() + std::ptrdiff_t(std::min(Count, args.size())));
-        return boost::json::serialize(leading);
-    }
-
-    std::string Member(const char *Key) const
-    {
-        if (FExchange.Requests.empty())
-            return std::string();
-        const boost::json::value request = boost::json::parse(FExchange.Requests.back());
-        const boost::json::value *member = request.as_object().if_contains(Key);
-        if (!member)
-            return std::string();
-        return member->is_string() ? std::string(member->as_string().c_str()) : boost::json::serialize(*member);
-    }
-
-    TSystemKlasse *FSystem = nullptr;
-    TOpsaetningFacadeCO *FFacade = nullptr;
-    TCannedExchange FExchange;
-    QList<TKOVForretningsKlasse *> FHeld;
-    QList<TKOVObjectList *> FLists;
-    int FReconnects = 0;
 };
 
 } // namespace
@@ -304,7 +217,7 @@ TEST_F(OpsaetningFacadeCOTest, ReadFailuresReconnectExceptTheGeneralSetupsOwnFai
         SCOPED_TRACE(c.Navn);
         FReconnects = 0;
         Fail([] { throw Refusal(1801002); });
-        EXPECT_EQ(Outcome(c.Call), 1801002) << "a refusal as EKOVSaveException";
+        EXPECT_EQ(SaveErrorCode(c.Call), 1801002) << "a refusal as EKOVSaveException";
         Fail([] { throw ESystemException(QStringLiteral("orb")); });
         EXPECT_THROW(c.Call(), EReconnected);
         Fail([] { throw std::runtime_error("x"); });
@@ -345,7 +258,7 @@ TEST_F(OpsaetningFacadeCOTest, SaveFailuresLandOnTheSavedObject)
         for (const auto &f : failures) {
             SCOPED_TRACE(std::string(c.Navn) + " " + std::to_string(f.Code));
             Fail(f.Raise);
-            EXPECT_EQ(Outcome(c.Call), f.Code);
+            EXPECT_EQ(SaveErrorCode(c.Call), f.Code);
             ASSERT_NE(c.Obj->Error(), nullptr);
             EXPECT_EQ(c.Obj->Error()->Code(), f.Code);
         }

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "client/CannedExchange.h"
+#include "client/FacadeTestFixture.h"
 #include "client/StateCOTestUtil.h"
 #include "interfaces/sikkerhed/dk_kov_q27_sikkerhed_i.h"
 #include "kovtools/KOVForretningsKlasseError.h"
@@ -46,78 +47,16 @@ std::string LogonSvar(int BrugerType, const std::string &Rest = std::string())
         + Rest + R"(},"returnOutparameters":[[0,[]]]})";
 }
 
-// The code of the error a raised EKOVSaveException carries (or its object's); -1 for another outcome.
-int SaveErrorCode(const std::function<void()> &Call)
-{
-    try {
-        Call();
-    } catch (const EKOVSaveException &e) {
-        const TKOVError *error = e.Error() ? e.Error() : (e.Object() ? e.Object()->Error() : nullptr);
-        return error ? error->Code() : 0;
-    } catch (...) {
-        return -1;
-    }
-    return -1;
-}
+using facadetest::SaveErrorCode;
 
-class SikkerhedFacadeCOTest : public ::testing::Test
+class SikkerhedFacadeCOTest : public TFacadeTest<TSikkerhedFacadeCO>
 {
 protected:
-    void SetUp() override
+    void RegisterClasses() override
     {
         RegisterHovedmodulClasses();
         RegisterSikkerhedClasses();
-        FSystem = new TSystemKlasse;
-        SetSystemKlasse(FSystem);
-        FSystem->SetReconnectHandler([](TSystemKlasse *) { return true; });
-        TJson_Controller::SetCurrent(&FExchange);
-        FFacade = CreateNew<TSikkerhedFacadeCO>();
     }
-
-    void TearDown() override
-    {
-        for (TKOVForretningsKlasse *obj : std::as_const(FHeld))
-            obj->Free();
-        FFacade->Free();
-        TJson_Controller::SetCurrent(nullptr);
-        SetSystemKlasse(nullptr);
-        FSystem->Free();
-    }
-
-    template<class T>
-    T *Held(T *Obj)
-    {
-        if (Obj)
-            FHeld.append(Obj);
-        return Obj;
-    }
-
-    template<class T, class V>
-    T *Stored(const std::string &Json)
-    {
-        const auto value = statecotests::FromJson<V>(Json);
-        return Held(TQ27CorbaFacade::GetObjectFromState<T>(value->id(), value));
-    }
-
-    void Fail(const std::function<void()> &Raise) { FExchange.Failure = Raise; }
-
-    std::string Operation() const { return Member("methodName"); }
-    std::string Args() const { return Member("args"); }
-    std::string Member(const char *Key) const
-    {
-        if (FExchange.Requests.empty())
-            return std::string();
-        const boost::json::value request = boost::json::parse(FExchange.Requests.back());
-        const boost::json::value *member = request.as_object().if_contains(Key);
-        if (!member)
-            return std::string();
-        return member->is_string() ? std::string(member->as_string().c_str()) : boost::json::serialize(*member);
-    }
-
-    TSystemKlasse *FSystem = nullptr;
-    TSikkerhedFacadeCO *FFacade = nullptr;
-    TCannedExchange FExchange;
-    QList<TKOVForretningsKlasse *> FHeld;
 };
 
 } // namespace
