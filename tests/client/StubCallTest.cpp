@@ -9,14 +9,13 @@
 #include <thread>
 #include <vector>
 
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <boost/json/parse.hpp>
 #include <boost/json/serialize.hpp>
 
 #include <gtest/gtest.h>
 
+#include "StubTestUtil.h"
 #include "interfaces/corbafw/dk_kov_vobel_corbafw_c.h"
 #include "interfaces/runtime/WireCodec.h"
 #include "interfaces/wiretest/dk_kov_q27_wiretest_c.h"
@@ -48,34 +47,12 @@ boost::json::object Json(const char *Text)
 
 const QString kHead = QStringLiteral("{\"facadeClassName\":\"dk.kov.q27.wiretest.TestFacade\",\"methodName\":");
 
-class StubCallTest : public ::testing::Test
+class StubCallTest : public stubtest::TLoggedCallTest
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(FLogDir.isValid());
-        TJson_Controller::SetCurrent(&FExchange);
-        TJson_Controller::SetDebugLogPath(FLogDir.filePath(QStringLiteral("mylog.txt")));
-        TJson_Controller::SetErrorReportSender([this](const QString &Report) { FReports.push_back(Report); });
-        qputenv("Q27LOGENABLED", "YES");
-    }
-    void TearDown() override
-    {
-        qunsetenv("Q27LOGENABLED");
-        TJson_Controller::SetErrorReportSender(nullptr);
-        TJson_Controller::SetDebugLogPath(QString());
-        TJson_Controller::SetCurrent(nullptr);
-    }
-
-    QString LogText() const
-    {
-        TJson_Controller::FlushDebugLog();
-        QFile file(FLogDir.filePath(QStringLiteral("mylog.txt")));
-        if (!file.open(QIODevice::ReadOnly))
-            return QString();
-        const QByteArray bytes = file.readAll();
-        return QString(reinterpret_cast<const QChar *>(bytes.constData()), bytes.size() / 2);
-    }
+    StubCallTest()
+        : TLoggedCallTest(FExchange)
+    { }
 
     void Answer(const char *Text)
     {
@@ -83,9 +60,7 @@ protected:
         FExchange.Reply = [object](const QString &) { return object; };
     }
 
-    QTemporaryDir FLogDir;
     TFakeExchange FExchange;
-    std::vector<QString> FReports;
     wiretest::TTestFacadeStub FStub;
 };
 

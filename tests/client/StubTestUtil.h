@@ -94,15 +94,19 @@ struct TOperationCase
     std::function<void(TStub &)> Call;
 };
 
-// The stub of one facade against a canned exchange, with the debug log on.
-template<class TStub>
-class TStubTest : public ::testing::Test
+// A test whose calls go through Exchange, with the debug log on and the failure reports kept.
+class TLoggedCallTest : public ::testing::Test
 {
 protected:
+    // Exchange may be a member of the derived fixture: only its address is kept here.
+    explicit TLoggedCallTest(TJson_Controller &Exchange)
+        : FCurrent(Exchange)
+    { }
+
     void SetUp() override
     {
         ASSERT_TRUE(FLogDir.isValid());
-        TJson_Controller::SetCurrent(&FExchange);
+        TJson_Controller::SetCurrent(&FCurrent);
         TJson_Controller::SetDebugLogPath(FLogDir.filePath(QStringLiteral("mylog.txt")));
         TJson_Controller::SetErrorReportSender([this](const QString &Report) { FReports.push_back(Report); });
         qputenv("Q27LOGENABLED", "YES");
@@ -114,6 +118,33 @@ protected:
         TJson_Controller::SetDebugLogPath(QString());
         TJson_Controller::SetCurrent(nullptr);
     }
+
+    // The debug log so far (UTF-16 code units).
+    QString LogText() const
+    {
+        TJson_Controller::FlushDebugLog();
+        QFile file(FLogDir.filePath(QStringLiteral("mylog.txt")));
+        if (!file.open(QIODevice::ReadOnly))
+            return QString();
+        const QByteArray bytes = file.readAll();
+        return QString(reinterpret_cast<const QChar *>(bytes.constData()), bytes.size() / 2);
+    }
+
+    QTemporaryDir FLogDir;
+    std::vector<QString> FReports;
+
+private:
+    TJson_Controller &FCurrent;
+};
+
+// The stub of one facade against a canned exchange, with the debug log on.
+template<class TStub>
+class TStubTest : public TLoggedCallTest
+{
+protected:
+    TStubTest()
+        : TLoggedCallTest(FExchange)
+    { }
 
     static std::string Request(const std::string &Operation, const std::optional<std::string> &Args)
     {
@@ -143,20 +174,7 @@ protected:
     // Answers the next call with Answer.
     void Answer(const std::string &Answer) { FExchange.Answers = {Answer}; }
 
-    // The debug log so far (UTF-16 code units).
-    QString LogText() const
-    {
-        TJson_Controller::FlushDebugLog();
-        QFile file(FLogDir.filePath(QStringLiteral("mylog.txt")));
-        if (!file.open(QIODevice::ReadOnly))
-            return QString();
-        const QByteArray bytes = file.readAll();
-        return QString(reinterpret_cast<const QChar *>(bytes.constData()), bytes.size() / 2);
-    }
-
-    QTemporaryDir FLogDir;
     TCannedExchange FExchange;
-    std::vector<QString> FReports;
     TStub FStub;
 };
 
