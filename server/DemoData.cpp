@@ -35,23 +35,43 @@ constexpr TDemoUser kUsers[] = {
 struct TDemoKonto
 {
     int Grundkonto;
+    int Specifikation;
     const char *Navn;
 };
 
+// The national accounts of the demo chart; 6900-00 is a name account with the owners as its members.
 constexpr TDemoKonto kKonti[] = {
-    {1010, "Salg af korn"},
-    {1110, "Salg af slagtesvin"},
-    {1210, "Salg af mælk"},
-    {2010, "Indkøbt foder"},
-    {2110, "Gødning og kalk"},
-    {2210, "Udsæd"},
-    {3010, "Maskinstation"},
-    {3110, "Brændstof"},
-    {4010, "Lønninger"},
-    {5010, "Renteudgifter"},
-    {6010, "Bankkonto"},
-    {6110, "Kassebeholdning"},
-    {7010, "Egenkapital"},
+    {1010, 0, "Salg af korn"},
+    {1010, 5, "Salg af raps"},
+    {1110, 0, "Salg af slagtesvin"},
+    {1110, 5, "Salg af smågrise"},
+    {1210, 0, "Salg af mælk"},
+    {1310, 0, "Tilskud"},
+    {2010, 0, "Indkøbt foder"},
+    {2010, 5, "Mineralfoder"},
+    {2110, 0, "Gødning og kalk"},
+    {2210, 0, "Udsæd"},
+    {2310, 0, "Planteværn"},
+    {3010, 0, "Maskinstation"},
+    {3110, 0, "Brændstof"},
+    {3210, 0, "Vedligeholdelse af maskiner"},
+    {3310, 0, "El og vand"},
+    {4010, 0, "Lønninger"},
+    {4110, 0, "Feriepenge"},
+    {5010, 0, "Renteudgifter"},
+    {5110, 0, "Renteindtægter"},
+    {6010, 0, "Bankkonto"},
+    {6010, 5, "Opsparingskonto"},
+    {6110, 0, "Kassebeholdning"},
+    {6210, 0, "Debitorer"},
+    {6310, 0, "Kreditorer"},
+    {6510, 0, "Indgående moms"},
+    {6520, 0, "Udgående moms"},
+    {6900, 0, "Mellemregning ejere"},
+    {6900, 1, "Mellemregning Hans Demo"},
+    {6900, 2, "Mellemregning Grete Demo"},
+    {7010, 0, "Egenkapital"},
+    {7110, 0, "Privat forbrug"},
 };
 
 struct TDemoEjendom
@@ -86,10 +106,11 @@ void LoadShared(sqlite3 *Db)
         .Bind(2, QStringLiteral("Demokontoplan for landbrug"))
         .Run();
     for (const TDemoKonto &k : kKonti) {
-        TSqlStatement(Db, "INSERT INTO konto (kontoplan_nr, grundkonto, specifikation, navn) VALUES (?1, ?2, 0, ?3)")
+        TSqlStatement(Db, "INSERT INTO konto (kontoplan_nr, grundkonto, specifikation, navn) VALUES (?1, ?2, ?3, ?4)")
             .Bind(1, kKontoplanNr)
             .Bind(2, k.Grundkonto)
-            .Bind(3, QString::fromUtf8(k.Navn))
+            .Bind(3, k.Specifikation)
+            .Bind(4, QString::fromUtf8(k.Navn))
             .Run();
     }
     for (const TDemoEjendom &e : kEjendomme) {

@@ -2,12 +2,14 @@
 
 extern const TStandinModule CorbafwModule;
 extern const TStandinModule HovedmodulModule;
+extern const TStandinModule KontoplanModule;
+extern const TStandinModule KontoplanOvrigeModule;
 extern const TStandinModule OpsaetningModule;
 extern const TStandinModule SikkerhedModule;
 
 std::span<const TStandinModule *const> StandinModules()
 {
-    static const TStandinModule *const modules[]
-        = {&CorbafwModule, &HovedmodulModule, &OpsaetningModule, &SikkerhedModule};
+    static const TStandinModule *const modules[] = {&CorbafwModule, &HovedmodulModule, &OpsaetningModule,
+        &SikkerhedModule, &KontoplanModule, &KontoplanOvrigeModule};
     return modules;
 }

@@ -9,7 +9,6 @@
 #include <thread>
 #include <vector>
 
-
 #include <boost/json/parse.hpp>
 #include <boost/json/serialize.hpp>
 

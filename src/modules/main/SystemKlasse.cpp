@@ -38,6 +38,7 @@ TSystemKlasse::~TSystemKlasse()
         TJson_Controller::SetErrorReportSender(nullptr);
     ClearFacades();
     SetaktueltMedlem(nullptr);
+    ClearErrorTextCache();
     if (gSystemKlasse == this)
         SetSystemKlasse(nullptr);
 }
@@ -137,6 +138,11 @@ void TSystemKlasse::getMirtaUrl(int EnvType, bool UseRegistryOverride, QString &
 
 void TSystemKlasse::Connect(bool WithTimeOut)
 {
+    // A session handed out anew while the service account is connected is the service account's.
+    if (FServiceSession) {
+        OpenServiceSession();
+        return;
+    }
     TConnectHandler handler;
     {
         std::lock_guard guard(FTransportLock);

@@ -9,15 +9,22 @@
 #include <memory>
 #include <mutex>
 
+#include <QList>
+#include <QMap>
 #include <QString>
 
 #include "controls/Q27StamoplysningerInterface.h"
+#include "controls/Q27SystemInterface.h"
 #include "kovtools/KOVSystemClass.h"
 #include "platform/Exception.h"
 
 class IHentStamoplysninger;
 class ILaasEjendom;
+class QWidget;
 class TKOVIntegerList;
+class TKOVObjectList;
+class TKontoplanFacadeCO;
+class TKontoplanOvrigeFacadeCO;
 class TMedlemsoplysningerStateCO;
 class TOpsaetningFacadeCO;
 class TQ27CorbaFacade;
@@ -70,8 +77,9 @@ public:
     using Exception::Exception;
 };
 
-// The master-data operations of the controls (IQ27Stamoplysninger) go through its master-data facade.
-class TSystemKlasse : public TKOVSystemKlasse, public IQ27Stamoplysninger
+// The master-data operations of the controls (IQ27Stamoplysninger) go through its master-data facade;
+// the product forms register with it and reach its error display and help (IQ27System).
+class TSystemKlasse : public TKOVSystemKlasse, public IQ27Stamoplysninger, public IQ27System
 {
     KOV_CLASS(TSystemKlasse, TKOVSystemKlasse)
 
@@ -111,6 +119,8 @@ public:
     TStamoplysningerFacadeCO *stamoplysningerFacade();
     TSikkerhedFacadeCO *sikkerhedFacade();
     TOpsaetningFacadeCO *opsaetningFacade();
+    TKontoplanFacadeCO *kontoplanFacade();
+    TKontoplanOvrigeFacadeCO *kontoplanOvrigeFacade();
     // Releases the facade objects; the next read makes new ones (before a new session).
     void ClearFacades();
 
@@ -143,7 +153,7 @@ public:
     int aktuelKontoplan() const { return FAktuelKontoplan; }
     void SetaktuelKontoplan(int Value) { FAktuelKontoplan = Value; }
     // The current property is open for reading only.
-    bool readAdgang() const { return FReadAdgang; }
+    bool readAdgang() const override { return FReadAdgang; }
     void SetreadAdgang(bool Value) { FReadAdgang = Value; }
     // The period of the chosen task, as the integer form of its dates.
     int opgaveValgFradato() const { return FOpgaveValgFradato; }
@@ -171,7 +181,7 @@ public:
 
     // Who is logged on, as the log-on answer reports it.
     // The user type; a system administrator works as type 10.
-    int aktuelBrugertype() const { return FAktuelBrugertype; }
+    int aktuelBrugertype() const override { return FAktuelBrugertype; }
     void SetaktuelBrugertype(int Value) { FAktuelBrugertype = Value; }
     // The last log-on was a system administrator's.
     bool systemAdministrator() const { return FSystemAdministrator; }
@@ -197,8 +207,13 @@ public:
     const QString &downloadLogId() const { return FDownloadLogId; }
     void SetdownloadLogId(const QString &Value) { FDownloadLogId = Value; }
     // The forms show their toolbar.
-    bool visToolbar() const { return FVisToolbar; }
+    bool visToolbar() const override { return FVisToolbar; }
     void SetvisToolbar(bool Value) { FVisToolbar = Value; }
+    void SetVisToolbar(bool Value) override { FVisToolbar = Value; }
+    // Saves the setting through the setup facade for the current property.
+    void GemVisToolbar(bool Value) override;
+    // A client update has started.
+    bool QuittingForClientUpdate() const override { return FOpdateringStartet; }
     // The own districts of user types 10 and 12: elsewhere those users may only read.
     const TKOVIntegerList &egneKredseKOV() const { return *FEgneKredseKOV; }
     const TKOVIntegerList &egneKredseZJ() const { return *FEgneKredseZJ; }
@@ -224,6 +239,53 @@ public:
     virtual bool Reconnect();
     using TReconnectHandler = std::function<bool(TSystemKlasse *Self)>;
     void SetReconnectHandler(TReconnectHandler Handler);
+
+    // The session of the service account, for the server calls made while nobody is logged on (error
+    // texts, help). It is a time-out session opened with the account of q27.conf; the user's UserName
+    // and PassWord stay as they are. Raises what the session start raises.
+    void ConnectServiceUser();
+    // Closes the global session: unless KeepServerSession the user is logged off on the server first;
+    // the session is then released and nobody is logged on, also when the release fails.
+    void Disconnect(bool KeepServerSession);
+
+    // Error texts. Codes 1001-1003 get the transport's texts and codes above 1,000,000 the server's
+    // text of their area (Code = 1,000,000 + area * 1000 + number), fetched once per area; the newest
+    // product form may adjust the error first. No code is left without a text; the "%s" places are
+    // filled from AdditionalText. A failing fetch of an area passes to the caller and is tried again
+    // next time.
+    void GetErrorText(TKOVError *Error) override;
+    void GetServerErrorText(int Code, QString &Text);
+    // Text with its "%s" places filled by the lines of AdditionalText in order; places without a line
+    // stay, and a line's own text is never taken for a place.
+    static void FillPlaceholders(const TKOVError *Error, QString &Text);
+    // Forgets the fetched error texts; the next lookup of an area fetches it again.
+    void ClearErrorTextCache();
+
+    // The newest product form shows the error in its error panel when it can, except a question (style
+    // bit 0x20), which always gets a message box; answers 0 then, else the box's button id.
+    int ShowError(TKOVError *Error, QWidget *Control) override;
+    // Beeps and shows the error in a box, past the forms' panels.
+    int ShowErrorDirect(TKOVError *Error);
+    // Style 0 becomes 48; a Text with "|" opens the details box; otherwise a task-modal message box.
+    int ShowMessageBox(TKOVError *Error) override;
+
+    // The open product forms, newest last.
+    void RegisterForm(TfrmQ27 *Form) override;
+    void UnregisterForm(TfrmQ27 *Form) override;
+    const QList<TfrmQ27 *> &registreredeForme() const { return FRegistreredeForme; }
+
+    // Help. ShowFormHelp shows the help of the form's focused control, or of the nearest control above
+    // it that has a help context (a grid's in-cell editor counts as its grid), else of the form.
+    // ShowHelp opens the help page of a context, through a service session when nobody is logged on.
+    void ShowFormHelp(TfrmQ27 *Form) override;
+    void ShowHelp(int HelpContext) override;
+    // True, with Control replaced by its grid, when Control is a grid's in-cell editor.
+    static bool GetHelpControl(QWidget *&Control);
+    // A kind of in-cell editor: the grid of Control when Control is an editor of that kind and has a
+    // grid, else null. The grid units register their editor kinds; GetHelpControl asks them in the
+    // order registered.
+    using TGridEditorKind = std::function<QWidget *(QWidget *Control)>;
+    static void RegisterGridEditorKind(TGridEditorKind Kind);
 
 protected:
     ~TSystemKlasse() override;
@@ -287,8 +349,18 @@ private:
     TQ27CorbaFacade *FStamoplysningerFacade = nullptr;
     TQ27CorbaFacade *FSikkerhedFacade = nullptr;
     TQ27CorbaFacade *FOpsaetningFacade = nullptr;
+    TQ27CorbaFacade *FKontoplanFacade = nullptr;
+    TQ27CorbaFacade *FKontoplanOvrigeFacade = nullptr;
     // InitJsonTransport pointed the transport's failure report at this object.
     bool FSenderInstalled = false;
+
+    // Opens the service account's session; also what Connect does while the service session is open.
+    void OpenServiceSession();
+    QList<TfrmQ27 *> FRegistreredeForme;
+    // The fetched error-text lines per area; the master-data facade may clear them on any thread.
+    std::mutex FFejltekstLock;
+    QMap<int, TKOVObjectList *> FFejltekstCache;
+    std::atomic<bool> FServiceSession{false};
 };
 
 // The program's system object; null before the program main has made it and after it is freed.

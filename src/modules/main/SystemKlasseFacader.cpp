@@ -4,6 +4,8 @@
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVUtils.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
+#include "modules/kontoplan/businessclasses/KontoplanFacadeCO.h"
+#include "modules/kontoplanovrige/businessclasses/KontoplanOvrigeFacadeCO.h"
 #include "modules/main/Json_Controller.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/opsaetning/businessclasses/OpsaetningFacadeCO.h"
@@ -52,10 +54,22 @@ TOpsaetningFacadeCO *TSystemKlasse::opsaetningFacade()
     return static_cast<TOpsaetningFacadeCO *>(GetFacade(FOpsaetningFacade, TOpsaetningFacadeCO::StaticClass()));
 }
 
+TKontoplanOvrigeFacadeCO *TSystemKlasse::kontoplanOvrigeFacade()
+{
+    return static_cast<TKontoplanOvrigeFacadeCO *>(
+        GetFacade(FKontoplanOvrigeFacade, TKontoplanOvrigeFacadeCO::StaticClass()));
+}
+
+TKontoplanFacadeCO *TSystemKlasse::kontoplanFacade()
+{
+    return static_cast<TKontoplanFacadeCO *>(GetFacade(FKontoplanFacade, TKontoplanFacadeCO::StaticClass()));
+}
+
 void TSystemKlasse::ClearFacades()
 {
     std::lock_guard guard(FFacadeLock);
-    for (TQ27CorbaFacade **field : {&FStamoplysningerFacade, &FSikkerhedFacade, &FOpsaetningFacade}) {
+    for (TQ27CorbaFacade **field :
+        {&FStamoplysningerFacade, &FSikkerhedFacade, &FOpsaetningFacade, &FKontoplanOvrigeFacade, &FKontoplanFacade}) {
         TQ27CorbaFacade *facade = *field;
         *field = nullptr;
         TKOVForretningsKlasse::Free(facade);

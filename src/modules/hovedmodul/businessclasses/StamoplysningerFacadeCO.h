@@ -21,6 +21,7 @@ class TBeskatningsformStateCO;
 class TDriftsgrenAnvendtKontoStateCO;
 class TDriftsgrenAnvendtPgrenStateCO;
 class TDriftsgrenStateCO;
+class TFejlTekstStateCO;
 class TFejltekstDelopgaveStateCO;
 class TFlytNedlaegEjendomStateCO;
 class TFlytningKopiEjendomStateCO;
@@ -122,6 +123,10 @@ public:
 
     // Error texts, help and general calls.
     TKOVObjectList *listFejltekster(int DelopgaveNummer);
+    // Both clear the system object's cache of error texts, so that the next lookup reads the server's
+    // texts anew; a delete clears it also for a line the server never had, and sends nothing then.
+    TFejlTekstStateCO *saveFejltekst(int DelopgaveNummer, TFejlTekstStateCO *Obj);
+    void deleteFejltekst(TFejlTekstStateCO *Obj);
     TKOVObjectList *listFejltekstDelopgaver();
     void saveFejltekstDelopgave(TFejltekstDelopgaveStateCO *Obj);
     void deleteFejltekstDelopgave(TFejltekstDelopgaveStateCO *Obj);

@@ -17,11 +17,41 @@ namespace {
 // The server's null integer, as an integer date.
 constexpr int NullInteger = -2147483647;
 
+void ClearErrorTexts()
+{
+    if (TSystemKlasse *system = SystemKlasse())
+        system->ClearErrorTextCache();
+}
+
 } // namespace
 
 TKOVObjectList *TStamoplysningerFacadeCO::listFejltekster(int DelopgaveNummer)
 {
     return ReadList<TFejlTekstStateCO>([&] { return Stub().listFejltekster(DelopgaveNummer); });
+}
+
+TFejlTekstStateCO *TStamoplysningerFacadeCO::saveFejltekst(int DelopgaveNummer, TFejlTekstStateCO *Obj)
+{
+    ClearErrorTexts();
+    return SaveOne(Obj, [&](const auto &Value) { return Stub().saveFejltekst(DelopgaveNummer, Value); });
+}
+
+void TStamoplysningerFacadeCO::deleteFejltekst(TFejlTekstStateCO *Obj)
+{
+    try {
+        try {
+            if (Obj->Stored())
+                Stub().deleteFejltekst(Obj->ObjectID());
+        } catch (...) {
+            // The server may have deleted the line before the call failed.
+            ClearErrorTexts();
+            throw;
+        }
+        ClearErrorTexts();
+        Obj->DeleteObject(nullptr);
+    } catch (const std::exception &E) {
+        HandleSaveError(E, Obj);
+    }
 }
 
 TKOVObjectList *TStamoplysningerFacadeCO::listFejltekstDelopgaver()

@@ -1,0 +1,342 @@
+#include "modules/kontoplan/businessclasses/KontoplanFacadeCO.h"
+
+#include <QScopeGuard>
+
+#include "controls/Q27KontoNr.h"
+#include "interfaces/kontoplan/dk_kov_q27_kontoplan_c.h"
+#include "kovtools/KOVClassBuilder.h"
+#include "kovtools/KOVDate.h"
+#include "kovtools/KOVList.h"
+#include "modules/kontoplan/businessclasses/KontoForvalgCO.h"
+#include "modules/kontoplan/businessclasses/KontoOverskriftStateCO.h"
+#include "modules/kontoplan/businessclasses/KontoStateCO.h"
+#include "modules/kontoplan/businessclasses/ListKontiSoegeParamStateCO.h"
+#include "modules/kontoplan/businessclasses/ListKontoOverskrifterParamStateCO.h"
+#include "modules/kontoplan/businessclasses/SupplerendeTeksterStateCO.h"
+#include "modules/main/FacadeCalls.h"
+
+using namespace FacadeCalls;
+
+namespace {
+
+// A read account takes up its supplementary text: the text object it has is brought up to date, else
+// the live text of that id (made when there is none) becomes its text. A text without id changes
+// nothing.
+void OptagTekst(TKontoStateCO *Konto, const kontoplan::SupplerendeTeksterState &Tekst)
+{
+    if (!Tekst || Tekst->id().isEmpty())
+        return;
+    if (TSupplerendeTeksterStateCO *tekst = Konto->supplerendeTekst()) {
+        TQ27CorbaFacade::UpdateFromSavedState(tekst, Tekst->id(), Tekst);
+        return;
+    }
+    auto *tekst = TQ27CorbaFacade::GetObjectFromState<TSupplerendeTeksterStateCO>(Tekst->id(), Tekst);
+    auto release = qScopeGuard([tekst] { TKOVForretningsKlasse::Free(tekst); });
+    Konto->SetsupplerendeTekst(tekst);
+}
+
+// The account read, with one reference for the caller, after taking up its text; null without one.
+TKontoStateCO *MedTekst(TKontoStateCO *Konto, const kontoplan::SupplerendeTeksterState &Tekst)
+{
+    if (!Konto)
+        return nullptr;
+    auto release = qScopeGuard([Konto] { Konto->Free(); });
+    OptagTekst(Konto, Tekst);
+    release.dismiss();
+    return Konto;
+}
+
+// The accounts of an answer as the result and their texts in Tekster: the texts are listed first, so
+// that each account binds to its live text at once.
+TKOVObjectList *KontiMedTekster(const kontoplan::KontoStateArray &Konti,
+    const kontoplan::SupplerendeTeksterStateArray &Tekster, TKOVObjectList *&TekstListe)
+{
+    TKOVObjectList *tekster = ListFromStates(TSupplerendeTeksterStateCO::StaticClass(), ToStates(Tekster));
+    auto release = qScopeGuard([&tekster] { FreeAndNilObjectList(tekster); });
+    TKOVObjectList *konti = ListFromStates(TKontoStateCO::StaticClass(), ToStates(Konti));
+    release.dismiss();
+    TekstListe = tekster;
+    return konti;
+}
+
+int KontoNummer(const TKontoStateCO *Konto)
+{
+    return Konto->kontoGrundkonto() * 100 + Konto->kontoSpecifikation();
+}
+
+} // namespace
+
+KOV_BEGIN_CLASS(TKontoplanFacadeCO, TQ27CorbaFacade);
+KOV_END_CLASS
+
+TKontoplanFacadeCO::TKontoplanFacadeCO() = default;
+
+TKontoplanFacadeCO::~TKontoplanFacadeCO() = default;
+
+void TKontoplanFacadeCO::CreateNew()
+{
+    inherited::CreateNew();
+    FStub = std::make_unique<kontoplan::TKontoplanFacadeStub>();
+}
+
+void TKontoplanFacadeCO::Assign(TObject *Source)
+{
+    if (dynamic_cast<TKontoplanFacadeCO *>(Source))
+        inherited::Assign(Source);
+}
+
+kontoplan::TKontoplanFacadeStub &TKontoplanFacadeCO::Stub()
+{
+    if (!FStub)
+        FStub = std::make_unique<kontoplan::TKontoplanFacadeStub>();
+    return *FStub;
+}
+
+void TKontoplanFacadeCO::DeleteKonto(TKontoStateCO *Konto, QChar Niveau)
+{
+    try {
+        const int kontoNummer = Konto->kontonummer()->AsInteger();
+        switch (Niveau.unicode()) {
+        case u'L':
+            Stub().deleteLandskonto(Konto->kontoplanNummer(), kontoNummer);
+            Konto->Setslettet(true);
+            break;
+        case u'K':
+            Stub().deleteKredskonto(Konto->kredsNummer(), Konto->kontoplanNummer(), kontoNummer);
+            break;
+        case u'E':
+            Stub().deleteEjendomskonto(Konto->systemNummer(), kontoNummer);
+            break;
+        default:
+            break;
+        }
+    } catch (const std::exception &E) {
+        HandleSaveError(E, Konto);
+    }
+}
+
+bool TKontoplanFacadeCO::deleteKontoOverskrift(
+    int KontoplanNummer, int KredsNummer, TKontoOverskriftStateCO *Overskrift, int SystemNummer)
+{
+    try {
+        const auto svar
+            = Stub().deleteKontoOverskrift(KontoplanNummer, KredsNummer, SystemNummer, Overskrift->GetState());
+        UpdateFromSavedState(Overskrift, svar ? svar->id() : QString(), svar);
+    } catch (const std::exception &E) {
+        HandleSaveError(E, Overskrift);
+    }
+    return true;
+}
+
+TKontoStateCO *TKontoplanFacadeCO::hentEjdKonto(int KontoGrundkonto, int KontoSpecifikation, int SystemNummer)
+{
+    kontoplan::KontoState svar;
+    kontoplan::SupplerendeTeksterState tekst;
+    try {
+        svar = Stub().hentEjdKonto(SystemNummer, KontoGrundkonto, KontoSpecifikation, tekst);
+    } catch (const std::exception &E) {
+        HandleCallError(E, false);
+        return nullptr;
+    }
+    if (!svar)
+        return nullptr;
+    return MedTekst(GetObjectFromState<TKontoStateCO>(svar->id(), svar), tekst);
+}
+
+TKontoStateCO *TKontoplanFacadeCO::hentKontoGennemlaest(
+    QChar Niveau, int KontoNummer, int KontoplanNummer, int KredsNummer, int SystemNummer)
+{
+    kontoplan::KontoState svar;
+    kontoplan::SupplerendeTeksterState tekst;
+    try {
+        svar = Stub().hentKontoGennemlaest(KredsNummer, SystemNummer, KontoplanNummer, KontoNummer, Niveau, tekst);
+    } catch (const std::exception &E) {
+        HandleCallError(E, true);
+        return nullptr;
+    }
+    if (!svar)
+        return nullptr;
+    TKOVObjectList *liste = ListFromStates(TKontoStateCO::StaticClass(), ToStates(kontoplan::KontoStateArray{svar}));
+    auto release = qScopeGuard([&liste] { FreeAndNilObjectList(liste); });
+    if (liste->Count() != 1)
+        return nullptr;
+    auto *konto = static_cast<TKontoStateCO *>(liste->Objects(0));
+    konto->IncRefCount();
+    return MedTekst(konto, tekst);
+}
+
+TKOVObjectList *TKontoplanFacadeCO::listKonti(TListKontiSoegeParamStateCO *SoegeParam, TKOVObjectList *&Tekster)
+{
+    Tekster = nullptr;
+    kontoplan::KontoStateArray konti;
+    kontoplan::SupplerendeTeksterStateArray tekster;
+    try {
+        konti = Stub().listKonti(SoegeParam->GetState(), tekster);
+    } catch (const std::exception &E) {
+        HandleCallError(E, true);
+        konti.clear();
+        tekster.clear();
+    }
+    return KontiMedTekster(konti, tekster, Tekster);
+}
+
+TKOVObjectList *TKontoplanFacadeCO::listKontoOverskrifter(TListKontoOverskrifterParamStateCO *Param)
+{
+    return ReadList<TKontoOverskriftStateCO>([&] { return Stub().listKontoOverskrifter(Param->GetState()); });
+}
+
+void TKontoplanFacadeCO::listKontiUdfraNumre(
+    TKOVObjectList *Konti, int KontoplanNummer, int KredsNummer, int SystemNummer)
+{
+    kontoplan::KontoNumre numre;
+    if (Konti) {
+        for (int i = 0; i < Konti->Count(); ++i)
+            numre.append(static_cast<TKontoStateCO *>(Konti->Objects(i))->kontonummer()->AsInteger());
+    }
+    kontoplan::KontoStateArray konti;
+    try {
+        konti = Stub().listKontiUdfraNumre(KontoplanNummer, KredsNummer, SystemNummer, numre);
+    } catch (const std::exception &E) {
+        HandleCallError(E, false);
+        return;
+    }
+    // The effect is the reload of the live accounts; the list itself is not wanted.
+    TKOVObjectList *genlaest = ListFromStates(TKontoStateCO::StaticClass(), ToStates(konti));
+    FreeAndNilObjectList(genlaest);
+}
+
+void TKontoplanFacadeCO::SaveKonto(
+    QChar Niveau, TKontoStateCO *Konto, bool Bekraeftet, bool Aendret, TMultiError *&Fejl)
+{
+    Fejl = nullptr;
+    if (Niveau != u'L' && Niveau != u'K' && Niveau != u'E')
+        return;
+    try {
+        kontoplan::SupplerendeTeksterState tekst;
+        if (Niveau != u'L') {
+            TSupplerendeTeksterStateCO *tekstObjekt = Konto->supplerendeTekst();
+            tekst = tekstObjekt ? tekstObjekt->GetState() : std::make_shared<kontoplan::TSupplerendeTeksterState>();
+        }
+        // The number sent is taken after GetState, which sets the basic account and specification from
+        // kontonummer, so that it always matches the account sent.
+        const kontoplan::KontoState konto = Konto->GetState();
+        const int kontoNummer = KontoNummer(Konto);
+        kontoplan::KontoState gemt;
+        if (Niveau == u'E') {
+            generel::InvalidStateStates advarsler;
+            gemt = Stub().saveEjendomskonto(Konto->kontoplanNummer(), Konto->kredsNummer(), Konto->systemNummer(),
+                kontoNummer, konto, tekst, Bekraeftet, Aendret, advarsler);
+            if (!advarsler.isEmpty()) {
+                Fejl = TMultiError::CreateFromStates(advarsler, true);
+                return;
+            }
+        } else if (Niveau == u'K') {
+            gemt = Stub().saveKredskonto(Konto->kredsNummer(), Konto->kontoplanNummer(), kontoNummer, konto, tekst);
+        } else {
+            gemt = Stub().saveLandskonto(Konto->kontoplanNummer(), kontoNummer, konto);
+        }
+        if (tekst) {
+            if (TSupplerendeTeksterStateCO *tekstObjekt = Konto->supplerendeTekst())
+                UpdateFromSavedState(tekstObjekt, tekst->id(), tekst);
+        }
+        UpdateFromSavedState(Konto, gemt ? gemt->id() : QString(), gemt);
+    } catch (const std::exception &E) {
+        HandleObjectSaveError(E, Konto);
+        return;
+    }
+    // Outside the save's error mapping: the account is saved, and a failed reload of its sub-accounts
+    // reaches the caller as the reload's own failure rather than as a failed save.
+    if (Niveau != u'E' && Konto->kontoSpecifikation() == 0)
+        GenindlaesUnderkonti(Konto);
+}
+
+void TKontoplanFacadeCO::GenindlaesUnderkonti(TKontoStateCO *Grundkonto)
+{
+    std::unique_ptr<TKOVHint> hint(TKontoStateCO::StaticClass()->CreateHint());
+    hint->SetIncludeMemObjects(true);
+    hint->AddCondition(QStringLiteral("kontoGrundkonto"), Grundkonto->kontoGrundkonto(), ctEqual);
+    hint->AddCondition(QStringLiteral("kontoSpecifikation"), 0, ctNotEqual);
+    TKOVObjectList *underkonti = TKontoStateCO::StaticClass()->List(hint.get());
+    hint.reset();
+    auto release = qScopeGuard([&underkonti] { FreeAndNilObjectList(underkonti); });
+    listKontiUdfraNumre(
+        underkonti, Grundkonto->kontoplanNummer(), Grundkonto->kredsNummer(), Grundkonto->systemNummer());
+}
+
+void TKontoplanFacadeCO::saveKontoOverskrift(
+    int KontoplanNummer, int KredsNummer, TKontoOverskriftStateCO *Overskrift, int SystemNummer)
+{
+    try {
+        Stub().saveKontoOverskrift(KontoplanNummer, KredsNummer, SystemNummer, Overskrift->GetState());
+    } catch (const std::exception &E) {
+        HandleObjectSaveError(E, Overskrift);
+    }
+}
+
+void TKontoplanFacadeCO::sletAlleEjendomsKontoAnvendtMarkering(int KontoplanNummer, int KredsNummer, int SystemNummer)
+{
+    try {
+        Stub().sletAlleEjendomsKontoAnvendtMarkering(KontoplanNummer, KredsNummer, SystemNummer);
+    } catch (const std::exception &E) {
+        HandleCallError(E, false);
+    }
+}
+
+void TKontoplanFacadeCO::saetEjendomsKontoAnvendtMarkering(
+    int KontoplanNummer, int KredsNummer, int SystemNummer, TKOVDate *FraDato, bool Omsaetning, bool Balance)
+{
+    try {
+        Stub().saetEjendomsKontoAnvendtMarkering(
+            KontoplanNummer, KredsNummer, SystemNummer, FraDato->AsInteger(), Omsaetning, Balance);
+    } catch (const std::exception &E) {
+        HandleCallError(E, false);
+    }
+}
+
+TKontoForvalgCO *TKontoplanFacadeCO::hentForvalg(
+    int KredsNummer, int SystemNummer, int KontoplanNummer, int KontoGrundkonto, int KontoSpecifikation, TKOVDate *Dato)
+{
+    return ReadOne<TKontoForvalgCO>([&] {
+        return Stub().hentForvalg(
+            KredsNummer, SystemNummer, KontoplanNummer, KontoGrundkonto, KontoSpecifikation, Dato->AsInteger());
+    });
+}
+
+void TKontoplanFacadeCO::listKontoPlanerLand(QList<int> &Numre)
+{
+    Numre.clear();
+    try {
+        Numre = Stub().listKontoPlanerLand();
+    } catch (const std::exception &E) {
+        Numre.clear();
+        HandleCallError(E, false);
+    }
+}
+
+TKOVObjectList *TKontoplanFacadeCO::listNavneKontoMedlemmer(int KontoplanNummer, int KredsNummer, int KontoGrundkonto,
+    int KontoSpecifikation, TKOVObjectList *&Tekster, int SystemNummer)
+{
+    Tekster = nullptr;
+    kontoplan::KontoStateArray konti;
+    kontoplan::SupplerendeTeksterStateArray tekster;
+    try {
+        konti = Stub().listNavneKontoMedlemmer(
+            KontoplanNummer, KredsNummer, SystemNummer, KontoGrundkonto, KontoSpecifikation, tekster);
+    } catch (const std::exception &E) {
+        HandleCallError(E, true);
+        konti.clear();
+        tekster.clear();
+    }
+    return KontiMedTekster(konti, tekster, Tekster);
+}
+
+void TKontoplanFacadeCO::listKontoPlanerKreds(int KredsNummer, QList<int> &Numre)
+{
+    Numre.clear();
+    try {
+        Numre = Stub().listKontoPlanerKreds(KredsNummer);
+    } catch (const std::exception &E) {
+        Numre.clear();
+        HandleCallError(E, false);
+    }
+}

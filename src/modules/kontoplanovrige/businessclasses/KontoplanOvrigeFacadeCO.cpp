@@ -1,0 +1,370 @@
+#include "modules/kontoplanovrige/businessclasses/KontoplanOvrigeFacadeCO.h"
+
+#include "interfaces/kontoplanovrige/dk_kov_q27_kontoplanovrige_c.h"
+#include "kovtools/KOVClassBuilder.h"
+#include "kovtools/KOVDate.h"
+#include "kovtools/KOVForretningsKlasseError.h"
+#include "kovtools/KOVIntegerList.h"
+#include "kovtools/KOVList.h"
+#include "modules/kontoplanovrige/businessclasses/BetalingsArtStateCO.h"
+#include "modules/kontoplanovrige/businessclasses/ListProduktionsGreneSoegeParamStateCO.h"
+#include "modules/kontoplanovrige/businessclasses/MomsSatsStateCO.h"
+#include "modules/kontoplanovrige/businessclasses/ProduktionsgrenOverskriftStateCO.h"
+#include "modules/kontoplanovrige/businessclasses/ProduktionsgrenStateCO.h"
+#include "modules/kontoplanovrige/businessclasses/SamleProduktionsgrenStateCO.h"
+#include "modules/kontoplanovrige/businessclasses/SamleProduktionsgrensIntervalStateCO.h"
+#include "modules/kontoplanovrige/businessclasses/StederStateCO.h"
+#include "modules/main/FacadeCalls.h"
+#include "platform/Exception.h"
+
+using namespace FacadeCalls;
+
+namespace {
+
+// A level the method has no operation for; raised inside the method's failure guard, so it ends like
+// any other unexpected failure.
+[[noreturn]] void ForkertNiveau(const QString &Niveau, const char *Metode)
+{
+    throw Exception(QStringLiteral("Forkert niveau (%1) i %2").arg(Niveau, QLatin1String(Metode)));
+}
+
+[[noreturn]] void ForkertNiveau(int Niveau, const char *Metode)
+{
+    ForkertNiveau(QString::number(Niveau), Metode);
+}
+
+int DatoTal(const TKOVDate *Dato)
+{
+    return Dato ? Dato->AsInteger() : 0;
+}
+
+// A list read whose live objects are reloaded from the answer only when Refresh is set.
+template<class TCO, class TCall>
+TKOVObjectList *ReadListRefreshing(bool Refresh, TCall Call)
+{
+    QList<std::shared_ptr<TValueState>> states;
+    try {
+        states = ToStates(Call());
+    } catch (const std::exception &E) {
+        TQ27CorbaFacade::HandleCallError(E, true);
+    }
+    std::unique_ptr<TKOVHint> hint(TCO::StaticClass()->CreateHint());
+    auto *corbaHint = static_cast<TKOVCorbaHint *>(hint.get());
+    corbaHint->SetRefresh(Refresh);
+    corbaHint->SetStates(std::move(states));
+    return TCO::StaticClass()->List(hint.get());
+}
+
+// Takes the server's answer to a save or delete into the object: reloaded, re-keyed under a new id,
+// or deleted for an answer without id.
+template<class TValue>
+void TagSvar(TKOVCorbaObject *Obj, const TValue &Value)
+{
+    TQ27CorbaFacade::UpdateFromSavedState(Obj, Value ? Value->id() : QString(), Value);
+}
+
+} // namespace
+
+KOV_BEGIN_CLASS(TKontoplanOvrigeFacadeCO, TQ27CorbaFacade);
+KOV_END_CLASS
+
+TKontoplanOvrigeFacadeCO::TKontoplanOvrigeFacadeCO() = default;
+
+TKontoplanOvrigeFacadeCO::~TKontoplanOvrigeFacadeCO() = default;
+
+void TKontoplanOvrigeFacadeCO::CreateNew()
+{
+    inherited::CreateNew();
+    FStub = std::make_unique<kontoplanovrige::TKontoplanOvrigeFacadeStub>();
+}
+
+void TKontoplanOvrigeFacadeCO::Assign(TObject *Source)
+{
+    if (dynamic_cast<TKontoplanOvrigeFacadeCO *>(Source))
+        inherited::Assign(Source);
+}
+
+kontoplanovrige::TKontoplanOvrigeFacadeStub &TKontoplanOvrigeFacadeCO::Stub()
+{
+    if (!FStub)
+        FStub = std::make_unique<kontoplanovrige::TKontoplanOvrigeFacadeStub>();
+    return *FStub;
+}
+
+TKOVObjectList *TKontoplanOvrigeFacadeCO::listProduktionsgrenOverskrifter(int KredsNummer, int SystemNummer)
+{
+    return ReadList<TProduktionsgrenOverskriftStateCO>(
+        [&] { return Stub().listProduktionsgrenOverskrifter(KredsNummer, SystemNummer); });
+}
+
+TKOVObjectList *TKontoplanOvrigeFacadeCO::listProduktionsgrene(TListProduktionsGreneSoegeParamStateCO *SoegeParam)
+{
+    return ReadListRefreshing<TProduktionsgrenStateCO>(
+        !SoegeParam->NoRefresh, [&] { return Stub().listProduktionsgrene(SoegeParam->GetState()); });
+}
+
+TKOVObjectList *TKontoplanOvrigeFacadeCO::listProduktionsgreneUdfraSamleProduktionsgren(
+    int KredsNummer, int SamleProduktionsGrensNummer, int SystemNummer)
+{
+    return ReadList<TProduktionsgrenStateCO>([&] {
+        return Stub().listProduktionsgreneUdfraSamleProduktionsgren(
+            KredsNummer, SystemNummer, SamleProduktionsGrensNummer);
+    });
+}
+
+TKOVObjectList *TKontoplanOvrigeFacadeCO::listProduktionsgreneUdfraIntervaller(
+    const QList<int> &FraNumre, int KredsNummer, int SystemNummer, const QList<int> &TilNumre)
+{
+    if (FraNumre.size() != TilNumre.size())
+        throw EKOVFrameworkError(QStringLiteral("listProduktionsgreneUdfraIntervaller: %1 first numbers for %2 last")
+                                     .arg(FraNumre.size())
+                                     .arg(TilNumre.size()));
+    return ReadList<TProduktionsgrenStateCO>(
+        [&] { return Stub().listProduktionsgreneUdfraIntervaller(KredsNummer, SystemNummer, FraNumre, TilNumre); });
+}
+
+TKOVObjectList *TKontoplanOvrigeFacadeCO::listSamleProduktionsgrene(
+    int KredsNummer, int ProduktionsGrensNummer, TSamleProduktionsgrenStateCO *&SamleGren, int SystemNummer)
+{
+    kontoplanovrige::SamleProduktionsgrenState hoved;
+    TKOVObjectList *intervaller = ReadList<TSamleProduktionsgrensIntervalStateCO>(
+        [&] { return Stub().listSamleProduktionsgrene(KredsNummer, SystemNummer, ProduktionsGrensNummer, hoved); });
+    // Without an answer (a failure while the program closes) the caller keeps the head it had.
+    if (!hoved)
+        return intervaller;
+    TKOVForretningsKlasse::Free(SamleGren);
+    SamleGren = GetObjectFromState<TSamleProduktionsgrenStateCO>(hoved->id(), hoved);
+    return intervaller;
+}
+
+void TKontoplanOvrigeFacadeCO::saveProduktionsgrenOverskrift(
+    int KredsNummer, TProduktionsgrenOverskriftStateCO *Overskrift, int SystemNummer)
+{
+    try {
+        Stub().saveProduktionsgrenOverskrift(KredsNummer, SystemNummer, Overskrift->GetState());
+    } catch (const std::exception &E) {
+        HandleObjectSaveError(E, Overskrift);
+    }
+}
+
+bool TKontoplanOvrigeFacadeCO::deleteProduktionsgrenOverskrift(
+    int KredsNummer, TProduktionsgrenOverskriftStateCO *Overskrift, int SystemNummer)
+{
+    try {
+        TagSvar(Overskrift, Stub().deleteProduktionsgrenOverskrift(KredsNummer, SystemNummer, Overskrift->GetState()));
+    } catch (const std::exception &E) {
+        HandleSaveError(E, Overskrift);
+    }
+    return true;
+}
+
+int TKontoplanOvrigeFacadeCO::SaveProduktionsgren(TProduktionsgrenStateCO *Produktionsgren)
+{
+    try {
+        kontoplanovrige::ProduktionsgrenState svar;
+        const QChar niveau = Produktionsgren->ejerNiveau();
+        if (niveau == u'L')
+            svar = Stub().saveLandsProduktionsgren(Produktionsgren->GetState());
+        else if (niveau == u'K')
+            svar = Stub().saveKredsProduktionsgren(Produktionsgren->GetState());
+        else if (niveau == u'E')
+            svar = Stub().saveEjendomsProduktionsgren(Produktionsgren->GetState());
+        else
+            ForkertNiveau(QString(niveau), "saveProduktionsgren");
+        TagSvar(Produktionsgren, svar);
+    } catch (const std::exception &E) {
+        HandleObjectSaveError(E, Produktionsgren);
+    }
+    return 0;
+}
+
+bool TKontoplanOvrigeFacadeCO::DeleteProduktionsgren(int Niveau, TProduktionsgrenStateCO *Produktionsgren)
+{
+    try {
+        kontoplanovrige::ProduktionsgrenState svar;
+        const int nummer = Produktionsgren->produktionsGrensNummer();
+        switch (Niveau) {
+        case 0:
+            svar = Stub().deleteLandsProduktionsgren(nummer);
+            break;
+        case 1:
+            svar = Stub().deleteKredsProduktionsgren(Produktionsgren->kredsNummer(), nummer);
+            break;
+        case 2:
+            svar = Stub().deleteEjendomsProduktionsgren(
+                Produktionsgren->kredsNummer(), Produktionsgren->systemNummer(), nummer);
+            break;
+        default:
+            // The screens' message names the branch's own level letter.
+            ForkertNiveau(QString(Produktionsgren->ejerNiveau()), "deleteProduktionsgren");
+        }
+        TagSvar(Produktionsgren, svar);
+    } catch (const std::exception &E) {
+        HandleSaveError(E, Produktionsgren);
+    }
+    return true;
+}
+
+int TKontoplanOvrigeFacadeCO::saveSamleProduktionsgrenInterval(
+    TSamleProduktionsgrensIntervalStateCO *Interval, int KredsNummer, int SamleProduktionsGrensNummer, int SystemNummer)
+{
+    SaveOne(Interval, [&](const auto &Value) {
+        return Stub().saveSamleProduktionsgrenInterval(KredsNummer, SystemNummer, SamleProduktionsGrensNummer, Value);
+    });
+    return 0;
+}
+
+void TKontoplanOvrigeFacadeCO::deleteSamleProduktionsgrenInterval(
+    TSamleProduktionsgrensIntervalStateCO *Interval, int SamleProduktionsGrensNummer, int SystemNummer)
+{
+    try {
+        Stub().deleteSamleProduktionsgrenInterval(
+            SystemNummer, SamleProduktionsGrensNummer, Interval->fraProduktionsGrensNummer());
+    } catch (const std::exception &E) {
+        HandleSaveError(E, Interval);
+    }
+}
+
+int TKontoplanOvrigeFacadeCO::SaveBetalingsArt(
+    TBetalingsArtStateCO *BetalingsArt, int Niveau, int KontoplanNummer, int KredsNummer, int SystemNummer)
+{
+    try {
+        kontoplanovrige::BetalingsArtState svar;
+        if (Niveau == 1)
+            svar = Stub().saveKredsBetalingsArt(KontoplanNummer, KredsNummer, BetalingsArt->GetState());
+        else if (Niveau == 2)
+            svar
+                = Stub().saveEjendomsBetalingsArt(KontoplanNummer, KredsNummer, SystemNummer, BetalingsArt->GetState());
+        else
+            ForkertNiveau(Niveau, "saveBetalingsArt");
+        TagSvar(BetalingsArt, svar);
+    } catch (const std::exception &E) {
+        HandleObjectSaveError(E, BetalingsArt);
+    }
+    return 0;
+}
+
+void TKontoplanOvrigeFacadeCO::DeleteBetalingsArt(TBetalingsArtStateCO *BetalingsArt, int BetalingsArtNummer,
+    int Niveau, int KontoplanNummer, int KredsNummer, int SystemNummer)
+{
+    try {
+        kontoplanovrige::BetalingsArtState svar;
+        if (Niveau == 1)
+            svar = Stub().deleteKredsBetalingsArt(KontoplanNummer, KredsNummer, BetalingsArtNummer);
+        else if (Niveau == 2)
+            svar = Stub().deleteEjendomsBetalingsArt(KontoplanNummer, KredsNummer, SystemNummer, BetalingsArtNummer);
+        else
+            ForkertNiveau(Niveau, "deleteBetalingsArt");
+        TagSvar(BetalingsArt, svar);
+    } catch (const std::exception &E) {
+        HandleSaveError(E, BetalingsArt);
+    }
+}
+
+TKOVObjectList *TKontoplanOvrigeFacadeCO::listBetalingsArter(int KontoplanNummer, int KredsNummer, int SystemNummer)
+{
+    return ReadList<TBetalingsArtStateCO>(
+        [&] { return Stub().listBetalingsArter(KontoplanNummer, KredsNummer, SystemNummer); });
+}
+
+TBetalingsArtStateCO *TKontoplanOvrigeFacadeCO::hentBetalingsartEjendom(
+    int BetalingsArtNummer, int KontoplanNummer, int KredsNummer, int SystemNummer)
+{
+    return ReadOne<TBetalingsArtStateCO>(
+        [&] { return Stub().hentBetalingsartEjendom(KontoplanNummer, KredsNummer, SystemNummer, BetalingsArtNummer); });
+}
+
+TKOVIntegerList *TKontoplanOvrigeFacadeCO::listEjendomsBetalingsarter()
+{
+    const int systemNummer = MedlemSystemNummer();
+    auto numre = std::make_unique<TKOVIntegerList>();
+    try {
+        for (const int nummer : Stub().listEjendomsBetalingsarter(systemNummer))
+            numre->Add(nummer);
+    } catch (const std::exception &E) {
+        HandleCallError(E, true);
+    }
+    return numre.release();
+}
+
+int TKontoplanOvrigeFacadeCO::SaveSted(
+    [[maybe_unused]] const TKOVDate *Dato, int Niveau, int KredsNummer, TStederStateCO *Sted, int SystemNummer)
+{
+    try {
+        kontoplanovrige::StederState svar;
+        switch (Niveau) {
+        case 0:
+            svar = Stub().saveLandsSted(Sted->GetState());
+            break;
+        case 1:
+            svar = Stub().saveKredsSted(KredsNummer, Sted->GetState());
+            break;
+        case 2:
+            svar = Stub().saveEjendomsSted(KredsNummer, SystemNummer, Sted->GetState());
+            break;
+        default:
+            ForkertNiveau(Niveau, "saveSted");
+        }
+        TagSvar(Sted, svar);
+    } catch (const std::exception &E) {
+        HandleObjectSaveError(E, Sted);
+    }
+    return 0;
+}
+
+void TKontoplanOvrigeFacadeCO::DeleteSted(const TKOVDate *Dato, int KodeSted, int Niveau, int KredsNummer,
+    [[maybe_unused]] TStederStateCO *Sted, int SystemNummer)
+{
+    try {
+        const int dato = DatoTal(Dato);
+        switch (Niveau) {
+        case 0:
+            Stub().deleteLandsSted(KodeSted, dato);
+            break;
+        case 1:
+            Stub().deleteKredsSted(KredsNummer, KodeSted, dato);
+            break;
+        case 2:
+            Stub().deleteEjendomsSted(SystemNummer, KodeSted, dato);
+            break;
+        default:
+            ForkertNiveau(Niveau, "deleteSted");
+        }
+    } catch (const std::exception &E) {
+        HandleSaveError(E, nullptr);
+    }
+}
+
+TKOVObjectList *TKontoplanOvrigeFacadeCO::listSteder(
+    const TKOVDate *Dato, int KredsNummer, int VisMode, int SystemNummer)
+{
+    return ReadList<TStederStateCO>(
+        [&] { return Stub().listSteder(KredsNummer, SystemNummer, DatoTal(Dato), VisMode); });
+}
+
+TStederStateCO *TKontoplanOvrigeFacadeCO::hentStedGennemlaest(
+    const TKOVDate *Dato, int KodeSted, int KredsNummer, int SystemNummer)
+{
+    return ReadOne<TStederStateCO>(
+        [&] { return Stub().hentStedGennemlaest(KredsNummer, SystemNummer, KodeSted, DatoTal(Dato)); });
+}
+
+void TKontoplanOvrigeFacadeCO::saveMomsSats(TMomsSatsStateCO *MomsSats)
+{
+    SaveOne(MomsSats, [&](const auto &Value) { return Stub().saveMomsSats(Value); });
+}
+
+void TKontoplanOvrigeFacadeCO::deleteMomsSats(TMomsSatsStateCO *MomsSats)
+{
+    try {
+        MomsSats->SaveObject();
+        Stub().deleteMomsSats(MomsSats->GetState());
+    } catch (const std::exception &E) {
+        HandleSaveError(E, MomsSats);
+    }
+}
+
+TKOVObjectList *TKontoplanOvrigeFacadeCO::listMomsSatser(int VisMode)
+{
+    return ReadList<TMomsSatsStateCO>([&] { return Stub().listMomsSatser(VisMode); });
+}

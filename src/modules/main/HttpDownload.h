@@ -1,0 +1,79 @@
+#pragma once
+
+// Declares TfrmHttpDownload and THttpProgressThread.
+//
+// Fetches the package of an outside tool over HTTP and unpacks it into the temporary folder, while a
+// modal form with a moving bar keeps the user waiting.
+
+#include <exception>
+
+#include <QString>
+#include <QThread>
+
+#include "kovtools/KOVForm.h"
+
+class QLabel;
+class QProgressBar;
+class QTimer;
+class TfrmHttpDownload;
+
+// Moves the download form's bar while the download runs; every change of the bar is made on the GUI
+// thread.
+class THttpProgressThread : public QThread
+{
+    Q_OBJECT
+
+public:
+    explicit THttpProgressThread(TfrmHttpDownload *Form);
+    ~THttpProgressThread() override;
+
+    // Asks the thread to stop and waits for it; then, on the calling GUI thread, fills the bar up to its
+    // end one step at a time.
+    void Stop();
+
+protected:
+    void run() override;
+
+private:
+    TfrmHttpDownload *FForm;
+    quint32 FLastStep = 0;
+};
+
+class TfrmHttpDownload : public TKOVForm
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmHttpDownload(QWidget *Owner = nullptr);
+
+    // Shows the form modally while FileName is fetched from BaseUrl + FileName and unpacked into the
+    // temporary folder, and answers that folder. A FileName with a folder part ("tools/x.zip") is
+    // stored under the part after the first "/". A download or unpacking that fails raises its
+    // exception after the form has closed.
+    static QString HentVaerktoej(const QString &BaseUrl, const QString &FileName);
+
+    // The first tick runs the download.
+    void Timer1Timer();
+    // One step of the bar, from 10 back to 0; none once the download has ended.
+    void StepProgress();
+    // Fills the bar up to its end, a step each 200 ms, keeping the form responsive.
+    void FinishProgress();
+
+    QString ResultFolder() const { return FResultFolder; }
+
+    QLabel *imgVaerktoej;
+    QLabel *lblHenter;
+    QLabel *lblVent;
+    QLabel *lblHenterFil;
+    QProgressBar *ProgressBar1;
+    QTimer *Timer1;
+
+private:
+    void Download();
+
+    QString FBaseUrl;
+    QString FFileName;
+    QString FResultFolder;
+    std::exception_ptr FFailure;
+    bool FEnded = false;
+};

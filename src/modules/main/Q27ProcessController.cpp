@@ -1,0 +1,154 @@
+#include "modules/main/Q27ProcessController.h"
+
+#include <csignal>
+#include <functional>
+#include <mutex>
+
+#include <sys/syscall.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// The folder set for tests, held in a function static so that it may be set before main.
+struct TFolderOverride
+{
+    std::mutex Lock;
+    QString Folder;
+};
+
+TFolderOverride &FolderOverride()
+{
+    static TFolderOverride folder;
+    return folder;
+}
+
+// What a process must be to match: a file directly in Folder named Name or Stem (both compared
+// without case). An empty Folder matches nothing.
+struct TTarget
+{
+    QString Folder;
+    QString Name;
+    QString Stem;
+};
+
+TTarget TargetOf(const QString &FileName)
+{
+    TTarget target;
+    const QString programFolder = QFileInfo(TQ27ProcessController::ProgramFolder()).canonicalFilePath();
+    const QFileInfo info(QDir::cleanPath(FileName));
+    target.Name = info.fileName();
+    if (target.Name.isEmpty())
+        return target;
+    if (FileName.contains(QLatin1Char('/'))) {
+        // A full path names our program only when its folder is the program folder.
+        if (QFileInfo(info.path()).canonicalFilePath() != programFolder)
+            return target;
+    }
+    target.Folder = programFolder;
+    const QLatin1String exeSuffix(".exe");
+    target.Stem
+        = target.Name.endsWith(exeSuffix, Qt::CaseInsensitive) ? target.Name.chopped(exeSuffix.size()) : target.Name;
+    return target;
+}
+
+// The executable of the process; empty when it cannot be read (another user's process, a process that
+// has ended) or its file is gone.
+QString ExecutableOf(pid_t Pid)
+{
+    const QString link = QStringLiteral("/proc/%1/exe").arg(Pid);
+    const QString path = QFile::symLinkTarget(link);
+    if (path.isEmpty() || path.endsWith(QLatin1String(" (deleted)")) || !QFileInfo(link).exists())
+        return QString();
+    return path;
+}
+
+bool Matches(const TTarget &Target, pid_t Pid)
+{
+    if (Target.Folder.isEmpty())
+        return false;
+    const QString exe = ExecutableOf(Pid);
+    if (exe.isEmpty())
+        return false;
+    const QFileInfo info(exe);
+    if (info.path() != Target.Folder)
+        return false;
+    const QString name = info.fileName();
+    return name.compare(Target.Name, Qt::CaseInsensitive) == 0 || name.compare(Target.Stem, Qt::CaseInsensitive) == 0;
+}
+
+// Runs Visit on every other process that matches until it answers false.
+void ForEachMatch(const TTarget &Target, const std::function<bool(pid_t)> &Visit)
+{
+    if (Target.Folder.isEmpty())
+        return;
+    const pid_t own = getpid();
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries) {
+        bool numeric = false;
+        const pid_t pid = pid_t(entry.toLong(&numeric));
+        if (!numeric || pid <= 0 || pid == own)
+            continue;
+        if (Matches(Target, pid) && !Visit(pid))
+            return;
+    }
+}
+
+// Ends the process when it still is the one matched: the pidfd pins it, so that a number taken over by
+// another process in the meantime is not signalled.
+// (Called through syscall: the C library's header of these two lacks C linkage for C++.)
+bool Terminate(const TTarget &Target, pid_t Pid)
+{
+    const int pidfd = int(syscall(SYS_pidfd_open, Pid, 0));
+    if (pidfd < 0)
+        return false;
+    const bool ended = Matches(Target, Pid) && syscall(SYS_pidfd_send_signal, pidfd, SIGKILL, nullptr, 0) == 0;
+    close(pidfd);
+    return ended;
+}
+
+} // namespace
+
+bool TQ27ProcessController::KillProcess(const QString &FileName)
+{
+    const TTarget target = TargetOf(FileName);
+    bool result = false;
+    ForEachMatch(target, [&](pid_t Pid) {
+        result = Terminate(target, Pid);
+        return true;
+    });
+    return result;
+}
+
+bool TQ27ProcessController::ProcessExists(const QString &FileName)
+{
+    bool found = false;
+    ForEachMatch(TargetOf(FileName), [&found](pid_t) {
+        found = true;
+        return false;
+    });
+    return found;
+}
+
+QString TQ27ProcessController::ProgramFolder()
+{
+    {
+        TFolderOverride &override = FolderOverride();
+        std::lock_guard guard(override.Lock);
+        if (!override.Folder.isEmpty())
+            return override.Folder;
+    }
+    return QCoreApplication::applicationDirPath();
+}
+
+void TQ27ProcessController::SetProgramFolder(const QString &Folder)
+{
+    TFolderOverride &override = FolderOverride();
+    std::lock_guard guard(override.Lock);
+    override.Folder = Folder;
+}
