@@ -1,7 +1,4 @@
 #include <QApplication>
-#include <QMainWindow>
-#include <QMdiArea>
-#include <QStatusBar>
 
 #include "controls/Q27ChromiumController.h"
 #include "controls/Q27ControlsRegistration.h"
@@ -9,6 +6,7 @@
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/kontoplan/businessclasses/KontoplanRegistration.h"
 #include "modules/kontoplanovrige/businessclasses/KontoplanOvrigeRegistration.h"
+#include "modules/main/FMainForm.h"
 #include "modules/opsaetning/businessclasses/OpsaetningRegistration.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedRegistration.h"
 
@@ -32,18 +30,8 @@ int main(int argc, char *argv[])
     if (!TQ27ChromiumController::StartHovedproces())
         return 1;
 
-    QMainWindow mainWindow;
-    mainWindow.setObjectName(QStringLiteral("MainWindow"));
-    mainWindow.setWindowTitle(QStringLiteral("Q27"));
-    SetApplicationMainForm(&mainWindow);
-
-    auto *mdiArea = new QMdiArea(&mainWindow);
-    mdiArea->setObjectName(QStringLiteral("mdiArea"));
-    mainWindow.setCentralWidget(mdiArea);
-    mainWindow.statusBar()->showMessage(
-        QObject::tr("The Q27 client is being built: screens and the server connection come later."));
-
-    mainWindow.resize(1024, 768);
-    mainWindow.show();
+    TfrmMainForm mainForm;
+    SetApplicationMainForm(&mainForm);
+    mainForm.show();
     return app.exec();
 }

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "kovtools/KOVForretningsKlasseError.h"
 #include "modules/main/SystemKlasse.h"
 #include "platform/Exception.h"
 
@@ -108,7 +109,8 @@ TEST_F(SystemKlasseTest, CookieValuesAreConsistentAcrossThreads)
 
 TEST_F(SystemKlasseTest, ConnectRunsTheSessionHook)
 {
-    EXPECT_THROW(FSystem->Connect(false), EKOVFrameworkError);
+    // Without a hook the session start itself runs, and with no transport it fails as a session error.
+    EXPECT_THROW(FSystem->Connect(false), EKOVException);
     std::vector<bool> calls;
     FSystem->SetConnectHandler([&calls](TSystemKlasse *Self, bool WithTimeOut) {
         calls.push_back(WithTimeOut);

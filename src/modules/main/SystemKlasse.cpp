@@ -1,10 +1,17 @@
 #include "modules/main/SystemKlasse.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QSettings>
 
 #include "kovtools/KOVClassBuilder.h"
 #include "kovtools/KOVIntegerList.h"
+#include "kovtools/KOVList.h"
+#include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/main/Json_Controller.h"
+#include "modules/opsaetning/businessclasses/OpsaetningFacadeCO.h"
 #include "platform/Q27Config.h"
 
 namespace {
@@ -36,16 +43,13 @@ TSystemKlasse::~TSystemKlasse()
 {
     if (FSenderInstalled)
         TJson_Controller::SetErrorReportSender(nullptr);
+    SetkasseregistreringOverspringsOplysninger(nullptr);
+    SetfaktureringOverspringsOplysninger(nullptr);
     ClearFacades();
     SetaktueltMedlem(nullptr);
     ClearErrorTextCache();
     if (gSystemKlasse == this)
         SetSystemKlasse(nullptr);
-}
-
-quint32 TSystemKlasse::KeepAlive(quint32 LastTick)
-{
-    return LastTick;
 }
 
 bool TSystemKlasse::UseJson() const
@@ -136,43 +140,58 @@ void TSystemKlasse::getMirtaUrl(int EnvType, bool UseRegistryOverride, QString &
     Url = server.trimmed().isEmpty() ? endpoint : server;
 }
 
-void TSystemKlasse::Connect(bool WithTimeOut)
+TKOVObjectList *TSystemKlasse::OverspringsOplysninger(TKOVObjectList *&Field, int Kind)
 {
-    // A session handed out anew while the service account is connected is the service account's.
-    if (FServiceSession) {
-        OpenServiceSession();
+    if (Field || FAktuelKredsnr < 0)
+        return Field;
+    QStringList kolonner;
+    const int systemNummer = FAktueltMedlem ? FAktueltMedlem->systemNummer() : -1;
+    Field = opsaetningFacade()->hentOverspringsOplysninger(FAktuelKredsnr, kolonner, Kind, systemNummer);
+    return Field;
+}
+
+TKOVObjectList *TSystemKlasse::kasseregistreringOverspringsOplysninger()
+{
+    return OverspringsOplysninger(FKasseregistreringOverspringsOplysninger, 1);
+}
+
+void TSystemKlasse::SetkasseregistreringOverspringsOplysninger(TKOVObjectList *Value)
+{
+    if (Value == FKasseregistreringOverspringsOplysninger)
         return;
-    }
-    TConnectHandler handler;
-    {
-        std::lock_guard guard(FTransportLock);
-        handler = FConnectHandler;
-    }
-    if (!handler)
-        throw EKOVFrameworkError(QStringLiteral("TSystemKlasse.Connect: no session can be opened"));
-    handler(this, WithTimeOut);
+    FreeAndNilObjectList(FKasseregistreringOverspringsOplysninger);
+    FKasseregistreringOverspringsOplysninger = Value;
 }
 
-void TSystemKlasse::SetConnectHandler(TConnectHandler Handler)
+TKOVObjectList *TSystemKlasse::faktureringOverspringsOplysninger()
 {
-    std::lock_guard guard(FTransportLock);
-    FConnectHandler = std::move(Handler);
+    return OverspringsOplysninger(FFaktureringOverspringsOplysninger, 2);
 }
 
-bool TSystemKlasse::Reconnect()
+void TSystemKlasse::SetfaktureringOverspringsOplysninger(TKOVObjectList *Value)
 {
-    TReconnectHandler handler;
-    {
-        std::lock_guard guard(FTransportLock);
-        handler = FReconnectHandler;
-    }
-    return handler && handler(this);
+    if (Value == FFaktureringOverspringsOplysninger)
+        return;
+    FreeAndNilObjectList(FFaktureringOverspringsOplysninger);
+    FFaktureringOverspringsOplysninger = Value;
 }
 
-void TSystemKlasse::SetReconnectHandler(TReconnectHandler Handler)
+void TSystemKlasse::SetIdentityMode(bool Identity)
 {
-    std::lock_guard guard(FTransportLock);
-    FReconnectHandler = std::move(Handler);
+    FIdentitetsLogon = Identity;
+    const bool alle = !Identity;
+    FAdgangFakturering = alle;
+    FAdgangFakturering2 = alle;
+    FAdgangBogholderi = alle;
+    FAdgangOkonomi = alle;
+    FAdgangRegnskab = alle;
+    FFuldAdgang = alle;
+}
+
+bool TSystemKlasse::BundledCallsEnabled()
+{
+    return !QFileInfo::exists(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("UnBundledCall.txt")));
 }
 
 void TSystemKlasse::SetAktuelEjendom(int EjendomsNummer, int SystemNummer)

@@ -11,7 +11,9 @@
 
 #include <QList>
 #include <QMap>
+#include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include "controls/Q27StamoplysningerInterface.h"
 #include "controls/Q27SystemInterface.h"
@@ -20,7 +22,9 @@
 
 class IHentStamoplysninger;
 class ILaasEjendom;
+class QLockFile;
 class QWidget;
+class TKOVError;
 class TKOVIntegerList;
 class TKOVObjectList;
 class TKontoplanFacadeCO;
@@ -77,6 +81,14 @@ public:
     using Exception::Exception;
 };
 
+// A reconnect was asked for off the GUI thread, where no dialog can be shown.
+class EWrongReconnectThread : public Exception
+{
+    Q27_EXCEPTION_CLASS(EWrongReconnectThread)
+public:
+    using Exception::Exception;
+};
+
 // The master-data operations of the controls (IQ27Stamoplysninger) go through its master-data facade;
 // the product forms register with it and reach its error display and help (IQ27System).
 class TSystemKlasse : public TKOVSystemKlasse, public IQ27Stamoplysninger, public IQ27System
@@ -86,7 +98,12 @@ class TSystemKlasse : public TKOVSystemKlasse, public IQ27Stamoplysninger, publi
 public:
     TSystemKlasse();
 
+    // The keep-alive notice: sent, and the current tick answered, once more than ten minutes have passed
+    // since LastTick (an unsigned difference, so a wrapped counter measures right); else LastTick.
     quint32 KeepAlive(quint32 LastTick) override;
+    // The millisecond tick counter KeepAlive reads; null restores the system's.
+    using TTickSource = std::function<quint32()>;
+    void SetTickSource(TTickSource Source);
 
     // Transport settings. Every accessor may be called from any thread.
     bool UseJson() const;
@@ -129,11 +146,70 @@ public:
     double getCurrentDate() override;
     void hentHyperlinkTilHjaelp(int HelpContext, QString &Address) override;
 
-    // Opens a new global session with the stored credentials; the transport runs it when the server
-    // hands out another session. Raises what the session start raises.
+    // Opens a new global session (a time-out session of 300 seconds WithTimeOut) from the identity
+    // log-on's URL and verifier when both are set, else from UserName and PassWord, and checks the
+    // version unless that was done since the last log-on. The transport runs it when the server hands
+    // out another session. Raises what the session start raises. An installed handler replaces the
+    // session start (tests).
     virtual void Connect(bool WithTimeOut);
     using TConnectHandler = std::function<void(TSystemKlasse *Self, bool WithTimeOut)>;
     void SetConnectHandler(TConnectHandler Handler);
+
+    // The identity log-on's token: the URL that carries it and the verifier that proves it.
+    const QString &identitetsUrl() const { return FIdentitetsUrl; }
+    void SetidentitetsUrl(const QString &Value) { FIdentitetsUrl = Value; }
+    const QString &identitetsVerifier() const { return FIdentitetsVerifier; }
+    void SetidentitetsVerifier(const QString &Value) { FIdentitetsVerifier = Value; }
+
+    // The version check. versionTjekket: checked since the last log-on or reconnect start, so Connect
+    // skips it. CheckVersion asks the server for the required version and compares; a version part
+    // that is no number raises EConvertError.
+    bool versionTjekket() const { return FVersionTjekket; }
+    void SetversionTjekket(bool Value) { FVersionTjekket = Value; }
+    void CheckVersion();
+    // Raises EVersionConflict when the program's version differs from Required; a required fourth
+    // number 0 accepts any build, and the environment's BYPASS_VERSION_CONFLICT=TRUE accepts anything.
+    // With the arguments -autoupdate -test it shows both versions instead of comparing.
+    void CompareVersion(const QString &Required);
+    // As above with the program's arguments (without the program name) given.
+    void CompareVersion(const QString &Required, const QStringList &Arguments);
+    // The program's own version: the application's, else the build's.
+    static QString ProgramVersion();
+
+    // A reconnect met a version conflict, and the version the server requires.
+    bool versionskonflikt() const { return FVersionskonflikt; }
+    const QString &kraevetVersion() const { return FKraevetVersion; }
+    // Start the client update at once on such a conflict (default); screens switch it off around their
+    // own work.
+    bool opdaterVedKonflikt() const { return FOpdaterVedKonflikt; }
+    void SetopdaterVedKonflikt(bool Value) { FOpdaterVedKonflikt = Value; }
+    // The program is ending.
+    bool programAfsluttes() const { return FProgramAfsluttes; }
+    void SetprogramAfsluttes(bool Value) { FProgramAfsluttes = Value; }
+
+    // Starts the client update to Version (empty: kraevetVersion). Null when it started (the program
+    // then waits for its end); else the error, owned by the caller, after the no-connection dialog
+    // gave the user the chance to go on with this version.
+    TKOVError *RunAutoUpdate(const QString &Version);
+    // What starts the client update: null when it started, else the error. The update unit installs it.
+    using TAutoUpdateStarter = std::function<TKOVError *(const QString &Version, bool Konflikt)>;
+    static void SetAutoUpdateStarter(TAutoUpdateStarter Starter);
+
+    // The no-connection dialog, modal; true when it re-established the session. On the GUI thread only
+    // (else EWrongReconnectThread); while another one is open it waits for that to close and answers
+    // false.
+    bool ShowNoConnectionDialog();
+    // The window the dialog belongs to; null leaves it without an owner.
+    void SetHovedvindue(QWidget *Window);
+    QWidget *Hovedvindue() const;
+    // Run after the dialog re-opened the current member, so the main window's caption follows.
+    using TTitelOpdatering = std::function<void()>;
+    void SetTitelOpdatering(TTitelOpdatering Opdatering) { FTitelOpdatering = std::move(Opdatering); }
+    void OpdaterHovedvindueTitel();
+
+    // False when another instance of the program runs in this user session: a lock file named after
+    // MutexName in the user's runtime folder, held until the system object goes.
+    bool CheckSingleInstance(const QString &MutexName);
 
     // What the failure report names.
     int aktuelKredsnr() const { return FAktuelKredsnr; }
@@ -160,6 +236,57 @@ public:
     void SetopgaveValgFradato(int Value) { FOpgaveValgFradato = Value; }
     int opgaveValgTildato() const { return FOpgaveValgTildato; }
     void SetopgaveValgTildato(int Value) { FOpgaveValgTildato = Value; }
+    // The last task period and the date the accounts are reconciled until, in the same integer form.
+    int opgaveValgSidsteFradato() const { return FOpgaveValgSidsteFradato; }
+    void SetopgaveValgSidsteFradato(int Value) { FOpgaveValgSidsteFradato = Value; }
+    int opgaveValgSidsteTildato() const { return FOpgaveValgSidsteTildato; }
+    void SetopgaveValgSidsteTildato(int Value) { FOpgaveValgSidsteTildato = Value; }
+    int opgaveValgAfstemtTil() const { return FOpgaveValgAfstemtTil; }
+    void SetopgaveValgAfstemtTil(int Value) { FOpgaveValgAfstemtTil = Value; }
+    // The chosen task and its specifications.
+    short opgaveValgValgtOpgave() const { return FOpgaveValgValgtOpgave; }
+    void SetopgaveValgValgtOpgave(short Value) { FOpgaveValgValgtOpgave = Value; }
+    bool opgaveValgSpecifikationMoms() const { return FOpgaveValgSpecifikationMoms; }
+    void SetopgaveValgSpecifikationMoms(bool Value) { FOpgaveValgSpecifikationMoms = Value; }
+    bool opgaveValgSpecifikationSkat() const { return FOpgaveValgSpecifikationSkat; }
+    void SetopgaveValgSpecifikationSkat(bool Value) { FOpgaveValgSpecifikationSkat = Value; }
+    bool opgaveValgSpecifikationDrift() const { return FOpgaveValgSpecifikationDrift; }
+    void SetopgaveValgSpecifikationDrift(bool Value) { FOpgaveValgSpecifikationDrift = Value; }
+    bool opgaveValgSpecifikationLikv() const { return FOpgaveValgSpecifikationLikv; }
+    void SetopgaveValgSpecifikationLikv(bool Value) { FOpgaveValgSpecifikationLikv = Value; }
+    // What the budget screens hand over to each other: the current budget version.
+    bool aktuelBudgetVersionNrOverfoert() const { return FAktuelBudgetVersionNrOverfoert; }
+    void SetaktuelBudgetVersionNrOverfoert(bool Value) { FAktuelBudgetVersionNrOverfoert = Value; }
+    int aktuelBudgetVersionNr() const { return FAktuelBudgetVersionNr; }
+    void SetaktuelBudgetVersionNr(int Value) { FAktuelBudgetVersionNr = Value; }
+    const QString &aktuelBudgetVersionNavn() const { return FAktuelBudgetVersionNavn; }
+    void SetaktuelBudgetVersionNavn(const QString &Value) { FAktuelBudgetVersionNavn = Value; }
+    // The master-data screens' hand-over flag.
+    bool resetVirksomhedsForm() const { return FResetVirksomhedsForm; }
+    void SetresetVirksomhedsForm(bool Value) { FResetVirksomhedsForm = Value; }
+    // The report-generator version in use.
+    int ReportVersion() const { return FReportVersion; }
+    void SetReportVersion(int Value) { FReportVersion = Value; }
+    // The line limit of data-transfer deliveries.
+    int dataoverforselLeveranceMaxLinier() const { return FDataoverforselLeveranceMaxLinier; }
+    void SetdataoverforselLeveranceMaxLinier(int Value) { FDataoverforselLeveranceMaxLinier = Value; }
+
+    // The field-skip settings of cash-book entry and of invoice entry, fetched through the setup facade
+    // for the current district and member on the first read and kept; with no district (negative) the
+    // kept value, possibly null, is answered. The system object owns the lists; a setter releases the
+    // old list with its elements and keeps the new one.
+    TKOVObjectList *kasseregistreringOverspringsOplysninger();
+    void SetkasseregistreringOverspringsOplysninger(TKOVObjectList *Value);
+    TKOVObjectList *faktureringOverspringsOplysninger();
+    void SetfaktureringOverspringsOplysninger(TKOVObjectList *Value);
+
+    // The session was opened by the identity log-on. A password log-on opens every area (full access);
+    // an identity log-on opens none until a member is selected.
+    bool identitetsLogon() const { return FIdentitetsLogon; }
+    void SetIdentityMode(bool Identity);
+    // False when the file "UnBundledCall.txt" lies in the program's folder.
+    static bool BundledCallsEnabled();
+
     // No property has been opened since the start.
     bool first() const { return FFirst; }
     void Setfirst(bool Value) { FFirst = Value; }
@@ -233,9 +360,12 @@ public:
     bool opdateringStartet() const { return FOpdateringStartet; }
     void SetopdateringStartet(bool Value) { FOpdateringStartet = Value; }
 
-    // Re-establishes the session after a lost connection (releases the facade objects and runs the
-    // no-connection dialog on the GUI thread); true when a new session was made. The session code
-    // installs the handler; without one no session can be re-established.
+    // Re-establishes the session after a lost connection: releases the facade objects and runs the
+    // no-connection dialog; true when a new session was made. A version conflict records the required
+    // version (and starts the update when opdaterVedKonflikt) and answers false, as do a locked property
+    // and a failed session start; EWrongReconnectThread passes on; any other failure raises
+    // EUnknownReconnectError unless the program is ending. An installed handler replaces all this
+    // (tests).
     virtual bool Reconnect();
     using TReconnectHandler = std::function<bool(TSystemKlasse *Self)>;
     void SetReconnectHandler(TReconnectHandler Handler);
@@ -304,6 +434,21 @@ private:
 
     TConnectHandler FConnectHandler;
     TReconnectHandler FReconnectHandler;
+    TTickSource FTickSource;
+    // Opens the global session through Open, which calls the session broker; a failure to reach it
+    // becomes the framework's session error.
+    void OpenSession(const std::function<void()> &Open);
+
+    QString FIdentitetsUrl;
+    QString FIdentitetsVerifier;
+    bool FVersionTjekket = false;
+    bool FVersionskonflikt = false;
+    QString FKraevetVersion;
+    bool FOpdaterVedKonflikt = true;
+    std::atomic<bool> FProgramAfsluttes{false};
+    QPointer<QWidget> FHovedvindue;
+    TTitelOpdatering FTitelOpdatering;
+    std::unique_ptr<QLockFile> FInstansLaas;
     std::atomic<bool> FVedAtAfslutte{false};
     std::atomic<bool> FOpdateringStartet{false};
 
@@ -333,6 +478,25 @@ private:
     bool FReadAdgang = false;
     int FOpgaveValgFradato = 0;
     int FOpgaveValgTildato = 0;
+    int FOpgaveValgSidsteFradato = 0;
+    int FOpgaveValgSidsteTildato = 0;
+    int FOpgaveValgAfstemtTil = 0;
+    short FOpgaveValgValgtOpgave = 0;
+    bool FOpgaveValgSpecifikationMoms = false;
+    bool FOpgaveValgSpecifikationSkat = false;
+    bool FOpgaveValgSpecifikationDrift = false;
+    bool FOpgaveValgSpecifikationLikv = false;
+    bool FAktuelBudgetVersionNrOverfoert = false;
+    int FAktuelBudgetVersionNr = 0;
+    QString FAktuelBudgetVersionNavn;
+    bool FResetVirksomhedsForm = false;
+    int FReportVersion = 0;
+    int FDataoverforselLeveranceMaxLinier = 50;
+    TKOVObjectList *FKasseregistreringOverspringsOplysninger = nullptr;
+    TKOVObjectList *FFaktureringOverspringsOplysninger = nullptr;
+    // The field-skip list of Kind (1 cash-book entry, 2 invoice entry) into Field.
+    TKOVObjectList *OverspringsOplysninger(TKOVObjectList *&Field, int Kind);
+    bool FIdentitetsLogon = false;
     bool FFirst = true;
     QString FLaasTekst;
     bool FFuldAdgang = false;

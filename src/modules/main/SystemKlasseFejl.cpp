@@ -1,16 +1,14 @@
 // TSystemKlasse: error texts (built-in and the server's, cached per area), the error display through
-// the product forms and message boxes, the help, and the service session these need while nobody is
-// logged on.
+// the product forms and message boxes, and the help, with the service session these need while nobody
+// is logged on.
 
 #include <memory>
 #include <vector>
 
 #include <QApplication>
-#include <QScopeGuard>
 
 #include "controls/Q27Form.h"
 #include "controls/Q27Hjaelp.h"
-#include "interfaces/corbafw/dk_kov_vobel_corbafw_c.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVMessagingBox.h"
@@ -20,17 +18,12 @@
 #include "modules/main/SystemKlasse.h"
 #include "modules/opsaetning/businessclasses/OpsaetningFacadeCO.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
-#include "platform/Q27Config.h"
 
 using namespace KOVMessageBox;
 
 namespace {
 
 constexpr int kServerCodeBase = 1000000;
-// A service session ends on the server by itself after this many seconds without a call.
-constexpr int kServiceTimeOut = 300;
-// The framework's error of a session that could not be opened.
-constexpr int kSessionError = 50;
 
 QString BuiltInText(int Code)
 {
@@ -93,53 +86,6 @@ private:
 };
 
 } // namespace
-
-// ---------------------------------------------------------------------------------------------------
-// Service session
-
-void TSystemKlasse::ConnectServiceUser()
-{
-    FServiceSession = true;
-    try {
-        OpenServiceSession();
-    } catch (...) {
-        FServiceSession = false;
-        throw;
-    }
-}
-
-void TSystemKlasse::OpenServiceSession()
-{
-    SetLoggetPaa(false);
-    ClearFacades();
-    // Nobody is logged on: whatever session the transport still names is over.
-    SetSessionCookie(QString());
-    const TQ27Config config = Q27Config();
-    try {
-        corbafw::TSessionBrokerStub broker;
-        broker.createTimeOutSession(TSikkerhedFacadeCO::EnCryptString(config.ServiceUser),
-            TSikkerhedFacadeCO::EnCryptString(config.ServicePassword), kServiceTimeOut);
-    } catch (const EInvalidStateException &) {
-        throw;
-    } catch (const Exception &E) {
-        std::unique_ptr<TKOVError> error(TKOVError::CreateCode(QString(), kSessionError, QString()));
-        throw EKOVException(E.Message(), error.get());
-    }
-    SetLoggetPaa(true);
-}
-
-void TSystemKlasse::Disconnect(bool KeepServerSession)
-{
-    const auto closed = qScopeGuard([this] {
-        SetSessionCookie(QString());
-        SetLoggetPaa(false);
-        FServiceSession = false;
-    });
-    if (!KeepServerSession)
-        sikkerhedFacade()->logAf();
-    if (!GetSessionCookie().isEmpty())
-        corbafw::TSessionStub().release();
-}
 
 // ---------------------------------------------------------------------------------------------------
 // Error texts

@@ -1,0 +1,137 @@
+#pragma once
+
+// Declares TFreeOldFormRequest and TfrmMainForm.
+//
+// The client's one main window: the main menu, the caption that names the selected property,
+// district or land chart of accounts, and one module window at a time in its MDI area.
+
+#include <exception>
+#include <memory>
+
+#include <QHash>
+#include <QPointer>
+#include <QString>
+
+#include "controls/Q27Form.h"
+#include "kovtools/KOVRequestHandler.h"
+
+class QAction;
+class QMdiArea;
+class QMenu;
+class QMenuBar;
+class QStatusBar;
+class QVBoxLayout;
+
+// The messages between the main window and its module windows that the framework does not send
+// itself (see KOVMsg for the others).
+namespace MainFormMsg {
+constexpr int ModulLukkes = 0x4C8; // to the module: it is about to be closed as the program ends
+constexpr int KasseOverspringLukket = 0x4C9; // to the module: the cash-book field-skip dialog closed
+constexpr int GenereltAendret = 0x4CC; // to the module: the general settings changed
+constexpr int GenereltMaaAendres = 0x4CD; // to the module: may they change now (non-zero: no)
+constexpr int KredsSkiftet = 0x4CE; // to the main window: free the current module
+constexpr int FakturaOverspringLukket = 0x4D4; // to the module: the invoicing field-skip dialog closed
+constexpr int FakturaGenereltAendret = 0x4D5; // GenereltAendret for the invoicing module
+constexpr int FakturaGenereltMaaAendres = 0x4D6; // GenereltMaaAendres for the invoicing module
+} // namespace MainFormMsg
+
+// Closes and frees the module window that a module switch replaced, after the switch has returned.
+class TFreeOldFormRequest : public TKOVRequest
+{
+public:
+    void Execute() override;
+
+    QPointer<QWidget> Form;
+};
+
+class TfrmMainForm : public TfrmQ27
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmMainForm(QWidget *Owner = nullptr);
+    // Ends the open module, logs the user off (unless the program ends for a client update) and
+    // releases the system object.
+    ~TfrmMainForm() override;
+
+    // Switches the module window to FormClass (see the module-opening rules in the source); the new
+    // module, the open one when it stays, or null when nothing was opened.
+    TfrmQ27 *AabnModul(TfrmQ27Class FormClass, bool TilladManglendePeriode, bool Genaabn);
+    TfrmQ27 *AktueltModul() const { return FAktueltModul; }
+
+    void OpdaterCaption();
+    // Appends the transferred budget version to a caption that a module builds.
+    void TilfoejBudgetVersion(QString &Caption) const;
+    void AktiverMenuer(bool Enabled);
+    void SaetMenuMaske(quint16 Maske) { FMenuMaske = Maske; }
+    quint16 MenuMaske() const { return FMenuMaske; }
+    void SaetNaesteModulKlasse(TfrmQ27Class FormClass) { FNaesteModulKlasse = FormClass; }
+    void AktiverUdskriv(bool Enabled);
+    void AktiverVisUdskrift(bool Enabled);
+    void SaetVisUdskriftTekst(const QString &Tekst);
+
+    // Sets the start-up flag and posts the request that opens the start module.
+    void StartOpgavevalg();
+    bool StartOp() const { return FStartOp; }
+    void SetStartOp(bool Value) { FStartOp = Value; }
+
+    // The module classes that the main window can open by name (the start modules); a module unit
+    // registers its class at program start. The class must have a Q_INVOKABLE constructor that
+    // takes the owner.
+    static void RegistrerModulKlasse(TfrmQ27Class FormClass);
+    static TfrmQ27Class FindModulKlasse(const QString &Navn);
+    // The start module of a user type: the module that the start request opens.
+    static QString StartModulNavn(int Brugertype);
+
+    // User-type tests of the menu.
+    static bool BudgetTilladt(int Brugertype);
+
+    // The handler of exceptions that no one caught in an event of the program; it passes them to
+    // the framework's report until the error log of the main window takes them over.
+    void HaandterUndtagelse(const std::exception &E);
+
+    // Quits the program once the open module lets itself be closed.
+    void acAfslutExecute();
+
+    // Sent by the framework to the form's idle step; the main window has no keep-alive of its own.
+    void UpdateControlStates() override;
+
+    QVBoxLayout *layout0;
+    QMenuBar *mainMenu;
+    QMdiArea *mdiArea;
+    QStatusBar *statusBar;
+    QAction *acKontoplan;
+    QAction *acAfslut;
+    TKOVRequestHandler *reqStartOpgaveValg;
+
+protected:
+    void Loaded() override;
+    bool event(QEvent *Event) override;
+    void closeEvent(QCloseEvent *Event) override;
+
+private:
+    void OpretMenu();
+    QMenu *NyMenu(QMenuBar *Bar, const char *Navn, const QString &Caption);
+    QMenu *NyMenu(QMenu *Parent, const char *Navn, const QString &Caption);
+    QAction *NytPunkt(QMenu *Menu, const char *Navn, const QString &Caption);
+    void NySeparator(QMenu *Menu, const char *Navn);
+    QAction *Punkt(const char *Navn) const;
+    void reqStartOpgaveValgKOVExecute(QObject *Sender);
+    // Sends the close question to Form; True when it may close.
+    static bool CloseQuery(QWidget *Form);
+    // Asks the open module whether the program may end; vedAtAfslutte is set while it may.
+    bool MaaAfslutte();
+    // Closes and frees Form with its MDI frame.
+    static void FrigivModul(QWidget *Form);
+    void GlemModul();
+    // Forgets the current module, then closes and frees it.
+    void LukModul();
+
+    QHash<QString, QAction *> FPunkter;
+    QPointer<TfrmQ27> FAktueltModul;
+    QPointer<QWidget> FAktueltVindue;
+    TfrmQ27Class FNaesteModulKlasse;
+    quint16 FMenuMaske = 0x31FF;
+    bool FStartOp = false;
+    bool FAfslutter = false;
+};

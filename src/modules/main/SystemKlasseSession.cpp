@@ -1,0 +1,390 @@
+// TSystemKlasse: the global server session (opened from the log-on or the service account, closed, and
+// re-established through the no-connection dialog after a lost connection), the version check against
+// the server's required version, the keep-alive notice and the single-instance lock.
+
+#include <array>
+#include <chrono>
+#include <memory>
+
+#include <QApplication>
+#include <QCursor>
+#include <QDir>
+#include <QLockFile>
+#include <QMessageBox>
+#include <QScopeGuard>
+#include <QStandardPaths>
+#include <QThread>
+
+#include "interfaces/corbafw/dk_kov_vobel_corbafw_c.h"
+#include "kovtools/KOVForretningsKlasseError.h"
+#include "kovtools/KOVUtils.h"
+#include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
+#include "modules/main/FNoConnection.h"
+#include "modules/main/ServerExceptions.h"
+#include "modules/main/SystemKlasse.h"
+#include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
+#include "platform/Q27Config.h"
+
+namespace {
+
+// A time-out session ends on the server by itself after this many seconds without a call.
+constexpr int kSessionTimeOut = 300;
+// The framework's error of a session that could not be opened.
+constexpr int kSessionError = 50;
+// The error of a client update that could not be started.
+constexpr int kOpdateringIkkeStartet = 1201057;
+// Milliseconds without a keep-alive notice before the next is sent.
+constexpr quint32 kKeepAliveInterval = 600000;
+
+// True while a no-connection dialog is open; only the GUI thread touches it.
+bool gIngenForbindelseVises = false;
+
+TSystemKlasse::TAutoUpdateStarter &AutoUpdateStarter()
+{
+    static TSystemKlasse::TAutoUpdateStarter starter;
+    return starter;
+}
+
+bool OnGuiThread()
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
+// The hourglass for the length of a session start, restored however it ends.
+class TVenteMarkoer
+{
+public:
+    TVenteMarkoer()
+        : FAktiv(qobject_cast<QApplication *>(QCoreApplication::instance()) && OnGuiThread())
+    {
+        if (FAktiv)
+            QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    }
+    ~TVenteMarkoer()
+    {
+        if (FAktiv)
+            QApplication::restoreOverrideCursor();
+    }
+    TVenteMarkoer(const TVenteMarkoer &) = delete;
+    TVenteMarkoer &operator=(const TVenteMarkoer &) = delete;
+
+private:
+    bool FAktiv;
+};
+
+// The four numbers of a version text: each step takes the text before the first dot and drops it and
+// the dot; once no dot is left the rest stands for every remaining number.
+std::array<int, 4> VersionParts(const QString &Version)
+{
+    std::array<int, 4> parts{};
+    QString rest = Version;
+    for (int &part : parts) {
+        const qsizetype dot = rest.indexOf(QLatin1Char('.'));
+        const QString text = dot < 0 ? rest : rest.left(dot);
+        if (dot >= 0)
+            rest = rest.mid(dot + 1);
+        bool ok = false;
+        part = text.trimmed().toInt(&ok, 10);
+        if (!ok)
+            throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    }
+    return parts;
+}
+
+// The system's millisecond tick counter: the monotonic clock, which counts from the machine's start.
+quint32 SystemTick()
+{
+    const auto siden = std::chrono::steady_clock::now().time_since_epoch();
+    return quint32(std::chrono::duration_cast<std::chrono::milliseconds>(siden).count());
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// The global session
+
+void TSystemKlasse::SetConnectHandler(TConnectHandler Handler)
+{
+    std::lock_guard guard(FTransportLock);
+    FConnectHandler = std::move(Handler);
+}
+
+void TSystemKlasse::OpenSession(const std::function<void()> &Open)
+{
+    SetLoggetPaa(false);
+    ClearFacades();
+    // Whatever session the transport still names is over.
+    SetSessionCookie(QString());
+    try {
+        Open();
+    } catch (const EInvalidStateException &) {
+        throw;
+    } catch (const EKOVException &) {
+        throw;
+    } catch (const Exception &E) {
+        std::unique_ptr<TKOVError> error(TKOVError::CreateCode(QString(), kSessionError, QString()));
+        throw EKOVException(E.Message(), error.get());
+    }
+    SetLoggetPaa(true);
+}
+
+void TSystemKlasse::Connect(bool WithTimeOut)
+{
+    // A session handed out anew while the service account is connected is the service account's.
+    if (FServiceSession) {
+        OpenServiceSession();
+        return;
+    }
+    TConnectHandler handler;
+    {
+        std::lock_guard guard(FTransportLock);
+        handler = FConnectHandler;
+    }
+    if (handler) {
+        handler(this, WithTimeOut);
+        return;
+    }
+    const TVenteMarkoer markoer;
+    const int timeOut = WithTimeOut ? kSessionTimeOut : 0;
+    OpenSession([this, timeOut] {
+        corbafw::TSessionBrokerStub broker;
+        if (!FIdentitetsUrl.isEmpty() && !FIdentitetsVerifier.isEmpty()) {
+            broker.createTimeOutSessionFromToken(FIdentitetsUrl, FIdentitetsVerifier, timeOut);
+        } else {
+            const QString bruger = TSikkerhedFacadeCO::EnCryptString(UserName());
+            const QString kode = TSikkerhedFacadeCO::EnCryptString(PassWord());
+            if (timeOut > 0)
+                broker.createTimeOutSession(bruger, kode, timeOut);
+            else
+                broker.createSession(bruger, kode);
+        }
+    });
+    if (!FVersionTjekket)
+        CheckVersion();
+}
+
+void TSystemKlasse::ConnectServiceUser()
+{
+    FServiceSession = true;
+    try {
+        OpenServiceSession();
+    } catch (...) {
+        FServiceSession = false;
+        throw;
+    }
+}
+
+void TSystemKlasse::OpenServiceSession()
+{
+    // The account's credentials go straight to the broker: UserName and PassWord stay the user's.
+    const TQ27Config config = Q27Config();
+    OpenSession([&config] {
+        corbafw::TSessionBrokerStub broker;
+        broker.createTimeOutSession(TSikkerhedFacadeCO::EnCryptString(config.ServiceUser),
+            TSikkerhedFacadeCO::EnCryptString(config.ServicePassword), kSessionTimeOut);
+    });
+}
+
+void TSystemKlasse::Disconnect(bool KeepServerSession)
+{
+    const auto closed = qScopeGuard([this] {
+        SetSessionCookie(QString());
+        SetLoggetPaa(false);
+        FServiceSession = false;
+    });
+    if (!KeepServerSession)
+        sikkerhedFacade()->logAf();
+    if (!GetSessionCookie().isEmpty())
+        corbafw::TSessionStub().release();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Version check
+
+QString TSystemKlasse::ProgramVersion()
+{
+    const QString version = QCoreApplication::applicationVersion();
+    return version.isEmpty() ? QStringLiteral(Q27_VERSION) : version;
+}
+
+void TSystemKlasse::CheckVersion()
+{
+    FVersionTjekket = true;
+    QString kraevet;
+    QString server;
+    try {
+        stamoplysningerFacade()->hentVersionsnumre(kraevet, server);
+    } catch (const EReconnected &) {
+        stamoplysningerFacade()->hentVersionsnumre(kraevet, server);
+    }
+    CompareVersion(kraevet);
+}
+
+void TSystemKlasse::CompareVersion(const QString &Required)
+{
+    CompareVersion(Required, QCoreApplication::arguments().mid(1));
+}
+
+void TSystemKlasse::CompareVersion(const QString &Required, const QStringList &Arguments)
+{
+    const std::array<int, 4> program = VersionParts(ProgramVersion());
+    const QString programVersion
+        = QStringLiteral("%1.%2.%3.%4").arg(program[0]).arg(program[1]).arg(program[2]).arg(program[3]);
+    const std::array<int, 4> kraevet = VersionParts(Required);
+
+    if (Arguments.size() == 2 && Arguments[0].compare(QLatin1String("-autoupdate"), Qt::CaseInsensitive) == 0
+        && Arguments[1].compare(QLatin1String("-test"), Qt::CaseInsensitive) == 0) {
+        QMessageBox::information(nullptr, QCoreApplication::applicationName(),
+            QStringLiteral("Aktuelle version: ") + programVersion + QStringLiteral(".\rKrævet version: ") + Required);
+        return;
+    }
+    const bool ens = program[0] == kraevet[0] && program[1] == kraevet[1] && program[2] == kraevet[2]
+        && (program[3] == kraevet[3] || kraevet[3] == 0);
+    if (ens || qEnvironmentVariable("BYPASS_VERSION_CONFLICT") == QLatin1String("TRUE"))
+        return;
+    throw EVersionConflict(programVersion, Required);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Reconnect
+
+bool TSystemKlasse::Reconnect()
+{
+    TReconnectHandler handler;
+    {
+        std::lock_guard guard(FTransportLock);
+        handler = FReconnectHandler;
+    }
+    if (handler)
+        return handler(this);
+
+    ClearFacades();
+    try {
+        return ShowNoConnectionDialog();
+    } catch (const EVersionConflict &E) {
+        FVersionskonflikt = true;
+        FKraevetVersion = E.RequiredVersion();
+        if (FOpdaterVedKonflikt)
+            const std::unique_ptr<TKOVError> fejl(RunAutoUpdate(QString()));
+        return false;
+    } catch (const EEjendomLaast &) {
+        return false;
+    } catch (const EKOVException &) {
+        return false;
+    } catch (const EWrongReconnectThread &) {
+        throw;
+    } catch (const Exception &E) {
+        if (FProgramAfsluttes)
+            return false;
+        throw EUnknownReconnectError(QStringLiteral("Ukendt fejl under forsøg på at connecte: ") + E.Message());
+    }
+}
+
+void TSystemKlasse::SetReconnectHandler(TReconnectHandler Handler)
+{
+    std::lock_guard guard(FTransportLock);
+    FReconnectHandler = std::move(Handler);
+}
+
+bool TSystemKlasse::ShowNoConnectionDialog()
+{
+    if (!OnGuiThread())
+        throw EWrongReconnectThread(QStringLiteral("Reconnect dialog only in main thread"));
+    // A call of the dialog's own attempt that fails: the attempt fails with it, and the dialog says so.
+    if (TfrmNoConnection::ForsoegIgang())
+        return false;
+    if (gIngenForbindelseVises) {
+        // A call that failed inside the open dialog's own event loop: wait for that dialog.
+        while (gIngenForbindelseVises && !QCoreApplication::closingDown())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        return false;
+    }
+    gIngenForbindelseVises = true;
+    const auto lukket = qScopeGuard([] { gIngenForbindelseVises = false; });
+    std::unique_ptr<TfrmNoConnection> dialog(new TfrmNoConnection(*this, FHovedvindue));
+    return dialog->exec() == Q27ModalResult::mrOk;
+}
+
+void TSystemKlasse::SetHovedvindue(QWidget *Window)
+{
+    FHovedvindue = Window;
+}
+
+QWidget *TSystemKlasse::Hovedvindue() const
+{
+    return FHovedvindue;
+}
+
+void TSystemKlasse::OpdaterHovedvindueTitel()
+{
+    if (FTitelOpdatering)
+        FTitelOpdatering();
+}
+
+void TSystemKlasse::SetAutoUpdateStarter(TAutoUpdateStarter Starter)
+{
+    AutoUpdateStarter() = std::move(Starter);
+}
+
+TKOVError *TSystemKlasse::RunAutoUpdate(const QString &Version)
+{
+    const QString version = Version.isEmpty() ? FKraevetVersion : Version;
+    FVersionskonflikt = false;
+    std::unique_ptr<TKOVError> fejl;
+    if (AutoUpdateStarter())
+        fejl.reset(AutoUpdateStarter()(version, true));
+    else
+        fejl.reset(TKOVError::CreateCode(QString(), kOpdateringIkkeStartet, QString()));
+    if (!fejl) {
+        FProgramAfsluttes = true;
+        SetopdateringStartet(true);
+        // The update ends the program; until then the windows go on painting.
+        while (!QCoreApplication::closingDown())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        return nullptr;
+    }
+    // The user may still reconnect and go on with this version. Inside an open no-connection dialog
+    // that dialog is the chance: a second one would wait for the first, which waits for this call.
+    if (!gIngenForbindelseVises)
+        FProgramAfsluttes = !ShowNoConnectionDialog();
+    return fejl.release();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Keep-alive and single instance
+
+void TSystemKlasse::SetTickSource(TTickSource Source)
+{
+    FTickSource = std::move(Source);
+}
+
+quint32 TSystemKlasse::KeepAlive(quint32 LastTick)
+{
+    const quint32 nu = FTickSource ? FTickSource() : SystemTick();
+    if (quint32(nu - LastTick) <= kKeepAliveInterval)
+        return LastTick;
+    stamoplysningerFacade()->notice(QStringLiteral("keepClientSessionAlive user=") + UserName());
+    return nu;
+}
+
+bool TSystemKlasse::CheckSingleInstance(const QString &MutexName)
+{
+    if (FInstansLaas)
+        return true;
+    QString mappe = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (mappe.isEmpty())
+        mappe = QDir::tempPath();
+    // The name only names the file: anything but letters, digits, '-' and '_' cannot lead elsewhere.
+    QString navn;
+    for (const QChar tegn : MutexName)
+        navn += tegn.isLetterOrNumber() || tegn == QLatin1Char('-') || tegn == QLatin1Char('_') ? tegn
+                                                                                                : QLatin1Char('_');
+    auto laas = std::make_unique<QLockFile>(QDir(mappe).filePath(navn + QStringLiteral(".lock")));
+    // A lock left by a crashed instance is taken over; a live holder keeps it for good.
+    laas->setStaleLockTime(0);
+    if (!laas->tryLock(0))
+        return false;
+    FInstansLaas = std::move(laas);
+    return true;
+}

@@ -1,0 +1,512 @@
+#include <memory>
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QHash>
+#include <QList>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPointer>
+#include <QStatusBar>
+
+#include <gtest/gtest.h>
+
+#include "controls/Q27ControlBar.h"
+#include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_i.h"
+#include "kovtools/KOVForretningsKlasseError.h"
+#include "kovtools/KOVList.h"
+#include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
+#include "modules/main/FMainForm.h"
+#include "modules/main/HentStamoplysningerInterface.h"
+#include "modules/main/KOVCorbaObject.h"
+#include "modules/main/LaasEjendomInterface.h"
+#include "modules/main/SystemKlasse.h"
+#include "platform/KOVMessages.h"
+
+// A module window: it may refuse to close, records the errors and messages it was shown, and has a
+// control bar.
+class TfrmTestModul : public TfrmQ27
+{
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE explicit TfrmTestModul(QWidget *Owner = nullptr)
+        : TfrmQ27(Owner)
+    {
+        Bar = new TQ27ControlBar(this);
+        Bar->SetKOVtoggleMenu(new QAction(QStringLiteral("Værktøjslinie"), this));
+    }
+
+    bool visFejlmeddelelse(TKOVError *Error, QWidget *) override
+    {
+        VisteFejl.append(Error->Code());
+        if (Error->AdditionalText())
+            FejlParametre.append(*Error->AdditionalText());
+        return true;
+    }
+
+    inline static bool NaegterLuk = false;
+    inline static QList<int> Beskeder;
+    TQ27ControlBar *Bar;
+    QList<int> VisteFejl;
+    QStringList FejlParametre;
+
+protected:
+    void closeEvent(QCloseEvent *Event) override
+    {
+        if (NaegterLuk)
+            Event->ignore();
+        else
+            TfrmQ27::closeEvent(Event);
+    }
+
+    bool event(QEvent *Event) override
+    {
+        if (Event->type() > QEvent::User && Event->type() <= QEvent::MaxUser)
+            Beskeder.append(Event->type() - QEvent::User);
+        return TfrmQ27::event(Event);
+    }
+};
+
+class TfrmAndetTestModul : public TfrmTestModul
+{
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE explicit TfrmAndetTestModul(QWidget *Owner = nullptr)
+        : TfrmTestModul(Owner)
+    { }
+};
+
+// A module that user types above 5 may not open.
+class TfrmLukketTestModul : public TfrmTestModul
+{
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE explicit TfrmLukketTestModul(QWidget *Owner = nullptr)
+        : TfrmTestModul(Owner)
+    { }
+};
+
+namespace {
+
+// The server's property, handed out through the identity map as the facade does.
+class TFakeStamoplysninger : public IHentStamoplysninger
+{
+public:
+    TMedlemsoplysningerStateCO *hentStamoplysninger(int, int EjendomsNummer, bool) override
+    {
+        auto value = std::make_shared<hovedmodul::TMedlemsoplysningerState>();
+        value->setId(QStringLiteral("M%1").arg(EjendomsNummer));
+        value->setEjendomsNummer(EjendomsNummer);
+        value->setSystemNummer(EjendomsNummer + 1);
+        value->setMedlemNavn(Navn);
+        std::unique_ptr<TKOVHint> hint(TMedlemsoplysningerStateCO::StaticClass()->CreateHint());
+        auto *corbaHint = static_cast<TKOVCorbaHint *>(hint.get());
+        corbaHint->SetRefresh(true);
+        corbaHint->SetState(value);
+        std::unique_ptr<TKOVObjectList> list(TMedlemsoplysningerStateCO::StaticClass()->List(hint.get()));
+        auto *medlem = static_cast<TMedlemsoplysningerStateCO *>(list->Objects(0));
+        list->Clear();
+        return medlem;
+    }
+
+    QString Navn;
+};
+
+// A lock that another user holds when LaastAf is set.
+class TFakeSikkerhed : public ILaasEjendom
+{
+public:
+    explicit TFakeSikkerhed(TSystemKlasse *System)
+        : FSystem(System)
+    { }
+
+    void laasEjendom(int, int, QString &Tekst) override
+    {
+        Tekst = LaastAf;
+        FSystem->SetreadAdgang(!LaastAf.isEmpty());
+    }
+
+    QString LaastAf;
+
+private:
+    TSystemKlasse *FSystem;
+};
+
+// Records whether the user was still logged on when the system object was released.
+class TAfsluttendeSystemKlasse : public TSystemKlasse
+{
+public:
+    inline static bool LoggetPaaVedFrigivelse = false;
+
+protected:
+    ~TAfsluttendeSystemKlasse() override { LoggetPaaVedFrigivelse = LoggetPaa(); }
+};
+
+class FMainFormTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        static const bool registreret = [] {
+            RegistrerFormAdgang(FormClass<TfrmLukketTestModul>(), 5, 5);
+            return true;
+        }();
+        (void)registreret;
+    }
+
+    void SetUp() override
+    {
+        TfrmTestModul::NaegterLuk = false;
+        TfrmTestModul::Beskeder.clear();
+        FSystem = new TSystemKlasse;
+        SetSystemKlasse(FSystem);
+        FSystem->SetaktuelBrugertype(10);
+        FSystem->SetAktuelKredsnr(-1);
+        FSystem->SetaktuelKontoplan(-1);
+        FStamoplysninger = std::make_unique<TFakeStamoplysninger>();
+        FSikkerhed = std::make_unique<TFakeSikkerhed>(FSystem);
+        FSystem->SetMedlemFacader(FStamoplysninger.get(), FSikkerhed.get());
+    }
+
+    void TearDown() override
+    {
+        TfrmTestModul::NaegterLuk = false;
+        // The main window releases the system object.
+        FForm.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(SystemKlasse(), nullptr);
+    }
+
+    TfrmMainForm *Form()
+    {
+        if (!FForm) {
+            FForm = std::make_unique<TfrmMainForm>();
+            FForm->CompleteLoading();
+        }
+        return FForm.get();
+    }
+
+    // The main window after its start-up, ready to open any module.
+    TfrmMainForm *KlarForm()
+    {
+        TfrmMainForm *form = Form();
+        QCoreApplication::processEvents();
+        form->SetStartOp(false);
+        return form;
+    }
+
+    QAction *Punkt(const char *Navn) { return Form()->findChild<QAction *>(QString::fromLatin1(Navn)); }
+
+    static void KoerUdskudte()
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    TSystemKlasse *FSystem = nullptr;
+    std::unique_ptr<TFakeStamoplysninger> FStamoplysninger;
+    std::unique_ptr<TFakeSikkerhed> FSikkerhed;
+    std::unique_ptr<TfrmMainForm> FForm;
+};
+
+TEST_F(FMainFormTest, CaptionNamesThePropertyDistrictOrChartOfAccounts)
+{
+    struct TCase
+    {
+        int Kreds;
+        int Kontoplan;
+        const char *Forventet;
+    };
+    const TCase cases[] = {
+        {-1, -1, " <ingen ejendom valgt>"},
+        {-1, 3, " Land - kontoplan: 3"},
+        {0, 3, " Kreds 0"},
+        {17, -1, " Kreds 17"},
+    };
+    for (const TCase &c : cases) {
+        FSystem->SetAktuelKredsnr(c.Kreds);
+        FSystem->SetaktuelKontoplan(c.Kontoplan);
+        Form()->OpdaterCaption();
+        EXPECT_EQ(Form()->windowTitle(), QString::fromLatin1(c.Forventet)) << c.Kreds << " " << c.Kontoplan;
+    }
+}
+
+TEST_F(FMainFormTest, CaptionWithAPropertyTrimsItsNameAndNamesTheLockHolderWhenReadOnly)
+{
+    FSystem->SetAktuelKredsnr(4);
+    FStamoplysninger->Navn = QStringLiteral("  Østergård ");
+    FSystem->OpenMember(4, 1234, false);
+    Form()->OpdaterCaption();
+    EXPECT_EQ(Form()->windowTitle(), QString::fromUtf8(" 1234  Østergård"));
+
+    FSikkerhed->LaastAf = QStringLiteral("  DEMO  ");
+    FSystem->OpenMember(4, 1234, false);
+    ASSERT_TRUE(FSystem->readAdgang());
+    Form()->OpdaterCaption();
+    EXPECT_EQ(Form()->windowTitle(), QString::fromUtf8(" 1234  Østergård (LÆS adgang, anvendes af DEMO )"));
+}
+
+TEST_F(FMainFormTest, BudgetVersionIsAppendedOnlyOnceTransferred)
+{
+    QString caption = QStringLiteral("Budget");
+    FSystem->SetaktuelBudgetVersionNr(3);
+    FSystem->SetaktuelBudgetVersionNavn(QStringLiteral("Forår"));
+    Form()->TilfoejBudgetVersion(caption);
+    EXPECT_EQ(caption, QStringLiteral("Budget"));
+    FSystem->SetaktuelBudgetVersionNrOverfoert(true);
+    Form()->TilfoejBudgetVersion(caption);
+    EXPECT_EQ(caption, QStringLiteral("Budget (Version: 3 Forår)"));
+}
+
+TEST_F(FMainFormTest, MenuItemsArePresentWithTheirCaptionsAndDisabledUntilTheirModulesExist)
+{
+    const QHash<QString, QString> punkter = {
+        {QStringLiteral("mniOpgavevalg"), QStringLiteral("Opgave&valg")},
+        {QStringLiteral("mniKasseregistrering"), QStringLiteral("&Kasseregistrering")},
+        {QStringLiteral("mniKontoplan"), QStringLiteral("Kontoplan")},
+        {QStringLiteral("mniSkiftKreds"), QStringLiteral("&Skift kreds...")},
+        {QStringLiteral("mniAKBilagskontering"), QStringLiteral("Bilagskontering, regler")},
+        {QStringLiteral("mniOverspringFakturering"), QStringLiteral("&Overspring &Fakturering...")},
+        {QStringLiteral("mniFormHjaelp"), QString::fromUtf8("H&jælp til Q27")},
+        {QStringLiteral("mniBudgetKontrol"), QString::fromUtf8("Budgeto&pfølgning")},
+    };
+    for (auto it = punkter.cbegin(); it != punkter.cend(); ++it) {
+        QAction *punkt = Form()->findChild<QAction *>(it.key());
+        ASSERT_NE(punkt, nullptr) << it.key().toStdString();
+        EXPECT_EQ(punkt->text(), it.value());
+        EXPECT_FALSE(punkt->isEnabled()) << it.key().toStdString();
+    }
+
+    // The top-level menus wait for a module; quitting and the about box work from the start.
+    const auto topMenuer = Form()->mainMenu->actions();
+    ASSERT_EQ(topMenuer.size(), 6);
+    for (QAction *top : topMenuer)
+        EXPECT_FALSE(top->isEnabled()) << top->text().toStdString();
+    EXPECT_TRUE(Punkt("mniAfslut")->isEnabled());
+    EXPECT_EQ(Punkt("mniAfslut")->shortcut(), QKeySequence(Qt::ALT | Qt::Key_F4));
+    EXPECT_TRUE(Punkt("mniOm")->isEnabled());
+    EXPECT_EQ(Punkt("mniForrigeBillede")->shortcut(), QKeySequence(Qt::ALT | Qt::Key_Left));
+    EXPECT_EQ(Punkt("mniNaesteBillede")->shortcut(), QKeySequence(Qt::ALT | Qt::Key_Right));
+    EXPECT_FALSE(Punkt("mniSystem")->isVisible());
+    EXPECT_EQ(Punkt("mniBudget")->property("HelpContext").toInt(), 40010000);
+
+    Form()->AktiverMenuer(true);
+    for (QAction *top : topMenuer)
+        EXPECT_TRUE(top->isEnabled()) << top->text().toStdString();
+    FSystem->SetaktuelBrugertype(22);
+    Form()->AktiverMenuer(true);
+    EXPECT_TRUE(Punkt("mniHovedmenu")->isEnabled());
+    EXPECT_FALSE(Punkt("mniFunktioner")->isEnabled());
+    EXPECT_FALSE(Punkt("mniOpsaetning")->isEnabled());
+}
+
+TEST_F(FMainFormTest, TestItemsAreHiddenAndThePingItemShowsOnlyForAnExactYes)
+{
+    struct TCase
+    {
+        const char *Vaerdi;
+        bool Synlig;
+    };
+    const QByteArray gemt = qgetenv("PINGDIALOG_ENABLED");
+    for (const TCase c : {TCase{"YES", true}, TCase{"yes", false}, TCase{"", false}}) {
+        qputenv("PINGDIALOG_ENABLED", c.Vaerdi);
+        {
+            TfrmMainForm form;
+            form.CompleteLoading();
+            EXPECT_EQ(form.findChild<QAction *>(QStringLiteral("mniPingDialog"))->isVisible(), c.Synlig) << c.Vaerdi;
+            for (const char *navn : {"mniTestHjaelp", "mniTestLogging", "mniTestZip"}) {
+                QAction *punkt = form.findChild<QAction *>(QString::fromLatin1(navn));
+                EXPECT_FALSE(punkt->isVisible() || punkt->isEnabled() || punkt->isChecked()) << navn;
+            }
+        }
+        // Each window releases the system object; the next one gets a fresh one.
+        FSystem = new TSystemKlasse;
+        SetSystemKlasse(FSystem);
+    }
+    qputenv("PINGDIALOG_ENABLED", gemt);
+    FSystem->Free();
+}
+
+TEST_F(FMainFormTest, PrintItemsCarryTheirShortcutsOnlyWhileEnabled)
+{
+    TfrmMainForm *form = Form();
+    EXPECT_FALSE(Punkt("mniUdskriv")->isEnabled());
+    EXPECT_TRUE(Punkt("mniUdskriv")->shortcut().isEmpty());
+    form->AktiverUdskriv(true);
+    form->AktiverVisUdskrift(true);
+    EXPECT_EQ(Punkt("mniUdskriv")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+    EXPECT_EQ(Punkt("mniVisUdskrift2")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_U));
+    form->AktiverVisUdskrift(false);
+    EXPECT_FALSE(Punkt("mniVisUdskrift2")->isEnabled());
+    EXPECT_TRUE(Punkt("mniVisUdskrift2")->shortcut().isEmpty());
+
+    form->SaetVisUdskriftTekst(QStringLiteral("Vis budget"));
+    EXPECT_EQ(Punkt("mniVisUdskrift2")->text(), QStringLiteral("Vis budget"));
+    form->SaetVisUdskriftTekst(QStringLiteral("   "));
+    EXPECT_EQ(Punkt("mniVisUdskrift2")->text(), QStringLiteral("Vis Udskrift"));
+}
+
+TEST_F(FMainFormTest, StartRequestWithoutItsModuleSaysSoInTheStatusBar)
+{
+    TfrmMainForm *form = Form();
+    EXPECT_TRUE(form->StartOp());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->AktueltModul(), nullptr);
+    EXPECT_TRUE(form->statusBar->currentMessage().contains(QStringLiteral("TfrmOpgavevalg")));
+    // Until task selection is there, nothing else opens.
+    EXPECT_EQ(form->AabnModul(FormClass<TfrmTestModul>(), false, false), nullptr);
+    EXPECT_TRUE(form->mdiArea->subWindowList().isEmpty());
+
+    struct TCase
+    {
+        int Brugertype;
+        const char *Modul;
+    };
+    for (const TCase c : {TCase{15, "TfrmOverfoerselRegnskab"}, TCase{25, "TfrmOverfoerselRegnskab"},
+             TCase{22, "TfrmLegalisering"}, TCase{10, "TfrmOpgavevalg"}, TCase{30, "TfrmOpgavevalg"}})
+        EXPECT_EQ(TfrmMainForm::StartModulNavn(c.Brugertype), QString::fromLatin1(c.Modul)) << c.Brugertype;
+
+    // A start module other than task selection ends the start-up.
+    FSystem->SetaktuelBrugertype(22);
+    form->StartOpgavevalg();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(form->StartOp());
+}
+
+TEST_F(FMainFormTest, OneModuleWindowAtATime)
+{
+    TfrmMainForm *form = KlarForm();
+    TfrmQ27 *a = form->AabnModul(FormClass<TfrmTestModul>(), false, false);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(form->AktueltModul(), a);
+    EXPECT_EQ(form->mdiArea->subWindowList().size(), 1);
+
+    // The same class again is the open module.
+    EXPECT_EQ(form->AabnModul(FormClass<TfrmTestModul>(), false, false), a);
+
+    // Reopening makes a new one; the old goes once the switch has returned.
+    QPointer<TfrmQ27> gammel(a);
+    TfrmQ27 *b = form->AabnModul(FormClass<TfrmTestModul>(), true, true);
+    ASSERT_NE(b, nullptr);
+    EXPECT_NE(b, a);
+    EXPECT_TRUE(gammel->TilladManglendePeriode());
+    KoerUdskudte();
+    EXPECT_TRUE(gammel.isNull());
+    EXPECT_EQ(form->AktueltModul(), b);
+    EXPECT_EQ(form->mdiArea->subWindowList().size(), 1);
+
+    // Another class replaces it.
+    QPointer<TfrmQ27> bp(b);
+    TfrmQ27 *c = form->AabnModul(FormClass<TfrmAndetTestModul>(), false, false);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->Klasse(), FormClass<TfrmAndetTestModul>());
+    KoerUdskudte();
+    EXPECT_TRUE(bp.isNull());
+    EXPECT_EQ(form->mdiArea->subWindowList().size(), 1);
+}
+
+TEST_F(FMainFormTest, ARefusedCloseOrAMissingAccessKeepsTheOpenModule)
+{
+    TfrmMainForm *form = KlarForm();
+    auto *a = static_cast<TfrmTestModul *>(form->AabnModul(FormClass<TfrmTestModul>(), false, false));
+    ASSERT_NE(a, nullptr);
+
+    TfrmTestModul::NaegterLuk = true;
+    EXPECT_EQ(form->AabnModul(FormClass<TfrmAndetTestModul>(), false, false), nullptr);
+    KoerUdskudte();
+    EXPECT_EQ(form->AktueltModul(), a);
+    TfrmTestModul::NaegterLuk = false;
+
+    // User type 10 may not open a class whose read level is 5; the open module shows why.
+    EXPECT_EQ(form->AabnModul(FormClass<TfrmLukketTestModul>(), false, false), nullptr);
+    KoerUdskudte();
+    EXPECT_EQ(form->AktueltModul(), a);
+    EXPECT_EQ(a->VisteFejl, QList<int>{1001011});
+    EXPECT_EQ(a->FejlParametre, QStringList{QStringLiteral("10")});
+
+    // The next module class replaces the requested one once, and its access is checked.
+    form->SaetNaesteModulKlasse(FormClass<TfrmLukketTestModul>());
+    EXPECT_EQ(form->AabnModul(FormClass<TfrmAndetTestModul>(), false, false), nullptr);
+    form->SaetNaesteModulKlasse(FormClass<TfrmAndetTestModul>());
+    TfrmQ27 *naeste = form->AabnModul(FormClass<TfrmTestModul>(), false, true);
+    ASSERT_NE(naeste, nullptr);
+    EXPECT_EQ(naeste->Klasse(), FormClass<TfrmAndetTestModul>());
+    KoerUdskudte();
+    TfrmQ27 *igen = form->AabnModul(FormClass<TfrmTestModul>(), false, false);
+    ASSERT_NE(igen, nullptr);
+    EXPECT_EQ(igen->Klasse(), FormClass<TfrmTestModul>());
+}
+
+TEST_F(FMainFormTest, WithNoModuleOpenTheClassOpensWithoutAccessCheck)
+{
+    TfrmMainForm *form = KlarForm();
+    TfrmQ27 *modul = form->AabnModul(FormClass<TfrmLukketTestModul>(), false, false);
+    ASSERT_NE(modul, nullptr);
+    EXPECT_EQ(form->AktueltModul(), modul);
+}
+
+TEST_F(FMainFormTest, MessagesFromModuleWindows)
+{
+    TfrmMainForm *form = KlarForm();
+    auto *a = static_cast<TfrmTestModul *>(form->AabnModul(FormClass<TfrmTestModul>(), false, false));
+    ASSERT_NE(a, nullptr);
+
+    // A bar toggled elsewhere reaches the module's own bar; its own bar's toggle goes no further.
+    TfrmTestModul::Beskeder.clear();
+    SendKOVMessage(form, KOVMsg::ControlBarToggle, 0);
+    EXPECT_EQ(TfrmTestModul::Beskeder, QList<int>{KOVMsg::ControlBarToggle});
+    TfrmTestModul::Beskeder.clear();
+    SendKOVMessage(form, KOVMsg::ControlBarToggle, reinterpret_cast<qintptr>(a->Bar));
+    EXPECT_TRUE(TfrmTestModul::Beskeder.isEmpty());
+
+    // A module destroyed by itself is forgotten.
+    delete a->parentWidget();
+    EXPECT_EQ(form->AktueltModul(), nullptr);
+    KoerUdskudte();
+    EXPECT_TRUE(form->mdiArea->subWindowList().isEmpty());
+
+    // The district change frees the module.
+    QPointer<TfrmQ27> b(form->AabnModul(FormClass<TfrmTestModul>(), false, false));
+    ASSERT_FALSE(b.isNull());
+    SendKOVMessage(form, MainFormMsg::KredsSkiftet);
+    EXPECT_TRUE(b.isNull());
+    EXPECT_EQ(form->AktueltModul(), nullptr);
+}
+
+TEST_F(FMainFormTest, QuittingAsksTheModuleAndClosingTellsIt)
+{
+    TfrmMainForm *form = KlarForm();
+    ASSERT_NE(form->AabnModul(FormClass<TfrmTestModul>(), false, false), nullptr);
+    TfrmTestModul::NaegterLuk = true;
+    form->acAfslut->trigger();
+    EXPECT_FALSE(FSystem->vedAtAfslutte());
+    EXPECT_NE(form->AktueltModul(), nullptr);
+    TfrmTestModul::NaegterLuk = false;
+
+    TfrmTestModul::Beskeder.clear();
+    FForm.reset();
+    EXPECT_TRUE(TfrmTestModul::Beskeder.contains(MainFormMsg::ModulLukkes));
+}
+
+TEST_F(FMainFormTest, ClosingWhileAClientUpdateEndsTheProgramDoesNotLogOff)
+{
+    FSystem->Free();
+    FSystem = new TAfsluttendeSystemKlasse;
+    SetSystemKlasse(FSystem);
+    Form();
+    FSystem->SetLoggetPaa(true);
+    FSystem->SetopdateringStartet(true);
+    FForm.reset();
+    EXPECT_EQ(SystemKlasse(), nullptr);
+    EXPECT_TRUE(TAfsluttendeSystemKlasse::LoggetPaaVedFrigivelse);
+}
+
+} // namespace
+
+#include "FMainFormTest.moc"
