@@ -90,6 +90,8 @@ void RegisterHandlers(TDispatcher &D)
     });
 
     facade.getCurrentDate(TAccess::Session, [](TCall &, TFacade::TGetCurrentDate &A) { A.Result = Today(); });
+    // The client's keep-alive: the call itself keeps the session from running out.
+    facade.notice(TAccess::Session, [](TCall &, TFacade::TNotice &) {});
 
     RegisterStamdata(facade);
     RegisterFejltekster(facade);

@@ -33,7 +33,7 @@ const TServedTable kExpected = {
             "listFejltekster", "listAlleFejltekster", "deleteFejltekst", "deleteFejltekstDelopgave",
             "hentVersionsnumre", "logMirtaKlientFejl", "getCurrentDate", "saveKreds", "saveKredsAfd",
             "saveKredsAfdKontakt", "listLegaleKredse", "listKreds", "deleteKredsAfd", "deleteKredsAfdKontakt",
-            "getApplicationContext"}},
+            "getApplicationContext", "notice"}},
     {"dk.kov.q27.kontoplan.KontoplanFacade",
         {"listKonti", "listKontiWeb", "listVareSalgKontiWeb", "listKontiUdfraIntervaller", "listNavneKontoMedlemmer",
             "listKontiUdfraNumre", "listKontoOverskrifter", "saveLandskonto", "saveKredskonto", "saveEjendomskonto",
