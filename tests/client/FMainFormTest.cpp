@@ -264,6 +264,17 @@ TEST_F(FMainFormTest, BudgetVersionIsAppendedOnlyOnceTransferred)
     EXPECT_EQ(caption, QStringLiteral("Budget (Version: 3 Forår)"));
 }
 
+TEST_F(FMainFormTest, TheTaskPeriodIsAppendedOnlyWhenBothDatesAreSet)
+{
+    QString caption = QStringLiteral("Kasseregistrering");
+    FSystem->SetopgaveValgFradato(20240101);
+    Form()->TilfoejOpgavePeriode(caption);
+    EXPECT_EQ(caption, QStringLiteral("Kasseregistrering"));
+    FSystem->SetopgaveValgTildato(20241231);
+    Form()->TilfoejOpgavePeriode(caption);
+    EXPECT_EQ(caption, QStringLiteral("Kasseregistrering  01-01-2024  -  31-12-2024"));
+}
+
 TEST_F(FMainFormTest, MenuItemsArePresentWithTheirCaptionsAndDisabledUntilTheirModulesExist)
 {
     const QHash<QString, QString> punkter = {

@@ -12,6 +12,7 @@
 
 #include "controls/FOm.h"
 #include "controls/Q27ControlBar.h"
+#include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/main/SystemKlasse.h"
@@ -446,6 +447,21 @@ void TfrmMainForm::TilfoejBudgetVersion(QString &Caption) const
     if (system && system->aktuelBudgetVersionNrOverfoert())
         Caption += QStringLiteral(" (Version: %1 %2)")
                        .arg(QString::number(system->aktuelBudgetVersionNr()), system->aktuelBudgetVersionNavn());
+}
+
+void TfrmMainForm::TilfoejOpgavePeriode(QString &Caption) const
+{
+    const TSystemKlasse *system = SystemKlasse();
+    if (!system || system->opgaveValgFradato() <= 0 || system->opgaveValgTildato() <= 0)
+        return;
+    // The period's dates are held in their integer form (yyyymmdd); the caption shows them as dates.
+    const auto vis = [](int Dato) {
+        TKOVDate dato;
+        dato.SetAsInteger(Dato);
+        return dato.AsPresentation();
+    };
+    Caption += QStringLiteral("  ") + vis(system->opgaveValgFradato()) + QStringLiteral("  -  ")
+        + vis(system->opgaveValgTildato());
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -62,6 +62,8 @@ public:
     void OpdaterCaption();
     // Appends the transferred budget version to a caption that a module builds.
     void TilfoejBudgetVersion(QString &Caption) const;
+    // Appends the chosen task period, when both its dates are set, to a caption that a module builds.
+    void TilfoejOpgavePeriode(QString &Caption) const;
     void AktiverMenuer(bool Enabled);
     void SaetMenuMaske(quint16 Maske) { FMenuMaske = Maske; }
     quint16 MenuMaske() const { return FMenuMaske; }
