@@ -653,7 +653,7 @@ QString TegnTekst(QChar C)
     return IsBlank(C) ? QString() : QString(C);
 }
 
-// The property's account by basic account and specification, in the property's chart.
+// The property's account by basic account and sub-account number, in the property's chart.
 KontoState EjendomsKonto(sqlite3 *Db, int SystemNr, int Grundkonto, int Specifikation)
 {
     const TNiveau niveau = FindNiveau(Db, -1, SystemNr);

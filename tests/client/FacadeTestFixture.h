@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <exception>
 #include <functional>
+#include <span>
+#include <stdexcept>
 #include <string>
 
 #include <QList>
@@ -110,6 +112,37 @@ protected:
     }
 
     void Fail(const std::function<void()> &Raise) { FExchange.Failure = Raise; }
+
+    // A save or delete whose failure ends as an error on Obj.
+    struct TObjectCall
+    {
+        const char *Navn;
+        TKOVForretningsKlasse *Obj;
+        std::function<void()> Call;
+    };
+    // Each call, failing with the server's refusal (Refuse raises one of code RefusalCode), a lost
+    // connection or any other failure, raises EKOVSaveException and leaves that error on its object.
+    void ExpectErrorsOnObjects(std::span<const TObjectCall> Calls, const std::function<void()> &Refuse, int RefusalCode)
+    {
+        const struct
+        {
+            std::function<void()> Raise;
+            int Code;
+        } failures[] = {
+            {Refuse, RefusalCode},
+            {[] { throw EExternalException(QStringLiteral("os")); }, TQ27CorbaFacade::ErrConnectionLost},
+            {[] { throw std::runtime_error("x"); }, TQ27CorbaFacade::ErrUnknownServerError},
+        };
+        for (const TObjectCall &c : Calls) {
+            for (const auto &f : failures) {
+                SCOPED_TRACE(std::string(c.Navn) + " " + std::to_string(f.Code));
+                Fail(f.Raise);
+                EXPECT_EQ(facadetest::SaveErrorCode(c.Call), f.Code);
+                ASSERT_NE(c.Obj->Error(), nullptr);
+                EXPECT_EQ(c.Obj->Error()->Code(), f.Code);
+            }
+        }
+    }
 
     // The operation and the "args" text of request Index (the last by default).
     std::string Operation(int Index = -1) const { return Member(Index, "methodName"); }

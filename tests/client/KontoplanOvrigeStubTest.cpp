@@ -280,13 +280,7 @@ TEST(KontoplanOvrigeStub, EverySlotHasItsGoldenCase)
     stubtest::ExpectEverySlotCovered<TStub>({ProductionBranchCases(), PaymentPlaceAndVatCases()});
 }
 
-// An answer and what the stub makes of it: a value, or the failure of the call.
-struct TReadCase
-{
-    const char *Name;
-    std::string Answer;
-    std::function<void(TStub &)> Call;
-};
+using TReadCase = stubtest::TReadCase<TStub>;
 
 TEST_F(KontoplanOvrigeStubTest, ReadingRulesOfTheAnswer)
 {
@@ -319,12 +313,7 @@ TEST_F(KontoplanOvrigeStubTest, ReadingRulesOfTheAnswer)
         // Operations without a result read nothing.
         {"no result, anything answered", R"({"returnValue":[1,2]})", [](TStub &S) { S.deleteLandsSted(9, 20230101); }},
     };
-    for (const TReadCase &c : cases) {
-        SCOPED_TRACE(c.Name);
-        Answer(c.Answer);
-        c.Call(FStub);
-    }
-    EXPECT_TRUE(FReports.empty());
+    RunReads(cases);
 }
 
 TEST_F(KontoplanOvrigeStubTest, AnswersThatFailTheCall)
@@ -347,16 +336,7 @@ TEST_F(KontoplanOvrigeStubTest, AnswersThatFailTheCall)
                 EXPECT_THROW(S.listSamleProduktionsgrene(4, 4711, 120, samle), EWireIndexError);
             }},
     };
-    for (const TReadCase &c : cases) {
-        SCOPED_TRACE(c.Name);
-        FReports.clear();
-        Answer(c.Answer);
-        c.Call(FStub);
-        // Each failure is reported once, with the answer that caused it.
-        ASSERT_EQ(FReports.size(), 1u);
-        EXPECT_TRUE(FReports[0].contains(QStringLiteral("Response: ") + QString::fromStdString(c.Answer)))
-            << FReports[0].toStdString();
-    }
+    RunFailures(cases);
 }
 
 TEST_F(KontoplanOvrigeStubTest, LogLinesOfACall)

@@ -308,13 +308,7 @@ TEST(KontoplanStub, EverySlotHasItsGoldenCase)
     stubtest::ExpectEverySlotCovered<TStub>({AccountListCases(), AccountCases()});
 }
 
-// An answer and what the stub makes of it: a value, or the failure of the call.
-struct TReadCase
-{
-    const char *Name;
-    std::string Answer;
-    std::function<void(TStub &)> Call;
-};
+using TReadCase = stubtest::TReadCase<TStub>;
 
 TEST_F(KontoplanStubTest, ReadingRulesOfTheAnswer)
 {
@@ -353,12 +347,7 @@ TEST_F(KontoplanStubTest, ReadingRulesOfTheAnswer)
                 EXPECT_EQ(static_cast<int>(advarsler[0]->errorOfType()), 2);
             }},
     };
-    for (const TReadCase &c : cases) {
-        SCOPED_TRACE(c.Name);
-        Answer(c.Answer);
-        c.Call(FStub);
-    }
-    EXPECT_TRUE(FReports.empty());
+    RunReads(cases);
 }
 
 TEST_F(KontoplanStubTest, AnswersThatFailTheCall)
@@ -395,16 +384,7 @@ TEST_F(KontoplanStubTest, AnswersThatFailTheCall)
                     EWireIndexError);
             }},
     };
-    for (const TReadCase &c : cases) {
-        SCOPED_TRACE(c.Name);
-        FReports.clear();
-        Answer(c.Answer);
-        c.Call(FStub);
-        // Each failure is reported once, with the answer that caused it.
-        ASSERT_EQ(FReports.size(), 1u);
-        EXPECT_TRUE(FReports[0].contains(QStringLiteral("Response: ") + QString::fromStdString(c.Answer)))
-            << FReports[0].toStdString();
-    }
+    RunFailures(cases);
 }
 
 } // namespace

@@ -302,13 +302,7 @@ TEST(SikkerhedStub, EverySlotHasItsGoldenCase)
         {LogOnAndLockCases(), DistrictAndUserCases(), LegalisationAndPropertyCases()});
 }
 
-// An answer and what the stub makes of it: a value, or the failure of the call.
-struct TReadCase
-{
-    const char *Name;
-    std::string Answer;
-    std::function<void(TStub &)> Call;
-};
+using TReadCase = stubtest::TReadCase<TStub>;
 
 TEST_F(SikkerhedStubTest, ReadingRulesOfTheAnswer)
 {
@@ -365,12 +359,7 @@ TEST_F(SikkerhedStubTest, ReadingRulesOfTheAnswer)
         {"log-on information missing", "{}",
             [](TStub &S) { EXPECT_EQ(Text(S.hentLogonInfo()), Text(std::make_shared<TLogonInfoState>())); }},
     };
-    for (const TReadCase &c : cases) {
-        SCOPED_TRACE(c.Name);
-        Answer(c.Answer);
-        c.Call(FStub);
-    }
-    EXPECT_TRUE(FReports.empty());
+    RunReads(cases);
 }
 
 TEST_F(SikkerhedStubTest, AnswersThatFailTheCall)
@@ -414,16 +403,7 @@ TEST_F(SikkerhedStubTest, AnswersThatFailTheCall)
                 EXPECT_THROW(S.logPaa(QStringLiteral("pc"), 0, fejl), EWireIndexError);
             }},
     };
-    for (const TReadCase &c : cases) {
-        SCOPED_TRACE(c.Name);
-        FReports.clear();
-        Answer(c.Answer);
-        c.Call(FStub);
-        // Each failure is reported once, with the answer that caused it.
-        ASSERT_EQ(FReports.size(), 1u);
-        EXPECT_TRUE(FReports[0].contains(QStringLiteral("Response: ") + QString::fromStdString(c.Answer)))
-            << FReports[0].toStdString();
-    }
+    RunFailures(cases);
 }
 
 TEST_F(SikkerhedStubTest, LogLinesOfACall)

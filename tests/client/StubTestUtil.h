@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,15 @@ struct TOperationCase
     std::function<void(TStub &)> Call;
 };
 
+// An answer and what the stub makes of it: a value, or the failure of the call.
+template<class TStub>
+struct TReadCase
+{
+    const char *Name;
+    std::string Answer;
+    std::function<void(TStub &)> Call;
+};
+
 // A test whose calls go through Exchange, with the debug log on and the failure reports kept.
 class TLoggedCallTest : public ::testing::Test
 {
@@ -169,6 +179,31 @@ protected:
             EXPECT_EQ(FExchange.Requests[0], Request(c.Operation, c.Args));
         }
         EXPECT_TRUE(FReports.empty());
+    }
+
+    // Each case's call reads its answer, and nothing is reported.
+    void RunReads(std::span<const TReadCase<TStub>> Cases)
+    {
+        for (const TReadCase<TStub> &c : Cases) {
+            SCOPED_TRACE(c.Name);
+            Answer(c.Answer);
+            c.Call(FStub);
+        }
+        EXPECT_TRUE(FReports.empty());
+    }
+
+    // Each case's answer fails its call, which is reported once with that answer.
+    void RunFailures(std::span<const TReadCase<TStub>> Cases)
+    {
+        for (const TReadCase<TStub> &c : Cases) {
+            SCOPED_TRACE(c.Name);
+            FReports.clear();
+            Answer(c.Answer);
+            c.Call(FStub);
+            ASSERT_EQ(FReports.size(), 1u);
+            EXPECT_TRUE(FReports[0].contains(QStringLiteral("Response: ") + QString::fromStdString(c.Answer)))
+                << FReports[0].toStdString();
+        }
     }
 
     // Answers the next call with Answer.

@@ -290,7 +290,7 @@ TEST_F(StandinKontoplanTest, AnAccountThatBreaksARuleIsRefused)
         {"no text", 132000, [](kontoplan::TKontoState &K) { K.setTekstKontoplan(QStringLiteral("  ")); }, 1006013},
         {"number differs", 132000, [](kontoplan::TKontoState &K) { K.setKontoSpecifikation(1); }, 1006011},
         {"number out of range", 9900, [](kontoplan::TKontoState &K) { K.setKontoGrundkonto(99); }, 1006010},
-        {"specification out of range", 132000,
+        {"sub-account number out of range", 132000,
             [](kontoplan::TKontoState &K) {
                 K.setKontoGrundkonto(1319);
                 K.setKontoSpecifikation(100);

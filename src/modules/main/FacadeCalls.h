@@ -5,6 +5,7 @@
 
 #include <exception>
 #include <memory>
+#include <utility>
 
 #include <QList>
 #include <QScopeGuard>
@@ -45,6 +46,17 @@ QList<std::shared_ptr<TValueState>> ToStates(const QList<std::shared_ptr<T>> &Va
     states.reserve(Values.size());
     for (const auto &value : Values)
         states.append(value);
+    return states;
+}
+
+// The values of the client objects of List (TCO each, null for none), in list order, for a call that
+// sends them as one sequence.
+template<class TCO>
+auto StatesOf(const TKOVObjectList *List)
+{
+    QList<decltype(std::declval<TCO &>().GetState())> states;
+    for (int i = 0; List && i < List->Count(); ++i)
+        states.append(static_cast<TCO *>(List->Items(i))->GetState());
     return states;
 }
 

@@ -243,7 +243,7 @@ public:
     void SetopgaveValgSidsteTildato(int Value) { FOpgaveValgSidsteTildato = Value; }
     int opgaveValgAfstemtTil() const { return FOpgaveValgAfstemtTil; }
     void SetopgaveValgAfstemtTil(int Value) { FOpgaveValgAfstemtTil = Value; }
-    // The chosen task and its specifications.
+    // The chosen task and which of its parts (VAT, tax, operations, liquidity) it covers.
     short opgaveValgValgtOpgave() const { return FOpgaveValgValgtOpgave; }
     void SetopgaveValgValgtOpgave(short Value) { FOpgaveValgValgtOpgave = Value; }
     bool opgaveValgSpecifikationMoms() const { return FOpgaveValgSpecifikationMoms; }

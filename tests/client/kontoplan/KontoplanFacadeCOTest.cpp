@@ -114,7 +114,7 @@ TEST_F(KontoplanFacadeCOTest, DeleteKontoCallsTheOperationOfTheLevelWithTheAccou
 
 TEST_F(KontoplanFacadeCOTest, SaveKontoCallsTheOperationOfTheLevelAndReloadsTheAccount)
 {
-    // National level: no text; the number, basic account and specification follow kontonummer.
+    // National level: no text; the number, basic account and sub-account number follow kontonummer.
     auto *konto = Laest(Konto("k1", "1234,5"));
     konto->kontonummer()->SetAsInteger(123406);
     TMultiError *fejl = nullptr;
@@ -245,40 +245,18 @@ TEST_F(KontoplanFacadeCOTest, SaveFailuresLandOnTheAccountOrHeading)
     auto *ny = New<TKontoStateCO>();
     auto *overskrift = Stored<TKontoOverskriftStateCO, kontoplan::TKontoOverskriftState>(
         R"({"id":"o1","kontoNiveau":{"value":0},"fraKontoNummer":100000})");
-    const struct
-    {
-        const char *Navn;
-        std::function<void()> Call;
-        TKOVForretningsKlasse *Obj;
-    } calls[] = {
-        {"SaveKonto",
+    const TObjectCall calls[] = {
+        {"SaveKonto", ny,
             [&] {
                 TMultiError *fejl = nullptr;
                 FFacade->SaveKonto(u'K', ny, false, false, fejl);
-            },
-            ny},
-        {"DeleteKonto", [&] { FFacade->DeleteKonto(ny, u'E'); }, ny},
-        {"saveKontoOverskrift", [&] { FFacade->saveKontoOverskrift(1, -1, overskrift, -1); }, overskrift},
-        {"deleteKontoOverskrift", [&] { FFacade->deleteKontoOverskrift(1, -1, overskrift, -1); }, overskrift},
+            }},
+        {"DeleteKonto", ny, [&] { FFacade->DeleteKonto(ny, u'E'); }},
+        {"saveKontoOverskrift", overskrift, [&] { FFacade->saveKontoOverskrift(1, -1, overskrift, -1); }},
+        {"deleteKontoOverskrift", overskrift, [&] { FFacade->deleteKontoOverskrift(1, -1, overskrift, -1); }},
     };
-    const struct
-    {
-        std::function<void()> Raise;
-        int Code;
-    } failures[] = {
-        {[] { throw Refusal(1301005); }, 1301005},
-        {[] { throw EExternalException(QStringLiteral("os")); }, TQ27CorbaFacade::ErrConnectionLost},
-        {[] { throw std::runtime_error("x"); }, TQ27CorbaFacade::ErrUnknownServerError},
-    };
-    for (const auto &c : calls) {
-        for (const auto &f : failures) {
-            SCOPED_TRACE(std::string(c.Navn) + " " + std::to_string(f.Code));
-            Fail(f.Raise);
-            EXPECT_EQ(SaveErrorCode(c.Call), f.Code);
-            ASSERT_NE(c.Obj->Error(), nullptr);
-            EXPECT_EQ(c.Obj->Error()->Code(), f.Code);
-        }
-    }
+    ExpectErrorsOnObjects(
+        calls, [] { throw Refusal(1301005); }, 1301005);
     EXPECT_FALSE(ny->Stored()) << "a new account stays unsaved";
 }
 

@@ -235,34 +235,13 @@ TEST_F(OpsaetningFacadeCOTest, SaveFailuresLandOnTheSavedObject)
     auto *overspring = Stored<TFeltOverspringStateCO, opsaetning::TFeltOverspringState>(R"({"id":"o1"})");
     auto *forvalg = Stored<TForvalgStateCO, opsaetning::TForvalgState>(R"({"id":"f1"})");
     auto *opsaetning = Stored<TGenerelOpsaetningStateCO, opsaetning::TGenerelOpsaetningState>(R"({"id":"g1"})");
-    const struct
-    {
-        const char *Navn;
-        TKOVForretningsKlasse *Obj;
-        std::function<void()> Call;
-    } cases[] = {
+    const TObjectCall cases[] = {
         {"gemOverspringsOplysninger", overspring, [&] { FFacade->gemOverspringsOplysninger(1, u'E', overspring); }},
         {"gemForvalgsLinie", forvalg, [&] { FFacade->gemForvalgsLinie(forvalg); }},
         {"gemGenerelOpsaetning", opsaetning, [&] { FFacade->gemGenerelOpsaetning(u'E', opsaetning); }},
     };
-    const struct
-    {
-        std::function<void()> Raise;
-        int Code;
-    } failures[] = {
-        {[] { throw Refusal(1801003); }, 1801003},
-        {[] { throw EExternalException(QStringLiteral("os")); }, TQ27CorbaFacade::ErrConnectionLost},
-        {[] { throw std::runtime_error("x"); }, TQ27CorbaFacade::ErrUnknownServerError},
-    };
-    for (const auto &c : cases) {
-        for (const auto &f : failures) {
-            SCOPED_TRACE(std::string(c.Navn) + " " + std::to_string(f.Code));
-            Fail(f.Raise);
-            EXPECT_EQ(SaveErrorCode(c.Call), f.Code);
-            ASSERT_NE(c.Obj->Error(), nullptr);
-            EXPECT_EQ(c.Obj->Error()->Code(), f.Code);
-        }
-    }
+    ExpectErrorsOnObjects(
+        cases, [] { throw Refusal(1801003); }, 1801003);
     EXPECT_EQ(FReconnects, int(std::size(cases))) << "only the lost connection reconnects";
 }
 

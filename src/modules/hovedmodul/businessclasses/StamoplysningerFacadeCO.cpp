@@ -183,10 +183,7 @@ TKOVObjectList *TStamoplysningerFacadeCO::hentStamdataTekst(int KredsNummer, int
 void TStamoplysningerFacadeCO::saveStamdataTekst(int KredsNummer, int SystemNummer, TKOVObjectList *Tekster)
 {
     try {
-        hovedmodul::StamdataTekstStateArray tekster;
-        for (int i = 0; Tekster && i < Tekster->Count(); ++i)
-            tekster.append(static_cast<TStamdataTekstStateCO *>(Tekster->Items(i))->GetState());
-        Stub().saveStamdataTekst(KredsNummer, SystemNummer, tekster);
+        Stub().saveStamdataTekst(KredsNummer, SystemNummer, StatesOf<TStamdataTekstStateCO>(Tekster));
     } catch (const std::exception &E) {
         HandleObjectSaveError(E, nullptr);
     }

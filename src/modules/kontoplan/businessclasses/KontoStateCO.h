@@ -8,7 +8,7 @@
 // Empty values differ from the server's: on the account "kodeSted" and "kodeProduktionsgren" are null
 // (TQ27CorbaObject::NullInt) for no code and 0 for a code cleared, where the server has 0 and -1; the
 // control values read null for both null and 0, where the server has 0; the account number is -1 for
-// none, sent as -1 for both basic account and specification.
+// none, sent as -1 for both basic account and sub-account number.
 
 #include <memory>
 
@@ -42,7 +42,7 @@ public:
     // Raises EKOVFrameworkError, registering nothing, without a system object.
     void CreateNew() override;
 
-    // The basic account times 100 plus the specification; -1 for none. Writes take the value of the
+    // The basic account times 100 plus the sub-account number; -1 for none. Writes take the value of the
     // number given.
     TQ27KontoNr *kontonummer() const;
     void Setkontonummer(TQ27KontoNr *Value);

@@ -217,7 +217,7 @@ void TKontoplanFacadeCO::SaveKonto(
             TSupplerendeTeksterStateCO *tekstObjekt = Konto->supplerendeTekst();
             tekst = tekstObjekt ? tekstObjekt->GetState() : std::make_shared<kontoplan::TSupplerendeTeksterState>();
         }
-        // The number sent is taken after GetState, which sets the basic account and specification from
+        // The number sent is taken after GetState, which sets the basic account and sub-account number from
         // kontonummer, so that it always matches the account sent.
         const kontoplan::KontoState konto = Konto->GetState();
         const int kontoNummer = KontoNummer(Konto);

@@ -87,7 +87,7 @@ protected:
 
 private:
     kontoplan::TKontoplanFacadeStub &Stub();
-    // Reloads the live sub-accounts of a basic account (specification other than 0).
+    // Reloads the live sub-accounts of a basic account (sub-account number other than 0).
     void GenindlaesUnderkonti(TKontoStateCO *Grundkonto);
 
     std::unique_ptr<kontoplan::TKontoplanFacadeStub> FStub;

@@ -234,10 +234,7 @@ QString TSikkerhedFacadeCO::hentKredsnavn(int KredsNummer)
 void TSikkerhedFacadeCO::gemLandmandsbrugertype(TKOVObjectList *Lines)
 {
     try {
-        sikkerhed::LandmandsbrugertypeStateArray linier;
-        for (int i = 0; Lines && i < Lines->Count(); ++i)
-            linier.append(static_cast<TLandmandsbrugertypeStateCO *>(Lines->Items(i))->GetState());
-        Stub().gemLandmandsbrugertype(linier);
+        Stub().gemLandmandsbrugertype(StatesOf<TLandmandsbrugertypeStateCO>(Lines));
     } catch (const std::exception &E) {
         HandleObjectSaveError(E, nullptr);
     }
