@@ -317,6 +317,47 @@ TEST_F(FMainFormTest, MenuItemsArePresentWithTheirCaptionsAndDisabledUntilTheirM
     EXPECT_FALSE(Punkt("mniOpsaetning")->isEnabled());
 }
 
+TEST_F(FMainFormTest, AModuleMenuReplacesTheMenuOfItsGroupUntilTheModuleGoes)
+{
+    const auto synlige = [this] {
+        QStringList navne;
+        for (QAction *top : Form()->mainMenu->actions()) {
+            if (top->isVisible())
+                navne.append(top->objectName());
+        }
+        return navne;
+    };
+    const QStringList egne = synlige();
+
+    auto *modulMenu = new QMenuBar;
+    const auto menu = [modulMenu](const char *Navn, int Gruppe) {
+        QMenu *m = modulMenu->addMenu(QString::fromLatin1(Navn));
+        m->menuAction()->setObjectName(QString::fromLatin1(Navn));
+        m->setProperty("GroupIndex", Gruppe);
+        m->addAction(QStringLiteral("Punkt"));
+    };
+    menu("mniKasseVis", 2);
+    menu("mniKasse", 3);
+    Form()->FletMenu(modulMenu, QStringLiteral("Hjælp til Kasseregistrering"));
+    // The module's menus take the places of the main menu's of their groups.
+    EXPECT_EQ(synlige(),
+        (QStringList{"mniHovedmenu", "mniRediger", "mniKasseVis", "mniKasse", "mniOpsaetning", "mniHjaelp"}));
+    EXPECT_EQ(Punkt("mniFormHjaelp")->text(), QStringLiteral("Hjælp til Kasseregistrering"));
+    EXPECT_EQ(modulMenu->actions().first()->menu()->actions().first()->property("HelpContext").toInt(), 40010000);
+
+    // A second merge replaces the first; the module's going restores the main menu's own.
+    auto *andenMenu = new QMenuBar;
+    andenMenu->addMenu(QStringLiteral("Redigér"))->setProperty("GroupIndex", 1);
+    Form()->FletMenu(andenMenu, QStringLiteral("Hjælp"));
+    EXPECT_FALSE(synlige().contains(QStringLiteral("mniKasse")));
+    EXPECT_TRUE(synlige().contains(QStringLiteral("mniVis")));
+    EXPECT_FALSE(synlige().contains(QStringLiteral("mniRediger")));
+    delete andenMenu;
+    EXPECT_EQ(synlige(), egne);
+    delete modulMenu;
+    EXPECT_EQ(synlige(), egne);
+}
+
 TEST_F(FMainFormTest, TestItemsAreHiddenAndThePingItemShowsOnlyForAnExactYes)
 {
     struct TCase

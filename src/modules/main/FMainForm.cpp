@@ -47,6 +47,15 @@ bool ErEnAf(const TfrmQ27Class &Klasse, std::initializer_list<const char *> Navn
     return false;
 }
 
+// The group index of a top menu: a module's menu replaces the main menu's of the same index.
+const char *const kGruppe = "GroupIndex";
+
+int GruppeAf(const QAction *Menu)
+{
+    const QMenu *menu = Menu->menu();
+    return menu ? menu->property(kGruppe).toInt() : 0;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------------
@@ -341,13 +350,17 @@ void TfrmMainForm::OpretMenu()
             {"mniGenstart", "&Genstart (kun KOV)"}, {"mniJobHistory", "&Update JobHistory"},
             {"mniAfslut", "&Afslut Q27"}});
 
-    NyMenu(mainMenu, "mniRediger", QString::fromUtf8("&Redigér"));
-    NyMenu(mainMenu, "mniVis", QStringLiteral("&Vis"));
-    NyMenu(mainMenu, "mniFunktioner", QStringLiteral("&Funktioner"));
-    fyld(NyMenu(mainMenu, "mniOpsaetning", QString::fromUtf8("&Opsætning")),
+    NyMenu(mainMenu, "mniRediger", QString::fromUtf8("&Redigér"))->setProperty(kGruppe, 1);
+    NyMenu(mainMenu, "mniVis", QStringLiteral("&Vis"))->setProperty(kGruppe, 2);
+    NyMenu(mainMenu, "mniFunktioner", QStringLiteral("&Funktioner"))->setProperty(kGruppe, 3);
+    QMenu *opsaetning = NyMenu(mainMenu, "mniOpsaetning", QString::fromUtf8("&Opsætning"));
+    opsaetning->setProperty(kGruppe, 4);
+    fyld(opsaetning,
         {{"mniGenerelt", "&Generelt..."}, {"mniOverspringKasseregistrering", "Overspring &Kasseregistrering..."},
             {"mniOverspringFakturering", "&Overspring &Fakturering..."}});
-    fyld(NyMenu(mainMenu, "mniHjaelp", QString::fromUtf8("&Hjælp")),
+    QMenu *hjaelpMenu = NyMenu(mainMenu, "mniHjaelp", QString::fromUtf8("&Hjælp"));
+    hjaelpMenu->setProperty(kGruppe, 5);
+    fyld(hjaelpMenu,
         {{"mniHjaelpAktueltOmraade", "&Hjælp til aktuelt område"}, {"mniFormHjaelp", "H&jælp til Q27"},
             {"mniOm", "&Om Q27..."}, {"mniTestHjaelp", "TEST Hjælp"}, {"mniTestLogging", "TEST logging"},
             {"mniTestZip", "Test Zip"}, {"mniPingDialog", "MIRTA pingdialog"}});
@@ -382,6 +395,47 @@ void TfrmMainForm::OpretMenu()
     // The top-level menus stay disabled until a module enables them.
     for (QAction *top : mainMenu->actions())
         top->setEnabled(false);
+}
+
+void TfrmMainForm::FletMenu(QMenuBar *Menu, const QString &HjaelpTekst)
+{
+    FjernFlettetMenu();
+    if (Menu) {
+        const QList<QAction *> egne = mainMenu->actions();
+        for (QAction *modulMenu : Menu->actions()) {
+            if (!modulMenu->menu())
+                continue;
+            const int gruppe = GruppeAf(modulMenu);
+            QAction *foer = nullptr;
+            for (QAction *egen : egne) {
+                if (GruppeAf(egen) == gruppe && egen->isVisible() && !FSkjulteMenuer.contains(egen)) {
+                    egen->setVisible(false);
+                    FSkjulteMenuer.append(egen);
+                }
+                if (!foer && GruppeAf(egen) > gruppe)
+                    foer = egen;
+            }
+            mainMenu->insertAction(foer, modulMenu);
+            FFlettedeMenuer.append(modulMenu);
+        }
+        // A module that goes takes its menus along; the main menu's own come back.
+        FFlettetMenuForsvinder = connect(Menu, &QObject::destroyed, this, [this] { FjernFlettetMenu(); });
+    }
+    Punkt("mniFormHjaelp")->setText(HjaelpTekst);
+    SaetMenuHjaelp(mainMenu);
+}
+
+void TfrmMainForm::FjernFlettetMenu()
+{
+    disconnect(FFlettetMenuForsvinder);
+    for (const QPointer<QAction> &menu : std::as_const(FFlettedeMenuer)) {
+        if (menu)
+            mainMenu->removeAction(menu);
+    }
+    FFlettedeMenuer.clear();
+    for (QAction *menu : std::as_const(FSkjulteMenuer))
+        menu->setVisible(true);
+    FSkjulteMenuer.clear();
 }
 
 void TfrmMainForm::AktiverMenuer(bool Enabled)

@@ -59,6 +59,13 @@ public:
     TfrmQ27 *AabnModul(TfrmQ27Class FormClass, bool TilladManglendePeriode, bool Genaabn);
     TfrmQ27 *AktueltModul() const { return FAktueltModul; }
 
+    // Merges a module's own menus into the main menu: a module menu replaces the main menu's menu of
+    // the same group index (the property "GroupIndex": "&Menu" 0, "&Redigér" 1, "&Vis" 2, "&Funktioner"
+    // 3, "&Opsætning" 4, "&Hjælp" 5), a menu of another index is placed by its index. The merge lasts
+    // until the next one or until the module's menu bar goes. "H&jælp til Q27" gets HjaelpTekst as its
+    // caption, and every item the menu help context.
+    void FletMenu(QMenuBar *Menu, const QString &HjaelpTekst);
+
     void OpdaterCaption();
     // Appends the transferred budget version to a caption that a module builds.
     void TilfoejBudgetVersion(QString &Caption) const;
@@ -129,7 +136,13 @@ private:
     // Forgets the current module, then closes and frees it.
     void LukModul();
 
+    // Undoes the last merge.
+    void FjernFlettetMenu();
+
     QHash<QString, QAction *> FPunkter;
+    QList<QPointer<QAction>> FFlettedeMenuer;
+    QList<QAction *> FSkjulteMenuer;
+    QMetaObject::Connection FFlettetMenuForsvinder;
     QPointer<TfrmQ27> FAktueltModul;
     QPointer<QWidget> FAktueltVindue;
     TfrmQ27Class FNaesteModulKlasse;
