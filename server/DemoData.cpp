@@ -30,6 +30,7 @@ constexpr TDemoUser kUsers[] = {
     {"ADMIN", "admin", "Demo Administrator", 1, kKredsNr, true, "admin@demolandbo.dk"},
     {"LANDMAND", "landmand", "Demo Landmand", 30, kKredsNr, false, ""},
     {"AFVIST", "afvist", "Demo Afvist Brugertype", 599, kKredsNr, false, ""},
+    {"KREDSADMIN", "kredsadm", "Demo Kredsadministrator", 21, kKredsNr, false, "kreds@demolandbo.dk"},
 };
 
 struct TDemoKonto

@@ -92,6 +92,9 @@ void RegisterHandlers(TDispatcher &D)
     facade.getCurrentDate(TAccess::Session, [](TCall &, TFacade::TGetCurrentDate &A) { A.Result = Today(); });
     // The client's keep-alive: the call itself keeps the session from running out.
     facade.notice(TAccess::Session, [](TCall &, TFacade::TNotice &) {});
+    // The log-on's check of the property it opened. Results 2 and 5 report a property that may not be
+    // worked on; the stand-in keeps no such state, so every property passes.
+    facade.checkEjendom(TAccess::Session, [](TCall &, TFacade::TCheckEjendom &A) { A.Result = 0; });
 
     RegisterStamdata(facade);
     RegisterFejltekster(facade);

@@ -53,6 +53,10 @@ constexpr TFejl kEjendomsNrUgyldigt{1005061, "Ejendomsnummeret skal være størr
 constexpr TFejl kKontoplanUkendt{1005062, "Kontoplanen findes ikke."};
 constexpr TFejl kEjendomNavnMangler{1005063, "Ejendommen skal have et navn."};
 constexpr TFejl kDownloadLogUkendt{1005070, "Download-loggen findes ikke."};
+// What the log-on asks of the user (area 201 and 202 of the error texts, the client's own).
+constexpr TFejl kKodeMidlertidig{1201013, "Din adgangskode er midlertidig og skal skiftes, før du fortsætter."};
+constexpr TFejl kKodeUdloebet{1201040, "Din adgangskode er udløbet og skal skiftes, før du fortsætter."};
+constexpr TFejl kKodeUdloeberIMorgen{1202080, "Din adgangskode udløber i morgen."};
 
 // The InvalidStateException of Fejl.
 EStandinFault Refusal(const TFejl &Fejl);

@@ -54,6 +54,27 @@ sikkerhed::LogonInfoState LogonInfo(sqlite3 *Db, const TUserRecord &User)
     return info;
 }
 
+// What the log-on asks of the user before he may work: a temporary password or one that has run out
+// must be changed; a password that runs out tomorrow may be changed now. Empty when nothing is asked.
+generel::InvalidStateStates LogonSpoergsmaal(const TUserRecord &User)
+{
+    const QDate tomorrow = QDate::currentDate().addDays(1);
+    const int today = Hovedmodul::Today();
+    const TFejl *fejl = nullptr;
+    if (User.PasswordMidlertidigt)
+        fejl = &kKodeMidlertidig;
+    else if (User.SkiftKodeSenest != 0 && User.SkiftKodeSenest <= today)
+        fejl = &kKodeUdloebet;
+    else if (User.SkiftKodeSenest == tomorrow.year() * 10000 + tomorrow.month() * 100 + tomorrow.day())
+        fejl = &kKodeUdloeberIMorgen;
+    if (!fejl)
+        return {};
+    auto state = std::make_shared<generel::TInvalidStateState>();
+    state->setErrorCode(fejl->Code);
+    state->setErrorText(QString::fromUtf8(fejl->Text));
+    return {state};
+}
+
 // The system number of property EjendomsNummer, preferring the user's own district; 0 for none.
 int SystemNummerOf(sqlite3 *Db, int EjendomsNummer, int KredsNr)
 {
@@ -76,10 +97,10 @@ void RegisterLogon(TFacade &Facade)
     // The property number the client sends does not matter here: the stand-in keeps no property of the
     // last log-on.
     Facade.logPaa(TAccess::Session, [](TCall &C, TFacade::TLogPaa &A) {
-        A.fejl.clear();
-        A.Result = C.Server.Db.Transaction([&C](sqlite3 *Db) {
+        A.Result = C.Server.Db.Transaction([&C, &A](sqlite3 *Db) {
             const TUserRecord user = SessionUser(C, Db);
             TUserDirectory::NoteLogon(Db, user.UserId, Hovedmodul::Today());
+            A.fejl = LogonSpoergsmaal(user);
             return LogonInfo(Db, user);
         });
     });

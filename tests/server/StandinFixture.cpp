@@ -234,8 +234,10 @@ void StandinTest::WriteConfig(const QString &Endpoint)
     ini.clear();
     if (!Endpoint.isEmpty()) {
         ini.setValue(QStringLiteral("endpoints/local"), Endpoint);
-        // The other environments point elsewhere, so only the local one can reach the server.
-        ini.setValue(QStringLiteral("endpoints/production"), QStringLiteral("http://127.0.0.1:1/clientapi"));
+        // The other environments point elsewhere, so only the local one can reach the server (and the
+        // production one when the test runs the client's own start-up).
+        ini.setValue(QStringLiteral("endpoints/production"),
+            FProductionIsStandin ? Endpoint : QStringLiteral("http://127.0.0.1:1/clientapi"));
         ini.setValue(QStringLiteral("endpoints/test"), QStringLiteral("http://127.0.0.1:1/clientapi"));
     }
     ini.setValue(QStringLiteral("transport/key"), QString::fromLatin1(kTransportKey));
@@ -289,31 +291,51 @@ void StandinTest::LogOn(const QString &User, const QString &Password)
     broker.createSession(Credential(User), Credential(Password));
 }
 
-qint64 StandinTest::Count(const std::string &Sql, const QString &Parameter) const
+namespace {
+
+// Runs Sql with the optional text Parameter on the server's database; the first column of the first row
+// as a number (-1 without a row).
+qint64 RunSql(const QString &Path, const std::string &Sql, const QString &Parameter, bool Write)
 {
     sqlite3 *db = nullptr;
-    const QByteArray path = QFile::encodeName(FServer->DatabasePath());
-    if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    const QByteArray path = QFile::encodeName(Path);
+    if (sqlite3_open_v2(path.constData(), &db, Write ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY, nullptr)
+        != SQLITE_OK) {
         sqlite3_close(db);
         ADD_FAILURE() << "cannot open the database";
         return -1;
     }
     sqlite3_busy_timeout(db, 5000);
     sqlite3_stmt *statement = nullptr;
-    qint64 count = -1;
+    qint64 result = -1;
     if (sqlite3_prepare_v2(db, Sql.c_str(), -1, &statement, nullptr) == SQLITE_OK) {
         if (!Parameter.isNull()) {
             const QByteArray utf8 = Parameter.toUtf8();
             sqlite3_bind_text(statement, 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
         }
-        if (sqlite3_step(statement) == SQLITE_ROW)
-            count = sqlite3_column_int64(statement, 0);
+        const int step = sqlite3_step(statement);
+        if (step == SQLITE_ROW)
+            result = sqlite3_column_int64(statement, 0);
+        else if (step != SQLITE_DONE)
+            ADD_FAILURE() << sqlite3_errmsg(db);
     } else {
         ADD_FAILURE() << sqlite3_errmsg(db);
     }
     sqlite3_finalize(statement);
     sqlite3_close(db);
-    return count;
+    return result;
+}
+
+} // namespace
+
+qint64 StandinTest::Count(const std::string &Sql, const QString &Parameter) const
+{
+    return RunSql(FServer->DatabasePath(), Sql, Parameter, false);
+}
+
+void StandinTest::Execute(const std::string &Sql, const QString &Parameter) const
+{
+    RunSql(FServer->DatabasePath(), Sql, Parameter, true);
 }
 
 TOtherSession::TOtherSession(int Port, const QString &User, const QString &Password, int TimeOut)

@@ -162,8 +162,12 @@ protected:
     void WriteConfig(const QString &Endpoint);
     // The row count of an SQL query on the server's database (read while the server runs).
     qint64 Count(const std::string &Sql, const QString &Parameter = QString()) const;
+    // Changes the server's database behind its back (while it runs), as an administrator would.
+    void Execute(const std::string &Sql, const QString &Parameter = QString()) const;
 
     QTemporaryDir FFolder;
+    // The production endpoint names the server too: the client's start-up aims its transport there.
+    bool FProductionIsStandin = false;
     std::optional<TStandinProcess> FServer;
     TSystemKlasse *FSystem = nullptr;
     int FConnects = 0;

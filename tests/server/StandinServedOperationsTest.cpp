@@ -31,7 +31,7 @@ const TServedTable kExpected = {
         {"hentStamoplysninger", "findMedlemsoplysningerState", "hentStamdataFasteDel",
             "hentStamdataEjendomsoplysninger", "saveFejltekstDelopgave", "listFejltekstDelopgaver", "saveFejltekst",
             "listFejltekster", "listAlleFejltekster", "deleteFejltekst", "deleteFejltekstDelopgave",
-            "hentVersionsnumre", "logMirtaKlientFejl", "getCurrentDate", "saveKreds", "saveKredsAfd",
+            "hentVersionsnumre", "checkEjendom", "logMirtaKlientFejl", "getCurrentDate", "saveKreds", "saveKredsAfd",
             "saveKredsAfdKontakt", "listLegaleKredse", "listKreds", "deleteKredsAfd", "deleteKredsAfdKontakt",
             "getApplicationContext", "notice"}},
     {"dk.kov.q27.kontoplan.KontoplanFacade",

@@ -7,6 +7,8 @@
 #include <functional>
 #include <thread>
 
+#include <QDate>
+
 #include "StandinFixture.h"
 #include "interfaces/corbafw/dk_kov_vobel_corbafw_c.h"
 #include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_c.h"
@@ -113,6 +115,51 @@ TEST_F(StandinSikkerhedTest, LogOnAnswersTheSessionUser)
         const sikkerhed::LogonInfoState igen = FFacade.hentLogonInfo();
         EXPECT_EQ(igen->id(), info->id());
         EXPECT_EQ(igen->brugerType(), c.BrugerType);
+    }
+}
+
+TEST_F(StandinSikkerhedTest, LogOnAsksForANewPasswordWhenTheOldOneRunsOut)
+{
+    const auto dato = [](int Dage) {
+        const QDate d = QDate::currentDate().addDays(Dage);
+        return d.year() * 10000 + d.month() * 100 + d.day();
+    };
+    struct TCase
+    {
+        const char *Name;
+        bool Midlertidig;
+        int SkiftKodeSenest;
+        int Code; // 0: no question
+    };
+    const TCase cases[] = {
+        {"no date", false, 0, 0},
+        {"in a week", false, dato(7), 0},
+        {"tomorrow", false, dato(1), 1202080},
+        {"today", false, dato(0), 1201040},
+        {"yesterday", false, dato(-1), 1201040},
+        {"temporary password", true, dato(7), 1201013},
+    };
+    generel::InvalidStateStates fejl;
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        LogOn(QStringLiteral("ADMIN"), QStringLiteral("admin"));
+        sikkerhed::BrugerState demo = FindBruger(QStringLiteral("DEMO"));
+        ASSERT_TRUE(demo);
+        demo->setPasswordMidlertidigt(c.Midlertidig);
+        demo->setSkiftKodeSenest(c.SkiftKodeSenest);
+        FFacade.gemBruger(demo, fejl);
+
+        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
+        const sikkerhed::LogonInfoState info = FFacade.logPaa(QStringLiteral("testmaskine"), 0, fejl);
+        // The answer comes all the same: the client takes the user's data from it before asking.
+        ASSERT_TRUE(info);
+        EXPECT_EQ(info->brugerType(), 10);
+        if (c.Code == 0) {
+            EXPECT_TRUE(fejl.isEmpty());
+        } else {
+            ASSERT_EQ(fejl.size(), 1);
+            EXPECT_EQ(fejl.first()->errorCode(), c.Code);
+        }
     }
 }
 
@@ -223,7 +270,7 @@ TEST_F(StandinSikkerhedTest, UsersAreSavedAndListedWithoutTheirPasswords)
         ids.append(Clear(b->brugerID()));
     }
     // The service account is nobody's to maintain.
-    EXPECT_EQ(ids, (QStringList{"ADMIN", "AFVIST", "DEMO", "LANDMAND"}));
+    EXPECT_EQ(ids, (QStringList{"ADMIN", "AFVIST", "DEMO", "KREDSADMIN", "LANDMAND"}));
     EXPECT_EQ(Clear(FindBruger(QStringLiteral("DEMO"))->kredsID()), QStringLiteral("DLB04"));
 
     sikkerhed::BrugerState ny = NyBruger(QStringLiteral("nybruger"), QStringLiteral("hemmelig1"), 10);
