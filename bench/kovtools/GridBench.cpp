@@ -1,5 +1,9 @@
 // The grid's hot paths on a large list: a full paint of the viewport, a click's hit test and a page
-// down. Their cost must follow the visible rows, not the row count (Args: rows).
+// down. Their cost must follow the visible rows, not the row count (Args: rows). The business-object
+// grid on a cash book: filling it, a full paint, a sort by two columns and the notice of one changed
+// entry (Args: entries).
+
+#include <memory>
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -9,6 +13,11 @@
 #include <benchmark/benchmark.h>
 
 #include "kovtools/GridBase.h"
+#include "kovtools/KOVClassBuilder.h"
+#include "kovtools/KOVForretningsKlasse.h"
+#include "kovtools/KOVList.h"
+#include "kovtools/KOVObjectController.h"
+#include "kovtools/KOVObjectListCtrl.h"
 
 namespace {
 
@@ -106,5 +115,161 @@ void BM_GridPageDown(benchmark::State &State)
     }
 }
 BENCHMARK(BM_GridPageDown)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+// A cash book: entries with a text, an amount, a voucher number and an account.
+class TBenchKonto : public TKOVForretningsKlasse
+{
+    KOV_CLASS(TBenchKonto, TKOVForretningsKlasse)
+
+public:
+    QString Navn() const { return FNavn; }
+    void SetNavn(const QString &V) { SetField(QStringLiteral("Navn"), FNavn, V); }
+
+protected:
+    ~TBenchKonto() override = default;
+
+private:
+    QString FNavn;
+};
+
+class TBenchPost : public TKOVForretningsKlasse
+{
+    KOV_CLASS(TBenchPost, TKOVForretningsKlasse)
+
+public:
+    QString Tekst() const { return FTekst; }
+    void SetTekst(const QString &V) { SetField(QStringLiteral("Tekst"), FTekst, V); }
+    double Beloeb() const { return FBeloeb; }
+    void SetBeloeb(double V) { SetField(QStringLiteral("Beloeb"), FBeloeb, V); }
+    int Bilag() const { return FBilag; }
+    void SetBilag(int V) { SetField(QStringLiteral("Bilag"), FBilag, V); }
+    TBenchKonto *Konto() const { return FKonto; }
+    void SetKonto(TBenchKonto *V) { SetField(QStringLiteral("Konto"), FKonto, V); }
+
+protected:
+    ~TBenchPost() override = default;
+
+private:
+    QString FTekst;
+    double FBeloeb = 0;
+    int FBilag = 0;
+    TBenchKonto *FKonto = nullptr;
+};
+
+KOV_BEGIN_CLASS(TBenchKonto, TKOVForretningsKlasse).Property("Navn", &TBenchKonto::Navn, &TBenchKonto::SetNavn);
+KOV_END_CLASS
+
+KOV_BEGIN_CLASS(TBenchPost, TKOVForretningsKlasse)
+    .Property("Tekst", &TBenchPost::Tekst, &TBenchPost::SetTekst)
+    .Property("Beloeb", &TBenchPost::Beloeb, &TBenchPost::SetBeloeb)
+    .Property("Bilag", &TBenchPost::Bilag, &TBenchPost::SetBilag)
+    .Property("Konto", &TBenchPost::Konto, &TBenchPost::SetKonto);
+KOV_END_CLASS
+
+namespace {
+
+// A shown business-object grid of a cash book with the given entries over 40 accounts, not yet filled.
+struct TCashBook
+{
+    explicit TCashBook(int Entries)
+    {
+        RegisterClass(TBenchPost::StaticClass());
+        for (int i = 0; i < 40; ++i) {
+            Accounts.push_back(CreateNew<TBenchKonto>());
+            Accounts.back()->SetNavn(QStringLiteral("Konto %1").arg((i * 7) % 40, 2, 10, QLatin1Char('0')));
+        }
+        for (int i = 0; i < Entries; ++i) {
+            auto *post = CreateNew<TBenchPost>();
+            post->SetTekst(QStringLiteral("Bilag %1").arg(i));
+            post->SetBeloeb(((i * 7919) % 100000) / 100.0 - 200);
+            post->SetBilag(Entries - i);
+            post->SetKonto(Accounts[size_t(i % 40)]);
+            Posts.Add(post);
+        }
+        Grid = new TKOVObjectListCtrl(&Window);
+        auto column = [this](const char *Title, const char *Property) {
+            TObjectColumn *c = Grid->KOVColumns()->Add();
+            c->ColName = QString::fromUtf8(Title);
+            c->PropertyName = QString::fromUtf8(Property);
+            c->ColWidth = 110;
+            return c;
+        };
+        column("Bilag", "Bilag");
+        column("Tekst", "Tekst");
+        column("Konto", "Konto.Navn");
+        column("Beløb", "Beloeb")->Decimals = 2;
+        Grid->Loaded();
+        Controller.SetKOVClassType(QStringLiteral("TBenchPost"));
+        Grid->SetKOVLookupObjectController(&Controller);
+        Grid->setGeometry(0, 0, 600, 500);
+        Window.resize(620, 520);
+        Window.show();
+        QApplication::processEvents();
+    }
+    ~TCashBook()
+    {
+        delete Grid;
+        Posts.ClearItems();
+        for (TBenchKonto *konto : Accounts)
+            TKOVForretningsKlasse::Free(konto);
+    }
+
+    QWidget Window;
+    TKOVObjectController Controller;
+    TKOVObjectListCtrl *Grid = nullptr;
+    TKOVObjectList Posts;
+    std::vector<TBenchKonto *> Accounts;
+};
+
+void BM_ObjectGridFill(benchmark::State &State)
+{
+    TCashBook book(static_cast<int>(State.range(0)));
+    for (auto _ : State)
+        book.Grid->ShowList(&book.Posts);
+    State.counters["rows"] = book.Grid->RowCount();
+}
+BENCHMARK(BM_ObjectGridFill)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_ObjectGridFullPaint(benchmark::State &State)
+{
+    TCashBook book(static_cast<int>(State.range(0)));
+    book.Grid->ShowList(&book.Posts);
+    book.Grid->FocusCell(1, book.Grid->RowCount() / 2, true);
+    for (auto _ : State)
+        book.Grid->viewport()->repaint();
+}
+BENCHMARK(BM_ObjectGridFullPaint)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// A title sort's work: sort by the account and the amount, then refill the rows.
+void BM_ObjectGridSortTwoColumns(benchmark::State &State)
+{
+    TCashBook book(static_cast<int>(State.range(0)));
+    book.Grid->ShowList(&book.Posts);
+    bool descending = false;
+    for (auto _ : State) {
+        TSortCollection *keys = book.Grid->KOVSortCollection();
+        keys->Clear();
+        keys->AddSort(QStringLiteral("Konto.Navn"), descending ? soDescending : soAscending);
+        keys->AddSort(QStringLiteral("Beloeb"), descending ? soAscending : soDescending);
+        book.Grid->SortList();
+        book.Grid->RedrawList();
+        descending = !descending;
+    }
+}
+BENCHMARK(BM_ObjectGridSortTwoColumns)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_ObjectGridNotice(benchmark::State &State)
+{
+    const int entries = static_cast<int>(State.range(0));
+    TCashBook book(entries);
+    book.Grid->ShowList(&book.Posts);
+    auto *post = static_cast<TBenchPost *>(book.Posts.Objects(entries * 3 / 4));
+    int n = 0;
+    for (auto _ : State)
+        post->SetTekst(QStringLiteral("Rettet %1").arg(++n));
+}
+BENCHMARK(BM_ObjectGridNotice)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -146,6 +146,7 @@ public:
 
     // Published events
     void SetOnKOVChange(TNotifyEvent Handler) { FOnKOVChange = std::move(Handler); }
+    const TNotifyEvent &OnKOVChange() const { return FOnKOVChange; }
     void SetOnKOVNewObjectCreated(TOnKOVNewObjectCreated Handler) { FOnKOVNewObjectCreated = std::move(Handler); }
     void SetOnKOVPreChange(TNotifyEvent Handler) { FOnKOVPreChange = std::move(Handler); }
     void SetOnKOVShowListForm(TOnKOVShowListFormEvent Handler) { FOnKOVShowListForm = std::move(Handler); }

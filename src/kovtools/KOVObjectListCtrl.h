@@ -1,0 +1,419 @@
+#pragma once
+
+// Declares TKOVObjectListCtrl, the business-object grid (its column model is in
+// KOVObjectListCtrlColumns.h).
+//
+// One business object per row, in columns bound to property paths of the objects. The grid is a field
+// of its lookup controller, whose current object is the object of the grid's current row, and a view
+// of every object it shows (and of the related objects its dotted columns reach), so notices redraw
+// exactly the rows concerned. Painting reads the stored cell texts of the visible rows only.
+//
+// The in-cell editors, keys and mouse, and the storing of rows are added by descendants of this unit's
+// later parts through the virtual operations below; until then the grid has no editor and lets every
+// row be left.
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include <QFont>
+#include <QHash>
+#include <QSet>
+#include <QVariant>
+
+#include "kovtools/KOVObjectController.h"
+#include "kovtools/KOVObjectListCtrlColumns.h"
+#include "kovtools/KOVObjectStringGrid.h"
+
+class QPainter;
+class QTimer;
+class TKOVError;
+class TKOVForretningsKlasse;
+class TKOVHint;
+class TKOVIntegerList;
+class TKOVList;
+class TKOVObjectList;
+
+// The column of one cell: a copy made for the cell when a screen customises cells or the object is
+// logically deleted, else the grid's own column (cells are read far more often than customised).
+class TCellColumn
+{
+public:
+    TCellColumn() = default;
+    explicit TCellColumn(TObjectColumn *Column)
+        : FColumn(Column)
+    { }
+    explicit TCellColumn(std::unique_ptr<TObjectColumn> Copy)
+        : FCopy(std::move(Copy))
+        , FColumn(FCopy.get())
+    { }
+
+    TObjectColumn *get() const { return FColumn; }
+    TObjectColumn *operator->() const { return FColumn; }
+    explicit operator bool() const { return FColumn != nullptr; }
+
+private:
+    std::unique_ptr<TObjectColumn> FCopy;
+    TObjectColumn *FColumn = nullptr;
+};
+
+class TKOVObjectListCtrl : public TKOVObjectStringGrid, public IKOVObjectGrid
+{
+    Q_OBJECT
+    Q_INTERFACES(IKOVObjectGrid)
+    Q_PROPERTY(bool KOVAutoCommit READ KOVAutoCommit WRITE SetKOVAutoCommit)
+    Q_PROPERTY(bool KOVAutoLoadAssociations READ KOVAutoLoadAssociations WRITE SetKOVAutoLoadAssociations)
+    Q_PROPERTY(bool KOVEditable READ KOVEditable WRITE SetKOVEditable)
+    Q_PROPERTY(bool KOVMaintainEmptyLine READ KOVMaintainEmptyLine WRITE SetKOVMaintainEmptyLine)
+    Q_PROPERTY(bool KOVMultipleNewObjects READ KOVMultipleNewObjects WRITE SetKOVMultipleNewObjects)
+    Q_PROPERTY(bool KOVPartialLoad READ KOVPartialLoad WRITE SetKOVPartialLoad)
+    Q_PROPERTY(bool KOVTitleSort READ KOVTitleSort WRITE SetKOVTitleSort)
+
+public:
+    using TObj = TKOVForretningsKlasse;
+    using TOnKOVFillColPropertyName = std::function<void(int Col, QString &PropertyName)>;
+    using TOnKOVCellColors
+        = std::function<void(TObj *Obj, const QString &ColPropName, QColor &BackColor, QColor &FrontColor)>;
+    using TOnKOVCellFont = std::function<void(TObj *Obj, const QString &ColPropName, QFont &Font)>;
+    using TOnKOVCustomizeCell = std::function<void(TObj *Obj, const QString &ColPropName, TObjectColumn *Column)>;
+    using TOnKOVFieldEditAllowed = std::function<void(TObj *Obj, const QString &ColPropName, bool &EditAllowed)>;
+    using TOnKOVGetValue = std::function<void(QObject *Sender, TObj *Obj, int Col, QVariant &Value)>;
+    using TOnKOVNewObjectCreated = std::function<void(TObj *Obj)>;
+    using TOnKOVNewValue = std::function<void(TObj *Obj, const QString &ColPropName, TKOVError *&Error)>;
+    using TOnKOVRelationEditHint = std::function<void(TObj *Obj, const QString &ColPropName, TKOVHint *Hint)>;
+    using TOnKOVRelationEditText
+        = std::function<void(TObj *Obj, TObj *RelObj, const QString &ColPropName, QString &Text)>;
+    using TOnKOVRelationGetList = std::function<void(TObj *Obj, const QString &ColPropName, TKOVObjectList *&ObjList)>;
+    using TOnKOVRelationOpenList = std::function<void(TObj *Obj, const QString &ColPropName)>;
+    using TOnKOVRowEditAllowed = std::function<void(TObj *Obj, bool &EditAllowed)>;
+    using TOnKOVSetValue = std::function<void(TObj *Obj, int Col, const QVariant &Value, TKOVError *&Error)>;
+    using TOnKOVSortList = std::function<void(QObject *Sender)>;
+    using TOnKOVCustomTitleSort = std::function<void(TObjectColumn *Col, TSortOrder SortOrder)>;
+    using TOnKOVNumberDecimals = std::function<void(
+        TObj *Obj, const QString &ColPropName, double Number, int &NumberOfDecimals, TRoundingStyle &RoundingStyle)>;
+    using TOnKOVNumberPresentation
+        = std::function<void(TObj *Obj, const QString &ColPropName, double Number, QString &NumberToPresent)>;
+
+    explicit TKOVObjectListCtrl(QWidget *Parent = nullptr);
+    ~TKOVObjectListCtrl() override;
+
+    // Published properties
+    bool KOVAutoCommit() const { return FKOVAutoCommit; }
+    void SetKOVAutoCommit(bool Value) { FKOVAutoCommit = Value; }
+    bool KOVAutoLoadAssociations() const override { return FKOVAutoLoadAssociations; }
+    void SetKOVAutoLoadAssociations(bool Value) { FKOVAutoLoadAssociations = Value; }
+    TObjectListColumns *KOVColumns() const { return FKOVColumns.get(); }
+    void SetKOVColumns(const TObjectListColumns *Value);
+    bool KOVEditable() const;
+    void SetKOVEditable(bool Value);
+    TKOVObjectController *KOVLookupObjectController() const { return FKOVLookupObjectController.data(); }
+    void SetKOVLookupObjectController(TKOVObjectController *Value);
+    bool KOVMaintainEmptyLine() const { return FKOVMaintainEmptyLine; }
+    void SetKOVMaintainEmptyLine(bool Value) { FKOVMaintainEmptyLine = Value; }
+    bool KOVMultipleNewObjects() const { return FKOVMultipleNewObjects; }
+    void SetKOVMultipleNewObjects(bool Value) { FKOVMultipleNewObjects = Value; }
+    TKOVGridOptions &KOVOptions() { return FKOVOptions; }
+    void SetKOVOptions(const TKOVGridOptions &Value) { FKOVOptions.Assign(Value); }
+    bool KOVPartialLoad() const { return FKOVPartialLoad; }
+    void SetKOVPartialLoad(bool Value) { FKOVPartialLoad = Value; }
+    TSortCollection *KOVSortCollection() const { return FKOVSortCollection.get(); }
+    void SetKOVSortCollection(const TSortCollection *Value);
+    const QFont &KOVTitleFont() const { return FKOVTitleFont; }
+    void SetKOVTitleFont(const QFont &Value) { FKOVTitleFont = Value; }
+    bool KOVTitleSort() const { return FKOVTitleSort; }
+    void SetKOVTitleSort(bool Value) { FKOVTitleSort = Value; }
+    TVisitStrategy KOVVisitStrategy() const { return FKOVVisitStrategy; }
+    void SetKOVVisitStrategy(TVisitStrategy Value) { FKOVVisitStrategy = Value; }
+    void SetVisible(bool Value);
+    void SetEnabled(bool Value);
+    void SetchangeDelay(int Value) override;
+    // ArrangeColumns keeps design order and ignores moved positions.
+    bool DesignOrderOnly() const { return FDesignOrderOnly; }
+    void SetDesignOrderOnly(bool Value) { FDesignOrderOnly = Value; }
+
+    // Published events
+    void SetOnKOVFillColPropertyName(TOnKOVFillColPropertyName H) { FOnKOVFillColPropertyName = std::move(H); }
+    void SetOnKOVCellColors(TOnKOVCellColors H) { FOnKOVCellColors = std::move(H); }
+    void SetOnKOVCellFont(TOnKOVCellFont H) { FOnKOVCellFont = std::move(H); }
+    void SetOnKOVCustomizeCell(TOnKOVCustomizeCell H) { FOnKOVCustomizeCell = std::move(H); }
+    void SetOnKOVFieldEditAllowed(TOnKOVFieldEditAllowed H) { FOnKOVFieldEditAllowed = std::move(H); }
+    void SetOnKOVGetValue(TOnKOVGetValue H) { FOnKOVGetValue = std::move(H); }
+    void SetOnKOVNewObjectCreated(TOnKOVNewObjectCreated H) { FOnKOVNewObjectCreated = std::move(H); }
+    void SetOnKOVNewValue(TOnKOVNewValue H) { FOnKOVNewValue = std::move(H); }
+    void SetOnKOVRelationEditHint(TOnKOVRelationEditHint H) { FOnKOVRelationEditHint = std::move(H); }
+    void SetOnKOVRelationEditText(TOnKOVRelationEditText H) { FOnKOVRelationEditText = std::move(H); }
+    void SetOnKOVRelationGetList(TOnKOVRelationGetList H) { FOnKOVRelationGetList = std::move(H); }
+    void SetOnKOVRelationOpenList(TOnKOVRelationOpenList H) { FOnKOVRelationOpenList = std::move(H); }
+    void SetOnKOVRowEditAllowed(TOnKOVRowEditAllowed H) { FOnKOVRowEditAllowed = std::move(H); }
+    void SetOnKOVSetValue(TOnKOVSetValue H) { FOnKOVSetValue = std::move(H); }
+    void SetOnKOVSortList(TOnKOVSortList H) { FOnKOVSortList = std::move(H); }
+    void SetOnKOVCustomTitleSort(TOnKOVCustomTitleSort H) { FOnKOVCustomTitleSort = std::move(H); }
+    void SetOnKOVNumberDecimals(TOnKOVNumberDecimals H) { FOnKOVNumberDecimals = std::move(H); }
+    void SetOnKOVNumberPresentation(TOnKOVNumberPresentation H) { FOnKOVNumberPresentation = std::move(H); }
+
+    // Published methods
+    void AddObject(TObj *Obj, bool Redraw);
+    void FocusErrorObject(TObj *Obj) override;
+    // Lists the controller's class with Hint (null: the controller's search hint). False when the
+    // controller refused its search hint.
+    bool List(TKOVHint *Hint = nullptr);
+    void RefreshList();
+    void RedrawList();
+    void RemoveObject(TObj *Obj);
+    bool UpdateCurrentCell();
+    bool UpdateCurrentRow();
+
+    // Filling
+    void ShowList(const TKOVList *List);
+    void AddObjects(const TKOVList *List, bool Append);
+    void InsertObject(TObj *Obj, int Index, bool MarkNew, bool Redraw);
+    void ClearList();
+    void ResetRows();
+    void RefillRows(bool EnterCurrentCell);
+    TKOVObjectList *GetObjectList() override { return FObjects.get(); }
+    TObj *GetCurrentObject() const;
+    // The object of a grid row; null for title rows and rows beyond the objects.
+    TObj *ObjectOfRow(int ARow) const;
+    // The grid row of a shown object; -1 when it is not shown.
+    int RowOfObject(const TObj *Obj) const;
+    TKOVObjectList *Selection() const { return FSelection.get(); }
+
+    // Redrawing
+    void RedrawRow(int Index);
+    void RedrawCurrentRow();
+    void RedrawCell(int GridCol, int Index);
+    void DisablePaint() { FPaintingSuspended = true; }
+    void EnablePaint();
+    void RedrawRowCells(TObj *Obj, int ARow, const QString *PropertyName = nullptr, TObj *RelatedObj = nullptr);
+    void UpdateCell(TObj *Obj, int ARow, const QString *PropertyName, TObj *RelatedObj, int GridCol);
+
+    // Columns
+    void PrepareColumns();
+    // Reads the column definitions set up by a screen: saved and group titles, design indices, then
+    // PrepareColumns (what the platform's form loading does).
+    void Loaded();
+    void ArrangeColumns();
+    void MoveColumn(int From, int To);
+    void SetupTitleRows();
+    void FillTitleCells(bool SetWidths);
+    void StoreColumnWidths();
+    void SaveColumnOrder();
+    TObjectColumn *GetColumnByGridCol(int GridCol) const;
+    TObjectColumn *FindColumnByProperty(const QString &Name, bool IncludeHidden, int &GridCol) const;
+    TObjectColumn *FindColumn(const QString &Name) const;
+    // Makes room at GridPosition for a column that becomes visible.
+    void ShiftGridPositions(int GridPosition);
+    bool TwoTitleRows() const { return FTwoTitleRows; }
+
+    // Sorting
+    void SortList();
+    int CompareByColumn(TObj *A, TObj *B, const QString &Key, bool Descending);
+    QVariant GetSortValue(const QVariant &Value, TObjectColumn *Column);
+    // A left click released on title cell (GridCol, ARow) that was pressed on the same column.
+    void TitleClick(int GridCol, int ARow);
+    int LastTitleSortedColumn() const { return FLastTitleSortedColumn; }
+
+    // Cell texts
+    TCellColumn GetCellColumn(TObj *Obj, int GridCol);
+    QString ColPropName(const TObjectColumn *Column) const;
+    void FindDecimalRange(const TObjectColumn *Column, double Value, int &Decimals, TRoundingStyle &Rounding) const;
+    QString FormatText(const QVariant &Value, const TObjectColumn *Column) const;
+    QString FormatNumber(TObj *Obj, const QVariant &Value, const TObjectColumn *Column);
+    QString FormatBoolean(const QVariant &Value, const TObjectColumn *Column) const;
+    QString FormatDate(const QVariant &Value, const TObjectColumn *Column) const;
+    QString FormatTime(const QVariant &Value, const TObjectColumn *Column) const;
+    QString FormatMemo(const QVariant &Value, const TObjectColumn *Column) const;
+    QString FormatEmbedded(const QVariant &Value, const TObjectColumn *Column) const;
+    QString FormatRelation(const QVariant &Value, const TObjectColumn *Column);
+
+    // Related objects and unbound values
+    void AddColumnPathsToHint(TKOVHint *Hint, const QString &Prefix) override;
+    TObj *ResolvePath(TObj *Obj, QString &Path) const;
+    void ClearRelatedObjects(bool FreeLists);
+    bool StartUnboundStore();
+    void AddUnboundEntry(TObj *Obj);
+    void RemoveUnboundEntry(TObj *Obj);
+    void FreeUnboundStore();
+    QVariant GetUnboundValue(TObj *Obj, int GridCol);
+    void ShowCellValue(TObj *Obj, int GridCol, const QVariant &Value);
+    TKOVObjectList *RelatedObjects() const { return FRelatedObjects.get(); }
+    // The shown objects that reach a related object; null when it is not one.
+    TKOVObjectList *ReferrersOf(const TObj *Related) const;
+
+    // Storing: the current cell is stored and the current row checked before the list changes.
+    bool StoreAndCheckRow();
+
+    // Virtual operations, in slot order. Without the in-cell editors the grid has no editor: cells are
+    // not editable, nothing is pending to store, every row may be left.
+    virtual QWidget *CreateCellEditor(TObjectColumn *Column, TObj *Obj);
+    virtual void CellColors(
+        int GridCol, int ARow, TObjectColumn *Column, QColor &BackColor, QColor &FontColor, QFont &Font);
+    virtual bool FieldEditAllowed(int GridCol, int Index);
+    virtual void DoNewObjectCreated(TObj *Obj);
+    virtual void DoNewValue(TObj *Obj, int GridCol, TKOVError *&Error);
+    virtual bool RowEditAllowed(int Index);
+    virtual bool DoSetValue(TObj *Obj, int GridCol, const QVariant &Value, TKOVError *&Error);
+    virtual void EditorChanged(QObject *Sender);
+    virtual void EditorFocused(QWidget *From);
+    virtual void EditorUnfocused(QWidget *To);
+    virtual void CreateNewRow();
+    virtual bool CanLeaveRow(QString &ErrorProperty, bool &RowDropped);
+    virtual void ShowCellEditor(TObjectColumn *Column, TObj *Obj, int ARow, int GridCol);
+    virtual void SelectObject(TObj *Obj);
+    virtual void ConvertValue(TObj *Obj, const QString &PropertyName, QVariant &Result, const QVariant &Value);
+    virtual void MoveToNextCell(bool NextRow, bool FromField);
+    virtual void HideEditor(bool Hide);
+    virtual void PositionEditor(QWidget *Editor, const QRect &Rect, TObjectColumn *Column);
+    virtual bool StoreCellValue();
+    virtual bool HandleDuplicateKey(int Key);
+    virtual void EnterCell(int GridCol, int ARow);
+    virtual bool CanEditCell(int GridCol, int ARow);
+    virtual int CopyCurrentValueToAllRows();
+    virtual int CopyColumnValueToAllRows(TObjectColumn *Column);
+    virtual int CopyRowValueToAllRows(int ARow);
+    virtual int CopyValueToAllRows(TObjectColumn *Column, int ARow);
+    virtual void RebuildColumns(bool DesignerModified);
+    virtual void ReloadColumns();
+
+    // Overrides of the grid layers
+    bool RowStartsAtFirstColumn(int ARow) const override;
+    void DrawCell(int ACol, int ARow, const QRect &ARect, TGridDrawState AState) override;
+    // Entering another row makes its object the controller's current object (and starts the change
+    // timer); the storing part of the grid puts its row checks in front of this.
+    bool SelectCell(int ACol, int ARow) override;
+    void RemoveRowCells(int ARow) override;
+    void MouseDown(Qt::MouseButton Button, TShiftState Shift, int X, int Y) override;
+    void MouseUp(Qt::MouseButton Button, TShiftState Shift, int X, int Y) override;
+    void ColWidthsChanged() override;
+    void TopLeftChanged() override;
+
+    // Painting helpers
+    void DrawTitleCells(QPainter &Painter, int FromCol, int ToCol, int HorzLine, int VertLine, int X);
+    void DrawCellText(QPainter &Painter, const QRect &Rect, bool IsTitle, const QColor &WatermarkColor,
+        const QString &WatermarkText, TAlignment Alignment, const QString &Text, int YOffset, int Margin);
+    // The check and radio pictures (index 0 to 7).
+    const TKOVImageList &CheckImages() const { return *FCheckImages; }
+
+protected:
+    bool event(QEvent *Event) override;
+    void paintEvent(QPaintEvent *Event) override;
+    void resizeEvent(QResizeEvent *Event) override;
+
+    void NotifyMessage(int Kind, TObj *Obj, const QString *PropertyName);
+    void ReloadMessage(TMessageEvent *Msg);
+    void ChangeTimer();
+    bool IsEmptyLine(int ARow) const;
+    bool HasFocusOrEditor() const;
+    void TakeObject(TObj *Obj);
+    void ReleaseObject(TObj *Obj);
+    void AddReferrer(TObj *Related, TObj *Obj);
+    QVariant ReadProperty(TObj *Obj, const QString &PropertyName) const;
+    QString FormatByKind(TObj *Obj, TObj *Target, const QString &Property, const TObjectColumn *Column);
+
+    // Editor state shared with the editor, key and storing parts.
+    QPointer<QWidget> FEditor;
+    int FEditorRow = -1;
+    int FEditorCol = -1;
+    bool FCellModified = false;
+    bool FInMousePress = false;
+    bool FEditable = false;
+    bool FEditableToRestore = false;
+    bool FColumnsPrepared = false;
+    int FCurrentObjectRow = 0;
+    bool FListing = false;
+    bool FRemovingRow = false;
+    bool FSelectingCell = false;
+    bool FNewRowPending = false;
+    bool FStoring = false;
+    bool FDestroying = false;
+    bool FEnteringCell = false;
+    bool FPaintTitleRow = true;
+    bool FTwoTitleRows = false;
+    bool FReloading = false;
+    bool FRedrawingRow = false;
+    bool FReportingError = false;
+    bool FTitleSorting = false;
+    bool FDesignOrderOnly = false;
+    bool FPaintingSuspended = false;
+    bool FInSelectBoxExit = false;
+    int FMouseRow = -1;
+    int FMouseCol = -1;
+    TObjectColumn *FColumnBeingFilled = nullptr;
+    QString FPropertyBeingStored;
+    bool FResetting = false;
+    bool FDateInputInvalid = false;
+    bool FRefreshCellValues = true;
+    bool FTrackEditorChanges = true;
+    bool FFocusEditor = false;
+    bool FSelectBoxRefused = false;
+    int FPagingCounter = 0;
+    bool FCellSelectable = false;
+    bool FRowModified = false;
+
+private:
+    // The texts of one object's unbound stored columns.
+    struct TUnboundEntry
+    {
+        std::vector<std::pair<TObjectColumn *, QString>> Texts;
+    };
+
+    void FreeObjects();
+    // The list index of a shown object, -1 when it is not shown. Notices and related objects look up
+    // rows by object, so a list of many objects keeps an index of them, made again after changes.
+    int IndexOfObject(const TKOVForretningsKlasse *Obj) const;
+    void ObjectsChanged() { FObjectIndexValid = false; }
+
+    bool FKOVAutoCommit = true;
+    bool FKOVAutoLoadAssociations = true;
+    std::unique_ptr<TObjectListColumns> FKOVColumns;
+    QPointer<TKOVObjectController> FKOVLookupObjectController;
+    bool FKOVMaintainEmptyLine = false;
+    bool FKOVMultipleNewObjects = false;
+    TKOVGridOptions FKOVOptions;
+    bool FKOVPartialLoad = false;
+    std::unique_ptr<TSortCollection> FKOVSortCollection;
+    QFont FKOVTitleFont;
+    bool FKOVTitleSort = true;
+    TVisitStrategy FKOVVisitStrategy = vs_All;
+
+    std::unique_ptr<TKOVImageList> FCheckImages;
+    std::unique_ptr<TKOVObjectList> FObjects;
+    mutable QHash<const TKOVForretningsKlasse *, int> FObjectIndex;
+    mutable bool FObjectIndexValid = false;
+    std::unique_ptr<TKOVObjectList> FRelatedObjects;
+    // Parallel to FRelatedObjects; each list is registered with the identity map.
+    std::vector<std::unique_ptr<TKOVObjectList>> FReferrerLists;
+    // The members of each referrer list, for a constant-time check while rows are filled.
+    std::vector<QSet<const TKOVForretningsKlasse *>> FReferrerSets;
+    int FLastTitleSortedColumn = -1;
+    bool FLastTitleSortDescending = false;
+    std::unique_ptr<TKOVObjectList> FSelection;
+    bool FUnboundStoreActive = false;
+    // ObjectID -> one text per unbound stored column.
+    QHash<QString, TUnboundEntry> FUnboundStore;
+    std::unique_ptr<TKOVIntegerList> FColumnOrder;
+    QTimer *FChangeTimer;
+    int FChangeDelay = 0;
+    // The painter of the merged title rows while DrawTitleCells runs.
+    QPainter *FTitlePainter = nullptr;
+
+    TOnKOVFillColPropertyName FOnKOVFillColPropertyName;
+    TOnKOVCellColors FOnKOVCellColors;
+    TOnKOVCellFont FOnKOVCellFont;
+    TOnKOVCustomizeCell FOnKOVCustomizeCell;
+    TOnKOVFieldEditAllowed FOnKOVFieldEditAllowed;
+    TOnKOVGetValue FOnKOVGetValue;
+    TOnKOVNewObjectCreated FOnKOVNewObjectCreated;
+    TOnKOVNewValue FOnKOVNewValue;
+    TOnKOVRelationEditHint FOnKOVRelationEditHint;
+    TOnKOVRelationEditText FOnKOVRelationEditText;
+    TOnKOVRelationGetList FOnKOVRelationGetList;
+    TOnKOVRelationOpenList FOnKOVRelationOpenList;
+    TOnKOVRowEditAllowed FOnKOVRowEditAllowed;
+    TOnKOVSetValue FOnKOVSetValue;
+    TOnKOVSortList FOnKOVSortList;
+    TOnKOVCustomTitleSort FOnKOVCustomTitleSort;
+    TOnKOVNumberDecimals FOnKOVNumberDecimals;
+    TOnKOVNumberPresentation FOnKOVNumberPresentation;
+};

@@ -1,0 +1,599 @@
+#include "kovtools/KOVObjectListCtrlColumns.h"
+
+#include <algorithm>
+
+#include <QBitmap>
+#include <QCollator>
+#include <QPainter>
+
+#include "kovtools/KOVDate.h"
+#include "kovtools/KOVDateEdit.h"
+#include "kovtools/KOVEmbeddedClass.h"
+#include "kovtools/KOVForretningsKlasse.h"
+#include "kovtools/KOVIntegerList.h"
+#include "kovtools/KOVList.h"
+#include "kovtools/KOVObjectListCtrl.h"
+#include "kovtools/KOVSystemClass.h"
+#include "kovtools/KOVTime.h"
+
+// ---------------------------------------------------------------------------------------------------
+// TKOVImageList
+
+TKOVImageList::TKOVImageList(int Width, int Height)
+    : FWidth(Width)
+    , FHeight(Height)
+{ }
+
+int TKOVImageList::Add(const QPixmap &Image, const QColor &MaskColor)
+{
+    QPixmap image = Image;
+    if (MaskColor.isValid())
+        image.setMask(image.createMaskFromColor(MaskColor, Qt::MaskInColor));
+    FImages.append(image);
+    return int(FImages.size()) - 1;
+}
+
+void TKOVImageList::Draw(QPainter &Painter, int X, int Y, int Index) const
+{
+    if (Index >= 0 && Index < FImages.size())
+        Painter.drawPixmap(X, Y, FImages.at(Index));
+}
+
+void TKOVImageList::Assign(const TKOVImageList &Source)
+{
+    FWidth = Source.FWidth;
+    FHeight = Source.FHeight;
+    FImages = Source.FImages;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Collections
+
+TDecimalConfigurationItem *TDecimalConfigurationCollection::Add()
+{
+    FItems.push_back(std::make_unique<TDecimalConfigurationItem>());
+    return FItems.back().get();
+}
+
+void TDecimalConfigurationCollection::Assign(const TDecimalConfigurationCollection &Source)
+{
+    if (&Source == this)
+        return;
+    FItems.clear();
+    for (const auto &item : Source.FItems)
+        Add()->Assign(*item);
+}
+
+TSortClass *TSortCollection::Add()
+{
+    FItems.push_back(std::make_unique<TSortClass>());
+    return FItems.back().get();
+}
+
+void TSortCollection::AddSort(const QString &PropertyName, TSortOrder SortOrder)
+{
+    TSortClass *item = Add();
+    item->PropertyName = PropertyName;
+    item->SortOrder = SortOrder;
+}
+
+void TSortCollection::Assign(const TSortCollection &Source)
+{
+    if (&Source == this)
+        return;
+    FItems.clear();
+    for (const auto &item : Source.FItems)
+        Add()->Assign(*item);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// TObjectColumn
+
+TObjectColumn::TObjectColumn()
+    : FDefaultDateValues(std::make_unique<TDateDefaultValues>())
+    , FSelBoxOptions(std::make_unique<TEditFieldOptions>())
+{ }
+
+TObjectColumn::~TObjectColumn() = default;
+
+void TObjectColumn::Assign(const TObjectColumn &Source)
+{
+    if (&Source == this)
+        return;
+    ColAlignment = Source.ColAlignment;
+    ColButtonStyle = Source.ColButtonStyle;
+    ColColor = Source.ColColor;
+    ColName = Source.ColName;
+    SavedTitle = Source.SavedTitle;
+    GroupTitle = Source.GroupTitle;
+    SubCaption = Source.SubCaption;
+    SubCaptionText = Source.SubCaptionText;
+    ColWidth = Source.ColWidth;
+    Editable = Source.Editable;
+    ReadOnly = Source.ReadOnly;
+    PropertyName = Source.PropertyName;
+    TitleAlignment = Source.TitleAlignment;
+    SubTitleAlignment = Source.SubTitleAlignment;
+    ColType = Source.ColType;
+    Editor = Source.Editor;
+    AllRowsTheSame = Source.AllRowsTheSame;
+    OuterJoin = Source.OuterJoin;
+    Omit = Source.Omit;
+    AutoSkip = Source.AutoSkip;
+    DuplicateValue = Source.DuplicateValue;
+    StringLength = Source.StringLength;
+    Digits = Source.Digits;
+    Decimals = Source.Decimals;
+    ThousandSep = Source.ThousandSep;
+    PrependZeroes = Source.PrependZeroes;
+    FSpecialConfig.Assign(Source.FSpecialConfig);
+    FDefaultDateValues->Assign(Source.FDefaultDateValues.get());
+    FourDigitsYear = Source.FourDigitsYear;
+    IncludeSeconds = Source.IncludeSeconds;
+    EditMask = Source.EditMask;
+    EmbeddedClassName = Source.EmbeddedClassName;
+    RelatedClassName = Source.RelatedClassName;
+    DisplayProperty = Source.DisplayProperty;
+    DisplaySorted = Source.DisplaySorted;
+    EllipsisEditable = Source.EllipsisEditable;
+    BooleanComponentType = Source.BooleanComponentType;
+    CheckBoxFramed = Source.CheckBoxFramed;
+    ComboItems = Source.ComboItems;
+    ComboStyle = Source.ComboStyle;
+    DropDownCount = Source.DropDownCount;
+    ComboImmediateUpdate = Source.ComboImmediateUpdate;
+    ComboUndefinedForBlank = Source.ComboUndefinedForBlank;
+    ComboValues = Source.ComboValues;
+    GridPosition = Source.GridPosition;
+    DesignIndex = Source.DesignIndex;
+    EventBased = Source.EventBased;
+    SetVisible(Source.FVisible);
+    SelBoxEntryType = Source.SelBoxEntryType;
+    FSelBoxOptions->Assign(Source.FSelBoxOptions.get());
+    FColLockOptions.Assign(Source.FColLockOptions);
+}
+
+bool TObjectColumn::RefersToProperty(const QString &Name) const
+{
+    const int dot = int(PropertyName.lastIndexOf(QLatin1Char('.')));
+    const QStringView last = dot < 0 ? QStringView(PropertyName) : QStringView(PropertyName).mid(dot + 1);
+    return last == Name || PropertyName.startsWith(Name, Qt::CaseSensitive);
+}
+
+void TObjectColumn::CreateValueObject()
+{
+    switch (ColType) {
+    case tyDate:
+        FValueObject = std::make_unique<TKOVDate>();
+        break;
+    case tyTime:
+        FValueObject = std::make_unique<TKOVTime>();
+        break;
+    case tyCprNr:
+    case tyEmbedded: {
+        const TKOVClass *cls = EmbeddedClassName.isEmpty() ? nullptr : GetClass(EmbeddedClassName);
+        if (cls && cls->InheritsFrom(TKOVEmbeddedClass::StaticClass())) {
+            std::unique_ptr<TObject> made(cls->Create());
+            if (auto *value = dynamic_cast<TKOVEmbeddedClass *>(made.get())) {
+                made.release();
+                FValueObject.reset(value);
+            }
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+TKOVEmbeddedClass *TObjectColumn::ValueObject()
+{
+    if (!FValueObject)
+        CreateValueObject();
+    return FValueObject.get();
+}
+
+void TObjectColumn::SetVisible(bool Value)
+{
+    if (Value && !FVisible && OwnerGrid)
+        OwnerGrid->ShiftGridPositions(GridPosition);
+    FVisible = Value;
+}
+
+void TObjectColumn::SetDefaultDateValues(const TDateDefaultValues *Value)
+{
+    FDefaultDateValues->Assign(Value);
+}
+
+void TObjectColumn::SetSelBoxOptions(const TEditFieldOptions *Value)
+{
+    FSelBoxOptions->Assign(Value);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// TObjectListColumns
+
+TObjectListColumns::TObjectListColumns(TKOVObjectListCtrl *Grid)
+    : FGrid(Grid)
+{ }
+
+TObjectListColumns::~TObjectListColumns() = default;
+
+TObjectColumn *TObjectListColumns::Add()
+{
+    FItems.push_back(std::make_unique<TObjectColumn>());
+    TObjectColumn *column = FItems.back().get();
+    column->DesignIndex = int(FItems.size()) - 1;
+    column->GridPosition = column->DesignIndex;
+    return column;
+}
+
+void TObjectListColumns::Clear()
+{
+    FItems.clear();
+    FHidden.clear();
+}
+
+void TObjectListColumns::Assign(const TObjectListColumns &Source)
+{
+    if (&Source == this)
+        return;
+    FItems.clear();
+    for (const auto &item : Source.FItems) {
+        FItems.push_back(std::make_unique<TObjectColumn>());
+        FItems.back()->GridPosition = int(FItems.size()) - 1;
+        FItems.back()->Assign(*item);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The grid's column operations
+
+TObjectColumn *TKOVObjectListCtrl::GetColumnByGridCol(int GridCol) const
+{
+    const TObjectListColumns &columns = *FKOVColumns;
+    if (GridCol >= 0 && GridCol < columns.Count()) {
+        for (const auto &column : columns.FItems) {
+            if (column->GridPosition == GridCol)
+                return column.get();
+        }
+    }
+    for (const auto &column : columns.FHidden) {
+        if (column->GridPosition == GridCol && column->Visible())
+            return column.get();
+    }
+    return nullptr;
+}
+
+TObjectColumn *TKOVObjectListCtrl::FindColumnByProperty(const QString &Name, bool IncludeHidden, int &GridCol) const
+{
+    auto matches = [&Name](const TObjectColumn *Column) {
+        if (Column->PropertyName.compare(Name, Qt::CaseInsensitive) == 0)
+            return true;
+        const int dot = int(Column->PropertyName.lastIndexOf(QLatin1Char('.')));
+        return dot >= 0 && QStringView(Column->PropertyName).mid(dot + 1).compare(Name, Qt::CaseInsensitive) == 0;
+    };
+    for (int col = 0; col < FKOVColumns->Count(); ++col) {
+        TObjectColumn *column = GetColumnByGridCol(col);
+        if (column && matches(column)) {
+            GridCol = col;
+            return column;
+        }
+    }
+    if (IncludeHidden) {
+        for (int i = 0; i < FKOVColumns->GetHiddenCount(); ++i) {
+            if (matches(FKOVColumns->GetHiddenItem(i))) {
+                GridCol = i;
+                return FKOVColumns->GetHiddenItem(i);
+            }
+        }
+    }
+    return nullptr;
+}
+
+TObjectColumn *TKOVObjectListCtrl::FindColumn(const QString &Name) const
+{
+    int gridCol = -1;
+    return FindColumnByProperty(Name, true, gridCol);
+}
+
+void TKOVObjectListCtrl::ShiftGridPositions(int GridPosition)
+{
+    auto &items = FKOVColumns->FItems;
+    const bool taken
+        = std::any_of(items.begin(), items.end(), [&](const auto &C) { return C->GridPosition == GridPosition; });
+    if (!taken)
+        return;
+    for (const auto &column : items) {
+        if (column->GridPosition >= GridPosition)
+            ++column->GridPosition;
+    }
+}
+
+void TKOVObjectListCtrl::ArrangeColumns()
+{
+    TObjectListColumns &columns = *FKOVColumns;
+    std::vector<std::unique_ptr<TObjectColumn>> all;
+    for (auto &column : columns.FItems)
+        all.push_back(std::move(column));
+    for (auto &column : columns.FHidden)
+        all.push_back(std::move(column));
+    columns.FItems.clear();
+    columns.FHidden.clear();
+
+    std::vector<std::unique_ptr<TObjectColumn>> work;
+    for (auto &column : all) {
+        if (column->Visible())
+            work.push_back(std::move(column));
+        else
+            columns.FHidden.push_back(std::move(column));
+    }
+    std::stable_sort(
+        work.begin(), work.end(), [](const auto &A, const auto &B) { return A->DesignIndex < B->DesignIndex; });
+    std::vector<TObjectColumn *> order;
+    for (auto &column : work) {
+        order.push_back(column.get());
+        columns.FItems.push_back(std::move(column));
+    }
+    if (!FDesignOrderOnly) {
+        std::stable_sort(
+            order.begin(), order.end(), [](const auto *A, const auto *B) { return A->GridPosition < B->GridPosition; });
+    }
+    const QString continued = QStringLiteral("-");
+    for (int i = 0; i < int(order.size()); ++i) {
+        TObjectColumn *column = order[i];
+        const TObjectColumn *previous = i > 0 ? order[i - 1] : nullptr;
+        column->GridPosition = i;
+        if (column->ColName != continued) {
+            if (previous && !column->GroupTitle.isEmpty() && column->GroupTitle == previous->GroupTitle)
+                column->ColName = continued;
+        } else if (!previous || column->GroupTitle != previous->GroupTitle) {
+            // The column now heads its group: it takes the group's title and the alignment of the
+            // group's head in design order.
+            column->ColName = column->GroupTitle;
+            auto it = std::find_if(
+                columns.FItems.begin(), columns.FItems.end(), [column](const auto &C) { return C.get() == column; });
+            const TObjectColumn *head = column;
+            while (it != columns.FItems.begin() && (*(it - 1))->GroupTitle == column->GroupTitle) {
+                --it;
+                head = it->get();
+            }
+            column->TitleAlignment = head->TitleAlignment;
+        }
+    }
+    for (auto &column : columns.FHidden) {
+        column->ColName = column->SavedTitle;
+        column->OwnerGrid = this;
+    }
+}
+
+void TKOVObjectListCtrl::MoveColumn(int From, int To)
+{
+    if (From == To)
+        return;
+    for (const auto &column : FKOVColumns->FItems) {
+        const int pos = column->GridPosition;
+        if (pos == From)
+            column->GridPosition = To;
+        else if (To < From && pos < From && pos >= To)
+            ++column->GridPosition;
+        else if (To > From && pos > From && pos <= To)
+            --column->GridPosition;
+    }
+    ArrangeColumns();
+    FillTitleCells(false);
+}
+
+void TKOVObjectListCtrl::SetupTitleRows()
+{
+    FTwoTitleRows = false;
+    FPaintTitleRow = true;
+    bool anyName = false;
+    for (const auto &column : FKOVColumns->FItems) {
+        if (!column->SubCaption.isEmpty())
+            FTwoTitleRows = true;
+        if (!column->ColName.isEmpty())
+            anyName = true;
+    }
+    int rows = 1;
+    int fixed = 0;
+    if (FTwoTitleRows) {
+        // The grid paints both title rows itself.
+        FPaintTitleRow = false;
+        rows = 3;
+        fixed = 2;
+    } else if (anyName) {
+        rows = 2;
+        fixed = 1;
+    }
+    SetFixedRows(std::min(FixedRows(), fixed));
+    SetRowCount(rows);
+    SetFixedRows(fixed);
+}
+
+void TKOVObjectListCtrl::FillTitleCells(bool SetWidths)
+{
+    TKOVSystemKlasse *system = SystemObject();
+    auto translate = [system](const QString &Text) { return system ? system->TranslateText(Text) : Text; };
+    for (int col = 0; col < ColCount(); ++col) {
+        const TObjectColumn *column = GetColumnByGridCol(col);
+        if (!column)
+            continue;
+        if (FixedRows() > 0)
+            SetCells(col, 0, translate(column->ColName));
+        if (FTwoTitleRows)
+            SetCells(col, 1, translate(column->SubCaptionText.isEmpty() ? column->SubCaption : column->SubCaptionText));
+        if (SetWidths)
+            SetColWidths(col, column->ColWidth);
+    }
+}
+
+void TKOVObjectListCtrl::StoreColumnWidths()
+{
+    for (int col = 0; col < ColCount(); ++col) {
+        if (TObjectColumn *column = GetColumnByGridCol(col))
+            column->ColWidth = ColWidths(col);
+    }
+}
+
+void TKOVObjectListCtrl::SaveColumnOrder()
+{
+    FColumnOrder = std::make_unique<TKOVIntegerList>();
+    for (int i = 0; i < FKOVColumns->Count(); ++i)
+        FColumnOrder->Add(i);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Sorting
+
+namespace {
+
+// The grid whose list is being sorted; read by the compare routine.
+TKOVObjectListCtrl *GGridBeingSorted = nullptr;
+
+bool IsEmptyOrNull(const QVariant &Value)
+{
+    return VarIsNull(Value);
+}
+
+double NumberOf(const QVariant &Value)
+{
+    if (VarIsText(Value))
+        return QLocale().toDouble(Value.toString().trimmed());
+    return Value.toDouble();
+}
+
+} // namespace
+
+void TKOVObjectListCtrl::SortList()
+{
+    if (FKOVSortCollection->Count() == 0 && !FOnKOVSortList)
+        return;
+    FObjects->ClearSortProperties();
+    for (int i = 0; i < FKOVSortCollection->Count(); ++i) {
+        const TSortClass *key = FKOVSortCollection->GetItem(i);
+        FObjects->AddSortProperty(key->PropertyName, key->SortOrder == soDescending);
+    }
+    GGridBeingSorted = this;
+    if (FOnKOVSortList)
+        FOnKOVSortList(this);
+    FObjects->Sort([](TKOVForretningsKlasse *A, TKOVForretningsKlasse *B, const QString &Key, int Direction) {
+        return GGridBeingSorted ? GGridBeingSorted->CompareByColumn(A, B, Key, Direction != 0) : 0;
+    });
+    ObjectsChanged();
+}
+
+QVariant TKOVObjectListCtrl::GetSortValue(const QVariant &Value, TObjectColumn *Column)
+{
+    switch (Column->ColType) {
+    case tyNumeric:
+    case tyDouble:
+    case tyInteger: {
+        if (IsEmptyOrNull(Value))
+            return 0.0;
+        if (Column->ColButtonStyle == cbsCombo) {
+            // The number shown for the chosen item of the column's combo.
+            const int index = Value.toInt();
+            const QStringList items = Column->ComboItems;
+            return index >= 0 && index < items.size() ? NumberOf(items.at(index)) : 0.0;
+        }
+        return NumberOf(Value);
+    }
+    case tyDate:
+    case tyTime:
+    case tyCprNr:
+    case tyEmbedded: {
+        if (IsEmptyOrNull(Value))
+            return 0;
+        auto *value = dynamic_cast<TKOVEmbeddedClass *>(VarToObject(Value));
+        return value ? value->AsInteger() : 0;
+    }
+    default:
+        return Value;
+    }
+}
+
+int TKOVObjectListCtrl::CompareByColumn(TObj *A, TObj *B, const QString &Key, bool Descending)
+{
+    bool isNumber = false;
+    const int gridCol = Key.toInt(&isNumber);
+    if (!isNumber)
+        return 0;
+    TObjectColumn *column = GetColumnByGridCol(gridCol);
+    if (!column)
+        return 0;
+    QVariant va;
+    QVariant vb;
+    if (column->EventBased) {
+        va = QString();
+        vb = QString();
+        if (FOnKOVGetValue) {
+            FOnKOVGetValue(this, A, column->DesignIndex, va);
+            FOnKOVGetValue(this, B, column->DesignIndex, vb);
+        }
+    } else {
+        va = GetSortValue(GetUnboundValue(A, gridCol), column);
+        vb = GetSortValue(GetUnboundValue(B, gridCol), column);
+    }
+    if (VarIsText(va) && VarIsText(vb)) {
+        static const QCollator collator = [] {
+            QCollator c;
+            c.setCaseSensitivity(Qt::CaseInsensitive);
+            return c;
+        }();
+        const int c = Descending ? collator.compare(vb.toString(), va.toString())
+                                 : collator.compare(va.toString(), vb.toString());
+        return c < 0 ? -1 : (c > 0 ? 1 : 0);
+    }
+    const int c = VarCompare(va, vb);
+    return Descending ? -c : c;
+}
+
+void TKOVObjectListCtrl::TitleClick(int GridCol, int ARow)
+{
+    if (!FKOVTitleSort || ARow < 0 || ARow >= FixedRows() || GridCol < 0 || !StoreAndCheckRow())
+        return;
+    struct TReset
+    {
+        bool &Flag;
+        ~TReset() { Flag = false; }
+    } reset{FTitleSorting};
+    FTitleSorting = true;
+    FKOVSortCollection->Clear();
+    int col = GridCol;
+    TObjectColumn *column = GetColumnByGridCol(col);
+    if (ARow == 0) {
+        // A merged title sorts by the head of its group.
+        while (column && column->ColName == QLatin1String("-") && col > 0)
+            column = GetColumnByGridCol(--col);
+    }
+    if (!column)
+        return;
+    const bool descending = column->DesignIndex == FLastTitleSortedColumn ? !FLastTitleSortDescending : false;
+    QString key;
+    if (column->IsUnbound())
+        key = QString::number(col);
+    else if (column->ColType == tyRelation && !column->DisplayProperty.isEmpty())
+        key = column->PropertyName + QLatin1Char('.') + column->DisplayProperty;
+    else
+        key = column->PropertyName;
+    const TSortOrder order = descending ? soDescending : soAscending;
+    FKOVSortCollection->AddSort(key, order);
+    TObj *current = GetCurrentObject();
+    HideEditor(true);
+    if (FOnKOVCustomTitleSort) {
+        FOnKOVCustomTitleSort(column, order);
+        return;
+    }
+    SortList();
+    FRefreshCellValues = false;
+    RedrawList();
+    const int row = current ? RowOfObject(current) : -1;
+    if (row >= 0) {
+        FocusCell(Col(), row, true);
+        SelectCell(Col(), row);
+    }
+    FRefreshCellValues = true;
+    FLastTitleSortedColumn = column->DesignIndex;
+    FLastTitleSortDescending = descending;
+}
