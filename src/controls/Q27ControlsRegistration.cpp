@@ -3,6 +3,7 @@
 #include "controls/Q27Form.h"
 #include "controls/Q27Hjaelp.h"
 #include "controls/Q27KontoNr.h"
+#include "controls/Q27MainMenu.h"
 #include "kovtools/KOVClassRegistration.h"
 
 void RegisterControlsClasses()
@@ -15,6 +16,8 @@ void RegisterControlsClasses()
     RegisterKOVToolsClasses();
     RegisterClass(TQ27KontoNr::StaticClass());
     GetFormAdgangRegister();
+    // Letters typed in every popup menu of the program are served by the product's popup list.
+    TQ27PopupList::Install();
     // Help requests of every form end in the web help.
     Hjaelpefremviser();
     // The form units have registered their access levels by now; a form class without one is open

@@ -17,6 +17,7 @@
 #include "Q27TestForms.h"
 #include "Q27TestSystem.h"
 #include "controls/Q27ControlBar.h"
+#include "controls/Q27PageControl.h"
 #include "controls/Q27Panel.h"
 #include "kovtools/KOVAssociationBroker.h"
 #include "platform/KOVMessages.h"
@@ -27,13 +28,6 @@ class TQ27Grid : public QLineEdit
     Q_OBJECT
 public:
     using QLineEdit::QLineEdit;
-};
-
-class TQ27PageControl : public QTabWidget
-{
-    Q_OBJECT
-public:
-    using QTabWidget::QTabWidget;
 };
 
 class TfrmMainForm : public TfrmQ27
