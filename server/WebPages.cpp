@@ -85,6 +85,14 @@ void InstallWebPages(httplib::Server &Http, TStandinContext &Context)
                 kHtml);
         };
     };
+    // The side panel's front page, whose address the user-assistance facade hands out.
+    Http.Get("/sidepanel/forside", [](const httplib::Request &, httplib::Response &Res) {
+        RequestLog::Note("sidepanel", QStringLiteral("ok"));
+        Res.set_content(
+            Page(QStringLiteral("Sidepanel"),
+                QStringLiteral("<h1>Sidepanel</h1><p>Stand-in-serveren har intet indhold til sidepanelet.</p>")),
+            kHtml);
+    });
     Http.Get("/efaktura", invoicePage("E-fakturaer"));
     Http.Get("/efaktura/afviste", invoicePage("Afviste e-fakturaer"));
 }

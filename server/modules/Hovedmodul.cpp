@@ -57,6 +57,17 @@ QString RequiredClientVersion()
     return parts.join(QLatin1Char('.'));
 }
 
+// A failure report of the client, with when and from whom.
+void GemKlientFejl(TCall &C, const QString &Tekst)
+{
+    const QString user = C.User ? C.User->UserId : QString();
+    C.Server.Db.With([&](sqlite3 *Db) {
+        TSqlStatement q(Db, "INSERT INTO klient_fejl (tidspunkt, bruger_id, tekst) VALUES (?1, ?2, ?3)");
+        q.Bind(1, QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)).Bind(2, user).Bind(3, Tekst);
+        q.Run();
+    });
+}
+
 void RegisterHandlers(TDispatcher &D)
 {
     auto &facade = D.Serve<TFacade>();
@@ -80,14 +91,10 @@ void RegisterHandlers(TDispatcher &D)
         A.Result = text.replace(QLatin1String("{base}"), C.Server.BaseUrl);
     });
 
-    facade.logMirtaKlientFejl(TAccess::Session, [](TCall &C, TFacade::TLogMirtaKlientFejl &A) {
-        const QString user = C.User ? C.User->UserId : QString();
-        C.Server.Db.With([&](sqlite3 *Db) {
-            TSqlStatement q(Db, "INSERT INTO klient_fejl (tidspunkt, bruger_id, tekst) VALUES (?1, ?2, ?3)");
-            q.Bind(1, QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)).Bind(2, user).Bind(3, A.mirtaFejl);
-            q.Run();
-        });
-    });
+    facade.logMirtaKlientFejl(
+        TAccess::Session, [](TCall &C, TFacade::TLogMirtaKlientFejl &A) { GemKlientFejl(C, A.mirtaFejl); });
+    // The client's reports of unhandled exceptions and of failed updates, kept with the call failures.
+    facade.logKlientFejl(TAccess::Session, [](TCall &C, TFacade::TLogKlientFejl &A) { GemKlientFejl(C, A.fejl); });
 
     facade.getCurrentDate(TAccess::Session, [](TCall &, TFacade::TGetCurrentDate &A) { A.Result = Today(); });
     // The client's keep-alive: the call itself keeps the session from running out.

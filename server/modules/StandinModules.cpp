@@ -6,10 +6,11 @@ extern const TStandinModule KontoplanModule;
 extern const TStandinModule KontoplanOvrigeModule;
 extern const TStandinModule OpsaetningModule;
 extern const TStandinModule SikkerhedModule;
+extern const TStandinModule UserassistanceModule;
 
 std::span<const TStandinModule *const> StandinModules()
 {
     static const TStandinModule *const modules[] = {&CorbafwModule, &HovedmodulModule, &OpsaetningModule,
-        &SikkerhedModule, &KontoplanModule, &KontoplanOvrigeModule};
+        &SikkerhedModule, &KontoplanModule, &KontoplanOvrigeModule, &UserassistanceModule};
     return modules;
 }

@@ -2,19 +2,21 @@
 
 #include "controls/Q27ChromiumController.h"
 #include "controls/Q27ControlsRegistration.h"
-#include "kovtools/KOVForm.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/kontoplan/businessclasses/KontoplanRegistration.h"
 #include "modules/kontoplanovrige/businessclasses/KontoplanOvrigeRegistration.h"
-#include "modules/main/FMainForm.h"
+#include "modules/main/Q27Application.h"
+#include "modules/main/Q27Main.h"
 #include "modules/opsaetning/businessclasses/OpsaetningRegistration.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedRegistration.h"
+#include "modules/userassistance/businessclasses/UserassistanceRegistration.h"
 
 int main(int argc, char *argv[])
 {
     // The browser engine is configured before anything touches it.
     TQ27ChromiumController::Initialiser();
-    QApplication app(argc, argv);
+    // It catches what event handlers let out and passes it to the unhandled-exception handling.
+    TQ27Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Q27"));
     QApplication::setApplicationVersion(QStringLiteral(Q27_VERSION));
 
@@ -25,13 +27,7 @@ int main(int argc, char *argv[])
     RegisterOpsaetningClasses();
     RegisterKontoplanClasses();
     RegisterKontoplanOvrigeClasses();
+    RegisterUserassistanceClasses();
 
-    // Without its browser engine the client cannot log on; the controller has said why.
-    if (!TQ27ChromiumController::StartHovedproces())
-        return 1;
-
-    TfrmMainForm mainForm;
-    SetApplicationMainForm(&mainForm);
-    mainForm.show();
-    return app.exec();
+    return Q27Main(QApplication::arguments().mid(1));
 }

@@ -30,14 +30,40 @@ QEvent::Type LoadedEventType()
 
 QPointer<QWidget> GMainForm;
 
-} // namespace
+TApplicationExceptionHandler &ApplicationExceptionHandler()
+{
+    static TApplicationExceptionHandler handler;
+    return handler;
+}
 
-void HandleApplicationException(const std::exception &E)
+void ReportApplicationException(const std::exception &E)
 {
     const auto *own = dynamic_cast<const Exception *>(&E);
     const QString message = own ? own->Message() : QString::fromUtf8(E.what());
     qWarning().noquote() << "Unhandled exception" << (own ? own->ClassName() : QString()) << message;
     ShowKOVMessageBox(message, QCoreApplication::applicationName(), KOVMessageBox::MB_OK | KOVMessageBox::MB_ICONHAND);
+}
+
+} // namespace
+
+void HandleApplicationException(const std::exception &E)
+{
+    // A copy: the handler may replace itself while it runs.
+    const TApplicationExceptionHandler handler = ApplicationExceptionHandler();
+    if (!handler) {
+        ReportApplicationException(E);
+        return;
+    }
+    try {
+        handler(E);
+    } catch (const std::exception &Failure) {
+        ReportApplicationException(Failure);
+    }
+}
+
+void SetApplicationExceptionHandler(TApplicationExceptionHandler Handler)
+{
+    ApplicationExceptionHandler() = std::move(Handler);
 }
 
 QWidget *ApplicationMainForm()

@@ -8,6 +8,7 @@
 // the buttons that follow a menu item.
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -26,9 +27,14 @@ class TKOVFormPlacement;
 // The system tick counter: milliseconds of a monotonic clock, wrapping at 2^32.
 quint32 GetTickCount();
 
-// The report of an exception that no handler caught in an event, timer or idle step: the debug
-// log and a message box with the message, and the program goes on.
+// The report of an exception that no handler caught in an event, timer or idle step: the installed
+// application handler when there is one, else the debug log and a message box with the message; the
+// program goes on.
 void HandleApplicationException(const std::exception &E);
+// The application's handler of such exceptions (the main window's, while it exists); an empty one
+// restores the plain report. A handler that raises itself gets the plain report of what it raised.
+using TApplicationExceptionHandler = std::function<void(const std::exception &E)>;
+void SetApplicationExceptionHandler(TApplicationExceptionHandler Handler);
 
 // The application's main form: the window whose closing ends the program. Null until the program
 // main sets it.

@@ -4,4 +4,12 @@ if(TARGET renderhost)
     target_link_libraries(${target} PRIVATE q27_controls PkgConfig::HTTPLIB)
     target_compile_definitions(${target} PRIVATE Q27_RENDERHOST_PATH="$<TARGET_FILE:renderhost>")
     add_dependencies(${target} renderhost)
+
+    # The identity log-on runs against the real stand-in server, with the server tests' fixture.
+    if(EXISTS "${PROJECT_SOURCE_DIR}/server/CMakeLists.txt")
+        target_sources(${target} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/server/StandinFixture.cpp")
+        target_link_libraries(${target} PRIVATE q27_client SQLite::SQLite3)
+        target_compile_definitions(${target} PRIVATE Q27_STANDIN_PATH="$<TARGET_FILE:q27-standin>")
+        add_dependencies(${target} q27-standin)
+    endif()
 endif()

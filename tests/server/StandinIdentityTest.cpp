@@ -9,25 +9,12 @@
 #include "common/ExceptionText.h"
 #include "interfaces/corbafw/dk_kov_vobel_corbafw_c.h"
 #include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_c.h"
+#include "modules/main/FLogonNimb.h"
 #include "modules/main/ServerExceptions.h"
 #include "modules/main/SystemKlasse.h"
 
 namespace StandinTest {
 namespace {
-
-// The log-on window's reading of a page: the text between the first "<token" (behind its ">") and
-// the first "</token>".
-QString TokenOf(const QString &Html)
-{
-    const qsizetype open = Html.indexOf(QStringLiteral("<token"));
-    const qsizetype close = Html.indexOf(QStringLiteral("</token>"));
-    if (open < 0 || close < 0)
-        return QString();
-    const qsizetype end = Html.indexOf(QLatin1Char('>'), open);
-    if (end < 0 || end >= close)
-        return QString();
-    return Html.mid(end + 1, close - end - 1);
-}
 
 struct TIdentity
 {
@@ -54,7 +41,7 @@ protected:
             return QString();
         const QString formPage = QString::fromStdString(form->body);
         EXPECT_TRUE(formPage.contains(QStringLiteral("<form method=\"post\" action=\"/nimbid/login\">")));
-        EXPECT_EQ(TokenOf(formPage), QString());
+        EXPECT_EQ(TfrmLogonNimb::FindToken(formPage), QString());
         const httplib::Params fields{{"bruger", User.toStdString()}, {"adgangskode", Password.toStdString()}};
         const httplib::Result answer = http.Post("/nimbid/login", fields);
         EXPECT_TRUE(answer && answer->status == 200);
@@ -63,7 +50,7 @@ protected:
 
     TIdentity Identity(const QString &Page)
     {
-        const QString token = TokenOf(Page);
+        const QString token = TfrmLogonNimb::FindToken(Page);
         const boost::json::value json = boost::json::parse(token.toStdString());
         return {QString::fromStdString(std::string(json.at("url").as_string())),
             QString::fromStdString(std::string(json.at("verifier").as_string()))};
@@ -93,7 +80,7 @@ TEST_F(StandinIdentityTest, TheTokenOfThePageOpensASessionOnce)
 TEST_F(StandinIdentityTest, WrongFormsAndWrongTokensAreRefused)
 {
     const QString refusedPage = SubmitForm(QStringLiteral("landmand"), QStringLiteral("forkert"));
-    EXPECT_EQ(TokenOf(refusedPage), QString());
+    EXPECT_EQ(TfrmLogonNimb::FindToken(refusedPage), QString());
     EXPECT_TRUE(refusedPage.contains(QStringLiteral("Forkert bruger-ID eller adgangskode.")));
 
     corbafw::TSessionBrokerStub broker;

@@ -31,9 +31,9 @@ const TServedTable kExpected = {
         {"hentStamoplysninger", "findMedlemsoplysningerState", "hentStamdataFasteDel",
             "hentStamdataEjendomsoplysninger", "saveFejltekstDelopgave", "listFejltekstDelopgaver", "saveFejltekst",
             "listFejltekster", "listAlleFejltekster", "deleteFejltekst", "deleteFejltekstDelopgave",
-            "hentVersionsnumre", "checkEjendom", "logMirtaKlientFejl", "getCurrentDate", "saveKreds", "saveKredsAfd",
-            "saveKredsAfdKontakt", "listLegaleKredse", "listKreds", "deleteKredsAfd", "deleteKredsAfdKontakt",
-            "getApplicationContext", "notice"}},
+            "hentVersionsnumre", "checkEjendom", "logKlientFejl", "logMirtaKlientFejl", "getCurrentDate", "saveKreds",
+            "saveKredsAfd", "saveKredsAfdKontakt", "listLegaleKredse", "listKreds", "deleteKredsAfd",
+            "deleteKredsAfdKontakt", "getApplicationContext", "notice"}},
     {"dk.kov.q27.kontoplan.KontoplanFacade",
         {"listKonti", "listKontiWeb", "listVareSalgKontiWeb", "listKontiUdfraIntervaller", "listNavneKontoMedlemmer",
             "listKontiUdfraNumre", "listKontoOverskrifter", "saveLandskonto", "saveKredskonto", "saveEjendomskonto",
@@ -64,6 +64,7 @@ const TServedTable kExpected = {
             "listLegaliseringer", "gemLegalisering", "sletLegalisering", "findBrugerLegalisering",
             "findBrugersLegaliseringer", "findAntalLegaliseringer", "hentValgTilNyEjendom", "opretNyEjendom",
             "ejendomBruger"}},
+    {"dk.kov.q27.userassistance.SidepanelFacade", {"getSidepanelData", "getFrontpageSidepanelURL"}},
 };
 
 void RegisterModules(TDispatcher &Dispatcher)

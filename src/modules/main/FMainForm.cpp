@@ -15,6 +15,7 @@
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
+#include "modules/main/ErrorLog.h"
 #include "modules/main/SystemKlasse.h"
 #include "platform/Exception.h"
 #include "platform/KOVMessages.h"
@@ -127,6 +128,7 @@ TfrmMainForm::TfrmMainForm(QWidget *Owner)
     FAktueltModul = nullptr;
     setWindowState(windowState() | Qt::WindowMaximized);
     OpdaterCaption();
+    OpdaterMenuer();
     // The no-connection dialog belongs to this window, and the caption follows a re-opened member.
     if (TSystemKlasse *system = SystemKlasse()) {
         system->SetHovedvindue(this);
@@ -392,6 +394,8 @@ void TfrmMainForm::OpretMenu()
             system->ShowFormHelp(FAktueltModul ? FAktueltModul.data() : static_cast<TfrmQ27 *>(this));
     });
 
+    ForbindMenu();
+
     // The top-level menus stay disabled until a module enables them.
     for (QAction *top : mainMenu->actions())
         top->setEnabled(false);
@@ -523,9 +527,19 @@ void TfrmMainForm::TilfoejOpgavePeriode(QString &Caption) const
 
 void TfrmMainForm::RegistrerModulKlasse(TfrmQ27Class FormClass)
 {
+    RegistrerModulKlasse(FormClass.ClassName(), FormClass);
+}
+
+void TfrmMainForm::RegistrerModulKlasse(const QString &Navn, TfrmQ27Class FormClass)
+{
     if (FormClass.IsNull())
         throw Exception(QStringLiteral("Der kan ikke registreres en tom modulklasse"));
-    ModulKlasser().insert(FormClass.ClassName(), FormClass);
+    ModulKlasser().insert(Navn, FormClass);
+}
+
+void TfrmMainForm::AfmeldModulKlasse(const QString &Navn)
+{
+    ModulKlasser().remove(Navn);
 }
 
 TfrmQ27Class TfrmMainForm::FindModulKlasse(const QString &Navn)
@@ -693,10 +707,8 @@ void TfrmMainForm::closeEvent(QCloseEvent *Event)
 
 void TfrmMainForm::HaandterUndtagelse(const std::exception &E)
 {
-    HandleApplicationException(E);
+    ::HaandterUndtagelse(this, E);
 }
-
-void TfrmMainForm::UpdateControlStates() { }
 
 bool TfrmMainForm::event(QEvent *Event)
 {

@@ -7,9 +7,11 @@
 
 #include <exception>
 #include <memory>
+#include <vector>
 
 #include <QHash>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 
 #include "controls/Q27Form.h"
@@ -67,11 +69,18 @@ public:
     void FletMenu(QMenuBar *Menu, const QString &HjaelpTekst);
 
     void OpdaterCaption();
+    // Applies the menu's enabling rules: user type, property, task period, menu mask, and whether the
+    // screens behind an item exist. Run at creation, from the idle update and by task selection.
+    void OpdaterMenuer();
+    // The Enabled that the rules gave an item at the last OpdaterMenuer, before the check that its
+    // handler and screens exist.
+    bool RegelAktiv(const QString &Punkt) const { return FRegelAktive.contains(Punkt); }
     // Appends the transferred budget version to a caption that a module builds.
     void TilfoejBudgetVersion(QString &Caption) const;
     // Appends the chosen task period, when both its dates are set, to a caption that a module builds.
     void TilfoejOpgavePeriode(QString &Caption) const;
     void AktiverMenuer(bool Enabled);
+    // Takes effect at the next OpdaterMenuer.
     void SaetMenuMaske(quint16 Maske) { FMenuMaske = Maske; }
     quint16 MenuMaske() const { return FMenuMaske; }
     void SaetNaesteModulKlasse(TfrmQ27Class FormClass) { FNaesteModulKlasse = FormClass; }
@@ -88,21 +97,43 @@ public:
     // registers its class at program start. The class must have a Q_INVOKABLE constructor that
     // takes the owner.
     static void RegistrerModulKlasse(TfrmQ27Class FormClass);
+    // Registers FormClass under another screen's name, in its place (tests stand in for screens so),
+    // and forgets a registration.
+    static void RegistrerModulKlasse(const QString &Navn, TfrmQ27Class FormClass);
+    static void AfmeldModulKlasse(const QString &Navn);
     static TfrmQ27Class FindModulKlasse(const QString &Navn);
     // The start module of a user type: the module that the start request opens.
     static QString StartModulNavn(int Brugertype);
 
     // User-type tests of the menu.
     static bool BudgetTilladt(int Brugertype);
+    static bool BudgetopfoelgningTilladt(int Brugertype);
+    static bool OekonomiopfoelgningTilladt(int Brugertype);
 
-    // The handler of exceptions that no one caught in an event of the program; it passes them to
-    // the framework's report until the error log of the main window takes them over.
+    // Read by the screens the menu opens: the import set-up a set-up screen opens on (0 bank data, 1 data
+    // import, 2 customer/item import) and whether it came from the district menu; the level of the last
+    // printout order ('E' property, 'K' district, 'L' land, null before the first); whether the
+    // master-data screen opens on its e-invoice set-up.
+    int OpsaetningsArt() const { return FOpsaetningsArt; }
+    bool KredsniveauOpsaetning() const { return FKredsniveauOpsaetning; }
+    QChar UdskriftNiveau() const { return FUdskriftNiveau; }
+    bool StamdataEfakturaOpsaetning() const { return FStamdataEfakturaOpsaetning; }
+
+    // The server's e-invoice address, asked for once per run after log-on; True when it is not empty.
+    bool HarEfakturaUrl();
+    // "&Generelt...": asks the open module whether the general settings may change, shows the general
+    // set-up and tells the module when they were confirmed.
+    void Generelt();
+
+    // The handler of exceptions that no one caught in an event of the program: shows errors meant for
+    // the user and hands every other one to the window's error log.
     void HaandterUndtagelse(const std::exception &E);
 
     // Quits the program once the open module lets itself be closed.
     void acAfslutExecute();
 
-    // Sent by the framework to the form's idle step; the main window has no keep-alive of its own.
+    // Sent by the framework to the form's idle step: the menu rules. The main window has no keep-alive
+    // of its own.
     void UpdateControlStates() override;
 
     QVBoxLayout *layout0;
@@ -139,7 +170,27 @@ private:
     // Undoes the last merge.
     void FjernFlettetMenu();
 
+    // The menu's handlers (FMainFormMenu.cpp): an item with the screens it needs.
+    struct TMenuHandling;
+    static const std::vector<TMenuHandling> &MenuHandlinger();
+    static const TMenuHandling *FindHandling(const QString &Punkt);
+    // The item has a handler and every screen of it is registered.
+    static bool PunktKlar(const QString &Punkt);
+    void ForbindMenu();
+    // A submenu opens: its items' access rights and opening rules.
+    void MenuAabnes(QMenu *Menu);
+    // Opens the registered screen of that name as module, or shows it modally.
+    TfrmQ27 *Aabn(const char *Skaerm, bool TilladManglendePeriode, bool Genaabn);
+    int VisModal(const char *Skaerm);
+    // The open module is the screen of that name.
+    bool ErAabent(const char *Skaerm) const;
+    bool PeriodeSat() const;
+    // Shows a server error text in the open module's error display, else in the system object's.
+    void VisFejl(int Kode);
+    void VisEfaktura();
+
     QHash<QString, QAction *> FPunkter;
+    QSet<QString> FRegelAktive;
     QList<QPointer<QAction>> FFlettedeMenuer;
     QList<QAction *> FSkjulteMenuer;
     QMetaObject::Connection FFlettetMenuForsvinder;
@@ -147,6 +198,12 @@ private:
     QPointer<QWidget> FAktueltVindue;
     TfrmQ27Class FNaesteModulKlasse;
     quint16 FMenuMaske = 0x31FF;
+    QString FEfakturaUrl;
+    bool FEfakturaUrlHentet = false;
+    int FOpsaetningsArt = 0;
+    bool FKredsniveauOpsaetning = false;
+    QChar FUdskriftNiveau;
+    bool FStamdataEfakturaOpsaetning = false;
     bool FStartOp = false;
     bool FAfslutter = false;
 };

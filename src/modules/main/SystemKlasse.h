@@ -32,6 +32,7 @@ class TKontoplanOvrigeFacadeCO;
 class TMedlemsoplysningerStateCO;
 class TOpsaetningFacadeCO;
 class TQ27CorbaFacade;
+class TSidepanelFacadeCO;
 class TSikkerhedFacadeCO;
 class TStamoplysningerFacadeCO;
 
@@ -138,6 +139,7 @@ public:
     TOpsaetningFacadeCO *opsaetningFacade();
     TKontoplanFacadeCO *kontoplanFacade();
     TKontoplanOvrigeFacadeCO *kontoplanOvrigeFacade();
+    TSidepanelFacadeCO *sidepanelFacade();
     // Releases the facade objects; the next read makes new ones (before a new session).
     void ClearFacades();
 
@@ -194,6 +196,9 @@ public:
     // What starts the client update: null when it started, else the error. The update unit installs it.
     using TAutoUpdateStarter = std::function<TKOVError *(const QString &Version, bool Konflikt)>;
     static void SetAutoUpdateStarter(TAutoUpdateStarter Starter);
+    // Starts the client update through the installed starter: null when it started, else the error
+    // (1201057 without a starter), owned by the caller.
+    static TKOVError *StartAutoUpdate(const QString &Version, bool Konflikt);
 
     // The no-connection dialog, modal; true when it re-established the session. On the GUI thread only
     // (else EWrongReconnectThread); while another one is open it waits for that to close and answers
@@ -515,6 +520,7 @@ private:
     TQ27CorbaFacade *FOpsaetningFacade = nullptr;
     TQ27CorbaFacade *FKontoplanFacade = nullptr;
     TQ27CorbaFacade *FKontoplanOvrigeFacade = nullptr;
+    TQ27CorbaFacade *FSidepanelFacade = nullptr;
     // InitJsonTransport pointed the transport's failure report at this object.
     bool FSenderInstalled = false;
 

@@ -10,6 +10,7 @@
 #include "modules/main/SystemKlasse.h"
 #include "modules/opsaetning/businessclasses/OpsaetningFacadeCO.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
+#include "modules/userassistance/businessclasses/SidepanelFacadeCO.h"
 
 namespace {
 
@@ -65,11 +66,16 @@ TKontoplanFacadeCO *TSystemKlasse::kontoplanFacade()
     return static_cast<TKontoplanFacadeCO *>(GetFacade(FKontoplanFacade, TKontoplanFacadeCO::StaticClass()));
 }
 
+TSidepanelFacadeCO *TSystemKlasse::sidepanelFacade()
+{
+    return static_cast<TSidepanelFacadeCO *>(GetFacade(FSidepanelFacade, TSidepanelFacadeCO::StaticClass()));
+}
+
 void TSystemKlasse::ClearFacades()
 {
     std::lock_guard guard(FFacadeLock);
-    for (TQ27CorbaFacade **field :
-        {&FStamoplysningerFacade, &FSikkerhedFacade, &FOpsaetningFacade, &FKontoplanOvrigeFacade, &FKontoplanFacade}) {
+    for (TQ27CorbaFacade **field : {&FStamoplysningerFacade, &FSikkerhedFacade, &FOpsaetningFacade,
+             &FKontoplanOvrigeFacade, &FKontoplanFacade, &FSidepanelFacade}) {
         TQ27CorbaFacade *facade = *field;
         *field = nullptr;
         TKOVForretningsKlasse::Free(facade);

@@ -327,15 +327,18 @@ void TSystemKlasse::SetAutoUpdateStarter(TAutoUpdateStarter Starter)
     AutoUpdateStarter() = std::move(Starter);
 }
 
+TKOVError *TSystemKlasse::StartAutoUpdate(const QString &Version, bool Konflikt)
+{
+    if (AutoUpdateStarter())
+        return AutoUpdateStarter()(Version, Konflikt);
+    return TKOVError::CreateCode(QString(), kOpdateringIkkeStartet, QString());
+}
+
 TKOVError *TSystemKlasse::RunAutoUpdate(const QString &Version)
 {
     const QString version = Version.isEmpty() ? FKraevetVersion : Version;
     FVersionskonflikt = false;
-    std::unique_ptr<TKOVError> fejl;
-    if (AutoUpdateStarter())
-        fejl.reset(AutoUpdateStarter()(version, true));
-    else
-        fejl.reset(TKOVError::CreateCode(QString(), kOpdateringIkkeStartet, QString()));
+    std::unique_ptr<TKOVError> fejl(StartAutoUpdate(version, true));
     if (!fejl) {
         FProgramAfsluttes = true;
         SetopdateringStartet(true);

@@ -1,0 +1,44 @@
+#include "modules/main/Q27Application.h"
+
+#include <exception>
+
+#include <QThread>
+
+#include "kovtools/KOVForm.h"
+#include "platform/Exception.h"
+
+namespace {
+
+// On the GUI thread: the exception to the framework's handling.
+void Afgiv(const std::exception_ptr &Undtagelse)
+{
+    try {
+        std::rethrow_exception(Undtagelse);
+    } catch (const std::exception &E) {
+        HandleApplicationException(E);
+    } catch (...) {
+        HandleApplicationException(Exception(QStringLiteral("Undtagelse af ukendt type")));
+    }
+}
+
+} // namespace
+
+TQ27Application::TQ27Application(int &Argc, char **Argv)
+    : QApplication(Argc, Argv)
+{ }
+
+bool TQ27Application::notify(QObject *Receiver, QEvent *Event)
+{
+    try {
+        return QApplication::notify(Receiver, Event);
+    } catch (...) {
+        const std::exception_ptr undtagelse = std::current_exception();
+        // The handling shows messages, so an exception of a worker's event goes to the GUI thread.
+        if (QThread::currentThread() == thread())
+            Afgiv(undtagelse);
+        else
+            QMetaObject::invokeMethod(
+                this, [undtagelse] { Afgiv(undtagelse); }, Qt::QueuedConnection);
+    }
+    return false;
+}

@@ -1,0 +1,39 @@
+#include "modules/userassistance/businessclasses/SidepanelFacadeCO.h"
+
+#include "interfaces/userassistance/dk_kov_q27_userassistance_c.h"
+#include "kovtools/KOVClassBuilder.h"
+
+KOV_BEGIN_CLASS(TSidepanelFacadeCO, TQ27CorbaFacade);
+KOV_END_CLASS
+
+TSidepanelFacadeCO::TSidepanelFacadeCO() = default;
+
+TSidepanelFacadeCO::~TSidepanelFacadeCO() = default;
+
+void TSidepanelFacadeCO::CreateNew()
+{
+    inherited::CreateNew();
+    FStub = std::make_unique<userassistance::TSidepanelFacadeStub>();
+}
+
+void TSidepanelFacadeCO::Assign(TObject *Source)
+{
+    if (dynamic_cast<TSidepanelFacadeCO *>(Source))
+        inherited::Assign(Source);
+}
+
+userassistance::TSidepanelFacadeStub &TSidepanelFacadeCO::Stub()
+{
+    if (!FStub)
+        FStub = std::make_unique<userassistance::TSidepanelFacadeStub>();
+    return *FStub;
+}
+
+void TSidepanelFacadeCO::getFrontpageSidepanelURL(int SystemNummer, QString &Url)
+{
+    try {
+        Url = Stub().getFrontpageSidepanelURL(SystemNummer);
+    } catch (const std::exception &E) {
+        HandleSaveError(E, nullptr);
+    }
+}

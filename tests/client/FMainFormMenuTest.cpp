@@ -1,0 +1,513 @@
+#include <QApplication>
+#include <QMenu>
+
+#include "FMainFormTestFixture.h"
+
+// A screen opened modally: it records that it was shown and answers at once.
+class TfrmMenuTestDialog : public TfrmQ27
+{
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE explicit TfrmMenuTestDialog(QWidget *Owner = nullptr)
+        : TfrmQ27(Owner)
+    { }
+
+    int exec() override
+    {
+        ++Vist;
+        return Resultat;
+    }
+
+    inline static int Vist = 0;
+    inline static int Resultat = QDialog::Accepted;
+};
+
+// A module that answers the question whether the general settings may change.
+class TfrmMenuTestModul : public TfrmTestModul
+{
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE explicit TfrmMenuTestModul(QWidget *Owner = nullptr)
+        : TfrmTestModul(Owner)
+    { }
+
+    inline static qintptr SvarGenerelt = 0;
+
+protected:
+    bool event(QEvent *Event) override
+    {
+        if (IsKOVMessage(Event, MainFormMsg::GenereltMaaAendres)) {
+            TfrmTestModul::Beskeder.append(MainFormMsg::GenereltMaaAendres);
+            static_cast<TMessageEvent *>(Event)->Result = SvarGenerelt;
+            return true;
+        }
+        return TfrmTestModul::event(Event);
+    }
+};
+
+namespace {
+
+// The rights the selected property opens, or the log-on's full access.
+enum TRettighed : unsigned {
+    Ingen = 0,
+    Fak = 1,
+    Bog = 2,
+    Oko = 4,
+    Regn = 8,
+    Fuld = 16,
+};
+
+// The screens the tests stand in for; the items behind them follow their rules.
+const char *const kModuler[] = {"TfrmOpgavevalg", "TfrmKontoplan", "TfrmUpdateJobHistoryTable", "TfrmBudgetKontrol",
+    "TfrmRaabalance", "TfrmKasseregistrering", "TfrmOpsaetningBankdata", "TfrmBestilling", "TfrmKontrolGraenser",
+    "TFrmStamdataKreds", "TfrmFejltekster", "TfrmKalkuleoversigt", "TfrmOpsaetningFaktura"};
+const char *const kDialoger[] = {"TfrmPrisGrupper", "TFrmFlytPosteringer", "TfrmDataoverforselGruppeTilKonto",
+    "TfrmBilagskonteringAK", "TfrmGenerelOpsaetning"};
+
+class FMainFormMenuTest : public FMainFormTest
+{
+protected:
+    // The access registration of the main window's tests is theirs.
+    static void SetUpTestSuite() { }
+
+    void SetUp() override
+    {
+        FMainFormTest::SetUp();
+        for (const char *navn : kModuler)
+            TfrmMainForm::RegistrerModulKlasse(QString::fromLatin1(navn), FormClass<TfrmMenuTestModul>());
+        // A class of its own: the general settings ask the invoicing module with other messages.
+        TfrmMainForm::RegistrerModulKlasse(QStringLiteral("TfrmFakturering"), FormClass<TfrmAndetTestModul>());
+        for (const char *navn : kDialoger)
+            TfrmMainForm::RegistrerModulKlasse(QString::fromLatin1(navn), FormClass<TfrmMenuTestDialog>());
+        TfrmMenuTestDialog::Vist = 0;
+        TfrmMenuTestDialog::Resultat = QDialog::Accepted;
+        TfrmMenuTestModul::SvarGenerelt = 0;
+        FSystem->SetopgaveValgFradato(20240101);
+        FSystem->SetopgaveValgTildato(20241231);
+        FSystem->SetopgaveValgValgtOpgave(2);
+    }
+
+    void TearDown() override
+    {
+        FMainFormTest::TearDown();
+        for (const char *navn : kModuler)
+            TfrmMainForm::AfmeldModulKlasse(QString::fromLatin1(navn));
+        for (const char *navn : kDialoger)
+            TfrmMainForm::AfmeldModulKlasse(QString::fromLatin1(navn));
+        TfrmMainForm::AfmeldModulKlasse(QStringLiteral("TfrmFakturering"));
+    }
+
+    // The user, the mask and the selected property with its rights.
+    void Saet(int Brugertype, quint16 Maske, bool Ejendom, unsigned Rettigheder)
+    {
+        FSystem->SetaktuelBrugertype(Brugertype);
+        FSystem->SetFuldAdgang((Rettigheder & Fuld) != 0);
+        FStamoplysninger->Fakturering = (Rettigheder & Fak) != 0;
+        FStamoplysninger->Bogholderi = (Rettigheder & Bog) != 0;
+        FStamoplysninger->Okonomi = (Rettigheder & Oko) != 0;
+        FStamoplysninger->Regnskab = (Rettigheder & Regn) != 0;
+        // Without a property the rights stay those of the last one.
+        FSystem->OpenMember(4, 1234, false);
+        if (!Ejendom) {
+            FSystem->SetaktueltMedlem(nullptr);
+            FSystem->SetAktuelKredsnr(-1);
+        }
+        Form()->SaetMenuMaske(Maske);
+        Form()->OpdaterMenuer();
+    }
+
+    QMenu *MenuAf(QAction *Punkt)
+    {
+        for (QObject *objekt : Punkt->associatedObjects()) {
+            if (auto *menu = qobject_cast<QMenu *>(objekt); menu && menu->actions().contains(Punkt))
+                return menu;
+        }
+        return nullptr;
+    }
+
+    // Opens the submenu as the user does: the menus above it first.
+    void Aabn(QMenu *Menu)
+    {
+        if (QMenu *over = Menu->menuAction() ? MenuAf(Menu->menuAction()) : nullptr)
+            Aabn(over);
+        emit Menu->aboutToShow();
+    }
+
+    void AabnMenuAf(const char *Navn) { Aabn(MenuAf(Punkt(Navn))); }
+};
+
+TEST_F(FMainFormMenuTest, ItemsFollowTheirRulesAndTheRightsCheckedWhenTheirMenuOpens)
+{
+    struct TCase
+    {
+        const char *Punkt;
+        int Brugertype;
+        quint16 Maske;
+        bool Ejendom;
+        unsigned Rettigheder;
+        bool Aktiv;
+        bool Synlig;
+    };
+    constexpr quint16 alt = 0xFFFF;
+    constexpr quint16 start = 0x31FF;
+    const TCase cases[] = {
+        // "&Menu": the rules, then the rights as "&Menu" opens.
+        {"mniOpgavevalg", 10, start, false, Fuld, false, true},
+        {"mniOpgavevalg", 10, 0x400, false, Ingen, true, true},
+        {"mniFakturering", 30, alt, true, Fak, true, true},
+        {"mniFakturering", 30, alt, true, Bog, true, true},
+        {"mniFakturering", 30, alt, true, Regn, false, true},
+        {"mniFakturering", 10, alt, false, Fuld, false, true},
+        {"mniFakturering", 30, alt & ~0x2000, true, Fak, false, true},
+        {"mniFakturering", 400, alt, true, Fuld, false, true},
+        {"mniOpgoerelse", 30, start, true, Fuld, false, true},
+        {"mniOpgoerelse", 30, alt, true, Ingen, true, true},
+        {"mniFaerdigGorelse", 21, alt, false, Fuld, true, true},
+        {"mniFaerdigGorelse", 30, alt, false, Fuld, false, true},
+        {"mniFaerdigGorelse", 30, alt, true, Regn, true, true},
+        {"mniFaerdigGorelse", 90, alt, true, Oko, false, true},
+        {"mniFaerdigGorelse", 10, start, false, Fuld, false, true},
+        {"mniKontoplan", 10, start, false, Fuld, true, true},
+        {"mniKontoplan", 10, start, false, Ingen, false, true},
+        {"mniKontoplan", 21, start, false, Fuld, true, true},
+        {"mniKontoplan", 20, start, false, Fuld, false, true},
+        {"mniKontoplan", 20, start, true, Oko, true, true},
+        {"mniKontoplan", 30, start, false, Fuld, false, true},
+        {"mniKontoplan", 90, start, true, Regn, true, true},
+        {"mniKontoplan", 90, alt & ~0x1, true, Regn, false, true},
+        {"mniEjendom", 30, start, true, Fak, true, true},
+        {"mniEjendom", 30, start, true, Ingen, false, true},
+        {"mniEjendom", 30, alt & ~0x1000, true, Fak, false, true},
+        {"mniKredsniveau", 10, start, false, Fuld, true, true},
+        {"mniKredsniveau", 10, start, false, Regn, false, true},
+        {"mniKredsniveau", 21, start, false, Fuld, true, true},
+        {"mniKredsniveau", 30, start, false, Fuld, true, true},
+        {"mniKredsniveau", 20, start, false, Fuld, false, false},
+        {"mniKredsniveau", 420, start, false, Fuld, false, false},
+        {"mniKredsniveau", 10, alt & ~0x100, false, Fuld, false, false},
+        {"mniAdministration", 21, 0, false, Fuld, true, true},
+        {"mniAdministration", 30, 0x40, true, Regn, true, true},
+        {"mniAdministration", 30, alt & ~0x40, false, Fuld, false, true},
+        {"mniAdministration", 90, 0x40, true, Fak, false, true},
+        {"mniJobHistory", 10, start, false, Ingen, true, true},
+        {"mniJobHistory", 21, start, false, Fuld, false, false},
+        // "&Økonomistyring": economy.
+        {"mniBudgetKontrol", 90, alt, true, Oko, true, true},
+        {"mniBudgetKontrol", 90, alt, true, Fak, false, true},
+        {"mniBudgetKontrol", 430, alt, true, Fuld, false, true},
+        {"mniBudgetKontrol", 30, alt, false, Fuld, false, true},
+        {"mniBudgetKontrol", 30, alt & ~0x10, true, Oko, false, true},
+        {"mniOkonomiopfoelg", 90, alt, true, Oko, true, true},
+        {"mniOkonomiopfoelg", 91, alt, true, Oko, false, true},
+        // "Fakturerin&g" and "&Registrering".
+        {"mniFaktura", 30, alt, true, Bog, true, true},
+        {"mniFaktura", 30, alt, true, Oko, false, true},
+        {"mniKasseregistrering", 30, alt, true, Bog, true, true},
+        {"mniKasseregistrering", 30, alt, true, Regn, false, true},
+        {"mniKasseregistrering", 30, alt & ~0x2, true, Bog, false, true},
+        {"mniOpsaetningBankdata", 30, alt, true, Fuld, true, true},
+        {"mniOpsaetningBankdata", 30, alt, true, Bog, false, true},
+        {"mniOpsaetningBankdata", 21, alt, true, Fuld, false, false},
+        // "Kre&ds": the group, and the items' own rules over it.
+        {"mniKontrolGraenser", 10, start, false, Fuld, true, true},
+        {"mniKontrolGraenser", 30, start, false, Fuld, false, false},
+        {"mniKontrolGraenser", 21, alt & ~0x100, false, Fuld, false, true},
+        {"mniStamoplysningerKreds", 30, start, false, Fuld, true, true},
+        {"mniStamoplysningerKreds", 90, alt & ~0x100, false, Fuld, false, false},
+        {"mniPrisgrupper", 21, start, false, Fuld, true, true},
+        // Hidden, so disabled, whatever its own rule gives.
+        {"mniPrisgrupper", 30, start, false, Fuld, false, false},
+        // "Ad&ministration".
+        {"mniFejltekster", 10, start, false, Fuld, true, true},
+        {"mniFejltekster", 21, start, false, Fuld, false, false},
+        {"mniFlytPosteringer", 90, alt, true, Fuld, true, true},
+        {"mniFlytPosteringer", 90, alt, true, Regn, false, true},
+        {"mniGruppeTilKonto", 90, alt, true, Fuld, true, true},
+        {"mniGruppeTilKonto", 99, alt, true, Fuld, false, false},
+        {"mniAKBilagskontering", 30, alt, true, Fuld, true, true},
+        {"mniAKBilagskontering", 30, alt, false, Fuld, false, true},
+        {"mniAKBilagskontering", 30, alt & ~0x40, true, Fuld, false, true},
+        // "&Opsætning" sets its items as it opens.
+        {"mniGenerelt", 30, start, true, Ingen, true, true},
+        {"mniGenerelt", 10, start, false, Fuld, false, true},
+        {"mniGenerelt", 400, start, true, Fuld, false, true},
+    };
+    for (const TCase &c : cases) {
+        Saet(c.Brugertype, c.Maske, c.Ejendom, c.Rettigheder);
+        QAction *punkt = Punkt(c.Punkt);
+        AabnMenuAf(c.Punkt);
+        EXPECT_EQ(punkt->isEnabled(), c.Aktiv) << c.Punkt << " type " << c.Brugertype << " mask " << c.Maske;
+        EXPECT_EQ(punkt->isVisible(), c.Synlig) << c.Punkt << " type " << c.Brugertype << " mask " << c.Maske;
+    }
+}
+
+TEST_F(FMainFormMenuTest, RulesOfItemsWhoseScreensAreMissing)
+{
+    struct TCase
+    {
+        const char *Punkt;
+        int Brugertype;
+        quint16 Maske;
+        bool Ejendom;
+        bool Opgavevalg;
+        bool Aktiv;
+        bool Synlig;
+    };
+    constexpr quint16 alt = 0xFFFF;
+    constexpr quint16 start = 0x31FF;
+    const TCase cases[] = {
+        {"mniVisUdskrift", 12, alt, false, false, true, true},
+        {"mniVisUdskrift", 10, alt, false, false, false, true},
+        {"mniVisUdskrift", 21, alt, false, false, true, true},
+        {"mniVisUdskrift", 30, alt, true, false, true, true},
+        {"mniVisUdskrift", 30, alt & ~0x80, true, false, false, true},
+        {"mniBudget", 85, alt, true, false, true, true},
+        {"mniBudget", 86, alt, true, false, false, true},
+        {"mniBudget", 450, alt, true, false, true, true},
+        {"mniBudget", 500, alt, true, false, false, true},
+        {"mniBudget", 30, alt & ~0x8, true, false, false, true},
+        {"mniBudget", 30, alt, false, false, false, true},
+        {"mniBemaerkningerOversigt", 30, start, false, false, true, true},
+        {"mniBemaerkningerOversigt", 31, start, false, false, false, true},
+        {"mniTeksterSumlinier", 20, start, false, false, true, true},
+        {"mniTeksterSumlinier", 20, start, true, false, false, true},
+        {"mniTeksterSumlinier", 30, start, false, false, false, true},
+        {"mniStatusSeddel", 30, start, true, false, true, true},
+        {"mniStatusSeddel", 400, start, true, false, false, true},
+        {"mniEfaktura", 10, alt, true, false, false, true},
+        // "Kre&ds": only from task selection.
+        {"mniOphaevLaas", 10, start, false, true, true, true},
+        {"mniOphaevLaas", 10, start, false, false, false, true},
+        {"mniOpretEjendom", 20, start, false, true, true, true},
+        {"mniOpretEjendom", 30, start, false, true, true, false},
+        {"mniOpretEjendom", 21, start, false, false, false, true},
+        {"mniSkiftKreds", 10, start, false, false, true, true},
+        {"mniSkiftKreds", 21, start, false, false, false, false},
+        {"mniEjendomSupplerendeOplysninger", 12, start, false, false, true, true},
+        {"mniEjendomSupplerendeOplysninger", 21, start, false, false, false, true},
+    };
+    TfrmMainForm *form = Form();
+    form->SetStartOp(false);
+    for (const TCase &c : cases) {
+        if (c.Opgavevalg && !form->AktueltModul())
+            ASSERT_NE(form->AabnModul(FormClass<TfrmMenuTestModul>(), false, false), nullptr);
+        if (!c.Opgavevalg)
+            SendKOVMessage(form, MainFormMsg::KredsSkiftet);
+        Saet(c.Brugertype, c.Maske, c.Ejendom, Fuld);
+        EXPECT_EQ(form->RegelAktiv(QString::fromLatin1(c.Punkt)), c.Aktiv) << c.Punkt << " type " << c.Brugertype;
+        EXPECT_FALSE(Punkt(c.Punkt)->isEnabled()) << c.Punkt;
+        EXPECT_EQ(Punkt(c.Punkt)->isVisible(), c.Synlig) << c.Punkt << " type " << c.Brugertype;
+    }
+}
+
+TEST_F(FMainFormMenuTest, PeriodAndTaskRules)
+{
+    Saet(30, 0xFFFF, true, Fak | Regn);
+    FSystem->SetopgaveValgSpecifikationDrift(true);
+    Form()->OpdaterMenuer();
+    EXPECT_TRUE(Punkt("mniEjendom")->isEnabled());
+    EXPECT_TRUE(Punkt("mniOpgoerelse")->isEnabled());
+    EXPECT_TRUE(Punkt("mniSupplerendeOpgoerelse")->isEnabled());
+
+    FSystem->SetopgaveValgValgtOpgave(1);
+    Form()->OpdaterMenuer();
+    EXPECT_FALSE(Punkt("mniOpgoerelse")->isEnabled());
+    EXPECT_FALSE(Punkt("mniSupplerendeOpgoerelse")->isEnabled());
+
+    FSystem->SetopgaveValgValgtOpgave(6);
+    FSystem->SetopgaveValgTildato(0);
+    Form()->OpdaterMenuer();
+    EXPECT_FALSE(Punkt("mniEjendom")->isEnabled());
+    EXPECT_FALSE(Punkt("mniOpgoerelse")->isEnabled());
+    // The group gives "&Prisgrupper" to type 21; its own rule takes it away without a period.
+    Saet(21, 0x31FF, false, Fuld);
+    EXPECT_TRUE(Punkt("mniPrisgrupper")->isVisible());
+    EXPECT_FALSE(Punkt("mniPrisgrupper")->isEnabled());
+}
+
+TEST_F(FMainFormMenuTest, TheDistrictOrderingItemNamesTheUsersLevel)
+{
+    struct TCase
+    {
+        int Brugertype;
+        const char *Caption;
+    };
+    FSystem->SetaktuelBrugertype(30);
+    const QString foer = Punkt("mniBestillingLandKreds")->text();
+    EXPECT_EQ(foer, QStringLiteral("Best&illing af udskrift Land/Kreds"));
+    for (const TCase c : {TCase{30, "Best&illing af udskrift Land/Kreds"}, TCase{21, "Best&illing af udskrift Kreds"},
+             TCase{12, "Best&illing af udskrift Land"}, TCase{30, "Best&illing af udskrift Land"}}) {
+        Saet(c.Brugertype, 0x31FF, false, Fuld);
+        EXPECT_EQ(Punkt("mniBestillingLandKreds")->text(), QString::fromLatin1(c.Caption)) << c.Brugertype;
+    }
+}
+
+TEST_F(FMainFormMenuTest, AnItemWorksOnlyOnceItsScreenIsRegistered)
+{
+    Saet(10, 0x31FF, false, Fuld);
+    // "Hjælp sammen&hænge" is shown to type 10, but its screen is not there.
+    EXPECT_TRUE(Punkt("mniHjaelpSammenhaeng")->isVisible());
+    EXPECT_FALSE(Punkt("mniHjaelpSammenhaeng")->isEnabled());
+
+    TfrmMainForm::RegistrerModulKlasse(QStringLiteral("TfrmHjaelpSammenhaeng"), FormClass<TfrmMenuTestModul>());
+    Form()->OpdaterMenuer();
+    EXPECT_TRUE(Punkt("mniHjaelpSammenhaeng")->isEnabled());
+    TfrmMainForm::AfmeldModulKlasse(QStringLiteral("TfrmHjaelpSammenhaeng"));
+    Form()->OpdaterMenuer();
+    EXPECT_FALSE(Punkt("mniHjaelpSammenhaeng")->isEnabled());
+
+    // Without a handler an item stays disabled whatever its rule says; quitting and help always work.
+    Saet(30, 0xFFFF, true, Fuld);
+    EXPECT_FALSE(Punkt("mniBudget")->isEnabled());
+    EXPECT_TRUE(Punkt("mniAfslut")->isEnabled());
+    EXPECT_TRUE(Punkt("mniOm")->isEnabled());
+    EXPECT_TRUE(Punkt("mniHjaelpAktueltOmraade")->isEnabled());
+}
+
+TEST_F(FMainFormMenuTest, OpeningAMenuOnlyDisablesAndTheMainMenuFirstAppliesTheRules)
+{
+    // The rights of an opening do not bring back what the rules took away.
+    Saet(30, 0xFFFF, false, Fuld);
+    AabnMenuAf("mniFakturering");
+    EXPECT_FALSE(Punkt("mniFakturering")->isEnabled());
+
+    // "&Menu" applies a mask set since the last update before it checks the rights.
+    Saet(30, 0xFFFF, true, Fak);
+    Form()->SaetMenuMaske(0x31FF & ~0x2000);
+    ASSERT_TRUE(Punkt("mniFakturering")->isEnabled());
+    AabnMenuAf("mniFakturering");
+    EXPECT_FALSE(Punkt("mniFakturering")->isEnabled());
+
+    // While a menu is shown the idle update leaves what its opening checked; after it the rules hold.
+    Saet(30, 0xFFFF, true, Regn);
+    QMenu *budget = Punkt("mniBudgettering")->menu();
+    Aabn(budget);
+    ASSERT_FALSE(Punkt("mniBudgetKontrol")->isEnabled());
+    budget->popup(QPoint(0, 0));
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    Form()->UpdateControlStates();
+    EXPECT_FALSE(Punkt("mniBudgetKontrol")->isEnabled());
+    budget->close();
+    Form()->UpdateControlStates();
+    EXPECT_TRUE(Punkt("mniBudgetKontrol")->isEnabled());
+}
+
+TEST_F(FMainFormMenuTest, HandlersOpenTheirScreensWithTheirSettings)
+{
+    TfrmMainForm *form = KlarForm();
+    Saet(10, 0xFFFF, true, Fuld);
+
+    Punkt("mniFejltekster")->trigger();
+    ASSERT_NE(form->AktueltModul(), nullptr);
+    EXPECT_EQ(form->AktueltModul()->Klasse(), FormClass<TfrmMenuTestModul>());
+
+    Punkt("mniGruppeTilKonto")->trigger();
+    EXPECT_EQ(TfrmMenuTestDialog::Vist, 1);
+
+    Punkt("mniKredsOpsaetningBankdata")->setEnabled(true);
+    Punkt("mniOpsaetningFaktura")->trigger();
+    EXPECT_EQ(form->OpsaetningsArt(), 2);
+    EXPECT_FALSE(form->KredsniveauOpsaetning());
+
+    // The printout level decides whether the ordering screen is made anew.
+    KoerUdskudte();
+    Punkt("mniBestillingEjendom")->trigger();
+    EXPECT_EQ(form->UdskriftNiveau(), QLatin1Char('E'));
+    const QPointer<TfrmQ27> ejendom = form->AktueltModul();
+    Punkt("mniBestillingEjendom")->trigger();
+    EXPECT_EQ(form->AktueltModul(), ejendom.data());
+    Punkt("mniBestillingLandKreds")->trigger();
+    EXPECT_EQ(form->UdskriftNiveau(), QLatin1Char('L'));
+    EXPECT_NE(form->AktueltModul(), ejendom.data());
+    KoerUdskudte();
+    EXPECT_TRUE(ejendom.isNull());
+}
+
+TEST_F(FMainFormMenuTest, ThePeriodChecksShowTheirErrorsInTheOpenModule)
+{
+    TfrmMainForm *form = KlarForm();
+    Saet(10, 0xFFFF, true, Fuld);
+    Punkt("mniFejltekster")->trigger();
+    auto *modul = static_cast<TfrmTestModul *>(form->AktueltModul());
+    ASSERT_NE(modul, nullptr);
+
+    struct TCase
+    {
+        int Til;
+        bool Aabner;
+    };
+    // The calculation overview takes one year: 364 or 365 days from the first date to the last (2024 is
+    // a leap year). Its stand-in is of the open module's class, which so stays open.
+    for (const TCase c :
+        {TCase{20250101, false}, TCase{20241231, true}, TCase{20241230, true}, TCase{20241229, false}}) {
+        modul->VisteFejl.clear();
+        FSystem->SetopgaveValgTildato(c.Til);
+        Punkt("mniKalkuleoversigt")->trigger();
+        EXPECT_EQ(modul->VisteFejl.isEmpty(), c.Aabner) << c.Til;
+        if (!c.Aabner)
+            EXPECT_EQ(modul->VisteFejl, QList<int>{1810033}) << c.Til;
+        EXPECT_EQ(form->AktueltModul(), modul);
+    }
+
+    // The price groups need the period and a module that lets go.
+    Saet(21, 0x31FF, false, Fuld);
+    FSystem->SetopgaveValgTildato(0);
+    Punkt("mniPrisgrupper")->setEnabled(true);
+    modul->VisteFejl.clear();
+    Punkt("mniPrisgrupper")->trigger();
+    EXPECT_EQ(modul->VisteFejl, QList<int>{1501001});
+    EXPECT_EQ(TfrmMenuTestDialog::Vist, 0);
+    FSystem->SetopgaveValgTildato(20241231);
+    TfrmTestModul::NaegterLuk = true;
+    Punkt("mniPrisgrupper")->trigger();
+    EXPECT_EQ(TfrmMenuTestDialog::Vist, 0);
+    TfrmTestModul::NaegterLuk = false;
+    Punkt("mniPrisgrupper")->trigger();
+    EXPECT_EQ(TfrmMenuTestDialog::Vist, 1);
+}
+
+TEST_F(FMainFormMenuTest, GeneralSettingsAskTheModuleAndTellItWhenConfirmed)
+{
+    TfrmMainForm *form = KlarForm();
+    ASSERT_NE(form->AabnModul(FormClass<TfrmMenuTestModul>(), false, false), nullptr);
+    struct TCase
+    {
+        qintptr Svar;
+        int Resultat;
+        int Vist;
+        bool Aendret;
+    };
+    for (const TCase c : {TCase{1, QDialog::Accepted, 0, false}, TCase{0, QDialog::Rejected, 1, false},
+             TCase{0, QDialog::Accepted, 1, true}}) {
+        TfrmMenuTestModul::SvarGenerelt = c.Svar;
+        TfrmMenuTestDialog::Resultat = c.Resultat;
+        TfrmMenuTestDialog::Vist = 0;
+        TfrmTestModul::Beskeder.clear();
+        form->Generelt();
+        EXPECT_EQ(TfrmMenuTestDialog::Vist, c.Vist) << c.Svar << " " << c.Resultat;
+        EXPECT_TRUE(TfrmTestModul::Beskeder.contains(MainFormMsg::GenereltMaaAendres));
+        EXPECT_EQ(TfrmTestModul::Beskeder.contains(MainFormMsg::GenereltAendret), c.Aendret);
+    }
+}
+
+TEST_F(FMainFormMenuTest, TaskSelectionItemGivesTheMenusBackAfterwards)
+{
+    TfrmMainForm *form = KlarForm();
+    Saet(10, 0x400, false, Ingen);
+    form->AktiverMenuer(true);
+    Punkt("mniOpgavevalg")->trigger();
+    EXPECT_NE(form->AktueltModul(), nullptr);
+    EXPECT_TRUE(Punkt("mniHovedmenu")->isEnabled());
+    // Also when the open module keeps its place.
+    TfrmTestModul::NaegterLuk = true;
+    form->AabnModul(FormClass<TfrmTestModul>(), false, true);
+    Punkt("mniOpgavevalg")->trigger();
+    EXPECT_TRUE(Punkt("mniHovedmenu")->isEnabled());
+    TfrmTestModul::NaegterLuk = false;
+}
+
+} // namespace
+
+#include "FMainFormMenuTest.moc"
