@@ -1,10 +1,11 @@
 #pragma once
 
 // What the product's base forms need of the application's system object beyond the framework base
-// (TKOVSystemKlasse): the list of open product forms, the user's type and control-bar setting, and
-// the help. The application's system class implements it; Q27System() answers null while there is no
-// system object or when it does not (framework-only programs and tests).
+// (TKOVSystemKlasse): the list of open product forms, the user's type, districts and selected property,
+// the control-bar setting, and the help. The application's system class implements it; Q27System() answers null while
+// there is no system object or when it does not (framework-only programs and tests).
 
+class TKOVIntegerList;
 class TfrmQ27;
 
 class IQ27System
@@ -20,6 +21,12 @@ public:
     virtual int aktuelBrugertype() const = 0;
     // The session has read access only.
     virtual bool readAdgang() const = 0;
+    // The current district, whether a property is selected, and the user's own districts (one list per
+    // organisation).
+    virtual int aktuelKredsnr() const = 0;
+    virtual bool HarAktueltMedlem() const = 0;
+    virtual const TKOVIntegerList &egneKredseKOV() const = 0;
+    virtual const TKOVIntegerList &egneKredseZJ() const = 0;
     // The user's setting whether control bars are shown.
     virtual bool visToolbar() const = 0;
     virtual void SetVisToolbar(bool Value) = 0;

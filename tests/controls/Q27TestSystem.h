@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "controls/Q27SystemInterface.h"
+#include "kovtools/KOVIntegerList.h"
 #include "kovtools/KOVSystemClass.h"
 
 class TQ27TestSystem : public TKOVSystemKlasse, public IQ27System
@@ -17,6 +18,10 @@ public:
     void UnregisterForm(TfrmQ27 *Form) override { Forms.removeAll(Form); }
     int aktuelBrugertype() const override { return Brugertype; }
     bool readAdgang() const override { return ReadAdgang; }
+    int aktuelKredsnr() const override { return KredsNr; }
+    bool HarAktueltMedlem() const override { return Medlem; }
+    const TKOVIntegerList &egneKredseKOV() const override { return EgneKredseKOV; }
+    const TKOVIntegerList &egneKredseZJ() const override { return EgneKredseZJ; }
     bool visToolbar() const override { return VisToolbar; }
     void SetVisToolbar(bool Value) override { VisToolbar = Value; }
     void GemVisToolbar(bool Value) override { Saved.append(Value); }
@@ -33,6 +38,10 @@ public:
     QList<TfrmQ27 *> Forms;
     int Brugertype = 10;
     bool ReadAdgang = false;
+    int KredsNr = 0;
+    bool Medlem = false;
+    TKOVIntegerList EgneKredseKOV;
+    TKOVIntegerList EgneKredseZJ;
     bool VisToolbar = true;
     bool Quitting = false;
     QList<bool> Saved;

@@ -287,8 +287,9 @@ TEST_F(KOVObjectListCtrlCellsTest, APaintReadsOnlyTheVisibleRows)
             continue;
         EXPECT_GE(cell.Row, top);
         EXPECT_LE(cell.Row, top + visible);
-        if (cell.Col == 0)
+        if (cell.Col == 0) {
             EXPECT_EQ(cell.Text, QStringLiteral("p%1").arg(cell.Row - 1));
+        }
     }
     EXPECT_LE(int(painted.size()), (visible + 2) * 2);
 }

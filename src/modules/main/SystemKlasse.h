@@ -217,11 +217,11 @@ public:
     bool CheckSingleInstance(const QString &MutexName);
 
     // What the failure report names.
-    int aktuelKredsnr() const { return FAktuelKredsnr; }
+    int aktuelKredsnr() const override { return FAktuelKredsnr; }
     void SetAktuelKredsnr(int KredsNr) { FAktuelKredsnr = KredsNr; }
     int aktuelEjendomsNummer() const { return FAktuelEjendomsNummer; }
     // The current member (selected property) by its property and system number.
-    bool HarAktueltMedlem() const { return FHarAktueltMedlem; }
+    bool HarAktueltMedlem() const override { return FHarAktueltMedlem; }
     int aktueltMedlemSystemNummer() const { return FAktueltMedlemSystemNummer; }
     void SetAktuelEjendom(int EjendomsNummer, int SystemNummer);
     void ClearAktueltMedlem();
@@ -347,8 +347,8 @@ public:
     // A client update has started.
     bool QuittingForClientUpdate() const override { return FOpdateringStartet; }
     // The own districts of user types 10 and 12: elsewhere those users may only read.
-    const TKOVIntegerList &egneKredseKOV() const { return *FEgneKredseKOV; }
-    const TKOVIntegerList &egneKredseZJ() const { return *FEgneKredseZJ; }
+    const TKOVIntegerList &egneKredseKOV() const override { return *FEgneKredseKOV; }
+    const TKOVIntegerList &egneKredseZJ() const override { return *FEgneKredseZJ; }
 
     // Leaves the current member (without touching its server lock) and makes KredsNr the current
     // district; the first call fixes aktuelBrugerKredsNr. A user of type 10 or 12 outside his own
