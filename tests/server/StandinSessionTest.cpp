@@ -346,8 +346,9 @@ TEST_F(StandinUserSessionsTest, AUserLoggingOnAgainAndAgainEndsOnlyHisOwnIdleSes
     eleventh.LogOn(QStringLiteral("demo"), QStringLiteral("demo"));
     EXPECT_EQ(faultOf([&] { idOf(clients[1]); }), QStringLiteral("Sessionen findes ikke længere - log på igen."));
     for (size_t i = 0; i < clients.size(); ++i) {
-        if (i != 1)
+        if (i != 1) {
             EXPECT_EQ(idOf(clients[i]), clients[i].Cookie()) << i;
+        }
     }
 
     // Logging on without a cookie again and again, releasing every other session, leaves DEMO ten
