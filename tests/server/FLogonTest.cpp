@@ -254,10 +254,7 @@ TEST_F(LogonTest, ATemporaryPasswordIsChangedBeforeTheLogOnCompletes)
 
 TEST_F(LogonTest, AfslutEndsTheLogOnWithoutAMainWindow)
 {
-    VedDialog<TfrmLogon>(qApp, [](TfrmLogon *D) {
-        QTest::qWaitFor([D] { return D->edUser->isEnabled(); }, 20000);
-        D->mniAfslut->trigger();
-    });
+    VedDialog<TfrmLogon>(qApp, [](TfrmLogon *D) { D->mniAfslut->trigger(); });
     EXPECT_FALSE(StartLogon(QString()));
     EXPECT_FALSE(ApplicationMainForm());
     EXPECT_FALSE(FSystem->LoggetPaa());
