@@ -12,6 +12,7 @@
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForm.h"
 #include "kovtools/KOVForretningsKlasseError.h"
+#include "kovtools/KOVObjectListCtrl.h"
 #include "kovtools/KOVRegistryClass.h"
 #include "kovtools/KOVSystemClass.h"
 #include "kovtools/KOVUtils.h"
@@ -599,4 +600,13 @@ bool TModulusCheck::Modulus10(const QString &Cifre)
     for (qsizetype i = 0; i < Cifre.size(); ++i)
         sum += DigitsToInt(QString(Cifre.at(i))) * (i % 2 == 0 ? 1 : 3);
     return sum > 0 && sum % 10 == 0;
+}
+
+void TUtil::SaetFireCifretAar(TKOVObjectListCtrl *Grid, const QString &PropertyName)
+{
+    if (!Grid)
+        return;
+    int gridCol = -1;
+    if (TObjectColumn *column = Grid->FindColumnByProperty(PropertyName, true, gridCol))
+        column->FourDigitsYear = true;
 }

@@ -12,6 +12,7 @@
 
 class TKOVDate;
 class TKOVError;
+class TKOVObjectListCtrl;
 class TfmErrorPanel;
 
 // Registry root handles as the callers pass them.
@@ -80,6 +81,9 @@ public:
     // browser; anything else, a failure to open and any exception show error 1512124 in the panel
     // as a warning.
     static void AabnUrl(const QString &Adresse, TfmErrorPanel *Panel);
+    // Gives the grid column of the property (visible or hidden) a four-digit year; nothing when the
+    // grid has no such column.
+    static void SaetFireCifretAar(TKOVObjectListCtrl *Grid, const QString &PropertyName);
 };
 
 class TModulusCheck

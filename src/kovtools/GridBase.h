@@ -247,7 +247,9 @@ public:
 
     void SetOnClick(TNotifyEvent Handler) { FOnClick = std::move(Handler); }
     void SetOnDblClick(TNotifyEvent Handler) { FOnDblClick = std::move(Handler); }
+    const TNotifyEvent &OnDblClick() const { return FOnDblClick; }
     void SetOnKeyDown(TKeyEvent Handler) { FOnKeyDown = std::move(Handler); }
+    const TKeyEvent &OnKeyDown() const { return FOnKeyDown; }
     void SetOnKeyPress(TKeyPressEvent Handler) { FOnKeyPress = std::move(Handler); }
     void SetOnMouseDown(TMouseEvent Handler) { FOnMouseDown = std::move(Handler); }
     void SetOnMouseUp(TMouseEvent Handler) { FOnMouseUp = std::move(Handler); }

@@ -120,6 +120,15 @@ TKOVObjectListCtrl::TKOVObjectListCtrl(QWidget *Parent)
 TKOVObjectListCtrl::~TKOVObjectListCtrl()
 {
     FDestroying = true;
+    // The editors float on the grid's parent, so they go with the grid here.
+    auto freeEditor = [](TObjectColumn *Column) {
+        if (QWidget *editor = Column->Editor)
+            delete editor;
+    };
+    for (int i = 0; i < FKOVColumns->Count(); ++i)
+        freeEditor(FKOVColumns->GetItem(i));
+    for (int i = 0; i < FKOVColumns->GetHiddenCount(); ++i)
+        freeEditor(FKOVColumns->GetHiddenItem(i));
     ClearRelatedObjects(true);
     FreeObjects();
     if (FKOVLookupObjectController)
@@ -728,24 +737,6 @@ void TKOVObjectListCtrl::ChangeTimer()
         FKOVLookupObjectController->OnKOVChange()(this);
 }
 
-bool TKOVObjectListCtrl::SelectCell(int ACol, int ARow)
-{
-    const bool result = TKOVObjectStringGrid::SelectCell(ACol, ARow);
-    if (!result || FResetting || FListing || FSelectingCell)
-        return result;
-    TFlagGuard selecting(FSelectingCell, true);
-    TObj *obj = ObjectOfRow(ARow);
-    if (obj && obj != GetCurrentObject()) {
-        SelectObject(obj);
-        FCurrentObjectRow = ARow;
-        if (FChangeDelay > 0) {
-            FChangeTimer->stop();
-            FChangeTimer->start();
-        }
-    }
-    return result;
-}
-
 bool TKOVObjectListCtrl::RowStartsAtFirstColumn(int ARow) const
 {
     if (IsEmptyLine(ARow) || (FNewRowPending && ARow == Row()))
@@ -767,6 +758,11 @@ bool TKOVObjectListCtrl::event(QEvent *Event)
     }
     if (IsFieldActionMessage(Event)) {
         ReloadMessage(static_cast<TMessageEvent *>(Event));
+        return true;
+    }
+    if (IsKOVMessage(Event, KOVMsg::GridGotoCell)) {
+        const auto *msg = static_cast<TMessageEvent *>(Event);
+        GotoCell(int(msg->WParam), int(msg->LParam));
         return true;
     }
     return TKOVObjectStringGrid::event(Event);
@@ -902,220 +898,4 @@ void TKOVObjectListCtrl::ReloadMessage(TMessageEvent *Msg)
     default:
         break;
     }
-}
-
-// ---------------------------------------------------------------------------------------------------
-// Mouse
-
-void TKOVObjectListCtrl::MouseDown(Qt::MouseButton Button, TShiftState Shift, int X, int Y)
-{
-    TFlagGuard pressing(FInMousePress, true);
-    MouseToCell(X, Y, FMouseCol, FMouseRow);
-    TKOVObjectStringGrid::MouseDown(Button, Shift, X, Y);
-}
-
-void TKOVObjectListCtrl::MouseUp(Qt::MouseButton Button, TShiftState Shift, int X, int Y)
-{
-    const bool sizing = GridState() == TGridState::gsColSizing || GridState() == TGridState::gsRowSizing;
-    TKOVObjectStringGrid::MouseUp(Button, Shift, X, Y);
-    int col = -1;
-    int row = -1;
-    MouseToCell(X, Y, col, row);
-    if (Button == Qt::LeftButton && !sizing && row >= 0 && row < FixedRows() && col >= 0 && col == FMouseCol)
-        TitleClick(col, row);
-}
-
-// ---------------------------------------------------------------------------------------------------
-// Storing and editing. The editor, key and storing parts of the grid override these; the grid by
-// itself has no editor, so nothing waits to be stored and every row may be left.
-
-bool TKOVObjectListCtrl::StoreAndCheckRow()
-{
-    if (!StoreCellValue())
-        return false;
-    QString errorProperty;
-    bool rowDropped = false;
-    return CanLeaveRow(errorProperty, rowDropped);
-}
-
-bool TKOVObjectListCtrl::UpdateCurrentCell()
-{
-    return StoreCellValue();
-}
-
-bool TKOVObjectListCtrl::UpdateCurrentRow()
-{
-    return StoreAndCheckRow();
-}
-
-QWidget *TKOVObjectListCtrl::CreateCellEditor(TObjectColumn *Column, TObj *Obj)
-{
-    Q_UNUSED(Column);
-    Q_UNUSED(Obj);
-    return nullptr;
-}
-
-bool TKOVObjectListCtrl::FieldEditAllowed(int GridCol, int Index)
-{
-    bool allowed = KOVEditable();
-    const TCellColumn column
-        = GetCellColumn(FObjects->Count() > Index && Index >= 0 ? FObjects->Objects(Index) : nullptr, GridCol);
-    if (column)
-        allowed = allowed && column->Editable;
-    if (FOnKOVFieldEditAllowed && Index >= 0 && Index < FObjects->Count() && column)
-        FOnKOVFieldEditAllowed(FObjects->Objects(Index), ColPropName(column.get()), allowed);
-    return allowed;
-}
-
-void TKOVObjectListCtrl::DoNewObjectCreated(TObj *Obj)
-{
-    if (FOnKOVNewObjectCreated)
-        FOnKOVNewObjectCreated(Obj);
-}
-
-void TKOVObjectListCtrl::DoNewValue(TObj *Obj, int GridCol, TKOVError *&Error)
-{
-    if (!FOnKOVNewValue)
-        return;
-    if (const TObjectColumn *column = GetColumnByGridCol(GridCol))
-        FOnKOVNewValue(Obj, ColPropName(column), Error);
-}
-
-bool TKOVObjectListCtrl::RowEditAllowed(int Index)
-{
-    bool allowed = KOVEditable();
-    if (FOnKOVRowEditAllowed && Index >= 0 && Index < FObjects->Count())
-        FOnKOVRowEditAllowed(FObjects->Objects(Index), allowed);
-    return allowed;
-}
-
-bool TKOVObjectListCtrl::DoSetValue(TObj *Obj, int GridCol, const QVariant &Value, TKOVError *&Error)
-{
-    const TObjectColumn *column = GetColumnByGridCol(GridCol);
-    if (!column || !FOnKOVSetValue)
-        return false;
-    FOnKOVSetValue(Obj, column->DesignIndex, Value, Error);
-    return true;
-}
-
-void TKOVObjectListCtrl::EditorChanged(QObject *Sender)
-{
-    Q_UNUSED(Sender);
-    if (FTrackEditorChanges) {
-        FCellModified = true;
-        FRowModified = true;
-    }
-}
-
-void TKOVObjectListCtrl::EditorFocused(QWidget *From)
-{
-    Q_UNUSED(From);
-}
-
-void TKOVObjectListCtrl::EditorUnfocused(QWidget *To)
-{
-    Q_UNUSED(To);
-}
-
-void TKOVObjectListCtrl::CreateNewRow() { }
-
-bool TKOVObjectListCtrl::CanLeaveRow(QString &ErrorProperty, bool &RowDropped)
-{
-    ErrorProperty.clear();
-    RowDropped = false;
-    return true;
-}
-
-void TKOVObjectListCtrl::ShowCellEditor(TObjectColumn *Column, TObj *Obj, int ARow, int GridCol)
-{
-    Q_UNUSED(Column);
-    Q_UNUSED(Obj);
-    FEditorRow = ARow;
-    FEditorCol = GridCol;
-}
-
-void TKOVObjectListCtrl::ConvertValue(TObj *Obj, const QString &PropertyName, QVariant &Result, const QVariant &Value)
-{
-    Q_UNUSED(Obj);
-    Q_UNUSED(PropertyName);
-    Result = Value;
-}
-
-void TKOVObjectListCtrl::MoveToNextCell(bool NextRow, bool FromField)
-{
-    Q_UNUSED(FromField);
-    if (NextRow) {
-        if (Row() + 1 < RowCount())
-            FocusCell(FirstColumnOfRow(Row() + 1), Row() + 1, true);
-    } else if (Col() + 1 < ColCount()) {
-        FocusCell(Col() + 1, Row(), true);
-    }
-}
-
-void TKOVObjectListCtrl::HideEditor(bool Hide)
-{
-    if (!FEditor)
-        return;
-    if (Hide)
-        FEditor->hide();
-    else
-        FEditor->move(-FEditor->width() - 10, FEditor->y());
-}
-
-void TKOVObjectListCtrl::PositionEditor(QWidget *Editor, const QRect &Rect, TObjectColumn *Column)
-{
-    Q_UNUSED(Column);
-    if (Editor)
-        Editor->setGeometry(Rect);
-}
-
-bool TKOVObjectListCtrl::StoreCellValue()
-{
-    return true;
-}
-
-bool TKOVObjectListCtrl::HandleDuplicateKey(int Key)
-{
-    Q_UNUSED(Key);
-    return false;
-}
-
-void TKOVObjectListCtrl::EnterCell(int GridCol, int ARow)
-{
-    if (!FEditor || !CanEditCell(GridCol, ARow))
-        return;
-    if (TObj *obj = ObjectOfRow(ARow)) {
-        const TCellColumn column = GetCellColumn(obj, GridCol);
-        if (column)
-            ShowCellEditor(column.get(), obj, ARow, GridCol);
-    }
-}
-
-bool TKOVObjectListCtrl::CanEditCell(int GridCol, int ARow)
-{
-    const int index = ARow - FixedRows();
-    return KOVEditable() && RowEditAllowed(index) && FieldEditAllowed(GridCol, index);
-}
-
-int TKOVObjectListCtrl::CopyCurrentValueToAllRows()
-{
-    return CopyValueToAllRows(GetColumnByGridCol(Col()), Row());
-}
-
-int TKOVObjectListCtrl::CopyColumnValueToAllRows(TObjectColumn *Column)
-{
-    return CopyValueToAllRows(Column, Row());
-}
-
-int TKOVObjectListCtrl::CopyRowValueToAllRows(int ARow)
-{
-    Q_UNUSED(ARow);
-    return 0;
-}
-
-int TKOVObjectListCtrl::CopyValueToAllRows(TObjectColumn *Column, int ARow)
-{
-    Q_UNUSED(Column);
-    Q_UNUSED(ARow);
-    return 0;
 }

@@ -8,9 +8,10 @@
 // of every object it shows (and of the related objects its dotted columns reach), so notices redraw
 // exactly the rows concerned. Painting reads the stored cell texts of the visible rows only.
 //
-// The in-cell editors, keys and mouse, and the storing of rows are added by descendants of this unit's
-// later parts through the virtual operations below; until then the grid has no editor and lets every
-// row be left.
+// An editable grid edits its current cell with one in-place field of KOVObjectListCtrlFields.h laid
+// over the cell (KOVObjectListCtrlEditors.cpp), moves between cells by keys and mouse
+// (KOVObjectListCtrlKeys.cpp) and writes the values into its objects inside the lookup controller's
+// edit session, saving or keeping a row when it is left (KOVObjectListCtrlStoring.cpp).
 
 #include <functional>
 #include <memory>
@@ -19,6 +20,7 @@
 
 #include <QFont>
 #include <QHash>
+#include <QMenu>
 #include <QSet>
 #include <QVariant>
 
@@ -28,8 +30,10 @@
 
 class QPainter;
 class QTimer;
+class TGridComboBox;
 class TKOVError;
 class TKOVForretningsKlasse;
+class TKOVRealEditSession;
 class TKOVHint;
 class TKOVIntegerList;
 class TKOVList;
@@ -78,6 +82,8 @@ public:
     using TOnKOVCellFont = std::function<void(TObj *Obj, const QString &ColPropName, QFont &Font)>;
     using TOnKOVCustomizeCell = std::function<void(TObj *Obj, const QString &ColPropName, TObjectColumn *Column)>;
     using TOnKOVFieldEditAllowed = std::function<void(TObj *Obj, const QString &ColPropName, bool &EditAllowed)>;
+    using TOnKOVGetScrollPos = std::function<void(int &ScrollPos)>;
+    using TOnKOVHandleScrollMouse = std::function<void(bool &DoHandle)>;
     using TOnKOVGetValue = std::function<void(QObject *Sender, TObj *Obj, int Col, QVariant &Value)>;
     using TOnKOVNewObjectCreated = std::function<void(TObj *Obj)>;
     using TOnKOVNewValue = std::function<void(TObj *Obj, const QString &ColPropName, TKOVError *&Error)>;
@@ -139,6 +145,8 @@ public:
     void SetOnKOVCustomizeCell(TOnKOVCustomizeCell H) { FOnKOVCustomizeCell = std::move(H); }
     void SetOnKOVFieldEditAllowed(TOnKOVFieldEditAllowed H) { FOnKOVFieldEditAllowed = std::move(H); }
     void SetOnKOVGetValue(TOnKOVGetValue H) { FOnKOVGetValue = std::move(H); }
+    void SetOnKOVGetScrollPos(TOnKOVGetScrollPos H) { FOnKOVGetScrollPos = std::move(H); }
+    void SetOnKOVHandleScrollMouse(TOnKOVHandleScrollMouse H) { FOnKOVHandleScrollMouse = std::move(H); }
     void SetOnKOVNewObjectCreated(TOnKOVNewObjectCreated H) { FOnKOVNewObjectCreated = std::move(H); }
     void SetOnKOVNewValue(TOnKOVNewValue H) { FOnKOVNewValue = std::move(H); }
     void SetOnKOVRelationEditHint(TOnKOVRelationEditHint H) { FOnKOVRelationEditHint = std::move(H); }
@@ -206,6 +214,14 @@ public:
     void ShiftGridPositions(int GridPosition);
     bool TwoTitleRows() const { return FTwoTitleRows; }
 
+    // Editor state the in-place fields read.
+    bool DateInputInvalid() const { return FDateInputInvalid; }
+    // The select box editor refused its typed value when it was last left.
+    bool SelectBoxRefused() const { return FSelectBoxRefused; }
+    void SetSelectBoxRefused(bool Value) { FSelectBoxRefused = Value; }
+    // True while ShowCellEditor fills the editor.
+    bool FillingEditor() const { return FColumnBeingFilled != nullptr; }
+
     // Sorting
     void SortList();
     int CompareByColumn(TObj *A, TObj *B, const QString &Key, bool Descending);
@@ -241,11 +257,57 @@ public:
     // The shown objects that reach a related object; null when it is not one.
     TKOVObjectList *ReferrersOf(const TObj *Related) const;
 
+    // In-cell editors
+    QWidget *Editor() const { return FEditor; }
+    bool CellModified() const { return FCellModified; }
+    // The type a tyAutomatic column has for Obj's property.
+    TColumnType ResolveColumnType(TObj *Obj, const TObjectColumn *Column);
+    void ConfigureEditor(TObjectColumn *Column);
+    // Fills the editor from the cell above (the duplicate key); False when nothing was filled.
+    bool DuplicateFromAbove();
+    // The editor (a select box: its inner edit) has the focus.
+    bool EditorHasFocus() const;
+    // A select box editor whose typed value does not parse: the error is shown and True answered.
+    bool SelectBoxRefuses();
+    // The lookup controller's edit session; null without controller or session.
+    TKOVRealEditSession *GetEditSession() const;
+    void SelectComboText(TGridComboBox *Combo, const QString &Text);
+    void SelectComboIndex(TGridComboBox *Combo, int Index);
+    // The relation editors' hooks to the screen's events.
+    void DoRelationEditHint(TKOVHint *Hint);
+    void DoRelationEditText(TObj *RelObj, QString &Text);
+    void DoRelationGetList(TKOVObjectList *&List, int GridCol);
+    void DoRelationOpenList();
+
     // Storing: the current cell is stored and the current row checked before the list changes.
     bool StoreAndCheckRow();
+    void ReportCellError(TKOVError *Error, QWidget *Control = nullptr);
+    // Undoes the edit session's changes and refills the editor.
+    void CancelCellEdit();
+    // Links Obj to the parent controller's current object (Clear: unlinks it).
+    void SetParentLink(TObj *Obj, bool Clear);
+    void CopyDuplicateValuesToNewRow();
+    void CopyDuplicateValues(TObj *From, TObj *To);
+    void CopyColumnValue(TObjectColumn *Column, TObj *From, TObj *To);
+    void SetRowModified() { FRowModified = true; }
+    void ClearRowModified() { FRowModified = false; }
+    bool IsRowModified() const { return FRowModified; }
+    bool NewRowPending() const { return FNewRowPending; }
+    // While paging the lookup controller's change event is withheld.
+    void BeginPaging(bool Raise);
 
-    // Virtual operations, in slot order. Without the in-cell editors the grid has no editor: cells are
-    // not editable, nothing is pending to store, every row may be left.
+    // Keys, mouse and selection
+    // The menu of a right click; its default action is the double click on a row.
+    QMenu *PopupMenu() const { return FPopupMenu; }
+    void SetPopupMenu(QMenu *Value) { FPopupMenu = Value; }
+    // The move-cell message 0x406: GridCol -1 moves the row only.
+    void GotoCell(int GridCol, int ARow);
+    void KeySelection(TShiftState Shift, int Key);
+    void MouseSelection(TShiftState Shift);
+    void SelectRows(bool FromRange, int ARow);
+    void ClearSelection();
+
+    // Virtual operations, in slot order.
     virtual QWidget *CreateCellEditor(TObjectColumn *Column, TObj *Obj);
     virtual void CellColors(
         int GridCol, int ARow, TObjectColumn *Column, QColor &BackColor, QColor &FontColor, QFont &Font);
@@ -279,10 +341,16 @@ public:
     // Overrides of the grid layers
     bool RowStartsAtFirstColumn(int ARow) const override;
     void DrawCell(int ACol, int ARow, const QRect &ARect, TGridDrawState AState) override;
-    // Entering another row makes its object the controller's current object (and starts the change
-    // timer); the storing part of the grid puts its row checks in front of this.
+    // The row-change protocol: the cell is stored and the row checked (saved, kept or dropped) before
+    // another row's object becomes the controller's current object; the empty line makes a new one.
     bool SelectCell(int ACol, int ARow) override;
     void RemoveRowCells(int ARow) override;
+    void KeyDown(int &Key, TShiftState Shift) override;
+    void DblClick() override;
+    bool DoMouseWheelDown(TShiftState Shift, const QPoint &MousePos) override;
+    bool DoMouseWheelUp(TShiftState Shift, const QPoint &MousePos) override;
+    int AdjustScrollPos(int Pos) override;
+    void RangeCellEntered(TGridCoord Cell) override;
     void MouseDown(Qt::MouseButton Button, TShiftState Shift, int X, int Y) override;
     void MouseUp(Qt::MouseButton Button, TShiftState Shift, int X, int Y) override;
     void ColWidthsChanged() override;
@@ -297,6 +365,11 @@ public:
 
 protected:
     bool event(QEvent *Event) override;
+    void keyPressEvent(QKeyEvent *Event) override;
+    void mousePressEvent(QMouseEvent *Event) override;
+    void contextMenuEvent(QContextMenuEvent *Event) override;
+    void focusInEvent(QFocusEvent *Event) override;
+    void focusOutEvent(QFocusEvent *Event) override;
     void paintEvent(QPaintEvent *Event) override;
     void resizeEvent(QResizeEvent *Event) override;
 
@@ -337,6 +410,9 @@ protected:
     bool FDesignOrderOnly = false;
     bool FPaintingSuspended = false;
     bool FInSelectBoxExit = false;
+    QPointer<QMenu> FPopupMenu;
+    // The message time of the last press on the grid.
+    qint32 FLastPressStamp = 0;
     int FMouseRow = -1;
     int FMouseCol = -1;
     TObjectColumn *FColumnBeingFilled = nullptr;
@@ -404,6 +480,8 @@ private:
     TOnKOVCustomizeCell FOnKOVCustomizeCell;
     TOnKOVFieldEditAllowed FOnKOVFieldEditAllowed;
     TOnKOVGetValue FOnKOVGetValue;
+    TOnKOVGetScrollPos FOnKOVGetScrollPos;
+    TOnKOVHandleScrollMouse FOnKOVHandleScrollMouse;
     TOnKOVNewObjectCreated FOnKOVNewObjectCreated;
     TOnKOVNewValue FOnKOVNewValue;
     TOnKOVRelationEditHint FOnKOVRelationEditHint;

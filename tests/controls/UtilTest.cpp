@@ -9,6 +9,7 @@
 #include "controls/Util.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVDate.h"
+#include "kovtools/KOVObjectListCtrl.h"
 #include "kovtools/KOVUtils.h"
 #include "platform/Win1252.h"
 
@@ -322,4 +323,24 @@ TEST(UtilTest, OpenUrlReportsWhatCannotBeOpenedInThePanel)
             EXPECT_EQ(panel.LinjeAntal(), 0);
         }
     }
+}
+
+TEST(UtilTest, SaetFireCifretAarMarksOnlyThePropertysColumn)
+{
+    TKOVObjectListCtrl grid;
+    for (const char *name : {"Tekst", "Konto.Dato", "Dato2"}) {
+        TObjectColumn *column = grid.KOVColumns()->Add();
+        column->PropertyName = QString::fromLatin1(name);
+        column->ColType = tyDate;
+    }
+    grid.Loaded();
+
+    TUtil::SaetFireCifretAar(&grid, QStringLiteral("dato"));
+    TUtil::SaetFireCifretAar(&grid, QStringLiteral("Findes"));
+    TUtil::SaetFireCifretAar(nullptr, QStringLiteral("Dato"));
+
+    std::vector<bool> fourDigits;
+    for (int i = 0; i < grid.KOVColumns()->Count(); ++i)
+        fourDigits.push_back(grid.KOVColumns()->GetItem(i)->FourDigitsYear);
+    EXPECT_EQ(fourDigits, (std::vector<bool>{false, true, false}));
 }

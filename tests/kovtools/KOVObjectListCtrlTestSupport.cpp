@@ -31,6 +31,13 @@ QVariant TGPost::GetPropertyByName(const QString &Name)
     return TKOVForretningsKlasse::GetPropertyByName(Name);
 }
 
+bool TGPost::ValidateProperty(const QString &Name)
+{
+    if (Name == QLatin1String("Antal") && FAntal < 0)
+        return SetErrorText(Name, 301, QStringLiteral("Antal er negativ"));
+    return TKOVForretningsKlasse::ValidateProperty(Name);
+}
+
 namespace {
 
 QList<const TKOVClass *> GridClasses()
@@ -54,6 +61,7 @@ void KOVObjectListCtrlFixture::TearDown()
     delete FGrid;
     FGrid = nullptr;
     delete FController;
+    delete FSession;
     for (TKOVForretningsKlasse *obj : FOwned)
         TKOVForretningsKlasse::Free(obj);
     for (const TKOVClass *cls : GridClasses())
@@ -76,6 +84,14 @@ void KOVObjectListCtrlFixture::Bind(const QString &Class)
     FController = new TKOVObjectController();
     FController->SetKOVClassType(Class);
     FGrid->SetKOVLookupObjectController(FController);
+}
+
+void KOVObjectListCtrlFixture::BindEditable()
+{
+    Bind();
+    FSession = new TKOVEditSession();
+    FController->SetKOVEditSession(FSession);
+    FGrid->SetKOVEditable(true);
 }
 
 TGKonto *KOVObjectListCtrlFixture::NewKonto(int Nummer, const QString &Navn)

@@ -4,7 +4,7 @@
 //
 // A small cash book for the business-object grid tests: entries (TGPost) with a text, an amount, a
 // count, a posted flag, a date, a memo and an account (TGKonto); a grid that records the cells it
-// paints; and a shown window with a controller of entries.
+// paints; and a shown window with a controller of entries (and an edit session for editing).
 
 #include <memory>
 #include <vector>
@@ -12,6 +12,7 @@
 #include "GridTestSupport.h"
 #include "KOVTestClasses.h"
 #include "kovtools/KOVDate.h"
+#include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectController.h"
 #include "kovtools/KOVObjectListCtrl.h"
@@ -78,6 +79,8 @@ public:
     // Reading any property fails as a partial load whose completion failed.
     bool Broken = false;
     QVariant GetPropertyByName(const QString &Name) override;
+    // A negative count is refused (error 301).
+    bool ValidateProperty(const QString &Name) override;
 
 protected:
     ~TGPost() override { Free(FKonto); }
@@ -142,6 +145,8 @@ protected:
     TObjectColumn *AddColumn(const QString &Title, const QString &Property, TColumnType Type = tyAutomatic);
     // Finishes the design and binds the grid to a controller of Class.
     void Bind(const QString &Class = QStringLiteral("TGPost"));
+    // Binds, gives the controller an edit session and makes the grid editable.
+    void BindEditable();
     template<class T = TGPost>
     T *NewPost(const QString &Tekst, double Beloeb = 0, int Antal = 0)
     {
@@ -164,5 +169,6 @@ protected:
 
     TTestSystemScope FSystem;
     TKOVObjectController *FController = nullptr;
+    TKOVEditSession *FSession = nullptr;
     std::vector<TKOVForretningsKlasse *> FOwned;
 };

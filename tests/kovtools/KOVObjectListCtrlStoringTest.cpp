@@ -1,0 +1,228 @@
+// The business-object grid's storing: typed values reaching the objects, refused values, the row
+// commit, the new row on the empty line, undoing and copying to all rows.
+
+#include "KOVObjectListCtrlEditingSupport.h"
+#include "kovtools/KOVForretningsKlasseError.h"
+#include "kovtools/KOVObjectListCtrlFields.h"
+
+namespace {
+
+using KOVObjectListCtrlStoringTest = KOVObjectListCtrlEditingFixture;
+
+TEST_F(KOVObjectListCtrlStoringTest, TypingInACellStoresIntoTheObjectWhenTheRowIsLeft)
+{
+    DesignEntries();
+    BindEditable();
+    ShowTwoEntries();
+
+    Type(QStringLiteral("Leje"));
+    EXPECT_EQ(FHusleje->Tekst(), QStringLiteral("Husleje")) << "nothing is stored while typing";
+    EXPECT_TRUE(FGrid->CellModified());
+    EXPECT_TRUE(FGrid->IsRowModified());
+    Press(Qt::Key_Down);
+    EXPECT_EQ(FHusleje->Tekst(), QStringLiteral("Leje"));
+    EXPECT_EQ(Current(), Cell(0, 2));
+    EXPECT_EQ(FController->CurrentObject(), FFoder);
+    EXPECT_EQ(Edit()->text(), QStringLiteral("Foder"));
+    EXPECT_FALSE(FSession->HasChanges()) << "auto-commit saved the row";
+}
+
+TEST_F(KOVObjectListCtrlStoringTest, EachEditorWritesItsValueOnLeavingTheCell)
+{
+    DesignEntries();
+    BindEditable();
+    ShowTwoEntries();
+
+    struct TCase
+    {
+        int Col;
+        const char *Typed;
+        std::function<QString()> Read;
+        const char *Expected;
+    };
+    const TCase cases[] = {
+        {0, "Strøm", [this] { return FHusleje->Tekst(); }, "Strøm"},
+        {1, "17,5", [this] { return QString::number(FHusleje->Beloeb()); }, "17.5"},
+        {2, "42", [this] { return QString::number(FHusleje->Antal()); }, "42"},
+        {3, " ", [this] { return QString::number(FHusleje->Bogfoert()); }, "1"},
+        {4, "240325", [this] { return QString::number(FHusleje->Dato()->AsInteger()); }, "20250324"},
+    };
+    for (const TCase &c : cases) {
+        FGrid->FocusCell(c.Col, 1, true);
+        ASSERT_NE(Editor(), nullptr) << c.Col;
+        Type(QString::fromUtf8(c.Typed));
+        FGrid->FocusCell(c.Col == 4 ? 0 : c.Col + 1, 1, true);
+        EXPECT_EQ(c.Read(), QString::fromUtf8(c.Expected)) << "column " << c.Col;
+    }
+}
+
+TEST_F(KOVObjectListCtrlStoringTest, AnInvalidValueShowsItsErrorKeepsTheFocusAndHoldsTheRow)
+{
+    DesignEntries();
+    BindEditable();
+    ShowTwoEntries();
+    FGrid->FocusCell(2, 1, true);
+    QWidget *editor = Editor();
+
+    Type(QStringLiteral("-3"));
+    Press(Qt::Key_Down);
+    EXPECT_EQ(FSystem.System->ShownCodes, QList<int>{301});
+    EXPECT_EQ(Current(), Cell(2, 1)) << "the row is not left";
+    EXPECT_EQ(QApplication::focusWidget(), editor);
+    EXPECT_EQ(Edit()->text(), QStringLiteral("-3")) << "the typed text stays";
+    EXPECT_TRUE(FGrid->CellModified());
+
+    Edit()->selectAll();
+    Type(QStringLiteral("4"));
+    Press(Qt::Key_Down);
+    EXPECT_EQ(Current(), Cell(2, 2));
+    EXPECT_EQ(FHusleje->Antal(), 4);
+    EXPECT_FALSE(FSession->HasChanges());
+}
+
+TEST_F(KOVObjectListCtrlStoringTest, AnImpossibleDateIsRefusedUntilItIsCorrected)
+{
+    DesignEntries();
+    BindEditable();
+    ShowTwoEntries();
+    FGrid->FocusCell(4, 1, true);
+    auto *date = qobject_cast<TGridDateField *>(Editor());
+    ASSERT_NE(date, nullptr);
+
+    // The full date skips on at once, and the store refuses it.
+    Type(QStringLiteral("310225"));
+    ASSERT_EQ(FSystem.System->ShownCodes.size(), 1);
+    EXPECT_EQ(Current(), Cell(4, 1));
+    Press(Qt::Key_Down);
+    EXPECT_EQ(FSystem.System->ShownCodes.size(), 2);
+    EXPECT_EQ(Current(), Cell(4, 1));
+    EXPECT_TRUE(FGrid->DateInputInvalid());
+    EXPECT_EQ(QApplication::focusWidget(), date);
+    EXPECT_EQ(date->EditText(), QStringLiteral("31-02-25"));
+
+    date->selectAll();
+    Type(QStringLiteral("280225"));
+    EXPECT_FALSE(FGrid->DateInputInvalid());
+    EXPECT_EQ(Current(), Cell(0, 2)) << "stored, then on to the next row";
+    EXPECT_EQ(FHusleje->Dato()->AsInteger(), 20250228);
+}
+
+TEST_F(KOVObjectListCtrlStoringTest, WithoutAutoCommitTheRowsChangesStayInTheEditSession)
+{
+    DesignEntries();
+    FGrid->SetKOVAutoCommit(false);
+    BindEditable();
+    ShowTwoEntries();
+
+    Type(QStringLiteral("Leje"));
+    Press(Qt::Key_Down);
+    EXPECT_EQ(FHusleje->Tekst(), QStringLiteral("Leje"));
+    EXPECT_TRUE(FSession->HasChanges());
+
+    FGrid->CancelCellEdit();
+    EXPECT_EQ(FHusleje->Tekst(), QStringLiteral("Husleje")) << "undo rolls the session back";
+    EXPECT_FALSE(FGrid->IsRowModified());
+}
+
+TEST_F(KOVObjectListCtrlStoringTest, CancelCellEditUndoesTheTypedValueAndRefillsTheEditor)
+{
+    DesignEntries();
+    BindEditable();
+    ShowTwoEntries();
+    FGrid->FocusCell(2, 1, true);
+    Type(QStringLiteral("9"));
+    FGrid->FocusCell(1, 1, true);
+    EXPECT_EQ(FHusleje->Antal(), 9);
+    FGrid->FocusCell(2, 1, true);
+
+    FGrid->CancelCellEdit();
+    EXPECT_EQ(FHusleje->Antal(), 1);
+    EXPECT_EQ(Edit()->text(), QStringLiteral("1"));
+    EXPECT_FALSE(FGrid->CellModified());
+    Press(Qt::Key_Down);
+    EXPECT_EQ(FHusleje->Antal(), 1);
+}
+
+TEST_F(KOVObjectListCtrlStoringTest, EnteringTheEmptyLineMakesANewObjectThatIsDroppedWhenLeftUntouched)
+{
+    DesignEntries();
+    FGrid->SetKOVMaintainEmptyLine(true);
+    BindEditable();
+    ShowTwoEntries();
+    std::vector<TKOVForretningsKlasse *> created;
+    FGrid->SetOnKOVNewObjectCreated([&created](TKOVForretningsKlasse *Obj) { created.push_back(Obj); });
+    ASSERT_EQ(FGrid->RowCount(), 4) << "two entries and the empty line";
+
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Down);
+    ASSERT_EQ(created.size(), 1u);
+    EXPECT_EQ(FController->CurrentObject(), created[0]);
+    EXPECT_EQ(FGrid->ObjectOfRow(3), created[0]);
+    EXPECT_EQ(FGrid->RowCount(), 5);
+    EXPECT_TRUE(FGrid->NewRowPending());
+    EXPECT_NE(Editor(), nullptr);
+
+    Press(Qt::Key_Up);
+    EXPECT_EQ(FGrid->GetObjectList()->Count(), 2) << "the untouched row is dropped";
+    EXPECT_EQ(FGrid->RowCount(), 4);
+    EXPECT_FALSE(FGrid->NewRowPending());
+    EXPECT_EQ(Current(), Cell(0, 2));
+    EXPECT_EQ(FController->CurrentObject(), FFoder);
+    EXPECT_EQ(ColumnTexts(0), (QStringList{QStringLiteral("Husleje"), QStringLiteral("Foder"), QString()}));
+}
+
+TEST_F(KOVObjectListCtrlStoringTest, ATypedNewRowIsSavedWhenLeftAndAnotherComesOnTheEmptyLine)
+{
+    DesignEntries();
+    FGrid->SetKOVMaintainEmptyLine(true);
+    BindEditable();
+    ShowTwoEntries();
+
+    FGrid->FocusCell(0, 3, true);
+    Type(QStringLiteral("Diesel"));
+    Press(Qt::Key_Up);
+    ASSERT_EQ(FGrid->GetObjectList()->Count(), 3);
+    auto *added = static_cast<TGPost *>(FGrid->ObjectOfRow(3));
+    EXPECT_EQ(added->Tekst(), QStringLiteral("Diesel"));
+    EXPECT_FALSE(FGrid->NewRowPending());
+    EXPECT_FALSE(FSession->HasChanges());
+    EXPECT_EQ(FGrid->RowCount(), 5);
+    EXPECT_EQ(ColumnTexts(0).last(), QString());
+}
+
+TEST_F(KOVObjectListCtrlStoringTest, WithMultipleNewObjectsUntouchedNewRowsStay)
+{
+    DesignEntries();
+    FGrid->SetKOVMaintainEmptyLine(true);
+    FGrid->SetKOVMultipleNewObjects(true);
+    BindEditable();
+    ShowTwoEntries();
+
+    FGrid->FocusCell(0, 3, true);
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Up);
+    EXPECT_EQ(FGrid->GetObjectList()->Count(), 4);
+}
+
+TEST_F(KOVObjectListCtrlStoringTest, CopyingAValueToAllRowsChangesEveryEditableRowOrNoneWhenOneRefuses)
+{
+    DesignEntries();
+    BindEditable();
+    TGPost *c = NewPost(QStringLiteral("Gødning"), 50, 3);
+    ShowTwoEntries();
+    ShowObjects({FHusleje, FFoder, c});
+    TObjectColumn *antal = FGrid->FindColumn(QStringLiteral("Antal"));
+
+    EXPECT_EQ(FGrid->CopyValueToAllRows(antal, 1), 2);
+    EXPECT_EQ(FFoder->Antal(), 1);
+    EXPECT_EQ(c->Antal(), 1);
+
+    FHusleje->SetAntal(-5);
+    FSystem.System->ShownCodes.clear();
+    EXPECT_EQ(FGrid->CopyValueToAllRows(antal, 1), 0);
+    EXPECT_EQ(FFoder->Antal(), 1) << "the session was rolled back";
+    EXPECT_EQ(c->Antal(), 1);
+    EXPECT_EQ(FSystem.System->ShownCodes, QList<int>{301});
+}
+
+} // namespace
