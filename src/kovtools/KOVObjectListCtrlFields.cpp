@@ -808,6 +808,15 @@ bool TGridSelectEditOf<TSelectEdit>::event(QEvent *Event)
     return TSelectEdit::event(Event);
 }
 
+// The meta-object code of the seven classes refers to these members, so they must exist as functions.
+template class TGridSelectEditOf<TKOVSelectEdit>;
+template class TGridSelectEditOf<TKOVSelectNumEdit>;
+template class TGridSelectEditOf<TKOVSelectDateEdit>;
+template class TGridSelectEditOf<TKOVSelectTimeEdit>;
+template class TGridSelectEditOf<TKOVSelectCprEdit>;
+template class TGridSelectEditOf<TKOVSelectSENumberEdit>;
+template class TGridSelectEditOf<TKOVSelectEmbeddedEdit>;
+
 TGridSelectEdit::TGridSelectEdit(TKOVCustomSelectBox *Box)
     : TGridSelectEditOf<TKOVSelectEdit>(Box)
 { }
