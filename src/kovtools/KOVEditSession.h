@@ -1,6 +1,6 @@
 #pragma once
 
-// Declares TActionLog, TEditLogNode, TKOVRealEditSession and TKOVEditSession.
+// Declares TActionLog, TEditLogNode, TKOVRealEditSession, TKOVSessionScope and TKOVEditSession.
 //
 // Edit sessions: changes of business objects grouped so that they are validated and saved together,
 // or undone together. While a session is started it is the identity map's current session: property
@@ -157,6 +157,29 @@ private:
     TNotifyEvent FOnKOVPostCommit;
     TNotifyEvent FOnKOVPreCommit;
     TOnKOVEditCommitObjectList FOnKOVEditCommitObjectList;
+};
+
+// Starts Session (when there is one) for a block and stops it when the block is left, also by an
+// exception.
+class TKOVSessionScope
+{
+public:
+    explicit TKOVSessionScope(TKOVRealEditSession *Session)
+        : FSession(Session)
+    {
+        if (FSession)
+            FSession->Start();
+    }
+    ~TKOVSessionScope()
+    {
+        if (FSession)
+            FSession->Stop();
+    }
+    TKOVSessionScope(const TKOVSessionScope &) = delete;
+    TKOVSessionScope &operator=(const TKOVSessionScope &) = delete;
+
+private:
+    TKOVRealEditSession *FSession;
 };
 
 class TKOVEditSession : public TKOVRealEditSession

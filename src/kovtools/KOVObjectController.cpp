@@ -73,26 +73,6 @@ QVariant ObjectValue(TKOVForretningsKlasse *Obj)
 }
 
 // Runs Start on the session (when there is one) and Stop when the scope ends, also on failure.
-class TSessionScope
-{
-public:
-    explicit TSessionScope(TKOVRealEditSession *Session)
-        : FSession(Session)
-    {
-        if (FSession)
-            FSession->Start();
-    }
-    ~TSessionScope()
-    {
-        if (FSession)
-            FSession->Stop();
-    }
-    TSessionScope(const TSessionScope &) = delete;
-    TSessionScope &operator=(const TSessionScope &) = delete;
-
-private:
-    TKOVRealEditSession *FSession;
-};
 
 } // namespace
 
@@ -533,7 +513,7 @@ bool TKOVRealObjectController::StoreFields(bool Validate)
         PerformFieldAction(KOVFieldAction::Validate);
     if (FError)
         return false;
-    TSessionScope session(GetKOVEditSession());
+    TKOVSessionScope session(GetKOVEditSession());
     PerformFieldAction(KOVFieldAction::Store);
     return true;
 }
@@ -1052,7 +1032,7 @@ void TKOVObjectController::WriteBack()
     TKOVError *error = ownError.get();
     if (!error) {
         {
-            TSessionScope session(GetKOVEditSession());
+            TKOVSessionScope session(GetKOVEditSession());
             const TKOVPropInfo *info = parentObject->GetPropertyTypeInfo(FKOVObjectProperty);
             if (info && !info->IsReadOnly()) {
                 parentObject->SetPropertyByName(FKOVObjectProperty, ObjectValue(FCurrentObject));

@@ -25,26 +25,6 @@ bool IsFormLoading(const QObject *Object)
 }
 
 // Runs Start on the session (when there is one) and Stop when the scope ends, also on failure.
-class TSessionScope
-{
-public:
-    explicit TSessionScope(TKOVRealEditSession *Session)
-        : FSession(Session)
-    {
-        if (FSession)
-            FSession->Start();
-    }
-    ~TSessionScope()
-    {
-        if (FSession)
-            FSession->Stop();
-    }
-    TSessionScope(const TSessionScope &) = delete;
-    TSessionScope &operator=(const TSessionScope &) = delete;
-
-private:
-    TKOVRealEditSession *FSession;
-};
 
 } // namespace
 
@@ -152,7 +132,7 @@ TKOVError *TKOVFieldLink::ObjectErrorCopy(TKOVForretningsKlasse *Obj) const
 TKOVError *TKOVFieldLink::WriteAndValidate(TKOVForretningsKlasse *Obj, const std::function<void()> &Write)
 {
     try {
-        TSessionScope session(FKOVObjectController->GetKOVEditSession());
+        TKOVSessionScope session(FKOVObjectController->GetKOVEditSession());
         Write();
     } catch (const EKOVInvalidValue &E) {
         return TKOVError::CreateCode(FKOVObjectProperty, E.Code, E.Message());
