@@ -7,6 +7,7 @@
 #include "modules/kontoplanovrige/businessclasses/KontoplanOvrigeRegistration.h"
 #include "modules/main/Q27Application.h"
 #include "modules/main/Q27Main.h"
+#include "modules/opgoerelse/businessclasses/OpgoerelseRegistration.h"
 #include "modules/opsaetning/businessclasses/OpsaetningRegistration.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedRegistration.h"
 #include "modules/userassistance/businessclasses/UserassistanceRegistration.h"
@@ -28,6 +29,7 @@ int main(int argc, char *argv[])
     RegisterKontoplanClasses();
     RegisterKontoplanOvrigeClasses();
     RegisterUserassistanceClasses();
+    RegisterOpgoerelseClasses();
 
     return Q27Main(QApplication::arguments().mid(1));
 }

@@ -53,6 +53,7 @@ const TServedTable kExpected = {
             "saveKredsSted", "saveEjendomsSted", "deleteLandsSted", "deleteKredsSted", "deleteEjendomsSted",
             "listSteder", "hentStedGennemlaest", "saveMomsSats", "deleteMomsSats", "listMomsSatser",
             "listEjendomsBetalingsarter", "hentBetalingsartEjendom"}},
+    {"dk.kov.q27.opgoerelse.OpgoerelseFacade", {}},
     {"dk.kov.q27.opsaetning.OpsaetningFacade",
         {"hentOverspringsOplysninger", "gemOverspringsOplysninger", "hentForvalgsLinie", "gemForvalgsLinie",
             "visToolbar", "gemVisToolbar", "hentGenerelOpsaetning", "gemGenerelOpsaetning"}},

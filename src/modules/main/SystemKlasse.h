@@ -30,6 +30,7 @@ class TKOVObjectList;
 class TKontoplanFacadeCO;
 class TKontoplanOvrigeFacadeCO;
 class TMedlemsoplysningerStateCO;
+class TOpgoerelseFacadeCO;
 class TOpsaetningFacadeCO;
 class TQ27CorbaFacade;
 class TSidepanelFacadeCO;
@@ -140,6 +141,7 @@ public:
     TKontoplanFacadeCO *kontoplanFacade();
     TKontoplanOvrigeFacadeCO *kontoplanOvrigeFacade();
     TSidepanelFacadeCO *sidepanelFacade();
+    TOpgoerelseFacadeCO *opgoerelseFacade();
     // Releases the facade objects; the next read makes new ones (before a new session).
     void ClearFacades();
 
@@ -521,6 +523,7 @@ private:
     TQ27CorbaFacade *FKontoplanFacade = nullptr;
     TQ27CorbaFacade *FKontoplanOvrigeFacade = nullptr;
     TQ27CorbaFacade *FSidepanelFacade = nullptr;
+    TQ27CorbaFacade *FOpgoerelseFacade = nullptr;
     // InitJsonTransport pointed the transport's failure report at this object.
     bool FSenderInstalled = false;
 

@@ -8,6 +8,7 @@
 #include "modules/kontoplanovrige/businessclasses/KontoplanOvrigeFacadeCO.h"
 #include "modules/main/Json_Controller.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/opgoerelse/businessclasses/OpgoerelseFacadeCO.h"
 #include "modules/opsaetning/businessclasses/OpsaetningFacadeCO.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
 #include "modules/userassistance/businessclasses/SidepanelFacadeCO.h"
@@ -71,11 +72,16 @@ TSidepanelFacadeCO *TSystemKlasse::sidepanelFacade()
     return static_cast<TSidepanelFacadeCO *>(GetFacade(FSidepanelFacade, TSidepanelFacadeCO::StaticClass()));
 }
 
+TOpgoerelseFacadeCO *TSystemKlasse::opgoerelseFacade()
+{
+    return static_cast<TOpgoerelseFacadeCO *>(GetFacade(FOpgoerelseFacade, TOpgoerelseFacadeCO::StaticClass()));
+}
+
 void TSystemKlasse::ClearFacades()
 {
     std::lock_guard guard(FFacadeLock);
     for (TQ27CorbaFacade **field : {&FStamoplysningerFacade, &FSikkerhedFacade, &FOpsaetningFacade,
-             &FKontoplanOvrigeFacade, &FKontoplanFacade, &FSidepanelFacade}) {
+             &FKontoplanOvrigeFacade, &FKontoplanFacade, &FSidepanelFacade, &FOpgoerelseFacade}) {
         TQ27CorbaFacade *facade = *field;
         *field = nullptr;
         TKOVForretningsKlasse::Free(facade);

@@ -1,0 +1,265 @@
+#include "modules/opgoerelse/businessclasses/OpgoerelseFacadeCO.h"
+
+#include "interfaces/opgoerelse/dk_kov_q27_opgoerelse_c.h"
+#include "kovtools/KOVClassBuilder.h"
+#include "kovtools/KOVDate.h"
+#include "modules/main/FacadeCalls.h"
+#include "modules/main/Q27CorbaObject.h"
+#include "modules/main/ServerExceptions.h"
+#include "modules/opgoerelse/businessclasses/OpgavevalgStateCO.h"
+#include "modules/opgoerelse/businessclasses/OpgoerelsesopgaveStateCO.h"
+#include "modules/opgoerelse/businessclasses/StatusoplysningerStateCO.h"
+
+using namespace FacadeCalls;
+
+KOV_BEGIN_CLASS(TOpgoerelseFacadeCO, TQ27CorbaFacade);
+KOV_END_CLASS
+
+TOpgoerelseFacadeCO::TOpgoerelseFacadeCO() = default;
+
+TOpgoerelseFacadeCO::~TOpgoerelseFacadeCO() = default;
+
+void TOpgoerelseFacadeCO::CreateNew()
+{
+    inherited::CreateNew();
+    FStub = std::make_unique<opgoerelse::TOpgoerelseFacadeStub>();
+}
+
+void TOpgoerelseFacadeCO::Assign(TObject *Source)
+{
+    if (dynamic_cast<TOpgoerelseFacadeCO *>(Source))
+        inherited::Assign(Source);
+}
+
+opgoerelse::TOpgoerelseFacadeStub &TOpgoerelseFacadeCO::Stub()
+{
+    if (!FStub)
+        FStub = std::make_unique<opgoerelse::TOpgoerelseFacadeStub>();
+    return *FStub;
+}
+
+TOpgavevalgStateCO *TOpgoerelseFacadeCO::hentOpgave(TMultiError *&Fejl, int SystemNummer)
+{
+    Fejl = nullptr;
+    generel::InvalidStateStates fejl;
+    TOpgavevalgStateCO *result = nullptr;
+    try {
+        const auto value = Stub().hentOpgave(SystemNummer, fejl);
+        if (value)
+            result = GetObjectFromState<TOpgavevalgStateCO>(value->id(), value);
+        // An answer without id still gives the screen an object to read.
+        if (!result)
+            result = ::CreateNew<TOpgavevalgStateCO>();
+        TQ27CorbaObject::ClearError(result);
+    } catch (const EInvalidStateException &E) {
+        result = ::CreateNew<TOpgavevalgStateCO>();
+        result->SetError(ErrorFromException(E));
+    }
+    SetErrors(Fejl, fejl, true);
+    return result;
+}
+
+bool TOpgoerelseFacadeCO::erStamdataAendret(bool &Drift, bool &Likviditet, bool &Moms, bool &Skat, int SystemNummer)
+{
+    try {
+        const auto value = Stub().erStamdataAendret(SystemNummer);
+        Moms = value->moms();
+        Skat = value->skat();
+        Drift = value->drift();
+        Likviditet = value->likviditet();
+        return Moms || Skat || Drift || Likviditet;
+    } catch (const std::exception &E) {
+        HandleCallError(E, true);
+    }
+    return false;
+}
+
+TOpgavevalgStateCO *TOpgoerelseFacadeCO::gemOpgave(TMultiError *&Fejl, TOpgavevalgStateCO *Opgave)
+{
+    Fejl = nullptr;
+    const TMedlemsoplysningerStateCO *medlem = System().aktueltMedlem();
+    if (!medlem)
+        return Opgave;
+    generel::InvalidStateStates fejl;
+    try {
+        Opgave->SaveObject();
+        const auto value = Stub().gemOpgave(medlem->systemNummer(), Opgave->GetState(), fejl);
+        UpdateFromSavedState(Opgave, value ? value->id() : QString(), value);
+    } catch (const std::exception &E) {
+        HandleObjectSaveError(E, Opgave);
+    }
+    SetErrors(Fejl, fejl, true);
+    return Opgave;
+}
+
+void TOpgoerelseFacadeCO::retOpgave(TOpgavevalgStateCO *Gammel, TMultiError *&Fejl, TOpgavevalgStateCO *Opgave)
+{
+    Fejl = nullptr;
+    const TMedlemsoplysningerStateCO *medlem = System().aktueltMedlem();
+    if (!medlem)
+        return;
+    generel::InvalidStateStates fejl;
+    try {
+        const auto value = Stub().retOpgave(medlem->systemNummer(), Gammel->GetState(), Opgave->GetState(), fejl);
+        UpdateFromSavedState(Opgave, value ? value->id() : QString(), value);
+    } catch (const std::exception &E) {
+        HandleObjectSaveError(E, Opgave);
+    }
+    SetErrors(Fejl, fejl, true);
+}
+
+namespace {
+
+// The list methods reconnect on any failure but a refusal.
+void ReconnectOnFailure(const std::exception &E)
+{
+    TQ27CorbaFacade::HandleCallError(E, false);
+}
+
+} // namespace
+
+TKOVObjectList *TOpgoerelseFacadeCO::listOpgoerelsesopgaver(int SystemNummer)
+{
+    return ReadList<TOpgoerelsesopgaveStateCO>(
+        [&] { return Stub().listOpgoerelsesopgaver(SystemNummer); }, ReconnectOnFailure);
+}
+
+TKOVObjectList *TOpgoerelseFacadeCO::listLaasteOpgoerelsesopgaver(int SystemNummer)
+{
+    return ReadList<TOpgoerelsesopgaveStateCO>(
+        [&] { return Stub().listLaasteOpgoerelsesopgaver(SystemNummer); }, ReconnectOnFailure);
+}
+
+TKOVObjectList *TOpgoerelseFacadeCO::listOpgoerelsesDriftopgaver(int SystemNummer)
+{
+    return ReadList<TOpgoerelsesopgaveStateCO>(
+        [&] { return Stub().listOpgoerelsesDriftopgaver(SystemNummer); }, ReconnectOnFailure);
+}
+
+void TOpgoerelseFacadeCO::skiftOpgoerelsesopgave(TOpgoerelsesopgaveStateCO *Opgave, int SystemNummer)
+{
+    try {
+        Stub().skiftOpgoerelsesopgave(
+            SystemNummer, Opgave->datoFra()->AsInteger(), Opgave->datoTil()->AsInteger(), Opgave->opgoerelsesomraade());
+    } catch (const std::exception &E) {
+        HandleObjectSaveError(E, Opgave);
+    }
+}
+
+void TOpgoerelseFacadeCO::sletOpgoerelsesopgave(TOpgoerelsesopgaveStateCO *Opgave, int SystemNummer)
+{
+    DeleteOne(Opgave, true, [&] {
+        Stub().sletOpgoerelsesopgave(
+            SystemNummer, Opgave->datoFra()->AsInteger(), Opgave->datoTil()->AsInteger(), Opgave->opgoerelsesomraade());
+    });
+}
+
+TStatusoplysningerStateCO *TOpgoerelseFacadeCO::hentStatusoplysningerForStamdata(
+    const TMedlemsoplysningerStateCO *Medlem)
+{
+    if (!Medlem)
+        return nullptr;
+    return ReadOne<TStatusoplysningerStateCO>([&] {
+        return Stub().hentStatusoplysningerForStamdata(
+            Medlem->systemNummer(), System().opgaveValgFradato(), System().opgaveValgTildato());
+    });
+}
+
+QString TOpgoerelseFacadeCO::startOpgorelse(bool SletStatus, TMultiError *&Fejl, int BekraeftNiveau)
+{
+    Fejl = nullptr;
+    const TMedlemsoplysningerStateCO *medlem = System().aktueltMedlem();
+    if (!medlem)
+        return QString();
+    QString billedKode;
+    generel::InvalidStateStates fejl;
+    try {
+        if (SletStatus)
+            billedKode = Stub().startOpgorelseMSletStatus(medlem->systemNummer(), true);
+        else
+            billedKode = Stub().startOpgorelse(medlem->systemNummer(), fejl, BekraeftNiveau);
+    } catch (const std::exception &E) {
+        HandleObjectSaveError(E, nullptr);
+        return QString();
+    }
+    SetErrors(Fejl, fejl, true);
+    return billedKode;
+}
+
+QString TOpgoerelseFacadeCO::startSupplerendeOpgorelse()
+{
+    const int systemNummer = MedlemSystemNummer();
+    try {
+        return Stub().startSupplerendeOpgorelse(systemNummer);
+    } catch (const std::exception &E) {
+        HandleObjectSaveError(E, nullptr);
+    }
+    return QString();
+}
+
+QString TOpgoerelseFacadeCO::naeste(TMultiError *&Fejl, int BekraeftNiveau)
+{
+    Fejl = nullptr;
+    const TMedlemsoplysningerStateCO *medlem = System().aktueltMedlem();
+    if (!medlem)
+        return QString();
+    QString billedKode;
+    generel::InvalidStateStates fejl;
+    try {
+        billedKode = Stub().naeste(medlem->systemNummer(), fejl, BekraeftNiveau);
+    } catch (const std::exception &E) {
+        HandleObjectSaveError(E, nullptr);
+        return QString();
+    }
+    SetErrors(Fejl, fejl, true);
+    return billedKode;
+}
+
+void TOpgoerelseFacadeCO::sletBilledindhold(const QString &BilledKode, TMultiError *&Fejl, int BekraeftNiveau,
+    TMultiError *&Meddelelser, TMultiError *&Advarsler, int SystemNummer)
+{
+    generel::InvalidStateStates fejl, advarsler, meddelelser;
+    try {
+        Stub().sletBilledindhold(SystemNummer, BekraeftNiveau, BilledKode, fejl, advarsler, meddelelser);
+    } catch (const std::exception &E) {
+        HandleObjectSaveError(E, nullptr);
+        return;
+    }
+    SetErrors(Fejl, fejl, true);
+    SetErrors(Advarsler, advarsler, true);
+    SetErrors(Meddelelser, meddelelser, true);
+}
+
+void TOpgoerelseFacadeCO::fortrydBeregning(const QString &BilledKode, TMultiError *&Fejl, int BekraeftNiveau,
+    TMultiError *&Meddelelser, TMultiError *&Advarsler, int SystemNummer)
+{
+    generel::InvalidStateStates fejl, advarsler, meddelelser;
+    try {
+        Stub().fortrydBeregning(SystemNummer, BekraeftNiveau, BilledKode, fejl, advarsler, meddelelser);
+    } catch (const std::exception &E) {
+        HandleObjectSaveError(E, nullptr);
+        return;
+    }
+    SetErrors(Fejl, fejl, true);
+    SetErrors(Advarsler, advarsler, true);
+    SetErrors(Meddelelser, meddelelser, true);
+}
+
+bool TOpgoerelseFacadeCO::skalBrugerBekraefteBeregning(int SystemNummer, const QString &BilledKode)
+{
+    try {
+        return Stub().skalBrugerBekraefteBeregning(SystemNummer, BilledKode);
+    } catch (const std::exception &E) {
+        HandleCallError(E, true);
+    }
+    return false;
+}
+
+void TOpgoerelseFacadeCO::setBrugerBekraeftBeregningPassiv(int SystemNummer, const QString &BilledKode)
+{
+    try {
+        Stub().setBrugerBekraeftBeregningPassiv(SystemNummer, BilledKode);
+    } catch (const std::exception &E) {
+        HandleCallError(E, true);
+    }
+}
