@@ -356,6 +356,11 @@ protected:
     bool FAddingRows = false;
     // Timer 1 of the grid: drives selecting and moving while the mouse button is held.
     QBasicTimer FTimer;
+    // The move mark: shown or erased at once (the mark is drawn inverted, so drawing it twice erases
+    // it); painted over the target edge while a row or column is moved.
+    void ToggleMoveLine();
+    bool MoveLineShown() const { return FMoveLineShown; }
+    void DrawMoveLineNow(QPainter &Painter, const TGridDrawInfo &DrawInfo);
 
 private:
     void DrawLines(QPainter &Painter, const TGridDrawInfo &DrawInfo, bool DoHorz, bool DoVert, int StartCol,
@@ -375,11 +380,9 @@ private:
     void ScrollBarAction(Qt::Orientation Bar, int Action);
     int CalcScrollPos(int First, int FixedCount, int MaxTopLeft) const;
     void ToggleSizingLine();
-    void ToggleMoveLine();
     void MoveAndScroll(
         int Mouse, int CellHit, TGridDrawInfo &DrawInfo, TGridAxisDrawInfo &Axis, bool IsRows, const QPoint &MousePt);
     void DrawSizingLineNow(QPainter &Painter, const TGridDrawInfo &DrawInfo);
-    void DrawMoveLineNow(QPainter &Painter, const TGridDrawInfo &DrawInfo);
     QRect SizingLineRect(const TGridDrawInfo &DrawInfo) const;
     QRect MoveLineRect(const TGridDrawInfo &DrawInfo) const;
     void UpdateCursor();

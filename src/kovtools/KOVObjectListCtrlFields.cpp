@@ -178,7 +178,19 @@ void SelectBoxEditFilter(QEvent *Event, bool &Pass, QWidget *Edit)
 {
     Pass = true;
     auto *box = qobject_cast<TGridObjectSelectBox *>(Edit->parentWidget());
-    if (!box || Event->type() != QEvent::KeyPress)
+    if (!box)
+        return;
+    if (Event->type() == QEvent::ShortcutOverride) {
+        // Esc is the edit's own before any shortcut of the form sees it (the key press then drops
+        // it), so the form does not take it as Cancel.
+        auto *key = static_cast<QKeyEvent *>(Event);
+        if (key->key() == Qt::Key_Escape) {
+            key->accept();
+            Pass = false;
+        }
+        return;
+    }
+    if (Event->type() != QEvent::KeyPress)
         return;
     auto *key = static_cast<QKeyEvent *>(Event);
     if (IsKeypadEnter(key)) {
@@ -775,6 +787,32 @@ bool TGridObjectSelectBox::event(QEvent *Event)
     return TKOVObjectSelectBox::event(Event);
 }
 
+void TGridObjectSelectBox::CountPress(const QMouseEvent *Event)
+{
+    if (Event->button() != Qt::LeftButton)
+        return;
+    if (Event->type() == QEvent::MouseButtonDblClick) {
+        // The press before it has run the grid's double click already.
+        if (StampOf(Event) != FSynthesizedStamp)
+            FGrid->DblClick();
+        return;
+    }
+    if (PressIsDoubleClick(Event))
+        FGrid->DblClick();
+}
+
+void TGridObjectSelectBox::mousePressEvent(QMouseEvent *Event)
+{
+    CountPress(Event);
+    TKOVObjectSelectBox::mousePressEvent(Event);
+}
+
+void TGridObjectSelectBox::mouseDoubleClickEvent(QMouseEvent *Event)
+{
+    CountPress(Event);
+    TKOVObjectSelectBox::mouseDoubleClickEvent(Event);
+}
+
 void TGridObjectSelectBox::wheelEvent(QWheelEvent *Event)
 {
     Event->setAccepted(GridWheel(Event));
@@ -799,6 +837,11 @@ void TGridSelectEditOf<TSelectEdit>::Change()
 template<class TSelectEdit>
 bool TGridSelectEditOf<TSelectEdit>::event(QEvent *Event)
 {
+    // The inner edit covers the box: its presses count for the double click as the box's own.
+    if (Event->type() == QEvent::MouseButtonPress || Event->type() == QEvent::MouseButtonDblClick) {
+        if (auto *box = qobject_cast<TGridObjectSelectBox *>(this->SelectBox()))
+            box->CountPress(static_cast<QMouseEvent *>(Event));
+    }
     if (this->RoutingActive()) {
         bool pass = true;
         SelectBoxEditFilter(Event, pass, this);

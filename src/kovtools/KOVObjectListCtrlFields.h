@@ -301,6 +301,9 @@ public:
     // The leaving rules of the box (the grid runs them before it stores the cell).
     void ExitCheck() { DoExit(); }
     void AutoSkip() override;
+    // A left press or double click on the box or its inner edit: the second press of a double click
+    // whose first press hit the grid or the box runs the grid's double click (once).
+    void CountPress(const QMouseEvent *Event);
 
 protected:
     void SetEditControlClass(const QMetaObject *EditClass) override;
@@ -308,6 +311,8 @@ protected:
     void DoEnter() override;
     void DoExit() override;
     bool event(QEvent *Event) override;
+    void mousePressEvent(QMouseEvent *Event) override;
+    void mouseDoubleClickEvent(QMouseEvent *Event) override;
     void wheelEvent(QWheelEvent *Event) override;
 
 private:

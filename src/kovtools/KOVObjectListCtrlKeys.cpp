@@ -1,6 +1,8 @@
 // The business-object grid's keys, mouse and selection: the move-cell message, the visit order of
 // cells, the keys the grid takes from its editors, the selection of several objects in a read-only
-// grid, the double click and the focus.
+// grid, dragging columns by their titles, the double click and the focus.
+
+#include <algorithm>
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -30,6 +32,9 @@ struct TFlagGuard
     bool &Flag;
     bool Saved;
 };
+
+// Ticks of the timer that follows the mouse while a column is dragged by its title.
+constexpr int KColumnMoveInterval = 100;
 
 bool IsNewLineStrategy(TVisitStrategy Strategy)
 {
@@ -353,8 +358,38 @@ void TKOVObjectListCtrl::MouseDown(Qt::MouseButton Button, TShiftState Shift, in
         if (FSelectBoxRefused)
             return;
     }
+    bool moving = false;
+    if (Button == Qt::LeftButton && !(Shift & ssDouble)) {
+        TGridDrawInfo info;
+        CalcDrawInfo(info);
+        TGridState sizing = TGridState::gsNormal;
+        int index = 0;
+        int pos = 0;
+        int offset = 0;
+        CalcSizingState(X, Y, sizing, index, pos, offset, info);
+        if (sizing != TGridState::gsNormal) {
+            // A press on a border only sizes; the grid base does it.
+            TKOVObjectStringGrid::MouseDown(Button, Shift, X, Y);
+            return;
+        }
+        const TGridCoord cell = CalcCoordFromPoint(X, Y, info);
+        if ((Options() & goColMoving) && cell.Y >= 0 && cell.Y < FixedRows() && cell.X >= FixedCols()) {
+            FMoveIndex = cell.X;
+            FMovePos = cell.X;
+            if (BeginColumnDrag(FMoveIndex, FMovePos, QPoint(X, Y))) {
+                FGridState = TGridState::gsColMoving;
+                viewport()->update();
+                ToggleMoveLine();
+                // The grid base follows the held mouse on each tick and scrolls at the edges.
+                FTimer.start(KColumnMoveInterval, this);
+                moving = true;
+            }
+        }
+    }
     MouseToCell(X, Y, FMouseCol, FMouseRow);
     MouseSelection(Shift);
+    if (moving)
+        return;
     TKOVObjectStringGrid::MouseDown(Button, Shift, X, Y);
     // The editor placed under the mouse takes a second press as a double click.
     if (Button == Qt::LeftButton && FEditor)
@@ -363,8 +398,33 @@ void TKOVObjectListCtrl::MouseDown(Qt::MouseButton Button, TShiftState Shift, in
 
 void TKOVObjectListCtrl::MouseUp(Qt::MouseButton Button, TShiftState Shift, int X, int Y)
 {
-    const bool sizing = GridState() == TGridState::gsColSizing || GridState() == TGridState::gsRowSizing;
+    struct TStateReset
+    {
+        TGridState &State;
+        ~TStateReset() { State = TGridState::gsNormal; }
+    } stateReset{FGridState};
+    if (FGridState == TGridState::gsColMoving) {
+        ToggleMoveLine();
+        FTimer.stop();
+        if (EndColumnDrag(FMoveIndex, FMovePos, QPoint(X, Y)) && FMoveIndex != FMovePos) {
+            const int from = FMoveIndex;
+            const int to = FMovePos;
+            TKOVObjectStringGrid::MoveColumn(from, to);
+            // The editor's column follows its column as the grid base's current column does.
+            if (FEditorCol == from)
+                FEditorCol = to;
+            else if (FEditorCol >= std::min(from, to) && FEditorCol <= std::max(from, to))
+                FEditorCol += from > to ? 1 : -1;
+            MoveColumn(from, to);
+        }
+        return;
+    }
+    const bool colSizing = GridState() == TGridState::gsColSizing;
+    const bool sizing = colSizing || GridState() == TGridState::gsRowSizing;
     TKOVObjectStringGrid::MouseUp(Button, Shift, X, Y);
+    // A width the user dragged survives the next filling of the title cells.
+    if (colSizing)
+        StoreColumnWidths();
     int col = -1;
     int row = -1;
     MouseToCell(X, Y, col, row);

@@ -202,6 +202,13 @@ void TKOVObjectListCtrl::paintEvent(QPaintEvent *Event)
     for (int col = 0; col < FixedCols(); ++col)
         x += ColWidths(col) + vertLine;
     DrawTitleCells(painter, LeftCol(), ColCount(), horzLine, vertLine, x);
+    if (MoveLineShown()) {
+        // The title rows were painted over the grid base's drop mark: it is drawn there again.
+        TGridDrawInfo info;
+        CalcDrawInfo(info);
+        painter.setClipRect(QRect(0, 0, viewport()->width(), info.Vert.FixedBoundary));
+        DrawMoveLineNow(painter, info);
+    }
 }
 
 void TKOVObjectListCtrl::DrawTitleCells(QPainter &Painter, int FromCol, int ToCol, int HorzLine, int VertLine, int X)

@@ -115,6 +115,119 @@ TEST_F(KOVObjectListCtrlColumnsTest, DesignOrderOnlyIgnoresMovedPositions)
     EXPECT_EQ(Order(), (QStringList{QStringLiteral("Tekst"), QStringLiteral("Beloeb")}));
 }
 
+class KOVObjectListCtrlColumnDragTest : public KOVObjectListCtrlColumnsTest
+{
+protected:
+    // Tekst, Beloeb, Antal, Note and Dato, 70 pixels each, movable by their titles.
+    void DesignMovable(int Extra = 0)
+    {
+        for (const char *name : {"Tekst", "Beloeb", "Antal", "Note", "Dato"})
+            AddColumn(QString::fromLatin1(name), QString::fromLatin1(name));
+        for (int i = 0; i < Extra; ++i)
+            AddColumn(QStringLiteral("X%1").arg(i), QStringLiteral("Tekst"));
+    }
+    void Movable() { FGrid->SetOptions(FGrid->Options() | goColMoving); }
+    void PressTitle(int GridCol) { QTest::mousePress(FGrid->viewport(), Qt::LeftButton, {}, TitleCentre(GridCol)); }
+    // Over the title row, no scrollable cell, the timer's ticks follow the mouse.
+    void MoveOverTitle(int GridCol)
+    {
+        QTest::mouseMove(FGrid->viewport(), TitleCentre(GridCol));
+        QTest::qWait(250);
+    }
+    QPoint TitleCentre(int GridCol) const { return FGrid->CellRect(GridCol, 0).center(); }
+};
+
+TEST_F(KOVObjectListCtrlColumnDragTest, ATitleDraggedToAnotherColumnMovesTheColumnWithItsCells)
+{
+    DesignMovable();
+    Bind();
+    Movable();
+    ShowSortable();
+    std::vector<std::pair<int, int>> moves;
+    FGrid->SetOnColumnMoved([&moves](QObject *, int From, int To) { moves.emplace_back(From, To); });
+    const QStringList amounts = ColumnTexts(1);
+
+    PressTitle(3);
+    EXPECT_EQ(FGrid->GridState(), TGridState::gsColMoving);
+    MoveOverTitle(1);
+    QTest::mouseRelease(FGrid->viewport(), Qt::LeftButton, {}, TitleCentre(1));
+    EXPECT_EQ(FGrid->GridState(), TGridState::gsNormal);
+    EXPECT_EQ(moves, (std::vector<std::pair<int, int>>{{3, 1}}));
+    const QStringList moved{QStringLiteral("Tekst"), QStringLiteral("Note"), QStringLiteral("Beloeb"),
+        QStringLiteral("Antal"), QStringLiteral("Dato")};
+    EXPECT_EQ(Order(), moved);
+    EXPECT_EQ(Titles(), moved);
+    EXPECT_EQ(ColumnTexts(2), amounts) << "the cells moved with their column";
+    EXPECT_EQ(RowTexts(), (QStringList{QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("a")}))
+        << "a drag is no title click";
+
+    FGrid->ArrangeColumns();
+    EXPECT_EQ(Order(), moved) << "the dragged place is kept";
+    FGrid->SetDesignOrderOnly(true);
+    FGrid->ArrangeColumns();
+    EXPECT_EQ(Order(),
+        (QStringList{QStringLiteral("Tekst"), QStringLiteral("Beloeb"), QStringLiteral("Antal"), QStringLiteral("Note"),
+            QStringLiteral("Dato")}));
+}
+
+// The grid paints its two title rows itself, over the grid base's painting: the drop mark must
+// show there all the same, and go with the release.
+TEST_F(KOVObjectListCtrlColumnDragTest, TheDropMarkShowsInTwoTitleRows)
+{
+    DesignMovable();
+    FGrid->KOVColumns()->GetItem(1)->SubCaption = QStringLiteral("kr.");
+    Bind();
+    Movable();
+    ASSERT_TRUE(FGrid->TwoTitleRows());
+    const int markX = FGrid->CellRect(2, 0).right() + 1;
+    const int titleY = FGrid->CellRect(2, 0).center().y();
+    auto titleStrip = [&] { return FGrid->viewport()->grab().toImage().copy(markX - 2, titleY - 3, 5, 6); };
+    const QImage plain = titleStrip();
+
+    PressTitle(0);
+    MoveOverTitle(2);
+    EXPECT_NE(titleStrip(), plain);
+    QTest::mouseRelease(FGrid->viewport(), Qt::LeftButton, {}, TitleCentre(2));
+    EXPECT_EQ(Order().first(), QStringLiteral("Beloeb"));
+}
+
+// Held past the last whole column, the timer scrolls the view on; the release stops it.
+TEST_F(KOVObjectListCtrlColumnDragTest, TheHeldMouseScrollsTheViewUntilTheRelease)
+{
+    DesignMovable(3);
+    Bind();
+    Movable();
+    ASSERT_GT(FGrid->ColCount() * 70, FGrid->viewport()->width());
+    const QPoint edge(FGrid->viewport()->width() - 2, TitleCentre(0).y());
+
+    PressTitle(1);
+    QTest::mouseMove(FGrid->viewport(), edge);
+    QTest::qWait(450);
+    EXPECT_GT(FGrid->LeftCol(), 0);
+    QTest::mouseRelease(FGrid->viewport(), Qt::LeftButton, {}, edge);
+    const int left = FGrid->LeftCol();
+    EXPECT_NE(Order().indexOf(QStringLiteral("Beloeb")), 1) << "dropped where the view scrolled to";
+    QTest::qWait(250);
+    EXPECT_EQ(FGrid->LeftCol(), left);
+}
+
+TEST_F(KOVObjectListCtrlColumnDragTest, AColumnBorderDraggedByTheMouseGivesTheColumnItsWidth)
+{
+    DesignMovable();
+    Bind();
+    FGrid->SetOptions(FGrid->Options() | goColSizing);
+    const QPoint border(FGrid->CellRect(0, 0).right() + 1, TitleCentre(0).y());
+
+    QTest::mousePress(FGrid->viewport(), Qt::LeftButton, {}, border);
+    ASSERT_EQ(FGrid->GridState(), TGridState::gsColSizing);
+    QTest::mouseMove(FGrid->viewport(), border + QPoint(30, 0));
+    QTest::mouseRelease(FGrid->viewport(), Qt::LeftButton, {}, border + QPoint(30, 0));
+    EXPECT_EQ(FGrid->ColWidths(0), 100);
+    EXPECT_EQ(FGrid->GetColumnByGridCol(0)->ColWidth, 100);
+    FGrid->FillTitleCells(true);
+    EXPECT_EQ(FGrid->ColWidths(0), 100) << "kept when the title cells are filled again";
+}
+
 TEST_F(KOVObjectListCtrlColumnsTest, AHiddenColumnComesBackAtItsOldPosition)
 {
     AddColumn(QStringLiteral("Tekst"), QStringLiteral("Tekst"));

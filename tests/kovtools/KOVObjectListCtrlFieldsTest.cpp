@@ -1,8 +1,11 @@
 // The in-place fields of the business-object grid: their owner, the duplicate key, the check box, the
-// list combo, the grid's discard message and the double click across grid and field.
+// list combo, the grid's discard message, the double click across grid and field, and Esc in a select
+// box.
 
+#include <algorithm>
 #include <functional>
 
+#include <QAction>
 #include <QMouseEvent>
 
 #include "KOVObjectListCtrlEditingSupport.h"
@@ -174,5 +177,126 @@ TEST_F(KOVObjectListCtrlFieldsTest, ASecondClickOnTheFieldThatTheFirstClickPlace
     press(editor, editor->rect().center(), 100100 + 2 * QApplication::doubleClickInterval());
     EXPECT_EQ(dblClicks, 1) << "too late for a double click";
 }
+
+// Presses with their own message times (QTest spaces its clicks beyond the double-click time); a
+// second press of Qt's own double click comes as a press followed by a double click.
+void PressAt(QWidget *Target, QPoint Pos, ulong Stamp, bool AsDoubleClick = false)
+{
+    auto send = [&](QEvent::Type Type, Qt::MouseButtons Buttons, ulong Time) {
+        QMouseEvent event(Type, Pos, Target->mapToGlobal(Pos), Qt::LeftButton, Buttons, Qt::NoModifier);
+        event.setTimestamp(Time);
+        QApplication::sendEvent(Target, &event);
+    };
+    send(QEvent::MouseButtonPress, Qt::LeftButton, Stamp);
+    if (AsDoubleClick)
+        send(QEvent::MouseButtonDblClick, Qt::LeftButton, Stamp);
+    send(QEvent::MouseButtonRelease, Qt::NoButton, Stamp + 20);
+}
+
+// Counts the key presses that reach a widget (also those its children pass on).
+class TKeyPressCounter : public QObject
+{
+public:
+    explicit TKeyPressCounter(QWidget *Target) { Target->installEventFilter(this); }
+    int Count() const { return FCount; }
+
+protected:
+    bool eventFilter(QObject *Watched, QEvent *Event) override
+    {
+        Q_UNUSED(Watched);
+        if (Event->type() == QEvent::KeyPress)
+            ++FCount;
+        return false;
+    }
+
+private:
+    int FCount = 0;
+};
+
+// A relation column edited by a select box (typed in or not), over Tekst.
+class KOVObjectListCtrlSelectBoxTest : public KOVObjectListCtrlEditingFixture,
+                                       public ::testing::WithParamInterface<bool>
+{
+protected:
+    TGridObjectSelectBox *ShowAccounts()
+    {
+        TObjectColumn *konto = AddColumn(QStringLiteral("Konto"), QStringLiteral("Konto"), tyRelation);
+        konto->ColButtonStyle = cbsEllipsis;
+        konto->EllipsisEditable = GetParam();
+        konto->RelatedClassName = QStringLiteral("TGKonto");
+        konto->DisplayProperty = QStringLiteral("Navn");
+        AddColumn(QStringLiteral("Tekst"), QStringLiteral("Tekst"), tyString);
+        BindEditable();
+        TGKonto *kasse = NewKonto(1000, QStringLiteral("Kasse"));
+        FHusleje = NewPost(QStringLiteral("Husleje"));
+        FFoder = NewPost(QStringLiteral("Foder"));
+        FHusleje->SetKonto(kasse);
+        FFoder->SetKonto(kasse);
+        ShowObjects({FHusleje, FFoder});
+        auto *box = qobject_cast<TGridObjectSelectBox *>(Editor());
+        if (box)
+            EXPECT_EQ(box->KOVEditable(), GetParam());
+        return box;
+    }
+};
+
+TEST_P(KOVObjectListCtrlSelectBoxTest, APressOnTheInnerEditCompletesADoubleClickBegunOnTheGrid)
+{
+    TGridObjectSelectBox *box = ShowAccounts();
+    ASSERT_NE(box, nullptr);
+    int dblClicks = 0;
+    FGrid->SetOnDblClick([&dblClicks](QObject *) { ++dblClicks; });
+    const int interval = QApplication::doubleClickInterval();
+
+    PressAt(FGrid->viewport(), CellCentre(0, 2), 100000);
+    ASSERT_EQ(Current(), Cell(0, 2));
+    QWidget *edit = box->EditControl();
+    ASSERT_TRUE(edit->isVisible());
+    PressAt(edit, edit->rect().center(), 100100);
+    EXPECT_EQ(dblClicks, 1);
+
+    PressAt(edit, edit->rect().center(), 100100 + 2 * interval);
+    EXPECT_EQ(dblClicks, 1) << "too late for a double click";
+    PressAt(edit, edit->rect().center(), 100200 + 2 * interval, true);
+    EXPECT_EQ(dblClicks, 2) << "both presses on the edit: one double click, not two";
+    EXPECT_EQ(box->Text(), QStringLiteral("Kasse"));
+}
+
+// Esc in the select box is its own: neither a shortcut nor a key press of the form sees it, and the
+// grid does not get it either. A text field leaves it to the form, which takes it as Cancel.
+TEST_P(KOVObjectListCtrlSelectBoxTest, EscInTheSelectBoxIsNoCancelOfTheForm)
+{
+    TGridObjectSelectBox *box = ShowAccounts();
+    ASSERT_NE(box, nullptr);
+    int cancels = 0;
+    QAction cancel(&FWindow);
+    cancel.setShortcut(QKeySequence(Qt::Key_Escape));
+    cancel.setShortcutContext(Qt::WindowShortcut);
+    FWindow.addAction(&cancel);
+    QObject::connect(&cancel, &QAction::triggered, [&cancels] { ++cancels; });
+    std::vector<int> gridKeys;
+    FGrid->SetOnKeyDown([&gridKeys](QObject *, int &Key, TShiftState) { gridKeys.push_back(Key); });
+
+    ASSERT_TRUE(box->EditControl()->hasFocus());
+    Press(Qt::Key_Escape);
+    Press(Qt::Key_Escape, Qt::ShiftModifier);
+    EXPECT_EQ(cancels, 0);
+    EXPECT_EQ(std::count(gridKeys.begin(), gridKeys.end(), int(Qt::Key_Escape)), 0);
+    EXPECT_TRUE(box->EditControl()->hasFocus());
+    EXPECT_EQ(box->Text(), QStringLiteral("Kasse"));
+
+    FWindow.removeAction(&cancel);
+    TKeyPressCounter formKeys(&FWindow);
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(formKeys.Count(), 0) << "the key press does not reach the form either";
+
+    FWindow.addAction(&cancel);
+    FGrid->FocusCell(1, 1, true);
+    ASSERT_NE(Edit(), nullptr);
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(cancels, 1) << "a text field leaves Esc to the form";
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, KOVObjectListCtrlSelectBoxTest, ::testing::Bool());
 
 } // namespace
