@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 #include "kovtools/KOVAssociationBroker.h"
@@ -14,22 +15,6 @@
 #include "kovtools/KOVTaskBroker.h"
 
 namespace {
-
-// Restores a flag when a block is left, also by an exception.
-struct TFlagGuard
-{
-    TFlagGuard(bool &Flag, bool Value)
-        : Flag(Flag)
-        , Saved(Flag)
-    {
-        Flag = Value;
-    }
-    ~TFlagGuard() { Flag = Saved; }
-    TFlagGuard(const TFlagGuard &) = delete;
-    TFlagGuard &operator=(const TFlagGuard &) = delete;
-    bool &Flag;
-    bool Saved;
-};
 
 void ShowExceptionError(const EKOVException &E)
 {
@@ -366,7 +351,7 @@ bool TKOVObjectListCtrl::List(TKOVHint *Hint)
 {
     if (!StoreAndCheckRow())
         return true;
-    TFlagGuard listing(FListing, true);
+    const QScopedValueRollback<bool> listing(FListing, true);
     const bool suspend = FKOVAutoLoadAssociations;
     if (suspend)
         AssociationBroker()->Suspend(false);
@@ -406,7 +391,7 @@ void TKOVObjectListCtrl::ShowList(const TKOVList *List)
     if (!FReloading && !StoreAndCheckRow())
         return;
     const bool wasActive = HasFocusOrEditor();
-    TFlagGuard listing(FListing, true);
+    const QScopedValueRollback<bool> listing(FListing, true);
     ClearList();
     ResetRows();
     if (FUnboundStoreActive && !FUnboundStore.isEmpty()) {
@@ -452,7 +437,7 @@ void TKOVObjectListCtrl::ClearList()
 
 void TKOVObjectListCtrl::ResetRows()
 {
-    TFlagGuard resetting(FResetting, true);
+    const QScopedValueRollback<bool> resetting(FResetting, true);
     if (RowCount() > FixedRows())
         FocusCell(Col(), FixedRows(), true);
     FCurrentObjectRow = 0;
@@ -563,7 +548,7 @@ void TKOVObjectListCtrl::AddObjects(const TKOVList *List, bool Append)
     if (!List || List->Count() == 0)
         return;
     TObj *remembered = ObjectOfRow(Row());
-    TFlagGuard adding(FAddingRows, true);
+    const QScopedValueRollback<bool> adding(FAddingRows, true);
     const int count = List->Count();
     if (Append) {
         const int first = FObjects->Count();
@@ -657,7 +642,7 @@ void TKOVObjectListCtrl::RedrawList()
 
 void TKOVObjectListCtrl::RedrawRow(int Index)
 {
-    TFlagGuard redrawing(FRedrawingRow, true);
+    const QScopedValueRollback<bool> redrawing(FRedrawingRow, true);
     const int row = Index + FixedRows();
     try {
         if (FObjects->Count() == 0) {
@@ -809,7 +794,7 @@ void TKOVObjectListCtrl::NotifyMessage(int Kind, TObj *Obj, const QString *Prope
                 PostKOVMessage(this, KOVMsg::GridGotoCell, Col(), Row());
             RedrawRow(Row() - fixed);
         } else {
-            TFlagGuard removing(FRemovingRow, true);
+            const QScopedValueRollback<bool> removing(FRemovingRow, true);
             if (FNewRowPending && Obj == GetCurrentObject())
                 FNewRowPending = false;
             Obj->DetachView(this);
@@ -878,7 +863,7 @@ void TKOVObjectListCtrl::ReloadMessage(TMessageEvent *Msg)
                     AssociationBroker()->Suspend(true);
             }
         } resume{suspend};
-        TFlagGuard reloading(FReloading, true);
+        const QScopedValueRollback<bool> reloading(FReloading, true);
         TKOVObjectList *list = parent->CurrentObject()->GetManyRelation(controller->KOVObjectProperty(), hint.get());
         hint.reset();
         ShowList(list);

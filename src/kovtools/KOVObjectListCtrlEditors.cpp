@@ -2,6 +2,7 @@
 // its column, placed over the cell and filled with the object's value, and the duplicate key.
 
 #include <QMetaObject>
+#include <QScopedValueRollback>
 
 #include "kovtools/IncCombo.h"
 #include "kovtools/KOVClass.h"
@@ -18,21 +19,6 @@
 #include "platform/Variants.h"
 
 namespace {
-
-struct TFlagGuard
-{
-    TFlagGuard(bool &Flag, bool Value)
-        : Flag(Flag)
-        , Saved(Flag)
-    {
-        Flag = Value;
-    }
-    ~TFlagGuard() { Flag = Saved; }
-    TFlagGuard(const TFlagGuard &) = delete;
-    TFlagGuard &operator=(const TFlagGuard &) = delete;
-    bool &Flag;
-    bool Saved;
-};
 
 template<class T>
 T *ObjectValue(const QVariant &Value)
@@ -323,7 +309,7 @@ void TKOVObjectListCtrl::EnterCell(int GridCol, int ARow)
     FEditor = nullptr;
     TObj *current = FKOVLookupObjectController ? FKOVLookupObjectController->CurrentObject() : nullptr;
     if (current && CanEditCell(GridCol, ARow)) {
-        TFlagGuard track(FTrackEditorChanges, false);
+        const QScopedValueRollback<bool> track(FTrackEditorChanges, false);
         TObjectColumn *column = GetColumnByGridCol(GridCol);
         TCellColumn cellColumn = GetCellColumn(current, GridCol);
         if (cellColumn->ColType == tyAutomatic && cellColumn.get() == column) {
@@ -396,7 +382,7 @@ void TKOVObjectListCtrl::EnterCell(int GridCol, int ARow)
         }
     }
     if (!FEditor && hadEditor && focus) {
-        TFlagGuard entering(FEnteringCell, true);
+        const QScopedValueRollback<bool> entering(FEnteringCell, true);
         setFocus(Qt::OtherFocusReason);
     }
 }
@@ -419,7 +405,7 @@ void TKOVObjectListCtrl::HideEditor(bool Hide)
     if (!FEditor)
         return;
     if (Hide) {
-        TFlagGuard track(FTrackEditorChanges, false);
+        const QScopedValueRollback<bool> track(FTrackEditorChanges, false);
         FEditor->hide();
     } else {
         FEditor->move(-1000, -1000);

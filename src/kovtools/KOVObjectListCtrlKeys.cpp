@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 
 #include "kovtools/KOVForretningsKlasse.h"
 #include "kovtools/KOVList.h"
@@ -17,21 +18,6 @@
 #include "platform/KOVMessages.h"
 
 namespace {
-
-struct TFlagGuard
-{
-    TFlagGuard(bool &Flag, bool Value)
-        : Flag(Flag)
-        , Saved(Flag)
-    {
-        Flag = Value;
-    }
-    ~TFlagGuard() { Flag = Saved; }
-    TFlagGuard(const TFlagGuard &) = delete;
-    TFlagGuard &operator=(const TFlagGuard &) = delete;
-    bool &Flag;
-    bool Saved;
-};
 
 // Ticks of the timer that follows the mouse while a column is dragged by its title.
 constexpr int KColumnMoveInterval = 100;
@@ -60,7 +46,7 @@ void TKOVObjectListCtrl::GotoCell(int GridCol, int ARow)
         FocusCell(GridCol, ARow, true);
     if (Col() != GridCol)
         return;
-    TFlagGuard focusEditor(FFocusEditor, focused);
+    const QScopedValueRollback<bool> focusEditor(FFocusEditor, focused);
     EnterCell(GridCol, ARow);
 }
 
@@ -352,7 +338,7 @@ void TKOVObjectListCtrl::RangeCellEntered(TGridCoord Cell)
 
 void TKOVObjectListCtrl::MouseDown(Qt::MouseButton Button, TShiftState Shift, int X, int Y)
 {
-    TFlagGuard pressing(FInMousePress, true);
+    const QScopedValueRollback<bool> pressing(FInMousePress, true);
     if (auto *box = qobject_cast<TGridObjectSelectBox *>(FEditor)) {
         box->ExitCheck();
         if (FSelectBoxRefused)

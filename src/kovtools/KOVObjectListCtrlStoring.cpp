@@ -3,6 +3,7 @@
 // line, undoing an edit and copying values between rows.
 
 #include <QDialog>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 #include "kovtools/KOVAssociationBroker.h"
@@ -20,21 +21,6 @@
 #include "platform/Variants.h"
 
 namespace {
-
-struct TFlagGuard
-{
-    TFlagGuard(bool &Flag, bool Value)
-        : Flag(Flag)
-        , Saved(Flag)
-    {
-        Flag = Value;
-    }
-    ~TFlagGuard() { Flag = Saved; }
-    TFlagGuard(const TFlagGuard &) = delete;
-    TFlagGuard &operator=(const TFlagGuard &) = delete;
-    bool &Flag;
-    bool Saved;
-};
 
 void ShowSystemError(TKOVError *Error)
 {
@@ -203,7 +189,7 @@ bool TKOVObjectListCtrl::StoreCellValue()
                 controller->ClearObjectReplaced();
             } else if (auto *box = qobject_cast<TGridObjectSelectBox *>(editor)) {
                 {
-                    TFlagGuard exiting(FInSelectBoxExit, true);
+                    const QScopedValueRollback<bool> exiting(FInSelectBoxExit, true);
                     box->ExitCheck();
                 }
                 TGridObjectController *controller = box->GridController();
@@ -231,7 +217,7 @@ bool TKOVObjectListCtrl::StoreCellValue()
 
     bool result = true;
     {
-        TFlagGuard storing(FStoring, true);
+        const QScopedValueRollback<bool> storing(FStoring, true);
         if (!error && !p.isEmpty() && !column->IsUnbound())
             result = target->ValidateProperty(p);
         if (result && !error) {
@@ -265,7 +251,7 @@ void TKOVObjectListCtrl::ReportCellError(TKOVError *Error, QWidget *Control)
     TKOVRealEditSession *session = GetEditSession();
     if (!session || !Error)
         return;
-    TFlagGuard reporting(FReportingError, true);
+    const QScopedValueRollback<bool> reporting(FReportingError, true);
     bool handled = false;
     if (session->OnKOVHandleError())
         session->OnKOVHandleError()(GetCurrentObject(), Error, handled);
@@ -369,7 +355,7 @@ bool TKOVObjectListCtrl::SelectCell(int ACol, int ARow)
         return true;
     if (auto *box = qobject_cast<TGridObjectSelectBox *>(FEditor)) {
         {
-            TFlagGuard exiting(FInSelectBoxExit, true);
+            const QScopedValueRollback<bool> exiting(FInSelectBoxExit, true);
             box->ExitCheck();
         }
         if (FSelectBoxRefused)
@@ -379,7 +365,7 @@ bool TKOVObjectListCtrl::SelectCell(int ACol, int ARow)
     }
     if (FSelectingCell)
         return true;
-    TFlagGuard selecting(FSelectingCell, true);
+    const QScopedValueRollback<bool> selecting(FSelectingCell, true);
     bool result = TKOVObjectStringGrid::SelectCell(ACol, ARow);
     if (!result || FListing || !FObjects)
         return result;
