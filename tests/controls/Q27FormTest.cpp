@@ -22,13 +22,16 @@
 #include "kovtools/KOVAssociationBroker.h"
 #include "platform/KOVMessages.h"
 
-// Widget classes the forms recognise by name.
+// Widget classes the forms recognise by name. The grid stand-in is local: the product grid itself is
+// linked into this program too.
+namespace {
 class TQ27Grid : public QLineEdit
 {
     Q_OBJECT
 public:
     using QLineEdit::QLineEdit;
 };
+} // namespace
 
 class TfrmMainForm : public TfrmQ27
 {

@@ -1,0 +1,238 @@
+#pragma once
+
+// Declares TQ27Grid, the product's business-object grid: every grid of the screens is one.
+//
+// Over TKOVObjectListCtrl it adds the product's look (colours of the current row and of cells that
+// cannot be edited), its keys (Tab and the keypad's + and / move between editable fields, Enter stores
+// the row and moves down, Left and Right leave a wholly marked text only at its edges), a calculator
+// for number cells, cells holding embedded controls (IEmbeddedObject), option actions on F4, a
+// highlight block and readers of the value being typed.
+
+#include <functional>
+#include <memory>
+
+#include <QColor>
+
+#include "kovtools/KOVObjectListCtrl.h"
+
+class IEmbeddedObject;
+class TVisMulighederController;
+
+class TQ27Grid : public TKOVObjectListCtrl
+{
+    Q_OBJECT
+    Q_PROPERTY(bool KOVAutoDisableFarve READ KOVAutoDisableFarve WRITE SetKOVAutoDisableFarve)
+    Q_PROPERTY(bool omvendtGrid READ omvendtGrid WRITE SetomvendtGrid)
+
+public:
+    using TOnKOVEditChanged = std::function<void(QObject *Sender)>;
+    using TOnKOVLommeregner = std::function<void(int Col, bool &AktiverLommeregner)>;
+    using TOnKOVOkAtOpretteNytObjekt = std::function<void(bool &Ok)>;
+    using TOnKOVGetNaesteLinie = std::function<void(int &Row)>;
+    using TOnKOVGetEditValue = std::function<void(TObj *Obj, const QString &ColPropName, QVariant &Value)>;
+    using TOnKOVCancelEdit = std::function<void(QObject *Sender)>;
+    using TOnKOVColumnLocked = std::function<void(QObject *Sender, int ACol, bool &ColumnLocked, QColor &LockColor)>;
+    using TOnKOVEmbeddedObjectInit = std::function<void(TObj *Obj, int ACol, QWidget *Parent, const QRect &Rect)>;
+    using TOnKOVEmbeddedObjectDraw
+        = std::function<void(TObj *Obj, const QString &PropertyName, int ACol, int ARow, const QRect &Rect)>;
+    using TOnKOVEmbeddedObjectDrawCaption = std::function<void(int ACol, int ARow, const QRect &Rect)>;
+    using TOnKOVEmbeddedObjectNotice = std::function<void(TObj *Obj, const QString &PropertyName)>;
+    using TOnKOVEmbeddedObjectEvent = std::function<void(TObj *Obj, IEmbeddedObject *EmbeddedObj)>;
+    using TVisMulighedHandling = std::function<void(TVisMulighederController *Sender)>;
+
+    // The product's colours.
+    static QColor CurrentRowColor(bool Focused);
+    static QColor ReadOnlyColor();
+    static QColor CurrentReadOnlyColor(bool Focused);
+
+    explicit TQ27Grid(QWidget *Parent = nullptr);
+    ~TQ27Grid() override;
+
+    // The base's loading, then the product's colours, fonts, lines and empty pop-up menu.
+    void Loaded();
+
+    // Published properties
+    bool KOVAutoDisableFarve() const { return FKOVAutoDisableFarve; }
+    void SetKOVAutoDisableFarve(bool Value) { FKOVAutoDisableFarve = Value; }
+    bool omvendtGrid() const { return FOmvendtGrid; }
+    void SetomvendtGrid(bool Value) { FOmvendtGrid = Value; }
+    bool tasterAktive() const { return FTasterAktive; }
+    // Turning the keys on also turns the beep on refused keys on.
+    void SettasterAktive(bool Value);
+    bool bipVedAfvisning() const { return FBipVedAfvisning; }
+    void SetbipVedAfvisning(bool Value) { FBipVedAfvisning = Value; }
+    bool flytEfterLommeregner() const { return FFlytEfterLommeregner; }
+    void SetflytEfterLommeregner(bool Value) { FFlytEfterLommeregner = Value; }
+    bool tabFlytning() const { return FTabFlytning; }
+    bool tabFrem() const { return FTabFrem; }
+    bool skjulerEditor() const { return FSkjulerEditor; }
+    bool genopbygger() const { return FGenopbygger; }
+    bool hoejreklik() const { return FHoejreklik; }
+    // The cell last asked for by SelectCell.
+    int SidsteRaekke() const { return FSidsteRaekke; }
+    int SidsteKolonne() const { return FSidsteKolonne; }
+
+    // Published events
+    void SetOnKOVEditChanged(TOnKOVEditChanged H) { FOnKOVEditChanged = std::move(H); }
+    void SetOnKOVLommeregner(TOnKOVLommeregner H) { FOnKOVLommeregner = std::move(H); }
+    void SetOnKOVOkAtOpretteNytObjekt(TOnKOVOkAtOpretteNytObjekt H) { FOnKOVOkAtOpretteNytObjekt = std::move(H); }
+    void SetOnKOVGetNaesteLinie(TOnKOVGetNaesteLinie H) { FOnKOVGetNaesteLinie = std::move(H); }
+    void SetOnKOVGetEditValue(TOnKOVGetEditValue H) { FOnKOVGetEditValue = std::move(H); }
+    void SetOnKOVCancelEdit(TOnKOVCancelEdit H) { FOnKOVCancelEdit = std::move(H); }
+    void SetOnKOVColumnLocked(TOnKOVColumnLocked H) { FOnKOVColumnLocked = std::move(H); }
+    void SetOnKOVEmbeddedObjectInit(TOnKOVEmbeddedObjectInit H) { FOnKOVEmbeddedObjectInit = std::move(H); }
+    void SetOnKOVEmbeddedObjectDraw(TOnKOVEmbeddedObjectDraw H) { FOnKOVEmbeddedObjectDraw = std::move(H); }
+    void SetOnKOVEmbeddedObjectDrawCaption(TOnKOVEmbeddedObjectDrawCaption H)
+    {
+        FOnKOVEmbeddedObjectDrawCaption = std::move(H);
+    }
+    void SetOnKOVEmbeddedObjectChanged(TOnKOVEmbeddedObjectNotice H) { FOnKOVEmbeddedObjectChanged = std::move(H); }
+    void SetOnKOVEmbeddedObjectExit(TOnKOVEmbeddedObjectNotice H) { FOnKOVEmbeddedObjectExit = std::move(H); }
+    void SetOnKOVEmbeddedObjectLButtonUp(TOnKOVEmbeddedObjectNotice H) { FOnKOVEmbeddedObjectLButtonUp = std::move(H); }
+    void SetOnKOVEmbeddedObjectRightButtonDown(TOnKOVEmbeddedObjectEvent H)
+    {
+        FOnKOVEmbeddedObjectRightButtonDown = std::move(H);
+    }
+    void SetOnKOVEmbeddedObjectReturnKey(TOnKOVEmbeddedObjectEvent H) { FOnKOVEmbeddedObjectReturnKey = std::move(H); }
+    void SetOnKOVEmbeddedObjectLButtonDBClick(TOnKOVEmbeddedObjectEvent H)
+    {
+        FOnKOVEmbeddedObjectLButtonDBClick = std::move(H);
+    }
+
+    // Options on F4
+    void RegistrerVisMulighed(const QString &Navn, TVisMulighedHandling Handling);
+    void RegistrerVisMulighedId(int Id, TVisMulighedHandling Handling);
+    TVisMulighederController *VisMuligheder() const { return FVisMuligheder.get(); }
+
+    // The value being typed
+    QString GetKolonneTekst(const QString &PropertyName);
+    QString GetEditorTekst(const QString &PropertyName);
+    int GetKolonneHeltal(const QString &PropertyName);
+    QString GetKolonneHeltalTekst(const QString &PropertyName);
+    QString GetKolonneTalTekst(const QString &PropertyName, quint8 Cifre);
+
+    // Columns
+    void GaaTilKolonne(const QString &PropertyName);
+    int KolonneIndeks(const QString &PropertyName) const;
+    TObjectColumn *GetCurrentColumn() const;
+    void SkjulKolonne(const QString &PropertyName);
+    void VisKolonne(const QString &PropertyName);
+
+    // State
+    bool HarFokus() const;
+    void GenvisEditor();
+    void SkiftRedigerbar();
+    virtual void RydListe();
+    void GenindlaesListe(const TKOVList *Liste);
+
+    // Highlight block: rows and columns are grid positions of the data (rows without the fixed rows).
+    void MarkerOmraade(
+        int FoersteRaekke, int SidsteRaekkeIBlok, const QColor &Farve, int SidsteKolonneIBlok, int FoersteKolonne);
+    void FjernMarkering();
+    bool MarkeringAktiv() const { return FMarkering.Aktiv; }
+    QRect MarkeretOmraade() const;
+    QColor MarkeringsFarve() const { return FMarkering.Farve; }
+    // One black border line of a cell: 1 bottom, 2 top, 3 top and bottom, 4 right, 5 left.
+    static void TegnKant(QPainter &Painter, const QRect &Rect, int Side);
+
+    // Calculator
+    bool LommeregnerTilladt();
+    bool VisLommeregner();
+
+    // Field moves
+    bool NaesteFelt();
+    bool ForrigeFelt(bool Tvungen = false);
+    void NaesteFeltOmvendt();
+    void ForrigeFeltOmvendt();
+    void GaaTilFoersteFelt();
+
+    // Overrides of the business-object grid
+    QWidget *CreateCellEditor(TObjectColumn *Column, TObj *Obj) override;
+    void CellColors(
+        int GridCol, int ARow, TObjectColumn *Column, QColor &BackColor, QColor &FontColor, QFont &Font) override;
+    void EditorChanged(QObject *Sender) override;
+    void CreateNewRow() override;
+    bool CanLeaveRow(QString &ErrorProperty, bool &RowDropped) override;
+    void ConvertValue(TObj *Obj, const QString &PropertyName, QVariant &Result, const QVariant &Value) override;
+    void MoveToNextCell(bool NextRow, bool FromField) override;
+    void HideEditor(bool Hide) override;
+    bool StoreCellValue() override;
+    bool HandleDuplicateKey(int Key) override;
+    void RebuildColumns(bool DesignerModified) override;
+    void DrawCell(int ACol, int ARow, const QRect &ARect, TGridDrawState AState) override;
+    bool SelectCell(int ACol, int ARow) override;
+    void KeyDown(int &Key, TShiftState Shift) override;
+    void MouseDown(Qt::MouseButton Button, TShiftState Shift, int X, int Y) override;
+
+protected:
+    bool event(QEvent *Event) override;
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
+    void keyPressEvent(QKeyEvent *Event) override;
+    void contextMenuEvent(QContextMenuEvent *Event) override;
+    bool focusNextPrevChild(bool Next) override;
+    // Refused keys beep here.
+    virtual void Beep();
+
+private:
+    struct TMarkering
+    {
+        int Top = 0;
+        int Left = 0;
+        int Bottom = 0;
+        int Right = 0;
+        QColor Farve;
+        bool Aktiv = false;
+        // The editor's own colour while it lies inside the block; invalid when none is kept.
+        QColor EditorFarve;
+    };
+
+    // The editor-key hook: True when the key (typed in the in-cell editor) was handled.
+    bool EditorKey(int &Key, Qt::KeyboardModifiers Modifiers);
+    bool EnterKey(Qt::KeyboardModifiers Modifiers);
+    bool VenstreIFelt();
+    bool HoejreIFelt();
+    void PreviousPicture();
+    // The embedded control that the current object holds in the current column; null when none.
+    IEmbeddedObject *CurrentEmbedded() const;
+    void EmbeddedNotice(int Kind, IEmbeddedObject *Embedded);
+    void SetEditorColor(const QColor &Color);
+    QColor EditorColor() const;
+    bool EditorInBlock() const;
+    // The column bound to the property when the current editor is its editor; null otherwise.
+    TObjectColumn *EditingColumn(const QString &PropertyName) const;
+
+    bool FKOVAutoDisableFarve = false;
+    bool FOmvendtGrid = false;
+    int FSidsteRaekke = -1;
+    int FSidsteKolonne = -1;
+    std::unique_ptr<TVisMulighederController> FVisMuligheder;
+    bool FTabFlytning = false;
+    bool FTabFrem = false;
+    bool FSkjulerEditor = false;
+    bool FGenopbygger = false;
+    bool FHoejreklik = false;
+    bool FFlytEfterLommeregner = true;
+    bool FTasterAktive = true;
+    bool FBipVedAfvisning = true;
+    TMarkering FMarkering;
+    // The key and modifiers of the last key press in the editor: the hook is handed the key alone.
+    int FEditorKey = 0;
+    Qt::KeyboardModifiers FEditorModifiers;
+
+    TOnKOVEditChanged FOnKOVEditChanged;
+    TOnKOVLommeregner FOnKOVLommeregner;
+    TOnKOVOkAtOpretteNytObjekt FOnKOVOkAtOpretteNytObjekt;
+    TOnKOVGetNaesteLinie FOnKOVGetNaesteLinie;
+    TOnKOVGetEditValue FOnKOVGetEditValue;
+    TOnKOVCancelEdit FOnKOVCancelEdit;
+    TOnKOVColumnLocked FOnKOVColumnLocked;
+    TOnKOVEmbeddedObjectInit FOnKOVEmbeddedObjectInit;
+    TOnKOVEmbeddedObjectDraw FOnKOVEmbeddedObjectDraw;
+    TOnKOVEmbeddedObjectDrawCaption FOnKOVEmbeddedObjectDrawCaption;
+    TOnKOVEmbeddedObjectNotice FOnKOVEmbeddedObjectChanged;
+    TOnKOVEmbeddedObjectNotice FOnKOVEmbeddedObjectExit;
+    TOnKOVEmbeddedObjectNotice FOnKOVEmbeddedObjectLButtonUp;
+    TOnKOVEmbeddedObjectEvent FOnKOVEmbeddedObjectRightButtonDown;
+    TOnKOVEmbeddedObjectEvent FOnKOVEmbeddedObjectReturnKey;
+    TOnKOVEmbeddedObjectEvent FOnKOVEmbeddedObjectLButtonDBClick;
+};
