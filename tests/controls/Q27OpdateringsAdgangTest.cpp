@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
