@@ -42,6 +42,7 @@ constexpr TDemoDelopgave kDelopgaver[] = {
     {201, "Start af klienten"},
     {202, "Adgangskoder"},
     {402, "Kredse og afdelinger"},
+    {501, "Opgavevalg"},
 };
 
 struct TDemoTekst
@@ -87,6 +88,15 @@ constexpr TDemoTekst kTekster[] = {
     {kKredsFindes, 1, "Der findes allerede en kreds med det nummer."},
     {kKredsNrAendret, 1, "Kredsens nummer kan ikke ændres."},
     {kKredsNrUgyldigt, 1, "Kredsnummeret skal være større end 0."},
+    {1501001, 1, "Opgørelsesperioden og sidste års periode skal udfyldes."},
+    {1501011, 1, "Likviditet kan ikke vælges sammen med Drift eller Skat."},
+    {1501012, 1, "Vælg mindst én opgave."},
+    {1501054, 1, "Perioden er ugyldig."},
+    {1501054, 2, "Til-datoen må ikke ligge før fra-datoen."},
+    {1501120, 1, "Opgavevalget hører ikke til ejendommen."},
+    {1501121, 1, "Ejendommen har intet gemt opgavevalg."},
+    {1501122, 1, "Opgavevalget er ændret, siden det blev hentet. Hent det igen."},
+    {1501123, 1, "Opgørelsestypen skal være A, B eller C."},
 };
 
 constexpr int kFoersteKode = 1000000;

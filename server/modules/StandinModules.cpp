@@ -4,6 +4,7 @@ extern const TStandinModule CorbafwModule;
 extern const TStandinModule HovedmodulModule;
 extern const TStandinModule KontoplanModule;
 extern const TStandinModule KontoplanOvrigeModule;
+extern const TStandinModule OpgoerelseModule;
 extern const TStandinModule OpsaetningModule;
 extern const TStandinModule SikkerhedModule;
 extern const TStandinModule UserassistanceModule;
@@ -11,6 +12,6 @@ extern const TStandinModule UserassistanceModule;
 std::span<const TStandinModule *const> StandinModules()
 {
     static const TStandinModule *const modules[] = {&CorbafwModule, &HovedmodulModule, &OpsaetningModule,
-        &SikkerhedModule, &KontoplanModule, &KontoplanOvrigeModule, &UserassistanceModule};
+        &SikkerhedModule, &KontoplanModule, &KontoplanOvrigeModule, &OpgoerelseModule, &UserassistanceModule};
     return modules;
 }

@@ -1,0 +1,426 @@
+// The statement facade: the task choice of a property, kept per property with every member as a JSON
+// object under the members' wire keys; the statement tasks that the task choices open, one per period
+// and area in use; and the neutral answers of the master-data change flags and the status information,
+// as the stand-in computes no statements.
+
+#include <QDate>
+
+#include <boost/json.hpp>
+
+#include <sqlite3.h>
+
+#include "StandinContext.h"
+#include "StandinDatabase.h"
+#include "interfaces/opgoerelse/dk_kov_q27_opgoerelse_s.h"
+#include "interfaces/runtime/WireCodec.h"
+#include "modules/Hovedmodul.h"
+#include "modules/StandinModules.h"
+
+namespace {
+
+using TFacade = opgoerelse::TOpgoerelseFacadeSkeleton;
+using opgoerelse::OpgavevalgState;
+using opgoerelse::TOpgavevalgState;
+
+// Refusals; their texts are the server's error texts of area 501.
+constexpr int kPeriodeMangler = 1501001;
+constexpr int kLikviditetSammen = 1501011;
+constexpr int kIngenOpgave = 1501012;
+constexpr int kPeriodeUgyldig = 1501054;
+constexpr int kAndenEjendom = 1501120;
+constexpr int kIntetOpgavevalg = 1501121;
+constexpr int kOpgavevalgAendret = 1501122;
+constexpr int kOpgoerelsestypeUgyldig = 1501123;
+
+constexpr const char *kSchema[] = {
+    R"(CREATE TABLE IF NOT EXISTS opgavevalg (
+        id INTEGER PRIMARY KEY,
+        system_nummer INTEGER NOT NULL UNIQUE REFERENCES ejendom,
+        medlemmer TEXT NOT NULL))",
+    // A statement task: its state, and the other members as a JSON object (taken from the task choice
+    // that last named its period and area).
+    R"(CREATE TABLE IF NOT EXISTS opgoerelsesopgave (
+        system_nummer INTEGER NOT NULL REFERENCES ejendom,
+        dato_fra INTEGER NOT NULL,
+        dato_til INTEGER NOT NULL,
+        omraade TEXT NOT NULL,
+        tilstand_opgoerelse TEXT NOT NULL,
+        tilstand_faerdiggoerelse TEXT NOT NULL,
+        medlemmer TEXT NOT NULL,
+        PRIMARY KEY (system_nummer, dato_fra, dato_til, omraade)))",
+};
+
+// The areas in their wire order, with the in-use flag of each.
+struct TOmraade
+{
+    const char *Navn;
+    bool (TOpgavevalgState::*IBrug)() const;
+};
+
+constexpr TOmraade kOmraader[] = {
+    {"Moms", &TOpgavevalgState::momsIBrug},
+    {"Skat", &TOpgavevalgState::skatIBrug},
+    {"Drift", &TOpgavevalgState::driftIBrug},
+    {"Likv", &TOpgavevalgState::likvIBrug},
+};
+
+constexpr const char *kOmraadeOrden
+    = "CASE omraade WHEN 'Moms' THEN 1 WHEN 'Skat' THEN 2 WHEN 'Drift' THEN 3 WHEN 'Likv' THEN 4 ELSE 5 END";
+
+constexpr char kLaast[] = "L";
+
+template<class T>
+std::string Encoded(const std::shared_ptr<T> &State)
+{
+    boost::json::value v;
+    Wire::Encode(T::WireType, &State, v);
+    return boost::json::serialize(v);
+}
+
+template<class T>
+std::shared_ptr<T> Decoded(const QString &Json)
+{
+    const boost::json::value v = boost::json::parse(Json.toStdString());
+    std::shared_ptr<T> state;
+    Wire::Decode(T::WireType, &v, &state, rpDefault);
+    return state;
+}
+
+void CheckEjendom(sqlite3 *Db, int SystemNummer)
+{
+    TSqlStatement q(Db, "SELECT 1 FROM ejendom WHERE system_nummer = ?1");
+    q.Bind(1, SystemNummer);
+    if (!q.Step())
+        throw Hovedmodul::Refusal(Db, Hovedmodul::kEjendomUkendt);
+}
+
+// The stored task choice of a property, with its row's id; null when it has none.
+OpgavevalgState StoredOpgave(sqlite3 *Db, int SystemNummer)
+{
+    TSqlStatement q(Db, "SELECT id, medlemmer FROM opgavevalg WHERE system_nummer = ?1");
+    q.Bind(1, SystemNummer);
+    if (!q.Step())
+        return nullptr;
+    OpgavevalgState opgave = Decoded<TOpgavevalgState>(q.Text(1));
+    opgave->setId(Hovedmodul::IdOfRow(q.Int(0)));
+    return opgave;
+}
+
+bool IsDato(int Dato)
+{
+    return Dato == 0 || QDate(Dato / 10000, Dato / 100 % 100, Dato % 100).isValid();
+}
+
+// A period of the task choice: both dates valid, and "Til" not before "Fra" when both are set.
+void CheckPeriode(sqlite3 *Db, int Fra, int Til)
+{
+    if (!IsDato(Fra) || !IsDato(Til) || (Fra != 0 && Til != 0 && Til < Fra))
+        throw Hovedmodul::Refusal(Db, kPeriodeUgyldig);
+}
+
+void CheckOpgave(sqlite3 *Db, const TOpgavevalgState &O)
+{
+    if (O.opgoerelseFradato() == 0 || O.opgoerelseTildato() == 0 || O.opgoerelseSidsteFradato() == 0
+        || O.opgoerelseSidsteTildato() == 0)
+        throw Hovedmodul::Refusal(Db, kPeriodeMangler);
+    CheckPeriode(Db, O.opgoerelseFradato(), O.opgoerelseTildato());
+    CheckPeriode(Db, O.opgoerelseSidsteFradato(), O.opgoerelseSidsteTildato());
+    CheckPeriode(Db, O.primoFradato(), O.primoTildato());
+    CheckPeriode(Db, O.primoSidsteFradato(), O.primoSidsteTildato());
+    if (!O.momsIBrug() && !O.skatIBrug() && !O.driftIBrug() && !O.likvIBrug())
+        throw Hovedmodul::Refusal(Db, kIngenOpgave);
+    if (O.likvIBrug() && (O.driftIBrug() || O.skatIBrug()))
+        throw Hovedmodul::Refusal(Db, kLikviditetSammen);
+    const QChar type = O.genOpgoerelsestype();
+    if (!type.isNull() && type != QLatin1Char(' ') && !QStringLiteral("ABC").contains(type))
+        throw Hovedmodul::Refusal(Db, kOpgoerelsestypeUgyldig);
+}
+
+// The statement task of an area as the task choice sets it up.
+opgoerelse::OpgoerelsesopgaveState OpgaveAf(const TOpgavevalgState &O, const QString &Omraade)
+{
+    auto t = std::make_shared<opgoerelse::TOpgoerelsesopgaveState>();
+    t->setIBrug(true);
+    t->setDatoFra(O.opgoerelseFradato());
+    t->setDatoTil(O.opgoerelseTildato());
+    t->setOpgoerelsesomraade(Omraade);
+    if (Omraade == QLatin1String("Moms")) {
+        t->setSted(O.momsSted());
+        t->setVirksomhedsType(O.momsVirktype());
+        t->setErIs(O.momsIs());
+        t->setIsDeltager(O.momsIsDeltager());
+        t->setKodeLandmand(O.momsLandmandsOpgave());
+        t->setSelskab(O.momsSelskab());
+    } else if (Omraade == QLatin1String("Skat")) {
+        t->setVirksomhedsType(O.skatVirktype());
+        t->setBeskatningsform(O.skatBeskatningsform());
+        t->setErIs(O.skatIs());
+        t->setIsDeltager(O.skatIsDeltager());
+        t->setStatistik(O.skatstatistik());
+        t->setKontrolTs(O.skatKontrolts());
+        t->setKodeLandmand(O.skatLandmandsOpgave());
+        t->setSelskab(O.skatSelskab());
+    } else if (Omraade == QLatin1String("Drift")) {
+        t->setSted(O.driftsted());
+        t->setProduktionsgren(O.driftPGren());
+        t->setOmfang(O.driftProdOmfang());
+        t->setVirksomhedsType(O.driftVirktype());
+        t->setErIs(O.driftIs());
+        t->setIsDeltager(O.driftIsDeltager());
+        t->setStatistik(O.driftStatistik());
+        t->setFoeiStatistik(O.driftFoeiStatistik());
+        t->setProdOmfang(O.driftProdOmfang());
+        t->setSammenligningstal(O.driftSammenligningstal());
+        t->setAnalyser(O.driftAnalyser());
+        t->setKodeLandmand(O.driftLandmandsOpgave());
+        t->setSelskab(O.driftSelskab());
+        t->setAlmindelig(O.driftAlmKontrolNiv());
+    } else {
+        t->setVirksomhedsType(O.likvVirktype());
+        t->setErIs(O.likvIs());
+        t->setIsDeltager(O.likvIsDeltager());
+        t->setKodeLandmand(O.likvLandmandsOpgave());
+        t->setSelskab(O.likvSelskab());
+    }
+    return t;
+}
+
+// The tasks of the areas in use for the task choice's statement period; an existing task keeps its
+// state and takes the task choice's settings.
+void GemOpgaver(sqlite3 *Db, int SystemNummer, const TOpgavevalgState &O, const char *Tilstand = "")
+{
+    for (const TOmraade &omraade : kOmraader) {
+        if (!(O.*omraade.IBrug)())
+            continue;
+        const QString navn = QString::fromLatin1(omraade.Navn);
+        TSqlStatement(Db,
+            "INSERT INTO opgoerelsesopgave (system_nummer, dato_fra, dato_til, omraade, tilstand_opgoerelse, "
+            "tilstand_faerdiggoerelse, medlemmer) VALUES (?1, ?2, ?3, ?4, ?5, ?5, ?6) "
+            "ON CONFLICT (system_nummer, dato_fra, dato_til, omraade) DO UPDATE SET medlemmer = ?6")
+            .Bind(1, SystemNummer)
+            .Bind(2, O.opgoerelseFradato())
+            .Bind(3, O.opgoerelseTildato())
+            .Bind(4, navn)
+            .Bind(5, QString::fromLatin1(Tilstand))
+            .Bind(6, QString::fromStdString(Encoded(OpgaveAf(O, navn))))
+            .Run();
+    }
+}
+
+// Stores the task choice under the property's row (a new row when it has none) and answers it as
+// stored.
+OpgavevalgState GemOpgavevalg(sqlite3 *Db, int SystemNummer, const TOpgavevalgState &Opgave)
+{
+    auto gemt = std::make_shared<TOpgavevalgState>(Opgave);
+    gemt->setId(QString());
+    gemt->setSystemNummer(SystemNummer);
+    TSqlStatement(Db,
+        "INSERT INTO opgavevalg (system_nummer, medlemmer) VALUES (?1, ?2) "
+        "ON CONFLICT (system_nummer) DO UPDATE SET medlemmer = ?2")
+        .Bind(1, SystemNummer)
+        .Bind(2, QString::fromStdString(Encoded(gemt)))
+        .Run();
+    GemOpgaver(Db, SystemNummer, *gemt);
+    return StoredOpgave(Db, SystemNummer);
+}
+
+// The tasks of a property that match Where (on the table's columns, system number as ?1), in the order
+// of their periods and areas.
+opgoerelse::OpgoerelsesopgaveStateArray ListOpgaver(sqlite3 *Db, int SystemNummer, const char *Where)
+{
+    CheckEjendom(Db, SystemNummer);
+    TSqlStatement q(Db,
+        std::string("SELECT dato_fra, dato_til, omraade, tilstand_opgoerelse, tilstand_faerdiggoerelse, medlemmer "
+                    "FROM opgoerelsesopgave WHERE system_nummer = ?1 ")
+            + Where + " ORDER BY dato_fra, dato_til, " + kOmraadeOrden);
+    q.Bind(1, SystemNummer);
+    opgoerelse::OpgoerelsesopgaveStateArray result;
+    while (q.Step()) {
+        auto t = Decoded<opgoerelse::TOpgoerelsesopgaveState>(q.Text(5));
+        t->setId(QStringLiteral("%1:%2:%3:%4").arg(SystemNummer).arg(q.Int(0)).arg(q.Int(1)).arg(q.Text(2)));
+        t->setDatoFra(int(q.Int(0)));
+        t->setDatoTil(int(q.Int(1)));
+        t->setOpgoerelsesomraade(q.Text(2));
+        t->setTilstandOpgoerelse(q.Text(3));
+        t->setTilstandFaerdiggoerelse(q.Text(4));
+        result.append(t);
+    }
+    return result;
+}
+
+void RegisterHandlers(TDispatcher &D)
+{
+    auto &facade = D.Serve<TFacade>();
+
+    // Without a stored task choice (or without a property, system number 0) the answer has no id, so
+    // the client starts a new one.
+    facade.hentOpgave(TAccess::Session, [](TCall &C, TFacade::THentOpgave &A) {
+        A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
+            if (A.systemNummer != 0)
+                CheckEjendom(Db, A.systemNummer);
+            OpgavevalgState opgave = A.systemNummer != 0 ? StoredOpgave(Db, A.systemNummer) : nullptr;
+            if (!opgave) {
+                opgave = std::make_shared<TOpgavevalgState>();
+                opgave->setSystemNummer(A.systemNummer);
+            }
+            return opgave;
+        });
+    });
+
+    // The stand-in keeps no master data history: nothing has changed since the save.
+    facade.erStamdataAendret(TAccess::Session, [](TCall &C, TFacade::TErStamdataAendret &A) {
+        C.Server.Db.With([&A](sqlite3 *Db) { CheckEjendom(Db, A.systemNummer); });
+        A.Result = std::make_shared<opgoerelse::TStamdataAendretInfoState>();
+    });
+
+    // A new task choice ("[NEW]" or empty id) takes the place of the property's stored one; any other
+    // id must be the stored one's.
+    facade.gemOpgave(TAccess::Session, [](TCall &C, TFacade::TGemOpgave &A) {
+        const TOpgavevalgState &opgave = Hovedmodul::Given(A.opgave, "Opgavevalget");
+        A.Result = C.Server.Db.Transaction([&A, &opgave](sqlite3 *Db) {
+            CheckEjendom(Db, A.systemNummer);
+            CheckOpgave(Db, opgave);
+            const qint64 row = Hovedmodul::RowOfId(opgave.id());
+            const OpgavevalgState gemt = StoredOpgave(Db, A.systemNummer);
+            if (row != 0 && (!gemt || Hovedmodul::RowOfId(gemt->id()) != row))
+                throw Hovedmodul::Refusal(Db, kAndenEjendom);
+            return GemOpgavevalg(Db, A.systemNummer, opgave);
+        });
+    });
+
+    // Amends the stored task choice, which must still be the one the caller last loaded or saved.
+    facade.retOpgave(TAccess::Session, [](TCall &C, TFacade::TRetOpgave &A) {
+        const TOpgavevalgState &gammel = Hovedmodul::Given(A.gammelOpgave, "Det gemte opgavevalg");
+        const TOpgavevalgState &opgave = Hovedmodul::Given(A.opgave, "Opgavevalget");
+        A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
+            CheckEjendom(Db, A.systemNummer);
+            const OpgavevalgState gemt = StoredOpgave(Db, A.systemNummer);
+            if (!gemt)
+                throw Hovedmodul::Refusal(Db, kIntetOpgavevalg);
+            // The screen's kept copy is an object of its own, with a new id.
+            const qint64 row = Hovedmodul::RowOfId(opgave.id());
+            if (row != 0 && row != Hovedmodul::RowOfId(gemt->id()))
+                throw Hovedmodul::Refusal(Db, kAndenEjendom);
+            if (gammel.opgoerelseFradato() != gemt->opgoerelseFradato()
+                || gammel.opgoerelseTildato() != gemt->opgoerelseTildato()
+                || gammel.opgoerelseSidsteFradato() != gemt->opgoerelseSidsteFradato()
+                || gammel.opgoerelseSidsteTildato() != gemt->opgoerelseSidsteTildato())
+                throw Hovedmodul::Refusal(Db, kOpgavevalgAendret);
+            CheckOpgave(Db, opgave);
+            return GemOpgavevalg(Db, A.systemNummer, opgave);
+        });
+    });
+
+    facade.listOpgoerelsesopgaver(TAccess::Session, [](TCall &C, TFacade::TListOpgoerelsesopgaver &A) {
+        A.Result = C.Server.Db.With([&A](sqlite3 *Db) { return ListOpgaver(Db, A.systemNummer, ""); });
+    });
+
+    facade.listLaasteOpgoerelsesopgaver(TAccess::Session, [](TCall &C, TFacade::TListLaasteOpgoerelsesopgaver &A) {
+        A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
+            return ListOpgaver(Db, A.systemNummer, "AND (tilstand_opgoerelse = 'L' OR tilstand_faerdiggoerelse = 'L')");
+        });
+    });
+
+    facade.listOpgoerelsesDriftopgaver(TAccess::Session, [](TCall &C, TFacade::TListOpgoerelsesDriftopgaver &A) {
+        A.Result
+            = C.Server.Db.With([&A](sqlite3 *Db) { return ListOpgaver(Db, A.systemNummer, "AND omraade = 'Drift'"); });
+    });
+
+    // The property's task choice when its statement period holds the date and the area is in use.
+    facade.hentOpgaverTilOmraadePaaDato(TAccess::Session, [](TCall &C, TFacade::THentOpgaverTilOmraadePaaDato &A) {
+        A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
+            CheckEjendom(Db, A.systemNummer);
+            opgoerelse::OpgavevalgStateArray result;
+            const OpgavevalgState gemt = StoredOpgave(Db, A.systemNummer);
+            if (!gemt || A.dato < gemt->opgoerelseFradato() || A.dato > gemt->opgoerelseTildato())
+                return result;
+            for (const TOmraade &omraade : kOmraader) {
+                if (A.omraade == QLatin1String(omraade.Navn) && ((*gemt).*omraade.IBrug)())
+                    result.append(gemt);
+            }
+            return result;
+        });
+    });
+
+    // Nothing is checked or noted by the stand-in: no controls, no notes, no state.
+    facade.hentStatusoplysningerForStamdata(
+        TAccess::Session, [](TCall &C, TFacade::THentStatusoplysningerForStamdata &A) {
+            C.Server.Db.With([&A](sqlite3 *Db) {
+                CheckEjendom(Db, A.systemNummer);
+                CheckPeriode(Db, A.fraDato, A.tilDato);
+            });
+            auto status = std::make_shared<opgoerelse::TStatusoplysningerState>();
+            status->setId(QStringLiteral("%1:%2:%3").arg(A.systemNummer).arg(A.fraDato).arg(A.tilDato));
+            A.Result = status;
+        });
+}
+
+void CreateSchema(sqlite3 *Db)
+{
+    for (const char *statement : kSchema)
+        TStandinDatabase::Exec(Db, statement);
+}
+
+int Dato(int Aar, int Maaned, int Dag)
+{
+    return Aar * 10000 + Maaned * 100 + Dag;
+}
+
+// A calendar-year task choice of the current year with the previous year as last year's period and
+// the opening balance of the previous year.
+OpgavevalgState DemoOpgave(int SystemNummer, int Aar)
+{
+    auto o = std::make_shared<TOpgavevalgState>();
+    o->setSystemNummer(SystemNummer);
+    o->setOpgave(1);
+    o->setVisning(1);
+    o->setOpgoerelseFradato(Dato(Aar, 1, 1));
+    o->setOpgoerelseTildato(Dato(Aar, 12, 31));
+    o->setOpgoerelseSidsteFradato(Dato(Aar - 1, 1, 1));
+    o->setOpgoerelseSidsteTildato(Dato(Aar - 1, 12, 31));
+    o->setPrimoFradato(Dato(Aar - 1, 1, 1));
+    o->setPrimoTildato(Dato(Aar - 1, 12, 31));
+    o->setPrimoSidsteFradato(Dato(Aar - 2, 1, 1));
+    o->setPrimoSidsteTildato(Dato(Aar - 2, 12, 31));
+    o->setGenOpgoerelsestype(QLatin1Char('C'));
+    o->setGenOpgoerelsesOmraadeFindes(true);
+    return o;
+}
+
+// Østergård (10001) does VAT, tax and operating statements, and its previous year's tasks are locked;
+// Vestergård (10002) does VAT and liquidity.
+void SeedDemo(sqlite3 *Db)
+{
+    const int aar = QDate::currentDate().year();
+
+    OpgavevalgState oestergaard = DemoOpgave(5001, aar);
+    oestergaard->setMomsIBrug(true);
+    oestergaard->setMomsFindes(true);
+    oestergaard->setMomsprincip(1);
+    oestergaard->setSkatIBrug(true);
+    oestergaard->setSkatFindes(true);
+    oestergaard->setSkatBeskatningsform(1);
+    oestergaard->setDriftIBrug(true);
+    oestergaard->setDriftFindes(true);
+    oestergaard->setDriftPGren(true);
+    oestergaard->setDriftAlmKontrolNiv(true);
+    auto forrige = std::make_shared<TOpgavevalgState>(*DemoOpgave(5001, aar - 1));
+    forrige->setMomsIBrug(true);
+    forrige->setSkatIBrug(true);
+    forrige->setDriftIBrug(true);
+    GemOpgaver(Db, 5001, *forrige, kLaast);
+    GemOpgavevalg(Db, 5001, *oestergaard);
+
+    OpgavevalgState vestergaard = DemoOpgave(5002, aar);
+    vestergaard->setMomsIBrug(true);
+    vestergaard->setMomsFindes(true);
+    vestergaard->setLikvIBrug(true);
+    vestergaard->setLikvFindes(true);
+    vestergaard->setLikvBudgetkontrol(true);
+    GemOpgavevalg(Db, 5002, *vestergaard);
+}
+
+} // namespace
+
+extern const TStandinModule OpgoerelseModule;
+const TStandinModule OpgoerelseModule = {"opgoerelse", &RegisterHandlers, &CreateSchema, &SeedDemo};
