@@ -35,6 +35,15 @@ public:
     virtual void GemVisToolbar(bool Value) = 0;
     // Set when the program is about to end for a client update.
     virtual bool QuittingForClientUpdate() const = 0;
+    // A reconnect met a version conflict, so a client update waits to start.
+    virtual bool ClientUpdatePending() const = 0;
+    // A pending client update may start at once; the fetch thread withdraws this while it reads.
+    virtual bool opdaterVedKonflikt() const = 0;
+    virtual void SetopdaterVedKonflikt(bool Value) = 0;
+    // GUI thread only: the reconnect dialog; true when a new session was made.
+    virtual bool ReconnectSession() = 0;
+    // Starts the pending client update from the remembered catalogue.
+    virtual void StartPendingClientUpdate() = 0;
 
     // The help of the form's focused control, or else of the form.
     virtual void ShowFormHelp(TfrmQ27 *Form) = 0;

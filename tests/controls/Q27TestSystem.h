@@ -3,6 +3,8 @@
 // The system object of the controls tests: a framework system object that also answers what the
 // product forms need (IQ27System) and routes errors to the newest form as the application's does.
 
+#include <atomic>
+
 #include <QList>
 #include <QString>
 
@@ -26,6 +28,15 @@ public:
     void SetVisToolbar(bool Value) override { VisToolbar = Value; }
     void GemVisToolbar(bool Value) override { Saved.append(Value); }
     bool QuittingForClientUpdate() const override { return Quitting; }
+    bool ClientUpdatePending() const override { return UpdatePending; }
+    bool opdaterVedKonflikt() const override { return OpdaterVedKonflikt; }
+    void SetopdaterVedKonflikt(bool Value) override { OpdaterVedKonflikt = Value; }
+    bool ReconnectSession() override
+    {
+        ++Reconnects;
+        return ReconnectResult;
+    }
+    void StartPendingClientUpdate() override { ++UpdatesStarted; }
     void ShowFormHelp(TfrmQ27 *Form) override { HelpForms.append(Form); }
     void ShowHelp(int HelpContext) override { HelpContexts.append(HelpContext); }
 
@@ -44,6 +55,11 @@ public:
     TKOVIntegerList EgneKredseZJ;
     bool VisToolbar = true;
     bool Quitting = false;
+    std::atomic<bool> UpdatePending{false};
+    std::atomic<bool> OpdaterVedKonflikt{true};
+    bool ReconnectResult = true;
+    int Reconnects = 0;
+    int UpdatesStarted = 0;
     QList<bool> Saved;
     QList<TfrmQ27 *> HelpForms;
     QList<int> HelpContexts;

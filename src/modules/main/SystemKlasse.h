@@ -185,8 +185,8 @@ public:
     const QString &kraevetVersion() const { return FKraevetVersion; }
     // Start the client update at once on such a conflict (default); screens switch it off around their
     // own work.
-    bool opdaterVedKonflikt() const { return FOpdaterVedKonflikt; }
-    void SetopdaterVedKonflikt(bool Value) { FOpdaterVedKonflikt = Value; }
+    bool opdaterVedKonflikt() const override { return FOpdaterVedKonflikt; }
+    void SetopdaterVedKonflikt(bool Value) override { FOpdaterVedKonflikt = Value; }
     // The program is ending.
     bool programAfsluttes() const { return FProgramAfsluttes; }
     void SetprogramAfsluttes(bool Value) { FProgramAfsluttes = Value; }
@@ -348,6 +348,9 @@ public:
     void GemVisToolbar(bool Value) override;
     // A client update has started.
     bool QuittingForClientUpdate() const override { return FOpdateringStartet; }
+    bool ClientUpdatePending() const override { return FVersionskonflikt; }
+    bool ReconnectSession() override { return Reconnect(); }
+    void StartPendingClientUpdate() override;
     // The own districts of user types 10 and 12: elsewhere those users may only read.
     const TKOVIntegerList &egneKredseKOV() const override { return *FEgneKredseKOV; }
     const TKOVIntegerList &egneKredseZJ() const override { return *FEgneKredseZJ; }

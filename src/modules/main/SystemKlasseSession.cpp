@@ -391,3 +391,9 @@ bool TSystemKlasse::CheckSingleInstance(const QString &MutexName)
     FInstansLaas = std::move(laas);
     return true;
 }
+
+void TSystemKlasse::StartPendingClientUpdate()
+{
+    // A failure was already offered to the user by the no-connection dialog.
+    const std::unique_ptr<TKOVError> fejl(RunAutoUpdate(QString()));
+}
