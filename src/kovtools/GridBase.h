@@ -305,6 +305,8 @@ protected:
     // whose RowStartsAtFirstColumn answers differently runs it again from its own constructor, where
     // its override is in effect.
     void Initialize();
+    // A descendant's own colour of the area outside the cells, set from its constructor.
+    void SetEmptyAreaColor(const QColor &Value) { FEmptyAreaColor = Value; }
     void MoveCurrent(int ACol, int ARow, bool MoveAnchor, bool Show);
     void MoveAnchor(const TGridCoord &NewAnchor);
     void MoveTopLeft(int ALeft, int ATop, bool FarRepaint);
@@ -446,6 +448,7 @@ public:
     void SetOnGetEditText(TGetEditEvent Handler) { FOnGetEditText = std::move(Handler); }
     void SetOnRowMoved(TMovedEvent Handler) { FOnRowMoved = std::move(Handler); }
     void SetOnSelectCell(TSelectCellEvent Handler) { FOnSelectCell = std::move(Handler); }
+    const TSelectCellEvent &OnSelectCell() const { return FOnSelectCell; }
     void SetOnSetEditText(TSetEditEvent Handler) { FOnSetEditText = std::move(Handler); }
     void SetOnTopLeftChanged(TNotifyEvent Handler) { FOnTopLeftChanged = std::move(Handler); }
 

@@ -145,6 +145,7 @@ public:
     void SetOnKOVCustomizeCell(TOnKOVCustomizeCell H) { FOnKOVCustomizeCell = std::move(H); }
     void SetOnKOVFieldEditAllowed(TOnKOVFieldEditAllowed H) { FOnKOVFieldEditAllowed = std::move(H); }
     void SetOnKOVGetValue(TOnKOVGetValue H) { FOnKOVGetValue = std::move(H); }
+    const TOnKOVGetValue &OnKOVGetValue() const { return FOnKOVGetValue; }
     void SetOnKOVGetScrollPos(TOnKOVGetScrollPos H) { FOnKOVGetScrollPos = std::move(H); }
     void SetOnKOVHandleScrollMouse(TOnKOVHandleScrollMouse H) { FOnKOVHandleScrollMouse = std::move(H); }
     void SetOnKOVNewObjectCreated(TOnKOVNewObjectCreated H) { FOnKOVNewObjectCreated = std::move(H); }
