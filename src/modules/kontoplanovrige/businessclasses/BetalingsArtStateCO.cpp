@@ -100,8 +100,8 @@ void TBetalingsArtStateCO::CopyState(bool Save)
         auto restore = qScopeGuard([this, tracking] { SetTracking(tracking); });
         FAjourfoertDato->SetAsInteger(value->ajourfoertDato());
         const int grund = value->grundKontoNummer();
-        const int spec = value->specKontoNummer();
-        FKontonummer->SetAsInteger(grund < 0 || spec < 0 ? TQ27KontoNr::NullValue : grund * 100 + spec);
+        const int underkonto = value->specKontoNummer();
+        FKontonummer->SetAsInteger(grund < 0 || underkonto < 0 ? TQ27KontoNr::NullValue : grund * 100 + underkonto);
     }
     FBetalingsArtNummer = value->betalingsArtNummer();
     FGrundKontoNummer = value->grundKontoNummer();
