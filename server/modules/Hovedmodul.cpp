@@ -102,6 +102,10 @@ void RegisterHandlers(TDispatcher &D)
     // The log-on's check of the property it opened. Results 2 and 5 report a property that may not be
     // worked on; the stand-in keeps no such state, so every property passes.
     facade.checkEjendom(TAccess::Session, [](TCall &, TFacade::TCheckEjendom &A) { A.Result = 0; });
+    // The person-information check of the task selection: the stand-in keeps no person data to find
+    // wanting.
+    facade.erPersonoplAflusningOK(
+        TAccess::Session, [](TCall &, TFacade::TErPersonoplAflusningOK &A) { A.Result = true; });
 
     RegisterStamdata(facade);
     RegisterFejltekster(facade);

@@ -1,7 +1,7 @@
 // The statement facade: the task choice of a property, kept per property with every member as a JSON
 // object under the members' wire keys; the statement tasks that the task choices open, one per period
-// and area in use; and the neutral answers of the master-data change flags and the status information,
-// as the stand-in computes no statements.
+// and area in use; the neutral answers of the master-data change flags and the status information, as
+// the stand-in computes no statements; and the start of a statement at its first picture.
 
 #include <QDate>
 
@@ -14,12 +14,17 @@
 #include "interfaces/opgoerelse/dk_kov_q27_opgoerelse_s.h"
 #include "interfaces/runtime/WireCodec.h"
 #include "modules/Hovedmodul.h"
+#include "modules/Opgoerelse.h"
+#include "modules/OpgoerelseOpfrisk.h"
 #include "modules/StandinModules.h"
 
 namespace {
 
-using TFacade = opgoerelse::TOpgoerelseFacadeSkeleton;
+using Opgoerelse::CheckEjendom;
+using Opgoerelse::CheckPeriode;
 using opgoerelse::OpgavevalgState;
+using Opgoerelse::StoredOpgave;
+using Opgoerelse::TFacade;
 using opgoerelse::TOpgavevalgState;
 
 // Refusals; their texts are the server's error texts of area 501.
@@ -86,6 +91,15 @@ std::shared_ptr<T> Decoded(const QString &Json)
     return state;
 }
 
+bool IsDato(int Dato)
+{
+    return Dato == 0 || QDate(Dato / 10000, Dato / 100 % 100, Dato % 100).isValid();
+}
+
+} // namespace
+
+namespace Opgoerelse {
+
 void CheckEjendom(sqlite3 *Db, int SystemNummer)
 {
     TSqlStatement q(Db, "SELECT 1 FROM ejendom WHERE system_nummer = ?1");
@@ -94,7 +108,6 @@ void CheckEjendom(sqlite3 *Db, int SystemNummer)
         throw Hovedmodul::Refusal(Db, Hovedmodul::kEjendomUkendt);
 }
 
-// The stored task choice of a property, with its row's id; null when it has none.
 OpgavevalgState StoredOpgave(sqlite3 *Db, int SystemNummer)
 {
     TSqlStatement q(Db, "SELECT id, medlemmer FROM opgavevalg WHERE system_nummer = ?1");
@@ -106,17 +119,15 @@ OpgavevalgState StoredOpgave(sqlite3 *Db, int SystemNummer)
     return opgave;
 }
 
-bool IsDato(int Dato)
-{
-    return Dato == 0 || QDate(Dato / 10000, Dato / 100 % 100, Dato % 100).isValid();
-}
-
-// A period of the task choice: both dates valid, and "Til" not before "Fra" when both are set.
 void CheckPeriode(sqlite3 *Db, int Fra, int Til)
 {
     if (!IsDato(Fra) || !IsDato(Til) || (Fra != 0 && Til != 0 && Til < Fra))
         throw Hovedmodul::Refusal(Db, kPeriodeUgyldig);
 }
+
+} // namespace Opgoerelse
+
+namespace {
 
 void CheckOpgave(sqlite3 *Db, const TOpgavevalgState &O)
 {
@@ -248,6 +259,30 @@ opgoerelse::OpgoerelsesopgaveStateArray ListOpgaver(sqlite3 *Db, int SystemNumme
     return result;
 }
 
+// The state of an area's statement task for the period: 0 without a task, 5 locked, 2 checked, else 1.
+int OmraadeTilstand(sqlite3 *Db, int SystemNummer, int Fra, int Til, const char *Omraade)
+{
+    TSqlStatement q(Db,
+        "SELECT tilstand_opgoerelse FROM opgoerelsesopgave "
+        "WHERE system_nummer = ?1 AND dato_fra = ?2 AND dato_til = ?3 AND omraade = ?4");
+    q.Bind(1, SystemNummer).Bind(2, Fra).Bind(3, Til).Bind(4, QString::fromLatin1(Omraade));
+    if (!q.Step())
+        return 0;
+    const QString tilstand = q.Text(0);
+    return tilstand == QLatin1String(kLaast) ? 5 : tilstand == QLatin1String("T") ? 2 : 1;
+}
+
+// The code of a statement's first picture, for a property with a task choice.
+QString FoersteBillede(TCall &C, int SystemNummer)
+{
+    C.Server.Db.With([SystemNummer](sqlite3 *Db) {
+        CheckEjendom(Db, SystemNummer);
+        if (!StoredOpgave(Db, SystemNummer))
+            throw Hovedmodul::Refusal(Db, kIntetOpgavevalg);
+    });
+    return QStringLiteral("FI");
+}
+
 void RegisterHandlers(TDispatcher &D)
 {
     auto &facade = D.Serve<TFacade>();
@@ -353,12 +388,59 @@ void RegisterHandlers(TDispatcher &D)
             status->setId(QStringLiteral("%1:%2:%3").arg(A.systemNummer).arg(A.fraDato).arg(A.tilDato));
             A.Result = status;
         });
+
+    // The task choice worked out again from the master data: the stand-in keeps no master data of the
+    // statement beyond the stored choice, so the areas' settings come from it, the period and the areas
+    // in use from the caller's choice, which keeps its id.
+    facade.hentStamoplOgOpgaveTilstand(TAccess::Session, [](TCall &C, TFacade::THentStamoplOgOpgaveTilstand &A) {
+        const TOpgavevalgState &opgave = Hovedmodul::Given(A.opgave, "Opgavevalget");
+        C.Server.Db.With([&](sqlite3 *Db) {
+            CheckEjendom(Db, A.systemNummer);
+            CheckPeriode(Db, A.fraDato, A.tilDato);
+            const OpgavevalgState gemt = StoredOpgave(Db, A.systemNummer);
+            auto result = std::make_shared<TOpgavevalgState>(gemt ? *gemt : opgave);
+            result->setId(opgave.id());
+            result->setSystemNummer(A.systemNummer);
+            result->setOpgoerelseFradato(A.fraDato);
+            result->setOpgoerelseTildato(A.tilDato);
+            result->setMomsIBrug(opgave.momsIBrug());
+            result->setSkatIBrug(opgave.skatIBrug());
+            result->setDriftIBrug(opgave.driftIBrug());
+            result->setLikvIBrug(opgave.likvIBrug());
+            A.tilstandMoms = OmraadeTilstand(Db, A.systemNummer, A.fraDato, A.tilDato, "Moms");
+            A.tilstandSkat = OmraadeTilstand(Db, A.systemNummer, A.fraDato, A.tilDato, "Skat");
+            A.tilstandDrift = OmraadeTilstand(Db, A.systemNummer, A.fraDato, A.tilDato, "Drift");
+            A.tilstandLikv = OmraadeTilstand(Db, A.systemNummer, A.fraDato, A.tilDato, "Likv");
+            A.Result = result;
+        });
+    });
+
+    // The outcome of changed master data is only taken note of.
+    facade.stamdataAendretUdfald(TAccess::Session, [](TCall &C, TFacade::TStamdataAendretUdfald &A) {
+        C.Server.Db.With([&A](sqlite3 *Db) {
+            CheckEjendom(Db, A.systemNummer);
+            CheckPeriode(Db, A.fraDato, A.tilDato);
+        });
+    });
+
+    // A statement starts at its first picture; the stand-in asks nothing and keeps no picture
+    // progress, so the next picture is the first as well.
+    facade.startOpgorelse(
+        TAccess::Session, [](TCall &C, TFacade::TStartOpgorelse &A) { A.Result = FoersteBillede(C, A.systemNummer); });
+    facade.startOpgorelseMSletStatus(TAccess::Session,
+        [](TCall &C, TFacade::TStartOpgorelseMSletStatus &A) { A.Result = FoersteBillede(C, A.systemNummer); });
+    facade.naeste(
+        TAccess::Session, [](TCall &C, TFacade::TNaeste &A) { A.Result = FoersteBillede(C, A.systemNummer); });
+
+    Opgoerelse::RegisterStatusseddel(facade);
+    OpgoerelseOpfrisk::Register(facade);
 }
 
 void CreateSchema(sqlite3 *Db)
 {
     for (const char *statement : kSchema)
         TStandinDatabase::Exec(Db, statement);
+    Opgoerelse::CreateStatusseddelSchema(Db);
 }
 
 int Dato(int Aar, int Maaned, int Dag)
@@ -418,6 +500,8 @@ void SeedDemo(sqlite3 *Db)
     vestergaard->setLikvFindes(true);
     vestergaard->setLikvBudgetkontrol(true);
     GemOpgavevalg(Db, 5002, *vestergaard);
+
+    Opgoerelse::SeedStatusseddelDemo(Db, aar);
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 #include "modules/StandinModules.h"
 
+extern const TStandinModule BestillingsmodulModule;
 extern const TStandinModule CorbafwModule;
+extern const TStandinModule FaktureringModule;
 extern const TStandinModule HovedmodulModule;
+extern const TStandinModule KasseregistreringModule;
 extern const TStandinModule KontoplanModule;
 extern const TStandinModule KontoplanOvrigeModule;
 extern const TStandinModule OpgoerelseModule;
@@ -12,6 +15,7 @@ extern const TStandinModule UserassistanceModule;
 std::span<const TStandinModule *const> StandinModules()
 {
     static const TStandinModule *const modules[] = {&CorbafwModule, &HovedmodulModule, &OpsaetningModule,
-        &SikkerhedModule, &KontoplanModule, &KontoplanOvrigeModule, &OpgoerelseModule, &UserassistanceModule};
+        &SikkerhedModule, &KontoplanModule, &KontoplanOvrigeModule, &OpgoerelseModule, &BestillingsmodulModule,
+        &UserassistanceModule, &FaktureringModule, &KasseregistreringModule};
     return modules;
 }

@@ -20,6 +20,7 @@ TQ27Config TQ27Config::Defaults()
     c.CredentialsKey = QByteArray(Q27ConfigDefaults::CredentialsKey);
     c.ServiceUser = QString::fromLatin1(Q27ConfigDefaults::ServiceUser);
     c.ServicePassword = QString::fromLatin1(Q27ConfigDefaults::ServicePassword);
+    c.EfakturaHost = QString::fromLatin1(Q27ConfigDefaults::EfakturaHost);
     return c;
 }
 
@@ -48,6 +49,7 @@ TQ27Config TQ27Config::Read(const QString &Path)
     bytes("credentials/key", c.CredentialsKey);
     text("service/user", c.ServiceUser);
     text("service/password", c.ServicePassword);
+    text("efaktura/host", c.EfakturaHost);
     return c;
 }
 

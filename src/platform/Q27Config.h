@@ -7,6 +7,7 @@
 //   [transport] key, iv                   32 and 16 characters, taken as the AES-256 key and IV bytes
 //   [credentials] key                     32 hexadecimal digits, the user-name and password key
 //   [service] user, password              the service account
+//   [efaktura] host                       host of the public e-invoicing service's pages
 
 #include <QByteArray>
 #include <QString>
@@ -21,6 +22,7 @@ struct TQ27Config
     QByteArray CredentialsKey;
     QString ServiceUser;
     QString ServicePassword;
+    QString EfakturaHost;
 
     // The built-in values.
     static TQ27Config Defaults();

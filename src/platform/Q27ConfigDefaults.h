@@ -21,4 +21,8 @@ inline constexpr char CredentialsKey[] = "3C9A51E7D2084B6F95A1C3E70D4B2F86";
 inline constexpr char ServiceUser[] = "Q27SERVICE";
 inline constexpr char ServicePassword[] = "q27-service-dev";
 
+// [efaktura]: the host of the public e-invoicing service whose pages the client shows (vouchers on
+// their way to a business).
+inline constexpr char EfakturaHost[] = "efaktura.example";
+
 } // namespace Q27ConfigDefaults

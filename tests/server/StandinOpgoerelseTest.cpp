@@ -1,6 +1,6 @@
 // The statement facade object against the stand-in: the task choices of the demo properties loaded,
-// saved, refused and amended, the statement tasks they open, and the neutral master-data flags and
-// status information.
+// saved, refused and amended, the statement tasks they open, the neutral master-data flags and status
+// information, the master-data states of the areas, the start of a statement, and the status slips.
 
 #include <functional>
 
@@ -21,6 +21,8 @@
 #include "modules/opgoerelse/businessclasses/OpgoerelseRegistration.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelsesopgaveStateCO.h"
 #include "modules/opgoerelse/businessclasses/StatusoplysningerStateCO.h"
+#include "modules/opgoerelse/businessclasses/StatusseddelLinieStateCO.h"
+#include "modules/opgoerelse/businessclasses/StatusseddelStateCO.h"
 
 namespace StandinTest {
 namespace {
@@ -340,6 +342,137 @@ TEST_F(StandinOpgoerelseTest, MasterDataFlagsAndStatusInformationAreNeutral)
 
     FSystem->SetopgaveValgTildato(Dato(kAar - 1, 12, 31));
     EXPECT_THROW(Facade().hentStatusoplysningerForStamdata(FSystem->aktueltMedlem()), EKOVSaveException);
+}
+
+TEST_F(StandinOpgoerelseTest, TheAreasStatesFollowTheirTasks)
+{
+    ChooseMember(10001);
+    auto *opgave = CreateNew<TOpgavevalgStateCO>();
+    FHeld.append(opgave);
+    const QString id = opgave->ObjectID();
+    opgave->opgoerelseFradato()->SetAsInteger(Dato(kAar - 1, 1, 1));
+    opgave->opgoerelseTildato()->SetAsInteger(Dato(kAar - 1, 12, 31));
+    opgave->SetskatIBrug(true);
+    int drift = -1, likv = -1, moms = -1, skat = -1;
+    // Last year's tasks are locked; liquidity has none.
+    EXPECT_EQ(Facade().hentStamoplOgOpgaveTilstand(drift, likv, moms, opgave, skat), opgave);
+    EXPECT_EQ((QList<int>{moms, skat, drift, likv}), (QList<int>{5, 5, 5, 0}));
+    // The choice keeps its id and period and takes the property's settings.
+    EXPECT_EQ(opgave->ObjectID(), id);
+    EXPECT_EQ(opgave->opgoerelseFradato()->AsInteger(), Dato(kAar - 1, 1, 1));
+    EXPECT_TRUE(opgave->skatIBrug());
+    EXPECT_FALSE(opgave->momsIBrug());
+    EXPECT_EQ(opgave->skatBeskatningsform(), 1);
+
+    opgave->opgoerelseFradato()->SetAsInteger(Dato(kAar, 1, 1));
+    opgave->opgoerelseTildato()->SetAsInteger(Dato(kAar, 12, 31));
+    Facade().hentStamoplOgOpgaveTilstand(drift, likv, moms, opgave, skat);
+    EXPECT_EQ((QList<int>{moms, skat, drift, likv}), (QList<int>{1, 1, 1, 0}));
+    Facade().stamdataAendretUdfald(false, false, true, opgave, false, true);
+
+    // A period that ends before it begins is refused.
+    opgave->opgoerelseTildato()->SetAsInteger(Dato(kAar - 1, 12, 31));
+    EXPECT_THROW(Facade().hentStamoplOgOpgaveTilstand(drift, likv, moms, opgave, skat), EKOVSaveException);
+    EXPECT_EQ(opgave->Error()->Code(), 1501054);
+    EXPECT_THROW(Facade().stamdataAendretUdfald(false, false, true, opgave, false, true), EKOVSaveException);
+}
+
+TEST_F(StandinOpgoerelseTest, AStatementStartsAtItsFirstPicture)
+{
+    TMultiError *fejl = nullptr;
+    ChooseMember(10001);
+    EXPECT_EQ(Facade().startOpgorelse(false, fejl, 0), QStringLiteral("FI"));
+    EXPECT_EQ(fejl, nullptr);
+    EXPECT_EQ(Facade().startOpgorelse(true, fejl, 0), QStringLiteral("FI"));
+    EXPECT_EQ(Facade().naeste(fejl, 0), QStringLiteral("FI"));
+    EXPECT_EQ(fejl, nullptr);
+}
+
+// Vestergård's approved slip of the current year waits; Østergård has none.
+TEST_F(StandinOpgoerelseTest, AWaitingStatusSlipIsTransferredOnceTheWarningIsAccepted)
+{
+    const int fra = Dato(kAar, 1, 1), til = Dato(kAar, 12, 31);
+    TMultiError *meddelelser = nullptr;
+    EXPECT_FALSE(Facade().findesStatusSeddel(fra, meddelelser, 5001, til));
+    EXPECT_EQ(meddelelser, nullptr);
+    ASSERT_TRUE(Facade().findesStatusSeddel(fra, meddelelser, 5002, til));
+    ASSERT_NE(meddelelser, nullptr);
+    const std::unique_ptr<TMultiError> notits(meddelelser);
+    EXPECT_EQ(notits->GetError(0)->Code(), 1501065);
+    EXPECT_TRUE(notits->GetError(0)->Text().contains(QStringLiteral("statusseddel")));
+
+    // A slip and its lines as the slip window reads them.
+    TKOVObjectList *sedler = nullptr;
+    Facade().hentStatusSedler(sedler, 5002);
+    FLists.append(sedler);
+    ASSERT_EQ(sedler->Count(), 1);
+    auto *seddel = static_cast<TStatusseddelStateCO *>(sedler->Objects(0));
+    int dato = 0;
+    QString initialer;
+    EXPECT_EQ(seddel->Tilstand(dato, initialer), QStringLiteral("Godkendt"));
+    EXPECT_EQ(initialer, QStringLiteral("DEMO"));
+    EXPECT_EQ(seddel->datoTil()->AsInteger(), til);
+    TKOVObjectList *linier = nullptr;
+    Facade().hentStatusSeddelLinier(seddel->ObjectID(), linier);
+    FLists.append(linier);
+    ASSERT_EQ(linier->Count(), 7);
+    EXPECT_EQ(static_cast<TStatusseddelLinieStateCO *>(linier->Objects(0))->dataType(), 11);
+    EXPECT_EQ(
+        static_cast<TStatusseddelLinieStateCO *>(linier->Objects(5))->tekst(), QStringLiteral("Malkekøer, årsdyr"));
+
+    // The first call only warns; the accepted level transfers.
+    TMultiError *fejl = nullptr, *advarsler = nullptr;
+    Facade().overfoerStatusSeddel(fejl, fra, 0, advarsler, 5002, til);
+    EXPECT_EQ(fejl, nullptr);
+    ASSERT_NE(advarsler, nullptr);
+    EXPECT_EQ(std::unique_ptr<TMultiError>(advarsler)->GetError(0)->Code(), 1501067);
+    advarsler = nullptr;
+    EXPECT_TRUE(Facade().findesStatusSeddel(fra, meddelelser, 5002, til));
+    delete meddelelser;
+    meddelelser = nullptr;
+    Facade().overfoerStatusSeddel(fejl, fra, 64, advarsler, 5002, til);
+    EXPECT_EQ(fejl, nullptr);
+    EXPECT_EQ(advarsler, nullptr);
+    EXPECT_FALSE(Facade().findesStatusSeddel(fra, meddelelser, 5002, til));
+    EXPECT_EQ(meddelelser, nullptr);
+
+    // Nothing waits any more: a further transfer answers an error, a rejection is refused.
+    Facade().overfoerStatusSeddel(fejl, fra, 64, advarsler, 5002, til);
+    ASSERT_NE(fejl, nullptr);
+    EXPECT_EQ(std::unique_ptr<TMultiError>(fejl)->GetError(0)->Code(), 1501068);
+    EXPECT_THROW(Facade().afvisStatusSeddel(fra, 5002, til), EKOVSaveException);
+    // A slip still live is listed as it is: let the first list go before reading again.
+    FLists.removeOne(sedler);
+    FreeAndNilObjectList(sedler);
+    TKOVObjectList *efter = nullptr;
+    Facade().hentStatusSedler(efter, 5002);
+    FLists.append(efter);
+    ASSERT_EQ(efter->Count(), 1);
+    EXPECT_NE(static_cast<TStatusseddelStateCO *>(efter->Objects(0))->overfortDato()->AsInteger(), 0);
+}
+
+TEST_F(StandinOpgoerelseTest, ARejectedStatusSlipNoLongerWaits)
+{
+    const int fra = Dato(kAar, 1, 1), til = Dato(kAar, 12, 31);
+    // Cancelling puts the decision off.
+    Facade().annullerStatusSeddel(fra, 5002, til);
+    TMultiError *meddelelser = nullptr;
+    EXPECT_TRUE(Facade().findesStatusSeddel(fra, meddelelser, 5002, til));
+    delete meddelelser;
+    meddelelser = nullptr;
+
+    Facade().afvisStatusSeddel(fra, 5002, til);
+    EXPECT_FALSE(Facade().findesStatusSeddel(fra, meddelelser, 5002, til));
+    TKOVObjectList *sedler = nullptr;
+    Facade().hentStatusSedler(sedler, 5002);
+    FLists.append(sedler);
+    int dato = 0;
+    QString initialer;
+    EXPECT_EQ(
+        static_cast<TStatusseddelStateCO *>(sedler->Objects(0))->Tilstand(dato, initialer), QStringLiteral("Afvist"));
+    EXPECT_EQ(initialer, QStringLiteral("DEMO"));
+    EXPECT_THROW(Facade().annullerStatusSeddel(fra, 5002, til), EKOVSaveException);
+    EXPECT_THROW(Facade().findesStatusSeddel(fra, meddelelser, 987654, til), EKOVSaveException);
 }
 
 } // namespace

@@ -300,6 +300,12 @@ TEST(WireAnswer, ReadPoliciesOfOperationAndInterface)
     EXPECT_THROW(
         Wire::ReadAnswer(ParseObject("{\"returnValue\":{\"nr\":\"5\"}}"), Op(lenient, "strictKonto"), nullptr, &konto),
         EWireConvertError);
+    // A required result: without it the call fails; null still reads as the interface's empty value.
+    int count = -1;
+    EXPECT_THROW(Wire::ReadAnswer(ParseObject("{}"), Op(lenient, "count"), nullptr, &count), EWireConvertError);
+    Wire::ReadAnswer(ParseObject("{\"returnValue\":null}"), Op(lenient, "count"), nullptr, &count);
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(Op(lenient, "count").Policy, unsigned(rpNullAsEmpty | rpRequireResult));
 
     // Strict kinds and a required character.
     const std::string strictBase

@@ -315,11 +315,9 @@ std::string TUnitWriter::Signature(const TOperation &Operation, const std::strin
 std::string PolicyText(unsigned Policy)
 {
     std::string text;
-    const std::pair<unsigned, const char *> names[]
-        = {{kNullAsEmpty, "rpNullAsEmpty"}, {kStrictKinds, "rpStrictKinds"}, {kRequireChar, "rpRequireChar"}};
-    for (const auto &[flag, name] : names)
-        if (Policy & flag)
-            text += (text.empty() ? "" : " | ") + std::string(name);
+    for (const TPolicyAnnotation &p : kPolicyAnnotations)
+        if (Policy & p.Flag)
+            text += (text.empty() ? "" : " | ") + std::string(p.RuntimeName);
     return text.empty() ? "rpDefault" : text;
 }
 

@@ -113,6 +113,22 @@ struct TModule : TAnnotated
 constexpr unsigned kNullAsEmpty = 1;
 constexpr unsigned kStrictKinds = 2;
 constexpr unsigned kRequireChar = 4;
+constexpr unsigned kRequireResult = 16;
+
+// The read-policy annotations, allowed on a module, an interface or an operation: the annotation, its
+// flag and the runtime's name of that flag.
+struct TPolicyAnnotation
+{
+    const char *Annotation;
+    unsigned Flag;
+    const char *RuntimeName;
+};
+inline constexpr TPolicyAnnotation kPolicyAnnotations[] = {
+    {"nullAsEmpty", kNullAsEmpty, "rpNullAsEmpty"},
+    {"strictKinds", kStrictKinds, "rpStrictKinds"},
+    {"requireChar", kRequireChar, "rpRequireChar"},
+    {"requireResult", kRequireResult, "rpRequireResult"},
+};
 
 // Parses a file and, through its imports, the modules it uses (found as <folder>/<last part>.idl in the
 // first of the import folders that has it).

@@ -167,7 +167,15 @@ private:
     TToken FCurrent;
 };
 
-const std::set<std::string> kAnnotations = {"secret", "key", "nullAsEmpty", "strictKinds", "requireChar"};
+bool IsAnnotation(const std::string &Name)
+{
+    if (Name == "secret" || Name == "key")
+        return true;
+    for (const TPolicyAnnotation &p : kPolicyAnnotations)
+        if (Name == p.Annotation)
+            return true;
+    return false;
+}
 
 std::vector<TAnnotation> ParseAnnotations(TLexer &Lex)
 {
@@ -177,7 +185,7 @@ std::vector<TAnnotation> ParseAnnotations(TLexer &Lex)
         a.Where = Lex.Where();
         Lex.Next();
         a.Name = Lex.Ident();
-        if (!kAnnotations.count(a.Name))
+        if (!IsAnnotation(a.Name))
             throw EIdlError(a.Where, "unknown annotation @" + a.Name);
         if (Lex.Accept('(')) {
             if (!Lex.IsPunct(')')) {
@@ -194,13 +202,16 @@ std::vector<TAnnotation> ParseAnnotations(TLexer &Lex)
     return result;
 }
 
-// The annotations allowed at a place; others are errors.
-void Allow(const std::vector<TAnnotation> &Annotations, std::initializer_list<const char *> Allowed, const char *Place)
+// The annotations allowed at a place, with the read policies where WithPolicies; others are errors.
+void Allow(const std::vector<TAnnotation> &Annotations, std::initializer_list<const char *> Allowed, const char *Place,
+    bool WithPolicies = false)
 {
     for (const auto &a : Annotations) {
         bool ok = false;
         for (const char *name : Allowed)
             ok = ok || a.Name == name;
+        for (const TPolicyAnnotation &p : kPolicyAnnotations)
+            ok = ok || (WithPolicies && a.Name == p.Annotation);
         if (!ok)
             throw EIdlError(a.Where, "@" + a.Name + " is not allowed on " + Place);
         if (a.Name == "key" ? a.Args.size() != 1 : !a.Args.empty())
@@ -211,12 +222,9 @@ void Allow(const std::vector<TAnnotation> &Annotations, std::initializer_list<co
 unsigned PolicyOf(const TAnnotated &Item)
 {
     unsigned policy = 0;
-    if (Item.Has("nullAsEmpty"))
-        policy |= kNullAsEmpty;
-    if (Item.Has("strictKinds"))
-        policy |= kStrictKinds;
-    if (Item.Has("requireChar"))
-        policy |= kRequireChar;
+    for (const TPolicyAnnotation &p : kPolicyAnnotations)
+        if (Item.Has(p.Annotation))
+            policy |= p.Flag;
     return policy;
 }
 
@@ -313,7 +321,7 @@ void ParseInterface(TLexer &Lex, TDecl &Decl)
     while (!Lex.Accept('}')) {
         TOperation op;
         op.Annotations = ParseAnnotations(Lex);
-        Allow(op.Annotations, {"secret", "nullAsEmpty", "strictKinds", "requireChar"}, "an operation");
+        Allow(op.Annotations, {"secret"}, "an operation", true);
         op.Where = Lex.Where();
         op.Result = ParseType(Lex, true);
         op.Name = Lex.Ident();
@@ -395,7 +403,7 @@ TModule &TParser::Load(const std::string &Path)
     auto module = std::make_unique<TModule>();
     module->File = Path;
     module->Annotations = ParseAnnotations(lex);
-    Allow(module->Annotations, {"nullAsEmpty", "strictKinds", "requireChar"}, "a module");
+    Allow(module->Annotations, {}, "a module", true);
     module->Policy = PolicyOf(*module);
     if (!lex.IsWord("module"))
         throw EIdlError(lex.Where(), "an IDL file begins with 'module <package>;'");
@@ -452,7 +460,7 @@ TModule &TParser::Load(const std::string &Path)
                     throw EIdlError(
                         m.Where, "the member 'cName' of an exception is its class name and must be a string");
         } else if (word == "interface") {
-            Allow(decl->Annotations, {"nullAsEmpty", "strictKinds", "requireChar"}, "an interface");
+            Allow(decl->Annotations, {}, "an interface", true);
             decl->Kind = TDeclKind::Interface;
             decl->Name = lex.Ident();
             decl->Policy = PolicyOf(*decl);

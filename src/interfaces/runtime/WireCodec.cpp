@@ -625,7 +625,10 @@ void ReadAnswer(
     if (Op.Result && Op.Result->Kind != TWireKind::Interface) {
         if (Marker)
             ++*Marker;
-        DecodeResult(*Op.Result, Answer.if_contains("returnValue"), Result, Op.Policy);
+        const boost::json::value *result = Answer.if_contains("returnValue");
+        if (!result && (Op.Policy & rpRequireResult))
+            throw EWireConvertError(QStringLiteral("the answer has no \"returnValue\""));
+        DecodeResult(*Op.Result, result, Result, Op.Policy);
     }
 }
 

@@ -25,6 +25,8 @@ enum TWireReadPolicy : unsigned {
     rpRequireChar = 4,
     // An absent enumeration reads as ordinal 0 (the members of a server exception).
     rpAbsentEnumAsZero = 8,
+    // An answer without "returnValue" fails the call, also where the result is no sequence.
+    rpRequireResult = 16,
 };
 
 struct TWireParam

@@ -184,6 +184,17 @@ bool TfrmChromiumViewer::ErWebadresse(const QString &Url)
         && !url.host().isEmpty();
 }
 
+TfrmChromiumViewer *TfrmChromiumViewer::AabenViewer()
+{
+    return gViewerAaben ? gViewer.data() : nullptr;
+}
+
+void TfrmChromiumViewer::SaetAabenViewer(TfrmChromiumViewer *Viewer)
+{
+    gViewer = Viewer;
+    gViewerAaben = Viewer != nullptr;
+}
+
 void TfrmChromiumViewer::SetBrowserFactory(TBrowserFactory Factory)
 {
     BrowserFactory() = std::move(Factory);

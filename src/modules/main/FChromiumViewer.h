@@ -74,6 +74,11 @@ public:
     // True for an absolute http or https address with a host.
     static bool ErWebadresse(const QString &Url);
 
+    // The shell's one open browser viewer (null when none is open), and the mark that Viewer, shown by
+    // a screen of its own, is it now; its closing clears the mark as the other viewers' does.
+    static TfrmChromiumViewer *AabenViewer();
+    static void SaetAabenViewer(TfrmChromiumViewer *Viewer);
+
     // What makes the browser of a new viewer; null restores the engine's.
     using TBrowserFactory = std::function<TChromiumViewerBrowser *(QWidget *Parent)>;
     static void SetBrowserFactory(TBrowserFactory Factory);

@@ -29,6 +29,7 @@
 #include "modules/main/FSkiftPasswordIMorgen.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/MultiError.h"
+#include "modules/main/Q27UserConfigController.h"
 #include "modules/main/ServerExceptions.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
@@ -509,7 +510,7 @@ bool TfrmLogon::CheckEjendom()
 void TfrmLogon::mniLogIndClick()
 {
     if (LogOn(false)) {
-        // The client-environment report goes here once it exists.
+        TQ27UserConfigController::SendClientEnvironmentReport();
         done(Q27ModalResult::mrOk);
     }
 }
@@ -525,8 +526,10 @@ void TfrmLogon::mniLogIndNimbIdClick()
         VisFejl(fejl.get(), TfmErrorPanel::tyFejl);
         return;
     }
-    if (ShowIdentityLogon(url, this) && LogOn(true))
+    if (ShowIdentityLogon(url, this) && LogOn(true)) {
+        TQ27UserConfigController::SendClientEnvironmentReport();
         done(Q27ModalResult::mrOk);
+    }
 }
 
 void TfrmLogon::mniSkiftAdgangskodeClick()

@@ -19,6 +19,7 @@
 #include "controls/WebbrowserController.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
+#include "modules/main/FIndlaesLogo.h"
 #include "modules/main/SystemKlasse.h"
 #include "platform/Exception.h"
 #include "platform/KOVMessages.h"
@@ -601,6 +602,7 @@ const std::vector<TfrmMainForm::TMenuHandling> &TfrmMainForm::MenuHandlinger()
             modal("mniTestNotebemaerkninger", "TfrmPreviewBemTest"),
 
             {"mniGenerelt", {"TfrmGenerelOpsaetning"}, [](TfrmMainForm &Form) { Form.Generelt(); }},
+            {"mniIndlaesLogo", {"TfrmIndlaesLogo"}, [](TfrmMainForm &Form) { VisIndlaesLogo(&Form); }},
         };
     }();
     return handlinger;

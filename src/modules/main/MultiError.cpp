@@ -16,8 +16,14 @@ TMultiError *TMultiError::CreateFromStates(
     const QList<std::shared_ptr<generel::TInvalidStateState>> &InvalidStates, bool AsQuestions)
 {
     auto *multi = new TMultiError;
-    multi->FAsQuestions = AsQuestions;
-    multi->FErrors.reserve(std::size_t(InvalidStates.size()));
+    multi->AddStates(InvalidStates, AsQuestions);
+    return multi;
+}
+
+void TMultiError::AddStates(const QList<std::shared_ptr<generel::TInvalidStateState>> &InvalidStates, bool AsQuestions)
+{
+    FAsQuestions = AsQuestions;
+    FErrors.reserve(FErrors.size() + std::size_t(InvalidStates.size()));
     for (const std::shared_ptr<generel::TInvalidStateState> &state : InvalidStates) {
         if (!state)
             continue;
@@ -25,9 +31,8 @@ TMultiError *TMultiError::CreateFromStates(
             state->propertyName(), state->errorCode(), state->errorText(), state->additionalText()));
         error->SetErrObjectID(state->objectID());
         error->SetSeverity(AsQuestions ? 1 : 0);
-        multi->FErrors.push_back(std::move(error));
+        FErrors.push_back(std::move(error));
     }
-    return multi;
 }
 
 TMultiError *TMultiError::CreateFromError(const TKOVError *Error)
@@ -111,10 +116,15 @@ void TMultiError::Assign(const TKOVError *Source)
 TKOVError *TMultiError::Clone() const
 {
     auto *copy = new TMultiError;
-    copy->TKOVError::Assign(this);
-    copy->FErrors.reserve(FErrors.size());
-    for (const std::unique_ptr<TKOVError> &error : FErrors)
-        copy->FErrors.emplace_back(error->Clone());
-    copy->FAsQuestions = FAsQuestions;
+    CloneInto(copy);
     return copy;
+}
+
+void TMultiError::CloneInto(TMultiError *Copy) const
+{
+    Copy->TKOVError::Assign(this);
+    Copy->FErrors.reserve(FErrors.size());
+    for (const std::unique_ptr<TKOVError> &error : FErrors)
+        Copy->FErrors.emplace_back(error->Clone());
+    Copy->FAsQuestions = FAsQuestions;
 }

@@ -58,6 +58,12 @@ public:
     // An exact copy, every error copied.
     TKOVError *Clone() const override;
 
+protected:
+    // What CreateFromStates does, for lists of derived classes: appends the errors and sets AsQuestions.
+    void AddStates(const QList<std::shared_ptr<generel::TInvalidStateState>> &InvalidStates, bool AsQuestions);
+    // What Clone does, into a new empty list of a derived class.
+    void CloneInto(TMultiError *Copy) const;
+
 private:
     std::vector<std::unique_ptr<TKOVError>> FErrors;
     bool FAsQuestions = false;

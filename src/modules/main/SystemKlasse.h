@@ -18,20 +18,26 @@
 #include "controls/Q27StamoplysningerInterface.h"
 #include "controls/Q27SystemInterface.h"
 #include "kovtools/KOVSystemClass.h"
+#include "modules/main/Q27UserConfigController.h"
 #include "platform/Exception.h"
 
 class IHentStamoplysninger;
 class ILaasEjendom;
 class QLockFile;
 class QWidget;
+class TBestillingsModulFacadeCO;
+class TCacheController;
 class TKOVError;
 class TKOVIntegerList;
+class TFaktureringFacadeCO;
 class TKOVObjectList;
 class TKontoplanFacadeCO;
 class TKontoplanOvrigeFacadeCO;
 class TMedlemsoplysningerStateCO;
+class TOpgoerelseBillederFacadeCO;
 class TOpgoerelseFacadeCO;
 class TOpsaetningFacadeCO;
+class TPosteringerFacadeCO;
 class TQ27CorbaFacade;
 class TSidepanelFacadeCO;
 class TSikkerhedFacadeCO;
@@ -142,8 +148,17 @@ public:
     TKontoplanOvrigeFacadeCO *kontoplanOvrigeFacade();
     TSidepanelFacadeCO *sidepanelFacade();
     TOpgoerelseFacadeCO *opgoerelseFacade();
+    TBestillingsModulFacadeCO *bestillingsModulFacade();
+    TFaktureringFacadeCO *faktureringFacade();
+    TOpgoerelseBillederFacadeCO *opgoerelseBillederFacade();
+    TPosteringerFacadeCO *posteringerFacade();
+    // The cache of the combined save-and-recalculate call, made on first read; the system object owns it.
+    // A change of the current member empties it: its answer belongs to the property it was made for.
+    TCacheController *CacheController();
     // Releases the facade objects; the next read makes new ones (before a new session).
     void ClearFacades();
+    // Whether the server wants the client's own log.
+    TQ27ClientLoggingController &clientLoggingController() { return FClientLoggingController; }
 
     // IQ27Stamoplysninger. The date as a date-time number; 0 (no date) when the program closes during
     // a failed call. A server date outside the calendar raises EConvertError.
@@ -527,6 +542,17 @@ private:
     TQ27CorbaFacade *FKontoplanOvrigeFacade = nullptr;
     TQ27CorbaFacade *FSidepanelFacade = nullptr;
     TQ27CorbaFacade *FOpgoerelseFacade = nullptr;
+    TQ27CorbaFacade *FBestillingsModulFacade = nullptr;
+    TQ27CorbaFacade *FFaktureringFacade = nullptr;
+    TQ27CorbaFacade *FOpgoerelseBillederFacade = nullptr;
+    TQ27CorbaFacade *FPosteringerFacade = nullptr;
+    // Deletes the cache where its class is known, so that this header needs only its name.
+    struct TCacheControllerDeleter
+    {
+        void operator()(TCacheController *Cache) const;
+    };
+    std::unique_ptr<TCacheController, TCacheControllerDeleter> FCacheController;
+    TQ27ClientLoggingController FClientLoggingController;
     // InitJsonTransport pointed the transport's failure report at this object.
     bool FSenderInstalled = false;
 

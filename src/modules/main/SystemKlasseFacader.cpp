@@ -3,13 +3,18 @@
 
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVUtils.h"
+#include "modules/bestillingsmodul/businessclasses/BestillingsModulFacadeCO.h"
+#include "modules/fakturering/businessclasses/FaktureringFacadeCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/kontoplan/businessclasses/KontoplanFacadeCO.h"
 #include "modules/kontoplanovrige/businessclasses/KontoplanOvrigeFacadeCO.h"
+#include "modules/main/BundledCallsController.h"
 #include "modules/main/Json_Controller.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelseFacadeCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
 #include "modules/opsaetning/businessclasses/OpsaetningFacadeCO.h"
+#include "modules/posteringer/businessclasses/PosteringerFacadeCO.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
 #include "modules/userassistance/businessclasses/SidepanelFacadeCO.h"
 
@@ -77,11 +82,46 @@ TOpgoerelseFacadeCO *TSystemKlasse::opgoerelseFacade()
     return static_cast<TOpgoerelseFacadeCO *>(GetFacade(FOpgoerelseFacade, TOpgoerelseFacadeCO::StaticClass()));
 }
 
+TBestillingsModulFacadeCO *TSystemKlasse::bestillingsModulFacade()
+{
+    return static_cast<TBestillingsModulFacadeCO *>(
+        GetFacade(FBestillingsModulFacade, TBestillingsModulFacadeCO::StaticClass()));
+}
+
+TFaktureringFacadeCO *TSystemKlasse::faktureringFacade()
+{
+    return static_cast<TFaktureringFacadeCO *>(GetFacade(FFaktureringFacade, TFaktureringFacadeCO::StaticClass()));
+}
+
+TOpgoerelseBillederFacadeCO *TSystemKlasse::opgoerelseBillederFacade()
+{
+    return static_cast<TOpgoerelseBillederFacadeCO *>(
+        GetFacade(FOpgoerelseBillederFacade, TOpgoerelseBillederFacadeCO::StaticClass()));
+}
+
+TPosteringerFacadeCO *TSystemKlasse::posteringerFacade()
+{
+    return static_cast<TPosteringerFacadeCO *>(GetFacade(FPosteringerFacade, TPosteringerFacadeCO::StaticClass()));
+}
+
+TCacheController *TSystemKlasse::CacheController()
+{
+    if (!FCacheController)
+        FCacheController.reset(new TCacheController);
+    return FCacheController.get();
+}
+
+void TSystemKlasse::TCacheControllerDeleter::operator()(TCacheController *Cache) const
+{
+    delete Cache;
+}
+
 void TSystemKlasse::ClearFacades()
 {
     std::lock_guard guard(FFacadeLock);
     for (TQ27CorbaFacade **field : {&FStamoplysningerFacade, &FSikkerhedFacade, &FOpsaetningFacade,
-             &FKontoplanOvrigeFacade, &FKontoplanFacade, &FSidepanelFacade, &FOpgoerelseFacade}) {
+             &FKontoplanOvrigeFacade, &FKontoplanFacade, &FSidepanelFacade, &FOpgoerelseFacade,
+             &FBestillingsModulFacade, &FFaktureringFacade, &FOpgoerelseBillederFacade, &FPosteringerFacade}) {
         TQ27CorbaFacade *facade = *field;
         *field = nullptr;
         TKOVForretningsKlasse::Free(facade);

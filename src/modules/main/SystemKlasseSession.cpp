@@ -19,6 +19,7 @@
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVUtils.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
+#include "modules/main/BundledCallsController.h"
 #include "modules/main/FNoConnection.h"
 #include "modules/main/ServerExceptions.h"
 #include "modules/main/SystemKlasse.h"
@@ -193,6 +194,9 @@ void TSystemKlasse::Disconnect(bool KeepServerSession)
         SetLoggetPaa(false);
         FServiceSession = false;
     });
+    // The cached combined call belongs to the session that made it.
+    if (FCacheController)
+        FCacheController->Discard();
     if (!KeepServerSession)
         sikkerhedFacade()->logAf();
     if (!GetSessionCookie().isEmpty())

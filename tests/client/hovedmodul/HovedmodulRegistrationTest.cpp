@@ -7,6 +7,7 @@
 #include "modules/hovedmodul/businessclasses/DriftsgrenAnvendtKontoStateCO.h"
 #include "modules/hovedmodul/businessclasses/DriftsgrenAnvendtPgrenStateCO.h"
 #include "modules/hovedmodul/businessclasses/DriftsgrenStateCO.h"
+#include "modules/hovedmodul/businessclasses/EnvironmentInfoStateCO.h"
 #include "modules/hovedmodul/businessclasses/FejlTekstStateCO.h"
 #include "modules/hovedmodul/businessclasses/FejltekstDelopgaveStateCO.h"
 #include "modules/hovedmodul/businessclasses/FlytEjendomOgEjendomSletningArkivStateCO.h"
@@ -76,6 +77,7 @@ TEST(HovedmodulRegistration, FindsEveryClassByItsNameAndItsServerName)
         {"dk.kov.q27.hovedmodul.server.HjaelpeOmraadeState", THjaelpeOmraadeStateCO::StaticClass()},
         {"dk.kov.q27.hovedmodul.server.HjaelpesammenhaengState", THjaelpesammenhaengStateCO::StaticClass()},
         {"dk.kov.q27.hovedmodul.server.ClientLoggingState", TClientLoggingStateCO::StaticClass()},
+        {"dk.kov.q27.hovedmodul.server.EnvironmentInfoState", TEnvironmentInfoStateCO::StaticClass()},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.ServerName);

@@ -5,6 +5,7 @@
 #include "modules/hovedmodul/businessclasses/DriftsgrenAnvendtKontoStateCO.h"
 #include "modules/hovedmodul/businessclasses/DriftsgrenAnvendtPgrenStateCO.h"
 #include "modules/hovedmodul/businessclasses/DriftsgrenStateCO.h"
+#include "modules/hovedmodul/businessclasses/EnvironmentInfoStateCO.h"
 #include "modules/hovedmodul/businessclasses/FejlTekstStateCO.h"
 #include "modules/hovedmodul/businessclasses/FejltekstDelopgaveStateCO.h"
 #include "modules/hovedmodul/businessclasses/FlytEjendomOgEjendomSletningArkivStateCO.h"
@@ -78,5 +79,6 @@ void RegisterHovedmodulClasses()
     RegisterStateClass<THjaelpeOmraadeStateCO>();
     RegisterStateClass<THjaelpesammenhaengStateCO>();
     RegisterStateClass<TClientLoggingStateCO>();
+    RegisterStateClass<TEnvironmentInfoStateCO>();
     RegisterClass(TStamoplysningerFacadeCO::StaticClass());
 }

@@ -220,6 +220,55 @@ public:
         SetField(QStringLiteral("genOpgoerelsesOmraadeFindes"), FGenOpgoerelsesOmraadeFindes, Value);
     }
 
+    // The short-period flag of a specification as 2 (short) or 1; writing 2 sets the flag, anything else
+    // clears it.
+    int bMomsOpgoerelsesOmfang() const { return momsKortperiodisk() ? 2 : 1; }
+    void SetbMomsOpgoerelsesOmfang(int Value) { SetmomsKortperiodisk(Value == 2); }
+    int bSkatOpgoerelsesOmfang() const { return skatKortPeriodisk() ? 2 : 1; }
+    void SetbSkatOpgoerelsesOmfang(int Value) { SetskatKortPeriodisk(Value == 2); }
+    int bDriftOpgoerelsesOmfang() const { return driftKortPeriodisk() ? 2 : 1; }
+    void SetbDriftOpgoerelsesOmfang(int Value) { SetdriftKortPeriodisk(Value == 2); }
+    int bLikvOpgoerelsesOmfang() const { return likvKortperiodisk() ? 2 : 1; }
+    void SetbLikvOpgoerelsesOmfang(int Value) { SetlikvKortperiodisk(Value == 2); }
+
+    // Display texts; empty for values without a text.
+    QString bMomsPrincipText() const;
+    QString bMomsVirkTypeText() const { return VirkTypeText(momsVirktype()); }
+    QString bSkatVirkTypeText() const { return VirkTypeText(skatVirktype()); }
+    QString bDriftVirkTypeText() const { return VirkTypeText(driftVirktype()); }
+    QString bLikvVirkTypeText() const { return VirkTypeText(likvVirktype()); }
+    QString bMomsSelskabText() const { return SelskabText(momsSelskab()); }
+    QString bSkatSelskabText() const { return SelskabText(skatSelskab()); }
+    QString bDriftSelskabText() const { return SelskabText(driftSelskab()); }
+    QString bLikvSelskabText() const { return SelskabText(likvSelskab()); }
+    QString bOpgoerelsesTypeText() const;
+
+    // The master data shared by all tasks, from the specification UpdateStamdata picks. Plain stored
+    // values: writing one sends no notice.
+    QString stamdataTypeText() const { return FStamdataTypeText; }
+    void SetstamdataTypeText(const QString &Value) { FStamdataTypeText = Value; }
+    QString stamdataVirkTypeText() const { return FStamdataVirkTypeText; }
+    void SetstamdataVirkTypeText(const QString &Value) { FStamdataVirkTypeText = Value; }
+    bool stamdataIseltager() const { return FStamdataIseltager; }
+    void SetstamdataIseltager(bool Value) { FStamdataIseltager = Value; }
+
+    // A new task choice with its specification settings cleared.
+    void CreateNew() override;
+    // Clears the specification settings through their setters; the general part, the I/S flags of VAT
+    // and liquidity, momsLynmoms and the master-data values stay.
+    void SetDefaults();
+    // Takes the master-data values from the first specification in use (tax, VAT, operating,
+    // liquidity), else from the first that exists; empty when none does.
+    void UpdateStamdata();
+    // True when Other is a task choice with the same settings in every specification (the general part
+    // and the affected, exists and new flags are not compared).
+    bool SameSettings(const TObject *Other) const;
+    // Sets each specification's affected flag to whether its settings differ from Other's.
+    void MarkAffected(const TObject *Other);
+    // For each specification in use in Other: marks it affected when its master data differ, then
+    // copies them.
+    void TakeOverStamdata(const TOpgavevalgStateCO *Other);
+
     // From another task choice only: every property.
     void Assign(TObject *Source) override;
     void CopyState(bool Save) override;
@@ -230,6 +279,12 @@ protected:
     ~TOpgavevalgStateCO() override;
 
 private:
+    static QString VirkTypeText(int Virktype);
+    static QString SelskabText(int Selskab);
+
+    QString FStamdataTypeText;
+    QString FStamdataVirkTypeText;
+    bool FStamdataIseltager = false;
     int FSystemNummer = 0;
     int FOpgave = 0;
     int FVisning = 0;

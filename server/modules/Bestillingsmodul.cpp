@@ -1,0 +1,176 @@
+// The ordering facade: what the tax authority holds on a property. Its annual statement is kept per
+// property and period as lines in statement order, each with this system's amount and the authority's
+// (in øre, so that they come back exactly); the difference is computed when the lines are read. Whether
+// the control information may be fetched is a mark per property.
+
+#include <cstdint>
+
+#include <QDate>
+#include <QString>
+
+#include <sqlite3.h>
+
+#include "StandinContext.h"
+#include "StandinDatabase.h"
+#include "interfaces/bestillingsmodul/dk_kov_q27_bestillingsmodul_s.h"
+#include "modules/Hovedmodul.h"
+#include "modules/StandinModules.h"
+
+namespace {
+
+using TFacade = bestillingsmodul::TBestillingsModulFacadeSkeleton;
+
+// The amount of a heading, which has none.
+constexpr double kNullBeloeb = -1e125;
+
+constexpr const char *kSchema[] = {
+    // A line without amounts (both null) is a heading.
+    R"(CREATE TABLE IF NOT EXISTS aarsopgoerelse_skat (
+        id INTEGER PRIMARY KEY,
+        system_nummer INTEGER NOT NULL REFERENCES ejendom,
+        periode_fra INTEGER NOT NULL,
+        periode_til INTEGER NOT NULL,
+        nr INTEGER NOT NULL,
+        niveau INTEGER NOT NULL,
+        tekst TEXT NOT NULL,
+        oere_q27 INTEGER,
+        oere_skat INTEGER,
+        UNIQUE (system_nummer, periode_fra, periode_til, nr)))",
+    R"(CREATE TABLE IF NOT EXISTS skat_kontrol (
+        system_nummer INTEGER PRIMARY KEY REFERENCES ejendom,
+        maa_hentes INTEGER NOT NULL))",
+};
+
+void CheckEjendom(sqlite3 *Db, int SystemNummer)
+{
+    TSqlStatement q(Db, "SELECT 1 FROM ejendom WHERE system_nummer = ?1");
+    q.Bind(1, SystemNummer);
+    if (!q.Step())
+        throw Hovedmodul::Refusal(Db, Hovedmodul::kEjendomUkendt);
+}
+
+bool MaaHentes(sqlite3 *Db, int SystemNummer)
+{
+    CheckEjendom(Db, SystemNummer);
+    TSqlStatement q(Db, "SELECT maa_hentes FROM skat_kontrol WHERE system_nummer = ?1");
+    q.Bind(1, SystemNummer);
+    return q.Step() && q.Int(0) != 0;
+}
+
+double Kroner(qint64 Oere)
+{
+    return double(Oere) / 100.0;
+}
+
+// The lines of the period in statement order; a line has deeper lines when the next one lies deeper.
+bestillingsmodul::AarsopgoerelseSkatStateArray Linier(sqlite3 *Db, int SystemNummer, int Fra, int Til)
+{
+    CheckEjendom(Db, SystemNummer);
+    TSqlStatement q(Db,
+        "SELECT id, niveau, tekst, oere_q27, oere_skat FROM aarsopgoerelse_skat "
+        "WHERE system_nummer = ?1 AND periode_fra = ?2 AND periode_til = ?3 ORDER BY nr");
+    q.Bind(1, SystemNummer).Bind(2, Fra).Bind(3, Til);
+    bestillingsmodul::AarsopgoerelseSkatStateArray linier;
+    while (q.Step()) {
+        auto linie = std::make_shared<bestillingsmodul::TAarsopgoerelseSkatState>();
+        linie->setId(QStringLiteral("skat-%1").arg(q.Int(0)));
+        linie->setNiveau(int(q.Int(1)));
+        linie->setLinieTekst(q.Text(2));
+        if (q.IsNull(3) || q.IsNull(4)) {
+            linie->setVaerdiQ27(kNullBeloeb);
+            linie->setVaerdiSKAT(kNullBeloeb);
+            linie->setVaerdiDiff(kNullBeloeb);
+        } else {
+            linie->setVaerdiQ27(Kroner(q.Int(3)));
+            linie->setVaerdiSKAT(Kroner(q.Int(4)));
+            linie->setVaerdiDiff(Kroner(q.Int(3) - q.Int(4)));
+        }
+        if (!linier.isEmpty() && linier.last()->niveau() < linie->niveau())
+            linier.last()->setUdfold(true);
+        linier.append(linie);
+    }
+    return linier;
+}
+
+void RegisterHandlers(TDispatcher &D)
+{
+    auto &facade = D.Serve<TFacade>();
+
+    facade.listAarsOpgoerelseLinier(TAccess::Session, [](TCall &C, TFacade::TListAarsOpgoerelseLinier &A) {
+        A.Result
+            = C.Server.Db.With([&A](sqlite3 *Db) { return Linier(Db, A.systemNummer, A.periodeFra, A.periodeTil); });
+    });
+
+    facade.maaKontrolOplysningerHentes(TAccess::Session, [](TCall &C, TFacade::TMaaKontrolOplysningerHentes &A) {
+        A.Result = C.Server.Db.With([&A](sqlite3 *Db) { return MaaHentes(Db, A.systemNummer); });
+    });
+
+    // The order goes through where the information may be fetched; elsewhere the answer says why not.
+    facade.hentKontrolOplysningerFraSkat(TAccess::Session, [](TCall &C, TFacade::THentKontrolOplysningerFraSkat &A) {
+        if (C.Server.Db.With([&A](sqlite3 *Db) { return MaaHentes(Db, A.systemNummer); }))
+            return;
+        auto fejl = std::make_shared<generel::TInvalidStateState>();
+        fejl->setCName(QStringLiteral("KontrolOplysningerState"));
+        fejl->setErrorText(QStringLiteral("Kontroloplysninger fra SKAT kan ikke hentes for ejendommen."));
+        A.invalidStates.append(fejl);
+    });
+}
+
+void CreateSchema(sqlite3 *Db)
+{
+    for (const char *statement : kSchema)
+        TStandinDatabase::Exec(Db, statement);
+}
+
+// One line of the demo statement: a heading without amounts, or a line with both amounts in øre.
+struct TDemoLinie
+{
+    int Niveau;
+    const char *Tekst;
+    bool Overskrift;
+    std::int64_t OereQ27;
+    std::int64_t OereSkat;
+};
+
+// Østergård's (10001) statement of the current year, its task period: some lines differ.
+constexpr TDemoLinie kOestergaard[] = {
+    {0, "Årsopgørelse", true, 0, 0},
+    {1, "Personlig indkomst", true, 0, 0},
+    {2, "Overskud af virksomhed", false, 41235000, 41235000},
+    {2, "Lønindkomst", false, 8640000, 8640000},
+    {2, "Arbejdsmarkedsbidrag", false, -691200, -691200},
+    {1, "Kapitalindkomst", true, 0, 0},
+    {2, "Renteindtægter", false, 124550, 124550},
+    {2, "Renteudgifter, realkredit", false, -3876000, -3912000},
+    {2, "Renteudgifter, bank", false, -421000, -421000},
+    {1, "Ligningsmæssige fradrag", true, 0, 0},
+    {2, "Befordringsfradrag", false, 741200, 698000},
+    {2, "Fagforening og a-kasse", false, 600000, 570000},
+    {3, "Fagforeningskontingent", false, 300000, 300000},
+    {3, "A-kassebidrag", false, 300000, 270000},
+};
+
+void SeedDemo(sqlite3 *Db)
+{
+    const int aar = QDate::currentDate().year();
+    int nr = 0;
+    for (const TDemoLinie &l : kOestergaard) {
+        TSqlStatement linie(Db,
+            "INSERT INTO aarsopgoerelse_skat (system_nummer, periode_fra, periode_til, nr, niveau, tekst, oere_q27, "
+            "oere_skat) VALUES (5001, ?1, ?2, ?3, ?4, ?5, ?6, ?7)");
+        linie.Bind(1, aar * 10000 + 101).Bind(2, aar * 10000 + 1231).Bind(3, ++nr).Bind(4, l.Niveau);
+        linie.Bind(5, QString::fromUtf8(l.Tekst));
+        if (l.Overskrift) {
+            linie.BindNull(6).BindNull(7);
+        } else {
+            linie.Bind(6, qint64(l.OereQ27)).Bind(7, qint64(l.OereSkat));
+        }
+        linie.Run();
+    }
+    TStandinDatabase::Exec(Db, "INSERT INTO skat_kontrol (system_nummer, maa_hentes) VALUES (5001, 1), (5002, 0)");
+}
+
+} // namespace
+
+extern const TStandinModule BestillingsmodulModule;
+const TStandinModule BestillingsmodulModule = {"bestillingsmodul", &RegisterHandlers, &CreateSchema, &SeedDemo};

@@ -1,0 +1,247 @@
+// The invoicing facade: the logos of the country, the districts and the properties. Every level offers
+// the places 1 to 9; a place without a stored picture is listed empty. A logo's id names its place:
+// "<district>-<system number>-<place>".
+
+#include <QString>
+
+#include <sqlite3.h>
+
+#include "StandinContext.h"
+#include "StandinDatabase.h"
+#include "StandinFault.h"
+#include "interfaces/fakturering/dk_kov_q27_fakturering_s.h"
+#include "modules/Hovedmodul.h"
+#include "modules/StandinModules.h"
+
+namespace {
+
+using TFacade = fakturering::TFaktureringFacadeSkeleton;
+
+constexpr int kPladser = 9;
+// The client refuses bigger pictures; the server holds to the same limit.
+constexpr int kMaksBytes = 100 * 1024;
+// The server's user types that the rules know.
+constexpr int kSystemAdministrator = 1;
+constexpr int kKonsulent = 10;
+constexpr int kKredsAdministrator = 21;
+
+struct TFejl
+{
+    int Code;
+    const char *Text;
+};
+
+// Area 508 of the error texts; 1 is also the client's own refusal of a picture above 100 KB.
+constexpr TFejl kForStort{1508001, "Logoet fylder mere end %s Kb og kan ikke indlæses."};
+constexpr TFejl kNiveauUgyldigt{1508010, "Logoniveauet findes ikke."};
+constexpr TFejl kAndetNiveau{1508011, "Logoet hører ikke til det niveau, der gemmes."};
+constexpr TFejl kPladsUgyldig{1508012, "Logonummeret skal ligge fra 1 til 9."};
+constexpr TFejl kIngenAdgang{1508013, "Du har ikke adgang til at ændre logoer på dette niveau."};
+
+EStandinFault Refusal(const TFejl &Fejl, const QString &Detail = QString())
+{
+    QString text = QString::fromUtf8(Fejl.Text);
+    if (text.contains(QLatin1String("%s")))
+        text.replace(QLatin1String("%s"), Detail);
+    return EStandinFault::InvalidState(text, Fejl.Code);
+}
+
+constexpr const char *kSchema[] = {
+    R"(CREATE TABLE IF NOT EXISTS logo (
+        kreds_nr INTEGER NOT NULL,
+        system_nummer INTEGER NOT NULL,
+        nr INTEGER NOT NULL,
+        navn TEXT NOT NULL DEFAULT '',
+        billede BLOB NOT NULL,
+        fil_ext TEXT NOT NULL,
+        sidst_anvendt INTEGER NOT NULL DEFAULT 0,
+        ajour_dato INTEGER NOT NULL,
+        ajour_ini TEXT NOT NULL,
+        PRIMARY KEY (kreds_nr, system_nummer, nr)))",
+};
+
+QString LogoId(int KredsNr, int SystemNummer, int Nr)
+{
+    return QStringLiteral("%1-%2-%3").arg(KredsNr).arg(SystemNummer).arg(Nr);
+}
+
+// A level exists: the country (0, 0), a district (its number, 0) or a property of that district.
+void KontrollerNiveau(sqlite3 *Db, int KredsNr, int SystemNummer)
+{
+    if (KredsNr == 0 && SystemNummer == 0)
+        return;
+    if (KredsNr < 0 || SystemNummer < 0)
+        throw Refusal(kNiveauUgyldigt);
+    TSqlStatement q(Db,
+        SystemNummer == 0 ? "SELECT 1 FROM kreds WHERE kreds_nr = ?1"
+                          : "SELECT 1 FROM ejendom WHERE kreds_nr = ?1 AND system_nummer = ?2");
+    q.Bind(1, KredsNr);
+    if (SystemNummer != 0)
+        q.Bind(2, SystemNummer);
+    if (!q.Step())
+        throw Refusal(kNiveauUgyldigt);
+}
+
+// The country's logos are the system administrator's; a district's also its administrator's and
+// consultants'; a property's every user of its district.
+void KontrollerAdgang(const TCall &C, int KredsNr, int SystemNummer)
+{
+    const int type = C.User ? C.User->UserType : 0;
+    const int egenKreds = C.User ? C.User->KredsNr : -1;
+    bool tilladt = type == kSystemAdministrator;
+    if (KredsNr > 0 && SystemNummer == 0)
+        tilladt = tilladt || ((type == kKredsAdministrator || type == kKonsulent) && egenKreds == KredsNr);
+    if (KredsNr > 0 && SystemNummer > 0)
+        tilladt = tilladt || egenKreds == KredsNr;
+    if (!tilladt)
+        throw Refusal(kIngenAdgang);
+}
+
+fakturering::LogoState LaesPlads(sqlite3 *Db, int KredsNr, int SystemNummer, int Nr)
+{
+    auto logo = std::make_shared<fakturering::TLogoState>();
+    logo->setId(LogoId(KredsNr, SystemNummer, Nr));
+    logo->setKredsNummer(KredsNr);
+    logo->setSystemNummer(SystemNummer);
+    logo->setNr(Nr);
+    TSqlStatement q(Db,
+        "SELECT navn, billede, fil_ext, sidst_anvendt, ajour_dato, ajour_ini FROM logo "
+        "WHERE kreds_nr = ?1 AND system_nummer = ?2 AND nr = ?3");
+    q.Bind(1, KredsNr).Bind(2, SystemNummer).Bind(3, Nr);
+    if (q.Step()) {
+        logo->setNavn(q.Text(0));
+        logo->setLogo(q.Blob(1));
+        logo->setFileExt(q.Text(2));
+        logo->setSidstAnvendtDato(int(q.Int(3)));
+        logo->setAjourDato(int(q.Int(4)));
+        logo->setAjourIni(q.Text(5));
+    }
+    return logo;
+}
+
+void RegisterHandlers(TDispatcher &D)
+{
+    auto &facade = D.Serve<TFacade>();
+
+    facade.hentLogoer(TAccess::Session, [](TCall &C, TFacade::THentLogoer &A) {
+        if (A.nr < 0 || A.nr > kPladser)
+            throw Refusal(kPladsUgyldig);
+        A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
+            KontrollerNiveau(Db, A.kredsNummer, A.systemNummer);
+            fakturering::LogoStateArray result;
+            for (int nr = A.nr == 0 ? 1 : A.nr; nr <= (A.nr == 0 ? kPladser : A.nr); ++nr)
+                result.append(LaesPlads(Db, A.kredsNummer, A.systemNummer, nr));
+            return result;
+        });
+    });
+
+    // Only the places marked changed are written: a picture replaces the stored one, an empty picture
+    // empties the place.
+    facade.saveLogoer(TAccess::Session, [](TCall &C, TFacade::TSaveLogoer &A) {
+        for (const fakturering::LogoState &l : A.logoer) {
+            const fakturering::TLogoState &logo = Hovedmodul::Given(l, "Logoet");
+            if (logo.kredsNummer() != A.kredsNummer || logo.systemNummer() != A.systemNummer)
+                throw Refusal(kAndetNiveau);
+            if (logo.nr() < 1 || logo.nr() > kPladser)
+                throw Refusal(kPladsUgyldig);
+            if (logo.aendret() && logo.logo().size() > kMaksBytes)
+                throw Refusal(kForStort, QString::number(kMaksBytes / 1024));
+        }
+        const QString ini = Hovedmodul::Initialer(C);
+        C.Server.Db.Transaction([&](sqlite3 *Db) {
+            KontrollerNiveau(Db, A.kredsNummer, A.systemNummer);
+            bool aendring = false;
+            for (const fakturering::LogoState &logo : A.logoer)
+                aendring = aendring || logo->aendret();
+            if (aendring)
+                KontrollerAdgang(C, A.kredsNummer, A.systemNummer);
+            for (const fakturering::LogoState &logo : A.logoer) {
+                if (!logo->aendret())
+                    continue;
+                if (logo->logo().isEmpty()) {
+                    TSqlStatement(Db, "DELETE FROM logo WHERE kreds_nr = ?1 AND system_nummer = ?2 AND nr = ?3")
+                        .Bind(1, A.kredsNummer)
+                        .Bind(2, A.systemNummer)
+                        .Bind(3, logo->nr())
+                        .Run();
+                    continue;
+                }
+                TSqlStatement(Db,
+                    "INSERT OR REPLACE INTO logo (kreds_nr, system_nummer, nr, navn, billede, fil_ext, sidst_anvendt, "
+                    "ajour_dato, ajour_ini) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)")
+                    .Bind(1, A.kredsNummer)
+                    .Bind(2, A.systemNummer)
+                    .Bind(3, logo->nr())
+                    .Bind(4, logo->navn())
+                    .BindBlob(5, logo->logo())
+                    .Bind(6, logo->fileExt())
+                    .Bind(7, logo->sidstAnvendtDato())
+                    .Bind(8, Hovedmodul::Today())
+                    .Bind(9, ini)
+                    .Run();
+            }
+        });
+    });
+}
+
+void CreateSchema(sqlite3 *Db)
+{
+    for (const char *sql : kSchema)
+        TSqlStatement(Db, sql).Run();
+}
+
+// A small picture in the bitmap format: Width x Height pixels of 24 bits, rows bottom up, each padded to
+// four bytes; a green field with a darker border.
+QByteArray Bitmap(int Width, int Height)
+{
+    const int rowBytes = (Width * 3 + 3) / 4 * 4;
+    const int dataBytes = rowBytes * Height;
+    QByteArray bmp;
+    const auto le = [&bmp](quint32 Value, int Bytes) {
+        for (int i = 0; i < Bytes; ++i)
+            bmp.append(char((Value >> (8 * i)) & 0xFF));
+    };
+    bmp.append("BM");
+    le(quint32(54 + dataBytes), 4);
+    le(0, 4);
+    le(54, 4);
+    le(40, 4);
+    le(quint32(Width), 4);
+    le(quint32(Height), 4);
+    le(1, 2);
+    le(24, 2);
+    le(0, 4);
+    le(quint32(dataBytes), 4);
+    le(2835, 4);
+    le(2835, 4);
+    le(0, 4);
+    le(0, 4);
+    for (int y = 0; y < Height; ++y) {
+        for (int x = 0; x < Width; ++x) {
+            const bool kant = x == 0 || y == 0 || x == Width - 1 || y == Height - 1;
+            // Blue, green, red.
+            bmp.append(char(kant ? 0x20 : 0x40));
+            bmp.append(char(kant ? 0x60 : 0xB0));
+            bmp.append(char(kant ? 0x20 : 0x50));
+        }
+        bmp.append(QByteArray(rowBytes - Width * 3, '\0'));
+    }
+    return bmp;
+}
+
+// Demo: district 4 has a logo in place 1.
+void SeedDemo(sqlite3 *Db)
+{
+    TSqlStatement(Db,
+        "INSERT INTO logo (kreds_nr, system_nummer, nr, navn, billede, fil_ext, ajour_dato, ajour_ini) "
+        "VALUES (4, 0, 1, ?1, ?2, 'BMP', ?3, 'DEMO')")
+        .Bind(1, QStringLiteral("Demo Landboforening"))
+        .BindBlob(2, Bitmap(48, 24))
+        .Bind(3, Hovedmodul::Today())
+        .Run();
+}
+
+} // namespace
+
+extern const TStandinModule FaktureringModule;
+const TStandinModule FaktureringModule = {"fakturering", &RegisterHandlers, &CreateSchema, &SeedDemo};

@@ -1,0 +1,26 @@
+#pragma once
+
+// What the units of the statement module share: the facade's skeleton, the checks of a property and a
+// period, the stored task choice, and the schema, demo-data and handler hooks of each unit.
+
+#include "interfaces/opgoerelse/dk_kov_q27_opgoerelse_s.h"
+
+struct sqlite3;
+
+namespace Opgoerelse {
+
+using TFacade = opgoerelse::TOpgoerelseFacadeSkeleton;
+
+// Refuses an unknown property.
+void CheckEjendom(sqlite3 *Db, int SystemNummer);
+// Refuses a period with a date that is none, or whose last day lies before its first.
+void CheckPeriode(sqlite3 *Db, int Fra, int Til);
+// The stored task choice of a property, with its row's id; null when it has none.
+opgoerelse::OpgavevalgState StoredOpgave(sqlite3 *Db, int SystemNummer);
+
+// Status slips: kept per property and period with their steps and lines.
+void CreateStatusseddelSchema(sqlite3 *Db);
+void SeedStatusseddelDemo(sqlite3 *Db, int Aar);
+void RegisterStatusseddel(TFacade &Facade);
+
+} // namespace Opgoerelse

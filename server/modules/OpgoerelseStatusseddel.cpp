@@ -1,0 +1,264 @@
+// The statement facade's status slips: a property's slips of its periods with the date, time and
+// initials of each step (created, saved, approved, transferred, rejected) and their lines. A slip that
+// is approved and neither transferred nor rejected waits to be transferred into the statement of its
+// period.
+
+#include <QTime>
+
+#include <sqlite3.h>
+
+#include "StandinContext.h"
+#include "StandinDatabase.h"
+#include "modules/Hovedmodul.h"
+#include "modules/Opgoerelse.h"
+
+namespace {
+
+using Opgoerelse::TFacade;
+
+// The notice that a slip waits, the refusal when none does, the warning before a transfer and the
+// question before a rejection; their texts are the server's error texts of area 501.
+constexpr int kStatusseddelVenter = 1501065;
+constexpr int kAfvisStatusseddel = 1501066;
+constexpr int kOverfoerOverskriver = 1501067;
+constexpr int kIngenStatusseddel = 1501068;
+
+// The level at which the user has accepted the warnings of a transfer.
+constexpr int kBekraeftet = 64;
+
+constexpr const char *kSchema[] = {
+    R"(CREATE TABLE IF NOT EXISTS statusseddel (
+        id INTEGER PRIMARY KEY,
+        system_nummer INTEGER NOT NULL REFERENCES ejendom,
+        dato_fra INTEGER NOT NULL,
+        dato_til INTEGER NOT NULL,
+        dannet_dato INTEGER NOT NULL DEFAULT 0, dannet_klok INTEGER NOT NULL DEFAULT 0,
+        dannet_ini TEXT NOT NULL DEFAULT '',
+        gemt_dato INTEGER NOT NULL DEFAULT 0, gemt_klok INTEGER NOT NULL DEFAULT 0,
+        gemt_ini TEXT NOT NULL DEFAULT '',
+        godkendt_dato INTEGER NOT NULL DEFAULT 0, godkendt_klok INTEGER NOT NULL DEFAULT 0,
+        godkendt_ini TEXT NOT NULL DEFAULT '',
+        overfoert_dato INTEGER NOT NULL DEFAULT 0, overfoert_klok INTEGER NOT NULL DEFAULT 0,
+        overfoert_ini TEXT NOT NULL DEFAULT '',
+        afvist_dato INTEGER NOT NULL DEFAULT 0, afvist_klok INTEGER NOT NULL DEFAULT 0,
+        afvist_ini TEXT NOT NULL DEFAULT ''))",
+    R"(CREATE TABLE IF NOT EXISTS statusseddel_linie (
+        id INTEGER PRIMARY KEY,
+        seddel INTEGER NOT NULL REFERENCES statusseddel,
+        nr INTEGER NOT NULL,
+        data_type INTEGER NOT NULL,
+        tekst TEXT NOT NULL,
+        benaevnelse TEXT NOT NULL DEFAULT '',
+        oplysning TEXT NOT NULL DEFAULT '',
+        oplysning2 TEXT NOT NULL DEFAULT '',
+        oplysning_sidste_aar TEXT NOT NULL DEFAULT '',
+        oplysning_sidste_aar2 TEXT NOT NULL DEFAULT ''))",
+};
+
+constexpr const char *kKolonner
+    = "id, dato_fra, dato_til, dannet_dato, dannet_klok, dannet_ini, gemt_dato, gemt_klok, gemt_ini, godkendt_dato, "
+      "godkendt_klok, godkendt_ini, overfoert_dato, overfoert_klok, overfoert_ini, afvist_dato, afvist_klok, "
+      "afvist_ini";
+
+int Klokken()
+{
+    const QTime nu = QTime::currentTime();
+    return nu.hour() * 10000 + nu.minute() * 100 + nu.second();
+}
+
+opgoerelse::StatusseddelState Seddel(const TSqlStatement &Q, int SystemNummer)
+{
+    auto s = std::make_shared<opgoerelse::TStatusseddelState>();
+    s->setId(Hovedmodul::IdOfRow(Q.Int(0)));
+    s->setSystemNr(SystemNummer);
+    s->setDatoFra(int(Q.Int(1)));
+    s->setDatoTil(int(Q.Int(2)));
+    s->setDannetDato(int(Q.Int(3)));
+    s->setDannetKlok(int(Q.Int(4)));
+    s->setDannetIni(Q.Text(5));
+    s->setGemtDato(int(Q.Int(6)));
+    s->setGemtKlok(int(Q.Int(7)));
+    s->setGemtIni(Q.Text(8));
+    s->setGodkendtDato(int(Q.Int(9)));
+    s->setGodkendtKlok(int(Q.Int(10)));
+    s->setGodkentIni(Q.Text(11));
+    s->setOverfortDato(int(Q.Int(12)));
+    s->setOverfortKlok(int(Q.Int(13)));
+    s->setOverfoertIni(Q.Text(14));
+    s->setAfvistDato(int(Q.Int(15)));
+    s->setAfvistKlok(int(Q.Int(16)));
+    s->setAfvistIni(Q.Text(17));
+    s->setLaasOpMarkering(QStringLiteral("0"));
+    return s;
+}
+
+// The row of the slip that waits in the period, 0 when none does.
+qint64 VentendeSeddel(sqlite3 *Db, int SystemNummer, int Fra, int Til)
+{
+    Opgoerelse::CheckEjendom(Db, SystemNummer);
+    Opgoerelse::CheckPeriode(Db, Fra, Til);
+    TSqlStatement q(Db,
+        "SELECT id FROM statusseddel WHERE system_nummer = ?1 AND dato_fra >= ?2 AND dato_til <= ?3 "
+        "AND godkendt_dato <> 0 AND overfoert_dato = 0 AND afvist_dato = 0 ORDER BY dato_fra, id");
+    q.Bind(1, SystemNummer).Bind(2, Fra).Bind(3, Til);
+    return q.Step() ? q.Int(0) : 0;
+}
+
+// A message of the server in an out list: Code with its error text.
+generel::InvalidStateState Besked(sqlite3 *Db, int Code, qint64 Seddel)
+{
+    auto b = std::make_shared<generel::TInvalidStateState>();
+    b->setCName(QStringLiteral("StatusseddelState"));
+    b->setObjectID(Seddel != 0 ? Hovedmodul::IdOfRow(Seddel) : QString());
+    b->setErrorCode(Code);
+    b->setErrorText(Hovedmodul::Refusal(Db, Code).Message());
+    return b;
+}
+
+// Sets the date, time and initials of a step ("overfoert", "afvist") of the slip.
+void SaetTrin(sqlite3 *Db, qint64 Seddel, const char *Trin, const QString &Initialer)
+{
+    const std::string trin(Trin);
+    TSqlStatement(Db,
+        "UPDATE statusseddel SET " + trin + "_dato = ?2, " + trin + "_klok = ?3, " + trin + "_ini = ?4 WHERE id = ?1")
+        .Bind(1, Seddel)
+        .Bind(2, Hovedmodul::Today())
+        .Bind(3, Klokken())
+        .Bind(4, Initialer)
+        .Run();
+}
+
+} // namespace
+
+namespace Opgoerelse {
+
+void CreateStatusseddelSchema(sqlite3 *Db)
+{
+    for (const char *statement : kSchema)
+        TStandinDatabase::Exec(Db, statement);
+}
+
+// Vestergård (5002) has reported the area and livestock of the current year on a slip that the
+// consultant has approved; it waits to be transferred.
+void SeedStatusseddelDemo(sqlite3 *Db, int Aar)
+{
+    TSqlStatement(Db,
+        "INSERT INTO statusseddel (system_nummer, dato_fra, dato_til, dannet_dato, dannet_klok, dannet_ini, "
+        "gemt_dato, gemt_klok, gemt_ini, godkendt_dato, godkendt_klok, godkendt_ini) "
+        "VALUES (5002, ?1, ?2, ?3, 80000, 'LANDMAND', ?3, 81500, 'LANDMAND', ?4, 100000, 'DEMO')")
+        .Bind(1, Aar * 10000 + 101)
+        .Bind(2, Aar * 10000 + 1231)
+        .Bind(3, Aar * 10000 + 105)
+        .Bind(4, Aar * 10000 + 110)
+        .Run();
+    const qint64 seddel = sqlite3_last_insert_rowid(Db);
+    const struct
+    {
+        int DataType;
+        const char *Tekst, *Benaevnelse, *Oplysning, *SidsteAar;
+    } linier[] = {
+        {11, "Statusseddel", "", "", ""},
+        {12, "", "Enhed", "I år", "Sidste år"},
+        {1, "Areal i alt", "ha", "112,5", "110,0"},
+        {1, "Heraf forpagtet", "ha", "20,0", "20,0"},
+        {13, "", "", "", ""},
+        {1, "Malkekøer, årsdyr", "stk.", "180", "175"},
+        {9, "Bemærkninger", "", "Nyt stuehus taget i brug.", ""},
+    };
+    int nr = 0;
+    for (const auto &l : linier) {
+        TSqlStatement(Db,
+            "INSERT INTO statusseddel_linie (seddel, nr, data_type, tekst, benaevnelse, oplysning, "
+            "oplysning_sidste_aar) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)")
+            .Bind(1, seddel)
+            .Bind(2, ++nr)
+            .Bind(3, l.DataType)
+            .Bind(4, QString::fromUtf8(l.Tekst))
+            .Bind(5, QString::fromUtf8(l.Benaevnelse))
+            .Bind(6, QString::fromUtf8(l.Oplysning))
+            .Bind(7, QString::fromUtf8(l.SidsteAar))
+            .Run();
+    }
+}
+
+void RegisterStatusseddel(TFacade &Facade)
+{
+    // The notice of a waiting slip comes with the answer; without one the list is empty.
+    Facade.findesStatusSeddel(TAccess::Session, [](TCall &C, TFacade::TFindesStatusSeddel &A) {
+        C.Server.Db.With([&A](sqlite3 *Db) {
+            const qint64 seddel = VentendeSeddel(Db, A.systemNummer, A.fraDato, A.tilDato);
+            A.Result = seddel != 0;
+            if (seddel != 0)
+                A.fejl.append(Besked(Db, kStatusseddelVenter, seddel));
+        });
+    });
+
+    // Without a waiting slip the answer is an error; on a first call a warning the user accepts with
+    // the confirmation level.
+    Facade.overfoerStatusSeddel(TAccess::Session, [](TCall &C, TFacade::TOverfoerStatusSeddel &A) {
+        const QString initialer = Hovedmodul::Initialer(C);
+        C.Server.Db.Transaction([&](sqlite3 *Db) {
+            const qint64 seddel = VentendeSeddel(Db, A.systemNummer, A.fraDato, A.tilDato);
+            if (seddel == 0)
+                A.fejl.append(Besked(Db, kIngenStatusseddel, 0));
+            else if (A.bekraeftNiveau != kBekraeftet)
+                A.spoergsmaal.append(Besked(Db, kOverfoerOverskriver, seddel));
+            else
+                SaetTrin(Db, seddel, "overfoert", initialer);
+        });
+    });
+
+    Facade.afvisStatusSeddel(TAccess::Session, [](TCall &C, TFacade::TAfvisStatusSeddel &A) {
+        const QString initialer = Hovedmodul::Initialer(C);
+        C.Server.Db.Transaction([&](sqlite3 *Db) {
+            const qint64 seddel = VentendeSeddel(Db, A.systemNummer, A.fraDato, A.tilDato);
+            if (seddel == 0)
+                throw Hovedmodul::Refusal(Db, kIngenStatusseddel);
+            SaetTrin(Db, seddel, "afvist", initialer);
+        });
+    });
+
+    // Cancelling puts the decision off: the slip keeps waiting.
+    Facade.annullerStatusSeddel(TAccess::Session, [](TCall &C, TFacade::TAnnullerStatusSeddel &A) {
+        C.Server.Db.With([&A](sqlite3 *Db) {
+            if (VentendeSeddel(Db, A.systemNummer, A.fraDato, A.tilDato) == 0)
+                throw Hovedmodul::Refusal(Db, kIngenStatusseddel);
+        });
+    });
+
+    Facade.hentStatusSedler(TAccess::Session, [](TCall &C, TFacade::THentStatusSedler &A) {
+        C.Server.Db.With([&A](sqlite3 *Db) {
+            CheckEjendom(Db, A.systemNummer);
+            TSqlStatement q(Db,
+                std::string("SELECT ") + kKolonner
+                    + " FROM statusseddel WHERE system_nummer = ?1 ORDER BY dato_fra, dato_til, id");
+            q.Bind(1, A.systemNummer);
+            while (q.Step())
+                A.sedler.append(Seddel(q, A.systemNummer));
+        });
+    });
+
+    // An id that names no slip has no lines.
+    Facade.hentStatusSeddelLinier(TAccess::Session, [](TCall &C, TFacade::THentStatusSeddelLinier &A) {
+        C.Server.Db.With([&A](sqlite3 *Db) {
+            TSqlStatement q(Db,
+                "SELECT id, data_type, tekst, benaevnelse, oplysning, oplysning2, oplysning_sidste_aar, "
+                "oplysning_sidste_aar2 FROM statusseddel_linie WHERE seddel = ?1 ORDER BY nr");
+            q.Bind(1, Hovedmodul::RowOfId(A.seddelId));
+            while (q.Step()) {
+                auto l = std::make_shared<opgoerelse::TStatusseddelLinieState>();
+                l->setId(QStringLiteral("%1:%2").arg(A.seddelId, q.Text(0)));
+                l->setDataType(int(q.Int(1)));
+                l->setTekst(q.Text(2));
+                l->setBenaevnelse(q.Text(3));
+                l->setOplysning(q.Text(4));
+                l->setOplysning2(q.Text(5));
+                l->setOplysningSidsteAar(q.Text(6));
+                l->setOplysningSidsteAar2(q.Text(7));
+                A.linier.append(l);
+            }
+        });
+    });
+}
+
+} // namespace Opgoerelse

@@ -1,0 +1,18 @@
+#include "modules/fakturering/businessclasses/FaktureringRegistration.h"
+
+#include "modules/fakturering/businessclasses/FaktureringFacadeCO.h"
+#include "modules/fakturering/businessclasses/LogoStateCO.h"
+#include "modules/main/KOVCorbaObject.h"
+
+void RegisterFaktureringClasses()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+
+    RegisterClass(TLogoStateCO::StaticClass());
+    TKOVCorbaObject::RegisterServerClass(TLogoStateCO::StaticClass(), TLogoStateCO::ServerName);
+    // The facade has no server class name: the server hands out none of its values as objects.
+    RegisterClass(TFaktureringFacadeCO::StaticClass());
+}

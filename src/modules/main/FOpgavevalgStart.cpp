@@ -1,0 +1,276 @@
+// The task selection's control information, status notes, the master-data question, the refresh of
+// touched outside data and the vouchers-on-the-way viewer.
+
+#include <cmath>
+#include <memory>
+
+#include <QAction>
+#include <QDate>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLocale>
+#include <QScopeGuard>
+#include <QScreen>
+
+#include "controls/Q27ObjectControls.h"
+#include "controls/Q27OpdateringsAdgang.h"
+#include "controls/frameErrorPanel.h"
+#include "kovtools/KOVDate.h"
+#include "kovtools/KOVList.h"
+#include "modules/bestillingsmodul/businessclasses/BestillingsModulFacadeCO.h"
+#include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
+#include "modules/main/FBekraeftRetopgaveStamdata.h"
+#include "modules/main/FBilagPaaVejViewer.h"
+#include "modules/main/FMainForm.h"
+#include "modules/main/FOpfriskEksterneData.h"
+#include "modules/main/FOpgavevalg.h"
+#include "modules/main/FOpgavevalgIntern.h"
+#include "modules/main/FOverfoerStatusOplysninger.h"
+#include "modules/main/MultiError.h"
+#include "modules/opgoerelse/businessclasses/OpgavevalgStateCO.h"
+#include "modules/opgoerelse/businessclasses/OpgoerelseFacadeCO.h"
+#include "platform/KOVMessages.h"
+
+using namespace opgavevalg;
+
+// ---------------------------------------------------------------------------------------------------
+// Control information from the tax authority
+
+bool TfrmOpgavevalg::HentKontroloplysninger()
+{
+    TSystemKlasse *system = SystemKlasse();
+    if (!system || !system->aktueltMedlem() || system->opgaveValgFradato() == 0 || system->opgaveValgTildato() == 0)
+        return true;
+    const QLocale dansk(QLocale::Danish, QLocale::Denmark);
+    const auto tekst = [&dansk](int Dato) {
+        return dansk.toString(QDate(Dato / 10000, Dato / 100 % 100, Dato % 100), QStringLiteral("d. MMM yyyy"));
+    };
+    std::unique_ptr<TKOVError> spoerg(TKOVError::CreateFmt(
+        QString(), 1501031, QString(), {tekst(system->opgaveValgFradato()), tekst(system->opgaveValgTildato())}));
+    spoerg->SetStyle(TKOVError::QuestionStyle);
+    spoerg->SetTitle(QStringLiteral("Bekræft"));
+    if (system->ShowError(spoerg.get(), nullptr) != 6)
+        return true;
+    TMultiError *fejlListe = nullptr;
+    try {
+        TTimeglas timeglas;
+        MedGenforsoeg([&] {
+            system->bestillingsModulFacade()->hentKontrolOplysningerFraSkat(
+                system->aktueltMedlem()->systemNummer(), fejlListe);
+            return 0;
+        });
+    } catch (const EKOVSaveException &e) {
+        delete fejlListe;
+        VisFejl(FejlAf(e), TfmErrorPanel::tyFejl, true);
+        return false;
+    }
+    const std::unique_ptr<TMultiError> fejl(fejlListe);
+    if (fejl && fejl->Count() > 0)
+        VisFejlliste(fejl.get(), true);
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Status-note transfer
+
+void TfrmOpgavevalg::TjekStatusseddel()
+{
+    TSystemKlasse *system = SystemKlasse();
+    if (FStatusseddelTjekVenter || !system || !system->aktueltMedlem())
+        return;
+    const int opgave = system->opgaveValgValgtOpgave();
+    if ((opgave != 2 && opgave != 6) || FStatusseddelTilbudt)
+        return;
+    TMultiError *meddelelser = nullptr;
+    bool findes = false;
+    try {
+        findes = MedGenforsoeg([&] {
+            delete meddelelser;
+            meddelelser = nullptr;
+            return system->opgoerelseFacade()->findesStatusSeddel(system->opgaveValgFradato(), meddelelser,
+                system->aktueltMedlem()->systemNummer(), system->opgaveValgTildato());
+        });
+    } catch (const EKOVSaveException &e) {
+        delete meddelelser;
+        VisFejl(FejlAf(e), TfmErrorPanel::tyFejl, true);
+        return;
+    }
+    const std::unique_ptr<TMultiError> frigiv(meddelelser);
+    if (findes && meddelelser && meddelelser->Count() > 0) {
+        FStatusseddelTilbudt = true;
+        VisOverfoerStatusOplysninger(this, fmErrorPanel, meddelelser->GetError(0));
+    }
+}
+
+void TfrmOpgavevalg::GenoptagStatusseddelTjek()
+{
+    FStatusseddelTjekVenter = true;
+    FStatusseddelTilbudt = false;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Master data changed since the task choice was saved
+
+void TfrmOpgavevalg::TjekStamdataAendret()
+{
+    TSystemKlasse *system = SystemKlasse();
+    if (!system || !system->aktueltMedlem())
+        return;
+    auto request = std::make_unique<TStamdataAendretRequest>();
+    request->Form = this;
+    const int systemNummer = system->aktueltMedlem()->systemNummer();
+    try {
+        request->Aendret = MedGenforsoeg([&] {
+            return system->opgoerelseFacade()->erStamdataAendret(
+                request->Drift, request->Likv, request->Moms, request->Skat, systemNummer);
+        });
+    } catch (const EKOVSaveException &e) {
+        VisFejl(FejlAf(e), TfmErrorPanel::tyFejl, true);
+        return;
+    }
+    reqStamdataAendret->PostRequest(request.release());
+    mniGem->setEnabled(false);
+}
+
+void TfrmOpgavevalg::StamdataAendretUdfoer(const TStamdataAendretRequest &Request)
+{
+    TSystemKlasse *system = SystemKlasse();
+    TOpgavevalgStateCO *valg = Valg();
+    if (!system || !valg || !system->aktueltMedlem())
+        return;
+    if (Request.Aendret) {
+        QStringList navne;
+        if (valg->momsIBrug())
+            navne.append(QStringLiteral("moms"));
+        if (valg->skatIBrug())
+            navne.append(QStringLiteral("skat"));
+        if (valg->driftIBrug())
+            navne.append(QStringLiteral("drift"));
+        if (valg->likvIBrug())
+            navne.append(QStringLiteral("likviditet"));
+        FTjekStamdata = false;
+        if (VisBekraeftRetOpgaveStamdata({navne.join(QStringLiteral(", "))}, FStamdataDialogAaben)) {
+            OvertagStamdata(Request.Moms, Request.Skat, Request.Drift, Request.Likv);
+            return;
+        }
+        try {
+            system->opgoerelseFacade()->stamdataAendretUdfald(Request.Drift && valg->driftIBrug(),
+                Request.Likv && valg->likvIBrug(), Request.Moms && valg->momsIBrug(), valg, true,
+                Request.Skat && valg->skatIBrug());
+        } catch (const EKOVSaveException &e) {
+            const TKOVError *fejl = FejlAf(e);
+            if (fejl && fejl->Code() != 1501022)
+                VisFejl(fejl, TfmErrorPanel::tyFejl, true);
+        }
+        return;
+    }
+    try {
+        system->opgoerelseFacade()->stamdataAendretUdfald(
+            valg->driftIBrug(), valg->likvIBrug(), valg->momsIBrug(), valg, false, valg->skatIBrug());
+    } catch (const EKOVSaveException &e) {
+        const TKOVError *fejl = FejlAf(e);
+        if (fejl && fejl->Code() != 1501022)
+            VisFejl(fejl, TfmErrorPanel::tyFejl, true);
+    }
+}
+
+void TfrmOpgavevalg::OvertagStamdata(bool Moms, bool Skat, bool Drift, bool Likv)
+{
+    TSystemKlasse *system = SystemKlasse();
+    TOpgavevalgStateCO *valg = Valg();
+    TOpgavevalgStateCO *frisk = CreateNew<TOpgavevalgStateCO>();
+    const auto frigiv = qScopeGuard([frisk] { frisk->Free(); });
+    frisk->opgoerelseFradato()->SetAsInteger(valg->opgoerelseFradato()->AsInteger());
+    frisk->opgoerelseTildato()->SetAsInteger(valg->opgoerelseTildato()->AsInteger());
+    frisk->SetmomsIBrug(valg->momsIBrug());
+    frisk->SetskatIBrug(valg->skatIBrug());
+    frisk->SetdriftIBrug(valg->driftIBrug());
+    frisk->SetlikvIBrug(valg->likvIBrug());
+    int drift = 0;
+    int likv = 0;
+    int moms = 0;
+    int skat = 0;
+    try {
+        MedGenforsoeg(
+            [&] { return system->opgoerelseFacade()->hentStamoplOgOpgaveTilstand(drift, likv, moms, frisk, skat); });
+    } catch (const EKOVSaveException &) {
+        VisFejl(valg->Error(), TfmErrorPanel::tyFejl, true);
+    }
+    // A specification whose state is 5 drops out of the task.
+    frisk->SetmomsIBrug(frisk->momsIBrug() && moms != 5);
+    frisk->SetskatIBrug(frisk->skatIBrug() && skat != 5);
+    frisk->SetdriftIBrug(frisk->driftIBrug() && drift != 5);
+    frisk->SetlikvIBrug(frisk->likvIBrug() && likv != 5);
+    valg->TakeOverStamdata(frisk);
+    valg->SetmomsBeroert(valg->momsBeroert() && valg->momsIBrug() && moms != 5);
+    valg->SetskatBeroert(valg->skatBeroert() && valg->skatIBrug() && skat != 5);
+    valg->SetdriftBeroert(valg->driftBeroert() && valg->driftIBrug() && drift != 5);
+    valg->SetlikvBeroert(valg->likvBeroert() && valg->likvIBrug() && likv != 5);
+    TMultiError *fejlListe = nullptr;
+    try {
+        system->opgoerelseFacade()->retOpgave(FGemtKopi, fejlListe, valg);
+        system->opgoerelseFacade()->stamdataAendretUdfald(Drift, Likv, Moms, valg, false, Skat);
+        FGemtKopi->Assign(valg);
+    } catch (const EKOVSaveException &e) {
+        VisFejl(FejlAf(e), TfmErrorPanel::tyFejl, true);
+    }
+    const std::unique_ptr<TMultiError> fejl(fejlListe);
+    if (fejl && fejl->Count() > 0) {
+        Beep();
+        VisFejlliste(fejl.get(), true);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Touched outside data
+
+void TfrmOpgavevalg::reqTjekOpfriskBeroertKOVExecute()
+{
+    TSystemKlasse *system = SystemKlasse();
+    if (!system || !system->aktueltMedlem())
+        return;
+    std::unique_ptr<TKOVObjectList, void (*)(TKOVObjectList *)> liste(
+        nullptr, [](TKOVObjectList *L) { FreeAndNilObjectList(L); });
+    try {
+        TTimeglas timeglas;
+        liste.reset(system->opgoerelseFacade()->listOpfriskBerortEksterneData(system->aktueltMedlem()->systemNummer()));
+    } catch (const EKOVSaveException &e) {
+        std::unique_ptr<TKOVError> kopi(FejlAf(e) ? FejlAf(e)->Clone() : nullptr);
+        visFejlmeddelelse(kopi.get(), nullptr);
+        return;
+    }
+    if (!liste || liste->Count() == 0)
+        return;
+    TfrmOpfriskEksterneData dialog(this);
+    dialog.SetListe(liste.get());
+    dialog.cbUdenSkat->setChecked(!cbSkatOvfFraTS->isChecked());
+    dialog.exec();
+    if (dialog.Fejl()) {
+        Beep();
+        VisFejl(dialog.Fejl(), TfmErrorPanel::tyInformation, false);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Vouchers on their way
+
+TfrmBilagPaaVejViewer *TfrmOpgavevalg::VisBilagPaaVej(int CvrNummer)
+{
+    if (CvrNummer <= 0)
+        return nullptr;
+    const QString adresse = TfrmBilagPaaVejViewer::Adresse(CvrNummer);
+    if (FBilagPaaVej && TfrmChromiumViewer::AabenViewer() == FBilagPaaVej) {
+        FBilagPaaVej->SetNyUrl(adresse);
+        FBilagPaaVej->SetEjerForm(this);
+        PostKOVMessage(FBilagPaaVej, TfrmChromiumViewer::MsgIndlaesUrl);
+        return FBilagPaaVej;
+    }
+    const QRect skaerm = QGuiApplication::primaryScreen()->geometry();
+    // Rounded to the nearest integer, halves to even.
+    const int venstre = int(std::nearbyint((skaerm.width() - 800) / 2.0));
+    const int top = int(std::nearbyint((skaerm.height() - 600) / 2.0));
+    FBilagPaaVej = new TfrmBilagPaaVejViewer(adresse, 600, 800, venstre, top, this);
+    FBilagPaaVej->show();
+    TfrmChromiumViewer::SaetAabenViewer(FBilagPaaVej);
+    return FBilagPaaVej;
+}

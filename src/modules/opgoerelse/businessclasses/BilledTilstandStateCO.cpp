@@ -1,0 +1,230 @@
+#include "modules/opgoerelse/businessclasses/BilledTilstandStateCO.h"
+
+#include <QScopeGuard>
+
+#include "interfaces/opgoerelse/dk_kov_q27_opgoerelse_i.h"
+#include "kovtools/KOVClassBuilder.h"
+#include "kovtools/KOVDate.h"
+#include "kovtools/KOVTime.h"
+
+using TBilledTilstand = TBilledTilstandStateCO;
+
+KOV_BEGIN_CLASS(TBilledTilstandStateCO, TQ27CorbaObject)
+    .Property("tilstandNavn", &TBilledTilstand::tilstandNavn, &TBilledTilstand::SettilstandNavn)
+    .Property("momsIni", &TBilledTilstand::momsIni, &TBilledTilstand::SetmomsIni)
+    .Property("momsDato", &TBilledTilstand::momsDato, &TBilledTilstand::SetmomsDato)
+    .Property("momsKlok", &TBilledTilstand::momsKlok, &TBilledTilstand::SetmomsKlok)
+    .Property("skatIni", &TBilledTilstand::skatIni, &TBilledTilstand::SetskatIni)
+    .Property("skatDato", &TBilledTilstand::skatDato, &TBilledTilstand::SetskatDato)
+    .Property("skatKlok", &TBilledTilstand::skatKlok, &TBilledTilstand::SetskatKlok)
+    .Property("driftIni", &TBilledTilstand::driftIni, &TBilledTilstand::SetdriftIni)
+    .Property("driftDato", &TBilledTilstand::driftDato, &TBilledTilstand::SetdriftDato)
+    .Property("driftKlok", &TBilledTilstand::driftKlok, &TBilledTilstand::SetdriftKlok)
+    .Property("likvIni", &TBilledTilstand::likvIni, &TBilledTilstand::SetlikvIni)
+    .Property("likvDato", &TBilledTilstand::likvDato, &TBilledTilstand::SetlikvDato)
+    .Property("likvKlok", &TBilledTilstand::likvKlok, &TBilledTilstand::SetlikvKlok)
+    .ReadOnly("safeMomsKlok", &TBilledTilstand::safeMomsKlok)
+    .ReadOnly("safeSkatKlok", &TBilledTilstand::safeSkatKlok)
+    .ReadOnly("safeDriftKlok", &TBilledTilstand::safeDriftKlok)
+    .ReadOnly("safeLikvKlok", &TBilledTilstand::safeLikvKlok);
+KOV_END_CLASS
+
+TBilledTilstandStateCO::TBilledTilstandStateCO()
+    : FMoms{std::make_unique<TKOVDate>(this, QStringLiteral("momsDato")),
+        std::make_unique<TKOVTime>(this, QStringLiteral("momsKlok"))}
+    , FSkat{std::make_unique<TKOVDate>(this, QStringLiteral("skatDato")),
+          std::make_unique<TKOVTime>(this, QStringLiteral("skatKlok"))}
+    , FDrift{std::make_unique<TKOVDate>(this, QStringLiteral("driftDato")),
+          std::make_unique<TKOVTime>(this, QStringLiteral("driftKlok"))}
+    , FLikv{std::make_unique<TKOVDate>(this, QStringLiteral("likvDato")),
+          std::make_unique<TKOVTime>(this, QStringLiteral("likvKlok"))}
+{ }
+
+TBilledTilstandStateCO::~TBilledTilstandStateCO() = default;
+
+TKOVDate *TBilledTilstandStateCO::momsDato() const
+{
+    return Loaded(QStringLiteral("momsDato"), FMoms.Dato).get();
+}
+
+void TBilledTilstandStateCO::SetmomsDato(TKOVDate *Value)
+{
+    FMoms.Dato->Assign(Value);
+}
+
+TKOVTime *TBilledTilstandStateCO::momsKlok() const
+{
+    return Loaded(QStringLiteral("momsKlok"), FMoms.Klok).get();
+}
+
+void TBilledTilstandStateCO::SetmomsKlok(TKOVTime *Value)
+{
+    FMoms.Klok->Assign(Value);
+}
+
+TKOVDate *TBilledTilstandStateCO::skatDato() const
+{
+    return Loaded(QStringLiteral("skatDato"), FSkat.Dato).get();
+}
+
+void TBilledTilstandStateCO::SetskatDato(TKOVDate *Value)
+{
+    FSkat.Dato->Assign(Value);
+}
+
+TKOVTime *TBilledTilstandStateCO::skatKlok() const
+{
+    return Loaded(QStringLiteral("skatKlok"), FSkat.Klok).get();
+}
+
+void TBilledTilstandStateCO::SetskatKlok(TKOVTime *Value)
+{
+    FSkat.Klok->Assign(Value);
+}
+
+TKOVDate *TBilledTilstandStateCO::driftDato() const
+{
+    return Loaded(QStringLiteral("driftDato"), FDrift.Dato).get();
+}
+
+void TBilledTilstandStateCO::SetdriftDato(TKOVDate *Value)
+{
+    FDrift.Dato->Assign(Value);
+}
+
+TKOVTime *TBilledTilstandStateCO::driftKlok() const
+{
+    return Loaded(QStringLiteral("driftKlok"), FDrift.Klok).get();
+}
+
+void TBilledTilstandStateCO::SetdriftKlok(TKOVTime *Value)
+{
+    FDrift.Klok->Assign(Value);
+}
+
+TKOVDate *TBilledTilstandStateCO::likvDato() const
+{
+    return Loaded(QStringLiteral("likvDato"), FLikv.Dato).get();
+}
+
+void TBilledTilstandStateCO::SetlikvDato(TKOVDate *Value)
+{
+    FLikv.Dato->Assign(Value);
+}
+
+TKOVTime *TBilledTilstandStateCO::likvKlok() const
+{
+    return Loaded(QStringLiteral("likvKlok"), FLikv.Klok).get();
+}
+
+void TBilledTilstandStateCO::SetlikvKlok(TKOVTime *Value)
+{
+    FLikv.Klok->Assign(Value);
+}
+
+TKOVTime *TBilledTilstandStateCO::SafeKlok(const TOmraade &Omraade)
+{
+    if (Omraade.Dato->AsInteger() == 0)
+        Omraade.Klok->SetAsInteger(TKOVTime::InitialValue());
+    return Omraade.Klok.get();
+}
+
+TKOVTime *TBilledTilstandStateCO::safeMomsKlok() const
+{
+    return SafeKlok(FMoms);
+}
+
+TKOVTime *TBilledTilstandStateCO::safeSkatKlok() const
+{
+    return SafeKlok(FSkat);
+}
+
+TKOVTime *TBilledTilstandStateCO::safeDriftKlok() const
+{
+    return SafeKlok(FDrift);
+}
+
+TKOVTime *TBilledTilstandStateCO::safeLikvKlok() const
+{
+    return SafeKlok(FLikv);
+}
+
+void TBilledTilstandStateCO::Assign(TObject *Source)
+{
+    auto *source = dynamic_cast<TBilledTilstand *>(Source);
+    if (!source)
+        return;
+    inherited::Assign(Source);
+    SettilstandNavn(source->tilstandNavn());
+    SetmomsIni(source->momsIni());
+    SetmomsDato(source->momsDato());
+    SetmomsKlok(source->momsKlok());
+    SetskatIni(source->skatIni());
+    SetskatDato(source->skatDato());
+    SetskatKlok(source->skatKlok());
+    SetdriftIni(source->driftIni());
+    SetdriftDato(source->driftDato());
+    SetdriftKlok(source->driftKlok());
+    SetlikvIni(source->likvIni());
+    SetlikvDato(source->likvDato());
+    SetlikvKlok(source->likvKlok());
+}
+
+void TBilledTilstandStateCO::CopyState(bool Save)
+{
+    inherited::CopyState(Save);
+    if (Save) {
+        auto value = std::make_shared<opgoerelse::TBilledTilstandState>();
+        value->setId(ObjectID());
+        value->setTilstandNavn(FTilstandNavn);
+        value->setMomsIni(FMomsIni);
+        value->setMomsDato(FMoms.Dato->AsInteger());
+        value->setMomsKlok(TimeToServer(FMoms.Klok.get()));
+        value->setSkatIni(FSkatIni);
+        value->setSkatDato(FSkat.Dato->AsInteger());
+        value->setSkatKlok(TimeToServer(FSkat.Klok.get()));
+        value->setDriftIni(FDriftIni);
+        value->setDriftDato(FDrift.Dato->AsInteger());
+        value->setDriftKlok(TimeToServer(FDrift.Klok.get()));
+        value->setLikvIni(FLikvIni);
+        value->setLikvDato(FLikv.Dato->AsInteger());
+        value->setLikvKlok(TimeToServer(FLikv.Klok.get()));
+        SetState(value);
+        return;
+    }
+    const auto value = StateAs<opgoerelse::TBilledTilstandState>();
+    if (!value)
+        return;
+    SetObjectID(value->id());
+    if (value->id().isEmpty())
+        return;
+    FTilstandNavn = value->tilstandNavn();
+    FMomsIni = value->momsIni();
+    FSkatIni = value->skatIni();
+    FDriftIni = value->driftIni();
+    FLikvIni = value->likvIni();
+    {
+        // Dates and times are loaded, not edited: their changes stay out of the edit log.
+        const bool tracking = Tracking();
+        SetTracking(false);
+        auto restore = qScopeGuard([this, tracking] { SetTracking(tracking); });
+        const struct
+        {
+            const TOmraade &Omraade;
+            int Dato;
+            int Klok;
+        } omraader[] = {
+            {FMoms, value->momsDato(), value->momsKlok()},
+            {FSkat, value->skatDato(), value->skatKlok()},
+            {FDrift, value->driftDato(), value->driftKlok()},
+            {FLikv, value->likvDato(), value->likvKlok()},
+        };
+        for (const auto &o : omraader) {
+            o.Omraade.Dato->SetAsInteger(o.Dato);
+            o.Omraade.Klok->SetAsInteger(o.Klok);
+            SafeKlok(o.Omraade);
+        }
+    }
+    if (Reloading() && IsRegistered())
+        Notify(nullptr, KOVNotice::Changed, nullptr);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+// Call shapes of the statement facade's own: a task named on the wire by its period (a new period
+// object holding the task's dates; no server id of the task travels), and lists that leave live objects
+// as they are.
+
+#include <exception>
+#include <memory>
+
+#include <QList>
+#include <QScopeGuard>
+
+#include "interfaces/generel/dk_kov_q27_generel_i.h"
+#include "kovtools/KOVForretningsKlasse.h"
+#include "modules/generel/businessclasses/PeriodeStateCO.h"
+#include "modules/main/FacadeCalls.h"
+#include "modules/main/Q27CorbaFacade.h"
+#include "modules/opgoerelse/businessclasses/OpgoerelsesopgaveStateCO.h"
+
+namespace opgoerelsefacade {
+
+// Calls Call with the value of a new period of the task's dates (the period saved first with Save);
+// a failure lands on the task. The period object is released once, after success and failure alike.
+template<class TCall>
+void MedOpgavePeriode(TOpgoerelsesopgaveStateCO *Opgave, bool Save, TCall Call)
+{
+    TPeriodeStateCO *periode = ::CreateNew<TPeriodeStateCO>();
+    const auto release = qScopeGuard([periode] { periode->Free(); });
+    try {
+        periode->SetfraDato(Opgave->datoFra());
+        periode->SettilDato(Opgave->datoTil());
+        if (Save)
+            periode->SaveObject();
+        Call(periode->GetState());
+    } catch (const std::exception &E) {
+        TQ27CorbaFacade::HandleObjectSaveError(E, Opgave);
+    }
+}
+
+// The client objects of class TCO for the records, in their order; a record whose object is live gives
+// that object unchanged. The caller owns the list.
+template<class TCO, class TState>
+TKOVObjectList *ListUnchanged(const QList<std::shared_ptr<TState>> &States)
+{
+    std::unique_ptr<TKOVHint> hint(TCO::StaticClass()->CreateHint());
+    auto *corbaHint = static_cast<TKOVCorbaHint *>(hint.get());
+    corbaHint->SetRefresh(false);
+    corbaHint->SetStates(FacadeCalls::ToStates(States));
+    return TCO::StaticClass()->List(hint.get());
+}
+
+} // namespace opgoerelsefacade

@@ -1,0 +1,111 @@
+// The statement facade's master-data state, period proposal and task flags.
+
+#include "modules/opgoerelse/businessclasses/OpgoerelseFacadeCO.h"
+
+#include "interfaces/generel/dk_kov_q27_generel_i.h"
+#include "interfaces/opgoerelse/dk_kov_q27_opgoerelse_c.h"
+#include "kovtools/KOVDate.h"
+#include "modules/generel/businessclasses/PeriodeStateCO.h"
+#include "modules/main/FacadeCalls.h"
+#include "modules/opgoerelse/businessclasses/DatoOgInitialStateCO.h"
+#include "modules/opgoerelse/businessclasses/OpgavevalgStateCO.h"
+#include "modules/opgoerelse/businessclasses/OpgoerelseFacadeCOCalls.h"
+#include "modules/opgoerelse/businessclasses/OpgoerelsesopgaveStateCO.h"
+
+using namespace FacadeCalls;
+
+TOpgavevalgStateCO *TOpgoerelseFacadeCO::hentStamopl(TOpgavevalgStateCO *Opgave, bool Flag)
+{
+    const TMedlemsoplysningerStateCO *medlem = System().aktueltMedlem();
+    if (!medlem)
+        return Opgave;
+    try {
+        Opgave->SaveObject();
+        const auto value = Stub().hentStamopl(medlem->systemNummer(), Opgave->opgoerelseFradato()->AsInteger(),
+            Opgave->opgoerelseTildato()->AsInteger(), Opgave->GetState(), Flag);
+        UpdateFromSavedState(Opgave, value ? value->id() : QString(), value);
+    } catch (const std::exception &E) {
+        HandleObjectSaveError(E, Opgave);
+    }
+    return Opgave;
+}
+
+TOpgavevalgStateCO *TOpgoerelseFacadeCO::hentStamoplOgOpgaveTilstand(
+    int &TilstandDrift, int &TilstandLikv, int &TilstandMoms, TOpgavevalgStateCO *Opgave, int &TilstandSkat)
+{
+    const TMedlemsoplysningerStateCO *medlem = System().aktueltMedlem();
+    if (!medlem)
+        return Opgave;
+    try {
+        // The stub sets the states as soon as the answer is in; a failure before leaves them.
+        const auto value = Stub().hentStamoplOgOpgaveTilstand(medlem->systemNummer(),
+            Opgave->opgoerelseFradato()->AsInteger(), Opgave->opgoerelseTildato()->AsInteger(), Opgave->GetState(),
+            TilstandMoms, TilstandSkat, TilstandDrift, TilstandLikv);
+        UpdateFromSavedState(Opgave, value ? value->id() : QString(), value);
+    } catch (const std::exception &E) {
+        HandleObjectSaveError(E, Opgave);
+    }
+    return Opgave;
+}
+
+void TOpgoerelseFacadeCO::stamdataAendretUdfald(
+    bool Drift, bool Likviditet, bool Moms, TOpgavevalgStateCO *Opgave, bool RettetIkke, bool Skat)
+{
+    const int systemNummer = MedlemSystemNummer();
+    try {
+        Stub().stamdataAendretUdfald(systemNummer, Opgave->opgoerelseFradato()->AsInteger(),
+            Opgave->opgoerelseTildato()->AsInteger(), Moms, Skat, Drift, Likviditet, RettetIkke);
+    } catch (const std::exception &E) {
+        HandleObjectSaveError(E, nullptr);
+    }
+}
+
+void TOpgoerelseFacadeCO::foreslaaOpgoerelsesPeriode(TMultiError *&Fejl, TOpgavevalgStateCO *Opgave)
+{
+    Fejl = nullptr;
+    const TMedlemsoplysningerStateCO *medlem = System().aktueltMedlem();
+    if (!medlem)
+        return;
+    generel::InvalidStateStates fejl;
+    try {
+        Opgave->SaveObject();
+        const auto forslag = Stub().foreslaaOpgoerelsesPeriode(medlem->systemNummer(), Opgave->GetState(), fejl);
+        // A period the answer lacks empties its two dates.
+        const auto datoer = [](const generel::PeriodeState &Periode) {
+            return Periode ? std::pair(Periode->fraDato(), Periode->tilDato()) : std::pair(0, 0);
+        };
+        const auto [fra, til] = datoer(forslag ? forslag->periode() : nullptr);
+        const auto [sidsteFra, sidsteTil] = datoer(forslag ? forslag->periodeSidsteAar() : nullptr);
+        Opgave->opgoerelseFradato()->SetAsInteger(fra);
+        Opgave->opgoerelseTildato()->SetAsInteger(til);
+        Opgave->opgoerelseSidsteFradato()->SetAsInteger(sidsteFra);
+        Opgave->opgoerelseSidsteTildato()->SetAsInteger(sidsteTil);
+    } catch (const std::exception &E) {
+        HandleObjectSaveError(E, Opgave);
+    }
+    SetErrors(Fejl, fejl, true);
+}
+
+void TOpgoerelseFacadeCO::toggleOnlineKode(TOpgoerelsesopgaveStateCO *Opgave, int SystemNummer)
+{
+    opgoerelsefacade::MedOpgavePeriode(Opgave, true, [&](const generel::PeriodeState &Periode) {
+        Stub().toggleOnlineKode(SystemNummer, Opgave->opgoerelsesomraade(), Periode);
+    });
+}
+
+bool TOpgoerelseFacadeCO::erLandmandsOpgave(TPeriodeStateCO *Periode, int SystemNummer)
+{
+    try {
+        return Stub().erLandmandsOpgave(SystemNummer, Periode->GetState());
+    } catch (const std::exception &E) {
+        HandleCallError(E, true);
+    }
+    return false;
+}
+
+TDatoOgInitialStateCO *TOpgoerelseFacadeCO::visInitialer(
+    const QString &Omraade, TPeriodeStateCO *Periode, int SystemNummer, int FeltArt)
+{
+    return ReadOne<TDatoOgInitialStateCO>(
+        [&] { return Stub().visInitialer(SystemNummer, Omraade, Periode->GetState(), FeltArt); });
+}

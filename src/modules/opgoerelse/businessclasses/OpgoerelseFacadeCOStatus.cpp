@@ -1,0 +1,98 @@
+// TOpgoerelseFacadeCO: the status information and picture status reads, two of them answered from the
+// cache of the combined save-and-recalculate call while it is usable.
+
+#include <memory>
+
+#include "interfaces/opgoerelse/dk_kov_q27_opgoerelse_c.h"
+#include "kovtools/KOVDate.h"
+#include "modules/main/BundledCallsController.h"
+#include "modules/main/FacadeCalls.h"
+#include "modules/opgoerelse/businessclasses/BilledTilstandStateCO.h"
+#include "modules/opgoerelse/businessclasses/OpgoerelseFacadeCO.h"
+#include "modules/opgoerelse/businessclasses/StatusBilledeSammentaelStateCO.h"
+#include "modules/opgoerelse/businessclasses/StatusBilledeStateCO.h"
+#include "modules/opgoerelse/businessclasses/StatusBilledeTilstandStateCO.h"
+#include "modules/opgoerelse/businessclasses/StatusoplysningerStateCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/BundledCallsOutStateCO.h"
+
+using namespace FacadeCalls;
+
+TStatusoplysningerStateCO *TOpgoerelseFacadeCO::hentStatusoplysninger(
+    const TMedlemsoplysningerStateCO *Medlem, const QString &BilledKode)
+{
+    if (!Medlem)
+        return nullptr;
+    try {
+        std::shared_ptr<opgoerelse::TStatusoplysningerState> value;
+        if (const TBundledCallsOutStateCO *cached = TBundledCallsController::UsableOutState())
+            value = cached->statusOplysninger();
+        else
+            value = Stub().hentStatusoplysninger(Medlem->systemNummer(), BilledKode);
+        return value ? GetObjectFromState<TStatusoplysningerStateCO>(value->id(), value) : nullptr;
+    } catch (const std::exception &E) {
+        TBundledCallsController::DiscardBundledCalls();
+        HandleCallError(E, true);
+    }
+    return nullptr;
+}
+
+bool TOpgoerelseFacadeCO::erBilledeBeroertTidlBeregnet(const QString &BilledKode, int SystemNummer)
+{
+    try {
+        if (const TBundledCallsOutStateCO *cached = TBundledCallsController::UsableOutState())
+            return cached->erBilledeBeroertTidlBeregnet();
+        return Stub().erBilledeBeroertTidlBeregnet(SystemNummer, BilledKode);
+    } catch (const std::exception &E) {
+        TBundledCallsController::DiscardBundledCalls();
+        HandleObjectSaveError(E, nullptr);
+    }
+    return true;
+}
+
+void TOpgoerelseFacadeCO::listBilledStatusser(
+    TKOVObjectList *&Liste, TKOVDate *FraDato, TStatusBilledeStateCO *Status, int SystemNummer, TKOVDate *TilDato)
+{
+    opgoerelse::StatusBilledeState status;
+    opgoerelse::StatusBilledeTilstandStateArray tilstande;
+    try {
+        Stub().listBilledStatusser(SystemNummer, status, tilstande, FraDato->AsInteger(), TilDato->AsInteger());
+    } catch (const std::exception &E) {
+        HandleCallError(E, true);
+    }
+    // Live picture states keep their values: the overview shows them as it first read them.
+    std::unique_ptr<TKOVHint> hint(TStatusBilledeTilstandStateCO::StaticClass()->CreateHint());
+    auto *corbaHint = static_cast<TKOVCorbaHint *>(hint.get());
+    corbaHint->SetRefresh(false);
+    corbaHint->SetStates(ToStates(tilstande));
+    Liste = TStatusBilledeTilstandStateCO::StaticClass()->List(hint.get());
+    // A record without id would delete the caller's object; it keeps what it holds instead.
+    if (!status || status->id().isEmpty())
+        return;
+    Status->SetStored(true);
+    UpdateFromSavedState(Status, status->id(), status);
+}
+
+TStatusBilledeSammentaelStateCO *TOpgoerelseFacadeCO::listKontroludfaldSammentael(
+    bool Drift, bool Likviditet, bool Moms, bool Skat)
+{
+    const int systemNummer = MedlemSystemNummer();
+    try {
+        const auto value = Stub().listKontroludfaldSammentael(
+            systemNummer, System().opgaveValgFradato(), System().opgaveValgTildato(), Moms, Skat, Drift, Likviditet);
+        return value ? GetObjectFromState<TStatusBilledeSammentaelStateCO>(value->id(), value) : nullptr;
+    } catch (const std::exception &E) {
+        HandleCallError(E, false);
+    }
+    return nullptr;
+}
+
+TKOVObjectList *TOpgoerelseFacadeCO::listBilledTilstande(
+    const QString &BilledKode, TKOVDate *FraDato, TKOVDate *TilDato)
+{
+    const int systemNummer = MedlemSystemNummer();
+    return ReadList<TBilledTilstandStateCO>(
+        [&] {
+            return Stub().listBilledTilstande(systemNummer, FraDato->AsInteger(), TilDato->AsInteger(), BilledKode);
+        },
+        [](const std::exception &E) { HandleCallError(E, false); });
+}

@@ -1,0 +1,149 @@
+// The statement facade's status slips: look for, transfer, reject and cancel the slip of a period; list
+// a property's slips and a slip's lines; save, validate, approve and unlock slips.
+
+#include "modules/opgoerelse/businessclasses/OpgoerelseFacadeCO.h"
+
+#include "interfaces/opgoerelse/dk_kov_q27_opgoerelse_c.h"
+#include "modules/kasseregistrering/businessclasses/PosteringError.h"
+#include "modules/main/FacadeCalls.h"
+#include "modules/opgoerelse/businessclasses/OpgoerelseFacadeCOCalls.h"
+#include "modules/opgoerelse/businessclasses/StatusseddelLinieStateCO.h"
+#include "modules/opgoerelse/businessclasses/StatusseddelStateCO.h"
+
+using namespace FacadeCalls;
+using opgoerelsefacade::ListUnchanged;
+
+void TOpgoerelseFacadeCO::overfoerStatusSeddel(
+    TMultiError *&Fejl, int FraDato, int BekraeftNiveau, TMultiError *&Advarsler, int SystemNummer, int TilDato)
+{
+    generel::InvalidStateStates fejl, advarsler;
+    try {
+        Stub().overfoerStatusSeddel(SystemNummer, FraDato, TilDato, BekraeftNiveau, fejl, advarsler);
+    } catch (const std::exception &E) {
+        HandleCallError(E, true);
+        return;
+    }
+    SetErrors(Fejl, fejl, true);
+    SetErrors(Advarsler, advarsler, true);
+}
+
+bool TOpgoerelseFacadeCO::findesStatusSeddel(int FraDato, TMultiError *&Meddelelser, int SystemNummer, int TilDato)
+{
+    generel::InvalidStateStates meddelelser;
+    bool findes = false;
+    try {
+        findes = Stub().findesStatusSeddel(SystemNummer, FraDato, TilDato, meddelelser);
+    } catch (const std::exception &E) {
+        HandleCallError(E, true);
+        return false;
+    }
+    SetErrors(Meddelelser, meddelelser, true);
+    return findes;
+}
+
+void TOpgoerelseFacadeCO::afvisStatusSeddel(int FraDato, int SystemNummer, int TilDato)
+{
+    try {
+        Stub().afvisStatusSeddel(SystemNummer, FraDato, TilDato);
+    } catch (const std::exception &E) {
+        HandleCallError(E, true);
+    }
+}
+
+void TOpgoerelseFacadeCO::annullerStatusSeddel(int FraDato, int SystemNummer, int TilDato)
+{
+    try {
+        Stub().annullerStatusSeddel(SystemNummer, FraDato, TilDato);
+    } catch (const std::exception &E) {
+        HandleCallError(E, true);
+    }
+}
+
+void TOpgoerelseFacadeCO::hentStatusSedler(TKOVObjectList *&Sedler, int SystemNummer)
+{
+    opgoerelse::StatusseddelStateArray sedler;
+    try {
+        Stub().hentStatusSedler(SystemNummer, sedler);
+    } catch (const std::exception &E) {
+        HandleCallError(E, true);
+    }
+    Sedler = ListUnchanged<TStatusseddelStateCO>(sedler);
+}
+
+void TOpgoerelseFacadeCO::hentStatusSeddelLinier(const QString &SeddelId, TKOVObjectList *&Linier)
+{
+    opgoerelse::StatusseddelLinieStateArray linier;
+    try {
+        Stub().hentStatusSeddelLinier(SeddelId, linier);
+    } catch (const std::exception &E) {
+        HandleCallError(E, true);
+    }
+    Linier = ListUnchanged<TStatusseddelLinieStateCO>(linier);
+}
+
+TStatusseddelStateCO *TOpgoerelseFacadeCO::gemStatusSeddel(
+    TStatusseddelStateCO *Seddel, TStatusseddelLinieStateCO *Linie)
+{
+    // Outside the mapping: a failure to build the values reaches the caller as it is.
+    Seddel->SaveObject();
+    Linie->SaveObject();
+    const auto seddel = Seddel->GetState();
+    const auto linie = Linie->GetState();
+    try {
+        const auto value = Stub().gemStatusSeddel(seddel, linie);
+        return value ? GetObjectFromState<TStatusseddelStateCO>(value->id(), value) : nullptr;
+    } catch (const std::exception &E) {
+        HandleObjectSaveError(E, Seddel);
+    }
+    return nullptr;
+}
+
+void TOpgoerelseFacadeCO::validerArealOgBonitet(TMultiError *&Fejl, TStatusseddelStateCO *Seddel)
+{
+    Fejl = nullptr;
+    generel::InvalidStateStates fejl;
+    try {
+        Seddel->SaveObject();
+        Stub().validerArealOgBonitet(Seddel->GetState(), fejl);
+    } catch (const std::exception &E) {
+        HandleObjectSaveError(E, Seddel);
+        return;
+    }
+    SetErrors(Fejl, fejl, true);
+}
+
+TStatusseddelStateCO *TOpgoerelseFacadeCO::laasStatusSeddel(TStatusseddelStateCO *Seddel)
+{
+    try {
+        Seddel->SaveObject();
+        const auto value = Stub().laasStatusSeddel(Seddel->GetState());
+        return value ? GetObjectFromState<TStatusseddelStateCO>(value->id(), value) : nullptr;
+    } catch (const std::exception &E) {
+        HandleObjectSaveError(E, Seddel);
+    }
+    return nullptr;
+}
+
+TPosteringError *TOpgoerelseFacadeCO::lavPosteringError(
+    const QList<std::shared_ptr<generel::TInvalidStateState>> &InvalidStates, bool AsQuestions)
+{
+    return TPosteringError::Create(InvalidStates, AsQuestions);
+}
+
+void TOpgoerelseFacadeCO::ophaevLaasPaaStatusSedler(
+    int SystemNummer, const TKOVObjectList *Sedler, TPosteringError *&Meddelelser, TPosteringError *&Fejl)
+{
+    Meddelelser = nullptr;
+    Fejl = nullptr;
+    generel::InvalidStateStates meddelelser, fejl;
+    try {
+        Stub().ophaevLaasPaaStatusSedler(SystemNummer, StatesOf<TStatusseddelStateCO>(Sedler), meddelelser, fejl);
+    } catch (const std::exception &E) {
+        HandleCallError(E, true);
+        return;
+    }
+    if (!meddelelser.isEmpty())
+        Meddelelser = lavPosteringError(meddelelser, false);
+    if (!fejl.isEmpty())
+        Fejl = lavPosteringError(fejl, false);
+}

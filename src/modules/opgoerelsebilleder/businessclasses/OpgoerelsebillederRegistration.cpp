@@ -1,0 +1,31 @@
+#include "modules/opgoerelsebilleder/businessclasses/OpgoerelsebillederRegistration.h"
+
+#include "modules/main/KOVCorbaObject.h"
+#include "modules/opgoerelsebilleder/businessclasses/BundledCallsInOutStateCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/BundledCallsInStateCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/BundledCallsOutStateCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
+
+namespace {
+
+template<class T>
+void RegisterStateClass()
+{
+    RegisterClass(T::StaticClass());
+    TKOVCorbaObject::RegisterServerClass(T::StaticClass(), T::ServerName);
+}
+
+} // namespace
+
+void RegisterOpgoerelsebillederClasses()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+
+    RegisterStateClass<TBundledCallsInStateCO>();
+    RegisterStateClass<TBundledCallsInOutStateCO>();
+    RegisterStateClass<TBundledCallsOutStateCO>();
+    RegisterClass(TOpgoerelseBillederFacadeCO::StaticClass());
+}

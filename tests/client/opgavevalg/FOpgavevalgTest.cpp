@@ -1,0 +1,477 @@
+// The task selection's rules that need no server: the period check and the dates of last year, the
+// confirmation of warnings, the user categories and what each sees, the keys the window takes, and a
+// save the server refuses (through a transport that answers by operation).
+
+#include <algorithm>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "client/FMainFormTestFixture.h"
+#include "client/StateCOTestUtil.h"
+#include "controls/Q27DateEdit.h"
+#include "controls/Q27GroupBox.h"
+#include "controls/Q27ObjectControls.h"
+#include "controls/Q27Panel.h"
+#include "controls/frameErrorPanel.h"
+#include "interfaces/opgoerelse/dk_kov_q27_opgoerelse_i.h"
+#include "interfaces/runtime/JsonReader.h"
+#include "kovtools/KOVForm.h"
+#include "kovtools/KOVSystemClass.h"
+#include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
+#include "modules/main/FOpgavevalg.h"
+#include "modules/main/Json_Controller.h"
+#include "modules/main/MultiError.h"
+#include "modules/main/ServerExceptions.h"
+#include "modules/main/frameOpgaver.h"
+#include "modules/opgoerelse/businessclasses/OpgavevalgStateCO.h"
+#include "modules/opgoerelse/businessclasses/OpgoerelseRegistration.h"
+
+namespace {
+
+// Answers each operation from a table (else "{}"); an operation with a refusal code raises it.
+class TOperationExchange : public TJson_Controller
+{
+public:
+    std::map<std::string, std::string> Answers;
+    std::map<std::string, int> Refusals;
+    std::vector<std::string> Operations;
+
+protected:
+    Wire::TJsonDocument DoSend(const QString &RequestText) override
+    {
+        const std::string text = RequestText.toStdString();
+        std::string answer = "{}";
+        for (const auto &[operation, code] : Refusals)
+            if (text.find('"' + operation + '"') != std::string::npos) {
+                Operations.push_back(operation);
+                throw EInvalidStateException(TOpgavevalgStateCO::ServerName, QString(), QString(), code,
+                    QStringLiteral("Afvist"), {}, generel::ErrorType(0));
+            }
+        for (const auto &[operation, value] : Answers)
+            if (text.find('"' + operation + '"') != std::string::npos) {
+                Operations.push_back(operation);
+                answer = value;
+            }
+        boost::system::error_code error;
+        return Wire::ParseJson(answer, error);
+    }
+};
+
+class FOpgavevalgTest : public FMainFormTest
+{
+protected:
+    // The main window's suite registers its test modules' access; this suite needs none.
+    static void SetUpTestSuite() { }
+
+    void SetUp() override
+    {
+        RegisterHovedmodulClasses();
+        RegisterOpgoerelseClasses();
+        FMainFormTest::SetUp();
+        TJson_Controller::SetCurrent(&FExchange);
+        FExchange.Answers["erPersonoplAflusningOK"] = R"({"returnValue":true})";
+        FExchange.Answers["erStamdataAendret"]
+            = R"({"returnValue":{"moms":false,"skat":false,"drift":false,"likviditet":false}})";
+        FExchange.Answers["listOpfriskBerortEksterneData"] = R"({"returnValue":[0,[]]})";
+        // The stored choice of the property, and the same answer for a save.
+        auto valg = std::make_shared<opgoerelse::TOpgavevalgState>();
+        valg->setId(QStringLiteral("o1"));
+        valg->setSystemNummer(10002);
+        valg->setOpgave(2);
+        valg->setMomsFindes(true);
+        const std::string svar
+            = R"({"returnValue":)" + statecotests::Json(valg) + R"(,"returnOutparameters":[[0,[]]]})";
+        FExchange.Answers["hentOpgave"] = svar;
+        valg->setMomsIBrug(true);
+        FExchange.Answers["gemOpgave"]
+            = R"({"returnValue":)" + statecotests::Json(valg) + R"(,"returnOutparameters":[[0,[]]]})";
+        // The error texts of the panel's lines.
+        FExchange.Answers["listFejltekster"] = R"({"returnValue":[0,[]]})";
+        SetMessageBoxHook([this](const TKOVMessageBoxRequest &) {
+            if (FSvar.empty())
+                return KOVMessageBox::IDYES;
+            const int svar = FSvar.front();
+            FSvar.pop_front();
+            return svar;
+        });
+    }
+
+    void TearDown() override
+    {
+        FVindue.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        SetMessageBoxHook(nullptr);
+        TJson_Controller::SetCurrent(nullptr);
+        // Without the main window the fixture's system object is released here.
+        if (!FForm) {
+            SetSystemKlasse(nullptr);
+            FSystem->Free();
+        }
+        FMainFormTest::TearDown();
+    }
+
+    // The window of a user of type Brugertype, shown, its deferred requests run.
+    TfrmOpgavevalg *Vindue(int Brugertype)
+    {
+        FSystem->SetaktuelBrugertype(Brugertype);
+        FVindue = std::make_unique<TfrmOpgavevalg>();
+        FVindue->show();
+        QApplication::setActiveWindow(FVindue.get());
+        KoerUdskudte();
+        TKOVIdle::Instance()->Idle();
+        return FVindue.get();
+    }
+
+    static void SaetDatoer(TfrmOpgavevalg *Form, const QStringList &Datoer)
+    {
+        const QList<TQ27DateEdit *> edits
+            = {Form->edFradato, Form->edTilDato, Form->edSidsteFraDato, Form->edSidsteTilDato};
+        for (int i = 0; i < edits.size(); ++i)
+            edits[i]->setText(Datoer.value(i));
+    }
+
+    static bool Tast(TfrmOpgavevalg *Form, int Key, Qt::KeyboardModifiers Modifiers)
+    {
+        QKeyEvent event(QEvent::KeyPress, Key, Modifiers);
+        return Form->FormKeyDown(Form->edEjendom, &event);
+    }
+
+    TOperationExchange FExchange;
+    std::unique_ptr<TfrmOpgavevalg> FVindue;
+    std::deque<int> FSvar;
+};
+
+TEST_F(FOpgavevalgTest, ThePeriodCheckNamesTheFirstFault)
+{
+    TfrmOpgavevalg *form = Vindue(1);
+    struct TCase
+    {
+        QStringList Datoer;
+        bool UdenPeriode;
+        int Kode;
+    };
+    const TCase cases[] = {
+        {{"01-01-24", "31-12-24", "01-01-23", "31-12-23"}, false, 0},
+        {{"01-01-24", "31-12-24", "01-01-23", "31-12-25"}, false, 1501104},
+        {{"01-01-24", "31-12-24", "01-01-23", ""}, false, 1501054},
+        {{"31-12-24", "01-01-24", "01-01-23", "31-12-23"}, false, 1501054},
+        {{"01-01-24", "31-12-24", "31-12-23", "01-01-23"}, false, 1501054},
+        {{"", "31-12-24", "01-01-23", "31-12-23"}, false, 1501054},
+        // The main window's new-property command lets the window go without a period.
+        {{"", "", "", ""}, true, 0},
+        {{"01-01-24", "", "", ""}, true, 1501054},
+        // A text that is no date counts as none here.
+        {{"31-02-24", "31-12-24", "01-01-23", "31-12-23"}, false, 1501054},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Datoer.join(QLatin1Char(' ')).toStdString());
+        form->SetTilladManglendePeriode(c.UdenPeriode);
+        SaetDatoer(form, c.Datoer);
+        EXPECT_EQ(form->KontrollerPeriode(), c.Kode);
+    }
+}
+
+TEST_F(FOpgavevalgTest, LeavingFraOrTilSetsLastYearsDateOneCalendarYearEarlier)
+{
+    TfrmOpgavevalg *form = Vindue(1);
+    struct TCase
+    {
+        bool Fra;
+        const char *Tekst;
+        const char *SidsteAar;
+    };
+    const TCase cases[] = {
+        {true, "01-07-24", "01-07-23"},
+        {true, "29-02-24", "28-02-23"},
+        {false, "31-12-24", "31-12-23"},
+        // Leaving an empty "Til" leaves last year's as it was.
+        {false, "", "15-05-20"},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Tekst);
+        TQ27DateEdit *edit = c.Fra ? form->edFradato : form->edTilDato;
+        TQ27DateEdit *sidste = c.Fra ? form->edSidsteFraDato : form->edSidsteTilDato;
+        sidste->setText(QStringLiteral("15-05-20"));
+        edit->setFocus();
+        ASSERT_TRUE(edit->hasFocus());
+        edit->setText(QString::fromLatin1(c.Tekst));
+        form->edEjendom->setFocus();
+        EXPECT_EQ(sidste->text(), QString::fromLatin1(c.SidsteAar));
+    }
+    EXPECT_EQ(FSystem->opgaveValgTildato(), 0);
+    EXPECT_EQ(FSystem->opgaveValgSidsteFradato(), 20230228);
+}
+
+TEST_F(FOpgavevalgTest, BekraeftAdvarslerWeighsTheAcceptedWarnings)
+{
+    struct TCase
+    {
+        std::vector<int> Koder;
+        std::deque<int> Svar;
+        int Vaerdi;
+    };
+    const TCase cases[] = {
+        {{}, {}, 0},
+        {{1701003, 1701006}, {6, 6}, 6},
+        {{1701004}, {6}, 1},
+        {{1701003, 1701006, 1501999}, {6, 6, 6}, 1},
+        {{1501999, 1701003}, {6, 6}, 5},
+        {{1701003, 1701006}, {6, 7}, 0},
+        {{1701003}, {2}, 0},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Vaerdi);
+        TMultiError advarsler;
+        for (const int kode : c.Koder)
+            advarsler.AddError(TKOVError::CreateCode(QString(), kode, QStringLiteral("Fortsæt?")));
+        FSvar = c.Svar;
+        EXPECT_EQ(BekraeftAdvarsler(&advarsler), c.Vaerdi);
+        EXPECT_TRUE(FSvar.empty());
+    }
+}
+
+TEST_F(FOpgavevalgTest, TheUserCategoryFollowsTypeAndPropertyNumber)
+{
+    TfrmOpgavevalg *form = Vindue(10);
+    struct TCase
+    {
+        int Type;
+        const char *Nummer;
+        int Kategori;
+    };
+    const TCase cases[] = {
+        {10, "", 1},
+        {10, "7", 2},
+        {12, "", 3},
+        {12, "7", 4},
+        {20, "", 5},
+        {21, "7", 6},
+        {30, "7", 7},
+        {31, "", 8},
+        {40, "", 8},
+        {41, "", 9},
+        {50, "", 9},
+        {51, "", 10},
+        {60, "", 10},
+        {61, "", 11},
+        {80, "", 11},
+        {81, "", 12},
+        {98, "", 12},
+        {99, "", 0},
+        {1, "7", 0},
+        {400, "", 0},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Type);
+        FSystem->SetaktuelBrugertype(c.Type);
+        form->edEjendom->setText(QString::fromLatin1(c.Nummer));
+        EXPECT_EQ(form->BrugerKategori(), c.Kategori);
+    }
+}
+
+TEST_F(FOpgavevalgTest, WithoutAPropertyEachUserTypeSeesItsOwnWindow)
+{
+    struct TCase
+    {
+        int Type;
+        int Fejl; // the error shown at creation; 0 for none
+        bool Paneler;
+        bool Stamdata;
+        bool Notater;
+        bool Perioder;
+    };
+    const TCase cases[] = {
+        // A consultant without a property: no task to choose, only the property field.
+        {10, 0, false, false, true, false},
+        // The system administrator works as a consultant of every district.
+        {1, 0, false, true, true, true},
+        {20, 1501222, false, true, true, false},
+        // A specialist consultant must name a property first.
+        {400, 1501090, false, true, true, false},
+        // Category 12 has no notes at all.
+        {81, 0, false, false, false, false},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Type);
+        TfrmOpgavevalg *form = Vindue(c.Type);
+        EXPECT_EQ(form->fmErrorPanel->HarFejlkode(c.Fejl), c.Fejl != 0);
+        bool panel = false;
+        for (int nummer : TfmOpgaver::PanelNumre())
+            panel = panel || form->fmOpgaver->Panel(nummer)->isEnabled();
+        EXPECT_EQ(panel, c.Paneler);
+        EXPECT_EQ(form->gbStamdata->isVisibleTo(form), c.Stamdata);
+        EXPECT_EQ(form->mniNotater->isVisible(), c.Notater);
+        EXPECT_EQ(form->lbNotater->isVisibleTo(form), c.Notater);
+        EXPECT_EQ(form->edFradato->isEnabled() && form->panPerioder->isVisibleTo(form), c.Perioder);
+        // Without a property every module menu but the property menu's is open: nothing is being edited.
+        EXPECT_EQ(form->MenuMaske(), 0xBFFF);
+    }
+}
+
+TEST_F(FOpgavevalgTest, TheWindowTakesAltSOnlyWithStartAndCtrlPageKeysOnlyForALongErrorList)
+{
+    TfrmOpgavevalg *form = Vindue(1);
+    ASSERT_FALSE(form->btnStart->isEnabled());
+    EXPECT_FALSE(Tast(form, Qt::Key_S, Qt::AltModifier));
+    // Alt+A and Alt+D are the window's own, whatever can take the focus.
+    EXPECT_TRUE(Tast(form, Qt::Key_D, Qt::AltModifier));
+    EXPECT_TRUE(form->edFradato->hasFocus());
+
+    std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), 1501054, QStringLiteral("Linje")));
+    for (int linjer = 1; linjer <= 4; ++linjer) {
+        SCOPED_TRACE(linjer);
+        form->fmErrorPanel->VisFejl(fejl.get(), TfmErrorPanel::tyFejl, linjer == 1);
+        ASSERT_EQ(form->fmErrorPanel->LinjeAntal(), linjer);
+        EXPECT_EQ(Tast(form, Qt::Key_PageDown, Qt::ControlModifier), linjer > 3);
+        EXPECT_EQ(Tast(form, Qt::Key_PageUp, Qt::ControlModifier), linjer > 3);
+    }
+    // The shift state is compared exactly.
+    EXPECT_FALSE(Tast(form, Qt::Key_PageDown, Qt::ControlModifier | Qt::ShiftModifier));
+}
+
+TEST_F(FOpgavevalgTest, AMenuItemWhoseScreenIsMissingStaysDisabledUntilItIsRegistered)
+{
+    TfrmOpgavevalg *form = Vindue(10);
+    EXPECT_FALSE(form->mniRegnemaskine->isEnabled());
+    TfrmMainForm::RegistrerModulKlasse(QStringLiteral("TQ27Lommeregner"), FormClass<TfrmTestModul>());
+    TKOVIdle::Instance()->Idle();
+    EXPECT_TRUE(form->mniRegnemaskine->isEnabled());
+    TfrmMainForm::AfmeldModulKlasse(QStringLiteral("TQ27Lommeregner"));
+    TKOVIdle::Instance()->Idle();
+    EXPECT_FALSE(form->mniRegnemaskine->isEnabled());
+}
+
+TEST_F(FOpgavevalgTest, ASaveTheServerRefusesKeepsTheSavedCopyAndShowsWhy)
+{
+    FStamoplysninger->Navn = QStringLiteral("Østergård");
+    FSystem->SetFuldAdgang(true);
+    FSystem->OpenMember(4, 10001, false);
+    TfrmOpgavevalg *form = Vindue(10);
+    TOpgavevalgStateCO *valg = form->Valg();
+    ASSERT_NE(valg, nullptr);
+    ASSERT_FALSE(form->GemtKopi()->momsIBrug());
+
+    FExchange.Refusals["gemOpgave"] = 1501054;
+    valg->SetmomsIBrug(true);
+    EXPECT_TRUE(form->GemOpgavevalg(true, false));
+    EXPECT_EQ(FExchange.Operations.back(), "gemOpgave");
+    EXPECT_FALSE(form->GemtKopi()->momsIBrug());
+    EXPECT_TRUE(form->fmErrorPanel->HarFejlkode(1501054));
+
+    // Accepted, the choice becomes the saved copy.
+    FExchange.Refusals.clear();
+    EXPECT_FALSE(form->GemOpgavevalg(true, false));
+    EXPECT_TRUE(form->GemtKopi()->momsIBrug());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FOpgavevalgTest, ARefusedMasterDataOutcomeIsShownUnlessItIs1501022)
+{
+    FStamoplysninger->Navn = QStringLiteral("Østergård");
+    FSystem->SetFuldAdgang(true);
+    FSystem->OpenMember(4, 10001, false);
+    for (const auto &[kode, vises] : {std::pair{1501022, false}, {1501123, true}}) {
+        SCOPED_TRACE(kode);
+        FExchange.Refusals["stamdataAendretUdfald"] = kode;
+        TfrmOpgavevalg *form = Vindue(10);
+        EXPECT_NE(std::find(FExchange.Operations.begin(), FExchange.Operations.end(), "stamdataAendretUdfald"),
+            FExchange.Operations.end());
+        EXPECT_EQ(form->fmErrorPanel->HarFejlkode(kode), vises);
+    }
+}
+
+TEST_F(FOpgavevalgTest, VouchersOnTheWayNeedAPositiveCvrNumber)
+{
+    TfrmOpgavevalg *form = Vindue(10);
+    for (int cvr : {0, -5})
+        EXPECT_EQ(form->VisBilagPaaVej(cvr), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FOpgavevalgTest, ControlInformationIsOrderedOnlyAfterAYes)
+{
+    FSystem->SetFuldAdgang(true);
+    FSystem->OpenMember(4, 10001, false);
+    TfrmOpgavevalg *form = Vindue(10);
+    FSystem->SetopgaveValgFradato(20240101);
+    FSystem->SetopgaveValgTildato(20241231);
+    const auto bestilt = [this] {
+        return std::count(FExchange.Operations.begin(), FExchange.Operations.end(), "hentKontrolOplysningerFraSkat");
+    };
+    FExchange.Answers["hentKontrolOplysningerFraSkat"] = R"({"returnOutparameters":[[0,[]]]})";
+    struct TCase
+    {
+        int Svar;
+        int Afvisning; // 0: the server accepts
+        bool Resultat;
+        int Bestillinger;
+    };
+    const TCase cases[] = {{KOVMessageBox::IDNO, 0, true, 0}, {KOVMessageBox::IDYES, 0, true, 1},
+        {KOVMessageBox::IDYES, 1501123, false, 1}};
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Afvisning);
+        FExchange.Operations.clear();
+        FExchange.Refusals.erase("hentKontrolOplysningerFraSkat");
+        if (c.Afvisning)
+            FExchange.Refusals["hentKontrolOplysningerFraSkat"] = c.Afvisning;
+        FSvar = {c.Svar};
+        EXPECT_EQ(form->HentKontroloplysninger(), c.Resultat);
+        EXPECT_EQ(bestilt(), c.Bestillinger);
+        EXPECT_EQ(form->fmErrorPanel->HarFejlkode(1501123), c.Afvisning != 0);
+    }
+}
+
+TEST_F(FOpgavevalgTest, TheStatusNoteIsOfferedOncePerPropertyUntilTheCheckIsResumed)
+{
+    FSystem->SetFuldAdgang(true);
+    FSystem->OpenMember(4, 10001, false);
+    FExchange.Answers["findesStatusSeddel"]
+        = R"({"returnValue":true,"returnOutparameters":[[0,[{"cName":"c","objectID":"","propertyName":"",)"
+          R"("errorCode":1501300,"errorText":"Statusseddel","errorTexts":[],"errorOfType":{"value":0}}]]]})";
+    TfrmOpgavevalg *form = Vindue(10);
+    // Every dialog that opens is closed at once, and counted.
+    int dialoger = 0;
+    QTimer lukker;
+    QObject::connect(&lukker, &QTimer::timeout, [&dialoger] {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            ++dialoger;
+            dialog->reject();
+        }
+    });
+    lukker.start(10);
+    FSystem->SetopgaveValgValgtOpgave(2);
+    form->GenoptagStatusseddelTjek();
+    // While the check waits for the next idle update a direct request does nothing.
+    form->TjekStatusseddel();
+    EXPECT_EQ(dialoger, 0);
+    form->edEjendom->setFocus();
+    TKOVIdle::Instance()->Idle();
+    EXPECT_EQ(dialoger, 1);
+    form->TjekStatusseddel();
+    EXPECT_EQ(dialoger, 1);
+    form->GenoptagStatusseddelTjek();
+    TKOVIdle::Instance()->Idle();
+    EXPECT_EQ(dialoger, 2);
+}
+
+} // namespace

@@ -1,0 +1,105 @@
+#pragma once
+
+// Values of the combined save-and-recalculate call on the wire: every member of every record set,
+// integers distinct so that a member read into its neighbour shows; 8-bit texts carry "ø", wide texts
+// "Ω".
+
+#include <string>
+
+namespace opgoerelsebilledertest {
+
+const std::string kPostering
+    = R"({"id":"pø1","systemNummer":5001,"posteringsTypeKode":"E","posteringsundertype":"ST","dato":20240315,)"
+      R"("datoUltimo":20241231,"indberetterKode":"A","lobenummerPostering":17,"debetKredit":"K",)"
+      R"("kontoGrundkonto":1010,"kontoSpecifikation":5,"tekstPostering":"Foder Ω","bilagPostering":123,)"
+      R"("kvantum1Postering":1.5,"kvantum2Postering":2.25,"belob":1000.5,"belobPostering":999.75,)"
+      R"("belobMoms":250.125,"regnskabsType":"F","kodeProduktionsgren":12,"kodeSted":3,"kodeGodkend":"K",)"
+      R"("kodeAflusning":"X","kodeVirkprivat":"1","kodePerson":"2","kodeAjour":"J","kodeMoms":25,)"
+      R"("idfelt1":"Fø","idfelt2":4711,"ajourfoertDato":20240401,"ajourfoertInitialer":"Æø",)"
+      R"("tekstFraKontoplan":true,"urlOprindelse":"B","url":"https://bilag/Ω"})";
+
+const std::string kKontrolUdfald
+    = R"({"id":"kø1","kontrolnr":101,"kontonrGrund":1010,"kontonrSpec":5,"kontonrProd":12,"kontonrSted":3,)"
+      R"("kontonrVKode":1,"kontonrPKode":2,"kontrolstatus":"F","bemerkning":true,"kontroludfaldtekst1":"Tekst Ω1",)"
+      R"("kontroludfaldtekst2":"Tekst 2","udfaldstekst1":"Udfald 1","granse1":1.5,"udfaldstekst2":"Udfald 2",)"
+      R"("granse2":-2.5,"udfaldstekst3":"Udfald 3","granse3":100.75,"bemerkningtekst1":"Bem 1",)"
+      R"("bemerkningtekst2":"Bem 2","moms":true,"skat":false,"drift":true,"likv":false,"udfaldsnr":7,)"
+      R"("utyp":"Aø","ajourini":"JB","ajourdato":20240102,"kodebem":"B","hasBemerkningtekst1":true,)"
+      R"("hasBemerkningtekst2":false})";
+
+const std::string kNotat
+    = R"({"id":"nø1","moreTekst":true,"notatGyldighed":{"value":3},"kontoTekst":"Konto Ω","systemNummer":5001,)"
+      R"("notatkontoGrundkonto":1010,"notatkontoSpecifikation":5,"loebeNr":9,"notatPeriodefra":20240101,)"
+      R"("notatPeriodetil":20241231,"gyldighedsomraadeKasse":false,"gyldighedsomraadeOpgoerelse":true,)"
+      R"("gyldighedsomraadeFaerdiggoerelse":false,"gyldighedsomraadeAflevering":true,)"
+      R"("regnskabstypeNotat":{"value":2},"status":"A","acceptDato":20240501,"acceptIni":"AB",)"
+      R"("ajourfoertDato":20240502,"ajourfoertInitialer":"CD","notatTekst":"Husk Ω"})";
+
+const std::string kSupplerendeOplysning
+    = R"({"id":"sø1","boolskOplysning":true,"datoOplysning":20240601,"datoSlut":20241231,"datoStart":20240101,)"
+      R"("numeriskOplysning":12.5,"oplysningNiv":{"value":2},"oplysningLaast":false,"oplysningsType":{"value":8},)"
+      R"("isOplTilgaengelig":true,"periodeSpecifik":false,"produktionsGren":12,"sted":3,"referenceNummer":659399,)"
+      R"("refGrpNr":4,"sorteringsGruppe":5,"tekst":"Areal ø","tekstNiv":{"value":1},"tekstLaast":true,)"
+      R"("ajourfoertDato":20240602,"ajourfoertInitialer":"EF","referenceLbnr":6,"billedKode":"FI"})";
+
+const std::string kOpgoerelse
+    = R"({"id":"oø1","opgOmraadeID":"omr-1","regnskabstype":"A","tjekKode":true,"kontoGrund":105,)"
+      R"("kontoSpecifikation":106,"kontotekst":"Foder Ω","primoKvantum2":8.5,"primoKvantum1":9.5,)"
+      R"("primoBelob":10.5,"omsaetningKvantum2":11.5,"omsaetningKvantum1":12.5,"omsaetningBelob":13.5,)"
+      R"("internomsaetningKvantum2":14.5,"internomsaetningKvantum1":15.5,"internomsaetningBelob":16.5,)"
+      R"("efterposteringKvantum2":17.5,"efterposteringKvantum1":18.5,"efterposteringBelob":19.5,)"
+      R"("efterposteringExclBsbKvantum2":20.5,"efterposteringExclBsbKvantum1":21.5,)"
+      R"("efterposteringExclBsbBelob":22.5,"omsaetningIAltKvantum2":23.5,"omsaetningIAltKvantum":24.5,)"
+      R"("omsaetningIAltBelob":25.5,"eksternOmsaetningBelob":26.5,"ultimoKvantum2":27.5,)"
+      R"("ultimoKvantum1":28.5,"ultimoDiverseSuppl":29.5,"ultimoBelob":30.5,"saldoKvantum2":31.5,)"
+      R"("saldoKvantum1":32.5,"saldoBelob":33.5,"saldoBet":"Bet ø","kodeVirksomhed":"B","kodePerson":"C",)"
+      R"("kodeSted":137,"produktionsgren":138,"lavesteGodkendKode":"D","lavesteGodkendKodeDF":"E",)"
+      R"("lavesteGodkendKodeSF":"F","enhedsprisAnvendt":false,"anvendtPrisgruppe":143,)"
+      R"("anvendtFormel":144,"anvendtAntalEnheder":45.5,"anvendtSats1":true,"anvendtSats2":false,)"
+      R"("anvendtSats3":true,"anvendtSats4":false,"intervalLbnr":150,"ultimoSaldoIndtastetKvantum2":51.5,)"
+      R"("ultimoSaldoIndtastetKvantum1":52.5,"ultimoSaldoIndtastetBelob":53.5,)"
+      R"("ultimoSaldoBeregnetLaastKvantum2":54.5,"ultimoSaldoBeregnetLaastKvantum1":55.5,)"
+      R"("ultimoSaldoBeregnetLaastBelob":56.5,"erhvervsAndel":57.5,"jaNejKode":"G",)"
+      R"("afskrivningsPct":59.5,"pristalsPct":60.5,"sumPct":61.5,"primoSumPct":62.5,"levetid":63.5,)"
+      R"("afskrivningsGrundlag":64.5,"periodensAfskrivning":65.5,"afskrivningForslagModkonto":166,)"
+      R"("procentFordelingAnvendes":true})";
+
+const std::string kKontoNummer
+    = R"({"id":"f1","kontoGrundkonto":1010,"kontoSpecifikation":5,"kodeSted":3,"kodePerson":"2",)"
+      R"("kodeVirkprivat":"1","kodeProduktionsgren":12})";
+
+const std::string kStatusoplysninger
+    = R"({"id":"st1","fejlKontroller":1,"aabneKontroller":2,"accepteredeKontroller":3,"aabneNotater":4,)"
+      R"("accepteredeNotater":5,"tilstandMoms":"Åben","tilstandSkat":"Låst","tilstandDrift":"Tjekket",)"
+      R"("tilstandLikv":"","opgoerelsetilstandMoms":6,"opgoerelsetilstandSkat":7,"opgoerelsetilstandDrift":8,)"
+      R"("opgoerelsetilstandLikv":9})";
+
+// A message of the server with code Kode.
+inline std::string InvalidState(int Kode)
+{
+    return R"({"cName":"c","objectID":"o1","propertyName":"belob","errorCode":)" + std::to_string(Kode)
+        + R"(,"errorText":"Fejl %s","errorTexts":["ø"],"errorOfType":{"value":1}})";
+}
+
+// The in value of a picture load.
+const std::string kInState
+    = R"({"id":"[NEW]in1","sysNummer":5001,"aktuelKredsnr":4,"aktuelKontoplan":1,"billedUndertype":"FI",)"
+      R"("funkSavePostering":-1,"funkBeregnBillede":0,"funkBeregnOpgoerelse":31,"visAlle":true,)"
+      R"("primaerSupplerendeStedOgPgrenKunNul":false,"sekundaerSupplerendeStedOgPgrenKunNul":true,)"
+      R"("udfoerSavePostering":false,"udfoerErBilledeBerort":false,"udfoerBeregnBillede":false,)"
+      R"("udfoerUdforKontroller":false,"udfoerBeregnOpgoerelse":true,"udfoerHentKontrolUdfald":true,)"
+      R"("udfoerHentStatusOplysninger":true})";
+
+// An out value with every list filled once (or empty) and the status Stat.
+inline std::string OutState(const std::string &Id, const std::string &Stat)
+{
+    return R"({"id":")" + Id + R"(","erBilledeBeroertTidlBeregnet":true,"kontrolUdfaldStateArray":[)" + kKontrolUdfald
+        + R"(],"foersteFejlidentState":)" + kKontoNummer + R"(,"primaerKonti":[)" + kOpgoerelse
+        + R"(],"sekundaerKonti":[],"notater":[)" + kNotat + R"(],"primaerSupplerendeOplysninger":[)"
+        + kSupplerendeOplysning + R"(],"sekundaerSupplerendeOplysninger":[],"statusOplysninger":)" + kStatusoplysninger
+        + R"(,"fejl":[)" + InvalidState(1703001)
+        + R"(],"meddelelser":[],"spoergsmaal":[],"fejlModpost":[],"meddelelserModpost":[],"bundledCallStat":)" + Stat
+        + "}";
+}
+
+} // namespace opgoerelsebilledertest
