@@ -87,6 +87,21 @@ constexpr TDemoEjendom kEjendomme[] = {
     {5002, 10002, "Vestergård"},
 };
 
+struct TDemoLegalisering
+{
+    const char *UserId;
+    int SystemNummer;
+    int BrugerType;
+};
+
+// The consultant works on both properties; the farmer works on the first and reads the second.
+constexpr TDemoLegalisering kLegaliseringer[] = {
+    {"DEMO", 5001, 10},
+    {"DEMO", 5002, 10},
+    {"LANDMAND", 5001, 30},
+    {"LANDMAND", 5002, 31},
+};
+
 bool HoldsData(sqlite3 *Db, const QString &ServiceUser)
 {
     TSqlStatement q(Db,
@@ -137,12 +152,13 @@ void LoadShared(sqlite3 *Db)
         user.AjourInit = QStringLiteral("DEMO");
         TUserDirectory::Save(Db, user, QString::fromUtf8(u.Password));
     }
-    // The farmer holds the first property.
-    TSqlStatement(Db, "INSERT INTO legalisering (bruger_id, system_nummer, bruger_type) VALUES (?1, ?2, ?3)")
-        .Bind(1, QStringLiteral("LANDMAND"))
-        .Bind(2, kEjendomme[0].SystemNummer)
-        .Bind(3, 30)
-        .Run();
+    for (const TDemoLegalisering &l : kLegaliseringer) {
+        TSqlStatement(Db, "INSERT INTO legalisering (bruger_id, system_nummer, bruger_type) VALUES (?1, ?2, ?3)")
+            .Bind(1, QString::fromUtf8(l.UserId))
+            .Bind(2, l.SystemNummer)
+            .Bind(3, l.BrugerType)
+            .Run();
+    }
 }
 
 } // namespace

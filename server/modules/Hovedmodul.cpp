@@ -1,6 +1,6 @@
 // The master-data facade: the server settings and the version check that the client asks for before
-// anyone logs on, the server's date and the client's failure reports; the member data, error texts and
-// districts come from the module's other units.
+// anyone logs on, the server's date and the client's failure reports; the member data, error texts,
+// districts, operation types and client-environment reports come from the module's other units.
 
 #include <QDate>
 #include <QDateTime>
@@ -110,6 +110,9 @@ void RegisterHandlers(TDispatcher &D)
     RegisterStamdata(facade);
     RegisterFejltekster(facade);
     RegisterKredse(facade);
+    RegisterDriftsgrene(facade);
+    RegisterUserConfig(facade);
+    RegisterKonfiguration(facade);
 }
 
 void CreateSchema(sqlite3 *Db)
@@ -117,6 +120,9 @@ void CreateSchema(sqlite3 *Db)
     CreateStamdataSchema(Db);
     CreateFejltekstSchema(Db);
     CreateKredsSchema(Db);
+    CreateDriftsgrenSchema(Db);
+    CreateUserConfigSchema(Db);
+    CreateKonfigurationSchema(Db);
 }
 
 void SeedDemo(sqlite3 *Db)
@@ -124,6 +130,8 @@ void SeedDemo(sqlite3 *Db)
     SeedStamdataDemo(Db);
     SeedFejltekstDemo(Db);
     SeedKredsDemo(Db);
+    SeedDriftsgrenDemo(Db);
+    SeedUserConfigDemo(Db);
 }
 
 } // namespace

@@ -68,4 +68,19 @@ void CreateKredsSchema(sqlite3 *Db);
 void SeedKredsDemo(sqlite3 *Db);
 void RegisterKredse(TFacade &Facade);
 
+// Operation types of the charts of accounts.
+void CreateDriftsgrenSchema(sqlite3 *Db);
+void SeedDriftsgrenDemo(sqlite3 *Db);
+void RegisterDriftsgrene(TFacade &Facade);
+bool DriftsgrenFindes(sqlite3 *Db, int Kontoplan, int Loebenr);
+
+// The client-environment reports: who is asked for one, and the reports sent.
+void CreateUserConfigSchema(sqlite3 *Db);
+void SeedUserConfigDemo(sqlite3 *Db);
+void RegisterUserConfig(TFacade &Facade);
+
+// Per-property configuration values by key.
+void CreateKonfigurationSchema(sqlite3 *Db);
+void RegisterKonfiguration(TFacade &Facade);
+
 } // namespace Hovedmodul

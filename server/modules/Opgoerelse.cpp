@@ -449,7 +449,7 @@ int Dato(int Aar, int Maaned, int Dag)
 }
 
 // A calendar-year task choice of the current year with the previous year as last year's period and
-// the opening balance of the previous year.
+// the opening balance of the previous year, reconciled up to last year's end.
 OpgavevalgState DemoOpgave(int SystemNummer, int Aar)
 {
     auto o = std::make_shared<TOpgavevalgState>();
@@ -466,6 +466,8 @@ OpgavevalgState DemoOpgave(int SystemNummer, int Aar)
     o->setPrimoSidsteTildato(Dato(Aar - 2, 12, 31));
     o->setGenOpgoerelsestype(QLatin1Char('C'));
     o->setGenOpgoerelsesOmraadeFindes(true);
+    // Reconciled up to the end of last year, so that the task selection offers the statement tasks.
+    o->setDatoSidsteAfstemning(Dato(Aar - 1, 12, 31));
     return o;
 }
 

@@ -52,6 +52,7 @@ constexpr TFejl kEjendomsNrOptaget{1005060, "Ejendomsnummeret er allerede brugt 
 constexpr TFejl kEjendomsNrUgyldigt{1005061, "Ejendomsnummeret skal være større end 0."};
 constexpr TFejl kKontoplanUkendt{1005062, "Kontoplanen findes ikke."};
 constexpr TFejl kEjendomNavnMangler{1005063, "Ejendommen skal have et navn."};
+constexpr TFejl kDriftsgrenUkendt{1005064, "Driftsgrenen findes ikke i kontoplanen."};
 constexpr TFejl kDownloadLogUkendt{1005070, "Download-loggen findes ikke."};
 // What the log-on asks of the user (area 201 and 202 of the error texts, the client's own).
 constexpr TFejl kKodeMidlertidig{1201013, "Din adgangskode er midlertidig og skal skiftes, før du fortsætter."};

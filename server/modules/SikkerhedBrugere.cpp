@@ -135,6 +135,27 @@ std::optional<TStoredLegalisering> FindLegalisering(sqlite3 *Db, qint64 Row)
     return TStoredLegalisering{q.Int(0), int(q.Int(1)), q.Text(2)};
 }
 
+// Whether Key names the session user himself in one of the forms his client builds: his district
+// identifier and the three characters from the sixth of his user ID (a specialist consultant's
+// chooser), the farmer district identifier and what follows its length in the user ID (anybody
+// else's chooser), or the district identifier and the whole user ID (the maintenance).
+bool IsOwnKey(sqlite3 *Db, const TUserRecord &Me, const QString &Key)
+{
+    TSqlStatement q(Db, "SELECT kreds_id, kreds_id_landmand FROM kreds_sikkerhed WHERE kreds_nr = ?1");
+    q.Bind(1, Me.KredsNr);
+    if (Key.isEmpty() || !q.Step())
+        return false;
+    const QString kredsId = q.Text(0);
+    const QString kredsIdLandmand = q.Text(1);
+    const QString forms[]
+        = {kredsId + Me.UserId, kredsId + Me.UserId.mid(5, 3), kredsIdLandmand + Me.UserId.mid(kredsIdLandmand.size())};
+    for (const QString &form : forms) {
+        if (!form.isEmpty() && Key.compare(form, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
 // The property of a legalisation by its district and number; refuses an unknown one.
 int SystemNummerOf(sqlite3 *Db, int KredsNr, int EjendomsNummer)
 {
@@ -320,22 +341,27 @@ void RegisterBrugere(TFacade &Facade)
         });
     });
 
-    // By user key and/or property number (empty or 0 and below: any). A system administrator sees all,
-    // a district's administrator those on his district's properties or of his district's users.
+    // By user key and/or property number (empty or 0 and below: any). Every user lists his own
+    // legalisations by his own key; beyond that a system administrator sees all, a district's
+    // administrator those on his district's properties or of his district's users.
     Facade.listLegaliseringer(TAccess::Session, [](TCall &C, TFacade::TListLegaliseringer &A) {
         A.Result = C.Server.Db.With([&](sqlite3 *Db) {
             const TUserRecord me = SessionUser(C, Db);
-            RequireAdministrator(me);
             std::string where = "WHERE 1";
             QList<std::pair<int, QString>> texts;
             QList<std::pair<int, qint64>> numbers;
-            if (!A.bruger.isEmpty()) {
-                where += std::string(" AND ") + kBrugerNoegle;
-                texts.append({1, A.bruger});
-            }
             if (A.ejendomsNummer > 0) {
                 where += " AND e.ejendoms_nummer = ?2";
                 numbers.append({2, A.ejendomsNummer});
+            }
+            if (IsOwnKey(Db, me, A.bruger)) {
+                texts.append({1, me.UserId});
+                return Legaliseringer(Db, where + " AND l.bruger_id = ?1", texts, numbers);
+            }
+            RequireAdministrator(me);
+            if (!A.bruger.isEmpty()) {
+                where += std::string(" AND ") + kBrugerNoegle;
+                texts.append({1, A.bruger});
             }
             if (me.UserType != kSystemAdministrator) {
                 where += " AND (e.kreds_nr = ?3 OR b.kreds_nr = ?3)";

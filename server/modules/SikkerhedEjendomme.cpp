@@ -134,6 +134,7 @@ void RegisterEjendomme(TFacade &Facade)
 
     // In the user's own district (a system administrator: in any). What is wrong with the data comes
     // back as invalid states, and nothing is created; the current property's number is not used.
+    // A demonstration property is legalised to its creator.
     Facade.opretNyEjendom(TAccess::Session, [](TCall &C, TFacade::TOpretNyEjendom &A) {
         const sikkerhed::TNyEjendomState &ny = Hovedmodul::Given(A.ejendom, "Ejendommen");
         A.fejl.clear();
@@ -152,6 +153,12 @@ void RegisterEjendomme(TFacade &Facade)
             kontoplan.Bind(1, ny.kontoplan());
             if (!kontoplan.Step())
                 A.fejl.append(Fejl(kKontoplanUkendt, ny.id(), "kontoplan"));
+            for (const int loebenr : ny.driftsgrene()) {
+                if (!Hovedmodul::DriftsgrenFindes(Db, ny.kontoplan(), loebenr)) {
+                    A.fejl.append(Fejl(kDriftsgrenUkendt, ny.id(), "driftsgrene"));
+                    break;
+                }
+            }
             if (ny.navn().trimmed().isEmpty())
                 A.fejl.append(Fejl(kEjendomNavnMangler, ny.id(), "navn"));
             if (!A.fejl.isEmpty())
@@ -199,6 +206,15 @@ void RegisterEjendomme(TFacade &Facade)
                 .Bind(9, ny.startDatoKassekredit())
                 .Bind(10, QString::number(ny.startSaldoKassekredit(), 'g', 17))
                 .Run();
+            // Whoever creates a demonstration property works on it, so his property chooser lists it.
+            if (ny.demoEjendom()) {
+                TSqlStatement(
+                    Db, "INSERT INTO legalisering (bruger_id, system_nummer, bruger_type) VALUES (?1, ?2, ?3)")
+                    .Bind(1, me.UserId)
+                    .Bind(2, systemNummer)
+                    .Bind(3, me.UserType)
+                    .Run();
+            }
             return NyEjendom(Db, systemNummer);
         });
     });

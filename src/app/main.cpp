@@ -2,10 +2,12 @@
 
 #include "controls/Q27ChromiumController.h"
 #include "controls/Q27ControlsRegistration.h"
+#include "modules/arkiv/businessclasses/ArkivRegistration.h"
 #include "modules/bestillingsmodul/businessclasses/BestillingsmodulRegistration.h"
 #include "modules/fakturering/businessclasses/FaktureringRegistration.h"
 #include "modules/generel/businessclasses/GenerelRegistration.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
+#include "modules/kasseregistrering/businessclasses/KasseregistreringRegistration.h"
 #include "modules/kontoplan/businessclasses/KontoplanRegistration.h"
 #include "modules/kontoplanovrige/businessclasses/KontoplanOvrigeRegistration.h"
 #include "modules/main/FOpgavevalg.h"
@@ -41,6 +43,8 @@ int main(int argc, char *argv[])
     RegisterPosteringerClasses();
     RegisterBestillingsmodulClasses();
     RegisterFaktureringClasses();
+    RegisterKasseregistreringClasses();
+    RegisterArkivClasses();
     // The start module of the main window.
     RegistrerOpgavevalg();
 

@@ -1,7 +1,8 @@
 // The task selection "Opgavevalg" against the stand-in, reached as the user reaches it: log on through
 // the dialog, and the main window opens it as its start module. A consultant opens a property by its
 // number, makes a new task, saves it and finds it again; a period the window refuses is not saved; a
-// farmer sees only what his user type allows.
+// farmer sees only what his user type allows. The menu items open their dialogs, F4 chooses a property,
+// and the logo choice is kept per property.
 
 #include <functional>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "StandinFixture.h"
 #include "controls/Q27DateEdit.h"
 #include "controls/Q27Dialog.h"
+#include "controls/Q27Grid.h"
 #include "controls/Q27GroupBox.h"
 #include "controls/Q27NumEdit.h"
 #include "controls/Q27ObjectControls.h"
@@ -27,9 +29,11 @@
 #include "kovtools/KOVSystemClass.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
+#include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/main/FLogon.h"
 #include "modules/main/FMainForm.h"
 #include "modules/main/FOpgavevalg.h"
+#include "modules/main/FVaelgEjendom.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/frameOpgaver.h"
 #include "modules/opgoerelse/businessclasses/OpgavevalgStateCO.h"
@@ -38,6 +42,22 @@
 
 namespace StandinTest {
 namespace {
+
+// Runs Action on the next modal dialog of type T, once.
+template<class T>
+void VedDialog(QObject *Context, std::function<void(T *)> Action)
+{
+    auto *timer = new QTimer(Context);
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, Action] {
+        if (auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            Action(dialog);
+        }
+    });
+    timer->start();
+}
 
 class OpgavevalgTest : public StandinTest
 {
@@ -59,10 +79,12 @@ protected:
             FBeskeder.append(Request.Text);
             return KOVMessageBox::IDYES;
         });
-        // Dialogs that the window opens on its own (the refresh of touched outside data) are declined.
+        // Dialogs that the window opens on its own (the refresh of touched outside data) are declined;
+        // those a test waits for are left to it.
         FDialogLukker = new QTimer;
-        QObject::connect(FDialogLukker, &QTimer::timeout, [] {
-            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+        QObject::connect(FDialogLukker, &QTimer::timeout, [this] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (dialog && !FVentedeDialoger.contains(QString::fromLatin1(dialog->metaObject()->className())))
                 dialog->reject();
         });
         FDialogLukker->start(50);
@@ -174,6 +196,7 @@ protected:
 
     std::unique_ptr<TfrmMainForm> FHovedvindue;
     QTimer *FDialogLukker = nullptr;
+    QStringList FVentedeDialoger;
     QStringList FBeskeder;
 };
 
@@ -291,6 +314,87 @@ TEST_F(OpgavevalgTest, AFarmerSeesOnlyThePanelsAndItemsOfHisUserType)
     // Screens that are not part of the program yet stay closed.
     EXPECT_FALSE(form->mniOpgaveOversigt->isEnabled());
     EXPECT_FALSE(form->mniKontrolleroversigt->isEnabled());
+}
+
+TEST_F(OpgavevalgTest, EachDialogItemOpensItsDialog)
+{
+    TfrmOpgavevalg *form = LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    ASSERT_NE(form, nullptr);
+    AabnEjendom(form, QStringLiteral("10001"));
+    if (HasFatalFailure())
+        return;
+    struct TCase
+    {
+        QAction *Punkt;
+        const char *Dialog;
+    };
+    const TCase cases[] = {
+        {form->mniRegnemaskine, "TQ27Lommeregner"},
+        {form->mniLogo, "TfrmIndlaesLogo"},
+        // Østergård's task has operations in use.
+        {form->mniTilvalgAfFordelingsbilleder, "TfrmSupplerendeOpgoerelseTilvalg"},
+        {form->mniAarsopgoerelsefraSKAT, "TfrmAarsOpgoerelseSkat"},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Dialog);
+        Vent();
+        ASSERT_TRUE(c.Punkt->isEnabled());
+        FVentedeDialoger = {QString::fromLatin1(c.Dialog)};
+        QString aabnet;
+        VedDialog<QDialog>(form, [&aabnet](QDialog *Dialog) {
+            aabnet = QString::fromLatin1(Dialog->metaObject()->className());
+            Dialog->reject();
+        });
+        c.Punkt->trigger();
+        EXPECT_EQ(aabnet, QString::fromLatin1(c.Dialog));
+    }
+    // The annual statement was asked for the window's period.
+    EXPECT_EQ(SystemKlasse()->opgaveValgFradato(), QDate::currentDate().year() * 10000 + 101);
+}
+
+TEST_F(OpgavevalgTest, F4ChoosesALegalisedPropertyAndOpensIt)
+{
+    TfrmOpgavevalg *form = LogInd(QStringLiteral("LANDMAND"), QStringLiteral("landmand"), QStringLiteral("10001"));
+    ASSERT_NE(form, nullptr);
+    Vent();
+    ASSERT_EQ(SystemKlasse()->antalEjendomsLegaliseringer(), 2);
+    ASSERT_TRUE(form->mniVaelgEjendom->isEnabled());
+    FVentedeDialoger = {QStringLiteral("TfrmVaelgEjendom")};
+    VedDialog<TfrmVaelgEjendom>(form, [](TfrmVaelgEjendom *Dialog) {
+        Dialog->grLegaliseringer->SetRow(Dialog->grLegaliseringer->FixedRows() + 1);
+        Dialog->pbOverfoer->click();
+    });
+    QApplication::setActiveWindow(FHovedvindue.get());
+    form->edEjendom->setFocus();
+    Tryk(Qt::Key_F4);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] { return SystemKlasse()->aktueltMedlem() && SystemKlasse()->aktueltMedlem()->ejendomsNummer() == 10002; },
+        10000));
+    Vent();
+    EXPECT_EQ(form->edEjendom->text(), QStringLiteral("10002"));
+    // The legalisation's user type comes along.
+    EXPECT_EQ(SystemKlasse()->aktuelBrugertype(), 31);
+    EXPECT_EQ(form->laMedlemNavn->text(), SystemKlasse()->aktueltMedlem()->medlemNavn().trimmed());
+}
+
+TEST_F(OpgavevalgTest, TheLogoChoiceIsKeptPerProperty)
+{
+    ASSERT_NE(LogInd(QStringLiteral("DEMO"), QStringLiteral("demo")), nullptr);
+    TStamoplysningerFacadeCO *facade = SystemKlasse()->stamoplysningerFacade();
+    const QString noegle = QStringLiteral("LOGO_OPGAVEVALG");
+    const auto laes = [&](int SystemNummer) {
+        QString vaerdi = QStringLiteral("?");
+        facade->readStringConfig(SystemNummer, noegle, vaerdi);
+        return vaerdi;
+    };
+    EXPECT_EQ(laes(5001), QString());
+    facade->writeStringConfig(5001, noegle, QStringLiteral("E12"));
+    facade->writeStringConfig(5001, noegle, QStringLiteral("K3"));
+    EXPECT_EQ(laes(5001), QStringLiteral("K3"));
+    EXPECT_EQ(laes(5002), QString());
+    // Writing it empty takes the choice away.
+    facade->writeStringConfig(5001, noegle, QString());
+    EXPECT_EQ(laes(5001), QString());
 }
 
 } // namespace

@@ -36,7 +36,11 @@ const TServedTable kExpected = {
             "listFejltekster", "listAlleFejltekster", "deleteFejltekst", "deleteFejltekstDelopgave",
             "hentVersionsnumre", "checkEjendom", "erPersonoplAflusningOK", "logKlientFejl", "logMirtaKlientFejl",
             "getCurrentDate", "saveKreds", "saveKredsAfd", "saveKredsAfdKontakt", "listLegaleKredse", "listKreds",
-            "deleteKredsAfd", "deleteKredsAfdKontakt", "getApplicationContext", "notice"}},
+            "deleteKredsAfd", "deleteKredsAfdKontakt", "getApplicationContext", "notice",
+            // The new-property dialog's operation types and the client-environment report.
+            "listDriftsgrene", "getUserConfigProperties", "saveUserConfig",
+            // The per-property configuration values of the task selection.
+            "readStringConfig", "writeStringConfig"}},
     {"dk.kov.q27.kasseregistrering.KasseregistreringFacade",
         {"listPosteringerFejlOgMedd", "listPosteringer", "listPosteringerPeriode"}},
     {"dk.kov.q27.kontoplan.KontoplanFacade",

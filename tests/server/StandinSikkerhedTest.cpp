@@ -89,8 +89,8 @@ TEST_F(StandinSikkerhedTest, LogOnAnswersTheSessionUser)
     // Type 599 is one the client refuses; the server answers it like any other.
     const TCase cases[] = {
         {QStringLiteral("ADMIN"), QStringLiteral("admin"), 1, QStringLiteral("admin@demolandbo.dk"), 0},
-        {QStringLiteral("DEMO"), QStringLiteral("demo"), 10, QStringLiteral("konsulent@demolandbo.dk"), 0},
-        {QStringLiteral("LANDMAND"), QStringLiteral("landmand"), 30, QString(), 1},
+        {QStringLiteral("DEMO"), QStringLiteral("demo"), 10, QStringLiteral("konsulent@demolandbo.dk"), 2},
+        {QStringLiteral("LANDMAND"), QStringLiteral("landmand"), 30, QString(), 2},
         {QStringLiteral("AFVIST"), QStringLiteral("afvist"), 599, QString(), 0},
     };
     for (const TCase &c : cases) {
@@ -436,7 +436,7 @@ TEST_F(StandinSikkerhedTest, LegalisationsAreSavedListedAndDeleted)
     LogOn(QStringLiteral("ADMIN"), QStringLiteral("admin"));
     const sikkerhed::BrugerLegaliseringStateArray landmand
         = FFacade.listLegaliseringer(QStringLiteral("DLB04LANDMAND"), 0);
-    ASSERT_EQ(landmand.size(), 1);
+    ASSERT_EQ(landmand.size(), 2);
     EXPECT_EQ(landmand[0]->brugerID(), QStringLiteral("LANDMAND"));
     EXPECT_EQ(landmand[0]->ejendomsNummer(), 10001);
     EXPECT_EQ(landmand[0]->ejendomNavn(), QStringLiteral("Østergård"));
@@ -447,38 +447,77 @@ TEST_F(StandinSikkerhedTest, LegalisationsAreSavedListedAndDeleted)
     auto ny = std::make_shared<sikkerhed::TBrugerLegaliseringState>();
     ny->setKredsNummer(4);
     ny->setEjendomsNummer(10002);
-    ny->setBrugerID(QStringLiteral("DEMO"));
+    ny->setBrugerID(QStringLiteral("KREDSADMIN"));
     ny->setBrugerType(12);
     sikkerhed::BrugerState bruger;
     const sikkerhed::BrugerLegaliseringState gemt = FFacade.gemLegalisering(ny, bruger);
     EXPECT_FALSE(gemt->id().isEmpty());
     EXPECT_EQ(gemt->ejendomNavn(), QStringLiteral("Vestergård"));
     ASSERT_TRUE(bruger);
-    EXPECT_EQ(Clear(bruger->brugerID()), QStringLiteral("DEMO"));
+    EXPECT_EQ(Clear(bruger->brugerID()), QStringLiteral("KREDSADMIN"));
     EXPECT_TRUE(bruger->password().isEmpty());
 
-    EXPECT_EQ(FFacade.listLegaliseringer(QString(), 10002).size(), 1);
-    EXPECT_EQ(FFacade.listLegaliseringer(QString(), 0).size(), 2);
-    EXPECT_EQ(FFacade.findAntalLegaliseringer(QStringLiteral("DLB04DEMO")), 1);
+    EXPECT_EQ(FFacade.listLegaliseringer(QString(), 10002).size(), 3);
+    EXPECT_EQ(FFacade.listLegaliseringer(QString(), 0).size(), 5);
+    EXPECT_EQ(FFacade.findAntalLegaliseringer(QStringLiteral("DLB04KREDSADMIN")), 1);
 
     gemt->setBrugerType(13);
     EXPECT_EQ(FFacade.gemLegalisering(gemt, bruger)->brugerType(), 13);
-    EXPECT_EQ(FFacade.listLegaliseringer(QString(), 0).size(), 2);
+    EXPECT_EQ(FFacade.listLegaliseringer(QString(), 0).size(), 5);
 
     ny->setEjendomsNummer(99999);
     EXPECT_EQ(RefusalOf([&] { FFacade.gemLegalisering(ny, bruger); }), 1005050);
 
     FFacade.sletLegalisering(gemt, bruger);
-    EXPECT_EQ(Clear(bruger->brugerID()), QStringLiteral("DEMO"));
-    EXPECT_EQ(FFacade.findAntalLegaliseringer(QStringLiteral("DLB04DEMO")), 0);
+    EXPECT_EQ(Clear(bruger->brugerID()), QStringLiteral("KREDSADMIN"));
+    EXPECT_EQ(FFacade.findAntalLegaliseringer(QStringLiteral("DLB04KREDSADMIN")), 0);
     EXPECT_EQ(RefusalOf([&] { FFacade.sletLegalisering(gemt, bruger); }), 1005051);
 
     // The farmer's own view: his type on a property, 0 where he has none.
     LogOn(QStringLiteral("LANDMAND"), QStringLiteral("landmand"));
     EXPECT_EQ(FFacade.findBrugerLegalisering(10001), 30);
-    EXPECT_EQ(FFacade.findBrugerLegalisering(10002), 0);
-    EXPECT_EQ(FFacade.findBrugersLegaliseringer().size(), 1);
+    EXPECT_EQ(FFacade.findBrugerLegalisering(10002), 31);
+    EXPECT_EQ(FFacade.findBrugerLegalisering(10003), 0);
+    EXPECT_EQ(FFacade.findBrugersLegaliseringer().size(), 2);
     EXPECT_EQ(RefusalOf([&] { FFacade.listLegaliseringer(QString(), 0); }), 1005001);
+}
+
+// The property chooser of a consultant or farmer asks for his own legalisations by the key his client
+// builds from the district identifiers and his user name; anybody else's key stays the administrators'.
+TEST_F(StandinSikkerhedTest, EveryUserListsHisOwnLegalisationsByHisClientsKey)
+{
+    struct TCase
+    {
+        const char *User, *Password, *Key;
+        int EjendomsNummer;
+        QList<int> Typer; // the user types listed
+        bool Afvist;
+    };
+    const TCase cases[] = {
+        // Not a specialist consultant: the farmer district identifier and the name after its length.
+        {"DEMO", "demo", "DLB04L", 0, {10, 10}, false},
+        // Eight characters make a specialist consultant: the district identifier and three characters.
+        {"LANDMAND", "landmand", "DLB04AND", 0, {30, 31}, false},
+        {"LANDMAND", "landmand", "dlb04landmand", 10002, {31}, false},
+        {"KREDSADMIN", "kredsadm", "DLB04LADMIN", 0, {}, false},
+        // Another user's key, or only a district's, is for administrators.
+        {"LANDMAND", "landmand", "DLB04DEMO", 0, {}, true},
+        {"LANDMAND", "landmand", "DLB04", 0, {}, true},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Key);
+        LogOn(QString::fromLatin1(c.User), QString::fromLatin1(c.Password));
+        QList<int> typer;
+        const int refusal = RefusalOf([&] {
+            for (const sikkerhed::BrugerLegaliseringState &l :
+                FFacade.listLegaliseringer(QString::fromLatin1(c.Key), c.EjendomsNummer)) {
+                EXPECT_EQ(l->brugerID(), QString::fromLatin1(c.User));
+                typer.append(l->brugerType());
+            }
+        });
+        EXPECT_EQ(refusal, c.Afvist ? 1005001 : 0);
+        EXPECT_EQ(typer, c.Typer);
+    }
 }
 
 TEST_F(StandinSikkerhedTest, ANewPropertyIsFoundByTheMasterData)
@@ -523,6 +562,16 @@ TEST_F(StandinSikkerhedTest, ANewPropertyIsFoundByTheMasterData)
     EXPECT_EQ(koder, (QList<int>{1005060, 1005063}));
     EXPECT_EQ(Count("SELECT count(*) FROM ejendom"), 3);
     EXPECT_EQ(FFacade.hentValgTilNyEjendom(false, 0)->ejendomsNr(), 10004);
+
+    // Operation types must be the chart's.
+    valg->setNavn(QStringLiteral("Søndergård"));
+    valg->setEjendomsNr(10004);
+    valg->setDriftsgrene({3, 99});
+    FFacade.opretNyEjendom(valg, 0, fejl);
+    ASSERT_EQ(fejl.size(), 1);
+    EXPECT_EQ(fejl[0]->errorCode(), 1005064);
+    EXPECT_EQ(fejl[0]->propertyName(), QStringLiteral("driftsgrene"));
+    EXPECT_EQ(Count("SELECT count(*) FROM ejendom"), 3);
 }
 
 TEST_F(StandinSikkerhedTest, TheDownloadLogIsRecordedAndMarked)

@@ -25,6 +25,7 @@
 #include "modules/bestillingsmodul/businessclasses/AarsopgoerelseSkatStateCO.h"
 #include "modules/bestillingsmodul/businessclasses/BestillingsModulFacadeCO.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
+#include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 #include "platform/Exception.h"
 
@@ -45,17 +46,6 @@ constexpr int kTekstKolonne = 0;
 TAarsopgoerelseSkatStateCO *LinieAf(const TKOVForretningsKlasse *Obj)
 {
     return dynamic_cast<TAarsopgoerelseSkatStateCO *>(const_cast<TKOVForretningsKlasse *>(Obj));
-}
-
-// Runs Call, once more when the session was re-created meanwhile.
-template<typename TCall>
-auto MedGenforsoeg(const TCall &Call)
-{
-    try {
-        return Call();
-    } catch (const EReconnected &) {
-        return Call();
-    }
 }
 
 } // namespace

@@ -29,6 +29,7 @@
 #include "modules/fakturering/businessclasses/LogoStateCO.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/main/FMainForm.h"
+#include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 
 Q27_FORM_CLASS(TfrmIndlaesLogo)
@@ -42,27 +43,6 @@ TfrmIndlaesLogo::TFilVaelger &FilVaelger()
 {
     static TfrmIndlaesLogo::TFilVaelger vaelger;
     return vaelger;
-}
-
-// The hourglass for a server call, restored also when the call fails.
-class TVenteMarkoer
-{
-public:
-    TVenteMarkoer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TVenteMarkoer() { QApplication::restoreOverrideCursor(); }
-    TVenteMarkoer(const TVenteMarkoer &) = delete;
-    TVenteMarkoer &operator=(const TVenteMarkoer &) = delete;
-};
-
-// Call, and once more when the session was re-created under it.
-template<class TCall>
-void MedGenforsoeg(TCall Call)
-{
-    try {
-        Call();
-    } catch (const EReconnected &) {
-        Call();
-    }
 }
 
 bool TypeEr(int Type, std::initializer_list<int> Typer)
@@ -321,7 +301,7 @@ TLogoStateCO *TfrmIndlaesLogo::AktueltLogo() const
 
 void TfrmIndlaesLogo::Hent()
 {
-    const TVenteMarkoer markoer;
+    const TTimeglas markoer;
     if (!FUaendret)
         Gem();
     if (!FUaendret)
@@ -365,7 +345,7 @@ void TfrmIndlaesLogo::Gem()
     TSystemKlasse *system = SystemKlasse();
     if (system->readAdgang())
         return;
-    const TVenteMarkoer markoer;
+    const TTimeglas markoer;
     fmErrorPanel->RydFejl();
     try {
         MedGenforsoeg([&] { system->faktureringFacade()->saveLogoer(FLogoer.get(), FKredsNummer, FSystemNummer); });

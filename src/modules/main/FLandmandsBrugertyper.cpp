@@ -17,6 +17,7 @@
 #include "kovtools/KOVObjectController.h"
 #include "kovtools/KOVSystemClass.h"
 #include "modules/main/FLandmandsBrugertyperVedligehold.h"
+#include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/sikkerhed/businessclasses/LandmandsbrugertypeStateCO.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
@@ -31,16 +32,6 @@ static const bool TfrmLandmandsBrugertyperAdgang
 namespace {
 
 constexpr int kSpoergsmaalStil = 36;
-
-template<class TCall>
-void MedGenforsoeg(TCall Call)
-{
-    try {
-        Call();
-    } catch (const EReconnected &) {
-        Call();
-    }
-}
 
 } // namespace
 

@@ -31,6 +31,7 @@
 #include "modules/main/MultiError.h"
 #include "modules/main/Q27UserConfigController.h"
 #include "modules/main/ServerExceptions.h"
+#include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
 
@@ -57,27 +58,6 @@ constexpr int kKredsadministrator = 21;
 TKOVError *FejlMedKode(int Code)
 {
     return TKOVError::CreateCode(QString(), Code, QString());
-}
-
-// The hourglass while the log-on works; restored however the work ends.
-class TVenteMarkoer
-{
-public:
-    TVenteMarkoer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TVenteMarkoer() { QApplication::restoreOverrideCursor(); }
-    TVenteMarkoer(const TVenteMarkoer &) = delete;
-    TVenteMarkoer &operator=(const TVenteMarkoer &) = delete;
-};
-
-// Runs Call, once more when the session was re-created meanwhile.
-template<typename TCall>
-void MedGenforsoeg(const TCall &Call)
-{
-    try {
-        Call();
-    } catch (const EReconnected &) {
-        Call();
-    }
 }
 
 // The log-on's own handling of failures nobody caught: they are dropped, so that the dialog stays
@@ -365,7 +345,7 @@ void TfrmLogon::TjekVersionsnummer()
 bool TfrmLogon::LogOn(bool Identity)
 {
     TSystemKlasse *system = SystemKlasse();
-    std::unique_ptr<TVenteMarkoer> markoer = std::make_unique<TVenteMarkoer>();
+    std::unique_ptr<TTimeglas> markoer = std::make_unique<TTimeglas>();
     system->SetIdentityMode(Identity);
     frameErrorpanel->RydFejl();
     QCoreApplication::processEvents();
@@ -460,7 +440,7 @@ bool TfrmLogon::LogOn(bool Identity)
     if (ejendomsnummer != 0 && resultat) {
         markoer.reset();
         resultat = CheckEjendom();
-        markoer = std::make_unique<TVenteMarkoer>();
+        markoer = std::make_unique<TTimeglas>();
     }
 
     for (QWidget *felt :
@@ -490,7 +470,7 @@ bool TfrmLogon::CheckEjendom()
     bool spaerret = false;
     bool flag2 = false;
     {
-        const TVenteMarkoer markoer;
+        const TTimeglas markoer;
         MedGenforsoeg([&] {
             system->stamoplysningerFacade()->checkEjendom(Ejendomsnummer(), system->aktuelKredsnr(), spaerret, flag2);
         });

@@ -9,8 +9,10 @@
 
 #include <memory>
 
+#include <QImage>
 #include <QPointer>
 #include <QString>
+#include <QUrl>
 
 #include "controls/Q27Form.h"
 #include "kovtools/KOVRequestHandler.h"
@@ -21,6 +23,7 @@ class QMenuBar;
 class QAction;
 class QPushButton;
 class QTimer;
+class QWebEngineView;
 class QWidget;
 class TfmErrorPanel;
 class TfmOpgaver;
@@ -159,6 +162,24 @@ public:
     // while it is open; null for a number <= 0.
     TfrmBilagPaaVejViewer *VisBilagPaaVej(int CvrNummer);
 
+    // Shows the property's logo: the cached picture, else the one "LOGO_OPGAVEVALG" names on the server,
+    // falling back to the district's and the country's logo 0. Only with an open property.
+    void VisLogo();
+    bool LogoIndlaest() const { return FLogoIndlaest; }
+    // The side browser: hidden for Skjul and for farmers, else the page of the open property (the general
+    // page without one), loaded only when the property changed.
+    void VisSidepanel(bool Skjul);
+    // The system number whose side page is shown: 0 the general page, -1 none.
+    int SidepanelSystemNummer() const { return FSidepanelSystemNummer; }
+    // The address the side browser shows or, until the engine runs, is to show.
+    const QUrl &SidepanelURL() const { return FSidepanelURL; }
+    // Whether the keys of the side browser reach the window's shortcuts.
+    bool VideresendTaster() const { return FVideresendTaster; }
+    // A pop-up of the side browser opens: the support-request page and the help site's front page keep
+    // their keys to themselves.
+    void SidepanelPopupAabnet(const QUrl &Url);
+    void SidepanelPopupLukket();
+
     // The controls, in the order of the window's layout.
     QMenuBar *mmOpgavevalg;
     QMenu *mniRediger;
@@ -263,6 +284,8 @@ public:
     TQ27ObjectCheckBox *cbLikvOpgoerelse;
     QLabel *logo;
     TQ27Panel *panMiddleBrowser;
+    // Created once the browser engine runs; null until then.
+    QWebEngineView *webBrowserChromium = nullptr;
 
     TQ27Panel *panRight;
     TQ27Panel *panPerioder;
@@ -358,6 +381,22 @@ private:
     void StamdataAendretUdfoer(const TStamdataAendretRequest &Request);
     void OvertagStamdata(bool Moms, bool Skat, bool Drift, bool Likv);
 
+    // The dialogs of the menu items and the logo (FOpgavevalgDialoger.cpp).
+    void mniVaelgEjendomClick();
+    void mniLogoClick();
+    void mniTilvalgAfFordelingsbillederClick();
+    void mniAarsopgoerelsefraSKATClick();
+    // The logo of one level, or none; the list of the call is freed.
+    bool HentLogo(int KredsNummer, int SystemNummer, int Nummer, QByteArray &Billede);
+    void SaetLogo(const QImage &Billede);
+    // Shows or hides the logo as the task wants it, hiding the tax and operations groups under it.
+    void OpdaterLogo();
+
+    // The side browser (FOpgavevalgSidepanel.cpp): created once the engine runs, loading the page waiting
+    // for it; False before that.
+    bool OpretBrowser();
+    void timerWebbrowserTimer();
+
     // Dates (FOpgavevalg.cpp).
     // The date of an edit (yyyymmdd, 0 empty); Gyldig is cleared for a text that is no date.
     static int Dato(const TQ27DateEdit *Edit, bool *Gyldig = nullptr);
@@ -421,4 +460,6 @@ private:
     bool FStamdataDialogAaben = false;
     bool FVist = false;
     QPointer<TfrmBilagPaaVejViewer> FBilagPaaVej;
+    QImage FLogo;
+    QUrl FSidepanelURL;
 };

@@ -54,10 +54,6 @@ const QList<QPair<const char *, const char *>> &PunktSkaerme()
         {"mniViskontokort", "TfrmKontokort"},
         {"mniMomstilsvar", "TfrmMomstilsvar"},
         {"mniTilstandeOversigt", "TfrmTilstandeOversigt"},
-        {"mniTilvalgAfFordelingsbilleder", "TfrmTilvalgFordelingsbilleder"},
-        {"mniRegnemaskine", "TQ27Lommeregner"},
-        {"mniVaelgEjendom", "TfrmVaelgEjendom"},
-        {"mniLogo", "TfrmIndlaesLogo"},
         {"mniStamBerud", "TfrmSupplerendeOplysninger"},
         {"mniISfordeling", "TfrmSupplerendeOplysninger"},
         {"mniIsLandKreds", "TfrmSupplerendeOplysninger"},
@@ -67,7 +63,6 @@ const QList<QPair<const char *, const char *>> &PunktSkaerme()
         {"mniRegnskaber", "TfrmSupplerendeOplysninger"},
         {"mniProduktionsgrenstal", "TfrmSupplerendeOplysninger"},
         {"Skatter1", "TfrmSupplerendeOplysninger"},
-        {"mniAarsopgoerelsefraSKAT", "TfrmAarsOpgoerelseSkat"},
         {"mniStartOpgoerelse", "TBilledController"},
         {"mniPelvar", "Pelvar"},
     };
@@ -379,7 +374,8 @@ void TfrmOpgavevalg::VisOpgaveDele(bool FraTimer)
 {
     int panel = ValgtPanel();
     if (FraTimer) {
-        panMiddleBrowser->setVisible(false);
+        // The statement tasks need the room of the side browser.
+        VisSidepanel(panel == 4 || panel == 6 || panel == 10);
         if (!FFoersteFokusGjort && edEjendom->isEnabled() && edEjendom->isVisible()) {
             FFoersteFokusGjort = true;
             edEjendom->setFocus();
@@ -414,11 +410,7 @@ void TfrmOpgavevalg::VisOpgaveDele(bool FraTimer)
             edFradato->setFocus();
         OpdaterOverskrift();
     }
-    if (SkalViseLogo() && FLogoIndlaest) {
-        logo->show();
-    } else {
-        logo->hide();
-    }
+    OpdaterLogo();
 }
 
 void TfrmOpgavevalg::SaetPeriodeAktiv(bool Aktuel, bool Sidste)
@@ -521,7 +513,7 @@ void TfrmOpgavevalg::KlargoerVinduet()
         edEjendom->setPalette(palette);
     }
     if (!system->aktueltMedlem() || system->aktueltMedlem()->systemNummer() <= 0)
-        FSidepanelSystemNummer = -1;
+        VisSidepanel(false);
 }
 
 void TfrmOpgavevalg::TilpasTilBrugerKategori()

@@ -11,8 +11,10 @@
 #include <QScopeGuard>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QWebEngineView>
 
 #include "controls/Q27DateEdit.h"
+#include "controls/Q27Lommeregner.h"
 #include "controls/Q27ObjectControls.h"
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/Q27Panel.h"
@@ -56,6 +58,9 @@ protected:
         auto *widget = static_cast<QWidget *>(Watched);
         if (widget != QApplication::focusWidget() || !FForm->isAncestorOf(widget))
             return false;
+        // The side browser's keys reach the window only while its pop-ups leave them.
+        if (FForm->webBrowserChromium && FForm->webBrowserChromium->isAncestorOf(widget) && !FForm->VideresendTaster())
+            return false;
         return FForm->FormKeyDown(widget, static_cast<QKeyEvent *>(Event));
     }
 
@@ -83,12 +88,19 @@ void TfrmOpgavevalg::Forbind()
         connect(box, &QCheckBox::clicked, this, [this] { SpecIBrugClick(); });
     connect(btnStart, &QPushButton::clicked, this, [this] { btnStartClick(); });
     connect(timerOpgave, &QTimer::timeout, this, [this] { timerOpgaveTimer(); });
+    connect(timerWebbrowser, &QTimer::timeout, this, [this] { timerWebbrowserTimer(); });
 
     connect(mniNy, &QAction::triggered, this, [this] { mniNyClick(); });
     connect(mniFortryd, &QAction::triggered, this, [this] { Fortryd(true); });
     connect(mniRet, &QAction::triggered, this, [this] { mniRetClick(); });
     connect(mniGem, &QAction::triggered, this, [this] { mniGemClick(); });
     connect(mniHentKontroloplysninger, &QAction::triggered, this, [this] { HentKontroloplysninger(); });
+    connect(mniRegnemaskine, &QAction::triggered, this, [] { TQ27Lommeregner::VisLommeregner(); });
+    connect(mniVaelgEjendom, &QAction::triggered, this, [this] { mniVaelgEjendomClick(); });
+    connect(mniLogo, &QAction::triggered, this, [this] { mniLogoClick(); });
+    connect(
+        mniTilvalgAfFordelingsbilleder, &QAction::triggered, this, [this] { mniTilvalgAfFordelingsbillederClick(); });
+    connect(mniAarsopgoerelsefraSKAT, &QAction::triggered, this, [this] { mniAarsopgoerelsefraSKATClick(); });
     connect(mniBilagPaaVej, &QAction::triggered, this, [this] {
         const TSystemKlasse *system = SystemKlasse();
         if (system && system->aktueltMedlem())
@@ -107,6 +119,8 @@ void TfrmOpgavevalg::Forbind()
 
 void TfrmOpgavevalg::FormCreate()
 {
+    if (TSystemKlasse *system = SystemKlasse())
+        system->clientLoggingController().SetActive(true);
     TfrmMainForm *hoved = Hovedvindue();
     if (hoved)
         hoved->FletMenu(mmOpgavevalg, QStringLiteral("Hjælp til Opgavevalg"));
@@ -146,6 +160,8 @@ void TfrmOpgavevalg::showEvent(QShowEvent *Event)
         hoved->AktiverMenuer(true);
     for (QMenu *top : {mniRediger, mniVis, mniFunktioner})
         top->menuAction()->setEnabled(true);
+    if (!OpretBrowser())
+        timerWebbrowser->start();
 }
 
 void TfrmOpgavevalg::closeEvent(QCloseEvent *Event)
@@ -445,6 +461,7 @@ void TfrmOpgavevalg::reqNyEjendomKOVExecute()
     FTjekStamdata = true;
     logo->hide();
     logo->clear();
+    FLogo = QImage();
     FLogoIndlaest = false;
     panSkat->show();
     panDrift->show();

@@ -25,8 +25,8 @@
 #include "modules/hovedmodul/businessclasses/DriftsgrenStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/main/MultiError.h"
+#include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
-#include "modules/main/Timeglas.h"
 #include "modules/sikkerhed/businessclasses/NyEjendomStateCO.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
 
@@ -45,17 +45,6 @@ constexpr int kAnnullerSpoergsmaal = 1517003;
 const char kInformation[] = "Indtast nedenstående oplysninger. De bliver brugt til at oprette et regnskab og budget "
                             "med relevant kontoplan. Du får en mail fra Q27 efter 4 uger med varsel om sletning 2 "
                             "uger efter. I mailen får du information om hvordan du kan bevare regnskabet / budgettet.";
-
-// Call, once more after EReconnected.
-template<class TCall>
-auto MedGenforsoeg(TCall Call)
-{
-    try {
-        return Call();
-    } catch (const EReconnected &) {
-        return Call();
-    }
-}
 
 class TInitRequest : public TKOVRequest
 {

@@ -14,8 +14,8 @@
 #include "kovtools/KOVSystemClass.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/main/MultiError.h"
+#include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
-#include "modules/main/Timeglas.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelseFacadeCO.h"
 
 Q27_FORM_CLASS(TfrmOverfoerStatusOplysninger)

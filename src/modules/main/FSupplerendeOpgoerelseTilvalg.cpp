@@ -19,8 +19,8 @@
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/MultiError.h"
+#include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
-#include "modules/main/Timeglas.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelseFacadeCO.h"
 #include "modules/opgoerelse/businessclasses/StatusoplysningerStateCO.h"
 #include "modules/opgoerelse/businessclasses/SupplerendeOpgoerelseTilvalgStateCO.h"
@@ -53,17 +53,6 @@ const TValg kValg[] = {
 
 // The state text of a locked statement.
 const QString kLaast = QString::fromUtf8("Låst");
-
-// Call, once more after EReconnected.
-template<class TCall>
-auto MedGenforsoeg(TCall Call)
-{
-    try {
-        return Call();
-    } catch (const EReconnected &) {
-        return Call();
-    }
-}
 
 // The error of a failed call, or of the object it names; null when it carries neither.
 const TKOVError *FejlAf(const EKOVSaveException &E)

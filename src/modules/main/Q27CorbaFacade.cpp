@@ -15,18 +15,10 @@ KOV_END_CLASS
 
 namespace {
 
-std::unique_ptr<TKOVError> NewError(int Code)
-{
-    const QString text = Code == TQ27CorbaFacade::ErrConnectionLost
-        ? QStringLiteral("Forbindelsen til serveren har været afbrudt - prøv igen.")
-        : QStringLiteral("Der opstod en ukendt serverfejl");
-    return std::unique_ptr<TKOVError>(TKOVError::CreateCode(QString(), Code, text));
-}
-
 // The object's error becomes a new error of that code.
 void SetNewError(TKOVForretningsKlasse *Obj, int Code)
 {
-    Obj->SetError(NewError(Code).release());
+    Obj->SetError(TQ27CorbaFacade::NewError(Code));
 }
 
 // An object whose id still starts with "[NEW]" does not exist on the server.
@@ -53,6 +45,14 @@ bool ReconnectSession()
 } // namespace
 
 TQ27CorbaFacade::TQ27CorbaFacade() = default;
+
+TKOVError *TQ27CorbaFacade::NewError(int Code)
+{
+    const QString text = Code == ErrConnectionLost
+        ? QStringLiteral("Forbindelsen til serveren har været afbrudt - prøv igen.")
+        : QStringLiteral("Der opstod en ukendt serverfejl");
+    return TKOVError::CreateCode(QString(), Code, text);
+}
 
 TQ27CorbaFacade::~TQ27CorbaFacade() = default;
 
@@ -115,7 +115,7 @@ void TQ27CorbaFacade::HandleSaveError(const std::exception &E, TKOVForretningsKl
         RaiseSaveException(saveError->Object(), carried);
     }
     if (!Obj)
-        RaiseSaveException(nullptr, NewError(ErrUnknownServerError).get());
+        RaiseSaveException(nullptr, std::unique_ptr<TKOVError>(NewError(ErrUnknownServerError)).get());
     Obj->SetDeleting(false);
     SetNewError(Obj, ErrUnknownServerError);
     RaiseSaveException(Obj, nullptr);
@@ -144,7 +144,7 @@ void TQ27CorbaFacade::HandleObjectSaveError(const std::exception &E, TKOVCorbaOb
         RaiseSaveException(saveError->Object(), carried);
     }
     if (!Obj)
-        RaiseSaveException(nullptr, NewError(ErrUnknownServerError).get());
+        RaiseSaveException(nullptr, std::unique_ptr<TKOVError>(NewError(ErrUnknownServerError)).get());
     SetStoredFromID(Obj);
     SetNewError(Obj, ErrUnknownServerError);
     RaiseSaveException(Obj, nullptr);
@@ -179,7 +179,7 @@ void TQ27CorbaFacade::RaiseConnectionLost(TKOVForretningsKlasse *Obj)
 {
     ReconnectSession();
     if (!Obj)
-        RaiseSaveException(nullptr, NewError(ErrConnectionLost).get());
+        RaiseSaveException(nullptr, std::unique_ptr<TKOVError>(NewError(ErrConnectionLost)).get());
     Obj->SetDeleting(false);
     SetNewError(Obj, ErrConnectionLost);
     RaiseSaveException(Obj, nullptr);
@@ -195,7 +195,7 @@ void TQ27CorbaFacade::HandleObjectConnectionLost(TKOVCorbaObject *Obj)
         SetStoredFromID(Obj);
         SetNewError(Obj, ErrConnectionLost);
     } else {
-        exception.SetError(NewError(ErrConnectionLost).get());
+        exception.SetError(std::unique_ptr<TKOVError>(NewError(ErrConnectionLost)).get());
     }
     if (!IsClosing())
         throw exception;

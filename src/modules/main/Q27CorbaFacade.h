@@ -55,6 +55,8 @@ public:
     // Built-in errors of the helpers.
     static constexpr int ErrConnectionLost = 1002;
     static constexpr int ErrUnknownServerError = 1003;
+    // A new built-in error of one of those codes, with its text; the caller owns it.
+    static TKOVError *NewError(int Code);
 
     TQ27CorbaFacade();
 

@@ -31,6 +31,7 @@ class TKOVError;
 class TKOVIntegerList;
 class TFaktureringFacadeCO;
 class TKOVObjectList;
+class TKasseregistreringFacadeCO;
 class TKontoplanFacadeCO;
 class TKontoplanOvrigeFacadeCO;
 class TMedlemsoplysningerStateCO;
@@ -152,6 +153,10 @@ public:
     TFaktureringFacadeCO *faktureringFacade();
     TOpgoerelseBillederFacadeCO *opgoerelseBillederFacade();
     TPosteringerFacadeCO *posteringerFacade();
+    // The cash-book facade is shared with the background save thread: a caller holds it for the length of
+    // its call, and ClearFacades only drops the system object's share. The last share is given back on
+    // the GUI thread.
+    std::shared_ptr<TKasseregistreringFacadeCO> kasseregistreringFacade();
     // The cache of the combined save-and-recalculate call, made on first read; the system object owns it.
     // A change of the current member empties it: its answer belongs to the property it was made for.
     TCacheController *CacheController();
@@ -546,6 +551,7 @@ private:
     TQ27CorbaFacade *FFaktureringFacade = nullptr;
     TQ27CorbaFacade *FOpgoerelseBillederFacade = nullptr;
     TQ27CorbaFacade *FPosteringerFacade = nullptr;
+    std::shared_ptr<TKasseregistreringFacadeCO> FKasseregistreringFacade;
     // Deletes the cache where its class is known, so that this header needs only its name.
     struct TCacheControllerDeleter
     {

@@ -1,11 +1,15 @@
 // TSystemKlasse: the facade objects it owns and what rests on the master-data facade (the transport's
 // set-up before log-on, the failure report of every call, the master-data operations of the controls).
 
+#include <QCoreApplication>
+#include <QThread>
+
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVUtils.h"
 #include "modules/bestillingsmodul/businessclasses/BestillingsModulFacadeCO.h"
 #include "modules/fakturering/businessclasses/FaktureringFacadeCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
+#include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
 #include "modules/kontoplan/businessclasses/KontoplanFacadeCO.h"
 #include "modules/kontoplanovrige/businessclasses/KontoplanOvrigeFacadeCO.h"
 #include "modules/main/BundledCallsController.h"
@@ -104,6 +108,34 @@ TPosteringerFacadeCO *TSystemKlasse::posteringerFacade()
     return static_cast<TPosteringerFacadeCO *>(GetFacade(FPosteringerFacade, TPosteringerFacadeCO::StaticClass()));
 }
 
+namespace {
+
+// The identity map belongs to the GUI thread: a share given back last on another thread frees the
+// facade there, once the GUI thread's loop gets to it.
+void ReleaseFacadeOnGuiThread(TKasseregistreringFacadeCO *Facade)
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() == app->thread()) {
+        TKOVForretningsKlasse::Free(Facade);
+        return;
+    }
+    QMetaObject::invokeMethod(
+        app, [Facade] { TKOVForretningsKlasse::Free(Facade); }, Qt::QueuedConnection);
+}
+
+} // namespace
+
+std::shared_ptr<TKasseregistreringFacadeCO> TSystemKlasse::kasseregistreringFacade()
+{
+    std::lock_guard guard(FFacadeLock);
+    if (!FKasseregistreringFacade) {
+        TQ27CorbaFacade *facade = nullptr;
+        GetFacade(facade, TKasseregistreringFacadeCO::StaticClass());
+        FKasseregistreringFacade.reset(static_cast<TKasseregistreringFacadeCO *>(facade), ReleaseFacadeOnGuiThread);
+    }
+    return FKasseregistreringFacade;
+}
+
 TCacheController *TSystemKlasse::CacheController()
 {
     if (!FCacheController)
@@ -126,6 +158,8 @@ void TSystemKlasse::ClearFacades()
         *field = nullptr;
         TKOVForretningsKlasse::Free(facade);
     }
+    // A call in progress keeps its own share until it returns.
+    FKasseregistreringFacade.reset();
 }
 
 void TSystemKlasse::InitJsonTransport()

@@ -7,10 +7,14 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +22,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <boost/json.hpp>
 #include <gtest/gtest.h>
 
 #include "client/FMainFormTestFixture.h"
@@ -27,10 +32,12 @@
 #include "controls/Q27ObjectControls.h"
 #include "controls/Q27Panel.h"
 #include "controls/frameErrorPanel.h"
+#include "interfaces/fakturering/dk_kov_q27_fakturering_i.h"
 #include "interfaces/opgoerelse/dk_kov_q27_opgoerelse_i.h"
 #include "interfaces/runtime/JsonReader.h"
 #include "kovtools/KOVForm.h"
 #include "kovtools/KOVSystemClass.h"
+#include "modules/fakturering/businessclasses/FaktureringRegistration.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/main/FOpgavevalg.h"
 #include "modules/main/Json_Controller.h"
@@ -42,11 +49,15 @@
 
 namespace {
 
-// Answers each operation from a table (else "{}"); an operation with a refusal code raises it.
+// Answers each operation from a table (else "{}"), or from its arguments through a handler; an operation
+// with a refusal code raises it.
 class TOperationExchange : public TJson_Controller
 {
 public:
+    using THandler = std::function<std::string(const boost::json::array &Args)>;
+
     std::map<std::string, std::string> Answers;
+    std::map<std::string, THandler> Handlers;
     std::map<std::string, int> Refusals;
     std::vector<std::string> Operations;
 
@@ -54,6 +65,13 @@ protected:
     Wire::TJsonDocument DoSend(const QString &RequestText) override
     {
         const std::string text = RequestText.toStdString();
+        const boost::json::object request = boost::json::parse(text).as_object();
+        const std::string method(request.at("methodName").as_string());
+        if (const auto handler = Handlers.find(method); handler != Handlers.end()) {
+            Operations.push_back(method);
+            boost::system::error_code error;
+            return Wire::ParseJson(handler->second(request.at("args").as_array()), error);
+        }
         std::string answer = "{}";
         for (const auto &[operation, code] : Refusals)
             if (text.find('"' + operation + '"') != std::string::npos) {
@@ -81,6 +99,8 @@ protected:
     {
         RegisterHovedmodulClasses();
         RegisterOpgoerelseClasses();
+        RegisterFaktureringClasses();
+        RegistrerOpgavevalg();
         FMainFormTest::SetUp();
         TJson_Controller::SetCurrent(&FExchange);
         FExchange.Answers["erPersonoplAflusningOK"] = R"({"returnValue":true})";
@@ -101,6 +121,10 @@ protected:
             = R"({"returnValue":)" + statecotests::Json(valg) + R"(,"returnOutparameters":[[0,[]]]})";
         // The error texts of the panel's lines.
         FExchange.Answers["listFejltekster"] = R"({"returnValue":[0,[]]})";
+        FExchange.Answers["findesStatusSeddel"] = R"({"returnValue":false,"returnOutparameters":[[0,[]]]})";
+        // No logo anywhere.
+        FExchange.Answers["readStringConfig"] = R"({"returnValue":""})";
+        FExchange.Answers["hentLogoer"] = R"({"returnValue":[0,[]]})";
         SetMessageBoxHook([this](const TKOVMessageBoxRequest &) {
             if (FSvar.empty())
                 return KOVMessageBox::IDYES;
@@ -345,14 +369,23 @@ TEST_F(FOpgavevalgTest, TheWindowTakesAltSOnlyWithStartAndCtrlPageKeysOnlyForALo
 
 TEST_F(FOpgavevalgTest, AMenuItemWhoseScreenIsMissingStaysDisabledUntilItIsRegistered)
 {
+    FSystem->SetFuldAdgang(true);
     TfrmOpgavevalg *form = Vindue(10);
-    EXPECT_FALSE(form->mniRegnemaskine->isEnabled());
-    TfrmMainForm::RegistrerModulKlasse(QStringLiteral("TQ27Lommeregner"), FormClass<TfrmTestModul>());
+    EXPECT_FALSE(form->mniPelvar->isEnabled());
+    TfrmMainForm::RegistrerModulKlasse(QStringLiteral("Pelvar"), FormClass<TfrmTestModul>());
     TKOVIdle::Instance()->Idle();
+    EXPECT_TRUE(form->mniPelvar->isEnabled());
+    TfrmMainForm::AfmeldModulKlasse(QStringLiteral("Pelvar"));
+    TKOVIdle::Instance()->Idle();
+    EXPECT_FALSE(form->mniPelvar->isEnabled());
+}
+
+TEST_F(FOpgavevalgTest, TheWindowSwitchesClientLoggingOnAndHasTheCalculatorAtHand)
+{
+    ASSERT_FALSE(FSystem->clientLoggingController().Active());
+    TfrmOpgavevalg *form = Vindue(10);
+    EXPECT_TRUE(FSystem->clientLoggingController().Active());
     EXPECT_TRUE(form->mniRegnemaskine->isEnabled());
-    TfrmMainForm::AfmeldModulKlasse(QStringLiteral("TQ27Lommeregner"));
-    TKOVIdle::Instance()->Idle();
-    EXPECT_FALSE(form->mniRegnemaskine->isEnabled());
 }
 
 TEST_F(FOpgavevalgTest, ASaveTheServerRefusesKeepsTheSavedCopyAndShowsWhy)
@@ -448,7 +481,6 @@ TEST_F(FOpgavevalgTest, TheStatusNoteIsOfferedOncePerPropertyUntilTheCheckIsResu
     FExchange.Answers["findesStatusSeddel"]
         = R"({"returnValue":true,"returnOutparameters":[[0,[{"cName":"c","objectID":"","propertyName":"",)"
           R"("errorCode":1501300,"errorText":"Statusseddel","errorTexts":[],"errorOfType":{"value":0}}]]]})";
-    TfrmOpgavevalg *form = Vindue(10);
     // Every dialog that opens is closed at once, and counted.
     int dialoger = 0;
     QTimer lukker;
@@ -459,19 +491,218 @@ TEST_F(FOpgavevalgTest, TheStatusNoteIsOfferedOncePerPropertyUntilTheCheckIsResu
         }
     });
     lukker.start(10);
-    FSystem->SetopgaveValgValgtOpgave(2);
+    TfrmOpgavevalg *form = Vindue(10);
+    // Loaded with its statement task chosen, the window offered the note at its first idle update.
+    EXPECT_EQ(dialoger, 1);
+    form->TjekStatusseddel();
+    EXPECT_EQ(dialoger, 1);
     form->GenoptagStatusseddelTjek();
     // While the check waits for the next idle update a direct request does nothing.
     form->TjekStatusseddel();
-    EXPECT_EQ(dialoger, 0);
+    EXPECT_EQ(dialoger, 1);
+    // The next idle update with the focus in the window offers it again.
+    QApplication::setActiveWindow(form);
     form->edEjendom->setFocus();
     TKOVIdle::Instance()->Idle();
-    EXPECT_EQ(dialoger, 1);
-    form->TjekStatusseddel();
-    EXPECT_EQ(dialoger, 1);
-    form->GenoptagStatusseddelTjek();
-    TKOVIdle::Instance()->Idle();
     EXPECT_EQ(dialoger, 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FOpgavevalgTest, EditingATaskNeedsExactlyOneSpecification)
+{
+    // A reconciled property whose statement task covers VAT and tax.
+    auto valg = std::make_shared<opgoerelse::TOpgavevalgState>();
+    valg->setId(QStringLiteral("o1"));
+    valg->setSystemNummer(10002);
+    valg->setOpgave(2);
+    valg->setDatoSidsteAfstemning(20240101);
+    valg->setMomsIBrug(true);
+    valg->setSkatIBrug(true);
+    FExchange.Answers["hentOpgave"]
+        = R"({"returnValue":)" + statecotests::Json(valg) + R"(,"returnOutparameters":[[0,[]]]})";
+    FSystem->SetFuldAdgang(true);
+    FSystem->OpenMember(4, 10001, false);
+    // The system administrator may change every district's properties.
+    TfrmOpgavevalg *form = Vindue(1);
+    ASSERT_EQ(form->ValgtPanel(), 6);
+    ASSERT_TRUE(form->mniRet->isEnabled());
+    form->mniRet->trigger();
+    EXPECT_EQ(form->Tilstand(), TfrmOpgavevalg::tiVis);
+    EXPECT_TRUE(form->fmErrorPanel->HarFejlkode(1501077));
+
+    // With VAT alone the edit starts: last year's period opens, this year's and the composition close.
+    form->cbSkatIBrug->setChecked(false);
+    form->mniRet->trigger();
+    EXPECT_EQ(form->Tilstand(), TfrmOpgavevalg::tiRet);
+    EXPECT_TRUE(form->fmErrorPanel->HarFejlkode(1501050));
+    EXPECT_FALSE(form->edFradato->isEnabled());
+    EXPECT_TRUE(form->edSidsteFraDato->isEnabled());
+    EXPECT_FALSE(form->cbMomsIBrug->isEnabled());
+    EXPECT_TRUE(form->gbMoms->isEnabled());
+    EXPECT_FALSE(form->btnStart->isEnabled());
+    // While a task is being edited the main window's module menus are off.
+    TKOVIdle::Instance()->Idle();
+    EXPECT_TRUE(form->mniGem->isEnabled());
+    EXPECT_EQ(form->MenuMaske(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// A picture as the server keeps a logo.
+QByteArray LogoBytes()
+{
+    QImage billede(4, 4, QImage::Format_RGB32);
+    billede.fill(Qt::darkGreen);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    billede.save(&buffer, "BMP");
+    return bytes;
+}
+
+TEST_F(FOpgavevalgTest, TheLogoGivesWayToTheDistrictsAndThenTheCountrysLogoZero)
+{
+    using TNoegle = std::vector<int>; // district, system number, logo number
+    std::string vaerdi;
+    std::set<TNoegle> billeder;
+    std::vector<TNoegle> kald;
+    FExchange.Handlers["readStringConfig"]
+        = [&vaerdi](const boost::json::array &) { return R"({"returnValue":")" + vaerdi + R"("})"; };
+    FExchange.Handlers["hentLogoer"] = [&](const boost::json::array &Args) {
+        const TNoegle noegle
+            = {int(Args.at(0).to_number<int>()), int(Args.at(1).to_number<int>()), int(Args.at(2).to_number<int>())};
+        kald.push_back(noegle);
+        // Each place asked for exists; only some hold a picture.
+        auto logo = std::make_shared<fakturering::TLogoState>();
+        logo->setId(QStringLiteral("logo-%1-%2-%3").arg(noegle[0]).arg(noegle[1]).arg(noegle[2]));
+        logo->setKredsNummer(noegle[0]);
+        logo->setSystemNummer(noegle[1]);
+        logo->setNr(noegle[2]);
+        if (billeder.count(noegle))
+            logo->setLogo(LogoBytes());
+        return R"({"returnValue":[0,[)" + statecotests::Json(logo) + "]]}";
+    };
+    FSystem->SetFuldAdgang(true);
+    FSystem->OpenMember(4, 10001, false);
+    FSystem->SetAktuelKredsnr(4);
+    const int ejendom = FSystem->aktueltMedlem()->systemNummer();
+    const int kreds = FSystem->aktuelKredsnr();
+    struct TCase
+    {
+        const char *Vaerdi;
+        std::set<TNoegle> Billeder;
+        std::vector<TNoegle> Kald;
+        bool Vist;
+    };
+    const TCase cases[] = {
+        {"E12", {{kreds, ejendom, 12}}, {{kreds, ejendom, 12}}, true},
+        {"E12", {{kreds, 0, 0}}, {{kreds, ejendom, 12}, {kreds, 0, 0}}, true},
+        {"E12", {{0, 0, 0}}, {{kreds, ejendom, 12}, {kreds, 0, 0}, {0, 0, 0}}, true},
+        {"E12", {}, {{kreds, ejendom, 12}, {kreds, 0, 0}, {0, 0, 0}}, false},
+        // One character: the district's logo 0.
+        {"K", {{kreds, 0, 0}}, {{kreds, 0, 0}}, true},
+        {"", {{0, 0, 0}}, {{kreds, 0, 0}, {0, 0, 0}}, true},
+        {"K07", {}, {{kreds, 0, 7}, {0, 0, 0}}, false},
+        // Any other letter is the country's, which has nothing to give way to.
+        {"L03", {{0, 0, 0}}, {{0, 0, 3}}, false},
+        {"X3", {{0, 0, 3}}, {{0, 0, 3}}, true},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(std::string(c.Vaerdi) + " " + std::to_string(c.Billeder.size()));
+        vaerdi = c.Vaerdi;
+        billeder.clear();
+        TfrmOpgavevalg *form = Vindue(10);
+        ASSERT_FALSE(form->LogoIndlaest());
+        billeder = c.Billeder;
+        kald.clear();
+        form->VisLogo();
+        EXPECT_EQ(kald, c.Kald);
+        EXPECT_EQ(form->LogoIndlaest(), c.Vist);
+        EXPECT_EQ(!form->logo->pixmap().isNull(), c.Vist);
+        // Once loaded, the picture comes from the window.
+        kald.clear();
+        form->VisLogo();
+        EXPECT_EQ(kald.empty(), c.Vist);
+    }
+    FVindue.reset();
+    FExchange.Handlers.clear();
+}
+
+TEST_F(FOpgavevalgTest, TheSidePageIsLoadedAgainOnlyForAnotherProperty)
+{
+    FExchange.Answers["getFrontpageSidepanelURL"] = R"({"returnValue":"http://127.0.0.1/sidepanel/forside"})";
+    const auto antal = [this](const char *Operation) {
+        return std::count(FExchange.Operations.begin(), FExchange.Operations.end(), Operation);
+    };
+    const auto sider = [&antal] { return antal("getFrontpageSidepanelURL"); };
+    FSystem->SetFuldAdgang(true);
+    FSystem->OpenMember(4, 10001, false);
+    // The system administrator may open every district's properties.
+    TfrmOpgavevalg *form = Vindue(1);
+    // The task timer over a panel that is no statement task shows the property's page.
+    const auto timer = [form] {
+        form->MarkerPanel(0);
+        form->timerOpgaveTimer();
+    };
+    const auto aabn = [form](int Nummer) {
+        form->edEjendom->clear();
+        form->AabnEjendomsnummer(Nummer);
+        KoerUdskudte();
+    };
+    timer();
+    EXPECT_EQ(form->SidepanelSystemNummer(), FSystem->aktueltMedlem()->systemNummer());
+    EXPECT_TRUE(form->panMiddleBrowser->isVisibleTo(form));
+    EXPECT_EQ(form->SidepanelURL(), QUrl(QStringLiteral("http://127.0.0.1/sidepanel/forside")));
+    const auto foer = sider();
+    // The same property is opened again (its task choice is read anew), but its page stays.
+    const auto hentet = antal("hentOpgave");
+    aabn(10001);
+    ASSERT_GT(antal("hentOpgave"), hentet);
+    timer();
+    EXPECT_EQ(sider(), foer);
+    aabn(10002);
+    ASSERT_EQ(FSystem->aktueltMedlem()->ejendomsNummer(), 10002);
+    timer();
+    EXPECT_EQ(sider(), foer + 1);
+    EXPECT_EQ(form->SidepanelSystemNummer(), FSystem->aktueltMedlem()->systemNummer());
+
+    // A farmer never sees it.
+    FSystem->SetaktuelBrugertype(30);
+    timer();
+    EXPECT_FALSE(form->panMiddleBrowser->isVisibleTo(form));
+    EXPECT_EQ(form->SidepanelSystemNummer(), -1);
+}
+
+TEST_F(FOpgavevalgTest, OnlyTheSupportAndHelpPopUpsKeepTheirKeys)
+{
+    TfrmOpgavevalg *form = Vindue(10);
+    ASSERT_TRUE(form->VideresendTaster());
+    struct TCase
+    {
+        const char *Adresse;
+        bool Videresend;
+    };
+    const TCase cases[] = {
+        {"https://q27.example/supporthenvendelse/ny", false},
+        {"http://q27.example/supporthenvendelse/ny", true},
+        {"https://q27.example/supporthenvendelse", true},
+        {"https://hjaelp.q27.dk/", false},
+        // The help site's other pages are whole addresses of their own.
+        {"https://hjaelp.q27.dk/emne/moms", true},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Adresse);
+        form->SidepanelPopupAabnet(QUrl(QString::fromLatin1(c.Adresse)));
+        EXPECT_EQ(form->VideresendTaster(), c.Videresend);
+        // Closing any pop-up gives the keys back.
+        form->SidepanelPopupLukket();
+        EXPECT_TRUE(form->VideresendTaster());
+    }
 }
 
 } // namespace

@@ -20,7 +20,7 @@ TPeriodeStateCO::~TPeriodeStateCO() = default;
 
 TKOVDate *TPeriodeStateCO::fraDato() const
 {
-    return FFraDato.get();
+    return Loaded(QStringLiteral("fraDato"), FFraDato).get();
 }
 
 void TPeriodeStateCO::SetfraDato(TKOVDate *Value)
@@ -30,7 +30,7 @@ void TPeriodeStateCO::SetfraDato(TKOVDate *Value)
 
 TKOVDate *TPeriodeStateCO::tilDato() const
 {
-    return FTilDato.get();
+    return Loaded(QStringLiteral("tilDato"), FTilDato).get();
 }
 
 void TPeriodeStateCO::SettilDato(TKOVDate *Value)
@@ -41,7 +41,7 @@ void TPeriodeStateCO::SettilDato(TKOVDate *Value)
 void TPeriodeStateCO::Assign(TObject *Source)
 {
     auto *source = dynamic_cast<TPeriodeStateCO *>(Source);
-    if (!source)
+    if (!source || source == this)
         return;
     inherited::Assign(Source);
     SetfraDato(source->fraDato());

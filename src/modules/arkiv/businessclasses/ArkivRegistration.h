@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the client objects of the voucher archive under their server names.
+void RegisterArkivClasses();

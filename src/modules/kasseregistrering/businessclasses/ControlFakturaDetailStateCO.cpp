@@ -1,0 +1,372 @@
+#include "modules/kasseregistrering/businessclasses/ControlFakturaDetailStateCO.h"
+
+#include <QScopeGuard>
+
+#include "controls/Q27KontoNr.h"
+#include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_i.h"
+#include "kovtools/KOVClassBuilder.h"
+#include "kovtools/KOVDate.h"
+
+using TSelf = TControlFakturaDetailStateCO;
+
+KOV_BEGIN_CLASS(TControlFakturaDetailStateCO, TQ27CorbaObject)
+    .Property("posteringsDato", &TSelf::posteringsDato, &TSelf::SetposteringsDato)
+    .Property("bilagPostering", &TSelf::bilagPostering, &TSelf::SetbilagPostering)
+    .Property("kontoGrundkonto", &TSelf::kontoGrundkonto, &TSelf::SetkontoGrundkonto)
+    .Property("kontoSpecifikation", &TSelf::kontoSpecifikation, &TSelf::SetkontoSpecifikation)
+    .Property("posteringsType", &TSelf::posteringsType, &TSelf::SetposteringsType)
+    .Property("posteringsUndertype", &TSelf::posteringsUndertype, &TSelf::SetposteringsUndertype)
+    .Property("indberetterKode", &TSelf::indberetterKode, &TSelf::SetindberetterKode)
+    .Property("lobenummerPostering", &TSelf::lobenummerPostering, &TSelf::SetlobenummerPostering)
+    .Property("tekstPostering", &TSelf::tekstPostering, &TSelf::SettekstPostering)
+    .Property("kodeProduktionsgren", &TSelf::kodeProduktionsgren, &TSelf::SetkodeProduktionsgren)
+    .Property("kodeSted", &TSelf::kodeSted, &TSelf::SetkodeSted)
+    .Property("kodeMoms", &TSelf::kodeMoms, &TSelf::SetkodeMoms)
+    .Property("kodeVirkprivat", &TSelf::kodeVirkprivat, &TSelf::SetkodeVirkprivat)
+    .Property("kodePerson", &TSelf::kodePerson, &TSelf::SetkodePerson)
+    .Property("kodeAflusning", &TSelf::kodeAflusning, &TSelf::SetkodeAflusning)
+    .Property("kodeAjour", &TSelf::kodeAjour, &TSelf::SetkodeAjour)
+    .Property("kodeGodkend", &TSelf::kodeGodkend, &TSelf::SetkodeGodkend)
+    .Property("kodeBetalingsart", &TSelf::kodeBetalingsart, &TSelf::SetkodeBetalingsart)
+    .Property("kvantum1Postering", &TSelf::kvantum1Postering, &TSelf::Setkvantum1Postering)
+    .Property("kvantum2Postering", &TSelf::kvantum2Postering, &TSelf::Setkvantum2Postering)
+    .Property("belobPostering", &TSelf::belobPostering, &TSelf::SetbelobPostering)
+    .Property("momsPostering", &TSelf::momsPostering, &TSelf::SetmomsPostering)
+    .Property("posteringsTilstandAendring", &TSelf::posteringsTilstandAendring, &TSelf::SetposteringsTilstandAendring)
+    .Property("idfelt1", &TSelf::idfelt1, &TSelf::Setidfelt1)
+    .Property("idfelt2", &TSelf::idfelt2, &TSelf::Setidfelt2)
+    .Property("urlOprindelse", &TSelf::urlOprindelse, &TSelf::SeturlOprindelse)
+    .Property("url", &TSelf::url, &TSelf::Seturl)
+    .Property("arkivKommentar", &TSelf::arkivKommentar, &TSelf::SetarkivKommentar)
+    .Property("eFakturaNote", &TSelf::eFakturaNote, &TSelf::SeteFakturaNote)
+    .Property("predictionId", &TSelf::predictionId, &TSelf::SetpredictionId)
+    .Property("ajourfoertDato", &TSelf::ajourfoertDato, &TSelf::SetajourfoertDato)
+    .Property("ajourfoertInitialer", &TSelf::ajourfoertInitialer, &TSelf::SetajourfoertInitialer)
+    .Property("gammelPosteringsDato", &TSelf::gammelPosteringsDato, &TSelf::SetgammelPosteringsDato)
+    .Property("kontonummer", &TSelf::kontonummer, &TSelf::Setkontonummer)
+    .Property("kontoChanged", &TSelf::kontoChanged, &TSelf::SetkontoChanged)
+    .Property("linkToBilagsNr", &TSelf::linkToBilagsNr, &TSelf::SetlinkToBilagsNr)
+    .Property("kodePersonNumerisk", &TSelf::kodePersonNumerisk, &TSelf::SetkodePersonNumerisk)
+    .Property("kodeVirkprivatNumerisk", &TSelf::kodeVirkprivatNumerisk, &TSelf::SetkodeVirkprivatNumerisk)
+    .ReadOnly("belobUdenMoms", &TSelf::belobUdenMoms)
+    .ReadOnly("kommentarSymbol", &TSelf::kommentarSymbol);
+KOV_END_CLASS
+
+void TControlFakturaDetailStateCO::CreateNew()
+{
+    inherited::CreateNew();
+    SetindberetterKode(u' ');
+    SetkodeAflusning(u' ');
+    SetkodeAjour(u'O');
+    SetkodeGodkend(u'K');
+    SetposteringsType(u'E');
+    SetposteringsUndertype(QString());
+    SetkodePerson(u' ');
+    SetkodeVirkprivat(u' ');
+    SeturlOprindelse(u' ');
+    Seturl(QString());
+    SetkodeBetalingsart(0);
+    Setkvantum1Postering(0.0);
+    Setkvantum2Postering(0.0);
+    SetbelobPostering(0.0);
+    SetkodeMoms(NullInt);
+    SetkodeProduktionsgren(NullInt);
+    SetkodeSted(NullInt);
+    SetbilagPostering(NullInt);
+    SetlinkToBilagsNr(NullInt);
+    SetposteringsTilstandAendring(IngenTilstandAendring);
+}
+
+TControlFakturaDetailStateCO::TControlFakturaDetailStateCO()
+    : FPosteringsDato(std::make_unique<TKOVDate>(this, QStringLiteral("posteringsDato")))
+    , FAjourfoertDato(std::make_unique<TKOVDate>(this, QStringLiteral("ajourfoertDato")))
+    , FGammelPosteringsDato(std::make_unique<TKOVDate>(this, QStringLiteral("gammelPosteringsDato")))
+    , FKontonummer(std::make_unique<TQ27KontoNr>(this, QStringLiteral("kontonummer")))
+{ }
+
+TControlFakturaDetailStateCO::~TControlFakturaDetailStateCO() = default;
+
+TKOVDate *TControlFakturaDetailStateCO::posteringsDato() const
+{
+    return Loaded(QStringLiteral("posteringsDato"), FPosteringsDato).get();
+}
+
+void TControlFakturaDetailStateCO::SetposteringsDato(TKOVDate *Value)
+{
+    FPosteringsDato->Assign(Value);
+}
+
+TKOVDate *TControlFakturaDetailStateCO::ajourfoertDato() const
+{
+    return Loaded(QStringLiteral("ajourfoertDato"), FAjourfoertDato).get();
+}
+
+void TControlFakturaDetailStateCO::SetajourfoertDato(TKOVDate *Value)
+{
+    FAjourfoertDato->Assign(Value);
+}
+
+TKOVDate *TControlFakturaDetailStateCO::gammelPosteringsDato() const
+{
+    return Loaded(QStringLiteral("gammelPosteringsDato"), FGammelPosteringsDato).get();
+}
+
+void TControlFakturaDetailStateCO::SetgammelPosteringsDato(TKOVDate *Value)
+{
+    FGammelPosteringsDato->Assign(Value);
+}
+
+TQ27KontoNr *TControlFakturaDetailStateCO::kontonummer() const
+{
+    return Loaded(QStringLiteral("kontonummer"), FKontonummer).get();
+}
+
+void TControlFakturaDetailStateCO::Assign(TObject *Source)
+{
+    auto *source = dynamic_cast<TSelf *>(Source);
+    if (!source || source == this)
+        return;
+    inherited::Assign(Source);
+    SetposteringsDato(source->posteringsDato());
+    SetbilagPostering(source->bilagPostering());
+    SetkontoGrundkonto(source->kontoGrundkonto());
+    SetkontoSpecifikation(source->kontoSpecifikation());
+    SetposteringsType(source->posteringsType());
+    SetposteringsUndertype(source->posteringsUndertype());
+    SetindberetterKode(source->indberetterKode());
+    SetlobenummerPostering(source->lobenummerPostering());
+    SettekstPostering(source->tekstPostering());
+    SetkodeProduktionsgren(source->kodeProduktionsgren());
+    SetkodeSted(source->kodeSted());
+    SetkodeMoms(source->kodeMoms());
+    SetkodeVirkprivat(source->kodeVirkprivat());
+    SetkodePerson(source->kodePerson());
+    SetkodeAflusning(source->kodeAflusning());
+    SetkodeAjour(source->kodeAjour());
+    SetkodeGodkend(source->kodeGodkend());
+    SetkodeBetalingsart(source->kodeBetalingsart());
+    Setkvantum1Postering(source->kvantum1Postering());
+    Setkvantum2Postering(source->kvantum2Postering());
+    SetbelobPostering(source->belobPostering());
+    SetmomsPostering(source->momsPostering());
+    SetposteringsTilstandAendring(source->posteringsTilstandAendring());
+    Setidfelt1(source->idfelt1());
+    Setidfelt2(source->idfelt2());
+    SeturlOprindelse(source->urlOprindelse());
+    Seturl(source->url());
+    SetarkivKommentar(source->arkivKommentar());
+    SeteFakturaNote(source->eFakturaNote());
+    SetpredictionId(source->predictionId());
+    SetajourfoertDato(source->ajourfoertDato());
+    SetajourfoertInitialer(source->ajourfoertInitialer());
+    SetgammelPosteringsDato(source->gammelPosteringsDato());
+}
+
+void TControlFakturaDetailStateCO::CopyState(bool Save)
+{
+    inherited::CopyState(Save);
+    if (Save) {
+        // The account and the numbers whose null the server does not take stay so in the line.
+        SplitKonto(*FKontonummer, FKontoGrundkonto, FKontoSpecifikation);
+        FIdfelt2 = IntFromNull(FIdfelt2);
+        FKodeBetalingsart = IntFromNull(FKodeBetalingsart);
+        FBilagPostering = IntFromNull(FBilagPostering);
+        auto value = std::make_shared<kasseregistrering::TControlFakturaDetailState>();
+        value->setId(ObjectID());
+        value->setPosteringsDato(FPosteringsDato->AsInteger());
+        value->setBilagPostering(FBilagPostering);
+        value->setKontoGrundkonto(FKontoGrundkonto);
+        value->setKontoSpecifikation(FKontoSpecifikation);
+        value->setPosteringsType(FPosteringsType);
+        value->setPosteringsUndertype(FPosteringsUndertype);
+        value->setIndberetterKode(FIndberetterKode);
+        value->setLobenummerPostering(FLobenummerPostering);
+        value->setTekstPostering(FTekstPostering);
+        value->setKodeProduktionsgren(FKodeProduktionsgren);
+        value->setKodeSted(FKodeSted);
+        value->setKodeMoms(FKodeMoms);
+        value->setKodeVirkprivat(FKodeVirkprivat);
+        value->setKodePerson(FKodePerson);
+        value->setKodeAflusning(FKodeAflusning);
+        value->setKodeAjour(FKodeAjour);
+        value->setKodeGodkend(FKodeGodkend);
+        value->setKodeBetalingsart(FKodeBetalingsart);
+        value->setKvantum1Postering(FKvantum1Postering);
+        value->setKvantum2Postering(FKvantum2Postering);
+        value->setBelobPostering(FBelobPostering);
+        value->setMomsPostering(FMomsPostering);
+        value->setPosteringsTilstandAendring(FPosteringsTilstandAendring);
+        value->setIdfelt1(FIdfelt1);
+        value->setIdfelt2(FIdfelt2);
+        value->setUrlOprindelse(FUrlOprindelse);
+        value->setUrl(FUrl);
+        value->setArkivKommentar(FArkivKommentar);
+        value->setEFakturaNote(FEFakturaNote);
+        value->setPredictionId(FPredictionId);
+        value->setAjourfoertDato(FAjourfoertDato->AsInteger());
+        value->setAjourfoertInitialer(FAjourfoertInitialer);
+        value->setGammelPosteringsDato(FGammelPosteringsDato->AsInteger());
+        // Codes without a value: the VAT code of an entry to be posted ('I') goes as 0, the others as -1.
+        if (FKodeMoms == NullInt)
+            value->setKodeMoms(value->kodeAjour() == u'I' ? 0 : -1);
+        if (FKodeProduktionsgren == NullInt)
+            value->setKodeProduktionsgren(-1);
+        if (FKodeSted == NullInt)
+            value->setKodeSted(-1);
+        value->setBilagPostering(IntFromNull(FBilagPostering));
+        SetState(value);
+        return;
+    }
+    const auto value = StateAs<kasseregistrering::TControlFakturaDetailState>();
+    if (!value)
+        return;
+    SetObjectID(value->id());
+    if (value->id().isEmpty())
+        return;
+    // The typed values first: a value they refuse stops the load before anything changed. They are
+    // written like the fields, without an edit-log entry or a notice of their own.
+    {
+        const bool tracking = Tracking();
+        SetTracking(false);
+        auto restore = qScopeGuard([this, tracking] { SetTracking(tracking); });
+        FPosteringsDato->SetAsInteger(value->posteringsDato());
+        FAjourfoertDato->SetAsInteger(value->ajourfoertDato());
+        // A line never moved has no earlier date: it is its posting date.
+        FGammelPosteringsDato->SetAsInteger(
+            value->gammelPosteringsDato() == 0 ? value->posteringsDato() : value->gammelPosteringsDato());
+        FKontonummer->SetAsInteger(value->kontoGrundkonto() * 100 + value->kontoSpecifikation());
+    }
+    FBilagPostering = value->bilagPostering();
+    FKontoGrundkonto = value->kontoGrundkonto();
+    FKontoSpecifikation = value->kontoSpecifikation();
+    FPosteringsType = value->posteringsType();
+    FPosteringsUndertype = value->posteringsUndertype();
+    FIndberetterKode = value->indberetterKode();
+    FLobenummerPostering = value->lobenummerPostering();
+    FTekstPostering = value->tekstPostering();
+    FKodeProduktionsgren = value->kodeProduktionsgren();
+    FKodeSted = value->kodeSted();
+    FKodeMoms = value->kodeMoms();
+    FKodeVirkprivat = value->kodeVirkprivat();
+    FKodePerson = value->kodePerson();
+    FKodeAflusning = value->kodeAflusning();
+    FKodeAjour = value->kodeAjour();
+    FKodeGodkend = value->kodeGodkend();
+    FKodeBetalingsart = value->kodeBetalingsart();
+    FKvantum1Postering = value->kvantum1Postering();
+    FKvantum2Postering = value->kvantum2Postering();
+    FBelobPostering = value->belobPostering();
+    FMomsPostering = value->momsPostering();
+    FPosteringsTilstandAendring = value->posteringsTilstandAendring();
+    FIdfelt1 = value->idfelt1();
+    FIdfelt2 = value->idfelt2();
+    FUrlOprindelse = value->urlOprindelse();
+    FUrl = value->url();
+    FArkivKommentar = value->arkivKommentar();
+    FEFakturaNote = value->eFakturaNote();
+    FPredictionId = value->predictionId();
+    FAjourfoertInitialer = value->ajourfoertInitialer();
+    FIdfelt2 = IntToNull(FIdfelt2);
+    FKodeBetalingsart = IntToNull(FKodeBetalingsart);
+    FBilagPostering = IntToNull(FBilagPostering);
+    FLinkToBilagsNr = FBilagPostering;
+    FKodeMoms = IntToNullWhen(FKodeMoms, -1);
+    if (Reloading() && IsRegistered())
+        Notify(nullptr, KOVNotice::Changed, nullptr);
+}
+
+std::shared_ptr<kasseregistrering::TControlFakturaDetailState> TControlFakturaDetailStateCO::GetState()
+{
+    RunCopyState(true);
+    auto value = StateAs<kasseregistrering::TControlFakturaDetailState>();
+    SetState(nullptr);
+    return value;
+}
+
+void TControlFakturaDetailStateCO::Setkontonummer(TQ27KontoNr *Value)
+{
+    // Only a proposal of an incoming e-invoice line keeps track of a changed account; the VAT
+    // accounts 8401 00 and 8402 00 and no account count as unchanged.
+    if (Value && FIdfelt1 == QLatin1String("DA") && FKodeAjour == u'O' && FPosteringsType == u'E'
+        && FIndberetterKode == u'O') {
+        const int current = FKontonummer->AsInteger();
+        FKontoChanged = current == 840100 || current == 840200 || current <= 0 ? false : Value->AsInteger() != current;
+    }
+    FKontonummer->Assign(Value);
+}
+
+void TControlFakturaDetailStateCO::SetkodeAjour(QChar Value)
+{
+    UpCaseChar(Value);
+    SetField(QStringLiteral("kodeAjour"), FKodeAjour, Value);
+}
+
+void TControlFakturaDetailStateCO::Setkvantum1Postering(double Value)
+{
+    SetField(QStringLiteral("kvantum1Postering"), FKvantum1Postering, FloatFromNull(Value));
+}
+
+void TControlFakturaDetailStateCO::Setkvantum2Postering(double Value)
+{
+    SetField(QStringLiteral("kvantum2Postering"), FKvantum2Postering, FloatFromNull(Value));
+}
+
+int TControlFakturaDetailStateCO::CodeDigit(QChar Code)
+{
+    return Code == u' ' ? NullInt : Code.unicode() - 48;
+}
+
+QChar TControlFakturaDetailStateCO::DigitCode(int Digit)
+{
+    return Digit == NullInt ? QChar(u' ') : QChar(char16_t(Digit + 48));
+}
+
+int TControlFakturaDetailStateCO::kodePersonNumerisk() const
+{
+    return CodeDigit(kodePerson());
+}
+
+void TControlFakturaDetailStateCO::SetkodePersonNumerisk(int Value)
+{
+    SetkodePerson(DigitCode(Value));
+}
+
+int TControlFakturaDetailStateCO::kodeVirkprivatNumerisk() const
+{
+    return CodeDigit(kodeVirkprivat());
+}
+
+void TControlFakturaDetailStateCO::SetkodeVirkprivatNumerisk(int Value)
+{
+    SetkodeVirkprivat(DigitCode(Value));
+}
+
+double TControlFakturaDetailStateCO::belobUdenMoms() const
+{
+    const double moms = momsPostering();
+    return moms != 0.0 ? belobPostering() - moms : NullFloat;
+}
+
+QString TControlFakturaDetailStateCO::kommentarSymbol() const
+{
+    return KommentarSymbol(arkivKommentar(), eFakturaNote(), urlOprindelse(), bilagPostering());
+}
+
+QString TControlFakturaDetailStateCO::KommentarSymbol(
+    const QString &ArkivKommentar, const QString &EFakturaNote, QChar UrlOprindelse, int BilagPostering)
+{
+    const bool harNote = !ArkivKommentar.trimmed().isEmpty() || !EFakturaNote.trimmed().isEmpty();
+    // A blank origin is a space or no character at all.
+    const bool harOprindelse = UrlOprindelse.unicode() > u' ';
+    if (harNote && (harOprindelse ? BilagPostering > 0 : BilagPostering <= 0))
+        return QStringLiteral("3");
+    return QString();
+}
+
+void TControlFakturaDetailStateCO::SplitKonto(const TQ27KontoNr &Konto, int &Grundkonto, int &Specifikation)
+{
+    const int konto = Konto.AsInteger();
+    const bool tom = Konto.IsEmpty();
+    Grundkonto = tom ? TQ27KontoNr::NullValue : konto / 100;
+    Specifikation = tom ? TQ27KontoNr::NullValue : konto % 100;
+}

@@ -1,0 +1,252 @@
+#include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
+
+#include <QScopeGuard>
+
+#include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_c.h"
+#include "kovtools/KOVClassBuilder.h"
+#include "kovtools/KOVDate.h"
+#include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
+#include "modules/kasseregistrering/businessclasses/ListEksternposteringSoegeParamStateCO.h"
+#include "modules/kasseregistrering/businessclasses/PosteringError.h"
+#include "modules/main/FacadeCalls.h"
+#include "modules/main/ServerExceptions.h"
+
+using namespace FacadeCalls;
+
+KOV_BEGIN_CLASS(TKasseregistreringFacadeCO, TQ27CorbaFacade);
+KOV_END_CLASS
+
+namespace {
+
+// An answer that names no stored posting: the posting stays as the caller holds it.
+[[noreturn]] void RaiseNoID(const char *Operation)
+{
+    throw Exception(QStringLiteral("%1: the answer holds no posting id").arg(QLatin1String(Operation)));
+}
+
+// The reason of a failed save, for a posting that does not hold one yet.
+TKOVError *ErrorForFailure(const std::exception &E)
+{
+    if (const auto *invalid = dynamic_cast<const EInvalidStateException *>(&E))
+        return TKOVCorbaFacade::ErrorFromException(*invalid);
+    return TQ27CorbaFacade::NewError(TQ27CorbaFacade::IsConnectionLost(E) ? TQ27CorbaFacade::ErrConnectionLost
+                                                                          : TQ27CorbaFacade::ErrUnknownServerError);
+}
+
+// While the program closes the failure mappings stay quiet; a save must still not pass for done.
+[[noreturn]] void RaiseUnsaved(const std::exception &E, TEksternposteringStateCO *Postering)
+{
+    const auto *saveError = dynamic_cast<const EKOVSaveException *>(&E);
+    if (!saveError || !Postering->Error())
+        Postering->SetError(ErrorForFailure(E));
+    Postering->SetStored(!TKOVCorbaObject::IsNewID(Postering));
+    throw EKOVSaveException(Postering);
+}
+
+// The errors L on the posting, which shows what the server made of it but keeps its identity.
+[[noreturn]] void RaiseSaveError(TEksternposteringStateCO *Postering,
+    const kasseregistrering::EksternposteringState &Gemt, const generel::InvalidStateStates &L,
+    const generel::InvalidStateStates &Meddelelser)
+{
+    const QString id = Postering->ObjectID();
+    const bool ny = TKOVCorbaObject::IsNewID(id);
+    auto *fejl = TKasseregistreringFacadeCO::lavPosteringError(L, false);
+    Postering->SetError(fejl);
+    if (Gemt) {
+        Postering->SetState(Gemt);
+        Postering->RunCopyState(false);
+        Postering->SetState(nullptr);
+    }
+    Postering->SetStored(!ny);
+    Postering->SetObjectID(id);
+    if (!Meddelelser.isEmpty()) {
+        std::unique_ptr<TPosteringError> spoergsmaal(TKasseregistreringFacadeCO::lavPosteringError(Meddelelser, true));
+        if (auto *holdt = dynamic_cast<TPosteringError *>(Postering->Error()))
+            holdt->AddErrors(spoergsmaal.get());
+    }
+    throw EKOVSaveException(Postering);
+}
+
+} // namespace
+
+TKasseregistreringFacadeCO::TKasseregistreringFacadeCO() = default;
+
+TKasseregistreringFacadeCO::~TKasseregistreringFacadeCO() = default;
+
+void TKasseregistreringFacadeCO::CreateNew()
+{
+    inherited::CreateNew();
+    FStub = std::make_unique<kasseregistrering::TKasseregistreringFacadeStub>();
+}
+
+void TKasseregistreringFacadeCO::Assign(TObject *Source)
+{
+    if (dynamic_cast<TKasseregistreringFacadeCO *>(Source))
+        inherited::Assign(Source);
+}
+
+kasseregistrering::TKasseregistreringFacadeStub &TKasseregistreringFacadeCO::Stub()
+{
+    if (!FStub)
+        FStub = std::make_unique<kasseregistrering::TKasseregistreringFacadeStub>();
+    return *FStub;
+}
+
+TPosteringError *TKasseregistreringFacadeCO::lavPosteringError(
+    const QList<std::shared_ptr<generel::TInvalidStateState>> &InvalidStates, bool AsQuestions)
+{
+    return TPosteringError::Create(InvalidStates, AsQuestions);
+}
+
+void TKasseregistreringFacadeCO::savePostering(TEksternposteringStateCO *Postering, bool KontoChanged)
+{
+    try {
+        const int kontoplan = System().aktuelKontoplan();
+        const int kreds = System().aktuelKredsnr();
+        generel::InvalidStateStates fejl;
+        generel::InvalidStateStates meddelelser;
+        generel::InvalidStateStates yderligereFejl;
+        const auto gemt = Stub().savePostering(
+            Postering->GetState(), kreds, kontoplan, KontoChanged, fejl, meddelelser, yderligereFejl);
+        if (!fejl.isEmpty())
+            RaiseSaveError(Postering, gemt, fejl, meddelelser);
+        if (!yderligereFejl.isEmpty())
+            RaiseSaveError(Postering, gemt, yderligereFejl, meddelelser);
+        // Freeing the posting here would pull it from under the grid and the save queue.
+        if (!gemt || gemt->id().isEmpty())
+            RaiseNoID("savePostering");
+        if (!meddelelser.isEmpty()) {
+            Postering->SetError(lavPosteringError(meddelelser, true));
+            Postering->gemtBelob = Postering->belob();
+        }
+        UpdateFromSavedState(Postering, gemt->id(), gemt);
+        Postering->SetgammelPosteringsDato(Postering->posteringsDato());
+        Postering->gemtBetalingsart = Postering->kodeBetalingsart();
+    } catch (const std::exception &E) {
+        HandleObjectSaveError(E, Postering);
+        RaiseUnsaved(E, Postering);
+    }
+}
+
+void TKasseregistreringFacadeCO::savePosteringUdenKontoSkift(TEksternposteringStateCO *Postering)
+{
+    savePostering(Postering, false);
+}
+
+void TKasseregistreringFacadeCO::genlaesPostering(TEksternposteringStateCO *Postering)
+{
+    TListEksternposteringSoegeParamStateCO *param = ::CreateNew<TListEksternposteringSoegeParamStateCO>();
+    const auto release = qScopeGuard([param] { param->Free(); });
+    try {
+        param->SetsystemNummer(MedlemSystemNummer());
+        param->SetsidenSidsteAfstemning(false);
+        param->SetsidstePosteringsType(Postering->posteringsType());
+        param->SetsidsteIndberetterKode(Postering->indberetterKode());
+        param->SetsidstePosteringsundertype(Postering->posteringsundertype());
+        param->SetsidsteLoebenummer(Postering->lobenummerPostering());
+        param->SetantalPosteringer(1);
+        param->SetinkluderAngivnePostering(true);
+        param->Setfremad(true);
+        // The server holds the posting under the date it was last saved with.
+        param->SetsidstePosteringsDato(Postering->gammelPosteringsDato());
+        const auto svar = Stub().listPosteringer(param->GetState());
+        if (!svar.isEmpty()) {
+            const auto &foerste = svar.first();
+            if (!foerste || foerste->id().isEmpty())
+                RaiseNoID("listPosteringer");
+            UpdateFromSavedState(Postering, foerste->id(), foerste);
+        }
+    } catch (const std::exception &E) {
+        HandleCallError(E, true);
+    }
+    Postering->SetError(nullptr);
+}
+
+void TKasseregistreringFacadeCO::deletePostering(TEksternposteringStateCO *Postering)
+{
+    if (Postering->posteringsType() == u'L')
+        return;
+    try {
+        generel::InvalidStateStates fejl;
+        generel::InvalidStateStates yderligereFejl;
+        Stub().deletePostering(Postering->GetState(), fejl, yderligereFejl);
+        for (const auto *liste : {&fejl, &yderligereFejl}) {
+            if (liste->isEmpty())
+                continue;
+            Postering->SetDeleting(false);
+            Postering->SetError(lavPosteringError(*liste, false));
+            throw EKOVSaveException(Postering);
+        }
+        Postering->DeleteObject(nullptr);
+    } catch (const std::exception &E) {
+        HandleSaveError(E, Postering);
+    }
+}
+
+TKOVObjectList *TKasseregistreringFacadeCO::listPosteringerFejlOgMedd(
+    TListEksternposteringSoegeParamStateCO *Param, TPosteringError *&Errors, TPosteringError *&Messages)
+{
+    generel::InvalidStateStates fejl;
+    generel::InvalidStateStates meddelelser;
+    QList<std::shared_ptr<TValueState>> states;
+    try {
+        states = ToStates(Stub().listPosteringerFejlOgMedd(Param->GetState(), fejl, meddelelser));
+    } catch (const std::exception &E) {
+        HandleCallError(E, true);
+    }
+    if (!fejl.isEmpty())
+        Errors = lavPosteringError(fejl, false);
+    if (!meddelelser.isEmpty())
+        Messages = lavPosteringError(meddelelser, true);
+    return ListFromStates(TEksternposteringStateCO::StaticClass(), std::move(states));
+}
+
+TKOVObjectList *TKasseregistreringFacadeCO::listPosteringer(TListEksternposteringSoegeParamStateCO *Param)
+{
+    return ReadList<TEksternposteringStateCO>([&] { return Stub().listPosteringer(Param->GetState()); });
+}
+
+double TKasseregistreringFacadeCO::beregnPostLinieMoms(TEksternposteringStateCO *Postering, bool Flag)
+{
+    try {
+        return Stub().beregnPostLinieMoms(Postering->GetState(), Flag);
+    } catch (const std::exception &E) {
+        HandleCallError(E, true);
+    }
+    return 0;
+}
+
+double TKasseregistreringFacadeCO::beregnSumAfBilag(int SystemNr, int BilagNr, int Dato)
+{
+    try {
+        return Stub().beregnSumAfBilag(SystemNr, BilagNr, Dato);
+    } catch (const std::exception &E) {
+        HandleCallError(E, true);
+    }
+    return 0;
+}
+
+double TKasseregistreringFacadeCO::beregnMomsForFastMomsSats(int SystemNr, int Dato, double Beloeb)
+{
+    try {
+        auto del = std::make_shared<kasseregistrering::TOpsplitPosteringState>();
+        del->setUdgiftUdenMoms(Beloeb);
+        const auto svar = Stub().beregnMomsForFastMomsSats(SystemNr, Dato, del);
+        if (!svar)
+            throw Exception(QStringLiteral("beregnMomsForFastMomsSats: the answer holds no value"));
+        return svar->udgiftMedMoms();
+    } catch (const std::exception &E) {
+        HandleCallError(E, true);
+    }
+    return 0;
+}
+
+void TKasseregistreringFacadeCO::hentPosteringsTilstand(
+    QChar PosteringsType, const TKOVDate *Dato, int SystemNr, QString &Tilstand)
+{
+    try {
+        Tilstand = Stub().hentPosteringsTilstand(SystemNr, PosteringsType, Dato->AsInteger());
+    } catch (const std::exception &E) {
+        HandleCallError(E, true);
+    }
+}
