@@ -701,8 +701,6 @@ std::vector<TCase> ControlCases()
             [](TStub &S) { EXPECT_EQ(S.beregnPostLinieMomsEbogf(Ebogf(), false), 25.1); }},
         {69, "beregnPostLinieMoms", "[" + kPostering + ",true]", Value("25.1"),
             [](TStub &S) { EXPECT_EQ(S.beregnPostLinieMoms(Postering(), true), 25.1); }},
-        {69, "beregnPostLinieMoms", "[" + kPostering + ",true]", "{}",
-            [](TStub &S) { EXPECT_EQ(S.beregnPostLinieMoms(Postering(), true), 0.0); }},
         {70, "matchQiroPaymentPostWithQiroInvoicePost", "[" + kPostering + "," + kSalg + "]", Value(kGemt),
             [](TStub &S) {
                 const EksternposteringState sendt = Postering();
@@ -769,6 +767,10 @@ TEST_F(KasseregistreringStubTest, MalformedAnswersFailAndAreReported)
         {"changed without result", "{}", [](TStub &S) { EXPECT_ANY_THROW(S.posteringAendret(Ebogf())); }},
         {"count without result", "{}", [](TStub &S) { EXPECT_ANY_THROW(S.listAntalPosteringerNettoEbogf(Param())); }},
         {"page without result", "{}", [](TStub &S) { EXPECT_ANY_THROW(S.listPosteringer(Param())); }},
+        // A VAT amount read as 0 would pass the amount without VAT for the amount with it.
+        {"VAT without result", "{}", [](TStub &S) { EXPECT_ANY_THROW(S.beregnPostLinieMoms(Postering(), true)); }},
+        {"e-bookkeeping VAT without result", "{}",
+            [](TStub &S) { EXPECT_ANY_THROW(S.beregnPostLinieMomsEbogf(Ebogf(), false)); }},
         {"messages missing", Svar(kIngen, kIngen),
             [](TStub &S) {
                 generel::InvalidStateStates fejl, meddelelser;

@@ -7,6 +7,7 @@
 // through the statement facade; the property, the period, the task code and the specifications are
 // published on the system object, the menu mask on the main window.
 
+#include <functional>
 #include <memory>
 
 #include <QImage>
@@ -25,16 +26,19 @@ class QPushButton;
 class QTimer;
 class QWebEngineView;
 class QWidget;
+class EKOVSaveException;
 class TfmErrorPanel;
 class TfmOpgaver;
 class TfrmBilagPaaVejViewer;
 class TfrmMainForm;
 class TKOVEditSession;
+class TKOVObjectList;
 class TKOVPersistentObjectController;
 class TKOVSpeedButton;
 class TKOVVerticalSplitter;
 class TMultiError;
 class TOpgavevalgStateCO;
+class TOpgoerelsesopgaveStateCO;
 class TQ27CheckBox;
 class TQ27DateEdit;
 class TQ27Edit;
@@ -97,6 +101,12 @@ int BekraeftAdvarsler(TMultiError *Advarsler);
 // run at program start. A second call does nothing.
 void RegistrerOpgavevalg();
 
+// Shows the statement picture of Kode, reporting its errors in Fejlpanel.
+using TVisBilledform = std::function<void(const QString &Kode, TfmErrorPanel *Fejlpanel)>;
+// The statement screens register how a picture is shown; an empty function takes it back. Until one is
+// registered the window cannot start a statement.
+void RegistrerVisBilledform(TVisBilledform Vis);
+
 class TfrmOpgavevalg : public TfrmQ27
 {
     Q_OBJECT
@@ -127,6 +137,22 @@ public:
     void TjekStatusseddel();
     // Asks, then orders the control information of the chosen period; False when the order failed.
     bool HentKontroloplysninger();
+    // Whether the server wants the control information fetched before the statement starts; False
+    // without an open property and after a failure (shown).
+    bool MaaKontroloplysningerHentes();
+    // "&Start opgørelse": saves silently, starts the statement on the server, confirming its warnings
+    // until none come back, offers the control information, then shows the first picture.
+    void StartOpgoerelse();
+    // "Moms alene (&X)": finds the property's VAT task to start, or creates a new one.
+    void StartMomsOpgave();
+    // Asks the question Kode titled "Ny opgave?"; True on Yes.
+    bool SpoergNyOpgave(int Kode);
+    // A new VAT task through the period dialog; refused without update access.
+    void OpretOpgave();
+    // Makes Opgave the property's current task and reloads the choice.
+    void SkiftOpgave(TOpgoerelsesopgaveStateCO *Opgave);
+    // "Suppl. opgør&else": a new selection first needs its distribution pictures confirmed.
+    void StartSupplerendeOpgoerelse();
 
     // The task choice bound to the window; null when none.
     TOpgavevalgStateCO *Valg() const;
@@ -437,6 +463,12 @@ private:
     // The highlighted panel's Start can run: the screens it opens are part of the program. Panels
     // without an action count as able.
     bool StartMulig() const;
+
+    // The statement starts (FOpgavevalgStart.cpp).
+    void GemFoerStart();
+    void VisSaveFejl(const EKOVSaveException &E);
+    // The property's statement tasks sorted by period, then area.
+    std::unique_ptr<TKOVObjectList, void (*)(TKOVObjectList *)> HentOpgaveListe();
 
     TOpgavevalgStateCO *FGemtKopi = nullptr;
     std::unique_ptr<TpersonOplStatusEjendom> FPersonOpl;

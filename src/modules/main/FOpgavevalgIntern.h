@@ -8,6 +8,7 @@
 
 #include "kovtools/KOVForretningsKlasse.h"
 #include "kovtools/KOVForretningsKlasseError.h"
+#include "modules/main/FOpgavevalg.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 
@@ -22,5 +23,8 @@ inline const TKOVError *FejlAf(const EKOVSaveException &E)
         return E.Object()->Error();
     return E.Error();
 }
+
+// The registered way to show a statement picture; empty while the statement screens are missing.
+const TVisBilledform &VisBilledform();
 
 } // namespace opgavevalg

@@ -3,8 +3,10 @@
 
 #include <cmath>
 #include <memory>
+#include <tuple>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDate>
 #include <QGuiApplication>
 #include <QLabel>
@@ -14,6 +16,7 @@
 
 #include "controls/Q27ObjectControls.h"
 #include "controls/Q27OpdateringsAdgang.h"
+#include "controls/Q27RadioButton.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVList.h"
@@ -26,9 +29,13 @@
 #include "modules/main/FOpgavevalg.h"
 #include "modules/main/FOpgavevalgIntern.h"
 #include "modules/main/FOverfoerStatusOplysninger.h"
+#include "modules/main/FSupplerendeOpgoerelseTilvalg.h"
+#include "modules/main/KOVCorbaObject.h"
 #include "modules/main/MultiError.h"
 #include "modules/opgoerelse/businessclasses/OpgavevalgStateCO.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelseFacadeCO.h"
+#include "modules/opgoerelse/businessclasses/OpgoerelsesopgaveStateCO.h"
+#include "modules/opgoerelse/businessclasses/SupplerendeOpgoerelseTilvalgStateCO.h"
 #include "platform/KOVMessages.h"
 
 using namespace opgavevalg;
@@ -273,4 +280,267 @@ TfrmBilagPaaVejViewer *TfrmOpgavevalg::VisBilagPaaVej(int CvrNummer)
     FBilagPaaVej->show();
     TfrmChromiumViewer::SaetAabenViewer(FBilagPaaVej);
     return FBilagPaaVej;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Showing a statement picture: the statement screens register how.
+
+namespace {
+
+TVisBilledform &RegistreretVisBilledform()
+{
+    static TVisBilledform vis;
+    return vis;
+}
+
+constexpr int kJa = 6;
+
+} // namespace
+
+void RegistrerVisBilledform(TVisBilledform Vis)
+{
+    RegistreretVisBilledform() = std::move(Vis);
+}
+
+const TVisBilledform &opgavevalg::VisBilledform()
+{
+    return RegistreretVisBilledform();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Starting the statement
+
+void TfrmOpgavevalg::GemFoerStart()
+{
+    GemOpgavevalg(true, true);
+    if (FTjekStamdata) {
+        TjekStamdataAendret();
+        QCoreApplication::processEvents();
+    }
+}
+
+void TfrmOpgavevalg::VisSaveFejl(const EKOVSaveException &E)
+{
+    std::unique_ptr<TKOVError> kopi(FejlAf(E) ? FejlAf(E)->Clone() : nullptr);
+    visFejlmeddelelse(kopi.get(), nullptr);
+}
+
+void TfrmOpgavevalg::StartOpgoerelse()
+{
+    TSystemKlasse *system = SystemKlasse();
+    if (!system || !VisBilledform())
+        return;
+    GemFoerStart();
+    try {
+        QString billede;
+        int accepteret = 0;
+        for (;;) {
+            TMultiError *advarsler = nullptr;
+            const auto frigiv = qScopeGuard([&advarsler] { delete advarsler; });
+            {
+                TTimeglas timeglas;
+                billede = system->opgoerelseFacade()->startOpgorelse(false, advarsler, accepteret);
+            }
+            if (!advarsler || advarsler->Count() == 0)
+                break;
+            accepteret = BekraeftAdvarsler(advarsler);
+            if (accepteret == 0)
+                return;
+        }
+        if (MaaKontroloplysningerHentes() && !HentKontroloplysninger())
+            return;
+        VisBilledform()(billede, fmErrorPanel);
+    } catch (const EKOVSaveException &e) {
+        VisSaveFejl(e);
+    }
+}
+
+bool TfrmOpgavevalg::MaaKontroloplysningerHentes()
+{
+    TSystemKlasse *system = SystemKlasse();
+    if (!system || !system->aktueltMedlem())
+        return false;
+    const int systemNummer = system->aktueltMedlem()->systemNummer();
+    try {
+        return MedGenforsoeg(
+            [&] { return system->bestillingsModulFacade()->maaKontrolOplysningerHentes(systemNummer); });
+    } catch (const EKOVSaveException &e) {
+        const std::unique_ptr<TKOVError> kopi(FejlAf(e) ? FejlAf(e)->Clone() : nullptr);
+        VisFejl(kopi.get(), TfmErrorPanel::tyFejl, true);
+        return false;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The VAT task
+
+std::unique_ptr<TKOVObjectList, void (*)(TKOVObjectList *)> TfrmOpgavevalg::HentOpgaveListe()
+{
+    std::unique_ptr<TKOVObjectList, void (*)(TKOVObjectList *)> liste(
+        nullptr, [](TKOVObjectList *L) { FreeAndNilObjectList(L); });
+    TSystemKlasse *system = SystemKlasse();
+    const int systemNummer = system->aktueltMedlem()->systemNummer();
+    liste.reset(MedGenforsoeg([&] { return system->opgoerelseFacade()->listOpgoerelsesopgaver(systemNummer); }));
+    // By period, then area; an insertion sort keeps tasks of equal keys in the server's order.
+    const auto noegle = [&liste](int I) {
+        const auto *o = static_cast<TOpgoerelsesopgaveStateCO *>(liste->Items(I));
+        return std::make_tuple(o->datoFra()->AsInteger(), o->datoTil()->AsInteger(), o->opgoerelsesomraade());
+    };
+    for (int i = 1; i < liste->Count(); ++i)
+        for (int j = i; j > 0 && noegle(j) < noegle(j - 1); --j)
+            liste->Exchange(j, j - 1);
+    return liste;
+}
+
+bool TfrmOpgavevalg::SpoergNyOpgave(int Kode)
+{
+    TSystemKlasse *system = SystemKlasse();
+    std::unique_ptr<TKOVError> spoerg(TKOVError::CreateCode(QString(), Kode, QString()));
+    spoerg->SetStyle(TKOVError::QuestionStyle);
+    spoerg->SetTitle(QStringLiteral("Ny opgave?"));
+    return system && system->ShowError(spoerg.get(), nullptr) == kJa;
+}
+
+void TfrmOpgavevalg::StartMomsOpgave()
+{
+    TSystemKlasse *system = SystemKlasse();
+    TOpgavevalgStateCO *valg = Valg();
+    if (!system || !valg || !system->aktueltMedlem())
+        return;
+    std::unique_ptr<TKOVObjectList, void (*)(TKOVObjectList *)> liste(nullptr, nullptr);
+    try {
+        liste = HentOpgaveListe();
+    } catch (const EKOVSaveException &e) {
+        VisSaveFejl(e);
+        return;
+    }
+    const int afstemtTil = system->opgaveValgAfstemtTil();
+    const int fra = valg->opgoerelseFradato()->AsInteger();
+    const int til = valg->opgoerelseTildato()->AsInteger();
+    const auto opgave = [&liste](int I) { return static_cast<TOpgoerelsesopgaveStateCO *>(liste->Items(I)); };
+    const auto erMoms
+        = [](const TOpgoerelsesopgaveStateCO *O) { return O->opgoerelsesomraade() == QLatin1String("Moms"); };
+    const auto laast = [](const TOpgoerelsesopgaveStateCO *O) { return O->tilstandOpgoerelse() == QLatin1String("L"); };
+    // The last open VAT task of the sorted list that passes Betingelse.
+    const auto sidsteAabne = [&](const auto &Betingelse) -> TOpgoerelsesopgaveStateCO * {
+        for (int i = liste->Count() - 1; i >= 0; --i)
+            if (erMoms(opgave(i)) && !laast(opgave(i)) && Betingelse(opgave(i)))
+                return opgave(i);
+        return nullptr;
+    };
+    const auto skiftOgStart = [this](TOpgoerelsesopgaveStateCO *P) {
+        SkiftOpgave(P);
+        QCoreApplication::processEvents();
+        StartOpgoerelse();
+    };
+    const auto alleOgStart = [this] {
+        rbVisAlle->setChecked(true);
+        StartOpgoerelse();
+    };
+    if (valg->momsIBrug()) {
+        bool periodenLaast = false;
+        for (int i = 0; i < liste->Count(); ++i)
+            periodenLaast = periodenLaast
+                || (erMoms(opgave(i)) && laast(opgave(i)) && opgave(i)->datoFra()->AsInteger() == fra
+                    && opgave(i)->datoTil()->AsInteger() == til);
+        if (!periodenLaast) {
+            if (til < afstemtTil && SpoergNyOpgave(1501240))
+                OpretOpgave();
+            else
+                StartOpgoerelse();
+            return;
+        }
+        TOpgoerelsesopgaveStateCO *senere
+            = sidsteAabne([til](const TOpgoerelsesopgaveStateCO *O) { return O->datoTil()->AsInteger() > til; });
+        if (!senere) {
+            if (SpoergNyOpgave(1501244))
+                OpretOpgave();
+            else
+                alleOgStart();
+            return;
+        }
+        if (!SpoergNyOpgave(1501242))
+            alleOgStart();
+        else if (senere->datoTil()->AsInteger() < afstemtTil && SpoergNyOpgave(1501240))
+            OpretOpgave();
+        else
+            skiftOgStart(senere);
+        return;
+    }
+    TOpgoerelsesopgaveStateCO *aaben = sidsteAabne([](const TOpgoerelsesopgaveStateCO *) { return true; });
+    if (!aaben)
+        OpretOpgave();
+    else if (aaben->datoTil()->AsInteger() < afstemtTil && SpoergNyOpgave(1501240))
+        OpretOpgave();
+    else
+        skiftOgStart(aaben);
+}
+
+void TfrmOpgavevalg::OpretOpgave()
+{
+    if (!OpdateringsAdgang()) {
+        VisFejl(1501040, TfmErrorPanel::tyFejl, true);
+        return;
+    }
+    mniNyClick();
+    if (TOpgavevalgStateCO *valg = Valg())
+        valg->SetmomsIBrug(true);
+    cbMomsIBrug->setChecked(true);
+    FStartEfterPeriodeDialog = true;
+    reqPeriodeDialog->PostRequest(nullptr);
+}
+
+void TfrmOpgavevalg::SkiftOpgave(TOpgoerelsesopgaveStateCO *Opgave)
+{
+    TSystemKlasse *system = SystemKlasse();
+    if (!system || !system->aktueltMedlem())
+        return;
+    Opgave->SetError(nullptr);
+    try {
+        system->opgoerelseFacade()->skiftOpgoerelsesopgave(Opgave, system->aktueltMedlem()->systemNummer());
+        system->SetopgaveValgFradato(Opgave->datoFra()->AsInteger());
+        system->SetopgaveValgTildato(Opgave->datoTil()->AsInteger());
+    } catch (...) {
+        // The switch is best effort: the window goes on with the choice the server holds.
+        if (Opgave->Error())
+            VisFejl(Opgave->Error(), TfmErrorPanel::tyFejl, true);
+    }
+    HentOpgavevalg(true);
+    OpdaterMenupunkter();
+    OpdaterOverskrift();
+    reqOpbygBillede->PostRequest(nullptr);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The supplementary statement
+
+void TfrmOpgavevalg::StartSupplerendeOpgoerelse()
+{
+    TSystemKlasse *system = SystemKlasse();
+    if (!system || !system->aktueltMedlem() || !VisBilledform())
+        return;
+    GemFoerStart();
+    const int systemNummer = system->aktueltMedlem()->systemNummer();
+    try {
+        bool fastlaast = false;
+        TMultiError *advarsler = nullptr;
+        const auto frigivAdvarsler = qScopeGuard([&advarsler] { delete advarsler; });
+        TSupplerendeOpgoerelseTilvalgStateCO *tilvalg = MedGenforsoeg([&] {
+            delete advarsler;
+            advarsler = nullptr;
+            return system->opgoerelseFacade()->hentSupplerendeOpgoerelseTilvalg(systemNummer, fastlaast, advarsler);
+        });
+        const bool ny = TKOVCorbaObject::IsNewID(tilvalg);
+        tilvalg->Free();
+        if (ny && !VisSupplerendeOpgoerelseTilvalg(QStringLiteral("&OK")))
+            return;
+        QString billede;
+        {
+            TTimeglas timeglas;
+            billede = system->opgoerelseFacade()->startSupplerendeOpgorelse();
+        }
+        VisBilledform()(billede, fmErrorPanel);
+    } catch (const EKOVSaveException &e) {
+        VisSaveFejl(e);
+    }
 }

@@ -63,7 +63,6 @@ const QList<QPair<const char *, const char *>> &PunktSkaerme()
         {"mniRegnskaber", "TfrmSupplerendeOplysninger"},
         {"mniProduktionsgrenstal", "TfrmSupplerendeOplysninger"},
         {"Skatter1", "TfrmSupplerendeOplysninger"},
-        {"mniStartOpgoerelse", "TBilledController"},
         {"mniPelvar", "Pelvar"},
     };
     return skaerme;
@@ -282,10 +281,9 @@ bool TfrmOpgavevalg::StartMulig() const
         return hovedpunkt("mniKasseregistrering");
     case 4:
     case 6:
-        return mniStartOpgoerelse->isEnabled()
-            && !TfrmMainForm::FindModulKlasse(QStringLiteral("TBilledController")).IsNull();
+        return mniStartOpgoerelse->isEnabled() && VisBilledform();
     case 10:
-        return hovedpunkt("mniSupplerendeOpgoerelse");
+        return hovedpunkt("mniSupplerendeOpgoerelse") && VisBilledform();
     case 7:
         return hovedpunkt("mniBestillingEjendom");
     case 8:
@@ -323,12 +321,15 @@ void TfrmOpgavevalg::btnStartClick()
         KoerMenupunkt("mniKasseregistrering");
         break;
     case 4:
+        if (mniStartOpgoerelse->isEnabled())
+            StartMomsOpgave();
+        break;
     case 6:
         if (mniStartOpgoerelse->isEnabled())
             mniStartOpgoerelse->trigger();
         break;
     case 10:
-        KoerMenupunkt("mniSupplerendeOpgoerelse");
+        StartSupplerendeOpgoerelse();
         break;
     case 7:
         KoerMenupunkt("mniBestillingEjendom");
@@ -687,6 +688,8 @@ void TfrmOpgavevalg::UpdateControlStates()
         if (auto *a = findChild<QAction *>(QString::fromLatin1(punkt));
             a && TfrmMainForm::FindModulKlasse(QString::fromLatin1(skaerm)).IsNull())
             a->setEnabled(false);
+    if (!VisBilledform())
+        mniStartOpgoerelse->setEnabled(false);
     SaetShortcutLabels();
     OpdaterFejlpanel();
     if (!FFoersteFokusGjort && edEjendom->isEnabled() && edEjendom->isVisible()) {

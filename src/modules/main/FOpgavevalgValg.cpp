@@ -95,6 +95,7 @@ void TfrmOpgavevalg::Forbind()
     connect(mniRet, &QAction::triggered, this, [this] { mniRetClick(); });
     connect(mniGem, &QAction::triggered, this, [this] { mniGemClick(); });
     connect(mniHentKontroloplysninger, &QAction::triggered, this, [this] { HentKontroloplysninger(); });
+    connect(mniStartOpgoerelse, &QAction::triggered, this, [this] { StartOpgoerelse(); });
     connect(mniRegnemaskine, &QAction::triggered, this, [] { TQ27Lommeregner::VisLommeregner(); });
     connect(mniVaelgEjendom, &QAction::triggered, this, [this] { mniVaelgEjendomClick(); });
     connect(mniLogo, &QAction::triggered, this, [this] { mniLogoClick(); });

@@ -31,6 +31,7 @@
 #include "controls/Q27GroupBox.h"
 #include "controls/Q27ObjectControls.h"
 #include "controls/Q27Panel.h"
+#include "controls/Q27RadioButton.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/fakturering/dk_kov_q27_fakturering_i.h"
 #include "interfaces/opgoerelse/dk_kov_q27_opgoerelse_i.h"
@@ -702,6 +703,187 @@ TEST_F(FOpgavevalgTest, OnlyTheSupportAndHelpPopUpsKeepTheirKeys)
         // Closing any pop-up gives the keys back.
         form->SidepanelPopupLukket();
         EXPECT_TRUE(form->VideresendTaster());
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Stands in for the statement screens: records the codes of the pictures shown.
+class TBilledOptager
+{
+public:
+    TBilledOptager()
+    {
+        RegistrerVisBilledform([this](const QString &Kode, TfmErrorPanel *) { Koder.append(Kode); });
+    }
+    ~TBilledOptager() { RegistrerVisBilledform({}); }
+    TBilledOptager(const TBilledOptager &) = delete;
+    TBilledOptager &operator=(const TBilledOptager &) = delete;
+
+    QStringList Koder;
+};
+
+// The server's questions of the codes, as a list out parameter.
+std::string Spoergsmaal(std::initializer_list<int> Koder)
+{
+    std::string items;
+    for (const int kode : Koder)
+        items += std::string(items.empty() ? "" : ",") + R"({"cName":"c","objectID":"","propertyName":"","errorCode":)"
+            + std::to_string(kode) + R"(,"errorText":"Fortsæt?","errorTexts":[],"errorOfType":{"value":0}})";
+    return "[0,[" + items + "]]";
+}
+
+TEST_F(FOpgavevalgTest, StartConfirmsTheServersWarningsWithThePreviousLevelUntilNoneComeBack)
+{
+    FSystem->SetFuldAdgang(true);
+    FSystem->OpenMember(4, 10001, false);
+    TfrmOpgavevalg *form = Vindue(10);
+    const auto starter
+        = [this] { return std::count(FExchange.Operations.begin(), FExchange.Operations.end(), "startOpgorelse"); };
+    // Until the statement screens are there, nothing starts.
+    EXPECT_FALSE(form->mniStartOpgoerelse->isEnabled());
+    form->StartOpgoerelse();
+    EXPECT_EQ(starter(), 0);
+
+    TBilledOptager billeder;
+    FExchange.Answers["maaKontrolOplysningerHentes"] = R"({"returnValue":false})";
+    // The first pass asks 1701003 and 1701006, the second 1701004, the third nothing.
+    std::vector<int> niveauer;
+    FExchange.Handlers["startOpgorelse"] = [&niveauer](const boost::json::array &Args) {
+        niveauer.push_back(int(Args.at(2).as_int64()));
+        const std::size_t pass = niveauer.size();
+        const std::string spoergsmaal = pass == 1 ? Spoergsmaal({1701003, 1701006})
+            : pass == 2                           ? Spoergsmaal({1701004})
+                                                  : Spoergsmaal({});
+        return R"({"returnValue":")" + std::string(pass == 3 ? "B7" : "") + R"(","returnOutparameters":[)" + spoergsmaal
+            + "]}";
+    };
+    const int ja = KOVMessageBox::IDYES;
+    const int nej = KOVMessageBox::IDNO;
+    const struct
+    {
+        const char *Navn;
+        std::deque<int> Svar;
+        std::vector<int> Niveauer;
+        QStringList Billeder;
+    } cases[] = {
+        {"all accepted", {ja, ja, ja}, {0, 6, 1}, {"B7"}},
+        {"first refused", {nej}, {0}, {}},
+        {"second pass refused", {ja, ja, nej}, {0, 6}, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Navn);
+        niveauer.clear();
+        billeder.Koder.clear();
+        FSvar = c.Svar;
+        form->StartOpgoerelse();
+        EXPECT_TRUE(FSvar.empty());
+        EXPECT_EQ(niveauer, c.Niveauer);
+        EXPECT_EQ(billeder.Koder, c.Billeder);
+    }
+}
+
+TEST_F(FOpgavevalgTest, ALockedVatPeriodWithoutALaterOpenTaskOffersANewTaskOrStartsWithAll)
+{
+    FSystem->SetFuldAdgang(true);
+    auto valg = std::make_shared<opgoerelse::TOpgavevalgState>();
+    valg->setId(QStringLiteral("o1"));
+    valg->setSystemNummer(10002);
+    valg->setOpgave(2);
+    valg->setMomsFindes(true);
+    valg->setMomsIBrug(true);
+    valg->setOpgoerelseFradato(20240101);
+    valg->setOpgoerelseTildato(20241231);
+    const std::string svar = R"({"returnValue":)" + statecotests::Json(valg) + R"(,"returnOutparameters":[[0,[]]]})";
+    FExchange.Answers["hentOpgave"] = svar;
+    FExchange.Answers["gemOpgave"] = svar;
+    FExchange.Answers["maaKontrolOplysningerHentes"] = R"({"returnValue":false})";
+    FExchange.Answers["startOpgorelse"] = R"({"returnValue":"M1","returnOutparameters":[[0,[]]]})";
+    // The chosen period's VAT task is locked; the later open task is a tax task, the open VAT task earlier.
+    const auto opgave = [](const char *Id, const char *Omraade, int Fra, int Til, const char *Tilstand) {
+        auto o = std::make_shared<opgoerelse::TOpgoerelsesopgaveState>();
+        o->setId(QString::fromLatin1(Id));
+        o->setOpgoerelsesomraade(QString::fromLatin1(Omraade));
+        o->setDatoFra(Fra);
+        o->setDatoTil(Til);
+        o->setTilstandOpgoerelse(QString::fromLatin1(Tilstand));
+        return statecotests::Json(o);
+    };
+    FExchange.Answers["listOpgoerelsesopgaver"] = R"({"returnValue":[0,[)"
+        + opgave("t1", "Skat", 20250101, 20251231, "") + "," + opgave("t2", "Moms", 20240101, 20241231, "L") + ","
+        + opgave("t3", "Moms", 20230101, 20231231, "") + "]]}";
+    FSystem->OpenMember(4, 10001, false);
+    TfrmOpgavevalg *form = Vindue(10);
+    TBilledOptager billeder;
+    QStringList spoergsmaal;
+    SetMessageBoxHook([&spoergsmaal, this](const TKOVMessageBoxRequest &Request) {
+        spoergsmaal.append(Request.Caption + QLatin1Char(' ') + Request.Text);
+        const int svar = FSvar.empty() ? KOVMessageBox::IDYES : FSvar.front();
+        if (!FSvar.empty())
+            FSvar.pop_front();
+        return svar;
+    });
+
+    FSvar = {KOVMessageBox::IDNO};
+    form->StartMomsOpgave();
+    ASSERT_EQ(spoergsmaal.size(), 1);
+    EXPECT_TRUE(spoergsmaal[0].startsWith(QStringLiteral("Ny opgave?"))) << spoergsmaal[0].toStdString();
+    EXPECT_TRUE(spoergsmaal[0].contains(QStringLiteral("1501244"))) << spoergsmaal[0].toStdString();
+    EXPECT_TRUE(form->rbVisAlle->isChecked());
+    EXPECT_EQ(billeder.Koder, QStringList{QStringLiteral("M1")});
+
+    // Yes creates a new task instead.
+    spoergsmaal.clear();
+    billeder.Koder.clear();
+    FSvar = {KOVMessageBox::IDYES};
+    form->StartMomsOpgave();
+    EXPECT_EQ(spoergsmaal.size(), 1);
+    EXPECT_EQ(form->Tilstand(), TfrmOpgavevalg::tiNy);
+    EXPECT_TRUE(billeder.Koder.isEmpty());
+}
+
+TEST_F(FOpgavevalgTest, ANewSupplementaryStatementStartsOnlyWithItsDistributionPicturesConfirmed)
+{
+    FSystem->SetFuldAdgang(true);
+    FSystem->OpenMember(4, 10001, false);
+    TfrmOpgavevalg *form = Vindue(10);
+    TBilledOptager billeder;
+    FExchange.Answers["hentStatusoplysningerForStamdata"] = R"({"returnValue":{"id":"s1","tilstandDrift":"Beregnet"}})";
+    FExchange.Answers["startSupplerendeOpgorelse"] = R"({"returnValue":"S1"})";
+    // Every dialog that opens is closed unconfirmed, and counted.
+    int dialoger = 0;
+    QTimer lukker;
+    QObject::connect(&lukker, &QTimer::timeout, [&dialoger] {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            ++dialoger;
+            dialog->reject();
+        }
+    });
+    lukker.start(10);
+    const struct
+    {
+        const char *Navn;
+        std::string Tilvalg;
+        int Dialoger;
+        QStringList Billeder;
+    } cases[] = {
+        {"new", R"({"returnValue":{"id":""},"returnOutparameters":[false,[0,[]]]})", 1, {}},
+        {"saved", R"({"returnValue":{"id":"t9","fordelingDaekningsbidrag":true},"returnOutparameters":[true,[0,[]]]})",
+            0, {"S1"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Navn);
+        dialoger = 0;
+        billeder.Koder.clear();
+        FExchange.Operations.clear();
+        FExchange.Answers["hentSupplerendeOpgoerelseTilvalg"] = c.Tilvalg;
+        form->StartSupplerendeOpgoerelse();
+        EXPECT_EQ(dialoger, c.Dialoger);
+        EXPECT_EQ(std::count(FExchange.Operations.begin(), FExchange.Operations.end(), "startSupplerendeOpgorelse"),
+            c.Billeder.size());
+        EXPECT_EQ(billeder.Koder, c.Billeder);
     }
 }
 
