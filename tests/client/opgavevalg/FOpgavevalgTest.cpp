@@ -815,7 +815,8 @@ TEST_F(FOpgavevalgTest, ALockedVatPeriodWithoutALaterOpenTaskOffersANewTaskOrSta
         + opgave("t1", "Skat", 20250101, 20251231, "") + "," + opgave("t2", "Moms", 20240101, 20241231, "L") + ","
         + opgave("t3", "Moms", 20230101, 20231231, "") + "]]}";
     FSystem->OpenMember(4, 10001, false);
-    TfrmOpgavevalg *form = Vindue(10);
+    // A user with update access at property level.
+    TfrmOpgavevalg *form = Vindue(1);
     TBilledOptager billeder;
     QStringList spoergsmaal;
     SetMessageBoxHook([&spoergsmaal, this](const TKOVMessageBoxRequest &Request) {
@@ -830,7 +831,8 @@ TEST_F(FOpgavevalgTest, ALockedVatPeriodWithoutALaterOpenTaskOffersANewTaskOrSta
     form->StartMomsOpgave();
     ASSERT_EQ(spoergsmaal.size(), 1);
     EXPECT_TRUE(spoergsmaal[0].startsWith(QStringLiteral("Ny opgave?"))) << spoergsmaal[0].toStdString();
-    EXPECT_TRUE(spoergsmaal[0].contains(QStringLiteral("1501244"))) << spoergsmaal[0].toStdString();
+    // The text names the code's number within its area.
+    EXPECT_TRUE(spoergsmaal[0].contains(QStringLiteral("244"))) << spoergsmaal[0].toStdString();
     EXPECT_TRUE(form->rbVisAlle->isChecked());
     EXPECT_EQ(billeder.Koder, QStringList{QStringLiteral("M1")});
 
