@@ -48,12 +48,12 @@ int PanelOpgave(int Panel)
 const QList<QPair<const char *, const char *>> &PunktSkaerme()
 {
     static const QList<QPair<const char *, const char *>> skaerme = {
-        {"mniOpgaveOversigt", "TfrmOpgaverOversigt"},
+        {"mniOpgaveOversigt", "TfrmOpgaveOversigt"},
         {"mniKontrolleroversigt", "TfrmKontrolUdfaldOversigt"},
         {"mniNotater", "TfrmNotater"},
         {"mniViskontokort", "TfrmKontokort"},
         {"mniMomstilsvar", "TfrmMomstilsvar"},
-        {"mniTilstandeOversigt", "TfrmTilstandeOversigt"},
+        {"mniTilstandeOversigt", "TfrmOpgoerelseStatusBillede"},
         {"mniStamBerud", "TfrmSupplerendeOplysninger"},
         {"mniISfordeling", "TfrmSupplerendeOplysninger"},
         {"mniIsLandKreds", "TfrmSupplerendeOplysninger"},
@@ -457,7 +457,7 @@ void TfrmOpgavevalg::SaetTilstand(int Tilstand)
         r->setEnabled(false);
     if (Tilstand == tiNy) {
         // Without the period-proposal dialog the dates of a new task are typed in the window.
-        const bool periodeDialog = !TfrmMainForm::FindModulKlasse(QStringLiteral("TfrmForslagTilPeriode")).IsNull();
+        const bool periodeDialog = !TfrmMainForm::FindModulKlasse(QStringLiteral("TfrmPeriode")).IsNull();
         SaetPeriodeAktiv(!periodeDialog, !periodeDialog);
         SaetSammensaetningAktiv(true);
         SaetSpecifikationsgrupper(false, false, false, false);
