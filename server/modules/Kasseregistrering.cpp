@@ -31,7 +31,7 @@ constexpr int kAabenSlutDato = 99999999;
 constexpr int kIngenKode = -1;
 
 constexpr const char *kSchema[] = {
-    // konto: basic account * 100 + specification; amounts in øre.
+    // konto: basic account * 100 + sub-account; amounts in øre.
     R"(CREATE TABLE IF NOT EXISTS eksternpostering (
         id INTEGER PRIMARY KEY,
         system_nummer INTEGER NOT NULL REFERENCES ejendom,

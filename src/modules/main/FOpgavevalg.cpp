@@ -127,7 +127,8 @@ TfrmOpgavevalg::TfrmOpgavevalg(QWidget *Owner)
     pocMain->SetKOVClassType(QStringLiteral("TOpgavevalgStateCO"));
     pocMain->SetKOVRealTimeUpdating(true);
     pocMain->SetKOVEditSession(esMain);
-    // The specification groups are hidden while their task is not chosen; they show the choice all the same.
+    // The VAT, tax, report and liquidity groups are hidden while their task is not chosen; they show the choice all the
+    // same.
     pocMain->SetKOVNotifyInvisibleFields(true);
 
     const auto request = [this](const char *Navn) {
@@ -161,7 +162,7 @@ TfrmOpgavevalg::TfrmOpgavevalg(QWidget *Owner)
     midt->setContentsMargins(6, 6, 6, 6);
     midt->setSpacing(8);
     midt->addWidget(OpretVenstre());
-    // The specification groups scroll rather than push the period column out of a narrow window.
+    // The area groups scroll rather than push the period column out of a narrow window.
     auto *midte = new QScrollArea(this);
     midte->setFrameShape(QFrame::NoFrame);
     midte->setWidgetResizable(true);

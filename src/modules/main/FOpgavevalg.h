@@ -4,7 +4,7 @@
 //
 // The task selection "Opgavevalg": the module window in which the user picks the property, the period
 // and the task, and from which every task module is started. The task choice is saved on the server
-// through the statement facade; the property, the period, the task code and the specifications are
+// through the statement facade; the property, the period, the task code and the areas are
 // published on the system object, the menu mask on the main window.
 
 #include <functional>
@@ -78,7 +78,7 @@ private:
 class TfrmOpgavevalg;
 
 // The deferred master-data question: whether the property's master data changed since its task choice
-// was saved, and in which specifications.
+// was saved, and in which areas.
 class TStamdataAendretRequest : public TKOVRequest
 {
 public:

@@ -203,7 +203,7 @@ void TfrmOpgavevalg::OvertagStamdata(bool Moms, bool Skat, bool Drift, bool Likv
     } catch (const EKOVSaveException &) {
         VisFejl(valg->Error(), TfmErrorPanel::tyFejl, true);
     }
-    // A specification whose state is 5 drops out of the task.
+    // An area whose state is 5 drops out of the task.
     frisk->SetmomsIBrug(frisk->momsIBrug() && moms != 5);
     frisk->SetskatIBrug(frisk->skatIBrug() && skat != 5);
     frisk->SetdriftIBrug(frisk->driftIBrug() && drift != 5);

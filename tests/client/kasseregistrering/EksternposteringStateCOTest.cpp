@@ -128,7 +128,7 @@ TEST_F(EksternposteringStateCOTest, LoadingTurnsTheServersEmptyNumbersIntoNullsA
             [](TPosting &P) { EXPECT_EQ(P.kontonummer()->AsInteger(), 123405); }},
         {"no basic account", [](TPostingValue &V) { V.setKontoGrundkonto(-1); },
             [](TPosting &P) { EXPECT_EQ(P.kontonummer()->AsInteger(), 0); }},
-        {"no specification", [](TPostingValue &V) { V.setKontoSpecifikation(-1); },
+        {"no sub-account", [](TPostingValue &V) { V.setKontoSpecifikation(-1); },
             [](TPosting &P) { EXPECT_EQ(P.kontonummer()->AsInteger(), 0); }},
         {"the chart's text",
             [](TPostingValue &V) {

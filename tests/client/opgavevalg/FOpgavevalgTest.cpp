@@ -512,7 +512,7 @@ TEST_F(FOpgavevalgTest, TheStatusNoteIsOfferedOncePerPropertyUntilTheCheckIsResu
 
 namespace {
 
-TEST_F(FOpgavevalgTest, EditingATaskNeedsExactlyOneSpecification)
+TEST_F(FOpgavevalgTest, EditingATaskNeedsExactlyOneArea)
 {
     // A reconciled property whose statement task covers VAT and tax.
     auto valg = std::make_shared<opgoerelse::TOpgavevalgState>();

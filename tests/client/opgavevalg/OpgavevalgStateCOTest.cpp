@@ -1,5 +1,5 @@
 // The task choice's derived texts, its master-data values, and the three comparisons the task selection
-// relies on: same settings, affected specifications and the take-over of master data.
+// relies on: same settings, affected areas and the take-over of master data.
 
 #include <functional>
 
@@ -87,7 +87,7 @@ TEST_F(OpgavevalgStateCOTest, TheTextsOfCodesAndTypes)
     }
 }
 
-TEST_F(OpgavevalgStateCOTest, TheMasterDataComeFromTheFirstSpecificationInUseElseTheFirstThatExists)
+TEST_F(OpgavevalgStateCOTest, TheMasterDataComeFromTheFirstAreaInUseElseTheFirstThatExists)
 {
     TValg &v = *FValg;
     // Use comes before existence: tax exists, VAT is in use.
@@ -134,7 +134,7 @@ TEST_F(OpgavevalgStateCOTest, AChoiceLoadedFromTheServerShowsItsMasterData)
     EXPECT_TRUE(valg->stamdataIseltager());
 }
 
-TEST_F(OpgavevalgStateCOTest, SettingsDifferOnlyInTheComparedMembersAndMarkTheirSpecification)
+TEST_F(OpgavevalgStateCOTest, SettingsDifferOnlyInTheComparedMembersAndMarkTheirArea)
 {
     TNew<TValg> andet = MakeNew<TValg>();
     TValg &v = *FValg;
@@ -173,7 +173,7 @@ TEST_F(OpgavevalgStateCOTest, SettingsDifferOnlyInTheComparedMembersAndMarkTheir
     }
 }
 
-TEST_F(OpgavevalgStateCOTest, TakingOverMasterDataCopiesOnlyTheSpecificationsInUseOverThere)
+TEST_F(OpgavevalgStateCOTest, TakingOverMasterDataCopiesOnlyTheAreasInUseOverThere)
 {
     TNew<TValg> stamdata = MakeNew<TValg>();
     TValg &v = *FValg;

@@ -28,7 +28,7 @@ public:
     void SetsystemNummer(int Value) { SetField(QStringLiteral("systemNummer"), FSystemNummer, Value); }
     int betalingsArt() const { return Loaded(QStringLiteral("betalingsArt"), FBetalingsArt); }
     void SetbetalingsArt(int Value) { SetField(QStringLiteral("betalingsArt"), FBetalingsArt, Value); }
-    // Basic account * 100 + specification; taken from kontoNr when sent.
+    // Basic account * 100 + sub-account; taken from kontoNr when sent.
     int kontoNummer() const { return Loaded(QStringLiteral("kontoNummer"), FKontoNummer); }
     void SetkontoNummer(int Value) { SetField(QStringLiteral("kontoNummer"), FKontoNummer, Value); }
     QString kontoTekst() const { return Loaded(QStringLiteral("kontoTekst"), FKontoTekst); }

@@ -142,7 +142,7 @@ public:
     // The comment marker of a line and of an invoice alike.
     static QString KommentarSymbol(
         const QString &ArkivKommentar, const QString &EFakturaNote, QChar UrlOprindelse, int BilagPostering);
-    // Basic account and specification of an account number; -1 and -1 for an empty one.
+    // Basic account and sub-account of an account number; -1 and -1 for an empty one.
     static void SplitKonto(const TQ27KontoNr &Konto, int &Grundkonto, int &Specifikation);
 
     // The defaults of a new line: codes blank but kodeAjour 'O', kodeGodkend 'K' and posteringsType 'E',

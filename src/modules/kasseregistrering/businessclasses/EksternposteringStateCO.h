@@ -2,7 +2,7 @@
 
 // One cash-book posting, the row of the posting screens. Empty numbers are held as the integer and
 // float nulls and travel as 0 or -1; the account is a TQ27KontoNr that travels as basic account and
-// specification; the posting's own text and the chart-of-accounts text are kept apart.
+// sub-account; the posting's own text and the chart-of-accounts text are kept apart.
 
 #include <memory>
 

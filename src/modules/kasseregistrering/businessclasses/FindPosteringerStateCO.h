@@ -231,7 +231,7 @@ protected:
     ~TFindPosteringerStateCO() override;
 
 private:
-    // Basic account and specification of an account number; -1 and -1 for an empty one.
+    // Basic account and sub-account of an account number; -1 and -1 for an empty one.
     static void SplitKonto(const TQ27KontoNr &Konto, int &Grundkonto, int &Specifikation);
 
     std::unique_ptr<TKOVDate> FAnfordringFraDato;

@@ -28,7 +28,7 @@ public:
     void Setkontoplannr(int Value) { SetField(QStringLiteral("kontoplannr"), FKontoplannr, Value); }
     QString ejendomNavn() const { return Loaded(QStringLiteral("ejendomNavn"), FEjendomNavn); }
     void SetejendomNavn(const QString &Value) { SetField(QStringLiteral("ejendomNavn"), FEjendomNavn, Value); }
-    // The specification number of the share (1, 2, ...).
+    // The number of the share within the partnership (1, 2, ...).
     int kontospec() const { return Loaded(QStringLiteral("kontospec"), FKontospec); }
     void Setkontospec(int Value) { SetField(QStringLiteral("kontospec"), FKontospec, Value); }
     double pctAndel() const { return Loaded(QStringLiteral("pctAndel"), FPctAndel); }

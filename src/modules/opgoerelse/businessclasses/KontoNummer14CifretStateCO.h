@@ -1,6 +1,6 @@
 #pragma once
 
-// The identity of one statement line: basic account and specification of the chart account, and the
+// The identity of one statement line: basic account and sub-account of the chart account, and the
 // place, person, business/private and production-branch codes. A short-lived parameter of the statement
 // calls; the parts travel unchanged, null markers included.
 

@@ -267,7 +267,7 @@ void TOpgavevalgStateCO::UpdateStamdata()
 
 namespace {
 
-// The compared settings of one specification, in a form that compares as a whole.
+// The compared settings of one area, in a form that compares as a whole.
 struct TIndstillinger
 {
     std::vector<int> Moms, Skat, Drift, Likv;
@@ -301,7 +301,7 @@ TStamdataFelt Felt(TOpgavevalgStateCO *Self, const TOpgavevalgStateCO *Other, V 
     return {[=] { return (Self->*Getter)() != (Other->*Getter)(); }, [=] { (Self->*Setter)((Other->*Getter)()); }};
 }
 
-// Marks the specification affected when any of its settings differs, then copies them in order.
+// Marks the area affected when any of its settings differs, then copies them in order.
 void OvertagSpecifikation(
     TOpgavevalgStateCO *Self, void (TOpgavevalgStateCO::*SetBeroert)(bool), std::initializer_list<TStamdataFelt> Felter)
 {

@@ -220,7 +220,7 @@ public:
         SetField(QStringLiteral("genOpgoerelsesOmraadeFindes"), FGenOpgoerelsesOmraadeFindes, Value);
     }
 
-    // The short-period flag of a specification as 2 (short) or 1; writing 2 sets the flag, anything else
+    // The short-period flag of an area as 2 (short) or 1; writing 2 sets the flag, anything else
     // clears it.
     int bMomsOpgoerelsesOmfang() const { return momsKortperiodisk() ? 2 : 1; }
     void SetbMomsOpgoerelsesOmfang(int Value) { SetmomsKortperiodisk(Value == 2); }
@@ -243,7 +243,7 @@ public:
     QString bLikvSelskabText() const { return SelskabText(likvSelskab()); }
     QString bOpgoerelsesTypeText() const;
 
-    // The master data shared by all tasks, from the specification UpdateStamdata picks. Plain stored
+    // The master data shared by all tasks, from the area UpdateStamdata picks. Plain stored
     // values: writing one sends no notice.
     QString stamdataTypeText() const { return FStamdataTypeText; }
     void SetstamdataTypeText(const QString &Value) { FStamdataTypeText = Value; }
@@ -252,20 +252,20 @@ public:
     bool stamdataIseltager() const { return FStamdataIseltager; }
     void SetstamdataIseltager(bool Value) { FStamdataIseltager = Value; }
 
-    // A new task choice with its specification settings cleared.
+    // A new task choice with its area settings cleared.
     void CreateNew() override;
-    // Clears the specification settings through their setters; the general part, the I/S flags of VAT
+    // Clears the area settings through their setters; the general part, the I/S flags of VAT
     // and liquidity, momsLynmoms and the master-data values stay.
     void SetDefaults();
-    // Takes the master-data values from the first specification in use (tax, VAT, operating,
+    // Takes the master-data values from the first area in use (tax, VAT, operating,
     // liquidity), else from the first that exists; empty when none does.
     void UpdateStamdata();
-    // True when Other is a task choice with the same settings in every specification (the general part
+    // True when Other is a task choice with the same settings in every area (the general part
     // and the affected, exists and new flags are not compared).
     bool SameSettings(const TObject *Other) const;
-    // Sets each specification's affected flag to whether its settings differ from Other's.
+    // Sets each area's affected flag to whether its settings differ from Other's.
     void MarkAffected(const TObject *Other);
-    // For each specification in use in Other: marks it affected when its master data differ, then
+    // For each area in use in Other: marks it affected when its master data differ, then
     // copies them.
     void TakeOverStamdata(const TOpgavevalgStateCO *Other);
 
