@@ -7,9 +7,12 @@
 #include <cstdio>
 #include <optional>
 #include <thread>
+#include <utility>
 
 #include <pthread.h>
 
+#include <QElapsedTimer>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -18,6 +21,7 @@
 #include "StandinContext.h"
 #include "StandinDatabase.h"
 #include "StandinServer.h"
+#include "modules/Kasseregistrering.h"
 #include "modules/StandinModules.h"
 #include "platform/Q27Config.h"
 
@@ -33,6 +37,10 @@ Options:
   --listen ADDRESS:PORT  address to serve on (default 127.0.0.1:7070; port 0 takes a free port)
   --db FILE              SQLite database, created when missing (default q27-standin.db)
   --seed-demo            load the demo data when the database is empty
+  --generate-postings PROPERTY:N
+                         add N generated cash-book postings (1 to 10000000) to the property with
+                         property number PROPERTY (e.g. 10001:100000) at start-up, dated 2023
+                         and 2024; may be given more than once
   --max-body BYTES       largest request body of a logged-on session (default 16777216)
   --max-anonymous-body BYTES
                          largest request body without a logged-on session (default 65536, at most
@@ -56,6 +64,8 @@ struct TOptions
     int Port = 7070;
     QString Database = QStringLiteral("q27-standin.db");
     bool SeedDemo = false;
+    // Property number and count of each --generate-postings.
+    QList<std::pair<int, qint64>> GenererPosteringer;
     TStandinLimits Limits;
     std::optional<qint64> ReadBudget; // none: four times the body limit
     int MaxSessions = 1000;
@@ -93,6 +103,22 @@ std::optional<TOptions> ParseOptions(const QStringList &Args, QString &Error)
             o.Help = true;
         } else if (arg == QLatin1String("--seed-demo")) {
             o.SeedDemo = true;
+        } else if (arg == QLatin1String("--generate-postings")) {
+            QString text;
+            if (!value(text))
+                return std::nullopt;
+            const qsizetype colon = text.indexOf(QLatin1Char(':'));
+            bool ejendomOk = false;
+            bool antalOk = false;
+            const int ejendom = colon > 0 ? text.left(colon).toInt(&ejendomOk) : 0;
+            const qint64 antal = colon > 0 ? text.mid(colon + 1).toLongLong(&antalOk) : 0;
+            if (!ejendomOk || !antalOk || ejendom <= 0 || antal < 1 || antal > 10000000) {
+                Error = QStringLiteral("--generate-postings: %1 is not PROPERTY:N (a property number and a count "
+                                       "from 1 to 10000000)")
+                            .arg(text);
+                return std::nullopt;
+            }
+            o.GenererPosteringer.append({ejendom, antal});
         } else if (arg == QLatin1String("--db")) {
             if (!value(o.Database))
                 return std::nullopt;
@@ -200,6 +226,17 @@ int Serve(const TOptions &Options)
             RequestLog::Message(LoadDemoData(*db, config.ServiceUser)
                     ? QStringLiteral("demo data loaded")
                     : QStringLiteral("the database already holds data; demo data not loaded"));
+        }
+        for (const std::pair<int, qint64> &generer : Options.GenererPosteringer) {
+            const int ejendom = generer.first;
+            const qint64 antal = generer.second;
+            QElapsedTimer timer;
+            timer.start();
+            db->Transaction([&](sqlite3 *Handle) { GenererPosteringerForEjendom(Handle, ejendom, antal); });
+            RequestLog::Message(QStringLiteral("%1 postings generated for property %2 in %3 ms")
+                                    .arg(antal)
+                                    .arg(ejendom)
+                                    .arg(timer.elapsed()));
         }
     } catch (const Exception &e) {
         Print(stderr, QStringLiteral("q27-standin: %1\n").arg(e.Message()));

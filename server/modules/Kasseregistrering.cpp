@@ -1,12 +1,15 @@
-// The cash-book facade: a property's external postings with their voucher, account and amount, read in
-// pages. A posting is keyed within its property by date, type, reporter code, subtype and sequence
-// number; a page starts at the beginning, at a date or next to a cursor posting and runs forward or back
-// along that key. The stand-in keeps no reconciliations, so a page "since the last reconciliation"
-// starts at the first posting.
+// The cash-book facade: a property's external postings with their voucher, account, amounts and codes,
+// read in pages, saved, deleted, summed and searched. A posting is keyed within its property by date,
+// type, reporter code, subtype and running number; a page starts at the beginning, after the last
+// reconciliation, at a date or next to a cursor posting and runs forward or back along that key. A
+// property's accounting years say which dates take postings, and its period states (reconciled,
+// checked, checked in the statement) which changes the server asks about first.
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
+#include <QDate>
 #include <QString>
 
 #include <sqlite3.h>
@@ -14,24 +17,24 @@
 #include "StandinContext.h"
 #include "StandinDatabase.h"
 #include "StandinFault.h"
-#include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_s.h"
 #include "modules/Hovedmodul.h"
+#include "modules/Kasseregistrering.h"
 #include "modules/StandinModules.h"
 
-namespace {
+namespace Kasseregistrering {
 
-using TFacade = kasseregistrering::TKasseregistreringFacadeSkeleton;
 using kasseregistrering::EksternposteringState;
 using kasseregistrering::EksternposteringStateArray;
 using kasseregistrering::TListEksternposteringSoegeParamState;
 
+namespace {
+
 // The client's open end date, which fraGivenDato -1 stands for.
 constexpr int kAabenSlutDato = 99999999;
-// No production branch, place or VAT code.
-constexpr int kIngenKode = -1;
 
 constexpr const char *kSchema[] = {
-    // konto: basic account * 100 + sub-account; amounts in øre.
+    // konto: basic account * 100 + sub-account; amounts in øre. A code of one character is kept as
+    // that character, blank for none; -1 in a number code is none.
     R"(CREATE TABLE IF NOT EXISTS eksternpostering (
         id INTEGER PRIMARY KEY,
         system_nummer INTEGER NOT NULL REFERENCES ejendom,
@@ -43,13 +46,51 @@ constexpr const char *kSchema[] = {
         bilag INTEGER NOT NULL,
         konto INTEGER NOT NULL,
         tekst TEXT NOT NULL,
+        kvantum1 REAL NOT NULL DEFAULT 0,
+        kvantum2 REAL NOT NULL DEFAULT 0,
         belob_oere INTEGER NOT NULL,
         belob_moms_oere INTEGER NOT NULL,
+        kode_produktionsgren INTEGER NOT NULL DEFAULT -1,
+        kode_sted INTEGER NOT NULL DEFAULT -1,
         kode_moms INTEGER NOT NULL,
+        kode_virkprivat TEXT NOT NULL DEFAULT ' ',
+        kode_person TEXT NOT NULL DEFAULT ' ',
+        kode_ajour TEXT NOT NULL DEFAULT ' ',
+        kode_godkend TEXT NOT NULL DEFAULT ' ',
+        kode_godkend_o TEXT NOT NULL DEFAULT ' ',
+        kode_betalingsart INTEGER NOT NULL DEFAULT 0,
+        kode_aflusning TEXT NOT NULL DEFAULT ' ',
+        idfelt1 TEXT NOT NULL DEFAULT '',
+        idfelt2 INTEGER NOT NULL DEFAULT 0,
+        idfelt_beskrivelse TEXT NOT NULL DEFAULT '',
         ajour_dato INTEGER NOT NULL,
         ajour_ini TEXT NOT NULL,
+        tekst_fra_kontoplan INTEGER NOT NULL DEFAULT 0,
+        url_oprindelse TEXT NOT NULL DEFAULT ' ',
+        url TEXT NOT NULL DEFAULT '',
+        arkiv_kommentar TEXT NOT NULL DEFAULT '',
+        efaktura_note TEXT NOT NULL DEFAULT '',
+        nem_faktura INTEGER NOT NULL DEFAULT 0,
+        prediction_id TEXT NOT NULL DEFAULT '',
         UNIQUE (system_nummer, posterings_dato, posterings_type, indberetter_kode, posteringsundertype,
             loebenummer)))",
+    "CREATE INDEX IF NOT EXISTS eksternpostering_bilag ON eksternpostering (system_nummer, bilag, posterings_dato)",
+    // A property's accounting years in the cash book; postings go into years that are not locked.
+    R"(CREATE TABLE IF NOT EXISTS kasse_regnskabsaar (
+        system_nummer INTEGER NOT NULL REFERENCES ejendom,
+        fra_dato INTEGER NOT NULL,
+        til_dato INTEGER NOT NULL,
+        laast INTEGER NOT NULL DEFAULT 0,
+        PRIMARY KEY (system_nummer, fra_dato)))",
+    // The states that runs of the server left on a property's periods: 'A' reconciled, 'B' reconciled
+    // and checked, 'T' checked, 'O' checked in the annual statement. A period may hold several, one per
+    // kind of posting that a run covered; a change in it asks to undo each.
+    R"(CREATE TABLE IF NOT EXISTS kasse_periodetilstand (
+        system_nummer INTEGER NOT NULL REFERENCES ejendom,
+        fra_dato INTEGER NOT NULL,
+        til_dato INTEGER NOT NULL,
+        tilstand TEXT NOT NULL CHECK (tilstand IN ('A', 'B', 'T', 'O')),
+        PRIMARY KEY (system_nummer, fra_dato, til_dato, tilstand)))",
 };
 
 void CreateSchema(sqlite3 *Db)
@@ -58,9 +99,6 @@ void CreateSchema(sqlite3 *Db)
         TStandinDatabase::Exec(Db, sql);
 }
 
-constexpr const char *kKolonner = "id, system_nummer, posterings_dato, posterings_type, indberetter_kode, "
-                                  "posteringsundertype, loebenummer, bilag, konto, tekst, belob_oere, belob_moms_oere, "
-                                  "kode_moms, ajour_dato, ajour_ini";
 constexpr const char *kNoegle
     = "(posterings_dato, posterings_type, indberetter_kode, posteringsundertype, loebenummer)";
 
@@ -69,50 +107,9 @@ QChar Tegn(const QString &Text)
     return Text.isEmpty() ? QChar(u' ') : Text.front();
 }
 
-// A stored posting; the codes the store does not keep travel as none.
-EksternposteringState Postering(const TSqlStatement &Q)
-{
-    auto p = std::make_shared<kasseregistrering::TEksternposteringState>();
-    p->setId(Hovedmodul::IdOfRow(Q.Int(0)));
-    p->setSystemNummer(int(Q.Int(1)));
-    p->setPosteringsDato(int(Q.Int(2)));
-    p->setGammelPosteringsDato(int(Q.Int(2)));
-    p->setPosteringsType(Tegn(Q.Text(3)));
-    p->setIndberetterKode(Tegn(Q.Text(4)));
-    p->setPosteringsundertype(Q.Text(5));
-    p->setLobenummerPostering(int(Q.Int(6)));
-    p->setBilagPostering(int(Q.Int(7)));
-    p->setKontoGrundkonto(int(Q.Int(8) / 100));
-    p->setKontoSpecifikation(int(Q.Int(8) % 100));
-    p->setTekstPostering(Q.Text(9));
-    p->setBelob(double(Q.Int(10)) / 100);
-    p->setBelobMoms(double(Q.Int(11)) / 100);
-    p->setKodeMoms(int(Q.Int(12)));
-    p->setAjourfoertDato(int(Q.Int(13)));
-    p->setAjourfoertInitialer(Q.Text(14));
-    p->setKodeProduktionsgren(kIngenKode);
-    p->setKodeSted(kIngenKode);
-    for (auto setter : {&kasseregistrering::TEksternposteringState::setKodeVirkprivat,
-             &kasseregistrering::TEksternposteringState::setKodePerson,
-             &kasseregistrering::TEksternposteringState::setKodeAjour,
-             &kasseregistrering::TEksternposteringState::setKodeGodkend,
-             &kasseregistrering::TEksternposteringState::setKodeGodkendO,
-             &kasseregistrering::TEksternposteringState::setKodeAflusning,
-             &kasseregistrering::TEksternposteringState::setUrlOprindelse})
-        (p.get()->*setter)(QChar(u' '));
-    return p;
-}
-
-void KontrollerEjendom(sqlite3 *Db, int SystemNummer)
-{
-    TSqlStatement q(Db, "SELECT 1 FROM ejendom WHERE system_nummer = ?1");
-    q.Bind(1, SystemNummer);
-    if (!q.Step())
-        throw Hovedmodul::Refusal(Db, Hovedmodul::kEjendomUkendt);
-}
-
-// One page of a property's postings in key order: from the first posting, from a date, or next to the
-// cursor posting (sidstePosteringsDato not 0), forward or back, with the cursor itself when asked.
+// One page of a property's postings in key order: from the first posting or the day after the last
+// reconciliation, from a date, or next to the cursor posting (sidstePosteringsDato not 0), forward or
+// back, with the cursor itself when asked.
 EksternposteringStateArray Side(sqlite3 *Db, const TListEksternposteringSoegeParamState &P)
 {
     KontrollerEjendom(Db, P.systemNummer());
@@ -125,7 +122,9 @@ EksternposteringStateArray Side(sqlite3 *Db, const TListEksternposteringSoegePar
     if (markoer)
         sql += std::string(" AND ") + kNoegle + (fremad ? " >" : " <") + (P.inkluderAngivnePostering() ? "=" : "")
             + " (?2, ?3, ?4, ?5, ?6)";
-    else if (!P.sidenSidsteAfstemning())
+    else if (P.sidenSidsteAfstemning())
+        sql += " AND posterings_dato > ?2";
+    else
         sql += fremad ? " AND posterings_dato >= ?2" : " AND posterings_dato <= ?2";
     const char *retning = fremad ? " ASC" : " DESC";
     sql += std::string(" ORDER BY posterings_dato") + retning + ", posterings_type" + retning + ", indberetter_kode"
@@ -138,7 +137,9 @@ EksternposteringStateArray Side(sqlite3 *Db, const TListEksternposteringSoegePar
             .Bind(4, QString(P.sidsteIndberetterKode()))
             .Bind(5, P.sidstePosteringsundertype())
             .Bind(6, P.sidsteLoebenummer());
-    } else if (!P.sidenSidsteAfstemning()) {
+    } else if (P.sidenSidsteAfstemning()) {
+        q.Bind(2, SidsteAfstemning(Db, P.systemNummer()));
+    } else {
         q.Bind(2, P.fraGivenDato() == -1 ? kAabenSlutDato : P.fraGivenDato());
     }
     while (q.Step())
@@ -152,7 +153,7 @@ void RegisterHandlers(TDispatcher &D)
 {
     auto &facade = D.Serve<TFacade>();
 
-    // The stand-in checks no postings, so the lists of errors and messages are empty.
+    // The store keeps no error marks on postings, so the lists of errors and messages are empty.
     facade.listPosteringerFejlOgMedd(TAccess::Session, [](TCall &C, TFacade::TListPosteringerFejlOgMedd &A) {
         const auto &param = Hovedmodul::Given(A.soegeParam, "Søgeparametrene");
         A.Result = C.Server.Db.With([&param](sqlite3 *Db) { return Side(Db, param); });
@@ -165,9 +166,12 @@ void RegisterHandlers(TDispatcher &D)
         const auto &param = Hovedmodul::Given(A.soegeParam, "Søgeparametrene");
         A.Result = C.Server.Db.With([&param](sqlite3 *Db) { return Side(Db, param); });
     });
+    RegisterGem(facade);
+    RegisterSummer(facade);
 }
 
-// Østergård's (system number 5001) January: bank and cash postings with their vouchers.
+// Østergård's (system number 5001) January 2025: bank and cash postings with their vouchers, after the
+// two generated years.
 struct TDemoPostering
 {
     int Dato;
@@ -190,14 +194,60 @@ constexpr TDemoPostering kDemoPosteringer[] = {
     {20250131, "E", 6, 6, 201000, "Foderstof", -875000, -175000, 1},
 };
 
+constexpr int kOestergaard = 5001;
+constexpr int kVestergaard = 5002;
+// The first of the generated years is locked.
+constexpr int kFoersteAabneAar = 2024;
+constexpr int kDemoAntal = 2000;
+
+// A period of Østergård with states.
+struct TDemoTilstand
+{
+    int Fra;
+    int Til;
+    char Tilstand;
+};
+
+// December 2024 is reconciled, checked and checked in the statement, so that a change there asks all
+// four questions.
+constexpr TDemoTilstand kDemoTilstande[] = {
+    {20241201, 20241231, 'A'},
+    {20241201, 20241231, 'B'},
+    {20241201, 20241231, 'T'},
+    {20241201, 20241231, 'O'},
+};
+
 void SeedDemo(sqlite3 *Db)
 {
+    // The accounting years from 2023 up to the current one (at least 2026); 2023 is closed and locked.
+    const int sidsteAar = std::max(2026, QDate::currentDate().year());
+    for (const int systemNummer : {kOestergaard, kVestergaard}) {
+        for (int aar = 2023; aar <= sidsteAar; ++aar) {
+            TSqlStatement(
+                Db, "INSERT INTO kasse_regnskabsaar (system_nummer, fra_dato, til_dato, laast) VALUES (?1, ?2, ?3, ?4)")
+                .Bind(1, systemNummer)
+                .Bind(2, aar * 10000 + 101)
+                .Bind(3, aar * 10000 + 1231)
+                .Bind(4, aar < kFoersteAabneAar ? 1 : 0)
+                .Run();
+        }
+    }
+    for (const TDemoTilstand &t : kDemoTilstande) {
+        TSqlStatement(Db,
+            "INSERT INTO kasse_periodetilstand (system_nummer, fra_dato, til_dato, tilstand) VALUES (?1, ?2, ?3, ?4)")
+            .Bind(1, kOestergaard)
+            .Bind(2, t.Fra)
+            .Bind(3, t.Til)
+            .Bind(4, QString(QLatin1Char(t.Tilstand)))
+            .Run();
+    }
+    GenererPosteringer(Db, kOestergaard, kDemoAntal, kGenereretFra, kGenereretTil);
     for (const TDemoPostering &p : kDemoPosteringer) {
         TSqlStatement(Db,
             "INSERT INTO eksternpostering (system_nummer, posterings_dato, posterings_type, indberetter_kode, "
             "posteringsundertype, loebenummer, bilag, konto, tekst, belob_oere, belob_moms_oere, kode_moms, "
-            "ajour_dato, "
-            "ajour_ini) VALUES (5001, ?1, ?2, ' ', '', ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?1, 'DEMO')")
+            "kode_betalingsart, ajour_dato, ajour_ini) "
+            "VALUES (?10, ?1, ?2, ' ', '', ?3, ?4, ?5, ?6, ?7, ?8, ?9, 1, ?1, 'DEMO')")
             .Bind(1, p.Dato)
             .Bind(2, QString::fromUtf8(p.Type))
             .Bind(3, p.Loebenummer)
@@ -207,11 +257,102 @@ void SeedDemo(sqlite3 *Db)
             .Bind(7, p.BelobOere)
             .Bind(8, p.MomsOere)
             .Bind(9, p.KodeMoms)
+            .Bind(10, kOestergaard)
             .Run();
     }
 }
 
 } // namespace
 
+const char *const kKolonner
+    = "id, system_nummer, posterings_dato, posterings_type, indberetter_kode, posteringsundertype, loebenummer, "
+      "bilag, konto, tekst, kvantum1, kvantum2, belob_oere, belob_moms_oere, kode_produktionsgren, kode_sted, "
+      "kode_moms, kode_virkprivat, kode_person, kode_ajour, kode_godkend, kode_godkend_o, kode_betalingsart, "
+      "kode_aflusning, idfelt1, idfelt2, idfelt_beskrivelse, ajour_dato, ajour_ini, tekst_fra_kontoplan, "
+      "url_oprindelse, url, arkiv_kommentar, efaktura_note, nem_faktura, prediction_id";
+
+EksternposteringState Postering(const TSqlStatement &Q)
+{
+    auto p = std::make_shared<kasseregistrering::TEksternposteringState>();
+    p->setId(Hovedmodul::IdOfRow(Q.Int(0)));
+    p->setSystemNummer(int(Q.Int(1)));
+    p->setPosteringsDato(int(Q.Int(2)));
+    p->setGammelPosteringsDato(int(Q.Int(2)));
+    p->setPosteringsType(Tegn(Q.Text(3)));
+    p->setIndberetterKode(Tegn(Q.Text(4)));
+    p->setPosteringsundertype(Q.Text(5));
+    p->setLobenummerPostering(int(Q.Int(6)));
+    p->setBilagPostering(int(Q.Int(7)));
+    p->setKontoGrundkonto(int(Q.Int(8) / 100));
+    p->setKontoSpecifikation(int(Q.Int(8) % 100));
+    p->setTekstPostering(Q.Text(9));
+    p->setKvantum1Postering(Q.Text(10).toDouble());
+    p->setKvantum2Postering(Q.Text(11).toDouble());
+    // The amount as posted is the amount including VAT.
+    p->setBelob(double(Q.Int(12)) / 100);
+    p->setBelobPostering(double(Q.Int(12)) / 100);
+    p->setBelobMoms(double(Q.Int(13)) / 100);
+    p->setKodeProduktionsgren(int(Q.Int(14)));
+    p->setKodeSted(int(Q.Int(15)));
+    p->setKodeMoms(int(Q.Int(16)));
+    p->setKodeVirkprivat(Tegn(Q.Text(17)));
+    p->setKodePerson(Tegn(Q.Text(18)));
+    p->setKodeAjour(Tegn(Q.Text(19)));
+    p->setKodeGodkend(Tegn(Q.Text(20)));
+    p->setKodeGodkendO(Tegn(Q.Text(21)));
+    p->setKodeBetalingsart(int(Q.Int(22)));
+    p->setKodeAflusning(Tegn(Q.Text(23)));
+    p->setIdfelt1(Q.Text(24));
+    p->setIdfelt2(int(Q.Int(25)));
+    p->setIdfeltBeskrivelse(Q.Text(26));
+    p->setAjourfoertDato(int(Q.Int(27)));
+    p->setAjourfoertInitialer(Q.Text(28));
+    p->setTekstFraKontoplan(Q.Int(29) != 0);
+    p->setUrlOprindelse(Tegn(Q.Text(30)));
+    p->setUrl(Q.Text(31));
+    p->setArkivKommentar(Q.Text(32));
+    p->setEFakturaNote(Q.Text(33));
+    p->setNemFaktura(Q.Int(34) != 0);
+    p->setPredictionId(Q.Text(35));
+    return p;
+}
+
+qint64 Oere(double Beloeb)
+{
+    return std::llround(Beloeb * 100);
+}
+
+void KontrollerEjendom(sqlite3 *Db, int SystemNummer)
+{
+    TSqlStatement q(Db, "SELECT 1 FROM ejendom WHERE system_nummer = ?1");
+    q.Bind(1, SystemNummer);
+    if (!q.Step())
+        throw Hovedmodul::Refusal(Db, Hovedmodul::kEjendomUkendt);
+}
+
+bool FindRegnskabsaar(sqlite3 *Db, int SystemNummer, int Dato, TRegnskabsaar &Aar)
+{
+    TSqlStatement q(Db,
+        "SELECT fra_dato, til_dato, laast FROM kasse_regnskabsaar WHERE system_nummer = ?1 AND fra_dato <= ?2 "
+        "AND til_dato >= ?2 ORDER BY fra_dato DESC LIMIT 1");
+    q.Bind(1, SystemNummer).Bind(2, Dato);
+    if (!q.Step())
+        return false;
+    Aar = TRegnskabsaar{int(q.Int(0)), int(q.Int(1)), q.Int(2) != 0};
+    return true;
+}
+
+int SidsteAfstemning(sqlite3 *Db, int SystemNummer)
+{
+    TSqlStatement q(Db,
+        "SELECT coalesce(max(til_dato), 0) FROM kasse_periodetilstand WHERE system_nummer = ?1 "
+        "AND tilstand IN ('A', 'B')");
+    q.Bind(1, SystemNummer);
+    return q.Step() ? int(q.Int(0)) : 0;
+}
+
+} // namespace Kasseregistrering
+
 extern const TStandinModule KasseregistreringModule;
-const TStandinModule KasseregistreringModule = {"kasseregistrering", &RegisterHandlers, &CreateSchema, &SeedDemo};
+const TStandinModule KasseregistreringModule = {"kasseregistrering", &Kasseregistrering::RegisterHandlers,
+    &Kasseregistrering::CreateSchema, &Kasseregistrering::SeedDemo};

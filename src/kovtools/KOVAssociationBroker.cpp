@@ -128,11 +128,13 @@ void TKOVAssociationBroker::Unpin(TObjectNode *Node)
 void TKOVAssociationBroker::RegisterAssociation(const TKOVClass *OwnerClass, const QString &PropertyName,
     const TKOVClass *TargetClass, const QString &InversePropertyName)
 {
+    const std::lock_guard guard(KOVObjectLock());
     AddDefinition(std::make_unique<TAssociationNode>(OwnerClass, PropertyName, TargetClass, InversePropertyName));
 }
 
 TAssociationNode *TKOVAssociationBroker::AddDefinition(std::unique_ptr<TAssociationNode> Definition)
 {
+    const std::lock_guard guard(KOVObjectLock());
     const QString key = DefinitionKey(Definition->OwnerClass->ClassName(), Definition->PropertyName);
     if (TAssociationNode *existing = FDefinitions.value(key))
         return existing;
@@ -154,6 +156,7 @@ TAssociationNode *TKOVAssociationBroker::AddDefinition(std::unique_ptr<TAssociat
 
 TAssociationNode *TKOVAssociationBroker::FindDefinition(const TKOVClass *Class, const QString &PropertyName)
 {
+    const std::lock_guard guard(KOVObjectLock());
     if (!Class)
         return nullptr;
     const QPair<const TKOVClass *, QString> cacheKey(Class, PropertyName);
@@ -169,6 +172,7 @@ TAssociationNode *TKOVAssociationBroker::FindDefinition(const TKOVClass *Class, 
 TAssociationNode *TKOVAssociationBroker::FindDefinitionByInverse(
     const TKOVClass *TargetClass, const QString &InversePropertyName)
 {
+    const std::lock_guard guard(KOVObjectLock());
     for (const auto &node : FOwnedDefinitions) {
         if (node->TargetClass == TargetClass
             && node->InversePropertyName.compare(InversePropertyName, Qt::CaseInsensitive) == 0)
@@ -179,12 +183,14 @@ TAssociationNode *TKOVAssociationBroker::FindDefinitionByInverse(
 
 const TKOVClass *TKOVAssociationBroker::TargetClassOf(const TKOVClass *Class, const QString &PropertyName)
 {
+    const std::lock_guard guard(KOVObjectLock());
     TAssociationNode *node = FindDefinition(Class, PropertyName);
     return node ? node->TargetClass : nullptr;
 }
 
 QString TKOVAssociationBroker::InversePropertyNameOf(const TKOVClass *Class, const QString &PropertyName)
 {
+    const std::lock_guard guard(KOVObjectLock());
     TAssociationNode *node = FindDefinition(Class, PropertyName);
     if (!node)
         throw EKOVFrameworkError(QStringLiteral("TKOVAssociationBroker.InversePropertyNameOf: %1.%2 is no association")
@@ -198,6 +204,7 @@ QString TKOVAssociationBroker::InversePropertyNameOf(const TKOVClass *Class, con
 bool TKOVAssociationBroker::FindOneRelation(
     TKOVForretningsKlasse *Object, const QString &PropertyName, TKOVForretningsKlasse *&Related)
 {
+    const std::lock_guard guard(KOVObjectLock());
     Related = nullptr;
     TReferenceNode *reference = FindFirstReference(FindDefinition(Object->ClassType(), PropertyName), Object);
     if (!reference)
@@ -209,6 +216,7 @@ bool TKOVAssociationBroker::FindOneRelation(
 void TKOVAssociationBroker::SetOneRelation(TKOVForretningsKlasse *Object, const QString &PropertyName,
     TKOVAssociation *Association, TKOVForretningsKlasse *Related)
 {
+    const std::lock_guard guard(KOVObjectLock());
     TAssociationNode *definition = FindDefinition(Object->ClassType(), PropertyName);
     TReferenceNode *reference = EnsureReference(definition, Object, Related);
     if (Association)
@@ -217,6 +225,7 @@ void TKOVAssociationBroker::SetOneRelation(TKOVForretningsKlasse *Object, const 
 
 TKOVForretningsKlasse *TKOVAssociationBroker::ResolveAssociation(TKOVAssociation *Association)
 {
+    const std::lock_guard guard(KOVObjectLock());
     TKOVForretningsKlasse *owner = Association->Owner();
     TAssociationNode *definition = FindDefinition(owner->ClassType(), Association->PropertyName());
     const TKOVClass *target = definition ? definition->TargetClass : Association->TargetClass();
@@ -235,6 +244,7 @@ TKOVForretningsKlasse *TKOVAssociationBroker::ResolveAssociation(TKOVAssociation
 
 void TKOVAssociationBroker::LinkAssociation(TKOVAssociation *Association, TKOVForretningsKlasse *Object)
 {
+    const std::lock_guard guard(KOVObjectLock());
     TKOVForretningsKlasse *owner = Association->Owner();
     TAssociationNode *definition = FindDefinition(owner->ClassType(), Association->PropertyName());
 
@@ -269,6 +279,7 @@ void TKOVAssociationBroker::LinkAssociation(TKOVAssociation *Association, TKOVFo
 
 void TKOVAssociationBroker::UnlinkAssociation(TKOVAssociation *Association)
 {
+    const std::lock_guard guard(KOVObjectLock());
     TKOVForretningsKlasse *owner = Association->Owner();
     TAssociationNode *definition = FindDefinition(owner->ClassType(), Association->PropertyName());
     const TKOVClass *target = definition ? definition->TargetClass : Association->TargetClass();
@@ -303,6 +314,7 @@ void TKOVAssociationBroker::UnlinkAssociation(TKOVAssociation *Association)
 
 void TKOVAssociationBroker::RelinkAssociation(TKOVAssociation *Association)
 {
+    const std::lock_guard guard(KOVObjectLock());
     if (Association->RelatedID().isEmpty())
         return;
     TKOVForretningsKlasse *owner = Association->Owner();
@@ -319,6 +331,7 @@ void TKOVAssociationBroker::RelinkAssociation(TKOVAssociation *Association)
 
 void TKOVAssociationBroker::UpdateReferringIDs(TKOVForretningsKlasse *Object, const QString &NewID)
 {
+    const std::lock_guard guard(KOVObjectLock());
     TObjectNode *node = Object->AssociationNode();
     if (!node)
         return;
@@ -335,6 +348,7 @@ void TKOVAssociationBroker::UpdateReferringIDs(TKOVForretningsKlasse *Object, co
 
 void TKOVAssociationBroker::ForgetAssociation(TKOVAssociation *Association)
 {
+    const std::lock_guard guard(KOVObjectLock());
     if (TObjectNode *node = Association->Owner()->AssociationNode()) {
         for (TReferenceNode *reference : std::as_const(node->FOutgoing)) {
             if (reference->FAssociation == Association)
@@ -349,6 +363,7 @@ void TKOVAssociationBroker::ForgetAssociation(TKOVAssociation *Association)
 void TKOVAssociationBroker::RegisterManyList(
     TKOVForretningsKlasse *Object, const QString &PropertyName, TKOVObjectList *List)
 {
+    const std::lock_guard guard(KOVObjectLock());
     TaskBroker()->RemoveObjectList(List, Object->ClassType());
     TAssociationNode *definition = FindDefinition(Object->ClassType(), PropertyName);
     TObjectNode *node = EnsureNode(Object);
@@ -371,12 +386,14 @@ void TKOVAssociationBroker::RegisterManyList(
 
 TKOVObjectList *TKOVAssociationBroker::FindManyList(TKOVForretningsKlasse *Object, const QString &PropertyName)
 {
+    const std::lock_guard guard(KOVObjectLock());
     TObjectAssociationNode *listNode = FindManyListNode(FindDefinition(Object->ClassType(), PropertyName), Object);
     return listNode ? listNode->FList : nullptr;
 }
 
 void TKOVAssociationBroker::UnregisterManyList(TKOVForretningsKlasse *Object, const QString &PropertyName)
 {
+    const std::lock_guard guard(KOVObjectLock());
     if (TObjectAssociationNode *listNode = FindManyListNode(FindDefinition(Object->ClassType(), PropertyName), Object))
         FreeListNode(listNode);
 }
@@ -412,6 +429,7 @@ TObjectNode *TKOVAssociationBroker::EnsureNode(TKOVForretningsKlasse *Object)
 TReferenceNode *TKOVAssociationBroker::AddReference(
     TAssociationNode *Definition, TKOVForretningsKlasse *Source, TKOVForretningsKlasse *Target)
 {
+    const std::lock_guard guard(KOVObjectLock());
     QList<TObjectNode *> pinned;
     auto unpin = qScopeGuard([this, &pinned] {
         for (TObjectNode *node : pinned)
@@ -452,6 +470,7 @@ TReferenceNode *TKOVAssociationBroker::AddReference(
 TReferenceNode *TKOVAssociationBroker::EnsureReference(
     TAssociationNode *Definition, TKOVForretningsKlasse *Source, TKOVForretningsKlasse *Target)
 {
+    const std::lock_guard guard(KOVObjectLock());
     // Recording the same relation again must not add a second reference: one unlink would then leave
     // the target held.
     if (TReferenceNode *reference = FindReference(Definition, Source, Target))
@@ -462,6 +481,7 @@ TReferenceNode *TKOVAssociationBroker::EnsureReference(
 void TKOVAssociationBroker::RemoveReference(
     TAssociationNode *Definition, TKOVForretningsKlasse *Source, TKOVForretningsKlasse *Target)
 {
+    const std::lock_guard guard(KOVObjectLock());
     if (TObjectNode *node = Source->AssociationNode()) {
         if (TReferenceNode *reference = FindReferenceFrom(node, Definition, Target))
             FreeReference(reference);
@@ -481,6 +501,7 @@ TReferenceNode *TKOVAssociationBroker::FindReferenceFrom(
 TReferenceNode *TKOVAssociationBroker::FindReference(
     TAssociationNode *Definition, TKOVForretningsKlasse *Source, TKOVForretningsKlasse *Target) const
 {
+    const std::lock_guard guard(KOVObjectLock());
     TObjectNode *node = Source->AssociationNode();
     if (!node || (Target && !Target->AssociationNode()))
         return nullptr;
@@ -490,6 +511,7 @@ TReferenceNode *TKOVAssociationBroker::FindReference(
 TReferenceNode *TKOVAssociationBroker::FindIncomingReference(
     TAssociationNode *Definition, TKOVForretningsKlasse *Object, TKOVForretningsKlasse *Source) const
 {
+    const std::lock_guard guard(KOVObjectLock());
     TObjectNode *node = Object->AssociationNode();
     if (!node || !Source->AssociationNode())
         return nullptr;
@@ -503,6 +525,7 @@ TReferenceNode *TKOVAssociationBroker::FindIncomingReference(
 TReferenceNode *TKOVAssociationBroker::FindFirstReference(
     TAssociationNode *Definition, TKOVForretningsKlasse *Source) const
 {
+    const std::lock_guard guard(KOVObjectLock());
     if (TObjectNode *node = Source->AssociationNode()) {
         for (TReferenceNode *reference : node->FOutgoing) {
             if (reference->FDefinition == Definition)
@@ -515,6 +538,7 @@ TReferenceNode *TKOVAssociationBroker::FindFirstReference(
 TObjectAssociationNode *TKOVAssociationBroker::FindManyListNode(
     TAssociationNode *Definition, TKOVForretningsKlasse *Object) const
 {
+    const std::lock_guard guard(KOVObjectLock());
     if (TObjectNode *node = Object->AssociationNode()) {
         for (TObjectAssociationNode *listNode : node->FManyLists) {
             if (listNode->FDefinition == Definition)
@@ -656,6 +680,7 @@ void TKOVAssociationBroker::Detach(TObjectNode *Node)
 
 void TKOVAssociationBroker::ObjectDeleted(TKOVForretningsKlasse *Object)
 {
+    const std::lock_guard guard(KOVObjectLock());
     QList<TAssociationNode *> cascades;
     for (const auto &definition : FOwnedDefinitions) {
         if (definition->Cascade && Object->ClassType()->InheritsFrom(definition->OwnerClass))
@@ -672,12 +697,14 @@ void TKOVAssociationBroker::ObjectDeleted(TKOVForretningsKlasse *Object)
 
 bool TKOVAssociationBroker::CanFree(TKOVForretningsKlasse *Object) const
 {
+    const std::lock_guard guard(KOVObjectLock());
     TObjectNode *node = Object->AssociationNode();
     return !node || (!node->FFreeing && node->FIncoming.isEmpty());
 }
 
 void TKOVAssociationBroker::ReleaseObject(TKOVForretningsKlasse *Object)
 {
+    const std::lock_guard guard(KOVObjectLock());
     TObjectNode *node = Object->AssociationNode();
     if (!node)
         return;
@@ -690,6 +717,7 @@ void TKOVAssociationBroker::ReleaseObject(TKOVForretningsKlasse *Object)
 
 void TKOVAssociationBroker::Suspend(bool Resume)
 {
+    const std::lock_guard guard(KOVObjectLock());
     if (!Resume) {
         ++FSuspendCount;
         return;
@@ -702,6 +730,7 @@ void TKOVAssociationBroker::Suspend(bool Resume)
 
 void TKOVAssociationBroker::Trim()
 {
+    const std::lock_guard guard(KOVObjectLock());
     if (!IsActive())
         return;
     int i = 0;
@@ -715,6 +744,7 @@ void TKOVAssociationBroker::Trim()
 
 void TKOVAssociationBroker::PurgeNodes()
 {
+    const std::lock_guard guard(KOVObjectLock());
     int i = 0;
     while (i < FObjectNodes.size()) {
         const qsizetype before = FObjectNodes.size();
@@ -726,12 +756,14 @@ void TKOVAssociationBroker::PurgeNodes()
 
 void TKOVAssociationBroker::SetLimit(int Value)
 {
+    const std::lock_guard guard(KOVObjectLock());
     FLimit = Value;
     Trim();
 }
 
 void TKOVAssociationBroker::RecountLocked()
 {
+    const std::lock_guard guard(KOVObjectLock());
     FLockedNodeCount = 0;
     for (TObjectNode *node : std::as_const(FObjectNodes)) {
         node->FCountedLocked = node->FObject && node->FClass && TaskBroker()->IsLocked(node->FClass);
@@ -742,6 +774,7 @@ void TKOVAssociationBroker::RecountLocked()
 
 void TKOVAssociationBroker::NodeUnlocked(TKOVForretningsKlasse *Object)
 {
+    const std::lock_guard guard(KOVObjectLock());
     TObjectNode *node = Object->AssociationNode();
     if (node && node->FCountedLocked) {
         node->FCountedLocked = false;

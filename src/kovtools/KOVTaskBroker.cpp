@@ -46,6 +46,13 @@ TKOVTaskBroker::TKOVTaskBroker()
 
 TKOVTaskBroker::~TKOVTaskBroker() = default;
 
+std::recursive_mutex &KOVObjectLock()
+{
+    // Lives to the end of the process, as the brokers do.
+    static auto *const lock = new std::recursive_mutex;
+    return *lock;
+}
+
 TKOVTaskBroker *TaskBroker()
 {
     // Lives to the end of the process: business objects may still be released during shutdown.
@@ -55,6 +62,7 @@ TKOVTaskBroker *TaskBroker()
 
 TKOVClassNode *TKOVTaskBroker::ClassNode(const TKOVClass *Class)
 {
+    const std::lock_guard guard(KOVObjectLock());
     if (TKOVClassNode *node = FClassCache.value(Class))
         return node;
     QList<const TKOVClass *> chain;
@@ -135,6 +143,7 @@ void RemoveEntry(
 
 void TKOVTaskBroker::AddObject(TKOVForretningsKlasse *Obj)
 {
+    const std::lock_guard guard(KOVObjectLock());
     if (!Obj->IsLive())
         return;
     auto *node = new TKOVObjectNode;
@@ -148,6 +157,7 @@ void TKOVTaskBroker::AddObject(TKOVForretningsKlasse *Obj)
 
 void TKOVTaskBroker::RemoveID(TKOVForretningsKlasse *Obj)
 {
+    const std::lock_guard guard(KOVObjectLock());
     TKOVObjectNode *node = Obj->IdentityNode();
     if (!node)
         return;
@@ -161,6 +171,7 @@ void TKOVTaskBroker::RemoveID(TKOVForretningsKlasse *Obj)
 
 void TKOVTaskBroker::ChangeObjectID(TKOVForretningsKlasse *Obj, const QString &NewID)
 {
+    const std::lock_guard guard(KOVObjectLock());
     TKOVObjectNode *node = Obj->IdentityNode();
     if (!Obj->IsLive() || !node)
         return;
@@ -172,6 +183,7 @@ void TKOVTaskBroker::ChangeObjectID(TKOVForretningsKlasse *Obj, const QString &N
 
 TKOVForretningsKlasse *TKOVTaskBroker::FindObject(const QString &ObjectID, const TKOVClass *Class, bool IncludeDeleted)
 {
+    const std::lock_guard guard(KOVObjectLock());
     TKOVObjectNode *node = FindNode(ClassNode(Class), ObjectID);
     if (!node || !node->Object->IsLive() || (node->Object->IsDeleting() && !IncludeDeleted))
         return nullptr;
@@ -184,6 +196,7 @@ TKOVForretningsKlasse *TKOVTaskBroker::FindObject(const QString &ObjectID, const
 
 void TKOVTaskBroker::IncRefCount(TKOVForretningsKlasse *Obj)
 {
+    const std::lock_guard guard(KOVObjectLock());
     if (Obj->IsLive() && Obj->IdentityNode()) {
         ++Obj->IdentityNode()->RefCount;
         MonitorUpdate(Obj);
@@ -192,6 +205,7 @@ void TKOVTaskBroker::IncRefCount(TKOVForretningsKlasse *Obj)
 
 bool TKOVTaskBroker::DecRefCount(TKOVForretningsKlasse *Obj)
 {
+    const std::lock_guard guard(KOVObjectLock());
     if (!Obj->IsLive())
         return false;
     TKOVObjectNode *node = Obj->IdentityNode();
@@ -207,16 +221,19 @@ bool TKOVTaskBroker::DecRefCount(TKOVForretningsKlasse *Obj)
 
 int TKOVTaskBroker::GetRefCount(const TKOVForretningsKlasse *Obj) const
 {
+    const std::lock_guard guard(KOVObjectLock());
     return Obj->IsLive() && Obj->IdentityNode() ? Obj->IdentityNode()->RefCount : 0;
 }
 
 int TKOVTaskBroker::GetViewCount(const TKOVForretningsKlasse *Obj) const
 {
+    const std::lock_guard guard(KOVObjectLock());
     return Obj->IsLive() && Obj->IdentityNode() ? int(Obj->IdentityNode()->Views.size()) : 0;
 }
 
 QList<QObject *> TKOVTaskBroker::GetViews(const TKOVForretningsKlasse *Obj) const
 {
+    const std::lock_guard guard(KOVObjectLock());
     QList<QObject *> views;
     if (Obj->IsLive() && Obj->IdentityNode()) {
         for (const QPointer<QObject> &view : Obj->IdentityNode()->Views) {
@@ -247,6 +264,7 @@ void RemoveView(QList<QPointer<QObject>> &Views, quint64 &Version, QObject *View
 
 void TKOVTaskBroker::AttachView(TKOVForretningsKlasse *Obj, QObject *View)
 {
+    const std::lock_guard guard(KOVObjectLock());
     if (Obj->IsLive() && Obj->IdentityNode()) {
         AddOnce(Obj->IdentityNode()->Views, Obj->IdentityNode()->ViewsVersion, View);
         MonitorUpdate(Obj);
@@ -255,6 +273,7 @@ void TKOVTaskBroker::AttachView(TKOVForretningsKlasse *Obj, QObject *View)
 
 void TKOVTaskBroker::DetachView(TKOVForretningsKlasse *Obj, QObject *View)
 {
+    const std::lock_guard guard(KOVObjectLock());
     if (Obj->IsLive() && Obj->IdentityNode()) {
         RemoveView(Obj->IdentityNode()->Views, Obj->IdentityNode()->ViewsVersion, View);
         MonitorUpdate(Obj);
@@ -263,12 +282,14 @@ void TKOVTaskBroker::DetachView(TKOVForretningsKlasse *Obj, QObject *View)
 
 void TKOVTaskBroker::AttachClassView(const TKOVClass *Class, QObject *View)
 {
+    const std::lock_guard guard(KOVObjectLock());
     TKOVClassNode *node = ClassNode(Class);
     AddOnce(node->ClassViews, node->ClassViewsVersion, View);
 }
 
 void TKOVTaskBroker::DetachClassView(const TKOVClass *Class, QObject *View)
 {
+    const std::lock_guard guard(KOVObjectLock());
     TKOVClassNode *node = ClassNode(Class);
     RemoveView(node->ClassViews, node->ClassViewsVersion, View);
 }
@@ -278,6 +299,7 @@ void TKOVTaskBroker::DetachClassView(const TKOVClass *Class, QObject *View)
 
 void TKOVTaskBroker::AddObjectList(TKOVObjectList *List, const TKOVClass *Class)
 {
+    const std::lock_guard guard(KOVObjectLock());
     if (!Class)
         return;
     QList<TKOVObjectList *> &lists = ClassNode(Class)->Lists;
@@ -287,12 +309,14 @@ void TKOVTaskBroker::AddObjectList(TKOVObjectList *List, const TKOVClass *Class)
 
 void TKOVTaskBroker::RemoveObjectList(TKOVObjectList *List, const TKOVClass *Class)
 {
+    const std::lock_guard guard(KOVObjectLock());
     if (TKOVClassNode *node = Class ? FClassCache.value(Class) : nullptr)
         node->Lists.removeOne(List);
 }
 
 void TKOVTaskBroker::AddMemoryObjectsToList(const TKOVClass *Class, TKOVObjectList *List, TKOVHint *Hint)
 {
+    const std::lock_guard guard(KOVObjectLock());
     std::function<void(TKOVClassNode *)> addNode = [&](TKOVClassNode *Node) {
         QList<TKOVForretningsKlasse *> candidates;
         for (TKOVObjectNode *objectNode : Node->SortedObjects()) {
@@ -323,6 +347,7 @@ void TKOVTaskBroker::AddMemoryObjectsToList(const TKOVClass *Class, TKOVObjectLi
 
 void TKOVTaskBroker::ObjectDeleted(TKOVForretningsKlasse *Obj)
 {
+    const std::lock_guard guard(KOVObjectLock());
     if (!Obj->IsLive())
         return;
     const QList<TKOVObjectList *> lists = ClassNode(Obj->ClassType())->Lists;
@@ -340,18 +365,21 @@ void TKOVTaskBroker::ObjectDeleted(TKOVForretningsKlasse *Obj)
 
 void TKOVTaskBroker::OnPreSetProperty(TKOVForretningsKlasse *Obj, const QString &PropertyName)
 {
+    const std::lock_guard guard(KOVObjectLock());
     if (Obj->IsLive() && FCurrentEditSession)
         FCurrentEditSession->LogPropertyChange(Obj, PropertyName);
 }
 
 void TKOVTaskBroker::SavingNewObject(TKOVForretningsKlasse *Obj)
 {
+    const std::lock_guard guard(KOVObjectLock());
     for (TKOVObjectList *list : ClassNode(Obj->ClassType())->Lists)
         list->SetUpToDate(false);
 }
 
 void TKOVTaskBroker::Notify(TKOVForretningsKlasse *Obj, QObject *Sender, int Kind, const QString *Data)
 {
+    const std::lock_guard guard(KOVObjectLock());
     if (!Obj->IsLive())
         return;
     TKOVClassNode *classNode = FClassCache.value(Obj->ClassType());
@@ -395,6 +423,7 @@ void TKOVTaskBroker::Notify(TKOVForretningsKlasse *Obj, QObject *Sender, int Kin
 
 QString TKOVTaskBroker::AdjustObjectID(const QString &ObjectID, const TKOVClass *Class)
 {
+    const std::lock_guard guard(KOVObjectLock());
     auto toInt = [](const QString &Text) {
         bool ok = false;
         const qint64 value = Text.toLongLong(&ok);
@@ -424,6 +453,7 @@ QString TKOVTaskBroker::AdjustObjectID(const QString &ObjectID, const TKOVClass 
 
 int TKOVTaskBroker::LockInMemory(const TKOVClass *Class, TKOVHint *Hint)
 {
+    const std::lock_guard guard(KOVObjectLock());
     TLockNode lock;
     lock.LockID = ++FLockCounter;
     TKOVClassNode *node = ClassNode(Class);
@@ -451,6 +481,7 @@ void TKOVTaskBroker::LockHintClasses(TLockNode &Lock, TKOVHint *Hint)
 
 void TKOVTaskBroker::UnlockFromMemory(int LockID)
 {
+    const std::lock_guard guard(KOVObjectLock());
     auto it = std::find_if(FLocks.begin(), FLocks.end(), [LockID](const TLockNode &L) { return L.LockID == LockID; });
     if (it == FLocks.end())
         throw EKOVFrameworkError(QStringLiteral("TKOVTaskBroker.UnlockFromMemory: LockID not found"));
@@ -484,6 +515,7 @@ void TKOVTaskBroker::UnlockNode(TKOVClassNode *Node)
 
 bool TKOVTaskBroker::IsLocked(const TKOVClass *Class)
 {
+    const std::lock_guard guard(KOVObjectLock());
     for (TKOVClassNode *node = ClassNode(Class); node; node = node->Parent) {
         if (node->Locked)
             return true;

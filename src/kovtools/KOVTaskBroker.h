@@ -7,6 +7,7 @@
 // current edit session.
 
 #include <memory>
+#include <mutex>
 #include <unordered_map>
 
 #include <QHash>
@@ -132,3 +133,8 @@ public:
 
 // The one identity map of the process, made on first use.
 TKOVTaskBroker *TaskBroker();
+
+// The identity map and the association broker are shared with the cash book's background save thread,
+// which re-keys and reloads postings while the GUI thread makes and frees other objects: both brokers
+// change their maps under this one lock.
+std::recursive_mutex &KOVObjectLock();

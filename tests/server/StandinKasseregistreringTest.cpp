@@ -1,7 +1,17 @@
 // The cash-book stub against the stand-in: pages of Østergård's (system number 5001) demo postings from
-// the beginning, from a date and next to a cursor posting, forward and back, and a posting read again.
+// the beginning, from a date and next to a cursor posting, forward and back, and a posting read again;
+// the save and delete of a posting with the server's checks and its questions about period states; the
+// sums of vouchers and searches against SQL over the database; and the --generate-postings option.
 
+#include <functional>
 #include <memory>
+#include <tuple>
+
+#include <QTemporaryDir>
+
+#include <QFile>
+
+#include <sqlite3.h>
 
 #include "StandinFixture.h"
 #include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_c.h"
@@ -115,6 +125,546 @@ TEST_F(StandinKasseregistreringTest, AnUnknownPropertyIsRefused)
     const ListEksternposteringSoegeParamState param = Param({"", true, 0, 0, 0, 5, true, false, {}});
     param->setSystemNummer(999999);
     EXPECT_THROW(FStub.listPosteringer(param), EInvalidStateException);
+}
+
+// -- Save and delete --------------------------------------------------------------------------------------
+
+constexpr int kKreds = 4;
+constexpr int kKontoplan = 1;
+// December 2024 of Østergård is reconciled, checked and checked in the statement; 2023 is locked.
+constexpr int kSpoergsmaalsDato = 20241215;
+// The four questions in the order the server asks them, with the value that accepts each.
+const QList<int> kSpoergsmaal{1501061, 1610112, 1610113, 1610116};
+const QStringList kVaerdier{QStringLiteral("8"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("4")};
+constexpr int kAlleAccepteret = 15;
+
+struct TGemSvar
+{
+    EksternposteringState Postering;
+    generel::InvalidStateStates Fejl;
+    generel::InvalidStateStates Meddelelser;
+    generel::InvalidStateStates Yderligere;
+};
+
+QList<int> Koder(const generel::InvalidStateStates &Liste)
+{
+    QList<int> koder;
+    for (const generel::InvalidStateState &e : Liste)
+        koder.append(e->errorCode());
+    return koder;
+}
+
+// A new posting of Østergård in March 2025 (an open year without period states) on 2010-00.
+EksternposteringState NyPostering(const QString &Tekst)
+{
+    auto p = std::make_shared<TEksternposteringState>();
+    p->setId(QStringLiteral("[NEW]7"));
+    p->setSystemNummer(kOestergaard);
+    p->setPosteringsDato(20250305);
+    p->setPosteringsType(QChar(u'E'));
+    p->setIndberetterKode(QChar(u' '));
+    p->setKontoGrundkonto(2010);
+    p->setKontoSpecifikation(5);
+    p->setBilagPostering(77);
+    p->setTekstPostering(Tekst);
+    p->setKvantum1Postering(12.5);
+    p->setKvantum2Postering(3.25);
+    p->setBelob(-4.35);
+    p->setBelobMoms(-0.87);
+    p->setKodeProduktionsgren(12);
+    p->setKodeSted(3);
+    p->setKodeMoms(1);
+    p->setKodeVirkprivat(QChar(u'1'));
+    p->setKodePerson(QChar(u'2'));
+    p->setKodeAjour(QChar(u' '));
+    p->setKodeGodkend(QChar(u'T'));
+    p->setKodeGodkendO(QChar(u' '));
+    p->setKodeBetalingsart(1);
+    p->setKodeAflusning(QChar(u'A'));
+    p->setPosteringsundertype(QStringLiteral("FA"));
+    p->setIdfelt1(QStringLiteral("FA"));
+    p->setIdfelt2(4711);
+    p->setIdfeltBeskrivelse(QStringLiteral("Faktura 4711"));
+    p->setUrlOprindelse(QChar(u'A'));
+    p->setUrl(QStringLiteral("https://arkiv.example/bilag/77"));
+    p->setArkivKommentar(QStringLiteral("Betalt over netbank"));
+    p->setEFakturaNote(QStringLiteral("Note"));
+    p->setPredictionId(QStringLiteral("p-1"));
+    return p;
+}
+
+class StandinKassePosteringTest : public StandinKasseregistreringTest
+{
+protected:
+    TGemSvar Gem(const EksternposteringState &P)
+    {
+        TGemSvar svar;
+        svar.Postering
+            = FStub.savePostering(P, kKreds, kKontoplan, false, svar.Fejl, svar.Meddelelser, svar.Yderligere);
+        return svar;
+    }
+
+    generel::InvalidStateStates Slet(const EksternposteringState &P)
+    {
+        generel::InvalidStateStates fejl, yderligere;
+        FStub.deletePostering(P, fejl, yderligere);
+        EXPECT_TRUE(yderligere.isEmpty());
+        return fejl;
+    }
+
+    // The first stored posting of Østergård on or after Dato.
+    EksternposteringState Gemt(int Dato)
+    {
+        auto p = std::make_shared<TListEksternposteringSoegeParamState>();
+        p->setSystemNummer(kOestergaard);
+        p->setFraGivenDato(Dato);
+        p->setAntalPosteringer(1);
+        p->setFremad(true);
+        const EksternposteringStateArray side = FStub.listPosteringer(p);
+        return side.isEmpty() ? nullptr : side.first();
+    }
+
+    qint64 Antal() const { return Count("SELECT count(*) FROM eksternpostering"); }
+    qint64 Tilstande() const { return Count("SELECT count(*) FROM kasse_periodetilstand WHERE system_nummer = 5001"); }
+};
+
+// Each check the client cannot make fails the save with its error on the posting's property, stores
+// nothing and answers the posting as sent.
+TEST_F(StandinKassePosteringTest, TheServersChecksRefuseAPostingAndStoreNothing)
+{
+    struct TCase
+    {
+        const char *Name;
+        std::function<void(TEksternposteringState &)> Aendr;
+        int Code;
+        const char *Property;
+    };
+    const TCase cases[] = {
+        {"an account outside the chart", [](TEksternposteringState &P) { P.setKontoGrundkonto(9999); }, 1610001,
+            "kontoGrundkonto"},
+        {"a sub-account the chart lacks", [](TEksternposteringState &P) { P.setKontoSpecifikation(7); }, 1610001,
+            "kontoGrundkonto"},
+        {"no account", [](TEksternposteringState &P) { P.setKontoGrundkonto(-1); }, 1610001, "kontoGrundkonto"},
+        {"a date before the accounting years", [](TEksternposteringState &P) { P.setPosteringsDato(20221231); },
+            1610002, "posteringsDato"},
+        {"a date in the locked year", [](TEksternposteringState &P) { P.setPosteringsDato(20230615); }, 1610003,
+            "posteringsDato"},
+        {"no voucher number", [](TEksternposteringState &P) { P.setBilagPostering(0); }, 1610004, "bilagPostering"},
+        {"the null voucher number", [](TEksternposteringState &P) { P.setBilagPostering(-2147483647); }, 1610004,
+            "bilagPostering"},
+    };
+    const qint64 foer = Antal();
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        const EksternposteringState p = NyPostering(QStringLiteral("Afvist"));
+        c.Aendr(*p);
+        const TGemSvar svar = Gem(p);
+        ASSERT_EQ(Koder(svar.Fejl), QList<int>{c.Code});
+        EXPECT_EQ(svar.Fejl[0]->objectID(), QStringLiteral("[NEW]7"));
+        EXPECT_EQ(svar.Fejl[0]->propertyName(), QString::fromLatin1(c.Property));
+        EXPECT_FALSE(svar.Fejl[0]->errorText().isEmpty());
+        EXPECT_TRUE(svar.Meddelelser.isEmpty());
+        EXPECT_TRUE(svar.Yderligere.isEmpty());
+        EXPECT_EQ(svar.Postering->id(), QStringLiteral("[NEW]7"));
+        EXPECT_EQ(svar.Postering->tekstPostering(), QStringLiteral("Afvist"));
+    }
+    EXPECT_EQ(Antal(), foer);
+
+    // A stored posting's id that names nothing.
+    const EksternposteringState ukendt = NyPostering(QStringLiteral("Ukendt"));
+    ukendt->setId(QStringLiteral("987654"));
+    const TGemSvar svar = Gem(ukendt);
+    EXPECT_EQ(Koder(svar.Fejl), QList<int>{1610005});
+    EXPECT_EQ(svar.Fejl[0]->propertyName(), QStringLiteral("id"));
+    EXPECT_EQ(Antal(), foer);
+
+    // A posting of the locked year cannot leave it, nor move within it.
+    const EksternposteringState laast = Gemt(20230101);
+    ASSERT_TRUE(laast);
+    for (const int dato : {20250305, 20230201}) {
+        SCOPED_TRACE(dato);
+        laast->setPosteringsDato(dato);
+        EXPECT_EQ(Koder(Gem(laast).Fejl), QList<int>{1610003});
+    }
+    EXPECT_EQ(Count("SELECT posterings_dato FROM eksternpostering WHERE id = ?1", laast->id()),
+        laast->gammelPosteringsDato());
+}
+
+// A new posting gets an id and the next running number of its key, keeps every member the screens show
+// and its amounts to the øre; a change keeps its id, and a new date moves it to the end of its new key.
+TEST_F(StandinKassePosteringTest, APostingIsStoredWithItsMembersAndMovesWithItsKey)
+{
+    const TGemSvar foerste = Gem(NyPostering(QStringLiteral("Første")));
+    ASSERT_TRUE(foerste.Fejl.isEmpty() && foerste.Meddelelser.isEmpty() && foerste.Yderligere.isEmpty());
+    const TGemSvar anden = Gem(NyPostering(QStringLiteral("Anden")));
+    const TEksternposteringState &p = *foerste.Postering;
+    EXPECT_GT(p.id().toLongLong(), 0);
+    EXPECT_NE(anden.Postering->id(), p.id());
+    EXPECT_EQ(p.lobenummerPostering(), 1);
+    EXPECT_EQ(anden.Postering->lobenummerPostering(), 2);
+
+    const EksternposteringState sendt = NyPostering(QStringLiteral("Første"));
+    EXPECT_EQ(p.systemNummer(), kOestergaard);
+    EXPECT_EQ(p.posteringsDato(), 20250305);
+    EXPECT_EQ(p.gammelPosteringsDato(), 20250305);
+    EXPECT_EQ(p.posteringsType(), QChar(u'E'));
+    EXPECT_EQ(p.kontoGrundkonto(), 2010);
+    EXPECT_EQ(p.kontoSpecifikation(), 5);
+    EXPECT_EQ(p.bilagPostering(), 77);
+    EXPECT_EQ(p.tekstPostering(), QStringLiteral("Første"));
+    EXPECT_EQ(p.kvantum1Postering(), 12.5);
+    EXPECT_EQ(p.kvantum2Postering(), 3.25);
+    EXPECT_EQ(p.belob(), -4.35);
+    EXPECT_EQ(p.belobMoms(), -0.87);
+    EXPECT_EQ(p.kodeProduktionsgren(), 12);
+    EXPECT_EQ(p.kodeSted(), 3);
+    EXPECT_EQ(p.kodeMoms(), 1);
+    const QChar koder[] = {p.kodeVirkprivat(), p.kodePerson(), p.kodeGodkend(), p.kodeAflusning(), p.urlOprindelse()};
+    EXPECT_EQ(QString(koder, 5), QStringLiteral("12TAA"));
+    EXPECT_EQ(p.kodeBetalingsart(), 1);
+    EXPECT_EQ(p.posteringsundertype(), QStringLiteral("FA"));
+    EXPECT_EQ(p.idfelt1(), sendt->idfelt1());
+    EXPECT_EQ(p.idfelt2(), 4711);
+    EXPECT_EQ(p.idfeltBeskrivelse(), sendt->idfeltBeskrivelse());
+    EXPECT_EQ(p.url(), sendt->url());
+    EXPECT_EQ(p.arkivKommentar(), sendt->arkivKommentar());
+    EXPECT_EQ(p.eFakturaNote(), sendt->eFakturaNote());
+    EXPECT_EQ(p.predictionId(), sendt->predictionId());
+    EXPECT_EQ(p.ajourfoertInitialer(), QStringLiteral("DEMO"));
+    EXPECT_GT(p.ajourfoertDato(), 20250000);
+    // -4.35 * 100 is -434.99999999999994 in binary.
+    EXPECT_EQ(Count("SELECT belob_oere FROM eksternpostering WHERE id = ?1", p.id()), -435);
+    EXPECT_EQ(Count("SELECT belob_moms_oere FROM eksternpostering WHERE id = ?1", p.id()), -87);
+
+    // A new text keeps the key and the running number; a new date takes the next number of that day.
+    const EksternposteringState rettet = foerste.Postering;
+    rettet->setTekstPostering(QStringLiteral("Rettet"));
+    TGemSvar svar = Gem(rettet);
+    ASSERT_TRUE(svar.Fejl.isEmpty());
+    EXPECT_EQ(svar.Postering->id(), p.id());
+    EXPECT_EQ(svar.Postering->lobenummerPostering(), 1);
+    rettet->setPosteringsDato(20250102);
+    rettet->setPosteringsundertype(QString());
+    svar = Gem(rettet);
+    ASSERT_TRUE(svar.Fejl.isEmpty());
+    EXPECT_EQ(svar.Postering->id(), p.id());
+    EXPECT_EQ(svar.Postering->posteringsDato(), 20250102);
+    EXPECT_EQ(svar.Postering->gammelPosteringsDato(), 20250102);
+    EXPECT_EQ(svar.Postering->lobenummerPostering(), 2) << "demo posting 1 holds number 1 of 2 January";
+    EXPECT_EQ(Count("SELECT count(*) FROM eksternpostering WHERE tekst = 'Rettet'"), 1);
+}
+
+// A change in a period with states asks to undo each; nothing is stored until the posting comes back
+// with the values of all questions, and then the states are gone. Accepting some leaves the others.
+TEST_F(StandinKassePosteringTest, APeriodsStatesAreQuestionsUntilTheyAreAccepted)
+{
+    const EksternposteringState p = NyPostering(QStringLiteral("I december"));
+    p->setPosteringsDato(kSpoergsmaalsDato);
+    TGemSvar svar = Gem(p);
+    EXPECT_TRUE(svar.Fejl.isEmpty());
+    ASSERT_EQ(Koder(svar.Meddelelser), kSpoergsmaal);
+    for (qsizetype i = 0; i < svar.Meddelelser.size(); ++i) {
+        const generel::TInvalidStateState &q = *svar.Meddelelser[i];
+        EXPECT_EQ(q.objectID(), QStringLiteral("[NEW]7"));
+        EXPECT_FALSE(q.errorText().isEmpty());
+        ASSERT_FALSE(q.additionalText().isEmpty());
+        EXPECT_EQ(q.additionalText().last(), kVaerdier[i]);
+    }
+    EXPECT_EQ(svar.Postering->id(), QStringLiteral("[NEW]7"));
+    EXPECT_EQ(Count("SELECT count(*) FROM eksternpostering WHERE tekst = 'I december'"), 0);
+
+    p->setPosteringsTilstandsaendring(1 + 2);
+    svar = Gem(p);
+    EXPECT_EQ(Koder(svar.Meddelelser), (QList<int>{1501061, 1610116}));
+    EXPECT_EQ(Tilstande(), 4);
+
+    p->setPosteringsTilstandsaendring(kAlleAccepteret);
+    svar = Gem(p);
+    EXPECT_TRUE(svar.Fejl.isEmpty() && svar.Meddelelser.isEmpty());
+    EXPECT_NE(svar.Postering->id(), QStringLiteral("[NEW]7"));
+    EXPECT_EQ(Count("SELECT count(*) FROM eksternpostering WHERE tekst = 'I december'"), 1);
+    EXPECT_EQ(Tilstande(), 0);
+}
+
+// Errors and questions come together, and with errors nothing is lifted either.
+TEST_F(StandinKassePosteringTest, ErrorsAndQuestionsComeTogether)
+{
+    const EksternposteringState p = NyPostering(QStringLiteral("Forkert konto i december"));
+    p->setPosteringsDato(kSpoergsmaalsDato);
+    p->setKontoGrundkonto(9999);
+    p->setPosteringsTilstandsaendring(kAlleAccepteret);
+    TGemSvar svar = Gem(p);
+    EXPECT_EQ(Koder(svar.Fejl), QList<int>{1610001});
+    EXPECT_TRUE(svar.Meddelelser.isEmpty());
+    EXPECT_EQ(Tilstande(), 4);
+    p->setPosteringsTilstandsaendring(0);
+    svar = Gem(p);
+    EXPECT_EQ(Koder(svar.Fejl), QList<int>{1610001});
+    EXPECT_EQ(Koder(svar.Meddelelser), kSpoergsmaal);
+}
+
+// A deletion removes a stored posting; an unknown id and a posting of the locked year are errors, and a
+// posting in a period with states brings the questions in the error list until they are accepted.
+TEST_F(StandinKassePosteringTest, DeleteRemovesAPostingUnlessItMayNot)
+{
+    const EksternposteringState gemt = Gem(NyPostering(QStringLiteral("Slettes"))).Postering;
+    const qint64 foer = Antal();
+    EXPECT_TRUE(Slet(gemt).isEmpty());
+    EXPECT_EQ(Antal(), foer - 1);
+    EXPECT_EQ(Koder(Slet(gemt)), QList<int>{1610005}) << "already deleted";
+    EXPECT_EQ(Koder(Slet(NyPostering(QStringLiteral("Ny")))), QList<int>{1610005}) << "never stored";
+
+    const EksternposteringState laast = Gemt(20230101);
+    ASSERT_TRUE(laast);
+    const generel::InvalidStateStates laastFejl = Slet(laast);
+    ASSERT_EQ(Koder(laastFejl), QList<int>{1610003});
+    EXPECT_EQ(laastFejl[0]->propertyName(), QStringLiteral("posteringsDato"));
+
+    const EksternposteringState december = Gemt(20241201);
+    ASSERT_TRUE(december);
+    ASSERT_LE(december->posteringsDato(), 20241231);
+    EXPECT_EQ(Koder(Slet(december)), kSpoergsmaal);
+    EXPECT_EQ(Antal(), foer - 1);
+    december->setPosteringsTilstandsaendring(kAlleAccepteret);
+    EXPECT_TRUE(Slet(december).isEmpty());
+    EXPECT_EQ(Antal(), foer - 2);
+    EXPECT_EQ(Tilstande(), 0);
+}
+
+// -- Sums and searches ------------------------------------------------------------------------------------
+
+// A filter as the search dialog resets it: every criterion at its null value.
+FindPosteringerState TomtFilter()
+{
+    constexpr int nul = -2147483647;
+    constexpr double nulDecimal = -1e125;
+    auto f = std::make_shared<TFindPosteringerState>();
+    f->setId(QStringLiteral("[NEW]filter"));
+    for (auto setter : {&TFindPosteringerState::setKontoIntervalFraGrundkonto,
+             &TFindPosteringerState::setKontoIntervalFraSpecifikation,
+             &TFindPosteringerState::setKontoIntervalTilGrundkonto,
+             &TFindPosteringerState::setKontoIntervalTilSpecifikation, &TFindPosteringerState::setKontonrExclGrundkonto,
+             &TFindPosteringerState::setKontonrExclSpecifikation})
+        (f.get()->*setter)(-1);
+    for (auto setter : {&TFindPosteringerState::setGrundKontoIntervalFra1Grundkonto,
+             &TFindPosteringerState::setGrundKontoIntervalTil1Grundkonto,
+             &TFindPosteringerState::setGrundKontoIntervalFra2Grundkonto,
+             &TFindPosteringerState::setGrundKontoIntervalTil2Grundkonto,
+             &TFindPosteringerState::setGrundKontoIntervalSpecifikation, &TFindPosteringerState::setBilagPostering,
+             &TFindPosteringerState::setIdFelt2, &TFindPosteringerState::setKodeProduktionsgrenFra,
+             &TFindPosteringerState::setKodeProduktionsgrenTil, &TFindPosteringerState::setKodeMoms,
+             &TFindPosteringerState::setKodeSted})
+        (f.get()->*setter)(nul);
+    f->setBelobFra(nulDecimal);
+    f->setBelobTil(nulDecimal);
+    f->setKvantum2Postering(nulDecimal);
+    return f;
+}
+
+TEST_F(StandinKassePosteringTest, VoucherSumsAreTheSumsOfTheStore)
+{
+    // A voucher of 2024 with more than one posting, and the payment type and reference of one of them.
+    const qint64 bilag
+        = Count("SELECT bilag FROM eksternpostering WHERE system_nummer = 5001 AND posterings_dato "
+                "BETWEEN 20240101 AND 20241231 GROUP BY bilag HAVING count(*) > 1 ORDER BY bilag LIMIT 1");
+    ASSERT_GT(bilag, 0);
+    const QString b = QString::number(bilag);
+    const std::string iAar = " FROM eksternpostering WHERE system_nummer = 5001 AND posterings_dato BETWEEN 20240101 "
+                             "AND 20241231 AND ";
+    const qint64 dato = Count("SELECT max(posterings_dato)" + iAar + "bilag = ?1", b);
+    const qint64 idfelt2 = Count("SELECT idfelt2" + iAar + "bilag = ?1 LIMIT 1", b);
+    const qint64 brutto = Count("SELECT sum(belob_oere)" + iAar + "bilag = ?1", b);
+    const qint64 moms = Count("SELECT sum(belob_moms_oere)" + iAar + "bilag = ?1", b);
+
+    EXPECT_EQ(FStub.beregnSumAfBilag(kOestergaard, int(bilag), int(dato)), double(brutto) / 100);
+    EXPECT_EQ(FStub.beregnSumAfBilag(kOestergaard, 999999, int(dato)), 0.0);
+
+    auto felter = std::make_shared<TSumFelterState>();
+    felter->setId(QStringLiteral("[NEW]sum"));
+    felter->setSystemNummer(kOestergaard);
+    felter->setAktuellePosteringsDato(int(dato));
+    felter->setAktuelleBilagNummer(int(bilag));
+    felter->setAktuelleIdFelt1(QStringLiteral("FA"));
+    felter->setAktuelleIdFelt2(int(idfelt2));
+    felter->setAktuelleBetalingsArt(1);
+    felter->setSumBilagBrutto(123);
+    SumFelterState svar = felter;
+    FStub.findSummerForBilag(svar);
+    EXPECT_EQ(svar->id(), QStringLiteral("[NEW]sum"));
+    EXPECT_EQ(svar->aktuelleBilagNummer(), int(bilag));
+    EXPECT_EQ(svar->sumBilagBrutto(), double(brutto) / 100);
+    EXPECT_EQ(svar->sumBilagMoms(), double(moms) / 100);
+    EXPECT_EQ(svar->sumBilagNetto(), double(brutto - moms) / 100);
+    EXPECT_EQ(svar->sumIdFelter(),
+        double(Count(
+            "SELECT coalesce(sum(belob_oere), 0)" + iAar + "idfelt1 = 'FA' AND idfelt2 = ?1", QString::number(idfelt2)))
+            / 100);
+    EXPECT_EQ(svar->sumBetalingsArt(),
+        double(Count(
+            "SELECT sum(belob_oere)" + iAar + "kode_betalingsart = 1 AND posterings_dato <= ?1", QString::number(dato)))
+            / 100);
+    EXPECT_EQ(svar->nyesteLPosteringDato(), 0);
+
+    auto notater = std::make_shared<TSumFelterNotaterState>();
+    notater->setId(QStringLiteral("[NEW]notater"));
+    notater->setSystemNummer(kOestergaard);
+    notater->setVisDatoNotaterKasseregistrering(20241231);
+    notater->setAntalNotaterKasseregistrering(5);
+    SumFelterNotaterState notatSvar = notater;
+    FStub.findSummerForNotater(notatSvar);
+    EXPECT_EQ(notatSvar->id(), QStringLiteral("[NEW]notater"));
+    EXPECT_EQ(notatSvar->antalNotaterKasseregistrering(), 0);
+}
+
+// A search finds what SQL finds over the store, in key order or by amount, with the sums of it all.
+TEST_F(StandinKassePosteringTest, ASearchFindsWhatSqlFinds)
+{
+    struct TCase
+    {
+        const char *Name;
+        std::function<void(TFindPosteringerState &)> Filter;
+        const char *Where;
+    };
+    const TCase cases[] = {
+        {"a quarter on an account interval",
+            [](TFindPosteringerState &F) {
+                F.setAnfordringFraDato(20240101);
+                F.setAnfordringTilDato(20240331);
+                F.setKontoIntervalFraGrundkonto(2010);
+                F.setKontoIntervalFraSpecifikation(0);
+                F.setKontoIntervalTilGrundkonto(2110);
+                F.setKontoIntervalTilSpecifikation(0);
+            },
+            "posterings_dato BETWEEN 20240101 AND 20240331 AND konto BETWEEN 201000 AND 211000"},
+        {"two basic-account ranges",
+            [](TFindPosteringerState &F) {
+                F.setKontoInterval(soegningInterval::GRUNDKONTO_INTERVAL);
+                F.setGrundKontoIntervalFra1Grundkonto(1010);
+                F.setGrundKontoIntervalTil1Grundkonto(1110);
+                F.setGrundKontoIntervalFra2Grundkonto(7110);
+                F.setGrundKontoIntervalTil2Grundkonto(7110);
+                F.setGrundKontoIntervalSpecifikation(0);
+            },
+            "(konto / 100 BETWEEN 1010 AND 1110 OR konto / 100 = 7110) AND konto % 100 = 0"},
+        {"an amount interval and a text, largest first",
+            [](TFindPosteringerState &F) {
+                F.setBelobFra(-5000);
+                F.setBelobTil(-1000.5);
+                F.setTekstPostering(QStringLiteral("FODER"));
+                F.setBelobSortering(beloebSekvens::FALDENDE_SEKVENS);
+            },
+            "belob_oere BETWEEN -500000 AND -100050 AND tekst LIKE '%foder%'"},
+        {"cash postings of sales VAT left out, one account excluded",
+            [](TFindPosteringerState &F) {
+                F.setPostType(QStringLiteral("K"));
+                F.setKontonrExclGrundkonto(7110);
+                F.setKontonrExclSpecifikation(0);
+            },
+            "posterings_type = 'K' AND konto <> 711000"},
+        {"a VAT code and a reference kind",
+            [](TFindPosteringerState &F) {
+                F.setKodeMoms(2);
+                F.setIdFelt1(QStringLiteral("FA"));
+                F.setBelobSortering(beloebSekvens::STIGENDE_SEKVENS);
+            },
+            "kode_moms = 2 AND idfelt1 = 'FA'"},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        const FindPosteringerState filter = TomtFilter();
+        c.Filter(*filter);
+        FindSumState sum;
+        generel::InvalidStateStates fejl;
+        const EksternposteringStateArray fundne = FStub.listPosteringerMedFilter(kOestergaard, filter, sum, fejl);
+        const std::string where = std::string(" FROM eksternpostering WHERE system_nummer = 5001 AND ") + c.Where;
+        const qint64 antal = Count("SELECT count(*)" + where);
+        ASSERT_GT(antal, 0);
+        EXPECT_EQ(fundne.size(), antal);
+        EXPECT_TRUE(fejl.isEmpty());
+        ASSERT_TRUE(sum);
+        EXPECT_FALSE(sum->id().isEmpty());
+        EXPECT_EQ(sum->bruttoBeloeb(), double(Count("SELECT sum(belob_oere)" + where)) / 100);
+        EXPECT_EQ(sum->momsBeloeb(), double(Count("SELECT sum(belob_moms_oere)" + where)) / 100);
+        EXPECT_EQ(sum->nettoBeloeb(), double(Count("SELECT sum(belob_oere - belob_moms_oere)" + where)) / 100);
+        qint64 oere = 0;
+        for (qsizetype i = 0; i < fundne.size(); ++i) {
+            oere += qRound64(fundne[i]->belob() * 100);
+            if (i == 0)
+                continue;
+            const TEksternposteringState &a = *fundne[i - 1];
+            const TEksternposteringState &b = *fundne[i];
+            if (filter->belobSortering() == beloebSekvens::FALDENDE_SEKVENS)
+                EXPECT_GE(a.belob(), b.belob());
+            else if (filter->belobSortering() == beloebSekvens::STIGENDE_SEKVENS)
+                EXPECT_LE(a.belob(), b.belob());
+            else
+                EXPECT_LT(std::tuple(a.posteringsDato(), a.posteringsType().unicode(), a.lobenummerPostering()),
+                    std::tuple(b.posteringsDato(), b.posteringsType().unicode(), b.lobenummerPostering()));
+        }
+        EXPECT_EQ(double(oere) / 100, sum->bruttoBeloeb());
+    }
+}
+
+TEST_F(StandinKassePosteringTest, AFromAccountAfterTheToAccountIsRefused)
+{
+    const FindPosteringerState filter = TomtFilter();
+    filter->setKontoIntervalFraGrundkonto(3010);
+    filter->setKontoIntervalTilGrundkonto(2010);
+    FindSumState sum;
+    generel::InvalidStateStates fejl;
+    EXPECT_THROW(FStub.listPosteringerMedFilter(kOestergaard, filter, sum, fejl), EInvalidStateException);
+}
+
+// -- The --generate-postings option -----------------------------------------------------------------------
+
+TEST_F(StandinKasseregistreringTest, GeneratePostingsAddsThemOrRefusesABadValue)
+{
+    struct TCase
+    {
+        const char *Value;
+        const char *Message;
+    };
+    const TCase cases[] = {
+        {"10001", "is not PROPERTY:N"},
+        {"10001:0", "is not PROPERTY:N"},
+        {"10001:ti", "is not PROPERTY:N"},
+        {"Øster:5", "is not PROPERTY:N"},
+        {"10001:10000001", "is not PROPERTY:N"},
+        {"99999:10", "there is no property 99999"},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Value);
+        QTemporaryDir folder;
+        TStandinProcess server(folder.path());
+        EXPECT_FALSE(server.Start(
+            {QStringLiteral("--seed-demo"), QStringLiteral("--generate-postings"), QString::fromUtf8(c.Value)}));
+        EXPECT_TRUE(server.Log().contains(QString::fromUtf8(c.Message))) << server.Log().toStdString();
+    }
+
+    // Given twice, it adds both counts; the demo data holds 2,006 postings of Østergård.
+    QTemporaryDir folder;
+    TStandinProcess server(folder.path());
+    ASSERT_TRUE(server.Start({QStringLiteral("--seed-demo"), QStringLiteral("--generate-postings"),
+        QStringLiteral("10001:300"), QStringLiteral("--generate-postings"), QStringLiteral("10002:200")}))
+        << server.Log().toStdString();
+    EXPECT_EQ(server.Stop(), 0);
+    const auto antal = [&server](const char *Sql) {
+        sqlite3 *db = nullptr;
+        EXPECT_EQ(
+            sqlite3_open_v2(QFile::encodeName(server.DatabasePath()).constData(), &db, SQLITE_OPEN_READONLY, nullptr),
+            SQLITE_OK);
+        sqlite3_stmt *q = nullptr;
+        sqlite3_prepare_v2(db, Sql, -1, &q, nullptr);
+        const qint64 n = sqlite3_step(q) == SQLITE_ROW ? sqlite3_column_int64(q, 0) : -1;
+        sqlite3_finalize(q);
+        sqlite3_close(db);
+        return n;
+    };
+    EXPECT_EQ(antal("SELECT count(*) FROM eksternpostering WHERE system_nummer = 5001"), 2006 + 300);
+    EXPECT_EQ(antal("SELECT count(*) FROM eksternpostering WHERE system_nummer = 5002"), 200);
+    EXPECT_EQ(antal("SELECT count(*) FROM eksternpostering WHERE system_nummer = 5002 AND posterings_dato NOT BETWEEN "
+                    "20230101 AND 20241231"),
+        0);
 }
 
 } // namespace

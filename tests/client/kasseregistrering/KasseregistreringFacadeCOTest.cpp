@@ -4,6 +4,8 @@
 // that drops the facade while the save thread is inside a call.
 
 #include <future>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -21,9 +23,13 @@
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
+#include "modules/kasseregistrering/businessclasses/FindPosteringerStateCO.h"
+#include "modules/kasseregistrering/businessclasses/FindSumStateCO.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
 #include "modules/kasseregistrering/businessclasses/ListEksternposteringSoegeParamStateCO.h"
 #include "modules/kasseregistrering/businessclasses/PosteringError.h"
+#include "modules/kasseregistrering/businessclasses/SumFelterNotaterStateCO.h"
+#include "modules/kasseregistrering/businessclasses/SumFelterStateCO.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/ServerExceptions.h"
 #include "modules/main/SystemKlasse.h"
@@ -346,6 +352,325 @@ TEST_F(KasseregistreringFacadeCOTest, AReconnectNeverFreesTheFacadeUnderACallOnT
     // The old facade's release waits for the GUI thread's loop; the system object makes a new one.
     QCoreApplication::sendPostedEvents();
     EXPECT_NE(FSystem->kasseregistreringFacade(), nullptr);
+}
+
+// A list answer: the postings and the message lists of the out parameters.
+std::string ListAnswer(const std::string &Postings, std::initializer_list<std::string> Lists)
+{
+    std::string outs;
+    for (const std::string &list : Lists)
+        outs += (outs.empty() ? "" : ",") + list;
+    return R"({"returnValue":[0,[)" + Postings + R"(]],"returnOutparameters":[)" + outs + "]}";
+}
+
+TEST_F(KasseregistreringFacadeCOTest, ThePeriodListsSendThePeriodAndHandOutBothMessageListsAsQuestions)
+{
+    TKOVDate fra;
+    fra.SetAsInteger(20240101);
+    TKOVDate til;
+    til.SetAsInteger(20241231);
+    using TCall = std::function<TKOVObjectList *(TPosteringError *&, TMultiError *&)>;
+    // listFakturaPosteringer hands out a TPosteringError for Questions2 as well.
+    const auto faktura = [&](bool Accepted) {
+        return [&, Accepted](TPosteringError *&Q1, TMultiError *&Q2) {
+            auto *q2 = static_cast<TPosteringError *>(Q2);
+            TKOVObjectList *list = FFacade->listFakturaPosteringer(Q1, &fra, Accepted, 1, 4, q2, 5001, &til);
+            Q2 = q2;
+            return list;
+        };
+    };
+    const std::string periode = "[1,4,5001,20240101,20241231,";
+    const std::string outs = R"({"value":null},{"value":null}])";
+    const struct
+    {
+        const char *Operation;
+        std::string Args;
+        TCall Call;
+    } cases[] = {
+        {"listFejlramtePosteringer", periode + outs,
+            [&](TPosteringError *&Q1, TMultiError *&Q2) {
+                return FFacade->listFejlramtePosteringer(Q1, &fra, 1, 4, Q2, 5001, &til);
+            }},
+        {"listAdvarselsramtePosteringer", periode + outs,
+            [&](TPosteringError *&Q1, TMultiError *&Q2) {
+                return FFacade->listAdvarselsramtePosteringer(Q1, &fra, 1, 4, Q2, 5001, &til);
+            }},
+        {"listFakturaPosteringer", periode + "false," + outs, faktura(false)},
+        {"listFakturaPosteringer", periode + "true," + outs, faktura(true)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Args);
+        TPosting *live = StoredPosting();
+        FExchange.Answers.push_back(
+            ListAnswer(PostingJson(QStringLiteral("p1"), [](TPostingValue &V) { V.setBelob(300); }) + ","
+                    + PostingJson(QStringLiteral("p2")),
+                {Beskeder({kFejl}), Beskeder({kAndenFejl})}));
+        TPosteringError *q1 = nullptr;
+        TMultiError *q2 = nullptr;
+        TKOVObjectList *list = HeldList(c.Call(q1, q2));
+        const std::unique_ptr<TPosteringError> held1(q1);
+        const std::unique_ptr<TMultiError> held2(q2);
+
+        EXPECT_EQ(Operation(), c.Operation);
+        EXPECT_EQ(Args(), c.Args);
+        ASSERT_EQ(list->Count(), 2);
+        EXPECT_EQ(list->Items(0), live);
+        EXPECT_EQ(live->belob(), 300);
+        // Out 0 goes to Questions2, out 1 to Questions1.
+        EXPECT_EQ(Codes(q2), QList<int>{kFejl});
+        EXPECT_EQ(Codes(q1), QList<int>{kAndenFejl});
+        ASSERT_NE(dynamic_cast<TPosteringError *>(q2), nullptr);
+        EXPECT_EQ(q1->GetError(0)->Severity(), 1);
+        EXPECT_EQ(q2->GetError(0)->Severity(), 1);
+
+        // Empty lists leave what the caller holds.
+        FExchange.Answers.push_back(ListAnswer(std::string(), {"[0,[]]", "[0,[]]"}));
+        EXPECT_EQ(HeldList(c.Call(q1, q2))->Count(), 0);
+        EXPECT_EQ(q1, held1.get());
+        EXPECT_EQ(q2, held2.get());
+    }
+}
+
+TEST_F(KasseregistreringFacadeCOTest, APlainFailureOfTheErrorListsEndsInAReconnectWhileTheOtherListsReraiseIt)
+{
+    TKOVDate fra;
+    fra.SetAsInteger(20240101);
+    TKOVDate til;
+    til.SetAsInteger(20241231);
+    auto *filter = New<TFindPosteringerStateCO>();
+    auto *param = New<TListEksternposteringSoegeParamStateCO>();
+    TKOVObjectList *linjer = HeldList(new TKOVObjectList);
+    linjer->Add(CreateNew<TPosting>());
+    TPosteringError *q1 = nullptr;
+    TPosteringError *q3 = nullptr;
+    TMultiError *q2 = nullptr;
+    TFindSumStateCO *sum = nullptr;
+    const struct
+    {
+        const char *Navn;
+        bool Reconnects;
+        std::function<TKOVObjectList *()> Call;
+    } calls[] = {
+        {"listFejlramtePosteringer", true,
+            [&] { return FFacade->listFejlramtePosteringer(q1, &fra, 1, 4, q2, 5001, &til); }},
+        {"listAdvarselsramtePosteringer", true,
+            [&] { return FFacade->listAdvarselsramtePosteringer(q1, &fra, 1, 4, q2, 5001, &til); }},
+        {"saveOpsplittedePosteringerDelphi", true,
+            [&] { return FFacade->saveOpsplittedePosteringerDelphi(linjer, 5001, 4, 1, q1, q3, q3); }},
+        {"listFakturaPosteringer", false,
+            [&] { return FFacade->listFakturaPosteringer(q1, &fra, false, 1, 4, q3, 5001, &til); }},
+        {"listPosteringerMedFilter", false, [&] { return FFacade->listPosteringerMedFilter(filter, sum, 5001); }},
+        {"listPosteringer", false, [&] { return FFacade->listPosteringer(param); }},
+    };
+
+    Fail([] { throw std::runtime_error("x"); });
+    for (const auto &c : calls) {
+        SCOPED_TRACE(c.Navn);
+        const int reconnects = FReconnects;
+        if (c.Reconnects)
+            EXPECT_THROW(HeldList(c.Call()), EReconnected);
+        else
+            EXPECT_THROW(HeldList(c.Call()), std::runtime_error);
+        EXPECT_EQ(FReconnects - reconnects, c.Reconnects ? 1 : 0);
+    }
+    FSystem->SetReconnectHandler([](TSystemKlasse *) { return false; });
+    EXPECT_THROW(HeldList(calls[0].Call()), ENoConnection);
+
+    // The server's refusal is EKOVSaveException with its error for each of them.
+    Fail(Refuse);
+    for (const auto &c : calls) {
+        SCOPED_TRACE(c.Navn);
+        EXPECT_EQ(SaveErrorCode([&] { HeldList(c.Call()); }), kFejl);
+    }
+
+    // While the program closes each gives an empty list, and the filter gets no error.
+    filter->SetError(nullptr);
+    FSystem->SetvedAtAfslutte(true);
+    for (const std::function<void()> &failure :
+        {std::function<void()>(Refuse), std::function<void()>([] { throw std::runtime_error("x"); })}) {
+        Fail(failure);
+        for (const auto &c : calls) {
+            SCOPED_TRACE(c.Navn);
+            EXPECT_EQ(HeldList(c.Call())->Count(), 0);
+        }
+    }
+    EXPECT_EQ(filter->Error(), nullptr);
+    EXPECT_EQ(q1, nullptr);
+    EXPECT_EQ(q2, nullptr);
+    EXPECT_EQ(q3, nullptr);
+    EXPECT_EQ(sum, nullptr);
+}
+
+TEST_F(KasseregistreringFacadeCOTest, TheFilterSearchSendsTheFilterAndHandsOutTheSumsOfTheHits)
+{
+    TPosting *live = StoredPosting();
+    auto *filter = New<TFindPosteringerStateCO>();
+    TQ27KontoNr konto;
+    konto.SetAsInteger(101005);
+    filter->SetkontoIntervalFraKontonr(&konto);
+    FExchange.Answers.push_back(ListAnswer(PostingJson(QStringLiteral("p1"), [](TPostingValue &V) { V.setBelob(300); }),
+        {R"({"id":"s1","kvantum1":2,"kvantum2":0,"bruttoBeloeb":125,"nettoBeloeb":100,"momsBeloeb":25})",
+            Beskeder({kFejl})}));
+    TFindSumStateCO *sum = nullptr;
+
+    TKOVObjectList *list = HeldList(FFacade->listPosteringerMedFilter(filter, sum, 5001));
+    Held(sum);
+
+    EXPECT_EQ(Operation(), "listPosteringerMedFilter");
+    EXPECT_EQ(Arg(0), "5001");
+    const auto sendt = boost::json::parse(Arg(1));
+    EXPECT_EQ(sendt.at("id").as_string(), filter->ObjectID().toStdString());
+    EXPECT_EQ(sendt.at("kontoIntervalFraGrundkonto").as_int64(), 1010);
+    EXPECT_EQ(sendt.at("kontoIntervalFraSpecifikation").as_int64(), 5);
+    ASSERT_EQ(list->Count(), 1);
+    EXPECT_EQ(list->Items(0), live);
+    EXPECT_EQ(live->belob(), 300);
+    ASSERT_NE(sum, nullptr);
+    EXPECT_EQ(sum->ObjectID(), QStringLiteral("s1"));
+    EXPECT_EQ(sum->momsBeloeb(), 25);
+    // The answer's error list is nobody's.
+    EXPECT_EQ(filter->Error(), nullptr);
+    EXPECT_EQ(live->Error(), nullptr);
+
+    // Sums without an id give no sums object.
+    FExchange.Answers.push_back(ListAnswer(std::string(), {R"({"kvantum1":2})", "[0,[]]"}));
+    HeldList(FFacade->listPosteringerMedFilter(filter, sum, 5001));
+    EXPECT_EQ(sum, nullptr);
+}
+
+TEST_F(KasseregistreringFacadeCOTest, ARefusedFilterShowsTheErrorOnTheAccountFieldTheSearchFormBinds)
+{
+    const struct
+    {
+        const char *Server;
+        const char *Shown;
+    } cases[] = {
+        {"kontoIntervalFraGrundkonto", "kontoIntervalFraKontonr"},
+        {"kontoIntervalTilGrundkonto", "kontoIntervalTilGrundkonto"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Server);
+        auto *filter = New<TFindPosteringerStateCO>();
+        filter->SetStored(true);
+        TFindSumStateCO *sum = nullptr;
+        Fail([&] {
+            throw EInvalidStateException(TFindPosteringerStateCO::ServerName, filter->ObjectID(),
+                QString::fromLatin1(c.Server), kFejl, QStringLiteral("Ugyldig konto"), {}, generel::ErrorType(0));
+        });
+
+        TKOVForretningsKlasse *raisedFor = nullptr;
+        try {
+            HeldList(FFacade->listPosteringerMedFilter(filter, sum, 5001));
+        } catch (const EKOVSaveException &e) {
+            raisedFor = e.Object();
+        }
+
+        EXPECT_EQ(raisedFor, filter);
+        ASSERT_NE(filter->Error(), nullptr);
+        EXPECT_EQ(filter->Error()->PropertyName(), QString::fromLatin1(c.Shown));
+        EXPECT_EQ(filter->Error()->Code(), kFejl);
+        EXPECT_FALSE(filter->Stored());
+        EXPECT_EQ(sum, nullptr);
+    }
+}
+
+TEST_F(KasseregistreringFacadeCOTest, ASplitSaveSendsEveryLineAsUpdatedWithTheFirstLinesOwnClearingCode)
+{
+    TPosting *foerste = StoredPosting([](TPostingValue &V) { V.setKodeAflusning(QChar(u'F')); });
+    TPosting *anden = NewPosting();
+    anden->SetkodeAflusning(QChar(u'F'));
+    TKOVObjectList *linjer = HeldList(new TKOVObjectList);
+    for (TPosting *linje : {foerste, anden}) {
+        linje->IncRefCount();
+        linjer->Add(linje);
+    }
+    FExchange.Answers.push_back(ListAnswer(PostingJson(QStringLiteral("p1"), [](TPostingValue &V) { V.setBelob(60); })
+            + "," + PostingJson(QStringLiteral("p3"), [](TPostingValue &V) { V.setBelob(40); }),
+        {Beskeder({kFejl}), Beskeder({kAndenFejl}), Beskeder({kSpoergsmaal})}));
+    TPosteringError *liste1 = nullptr;
+    TPosteringError *liste2 = nullptr;
+    TPosteringError *liste3 = nullptr;
+
+    TKOVObjectList *gemte
+        = HeldList(FFacade->saveOpsplittedePosteringerDelphi(linjer, 5001, 4, 1, liste1, liste2, liste3));
+    const std::unique_ptr<TPosteringError> held1(liste1);
+    const std::unique_ptr<TPosteringError> held2(liste2);
+    const std::unique_ptr<TPosteringError> held3(liste3);
+
+    EXPECT_EQ(Operation(), "saveOpsplittedePosteringerDelphi");
+    const auto sendt = boost::json::parse(Arg(0)).as_array();
+    ASSERT_EQ(sendt.size(), 2u);
+    for (const auto &linje : sendt)
+        EXPECT_EQ(linje.at("kodeAjour").as_string(), "O");
+    EXPECT_EQ(sendt[0].at("kodeAflusning").as_string(), "F");
+    EXPECT_EQ(sendt[1].at("kodeAflusning").as_string(), " ");
+    const auto faelles = boost::json::parse(Arg(1));
+    EXPECT_EQ(faelles.at("sysnr").as_int64(), 5001);
+    EXPECT_EQ(faelles.at("kredsnr").as_int64(), 4);
+    EXPECT_EQ(faelles.at("kontoplannr").as_int64(), 1);
+    EXPECT_EQ(faelles.at("bilag").as_int64(), 0);
+    ASSERT_EQ(gemte->Count(), 2);
+    EXPECT_EQ(gemte->Items(0), foerste);
+    EXPECT_EQ(foerste->belob(), 60);
+    EXPECT_EQ(Codes(liste1), QList<int>{kFejl});
+    EXPECT_EQ(Codes(liste2), QList<int>{kAndenFejl});
+    EXPECT_EQ(Codes(liste3), QList<int>{kSpoergsmaal});
+    for (const TPosteringError *liste : {liste1, liste2, liste3})
+        EXPECT_EQ(liste->GetError(0)->Severity(), 1);
+
+    // Without a line nothing is sent.
+    const std::size_t requests = FExchange.Requests.size();
+    EXPECT_THROW(
+        FFacade->saveOpsplittedePosteringerDelphi(HeldList(new TKOVObjectList), 5001, 4, 1, liste1, liste2, liste3),
+        EKOVFrameworkError);
+    EXPECT_EQ(FExchange.Requests.size(), requests);
+}
+
+TEST_F(KasseregistreringFacadeCOTest, TheVoucherAndNoteSumsReloadTheObjectTheScreenHolds)
+{
+    auto *bilag = New<TSumFelterStateCO>();
+    bilag->SetsystemNummer(5001);
+    bilag->SetaktuelleBilagNummer(12);
+    auto bilagSvar = bilag->GetState();
+    bilagSvar->setSumBilagBrutto(125.5);
+    FExchange.Answers.push_back(R"({"returnOutparameters":[)" + statecotests::Json(bilagSvar) + "]}");
+    TSumFelterStateCO *sums = bilag;
+
+    EXPECT_TRUE(FFacade->findSummerForBilag(sums));
+
+    EXPECT_EQ(Operation(), "findSummerForBilag");
+    const auto sendt = boost::json::parse(Arg(0)).at("value");
+    EXPECT_EQ(sendt.at("id").as_string(), bilag->ObjectID().toStdString());
+    EXPECT_EQ(sendt.at("aktuelleBilagNummer").as_int64(), 12);
+    EXPECT_EQ(sums, bilag);
+    EXPECT_EQ(bilag->sumBilagBrutto(), 125.5);
+
+    auto *notater = New<TSumFelterNotaterStateCO>();
+    notater->SetvisDatoNotaterKasseregistrering(20240105);
+    auto notatSvar = notater->GetState();
+    notatSvar->setAntalNotaterKasseregistrering(3);
+    FExchange.Answers.push_back(R"({"returnOutparameters":[)" + statecotests::Json(notatSvar) + "]}");
+    TSumFelterNotaterStateCO *notatSums = notater;
+    FFacade->findSummerForNotater(notatSums);
+    EXPECT_EQ(Operation(), "findSummerForNotater");
+    EXPECT_EQ(boost::json::parse(Arg(0)).at("value").at("visDatoNotaterKasseregistrering").as_int64(), 20240105);
+    EXPECT_EQ(notatSums, notater);
+    EXPECT_EQ(notater->antalNotaterKasseregistrering(), 3);
+
+    // An answer without the id raises and leaves the object to the screen as it was.
+    const QString id = bilag->ObjectID();
+    FExchange.Answers.push_back(R"({"returnOutparameters":[{"sumBilagBrutto":9}]})");
+    EXPECT_ANY_THROW(FFacade->findSummerForBilag(sums));
+    ASSERT_TRUE(bilag->IsLive());
+    EXPECT_EQ(bilag->ObjectID(), id);
+    EXPECT_EQ(bilag->sumBilagBrutto(), 125.5);
+
+    // While the program closes a failure gives false and leaves the sums.
+    FSystem->SetvedAtAfslutte(true);
+    Fail([] { throw EExternalException(QStringLiteral("os")); });
+    EXPECT_FALSE(FFacade->findSummerForBilag(sums));
+    FFacade->findSummerForNotater(notatSums);
+    EXPECT_EQ(notater->antalNotaterKasseregistrering(), 3);
 }
 
 } // namespace

@@ -6,8 +6,12 @@
 #include "kovtools/KOVClassBuilder.h"
 #include "kovtools/KOVDate.h"
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
+#include "modules/kasseregistrering/businessclasses/FindPosteringerStateCO.h"
+#include "modules/kasseregistrering/businessclasses/FindSumStateCO.h"
 #include "modules/kasseregistrering/businessclasses/ListEksternposteringSoegeParamStateCO.h"
 #include "modules/kasseregistrering/businessclasses/PosteringError.h"
+#include "modules/kasseregistrering/businessclasses/SumFelterNotaterStateCO.h"
+#include "modules/kasseregistrering/businessclasses/SumFelterStateCO.h"
 #include "modules/main/FacadeCalls.h"
 #include "modules/main/ServerExceptions.h"
 
@@ -246,6 +250,158 @@ void TKasseregistreringFacadeCO::hentPosteringsTilstand(
 {
     try {
         Tilstand = Stub().hentPosteringsTilstand(SystemNr, PosteringsType, Dato->AsInteger());
+    } catch (const std::exception &E) {
+        HandleCallError(E, true);
+    }
+}
+
+namespace {
+
+// The search form marks its composite from-account field, which the server names by its basic account.
+// Quiet while the program closes, as the other mappings are.
+void RaiseFilterRefused(const EInvalidStateException &E, TFindPosteringerStateCO *Filter)
+{
+    if (TQ27CorbaFacade::IsClosing())
+        return;
+    Filter->SetStored(!TKOVCorbaObject::IsNewID(Filter));
+    std::unique_ptr<TKOVError> fejl(TKOVCorbaFacade::ErrorFromException(E));
+    if (fejl->PropertyName() == u"kontoIntervalFraGrundkonto")
+        fejl->SetPropertyName(QStringLiteral("kontoIntervalFraKontonr"));
+    Filter->SetError(fejl.release());
+    throw EKOVSaveException(Filter);
+}
+
+// The postings of one of the period lists; out 0 goes to Questions2 and out 1 to Questions1, both as
+// questions.
+template<class TQuestions2, class TCall>
+TKOVObjectList *ListPeriodePosteringer(TPosteringError *&Questions1, TQuestions2 *&Questions2, bool Reraise, TCall Call)
+{
+    generel::InvalidStateStates liste1;
+    generel::InvalidStateStates liste2;
+    QList<std::shared_ptr<TValueState>> states;
+    try {
+        states = ToStates(Call(liste1, liste2));
+    } catch (const std::exception &E) {
+        TQ27CorbaFacade::HandleCallError(E, Reraise);
+    }
+    if (!liste1.isEmpty())
+        Questions2 = TKasseregistreringFacadeCO::lavPosteringError(liste1, true);
+    if (!liste2.isEmpty())
+        Questions1 = TKasseregistreringFacadeCO::lavPosteringError(liste2, true);
+    return ListFromStates(TEksternposteringStateCO::StaticClass(), std::move(states));
+}
+
+// The screen goes on using the sums object after the call, so an answer without its id must not delete
+// it.
+template<class TValue>
+void TakeSums(TKOVCorbaObject *Sums, const std::shared_ptr<TValue> &Value, const char *Operation)
+{
+    if (!Value || Value->id().isEmpty())
+        throw Exception(QStringLiteral("%1: the answer holds no id of the sums").arg(QLatin1String(Operation)));
+    TQ27CorbaFacade::UpdateFromSavedState(Sums, Value->id(), Value);
+}
+
+} // namespace
+
+TKOVObjectList *TKasseregistreringFacadeCO::listPosteringerMedFilter(
+    TFindPosteringerStateCO *Filter, TFindSumStateCO *&Sum, int SystemNr)
+{
+    QList<std::shared_ptr<TValueState>> states;
+    try {
+        kasseregistrering::FindSumState sum;
+        generel::InvalidStateStates fejl;
+        states = ToStates(Stub().listPosteringerMedFilter(SystemNr, Filter->GetState(), sum, fejl));
+        Sum = sum ? GetObjectFromState<TFindSumStateCO>(sum->id(), sum) : nullptr;
+    } catch (const EInvalidStateException &E) {
+        RaiseFilterRefused(E, Filter);
+    } catch (const std::exception &E) {
+        HandleCallError(E, true);
+    }
+    return ListFromStates(TEksternposteringStateCO::StaticClass(), std::move(states));
+}
+
+TKOVObjectList *TKasseregistreringFacadeCO::listFejlramtePosteringer(TPosteringError *&Questions1,
+    const TKOVDate *FraDato, int KontoplanNr, int KredsNr, TMultiError *&Questions2, int SystemNr,
+    const TKOVDate *TilDato)
+{
+    return ListPeriodePosteringer(Questions1, Questions2, false, [&](auto &Liste1, auto &Liste2) {
+        return Stub().listFejlramtePosteringer(
+            KontoplanNr, KredsNr, SystemNr, FraDato->AsInteger(), TilDato->AsInteger(), Liste1, Liste2);
+    });
+}
+
+TKOVObjectList *TKasseregistreringFacadeCO::listAdvarselsramtePosteringer(TPosteringError *&Questions1,
+    const TKOVDate *FraDato, int KontoplanNr, int KredsNr, TMultiError *&Questions2, int SystemNr,
+    const TKOVDate *TilDato)
+{
+    return ListPeriodePosteringer(Questions1, Questions2, false, [&](auto &Liste1, auto &Liste2) {
+        return Stub().listAdvarselsramtePosteringer(
+            KontoplanNr, KredsNr, SystemNr, FraDato->AsInteger(), TilDato->AsInteger(), Liste1, Liste2);
+    });
+}
+
+TKOVObjectList *TKasseregistreringFacadeCO::listFakturaPosteringer(TPosteringError *&Questions1,
+    const TKOVDate *FraDato, bool Accepted, int KontoplanNr, int KredsNr, TPosteringError *&Questions2, int SystemNr,
+    const TKOVDate *TilDato)
+{
+    return ListPeriodePosteringer(Questions1, Questions2, true, [&](auto &Liste1, auto &Liste2) {
+        return Stub().listFakturaPosteringer(
+            KontoplanNr, KredsNr, SystemNr, FraDato->AsInteger(), TilDato->AsInteger(), Accepted, Liste1, Liste2);
+    });
+}
+
+TKOVObjectList *TKasseregistreringFacadeCO::saveOpsplittedePosteringerDelphi(TKOVObjectList *Postings, int SystemNr,
+    int KredsNr, int KontoplanNr, TPosteringError *&List1, TPosteringError *&List2, TPosteringError *&List3)
+{
+    if (!Postings || Postings->IsEmpty())
+        throw EKOVFrameworkError(QStringLiteral("saveOpsplittedePosteringerDelphi: there is no posting to save"));
+    generel::InvalidStateStates liste1;
+    generel::InvalidStateStates liste2;
+    generel::InvalidStateStates liste3;
+    QList<std::shared_ptr<TValueState>> states;
+    try {
+        // Taking the value turns the code 'F' into a blank; the server needs the first line's own code.
+        const QChar aflusning = static_cast<TEksternposteringStateCO *>(Postings->Items(0))->kodeAflusning();
+        auto faelles = std::make_shared<kasseregistrering::TOpsplittedePosteringerVO>();
+        faelles->setSysnr(SystemNr);
+        faelles->setKredsnr(KredsNr);
+        faelles->setKontoplannr(KontoplanNr);
+        auto posteringer = StatesOf<TEksternposteringStateCO>(Postings);
+        for (const auto &postering : std::as_const(posteringer))
+            postering->setKodeAjour(QChar(u'O'));
+        posteringer.first()->setKodeAflusning(aflusning);
+        states = ToStates(Stub().saveOpsplittedePosteringerDelphi(posteringer, faelles, liste1, liste2, liste3));
+    } catch (const std::exception &E) {
+        HandleCallError(E, false);
+    }
+    if (!liste1.isEmpty())
+        List1 = lavPosteringError(liste1, true);
+    if (!liste2.isEmpty())
+        List2 = lavPosteringError(liste2, true);
+    if (!liste3.isEmpty())
+        List3 = lavPosteringError(liste3, true);
+    return ListFromStates(TEksternposteringStateCO::StaticClass(), std::move(states));
+}
+
+bool TKasseregistreringFacadeCO::findSummerForBilag(TSumFelterStateCO *&Sums)
+{
+    try {
+        auto value = Sums->GetState();
+        Stub().findSummerForBilag(value);
+        TakeSums(Sums, value, "findSummerForBilag");
+        return true;
+    } catch (const std::exception &E) {
+        HandleCallError(E, true);
+    }
+    return false;
+}
+
+void TKasseregistreringFacadeCO::findSummerForNotater(TSumFelterNotaterStateCO *&Sums)
+{
+    try {
+        auto value = Sums->GetState();
+        Stub().findSummerForNotater(value);
+        TakeSums(Sums, value, "findSummerForNotater");
     } catch (const std::exception &E) {
         HandleCallError(E, true);
     }

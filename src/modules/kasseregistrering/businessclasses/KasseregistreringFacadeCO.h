@@ -22,13 +22,29 @@ class TInvalidStateState;
 
 namespace kasseregistrering {
 class TKasseregistreringFacadeStub;
+enum class TjekLaasAktivitet : int;
+enum class periodeListTyper : int;
+enum class ControlStateType : int;
+enum class ControlFakturaFilter : int;
 } // namespace kasseregistrering
 
+namespace fakturering {
+class TFakturaSalgListeState;
+}
+
+class TArkivBilagSoegeStateCO;
+class TControlFakturaDetailStateCO;
 class TEksternposteringStateCO;
+class TFindPosteringerStateCO;
+class TFindSumStateCO;
 class TKOVDate;
 class TKOVObjectList;
 class TListEksternposteringSoegeParamStateCO;
+class TMultiError;
+class TPeriodeStateCO;
 class TPosteringError;
+class TSumFelterNotaterStateCO;
+class TSumFelterStateCO;
 
 class TKasseregistreringFacadeCO : public TQ27CorbaFacade
 {
@@ -65,6 +81,153 @@ public:
     double beregnMomsForFastMomsSats(int SystemNr, int Dato, double Beloeb);
     // The state of postings of PosteringsType on Dato; Tilstand stays as it was after a failure.
     void hentPosteringsTilstand(QChar PosteringsType, const TKOVDate *Dato, int SystemNr, QString &Tilstand);
+
+    // Searches, error lists and the save of a split posting.
+    // The postings the filter finds, with their sums in Sum (null when the answer names no sums; as it
+    // was after a failure). A refusal of the filter raises EKOVSaveException with the reason on it.
+    TKOVObjectList *listPosteringerMedFilter(TFindPosteringerStateCO *Filter, TFindSumStateCO *&Sum, int SystemNr);
+    // The postings of the period hit by errors or by warnings, the server's two message lists as
+    // questions. Any failure but a refusal is taken for a lost connection.
+    TKOVObjectList *listFejlramtePosteringer(TPosteringError *&Questions1, const TKOVDate *FraDato, int KontoplanNr,
+        int KredsNr, TMultiError *&Questions2, int SystemNr, const TKOVDate *TilDato);
+    TKOVObjectList *listAdvarselsramtePosteringer(TPosteringError *&Questions1, const TKOVDate *FraDato,
+        int KontoplanNr, int KredsNr, TMultiError *&Questions2, int SystemNr, const TKOVDate *TilDato);
+    // The invoice postings of the period; Accepted once the user has accepted the questions of Questions2.
+    TKOVObjectList *listFakturaPosteringer(TPosteringError *&Questions1, const TKOVDate *FraDato, bool Accepted,
+        int KontoplanNr, int KredsNr, TPosteringError *&Questions2, int SystemNr, const TKOVDate *TilDato);
+    // Saves the lines of a split posting (at least one) and returns them as stored; the server's three
+    // message lists come back as questions.
+    TKOVObjectList *saveOpsplittedePosteringerDelphi(TKOVObjectList *Postings, int SystemNr, int KredsNr,
+        int KontoplanNr, TPosteringError *&List1, TPosteringError *&List2, TPosteringError *&List3);
+    // The server fills in the sums of Sums, which reloads from them; false after a failure the mapping
+    // swallows.
+    bool findSummerForBilag(TSumFelterStateCO *&Sums);
+    void findSummerForNotater(TSumFelterNotaterStateCO *&Sums);
+
+    // Reconciliation, periods and opening balances.
+    // A date given as null goes to the server as 0, no date. Error outputs are set only when the server
+    // returned messages (listAfstemningsSaldi and listPrimoSaldi first set theirs to null); the caller
+    // owns them.
+
+    // The period proposals set FraDato and TilDato from the server's two dates (0 empties a date); a null
+    // date is created first and then belongs to the caller.
+    void foreslaaAfstemningPeriode(TKOVDate *&FraDato, int SystemNr, TKOVDate *&TilDato);
+    void foreslaaISPeriode(TKOVDate *&FraDato, int SystemNr, TKOVDate *&TilDato);
+    // Kind 1: the search period of posting dates; 2: of a posting grid sorted by another column.
+    void findDefaultSoegePeriode(TKOVDate *&FraDato, int Kind, int SystemNr, TKOVDate *&TilDato);
+    // The period the task choice gives for Dato (a live one refreshed), with one reference for the
+    // caller; null for an answer without id.
+    TPeriodeStateCO *foreslaaPeriodeUdFraOpgavevalg(const TKOVDate *Dato, int SystemNr);
+
+    // The reconciliation lines of the period. Messages holds the server's questions about periods touched
+    // by a refresh, as a plain TMultiError without the posting questions' style; the screen repeats the
+    // call with Confirmation 64 once the user said Yes to the first, else 0.
+    TKOVObjectList *listAfstemningsSaldi(TPosteringError *&Errors, const TKOVDate *FraDato, TPosteringError *&Questions,
+        TMultiError *&Messages, int Confirmation, int SystemNr, const TKOVDate *TilDato);
+    // The balance lines per payment type.
+    TKOVObjectList *listSaldoPrBetArt(int SystemNr);
+    // Reconciles the period with Lines as listed; the server's questions and errors come back in
+    // Questions and Errors.
+    void udfoerAfstemning(const TKOVObjectList *Lines, TPosteringError *&Errors, const TKOVDate *FraDato,
+        TPosteringError *&Questions, int SystemNr, const TKOVDate *TilDato);
+    // The reconciliation's errors, or only when there are none its questions. A lost connection raises
+    // EReconnected or a plain Exception, also while the program closes; other failures pass unchanged.
+    void checkAfstemningsStatus(TPosteringError *&Errors, TPosteringError *&Questions, int SystemNr);
+    // Lifts reconciliation and check from the period that starts on Dato. A refusal raises
+    // EKOVSaveException; other failures pass unchanged.
+    void ophaevAfstemOgTjek(const TKOVDate *Dato, int SystemNr);
+
+    // The reconciliation periods with their states for Aktivitet; empty when the server refuses.
+    TKOVObjectList *listPosteringsTilstand(kasseregistrering::TjekLaasAktivitet Aktivitet, int SystemNr);
+    // Carries out Aktivitet on Periods as the user marked them; Flag locks against new corrections.
+    void tjekPosteringTilstand(kasseregistrering::TjekLaasAktivitet Aktivitet, TPosteringError *&Errors, bool Flag,
+        int SystemNr, const TKOVObjectList *Periods);
+    // Lifts the lock on the detail postings of Posteringstype in Periode.
+    void changePosteringDetail(kasseregistrering::TjekLaasAktivitet Aktivitet, int SystemNr, bool Flag,
+        TPeriodeStateCO *Periode, const QString &Posteringstype, const TKOVObjectList *Periods,
+        TPosteringError *&Errors);
+    TKOVObjectList *listPerioderTilstande(int KredsNr, kasseregistrering::periodeListTyper ListType, int SystemNr);
+
+    // The I/S settlement of the period; true when it was carried out. The four code lists answer the
+    // questions 1610405 and 1610404 and take what the server returns. Failures as checkAfstemningsStatus.
+    bool beregnIS(QList<int> &Accepted1610405, QList<int> &Rejected1610405, QList<int> &Rejected1610404,
+        QList<int> &Accepted1610404, TPosteringError *&Errors, const TKOVDate *FraDato, int KredsNr,
+        TPosteringError *&Questions, int SystemNr, const TKOVDate *TilDato);
+    // The district's I/S shares of the property on Dato.
+    TKOVObjectList *listKredsISOplysninger(int KredsNr, const TKOVDate *Dato, int SystemNr);
+
+    // Whether the current member has opening balances; any failure is taken for a lost connection.
+    bool findesPrimoSaldi();
+    // The proposed opening balances of the current member; PrimoDato (not null) takes the opening date.
+    TKOVObjectList *listPrimoSaldi(TPosteringError *&Messages, TKOVDate *PrimoDato);
+    // Saves the opening balances; the server's errors raise EKOVSaveException, its questions are the
+    // result (null for none), which the caller owns.
+    TPosteringError *savePrimoSaldi(const TKOVDate *PrimoDato, const TKOVObjectList *Saldi);
+
+    // Dates yyyymmdd; 0 or less for none, 0 after a failure the mapping swallows.
+    int hentSenestAfstemtDatoFoerAktuelDato(int SystemNr, int Dato);
+    int findSidsteAfstemningsdato(int SystemNr);
+    int findSidsteTjekketdato(int SystemNr);
+
+    // Vouchers, archive links and the Control run.
+    // Saves, links and URL changes that fail raise EKOVSaveException with the reason on the object they
+    // change; while the program closes they return their default (false or null) instead.
+
+    // The address of the posting's voucher in an outside system, found from its reference fields, its
+    // date (yyyymmdd) and voucher number; empty after a failure the mapping swallows.
+    void hentBilagEkstern(int SystemNr, const QString &Idfelt1, int Idfelt2, int Dato, int BilagNr, QString &Url);
+    // Stores the posting's url and urlOprindelse as the screen set them; the posting holds what was sent.
+    void saveUrlPaaPostering(TEksternposteringStateCO *Postering);
+    // Removes the posting's archive link and reloads it; true when the server removed it.
+    bool fjernUrlPaaPostering(TEksternposteringStateCO *Postering);
+    // The server links the posting to its archive document and the posting reloads; the server's
+    // messages come back in Messages (errors, owned by the caller), also when the call fails quietly.
+    void createUrlOnPost(TEksternposteringStateCO *Postering, TMultiError *&Messages);
+    // Matches imported bank postings and their counter-postings with the archive. Both references are
+    // replaced by new lists of what the server returned (live postings reloaded); the caller keeps and
+    // frees the lists it passed.
+    void findMatchIArkiv(int SystemNr, TKOVObjectList *&Posteringer1, TKOVObjectList *&Posteringer2);
+    // The server matches the whole archive of the property with its postings.
+    void linkArkiveToPosteringMatch2(int SystemNr);
+    // Links the archive voucher to the posting; the voucher reloads from the server's answer.
+    void linkArkivTilPostering(int SystemNr, TEksternposteringStateCO *Postering, TArkivBilagSoegeStateCO *Bilag);
+    // The payment posting matched with a row of the sales-invoice list, reloaded as stored; null after a
+    // failure the mapping swallows.
+    TEksternposteringStateCO *matchQiroPaymentPostWithQiroInvoicePost(
+        TEksternposteringStateCO *Postering, const std::shared_ptr<fakturering::TFakturaSalgListeState> &Faktura);
+    // Links the invoice row FakturaID to the posting and the archive; the posting reloads as stored.
+    TEksternposteringStateCO *linkMatchedFakturaToPosteringAndArkiv(
+        TEksternposteringStateCO *Postering, const QString &FakturaID);
+
+    // One step of the Control run: the next step (11 after a failure the mapping swallows), the step's
+    // postings in a new list (empty after such a failure), their sums (null without), and in Errors the
+    // server's questions that name no listed posting; the others are set on their postings. Dates given
+    // as null go as 0.
+    kasseregistrering::ControlStateType controlRefreshPosteringer(int SystemNr,
+        kasseregistrering::ControlStateType Step, bool Flag, const TKOVDate *FraDato, const TKOVDate *TilDato,
+        bool EFakturaFlag, const TKOVDate *EFakturaDato, int KontoNr, TKOVObjectList *&Posteringer,
+        TPosteringError *&Errors, TFindSumStateCO *&Sum);
+    // The received e-invoices with their lines; the server's questions are set on the invoices and lines
+    // they name, the others dropped.
+    TKOVObjectList *listControlFakturaer(
+        int SystemNr, kasseregistrering::ControlFakturaFilter Filter, const TKOVDate *Dato1, const TKOVDate *Dato2);
+    // The invoice lines of the period without a voucher link; Questions (null first) keeps the server's
+    // questions that name no listed line.
+    TKOVObjectList *listControlFakturaDetailUdenLink(
+        int SystemNr, const TKOVDate *Dato1, const TKOVDate *Dato2, TPosteringError *&Questions);
+    // Saves the line and returns it, reloaded as stored unless the server returned errors (Errors1,
+    // Errors2), when it keeps what the user typed; its questions come back in Questions. Null after a
+    // failure the mapping swallows.
+    TControlFakturaDetailStateCO *saveControlFakturaDetailPostering(int SystemNr, TPosteringError *&Errors1,
+        TPosteringError *&Questions, TPosteringError *&Errors2, TControlFakturaDetailStateCO *Linie);
+    // Deletes the line on the server, then on the client; a line of type 'L' is not sent. The server's
+    // errors raise EKOVSaveException with them on the line.
+    void deleteControlFakturaDetailPostering(int SystemNr, TControlFakturaDetailStateCO *Linie);
+    // Links the voucher to the lines; the voucher and the live lines reload from the answer. Returns Bilag.
+    TArkivBilagSoegeStateCO *linkArkivTilControlFakturaDetailPosteringer(
+        int SystemNr, const TKOVObjectList *Linier, TArkivBilagSoegeStateCO *Bilag);
+    // Removes the voucher link of the line; the line and a live voucher object reload from the answer.
+    void fjernArkivLinkPaaControlFakturaDetailPostering(int SystemNr, TControlFakturaDetailStateCO *Linie);
 
     // The caller owns the result.
     static TPosteringError *lavPosteringError(

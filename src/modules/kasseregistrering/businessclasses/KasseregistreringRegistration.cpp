@@ -12,6 +12,7 @@
 #include "modules/kasseregistrering/businessclasses/KredsISOplysningStateCO.h"
 #include "modules/kasseregistrering/businessclasses/ListEksternposteringSoegeParamStateCO.h"
 #include "modules/kasseregistrering/businessclasses/PeriodeTilstandStateCO.h"
+#include "modules/kasseregistrering/businessclasses/PrimoSaldoStateCO.h"
 #include "modules/kasseregistrering/businessclasses/SumFelterNotaterStateCO.h"
 #include "modules/kasseregistrering/businessclasses/SumFelterStateCO.h"
 #include "modules/kasseregistrering/businessclasses/TjekOgLaasAfstemPeriodeStateCO.h"
@@ -48,4 +49,5 @@ void RegisterKasseregistreringClasses()
     RegisterStateClass<TControlFakturaDetailStateCO>();
     RegisterStateClass<TControlFakturaStateCO>();
     RegisterStateClass<TKredsISOplysningStateCO>();
+    RegisterStateClass<TPrimoSaldoStateCO>();
 }

@@ -1,0 +1,94 @@
+#pragma once
+
+// What the units of the cash-book module share: the posting store's columns and the reading of a
+// stored posting, the accounting years and period states of a property, the refusals with their error
+// codes and texts, the handler hooks of each unit, and the generator of postings that the demo data and
+// the --generate-postings option use.
+
+#include <QString>
+
+#include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_s.h"
+
+struct sqlite3;
+class TSqlStatement;
+
+namespace Kasseregistrering {
+
+using TFacade = kasseregistrering::TKasseregistreringFacadeSkeleton;
+
+// An error of a posting: its code (area 610, the cash book's) and its Danish text.
+struct TFejl
+{
+    int Code;
+    const char *Text;
+};
+
+constexpr TFejl kKontoUkendt{1610001, "Kontoen findes ikke i ejendommens kontoplan."};
+constexpr TFejl kDatoUdenforRegnskabsaar{1610002, "Posteringsdatoen ligger ikke i et af ejendommens regnskabsår."};
+constexpr TFejl kPeriodeLaast{1610003, "Regnskabsåret er låst. Posteringer i det kan ikke ændres."};
+constexpr TFejl kBilagMangler{1610004, "Bilagsnummer skal udfyldes."};
+constexpr TFejl kPosteringUkendt{1610005, "Posteringen findes ikke. Den kan være slettet af en anden bruger."};
+
+// The questions whether to undo a state of the period that a change touches, with the value that the
+// client adds to "posteringsTilstandsaendring" when the user answers Yes.
+struct TSpoergsmaal
+{
+    char Tilstand; // the state in the table of period states
+    int Code;
+    int Vaerdi;
+    const char *Text;
+};
+
+constexpr TSpoergsmaal kSpoergsmaal[] = {
+    {'O', 1501061, 8, "Posteringsperioden er tjekket i årsopgørelsen. Vil du ophæve tjekket?"},
+    {'A', 1610112, 1, "Perioden er afstemt. Vil du ophæve afstemningen?"},
+    {'B', 1610113, 2, "Perioden er tjekket og afstemt. Vil du ophæve tjekket og afstemningen?"},
+    {'T', 1610116, 4, "Perioden er tjekket. Vil du ophæve tjekket?"},
+};
+
+// The posting's columns in the order Postering reads them.
+extern const char *const kKolonner;
+
+// A stored posting from a row of kKolonner.
+kasseregistrering::EksternposteringState Postering(const TSqlStatement &Q);
+
+// Amounts are kept in øre, exactly.
+qint64 Oere(double Beloeb);
+
+// Refuses an unknown property.
+void KontrollerEjendom(sqlite3 *Db, int SystemNummer);
+
+// The accounting year of a property that holds Dato: its first and last day and its lock. False when
+// none does.
+struct TRegnskabsaar
+{
+    int Fra = 0;
+    int Til = 0;
+    bool Laast = false;
+};
+bool FindRegnskabsaar(sqlite3 *Db, int SystemNummer, int Dato, TRegnskabsaar &Aar);
+
+// The last day of the property's last reconciliation; 0 when it has none.
+int SidsteAfstemning(sqlite3 *Db, int SystemNummer);
+
+// The unit of save and delete (KasseregistreringGem.cpp).
+void RegisterGem(TFacade &Facade);
+// The unit of sums and the filtered search (KasseregistreringSummer.cpp).
+void RegisterSummer(TFacade &Facade);
+
+// The days of the generated postings: the demo data's two years of Østergård, and those of the option.
+constexpr int kGenereretFra = 20230101;
+constexpr int kGenereretTil = 20241231;
+
+// Adds Antal generated postings to the property SystemNummer, spread over the days from Fra to Til:
+// farm postings on a few accounts of the property's chart with texts, vouchers, VAT and payment types.
+// The same arguments give the same postings. One prepared statement inside the caller's transaction.
+void GenererPosteringer(sqlite3 *Db, int SystemNummer, qint64 Antal, int Fra, int Til);
+
+} // namespace Kasseregistrering
+
+// The --generate-postings option: Antal generated postings for the property with the property number
+// EjendomsNummer, from kGenereretFra to kGenereretTil. Raises Exception with a text for
+// the user when the property is unknown or its chart of accounts has none of the accounts the generator
+// posts on.
+void GenererPosteringerForEjendom(sqlite3 *Db, int EjendomsNummer, qint64 Antal);

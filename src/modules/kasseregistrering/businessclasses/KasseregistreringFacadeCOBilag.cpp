@@ -1,0 +1,318 @@
+// The cash-book facade's voucher addresses of postings, the links between postings and the voucher
+// archive, the match of payments with sales invoices, and the Control run with its received e-invoices
+// and their lines.
+
+#include <exception>
+#include <memory>
+#include <utility>
+
+#include <QList>
+#include <QScopeGuard>
+#include <QString>
+
+#include "interfaces/arkiv/dk_kov_q27_arkiv_i.h"
+#include "interfaces/fakturering/dk_kov_q27_fakturering_i.h"
+#include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_c.h"
+#include "kovtools/KOVDate.h"
+#include "kovtools/KOVList.h"
+#include "modules/arkiv/businessclasses/ArkivBilagSoegeStateCO.h"
+#include "modules/kasseregistrering/businessclasses/ControlFakturaDetailStateCO.h"
+#include "modules/kasseregistrering/businessclasses/ControlFakturaStateCO.h"
+#include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
+#include "modules/kasseregistrering/businessclasses/FindSumStateCO.h"
+#include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
+#include "modules/kasseregistrering/businessclasses/PosteringError.h"
+#include "modules/main/FacadeCalls.h"
+#include "modules/main/MultiError.h"
+#include "modules/main/ServerExceptions.h"
+
+using namespace FacadeCalls;
+
+namespace {
+
+// The step a Control refresh that did not come through leaves the screen on: its reconciliation dialog.
+constexpr auto AfstemningsTrin = kasseregistrering::ControlStateType(11);
+
+int DatoTal(const TKOVDate *Dato)
+{
+    return Dato ? Dato->AsInteger() : 0;
+}
+
+template<class TValue>
+QString IdOf(const std::shared_ptr<TValue> &Value)
+{
+    return Value ? Value->id() : QString();
+}
+
+void SetPosteringError(TPosteringError *&Errors, const generel::InvalidStateStates &States, bool AsQuestions)
+{
+    if (!States.isEmpty())
+        Errors = TKasseregistreringFacadeCO::lavPosteringError(States, AsQuestions);
+}
+
+// Live objects of Class take the server's state from Values; the list made for it is not kept.
+void RefreshLive(const TKOVClass *Class, QList<std::shared_ptr<TValueState>> Values)
+{
+    TKOVObjectList *list = ListFromStates(Class, std::move(Values));
+    FreeAndNilObjectList(list);
+}
+
+} // namespace
+
+void TKasseregistreringFacadeCO::hentBilagEkstern(
+    int SystemNr, const QString &Idfelt1, int Idfelt2, int Dato, int BilagNr, QString &Url)
+{
+    Url.clear();
+    try {
+        Url = Stub().hentBilagEkstern(SystemNr, Idfelt1, Idfelt2, Dato, BilagNr);
+    } catch (const std::exception &E) {
+        HandleCallError(E, true);
+    }
+}
+
+void TKasseregistreringFacadeCO::saveUrlPaaPostering(TEksternposteringStateCO *Postering)
+{
+    try {
+        Postering->SaveObject();
+        Stub().saveUrlPaaPostering(Postering->GetState());
+        // The answer brings nothing back: the posting holds what was sent.
+        UpdateFromSavedState(Postering, Postering->ObjectID(), Postering->GetState());
+    } catch (const std::exception &E) {
+        HandleObjectSaveError(E, Postering);
+    }
+}
+
+bool TKasseregistreringFacadeCO::fjernUrlPaaPostering(TEksternposteringStateCO *Postering)
+{
+    try {
+        auto value = Postering->GetState();
+        const bool fjernet = Stub().fjernUrlPaaPostering(value);
+        UpdateFromSavedState(Postering, IdOf(value), value);
+        return fjernet;
+    } catch (const std::exception &E) {
+        HandleObjectSaveError(E, Postering);
+    }
+    return false;
+}
+
+void TKasseregistreringFacadeCO::createUrlOnPost(TEksternposteringStateCO *Postering, TMultiError *&Messages)
+{
+    generel::InvalidStateStates meddelelser;
+    try {
+        auto value = Postering->GetState();
+        Stub().createUrlOnPost(value, meddelelser);
+        UpdateFromSavedState(Postering, IdOf(value), value);
+    } catch (const std::exception &E) {
+        HandleObjectSaveError(E, Postering);
+    }
+    SetErrors(Messages, meddelelser, false);
+}
+
+void TKasseregistreringFacadeCO::findMatchIArkiv(
+    int SystemNr, TKOVObjectList *&Posteringer1, TKOVObjectList *&Posteringer2)
+{
+    auto foerste = StatesOf<TEksternposteringStateCO>(Posteringer1);
+    auto anden = StatesOf<TEksternposteringStateCO>(Posteringer2);
+    try {
+        Stub().findMatchIArkiv(SystemNr, foerste, anden);
+    } catch (const std::exception &E) {
+        HandleCallError(E, true);
+    }
+    TKOVObjectList *nyFoerste = ListFromStates(TEksternposteringStateCO::StaticClass(), ToStates(foerste));
+    auto release = qScopeGuard([&nyFoerste] { FreeAndNilObjectList(nyFoerste); });
+    Posteringer2 = ListFromStates(TEksternposteringStateCO::StaticClass(), ToStates(anden));
+    release.dismiss();
+    Posteringer1 = nyFoerste;
+}
+
+void TKasseregistreringFacadeCO::linkArkiveToPosteringMatch2(int SystemNr)
+{
+    try {
+        Stub().linkArkiveToPosteringMatch2(SystemNr);
+    } catch (const std::exception &E) {
+        HandleCallError(E, true);
+    }
+}
+
+void TKasseregistreringFacadeCO::linkArkivTilPostering(
+    int SystemNr, TEksternposteringStateCO *Postering, TArkivBilagSoegeStateCO *Bilag)
+{
+    SaveOne(Bilag, [&](const arkiv::ArkivBilagSoegeState &BilagValue) {
+        return Stub().linkArkivTilPostering(SystemNr, Postering->GetState(), BilagValue);
+    });
+}
+
+TEksternposteringStateCO *TKasseregistreringFacadeCO::matchQiroPaymentPostWithQiroInvoicePost(
+    TEksternposteringStateCO *Postering, const std::shared_ptr<fakturering::TFakturaSalgListeState> &Faktura)
+{
+    try {
+        const auto gemt = Stub().matchQiroPaymentPostWithQiroInvoicePost(Postering->GetState(), Faktura);
+        UpdateFromSavedState(Postering, IdOf(gemt), gemt);
+        return Postering;
+    } catch (const std::exception &E) {
+        HandleCallError(E, true);
+    }
+    return nullptr;
+}
+
+TEksternposteringStateCO *TKasseregistreringFacadeCO::linkMatchedFakturaToPosteringAndArkiv(
+    TEksternposteringStateCO *Postering, const QString &FakturaID)
+{
+    try {
+        const auto gemt = Stub().linkMatchedFakturaToPosteringAndArkiv(Postering->GetState(), FakturaID);
+        UpdateFromSavedState(Postering, IdOf(gemt), gemt);
+        return Postering;
+    } catch (const std::exception &E) {
+        HandleObjectSaveError(E, Postering);
+    }
+    return nullptr;
+}
+
+kasseregistrering::ControlStateType TKasseregistreringFacadeCO::controlRefreshPosteringer(int SystemNr,
+    kasseregistrering::ControlStateType Step, bool Flag, const TKOVDate *FraDato, const TKOVDate *TilDato,
+    bool EFakturaFlag, const TKOVDate *EFakturaDato, int KontoNr, TKOVObjectList *&Posteringer,
+    TPosteringError *&Errors, TFindSumStateCO *&Sum)
+{
+    auto resultat = AfstemningsTrin;
+    kasseregistrering::EksternposteringStateArray posteringer;
+    generel::InvalidStateStates fejl;
+    try {
+        kasseregistrering::FindSumState sum;
+        const auto naeste = Stub().controlRefreshPosteringer(SystemNr, Step, Flag, DatoTal(FraDato), DatoTal(TilDato),
+            EFakturaFlag, DatoTal(EFakturaDato), KontoNr, posteringer, sum, fejl);
+        Sum = sum ? GetObjectFromState<TFindSumStateCO>(sum->id(), sum) : nullptr;
+        resultat = naeste;
+    } catch (const std::exception &E) {
+        HandleCallError(E, true);
+    }
+    Posteringer = ListFromStates(TEksternposteringStateCO::StaticClass(), ToStates(posteringer));
+    if (!fejl.isEmpty()) {
+        Errors = lavPosteringError(fejl, true);
+        // What is left concerns no listed posting.
+        Errors->DistributeToObjects(Posteringer, true);
+    }
+    return resultat;
+}
+
+TKOVObjectList *TKasseregistreringFacadeCO::listControlFakturaer(
+    int SystemNr, kasseregistrering::ControlFakturaFilter Filter, const TKOVDate *Dato1, const TKOVDate *Dato2)
+{
+    generel::InvalidStateStates fejl;
+    QList<std::shared_ptr<TValueState>> states;
+    try {
+        states = ToStates(Stub().listControlFakturaer(SystemNr, Filter, DatoTal(Dato1), DatoTal(Dato2), fejl));
+    } catch (const std::exception &E) {
+        HandleCallError(E, true);
+    }
+    TKOVObjectList *fakturaer = ListFromStates(TControlFakturaStateCO::StaticClass(), std::move(states));
+    if (fejl.isEmpty())
+        return fakturaer;
+    auto release = qScopeGuard([&fakturaer] { FreeAndNilObjectList(fakturaer); });
+    // The screen shows the questions on the invoices and lines only; the rest is dropped.
+    const std::unique_ptr<TPosteringError> spoergsmaal(lavPosteringError(fejl, true));
+    spoergsmaal->DistributeToObjects(fakturaer, true);
+    for (int i = 0; i < fakturaer->Count(); ++i)
+        spoergsmaal->DistributeToObjects(
+            static_cast<TControlFakturaStateCO *>(fakturaer->Objects(i))->GetDetailLinier(), true);
+    release.dismiss();
+    return fakturaer;
+}
+
+TKOVObjectList *TKasseregistreringFacadeCO::listControlFakturaDetailUdenLink(
+    int SystemNr, const TKOVDate *Dato1, const TKOVDate *Dato2, TPosteringError *&Questions)
+{
+    Questions = nullptr;
+    generel::InvalidStateStates fejl;
+    QList<std::shared_ptr<TValueState>> states;
+    try {
+        states = ToStates(Stub().listControlFakturaDetailUdenLink(SystemNr, DatoTal(Dato1), DatoTal(Dato2), fejl));
+    } catch (const std::exception &E) {
+        HandleCallError(E, true);
+    }
+    TKOVObjectList *linier = ListFromStates(TControlFakturaDetailStateCO::StaticClass(), std::move(states));
+    if (!fejl.isEmpty()) {
+        Questions = lavPosteringError(fejl, true);
+        Questions->DistributeToObjects(linier, true);
+    }
+    return linier;
+}
+
+TControlFakturaDetailStateCO *TKasseregistreringFacadeCO::saveControlFakturaDetailPostering(int SystemNr,
+    TPosteringError *&Errors1, TPosteringError *&Questions, TPosteringError *&Errors2,
+    TControlFakturaDetailStateCO *Linie)
+{
+    TControlFakturaDetailStateCO *resultat = nullptr;
+    generel::InvalidStateStates fejl1;
+    generel::InvalidStateStates spoergsmaal;
+    generel::InvalidStateStates fejl2;
+    try {
+        const auto value = Linie->GetState();
+        const bool kontoChanged = Linie->kontoChanged();
+        const auto gemt
+            = Stub().saveControlFakturaDetailPostering(SystemNr, fejl1, spoergsmaal, fejl2, value, kontoChanged);
+        // A refused line keeps what the user typed, so that it can be corrected.
+        if (fejl1.isEmpty() && fejl2.isEmpty())
+            UpdateFromSavedState(Linie, IdOf(gemt), gemt);
+        resultat = Linie;
+    } catch (const std::exception &E) {
+        HandleObjectSaveError(E, Linie);
+    }
+    SetPosteringError(Errors1, fejl1, false);
+    SetPosteringError(Questions, spoergsmaal, true);
+    SetPosteringError(Errors2, fejl2, false);
+    return resultat;
+}
+
+void TKasseregistreringFacadeCO::deleteControlFakturaDetailPostering(int SystemNr, TControlFakturaDetailStateCO *Linie)
+{
+    // Lines of type 'L' are never sent for deletion.
+    if (Linie->posteringsType() == u'L')
+        return;
+    try {
+        generel::InvalidStateStates fejl;
+        generel::InvalidStateStates yderligereFejl;
+        Stub().deleteControlFakturaDetailPostering(SystemNr, fejl, yderligereFejl, Linie->GetState());
+        for (const auto *liste : {&fejl, &yderligereFejl}) {
+            if (liste->isEmpty())
+                continue;
+            Linie->SetDeleting(false);
+            Linie->SetError(lavPosteringError(*liste, false));
+            throw EKOVSaveException(Linie);
+        }
+        Linie->DeleteObject(nullptr);
+    } catch (const std::exception &E) {
+        HandleSaveError(E, Linie);
+    }
+}
+
+TArkivBilagSoegeStateCO *TKasseregistreringFacadeCO::linkArkivTilControlFakturaDetailPosteringer(
+    int SystemNr, const TKOVObjectList *Linier, TArkivBilagSoegeStateCO *Bilag)
+{
+    kasseregistrering::ControlFakturaDetailStateArray linier;
+    try {
+        linier = StatesOf<TControlFakturaDetailStateCO>(Linier);
+        const auto bilag = Bilag->GetState();
+        const auto svar = Stub().linkArkivTilControlFakturaDetailPosteringer(SystemNr, linier, bilag);
+        UpdateFromSavedState(Bilag, IdOf(svar), svar);
+    } catch (const std::exception &E) {
+        HandleObjectSaveError(E, Bilag);
+    }
+    RefreshLive(TControlFakturaDetailStateCO::StaticClass(), ToStates(linier));
+    return Bilag;
+}
+
+void TKasseregistreringFacadeCO::fjernArkivLinkPaaControlFakturaDetailPostering(
+    int SystemNr, TControlFakturaDetailStateCO *Linie)
+{
+    arkiv::ArkivBilagSoegeState bilag;
+    try {
+        auto value = Linie->GetState();
+        bilag = Stub().fjernArkivLinkPaaControlFakturaDetailPostering(SystemNr, value);
+        UpdateFromSavedState(Linie, IdOf(value), value);
+    } catch (const std::exception &E) {
+        HandleObjectSaveError(E, Linie);
+    }
+    // The voucher the search screen may hold shows that it is no longer linked.
+    if (bilag)
+        RefreshLive(TArkivBilagSoegeStateCO::StaticClass(), {bilag});
+}
