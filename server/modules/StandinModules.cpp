@@ -1,21 +1,25 @@
 #include "modules/StandinModules.h"
 
+extern const TStandinModule ArkivModule;
 extern const TStandinModule BestillingsmodulModule;
 extern const TStandinModule CorbafwModule;
 extern const TStandinModule FaktureringModule;
 extern const TStandinModule HovedmodulModule;
 extern const TStandinModule KasseregistreringModule;
+extern const TStandinModule KontokoblingerModule;
 extern const TStandinModule KontoplanModule;
 extern const TStandinModule KontoplanOvrigeModule;
 extern const TStandinModule OpgoerelseModule;
 extern const TStandinModule OpsaetningModule;
+extern const TStandinModule PosteringerModule;
 extern const TStandinModule SikkerhedModule;
 extern const TStandinModule UserassistanceModule;
 
 std::span<const TStandinModule *const> StandinModules()
 {
-    static const TStandinModule *const modules[] = {&CorbafwModule, &HovedmodulModule, &OpsaetningModule,
-        &SikkerhedModule, &KontoplanModule, &KontoplanOvrigeModule, &OpgoerelseModule, &BestillingsmodulModule,
-        &UserassistanceModule, &FaktureringModule, &KasseregistreringModule};
+    static const TStandinModule *const modules[]
+        = {&CorbafwModule, &HovedmodulModule, &OpsaetningModule, &SikkerhedModule, &KontoplanModule,
+            &KontoplanOvrigeModule, &OpgoerelseModule, &BestillingsmodulModule, &UserassistanceModule,
+            &FaktureringModule, &KasseregistreringModule, &ArkivModule, &KontokoblingerModule, &PosteringerModule};
     return modules;
 }

@@ -8,6 +8,7 @@
 #include "modules/generel/businessclasses/GenerelRegistration.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringRegistration.h"
+#include "modules/kontokoblinger/businessclasses/KontokoblingerRegistration.h"
 #include "modules/kontoplan/businessclasses/KontoplanRegistration.h"
 #include "modules/kontoplanovrige/businessclasses/KontoplanOvrigeRegistration.h"
 #include "modules/main/FOpgavevalg.h"
@@ -44,6 +45,7 @@ int main(int argc, char *argv[])
     RegisterBestillingsmodulClasses();
     RegisterFaktureringClasses();
     RegisterKasseregistreringClasses();
+    RegisterKontokoblingerClasses();
     RegisterArkivClasses();
     // The start module of the main window.
     RegistrerOpgavevalg();

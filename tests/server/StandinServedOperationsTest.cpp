@@ -27,6 +27,7 @@ const TServedTable kExpected = {
     {"dk.kov.vobel.corbafw.Admin",
         {"getNoOfSessionInUse", "getNoOfSessionsRequested", "getNoOfSessionsRequestRejected", "getDBUseCount",
             "getDBSize", "getCurrentUsers", "getAdditionalInfo", "getDBVerification"}},
+    {"dk.kov.q27.arkiv.ArkivFacade", {"soegArkivBilag"}},
     {"dk.kov.q27.bestillingsmodul.BestillingsModulFacade",
         {"listAarsOpgoerelseLinier", "hentKontrolOplysningerFraSkat", "maaKontrolOplysningerHentes"}},
     {"dk.kov.q27.fakturering.FaktureringFacade", {"hentLogoer", "saveLogoer"}},
@@ -42,7 +43,18 @@ const TServedTable kExpected = {
             // The per-property configuration values of the task selection.
             "readStringConfig", "writeStringConfig"}},
     {"dk.kov.q27.kasseregistrering.KasseregistreringFacade",
-        {"listPosteringerFejlOgMedd", "listPosteringer", "listPosteringerPeriode"}},
+        {"listPosteringerFejlOgMedd", "listPosteringer", "listPosteringerPeriode",
+            // The save and deletion of a posting, its sums and the search by filter.
+            "savePostering", "deletePostering", "beregnSumAfBilag", "findSummerForBilag", "findSummerForNotater",
+            "listPosteringerMedFilter"}},
+    // The account links at every level with their detail lines and the registrations they derive; not the
+    // e-bookkeeping variants.
+    {"dk.kov.q27.kontokoblinger.KontoKoblingerFacade",
+        {"listLandKoblinger", "listKredsKoblinger", "listEjendomKoblinger", "deleteLandKobling", "deleteKredsKobling",
+            "deleteEjendomKobling", "saveLandKobling", "saveKredsKobling", "saveEjendomKobling", "hentKontoKobling",
+            "listLandDetail", "listKredsDetail", "listEjendomDetail", "saveLandDetailKobling", "saveKredsDetailKobling",
+            "saveEjendomDetailKobling", "deleteLandDetailKobling", "deleteKredsDetailKobling",
+            "deleteEjendomDetailKobling", "hentDetailLinie", "listRegistreringer", "genBeregnRegistrering"}},
     {"dk.kov.q27.kontoplan.KontoplanFacade",
         {"listKonti", "listKontiWeb", "listVareSalgKontiWeb", "listKontiUdfraIntervaller", "listNavneKontoMedlemmer",
             "listKontiUdfraNumre", "listKontoOverskrifter", "saveLandskonto", "saveKredskonto", "saveEjendomskonto",
@@ -74,6 +86,10 @@ const TServedTable kExpected = {
             "listOpfriskBerortEksterneData", "annullerOpfriskBerortEksterneData", "opfriskBeroertEksterneData",
             "hentSupplerendeOpgoerelseTilvalg", "gemSupplerendeOpgoerelseTilvalg"}},
     {"dk.kov.q27.opgoerelsebilleder.OpgoerelseBillederFacade", {}},
+    // A posting with its counter-posting, the account card and the move orders.
+    {"dk.kov.q27.posteringer.PosteringerFacade",
+        {"savePostering", "udtraekKontokort", "hentFlytninger", "hentNaesteFlytning", "gemFlytning", "sletFlytning",
+            "flytPosteringerFraEenKonto"}},
     {"dk.kov.q27.opsaetning.OpsaetningFacade",
         {"hentOverspringsOplysninger", "gemOverspringsOplysninger", "hentForvalgsLinie", "gemForvalgsLinie",
             "visToolbar", "gemVisToolbar", "hentGenerelOpsaetning", "gemGenerelOpsaetning"}},

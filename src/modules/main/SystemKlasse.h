@@ -25,6 +25,7 @@ class IHentStamoplysninger;
 class ILaasEjendom;
 class QLockFile;
 class QWidget;
+class TArkivFacadeCO;
 class TBestillingsModulFacadeCO;
 class TCacheController;
 class TKOVError;
@@ -34,6 +35,7 @@ class TKOVObjectList;
 class TKasseregistreringFacadeCO;
 class TKontoplanFacadeCO;
 class TKontoplanOvrigeFacadeCO;
+class TKontoKoblingerFacadeCO;
 class TMedlemsoplysningerStateCO;
 class TOpgoerelseBillederFacadeCO;
 class TOpgoerelseFacadeCO;
@@ -153,6 +155,10 @@ public:
     TFaktureringFacadeCO *faktureringFacade();
     TOpgoerelseBillederFacadeCO *opgoerelseBillederFacade();
     TPosteringerFacadeCO *posteringerFacade();
+    // The account-links facade (links, their detail lines and the registrations they derive).
+    TKontoKoblingerFacadeCO *kontokoblingerFacade();
+    // The voucher-archive facade (the voucher search).
+    TArkivFacadeCO *arkivFacade();
     // The cash-book facade is shared with the background save thread: a caller holds it for the length of
     // its call, and ClearFacades only drops the system object's share. The last share is given back on
     // the GUI thread.
@@ -551,6 +557,8 @@ private:
     TQ27CorbaFacade *FFaktureringFacade = nullptr;
     TQ27CorbaFacade *FOpgoerelseBillederFacade = nullptr;
     TQ27CorbaFacade *FPosteringerFacade = nullptr;
+    TQ27CorbaFacade *FKontokoblingerFacade = nullptr;
+    TQ27CorbaFacade *FArkivFacade = nullptr;
     std::shared_ptr<TKasseregistreringFacadeCO> FKasseregistreringFacade;
     // Deletes the cache where its class is known, so that this header needs only its name.
     struct TCacheControllerDeleter

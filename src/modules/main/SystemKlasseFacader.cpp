@@ -1,15 +1,19 @@
 // TSystemKlasse: the facade objects it owns and what rests on the master-data facade (the transport's
 // set-up before log-on, the failure report of every call, the master-data operations of the controls).
 
+#include <utility>
+
 #include <QCoreApplication>
 #include <QThread>
 
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVUtils.h"
+#include "modules/arkiv/businessclasses/ArkivFacadeCO.h"
 #include "modules/bestillingsmodul/businessclasses/BestillingsModulFacadeCO.h"
 #include "modules/fakturering/businessclasses/FaktureringFacadeCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
+#include "modules/kontokoblinger/businessclasses/KontoKoblingerFacadeCO.h"
 #include "modules/kontoplan/businessclasses/KontoplanFacadeCO.h"
 #include "modules/kontoplanovrige/businessclasses/KontoplanOvrigeFacadeCO.h"
 #include "modules/main/BundledCallsController.h"
@@ -108,6 +112,17 @@ TPosteringerFacadeCO *TSystemKlasse::posteringerFacade()
     return static_cast<TPosteringerFacadeCO *>(GetFacade(FPosteringerFacade, TPosteringerFacadeCO::StaticClass()));
 }
 
+TKontoKoblingerFacadeCO *TSystemKlasse::kontokoblingerFacade()
+{
+    return static_cast<TKontoKoblingerFacadeCO *>(
+        GetFacade(FKontokoblingerFacade, TKontoKoblingerFacadeCO::StaticClass()));
+}
+
+TArkivFacadeCO *TSystemKlasse::arkivFacade()
+{
+    return static_cast<TArkivFacadeCO *>(GetFacade(FArkivFacade, TArkivFacadeCO::StaticClass()));
+}
+
 namespace {
 
 // The identity map belongs to the GUI thread: a share given back last on another thread frees the
@@ -151,13 +166,15 @@ void TSystemKlasse::TCacheControllerDeleter::operator()(TCacheController *Cache)
 void TSystemKlasse::ClearFacades()
 {
     std::lock_guard guard(FFacadeLock);
-    for (TQ27CorbaFacade **field : {&FStamoplysningerFacade, &FSikkerhedFacade, &FOpsaetningFacade,
-             &FKontoplanOvrigeFacade, &FKontoplanFacade, &FSidepanelFacade, &FOpgoerelseFacade,
-             &FBestillingsModulFacade, &FFaktureringFacade, &FOpgoerelseBillederFacade, &FPosteringerFacade}) {
+    for (TQ27CorbaFacade **field :
+        {&FStamoplysningerFacade, &FSikkerhedFacade, &FOpsaetningFacade, &FKontoplanOvrigeFacade, &FKontoplanFacade,
+            &FSidepanelFacade, &FOpgoerelseFacade, &FBestillingsModulFacade, &FFaktureringFacade,
+            &FOpgoerelseBillederFacade, &FPosteringerFacade, &FArkivFacade}) {
         TQ27CorbaFacade *facade = *field;
         *field = nullptr;
         TKOVForretningsKlasse::Free(facade);
     }
+    TKOVForretningsKlasse::Free(std::exchange(FKontokoblingerFacade, nullptr));
     // A call in progress keeps its own share until it returns.
     FKasseregistreringFacade.reset();
 }

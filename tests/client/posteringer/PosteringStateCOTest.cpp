@@ -181,4 +181,86 @@ TEST_F(PosteringStateCOTest, TheVoucherSymbolAndTheTypeCheck)
     EXPECT_TRUE(postering->Validate());
 }
 
+// No account goes to the server as -1 and -1, and -1 and -1 from it is no account, not the account -101.
+TEST_F(PosteringStateCOTest, APostingWithoutAnAccountTravelsAsMinusOneAndComesBackEmpty)
+{
+    const struct
+    {
+        const char *Navn;
+        bool Ryddet;
+    } cases[] = {{"never chosen", false}, {"cleared", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Navn);
+        TNew<TPosteringStateCO> postering = MakeNew<TPosteringStateCO>();
+        postering->SetposteringsTypeKode(QChar(u'U'));
+        if (c.Ryddet)
+            postering->kontonummer()->SetAsString(QString());
+        const auto sendt = postering->GetState();
+        EXPECT_EQ(sendt->kontoGrundkonto(), -1);
+        EXPECT_EQ(sendt->kontoSpecifikation(), -1);
+
+        sendt->setId(QStringLiteral("p1"));
+        TNew<TPosteringStateCO> tilbage = MakeNew<TPosteringStateCO>();
+        EXPECT_NO_THROW(Load(tilbage.get(), sendt));
+        EXPECT_EQ(tilbage->kontonummer()->AsInteger(), TQ27KontoNr::NullValue);
+        EXPECT_TRUE(tilbage->kontonummer()->AsString().isEmpty());
+        EXPECT_EQ(Sent(tilbage.get()).at("kontoGrundkonto").as_int64(), -1);
+    }
+}
+
+// Any other pair outside the account range fails the load with the account number's error.
+TEST_F(PosteringStateCOTest, AnAccountOutsideTheRangeFailsTheLoad)
+{
+    TNew<TPosteringStateCO> postering = MakeNew<TPosteringStateCO>();
+    try {
+        Load(postering.get(), FromJson<TValue>(R"({"id":"p1","kontoGrundkonto":-1,"kontoSpecifikation":0})"));
+        ADD_FAILURE() << "no exception";
+    } catch (const EKOVInvalidValue &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Ugyldigt kontonummer"));
+    }
+}
+
+TEST_F(PosteringStateCOTest, TheSavedCopyAndTheCounterPosting)
+{
+    TNew<TPosteringStateCO> postering = MakeNew<TPosteringStateCO>();
+    // Nothing to restore from yet.
+    postering->Setbelob(5);
+    postering->RestoreSavedCopy();
+    EXPECT_EQ(postering->belob(), 5);
+    EXPECT_EQ(postering->SavedCopy(), nullptr);
+
+    // While KeepSavedCopy is off, the copy stays the one before.
+    Load(
+        postering.get(), FromJson<TValue>(R"({"id":"p1","belob":12.5,"kontoGrundkonto":1010,"kontoSpecifikation":5})"));
+    postering->SetKeepSavedCopy(false);
+    postering->Setbelob(20);
+    postering->TakeSavedCopy();
+    EXPECT_EQ(postering->SavedCopy()->belob(), 12.5);
+
+    // A copy brings back every property; the account follows its parts only after the reload.
+    TNew<TPosteringStateCO> kopi = MakeNew<TPosteringStateCO>();
+    kopi->Assign(postering.get());
+    EXPECT_EQ(kopi->belob(), 20);
+    EXPECT_EQ(kopi->kontoGrundkonto(), 1010);
+    EXPECT_NE(kopi->kontonummer()->AsInteger(), 101005);
+    kopi->AfterLoad();
+    EXPECT_EQ(kopi->kontonummer()->AsInteger(), 101005);
+
+    // The link holds the counter-posting until it is replaced.
+    TPosteringStateCO *mod = ::CreateNew<TPosteringStateCO>();
+    const QString modId = mod->ObjectID();
+    postering->SetModpostering(mod);
+    mod->Free();
+    EXPECT_EQ(postering->Modpostering(), mod);
+    EXPECT_EQ(mod->ObjectID(), modId);
+    postering->SetModpostering(nullptr);
+    EXPECT_EQ(postering->Modpostering(), nullptr);
+}
+
+TEST_F(PosteringStateCOTest, AValueWithoutIdLoadsOnlyTheId)
+{
+    ExpectEmptyIdChangesOnlyTheId<TPosteringStateCO, TValue>(
+        R"({"id":"p1","posteringsTypeKode":"U","belob":12.5,"kontoGrundkonto":1010,"kontoSpecifikation":5})");
+}
+
 } // namespace

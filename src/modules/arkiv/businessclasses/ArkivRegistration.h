@@ -1,4 +1,4 @@
 #pragma once
 
-// Registers the client objects of the voucher archive under their server names.
+// Registers the client objects of the voucher archive under their server names, and its facade object.
 void RegisterArkivClasses();

@@ -242,7 +242,9 @@ void TPosteringStateCO::RestoreSavedCopy()
 
 void TPosteringStateCO::AfterLoad()
 {
-    FKontonummer->SetAsInteger(FKontoGrundkonto * 100 + FKontoSpecifikation);
+    // -1 and -1 is a posting without an account, not the account -101.
+    const bool udenKonto = FKontoGrundkonto == kIngenKode && FKontoSpecifikation == kIngenKode;
+    FKontonummer->SetAsInteger(udenKonto ? TQ27KontoNr::NullValue : FKontoGrundkonto * 100 + FKontoSpecifikation);
     FBilagPostering = IntToNull(FBilagPostering);
     FKodeMoms = IntToNullWhen(FKodeMoms, kIngenKode);
     FKodeProduktionsgren = IntToNullWhen(FKodeProduktionsgren, kIngenKode);
@@ -309,8 +311,10 @@ void TPosteringStateCO::CopyState(bool Save)
 {
     inherited::CopyState(Save);
     if (Save) {
-        FKontoGrundkonto = FKontonummer->GetGrundkonto();
-        FKontoSpecifikation = FKontonummer->GetSpecifikation();
+        // No account (never chosen, or cleared) goes as -1 and -1, which AfterLoad reads back as none.
+        const bool udenKonto = FKontonummer->IsEmpty();
+        FKontoGrundkonto = udenKonto ? kIngenKode : FKontonummer->GetGrundkonto();
+        FKontoSpecifikation = udenKonto ? kIngenKode : FKontonummer->GetSpecifikation();
         if (FPosteringsTypeKode == u'U' || FModpostering) {
             FBilagPostering = IntFromNull(FBilagPostering);
             FIdfelt2 = IntFromNull(FIdfelt2);

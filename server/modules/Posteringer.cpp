@@ -1,0 +1,692 @@
+// The postings facade: the statement's postings saved with their counter-postings, the account card of
+// one account with its sums on the tax and the operating basis, and the orders that move a property's
+// postings from one account to another, validated when saved and carried out one by one. An account is
+// kept as basic account * 100 + sub-account, amounts in øre and quantities in hundredths.
+
+#include <cmath>
+#include <memory>
+#include <utility>
+
+#include <QDateTime>
+#include <QString>
+
+#include <sqlite3.h>
+
+#include "StandinContext.h"
+#include "StandinDatabase.h"
+#include "StandinFault.h"
+#include "interfaces/posteringer/dk_kov_q27_posteringer_s.h"
+#include "modules/Hovedmodul.h"
+#include "modules/Kontoplan.h"
+#include "modules/StandinModules.h"
+
+namespace {
+
+using TFacade = posteringer::TPosteringerFacadeSkeleton;
+using posteringer::TFlytningAfPosterState;
+using posteringer::TPosteringState;
+
+// Refusals and warnings with their codes of the postings' area of the error texts.
+constexpr int kTypeUgyldig = 1703001;
+constexpr int kKontoMangler = 1703002;
+constexpr int kModposteringMangler = 1703003;
+constexpr int kEjendomUkendt = 1703004;
+constexpr int kSammeKonto = 1510000;
+constexpr int kIngenPosteringer = 1510001;
+constexpr int kFlytningUkendt = 1510002;
+constexpr int kFlytningUdfoert = 1510003;
+constexpr int kNiveauUgyldigt = 1510004;
+
+constexpr const char *kSchema[] = {
+    // A posting of the statement; modpostering_id links a posting and its counter-posting both ways.
+    R"(CREATE TABLE IF NOT EXISTS postering (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        system_nummer INTEGER NOT NULL REFERENCES ejendom,
+        posterings_type TEXT NOT NULL,
+        posteringsundertype TEXT NOT NULL,
+        dato INTEGER NOT NULL,
+        dato_ultimo INTEGER NOT NULL,
+        indberetter_kode TEXT NOT NULL,
+        loebenummer INTEGER NOT NULL,
+        debet_kredit TEXT NOT NULL,
+        konto INTEGER NOT NULL,
+        tekst TEXT NOT NULL,
+        bilag INTEGER NOT NULL,
+        kvantum1_hundrededele INTEGER NOT NULL,
+        kvantum2_hundrededele INTEGER NOT NULL,
+        belob_oere INTEGER NOT NULL,
+        regnskabs_type TEXT NOT NULL,
+        kode_produktionsgren INTEGER NOT NULL,
+        kode_sted INTEGER NOT NULL,
+        kode_godkend TEXT NOT NULL,
+        kode_aflusning TEXT NOT NULL,
+        kode_virkprivat TEXT NOT NULL,
+        kode_person TEXT NOT NULL,
+        kode_ajour TEXT NOT NULL,
+        kode_moms INTEGER NOT NULL,
+        idfelt1 TEXT NOT NULL,
+        idfelt2 INTEGER NOT NULL,
+        ajour_dato INTEGER NOT NULL,
+        ajour_ini TEXT NOT NULL,
+        tekst_fra_kontoplan INTEGER NOT NULL,
+        url_oprindelse TEXT NOT NULL,
+        url TEXT NOT NULL,
+        modpostering_id INTEGER REFERENCES postering (id) ON DELETE SET NULL))",
+    "CREATE INDEX IF NOT EXISTS postering_konto ON postering (system_nummer, konto, dato)",
+    // An order to move postings on level 'L', 'K' or 'E'; flyttet_dato 0 while it waits. Ids, like
+    // those of postings, are never used again, so a deleted order's id names no other.
+    R"(CREATE TABLE IF NOT EXISTS flytning (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        niveau TEXT NOT NULL CHECK (niveau IN ('L', 'K', 'E')),
+        systemnr INTEGER NOT NULL,
+        kredsnr INTEGER NOT NULL,
+        indtastningsnr INTEGER NOT NULL,
+        konto_fra INTEGER NOT NULL,
+        konto_fra_tekst TEXT NOT NULL,
+        konto_til INTEGER NOT NULL,
+        konto_til_tekst TEXT NOT NULL,
+        start_dato INTEGER NOT NULL,
+        regnskab INTEGER NOT NULL,
+        okonomi_styring INTEGER NOT NULL,
+        kontoplan1 INTEGER NOT NULL,
+        kontoplan5 INTEGER NOT NULL,
+        bestil_flyt INTEGER NOT NULL,
+        bestil_udskrift INTEGER NOT NULL,
+        alle_spec INTEGER NOT NULL,
+        flyttet_dato INTEGER NOT NULL DEFAULT 0,
+        flyttet_klokken INTEGER NOT NULL DEFAULT 0,
+        flyttet_ok TEXT NOT NULL DEFAULT '',
+        flyttet_af_ini TEXT NOT NULL DEFAULT '',
+        ajour_dato INTEGER NOT NULL,
+        ajour_klok INTEGER NOT NULL,
+        ajour_ini TEXT NOT NULL))",
+};
+
+void CreateSchema(sqlite3 *Db)
+{
+    for (const char *sql : kSchema)
+        TStandinDatabase::Exec(Db, sql);
+}
+
+// A message of a list that the client shows: code and text, about the object of ObjectID.
+std::shared_ptr<generel::TInvalidStateState> Besked(int Code, const QString &Text, const QString &ObjectID = QString())
+{
+    auto besked = std::make_shared<generel::TInvalidStateState>();
+    besked->setCName(QStringLiteral("PosteringState"));
+    besked->setObjectID(ObjectID);
+    besked->setErrorCode(Code);
+    besked->setErrorText(Text);
+    return besked;
+}
+
+QString Tegn(QChar C)
+{
+    return QString(C.isNull() ? QChar(u' ') : C);
+}
+
+QChar TegnAf(const QString &Text)
+{
+    return Text.isEmpty() ? QChar(u' ') : Text.front();
+}
+
+qint64 Hundrededele(double Value)
+{
+    return std::llround(Value * 100);
+}
+
+int Klokken()
+{
+    const QTime nu = QTime::currentTime();
+    return nu.hour() * 10000 + nu.minute() * 100 + nu.second();
+}
+
+void KontrollerEjendom(sqlite3 *Db, int SystemNummer)
+{
+    TSqlStatement q(Db, "SELECT 1 FROM ejendom WHERE system_nummer = ?1");
+    q.Bind(1, SystemNummer);
+    if (!q.Step())
+        throw EStandinFault::InvalidState(QStringLiteral("Ejendommen findes ikke."), kEjendomUkendt);
+}
+
+// Postings.
+
+constexpr const char *kPosteringKolonner
+    = "p.id, p.system_nummer, p.posterings_type, p.posteringsundertype, p.dato, p.dato_ultimo, p.indberetter_kode, "
+      "p.loebenummer, p.debet_kredit, p.konto, p.tekst, p.bilag, p.kvantum1_hundrededele, p.kvantum2_hundrededele, "
+      "p.belob_oere, p.regnskabs_type, p.kode_produktionsgren, p.kode_sted, p.kode_godkend, p.kode_aflusning, "
+      "p.kode_virkprivat, p.kode_person, p.kode_ajour, p.kode_moms, p.idfelt1, p.idfelt2, p.ajour_dato, p.ajour_ini, "
+      "p.tekst_fra_kontoplan, p.url_oprindelse, p.url";
+
+posteringer::PosteringState LaesPostering(sqlite3 *Db, qint64 Id)
+{
+    TSqlStatement q(Db, std::string("SELECT ") + kPosteringKolonner + " FROM postering p WHERE p.id = ?1");
+    q.Bind(1, Id);
+    if (!q.Step())
+        throw EStandinFault::Application(QStringLiteral("Posteringen %1 findes ikke.").arg(Id));
+    auto p = std::make_shared<TPosteringState>();
+    p->setId(Hovedmodul::IdOfRow(q.Int(0)));
+    p->setSystemNummer(int(q.Int(1)));
+    p->setPosteringsTypeKode(TegnAf(q.Text(2)));
+    p->setPosteringsundertype(q.Text(3));
+    p->setDato(int(q.Int(4)));
+    p->setDatoUltimo(int(q.Int(5)));
+    p->setIndberetterKode(TegnAf(q.Text(6)));
+    p->setLobenummerPostering(int(q.Int(7)));
+    p->setDebetKredit(TegnAf(q.Text(8)));
+    const int konto = int(q.Int(9));
+    p->setKontoGrundkonto(konto < 0 ? -1 : konto / 100);
+    p->setKontoSpecifikation(konto < 0 ? -1 : konto % 100);
+    p->setTekstPostering(q.Text(10));
+    p->setBilagPostering(int(q.Int(11)));
+    p->setKvantum1Postering(double(q.Int(12)) / 100);
+    p->setKvantum2Postering(double(q.Int(13)) / 100);
+    p->setBelob(double(q.Int(14)) / 100);
+    p->setBelobPostering(double(q.Int(14)) / 100);
+    p->setRegnskabsType(TegnAf(q.Text(15)));
+    p->setKodeProduktionsgren(int(q.Int(16)));
+    p->setKodeSted(int(q.Int(17)));
+    p->setKodeGodkend(TegnAf(q.Text(18)));
+    p->setKodeAflusning(TegnAf(q.Text(19)));
+    p->setKodeVirkprivat(TegnAf(q.Text(20)));
+    p->setKodePerson(TegnAf(q.Text(21)));
+    p->setKodeAjour(TegnAf(q.Text(22)));
+    p->setKodeMoms(int(q.Int(23)));
+    p->setIdfelt1(q.Text(24));
+    p->setIdfelt2(int(q.Int(25)));
+    p->setAjourfoertDato(int(q.Int(26)));
+    p->setAjourfoertInitialer(q.Text(27));
+    p->setTekstFraKontoplan(q.Int(28) != 0);
+    p->setUrlOprindelse(TegnAf(q.Text(29)));
+    p->setUrl(q.Text(30));
+    return p;
+}
+
+// What keeps a posting from being stored, as messages about it.
+generel::InvalidStateStates Fejl(const TPosteringState &P)
+{
+    generel::InvalidStateStates fejl;
+    const QChar type = P.posteringsTypeKode();
+    if (type != u'E' && type != u'I')
+        fejl.append(Besked(kTypeUgyldig, QStringLiteral("Ugyldig posteringstype: %1.").arg(type), P.id()));
+    if (P.kontoGrundkonto() < 0 || P.kontoSpecifikation() < 0)
+        fejl.append(Besked(kKontoMangler, QStringLiteral("Posteringen skal have et kontonummer."), P.id()));
+    return fejl;
+}
+
+// Stores a posting (new: under the next running number of its date and type) and answers its row.
+qint64 GemPostering(sqlite3 *Db, const TPosteringState &P, const QString &Initialer)
+{
+    qint64 row = Hovedmodul::RowOfId(P.id());
+    if (row != 0) {
+        TSqlStatement q(Db, "SELECT 1 FROM postering WHERE id = ?1 AND system_nummer = ?2");
+        q.Bind(1, row).Bind(2, P.systemNummer());
+        if (!q.Step())
+            row = 0;
+    }
+    int loebenummer = P.lobenummerPostering();
+    if (row == 0) {
+        TSqlStatement q(Db,
+            "SELECT COALESCE(MAX(loebenummer), 0) + 1 FROM postering WHERE system_nummer = ?1 AND dato = ?2 "
+            "AND posterings_type = ?3");
+        q.Bind(1, P.systemNummer()).Bind(2, P.dato()).Bind(3, Tegn(P.posteringsTypeKode()));
+        q.Step();
+        loebenummer = int(q.Int(0));
+    }
+    // The client's empty numbers (its nulls) are stored as none.
+    const auto tal = [](int Value) { return Value == -2147483647 ? 0 : Value; };
+    const auto kvantum = [](double Value) { return Value == -1e125 ? 0 : Hundrededele(Value); };
+    TSqlStatement s(Db,
+        "INSERT INTO postering (id, system_nummer, posterings_type, posteringsundertype, dato, dato_ultimo, "
+        "indberetter_kode, loebenummer, debet_kredit, konto, tekst, bilag, kvantum1_hundrededele, "
+        "kvantum2_hundrededele, belob_oere, regnskabs_type, kode_produktionsgren, kode_sted, kode_godkend, "
+        "kode_aflusning, kode_virkprivat, kode_person, kode_ajour, kode_moms, idfelt1, idfelt2, ajour_dato, "
+        "ajour_ini, tekst_fra_kontoplan, url_oprindelse, url) VALUES (NULLIF(?1, 0), ?2, ?3, ?4, ?5, ?6, ?7, ?8, "
+        "?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19, ?20, ?21, ?22, ?23, ?24, ?25, ?26, ?27, ?28, ?29, "
+        "?30, ?31) ON CONFLICT (id) DO UPDATE SET posterings_type = ?3, posteringsundertype = ?4, dato = ?5, "
+        "dato_ultimo = ?6, indberetter_kode = ?7, debet_kredit = ?9, konto = ?10, tekst = ?11, bilag = ?12, "
+        "kvantum1_hundrededele = ?13, kvantum2_hundrededele = ?14, belob_oere = ?15, regnskabs_type = ?16, "
+        "kode_produktionsgren = ?17, kode_sted = ?18, kode_godkend = ?19, kode_aflusning = ?20, "
+        "kode_virkprivat = ?21, kode_person = ?22, kode_ajour = ?23, kode_moms = ?24, idfelt1 = ?25, "
+        "idfelt2 = ?26, ajour_dato = ?27, ajour_ini = ?28, tekst_fra_kontoplan = ?29, url_oprindelse = ?30, "
+        "url = ?31");
+    s.Bind(1, row)
+        .Bind(2, P.systemNummer())
+        .Bind(3, Tegn(P.posteringsTypeKode()))
+        .Bind(4, P.posteringsundertype())
+        .Bind(5, P.dato())
+        .Bind(6, P.datoUltimo())
+        .Bind(7, Tegn(P.indberetterKode()))
+        .Bind(8, loebenummer)
+        .Bind(9, Tegn(P.debetKredit()))
+        .Bind(10, P.kontoGrundkonto() * 100 + P.kontoSpecifikation())
+        .Bind(11, P.tekstPostering())
+        .Bind(12, tal(P.bilagPostering()))
+        .Bind(13, kvantum(P.kvantum1Postering()))
+        .Bind(14, kvantum(P.kvantum2Postering()))
+        .Bind(15, Hundrededele(P.belob()))
+        .Bind(16, Tegn(P.regnskabsType()))
+        .Bind(17, P.kodeProduktionsgren())
+        .Bind(18, P.kodeSted())
+        .Bind(19, Tegn(P.kodeGodkend()))
+        .Bind(20, Tegn(P.kodeAflusning()))
+        .Bind(21, Tegn(P.kodeVirkprivat()))
+        .Bind(22, Tegn(P.kodePerson()))
+        .Bind(23, Tegn(P.kodeAjour()))
+        .Bind(24, P.kodeMoms())
+        .Bind(25, P.idfelt1())
+        .Bind(26, tal(P.idfelt2()))
+        .Bind(27, Hovedmodul::Today())
+        .Bind(28, Initialer)
+        .Bind(29, P.tekstFraKontoplan() ? 1 : 0)
+        .Bind(30, Tegn(P.urlOprindelse()))
+        .Bind(31, P.url())
+        .Run();
+    return row != 0 ? row : sqlite3_last_insert_rowid(Db);
+}
+
+// The account card.
+
+struct TKortFilter
+{
+    int SystemNummer;
+    int Fra;
+    int Til;
+    int KontoFra;
+    int KontoTil;
+    QString Virkprivat;
+    QString Person;
+    int Sted;
+    int Produktionsgren;
+};
+
+// The postings of the card: the account (or every sub-account of the basic account), the period and the
+// codes that are not blank or -1.
+constexpr const char *kKortBetingelse
+    = " WHERE p.system_nummer = ?1 AND p.dato BETWEEN ?2 AND ?3 AND p.konto BETWEEN ?4 AND ?5 "
+      "AND (?6 = ' ' OR p.kode_virkprivat = ?6) AND (?7 = ' ' OR p.kode_person = ?7) "
+      "AND (?8 = -1 OR p.kode_sted = ?8) AND (?9 = -1 OR p.kode_produktionsgren = ?9)";
+
+void BindFilter(TSqlStatement &Q, const TKortFilter &F)
+{
+    Q.Bind(1, F.SystemNummer)
+        .Bind(2, F.Fra)
+        .Bind(3, F.Til)
+        .Bind(4, F.KontoFra)
+        .Bind(5, F.KontoTil)
+        .Bind(6, F.Virkprivat)
+        .Bind(7, F.Person)
+        .Bind(8, F.Sted)
+        .Bind(9, F.Produktionsgren);
+}
+
+posteringer::KontokortPosteringStateArray Kortlinier(sqlite3 *Db, const TKortFilter &F)
+{
+    TSqlStatement q(Db,
+        std::string("SELECT p.id, p.konto, p.dato, p.regnskabs_type, p.kode_ajour, p.tekst, p.idfelt1, p.idfelt2, "
+                    "p.bilag, COALESCE(m.konto, 0), p.kvantum2_hundrededele, p.kvantum1_hundrededele, p.belob_oere, "
+                    "p.kode_moms, p.kode_sted, p.kode_produktionsgren, p.kode_aflusning, p.indberetter_kode, "
+                    "p.kode_virkprivat, p.kode_person, p.kode_godkend, p.posteringsundertype, p.loebenummer, "
+                    "p.posterings_type, p.ajour_dato, p.ajour_ini, p.url_oprindelse, p.url "
+                    "FROM postering p LEFT JOIN postering m ON m.id = p.modpostering_id")
+            + kKortBetingelse + " ORDER BY p.dato, p.id");
+    BindFilter(q, F);
+    posteringer::KontokortPosteringStateArray linier;
+    while (q.Step()) {
+        auto l = std::make_shared<posteringer::TKontokortPosteringState>();
+        l->setId(Hovedmodul::IdOfRow(q.Int(0)));
+        l->setSystemNummer(F.SystemNummer);
+        l->setKontoGrund(int(q.Int(1) / 100));
+        l->setKontoSpec(int(q.Int(1) % 100));
+        l->setDato(int(q.Int(2)));
+        l->setRegnskabsType(TegnAf(q.Text(3)));
+        l->setKodeAjour(TegnAf(q.Text(4)));
+        l->setTekstPostering(q.Text(5));
+        l->setIdfelt1(q.Text(6));
+        l->setIdfelt2(int(q.Int(7)));
+        l->setBilagPostering(int(q.Int(8)));
+        l->setModKontoGrund(int(q.Int(9) / 100));
+        l->setModKontoSpec(int(q.Int(9) % 100));
+        l->setKvantum2(double(q.Int(10)) / 100);
+        l->setKvantum1(double(q.Int(11)) / 100);
+        l->setBelob(double(q.Int(12)) / 100);
+        l->setKodeMoms(int(q.Int(13)));
+        l->setKodeSted(int(q.Int(14)));
+        l->setKodeProduktionsgren(int(q.Int(15)));
+        l->setKodeAflusning(TegnAf(q.Text(16)));
+        l->setIndberetterKode(TegnAf(q.Text(17)));
+        l->setKodeVirkprivat(TegnAf(q.Text(18)));
+        l->setKodePerson(TegnAf(q.Text(19)));
+        l->setKodeGodkend(TegnAf(q.Text(20)));
+        l->setPosteringsundertype(q.Text(21));
+        l->setLobenummerPostering(int(q.Int(22)));
+        l->setTypeKode(TegnAf(q.Text(23)));
+        l->setAjourfoertDato(int(q.Int(24)));
+        l->setAjourfoertInitialer(q.Text(25));
+        l->setUrlOprindelse(TegnAf(q.Text(26)));
+        l->setUrl(q.Text(27));
+        linier.append(l);
+    }
+    return linier;
+}
+
+// The sums: common postings ('F') count on both bases, 'S' on the tax and 'D' on the operating basis.
+posteringer::KontokortSummerState Summer(sqlite3 *Db, const TKortFilter &F)
+{
+    TSqlStatement q(Db,
+        std::string("SELECT "
+                    "COALESCE(SUM(CASE WHEN p.regnskabs_type IN ('F', 'S') THEN p.kvantum2_hundrededele END), 0), "
+                    "COALESCE(SUM(CASE WHEN p.regnskabs_type IN ('F', 'S') THEN p.kvantum1_hundrededele END), 0), "
+                    "COALESCE(SUM(CASE WHEN p.regnskabs_type IN ('F', 'S') THEN p.belob_oere END), 0), "
+                    "COALESCE(SUM(CASE WHEN p.regnskabs_type IN ('F', 'D') THEN p.kvantum2_hundrededele END), 0), "
+                    "COALESCE(SUM(CASE WHEN p.regnskabs_type IN ('F', 'D') THEN p.kvantum1_hundrededele END), 0), "
+                    "COALESCE(SUM(CASE WHEN p.regnskabs_type IN ('F', 'D') THEN p.belob_oere END), 0) "
+                    "FROM postering p")
+            + kKortBetingelse);
+    BindFilter(q, F);
+    q.Step();
+    auto s = std::make_shared<posteringer::TKontokortSummerState>();
+    s->setId(QStringLiteral("%1:%2").arg(F.SystemNummer).arg(F.KontoFra));
+    s->setSkatKvantum2(double(q.Int(0)) / 100);
+    s->setSkatKvantum1(double(q.Int(1)) / 100);
+    s->setSkatBelob(double(q.Int(2)) / 100);
+    s->setDriftKvantum2(double(q.Int(3)) / 100);
+    s->setDriftKvantum1(double(q.Int(4)) / 100);
+    s->setDriftBelob(double(q.Int(5)) / 100);
+    return s;
+}
+
+QString KontoTekst(sqlite3 *Db, int SystemNummer, int Konto)
+{
+    const Kontoplan::TNiveau niveau = Kontoplan::FindNiveau(Db, -1, SystemNummer);
+    return Kontoplan::KontoTekst(Db, Kontoplan::EjendommensKontoplan(Db, SystemNummer), niveau, Konto);
+}
+
+// Move orders.
+
+constexpr const char *kFlytningKolonner
+    = "id, niveau, systemnr, kredsnr, indtastningsnr, konto_fra, konto_fra_tekst, konto_til, konto_til_tekst, "
+      "start_dato, regnskab, okonomi_styring, kontoplan1, kontoplan5, bestil_flyt, bestil_udskrift, alle_spec, "
+      "flyttet_dato, flyttet_klokken, flyttet_ok, flyttet_af_ini, ajour_dato, ajour_klok, ajour_ini";
+
+posteringer::FlytningAfPosterState FlytningAf(const TSqlStatement &Q)
+{
+    auto f = std::make_shared<TFlytningAfPosterState>();
+    f->setId(Hovedmodul::IdOfRow(Q.Int(0)));
+    f->setNiveau(TegnAf(Q.Text(1)));
+    f->setSystemnr(int(Q.Int(2)));
+    f->setKredsnr(int(Q.Int(3)));
+    f->setIndtastningsnr(int(Q.Int(4)));
+    f->setKontoGrundFra(int(Q.Int(5) / 100));
+    f->setKontoSpecFra(int(Q.Int(5) % 100));
+    f->setKontoFraTekst(Q.Text(6));
+    f->setKontoGrundTil(int(Q.Int(7) / 100));
+    f->setKontoSpecTil(int(Q.Int(7) % 100));
+    f->setKontoTilTekst(Q.Text(8));
+    f->setStartDato(int(Q.Int(9)));
+    f->setRegnskab(Q.Int(10) != 0);
+    f->setOkonomiStyring(Q.Int(11) != 0);
+    f->setKontoplan1(Q.Int(12) != 0);
+    f->setKontoplan5(Q.Int(13) != 0);
+    f->setBestilFlyt(Q.Int(14) != 0);
+    f->setBestilUdskrift(Q.Int(15) != 0);
+    f->setAlleSpec(Q.Int(16) != 0);
+    f->setFlyttetDato(int(Q.Int(17)));
+    f->setFlyttetKlokken(int(Q.Int(18)));
+    f->setFlyttetOk(Q.Text(19));
+    f->setFlyttetAfIni(Q.Text(20));
+    f->setAjourDato(int(Q.Int(21)));
+    f->setAjourKlok(int(Q.Int(22)));
+    f->setAjourIni(Q.Text(23));
+    return f;
+}
+
+posteringer::FlytningAfPosterState LaesFlytning(sqlite3 *Db, qint64 Id)
+{
+    TSqlStatement q(Db, std::string("SELECT ") + kFlytningKolonner + " FROM flytning WHERE id = ?1");
+    q.Bind(1, Id);
+    if (!q.Step())
+        throw EStandinFault::InvalidState(QStringLiteral("Flytningen findes ikke."), kFlytningUkendt);
+    return FlytningAf(q);
+}
+
+// The orders of a level: of the property (system number Nummer) or of the district (Nummer); the
+// national ones are those without district.
+std::string NiveauBetingelse(QChar Niveau)
+{
+    switch (Niveau.unicode()) {
+    case u'E':
+        return "niveau = 'E' AND systemnr = ?1";
+    case u'K':
+        return "niveau = 'K' AND kredsnr = ?1";
+    case u'L':
+        return "niveau = 'L' AND ?1 = ?1";
+    default:
+        throw EStandinFault::InvalidState(QStringLiteral("Ukendt niveau: %1.").arg(Niveau), kNiveauUgyldigt);
+    }
+}
+
+bool Venter(sqlite3 *Db, QChar Niveau, int Nummer)
+{
+    TSqlStatement q(Db, "SELECT 1 FROM flytning WHERE flyttet_dato = 0 AND " + NiveauBetingelse(Niveau));
+    q.Bind(1, Nummer);
+    return q.Step();
+}
+
+// The property's next waiting order, 0 when none waits.
+qint64 NaesteFlytning(sqlite3 *Db, int Systemnr)
+{
+    TSqlStatement q(Db,
+        "SELECT id FROM flytning WHERE niveau = 'E' AND systemnr = ?1 AND flyttet_dato = 0 "
+        "ORDER BY indtastningsnr, id LIMIT 1");
+    q.Bind(1, Systemnr);
+    return q.Step() ? q.Int(0) : 0;
+}
+
+// The accounts the order moves from, as an interval: the one account, or the basic account with every
+// sub-account.
+std::pair<int, int> FraKonti(const TFlytningAfPosterState &F)
+{
+    const int fra = F.kontoGrundFra() * 100 + F.kontoSpecFra();
+    return F.alleSpec() ? std::pair(F.kontoGrundFra() * 100, F.kontoGrundFra() * 100 + 99) : std::pair(fra, fra);
+}
+
+void RegisterHandlers(TDispatcher &D)
+{
+    auto &facade = D.Serve<TFacade>();
+
+    // Both postings or neither: the errors of either keep both from being stored; the stored ones come
+    // back with their ids and running numbers, linked to each other.
+    facade.savePostering(TAccess::Session, [](TCall &C, TFacade::TSavePostering &A) {
+        const TPosteringState &postering = Hovedmodul::Given(A.postering, "Posteringen");
+        const TPosteringState &mod = Hovedmodul::Given(A.modPostering, "Modposteringen");
+        A.fejl = Fejl(postering);
+        A.fejlModpost = Fejl(mod);
+        if (mod.systemNummer() != postering.systemNummer())
+            A.fejlModpost.append(
+                Besked(kModposteringMangler, QStringLiteral("Modposteringen hører til en anden ejendom."), mod.id()));
+        if (!A.fejl.isEmpty() || !A.fejlModpost.isEmpty())
+            return;
+        const QString initialer = Hovedmodul::Initialer(C);
+        C.Server.Db.Transaction([&](sqlite3 *Db) {
+            KontrollerEjendom(Db, postering.systemNummer());
+            const qint64 id = GemPostering(Db, postering, initialer);
+            const qint64 modId = GemPostering(Db, mod, initialer);
+            TSqlStatement(Db, "UPDATE postering SET modpostering_id = ?2 WHERE id = ?1")
+                .Bind(1, id)
+                .Bind(2, modId)
+                .Run();
+            TSqlStatement(Db, "UPDATE postering SET modpostering_id = ?2 WHERE id = ?1")
+                .Bind(1, modId)
+                .Bind(2, id)
+                .Run();
+            A.postering = LaesPostering(Db, id);
+            A.modPostering = LaesPostering(Db, modId);
+        });
+    });
+
+    // kontoSpec -1 is every sub-account of the basic account.
+    facade.udtraekKontokort(TAccess::Session, [](TCall &C, TFacade::TUdtraekKontokort &A) {
+        const generel::TPeriodeState &periode = Hovedmodul::Given(A.periode, "Perioden");
+        const bool alle = A.kontoSpec < 0;
+        const TKortFilter filter{A.systemNummer, periode.fraDato(),
+            periode.tilDato() == 0 ? 99991231 : periode.tilDato(), A.kontoGrund * 100 + (alle ? 0 : A.kontoSpec),
+            A.kontoGrund * 100 + (alle ? 99 : A.kontoSpec), Tegn(A.kodeVirkprivat), Tegn(A.kodePerson), A.kodeSted,
+            A.kodeProduktionsgren};
+        C.Server.Db.With([&](sqlite3 *Db) {
+            KontrollerEjendom(Db, A.systemNummer);
+            A.Result = Kortlinier(Db, filter);
+            A.summer = Summer(Db, filter);
+            A.summer->setKontoTekst(KontoTekst(Db, A.systemNummer, filter.KontoFra));
+        });
+    });
+
+    facade.hentFlytninger(TAccess::Session, [](TCall &C, TFacade::THentFlytninger &A) {
+        C.Server.Db.With([&](sqlite3 *Db) {
+            TSqlStatement q(Db,
+                std::string("SELECT ") + kFlytningKolonner + " FROM flytning WHERE " + NiveauBetingelse(A.niveau)
+                    + (A.visAlle ? "" : " AND flyttet_dato = 0") + " ORDER BY indtastningsnr, id");
+            q.Bind(1, A.nummer);
+            while (q.Step())
+                A.Result.append(FlytningAf(q));
+            A.flytningVenter = Venter(Db, A.niveau, A.nummer);
+        });
+    });
+
+    facade.hentNaesteFlytning(TAccess::Session, [](TCall &C, TFacade::THentNaesteFlytning &A) {
+        const qint64 id = C.Server.Db.With([&A](sqlite3 *Db) { return NaesteFlytning(Db, A.systemnr); });
+        A.Result = id == 0 ? QString() : Hovedmodul::IdOfRow(id);
+    });
+
+    // The two accounts must differ. A property's order that would move nothing is a warning that the
+    // user confirms (bekraeftelse 1) before it is stored.
+    facade.gemFlytning(TAccess::Session, [](TCall &C, TFacade::TGemFlytning &A) {
+        const TFlytningAfPosterState &f = Hovedmodul::Given(A.flytning, "Flytningen");
+        const int fra = f.kontoGrundFra() * 100 + f.kontoSpecFra();
+        const int til = f.kontoGrundTil() * 100 + f.kontoSpecTil();
+        if (fra == til)
+            throw EStandinFault::InvalidState(
+                QStringLiteral("Der kan ikke flyttes fra og til samme konto (%1).").arg(fra, 6, 10, QChar(u'0')),
+                kSammeKonto);
+        const QString initialer = Hovedmodul::Initialer(C);
+        C.Server.Db.Transaction([&](sqlite3 *Db) {
+            const QChar niveau = f.niveau();
+            const int nummer = niveau == u'E' ? f.systemnr() : f.kredsnr();
+            const std::string paaNiveau = NiveauBetingelse(niveau);
+            qint64 row = Hovedmodul::RowOfId(f.id());
+            if (row != 0) {
+                const posteringer::FlytningAfPosterState gemt = LaesFlytning(Db, row);
+                if (gemt->flyttetDato() != 0)
+                    throw EStandinFault::InvalidState(QStringLiteral("Flytningen er udført."), kFlytningUdfoert);
+            }
+            if (niveau == u'E' && A.bekraeftelse == 0) {
+                const auto [kontoFra, kontoTil] = FraKonti(f);
+                TSqlStatement q(
+                    Db, "SELECT 1 FROM postering WHERE system_nummer = ?1 AND konto BETWEEN ?2 AND ?3 AND dato >= ?4");
+                q.Bind(1, f.systemnr()).Bind(2, kontoFra).Bind(3, kontoTil).Bind(4, f.startDato());
+                if (!q.Step()) {
+                    A.fejl.append(Besked(kIngenPosteringer,
+                        QStringLiteral("Der er ingen posteringer at flytte fra konto %1.").arg(fra, 6, 10, QChar(u'0')),
+                        f.id()));
+                    return;
+                }
+            }
+            int indtastningsnr = f.indtastningsnr();
+            if (row == 0) {
+                TSqlStatement q(Db, "SELECT COALESCE(MAX(indtastningsnr), 0) + 1 FROM flytning WHERE " + paaNiveau);
+                q.Bind(1, nummer);
+                q.Step();
+                indtastningsnr = int(q.Int(0));
+            }
+            TSqlStatement(Db,
+                "INSERT INTO flytning (id, niveau, systemnr, kredsnr, indtastningsnr, konto_fra, konto_fra_tekst, "
+                "konto_til, konto_til_tekst, start_dato, regnskab, okonomi_styring, kontoplan1, kontoplan5, "
+                "bestil_flyt, bestil_udskrift, alle_spec, ajour_dato, ajour_klok, ajour_ini) VALUES (NULLIF(?1, 0), "
+                "?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19, ?20) "
+                "ON CONFLICT (id) DO UPDATE SET konto_fra = ?6, konto_fra_tekst = ?7, konto_til = ?8, "
+                "konto_til_tekst = ?9, start_dato = ?10, regnskab = ?11, okonomi_styring = ?12, kontoplan1 = ?13, "
+                "kontoplan5 = ?14, bestil_flyt = ?15, bestil_udskrift = ?16, alle_spec = ?17, ajour_dato = ?18, "
+                "ajour_klok = ?19, ajour_ini = ?20")
+                .Bind(1, row)
+                .Bind(2, QString(niveau))
+                .Bind(3, f.systemnr())
+                .Bind(4, f.kredsnr())
+                .Bind(5, indtastningsnr)
+                .Bind(6, fra)
+                .Bind(7, f.kontoFraTekst())
+                .Bind(8, til)
+                .Bind(9, f.kontoTilTekst())
+                .Bind(10, f.startDato())
+                .Bind(11, f.regnskab() ? 1 : 0)
+                .Bind(12, f.okonomiStyring() ? 1 : 0)
+                .Bind(13, f.kontoplan1() ? 1 : 0)
+                .Bind(14, f.kontoplan5() ? 1 : 0)
+                .Bind(15, f.bestilFlyt() ? 1 : 0)
+                .Bind(16, f.bestilUdskrift() ? 1 : 0)
+                .Bind(17, f.alleSpec() ? 1 : 0)
+                .Bind(18, Hovedmodul::Today())
+                .Bind(19, Klokken())
+                .Bind(20, initialer)
+                .Run();
+            A.flytning = LaesFlytning(Db, row != 0 ? row : sqlite3_last_insert_rowid(Db));
+        });
+    });
+
+    facade.sletFlytning(TAccess::Session, [](TCall &C, TFacade::TSletFlytning &A) {
+        C.Server.Db.Transaction([&](sqlite3 *Db) {
+            const posteringer::FlytningAfPosterState f = LaesFlytning(Db, Hovedmodul::RowOfId(A.id));
+            if (f->flyttetDato() != 0)
+                throw EStandinFault::InvalidState(QStringLiteral("Flytningen er udført."), kFlytningUdfoert);
+            TSqlStatement(Db, "DELETE FROM flytning WHERE id = ?1").Bind(1, Hovedmodul::RowOfId(A.id)).Run();
+            A.flytningVenter = Venter(Db, A.niveau, A.niveau == u'E' ? f->systemnr() : f->kredsnr());
+        });
+    });
+
+    // Carries out the property's next waiting order on its postings from the start date on; the
+    // counter-postings keep theirs.
+    facade.flytPosteringerFraEenKonto(TAccess::Session, [](TCall &C, TFacade::TFlytPosteringerFraEenKonto &A) {
+        const QString initialer = Hovedmodul::Initialer(C);
+        C.Server.Db.Transaction([&](sqlite3 *Db) {
+            const qint64 row = NaesteFlytning(Db, A.systemnr);
+            if (row == 0) {
+                A.flytning = std::make_shared<TFlytningAfPosterState>();
+                A.flytning->setNiveau(QChar(u'E'));
+                A.flytningVenter = false;
+                return;
+            }
+            const posteringer::FlytningAfPosterState f = LaesFlytning(Db, row);
+            const auto [kontoFra, kontoTil] = FraKonti(*f);
+            const int grundTil = f->kontoGrundTil();
+            TSqlStatement(Db,
+                "UPDATE postering SET konto = CASE WHEN ?5 THEN ?6 * 100 + konto % 100 ELSE ?7 END, ajour_dato = ?8, "
+                "ajour_ini = ?9 WHERE system_nummer = ?1 AND konto BETWEEN ?2 AND ?3 AND dato >= ?4")
+                .Bind(1, A.systemnr)
+                .Bind(2, kontoFra)
+                .Bind(3, kontoTil)
+                .Bind(4, f->startDato())
+                .Bind(5, f->alleSpec() ? 1 : 0)
+                .Bind(6, grundTil)
+                .Bind(7, grundTil * 100 + f->kontoSpecTil())
+                .Bind(8, Hovedmodul::Today())
+                .Bind(9, initialer)
+                .Run();
+            const int flyttet = sqlite3_changes(Db);
+            TSqlStatement(Db,
+                "UPDATE flytning SET flyttet_dato = ?2, flyttet_klokken = ?3, flyttet_ok = ?4, flyttet_af_ini = ?5 "
+                "WHERE id = ?1")
+                .Bind(1, row)
+                .Bind(2, Hovedmodul::Today())
+                .Bind(3, Klokken())
+                .Bind(4, QStringLiteral("%1 posteringer flyttet").arg(flyttet))
+                .Bind(5, initialer)
+                .Run();
+            A.flytning = LaesFlytning(Db, row);
+            A.id = A.flytning->id();
+            A.flytningVenter = NaesteFlytning(Db, A.systemnr) != 0;
+        });
+    });
+}
+
+} // namespace
+
+extern const TStandinModule PosteringerModule;
+const TStandinModule PosteringerModule = {"posteringer", &RegisterHandlers, &CreateSchema, nullptr};

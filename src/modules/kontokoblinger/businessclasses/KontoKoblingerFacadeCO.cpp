@@ -1,0 +1,248 @@
+#include "modules/kontokoblinger/businessclasses/KontoKoblingerFacadeCO.h"
+
+#include "interfaces/kontokoblinger/dk_kov_q27_kontokoblinger_c.h"
+#include "kovtools/KOVClassBuilder.h"
+#include "kovtools/KOVDate.h"
+#include "kovtools/KOVList.h"
+#include "modules/kontokoblinger/businessclasses/KoblingDetailStateCO.h"
+#include "modules/kontokoblinger/businessclasses/KoblingRegistreringStateCO.h"
+#include "modules/kontokoblinger/businessclasses/KontokoblingStateCO.h"
+#include "modules/main/FacadeCalls.h"
+#include "platform/Exception.h"
+
+using namespace FacadeCalls;
+
+namespace {
+
+// A level the method has no operation for; the text shows the character whose code is the level.
+[[noreturn]] void ForkertNiveau(quint8 Niveau, const char *Metode)
+{
+    throw Exception(QStringLiteral("Forkert niveau (%1) i %2").arg(QChar(Niveau), QLatin1String(Metode)));
+}
+
+int DatoTal(const TKOVDate *Dato)
+{
+    return Dato ? Dato->AsInteger() : 0;
+}
+
+// Takes the server's answer into the object: reloaded, re-keyed under a new id, or deleted for an answer
+// without id.
+template<class TValue>
+void TagSvar(TKOVCorbaObject *Obj, const TValue &Value)
+{
+    TQ27CorbaFacade::UpdateFromSavedState(Obj, Value ? Value->id() : QString(), Value);
+}
+
+// A single fetch whose failure reconnects instead of being raised again: null then.
+template<class TCO, class TCall>
+TCO *ReadOneQuiet(TCall Call)
+{
+    try {
+        const auto value = Call();
+        if (!value)
+            return nullptr;
+        return TQ27CorbaFacade::GetObjectFromState<TCO>(value->id(), value);
+    } catch (const std::exception &E) {
+        TQ27CorbaFacade::HandleCallError(E, false);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+KOV_BEGIN_CLASS(TKontoKoblingerFacadeCO, TQ27CorbaFacade);
+KOV_END_CLASS
+
+TKontoKoblingerFacadeCO::TKontoKoblingerFacadeCO() = default;
+
+TKontoKoblingerFacadeCO::~TKontoKoblingerFacadeCO() = default;
+
+void TKontoKoblingerFacadeCO::CreateNew()
+{
+    inherited::CreateNew();
+    FStub = std::make_unique<kontokoblinger::TKontoKoblingerFacadeStub>();
+}
+
+void TKontoKoblingerFacadeCO::Assign(TObject *Source)
+{
+    if (dynamic_cast<TKontoKoblingerFacadeCO *>(Source))
+        inherited::Assign(Source);
+}
+
+kontokoblinger::TKontoKoblingerFacadeStub &TKontoKoblingerFacadeCO::Stub()
+{
+    if (!FStub)
+        FStub = std::make_unique<kontokoblinger::TKontoKoblingerFacadeStub>();
+    return *FStub;
+}
+
+TKOVObjectList *TKontoKoblingerFacadeCO::listKoblinger(const TKOVDate *FraDato, quint8 Niveau, int KontoplanNr,
+    int KredsNr, bool OnlyActive, int SysNr, const TKOVDate *TilDato)
+{
+    return ReadList<TKontokoblingStateCO>([&] {
+        const int fra = DatoTal(FraDato);
+        const int til = DatoTal(TilDato);
+        switch (Niveau) {
+        case 0:
+            return Stub().listLandKoblinger(KontoplanNr, OnlyActive, fra, til);
+        case 1:
+            return Stub().listKredsKoblinger(KontoplanNr, KredsNr, OnlyActive, fra, til);
+        case 2:
+            return Stub().listEjendomKoblinger(KontoplanNr, KredsNr, SysNr, OnlyActive, fra, til);
+        default:
+            ForkertNiveau(Niveau, "listKoblinger");
+        }
+    });
+}
+
+void TKontoKoblingerFacadeCO::deleteKobling(
+    TKontokoblingStateCO *Kobling, quint8 Niveau, int KontoplanNr, int KredsNr, bool OnlyActive, int SysNr)
+{
+    try {
+        Kobling->SaveObject();
+        kontokoblinger::KontokoblingState svar;
+        switch (Niveau) {
+        case 0:
+            svar = Stub().deleteLandKobling(KontoplanNr, OnlyActive, Kobling->GetState());
+            break;
+        case 1:
+            svar = Stub().deleteKredsKobling(KontoplanNr, KredsNr, OnlyActive, Kobling->GetState());
+            break;
+        case 2:
+            svar = Stub().deleteEjendomKobling(KontoplanNr, KredsNr, SysNr, OnlyActive, Kobling->GetState());
+            break;
+        default:
+            ForkertNiveau(Niveau, "deleteKobling");
+        }
+        TagSvar(Kobling, svar);
+    } catch (const std::exception &E) {
+        HandleSaveError(E, Kobling);
+    }
+}
+
+bool TKontoKoblingerFacadeCO::saveKobling(TKontokoblingStateCO *Kobling, quint8 Niveau, int KontoplanNr, int KredsNr,
+    [[maybe_unused]] bool OnlyActive, int SysNr)
+{
+    try {
+        kontokoblinger::KontokoblingState svar;
+        switch (Niveau) {
+        case 0:
+            svar = Stub().saveLandKobling(KontoplanNr, Kobling->GetState());
+            break;
+        case 1:
+            svar = Stub().saveKredsKobling(KontoplanNr, KredsNr, false, Kobling->GetState());
+            break;
+        case 2:
+            svar = Stub().saveEjendomKobling(KontoplanNr, KredsNr, SysNr, false, Kobling->GetState());
+            break;
+        default:
+            ForkertNiveau(Niveau, "saveKobling");
+        }
+        TagSvar(Kobling, svar);
+    } catch (const std::exception &E) {
+        HandleObjectSaveError(E, Kobling);
+    }
+    return true;
+}
+
+TKontokoblingStateCO *TKontoKoblingerFacadeCO::hentKontoKobling(TKontokoblingStateCO *Kobling, int KontoplanNr,
+    int KredsNr, [[maybe_unused]] bool OnlyActive, QChar NiveauTegn, int SysNr)
+{
+    return ReadOneQuiet<TKontokoblingStateCO>([&] {
+        Kobling->SaveObject();
+        return Stub().hentKontoKobling(KontoplanNr, KredsNr, SysNr, NiveauTegn, false, Kobling->GetState());
+    });
+}
+
+TKOVObjectList *TKontoKoblingerFacadeCO::listDetail(
+    TKontokoblingStateCO *Kobling, quint8 Niveau, int KontoplanNr, int KredsNr, bool OnlyActive, int SysNr)
+{
+    return ReadList<TKoblingDetailStateCO>([&] {
+        switch (Niveau) {
+        case 0:
+            return Stub().listLandDetail(KontoplanNr, OnlyActive, Kobling->GetState());
+        case 1:
+            return Stub().listKredsDetail(KontoplanNr, KredsNr, OnlyActive, Kobling->GetState());
+        case 2:
+            return Stub().listEjendomDetail(KontoplanNr, KredsNr, SysNr, OnlyActive, Kobling->GetState());
+        default:
+            ForkertNiveau(Niveau, "listDetailKoblinger");
+        }
+    });
+}
+
+void TKontoKoblingerFacadeCO::saveDetailKobling(TKoblingDetailStateCO *DetailLinie, TKontokoblingStateCO *Kobling,
+    quint8 Niveau, int KontoplanNr, int KredsNr, [[maybe_unused]] bool OnlyActive, int SysNr)
+{
+    try {
+        kontokoblinger::KoblingDetailState svar;
+        switch (Niveau) {
+        case 0:
+            svar = Stub().saveLandDetailKobling(KontoplanNr, Kobling->GetState(), DetailLinie->GetState());
+            break;
+        case 1:
+            svar = Stub().saveKredsDetailKobling(
+                KontoplanNr, KredsNr, false, Kobling->GetState(), DetailLinie->GetState());
+            break;
+        case 2:
+            svar = Stub().saveEjendomDetailKobling(
+                KontoplanNr, KredsNr, SysNr, false, Kobling->GetState(), DetailLinie->GetState());
+            break;
+        default:
+            ForkertNiveau(Niveau, "saveDetailKobling");
+        }
+        TagSvar(DetailLinie, svar);
+    } catch (const std::exception &E) {
+        HandleObjectSaveError(E, DetailLinie);
+    }
+}
+
+void TKontoKoblingerFacadeCO::deleteDetailKobling(TKoblingDetailStateCO *DetailLinie, TKontokoblingStateCO *Kobling,
+    quint8 Niveau, int KontoplanNr, int KredsNr, bool OnlyActive, int SysNr)
+{
+    try {
+        switch (Niveau) {
+        case 0:
+            Stub().deleteLandDetailKobling(KontoplanNr, Kobling->GetState(), DetailLinie->GetState());
+            DetailLinie->DeleteObject(nullptr);
+            break;
+        case 1:
+            TagSvar(DetailLinie,
+                Stub().deleteKredsDetailKobling(
+                    KontoplanNr, KredsNr, OnlyActive, Kobling->GetState(), DetailLinie->GetState()));
+            break;
+        case 2:
+            TagSvar(DetailLinie,
+                Stub().deleteEjendomDetailKobling(
+                    KontoplanNr, KredsNr, SysNr, OnlyActive, Kobling->GetState(), DetailLinie->GetState()));
+            break;
+        default:
+            ForkertNiveau(Niveau, "deleteDetailKobling");
+        }
+    } catch (const std::exception &E) {
+        HandleSaveError(E, DetailLinie);
+    }
+}
+
+TKoblingDetailStateCO *TKontoKoblingerFacadeCO::hentDetailLinie(TKoblingDetailStateCO *DetailLinie,
+    TKontokoblingStateCO *Kobling, int KontoplanNr, int KredsNr, [[maybe_unused]] bool OnlyActive, QChar NiveauTegn,
+    int SysNr)
+{
+    return ReadOneQuiet<TKoblingDetailStateCO>([&] {
+        return Stub().hentDetailLinie(
+            KontoplanNr, KredsNr, SysNr, NiveauTegn, false, Kobling->GetState(), DetailLinie->GetState());
+    });
+}
+
+TKOVObjectList *TKontoKoblingerFacadeCO::listRegistreringer(
+    TKoblingRegistreringStateCO *Registrering, TKontokoblingStateCO *Kobling, int KontoplanNr, int KredsNr, int SysNr)
+{
+    return ReadList<TKoblingRegistreringStateCO>([&] {
+        return Stub().listRegistreringer(KontoplanNr, KredsNr, SysNr, Kobling->GetState(), Registrering->GetState());
+    });
+}
+
+TKoblingRegistreringStateCO *TKontoKoblingerFacadeCO::genBeregnRegistrering(TKoblingRegistreringStateCO *Registrering)
+{
+    return SaveOne(Registrering, [&](const auto &Value) { return Stub().genBeregnRegistrering(Value); });
+}

@@ -1,0 +1,296 @@
+// The postings facade object against the stand-in, as Østergård's (property 10001, system number 5001)
+// consultant works on the statement: adjusting postings saved with their counter-postings, the account
+// card with its sums on the tax and the operating basis checked against the database, and an order that
+// moves the postings of one account to another, refused while both accounts are the same, confirmed past
+// its warning and carried out.
+
+#include <utility>
+
+#include "StandinFixture.h"
+#include "controls/Q27KontoNr.h"
+#include "kovtools/KOVDate.h"
+#include "kovtools/KOVForretningsKlasseError.h"
+#include "kovtools/KOVList.h"
+#include "modules/generel/businessclasses/GenerelRegistration.h"
+#include "modules/generel/businessclasses/PeriodeStateCO.h"
+#include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
+#include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
+#include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
+#include "modules/main/KOVCorbaObject.h"
+#include "modules/main/MultiError.h"
+#include "modules/main/SystemKlasse.h"
+#include "modules/posteringer/businessclasses/FlytningAfPosterStateCO.h"
+#include "modules/posteringer/businessclasses/KontokortPosteringStateCO.h"
+#include "modules/posteringer/businessclasses/KontokortSummerStateCO.h"
+#include "modules/posteringer/businessclasses/PosteringStateCO.h"
+#include "modules/posteringer/businessclasses/PosteringerFacadeCO.h"
+#include "modules/posteringer/businessclasses/PosteringerRegistration.h"
+
+namespace StandinTest {
+namespace {
+
+constexpr int kKreds = 4;
+constexpr int kEjendom = 10001;
+constexpr int kSystemNummer = 5001;
+constexpr int kFoder = 201000;
+constexpr int kMineralfoder = 201005;
+constexpr int kBank = 601000;
+
+class PosteringerFacadeStandinTest : public StandinTest
+{
+protected:
+    void SetUp() override
+    {
+        RegisterGenerelClasses();
+        RegisterHovedmodulClasses();
+        RegisterPosteringerClasses();
+        StandinTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
+        FSystem->SetAktuelKredsnr(kKreds);
+        FSystem->SetaktueltMedlem(FSystem->stamoplysningerFacade()->hentStamoplysninger(kKreds, kEjendom, false));
+        ASSERT_NE(FSystem->aktueltMedlem(), nullptr);
+        ASSERT_EQ(FSystem->aktueltMedlem()->systemNummer(), kSystemNummer);
+        FSystem->SetaktuelKontoplan(FSystem->aktueltMedlem()->kontoplanNummer());
+    }
+
+    void TearDown() override
+    {
+        for (TKOVForretningsKlasse *obj : std::as_const(FHeld))
+            if (auto *postering = dynamic_cast<TPosteringStateCO *>(obj))
+                postering->SetModpostering(nullptr);
+        for (TKOVForretningsKlasse *obj : std::as_const(FHeld))
+            TKOVForretningsKlasse::Free(obj);
+        for (TKOVObjectList *list : std::as_const(FLists)) {
+            TKOVObjectList *owned = list;
+            FreeAndNilObjectList(owned);
+        }
+        StandinTest::TearDown();
+    }
+
+    TPosteringerFacadeCO &Facade() { return *FSystem->posteringerFacade(); }
+
+    template<class T>
+    T *Held(T *Obj)
+    {
+        if (Obj)
+            FHeld.append(Obj);
+        return Obj;
+    }
+
+    // An adjusting posting of Belob on Konto against the bank, linked both ways, as the statement makes it.
+    std::pair<TPosteringStateCO *, TPosteringStateCO *> NyEfterpostering(
+        int Konto, double Belob, QChar RegnskabsType, int Dato = 20250131)
+    {
+        TPosteringStateCO *postering = Held(CreateNew<TPosteringStateCO>());
+        TPosteringStateCO *mod = Held(CreateNew<TPosteringStateCO>());
+        const std::pair<TPosteringStateCO *, int> dele[] = {{postering, Konto}, {mod, kBank}};
+        for (const auto &[p, konto] : dele) {
+            p->SetposteringsTypeKode(QChar(u'E'));
+            TQ27KontoNr nummer;
+            nummer.SetAsInteger(konto);
+            p->Setkontonummer(&nummer);
+            TKOVDate dato;
+            dato.SetAsInteger(Dato);
+            p->Setdato(&dato);
+            p->SetregnskabsType(RegnskabsType);
+            p->SettekstPostering(QStringLiteral("Efterpostering"));
+        }
+        postering->Setbelob(Belob);
+        postering->Setkvantum1Postering(2.5);
+        mod->Setbelob(-Belob);
+        mod->SetdebetKredit(QChar(u'K'));
+        postering->SetModpostering(mod);
+        mod->SetModpostering(postering);
+        return {postering, mod};
+    }
+
+    void Gem(const std::pair<TPosteringStateCO *, TPosteringStateCO *> &Par)
+    {
+        TMultiError *spoergsmaal = nullptr;
+        Facade().savePostering(0, Par.second, Par.first, spoergsmaal);
+        EXPECT_EQ(spoergsmaal, nullptr);
+    }
+
+    // The card of the basic account of Konto for 2025 (Spec -1: every sub-account).
+    TKOVObjectList *Kontokort(int Konto, int Spec, TKontokortSummerStateCO *&Summer)
+    {
+        auto *periode = Held(CreateNew<TPeriodeStateCO>());
+        periode->fraDato()->SetAsInteger(20250101);
+        periode->tilDato()->SetAsInteger(20251231);
+        TKOVObjectList *linier = Facade().udtraekKontokort(
+            Konto / 100, Summer, Spec, periode, QChar(u' '), -1, -1, kSystemNummer, QChar(u' '));
+        FLists.append(linier);
+        Held(Summer);
+        return linier;
+    }
+
+    TFlytningAfPosterStateCO *NyFlytning(int Fra, int Til)
+    {
+        auto *flytning = Held(CreateNew<TFlytningAfPosterStateCO>());
+        TQ27KontoNr fra, til;
+        fra.SetAsInteger(Fra);
+        til.SetAsInteger(Til);
+        flytning->SetKontonummerFra(&fra);
+        flytning->SetKontonummerTil(&til);
+        flytning->Setniveau(QChar(u'E'));
+        flytning->SetSystemnr(kSystemNummer);
+        flytning->SetKredsnr(kKreds);
+        return flytning;
+    }
+
+    QList<TKOVForretningsKlasse *> FHeld;
+    QList<TKOVObjectList *> FLists;
+};
+
+TEST_F(PosteringerFacadeStandinTest, APostingIsStoredWithItsCounterPosting)
+{
+    const auto par = NyEfterpostering(kFoder, 1250.4, QChar(u'F'));
+    Gem(par);
+    auto [postering, mod] = par;
+    ASSERT_EQ(postering->Error(), nullptr);
+    ASSERT_FALSE(TKOVCorbaObject::IsNewID(postering));
+    ASSERT_FALSE(TKOVCorbaObject::IsNewID(mod));
+    EXPECT_EQ(postering->ajourfoertInitialer(), QStringLiteral("DEMO"));
+    EXPECT_EQ(postering->kontonummer()->AsInteger(), kFoder);
+    // The codes the posting left empty come back empty.
+    EXPECT_EQ(postering->kodeMoms(), TQ27CorbaObject::NullInt);
+    EXPECT_EQ(postering->kodeSted(), TQ27CorbaObject::NullInt);
+    EXPECT_EQ(Count("SELECT modpostering_id FROM postering WHERE id = ?1", postering->ObjectID()),
+        mod->ObjectID().toLongLong());
+    EXPECT_EQ(Count("SELECT modpostering_id FROM postering WHERE id = ?1", mod->ObjectID()),
+        postering->ObjectID().toLongLong());
+    EXPECT_EQ(Count("SELECT belob_oere FROM postering WHERE id = ?1", mod->ObjectID()), -125040);
+
+    // Changed and saved again: the same two rows.
+    const QString id = postering->ObjectID();
+    postering->Setbelob(900);
+    mod->Setbelob(-900);
+    Gem(par);
+    EXPECT_EQ(postering->ObjectID(), id);
+    EXPECT_EQ(Count("SELECT count(*) FROM postering"), 2);
+    EXPECT_EQ(Count("SELECT belob_oere FROM postering WHERE id = ?1", id), 90000);
+}
+
+// A posting without an account is refused for it alone; neither is stored and both stay new.
+TEST_F(PosteringerFacadeStandinTest, APostingWithoutAccountIsRefused)
+{
+    const auto par = NyEfterpostering(kFoder, 100, QChar(u'F'));
+    TQ27KontoNr ingen;
+    ingen.SetAsInteger(TQ27KontoNr::NullValue);
+    par.first->Setkontonummer(&ingen);
+    TMultiError *spoergsmaal = nullptr;
+    try {
+        Facade().savePostering(0, par.second, par.first, spoergsmaal);
+        ADD_FAILURE() << "no exception";
+    } catch (const EKOVSaveException &e) {
+        EXPECT_EQ(e.Object(), par.first);
+    }
+    ASSERT_NE(par.first->Error(), nullptr);
+    EXPECT_EQ(dynamic_cast<TMultiError *>(par.first->Error())->GetError(0)->Code(), 1703002);
+    EXPECT_TRUE(TKOVCorbaObject::IsNewID(par.first));
+    EXPECT_TRUE(TKOVCorbaObject::IsNewID(par.second));
+    EXPECT_EQ(par.first->kontonummer()->AsInteger(), TQ27KontoNr::NullValue);
+    EXPECT_EQ(Count("SELECT count(*) FROM postering"), 0);
+}
+
+TEST_F(PosteringerFacadeStandinTest, TheAccountCardSumsTheTaxAndTheOperatingBasis)
+{
+    Gem(NyEfterpostering(kFoder, 1000, QChar(u'F')));
+    Gem(NyEfterpostering(kFoder, 200.5, QChar(u'S')));
+    Gem(NyEfterpostering(kMineralfoder, -50.25, QChar(u'D')));
+    // Outside the period.
+    Gem(NyEfterpostering(kFoder, 7, QChar(u'F'), 20241231));
+
+    TKontokortSummerStateCO *summer = nullptr;
+    TKOVObjectList *linier = Kontokort(kFoder, -1, summer);
+    ASSERT_EQ(linier->Count(), 3);
+    ASSERT_NE(summer, nullptr);
+    EXPECT_EQ(summer->skatBelob(), 1200.5);
+    EXPECT_EQ(summer->driftBelob(), 949.75);
+    EXPECT_EQ(summer->skatKvantum1(), 5.0);
+    EXPECT_EQ(summer->driftKvantum1(), 5.0);
+    EXPECT_FALSE(summer->kontoTekst().isEmpty());
+    // The same sums as the database's own.
+    EXPECT_EQ(qint64(summer->skatBelob() * 100),
+        Count("SELECT sum(belob_oere) FROM postering WHERE konto BETWEEN 201000 AND 201099 "
+              "AND regnskabs_type IN ('F', 'S') AND dato >= 20250101"));
+    auto *linie = dynamic_cast<TKontokortPosteringStateCO *>(linier->Items(0));
+    ASSERT_NE(linie, nullptr);
+    EXPECT_EQ(linie->modKontonummer(), kBank);
+
+    // One sub-account alone.
+    TKontokortSummerStateCO *mineral = nullptr;
+    EXPECT_EQ(Kontokort(kMineralfoder, 5, mineral)->Count(), 1);
+    EXPECT_EQ(mineral->skatBelob(), 0.0);
+    EXPECT_EQ(mineral->driftBelob(), -50.25);
+}
+
+TEST_F(PosteringerFacadeStandinTest, AnOrderMovesThePostingsOfOneAccountToAnother)
+{
+    const auto foder = NyEfterpostering(kFoder, 1000, QChar(u'F'));
+    Gem(foder);
+    Gem(NyEfterpostering(kMineralfoder, 300, QChar(u'F')));
+
+    // The same account on both sides is refused.
+    TMultiError *fejl = nullptr;
+    TFlytningAfPosterStateCO *samme = NyFlytning(kFoder, kFoder);
+    EXPECT_THROW(Facade().gemFlytning(samme, fejl, 0), EKOVSaveException);
+    ASSERT_NE(samme->Error(), nullptr);
+    EXPECT_EQ(samme->Error()->Code(), TFlytningAfPosterStateCO::ErrSammeKonto);
+    EXPECT_TRUE(TKOVCorbaObject::IsNewID(samme));
+
+    // An account without postings is a warning; confirmed, the order is stored.
+    TFlytningAfPosterStateCO *tom = NyFlytning(211000, kFoder);
+    Facade().gemFlytning(tom, fejl, 0);
+    ASSERT_NE(fejl, nullptr);
+    EXPECT_EQ(fejl->Count(), 1);
+    delete fejl;
+    fejl = nullptr;
+    EXPECT_TRUE(TKOVCorbaObject::IsNewID(tom));
+    Facade().gemFlytning(tom, fejl, 1);
+    EXPECT_EQ(fejl, nullptr);
+    EXPECT_FALSE(TKOVCorbaObject::IsNewID(tom));
+    bool venter = true;
+    Facade().sletFlytning(QChar(u'E'), venter, tom);
+    EXPECT_FALSE(venter);
+    EXPECT_EQ(Count("SELECT count(*) FROM flytning"), 0);
+
+    TFlytningAfPosterStateCO *flytning = NyFlytning(kFoder, kMineralfoder);
+    Facade().gemFlytning(flytning, fejl, 0);
+    EXPECT_EQ(fejl, nullptr);
+    ASSERT_FALSE(TKOVCorbaObject::IsNewID(flytning));
+    EXPECT_EQ(flytning->Indtastningsnr(), 1);
+    QString naeste;
+    Facade().hentNaesteFlytning(kSystemNummer, naeste);
+    EXPECT_EQ(naeste, flytning->ObjectID());
+
+    TFlytningAfPosterStateCO *udfoert = nullptr;
+    QString id;
+    Facade().flytPosteringerFraEenKonto(venter, udfoert, id, kSystemNummer, false, true);
+    Held(udfoert);
+    ASSERT_EQ(udfoert, flytning);
+    EXPECT_TRUE(flytning->ErFlyttet());
+    EXPECT_EQ(flytning->flyttetOk(), QStringLiteral("1 posteringer flyttet"));
+    EXPECT_FALSE(venter);
+    EXPECT_EQ(Count("SELECT konto FROM postering WHERE id = ?1", foder.first->ObjectID()), kMineralfoder);
+    // The counter-posting stays on the bank.
+    EXPECT_EQ(Count("SELECT konto FROM postering WHERE id = ?1", foder.second->ObjectID()), kBank);
+
+    TKontokortSummerStateCO *summer = nullptr;
+    EXPECT_EQ(Kontokort(kMineralfoder, 5, summer)->Count(), 2);
+    EXPECT_EQ(summer->skatBelob(), 1300.0);
+
+    TMultiError *listeFejl = nullptr;
+    TKOVObjectList *flytninger = Facade().hentFlytninger(QChar(u'E'), venter, listeFejl, kSystemNummer, true, true);
+    FLists.append(flytninger);
+    ASSERT_NE(listeFejl, nullptr);
+    EXPECT_EQ(listeFejl->Count(), 0);
+    delete listeFejl;
+    EXPECT_EQ(flytninger->Count(), 1);
+    EXPECT_FALSE(venter);
+}
+
+} // namespace
+} // namespace StandinTest
