@@ -322,11 +322,6 @@ TEST_F(KasseregistreringFacadeCOBilagTest, TheVoucherAddressOfAPostingIsSavedRem
     FExchange.Answers.push_back(Answer({PostingJson(QStringLiteral("p1")), kIngen}));
     FFacade->createUrlOnPost(posting, meddelelser);
     EXPECT_EQ(meddelelser, held.get());
-
-    // A returned posting without id is gone on the server too.
-    FExchange.Answers.push_back(Answer({PostingJson(QString())}, "true"));
-    EXPECT_TRUE(FFacade->fjernUrlPaaPostering(posting));
-    EXPECT_TRUE(posting->IsDeleting());
 }
 
 TEST_F(KasseregistreringFacadeCOBilagTest, AVoucherAddressThatCannotBeFetchedLeavesUrlEmpty)
@@ -707,3 +702,47 @@ TEST_F(KasseregistreringFacadeCOBilagTest, VoucherLinksOfControlLinesReloadTheLi
 }
 
 } // namespace
+
+// An answer that names no stored object would free the posting or line that the grid still shows: it is a
+// faulty answer, and the object stays as the caller holds it.
+TEST_F(KasseregistreringFacadeCOBilagTest, AnAnswerWithoutTheStoredIdLeavesThePostingOrLineAlive)
+{
+    TPosting *posting = StoredPosting();
+    TLinie *linie = StoredLinie(QStringLiteral("L1"));
+    TMultiError *meddelelser = nullptr;
+    TPosteringError *fejl1 = nullptr;
+    TPosteringError *spoergsmaal = nullptr;
+    TPosteringError *fejl2 = nullptr;
+    const std::string udenId = R"({"id":""})";
+    const struct
+    {
+        const char *Name;
+        TKOVCorbaObject *Object;
+        std::string Answer;
+        std::function<void()> Call;
+    } calls[] = {
+        {"fjernUrlPaaPostering", posting, Answer({udenId}, "true"), [&] { FFacade->fjernUrlPaaPostering(posting); }},
+        {"createUrlOnPost", posting, Answer({udenId, kIngen}), [&] { FFacade->createUrlOnPost(posting, meddelelser); }},
+        {"matchQiroPaymentPostWithQiroInvoicePost", posting, Answer({}, udenId),
+            [&] {
+                FFacade->matchQiroPaymentPostWithQiroInvoicePost(
+                    posting, std::make_shared<fakturering::TFakturaSalgListeState>());
+            }},
+        {"linkMatchedFakturaToPosteringAndArkiv", posting, Answer({}, udenId),
+            [&] { FFacade->linkMatchedFakturaToPosteringAndArkiv(posting, QStringLiteral("F7")); }},
+        {"saveControlFakturaDetailPostering", linie, Answer({kIngen, kIngen, kIngen}, udenId),
+            [&] { FFacade->saveControlFakturaDetailPostering(5001, fejl1, spoergsmaal, fejl2, linie); }},
+        {"fjernArkivLinkPaaControlFakturaDetailPostering", linie, Answer({udenId}, BilagJson("B1", false, "")),
+            [&] { FFacade->fjernArkivLinkPaaControlFakturaDetailPostering(5001, linie); }},
+    };
+    for (const auto &call : calls) {
+        SCOPED_TRACE(call.Name);
+        const QString id = call.Object->ObjectID();
+        FExchange.Answers.push_back(call.Answer);
+        EXPECT_ANY_THROW(call.Call());
+        EXPECT_EQ(Operation(), call.Name);
+        EXPECT_EQ(call.Object->ObjectID(), id);
+        EXPECT_FALSE(call.Object->IsDeleting());
+        call.Object->SetError(nullptr);
+    }
+}

@@ -38,10 +38,14 @@ int DatoTal(const TKOVDate *Dato)
     return Dato ? Dato->AsInteger() : 0;
 }
 
+// The id under which the answer stores an object the caller holds. An answer without one would free the
+// posting or line under the grid that shows it, so it is a faulty answer, not a deletion.
 template<class TValue>
 QString IdOf(const std::shared_ptr<TValue> &Value)
 {
-    return Value ? Value->id() : QString();
+    if (!Value || Value->id().isEmpty())
+        throw Exception(QStringLiteral("The answer holds no id of the stored object"));
+    return Value->id();
 }
 
 void SetPosteringError(TPosteringError *&Errors, const generel::InvalidStateStates &States, bool AsQuestions)
