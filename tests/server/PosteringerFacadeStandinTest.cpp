@@ -113,14 +113,14 @@ protected:
         EXPECT_EQ(spoergsmaal, nullptr);
     }
 
-    // The card of the basic account of Konto for 2025 (Spec -1: every sub-account).
-    TKOVObjectList *Kontokort(int Konto, int Spec, TKontokortSummerStateCO *&Summer)
+    // The card of the basic account of Konto for 2025 (Underkonto -1: every sub-account).
+    TKOVObjectList *Kontokort(int Konto, int Underkonto, TKontokortSummerStateCO *&Summer)
     {
         auto *periode = Held(CreateNew<TPeriodeStateCO>());
         periode->fraDato()->SetAsInteger(20250101);
         periode->tilDato()->SetAsInteger(20251231);
         TKOVObjectList *linier = Facade().udtraekKontokort(
-            Konto / 100, Summer, Spec, periode, QChar(u' '), -1, -1, kSystemNummer, QChar(u' '));
+            Konto / 100, Summer, Underkonto, periode, QChar(u' '), -1, -1, kSystemNummer, QChar(u' '));
         FLists.append(linier);
         Held(Summer);
         return linier;
