@@ -165,7 +165,9 @@ void TKOVCorbaObject::AddFromState(TKOVCorbaHint *Hint, const std::shared_ptr<TV
         discard.dismiss();
         TaskBroker()->AddObject(fresh);
         fresh->FState.reset();
-        result = fresh;
+        // A new object is in no list yet; looking for it would make a long answer quadratic.
+        List->Add(fresh);
+        return;
     }
 
     if (List->IndexOf(result) < 0)
