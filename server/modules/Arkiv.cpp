@@ -59,14 +59,6 @@ void CreateSchema(sqlite3 *Db)
         TStandinDatabase::Exec(Db, sql);
 }
 
-void KontrollerEjendom(sqlite3 *Db, int SystemNummer)
-{
-    TSqlStatement q(Db, "SELECT 1 FROM ejendom WHERE system_nummer = ?1");
-    q.Bind(1, SystemNummer);
-    if (!q.Step())
-        throw Hovedmodul::Refusal(Db, Hovedmodul::kEjendomUkendt);
-}
-
 // The tags of a text: its comma-separated parts, trimmed, without empty ones.
 QStringList Tags(const QString &Text)
 {
@@ -111,7 +103,7 @@ qint64 Oere(double Beloeb)
 
 ArkivBilagSoegeStateArray Soeg(sqlite3 *Db, const TArkivBilagSoegeParamState &P)
 {
-    KontrollerEjendom(Db, P.systemNummer());
+    Hovedmodul::KontrollerEjendom(Db, P.systemNummer());
     const char *retning = P.sortOrder() == BilagSoegSortOrder::BILAG_ASC ? " ASC" : " DESC";
     // A voucher's date is its invoice date, else its archive date.
     const std::string sql

@@ -28,6 +28,29 @@ QString IdOfRow(qint64 Row)
     return QString::number(Row);
 }
 
+bool ErNytId(const QString &Id)
+{
+    return Id.isEmpty() || Id.startsWith(QLatin1String("[NEW]"));
+}
+
+QChar TegnAf(const QString &Text)
+{
+    return Text.isEmpty() ? QChar(u' ') : Text.front();
+}
+
+QString TegnTekst(QChar C)
+{
+    return QString(C.isNull() ? QChar(u' ') : C);
+}
+
+void KontrollerEjendom(sqlite3 *Db, int SystemNummer)
+{
+    TSqlStatement q(Db, "SELECT 1 FROM ejendom WHERE system_nummer = ?1");
+    q.Bind(1, SystemNummer);
+    if (!q.Step())
+        throw Refusal(Db, kEjendomUkendt);
+}
+
 int Today()
 {
     const QDate today = QDate::currentDate();

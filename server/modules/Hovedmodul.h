@@ -38,6 +38,15 @@ EStandinFault Refusal(sqlite3 *Db, int Code);
 // an id that is no row number.
 qint64 RowOfId(const QString &Id);
 QString IdOfRow(qint64 Row);
+// An id the client made for an object it has not stored yet: empty or "[NEW]...".
+bool ErNytId(const QString &Id);
+
+// A one-character code as the stores keep it: a blank stands for none, both ways.
+QChar TegnAf(const QString &Text);
+QString TegnTekst(QChar C);
+
+// Refuses (kEjendomUkendt) a system number that names no property.
+void KontrollerEjendom(sqlite3 *Db, int SystemNummer);
 
 // The structure an operation got; a missing one is a broken call, not a user's error.
 template<class T>

@@ -102,17 +102,12 @@ void CreateSchema(sqlite3 *Db)
 constexpr const char *kNoegle
     = "(posterings_dato, posterings_type, indberetter_kode, posteringsundertype, loebenummer)";
 
-QChar Tegn(const QString &Text)
-{
-    return Text.isEmpty() ? QChar(u' ') : Text.front();
-}
-
 // One page of a property's postings in key order: from the first posting or the day after the last
 // reconciliation, from a date, or next to the cursor posting (sidstePosteringsDato not 0), forward or
 // back, with the cursor itself when asked.
 EksternposteringStateArray Side(sqlite3 *Db, const TListEksternposteringSoegeParamState &P)
 {
-    KontrollerEjendom(Db, P.systemNummer());
+    Hovedmodul::KontrollerEjendom(Db, P.systemNummer());
     EksternposteringStateArray side;
     if (P.antalPosteringer() <= 0)
         return side;
@@ -278,8 +273,8 @@ EksternposteringState Postering(const TSqlStatement &Q)
     p->setSystemNummer(int(Q.Int(1)));
     p->setPosteringsDato(int(Q.Int(2)));
     p->setGammelPosteringsDato(int(Q.Int(2)));
-    p->setPosteringsType(Tegn(Q.Text(3)));
-    p->setIndberetterKode(Tegn(Q.Text(4)));
+    p->setPosteringsType(Hovedmodul::TegnAf(Q.Text(3)));
+    p->setIndberetterKode(Hovedmodul::TegnAf(Q.Text(4)));
     p->setPosteringsundertype(Q.Text(5));
     p->setLobenummerPostering(int(Q.Int(6)));
     p->setBilagPostering(int(Q.Int(7)));
@@ -295,20 +290,20 @@ EksternposteringState Postering(const TSqlStatement &Q)
     p->setKodeProduktionsgren(int(Q.Int(14)));
     p->setKodeSted(int(Q.Int(15)));
     p->setKodeMoms(int(Q.Int(16)));
-    p->setKodeVirkprivat(Tegn(Q.Text(17)));
-    p->setKodePerson(Tegn(Q.Text(18)));
-    p->setKodeAjour(Tegn(Q.Text(19)));
-    p->setKodeGodkend(Tegn(Q.Text(20)));
-    p->setKodeGodkendO(Tegn(Q.Text(21)));
+    p->setKodeVirkprivat(Hovedmodul::TegnAf(Q.Text(17)));
+    p->setKodePerson(Hovedmodul::TegnAf(Q.Text(18)));
+    p->setKodeAjour(Hovedmodul::TegnAf(Q.Text(19)));
+    p->setKodeGodkend(Hovedmodul::TegnAf(Q.Text(20)));
+    p->setKodeGodkendO(Hovedmodul::TegnAf(Q.Text(21)));
     p->setKodeBetalingsart(int(Q.Int(22)));
-    p->setKodeAflusning(Tegn(Q.Text(23)));
+    p->setKodeAflusning(Hovedmodul::TegnAf(Q.Text(23)));
     p->setIdfelt1(Q.Text(24));
     p->setIdfelt2(int(Q.Int(25)));
     p->setIdfeltBeskrivelse(Q.Text(26));
     p->setAjourfoertDato(int(Q.Int(27)));
     p->setAjourfoertInitialer(Q.Text(28));
     p->setTekstFraKontoplan(Q.Int(29) != 0);
-    p->setUrlOprindelse(Tegn(Q.Text(30)));
+    p->setUrlOprindelse(Hovedmodul::TegnAf(Q.Text(30)));
     p->setUrl(Q.Text(31));
     p->setArkivKommentar(Q.Text(32));
     p->setEFakturaNote(Q.Text(33));
@@ -320,14 +315,6 @@ EksternposteringState Postering(const TSqlStatement &Q)
 qint64 Oere(double Beloeb)
 {
     return std::llround(Beloeb * 100);
-}
-
-void KontrollerEjendom(sqlite3 *Db, int SystemNummer)
-{
-    TSqlStatement q(Db, "SELECT 1 FROM ejendom WHERE system_nummer = ?1");
-    q.Bind(1, SystemNummer);
-    if (!q.Step())
-        throw Hovedmodul::Refusal(Db, Hovedmodul::kEjendomUkendt);
 }
 
 bool FindRegnskabsaar(sqlite3 *Db, int SystemNummer, int Dato, TRegnskabsaar &Aar)

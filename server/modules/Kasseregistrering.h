@@ -55,9 +55,6 @@ kasseregistrering::EksternposteringState Postering(const TSqlStatement &Q);
 // Amounts are kept in øre, exactly.
 qint64 Oere(double Beloeb);
 
-// Refuses an unknown property.
-void KontrollerEjendom(sqlite3 *Db, int SystemNummer);
-
 // The accounting year of a property that holds Dato: its first and last day and its lock. False when
 // none does.
 struct TRegnskabsaar

@@ -24,8 +24,6 @@ namespace {
 using kasseregistrering::EksternposteringState;
 using kasseregistrering::TEksternposteringState;
 
-constexpr const char *kNyId = "[NEW]";
-
 generel::InvalidStateState Fejl(const TFejl &Fejl, const QString &ObjectId, const char *Property)
 {
     auto f = std::make_shared<generel::TInvalidStateState>();
@@ -35,11 +33,6 @@ generel::InvalidStateState Fejl(const TFejl &Fejl, const QString &ObjectId, cons
     f->setErrorCode(Fejl.Code);
     f->setErrorText(QString::fromUtf8(Fejl.Text));
     return f;
-}
-
-QString TegnTekst(QChar C)
-{
-    return QString(C.isNull() ? QLatin1Char(' ') : C);
 }
 
 QString DatoTekst(int Dato)
@@ -146,11 +139,6 @@ QList<int> Koder(const generel::InvalidStateStates &Liste)
     return koder;
 }
 
-bool ErNy(const QString &Id)
-{
-    return Id.isEmpty() || Id.startsWith(QLatin1String(kNyId));
-}
-
 // The date must lie in an accounting year of the property that is not locked.
 void KontrollerDato(sqlite3 *Db, const TEksternposteringState &P, int Dato, generel::InvalidStateStates &Fejlliste)
 {
@@ -168,8 +156,8 @@ int NaesteLoebenummer(sqlite3 *Db, const TEksternposteringState &P)
         "AND posterings_dato = ?2 AND posterings_type = ?3 AND indberetter_kode = ?4 AND posteringsundertype = ?5");
     q.Bind(1, P.systemNummer())
         .Bind(2, P.posteringsDato())
-        .Bind(3, TegnTekst(P.posteringsType()))
-        .Bind(4, TegnTekst(P.indberetterKode()))
+        .Bind(3, Hovedmodul::TegnTekst(P.posteringsType()))
+        .Bind(4, Hovedmodul::TegnTekst(P.indberetterKode()))
         .Bind(5, P.posteringsundertype());
     return q.Step() ? int(q.Int(0)) : 1;
 }
@@ -188,8 +176,8 @@ void BindMedlemmer(TSqlStatement &Q, const TEksternposteringState &P, int Loeben
 {
     int i = kFoersteMedlem;
     Q.Bind(i++, P.posteringsDato());
-    Q.Bind(i++, TegnTekst(P.posteringsType()));
-    Q.Bind(i++, TegnTekst(P.indberetterKode()));
+    Q.Bind(i++, Hovedmodul::TegnTekst(P.posteringsType()));
+    Q.Bind(i++, Hovedmodul::TegnTekst(P.indberetterKode()));
     Q.Bind(i++, P.posteringsundertype());
     Q.Bind(i++, Loebenummer);
     Q.Bind(i++, P.bilagPostering());
@@ -202,20 +190,20 @@ void BindMedlemmer(TSqlStatement &Q, const TEksternposteringState &P, int Loeben
     Q.Bind(i++, P.kodeProduktionsgren());
     Q.Bind(i++, P.kodeSted());
     Q.Bind(i++, P.kodeMoms());
-    Q.Bind(i++, TegnTekst(P.kodeVirkprivat()));
-    Q.Bind(i++, TegnTekst(P.kodePerson()));
-    Q.Bind(i++, TegnTekst(P.kodeAjour()));
-    Q.Bind(i++, TegnTekst(P.kodeGodkend()));
-    Q.Bind(i++, TegnTekst(P.kodeGodkendO()));
+    Q.Bind(i++, Hovedmodul::TegnTekst(P.kodeVirkprivat()));
+    Q.Bind(i++, Hovedmodul::TegnTekst(P.kodePerson()));
+    Q.Bind(i++, Hovedmodul::TegnTekst(P.kodeAjour()));
+    Q.Bind(i++, Hovedmodul::TegnTekst(P.kodeGodkend()));
+    Q.Bind(i++, Hovedmodul::TegnTekst(P.kodeGodkendO()));
     Q.Bind(i++, P.kodeBetalingsart());
-    Q.Bind(i++, TegnTekst(P.kodeAflusning()));
+    Q.Bind(i++, Hovedmodul::TegnTekst(P.kodeAflusning()));
     Q.Bind(i++, P.idfelt1());
     Q.Bind(i++, P.idfelt2());
     Q.Bind(i++, P.idfeltBeskrivelse());
     Q.Bind(i++, Hovedmodul::Today());
     Q.Bind(i++, Initialer);
     Q.Bind(i++, P.tekstFraKontoplan() ? 1 : 0);
-    Q.Bind(i++, TegnTekst(P.urlOprindelse()));
+    Q.Bind(i++, Hovedmodul::TegnTekst(P.urlOprindelse()));
     Q.Bind(i++, P.url());
     Q.Bind(i++, P.arkivKommentar());
     Q.Bind(i++, P.eFakturaNote());
@@ -271,8 +259,8 @@ EksternposteringState Gem(sqlite3 *Db, const TCall &Call, const Eksternpostering
     generel::InvalidStateStates &Fejlliste, generel::InvalidStateStates &Meddelelser)
 {
     const TEksternposteringState &p = *Sendt;
-    KontrollerEjendom(Db, p.systemNummer());
-    const bool ny = ErNy(p.id());
+    Hovedmodul::KontrollerEjendom(Db, p.systemNummer());
+    const bool ny = Hovedmodul::ErNytId(p.id());
     const TGemt gemt = ny ? TGemt() : FindGemt(Db, p.systemNummer(), p.id());
     if (!ny && gemt.Row == 0) {
         Fejlliste.append(Fejl(kPosteringUkendt, p.id(), "id"));
@@ -316,8 +304,8 @@ EksternposteringState Gem(sqlite3 *Db, const TCall &Call, const Eksternpostering
     const QString initialer = Hovedmodul::Initialer(Call);
     // The running number stays while the posting keeps its key, and is the next of its new key otherwise.
     const bool sammeNoegle = gemt.Row != 0 && gemt.Dato == p.posteringsDato()
-        && gemt.Type == TegnTekst(p.posteringsType()) && gemt.Indberetter == TegnTekst(p.indberetterKode())
-        && gemt.Undertype == p.posteringsundertype();
+        && gemt.Type == Hovedmodul::TegnTekst(p.posteringsType())
+        && gemt.Indberetter == Hovedmodul::TegnTekst(p.indberetterKode()) && gemt.Undertype == p.posteringsundertype();
     const int loebenummer = sammeNoegle ? gemt.Loebenummer : NaesteLoebenummer(Db, p);
     if (gemt.Row == 0)
         return LaesPostering(Db, Indsaet(Db, p, loebenummer, tekst, initialer));
@@ -327,8 +315,8 @@ EksternposteringState Gem(sqlite3 *Db, const TCall &Call, const Eksternpostering
 
 void Slet(sqlite3 *Db, const TEksternposteringState &P, generel::InvalidStateStates &Fejlliste)
 {
-    KontrollerEjendom(Db, P.systemNummer());
-    const TGemt gemt = ErNy(P.id()) ? TGemt() : FindGemt(Db, P.systemNummer(), P.id());
+    Hovedmodul::KontrollerEjendom(Db, P.systemNummer());
+    const TGemt gemt = Hovedmodul::ErNytId(P.id()) ? TGemt() : FindGemt(Db, P.systemNummer(), P.id());
     if (gemt.Row == 0) {
         Fejlliste.append(Fejl(kPosteringUkendt, P.id(), "id"));
         return;

@@ -84,7 +84,7 @@ qint64 Sum(TSqlStatement &Q)
 kasseregistrering::SumFelterState SummerForBilag(sqlite3 *Db, const kasseregistrering::TSumFelterState &F)
 {
     const int sys = F.systemNummer();
-    KontrollerEjendom(Db, sys);
+    Hovedmodul::KontrollerEjendom(Db, sys);
     auto s = std::make_shared<kasseregistrering::TSumFelterState>(F);
     const auto [fra, til] = Aaret(Db, sys, F.aktuellePosteringsDato());
     TBilagSum bilag;
@@ -292,7 +292,7 @@ TBetingelser Betingelser(int SystemNummer, const TFindPosteringerState &F)
 EksternposteringStateArray MedFilter(sqlite3 *Db, int SystemNummer, const TFindPosteringerState &F,
     kasseregistrering::FindSumState &Sum, generel::InvalidStateStates &Fejlliste)
 {
-    KontrollerEjendom(Db, SystemNummer);
+    Hovedmodul::KontrollerEjendom(Db, SystemNummer);
     const TBetingelser b = Betingelser(SystemNummer, F);
     const std::string where = " FROM eksternpostering WHERE " + b.Sql().toStdString();
 
@@ -344,7 +344,7 @@ void RegisterSummer(TFacade &Facade)
 {
     Facade.beregnSumAfBilag(TAccess::Session, [](TCall &C, TFacade::TBeregnSumAfBilag &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
-            KontrollerEjendom(Db, A.systemNummer);
+            Hovedmodul::KontrollerEjendom(Db, A.systemNummer);
             return double(BilagSum(Db, A.systemNummer, A.bilagNummer, A.posteringsDato).Brutto) / 100;
         });
     });
@@ -356,7 +356,7 @@ void RegisterSummer(TFacade &Facade)
     // The stand-in keeps no cash-book notes: none are open.
     Facade.findSummerForNotater(TAccess::Session, [](TCall &C, TFacade::TFindSummerForNotater &A) {
         const auto &felter = Hovedmodul::Given(A.sumFelter, "Sumfelterne");
-        C.Server.Db.With([&felter](sqlite3 *Db) { KontrollerEjendom(Db, felter.systemNummer()); });
+        C.Server.Db.With([&felter](sqlite3 *Db) { Hovedmodul::KontrollerEjendom(Db, felter.systemNummer()); });
         auto s = std::make_shared<kasseregistrering::TSumFelterNotaterState>(felter);
         s->setAntalNotaterKasseregistrering(0);
         A.sumFelter = s;

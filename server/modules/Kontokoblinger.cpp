@@ -251,11 +251,6 @@ bool ErAktiv(const boost::json::object &Json)
     return Text(Json.if_contains("aktivKode")) == QLatin1String("A");
 }
 
-bool ErNy(const QString &Id)
-{
-    return Id.isEmpty() || Id.startsWith(QLatin1String("[NEW]"));
-}
-
 TNoegle KoblingNoegle(int KontoplanNr, const TKontokoblingState &K)
 {
     return TNoegle{KontoplanNr, K.kontoGrundkonto() * 100 + K.kontoSpecifikation(), K.loebeNr(), 0};
@@ -441,7 +436,7 @@ KontokoblingState GemKobling(
     const TKontokoblingState &k = Hovedmodul::Given(Kobling, "Kontokoblingen");
     const TNiveau niveau = AendringsNiveau(Call, Db, KontoplanNr, KredsNr, SysNr);
     TNoegle n = KoblingNoegle(KontoplanNr, k);
-    const bool ny = ErNy(k.id());
+    const bool ny = Hovedmodul::ErNytId(k.id());
     boost::json::object sendt = Encoded(Kobling);
     if (ny) {
         CheckKonto(Db, KontoplanNr, niveau, n.KontoNummer);
@@ -582,7 +577,7 @@ KoblingDetailState GemDetail(const TCall &Call, sqlite3 *Db, int KontoplanNr, in
     const TKoblingDetailState &d = Hovedmodul::Given(Detail, "Detaljelinien");
     const TNiveau niveau = AendringsNiveau(Call, Db, KontoplanNr, KredsNr, SysNr);
     TNoegle n = DetailNoegle(SynligKobling(Db, KontoplanNr, niveau, Kobling), d);
-    const bool ny = ErNy(d.id());
+    const bool ny = Hovedmodul::ErNytId(d.id());
     if (ny) {
         CheckKonto(Db, KontoplanNr, niveau, d.kontoGrundkonto() * 100 + d.kontoSpecifikation());
         n.Linie = NaesteNummer(Db, n, true);

@@ -119,16 +119,6 @@ std::shared_ptr<generel::TInvalidStateState> Besked(int Code, const QString &Tex
     return besked;
 }
 
-QString Tegn(QChar C)
-{
-    return QString(C.isNull() ? QChar(u' ') : C);
-}
-
-QChar TegnAf(const QString &Text)
-{
-    return Text.isEmpty() ? QChar(u' ') : Text.front();
-}
-
 qint64 Hundrededele(double Value)
 {
     return std::llround(Value * 100);
@@ -166,13 +156,13 @@ posteringer::PosteringState LaesPostering(sqlite3 *Db, qint64 Id)
     auto p = std::make_shared<TPosteringState>();
     p->setId(Hovedmodul::IdOfRow(q.Int(0)));
     p->setSystemNummer(int(q.Int(1)));
-    p->setPosteringsTypeKode(TegnAf(q.Text(2)));
+    p->setPosteringsTypeKode(Hovedmodul::TegnAf(q.Text(2)));
     p->setPosteringsundertype(q.Text(3));
     p->setDato(int(q.Int(4)));
     p->setDatoUltimo(int(q.Int(5)));
-    p->setIndberetterKode(TegnAf(q.Text(6)));
+    p->setIndberetterKode(Hovedmodul::TegnAf(q.Text(6)));
     p->setLobenummerPostering(int(q.Int(7)));
-    p->setDebetKredit(TegnAf(q.Text(8)));
+    p->setDebetKredit(Hovedmodul::TegnAf(q.Text(8)));
     const int konto = int(q.Int(9));
     p->setKontoGrundkonto(konto < 0 ? -1 : konto / 100);
     p->setKontoSpecifikation(konto < 0 ? -1 : konto % 100);
@@ -182,21 +172,21 @@ posteringer::PosteringState LaesPostering(sqlite3 *Db, qint64 Id)
     p->setKvantum2Postering(double(q.Int(13)) / 100);
     p->setBelob(double(q.Int(14)) / 100);
     p->setBelobPostering(double(q.Int(14)) / 100);
-    p->setRegnskabsType(TegnAf(q.Text(15)));
+    p->setRegnskabsType(Hovedmodul::TegnAf(q.Text(15)));
     p->setKodeProduktionsgren(int(q.Int(16)));
     p->setKodeSted(int(q.Int(17)));
-    p->setKodeGodkend(TegnAf(q.Text(18)));
-    p->setKodeAflusning(TegnAf(q.Text(19)));
-    p->setKodeVirkprivat(TegnAf(q.Text(20)));
-    p->setKodePerson(TegnAf(q.Text(21)));
-    p->setKodeAjour(TegnAf(q.Text(22)));
+    p->setKodeGodkend(Hovedmodul::TegnAf(q.Text(18)));
+    p->setKodeAflusning(Hovedmodul::TegnAf(q.Text(19)));
+    p->setKodeVirkprivat(Hovedmodul::TegnAf(q.Text(20)));
+    p->setKodePerson(Hovedmodul::TegnAf(q.Text(21)));
+    p->setKodeAjour(Hovedmodul::TegnAf(q.Text(22)));
     p->setKodeMoms(int(q.Int(23)));
     p->setIdfelt1(q.Text(24));
     p->setIdfelt2(int(q.Int(25)));
     p->setAjourfoertDato(int(q.Int(26)));
     p->setAjourfoertInitialer(q.Text(27));
     p->setTekstFraKontoplan(q.Int(28) != 0);
-    p->setUrlOprindelse(TegnAf(q.Text(29)));
+    p->setUrlOprindelse(Hovedmodul::TegnAf(q.Text(29)));
     p->setUrl(q.Text(30));
     return p;
 }
@@ -228,7 +218,7 @@ qint64 GemPostering(sqlite3 *Db, const TPosteringState &P, const QString &Initia
         TSqlStatement q(Db,
             "SELECT COALESCE(MAX(loebenummer), 0) + 1 FROM postering WHERE system_nummer = ?1 AND dato = ?2 "
             "AND posterings_type = ?3");
-        q.Bind(1, P.systemNummer()).Bind(2, P.dato()).Bind(3, Tegn(P.posteringsTypeKode()));
+        q.Bind(1, P.systemNummer()).Bind(2, P.dato()).Bind(3, Hovedmodul::TegnTekst(P.posteringsTypeKode()));
         q.Step();
         loebenummer = int(q.Int(0));
     }
@@ -251,34 +241,34 @@ qint64 GemPostering(sqlite3 *Db, const TPosteringState &P, const QString &Initia
         "url = ?31");
     s.Bind(1, row)
         .Bind(2, P.systemNummer())
-        .Bind(3, Tegn(P.posteringsTypeKode()))
+        .Bind(3, Hovedmodul::TegnTekst(P.posteringsTypeKode()))
         .Bind(4, P.posteringsundertype())
         .Bind(5, P.dato())
         .Bind(6, P.datoUltimo())
-        .Bind(7, Tegn(P.indberetterKode()))
+        .Bind(7, Hovedmodul::TegnTekst(P.indberetterKode()))
         .Bind(8, loebenummer)
-        .Bind(9, Tegn(P.debetKredit()))
+        .Bind(9, Hovedmodul::TegnTekst(P.debetKredit()))
         .Bind(10, P.kontoGrundkonto() * 100 + P.kontoSpecifikation())
         .Bind(11, P.tekstPostering())
         .Bind(12, tal(P.bilagPostering()))
         .Bind(13, kvantum(P.kvantum1Postering()))
         .Bind(14, kvantum(P.kvantum2Postering()))
         .Bind(15, Hundrededele(P.belob()))
-        .Bind(16, Tegn(P.regnskabsType()))
+        .Bind(16, Hovedmodul::TegnTekst(P.regnskabsType()))
         .Bind(17, P.kodeProduktionsgren())
         .Bind(18, P.kodeSted())
-        .Bind(19, Tegn(P.kodeGodkend()))
-        .Bind(20, Tegn(P.kodeAflusning()))
-        .Bind(21, Tegn(P.kodeVirkprivat()))
-        .Bind(22, Tegn(P.kodePerson()))
-        .Bind(23, Tegn(P.kodeAjour()))
+        .Bind(19, Hovedmodul::TegnTekst(P.kodeGodkend()))
+        .Bind(20, Hovedmodul::TegnTekst(P.kodeAflusning()))
+        .Bind(21, Hovedmodul::TegnTekst(P.kodeVirkprivat()))
+        .Bind(22, Hovedmodul::TegnTekst(P.kodePerson()))
+        .Bind(23, Hovedmodul::TegnTekst(P.kodeAjour()))
         .Bind(24, P.kodeMoms())
         .Bind(25, P.idfelt1())
         .Bind(26, tal(P.idfelt2()))
         .Bind(27, Hovedmodul::Today())
         .Bind(28, Initialer)
         .Bind(29, P.tekstFraKontoplan() ? 1 : 0)
-        .Bind(30, Tegn(P.urlOprindelse()))
+        .Bind(30, Hovedmodul::TegnTekst(P.urlOprindelse()))
         .Bind(31, P.url())
         .Run();
     return row != 0 ? row : sqlite3_last_insert_rowid(Db);
@@ -338,8 +328,8 @@ posteringer::KontokortPosteringStateArray Kortlinier(sqlite3 *Db, const TKortFil
         l->setKontoGrund(int(q.Int(1) / 100));
         l->setKontoSpec(int(q.Int(1) % 100));
         l->setDato(int(q.Int(2)));
-        l->setRegnskabsType(TegnAf(q.Text(3)));
-        l->setKodeAjour(TegnAf(q.Text(4)));
+        l->setRegnskabsType(Hovedmodul::TegnAf(q.Text(3)));
+        l->setKodeAjour(Hovedmodul::TegnAf(q.Text(4)));
         l->setTekstPostering(q.Text(5));
         l->setIdfelt1(q.Text(6));
         l->setIdfelt2(int(q.Int(7)));
@@ -352,17 +342,17 @@ posteringer::KontokortPosteringStateArray Kortlinier(sqlite3 *Db, const TKortFil
         l->setKodeMoms(int(q.Int(13)));
         l->setKodeSted(int(q.Int(14)));
         l->setKodeProduktionsgren(int(q.Int(15)));
-        l->setKodeAflusning(TegnAf(q.Text(16)));
-        l->setIndberetterKode(TegnAf(q.Text(17)));
-        l->setKodeVirkprivat(TegnAf(q.Text(18)));
-        l->setKodePerson(TegnAf(q.Text(19)));
-        l->setKodeGodkend(TegnAf(q.Text(20)));
+        l->setKodeAflusning(Hovedmodul::TegnAf(q.Text(16)));
+        l->setIndberetterKode(Hovedmodul::TegnAf(q.Text(17)));
+        l->setKodeVirkprivat(Hovedmodul::TegnAf(q.Text(18)));
+        l->setKodePerson(Hovedmodul::TegnAf(q.Text(19)));
+        l->setKodeGodkend(Hovedmodul::TegnAf(q.Text(20)));
         l->setPosteringsundertype(q.Text(21));
         l->setLobenummerPostering(int(q.Int(22)));
-        l->setTypeKode(TegnAf(q.Text(23)));
+        l->setTypeKode(Hovedmodul::TegnAf(q.Text(23)));
         l->setAjourfoertDato(int(q.Int(24)));
         l->setAjourfoertInitialer(q.Text(25));
-        l->setUrlOprindelse(TegnAf(q.Text(26)));
+        l->setUrlOprindelse(Hovedmodul::TegnAf(q.Text(26)));
         l->setUrl(q.Text(27));
         linier.append(l);
     }
@@ -412,7 +402,7 @@ posteringer::FlytningAfPosterState FlytningAf(const TSqlStatement &Q)
 {
     auto f = std::make_shared<TFlytningAfPosterState>();
     f->setId(Hovedmodul::IdOfRow(Q.Int(0)));
-    f->setNiveau(TegnAf(Q.Text(1)));
+    f->setNiveau(Hovedmodul::TegnAf(Q.Text(1)));
     f->setSystemnr(int(Q.Int(2)));
     f->setKredsnr(int(Q.Int(3)));
     f->setIndtastningsnr(int(Q.Int(4)));
@@ -530,8 +520,8 @@ void RegisterHandlers(TDispatcher &D)
         const bool alle = A.kontoSpec < 0;
         const TKortFilter filter{A.systemNummer, periode.fraDato(),
             periode.tilDato() == 0 ? 99991231 : periode.tilDato(), A.kontoGrund * 100 + (alle ? 0 : A.kontoSpec),
-            A.kontoGrund * 100 + (alle ? 99 : A.kontoSpec), Tegn(A.kodeVirkprivat), Tegn(A.kodePerson), A.kodeSted,
-            A.kodeProduktionsgren};
+            A.kontoGrund * 100 + (alle ? 99 : A.kontoSpec), Hovedmodul::TegnTekst(A.kodeVirkprivat),
+            Hovedmodul::TegnTekst(A.kodePerson), A.kodeSted, A.kodeProduktionsgren};
         C.Server.Db.With([&](sqlite3 *Db) {
             KontrollerEjendom(Db, A.systemNummer);
             A.Result = Kortlinier(Db, filter);

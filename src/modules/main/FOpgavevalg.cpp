@@ -594,17 +594,17 @@ QWidget *TfrmOpgavevalg::OpretHoejre()
     panIBrug = panel("panIBrug", 6);
     gbIBrug = gruppe(panIBrug, "gbIBrug", QString::fromUtf8("S&ammensætning af opgave"), 8000400);
     auto *ibrug = new QGridLayout(gbIBrug);
-    const auto spec = [this](const char *Navn, const char *Caption, const char *Property) {
+    const auto omraade = [this](const char *Navn, const char *Caption, const char *Property) {
         auto *c = new TQ27ObjectCheckBox(gbIBrug);
         c->setObjectName(QString::fromLatin1(Navn));
         c->setText(QString::fromUtf8(Caption));
         Bind(c, Property);
         return c;
     };
-    cbMomsIBrug = spec("cbMomsIBrug", "Moms", "momsIBrug");
-    cbSkatIBrug = spec("cbSkatIBrug", "Skat", "skatIBrug");
-    cbDriftIBrug = spec("cbDriftIBrug", "Drift", "driftIBrug");
-    cbLikvIBrug = spec("cbLikvIBrug", "Likviditet", "likvIBrug");
+    cbMomsIBrug = omraade("cbMomsIBrug", "Moms", "momsIBrug");
+    cbSkatIBrug = omraade("cbSkatIBrug", "Skat", "skatIBrug");
+    cbDriftIBrug = omraade("cbDriftIBrug", "Drift", "driftIBrug");
+    cbLikvIBrug = omraade("cbLikvIBrug", "Likviditet", "likvIBrug");
     ibrug->addWidget(cbMomsIBrug, 0, 0);
     ibrug->addWidget(cbSkatIBrug, 0, 1);
     ibrug->addWidget(cbDriftIBrug, 1, 0);

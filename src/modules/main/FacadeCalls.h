@@ -60,6 +60,17 @@ auto StatesOf(const TKOVObjectList *List)
     return states;
 }
 
+// The id under which an answer stored an object the caller keeps using. An answer without one would
+// free that object under its holder (a grid, the save queue), so it is a faulty answer, not a deletion.
+template<class TValue>
+QString StoredId(const std::shared_ptr<TValue> &Value, const char *Operation)
+{
+    if (!Value || Value->id().isEmpty())
+        throw Exception(
+            QStringLiteral("%1: the answer holds no id of the stored object").arg(QLatin1String(Operation)));
+    return Value->id();
+}
+
 // One value of the server as a client object of TCO; null for no value or after a failure the mapping
 // swallows.
 template<class TCO, class TCall>

@@ -1,4 +1,5 @@
 #include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
+#include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCOIntern.h"
 
 #include <QScopeGuard>
 
@@ -16,17 +17,12 @@
 #include "modules/main/ServerExceptions.h"
 
 using namespace FacadeCalls;
+using namespace kasseregistreringfacade;
 
 KOV_BEGIN_CLASS(TKasseregistreringFacadeCO, TQ27CorbaFacade);
 KOV_END_CLASS
 
 namespace {
-
-// An answer that names no stored posting: the posting stays as the caller holds it.
-[[noreturn]] void RaiseNoID(const char *Operation)
-{
-    throw Exception(QStringLiteral("%1: the answer holds no posting id").arg(QLatin1String(Operation)));
-}
 
 // The reason of a failed save, for a posting that does not hold one yet.
 TKOVError *ErrorForFailure(const std::exception &E)
@@ -116,14 +112,12 @@ void TKasseregistreringFacadeCO::savePostering(TEksternposteringStateCO *Posteri
             RaiseSaveError(Postering, gemt, fejl, meddelelser);
         if (!yderligereFejl.isEmpty())
             RaiseSaveError(Postering, gemt, yderligereFejl, meddelelser);
-        // Freeing the posting here would pull it from under the grid and the save queue.
-        if (!gemt || gemt->id().isEmpty())
-            RaiseNoID("savePostering");
+        const QString id = StoredId(gemt, "savePostering");
         if (!meddelelser.isEmpty()) {
             Postering->SetError(lavPosteringError(meddelelser, true));
             Postering->gemtBelob = Postering->belob();
         }
-        UpdateFromSavedState(Postering, gemt->id(), gemt);
+        UpdateFromSavedState(Postering, id, gemt);
         Postering->SetgammelPosteringsDato(Postering->posteringsDato());
         Postering->gemtBetalingsart = Postering->kodeBetalingsart();
     } catch (const std::exception &E) {
@@ -156,9 +150,7 @@ void TKasseregistreringFacadeCO::genlaesPostering(TEksternposteringStateCO *Post
         const auto svar = Stub().listPosteringer(param->GetState());
         if (!svar.isEmpty()) {
             const auto &foerste = svar.first();
-            if (!foerste || foerste->id().isEmpty())
-                RaiseNoID("listPosteringer");
-            UpdateFromSavedState(Postering, foerste->id(), foerste);
+            UpdateFromSavedState(Postering, StoredId(foerste, "listPosteringer"), foerste);
         }
     } catch (const std::exception &E) {
         HandleCallError(E, true);
@@ -168,23 +160,8 @@ void TKasseregistreringFacadeCO::genlaesPostering(TEksternposteringStateCO *Post
 
 void TKasseregistreringFacadeCO::deletePostering(TEksternposteringStateCO *Postering)
 {
-    if (Postering->posteringsType() == u'L')
-        return;
-    try {
-        generel::InvalidStateStates fejl;
-        generel::InvalidStateStates yderligereFejl;
-        Stub().deletePostering(Postering->GetState(), fejl, yderligereFejl);
-        for (const auto *liste : {&fejl, &yderligereFejl}) {
-            if (liste->isEmpty())
-                continue;
-            Postering->SetDeleting(false);
-            Postering->SetError(lavPosteringError(*liste, false));
-            throw EKOVSaveException(Postering);
-        }
-        Postering->DeleteObject(nullptr);
-    } catch (const std::exception &E) {
-        HandleSaveError(E, Postering);
-    }
+    SletMedmindreAfvist(Postering,
+        [&](auto &Fejl, auto &YderligereFejl) { Stub().deletePostering(Postering->GetState(), Fejl, YderligereFejl); });
 }
 
 TKOVObjectList *TKasseregistreringFacadeCO::listPosteringerFejlOgMedd(
@@ -198,10 +175,8 @@ TKOVObjectList *TKasseregistreringFacadeCO::listPosteringerFejlOgMedd(
     } catch (const std::exception &E) {
         HandleCallError(E, true);
     }
-    if (!fejl.isEmpty())
-        Errors = lavPosteringError(fejl, false);
-    if (!meddelelser.isEmpty())
-        Messages = lavPosteringError(meddelelser, true);
+    SetPosteringError(Errors, fejl, false);
+    SetPosteringError(Messages, meddelelser, true);
     return ListFromStates(TEksternposteringStateCO::StaticClass(), std::move(states));
 }
 
@@ -284,21 +259,9 @@ TKOVObjectList *ListPeriodePosteringer(TPosteringError *&Questions1, TQuestions2
     } catch (const std::exception &E) {
         TQ27CorbaFacade::HandleCallError(E, Reraise);
     }
-    if (!liste1.isEmpty())
-        Questions2 = TKasseregistreringFacadeCO::lavPosteringError(liste1, true);
-    if (!liste2.isEmpty())
-        Questions1 = TKasseregistreringFacadeCO::lavPosteringError(liste2, true);
+    SetPosteringError(Questions2, liste1, true);
+    SetPosteringError(Questions1, liste2, true);
     return ListFromStates(TEksternposteringStateCO::StaticClass(), std::move(states));
-}
-
-// The screen goes on using the sums object after the call, so an answer without its id must not delete
-// it.
-template<class TValue>
-void TakeSums(TKOVCorbaObject *Sums, const std::shared_ptr<TValue> &Value, const char *Operation)
-{
-    if (!Value || Value->id().isEmpty())
-        throw Exception(QStringLiteral("%1: the answer holds no id of the sums").arg(QLatin1String(Operation)));
-    TQ27CorbaFacade::UpdateFromSavedState(Sums, Value->id(), Value);
 }
 
 } // namespace
@@ -374,12 +337,9 @@ TKOVObjectList *TKasseregistreringFacadeCO::saveOpsplittedePosteringerDelphi(TKO
     } catch (const std::exception &E) {
         HandleCallError(E, false);
     }
-    if (!liste1.isEmpty())
-        List1 = lavPosteringError(liste1, true);
-    if (!liste2.isEmpty())
-        List2 = lavPosteringError(liste2, true);
-    if (!liste3.isEmpty())
-        List3 = lavPosteringError(liste3, true);
+    SetPosteringError(List1, liste1, true);
+    SetPosteringError(List2, liste2, true);
+    SetPosteringError(List3, liste3, true);
     return ListFromStates(TEksternposteringStateCO::StaticClass(), std::move(states));
 }
 
@@ -388,7 +348,7 @@ bool TKasseregistreringFacadeCO::findSummerForBilag(TSumFelterStateCO *&Sums)
     try {
         auto value = Sums->GetState();
         Stub().findSummerForBilag(value);
-        TakeSums(Sums, value, "findSummerForBilag");
+        UpdateFromSavedState(Sums, StoredId(value, "findSummerForBilag"), value);
         return true;
     } catch (const std::exception &E) {
         HandleCallError(E, true);
@@ -401,7 +361,7 @@ void TKasseregistreringFacadeCO::findSummerForNotater(TSumFelterNotaterStateCO *
     try {
         auto value = Sums->GetState();
         Stub().findSummerForNotater(value);
-        TakeSums(Sums, value, "findSummerForNotater");
+        UpdateFromSavedState(Sums, StoredId(value, "findSummerForNotater"), value);
     } catch (const std::exception &E) {
         HandleCallError(E, true);
     }

@@ -12,6 +12,7 @@
 #include "modules/generel/businessclasses/PeriodeStateCO.h"
 #include "modules/kasseregistrering/businessclasses/AfstemningsLinieStateCO.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
+#include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCOIntern.h"
 #include "modules/kasseregistrering/businessclasses/KredsISOplysningStateCO.h"
 #include "modules/kasseregistrering/businessclasses/PeriodeTilstandStateCO.h"
 #include "modules/kasseregistrering/businessclasses/PosteringError.h"
@@ -21,13 +22,9 @@
 #include "modules/main/ServerExceptions.h"
 
 using namespace FacadeCalls;
+using namespace kasseregistreringfacade;
 
 namespace {
-
-int DatoTal(const TKOVDate *Dato)
-{
-    return Dato ? Dato->AsInteger() : 0;
-}
 
 // The server's two dates of a proposed period into the caller's dates, made when the caller has none.
 template<class TCall>
@@ -46,12 +43,6 @@ void ForeslaaPeriode(TKOVDate *&FraDato, TKOVDate *&TilDato, TCall Call)
     } catch (const std::exception &E) {
         TQ27CorbaFacade::HandleCallError(E, true);
     }
-}
-
-void SetPosteringError(TPosteringError *&Errors, const generel::InvalidStateStates &States, bool AsQuestions)
-{
-    if (!States.isEmpty())
-        Errors = TKasseregistreringFacadeCO::lavPosteringError(States, AsQuestions);
 }
 
 // The own mapping of the I/S settlement and the reconciliation status: only an operating-system failure

@@ -21,38 +21,19 @@
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
 #include "modules/kasseregistrering/businessclasses/FindSumStateCO.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
+#include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCOIntern.h"
 #include "modules/kasseregistrering/businessclasses/PosteringError.h"
 #include "modules/main/FacadeCalls.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/ServerExceptions.h"
 
 using namespace FacadeCalls;
+using namespace kasseregistreringfacade;
 
 namespace {
 
 // The step a Control refresh that did not come through leaves the screen on: its reconciliation dialog.
 constexpr auto AfstemningsTrin = kasseregistrering::ControlStateType(11);
-
-int DatoTal(const TKOVDate *Dato)
-{
-    return Dato ? Dato->AsInteger() : 0;
-}
-
-// The id under which the answer stores an object the caller holds. An answer without one would free the
-// posting or line under the grid that shows it, so it is a faulty answer, not a deletion.
-template<class TValue>
-QString IdOf(const std::shared_ptr<TValue> &Value)
-{
-    if (!Value || Value->id().isEmpty())
-        throw Exception(QStringLiteral("The answer holds no id of the stored object"));
-    return Value->id();
-}
-
-void SetPosteringError(TPosteringError *&Errors, const generel::InvalidStateStates &States, bool AsQuestions)
-{
-    if (!States.isEmpty())
-        Errors = TKasseregistreringFacadeCO::lavPosteringError(States, AsQuestions);
-}
 
 // Live objects of Class take the server's state from Values; the list made for it is not kept.
 void RefreshLive(const TKOVClass *Class, QList<std::shared_ptr<TValueState>> Values)
@@ -91,7 +72,7 @@ bool TKasseregistreringFacadeCO::fjernUrlPaaPostering(TEksternposteringStateCO *
     try {
         auto value = Postering->GetState();
         const bool fjernet = Stub().fjernUrlPaaPostering(value);
-        UpdateFromSavedState(Postering, IdOf(value), value);
+        UpdateFromSavedState(Postering, StoredId(value, "fjernUrlPaaPostering"), value);
         return fjernet;
     } catch (const std::exception &E) {
         HandleObjectSaveError(E, Postering);
@@ -105,7 +86,7 @@ void TKasseregistreringFacadeCO::createUrlOnPost(TEksternposteringStateCO *Poste
     try {
         auto value = Postering->GetState();
         Stub().createUrlOnPost(value, meddelelser);
-        UpdateFromSavedState(Postering, IdOf(value), value);
+        UpdateFromSavedState(Postering, StoredId(value, "createUrlOnPost"), value);
     } catch (const std::exception &E) {
         HandleObjectSaveError(E, Postering);
     }
@@ -151,7 +132,7 @@ TEksternposteringStateCO *TKasseregistreringFacadeCO::matchQiroPaymentPostWithQi
 {
     try {
         const auto gemt = Stub().matchQiroPaymentPostWithQiroInvoicePost(Postering->GetState(), Faktura);
-        UpdateFromSavedState(Postering, IdOf(gemt), gemt);
+        UpdateFromSavedState(Postering, StoredId(gemt, "matchQiroPaymentPostWithQiroInvoicePost"), gemt);
         return Postering;
     } catch (const std::exception &E) {
         HandleCallError(E, true);
@@ -164,7 +145,7 @@ TEksternposteringStateCO *TKasseregistreringFacadeCO::linkMatchedFakturaToPoster
 {
     try {
         const auto gemt = Stub().linkMatchedFakturaToPosteringAndArkiv(Postering->GetState(), FakturaID);
-        UpdateFromSavedState(Postering, IdOf(gemt), gemt);
+        UpdateFromSavedState(Postering, StoredId(gemt, "linkMatchedFakturaToPosteringAndArkiv"), gemt);
         return Postering;
     } catch (const std::exception &E) {
         HandleObjectSaveError(E, Postering);
@@ -256,7 +237,7 @@ TControlFakturaDetailStateCO *TKasseregistreringFacadeCO::saveControlFakturaDeta
             = Stub().saveControlFakturaDetailPostering(SystemNr, fejl1, spoergsmaal, fejl2, value, kontoChanged);
         // A refused line keeps what the user typed, so that it can be corrected.
         if (fejl1.isEmpty() && fejl2.isEmpty())
-            UpdateFromSavedState(Linie, IdOf(gemt), gemt);
+            UpdateFromSavedState(Linie, StoredId(gemt, "saveControlFakturaDetailPostering"), gemt);
         resultat = Linie;
     } catch (const std::exception &E) {
         HandleObjectSaveError(E, Linie);
@@ -269,24 +250,9 @@ TControlFakturaDetailStateCO *TKasseregistreringFacadeCO::saveControlFakturaDeta
 
 void TKasseregistreringFacadeCO::deleteControlFakturaDetailPostering(int SystemNr, TControlFakturaDetailStateCO *Linie)
 {
-    // Lines of type 'L' are never sent for deletion.
-    if (Linie->posteringsType() == u'L')
-        return;
-    try {
-        generel::InvalidStateStates fejl;
-        generel::InvalidStateStates yderligereFejl;
-        Stub().deleteControlFakturaDetailPostering(SystemNr, fejl, yderligereFejl, Linie->GetState());
-        for (const auto *liste : {&fejl, &yderligereFejl}) {
-            if (liste->isEmpty())
-                continue;
-            Linie->SetDeleting(false);
-            Linie->SetError(lavPosteringError(*liste, false));
-            throw EKOVSaveException(Linie);
-        }
-        Linie->DeleteObject(nullptr);
-    } catch (const std::exception &E) {
-        HandleSaveError(E, Linie);
-    }
+    SletMedmindreAfvist(Linie, [&](auto &Fejl, auto &YderligereFejl) {
+        Stub().deleteControlFakturaDetailPostering(SystemNr, Fejl, YderligereFejl, Linie->GetState());
+    });
 }
 
 TArkivBilagSoegeStateCO *TKasseregistreringFacadeCO::linkArkivTilControlFakturaDetailPosteringer(
@@ -297,7 +263,7 @@ TArkivBilagSoegeStateCO *TKasseregistreringFacadeCO::linkArkivTilControlFakturaD
         linier = StatesOf<TControlFakturaDetailStateCO>(Linier);
         const auto bilag = Bilag->GetState();
         const auto svar = Stub().linkArkivTilControlFakturaDetailPosteringer(SystemNr, linier, bilag);
-        UpdateFromSavedState(Bilag, IdOf(svar), svar);
+        UpdateFromSavedState(Bilag, StoredId(svar, "linkArkivTilControlFakturaDetailPosteringer"), svar);
     } catch (const std::exception &E) {
         HandleObjectSaveError(E, Bilag);
     }
@@ -312,7 +278,7 @@ void TKasseregistreringFacadeCO::fjernArkivLinkPaaControlFakturaDetailPostering(
     try {
         auto value = Linie->GetState();
         bilag = Stub().fjernArkivLinkPaaControlFakturaDetailPostering(SystemNr, value);
-        UpdateFromSavedState(Linie, IdOf(value), value);
+        UpdateFromSavedState(Linie, StoredId(value, "fjernArkivLinkPaaControlFakturaDetailPostering"), value);
     } catch (const std::exception &E) {
         HandleObjectSaveError(E, Linie);
     }
