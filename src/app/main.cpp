@@ -11,9 +11,10 @@
 #include "modules/kontokoblinger/businessclasses/KontokoblingerRegistration.h"
 #include "modules/kontoplan/businessclasses/KontoplanRegistration.h"
 #include "modules/kontoplanovrige/businessclasses/KontoplanOvrigeRegistration.h"
-#include "modules/main/FOpgavevalg.h"
 #include "modules/main/Q27Application.h"
-#include "modules/main/Q27Main.h"
+#include "modules/main/forms/FNoConnection.h"
+#include "modules/main/forms/FOpgavevalg.h"
+#include "modules/main/forms/Q27Main.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelseRegistration.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelsebillederRegistration.h"
 #include "modules/opsaetning/businessclasses/OpsaetningRegistration.h"
@@ -49,6 +50,7 @@ int main(int argc, char *argv[])
     RegisterArkivClasses();
     // The start module of the main window.
     RegistrerOpgavevalg();
+    TfrmNoConnection::Install();
 
     return Q27Main(QApplication::arguments().mid(1));
 }

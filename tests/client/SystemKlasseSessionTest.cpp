@@ -1,6 +1,6 @@
 // The system object's session against a canned transport: how Connect opens the session and checks the
-// version, the version comparison, the keep-alive notice with a set clock, the no-connection dialog
-// and the reconnect it serves, and the single-instance lock.
+// version, the version comparison, the keep-alive notice with a set clock, a reconnect without the
+// screens' dialog, and the single-instance lock.
 
 #include <functional>
 #include <memory>
@@ -22,7 +22,6 @@
 #include "kovtools/KOVUtils.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
-#include "modules/main/FNoConnection.h"
 #include "modules/main/Q27CorbaFacade.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/opsaetning/businessclasses/OpsaetningRegistration.h"
@@ -35,16 +34,6 @@ namespace {
 std::string Versioner(const std::string &Kraevet)
 {
     return R"({"returnOutparameters":["1.0.0.0",")" + Kraevet + R"("]})";
-}
-
-// Runs Action on the modal dialog once it is open.
-void NaarDialogenVises(const std::function<void(TfrmNoConnection *)> &Action)
-{
-    QTimer::singleShot(0, [Action] {
-        auto *dialog = qobject_cast<TfrmNoConnection *>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        Action(dialog);
-    });
 }
 
 // The program's version for the length of a test.
@@ -261,85 +250,10 @@ TEST_F(SystemKlasseSessionTest, AReconnectOffTheGuiThreadRaisesWrongThread)
     EXPECT_TRUE(forkertTraad);
 }
 
-TEST_F(SystemKlasseSessionTest, ClosingTheDialogAnswersFalseAndALaterReconnectShowsItAgain)
+TEST_F(SystemKlasseSessionTest, WithoutTheScreensDialogALostSessionStaysLost)
 {
-    for (int gang = 0; gang < 2; ++gang) {
-        bool vist = false;
-        NaarDialogenVises([&vist](TfrmNoConnection *Dialog) {
-            vist = true;
-            EXPECT_EQ(Dialog->windowTitle(), QStringLiteral("Ingen forbindelse"));
-            EXPECT_FALSE(Dialog->stForbindelseKunneIkke->isVisibleTo(Dialog));
-            Dialog->close();
-        });
-        EXPECT_FALSE(FSystem->Reconnect());
-        EXPECT_TRUE(vist);
-    }
-    EXPECT_TRUE(FExchange.Requests.empty());
-}
-
-TEST_F(SystemKlasseSessionTest, TheDialogReEstablishesTheSessionAndReRegistersTheClient)
-{
-    const TProgramVersion version(QStringLiteral("5.2.1.17"));
-    FSystem->SetversionTjekket(true);
-    FExchange.Answers = {"{}", Versioner("5.2.1.0"), R"({"returnOutparameters":[[0,[]]]})"};
-    NaarDialogenVises([](TfrmNoConnection *Dialog) { Dialog->pbEtabelerForbndelse->click(); });
-    EXPECT_TRUE(FSystem->Reconnect());
-    ASSERT_EQ(FExchange.Requests.size(), 3u);
-    EXPECT_EQ(Operation(0), "createSession");
-    EXPECT_EQ(Operation(1), "hentVersionsnumre") << "a reconnect checks the version anew";
-    EXPECT_EQ(Operation(2), "logPaa");
-    EXPECT_EQ(Arg(1), "-1") << "no property is selected";
-    EXPECT_TRUE(FSystem->LoggetPaa());
-}
-
-TEST_F(SystemKlasseSessionTest, AFailedAttemptKeepsTheDialogOpenAndSaysWhy)
-{
-    TfrmNoConnection dialog(*FSystem);
-    Fail([] { throw Exception(QStringLiteral("ingen server")); });
-    dialog.etablerForbindelse();
-    EXPECT_TRUE(dialog.stForbindelseKunneIkke->isVisibleTo(&dialog));
-    EXPECT_NE(dialog.result(), 1);
-
-    // A connection lost again during the attempt fails the attempt; it does not wait for this dialog.
-    dialog.stForbindelseKunneIkke->setVisible(false);
-    int kald = 0;
-    Fail([&kald] {
-        if (kald++ == 1)
-            throw ESystemException(QStringLiteral("forbindelsen faldt igen"));
-    });
-    dialog.etablerForbindelse();
-    EXPECT_EQ(kald, 2);
-    EXPECT_TRUE(dialog.stForbindelseKunneIkke->isVisibleTo(&dialog));
-
-    // A version text the program cannot read is no session failure.
-    Fail(nullptr);
-    FExchange.Answers = {"{}", Versioner("x")};
-    EXPECT_THROW(dialog.etablerForbindelse(), EUnknownReconnectError);
-}
-
-TEST_F(SystemKlasseSessionTest, AVersionConflictInTheDialogThatCannotUpdateAsksForANewVersion)
-{
-    const TProgramVersion version(QStringLiteral("5.2.1.17"));
-    int opdateringer = 0;
-    TSystemKlasse::SetAutoUpdateStarter([&opdateringer](const QString &Version, bool) {
-        ++opdateringer;
-        EXPECT_EQ(Version, QStringLiteral("6.0.0.0"));
-        return TKOVError::CreateCode(QString(), 1201057, QString());
-    });
-    const auto ryd = qScopeGuard([] { TSystemKlasse::SetAutoUpdateStarter(nullptr); });
-    FExchange.Answers = {"{}", Versioner("6.0.0.0")};
-    QString tekst;
-    NaarDialogenVises([&tekst](TfrmNoConnection *Dialog) {
-        Dialog->etablerForbindelse();
-        tekst = Dialog->stForbindelse->text();
-        Dialog->close();
-    });
     EXPECT_FALSE(FSystem->Reconnect());
-    EXPECT_EQ(opdateringer, 1);
-    EXPECT_EQ(tekst,
-        QStringLiteral("Den aktuelle klient kan ikke længere køre mod den eksisterende server - du skal have "
-                       "en ny version med versions-nummer 6.0.0.0. Du bedes derfor afslutte programmet."));
-    EXPECT_FALSE(FSystem->programAfsluttes()) << "the user may still reconnect from the open dialog";
+    EXPECT_TRUE(FExchange.Requests.empty());
 }
 
 TEST_F(SystemKlasseSessionTest, FieldSkipListsAreFetchedOncePerKindForTheCurrentDistrict)

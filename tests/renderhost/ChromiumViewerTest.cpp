@@ -14,7 +14,7 @@
 #include <httplib.h>
 
 #include "EngineTestSupport.h"
-#include "modules/main/FChromiumViewer.h"
+#include "modules/main/forms/FChromiumViewer.h"
 
 namespace {
 

@@ -8,7 +8,7 @@ if(TARGET renderhost)
     # The identity log-on runs against the real stand-in server, with the server tests' fixture.
     if(EXISTS "${PROJECT_SOURCE_DIR}/server/CMakeLists.txt")
         target_sources(${target} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/server/StandinFixture.cpp")
-        target_link_libraries(${target} PRIVATE q27_client SQLite::SQLite3)
+        target_link_libraries(${target} PRIVATE q27_forms SQLite::SQLite3)
         target_compile_definitions(${target} PRIVATE Q27_STANDIN_PATH="$<TARGET_FILE:q27-standin>")
         add_dependencies(${target} q27-standin)
     endif()

@@ -230,8 +230,16 @@ public:
 
     // The no-connection dialog, modal; true when it re-established the session. On the GUI thread only
     // (else EWrongReconnectThread); while another one is open it waits for that to close and answers
-    // false.
+    // false. Without an installed dialog the session stays lost (false).
     bool ShowNoConnectionDialog();
+    // The screen library installs the dialog at start-up, because the ground does not know screens:
+    // AttemptRunning tells whether the dialog's own attempt is under way, Show runs it modally.
+    struct TNoConnectionDialog
+    {
+        std::function<bool()> AttemptRunning;
+        std::function<bool(TSystemKlasse &Self, QWidget *Owner)> Show;
+    };
+    static void SetNoConnectionDialog(TNoConnectionDialog Dialog);
     // The window the dialog belongs to; null leaves it without an owner.
     void SetHovedvindue(QWidget *Window);
     QWidget *Hovedvindue() const;

@@ -20,7 +20,6 @@
 #include "kovtools/KOVUtils.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/main/BundledCallsController.h"
-#include "modules/main/FNoConnection.h"
 #include "modules/main/ServerExceptions.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
@@ -44,6 +43,12 @@ TSystemKlasse::TAutoUpdateStarter &AutoUpdateStarter()
 {
     static TSystemKlasse::TAutoUpdateStarter starter;
     return starter;
+}
+
+TSystemKlasse::TNoConnectionDialog &NoConnectionDialog()
+{
+    static TSystemKlasse::TNoConnectionDialog dialog;
+    return dialog;
 }
 
 bool OnGuiThread()
@@ -296,7 +301,10 @@ bool TSystemKlasse::ShowNoConnectionDialog()
     if (!OnGuiThread())
         throw EWrongReconnectThread(QStringLiteral("Reconnect dialog only in main thread"));
     // A call of the dialog's own attempt that fails: the attempt fails with it, and the dialog says so.
-    if (TfrmNoConnection::ForsoegIgang())
+    const TNoConnectionDialog &installed = NoConnectionDialog();
+    if (!installed.Show)
+        return false;
+    if (installed.AttemptRunning && installed.AttemptRunning())
         return false;
     if (gIngenForbindelseVises) {
         // A call that failed inside the open dialog's own event loop: wait for that dialog.
@@ -306,8 +314,12 @@ bool TSystemKlasse::ShowNoConnectionDialog()
     }
     gIngenForbindelseVises = true;
     const auto lukket = qScopeGuard([] { gIngenForbindelseVises = false; });
-    std::unique_ptr<TfrmNoConnection> dialog(new TfrmNoConnection(*this, FHovedvindue));
-    return dialog->exec() == Q27ModalResult::mrOk;
+    return installed.Show(*this, FHovedvindue);
+}
+
+void TSystemKlasse::SetNoConnectionDialog(TNoConnectionDialog Dialog)
+{
+    NoConnectionDialog() = std::move(Dialog);
 }
 
 void TSystemKlasse::SetHovedvindue(QWidget *Window)

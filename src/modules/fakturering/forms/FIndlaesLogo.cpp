@@ -1,0 +1,568 @@
+#include "modules/fakturering/forms/FIndlaesLogo.h"
+
+#include <algorithm>
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "controls/FOm.h"
+#include "controls/Q27Grid.h"
+#include "controls/frameErrorPanel.h"
+#include "kovtools/KOVForretningsKlasseError.h"
+#include "kovtools/KOVList.h"
+#include "kovtools/KOVObjectController.h"
+#include "modules/fakturering/businessclasses/FaktureringFacadeCO.h"
+#include "modules/fakturering/businessclasses/LogoStateCO.h"
+#include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
+#include "modules/main/forms/FMainForm.h"
+#include "modules/main/ServerKald.h"
+#include "modules/main/SystemKlasse.h"
+
+Q27_FORM_CLASS(TfrmIndlaesLogo)
+
+static const bool TfrmIndlaesLogoAdgang = (RegistrerFormAdgang(FormClass<TfrmIndlaesLogo>(), 98, 98), true);
+static const bool TfrmIndlaesLogoModul = (TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmIndlaesLogo>()), true);
+
+namespace {
+
+TfrmIndlaesLogo::TFilVaelger &FilVaelger()
+{
+    static TfrmIndlaesLogo::TFilVaelger vaelger;
+    return vaelger;
+}
+
+bool TypeEr(int Type, std::initializer_list<int> Typer)
+{
+    return std::find(Typer.begin(), Typer.end(), Type) != Typer.end();
+}
+
+// User types that work at property level: consultants, the farmer's advisers and the farmers.
+bool EjendomsType(int Type)
+{
+    return TypeEr(Type, {10, 12, 20}) || Type >= 30;
+}
+
+// The Qt reader of a file's picture by its extension (lower case, without the point); empty for a type
+// the dialog does not load. Metafiles are the dialog's type, but no reader of them exists here.
+QByteArray Laeser(const QString &Endelse)
+{
+    if (Endelse == QLatin1String("bmp") || Endelse == QLatin1String("dib"))
+        return "BMP";
+    if (Endelse == QLatin1String("ico"))
+        return "ICO";
+    if (Endelse == QLatin1String("emf") || Endelse == QLatin1String("wmf"))
+        return "EMF";
+    if (TfrmIndlaesLogo::ErJpegEndelse(Endelse))
+        return "JPEG";
+    return QByteArray();
+}
+
+int AktueltSystemNummer(const TSystemKlasse *System)
+{
+    const TMedlemsoplysningerStateCO *medlem = System->aktueltMedlem();
+    return medlem ? medlem->systemNummer() : 0;
+}
+
+} // namespace
+
+TfrmIndlaesLogo::TfrmIndlaesLogo(QWidget *Owner, bool Valg)
+    : TfrmQ27Dialog(Owner)
+    , FValg(Valg)
+{
+    setObjectName(QStringLiteral("frmIndlaesLogo"));
+    setWindowTitle(QString::fromUtf8("Indlæs Logo"));
+    setProperty("HelpContext", HelpContext);
+
+    OpretMenu();
+
+    lblLogoer = new QLabel(QStringLiteral("Lo&goer"), this);
+    lblLogoer->setObjectName(QStringLiteral("lblLogoer"));
+    grLogoer = new TQ27Grid(this);
+    grLogoer->setObjectName(QStringLiteral("grLogoer"));
+    lblLogoer->setBuddy(grLogoer);
+    const auto kolonne = [this](const QString &Titel, const char *Egenskab, TColumnType Type, int Bredde) {
+        TObjectColumn *c = grLogoer->KOVColumns()->Add();
+        c->ColName = Titel;
+        c->PropertyName = QString::fromLatin1(Egenskab);
+        c->ColType = Type;
+        c->ColWidth = Bredde;
+        c->Editable = false;
+        c->ReadOnly = true;
+    };
+    kolonne(QStringLiteral("Logonr."), "nr", tyNumeric, 70);
+    kolonne(QStringLiteral("Ext."), "fileExt", tyString, 60);
+    kolonne(QString::fromUtf8("Indlæst"), "indlaest", tyBoolean, 65);
+    kolonne(QStringLiteral("Dato"), "ajourDatoBeregnet", tyString, 120);
+    kolonne(QStringLiteral("Af"), "ajourIniBeregnet", tyString, 80);
+    grLogoer->Loaded();
+    ocLogo = new TKOVObjectController(this);
+    ocLogo->setObjectName(QStringLiteral("ocLogo"));
+    ocLogo->SetKOVClassType(QStringLiteral("TLogoStateCO"));
+    grLogoer->SetKOVLookupObjectController(ocLogo);
+    grLogoer->SetKOVEditable(false);
+    grLogoer->setMinimumSize(440, 240);
+    ocLogo->SetOnKOVChange([this](QObject *) {
+        VisBillede();
+        UpdateControlStates();
+    });
+
+    imgLogo = new QLabel(this);
+    imgLogo->setObjectName(QStringLiteral("imgLogo"));
+    imgLogo->setAlignment(Qt::AlignCenter);
+    imgLogo->setMinimumSize(240, 160);
+    imgLogo->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    lblStoerrelse = new QLabel(QString::fromUtf8("(Ingen fil indlæst)"), this);
+    lblStoerrelse->setObjectName(QStringLiteral("lblStoerrelse"));
+    lblStoerrelse->setAlignment(Qt::AlignCenter);
+
+    rbLand = new QRadioButton(QStringLiteral("Vis kun &land"), this);
+    rbLand->setObjectName(QStringLiteral("rbLand"));
+    rbKreds = new QRadioButton(QStringLiteral("Vis kun &kreds"), this);
+    rbKreds->setObjectName(QStringLiteral("rbKreds"));
+    rbEjendom = new QRadioButton(QStringLiteral("Vis kun eje&ndom"), this);
+    rbEjendom->setObjectName(QStringLiteral("rbEjendom"));
+    auto *niveauer = new QButtonGroup(this);
+    for (QRadioButton *rb : {rbLand, rbKreds, rbEjendom}) {
+        niveauer->addButton(rb);
+        // A click on the level shown reads it again too.
+        connect(rb, &QRadioButton::clicked, this, [this] { Hent(); });
+    }
+
+    btnLuk = new QPushButton(QStringLiteral("L&uk"), this);
+    btnLuk->setObjectName(QStringLiteral("btnLuk"));
+    btnOverfoer = new QPushButton(QString::fromUtf8("Ov&erfør"), this);
+    btnOverfoer->setObjectName(QStringLiteral("btnOverfoer"));
+    btnOverfoer->setEnabled(false);
+    connect(btnLuk, &QPushButton::clicked, this, [this] { btnLukClick(); });
+    connect(btnOverfoer, &QPushButton::clicked, this, [this] { btnOverfoerClick(); });
+    if (FValg) {
+        btnOverfoer->setDefault(true);
+        btnOverfoer->setEnabled(true);
+    } else {
+        btnLuk->setDefault(true);
+    }
+
+    fmErrorPanel = new TfmErrorPanel(this);
+    fmErrorPanel->setObjectName(QStringLiteral("fmErrorPanel"));
+
+    auto *billede = new QVBoxLayout;
+    billede->addWidget(imgLogo, 1);
+    billede->addWidget(lblStoerrelse);
+    auto *radio = new QVBoxLayout;
+    radio->addWidget(rbLand);
+    radio->addWidget(rbKreds);
+    radio->addWidget(rbEjendom);
+    radio->addStretch();
+    auto *knapper = new QVBoxLayout;
+    knapper->addWidget(btnLuk);
+    knapper->addWidget(btnOverfoer);
+    knapper->addStretch();
+    auto *midte = new QGridLayout;
+    midte->addWidget(lblLogoer, 0, 0);
+    midte->addWidget(grLogoer, 1, 0);
+    midte->addLayout(billede, 1, 1);
+    midte->addLayout(radio, 1, 2);
+    midte->addLayout(knapper, 1, 3);
+    midte->setColumnStretch(0, 1);
+    midte->setColumnStretch(1, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->setMenuBar(mainMenu);
+    layout->addWidget(tbLogo);
+    layout->addLayout(midte, 1);
+    layout->addWidget(fmErrorPanel);
+    SetFirstControl(grLogoer);
+
+    VaelgStartNiveau();
+    Hent();
+    VisBillede();
+    UpdateControlStates();
+}
+
+TfrmIndlaesLogo::~TfrmIndlaesLogo()
+{
+    ocLogo->SetObject(nullptr);
+    grLogoer->ClearList();
+}
+
+void TfrmIndlaesLogo::SetFilVaelger(TFilVaelger Vaelger)
+{
+    FilVaelger() = std::move(Vaelger);
+}
+
+bool TfrmIndlaesLogo::ErJpegEndelse(const QString &Endelse)
+{
+    QString e = Endelse;
+    e.remove(QLatin1Char('.'));
+    e = e.toUpper();
+    return e == QLatin1String("JPG") || e == QLatin1String("JPEG") || e == QLatin1String("JPE")
+        || e == QLatin1String("JFIF");
+}
+
+void TfrmIndlaesLogo::OpretMenu()
+{
+    mainMenu = new QMenuBar(this);
+    mainMenu->setObjectName(QStringLiteral("mainMenu"));
+    tbLogo = new QToolBar(this);
+    tbLogo->setObjectName(QStringLiteral("tbLogo"));
+    const auto menu = [this](const char *Navn, const QString &Caption) {
+        QMenu *m = mainMenu->addMenu(Caption);
+        m->menuAction()->setObjectName(QString::fromLatin1(Navn));
+        return m;
+    };
+    const auto punkt = [this](QMenu *Menu, const char *Navn, const QString &Caption, const QKeySequence &Genvej) {
+        auto *p = new QAction(Caption, this);
+        p->setObjectName(QString::fromLatin1(Navn));
+        p->setShortcut(Genvej);
+        Menu->addAction(p);
+        return p;
+    };
+
+    QMenu *funktioner = menu("mniFunktioner", QStringLiteral("&Funktioner"));
+    acIndlaesFil = punkt(funktioner, "acIndlaesFil", QString::fromUtf8("Indlæs fil"), QKeySequence(Qt::Key_F4));
+    acSletIndlaesning = punkt(
+        funktioner, "acSletIndlaesning", QString::fromUtf8("Slet indlæsning"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    acFortryd = punkt(funktioner, "acFortryd", QStringLiteral("Fortryd"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    acGem = punkt(funktioner, "acGem", QStringLiteral("Gem"), QKeySequence(Qt::CTRL | Qt::Key_M));
+    acGem->setVisible(false);
+    for (QAction *a : {acIndlaesFil, acSletIndlaesning, acFortryd})
+        tbLogo->addAction(a);
+    // The hidden save keeps its shortcut as an action of the form.
+    addAction(acGem);
+    connect(acIndlaesFil, &QAction::triggered, this, [this] { IndlaesFil(); });
+    connect(acSletIndlaesning, &QAction::triggered, this, [this] { SletIndlaesning(); });
+    connect(acFortryd, &QAction::triggered, this, [this] { Hent(); });
+    connect(acGem, &QAction::triggered, this, [this] {
+        Gem();
+        Hent();
+    });
+
+    QMenu *opsaetning = menu("mniOpsaetning", QString::fromUtf8("&Opsætning"));
+    mniGenerelt = punkt(opsaetning, "mniGenerelt", QStringLiteral("&Generelt..."), QKeySequence());
+    mniOverspringKasseregistrering = punkt(opsaetning, "mniOverspringKasseregistrering",
+        QStringLiteral("Overspring &Kasseregistrering..."), QKeySequence());
+    mniOverspringFakturering
+        = punkt(opsaetning, "mniOverspringFakturering", QStringLiteral("Overspring &Fakturering..."), QKeySequence());
+    connect(mniGenerelt, &QAction::triggered, this, [this] { KoerHovedvindueHandling("mniGenerelt"); });
+    connect(mniOverspringKasseregistrering, &QAction::triggered, this,
+        [this] { KoerHovedvindueHandling("mniOverspringKasseregistrering"); });
+    connect(mniOverspringFakturering, &QAction::triggered, this,
+        [this] { KoerHovedvindueHandling("mniOverspringFakturering"); });
+
+    QMenu *hjaelp = menu("mniHjaelp", QString::fromUtf8("&Hjælp"));
+    mniHjaelpAktueltOmraade = punkt(
+        hjaelp, "mniHjaelpAktueltOmraade", QString::fromUtf8("&Hjælp til aktuelt område"), QKeySequence(Qt::Key_F1));
+    mniHjaelpIndlaesLogo
+        = punkt(hjaelp, "mniHjaelpIndlaesLogo", QString::fromUtf8("H&jælp til Indlæs Logo"), QKeySequence());
+    mniOm = punkt(hjaelp, "mniOm", QStringLiteral("&Om Q27..."), QKeySequence());
+    connect(mniHjaelpAktueltOmraade, &QAction::triggered, this, [this] { SystemKlasse()->ShowFormHelp(this); });
+    connect(mniHjaelpIndlaesLogo, &QAction::triggered, this, [] { SystemKlasse()->ShowHelp(HelpContext); });
+    connect(mniOm, &QAction::triggered, this, [] { TfrmOm::VisOm(); });
+}
+
+void TfrmIndlaesLogo::KoerHovedvindueHandling(const char *Punkt)
+{
+    QWidget *hovedvindue = ApplicationMainForm();
+    QAction *handling = hovedvindue ? hovedvindue->findChild<QAction *>(QString::fromLatin1(Punkt)) : nullptr;
+    if (handling && handling->isEnabled())
+        handling->trigger();
+}
+
+void TfrmIndlaesLogo::VaelgStartNiveau()
+{
+    const TSystemKlasse *system = SystemKlasse();
+    const int type = system->aktuelBrugertype();
+    const bool ejendom = system->aktueltMedlem() != nullptr;
+    if (ejendom && EjendomsType(type))
+        rbEjendom->setChecked(true);
+    else if (!ejendom && TypeEr(type, {10, 12, 21}))
+        rbKreds->setChecked(true);
+    else
+        rbLand->setChecked(true);
+}
+
+TLogoStateCO *TfrmIndlaesLogo::AktueltLogo() const
+{
+    return dynamic_cast<TLogoStateCO *>(ocLogo->CurrentObject());
+}
+
+void TfrmIndlaesLogo::Hent()
+{
+    const TTimeglas markoer;
+    if (!FUaendret)
+        Gem();
+    if (!FUaendret)
+        return;
+    TSystemKlasse *system = SystemKlasse();
+    const int kreds = system->aktuelKredsnr();
+    const int systemNummer = AktueltSystemNummer(system);
+    int k = 0;
+    int s = 0;
+    if (rbKreds->isChecked() && kreds > 0) {
+        k = kreds;
+    } else if (rbEjendom->isChecked() && kreds > 0 && systemNummer > 0) {
+        k = kreds;
+        s = systemNummer;
+    } else {
+        rbLand->setChecked(true);
+    }
+    FKredsNummer = k;
+    FSystemNummer = s;
+    try {
+        TKOVObjectList *logoer = nullptr;
+        MedGenforsoeg([&] { logoer = system->faktureringFacade()->hentLogoer(k, s, 0); });
+        VisLogoer(logoer);
+        FUaendret = true;
+    } catch (const EKOVSaveException &E) {
+        VisFejl(E.Error());
+    }
+    UpdateControlStates();
+}
+
+void TfrmIndlaesLogo::VisLogoer(TKOVObjectList *Logoer)
+{
+    TEjetObjektListe nye(Logoer);
+    grLogoer->ShowList(nye.get());
+    FLogoer = std::move(nye);
+    VisBillede();
+}
+
+void TfrmIndlaesLogo::Gem()
+{
+    TSystemKlasse *system = SystemKlasse();
+    if (system->readAdgang())
+        return;
+    const TTimeglas markoer;
+    fmErrorPanel->RydFejl();
+    try {
+        MedGenforsoeg([&] { system->faktureringFacade()->saveLogoer(FLogoer.get(), FKredsNummer, FSystemNummer); });
+        FUaendret = true;
+    } catch (const EKOVSaveException &E) {
+        VisFejl(E.Error());
+    }
+}
+
+void TfrmIndlaesLogo::Genvis()
+{
+    const TLogoStateCO *logo = AktueltLogo();
+    const int nr = logo ? logo->nr() : 0;
+    Hent();
+    for (int i = 0; FLogoer && i < FLogoer->Count(); ++i) {
+        auto *l = static_cast<TLogoStateCO *>(FLogoer->Items(i));
+        if (l->nr() == nr) {
+            grLogoer->GotoCell(-1, grLogoer->RowOfObject(l));
+            ocLogo->SetObject(l);
+            break;
+        }
+    }
+    VisBillede();
+    UpdateControlStates();
+}
+
+void TfrmIndlaesLogo::IndlaesFil()
+{
+    TLogoStateCO *logo = AktueltLogo();
+    if (SystemKlasse()->readAdgang() || !logo)
+        return;
+    fmErrorPanel->RydFejl();
+    QString start;
+    const QFileInfo tidligere(logo->filnavn());
+    if (!logo->filnavn().isEmpty() && tidligere.absoluteDir().exists())
+        start = tidligere.absolutePath();
+    const QString fil = FilVaelger() ? FilVaelger()(this, start)
+                                     : QFileDialog::getOpenFileName(this, QStringLiteral("Hent Logo"), start,
+                                         QStringLiteral("Billeder (*.bmp *.dib *.ico *.emf *.wmf *.jpg *.jpeg *.jpe "
+                                                        "*.jfif);;Alle filer (*)"));
+    if (fil.isEmpty())
+        return;
+    const QString endelse = QFileInfo(fil).suffix();
+    const QByteArray laeser = Laeser(endelse.toLower());
+    QByteArray bytes;
+    if (!laeser.isEmpty()) {
+        QFile f(fil);
+        QImage billede;
+        if (!f.open(QIODevice::ReadOnly) || !billede.loadFromData(bytes = f.readAll(), laeser.constData())) {
+            VisFejlKode(FejlKanIkkeVises);
+            return;
+        }
+        // The file's bytes are kept as they are: the picture was checked to load in its own format.
+        FBillede = billede;
+    }
+    if (double(bytes.size()) / 1024 > MaksKb) {
+        VisFejlKode(FejlForStor, {QString::number(MaksKb)});
+        VisBillede();
+        return;
+    }
+    logo->Setlogo(bytes);
+    logo->Setfilnavn(fil);
+    FUaendret = false;
+    logo->SetfileExt(ErJpegEndelse(endelse) ? QStringLiteral("JPG") : endelse.toUpper().remove(QLatin1Char('.')));
+    logo->Setaendret(true);
+    Genvis();
+}
+
+void TfrmIndlaesLogo::SletIndlaesning()
+{
+    TLogoStateCO *logo = AktueltLogo();
+    if (SystemKlasse()->readAdgang() || !logo)
+        return;
+    fmErrorPanel->RydFejl();
+    logo->Setlogo(QByteArray());
+    logo->SetfileExt(QString());
+    logo->Setaendret(true);
+    VisBillede();
+    FUaendret = false;
+    Genvis();
+}
+
+void TfrmIndlaesLogo::VisBillede()
+{
+    const TLogoStateCO *logo = AktueltLogo();
+    bool vist = false;
+    if (logo) {
+        try {
+            vist = IndlaesLogoBillede(FBillede, logo->logo());
+        } catch (const std::exception &) {
+            vist = false;
+        }
+        if (!vist) {
+            FBillede = QImage();
+            VisFejlKode(FejlKanIkkeVises);
+        }
+    } else {
+        FBillede = QImage();
+    }
+    imgLogo->setPixmap(FBillede.isNull() ? QPixmap() : QPixmap::fromImage(FBillede));
+}
+
+void TfrmIndlaesLogo::VisFejl(const TKOVError *Error)
+{
+    if (Error)
+        fmErrorPanel->VisFejlOgPanel(Error, TfmErrorPanel::tyFejl, false);
+}
+
+void TfrmIndlaesLogo::VisFejlKode(int Code, const QStringList &Params)
+{
+    const std::unique_ptr<TKOVError> fejl(TKOVError::CreateFmt(QString(), Code, QString(), Params));
+    VisFejl(fejl.get());
+}
+
+bool TfrmIndlaesLogo::visFejlmeddelelse(TKOVError *Error, QWidget *Control)
+{
+    return VisFejlIPanel(fmErrorPanel, Error, Control);
+}
+
+void TfrmIndlaesLogo::btnLukClick()
+{
+    Gem();
+    if (!fmErrorPanel->HarFejl())
+        done(FValg ? Q27ModalResult::mrCancel : Q27ModalResult::mrOk);
+}
+
+void TfrmIndlaesLogo::btnOverfoerClick()
+{
+    Gem();
+    if (!fmErrorPanel->HarFejl())
+        done(Q27ModalResult::mrOk);
+}
+
+void TfrmIndlaesLogo::UpdateControlStates()
+{
+    TfrmQ27Dialog::UpdateControlStates();
+    const TSystemKlasse *system = SystemKlasse();
+    if (!system || !grLogoer)
+        return;
+    const int type = system->aktuelBrugertype();
+    const bool ejendom = system->aktueltMedlem() != nullptr;
+    const int kreds = system->aktuelKredsnr();
+    const int systemNummer = AktueltSystemNummer(system);
+    const TLogoStateCO *logo = AktueltLogo();
+    const bool skriv = logo && !system->readAdgang();
+
+    rbKreds->setEnabled(kreds > 0);
+    rbEjendom->setEnabled(kreds > 0 && ejendom && systemNummer > 0 && type != 21);
+    for (QRadioButton *rb : {rbKreds, rbEjendom}) {
+        if (!rb->isEnabled() && rb->isChecked()) {
+            // An exclusive group keeps one button checked; this one is let go.
+            rb->group()->setExclusive(false);
+            rb->setChecked(false);
+            rb->group()->setExclusive(true);
+        }
+    }
+
+    const bool land = rbLand->isChecked();
+    const bool kredsNiveau = rbKreds->isChecked();
+    const bool ejendomsNiveau = rbEjendom->isChecked();
+    const bool aendre = skriv
+        && ((land && !ejendom && TypeEr(type, {10, 12})) || (kredsNiveau && !ejendom && TypeEr(type, {10, 12, 21}))
+            || (ejendomsNiveau && ejendom && EjendomsType(type)));
+    acIndlaesFil->setEnabled(aendre);
+    acSletIndlaesning->setEnabled(aendre);
+    if (FValg) {
+        const bool overfoer = skriv && ejendom && EjendomsType(type)
+            && (land || (kredsNiveau && FKredsNummer > 0) || (ejendomsNiveau && FKredsNummer > 0 && FSystemNummer > 0));
+        btnOverfoer->setEnabled(overfoer);
+    }
+    acFortryd->setEnabled(logo && !FUaendret);
+
+    if (logo && !FBillede.isNull())
+        lblStoerrelse->setText(QString::fromUtf8("Størrelse: %1x%2  (%3 Kb)")
+                                   .arg(FBillede.width())
+                                   .arg(FBillede.height())
+                                   .arg(qRound(double(logo->logo().size()) / 1024)));
+    else if (logo)
+        lblStoerrelse->setText(QString::fromUtf8("(Ingen fil indlæst for logo %1)").arg(logo->nr()));
+    else
+        lblStoerrelse->setText(QString());
+}
+
+void VisIndlaesLogo(TfrmMainForm *MainForm)
+{
+    const std::unique_ptr<TfrmIndlaesLogo> dialog(TfrmQ27Dialog::Create<TfrmIndlaesLogo>(MainForm, false));
+    dialog->exec();
+}
+
+bool VaelgLogo(TfrmQ27 *Opgavevalg, QImage &Billede, int &SystemNummer, int &KredsNummer, int &LogoNummer)
+{
+    LogoNummer = 0;
+    const std::unique_ptr<TfrmIndlaesLogo> dialog(TfrmQ27Dialog::Create<TfrmIndlaesLogo>(Opgavevalg, true));
+    if (dialog->exec() != Q27ModalResult::mrOk)
+        return false;
+    if (const TLogoStateCO *logo = dialog->AktueltLogo()) {
+        LogoNummer = logo->nr();
+        KredsNummer = logo->kredsNummer();
+        SystemNummer = logo->systemNummer();
+        if (logo->indlaest())
+            Billede = dialog->Billede().copy();
+    }
+    return true;
+}
+
+bool IndlaesLogoBillede(QImage &Billede, const QByteArray &Bytes)
+{
+    if (Bytes.isEmpty()) {
+        Billede = QImage();
+        return true;
+    }
+    for (const char *format : {"BMP", "ICO", "JPEG"}) {
+        QImage billede;
+        if (billede.loadFromData(Bytes, format)) {
+            Billede = billede;
+            return true;
+        }
+    }
+    return false;
+}

@@ -1,0 +1,338 @@
+#include "modules/main/forms/FChromiumViewer.h"
+
+#include <memory>
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+
+#include "controls/Q27ChromiumController.h"
+#include "controls/Q27Panel.h"
+#include "kovtools/KOVForm.h"
+#include "kovtools/KOVForretningsKlasseError.h"
+#include "kovtools/KOVSystemClass.h"
+#include "modules/main/SystemKlasse.h"
+#include "platform/KOVMessages.h"
+
+Q27_FORM_CLASS(TfrmChromiumViewer)
+
+// Open to every user: the screens that show documents decide who sees them.
+static const bool TfrmChromiumViewerAdgang = (RegistrerFormAdgang(FormClass<TfrmChromiumViewer>(), -1, -1), true);
+
+namespace {
+
+// The one viewer and whether a viewer window is open; only the GUI thread touches them.
+QPointer<TfrmChromiumViewer> gViewer;
+bool gViewerAaben = false;
+
+TfrmChromiumViewer::TBrowserFactory &BrowserFactory()
+{
+    static TfrmChromiumViewer::TBrowserFactory factory;
+    return factory;
+}
+
+// Only what the program asks for is shown: a link clicked in the page does not navigate, a page cannot
+// leave the web, and pop-ups open nothing.
+class TViewerPage : public QWebEnginePage
+{
+public:
+    TViewerPage(QWebEngineProfile *Profile, QObject *Parent)
+        : QWebEnginePage(Profile, Parent)
+    { }
+
+protected:
+    bool acceptNavigationRequest(const QUrl &Url, NavigationType Type, bool IsMainFrame) override
+    {
+        if (Type == NavigationTypeLinkClicked)
+            return false;
+        return !IsMainFrame || TfrmChromiumViewer::ErWebadresse(Url.toString());
+    }
+
+    QWebEnginePage *createWindow(WebWindowType) override { return nullptr; }
+};
+
+// The engine's browser. Its profile is its own, with no download handler, so nothing is downloaded.
+class TChromiumViewerEngine : public TChromiumViewerBrowser
+{
+public:
+    explicit TChromiumViewerEngine(QWidget *Parent)
+        : TChromiumViewerBrowser(Parent)
+        , FProfile(new QWebEngineProfile(this))
+    {
+        FView = new QWebEngineView(this);
+        FView->setObjectName(QStringLiteral("webEngineView"));
+        FView->setPage(new TViewerPage(FProfile, FView));
+        // Vouchers are often PDF documents, which the engine shows with its own viewer.
+        FView->settings()->setAttribute(QWebEngineSettings::PluginsEnabled, true);
+        FView->settings()->setAttribute(QWebEngineSettings::PdfViewerEnabled, true);
+        TQ27ChromiumController::TomKontekstmenu(FView);
+        setFocusProxy(FView);
+        auto *layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(FView);
+
+        connect(FView, &QWebEngineView::loadFinished, this, &TChromiumViewerBrowser::LoadEnd);
+        auto *altF6 = new QAction(this);
+        altF6->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F6));
+        altF6->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(altF6);
+        connect(altF6, &QAction::triggered, this, &TChromiumViewerBrowser::AktiverEjerOenskes);
+    }
+
+    ~TChromiumViewerEngine() override
+    {
+        // The page goes before its profile.
+        delete FView;
+    }
+
+    void Load(const QUrl &Url) override { FView->load(Url); }
+    void Stop() override { FView->stop(); }
+
+private:
+    QWebEngineProfile *FProfile;
+    QWebEngineView *FView = nullptr;
+};
+
+void VisFejl(const QString &Tekst)
+{
+    TSystemKlasse *system = SystemKlasse();
+    if (!system) {
+        ShowKOVMessageBox(Tekst, QStringLiteral("Q27"), KOVMessageBox::MB_OK | KOVMessageBox::MB_ICONEXCLAMATION);
+        return;
+    }
+    const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), 0, Tekst));
+    system->ShowError(fejl.get(), nullptr);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// TChromiumViewerBrowser
+
+TChromiumViewerBrowser::TChromiumViewerBrowser(QWidget *Parent)
+    : QWidget(Parent)
+{ }
+
+// ---------------------------------------------------------------------------------------------------
+// TfrmChromiumViewer
+
+TfrmChromiumViewer::TfrmChromiumViewer(QWidget *Owner)
+    : TfrmQ27Dialog(Owner,
+        Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+            | Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint | Qt::WindowStaysOnTopHint)
+{
+    setObjectName(QStringLiteral("frmChromiumViewer"));
+    setWindowTitle(QString());
+    setSizeGripEnabled(true);
+    resize(831, 680);
+
+    panBrowser = new TQ27Panel(this);
+    panBrowser->setObjectName(QStringLiteral("panBrowser"));
+    panBrowser->setFrameStyle(QFrame::Box | QFrame::Plain);
+    auto *panLayout = new QVBoxLayout(panBrowser);
+    panLayout->setContentsMargins(1, 1, 1, 1);
+    webBrowserChromium = BrowserFactory() ? BrowserFactory()(panBrowser) : new TChromiumViewerEngine(panBrowser);
+    webBrowserChromium->setObjectName(QStringLiteral("webBrowserChromium"));
+    webBrowserChromium->setFocusPolicy(Qt::StrongFocus);
+    panLayout->addWidget(webBrowserChromium);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(panBrowser);
+
+    // The owner form becomes active again after every load, and on Alt+F6 in the browser.
+    connect(
+        webBrowserChromium, &TChromiumViewerBrowser::LoadEnd, this, [this] { PostKOVMessage(this, MsgAktiverEjer); });
+    connect(webBrowserChromium, &TChromiumViewerBrowser::AktiverEjerOenskes, this,
+        [this] { PostKOVMessage(this, MsgAktiverEjer); });
+
+    timerWebbrowser = new QTimer(this);
+    timerWebbrowser->setObjectName(QStringLiteral("timerWebbrowser"));
+    timerWebbrowser->setInterval(500);
+    connect(timerWebbrowser, &QTimer::timeout, this, [this] { timerWebbrowserTimer(); });
+}
+
+TfrmChromiumViewer *TfrmChromiumViewer::CreateVed(
+    QWidget *Owner, TfrmQ27 *EjerForm, int Top, int Left, int Width, int Height, const QString &Url)
+{
+    auto *viewer = new TfrmChromiumViewer(Owner);
+    viewer->FNyUrl = Url;
+    viewer->FEjerForm = EjerForm;
+    viewer->setGeometry(Left, Top, Width, Height);
+    return viewer;
+}
+
+TfrmChromiumViewer::~TfrmChromiumViewer()
+{
+    // A viewer that goes after a newer one opened leaves the newer one open.
+    if (!gViewer || gViewer == this)
+        gViewerAaben = false;
+}
+
+bool TfrmChromiumViewer::ErWebadresse(const QString &Url)
+{
+    const QUrl url(Url.trimmed(), QUrl::StrictMode);
+    return url.isValid() && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"))
+        && !url.host().isEmpty();
+}
+
+TfrmChromiumViewer *TfrmChromiumViewer::AabenViewer()
+{
+    return gViewerAaben ? gViewer.data() : nullptr;
+}
+
+void TfrmChromiumViewer::SaetAabenViewer(TfrmChromiumViewer *Viewer)
+{
+    gViewer = Viewer;
+    gViewerAaben = Viewer != nullptr;
+}
+
+void TfrmChromiumViewer::SetBrowserFactory(TBrowserFactory Factory)
+{
+    BrowserFactory() = std::move(Factory);
+}
+
+void TfrmChromiumViewer::IndlaesNyUrl()
+{
+    if (FNyUrl.isEmpty())
+        return;
+    // Loaded also when loading fails, so that only a new address loads again.
+    FIndlaestUrl = FNyUrl;
+    webBrowserChromium->Load(QUrl(FNyUrl.trimmed(), QUrl::StrictMode));
+}
+
+void TfrmChromiumViewer::AktiverEjer()
+{
+    if (FEjerForm)
+        FEjerForm->window()->activateWindow();
+}
+
+void TfrmChromiumViewer::Loaded()
+{
+    // The viewer keeps the place it was given; the dialog base would centre it.
+    TfrmQ27::Loaded();
+}
+
+bool TfrmChromiumViewer::event(QEvent *Event)
+{
+    if (IsKOVMessage(Event, MsgIndlaesUrl)) {
+        if (!FNyUrl.isEmpty() && FNyUrl != FIndlaestUrl)
+            timerWebbrowser->start();
+        else
+            timerWebbrowser->stop();
+        return true;
+    }
+    if (IsKOVMessage(Event, MsgAktiverEjer)) {
+        AktiverEjer();
+        return true;
+    }
+    return TfrmQ27Dialog::event(Event);
+}
+
+void TfrmChromiumViewer::showEvent(QShowEvent *Event)
+{
+    TfrmQ27Dialog::showEvent(Event);
+    // The browser stands ready with the window: the first address loads once the event loop gets on.
+    if (!FBrowserOprettet) {
+        FBrowserOprettet = true;
+        PostKOVMessage(this, MsgIndlaesUrl);
+    }
+}
+
+void TfrmChromiumViewer::timerWebbrowserTimer()
+{
+    timerWebbrowser->stop();
+    IndlaesNyUrl();
+}
+
+bool TfrmChromiumViewer::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
+{
+    if (TfrmQ27Dialog::FormKeyDown(Sender, Event))
+        return true;
+    if (Event->key() == Qt::Key_Escape && Event->modifiers() == Qt::NoModifier) {
+        done(Q27ModalResult::mrCancel);
+        return true;
+    }
+    return false;
+}
+
+void TfrmChromiumViewer::closeEvent(QCloseEvent *Event)
+{
+    // The window's close button ends the viewer as Esc does.
+    Event->ignore();
+    done(Q27ModalResult::mrOk);
+}
+
+void TfrmChromiumViewer::done(int Result)
+{
+    // The window goes at once; the browser stops, and the viewer is freed after the current event.
+    if (!FLukker) {
+        FLukker = true;
+        hide();
+        if (gViewer == this)
+            gViewerAaben = false;
+        timerWebbrowser->stop();
+        webBrowserChromium->Stop();
+    }
+    TfrmQ27Dialog::done(Result);
+    deleteLater();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Unit functions
+
+TfrmChromiumViewer *VisChromiumViewer(TfrmQ27 *EjerForm, const QString &Url)
+{
+    const QRect skaerm = QGuiApplication::primaryScreen()->geometry();
+    return VisChromiumViewerVed(
+        EjerForm, skaerm.top(), skaerm.left() + skaerm.width() - 500, 500, skaerm.height() - 300, Url);
+}
+
+TfrmChromiumViewer *VisChromiumViewerVed(
+    TfrmQ27 *EjerForm, int Top, int Left, int Width, int Height, const QString &Url)
+{
+    if (!TfrmChromiumViewer::ErWebadresse(Url)) {
+        VisFejl(QStringLiteral("Adressen \"%1\" kan ikke vises: kun webadresser (http og https) kan åbnes.").arg(Url));
+        return nullptr;
+    }
+    if (gViewerAaben && gViewer) {
+        gViewer->SetNyUrl(Url);
+        gViewer->SetEjerForm(EjerForm);
+        PostKOVMessage(gViewer, TfrmChromiumViewer::MsgIndlaesUrl);
+        return gViewer;
+    }
+    // Kept by the main window, so that a viewer still open when the program ends goes with it.
+    TfrmChromiumViewer *viewer
+        = TfrmChromiumViewer::CreateVed(ApplicationMainForm(), EjerForm, Top, Left, Width, Height, Url);
+    gViewer = viewer;
+    viewer->show();
+    gViewerAaben = true;
+    return viewer;
+}
+
+void LukChromiumViewer()
+{
+    if (gViewerAaben && gViewer) {
+        gViewer->deleteLater();
+        gViewer = nullptr;
+    }
+}
+
+void FokuserChromiumViewer()
+{
+    if (gViewerAaben && gViewer)
+        gViewer->webBrowserChromium->setFocus();
+}
+
+bool ChromiumViewerAaben()
+{
+    return gViewerAaben;
+}

@@ -1,0 +1,550 @@
+#include "modules/main/forms/FLogon.h"
+
+#include <memory>
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QVBoxLayout>
+
+#include "controls/FOm.h"
+#include "controls/Q27NumEdit.h"
+#include "controls/Q27Panel.h"
+#include "controls/frameErrorPanel.h"
+#include "kovtools/KOVForretningsKlasseError.h"
+#include "kovtools/KOVRequestHandler.h"
+#include "kovtools/WinUtils.h"
+#include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
+#include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
+#include "modules/main/AutoUpdate.h"
+#include "modules/main/forms/FLogonNimb.h"
+#include "modules/main/forms/FOpdateringskatalog.h"
+#include "modules/main/forms/FSkiftPassword.h"
+#include "modules/main/forms/FSkiftPasswordIMorgen.h"
+#include "modules/main/KOVCorbaObject.h"
+#include "modules/main/MultiError.h"
+#include "modules/main/Q27UserConfigController.h"
+#include "modules/main/ServerExceptions.h"
+#include "modules/main/ServerKald.h"
+#include "modules/main/SystemKlasse.h"
+#include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
+
+Q27_FORM_CLASS(TfrmLogon)
+
+// Nobody is logged on yet: every user may see it.
+static const bool TfrmLogonAdgang = (RegistrerFormAdgang(FormClass<TfrmLogon>(), -1, -1), true);
+
+namespace {
+
+// Codes of the server's error-text table.
+constexpr int kIngenForbindelse = 1001;
+constexpr int kKodeUdloeberIMorgen = 1202080;
+constexpr int kIdentitetAfvist = 1202086;
+constexpr int kKodeMidlertidig = 1201013;
+constexpr int kKodeUdloebet = 1201040;
+constexpr int kIdentitetFejlet = 1201045;
+constexpr int kBrugertypeUdenEjendom = 1201032;
+constexpr int kUkendtEjendom = 1201033;
+constexpr int kEjendomSpaerret = 1201038;
+
+constexpr int kKredsadministrator = 21;
+
+TKOVError *FejlMedKode(int Code)
+{
+    return TKOVError::CreateCode(QString(), Code, QString());
+}
+
+// The log-on's own handling of failures nobody caught: they are dropped, so that the dialog stays
+// usable; the log-on shows every failure it expects in its panel itself.
+template<typename TCall>
+void Beskyttet(const TCall &Call)
+{
+    try {
+        Call();
+    } catch (const std::exception &E) {
+        qWarning().noquote() << "Log-on:" << E.what();
+    }
+}
+
+} // namespace
+
+TfrmLogon::TfrmLogon(const QString &ToolName, QWidget *Owner)
+    : TfrmQ27(Owner)
+    , FToolName(ToolName)
+{
+    setObjectName(QStringLiteral("frmLogon"));
+    setWindowTitle(QStringLiteral("Startklient"));
+    setProperty("HelpContext", HelpContext);
+
+    OpretMenu();
+
+    auto *panLogo = new TQ27Panel(this);
+    panLogo->setObjectName(QStringLiteral("panLogo"));
+    imgLogo = new QLabel(QStringLiteral("Q27"), panLogo);
+    imgLogo->setObjectName(QStringLiteral("imgLogo"));
+    QFont logoFont = imgLogo->font();
+    logoFont.setPointSize(logoFont.pointSize() * 4);
+    logoFont.setBold(true);
+    imgLogo->setFont(logoFont);
+    imgLogo->setAlignment(Qt::AlignCenter);
+    auto *logoLayout = new QVBoxLayout(panLogo);
+    logoLayout->addWidget(imgLogo, 1, Qt::AlignCenter);
+    panLogo->setMinimumSize(220, 160);
+
+    auto *panTop = new TQ27Panel(this);
+    panTop->setObjectName(QStringLiteral("panTop"));
+    lbVersion = new QLabel(QStringLiteral("Version: "), panTop);
+    lbVersion->setObjectName(QStringLiteral("lbVersion"));
+    lbVersionNo = new QLabel(TSystemKlasse::ProgramVersion(), panTop);
+    lbVersionNo->setObjectName(QStringLiteral("lbVersionNo"));
+    QFont fed = lbVersionNo->font();
+    fed.setBold(true);
+    lbVersionNo->setFont(fed);
+    auto *topLayout = new QHBoxLayout(panTop);
+    topLayout->addWidget(lbVersion);
+    topLayout->addWidget(lbVersionNo);
+    topLayout->addStretch();
+
+    frameErrorpanel = new TfmErrorPanel(this);
+    frameErrorpanel->setObjectName(QStringLiteral("frameErrorpanel"));
+
+    auto *midte = new QHBoxLayout;
+    midte->addWidget(panLogo, 1);
+    midte->addWidget(OpretLogonPanel());
+    auto *layout = new QVBoxLayout(this);
+    layout->setMenuBar(mainMenu);
+    layout->addWidget(panTop);
+    layout->addLayout(midte, 1);
+    layout->addWidget(frameErrorpanel);
+
+    reqTjekVersionsnummer = new TKOVRequestHandler(this);
+    reqTjekVersionsnummer->setObjectName(QStringLiteral("reqTjekVersionsnummer"));
+    reqTjekVersionsnummer->SetOnKOVExecute([this](QObject *) { Beskyttet([this] { TjekVersionsnummer(); }); });
+    // Posted now, so that the check runs once the dialog is on screen.
+    reqTjekVersionsnummer->PostRequest(nullptr);
+
+    SetFirstControl(edUser);
+}
+
+QWidget *TfrmLogon::OpretLogonPanel()
+{
+    auto *panLogon = new TQ27Panel(this);
+    panLogon->setObjectName(QStringLiteral("panLogon"));
+
+    edUser = new QLineEdit(panLogon);
+    edUser->setObjectName(QStringLiteral("edUser"));
+    edUser->setMaxLength(10);
+    // User IDs are upper case as typed.
+    connect(edUser, &QLineEdit::textEdited, this, [this](const QString &Text) {
+        if (Text != Text.toUpper()) {
+            const int cursor = edUser->cursorPosition();
+            edUser->setText(Text.toUpper());
+            edUser->setCursorPosition(cursor);
+        }
+    });
+    edPassword = new QLineEdit(panLogon);
+    edPassword->setObjectName(QStringLiteral("edPassword"));
+    edPassword->setMaxLength(8);
+    edPassword->setEchoMode(QLineEdit::Password);
+    edEjendom = new TQ27NumEdit(panLogon);
+    edEjendom->setObjectName(QStringLiteral("edEjendom"));
+    edEjendom->SetKOVDataType(TKOVNumEdit::NT_Integer);
+    edEjendom->SetKOVCifre(5);
+    edEjendom->SetKOVThousandSeparator(false);
+    edEjendom->SetMaxLength(6);
+    for (QWidget *felt :
+        {static_cast<QWidget *>(edUser), static_cast<QWidget *>(edPassword), static_cast<QWidget *>(edEjendom)})
+        felt->setEnabled(false);
+
+    const auto etiket = [panLogon](const QString &Tekst, const char *Navn, QWidget *Felt) {
+        auto *label = new QLabel(Tekst, panLogon);
+        label->setObjectName(QString::fromLatin1(Navn));
+        label->setBuddy(Felt);
+        return label;
+    };
+    lbUser = etiket(QStringLiteral("&Bruger ID"), "lbUser", edUser);
+    lbPassword = etiket(QStringLiteral("&Adgangskode"), "lbPassword", edPassword);
+    lbEjendom = etiket(QStringLiteral("&Ejendom"), "lbEjendom", edEjendom);
+    auto *lbNimb1 = new QLabel(QString::fromUtf8("Log ind med NimbID kan først"), panLogon);
+    lbNimb1->setObjectName(QStringLiteral("lbNimbInfo1"));
+    auto *lbNimb2 = new QLabel(QStringLiteral("anvendes efter 01.01.2023"), panLogon);
+    lbNimb2->setObjectName(QStringLiteral("lbNimbInfo2"));
+
+    pbLogon = new QPushButton(mniLogInd->text(), panLogon);
+    pbLogon->setObjectName(QStringLiteral("pbLogon"));
+    pbLogon->setDefault(true);
+    pbLogon->setEnabled(false);
+    connect(pbLogon, &QPushButton::clicked, mniLogInd, &QAction::trigger);
+    connect(mniLogInd, &QAction::changed, pbLogon, [this] { pbLogon->setEnabled(mniLogInd->isEnabled()); });
+    pbNimbLogon = new QPushButton(QStringLiteral("L&og ind med NimbID"), panLogon);
+    pbNimbLogon->setObjectName(QStringLiteral("pbNimbLogon"));
+    pbNimbLogon->setAutoDefault(false);
+    connect(pbNimbLogon, &QPushButton::clicked, mniLogIndNimbId, &QAction::trigger);
+
+    connect(edUser, &QLineEdit::textChanged, this, [this] { BrugerEllerKodeAendret(); });
+    connect(edPassword, &QLineEdit::textChanged, this, [this] { BrugerEllerKodeAendret(); });
+
+    auto *grid = new QGridLayout(panLogon);
+    grid->addWidget(lbUser, 0, 0);
+    grid->addWidget(edUser, 0, 1);
+    grid->addWidget(lbPassword, 1, 0);
+    grid->addWidget(edPassword, 1, 1);
+    grid->addWidget(lbEjendom, 2, 0);
+    grid->addWidget(edEjendom, 2, 1);
+    grid->addWidget(pbLogon, 3, 1);
+    grid->setRowMinimumHeight(4, 12);
+    grid->addWidget(lbNimb1, 5, 0, 1, 2);
+    grid->addWidget(lbNimb2, 6, 0, 1, 2);
+    grid->addWidget(pbNimbLogon, 7, 0, 1, 2);
+    grid->setRowStretch(8, 1);
+
+    setTabOrder(edUser, edPassword);
+    setTabOrder(edPassword, edEjendom);
+    setTabOrder(edEjendom, pbLogon);
+    setTabOrder(pbLogon, pbNimbLogon);
+    return panLogon;
+}
+
+void TfrmLogon::OpretMenu()
+{
+    mainMenu = new QMenuBar(this);
+    mainMenu->setObjectName(QStringLiteral("mainMenu"));
+    const auto menu = [this](const char *Navn, const QString &Caption) {
+        auto *m = mainMenu->addMenu(Caption);
+        m->setObjectName(QString::fromLatin1(Navn));
+        m->menuAction()->setObjectName(QString::fromLatin1(Navn));
+        return m;
+    };
+    const auto punkt = [this](QMenu *Menu, const char *Navn, const QString &Caption) {
+        auto *p = new QAction(Caption, this);
+        p->setObjectName(QString::fromLatin1(Navn));
+        Menu->addAction(p);
+        return p;
+    };
+
+    QMenu *hoved = menu("mniMenu", QStringLiteral("&Menu"));
+    mniAfslut = punkt(hoved, "mniAfslut", QStringLiteral("&Afslut Q27"));
+    connect(mniAfslut, &QAction::triggered, this, [this] { done(Q27ModalResult::mrCancel); });
+
+    menu("mniRediger", QString::fromUtf8("&Redigér"))->menuAction()->setEnabled(false);
+
+    QMenu *vis = menu("mniVis", QStringLiteral("&Vis"));
+    mniOpdateringskatalog = punkt(vis, "mniOpdateringskatalog", QStringLiteral("&Opdateringskatalog..."));
+    connect(mniOpdateringskatalog, &QAction::triggered, this, [] { Beskyttet([] { ShowUpdateCatalog(); }); });
+
+    mniFunktioner = menu("mniFunktioner", QStringLiteral("&Funktioner"));
+    mniLogInd = punkt(mniFunktioner, "mniLogInd", QStringLiteral("&Log ind"));
+    mniLogInd->setEnabled(false);
+    connect(mniLogInd, &QAction::triggered, this, [this] { mniLogIndClick(); });
+    mniLogIndNimbId = punkt(mniFunktioner, "mniLogIndNimbId", QStringLiteral("L&og ind - NimbID"));
+    connect(mniLogIndNimbId, &QAction::triggered, this, [this] { mniLogIndNimbIdClick(); });
+    mniSkiftAdgangskode = punkt(mniFunktioner, "mniSkiftAdgangskode", QStringLiteral("Skift adgangskode..."));
+    connect(mniSkiftAdgangskode, &QAction::triggered, this, [this] { mniSkiftAdgangskodeClick(); });
+    mniInstallerLiveEditor
+        = punkt(mniFunktioner, "mniInstallerLiveEditor", QString::fromUtf8("Installer LiveEditor ved næste start"));
+    connect(mniInstallerLiveEditor, &QAction::triggered, this, [this] { mniInstallerLiveEditorClick(); });
+    connect(
+        mniFunktioner, &QMenu::aboutToShow, this, [this] { mniSkiftAdgangskode->setEnabled(pbLogon->isEnabled()); });
+
+    menu("mniOpsaetning", QString::fromUtf8("&Opsætning"))->menuAction()->setEnabled(false);
+
+    QMenu *hjaelp = menu("mniHjaelp", QString::fromUtf8("&Hjælp"));
+    mniHjaelpAktueltOmraade = punkt(hjaelp, "mniHjaelpAktueltOmraade", QString::fromUtf8("&Hjælp til aktuelt område"));
+    mniHjaelpAktueltOmraade->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(mniHjaelpAktueltOmraade, &QAction::triggered, this,
+        [this] { Beskyttet([this] { SystemKlasse()->ShowFormHelp(this); }); });
+    mniHjaelpLogon = punkt(hjaelp, "mniHjaelpLogon", QString::fromUtf8("H&jælp til Logon"));
+    connect(
+        mniHjaelpLogon, &QAction::triggered, this, [] { Beskyttet([] { SystemKlasse()->ShowHelp(HelpContext); }); });
+    mniOm = punkt(hjaelp, "mniOm", QStringLiteral("&Om Q27..."));
+    connect(mniOm, &QAction::triggered, this, [] { Beskyttet([] { TfrmOm::VisOm(); }); });
+}
+
+bool TfrmLogon::visFejlmeddelelse(TKOVError *Error, QWidget *Control)
+{
+    return VisFejlIPanel(frameErrorpanel, Error, Control);
+}
+
+void TfrmLogon::VisFejl(const TKOVError *Error, int Type)
+{
+    frameErrorpanel->VisFejl(Error, Type, false);
+}
+
+void TfrmLogon::BrugerEllerKodeAendret()
+{
+    mniLogInd->setEnabled(!edUser->text().isEmpty() && !edPassword->text().isEmpty());
+}
+
+int TfrmLogon::Ejendomsnummer() const
+{
+    const QString tekst = edEjendom->text().trimmed();
+    return tekst.isEmpty() ? 0 : tekst.toInt();
+}
+
+void TfrmLogon::StartOpdatering(const QString &KraevetVersion)
+{
+    setEnabled(false);
+    const std::unique_ptr<TKOVError> fejl(TSystemKlasse::StartAutoUpdate(KraevetVersion, true));
+    if (fejl) {
+        setEnabled(true);
+        VisFejl(fejl.get(), TfmErrorPanel::tyFejl);
+    }
+}
+
+void TfrmLogon::TjekVersionsnummer()
+{
+    QCoreApplication::processEvents();
+    TSystemKlasse *system = SystemKlasse();
+    std::unique_ptr<TKOVError> fejl;
+    bool tjekVaerktoejer = true;
+    TAutoUpdateSystemVaert vaert(*system);
+
+    QStringList argumenter = FArgumenter ? *FArgumenter : QCoreApplication::arguments().mid(1);
+    bool erTal = false;
+    const int nummer = argumenter.size() == 1 ? argumenter.first().toInt(&erTal) : 0;
+    if (erTal) {
+        // The updater restarted the client: "0" after an update, else its error number.
+        if (nummer != 0) {
+            // Reporting must not start a version check of its own.
+            system->SetversionTjekket(true);
+            fejl.reset(FejlMedKode(nummer));
+            TAutoUpdate::RapporterOpdateringsfejl(vaert);
+        } else {
+            TAutoUpdate::EfterOpdatering(vaert);
+        }
+    } else {
+        try {
+            system->CheckVersion();
+        } catch (const EVersionConflict &E) {
+            tjekVaerktoejer = false;
+            StartOpdatering(E.RequiredVersion());
+            system->SetversionTjekket(false);
+        } catch (const std::exception &) {
+            fejl.reset(FejlMedKode(kIngenForbindelse));
+        }
+    }
+    if (fejl)
+        VisFejl(fejl.get(), TfmErrorPanel::tyFejl);
+    if (tjekVaerktoejer)
+        TAutoUpdate::TjekVaerktoejer(FToolName, vaert);
+
+    for (QWidget *felt :
+        {static_cast<QWidget *>(edUser), static_cast<QWidget *>(edPassword), static_cast<QWidget *>(edEjendom)})
+        felt->setEnabled(true);
+    edUser->setFocus(Qt::OtherFocusReason);
+    system->SetversionTjekket(false);
+    system->InitJsonTransport();
+}
+
+bool TfrmLogon::LogOn(bool Identity)
+{
+    TSystemKlasse *system = SystemKlasse();
+    std::unique_ptr<TTimeglas> markoer = std::make_unique<TTimeglas>();
+    system->SetIdentityMode(Identity);
+    frameErrorpanel->RydFejl();
+    QCoreApplication::processEvents();
+    QPointer<QWidget> aktivKontrol = focusWidget();
+    bool resultat = false;
+    bool rydKodeVedFejl = true;
+    std::unique_ptr<TKOVError> fejl;
+
+    for (QWidget *felt :
+        {static_cast<QWidget *>(edUser), static_cast<QWidget *>(edPassword), static_cast<QWidget *>(edEjendom)})
+        felt->setEnabled(false);
+    mniLogInd->setEnabled(false);
+
+    const int ejendomsnummer = Ejendomsnummer();
+    try {
+        if (!Identity) {
+            system->SetUserName(edUser->text());
+            system->SetPassWord(edPassword->text());
+        }
+        bool igen = false;
+        bool opgiv = false;
+        do {
+            igen = false;
+            system->Connect(false);
+            if (system->aktueltMedlem()) {
+                system->OpenMember(system->aktuelKredsnr(), system->aktueltMedlem()->ejendomsNummer(), false);
+                if (!system->aktueltMedlem() || system->readAdgang())
+                    throw EEjendomLaast(QString::fromUtf8("Ejendommen er låst af en anden bruger"));
+            }
+            if (!system->downloadLogId().isEmpty()) {
+                system->sikkerhedFacade()->landmandUpdateDownloadLog(system->downloadLogId());
+                system->SetdownloadLogId(QString());
+            }
+
+            std::unique_ptr<TKOVError> svar(system->sikkerhedFacade()->logPaa(Identity ? 0 : ejendomsnummer, false));
+            if (!svar)
+                break;
+            auto *spoergsmaal = dynamic_cast<TMultiError *>(svar.get());
+            if (!spoergsmaal) {
+                VisFejl(svar.get(), TfmErrorPanel::tyFejl);
+                opgiv = true;
+                break;
+            }
+            const int kode = spoergsmaal->Count() > 0 ? spoergsmaal->GetError(0)->Code() : 0;
+            if (kode == kKodeUdloeberIMorgen) {
+                opgiv = !(AskChangeTomorrow() || ChangePassword(true));
+            } else if (kode == kIdentitetAfvist) {
+                VisFejl(svar.get(), TfmErrorPanel::tyFejl);
+                system->SetidentitetsUrl(QString());
+                opgiv = true;
+            } else if (kode == kKodeMidlertidig || kode == kKodeUdloebet) {
+                VisFejl(svar.get(), TfmErrorPanel::tyFejl);
+                if (ChangePassword(true))
+                    // A demo user connects anew with the new password.
+                    igen = system->demoBruger();
+                else
+                    opgiv = true;
+            } else if (kode == kIdentitetFejlet) {
+                system->SetidentitetsUrl(QString());
+                FailLogon(kIdentitetFejlet, nullptr);
+            } else {
+                VisFejl(svar.get(), TfmErrorPanel::tyFejl);
+                opgiv = true;
+            }
+        } while (igen);
+
+        if (!opgiv) {
+            rydKodeVedFejl = false;
+            if (Identity) {
+                MedGenforsoeg([&] { system->OpenMember(system->aktuelKredsnr(), system->logonEjendom(), false); });
+            } else if (ejendomsnummer != 0) {
+                if (system->aktuelBrugertype() == kKredsadministrator)
+                    FailLogon(kBrugertypeUdenEjendom, edEjendom);
+                MedGenforsoeg([&] { system->OpenMember(system->aktuelKredsnr(), ejendomsnummer, false); });
+                if (!system->aktueltMedlem())
+                    FailLogon(kUkendtEjendom, edEjendom);
+            }
+            resultat = true;
+        }
+    } catch (const EInvalidStateException &E) {
+        fejl.reset(TKOVCorbaFacade::ErrorFromException(E));
+    } catch (const EKOVSaveException &E) {
+        fejl.reset(E.Error() ? E.Error()->Clone() : FejlMedKode(kIngenForbindelse));
+        system->GetErrorText(fejl.get());
+    } catch (const EVersionConflict &E) {
+        StartOpdatering(E.RequiredVersion());
+    } catch (const std::exception &) {
+        fejl.reset(FejlMedKode(kIngenForbindelse));
+        rydKodeVedFejl = false;
+    }
+
+    if (ejendomsnummer != 0 && resultat) {
+        markoer.reset();
+        resultat = CheckEjendom();
+        markoer = std::make_unique<TTimeglas>();
+    }
+
+    for (QWidget *felt :
+        {static_cast<QWidget *>(edUser), static_cast<QWidget *>(edPassword), static_cast<QWidget *>(edEjendom)})
+        felt->setEnabled(true);
+    mniLogInd->setEnabled(true);
+    BrugerEllerKodeAendret();
+    if (aktivKontrol && CanFocus(aktivKontrol))
+        aktivKontrol->setFocus(Qt::OtherFocusReason);
+    system->SetversionTjekket(false);
+    markoer.reset();
+    if (fejl) {
+        VisFejl(fejl.get(), TfmErrorPanel::tyFejl);
+        if (rydKodeVedFejl) {
+            edPassword->clear();
+            edPassword->setFocus(Qt::OtherFocusReason);
+        } else if (aktivKontrol && CanFocus(aktivKontrol)) {
+            aktivKontrol->setFocus(Qt::OtherFocusReason);
+        }
+    }
+    return resultat;
+}
+
+bool TfrmLogon::CheckEjendom()
+{
+    TSystemKlasse *system = SystemKlasse();
+    bool spaerret = false;
+    bool flag2 = false;
+    {
+        const TTimeglas markoer;
+        MedGenforsoeg([&] {
+            system->stamoplysningerFacade()->checkEjendom(Ejendomsnummer(), system->aktuelKredsnr(), spaerret, flag2);
+        });
+    }
+    if (!spaerret)
+        return true;
+    const std::unique_ptr<TKOVError> fejl(FejlMedKode(kEjendomSpaerret));
+    fejl->SetStyle(0);
+    fejl->SetTitle(QStringLiteral("Fejl"));
+    QApplication::beep();
+    system->ShowError(fejl.get(), nullptr);
+    if (CanFocus(edEjendom))
+        edEjendom->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+void TfrmLogon::mniLogIndClick()
+{
+    if (LogOn(false)) {
+        TQ27UserConfigController::SendClientEnvironmentReport();
+        done(Q27ModalResult::mrOk);
+    }
+}
+
+void TfrmLogon::mniLogIndNimbIdClick()
+{
+    QString url;
+    try {
+        SystemKlasse()->stamoplysningerFacade()->getApplicationContext(
+            QStringLiteral("q27.nimbid.clientAuthEndpoint"), url);
+    } catch (const std::exception &) {
+        const std::unique_ptr<TKOVError> fejl(FejlMedKode(kIngenForbindelse));
+        VisFejl(fejl.get(), TfmErrorPanel::tyFejl);
+        return;
+    }
+    if (ShowIdentityLogon(url, this) && LogOn(true)) {
+        TQ27UserConfigController::SendClientEnvironmentReport();
+        done(Q27ModalResult::mrOk);
+    }
+}
+
+void TfrmLogon::mniSkiftAdgangskodeClick()
+{
+    if (LogOn(false) && ChangePassword(false))
+        done(Q27ModalResult::mrOk);
+}
+
+void TfrmLogon::mniInstallerLiveEditorClick()
+{
+    Beskyttet([this] {
+        TAutoUpdate::GeninstallerLiveEditor();
+        const std::unique_ptr<TKOVError> besked(FejlMedKode(TAutoUpdate::LiveEditorGeninstalleres));
+        VisFejl(besked.get(), TfmErrorPanel::tyInformation);
+    });
+}
+
+bool StartLogon(const QString &ToolName)
+{
+    // Without the server the dialog still opens: its version check then says that the server
+    // cannot be reached.
+    Beskyttet([] { SystemKlasse()->InitJsonTransport(); });
+    const std::unique_ptr<TfrmLogon> dialog(new TfrmLogon(ToolName));
+    return dialog->exec() == Q27ModalResult::mrOk;
+}
+
+void FailLogon(int Code, QWidget *Control)
+{
+    if (Control && Control->isEnabled() && Control->isVisible())
+        Control->setFocus(Qt::OtherFocusReason);
+    TSystemKlasse *system = SystemKlasse();
+    system->ClearFacades();
+    system->Disconnect(true);
+    const std::unique_ptr<TKOVError> error(FejlMedKode(Code));
+    EKOVSaveException exception(nullptr);
+    exception.SetError(error.get());
+    throw exception;
+}

@@ -1,0 +1,747 @@
+#include "modules/main/forms/FMainForm.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+#include "controls/FOm.h"
+#include "controls/Q27ControlBar.h"
+#include "kovtools/KOVDate.h"
+#include "kovtools/KOVForretningsKlasseError.h"
+#include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
+#include "modules/main/ErrorLog.h"
+#include "modules/main/SystemKlasse.h"
+#include "platform/Exception.h"
+#include "platform/KOVMessages.h"
+
+namespace {
+
+constexpr int MenuHjaelpKontekst = 40010000;
+constexpr int FejlIngenAdgang = 1001011;
+
+// A menu item or, with a null caption, a separator.
+struct TPunkt
+{
+    const char *Navn;
+    const char *Caption;
+};
+
+QHash<QString, TfrmQ27Class> &ModulKlasser()
+{
+    static QHash<QString, TfrmQ27Class> klasser;
+    return klasser;
+}
+
+bool ErEnAf(const TfrmQ27Class &Klasse, std::initializer_list<const char *> Navne)
+{
+    const QString navn = Klasse.ClassName();
+    for (const char *n : Navne) {
+        if (navn == QLatin1String(n))
+            return true;
+    }
+    return false;
+}
+
+// The group index of a top menu: a module's menu replaces the main menu's of the same index.
+const char *const kGruppe = "GroupIndex";
+
+int GruppeAf(const QAction *Menu)
+{
+    const QMenu *menu = Menu->menu();
+    return menu ? menu->property(kGruppe).toInt() : 0;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// TFreeOldFormRequest
+
+void TFreeOldFormRequest::Execute()
+{
+    if (!Form)
+        return;
+    try {
+        Form->close();
+        if (auto *ramme = qobject_cast<QMdiSubWindow *>(Form->parentWidget()))
+            delete ramme;
+        else
+            delete Form.data();
+    } catch (...) {
+        // The new module is shown already; a module that fails on its way out must not stop it.
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Creation and destruction
+
+TfrmMainForm::TfrmMainForm(QWidget *Owner)
+    : TfrmQ27(Owner)
+{
+    setObjectName(QStringLiteral("frmMainForm"));
+    setWindowTitle(QStringLiteral("Q27   <ingen ejendom valgt>"));
+    setWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint
+        | Qt::WindowContextHelpButtonHint);
+    setMinimumSize(887, 684);
+
+    layout0 = new QVBoxLayout(this);
+    layout0->setObjectName(QStringLiteral("layout0"));
+    layout0->setContentsMargins(0, 0, 0, 0);
+    layout0->setSpacing(0);
+
+    mainMenu = new QMenuBar(this);
+    mainMenu->setObjectName(QStringLiteral("mainMenu"));
+    layout0->setMenuBar(mainMenu);
+
+    mdiArea = new QMdiArea(this);
+    mdiArea->setObjectName(QStringLiteral("mdiArea"));
+    layout0->addWidget(mdiArea, 1);
+
+    statusBar = new QStatusBar(this);
+    statusBar->setObjectName(QStringLiteral("statusBar"));
+    statusBar->setSizeGripEnabled(false);
+    statusBar->setFixedHeight(19);
+    layout0->addWidget(statusBar);
+
+    acKontoplan = new QAction(QStringLiteral("Kontoplan"), this);
+    acKontoplan->setObjectName(QStringLiteral("acKontoplan"));
+    acKontoplan->setToolTip(QStringLiteral("Kontoplan"));
+    acAfslut = new QAction(QStringLiteral("Afslut"), this);
+    acAfslut->setObjectName(QStringLiteral("acAfslut"));
+    acAfslut->setToolTip(QStringLiteral("Afslut programmet"));
+    connect(acAfslut, &QAction::triggered, this, [this] { acAfslutExecute(); });
+
+    reqStartOpgaveValg = new TKOVRequestHandler(this);
+    reqStartOpgaveValg->setObjectName(QStringLiteral("reqStartOpgaveValg"));
+    reqStartOpgaveValg->SetKOVFreeOnRequestHandled(false);
+    reqStartOpgaveValg->SetOnKOVExecute([this](QObject *Sender) { reqStartOpgaveValgKOVExecute(Sender); });
+
+    OpretMenu();
+
+    // Creation proper.
+    FMenuMaske = 0x31FF;
+    FAktueltModul = nullptr;
+    setWindowState(windowState() | Qt::WindowMaximized);
+    OpdaterCaption();
+    OpdaterMenuer();
+    // The no-connection dialog belongs to this window, and the caption follows a re-opened member.
+    if (TSystemKlasse *system = SystemKlasse()) {
+        system->SetHovedvindue(this);
+        system->SetTitelOpdatering([this] { OpdaterCaption(); });
+    }
+
+    Punkt("mniAfslut")->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+    // The quit shortcut works while the menus are still disabled.
+    addAction(acAfslut);
+    AktiverUdskriv(false);
+    AktiverVisUdskrift(false);
+    Punkt("mniForrigeBillede")->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
+    Punkt("mniNaesteBillede")->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
+
+    FStartOp = false;
+    FNaesteModulKlasse = TfrmQ27Class();
+    StartOpgavevalg();
+}
+
+TfrmMainForm::~TfrmMainForm()
+{
+    TSystemKlasse *system = SystemKlasse();
+    if (TfrmQ27 *modul = FAktueltModul) {
+        if (system)
+            system->SetvedAtAfslutte(true);
+        SendKOVMessage(modul, MainFormMsg::ModulLukkes);
+        LukModul();
+    }
+    if (system) {
+        system->SetHovedvindue(nullptr);
+        system->SetTitelOpdatering(nullptr);
+        // Nobody to log off while nobody logged on; a client update ends the program with the
+        // session left to the server.
+        if (!system->opdateringStartet() && system->LoggetPaa()) {
+            try {
+                system->Disconnect(false);
+            } catch (const std::exception &) {
+                // The program ends either way; the server ends a session that is not logged off.
+            }
+        }
+        system->Free();
+        SetSystemKlasse(nullptr);
+    }
+}
+
+void TfrmMainForm::Loaded()
+{
+    TfrmQ27::Loaded();
+    SaetMenuHjaelp(mainMenu);
+    for (const char *navn : {"mniTestHjaelp", "mniTestLogging", "mniTestZip"}) {
+        QAction *punkt = Punkt(navn);
+        punkt->setEnabled(false);
+        punkt->setVisible(false);
+        punkt->setChecked(false);
+    }
+    // The ping dialog is not part of this client; its item only shows that it was asked for.
+    Punkt("mniPingDialog")->setVisible(qgetenv("PINGDIALOG_ENABLED") == "YES");
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The menu
+
+QMenu *TfrmMainForm::NyMenu(QMenuBar *Bar, const char *Navn, const QString &Caption)
+{
+    auto *menu = new QMenu(Caption, Bar);
+    menu->setObjectName(QString::fromLatin1(Navn));
+    menu->menuAction()->setObjectName(QString::fromLatin1(Navn));
+    Bar->addMenu(menu);
+    FPunkter.insert(QString::fromLatin1(Navn), menu->menuAction());
+    return menu;
+}
+
+QMenu *TfrmMainForm::NyMenu(QMenu *Parent, const char *Navn, const QString &Caption)
+{
+    auto *menu = new QMenu(Caption, Parent);
+    menu->setObjectName(QString::fromLatin1(Navn));
+    menu->menuAction()->setObjectName(QString::fromLatin1(Navn));
+    Parent->addMenu(menu);
+    FPunkter.insert(QString::fromLatin1(Navn), menu->menuAction());
+    return menu;
+}
+
+QAction *TfrmMainForm::NytPunkt(QMenu *Menu, const char *Navn, const QString &Caption)
+{
+    auto *punkt = new QAction(Caption, Menu);
+    punkt->setObjectName(QString::fromLatin1(Navn));
+    Menu->addAction(punkt);
+    FPunkter.insert(QString::fromLatin1(Navn), punkt);
+    return punkt;
+}
+
+void TfrmMainForm::NySeparator(QMenu *Menu, const char *Navn)
+{
+    QAction *separator = Menu->addSeparator();
+    separator->setObjectName(QString::fromLatin1(Navn));
+    FPunkter.insert(QString::fromLatin1(Navn), separator);
+}
+
+QAction *TfrmMainForm::Punkt(const char *Navn) const
+{
+    QAction *punkt = FPunkter.value(QString::fromLatin1(Navn));
+    if (!punkt)
+        throw Exception(QStringLiteral("Hovedmenuen har intet punkt \"%1\"").arg(QString::fromLatin1(Navn)));
+    return punkt;
+}
+
+void TfrmMainForm::OpretMenu()
+{
+    const auto fyld = [this](QMenu *Menu, std::initializer_list<TPunkt> Punkter) {
+        for (const TPunkt &p : Punkter) {
+            if (p.Caption)
+                NytPunkt(Menu, p.Navn, QString::fromUtf8(p.Caption));
+            else
+                NySeparator(Menu, p.Navn);
+        }
+    };
+
+    QMenu *hoved = NyMenu(mainMenu, "mniHovedmenu", QStringLiteral("&Menu"));
+    fyld(hoved, {{"mniOpgavevalg", "Opgave&valg"}});
+    fyld(NyMenu(hoved, "mniBudgettering", QString::fromUtf8("&Økonomistyring")),
+        {{"mniBudget", "&Budget"}, {"mniBudgetKontrol", "Budgeto&pfølgning"},
+            {"mniOkonomiopfoelg", "Økonomiopfølgning"}});
+    fyld(NyMenu(hoved, "mniFakturering", QStringLiteral("Fakturerin&g")),
+        {{"mniFaktura", "&Fakturaindtastning"}, {"mniOpsaetningUdskrifter", "Ops&ætning udskrifter"},
+            {"mniIndlaesKundevare", "&Indlæs kunder/varer"}});
+    fyld(NyMenu(hoved, "mniRegistrering", QStringLiteral("&Registrering")),
+        {{"mniKasseregistrering", "&Kasseregistrering"}, {"mniStatusSeddel", "&Statusseddel"},
+            {"mniEfaktura", "&e-faktura (webside)"}, {"mniOpsaetningBankdata", "&Opsætning bankdata"},
+            {"mniOpsaetningIndlaesData", "Opsætning &indlæs data"}, {"mniControl", "Control (&Y)"}});
+    fyld(NyMenu(hoved, "mniOpgoerelse", QString::fromUtf8("&Opgørelse af regnskab")),
+        {{"mniOpgoerelsePladsholder", "<denne menu opbygges dynamisk af BilledController>"}});
+    fyld(NyMenu(hoved, "mniSupplerendeOpgoerelse", QString::fromUtf8("&Supplerende opgørelse")),
+        {{"mniAnalyseDaekningsbidrag", "Fordeling af d&ækningsbidrag"},
+            {"mniAnalyseDriftsgrene", "Fordeling på &driftsgrene"},
+            {"mniAnalyseKapaOmkostninger", "Fordeling på driftsgrene &2"},
+            {"mniAnalyseAktiviteter", "Fordeling på &aktiviteter"}, {"mniAnalyseStedopdelt", "Fordeling på &steder"},
+            {"mniAnalyseFoelsomhed", "Følsomhed på &udbytter og priser"}, {"mniAnalyseMaal", "Mål og &potentiale"},
+            {"mniAnalyseFremskrivning", "Fremskrivning"}, {"mniFordelingskontroller", "Fordelingskontroller"}});
+    fyld(NyMenu(hoved, "mniFaerdigGorelse", QString::fromUtf8("&Færdiggørelse af udskrifter")),
+        {{"mniBestillingEjendom", "Bestilling af &udskrift Ejendom"},
+            {"mniBestillingLandKreds", "Best&illing af udskrift Land/Kreds"}, {"mniVisUdskrift", "&Vis udskrift"},
+            {"mniBemaerkningerOversigt", "&Bemærkninger oversigt"}, {"mniBenchmarking", "Ben&chmarking"},
+            {"mniTeksterSumlinier", "&Tekster/sumlinier"}});
+    fyld(hoved, {{"mniKontoplan", "Kontoplan"}, {"N3", nullptr}});
+    fyld(NyMenu(hoved, "mniEjendom", QStringLiteral("Eje&ndom")),
+        {{"mniStamdata", "&Stamdata"}, {"mniStamdataFaktura", "St&amdata faktura"}, {"mniSamtykker", "Samtykker"}});
+    fyld(NyMenu(hoved, "mniKredsniveau", QStringLiteral("Kre&ds")),
+        {{"mniStamoplysningerKreds", "Stamoplysninger kreds"}, {"mniKontrolGraenser", "Kontrol&grænser"},
+            {"N5", nullptr}, {"mniPrisgrupper", "&Prisgrupper"},
+            {"mniKonteringPrisgrupper", "&Kontering af prisgrupper"},
+            {"mniKredsOpsaetningBankdata", "&Opsætning bankdata"},
+            {"mniKredsOpsaetningIndlaesData", "Opsætning &indlæs data"}, {"N15", nullptr},
+            {"mniOphaevLaas", "Ophæ&v lås på ejendom"}, {"mniOpretEjendom", "Opret &ejendom"},
+            {"mniFlytNedlaegEjendom", "&Flyt, Kopi og Nedlæg ejendom"}, {"mniISSammensaetning", "I/S Sammensætning"},
+            {"mniUdskriftsbestilling", "Udskriftsbestilling"},
+            {"mniUdlaesFagoplysninger", "Udlæs fagoplysninger til Kontorløsning"},
+            {"mniBankOplysninger", "Bank oplysninger..."}});
+
+    QMenu *adm = NyMenu(hoved, "mniAdministration", QStringLiteral("Ad&ministration"));
+    fyld(adm,
+        {{"mniFejltekster", "&Fejltekster"}, {"mniHjaelpSammenhaeng", "Hjælp sammen&hænge"},
+            {"mniLegalisering", "&Legalisering"}, {"mniSlettedeEjendomme", "Slettede ejendomme..."},
+            {"mniSkiftKreds", "&Skift kreds..."}, {"N10", nullptr}, {"mniBilledraekkefoelge", "&Billedrækkefølge"},
+            {"mniDatatilknytning", "&Datatilknytning"}, {"mniStandardEjendomme", "Vedligehold standard ejendomme..."},
+            {"mniMomstekster", "Momstekster"}, {"mniMomsfrister", "Momsfrister"},
+            {"mniFlytningKopiEjendom", "Flytning og kopi af ejendomme (&7)"}, {"N7", nullptr},
+            {"mniKontrolDefinition", "Kon&troldefinition/opsamling"},
+            {"mniIgangsaetKontroldefinitioner", "I&gangsæt kontroldefinitioner/opsamlinger"},
+            {"mniUdskrivKontroldefinitioner", "Udskri&v kontroldefinitioner/opsamlinger"}, {"N11", nullptr},
+            {"mniBestilKoersel", "Bestil kørsel (&8)"}, {"N7_kalkule", nullptr}, {"mniLiniestyring", "Liniestyring..."},
+            {"mniKalkuleoversigt", "K&alkuleoversigt..."},
+            {"mniBudgetSupploplysninger", "Supplerende oplysninger budget..."},
+            {"mniSupploplysningerKodetabel", "Suppl. oplysninger opret kodetabel..."},
+            {"mniIndlaesBasisoplysninger", "Indlæs Basisoplysninger..."},
+            {"mniDataTilFaggrene", "Data til faggrene (&x)"}, {"mniProdukter", "Produkter..."},
+            {"mniBudgetKontering", "Budgetkonto-sammenhænge..."}, {"N17", nullptr},
+            {"mniKassebogModtaget", "&Kassebog modtaget"},
+            {"mniDataoverforselKredsoversigt", "Dataoverf&ørsel kredsoversigt"},
+            {"mniDataoverforselVirksomheder", "Dataoverførsel virkso&mheder"},
+            {"mniDataoverforselStatus", "Status - afgiver (&1)"}, {"mniVareTilGruppe", "Vare til gruppe (&2)"},
+            {"mniGruppeTilKonto", "Gruppe til konto (&C)"}, {"mniRealkredit", "Realkredit (&3)"},
+            {"mniFejllogEfaktura", "Fejllog Efaktura (&4)"}, {"mniEfakturaOversigt", "Efaktura oversigt (&5)"},
+            {"mniKvitteringEfaktura", "Efaktura kvitteringer (&6)"},
+            {"mniDataoverforselMeddelelse", "Dataoverførsel, fejl og meddelelser"}});
+    fyld(NyMenu(adm, "mniAutokontering", QString::fromUtf8("Dataoverførsel 2.0")),
+        {{"mniAKVareteksterIndividuelNye", "Sidst anvendte varetekster individuelle"},
+            {"mniAKVareteksterDrop", "Varetekst droppes"}, {"mniAKKontokobling", "Kontokobling"},
+            {"mniAKKundesegmenter", "Kundesegmenter"}, {"mniAKKonteringKundesegmenter", "Kontering kundesegmenter"},
+            {"mniAKVareteksterLand", "Varetekst Land"}, {"mniAKLeverandoerMellemregning", "Leverandør, mellemregning"},
+            {"mniAKVareteksterMoms", "Varetekst moms"}, {"mniAKVareteksterIndividuel", "Varetekst individuel"},
+            {"mniAKBilagskontering", "Bilagskontering, regler"}});
+    fyld(adm,
+        {{"N16", nullptr}, {"mniIndlaesFraPostkasse", "Indlæs fra postkasse"}, {"mniIndlaesData", "&Indlæs data"},
+            {"mniIndlaesLogo", "I&ndlæs logo"}, {"mniFlytPosteringer", "Fl&yt posteringer..."}, {"N12", nullptr},
+            {"mniAdmOpsaetningUdskrifter", "Ops&ætning udskrifter"},
+            {"mniDialogueKonfiguration", "Dialogue Konfiguration"},
+            {"mniOpsaetningFaktura", "&Opsætning indlæs kunder/varer"}, {"N13", nullptr},
+            {"mniUdlaesData", "&Udlæs data"}, {"mniOpsaetningUdlaesData", "O&psætning udlæs data"},
+            {"mniOverfoerRegnskaber", "Ov&erfør regnskaber"},
+            {"mniOverfoerselRegnskabsdatabase", "Overførsel &regnskabsdatabase"}, {"N20", nullptr}});
+    fyld(NyMenu(adm, "mniSupplerendeOplysninger", QStringLiteral("Supplerende oplysninger (&Q)")),
+        {{"mniMasterForReferencenumre", "Master for referencenumre"},
+            {"mniLandSupplerendeOplysninger", "&Land Supplerende oplysninger"},
+            {"mniEjendomSupplerendeOplysninger", "Ejendom Supplerende oplysninger"},
+            {"mniLandskoersel", "Landskørsel"}});
+    fyld(adm, {{"N22", nullptr}});
+    fyld(NyMenu(adm, "mniTest", QStringLiteral("Test")),
+        {{"mniTestLager", "Test Lager"}, {"mniTestBemaerkningsoversigt", "Test Bemærkningsoversigt"},
+            {"mniTestNotebemaerkninger", "Test notebemærkninger"}});
+    fyld(adm, {{"N14", nullptr}});
+
+    fyld(NyMenu(hoved, "mniSystem", QStringLiteral("S&ystem")),
+        {{"mniRapportgeneratorUdskrift", "Rapportgenerator Udskrift "},
+            {"mniRapportgeneratorSumUdskrift", "Rapportgenerator SUM Udskrift "},
+            {"mniRapportgeneratorLogning", "Rapportgenerator Logning"},
+            {"mniRapportgeneratorSumLogning", "Rapportgenerator SUM Logning"},
+            {"mniKontointervaller", "Kontointervaller til Debet-Kredit udlæs"}});
+    fyld(hoved,
+        {{"N4", nullptr}, {"mniVisUdskrift2", "Vis udskrift"}, {"mniUdskriv", "&Udskriv..."}, {"N8", nullptr},
+            {"mniNaesteBillede", "Billed fr&em"}, {"mniForrigeBillede", "Billed &tilbage"}, {"N9", nullptr},
+            {"mniGenstart", "&Genstart (kun KOV)"}, {"mniJobHistory", "&Update JobHistory"},
+            {"mniAfslut", "&Afslut Q27"}});
+
+    NyMenu(mainMenu, "mniRediger", QString::fromUtf8("&Redigér"))->setProperty(kGruppe, 1);
+    NyMenu(mainMenu, "mniVis", QStringLiteral("&Vis"))->setProperty(kGruppe, 2);
+    NyMenu(mainMenu, "mniFunktioner", QStringLiteral("&Funktioner"))->setProperty(kGruppe, 3);
+    QMenu *opsaetning = NyMenu(mainMenu, "mniOpsaetning", QString::fromUtf8("&Opsætning"));
+    opsaetning->setProperty(kGruppe, 4);
+    fyld(opsaetning,
+        {{"mniGenerelt", "&Generelt..."}, {"mniOverspringKasseregistrering", "Overspring &Kasseregistrering..."},
+            {"mniOverspringFakturering", "&Overspring &Fakturering..."}});
+    QMenu *hjaelpMenu = NyMenu(mainMenu, "mniHjaelp", QString::fromUtf8("&Hjælp"));
+    hjaelpMenu->setProperty(kGruppe, 5);
+    fyld(hjaelpMenu,
+        {{"mniHjaelpAktueltOmraade", "&Hjælp til aktuelt område"}, {"mniFormHjaelp", "H&jælp til Q27"},
+            {"mniOm", "&Om Q27..."}, {"mniTestHjaelp", "TEST Hjælp"}, {"mniTestLogging", "TEST logging"},
+            {"mniTestZip", "Test Zip"}, {"mniPingDialog", "MIRTA pingdialog"}});
+
+    // The screens behind the items come with their modules; until then their items stay disabled.
+    for (QAction *punkt : std::as_const(FPunkter)) {
+        if (!punkt->isSeparator() && !punkt->menu())
+            punkt->setEnabled(false);
+    }
+    for (const char *navn : {"mniSystem", "mniGenstart", "mniIgangsaetKontroldefinitioner"}) {
+        Punkt(navn)->setEnabled(false);
+        Punkt(navn)->setVisible(false);
+    }
+
+    Punkt("mniOverfoerselRegnskabsdatabase")->setVisible(false);
+
+    // The items that work without a module.
+    QAction *afslut = Punkt("mniAfslut");
+    afslut->setEnabled(true);
+    connect(afslut, &QAction::triggered, acAfslut, &QAction::trigger);
+    QAction *om = Punkt("mniOm");
+    om->setEnabled(true);
+    connect(om, &QAction::triggered, this, [] { TfrmOm::VisOm(); });
+    QAction *hjaelp = Punkt("mniHjaelpAktueltOmraade");
+    hjaelp->setShortcut(QKeySequence(Qt::Key_F1));
+    hjaelp->setEnabled(true);
+    connect(hjaelp, &QAction::triggered, this, [this] {
+        if (TSystemKlasse *system = SystemKlasse())
+            system->ShowFormHelp(FAktueltModul ? FAktueltModul.data() : static_cast<TfrmQ27 *>(this));
+    });
+
+    ForbindMenu();
+
+    // The top-level menus stay disabled until a module enables them.
+    for (QAction *top : mainMenu->actions())
+        top->setEnabled(false);
+}
+
+void TfrmMainForm::FletMenu(QMenuBar *Menu, const QString &HjaelpTekst)
+{
+    FjernFlettetMenu();
+    if (Menu) {
+        const QList<QAction *> egne = mainMenu->actions();
+        for (QAction *modulMenu : Menu->actions()) {
+            if (!modulMenu->menu())
+                continue;
+            const int gruppe = GruppeAf(modulMenu);
+            QAction *foer = nullptr;
+            for (QAction *egen : egne) {
+                if (GruppeAf(egen) == gruppe && egen->isVisible() && !FSkjulteMenuer.contains(egen)) {
+                    egen->setVisible(false);
+                    FSkjulteMenuer.append(egen);
+                }
+                if (!foer && GruppeAf(egen) > gruppe)
+                    foer = egen;
+            }
+            mainMenu->insertAction(foer, modulMenu);
+            FFlettedeMenuer.append(modulMenu);
+        }
+        // A module that goes takes its menus along; the main menu's own come back.
+        FFlettetMenuForsvinder = connect(Menu, &QObject::destroyed, this, [this] { FjernFlettetMenu(); });
+    }
+    Punkt("mniFormHjaelp")->setText(HjaelpTekst);
+    SaetMenuHjaelp(mainMenu);
+}
+
+void TfrmMainForm::FjernFlettetMenu()
+{
+    disconnect(FFlettetMenuForsvinder);
+    for (const QPointer<QAction> &menu : std::as_const(FFlettedeMenuer)) {
+        if (menu)
+            mainMenu->removeAction(menu);
+    }
+    FFlettedeMenuer.clear();
+    for (QAction *menu : std::as_const(FSkjulteMenuer))
+        menu->setVisible(true);
+    FSkjulteMenuer.clear();
+}
+
+void TfrmMainForm::AktiverMenuer(bool Enabled)
+{
+    const TSystemKlasse *system = SystemKlasse();
+    const int type = system ? system->aktuelBrugertype() : 0;
+    const bool funktioner = Enabled && type < 400 && type != 15 && type != 22 && type != 25;
+    const auto saet = [](QAction *Punkt, bool Value) {
+        if (Punkt->isEnabled() != Value)
+            Punkt->setEnabled(Value);
+    };
+    for (const char *navn : {"mniHovedmenu", "mniRediger", "mniVis", "mniHjaelp"})
+        saet(Punkt(navn), Enabled);
+    for (const char *navn : {"mniFunktioner", "mniOpsaetning"})
+        saet(Punkt(navn), funktioner);
+}
+
+void TfrmMainForm::AktiverUdskriv(bool Enabled)
+{
+    QAction *punkt = Punkt("mniUdskriv");
+    punkt->setEnabled(Enabled);
+    punkt->setShortcut(Enabled ? QKeySequence(Qt::CTRL | Qt::Key_P) : QKeySequence());
+}
+
+void TfrmMainForm::AktiverVisUdskrift(bool Enabled)
+{
+    QAction *punkt = Punkt("mniVisUdskrift2");
+    punkt->setEnabled(Enabled);
+    punkt->setShortcut(Enabled ? QKeySequence(Qt::CTRL | Qt::Key_U) : QKeySequence());
+}
+
+void TfrmMainForm::SaetVisUdskriftTekst(const QString &Tekst)
+{
+    Punkt("mniVisUdskrift2")->setText(Tekst.trimmed().isEmpty() ? QStringLiteral("Vis Udskrift") : Tekst);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Caption
+
+void TfrmMainForm::OpdaterCaption()
+{
+    const TSystemKlasse *system = SystemKlasse();
+    QString caption;
+    if (system && system->aktueltMedlem()) {
+        const TMedlemsoplysningerStateCO *medlem = system->aktueltMedlem();
+        caption = QStringLiteral(" %1  %2").arg(medlem->ejendomsNummer()).arg(medlem->medlemNavn().trimmed());
+        if (system->readAdgang())
+            caption += QString::fromUtf8(" (LÆS adgang, anvendes af") + QLatin1Char(' ') + system->laasTekst().trimmed()
+                + QStringLiteral(" )");
+    } else if (system && system->aktuelKredsnr() >= 0) {
+        caption = QStringLiteral(" Kreds %1").arg(system->aktuelKredsnr());
+    } else if (system && system->aktuelKontoplan() >= 0) {
+        caption = QStringLiteral(" Land - kontoplan: %1").arg(system->aktuelKontoplan());
+    } else {
+        caption = QStringLiteral(" <ingen ejendom valgt>");
+    }
+    setWindowTitle(caption);
+}
+
+void TfrmMainForm::TilfoejBudgetVersion(QString &Caption) const
+{
+    const TSystemKlasse *system = SystemKlasse();
+    if (system && system->aktuelBudgetVersionNrOverfoert())
+        Caption += QStringLiteral(" (Version: %1 %2)")
+                       .arg(QString::number(system->aktuelBudgetVersionNr()), system->aktuelBudgetVersionNavn());
+}
+
+void TfrmMainForm::TilfoejOpgavePeriode(QString &Caption) const
+{
+    const TSystemKlasse *system = SystemKlasse();
+    if (!system || system->opgaveValgFradato() <= 0 || system->opgaveValgTildato() <= 0)
+        return;
+    // The period's dates are held in their integer form (yyyymmdd); the caption shows them as dates.
+    const auto vis = [](int Dato) {
+        TKOVDate dato;
+        dato.SetAsInteger(Dato);
+        return dato.AsPresentation();
+    };
+    Caption += QStringLiteral("  ") + vis(system->opgaveValgFradato()) + QStringLiteral("  -  ")
+        + vis(system->opgaveValgTildato());
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Modules
+
+void TfrmMainForm::RegistrerModulKlasse(TfrmQ27Class FormClass)
+{
+    RegistrerModulKlasse(FormClass.ClassName(), FormClass);
+}
+
+void TfrmMainForm::RegistrerModulKlasse(const QString &Navn, TfrmQ27Class FormClass)
+{
+    if (FormClass.IsNull())
+        throw Exception(QStringLiteral("Der kan ikke registreres en tom modulklasse"));
+    ModulKlasser().insert(Navn, FormClass);
+}
+
+void TfrmMainForm::AfmeldModulKlasse(const QString &Navn)
+{
+    ModulKlasser().remove(Navn);
+}
+
+TfrmQ27Class TfrmMainForm::FindModulKlasse(const QString &Navn)
+{
+    return ModulKlasser().value(Navn);
+}
+
+QString TfrmMainForm::StartModulNavn(int Brugertype)
+{
+    if (Brugertype == 15 || Brugertype == 25)
+        return QStringLiteral("TfrmOverfoerselRegnskab");
+    if (Brugertype == 22)
+        return QStringLiteral("TfrmLegalisering");
+    return QStringLiteral("TfrmOpgavevalg");
+}
+
+bool TfrmMainForm::BudgetTilladt(int Brugertype)
+{
+    return Brugertype <= 85 || (Brugertype >= 400 && Brugertype <= 499);
+}
+
+void TfrmMainForm::StartOpgavevalg()
+{
+    FStartOp = true;
+    reqStartOpgaveValg->PostRequest(nullptr);
+}
+
+void TfrmMainForm::reqStartOpgaveValgKOVExecute(QObject *)
+{
+    const TSystemKlasse *system = SystemKlasse();
+    const int type = system ? system->aktuelBrugertype() : 0;
+    const QString navn = StartModulNavn(type);
+    if (navn != QLatin1String("TfrmOpgavevalg"))
+        FStartOp = false;
+    const TfrmQ27Class klasse = FindModulKlasse(navn);
+    if (klasse.IsNull()) {
+        statusBar->showMessage(QStringLiteral("Startmodulet %1 findes ikke i denne udgave af Q27").arg(navn));
+        return;
+    }
+    AabnModul(klasse, false, false);
+}
+
+bool TfrmMainForm::CloseQuery(QWidget *Form)
+{
+    QCloseEvent question;
+    QCoreApplication::sendEvent(Form, &question);
+    return question.isAccepted();
+}
+
+void TfrmMainForm::FrigivModul(QWidget *Form)
+{
+    TFreeOldFormRequest frigiv;
+    frigiv.Form = Form;
+    frigiv.Execute();
+}
+
+void TfrmMainForm::LukModul()
+{
+    const QPointer<TfrmQ27> modul = FAktueltModul;
+    FAktueltModul = nullptr;
+    FAktueltVindue = nullptr;
+    FrigivModul(modul);
+}
+
+void TfrmMainForm::GlemModul()
+{
+    FAktueltModul = nullptr;
+    // The MDI frame of a module that went by itself is empty now.
+    if (FAktueltVindue)
+        FAktueltVindue->deleteLater();
+    FAktueltVindue = nullptr;
+}
+
+TfrmQ27 *TfrmMainForm::AabnModul(TfrmQ27Class FormClass, bool TilladManglendePeriode, bool Genaabn)
+{
+    auto frigiv = std::make_unique<TFreeOldFormRequest>();
+    if (FormClass.IsNull())
+        throw Exception(QStringLiteral("Intet modul at åbne"));
+    if (FStartOp && FormClass.ClassName() != QLatin1String("TfrmOpgavevalg"))
+        return nullptr;
+
+    const TSystemKlasse *system = SystemKlasse();
+    const bool udskrift = ErEnAf(FormClass, {"TfrmRegnskab", "TfrmFakturering", "TfrmOpsaetningUdskrifter"})
+        || (ErEnAf(FormClass, {"TfrmBudget", "TfrmBudgetKontrol"})
+            && BudgetTilladt(system ? system->aktuelBrugertype() : 0));
+    AktiverUdskriv(udskrift || ErEnAf(FormClass, {"TfrmVisUdskrift"}));
+    AktiverVisUdskrift(udskrift);
+
+    TfrmQ27Class klasse = FormClass;
+    if (TfrmQ27 *gammel = FAktueltModul) {
+        if (gammel->Klasse() == FormClass && !Genaabn)
+            return gammel;
+        gammel->SetTilladManglendePeriode(TilladManglendePeriode);
+        if (!CloseQuery(gammel)) {
+            QApplication::beep();
+            return nullptr;
+        }
+        if (!FNaesteModulKlasse.IsNull()) {
+            klasse = FNaesteModulKlasse;
+            FNaesteModulKlasse = TfrmQ27Class();
+        }
+        if (!klasse.HarAdgang()) {
+            const std::unique_ptr<TKOVError> fejl(TKOVError::CreateFmt(
+                QString(), FejlIngenAdgang, QString(), {QString::number(system ? system->aktuelBrugertype() : 0)}));
+            gammel->visFejlmeddelelse(fejl.get(), nullptr);
+            return nullptr;
+        }
+        frigiv->Form = gammel;
+    }
+
+    QObject *objekt = klasse.MetaObject()->newInstance(Q_ARG(QWidget *, this));
+    auto *modul = qobject_cast<TfrmQ27 *>(objekt);
+    if (!modul) {
+        delete objekt;
+        throw Exception(QStringLiteral("Modulet %1 kan ikke oprettes").arg(klasse.ClassName()));
+    }
+    QMdiSubWindow *vindue = mdiArea->addSubWindow(modul);
+    FAktueltModul = modul;
+    FAktueltVindue = vindue;
+    vindue->setWindowState(vindue->windowState() | Qt::WindowMaximized);
+    vindue->show();
+    modul->show();
+
+    auto *handler = new TKOVRequestHandler(nullptr);
+    handler->SetKOVFreeOnRequestHandled(true);
+    handler->PostRequest(frigiv.release());
+    return modul;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Quitting, messages, idle
+
+bool TfrmMainForm::MaaAfslutte()
+{
+    TfrmQ27 *modul = FAktueltModul;
+    if (!modul)
+        return true;
+    TSystemKlasse *system = SystemKlasse();
+    if (system)
+        system->SetvedAtAfslutte(true);
+    if (!CloseQuery(modul)) {
+        if (system)
+            system->SetvedAtAfslutte(false);
+        return false;
+    }
+    return true;
+}
+
+void TfrmMainForm::acAfslutExecute()
+{
+    if (!MaaAfslutte())
+        return;
+    FAfslutter = true;
+    QCoreApplication::quit();
+}
+
+void TfrmMainForm::closeEvent(QCloseEvent *Event)
+{
+    if (!FAfslutter && !MaaAfslutte()) {
+        Event->ignore();
+        return;
+    }
+    TfrmQ27::closeEvent(Event);
+}
+
+void TfrmMainForm::HaandterUndtagelse(const std::exception &E)
+{
+    ::HaandterUndtagelse(this, E);
+}
+
+bool TfrmMainForm::event(QEvent *Event)
+{
+    const auto wParam = [Event] { return static_cast<TMessageEvent *>(Event)->WParam; };
+    if (IsKOVMessage(Event, KOVMsg::ControlBarToggle)) {
+        // The main window has no bar of its own; it passes the switch on to the module's bar.
+        if (TfrmQ27 *modul = FAktueltModul) {
+            if (TQ27ControlBar *bar = modul->FindControlBar()) {
+                if (reinterpret_cast<qintptr>(bar) != wParam())
+                    SendKOVMessage(modul, KOVMsg::ControlBarToggle, reinterpret_cast<qintptr>(bar));
+            }
+        }
+        return true;
+    }
+    if (IsKOVMessage(Event, MainFormMsg::KredsSkiftet)) {
+        LukModul();
+        return true;
+    }
+    if (IsKOVMessage(Event, KOVMsg::FormDestroying)) {
+        if (FAktueltModul && wParam() == reinterpret_cast<qintptr>(FAktueltModul.data()))
+            GlemModul();
+        return true;
+    }
+    if (IsKOVMessage(Event, KOVMsg::ApplyCursor)) {
+        // Qt takes the cursor from the widget under the pointer on every change of the override
+        // cursor, so there is nothing left to re-apply.
+        return true;
+    }
+    if (IsKOVMessage(Event, KOVMsg::PreviousPicture) || IsKOVMessage(Event, KOVMsg::NextPicture)) {
+        QAction *punkt = Punkt(IsKOVMessage(Event, KOVMsg::PreviousPicture) ? "mniForrigeBillede" : "mniNaesteBillede");
+        if (punkt->isEnabled())
+            punkt->trigger();
+        return true;
+    }
+    return TfrmQ27::event(Event);
+}

@@ -1,0 +1,190 @@
+// The dialogs that the task selection's menu items open (property chooser, logo, distribution pictures,
+// the tax authority's annual statement) and the property's logo in the window.
+
+#include <QLabel>
+#include <QPixmap>
+
+#include "controls/Q27ObjectControls.h"
+#include "controls/Q27Panel.h"
+#include "kovtools/KOVForretningsKlasseError.h"
+#include "modules/fakturering/businessclasses/FaktureringFacadeCO.h"
+#include "modules/fakturering/businessclasses/LogoStateCO.h"
+#include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
+#include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
+#include "modules/main/EjetObjektListe.h"
+#include "modules/bestillingsmodul/forms/FAarsOpgoerelseSkat.h"
+#include "modules/fakturering/forms/FIndlaesLogo.h"
+#include "modules/main/forms/FOpgavevalg.h"
+#include "modules/main/forms/FOpgavevalgIntern.h"
+#include "modules/opgoerelse/forms/FSupplerendeOpgoerelseTilvalg.h"
+#include "modules/main/forms/FVaelgEjendom.h"
+#include "modules/main/SystemKlasse.h"
+
+using namespace opgavevalg;
+
+namespace {
+
+// The property's choice of logo: a level letter and the logo's number.
+const char *const kLogoNoegle = "LOGO_OPGAVEVALG";
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// Property chooser, distribution pictures, annual statement
+
+void TfrmOpgavevalg::mniVaelgEjendomClick()
+{
+    TSystemKlasse *system = SystemKlasse();
+    int kreds = 0;
+    int nummer = 0;
+    int type = 0;
+    if (!system || !VaelgEjendom(kreds, nummer, type))
+        return;
+    const TMedlemsoplysningerStateCO *medlem = system->aktueltMedlem();
+    if (medlem && medlem->ejendomsNummer() == nummer && system->aktuelKredsnr() == kreds)
+        return;
+    system->SetaktuelBrugertype(type);
+    system->SelectKreds(kreds, system->aktuelKontoplan());
+    edEjendom->setText(QString::number(nummer));
+    FStatusseddelTilbudt = false;
+    reqNyEjendom->PostRequest(nullptr);
+    reqOpbygBillede->PostRequest(nullptr);
+}
+
+void TfrmOpgavevalg::mniTilvalgAfFordelingsbillederClick()
+{
+    VisSupplerendeOpgoerelseTilvalg(QStringLiteral("&OK"));
+}
+
+void TfrmOpgavevalg::mniAarsopgoerelsefraSKATClick()
+{
+    const TSystemKlasse *system = SystemKlasse();
+    if (system)
+        TfrmAarsOpgoerelseSkat::VisAarsOpgoerelseSkat(system->opgaveValgFradato(), system->opgaveValgTildato());
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Logo
+
+bool TfrmOpgavevalg::HentLogo(int KredsNummer, int SystemNummer, int Nummer, QByteArray &Billede)
+{
+    TFaktureringFacadeCO *facade = SystemKlasse()->faktureringFacade();
+    TEjetObjektListe logoer;
+    try {
+        logoer.reset(facade->hentLogoer(KredsNummer, SystemNummer, Nummer));
+    } catch (const EReconnected &) {
+        // The new session answers, but a list fetched across the reconnection is not trusted.
+        const TEjetObjektListe igen(facade->hentLogoer(KredsNummer, SystemNummer, Nummer));
+        return false;
+    }
+    const auto *foerste
+        = logoer && logoer->Count() > 0 ? dynamic_cast<const TLogoStateCO *>(logoer->Items(0)) : nullptr;
+    if (!foerste || foerste->logo().isEmpty())
+        return false;
+    Billede = foerste->logo();
+    return true;
+}
+
+void TfrmOpgavevalg::SaetLogo(const QImage &Billede)
+{
+    FLogo = Billede;
+    FLogoIndlaest = true;
+    logo->setPixmap(QPixmap::fromImage(FLogo));
+}
+
+void TfrmOpgavevalg::VisLogo()
+{
+    TSystemKlasse *system = SystemKlasse();
+    const TMedlemsoplysningerStateCO *medlem = system ? system->aktueltMedlem() : nullptr;
+    if (!medlem)
+        return;
+    if (FLogoIndlaest) {
+        logo->setPixmap(QPixmap::fromImage(FLogo));
+        return;
+    }
+    const int systemNummer = medlem->systemNummer();
+    QString vaerdi;
+    MedGenforsoeg([&] {
+        system->stamoplysningerFacade()->readStringConfig(systemNummer, QString::fromLatin1(kLogoNoegle), vaerdi);
+        return 0;
+    });
+    QChar niveau = QLatin1Char('K');
+    int nummer = 0;
+    if (vaerdi.size() >= 2) {
+        niveau = vaerdi.at(0);
+        nummer = vaerdi.mid(1, 2).toInt();
+    }
+    const int kreds = system->aktuelKredsnr();
+    QByteArray bytes;
+    bool fundet = false;
+    if (niveau == QLatin1Char('E'))
+        fundet = HentLogo(kreds, systemNummer, nummer, bytes);
+    else if (niveau == QLatin1Char('K'))
+        fundet = HentLogo(kreds, 0, nummer, bytes);
+    else
+        fundet = HentLogo(0, 0, nummer, bytes);
+    // Without a picture the property's logo gives way to the district's logo 0, and that to the country's.
+    if (!fundet && niveau == QLatin1Char('E')) {
+        niveau = QLatin1Char('K');
+        fundet = HentLogo(kreds, 0, 0, bytes);
+    } else if (!fundet && niveau == QLatin1Char('K')) {
+        niveau = QLatin1Char('L');
+        fundet = HentLogo(0, 0, 0, bytes);
+    }
+    if (!fundet && niveau == QLatin1Char('K'))
+        fundet = HentLogo(0, 0, 0, bytes);
+    QImage billede;
+    if (fundet && IndlaesLogoBillede(billede, bytes) && !billede.isNull())
+        SaetLogo(billede);
+}
+
+void TfrmOpgavevalg::OpdaterLogo()
+{
+    const bool vis = SkalViseLogo();
+    if (vis)
+        VisLogo();
+    logo->setVisible(vis && FLogoIndlaest);
+    if (vis) {
+        panSkat->hide();
+        panDrift->hide();
+    } else {
+        panSkat->show();
+        panDrift->show();
+    }
+}
+
+void TfrmOpgavevalg::mniLogoClick()
+{
+    TSystemKlasse *system = SystemKlasse();
+    const TMedlemsoplysningerStateCO *medlem = system ? system->aktueltMedlem() : nullptr;
+    if (!medlem)
+        return;
+    QImage billede;
+    int systemNummer = 0;
+    int kreds = 0;
+    int nummer = 0;
+    // Closed with "L&uk", the choice stays as it was.
+    if (!VaelgLogo(this, billede, systemNummer, kreds, nummer))
+        return;
+    const QString noegle = QString::fromLatin1(kLogoNoegle);
+    if (billede.isNull()) {
+        MedGenforsoeg([&] {
+            system->stamoplysningerFacade()->writeStringConfig(medlem->systemNummer(), noegle, QString());
+            return 0;
+        });
+        FLogoIndlaest = false;
+        logo->clear();
+        OpdaterLogo();
+        return;
+    }
+    if (nummer <= 0)
+        return;
+    const QChar niveau = systemNummer > 0 ? QLatin1Char('E') : kreds > 0 ? QLatin1Char('K') : QLatin1Char('L');
+    MedGenforsoeg([&] {
+        system->stamoplysningerFacade()->writeStringConfig(
+            medlem->systemNummer(), noegle, niveau + QString::number(nummer));
+        return 0;
+    });
+    SaetLogo(billede);
+    OpdaterLogo();
+}

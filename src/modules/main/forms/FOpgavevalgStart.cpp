@@ -1,0 +1,546 @@
+// The task selection's control information, status notes, the master-data question, the refresh of
+// touched outside data and the vouchers-on-the-way viewer.
+
+#include <cmath>
+#include <memory>
+#include <tuple>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDate>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLocale>
+#include <QScopeGuard>
+#include <QScreen>
+
+#include "controls/Q27ObjectControls.h"
+#include "controls/Q27OpdateringsAdgang.h"
+#include "controls/Q27RadioButton.h"
+#include "controls/frameErrorPanel.h"
+#include "kovtools/KOVDate.h"
+#include "kovtools/KOVList.h"
+#include "modules/bestillingsmodul/businessclasses/BestillingsModulFacadeCO.h"
+#include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
+#include "modules/main/forms/FBekraeftRetopgaveStamdata.h"
+#include "modules/main/forms/FBilagPaaVejViewer.h"
+#include "modules/main/forms/FMainForm.h"
+#include "modules/opgoerelse/forms/FOpfriskEksterneData.h"
+#include "modules/main/forms/FOpgavevalg.h"
+#include "modules/main/forms/FOpgavevalgIntern.h"
+#include "modules/opgoerelse/forms/FOverfoerStatusOplysninger.h"
+#include "modules/opgoerelse/forms/FSupplerendeOpgoerelseTilvalg.h"
+#include "modules/main/KOVCorbaObject.h"
+#include "modules/main/MultiError.h"
+#include "modules/opgoerelse/businessclasses/OpgavevalgStateCO.h"
+#include "modules/opgoerelse/businessclasses/OpgoerelseFacadeCO.h"
+#include "modules/opgoerelse/businessclasses/OpgoerelsesopgaveStateCO.h"
+#include "modules/opgoerelse/businessclasses/SupplerendeOpgoerelseTilvalgStateCO.h"
+#include "platform/KOVMessages.h"
+
+using namespace opgavevalg;
+
+// ---------------------------------------------------------------------------------------------------
+// Control information from the tax authority
+
+bool TfrmOpgavevalg::HentKontroloplysninger()
+{
+    TSystemKlasse *system = SystemKlasse();
+    if (!system || !system->aktueltMedlem() || system->opgaveValgFradato() == 0 || system->opgaveValgTildato() == 0)
+        return true;
+    const QLocale dansk(QLocale::Danish, QLocale::Denmark);
+    const auto tekst = [&dansk](int Dato) {
+        return dansk.toString(QDate(Dato / 10000, Dato / 100 % 100, Dato % 100), QStringLiteral("d. MMM yyyy"));
+    };
+    std::unique_ptr<TKOVError> spoerg(TKOVError::CreateFmt(
+        QString(), 1501031, QString(), {tekst(system->opgaveValgFradato()), tekst(system->opgaveValgTildato())}));
+    spoerg->SetStyle(TKOVError::QuestionStyle);
+    spoerg->SetTitle(QStringLiteral("Bekræft"));
+    if (system->ShowError(spoerg.get(), nullptr) != 6)
+        return true;
+    TMultiError *fejlListe = nullptr;
+    try {
+        TTimeglas timeglas;
+        MedGenforsoeg([&] {
+            system->bestillingsModulFacade()->hentKontrolOplysningerFraSkat(
+                system->aktueltMedlem()->systemNummer(), fejlListe);
+            return 0;
+        });
+    } catch (const EKOVSaveException &e) {
+        delete fejlListe;
+        VisFejl(FejlAf(e), TfmErrorPanel::tyFejl, true);
+        return false;
+    }
+    const std::unique_ptr<TMultiError> fejl(fejlListe);
+    if (fejl && fejl->Count() > 0)
+        VisFejlliste(fejl.get(), true);
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Status-note transfer
+
+void TfrmOpgavevalg::TjekStatusseddel()
+{
+    TSystemKlasse *system = SystemKlasse();
+    if (FStatusseddelTjekVenter || !system || !system->aktueltMedlem())
+        return;
+    const int opgave = system->opgaveValgValgtOpgave();
+    if ((opgave != 2 && opgave != 6) || FStatusseddelTilbudt)
+        return;
+    TMultiError *meddelelser = nullptr;
+    bool findes = false;
+    try {
+        findes = MedGenforsoeg([&] {
+            delete meddelelser;
+            meddelelser = nullptr;
+            return system->opgoerelseFacade()->findesStatusSeddel(system->opgaveValgFradato(), meddelelser,
+                system->aktueltMedlem()->systemNummer(), system->opgaveValgTildato());
+        });
+    } catch (const EKOVSaveException &e) {
+        delete meddelelser;
+        VisFejl(FejlAf(e), TfmErrorPanel::tyFejl, true);
+        return;
+    }
+    const std::unique_ptr<TMultiError> frigiv(meddelelser);
+    if (findes && meddelelser && meddelelser->Count() > 0) {
+        FStatusseddelTilbudt = true;
+        VisOverfoerStatusOplysninger(this, fmErrorPanel, meddelelser->GetError(0));
+    }
+}
+
+void TfrmOpgavevalg::GenoptagStatusseddelTjek()
+{
+    FStatusseddelTjekVenter = true;
+    FStatusseddelTilbudt = false;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Master data changed since the task choice was saved
+
+void TfrmOpgavevalg::TjekStamdataAendret()
+{
+    TSystemKlasse *system = SystemKlasse();
+    if (!system || !system->aktueltMedlem())
+        return;
+    auto request = std::make_unique<TStamdataAendretRequest>();
+    request->Form = this;
+    const int systemNummer = system->aktueltMedlem()->systemNummer();
+    try {
+        request->Aendret = MedGenforsoeg([&] {
+            return system->opgoerelseFacade()->erStamdataAendret(
+                request->Drift, request->Likv, request->Moms, request->Skat, systemNummer);
+        });
+    } catch (const EKOVSaveException &e) {
+        VisFejl(FejlAf(e), TfmErrorPanel::tyFejl, true);
+        return;
+    }
+    reqStamdataAendret->PostRequest(request.release());
+    mniGem->setEnabled(false);
+}
+
+void TfrmOpgavevalg::StamdataAendretUdfoer(const TStamdataAendretRequest &Request)
+{
+    TSystemKlasse *system = SystemKlasse();
+    TOpgavevalgStateCO *valg = Valg();
+    if (!system || !valg || !system->aktueltMedlem())
+        return;
+    if (Request.Aendret) {
+        QStringList navne;
+        if (valg->momsIBrug())
+            navne.append(QStringLiteral("moms"));
+        if (valg->skatIBrug())
+            navne.append(QStringLiteral("skat"));
+        if (valg->driftIBrug())
+            navne.append(QStringLiteral("drift"));
+        if (valg->likvIBrug())
+            navne.append(QStringLiteral("likviditet"));
+        FTjekStamdata = false;
+        if (VisBekraeftRetOpgaveStamdata({navne.join(QStringLiteral(", "))}, FStamdataDialogAaben)) {
+            OvertagStamdata(Request.Moms, Request.Skat, Request.Drift, Request.Likv);
+            return;
+        }
+        try {
+            system->opgoerelseFacade()->stamdataAendretUdfald(Request.Drift && valg->driftIBrug(),
+                Request.Likv && valg->likvIBrug(), Request.Moms && valg->momsIBrug(), valg, true,
+                Request.Skat && valg->skatIBrug());
+        } catch (const EKOVSaveException &e) {
+            const TKOVError *fejl = FejlAf(e);
+            if (fejl && fejl->Code() != 1501022)
+                VisFejl(fejl, TfmErrorPanel::tyFejl, true);
+        }
+        return;
+    }
+    try {
+        system->opgoerelseFacade()->stamdataAendretUdfald(
+            valg->driftIBrug(), valg->likvIBrug(), valg->momsIBrug(), valg, false, valg->skatIBrug());
+    } catch (const EKOVSaveException &e) {
+        const TKOVError *fejl = FejlAf(e);
+        if (fejl && fejl->Code() != 1501022)
+            VisFejl(fejl, TfmErrorPanel::tyFejl, true);
+    }
+}
+
+void TfrmOpgavevalg::OvertagStamdata(bool Moms, bool Skat, bool Drift, bool Likv)
+{
+    TSystemKlasse *system = SystemKlasse();
+    TOpgavevalgStateCO *valg = Valg();
+    TOpgavevalgStateCO *frisk = CreateNew<TOpgavevalgStateCO>();
+    const auto frigiv = qScopeGuard([frisk] { frisk->Free(); });
+    frisk->opgoerelseFradato()->SetAsInteger(valg->opgoerelseFradato()->AsInteger());
+    frisk->opgoerelseTildato()->SetAsInteger(valg->opgoerelseTildato()->AsInteger());
+    frisk->SetmomsIBrug(valg->momsIBrug());
+    frisk->SetskatIBrug(valg->skatIBrug());
+    frisk->SetdriftIBrug(valg->driftIBrug());
+    frisk->SetlikvIBrug(valg->likvIBrug());
+    int drift = 0;
+    int likv = 0;
+    int moms = 0;
+    int skat = 0;
+    try {
+        MedGenforsoeg(
+            [&] { return system->opgoerelseFacade()->hentStamoplOgOpgaveTilstand(drift, likv, moms, frisk, skat); });
+    } catch (const EKOVSaveException &) {
+        VisFejl(valg->Error(), TfmErrorPanel::tyFejl, true);
+    }
+    // An area whose state is 5 drops out of the task.
+    frisk->SetmomsIBrug(frisk->momsIBrug() && moms != 5);
+    frisk->SetskatIBrug(frisk->skatIBrug() && skat != 5);
+    frisk->SetdriftIBrug(frisk->driftIBrug() && drift != 5);
+    frisk->SetlikvIBrug(frisk->likvIBrug() && likv != 5);
+    valg->TakeOverStamdata(frisk);
+    valg->SetmomsBeroert(valg->momsBeroert() && valg->momsIBrug() && moms != 5);
+    valg->SetskatBeroert(valg->skatBeroert() && valg->skatIBrug() && skat != 5);
+    valg->SetdriftBeroert(valg->driftBeroert() && valg->driftIBrug() && drift != 5);
+    valg->SetlikvBeroert(valg->likvBeroert() && valg->likvIBrug() && likv != 5);
+    TMultiError *fejlListe = nullptr;
+    try {
+        system->opgoerelseFacade()->retOpgave(FGemtKopi, fejlListe, valg);
+        system->opgoerelseFacade()->stamdataAendretUdfald(Drift, Likv, Moms, valg, false, Skat);
+        FGemtKopi->Assign(valg);
+    } catch (const EKOVSaveException &e) {
+        VisFejl(FejlAf(e), TfmErrorPanel::tyFejl, true);
+    }
+    const std::unique_ptr<TMultiError> fejl(fejlListe);
+    if (fejl && fejl->Count() > 0) {
+        Beep();
+        VisFejlliste(fejl.get(), true);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Touched outside data
+
+void TfrmOpgavevalg::reqTjekOpfriskBeroertKOVExecute()
+{
+    TSystemKlasse *system = SystemKlasse();
+    if (!system || !system->aktueltMedlem())
+        return;
+    std::unique_ptr<TKOVObjectList, void (*)(TKOVObjectList *)> liste(
+        nullptr, [](TKOVObjectList *L) { FreeAndNilObjectList(L); });
+    try {
+        TTimeglas timeglas;
+        liste.reset(system->opgoerelseFacade()->listOpfriskBerortEksterneData(system->aktueltMedlem()->systemNummer()));
+    } catch (const EKOVSaveException &e) {
+        std::unique_ptr<TKOVError> kopi(FejlAf(e) ? FejlAf(e)->Clone() : nullptr);
+        visFejlmeddelelse(kopi.get(), nullptr);
+        return;
+    }
+    if (!liste || liste->Count() == 0)
+        return;
+    TfrmOpfriskEksterneData dialog(this);
+    dialog.SetListe(liste.get());
+    dialog.cbUdenSkat->setChecked(!cbSkatOvfFraTS->isChecked());
+    dialog.exec();
+    if (dialog.Fejl()) {
+        Beep();
+        VisFejl(dialog.Fejl(), TfmErrorPanel::tyInformation, false);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Vouchers on their way
+
+TfrmBilagPaaVejViewer *TfrmOpgavevalg::VisBilagPaaVej(int CvrNummer)
+{
+    if (CvrNummer <= 0)
+        return nullptr;
+    const QString adresse = TfrmBilagPaaVejViewer::Adresse(CvrNummer);
+    if (FBilagPaaVej && TfrmChromiumViewer::AabenViewer() == FBilagPaaVej) {
+        FBilagPaaVej->SetNyUrl(adresse);
+        FBilagPaaVej->SetEjerForm(this);
+        PostKOVMessage(FBilagPaaVej, TfrmChromiumViewer::MsgIndlaesUrl);
+        return FBilagPaaVej;
+    }
+    const QRect skaerm = QGuiApplication::primaryScreen()->geometry();
+    // Rounded to the nearest integer, halves to even.
+    const int venstre = int(std::nearbyint((skaerm.width() - 800) / 2.0));
+    const int top = int(std::nearbyint((skaerm.height() - 600) / 2.0));
+    FBilagPaaVej = new TfrmBilagPaaVejViewer(adresse, 600, 800, venstre, top, this);
+    FBilagPaaVej->show();
+    TfrmChromiumViewer::SaetAabenViewer(FBilagPaaVej);
+    return FBilagPaaVej;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Showing a statement picture: the statement screens register how.
+
+namespace {
+
+TVisBilledform &RegistreretVisBilledform()
+{
+    static TVisBilledform vis;
+    return vis;
+}
+
+constexpr int kJa = 6;
+
+} // namespace
+
+void RegistrerVisBilledform(TVisBilledform Vis)
+{
+    RegistreretVisBilledform() = std::move(Vis);
+}
+
+const TVisBilledform &opgavevalg::VisBilledform()
+{
+    return RegistreretVisBilledform();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Starting the statement
+
+void TfrmOpgavevalg::GemFoerStart()
+{
+    GemOpgavevalg(true, true);
+    if (FTjekStamdata) {
+        TjekStamdataAendret();
+        QCoreApplication::processEvents();
+    }
+}
+
+void TfrmOpgavevalg::VisSaveFejl(const EKOVSaveException &E)
+{
+    std::unique_ptr<TKOVError> kopi(FejlAf(E) ? FejlAf(E)->Clone() : nullptr);
+    visFejlmeddelelse(kopi.get(), nullptr);
+}
+
+void TfrmOpgavevalg::StartOpgoerelse()
+{
+    TSystemKlasse *system = SystemKlasse();
+    if (!system || !VisBilledform())
+        return;
+    GemFoerStart();
+    try {
+        QString billede;
+        int accepteret = 0;
+        for (;;) {
+            TMultiError *advarsler = nullptr;
+            const auto frigiv = qScopeGuard([&advarsler] { delete advarsler; });
+            {
+                TTimeglas timeglas;
+                billede = system->opgoerelseFacade()->startOpgorelse(false, advarsler, accepteret);
+            }
+            if (!advarsler || advarsler->Count() == 0)
+                break;
+            accepteret = BekraeftAdvarsler(advarsler);
+            if (accepteret == 0)
+                return;
+        }
+        if (MaaKontroloplysningerHentes() && !HentKontroloplysninger())
+            return;
+        VisBilledform()(billede, fmErrorPanel);
+    } catch (const EKOVSaveException &e) {
+        VisSaveFejl(e);
+    }
+}
+
+bool TfrmOpgavevalg::MaaKontroloplysningerHentes()
+{
+    TSystemKlasse *system = SystemKlasse();
+    if (!system || !system->aktueltMedlem())
+        return false;
+    const int systemNummer = system->aktueltMedlem()->systemNummer();
+    try {
+        return MedGenforsoeg(
+            [&] { return system->bestillingsModulFacade()->maaKontrolOplysningerHentes(systemNummer); });
+    } catch (const EKOVSaveException &e) {
+        const std::unique_ptr<TKOVError> kopi(FejlAf(e) ? FejlAf(e)->Clone() : nullptr);
+        VisFejl(kopi.get(), TfmErrorPanel::tyFejl, true);
+        return false;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The VAT task
+
+std::unique_ptr<TKOVObjectList, void (*)(TKOVObjectList *)> TfrmOpgavevalg::HentOpgaveListe()
+{
+    std::unique_ptr<TKOVObjectList, void (*)(TKOVObjectList *)> liste(
+        nullptr, [](TKOVObjectList *L) { FreeAndNilObjectList(L); });
+    TSystemKlasse *system = SystemKlasse();
+    const int systemNummer = system->aktueltMedlem()->systemNummer();
+    liste.reset(MedGenforsoeg([&] { return system->opgoerelseFacade()->listOpgoerelsesopgaver(systemNummer); }));
+    // By period, then area; an insertion sort keeps tasks of equal keys in the server's order.
+    const auto noegle = [&liste](int I) {
+        const auto *o = static_cast<TOpgoerelsesopgaveStateCO *>(liste->Items(I));
+        return std::make_tuple(o->datoFra()->AsInteger(), o->datoTil()->AsInteger(), o->opgoerelsesomraade());
+    };
+    for (int i = 1; i < liste->Count(); ++i)
+        for (int j = i; j > 0 && noegle(j) < noegle(j - 1); --j)
+            liste->Exchange(j, j - 1);
+    return liste;
+}
+
+bool TfrmOpgavevalg::SpoergNyOpgave(int Kode)
+{
+    TSystemKlasse *system = SystemKlasse();
+    std::unique_ptr<TKOVError> spoerg(TKOVError::CreateCode(QString(), Kode, QString()));
+    spoerg->SetStyle(TKOVError::QuestionStyle);
+    spoerg->SetTitle(QStringLiteral("Ny opgave?"));
+    return system && system->ShowError(spoerg.get(), nullptr) == kJa;
+}
+
+void TfrmOpgavevalg::StartMomsOpgave()
+{
+    TSystemKlasse *system = SystemKlasse();
+    TOpgavevalgStateCO *valg = Valg();
+    if (!system || !valg || !system->aktueltMedlem())
+        return;
+    std::unique_ptr<TKOVObjectList, void (*)(TKOVObjectList *)> liste(nullptr, nullptr);
+    try {
+        liste = HentOpgaveListe();
+    } catch (const EKOVSaveException &e) {
+        VisSaveFejl(e);
+        return;
+    }
+    const int afstemtTil = system->opgaveValgAfstemtTil();
+    const int fra = valg->opgoerelseFradato()->AsInteger();
+    const int til = valg->opgoerelseTildato()->AsInteger();
+    const auto opgave = [&liste](int I) { return static_cast<TOpgoerelsesopgaveStateCO *>(liste->Items(I)); };
+    const auto erMoms
+        = [](const TOpgoerelsesopgaveStateCO *O) { return O->opgoerelsesomraade() == QLatin1String("Moms"); };
+    const auto laast = [](const TOpgoerelsesopgaveStateCO *O) { return O->tilstandOpgoerelse() == QLatin1String("L"); };
+    // The last open VAT task of the sorted list that passes Betingelse.
+    const auto sidsteAabne = [&](const auto &Betingelse) -> TOpgoerelsesopgaveStateCO * {
+        for (int i = liste->Count() - 1; i >= 0; --i)
+            if (erMoms(opgave(i)) && !laast(opgave(i)) && Betingelse(opgave(i)))
+                return opgave(i);
+        return nullptr;
+    };
+    const auto skiftOgStart = [this](TOpgoerelsesopgaveStateCO *P) {
+        SkiftOpgave(P);
+        QCoreApplication::processEvents();
+        StartOpgoerelse();
+    };
+    const auto alleOgStart = [this] {
+        rbVisAlle->setChecked(true);
+        StartOpgoerelse();
+    };
+    if (valg->momsIBrug()) {
+        bool periodenLaast = false;
+        for (int i = 0; i < liste->Count(); ++i)
+            periodenLaast = periodenLaast
+                || (erMoms(opgave(i)) && laast(opgave(i)) && opgave(i)->datoFra()->AsInteger() == fra
+                    && opgave(i)->datoTil()->AsInteger() == til);
+        if (!periodenLaast) {
+            if (til < afstemtTil && SpoergNyOpgave(1501240))
+                OpretOpgave();
+            else
+                StartOpgoerelse();
+            return;
+        }
+        TOpgoerelsesopgaveStateCO *senere
+            = sidsteAabne([til](const TOpgoerelsesopgaveStateCO *O) { return O->datoTil()->AsInteger() > til; });
+        if (!senere) {
+            if (SpoergNyOpgave(1501244))
+                OpretOpgave();
+            else
+                alleOgStart();
+            return;
+        }
+        if (!SpoergNyOpgave(1501242))
+            alleOgStart();
+        else if (senere->datoTil()->AsInteger() < afstemtTil && SpoergNyOpgave(1501240))
+            OpretOpgave();
+        else
+            skiftOgStart(senere);
+        return;
+    }
+    TOpgoerelsesopgaveStateCO *aaben = sidsteAabne([](const TOpgoerelsesopgaveStateCO *) { return true; });
+    if (!aaben)
+        OpretOpgave();
+    else if (aaben->datoTil()->AsInteger() < afstemtTil && SpoergNyOpgave(1501240))
+        OpretOpgave();
+    else
+        skiftOgStart(aaben);
+}
+
+void TfrmOpgavevalg::OpretOpgave()
+{
+    if (!OpdateringsAdgang()) {
+        VisFejl(1501040, TfmErrorPanel::tyFejl, true);
+        return;
+    }
+    mniNyClick();
+    if (TOpgavevalgStateCO *valg = Valg())
+        valg->SetmomsIBrug(true);
+    cbMomsIBrug->setChecked(true);
+    FStartEfterPeriodeDialog = true;
+    reqPeriodeDialog->PostRequest(nullptr);
+}
+
+void TfrmOpgavevalg::SkiftOpgave(TOpgoerelsesopgaveStateCO *Opgave)
+{
+    TSystemKlasse *system = SystemKlasse();
+    if (!system || !system->aktueltMedlem())
+        return;
+    Opgave->SetError(nullptr);
+    try {
+        system->opgoerelseFacade()->skiftOpgoerelsesopgave(Opgave, system->aktueltMedlem()->systemNummer());
+        system->SetopgaveValgFradato(Opgave->datoFra()->AsInteger());
+        system->SetopgaveValgTildato(Opgave->datoTil()->AsInteger());
+    } catch (...) {
+        // The switch is best effort: the window goes on with the choice the server holds.
+        if (Opgave->Error())
+            VisFejl(Opgave->Error(), TfmErrorPanel::tyFejl, true);
+    }
+    HentOpgavevalg(true);
+    OpdaterMenupunkter();
+    OpdaterOverskrift();
+    reqOpbygBillede->PostRequest(nullptr);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The supplementary statement
+
+void TfrmOpgavevalg::StartSupplerendeOpgoerelse()
+{
+    TSystemKlasse *system = SystemKlasse();
+    if (!system || !system->aktueltMedlem() || !VisBilledform())
+        return;
+    GemFoerStart();
+    const int systemNummer = system->aktueltMedlem()->systemNummer();
+    try {
+        bool fastlaast = false;
+        TMultiError *advarsler = nullptr;
+        const auto frigivAdvarsler = qScopeGuard([&advarsler] { delete advarsler; });
+        TSupplerendeOpgoerelseTilvalgStateCO *tilvalg = MedGenforsoeg([&] {
+            delete advarsler;
+            advarsler = nullptr;
+            return system->opgoerelseFacade()->hentSupplerendeOpgoerelseTilvalg(systemNummer, fastlaast, advarsler);
+        });
+        const bool ny = TKOVCorbaObject::IsNewID(tilvalg);
+        tilvalg->Free();
+        if (ny && !VisSupplerendeOpgoerelseTilvalg(QStringLiteral("&OK")))
+            return;
+        QString billede;
+        {
+            TTimeglas timeglas;
+            billede = system->opgoerelseFacade()->startSupplerendeOpgorelse();
+        }
+        VisBilledform()(billede, fmErrorPanel);
+    } catch (const EKOVSaveException &e) {
+        VisSaveFejl(e);
+    }
+}

@@ -1,0 +1,175 @@
+#include "modules/main/forms/FVaelgEjendom.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "controls/Q27Grid.h"
+#include "controls/ThreadFetchGridController.h"
+#include "kovtools/KOVForm.h"
+#include "kovtools/KOVObjectController.h"
+#include "kovtools/KOVObjectListCtrlColumns.h"
+#include "modules/sikkerhed/forms/FOpretNyEjendom.h"
+#include "modules/main/forms/LegaliseringEjendommeGridController.h"
+#include "modules/main/SystemKlasse.h"
+#include "modules/sikkerhed/businessclasses/BrugerLegaliseringStateCO.h"
+
+Q27_FORM_CLASS(TfrmVaelgEjendom)
+
+// Open to every user type: farmers and consultants alike choose their properties here.
+static const bool TfrmVaelgEjendomAdgang = (RegistrerFormAdgang(FormClass<TfrmVaelgEjendom>(), -1, -1), true);
+
+namespace {
+
+// The grid's columns: caption ("-" continues the group before), sub-caption, property, digits, width.
+struct TKolonne
+{
+    const char *Overskrift;
+    const char *Underoverskrift;
+    const char *Egenskab;
+    int Cifre;
+    int Bredde;
+};
+
+const TKolonne kKolonner[] = {
+    {"Kreds", "Nummer", "kredsNummer", 3, 70},
+    {"-", "Navn", "kredsNavn", 0, 250},
+    {"Ejd. nr.", "", "ejendomsNummer", 5, 53},
+    {"Kunde", "", "ejendomNavn", 0, 207},
+    {"Type", "", "brugerType", 3, 31},
+    {"Ajourført", "Af", "ajourfoertInitialer", 0, 74},
+    {"-", "Dato", "ajourfoertDato", 0, 85},
+};
+
+} // namespace
+
+TfrmVaelgEjendom::TfrmVaelgEjendom(QWidget *Owner)
+    : TfrmQ27Dialog(Owner)
+    , FLookup(std::make_unique<TKOVObjectController>())
+    , FLegaliseringer(std::make_unique<TLegaliseringEjendommeGridController>())
+{
+    setObjectName(QStringLiteral("frmVaelgEjendom"));
+    setWindowTitle(QString::fromUtf8("Vælg ejendom..."));
+    setProperty("HelpContext", HelpContext);
+
+    lbOverskrift = new QLabel(QString::fromUtf8("Vælg ejendom"), this);
+    lbOverskrift->setObjectName(QStringLiteral("lbOverskrift"));
+    QFont overskrift = lbOverskrift->font();
+    overskrift.setBold(true);
+    lbOverskrift->setFont(overskrift);
+
+    grLegaliseringer = new TQ27Grid(this);
+    grLegaliseringer->setObjectName(QStringLiteral("grLegaliseringer"));
+    int bredde = 0;
+    for (const TKolonne &k : kKolonner) {
+        TObjectColumn *kolonne = grLegaliseringer->KOVColumns()->Add();
+        kolonne->ColName = QString::fromUtf8(k.Overskrift);
+        kolonne->SubCaption = QString::fromUtf8(k.Underoverskrift);
+        kolonne->PropertyName = QString::fromLatin1(k.Egenskab);
+        kolonne->Digits = k.Cifre;
+        kolonne->ColWidth = k.Bredde;
+        kolonne->Editable = false;
+        kolonne->ReadOnly = true;
+        bredde += k.Bredde;
+    }
+    grLegaliseringer->Loaded();
+    grLegaliseringer->SetKOVEditable(false);
+    grLegaliseringer->setMinimumSize(bredde + 30, 240);
+    FLookup->SetKOVClassType(QStringLiteral("TBrugerLegaliseringStateCO"));
+    grLegaliseringer->SetKOVLookupObjectController(FLookup.get());
+    FLegaliseringer->SorterEfterKreds = true;
+    FHentning = std::make_unique<TSimpleFetchGridController>(grLegaliseringer, FLegaliseringer.get());
+
+    pbOverfoer = new QPushButton(QString::fromUtf8("Ov&erfør"), this);
+    pbOverfoer->setObjectName(QStringLiteral("pbOverfoer"));
+    pbOverfoer->setDefault(true);
+    pbLuk = new QPushButton(QStringLiteral("L&uk"), this);
+    pbLuk->setObjectName(QStringLiteral("pbLuk"));
+    pbHjaelp = new QPushButton(QString::fromUtf8("&Hjælp"), this);
+    pbHjaelp->setObjectName(QStringLiteral("pbHjaelp"));
+    pbOpretNyEjendom = new QPushButton(QStringLiteral("Opret &ny ejendom"), this);
+    pbOpretNyEjendom->setObjectName(QStringLiteral("pbOpretNyEjendom"));
+    for (QPushButton *knap : {pbLuk, pbHjaelp, pbOpretNyEjendom})
+        knap->setAutoDefault(false);
+    connect(pbOverfoer, &QPushButton::clicked, this, [this] {
+        if (Valgt())
+            done(Q27ModalResult::mrOk);
+    });
+    connect(pbLuk, &QPushButton::clicked, this, [this] { done(Q27ModalResult::mrCancel); });
+    connect(pbHjaelp, &QPushButton::clicked, this, [] { SystemKlasse()->ShowHelp(HelpContext); });
+    connect(pbOpretNyEjendom, &QPushButton::clicked, this, [this] { pbOpretNyEjendomClick(); });
+
+    auto *knapper = new QHBoxLayout;
+    knapper->addWidget(pbOpretNyEjendom);
+    knapper->addStretch();
+    for (QPushButton *knap : {pbOverfoer, pbLuk, pbHjaelp})
+        knapper->addWidget(knap);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(lbOverskrift);
+    layout->addWidget(grLegaliseringer, 1);
+    layout->addLayout(knapper);
+    SetFirstControl(grLegaliseringer);
+}
+
+TfrmVaelgEjendom::~TfrmVaelgEjendom()
+{
+    FHentning.reset();
+    grLegaliseringer->SetKOVLookupObjectController(nullptr);
+}
+
+void TfrmVaelgEjendom::LaesListe()
+{
+    FHentning->genlaesLinie(0);
+}
+
+TBrugerLegaliseringStateCO *TfrmVaelgEjendom::Valgt() const
+{
+    return static_cast<TBrugerLegaliseringStateCO *>(grLegaliseringer->ObjectOfRow(grLegaliseringer->Row()));
+}
+
+void TfrmVaelgEjendom::TilpasTilLandmand()
+{
+    for (const char *egenskab : {"kredsNummer", "kredsNavn"}) {
+        int kolonne = 0;
+        if (TObjectColumn *c = grLegaliseringer->FindColumnByProperty(QString::fromLatin1(egenskab), false, kolonne))
+            c->SetVisible(false);
+    }
+    grLegaliseringer->ReloadColumns();
+    grLegaliseringer->setMinimumWidth(0);
+    pbOpretNyEjendom->hide();
+    resize(500, height());
+    CenterOnScreen();
+}
+
+void TfrmVaelgEjendom::pbOpretNyEjendomClick()
+{
+    int ejendomsNummer = 0;
+    if (VisOpretNyEjendom(this, true, ejendomsNummer))
+        LaesListe();
+}
+
+bool VaelgEjendom(int &KredsNummer, int &EjendomsNummer, int &BrugerType)
+{
+    TSystemKlasse *system = SystemKlasse();
+    std::unique_ptr<TfrmVaelgEjendom> dialog(TfrmQ27Dialog::Create<TfrmVaelgEjendom>(ApplicationMainForm()));
+    TLegaliseringEjendommeGridController *legaliseringer = dialog->Legaliseringer();
+    if (system->aktuelBrugerErFagkonsulent()) {
+        legaliseringer->KredsID = system->aktuelKredsID();
+        legaliseringer->PersonID = system->UserName().mid(5, 3);
+    } else {
+        legaliseringer->KredsID = system->aktuelKredsIDLandmand();
+        legaliseringer->PersonID = system->UserName().mid(legaliseringer->KredsID.size());
+        dialog->TilpasTilLandmand();
+    }
+    dialog->LaesListe();
+    if (dialog->exec() != Q27ModalResult::mrOk)
+        return false;
+    const TBrugerLegaliseringStateCO *valgt = dialog->Valgt();
+    if (!valgt)
+        return false;
+    KredsNummer = valgt->kredsNummer();
+    EjendomsNummer = valgt->ejendomsNummer();
+    BrugerType = valgt->brugerType();
+    return true;
+}

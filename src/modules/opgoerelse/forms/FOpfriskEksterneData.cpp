@@ -1,0 +1,205 @@
+#include "modules/opgoerelse/forms/FOpfriskEksterneData.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "controls/Q27GroupBox.h"
+#include "controls/Q27OpdateringsAdgang.h"
+#include "kovtools/KOVDate.h"
+#include "kovtools/KOVForretningsKlasseError.h"
+#include "kovtools/KOVList.h"
+#include "kovtools/KOVSystemClass.h"
+#include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
+#include "modules/main/ServerKald.h"
+#include "modules/main/SystemKlasse.h"
+#include "modules/opgoerelse/businessclasses/OpfriskBerortOpgavePeriodeStateCO.h"
+#include "modules/opgoerelse/businessclasses/OpgoerelseFacadeCO.h"
+
+Q27_FORM_CLASS(TfrmOpfriskEksterneData)
+
+static const bool TfrmOpfriskEksterneDataAdgang
+    = (RegistrerFormAdgang(FormClass<TfrmOpfriskEksterneData>(), 90, 31), true);
+
+namespace {
+
+// The headings of the sources in the order the dialog tests them: the first flag set decides a
+// period's source.
+const char *const kKilder[] = {"Bedriftløsning", "Dataoverførsel", "Vurderingsoplysninger til ejendomsværdi", "Løn",
+    "Dataoverførsel (Kontorløsning)", "Statusseddel", "SKAT", "Slet posteringer (KDSL)", "I/S fordeling fra regnskab",
+    "I/S mellemregning (opgørelse)", "Kontering af restskat", "Flyt posteringer"};
+constexpr int kKildeAntal = int(std::size(kKilder));
+// The tax authority's place among the sources.
+constexpr int kSkat = 6;
+
+// The source of a period: the index of its first flag set in the order of kKilder; kKildeAntal for none.
+int Kilde(const TOpfriskBerortOpgavePeriodeStateCO &P)
+{
+    const bool flag[] = {P.bedriftlosning(), P.dataoverforsel(), P.ejendomsvaerdier(), P.lon(), P.kontorLoesning(),
+        P.statusseddel(), P.kontrolTS(), P.KDSL(), P.resltatOgBalanceForIS(), P.ISMellemregning(),
+        P.konteringAfRestskat(), P.FlytPosteringer()};
+    static_assert(std::size(flag) == std::size(kKilder));
+    int kilde = 0;
+    while (kilde < kKildeAntal && !flag[kilde])
+        ++kilde;
+    return kilde;
+}
+
+int SystemNummer()
+{
+    const TMedlemsoplysningerStateCO *medlem = SystemKlasse()->aktueltMedlem();
+    if (!medlem)
+        throw EKOVFrameworkError(QStringLiteral("No property is chosen"));
+    return medlem->systemNummer();
+}
+
+// The error of a failed call, or of the object it names; null when it carries neither.
+const TKOVError *FejlAf(const EKOVSaveException &E)
+{
+    if (E.Error())
+        return E.Error();
+    return E.Object() ? E.Object()->Error() : nullptr;
+}
+
+} // namespace
+
+TfrmOpfriskEksterneData::TfrmOpfriskEksterneData(QWidget *Owner)
+    : TfrmQ27Dialog(Owner)
+{
+    setObjectName(QStringLiteral("frmOpfriskEksterneData"));
+    setWindowTitle(QString::fromUtf8("Opfrisk berørt"));
+
+    lbTekst1 = new QLabel(QString::fromUtf8("Der er kommet data fra eksterne datakilder, som berører"), this);
+    lbTekst1->setObjectName(QStringLiteral("lbTekst1"));
+    lbTekst2 = new QLabel(QString::fromUtf8("tidligere og/eller igangværende opgørelsesperioder."), this);
+    lbTekst2->setObjectName(QStringLiteral("lbTekst2"));
+
+    gbData = new TQ27GroupBox(this);
+    gbData->setObjectName(QStringLiteral("gbData"));
+    gbData->setTitle(QStringLiteral("Der er kommet data fra: "));
+    meData = new QPlainTextEdit(gbData);
+    meData->setObjectName(QStringLiteral("meData"));
+    meData->setReadOnly(true);
+    meData->setLineWrapMode(QPlainTextEdit::NoWrap);
+    meData->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    meData->setMinimumSize(420, 120);
+    cbUdenSkat = new QCheckBox(QStringLiteral("Undlad at opfriske fra SKAT"), gbData);
+    cbUdenSkat->setObjectName(QStringLiteral("cbUdenSkat"));
+    cbUdenSkat->hide();
+    auto *gruppe = new QVBoxLayout(gbData);
+    gruppe->addWidget(meData);
+    gruppe->addWidget(cbUdenSkat);
+
+    pbOk = new QPushButton(QStringLiteral("OK"), this);
+    pbOk->setObjectName(QStringLiteral("pbOk"));
+    pbOk->setDefault(true);
+    pbAnnuller = new QPushButton(QStringLiteral("Ann&uller"), this);
+    pbAnnuller->setObjectName(QStringLiteral("pbAnnuller"));
+    pbAnnuller->setAutoDefault(false);
+    connect(pbOk, &QPushButton::clicked, this, [this] { pbOkClick(); });
+    connect(pbAnnuller, &QPushButton::clicked, this, [this] { pbAnnullerClick(); });
+
+    auto *knapper = new QHBoxLayout;
+    knapper->addStretch();
+    knapper->addWidget(pbOk);
+    knapper->addWidget(pbAnnuller);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(lbTekst1);
+    layout->addWidget(lbTekst2);
+    layout->addWidget(gbData, 1);
+    layout->addLayout(knapper);
+    SetFirstControl(pbOk);
+}
+
+TfrmOpfriskEksterneData::~TfrmOpfriskEksterneData() = default;
+
+void TfrmOpfriskEksterneData::UpdateControlStates() { }
+
+QStringList TfrmOpfriskEksterneData::Linier(const TKOVObjectList *Liste, bool &SkatPerioder)
+{
+    QStringList kilder[kKildeAntal];
+    for (int k = 0; k < kKildeAntal; ++k)
+        kilder[k].append(QString::fromUtf8(kKilder[k]));
+    for (int i = 0; Liste && i < Liste->Count(); ++i) {
+        auto *periode = static_cast<TOpfriskBerortOpgavePeriodeStateCO *>(Liste->Items(i));
+        const int kilde = Kilde(*periode);
+        if (kilde == kKildeAntal) {
+            ShowKOVMessageBox(QStringLiteral("TFrmOpfriskEksterneData.FormShow: Ukendt opfrisk-state"),
+                QStringLiteral("Q27 - opgoerelse\\forms\\FOpfriskEksterneData"), KOVMessageBox::MB_ICONEXCLAMATION);
+            continue;
+        }
+        const QString tekst = QStringLiteral(" (") + periode->datoFra()->FormatDate(false) + QStringLiteral(") - (")
+            + periode->datoTil()->FormatDate(false) + QStringLiteral(") ");
+        if (kilder[kilde].last() != tekst)
+            kilder[kilde].append(tekst);
+    }
+    QStringList linier;
+    for (QStringList &kilde : kilder) {
+        if (kilde.size() < 2)
+            continue;
+        kilde.first() = kilde.first().trimmed() + QStringLiteral(" \t");
+        linier.append(kilde.join(QString()));
+    }
+    SkatPerioder = kilder[kSkat].size() > 1;
+    return linier;
+}
+
+void TfrmOpfriskEksterneData::showEvent(QShowEvent *Event)
+{
+    TfrmQ27Dialog::showEvent(Event);
+    FFejl.reset();
+    bool skatPerioder = false;
+    const QStringList linier = Linier(FListe, skatPerioder);
+    meData->clear();
+    for (const QString &linie : linier)
+        meData->appendPlainText(linie);
+    if (skatPerioder)
+        cbUdenSkat->show();
+    const bool opdatering = HarOpdateringsAdgang(QLatin1Char('E'), false);
+    pbOk->setEnabled(opdatering);
+    cbUdenSkat->setEnabled(opdatering);
+    if (!opdatering)
+        pbAnnuller->setFocus();
+}
+
+void TfrmOpfriskEksterneData::pbOkClick()
+{
+    try {
+        TTimeglas timeglas;
+        FFejl.reset(
+            SystemKlasse()->opgoerelseFacade()->opfriskBeroertEksterneData(cbUdenSkat->isChecked(), SystemNummer()));
+    } catch (const EKOVSaveException &E) {
+        const TKOVError *fejl = FejlAf(E);
+        FFejl.reset(fejl ? fejl->Clone() : TKOVError::CreateCode(QString(), 0, E.Message()));
+    }
+    done(Q27ModalResult::mrOk);
+}
+
+void TfrmOpfriskEksterneData::pbAnnullerClick()
+{
+    try {
+        TTimeglas timeglas;
+        SystemKlasse()->opgoerelseFacade()->annullerOpfriskBerortEksterneData(SystemNummer());
+    } catch (const EKOVSaveException &E) {
+        // The notice is not dismissed: the user sees why, and the dialog stays for another choice.
+        const TKOVError *fejl = FejlAf(E);
+        if (!fejl)
+            throw;
+        std::unique_ptr<TKOVError> kopi(fejl->Clone());
+        SystemKlasse()->ShowErrorDirect(kopi.get());
+        return;
+    }
+    done(Q27ModalResult::mrCancel);
+}
+
+TKOVError *VisOpfriskEksterneData(QWidget *Opgavevalg, const TKOVObjectList *Perioder, bool KontrolModSkat)
+{
+    std::unique_ptr<TfrmOpfriskEksterneData> dialog(TfrmQ27Dialog::Create<TfrmOpfriskEksterneData>(Opgavevalg));
+    dialog->SetListe(Perioder);
+    dialog->cbUdenSkat->setChecked(!KontrolModSkat);
+    dialog->exec();
+    return dialog->Fejl() ? dialog->Fejl()->Clone() : nullptr;
+}

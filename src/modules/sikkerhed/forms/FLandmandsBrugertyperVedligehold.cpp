@@ -1,0 +1,177 @@
+#include "modules/sikkerhed/forms/FLandmandsBrugertyperVedligehold.h"
+
+#include <memory>
+
+#include <QAction>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "controls/Q27Dialog.h"
+#include "controls/Q27Grid.h"
+#include "controls/frameErrorPanel.h"
+#include "kovtools/KOVEditSession.h"
+#include "kovtools/KOVForm.h"
+#include "kovtools/KOVForretningsKlasseError.h"
+#include "kovtools/KOVList.h"
+#include "kovtools/KOVObjectController.h"
+#include "modules/main/SystemKlasse.h"
+#include "modules/sikkerhed/businessclasses/LandmandsbrugertypeStateCO.h"
+#include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
+
+Q27_FORM_CLASS(TfrmLandmandsBrugertyperVedligehold)
+
+// Open to every user: the list is how farmers' legalisations get their type; the server decides who
+// may change the types.
+static const bool TfrmLandmandsBrugertyperVedligeholdAdgang
+    = (RegistrerFormAdgang(FormClass<TfrmLandmandsBrugertyperVedligehold>(), -1, -1), true);
+
+TfrmLandmandsBrugertyperVedligehold::TfrmLandmandsBrugertyperVedligehold(QWidget *Owner, TKOVObjectList *Lines)
+    : TfrmQ27(Owner, TfrmQ27Dialog::DialogFlags())
+{
+    setObjectName(QStringLiteral("frmLandmandsBrugertyperVedligehold"));
+    setWindowTitle(QStringLiteral("Vedligeholdelse af brugertyper"));
+
+    edBrugertype = new QLineEdit(this);
+    edBrugertype->setObjectName(QStringLiteral("edBrugertype"));
+    edBrugertype->setMaxLength(3);
+    edBrugertype->setMaximumWidth(edBrugertype->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 16);
+    edBrugertype->setValidator(new QIntValidator(0, 999, edBrugertype));
+    auto *lblBrugertype = new QLabel(QStringLiteral("&Brugertype"), this);
+    lblBrugertype->setObjectName(QStringLiteral("lblBrugertype"));
+    lblBrugertype->setBuddy(edBrugertype);
+
+    grBrugertype = new TQ27Grid(this);
+    grBrugertype->setObjectName(QStringLiteral("grBrugertype"));
+    TObjectColumn *tekst = grBrugertype->KOVColumns()->Add();
+    tekst->ColName = QStringLiteral("Beskrivelse");
+    tekst->PropertyName = QStringLiteral("tekst");
+    tekst->ColType = tyString;
+    tekst->ColWidth = 520;
+    grBrugertype->Loaded();
+    ocBrugertype = new TKOVObjectController(this);
+    ocBrugertype->setObjectName(QStringLiteral("ocBrugertype"));
+    ocBrugertype->SetKOVClassType(QStringLiteral("TLandmandsbrugertypeStateCO"));
+    esBrugertype = new TKOVEditSession(this);
+    esBrugertype->setObjectName(QStringLiteral("esBrugertype"));
+    ocBrugertype->SetKOVEditSession(esBrugertype);
+    grBrugertype->SetKOVLookupObjectController(ocBrugertype);
+    // The lines are saved together by "OK", never one by one as a row is left.
+    grBrugertype->SetKOVAutoCommit(false);
+    grBrugertype->SetKOVMaintainEmptyLine(true);
+    grBrugertype->SetKOVEditable(true);
+    grBrugertype->setMinimumSize(560, 220);
+
+    auto *pmLinie = new QMenu(this);
+    pmLinie->setObjectName(QStringLiteral("pmLinie"));
+    mniSletLinie = pmLinie->addAction(QStringLiteral("&Slet linie"));
+    mniSletLinie->setObjectName(QStringLiteral("mniSletLinie"));
+    mniSletLinie->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    mniSletLinie->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    grBrugertype->addAction(mniSletLinie);
+    grBrugertype->SetPopupMenu(pmLinie);
+    connect(mniSletLinie, &QAction::triggered, this, [this] { mniSletLinieClick(); });
+
+    btnOK = new QPushButton(QStringLiteral("OK"), this);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnAnnuller = new QPushButton(QString::fromUtf8("Annullér"), this);
+    btnAnnuller->setObjectName(QStringLiteral("btnAnnuller"));
+    connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
+    connect(btnAnnuller, &QPushButton::clicked, this, [this] {
+        esBrugertype->Rollback();
+        done(Q27ModalResult::mrCancel);
+    });
+
+    fmErrorPanel = new TfmErrorPanel(this);
+    fmErrorPanel->setObjectName(QStringLiteral("fmErrorPanel"));
+
+    auto *top = new QFormLayout;
+    top->addRow(lblBrugertype, edBrugertype);
+    auto *knapper = new QHBoxLayout;
+    knapper->addStretch();
+    knapper->addWidget(btnOK);
+    knapper->addWidget(btnAnnuller);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(grBrugertype, 1);
+    layout->addLayout(knapper);
+    layout->addWidget(fmErrorPanel);
+
+    if (Lines && Lines->Count() > 0) {
+        edBrugertype->setText(
+            QString::number(static_cast<TLandmandsbrugertypeStateCO *>(Lines->Items(0))->brugerType()));
+        edBrugertype->setEnabled(false);
+        grBrugertype->ShowList(Lines);
+    } else {
+        TKOVObjectList ingen;
+        grBrugertype->ShowList(&ingen);
+    }
+}
+
+TfrmLandmandsBrugertyperVedligehold::~TfrmLandmandsBrugertyperVedligehold()
+{
+    ocBrugertype->SetObject(nullptr);
+    grBrugertype->ClearList();
+}
+
+void TfrmLandmandsBrugertyperVedligehold::showEvent(QShowEvent *Event)
+{
+    TfrmQ27::showEvent(Event);
+    if (edBrugertype->isEnabled())
+        edBrugertype->setFocus(Qt::OtherFocusReason);
+    else
+        grBrugertype->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmLandmandsBrugertyperVedligehold::mniSletLinieClick()
+{
+    if (TKOVForretningsKlasse *linie = ocBrugertype->CurrentObject())
+        grBrugertype->RemoveObject(linie);
+}
+
+void TfrmLandmandsBrugertyperVedligehold::btnOKClick()
+{
+    fmErrorPanel->RydFejl();
+    if (!grBrugertype->StoreAndCheckRow())
+        return;
+    const int brugerType = edBrugertype->text().toInt();
+    // The lines to save, numbered in the grid's order; the empty line offered for a new one is none.
+    TKOVObjectList linier;
+    const TKOVObjectList *vist = grBrugertype->GetObjectList();
+    for (int i = 0; vist && i < vist->Count(); ++i) {
+        auto *linie = static_cast<TLandmandsbrugertypeStateCO *>(vist->Items(i));
+        if (linie->tekst().trimmed().isEmpty())
+            continue;
+        linie->SetlinieNummer(linier.Count() + 1);
+        linie->SetbrugerType(brugerType);
+        linier.Add(linie);
+    }
+    try {
+        SystemKlasse()->sikkerhedFacade()->gemLandmandsbrugertype(&linier);
+    } catch (const EKOVSaveException &E) {
+        const TKOVForretningsKlasse *fejlet = E.Object();
+        const TKOVError *fejl = fejlet && fejlet->Error() ? fejlet->Error() : E.Error();
+        if (fejl)
+            fmErrorPanel->VisFejlOgPanel(fejl, TfmErrorPanel::tyFejl, true);
+        // The user corrects the lines or cancels; nothing was saved.
+        return;
+    }
+    done(Q27ModalResult::mrOk);
+}
+
+bool TfrmLandmandsBrugertyperVedligehold::visFejlmeddelelse(TKOVError *Error, QWidget *Control)
+{
+    return VisFejlIPanel(fmErrorPanel, Error, Control);
+}
+
+bool VedligeholdBrugertype(TKOVObjectList *Lines)
+{
+    const std::unique_ptr<TfrmLandmandsBrugertyperVedligehold> form(
+        new TfrmLandmandsBrugertyperVedligehold(ApplicationMainForm(), Lines));
+    return form->exec() == Q27ModalResult::mrOk;
+}

@@ -1,0 +1,401 @@
+// The task selection "Opgavevalg" against the stand-in, reached as the user reaches it: log on through
+// the dialog, and the main window opens it as its start module. A consultant opens a property by its
+// number, makes a new task, saves it and finds it again; a period the window refuses is not saved; a
+// farmer sees only what his user type allows. The menu items open their dialogs, F4 chooses a property,
+// and the logo choice is kept per property.
+
+#include <functional>
+#include <memory>
+
+#include <QAction>
+#include <QApplication>
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "server/StandinFixture.h"
+#include "controls/Q27DateEdit.h"
+#include "controls/Q27Dialog.h"
+#include "controls/Q27Grid.h"
+#include "controls/Q27GroupBox.h"
+#include "controls/Q27NumEdit.h"
+#include "controls/Q27ObjectControls.h"
+#include "controls/Q27Panel.h"
+#include "controls/frameErrorPanel.h"
+#include "kovtools/KOVForm.h"
+#include "kovtools/KOVSystemClass.h"
+#include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
+#include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
+#include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
+#include "modules/main/forms/FLogon.h"
+#include "modules/main/forms/FMainForm.h"
+#include "modules/main/forms/FOpgavevalg.h"
+#include "modules/main/forms/FVaelgEjendom.h"
+#include "modules/main/SystemKlasse.h"
+#include "modules/main/forms/frameOpgaver.h"
+#include "modules/opgoerelse/businessclasses/OpgavevalgStateCO.h"
+#include "modules/opgoerelse/businessclasses/OpgoerelseRegistration.h"
+#include "modules/sikkerhed/businessclasses/SikkerhedRegistration.h"
+
+namespace StandinTest {
+namespace {
+
+// Runs Action on the next modal dialog of type T, once.
+template<class T>
+void VedDialog(QObject *Context, std::function<void(T *)> Action)
+{
+    auto *timer = new QTimer(Context);
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, Action] {
+        if (auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            Action(dialog);
+        }
+    });
+    timer->start();
+}
+
+class OpgavevalgTest : public StandinTest
+{
+protected:
+    OpgavevalgTest() { FProductionIsStandin = true; }
+
+    void SetUp() override
+    {
+        RegisterHovedmodulClasses();
+        RegisterSikkerhedClasses();
+        RegisterOpgoerelseClasses();
+        RegistrerOpgavevalg();
+        StandinTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        FSystem->SetConnectHandler(nullptr);
+        // Questions are answered Yes; the texts of every box are kept.
+        SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
+            FBeskeder.append(Request.Text);
+            return KOVMessageBox::IDYES;
+        });
+        // Dialogs that the window opens on its own (the refresh of touched outside data) are declined;
+        // those a test waits for are left to it.
+        FDialogLukker = new QTimer;
+        QObject::connect(FDialogLukker, &QTimer::timeout, [this] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (dialog && !FVentedeDialoger.contains(QString::fromLatin1(dialog->metaObject()->className())))
+                dialog->reject();
+        });
+        FDialogLukker->start(50);
+    }
+
+    void TearDown() override
+    {
+        delete FDialogLukker;
+        if (FHovedvindue) {
+            SetApplicationMainForm(nullptr);
+            // The fixture frees the system object, not the window.
+            SetSystemKlasse(nullptr);
+            FHovedvindue.reset();
+            SetSystemKlasse(FSystem);
+        }
+        SetMessageBoxHook(nullptr);
+        StandinTest::TearDown();
+    }
+
+    // Logs on through the dialog and waits for the main window's start module.
+    TfrmOpgavevalg *LogInd(const QString &Bruger, const QString &Kode, const QString &Ejendom = QString())
+    {
+        TfrmLogon logon;
+        logon.SetArgumenter({});
+        logon.show();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return logon.edUser->isEnabled(); }, 20000));
+        QTest::keyClicks(logon.edUser, Bruger);
+        QTest::keyClicks(logon.edPassword, Kode);
+        if (!Ejendom.isEmpty())
+            QTest::keyClicks(logon.edEjendom, Ejendom);
+        QTest::mouseClick(logon.pbLogon, Qt::LeftButton);
+        if (logon.result() != Q27ModalResult::mrOk)
+            return nullptr;
+        FHovedvindue = std::make_unique<TfrmMainForm>();
+        SetApplicationMainForm(FHovedvindue.get());
+        FHovedvindue->show();
+        QApplication::setActiveWindow(FHovedvindue.get());
+        FHovedvindue->StartOpgavevalg();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return Vindue() != nullptr; }, 10000));
+        QTest::qWait(50);
+        return Vindue();
+    }
+
+    TfrmOpgavevalg *Vindue() const { return qobject_cast<TfrmOpgavevalg *>(FHovedvindue->AktueltModul()); }
+
+    // Waits until the window's deferred requests have run, then runs the idle step that the waiting
+    // event loop would run.
+    static void Vent()
+    {
+        QTest::qWait(100);
+        TKOVIdle::Instance()->Idle();
+    }
+
+    void Tast(QWidget *Felt, const QString &Tekst)
+    {
+        QApplication::setActiveWindow(FHovedvindue.get());
+        Felt->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([Felt] { return Felt->hasFocus(); }, 2000));
+        if (auto *edit = qobject_cast<QLineEdit *>(Felt))
+            edit->selectAll();
+        QTest::keyClick(Felt, Qt::Key_Delete);
+        QTest::keyClicks(Felt, Tekst);
+    }
+
+    // A key on the focused control, as the user presses it. A dialog the window opened and closed may
+    // have taken the activation along.
+    void Tryk(Qt::Key Key, Qt::KeyboardModifiers Modifiers = Qt::NoModifier)
+    {
+        QApplication::setActiveWindow(FHovedvindue.get());
+        QWidget *fokus = QApplication::focusWidget();
+        ASSERT_NE(fokus, nullptr);
+        QTest::keyClick(fokus, Key, Modifiers);
+        Vent();
+    }
+
+    // Checks a box as the user does: focus and space.
+    void Kryds(QWidget *Boks)
+    {
+        QApplication::setActiveWindow(FHovedvindue.get());
+        Boks->setFocus();
+        QTest::keyClick(Boks, Qt::Key_Space);
+    }
+
+    void AabnEjendom(TfrmOpgavevalg *Form, const QString &Nummer)
+    {
+        Tast(Form->edEjendom, Nummer);
+        Tryk(Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [Form, Nummer] {
+                const TMedlemsoplysningerStateCO *medlem = SystemKlasse()->aktueltMedlem();
+                return medlem && QString::number(medlem->ejendomsNummer()) == Nummer
+                    && !Form->laMedlemNavn->text().isEmpty();
+            },
+            10000));
+        Vent();
+    }
+
+    // The stored task choice's member of property 10001 (system number 5001), as the server keeps it.
+    qint64 Gemt(const char *Medlem)
+    {
+        return Count(std::string("SELECT json_extract(medlemmer, '$.") + Medlem
+            + "') FROM opgavevalg WHERE system_nummer = 5001 UNION ALL SELECT 0 LIMIT 1");
+    }
+
+    static QString Tekst(int Aar, const char *DagMaaned)
+    {
+        return QString::fromLatin1(DagMaaned) + QString::number(Aar % 100).rightJustified(2, QLatin1Char('0'));
+    }
+
+    std::unique_ptr<TfrmMainForm> FHovedvindue;
+    QTimer *FDialogLukker = nullptr;
+    QStringList FVentedeDialoger;
+    QStringList FBeskeder;
+};
+
+TEST_F(OpgavevalgTest, AConsultantOpensAPropertyMakesANewTaskAndFindsItAgain)
+{
+    // The property's accounts are reconciled, so its statement panels open.
+    Execute("UPDATE opgavevalg SET medlemmer = json_set(medlemmer, '$.datoSidsteAfstemning', 20240101, '$.opgave', 2)"
+            " WHERE system_nummer = 5001");
+    TfrmOpgavevalg *form = LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->windowTitle().left(10), QStringLiteral("Opgavevalg"));
+    AabnEjendom(form, QStringLiteral("10001"));
+    if (HasFatalFailure())
+        return;
+
+    const int aar = QDate::currentDate().year();
+    EXPECT_EQ(form->laMedlemNavn->text(), SystemKlasse()->aktueltMedlem()->medlemNavn().trimmed());
+    EXPECT_TRUE(form->cbMomsIBrug->isChecked());
+    EXPECT_TRUE(form->cbSkatIBrug->isChecked());
+    EXPECT_TRUE(form->cbDriftIBrug->isChecked());
+    EXPECT_FALSE(form->cbLikvIBrug->isChecked());
+    EXPECT_EQ(form->ValgtPanel(), 6);
+    EXPECT_EQ(form->edFradato->text(), Tekst(aar, "01-01-"));
+    EXPECT_EQ(form->edSidsteTilDato->text(), Tekst(aar - 1, "31-12-"));
+    EXPECT_EQ(SystemKlasse()->opgaveValgFradato(), aar * 10000 + 101);
+
+    // A new task of VAT and operations for a half year.
+    form->fmOpgaver->panOpgOpgoerelse->setFocus();
+    Vent();
+    ASSERT_TRUE(form->mniNy->isEnabled());
+    Tryk(Qt::Key_Y, Qt::ControlModifier);
+    ASSERT_EQ(form->Tilstand(), TfrmOpgavevalg::tiNy);
+    EXPECT_FALSE(form->cbMomsIBrug->isChecked());
+    Kryds(form->cbMomsIBrug);
+    Kryds(form->cbDriftIBrug);
+    ASSERT_TRUE(form->cbMomsIBrug->isChecked());
+    EXPECT_TRUE(form->Valg()->momsIBrug());
+    Tast(form->edFradato, QStringLiteral("010725"));
+    Tast(form->edTilDato, QStringLiteral("300626"));
+    Tast(form->edSidsteFraDato, QStringLiteral("010724"));
+    Tast(form->edSidsteTilDato, QStringLiteral("300625"));
+    form->cbMomsIBrug->setFocus();
+    Vent();
+    ASSERT_TRUE(form->mniGem->isEnabled());
+    Tryk(Qt::Key_M, Qt::ControlModifier);
+
+    EXPECT_EQ(form->Tilstand(), TfrmOpgavevalg::tiVis);
+    EXPECT_EQ(Gemt("momsIBrug"), 1);
+    EXPECT_EQ(Gemt("skatIBrug"), 0);
+    EXPECT_EQ(Gemt("driftIBrug"), 1);
+    EXPECT_EQ(Gemt("opgoerelseFradato"), 20250701);
+    EXPECT_EQ(Gemt("opgoerelseTildato"), 20260630);
+    EXPECT_EQ(Gemt("opgoerelseSidsteTildato"), 20250630);
+
+    // Opened again, the window shows the saved task.
+    FHovedvindue->AabnModul(FormClass<TfrmOpgavevalg>(), false, true);
+    Vent();
+    form = Vindue();
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([form] { return form->cbMomsIBrug->isChecked(); }, 5000));
+    EXPECT_FALSE(form->cbSkatIBrug->isChecked());
+    EXPECT_TRUE(form->cbDriftIBrug->isChecked());
+    EXPECT_EQ(form->edFradato->text(), QStringLiteral("01-07-25"));
+    EXPECT_EQ(form->edTilDato->text(), QStringLiteral("30-06-26"));
+}
+
+TEST_F(OpgavevalgTest, AnEditedTaskWithAnInvalidPeriodShowsTheErrorAndIsNotSaved)
+{
+    Execute("UPDATE opgavevalg SET medlemmer = json_set(medlemmer, '$.datoSidsteAfstemning', 20240101, '$.opgave', 2,"
+            " '$.skatIBrug', json('false'), '$.driftIBrug', json('false')) WHERE system_nummer = 5001");
+    TfrmOpgavevalg *form = LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    ASSERT_NE(form, nullptr);
+    AabnEjendom(form, QStringLiteral("10001"));
+    if (HasFatalFailure())
+        return;
+    const qint64 sidsteTil = Gemt("opgoerelseSidsteTildato");
+    // VAT alone: the "Moms alene" panel is the chosen one.
+    ASSERT_EQ(form->ValgtPanel(), 4);
+    form->fmOpgaver->panOpgMoms->setFocus();
+    Vent();
+    ASSERT_TRUE(form->mniRet->isEnabled());
+    Tryk(Qt::Key_R, Qt::ControlModifier);
+    ASSERT_EQ(form->Tilstand(), TfrmOpgavevalg::tiRet);
+    EXPECT_FALSE(form->edFradato->isEnabled());
+    EXPECT_TRUE(form->edSidsteTilDato->isEnabled());
+
+    // Last year's period now ends after this year's.
+    Tast(form->edSidsteTilDato, Tekst(QDate::currentDate().year() + 1, "31-12-"));
+    form->edSidsteFraDato->setFocus();
+    Vent();
+    Tryk(Qt::Key_M, Qt::ControlModifier);
+
+    EXPECT_TRUE(form->fmErrorPanel->HarFejlkode(1501104));
+    EXPECT_TRUE(form->fmErrorPanel->isVisible());
+    EXPECT_EQ(form->Tilstand(), TfrmOpgavevalg::tiRet);
+    EXPECT_EQ(Gemt("opgoerelseSidsteTildato"), sidsteTil);
+}
+
+TEST_F(OpgavevalgTest, AFarmerSeesOnlyThePanelsAndItemsOfHisUserType)
+{
+    TfrmOpgavevalg *form = LogInd(QStringLiteral("LANDMAND"), QStringLiteral("landmand"), QStringLiteral("10001"));
+    ASSERT_NE(form, nullptr);
+    Vent();
+    ASSERT_EQ(SystemKlasse()->aktuelBrugertype(), 30);
+    EXPECT_EQ(form->BrugerKategori(), 7);
+    // One legalised property: no property field, no shared master data, no notes.
+    EXPECT_EQ(form->edEjendom->isVisible(), SystemKlasse()->antalEjendomsLegaliseringer() > 1);
+    EXPECT_FALSE(form->gbStamdata->isVisible());
+    EXPECT_FALSE(form->mniNotater->isEnabled());
+    EXPECT_FALSE(form->lbNotater->isEnabled());
+    // Categories 2 and up work in the period of the task, not in the edits.
+    EXPECT_FALSE(form->edFradato->isEnabled());
+    // The property already has its general statement area: no opening balances to create.
+    EXPECT_FALSE(form->fmOpgaver->panOpgOpretPrimo->isVisible());
+    // Screens that are not part of the program yet stay closed.
+    EXPECT_FALSE(form->mniOpgaveOversigt->isEnabled());
+    EXPECT_FALSE(form->mniKontrolleroversigt->isEnabled());
+}
+
+TEST_F(OpgavevalgTest, EachDialogItemOpensItsDialog)
+{
+    TfrmOpgavevalg *form = LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    ASSERT_NE(form, nullptr);
+    AabnEjendom(form, QStringLiteral("10001"));
+    if (HasFatalFailure())
+        return;
+    struct TCase
+    {
+        QAction *Punkt;
+        const char *Dialog;
+    };
+    const TCase cases[] = {
+        {form->mniRegnemaskine, "TQ27Lommeregner"},
+        {form->mniLogo, "TfrmIndlaesLogo"},
+        // Østergård's task has operations in use.
+        {form->mniTilvalgAfFordelingsbilleder, "TfrmSupplerendeOpgoerelseTilvalg"},
+        {form->mniAarsopgoerelsefraSKAT, "TfrmAarsOpgoerelseSkat"},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Dialog);
+        Vent();
+        ASSERT_TRUE(c.Punkt->isEnabled());
+        FVentedeDialoger = {QString::fromLatin1(c.Dialog)};
+        QString aabnet;
+        VedDialog<QDialog>(form, [&aabnet](QDialog *Dialog) {
+            aabnet = QString::fromLatin1(Dialog->metaObject()->className());
+            Dialog->reject();
+        });
+        c.Punkt->trigger();
+        EXPECT_EQ(aabnet, QString::fromLatin1(c.Dialog));
+    }
+    // The annual statement was asked for the window's period.
+    EXPECT_EQ(SystemKlasse()->opgaveValgFradato(), QDate::currentDate().year() * 10000 + 101);
+}
+
+TEST_F(OpgavevalgTest, F4ChoosesALegalisedPropertyAndOpensIt)
+{
+    TfrmOpgavevalg *form = LogInd(QStringLiteral("LANDMAND"), QStringLiteral("landmand"), QStringLiteral("10001"));
+    ASSERT_NE(form, nullptr);
+    Vent();
+    ASSERT_EQ(SystemKlasse()->antalEjendomsLegaliseringer(), 2);
+    ASSERT_TRUE(form->mniVaelgEjendom->isEnabled());
+    FVentedeDialoger = {QStringLiteral("TfrmVaelgEjendom")};
+    VedDialog<TfrmVaelgEjendom>(form, [](TfrmVaelgEjendom *Dialog) {
+        Dialog->grLegaliseringer->SetRow(Dialog->grLegaliseringer->FixedRows() + 1);
+        Dialog->pbOverfoer->click();
+    });
+    QApplication::setActiveWindow(FHovedvindue.get());
+    form->edEjendom->setFocus();
+    Tryk(Qt::Key_F4);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] { return SystemKlasse()->aktueltMedlem() && SystemKlasse()->aktueltMedlem()->ejendomsNummer() == 10002; },
+        10000));
+    Vent();
+    EXPECT_EQ(form->edEjendom->text(), QStringLiteral("10002"));
+    // The legalisation's user type comes along.
+    EXPECT_EQ(SystemKlasse()->aktuelBrugertype(), 31);
+    EXPECT_EQ(form->laMedlemNavn->text(), SystemKlasse()->aktueltMedlem()->medlemNavn().trimmed());
+}
+
+TEST_F(OpgavevalgTest, TheLogoChoiceIsKeptPerProperty)
+{
+    ASSERT_NE(LogInd(QStringLiteral("DEMO"), QStringLiteral("demo")), nullptr);
+    TStamoplysningerFacadeCO *facade = SystemKlasse()->stamoplysningerFacade();
+    const QString noegle = QStringLiteral("LOGO_OPGAVEVALG");
+    const auto laes = [&](int SystemNummer) {
+        QString vaerdi = QStringLiteral("?");
+        facade->readStringConfig(SystemNummer, noegle, vaerdi);
+        return vaerdi;
+    };
+    EXPECT_EQ(laes(5001), QString());
+    facade->writeStringConfig(5001, noegle, QStringLiteral("E12"));
+    facade->writeStringConfig(5001, noegle, QStringLiteral("K3"));
+    EXPECT_EQ(laes(5001), QStringLiteral("K3"));
+    EXPECT_EQ(laes(5002), QString());
+    // Writing it empty takes the choice away.
+    facade->writeStringConfig(5001, noegle, QString());
+    EXPECT_EQ(laes(5001), QString());
+}
+
+} // namespace
+} // namespace StandinTest

@@ -1,0 +1,98 @@
+// The property chooser "Vælg ejendom..." against the stand-in: the logged-on user's own legalisations,
+// asked for by the key the client builds from his user name, and the chosen row's district, property
+// and user type.
+
+#include <functional>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+
+#include "server/StandinFixture.h"
+#include "controls/Q27Grid.h"
+#include "kovtools/KOVForretningsKlasseError.h"
+#include "modules/main/forms/FVaelgEjendom.h"
+#include "modules/main/SystemKlasse.h"
+#include "modules/sikkerhed/businessclasses/BrugerLegaliseringStateCO.h"
+#include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
+#include "modules/sikkerhed/businessclasses/SikkerhedRegistration.h"
+
+namespace StandinTest {
+namespace {
+
+// Runs Action on the first modal dialog of class T that opens.
+template<class T>
+void VedDialog(std::function<void(T *)> Action)
+{
+    auto *timer = new QTimer(qApp);
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, Action] {
+        if (auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            Action(dialog);
+        }
+    });
+    timer->start();
+}
+
+class FVaelgEjendomStandinTest : public StandinTest
+{
+protected:
+    void SetUp() override
+    {
+        RegisterSikkerhedClasses();
+        StandinTest::SetUp();
+    }
+
+    // A log-on as the client makes it: the session, then the server's log-on answer in the system object.
+    void LogPaa(const QString &User, const QString &Password)
+    {
+        LogOn(User, Password);
+        FSystem->SetUserName(User);
+        const std::unique_ptr<TKOVError> fejl(FSystem->sikkerhedFacade()->logPaa(0, false));
+        ASSERT_FALSE(fejl) << fejl->Text().toStdString();
+    }
+};
+
+} // namespace
+
+TEST_F(FVaelgEjendomStandinTest, TheChooserListsTheUsersOwnLegalisationsAndAnswersTheChosenOne)
+{
+    struct TCase
+    {
+        const char *User, *Password;
+        QList<int> Typer; // of 10001 and 10002
+    };
+    // The consultant's short name makes his client ask as a farmer's does; the farmer's eight
+    // characters make it ask as a specialist consultant's.
+    const TCase cases[] = {
+        {"DEMO", "demo", {10, 10}},
+        {"LANDMAND", "landmand", {30, 31}},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.User);
+        LogPaa(QString::fromLatin1(c.User), QString::fromLatin1(c.Password));
+        ASSERT_EQ(FSystem->antalEjendomsLegaliseringer(), 2);
+        QStringList vist;
+        QList<int> typer;
+        VedDialog<TfrmVaelgEjendom>([&](TfrmVaelgEjendom *Dialog) {
+            for (TObject *obj : *Dialog->grLegaliseringer->GetObjectList()) {
+                const auto *l = static_cast<TBrugerLegaliseringStateCO *>(obj);
+                vist.append(QStringLiteral("%1 %2").arg(l->ejendomsNummer()).arg(l->ejendomNavn()));
+                typer.append(l->brugerType());
+            }
+            Dialog->grLegaliseringer->SetRow(Dialog->grLegaliseringer->FixedRows() + 1);
+            Dialog->pbOverfoer->click();
+        });
+        int kreds = 0, ejendom = 0, type = 0;
+        ASSERT_TRUE(VaelgEjendom(kreds, ejendom, type));
+        EXPECT_EQ(vist, (QStringList{QString::fromUtf8("10001 Østergård"), QString::fromUtf8("10002 Vestergård")}));
+        EXPECT_EQ(typer, c.Typer);
+        EXPECT_EQ(kreds, 4);
+        EXPECT_EQ(ejendom, 10002);
+        EXPECT_EQ(type, c.Typer.last());
+    }
+}
+
+} // namespace StandinTest
