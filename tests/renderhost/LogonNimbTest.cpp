@@ -27,9 +27,9 @@
 #include "controls/WebbrowserController.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_c.h"
+#include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FLogon.h"
 #include "modules/main/forms/FLogonNimb.h"
-#include "modules/main/SystemKlasse.h"
 #include "platform/Exception.h"
 #include "server/StandinFixture.h"
 

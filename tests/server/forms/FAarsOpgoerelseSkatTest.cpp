@@ -11,17 +11,17 @@
 #include <QLocale>
 #include <QTest>
 
-#include "server/StandinFixture.h"
 #include "controls/Q27Button.h"
 #include "controls/Q27RadioButton.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVList.h"
 #include "modules/bestillingsmodul/businessclasses/AarsopgoerelseSkatStateCO.h"
 #include "modules/bestillingsmodul/businessclasses/BestillingsmodulRegistration.h"
+#include "modules/bestillingsmodul/forms/FAarsOpgoerelseSkat.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
-#include "modules/bestillingsmodul/forms/FAarsOpgoerelseSkat.h"
 #include "modules/main/SystemKlasse.h"
+#include "server/StandinFixture.h"
 
 namespace StandinTest {
 namespace {

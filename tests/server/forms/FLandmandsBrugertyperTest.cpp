@@ -11,16 +11,16 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "server/StandinFixture.h"
 #include "controls/Q27Grid.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectController.h"
-#include "modules/sikkerhed/forms/FLandmandsBrugertyper.h"
-#include "modules/sikkerhed/forms/FLandmandsBrugertyperVedligehold.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/sikkerhed/businessclasses/LandmandsbrugertypeStateCO.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedRegistration.h"
+#include "modules/sikkerhed/forms/FLandmandsBrugertyper.h"
+#include "modules/sikkerhed/forms/FLandmandsBrugertyperVedligehold.h"
+#include "server/StandinFixture.h"
 
 namespace StandinTest {
 namespace {

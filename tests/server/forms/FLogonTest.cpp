@@ -13,19 +13,19 @@
 #include <QTest>
 #include <QTimer>
 
-#include "server/StandinFixture.h"
 #include "controls/Q27NumEdit.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVForm.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVSystemClass.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
+#include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FLogon.h"
 #include "modules/main/forms/FMainForm.h"
 #include "modules/main/forms/FSkiftPassword.h"
 #include "modules/main/forms/FSkiftPasswordIMorgen.h"
 #include "modules/main/forms/Q27Main.h"
-#include "modules/main/SystemKlasse.h"
+#include "server/StandinFixture.h"
 
 namespace StandinTest {
 namespace {

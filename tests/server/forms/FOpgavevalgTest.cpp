@@ -16,7 +16,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include "server/StandinFixture.h"
 #include "controls/Q27DateEdit.h"
 #include "controls/Q27Dialog.h"
 #include "controls/Q27Grid.h"
@@ -30,15 +29,16 @@
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
+#include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FLogon.h"
 #include "modules/main/forms/FMainForm.h"
 #include "modules/main/forms/FOpgavevalg.h"
 #include "modules/main/forms/FVaelgEjendom.h"
-#include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/frameOpgaver.h"
 #include "modules/opgoerelse/businessclasses/OpgavevalgStateCO.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelseRegistration.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedRegistration.h"
+#include "server/StandinFixture.h"
 
 namespace StandinTest {
 namespace {

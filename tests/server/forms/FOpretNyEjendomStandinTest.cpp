@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "server/StandinFixture.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27ObjectControls.h"
 #include "controls/Q27RadioButton.h"
@@ -18,11 +17,12 @@
 #include "kovtools/KOVSystemClass.h"
 #include "modules/hovedmodul/businessclasses/DriftsgrenStateCO.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
-#include "modules/sikkerhed/forms/FOpretNyEjendom.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/sikkerhed/businessclasses/NyEjendomStateCO.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedRegistration.h"
+#include "modules/sikkerhed/forms/FOpretNyEjendom.h"
+#include "server/StandinFixture.h"
 
 namespace StandinTest {
 namespace {

@@ -8,14 +8,14 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "server/StandinFixture.h"
 #include "controls/Q27Grid.h"
 #include "kovtools/KOVForretningsKlasseError.h"
-#include "modules/main/forms/FVaelgEjendom.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/main/forms/FVaelgEjendom.h"
 #include "modules/sikkerhed/businessclasses/BrugerLegaliseringStateCO.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedRegistration.h"
+#include "server/StandinFixture.h"
 
 namespace StandinTest {
 namespace {

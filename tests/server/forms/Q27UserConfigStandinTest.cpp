@@ -9,12 +9,12 @@
 #include <QSettings>
 #include <QTest>
 
-#include "server/StandinFixture.h"
 #include "controls/Q27Dialog.h"
 #include "kovtools/KOVSystemClass.h"
-#include "modules/main/forms/FLogon.h"
 #include "modules/main/Q27UserConfigController.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/main/forms/FLogon.h"
+#include "server/StandinFixture.h"
 
 namespace StandinTest {
 namespace {

@@ -5,13 +5,13 @@
 
 #include <boost/json/parse.hpp>
 
-#include "server/StandinFixture.h"
 #include "common/ExceptionText.h"
 #include "interfaces/corbafw/dk_kov_vobel_corbafw_c.h"
 #include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_c.h"
-#include "modules/main/forms/FLogonNimb.h"
 #include "modules/main/ServerExceptions.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/main/forms/FLogonNimb.h"
+#include "server/StandinFixture.h"
 
 namespace StandinTest {
 namespace {

@@ -18,8 +18,8 @@
 
 #include "controls/WebbrowserController.h"
 #include "kovtools/KOVForretningsKlasseError.h"
-#include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/fakturering/forms/FIndlaesLogo.h"
+#include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/main/SystemKlasse.h"
 #include "platform/Exception.h"
 #include "platform/KOVMessages.h"

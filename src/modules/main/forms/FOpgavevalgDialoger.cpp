@@ -7,18 +7,18 @@
 #include "controls/Q27ObjectControls.h"
 #include "controls/Q27Panel.h"
 #include "kovtools/KOVForretningsKlasseError.h"
+#include "modules/bestillingsmodul/forms/FAarsOpgoerelseSkat.h"
 #include "modules/fakturering/businessclasses/FaktureringFacadeCO.h"
 #include "modules/fakturering/businessclasses/LogoStateCO.h"
+#include "modules/fakturering/forms/FIndlaesLogo.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/main/EjetObjektListe.h"
-#include "modules/bestillingsmodul/forms/FAarsOpgoerelseSkat.h"
-#include "modules/fakturering/forms/FIndlaesLogo.h"
+#include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FOpgavevalg.h"
 #include "modules/main/forms/FOpgavevalgIntern.h"
-#include "modules/opgoerelse/forms/FSupplerendeOpgoerelseTilvalg.h"
 #include "modules/main/forms/FVaelgEjendom.h"
-#include "modules/main/SystemKlasse.h"
+#include "modules/opgoerelse/forms/FSupplerendeOpgoerelseTilvalg.h"
 
 using namespace opgavevalg;
 

@@ -8,9 +8,9 @@
 
 #include "kovtools/KOVForretningsKlasse.h"
 #include "kovtools/KOVForretningsKlasseError.h"
-#include "modules/main/forms/FOpgavevalg.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/main/forms/FOpgavevalg.h"
 
 namespace opgavevalg {
 

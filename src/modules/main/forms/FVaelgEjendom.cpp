@@ -10,10 +10,10 @@
 #include "kovtools/KOVForm.h"
 #include "kovtools/KOVObjectController.h"
 #include "kovtools/KOVObjectListCtrlColumns.h"
-#include "modules/sikkerhed/forms/FOpretNyEjendom.h"
-#include "modules/main/forms/LegaliseringEjendommeGridController.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/main/forms/LegaliseringEjendommeGridController.h"
 #include "modules/sikkerhed/businessclasses/BrugerLegaliseringStateCO.h"
+#include "modules/sikkerhed/forms/FOpretNyEjendom.h"
 
 Q27_FORM_CLASS(TfrmVaelgEjendom)
 

@@ -10,10 +10,10 @@
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVSystemClass.h"
 #include "modules/main/AutoUpdate.h"
-#include "modules/main/forms/FLogon.h"
-#include "modules/main/forms/FMainForm.h"
 #include "modules/main/Q27ProcessController.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/main/forms/FLogon.h"
+#include "modules/main/forms/FMainForm.h"
 #include "modules/opsaetning/businessclasses/OpsaetningFacadeCO.h"
 
 namespace {

@@ -16,11 +16,11 @@
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectController.h"
 #include "kovtools/KOVSystemClass.h"
-#include "modules/sikkerhed/forms/FLandmandsBrugertyperVedligehold.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/sikkerhed/businessclasses/LandmandsbrugertypeStateCO.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
+#include "modules/sikkerhed/forms/FLandmandsBrugertyperVedligehold.h"
 
 Q27_FORM_CLASS(TfrmLandmandsBrugertyper)
 

@@ -12,8 +12,8 @@
 #include <gtest/gtest.h>
 
 #include "controls/Q27Form.h"
-#include "modules/main/forms/FBilagPaaVejViewer.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/main/forms/FBilagPaaVejViewer.h"
 #include "platform/KOVMessages.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include "controls/Q27Form.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVSystemClass.h"
-#include "modules/main/forms/FChromiumViewer.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/main/forms/FChromiumViewer.h"
 
 namespace {
 

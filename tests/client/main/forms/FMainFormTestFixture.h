@@ -23,11 +23,11 @@
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
-#include "modules/main/forms/FMainForm.h"
 #include "modules/main/HentStamoplysningerInterface.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/LaasEjendomInterface.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/main/forms/FMainForm.h"
 #include "platform/KOVMessages.h"
 
 // A module window: it may refuse to close, records the errors and messages it was shown, and has a

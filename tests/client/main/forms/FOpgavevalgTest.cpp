@@ -25,8 +25,8 @@
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
 
-#include "client/main/forms/FMainFormTestFixture.h"
 #include "client/StateCOTestUtil.h"
+#include "client/main/forms/FMainFormTestFixture.h"
 #include "controls/Q27DateEdit.h"
 #include "controls/Q27GroupBox.h"
 #include "controls/Q27ObjectControls.h"
@@ -40,10 +40,10 @@
 #include "kovtools/KOVSystemClass.h"
 #include "modules/fakturering/businessclasses/FaktureringRegistration.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
-#include "modules/main/forms/FOpgavevalg.h"
 #include "modules/main/Json_Controller.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/ServerExceptions.h"
+#include "modules/main/forms/FOpgavevalg.h"
 #include "modules/main/forms/frameOpgaver.h"
 #include "modules/opgoerelse/businessclasses/OpgavevalgStateCO.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelseRegistration.h"

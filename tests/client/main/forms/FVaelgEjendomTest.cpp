@@ -17,13 +17,13 @@
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectListCtrlColumns.h"
 #include "modules/hovedmodul/businessclasses/DriftsgrenStateCO.h"
-#include "modules/sikkerhed/forms/FOpretNyEjendom.h"
+#include "modules/main/ServerExceptions.h"
 #include "modules/main/forms/FVaelgEjendom.h"
 #include "modules/main/forms/LegaliseringEjendommeGridController.h"
-#include "modules/main/ServerExceptions.h"
 #include "modules/sikkerhed/businessclasses/BrugerLegaliseringStateCO.h"
 #include "modules/sikkerhed/businessclasses/NyEjendomStateCO.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedRegistration.h"
+#include "modules/sikkerhed/forms/FOpretNyEjendom.h"
 
 namespace {
 

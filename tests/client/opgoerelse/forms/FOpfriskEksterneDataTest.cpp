@@ -13,9 +13,9 @@
 #include "interfaces/opgoerelse/dk_kov_q27_opgoerelse_i.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
-#include "modules/opgoerelse/forms/FOpfriskEksterneData.h"
 #include "modules/main/ServerExceptions.h"
 #include "modules/opgoerelse/businessclasses/OpfriskBerortOpgavePeriodeStateCO.h"
+#include "modules/opgoerelse/forms/FOpfriskEksterneData.h"
 
 namespace {
 

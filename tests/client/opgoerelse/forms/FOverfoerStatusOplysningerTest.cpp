@@ -13,10 +13,10 @@
 #include "client/ShellDialogTestFixture.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVForretningsKlasseError.h"
-#include "modules/main/forms/FBekraeftRetopgaveStamdata.h"
-#include "modules/opgoerelse/forms/FOverfoerStatusOplysninger.h"
 #include "modules/main/ServerExceptions.h"
+#include "modules/main/forms/FBekraeftRetopgaveStamdata.h"
 #include "modules/main/forms/SidepanelForside.h"
+#include "modules/opgoerelse/forms/FOverfoerStatusOplysninger.h"
 
 namespace {
 

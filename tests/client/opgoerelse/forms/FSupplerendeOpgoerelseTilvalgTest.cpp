@@ -13,9 +13,9 @@
 #include "controls/Q27Panel.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVForretningsKlasseError.h"
-#include "modules/opgoerelse/forms/FSupplerendeOpgoerelseTilvalg.h"
 #include "modules/main/ServerExceptions.h"
 #include "modules/opgoerelse/businessclasses/SupplerendeOpgoerelseTilvalgStateCO.h"
+#include "modules/opgoerelse/forms/FSupplerendeOpgoerelseTilvalg.h"
 
 namespace {
 
