@@ -2,11 +2,16 @@
 // transport's set-up before log-on (endpoint, time-out of the later calls, conversion errors), the
 // failure report of every failed call, and the master-data operations the controls reach it for.
 
+#include <atomic>
+#include <chrono>
 #include <deque>
 #include <functional>
+#include <future>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -204,6 +209,54 @@ TEST_F(SystemKlasseFacaderTest, AFailedCallIsReportedThroughTheMasterDataFacadeO
     FExchange.Requests.clear();
     EXPECT_THROW(stub.hentHyperlinkTilHjaelp(1), Exception);
     EXPECT_EQ(FExchange.Requests.size(), 1u);
+}
+
+// A worker's failure report can take the transport's whole time-out; meanwhile the GUI thread reaches
+// the facades at once, and clearing them does not free the one the report goes through.
+TEST_F(SystemKlasseFacaderTest, AWorkersSlowReportLeavesTheFacadesFreeMeanwhile)
+{
+    Init(R"("30000")");
+    FSystem->SetUserName(QStringLiteral("DEMO"));
+    FExchange.Requests.clear();
+    std::promise<void> reportStarted;
+    std::promise<void> releaseReport;
+    std::promise<void> guiThreadDone;
+    const std::shared_future<void> released = releaseReport.get_future().share();
+    std::atomic<bool> reportFinished{false};
+    FExchange.Failure = [&](const TTimedExchange::TRequest &R) {
+        if (R.Operation != "logMirtaKlientFejl")
+            throw Exception(QStringLiteral("BAD RETURNCODE FROM REQUEST: 0"));
+        reportStarted.set_value();
+        released.wait();
+        reportFinished = true;
+    };
+    std::future<void> started = reportStarted.get_future();
+
+    std::jthread worker([] { EXPECT_THROW(hovedmodul::TStamoplysningerFacadeStub().getCurrentDate(), Exception); });
+    // The report is held until the GUI thread is done; only a GUI thread stuck behind it lets the
+    // time-out end the report instead, so that the test fails rather than hangs.
+    std::jthread watchdog([&releaseReport, done = guiThreadDone.get_future()] {
+        done.wait_for(std::chrono::seconds(30));
+        releaseReport.set_value();
+    });
+    ASSERT_EQ(started.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+
+    EXPECT_NE(FSystem->stamoplysningerFacade(), nullptr);
+    FSystem->ClearFacades();
+    EXPECT_NE(FSystem->stamoplysningerFacade(), nullptr);
+    EXPECT_FALSE(reportFinished);
+    guiThreadDone.set_value();
+    watchdog.join();
+    worker.join();
+    // The worker's share of the cleared facade is given back on this thread.
+    QCoreApplication::processEvents();
+
+    ASSERT_EQ(FExchange.Requests.size(), 2u);
+    EXPECT_EQ(FExchange.Requests[0].Operation, "getCurrentDate");
+    EXPECT_EQ(FExchange.Requests[1].Operation, "logMirtaKlientFejl");
+    const std::string report = boost::json::parse(FExchange.Requests[1].Args).as_array().at(0).as_string().c_str();
+    EXPECT_NE(report.find("Username: DEMO\r\n"), std::string::npos) << report;
+    EXPECT_NE(report.find(R"("methodName":"getCurrentDate")"), std::string::npos) << report;
 }
 
 TEST_F(SystemKlasseFacaderTest, NoReportIsSentBeforeTheTransportIsSetUp)

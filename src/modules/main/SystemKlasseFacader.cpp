@@ -4,6 +4,7 @@
 #include <utility>
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <QThread>
 
 #include "kovtools/KOVDate.h"
@@ -127,7 +128,7 @@ namespace {
 
 // The identity map belongs to the GUI thread: a share given back last on another thread frees the
 // facade there, once the GUI thread's loop gets to it.
-void ReleaseFacadeOnGuiThread(TKasseregistreringFacadeCO *Facade)
+void ReleaseFacadeOnGuiThread(TKOVForretningsKlasse *Facade)
 {
     QCoreApplication *app = QCoreApplication::instance();
     if (!app || QThread::currentThread() == app->thread()) {
@@ -204,9 +205,16 @@ void TSystemKlasse::InitJsonTransport()
 
 void TSystemKlasse::SendErrorReport(const QString &Report)
 {
-    // Held through the call, so that ClearFacades on another thread cannot free the facade under it.
-    std::lock_guard guard(FFacadeLock);
-    stamoplysningerFacade()->logMirtaKlientFejl(Report);
+    // The report may take the transport's whole time-out: it is sent on a reference of its own, so that
+    // the facade lock is free meanwhile and ClearFacades cannot free the facade under it.
+    TStamoplysningerFacadeCO *facade = nullptr;
+    {
+        std::lock_guard guard(FFacadeLock);
+        facade = stamoplysningerFacade();
+        facade->IncRefCount();
+    }
+    auto release = qScopeGuard([facade] { ReleaseFacadeOnGuiThread(facade); });
+    facade->logMirtaKlientFejl(Report);
 }
 
 double TSystemKlasse::getCurrentDate()

@@ -486,6 +486,91 @@ TEST_F(PosteringerFacadeCOTest, FailedSavesLeaveTheErrorOnTheirObject)
     EXPECT_EQ(liste, nullptr);
 }
 
+// An answer that names no stored object would free the posting or order the caller still holds: it is a
+// faulty answer, and every object of the call stays as it was.
+TEST_F(PosteringerFacadeCOTest, AnAnswerWithoutTheStoredIdLeavesThePostingsAndOrdersAsTheyWere)
+{
+    const auto par = NewPair();
+    TPostering *postering = par.first;
+    TPostering *mod = par.second;
+    TPostering *status = Stored<TPostering, TValue>(
+        PosteringJson(QStringLiteral("p2"), [](TValue &V) { V.setPosteringsTypeKode(QChar(u'U')); }));
+    TPostering *medLink = Stored<TPostering, TValue>(PosteringJson(QStringLiteral("p3"), [](TValue &V) {
+        V.setUrlOprindelse(QChar(u'A'));
+        V.setUrl(QStringLiteral("https://arkiv/1"));
+    }));
+    TFlytningAfPosterStateCO *flytning = StoredFlytning();
+    const std::string udenId = PosteringJson(QString(), [](TValue &V) { V.setBelob(125); });
+    const std::string gemt = PosteringJson(QStringLiteral("p11"), [](TValue &V) { V.setBelob(125); });
+    TMultiError *liste = nullptr;
+    const struct
+    {
+        const char *Navn;
+        std::string Answer;
+        TKOVCorbaObject *Fejlramt;
+        std::function<void()> Call;
+    } calls[] = {
+        {"savePostering", Outs({udenId, gemt, kIngen, kIngen, kIngen, kIngen, kIngen}), postering,
+            [&] { FFacade->savePostering(0, mod, postering, liste); }},
+        // The posting's answer is fine; the counter-posting's keeps both from taking theirs.
+        {"savePostering", Outs({gemt, udenId, kIngen, kIngen, kIngen, kIngen, kIngen}), postering,
+            [&] { FFacade->savePostering(0, mod, postering, liste); }},
+        {"saveStatuspostering", Svar(udenId, {kIngen, kIngen, kIngen}), status,
+            [&] { FFacade->saveStatuspostering(0, status, liste); }},
+        {"saveStatusposteringPrimo", Svar(udenId, {kIngen, Beskeder({kMeddelelse}), kIngen}), status,
+            [&] { FFacade->saveStatusposteringPrimo(0, status, liste); }},
+        {"fjernUrlPaaPostering", Svar("true", {udenId}), medLink, [&] { FFacade->fjernUrlPaaPostering(medLink); }},
+        {"createUrlOnPost", Outs({"null", kIngen}), medLink, [&] { FFacade->createUrlOnPost(medLink, liste); }},
+        {"gemFlytning", Outs({Replaced(kFlytning, R"("id":"f1")", R"("id":"")"), kIngen}), flytning,
+            [&] { FFacade->gemFlytning(flytning, liste, 0); }},
+    };
+    const auto snapshot = [&] {
+        std::string text;
+        for (TPostering *p : {postering, mod, status, medLink})
+            text += statecotests::Json(p->GetState()) + "\n";
+        return text + statecotests::Json(flytning->GetState());
+    };
+    for (const auto &c : calls) {
+        SCOPED_TRACE(std::string(c.Navn) + " #" + std::to_string(&c - calls));
+        const std::string before = snapshot();
+        FExchange.Answers.push_back(c.Answer);
+        EXPECT_EQ(SaveErrorCode(c.Call), TQ27CorbaFacade::ErrUnknownServerError);
+        EXPECT_EQ(Operation(), c.Navn);
+        ASSERT_NE(c.Fejlramt->Error(), nullptr);
+        EXPECT_EQ(c.Fejlramt->Error()->Code(), TQ27CorbaFacade::ErrUnknownServerError);
+        EXPECT_EQ(snapshot(), before);
+        for (const TKOVCorbaObject *obj :
+            std::initializer_list<const TKOVCorbaObject *>{postering, mod, status, medLink, flytning}) {
+            EXPECT_TRUE(obj->IsLive());
+            EXPECT_FALSE(obj->IsDeleting());
+        }
+        EXPECT_EQ(liste, nullptr);
+        c.Fejlramt->SetError(nullptr);
+    }
+}
+
+// The account card's sums are a new object for the caller, so sums without an id are no sums; the sums
+// of an earlier card stay as the caller holds them.
+TEST_F(PosteringerFacadeCOTest, AccountCardSumsWithoutAnIdAreNoSums)
+{
+    auto *periode = New<TPeriodeStateCO>();
+    const std::string summer = R"({"id":"u1","skatKvantum2":0,"skatKvantum1":1.5,"skatBelob":-125.5,)"
+                               R"("driftKvantum2":0,"driftKvantum1":1.5,"driftBelob":-125.5,"kontoTekst":"Foder"})";
+    FExchange.Answers.push_back(Svar(kIngen, {summer}));
+    TKontokortSummerStateCO *tidligere = nullptr;
+    HeldList(FFacade->udtraekKontokort(1010, tidligere, -1, periode, QChar(u' '), -1, -1, 5001, QChar(u' ')));
+    ASSERT_NE(Held(tidligere), nullptr);
+
+    FExchange.Answers.push_back(Svar(kIngen, {Replaced(Replaced(summer, R"("u1")", R"("")"), "-125.5", "7")}));
+    TKontokortSummerStateCO *sums = tidligere;
+    HeldList(FFacade->udtraekKontokort(1010, sums, -1, periode, QChar(u' '), -1, -1, 5001, QChar(u' ')));
+    EXPECT_EQ(sums, nullptr);
+    EXPECT_TRUE(tidligere->IsLive());
+    EXPECT_FALSE(tidligere->IsDeleting());
+    EXPECT_EQ(tidligere->ObjectID(), QStringLiteral("u1"));
+    EXPECT_EQ(tidligere->skatBelob(), -125.5);
+}
+
 TEST_F(PosteringerFacadeCOTest, GeneratedPostingsBringOnlyTheirLists)
 {
     auto *efter = New<TForeslagEfterposteringStateCO>();

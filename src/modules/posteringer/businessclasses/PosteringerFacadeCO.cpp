@@ -179,6 +179,9 @@ void TPosteringerFacadeCO::savePostering(
         generel::InvalidStateStates fejl, meddelelser, fejlModpost, meddelelserModpost, spoergsmaal;
         Stub().savePostering(Bekraeftelse, postering, modPostering, System().aktuelKredsnr(),
             System().aktuelKontoplan(), fejl, meddelelser, fejlModpost, meddelelserModpost, spoergsmaal);
+        // A counter-posting answered without its id must fail the save before the posting takes its answer.
+        if (fejlModpost.isEmpty())
+            StoredId(modPostering, "savePostering");
         const bool noErrors = fejl.isEmpty() && fejlModpost.isEmpty() && spoergsmaal.isEmpty();
         const auto fejlPostering = behandlGemResultat(Postering, meddelelser, fejl, postering, noErrors);
         const auto fejlModPostering
@@ -263,9 +266,10 @@ std::unique_ptr<EKOVSaveException> TPosteringerFacadeCO::behandlGemResultat(TPos
     Postering->SetKeepSavedCopy(NoErrors);
     auto keep = qScopeGuard([Postering] { Postering->SetKeepSavedCopy(true); });
     if (Fejl.isEmpty()) {
+        const QString id = StoredId(State, "behandlGemResultat");
         if (!Meddelelser.isEmpty())
             Postering->SetError(TMultiError::CreateFromStates(Meddelelser, true));
-        UpdateFromSavedState(Postering, State ? State->id() : QString(), State);
+        UpdateFromSavedState(Postering, id, State);
         return nullptr;
     }
     Postering->SetError(TMultiError::CreateFromStates(Fejl, false));
@@ -305,7 +309,7 @@ bool TPosteringerFacadeCO::fjernUrlPaaPostering(TPosteringStateCO *Postering)
     try {
         posteringer::PosteringState postering = Postering->GetState();
         fjernet = Stub().fjernUrlPaaPostering(postering);
-        UpdateFromSavedState(Postering, postering ? postering->id() : QString(), postering);
+        UpdateFromSavedState(Postering, StoredId(postering, "fjernUrlPaaPostering"), postering);
     } catch (const std::exception &E) {
         HandleObjectSaveError(E, Postering);
     }
@@ -318,7 +322,7 @@ void TPosteringerFacadeCO::createUrlOnPost(TPosteringStateCO *Postering, TMultiE
     try {
         posteringer::PosteringState postering = Postering->GetState();
         Stub().createUrlOnPost(postering, fejl);
-        UpdateFromSavedState(Postering, postering ? postering->id() : QString(), postering);
+        UpdateFromSavedState(Postering, StoredId(postering, "createUrlOnPost"), postering);
     } catch (const std::exception &E) {
         HandleObjectSaveError(E, Postering);
     }
@@ -351,7 +355,7 @@ void TPosteringerFacadeCO::gemFlytning(TFlytningAfPosterStateCO *Flytning, TMult
         posteringer::FlytningAfPosterState flytning = Flytning->GetState();
         generel::InvalidStateStates fejl;
         Stub().gemFlytning(flytning, fejl, Bekraeftelse);
-        UpdateFromSavedState(Flytning, flytning ? flytning->id() : QString(), flytning);
+        UpdateFromSavedState(Flytning, StoredId(flytning, "gemFlytning"), flytning);
         // Every error and warning of a refused order, not only the first.
         Fejl = fejl.isEmpty() ? nullptr : TMultiError::CreateFromStates(fejl, true);
     } catch (const std::exception &E) {

@@ -6,7 +6,9 @@
 // TMultiError objects that the caller owns: an output is set only when its list is not empty (the caller
 // sets it to null first), unless a method says otherwise; they are questions (severity 1) except the
 // errors of createUrlOnPost. Confirmation is 0 on a first call and 64 after the user confirmed the
-// questions (gemFlytning: 1).
+// questions (gemFlytning: 1). An answer that lacks the stored id of the object the caller holds (a saved
+// posting or order, a posting whose voucher link changed) is a faulty answer, not a deletion: the call fails
+// with error 1003 on the object, which stays as it was.
 
 #include <memory>
 
@@ -66,7 +68,8 @@ public:
     // Saves the posting and its counter-posting (never null) in one call under the session's district and
     // chart of accounts. Errors raise EKOVSaveException for the posting they concern (the posting's
     // first) with both postings keeping their ids; questions come back in Spoergsmaal and leave both as
-    // they were before the save, to be sent again with 64 or restored from their saved copies.
+    // they were before the save, to be sent again with 64 or restored from their saved copies. An answer
+    // without the id of either posting gives the posting error 1003 and leaves both as they were.
     void savePostering(
         int Bekraeftelse, TPosteringStateCO *ModPostering, TPosteringStateCO *Postering, TMultiError *&Spoergsmaal);
     // The same for a status posting alone; the opening one also sends the period of the chosen task.
@@ -75,9 +78,9 @@ public:
 
     // Applies a save's answer to Postering. Without errors: the messages become its error (as
     // questions), it takes the server's id and is reloaded from State, keeping a fresh saved copy only
-    // when NoErrors; the result is null. With errors: they become its error, followed by the messages
-    // not already among them; it is reloaded from State likewise; the result is the save exception for
-    // it, not raised.
+    // when NoErrors; the result is null (a State without id raises before the posting is touched). With
+    // errors: they become its error, followed by the messages not already among them; it is reloaded from
+    // State likewise; the result is the save exception for it, not raised.
     std::unique_ptr<EKOVSaveException> behandlGemResultat(TPosteringStateCO *Postering,
         const TInvalidStates &Meddelelser, const TInvalidStates &Fejl,
         const std::shared_ptr<posteringer::TPosteringState> &State, bool NoErrors);
