@@ -39,6 +39,7 @@ class TControl;
 class TItem
 {
 public:
+    // The description behind the item, for the builder's own functions.
     TLayoutNode &Node() const { return *FNode; }
 
 protected:
