@@ -3,18 +3,17 @@
 #include <QAction>
 #include <QFont>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSplitter>
-#include <QVBoxLayout>
 
 #include "controls/FOm.h"
 #include "controls/ListThread.h"
 #include "controls/Q27Button.h"
+#include "controls/Q27Layout.h"
 #include "controls/Q27MainMenu.h"
 #include "controls/Q27RadioButton.h"
 #include "controls/frameErrorPanel.h"
@@ -28,6 +27,8 @@
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 #include "platform/Exception.h"
+
+using namespace Q27Layout;
 
 Q27_FORM_CLASS(TfrmAarsOpgoerelseSkat)
 
@@ -101,21 +102,6 @@ TfrmAarsOpgoerelseSkat::TfrmAarsOpgoerelseSkat(int PeriodeFra, int PeriodeTil, Q
 
     OpbygMenu();
 
-    lblOverskrift = new QLabel(QStringLiteral("Årsopgørelse fra SKAT sammenlignet med Q27"), this);
-    lblOverskrift->setObjectName(QStringLiteral("lblOverskrift"));
-    QFont overskrift = lblOverskrift->font();
-    overskrift.setBold(true);
-    overskrift.setPixelSize(16);
-    lblOverskrift->setFont(overskrift);
-
-    rbVisAlle = new TQ27RadioButton(this);
-    rbVisAlle->setObjectName(QStringLiteral("rbVisAlle"));
-    rbVisAlle->setText(QStringLiteral("Vis &alle"));
-    rbVisAlle->setChecked(true);
-    rbVisForskelle = new TQ27RadioButton(this);
-    rbVisForskelle->setObjectName(QStringLiteral("rbVisForskelle"));
-    rbVisForskelle->setText(QStringLiteral("Vis kun forskelle"));
-
     OpbygGrid();
     frameErrorPanel = new TfmErrorPanel(this);
     frameErrorPanel->setObjectName(QStringLiteral("frameErrorPanel"));
@@ -128,28 +114,22 @@ TfrmAarsOpgoerelseSkat::TfrmAarsOpgoerelseSkat(int PeriodeFra, int PeriodeTil, Q
     splFejl->setStretchFactor(1, 0);
     frameErrorPanel->hide();
 
-    pbLuk = new TQ27Button(QStringLiteral("L&uk"), this);
-    pbLuk->setObjectName(QStringLiteral("pbLuk"));
-    pbLuk->setDefault(true);
-    // The printouts overview is not part of the program yet.
-    pbUdskrifter = new TQ27Button(QStringLiteral("Udskrifter - &Oversigt"), this);
-    pbUdskrifter->setObjectName(QStringLiteral("pbUdskrifter"));
-    pbUdskrifter->setEnabled(false);
-
-    auto *valg = new QHBoxLayout;
-    valg->addWidget(rbVisAlle);
-    valg->addWidget(rbVisForskelle);
-    valg->addStretch();
-    auto *knapper = new QHBoxLayout;
-    knapper->addStretch();
-    knapper->addWidget(pbUdskrifter);
-    knapper->addWidget(pbLuk);
-    auto *layout = new QVBoxLayout(this);
-    layout->setMenuBar(mnuMain);
-    layout->addWidget(lblOverskrift);
-    layout->addLayout(valg);
-    layout->addWidget(splFejl, 1);
-    layout->addLayout(knapper);
+    Build(this,
+        Column({
+                   Q27_CONTROL(lblOverskrift).Caption("Årsopgørelse fra SKAT sammenlignet med Q27"),
+                   Row({Q27_CONTROL(rbVisAlle).Caption("Vis &alle"),
+                       Q27_CONTROL(rbVisForskelle).Caption("Vis kun forskelle"), Stretch()}),
+                   Widget(splFejl).Stretch(1),
+                   // The printouts overview is not part of the program yet.
+                   Row({Stretch(), Q27_CONTROL(pbUdskrifter).Caption("Udskrifter - &Oversigt").Enabled(false),
+                       Q27_CONTROL(pbLuk).Caption("L&uk").Default()}),
+               })
+            .MenuBar(mnuMain));
+    QFont overskrift = lblOverskrift->font();
+    overskrift.setBold(true);
+    overskrift.setPixelSize(16);
+    lblOverskrift->setFont(overskrift);
+    rbVisAlle->setChecked(true);
 
     connect(rbVisAlle, &QRadioButton::toggled, this, [this](bool Checked) {
         if (Checked)
@@ -161,10 +141,6 @@ TfrmAarsOpgoerelseSkat::TfrmAarsOpgoerelseSkat(int PeriodeFra, int PeriodeTil, Q
     });
     connect(pbLuk, &QPushButton::clicked, this, [this] { pbLukClick(); });
 
-    setTabOrder(rbVisAlle, rbVisForskelle);
-    setTabOrder(rbVisForskelle, grdLinier);
-    setTabOrder(grdLinier, pbUdskrifter);
-    setTabOrder(pbUdskrifter, pbLuk);
     SetFirstControl(grdLinier);
 
     // As wide as the columns, 70 % of the screen high.

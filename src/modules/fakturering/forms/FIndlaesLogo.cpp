@@ -9,18 +9,16 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolBar>
-#include <QVBoxLayout>
 
 #include "controls/FOm.h"
 #include "controls/Q27Grid.h"
+#include "controls/Q27Layout.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
@@ -31,6 +29,8 @@
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
+
+using namespace Q27Layout;
 
 Q27_FORM_CLASS(TfrmIndlaesLogo)
 
@@ -89,11 +89,28 @@ TfrmIndlaesLogo::TfrmIndlaesLogo(QWidget *Owner, bool Valg)
 
     OpretMenu();
 
-    lblLogoer = new QLabel(QStringLiteral("Lo&goer"), this);
-    lblLogoer->setObjectName(QStringLiteral("lblLogoer"));
-    grLogoer = new TQ27Grid(this);
-    grLogoer->setObjectName(QStringLiteral("grLogoer"));
-    lblLogoer->setBuddy(grLogoer);
+    Build(this,
+        Column({
+                   Widget(tbLogo),
+                   Grid({
+                            {Field(Q27_CONTROL(lblLogoer).Caption("Lo&goer").At(0, 0),
+                                Q27_CONTROL(grLogoer).MinimumSize(440, 240).At(1, 0))},
+                            {Empty(),
+                                Column({Q27_CONTROL(imgLogo).MinimumSize(240, 160).Stretch(1),
+                                    Q27_CONTROL(lblStoerrelse).Caption("(Ingen fil indlæst)")}),
+                                Column({Q27_CONTROL(rbLand).Caption("Vis kun &land"),
+                                    Q27_CONTROL(rbKreds).Caption("Vis kun &kreds"),
+                                    Q27_CONTROL(rbEjendom).Caption("Vis kun eje&ndom"), Stretch()}),
+                                Column({Q27_CONTROL(btnLuk).Caption("L&uk"),
+                                    Q27_CONTROL(btnOverfoer).Caption("Ov&erfør").Enabled(false), Stretch()})},
+                        })
+                       .ColumnStretch(0, 1)
+                       .ColumnStretch(1, 1)
+                       .Stretch(1),
+                   Q27_CONTROL(fmErrorPanel),
+               })
+            .MenuBar(mainMenu));
+
     const auto kolonne = [this](const QString &Titel, const char *Egenskab, TColumnType Type, int Bredde) {
         TObjectColumn *c = grLogoer->KOVColumns()->Add();
         c->ColName = Titel;
@@ -114,27 +131,15 @@ TfrmIndlaesLogo::TfrmIndlaesLogo(QWidget *Owner, bool Valg)
     ocLogo->SetKOVClassType(QStringLiteral("TLogoStateCO"));
     grLogoer->SetKOVLookupObjectController(ocLogo);
     grLogoer->SetKOVEditable(false);
-    grLogoer->setMinimumSize(440, 240);
     ocLogo->SetOnKOVChange([this](QObject *) {
         VisBillede();
         UpdateControlStates();
     });
 
-    imgLogo = new QLabel(this);
-    imgLogo->setObjectName(QStringLiteral("imgLogo"));
     imgLogo->setAlignment(Qt::AlignCenter);
-    imgLogo->setMinimumSize(240, 160);
     imgLogo->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    lblStoerrelse = new QLabel(QString::fromUtf8("(Ingen fil indlæst)"), this);
-    lblStoerrelse->setObjectName(QStringLiteral("lblStoerrelse"));
     lblStoerrelse->setAlignment(Qt::AlignCenter);
 
-    rbLand = new QRadioButton(QStringLiteral("Vis kun &land"), this);
-    rbLand->setObjectName(QStringLiteral("rbLand"));
-    rbKreds = new QRadioButton(QStringLiteral("Vis kun &kreds"), this);
-    rbKreds->setObjectName(QStringLiteral("rbKreds"));
-    rbEjendom = new QRadioButton(QStringLiteral("Vis kun eje&ndom"), this);
-    rbEjendom->setObjectName(QStringLiteral("rbEjendom"));
     auto *niveauer = new QButtonGroup(this);
     for (QRadioButton *rb : {rbLand, rbKreds, rbEjendom}) {
         niveauer->addButton(rb);
@@ -142,11 +147,6 @@ TfrmIndlaesLogo::TfrmIndlaesLogo(QWidget *Owner, bool Valg)
         connect(rb, &QRadioButton::clicked, this, [this] { Hent(); });
     }
 
-    btnLuk = new QPushButton(QStringLiteral("L&uk"), this);
-    btnLuk->setObjectName(QStringLiteral("btnLuk"));
-    btnOverfoer = new QPushButton(QString::fromUtf8("Ov&erfør"), this);
-    btnOverfoer->setObjectName(QStringLiteral("btnOverfoer"));
-    btnOverfoer->setEnabled(false);
     connect(btnLuk, &QPushButton::clicked, this, [this] { btnLukClick(); });
     connect(btnOverfoer, &QPushButton::clicked, this, [this] { btnOverfoerClick(); });
     if (FValg) {
@@ -156,34 +156,6 @@ TfrmIndlaesLogo::TfrmIndlaesLogo(QWidget *Owner, bool Valg)
         btnLuk->setDefault(true);
     }
 
-    fmErrorPanel = new TfmErrorPanel(this);
-    fmErrorPanel->setObjectName(QStringLiteral("fmErrorPanel"));
-
-    auto *billede = new QVBoxLayout;
-    billede->addWidget(imgLogo, 1);
-    billede->addWidget(lblStoerrelse);
-    auto *radio = new QVBoxLayout;
-    radio->addWidget(rbLand);
-    radio->addWidget(rbKreds);
-    radio->addWidget(rbEjendom);
-    radio->addStretch();
-    auto *knapper = new QVBoxLayout;
-    knapper->addWidget(btnLuk);
-    knapper->addWidget(btnOverfoer);
-    knapper->addStretch();
-    auto *midte = new QGridLayout;
-    midte->addWidget(lblLogoer, 0, 0);
-    midte->addWidget(grLogoer, 1, 0);
-    midte->addLayout(billede, 1, 1);
-    midte->addLayout(radio, 1, 2);
-    midte->addLayout(knapper, 1, 3);
-    midte->setColumnStretch(0, 1);
-    midte->setColumnStretch(1, 1);
-    auto *layout = new QVBoxLayout(this);
-    layout->setMenuBar(mainMenu);
-    layout->addWidget(tbLogo);
-    layout->addLayout(midte, 1);
-    layout->addWidget(fmErrorPanel);
     SetFirstControl(grLogoer);
 
     VaelgStartNiveau();

@@ -2,18 +2,19 @@
 
 #include <memory>
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QStyle>
-#include <QVBoxLayout>
 
 #include "controls/Q27Image.h"
+#include "controls/Q27Layout.h"
 #include "controls/Q27OpdateringsAdgang.h"
 #include "kovtools/KOVForm.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "modules/main/SystemKlasse.h"
+
+using namespace Q27Layout;
 
 Q27_FORM_CLASS(TfrmBekraeftRetopgaveStamdata)
 
@@ -34,35 +35,17 @@ TfrmBekraeftRetopgaveStamdata::TfrmBekraeftRetopgaveStamdata(QWidget *Owner)
     setObjectName(QStringLiteral("frmBekraeftRetopgaveStamdata"));
     setWindowTitle(QString::fromUtf8("Bekræft"));
 
-    imBillede = new TQ27Image(this);
-    imBillede->setObjectName(QStringLiteral("imBillede"));
+    Build(this,
+        Column({
+                   Row({Q27_CONTROL(imBillede), Q27_CONTROL(lbTekst).WordWrap().MinimumWidth(320).Stretch(1)}),
+                   Row({Stretch(), Q27_CONTROL(pbRetOpgave).Caption("&Ret opgave").Default(),
+                       Q27_CONTROL(pbAnnuller).Caption("Ann&uller").NoAutoDefault()}),
+               })
+            .KeepMinimumSize());
     imBillede->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(32, 32));
     imBillede->setAlignment(Qt::AlignTop);
-    lbTekst = new QLabel(this);
-    lbTekst->setObjectName(QStringLiteral("lbTekst"));
-    lbTekst->setWordWrap(true);
-    lbTekst->setMinimumWidth(320);
-
-    pbRetOpgave = new QPushButton(QStringLiteral("&Ret opgave"), this);
-    pbRetOpgave->setObjectName(QStringLiteral("pbRetOpgave"));
-    pbRetOpgave->setDefault(true);
-    pbAnnuller = new QPushButton(QStringLiteral("Ann&uller"), this);
-    pbAnnuller->setObjectName(QStringLiteral("pbAnnuller"));
-    pbAnnuller->setAutoDefault(false);
     connect(pbRetOpgave, &QPushButton::clicked, this, [this] { done(Q27ModalResult::mrOk); });
     connect(pbAnnuller, &QPushButton::clicked, this, [this] { done(Q27ModalResult::mrCancel); });
-
-    auto *besked = new QHBoxLayout;
-    besked->addWidget(imBillede);
-    besked->addWidget(lbTekst, 1);
-    auto *knapper = new QHBoxLayout;
-    knapper->addStretch();
-    knapper->addWidget(pbRetOpgave);
-    knapper->addWidget(pbAnnuller);
-    auto *layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetMinimumSize);
-    layout->addLayout(besked);
-    layout->addLayout(knapper);
     SetFirstControl(pbRetOpgave);
     CenterOnScreen();
 }

@@ -2,14 +2,14 @@
 
 #include <memory>
 
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
+#include "controls/Q27Layout.h"
 #include "kovtools/KOVForm.h"
 #include "modules/main/AutoUpdate.h"
+
+using namespace Q27Layout;
 
 Q27_FORM_CLASS(TfrmOpdateringskatalog)
 
@@ -22,23 +22,13 @@ TfrmOpdateringskatalog::TfrmOpdateringskatalog(QWidget *Owner)
     setObjectName(QStringLiteral("frmOpdateringskatalog"));
     setWindowTitle(QStringLiteral("Opdateringskatalog"));
 
-    auto *lbTekst = new QLabel(QStringLiteral("Automatisk programopdatering foretages fra kataloget"), this);
-    edOpdateringskatalog = new QLineEdit(this);
-    edOpdateringskatalog->setObjectName(QStringLiteral("edOpdateringskatalog"));
-    edOpdateringskatalog->setEnabled(false);
-    edOpdateringskatalog->setMinimumWidth(360);
-    pbOK = new QPushButton(QStringLiteral("OK"), this);
-    pbOK->setObjectName(QStringLiteral("pbOK"));
-    pbOK->setDefault(true);
+    Build(this,
+        Column({
+            Label("Automatisk programopdatering foretages fra kataloget"),
+            Q27_CONTROL(edOpdateringskatalog).Enabled(false).MinimumWidth(360),
+            Row({Stretch(), Q27_CONTROL(pbOK).Caption("OK").Default()}),
+        }));
     connect(pbOK, &QPushButton::clicked, this, [this] { done(Q27ModalResult::mrOk); });
-
-    auto *knapper = new QHBoxLayout;
-    knapper->addStretch();
-    knapper->addWidget(pbOK);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(lbTekst);
-    layout->addWidget(edOpdateringskatalog);
-    layout->addLayout(knapper);
     SetFirstControl(pbOK);
 }
 

@@ -4,8 +4,6 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QIntValidator>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,12 +14,12 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include "controls/Q27CheckBox.h"
 #include "controls/Q27DateEdit.h"
 #include "controls/Q27FormAdgang.h"
 #include "controls/Q27GroupBox.h"
+#include "controls/Q27Layout.h"
 #include "controls/Q27ObjectControls.h"
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/Q27Panel.h"
@@ -48,16 +46,44 @@
 Q27_FORM_CLASS(TfrmOpgavevalg)
 
 using namespace opgavevalg;
+using namespace Q27Layout;
 
 namespace {
 
-const QColor kFeltFarve(0xF4, 0xF4, 0xF4);
-
-void SaetFarve(QWidget *Widget, const QColor &Farve)
+// The fields of the window are light grey.
+void Feltfarve(QWidget *Felt)
 {
-    QPalette palette = Widget->palette();
-    palette.setColor(QPalette::Base, Farve);
-    Widget->setPalette(palette);
+    QPalette palette = Felt->palette();
+    palette.setColor(QPalette::Base, QColor(0xF4, 0xF4, 0xF4));
+    Felt->setPalette(palette);
+}
+
+// A tool button that runs a menu item, captioned with the item's text, with the item's keys in grey below it.
+TLayout Vaerktoejsknap(TControl<TKOVSpeedButton> Knap, QAction *Punkt, TControl<QLabel> Taster, const char *Tekst)
+{
+    const QString caption = Punkt->text().remove(QLatin1Char('&'));
+    Knap.Caption(caption).With([&](TKOVSpeedButton *B) {
+        B->setToolTip(caption);
+        B->SetMenuItem(Punkt);
+    });
+    Taster.Caption(QString::fromLatin1(Tekst)).With([](QLabel *L) {
+        L->setAlignment(Qt::AlignHCenter);
+        QPalette palette = L->palette();
+        palette.setColor(QPalette::WindowText, Qt::gray);
+        L->setPalette(palette);
+    });
+    return Column({Knap.Align(Qt::AlignHCenter), Taster}).Spacing(0);
+}
+
+// The tax forms of the tax group, stored as 1, 2 and 3.
+void Beskatningsformer(TQ27ObjectRadioGroup *Gruppe)
+{
+    Gruppe->SetItems({QStringLiteral("Virksomhedsordning"), QStringLiteral("Personligt regnskab"),
+        QStringLiteral("Kapitalafkastordning")});
+    TKOVRadioValues beskatning;
+    beskatning.SetStandardValues(false);
+    beskatning.SetCustomValues({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
+    Gruppe->SetKOVValues(beskatning);
 }
 
 } // namespace
@@ -154,30 +180,24 @@ TfrmOpgavevalg::TfrmOpgavevalg(QWidget *Owner)
     timerWebbrowser->setInterval(300);
 
     OpretMenu();
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(OpretTop());
-    auto *midt = new QHBoxLayout;
-    midt->setContentsMargins(6, 6, 6, 6);
-    midt->setSpacing(8);
-    midt->addWidget(OpretVenstre());
+    QWidget *top = OpretTop();
+    QWidget *venstre = OpretVenstre();
     // The area groups scroll rather than push the period column out of a narrow window.
     auto *midte = new QScrollArea(this);
     midte->setFrameShape(QFrame::NoFrame);
     midte->setWidgetResizable(true);
     midte->setWidget(OpretMidte());
-    midt->addWidget(midte, 1);
-    midt->addWidget(OpretHoejre());
-    layout->addLayout(midt, 1);
-    splitFejl = new TKOVVerticalSplitter(this);
-    splitFejl->setObjectName(QStringLiteral("splitFejl"));
-    layout->addWidget(splitFejl);
-    fmErrorPanel = new TfmErrorPanel(this);
-    fmErrorPanel->setObjectName(QStringLiteral("fmErrorPanel"));
-    fmErrorPanel->setProperty("HelpContext", TfmErrorPanel::PanelHelpContext);
+    QWidget *hoejre = OpretHoejre();
+    Build(this,
+        Column({
+                   Widget(top),
+                   Row({Widget(venstre), Widget(midte).Stretch(1), Widget(hoejre)}).Margins(6).Spacing(8).Stretch(1),
+                   Q27_CONTROL(splitFejl),
+                   Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
+               })
+            .Margins(0)
+            .Spacing(0));
     splitFejl->SetKOVSizeTarget(fmErrorPanel);
-    layout->addWidget(fmErrorPanel);
     laTest = new QLabel(this);
     laTest->setObjectName(QStringLiteral("laTest"));
     laTest->hide();
@@ -272,54 +292,33 @@ QWidget *TfrmOpgavevalg::OpretTop()
 {
     panTop = new TQ27Panel(this);
     panTop->setObjectName(QStringLiteral("panTop"));
-    auto *layout = new QHBoxLayout(panTop);
-    layout->setContentsMargins(8, 4, 8, 4);
-    lbNavn = new QLabel(QStringLiteral("Opgavevalg"), panTop);
-    lbNavn->setObjectName(QStringLiteral("lbNavn"));
+    Build(panTop,
+        Row({
+                Q27_CONTROL(lbNavn).Caption("Opgavevalg"),
+                Stretch(1),
+                // Two rows of tool buttons, so that every caption stays whole in a narrow main window.
+                Grid({
+                         {Vaerktoejsknap(Q27_CONTROL(tbNy), mniNy, Q27_CONTROL(lbNyPostering), "Ctrl+Y"),
+                             Vaerktoejsknap(Q27_CONTROL(tbFortryd), mniFortryd, Q27_CONTROL(lbFortryd), "Ctrl+Z"),
+                             Vaerktoejsknap(Q27_CONTROL(tbRet), mniRet, Q27_CONTROL(lbRet), "Ctrl+R"),
+                             Vaerktoejsknap(Q27_CONTROL(tbGem), mniGem, Q27_CONTROL(lbGem), "Ctrl+M"),
+                             Vaerktoejsknap(Q27_CONTROL(tbOpgaveOversigt), mniOpgaveOversigt,
+                                 Q27_CONTROL(lbOpgaveOversigt), "Ctrl+P")},
+                         {Vaerktoejsknap(Q27_CONTROL(tbKontrollerOversigt), mniKontrolleroversigt,
+                              Q27_CONTROL(lbKontrolleroversigt), "Ctrl+Q"),
+                             Vaerktoejsknap(Q27_CONTROL(tbNotater), mniNotater, Q27_CONTROL(lbNotater), "Ctrl+N"),
+                             Vaerktoejsknap(Q27_CONTROL(spLogo), mniLogo, Q27_CONTROL(lbLogo), "Alt+F+L"),
+                             Vaerktoejsknap(Q27_CONTROL(spPelvar), mniPelvar, Q27_CONTROL(lbPelvar), "Ctrl + F12"),
+                             Vaerktoejsknap(
+                                 Q27_CONTROL(spBilagPaaVej), mniBilagPaaVej, Q27_CONTROL(lbBilagPaaVej), "Ctrl + J")},
+                     })
+                    .Spacing(4, 2),
+            })
+            .Margins(8, 4, 8, 4));
     QFont navnFont(QStringLiteral("Arial"));
     navnFont.setPixelSize(37);
     navnFont.setBold(true);
     lbNavn->setFont(navnFont);
-    layout->addWidget(lbNavn);
-    layout->addStretch(1);
-    // Two rows of tool buttons, so that every caption stays whole in a narrow main window.
-    auto *knapper = new QGridLayout;
-    knapper->setHorizontalSpacing(4);
-    knapper->setVerticalSpacing(2);
-    layout->addLayout(knapper);
-    int antal = 0;
-    const auto knap = [this, panTop = panTop, knapper, &antal](
-                          const char *Navn, const char *LabelNavn, const char *Genvej, QAction *Punkt, QLabel *&Label) {
-        auto *kolonne = new QVBoxLayout;
-        kolonne->setSpacing(0);
-        auto *b = new TKOVSpeedButton(panTop);
-        b->setObjectName(QString::fromLatin1(Navn));
-        b->setText(Punkt->text().remove(QLatin1Char('&')));
-        b->setToolTip(Punkt->text().remove(QLatin1Char('&')));
-        b->SetMenuItem(Punkt);
-        Label = new QLabel(QString::fromLatin1(Genvej), panTop);
-        Label->setObjectName(QString::fromLatin1(LabelNavn));
-        Label->setAlignment(Qt::AlignHCenter);
-        QPalette palette = Label->palette();
-        palette.setColor(QPalette::WindowText, Qt::gray);
-        Label->setPalette(palette);
-        kolonne->addWidget(b, 0, Qt::AlignHCenter);
-        kolonne->addWidget(Label);
-        knapper->addLayout(kolonne, antal / 5, antal % 5);
-        ++antal;
-        return b;
-    };
-    tbNy = knap("tbNy", "lbNyPostering", "Ctrl+Y", mniNy, lbNyPostering);
-    tbFortryd = knap("tbFortryd", "lbFortryd", "Ctrl+Z", mniFortryd, lbFortryd);
-    tbRet = knap("tbRet", "lbRet", "Ctrl+R", mniRet, lbRet);
-    tbGem = knap("tbGem", "lbGem", "Ctrl+M", mniGem, lbGem);
-    tbOpgaveOversigt = knap("tbOpgaveOversigt", "lbOpgaveOversigt", "Ctrl+P", mniOpgaveOversigt, lbOpgaveOversigt);
-    tbKontrollerOversigt
-        = knap("tbKontrollerOversigt", "lbKontrolleroversigt", "Ctrl+Q", mniKontrolleroversigt, lbKontrolleroversigt);
-    tbNotater = knap("tbNotater", "lbNotater", "Ctrl+N", mniNotater, lbNotater);
-    spLogo = knap("spLogo", "lbLogo", "Alt+F+L", mniLogo, lbLogo);
-    spPelvar = knap("spPelvar", "lbPelvar", "Ctrl + F12", mniPelvar, lbPelvar);
-    spBilagPaaVej = knap("spBilagPaaVej", "lbBilagPaaVej", "Ctrl + J", mniBilagPaaVej, lbBilagPaaVej);
     return panTop;
 }
 
@@ -327,82 +326,51 @@ QWidget *TfrmOpgavevalg::OpretVenstre()
 {
     panLeft = new TQ27Panel(this);
     panLeft->setObjectName(QStringLiteral("panLeft"));
-    auto *layout = new QVBoxLayout(panLeft);
-    layout->setContentsMargins(0, 0, 0, 0);
-
-    panEjendom = new TQ27Panel(panLeft);
-    panEjendom->setObjectName(QStringLiteral("panEjendom"));
-    panEjendom->SetKOVPanelNummer(1);
-    auto *ejendom = new QGridLayout(panEjendom);
-    laEjendom = new QLabel(QStringLiteral("Eje&ndom:"), panEjendom);
-    laEjendom->setObjectName(QStringLiteral("laEjendom"));
-    edEjendom = new TQ27Edit(panEjendom);
-    edEjendom->setObjectName(QStringLiteral("edEjendom"));
-    edEjendom->setAlignment(Qt::AlignRight);
-    edEjendom->setMaxLength(5);
-    edEjendom->setValidator(new QIntValidator(0, 99999, edEjendom));
-    edEjendom->setMinimumWidth(edEjendom->fontMetrics().horizontalAdvance(QStringLiteral("999999")) + 12);
-    SaetFarve(edEjendom, kFeltFarve);
-    laEjendom->setBuddy(edEjendom);
-    laMedlemNavn = new QLabel(panEjendom);
-    laMedlemNavn->setObjectName(QStringLiteral("laMedlemNavn"));
-    laMedlemNavn->setWordWrap(true);
-    edSkjultFelt = new TQ27Edit(panEjendom);
-    edSkjultFelt->setObjectName(QStringLiteral("edSkjultFelt"));
-    edSkjultFelt->setFixedWidth(0);
-    edSkjultFelt->setFrame(false);
-    ejendom->addWidget(laEjendom, 0, 0);
-    ejendom->addWidget(edEjendom, 0, 1);
-    ejendom->addWidget(edSkjultFelt, 0, 2);
-    ejendom->addWidget(laMedlemNavn, 1, 0, 1, 3);
-    layout->addWidget(panEjendom);
-
-    gbStartOgOpgave = new TQ27GroupBox(panLeft);
-    gbStartOgOpgave->setObjectName(QStringLiteral("gbStartOgOpgave"));
-    gbStartOgOpgave->setProperty("HelpContext", 8000100);
-    auto *start = new QVBoxLayout(gbStartOgOpgave);
-    panStart = new TQ27Panel(gbStartOgOpgave);
-    panStart->setObjectName(QStringLiteral("panStart"));
-    panStart->SetKOVPanelNummer(2);
-    panStart->setFrameStyle(QFrame::NoFrame);
-    auto *startLayout = new QHBoxLayout(panStart);
-    btnStart = new QPushButton(QStringLiteral("Start"), panStart);
-    btnStart->setObjectName(QStringLiteral("btnStart"));
-    btnStart->setMinimumSize(80, 80);
-    btnStart->setDefault(true);
-    QFont startFont = btnStart->font();
-    startFont.setPixelSize(30);
-    btnStart->setFont(startFont);
-    startLayout->addWidget(btnStart, 0, Qt::AlignHCenter);
-    start->addWidget(panStart);
-    panOpgave = new TQ27Panel(gbStartOgOpgave);
-    panOpgave->setObjectName(QStringLiteral("panOpgave"));
-    panOpgave->SetKOVPanelNummer(3);
-    panOpgave->setFrameStyle(QFrame::NoFrame);
-    auto *opgaveLayout = new QVBoxLayout(panOpgave);
-    opgaveLayout->setContentsMargins(0, 0, 0, 0);
     // The task panels scroll when the window is lower than their column.
-    auto *rulle = new QScrollArea(panOpgave);
+    auto *rulle = new QScrollArea(this);
     rulle->setFrameShape(QFrame::NoFrame);
     rulle->setWidgetResizable(true);
     rulle->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     fmOpgaver = new TfmOpgaver(rulle);
     rulle->setWidget(fmOpgaver);
     rulle->setMinimumWidth(fmOpgaver->sizeHint().width() + rulle->verticalScrollBar()->sizeHint().width());
-    opgaveLayout->addWidget(rulle);
-    start->addWidget(panOpgave, 1);
-    layout->addWidget(gbStartOgOpgave, 1);
+    Build(panLeft,
+        Column({
+                   Q27_CONTROL(panEjendom)
+                       .PanelNumber(1)
+                       .Layout(Grid({
+                           {Field(Q27_CONTROL(laEjendom).Caption("Eje&ndom:"), Q27_CONTROL(edEjendom).With(Feltfarve)),
+                               Q27_CONTROL(edSkjultFelt)},
+                           {Q27_CONTROL(laMedlemNavn).WordWrap().Span(1, 3)},
+                       })),
+                   Q27_CONTROL(gbStartOgOpgave)
+                       .Help(8000100)
+                       .Layout(Column({
+                           Q27_CONTROL(panStart).PanelNumber(2).NoFrame().Layout(
+                               Row({Q27_CONTROL(btnStart).Caption("Start").Default().Align(Qt::AlignHCenter)})),
+                           Q27_CONTROL(panOpgave)
+                               .PanelNumber(3)
+                               .NoFrame()
+                               .Layout(Column({Widget(rulle)}).Margins(0))
+                               .Stretch(1),
+                       }))
+                       .Stretch(1),
+               })
+            .Margins(0));
+    edEjendom->setAlignment(Qt::AlignRight);
+    edEjendom->setMaxLength(5);
+    edEjendom->setValidator(new QIntValidator(0, 99999, edEjendom));
+    edEjendom->setMinimumWidth(edEjendom->fontMetrics().horizontalAdvance(QStringLiteral("999999")) + 12);
+    edSkjultFelt->setFixedWidth(0);
+    edSkjultFelt->setFrame(false);
+    btnStart->setMinimumSize(80, 80);
+    QFont startFont = btnStart->font();
+    startFont.setPixelSize(30);
+    btnStart->setFont(startFont);
     // The window's own captions of two panels.
     fmOpgaver->lbOpgBudget->setText(QStringLiteral("&Budget"));
     fmOpgaver->lbOpgBudgetKontrol->setText(QString::fromUtf8("Budgeto&pfølgning"));
     return panLeft;
-}
-
-void TfrmOpgavevalg::Bind(QObject *Control, const char *Property)
-{
-    auto *link = dynamic_cast<TKOVFieldLink *>(Control);
-    link->SetKOVObjectController(pocMain);
-    link->SetKOVObjectProperty(QString::fromLatin1(Property));
 }
 
 QWidget *TfrmOpgavevalg::OpretMidte()
@@ -410,115 +378,110 @@ QWidget *TfrmOpgavevalg::OpretMidte()
     panMiddle = new TQ27Panel(this);
     panMiddle->setObjectName(QStringLiteral("panMiddle"));
     panMiddle->setFrameStyle(QFrame::NoFrame);
-    auto *layout = new QGridLayout(panMiddle);
-    layout->setContentsMargins(0, 0, 0, 0);
-    const auto check
-        = [this](QWidget *Parent, const char *Navn, const char *Caption, const char *Property, bool ReadOnly = false) {
-              auto *c = new TQ27ObjectCheckBox(Parent);
-              c->setObjectName(QString::fromLatin1(Navn));
-              c->setText(QString::fromUtf8(Caption));
-              Bind(c, Property);
-              if (ReadOnly)
-                  c->setEnabled(false);
-              return c;
-          };
-    const auto gruppe = [this](const char *PanelNavn, const char *Navn, const char *Caption, int Nummer, int Hjaelp,
-                            TQ27Panel *&Panel) {
-        Panel = new TQ27Panel(panMiddle);
-        Panel->setObjectName(QString::fromLatin1(PanelNavn));
-        Panel->SetKOVPanelNummer(Nummer);
-        Panel->setFrameStyle(QFrame::NoFrame);
-        auto *panelLayout = new QVBoxLayout(Panel);
-        panelLayout->setContentsMargins(0, 0, 0, 0);
-        auto *g = new TQ27GroupBox(Panel);
-        g->setObjectName(QString::fromLatin1(Navn));
-        g->setTitle(QString::fromUtf8(Caption));
-        g->setProperty("HelpContext", Hjaelp);
-        panelLayout->addWidget(g);
-        return g;
-    };
-
-    gbSkat = gruppe("panSkat", "gbSkat", "&Skat", 8, 8000600, panSkat);
-    auto *skat = new QVBoxLayout(gbSkat);
-    cbSkatKortPeriodisk = check(gbSkat, "cbSkatKortPeriodisk", "Kortperiodisk", "skatKortPeriodisk");
-    laBeskatningsform = new QLabel(QStringLiteral("Beskatningsform"), gbSkat);
-    laBeskatningsform->setObjectName(QStringLiteral("laBeskatningsform"));
-    rgSkatBeskatningsForm = new TQ27ObjectRadioGroup(gbSkat);
-    rgSkatBeskatningsForm->setObjectName(QStringLiteral("rgSkatBeskatningsForm"));
-    rgSkatBeskatningsForm->SetItems({QStringLiteral("Virksomhedsordning"), QStringLiteral("Personligt regnskab"),
-        QStringLiteral("Kapitalafkastordning")});
-    TKOVRadioValues beskatning;
-    beskatning.SetStandardValues(false);
-    beskatning.SetCustomValues({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
-    rgSkatBeskatningsForm->SetKOVValues(beskatning);
-    Bind(rgSkatBeskatningsForm, "skatBeskatningsform");
-    auto *fraStamdata = new QLabel(QStringLiteral("Oplysninger fra stamdata"), gbSkat);
-    cbSkatOvfFraTS = check(gbSkat, "cbSkatOvfFraTS", "Kontrol mod SKAT oplysninger", "skatKontrolts", true);
-    cbSkatZJStatistik = check(gbSkat, "cbSkatZJStatistik", "Almindeligt kontrolniveau", "skatstatistik", true);
-    for (QWidget *w : std::initializer_list<QWidget *>{cbSkatKortPeriodisk, laBeskatningsform, rgSkatBeskatningsForm,
-             fraStamdata, cbSkatOvfFraTS, cbSkatZJStatistik})
-        skat->addWidget(w);
-
-    gbDrift = gruppe("panDrift", "gbDrift", "&Årsrapport", 9, 8000700, panDrift);
-    auto *drift = new QVBoxLayout(gbDrift);
-    cbDriftKortPeriodisk = check(gbDrift, "cbDriftKortPeriodisk", "Kortperiodisk", "driftKortPeriodisk");
-    auto *internt = new QLabel(QStringLiteral("Internt regnskab"), gbDrift);
-    cbDriftUdenEkstraIndberetning
-        = check(gbDrift, "cbDriftUdenEkstraIndberetning", "Uden ekstra indberetning", "driftAnalyser", true);
-    cbDriftProduktionsgrundlag
-        = check(gbDrift, "cbDriftProduktionsgrundlag", "Produktionsgrundlag", "driftAlmKontrolNiv", true);
-    cbDriftMedEkstraIndberetning
-        = check(gbDrift, "cbDriftMedEkstraIndberetning", "Med ekstra indberetning", "driftSammenligningstal", true);
-    cbDriftPgrensRegnskab = check(gbDrift, "cbDriftPgrensRegnskab", "P-grensregnskab", "driftPGren");
-    auto *kvalitet = new QLabel(QStringLiteral("Kvalitetssikring af data"), gbDrift);
-    cbDriftVFLStatistik = check(gbDrift, "cbDriftVFLStatistik", "UBX + benchmarking RUZ", "driftStatistik", true);
-    cbDriftVFLProduktionsgrenStatistik = check(
-        gbDrift, "cbDriftVFLProduktionsgrenStatistik", "UBX produktionsgrensopgørelse", "driftProdOmfang", true);
-    cbDriftFOEIStatistik
-        = check(gbDrift, "cbDriftFOEIStatistik", "Regnskabet overføres til DST", "driftFoeiStatistik", true);
-    for (QWidget *w : std::initializer_list<QWidget *>{cbDriftKortPeriodisk, internt, cbDriftUdenEkstraIndberetning,
-             cbDriftProduktionsgrundlag, cbDriftMedEkstraIndberetning, cbDriftPgrensRegnskab, kvalitet,
-             cbDriftVFLStatistik, cbDriftVFLProduktionsgrenStatistik, cbDriftFOEIStatistik})
-        drift->addWidget(w);
-
-    gbMoms = gruppe("panMoms", "gbMoms", "Moms (&X)", 7, 8000500, panMoms);
-    auto *moms = new QGridLayout(gbMoms);
-    cbMomsKortPeriodisk = check(gbMoms, "cbMomsKortPeriodisk", "Kortperiodisk", "momsKortperiodisk");
-    cbMomsStedOpdelt = check(gbMoms, "cbMomsStedOpdelt", "Stedopdelt", "momsSted");
-    laMomsprincip = new QLabel(QStringLiteral("Momsprincip"), gbMoms);
-    laMomsprincip->setObjectName(QStringLiteral("laMomsprincip"));
-    edMomsprincip = new TQ27ObjectEdit(gbMoms);
-    edMomsprincip->setObjectName(QStringLiteral("edMomsprincip"));
-    Bind(edMomsprincip, "bMomsPrincipText");
-    edMomsprincip->setEnabled(false);
-    moms->addWidget(cbMomsKortPeriodisk, 0, 0, 1, 2);
-    moms->addWidget(cbMomsStedOpdelt, 1, 0, 1, 2);
-    moms->addWidget(laMomsprincip, 2, 0);
-    moms->addWidget(edMomsprincip, 2, 1);
-
-    gbLikv = gruppe("panLikv", "gbLikv", "&Likviditet", 10, 8000800, panLikv);
-    auto *likv = new QVBoxLayout(gbLikv);
-    cbLikviditetKortPeriodisk = check(gbLikv, "cbLikviditetKortPeriodisk", "Kortperiodisk", "likvKortperiodisk");
-    cbLikvBudgetKontrol = check(gbLikv, "cbLikvBudgetKontrol", "Budgetkontrol", "likvBudgetkontrol");
-    cbLikvOpgoerelse = check(gbLikv, "cbLikvOpgoerelse", "Likviditetsopgørelse", "likvOpgoerelse");
-    for (QWidget *w :
-        std::initializer_list<QWidget *>{cbLikviditetKortPeriodisk, cbLikvBudgetKontrol, cbLikvOpgoerelse})
-        likv->addWidget(w);
-
-    layout->addWidget(panSkat, 0, 0);
-    layout->addWidget(panDrift, 0, 1, 2, 1);
-    layout->addWidget(panMoms, 1, 0);
-    layout->addWidget(panLikv, 2, 0);
-    logo = new QLabel(panMiddle);
-    logo->setObjectName(QStringLiteral("logo"));
+    // The VAT, tax, report and liquidity groups each sit in a numbered panel of their own.
+    Build(panMiddle,
+        Grid({
+                 {Q27_CONTROL(panSkat).PanelNumber(8).NoFrame().Layout(Column(
+                      {
+                          Group(Q27_CONTROL(gbSkat), "&Skat",
+                              Column({
+                                  Q27_CONTROL(cbSkatKortPeriodisk).Caption("Kortperiodisk").Bind("skatKortPeriodisk"),
+                                  Field(Q27_CONTROL(laBeskatningsform).Caption("Beskatningsform"),
+                                      Q27_CONTROL(rgSkatBeskatningsForm)
+                                          .With(Beskatningsformer)
+                                          .Bind("skatBeskatningsform")),
+                                  Label("Oplysninger fra stamdata"),
+                                  Q27_CONTROL(cbSkatOvfFraTS)
+                                      .Caption("Kontrol mod SKAT oplysninger")
+                                      .Bind("skatKontrolts")
+                                      .Enabled(false),
+                                  Q27_CONTROL(cbSkatZJStatistik)
+                                      .Caption("Almindeligt kontrolniveau")
+                                      .Bind("skatstatistik")
+                                      .Enabled(false),
+                              }))
+                              .Help(8000600),
+                      })
+                                                                           .Margins(0)),
+                     Q27_CONTROL(panDrift)
+                         .PanelNumber(9)
+                         .NoFrame()
+                         .Layout(Column({
+                                            Group(Q27_CONTROL(gbDrift), "&Årsrapport",
+                                                Column({
+                                                    Q27_CONTROL(cbDriftKortPeriodisk)
+                                                        .Caption("Kortperiodisk")
+                                                        .Bind("driftKortPeriodisk"),
+                                                    Label("Internt regnskab"),
+                                                    Q27_CONTROL(cbDriftUdenEkstraIndberetning)
+                                                        .Caption("Uden ekstra indberetning")
+                                                        .Bind("driftAnalyser")
+                                                        .Enabled(false),
+                                                    Q27_CONTROL(cbDriftProduktionsgrundlag)
+                                                        .Caption("Produktionsgrundlag")
+                                                        .Bind("driftAlmKontrolNiv")
+                                                        .Enabled(false),
+                                                    Q27_CONTROL(cbDriftMedEkstraIndberetning)
+                                                        .Caption("Med ekstra indberetning")
+                                                        .Bind("driftSammenligningstal")
+                                                        .Enabled(false),
+                                                    Q27_CONTROL(cbDriftPgrensRegnskab)
+                                                        .Caption("P-grensregnskab")
+                                                        .Bind("driftPGren"),
+                                                    Label("Kvalitetssikring af data"),
+                                                    Q27_CONTROL(cbDriftVFLStatistik)
+                                                        .Caption("UBX + benchmarking RUZ")
+                                                        .Bind("driftStatistik")
+                                                        .Enabled(false),
+                                                    Q27_CONTROL(cbDriftVFLProduktionsgrenStatistik)
+                                                        .Caption("UBX produktionsgrensopgørelse")
+                                                        .Bind("driftProdOmfang")
+                                                        .Enabled(false),
+                                                    Q27_CONTROL(cbDriftFOEIStatistik)
+                                                        .Caption("Regnskabet overføres til DST")
+                                                        .Bind("driftFoeiStatistik")
+                                                        .Enabled(false),
+                                                }))
+                                                .Help(8000700),
+                                        })
+                                     .Margins(0))
+                         .Span(2, 1)},
+                 {Q27_CONTROL(panMoms).PanelNumber(7).NoFrame().Layout(Column(
+                     {
+                         Group(Q27_CONTROL(gbMoms), "Moms (&X)",
+                             Grid({
+                                 {Q27_CONTROL(cbMomsKortPeriodisk)
+                                         .Caption("Kortperiodisk")
+                                         .Bind("momsKortperiodisk")
+                                         .Span(1, 2)},
+                                 {Q27_CONTROL(cbMomsStedOpdelt).Caption("Stedopdelt").Bind("momsSted").Span(1, 2)},
+                                 {Field(Q27_CONTROL(laMomsprincip).Caption("Momsprincip"),
+                                     Q27_CONTROL(edMomsprincip).Bind("bMomsPrincipText").Enabled(false))},
+                             }))
+                             .Help(8000500),
+                     })
+                                                                           .Margins(0))},
+                 {Q27_CONTROL(panLikv).PanelNumber(10).NoFrame().Layout(Column(
+                     {
+                         Group(Q27_CONTROL(gbLikv), "&Likviditet",
+                             Column({
+                                 Q27_CONTROL(cbLikviditetKortPeriodisk)
+                                     .Caption("Kortperiodisk")
+                                     .Bind("likvKortperiodisk"),
+                                 Q27_CONTROL(cbLikvBudgetKontrol).Caption("Budgetkontrol").Bind("likvBudgetkontrol"),
+                                 Q27_CONTROL(cbLikvOpgoerelse).Caption("Likviditetsopgørelse").Bind("likvOpgoerelse"),
+                             }))
+                             .Help(8000800),
+                     })
+                                                                            .Margins(0))},
+                 // The logo and the browser take the place of the groups when they are shown.
+                 {Q27_CONTROL(logo).Hidden().At(0, 0).Span(3, 2),
+                     Q27_CONTROL(panMiddleBrowser).Hidden().At(0, 0).Span(4, 2)},
+             })
+            .RowStretch(3, 1)
+            .Margins(0),
+        pocMain);
     logo->setAlignment(Qt::AlignCenter);
-    logo->hide();
-    layout->addWidget(logo, 0, 0, 3, 2);
-    panMiddleBrowser = new TQ27Panel(panMiddle);
-    panMiddleBrowser->setObjectName(QStringLiteral("panMiddleBrowser"));
-    panMiddleBrowser->hide();
-    layout->addWidget(panMiddleBrowser, 0, 0, 4, 2);
-    layout->setRowStretch(3, 1);
     return panMiddle;
 }
 
@@ -527,111 +490,62 @@ QWidget *TfrmOpgavevalg::OpretHoejre()
     panRight = new TQ27Panel(this);
     panRight->setObjectName(QStringLiteral("panRight"));
     panRight->setFrameStyle(QFrame::NoFrame);
-    auto *layout = new QVBoxLayout(panRight);
-    layout->setContentsMargins(0, 0, 0, 0);
-    const auto panel = [this](const char *Navn, int Nummer) {
-        auto *p = new TQ27Panel(panRight);
-        p->setObjectName(QString::fromLatin1(Navn));
-        p->SetKOVPanelNummer(Nummer);
-        p->setFrameStyle(QFrame::NoFrame);
-        auto *l = new QVBoxLayout(p);
-        l->setContentsMargins(0, 0, 0, 0);
-        return p;
-    };
-    const auto gruppe = [](TQ27Panel *Panel, const char *Navn, const QString &Caption, int Hjaelp) {
-        auto *g = new TQ27GroupBox(Panel);
-        g->setObjectName(QString::fromLatin1(Navn));
-        g->setTitle(Caption);
-        g->setProperty("HelpContext", Hjaelp);
-        Panel->layout()->addWidget(g);
-        return g;
-    };
-    const auto dato = [](QWidget *Parent, const char *Navn) {
-        auto *d = new TQ27DateEdit(Parent);
-        d->setObjectName(QString::fromLatin1(Navn));
-        SaetFarve(d, kFeltFarve);
-        return d;
-    };
-
-    panPerioder = panel("panPerioder", 4);
-    gbPerioder = gruppe(panPerioder, "gbPerioder", QStringLiteral("&Der arbejdes i perioden:"), 8000300);
-    auto *perioder = new QGridLayout(gbPerioder);
-    edFradato = dato(gbPerioder, "edFradato");
-    edTilDato = dato(gbPerioder, "edTilDato");
-    edSidsteFraDato = dato(gbPerioder, "edSidsteFraDato");
-    edSidsteTilDato = dato(gbPerioder, "edSidsteTilDato");
-    auto *laFra = new QLabel(QStringLiteral("Fra"), gbPerioder);
-    laFra->setBuddy(edFradato);
-    auto *laTil = new QLabel(QStringLiteral("Til"), gbPerioder);
-    laTil->setBuddy(edTilDato);
-    perioder->addWidget(laFra, 0, 0);
-    perioder->addWidget(edFradato, 0, 1);
-    perioder->addWidget(laTil, 0, 2);
-    perioder->addWidget(edTilDato, 0, 3);
-    perioder->addWidget(new QLabel(QString::fromUtf8("Periode for sidste års tal"), gbPerioder), 1, 0, 1, 4);
-    perioder->addWidget(edSidsteFraDato, 2, 1);
-    perioder->addWidget(edSidsteTilDato, 2, 3);
-    layout->addWidget(panPerioder);
-
-    panVisning = panel("panVisning", 5);
-    gbVisning = gruppe(
-        panVisning, "gbVisning", QString::fromUtf8("Hvilke billeder skal vises ved brug af start og n&æste"), 8000350);
-    auto *visning = new QVBoxLayout(gbVisning);
-    const auto radio = [this](const char *Navn, const char *Caption) {
-        auto *r = new TQ27RadioButton(gbVisning);
-        r->setObjectName(QString::fromLatin1(Navn));
-        r->setText(QString::fromUtf8(Caption));
-        gbVisning->layout()->addWidget(r);
-        return r;
-    };
-    (void)visning;
-    rbVisBeroertBeregn = radio("rbVisBeroertBeregn", "Berørt, beregnet");
-    rbVisBeroert = radio("rbVisBeroert", "Berørt");
-    rbVisKunMoms = radio("rbVisKunMoms", "Kun moms");
-    rbVisAlle = radio("rbVisAlle", "Alle");
-    layout->addWidget(panVisning);
-
-    panIBrug = panel("panIBrug", 6);
-    gbIBrug = gruppe(panIBrug, "gbIBrug", QString::fromUtf8("S&ammensætning af opgave"), 8000400);
-    auto *ibrug = new QGridLayout(gbIBrug);
-    const auto omraade = [this](const char *Navn, const char *Caption, const char *Property) {
-        auto *c = new TQ27ObjectCheckBox(gbIBrug);
-        c->setObjectName(QString::fromLatin1(Navn));
-        c->setText(QString::fromUtf8(Caption));
-        Bind(c, Property);
-        return c;
-    };
-    cbMomsIBrug = omraade("cbMomsIBrug", "Moms", "momsIBrug");
-    cbSkatIBrug = omraade("cbSkatIBrug", "Skat", "skatIBrug");
-    cbDriftIBrug = omraade("cbDriftIBrug", "Drift", "driftIBrug");
-    cbLikvIBrug = omraade("cbLikvIBrug", "Likviditet", "likvIBrug");
-    ibrug->addWidget(cbMomsIBrug, 0, 0);
-    ibrug->addWidget(cbSkatIBrug, 0, 1);
-    ibrug->addWidget(cbDriftIBrug, 1, 0);
-    ibrug->addWidget(cbLikvIBrug, 1, 1);
-    layout->addWidget(panIBrug);
-
-    gbStamdata = new TQ27GroupBox(panRight);
-    gbStamdata->setObjectName(QStringLiteral("gbStamdata"));
-    gbStamdata->setTitle(QString::fromUtf8("Stamdata fælles for alle opgaver"));
-    auto *stamdata = new QVBoxLayout(gbStamdata);
-    edStamdataType = new TQ27ObjectEdit(gbStamdata);
-    edStamdataType->setObjectName(QStringLiteral("edStamdataType"));
-    Bind(edStamdataType, "stamdataTypeText");
-    edStamdataType->setEnabled(false);
-    edStamdataVirksomhed = new TQ27ObjectEdit(gbStamdata);
-    edStamdataVirksomhed->setObjectName(QStringLiteral("edStamdataVirksomhed"));
-    Bind(edStamdataVirksomhed, "stamdataVirkTypeText");
-    edStamdataVirksomhed->setEnabled(false);
-    cbStamdataDeltagerIS = new TQ27ObjectCheckBox(gbStamdata);
-    cbStamdataDeltagerIS->setObjectName(QStringLiteral("cbStamdataDeltagerIS"));
-    cbStamdataDeltagerIS->setText(QStringLiteral("Deltager i I/S"));
-    Bind(cbStamdataDeltagerIS, "stamdataIseltager");
-    cbStamdataDeltagerIS->setEnabled(false);
-    stamdata->addWidget(edStamdataType);
-    stamdata->addWidget(edStamdataVirksomhed);
-    stamdata->addWidget(cbStamdataDeltagerIS);
-    layout->addWidget(gbStamdata);
-    layout->addStretch(1);
+    Build(panRight,
+        Column({
+                   Q27_CONTROL(panPerioder)
+                       .PanelNumber(4)
+                       .NoFrame()
+                       .Layout(Column({
+                                          Group(Q27_CONTROL(gbPerioder), "&Der arbejdes i perioden:",
+                                              Grid({
+                                                  {Field("Fra", Q27_CONTROL(edFradato).With(Feltfarve)),
+                                                      Field("Til", Q27_CONTROL(edTilDato).With(Feltfarve))},
+                                                  {Label("Periode for sidste års tal").Span(1, 4)},
+                                                  {Empty(), Q27_CONTROL(edSidsteFraDato).With(Feltfarve), Empty(),
+                                                      Q27_CONTROL(edSidsteTilDato).With(Feltfarve)},
+                                              }))
+                                              .Help(8000300),
+                                      })
+                                   .Margins(0)),
+                   Q27_CONTROL(panVisning)
+                       .PanelNumber(5)
+                       .NoFrame()
+                       .Layout(Column(
+                           {
+                               Group(Q27_CONTROL(gbVisning), "Hvilke billeder skal vises ved brug af start og n&æste",
+                                   Column({
+                                       Q27_CONTROL(rbVisBeroertBeregn).Caption("Berørt, beregnet"),
+                                       Q27_CONTROL(rbVisBeroert).Caption("Berørt"),
+                                       Q27_CONTROL(rbVisKunMoms).Caption("Kun moms"),
+                                       Q27_CONTROL(rbVisAlle).Caption("Alle"),
+                                   }))
+                                   .Help(8000350),
+                           })
+                                   .Margins(0)),
+                   Q27_CONTROL(panIBrug).PanelNumber(6).NoFrame().Layout(
+                       Column({
+                                  Group(Q27_CONTROL(gbIBrug), "S&ammensætning af opgave",
+                                      Grid({
+                                          {Q27_CONTROL(cbMomsIBrug).Caption("Moms").Bind("momsIBrug"),
+                                              Q27_CONTROL(cbSkatIBrug).Caption("Skat").Bind("skatIBrug")},
+                                          {Q27_CONTROL(cbDriftIBrug).Caption("Drift").Bind("driftIBrug"),
+                                              Q27_CONTROL(cbLikvIBrug).Caption("Likviditet").Bind("likvIBrug")},
+                                      }))
+                                      .Help(8000400),
+                              })
+                           .Margins(0)),
+                   Group(Q27_CONTROL(gbStamdata), "Stamdata fælles for alle opgaver",
+                       Column({
+                           Q27_CONTROL(edStamdataType).Bind("stamdataTypeText").Enabled(false),
+                           Q27_CONTROL(edStamdataVirksomhed).Bind("stamdataVirkTypeText").Enabled(false),
+                           Q27_CONTROL(cbStamdataDeltagerIS)
+                               .Caption("Deltager i I/S")
+                               .Bind("stamdataIseltager")
+                               .Enabled(false),
+                       })),
+                   Stretch(1),
+               })
+            .Margins(0),
+        pocMain);
     return panRight;
 }

@@ -371,7 +371,6 @@ private:
     QWidget *OpretVenstre();
     QWidget *OpretMidte();
     QWidget *OpretHoejre();
-    void Bind(QObject *Control, const char *Property);
     void Forbind();
     void FormCreate();
 

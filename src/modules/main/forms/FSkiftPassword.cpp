@@ -2,17 +2,16 @@
 
 #include <memory>
 
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
+#include "controls/Q27Layout.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
+
+using namespace Q27Layout;
 
 Q27_FORM_CLASS(TfrmSkiftPassword)
 
@@ -23,13 +22,10 @@ namespace {
 
 constexpr int kKodeLaengde = 8;
 
-QLineEdit *KodeFelt(QWidget *Parent, const char *Navn)
+void KodeFelt(QLineEdit *Felt)
 {
-    auto *felt = new QLineEdit(Parent);
-    felt->setObjectName(QString::fromLatin1(Navn));
-    felt->setMaxLength(kKodeLaengde);
-    felt->setEchoMode(QLineEdit::Password);
-    return felt;
+    Felt->setMaxLength(kKodeLaengde);
+    Felt->setEchoMode(QLineEdit::Password);
 }
 
 } // namespace
@@ -41,23 +37,16 @@ TfrmSkiftPassword::TfrmSkiftPassword(bool Forced, QWidget *Owner)
     setObjectName(QStringLiteral("frmSkiftPassword"));
     setWindowTitle(QStringLiteral("Skift adgangskode"));
 
-    edAdgangskode = KodeFelt(this, "edAdgangskode");
-    edBekraeft = KodeFelt(this, "edBekraeft");
-    auto *lbAdgangskode = new QLabel(QStringLiteral("Ny adgangskode"), this);
-    lbAdgangskode->setBuddy(edAdgangskode);
-    auto *lbBekraeft = new QLabel(QString::fromUtf8("Bekræft adgangskode"), this);
-    lbBekraeft->setBuddy(edBekraeft);
-
-    pbAnnuller = new QPushButton(QStringLiteral("&Annuller"), this);
-    pbAnnuller->setObjectName(QStringLiteral("pbAnnuller"));
-    pbAnnuller->setAutoDefault(false);
-    pbOk = new QPushButton(QStringLiteral("&Skift kode"), this);
-    pbOk->setObjectName(QStringLiteral("pbOk"));
-    pbOk->setDefault(true);
-    pbOk->setEnabled(false);
-
-    frameErrorpanel = new TfmErrorPanel(this);
-    frameErrorpanel->setObjectName(QStringLiteral("frameErrorpanel"));
+    Build(this,
+        Column({
+            Grid({
+                {Field("Ny adgangskode", Q27_CONTROL(edAdgangskode).With(KodeFelt))},
+                {Field("Bekræft adgangskode", Q27_CONTROL(edBekraeft).With(KodeFelt))},
+            }),
+            Row({Stretch(), Q27_CONTROL(pbOk).Caption("&Skift kode").Default().Enabled(false),
+                Q27_CONTROL(pbAnnuller).Caption("&Annuller").NoAutoDefault()}),
+            Q27_CONTROL(frameErrorpanel),
+        }));
 
     const auto opdaterOk
         = [this] { pbOk->setEnabled(!edAdgangskode->text().isEmpty() && !edBekraeft->text().isEmpty()); };
@@ -66,24 +55,8 @@ TfrmSkiftPassword::TfrmSkiftPassword(bool Forced, QWidget *Owner)
     connect(pbOk, &QPushButton::clicked, this, [this] { pbOkClick(); });
     connect(pbAnnuller, &QPushButton::clicked, this, [this] { done(Q27ModalResult::mrCancel); });
 
-    auto *felter = new QGridLayout;
-    felter->addWidget(lbAdgangskode, 0, 0);
-    felter->addWidget(edAdgangskode, 0, 1);
-    felter->addWidget(lbBekraeft, 1, 0);
-    felter->addWidget(edBekraeft, 1, 1);
-    auto *knapper = new QHBoxLayout;
-    knapper->addStretch();
-    knapper->addWidget(pbOk);
-    knapper->addWidget(pbAnnuller);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(felter);
-    layout->addLayout(knapper);
-    layout->addWidget(frameErrorpanel);
     // The error panel would make it as wide as the screen.
     resize(400, sizeHint().height());
-    setTabOrder(edAdgangskode, edBekraeft);
-    setTabOrder(edBekraeft, pbOk);
-    setTabOrder(pbOk, pbAnnuller);
     SetFirstControl(edAdgangskode);
 }
 

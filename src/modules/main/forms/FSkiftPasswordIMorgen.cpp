@@ -3,13 +3,14 @@
 #include <memory>
 
 #include <QApplication>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "controls/Q27Dialog.h"
+#include "controls/Q27Layout.h"
 #include "kovtools/KOVForm.h"
+
+using namespace Q27Layout;
 
 Q27_FORM_CLASS(TfrmSkiftIMorgen)
 
@@ -22,25 +23,15 @@ TfrmSkiftIMorgen::TfrmSkiftIMorgen(QWidget *Owner)
     setObjectName(QStringLiteral("frmSkiftIMorgen"));
     setWindowTitle(QString::fromUtf8("Bekræft"));
 
-    lbTekst = new QLabel(QStringLiteral("Adgangskode skiftes senest i morgen."), this);
-    lbTekst->setObjectName(QStringLiteral("lbTekst"));
-    pbFortsaet = new QPushButton(QString::fromUtf8("Fortsæt nu"), this);
-    pbFortsaet->setObjectName(QStringLiteral("pbFortsaet"));
-    pbFortsaet->setDefault(true);
-    pbSkift = new QPushButton(QStringLiteral("Skift nu"), this);
-    pbSkift->setObjectName(QStringLiteral("pbSkift"));
+    Build(this,
+        Column({
+                   Q27_CONTROL(lbTekst).Caption("Adgangskode skiftes senest i morgen.").Align(Qt::AlignHCenter),
+                   Row({Stretch(), Q27_CONTROL(pbFortsaet).Caption("Fortsæt nu").Default(),
+                       Q27_CONTROL(pbSkift).Caption("Skift nu"), Stretch()}),
+               })
+            .KeepFixedSize());
     connect(pbFortsaet, &QPushButton::clicked, this, [this] { done(Q27ModalResult::mrOk); });
     connect(pbSkift, &QPushButton::clicked, this, [this] { done(Q27ModalResult::mrCancel); });
-
-    auto *knapper = new QHBoxLayout;
-    knapper->addStretch();
-    knapper->addWidget(pbFortsaet);
-    knapper->addWidget(pbSkift);
-    knapper->addStretch();
-    auto *layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->addWidget(lbTekst, 0, Qt::AlignHCenter);
-    layout->addLayout(knapper);
     SetFirstControl(pbFortsaet);
 }
 

@@ -1,11 +1,10 @@
 #include "modules/main/forms/FVaelgEjendom.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "controls/Q27Grid.h"
+#include "controls/Q27Layout.h"
 #include "controls/ThreadFetchGridController.h"
 #include "kovtools/KOVForm.h"
 #include "kovtools/KOVObjectController.h"
@@ -14,6 +13,8 @@
 #include "modules/main/forms/LegaliseringEjendommeGridController.h"
 #include "modules/sikkerhed/businessclasses/BrugerLegaliseringStateCO.h"
 #include "modules/sikkerhed/forms/FOpretNyEjendom.h"
+
+using namespace Q27Layout;
 
 Q27_FORM_CLASS(TfrmVaelgEjendom)
 
@@ -53,14 +54,21 @@ TfrmVaelgEjendom::TfrmVaelgEjendom(QWidget *Owner)
     setWindowTitle(QString::fromUtf8("Vælg ejendom..."));
     setProperty("HelpContext", HelpContext);
 
-    lbOverskrift = new QLabel(QString::fromUtf8("Vælg ejendom"), this);
-    lbOverskrift->setObjectName(QStringLiteral("lbOverskrift"));
+    Build(this,
+        Column({
+            Q27_CONTROL(lbOverskrift).Caption("Vælg ejendom"),
+            Q27_CONTROL(grLegaliseringer).Stretch(1),
+            Row({Q27_CONTROL(pbOpretNyEjendom).Caption("Opret &ny ejendom").NoAutoDefault(), Stretch(),
+                Q27_CONTROL(pbOverfoer).Caption("Ov&erfør").Default(),
+                Q27_CONTROL(pbLuk).Caption("L&uk").NoAutoDefault(),
+                Q27_CONTROL(pbHjaelp).Caption("&Hjælp").NoAutoDefault()}),
+        }));
+    // The dialog's own buttons come first in the tab order, the new property last.
+    setTabOrder(pbHjaelp, pbOpretNyEjendom);
     QFont overskrift = lbOverskrift->font();
     overskrift.setBold(true);
     lbOverskrift->setFont(overskrift);
 
-    grLegaliseringer = new TQ27Grid(this);
-    grLegaliseringer->setObjectName(QStringLiteral("grLegaliseringer"));
     int bredde = 0;
     for (const TKolonne &k : kKolonner) {
         TObjectColumn *kolonne = grLegaliseringer->KOVColumns()->Add();
@@ -81,17 +89,6 @@ TfrmVaelgEjendom::TfrmVaelgEjendom(QWidget *Owner)
     FLegaliseringer->SorterEfterKreds = true;
     FHentning = std::make_unique<TSimpleFetchGridController>(grLegaliseringer, FLegaliseringer.get());
 
-    pbOverfoer = new QPushButton(QString::fromUtf8("Ov&erfør"), this);
-    pbOverfoer->setObjectName(QStringLiteral("pbOverfoer"));
-    pbOverfoer->setDefault(true);
-    pbLuk = new QPushButton(QStringLiteral("L&uk"), this);
-    pbLuk->setObjectName(QStringLiteral("pbLuk"));
-    pbHjaelp = new QPushButton(QString::fromUtf8("&Hjælp"), this);
-    pbHjaelp->setObjectName(QStringLiteral("pbHjaelp"));
-    pbOpretNyEjendom = new QPushButton(QStringLiteral("Opret &ny ejendom"), this);
-    pbOpretNyEjendom->setObjectName(QStringLiteral("pbOpretNyEjendom"));
-    for (QPushButton *knap : {pbLuk, pbHjaelp, pbOpretNyEjendom})
-        knap->setAutoDefault(false);
     connect(pbOverfoer, &QPushButton::clicked, this, [this] {
         if (Valgt())
             done(Q27ModalResult::mrOk);
@@ -100,15 +97,6 @@ TfrmVaelgEjendom::TfrmVaelgEjendom(QWidget *Owner)
     connect(pbHjaelp, &QPushButton::clicked, this, [] { SystemKlasse()->ShowHelp(HelpContext); });
     connect(pbOpretNyEjendom, &QPushButton::clicked, this, [this] { pbOpretNyEjendomClick(); });
 
-    auto *knapper = new QHBoxLayout;
-    knapper->addWidget(pbOpretNyEjendom);
-    knapper->addStretch();
-    for (QPushButton *knap : {pbOverfoer, pbLuk, pbHjaelp})
-        knapper->addWidget(knap);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(lbOverskrift);
-    layout->addWidget(grLegaliseringer, 1);
-    layout->addLayout(knapper);
     SetFirstControl(grLegaliseringer);
 }
 

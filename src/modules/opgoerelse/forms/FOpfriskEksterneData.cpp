@@ -1,13 +1,12 @@
 #include "modules/opgoerelse/forms/FOpfriskEksterneData.h"
 
 #include <QCheckBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "controls/Q27GroupBox.h"
+#include "controls/Q27Layout.h"
 #include "controls/Q27OpdateringsAdgang.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
@@ -18,6 +17,8 @@
 #include "modules/main/SystemKlasse.h"
 #include "modules/opgoerelse/businessclasses/OpfriskBerortOpgavePeriodeStateCO.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelseFacadeCO.h"
+
+using namespace Q27Layout;
 
 Q27_FORM_CLASS(TfrmOpfriskEksterneData)
 
@@ -72,45 +73,24 @@ TfrmOpfriskEksterneData::TfrmOpfriskEksterneData(QWidget *Owner)
     setObjectName(QStringLiteral("frmOpfriskEksterneData"));
     setWindowTitle(QString::fromUtf8("Opfrisk berørt"));
 
-    lbTekst1 = new QLabel(QString::fromUtf8("Der er kommet data fra eksterne datakilder, som berører"), this);
-    lbTekst1->setObjectName(QStringLiteral("lbTekst1"));
-    lbTekst2 = new QLabel(QString::fromUtf8("tidligere og/eller igangværende opgørelsesperioder."), this);
-    lbTekst2->setObjectName(QStringLiteral("lbTekst2"));
-
-    gbData = new TQ27GroupBox(this);
-    gbData->setObjectName(QStringLiteral("gbData"));
-    gbData->setTitle(QStringLiteral("Der er kommet data fra: "));
-    meData = new QPlainTextEdit(gbData);
-    meData->setObjectName(QStringLiteral("meData"));
+    Build(this,
+        Column({
+            Q27_CONTROL(lbTekst1).Caption("Der er kommet data fra eksterne datakilder, som berører"),
+            Q27_CONTROL(lbTekst2).Caption("tidligere og/eller igangværende opgørelsesperioder."),
+            Group(Q27_CONTROL(gbData), "Der er kommet data fra: ",
+                Column({
+                    Q27_CONTROL(meData).MinimumSize(420, 120),
+                    Q27_CONTROL(cbUdenSkat).Caption("Undlad at opfriske fra SKAT").Hidden(),
+                }))
+                .Stretch(1),
+            Row({Stretch(), Q27_CONTROL(pbOk).Caption("OK").Default(),
+                Q27_CONTROL(pbAnnuller).Caption("Ann&uller").NoAutoDefault()}),
+        }));
     meData->setReadOnly(true);
     meData->setLineWrapMode(QPlainTextEdit::NoWrap);
     meData->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    meData->setMinimumSize(420, 120);
-    cbUdenSkat = new QCheckBox(QStringLiteral("Undlad at opfriske fra SKAT"), gbData);
-    cbUdenSkat->setObjectName(QStringLiteral("cbUdenSkat"));
-    cbUdenSkat->hide();
-    auto *gruppe = new QVBoxLayout(gbData);
-    gruppe->addWidget(meData);
-    gruppe->addWidget(cbUdenSkat);
-
-    pbOk = new QPushButton(QStringLiteral("OK"), this);
-    pbOk->setObjectName(QStringLiteral("pbOk"));
-    pbOk->setDefault(true);
-    pbAnnuller = new QPushButton(QStringLiteral("Ann&uller"), this);
-    pbAnnuller->setObjectName(QStringLiteral("pbAnnuller"));
-    pbAnnuller->setAutoDefault(false);
     connect(pbOk, &QPushButton::clicked, this, [this] { pbOkClick(); });
     connect(pbAnnuller, &QPushButton::clicked, this, [this] { pbAnnullerClick(); });
-
-    auto *knapper = new QHBoxLayout;
-    knapper->addStretch();
-    knapper->addWidget(pbOk);
-    knapper->addWidget(pbAnnuller);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(lbTekst1);
-    layout->addWidget(lbTekst2);
-    layout->addWidget(gbData, 1);
-    layout->addLayout(knapper);
     SetFirstControl(pbOk);
 }
 

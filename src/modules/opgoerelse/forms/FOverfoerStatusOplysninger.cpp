@@ -3,11 +3,10 @@
 #include <memory>
 
 #include <QApplication>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
+#include "controls/Q27Layout.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVForretningsKlasse.h"
 #include "kovtools/KOVForretningsKlasseError.h"
@@ -17,6 +16,8 @@
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelseFacadeCO.h"
+
+using namespace Q27Layout;
 
 Q27_FORM_CLASS(TfrmOverfoerStatusOplysninger)
 
@@ -60,36 +61,20 @@ TfrmOverfoerStatusOplysninger::TfrmOverfoerStatusOplysninger(TfmErrorPanel *Ejer
     setWindowTitle(QString::fromUtf8("Overfør statusoplysninger"));
     setProperty("HelpContext", HelpContext);
 
-    lbTekst = new QLabel(this);
-    lbTekst->setObjectName(QStringLiteral("lbTekst"));
-    lbTekst->setWordWrap(true);
-    lbTekst->setMinimumWidth(360);
-
-    pbOverfoer = new QPushButton(QString::fromUtf8("Ov&erfør"), this);
-    pbOverfoer->setObjectName(QStringLiteral("pbOverfoer"));
-    pbOverfoer->setDefault(true);
-    pbAnnuller = new QPushButton(QStringLiteral("Ann&uller"), this);
-    pbAnnuller->setObjectName(QStringLiteral("pbAnnuller"));
-    pbAfvis = new QPushButton(QStringLiteral("&Afvis"), this);
-    pbAfvis->setObjectName(QStringLiteral("pbAfvis"));
-    pbHjaelp = new QPushButton(QString::fromUtf8("&Hjælp"), this);
-    pbHjaelp->setObjectName(QStringLiteral("pbHjaelp"));
-    for (QPushButton *knap : {pbAnnuller, pbAfvis, pbHjaelp})
-        knap->setAutoDefault(false);
+    Build(this,
+        Column({
+                   Q27_CONTROL(lbTekst).WordWrap().MinimumWidth(360),
+                   Row({Stretch(), Q27_CONTROL(pbOverfoer).Caption("Ov&erfør").Default(),
+                       Q27_CONTROL(pbAnnuller).Caption("Ann&uller").NoAutoDefault(),
+                       Q27_CONTROL(pbAfvis).Caption("&Afvis").NoAutoDefault(),
+                       Q27_CONTROL(pbHjaelp).Caption("&Hjælp").NoAutoDefault()}),
+               })
+            .KeepMinimumSize());
 
     connect(pbOverfoer, &QPushButton::clicked, this, [this] { Overfoer(); });
     connect(pbAnnuller, &QPushButton::clicked, this, [this] { Annuller(); });
     connect(pbAfvis, &QPushButton::clicked, this, [this] { Afvis(); });
     connect(pbHjaelp, &QPushButton::clicked, this, [] { SystemKlasse()->ShowHelp(HelpContext); });
-
-    auto *knapper = new QHBoxLayout;
-    knapper->addStretch();
-    for (QPushButton *knap : {pbOverfoer, pbAnnuller, pbAfvis, pbHjaelp})
-        knapper->addWidget(knap);
-    auto *layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetMinimumSize);
-    layout->addWidget(lbTekst);
-    layout->addLayout(knapper);
     SetFirstControl(pbOverfoer);
 }
 

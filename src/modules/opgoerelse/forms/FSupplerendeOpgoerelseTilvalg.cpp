@@ -2,12 +2,10 @@
 
 #include <memory>
 
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "controls/Q27EditSession.h"
+#include "controls/Q27Layout.h"
 #include "controls/Q27ObjectControls.h"
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/Q27Panel.h"
@@ -25,31 +23,14 @@
 #include "modules/opgoerelse/businessclasses/StatusoplysningerStateCO.h"
 #include "modules/opgoerelse/businessclasses/SupplerendeOpgoerelseTilvalgStateCO.h"
 
+using namespace Q27Layout;
+
 Q27_FORM_CLASS(TfrmSupplerendeOpgoerelseTilvalg)
 
 static const bool TfrmSupplerendeOpgoerelseTilvalgAdgang
     = (RegistrerFormAdgang(FormClass<TfrmSupplerendeOpgoerelseTilvalg>(), 98, 50), true);
 
 namespace {
-
-// The options with their check boxes, in the dialog's order.
-struct TValg
-{
-    const char *Navn;
-    const char *Egenskab;
-    const char *Tekst;
-};
-
-const TValg kValg[] = {
-    {"cbFordelingDaekningsbidrag", "fordelingDaekningsbidrag", "Fordeling af d&ækningsbidrag"},
-    {"cbFordelingKapacitetsomkostninger", "fordelingKapacitetsomkostninger", "Fordeling på driftsgrene &2"},
-    {"cbFordelingDriftsgrene", "fordelingDriftsgrene", "Fordeling på &driftsgrene"},
-    {"cbFordelingAktiviteter", "fordelingAktiviteter", "Fordeling på &aktiviteter"},
-    {"cbFordelingSteder", "fordelingSteder", "Fordeling på &steder"},
-    {"cbFoelsomhedUdbytterOgPris", "foelsomhedUdbytterOgPris", "Følsomhed på ud&bytter og priser"},
-    {"cbMaalOgPotentiale", "maalOgPotentiale", "Mål og &potentiale"},
-    {"cbFremskrivning", "fremskrivning", "&Fremskrivning"},
-};
 
 // The state text of a locked statement.
 const QString kLaast = QString::fromUtf8("Låst");
@@ -78,33 +59,30 @@ TfrmSupplerendeOpgoerelseTilvalg::TfrmSupplerendeOpgoerelseTilvalg(QWidget *Owne
     pocMain->SetKOVClassType(QStringLiteral("TSupplerendeOpgoerelseTilvalgStateCO"));
     pocMain->SetKOVEditSession(esMain);
 
-    panTop = new TQ27Panel(this);
-    panTop->setObjectName(QStringLiteral("panTop"));
-    auto *valg = new QVBoxLayout(panTop);
-    TQ27ObjectCheckBox **felter[] = {&cbFordelingDaekningsbidrag, &cbFordelingKapacitetsomkostninger,
-        &cbFordelingDriftsgrene, &cbFordelingAktiviteter, &cbFordelingSteder, &cbFoelsomhedUdbytterOgPris,
-        &cbMaalOgPotentiale, &cbFremskrivning};
-    for (std::size_t i = 0; i < std::size(kValg); ++i) {
-        auto *boks = new TQ27ObjectCheckBox(panTop);
-        boks->setObjectName(QString::fromLatin1(kValg[i].Navn));
-        boks->setText(QString::fromUtf8(kValg[i].Tekst));
-        boks->SetKOVObjectController(pocMain);
-        boks->SetKOVObjectProperty(QString::fromLatin1(kValg[i].Egenskab));
-        valg->addWidget(boks);
-        *felter[i] = boks;
-    }
-
-    pbHjaelp = new QPushButton(QString::fromUtf8("&Hjælp"), this);
-    pbHjaelp->setObjectName(QStringLiteral("pbHjaelp"));
-    pbHjaelp->setAutoDefault(false);
-    pbOk = new QPushButton(QStringLiteral("&OK"), this);
-    pbOk->setObjectName(QStringLiteral("pbOk"));
-    pbOk->setDefault(true);
-    pbAnnuller = new QPushButton(QStringLiteral("Ann&uller"), this);
-    pbAnnuller->setObjectName(QStringLiteral("pbAnnuller"));
-    pbAnnuller->setAutoDefault(false);
-    fmErrorPanel = new TfmErrorPanel(this);
-    fmErrorPanel->setObjectName(QStringLiteral("fmErrorPanel"));
+    Build(this,
+        Column({
+            Q27_CONTROL(panTop).Layout(Column({
+                Q27_CONTROL(cbFordelingDaekningsbidrag)
+                    .Caption("Fordeling af d&ækningsbidrag")
+                    .Bind("fordelingDaekningsbidrag"),
+                Q27_CONTROL(cbFordelingKapacitetsomkostninger)
+                    .Caption("Fordeling på driftsgrene &2")
+                    .Bind("fordelingKapacitetsomkostninger"),
+                Q27_CONTROL(cbFordelingDriftsgrene).Caption("Fordeling på &driftsgrene").Bind("fordelingDriftsgrene"),
+                Q27_CONTROL(cbFordelingAktiviteter).Caption("Fordeling på &aktiviteter").Bind("fordelingAktiviteter"),
+                Q27_CONTROL(cbFordelingSteder).Caption("Fordeling på &steder").Bind("fordelingSteder"),
+                Q27_CONTROL(cbFoelsomhedUdbytterOgPris)
+                    .Caption("Følsomhed på ud&bytter og priser")
+                    .Bind("foelsomhedUdbytterOgPris"),
+                Q27_CONTROL(cbMaalOgPotentiale).Caption("Mål og &potentiale").Bind("maalOgPotentiale"),
+                Q27_CONTROL(cbFremskrivning).Caption("&Fremskrivning").Bind("fremskrivning"),
+            })),
+            Row({Q27_CONTROL(pbHjaelp).Caption("&Hjælp").NoAutoDefault(), Stretch(),
+                Q27_CONTROL(pbOk).Caption("&OK").Default(),
+                Q27_CONTROL(pbAnnuller).Caption("Ann&uller").NoAutoDefault()}),
+            Q27_CONTROL(fmErrorPanel),
+        }),
+        pocMain);
     // Shown with its first line.
     fmErrorPanel->SkjulPanel();
 
@@ -119,15 +97,6 @@ TfrmSupplerendeOpgoerelseTilvalg::TfrmSupplerendeOpgoerelseTilvalg(QWidget *Owne
         Handled = true;
     });
 
-    auto *knapper = new QHBoxLayout;
-    knapper->addWidget(pbHjaelp);
-    knapper->addStretch();
-    knapper->addWidget(pbOk);
-    knapper->addWidget(pbAnnuller);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(panTop);
-    layout->addLayout(knapper);
-    layout->addWidget(fmErrorPanel);
     // The error panel would make it as wide as the screen.
     resize(420, sizeHint().height());
     SetFirstControl(cbFordelingDaekningsbidrag);
@@ -208,8 +177,8 @@ bool TfrmSupplerendeOpgoerelseTilvalg::visFejlmeddelelse(TKOVError *Error, QWidg
 void TfrmSupplerendeOpgoerelseTilvalg::MarkerValgte()
 {
     TKOVSessionScope session(esMain);
-    for (const TValg &valg : kValg) {
-        const QString egenskab = QString::fromLatin1(valg.Egenskab);
+    for (const TQ27ObjectCheckBox *boks : CheckBoxes()) {
+        const QString egenskab = boks->KOVObjectProperty();
         if (FTilvalg->GetPropertyByName(egenskab).toBool()) {
             FTilvalg->SetPropertyByName(egenskab, false);
             FTilvalg->SetPropertyByName(egenskab, true);

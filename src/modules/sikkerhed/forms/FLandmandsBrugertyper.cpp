@@ -3,13 +3,12 @@
 #include <algorithm>
 
 #include <QApplication>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "controls/Q27Grid.h"
+#include "controls/Q27Layout.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVForm.h"
 #include "kovtools/KOVForretningsKlasseError.h"
@@ -21,6 +20,8 @@
 #include "modules/sikkerhed/businessclasses/LandmandsbrugertypeStateCO.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
 #include "modules/sikkerhed/forms/FLandmandsBrugertyperVedligehold.h"
+
+using namespace Q27Layout;
 
 Q27_FORM_CLASS(TfrmLandmandsBrugertyper)
 
@@ -42,14 +43,18 @@ TfrmLandmandsBrugertyper::TfrmLandmandsBrugertyper(QWidget *Owner)
     setWindowTitle(QStringLiteral("Brugertyper"));
     setProperty("HelpContext", HelpContext);
 
-    lblOverskrift = new QLabel(QStringLiteral("Brugertyper"), this);
-    lblOverskrift->setObjectName(QStringLiteral("lblOverskrift"));
+    Build(this,
+        Column({
+            Q27_CONTROL(lblOverskrift).Caption("Brugertyper"),
+            Q27_CONTROL(grBrugertyper).MinimumSize(640, 260).Stretch(1),
+            Row({Stretch(), Q27_CONTROL(btnOverfoer).Caption("Ov&erfør"), Q27_CONTROL(btnOK).Caption("OK"),
+                Q27_CONTROL(btnHjaelp).Caption("&Hjælp")}),
+            Q27_CONTROL(fmErrorPanel),
+        }));
     QFont fed = lblOverskrift->font();
     fed.setBold(true);
     lblOverskrift->setFont(fed);
 
-    grBrugertyper = new TQ27Grid(this);
-    grBrugertyper->setObjectName(QStringLiteral("grBrugertyper"));
     TObjectColumn *type = grBrugertyper->KOVColumns()->Add();
     type->ColName = QStringLiteral("Brugertype");
     type->ColType = tyNumeric;
@@ -72,7 +77,6 @@ TfrmLandmandsBrugertyper::TfrmLandmandsBrugertyper(QWidget *Owner)
     ocBrugertyper->SetKOVClassType(QStringLiteral("TLandmandsbrugertypeStateCO"));
     grBrugertyper->SetKOVLookupObjectController(ocBrugertyper);
     grBrugertyper->SetKOVEditable(false);
-    grBrugertyper->setMinimumSize(640, 260);
 
     pmBrugertyper = new QMenu(this);
     pmBrugertyper->setObjectName(QStringLiteral("pmBrugertyper"));
@@ -88,12 +92,6 @@ TfrmLandmandsBrugertyper::TfrmLandmandsBrugertyper(QWidget *Owner)
     connect(mniRetBrugertype, &QAction::triggered, this, [this] { mniRetBrugertypeClick(); });
     connect(mniSletBrugertype, &QAction::triggered, this, [this] { mniSletBrugertypeClick(); });
 
-    btnOverfoer = new QPushButton(QString::fromUtf8("Ov&erfør"), this);
-    btnOverfoer->setObjectName(QStringLiteral("btnOverfoer"));
-    btnOK = new QPushButton(QStringLiteral("OK"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnHjaelp = new QPushButton(QString::fromUtf8("&Hjælp"), this);
-    btnHjaelp->setObjectName(QStringLiteral("btnHjaelp"));
     connect(btnOverfoer, &QPushButton::clicked, this, [this] {
         if (const TLandmandsbrugertypeStateCO *linie = AktuelLinie())
             FValgtBrugertype = linie->brugerType();
@@ -103,19 +101,6 @@ TfrmLandmandsBrugertyper::TfrmLandmandsBrugertyper(QWidget *Owner)
     connect(btnOK, &QPushButton::clicked, this, [this] { done(Q27ModalResult::mrCancel); });
     connect(btnHjaelp, &QPushButton::clicked, this, [] { SystemKlasse()->ShowHelp(HelpContext); });
 
-    fmErrorPanel = new TfmErrorPanel(this);
-    fmErrorPanel->setObjectName(QStringLiteral("fmErrorPanel"));
-
-    auto *knapper = new QHBoxLayout;
-    knapper->addStretch();
-    knapper->addWidget(btnOverfoer);
-    knapper->addWidget(btnOK);
-    knapper->addWidget(btnHjaelp);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(lblOverskrift);
-    layout->addWidget(grBrugertyper, 1);
-    layout->addLayout(knapper);
-    layout->addWidget(fmErrorPanel);
     SetFirstControl(grBrugertyper);
 
     LaesListe();

@@ -3,17 +3,15 @@
 #include <memory>
 
 #include <QAction>
-#include <QFormLayout>
-#include <QHBoxLayout>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "controls/Q27Dialog.h"
 #include "controls/Q27Grid.h"
+#include "controls/Q27Layout.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForm.h"
@@ -23,6 +21,8 @@
 #include "modules/main/SystemKlasse.h"
 #include "modules/sikkerhed/businessclasses/LandmandsbrugertypeStateCO.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
+
+using namespace Q27Layout;
 
 Q27_FORM_CLASS(TfrmLandmandsBrugertyperVedligehold)
 
@@ -37,17 +37,18 @@ TfrmLandmandsBrugertyperVedligehold::TfrmLandmandsBrugertyperVedligehold(QWidget
     setObjectName(QStringLiteral("frmLandmandsBrugertyperVedligehold"));
     setWindowTitle(QStringLiteral("Vedligeholdelse af brugertyper"));
 
-    edBrugertype = new QLineEdit(this);
-    edBrugertype->setObjectName(QStringLiteral("edBrugertype"));
+    QLabel *lblBrugertype = nullptr;
+    Build(this,
+        Column({
+            Form({Field(Q27_CONTROL(lblBrugertype).Caption("&Brugertype"), Q27_CONTROL(edBrugertype))}),
+            Q27_CONTROL(grBrugertype).MinimumSize(560, 220).Stretch(1),
+            Row({Stretch(), Q27_CONTROL(btnOK).Caption("OK"), Q27_CONTROL(btnAnnuller).Caption("Annullér")}),
+            Q27_CONTROL(fmErrorPanel),
+        }));
     edBrugertype->setMaxLength(3);
     edBrugertype->setMaximumWidth(edBrugertype->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 16);
     edBrugertype->setValidator(new QIntValidator(0, 999, edBrugertype));
-    auto *lblBrugertype = new QLabel(QStringLiteral("&Brugertype"), this);
-    lblBrugertype->setObjectName(QStringLiteral("lblBrugertype"));
-    lblBrugertype->setBuddy(edBrugertype);
 
-    grBrugertype = new TQ27Grid(this);
-    grBrugertype->setObjectName(QStringLiteral("grBrugertype"));
     TObjectColumn *tekst = grBrugertype->KOVColumns()->Add();
     tekst->ColName = QStringLiteral("Beskrivelse");
     tekst->PropertyName = QStringLiteral("tekst");
@@ -65,7 +66,6 @@ TfrmLandmandsBrugertyperVedligehold::TfrmLandmandsBrugertyperVedligehold(QWidget
     grBrugertype->SetKOVAutoCommit(false);
     grBrugertype->SetKOVMaintainEmptyLine(true);
     grBrugertype->SetKOVEditable(true);
-    grBrugertype->setMinimumSize(560, 220);
 
     auto *pmLinie = new QMenu(this);
     pmLinie->setObjectName(QStringLiteral("pmLinie"));
@@ -77,30 +77,11 @@ TfrmLandmandsBrugertyperVedligehold::TfrmLandmandsBrugertyperVedligehold(QWidget
     grBrugertype->SetPopupMenu(pmLinie);
     connect(mniSletLinie, &QAction::triggered, this, [this] { mniSletLinieClick(); });
 
-    btnOK = new QPushButton(QStringLiteral("OK"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnAnnuller = new QPushButton(QString::fromUtf8("Annullér"), this);
-    btnAnnuller->setObjectName(QStringLiteral("btnAnnuller"));
     connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
     connect(btnAnnuller, &QPushButton::clicked, this, [this] {
         esBrugertype->Rollback();
         done(Q27ModalResult::mrCancel);
     });
-
-    fmErrorPanel = new TfmErrorPanel(this);
-    fmErrorPanel->setObjectName(QStringLiteral("fmErrorPanel"));
-
-    auto *top = new QFormLayout;
-    top->addRow(lblBrugertype, edBrugertype);
-    auto *knapper = new QHBoxLayout;
-    knapper->addStretch();
-    knapper->addWidget(btnOK);
-    knapper->addWidget(btnAnnuller);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addWidget(grBrugertype, 1);
-    layout->addLayout(knapper);
-    layout->addWidget(fmErrorPanel);
 
     if (Lines && Lines->Count() > 0) {
         edBrugertype->setText(

@@ -3,14 +3,12 @@
 #include <memory>
 
 #include <QApplication>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "controls/Q27EditSession.h"
 #include "controls/Q27Grid.h"
+#include "controls/Q27Layout.h"
 #include "controls/Q27ObjectControls.h"
 #include "controls/Q27Panel.h"
 #include "controls/Q27RadioButton.h"
@@ -29,6 +27,8 @@
 #include "modules/main/SystemKlasse.h"
 #include "modules/sikkerhed/businessclasses/NyEjendomStateCO.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
+
+using namespace Q27Layout;
 
 Q27_FORM_CLASS(TfrmOpretNyEjendom)
 
@@ -58,11 +58,20 @@ private:
     std::function<void()> FInit;
 };
 
-QLabel *Ledetekst(const QString &Tekst, QWidget *Felt, QWidget *Parent)
+// The length of a text field; the digits, decimals and thousands separator of a number field.
+auto Laengde(int Tegn)
 {
-    auto *label = new QLabel(Tekst, Parent);
-    label->setBuddy(Felt);
-    return label;
+    return [Tegn](TQ27ObjectEdit *Felt) { Felt->SetMaxLength(Tegn); };
+}
+
+auto Cifre(int Antal, int Decimaler = 0, bool Tusinder = false)
+{
+    return [Antal, Decimaler, Tusinder](TQ27ObjectNumEdit *Felt) {
+        Felt->SetKOVCifre(Antal);
+        Felt->SetKOVDecimaler(Decimaler);
+        if (Tusinder)
+            Felt->SetKOVThousandSeparator(true);
+    };
 }
 
 } // namespace
@@ -85,77 +94,59 @@ TfrmOpretNyEjendom::TfrmOpretNyEjendom(bool Demo, QWidget *Owner)
     reqInit = new TKOVRequestHandler(this);
     reqInit->setObjectName(QStringLiteral("reqInit"));
 
-    panInformation = new TQ27Panel(this);
-    panInformation->setObjectName(QStringLiteral("panInformation"));
-    lbInformation = new QLabel(QString::fromUtf8(kInformation), panInformation);
-    lbInformation->setObjectName(QStringLiteral("lbInformation"));
-    lbInformation->setWordWrap(true);
-    (new QVBoxLayout(panInformation))->addWidget(lbInformation);
-
-    rbLandbrug = new TQ27RadioButton(this);
-    rbLandbrug->setObjectName(QStringLiteral("rbLandbrug"));
-    rbLandbrug->setText(QStringLiteral("Opret &Landbrug"));
+    Build(this,
+        Column({
+            Row({
+                    Column(
+                        {
+                            Q27_CONTROL(panInformation)
+                                .Layout(Column({Q27_CONTROL(lbInformation).Caption(kInformation).WordWrap()})),
+                            Row({Q27_CONTROL(rbLandbrug).Caption("Opret &Landbrug"),
+                                Q27_CONTROL(rbErhverv).Caption("Opret &Erhverv"), Stretch()}),
+                            Grid({
+                                {Field("&Navn", Q27_CONTROL(edNavn).Bind("navn").With(Laengde(60)).Span(1, 3))},
+                                {Field("&Gadenavn", Q27_CONTROL(edGadenavn).Bind("gadenavn").With(Laengde(60))),
+                                    Field("Nr.", Q27_CONTROL(edGadenummer).Bind("gadenummer").With(Laengde(12)))},
+                                {Field("&Postnr.", Q27_CONTROL(edPostNummer).Bind("postNummer").With(Cifre(4))),
+                                    Field("B&y", Q27_CONTROL(edBynavn).Bind("bynavn").With(Laengde(60)))},
+                                {Field("&Mail-adresse",
+                                    Q27_CONTROL(edMailAdresse).Bind("mailAdresse").With(Laengde(60)).Span(1, 3))},
+                                {Empty(),
+                                    Q27_CONTROL(lbMailHint)
+                                        .Caption("(mail-adresse for medarbejderen, der opretter ejendommen)")
+                                        .Span(1, 3)},
+                                {Field(Q27_CONTROL(lbKredsNr).Caption("Kredsnr."),
+                                    Q27_CONTROL(edKredsNr).Bind("kredsNr").With(Cifre(3)).Enabled(false))},
+                                {Field("Ejendomsnr.",
+                                    Q27_CONTROL(edEjendomsNr).Bind("ejendomsNr").With(Cifre(5)).Enabled(false))},
+                                {Q27_CONTROL(panKassekredit)
+                                        .Layout(Grid(
+                                            {
+                                                {Field("Startdato for kassekredit",
+                                                    Q27_CONTROL(edStartDatoKassekredit).Bind("startDatoKassekredit"))},
+                                                {Field("Startsaldo for kassekredit (negativ saldo tastes med minus)",
+                                                    Q27_CONTROL(edStartSaldoKassekredit)
+                                                        .Bind("startSaldoKassekredit")
+                                                        .With(Cifre(10, 2, true)))},
+                                            })
+                                                    .Margins(0))
+                                        .Span(1, 4)},
+                            }),
+                            Stretch(),
+                        })
+                        .Stretch(1),
+                    Q27_CONTROL(grDriftsgrene).MinimumSize(280, 160),
+                })
+                .Stretch(1),
+            Row({Stretch(), Q27_CONTROL(pbOk).Caption("&OK").Default(),
+                Q27_CONTROL(pbAnnuller).Caption("Ann&uller").NoAutoDefault(),
+                Q27_CONTROL(pbHjaelp).Caption("&Hjælp").NoAutoDefault()}),
+            Q27_CONTROL(fmErrorPanel),
+        }),
+        pocMain);
     rbLandbrug->setChecked(true);
-    rbErhverv = new TQ27RadioButton(this);
-    rbErhverv->setObjectName(QStringLiteral("rbErhverv"));
-    rbErhverv->setText(QStringLiteral("Opret &Erhverv"));
-
-    const auto tekstFelt = [this](const char *Navn, const char *Egenskab, int Laengde) {
-        auto *felt = new TQ27ObjectEdit(this);
-        felt->setObjectName(QString::fromLatin1(Navn));
-        felt->SetMaxLength(Laengde);
-        felt->SetKOVObjectController(pocMain);
-        felt->SetKOVObjectProperty(QString::fromLatin1(Egenskab));
-        return felt;
-    };
-    const auto talFelt = [this](const char *Navn, const char *Egenskab, int Cifre, int Decimaler) {
-        auto *felt = new TQ27ObjectNumEdit(this);
-        felt->setObjectName(QString::fromLatin1(Navn));
-        felt->SetKOVCifre(Cifre);
-        felt->SetKOVDecimaler(Decimaler);
-        felt->SetKOVObjectController(pocMain);
-        felt->SetKOVObjectProperty(QString::fromLatin1(Egenskab));
-        return felt;
-    };
-    edNavn = tekstFelt("edNavn", "navn", 60);
-    edGadenavn = tekstFelt("edGadenavn", "gadenavn", 60);
-    edGadenummer = tekstFelt("edGadenummer", "gadenummer", 12);
-    edPostNummer = talFelt("edPostNummer", "postNummer", 4, 0);
-    edBynavn = tekstFelt("edBynavn", "bynavn", 60);
-    edMailAdresse = tekstFelt("edMailAdresse", "mailAdresse", 60);
     edMailAdresse->setReadOnly(true);
-    lbMailHint = new QLabel(QStringLiteral("(mail-adresse for medarbejderen, der opretter ejendommen)"), this);
-    lbMailHint->setObjectName(QStringLiteral("lbMailHint"));
-    edKredsNr = talFelt("edKredsNr", "kredsNr", 3, 0);
-    edKredsNr->setEnabled(false);
-    edEjendomsNr = talFelt("edEjendomsNr", "ejendomsNr", 5, 0);
-    edEjendomsNr->setEnabled(false);
 
-    panKassekredit = new TQ27Panel(this);
-    panKassekredit->setObjectName(QStringLiteral("panKassekredit"));
-    edStartDatoKassekredit = new TQ27ObjectDateEdit(panKassekredit);
-    edStartDatoKassekredit->setObjectName(QStringLiteral("edStartDatoKassekredit"));
-    edStartDatoKassekredit->SetKOVObjectController(pocMain);
-    edStartDatoKassekredit->SetKOVObjectProperty(QStringLiteral("startDatoKassekredit"));
-    edStartSaldoKassekredit = new TQ27ObjectNumEdit(panKassekredit);
-    edStartSaldoKassekredit->setObjectName(QStringLiteral("edStartSaldoKassekredit"));
-    edStartSaldoKassekredit->SetKOVCifre(10);
-    edStartSaldoKassekredit->SetKOVDecimaler(2);
-    edStartSaldoKassekredit->SetKOVThousandSeparator(true);
-    edStartSaldoKassekredit->SetKOVObjectController(pocMain);
-    edStartSaldoKassekredit->SetKOVObjectProperty(QStringLiteral("startSaldoKassekredit"));
-    auto *kassekredit = new QGridLayout(panKassekredit);
-    kassekredit->setContentsMargins(0, 0, 0, 0);
-    kassekredit->addWidget(
-        Ledetekst(QStringLiteral("Startdato for kassekredit"), edStartDatoKassekredit, panKassekredit), 0, 0);
-    kassekredit->addWidget(edStartDatoKassekredit, 0, 1);
-    kassekredit->addWidget(Ledetekst(QStringLiteral("Startsaldo for kassekredit (negativ saldo tastes med minus)"),
-                               edStartSaldoKassekredit, panKassekredit),
-        1, 0);
-    kassekredit->addWidget(edStartSaldoKassekredit, 1, 1);
-
-    grDriftsgrene = new TQ27Grid(this);
-    grDriftsgrene->setObjectName(QStringLiteral("grDriftsgrene"));
     TObjectColumn *valgt = grDriftsgrene->KOVColumns()->Add();
     valgt->ColName = QStringLiteral("Valgt");
     valgt->PropertyName = QStringLiteral("selected");
@@ -169,21 +160,8 @@ TfrmOpretNyEjendom::TfrmOpretNyEjendom(bool Demo, QWidget *Owner)
     tekst->ReadOnly = true;
     grDriftsgrene->Loaded();
     grDriftsgrene->SetKOVEditable(true);
-    grDriftsgrene->setMinimumSize(280, 160);
     FDriftsgrenLookup->SetKOVClassType(QStringLiteral("TDriftsgrenStateCO"));
     grDriftsgrene->SetKOVLookupObjectController(FDriftsgrenLookup.get());
-
-    fmErrorPanel = new TfmErrorPanel(this);
-    fmErrorPanel->setObjectName(QStringLiteral("fmErrorPanel"));
-    pbOk = new QPushButton(QStringLiteral("&OK"), this);
-    pbOk->setObjectName(QStringLiteral("pbOk"));
-    pbOk->setDefault(true);
-    pbAnnuller = new QPushButton(QStringLiteral("Ann&uller"), this);
-    pbAnnuller->setObjectName(QStringLiteral("pbAnnuller"));
-    pbHjaelp = new QPushButton(QString::fromUtf8("&Hjælp"), this);
-    pbHjaelp->setObjectName(QStringLiteral("pbHjaelp"));
-    for (QPushButton *knap : {pbAnnuller, pbHjaelp})
-        knap->setAutoDefault(false);
 
     connect(pbOk, &QPushButton::clicked, this, [this] { pbOkClick(); });
     connect(pbAnnuller, &QPushButton::clicked, this, [this] { pbAnnullerClick(); });
@@ -202,49 +180,6 @@ TfrmOpretNyEjendom::TfrmOpretNyEjendom(bool Demo, QWidget *Owner)
         Handled = true;
     });
 
-    auto *felter = new QGridLayout;
-    int raekke = 0;
-    felter->addWidget(Ledetekst(QStringLiteral("&Navn"), edNavn, this), raekke, 0);
-    felter->addWidget(edNavn, raekke++, 1, 1, 3);
-    felter->addWidget(Ledetekst(QStringLiteral("&Gadenavn"), edGadenavn, this), raekke, 0);
-    felter->addWidget(edGadenavn, raekke, 1);
-    felter->addWidget(Ledetekst(QStringLiteral("Nr."), edGadenummer, this), raekke, 2);
-    felter->addWidget(edGadenummer, raekke++, 3);
-    felter->addWidget(Ledetekst(QStringLiteral("&Postnr."), edPostNummer, this), raekke, 0);
-    felter->addWidget(edPostNummer, raekke, 1);
-    felter->addWidget(Ledetekst(QStringLiteral("B&y"), edBynavn, this), raekke, 2);
-    felter->addWidget(edBynavn, raekke++, 3);
-    felter->addWidget(Ledetekst(QStringLiteral("&Mail-adresse"), edMailAdresse, this), raekke, 0);
-    felter->addWidget(edMailAdresse, raekke++, 1, 1, 3);
-    felter->addWidget(lbMailHint, raekke++, 1, 1, 3);
-    lbKredsNr = Ledetekst(QStringLiteral("Kredsnr."), edKredsNr, this);
-    lbKredsNr->setObjectName(QStringLiteral("lbKredsNr"));
-    felter->addWidget(lbKredsNr, raekke, 0);
-    felter->addWidget(edKredsNr, raekke++, 1);
-    felter->addWidget(Ledetekst(QStringLiteral("Ejendomsnr."), edEjendomsNr, this), raekke, 0);
-    felter->addWidget(edEjendomsNr, raekke++, 1);
-    felter->addWidget(panKassekredit, raekke++, 0, 1, 4);
-
-    auto *art = new QHBoxLayout;
-    art->addWidget(rbLandbrug);
-    art->addWidget(rbErhverv);
-    art->addStretch();
-    auto *knapper = new QHBoxLayout;
-    knapper->addStretch();
-    for (QPushButton *knap : {pbOk, pbAnnuller, pbHjaelp})
-        knapper->addWidget(knap);
-    auto *venstre = new QVBoxLayout;
-    venstre->addWidget(panInformation);
-    venstre->addLayout(art);
-    venstre->addLayout(felter);
-    venstre->addStretch();
-    auto *midte = new QHBoxLayout;
-    midte->addLayout(venstre, 1);
-    midte->addWidget(grDriftsgrene);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(midte, 1);
-    layout->addLayout(knapper);
-    layout->addWidget(fmErrorPanel);
     SetFirstControl(edNavn);
 }
 
