@@ -201,6 +201,14 @@ TQ27FormAdgang *GetFormAdgangRegister();
 // Registers the read and write level of a form class, at program start. A read level below the write
 // level raises.
 void RegistrerFormAdgang(TfrmQ27Class FormKlasse, int LaeseAdgang, int SkriveAdgang);
+// Declares the form class F (TfrmQ27::DeclareFormClass) and registers its read and write level; a
+// module's registration runs it for each of its screens and dialogs.
+template<class F>
+void RegistrerForm(int LaeseAdgang, int SkriveAdgang)
+{
+    TfrmQ27::DeclareFormClass<F>();
+    RegistrerFormAdgang(FormClass<F>(), LaeseAdgang, SkriveAdgang);
+}
 // The declared form classes (Q27_FORM_CLASS) with no access registration in their chain; such a
 // form is open to every user type and nobody may write in it.
 QStringList FormKlasserUdenAdgang();

@@ -23,7 +23,7 @@
 #include "modules/main/ServerExceptions.h"
 #include "modules/sikkerhed/businessclasses/BrugerLegaliseringStateCO.h"
 #include "modules/sikkerhed/businessclasses/NyEjendomStateCO.h"
-#include "modules/sikkerhed/businessclasses/SikkerhedRegistration.h"
+#include "modules/sikkerhed/forms/SikkerhedModule.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ class FVaelgEjendomTest : public ShellDialogTest
 protected:
     void SetUp() override
     {
-        RegisterSikkerhedClasses();
+        RegisterSikkerhedModule();
         ShellDialogTest::SetUp();
         FSystem->SetaktuelKredsID(QStringLiteral("DLB04"));
         FSystem->SetaktuelKredsIDLandmand(QStringLiteral("DLB04L"));

@@ -17,7 +17,7 @@
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVList.h"
 #include "modules/bestillingsmodul/businessclasses/AarsopgoerelseSkatStateCO.h"
-#include "modules/bestillingsmodul/businessclasses/BestillingsmodulRegistration.h"
+#include "modules/bestillingsmodul/forms/BestillingsmodulModule.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/main/FAarsOpgoerelseSkat.h"
@@ -34,7 +34,7 @@ protected:
     void SetUp() override
     {
         RegisterHovedmodulClasses();
-        RegisterBestillingsmodulClasses();
+        RegisterBestillingsmodulModule();
         StandinTest::SetUp();
         if (HasFatalFailure())
             return;

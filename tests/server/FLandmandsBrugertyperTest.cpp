@@ -20,7 +20,7 @@
 #include "modules/main/FLandmandsBrugertyperVedligehold.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/sikkerhed/businessclasses/LandmandsbrugertypeStateCO.h"
-#include "modules/sikkerhed/businessclasses/SikkerhedRegistration.h"
+#include "modules/sikkerhed/forms/SikkerhedModule.h"
 
 namespace StandinTest {
 namespace {
@@ -46,7 +46,7 @@ class FLandmandsBrugertyperTest : public StandinTest
 protected:
     void SetUp() override
     {
-        RegisterSikkerhedClasses();
+        RegisterSikkerhedModule();
         StandinTest::SetUp();
     }
 

@@ -27,8 +27,8 @@
 #include "modules/main/MultiError.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelseFacadeCO.h"
-#include "modules/opgoerelse/businessclasses/OpgoerelseRegistration.h"
 #include "modules/opgoerelse/businessclasses/SupplerendeOpgoerelseTilvalgStateCO.h"
+#include "modules/opgoerelse/forms/OpgoerelseModule.h"
 
 namespace StandinTest {
 namespace {
@@ -39,7 +39,7 @@ protected:
     void SetUp() override
     {
         RegisterHovedmodulClasses();
-        RegisterOpgoerelseClasses();
+        RegisterOpgoerelseModule();
         StandinTest::SetUp();
         if (HasFatalFailure())
             return;

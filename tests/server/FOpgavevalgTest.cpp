@@ -27,6 +27,8 @@
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVForm.h"
 #include "kovtools/KOVSystemClass.h"
+#include "modules/bestillingsmodul/forms/BestillingsmodulModule.h"
+#include "modules/fakturering/forms/FaktureringModule.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
@@ -35,10 +37,11 @@
 #include "modules/main/FOpgavevalg.h"
 #include "modules/main/FVaelgEjendom.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/main/forms/MainModule.h"
 #include "modules/main/frameOpgaver.h"
 #include "modules/opgoerelse/businessclasses/OpgavevalgStateCO.h"
-#include "modules/opgoerelse/businessclasses/OpgoerelseRegistration.h"
-#include "modules/sikkerhed/businessclasses/SikkerhedRegistration.h"
+#include "modules/opgoerelse/forms/OpgoerelseModule.h"
+#include "modules/sikkerhed/forms/SikkerhedModule.h"
 
 namespace StandinTest {
 namespace {
@@ -67,8 +70,11 @@ protected:
     void SetUp() override
     {
         RegisterHovedmodulClasses();
-        RegisterSikkerhedClasses();
-        RegisterOpgoerelseClasses();
+        RegisterSikkerhedModule();
+        RegisterOpgoerelseModule();
+        RegisterBestillingsmodulModule();
+        RegisterFaktureringModule();
+        RegisterMainModule();
         RegistrerOpgavevalg();
         StandinTest::SetUp();
         if (HasFatalFailure())

@@ -22,7 +22,7 @@
 #include "modules/main/SystemKlasse.h"
 #include "modules/sikkerhed/businessclasses/NyEjendomStateCO.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
-#include "modules/sikkerhed/businessclasses/SikkerhedRegistration.h"
+#include "modules/sikkerhed/forms/SikkerhedModule.h"
 
 namespace StandinTest {
 namespace {
@@ -32,7 +32,7 @@ class FOpretNyEjendomStandinTest : public StandinTest
 protected:
     void SetUp() override
     {
-        RegisterSikkerhedClasses();
+        RegisterSikkerhedModule();
         RegisterHovedmodulClasses();
         StandinTest::SetUp();
         if (HasFatalFailure())

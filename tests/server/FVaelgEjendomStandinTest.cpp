@@ -15,7 +15,7 @@
 #include "modules/main/SystemKlasse.h"
 #include "modules/sikkerhed/businessclasses/BrugerLegaliseringStateCO.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
-#include "modules/sikkerhed/businessclasses/SikkerhedRegistration.h"
+#include "modules/sikkerhed/forms/SikkerhedModule.h"
 
 namespace StandinTest {
 namespace {
@@ -41,7 +41,7 @@ class FVaelgEjendomStandinTest : public StandinTest
 protected:
     void SetUp() override
     {
-        RegisterSikkerhedClasses();
+        RegisterSikkerhedModule();
         StandinTest::SetUp();
     }
 

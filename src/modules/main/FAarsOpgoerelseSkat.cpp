@@ -29,11 +29,6 @@
 #include "modules/main/SystemKlasse.h"
 #include "platform/Exception.h"
 
-Q27_FORM_CLASS(TfrmAarsOpgoerelseSkat)
-
-static const bool TfrmAarsOpgoerelseSkatAdgang
-    = (RegistrerFormAdgang(FormClass<TfrmAarsOpgoerelseSkat>(), 98, 98), true);
-
 namespace {
 
 // The colour of the fold mark.

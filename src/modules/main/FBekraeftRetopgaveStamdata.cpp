@@ -15,11 +15,6 @@
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "modules/main/SystemKlasse.h"
 
-Q27_FORM_CLASS(TfrmBekraeftRetopgaveStamdata)
-
-static const bool TfrmBekraeftRetopgaveStamdataAdgang
-    = (RegistrerFormAdgang(FormClass<TfrmBekraeftRetopgaveStamdata>(), 98, 98), true);
-
 namespace {
 
 // The message: the master data changed in a way that touches the task.

@@ -32,11 +32,6 @@
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 
-Q27_FORM_CLASS(TfrmIndlaesLogo)
-
-static const bool TfrmIndlaesLogoAdgang = (RegistrerFormAdgang(FormClass<TfrmIndlaesLogo>(), 98, 98), true);
-static const bool TfrmIndlaesLogoModul = (TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmIndlaesLogo>()), true);
-
 namespace {
 
 TfrmIndlaesLogo::TFilVaelger &FilVaelger()

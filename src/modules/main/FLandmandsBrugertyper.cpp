@@ -22,13 +22,6 @@
 #include "modules/sikkerhed/businessclasses/LandmandsbrugertypeStateCO.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
 
-Q27_FORM_CLASS(TfrmLandmandsBrugertyper)
-
-// Open to every user: the list is how farmers' legalisations get their type; the server decides who
-// may change the types.
-static const bool TfrmLandmandsBrugertyperAdgang
-    = (RegistrerFormAdgang(FormClass<TfrmLandmandsBrugertyper>(), -1, -1), true);
-
 namespace {
 
 constexpr int kSpoergsmaalStil = 36;

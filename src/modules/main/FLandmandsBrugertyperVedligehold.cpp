@@ -24,13 +24,6 @@
 #include "modules/sikkerhed/businessclasses/LandmandsbrugertypeStateCO.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
 
-Q27_FORM_CLASS(TfrmLandmandsBrugertyperVedligehold)
-
-// Open to every user: the list is how farmers' legalisations get their type; the server decides who
-// may change the types.
-static const bool TfrmLandmandsBrugertyperVedligeholdAdgang
-    = (RegistrerFormAdgang(FormClass<TfrmLandmandsBrugertyperVedligehold>(), -1, -1), true);
-
 TfrmLandmandsBrugertyperVedligehold::TfrmLandmandsBrugertyperVedligehold(QWidget *Owner, TKOVObjectList *Lines)
     : TfrmQ27(Owner, TfrmQ27Dialog::DialogFlags())
 {

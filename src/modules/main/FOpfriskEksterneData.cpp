@@ -19,11 +19,6 @@
 #include "modules/opgoerelse/businessclasses/OpfriskBerortOpgavePeriodeStateCO.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelseFacadeCO.h"
 
-Q27_FORM_CLASS(TfrmOpfriskEksterneData)
-
-static const bool TfrmOpfriskEksterneDataAdgang
-    = (RegistrerFormAdgang(FormClass<TfrmOpfriskEksterneData>(), 90, 31), true);
-
 namespace {
 
 // The headings of the sources in the order the dialog tests them: the first flag set decides a

@@ -45,8 +45,6 @@
 #include "modules/opgoerelse/businessclasses/OpgoerelseFacadeCO.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
 
-Q27_FORM_CLASS(TfrmOpgavevalg)
-
 using namespace opgavevalg;
 
 namespace {
@@ -69,7 +67,7 @@ void RegistrerOpgavevalg()
 {
     static const bool registreret = [] {
         TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmOpgavevalg>());
-        RegistrerFormAdgang(FormClass<TfrmOpgavevalg>(), 998, 98);
+        RegistrerForm<TfrmOpgavevalg>(998, 98);
         return true;
     }();
     (void)registreret;

@@ -18,11 +18,6 @@
 #include "modules/main/SystemKlasse.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelseFacadeCO.h"
 
-Q27_FORM_CLASS(TfrmOverfoerStatusOplysninger)
-
-static const bool TfrmOverfoerStatusOplysningerAdgang
-    = (RegistrerFormAdgang(FormClass<TfrmOverfoerStatusOplysninger>(), 98, 98), true);
-
 namespace {
 
 // The question before a rejection.

@@ -14,11 +14,6 @@
 #include "modules/main/SystemKlasse.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
 
-Q27_FORM_CLASS(TfrmSkiftPassword)
-
-// Open to everybody: it is part of the log-on.
-static const bool TfrmSkiftPasswordAdgang = (RegistrerFormAdgang(FormClass<TfrmSkiftPassword>(), -1, -1), true);
-
 namespace {
 
 constexpr int kKodeLaengde = 8;

@@ -25,11 +25,6 @@
 #include "modules/opgoerelse/businessclasses/StatusoplysningerStateCO.h"
 #include "modules/opgoerelse/businessclasses/SupplerendeOpgoerelseTilvalgStateCO.h"
 
-Q27_FORM_CLASS(TfrmSupplerendeOpgoerelseTilvalg)
-
-static const bool TfrmSupplerendeOpgoerelseTilvalgAdgang
-    = (RegistrerFormAdgang(FormClass<TfrmSupplerendeOpgoerelseTilvalg>(), 98, 50), true);
-
 namespace {
 
 // The options with their check boxes, in the dialog's order.

@@ -15,11 +15,6 @@
 #include "modules/main/SystemKlasse.h"
 #include "modules/sikkerhed/businessclasses/BrugerLegaliseringStateCO.h"
 
-Q27_FORM_CLASS(TfrmVaelgEjendom)
-
-// Open to every user type: farmers and consultants alike choose their properties here.
-static const bool TfrmVaelgEjendomAdgang = (RegistrerFormAdgang(FormClass<TfrmVaelgEjendom>(), -1, -1), true);
-
 namespace {
 
 // The grid's columns: caption ("-" continues the group before), sub-caption, property, digits, width.
