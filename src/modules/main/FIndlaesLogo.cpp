@@ -316,14 +316,12 @@ void TfrmIndlaesLogo::Hent()
     }
     FKredsNummer = k;
     FSystemNummer = s;
-    try {
+    KaldOgVisFejl(fmErrorPanel, [&] {
         TKOVObjectList *logoer = nullptr;
         MedGenforsoeg([&] { logoer = system->faktureringFacade()->hentLogoer(k, s, 0); });
         VisLogoer(logoer);
         FUaendret = true;
-    } catch (const EKOVSaveException &E) {
-        VisFejl(E.Error());
-    }
+    });
     UpdateControlStates();
 }
 
@@ -342,12 +340,10 @@ void TfrmIndlaesLogo::Gem()
         return;
     const TTimeglas markoer;
     fmErrorPanel->RydFejl();
-    try {
+    KaldOgVisFejl(fmErrorPanel, [&] {
         MedGenforsoeg([&] { system->faktureringFacade()->saveLogoer(FLogoer.get(), FKredsNummer, FSystemNummer); });
         FUaendret = true;
-    } catch (const EKOVSaveException &E) {
-        VisFejl(E.Error());
-    }
+    });
 }
 
 void TfrmIndlaesLogo::Genvis()
@@ -443,16 +439,10 @@ void TfrmIndlaesLogo::VisBillede()
     imgLogo->setPixmap(FBillede.isNull() ? QPixmap() : QPixmap::fromImage(FBillede));
 }
 
-void TfrmIndlaesLogo::VisFejl(const TKOVError *Error)
-{
-    if (Error)
-        fmErrorPanel->VisFejlOgPanel(Error, TfmErrorPanel::tyFejl, false);
-}
-
 void TfrmIndlaesLogo::VisFejlKode(int Code, const QStringList &Params)
 {
     const std::unique_ptr<TKOVError> fejl(TKOVError::CreateFmt(QString(), Code, QString(), Params));
-    VisFejl(fejl.get());
+    fmErrorPanel->VisFejlOgPanel(fejl.get(), TfmErrorPanel::tyFejl, false);
 }
 
 bool TfrmIndlaesLogo::visFejlmeddelelse(TKOVError *Error, QWidget *Control)

@@ -144,17 +144,10 @@ void TfrmLandmandsBrugertyperVedligehold::btnOKClick()
         linie->SetbrugerType(brugerType);
         linier.Add(linie);
     }
-    try {
-        SystemKlasse()->sikkerhedFacade()->gemLandmandsbrugertype(&linier);
-    } catch (const EKOVSaveException &E) {
-        const TKOVForretningsKlasse *fejlet = E.Object();
-        const TKOVError *fejl = fejlet && fejlet->Error() ? fejlet->Error() : E.Error();
-        if (fejl)
-            fmErrorPanel->VisFejlOgPanel(fejl, TfmErrorPanel::tyFejl, true);
-        // The user corrects the lines or cancels; nothing was saved.
-        return;
-    }
-    done(Q27ModalResult::mrOk);
+    // After a failure the user corrects the lines or cancels; nothing was saved.
+    if (KaldOgVisFejl(
+            fmErrorPanel, [&] { SystemKlasse()->sikkerhedFacade()->gemLandmandsbrugertype(&linier); }, true))
+        done(Q27ModalResult::mrOk);
 }
 
 bool TfrmLandmandsBrugertyperVedligehold::visFejlmeddelelse(TKOVError *Error, QWidget *Control)

@@ -51,14 +51,6 @@ int SystemNummer()
     return medlem->systemNummer();
 }
 
-// The error of a failed call, or of the object it names; null when it carries neither.
-const TKOVError *FejlAf(const EKOVSaveException &E)
-{
-    if (E.Error())
-        return E.Error();
-    return E.Object() ? E.Object()->Error() : nullptr;
-}
-
 } // namespace
 
 TfrmOpfriskEksterneData::TfrmOpfriskEksterneData(QWidget *Owner)
@@ -167,7 +159,7 @@ void TfrmOpfriskEksterneData::pbOkClick()
         FFejl.reset(
             SystemKlasse()->opgoerelseFacade()->opfriskBeroertEksterneData(cbUdenSkat->isChecked(), SystemNummer()));
     } catch (const EKOVSaveException &E) {
-        const TKOVError *fejl = FejlAf(E);
+        const TKOVError *fejl = KaldetsFejl(E);
         FFejl.reset(fejl ? fejl->Clone() : TKOVError::CreateCode(QString(), 0, E.Message()));
     }
     done(Q27ModalResult::mrOk);
@@ -180,7 +172,7 @@ void TfrmOpfriskEksterneData::pbAnnullerClick()
         SystemKlasse()->opgoerelseFacade()->annullerOpfriskBerortEksterneData(SystemNummer());
     } catch (const EKOVSaveException &E) {
         // The notice is not dismissed: the user sees why, and the dialog stays for another choice.
-        const TKOVError *fejl = FejlAf(E);
+        const TKOVError *fejl = KaldetsFejl(E);
         if (!fejl)
             throw;
         std::unique_ptr<TKOVError> kopi(fejl->Clone());

@@ -79,17 +79,11 @@ void TStamdataAendretRequest::Execute()
         Form->StamdataAendretUdfoer(*this);
 }
 
-int BekraeftAdvarsler(TMultiError *Advarsler)
+int AdvarselsVaegt(const TMultiError &Advarsler)
 {
     int vaerdi = 0;
-    TSystemKlasse *system = SystemKlasse();
-    for (int i = 0; Advarsler && i < Advarsler->Count(); ++i) {
-        TKOVError *advarsel = Advarsler->GetError(i);
-        advarsel->SetStyle(TKOVError::QuestionStyle);
-        advarsel->SetTitle(QStringLiteral("Advarsel"));
-        if (!system || system->ShowError(advarsel, nullptr) != 6)
-            return 0;
-        switch (advarsel->Code()) {
+    for (int i = 0; i < Advarsler.Count(); ++i) {
+        switch (Advarsler.GetError(i)->Code()) {
         case 1701003:
             vaerdi += 4;
             break;
@@ -105,6 +99,13 @@ int BekraeftAdvarsler(TMultiError *Advarsler)
         }
     }
     return vaerdi;
+}
+
+int BekraeftAdvarsler(TMultiError *Advarsler)
+{
+    if (!Advarsler || !TfrmQ27::BekraeftHverAdvarsel(Advarsler))
+        return 0;
+    return AdvarselsVaegt(*Advarsler);
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -49,14 +49,6 @@ const TValg kValg[] = {
 // The state text of a locked statement.
 const QString kLaast = QString::fromUtf8("Låst");
 
-// The error of a failed call, or of the object it names; null when it carries neither.
-const TKOVError *FejlAf(const EKOVSaveException &E)
-{
-    if (E.Error())
-        return E.Error();
-    return E.Object() ? E.Object()->Error() : nullptr;
-}
-
 } // namespace
 
 TfrmSupplerendeOpgoerelseTilvalg::TfrmSupplerendeOpgoerelseTilvalg(QWidget *Owner)
@@ -150,17 +142,14 @@ void TfrmSupplerendeOpgoerelseTilvalg::Indlaes()
     TMedlemsoplysningerStateCO *medlem = system->aktueltMedlem();
 
     bool redigerbar = false;
-    try {
+    KaldOgVisFejl(fmErrorPanel, [&] {
         TStatusoplysningerStateCO *status
             = MedGenforsoeg([&] { return system->opgoerelseFacade()->hentStatusoplysningerForStamdata(medlem); });
         redigerbar
             = status && status->tilstandDrift() != kLaast && medlem && HarOpdateringsAdgang(QLatin1Char('E'), false);
         if (status)
             status->Free();
-    } catch (const EKOVSaveException &E) {
-        if (const TKOVError *fejl = FejlAf(E))
-            fmErrorPanel->VisFejlOgPanel(fejl, TfmErrorPanel::tyFejl, false);
-    }
+    });
     panTop->setEnabled(redigerbar);
     pbOk->setEnabled(redigerbar);
     if (!redigerbar)
@@ -168,7 +157,7 @@ void TfrmSupplerendeOpgoerelseTilvalg::Indlaes()
 
     if (!medlem)
         return;
-    try {
+    KaldOgVisFejl(fmErrorPanel, [&] {
         TMultiError *advarsler = nullptr;
         FTilvalg = MedGenforsoeg([&] {
             return system->opgoerelseFacade()->hentSupplerendeOpgoerelseTilvalg(
@@ -180,10 +169,7 @@ void TfrmSupplerendeOpgoerelseTilvalg::Indlaes()
             fmErrorPanel->VisFejlOgPanel(FTilvalg->Error(), TfmErrorPanel::tyFejl, false);
         if (beskeder)
             fmErrorPanel->VisFejlOgPanel(beskeder.get(), TfmErrorPanel::tyAdvarsel, false);
-    } catch (const EKOVSaveException &E) {
-        if (const TKOVError *fejl = FejlAf(E))
-            fmErrorPanel->VisFejlOgPanel(fejl, TfmErrorPanel::tyFejl, false);
-    }
+    });
     UpdateControlStates();
 }
 
