@@ -132,6 +132,23 @@ qint64 TSqlStatement::Int(int Column) const
     return sqlite3_column_int64(FStatement, Column);
 }
 
+double TSqlStatement::Real(int Column) const
+{
+    return sqlite3_column_double(FStatement, Column);
+}
+
+int TSqlStatement::ColumnIndex(std::string_view Name) const
+{
+    if (!FColumnsRead) {
+        const int count = sqlite3_column_count(FStatement);
+        for (int i = 0; i < count; ++i)
+            FColumns.emplace(sqlite3_column_name(FStatement, i), i);
+        FColumnsRead = true;
+    }
+    const auto found = FColumns.find(Name);
+    return found == FColumns.end() ? -1 : found->second;
+}
+
 QString TSqlStatement::Text(int Column) const
 {
     const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(FStatement, Column));

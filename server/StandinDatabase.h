@@ -3,7 +3,9 @@
 // The stand-in's SQLite database: one connection shared by the request threads, used by one thread at a
 // time. Every value goes into SQL through a bound parameter.
 
+#include <map>
 #include <mutex>
+#include <string>
 #include <string_view>
 #include <type_traits>
 
@@ -35,13 +37,19 @@ public:
     void Run();
 
     qint64 Int(int Column) const;
+    double Real(int Column) const;
     QString Text(int Column) const;
     QByteArray Blob(int Column) const;
     bool IsNull(int Column) const;
+    // The result column of that name (its AS name, else the column's own); -1 when there is none.
+    int ColumnIndex(std::string_view Name) const;
 
 private:
     sqlite3 *FDb;
     sqlite3_stmt *FStatement = nullptr;
+    // Result column names, read on the first look-up.
+    mutable std::map<std::string, int, std::less<>> FColumns;
+    mutable bool FColumnsRead = false;
 };
 
 class TStandinDatabase

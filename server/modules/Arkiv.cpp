@@ -22,6 +22,7 @@
 
 #include "StandinContext.h"
 #include "StandinDatabase.h"
+#include "StandinRows.h"
 #include "interfaces/arkiv/dk_kov_q27_arkiv_s.h"
 #include "modules/Hovedmodul.h"
 #include "modules/StandinModules.h"
@@ -107,8 +108,10 @@ ArkivBilagSoegeStateArray Soeg(sqlite3 *Db, const TArkivBilagSoegeParamState &P)
     const char *retning = P.sortOrder() == BilagSoegSortOrder::BILAG_ASC ? " ASC" : " DESC";
     // A voucher's date is its invoice date, else its archive date.
     const std::string sql
-        = "SELECT id, linket, bilagsnr, arkiv_dato, afsender, afsender_computed, betalings_dato, faktura_dato, "
-          "belob_oere, tags, efaktura, url, efaktura_note, kommentar FROM (SELECT *, CASE WHEN faktura_dato <> 0 "
+        = "SELECT id, linket AS linketTidliger, bilagsnr AS bilagsnr, arkiv_dato AS arkivDato, afsender AS afsender, "
+          "afsender_computed AS afsenderComputed, betalings_dato AS betalingsDato, faktura_dato AS fakturaDato, "
+          "belob_oere, tags AS tags, efaktura AS efakturaKode, url AS url, efaktura_note AS efakturaNote, "
+          "kommentar AS arkivkommentar FROM (SELECT *, CASE WHEN faktura_dato <> 0 "
           "THEN faktura_dato ELSE arkiv_dato END AS bilag_dato FROM arkiv_bilag WHERE system_nummer = ?1) "
           "WHERE (?2 = 0 OR bilag_dato >= ?2) AND (?3 = 0 OR bilag_dato <= ?3) "
           "AND (?4 = 0 OR arkiv_dato >= ?4) AND (?5 = 0 OR arkiv_dato <= ?5) "
@@ -121,21 +124,9 @@ ArkivBilagSoegeStateArray Soeg(sqlite3 *Db, const TArkivBilagSoegeParamState &P)
     q.Bind(8, P.visRegnskabsBilag() == 1 ? 1 : 0);
     ArkivBilagSoegeStateArray hits;
     while (q.Step()) {
-        auto bilag = std::make_shared<arkiv::TArkivBilagSoegeState>();
+        auto bilag = RowValue<arkiv::TArkivBilagSoegeState>(q);
         bilag->setId(Hovedmodul::IdOfRow(q.Int(0)));
-        bilag->setLinketTidliger(q.Int(1) != 0);
-        bilag->setBilagsnr(int(q.Int(2)));
-        bilag->setArkivDato(int(q.Int(3)));
-        bilag->setAfsender(q.Text(4));
-        bilag->setAfsenderComputed(q.Text(5));
-        bilag->setBetalingsDato(int(q.Int(6)));
-        bilag->setFakturaDato(int(q.Int(7)));
         bilag->setBelob(double(q.Int(8)) / 100.0);
-        bilag->setTags(q.Text(9));
-        bilag->setEfakturaKode(q.Int(10) != 0);
-        bilag->setUrl(q.Text(11));
-        bilag->setEfakturaNote(q.Text(12));
-        bilag->setArkivkommentar(q.Text(13));
         if (HarTekst(*bilag, P.friTekst()) && HarTags(bilag->tags(), P.tags()))
             hits.append(bilag);
     }

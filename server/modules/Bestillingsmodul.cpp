@@ -12,6 +12,7 @@
 
 #include "StandinContext.h"
 #include "StandinDatabase.h"
+#include "StandinRows.h"
 #include "interfaces/bestillingsmodul/dk_kov_q27_bestillingsmodul_s.h"
 #include "modules/Hovedmodul.h"
 #include "modules/StandinModules.h"
@@ -67,15 +68,13 @@ bestillingsmodul::AarsopgoerelseSkatStateArray Linier(sqlite3 *Db, int SystemNum
 {
     CheckEjendom(Db, SystemNummer);
     TSqlStatement q(Db,
-        "SELECT id, niveau, tekst, oere_q27, oere_skat FROM aarsopgoerelse_skat "
+        "SELECT id, niveau AS niveau, tekst AS linieTekst, oere_q27, oere_skat FROM aarsopgoerelse_skat "
         "WHERE system_nummer = ?1 AND periode_fra = ?2 AND periode_til = ?3 ORDER BY nr");
     q.Bind(1, SystemNummer).Bind(2, Fra).Bind(3, Til);
     bestillingsmodul::AarsopgoerelseSkatStateArray linier;
     while (q.Step()) {
-        auto linie = std::make_shared<bestillingsmodul::TAarsopgoerelseSkatState>();
+        auto linie = RowValue<bestillingsmodul::TAarsopgoerelseSkatState>(q);
         linie->setId(QStringLiteral("skat-%1").arg(q.Int(0)));
-        linie->setNiveau(int(q.Int(1)));
-        linie->setLinieTekst(q.Text(2));
         if (q.IsNull(3) || q.IsNull(4)) {
             linie->setVaerdiQ27(kNullBeloeb);
             linie->setVaerdiSKAT(kNullBeloeb);

@@ -9,6 +9,7 @@
 #include "StandinContext.h"
 #include "StandinDatabase.h"
 #include "StandinFault.h"
+#include "StandinRows.h"
 #include "interfaces/fakturering/dk_kov_q27_fakturering_s.h"
 #include "modules/Hovedmodul.h"
 #include "modules/StandinModules.h"
@@ -105,17 +106,12 @@ fakturering::LogoState LaesPlads(sqlite3 *Db, int KredsNr, int SystemNummer, int
     logo->setSystemNummer(SystemNummer);
     logo->setNr(Nr);
     TSqlStatement q(Db,
-        "SELECT navn, billede, fil_ext, sidst_anvendt, ajour_dato, ajour_ini FROM logo "
+        "SELECT navn AS navn, billede AS logo, fil_ext AS fileExt, sidst_anvendt AS sidstAnvendtDato, "
+        "ajour_dato AS ajourDato, ajour_ini AS ajourIni FROM logo "
         "WHERE kreds_nr = ?1 AND system_nummer = ?2 AND nr = ?3");
     q.Bind(1, KredsNr).Bind(2, SystemNummer).Bind(3, Nr);
-    if (q.Step()) {
-        logo->setNavn(q.Text(0));
-        logo->setLogo(q.Blob(1));
-        logo->setFileExt(q.Text(2));
-        logo->setSidstAnvendtDato(int(q.Int(3)));
-        logo->setAjourDato(int(q.Int(4)));
-        logo->setAjourIni(q.Text(5));
-    }
+    if (q.Step())
+        ReadMembers(q, *logo);
     return logo;
 }
 

@@ -5,6 +5,7 @@
 
 #include "StandinContext.h"
 #include "StandinDatabase.h"
+#include "StandinRows.h"
 #include "modules/Hovedmodul.h"
 
 namespace Hovedmodul {
@@ -78,20 +79,14 @@ void RegisterDriftsgrene(TFacade &Facade)
     Facade.listDriftsgrene(TAccess::Session, [](TCall &C, TFacade::TListDriftsgrene &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
             TSqlStatement q(Db,
-                "SELECT id, kontoplan_nr, loebenr, tekst, basis_ejendom, branche_kode, ajour_dato, ajour_init "
-                "FROM driftsgren WHERE kontoplan_nr = ?1 ORDER BY loebenr");
+                "SELECT id, kontoplan_nr AS kontoplan, loebenr AS loebenr, tekst AS driftsgrenTekst, "
+                "basis_ejendom AS basisEjendom, branche_kode AS brancheKode, ajour_dato AS ajourfoertDato, "
+                "ajour_init AS ajourfoertInitialer FROM driftsgren WHERE kontoplan_nr = ?1 ORDER BY loebenr");
             q.Bind(1, A.kontoplan);
             hovedmodul::DriftsgrenStateArray result;
             while (q.Step()) {
-                auto d = std::make_shared<hovedmodul::TDriftsgrenState>();
+                auto d = RowValue<hovedmodul::TDriftsgrenState>(q);
                 d->setId(IdOfRow(q.Int(0)));
-                d->setKontoplan(int(q.Int(1)));
-                d->setLoebenr(int(q.Int(2)));
-                d->setDriftsgrenTekst(q.Text(3));
-                d->setBasisEjendom(int(q.Int(4)));
-                d->setBrancheKode(int(q.Int(5)));
-                d->setAjourfoertDato(int(q.Int(6)));
-                d->setAjourfoertInitialer(q.Text(7));
                 result.append(d);
             }
             return result;

@@ -11,6 +11,7 @@
 #include "StandinContext.h"
 #include "StandinDatabase.h"
 #include "StandinFault.h"
+#include "StandinRows.h"
 #include "modules/Hovedmodul.h"
 
 namespace Hovedmodul {
@@ -108,16 +109,13 @@ constexpr int kFoersteKode = 1000000;
 
 hovedmodul::FejltekstState Tekst(const TSqlStatement &Q)
 {
-    auto t = std::make_shared<hovedmodul::TFejltekstState>();
+    auto t = RowValue<hovedmodul::TFejltekstState>(Q);
     t->setId(IdOfRow(Q.Int(0)));
-    t->setDelopgaveNummer(int(Q.Int(1)));
-    t->setFejlNummer(int(Q.Int(2)));
-    t->setLinieNummer(int(Q.Int(3)));
-    t->setTekst(Q.Text(4));
     return t;
 }
 
-constexpr const char *kSelectTekst = "SELECT id, delopgave_nr, fejl_nr, linie_nr, tekst FROM fejltekst ";
+constexpr const char *kSelectTekst = "SELECT id, delopgave_nr AS delopgaveNummer, fejl_nr AS fejlNummer, "
+                                     "linie_nr AS linieNummer, tekst AS tekst FROM fejltekst ";
 
 hovedmodul::FejltekstStateArray Tekster(sqlite3 *Db, const char *Where, std::optional<int> Delopgave)
 {
@@ -178,13 +176,12 @@ void RegisterFejltekster(TFacade &Facade)
 {
     Facade.listFejltekstDelopgaver(TAccess::Session, [](TCall &C, TFacade::TListFejltekstDelopgaver &A) {
         A.Result = C.Server.Db.With([](sqlite3 *Db) {
-            TSqlStatement q(Db, "SELECT delopgave_nr, navn FROM fejltekst_delopgave ORDER BY delopgave_nr");
+            TSqlStatement q(Db,
+                "SELECT delopgave_nr AS delopgaveNummer, navn AS navn FROM fejltekst_delopgave ORDER BY delopgave_nr");
             hovedmodul::FejltekstDelopgaveStateArray result;
             while (q.Step()) {
-                auto d = std::make_shared<hovedmodul::TFejltekstDelopgaveState>();
+                auto d = RowValue<hovedmodul::TFejltekstDelopgaveState>(q);
                 d->setId(IdOfRow(q.Int(0)));
-                d->setDelopgaveNummer(int(q.Int(0)));
-                d->setNavn(q.Text(1));
                 result.append(d);
             }
             return result;

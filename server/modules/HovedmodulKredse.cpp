@@ -7,6 +7,7 @@
 #include "StandinContext.h"
 #include "StandinDatabase.h"
 #include "StandinFault.h"
+#include "StandinRows.h"
 #include "modules/Hovedmodul.h"
 
 namespace Hovedmodul {
@@ -50,64 +51,41 @@ constexpr const char *kSchema[] = {
         ajour_init TEXT NOT NULL DEFAULT ''))",
 };
 
+// The columns are named after the members they fill.
 constexpr const char *kSelectKreds
-    = "SELECT k.kreds_nr, k.navn, o.adresse1, o.adresse2, o.adresse3, o.adresse4, o.cvr_nr, o.tlf_nr, o.fax_nr, "
-      "o.mail_adresse, o.ajour_dato, o.ajour_init FROM kreds k LEFT JOIN kreds_opl o ON o.kreds_nr = k.kreds_nr ";
-constexpr const char *kSelectAfd = "SELECT id, kreds_nr, afd_nr, navn, se_nr, tastselv_id, tastselv_adgang, "
-                                   "ajour_dato, ajour_init, arkiv_mail FROM kreds_afd ";
+    = "SELECT k.kreds_nr AS kredsNr, k.navn AS navn, o.adresse1 AS adresse1, o.adresse2 AS adresse2, "
+      "o.adresse3 AS adresse3, o.adresse4 AS adresse4, o.cvr_nr AS cvrNr, o.tlf_nr AS tlfNr, o.fax_nr AS faxNr, "
+      "o.mail_adresse AS mailAdresse, o.ajour_dato AS ajourfoertDato, o.ajour_init AS ajourfoertInitialer "
+      "FROM kreds k LEFT JOIN kreds_opl o ON o.kreds_nr = k.kreds_nr ";
+constexpr const char *kSelectAfd
+    = "SELECT id, kreds_nr AS kredsNr, afd_nr AS afdNr, navn, se_nr AS seNr, tastselv_id AS tastselvId, "
+      "tastselv_adgang AS tastselvAdgang, ajour_dato AS ajourfoertDato, ajour_init AS ajourfoertInitialer, "
+      "arkiv_mail AS arkivMail FROM kreds_afd ";
 constexpr const char *kSelectKontakt
-    = "SELECT c.id, a.kreds_nr, c.navn, c.funktion, c.noter, c.tlf_nr, c.mail_adresse, c.ajour_dato, c.ajour_init, "
-      "a.afd_nr, c.afd_id FROM kreds_afd_kontakt c JOIN kreds_afd a ON a.id = c.afd_id ";
+    = "SELECT c.id, a.kreds_nr AS kredsNr, c.navn AS navn, c.funktion AS funktion, c.noter AS noter, "
+      "c.tlf_nr AS tlfNr, c.mail_adresse AS mailAdresse, c.ajour_dato AS ajourfoertDato, "
+      "c.ajour_init AS ajourfoertInitialer, a.afd_nr AS afdNr, c.afd_id FROM kreds_afd_kontakt c "
+      "JOIN kreds_afd a ON a.id = c.afd_id ";
 
 hovedmodul::KredsState Kreds(const TSqlStatement &Q)
 {
-    auto k = std::make_shared<hovedmodul::TKredsState>();
+    auto k = RowValue<hovedmodul::TKredsState>(Q);
     k->setId(IdOfRow(Q.Int(0)));
-    k->setKredsNr(int(Q.Int(0)));
-    k->setNavn(Q.Text(1));
-    k->setAdresse1(Q.Text(2));
-    k->setAdresse2(Q.Text(3));
-    k->setAdresse3(Q.Text(4));
-    k->setAdresse4(Q.Text(5));
-    k->setCvrNr(int(Q.Int(6)));
-    k->setTlfNr(int(Q.Int(7)));
-    k->setFaxNr(int(Q.Int(8)));
-    k->setMailAdresse(Q.Text(9));
-    k->setAjourfoertDato(int(Q.Int(10)));
-    k->setAjourfoertInitialer(Q.Text(11));
     return k;
 }
 
 hovedmodul::KredsAfdState Afdeling(const TSqlStatement &Q)
 {
-    auto a = std::make_shared<hovedmodul::TKredsAfdState>();
+    auto a = RowValue<hovedmodul::TKredsAfdState>(Q);
     a->setId(IdOfRow(Q.Int(0)));
-    a->setKredsNr(int(Q.Int(1)));
-    a->setAfdNr(int(Q.Int(2)));
-    a->setNavn(Q.Text(3));
-    a->setSeNr(int(Q.Int(4)));
-    a->setTastselvId(Q.Text(5));
-    a->setTastselvAdgang(Q.Text(6));
-    a->setAjourfoertDato(int(Q.Int(7)));
-    a->setAjourfoertInitialer(Q.Text(8));
-    a->setArkivMail(Q.Text(9));
     a->setKredsId(IdOfRow(Q.Int(1)));
     return a;
 }
 
 hovedmodul::KredsAfdKontaktState Kontakt(const TSqlStatement &Q)
 {
-    auto k = std::make_shared<hovedmodul::TKredsAfdKontaktState>();
+    auto k = RowValue<hovedmodul::TKredsAfdKontaktState>(Q);
     k->setId(IdOfRow(Q.Int(0)));
-    k->setKredsNr(int(Q.Int(1)));
-    k->setNavn(Q.Text(2));
-    k->setFunktion(Q.Text(3));
-    k->setNoter(Q.Text(4));
-    k->setTlfNr(int(Q.Int(5)));
-    k->setMailAdresse(Q.Text(6));
-    k->setAjourfoertDato(int(Q.Int(7)));
-    k->setAjourfoertInitialer(Q.Text(8));
-    k->setAfdNr(int(Q.Int(9)));
     k->setKredsAfdId(IdOfRow(Q.Int(10)));
     return k;
 }

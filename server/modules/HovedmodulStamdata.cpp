@@ -11,6 +11,7 @@
 #include "StandinContext.h"
 #include "StandinDatabase.h"
 #include "StandinFault.h"
+#include "StandinRows.h"
 #include "modules/Hovedmodul.h"
 
 namespace Hovedmodul {
@@ -90,87 +91,45 @@ constexpr TDemoStamdata kDemo[] = {
         "", 23456789, 40456, 7, "62 26 33 44", "anne@vestergaard.dk", 0, false, true, true, false},
 };
 
-// The columns of a property and its master data; a property without master data reads empty texts and
-// zeros.
+// The columns of a property and its master data, named after the members they fill; a property without
+// master data reads empty texts and zeros.
 constexpr const char *kSelect
-    = "SELECT e.system_nummer, e.kreds_nr, e.ejendoms_nummer, e.kontoplan_nr, s.medlem_navn, s.sup_adresse, "
-      "s.er_is, s.se_nr_sted0, s.adgang_fakturering, s.adgang_bogholderi, s.adgang_regnskab, s.adgang_okonomi, "
-      "s.titel, s.navn, s.gade, s.gade_nr, s.landsby, s.post_nr, s.by_navn, s.aegtefaelle_titel, "
-      "s.aegtefaelle_navn, s.opret_dato, s.opret_init, s.ajour_dato, s.ajour_init, s.se_nr, s.prod_nr, "
-      "s.dag_primo_drift, s.maaned_primo_drift, s.dag_primo_skat, s.maaned_primo_skat, s.dag_ultimo_drift, "
-      "s.maaned_ultimo_drift, s.dag_ultimo_skat, s.maaned_ultimo_skat, s.telefon1, s.traeffes1, s.email1, "
-      "s.arkiv_mail, s.legalisering_mail, s.eannr "
+    = "SELECT e.system_nummer AS systemNummer, e.kreds_nr AS kredsNummer, e.ejendoms_nummer AS ejendomsNummer, "
+      "e.kontoplan_nr AS kontoplanNummer, s.medlem_navn AS medlemNavn, s.sup_adresse AS medlemSupAdresse, "
+      "s.er_is AS erIS, s.se_nr_sted0 AS seNrSted0, s.adgang_fakturering AS adgangTilFakturering, "
+      "s.adgang_bogholderi AS adgangTilBogholderi, s.adgang_regnskab AS adgangtilRegnskab, "
+      "s.adgang_okonomi AS adgangtilOkonomi, s.titel AS titel, s.navn AS navn, s.gade AS gade, s.gade_nr AS gadeNr, "
+      "s.landsby AS landsByNavn, s.post_nr AS postNr, s.by_navn AS byNavn, s.aegtefaelle_titel AS aegtefaeldeTitel, "
+      "s.aegtefaelle_navn AS aegtefaeldeNavn, s.opret_dato AS opretDato, s.opret_init AS opretInit, "
+      "s.ajour_dato AS ajourDato, s.ajour_init AS ajourInit, s.se_nr AS seNr, s.prod_nr AS prodNr, "
+      "s.dag_primo_drift AS dagPrimoDrift, s.maaned_primo_drift AS maanedPrimoDrift, "
+      "s.dag_primo_skat AS dagPrimoSkat, s.maaned_primo_skat AS maanedPrimoSkat, "
+      "s.dag_ultimo_drift AS dagUltimoDrift, s.maaned_ultimo_drift AS maanedUltimoDrift, "
+      "s.dag_ultimo_skat AS dagUltimoSkat, s.maaned_ultimo_skat AS maanedUltimoSkat, s.telefon1 AS telefonNr1, "
+      "s.traeffes1 AS traeffesBedst1, s.email1 AS emailAdresse1, s.arkiv_mail AS arkivMail, "
+      "s.legalisering_mail AS legaliseringMail, s.eannr AS eannr "
       "FROM ejendom e LEFT JOIN ejendom_stamdata s ON s.system_nummer = e.system_nummer ";
-
-int IntAt(const TSqlStatement &Q, int Column)
-{
-    return int(Q.Int(Column));
-}
 
 hovedmodul::MedlemsoplysningerState Medlem(const TSqlStatement &Q)
 {
-    auto m = std::make_shared<hovedmodul::TMedlemsoplysningerState>();
+    auto m = RowValue<hovedmodul::TMedlemsoplysningerState>(Q);
     m->setId(IdOfRow(Q.Int(0)));
-    m->setSystemNummer(IntAt(Q, 0));
-    m->setKredsNummer(IntAt(Q, 1));
-    m->setEjendomsNummer(IntAt(Q, 2));
-    m->setKontoplanNummer(IntAt(Q, 3));
-    m->setMedlemNavn(Q.Text(4));
-    m->setMedlemSupAdresse(Q.Text(5));
-    m->setErIS(Q.Int(6) != 0);
-    m->setSeNrSted0(IntAt(Q, 7));
-    m->setAdgangTilFakturering(Q.Int(8) != 0);
-    m->setAdgangTilBogholderi(Q.Int(9) != 0);
-    m->setAdgangtilRegnskab(Q.Int(10) != 0);
-    m->setAdgangtilOkonomi(Q.Int(11) != 0);
     return m;
 }
 
 hovedmodul::StamdataFasteDelState FasteDel(const TSqlStatement &Q)
 {
-    auto f = std::make_shared<hovedmodul::TStamdataFasteDelState>();
+    auto f = RowValue<hovedmodul::TStamdataFasteDelState>(Q);
     f->setId(IdOfRow(Q.Int(0)));
-    f->setTitel(Q.Text(12));
-    f->setNavn(Q.Text(13));
     f->setSupAdr(Q.Text(5));
-    f->setGade(Q.Text(14));
-    f->setGadeNr(Q.Text(15));
-    f->setLandsByNavn(Q.Text(16));
-    f->setPostNr(Q.Text(17));
-    f->setByNavn(Q.Text(18));
-    f->setAegtefaeldeTitel(Q.Text(19));
-    f->setAegtefaeldeNavn(Q.Text(20));
-    f->setOpretDato(IntAt(Q, 21));
-    f->setOpretInit(Q.Text(22));
-    f->setAjourDato(IntAt(Q, 23));
-    f->setAjourInit(Q.Text(24));
     return f;
 }
 
 hovedmodul::StamdataEjendomsoplysningerState Ejendomsoplysninger(const TSqlStatement &Q)
 {
-    auto o = std::make_shared<hovedmodul::TStamdataEjendomsoplysningerState>();
+    auto o = RowValue<hovedmodul::TStamdataEjendomsoplysningerState>(Q);
     o->setId(IdOfRow(Q.Int(0)));
     o->setSysNr(QString::number(Q.Int(0)));
-    o->setKontoplanNummer(IntAt(Q, 3));
-    o->setErIS(Q.Int(6) != 0);
-    o->setSeNrSted0(IntAt(Q, 7));
-    o->setSeNr(IntAt(Q, 25));
-    o->setProdNr(double(Q.Int(26)));
-    o->setDagPrimoDrift(IntAt(Q, 27));
-    o->setMaanedPrimoDrift(IntAt(Q, 28));
-    o->setDagPrimoSkat(IntAt(Q, 29));
-    o->setMaanedPrimoSkat(IntAt(Q, 30));
-    o->setDagUltimoDrift(IntAt(Q, 31));
-    o->setMaanedUltimoDrift(IntAt(Q, 32));
-    o->setDagUltimoSkat(IntAt(Q, 33));
-    o->setMaanedUltimoSkat(IntAt(Q, 34));
-    o->setTelefonNr1(Q.Text(35));
-    o->setTraeffesBedst1(Q.Text(36));
-    o->setEmailAdresse1(Q.Text(37));
-    o->setArkivMail(Q.Text(38));
-    o->setLegaliseringMail(Q.Text(39));
-    o->setEannr(Q.Int(40));
     return o;
 }
 

@@ -17,6 +17,7 @@
 #include "StandinContext.h"
 #include "StandinDatabase.h"
 #include "StandinFault.h"
+#include "StandinRows.h"
 #include "modules/Hovedmodul.h"
 #include "modules/Kasseregistrering.h"
 #include "modules/StandinModules.h"
@@ -259,56 +260,34 @@ void SeedDemo(sqlite3 *Db)
 
 } // namespace
 
+// Columns named after a member fill it; the account, the amounts in øre and the quantities stored as
+// text are converted by hand.
 const char *const kKolonner
-    = "id, system_nummer, posterings_dato, posterings_type, indberetter_kode, posteringsundertype, loebenummer, "
-      "bilag, konto, tekst, kvantum1, kvantum2, belob_oere, belob_moms_oere, kode_produktionsgren, kode_sted, "
-      "kode_moms, kode_virkprivat, kode_person, kode_ajour, kode_godkend, kode_godkend_o, kode_betalingsart, "
-      "kode_aflusning, idfelt1, idfelt2, idfelt_beskrivelse, ajour_dato, ajour_ini, tekst_fra_kontoplan, "
-      "url_oprindelse, url, arkiv_kommentar, efaktura_note, nem_faktura, prediction_id";
+    = "id, system_nummer AS systemNummer, posterings_dato AS posteringsDato, posterings_type AS posteringsType, "
+      "indberetter_kode AS indberetterKode, posteringsundertype AS posteringsundertype, "
+      "loebenummer AS lobenummerPostering, bilag AS bilagPostering, konto, tekst AS tekstPostering, kvantum1, "
+      "kvantum2, belob_oere, belob_moms_oere, kode_produktionsgren AS kodeProduktionsgren, kode_sted AS kodeSted, "
+      "kode_moms AS kodeMoms, kode_virkprivat AS kodeVirkprivat, kode_person AS kodePerson, "
+      "kode_ajour AS kodeAjour, kode_godkend AS kodeGodkend, kode_godkend_o AS kodeGodkendO, "
+      "kode_betalingsart AS kodeBetalingsart, kode_aflusning AS kodeAflusning, idfelt1 AS idfelt1, "
+      "idfelt2 AS idfelt2, idfelt_beskrivelse AS idfeltBeskrivelse, ajour_dato AS ajourfoertDato, "
+      "ajour_ini AS ajourfoertInitialer, tekst_fra_kontoplan AS tekstFraKontoplan, url_oprindelse AS urlOprindelse, "
+      "url AS url, arkiv_kommentar AS arkivKommentar, efaktura_note AS eFakturaNote, nem_faktura AS nemFaktura, "
+      "prediction_id AS predictionId";
 
 EksternposteringState Postering(const TSqlStatement &Q)
 {
-    auto p = std::make_shared<kasseregistrering::TEksternposteringState>();
+    auto p = RowValue<kasseregistrering::TEksternposteringState>(Q);
     p->setId(Hovedmodul::IdOfRow(Q.Int(0)));
-    p->setSystemNummer(int(Q.Int(1)));
-    p->setPosteringsDato(int(Q.Int(2)));
     p->setGammelPosteringsDato(int(Q.Int(2)));
-    p->setPosteringsType(Hovedmodul::TegnAf(Q.Text(3)));
-    p->setIndberetterKode(Hovedmodul::TegnAf(Q.Text(4)));
-    p->setPosteringsundertype(Q.Text(5));
-    p->setLobenummerPostering(int(Q.Int(6)));
-    p->setBilagPostering(int(Q.Int(7)));
     p->setKontoGrundkonto(int(Q.Int(8) / 100));
     p->setKontoSpecifikation(int(Q.Int(8) % 100));
-    p->setTekstPostering(Q.Text(9));
     p->setKvantum1Postering(Q.Text(10).toDouble());
     p->setKvantum2Postering(Q.Text(11).toDouble());
     // The amount as posted is the amount including VAT.
     p->setBelob(double(Q.Int(12)) / 100);
     p->setBelobPostering(double(Q.Int(12)) / 100);
     p->setBelobMoms(double(Q.Int(13)) / 100);
-    p->setKodeProduktionsgren(int(Q.Int(14)));
-    p->setKodeSted(int(Q.Int(15)));
-    p->setKodeMoms(int(Q.Int(16)));
-    p->setKodeVirkprivat(Hovedmodul::TegnAf(Q.Text(17)));
-    p->setKodePerson(Hovedmodul::TegnAf(Q.Text(18)));
-    p->setKodeAjour(Hovedmodul::TegnAf(Q.Text(19)));
-    p->setKodeGodkend(Hovedmodul::TegnAf(Q.Text(20)));
-    p->setKodeGodkendO(Hovedmodul::TegnAf(Q.Text(21)));
-    p->setKodeBetalingsart(int(Q.Int(22)));
-    p->setKodeAflusning(Hovedmodul::TegnAf(Q.Text(23)));
-    p->setIdfelt1(Q.Text(24));
-    p->setIdfelt2(int(Q.Int(25)));
-    p->setIdfeltBeskrivelse(Q.Text(26));
-    p->setAjourfoertDato(int(Q.Int(27)));
-    p->setAjourfoertInitialer(Q.Text(28));
-    p->setTekstFraKontoplan(Q.Int(29) != 0);
-    p->setUrlOprindelse(Hovedmodul::TegnAf(Q.Text(30)));
-    p->setUrl(Q.Text(31));
-    p->setArkivKommentar(Q.Text(32));
-    p->setEFakturaNote(Q.Text(33));
-    p->setNemFaktura(Q.Int(34) != 0);
-    p->setPredictionId(Q.Text(35));
     return p;
 }
 

@@ -8,6 +8,7 @@
 
 #include "StandinContext.h"
 #include "StandinDatabase.h"
+#include "StandinRows.h"
 #include "modules/Hovedmodul.h"
 #include "modules/Kontoplan.h"
 
@@ -37,20 +38,17 @@ std::map<int, BetalingsArtState> Betalingsarter(sqlite3 *Db, int KontoplanNr, co
     if (Niveau.IsLand())
         return result;
     TSqlStatement q(Db,
-        "SELECT system_nummer, nummer, grundkonto, specifikation, ajour_dato, ajour_init FROM betalingsart "
+        "SELECT system_nummer, nummer, grundkonto AS grundKontoNummer, specifikation AS specKontoNummer, "
+        "ajour_dato AS ajourfoertDato, ajour_init AS ajourfoertInitialer FROM betalingsart "
         "WHERE kontoplan_nr = ?1 AND kreds_nr = ?2 AND system_nummer IN (-1, ?3) ORDER BY nummer, system_nummer");
     q.Bind(1, KontoplanNr).Bind(2, Niveau.KredsNr).Bind(3, Niveau.SystemNr);
     while (q.Step()) {
         const bool ejendom = q.Int(0) >= 0;
         const int nummer = int(q.Int(1));
-        auto b = std::make_shared<TBetalingsArtState>();
+        auto b = RowValue<TBetalingsArtState>(q);
         b->setId(QStringLiteral("%1:%2:%3:%4").arg(KontoplanNr).arg(Niveau.KredsNr).arg(q.Int(0)).arg(nummer));
         b->setBetalingsArtNummer(nummer);
-        b->setGrundKontoNummer(int(q.Int(2)));
-        b->setSpecKontoNummer(int(q.Int(3)));
         b->setKontoTekst(KontoTekst(Db, KontoplanNr, Niveau, int(q.Int(2) * 100 + q.Int(3))));
-        b->setAjourfoertDato(int(q.Int(4)));
-        b->setAjourfoertInitialer(q.Text(5));
         b->setErEjendomsNiveau(ejendom);
         b->setFindesKunPaaEjendomsNiveau(ejendom && !result.contains(nummer));
         result[nummer] = b;

@@ -12,6 +12,7 @@
 
 #include "StandinContext.h"
 #include "StandinDatabase.h"
+#include "StandinRows.h"
 #include "modules/Hovedmodul.h"
 #include "modules/Kontoplan.h"
 #include "modules/Sikkerhed.h"
@@ -309,7 +310,8 @@ QString MomsId(int Kode, int Fra)
 kontoplanovrige::MomsSatsStateArray MomsSatser(sqlite3 *Db, std::optional<int> Gaeldende)
 {
     TSqlStatement q(Db,
-        "SELECT moms_kode, dato_fra, dato_til, forvalg, sats, ajour_dato, ajour_init FROM moms_sats "
+        "SELECT moms_kode AS momsKode, dato_fra AS datoFra, dato_til AS datoTil, forvalg AS forvalg, sats, "
+        "ajour_dato AS ajourfoertDato, ajour_init AS ajourfoertInitialer FROM moms_sats "
         "ORDER BY moms_kode, dato_fra");
     kontoplanovrige::MomsSatsStateArray result;
     while (q.Step()) {
@@ -317,15 +319,9 @@ kontoplanovrige::MomsSatsStateArray MomsSatser(sqlite3 *Db, std::optional<int> G
         const int til = int(q.Int(2));
         if (Gaeldende && !Gaelder(fra, til, *Gaeldende))
             continue;
-        auto m = std::make_shared<kontoplanovrige::TMomsSatsState>();
+        auto m = RowValue<kontoplanovrige::TMomsSatsState>(q);
         m->setId(MomsId(int(q.Int(0)), fra));
-        m->setMomsKode(int(q.Int(0)));
-        m->setDatoFra(fra);
-        m->setDatoTil(til);
-        m->setForvalg(q.Text(3));
         m->setMomsSats(double(q.Int(4)) / 100);
-        m->setAjourfoertDato(int(q.Int(5)));
-        m->setAjourfoertInitialer(q.Text(6));
         result.append(m);
     }
     return result;

@@ -11,6 +11,7 @@
 
 #include "StandinContext.h"
 #include "StandinDatabase.h"
+#include "StandinRows.h"
 #include "interfaces/opgoerelse/dk_kov_q27_opgoerelse_s.h"
 #include "interfaces/runtime/WireCodec.h"
 #include "modules/Hovedmodul.h"
@@ -241,7 +242,9 @@ opgoerelse::OpgoerelsesopgaveStateArray ListOpgaver(sqlite3 *Db, int SystemNumme
 {
     CheckEjendom(Db, SystemNummer);
     TSqlStatement q(Db,
-        std::string("SELECT dato_fra, dato_til, omraade, tilstand_opgoerelse, tilstand_faerdiggoerelse, medlemmer "
+        std::string("SELECT dato_fra AS datoFra, dato_til AS datoTil, omraade AS opgoerelsesomraade, "
+                    "tilstand_opgoerelse AS tilstandOpgoerelse, tilstand_faerdiggoerelse AS tilstandFaerdiggoerelse, "
+                    "medlemmer "
                     "FROM opgoerelsesopgave WHERE system_nummer = ?1 ")
             + Where + " ORDER BY dato_fra, dato_til, " + kOmraadeOrden);
     q.Bind(1, SystemNummer);
@@ -249,11 +252,7 @@ opgoerelse::OpgoerelsesopgaveStateArray ListOpgaver(sqlite3 *Db, int SystemNumme
     while (q.Step()) {
         auto t = Decoded<opgoerelse::TOpgoerelsesopgaveState>(q.Text(5));
         t->setId(QStringLiteral("%1:%2:%3:%4").arg(SystemNummer).arg(q.Int(0)).arg(q.Int(1)).arg(q.Text(2)));
-        t->setDatoFra(int(q.Int(0)));
-        t->setDatoTil(int(q.Int(1)));
-        t->setOpgoerelsesomraade(q.Text(2));
-        t->setTilstandOpgoerelse(q.Text(3));
-        t->setTilstandFaerdiggoerelse(q.Text(4));
+        ReadMembers(q, *t);
         result.append(t);
     }
     return result;

@@ -16,6 +16,7 @@
 
 #include "StandinContext.h"
 #include "StandinDatabase.h"
+#include "StandinRows.h"
 #include "modules/Hovedmodul.h"
 #include "modules/Opgoerelse.h"
 
@@ -140,15 +141,14 @@ void SikrTabeller(sqlite3 *Db)
 
 opgoerelse::OpfriskBerortOpgavePeriodeStateArray Beroerte(sqlite3 *Db, int SystemNummer)
 {
-    TSqlStatement q(
-        Db, "SELECT id, dato_fra, dato_til, kilde FROM opfrisk_beroert WHERE system_nummer = ?1 ORDER BY dato_fra, id");
+    TSqlStatement q(Db,
+        "SELECT id, dato_fra AS datoFra, dato_til AS datoTil, kilde FROM opfrisk_beroert WHERE system_nummer = ?1 "
+        "ORDER BY dato_fra, id");
     q.Bind(1, SystemNummer);
     opgoerelse::OpfriskBerortOpgavePeriodeStateArray result;
     while (q.Step()) {
-        auto periode = std::make_shared<TOpfriskBerortOpgavePeriodeState>();
+        auto periode = RowValue<TOpfriskBerortOpgavePeriodeState>(q);
         periode->setId(Hovedmodul::IdOfRow(q.Int(0)));
-        periode->setDatoFra(int(q.Int(1)));
-        periode->setDatoTil(int(q.Int(2)));
         const QString kilde = q.Text(3);
         for (std::size_t k = 0; k < std::size(kKilder); ++k) {
             if (kilde == QLatin1String(kKilder[k]))
@@ -177,17 +177,15 @@ void Afgoer(sqlite3 *Db, int SystemNummer, const char *Handling, bool UdenSkat)
 // The stored options of a property; null when it has none.
 opgoerelse::SupplerendeOpgoerelseTilvalgState StoredTilvalg(sqlite3 *Db, int SystemNummer)
 {
-    std::string sql = "SELECT id, ajourfoert_dato, ajourfoert_initialer";
+    std::string sql = "SELECT id, ajourfoert_dato AS ajourfoertDato, ajourfoert_initialer AS ajourfoertInitialer";
     for (const char *kolonne : kTilvalg)
         sql += std::string(", ") + kolonne;
     TSqlStatement q(Db, sql + " FROM supplerende_tilvalg WHERE system_nummer = ?1");
     q.Bind(1, SystemNummer);
     if (!q.Step())
         return nullptr;
-    auto tilvalg = std::make_shared<TSupplerendeOpgoerelseTilvalgState>();
+    auto tilvalg = RowValue<TSupplerendeOpgoerelseTilvalgState>(q);
     tilvalg->setId(Hovedmodul::IdOfRow(q.Int(0)));
-    tilvalg->setAjourfoertDato(int(q.Int(1)));
-    tilvalg->setAjourfoertInitialer(q.Text(2));
     TValg valg{};
     for (std::size_t i = 0; i < kTilvalgAntal; ++i)
         valg[i] = q.Int(int(i) + 3) != 0;

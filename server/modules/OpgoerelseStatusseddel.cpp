@@ -9,6 +9,7 @@
 
 #include "StandinContext.h"
 #include "StandinDatabase.h"
+#include "StandinRows.h"
 #include "modules/Hovedmodul.h"
 #include "modules/Opgoerelse.h"
 
@@ -55,10 +56,13 @@ constexpr const char *kSchema[] = {
         oplysning_sidste_aar2 TEXT NOT NULL DEFAULT ''))",
 };
 
+// Named after the members they fill.
 constexpr const char *kKolonner
-    = "id, dato_fra, dato_til, dannet_dato, dannet_klok, dannet_ini, gemt_dato, gemt_klok, gemt_ini, godkendt_dato, "
-      "godkendt_klok, godkendt_ini, overfoert_dato, overfoert_klok, overfoert_ini, afvist_dato, afvist_klok, "
-      "afvist_ini";
+    = "id, dato_fra AS datoFra, dato_til AS datoTil, dannet_dato AS dannetDato, dannet_klok AS dannetKlok, "
+      "dannet_ini AS dannetIni, gemt_dato AS gemtDato, gemt_klok AS gemtKlok, gemt_ini AS gemtIni, "
+      "godkendt_dato AS godkendtDato, godkendt_klok AS godkendtKlok, godkendt_ini AS godkentIni, "
+      "overfoert_dato AS overfortDato, overfoert_klok AS overfortKlok, overfoert_ini AS overfoertIni, "
+      "afvist_dato AS afvistDato, afvist_klok AS afvistKlok, afvist_ini AS afvistIni";
 
 int Klokken()
 {
@@ -68,26 +72,9 @@ int Klokken()
 
 opgoerelse::StatusseddelState Seddel(const TSqlStatement &Q, int SystemNummer)
 {
-    auto s = std::make_shared<opgoerelse::TStatusseddelState>();
+    auto s = RowValue<opgoerelse::TStatusseddelState>(Q);
     s->setId(Hovedmodul::IdOfRow(Q.Int(0)));
     s->setSystemNr(SystemNummer);
-    s->setDatoFra(int(Q.Int(1)));
-    s->setDatoTil(int(Q.Int(2)));
-    s->setDannetDato(int(Q.Int(3)));
-    s->setDannetKlok(int(Q.Int(4)));
-    s->setDannetIni(Q.Text(5));
-    s->setGemtDato(int(Q.Int(6)));
-    s->setGemtKlok(int(Q.Int(7)));
-    s->setGemtIni(Q.Text(8));
-    s->setGodkendtDato(int(Q.Int(9)));
-    s->setGodkendtKlok(int(Q.Int(10)));
-    s->setGodkentIni(Q.Text(11));
-    s->setOverfortDato(int(Q.Int(12)));
-    s->setOverfortKlok(int(Q.Int(13)));
-    s->setOverfoertIni(Q.Text(14));
-    s->setAfvistDato(int(Q.Int(15)));
-    s->setAfvistKlok(int(Q.Int(16)));
-    s->setAfvistIni(Q.Text(17));
     s->setLaasOpMarkering(QStringLiteral("0"));
     return s;
 }
@@ -242,19 +229,13 @@ void RegisterStatusseddel(TFacade &Facade)
     Facade.hentStatusSeddelLinier(TAccess::Session, [](TCall &C, TFacade::THentStatusSeddelLinier &A) {
         C.Server.Db.With([&A](sqlite3 *Db) {
             TSqlStatement q(Db,
-                "SELECT id, data_type, tekst, benaevnelse, oplysning, oplysning2, oplysning_sidste_aar, "
-                "oplysning_sidste_aar2 FROM statusseddel_linie WHERE seddel = ?1 ORDER BY nr");
+                "SELECT id, data_type AS dataType, tekst AS tekst, benaevnelse AS benaevnelse, oplysning AS oplysning, "
+                "oplysning2 AS oplysning2, oplysning_sidste_aar AS oplysningSidsteAar, "
+                "oplysning_sidste_aar2 AS oplysningSidsteAar2 FROM statusseddel_linie WHERE seddel = ?1 ORDER BY nr");
             q.Bind(1, Hovedmodul::RowOfId(A.seddelId));
             while (q.Step()) {
-                auto l = std::make_shared<opgoerelse::TStatusseddelLinieState>();
+                auto l = RowValue<opgoerelse::TStatusseddelLinieState>(q);
                 l->setId(QStringLiteral("%1:%2").arg(A.seddelId, q.Text(0)));
-                l->setDataType(int(q.Int(1)));
-                l->setTekst(q.Text(2));
-                l->setBenaevnelse(q.Text(3));
-                l->setOplysning(q.Text(4));
-                l->setOplysning2(q.Text(5));
-                l->setOplysningSidsteAar(q.Text(6));
-                l->setOplysningSidsteAar2(q.Text(7));
                 A.linier.append(l);
             }
         });

@@ -12,6 +12,7 @@
 #include "StandinContext.h"
 #include "StandinDatabase.h"
 #include "StandinFault.h"
+#include "StandinRows.h"
 #include "interfaces/opsaetning/dk_kov_q27_opsaetning_s.h"
 #include "modules/StandinModules.h"
 
@@ -157,7 +158,8 @@ QStringList Kolonner(sqlite3 *Db, int KredsNummer, int Art)
 // The fields of a kind with the setting of the level: the level's own when stored, else the district's
 // (unmarked) for a property, else the field's standard values.
 constexpr const char *kSelectOverspring
-    = "SELECT f.felt_nummer, f.felt_navn, f.felt_navn_vis, f.standard_vaerdier, e.vaerdier, e.maerker, k.vaerdier "
+    = "SELECT f.felt_nummer AS feltNummer, f.felt_navn AS feltNavn, f.felt_navn_vis AS feltNavnVis, "
+      "f.standard_vaerdier, e.vaerdier AS egne_vaerdier, e.maerker AS egne_maerker, k.vaerdier AS kreds_vaerdier "
       "FROM overspring_felt f "
       "LEFT JOIN overspring e ON e.kreds_nr = f.kreds_nr AND e.art = f.art AND e.felt_nummer = f.felt_nummer "
       "AND e.system_nummer = ?3 "
@@ -167,12 +169,8 @@ constexpr const char *kSelectOverspring
 
 opsaetning::FeltOverspringState Overspring(const TSqlStatement &Q, int KredsNummer, int SystemNummer, int Art)
 {
-    auto o = std::make_shared<opsaetning::TFeltOverspringState>();
-    const int feltNummer = int(Q.Int(0));
-    o->setId(OverspringId(KredsNummer, SystemNummer, Art, feltNummer));
-    o->setFeltNavn(Q.Text(1));
-    o->setFeltNavnVis(Q.Text(2));
-    o->setFeltNummer(feltNummer);
+    auto o = RowValue<opsaetning::TFeltOverspringState>(Q);
+    o->setId(OverspringId(KredsNummer, SystemNummer, Art, o->feltNummer()));
     if (!Q.IsNull(4)) {
         o->setVaerdier(Q.Text(4));
         o->setMaerker(Q.Text(5));
@@ -335,20 +333,14 @@ void RegisterHandlers(TDispatcher &D)
             CheckEjendom(Db, A.systemNummer);
             auto forvalg = std::make_shared<opsaetning::TForvalgState>();
             TSqlStatement q(Db,
-                "SELECT dag, maaned, aar, post_type, idfelt1, idfelt2, bilags_nummer, link FROM forvalgslinie "
+                "SELECT dag AS dag, maaned AS maaned, aar AS aar, post_type AS postType, idfelt1 AS idfelt1, "
+                "idfelt2 AS idfelt2, bilags_nummer AS bilagsNummer, link AS link FROM forvalgslinie "
                 "WHERE system_nummer = ?1");
             q.Bind(1, A.systemNummer);
             if (!q.Step())
                 return forvalg;
             forvalg->setId(QString::number(A.systemNummer));
-            forvalg->setDag(int(q.Int(0)));
-            forvalg->setMaaned(int(q.Int(1)));
-            forvalg->setAar(int(q.Int(2)));
-            forvalg->setPostType(q.Text(3));
-            forvalg->setIdfelt1(q.Text(4));
-            forvalg->setIdfelt2(int(q.Int(5)));
-            forvalg->setBilagsNummer(int(q.Int(6)));
-            forvalg->setLink(int(q.Int(7)));
+            ReadMembers(q, *forvalg);
             return forvalg;
         });
     });

@@ -15,6 +15,7 @@
 #include "StandinContext.h"
 #include "StandinDatabase.h"
 #include "StandinFault.h"
+#include "StandinRows.h"
 #include "interfaces/posteringer/dk_kov_q27_posteringer_s.h"
 #include "modules/Hovedmodul.h"
 #include "modules/Kontoplan.h"
@@ -140,12 +141,18 @@ void KontrollerEjendom(sqlite3 *Db, int SystemNummer)
 
 // Postings.
 
+// Columns named after a member fill it; the account and the hundredths are converted by hand.
 constexpr const char *kPosteringKolonner
-    = "p.id, p.system_nummer, p.posterings_type, p.posteringsundertype, p.dato, p.dato_ultimo, p.indberetter_kode, "
-      "p.loebenummer, p.debet_kredit, p.konto, p.tekst, p.bilag, p.kvantum1_hundrededele, p.kvantum2_hundrededele, "
-      "p.belob_oere, p.regnskabs_type, p.kode_produktionsgren, p.kode_sted, p.kode_godkend, p.kode_aflusning, "
-      "p.kode_virkprivat, p.kode_person, p.kode_ajour, p.kode_moms, p.idfelt1, p.idfelt2, p.ajour_dato, p.ajour_ini, "
-      "p.tekst_fra_kontoplan, p.url_oprindelse, p.url";
+    = "p.id, p.system_nummer AS systemNummer, p.posterings_type AS posteringsTypeKode, "
+      "p.posteringsundertype AS posteringsundertype, p.dato AS dato, p.dato_ultimo AS datoUltimo, "
+      "p.indberetter_kode AS indberetterKode, p.loebenummer AS lobenummerPostering, p.debet_kredit AS debetKredit, "
+      "p.konto, p.tekst AS tekstPostering, p.bilag AS bilagPostering, p.kvantum1_hundrededele, "
+      "p.kvantum2_hundrededele, p.belob_oere, p.regnskabs_type AS regnskabsType, "
+      "p.kode_produktionsgren AS kodeProduktionsgren, p.kode_sted AS kodeSted, p.kode_godkend AS kodeGodkend, "
+      "p.kode_aflusning AS kodeAflusning, p.kode_virkprivat AS kodeVirkprivat, p.kode_person AS kodePerson, "
+      "p.kode_ajour AS kodeAjour, p.kode_moms AS kodeMoms, p.idfelt1 AS idfelt1, p.idfelt2 AS idfelt2, "
+      "p.ajour_dato AS ajourfoertDato, p.ajour_ini AS ajourfoertInitialer, "
+      "p.tekst_fra_kontoplan AS tekstFraKontoplan, p.url_oprindelse AS urlOprindelse, p.url AS url";
 
 posteringer::PosteringState LaesPostering(sqlite3 *Db, qint64 Id)
 {
@@ -153,41 +160,15 @@ posteringer::PosteringState LaesPostering(sqlite3 *Db, qint64 Id)
     q.Bind(1, Id);
     if (!q.Step())
         throw EStandinFault::Application(QStringLiteral("Posteringen %1 findes ikke.").arg(Id));
-    auto p = std::make_shared<TPosteringState>();
+    auto p = RowValue<TPosteringState>(q);
     p->setId(Hovedmodul::IdOfRow(q.Int(0)));
-    p->setSystemNummer(int(q.Int(1)));
-    p->setPosteringsTypeKode(Hovedmodul::TegnAf(q.Text(2)));
-    p->setPosteringsundertype(q.Text(3));
-    p->setDato(int(q.Int(4)));
-    p->setDatoUltimo(int(q.Int(5)));
-    p->setIndberetterKode(Hovedmodul::TegnAf(q.Text(6)));
-    p->setLobenummerPostering(int(q.Int(7)));
-    p->setDebetKredit(Hovedmodul::TegnAf(q.Text(8)));
     const int konto = int(q.Int(9));
     p->setKontoGrundkonto(konto < 0 ? -1 : konto / 100);
     p->setKontoSpecifikation(konto < 0 ? -1 : konto % 100);
-    p->setTekstPostering(q.Text(10));
-    p->setBilagPostering(int(q.Int(11)));
     p->setKvantum1Postering(double(q.Int(12)) / 100);
     p->setKvantum2Postering(double(q.Int(13)) / 100);
     p->setBelob(double(q.Int(14)) / 100);
     p->setBelobPostering(double(q.Int(14)) / 100);
-    p->setRegnskabsType(Hovedmodul::TegnAf(q.Text(15)));
-    p->setKodeProduktionsgren(int(q.Int(16)));
-    p->setKodeSted(int(q.Int(17)));
-    p->setKodeGodkend(Hovedmodul::TegnAf(q.Text(18)));
-    p->setKodeAflusning(Hovedmodul::TegnAf(q.Text(19)));
-    p->setKodeVirkprivat(Hovedmodul::TegnAf(q.Text(20)));
-    p->setKodePerson(Hovedmodul::TegnAf(q.Text(21)));
-    p->setKodeAjour(Hovedmodul::TegnAf(q.Text(22)));
-    p->setKodeMoms(int(q.Int(23)));
-    p->setIdfelt1(q.Text(24));
-    p->setIdfelt2(int(q.Int(25)));
-    p->setAjourfoertDato(int(q.Int(26)));
-    p->setAjourfoertInitialer(q.Text(27));
-    p->setTekstFraKontoplan(q.Int(28) != 0);
-    p->setUrlOprindelse(Hovedmodul::TegnAf(q.Text(29)));
-    p->setUrl(q.Text(30));
     return p;
 }
 
@@ -312,48 +293,32 @@ void BindFilter(TSqlStatement &Q, const TKortFilter &F)
 posteringer::KontokortPosteringStateArray Kortlinier(sqlite3 *Db, const TKortFilter &F)
 {
     TSqlStatement q(Db,
-        std::string("SELECT p.id, p.konto, p.dato, p.regnskabs_type, p.kode_ajour, p.tekst, p.idfelt1, p.idfelt2, "
-                    "p.bilag, COALESCE(m.konto, 0), p.kvantum2_hundrededele, p.kvantum1_hundrededele, p.belob_oere, "
-                    "p.kode_moms, p.kode_sted, p.kode_produktionsgren, p.kode_aflusning, p.indberetter_kode, "
-                    "p.kode_virkprivat, p.kode_person, p.kode_godkend, p.posteringsundertype, p.loebenummer, "
-                    "p.posterings_type, p.ajour_dato, p.ajour_ini, p.url_oprindelse, p.url "
-                    "FROM postering p LEFT JOIN postering m ON m.id = p.modpostering_id")
+        std::string(
+            "SELECT p.id, p.konto, p.dato AS dato, p.regnskabs_type AS regnskabsType, "
+            "p.kode_ajour AS kodeAjour, p.tekst AS tekstPostering, p.idfelt1 AS idfelt1, p.idfelt2 AS idfelt2, "
+            "p.bilag AS bilagPostering, COALESCE(m.konto, 0), p.kvantum2_hundrededele, "
+            "p.kvantum1_hundrededele, p.belob_oere, p.kode_moms AS kodeMoms, p.kode_sted AS kodeSted, "
+            "p.kode_produktionsgren AS kodeProduktionsgren, p.kode_aflusning AS kodeAflusning, "
+            "p.indberetter_kode AS indberetterKode, p.kode_virkprivat AS kodeVirkprivat, "
+            "p.kode_person AS kodePerson, p.kode_godkend AS kodeGodkend, "
+            "p.posteringsundertype AS posteringsundertype, p.loebenummer AS lobenummerPostering, "
+            "p.posterings_type AS typeKode, p.ajour_dato AS ajourfoertDato, p.ajour_ini AS ajourfoertInitialer, "
+            "p.url_oprindelse AS urlOprindelse, p.url AS url "
+            "FROM postering p LEFT JOIN postering m ON m.id = p.modpostering_id")
             + kKortBetingelse + " ORDER BY p.dato, p.id");
     BindFilter(q, F);
     posteringer::KontokortPosteringStateArray linier;
     while (q.Step()) {
-        auto l = std::make_shared<posteringer::TKontokortPosteringState>();
+        auto l = RowValue<posteringer::TKontokortPosteringState>(q);
         l->setId(Hovedmodul::IdOfRow(q.Int(0)));
         l->setSystemNummer(F.SystemNummer);
         l->setKontoGrund(int(q.Int(1) / 100));
         l->setKontoSpec(int(q.Int(1) % 100));
-        l->setDato(int(q.Int(2)));
-        l->setRegnskabsType(Hovedmodul::TegnAf(q.Text(3)));
-        l->setKodeAjour(Hovedmodul::TegnAf(q.Text(4)));
-        l->setTekstPostering(q.Text(5));
-        l->setIdfelt1(q.Text(6));
-        l->setIdfelt2(int(q.Int(7)));
-        l->setBilagPostering(int(q.Int(8)));
         l->setModKontoGrund(int(q.Int(9) / 100));
         l->setModKontoSpec(int(q.Int(9) % 100));
         l->setKvantum2(double(q.Int(10)) / 100);
         l->setKvantum1(double(q.Int(11)) / 100);
         l->setBelob(double(q.Int(12)) / 100);
-        l->setKodeMoms(int(q.Int(13)));
-        l->setKodeSted(int(q.Int(14)));
-        l->setKodeProduktionsgren(int(q.Int(15)));
-        l->setKodeAflusning(Hovedmodul::TegnAf(q.Text(16)));
-        l->setIndberetterKode(Hovedmodul::TegnAf(q.Text(17)));
-        l->setKodeVirkprivat(Hovedmodul::TegnAf(q.Text(18)));
-        l->setKodePerson(Hovedmodul::TegnAf(q.Text(19)));
-        l->setKodeGodkend(Hovedmodul::TegnAf(q.Text(20)));
-        l->setPosteringsundertype(q.Text(21));
-        l->setLobenummerPostering(int(q.Int(22)));
-        l->setTypeKode(Hovedmodul::TegnAf(q.Text(23)));
-        l->setAjourfoertDato(int(q.Int(24)));
-        l->setAjourfoertInitialer(q.Text(25));
-        l->setUrlOprindelse(Hovedmodul::TegnAf(q.Text(26)));
-        l->setUrl(q.Text(27));
         linier.append(l);
     }
     return linier;
@@ -393,40 +358,23 @@ QString KontoTekst(sqlite3 *Db, int SystemNummer, int Konto)
 
 // Move orders.
 
+// Columns named after a member fill it; the accounts are split by hand.
 constexpr const char *kFlytningKolonner
-    = "id, niveau, systemnr, kredsnr, indtastningsnr, konto_fra, konto_fra_tekst, konto_til, konto_til_tekst, "
-      "start_dato, regnskab, okonomi_styring, kontoplan1, kontoplan5, bestil_flyt, bestil_udskrift, alle_spec, "
-      "flyttet_dato, flyttet_klokken, flyttet_ok, flyttet_af_ini, ajour_dato, ajour_klok, ajour_ini";
+    = "id, niveau AS niveau, systemnr AS systemnr, kredsnr AS kredsnr, indtastningsnr AS indtastningsnr, konto_fra, "
+      "konto_fra_tekst AS kontoFraTekst, konto_til, konto_til_tekst AS kontoTilTekst, start_dato AS startDato, "
+      "regnskab AS regnskab, okonomi_styring AS okonomiStyring, kontoplan1 AS kontoplan1, kontoplan5 AS kontoplan5, "
+      "bestil_flyt AS bestilFlyt, bestil_udskrift AS bestilUdskrift, alle_spec AS alleSpec, "
+      "flyttet_dato AS flyttetDato, flyttet_klokken AS flyttetKlokken, flyttet_ok AS flyttetOk, "
+      "flyttet_af_ini AS flyttetAfIni, ajour_dato AS ajourDato, ajour_klok AS ajourKlok, ajour_ini AS ajourIni";
 
 posteringer::FlytningAfPosterState FlytningAf(const TSqlStatement &Q)
 {
-    auto f = std::make_shared<TFlytningAfPosterState>();
+    auto f = RowValue<TFlytningAfPosterState>(Q);
     f->setId(Hovedmodul::IdOfRow(Q.Int(0)));
-    f->setNiveau(Hovedmodul::TegnAf(Q.Text(1)));
-    f->setSystemnr(int(Q.Int(2)));
-    f->setKredsnr(int(Q.Int(3)));
-    f->setIndtastningsnr(int(Q.Int(4)));
     f->setKontoGrundFra(int(Q.Int(5) / 100));
     f->setKontoSpecFra(int(Q.Int(5) % 100));
-    f->setKontoFraTekst(Q.Text(6));
     f->setKontoGrundTil(int(Q.Int(7) / 100));
     f->setKontoSpecTil(int(Q.Int(7) % 100));
-    f->setKontoTilTekst(Q.Text(8));
-    f->setStartDato(int(Q.Int(9)));
-    f->setRegnskab(Q.Int(10) != 0);
-    f->setOkonomiStyring(Q.Int(11) != 0);
-    f->setKontoplan1(Q.Int(12) != 0);
-    f->setKontoplan5(Q.Int(13) != 0);
-    f->setBestilFlyt(Q.Int(14) != 0);
-    f->setBestilUdskrift(Q.Int(15) != 0);
-    f->setAlleSpec(Q.Int(16) != 0);
-    f->setFlyttetDato(int(Q.Int(17)));
-    f->setFlyttetKlokken(int(Q.Int(18)));
-    f->setFlyttetOk(Q.Text(19));
-    f->setFlyttetAfIni(Q.Text(20));
-    f->setAjourDato(int(Q.Int(21)));
-    f->setAjourKlok(int(Q.Int(22)));
-    f->setAjourIni(Q.Text(23));
     return f;
 }
 

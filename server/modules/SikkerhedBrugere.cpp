@@ -11,6 +11,7 @@
 #include "StandinContext.h"
 #include "StandinDatabase.h"
 #include "StandinFault.h"
+#include "StandinRows.h"
 #include "modules/Hovedmodul.h"
 #include "modules/Sikkerhed.h"
 
@@ -76,9 +77,11 @@ void RequireMayMaintain(const TCall &Call, const TUserRecord &Me, const TUserRec
 // -- legalisations
 
 constexpr const char *kSelectLegalisering
-    = "SELECT l.rowid, e.kreds_nr, coalesce(b.kreds_nr, 0), coalesce(bs.kreds_id, ''), coalesce(bk.navn, ''), "
-      "l.bruger_id, l.bruger_type, e.ejendoms_nummer, e.navn, coalesce(b.navn, ''), b.bruger_id IS NOT NULL, "
-      "coalesce(k.navn, '') FROM legalisering l JOIN ejendom e ON e.system_nummer = l.system_nummer "
+    = "SELECT l.rowid, e.kreds_nr AS kredsNummer, coalesce(b.kreds_nr, 0) AS brugerKredsNummer, "
+      "coalesce(bs.kreds_id, '') AS brugerKredsID, coalesce(bk.navn, '') AS brugerKredsNavn, l.bruger_id AS brugerID, "
+      "l.bruger_type AS brugerType, e.ejendoms_nummer AS ejendomsNummer, e.navn AS ejendomNavn, "
+      "coalesce(b.navn, '') AS brugerNavn, b.bruger_id IS NOT NULL AS brugerFindes, coalesce(k.navn, '') AS kredsNavn "
+      "FROM legalisering l JOIN ejendom e ON e.system_nummer = l.system_nummer "
       "LEFT JOIN bruger b ON b.bruger_id = l.bruger_id LEFT JOIN kreds_sikkerhed bs ON bs.kreds_nr = b.kreds_nr "
       "LEFT JOIN kreds bk ON bk.kreds_nr = b.kreds_nr LEFT JOIN kreds k ON k.kreds_nr = e.kreds_nr ";
 // The user key of the legalisation operations: district identifier followed by user ID.
@@ -86,19 +89,8 @@ constexpr const char *kBrugerNoegle = "upper(coalesce(bs.kreds_id, '') || l.brug
 
 sikkerhed::BrugerLegaliseringState Legalisering(const TSqlStatement &Q)
 {
-    auto l = std::make_shared<sikkerhed::TBrugerLegaliseringState>();
+    auto l = RowValue<sikkerhed::TBrugerLegaliseringState>(Q);
     l->setId(Hovedmodul::IdOfRow(Q.Int(0)));
-    l->setKredsNummer(int(Q.Int(1)));
-    l->setBrugerKredsNummer(int(Q.Int(2)));
-    l->setBrugerKredsID(Q.Text(3));
-    l->setBrugerKredsNavn(Q.Text(4));
-    l->setBrugerID(Q.Text(5));
-    l->setBrugerType(int(Q.Int(6)));
-    l->setEjendomsNummer(int(Q.Int(7)));
-    l->setEjendomNavn(Q.Text(8));
-    l->setBrugerNavn(Q.Text(9));
-    l->setBrugerFindes(Q.Int(10) != 0);
-    l->setKredsNavn(Q.Text(11));
     return l;
 }
 
@@ -291,15 +283,13 @@ void RegisterBrugere(TFacade &Facade)
 
     Facade.listLandmandsbrugertyper(TAccess::Session, [](TCall &C, TFacade::TListLandmandsbrugertyper &A) {
         A.Result = C.Server.Db.With([](sqlite3 *Db) {
-            TSqlStatement q(
-                Db, "SELECT id, bruger_type, linie_nr, tekst FROM landmandsbrugertype ORDER BY bruger_type, linie_nr");
+            TSqlStatement q(Db,
+                "SELECT id, bruger_type AS brugerType, linie_nr AS linieNummer, tekst AS tekst "
+                "FROM landmandsbrugertype ORDER BY bruger_type, linie_nr");
             sikkerhed::LandmandsbrugertypeStateArray result;
             while (q.Step()) {
-                auto l = std::make_shared<sikkerhed::TLandmandsbrugertypeState>();
+                auto l = RowValue<sikkerhed::TLandmandsbrugertypeState>(q);
                 l->setId(Hovedmodul::IdOfRow(q.Int(0)));
-                l->setBrugerType(int(q.Int(1)));
-                l->setLinieNummer(int(q.Int(2)));
-                l->setTekst(q.Text(3));
                 result.append(l);
             }
             return result;

@@ -9,6 +9,7 @@
 #include "StandinContext.h"
 #include "StandinDatabase.h"
 #include "StandinFault.h"
+#include "StandinRows.h"
 #include "modules/Hovedmodul.h"
 #include "modules/Sikkerhed.h"
 
@@ -76,27 +77,18 @@ generel::Longs DriftsgreneOf(const QString &Text)
 sikkerhed::NyEjendomState NyEjendom(sqlite3 *Db, int SystemNummer)
 {
     TSqlStatement q(Db,
-        "SELECT e.system_nummer, n.demo, e.navn, n.gadenavn, n.gadenummer, n.post_nummer, n.bynavn, n.mail_adresse, "
-        "e.kreds_nr, e.ejendoms_nummer, e.kontoplan_nr, n.driftsgrene, n.start_dato_kassekredit, "
+        "SELECT e.system_nummer, n.demo AS demoEjendom, e.navn AS navn, n.gadenavn AS gadenavn, "
+        "n.gadenummer AS gadenummer, n.post_nummer AS postNummer, n.bynavn AS bynavn, n.mail_adresse AS mailAdresse, "
+        "e.kreds_nr AS kredsNr, e.ejendoms_nummer AS ejendomsNr, e.kontoplan_nr AS kontoplan, "
+        "n.driftsgrene AS driftsgrene_liste, n.start_dato_kassekredit AS startDatoKassekredit, "
         "n.start_saldo_kassekredit FROM ejendom e JOIN ny_ejendom n ON n.system_nummer = e.system_nummer "
         "WHERE e.system_nummer = ?1");
     q.Bind(1, SystemNummer);
     if (!q.Step())
         throw Refusal(kEjendomUkendt);
-    auto e = std::make_shared<sikkerhed::TNyEjendomState>();
+    auto e = RowValue<sikkerhed::TNyEjendomState>(q);
     e->setId(Hovedmodul::IdOfRow(q.Int(0)));
-    e->setDemoEjendom(q.Int(1) != 0);
-    e->setNavn(q.Text(2));
-    e->setGadenavn(q.Text(3));
-    e->setGadenummer(q.Text(4));
-    e->setPostNummer(int(q.Int(5)));
-    e->setBynavn(q.Text(6));
-    e->setMailAdresse(q.Text(7));
-    e->setKredsNr(int(q.Int(8)));
-    e->setEjendomsNr(int(q.Int(9)));
-    e->setKontoplan(int(q.Int(10)));
     e->setDriftsgrene(DriftsgreneOf(q.Text(11)));
-    e->setStartDatoKassekredit(int(q.Int(12)));
     e->setStartSaldoKassekredit(q.Text(13).toDouble());
     return e;
 }

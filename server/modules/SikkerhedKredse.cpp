@@ -7,6 +7,7 @@
 #include "StandinContext.h"
 #include "StandinDatabase.h"
 #include "StandinFault.h"
+#include "StandinRows.h"
 #include "modules/Hovedmodul.h"
 #include "modules/Sikkerhed.h"
 
@@ -26,24 +27,17 @@ constexpr const char *kSchema[] = {
 };
 
 constexpr const char *kSelectKreds
-    = "SELECT k.kreds_nr, k.navn, coalesce(s.kreds_type, 0), coalesce(s.kreds_id, ''), "
-      "coalesce(s.kreds_id_landmand, ''), coalesce(s.service_zj, 0), coalesce(s.service_kov, 0), "
-      "coalesce(s.ajour_dato, 0), coalesce(s.ajour_init, '') FROM kreds k "
+    = "SELECT k.kreds_nr AS kredsNummer, k.navn AS navn, coalesce(s.kreds_type, 0), "
+      "coalesce(s.kreds_id, '') AS kredsID, coalesce(s.kreds_id_landmand, '') AS kredsIDLandmand, "
+      "coalesce(s.service_zj, 0) AS serviceZJ, coalesce(s.service_kov, 0) AS serviceKOV, "
+      "coalesce(s.ajour_dato, 0) AS ajourfoertDato, coalesce(s.ajour_init, '') AS ajourfoertInitialer FROM kreds k "
       "LEFT JOIN kreds_sikkerhed s ON s.kreds_nr = k.kreds_nr ";
 
 sikkerhed::KredsoplysningerState Kreds(const TSqlStatement &Q)
 {
-    auto k = std::make_shared<sikkerhed::TKredsoplysningerState>();
+    auto k = RowValue<sikkerhed::TKredsoplysningerState>(Q);
     k->setId(Hovedmodul::IdOfRow(Q.Int(0)));
-    k->setKredsNummer(int(Q.Int(0)));
-    k->setNavn(Q.Text(1));
     k->setKredsensType(sikkerhed::KredsType(Q.Int(2)));
-    k->setKredsID(Q.Text(3));
-    k->setKredsIDLandmand(Q.Text(4));
-    k->setServiceZJ(Q.Int(5) != 0);
-    k->setServiceKOV(Q.Int(6) != 0);
-    k->setAjourfoertDato(int(Q.Int(7)));
-    k->setAjourfoertInitialer(Q.Text(8));
     return k;
 }
 

@@ -10,6 +10,7 @@
 #include "StandinContext.h"
 #include "StandinDatabase.h"
 #include "StandinFault.h"
+#include "StandinRows.h"
 #include "modules/Hovedmodul.h"
 #include "modules/Sikkerhed.h"
 
@@ -36,12 +37,12 @@ sikkerhed::LogonInfoState LogonInfo(sqlite3 *Db, const TUserRecord &User)
     info->setBrugerType(User.UserType);
     info->setKredsNummer(User.KredsNr);
     if (User.KredsNr >= 0) {
-        TSqlStatement kreds(Db, "SELECT kreds_id, kreds_id_landmand FROM kreds_sikkerhed WHERE kreds_nr = ?1");
+        TSqlStatement kreds(Db,
+            "SELECT kreds_id AS kredsID, kreds_id_landmand AS kredsIDLandmand FROM kreds_sikkerhed WHERE kreds_nr = "
+            "?1");
         kreds.Bind(1, User.KredsNr);
-        if (kreds.Step()) {
-            info->setKredsID(kreds.Text(0));
-            info->setKredsIDLandmand(kreds.Text(1));
-        }
+        if (kreds.Step())
+            ReadMembers(kreds, *info);
     }
     // Empty: the client keeps the user name it logged on with.
     info->setBrugernavn(QString());

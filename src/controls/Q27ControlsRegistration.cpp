@@ -20,7 +20,7 @@ void RegisterControlsClasses()
     TQ27PopupList::Install();
     // Help requests of every form end in the web help.
     Hjaelpefremviser();
-    // The form units have registered their access levels by now; a form class without one is open
-    // to every user type, which debug builds point out.
+    // The controls' own forms have registered their access levels by now; a form class without one is
+    // open to every user type, which debug builds point out.
     AdvarOmFormKlasserUdenAdgang();
 }

@@ -17,12 +17,14 @@
 #include <QSet>
 
 #include "controls/Q27ControlBar.h"
+#include "controls/Q27ErrorList.h"
 #include "controls/Q27FormAdgang.h"
 #include "controls/Q27Panel.h"
 #include "controls/Q27SystemInterface.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVAssociationBroker.h"
 #include "kovtools/KOVEditSession.h"
+#include "kovtools/KOVForretningsKlasse.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVObjectController.h"
 #include "kovtools/KOVSystemClass.h"
@@ -535,6 +537,47 @@ bool TfrmQ27::VisFejlIPanel(TfmErrorPanel *Panel, TKOVError *Error, QWidget *Con
     if (Control && CanFocus(Control))
         Control->setFocus(Qt::OtherFocusReason);
     return true;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Server calls
+
+const TKOVError *TfrmQ27::KaldetsFejl(const EKOVSaveException &E)
+{
+    if (E.Error())
+        return E.Error();
+    return E.Object() ? E.Object()->Error() : nullptr;
+}
+
+bool TfrmQ27::BekraeftHverAdvarsel(const IQ27ErrorList *Advarsler)
+{
+    for (int i = 0; Advarsler && i < Advarsler->Count(); ++i) {
+        TKOVSystemKlasse *system = SystemObject();
+        if (!system)
+            return false;
+        // A copy, so the server's list keeps its warnings as they came.
+        const std::unique_ptr<TKOVError> spoergsmaal(Advarsler->GetError(i)->Clone());
+        spoergsmaal->SetTitle(QStringLiteral("Advarsel"));
+        spoergsmaal->SetStyle(TKOVError::QuestionStyle);
+        if (system->ShowError(spoergsmaal.get(), nullptr) != KOVMessageBox::IDYES)
+            return false;
+    }
+    return true;
+}
+
+bool TfrmQ27::KaldOgVisFejl(TfmErrorPanel *Panel, const std::function<void()> &Kald, bool Ryd)
+{
+    try {
+        Kald();
+        return true;
+    } catch (const EKOVSaveException &E) {
+        const TKOVError *fejl = KaldetsFejl(E);
+        if (!fejl)
+            throw;
+        if (Panel)
+            Panel->VisFejlOgPanel(fejl, TfmErrorPanel::tyFejl, Ryd);
+    }
+    return false;
 }
 
 // ---------------------------------------------------------------------------------------------------

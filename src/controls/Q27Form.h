@@ -7,6 +7,9 @@
 // registration of open forms with the system object and the control bar that follows one user
 // setting.
 
+#include <functional>
+#include <memory>
+
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -14,6 +17,8 @@
 
 #include "kovtools/KOVForm.h"
 
+class EKOVSaveException;
+class IQ27ErrorList;
 class QKeyEvent;
 class QMenuBar;
 class QMenu;
@@ -135,6 +140,15 @@ public:
     virtual bool visFejlmeddelelse(TKOVError *Error, QWidget *Control);
     virtual void TilpasFejl(TKOVError *Error);
 
+    // Server calls
+    // The error a failed call reports: the exception's own, else that of the object it names; null
+    // when neither has one.
+    static const TKOVError *KaldetsFejl(const EKOVSaveException &E);
+    // Asks the user about each of the server's warnings in turn, as a Yes/No question titled
+    // "Advarsel"; true when every one was answered Yes (also for none), false at the first other answer
+    // or without a system object to ask through.
+    static bool BekraeftHverAdvarsel(const IQ27ErrorList *Advarsler);
+
     // Control bar
     // The first control bar with a toggle menu item among Container's components (the form's when
     // null), searching inside everything that is not a control bar; null when none.
@@ -168,6 +182,35 @@ protected:
     // Shows Error in Panel (cleared first), focuses Control and answers True; False without an
     // error. Forms with an error panel implement visFejlmeddelelse with it.
     bool VisFejlIPanel(TfmErrorPanel *Panel, TKOVError *Error, QWidget *Control);
+    // Runs a server call; when it fails with a save exception, its error (KaldetsFejl) is shown as an error
+    // in Panel (cleared first with Ryd; none: nothing is shown) and the panel made visible. An exception
+    // that carries no error is raised on. Answers whether the call went through.
+    static bool KaldOgVisFejl(TfmErrorPanel *Panel, const std::function<void()> &Kald, bool Ryd = false);
+    // Sends a call that the server may answer with warnings: Send(Advarsler, Accept) sends with the
+    // accept level (0 the first time) and leaves the warnings in Advarsler (null or empty for none),
+    // which this helper owns from then on. While warnings come back, the user confirms each
+    // (BekraeftHverAdvarsel) and the call goes again with AcceptNiveau(warnings). False when the user
+    // declined a warning.
+    template<class TList, class TSend, class TAcceptNiveau>
+    static bool BekraeftOgSendIgen(TSend Send, TAcceptNiveau AcceptNiveau)
+    {
+        int accept = 0;
+        for (;;) {
+            TList *modtaget = nullptr;
+            try {
+                Send(modtaget, accept);
+            } catch (...) {
+                delete modtaget;
+                throw;
+            }
+            const std::unique_ptr<TList> advarsler(modtaget);
+            if (!advarsler || advarsler->Count() == 0)
+                return true;
+            if (!BekraeftHverAdvarsel(advarsler.get()))
+                return false;
+            accept = AcceptNiveau(*advarsler);
+        }
+    }
 
     bool event(QEvent *Event) override;
     void closeEvent(QCloseEvent *Event) override;
@@ -201,6 +244,14 @@ TQ27FormAdgang *GetFormAdgangRegister();
 // Registers the read and write level of a form class, at program start. A read level below the write
 // level raises.
 void RegistrerFormAdgang(TfrmQ27Class FormKlasse, int LaeseAdgang, int SkriveAdgang);
+// Declares the form class F (TfrmQ27::DeclareFormClass) and registers its read and write level; a
+// module's registration runs it for each of its screens and dialogs.
+template<class F>
+void RegistrerForm(int LaeseAdgang, int SkriveAdgang)
+{
+    TfrmQ27::DeclareFormClass<F>();
+    RegistrerFormAdgang(FormClass<F>(), LaeseAdgang, SkriveAdgang);
+}
 // The declared form classes (Q27_FORM_CLASS) with no access registration in their chain; such a
 // form is open to every user type and nobody may write in it.
 QStringList FormKlasserUdenAdgang();

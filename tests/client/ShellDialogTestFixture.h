@@ -28,7 +28,8 @@
 #include "modules/main/Json_Controller.h"
 #include "modules/main/Q27CorbaFacade.h"
 #include "modules/main/SystemKlasse.h"
-#include "modules/opgoerelse/businessclasses/OpgoerelseRegistration.h"
+#include "modules/main/forms/MainModule.h"
+#include "modules/opgoerelse/forms/OpgoerelseModule.h"
 #include "modules/userassistance/businessclasses/UserassistanceRegistration.h"
 
 class TOperationExchange : public TJson_Controller
@@ -95,7 +96,8 @@ protected:
     void SetUp() override
     {
         RegisterHovedmodulClasses();
-        RegisterOpgoerelseClasses();
+        RegisterOpgoerelseModule();
+        RegisterMainModule();
         RegisterUserassistanceClasses();
         FSystem = new TSystemKlasse;
         SetSystemKlasse(FSystem);

@@ -72,9 +72,9 @@ QString StoredId(const std::shared_ptr<TValue> &Value, const char *Operation)
 }
 
 // One value of the server as a client object of TCO; null for no value or after a failure the mapping
-// swallows.
+// swallows. Reraise false reconnects after a lost connection instead of raising the failure again.
 template<class TCO, class TCall>
-TCO *ReadOne(TCall Call)
+TCO *ReadOne(TCall Call, bool Reraise = true)
 {
     try {
         const auto value = Call();
@@ -82,26 +82,31 @@ TCO *ReadOne(TCall Call)
             return nullptr;
         return TQ27CorbaFacade::GetObjectFromState<TCO>(value->id(), value);
     } catch (const std::exception &E) {
-        TQ27CorbaFacade::HandleCallError(E, true);
+        TQ27CorbaFacade::HandleCallError(E, Reraise);
     }
     return nullptr;
 }
 
+// Whether a list read reloads the client objects already alive from the answer, or leaves their values
+// as they are (a screen that shows them as it first read them).
+enum class TRefresh { Reload, KeepLive };
+
 // The client objects of a list of values, in the list built from the values of the hint.
-inline TKOVObjectList *ListFromStates(const TKOVClass *Class, QList<std::shared_ptr<TValueState>> States)
+inline TKOVObjectList *ListFromStates(
+    const TKOVClass *Class, QList<std::shared_ptr<TValueState>> States, TRefresh Refresh = TRefresh::Reload)
 {
     std::unique_ptr<TKOVHint> hint(Class->CreateHint());
     auto *corbaHint = dynamic_cast<TKOVCorbaHint *>(hint.get());
     if (!corbaHint)
         throw EKOVFrameworkError(QStringLiteral("%1 is not a server-bound class").arg(Class->ClassName()));
-    corbaHint->SetRefresh(true);
+    corbaHint->SetRefresh(Refresh == TRefresh::Reload);
     corbaHint->SetStates(std::move(States));
     return Class->List(hint.get());
 }
 
 // A list read; after a failure the mapping swallows the list holds no values. OnError maps failures.
 template<class TCO, class TCall, class TOnError>
-TKOVObjectList *ReadList(TCall Call, TOnError OnError)
+TKOVObjectList *ReadList(TCall Call, TOnError OnError, TRefresh Refresh = TRefresh::Reload)
 {
     QList<std::shared_ptr<TValueState>> states;
     try {
@@ -109,13 +114,22 @@ TKOVObjectList *ReadList(TCall Call, TOnError OnError)
     } catch (const std::exception &E) {
         OnError(E);
     }
-    return ListFromStates(TCO::StaticClass(), std::move(states));
+    return ListFromStates(TCO::StaticClass(), std::move(states), Refresh);
 }
 
 template<class TCO, class TCall>
-TKOVObjectList *ReadList(TCall Call)
+TKOVObjectList *ReadList(TCall Call, TRefresh Refresh = TRefresh::Reload)
 {
-    return ReadList<TCO>(Call, [](const std::exception &E) { TQ27CorbaFacade::HandleCallError(E, true); });
+    return ReadList<TCO>(
+        Call, [](const std::exception &E) { TQ27CorbaFacade::HandleCallError(E, true); }, Refresh);
+}
+
+// Takes the server's answer to a save or delete into the object: reloaded, re-keyed under a new id,
+// or deleted for an answer without id.
+template<class TValue>
+void TakeAnswer(TKOVCorbaObject *Obj, const std::shared_ptr<TValue> &Value)
+{
+    TQ27CorbaFacade::UpdateFromSavedState(Obj, Value ? Value->id() : QString(), Value);
 }
 
 // Sends the object's value and takes the answer into the object.
@@ -123,8 +137,7 @@ template<class TCO, class TCall>
 TCO *SaveOne(TCO *Obj, TCall Call)
 {
     try {
-        const auto value = Call(Obj->GetState());
-        TQ27CorbaFacade::UpdateFromSavedState(Obj, value ? value->id() : QString(), value);
+        TakeAnswer(Obj, Call(Obj->GetState()));
     } catch (const std::exception &E) {
         TQ27CorbaFacade::HandleObjectSaveError(E, Obj);
     }

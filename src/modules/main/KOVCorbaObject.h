@@ -121,6 +121,15 @@ private:
     bool FReloading = false;
 };
 
+// Registers a client class with the framework and under the server class name of the structure it
+// mirrors (T::ServerName); a module's registration runs it once per client class.
+template<class T>
+void RegisterStateClass()
+{
+    RegisterClass(T::StaticClass());
+    TKOVCorbaObject::RegisterServerClass(T::StaticClass(), T::ServerName);
+}
+
 // Base of the facade objects: never stored itself.
 class TKOVCorbaFacade : public TKOVCorbaObject
 {

@@ -17,6 +17,7 @@
 #include "kovtools/KOVList.h"
 #include "modules/bestillingsmodul/businessclasses/AarsopgoerelseSkatStateCO.h"
 #include "modules/bestillingsmodul/businessclasses/BestillingsmodulRegistration.h"
+#include "modules/bestillingsmodul/forms/BestillingsmodulModule.h"
 #include "modules/bestillingsmodul/forms/FAarsOpgoerelseSkat.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
@@ -34,7 +35,7 @@ protected:
     void SetUp() override
     {
         RegisterHovedmodulClasses();
-        RegisterBestillingsmodulClasses();
+        RegisterBestillingsmodulModule();
         StandinTest::SetUp();
         if (HasFatalFailure())
             return;

@@ -22,9 +22,9 @@
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectController.h"
-#include "modules/fakturering/businessclasses/FaktureringRegistration.h"
 #include "modules/fakturering/businessclasses/LogoStateCO.h"
 #include "modules/fakturering/forms/FIndlaesLogo.h"
+#include "modules/fakturering/forms/FaktureringModule.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
@@ -78,7 +78,7 @@ protected:
     void SetUp() override
     {
         RegisterHovedmodulClasses();
-        RegisterFaktureringClasses();
+        RegisterFaktureringModule();
         StandinTest::SetUp();
         if (HasFatalFailure())
             return;

@@ -20,6 +20,7 @@
 #include "modules/sikkerhed/businessclasses/SikkerhedRegistration.h"
 #include "modules/sikkerhed/forms/FLandmandsBrugertyper.h"
 #include "modules/sikkerhed/forms/FLandmandsBrugertyperVedligehold.h"
+#include "modules/sikkerhed/forms/SikkerhedModule.h"
 #include "server/StandinFixture.h"
 
 namespace StandinTest {
@@ -46,7 +47,7 @@ class FLandmandsBrugertyperTest : public StandinTest
 protected:
     void SetUp() override
     {
-        RegisterSikkerhedClasses();
+        RegisterSikkerhedModule();
         StandinTest::SetUp();
     }
 

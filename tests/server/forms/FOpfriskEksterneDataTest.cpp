@@ -23,11 +23,11 @@
 #include "modules/main/MultiError.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelseFacadeCO.h"
-#include "modules/opgoerelse/businessclasses/OpgoerelseRegistration.h"
 #include "modules/opgoerelse/businessclasses/SupplerendeOpgoerelseTilvalgStateCO.h"
 #include "modules/opgoerelse/forms/FOpfriskEksterneData.h"
 #include "modules/opgoerelse/forms/FOverfoerStatusOplysninger.h"
 #include "modules/opgoerelse/forms/FSupplerendeOpgoerelseTilvalg.h"
+#include "modules/opgoerelse/forms/OpgoerelseModule.h"
 #include "server/StandinFixture.h"
 
 namespace StandinTest {
@@ -39,7 +39,7 @@ protected:
     void SetUp() override
     {
         RegisterHovedmodulClasses();
-        RegisterOpgoerelseClasses();
+        RegisterOpgoerelseModule();
         StandinTest::SetUp();
         if (HasFatalFailure())
             return;

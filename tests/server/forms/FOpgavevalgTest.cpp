@@ -26,6 +26,8 @@
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVForm.h"
 #include "kovtools/KOVSystemClass.h"
+#include "modules/bestillingsmodul/forms/BestillingsmodulModule.h"
+#include "modules/fakturering/forms/FaktureringModule.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
@@ -34,10 +36,13 @@
 #include "modules/main/forms/FMainForm.h"
 #include "modules/main/forms/FOpgavevalg.h"
 #include "modules/main/forms/FVaelgEjendom.h"
+#include "modules/main/forms/MainModule.h"
 #include "modules/main/forms/frameOpgaver.h"
 #include "modules/opgoerelse/businessclasses/OpgavevalgStateCO.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelseRegistration.h"
+#include "modules/opgoerelse/forms/OpgoerelseModule.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedRegistration.h"
+#include "modules/sikkerhed/forms/SikkerhedModule.h"
 #include "server/StandinFixture.h"
 
 namespace StandinTest {
@@ -67,8 +72,11 @@ protected:
     void SetUp() override
     {
         RegisterHovedmodulClasses();
-        RegisterSikkerhedClasses();
-        RegisterOpgoerelseClasses();
+        RegisterSikkerhedModule();
+        RegisterOpgoerelseModule();
+        RegisterBestillingsmodulModule();
+        RegisterFaktureringModule();
+        RegisterMainModule();
         RegistrerOpgavevalg();
         StandinTest::SetUp();
         if (HasFatalFailure())

@@ -22,6 +22,7 @@
 #include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedRegistration.h"
 #include "modules/sikkerhed/forms/FOpretNyEjendom.h"
+#include "modules/sikkerhed/forms/SikkerhedModule.h"
 #include "server/StandinFixture.h"
 
 namespace StandinTest {
@@ -32,7 +33,7 @@ class FOpretNyEjendomStandinTest : public StandinTest
 protected:
     void SetUp() override
     {
-        RegisterSikkerhedClasses();
+        RegisterSikkerhedModule();
         RegisterHovedmodulClasses();
         StandinTest::SetUp();
         if (HasFatalFailure())

@@ -15,6 +15,7 @@
 #include "modules/sikkerhed/businessclasses/BrugerLegaliseringStateCO.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedRegistration.h"
+#include "modules/sikkerhed/forms/SikkerhedModule.h"
 #include "server/StandinFixture.h"
 
 namespace StandinTest {
@@ -41,7 +42,7 @@ class FVaelgEjendomStandinTest : public StandinTest
 protected:
     void SetUp() override
     {
-        RegisterSikkerhedClasses();
+        RegisterSikkerhedModule();
         StandinTest::SetUp();
     }
 

@@ -12,10 +12,7 @@ void RegisterArkivClasses()
         return;
     done = true;
 
-    RegisterClass(TArkivBilagSoegeStateCO::StaticClass());
-    TKOVCorbaObject::RegisterServerClass(TArkivBilagSoegeStateCO::StaticClass(), TArkivBilagSoegeStateCO::ServerName);
-    RegisterClass(TArkivBilagSoegeParamStateCO::StaticClass());
-    TKOVCorbaObject::RegisterServerClass(
-        TArkivBilagSoegeParamStateCO::StaticClass(), TArkivBilagSoegeParamStateCO::ServerName);
+    RegisterStateClass<TArkivBilagSoegeStateCO>();
+    RegisterStateClass<TArkivBilagSoegeParamStateCO>();
     RegisterClass(TArkivFacadeCO::StaticClass());
 }

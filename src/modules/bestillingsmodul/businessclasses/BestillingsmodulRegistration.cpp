@@ -11,8 +11,6 @@ void RegisterBestillingsmodulClasses()
         return;
     done = true;
 
-    RegisterClass(TAarsopgoerelseSkatStateCO::StaticClass());
-    TKOVCorbaObject::RegisterServerClass(
-        TAarsopgoerelseSkatStateCO::StaticClass(), TAarsopgoerelseSkatStateCO::ServerName);
+    RegisterStateClass<TAarsopgoerelseSkatStateCO>();
     RegisterClass(TBestillingsModulFacadeCO::StaticClass());
 }

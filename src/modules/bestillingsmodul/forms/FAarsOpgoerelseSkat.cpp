@@ -30,11 +30,6 @@
 
 using namespace Q27Layout;
 
-Q27_FORM_CLASS(TfrmAarsOpgoerelseSkat)
-
-static const bool TfrmAarsOpgoerelseSkatAdgang
-    = (RegistrerFormAdgang(FormClass<TfrmAarsOpgoerelseSkat>(), 98, 98), true);
-
 namespace {
 
 // The colour of the fold mark.
@@ -325,24 +320,23 @@ TKOVObjectList *TfrmAarsOpgoerelseSkat::Forskelle()
 
 bool TfrmAarsOpgoerelseSkat::VisLinier(TKOVObjectList *(TfrmAarsOpgoerelseSkat::*Liste)())
 {
-    try {
-        auto kopi = std::make_unique<TKOVObjectList>();
-        kopi->Assign((this->*Liste)());
-        if (grdLinier->listeAlle()->Count() == 0) {
-            grdLinier->SetlisteAlle(std::move(kopi));
-            grdLinier->BuildNodes(std::make_unique<TAarsopgoerelseSkatNodeContainer>(), kTekstKolonne);
-            grdLinier->ExpandAll();
-        } else {
-            grdLinier->ReloadList(std::move(kopi));
-        }
-        return true;
-    } catch (const EKOVSaveException &E) {
-        const TKOVError *fejl = E.Error() ? E.Error() : (E.Object() ? E.Object()->Error() : nullptr);
-        if (fejl)
-            frameErrorPanel->VisFejl(fejl, TfmErrorPanel::tyFejl, true);
+    const bool vist = KaldOgVisFejl(
+        frameErrorPanel,
+        [&] {
+            auto kopi = std::make_unique<TKOVObjectList>();
+            kopi->Assign((this->*Liste)());
+            if (grdLinier->listeAlle()->Count() == 0) {
+                grdLinier->SetlisteAlle(std::move(kopi));
+                grdLinier->BuildNodes(std::make_unique<TAarsopgoerelseSkatNodeContainer>(), kTekstKolonne);
+                grdLinier->ExpandAll();
+            } else {
+                grdLinier->ReloadList(std::move(kopi));
+            }
+        },
+        true);
+    if (!vist)
         OpdaterTilstande();
-        return false;
-    }
+    return vist;
 }
 
 void TfrmAarsOpgoerelseSkat::VisValg(TQ27RadioButton *Valgt, TQ27RadioButton *Anden)

@@ -11,8 +11,7 @@ void RegisterFaktureringClasses()
         return;
     done = true;
 
-    RegisterClass(TLogoStateCO::StaticClass());
-    TKOVCorbaObject::RegisterServerClass(TLogoStateCO::StaticClass(), TLogoStateCO::ServerName);
+    RegisterStateClass<TLogoStateCO>();
     // The facade has no server class name: the server hands out none of its values as objects.
     RegisterClass(TFaktureringFacadeCO::StaticClass());
 }

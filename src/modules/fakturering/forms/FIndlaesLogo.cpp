@@ -32,11 +32,6 @@
 
 using namespace Q27Layout;
 
-Q27_FORM_CLASS(TfrmIndlaesLogo)
-
-static const bool TfrmIndlaesLogoAdgang = (RegistrerFormAdgang(FormClass<TfrmIndlaesLogo>(), 98, 98), true);
-static const bool TfrmIndlaesLogoModul = (TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmIndlaesLogo>()), true);
-
 namespace {
 
 TfrmIndlaesLogo::TFilVaelger &FilVaelger()
@@ -293,14 +288,12 @@ void TfrmIndlaesLogo::Hent()
     }
     FKredsNummer = k;
     FSystemNummer = s;
-    try {
+    KaldOgVisFejl(fmErrorPanel, [&] {
         TKOVObjectList *logoer = nullptr;
         MedGenforsoeg([&] { logoer = system->faktureringFacade()->hentLogoer(k, s, 0); });
         VisLogoer(logoer);
         FUaendret = true;
-    } catch (const EKOVSaveException &E) {
-        VisFejl(E.Error());
-    }
+    });
     UpdateControlStates();
 }
 
@@ -319,12 +312,10 @@ void TfrmIndlaesLogo::Gem()
         return;
     const TTimeglas markoer;
     fmErrorPanel->RydFejl();
-    try {
+    KaldOgVisFejl(fmErrorPanel, [&] {
         MedGenforsoeg([&] { system->faktureringFacade()->saveLogoer(FLogoer.get(), FKredsNummer, FSystemNummer); });
         FUaendret = true;
-    } catch (const EKOVSaveException &E) {
-        VisFejl(E.Error());
-    }
+    });
 }
 
 void TfrmIndlaesLogo::Genvis()
@@ -420,16 +411,10 @@ void TfrmIndlaesLogo::VisBillede()
     imgLogo->setPixmap(FBillede.isNull() ? QPixmap() : QPixmap::fromImage(FBillede));
 }
 
-void TfrmIndlaesLogo::VisFejl(const TKOVError *Error)
-{
-    if (Error)
-        fmErrorPanel->VisFejlOgPanel(Error, TfmErrorPanel::tyFejl, false);
-}
-
 void TfrmIndlaesLogo::VisFejlKode(int Code, const QStringList &Params)
 {
     const std::unique_ptr<TKOVError> fejl(TKOVError::CreateFmt(QString(), Code, QString(), Params));
-    VisFejl(fejl.get());
+    fmErrorPanel->VisFejlOgPanel(fejl.get(), TfmErrorPanel::tyFejl, false);
 }
 
 bool TfrmIndlaesLogo::visFejlmeddelelse(TKOVError *Error, QWidget *Control)

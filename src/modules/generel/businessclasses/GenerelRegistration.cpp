@@ -1,6 +1,7 @@
 #include "modules/generel/businessclasses/GenerelRegistration.h"
 
 #include "modules/generel/businessclasses/PeriodeStateCO.h"
+#include "modules/main/KOVCorbaObject.h"
 
 void RegisterGenerelClasses()
 {
@@ -9,6 +10,5 @@ void RegisterGenerelClasses()
         return;
     done = true;
 
-    RegisterClass(TPeriodeStateCO::StaticClass());
-    TKOVCorbaObject::RegisterServerClass(TPeriodeStateCO::StaticClass(), TPeriodeStateCO::ServerName);
+    RegisterStateClass<TPeriodeStateCO>();
 }

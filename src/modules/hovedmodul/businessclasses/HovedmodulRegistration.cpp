@@ -31,17 +31,7 @@
 #include "modules/hovedmodul/businessclasses/StamdataOpsaetninge_fakturaStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamdataTekstStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
-
-namespace {
-
-template<class T>
-void RegisterStateClass()
-{
-    RegisterClass(T::StaticClass());
-    TKOVCorbaObject::RegisterServerClass(T::StaticClass(), T::ServerName);
-}
-
-} // namespace
+#include "modules/main/KOVCorbaObject.h"
 
 void RegisterHovedmodulClasses()
 {

@@ -39,7 +39,7 @@ TLink *SaveLink(TDriftsgrenStateCO *Driftsgren, TCall Call)
     try {
         hovedmodul::DriftsgrenState branch = Driftsgren->GetState();
         const auto link = Call(branch);
-        TQ27CorbaFacade::UpdateFromSavedState(Driftsgren, branch ? branch->id() : QString(), branch);
+        TakeAnswer(Driftsgren, branch);
         if (!link)
             return nullptr;
         return TQ27CorbaFacade::GetObjectFromState<TLink>(link->id(), link);

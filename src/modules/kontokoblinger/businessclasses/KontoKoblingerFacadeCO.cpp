@@ -25,29 +25,6 @@ int DatoTal(const TKOVDate *Dato)
     return Dato ? Dato->AsInteger() : 0;
 }
 
-// Takes the server's answer into the object: reloaded, re-keyed under a new id, or deleted for an answer
-// without id.
-template<class TValue>
-void TagSvar(TKOVCorbaObject *Obj, const TValue &Value)
-{
-    TQ27CorbaFacade::UpdateFromSavedState(Obj, Value ? Value->id() : QString(), Value);
-}
-
-// A single fetch whose failure reconnects instead of being raised again: null then.
-template<class TCO, class TCall>
-TCO *ReadOneQuiet(TCall Call)
-{
-    try {
-        const auto value = Call();
-        if (!value)
-            return nullptr;
-        return TQ27CorbaFacade::GetObjectFromState<TCO>(value->id(), value);
-    } catch (const std::exception &E) {
-        TQ27CorbaFacade::HandleCallError(E, false);
-    }
-    return nullptr;
-}
-
 } // namespace
 
 KOV_BEGIN_CLASS(TKontoKoblingerFacadeCO, TQ27CorbaFacade);
@@ -114,7 +91,7 @@ void TKontoKoblingerFacadeCO::deleteKobling(
         default:
             ForkertNiveau(Niveau, "deleteKobling");
         }
-        TagSvar(Kobling, svar);
+        TakeAnswer(Kobling, svar);
     } catch (const std::exception &E) {
         HandleSaveError(E, Kobling);
     }
@@ -138,7 +115,7 @@ bool TKontoKoblingerFacadeCO::saveKobling(TKontokoblingStateCO *Kobling, quint8 
         default:
             ForkertNiveau(Niveau, "saveKobling");
         }
-        TagSvar(Kobling, svar);
+        TakeAnswer(Kobling, svar);
     } catch (const std::exception &E) {
         HandleObjectSaveError(E, Kobling);
     }
@@ -148,10 +125,12 @@ bool TKontoKoblingerFacadeCO::saveKobling(TKontokoblingStateCO *Kobling, quint8 
 TKontokoblingStateCO *TKontoKoblingerFacadeCO::hentKontoKobling(TKontokoblingStateCO *Kobling, int KontoplanNr,
     int KredsNr, [[maybe_unused]] bool OnlyActive, QChar NiveauTegn, int SysNr)
 {
-    return ReadOneQuiet<TKontokoblingStateCO>([&] {
-        Kobling->SaveObject();
-        return Stub().hentKontoKobling(KontoplanNr, KredsNr, SysNr, NiveauTegn, false, Kobling->GetState());
-    });
+    return ReadOne<TKontokoblingStateCO>(
+        [&] {
+            Kobling->SaveObject();
+            return Stub().hentKontoKobling(KontoplanNr, KredsNr, SysNr, NiveauTegn, false, Kobling->GetState());
+        },
+        false);
 }
 
 TKOVObjectList *TKontoKoblingerFacadeCO::listDetail(
@@ -191,7 +170,7 @@ void TKontoKoblingerFacadeCO::saveDetailKobling(TKoblingDetailStateCO *DetailLin
         default:
             ForkertNiveau(Niveau, "saveDetailKobling");
         }
-        TagSvar(DetailLinie, svar);
+        TakeAnswer(DetailLinie, svar);
     } catch (const std::exception &E) {
         HandleObjectSaveError(E, DetailLinie);
     }
@@ -207,12 +186,12 @@ void TKontoKoblingerFacadeCO::deleteDetailKobling(TKoblingDetailStateCO *DetailL
             DetailLinie->DeleteObject(nullptr);
             break;
         case 1:
-            TagSvar(DetailLinie,
+            TakeAnswer(DetailLinie,
                 Stub().deleteKredsDetailKobling(
                     KontoplanNr, KredsNr, OnlyActive, Kobling->GetState(), DetailLinie->GetState()));
             break;
         case 2:
-            TagSvar(DetailLinie,
+            TakeAnswer(DetailLinie,
                 Stub().deleteEjendomDetailKobling(
                     KontoplanNr, KredsNr, SysNr, OnlyActive, Kobling->GetState(), DetailLinie->GetState()));
             break;
@@ -228,10 +207,12 @@ TKoblingDetailStateCO *TKontoKoblingerFacadeCO::hentDetailLinie(TKoblingDetailSt
     TKontokoblingStateCO *Kobling, int KontoplanNr, int KredsNr, [[maybe_unused]] bool OnlyActive, QChar NiveauTegn,
     int SysNr)
 {
-    return ReadOneQuiet<TKoblingDetailStateCO>([&] {
-        return Stub().hentDetailLinie(
-            KontoplanNr, KredsNr, SysNr, NiveauTegn, false, Kobling->GetState(), DetailLinie->GetState());
-    });
+    return ReadOne<TKoblingDetailStateCO>(
+        [&] {
+            return Stub().hentDetailLinie(
+                KontoplanNr, KredsNr, SysNr, NiveauTegn, false, Kobling->GetState(), DetailLinie->GetState());
+        },
+        false);
 }
 
 TKOVObjectList *TKontoKoblingerFacadeCO::listRegistreringer(

@@ -6,17 +6,6 @@
 #include "modules/kontokoblinger/businessclasses/KontokoblingStateCO.h"
 #include "modules/main/KOVCorbaObject.h"
 
-namespace {
-
-template<class T>
-void RegisterStateClass()
-{
-    RegisterClass(T::StaticClass());
-    TKOVCorbaObject::RegisterServerClass(T::StaticClass(), T::ServerName);
-}
-
-} // namespace
-
 void RegisterKontokoblingerClasses()
 {
     static bool done = false;

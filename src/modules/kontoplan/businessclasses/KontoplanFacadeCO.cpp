@@ -121,7 +121,7 @@ bool TKontoplanFacadeCO::deleteKontoOverskrift(
     try {
         const auto svar
             = Stub().deleteKontoOverskrift(KontoplanNummer, KredsNummer, SystemNummer, Overskrift->GetState());
-        UpdateFromSavedState(Overskrift, svar ? svar->id() : QString(), svar);
+        TakeAnswer(Overskrift, svar);
     } catch (const std::exception &E) {
         HandleSaveError(E, Overskrift);
     }
@@ -239,7 +239,7 @@ void TKontoplanFacadeCO::SaveKonto(
             if (TSupplerendeTeksterStateCO *tekstObjekt = Konto->supplerendeTekst())
                 UpdateFromSavedState(tekstObjekt, tekst->id(), tekst);
         }
-        UpdateFromSavedState(Konto, gemt ? gemt->id() : QString(), gemt);
+        TakeAnswer(Konto, gemt);
     } catch (const std::exception &E) {
         HandleObjectSaveError(E, Konto);
         return;

@@ -10,17 +10,6 @@
 #include "modules/kontoplan/businessclasses/SupplerendeTeksterStateCO.h"
 #include "modules/main/KOVCorbaObject.h"
 
-namespace {
-
-template<class T>
-void RegisterStateClass()
-{
-    RegisterClass(T::StaticClass());
-    TKOVCorbaObject::RegisterServerClass(T::StaticClass(), T::ServerName);
-}
-
-} // namespace
-
 void RegisterKontoplanClasses()
 {
     static bool done = false;

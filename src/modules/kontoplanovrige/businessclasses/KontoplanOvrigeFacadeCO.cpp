@@ -38,31 +38,6 @@ int DatoTal(const TKOVDate *Dato)
     return Dato ? Dato->AsInteger() : 0;
 }
 
-// A list read whose live objects are reloaded from the answer only when Refresh is set.
-template<class TCO, class TCall>
-TKOVObjectList *ReadListRefreshing(bool Refresh, TCall Call)
-{
-    QList<std::shared_ptr<TValueState>> states;
-    try {
-        states = ToStates(Call());
-    } catch (const std::exception &E) {
-        TQ27CorbaFacade::HandleCallError(E, true);
-    }
-    std::unique_ptr<TKOVHint> hint(TCO::StaticClass()->CreateHint());
-    auto *corbaHint = static_cast<TKOVCorbaHint *>(hint.get());
-    corbaHint->SetRefresh(Refresh);
-    corbaHint->SetStates(std::move(states));
-    return TCO::StaticClass()->List(hint.get());
-}
-
-// Takes the server's answer to a save or delete into the object: reloaded, re-keyed under a new id,
-// or deleted for an answer without id.
-template<class TValue>
-void TagSvar(TKOVCorbaObject *Obj, const TValue &Value)
-{
-    TQ27CorbaFacade::UpdateFromSavedState(Obj, Value ? Value->id() : QString(), Value);
-}
-
 } // namespace
 
 KOV_BEGIN_CLASS(TKontoplanOvrigeFacadeCO, TQ27CorbaFacade);
@@ -99,8 +74,8 @@ TKOVObjectList *TKontoplanOvrigeFacadeCO::listProduktionsgrenOverskrifter(int Kr
 
 TKOVObjectList *TKontoplanOvrigeFacadeCO::listProduktionsgrene(TListProduktionsGreneSoegeParamStateCO *SoegeParam)
 {
-    return ReadListRefreshing<TProduktionsgrenStateCO>(
-        !SoegeParam->NoRefresh, [&] { return Stub().listProduktionsgrene(SoegeParam->GetState()); });
+    return ReadList<TProduktionsgrenStateCO>([&] { return Stub().listProduktionsgrene(SoegeParam->GetState()); },
+        SoegeParam->NoRefresh ? TRefresh::KeepLive : TRefresh::Reload);
 }
 
 TKOVObjectList *TKontoplanOvrigeFacadeCO::listProduktionsgreneUdfraSamleProduktionsgren(
@@ -151,7 +126,8 @@ bool TKontoplanOvrigeFacadeCO::deleteProduktionsgrenOverskrift(
     int KredsNummer, TProduktionsgrenOverskriftStateCO *Overskrift, int SystemNummer)
 {
     try {
-        TagSvar(Overskrift, Stub().deleteProduktionsgrenOverskrift(KredsNummer, SystemNummer, Overskrift->GetState()));
+        TakeAnswer(
+            Overskrift, Stub().deleteProduktionsgrenOverskrift(KredsNummer, SystemNummer, Overskrift->GetState()));
     } catch (const std::exception &E) {
         HandleSaveError(E, Overskrift);
     }
@@ -171,7 +147,7 @@ int TKontoplanOvrigeFacadeCO::SaveProduktionsgren(TProduktionsgrenStateCO *Produ
             svar = Stub().saveEjendomsProduktionsgren(Produktionsgren->GetState());
         else
             ForkertNiveau(QString(niveau), "saveProduktionsgren");
-        TagSvar(Produktionsgren, svar);
+        TakeAnswer(Produktionsgren, svar);
     } catch (const std::exception &E) {
         HandleObjectSaveError(E, Produktionsgren);
     }
@@ -198,7 +174,7 @@ bool TKontoplanOvrigeFacadeCO::DeleteProduktionsgren(int Niveau, TProduktionsgre
             // The screens' message names the branch's own level letter.
             ForkertNiveau(QString(Produktionsgren->ejerNiveau()), "deleteProduktionsgren");
         }
-        TagSvar(Produktionsgren, svar);
+        TakeAnswer(Produktionsgren, svar);
     } catch (const std::exception &E) {
         HandleSaveError(E, Produktionsgren);
     }
@@ -237,7 +213,7 @@ int TKontoplanOvrigeFacadeCO::SaveBetalingsArt(
                 = Stub().saveEjendomsBetalingsArt(KontoplanNummer, KredsNummer, SystemNummer, BetalingsArt->GetState());
         else
             ForkertNiveau(Niveau, "saveBetalingsArt");
-        TagSvar(BetalingsArt, svar);
+        TakeAnswer(BetalingsArt, svar);
     } catch (const std::exception &E) {
         HandleObjectSaveError(E, BetalingsArt);
     }
@@ -255,7 +231,7 @@ void TKontoplanOvrigeFacadeCO::DeleteBetalingsArt(TBetalingsArtStateCO *Betaling
             svar = Stub().deleteEjendomsBetalingsArt(KontoplanNummer, KredsNummer, SystemNummer, BetalingsArtNummer);
         else
             ForkertNiveau(Niveau, "deleteBetalingsArt");
-        TagSvar(BetalingsArt, svar);
+        TakeAnswer(BetalingsArt, svar);
     } catch (const std::exception &E) {
         HandleSaveError(E, BetalingsArt);
     }
@@ -305,7 +281,7 @@ int TKontoplanOvrigeFacadeCO::SaveSted(
         default:
             ForkertNiveau(Niveau, "saveSted");
         }
-        TagSvar(Sted, svar);
+        TakeAnswer(Sted, svar);
     } catch (const std::exception &E) {
         HandleObjectSaveError(E, Sted);
     }

@@ -11,17 +11,6 @@
 #include "modules/kontoplanovrige/businessclasses/StederStateCO.h"
 #include "modules/main/KOVCorbaObject.h"
 
-namespace {
-
-template<class T>
-void RegisterStateClass()
-{
-    RegisterClass(T::StaticClass());
-    TKOVCorbaObject::RegisterServerClass(T::StaticClass(), T::ServerName);
-}
-
-} // namespace
-
 void RegisterKontoplanOvrigeClasses()
 {
     static bool done = false;

@@ -16,11 +16,6 @@
 
 using namespace Q27Layout;
 
-Q27_FORM_CLASS(TfrmBekraeftRetopgaveStamdata)
-
-static const bool TfrmBekraeftRetopgaveStamdataAdgang
-    = (RegistrerFormAdgang(FormClass<TfrmBekraeftRetopgaveStamdata>(), 98, 98), true);
-
 namespace {
 
 // The message: the master data changed in a way that touches the task.

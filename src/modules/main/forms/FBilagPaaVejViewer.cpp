@@ -4,8 +4,6 @@
 
 #include "platform/Q27Config.h"
 
-Q27_FORM_CLASS(TfrmBilagPaaVejViewer)
-
 TfrmBilagPaaVejViewer::TfrmBilagPaaVejViewer(
     const QString &Url, int Height, int Width, int Left, int Top, TfrmQ27 *Ejer)
     : TfrmChromiumViewer(Ejer)

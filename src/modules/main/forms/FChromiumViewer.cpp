@@ -23,11 +23,6 @@
 #include "modules/main/SystemKlasse.h"
 #include "platform/KOVMessages.h"
 
-Q27_FORM_CLASS(TfrmChromiumViewer)
-
-// Open to every user: the screens that show documents decide who sees them.
-static const bool TfrmChromiumViewerAdgang = (RegistrerFormAdgang(FormClass<TfrmChromiumViewer>(), -1, -1), true);
-
 namespace {
 
 // The one viewer and whether a viewer window is open; only the GUI thread touches them.

@@ -35,11 +35,6 @@
 #include "modules/main/forms/FSkiftPasswordIMorgen.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
 
-Q27_FORM_CLASS(TfrmLogon)
-
-// Nobody is logged on yet: every user may see it.
-static const bool TfrmLogonAdgang = (RegistrerFormAdgang(FormClass<TfrmLogon>(), -1, -1), true);
-
 namespace {
 
 // Codes of the server's error-text table.

@@ -25,11 +25,6 @@
 #include "modules/main/SystemKlasse.h"
 #include "platform/KOVMessages.h"
 
-Q27_FORM_CLASS(TfrmLogonNimb)
-
-// Open to every user: nobody is logged on yet.
-static const bool TfrmLogonNimbAdgang = (RegistrerFormAdgang(FormClass<TfrmLogonNimb>(), -1, -1), true);
-
 namespace {
 
 // Posted to the window when its browser exists and when ShowIdentityLogon gives it a new target.

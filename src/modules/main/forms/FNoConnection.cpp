@@ -17,17 +17,12 @@
 #include "modules/main/SystemKlasse.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
 
-Q27_FORM_CLASS(TfrmNoConnection)
-
 namespace {
 
 // Only the GUI thread runs attempts.
 bool gForsoegIgang = false;
 
 } // namespace
-
-// Open to every user: it is the way back to the server.
-static const bool TfrmNoConnectionAdgang = (RegistrerFormAdgang(FormClass<TfrmNoConnection>(), -1, -1), true);
 
 TfrmNoConnection::TfrmNoConnection(TSystemKlasse &System, QWidget *Owner)
     : TfrmQ27Dialog(Owner)

@@ -11,11 +11,6 @@
 
 using namespace Q27Layout;
 
-Q27_FORM_CLASS(TfrmOpdateringskatalog)
-
-static const bool TfrmOpdateringskatalogAdgang
-    = (RegistrerFormAdgang(FormClass<TfrmOpdateringskatalog>(), -1, -1), true);
-
 TfrmOpdateringskatalog::TfrmOpdateringskatalog(QWidget *Owner)
     : TfrmQ27Dialog(Owner)
 {

@@ -43,8 +43,6 @@
 #include "modules/opgoerelse/businessclasses/OpgoerelseFacadeCO.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
 
-Q27_FORM_CLASS(TfrmOpgavevalg)
-
 using namespace opgavevalg;
 using namespace Q27Layout;
 
@@ -95,7 +93,7 @@ void RegistrerOpgavevalg()
 {
     static const bool registreret = [] {
         TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmOpgavevalg>());
-        RegistrerFormAdgang(FormClass<TfrmOpgavevalg>(), 998, 98);
+        RegistrerForm<TfrmOpgavevalg>(998, 98);
         return true;
     }();
     (void)registreret;
@@ -107,17 +105,11 @@ void TStamdataAendretRequest::Execute()
         Form->StamdataAendretUdfoer(*this);
 }
 
-int BekraeftAdvarsler(TMultiError *Advarsler)
+int AdvarselsVaegt(const TMultiError &Advarsler)
 {
     int vaerdi = 0;
-    TSystemKlasse *system = SystemKlasse();
-    for (int i = 0; Advarsler && i < Advarsler->Count(); ++i) {
-        TKOVError *advarsel = Advarsler->GetError(i);
-        advarsel->SetStyle(TKOVError::QuestionStyle);
-        advarsel->SetTitle(QStringLiteral("Advarsel"));
-        if (!system || system->ShowError(advarsel, nullptr) != 6)
-            return 0;
-        switch (advarsel->Code()) {
+    for (int i = 0; i < Advarsler.Count(); ++i) {
+        switch (Advarsler.GetError(i)->Code()) {
         case 1701003:
             vaerdi += 4;
             break;
@@ -133,6 +125,13 @@ int BekraeftAdvarsler(TMultiError *Advarsler)
         }
     }
     return vaerdi;
+}
+
+int BekraeftAdvarsler(TMultiError *Advarsler)
+{
+    if (!Advarsler || !TfrmQ27::BekraeftHverAdvarsel(Advarsler))
+        return 0;
+    return AdvarselsVaegt(*Advarsler);
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -1,6 +1,6 @@
 #pragma once
 
-// Declares TpersonOplStatusEjendom, TStamdataAendretRequest, TfrmOpgavevalg and BekraeftAdvarsler.
+// Declares TpersonOplStatusEjendom, TStamdataAendretRequest, TfrmOpgavevalg, AdvarselsVaegt and BekraeftAdvarsler.
 //
 // The task selection "Opgavevalg": the module window in which the user picks the property, the period
 // and the task, and from which every task module is started. The task choice is saved on the server
@@ -92,9 +92,11 @@ public:
     bool Likv = false;
 };
 
-// Shows each warning as a Yes/No question titled "Advarsel" and answers the weight of the accepted ones
-// (1701003: 4, 1701004: 1, 1701006: 2, any other code makes it 1); 0 as soon as one is refused, and
-// for an empty list.
+// The accept level of confirmed warnings: the weight of each (1701003: 4, 1701004: 1, 1701006: 2, any
+// other code makes it 1); 0 for an empty list.
+int AdvarselsVaegt(const TMultiError &Advarsler);
+// Shows each warning as a Yes/No question titled "Advarsel" and answers AdvarselsVaegt of the accepted
+// ones; 0 as soon as one is refused, and for an empty list.
 int BekraeftAdvarsler(TMultiError *Advarsler);
 
 // Registers the window as the main window's start module, with its access levels (read 998, write 98);

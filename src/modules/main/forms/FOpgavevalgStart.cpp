@@ -333,20 +333,14 @@ void TfrmOpgavevalg::StartOpgoerelse()
     GemFoerStart();
     try {
         QString billede;
-        int accepteret = 0;
-        for (;;) {
-            TMultiError *advarsler = nullptr;
-            const auto frigiv = qScopeGuard([&advarsler] { delete advarsler; });
-            {
+        const bool accepteret = BekraeftOgSendIgen<TMultiError>(
+            [&](TMultiError *&Advarsler, int Accept) {
                 TTimeglas timeglas;
-                billede = system->opgoerelseFacade()->startOpgorelse(false, advarsler, accepteret);
-            }
-            if (!advarsler || advarsler->Count() == 0)
-                break;
-            accepteret = BekraeftAdvarsler(advarsler);
-            if (accepteret == 0)
-                return;
-        }
+                billede = system->opgoerelseFacade()->startOpgorelse(false, Advarsler, Accept);
+            },
+            AdvarselsVaegt);
+        if (!accepteret)
+            return;
         if (MaaKontroloplysningerHentes() && !HentKontroloplysninger())
             return;
         VisBilledform()(billede, fmErrorPanel);

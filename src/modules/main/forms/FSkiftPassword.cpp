@@ -13,11 +13,6 @@
 
 using namespace Q27Layout;
 
-Q27_FORM_CLASS(TfrmSkiftPassword)
-
-// Open to everybody: it is part of the log-on.
-static const bool TfrmSkiftPasswordAdgang = (RegistrerFormAdgang(FormClass<TfrmSkiftPassword>(), -1, -1), true);
-
 namespace {
 
 constexpr int kKodeLaengde = 8;

@@ -12,10 +12,6 @@
 
 using namespace Q27Layout;
 
-Q27_FORM_CLASS(TfrmSkiftIMorgen)
-
-static const bool TfrmSkiftIMorgenAdgang = (RegistrerFormAdgang(FormClass<TfrmSkiftIMorgen>(), -1, -1), true);
-
 TfrmSkiftIMorgen::TfrmSkiftIMorgen(QWidget *Owner)
     // A dialog border without the border icons.
     : TfrmQ27(Owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)

@@ -16,11 +16,6 @@
 
 using namespace Q27Layout;
 
-Q27_FORM_CLASS(TfrmVaelgEjendom)
-
-// Open to every user type: farmers and consultants alike choose their properties here.
-static const bool TfrmVaelgEjendomAdgang = (RegistrerFormAdgang(FormClass<TfrmVaelgEjendom>(), -1, -1), true);
-
 namespace {
 
 // The grid's columns: caption ("-" continues the group before), sub-caption, property, digits, width.

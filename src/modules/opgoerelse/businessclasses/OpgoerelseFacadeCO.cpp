@@ -84,7 +84,7 @@ TOpgavevalgStateCO *TOpgoerelseFacadeCO::gemOpgave(TMultiError *&Fejl, TOpgaveva
     try {
         Opgave->SaveObject();
         const auto value = Stub().gemOpgave(medlem->systemNummer(), Opgave->GetState(), fejl);
-        UpdateFromSavedState(Opgave, value ? value->id() : QString(), value);
+        TakeAnswer(Opgave, value);
     } catch (const std::exception &E) {
         HandleObjectSaveError(E, Opgave);
     }
@@ -101,7 +101,7 @@ void TOpgoerelseFacadeCO::retOpgave(TOpgavevalgStateCO *Gammel, TMultiError *&Fe
     generel::InvalidStateStates fejl;
     try {
         const auto value = Stub().retOpgave(medlem->systemNummer(), Gammel->GetState(), Opgave->GetState(), fejl);
-        UpdateFromSavedState(Opgave, value ? value->id() : QString(), value);
+        TakeAnswer(Opgave, value);
     } catch (const std::exception &E) {
         HandleObjectSaveError(E, Opgave);
     }

@@ -1,8 +1,7 @@
 #pragma once
 
-// Call shapes of the statement facade's own: a task named on the wire by its period (a new period
-// object holding the task's dates; no server id of the task travels), and lists that leave live objects
-// as they are.
+// A call shape of the statement facade's own: a task named on the wire by its period (a new period
+// object holding the task's dates; no server id of the task travels).
 
 #include <exception>
 #include <memory>
@@ -35,18 +34,6 @@ void MedOpgavePeriode(TOpgoerelsesopgaveStateCO *Opgave, bool Save, TCall Call)
     } catch (const std::exception &E) {
         TQ27CorbaFacade::HandleObjectSaveError(E, Opgave);
     }
-}
-
-// The client objects of class TCO for the records, in their order; a record whose object is live gives
-// that object unchanged. The caller owns the list.
-template<class TCO, class TState>
-TKOVObjectList *ListUnchanged(const QList<std::shared_ptr<TState>> &States)
-{
-    std::unique_ptr<TKOVHint> hint(TCO::StaticClass()->CreateHint());
-    auto *corbaHint = static_cast<TKOVCorbaHint *>(hint.get());
-    corbaHint->SetRefresh(false);
-    corbaHint->SetStates(FacadeCalls::ToStates(States));
-    return TCO::StaticClass()->List(hint.get());
 }
 
 } // namespace opgoerelsefacade

@@ -5,7 +5,6 @@
 #include "interfaces/opgoerelse/dk_kov_q27_opgoerelse_c.h"
 #include "modules/main/FacadeCalls.h"
 #include "modules/opgoerelse/businessclasses/MomsEnergiBeregnStateCO.h"
-#include "modules/opgoerelse/businessclasses/OpgoerelseFacadeCOCalls.h"
 
 using namespace FacadeCalls;
 
@@ -23,7 +22,8 @@ void TOpgoerelseFacadeCO::beregnMomsEnergiOpgoerelse(int SystemNummer, int FraDa
         HandleCallError(E, true);
     }
     // A live SE number keeps the user's choice.
-    LaasteSeNumre = opgoerelsefacade::ListUnchanged<TMomsEnergiBeregnStateCO>(laasteSeNumre);
+    LaasteSeNumre
+        = ListFromStates(TMomsEnergiBeregnStateCO::StaticClass(), ToStates(laasteSeNumre), TRefresh::KeepLive);
     SetErrors(Fejl, fejl, true);
     SetErrors(Information, information, false);
     SetErrors(Spoergsmaal, spoergsmaal, false);

@@ -23,7 +23,7 @@ TOpgavevalgStateCO *TOpgoerelseFacadeCO::hentStamopl(TOpgavevalgStateCO *Opgave,
         Opgave->SaveObject();
         const auto value = Stub().hentStamopl(medlem->systemNummer(), Opgave->opgoerelseFradato()->AsInteger(),
             Opgave->opgoerelseTildato()->AsInteger(), Opgave->GetState(), Flag);
-        UpdateFromSavedState(Opgave, value ? value->id() : QString(), value);
+        TakeAnswer(Opgave, value);
     } catch (const std::exception &E) {
         HandleObjectSaveError(E, Opgave);
     }
@@ -41,7 +41,7 @@ TOpgavevalgStateCO *TOpgoerelseFacadeCO::hentStamoplOgOpgaveTilstand(
         const auto value = Stub().hentStamoplOgOpgaveTilstand(medlem->systemNummer(),
             Opgave->opgoerelseFradato()->AsInteger(), Opgave->opgoerelseTildato()->AsInteger(), Opgave->GetState(),
             TilstandMoms, TilstandSkat, TilstandDrift, TilstandLikv);
-        UpdateFromSavedState(Opgave, value ? value->id() : QString(), value);
+        TakeAnswer(Opgave, value);
     } catch (const std::exception &E) {
         HandleObjectSaveError(E, Opgave);
     }

@@ -60,11 +60,7 @@ void TOpgoerelseFacadeCO::listBilledStatusser(
         HandleCallError(E, true);
     }
     // Live picture states keep their values: the overview shows them as it first read them.
-    std::unique_ptr<TKOVHint> hint(TStatusBilledeTilstandStateCO::StaticClass()->CreateHint());
-    auto *corbaHint = static_cast<TKOVCorbaHint *>(hint.get());
-    corbaHint->SetRefresh(false);
-    corbaHint->SetStates(ToStates(tilstande));
-    Liste = TStatusBilledeTilstandStateCO::StaticClass()->List(hint.get());
+    Liste = ListFromStates(TStatusBilledeTilstandStateCO::StaticClass(), ToStates(tilstande), TRefresh::KeepLive);
     // A record without id would delete the caller's object; it keeps what it holds instead.
     if (!status || status->id().isEmpty())
         return;

@@ -6,12 +6,10 @@
 #include "interfaces/opgoerelse/dk_kov_q27_opgoerelse_c.h"
 #include "modules/kasseregistrering/businessclasses/PosteringError.h"
 #include "modules/main/FacadeCalls.h"
-#include "modules/opgoerelse/businessclasses/OpgoerelseFacadeCOCalls.h"
 #include "modules/opgoerelse/businessclasses/StatusseddelLinieStateCO.h"
 #include "modules/opgoerelse/businessclasses/StatusseddelStateCO.h"
 
 using namespace FacadeCalls;
-using opgoerelsefacade::ListUnchanged;
 
 void TOpgoerelseFacadeCO::overfoerStatusSeddel(
     TMultiError *&Fejl, int FraDato, int BekraeftNiveau, TMultiError *&Advarsler, int SystemNummer, int TilDato)
@@ -67,7 +65,7 @@ void TOpgoerelseFacadeCO::hentStatusSedler(TKOVObjectList *&Sedler, int SystemNu
     } catch (const std::exception &E) {
         HandleCallError(E, true);
     }
-    Sedler = ListUnchanged<TStatusseddelStateCO>(sedler);
+    Sedler = ListFromStates(TStatusseddelStateCO::StaticClass(), ToStates(sedler), TRefresh::KeepLive);
 }
 
 void TOpgoerelseFacadeCO::hentStatusSeddelLinier(const QString &SeddelId, TKOVObjectList *&Linier)
@@ -78,7 +76,7 @@ void TOpgoerelseFacadeCO::hentStatusSeddelLinier(const QString &SeddelId, TKOVOb
     } catch (const std::exception &E) {
         HandleCallError(E, true);
     }
-    Linier = ListUnchanged<TStatusseddelLinieStateCO>(linier);
+    Linier = ListFromStates(TStatusseddelLinieStateCO::StaticClass(), ToStates(linier), TRefresh::KeepLive);
 }
 
 TStatusseddelStateCO *TOpgoerelseFacadeCO::gemStatusSeddel(

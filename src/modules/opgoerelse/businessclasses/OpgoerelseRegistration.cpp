@@ -18,17 +18,6 @@
 #include "modules/opgoerelse/businessclasses/StatusBilledeStateCO.h"
 #include "modules/opgoerelse/businessclasses/StatusBilledeTilstandStateCO.h"
 
-namespace {
-
-template<class T>
-void RegisterStateClass()
-{
-    RegisterClass(T::StaticClass());
-    TKOVCorbaObject::RegisterServerClass(T::StaticClass(), T::ServerName);
-}
-
-} // namespace
-
 void RegisterOpgoerelseClasses()
 {
     static bool done = false;

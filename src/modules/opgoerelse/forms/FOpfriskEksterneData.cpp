@@ -20,11 +20,6 @@
 
 using namespace Q27Layout;
 
-Q27_FORM_CLASS(TfrmOpfriskEksterneData)
-
-static const bool TfrmOpfriskEksterneDataAdgang
-    = (RegistrerFormAdgang(FormClass<TfrmOpfriskEksterneData>(), 90, 31), true);
-
 namespace {
 
 // The headings of the sources in the order the dialog tests them: the first flag set decides a
@@ -55,14 +50,6 @@ int SystemNummer()
     if (!medlem)
         throw EKOVFrameworkError(QStringLiteral("No property is chosen"));
     return medlem->systemNummer();
-}
-
-// The error of a failed call, or of the object it names; null when it carries neither.
-const TKOVError *FejlAf(const EKOVSaveException &E)
-{
-    if (E.Error())
-        return E.Error();
-    return E.Object() ? E.Object()->Error() : nullptr;
 }
 
 } // namespace
@@ -152,7 +139,7 @@ void TfrmOpfriskEksterneData::pbOkClick()
         FFejl.reset(
             SystemKlasse()->opgoerelseFacade()->opfriskBeroertEksterneData(cbUdenSkat->isChecked(), SystemNummer()));
     } catch (const EKOVSaveException &E) {
-        const TKOVError *fejl = FejlAf(E);
+        const TKOVError *fejl = KaldetsFejl(E);
         FFejl.reset(fejl ? fejl->Clone() : TKOVError::CreateCode(QString(), 0, E.Message()));
     }
     done(Q27ModalResult::mrOk);
@@ -165,7 +152,7 @@ void TfrmOpfriskEksterneData::pbAnnullerClick()
         SystemKlasse()->opgoerelseFacade()->annullerOpfriskBerortEksterneData(SystemNummer());
     } catch (const EKOVSaveException &E) {
         // The notice is not dismissed: the user sees why, and the dialog stays for another choice.
-        const TKOVError *fejl = FejlAf(E);
+        const TKOVError *fejl = KaldetsFejl(E);
         if (!fejl)
             throw;
         std::unique_ptr<TKOVError> kopi(fejl->Clone());

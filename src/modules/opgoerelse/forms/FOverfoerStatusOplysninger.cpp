@@ -1,6 +1,8 @@
 #include "modules/opgoerelse/forms/FOverfoerStatusOplysninger.h"
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include <QApplication>
 #include <QLabel>
@@ -19,11 +21,6 @@
 
 using namespace Q27Layout;
 
-Q27_FORM_CLASS(TfrmOverfoerStatusOplysninger)
-
-static const bool TfrmOverfoerStatusOplysningerAdgang
-    = (RegistrerFormAdgang(FormClass<TfrmOverfoerStatusOplysninger>(), 98, 98), true);
-
 namespace {
 
 // The question before a rejection.
@@ -40,18 +37,6 @@ int SystemNummer()
 }
 
 } // namespace
-
-bool BekraeftAlleAdvarsler(const TMultiError *Advarsler)
-{
-    for (int i = 0; Advarsler && i < Advarsler->Count(); ++i) {
-        std::unique_ptr<TKOVError> spoergsmaal(Advarsler->GetError(i)->Clone());
-        spoergsmaal->SetTitle(QStringLiteral("Advarsel"));
-        spoergsmaal->SetStyle(TKOVError::QuestionStyle);
-        if (SystemKlasse()->ShowError(spoergsmaal.get(), nullptr) != KOVMessageBox::IDYES)
-            return false;
-    }
-    return true;
-}
 
 TfrmOverfoerStatusOplysninger::TfrmOverfoerStatusOplysninger(TfmErrorPanel *EjersFejlpanel, QWidget *Owner)
     : TfrmQ27Dialog(Owner)
@@ -78,61 +63,45 @@ TfrmOverfoerStatusOplysninger::TfrmOverfoerStatusOplysninger(TfmErrorPanel *Ejer
     SetFirstControl(pbOverfoer);
 }
 
-void TfrmOverfoerStatusOplysninger::VisFejl(const TKOVError *Fejl)
+bool TfrmOverfoerStatusOplysninger::KaldOgVisFejl(const std::function<void()> &Kald)
 {
-    if (FEjersFejlpanel)
-        FEjersFejlpanel->VisFejlOgPanel(Fejl, TfmErrorPanel::tyFejl, false);
-}
-
-void TfrmOverfoerStatusOplysninger::VisFejl(const std::exception &E)
-{
-    const auto *save = dynamic_cast<const EKOVSaveException *>(&E);
-    const TKOVError *fejl = save ? save->Error() : nullptr;
-    if (!fejl && save && save->Object())
-        fejl = save->Object()->Error();
-    if (!fejl)
-        throw;
+    if (TfrmQ27::KaldOgVisFejl(FEjersFejlpanel, Kald))
+        return true;
     QApplication::beep();
-    VisFejl(fejl);
+    return false;
 }
 
 void TfrmOverfoerStatusOplysninger::Overfoer()
 {
     TSystemKlasse *system = SystemKlasse();
-    int accept = 0;
-    try {
+    KaldOgVisFejl([&] {
         TTimeglas timeglas;
-        for (;;) {
-            TMultiError *fejl = nullptr;
-            TMultiError *advarsler = nullptr;
-            system->opgoerelseFacade()->overfoerStatusSeddel(
-                fejl, system->opgaveValgFradato(), accept, advarsler, SystemNummer(), system->opgaveValgTildato());
-            const std::unique_ptr<TMultiError> fejlListe(fejl);
-            const std::unique_ptr<TMultiError> advarselListe(advarsler);
-            if (fejlListe && fejlListe->Count() > 0) {
-                VisFejl(fejlListe.get());
-                break;
-            }
-            if (!advarselListe || advarselListe->Count() == 0 || !BekraeftAlleAdvarsler(advarselListe.get()))
-                break;
-            accept = kAdvarslerAccepteret;
-        }
-    } catch (const EKOVSaveException &E) {
-        VisFejl(E);
-    }
+        BekraeftOgSendIgen<TMultiError>(
+            [&](TMultiError *&Advarsler, int Accept) {
+                TMultiError *fejl = nullptr;
+                system->opgoerelseFacade()->overfoerStatusSeddel(
+                    fejl, system->opgaveValgFradato(), Accept, Advarsler, SystemNummer(), system->opgaveValgTildato());
+                const std::unique_ptr<TMultiError> fejlListe(fejl);
+                // The server's errors end the transfer; warnings that came with them are not asked.
+                if (fejlListe && fejlListe->Count() > 0) {
+                    if (FEjersFejlpanel)
+                        FEjersFejlpanel->VisFejlOgPanel(fejlListe.get(), TfmErrorPanel::tyFejl, false);
+                    delete std::exchange(Advarsler, nullptr);
+                }
+            },
+            [](const TMultiError &) { return kAdvarslerAccepteret; });
+    });
     done(Q27ModalResult::mrOk);
 }
 
 void TfrmOverfoerStatusOplysninger::Annuller()
 {
     TSystemKlasse *system = SystemKlasse();
-    try {
+    KaldOgVisFejl([&] {
         TTimeglas timeglas;
         system->opgoerelseFacade()->annullerStatusSeddel(
             system->opgaveValgFradato(), SystemNummer(), system->opgaveValgTildato());
-    } catch (const EKOVSaveException &E) {
-        VisFejl(E);
-    }
+    });
     done(Q27ModalResult::mrCancel);
 }
 
@@ -145,13 +114,11 @@ void TfrmOverfoerStatusOplysninger::Afvis()
     spoergsmaal->SetTitle(QString::fromUtf8("Bekræft"));
     if (system->ShowError(spoergsmaal.get(), nullptr) != KOVMessageBox::IDYES)
         return;
-    try {
+    KaldOgVisFejl([&] {
         TTimeglas timeglas;
         system->opgoerelseFacade()->afvisStatusSeddel(
             system->opgaveValgFradato(), SystemNummer(), system->opgaveValgTildato());
-    } catch (const EKOVSaveException &E) {
-        VisFejl(E);
-    }
+    });
     done(Q27ModalResult::mrCancel);
 }
 

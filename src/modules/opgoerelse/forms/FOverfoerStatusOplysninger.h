@@ -5,12 +5,13 @@
 // transfers it ("Ov&erfør"), leaves it for now ("Ann&uller") or rejects it ("&Afvis"). What goes wrong
 // is shown in the error panel of the task selection, and the dialog closes.
 
+#include <functional>
+
 #include "controls/Q27Dialog.h"
 
 class QLabel;
 class QPushButton;
 class TKOVError;
-class TMultiError;
 class TfmErrorPanel;
 
 class TfrmOverfoerStatusOplysninger : public TfrmQ27Dialog
@@ -35,11 +36,8 @@ public:
     void Afvis();
 
 private:
-    // Beeps and shows the error of a failed call (or of the object it names) in the owner's panel; an
-    // exception that carries neither is raised on.
-    void VisFejl(const std::exception &E);
-    // Shows the server's errors in the owner's panel.
-    void VisFejl(const TKOVError *Fejl);
+    // Runs a server call; its error goes to the owner's panel, with a beep.
+    bool KaldOgVisFejl(const std::function<void()> &Kald);
 
     TfmErrorPanel *FEjersFejlpanel;
 };
@@ -47,7 +45,3 @@ private:
 // Shows the dialog modally, owned by Opgavevalg, with the server's text of Fejl's code as its message;
 // errors go to FejlPanel.
 void VisOverfoerStatusOplysninger(QWidget *Opgavevalg, TfmErrorPanel *FejlPanel, const TKOVError *Fejl);
-
-// Asks the user about each warning of Advarsler in turn (a Yes/No question titled "Advarsel"); true
-// when every one was answered Yes.
-bool BekraeftAlleAdvarsler(const TMultiError *Advarsler);

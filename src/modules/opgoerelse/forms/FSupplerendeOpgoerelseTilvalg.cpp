@@ -25,23 +25,10 @@
 
 using namespace Q27Layout;
 
-Q27_FORM_CLASS(TfrmSupplerendeOpgoerelseTilvalg)
-
-static const bool TfrmSupplerendeOpgoerelseTilvalgAdgang
-    = (RegistrerFormAdgang(FormClass<TfrmSupplerendeOpgoerelseTilvalg>(), 98, 50), true);
-
 namespace {
 
 // The state text of a locked statement.
 const QString kLaast = QString::fromUtf8("Låst");
-
-// The error of a failed call, or of the object it names; null when it carries neither.
-const TKOVError *FejlAf(const EKOVSaveException &E)
-{
-    if (E.Error())
-        return E.Error();
-    return E.Object() ? E.Object()->Error() : nullptr;
-}
 
 } // namespace
 
@@ -124,17 +111,14 @@ void TfrmSupplerendeOpgoerelseTilvalg::Indlaes()
     TMedlemsoplysningerStateCO *medlem = system->aktueltMedlem();
 
     bool redigerbar = false;
-    try {
+    KaldOgVisFejl(fmErrorPanel, [&] {
         TStatusoplysningerStateCO *status
             = MedGenforsoeg([&] { return system->opgoerelseFacade()->hentStatusoplysningerForStamdata(medlem); });
         redigerbar
             = status && status->tilstandDrift() != kLaast && medlem && HarOpdateringsAdgang(QLatin1Char('E'), false);
         if (status)
             status->Free();
-    } catch (const EKOVSaveException &E) {
-        if (const TKOVError *fejl = FejlAf(E))
-            fmErrorPanel->VisFejlOgPanel(fejl, TfmErrorPanel::tyFejl, false);
-    }
+    });
     panTop->setEnabled(redigerbar);
     pbOk->setEnabled(redigerbar);
     if (!redigerbar)
@@ -142,7 +126,7 @@ void TfrmSupplerendeOpgoerelseTilvalg::Indlaes()
 
     if (!medlem)
         return;
-    try {
+    KaldOgVisFejl(fmErrorPanel, [&] {
         TMultiError *advarsler = nullptr;
         FTilvalg = MedGenforsoeg([&] {
             return system->opgoerelseFacade()->hentSupplerendeOpgoerelseTilvalg(
@@ -154,10 +138,7 @@ void TfrmSupplerendeOpgoerelseTilvalg::Indlaes()
             fmErrorPanel->VisFejlOgPanel(FTilvalg->Error(), TfmErrorPanel::tyFejl, false);
         if (beskeder)
             fmErrorPanel->VisFejlOgPanel(beskeder.get(), TfmErrorPanel::tyAdvarsel, false);
-    } catch (const EKOVSaveException &E) {
-        if (const TKOVError *fejl = FejlAf(E))
-            fmErrorPanel->VisFejlOgPanel(fejl, TfmErrorPanel::tyFejl, false);
-    }
+    });
     UpdateControlStates();
 }
 

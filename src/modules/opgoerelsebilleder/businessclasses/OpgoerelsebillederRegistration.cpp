@@ -6,17 +6,6 @@
 #include "modules/opgoerelsebilleder/businessclasses/BundledCallsOutStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
 
-namespace {
-
-template<class T>
-void RegisterStateClass()
-{
-    RegisterClass(T::StaticClass());
-    TKOVCorbaObject::RegisterServerClass(T::StaticClass(), T::ServerName);
-}
-
-} // namespace
-
 void RegisterOpgoerelsebillederClasses()
 {
     static bool done = false;

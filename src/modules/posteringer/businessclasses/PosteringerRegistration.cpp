@@ -10,17 +10,6 @@
 #include "modules/posteringer/businessclasses/PosteringerFacadeCO.h"
 #include "modules/posteringer/businessclasses/StatusposteringSkatOgDriftStateCO.h"
 
-namespace {
-
-template<class TCO>
-void RegisterServerBound()
-{
-    RegisterClass(TCO::StaticClass());
-    TKOVCorbaObject::RegisterServerClass(TCO::StaticClass(), TCO::ServerName);
-}
-
-} // namespace
-
 void RegisterPosteringerClasses()
 {
     static bool done = false;
@@ -28,12 +17,12 @@ void RegisterPosteringerClasses()
         return;
     done = true;
 
-    RegisterServerBound<TPosteringStateCO>();
-    RegisterServerBound<TFlytningAfPosterStateCO>();
-    RegisterServerBound<TForeslagStatusposteringStateCO>();
-    RegisterServerBound<TForeslagEfterposteringStateCO>();
-    RegisterServerBound<TStatusposteringSkatOgDriftStateCO>();
-    RegisterServerBound<TKontokortSummerStateCO>();
-    RegisterServerBound<TKontokortPosteringStateCO>();
+    RegisterStateClass<TPosteringStateCO>();
+    RegisterStateClass<TFlytningAfPosterStateCO>();
+    RegisterStateClass<TForeslagStatusposteringStateCO>();
+    RegisterStateClass<TForeslagEfterposteringStateCO>();
+    RegisterStateClass<TStatusposteringSkatOgDriftStateCO>();
+    RegisterStateClass<TKontokortSummerStateCO>();
+    RegisterStateClass<TKontokortPosteringStateCO>();
     RegisterClass(TPosteringerFacadeCO::StaticClass());
 }

@@ -336,7 +336,7 @@ void TSikkerhedFacadeCO::opretNyEjendom(TNyEjendomStateCO *Ejendom)
             Ejendom->SetError(TMultiError::CreateFromStates(fejl, false));
             throw EKOVSaveException(Ejendom);
         }
-        UpdateFromSavedState(Ejendom, svar ? svar->id() : QString(), svar);
+        TakeAnswer(Ejendom, svar);
     } catch (const std::exception &E) {
         HandleObjectSaveError(E, Ejendom);
     }

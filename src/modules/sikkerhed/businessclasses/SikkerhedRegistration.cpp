@@ -10,17 +10,6 @@
 #include "modules/sikkerhed/businessclasses/ServiceStateCO.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
 
-namespace {
-
-template<class T>
-void RegisterStateClass()
-{
-    RegisterClass(T::StaticClass());
-    TKOVCorbaObject::RegisterServerClass(T::StaticClass(), T::ServerName);
-}
-
-} // namespace
-
 void RegisterSikkerhedClasses()
 {
     static bool done = false;

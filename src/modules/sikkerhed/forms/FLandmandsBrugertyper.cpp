@@ -23,13 +23,6 @@
 
 using namespace Q27Layout;
 
-Q27_FORM_CLASS(TfrmLandmandsBrugertyper)
-
-// Open to every user: the list is how farmers' legalisations get their type; the server decides who
-// may change the types.
-static const bool TfrmLandmandsBrugertyperAdgang
-    = (RegistrerFormAdgang(FormClass<TfrmLandmandsBrugertyper>(), -1, -1), true);
-
 namespace {
 
 constexpr int kSpoergsmaalStil = 36;

@@ -24,13 +24,6 @@
 
 using namespace Q27Layout;
 
-Q27_FORM_CLASS(TfrmLandmandsBrugertyperVedligehold)
-
-// Open to every user: the list is how farmers' legalisations get their type; the server decides who
-// may change the types.
-static const bool TfrmLandmandsBrugertyperVedligeholdAdgang
-    = (RegistrerFormAdgang(FormClass<TfrmLandmandsBrugertyperVedligehold>(), -1, -1), true);
-
 TfrmLandmandsBrugertyperVedligehold::TfrmLandmandsBrugertyperVedligehold(QWidget *Owner, TKOVObjectList *Lines)
     : TfrmQ27(Owner, TfrmQ27Dialog::DialogFlags())
 {
@@ -132,17 +125,10 @@ void TfrmLandmandsBrugertyperVedligehold::btnOKClick()
         linie->SetbrugerType(brugerType);
         linier.Add(linie);
     }
-    try {
-        SystemKlasse()->sikkerhedFacade()->gemLandmandsbrugertype(&linier);
-    } catch (const EKOVSaveException &E) {
-        const TKOVForretningsKlasse *fejlet = E.Object();
-        const TKOVError *fejl = fejlet && fejlet->Error() ? fejlet->Error() : E.Error();
-        if (fejl)
-            fmErrorPanel->VisFejlOgPanel(fejl, TfmErrorPanel::tyFejl, true);
-        // The user corrects the lines or cancels; nothing was saved.
-        return;
-    }
-    done(Q27ModalResult::mrOk);
+    // After a failure the user corrects the lines or cancels; nothing was saved.
+    if (KaldOgVisFejl(
+            fmErrorPanel, [&] { SystemKlasse()->sikkerhedFacade()->gemLandmandsbrugertype(&linier); }, true))
+        done(Q27ModalResult::mrOk);
 }
 
 bool TfrmLandmandsBrugertyperVedligehold::visFejlmeddelelse(TKOVError *Error, QWidget *Control)

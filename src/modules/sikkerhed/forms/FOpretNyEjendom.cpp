@@ -30,11 +30,6 @@
 
 using namespace Q27Layout;
 
-Q27_FORM_CLASS(TfrmOpretNyEjendom)
-
-// Open to every user type: the menu item and the property chooser decide who gets here.
-static const bool TfrmOpretNyEjendomAdgang = (RegistrerFormAdgang(FormClass<TfrmOpretNyEjendom>(), -1, -1), true);
-
 namespace {
 
 // The number the user typed is taken; the server proposes the next.

@@ -76,11 +76,6 @@ protected:
         FSystem->SetUserName(QStringLiteral("DEMO"));
         FSystem->SetPassWord(QStringLiteral("demo"));
     }
-    void TearDown() override
-    {
-        TSystemKlasse::SetNoConnectionDialog({});
-        TFacadeTest::TearDown();
-    }
 };
 
 TEST_F(FNoConnectionTest, ClosingTheDialogAnswersFalseAndALaterReconnectShowsItAgain)

@@ -38,7 +38,7 @@
 #include "interfaces/runtime/JsonReader.h"
 #include "kovtools/KOVForm.h"
 #include "kovtools/KOVSystemClass.h"
-#include "modules/fakturering/businessclasses/FaktureringRegistration.h"
+#include "modules/fakturering/forms/FaktureringModule.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/main/Json_Controller.h"
 #include "modules/main/MultiError.h"
@@ -46,7 +46,7 @@
 #include "modules/main/forms/FOpgavevalg.h"
 #include "modules/main/forms/frameOpgaver.h"
 #include "modules/opgoerelse/businessclasses/OpgavevalgStateCO.h"
-#include "modules/opgoerelse/businessclasses/OpgoerelseRegistration.h"
+#include "modules/opgoerelse/forms/OpgoerelseModule.h"
 
 namespace {
 
@@ -99,8 +99,8 @@ protected:
     void SetUp() override
     {
         RegisterHovedmodulClasses();
-        RegisterOpgoerelseClasses();
-        RegisterFaktureringClasses();
+        RegisterOpgoerelseModule();
+        RegisterFaktureringModule();
         RegistrerOpgavevalg();
         FMainFormTest::SetUp();
         TJson_Controller::SetCurrent(&FExchange);

@@ -24,6 +24,7 @@
 #include "modules/sikkerhed/businessclasses/NyEjendomStateCO.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedRegistration.h"
 #include "modules/sikkerhed/forms/FOpretNyEjendom.h"
+#include "modules/sikkerhed/forms/SikkerhedModule.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ class FVaelgEjendomTest : public ShellDialogTest
 protected:
     void SetUp() override
     {
-        RegisterSikkerhedClasses();
+        RegisterSikkerhedModule();
         ShellDialogTest::SetUp();
         FSystem->SetaktuelKredsID(QStringLiteral("DLB04"));
         FSystem->SetaktuelKredsIDLandmand(QStringLiteral("DLB04L"));

@@ -1,0 +1,16 @@
+#include "modules/bestillingsmodul/forms/BestillingsmodulModule.h"
+
+#include "controls/Q27Form.h"
+#include "modules/bestillingsmodul/businessclasses/BestillingsmodulRegistration.h"
+#include "modules/bestillingsmodul/forms/FAarsOpgoerelseSkat.h"
+
+void RegisterBestillingsmodulModule()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+
+    RegisterBestillingsmodulClasses();
+    RegistrerForm<TfrmAarsOpgoerelseSkat>(98, 98);
+}

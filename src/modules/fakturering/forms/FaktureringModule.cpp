@@ -1,0 +1,18 @@
+#include "modules/fakturering/forms/FaktureringModule.h"
+
+#include "controls/Q27Form.h"
+#include "modules/fakturering/businessclasses/FaktureringRegistration.h"
+#include "modules/fakturering/forms/FIndlaesLogo.h"
+#include "modules/main/forms/FMainForm.h"
+
+void RegisterFaktureringModule()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+
+    RegisterFaktureringClasses();
+    RegistrerForm<TfrmIndlaesLogo>(98, 98);
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmIndlaesLogo>());
+}

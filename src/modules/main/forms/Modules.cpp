@@ -1,0 +1,50 @@
+#include "modules/main/forms/Modules.h"
+
+#include "controls/Q27Form.h"
+#include "modules/arkiv/businessclasses/ArkivRegistration.h"
+#include "modules/bestillingsmodul/forms/BestillingsmodulModule.h"
+#include "modules/fakturering/forms/FaktureringModule.h"
+#include "modules/generel/businessclasses/GenerelRegistration.h"
+#include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
+#include "modules/kasseregistrering/businessclasses/KasseregistreringRegistration.h"
+#include "modules/kontokoblinger/businessclasses/KontokoblingerRegistration.h"
+#include "modules/kontoplan/businessclasses/KontoplanRegistration.h"
+#include "modules/kontoplanovrige/businessclasses/KontoplanOvrigeRegistration.h"
+#include "modules/main/forms/FOpgavevalg.h"
+#include "modules/main/forms/MainModule.h"
+#include "modules/opgoerelse/forms/OpgoerelseModule.h"
+#include "modules/opgoerelsebilleder/businessclasses/OpgoerelsebillederRegistration.h"
+#include "modules/opsaetning/businessclasses/OpsaetningRegistration.h"
+#include "modules/posteringer/businessclasses/PosteringerRegistration.h"
+#include "modules/sikkerhed/forms/SikkerhedModule.h"
+#include "modules/userassistance/businessclasses/UserassistanceRegistration.h"
+
+void RegisterModules()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+
+    RegisterHovedmodulClasses();
+    RegisterGenerelClasses();
+    RegisterSikkerhedModule();
+    RegisterOpsaetningClasses();
+    RegisterKontoplanClasses();
+    RegisterKontoplanOvrigeClasses();
+    RegisterUserassistanceClasses();
+    RegisterOpgoerelseModule();
+    RegisterOpgoerelsebillederClasses();
+    RegisterPosteringerClasses();
+    RegisterBestillingsmodulModule();
+    RegisterFaktureringModule();
+    RegisterKasseregistreringClasses();
+    RegisterKontokoblingerClasses();
+    RegisterArkivClasses();
+    RegisterMainModule();
+    // The task selection is the main window's start module.
+    RegistrerOpgavevalg();
+    // Every screen has registered its access levels by now; a form class without one is open to every
+    // user type, which debug builds point out.
+    AdvarOmFormKlasserUdenAdgang();
+}

@@ -1,0 +1,62 @@
+// The start-up registration of every module: no screen or dialog is left without access levels.
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include "controls/Q27Form.h"
+#include "controls/Q27FormAdgang.h"
+#include "modules/bestillingsmodul/forms/FAarsOpgoerelseSkat.h"
+#include "modules/main/forms/FBekraeftRetopgaveStamdata.h"
+#include "modules/main/forms/FBilagPaaVejViewer.h"
+#include "modules/fakturering/forms/FIndlaesLogo.h"
+#include "modules/main/forms/FMainForm.h"
+#include "modules/opgoerelse/forms/FOpfriskEksterneData.h"
+#include "modules/main/forms/FOpgavevalg.h"
+#include "modules/opgoerelse/forms/FOverfoerStatusOplysninger.h"
+#include "modules/opgoerelse/forms/FSupplerendeOpgoerelseTilvalg.h"
+#include "modules/main/forms/Modules.h"
+
+namespace {
+
+// A form class declared without access levels would open to every user type and let nobody write in
+// it; the registration of each module must give every screen it declares its levels.
+TEST(Modules, EveryDeclaredFormClassHasAccessLevels)
+{
+    RegisterModules();
+    EXPECT_EQ(FormKlasserUdenAdgang(), QStringList());
+}
+
+// The screens that are not open to everybody keep their levels, also through a class that inherits them.
+TEST(Modules, RestrictedScreensGetTheirLevels)
+{
+    RegisterModules();
+    const struct
+    {
+        TfrmQ27Class Klasse;
+        int Laese;
+        int Skrive;
+    } cases[] = {
+        {FormClass<TfrmOpgavevalg>(), 998, 98},
+        {FormClass<TfrmBekraeftRetopgaveStamdata>(), 98, 98},
+        {FormClass<TfrmOverfoerStatusOplysninger>(), 98, 98},
+        {FormClass<TfrmOpfriskEksterneData>(), 90, 31},
+        {FormClass<TfrmSupplerendeOpgoerelseTilvalg>(), 98, 50},
+        {FormClass<TfrmAarsOpgoerelseSkat>(), 98, 98},
+        {FormClass<TfrmIndlaesLogo>(), 98, 98},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Klasse.ClassName().toStdString());
+        const TAdgang *adgang = c.Klasse.FindAdgang();
+        ASSERT_NE(adgang, nullptr);
+        EXPECT_EQ(adgang->GetLaeseAdgang(), c.Laese);
+        EXPECT_EQ(adgang->GetSkriveAdgang(), c.Skrive);
+        // A user type above the read level may not open the screen.
+        EXPECT_FALSE(c.Klasse.HarAdgangForBrugertype(c.Laese + 1));
+    }
+    // The voucher viewer has the viewer's levels; the logo screen opens as a module of the main window.
+    EXPECT_NE(FormClass<TfrmBilagPaaVejViewer>().FindAdgang(), nullptr);
+    EXPECT_EQ(TfrmMainForm::FindModulKlasse(QStringLiteral("TfrmIndlaesLogo")), FormClass<TfrmIndlaesLogo>());
+}
+
+} // namespace

@@ -1,0 +1,204 @@
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include <QStringList>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include "Q27TestSystem.h"
+#include "controls/Q27ErrorList.h"
+#include "controls/Q27Form.h"
+#include "controls/frameErrorPanel.h"
+#include "kovtools/KOVClassBuilder.h"
+#include "kovtools/KOVForretningsKlasse.h"
+#include "kovtools/KOVForretningsKlasseError.h"
+#include "kovtools/KOVSystemClass.h"
+
+// An object a failed save names, carrying the server's error.
+class TKaldTestObjekt : public TKOVForretningsKlasse
+{
+    KOV_CLASS(TKaldTestObjekt, TKOVForretningsKlasse)
+
+protected:
+    ~TKaldTestObjekt() override = default;
+};
+
+KOV_BEGIN_CLASS(TKaldTestObjekt, TKOVForretningsKlasse);
+KOV_END_CLASS
+
+namespace {
+
+// The server's warnings of one answer.
+class TAdvarsler : public IQ27ErrorList
+{
+public:
+    explicit TAdvarsler(const std::vector<int> &Koder)
+    {
+        for (const int kode : Koder)
+            FFejl.emplace_back(TKOVError::CreateCode(QString(), kode, QStringLiteral("Advarsel %1").arg(kode)));
+    }
+    int Count() const override { return int(FFejl.size()); }
+    TKOVError *GetError(int Index) const override { return FFejl.at(std::size_t(Index)).get(); }
+
+private:
+    std::vector<std::unique_ptr<TKOVError>> FFejl;
+};
+
+// A failed save that carries the server's error itself.
+EKOVSaveException GemFejl(const TKOVError *Fejl)
+{
+    EKOVSaveException e(nullptr);
+    e.SetError(Fejl);
+    return e;
+}
+
+// A form with an error panel that reaches the base's protected helpers.
+class TKaldForm : public TfrmQ27
+{
+public:
+    TKaldForm()
+    {
+        auto *layout = new QVBoxLayout(this);
+        Panel = new TfmErrorPanel(this);
+        layout->addWidget(Panel);
+        Panel->SkjulPanel();
+    }
+    using TfrmQ27::BekraeftOgSendIgen;
+    using TfrmQ27::KaldOgVisFejl;
+
+    TfmErrorPanel *Panel;
+};
+
+class Q27FormServerKald : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
+            FSpurgt.append(Request.Caption + QLatin1Char('|') + Request.Text);
+            if (FSvar.empty())
+                return KOVMessageBox::IDNO;
+            const int svar = FSvar.front();
+            FSvar.erase(FSvar.begin());
+            return svar;
+        });
+    }
+    void TearDown() override { SetMessageBoxHook({}); }
+
+    TQ27TestSystemScope FScope;
+    std::vector<int> FSvar;
+    QStringList FSpurgt;
+};
+
+TEST_F(Q27FormServerKald, WarningsAreConfirmedOneByOneAndTheCallIsSentAgainWithTheAcceptLevel)
+{
+    struct TCase
+    {
+        const char *Navn;
+        // The warnings of each answer, in order; an answer past the list has none.
+        std::vector<std::vector<int>> Runder;
+        std::vector<int> Svar;
+        bool Resultat;
+        // The accept level of each call sent.
+        std::vector<int> Sendt;
+        int Spoergsmaal;
+    };
+    const TCase cases[] = {
+        {"no warnings", {}, {}, true, {0}, 0},
+        {"an empty list", {{}}, {}, true, {0}, 0},
+        {"all confirmed", {{11, 22}}, {KOVMessageBox::IDYES, KOVMessageBox::IDYES}, true, {0, 33}, 2},
+        {"the second declined", {{11, 22}}, {KOVMessageBox::IDYES, KOVMessageBox::IDNO}, false, {0}, 2},
+        {"the first cancelled", {{11, 22}}, {KOVMessageBox::IDCANCEL}, false, {0}, 1},
+        {"warnings twice", {{11}, {5}}, {KOVMessageBox::IDYES, KOVMessageBox::IDYES}, true, {0, 11, 5}, 2},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Navn);
+        FSvar = c.Svar;
+        FSpurgt.clear();
+        std::vector<int> sendt;
+        const bool resultat = TKaldForm::BekraeftOgSendIgen<TAdvarsler>(
+            [&](TAdvarsler *&Advarsler, int Accept) {
+                const std::size_t runde = sendt.size();
+                sendt.push_back(Accept);
+                if (runde < c.Runder.size())
+                    Advarsler = new TAdvarsler(c.Runder[runde]);
+            },
+            // The level here is the sum of the confirmed codes.
+            [](const TAdvarsler &Advarsler) {
+                int sum = 0;
+                for (int i = 0; i < Advarsler.Count(); ++i)
+                    sum += Advarsler.GetError(i)->Code();
+                return sum;
+            });
+        EXPECT_EQ(resultat, c.Resultat);
+        EXPECT_EQ(sendt, c.Sendt);
+        EXPECT_EQ(FSpurgt.size(), c.Spoergsmaal);
+    }
+    // Each question is titled "Advarsel" and shows the warning's text.
+    EXPECT_EQ(FSpurgt.value(0), QStringLiteral("Advarsel|Advarsel 11"));
+}
+
+TEST_F(Q27FormServerKald, ACallThatFailsAfterLeavingWarningsFreesThem)
+{
+    // The sanitizer's leak check catches a list left behind.
+    EXPECT_THROW(TKaldForm::BekraeftOgSendIgen<TAdvarsler>(
+                     [](TAdvarsler *&Advarsler, int) {
+                         Advarsler = new TAdvarsler({1});
+                         throw std::runtime_error("forbindelsen er tabt");
+                     },
+                     [](const TAdvarsler &) { return 1; }),
+        std::runtime_error);
+    EXPECT_TRUE(FSpurgt.isEmpty());
+}
+
+TEST_F(Q27FormServerKald, WithoutASystemObjectAWarningCountsAsDeclined)
+{
+    SetSystemObject(nullptr);
+    const TAdvarsler advarsler({7});
+    EXPECT_FALSE(TfrmQ27::BekraeftHverAdvarsel(&advarsler));
+    EXPECT_TRUE(TfrmQ27::BekraeftHverAdvarsel(nullptr));
+}
+
+TEST_F(Q27FormServerKald, AFailedCallShowsItsErrorInThePanel)
+{
+    TKaldForm form;
+    auto gammel = std::unique_ptr<TKOVError>(TKOVError::CreateCode(QString(), 1, QStringLiteral("Gammel")));
+
+    // Success shows nothing.
+    EXPECT_TRUE(TKaldForm::KaldOgVisFejl(form.Panel, [] {}));
+    EXPECT_FALSE(form.Panel->HarLinier());
+
+    // The exception's own error, the panel shown.
+    const auto fejl = std::unique_ptr<TKOVError>(TKOVError::CreateCode(QString(), 2, QStringLiteral("Egen fejl")));
+    EXPECT_FALSE(TKaldForm::KaldOgVisFejl(form.Panel, [&] { throw GemFejl(fejl.get()); }));
+    EXPECT_TRUE(form.Panel->isVisibleTo(&form));
+    EXPECT_TRUE(form.Panel->HarFejlkode(2));
+
+    // Without one, the error of the object it names; Ryd clears what the panel held.
+    auto *objekt = CreateNew<TKaldTestObjekt>();
+    objekt->SetError(TKOVError::CreateCode(QString(), 3, QStringLiteral("Objektets fejl")));
+    EXPECT_FALSE(TKaldForm::KaldOgVisFejl(
+        form.Panel, [&] { throw EKOVSaveException(objekt); }, true));
+    objekt->Free();
+    EXPECT_FALSE(form.Panel->HarFejlkode(2));
+    EXPECT_TRUE(form.Panel->HarFejlkode(3));
+    EXPECT_TRUE(form.Panel->HarFejl());
+
+    // Without Ryd the panel keeps its lines.
+    EXPECT_FALSE(TKaldForm::KaldOgVisFejl(form.Panel, [&] { throw GemFejl(gammel.get()); }));
+    EXPECT_TRUE(form.Panel->HarFejlkode(1));
+    EXPECT_TRUE(form.Panel->HarFejlkode(3));
+}
+
+TEST_F(Q27FormServerKald, AFailureWithNoErrorToShowIsRaisedOn)
+{
+    TKaldForm form;
+    EXPECT_THROW(TKaldForm::KaldOgVisFejl(form.Panel, [] { throw EKOVSaveException(nullptr); }), EKOVSaveException);
+    EXPECT_THROW(TKaldForm::KaldOgVisFejl(form.Panel, [] { throw std::runtime_error("ingen forbindelse"); }),
+        std::runtime_error);
+    EXPECT_FALSE(form.Panel->HarLinier());
+}
+
+} // namespace
