@@ -9,6 +9,7 @@
 
 #include <boost/json/object.hpp>
 #include <boost/json/parse.hpp>
+#include <boost/json/string.hpp>
 #include <boost/json/value.hpp>
 
 #include <gtest/gtest.h>
@@ -18,8 +19,8 @@
 #include "interfaces/runtime/WireTypes.h"
 #include "kovtools/KOVClass.h"
 #include "kovtools/KOVDate.h"
+#include "kovtools/KOVUtils.h"
 #include "modules/main/Q27CorbaObject.h"
-#include "platform/Variants.h"
 
 namespace statecotests {
 
@@ -148,9 +149,9 @@ inline boost::json::value MemberSample(const TWireType &Type, const TClientMembe
         return true;
     case TWireKind::String:
     case TWireKind::WString:
-        return "T" + std::to_string(I);
+        return boost::json::string("T" + std::to_string(I));
     case TWireKind::Char:
-        return std::string(1, static_cast<char>('A' + I % 26));
+        return boost::json::string(1, static_cast<char>('A' + I % 26));
     case TWireKind::Enum:
         return boost::json::object{{"value", 1}};
     default:
@@ -186,10 +187,32 @@ inline std::string SavedMembers(const TClientClassMembers &Class, TQ27CorbaObjec
     return value ? MembersJson(*Class.Type, value.get()) : std::string();
 }
 
+// A member as its property shows it: a date as its integer, an enumeration as its ordinal.
+inline std::string MemberShown(TKOVForretningsKlasse *Obj, const TClientMember &Member)
+{
+    const QVariant shown = Obj->GetPropertyByName(QString::fromLatin1(Member.Property));
+    if (Member.Date)
+        return std::to_string(dynamic_cast<TKOVDate *>(VarToObjectRef(shown))->AsInteger());
+    return shown.toString().toStdString();
+}
+
+// The sample as MemberShown shows it.
+inline std::string SampleShown(const boost::json::value &Sample)
+{
+    if (Sample.is_string())
+        return std::string(Sample.as_string());
+    if (Sample.is_object())
+        return std::to_string(Sample.as_object().at("value").as_int64());
+    if (Sample.is_bool())
+        return Sample.as_bool() ? "1" : "0";
+    if (Sample.is_double())
+        return QString::number(Sample.as_double()).toStdString();
+    return std::to_string(Sample.as_int64());
+}
+
 // Every generated member of every client class of a module travels unchanged: a value with a sample
 // in each member is read into an object (or, for a class that only sends, written through the
-// properties), sent back exactly, and copied by Assign; a class that only receives shows each sample
-// through its property.
+// properties), shown by the properties, sent back exactly, and copied by Assign.
 inline void ExpectMembersTravel(const TClientClassMembers *Classes, std::size_t Count)
 {
     for (std::size_t c = 0; c < Count; ++c) {
@@ -207,39 +230,28 @@ inline void ExpectMembersTravel(const TClientClassMembers *Classes, std::size_t 
             json[m.Key] = MemberSample(*type, m, static_cast<int>(i));
         }
         const std::shared_ptr<TValueState> value = MembersFromJson(*cls.Type, json);
-        const std::string expected = MembersJson(*cls.Type, value.get());
 
         TLoose<TQ27CorbaObject> obj(static_cast<TQ27CorbaObject *>(kovClass->Create()));
         obj->SetTracking(false);
         if (cls.Received) {
             Load(obj.get(), value);
         } else {
-            obj->SetObjectID(QStringLiteral("ID1"));
+            obj->SetObjectID(QString::fromStdString(std::string(json.at("id").as_string())));
             for (std::size_t i = 0; i < cls.Count; ++i)
                 SetMemberProperty(obj.get(), cls.Members[i], json.at(cls.Members[i].Key));
         }
-        if (!cls.Sent) {
-            for (std::size_t i = 0; i < cls.Count; ++i) {
-                const TClientMember &m = cls.Members[i];
-                const QVariant shown = obj->GetPropertyByName(QString::fromLatin1(m.Property));
-                boost::json::value sample = json.at(m.Key);
-                if (m.Date)
-                    EXPECT_EQ(dynamic_cast<TKOVDate *>(VarToObjectRef(shown))->AsInteger(), sample.as_int64()) << m.Key;
-                else if (sample.is_string())
-                    EXPECT_EQ(shown.toString().toStdString(), std::string(sample.as_string())) << m.Key;
-                else if (sample.is_object())
-                    EXPECT_EQ(shown.toInt(), 1) << m.Key;
-                else
-                    EXPECT_EQ(shown.toString().toStdString(), boost::json::serialize(sample)) << m.Key;
-            }
-            continue;
-        }
-        EXPECT_EQ(SavedMembers(cls, obj.get()), expected);
         TLoose<TQ27CorbaObject> copy(static_cast<TQ27CorbaObject *>(kovClass->Create()));
         copy->SetTracking(false);
+        copy->SetObjectID(QStringLiteral("ID2"));
         copy->Assign(obj.get());
-        copy->SetObjectID(obj->ObjectID());
-        EXPECT_EQ(SavedMembers(cls, copy.get()), expected) << "Assign";
+        for (std::size_t i = 0; i < cls.Count; ++i) {
+            const TClientMember &m = cls.Members[i];
+            EXPECT_EQ(MemberShown(obj.get(), m), SampleShown(json.at(m.Key))) << m.Key;
+            EXPECT_EQ(MemberShown(copy.get(), m), SampleShown(json.at(m.Key))) << m.Key << " after Assign";
+        }
+        if (cls.Sent) {
+            EXPECT_EQ(SavedMembers(cls, obj.get()), MembersJson(*cls.Type, value.get()));
+        }
     }
 }
 

@@ -950,7 +950,8 @@ std::string TUnitWriter::ClientHeader()
     for (const auto &e : enums)
         h << "enum class " << e << " : int;\n";
     h << "\n// The client classes of the module, each with its generated members.\n"
-      << "extern const TClientClassMembers ClientClasses[];\nextern const std::size_t ClientClassCount;\n\n} // namespace "
+      << "extern const TClientClassMembers ClientClasses[];\nextern const std::size_t ClientClassCount;\n\n} // "
+         "namespace "
       << FModule.Ns << "\n";
     for (const TModule *imported : FModule.Imports) {
         // Enumerations of another module: their own forward declarations.
@@ -971,16 +972,18 @@ std::string TUnitWriter::ClientHeader()
         const std::string value = "::" + FModule.Ns + "::T" + c.Decl->Name;
         std::vector<std::string> lines;
         lines.push_back("public:");
-        lines.push_back("    static inline const QString ServerName = QStringLiteral(" + Quote(FModule.Package + ".server."
-                            + c.Decl->Name) + ");");
+        lines.push_back("    static inline const QString ServerName = QStringLiteral("
+            + Quote(FModule.Package + ".server." + c.Decl->Name) + ");");
         for (const auto &m : c.Members) {
             const std::string name = "QStringLiteral(" + Quote(m.Property) + ")";
-            const std::string param = m.Member->Date ? "TKOVDate *" : m.ByRef ? "const " + m.Getter + " &" : m.Getter + " ";
+            const std::string param = m.Member->Date ? "TKOVDate *"
+                : m.ByRef                            ? "const " + m.Getter + " &"
+                                                     : m.Getter + " ";
             if (m.Member->Date || !m.Enum.empty())
                 lines.push_back("    " + m.Getter + (m.Member->Date ? "" : " ") + m.Property + "() const;");
             else
-                lines.push_back("    " + m.Getter + " " + m.Property + "() const { return Loaded(" + name + ", " + m.Field
-                    + "); }");
+                lines.push_back("    " + m.Getter + " " + m.Property + "() const { return Loaded(" + name + ", "
+                    + m.Field + "); }");
             if (m.Member->OwnSetter)
                 continue;
             if (m.Member->Date || !m.Enum.empty())
@@ -1017,13 +1020,16 @@ std::string TUnitWriter::ClientHeader()
             lines.push_back("    void BeforeSend();");
         for (const auto &m : c.Members) {
             if (m.Member->Date)
-                lines.push_back("    " + m.FieldType + " " + m.Field + " = NewDate(QStringLiteral(" + Quote(m.Property)
-                    + "));");
+                lines.push_back(
+                    "    " + m.FieldType + " " + m.Field + " = NewDate(QStringLiteral(" + Quote(m.Property) + "));");
             else if (m.FieldType == "QString" || m.FieldType == "QChar")
                 lines.push_back("    " + m.FieldType + " " + m.Field + ";");
             else
                 lines.push_back("    " + m.FieldType + " " + m.Field + " = "
-                    + (m.FieldType == "double" ? "0.0" : m.FieldType == "bool" ? "false" : "0") + ";");
+                    + (m.FieldType == "double"      ? "0.0"
+                            : m.FieldType == "bool" ? "false"
+                                                    : "0")
+                    + ";");
         }
         h << "\n#define Q27_CLIENT_MEMBERS_" << cls;
         for (const auto &l : lines)
@@ -1037,8 +1043,8 @@ std::string TUnitWriter::ClientSource()
 {
     const std::vector<TClientClass> classes = ClientClasses(FModule);
     std::ostringstream s;
-    s << Banner(FModule) << IncludeOf(FModule, "_co") << "\n#include <QScopeGuard>\n\n" << IncludeOf(FModule, "_i")
-      << "#include \"kovtools/KOVClassBuilder.h\"\n#include \"kovtools/KOVDate.h\"\n";
+    s << Banner(FModule) << IncludeOf(FModule, "_co") << "\n#include <QScopeGuard>\n\n"
+      << IncludeOf(FModule, "_i") << "#include \"kovtools/KOVClassBuilder.h\"\n#include \"kovtools/KOVDate.h\"\n";
     std::set<std::string> includes;
     for (const auto &c : classes)
         includes.insert(c.Decl->ClientIncludes.begin(), c.Decl->ClientIncludes.end());
@@ -1069,8 +1075,9 @@ std::string TUnitWriter::ClientSource()
                     s << "\nvoid " << cls << "::Set" << m.Property << "(TKOVDate *Value)\n{\n    " << m.Field
                       << "->Assign(Value);\n}\n";
             } else if (!m.Enum.empty()) {
-                s << "\n" << m.Enum << " " << cls << "::" << m.Property << "() const\n{\n    return static_cast<"
-                  << m.Enum << ">(Loaded(" << name << ", " << m.Field << "));\n}\n";
+                s << "\n"
+                  << m.Enum << " " << cls << "::" << m.Property << "() const\n{\n    return static_cast<" << m.Enum
+                  << ">(Loaded(" << name << ", " << m.Field << "));\n}\n";
                 if (!m.Member->OwnSetter)
                     s << "\nvoid " << cls << "::Set" << m.Property << "(" << m.Enum << " Value)\n{\n    SetField("
                       << name << ", " << m.Field << ", static_cast<int>(Value));\n}\n";
@@ -1085,15 +1092,16 @@ std::string TUnitWriter::ClientSource()
             if (c.Decl->OnlyReceived)
                 s << "    if (Save)\n        return;\n";
             else
-                s << "    if (Save) {\n" << (c.Decl->BeforeSend ? "        BeforeSend();\n" : "")
-                  << "        auto value = std::make_shared<" << value << ">();\n"
+                s << "    if (Save) {\n"
+                  << (c.Decl->BeforeSend ? "        BeforeSend();\n" : "") << "        auto value = std::make_shared<"
+                  << value << ">();\n"
                   << "        MembersToValue(*value);\n        SetState(value);\n        return;\n    }\n";
             if (!c.Decl->OnlySent) {
                 s << "    const auto value = StateAs<" << value << ">();\n    if (!value)\n        return;\n";
                 if (c.HasId)
                     s << "    SetObjectID(value->id());\n    if (value->id().isEmpty())\n        return;\n";
-                s << "    MembersFromValue(*value);\n" << (c.Decl->AfterLoad ? "    AfterLoad();\n" : "")
-                  << "    if (Reloading() && IsRegistered())\n"
+                s << "    MembersFromValue(*value);\n"
+                  << (c.Decl->AfterLoad ? "    AfterLoad();\n" : "") << "    if (Reloading() && IsRegistered())\n"
                   << "        Notify(nullptr, KOVNotice::Changed, nullptr);\n";
             }
             s << "}\n";
@@ -1149,8 +1157,8 @@ std::string TUnitWriter::ClientSource()
     for (const auto &c : classes) {
         s << "\nnamespace {\nconstinit const TClientMember " << c.Decl->Name << "Members[] = {\n";
         for (const auto &m : c.Members)
-            s << "    {" << Quote(m.Member->Key) << ", " << Quote(m.Property) << ", " << (m.Member->Date ? "true" : "false") << ", "
-              << (m.Member->UpCase ? "true" : "false") << "},\n";
+            s << "    {" << Quote(m.Member->Key) << ", " << Quote(m.Property) << ", "
+              << (m.Member->Date ? "true" : "false") << ", " << (m.Member->UpCase ? "true" : "false") << "},\n";
         if (c.Members.empty())
             s << "    {nullptr, nullptr, false, false},\n";
         s << "};\n} // namespace\n";
@@ -1162,8 +1170,7 @@ std::string TUnitWriter::ClientSource()
           << (c.Decl->OnlySent ? "false" : "true") << "},\n";
     if (classes.empty())
         s << "    {nullptr, nullptr, nullptr, 0, false, false},\n";
-    s << "};\nconst std::size_t ClientClassCount = " << classes.size() << ";\n\n} // namespace " << FModule.Ns
-      << "\n";
+    s << "};\nconst std::size_t ClientClassCount = " << classes.size() << ";\n\n} // namespace " << FModule.Ns << "\n";
     return s.str();
 }
 

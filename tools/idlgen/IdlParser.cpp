@@ -168,8 +168,10 @@ private:
 };
 
 // The client-object annotations and how many texts each takes (-1: one or more).
-const std::map<std::string, int> kClientAnnotations = {{"client", 1}, {"properties", -1}, {"ownAssign", 0},
-    {"ownCopyState", 0}, {"onlySent", 0}, {"onlyReceived", 0}, {"afterLoad", 0}, {"beforeSend", 0}, {"clientInclude", -1}, {"date", 0}, {"upcase", 0}, {"notOnClient", 0}, {"property", 1}, {"ownSetter", 0}, {"typeName", 1}};
+const std::map<std::string, int> kClientAnnotations
+    = {{"client", 1}, {"properties", -1}, {"ownAssign", 0}, {"ownCopyState", 0}, {"onlySent", 0}, {"onlyReceived", 0},
+        {"afterLoad", 0}, {"beforeSend", 0}, {"clientInclude", -1}, {"date", 0}, {"upcase", 0}, {"notOnClient", 0},
+        {"property", 1}, {"ownSetter", 0}, {"typeName", 1}};
 
 int ArgCount(const std::string &Name)
 {
@@ -229,7 +231,10 @@ void Allow(const std::vector<TAnnotation> &Annotations, std::initializer_list<co
         const int count = ArgCount(a.Name);
         if (count < 0 ? a.Args.empty() : a.Args.size() != static_cast<std::size_t>(count))
             throw EIdlError(a.Where,
-                "@" + a.Name + (count < 0 ? " takes one or more texts" : count ? " takes one text" : " takes no arguments"));
+                "@" + a.Name
+                    + (count < 0    ? " takes one or more texts"
+                            : count ? " takes one text"
+                                    : " takes no arguments"));
     }
 }
 
@@ -456,8 +461,9 @@ TModule &TParser::Load(const std::string &Path)
         decl->Module = module.get();
         const std::string word = lex.Ident();
         if (word == "struct") {
-            Allow(decl->Annotations, {"client", "properties", "ownAssign", "ownCopyState", "onlySent", "onlyReceived",
-                                       "afterLoad", "beforeSend", "clientInclude"},
+            Allow(decl->Annotations,
+                {"client", "properties", "ownAssign", "ownCopyState", "onlySent", "onlyReceived", "afterLoad",
+                    "beforeSend", "clientInclude"},
                 "a structure");
             decl->Kind = TDeclKind::Struct;
             decl->Name = lex.Ident();

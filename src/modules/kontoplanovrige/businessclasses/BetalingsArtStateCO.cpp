@@ -2,8 +2,8 @@
 
 #include <QScopeGuard>
 
-#include "interfaces/kontoplanovrige/dk_kov_q27_kontoplanovrige_i.h"
 #include "controls/Q27KontoNr.h"
+#include "interfaces/kontoplanovrige/dk_kov_q27_kontoplanovrige_i.h"
 
 TBetalingsArtStateCO::TBetalingsArtStateCO()
     : FKontonummer(std::make_unique<TQ27KontoNr>(this, QStringLiteral("kontonummer")))
