@@ -3,16 +3,23 @@
 // Helpers of the tests of the client objects: values to and from their wire text, and a
 // client object outside the identity map loaded from a value and written back to one.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
+#include <boost/json/object.hpp>
 #include <boost/json/parse.hpp>
+#include <boost/json/string.hpp>
 #include <boost/json/value.hpp>
 
 #include <gtest/gtest.h>
 
 #include "interfaces/runtime/JsonWriter.h"
 #include "interfaces/runtime/WireCodec.h"
+#include "interfaces/runtime/WireTypes.h"
+#include "kovtools/KOVClass.h"
+#include "kovtools/KOVDate.h"
+#include "kovtools/KOVUtils.h"
 #include "modules/main/Q27CorbaObject.h"
 
 namespace statecotests {
@@ -103,6 +110,149 @@ void ExpectEmptyIdChangesOnlyTheId(const std::string &Text)
     EXPECT_TRUE(obj->ObjectID().isEmpty());
     obj->SetObjectID(id);
     EXPECT_EQ(Saved<V>(obj.get()), before);
+}
+
+// The wire text of a value of a structure known only by its descriptor.
+inline std::string MembersJson(const TWireType &Type, TValueState *Value)
+{
+    boost::json::object out;
+    for (std::size_t i = 0; i < Type.Struct->MemberCount; ++i) {
+        const TWireMember &m = Type.Struct->Members[i];
+        Wire::Encode(*m.Type, m.Field(Value), out[m.Key]);
+    }
+    return Wire::CompactText(out);
+}
+
+// A value of a structure known only by its descriptor, read from a wire object.
+inline std::shared_ptr<TValueState> MembersFromJson(const TWireType &Type, const boost::json::object &Json)
+{
+    std::shared_ptr<void> slot(Type.Create(), Type.Destroy);
+    TValueState *value = Type.Struct->CreateInSlot(slot.get());
+    for (std::size_t i = 0; i < Type.Struct->MemberCount; ++i) {
+        const TWireMember &m = Type.Struct->Members[i];
+        Wire::Decode(*m.Type, Json.if_contains(m.Key), m.Field(value), rpDefault);
+    }
+    return std::shared_ptr<TValueState>(slot, value);
+}
+
+// A value of its own for the i-th generated member: dates real dates, upper-cased texts upper case.
+inline boost::json::value MemberSample(const TWireType &Type, const TClientMember &Member, int I)
+{
+    switch (Type.Kind) {
+    case TWireKind::Long:
+        return Member.Date ? (2001 + I) * 10000 + (1 + I % 12) * 100 + 1 + I % 28 : 1 + I;
+    case TWireKind::LongLong:
+        return 10000000000LL + I;
+    case TWireKind::Double:
+        return I + 0.25;
+    case TWireKind::Boolean:
+        return true;
+    case TWireKind::String:
+    case TWireKind::WString:
+        return boost::json::string("T" + std::to_string(I));
+    case TWireKind::Char:
+        return boost::json::string(1, static_cast<char>('A' + I % 26));
+    case TWireKind::Enum:
+        return boost::json::object{{"value", 1}};
+    default:
+        ADD_FAILURE() << Member.Key << ": a client member of an unexpected kind";
+        return nullptr;
+    }
+}
+
+// The sample written through the member's property, as a screen or SetPropertyByName writes it.
+inline void SetMemberProperty(TKOVForretningsKlasse *Obj, const TClientMember &Member, const boost::json::value &Sample)
+{
+    const QString name = QString::fromLatin1(Member.Property);
+    if (Member.Date)
+        dynamic_cast<TKOVDate *>(VarToObjectRef(Obj->GetPropertyByName(name)))
+            ->SetAsInteger(static_cast<int>(Sample.as_int64()));
+    else if (Sample.is_object())
+        Obj->SetPropertyByName(name, static_cast<int>(Sample.as_object().at("value").as_int64()));
+    else if (Sample.is_string())
+        Obj->SetPropertyByName(name, QString::fromStdString(std::string(Sample.as_string())));
+    else if (Sample.is_bool())
+        Obj->SetPropertyByName(name, Sample.as_bool());
+    else if (Sample.is_double())
+        Obj->SetPropertyByName(name, Sample.as_double());
+    else
+        Obj->SetPropertyByName(name, QVariant::fromValue(Sample.as_int64()));
+}
+
+inline std::string SavedMembers(const TClientClassMembers &Class, TQ27CorbaObject *Obj)
+{
+    Obj->RunCopyState(true);
+    const std::shared_ptr<TValueState> value = Obj->State();
+    Obj->SetState(nullptr);
+    return value ? MembersJson(*Class.Type, value.get()) : std::string();
+}
+
+// A member as its property shows it: a date as its integer, an enumeration as its ordinal.
+inline std::string MemberShown(TKOVForretningsKlasse *Obj, const TClientMember &Member)
+{
+    const QVariant shown = Obj->GetPropertyByName(QString::fromLatin1(Member.Property));
+    if (Member.Date)
+        return std::to_string(dynamic_cast<TKOVDate *>(VarToObjectRef(shown))->AsInteger());
+    return shown.toString().toStdString();
+}
+
+// The sample as MemberShown shows it.
+inline std::string SampleShown(const boost::json::value &Sample)
+{
+    if (Sample.is_string())
+        return std::string(Sample.as_string());
+    if (Sample.is_object())
+        return std::to_string(Sample.as_object().at("value").as_int64());
+    if (Sample.is_bool())
+        return Sample.as_bool() ? "1" : "0";
+    if (Sample.is_double())
+        return QString::number(Sample.as_double()).toStdString();
+    return std::to_string(Sample.as_int64());
+}
+
+// Every generated member of every client class of a module travels unchanged: a value with a sample
+// in each member is read into an object (or, for a class that only sends, written through the
+// properties), shown by the properties, sent back exactly, and copied by Assign.
+inline void ExpectMembersTravel(const TClientClassMembers *Classes, std::size_t Count)
+{
+    for (std::size_t c = 0; c < Count; ++c) {
+        const TClientClassMembers &cls = Classes[c];
+        const TKOVClass *kovClass = cls.Class();
+        SCOPED_TRACE(kovClass->ClassName().toStdString());
+        boost::json::object json{{"id", "ID1"}};
+        for (std::size_t i = 0; i < cls.Count; ++i) {
+            const TClientMember &m = cls.Members[i];
+            const TWireType *type = nullptr;
+            for (std::size_t k = 0; k < cls.Type->Struct->MemberCount; ++k)
+                if (cls.Type->Struct->Members[k].Key == m.Key)
+                    type = cls.Type->Struct->Members[k].Type;
+            ASSERT_TRUE(type) << m.Key;
+            json[m.Key] = MemberSample(*type, m, static_cast<int>(i));
+        }
+        const std::shared_ptr<TValueState> value = MembersFromJson(*cls.Type, json);
+
+        TLoose<TQ27CorbaObject> obj(static_cast<TQ27CorbaObject *>(kovClass->Create()));
+        obj->SetTracking(false);
+        if (cls.Received) {
+            Load(obj.get(), value);
+        } else {
+            obj->SetObjectID(QString::fromStdString(std::string(json.at("id").as_string())));
+            for (std::size_t i = 0; i < cls.Count; ++i)
+                SetMemberProperty(obj.get(), cls.Members[i], json.at(cls.Members[i].Key));
+        }
+        TLoose<TQ27CorbaObject> copy(static_cast<TQ27CorbaObject *>(kovClass->Create()));
+        copy->SetTracking(false);
+        copy->SetObjectID(QStringLiteral("ID2"));
+        copy->Assign(obj.get());
+        for (std::size_t i = 0; i < cls.Count; ++i) {
+            const TClientMember &m = cls.Members[i];
+            EXPECT_EQ(MemberShown(obj.get(), m), SampleShown(json.at(m.Key))) << m.Key;
+            EXPECT_EQ(MemberShown(copy.get(), m), SampleShown(json.at(m.Key))) << m.Key << " after Assign";
+        }
+        if (cls.Sent) {
+            EXPECT_EQ(SavedMembers(cls, obj.get()), MembersJson(*cls.Type, value.get()));
+        }
+    }
 }
 
 } // namespace statecotests

@@ -127,6 +127,8 @@ public:
     std::string StubSource();
     std::string SkeletonHeader();
     std::string SkeletonSource();
+    std::string ClientHeader();
+    std::string ClientSource();
 
 private:
     // The name of a declaration as written inside this module's namespace.
@@ -780,6 +782,398 @@ std::string TUnitWriter::SkeletonSource()
     return s.str();
 }
 
+// A member that a client object carries, as the client-object unit writes it.
+struct TClientMember
+{
+    const TMember *Member = nullptr;
+    std::string Property;
+    std::string Field; // "F" + the property name
+    std::string Getter; // the getter's result type
+    std::string FieldType;
+    std::string Enum; // the enumeration's qualified name for an enumeration member
+    std::string EnumName;
+    bool ByRef = false; // the setter takes a const reference
+};
+
+// An entry of the property record: a member, or a property the class declares itself.
+struct TClientProperty
+{
+    const TClientMember *Member = nullptr;
+    std::string Own; // the class's own property
+    bool ReadOnly = false;
+};
+
+struct TClientClass
+{
+    const TDecl *Decl = nullptr;
+    std::vector<TClientMember> Members; // in wire order
+    std::vector<TClientProperty> Properties; // in the property record's order
+    bool HasId = false;
+    bool IdCarried = false;
+    bool HasDates = false;
+};
+
+TClientClass ClientClassOf(const TDecl &Decl)
+{
+    TClientClass cls;
+    cls.Decl = &Decl;
+    for (const auto &m : Decl.Members) {
+        // The id is the object's ObjectID; with @property it is a property of its own too, and is sent from it.
+        if (m.Name == "id") {
+            cls.HasId = true;
+            if (!m.Has("property"))
+                continue;
+            cls.IdCarried = true;
+        }
+        if (m.Property.empty())
+            continue;
+        TClientMember c;
+        c.Member = &m;
+        c.Property = m.Property;
+        c.Field = "F" + UpperFirst(m.Property);
+        const TTypeRef &t = Resolved(m.Type);
+        const char *unsupported = "a client object carries numbers, texts, characters, booleans and enumerations; "
+                                  "mark the member @notOnClient";
+        if (t.Element)
+            throw EIdlError(m.Where, unsupported);
+        switch (t.Builtin) {
+        case TBuiltin::Long:
+            c.Getter = c.FieldType = "int";
+            break;
+        case TBuiltin::LongLong:
+            c.Getter = c.FieldType = "qint64";
+            break;
+        case TBuiltin::Double:
+            c.Getter = c.FieldType = "double";
+            break;
+        case TBuiltin::Boolean:
+            c.Getter = c.FieldType = "bool";
+            break;
+        case TBuiltin::String:
+        case TBuiltin::WString:
+            c.Getter = c.FieldType = "QString";
+            c.ByRef = true;
+            break;
+        case TBuiltin::Char:
+            c.Getter = c.FieldType = "QChar";
+            break;
+        case TBuiltin::None:
+            if (t.Decl->Kind != TDeclKind::Enum)
+                throw EIdlError(m.Where, unsupported);
+            c.FieldType = "int";
+            c.Enum = "::" + t.Decl->Module->Ns + "::" + t.Decl->Name;
+            c.EnumName = t.Decl->Name;
+            c.Getter = c.Enum;
+            break;
+        default:
+            throw EIdlError(m.Where, unsupported);
+        }
+        if (m.Date) {
+            if (t.Builtin != TBuiltin::Long)
+                throw EIdlError(m.Where, "@date is a long member (yyyymmdd)");
+            c.Getter = "TKOVDate *";
+            c.FieldType = "TDateField";
+            cls.HasDates = true;
+        }
+        if (m.UpCase && t.Builtin != TBuiltin::String && t.Builtin != TBuiltin::WString)
+            throw EIdlError(m.Where, "@upcase is a text member");
+        if (m.UpCase && m.OwnSetter)
+            throw EIdlError(m.Where, "@upcase and @ownSetter: the class's own setter upper-cases");
+        cls.Members.push_back(std::move(c));
+    }
+    std::set<std::string> seen;
+    auto member = [&](const std::string &Name) -> const TClientMember * {
+        for (const auto &c : cls.Members)
+            if (c.Property == Name)
+                return &c;
+        return nullptr;
+    };
+    if (Decl.ClientProperties.empty()) {
+        for (const auto &c : cls.Members)
+            cls.Properties.push_back({&c, "", false});
+    } else {
+        const TLocation where = Decl.Find("properties")->Where;
+        for (const auto &entry : Decl.ClientProperties) {
+            TClientProperty p;
+            if (!entry.empty() && (entry[0] == '+' || entry[0] == '=')) {
+                p.Own = entry.substr(1);
+                p.ReadOnly = entry[0] == '=';
+                if (member(p.Own))
+                    throw EIdlError(where, "'" + p.Own + "' is a member: list it without '" + entry[0] + "'");
+            } else {
+                p.Member = member(entry);
+                if (!p.Member)
+                    throw EIdlError(where, "'" + entry + "' is no member the client object carries");
+            }
+            if (!seen.insert(p.Member ? p.Member->Property : p.Own).second)
+                throw EIdlError(where, "'" + entry + "' is listed twice");
+            cls.Properties.push_back(std::move(p));
+        }
+        for (const auto &c : cls.Members)
+            if (!seen.count(c.Property))
+                throw EIdlError(where, "member '" + c.Property + "' is missing from @properties");
+    }
+    return cls;
+}
+
+// The hand-written header of a client class: TMomsSatsStateCO -> MomsSatsStateCO.h in the module's
+// businessclasses folder.
+std::string ClientInclude(const TModule &Module, const std::string &Class)
+{
+    return "#include \"modules/" + Module.Ns + "/businessclasses/" + Class.substr(1) + ".h\"\n";
+}
+
+std::vector<TClientClass> ClientClasses(const TModule &Module)
+{
+    std::vector<TClientClass> result;
+    for (const auto &d : Module.Decls)
+        if (d->Kind == TDeclKind::Struct && !d->ClientClass.empty())
+            result.push_back(ClientClassOf(*d));
+    return result;
+}
+
+std::string TUnitWriter::ClientHeader()
+{
+    const std::vector<TClientClass> classes = ClientClasses(FModule);
+    std::ostringstream h;
+    h << Banner(FModule) << "#pragma once\n\n// The members of the client objects that mirror a structure of the "
+      << "module: a class puts\n// Q27_CLIENT_MEMBERS(<class>) right after KOV_CLASS.\n\n"
+      << "#include <cstddef>\n#include <memory>\n\n#include <QString>\n\n"
+      << "#include \"modules/main/Q27CorbaObject.h\"\n\nnamespace " << FModule.Ns << " {\n\n";
+    std::set<std::string> enums;
+    for (const auto &c : classes) {
+        h << "class T" << c.Decl->Name << ";\n";
+        for (const auto &m : c.Members)
+            if (!m.Enum.empty() && Resolved(m.Member->Type).Decl->Module == &FModule)
+                enums.insert(m.EnumName);
+    }
+    for (const auto &e : enums)
+        h << "enum class " << e << " : int;\n";
+    h << "\n// The client classes of the module, each with its generated members.\n"
+      << "extern const TClientClassMembers ClientClasses[];\nextern const std::size_t ClientClassCount;\n\n} // "
+         "namespace "
+      << FModule.Ns << "\n";
+    for (const TModule *imported : FModule.Imports) {
+        // Enumerations of another module: their own forward declarations.
+        std::set<std::string> foreign;
+        for (const auto &c : classes)
+            for (const auto &m : c.Members)
+                if (!m.Enum.empty() && Resolved(m.Member->Type).Decl->Module == imported)
+                    foreign.insert(m.EnumName);
+        if (foreign.empty())
+            continue;
+        h << "\nnamespace " << imported->Ns << " {\n";
+        for (const auto &e : foreign)
+            h << "enum class " << e << " : int;\n";
+        h << "} // namespace " << imported->Ns << "\n";
+    }
+    for (const auto &c : classes) {
+        const std::string &cls = c.Decl->ClientClass;
+        const std::string value = "::" + FModule.Ns + "::T" + c.Decl->Name;
+        std::vector<std::string> lines;
+        lines.push_back("public:");
+        lines.push_back("    static inline const QString ServerName = QStringLiteral("
+            + Quote(FModule.Package + ".server." + c.Decl->Name) + ");");
+        for (const auto &m : c.Members) {
+            const std::string name = "QStringLiteral(" + Quote(m.Property) + ")";
+            const std::string param = m.Member->Date ? "TKOVDate *"
+                : m.ByRef                            ? "const " + m.Getter + " &"
+                                                     : m.Getter + " ";
+            if (m.Member->Date || !m.Enum.empty())
+                lines.push_back("    " + m.Getter + (m.Member->Date ? "" : " ") + m.Property + "() const;");
+            else
+                lines.push_back("    " + m.Getter + " " + m.Property + "() const { return Loaded(" + name + ", "
+                    + m.Field + "); }");
+            if (m.Member->OwnSetter)
+                continue;
+            if (m.Member->Date || !m.Enum.empty())
+                lines.push_back("    void Set" + m.Property + "(" + param + "Value);");
+            else
+                lines.push_back("    void Set" + m.Property + "(" + param + "Value) { SetField(" + name + ", " + m.Field
+                    + ", " + (m.Member->UpCase ? "UpCaseFirst(Value)" : "Value") + "); }");
+        }
+        if (!c.Decl->OwnAssign)
+            lines.push_back("    void Assign(TObject *Source) override;");
+        if (!c.Decl->OwnCopyState)
+            lines.push_back("    void CopyState(bool Save) override;");
+        if (!c.Decl->OnlyReceived) {
+            lines.push_back("    /* A new value of the object for the server; the caller holds the only reference. */");
+            lines.push_back("    std::shared_ptr<" + value + "> GetState();");
+        }
+        lines.push_back("");
+        lines.push_back("protected:");
+        lines.push_back("    /* Assign of the generated members, through their setters in property order. */");
+        lines.push_back("    void AssignMembers(const " + cls + " &Source);");
+        lines.push_back("    /* The id and the generated members into a value. */");
+        lines.push_back("    void MembersToValue(" + value + " &Value) const;");
+        lines.push_back("    /* The generated members from a value, dates first, without notices. */");
+        lines.push_back("    void MembersFromValue(const " + value + " &Value);");
+        lines.push_back("");
+        lines.push_back("private:");
+        if (c.Decl->AfterLoad)
+            lines.push_back("    /* Written by the class: derived values once the members are read. */");
+        if (c.Decl->AfterLoad)
+            lines.push_back("    void AfterLoad();");
+        if (c.Decl->BeforeSend)
+            lines.push_back("    /* Written by the class: members taken from client values before they are sent. */");
+        if (c.Decl->BeforeSend)
+            lines.push_back("    void BeforeSend();");
+        for (const auto &m : c.Members) {
+            if (m.Member->Date)
+                lines.push_back(
+                    "    " + m.FieldType + " " + m.Field + " = NewDate(QStringLiteral(" + Quote(m.Property) + "));");
+            else if (m.FieldType == "QString" || m.FieldType == "QChar")
+                lines.push_back("    " + m.FieldType + " " + m.Field + ";");
+            else
+                lines.push_back("    " + m.FieldType + " " + m.Field + " = "
+                    + (m.FieldType == "double"      ? "0.0"
+                            : m.FieldType == "bool" ? "false"
+                                                    : "0")
+                    + ";");
+        }
+        h << "\n#define Q27_CLIENT_MEMBERS_" << cls;
+        for (const auto &l : lines)
+            h << " \\\n" << l;
+        h << "\n";
+    }
+    return h.str();
+}
+
+std::string TUnitWriter::ClientSource()
+{
+    const std::vector<TClientClass> classes = ClientClasses(FModule);
+    std::ostringstream s;
+    s << Banner(FModule) << IncludeOf(FModule, "_co") << "\n#include <QScopeGuard>\n\n"
+      << IncludeOf(FModule, "_i") << "#include \"kovtools/KOVClassBuilder.h\"\n#include \"kovtools/KOVDate.h\"\n";
+    std::set<std::string> includes;
+    for (const auto &c : classes)
+        includes.insert(c.Decl->ClientIncludes.begin(), c.Decl->ClientIncludes.end());
+    for (const auto &i : includes)
+        s << "#include " << Quote(i) << "\n";
+    for (const auto &c : classes)
+        s << ClientInclude(FModule, c.Decl->ClientClass);
+    for (const auto &c : classes) {
+        const std::string &cls = c.Decl->ClientClass;
+        const std::string value = "::" + FModule.Ns + "::T" + c.Decl->Name;
+        s << "\nKOV_BEGIN_CLASS(" << cls << ", " << cls << "::inherited)";
+        for (const auto &p : c.Properties) {
+            const std::string name = p.Member ? p.Member->Property : p.Own;
+            s << "\n    ." << (p.ReadOnly ? "ReadOnly(" : "Property(") << Quote(name) << ", &" << cls << "::" << name;
+            if (!p.ReadOnly)
+                s << ", &" << cls << "::Set" << name;
+            s << ")";
+            if (p.Member && !p.Member->Member->TypeName.empty())
+                s << "\n    .Type(" << Quote(p.Member->Member->TypeName) << ")";
+        }
+        s << ";\nKOV_END_CLASS\n";
+        for (const auto &m : c.Members) {
+            const std::string name = "QStringLiteral(" + Quote(m.Property) + ")";
+            if (m.Member->Date) {
+                s << "\nTKOVDate *" << cls << "::" << m.Property << "() const\n{\n    return Loaded(" << name << ", "
+                  << m.Field << ").get();\n}\n";
+                if (!m.Member->OwnSetter)
+                    s << "\nvoid " << cls << "::Set" << m.Property << "(TKOVDate *Value)\n{\n    " << m.Field
+                      << "->Assign(Value);\n}\n";
+            } else if (!m.Enum.empty()) {
+                s << "\n"
+                  << m.Enum << " " << cls << "::" << m.Property << "() const\n{\n    return static_cast<" << m.Enum
+                  << ">(Loaded(" << name << ", " << m.Field << "));\n}\n";
+                if (!m.Member->OwnSetter)
+                    s << "\nvoid " << cls << "::Set" << m.Property << "(" << m.Enum << " Value)\n{\n    SetField("
+                      << name << ", " << m.Field << ", static_cast<int>(Value));\n}\n";
+            }
+        }
+        if (!c.Decl->OwnAssign)
+            s << "\nvoid " << cls << "::Assign(TObject *Source)\n{\n    auto *source = dynamic_cast<" << cls
+              << " *>(Source);\n    if (!source || source == this)\n        return;\n    inherited::Assign(Source);\n"
+              << "    AssignMembers(*source);\n}\n";
+        if (!c.Decl->OwnCopyState) {
+            s << "\nvoid " << cls << "::CopyState(bool Save)\n{\n    inherited::CopyState(Save);\n";
+            if (c.Decl->OnlyReceived)
+                s << "    if (Save)\n        return;\n";
+            else
+                s << "    if (Save) {\n"
+                  << (c.Decl->BeforeSend ? "        BeforeSend();\n" : "") << "        auto value = std::make_shared<"
+                  << value << ">();\n"
+                  << "        MembersToValue(*value);\n        SetState(value);\n        return;\n    }\n";
+            if (!c.Decl->OnlySent) {
+                s << "    const auto value = StateAs<" << value << ">();\n    if (!value)\n        return;\n";
+                if (c.HasId)
+                    s << "    SetObjectID(value->id());\n    if (value->id().isEmpty())\n        return;\n";
+                s << "    MembersFromValue(*value);\n"
+                  << (c.Decl->AfterLoad ? "    AfterLoad();\n" : "") << "    if (Reloading() && IsRegistered())\n"
+                  << "        Notify(nullptr, KOVNotice::Changed, nullptr);\n";
+            }
+            s << "}\n";
+        }
+        if (!c.Decl->OnlyReceived)
+            s << "\nstd::shared_ptr<" << value << "> " << cls << "::GetState()\n{\n    RunCopyState(true);\n"
+              << "    auto value = StateAs<" << value << ">();\n    SetState(nullptr);\n    return value;\n}\n";
+
+        s << "\nvoid " << cls << "::AssignMembers(const " << cls << " &Source)\n{\n";
+        for (const auto &p : c.Properties)
+            if (p.Member)
+                s << "    Set" << p.Member->Property << "(Source." << p.Member->Property << "());\n";
+        s << "}\n";
+
+        s << "\nvoid " << cls << "::MembersToValue(" << value << " &Value) const\n{\n";
+        if (c.HasId && !c.IdCarried)
+            s << "    Value.setId(ObjectID());\n";
+        for (const auto &m : c.Members) {
+            s << "    Value.set" << UpperFirst(m.Member->Name) << "(";
+            if (m.Member->Date)
+                s << m.Field << "->AsInteger()";
+            else if (!m.Enum.empty())
+                s << "static_cast<" << m.Enum << ">(" << m.Field << ")";
+            else
+                s << m.Field;
+            s << ");\n";
+        }
+        s << "}\n";
+
+        s << "\nvoid " << cls << "::MembersFromValue(const " << value << " &Value)\n{\n";
+        if (c.HasDates) {
+            s << "    // The dates first: a date the calendar does not know stops the load before anything changed.\n"
+              << "    {\n        const bool tracking = Tracking();\n        SetTracking(false);\n"
+              << "        auto restore = qScopeGuard([this, tracking] { SetTracking(tracking); });\n";
+            for (const auto &m : c.Members)
+                if (m.Member->Date)
+                    s << "        " << m.Field << "->SetAsInteger(Value." << Ident(m.Member->Name) << "());\n";
+            s << "    }\n";
+        }
+        for (const auto &m : c.Members) {
+            if (m.Member->Date)
+                continue;
+            s << "    " << m.Field << " = ";
+            if (!m.Enum.empty())
+                s << "static_cast<int>(Value." << Ident(m.Member->Name) << "());\n";
+            else
+                s << "Value." << Ident(m.Member->Name) << "();\n";
+        }
+        s << "}\n";
+    }
+
+    s << "\nnamespace " << FModule.Ns << " {\n";
+    for (const auto &c : classes) {
+        s << "\nnamespace {\nconstinit const TClientMember " << c.Decl->Name << "Members[] = {\n";
+        for (const auto &m : c.Members)
+            s << "    {" << Quote(m.Member->Key) << ", " << Quote(m.Property) << ", "
+              << (m.Member->Date ? "true" : "false") << ", " << (m.Member->UpCase ? "true" : "false") << "},\n";
+        if (c.Members.empty())
+            s << "    {nullptr, nullptr, false, false},\n";
+        s << "};\n} // namespace\n";
+    }
+    s << "\nconstinit const TClientClassMembers ClientClasses[] = {\n";
+    for (const auto &c : classes)
+        s << "    {&" << c.Decl->ClientClass << "::StaticClass, &T" << c.Decl->Name << "::WireType, " << c.Decl->Name
+          << "Members, " << c.Members.size() << ", " << (c.Decl->OnlyReceived ? "false" : "true") << ", "
+          << (c.Decl->OnlySent ? "false" : "true") << "},\n";
+    if (classes.empty())
+        s << "    {nullptr, nullptr, nullptr, 0, false, false},\n";
+    s << "};\nconst std::size_t ClientClassCount = " << classes.size() << ";\n\n} // namespace " << FModule.Ns << "\n";
+    return s.str();
+}
+
 void WriteIfChanged(const std::filesystem::path &Path, const std::string &Text)
 {
     {
@@ -815,6 +1209,10 @@ void Emit(const TModule &Module, const std::string &OutDir, const TUnits &Units)
     if (Units.Skeletons) {
         files.emplace_back(Module.Unit + "_s.h", writer.SkeletonHeader());
         files.emplace_back(Module.Unit + "_s.cpp", writer.SkeletonSource());
+    }
+    if (Units.ClientObjects) {
+        files.emplace_back(Module.Unit + "_co.h", writer.ClientHeader());
+        files.emplace_back(Module.Unit + "_co.cpp", writer.ClientSource());
     }
     std::filesystem::create_directories(OutDir);
     const std::filesystem::path dir(OutDir);

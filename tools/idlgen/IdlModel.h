@@ -59,6 +59,12 @@ struct TMember : TAnnotated
     TTypeRef Type;
     bool Secret = false;
     TLocation Where;
+    // The client object's view of the member (see idl/README.md, "Client objects").
+    std::string Property; // the property name; empty when the client object does not carry it
+    bool Date = false; // held as a TKOVDate
+    bool UpCase = false; // the setter stores the first character upper-cased
+    bool OwnSetter = false; // the class writes the setter itself
+    std::string TypeName; // the property's type name in the class record, when not its C++ type's
 };
 
 enum class TDirection { In, Out, InOut };
@@ -95,6 +101,16 @@ struct TDecl : TAnnotated
     TTypeRef Aliased; // Typedef
     std::vector<TOperation> Operations; // Interface
     unsigned Policy = 0; // Interface
+    // Struct: the client class that mirrors it ("@client"), empty for none, and its property order.
+    std::string ClientClass;
+    std::vector<std::string> ClientProperties;
+    bool OwnAssign = false;
+    bool OwnCopyState = false;
+    bool OnlySent = false; // CopyState builds values and reads none
+    bool OnlyReceived = false; // CopyState reads values and builds none
+    bool AfterLoad = false; // CopyState calls the class's AfterLoad() once the members are read
+    bool BeforeSend = false; // CopyState calls the class's BeforeSend() before the members are written
+    std::vector<std::string> ClientIncludes; // headers the class's own properties need in its class record
 };
 
 struct TModule : TAnnotated
@@ -161,6 +177,7 @@ struct TUnits
     bool Interfaces = false; // "_i": value classes, enumerations, descriptors
     bool Stubs = false; // "_c": the client's stubs and its table of exception classes
     bool Skeletons = false; // "_s": the stand-in server's skeletons
+    bool ClientObjects = false; // "_co": the members of the client objects that mirror structures
 };
 
 // Writes the units of a module into outDir. A file whose text is unchanged is not touched.

@@ -167,9 +167,23 @@ private:
     TToken FCurrent;
 };
 
+// The client-object annotations and how many texts each takes (-1: one or more).
+const std::map<std::string, int> kClientAnnotations
+    = {{"client", 1}, {"properties", -1}, {"ownAssign", 0}, {"ownCopyState", 0}, {"onlySent", 0}, {"onlyReceived", 0},
+        {"afterLoad", 0}, {"beforeSend", 0}, {"clientInclude", -1}, {"date", 0}, {"upcase", 0}, {"notOnClient", 0},
+        {"property", 1}, {"ownSetter", 0}, {"typeName", 1}};
+
+int ArgCount(const std::string &Name)
+{
+    if (Name == "key")
+        return 1;
+    const auto it = kClientAnnotations.find(Name);
+    return it == kClientAnnotations.end() ? 0 : it->second;
+}
+
 bool IsAnnotation(const std::string &Name)
 {
-    if (Name == "secret" || Name == "key")
+    if (Name == "secret" || Name == "key" || kClientAnnotations.count(Name))
         return true;
     for (const TPolicyAnnotation &p : kPolicyAnnotations)
         if (Name == p.Annotation)
@@ -214,8 +228,13 @@ void Allow(const std::vector<TAnnotation> &Annotations, std::initializer_list<co
             ok = ok || (WithPolicies && a.Name == p.Annotation);
         if (!ok)
             throw EIdlError(a.Where, "@" + a.Name + " is not allowed on " + Place);
-        if (a.Name == "key" ? a.Args.size() != 1 : !a.Args.empty())
-            throw EIdlError(a.Where, "@" + a.Name + (a.Name == "key" ? " takes one text" : " takes no arguments"));
+        const int count = ArgCount(a.Name);
+        if (count < 0 ? a.Args.empty() : a.Args.size() != static_cast<std::size_t>(count))
+            throw EIdlError(a.Where,
+                "@" + a.Name
+                    + (count < 0    ? " takes one or more texts"
+                            : count ? " takes one text"
+                                    : " takes no arguments"));
     }
 }
 
@@ -281,13 +300,21 @@ void ParseStruct(TLexer &Lex, TDecl &Decl)
     while (!Lex.Accept('}')) {
         TMember m;
         m.Annotations = ParseAnnotations(Lex);
-        Allow(m.Annotations, {"secret", "key"}, "a structure member");
+        Allow(m.Annotations, {"secret", "key", "date", "upcase", "notOnClient", "property", "ownSetter", "typeName"},
+            "a structure member");
         m.Where = Lex.Where();
         m.Type = ParseType(Lex, false);
         m.Name = Lex.Ident();
         Lex.Expect(';');
         m.Secret = m.Has("secret");
         m.Key = m.Has("key") ? m.Find("key")->Args[0] : m.Name;
+        if (!m.Has("notOnClient"))
+            m.Property = m.Has("property") ? m.Find("property")->Args[0] : m.Name;
+        m.Date = m.Has("date");
+        m.UpCase = m.Has("upcase");
+        m.OwnSetter = m.Has("ownSetter");
+        if (const TAnnotation *typeName = m.Find("typeName"))
+            m.TypeName = typeName->Args[0];
         CheckName(m.Name, m.Where, names, "member");
         CheckName(m.Key, m.Where, keys, "member key");
         Decl.Members.push_back(std::move(m));
@@ -434,10 +461,34 @@ TModule &TParser::Load(const std::string &Path)
         decl->Module = module.get();
         const std::string word = lex.Ident();
         if (word == "struct") {
-            Allow(decl->Annotations, {}, "a structure");
+            Allow(decl->Annotations,
+                {"client", "properties", "ownAssign", "ownCopyState", "onlySent", "onlyReceived", "afterLoad",
+                    "beforeSend", "clientInclude"},
+                "a structure");
             decl->Kind = TDeclKind::Struct;
             decl->Name = lex.Ident();
             ParseStruct(lex, *decl);
+            if (const TAnnotation *client = decl->Find("client"))
+                decl->ClientClass = client->Args[0];
+            if (const TAnnotation *order = decl->Find("properties"))
+                decl->ClientProperties = order->Args;
+            decl->OwnAssign = decl->Has("ownAssign");
+            decl->OwnCopyState = decl->Has("ownCopyState");
+            decl->OnlySent = decl->Has("onlySent");
+            decl->OnlyReceived = decl->Has("onlyReceived");
+            decl->AfterLoad = decl->Has("afterLoad");
+            if (const TAnnotation *includes = decl->Find("clientInclude"))
+                decl->ClientIncludes = includes->Args;
+            decl->BeforeSend = decl->Has("beforeSend");
+            if (decl->OwnCopyState + decl->OnlySent + decl->OnlyReceived > 1)
+                throw EIdlError(decl->Where, "@ownCopyState, @onlySent and @onlyReceived exclude each other");
+            for (const auto &a : decl->Annotations)
+                if (a.Name != "client" && decl->ClientClass.empty())
+                    throw EIdlError(a.Where, "@" + a.Name + " needs @client on the structure");
+            for (const auto &m : decl->Members)
+                for (const auto &a : m.Annotations)
+                    if (kClientAnnotations.count(a.Name) && decl->ClientClass.empty())
+                        throw EIdlError(a.Where, "@" + a.Name + " needs @client on the structure");
         } else if (word == "enum") {
             Allow(decl->Annotations, {}, "an enumeration");
             decl->Kind = TDeclKind::Enum;

@@ -1,10 +1,11 @@
 // idlgen: generates the value classes, descriptors, stubs and skeletons of one IDL module.
 //
-//   idlgen [--units <letters of i, c, s>] [-I <import folder>]... <module.idl> <output folder>
+//   idlgen [--units <letters of i, c, s, o>] [-I <import folder>]... <module.idl> <output folder>
 //
 // Unit "i" is <unit>_i.h/.cpp (value classes, enumerations, sequence aliases, abstract interfaces,
 // operation and exception descriptors), unit "c" is <unit>_c.h/.cpp (the client's stubs and its table of
-// exception classes), unit "s" is <unit>_s.h/.cpp (the stand-in server's skeletons). Imported modules
+// exception classes), unit "s" is <unit>_s.h/.cpp (the stand-in server's skeletons), unit "o" is
+// <unit>_co.h/.cpp (the generated members of the client objects that mirror structures). Imported modules
 // are looked up as <last part of the package>.idl in the IDL file's own folder, then in the -I folders.
 
 #include <filesystem>
@@ -28,8 +29,8 @@ int main(int argc, char **argv)
         else
             positional.push_back(arg);
     }
-    if (positional.size() != 2 || units.empty() || units.find_first_not_of("ics") != std::string::npos) {
-        std::cerr << "usage: idlgen [--units <letters of i, c, s>] [-I <import folder>]... <module.idl> <output "
+    if (positional.size() != 2 || units.empty() || units.find_first_not_of("icso") != std::string::npos) {
+        std::cerr << "usage: idlgen [--units <letters of i, c, s, o>] [-I <import folder>]... <module.idl> <output "
                      "folder>\n";
         return 2;
     }
@@ -42,6 +43,7 @@ int main(int argc, char **argv)
         wanted.Interfaces = units.find('i') != std::string::npos;
         wanted.Stubs = units.find('c') != std::string::npos;
         wanted.Skeletons = units.find('s') != std::string::npos;
+        wanted.ClientObjects = units.find('o') != std::string::npos;
         idl::Emit(module, positional[1], wanted);
     } catch (const std::exception &e) {
         std::cerr << "idlgen: " << e.what() << "\n";

@@ -1,6 +1,7 @@
 #include "modules/main/Q27CorbaObject.h"
 
 #include "kovtools/KOVClassBuilder.h"
+#include "kovtools/KOVDate.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVTaskBroker.h"
@@ -68,6 +69,16 @@ QString TQ27CorbaObject::GetCsvHeader()
 QString TQ27CorbaObject::GetCsvLine()
 {
     return QString();
+}
+
+void TQ27CorbaObject::TDateDelete::operator()(TKOVDate *Date) const
+{
+    delete Date;
+}
+
+TQ27CorbaObject::TDateField TQ27CorbaObject::NewDate(const QString &Name)
+{
+    return TDateField(new TKOVDate(this, Name));
 }
 
 int TQ27CorbaObject::TimeToServer(const TKOVTime *Time)

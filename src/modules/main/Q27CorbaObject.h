@@ -4,13 +4,42 @@
 // conventions shared with the server, Danish upper-casing of code letters, a change filter that keeps
 // writes which change nothing out of the edit log, and the CSV hooks of list classes.
 
+#include <cstddef>
+#include <memory>
+
 #include <QChar>
 #include <QString>
 #include <QVariant>
 
 #include "modules/main/KOVCorbaObject.h"
 
+class TKOVDate;
 class TKOVTime;
+struct TWireType;
+
+// The members a client class has from its IDL structure (generated into interfaces/<module>/..._co.h),
+// declared in the class body right after KOV_CLASS.
+#define Q27_CLIENT_MEMBERS(Cls) Q27_CLIENT_MEMBERS_##Cls
+
+// A generated member of a client class: its JSON key, its property and how the class holds it.
+struct TClientMember
+{
+    const char *Key;
+    const char *Property;
+    bool Date;
+    bool UpCase;
+};
+
+// The generated members of a client class, so that a test can go through all of them.
+struct TClientClassMembers
+{
+    const TKOVClass *(*Class)();
+    const TWireType *Type; // the structure's
+    const TClientMember *Members;
+    std::size_t Count;
+    bool Sent; // CopyState builds values
+    bool Received; // CopyState reads values
+};
 
 class TQ27CorbaObject : public TKOVCorbaObject
 {
@@ -64,6 +93,14 @@ public:
 
 protected:
     ~TQ27CorbaObject() override;
+
+    // The field of a generated date member; it deletes out of line, so a header need not know TKOVDate.
+    struct TDateDelete
+    {
+        void operator()(TKOVDate *Date) const;
+    };
+    using TDateField = std::unique_ptr<TKOVDate, TDateDelete>;
+    TDateField NewDate(const QString &Name);
 
 private:
     // True when writes of the property are compared by the change filter.

@@ -5,79 +5,17 @@
 // year-end quantities and for each '*' when the user entered it, else a blank. It goes one way; the
 // nulls pass to the server unchanged.
 
-#include <memory>
-
-#include <QChar>
-#include <QString>
-
+#include "interfaces/posteringer/dk_kov_q27_posteringer_co.h"
 #include "modules/main/Q27CorbaObject.h"
-
-namespace posteringer {
-class TStatusposteringSkatOgDriftState;
-}
 
 class TStatusposteringSkatOgDriftStateCO : public TQ27CorbaObject
 {
     KOV_CLASS(TStatusposteringSkatOgDriftStateCO, TQ27CorbaObject)
+    Q27_CLIENT_MEMBERS(TStatusposteringSkatOgDriftStateCO)
 
 public:
-    static inline const QString ServerName
-        = QStringLiteral("dk.kov.q27.posteringer.server.StatusposteringSkatOgDriftState");
-
     TStatusposteringSkatOgDriftStateCO();
-
-    QString id() const { return Loaded(QStringLiteral("id"), FId); }
-    void Setid(const QString &Value) { SetField(QStringLiteral("id"), FId, Value); }
-    int systemNummer() const { return Loaded(QStringLiteral("systemNummer"), FSystemNummer); }
-    void SetsystemNummer(int Value) { SetField(QStringLiteral("systemNummer"), FSystemNummer, Value); }
-    QString undertype() const { return Loaded(QStringLiteral("undertype"), FUndertype); }
-    void Setundertype(const QString &Value) { SetField(QStringLiteral("undertype"), FUndertype, Value); }
-    int kontoGrund() const { return Loaded(QStringLiteral("kontoGrund"), FKontoGrund); }
-    void SetkontoGrund(int Value) { SetField(QStringLiteral("kontoGrund"), FKontoGrund, Value); }
-    int kontoSpec() const { return Loaded(QStringLiteral("kontoSpec"), FKontoSpec); }
-    void SetkontoSpec(int Value) { SetField(QStringLiteral("kontoSpec"), FKontoSpec, Value); }
-    int kodeSted() const { return Loaded(QStringLiteral("kodeSted"), FKodeSted); }
-    void SetkodeSted(int Value) { SetField(QStringLiteral("kodeSted"), FKodeSted, Value); }
-    int kodeProduktionsgren() const { return Loaded(QStringLiteral("kodeProduktionsgren"), FKodeProduktionsgren); }
-    void SetkodeProduktionsgren(int Value)
-    {
-        SetField(QStringLiteral("kodeProduktionsgren"), FKodeProduktionsgren, Value);
-    }
-    QChar kodeVirkprivat() const { return Loaded(QStringLiteral("kodeVirkprivat"), FKodeVirkprivat); }
-    void SetkodeVirkprivat(QChar Value) { SetField(QStringLiteral("kodeVirkprivat"), FKodeVirkprivat, Value); }
-    QChar kodePerson() const { return Loaded(QStringLiteral("kodePerson"), FKodePerson); }
-    void SetkodePerson(QChar Value) { SetField(QStringLiteral("kodePerson"), FKodePerson, Value); }
-    double kvantum1() const { return Loaded(QStringLiteral("kvantum1"), FKvantum1); }
-    void Setkvantum1(double Value) { SetField(QStringLiteral("kvantum1"), FKvantum1, Value); }
-    QChar kvantum1Indtastet() const { return Loaded(QStringLiteral("kvantum1Indtastet"), FKvantum1Indtastet); }
-    void Setkvantum1Indtastet(QChar Value) { SetField(QStringLiteral("kvantum1Indtastet"), FKvantum1Indtastet, Value); }
-    double kvantum2() const { return Loaded(QStringLiteral("kvantum2"), FKvantum2); }
-    void Setkvantum2(double Value) { SetField(QStringLiteral("kvantum2"), FKvantum2, Value); }
-    QChar kvantum2Indtastet() const { return Loaded(QStringLiteral("kvantum2Indtastet"), FKvantum2Indtastet); }
-    void Setkvantum2Indtastet(QChar Value) { SetField(QStringLiteral("kvantum2Indtastet"), FKvantum2Indtastet, Value); }
-
-    // From an object of the same class only.
-    void Assign(TObject *Source) override;
-    // The id property, not ObjectID, is sent as the value's id.
-    void CopyState(bool Save) override;
-    // A new value of the request; the caller holds the only reference.
-    std::shared_ptr<posteringer::TStatusposteringSkatOgDriftState> GetState();
 
 protected:
     ~TStatusposteringSkatOgDriftStateCO() override;
-
-private:
-    QString FId;
-    int FSystemNummer = 0;
-    QString FUndertype;
-    int FKontoGrund = 0;
-    int FKontoSpec = 0;
-    int FKodeSted = 0;
-    int FKodeProduktionsgren = 0;
-    QChar FKodeVirkprivat;
-    QChar FKodePerson;
-    double FKvantum1 = 0.0;
-    QChar FKvantum1Indtastet;
-    double FKvantum2 = 0.0;
-    QChar FKvantum2Indtastet;
 };

@@ -1,0 +1,9 @@
+// Every generated member of the module's client objects travels unchanged.
+
+#include "client/StateCOTestUtil.h"
+#include "interfaces/kontokoblinger/dk_kov_q27_kontokoblinger_co.h"
+
+TEST(KontokoblingerMembers, EveryMemberTravels)
+{
+    statecotests::ExpectMembersTravel(kontokoblinger::ClientClasses, kontokoblinger::ClientClassCount);
+}

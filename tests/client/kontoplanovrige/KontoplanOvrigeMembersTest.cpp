@@ -1,0 +1,9 @@
+// Every generated member of the module's client objects travels unchanged.
+
+#include "client/StateCOTestUtil.h"
+#include "interfaces/kontoplanovrige/dk_kov_q27_kontoplanovrige_co.h"
+
+TEST(KontoplanOvrigeMembers, EveryMemberTravels)
+{
+    statecotests::ExpectMembersTravel(kontoplanovrige::ClientClasses, kontoplanovrige::ClientClassCount);
+}

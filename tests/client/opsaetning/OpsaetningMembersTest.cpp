@@ -1,0 +1,9 @@
+// Every generated member of the module's client objects travels unchanged.
+
+#include "client/StateCOTestUtil.h"
+#include "interfaces/opsaetning/dk_kov_q27_opsaetning_co.h"
+
+TEST(OpsaetningMembers, EveryMemberTravels)
+{
+    statecotests::ExpectMembersTravel(opsaetning::ClientClasses, opsaetning::ClientClassCount);
+}
