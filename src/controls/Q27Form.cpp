@@ -62,12 +62,14 @@ std::unique_ptr<TQ27FormAdgang> &RegisterInstance()
     return instance;
 }
 
+#ifndef NDEBUG
 // The form classes that have shown the missing-registration warning.
 QSet<const QMetaObject *> &WarnedClasses()
 {
     static QSet<const QMetaObject *> warned;
     return warned;
 }
+#endif
 
 // The key preview of the product forms: every key pressed in a product form reaches the form's
 // FormKeyDown before the focused control sees it.

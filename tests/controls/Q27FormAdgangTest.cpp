@@ -164,6 +164,7 @@ TEST(Q27FormAdgang, DeclaredFormClassesWithoutRegistrationAreListed)
     EXPECT_FALSE(missing.contains(QStringLiteral("TfrmAdgang70")));
 }
 
+#ifndef NDEBUG
 QStringList CapturedWarnings;
 
 void CaptureWarnings(QtMsgType Type, const QMessageLogContext &, const QString &Message)
@@ -171,6 +172,7 @@ void CaptureWarnings(QtMsgType Type, const QMessageLogContext &, const QString &
     if (Type == QtWarningMsg)
         CapturedWarnings.append(Message);
 }
+#endif
 
 TEST(Q27FormAdgang, DebugBuildsWarnOfFormClassesWithoutRegistration)
 {

@@ -415,15 +415,18 @@ void ExpectCaptionsWhole(QWidget *Dialog)
 {
     const auto buttons = Dialog->findChildren<QPushButton *>();
     for (const QPushButton *button : buttons) {
-        if (button->isVisibleTo(Dialog))
+        if (button->isVisibleTo(Dialog)) {
             EXPECT_GE(button->width(), button->sizeHint().width()) << button->objectName().toStdString();
+        }
     }
     const auto labels = Dialog->findChildren<QLabel *>();
     for (const QLabel *label : labels) {
-        if (label->isVisibleTo(Dialog) && !label->wordWrap())
+        if (label->isVisibleTo(Dialog) && !label->wordWrap()) {
             EXPECT_GE(label->width(), label->sizeHint().width()) << label->objectName().toStdString();
-        if (label->isVisibleTo(Dialog) && label->wordWrap())
+        }
+        if (label->isVisibleTo(Dialog) && label->wordWrap()) {
             EXPECT_GE(label->height(), label->heightForWidth(label->width())) << label->objectName().toStdString();
+        }
     }
 }
 

@@ -234,8 +234,9 @@ protected:
         FFoder->SetKonto(kasse);
         ShowObjects({FHusleje, FFoder});
         auto *box = qobject_cast<TGridObjectSelectBox *>(Editor());
-        if (box)
+        if (box) {
             EXPECT_EQ(box->KOVEditable(), GetParam());
+        }
         return box;
     }
 };

@@ -136,10 +136,11 @@ TEST_F(StandinStalledConnectionsTest, NormalCallsAreAnsweredPromptlyWhileManyCon
     for (int i = 0; i < 200; ++i) {
         auto connection = std::make_unique<TRawConnection>(FServer->Port());
         ASSERT_TRUE(connection->Connected());
-        if (i % 4 == 1)
+        if (i % 4 == 1) {
             ASSERT_TRUE(connection->Send(headers.substr(0, 40)));
-        else if (i % 4 >= 2)
+        } else if (i % 4 >= 2) {
             ASSERT_TRUE(connection->Send(headers + std::string(1000, '{')));
+        }
         stalled.push_back(std::move(connection));
     }
     std::this_thread::sleep_for(500ms);
@@ -224,8 +225,9 @@ TEST_F(StandinSlowSendersTest, SlowSendersAreDroppedWhenTheirTimeIsUp)
         SCOPED_TRACE(c.Name);
         EXPECT_GE(closedAfter[i], c.MinSeconds);
         EXPECT_LE(closedAfter[i], c.MaxSeconds);
-        if (c.Answer)
+        if (c.Answer) {
             EXPECT_EQ(connections[i]->Received().substr(0, std::strlen(c.Answer)), c.Answer);
+        }
     }
     const QString log = FServer->WaitForLog(
         [](const QString &Log) { return Log.contains(QStringLiteral("bad request: the body was not in within 2 s")); });

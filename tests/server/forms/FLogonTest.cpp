@@ -198,8 +198,9 @@ TEST_F(LogonTest, FailedLogOnsStayInTheDialogWithTheReasonInThePanel)
         EXPECT_TRUE(FForm->isVisible());
         EXPECT_TRUE(Panel().contains(QString::fromUtf8(c.Tekst))) << Panel().toStdString();
         EXPECT_EQ(FForm->edPassword->text().isEmpty(), c.KodeTom);
-        if (c.KodeTom)
+        if (c.KodeTom) {
             EXPECT_EQ(FForm->focusWidget(), FForm->edPassword);
+        }
         EXPECT_TRUE(FForm->edUser->isEnabled());
         EXPECT_FALSE(FSystem->aktueltMedlem());
     }

@@ -291,8 +291,9 @@ TEST_F(FMainFormMenuTest, RulesOfItemsWhoseScreensAreMissing)
     TfrmMainForm *form = Form();
     form->SetStartOp(false);
     for (const TCase &c : cases) {
-        if (c.Opgavevalg && !form->AktueltModul())
+        if (c.Opgavevalg && !form->AktueltModul()) {
             ASSERT_NE(form->AabnModul(FormClass<TfrmMenuTestModul>(), false, false), nullptr);
+        }
         if (!c.Opgavevalg)
             SendKOVMessage(form, MainFormMsg::KredsSkiftet);
         Saet(c.Brugertype, c.Maske, c.Ejendom, Fuld);
@@ -446,8 +447,9 @@ TEST_F(FMainFormMenuTest, ThePeriodChecksShowTheirErrorsInTheOpenModule)
         FSystem->SetopgaveValgTildato(c.Til);
         Punkt("mniKalkuleoversigt")->trigger();
         EXPECT_EQ(modul->VisteFejl.isEmpty(), c.Aabner) << c.Til;
-        if (!c.Aabner)
+        if (!c.Aabner) {
             EXPECT_EQ(modul->VisteFejl, QList<int>{1810033}) << c.Til;
+        }
         EXPECT_EQ(form->AktueltModul(), modul);
     }
 
