@@ -3,8 +3,8 @@
 #include "controls/Q27ChromiumController.h"
 #include "controls/Q27ControlsRegistration.h"
 #include "modules/main/Q27Application.h"
-#include "modules/main/forms/Q27Main.h"
 #include "modules/main/forms/Modules.h"
+#include "modules/main/forms/Q27Main.h"
 
 int main(int argc, char *argv[])
 {

@@ -1,10 +1,10 @@
 #include "modules/opgoerelse/forms/OpgoerelseModule.h"
 
 #include "controls/Q27Form.h"
+#include "modules/opgoerelse/businessclasses/OpgoerelseRegistration.h"
 #include "modules/opgoerelse/forms/FOpfriskEksterneData.h"
 #include "modules/opgoerelse/forms/FOverfoerStatusOplysninger.h"
 #include "modules/opgoerelse/forms/FSupplerendeOpgoerelseTilvalg.h"
-#include "modules/opgoerelse/businessclasses/OpgoerelseRegistration.h"
 
 void RegisterOpgoerelseModule()
 {

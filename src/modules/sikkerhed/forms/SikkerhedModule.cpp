@@ -1,10 +1,10 @@
 #include "modules/sikkerhed/forms/SikkerhedModule.h"
 
 #include "controls/Q27Form.h"
+#include "modules/sikkerhed/businessclasses/SikkerhedRegistration.h"
 #include "modules/sikkerhed/forms/FLandmandsBrugertyper.h"
 #include "modules/sikkerhed/forms/FLandmandsBrugertyperVedligehold.h"
 #include "modules/sikkerhed/forms/FOpretNyEjendom.h"
-#include "modules/sikkerhed/businessclasses/SikkerhedRegistration.h"
 
 void RegisterSikkerhedModule()
 {

@@ -7,15 +7,15 @@
 #include "controls/Q27Form.h"
 #include "controls/Q27FormAdgang.h"
 #include "modules/bestillingsmodul/forms/FAarsOpgoerelseSkat.h"
+#include "modules/fakturering/forms/FIndlaesLogo.h"
 #include "modules/main/forms/FBekraeftRetopgaveStamdata.h"
 #include "modules/main/forms/FBilagPaaVejViewer.h"
-#include "modules/fakturering/forms/FIndlaesLogo.h"
 #include "modules/main/forms/FMainForm.h"
-#include "modules/opgoerelse/forms/FOpfriskEksterneData.h"
 #include "modules/main/forms/FOpgavevalg.h"
+#include "modules/main/forms/Modules.h"
+#include "modules/opgoerelse/forms/FOpfriskEksterneData.h"
 #include "modules/opgoerelse/forms/FOverfoerStatusOplysninger.h"
 #include "modules/opgoerelse/forms/FSupplerendeOpgoerelseTilvalg.h"
-#include "modules/main/forms/Modules.h"
 
 namespace {
 
