@@ -1,35 +1,22 @@
 #pragma once
 
 // Who last updated a field of a statement task and on which date (the task overview's "Ajourført af").
+// Loaded only: the client never sends the object. "dato" is yyyymmdd; 0 or less: none.
 
-#include <QString>
-
+#include "interfaces/opgoerelse/dk_kov_q27_opgoerelse_co.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TDatoOgInitialStateCO : public TQ27CorbaObject
 {
     KOV_CLASS(TDatoOgInitialStateCO, TQ27CorbaObject)
+    Q27_CLIENT_MEMBERS(TDatoOgInitialStateCO)
 
 public:
-    static inline const QString ServerName = QStringLiteral("dk.kov.q27.opgoerelse.server.DatoOgInitialState");
-
     TDatoOgInitialStateCO();
 
-    // yyyymmdd; 0 or less: none.
-    int dato() const { return Loaded(QStringLiteral("dato"), FDato); }
-    void Setdato(int Value) { SetField(QStringLiteral("dato"), FDato, Value); }
-    QString initial() const { return Loaded(QStringLiteral("initial"), FInitial); }
-    void Setinitial(const QString &Value) { SetField(QStringLiteral("initial"), FInitial, Value); }
-
-    // From another object of the class only: both properties.
+    // From another object of the class only (itself included): both properties.
     void Assign(TObject *Source) override;
-    // Loads only: the client never sends the object.
-    void CopyState(bool Save) override;
 
 protected:
     ~TDatoOgInitialStateCO() override;
-
-private:
-    int FDato = 0;
-    QString FInitial;
 };
