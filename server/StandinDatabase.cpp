@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include "interfaces/runtime/WireTypes.h"
 #include "platform/Exception.h"
 
 namespace {
@@ -147,6 +148,17 @@ int TSqlStatement::ColumnIndex(std::string_view Name) const
     }
     const auto found = FColumns.find(Name);
     return found == FColumns.end() ? -1 : found->second;
+}
+
+const std::vector<int> &TSqlStatement::MemberColumns(const TWireStruct &Struct) const
+{
+    if (FMappedStruct != &Struct) {
+        FMemberColumns.clear();
+        for (std::size_t i = 0; i < Struct.MemberCount; ++i)
+            FMemberColumns.push_back(ColumnIndex(Struct.Members[i].Key));
+        FMappedStruct = &Struct;
+    }
+    return FMemberColumns;
 }
 
 QString TSqlStatement::Text(int Column) const

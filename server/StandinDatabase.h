@@ -8,12 +8,14 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include <QByteArray>
 #include <QString>
 
 struct sqlite3;
 struct sqlite3_stmt;
+struct TWireStruct;
 
 // One prepared statement of a connection that the caller holds (inside TStandinDatabase::With).
 // Parameters and columns are numbered as SQLite numbers them: parameters from 1, columns from 0.
@@ -43,6 +45,9 @@ public:
     bool IsNull(int Column) const;
     // The result column of that name (its AS name, else the column's own); -1 when there is none.
     int ColumnIndex(std::string_view Name) const;
+    // The result column of each member of Struct by its key (-1 for none), worked out once per statement:
+    // a page reads the same structure from every row.
+    const std::vector<int> &MemberColumns(const TWireStruct &Struct) const;
 
 private:
     sqlite3 *FDb;
@@ -50,6 +55,8 @@ private:
     // Result column names, read on the first look-up.
     mutable std::map<std::string, int, std::less<>> FColumns;
     mutable bool FColumnsRead = false;
+    mutable const TWireStruct *FMappedStruct = nullptr;
+    mutable std::vector<int> FMemberColumns;
 };
 
 class TStandinDatabase

@@ -12,9 +12,10 @@
 void ReadMembers(const TSqlStatement &Q, TValueState &Value)
 {
     const TWireStruct &desc = Value.WireStruct();
+    const std::vector<int> &columns = Q.MemberColumns(desc);
     for (std::size_t i = 0; i < desc.MemberCount; ++i) {
         const TWireMember &member = desc.Members[i];
-        const int column = Q.ColumnIndex(member.Key);
+        const int column = columns[i];
         if (column < 0)
             continue;
         void *field = member.Field(&Value);
