@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "client/FacadeTestFixture.h"
+#include "client/SessionTestUtil.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVUtils.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
@@ -28,32 +29,8 @@
 #include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedRegistration.h"
 
-namespace {
-
-// The answer of hentVersionsnumre: the server's version, then the required one.
-std::string Versioner(const std::string &Kraevet)
-{
-    return R"({"returnOutparameters":["1.0.0.0",")" + Kraevet + R"("]})";
-}
-
-// The program's version for the length of a test.
-class TProgramVersion
-{
-public:
-    explicit TProgramVersion(const QString &Version)
-        : FGammel(QCoreApplication::applicationVersion())
-    {
-        QCoreApplication::setApplicationVersion(Version);
-    }
-    ~TProgramVersion() { QCoreApplication::setApplicationVersion(FGammel); }
-    TProgramVersion(const TProgramVersion &) = delete;
-    TProgramVersion &operator=(const TProgramVersion &) = delete;
-
-private:
-    QString FGammel;
-};
-
-} // namespace
+using sessiontests::TProgramVersion;
+using sessiontests::Versioner;
 
 class SystemKlasseSessionTest : public TFacadeTest<TStamoplysningerFacadeCO>
 {

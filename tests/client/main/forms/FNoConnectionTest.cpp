@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "client/FacadeTestFixture.h"
+#include "client/SessionTestUtil.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
@@ -23,12 +24,6 @@
 #include "modules/sikkerhed/businessclasses/SikkerhedRegistration.h"
 
 namespace {
-
-// The answer of hentVersionsnumre: the server's version, then the required one.
-std::string Versioner(const std::string &Kraevet)
-{
-    return R"({"returnOutparameters":["1.0.0.0",")" + Kraevet + R"("]})";
-}
 
 // Runs Action on the modal dialog once it is open.
 void NaarDialogenVises(const std::function<void(TfrmNoConnection *)> &Action)
@@ -40,24 +35,10 @@ void NaarDialogenVises(const std::function<void(TfrmNoConnection *)> &Action)
     });
 }
 
-// The program's version for the length of a test.
-class TProgramVersion
-{
-public:
-    explicit TProgramVersion(const QString &Version)
-        : FGammel(QCoreApplication::applicationVersion())
-    {
-        QCoreApplication::setApplicationVersion(Version);
-    }
-    ~TProgramVersion() { QCoreApplication::setApplicationVersion(FGammel); }
-    TProgramVersion(const TProgramVersion &) = delete;
-    TProgramVersion &operator=(const TProgramVersion &) = delete;
-
-private:
-    QString FGammel;
-};
-
 } // namespace
+
+using sessiontests::TProgramVersion;
+using sessiontests::Versioner;
 
 class FNoConnectionTest : public TFacadeTest<TStamoplysningerFacadeCO>
 {
