@@ -21,6 +21,7 @@ TQ27Config TQ27Config::Defaults()
     c.ServiceUser = QString::fromLatin1(Q27ConfigDefaults::ServiceUser);
     c.ServicePassword = QString::fromLatin1(Q27ConfigDefaults::ServicePassword);
     c.EfakturaHost = QString::fromLatin1(Q27ConfigDefaults::EfakturaHost);
+    c.UpdatePublicKey = QByteArray(Q27ConfigDefaults::UpdatePublicKey);
     return c;
 }
 
@@ -50,6 +51,7 @@ TQ27Config TQ27Config::Read(const QString &Path)
     text("service/user", c.ServiceUser);
     text("service/password", c.ServicePassword);
     text("efaktura/host", c.EfakturaHost);
+    bytes("update/publickey", c.UpdatePublicKey);
     return c;
 }
 

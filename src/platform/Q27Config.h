@@ -8,6 +8,7 @@
 //   [credentials] key                     32 hexadecimal digits, the user-name and password key
 //   [service] user, password              the service account
 //   [efaktura] host                       host of the public e-invoicing service's pages
+//   [update] publickey                    base64 Ed25519 public key (DER) that signs the update catalog
 
 #include <QByteArray>
 #include <QString>
@@ -23,6 +24,7 @@ struct TQ27Config
     QString ServiceUser;
     QString ServicePassword;
     QString EfakturaHost;
+    QByteArray UpdatePublicKey;
 
     // The built-in values.
     static TQ27Config Defaults();

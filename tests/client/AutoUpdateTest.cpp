@@ -1,6 +1,6 @@
 // The client's self-update: release comparison, the catalog from Q27.ini and the settings, the tool list
-// and which tools are installed and recorded, the start of the updater and the tidying up after it, and
-// the updater script itself run in a temporary program folder.
+// and which tools are installed and recorded (only with a good signature), the start of the updater and
+// the tidying up after it, and the updater script itself run in a temporary program folder.
 
 #include <memory>
 
@@ -10,14 +10,18 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include "UpdateSigningKey.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "modules/main/AutoUpdate.h"
+#include "modules/main/UpdateSignature.h"
 
 namespace {
 
@@ -62,6 +66,8 @@ public:
     QString HentVaerktoej(const QString &Placering, const QString &Pakke) override
     {
         Hentet << Placering + Pakke;
+        if (!HentFejl.isEmpty())
+            throw ESignatureError(HentFejl);
         return HentetMappe;
     }
     void LogDownload(const QDate &Dato1, const QTime &Tid1, const QDate &Dato2, const QTime &Tid2) override
@@ -74,6 +80,7 @@ public:
 
     bool Svar = true;
     QString HentetMappe;
+    QString HentFejl;
     QStringList Spoergsmaal;
     QStringList Beskeder;
     QStringList Hentet;
@@ -83,8 +90,8 @@ public:
     int Afsluttet = 0;
 };
 
-// A program folder (with its Q27.ini), a folder catalog and clean Tarvik and Brovander settings, the
-// machine-wide ones in a folder of their own.
+// A program folder (with its Q27.ini), a folder catalog, a temporary folder of its own and clean Tarvik
+// and Brovander settings, the machine-wide ones in a folder of their own.
 class AutoUpdateTest : public ::testing::Test
 {
 protected:
@@ -94,10 +101,13 @@ protected:
         ASSERT_TRUE(QDir(FTemp.path()).mkpath(QStringLiteral("program")));
         ASSERT_TRUE(QDir(FTemp.path()).mkpath(QStringLiteral("katalog")));
         ASSERT_TRUE(QDir(FTemp.path()).mkpath(QStringLiteral("maskine")));
+        ASSERT_TRUE(QDir(FTemp.path()).mkpath(QStringLiteral("tmp")));
         TAutoUpdate::SetProgramMappe(Program());
         QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, Sti(QStringLiteral("maskine")));
         FSavedRuntime = qgetenv("XDG_RUNTIME_DIR");
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(FTemp.path()));
+        FSavedTmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(Sti(QStringLiteral("tmp"))));
         RydIndstillinger();
     }
     void TearDown() override
@@ -105,6 +115,10 @@ protected:
         RydIndstillinger();
         TAutoUpdate::SetProgramMappe(QString());
         qputenv("XDG_RUNTIME_DIR", FSavedRuntime);
+        if (FSavedTmp.isEmpty())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", FSavedTmp);
     }
 
     static void RydIndstillinger()
@@ -125,8 +139,15 @@ protected:
         ini.setValue(QStringLiteral("AutoUpdate/OpdateringsKatalog"), Katalog);
     }
 
+    // What is left in the temporary folder.
+    QStringList Midlertidige() const
+    {
+        return QDir(Sti(QStringLiteral("tmp"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    }
+
     QTemporaryDir FTemp;
     QByteArray FSavedRuntime;
+    QByteArray FSavedTmp;
 };
 
 // ---- releases ----
@@ -289,7 +310,8 @@ TEST_F(AutoUpdateTest, ManglendeVaerktoejerNeverDowngradesAndSparesLiveEditor)
     }
 }
 
-// A tool "Tool" 2.1 whose setup program ends with Exit, in the catalog's folder "Tool-2.1".
+// A tool "Tool" 2.1 whose setup program, signed with the demo key, writes its working folder into
+// "koert" and ends with Exit, in the catalog's folder "Tool-2.1".
 class AutoUpdateInstallTest : public AutoUpdateTest
 {
 protected:
@@ -305,9 +327,12 @@ protected:
     }
     void Setup(const QString &Mappe, int Exit)
     {
-        SkrivFil(QDir(Mappe).filePath(QStringLiteral("setup")),
-            QStringLiteral("#!/bin/sh\ntouch '%1/koert'\nexit %2\n").arg(Sti(QString())).arg(Exit).toUtf8(), true);
+        const QString setup = QDir(Mappe).filePath(QStringLiteral("setup"));
+        SkrivFil(setup, QStringLiteral("#!/bin/sh\npwd > '%1/koert'\nexit %2\n").arg(Sti(QString())).arg(Exit).toUtf8(),
+            true);
+        ASSERT_TRUE(TSigningKey::Demo().SignFile(setup));
     }
+    QString ToolMappe() const { return QDir(Katalog()).filePath(QStringLiteral("Tool-2.1")); }
     bool Koert() const { return QFileInfo::exists(Sti(QStringLiteral("koert"))); }
     QString Optegnet() const { return FTools->value(QStringLiteral("Tool")).toString(); }
 
@@ -318,7 +343,7 @@ protected:
 
 TEST_F(AutoUpdateInstallTest, SuccessfulSetupIsRecordedAfterTheQuestion)
 {
-    Setup(QDir(Katalog()).filePath(QStringLiteral("Tool-2.1")), 0);
+    Setup(ToolMappe(), 0);
     EXPECT_TRUE(TAutoUpdate::InstallerVaerktoej(FTool, *FTools, FVaert));
     EXPECT_EQ(FVaert.Spoergsmaal, QStringList{QStringLiteral("1201060 Tool 2.1")});
     EXPECT_TRUE(Koert());
@@ -328,7 +353,7 @@ TEST_F(AutoUpdateInstallTest, SuccessfulSetupIsRecordedAfterTheQuestion)
 TEST_F(AutoUpdateInstallTest, FailedOrRefusedSetupIsNotRecorded)
 {
     FTools->setValue(QStringLiteral("Tool"), QStringLiteral("2.0"));
-    const QString mappe = QDir(Katalog()).filePath(QStringLiteral("Tool-2.1"));
+    const QString mappe = ToolMappe();
 
     Setup(mappe, 1);
     EXPECT_FALSE(TAutoUpdate::InstallerVaerktoej(FTool, *FTools, FVaert));
@@ -353,6 +378,52 @@ TEST_F(AutoUpdateInstallTest, FailedOrRefusedSetupIsNotRecorded)
     EXPECT_EQ(Optegnet(), QStringLiteral("2.0"));
 }
 
+TEST_F(AutoUpdateInstallTest, FolderCatalogsSetupRunsOnlyWithItsSignature)
+{
+    enum class TSignatur { God, Ingen, Aendret, Fremmed };
+    struct TCase
+    {
+        const char *Navn;
+        TSignatur Signatur;
+        QString Besked;
+    };
+    const QString setup = QDir(ToolMappe()).filePath(QStringLiteral("setup"));
+    const QString afvist
+        = QStringLiteral("Tool 2.1 er ikke installeret, da installationsprogrammet ikke kunne godkendes:\n");
+    const QString passerIkke = afvist
+        + QStringLiteral("Signaturen af %1 passer ikke: filen er ændret eller signeret med en anden nøgle").arg(setup);
+    const TCase cases[] = {
+        {"unsigned", TSignatur::Ingen, afvist + QStringLiteral("Signaturen %1.sig mangler").arg(setup)},
+        {"altered after signing", TSignatur::Aendret, passerIkke},
+        {"signed by a stranger", TSignatur::Fremmed, passerIkke},
+        {"signed", TSignatur::God, QString()},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Navn);
+        FVaert.Beskeder.clear();
+        Setup(ToolMappe(), 0);
+        if (c.Signatur == TSignatur::Ingen) {
+            ASSERT_TRUE(QFile::remove(setup + QStringLiteral(".sig")));
+        }
+        if (c.Signatur == TSignatur::Aendret)
+            SkrivFil(setup, LaesFil(setup) + "echo ond\n", true);
+        if (c.Signatur == TSignatur::Fremmed) {
+            ASSERT_TRUE(TSigningKey::Stranger().SignFile(setup));
+        }
+
+        const bool god = c.Signatur == TSignatur::God;
+        EXPECT_EQ(TAutoUpdate::InstallerVaerktoej(FTool, *FTools, FVaert), god);
+        EXPECT_EQ(Koert(), god);
+        EXPECT_EQ(Optegnet(), god ? QStringLiteral("2.1") : QString());
+        EXPECT_EQ(FVaert.Beskeder, god ? QStringList() : QStringList{c.Besked});
+        // The checked copy that ran is gone; the setup program ran in its catalog folder.
+        EXPECT_EQ(Midlertidige(), QStringList());
+        if (god) {
+            EXPECT_EQ(LaesFil(Sti(QStringLiteral("koert"))).trimmed(), QFile::encodeName(ToolMappe()));
+        }
+    }
+}
+
 TEST_F(AutoUpdateInstallTest, DownloadedSetupRunsOnlyFromASecureLocation)
 {
     FVaert.HentetMappe = Sti(QStringLiteral("hentet"));
@@ -362,19 +433,33 @@ TEST_F(AutoUpdateInstallTest, DownloadedSetupRunsOnlyFromASecureLocation)
     EXPECT_FALSE(TAutoUpdate::InstallerVaerktoej(FTool, *FTools, FVaert));
     EXPECT_FALSE(Koert());
     EXPECT_EQ(Optegnet(), QString());
+    // The downloaded folder is removed also when its setup program is refused.
+    EXPECT_FALSE(QFileInfo::exists(FVaert.HentetMappe));
 
+    // A package refused for its signature: the user is told, nothing runs or is recorded.
     FTool.Placering = QStringLiteral(" https://tools.example/q27 ");
+    FVaert.HentFejl = QStringLiteral("Signaturen af https://tools.example/q27/tool.zip passer ikke");
+    EXPECT_FALSE(TAutoUpdate::InstallerVaerktoej(FTool, *FTools, FVaert));
+    EXPECT_EQ(FVaert.Beskeder,
+        QStringList{QStringLiteral("Tool 2.1 er ikke installeret, da installationsprogrammet ikke kunne godkendes:\n")
+            + FVaert.HentFejl});
+    EXPECT_FALSE(Koert());
+    EXPECT_EQ(Optegnet(), QString());
+
+    FVaert.HentFejl.clear();
+    Setup(FVaert.HentetMappe, 0);
     EXPECT_TRUE(TAutoUpdate::InstallerVaerktoej(FTool, *FTools, FVaert));
     EXPECT_EQ(FVaert.Hentet.last(), QStringLiteral("https://tools.example/q27/tool.zip"));
     EXPECT_TRUE(Koert());
     EXPECT_EQ(Optegnet(), QStringLiteral("2.1"));
+    EXPECT_FALSE(QFileInfo::exists(FVaert.HentetMappe));
 }
 
 TEST_F(AutoUpdateInstallTest, TjekVaerktoejerInstallsFromTheCatalogsListOutsideRemoteSessions)
 {
     SkrivFil(QDir(Katalog()).filePath(QStringLiteral("tools.txt")),
         "Tool;2.1;tool.zip;setup\nExstream LiveEditor;9.0;le.zip;setup\n");
-    Setup(QDir(Katalog()).filePath(QStringLiteral("Tool-2.1")), 0);
+    Setup(ToolMappe(), 0);
     QSettings tools(QStringLiteral("Brovander"), QStringLiteral("Q27"));
     tools.beginGroup(QStringLiteral("tools"));
     tools.setValue(QStringLiteral("Tool"), QStringLiteral("2.0"));
@@ -511,8 +596,9 @@ TEST_F(AutoUpdateTest, OnlyAWholeLogIsReported)
 
 // ---- the updater script ----
 
-// A program folder with the client "q27total" and a folder catalog; the client, when restarted, writes
-// its arguments (prefixed by its release) into "genstart".
+// A program folder with the client "q27total" and a folder catalog whose release files are signed with
+// the demo key; the client, when restarted, writes its arguments (prefixed by its release) into
+// "genstart". The script reads the test's own q27.conf, missing unless a test writes it.
 class AutoUpdateScriptTest : public AutoUpdateTest
 {
 protected:
@@ -529,11 +615,19 @@ protected:
         SkrivFil(Udgave(QStringLiteral("renderhost")), "renderhost");
         SkrivFil(Udgave(QStringLiteral("q27-autoupdate")), "updater");
         SkrivFil(Udgave(QStringLiteral("andet")), "andet");
+        for (const QString &fil :
+            {QStringLiteral("q27total"), QStringLiteral("renderhost"), QStringLiteral("q27-autoupdate")})
+            ASSERT_TRUE(TSigningKey::Demo().SignFile(Udgave(fil)));
     }
     // Runs the script; true when it ended and restarted the client.
-    bool Koer(const QString &Version, const QString &Katalog)
+    bool Koer(const QString &Version, const QString &Katalog, const QString &Path = QString())
     {
         QProcess script;
+        QProcessEnvironment miljoe = QProcessEnvironment::systemEnvironment();
+        miljoe.insert(QStringLiteral("Q27_CONFIG"), Sti(QStringLiteral("q27.conf")));
+        if (!Path.isEmpty())
+            miljoe.insert(QStringLiteral("PATH"), Path);
+        script.setProcessEnvironment(miljoe);
         script.start(QStringLiteral("/bin/sh"), {kScript, Version, Klient(), Katalog});
         return script.waitForFinished(20000) && script.exitStatus() == QProcess::NormalExit
             && QFileInfo::exists(Sti(QStringLiteral("genstart")));
@@ -562,29 +656,73 @@ TEST_F(AutoUpdateScriptTest, InstallsTheReleaseAndRestartsWithZero)
     TFakeVaert vaert;
     TAutoUpdate::RapporterDownload(vaert);
     EXPECT_EQ(vaert.Downloads.size(), 1);
+    EXPECT_EQ(Midlertidige(), QStringList());
+}
+
+TEST_F(AutoUpdateScriptTest, AnInstallationsOwnKeyTakesThePlaceOfTheBuiltInOne)
+{
+    const TSigningKey egen = TSigningKey::Stranger();
+    SkrivFil(
+        Sti(QStringLiteral("q27.conf")), "[transport]\nkey=x\n\n[update]\npublickey = \"" + egen.PublicKey() + "\"\n");
+    ForberedUdgave();
+    for (const QString &fil :
+        {QStringLiteral("q27total"), QStringLiteral("renderhost"), QStringLiteral("q27-autoupdate")})
+        ASSERT_TRUE(egen.SignFile(Udgave(fil)));
+    ASSERT_TRUE(Koer(QStringLiteral("4.1.0.7"), Katalog()));
+    EXPECT_EQ(Genstart(), "ny 0\n");
 }
 
 struct TScriptFejlCase
 {
     const char *Navn;
-    const char *Version;
-    const char *Katalog; // null: the test's folder catalog
-    const char *Symlink; // a file of the release made a symbolic link
-    const char *Kode;
+    const char *Version = "4.1.0.7";
+    const char *Katalog = nullptr; // null: the test's folder catalog
+    const char *Symlink = nullptr; // a file of the release made a symbolic link
+    const char *Kode = "6";
+    const char *Usigneret = nullptr; // a file of the release without its signature
+    const char *Aendret = nullptr; // a file of the release altered after it was signed
+    const char *Fremmed = nullptr; // a file of the release signed with another key
+    const char *Konfiguration = nullptr; // the q27.conf the script reads, null: none
+    bool UdenOpenssl = false;
 };
+
+// A PATH with the commands the script uses, but no openssl.
+QString PathUdenOpenssl(const QString &Mappe)
+{
+    QDir().mkpath(Mappe);
+    for (const char *kommando : {"awk", "basename", "chmod", "cp", "date", "dirname", "fold", "grep", "mktemp", "mv",
+             "readlink", "rm", "sleep"}) {
+        const QString sti = QStandardPaths::findExecutable(QString::fromLatin1(kommando));
+        EXPECT_FALSE(sti.isEmpty()) << kommando;
+        QFile::link(sti, QDir(Mappe).filePath(QString::fromLatin1(kommando)));
+    }
+    return Mappe;
+}
 
 TEST_F(AutoUpdateScriptTest, RefusesBadInputAndKeepsTheOldClient)
 {
+    const QByteArray fremmedNoegle = "[update]\npublickey=" + TSigningKey::Stranger().PublicKey() + "\n";
     const TScriptFejlCase cases[] = {
-        {"version leaving the catalog", "../../program", nullptr, nullptr, "1"},
-        {"unknown version", "4.1.0.8", nullptr, nullptr, "2"},
-        {"HTTP catalog", "4.1.0.7", "http://opdatering.example/q27", nullptr, "4"},
-        {"client is a link", "4.1.0.7", nullptr, "q27total", "2"},
-        {"renderhost is a link", "4.1.0.7", nullptr, "renderhost", "3"},
+        {.Navn = "version leaving the catalog", .Version = "../../program", .Kode = "1"},
+        {.Navn = "unknown version", .Version = "4.1.0.8", .Kode = "2"},
+        {.Navn = "HTTP catalog", .Katalog = "http://opdatering.example/q27", .Kode = "4"},
+        {.Navn = "client is a link", .Symlink = "q27total", .Kode = "2"},
+        {.Navn = "renderhost is a link", .Symlink = "renderhost", .Kode = "3"},
+        {.Navn = "unsigned client", .Usigneret = "q27total"},
+        {.Navn = "unsigned updater", .Usigneret = "q27-autoupdate"},
+        {.Navn = "altered client", .Aendret = "q27total"},
+        {.Navn = "altered renderhost", .Aendret = "renderhost"},
+        {.Navn = "client signed by a stranger", .Fremmed = "q27total"},
+        {.Navn = "updater signed by a stranger", .Fremmed = "q27-autoupdate"},
+        {.Navn = "installation with a key of its own", .Konfiguration = fremmedNoegle.constData()},
+        {.Navn = "key that is none", .Konfiguration = "[update]\npublickey=ikke-en-noegle\n"},
+        {.Navn = "empty key", .Konfiguration = "[update]\npublickey=\n"},
+        {.Navn = "no openssl", .UdenOpenssl = true},
     };
     for (const TScriptFejlCase &c : cases) {
         SCOPED_TRACE(c.Navn);
         QFile::remove(Sti(QStringLiteral("genstart")));
+        QFile::remove(Sti(QStringLiteral("q27.conf")));
         ASSERT_TRUE(QDir(Katalog()).removeRecursively());
         ForberedUdgave();
         if (c.Symlink) {
@@ -592,13 +730,44 @@ TEST_F(AutoUpdateScriptTest, RefusesBadInputAndKeepsTheOldClient)
             QFile::remove(fil);
             ASSERT_TRUE(QFile::link(Udgave(QStringLiteral("andet")), fil));
         }
+        if (c.Usigneret) {
+            ASSERT_TRUE(QFile::remove(Udgave(QString::fromLatin1(c.Usigneret)) + QStringLiteral(".sig")));
+        }
+        if (c.Aendret) {
+            const QString fil = Udgave(QString::fromLatin1(c.Aendret));
+            SkrivFil(fil, LaesFil(fil) + "\n", true);
+        }
+        if (c.Fremmed) {
+            ASSERT_TRUE(TSigningKey::Stranger().SignFile(Udgave(QString::fromLatin1(c.Fremmed))));
+        }
+        if (c.Konfiguration)
+            SkrivFil(Sti(QStringLiteral("q27.conf")), c.Konfiguration);
+        const QString path = c.UdenOpenssl ? PathUdenOpenssl(Sti(QStringLiteral("bin"))) : QString();
         const QString katalog = c.Katalog ? QString::fromLatin1(c.Katalog) : Katalog();
-        ASSERT_TRUE(Koer(QString::fromLatin1(c.Version), katalog));
+        ASSERT_TRUE(Koer(QString::fromLatin1(c.Version), katalog, path));
         EXPECT_EQ(Genstart(), "gammel " + QByteArray(c.Kode) + "\n");
         ASSERT_EQ(Log().size(), 1);
         EXPECT_FALSE(QFileInfo::exists(QDir(Program()).filePath(QStringLiteral("renderhost"))));
+        EXPECT_FALSE(QFileInfo::exists(QDir(Program()).filePath(QStringLiteral("q27-autoupdateNY"))));
         EXPECT_EQ(QDir(Program()).entryList(QDir::Hidden | QDir::Files).filter(QStringLiteral(".new")), QStringList());
+        EXPECT_EQ(Midlertidige(), QStringList());
     }
+}
+
+TEST_F(AutoUpdateScriptTest, ARefusedSignatureIsLoggedInDanish)
+{
+    ForberedUdgave();
+    SkrivFil(Udgave(QStringLiteral("q27total")), KlientProgram("ond"), true);
+    ASSERT_TRUE(Koer(QStringLiteral("4.1.0.7"), Katalog()));
+    EXPECT_EQ(Log(),
+        QStringList{QStringLiteral("Signaturen af %1 passer ikke: filen er ændret eller signeret med en anden nøgle")
+                        .arg(Udgave(QStringLiteral("q27total")))});
+
+    QFile::remove(Udgave(QStringLiteral("q27total.sig")));
+    ASSERT_TRUE(Koer(QStringLiteral("4.1.0.7"), Katalog()));
+    EXPECT_EQ(Log(),
+        QStringList{
+            QStringLiteral("%1 er ikke signeret: signaturen %1.sig mangler").arg(Udgave(QStringLiteral("q27total")))});
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // Downloads against a loopback HTTP server: Http.Get's lines and failures, and the download form that
-// fetches a tool's package and unpacks it into the temporary folder.
+// fetches a tool's package and its signature and unpacks it into a private temporary folder.
 
 #include <chrono>
 #include <map>
@@ -14,11 +14,13 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include "UpdateSigningKey.h"
 #include "ZipTestUtil.h"
 #include "common/ExceptionText.h"
 #include "modules/main/Http.h"
@@ -62,6 +64,12 @@ public:
     {
         std::lock_guard guard(FLock);
         FFiles[Path] = Body;
+    }
+    // Body at Path with its signature by Key at Path + ".sig".
+    void ServeSigned(const std::string &Path, const QByteArray &Body, const TSigningKey &Key = TSigningKey::Demo())
+    {
+        Serve(Path, Body);
+        Serve(Path + ".sig", Key.Sign(Body));
     }
     std::vector<std::string> Requested()
     {
@@ -192,21 +200,34 @@ TEST_F(HttpDownloadTest, GetRaisesWhatFails)
 
 TEST_F(HttpDownloadTest, HentVaerktoejFetchesTheWholeNameAndStoresThePartAfterTheSlash)
 {
-    FServer.Serve("/vaerktoej/pakker/pdf.zip", Archive({{"pdfvaerktoej/start.sh", "#!/bin/sh\n"}, {"LICENS", "fri"}}));
+    FServer.ServeSigned(
+        "/vaerktoej/pakker/pdf.zip", Archive({{"pdfvaerktoej/start.sh", "#!/bin/sh\n"}, {"LICENS", "fri"}}));
 
     const QString folder
         = TfrmHttpDownload::HentVaerktoej(FServer.Url(QStringLiteral("/vaerktoej/")), QStringLiteral("pakker/pdf.zip"));
 
-    EXPECT_EQ(folder, QDir::cleanPath(TempDir()));
-    EXPECT_EQ(FServer.Requested(), std::vector<std::string>{"/vaerktoej/pakker/pdf.zip"});
+    // A folder of its own in the temporary folder that no other user may enter.
+    EXPECT_EQ(QFileInfo(folder).absolutePath(), QDir::cleanPath(TempDir()));
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+        | QFile::WriteOther | QFile::ExeOther;
+    EXPECT_EQ((QFileInfo(folder).permissions() & others).toInt(), 0);
+    EXPECT_EQ(
+        FServer.Requested(), std::vector<std::string>({"/vaerktoej/pakker/pdf.zip", "/vaerktoej/pakker/pdf.zip.sig"}));
     // Unpacked, and the package itself is gone.
-    EXPECT_EQ(FilesBelow(TempDir()), QStringList({QStringLiteral("LICENS"), QStringLiteral("pdfvaerktoej/start.sh")}));
+    EXPECT_EQ(FilesBelow(folder), QStringList({QStringLiteral("LICENS"), QStringLiteral("pdfvaerktoej/start.sh")}));
 }
 
 TEST_F(HttpDownloadTest, AFailedDownloadOrUnpackingIsRaisedAndLeavesNothing)
 {
-    FServer.Serve("/ond.zip", Archive({{"god.txt", "god"}, {"../uden.txt", "ond"}}));
-    FServer.Serve("/ikke.zip", "dette er ingen zip-fil");
+    FServer.ServeSigned("/ond.zip", Archive({{"god.txt", "god"}, {"../uden.txt", "ond"}}));
+    FServer.ServeSigned("/ikke.zip", "dette er ingen zip-fil");
+    const QByteArray pakke = Archive({{"setup", "#!/bin/sh\n"}});
+    FServer.Serve("/usigneret.zip", pakke);
+    FServer.ServeSigned("/aendret.zip", pakke);
+    FServer.Serve("/aendret.zip", pakke + "x");
+    FServer.ServeSigned("/fremmed.zip", pakke, TSigningKey::Stranger());
+    const QString passerIkke = QStringLiteral("ESignatureError: Signaturen af %1 passer ikke: filen er ændret eller "
+                                              "signeret med en anden nøgle");
     struct TCase
     {
         const char *Name;
@@ -221,13 +242,20 @@ TEST_F(HttpDownloadTest, AFailedDownloadOrUnpackingIsRaisedAndLeavesNothing)
             QStringLiteral("Exception: TQ27ZipController.zipFile: Fejl ved unzipning af filer: ")},
         {"name leaving the folder", QStringLiteral("a/../uden.zip"),
             QStringLiteral("Exception: Ugyldigt filnavn til eksternt værktøj")},
+        {"unsigned package", QStringLiteral("usigneret.zip"),
+            QStringLiteral(
+                "ESignatureError: %1 er ikke signeret: signaturen kan ikke hentes (Fejl ved hentning af %1.sig")
+                .arg(FServer.Url(QStringLiteral("/usigneret.zip")))},
+        {"altered package", QStringLiteral("aendret.zip"), passerIkke.arg(FServer.Url(QStringLiteral("/aendret.zip")))},
+        {"package signed by a stranger", QStringLiteral("fremmed.zip"),
+            passerIkke.arg(FServer.Url(QStringLiteral("/fremmed.zip")))},
     };
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.Name);
         const QString message
             = ClassAndMessageOf([&] { TfrmHttpDownload::HentVaerktoej(FServer.Url(QStringLiteral("/")), c.FileName); });
         EXPECT_TRUE(message.startsWith(c.Message)) << message.toStdString();
-        EXPECT_EQ(FilesBelow(TempDir()), QStringList());
+        EXPECT_EQ(QDir(TempDir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
         EXPECT_FALSE(QFile::exists(FParent.filePath(QStringLiteral("uden.txt"))));
     }
 }

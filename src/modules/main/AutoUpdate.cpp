@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QThread>
 #include <QTimer>
@@ -29,8 +30,10 @@
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/main/Http.h"
 #include "modules/main/HttpDownload.h"
+#include "modules/main/Q27FileUtils.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/TerminalServer.h"
+#include "modules/main/UpdateSignature.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
 #include "platform/Q27Config.h"
 
@@ -511,25 +514,64 @@ bool TAutoUpdate::InstallerVaerktoej(const TToolInfo &Vaerktoej, QSettings &Tool
         Vaerktoej.Placering.trimmed().isEmpty() ? LaesKatalog().trimmed() : Vaerktoej.Placering.trimmed());
     if (!Vaert.SpoergBruger(VaerktoejSpoergsmaal, {Vaerktoej.Navn + QLatin1Char(' ') + Vaerktoej.Version}))
         return false;
+    const auto afvis = [&Vaerktoej, &Vaert](const ESignatureError &E) {
+        Vaert.VisBesked(
+            QStringLiteral("%1 %2 er ikke installeret, da installationsprogrammet ikke kunne godkendes:\n%3")
+                .arg(Vaerktoej.Navn, Vaerktoej.Version, E.Message()));
+    };
 
+    // A downloaded package was checked before it was unpacked into its private folder; a setup program
+    // of a folder catalog is checked as a private copy, which is what runs.
     QString mappe;
-    if (ErHttpKatalog(placering)) {
+    QString privat;
+    const bool hentet = ErHttpKatalog(placering);
+    if (hentet) {
         try {
             mappe = Vaert.HentVaerktoej(placering, Vaerktoej.Pakke);
+        } catch (const ESignatureError &E) {
+            afvis(E);
+            return false;
         } catch (const std::exception &E) {
             qWarning("%s kunne ikke hentes: %s", qUtf8Printable(Vaerktoej.Navn), E.what());
             return false;
         }
+        privat = mappe;
     } else {
         mappe = placering + Vaerktoej.Navn + QLatin1Char('-') + Vaerktoej.Version;
     }
+    const auto fjernPrivat = qScopeGuard([&privat] {
+        if (!privat.isEmpty())
+            QDir(privat).removeRecursively();
+    });
 
-    const QString program = GodkendtSetupProgram(mappe, Vaerktoej.Program, placering);
+    QString program = GodkendtSetupProgram(mappe, Vaerktoej.Program, placering);
     if (program.isEmpty()) {
         qWarning("Installationsprogrammet %s til %s er ikke startet: det findes ikke i %s, kan ikke køres eller "
                  "er ikke hentet over en sikker forbindelse",
             qUtf8Printable(Vaerktoej.Program), qUtf8Printable(Vaerktoej.Navn), qUtf8Printable(mappe));
         return false;
+    }
+    if (!hentet) {
+        try {
+            const QByteArray signatur
+                = TUpdateSignature::ReadSignature(QDir(mappe).filePath(Vaerktoej.Program) + TUpdateSignature::Endelse);
+            privat = TQ27FileUtils::MakePrivateTempDir(QStringLiteral("q27vaerktoej-"));
+            const QString kopi = QDir(privat).filePath(QFileInfo(program).fileName());
+            if (!QFile::copy(program, kopi)
+                || !QFile::setPermissions(kopi, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
+                qWarning("Installationsprogrammet %s kunne ikke kopieres til %s", qUtf8Printable(program),
+                    qUtf8Printable(privat));
+                return false;
+            }
+            TUpdateSignature::VerifyFile(kopi, signatur, program);
+            program = kopi;
+        } catch (const ESignatureError &E) {
+            afvis(E);
+            return false;
+        } catch (const std::exception &E) {
+            qWarning("Installationsprogrammet %s er ikke startet: %s", qUtf8Printable(program), E.what());
+            return false;
+        }
     }
 
     const TVenteMarkoer markoer;

@@ -56,8 +56,10 @@ public:
     virtual void AfslutProgram() = 0;
     // The application is ending; the wait for the updater stops early.
     virtual bool VedAtAfslutte() const = 0;
-    // Fetches a tool's package from Placering + Pakke, unpacks it in the temporary folder and answers
-    // that folder; raises when the download or the unpacking fails.
+    // Fetches a tool's package from Placering + Pakke and its signature from there + ".sig", unpacks
+    // the package, once its signature is found good, into a new private folder and answers that folder,
+    // which the caller removes; raises when the download or the unpacking fails, ESignatureError when
+    // the signature is missing or does not match.
     virtual QString HentVaerktoej(const QString &Placering, const QString &Pakke) = 0;
     // Reports a finished client download to the server (through a service session when nobody is
     // logged on).
@@ -154,7 +156,9 @@ public:
     // True when Installeret is a later release than Katalog; false when either is no release number.
     static bool ErNyere(const QString &Installeret, const QString &Katalog);
     // Asks, fetches, checks and runs the tool's setup program; the release is recorded in Tools only
-    // when the setup program ended successfully. True when it was recorded.
+    // when the setup program ended successfully. A setup program (or, over HTTP, its package) whose
+    // signature is missing or does not match is not run, and the user is told so. True when it was
+    // recorded.
     static bool InstallerVaerktoej(const TToolInfo &Vaerktoej, QSettings &Tools, IAutoUpdateVaert &Vaert);
     // The setup program that may be started: a regular executable file inside Mappe, fetched, when over
     // HTTP, only from an HTTPS location; empty otherwise.

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include <QApplication>
+#include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,6 +19,7 @@
 #include "modules/main/Http.h"
 #include "modules/main/Q27FileUtils.h"
 #include "modules/main/Q27ZipController.h"
+#include "modules/main/UpdateSignature.h"
 
 namespace {
 
@@ -170,7 +173,9 @@ void TfrmHttpDownload::Timer1Timer()
 void TfrmHttpDownload::Download()
 {
     const QString localName = LocalName(FFileName);
-    FResultFolder = TQ27FileUtils::GetTempDir();
+    // Private, so that no other local user can change the package or its files before they are used.
+    FResultFolder = TQ27FileUtils::MakePrivateTempDir(QStringLiteral("q27vaerktoej-"));
+    auto removeFolder = qScopeGuard([this] { QDir(FResultFolder).removeRecursively(); });
     const QString localFile = FResultFolder + QLatin1Char('/') + localName;
     ProgressBar1->setMaximum(10);
 
@@ -180,16 +185,28 @@ void TfrmHttpDownload::Download()
     // The package is only needed until it is unpacked.
     const auto removePackage = qScopeGuard([&localFile] { QFile::remove(localFile); });
 
-    // A file or link of that name goes first: the saved file replaces it rather than writing through it.
-    QFile::remove(localFile);
     QSaveFile package(localFile);
     if (!package.open(QIODevice::WriteOnly))
         throw EHttpError(QStringLiteral("%1: %2").arg(localFile, package.errorString()));
-    Http::GetInto(FBaseUrl + FFileName, package, [] { QCoreApplication::processEvents(); });
+    const auto work = [] { QCoreApplication::processEvents(); };
+    Http::GetInto(FBaseUrl + FFileName, package, work);
     if (!package.commit())
         throw EHttpError(QStringLiteral("%1: %2").arg(localFile, package.errorString()));
 
+    // Nothing of the package is unpacked before its signature is found good.
+    const QString signatureUrl = FBaseUrl + FFileName + TUpdateSignature::Endelse;
+    QBuffer signature;
+    signature.open(QIODevice::WriteOnly);
+    try {
+        Http::GetInto(signatureUrl, signature, work);
+    } catch (const EHttpError &E) {
+        throw ESignatureError(QStringLiteral("%1 er ikke signeret: signaturen kan ikke hentes (%2)")
+                                  .arg(FBaseUrl + FFileName, E.Message()));
+    }
+    TUpdateSignature::VerifyFile(localFile, signature.data(), FBaseUrl + FFileName);
+
     TQ27ZipController::Unzip(localFile, FResultFolder);
+    removeFolder.dismiss();
 }
 
 void TfrmHttpDownload::StepProgress()

@@ -2,8 +2,8 @@
 
 // Declares TfrmHttpDownload and THttpProgressThread.
 //
-// Fetches the package of an outside tool over HTTP and unpacks it into the temporary folder, while a
-// modal form with a moving bar keeps the user waiting.
+// Fetches the package of an outside tool over HTTP, checks its signature and unpacks it into a private
+// temporary folder, while a modal form with a moving bar keeps the user waiting.
 
 #include <exception>
 
@@ -46,10 +46,11 @@ class TfrmHttpDownload : public TKOVForm
 public:
     explicit TfrmHttpDownload(QWidget *Owner = nullptr);
 
-    // Shows the form modally while FileName is fetched from BaseUrl + FileName and unpacked into the
-    // temporary folder, and answers that folder. A FileName with a folder part ("tools/x.zip") is
-    // stored under the part after the first "/". A download or unpacking that fails raises its
-    // exception after the form has closed.
+    // Shows the form modally while FileName is fetched from BaseUrl + FileName and unpacked into a new
+    // private folder in the temporary folder, and answers that folder, which the caller removes. The
+    // package is unpacked only when BaseUrl + FileName + ".sig" is its signature. A FileName with a
+    // folder part ("tools/x.zip") is stored under the part after the first "/". A download, signature
+    // check or unpacking that fails raises its exception after the form has closed and leaves nothing.
     static QString HentVaerktoej(const QString &BaseUrl, const QString &FileName);
 
     // The first tick runs the download.

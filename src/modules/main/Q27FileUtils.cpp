@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QStorageInfo>
 #include <QStringDecoder>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QUrl>
 #include <QtEndian>
@@ -75,6 +76,15 @@ QString TQ27FileUtils::GetTempSubDir(const QString &Subfolder)
     if (!EnsureFolder(path))
         throw Exception(QStringLiteral("Kan ikke oprette directory ") + path);
     return path;
+}
+
+QString TQ27FileUtils::MakePrivateTempDir(const QString &Prefix)
+{
+    QTemporaryDir folder(GetTempDir() + QLatin1Char('/') + Prefix + QStringLiteral("XXXXXX"));
+    if (!folder.isValid())
+        throw Exception(QStringLiteral("Kan ikke oprette en midlertidig mappe: ") + folder.errorString());
+    folder.setAutoRemove(false);
+    return folder.path();
 }
 
 QString TQ27FileUtils::MakeTempFileName(const QString &Prefix, const QString &Extension, const QString &Subfolder)

@@ -32,6 +32,10 @@ public:
     // The temporary folder, or that + "/" + Subfolder (made when missing) when Subfolder is not blank.
     // Raises "Kan ikke oprette directory <path>".
     static QString GetTempSubDir(const QString &Subfolder);
+    // A new folder in the temporary folder that only the user may use (mode 0700, a unique name
+    // beginning with Prefix), for files that another local user must not change or replace before they
+    // are used. The caller removes it. Raises the system's error text when it cannot be made.
+    static QString MakePrivateTempDir(const QString &Prefix);
     // A new unique file name with Prefix and "." + Extension in the temporary subfolder; no file is
     // left behind.
     static QString MakeTempFileName(const QString &Prefix, const QString &Extension, const QString &Subfolder);
