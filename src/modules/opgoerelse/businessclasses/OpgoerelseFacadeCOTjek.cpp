@@ -61,8 +61,8 @@ void TOpgoerelseFacadeCO::tjekLinie(TKOVCorbaObject *Linie, bool Tjekket, QChar 
     SetErrors(Fejl, fejl, true);
 }
 
-void TOpgoerelseFacadeCO::checkModEksisterendeOpgaver(TMultiError *&Advarsler, bool Drift, bool Likviditet,
-    bool Moms, bool Skat, int SystemNummer, TKOVDate *FoersteDag, TKOVDate *SidsteDag, bool Udskrift486)
+void TOpgoerelseFacadeCO::checkModEksisterendeOpgaver(TMultiError *&Advarsler, bool Drift, bool Likviditet, bool Moms,
+    bool Skat, int SystemNummer, TKOVDate *FoersteDag, TKOVDate *SidsteDag, bool Udskrift486)
 {
     Advarsler = nullptr;
     generel::InvalidStateStates advarsler;
