@@ -43,6 +43,8 @@ class TOpsaetningFacadeCO;
 class TPosteringerFacadeCO;
 class TQ27CorbaFacade;
 class TSidepanelFacadeCO;
+class TOpgoerelseAdminFacadeCO;
+class TDataoverforselFacadeCO;
 class TSikkerhedFacadeCO;
 class TStamoplysningerFacadeCO;
 
@@ -150,6 +152,8 @@ public:
     TKontoplanFacadeCO *kontoplanFacade();
     TKontoplanOvrigeFacadeCO *kontoplanOvrigeFacade();
     TSidepanelFacadeCO *sidepanelFacade();
+    TOpgoerelseAdminFacadeCO *opgoerelseAdminFacade();
+    TDataoverforselFacadeCO *DataoverforselFacade();
     TOpgoerelseFacadeCO *opgoerelseFacade();
     TBestillingsModulFacadeCO *bestillingsModulFacade();
     TFaktureringFacadeCO *faktureringFacade();
@@ -560,6 +564,8 @@ private:
     TQ27CorbaFacade *FKontoplanFacade = nullptr;
     TQ27CorbaFacade *FKontoplanOvrigeFacade = nullptr;
     TQ27CorbaFacade *FSidepanelFacade = nullptr;
+    TQ27CorbaFacade *FOpgoerelseAdminFacade = nullptr;
+    TQ27CorbaFacade *FDataoverforselFacade = nullptr;
     TQ27CorbaFacade *FOpgoerelseFacade = nullptr;
     TQ27CorbaFacade *FBestillingsModulFacade = nullptr;
     TQ27CorbaFacade *FFaktureringFacade = nullptr;

@@ -11,6 +11,7 @@
 #include "kovtools/KOVUtils.h"
 #include "modules/arkiv/businessclasses/ArkivFacadeCO.h"
 #include "modules/bestillingsmodul/businessclasses/BestillingsModulFacadeCO.h"
+#include "modules/dataoverforsel/businessclasses/DataoverforselFacadeCO.h"
 #include "modules/fakturering/businessclasses/FaktureringFacadeCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
@@ -21,6 +22,7 @@
 #include "modules/main/Json_Controller.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelseFacadeCO.h"
+#include "modules/opgoerelseadmin/businessclasses/OpgoerelseAdminFacadeCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
 #include "modules/opsaetning/businessclasses/OpsaetningFacadeCO.h"
 #include "modules/posteringer/businessclasses/PosteringerFacadeCO.h"
@@ -84,6 +86,18 @@ TKontoplanFacadeCO *TSystemKlasse::kontoplanFacade()
 TSidepanelFacadeCO *TSystemKlasse::sidepanelFacade()
 {
     return static_cast<TSidepanelFacadeCO *>(GetFacade(FSidepanelFacade, TSidepanelFacadeCO::StaticClass()));
+}
+
+TOpgoerelseAdminFacadeCO *TSystemKlasse::opgoerelseAdminFacade()
+{
+    return static_cast<TOpgoerelseAdminFacadeCO *>(
+        GetFacade(FOpgoerelseAdminFacade, TOpgoerelseAdminFacadeCO::StaticClass()));
+}
+
+TDataoverforselFacadeCO *TSystemKlasse::DataoverforselFacade()
+{
+    return static_cast<TDataoverforselFacadeCO *>(
+        GetFacade(FDataoverforselFacade, TDataoverforselFacadeCO::StaticClass()));
 }
 
 TOpgoerelseFacadeCO *TSystemKlasse::opgoerelseFacade()
@@ -167,10 +181,10 @@ void TSystemKlasse::TCacheControllerDeleter::operator()(TCacheController *Cache)
 void TSystemKlasse::ClearFacades()
 {
     std::lock_guard guard(FFacadeLock);
-    for (TQ27CorbaFacade **field :
-        {&FStamoplysningerFacade, &FSikkerhedFacade, &FOpsaetningFacade, &FKontoplanOvrigeFacade, &FKontoplanFacade,
-            &FSidepanelFacade, &FOpgoerelseFacade, &FBestillingsModulFacade, &FFaktureringFacade,
-            &FOpgoerelseBillederFacade, &FPosteringerFacade, &FArkivFacade}) {
+    for (TQ27CorbaFacade **field : {&FStamoplysningerFacade, &FSikkerhedFacade, &FOpsaetningFacade,
+             &FKontoplanOvrigeFacade, &FKontoplanFacade, &FSidepanelFacade, &FOpgoerelseFacade,
+             &FBestillingsModulFacade, &FFaktureringFacade, &FOpgoerelseBillederFacade, &FPosteringerFacade,
+             &FArkivFacade, &FOpgoerelseAdminFacade, &FDataoverforselFacade}) {
         TQ27CorbaFacade *facade = *field;
         *field = nullptr;
         TKOVForretningsKlasse::Free(facade);

@@ -2,6 +2,7 @@
 // energy calculation against a canned transport.
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -408,4 +409,38 @@ TEST(PosteringError, TheUndoQuestionsAreYesNoWhateverTheListIsMadeAs)
     EXPECT_EQ(postering->GetError(1)->Style(), TPosteringError::QuestionStyle);
     const std::unique_ptr<TPosteringError> tom(TPosteringError::Create({}, true));
     EXPECT_FALSE(tom->Contains(true, true));
+}
+
+TEST_F(TjekTest, TheExistingTaskCheckSendsTheWiresOrderAndAsksTheWarnings)
+{
+    TKOVDate foersteDag, sidsteDag;
+    foersteDag.SetAsInteger(20250101);
+    sidsteDag.SetAsInteger(20251231);
+    TMultiError *advarsler = nullptr;
+    FExchange.Answers = {R"({"returnOutparameters":[)" + Beskeder({1501056, 1501057}) + "]}"};
+    // Operating, liquidity, VAT, tax, the number, the days, the order flag.
+    FFacade->checkModEksisterendeOpgaver(advarsler, true, false, true, false, 6002, &foersteDag, &sidsteDag, false);
+    EXPECT_EQ(Operation(), "checkModEksisterendeOpgaver");
+    EXPECT_EQ(Args(), R"([6002,20250101,20251231,true,false,false,true,false,{"value":null}])");
+    ASSERT_NE(advarsler, nullptr);
+    const std::unique_ptr<TMultiError> beskeder(advarsler);
+    ASSERT_EQ(beskeder->Count(), 2);
+    EXPECT_EQ(beskeder->GetError(0)->Code(), 1501056);
+    EXPECT_EQ(beskeder->GetError(0)->Severity(), TKOVError::sevWarning);
+
+    FExchange.Answers = {R"({"returnOutparameters":[[0,[]]]})"};
+    FFacade->checkModEksisterendeOpgaver(advarsler, false, false, true, false, 6002, &foersteDag, &sidsteDag, true);
+    EXPECT_EQ(Args(), R"([6002,20250101,20251231,true,false,false,false,true,{"value":null}])");
+    EXPECT_EQ(advarsler, nullptr);
+
+    Fail([] { throw Afvisning(1501056); });
+    EXPECT_EQ(SaveErrorCode([&] {
+        FFacade->checkModEksisterendeOpgaver(advarsler, true, false, true, false, 6002, &foersteDag, &sidsteDag, false);
+    }),
+        1501056);
+    EXPECT_EQ(advarsler, nullptr);
+    FSystem->SetvedAtAfslutte(true);
+    Fail([] { throw EExternalException(QStringLiteral("os")); });
+    FFacade->checkModEksisterendeOpgaver(advarsler, true, false, true, false, 6002, &foersteDag, &sidsteDag, false);
+    EXPECT_EQ(advarsler, nullptr);
 }

@@ -3,6 +3,7 @@
 #include "controls/Q27Form.h"
 #include "modules/arkiv/businessclasses/ArkivRegistration.h"
 #include "modules/bestillingsmodul/forms/BestillingsmodulModule.h"
+#include "modules/dataoverforsel/businessclasses/DataoverforselRegistration.h"
 #include "modules/fakturering/forms/FaktureringModule.h"
 #include "modules/generel/businessclasses/GenerelRegistration.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
@@ -13,6 +14,7 @@
 #include "modules/main/forms/FOpgavevalg.h"
 #include "modules/main/forms/MainModule.h"
 #include "modules/opgoerelse/forms/OpgoerelseModule.h"
+#include "modules/opgoerelseadmin/businessclasses/OpgoerelseadminRegistration.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelsebillederRegistration.h"
 #include "modules/opsaetning/businessclasses/OpsaetningRegistration.h"
 #include "modules/posteringer/businessclasses/PosteringerRegistration.h"
@@ -34,6 +36,7 @@ void RegisterModules()
     RegisterKontoplanOvrigeClasses();
     RegisterUserassistanceClasses();
     RegisterOpgoerelseModule();
+    RegisterOpgoerelseadminClasses();
     RegisterOpgoerelsebillederClasses();
     RegisterPosteringerClasses();
     RegisterBestillingsmodulModule();
@@ -41,6 +44,7 @@ void RegisterModules()
     RegisterKasseregistreringClasses();
     RegisterKontokoblingerClasses();
     RegisterArkivClasses();
+    RegisterDataoverforselClasses();
     RegisterMainModule();
     // The task selection is the main window's start module.
     RegistrerOpgavevalg();

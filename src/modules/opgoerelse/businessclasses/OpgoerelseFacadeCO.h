@@ -159,6 +159,13 @@ public:
     void laasFaerdiggoerelse(TMultiError *&Fejl, TOpgoerelsesopgaveStateCO *Opgave, TMultiError *&Advarsler,
         bool MedAdvarsler, int SystemNummer);
 
+    // Checks a proposed statement period with the areas to be worked against the property's existing
+    // tasks; Advarsler receives the server's warnings as questions (null when none), which the caller
+    // owns. Udskrift486 only for the check when printout 486 is ordered. A failure raises
+    // EKOVSaveException; while the program closes there are no warnings.
+    void checkModEksisterendeOpgaver(TMultiError *&Advarsler, bool Drift, bool Likviditet, bool Moms, bool Skat,
+        int SystemNummer, TKOVDate *FoersteDag, TKOVDate *SidsteDag, bool Udskrift486);
+
     // Closing and unlocking.
     void afslutOpgoerelse(TOpgoerelsesopgaveStateCO *Opgave, int SystemNummer);
     void afslutFaerdiggoerelse(TOpgoerelsesopgaveStateCO *Opgave, int SystemNummer);

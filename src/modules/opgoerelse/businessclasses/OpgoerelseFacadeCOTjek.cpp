@@ -7,6 +7,7 @@
 
 #include "interfaces/opgoerelse/dk_kov_q27_opgoerelse_c.h"
 #include "interfaces/posteringer/dk_kov_q27_posteringer_i.h"
+#include "kovtools/KOVDate.h"
 #include "kovtools/KOVUtils.h"
 #include "modules/main/FacadeCalls.h"
 #include "modules/opgoerelse/businessclasses/KontoNummer14CifretStateCO.h"
@@ -58,6 +59,21 @@ void TOpgoerelseFacadeCO::tjekLinie(TKOVCorbaObject *Linie, bool Tjekket, QChar 
         return;
     }
     SetErrors(Fejl, fejl, true);
+}
+
+void TOpgoerelseFacadeCO::checkModEksisterendeOpgaver(TMultiError *&Advarsler, bool Drift, bool Likviditet, bool Moms,
+    bool Skat, int SystemNummer, TKOVDate *FoersteDag, TKOVDate *SidsteDag, bool Udskrift486)
+{
+    Advarsler = nullptr;
+    generel::InvalidStateStates advarsler;
+    try {
+        Stub().checkModEksisterendeOpgaver(SystemNummer, FoersteDag->AsInteger(), SidsteDag->AsInteger(), Moms, Skat,
+            Likviditet, Drift, Udskrift486, advarsler);
+    } catch (const std::exception &E) {
+        HandleObjectSaveError(E, nullptr);
+        return;
+    }
+    SetErrors(Advarsler, advarsler, true);
 }
 
 void TOpgoerelseFacadeCO::tjekOpgoerelse(TOpgoerelsesopgaveStateCO *Opgave, int SystemNummer)

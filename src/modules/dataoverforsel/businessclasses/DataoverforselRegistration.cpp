@@ -1,0 +1,13 @@
+#include "modules/dataoverforsel/businessclasses/DataoverforselRegistration.h"
+
+#include "modules/dataoverforsel/businessclasses/DataoverforselFacadeCO.h"
+
+void RegisterDataoverforselClasses()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+
+    RegisterClass(TDataoverforselFacadeCO::StaticClass());
+}

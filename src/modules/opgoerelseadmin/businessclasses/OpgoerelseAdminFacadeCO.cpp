@@ -1,0 +1,45 @@
+#include "modules/opgoerelseadmin/businessclasses/OpgoerelseAdminFacadeCO.h"
+
+#include "interfaces/opgoerelseadmin/dk_kov_q27_opgoerelseadmin_c.h"
+#include "kovtools/KOVClassBuilder.h"
+
+KOV_BEGIN_CLASS(TOpgoerelseAdminFacadeCO, TQ27CorbaFacade);
+KOV_END_CLASS
+
+TOpgoerelseAdminFacadeCO::TOpgoerelseAdminFacadeCO() = default;
+
+TOpgoerelseAdminFacadeCO::~TOpgoerelseAdminFacadeCO() = default;
+
+void TOpgoerelseAdminFacadeCO::CreateNew()
+{
+    inherited::CreateNew();
+    FStub = std::make_unique<opgoerelseadmin::TOpgoerelseAdminFacadeStub>();
+}
+
+void TOpgoerelseAdminFacadeCO::Assign(TObject *Source)
+{
+    if (dynamic_cast<TOpgoerelseAdminFacadeCO *>(Source))
+        inherited::Assign(Source);
+}
+
+opgoerelseadmin::TOpgoerelseAdminFacadeStub &TOpgoerelseAdminFacadeCO::Stub()
+{
+    if (!FStub)
+        FStub = std::make_unique<opgoerelseadmin::TOpgoerelseAdminFacadeStub>();
+    return *FStub;
+}
+
+void TOpgoerelseAdminFacadeCO::findUndertypeViaKonto(
+    int Grundkonto, int Specifikation, QString &Undertype, QString &Billedkode)
+{
+    Undertype.clear();
+    Billedkode.clear();
+    try {
+        // The name is taken only from a whole answer.
+        QString navn;
+        Undertype = Stub().findUndertypeViaKonto(Grundkonto, Specifikation, navn);
+        Billedkode = navn;
+    } catch (const std::exception &E) {
+        HandleObjectSaveError(E, nullptr);
+    }
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+// The client's way to the statement-administration facade.
+
+#include <memory>
+
+#include <QString>
+
+#include "modules/main/Q27CorbaFacade.h"
+
+namespace opgoerelseadmin {
+class TOpgoerelseAdminFacadeStub;
+}
+
+class TOpgoerelseAdminFacadeCO : public TQ27CorbaFacade
+{
+    KOV_CLASS(TOpgoerelseAdminFacadeCO, TQ27CorbaFacade)
+
+public:
+    TOpgoerelseAdminFacadeCO();
+
+    void CreateNew() override;
+    // From another statement-administration facade only; there is nothing of its own to copy.
+    void Assign(TObject *Source) override;
+
+    // The statement picture an account belongs to: Undertype its code, Billedkode the server's second
+    // text (its name), both empty when there is none. Both are emptied before the call; a failure raises
+    // EKOVSaveException (1002 after a lost connection, 1003 for anything else), nothing while the program
+    // is closing.
+    void findUndertypeViaKonto(int Grundkonto, int Specifikation, QString &Undertype, QString &Billedkode);
+
+protected:
+    ~TOpgoerelseAdminFacadeCO() override;
+
+private:
+    opgoerelseadmin::TOpgoerelseAdminFacadeStub &Stub();
+
+    std::unique_ptr<opgoerelseadmin::TOpgoerelseAdminFacadeStub> FStub;
+};

@@ -1,0 +1,13 @@
+#include "modules/opgoerelseadmin/businessclasses/OpgoerelseadminRegistration.h"
+
+#include "modules/opgoerelseadmin/businessclasses/OpgoerelseAdminFacadeCO.h"
+
+void RegisterOpgoerelseadminClasses()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+
+    RegisterClass(TOpgoerelseAdminFacadeCO::StaticClass());
+}

@@ -1,0 +1,77 @@
+// The statement-administration facade object against a canned transport: the picture of an account, the
+// failures through the save-error mapping, and the system object's getter.
+
+#include <functional>
+#include <stdexcept>
+
+#include <gtest/gtest.h>
+
+#include "client/FacadeTestFixture.h"
+#include "modules/main/ServerExceptions.h"
+#include "modules/main/SystemKlasse.h"
+#include "modules/opgoerelseadmin/businessclasses/OpgoerelseAdminFacadeCO.h"
+#include "modules/opgoerelseadmin/businessclasses/OpgoerelseadminRegistration.h"
+
+namespace {
+
+class OpgoerelseAdminFacadeCOTest : public TFacadeTest<TOpgoerelseAdminFacadeCO>
+{
+protected:
+    void RegisterClasses() override { RegisterOpgoerelseadminClasses(); }
+};
+
+TEST_F(OpgoerelseAdminFacadeCOTest, ThePictureOfAnAccountIsTheResultAndTheOutText)
+{
+    FExchange.Answers = {R"({"returnValue":"DR","returnOutparameters":["Driftsresultat"]})"};
+    QString undertype = QStringLiteral("gammel"), billedkode = QStringLiteral("gammel");
+    FFacade->findUndertypeViaKonto(1010, 5, undertype, billedkode);
+    EXPECT_EQ(Operation(), "findUndertypeViaKonto");
+    EXPECT_EQ(Args(), R"([1010,5,{"value":null}])");
+    EXPECT_EQ(undertype, QStringLiteral("DR"));
+    EXPECT_EQ(billedkode, QStringLiteral("Driftsresultat"));
+}
+
+TEST_F(OpgoerelseAdminFacadeCOTest, AFailureEmptiesBothTextsAndRaisesTheMappedError)
+{
+    const struct
+    {
+        const char *Navn;
+        std::function<void()> Raise;
+        int Code;
+    } failures[] = {
+        {"refusal",
+            [] {
+                throw EInvalidStateException(
+                    QString(), QString(), QString(), 1501300, QStringLiteral("Ukendt konto"), {}, generel::ErrorType(0));
+            },
+            1501300},
+        {"lost connection", [] { throw EExternalException(QStringLiteral("os")); }, TQ27CorbaFacade::ErrConnectionLost},
+        {"other", [] { throw std::runtime_error("x"); }, TQ27CorbaFacade::ErrUnknownServerError},
+    };
+    for (const auto &f : failures) {
+        SCOPED_TRACE(f.Navn);
+        Fail(f.Raise);
+        QString undertype = QStringLiteral("gammel"), billedkode = QStringLiteral("gammel");
+        EXPECT_EQ(
+            facadetest::SaveErrorCode([&] { FFacade->findUndertypeViaKonto(1010, 5, undertype, billedkode); }), f.Code);
+        EXPECT_TRUE(undertype.isEmpty());
+        EXPECT_TRUE(billedkode.isEmpty());
+    }
+
+    FSystem->SetvedAtAfslutte(true);
+    Fail([] { throw std::runtime_error("x"); });
+    QString undertype = QStringLiteral("gammel"), billedkode;
+    FFacade->findUndertypeViaKonto(1010, 5, undertype, billedkode);
+    EXPECT_TRUE(undertype.isEmpty());
+}
+
+TEST_F(OpgoerelseAdminFacadeCOTest, TheSystemObjectMakesTheFacadeOnceUntilTheFacadesAreCleared)
+{
+    TOpgoerelseAdminFacadeCO *first = FSystem->opgoerelseAdminFacade();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(FSystem->opgoerelseAdminFacade(), first);
+    FSystem->ClearFacades();
+    EXPECT_NE(FSystem->opgoerelseAdminFacade(), nullptr);
+}
+
+} // namespace
