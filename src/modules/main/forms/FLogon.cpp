@@ -372,10 +372,10 @@ void TfrmLogon::OpretMenu()
     mniHjaelpAktueltOmraade = punkt(hjaelp, "mniHjaelpAktueltOmraade", QString::fromUtf8("&Hjælp til aktuelt område"));
     mniHjaelpAktueltOmraade->setShortcut(QKeySequence(Qt::Key_F1));
     connect(mniHjaelpAktueltOmraade, &QAction::triggered, this,
-        [this] { Beskyttet([this] { SystemKlasse()->ShowFormHelp(this); }); });
+        [this] { MedVent([this] { SystemKlasse()->ShowFormHelp(this); }); });
     mniHjaelpLogon = punkt(hjaelp, "mniHjaelpLogon", QString::fromUtf8("H&jælp til Logon"));
     connect(
-        mniHjaelpLogon, &QAction::triggered, this, [] { Beskyttet([] { SystemKlasse()->ShowHelp(HelpContext); }); });
+        mniHjaelpLogon, &QAction::triggered, this, [this] { MedVent([] { SystemKlasse()->ShowHelp(HelpContext); }); });
     mniOm = punkt(hjaelp, "mniOm", QStringLiteral("&Om Q27..."));
     connect(mniOm, &QAction::triggered, this, [] { Beskyttet([] { TfrmOm::VisOm(); }); });
 }
@@ -653,8 +653,19 @@ void TfrmLogon::mniLogIndNimbIdClick()
 
 void TfrmLogon::mniSkiftAdgangskodeClick()
 {
-    if (LogOn(false) && ChangePassword(false))
+    if (!LogOn(false))
+        return;
+    bool skiftet = false;
+    MedVent([&skiftet] { skiftet = ChangePassword(false); });
+    if (skiftet)
         done(Q27ModalResult::mrOk);
+}
+
+void TfrmLogon::MedVent(const std::function<void()> &Call)
+{
+    TServerWait::TScope vent(*this);
+    const QScopedValueRollback<TServerWait::TScope *> aktiv(FVenter, &vent);
+    Beskyttet(Call);
 }
 
 void TfrmLogon::mniInstallerLiveEditorClick()

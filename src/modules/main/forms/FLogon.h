@@ -4,6 +4,7 @@
 // (optionally opening a property) or through the identity service, and the menu with the password
 // change, the update catalog and help.
 
+#include <functional>
 #include <optional>
 
 #include <QList>
@@ -95,6 +96,8 @@ private:
     void WaitLasting() override;
     void WaitEnded() override;
     QWidget *OpretVentePanel();
+    // Runs Call with its server calls waiting in a scope of the dialog; its failures are dropped.
+    void MedVent(const std::function<void()> &Call);
     // Shows why a server call of Scope failed: the wait was cancelled, q27.conf has a fault, or the
     // server could not be reached (with the time-out it did not answer within).
     void VisServerFejl(const TServerWait::TScope &Scope);
