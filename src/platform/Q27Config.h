@@ -1,5 +1,7 @@
 #pragma once
 
+// Declares TQ27Config and EQ27ConfigError.
+//
 // The configuration file q27.conf (INI): $Q27_CONFIG when set, else $XDG_CONFIG_HOME/q27/q27.conf;
 // a missing file or a missing key gives the built-in value of Q27ConfigDefaults.h.
 //

@@ -127,7 +127,8 @@ private:
     QPointer<QWidget> FFokusFoerVent;
 };
 
-// Runs the log-on dialog modally; true when the user logged on. The transport is set up first.
+// Runs the log-on dialog modally; true when the user logged on. The transport is set up once the dialog
+// is on screen.
 bool StartLogon(const QString &ToolName);
 
 // Ends a log-on that cannot go on: focuses Control when it can take the focus, closes the session and
