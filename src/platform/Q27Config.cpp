@@ -1,5 +1,6 @@
 #include "platform/Q27Config.h"
 
+#include <algorithm>
 #include <mutex>
 
 #include <QDateTime>
@@ -64,6 +65,41 @@ QString TQ27Config::FilePath()
     if (base.isEmpty())
         return QString();
     return base + QStringLiteral("/q27/q27.conf");
+}
+
+namespace {
+
+[[noreturn]] void RaiseConfigError(const QString &Problem)
+{
+    const QString path = TQ27Config::FilePath();
+    throw EQ27ConfigError(QString::fromUtf8("Fejl i opsætningen: %1. Ret indstillingen i %2, og start Q27 igen.")
+                              .arg(Problem, path.isEmpty() ? QStringLiteral("q27.conf") : path));
+}
+
+void CheckLength(const QByteArray &Value, const char *Setting, int Length)
+{
+    if (Value.size() != Length)
+        RaiseConfigError(QString::fromUtf8("%1 i q27.conf skal være på %2 tegn, men er på %3")
+                             .arg(QLatin1String(Setting))
+                             .arg(Length)
+                             .arg(Value.size()));
+}
+
+} // namespace
+
+void TQ27Config::CheckTransport() const
+{
+    CheckLength(TransportKey, "[transport] key", 32);
+    CheckLength(TransportIv, "[transport] iv", 16);
+}
+
+void TQ27Config::CheckCredentials() const
+{
+    const bool hex = std::all_of(CredentialsKey.cbegin(), CredentialsKey.cend(),
+        [](char C) { return (C >= '0' && C <= '9') || (C >= 'A' && C <= 'F') || (C >= 'a' && C <= 'f'); });
+    if (CredentialsKey.size() != 32 || !hex)
+        RaiseConfigError(
+            QString::fromUtf8("[credentials] key i q27.conf skal være 32 hexadecimale cifre (0-9 og A-F)"));
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #pragma once
 
+// Declares TQ27Config and EQ27ConfigError.
+//
 // The configuration file q27.conf (INI): $Q27_CONFIG when set, else $XDG_CONFIG_HOME/q27/q27.conf;
 // a missing file or a missing key gives the built-in value of Q27ConfigDefaults.h.
 //
@@ -12,6 +14,16 @@
 
 #include <QByteArray>
 #include <QString>
+
+#include "platform/Exception.h"
+
+// A value of q27.conf that cannot be used; the message names the setting and the file.
+class EQ27ConfigError : public Exception
+{
+    Q27_EXCEPTION_CLASS(EQ27ConfigError)
+public:
+    using Exception::Exception;
+};
 
 struct TQ27Config
 {
@@ -32,6 +44,12 @@ struct TQ27Config
     static TQ27Config Read(const QString &Path);
     // The file the program reads: $Q27_CONFIG, else the user's configuration folder + "/q27/q27.conf".
     static QString FilePath();
+
+    // Raise EQ27ConfigError when the transport key or IV, or the credentials key, has not the form the
+    // file describes: a key of another form would only show as a server that cannot be reached or a
+    // refused password.
+    void CheckTransport() const;
+    void CheckCredentials() const;
 };
 
 // The configuration in use. The file is read again when its path, size or modification time changed,

@@ -52,6 +52,7 @@ TWireCipher::TWireCipher(QByteArrayView Key, QByteArrayView Iv)
 TWireCipher TWireCipher::FromConfig()
 {
     const TQ27Config config = Q27Config();
+    config.CheckTransport();
     return TWireCipher(config.TransportKey, config.TransportIv);
 }
 

@@ -14,7 +14,7 @@ class TWireCipher
 public:
     // Raises Exception when Key is not 32 or Iv not 16 bytes long.
     TWireCipher(QByteArrayView Key, QByteArrayView Iv);
-    // Key and IV of q27.conf.
+    // Key and IV of q27.conf; EQ27ConfigError when either has the wrong length.
     static TWireCipher FromConfig();
 
     QByteArray Encrypt(QByteArrayView Plain) const;

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -14,19 +15,23 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <boost/json.hpp>
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include "client/SilentServer.h"
 #include "common/ExceptionText.h"
 #include "interfaces/generel/dk_kov_q27_generel_i.h"
 #include "interfaces/posteringer/dk_kov_q27_posteringer_i.h"
 #include "modules/main/Json_Controller.h"
 #include "modules/main/ServerExceptions.h"
+#include "modules/main/ServerWait.h"
 #include "modules/main/SystemKlasse.h"
 #include "platform/WireCipher.h"
 
@@ -164,6 +169,15 @@ private:
     std::thread FThread;
     std::mutex FLock;
     std::string FHead;
+};
+
+// The waits a scope shows, as "started", "lasting" and "ended" in their order.
+struct TRecordingPresenter : IServerWaitPresenter
+{
+    void WaitStarted() override { Events.append(QStringLiteral("started")); }
+    void WaitLasting() override { Events.append(QStringLiteral("lasting")); }
+    void WaitEnded() override { Events.append(QStringLiteral("ended")); }
+    QStringList Events;
 };
 
 QString Request(const char *Operation)
@@ -432,6 +446,67 @@ TEST_F(JsonTransportTest, HttpAndConnectionFailures)
     const size_t before = FServer.Received().size();
     EXPECT_NE(ClassAndMessageOf([] { TJson_Controller::Send(Request("negative")); }), kNoException);
     EXPECT_EQ(FServer.Received().size(), before);
+}
+
+TEST_F(JsonTransportTest, AWaitInAScopeKeepsTheEventsGoingAndEndsAtOnceWhenCancelled)
+{
+    TSilentServer silent;
+    FSystem->SetJsonUrl(silent.Url());
+    FSystem->SetJsonTimeout(30000);
+    TRecordingPresenter presenter;
+    TServerWait::TScope scope(presenter);
+    int ticks = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&ticks] { ++ticks; });
+    tick.start(20);
+    QTimer::singleShot(TServerWait::MomentMs + 300, [&scope] { scope.Cancel(); });
+
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(ClassAndMessageOf([] { TJson_Controller::Send(Request("stalled")); }),
+        QString::fromUtf8("EServerWaitCancelled: Ventetiden på serveren blev afbrudt"));
+    // Well within the time-out: the transfer stopped when asked.
+    EXPECT_LT(clock.elapsed(), 10000);
+    EXPECT_GT(ticks, 5);
+    EXPECT_EQ(presenter.Events, (QStringList{"started", "lasting", "ended"}));
+    EXPECT_EQ(scope.TimedOutMs(), 0);
+
+    // The scope's later calls are not sent at all.
+    FSystem->SetJsonUrl(FServer.Url());
+    const size_t before = FServer.Received().size();
+    EXPECT_EQ(ClassAndMessageOf([] { TJson_Controller::Send(Request("later")); }),
+        QString::fromUtf8("EServerWaitCancelled: Ventetiden på serveren blev afbrudt"));
+    EXPECT_EQ(FServer.Received().size(), before);
+}
+
+TEST_F(JsonTransportTest, AScopeNotesTheTimeOutAndLeavesWorkerThreadsAlone)
+{
+    FServer.SetHandler([](const QString &, httplib::Response &Res) { Answer(Res, R"({"returnValue":7})"); });
+    TRecordingPresenter presenter;
+    TServerWait::TScope scope(presenter);
+
+    // A prompt answer is answered as outside a scope, and never shown as lasting.
+    const Wire::TJsonDocument prompt = TJson_Controller::Send(Request("prompt"));
+    EXPECT_EQ(prompt.Object().at("returnValue").as_int64(), 7);
+    EXPECT_EQ(presenter.Events, (QStringList{"started", "ended"}));
+
+    // A worker's call runs on the worker, outside the GUI thread's scope.
+    presenter.Events.clear();
+    std::int64_t fromWorker = 0;
+    std::thread([&fromWorker] {
+        const Wire::TJsonDocument answer = TJson_Controller::Send(Request("worker"));
+        fromWorker = answer.Object().at("returnValue").as_int64();
+    }).join();
+    EXPECT_EQ(fromWorker, 7);
+    EXPECT_TRUE(presenter.Events.isEmpty());
+
+    TSilentServer silent;
+    FSystem->SetJsonUrl(silent.Url());
+    FSystem->SetJsonTimeout(300);
+    EXPECT_EQ(ClassAndMessageOf([] { TJson_Controller::Send(Request("stalled")); }),
+        QStringLiteral("Exception: BAD RETURNCODE FROM REQUEST: 0"));
+    EXPECT_EQ(scope.TimedOutMs(), 300);
+    EXPECT_FALSE(scope.Cancelled());
 }
 
 TEST_F(JsonTransportTest, AnswersThatAreNoJsonObject)

@@ -100,3 +100,45 @@ TEST_F(Q27ConfigTest, AChangedFileIsReadAgain)
     QFile::remove(path);
     EXPECT_EQ(Q27Config().TestEndpoint, QString::fromLatin1(Q27ConfigDefaults::TestEndpoint));
 }
+
+TEST_F(Q27ConfigTest, KeysOfTheWrongFormAreRefusedNamingTheSettingAndTheFile)
+{
+    const QString path = FDir.filePath(QStringLiteral("keys.conf"));
+    qputenv("Q27_CONFIG", QFile::encodeName(path));
+    const struct
+    {
+        const char *Name;
+        QByteArray Text;
+        const char *Fault; // empty: both checks pass
+    } cases[] = {
+        {"defaults", "", ""},
+        {"transport key of 31", "[transport]\nkey=6A3F19C2B7E04D5A8C1F2E3D4B5A697\n",
+            "[transport] key i q27.conf skal være på 32 tegn, men er på 31"},
+        {"transport iv of 17", "[transport]\niv=0F1E2D3C4B5A69781\n",
+            "[transport] iv i q27.conf skal være på 16 tegn, men er på 17"},
+        {"credentials key in lower case", "[credentials]\nkey=3c9a51e7d2084b6f95a1c3e70d4b2f86\n", ""},
+        {"credentials key of 30 digits", "[credentials]\nkey=3C9A51E7D2084B6F95A1C3E70D4B2F\n",
+            "[credentials] key i q27.conf skal være 32 hexadecimale cifre"},
+        {"credentials key with a letter past F", "[credentials]\nkey=3C9A51E7D2084B6F95A1C3E70D4B2F8G\n",
+            "[credentials] key i q27.conf skal være 32 hexadecimale cifre"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        Write(path, c.Text);
+        const TQ27Config config = Q27Config();
+        QString fault;
+        try {
+            config.CheckTransport();
+            config.CheckCredentials();
+        } catch (const EQ27ConfigError &E) {
+            fault = E.Message();
+        }
+        if (!*c.Fault) {
+            EXPECT_TRUE(fault.isEmpty()) << fault.toStdString();
+            continue;
+        }
+        EXPECT_TRUE(fault.startsWith(QString::fromUtf8("Fejl i opsætningen: ") + QString::fromUtf8(c.Fault)))
+            << fault.toStdString();
+        EXPECT_TRUE(fault.contains(path)) << fault.toStdString();
+    }
+}

@@ -19,6 +19,7 @@
 #include "interfaces/runtime/JsonWriter.h"
 #include "modules/main/Q27FileUtils.h"
 #include "modules/main/ServerExceptions.h"
+#include "modules/main/ServerWait.h"
 #include "modules/main/SystemKlasse.h"
 #include "platform/Base64.h"
 #include "platform/WireCipher.h"
@@ -114,15 +115,26 @@ size_t AppendToByteArray(char *Data, size_t Size, size_t Count, void *Target)
     return Size * Count;
 }
 
+// The HTTP client's own time-out, for a time-out setting of 0.
+constexpr int kDefaultTimeoutMs = 60000;
+
 struct TExchange
 {
     long Status = 0;
+    bool TimedOut = false;
     QByteArray Headers;
     QByteArray Body;
 };
 
-// Posts Body; status 0 when no HTTP exchange took place, 404 when the URL cannot be used.
-TExchange Post(const QString &Url, const QByteArray &Body, const QByteArray &CookieLine, int TimeoutMs)
+int StopWhenCancelled(void *Cancelled, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    return (*static_cast<const TServerWait::TCancelled *>(Cancelled))() ? 1 : 0;
+}
+
+// Posts Body; status 0 when no HTTP exchange took place, 404 when the URL cannot be used. The transfer
+// stops soon after Cancelled turns true.
+TExchange Post(const QString &Url, const QByteArray &Body, const QByteArray &CookieLine, int TimeoutMs,
+    const TServerWait::TCancelled &Cancelled)
 {
     GlobalCurlInit();
     TExchange result;
@@ -151,13 +163,16 @@ TExchange Post(const QString &Url, const QByteArray &Body, const QByteArray &Coo
     curl_easy_setopt(h, CURLOPT_POSTFIELDS, Body.constData());
     curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(Body.size()));
     curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
-    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, long(TimeoutMs == 0 ? 60000 : TimeoutMs));
+    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, long(TimeoutMs == 0 ? kDefaultTimeoutMs : TimeoutMs));
     curl_easy_setopt(h, CURLOPT_TCP_KEEPALIVE, 1L);
     curl_easy_setopt(h, CURLOPT_TCP_KEEPIDLE, 10L);
     curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, &AppendToByteArray);
     curl_easy_setopt(h, CURLOPT_HEADERDATA, &result.Headers);
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &AppendToByteArray);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &result.Body);
+    curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &StopWhenCancelled);
+    curl_easy_setopt(h, CURLOPT_XFERINFODATA, &Cancelled);
+    curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
 
     const CURLcode code = curl_easy_perform(h);
     if (code == CURLE_URL_MALFORMAT || code == CURLE_UNSUPPORTED_PROTOCOL) {
@@ -167,6 +182,7 @@ TExchange Post(const QString &Url, const QByteArray &Body, const QByteArray &Coo
     if (code != CURLE_OK) {
         // A status line may have arrived before the connection broke; the exchange failed all the same.
         result.Status = 0;
+        result.TimedOut = code == CURLE_OPERATION_TIMEDOUT;
         return result;
     }
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &result.Status);
@@ -313,7 +329,14 @@ Wire::TJsonDocument TJson_Controller::DoSend(const QString &RequestText)
         throw Exception(QStringLiteral("TJson_Controller.Send: the time-out %1 is negative").arg(timeout));
 
     const QByteArray body = RequestBody(RequestText);
-    const TExchange exchange = Post(url, body, CookieLine(s0, r0), timeout);
+    const QByteArray cookieLine = CookieLine(s0, r0);
+    TExchange exchange;
+    const bool answered = TServerWait::Run(
+        [&](const TServerWait::TCancelled &Cancelled) { exchange = Post(url, body, cookieLine, timeout, Cancelled); });
+    if (!answered)
+        throw EServerWaitCancelled(QStringLiteral("Ventetiden på serveren blev afbrudt"));
+    if (exchange.TimedOut)
+        TServerWait::NoteTimedOut(timeout == 0 ? kDefaultTimeoutMs : timeout);
     if (exchange.Status != 200)
         throw Exception(QStringLiteral("BAD RETURNCODE FROM REQUEST: %1").arg(exchange.Status));
 

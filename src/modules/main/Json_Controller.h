@@ -30,7 +30,8 @@ public:
     static boost::json::object NewRequest(const QString &InterfaceName, const QString &OperationName);
     // Posts the compact request text and answers the parsed answer, whose root is an object. Raises "BAD
     // RETURNCODE FROM REQUEST: <status>" (status 0 when no HTTP exchange took place), EReconnected when
-    // the server handed out another session, the mapped server exception, or a parse failure.
+    // the server handed out another session, the mapped server exception, or a parse failure; inside a
+    // wait scope (TServerWait) that was cancelled, EServerWaitCancelled.
     static Wire::TJsonDocument Send(const QString &RequestText);
     // The parsed answer of an answer body as Send reads it: raises a parse failure, an answer that is
     // no object, or the mapped server exception of its "exception" member.

@@ -1,6 +1,7 @@
 #include "modules/main/forms/FLogon.h"
 
 #include <memory>
+#include <utility>
 
 #include <QApplication>
 #include <QGridLayout>
@@ -9,8 +10,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 #include "controls/FOm.h"
@@ -34,6 +37,7 @@
 #include "modules/main/forms/FSkiftPassword.h"
 #include "modules/main/forms/FSkiftPasswordIMorgen.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
+#include "platform/Q27Config.h"
 
 namespace {
 
@@ -53,6 +57,24 @@ constexpr int kKredsadministrator = 21;
 TKOVError *FejlMedKode(int Code)
 {
     return TKOVError::CreateCode(QString(), Code, QString());
+}
+
+TKOVError *FejlMedTekst(const QString &Text)
+{
+    return TKOVError::CreateCode(QString(), 0, Text);
+}
+
+// The fault of q27.conf that keeps the transport or the log-on from working; empty when there is none.
+QString KonfigurationsFejl()
+{
+    const TQ27Config config = Q27Config();
+    try {
+        config.CheckTransport();
+        config.CheckCredentials();
+    } catch (const EQ27ConfigError &E) {
+        return E.Message();
+    }
+    return QString();
 }
 
 // The log-on's own handling of failures nobody caught: they are dropped, so that the dialog stays
@@ -108,6 +130,7 @@ TfrmLogon::TfrmLogon(const QString &ToolName, QWidget *Owner)
 
     frameErrorpanel = new TfmErrorPanel(this);
     frameErrorpanel->setObjectName(QStringLiteral("frameErrorpanel"));
+    QWidget *vent = OpretVentePanel();
 
     auto *midte = new QHBoxLayout;
     midte->addWidget(panLogo, 1);
@@ -116,6 +139,7 @@ TfrmLogon::TfrmLogon(const QString &ToolName, QWidget *Owner)
     layout->setMenuBar(mainMenu);
     layout->addWidget(panTop);
     layout->addLayout(midte, 1);
+    layout->addWidget(vent);
     layout->addWidget(frameErrorpanel);
 
     reqTjekVersionsnummer = new TKOVRequestHandler(this);
@@ -127,9 +151,104 @@ TfrmLogon::TfrmLogon(const QString &ToolName, QWidget *Owner)
     SetFirstControl(edUser);
 }
 
+QWidget *TfrmLogon::OpretVentePanel()
+{
+    panVent = new QWidget(this);
+    panVent->setObjectName(QStringLiteral("panVent"));
+    lbVent = new QLabel(QString::fromUtf8("Venter på svar fra serveren ..."), panVent);
+    lbVent->setObjectName(QStringLiteral("lbVent"));
+    pgVent = new QProgressBar(panVent);
+    pgVent->setObjectName(QStringLiteral("pgVent"));
+    // No end is known: the bar only shows that the wait goes on.
+    pgVent->setRange(0, 0);
+    pgVent->setTextVisible(false);
+    pbAfbryd = new QPushButton(QStringLiteral("Af&bryd"), panVent);
+    pbAfbryd->setObjectName(QStringLiteral("pbAfbryd"));
+    pbAfbryd->setAutoDefault(false);
+    connect(pbAfbryd, &QPushButton::clicked, this, [this] {
+        if (FVenter)
+            FVenter->Cancel();
+    });
+    auto *row = new QHBoxLayout(panVent);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(lbVent);
+    row->addWidget(pgVent, 1);
+    row->addWidget(pbAfbryd);
+    panVent->hide();
+    return panVent;
+}
+
+void TfrmLogon::WaitStarted()
+{
+    // A dialog the operation opened (a password change) waits with it.
+    QWidget *modal = QApplication::activeModalWidget();
+    FLukketVindue = modal && modal != this && modal->isEnabled() ? modal : nullptr;
+    FFokusFoerVent = FLukketVindue ? FLukketVindue->focusWidget() : focusWidget();
+    if (FLukketVindue)
+        FLukketVindue->setEnabled(false);
+    panLogon->setEnabled(false);
+    for (QAction *punkt : {mniOpdateringskatalog, mniLogInd, mniLogIndNimbId, mniSkiftAdgangskode,
+             mniInstallerLiveEditor, mniHjaelpAktueltOmraade, mniHjaelpLogon, mniOm}) {
+        if (punkt->isEnabled()) {
+            punkt->setEnabled(false);
+            FLukketUnderVent.append(punkt);
+        }
+    }
+}
+
+void TfrmLogon::WaitLasting()
+{
+    panVent->show();
+}
+
+void TfrmLogon::WaitEnded()
+{
+    panVent->hide();
+    for (QAction *punkt : std::as_const(FLukketUnderVent))
+        punkt->setEnabled(true);
+    FLukketUnderVent.clear();
+    if (FLukketVindue)
+        FLukketVindue->setEnabled(true);
+    FLukketVindue = nullptr;
+    panLogon->setEnabled(true);
+    // Shutting the controls took the focus away.
+    if (FFokusFoerVent && CanFocus(FFokusFoerVent))
+        FFokusFoerVent->setFocus(Qt::OtherFocusReason);
+    FFokusFoerVent = nullptr;
+}
+
+void TfrmLogon::done(int Result)
+{
+    // The dialog does not stay for a call under way: it fails at once, and so do the operation's others.
+    if (FVenter)
+        FVenter->Cancel();
+    TfrmQ27::done(Result);
+}
+
+void TfrmLogon::VisServerFejl(const TServerWait::TScope &Scope)
+{
+    const QString tekst = Scope.Cancelled() ? QString::fromUtf8("Ventetiden blev afbrudt, før serveren svarede.")
+                                            : KonfigurationsFejl();
+    if (!tekst.isEmpty()) {
+        const std::unique_ptr<TKOVError> fejl(FejlMedTekst(tekst));
+        VisFejl(fejl.get(), TfmErrorPanel::tyFejl);
+        return;
+    }
+    const std::unique_ptr<TKOVError> fejl(FejlMedKode(kIngenForbindelse));
+    VisFejl(fejl.get(), TfmErrorPanel::tyFejl);
+    if (Scope.TimedOutMs() > 0) {
+        const int sekunder = qMax(1, (Scope.TimedOutMs() + 500) / 1000);
+        const std::unique_ptr<TKOVError> tid(
+            FejlMedTekst(QStringLiteral("Serveren svarede ikke inden for %1 %2.")
+                             .arg(sekunder)
+                             .arg(sekunder == 1 ? QStringLiteral("sekund") : QStringLiteral("sekunder"))));
+        VisFejl(tid.get(), TfmErrorPanel::tyFejl);
+    }
+}
+
 QWidget *TfrmLogon::OpretLogonPanel()
 {
-    auto *panLogon = new TQ27Panel(this);
+    panLogon = new TQ27Panel(this);
     panLogon->setObjectName(QStringLiteral("panLogon"));
 
     edUser = new QLineEdit(panLogon);
@@ -157,7 +276,7 @@ QWidget *TfrmLogon::OpretLogonPanel()
         {static_cast<QWidget *>(edUser), static_cast<QWidget *>(edPassword), static_cast<QWidget *>(edEjendom)})
         felt->setEnabled(false);
 
-    const auto etiket = [panLogon](const QString &Tekst, const char *Navn, QWidget *Felt) {
+    const auto etiket = [this](const QString &Tekst, const char *Navn, QWidget *Felt) {
         auto *label = new QLabel(Tekst, panLogon);
         label->setObjectName(QString::fromLatin1(Navn));
         label->setBuddy(Felt);
@@ -253,10 +372,10 @@ void TfrmLogon::OpretMenu()
     mniHjaelpAktueltOmraade = punkt(hjaelp, "mniHjaelpAktueltOmraade", QString::fromUtf8("&Hjælp til aktuelt område"));
     mniHjaelpAktueltOmraade->setShortcut(QKeySequence(Qt::Key_F1));
     connect(mniHjaelpAktueltOmraade, &QAction::triggered, this,
-        [this] { Beskyttet([this] { SystemKlasse()->ShowFormHelp(this); }); });
+        [this] { MedVent([this] { SystemKlasse()->ShowFormHelp(this); }); });
     mniHjaelpLogon = punkt(hjaelp, "mniHjaelpLogon", QString::fromUtf8("H&jælp til Logon"));
     connect(
-        mniHjaelpLogon, &QAction::triggered, this, [] { Beskyttet([] { SystemKlasse()->ShowHelp(HelpContext); }); });
+        mniHjaelpLogon, &QAction::triggered, this, [this] { MedVent([] { SystemKlasse()->ShowHelp(HelpContext); }); });
     mniOm = punkt(hjaelp, "mniOm", QStringLiteral("&Om Q27..."));
     connect(mniOm, &QAction::triggered, this, [] { Beskyttet([] { TfrmOm::VisOm(); }); });
 }
@@ -296,7 +415,13 @@ void TfrmLogon::TjekVersionsnummer()
 {
     QCoreApplication::processEvents();
     TSystemKlasse *system = SystemKlasse();
+    TServerWait::TScope vent(*this);
+    const QScopedValueRollback<TServerWait::TScope *> aktiv(FVenter, &vent);
+    if (std::exchange(FInitJsonTransport, false))
+        // Without the server the check goes on all the same and says that the server cannot be reached.
+        Beskyttet([system] { system->InitJsonTransport(); });
     std::unique_ptr<TKOVError> fejl;
+    bool serverFejl = false;
     bool tjekVaerktoejer = true;
     TAutoUpdateSystemVaert vaert(*system);
 
@@ -321,12 +446,15 @@ void TfrmLogon::TjekVersionsnummer()
             StartOpdatering(E.RequiredVersion());
             system->SetversionTjekket(false);
         } catch (const std::exception &) {
-            fejl.reset(FejlMedKode(kIngenForbindelse));
+            serverFejl = true;
         }
     }
     if (fejl)
         VisFejl(fejl.get(), TfmErrorPanel::tyFejl);
-    if (tjekVaerktoejer)
+    if (serverFejl)
+        VisServerFejl(vent);
+    // After a cancelled wait nothing more is asked of the server or fetched.
+    if (tjekVaerktoejer && !vent.Cancelled())
         TAutoUpdate::TjekVaerktoejer(FToolName, vaert);
 
     for (QWidget *felt :
@@ -334,12 +462,15 @@ void TfrmLogon::TjekVersionsnummer()
         felt->setEnabled(true);
     edUser->setFocus(Qt::OtherFocusReason);
     system->SetversionTjekket(false);
-    system->InitJsonTransport();
+    if (!vent.Cancelled())
+        system->InitJsonTransport();
 }
 
 bool TfrmLogon::LogOn(bool Identity)
 {
     TSystemKlasse *system = SystemKlasse();
+    TServerWait::TScope vent(*this);
+    const QScopedValueRollback<TServerWait::TScope *> aktiv(FVenter, &vent);
     std::unique_ptr<TTimeglas> markoer = std::make_unique<TTimeglas>();
     system->SetIdentityMode(Identity);
     frameErrorpanel->RydFejl();
@@ -348,6 +479,7 @@ bool TfrmLogon::LogOn(bool Identity)
     bool resultat = false;
     bool rydKodeVedFejl = true;
     std::unique_ptr<TKOVError> fejl;
+    bool serverFejl = false;
 
     for (QWidget *felt :
         {static_cast<QWidget *>(edUser), static_cast<QWidget *>(edPassword), static_cast<QWidget *>(edEjendom)})
@@ -428,7 +560,13 @@ bool TfrmLogon::LogOn(bool Identity)
     } catch (const EVersionConflict &E) {
         StartOpdatering(E.RequiredVersion());
     } catch (const std::exception &) {
-        fejl.reset(FejlMedKode(kIngenForbindelse));
+        serverFejl = true;
+        rydKodeVedFejl = false;
+    }
+    // A cancelled wait is what happened, whatever the call made of it.
+    if (fejl && vent.Cancelled()) {
+        fejl.reset();
+        serverFejl = true;
         rydKodeVedFejl = false;
     }
 
@@ -447,8 +585,11 @@ bool TfrmLogon::LogOn(bool Identity)
         aktivKontrol->setFocus(Qt::OtherFocusReason);
     system->SetversionTjekket(false);
     markoer.reset();
-    if (fejl) {
-        VisFejl(fejl.get(), TfmErrorPanel::tyFejl);
+    if (fejl || serverFejl) {
+        if (fejl)
+            VisFejl(fejl.get(), TfmErrorPanel::tyFejl);
+        else
+            VisServerFejl(vent);
         if (rydKodeVedFejl) {
             edPassword->clear();
             edPassword->setFocus(Qt::OtherFocusReason);
@@ -493,13 +634,16 @@ void TfrmLogon::mniLogIndClick()
 void TfrmLogon::mniLogIndNimbIdClick()
 {
     QString url;
-    try {
-        SystemKlasse()->stamoplysningerFacade()->getApplicationContext(
-            QStringLiteral("q27.nimbid.clientAuthEndpoint"), url);
-    } catch (const std::exception &) {
-        const std::unique_ptr<TKOVError> fejl(FejlMedKode(kIngenForbindelse));
-        VisFejl(fejl.get(), TfmErrorPanel::tyFejl);
-        return;
+    {
+        TServerWait::TScope vent(*this);
+        const QScopedValueRollback<TServerWait::TScope *> aktiv(FVenter, &vent);
+        try {
+            SystemKlasse()->stamoplysningerFacade()->getApplicationContext(
+                QStringLiteral("q27.nimbid.clientAuthEndpoint"), url);
+        } catch (const std::exception &) {
+            VisServerFejl(vent);
+            return;
+        }
     }
     if (ShowIdentityLogon(url, this) && LogOn(true)) {
         TQ27UserConfigController::SendClientEnvironmentReport();
@@ -509,8 +653,19 @@ void TfrmLogon::mniLogIndNimbIdClick()
 
 void TfrmLogon::mniSkiftAdgangskodeClick()
 {
-    if (LogOn(false) && ChangePassword(false))
+    if (!LogOn(false))
+        return;
+    bool skiftet = false;
+    MedVent([&skiftet] { skiftet = ChangePassword(false); });
+    if (skiftet)
         done(Q27ModalResult::mrOk);
+}
+
+void TfrmLogon::MedVent(const std::function<void()> &Call)
+{
+    TServerWait::TScope vent(*this);
+    const QScopedValueRollback<TServerWait::TScope *> aktiv(FVenter, &vent);
+    Beskyttet(Call);
 }
 
 void TfrmLogon::mniInstallerLiveEditorClick()
@@ -524,10 +679,10 @@ void TfrmLogon::mniInstallerLiveEditorClick()
 
 bool StartLogon(const QString &ToolName)
 {
-    // Without the server the dialog still opens: its version check then says that the server
-    // cannot be reached.
-    Beskyttet([] { SystemKlasse()->InitJsonTransport(); });
     const std::unique_ptr<TfrmLogon> dialog(new TfrmLogon(ToolName));
+    // Once the dialog is on screen, so that a server that does not answer keeps the dialog waiting, not
+    // the program.
+    dialog->InitJsonTransportFoerst();
     return dialog->exec() == Q27ModalResult::mrOk;
 }
 

@@ -4,18 +4,23 @@
 // (optionally opening a property) or through the identity service, and the menu with the password
 // change, the update catalog and help.
 
+#include <functional>
 #include <optional>
 
+#include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
 #include "controls/Q27Form.h"
+#include "modules/main/ServerWait.h"
 
 class QAction;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
+class QProgressBar;
 class QPushButton;
 class QWidget;
 class TKOVError;
@@ -23,7 +28,9 @@ class TKOVRequestHandler;
 class TQ27NumEdit;
 class TfmErrorPanel;
 
-class TfrmLogon : public TfrmQ27
+// Its server calls wait with the dialog usable: while one waits, only "&Afslut Q27" and "Af&bryd" can
+// be used, and a wait that lasts shows the row panVent.
+class TfrmLogon : public TfrmQ27, private IServerWaitPresenter
 {
     Q_OBJECT
 
@@ -42,11 +49,17 @@ public:
     // opened.
     bool CheckEjendom();
 
+    // The transport is set up (InitJsonTransport) before the version check, once the dialog is on
+    // screen.
+    void InitJsonTransportFoerst() { FInitJsonTransport = true; }
+
     // The program's arguments (without the program name) the version check reads; the application's
     // unless set (tests).
     void SetArgumenter(const QStringList &Argumenter) { FArgumenter = Argumenter; }
 
     bool visFejlmeddelelse(TKOVError *Error, QWidget *Control) override;
+    // Also while a call waits: the wait is cancelled, so that the dialog ends at once.
+    void done(int Result) override;
 
     QMenuBar *mainMenu;
     QMenu *mniFunktioner;
@@ -68,12 +81,27 @@ public:
     QLineEdit *edPassword;
     QLabel *lbEjendom;
     TQ27NumEdit *edEjendom;
+    QWidget *panLogon;
     QPushButton *pbLogon;
     QPushButton *pbNimbLogon;
+    QWidget *panVent;
+    QLabel *lbVent;
+    QProgressBar *pgVent;
+    QPushButton *pbAfbryd;
     TfmErrorPanel *frameErrorpanel;
     TKOVRequestHandler *reqTjekVersionsnummer;
 
 private:
+    void WaitStarted() override;
+    void WaitLasting() override;
+    void WaitEnded() override;
+    QWidget *OpretVentePanel();
+    // Runs Call with its server calls waiting in a scope of the dialog; its failures are dropped.
+    void MedVent(const std::function<void()> &Call);
+    // Shows why a server call of Scope failed: the wait was cancelled, q27.conf has a fault, or the
+    // server could not be reached (with the time-out it did not answer within).
+    void VisServerFejl(const TServerWait::TScope &Scope);
+
     void OpretMenu();
     QWidget *OpretLogonPanel();
     void mniLogIndClick();
@@ -90,9 +118,17 @@ private:
 
     QString FToolName;
     std::optional<QStringList> FArgumenter;
+    bool FInitJsonTransport = false;
+    // The scope of the operation under way; null between operations.
+    TServerWait::TScope *FVenter = nullptr;
+    // What a wait shut, opened again when it ends.
+    QList<QAction *> FLukketUnderVent;
+    QPointer<QWidget> FLukketVindue;
+    QPointer<QWidget> FFokusFoerVent;
 };
 
-// Runs the log-on dialog modally; true when the user logged on. The transport is set up first.
+// Runs the log-on dialog modally; true when the user logged on. The transport is set up once the dialog
+// is on screen.
 bool StartLogon(const QString &ToolName);
 
 // Ends a log-on that cannot go on: focuses Control when it can take the focus, closes the session and

@@ -57,6 +57,14 @@ void OpdaterBruger(const sikkerhed::BrugerState &Bruger)
     TQ27CorbaFacade::UpdateFromSaveResult(bruger, Bruger->id(), Bruger, {});
 }
 
+// The user-name and password key of q27.conf; EQ27ConfigError when it has not its form.
+QByteArray CredentialsKey()
+{
+    const TQ27Config config = Q27Config();
+    config.CheckCredentials();
+    return config.CredentialsKey;
+}
+
 } // namespace
 
 KOV_BEGIN_CLASS(TSikkerhedFacadeCO, TQ27CorbaFacade);
@@ -355,10 +363,10 @@ QString TSikkerhedFacadeCO::GetKlientNavn()
 
 QString TSikkerhedFacadeCO::EnCryptString(const QString &Text)
 {
-    return RndCrypt::EnCryptString(Text, Q27Config().CredentialsKey);
+    return RndCrypt::EnCryptString(Text, CredentialsKey());
 }
 
 QString TSikkerhedFacadeCO::DeCryptString(const QString &Text)
 {
-    return RndCrypt::DeCryptString(Text, Q27Config().CredentialsKey);
+    return RndCrypt::DeCryptString(Text, CredentialsKey());
 }
