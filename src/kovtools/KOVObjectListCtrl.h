@@ -487,6 +487,9 @@ private:
     std::vector<std::unique_ptr<TKOVObjectList>> FReferrerLists;
     // The members of each referrer list, for a constant-time check while rows are filled.
     std::vector<QSet<const TKOVForretningsKlasse *>> FReferrerSets;
+    // The values CompareByColumn compares, by object and grid column, while SortList sorts.
+    struct TSortValues;
+    TSortValues *FSortValues = nullptr;
     int FLastTitleSortedColumn = -1;
     bool FLastTitleSortDescending = false;
     std::unique_ptr<TKOVObjectList> FSelection;
