@@ -67,7 +67,7 @@ struct TPopulation
         for (int i = 0; i < Count; ++i) {
             auto *k = CreateNew<TBenchKunde>();
             k->SetNummer((i * 7919) % Count);
-            k->SetNavn(QStringLiteral("Kunde %1").arg((i * 104729) % 1000));
+            k->SetNavn(QStringLiteral("Kunde %1").arg(qint64(i) * 104729 % 1000));
             objects.push_back(k);
         }
         for (int i = 0; i < Count; ++i)
@@ -96,8 +96,9 @@ void BM_FindByClassAndId(benchmark::State &State)
     const QString id = population.objects[population.objects.size() / 2]->ObjectID();
     const TKOVClass *cls = TKOVForretningsKlasse::StaticClass();
     for (auto _ : State) {
+        // Free needs the object found, so the lookup stays. A DoNotOptimize of the pointer is left out:
+        // with the sanitizers GCC keeps its memory operand apart from the variable Free is then given.
         TKOVForretningsKlasse *found = cls->Find(id);
-        benchmark::DoNotOptimize(found);
         TKOVForretningsKlasse::Free(found);
     }
 }

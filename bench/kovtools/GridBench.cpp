@@ -1,7 +1,7 @@
 // The grid's hot paths on a large list: a full paint of the viewport, a click's hit test and a page
 // down. Their cost must follow the visible rows, not the row count (Args: rows). The business-object
 // grid on a cash book: filling it, a full paint, a sort by two columns and the notice of one changed
-// entry (Args: entries).
+// entry (Args: entries); "per_entry" shows whether a cost grows faster than the list.
 
 #include <memory>
 
@@ -223,12 +223,23 @@ struct TCashBook
     std::vector<TBenchKonto *> Accounts;
 };
 
+// The time for one entry: the same at every size when the cost follows the list.
+benchmark::Counter PerEntry(benchmark::State &State)
+{
+    return benchmark::Counter(
+        double(State.range(0)), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// Filling the grid up to its first paint, as the user waits for it.
 void BM_ObjectGridFill(benchmark::State &State)
 {
     TCashBook book(static_cast<int>(State.range(0)));
-    for (auto _ : State)
+    for (auto _ : State) {
         book.Grid->ShowList(&book.Posts);
+        book.Grid->viewport()->repaint();
+    }
     State.counters["rows"] = book.Grid->RowCount();
+    State.counters["per_entry"] = PerEntry(State);
 }
 BENCHMARK(BM_ObjectGridFill)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
@@ -242,7 +253,7 @@ void BM_ObjectGridFullPaint(benchmark::State &State)
 }
 BENCHMARK(BM_ObjectGridFullPaint)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
-// A title sort's work: sort by the account and the amount, then refill the rows.
+// A title sort's work: sort by the account and the amount, then refill the rows and paint them.
 void BM_ObjectGridSortTwoColumns(benchmark::State &State)
 {
     TCashBook book(static_cast<int>(State.range(0)));
@@ -255,8 +266,10 @@ void BM_ObjectGridSortTwoColumns(benchmark::State &State)
         keys->AddSort(QStringLiteral("Beloeb"), descending ? soAscending : soDescending);
         book.Grid->SortList();
         book.Grid->RedrawList();
+        book.Grid->viewport()->repaint();
         descending = !descending;
     }
+    State.counters["per_entry"] = PerEntry(State);
 }
 BENCHMARK(BM_ObjectGridSortTwoColumns)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 

@@ -662,6 +662,15 @@ public:
     void ColumnMoved(int FromIndex, int ToIndex) override;
     void RowMoved(int FromIndex, int ToIndex) override;
 
+protected:
+    // A descendant that writes a row's texts only when they are first needed does so here; every read
+    // and write of a cell of the row asks first. The string grid itself keeps every text as written.
+    virtual void PrepareRow(int ARow) { Q_UNUSED(ARow); }
+    // The text as stored, without asking for the row first.
+    QString StoredCells(int ACol, int ARow) const;
+    // While set, written cells are not repainted (a row written while it is being painted).
+    bool FQuietCells = false;
+
 private:
     friend class TStringGridStrings;
 

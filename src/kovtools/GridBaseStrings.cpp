@@ -440,12 +440,20 @@ TxStringGrid::~TxStringGrid() = default;
 
 QString TxStringGrid::Cells(int ACol, int ARow) const
 {
+    // Reading a cell may have its row written first: the texts are the grid's own cache.
+    const_cast<TxStringGrid *>(this)->PrepareRow(ARow);
+    return StoredCells(ACol, ARow);
+}
+
+QString TxStringGrid::StoredCells(int ACol, int ARow) const
+{
     const TStringSparseList *row = FData.Get(ARow);
     return row ? row->Get(ACol) : QString();
 }
 
 TObject *TxStringGrid::Objects(int ACol, int ARow) const
 {
+    const_cast<TxStringGrid *>(this)->PrepareRow(ARow);
     const TStringSparseList *row = FData.Get(ARow);
     return row ? row->GetObject(ACol) : nullptr;
 }
@@ -469,6 +477,7 @@ void TxStringGrid::EnsureViews(int ACol, int ARow)
 
 void TxStringGrid::SetCells(int ACol, int ARow, const QString &Value)
 {
+    PrepareRow(ARow);
     EnsureDataRow(ARow)->Put(ACol, Value);
     EnsureViews(ACol, ARow);
     Update(ACol, ARow);
@@ -476,6 +485,7 @@ void TxStringGrid::SetCells(int ACol, int ARow, const QString &Value)
 
 void TxStringGrid::SetObjects(int ACol, int ARow, TObject *Value)
 {
+    PrepareRow(ARow);
     EnsureDataRow(ARow)->PutObject(ACol, Value);
     EnsureViews(ACol, ARow);
     Update(ACol, ARow);
@@ -505,6 +515,8 @@ TStrings *TxStringGrid::Rows(int Index)
 
 void TxStringGrid::Update(int ACol, int ARow)
 {
+    if (FQuietCells)
+        return;
     if (FUpdating)
         FNeedsUpdating = true;
     else

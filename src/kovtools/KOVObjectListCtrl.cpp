@@ -1,5 +1,8 @@
 #include "kovtools/KOVObjectListCtrl.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <QApplication>
 #include <QPainter>
 #include <QScopedValueRollback>
@@ -16,13 +19,14 @@
 
 namespace {
 
-void ShowExceptionError(const EKOVException &E)
+void ShowExceptionError(const Exception &E)
 {
     TKOVSystemKlasse *system = SystemObject();
     if (!system)
         return;
-    if (E.Error()) {
-        system->ShowError(E.Error(), nullptr);
+    const auto *framework = dynamic_cast<const EKOVException *>(&E);
+    if (framework && framework->Error()) {
+        system->ShowError(framework->Error(), nullptr);
     } else {
         std::unique_ptr<TKOVError> error(TKOVError::CreateCode(QString(), 0, E.Message()));
         system->ShowError(error.get(), nullptr);
@@ -105,6 +109,7 @@ TKOVObjectListCtrl::TKOVObjectListCtrl(QWidget *Parent)
 TKOVObjectListCtrl::~TKOVObjectListCtrl()
 {
     FDestroying = true;
+    FPendingRows.clear();
     // The editors float on the grid's parent, so they go with the grid here.
     auto freeEditor = [](TObjectColumn *Column) {
         if (QWidget *editor = Column->Editor)
@@ -424,6 +429,7 @@ void TKOVObjectListCtrl::ShowList(const TKOVList *List)
 
 void TKOVObjectListCtrl::ClearList()
 {
+    FPendingRows.clear();
     ClearRelatedObjects(false);
     if (FObjects->Count() > 0) {
         HideEditor(true);
@@ -438,6 +444,7 @@ void TKOVObjectListCtrl::ClearList()
 void TKOVObjectListCtrl::ResetRows()
 {
     const QScopedValueRollback<bool> resetting(FResetting, true);
+    FPendingRows.clear();
     if (RowCount() > FixedRows())
         FocusCell(Col(), FixedRows(), true);
     FCurrentObjectRow = 0;
@@ -458,8 +465,10 @@ void TKOVObjectListCtrl::RefillRows(bool EnterCurrentCell)
             ClearRelatedObjects(false);
             const bool emptyLine = FKOVMaintainEmptyLine && KOVEditable();
             SetRowCount(FObjects->Count() + FixedRows() + (emptyLine ? 1 : 0));
-            for (int i = 0; i < FObjects->Count(); ++i)
-                RedrawRowCells(FObjects->Objects(i), i + FixedRows());
+            FPendingRows.clear();
+            DeferRows(0, FObjects->Count());
+            FillRowsInView();
+            InvalidateGrid();
         } catch (const EKOVPartialLoadException &E) {
             ClearList();
             ResetRows();
@@ -557,20 +566,23 @@ void TKOVObjectListCtrl::AddObjects(const TKOVList *List, bool Append)
             auto *obj = static_cast<TKOVForretningsKlasse *>(List->Items(i));
             FObjects->Add(obj);
             TakeObject(obj);
-            RedrawRowCells(obj, first + i + FixedRows());
         }
+        ObjectsChanged();
+        DeferRows(first, count);
     } else {
         InsertRows(count, FixedRows());
+        if (!FPendingRows.empty())
+            FPendingRows.insert(FPendingRows.begin(), size_t(count), nullptr);
         if (FCurrentObjectRow >= FixedRows())
             FCurrentObjectRow += count;
         for (int i = 0; i < count; ++i) {
             auto *obj = static_cast<TKOVForretningsKlasse *>(List->Items(i));
             FObjects->Insert(i, obj);
             TakeObject(obj);
-            RedrawRowCells(obj, i + FixedRows());
         }
+        ObjectsChanged();
+        DeferRows(0, count);
     }
-    ObjectsChanged();
     if (remembered)
         FocusCell(Col(), RowOfObject(remembered), true);
 }
@@ -582,6 +594,9 @@ void TKOVObjectListCtrl::RemoveObject(TObj *Obj)
     const int index = IndexOfObject(Obj);
     if (index < 0)
         return;
+    // The rows stay as they are: a row still waiting for Obj gets its texts while Obj is there.
+    if (const int row = PendingRowOf(Obj); row >= 0)
+        PrepareRow(row);
     if (FUnboundStoreActive)
         RemoveUnboundEntry(Obj);
     FObjects->Delete(index);
@@ -599,7 +614,18 @@ void TKOVObjectListCtrl::RemoveRowCells(int ARow)
     if (obj)
         FSelection->Remove(obj);
     FDateInputInvalid = false;
-    TKOVObjectStringGrid::RemoveRowCells(ARow);
+    if (obj) {
+        if (const int row = PendingRowOf(obj); row >= 0 && row != ARow)
+            PrepareRow(row);
+    }
+    // The rows below move up with their texts, those still waiting with them.
+    const int index = ARow - FixedRows();
+    if (index >= 0 && size_t(index) < FPendingRows.size())
+        FPendingRows.erase(FPendingRows.begin() + index);
+    {
+        const QScopedValueRollback<bool> moving(FMovingRowTexts, true);
+        TKOVObjectStringGrid::RemoveRowCells(ARow);
+    }
     if (obj) {
         FObjects->Delete(ARow - FixedRows());
         ObjectsChanged();
@@ -610,6 +636,118 @@ void TKOVObjectListCtrl::RemoveRowCells(int ARow)
         if (TObj *current = ObjectOfRow(Row()))
             FSelection->Add(current);
     }
+}
+
+void TKOVObjectListCtrl::RowMoved(int FromIndex, int ToIndex)
+{
+    const int from = FromIndex - FixedRows();
+    const int to = ToIndex - FixedRows();
+    if (from >= 0 && to >= 0 && !FPendingRows.empty()) {
+        const size_t size = size_t(std::max(from, to)) + 1;
+        if (FPendingRows.size() < size)
+            FPendingRows.resize(size, nullptr);
+        TObj *moved = FPendingRows[size_t(from)];
+        FPendingRows.erase(FPendingRows.begin() + from);
+        FPendingRows.insert(FPendingRows.begin() + to, moved);
+    }
+    TKOVObjectStringGrid::RowMoved(FromIndex, ToIndex);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Rows filled when first needed
+
+void TKOVObjectListCtrl::DeferRows(int First, int Count)
+{
+    if (FPendingRows.size() < size_t(First + Count))
+        FPendingRows.resize(size_t(First + Count), nullptr);
+    QStringList paths;
+    const TKOVClass *cls = FKOVLookupObjectController ? FKOVLookupObjectController->ObjectClass() : nullptr;
+    const int columns = std::min(ColCount(), FKOVColumns->Count());
+    for (int col = 0; cls && col < columns; ++col) {
+        const TObjectColumn *column = GetColumnByGridCol(col);
+        if (column && !column->IsUnbound() && column->PropertyName.contains(QLatin1Char('.')))
+            paths.append(column->PropertyName);
+    }
+    for (int i = First; i < First + Count; ++i) {
+        TObj *obj = FObjects->Objects(i);
+        FPendingRows[size_t(i)] = obj;
+        if (paths.isEmpty() || !obj->ClassType()->InheritsFrom(cls))
+            continue;
+        for (const QString &path : paths) {
+            QString property = path;
+            if (TObj *target = ResolvePath(obj, property))
+                AddReferrer(target, obj);
+        }
+    }
+}
+
+void TKOVObjectListCtrl::FillPendingRow(int ARow)
+{
+    const int index = ARow - FixedRows();
+    if (index < 0 || size_t(index) >= FPendingRows.size())
+        return;
+    TObj *obj = std::exchange(FPendingRows[size_t(index)], nullptr);
+    if (!obj)
+        return;
+    const QScopedValueRollback<bool> quiet(FQuietCells, true);
+    RedrawRowCells(obj, ARow);
+}
+
+void TKOVObjectListCtrl::FillRowsInView()
+{
+    const int last = std::min(RowCount() - 1, TopRow() + VisibleRowCount());
+    for (int row = std::max(TopRow(), FixedRows()); row <= last; ++row)
+        FillPendingRow(row);
+    FillPendingRow(Row());
+    FillPendingRow(FEditorRow);
+}
+
+void TKOVObjectListCtrl::PrepareRow(int ARow)
+{
+    const int index = ARow - FixedRows();
+    if (FMovingRowTexts || index < 0 || size_t(index) >= FPendingRows.size() || !FPendingRows[size_t(index)])
+        return;
+    const QScopedValueRollback<bool> filling(FFillingPendingRow, true);
+    try {
+        FillPendingRow(ARow);
+    } catch (...) {
+        // Nobody up the way to a cell can take the failure (a paint, most often): the row stays empty
+        // and the failure is shown afterwards.
+        const QScopedValueRollback<bool> quiet(FQuietCells, true);
+        for (int col = 0; col < ColCount(); ++col)
+            SetCells(col, ARow, QString());
+        ReportRowFailure(std::current_exception());
+    }
+}
+
+int TKOVObjectListCtrl::PendingRowOf(const TObj *Obj) const
+{
+    const auto it = std::find(FPendingRows.begin(), FPendingRows.end(), Obj);
+    return it == FPendingRows.end() ? -1 : int(it - FPendingRows.begin()) + FixedRows();
+}
+
+void TKOVObjectListCtrl::ReportRowFailure(std::exception_ptr Failure)
+{
+    if (FRowFailureQueued)
+        return;
+    FRowFailureQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this, Failure] {
+            FRowFailureQueued = false;
+            try {
+                std::rethrow_exception(Failure);
+            } catch (const EKOVPartialLoadException &E) {
+                ClearList();
+                ResetRows();
+                ShowExceptionError(E);
+            } catch (const Exception &E) {
+                ShowExceptionError(E);
+            } catch (const std::exception &E) {
+                ShowExceptionError(Exception(QString::fromUtf8(E.what())));
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void TKOVObjectListCtrl::FocusErrorObject(TObj *Obj)

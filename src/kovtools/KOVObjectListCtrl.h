@@ -13,6 +13,7 @@
 // (KOVObjectListCtrlKeys.cpp) and writes the values into its objects inside the lookup controller's
 // edit session, saving or keeping a row when it is left (KOVObjectListCtrlStoring.cpp).
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -356,6 +357,7 @@ public:
     void MouseUp(Qt::MouseButton Button, TShiftState Shift, int X, int Y) override;
     void ColWidthsChanged() override;
     void TopLeftChanged() override;
+    void RowMoved(int FromIndex, int ToIndex) override;
 
     // Painting helpers
     void DrawTitleCells(QPainter &Painter, int FromCol, int ToCol, int HorzLine, int VertLine, int X);
@@ -374,6 +376,9 @@ protected:
     void paintEvent(QPaintEvent *Event) override;
     void resizeEvent(QResizeEvent *Event) override;
 
+    // A filled row's texts are written when a cell of the row is first read or written (painting,
+    // editing, a notice), and stay until its object changes or the rows are filled again.
+    void PrepareRow(int ARow) override;
     void NotifyMessage(int Kind, TObj *Obj, const QString *PropertyName);
     void ReloadMessage(TMessageEvent *Msg);
     void ChangeTimer();
@@ -436,6 +441,18 @@ private:
     };
 
     void FreeObjects();
+    // Rows left for later from the list index First on (the objects are already shown). The related
+    // objects their dotted columns reach are watched at once, so notices about them arrive as before.
+    void DeferRows(int First, int Count);
+    // Writes the texts of a row left for later; raises what computing them raises.
+    void FillPendingRow(int ARow);
+    // Fills the rows in view now: a failure while filling them is the fill's own.
+    void FillRowsInView();
+    // The row, if any, that still waits to show Obj.
+    int PendingRowOf(const TObj *Obj) const;
+    // A failure met while a row was filled for painting is shown after the paint, a partial load as a
+    // failed fill (the grid is emptied).
+    void ReportRowFailure(std::exception_ptr Failure);
     // The list index of a shown object, -1 when it is not shown. Notices and related objects look up
     // rows by object, so a list of many objects keeps an index of them, made again after changes.
     int IndexOfObject(const TKOVForretningsKlasse *Obj) const;
@@ -458,11 +475,21 @@ private:
     std::unique_ptr<TKOVObjectList> FObjects;
     mutable QHash<const TKOVForretningsKlasse *, int> FObjectIndex;
     mutable bool FObjectIndexValid = false;
+    // Entry i: the object whose texts data row i waits for; null when the row's texts are written.
+    std::vector<TObj *> FPendingRows;
+    bool FFillingPendingRow = false;
+    bool FMovingRowTexts = false;
+    bool FRowFailureQueued = false;
     std::unique_ptr<TKOVObjectList> FRelatedObjects;
+    // The index of each related object in FRelatedObjects.
+    QHash<const TKOVForretningsKlasse *, int> FRelatedIndex;
     // Parallel to FRelatedObjects; each list is registered with the identity map.
     std::vector<std::unique_ptr<TKOVObjectList>> FReferrerLists;
     // The members of each referrer list, for a constant-time check while rows are filled.
     std::vector<QSet<const TKOVForretningsKlasse *>> FReferrerSets;
+    // The values CompareByColumn compares, by object and grid column, while SortList sorts.
+    struct TSortValues;
+    TSortValues *FSortValues = nullptr;
     int FLastTitleSortedColumn = -1;
     bool FLastTitleSortDescending = false;
     std::unique_ptr<TKOVObjectList> FSelection;

@@ -145,6 +145,14 @@ TCellColumn TKOVObjectListCtrl::GetCellColumn(TObj *Obj, int GridCol)
 
 void TKOVObjectListCtrl::RedrawRowCells(TObj *Obj, int ARow, const QString *PropertyName, TObj *RelatedObj)
 {
+    const int index = ARow - FixedRows();
+    if (index >= 0 && size_t(index) < FPendingRows.size() && FPendingRows[size_t(index)]) {
+        // A row still waiting for its texts gets them first, unless this redraw writes them all.
+        if (!PropertyName && !RelatedObj && FPendingRows[size_t(index)] == Obj)
+            FPendingRows[size_t(index)] = nullptr;
+        else
+            PrepareRow(ARow);
+    }
     const int cols = ColCount();
     for (int col = 0; col < cols; ++col)
         UpdateCell(Obj, ARow, PropertyName, RelatedObj, col);
@@ -162,7 +170,7 @@ void TKOVObjectListCtrl::UpdateCell(TObj *Obj, int ARow, const QString *Property
     if (!column->IsUnbound() && PropertyName && !column->RefersToProperty(*PropertyName))
         return;
     if (ARow == FEditorRow && GridCol == FEditorCol && column->Editor && column->PropertyName != FPropertyBeingStored
-        && !FRedrawingRow && !FAddingRows)
+        && !FRedrawingRow && !FAddingRows && !FFillingPendingRow)
         ShowCellEditor(column.get(), Obj, ARow, GridCol);
 
     QString text;

@@ -1,10 +1,12 @@
 #include "kovtools/KOVObjectListCtrlColumns.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include <QBitmap>
 #include <QCollator>
 #include <QPainter>
+#include <QScopedValueRollback>
 
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVDateEdit.h"
@@ -465,6 +467,18 @@ double NumberOf(const QVariant &Value)
 
 } // namespace
 
+struct TKOVObjectListCtrl::TSortValues
+{
+    struct THash
+    {
+        size_t operator()(const std::pair<const TObj *, int> &Key) const
+        {
+            return std::hash<const void *>()(Key.first) ^ (size_t(Key.second) * 0x9E3779B97F4A7C15ull);
+        }
+    };
+    std::unordered_map<std::pair<const TObj *, int>, QVariant, THash> Values;
+};
+
 void TKOVObjectListCtrl::SortList()
 {
     if (FKOVSortCollection->Count() == 0 && !FOnKOVSortList)
@@ -477,6 +491,9 @@ void TKOVObjectListCtrl::SortList()
     GGridBeingSorted = this;
     if (FOnKOVSortList)
         FOnKOVSortList(this);
+    // The column values the compare routine reads are read once per object and column in a sort.
+    TSortValues values;
+    const QScopedValueRollback<TSortValues *> sortValues(FSortValues, &values);
     FObjects->Sort([](TKOVForretningsKlasse *A, TKOVForretningsKlasse *B, const QString &Key, int Direction) {
         return GGridBeingSorted ? GGridBeingSorted->CompareByColumn(A, B, Key, Direction != 0) : 0;
     });
@@ -522,19 +539,28 @@ int TKOVObjectListCtrl::CompareByColumn(TObj *A, TObj *B, const QString &Key, bo
     TObjectColumn *column = GetColumnByGridCol(gridCol);
     if (!column)
         return 0;
-    QVariant va;
-    QVariant vb;
-    if (column->EventBased) {
-        va = QString();
-        vb = QString();
-        if (FOnKOVGetValue) {
-            FOnKOVGetValue(this, A, column->DesignIndex, va);
-            FOnKOVGetValue(this, B, column->DesignIndex, vb);
+    auto value = [&](TObj *Obj) {
+        QVariant result;
+        if (column->EventBased) {
+            result = QString();
+            if (FOnKOVGetValue)
+                FOnKOVGetValue(this, Obj, column->DesignIndex, result);
+        } else {
+            result = GetSortValue(GetUnboundValue(Obj, gridCol), column);
         }
-    } else {
-        va = GetSortValue(GetUnboundValue(A, gridCol), column);
-        vb = GetSortValue(GetUnboundValue(B, gridCol), column);
-    }
+        return result;
+    };
+    auto sortValue = [&](TObj *Obj) {
+        if (!FSortValues)
+            return value(Obj);
+        const auto key = std::make_pair(static_cast<const TObj *>(Obj), gridCol);
+        auto it = FSortValues->Values.find(key);
+        if (it == FSortValues->Values.end())
+            it = FSortValues->Values.emplace(key, value(Obj)).first;
+        return it->second;
+    };
+    const QVariant va = sortValue(A);
+    const QVariant vb = sortValue(B);
     if (VarIsText(va) && VarIsText(vb)) {
         static const QCollator collator = [] {
             QCollator c;

@@ -73,15 +73,16 @@ TKOVForretningsKlasse *TKOVObjectListCtrl::ResolvePath(TObj *Obj, QString &Path)
 
 TKOVObjectList *TKOVObjectListCtrl::ReferrersOf(const TObj *Related) const
 {
-    const int index = FRelatedObjects->IndexOf(Related);
+    const int index = FRelatedIndex.value(Related, -1);
     return index < 0 ? nullptr : FReferrerLists[size_t(index)].get();
 }
 
 void TKOVObjectListCtrl::AddReferrer(TObj *Related, TObj *Obj)
 {
-    int index = FRelatedObjects->IndexOf(Related);
+    int index = FRelatedIndex.value(Related, -1);
     if (index < 0) {
         TakeObject(Related);
+        FRelatedIndex.insert(Related, FRelatedObjects->Count());
         FRelatedObjects->Add(Related);
         auto referrers = std::make_unique<TKOVObjectList>();
         referrers->SetListClass(Obj->ClassType());
@@ -106,6 +107,7 @@ void TKOVObjectListCtrl::ClearRelatedObjects(bool FreeLists)
     for (TObject *item : *FRelatedObjects)
         related.Add(item);
     FRelatedObjects->Clear();
+    FRelatedIndex.clear();
     std::vector<std::unique_ptr<TKOVObjectList>> lists = std::move(FReferrerLists);
     FReferrerLists.clear();
     FReferrerSets.clear();

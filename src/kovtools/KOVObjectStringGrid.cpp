@@ -67,7 +67,7 @@ void TKOVObjectStringGrid::RemoveRowCells(int ARow)
     if (ARow < RowCount() - 1) {
         for (int r = ARow + 1; r < RowCount(); ++r) {
             for (int c = 0; c < ColCount(); ++c)
-                SetCells(c, r - 1, Cells(c, r));
+                SetCells(c, r - 1, StoredCells(c, r));
         }
     }
     if (FixedRows() + 1 < RowCount()) {

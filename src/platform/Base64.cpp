@@ -2,6 +2,10 @@
 
 #include <cstring>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
 namespace {
 
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -39,9 +43,50 @@ struct TDecodeTable
 };
 constexpr TDecodeTable kDecode;
 
+#if defined(__x86_64__) || defined(__i386__)
+// Twelve bytes to sixteen characters per step while sixteen bytes can be read: the bytes are spread
+// over 32-bit lanes, each lane's four sextets moved into its four bytes, and each sextet offset into
+// its alphabet range by a table lookup. Answers the bytes it took (a multiple of 3).
+__attribute__((target("ssse3"))) qsizetype EncodeBlocksSsse3(const unsigned char *In, qsizetype Count, char *Out)
+{
+    const __m128i spread = _mm_setr_epi8(1, 0, 2, 1, 4, 3, 5, 4, 7, 6, 8, 7, 10, 9, 11, 10);
+    const __m128i mask0 = _mm_set1_epi32(0x0FC0FC00);
+    const __m128i shift0 = _mm_set1_epi32(0x04000040);
+    const __m128i mask1 = _mm_set1_epi32(0x003F03F0);
+    const __m128i shift1 = _mm_set1_epi32(0x01000010);
+    // Offset from a sextet to its character, by range: 0-25 'A', 26-51 'a', 52-61 '0', 62 '+', 63 '/'.
+    const __m128i offsets = _mm_setr_epi8('a' - 26, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52,
+        '0' - 52, '0' - 52, '0' - 52, '0' - 52, '+' - 62, '/' - 63, 'A', 0, 0);
+    qsizetype i = 0;
+    for (; i + 16 <= Count; i += 12) {
+        __m128i v = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(In + i)), spread);
+        const __m128i s02 = _mm_mulhi_epu16(_mm_and_si128(v, mask0), shift0);
+        const __m128i s13 = _mm_mullo_epi16(_mm_and_si128(v, mask1), shift1);
+        v = _mm_or_si128(s02, s13);
+        __m128i range = _mm_subs_epu8(v, _mm_set1_epi8(51));
+        range = _mm_or_si128(range, _mm_and_si128(_mm_cmpgt_epi8(_mm_set1_epi8(26), v), _mm_set1_epi8(13)));
+        v = _mm_add_epi8(v, _mm_shuffle_epi8(offsets, range));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(Out), v);
+        Out += 16;
+    }
+    return i;
+}
+
+const bool kHasSsse3 = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("ssse3") != 0;
+}();
+#endif
+
 inline char *EncodeRun(const unsigned char *In, qsizetype Count, char *Out)
 {
     qsizetype i = 0;
+#if defined(__x86_64__) || defined(__i386__)
+    if (kHasSsse3) {
+        i = EncodeBlocksSsse3(In, Count, Out);
+        Out += i / 3 * 4;
+    }
+#endif
     for (; i + 3 <= Count; i += 3) {
         const unsigned v = (unsigned(In[i]) << 16) | (unsigned(In[i + 1]) << 8) | In[i + 2];
         std::memcpy(Out, kPairs.Pairs[v >> 12], 2);
@@ -84,8 +129,9 @@ char *TBase64::EncodeTo(const unsigned char *Bytes, qsizetype Count, char *Out, 
     while (Count > 0) {
         const qsizetype take = Count < kLineBytes ? Count : kLineBytes;
         Out = EncodeRun(Bytes, take, Out);
-        // A line break closes every full line, the last one too; a short last line has none.
-        if (take == kLineBytes) {
+        // A line break closes every line of 76 characters, the last one too (55 and 56 bytes fill
+        // one with padding); a shorter last line has none.
+        if ((take + 2) / 3 * 4 == kLineChars) {
             *Out++ = '\r';
             *Out++ = '\n';
         }

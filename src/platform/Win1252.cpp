@@ -1,5 +1,11 @@
 #include "platform/Win1252.h"
 
+#include <bit>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // 0x80..0x9F of the code page; the undefined five map to the C1 control of the same number.
@@ -56,6 +62,42 @@ inline bool IsLowSurrogate(char16_t U)
     return U >= 0xDC00 && U <= 0xDFFF;
 }
 
+// A unit below 0x80 or from 0xA0 to 0xFF is its own byte.
+inline bool IsDirect(char16_t U)
+{
+    return U < 0x80 || (U >= 0xA0 && U <= 0xFF);
+}
+
+// Narrows the units from P on that are their own bytes, up to the first one that is not (or N); answers
+// how many it wrote at Out. Out has room for N bytes.
+qsizetype DirectRun(const char16_t *P, qsizetype N, char *Out)
+{
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    // Sixteen units at a time: both halves are checked for a high byte or a C1 unit (0x80-0x9F) and
+    // packed to bytes. The store may write bytes past the run; they are overwritten after it.
+    const __m128i highByte = _mm_set1_epi16(short(0xFF00));
+    const __m128i c1Mask = _mm_set1_epi16(short(0xFFE0));
+    const __m128i c1 = _mm_set1_epi16(0x0080);
+    const __m128i zero = _mm_setzero_si128();
+    auto direct = [&](__m128i V) {
+        const __m128i below100 = _mm_cmpeq_epi16(_mm_and_si128(V, highByte), zero);
+        return _mm_andnot_si128(_mm_cmpeq_epi16(_mm_and_si128(V, c1Mask), c1), below100);
+    };
+    for (; i + 16 <= N; i += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(P + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(P + i + 8));
+        const unsigned mask = unsigned(_mm_movemask_epi8(_mm_packs_epi16(direct(a), direct(b))));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(Out + i), _mm_packus_epi16(a, b));
+        if (mask != 0xFFFF)
+            return i + std::countr_one(mask);
+    }
+#endif
+    for (; i < N && IsDirect(P[i]); ++i)
+        Out[i] = char(P[i]);
+    return i;
+}
+
 inline QChar FromCodePoint(char32_t Cp)
 {
     if (Cp < 0x80 || (Cp >= 0xA0 && Cp <= 0xFF))
@@ -71,7 +113,7 @@ namespace Win1252 {
 
 char FromUnicode(char16_t U)
 {
-    if (U < 0x80 || (U >= 0xA0 && U <= 0xFF))
+    if (IsDirect(U))
         return char(U);
     return FromSpecial(U);
 }
@@ -90,14 +132,9 @@ qsizetype FromUnicode(QStringView Text, char *Out)
     char *o = Out;
     qsizetype i = 0;
     while (i < n) {
-        // Runs of ASCII are the common case; the tight loop lets the compiler vectorise it.
-        qsizetype j = i;
-        while (j < n && p[j] < 0x80) {
-            o[j - i] = char(p[j]);
-            ++j;
-        }
-        o += j - i;
-        i = j;
+        const qsizetype run = DirectRun(p + i, n - i, o);
+        o += run;
+        i += run;
         if (i == n)
             break;
         const char16_t u = p[i++];

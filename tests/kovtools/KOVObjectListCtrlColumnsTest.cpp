@@ -448,4 +448,29 @@ TEST_F(KOVObjectListCtrlColumnsTest, UnboundColumnsSortByTheirValues)
     EXPECT_EQ(FGrid->CompareByColumn(a, b, QStringLiteral("Tekst"), false), 0) << "a key that is no number";
 }
 
+TEST_F(KOVObjectListCtrlColumnsTest, AnUnboundColumnsValuesAreAskedForOncePerObjectAndSort)
+{
+    AddColumn(QStringLiteral("Tekst"), QStringLiteral("Tekst"));
+    AddColumn(QStringLiteral("Navn"), QString(), tyString);
+    int asked = 0;
+    FGrid->SetOnKOVGetValue([&asked](QObject *, TKOVForretningsKlasse *Obj, int, QVariant &Value) {
+        ++asked;
+        Value = static_cast<TGPost *>(Obj)->Tekst();
+    });
+    Bind();
+    std::vector<TKOVForretningsKlasse *> posts;
+    QStringList sorted;
+    for (int i = 0; i < 50; ++i) {
+        posts.push_back(NewPost(QStringLiteral("p%1").arg((i * 37) % 50, 2, 10, QLatin1Char('0'))));
+        sorted.append(QStringLiteral("p%1").arg(i, 2, 10, QLatin1Char('0')));
+    }
+    ShowObjects(posts);
+
+    asked = 0;
+    FGrid->KOVSortCollection()->AddSort(QStringLiteral("1"), soAscending);
+    FGrid->SortList();
+    EXPECT_EQ(RowTexts(), sorted);
+    EXPECT_EQ(asked, 50);
+}
+
 } // namespace

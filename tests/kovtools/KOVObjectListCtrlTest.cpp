@@ -420,4 +420,135 @@ TEST_F(KOVObjectListCtrlTest, DestroyingTheGridGivesBackEveryReferenceAndView)
     EXPECT_TRUE(FController->Fields().isEmpty());
 }
 
+// A cash book far longer than the grid's window: most rows are out of view when it is filled.
+class KOVObjectListCtrlLongListTest : public KOVObjectListCtrlTest
+{
+protected:
+    static constexpr int kEntries = 200;
+
+    // Entry i: "Post i", amount i, on the account "Kasse" when i is even, else "Bank".
+    void ShowLongList(bool WithAccounts = true)
+    {
+        AddColumn(QStringLiteral("Tekst"), QStringLiteral("Tekst"));
+        AddColumn(QStringLiteral("Beløb"), QStringLiteral("Beloeb"))->Decimals = 2;
+        if (WithAccounts)
+            AddColumn(QStringLiteral("Konto"), QStringLiteral("Konto.Navn"));
+        Bind();
+        FKasse = NewKonto(1000, QStringLiteral("Kasse"));
+        FBank = NewKonto(1100, QStringLiteral("Bank"));
+        std::vector<TKOVForretningsKlasse *> objects;
+        for (int i = 0; i < kEntries; ++i) {
+            TGPost *post = NewPost(QStringLiteral("Post %1").arg(i), i);
+            post->SetKonto(i % 2 == 0 ? FKasse : FBank);
+            FPosts.push_back(post);
+            objects.push_back(post);
+        }
+        ShowObjects(objects);
+        ASSERT_LT(FGrid->VisibleRowCount(), kEntries / 4);
+    }
+
+    static QStringList Texts(const std::vector<TGPost *> &Posts)
+    {
+        QStringList texts;
+        for (const TGPost *post : Posts)
+            texts.append(post->Tekst());
+        return texts;
+    }
+
+    // The painted text of each data row in view, after scrolling the current cell to ARow.
+    QStringList PaintedTexts(int ARow, int GridCol = 0)
+    {
+        FGrid->FocusCell(0, ARow, true);
+        QStringList texts;
+        for (const TPaintedCell &cell : FGrid->PaintAll()) {
+            if (cell.Col == GridCol && cell.Row >= FGrid->FixedRows())
+                texts.append(cell.Text);
+        }
+        return texts;
+    }
+
+    TGKonto *FKasse = nullptr;
+    TGKonto *FBank = nullptr;
+    std::vector<TGPost *> FPosts;
+};
+
+TEST_F(KOVObjectListCtrlLongListTest, RowsOutOfViewShowTheirObjectsWhenPaintedOrRead)
+{
+    ShowLongList();
+    const QStringList painted = PaintedTexts(150);
+    ASSERT_FALSE(painted.isEmpty());
+    EXPECT_TRUE(painted.contains(QStringLiteral("Post 149"))) << painted.join(QLatin1Char(',')).toStdString();
+    for (const QString &text : painted)
+        EXPECT_EQ(FGrid->Cells(0, FGrid->RowOfObject(FPosts[size_t(text.mid(5).toInt())])), text);
+
+    EXPECT_EQ(ColumnTexts(0), Texts(FPosts));
+    EXPECT_EQ(FGrid->Cells(1, 181), Decimal(QStringLiteral("180.00")));
+    EXPECT_EQ(FGrid->Cells(2, 200), QStringLiteral("Bank"));
+}
+
+TEST_F(KOVObjectListCtrlLongListTest, EveryRowsRelatedObjectIsWatchedFromTheFill)
+{
+    ShowLongList();
+    ASSERT_NE(FGrid->ReferrersOf(FKasse), nullptr);
+    EXPECT_EQ(FGrid->ReferrersOf(FKasse)->Count(), kEntries / 2);
+    EXPECT_EQ(Views(FBank), 1);
+
+    // Row r shows entry r - 1.
+    FBank->SetNavn(QStringLiteral("Bankkonto"));
+    EXPECT_EQ(FGrid->Cells(2, 190), QStringLiteral("Bankkonto"));
+    EXPECT_EQ(FGrid->Cells(2, 191), QStringLiteral("Kasse"));
+    FKasse->DeleteObject(nullptr);
+    EXPECT_EQ(FGrid->Cells(2, 191), QString()) << "the deleted account's cells are emptied";
+    EXPECT_EQ(FGrid->Cells(2, 193), QString()) << "also those not read before";
+    EXPECT_EQ(FGrid->Cells(2, 192), QStringLiteral("Bankkonto"));
+}
+
+TEST_F(KOVObjectListCtrlLongListTest, RowsKeepTheirTextsWhenObjectsLeaveOrComeAbove)
+{
+    ShowLongList();
+    const QStringList all = Texts(FPosts);
+
+    // RemoveObject leaves the rows as they were filled until the grid is redrawn.
+    FGrid->RemoveObject(FPosts[10]);
+    EXPECT_EQ(FGrid->RowCount(), kEntries + 1);
+    EXPECT_EQ(ColumnTexts(0), all);
+    FGrid->RedrawList();
+    std::vector<TGPost *> shown = FPosts;
+    shown.erase(shown.begin() + 10);
+    EXPECT_EQ(ColumnTexts(0).mid(0, kEntries - 1), Texts(shown));
+
+    // A deleted entry's row goes; the rows below it move up with their texts.
+    shown.erase(shown.begin() + 120);
+    FPosts[121]->DeleteObject(nullptr);
+    FPosts[150]->DeleteObject(nullptr);
+    shown.erase(std::find(shown.begin(), shown.end(), FPosts[150]));
+    EXPECT_EQ(ColumnTexts(0).mid(0, int(shown.size())), Texts(shown));
+
+    // Entries inserted above keep the user on the same entry and the rows below with theirs.
+    TGPost *first = NewPost(QStringLiteral("Ny 1"));
+    TGPost *second = NewPost(QStringLiteral("Ny 2"));
+    TKOVObjectList added;
+    added.Add(first);
+    added.Add(second);
+    FGrid->AddObjects(&added, false);
+    added.Clear();
+    shown.insert(shown.begin(), {first, second});
+    EXPECT_EQ(ColumnTexts(0).mid(0, int(shown.size())), Texts(shown));
+}
+
+TEST_F(KOVObjectListCtrlLongListTest, APartialLoadFailureOfARowPaintedLaterEmptiesTheGridAfterThePaint)
+{
+    ShowLongList(false);
+    FPosts[165]->Broken = true;
+    const QStringList painted = PaintedTexts(170);
+    EXPECT_TRUE(painted.contains(QStringLiteral("Post 169")));
+    EXPECT_TRUE(painted.contains(QString())) << "the failing row is painted empty";
+    EXPECT_TRUE(FSystem.System->ShownCodes.isEmpty()) << "nothing is shown while the grid paints";
+
+    QCoreApplication::processEvents();
+    EXPECT_EQ(FSystem.System->ShownCodes.size(), 1);
+    EXPECT_TRUE(RowTexts().isEmpty());
+    EXPECT_EQ(FGrid->RowCount(), 2);
+}
+
 } // namespace

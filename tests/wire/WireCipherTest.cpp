@@ -72,6 +72,20 @@ TEST(WireCipherTest, CipherOf912BytesGives1216CharactersAndNoLineBreakInTheBody)
     EXPECT_EQ(QByteArray(broken).replace("\r\n", ""), content);
 }
 
+// Bodies of texts from 0 to 100 characters (padding of the cipher and of Base64) are the frame around
+// the plain Base64 of the cipher of the text's code-page bytes.
+TEST(WireCipherTest, BodiesOfEveryShortLengthAreTheFrameAroundThePlainEncoding)
+{
+    const TWireCipher cipher = DevelopmentCipher();
+    const QString pattern = QStringLiteral("Køb – Ærø € \u0100 ") + QString::fromUcs4(U"\U0001F600");
+    QString text;
+    while (text.size() <= 100) {
+        const QByteArray expected = "{\"content\": \"" + cipher.Encrypt(Win1252::FromUnicode(text)).toBase64() + "\"}";
+        EXPECT_EQ(cipher.RequestBody(text), expected) << text.size();
+        text += pattern.at(text.size() % pattern.size());
+    }
+}
+
 TEST(WireCipherTest, DecryptsWhatItEnciphers)
 {
     const TWireCipher cipher = DevelopmentCipher();
@@ -179,6 +193,32 @@ TEST(Base64Test, RoundTripsEveryLength)
     }
 }
 
+// Every length from 0 to 300 bytes (padding, the 57-byte lines, the 12-byte steps of the vector
+// encoder and its 16-byte reads), with and without line breaks, against Qt's encoder with CR LF after
+// every 76 characters.
+TEST(Base64Test, EncodesEveryLengthAsThePlainEncoder)
+{
+    QByteArray bytes;
+    for (int n = 0; n <= 300; ++n) {
+        const QByteArray plain = bytes.toBase64();
+        QByteArray broken;
+        for (qsizetype at = 0; at < plain.size(); at += 76) {
+            broken += plain.mid(at, 76);
+            if (at + 76 <= plain.size())
+                broken += "\r\n";
+        }
+        for (const bool lineBreaks : {false, true}) {
+            const QByteArray &expected = lineBreaks ? broken : plain;
+            QByteArray text(TBase64::EncodedLength(n, lineBreaks), '#');
+            char *end = TBase64::EncodeTo(
+                reinterpret_cast<const unsigned char *>(bytes.constData()), n, text.data(), lineBreaks);
+            EXPECT_EQ(end - text.constData(), text.size()) << n << " " << lineBreaks;
+            EXPECT_EQ(text, expected) << n << " " << lineBreaks;
+        }
+        bytes.append(char(n * 101 + 7));
+    }
+}
+
 // -- Windows-1252 ---------------------------------------------------------------------------------------
 
 TEST(Win1252Test, MapsTheSpecialRangeBothWays)
@@ -234,4 +274,59 @@ TEST(Win1252Test, NarrowsUtf8AsTheParserHandsItOut)
                                   "c\xFF"
                                   "d"),
         QStringLiteral("a?b?c?d"));
+}
+
+// The bytes of Text one unit at a time, a surrogate pair as one character.
+QByteArray PlainWin1252(QStringView Text)
+{
+    QByteArray out;
+    for (qsizetype i = 0; i < Text.size(); ++i) {
+        const char16_t u = Text.at(i).unicode();
+        if (QChar::isHighSurrogate(u) && i + 1 < Text.size() && Text.at(i + 1).isLowSurrogate())
+            ++i;
+        out += Win1252::FromUnicode(u);
+    }
+    return out;
+}
+
+// Each probe at every place of texts around the vector widths (8 and 16 units), the rest ASCII and
+// Danish letters, against the conversion one unit at a time; then all 256 characters of the code
+// page in one text.
+TEST(Win1252Test, NarrowsTextsAsTheUnitByUnitConversion)
+{
+    const QString probes[] = {
+        QStringLiteral("\u20AC"),
+        QStringLiteral("\u2013"),
+        QStringLiteral("\u0081"),
+        QStringLiteral("\u0080"),
+        QStringLiteral("\u009F"),
+        QStringLiteral("\u00A0"),
+        QStringLiteral("\u00FF"),
+        QStringLiteral("\u0100"),
+        QStringLiteral("\uFFFF"),
+        QString::fromUcs4(U"\U0001F600"),
+        QString(QChar(0xD83D)),
+        QString(QChar(0xDE00)),
+    };
+    const QString background = QStringLiteral("Ærø øl, 1234 kr. æble; ");
+    for (const int length : {0, 1, 7, 8, 9, 15, 16, 17, 31, 32, 33, 47, 48, 49, 64}) {
+        QString base;
+        while (base.size() < length)
+            base += background;
+        base.truncate(length);
+        EXPECT_EQ(Win1252::FromUnicode(base), PlainWin1252(base)) << length;
+        for (const QString &probe : probes) {
+            for (int at = 0; at <= length; ++at) {
+                const QString text = base.left(at) + probe + base.mid(at);
+                ASSERT_EQ(Win1252::FromUnicode(text), PlainWin1252(text))
+                    << "length " << length << " at " << at << " probe " << int(probe.at(0).unicode());
+            }
+        }
+    }
+    QByteArray all(256, Qt::Uninitialized);
+    for (int i = 0; i < 256; ++i)
+        all[i] = char(i);
+    for (const QString &text : {Win1252::ToUnicode(all), Win1252::ToUnicode(all).repeated(3).mid(5)})
+        EXPECT_EQ(Win1252::FromUnicode(text), PlainWin1252(text));
+    EXPECT_EQ(Win1252::FromUnicode(Win1252::ToUnicode(all)), all);
 }
