@@ -1,6 +1,10 @@
 // The cash book's answer path: an answer of 10,000 postings, as the server writes it, read by the cash-book
-// facade into posting objects (parse, the stub's decoding, the identity map and the objects' own loading).
-// The transport is a canned one, so the figure holds no network or server time.
+// facade into posting objects (the transport's check, the stub's decoding, the identity map and the objects'
+// own loading), against the bare parse of the same text into a Boost.JSON document; and the heap that each
+// posting object holds while the list lives. The transport is a canned one, so the figure holds no network
+// or server time.
+
+#include <malloc.h>
 
 #include <memory>
 #include <stdexcept>
@@ -12,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "../common/BareParse.h"
 #include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_i.h"
 #include "interfaces/runtime/JsonReader.h"
 #include "interfaces/runtime/JsonWriter.h"
@@ -81,27 +86,27 @@ std::string AnswerText(int Count)
     return Wire::CompactText(answer);
 }
 
-// Answers every request with the same text, parsed anew as the real transport parses what it receives.
+// Answers every request with the same body, read anew as the real transport reads what it receives.
 class TCannedAnswer : public TJson_Controller
 {
 public:
-    explicit TCannedAnswer(std::string Text)
-        : FText(std::move(Text))
+    explicit TCannedAnswer(const std::string &Text)
+        : FBody(QByteArray::fromStdString(Text))
     { }
 
 protected:
-    Wire::TJsonDocument DoSend(const QString &) override
-    {
-        boost::system::error_code error;
-        Wire::TJsonDocument answer = Wire::ParseJson(FText, error);
-        if (error)
-            throw std::runtime_error("the canned answer is no JSON");
-        return answer;
-    }
+    Wire::TJsonDocument DoSend(const QString &) override { return ParseAnswer(FBody); }
 
 private:
-    std::string FText;
+    QByteArray FBody;
 };
+
+// Heap bytes in use, as the allocator counts them (its chunk headers included).
+std::size_t HeapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
 
 void BM_ListPosteringerAnswerToObjects(benchmark::State &State)
 {
@@ -109,21 +114,26 @@ void BM_ListPosteringerAnswerToObjects(benchmark::State &State)
     RegisterKasseregistreringClasses();
     TSystemKlasse *system = new TSystemKlasse;
     SetSystemKlasse(system);
-    TCannedAnswer transport(AnswerText(int(State.range(0))));
+    const std::string text = AnswerText(int(State.range(0)));
+    TCannedAnswer transport(text);
     TJson_Controller::SetCurrent(&transport);
     auto *facade = CreateNew<TKasseregistreringFacadeCO>();
     auto *param = CreateNew<TListEksternposteringSoegeParamStateCO>();
     param->SetsystemNummer(5001);
     param->SetantalPosteringer(int(State.range(0)));
 
-    for (auto _ : State) {
+    double heapPerPosting = 0;
+    BenchMeasure::CompareWithBareParse(State, text, [&] {
+        const std::size_t before = HeapInUse();
         TKOVObjectList *postings = facade->listPosteringer(param);
         if (postings->Count() != State.range(0))
             State.SkipWithError("the list does not hold every posting");
+        heapPerPosting = (double(HeapInUse()) - double(before)) / double(State.range(0));
         // The objects go with the list, so every round builds them anew.
         FreeAndNilObjectList(postings);
-    }
+    });
     State.SetItemsProcessed(State.iterations() * State.range(0));
+    State.counters["heap_bytes_per_posting"] = heapPerPosting;
 
     param->Free();
     facade->Free();
@@ -131,6 +141,6 @@ void BM_ListPosteringerAnswerToObjects(benchmark::State &State)
     SetSystemKlasse(nullptr);
     system->Free();
 }
-BENCHMARK(BM_ListPosteringerAnswerToObjects)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListPosteringerAnswerToObjects)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

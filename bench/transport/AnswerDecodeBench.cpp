@@ -1,6 +1,7 @@
 // The answer path: from the text of a 5 MB answer holding a list of 10,000 account-card lines to the value
-// objects, as the transport parses it (Boost.JSON into one arena) and the stub routine reads it (the table-driven
-// decoding of the wire). The parse and the decoding are also measured alone.
+// objects, as the transport checks it and reads it for the stub routine in one pass (from the parser's events,
+// driven by the wire's tables), against the bare parse of the same text into a Boost.JSON document. The parse and the
+// decoding of the parsed document are also measured alone.
 
 #include <stdexcept>
 #include <string>
@@ -9,10 +10,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include "../common/BareParse.h"
 #include "interfaces/benchwire/dk_kov_q27_benchwire_i.h"
 #include "interfaces/runtime/JsonReader.h"
 #include "interfaces/runtime/JsonWriter.h"
 #include "interfaces/runtime/WireCodec.h"
+#include "modules/main/Json_Controller.h"
 
 namespace {
 
@@ -89,24 +92,54 @@ void Read(const boost::json::object &Object, KontokortLinieStateArray &Result)
 void BM_AnswerTextToValueObjects(benchmark::State &State)
 {
     const std::string &text = Answer();
-    for (auto _ : State) {
+    const QByteArray body = QByteArray::fromStdString(text);
+    {
+        KontokortLinieStateArray result;
+        int systemNummer = 90210;
+        generel::InvalidStateStates fejl;
+        void *const args[] = {&systemNummer, &fejl};
+        if (!Wire::ReadAnswerText(text, ListOperation(), args, &result))
+            State.SkipWithError("the answer cannot be read from its text");
+    }
+    BenchMeasure::CompareWithBareParse(State, text, [&] {
+        // As the stub routine reads an answer: checked and read in one pass.
+        const Wire::TJsonDocument answer = [&] {
+            const TJson_Controller::TExpectedAnswer expected(ListOperation());
+            return TJson_Controller::ParseAnswer(body);
+        }();
+        KontokortLinieStateArray result;
+        int systemNummer = 90210;
+        generel::InvalidStateStates fejl;
+        void *const args[] = {&systemNummer, &fejl};
+        Wire::ReadAnswer(answer, ListOperation(), args, &result);
+        if (result.size() != 10000)
+            State.SkipWithError("the answer was not read whole");
+        benchmark::DoNotOptimize(result.constData());
+    });
+    State.SetBytesProcessed(qint64(State.iterations()) * qint64(text.size()));
+    State.counters["answer_bytes"] = double(text.size());
+}
+BENCHMARK(BM_AnswerTextToValueObjects)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The same answer through the parsed document, as the transport read every answer before: the figure the
+// path from the parser's events is to improve on.
+void BM_AnswerTextToValueObjectsThroughDocument(benchmark::State &State)
+{
+    const std::string &text = Answer();
+    BenchMeasure::CompareWithBareParse(State, text, [&] {
         const Wire::TJsonDocument answer = Parse(text);
         KontokortLinieStateArray result;
         Read(answer.Object(), result);
         benchmark::DoNotOptimize(result.constData());
-    }
-    State.SetBytesProcessed(qint64(State.iterations()) * qint64(text.size()));
-    State.counters["answer_bytes"] = double(text.size());
+    });
 }
-BENCHMARK(BM_AnswerTextToValueObjects)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnswerTextToValueObjectsThroughDocument)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_AnswerParseOnly(benchmark::State &State)
 {
     const std::string &text = Answer();
-    for (auto _ : State) {
-        const Wire::TJsonDocument answer = Parse(text);
-        benchmark::DoNotOptimize(&answer.Value());
-    }
+    for (auto _ : State)
+        BenchMeasure::BareParse(text);
     State.SetBytesProcessed(qint64(State.iterations()) * qint64(text.size()));
 }
 BENCHMARK(BM_AnswerParseOnly)->Unit(benchmark::kMillisecond);

@@ -297,13 +297,18 @@ void TKOVDate::SetAsInteger(int Value)
     } else if (FAllowInfinite && Value == InfiniteInteger) {
         FValue = InfiniteValue;
     } else {
-        const QString text = QString::number(Value);
         double date = 0;
         bool ok = false;
-        try {
-            ok = TryEncodeDate(StrToInt(text.mid(0, 4)), StrToInt(text.mid(4, 2)), StrToInt(text.mid(6, 2)), date);
-        } catch (const EConvertError &) {
-            ok = false;
+        if (Value >= 10000000 && Value <= 99999999) {
+            // Eight digits, as the server sends every date: the parts of the text are plain arithmetic.
+            ok = TryEncodeDate(Value / 10000, Value / 100 % 100, Value % 100, date);
+        } else {
+            const QString text = QString::number(Value);
+            try {
+                ok = TryEncodeDate(StrToInt(text.mid(0, 4)), StrToInt(text.mid(4, 2)), StrToInt(text.mid(6, 2)), date);
+            } catch (const EConvertError &) {
+                ok = false;
+            }
         }
         if (!ok)
             throw EKOVInvalidValue(QStringLiteral("Error in date-conversion. Value %1 is invalid (property: %2).")

@@ -1,5 +1,6 @@
 #include "kovtools/KOVEmbeddedClass.h"
 
+#include <iterator>
 #include <memory>
 
 #include <QObject>
@@ -21,7 +22,10 @@ TKOVEmbeddedClass::TKOVEmbeddedClass() = default;
 
 TKOVEmbeddedClass::TKOVEmbeddedClass(TKOVForretningsKlasse *Owner, const QString &PropertyName)
 {
-    TKOVEmbeddedClass::Init(Owner, nullptr, PropertyName);
+    if (Owner)
+        SetOwnerObject(Owner, PropertyName);
+    else
+        TKOVEmbeddedClass::Init(nullptr, nullptr, PropertyName);
 }
 
 TKOVEmbeddedClass::TKOVEmbeddedClass(QObject *Owner)
@@ -41,14 +45,35 @@ void TKOVEmbeddedClass::Init(TObject *OwnerObject, QObject *OwnerComponent, cons
         if (!owner)
             throw EKOVFrameworkError(
                 QStringLiteral("TKOVEmbeddedClass.Create: Invalid owner [%1]").arg(ClassNameOf(OwnerObject)));
-        const TKOVClass *cls = owner->ClassType();
-        if (!cls || !cls->FindProperty(PropertyName))
-            throw EKOVFrameworkError(QStringLiteral("TKOVEmbeddedClass.Create: Property [%1] unknown to class [%2]")
-                                         .arg(PropertyName, ClassNameOf(owner)));
-        FOwnerObject = owner;
+        SetOwnerObject(owner, PropertyName);
     } else {
         FOwnerComponent = OwnerComponent;
     }
+}
+
+void TKOVEmbeddedClass::SetOwnerObject(TKOVForretningsKlasse *Owner, const QString &PropertyName)
+{
+    // Every object of a class asks for the same few properties: the answer of the class record is kept
+    // per thread, so that a list of thousands of objects looks each property up once.
+    struct TKnown
+    {
+        const TKOVClass *Class = nullptr;
+        QString Name;
+    };
+    thread_local TKnown known[16];
+    const TKOVClass *cls = Owner->ClassType();
+    TKnown &slot = known[(reinterpret_cast<quintptr>(cls) / alignof(TKOVClass) + quintptr(PropertyName.size())
+                             + (PropertyName.isEmpty() ? 0 : PropertyName.front().unicode()))
+        % std::size(known)];
+    if (!cls || slot.Class != cls || slot.Name != PropertyName) {
+        if (!cls || !cls->FindProperty(PropertyName))
+            throw EKOVFrameworkError(QStringLiteral("TKOVEmbeddedClass.Create: Property [%1] unknown to class [%2]")
+                                         .arg(PropertyName, ClassNameOf(Owner)));
+        slot.Class = cls;
+        slot.Name = PropertyName;
+    }
+    FPropertyName = PropertyName;
+    FOwnerObject = Owner;
 }
 
 TKOVEmbeddedClass *TKOVEmbeddedClass::CreateEmbedded(

@@ -98,6 +98,9 @@ protected:
     [[noreturn]] void AssignError(const TObject *Source) const;
 
 private:
+    // A business-object owner, which must publish PropertyName.
+    void SetOwnerObject(TKOVForretningsKlasse *Owner, const QString &PropertyName);
+
     QString FPropertyName;
     TKOVForretningsKlasse *FOwnerObject = nullptr;
     QPointer<QObject> FOwnerComponent;

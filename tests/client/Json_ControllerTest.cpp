@@ -868,3 +868,21 @@ TEST(JsonControllerTextTest, OctetSequencesAsBase64)
     EXPECT_EQ(TJson_Controller::Base64ToBytes(text), bytes);
     EXPECT_EQ(TJson_Controller::Base64ToBytes(TJson_Controller::RemoveLineBreaks(text)), bytes);
 }
+
+TEST(JsonControllerTextTest, TheExpectedAnswerIsReadWithTheNextAnswerOnly)
+{
+    const TWireOperation outer{};
+    const TWireOperation inner{};
+    const QByteArray body("{\"returnValue\":1}");
+    {
+        const TJson_Controller::TExpectedAnswer expected(outer);
+        {
+            // A call made while another waits for its answer (a new log-on) expects its own.
+            const TJson_Controller::TExpectedAnswer nested(inner);
+            EXPECT_EQ(TJson_Controller::ParseAnswer(body).ReadFor(), &inner);
+        }
+        EXPECT_EQ(TJson_Controller::ParseAnswer(body).ReadFor(), &outer);
+        EXPECT_EQ(TJson_Controller::ParseAnswer(body).ReadFor(), nullptr);
+    }
+    EXPECT_EQ(TJson_Controller::ParseAnswer(body).ReadFor(), nullptr);
+}

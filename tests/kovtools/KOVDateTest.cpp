@@ -89,6 +89,7 @@ TEST(KOVDate, IntegerFormsRoundTripAndInvalidDatesKeepTheValue)
             {20240229, true, 20240229, "20240229", "29-02-2024"},
             {20000229, true, 20000229, "20000229", "29-02-2000"},
             {99991231, true, 99991231, "99991231", "31-12-9999"},
+            {10000101, true, 10000101, "10000101", "01-01-1000"},
             // Seven digits: year from the first four, month from the next two, day from the last one.
             {2024011, true, 20240101, "20240101", "01-01-2024"},
             {0, true, 0, "", ""},
@@ -98,6 +99,8 @@ TEST(KOVDate, IntegerFormsRoundTripAndInvalidDatesKeepTheValue)
             {20240100, false, 0, nullptr, nullptr},
             {20240132, false, 0, nullptr, nullptr},
             {99999999, false, 0, nullptr, nullptr},
+            {10000000, false, 0, nullptr, nullptr},
+            {99991232, false, 0, nullptr, nullptr},
             {1231, false, 0, nullptr, nullptr},
             {-20240101, false, 0, nullptr, nullptr},
         },
@@ -381,6 +384,17 @@ TEST(KOVEmbeddedClass, OwnerMustPublishTheProperty)
     TKOVDate other(holder.get(), QStringLiteral("dato"));
     EXPECT_EQ(other.OwnerObject(), holder.get());
     EXPECT_EQ(other.OwnerComponent(), nullptr);
+}
+
+TEST(KOVEmbeddedClass, APropertyKnownToOneClassIsCheckedAgainForAnother)
+{
+    auto holder = NewHolder();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NO_THROW(TKOVDate(holder.get(), QStringLiteral("Dato")));
+    // Same length and first letter as the known one, and the known one on a class without it.
+    EXPECT_THROW(TKOVDate(holder.get(), QStringLiteral("Daxo")), EKOVFrameworkError);
+    std::unique_ptr<TTestPerson, TFreeDeleter> person(CreateNew<TTestPerson>());
+    EXPECT_THROW(TKOVDate(person.get(), QStringLiteral("Dato")), EKOVFrameworkError);
 }
 
 TEST(KOVEmbeddedClass, CreateEmbeddedMakesValuesOfARegisteredClass)

@@ -2,6 +2,8 @@
 // it must either stay within its life or be copied into storage of its own.
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -59,6 +61,49 @@ TEST(JsonDocument, MaskedAnswerOutlivesTheDocument)
         masked.emplace(Wire::MaskedAnswer(answer.Object(), op));
     }
     EXPECT_EQ(Wire::CompactText(*masked), "{\"returnValue\":\"\",\"extra\":[1,{\"a\":\"b\"}]}");
+}
+
+} // namespace
+
+namespace {
+
+TEST(JsonDocument, ScanFindsTheSameFaultsAsTheParse)
+{
+    const std::string deep = std::string(33, '[') + std::string(33, ']');
+    for (const std::string &text : std::vector<std::string>{"", "{\"a\":", "[1,]", "nul", "{\"a\":1}x", "{\"a\":1} ",
+             deep, "{\"a\":\"\xc3\"}", "{\"a\":\"\xed\xa0\x80\"}", "{\"a\":\"\xc0\xaf\"}",
+             "{\"a\":\"\xf4\x90\x80\x80\"}", "\xef\xbb\xbf{}", "{\"\xe6\":1}", "{\"a\":\"\xc3\xa6\"}",
+             "{\"a\":\"\\uD800\"}", "{\"a\":\"\x01\"}", "{\"a\":1e400}", "{} \xff"}) {
+        boost::system::error_code parseError;
+        const Wire::TJsonDocument parsed = Wire::ParseJson(text, parseError);
+        boost::system::error_code scanError;
+        const Wire::TJsonDocument scanned = Wire::ScanJson(QByteArray::fromStdString(text), scanError);
+        EXPECT_EQ(scanError, parseError) << text;
+        EXPECT_EQ(scanError.message(), parseError.message()) << text;
+        EXPECT_EQ(scanned.Value(), parsed.Value()) << text;
+    }
+}
+
+TEST(JsonDocument, AScannedDocumentIsBuiltWhenItsValuesAreAskedFor)
+{
+    boost::system::error_code error;
+    const Wire::TJsonDocument document
+        = Wire::ScanJson(QByteArray(R"({"exception":null,"b":[{"exception":1}],"c\u0064":2})"), error);
+    ASSERT_FALSE(error);
+    EXPECT_FALSE(document.Parsed());
+    EXPECT_TRUE(document.IsObject());
+    EXPECT_TRUE(document.HasRootMember("exception"));
+    EXPECT_TRUE(document.HasRootMember("cd"));
+    EXPECT_FALSE(document.HasRootMember("value"));
+    EXPECT_FALSE(document.Parsed());
+    EXPECT_EQ(document.Object().at("cd").as_int64(), 2);
+    EXPECT_TRUE(document.Parsed());
+    EXPECT_TRUE(document.HasRootMember("b"));
+
+    const Wire::TJsonDocument array = Wire::ScanJson(QByteArray("[{\"exception\":1}]"), error);
+    EXPECT_FALSE(array.IsObject());
+    EXPECT_FALSE(array.HasRootMember("exception"));
+    EXPECT_THROW(array.Object(), EWireConvertError);
 }
 
 } // namespace

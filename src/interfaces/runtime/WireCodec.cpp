@@ -10,6 +10,7 @@
 
 #include "interfaces/runtime/JsonWriter.h"
 #include "interfaces/runtime/ValueState.h"
+#include "interfaces/runtime/WireCodecIntern.h"
 #include "platform/Base64.h"
 #include "platform/Win1252.h"
 
@@ -22,10 +23,11 @@ namespace Wire {
 namespace {
 
 using boost::json::kind;
+using Intern::TScalar;
 
-QString KindName(const boost::json::value &Json)
+QString KindName(kind Kind)
 {
-    switch (Json.kind()) {
+    switch (Kind) {
     case kind::null:
         return QStringLiteral("null");
     case kind::bool_:
@@ -44,17 +46,27 @@ QString KindName(const boost::json::value &Json)
     return QString();
 }
 
+QString KindName(const boost::json::value &Json)
+{
+    return KindName(Json.kind());
+}
+
 QString TypeName(const TWireType &Type)
 {
     return QString::fromLatin1(Type.Name.data(), static_cast<qsizetype>(Type.Name.size()));
 }
 
-[[noreturn]] void KindMismatch(const TWireType &Type, const boost::json::value &Json)
+[[noreturn]] void KindMismatch(const TWireType &Type, kind Kind)
 {
-    throw EWireConvertError(QStringLiteral("JSON %1 cannot be read as %2").arg(KindName(Json), TypeName(Type)));
+    throw EWireConvertError(QStringLiteral("JSON %1 cannot be read as %2").arg(KindName(Kind), TypeName(Type)));
 }
 
-[[noreturn]] void NotANumber(const TWireType &Type, boost::json::string_view Text)
+[[noreturn]] void KindMismatch(const TWireType &Type, const boost::json::value &Json)
+{
+    KindMismatch(Type, Json.kind());
+}
+
+[[noreturn]] void NotANumber(const TWireType &Type, std::string_view Text)
 {
     throw EWireConvertError(
         QStringLiteral("'%1' is not a valid %2 value")
@@ -72,20 +84,49 @@ void SetString(boost::json::value &Out, const QString &Text)
     Out.emplace_string().assign(utf8.constData(), static_cast<std::size_t>(utf8.size()));
 }
 
-// The text of a JSON value as the lenient conversions see it.
-std::string NumberText(const boost::json::value &Json)
+// The JSON value as the scalar readers see it.
+TScalar ScalarOf(const boost::json::value &Json)
+{
+    TScalar scalar;
+    scalar.Kind = Json.kind();
+    switch (scalar.Kind) {
+    case kind::int64:
+        scalar.Int64 = Json.get_int64();
+        break;
+    case kind::uint64:
+        scalar.UInt64 = Json.get_uint64();
+        break;
+    case kind::double_:
+        scalar.Double = Json.get_double();
+        break;
+    case kind::bool_:
+        scalar.Bool = Json.get_bool();
+        break;
+    case kind::string:
+        scalar.Text = View(Json.get_string());
+        break;
+    default:
+        break;
+    }
+    return scalar;
+}
+
+// The text of a JSON number as the lenient conversions see it.
+std::string NumberText(const TScalar &Json)
 {
     std::string text;
-    if (Json.is_double())
-        AppendDouble(text, Json.get_double());
+    if (Json.Kind == kind::double_)
+        AppendDouble(text, Json.Double);
+    else if (Json.Kind == kind::uint64)
+        AppendCompact(text, boost::json::value(Json.UInt64));
     else
-        AppendCompact(text, Json);
+        AppendCompact(text, boost::json::value(Json.Int64));
     return text;
 }
 
 // A number sent as text: blanks around it and a leading '+' are allowed; Number is long long or double.
 template<class Number>
-bool ParseNumber(boost::json::string_view Text, Number &Out)
+bool ParseNumber(std::string_view Text, Number &Out)
 {
     const char *begin = Text.data();
     const char *end = begin + Text.size();
@@ -105,9 +146,9 @@ bool ParseNumber(boost::json::string_view Text, Number &Out)
 }
 
 // The parser reads a number beyond the double range as an infinity, which no type of the wire holds.
-double FiniteDouble(const TWireType &Type, const boost::json::value &Json)
+double FiniteDouble(const TWireType &Type, const TScalar &Json)
 {
-    const double value = Json.get_double();
+    const double value = Json.Double;
     if (!std::isfinite(value))
         OutOfRange(Type, QString::number(value));
     return value;
@@ -128,101 +169,100 @@ long long IntegerInRange(const TWireType &Type, double Value, long long Low, lon
     return whole;
 }
 
-long long ReadInteger(
-    const TWireType &Type, const boost::json::value &Json, unsigned Policy, long long Low, long long High)
+long long ReadInteger(const TWireType &Type, const TScalar &Json, unsigned Policy, long long Low, long long High)
 {
     long long value = 0;
-    switch (Json.kind()) {
+    switch (Json.Kind) {
     case kind::int64:
-        value = Json.get_int64();
+        value = Json.Int64;
         break;
     case kind::uint64:
-        if (Json.get_uint64() > static_cast<unsigned long long>(High))
-            OutOfRange(Type, QString::number(Json.get_uint64()));
-        value = static_cast<long long>(Json.get_uint64());
+        if (Json.UInt64 > static_cast<unsigned long long>(High))
+            OutOfRange(Type, QString::number(Json.UInt64));
+        value = static_cast<long long>(Json.UInt64);
         break;
     case kind::double_:
-        return IntegerInRange(Type, Json.get_double(), Low, High);
+        return IntegerInRange(Type, Json.Double, Low, High);
     case kind::string:
         if (Policy & rpStrictKinds)
-            KindMismatch(Type, Json);
-        if (!ParseNumber(Json.get_string(), value)) {
+            KindMismatch(Type, Json.Kind);
+        if (!ParseNumber(Json.Text, value)) {
             double d = 0;
-            if (!ParseNumber(Json.get_string(), d))
-                NotANumber(Type, Json.get_string());
+            if (!ParseNumber(Json.Text, d))
+                NotANumber(Type, Json.Text);
             return IntegerInRange(Type, d, Low, High);
         }
         break;
     case kind::bool_:
         if (Policy & rpStrictKinds)
-            KindMismatch(Type, Json);
-        value = Json.get_bool() ? 1 : 0;
+            KindMismatch(Type, Json.Kind);
+        value = Json.Bool ? 1 : 0;
         break;
     default:
-        KindMismatch(Type, Json);
+        KindMismatch(Type, Json.Kind);
     }
     if (value < Low || value > High)
         OutOfRange(Type, QString::number(value));
     return value;
 }
 
-double ReadDouble(const TWireType &Type, const boost::json::value &Json, unsigned Policy)
+double ReadDouble(const TWireType &Type, const TScalar &Json, unsigned Policy)
 {
-    switch (Json.kind()) {
+    switch (Json.Kind) {
     case kind::double_:
         return FiniteDouble(Type, Json);
     case kind::int64:
-        return static_cast<double>(Json.get_int64());
+        return static_cast<double>(Json.Int64);
     case kind::uint64:
-        return static_cast<double>(Json.get_uint64());
+        return static_cast<double>(Json.UInt64);
     case kind::string: {
         if (Policy & rpStrictKinds)
-            KindMismatch(Type, Json);
+            KindMismatch(Type, Json.Kind);
         // Infinities and NaN are no numbers of the wire, whatever the text parser makes of them.
         double value = 0;
-        if (!ParseNumber(Json.get_string(), value) || !std::isfinite(value))
-            NotANumber(Type, Json.get_string());
+        if (!ParseNumber(Json.Text, value) || !std::isfinite(value))
+            NotANumber(Type, Json.Text);
         return value;
     }
     case kind::bool_:
         if (Policy & rpStrictKinds)
-            KindMismatch(Type, Json);
-        return Json.get_bool() ? 1.0 : 0.0;
+            KindMismatch(Type, Json.Kind);
+        return Json.Bool ? 1.0 : 0.0;
     default:
-        KindMismatch(Type, Json);
+        KindMismatch(Type, Json.Kind);
     }
 }
 
-bool ReadBoolean(const TWireType &Type, const boost::json::value &Json, unsigned Policy)
+bool ReadBoolean(const TWireType &Type, const TScalar &Json, unsigned Policy)
 {
-    if (Json.is_bool())
-        return Json.get_bool();
+    if (Json.Kind == kind::bool_)
+        return Json.Bool;
     if (Policy & rpStrictKinds)
-        KindMismatch(Type, Json);
-    switch (Json.kind()) {
+        KindMismatch(Type, Json.Kind);
+    switch (Json.Kind) {
     case kind::int64:
-        return Json.get_int64() != 0;
+        return Json.Int64 != 0;
     case kind::uint64:
-        return Json.get_uint64() != 0;
+        return Json.UInt64 != 0;
     case kind::double_:
         return FiniteDouble(Type, Json) != 0;
     case kind::string:
-        return Json.get_string() == "true";
+        return Json.Text == "true";
     default:
-        KindMismatch(Type, Json);
+        KindMismatch(Type, Json.Kind);
     }
 }
 
 // Text of a JSON value; UTF-8 in Utf8 when it is a string, else the number's or boolean's text.
-std::string_view ReadText(const TWireType &Type, const boost::json::value &Json, unsigned Policy, std::string &Scratch)
+std::string_view ReadText(const TWireType &Type, const TScalar &Json, unsigned Policy, std::string &Scratch)
 {
-    if (Json.is_string())
-        return View(Json.get_string());
-    if ((Policy & rpStrictKinds) || Json.is_object() || Json.is_array())
-        KindMismatch(Type, Json);
-    if (Json.is_double())
+    if (Json.Kind == kind::string)
+        return Json.Text;
+    if ((Policy & rpStrictKinds) || Json.Kind == kind::object || Json.Kind == kind::array)
+        KindMismatch(Type, Json.Kind);
+    if (Json.Kind == kind::double_)
         FiniteDouble(Type, Json);
-    Scratch = Json.is_bool() ? std::string(Json.get_bool() ? "true" : "false") : NumberText(Json);
+    Scratch = Json.Kind == kind::bool_ ? std::string(Json.Bool ? "true" : "false") : NumberText(Json);
     return Scratch;
 }
 
@@ -237,34 +277,40 @@ int ReadEnum(const TWireType &Type, const boost::json::value *Json)
     const boost::json::value *value = Json->get_object().if_contains("value");
     if (!value)
         throw EWireConvertError(QStringLiteral("'' is not a valid integer value"));
-    constexpr long long low = std::numeric_limits<int>::min();
-    constexpr long long high = std::numeric_limits<int>::max();
-    long long ordinal = 0;
-    switch (value->kind()) {
-    case kind::int64:
-        ordinal = value->get_int64();
+    return Intern::EnumOrdinal(Type, ScalarOf(*value));
+}
+
+// A value absent from the answer, or null where that reads as absent, of a scalar type.
+void DecodeAbsentScalar(const TWireType &Type, void *Value, unsigned Policy)
+{
+    switch (Type.Kind) {
+    case TWireKind::Long:
+        *static_cast<int *>(Value) = 0;
         break;
-    case kind::uint64:
-        if (value->get_uint64() > static_cast<unsigned long long>(high))
-            OutOfRange(Type, QString::number(value->get_uint64()));
-        ordinal = static_cast<long long>(value->get_uint64());
+    case TWireKind::LongLong:
+        *static_cast<qint64 *>(Value) = 0;
         break;
-    case kind::double_: {
-        const double d = value->get_double();
-        if (d != std::trunc(d))
-            NotANumber(Type, NumberText(*value));
-        return static_cast<int>(IntegerInRange(Type, d, low, high));
-    }
-    case kind::string:
-        if (!ParseNumber(value->get_string(), ordinal))
-            NotANumber(Type, value->get_string());
+    case TWireKind::Double:
+        *static_cast<double *>(Value) = 0.0;
+        break;
+    case TWireKind::Boolean:
+        *static_cast<bool *>(Value) = false;
+        break;
+    case TWireKind::String:
+    case TWireKind::WString:
+        static_cast<QString *>(Value)->clear();
+        break;
+    case TWireKind::Char:
+        if (Policy & rpRequireChar)
+            throw EWireConvertError(QStringLiteral("The character is missing"));
+        *static_cast<QChar *>(Value) = QChar();
+        break;
+    case TWireKind::Octets:
+        static_cast<QByteArray *>(Value)->clear();
         break;
     default:
-        KindMismatch(Type, *value);
+        break;
     }
-    if (ordinal < low || ordinal > high)
-        OutOfRange(Type, QString::number(ordinal));
-    return static_cast<int>(ordinal);
 }
 
 const boost::json::value *FindMember(const boost::json::object &Object, std::size_t Index, std::string_view Key)
@@ -368,6 +414,89 @@ const boost::json::array *OutParameters(const boost::json::object &Answer)
 
 } // namespace
 
+void Intern::DecodeScalar(const TWireType &Type, const TScalar &Json, void *Value, unsigned Policy)
+{
+    std::string scratch;
+    switch (Type.Kind) {
+    case TWireKind::Long:
+        *static_cast<int *>(Value) = static_cast<int>(
+            ReadInteger(Type, Json, Policy, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+        break;
+    case TWireKind::LongLong:
+        *static_cast<qint64 *>(Value)
+            = ReadInteger(Type, Json, Policy, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max());
+        break;
+    case TWireKind::Double:
+        *static_cast<double *>(Value) = ReadDouble(Type, Json, Policy);
+        break;
+    case TWireKind::Boolean:
+        *static_cast<bool *>(Value) = ReadBoolean(Type, Json, Policy);
+        break;
+    case TWireKind::String:
+        *static_cast<QString *>(Value) = Win1252::NarrowUtf8(ReadText(Type, Json, Policy, scratch));
+        break;
+    case TWireKind::WString: {
+        const std::string_view text = ReadText(Type, Json, Policy, scratch);
+        *static_cast<QString *>(Value) = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+        break;
+    }
+    case TWireKind::Char: {
+        QChar c;
+        const std::string_view text = ReadText(Type, Json, Policy, scratch);
+        if (!text.empty()) {
+            // The first UTF-16 unit of the text.
+            const QString decoded = QString::fromUtf8(text.data(), std::min<qsizetype>(4, text.size()));
+            if (!decoded.isEmpty())
+                c = decoded.at(0);
+        } else if (Policy & rpRequireChar) {
+            throw EWireConvertError(QStringLiteral("The character is empty"));
+        }
+        *static_cast<QChar *>(Value) = c;
+        break;
+    }
+    case TWireKind::Octets:
+        if (Json.Kind != kind::string)
+            KindMismatch(Type, Json.Kind);
+        *static_cast<QByteArray *>(Value)
+            = TBase64::decode(QByteArrayView(Json.Text.data(), static_cast<qsizetype>(Json.Text.size())));
+        break;
+    default:
+        break;
+    }
+}
+
+int Intern::EnumOrdinal(const TWireType &Type, const TScalar &Value)
+{
+    constexpr long long low = std::numeric_limits<int>::min();
+    constexpr long long high = std::numeric_limits<int>::max();
+    long long ordinal = 0;
+    switch (Value.Kind) {
+    case kind::int64:
+        ordinal = Value.Int64;
+        break;
+    case kind::uint64:
+        if (Value.UInt64 > static_cast<unsigned long long>(high))
+            OutOfRange(Type, QString::number(Value.UInt64));
+        ordinal = static_cast<long long>(Value.UInt64);
+        break;
+    case kind::double_: {
+        const double d = Value.Double;
+        if (d != std::trunc(d))
+            NotANumber(Type, NumberText(Value));
+        return static_cast<int>(IntegerInRange(Type, d, low, high));
+    }
+    case kind::string:
+        if (!ParseNumber(Value.Text, ordinal))
+            NotANumber(Type, Value.Text);
+        break;
+    default:
+        KindMismatch(Type, Value.Kind);
+    }
+    if (ordinal < low || ordinal > high)
+        OutOfRange(Type, QString::number(ordinal));
+    return static_cast<int>(ordinal);
+}
+
 void Encode(const TWireType &Type, const void *Value, boost::json::value &Out)
 {
     switch (Type.Kind) {
@@ -435,66 +564,14 @@ void Decode(const TWireType &Type, const boost::json::value *Json, void *Value, 
     if (Json && Json->is_null() && !(Policy & rpNullAsEmpty))
         throw EWireConvertError(QStringLiteral("JSON null cannot be read as %1").arg(TypeName(Type)));
     const bool absent = IsAbsent(Json, Policy);
-    std::string scratch;
+    if (Intern::IsScalar(Type.Kind)) {
+        if (absent)
+            DecodeAbsentScalar(Type, Value, Policy);
+        else
+            Intern::DecodeScalar(Type, ScalarOf(*Json), Value, Policy);
+        return;
+    }
     switch (Type.Kind) {
-    case TWireKind::Long:
-        *static_cast<int *>(Value) = absent ? 0
-                                            : static_cast<int>(ReadInteger(Type, *Json, Policy,
-                                                std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-        break;
-    case TWireKind::LongLong:
-        *static_cast<qint64 *>(Value) = absent
-            ? 0
-            : ReadInteger(Type, *Json, Policy, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max());
-        break;
-    case TWireKind::Double:
-        *static_cast<double *>(Value) = absent ? 0.0 : ReadDouble(Type, *Json, Policy);
-        break;
-    case TWireKind::Boolean:
-        *static_cast<bool *>(Value) = absent ? false : ReadBoolean(Type, *Json, Policy);
-        break;
-    case TWireKind::String:
-        *static_cast<QString *>(Value)
-            = absent ? QString() : Win1252::NarrowUtf8(ReadText(Type, *Json, Policy, scratch));
-        break;
-    case TWireKind::WString: {
-        if (absent) {
-            static_cast<QString *>(Value)->clear();
-            break;
-        }
-        const std::string_view text = ReadText(Type, *Json, Policy, scratch);
-        *static_cast<QString *>(Value) = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-        break;
-    }
-    case TWireKind::Char: {
-        QChar c;
-        if (!absent) {
-            const std::string_view text = ReadText(Type, *Json, Policy, scratch);
-            if (!text.empty()) {
-                // The first UTF-16 unit of the text.
-                const QString decoded = QString::fromUtf8(text.data(), std::min<qsizetype>(4, text.size()));
-                if (!decoded.isEmpty())
-                    c = decoded.at(0);
-            } else if (Policy & rpRequireChar) {
-                throw EWireConvertError(QStringLiteral("The character is empty"));
-            }
-        } else if (Policy & rpRequireChar) {
-            throw EWireConvertError(QStringLiteral("The character is missing"));
-        }
-        *static_cast<QChar *>(Value) = c;
-        break;
-    }
-    case TWireKind::Octets:
-        if (absent) {
-            static_cast<QByteArray *>(Value)->clear();
-        } else {
-            if (!Json->is_string())
-                KindMismatch(Type, *Json);
-            const auto text = Json->get_string();
-            *static_cast<QByteArray *>(Value)
-                = TBase64::decode(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
-        }
-        break;
     case TWireKind::Interval: {
         auto &pair = *static_cast<Interval *>(Value);
         pair = {0, 0};
@@ -509,7 +586,7 @@ void Decode(const TWireType &Type, const boost::json::value *Json, void *Value, 
             if (array[i].is_null() && !(Policy & rpNullAsEmpty))
                 throw EWireConvertError(QStringLiteral("JSON null cannot be read as long"));
             pair[i] = array[i].is_null() ? 0
-                                         : static_cast<int>(ReadInteger(LongType, array[i], Policy,
+                                         : static_cast<int>(ReadInteger(LongType, ScalarOf(array[i]), Policy,
                                              std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
         }
         break;
@@ -534,7 +611,7 @@ void Decode(const TWireType &Type, const boost::json::value *Json, void *Value, 
             KindMismatch(Type, *Json);
         DecodeItems(Type, Json->get_array(), Value, Policy);
         break;
-    case TWireKind::Interface:
+    default:
         break;
     }
 }

@@ -41,6 +41,8 @@ public:
 
 namespace Wire {
 
+class TJsonDocument;
+
 // The JSON form of a value: a plain array for a sequence (its form as an argument or member).
 void Encode(const TWireType &Type, const void *Value, boost::json::value &Out);
 
@@ -60,6 +62,16 @@ void EncodeResult(const TWireType &Type, const void *Value, boost::json::value &
 void WriteArgs(boost::json::object &Request, const TWireOperation &Op, void *const *Args, int *Marker = nullptr);
 void ReadAnswer(const boost::json::object &Answer, const TWireOperation &Op, void *const *Args, void *Result,
     int *Marker = nullptr);
+// The same from the answer's text, decoded from the parser's events without building the document.
+// Answers false, leaving Args, Result and Marker as they were, for any text that it cannot read so: one
+// that is no JSON or no answer, that repeats a member read, or whose values fail. ReadAnswer of the parsed
+// text then raises the failure.
+bool ReadAnswerText(
+    std::string_view Text, const TWireOperation &Op, void *const *Args, void *Result, int *Marker = nullptr);
+// An answer document: the values its check read when it was read as Op's answer (ScanAnswer), else read
+// from its text while its values are not built, else from its root object.
+void ReadAnswer(
+    const TJsonDocument &Answer, const TWireOperation &Op, void *const *Args, void *Result, int *Marker = nullptr);
 
 // Server side: the parameters of a request, and the answer of an operation. Out parameters need no
 // value in Args for ReadArgs; every parameter needs one for WriteAnswer.

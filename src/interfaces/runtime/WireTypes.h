@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <memory>
 #include <string_view>
+#include <utility>
 
 #include <QByteArray>
 #include <QChar>
@@ -83,6 +84,10 @@ struct TWireType
     int (*EnumGet)(const void *);
     void (*EnumSet)(void *, int);
     bool HasSecrets; // a structure reached through this type carries a secret member
+    // Exchanges two values of the C++ type.
+    void (*Swap)(void *, void *);
+    // Sequence: appends a default element and answers its storage (valid until the next append).
+    void *(*SeqAppend)(void *);
 };
 
 namespace Wire {
@@ -123,6 +128,23 @@ const void *SequenceData(const void *List)
     return static_cast<const L *>(List)->constData();
 }
 
+template<class L>
+void *SequenceAppend(void *List)
+{
+    auto *l = static_cast<L *>(List);
+    // Most sequences of an answer are short: room for a few at once, then doubling.
+    if (l->size() == l->capacity())
+        l->reserve(l->size() < 4 ? 4 : 2 * l->size());
+    return &l->emplace_back();
+}
+
+template<class T>
+void SwapValues(void *A, void *B)
+{
+    using std::swap;
+    swap(*static_cast<T *>(A), *static_cast<T *>(B));
+}
+
 template<class E>
 int EnumOrdinal(const void *P)
 {
@@ -161,21 +183,22 @@ template<class T>
 constexpr TWireType ScalarType(TWireKind Kind, std::string_view Name)
 {
     return {Kind, Name, nullptr, nullptr, nullptr, &CreateValue<T>, &DestroyValue<T>, nullptr, nullptr, nullptr, 0,
-        nullptr, nullptr, false};
+        nullptr, nullptr, false, &SwapValues<T>, nullptr};
 }
 
 template<class L>
 constexpr TWireType SequenceType(std::string_view Name, const TWireType *Element, bool HasSecrets)
 {
     return {TWireKind::Sequence, Name, Element, nullptr, nullptr, &CreateValue<L>, &DestroyValue<L>, &SequenceSize<L>,
-        &SequenceResize<L>, &SequenceData<L>, sizeof(typename L::value_type), nullptr, nullptr, HasSecrets};
+        &SequenceResize<L>, &SequenceData<L>, sizeof(typename L::value_type), nullptr, nullptr, HasSecrets,
+        &SwapValues<L>, &SequenceAppend<L>};
 }
 
 template<class E>
 constexpr TWireType EnumType(std::string_view Name, const TWireEnum *Desc)
 {
     return {TWireKind::Enum, Name, nullptr, nullptr, Desc, &CreateValue<E>, &DestroyValue<E>, nullptr, nullptr, nullptr,
-        0, &EnumOrdinal<E>, &SetEnumOrdinal<E>, false};
+        0, &EnumOrdinal<E>, &SetEnumOrdinal<E>, false, &SwapValues<E>, nullptr};
 }
 
 template<class T>
@@ -183,7 +206,7 @@ constexpr TWireType StructType(std::string_view Name, const TWireStruct *Desc, b
 {
     using Slot = std::shared_ptr<T>;
     return {TWireKind::Struct, Name, nullptr, Desc, nullptr, &CreateValue<Slot>, &DestroyValue<Slot>, nullptr, nullptr,
-        nullptr, 0, nullptr, nullptr, HasSecrets};
+        nullptr, 0, nullptr, nullptr, HasSecrets, &SwapValues<Slot>, nullptr};
 }
 
 template<class I>
@@ -191,7 +214,7 @@ constexpr TWireType InterfaceType(std::string_view Name)
 {
     using Ref = std::shared_ptr<I>;
     return {TWireKind::Interface, Name, nullptr, nullptr, nullptr, &CreateValue<Ref>, &DestroyValue<Ref>, nullptr,
-        nullptr, nullptr, 0, nullptr, nullptr, false};
+        nullptr, nullptr, 0, nullptr, nullptr, false, &SwapValues<Ref>, nullptr};
 }
 
 // The built-in types and the sequences of them.

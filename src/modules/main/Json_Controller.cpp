@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstring>
 #include <mutex>
+#include <utility>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -368,13 +369,36 @@ Wire::TJsonDocument TJson_Controller::DoSend(const QString &RequestText)
 
 Wire::TJsonDocument TJson_Controller::ParseAnswer(QByteArrayView Body)
 {
+    return ParseAnswer(Body.toByteArray());
+}
+
+namespace {
+
+thread_local const TWireOperation *gExpectedAnswer = nullptr;
+
+} // namespace
+
+TJson_Controller::TExpectedAnswer::TExpectedAnswer(const TWireOperation &Operation)
+    : FPrevious(std::exchange(gExpectedAnswer, &Operation))
+{ }
+
+TJson_Controller::TExpectedAnswer::~TExpectedAnswer()
+{
+    gExpectedAnswer = FPrevious;
+}
+
+Wire::TJsonDocument TJson_Controller::ParseAnswer(const QByteArray &Body)
+{
     boost::system::error_code error;
-    Wire::TJsonDocument answer = Wire::ParseJson(std::string_view(Body.data(), size_t(Body.size())), error);
+    // Only the first answer read is the expected one's.
+    Wire::TJsonDocument answer = Wire::ScanAnswer(Body, std::exchange(gExpectedAnswer, nullptr), error);
     if (error)
         throw Exception(QString::fromStdString(error.message()));
-    if (!answer.Value().is_object())
+    if (!answer.IsObject())
         throw Exception(QStringLiteral("TJson_Controller.Send: the answer is not a JSON object"));
-    RaiseServerException(answer.Object());
+    // Only an answer with an "exception" member can hold one; the others need not be built for the check.
+    if (answer.HasRootMember("exception"))
+        RaiseServerException(answer.Object());
     return answer;
 }
 

@@ -34,8 +34,24 @@ public:
     // wait scope (TServerWait) that was cancelled, EServerWaitCancelled.
     static Wire::TJsonDocument Send(const QString &RequestText);
     // The parsed answer of an answer body as Send reads it: raises a parse failure, an answer that is
-    // no object, or the mapped server exception of its "exception" member.
+    // no object, or the mapped server exception of its "exception" member. The document keeps the body
+    // and builds its values only when asked for them, so that the stub can read the answer from its text.
     static Wire::TJsonDocument ParseAnswer(QByteArrayView Body);
+    static Wire::TJsonDocument ParseAnswer(const QByteArray &Body);
+
+    // While one lives on a thread, the next answer ParseAnswer reads there is also read as an answer of
+    // Operation in the same pass, for Wire::ReadAnswer (the stub routine sets one around Send).
+    class TExpectedAnswer
+    {
+    public:
+        explicit TExpectedAnswer(const TWireOperation &Operation);
+        ~TExpectedAnswer();
+        TExpectedAnswer(const TExpectedAnswer &) = delete;
+        TExpectedAnswer &operator=(const TExpectedAnswer &) = delete;
+
+    private:
+        const TWireOperation *FPrevious;
+    };
 
     // Octet sequences on the wire: Base64 with CR LF line breaks; decoding skips every character
     // outside the alphabet.

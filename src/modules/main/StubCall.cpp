@@ -4,6 +4,7 @@
 
 #include <boost/json/object.hpp>
 
+#include "interfaces/runtime/JsonReader.h"
 #include "interfaces/runtime/JsonWriter.h"
 #include "interfaces/runtime/WireCodec.h"
 #include "modules/main/Json_Controller.h"
@@ -49,7 +50,10 @@ void StubCall(const TWireOperation &Operation, void *const *Args, void *Result)
                                         : requestText));
 
         ++marker;
-        answer = TJson_Controller::Send(requestText);
+        {
+            const TJson_Controller::TExpectedAnswer expected(Operation);
+            answer = TJson_Controller::Send(requestText);
+        }
 
         ++marker;
         if (TJson_Controller::DebugLogEnabled())
@@ -57,7 +61,7 @@ void StubCall(const TWireOperation &Operation, void *const *Args, void *Result)
                 + Wire::CompactQString(
                     Operation.HasSecrets ? Wire::MaskedAnswer(answer->Object(), Operation) : answer->Object()));
 
-        Wire::ReadAnswer(answer->Object(), Operation, Args, Result, &marker);
+        Wire::ReadAnswer(*answer, Operation, Args, Result, &marker);
     } catch (const Exception &e) {
         const QString text = QStringLiteral(" ** Exception after lineid %1 message %2 ClassName:%3\r\n")
                                  .arg(marker)

@@ -1,0 +1,653 @@
+// The answer read from the parser's events: the values go straight from the text into the caller's
+// variables, without the document in between, in the same pass that checks the text. It reads the answers
+// that follow the wire's form; anything else (a value that fails, a repeated member, a text that is no
+// JSON) it leaves to the reader of the parsed document, which then raises what the call is to raise.
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <boost/json/array.hpp>
+#include <boost/json/basic_parser_impl.hpp>
+#include <boost/json/object.hpp>
+#include <boost/json/string.hpp>
+
+#include "interfaces/runtime/JsonReader.h"
+#include "interfaces/runtime/ValueState.h"
+#include "interfaces/runtime/WireCodec.h"
+#include "interfaces/runtime/WireCodecIntern.h"
+
+namespace Wire {
+
+namespace {
+
+using boost::json::error_code;
+using boost::json::kind;
+using boost::json::string_view;
+using Intern::TScalar;
+
+// Thrown by the handler where the answer is to be read from the parsed document instead.
+struct TFallBack
+{ };
+
+[[noreturn]] void FallBack()
+{
+    throw TFallBack();
+}
+
+std::string_view View(string_view Text)
+{
+    return {Text.data(), Text.size()};
+}
+
+// Member keys are short: compared in place, not through a library call per key.
+bool SameKey(std::string_view A, std::string_view B)
+{
+    if (A.size() != B.size())
+        return false;
+    const char *a = A.data();
+    const char *b = B.data();
+    std::size_t n = A.size();
+    for (; n >= 8; n -= 8, a += 8, b += 8) {
+        std::uint64_t x;
+        std::uint64_t y;
+        std::memcpy(&x, a, 8);
+        std::memcpy(&y, b, 8);
+        if (x != y)
+            return false;
+    }
+    for (; n > 0; --n)
+        if (*a++ != *b++)
+            return false;
+    return true;
+}
+
+// What the next value is read as.
+enum class TRole : unsigned char {
+    Skip, // nobody reads it
+    Plain, // a value in its plain form
+    Result, // a result or out parameter: a sequence as [any, items]
+    EnumValue, // the "value" of an enumeration object
+    Outs, // "returnOutparameters"
+};
+
+struct TTarget
+{
+    TRole Role = TRole::Skip;
+    const TWireType *Type = nullptr;
+    void *Value = nullptr;
+};
+
+enum class TFrameKind : unsigned char { Root, Outs, ResultItems, Sequence, Struct, Enum, Interval, Skip };
+
+// One open array or object.
+struct TFrame
+{
+    TFrameKind Kind = TFrameKind::Skip;
+    const TWireType *Type = nullptr;
+    void *Value = nullptr;
+    TValueState *Object = nullptr; // Struct
+    std::size_t Count = 0; // elements so far (arrays)
+    std::size_t SeenAt = 0; // first of the frame's marks of the members it has had
+    std::size_t NextMember = 0; // Struct: the member expected next
+    TTarget Next; // objects: what the value after the last key is read as
+};
+
+using TValue = std::unique_ptr<void, void (*)(void *)>;
+
+// The values of an answer, read and not yet handed to the caller's variables.
+struct TReadValues
+{
+    const TWireOperation *Op = nullptr;
+    std::vector<std::size_t> OutIndex; // the parameter of each out value
+    std::vector<TValue> Outs;
+    TValue Result{nullptr, nullptr};
+
+    // Hands the values to the caller's variables and counts the steps as the document reader does.
+    void Commit(void *const *Args, void *ResultValue, int *Marker)
+    {
+        for (std::size_t k = 0; k < Outs.size(); ++k)
+            Op->Params[OutIndex[k]].Type->Swap(Args[OutIndex[k]], Outs[k].get());
+        if (Result)
+            Op->Result->Swap(ResultValue, Result.get());
+        if (Marker)
+            *Marker += static_cast<int>(Outs.size() + (Result ? 1 : 0));
+    }
+};
+
+// Checks the text as the document's parser does and notes the root's kind and member keys; with an
+// operation it also reads the answer, until something tells it to leave the answer to the document.
+class TAnswerHandler
+{
+public:
+    // The limits of the parser that builds documents, so that both refuse the same texts.
+    static constexpr std::size_t max_object_size = boost::json::object::max_size();
+    static constexpr std::size_t max_array_size = boost::json::array::max_size();
+    static constexpr std::size_t max_key_size = boost::json::string::max_size();
+    static constexpr std::size_t max_string_size = boost::json::string::max_size();
+
+    explicit TAnswerHandler(const TWireOperation *Op)
+        : FOp(Op ? *Op : kNoOperation)
+        , FDeclined(!Op)
+    {
+        FValues.Op = Op;
+        if (!Op)
+            return;
+        for (std::size_t i = 0; i < Op->ParamCount; ++i) {
+            const TWireParam &param = Op->Params[i];
+            if (param.Direction == TWireDirection::In)
+                continue;
+            FValues.OutIndex.push_back(i);
+            FValues.Outs.emplace_back(param.Type->Create(), param.Type->Destroy);
+        }
+        if (Op->Result && Op->Result->Kind != TWireKind::Interface)
+            FValues.Result = TValue(Op->Result->Create(), Op->Result->Destroy);
+        FStack.reserve(8);
+    }
+
+    // The values read; null when the answer is left to the document.
+    std::unique_ptr<TReadValues> Values()
+    {
+        if (FDeclined || !FDone)
+            return nullptr;
+        return std::make_unique<TReadValues>(std::move(FValues));
+    }
+    bool RootIsObject() const { return FRootIsObject; }
+    std::vector<std::string> &RootKeys() { return FRootKeys; }
+
+    bool on_document_begin(error_code &) { return true; }
+    bool on_document_end(error_code &) { return true; }
+
+    bool on_object_begin(error_code &)
+    {
+        if (FDepth++ == 0)
+            FRootIsObject = true;
+        Guard([this] { ObjectBegin(); });
+        return true;
+    }
+
+    bool on_object_end(std::size_t, error_code &)
+    {
+        --FDepth;
+        Guard([this] { ObjectEnd(); });
+        return true;
+    }
+
+    bool on_array_begin(error_code &)
+    {
+        ++FDepth;
+        Guard([this] { ArrayBegin(); });
+        return true;
+    }
+
+    bool on_array_end(std::size_t, error_code &)
+    {
+        --FDepth;
+        Guard([this] { ArrayEnd(); });
+        return true;
+    }
+
+    bool on_key_part(string_view S, std::size_t, error_code &)
+    {
+        if (!FDeclined || FDepth == 1) {
+            FKey.append(S.data(), S.size());
+            FKeyParts = true;
+        }
+        return true;
+    }
+
+    bool on_key(string_view S, std::size_t, error_code &)
+    {
+        if (FDeclined && FDepth != 1)
+            return true;
+        std::string_view key = View(S);
+        if (FKeyParts) {
+            FKey.append(S.data(), S.size());
+            key = FKey;
+        }
+        if (FDepth == 1)
+            FRootKeys.emplace_back(key);
+        Guard([this, key] { Key(key); });
+        FKey.clear();
+        FKeyParts = false;
+        return true;
+    }
+
+    bool on_string_part(string_view S, std::size_t, error_code &)
+    {
+        if (!FDeclined) {
+            FText.append(S.data(), S.size());
+            FTextParts = true;
+        }
+        return true;
+    }
+
+    bool on_string(string_view S, std::size_t, error_code &)
+    {
+        if (FDeclined)
+            return true;
+        TScalar scalar;
+        scalar.Kind = kind::string;
+        scalar.Text = View(S);
+        if (FTextParts) {
+            FText.append(S.data(), S.size());
+            scalar.Text = FText;
+        }
+        Guard([this, &scalar] { Scalar(scalar); });
+        FText.clear();
+        FTextParts = false;
+        return true;
+    }
+
+    bool on_number_part(string_view, error_code &) { return true; }
+
+    bool on_int64(std::int64_t I, string_view, error_code &)
+    {
+        TScalar scalar;
+        scalar.Kind = kind::int64;
+        scalar.Int64 = I;
+        Guard([this, &scalar] { Scalar(scalar); });
+        return true;
+    }
+
+    bool on_uint64(std::uint64_t U, string_view, error_code &)
+    {
+        TScalar scalar;
+        scalar.Kind = kind::uint64;
+        scalar.UInt64 = U;
+        Guard([this, &scalar] { Scalar(scalar); });
+        return true;
+    }
+
+    bool on_double(double D, string_view, error_code &)
+    {
+        TScalar scalar;
+        scalar.Kind = kind::double_;
+        scalar.Double = D;
+        Guard([this, &scalar] { Scalar(scalar); });
+        return true;
+    }
+
+    bool on_bool(bool B, error_code &)
+    {
+        TScalar scalar;
+        scalar.Kind = kind::bool_;
+        scalar.Bool = B;
+        Guard([this, &scalar] { Scalar(scalar); });
+        return true;
+    }
+
+    bool on_null(error_code &)
+    {
+        Guard([this] { Scalar(TScalar()); });
+        return true;
+    }
+
+    bool on_comment_part(string_view, error_code &) { return true; }
+    bool on_comment(string_view, error_code &) { return true; }
+
+private:
+    static constexpr TWireOperation kNoOperation{};
+
+    // Reads while nothing has declined the answer; the check of the text goes on after a decline.
+    template<class TStep>
+    void Guard(TStep Step)
+    {
+        if (FDeclined)
+            return;
+        try {
+            Step();
+        } catch (const TFallBack &) {
+            FDeclined = true;
+        } catch (const Exception &) {
+            FDeclined = true;
+        }
+    }
+
+    void ObjectBegin()
+    {
+        if (FStack.empty()) {
+            Push(TFrameKind::Root).SeenAt = Mark(2);
+            return;
+        }
+        TTarget target;
+        if (!Opens(target))
+            return;
+        if (target.Role == TRole::EnumValue || target.Role == TRole::Outs)
+            FallBack();
+        switch (target.Type->Kind) {
+        case TWireKind::Struct: {
+            const TWireStruct &desc = *target.Type->Struct;
+            // The value object goes to its holder before its members are read, as the document reader does.
+            TValueState *object = desc.CreateInSlot(target.Value);
+            TFrame &frame = Push(TFrameKind::Struct, target.Type, target.Value);
+            frame.Object = object;
+            frame.SeenAt = Mark(desc.MemberCount);
+            return;
+        }
+        case TWireKind::Enum: {
+            TFrame &frame = Push(TFrameKind::Enum, target.Type, target.Value);
+            frame.SeenAt = Mark(1);
+            return;
+        }
+        default:
+            FallBack();
+        }
+    }
+
+    void ObjectEnd()
+    {
+        const TFrame &frame = FStack.back();
+        switch (frame.Kind) {
+        case TFrameKind::Root:
+            Finish();
+            break;
+        case TFrameKind::Struct: {
+            const TWireStruct &desc = *frame.Type->Struct;
+            for (std::size_t i = 0; i < desc.MemberCount; ++i)
+                if (!FSeen[frame.SeenAt + i])
+                    Decode(*desc.Members[i].Type, nullptr, desc.Members[i].Field(frame.Object), FOp.Policy);
+            break;
+        }
+        case TFrameKind::Enum:
+            if (!FSeen[frame.SeenAt])
+                FallBack();
+            break;
+        default:
+            break;
+        }
+        FSeen.resize(frame.SeenAt);
+        FStack.pop_back();
+    }
+
+    void ArrayBegin()
+    {
+        if (FStack.empty())
+            FallBack();
+        TTarget target;
+        if (!Opens(target))
+            return;
+        if (target.Role == TRole::Outs) {
+            Push(TFrameKind::Outs);
+            return;
+        }
+        if (target.Role == TRole::EnumValue)
+            FallBack();
+        switch (target.Type->Kind) {
+        case TWireKind::Sequence:
+            if (target.Role == TRole::Result) {
+                Push(TFrameKind::ResultItems, target.Type, target.Value);
+            } else {
+                target.Type->SeqResize(target.Value, 0);
+                Push(TFrameKind::Sequence, target.Type, target.Value);
+            }
+            return;
+        case TWireKind::Interval:
+            *static_cast<Interval *>(target.Value) = {0, 0};
+            Push(TFrameKind::Interval, target.Type, target.Value);
+            return;
+        default:
+            FallBack();
+        }
+    }
+
+    void ArrayEnd()
+    {
+        const TFrame &frame = FStack.back();
+        switch (frame.Kind) {
+        case TFrameKind::Outs:
+            if (frame.Count < FValues.Outs.size())
+                FallBack();
+            break;
+        case TFrameKind::ResultItems:
+        case TFrameKind::Interval:
+            if (frame.Count < 2)
+                FallBack();
+            break;
+        default:
+            break;
+        }
+        FStack.pop_back();
+    }
+
+    TFrame &Push(TFrameKind Kind, const TWireType *Type = nullptr, void *Value = nullptr)
+    {
+        TFrame &frame = FStack.emplace_back();
+        frame.Kind = Kind;
+        frame.Type = Type;
+        frame.Value = Value;
+        frame.SeenAt = FSeen.size();
+        return frame;
+    }
+
+    // Room for a frame's marks of the members it has had; answers where they start.
+    std::size_t Mark(std::size_t Count)
+    {
+        const std::size_t at = FSeen.size();
+        FSeen.resize(at + Count, 0);
+        return at;
+    }
+
+    // A member the frame has had once already: the document keeps only the last, so it decides.
+    void See(const TFrame &Frame, std::size_t Index)
+    {
+        unsigned char &seen = FSeen[Frame.SeenAt + Index];
+        if (seen)
+            FallBack();
+        seen = 1;
+    }
+
+    // The target of an array or object that begins; false when nobody reads it (a skip frame is open then).
+    bool Opens(TTarget &Target)
+    {
+        Target = Take();
+        const bool interface = Target.Type && Target.Role != TRole::Outs && Target.Type->Kind == TWireKind::Interface;
+        if (Target.Role != TRole::Skip && !interface)
+            return true;
+        Push(TFrameKind::Skip);
+        return false;
+    }
+
+    // What the next value in the innermost open array or object is read as.
+    TTarget Take()
+    {
+        TFrame &frame = FStack.back();
+        switch (frame.Kind) {
+        case TFrameKind::Root:
+        case TFrameKind::Struct:
+        case TFrameKind::Enum: {
+            const TTarget target = frame.Next;
+            frame.Next = TTarget();
+            return target;
+        }
+        case TFrameKind::Outs: {
+            const std::size_t k = frame.Count++;
+            if (k >= FValues.Outs.size())
+                return TTarget();
+            return {TRole::Result, FOp.Params[FValues.OutIndex[k]].Type, FValues.Outs[k].get()};
+        }
+        case TFrameKind::ResultItems:
+            if (frame.Count++ != 1)
+                return TTarget();
+            return {TRole::Plain, frame.Type, frame.Value};
+        case TFrameKind::Sequence:
+            ++frame.Count;
+            return {TRole::Plain, frame.Type->Element, frame.Type->SeqAppend(frame.Value)};
+        case TFrameKind::Interval: {
+            const std::size_t k = frame.Count++;
+            if (k >= 2)
+                return TTarget();
+            return {TRole::Plain, &LongType, &(*static_cast<Interval *>(frame.Value))[k]};
+        }
+        case TFrameKind::Skip:
+            break;
+        }
+        return TTarget();
+    }
+
+    void Key(std::string_view Key)
+    {
+        TFrame &frame = FStack.back();
+        switch (frame.Kind) {
+        case TFrameKind::Root:
+            if (Key == "returnValue" && FValues.Result) {
+                See(frame, 0);
+                frame.Next = {TRole::Result, FOp.Result, FValues.Result.get()};
+            } else if (Key == "returnOutparameters" && !FValues.Outs.empty()) {
+                See(frame, 1);
+                frame.Next = {TRole::Outs, nullptr, nullptr};
+            }
+            break;
+        case TFrameKind::Struct: {
+            const TWireStruct &desc = *frame.Type->Struct;
+            std::size_t i = frame.NextMember;
+            // Members usually arrive in declaration order.
+            if (i >= desc.MemberCount || !SameKey(desc.Members[i].Key, Key)) {
+                i = 0;
+                while (i < desc.MemberCount && !SameKey(desc.Members[i].Key, Key))
+                    ++i;
+                if (i == desc.MemberCount)
+                    break;
+            }
+            See(frame, i);
+            frame.NextMember = i + 1;
+            frame.Next = {TRole::Plain, desc.Members[i].Type, desc.Members[i].Field(frame.Object)};
+            break;
+        }
+        case TFrameKind::Enum:
+            if (Key == "value") {
+                See(frame, 0);
+                frame.Next = {TRole::EnumValue, frame.Type, frame.Value};
+            }
+            break;
+        default:
+            break;
+        }
+    }
+
+    void Scalar(const TScalar &Json)
+    {
+        if (FStack.empty())
+            FallBack();
+        const TTarget target = Take();
+        switch (target.Role) {
+        case TRole::Skip:
+            return;
+        case TRole::Outs:
+            FallBack();
+        case TRole::EnumValue:
+            target.Type->EnumSet(target.Value, Intern::EnumOrdinal(*target.Type, Json));
+            return;
+        case TRole::Plain:
+        case TRole::Result:
+            break;
+        }
+        const TWireType &type = *target.Type;
+        if (Json.Kind == kind::null) {
+            // Null reads as absent where the policy says so, except as a sequence result.
+            if (!(FOp.Policy & rpNullAsEmpty) || (target.Role == TRole::Result && type.Kind == TWireKind::Sequence))
+                FallBack();
+            Decode(type, nullptr, target.Value, FOp.Policy);
+            return;
+        }
+        if (Intern::IsScalar(type.Kind))
+            Intern::DecodeScalar(type, Json, target.Value, FOp.Policy);
+        else if (type.Kind != TWireKind::Interface)
+            FallBack();
+    }
+
+    // The end of the answer: what it left out reads as absent.
+    void Finish()
+    {
+        if (!FValues.Outs.empty() && !FSeen[1])
+            FallBack();
+        if (FValues.Result && !FSeen[0]) {
+            if (FOp.Policy & rpRequireResult)
+                FallBack();
+            DecodeResult(*FOp.Result, nullptr, FValues.Result.get(), FOp.Policy);
+        }
+        FDone = true;
+    }
+
+    const TWireOperation &FOp;
+    TReadValues FValues;
+    std::vector<TFrame> FStack;
+    std::vector<unsigned char> FSeen;
+    std::string FKey;
+    std::string FText;
+    bool FKeyParts = false;
+    bool FTextParts = false;
+    bool FDone = false;
+    bool FDeclined;
+    std::size_t FDepth = 0;
+    bool FRootIsObject = false;
+    std::vector<std::string> FRootKeys;
+};
+
+} // namespace
+
+namespace {
+
+// Checked: the text was found to be JSON already, so the parser need not check its UTF-8 again.
+std::unique_ptr<TReadValues> ReadFromText(std::string_view Text, bool Checked, const TWireOperation &Op)
+{
+    boost::json::parse_options options;
+    options.allow_invalid_utf8 = Checked;
+    boost::json::basic_parser<TAnswerHandler> parser(options, &Op);
+    error_code error;
+    const std::size_t used = parser.write_some(false, Text.data(), Text.size(), error);
+    if (error || used != Text.size())
+        return nullptr;
+    return parser.handler().Values();
+}
+
+} // namespace
+
+TJsonDocument ScanAnswer(QByteArray Text, const TWireOperation *Op, boost::system::error_code &Error)
+{
+    const std::string_view text(Text.constData(), std::size_t(Text.size()));
+    // The parser checks the UTF-8 of each string slowly; a text that is UTF-8 throughout needs no such check,
+    // and one that is not gets it, for the parser's own error.
+    boost::json::parse_options options;
+    options.allow_invalid_utf8 = Intern::IsUtf8(text);
+    boost::json::basic_parser<TAnswerHandler> parser(options, Op);
+    const std::size_t used = parser.write_some(false, text.data(), text.size(), Error);
+    if (!Error && used < text.size())
+        Error = boost::json::error::extra_data;
+    if (Error)
+        return TJsonDocument::Scanned(QByteArray(), false, {}, nullptr, Op);
+    TAnswerHandler &handler = parser.handler();
+    std::shared_ptr<void> values = handler.Values();
+    return TJsonDocument::Scanned(
+        std::move(Text), handler.RootIsObject(), std::move(handler.RootKeys()), std::move(values), Op);
+}
+
+bool ReadAnswerText(std::string_view Text, const TWireOperation &Op, void *const *Args, void *Result, int *Marker)
+{
+    const std::unique_ptr<TReadValues> values = ReadFromText(Text, false, Op);
+    if (!values)
+        return false;
+    values->Commit(Args, Result, Marker);
+    return true;
+}
+
+void ReadAnswer(const TJsonDocument &Answer, const TWireOperation &Op, void *const *Args, void *Result, int *Marker)
+{
+    if (Answer.ReadFor() == &Op) {
+        // Read in the check of the text, or left to the document there.
+        if (const std::shared_ptr<void> values = Answer.TakeReadValues()) {
+            static_cast<TReadValues *>(values.get())->Commit(Args, Result, Marker);
+            return;
+        }
+    } else if (!Answer.Parsed()) {
+        if (const std::unique_ptr<TReadValues> values = ReadFromText(Answer.Text(), true, Op)) {
+            values->Commit(Args, Result, Marker);
+            return;
+        }
+    }
+    ReadAnswer(Answer.Object(), Op, Args, Result, Marker);
+}
+
+} // namespace Wire

@@ -1,0 +1,295 @@
+// The answer read from the parser's events against the answer read from the parsed document: for every
+// answer both give the same values and the same step count, or the same failure; the events are read
+// wherever the answer has the wire's form, and left to the document where it has not.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <boost/json/array.hpp>
+#include <boost/json/object.hpp>
+
+#include "WireTestUtil.h"
+#include "interfaces/runtime/JsonReader.h"
+#include "interfaces/wiretest/dk_kov_q27_wiretest_i.h"
+#include "platform/Exception.h"
+
+using wiretest::LenientFacade;
+using wiretest::TestFacade;
+
+namespace {
+
+// The caller's variables of one call, default-valued: one per parameter, and the result.
+class TCallValues
+{
+public:
+    explicit TCallValues(const TWireOperation &Operation)
+        : FOperation(Operation)
+        , FResult(Operation.Result ? Operation.Result->Create() : nullptr,
+              Operation.Result ? Operation.Result->Destroy : nullptr)
+    {
+        for (std::size_t i = 0; i < Operation.ParamCount; ++i) {
+            const TWireType &type = *Operation.Params[i].Type;
+            FOwned.emplace_back(type.Create(), type.Destroy);
+            FArgs.push_back(FOwned.back().get());
+        }
+    }
+
+    void *const *Args() const { return FArgs.data(); }
+    void *Result() const { return FResult.get(); }
+
+    // The out and in-out parameters and the result as the server would write them.
+    std::string Text() const
+    {
+        boost::json::object answer;
+        Wire::WriteAnswer(answer, FOperation, Args(), Result());
+        return Wire::CompactText(answer);
+    }
+
+private:
+    using TValue = std::unique_ptr<void, void (*)(void *)>;
+    const TWireOperation &FOperation;
+    std::vector<TValue> FOwned;
+    std::vector<void *> FArgs;
+    TValue FResult;
+};
+
+struct TOutcome
+{
+    std::string Values;
+    int Marker = 0;
+    std::string Failure; // "<class>: <message>", empty when the answer was read
+
+    bool operator==(const TOutcome &) const = default;
+};
+
+std::ostream &operator<<(std::ostream &Out, const TOutcome &O)
+{
+    return Out << (O.Failure.empty() ? O.Values : O.Failure) << " @" << O.Marker;
+}
+
+template<class TRead>
+TOutcome Outcome(const TWireOperation &Operation, TRead Read)
+{
+    TCallValues values(Operation);
+    TOutcome outcome;
+    try {
+        Read(values, outcome.Marker);
+    } catch (const Exception &e) {
+        outcome.Failure = (e.ClassName() + QStringLiteral(": ") + e.Message()).toStdString();
+    }
+    // The variables as the failure left them count as well.
+    outcome.Values = values.Text();
+    return outcome;
+}
+
+TOutcome FromObject(const TWireOperation &Operation, const std::string &Text)
+{
+    const boost::json::object answer = wiretests::ParseObject(Text);
+    return Outcome(Operation,
+        [&](const TCallValues &V, int &Marker) { Wire::ReadAnswer(answer, Operation, V.Args(), V.Result(), &Marker); });
+}
+
+// Read from a document that was only checked, or that was read as the operation's answer in its check.
+TOutcome FromScannedDocument(const TWireOperation &Operation, const std::string &Text, bool ReadInTheCheck)
+{
+    boost::system::error_code error;
+    const Wire::TJsonDocument answer
+        = Wire::ScanAnswer(QByteArray::fromStdString(Text), ReadInTheCheck ? &Operation : nullptr, error);
+    EXPECT_FALSE(error) << Text;
+    EXPECT_FALSE(answer.Parsed()) << Text;
+    return Outcome(Operation,
+        [&](const TCallValues &V, int &Marker) { Wire::ReadAnswer(answer, Operation, V.Args(), V.Result(), &Marker); });
+}
+
+bool ReadFromText(const TWireOperation &Operation, const std::string &Text)
+{
+    TCallValues values(Operation);
+    const std::string before = values.Text();
+    int marker = 0;
+    const bool read = Wire::ReadAnswerText(Text, Operation, values.Args(), values.Result(), &marker);
+    if (!read) {
+        // Declined: nothing of the caller's was touched.
+        EXPECT_EQ(values.Text(), before) << Text;
+        EXPECT_EQ(marker, 0) << Text;
+    }
+    return read;
+}
+
+const TWireOperation &Op(const TWireInterface &Iface, const char *Name)
+{
+    const TWireOperation *op = Wire::FindOperation(Iface, Name);
+    if (!op)
+        throw std::runtime_error(std::string("no operation ") + Name);
+    return *op;
+}
+
+TEST(WireAnswerEvents, EveryOperationsAnswerIsReadFromItsText)
+{
+    for (const TWireInterface *iface : {&TestFacade::WireInterface, &LenientFacade::WireInterface}) {
+        for (std::size_t i = 0; i < iface->OperationCount; ++i) {
+            const TWireOperation &operation = iface->Operations[i];
+            const std::string text = TCallValues(operation).Text();
+            SCOPED_TRACE(std::string(operation.Name) + " " + text);
+            const TOutcome expected = FromObject(operation, text);
+            EXPECT_EQ(ReadFromText(operation, text), expected.Failure.empty()) << expected;
+            EXPECT_EQ(FromScannedDocument(operation, text, false), expected);
+            EXPECT_EQ(FromScannedDocument(operation, text, true), expected);
+        }
+    }
+}
+
+struct TCase
+{
+    const TWireInterface *Iface;
+    const char *Operation;
+    std::string Text;
+    bool FromText; // read from the events, not left to the document
+};
+
+const std::string kEnums = R"("aEnum":{"value":1},"aNotherEnum":{"value":0},"aNamelessEnum":{"value":2})";
+const std::string kSub
+    = R"({"aSubString":"ab","aSubArray":[{"nr":1,"navn":"x","new":2}],"aSubLong":5,"aSubBool":true})";
+
+const std::vector<TCase> &Cases()
+{
+    static const std::vector<TCase> cases = {
+        // Results of every shape.
+        {&TestFacade::WireInterface, "listSubs", R"({"returnValue":[null,[)" + kSub + "," + kSub + "]]}", true},
+        {&TestFacade::WireInterface, "listSubs", R"({"returnValue":[null,[]]})", true},
+        {&TestFacade::WireInterface, "listSubs", R"({"returnValue":[7,[],{"x":[1]}]})", true},
+        {&TestFacade::WireInterface, "numbers", R"({"returnValue":[null,[1,"2",3.0,true]]})", true},
+        {&TestFacade::WireInterface, "add", R"({"returnValue":"41 "})", true},
+        {&TestFacade::WireInterface, "add", R"({"exception":null,"returnValue":-2147483648})", true},
+        {&TestFacade::WireInterface, "bytes", R"({"returnValue":"AQID"})", true},
+        {&TestFacade::WireInterface, "bytes", R"({"returnValue":[null,"AQID"]})", false},
+        {&TestFacade::WireInterface, "echo", R"({"returnValue":12.5})", true},
+        {&TestFacade::WireInterface, "farve", R"({"returnValue":{"value":"2"},"returnOutparameters":[{"value":3}]})",
+            true},
+        // Members in another order, unknown members, members left out, texts with escapes.
+        {&TestFacade::WireInterface, "konto",
+            R"({"x":{"nr":[1,{"a":2}]},"returnValue":{"new":3,"navn":"K\u00f8","y":1}})", true},
+        {&TestFacade::WireInterface, "konto", R"({"returnValue":{"n\u0072":8,"navn":"a\"b\\c\u20ac"}})", true},
+        {&TestFacade::WireInterface, "konto", R"({})", true},
+        {&TestFacade::WireInterface, "roundTrip",
+            R"({"returnValue":{"aPair":[1,2,3],"aInterval":[[4,5]],"aMatrix":[[1,2],[]],"aEnumArray":[{"value":1}],)"
+            R"("aChar":"\u00e6x","aSub":)"
+                + kSub + R"(,"data":"AQID","aLong":"-5",)" + kEnums
+                + "},"
+                  R"("returnOutparameters":[[null,[{"errorCode":7,"errorTexts":["a"],"errorOfType":{"value":2}}]],3,{"aInt":9,)"
+                + kEnums + "}]}",
+            true},
+        // Out parameters before or after the result, and more of them than the operation has.
+        {&TestFacade::WireInterface, "outBeforeIn", R"({"returnOutparameters":[7,"x",9]})", true},
+        {&TestFacade::WireInterface, "inoutStructure",
+            R"({"returnOutparameters":[{"nr":1},[null,[{"nr":2},{"nr":3}]]],"returnValue":5})", true},
+        {&TestFacade::WireInterface, "inoutStructure", R"({"returnOutparameters":[{"nr":1},{"value":[null,[]]}]})",
+            false},
+        // Null where the policy reads it as absent.
+        {&TestFacade::WireInterface, "lenientNulls",
+            R"({"returnValue":{"aChar":null,"aSub":null,"aArray":null,"aPair":[null,2],)" + kEnums + "}}", true},
+        {&TestFacade::WireInterface, "lenientList", R"({"returnValue":[null,null]})", true},
+        {&TestFacade::WireInterface, "lenientList", R"({"returnValue":[null,[null,{"nr":null}]]})", true},
+        {&LenientFacade::WireInterface, "konto", R"({"returnValue":null})", true},
+        {&LenientFacade::WireInterface, "count", R"({"returnValue":null})", true},
+        // What the events leave to the document: a repeated member, and every answer that fails.
+        {&TestFacade::WireInterface, "konto", R"({"returnValue":{"nr":1,"nr":2}})", false},
+        {&TestFacade::WireInterface, "add", R"({"returnValue":1,"returnValue":2})", false},
+        {&TestFacade::WireInterface, "konto", R"({"returnValue":{"nr":null}})", false},
+        {&TestFacade::WireInterface, "konto", R"({"returnValue":{"nr":"x"}})", false},
+        {&TestFacade::WireInterface, "konto", R"({"returnValue":{"nr":1e10}})", false},
+        {&TestFacade::WireInterface, "konto", R"({"returnValue":[1]})", false},
+        {&TestFacade::WireInterface, "listSubs", R"({"returnValue":[null]})", false},
+        {&TestFacade::WireInterface, "listSubs", R"({"returnValue":null})", false},
+        {&TestFacade::WireInterface, "listSubs", R"({"returnValue":[null,{}]})", false},
+        {&TestFacade::WireInterface, "listSubs", R"({})", false},
+        {&TestFacade::WireInterface, "listSubs", R"({"returnValue":[null,[{"aSubArray":[{"nr":"y"}]}]]})", false},
+        {&TestFacade::WireInterface, "farve", R"({"returnValue":{"value":1},"returnOutparameters":[{}]})", false},
+        {&TestFacade::WireInterface, "farve", R"({"returnValue":{"value":1.5},"returnOutparameters":[{"value":1}]})",
+            false},
+        {&TestFacade::WireInterface, "farve", R"({"returnValue":{"value":1}})", false},
+        {&TestFacade::WireInterface, "farve", R"({"returnValue":{"value":1},"returnOutparameters":{}})", false},
+        {&TestFacade::WireInterface, "outBeforeIn", R"({"returnOutparameters":[7]})", false},
+        // The document reads the out parameters first, wherever they stand in the text.
+        {&TestFacade::WireInterface, "roundTrip",
+            R"({"returnValue":{"aPair":[1]},"returnOutparameters":[[0,[]],1,{}]})", false},
+        {&TestFacade::WireInterface, "roundTrip",
+            R"({"returnValue":{"aPair":[1],)" + kEnums + R"(},"returnOutparameters":[[0,[]],1,{)" + kEnums + "}]}",
+            false},
+        {&TestFacade::WireInterface, "roundTrip",
+            R"({"returnValue":{"data":5,)" + kEnums + R"(},"returnOutparameters":[[0,[]],1,{)" + kEnums + "}]}", false},
+        {&TestFacade::WireInterface, "strict", R"({"returnValue":{"aInt":"5","aChar":"x"}})", false},
+        {&TestFacade::WireInterface, "strict", R"({"returnValue":{"aChar":""}})", false},
+        {&LenientFacade::WireInterface, "strictKonto", R"({"returnValue":{"nr":true}})", false},
+        {&LenientFacade::WireInterface, "count", R"({})", false},
+    };
+    return cases;
+}
+
+TEST(WireAnswerEvents, SameValuesAndFailuresAsTheParsedDocument)
+{
+    for (const TCase &c : Cases()) {
+        const TWireOperation &operation = Op(*c.Iface, c.Operation);
+        SCOPED_TRACE(std::string(c.Operation) + " " + c.Text);
+        EXPECT_EQ(ReadFromText(operation, c.Text), c.FromText);
+        const TOutcome expected = FromObject(operation, c.Text);
+        EXPECT_EQ(FromScannedDocument(operation, c.Text, false), expected);
+        EXPECT_EQ(FromScannedDocument(operation, c.Text, true), expected);
+    }
+}
+
+TEST(WireAnswerEvents, TextThatIsNoAnswerObjectIsDeclined)
+{
+    const TWireOperation &operation = Op(TestFacade::WireInterface, "add");
+    for (const std::string &text : std::vector<std::string>{"", "{\"returnValue\":1", "{\"returnValue\":1}x",
+             "{\"returnValue\":1,}", "{\"returnValue\":\"\xff\"}", "{\"returnValue\":\"\xc3\"}", "[1]", "5"})
+        EXPECT_FALSE(ReadFromText(operation, text)) << text;
+    // A scanned document that is no object fails as the parsed one does.
+    boost::system::error_code error;
+    const Wire::TJsonDocument answer = Wire::ScanJson(QByteArray("[1]"), error);
+    int result = 0;
+    EXPECT_THROW(Wire::ReadAnswer(answer, operation, nullptr, &result), EWireConvertError);
+}
+
+TEST(WireAnswerEvents, TheValuesReadInTheCheckAreForTheirOperationOnly)
+{
+    const TWireOperation &add = Op(TestFacade::WireInterface, "add");
+    const TWireOperation &count = Op(LenientFacade::WireInterface, "count");
+    boost::system::error_code error;
+    const Wire::TJsonDocument answer = Wire::ScanAnswer(QByteArray(R"({"returnValue":"7"})"), &add, error);
+    ASSERT_FALSE(error);
+    EXPECT_EQ(answer.ReadFor(), &add);
+    int other = 0;
+    int marker = 0;
+    Wire::ReadAnswer(answer, count, nullptr, &other, &marker);
+    EXPECT_EQ(other, 7);
+    EXPECT_EQ(marker, 1);
+    int result = 0;
+    Wire::ReadAnswer(answer, add, nullptr, &result, &marker);
+    EXPECT_EQ(result, 7);
+    EXPECT_EQ(marker, 2);
+    // Taken once: a second read goes through the document.
+    result = 0;
+    Wire::ReadAnswer(answer, add, nullptr, &result, &marker);
+    EXPECT_EQ(result, 7);
+    EXPECT_TRUE(answer.Parsed());
+}
+
+TEST(WireAnswerEvents, ABuiltDocumentIsReadAsBefore)
+{
+    const TWireOperation &operation = Op(TestFacade::WireInterface, "add");
+    boost::system::error_code error;
+    const Wire::TJsonDocument answer = Wire::ScanJson(QByteArray(R"({"returnValue":3})"), error);
+    ASSERT_FALSE(answer.Parsed());
+    EXPECT_EQ(answer.Object().at("returnValue").as_int64(), 3);
+    ASSERT_TRUE(answer.Parsed());
+    int result = 0;
+    int marker = 10;
+    Wire::ReadAnswer(answer, operation, nullptr, &result, &marker);
+    EXPECT_EQ(result, 3);
+    EXPECT_EQ(marker, 11);
+}
+
+} // namespace
