@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include <boost/json/array.hpp>
 #include <boost/json/object.hpp>
 #include <boost/json/parse.hpp>
 #include <boost/json/string.hpp>
@@ -154,6 +155,12 @@ inline boost::json::value MemberSample(const TWireType &Type, const TClientMembe
         return boost::json::string(1, static_cast<char>('A' + I % 26));
     case TWireKind::Enum:
         return boost::json::object{{"value", 1}};
+    case TWireKind::Octets:
+        return boost::json::string("AQID" + std::string(I % 4 * 4, 'A'));
+    case TWireKind::Sequence:
+        if (Type.Element->Kind == TWireKind::Long)
+            return boost::json::array{1 + I, 2 + I, 3 + I};
+        [[fallthrough]];
     default:
         ADD_FAILURE() << Member.Key << ": a client member of an unexpected kind";
         return nullptr;
@@ -212,7 +219,8 @@ inline std::string SampleShown(const boost::json::value &Sample)
 
 // Every generated member of every client class of a module travels unchanged: a value with a sample
 // in each member is read into an object (or, for a class that only sends, written through the
-// properties), shown by the properties, sent back exactly, and copied by Assign.
+// properties), shown by the properties, sent back exactly, and copied by Assign (unless Assign leaves it
+// alone).
 inline void ExpectMembersTravel(const TClientClassMembers *Classes, std::size_t Count)
 {
     for (std::size_t c = 0; c < Count; ++c) {
@@ -244,13 +252,32 @@ inline void ExpectMembersTravel(const TClientClassMembers *Classes, std::size_t 
         copy->SetTracking(false);
         copy->SetObjectID(QStringLiteral("ID2"));
         copy->Assign(obj.get());
+        bool unpublished = false;
         for (std::size_t i = 0; i < cls.Count; ++i) {
             const TClientMember &m = cls.Members[i];
+            if (!m.Published) {
+                unpublished = true;
+                continue;
+            }
             EXPECT_EQ(MemberShown(obj.get(), m), SampleShown(json.at(m.Key))) << m.Key;
-            EXPECT_EQ(MemberShown(copy.get(), m), SampleShown(json.at(m.Key))) << m.Key << " after Assign";
+            if (m.Assigned) {
+                EXPECT_EQ(MemberShown(copy.get(), m), SampleShown(json.at(m.Key))) << m.Key << " after Assign";
+            } else {
+                EXPECT_NE(MemberShown(copy.get(), m), SampleShown(json.at(m.Key))) << m.Key << " left alone by Assign";
+            }
         }
         if (cls.Sent) {
             EXPECT_EQ(SavedMembers(cls, obj.get()), MembersJson(*cls.Type, value.get()));
+        }
+        // A member the class does not publish shows only in what the copy sends.
+        if (unpublished && cls.Sent) {
+            const boost::json::value copySent = boost::json::parse(SavedMembers(cls, copy.get()));
+            for (std::size_t i = 0; i < cls.Count; ++i) {
+                if (!cls.Members[i].Published) {
+                    EXPECT_EQ(copySent.at(cls.Members[i].Key), json.at(cls.Members[i].Key))
+                        << cls.Members[i].Key << " after Assign";
+                }
+            }
         }
     }
 }
