@@ -4,8 +4,10 @@
 // client object outside the identity map loaded from a value and written back to one.
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <boost/json/array.hpp>
 #include <boost/json/object.hpp>
@@ -220,8 +222,11 @@ inline std::string SampleShown(const boost::json::value &Sample)
 // Every generated member of every client class of a module travels unchanged: a value with a sample
 // in each member is read into an object (or, for a class that only sends, written through the
 // properties), shown by the properties, sent back exactly, and copied by Assign (unless Assign leaves it
-// alone).
-inline void ExpectMembersTravel(const TClientClassMembers *Classes, std::size_t Count)
+// alone). Prepare puts into the sample what a class's own load needs (an enciphered id, say); the keys it
+// names are the class's own and are not compared in what it sends.
+using TPrepareSample = std::function<std::vector<std::string>(const TKOVClass *Class, boost::json::object &Sample)>;
+inline void ExpectMembersTravel(
+    const TClientClassMembers *Classes, std::size_t Count, const TPrepareSample &Prepare = nullptr)
 {
     for (std::size_t c = 0; c < Count; ++c) {
         const TClientClassMembers &cls = Classes[c];
@@ -237,6 +242,7 @@ inline void ExpectMembersTravel(const TClientClassMembers *Classes, std::size_t 
             ASSERT_TRUE(type) << m.Key;
             json[m.Key] = MemberSample(*type, m, static_cast<int>(i));
         }
+        const std::vector<std::string> ownKeys = Prepare ? Prepare(kovClass, json) : std::vector<std::string>();
         const std::shared_ptr<TValueState> value = MembersFromJson(*cls.Type, json);
 
         TLoose<TQ27CorbaObject> obj(static_cast<TQ27CorbaObject *>(kovClass->Create()));
@@ -267,7 +273,13 @@ inline void ExpectMembersTravel(const TClientClassMembers *Classes, std::size_t 
             }
         }
         if (cls.Sent) {
-            EXPECT_EQ(SavedMembers(cls, obj.get()), MembersJson(*cls.Type, value.get()));
+            boost::json::object sent = boost::json::parse(SavedMembers(cls, obj.get())).as_object();
+            boost::json::object expected = boost::json::parse(MembersJson(*cls.Type, value.get())).as_object();
+            for (const std::string &key : ownKeys) {
+                sent.erase(key);
+                expected.erase(key);
+            }
+            EXPECT_EQ(Wire::CompactText(sent), Wire::CompactText(expected));
         }
         // A member the class does not publish shows only in what the copy sends.
         if (unpublished && cls.Sent) {
