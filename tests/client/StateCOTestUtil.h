@@ -4,9 +4,12 @@
 // client object outside the identity map loaded from a value and written back to one.
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include <boost/json/array.hpp>
 #include <boost/json/object.hpp>
 #include <boost/json/parse.hpp>
 #include <boost/json/string.hpp>
@@ -154,6 +157,12 @@ inline boost::json::value MemberSample(const TWireType &Type, const TClientMembe
         return boost::json::string(1, static_cast<char>('A' + I % 26));
     case TWireKind::Enum:
         return boost::json::object{{"value", 1}};
+    case TWireKind::Octets:
+        return boost::json::string("AQID" + std::string(I % 4 * 4, 'A'));
+    case TWireKind::Sequence:
+        if (Type.Element->Kind == TWireKind::Long)
+            return boost::json::array{1 + I, 2 + I, 3 + I};
+        [[fallthrough]];
     default:
         ADD_FAILURE() << Member.Key << ": a client member of an unexpected kind";
         return nullptr;
@@ -212,8 +221,12 @@ inline std::string SampleShown(const boost::json::value &Sample)
 
 // Every generated member of every client class of a module travels unchanged: a value with a sample
 // in each member is read into an object (or, for a class that only sends, written through the
-// properties), shown by the properties, sent back exactly, and copied by Assign.
-inline void ExpectMembersTravel(const TClientClassMembers *Classes, std::size_t Count)
+// properties), shown by the properties, sent back exactly, and copied by Assign (unless Assign leaves it
+// alone). Prepare puts into the sample what a class's own load needs (an enciphered id, say); the keys it
+// names are the class's own and are not compared in what it sends.
+using TPrepareSample = std::function<std::vector<std::string>(const TKOVClass *Class, boost::json::object &Sample)>;
+inline void ExpectMembersTravel(
+    const TClientClassMembers *Classes, std::size_t Count, const TPrepareSample &Prepare = nullptr)
 {
     for (std::size_t c = 0; c < Count; ++c) {
         const TClientClassMembers &cls = Classes[c];
@@ -229,6 +242,7 @@ inline void ExpectMembersTravel(const TClientClassMembers *Classes, std::size_t 
             ASSERT_TRUE(type) << m.Key;
             json[m.Key] = MemberSample(*type, m, static_cast<int>(i));
         }
+        const std::vector<std::string> ownKeys = Prepare ? Prepare(kovClass, json) : std::vector<std::string>();
         const std::shared_ptr<TValueState> value = MembersFromJson(*cls.Type, json);
 
         TLoose<TQ27CorbaObject> obj(static_cast<TQ27CorbaObject *>(kovClass->Create()));
@@ -244,13 +258,38 @@ inline void ExpectMembersTravel(const TClientClassMembers *Classes, std::size_t 
         copy->SetTracking(false);
         copy->SetObjectID(QStringLiteral("ID2"));
         copy->Assign(obj.get());
+        bool unpublished = false;
         for (std::size_t i = 0; i < cls.Count; ++i) {
             const TClientMember &m = cls.Members[i];
+            if (!m.Published) {
+                unpublished = true;
+                continue;
+            }
             EXPECT_EQ(MemberShown(obj.get(), m), SampleShown(json.at(m.Key))) << m.Key;
-            EXPECT_EQ(MemberShown(copy.get(), m), SampleShown(json.at(m.Key))) << m.Key << " after Assign";
+            if (m.Assigned) {
+                EXPECT_EQ(MemberShown(copy.get(), m), SampleShown(json.at(m.Key))) << m.Key << " after Assign";
+            } else {
+                EXPECT_NE(MemberShown(copy.get(), m), SampleShown(json.at(m.Key))) << m.Key << " left alone by Assign";
+            }
         }
         if (cls.Sent) {
-            EXPECT_EQ(SavedMembers(cls, obj.get()), MembersJson(*cls.Type, value.get()));
+            boost::json::object sent = boost::json::parse(SavedMembers(cls, obj.get())).as_object();
+            boost::json::object expected = boost::json::parse(MembersJson(*cls.Type, value.get())).as_object();
+            for (const std::string &key : ownKeys) {
+                sent.erase(key);
+                expected.erase(key);
+            }
+            EXPECT_EQ(Wire::CompactText(sent), Wire::CompactText(expected));
+        }
+        // A member the class does not publish shows only in what the copy sends.
+        if (unpublished && cls.Sent) {
+            const boost::json::value copySent = boost::json::parse(SavedMembers(cls, copy.get()));
+            for (std::size_t i = 0; i < cls.Count; ++i) {
+                if (!cls.Members[i].Published) {
+                    EXPECT_EQ(copySent.at(cls.Members[i].Key), json.at(cls.Members[i].Key))
+                        << cls.Members[i].Key << " after Assign";
+                }
+            }
         }
     }
 }

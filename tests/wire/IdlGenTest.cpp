@@ -78,6 +78,35 @@ TEST(IdlGen, FaultyIdlIsRefusedWithItsPlace)
     }
 }
 
+// The client-object annotations that cannot hold refuse the structure; no unit is written.
+TEST(IdlGen, FaultyClientAnnotationsAreRefused)
+{
+    const struct
+    {
+        const char *idl;
+        const char *message;
+    } cases[] = {
+        {"module m;\n@client(\"TAStateCO\", \"x\", \"y\") struct A { string id; };",
+            "@client takes the class and maybe"},
+        {"module m;\n@serverName(\"m.server.B\") struct A { string id; };", "@serverName needs @client"},
+        {"module m;\n@client(\"TAStateCO\") struct A { @readOnly @ownSetter long x; };", "@readOnly and @ownSetter"},
+        {"module m;\n@client(\"TAStateCO\") struct A { @zeroForNull string x; };", "@zeroForNull is a number member"},
+        {"module m;\n@client(\"TAStateCO\") struct A { sequence<long> x; };", "list it in @properties as '-x'"},
+        {"module m;\n@client(\"TAStateCO\") @properties(\"-y\") struct A { sequence<long> x; };",
+            "'-y' is no member the client object carries"},
+        {"module m;\n@client(\"TAStateCO\") @properties(\"-x\") struct A { @date sequence<long> x; };",
+            "a sequence member takes no @date"},
+        {"module m;\n@client(\"TAStateCO\") struct A { sequence<string> x; };", "mark the member @notOnClient"},
+    };
+    for (const auto &c : cases) {
+        QTemporaryDir dir;
+        const TRun run = Generate(dir, c.idl, QStringLiteral("io"));
+        EXPECT_EQ(run.exitCode, 1) << c.idl;
+        EXPECT_TRUE(run.errors.contains(QString::fromUtf8(c.message))) << c.idl << "\n" << run.errors.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("out/m_co.h")))) << c.idl;
+    }
+}
+
 TEST(IdlGen, UnchangedOutputIsNotWrittenAgain)
 {
     QTemporaryDir dir;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -793,6 +794,7 @@ struct TClientMember
     std::string Enum; // the enumeration's qualified name for an enumeration member
     std::string EnumName;
     bool ByRef = false; // the setter takes a const reference
+    bool Sequence = false; // a sequence of numbers or bytes, carried but never published
 };
 
 // An entry of the property record: a member, or a property the class declares itself.
@@ -801,6 +803,7 @@ struct TClientProperty
     const TClientMember *Member = nullptr;
     std::string Own; // the class's own property
     bool ReadOnly = false;
+    bool Unpublished = false; // a member Assign copies that the class record leaves out ("-x")
 };
 
 struct TClientClass
@@ -812,6 +815,22 @@ struct TClientClass
     bool IdCarried = false;
     bool HasDates = false;
 };
+
+// A sequence of numbers or of bytes is carried as its value (QList<int>, QByteArray) by a client object
+// that does not publish it; false for other sequences.
+bool PlainSequence(const TMember &Member, TClientMember &C)
+{
+    const TTypeRef &e = Resolved(*Resolved(Member.Type).Element);
+    if (e.Element || (e.Builtin != TBuiltin::Octet && e.Builtin != TBuiltin::Long))
+        return false;
+    if (Member.Date || Member.UpCase || Member.ZeroForNull || Member.ReadOnly || Member.OwnGetter)
+        throw EIdlError(
+            Member.Where, "a sequence member takes no @date, @upcase, @zeroForNull, @readOnly or @ownGetter");
+    C.Getter = C.FieldType = e.Builtin == TBuiltin::Octet ? "QByteArray" : "QList<int>";
+    C.ByRef = true;
+    C.Sequence = true;
+    return true;
+}
 
 TClientClass ClientClassOf(const TDecl &Decl)
 {
@@ -834,6 +853,10 @@ TClientClass ClientClassOf(const TDecl &Decl)
         const TTypeRef &t = Resolved(m.Type);
         const char *unsupported = "a client object carries numbers, texts, characters, booleans and enumerations; "
                                   "mark the member @notOnClient";
+        if (t.Element && PlainSequence(m, c)) {
+            cls.Members.push_back(std::move(c));
+            continue;
+        }
         if (t.Element)
             throw EIdlError(m.Where, unsupported);
         switch (t.Builtin) {
@@ -879,6 +902,9 @@ TClientClass ClientClassOf(const TDecl &Decl)
             throw EIdlError(m.Where, "@upcase is a text member");
         if (m.UpCase && m.OwnSetter)
             throw EIdlError(m.Where, "@upcase and @ownSetter: the class's own setter upper-cases");
+        if (m.ZeroForNull
+            && (!c.Enum.empty() || (c.FieldType != "int" && c.FieldType != "qint64" && c.FieldType != "double")))
+            throw EIdlError(m.Where, "@zeroForNull is a number member");
         cls.Members.push_back(std::move(c));
     }
     std::set<std::string> seen;
@@ -895,7 +921,12 @@ TClientClass ClientClassOf(const TDecl &Decl)
         const TLocation where = Decl.Find("properties")->Where;
         for (const auto &entry : Decl.ClientProperties) {
             TClientProperty p;
-            if (!entry.empty() && (entry[0] == '+' || entry[0] == '=')) {
+            if (!entry.empty() && entry[0] == '-') {
+                p.Member = member(entry.substr(1));
+                p.Unpublished = true;
+                if (!p.Member)
+                    throw EIdlError(where, "'" + entry + "' is no member the client object carries");
+            } else if (!entry.empty() && (entry[0] == '+' || entry[0] == '=')) {
                 p.Own = entry.substr(1);
                 p.ReadOnly = entry[0] == '=';
                 if (member(p.Own))
@@ -913,14 +944,48 @@ TClientClass ClientClassOf(const TDecl &Decl)
             if (!seen.count(c.Property))
                 throw EIdlError(where, "member '" + c.Property + "' is missing from @properties");
     }
+    for (const auto &p : cls.Properties)
+        if (p.Member && p.Member->Sequence && !p.Unpublished)
+            throw EIdlError(p.Member->Member->Where,
+                "the class record has no type for a sequence: list it in @properties as '-" + p.Member->Property + "'");
     return cls;
 }
 
-// The hand-written header of a client class: TMomsSatsStateCO -> MomsSatsStateCO.h in the module's
-// businessclasses folder.
-std::string ClientInclude(const TModule &Module, const std::string &Class)
+// The hand-written header of a client class: TMomsSatsStateCO -> MomsSatsStateCO.h in the businessclasses
+// folder of the module (or of the folder @client names).
+std::string ClientInclude(const TModule &Module, const TDecl &Decl)
 {
-    return "#include \"modules/" + Module.Ns + "/businessclasses/" + Class.substr(1) + ".h\"\n";
+    const std::string &folder = Decl.ClientFolder.empty() ? Module.Ns : Decl.ClientFolder;
+    return "#include \"modules/" + folder + "/businessclasses/" + Decl.ClientClass.substr(1) + ".h\"\n";
+}
+
+// The class name the server knows the structure by.
+std::string ServerNameOf(const TModule &Module, const TDecl &Decl)
+{
+    return Decl.ServerName.empty() ? Module.Package + ".server." + Decl.Name : Decl.ServerName;
+}
+
+// A member is in the class record unless @properties lists it as "-x".
+bool Published(const TClientClass &C, const TClientMember &Member)
+{
+    for (const auto &p : C.Properties)
+        if (p.Member == &Member)
+            return !p.Unpublished;
+    return true;
+}
+
+// The conversion that sends a @zeroForNull member's empty value as 0.
+std::string ZeroForNullOf(const TClientMember &Member)
+{
+    return Member.FieldType == "double" ? "FloatFromNull"
+        : Member.FieldType == "qint64"  ? "Int64FromNull"
+                                        : "IntFromNull";
+}
+
+// Assign copies a member unless it is read-only or marked to be left alone.
+bool Assigned(const TMember &Member)
+{
+    return !Member.ReadOnly && !Member.NotAssigned;
 }
 
 std::vector<TClientClass> ClientClasses(const TModule &Module)
@@ -973,18 +1038,18 @@ std::string TUnitWriter::ClientHeader()
         std::vector<std::string> lines;
         lines.push_back("public:");
         lines.push_back("    static inline const QString ServerName = QStringLiteral("
-            + Quote(FModule.Package + ".server." + c.Decl->Name) + ");");
+            + Quote(ServerNameOf(FModule, *c.Decl)) + ");");
         for (const auto &m : c.Members) {
             const std::string name = "QStringLiteral(" + Quote(m.Property) + ")";
             const std::string param = m.Member->Date ? "TKOVDate *"
                 : m.ByRef                            ? "const " + m.Getter + " &"
                                                      : m.Getter + " ";
-            if (m.Member->Date || !m.Enum.empty())
+            if (m.Member->Date || !m.Enum.empty() || m.Member->OwnGetter)
                 lines.push_back("    " + m.Getter + (m.Member->Date ? "" : " ") + m.Property + "() const;");
             else
                 lines.push_back("    " + m.Getter + " " + m.Property + "() const { return Loaded(" + name + ", "
                     + m.Field + "); }");
-            if (m.Member->OwnSetter)
+            if (m.Member->OwnSetter || m.Member->ReadOnly)
                 continue;
             if (m.Member->Date || !m.Enum.empty())
                 lines.push_back("    void Set" + m.Property + "(" + param + "Value);");
@@ -1022,7 +1087,7 @@ std::string TUnitWriter::ClientHeader()
             if (m.Member->Date)
                 lines.push_back(
                     "    " + m.FieldType + " " + m.Field + " = NewDate(QStringLiteral(" + Quote(m.Property) + "));");
-            else if (m.FieldType == "QString" || m.FieldType == "QChar")
+            else if (m.ByRef || m.FieldType == "QChar")
                 lines.push_back("    " + m.FieldType + " " + m.Field + ";");
             else
                 lines.push_back("    " + m.FieldType + " " + m.Field + " = "
@@ -1051,15 +1116,18 @@ std::string TUnitWriter::ClientSource()
     for (const auto &i : includes)
         s << "#include " << Quote(i) << "\n";
     for (const auto &c : classes)
-        s << ClientInclude(FModule, c.Decl->ClientClass);
+        s << ClientInclude(FModule, *c.Decl);
     for (const auto &c : classes) {
         const std::string &cls = c.Decl->ClientClass;
         const std::string value = "::" + FModule.Ns + "::T" + c.Decl->Name;
         s << "\nKOV_BEGIN_CLASS(" << cls << ", " << cls << "::inherited)";
         for (const auto &p : c.Properties) {
+            if (p.Unpublished)
+                continue;
             const std::string name = p.Member ? p.Member->Property : p.Own;
-            s << "\n    ." << (p.ReadOnly ? "ReadOnly(" : "Property(") << Quote(name) << ", &" << cls << "::" << name;
-            if (!p.ReadOnly)
+            const bool readOnly = p.ReadOnly || (p.Member && p.Member->Member->ReadOnly);
+            s << "\n    ." << (readOnly ? "ReadOnly(" : "Property(") << Quote(name) << ", &" << cls << "::" << name;
+            if (!readOnly)
                 s << ", &" << cls << "::Set" << name;
             s << ")";
             if (p.Member && !p.Member->Member->TypeName.empty())
@@ -1069,16 +1137,18 @@ std::string TUnitWriter::ClientSource()
         for (const auto &m : c.Members) {
             const std::string name = "QStringLiteral(" + Quote(m.Property) + ")";
             if (m.Member->Date) {
-                s << "\nTKOVDate *" << cls << "::" << m.Property << "() const\n{\n    return Loaded(" << name << ", "
-                  << m.Field << ").get();\n}\n";
-                if (!m.Member->OwnSetter)
+                if (!m.Member->OwnGetter)
+                    s << "\nTKOVDate *" << cls << "::" << m.Property << "() const\n{\n    return Loaded(" << name
+                      << ", " << m.Field << ").get();\n}\n";
+                if (!m.Member->OwnSetter && !m.Member->ReadOnly)
                     s << "\nvoid " << cls << "::Set" << m.Property << "(TKOVDate *Value)\n{\n    " << m.Field
                       << "->Assign(Value);\n}\n";
             } else if (!m.Enum.empty()) {
-                s << "\n"
-                  << m.Enum << " " << cls << "::" << m.Property << "() const\n{\n    return static_cast<" << m.Enum
-                  << ">(Loaded(" << name << ", " << m.Field << "));\n}\n";
-                if (!m.Member->OwnSetter)
+                if (!m.Member->OwnGetter)
+                    s << "\n"
+                      << m.Enum << " " << cls << "::" << m.Property << "() const\n{\n    return static_cast<" << m.Enum
+                      << ">(Loaded(" << name << ", " << m.Field << "));\n}\n";
+                if (!m.Member->OwnSetter && !m.Member->ReadOnly)
                     s << "\nvoid " << cls << "::Set" << m.Property << "(" << m.Enum << " Value)\n{\n    SetField("
                       << name << ", " << m.Field << ", static_cast<int>(Value));\n}\n";
             }
@@ -1110,9 +1180,12 @@ std::string TUnitWriter::ClientSource()
             s << "\nstd::shared_ptr<" << value << "> " << cls << "::GetState()\n{\n    RunCopyState(true);\n"
               << "    auto value = StateAs<" << value << ">();\n    SetState(nullptr);\n    return value;\n}\n";
 
-        s << "\nvoid " << cls << "::AssignMembers(const " << cls << " &Source)\n{\n";
+        const bool assigns
+            = std::any_of(c.Members.begin(), c.Members.end(), [](const auto &M) { return Assigned(*M.Member); });
+        s << "\nvoid " << cls << "::AssignMembers(" << (assigns ? "" : "[[maybe_unused]] ") << "const " << cls
+          << " &Source)\n{\n";
         for (const auto &p : c.Properties)
-            if (p.Member)
+            if (p.Member && Assigned(*p.Member->Member))
                 s << "    Set" << p.Member->Property << "(Source." << p.Member->Property << "());\n";
         s << "}\n";
 
@@ -1125,6 +1198,8 @@ std::string TUnitWriter::ClientSource()
                 s << m.Field << "->AsInteger()";
             else if (!m.Enum.empty())
                 s << "static_cast<" << m.Enum << ">(" << m.Field << ")";
+            else if (m.Member->ZeroForNull)
+                s << ZeroForNullOf(m) << "(" << m.Field << ")";
             else
                 s << m.Field;
             s << ");\n";
@@ -1158,9 +1233,10 @@ std::string TUnitWriter::ClientSource()
         s << "\nnamespace {\nconstinit const TClientMember " << c.Decl->Name << "Members[] = {\n";
         for (const auto &m : c.Members)
             s << "    {" << Quote(m.Member->Key) << ", " << Quote(m.Property) << ", "
-              << (m.Member->Date ? "true" : "false") << ", " << (m.Member->UpCase ? "true" : "false") << "},\n";
+              << (m.Member->Date ? "true" : "false") << ", " << (m.Member->UpCase ? "true" : "false") << ", "
+              << (Assigned(*m.Member) ? "true" : "false") << ", " << (Published(c, m) ? "true" : "false") << "},\n";
         if (c.Members.empty())
-            s << "    {nullptr, nullptr, false, false},\n";
+            s << "    {nullptr, nullptr, false, false, false, false},\n";
         s << "};\n} // namespace\n";
     }
     s << "\nconstinit const TClientClassMembers ClientClasses[] = {\n";

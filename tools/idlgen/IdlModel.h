@@ -65,6 +65,10 @@ struct TMember : TAnnotated
     bool UpCase = false; // the setter stores the first character upper-cased
     bool OwnSetter = false; // the class writes the setter itself
     std::string TypeName; // the property's type name in the class record, when not its C++ type's
+    bool ReadOnly = false; // no setter: a read-only property that Assign leaves alone
+    bool NotAssigned = false; // Assign leaves it alone
+    bool OwnGetter = false; // the class writes the getter itself
+    bool ZeroForNull = false; // sent as 0 when it holds the empty value; the field keeps it
 };
 
 enum class TDirection { In, Out, InOut };
@@ -111,6 +115,8 @@ struct TDecl : TAnnotated
     bool AfterLoad = false; // CopyState calls the class's AfterLoad() once the members are read
     bool BeforeSend = false; // CopyState calls the class's BeforeSend() before the members are written
     std::vector<std::string> ClientIncludes; // headers the class's own properties need in its class record
+    std::string ClientFolder; // the module folder of the client class when not the structure's module
+    std::string ServerName; // the server's class name when not <package>.server.<structure>
 };
 
 struct TModule : TAnnotated

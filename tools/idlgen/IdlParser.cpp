@@ -168,10 +168,10 @@ private:
 };
 
 // The client-object annotations and how many texts each takes (-1: one or more).
-const std::map<std::string, int> kClientAnnotations
-    = {{"client", 1}, {"properties", -1}, {"ownAssign", 0}, {"ownCopyState", 0}, {"onlySent", 0}, {"onlyReceived", 0},
-        {"afterLoad", 0}, {"beforeSend", 0}, {"clientInclude", -1}, {"date", 0}, {"upcase", 0}, {"notOnClient", 0},
-        {"property", 1}, {"ownSetter", 0}, {"typeName", 1}};
+const std::map<std::string, int> kClientAnnotations = {{"client", -1}, {"properties", -1}, {"ownAssign", 0},
+    {"ownCopyState", 0}, {"onlySent", 0}, {"onlyReceived", 0}, {"afterLoad", 0}, {"beforeSend", 0},
+    {"clientInclude", -1}, {"date", 0}, {"upcase", 0}, {"notOnClient", 0}, {"property", 1}, {"ownSetter", 0},
+    {"typeName", 1}, {"readOnly", 0}, {"notAssigned", 0}, {"ownGetter", 0}, {"serverName", 1}, {"zeroForNull", 0}};
 
 int ArgCount(const std::string &Name)
 {
@@ -238,6 +238,16 @@ void Allow(const std::vector<TAnnotation> &Annotations, std::initializer_list<co
     }
 }
 
+// @client("TXStateCO") or, for a class in another module's folder, @client("TXStateCO", "folder").
+void ReadClient(const TAnnotation &Client, TDecl &Decl)
+{
+    if (Client.Args.size() > 2)
+        throw EIdlError(Client.Where, "@client takes the class and maybe its module folder");
+    Decl.ClientClass = Client.Args[0];
+    if (Client.Args.size() == 2)
+        Decl.ClientFolder = Client.Args[1];
+}
+
 unsigned PolicyOf(const TAnnotated &Item)
 {
     unsigned policy = 0;
@@ -300,7 +310,9 @@ void ParseStruct(TLexer &Lex, TDecl &Decl)
     while (!Lex.Accept('}')) {
         TMember m;
         m.Annotations = ParseAnnotations(Lex);
-        Allow(m.Annotations, {"secret", "key", "date", "upcase", "notOnClient", "property", "ownSetter", "typeName"},
+        Allow(m.Annotations,
+            {"secret", "key", "date", "upcase", "notOnClient", "property", "ownSetter", "typeName", "readOnly",
+                "notAssigned", "ownGetter", "zeroForNull"},
             "a structure member");
         m.Where = Lex.Where();
         m.Type = ParseType(Lex, false);
@@ -315,6 +327,12 @@ void ParseStruct(TLexer &Lex, TDecl &Decl)
         m.OwnSetter = m.Has("ownSetter");
         if (const TAnnotation *typeName = m.Find("typeName"))
             m.TypeName = typeName->Args[0];
+        m.ReadOnly = m.Has("readOnly");
+        m.NotAssigned = m.Has("notAssigned");
+        m.OwnGetter = m.Has("ownGetter");
+        m.ZeroForNull = m.Has("zeroForNull");
+        if (m.ReadOnly && m.OwnSetter)
+            throw EIdlError(m.Where, "@readOnly and @ownSetter: a read-only property has no setter");
         CheckName(m.Name, m.Where, names, "member");
         CheckName(m.Key, m.Where, keys, "member key");
         Decl.Members.push_back(std::move(m));
@@ -463,13 +481,19 @@ TModule &TParser::Load(const std::string &Path)
         if (word == "struct") {
             Allow(decl->Annotations,
                 {"client", "properties", "ownAssign", "ownCopyState", "onlySent", "onlyReceived", "afterLoad",
-                    "beforeSend", "clientInclude"},
+                    "beforeSend", "clientInclude", "serverName", "readOnly"},
                 "a structure");
             decl->Kind = TDeclKind::Struct;
             decl->Name = lex.Ident();
             ParseStruct(lex, *decl);
             if (const TAnnotation *client = decl->Find("client"))
-                decl->ClientClass = client->Args[0];
+                ReadClient(*client, *decl);
+            if (const TAnnotation *serverName = decl->Find("serverName"))
+                decl->ServerName = serverName->Args[0];
+            // @readOnly on the structure: on every member.
+            if (decl->Has("readOnly"))
+                for (auto &m : decl->Members)
+                    m.ReadOnly = !m.OwnSetter;
             if (const TAnnotation *order = decl->Find("properties"))
                 decl->ClientProperties = order->Args;
             decl->OwnAssign = decl->Has("ownAssign");

@@ -28,6 +28,8 @@ struct TClientMember
     const char *Property;
     bool Date;
     bool UpCase;
+    bool Assigned; // Assign copies it
+    bool Published; // in the class record
 };
 
 // The generated members of a client class, so that a test can go through all of them.

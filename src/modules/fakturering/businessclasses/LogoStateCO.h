@@ -1,55 +1,24 @@
 #pragma once
 
 // One logo place of the country, a district or a property, with the picture that invoices and printouts
-// carry.
+// carry. kredsNummer and systemNummer give the level (district 0 for the country, system number 0 above
+// the property), nr the place within it; logo() holds the picture file's bytes (empty when the place
+// holds no picture), fileExt its file type in capitals without the dot; aendret: changed on the client
+// since it was read.
 
-#include <memory>
-
-#include <QByteArray>
 #include <QString>
 
+#include "interfaces/fakturering/dk_kov_q27_fakturering_co.h"
 #include "modules/main/Q27CorbaObject.h"
-
-class TKOVDate;
-
-namespace fakturering {
-class TLogoState;
-}
 
 class TLogoStateCO : public TQ27CorbaObject
 {
     KOV_CLASS(TLogoStateCO, TQ27CorbaObject)
+    Q27_CLIENT_MEMBERS(TLogoStateCO)
 
 public:
-    static inline const QString ServerName = QStringLiteral("dk.kov.q27.fakturering.server.LogoState");
-
     TLogoStateCO();
 
-    // The level: district 0 for the country, system number 0 above the property.
-    int kredsNummer() const;
-    void SetkredsNummer(int Value);
-    int systemNummer() const;
-    void SetsystemNummer(int Value);
-    // The place within the level.
-    int nr() const;
-    void Setnr(int Value);
-    QString navn() const;
-    void Setnavn(const QString &Value);
-    // The picture file's bytes; empty when the place holds no picture.
-    QByteArray logo() const;
-    void Setlogo(const QByteArray &Value);
-    TKOVDate *sidstAnvendtDato() const;
-    void SetsidstAnvendtDato(TKOVDate *Value);
-    TKOVDate *ajourDato() const;
-    void SetajourDato(TKOVDate *Value);
-    QString ajourIni() const;
-    void SetajourIni(const QString &Value);
-    // Changed on the client since it was read.
-    bool aendret() const;
-    void Setaendret(bool Value);
-    // The picture's file type in capitals, without the dot.
-    QString fileExt() const;
-    void SetfileExt(const QString &Value);
     // The file the picture was loaded from; never sent to the server.
     QString filnavn() const { return FFilnavn; }
     void Setfilnavn(const QString &Value) { FFilnavn = Value; }
@@ -62,23 +31,10 @@ public:
 
     // From another logo only: the members of the server value, dates by value.
     void Assign(TObject *Source) override;
-    void CopyState(bool Save) override;
-    // A new value of the object for the server; the caller holds the only reference.
-    std::shared_ptr<fakturering::TLogoState> GetState();
 
 protected:
     ~TLogoStateCO() override;
 
 private:
-    int FKredsNummer = 0;
-    int FSystemNummer = 0;
-    int FNr = 0;
-    QString FNavn;
-    QByteArray FLogo;
-    std::unique_ptr<TKOVDate> FSidstAnvendtDato;
-    std::unique_ptr<TKOVDate> FAjourDato;
-    QString FAjourIni;
-    bool FAendret = false;
-    QString FFileExt;
     QString FFilnavn;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 // A help area: a numbered group of the help links kept on the server. An emptied number cell holds the
-// integer null.
+// integer null; an empty omraadeNr goes to the server as 0.
 
 #include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_co.h"
 #include "modules/main/Q27CorbaObject.h"
@@ -16,8 +16,6 @@ public:
 
     // From another help area only; any other source is ignored.
     void Assign(TObject *Source) override;
-    // An empty omraadeNr goes to the server as 0; everything else travels as it is, both ways.
-    void CopyState(bool Save) override;
 
 protected:
     ~THjaelpeOmraadeStateCO() override;

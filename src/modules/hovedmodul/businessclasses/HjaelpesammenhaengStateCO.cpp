@@ -1,7 +1,5 @@
 #include "modules/hovedmodul/businessclasses/HjaelpesammenhaengStateCO.h"
 
-#include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_i.h"
-
 THjaelpesammenhaengStateCO::THjaelpesammenhaengStateCO() = default;
 
 THjaelpesammenhaengStateCO::~THjaelpesammenhaengStateCO() = default;
@@ -13,25 +11,4 @@ void THjaelpesammenhaengStateCO::Assign(TObject *Source)
         return;
     inherited::Assign(Source);
     AssignMembers(*source);
-}
-
-void THjaelpesammenhaengStateCO::CopyState(bool Save)
-{
-    inherited::CopyState(Save);
-    if (Save) {
-        auto value = std::make_shared<hovedmodul::THjaelpesammenhaengState>();
-        MembersToValue(*value);
-        value->setIdent(IntFromNull(FIdent));
-        SetState(value);
-        return;
-    }
-    const auto value = StateAs<hovedmodul::THjaelpesammenhaengState>();
-    if (!value)
-        return;
-    SetObjectID(value->id());
-    if (value->id().isEmpty())
-        return;
-    MembersFromValue(*value);
-    if (Reloading() && IsRegistered())
-        Notify(nullptr, KOVNotice::Changed, nullptr);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 // A help link: the hyperlink of one help context ("ident") of a help area. An emptied number cell holds
-// the integer null.
+// the integer null; an empty ident goes to the server as 0.
 
 #include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_co.h"
 #include "modules/main/Q27CorbaObject.h"
@@ -16,8 +16,6 @@ public:
 
     // From another help link only, the date by value; any other source is ignored.
     void Assign(TObject *Source) override;
-    // An empty ident goes to the server as 0; everything else travels as it is, both ways.
-    void CopyState(bool Save) override;
 
 protected:
     ~THjaelpesammenhaengStateCO() override;

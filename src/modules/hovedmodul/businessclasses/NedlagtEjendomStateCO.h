@@ -1,56 +1,24 @@
 #pragma once
 
-// A closed property of a district: restored by emptying its closing date and saving it.
+// A closed property of a district: restored by emptying its closing date and saving it. Its id is held
+// apart from the ObjectID too: the id property is what goes to the server as "id", so a new object goes
+// out with an empty id.
 
-#include <memory>
-
-#include <QString>
-
+#include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_co.h"
 #include "modules/main/Q27CorbaObject.h"
-
-class TKOVDate;
-
-namespace hovedmodul {
-class TNedlagtEjendomState;
-}
 
 class TNedlagtEjendomStateCO : public TQ27CorbaObject
 {
     KOV_CLASS(TNedlagtEjendomStateCO, TQ27CorbaObject)
+    Q27_CLIENT_MEMBERS(TNedlagtEjendomStateCO)
 
 public:
-    static inline const QString ServerName = QStringLiteral("dk.kov.q27.hovedmodul.server.NedlagtEjendomState");
-
     TNedlagtEjendomStateCO();
-
-    // The server's key, held apart from the ObjectID: it is what goes to the server as "id".
-    QString id() const;
-    void Setid(const QString &Value);
-    int systemNummer() const;
-    void SetsystemNummer(int Value);
-    int kredsNummer() const;
-    void SetkredsNummer(int Value);
-    int ejendomsNummer() const;
-    void SetejendomsNummer(int Value);
-    TKOVDate *datoSlet() const;
-    // Takes the value of the date given.
-    void SetdatoSlet(TKOVDate *Value);
 
     // id and the numbers from another closed property; datoSlet keeps its own value. Any other source
     // is ignored.
     void Assign(TObject *Source) override;
-    // Values travel as they are; the value's "id" is the id property, not the ObjectID.
-    void CopyState(bool Save) override;
-    // A new value of the object for the server; the caller holds the only reference.
-    std::shared_ptr<hovedmodul::TNedlagtEjendomState> GetState();
 
 protected:
     ~TNedlagtEjendomStateCO() override;
-
-private:
-    QString FId;
-    int FSystemNummer = 0;
-    int FKredsNummer = 0;
-    int FEjendomsNummer = 0;
-    std::unique_ptr<TKOVDate> FDatoSlet;
 };

@@ -4,53 +4,7 @@
 
 #include "controls/Q27KontoNr.h"
 #include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_i.h"
-#include "kovtools/KOVClassBuilder.h"
 #include "kovtools/KOVDate.h"
-
-using TSelf = TControlFakturaDetailStateCO;
-
-KOV_BEGIN_CLASS(TControlFakturaDetailStateCO, TQ27CorbaObject)
-    .Property("posteringsDato", &TSelf::posteringsDato, &TSelf::SetposteringsDato)
-    .Property("bilagPostering", &TSelf::bilagPostering, &TSelf::SetbilagPostering)
-    .Property("kontoGrundkonto", &TSelf::kontoGrundkonto, &TSelf::SetkontoGrundkonto)
-    .Property("kontoSpecifikation", &TSelf::kontoSpecifikation, &TSelf::SetkontoSpecifikation)
-    .Property("posteringsType", &TSelf::posteringsType, &TSelf::SetposteringsType)
-    .Property("posteringsUndertype", &TSelf::posteringsUndertype, &TSelf::SetposteringsUndertype)
-    .Property("indberetterKode", &TSelf::indberetterKode, &TSelf::SetindberetterKode)
-    .Property("lobenummerPostering", &TSelf::lobenummerPostering, &TSelf::SetlobenummerPostering)
-    .Property("tekstPostering", &TSelf::tekstPostering, &TSelf::SettekstPostering)
-    .Property("kodeProduktionsgren", &TSelf::kodeProduktionsgren, &TSelf::SetkodeProduktionsgren)
-    .Property("kodeSted", &TSelf::kodeSted, &TSelf::SetkodeSted)
-    .Property("kodeMoms", &TSelf::kodeMoms, &TSelf::SetkodeMoms)
-    .Property("kodeVirkprivat", &TSelf::kodeVirkprivat, &TSelf::SetkodeVirkprivat)
-    .Property("kodePerson", &TSelf::kodePerson, &TSelf::SetkodePerson)
-    .Property("kodeAflusning", &TSelf::kodeAflusning, &TSelf::SetkodeAflusning)
-    .Property("kodeAjour", &TSelf::kodeAjour, &TSelf::SetkodeAjour)
-    .Property("kodeGodkend", &TSelf::kodeGodkend, &TSelf::SetkodeGodkend)
-    .Property("kodeBetalingsart", &TSelf::kodeBetalingsart, &TSelf::SetkodeBetalingsart)
-    .Property("kvantum1Postering", &TSelf::kvantum1Postering, &TSelf::Setkvantum1Postering)
-    .Property("kvantum2Postering", &TSelf::kvantum2Postering, &TSelf::Setkvantum2Postering)
-    .Property("belobPostering", &TSelf::belobPostering, &TSelf::SetbelobPostering)
-    .Property("momsPostering", &TSelf::momsPostering, &TSelf::SetmomsPostering)
-    .Property("posteringsTilstandAendring", &TSelf::posteringsTilstandAendring, &TSelf::SetposteringsTilstandAendring)
-    .Property("idfelt1", &TSelf::idfelt1, &TSelf::Setidfelt1)
-    .Property("idfelt2", &TSelf::idfelt2, &TSelf::Setidfelt2)
-    .Property("urlOprindelse", &TSelf::urlOprindelse, &TSelf::SeturlOprindelse)
-    .Property("url", &TSelf::url, &TSelf::Seturl)
-    .Property("arkivKommentar", &TSelf::arkivKommentar, &TSelf::SetarkivKommentar)
-    .Property("eFakturaNote", &TSelf::eFakturaNote, &TSelf::SeteFakturaNote)
-    .Property("predictionId", &TSelf::predictionId, &TSelf::SetpredictionId)
-    .Property("ajourfoertDato", &TSelf::ajourfoertDato, &TSelf::SetajourfoertDato)
-    .Property("ajourfoertInitialer", &TSelf::ajourfoertInitialer, &TSelf::SetajourfoertInitialer)
-    .Property("gammelPosteringsDato", &TSelf::gammelPosteringsDato, &TSelf::SetgammelPosteringsDato)
-    .Property("kontonummer", &TSelf::kontonummer, &TSelf::Setkontonummer)
-    .Property("kontoChanged", &TSelf::kontoChanged, &TSelf::SetkontoChanged)
-    .Property("linkToBilagsNr", &TSelf::linkToBilagsNr, &TSelf::SetlinkToBilagsNr)
-    .Property("kodePersonNumerisk", &TSelf::kodePersonNumerisk, &TSelf::SetkodePersonNumerisk)
-    .Property("kodeVirkprivatNumerisk", &TSelf::kodeVirkprivatNumerisk, &TSelf::SetkodeVirkprivatNumerisk)
-    .ReadOnly("belobUdenMoms", &TSelf::belobUdenMoms)
-    .ReadOnly("kommentarSymbol", &TSelf::kommentarSymbol);
-KOV_END_CLASS
 
 void TControlFakturaDetailStateCO::CreateNew()
 {
@@ -82,7 +36,10 @@ TControlFakturaDetailStateCO::TControlFakturaDetailStateCO()
     , FAjourfoertDato(std::make_unique<TKOVDate>(this, QStringLiteral("ajourfoertDato")))
     , FGammelPosteringsDato(std::make_unique<TKOVDate>(this, QStringLiteral("gammelPosteringsDato")))
     , FKontonummer(std::make_unique<TQ27KontoNr>(this, QStringLiteral("kontonummer")))
-{ }
+{
+    FPosteringsType = FIndberetterKode = FKodeVirkprivat = FKodePerson = FKodeAflusning = FKodeAjour = FKodeGodkend
+        = FUrlOprindelse = QChar(u' ');
+}
 
 TControlFakturaDetailStateCO::~TControlFakturaDetailStateCO() = default;
 
@@ -123,42 +80,13 @@ TQ27KontoNr *TControlFakturaDetailStateCO::kontonummer() const
 
 void TControlFakturaDetailStateCO::Assign(TObject *Source)
 {
-    auto *source = dynamic_cast<TSelf *>(Source);
+    auto *source = dynamic_cast<TControlFakturaDetailStateCO *>(Source);
     if (!source || source == this)
         return;
     inherited::Assign(Source);
     SetposteringsDato(source->posteringsDato());
-    SetbilagPostering(source->bilagPostering());
-    SetkontoGrundkonto(source->kontoGrundkonto());
-    SetkontoSpecifikation(source->kontoSpecifikation());
-    SetposteringsType(source->posteringsType());
-    SetposteringsUndertype(source->posteringsUndertype());
-    SetindberetterKode(source->indberetterKode());
-    SetlobenummerPostering(source->lobenummerPostering());
-    SettekstPostering(source->tekstPostering());
-    SetkodeProduktionsgren(source->kodeProduktionsgren());
-    SetkodeSted(source->kodeSted());
-    SetkodeMoms(source->kodeMoms());
-    SetkodeVirkprivat(source->kodeVirkprivat());
-    SetkodePerson(source->kodePerson());
-    SetkodeAflusning(source->kodeAflusning());
-    SetkodeAjour(source->kodeAjour());
-    SetkodeGodkend(source->kodeGodkend());
-    SetkodeBetalingsart(source->kodeBetalingsart());
-    Setkvantum1Postering(source->kvantum1Postering());
-    Setkvantum2Postering(source->kvantum2Postering());
-    SetbelobPostering(source->belobPostering());
-    SetmomsPostering(source->momsPostering());
-    SetposteringsTilstandAendring(source->posteringsTilstandAendring());
-    Setidfelt1(source->idfelt1());
-    Setidfelt2(source->idfelt2());
-    SeturlOprindelse(source->urlOprindelse());
-    Seturl(source->url());
-    SetarkivKommentar(source->arkivKommentar());
-    SeteFakturaNote(source->eFakturaNote());
-    SetpredictionId(source->predictionId());
+    AssignMembers(*source);
     SetajourfoertDato(source->ajourfoertDato());
-    SetajourfoertInitialer(source->ajourfoertInitialer());
     SetgammelPosteringsDato(source->gammelPosteringsDato());
 }
 
@@ -172,39 +100,9 @@ void TControlFakturaDetailStateCO::CopyState(bool Save)
         FKodeBetalingsart = IntFromNull(FKodeBetalingsart);
         FBilagPostering = IntFromNull(FBilagPostering);
         auto value = std::make_shared<kasseregistrering::TControlFakturaDetailState>();
-        value->setId(ObjectID());
+        MembersToValue(*value);
         value->setPosteringsDato(FPosteringsDato->AsInteger());
-        value->setBilagPostering(FBilagPostering);
-        value->setKontoGrundkonto(FKontoGrundkonto);
-        value->setKontoSpecifikation(FKontoSpecifikation);
-        value->setPosteringsType(FPosteringsType);
-        value->setPosteringsUndertype(FPosteringsUndertype);
-        value->setIndberetterKode(FIndberetterKode);
-        value->setLobenummerPostering(FLobenummerPostering);
-        value->setTekstPostering(FTekstPostering);
-        value->setKodeProduktionsgren(FKodeProduktionsgren);
-        value->setKodeSted(FKodeSted);
-        value->setKodeMoms(FKodeMoms);
-        value->setKodeVirkprivat(FKodeVirkprivat);
-        value->setKodePerson(FKodePerson);
-        value->setKodeAflusning(FKodeAflusning);
-        value->setKodeAjour(FKodeAjour);
-        value->setKodeGodkend(FKodeGodkend);
-        value->setKodeBetalingsart(FKodeBetalingsart);
-        value->setKvantum1Postering(FKvantum1Postering);
-        value->setKvantum2Postering(FKvantum2Postering);
-        value->setBelobPostering(FBelobPostering);
-        value->setMomsPostering(FMomsPostering);
-        value->setPosteringsTilstandAendring(FPosteringsTilstandAendring);
-        value->setIdfelt1(FIdfelt1);
-        value->setIdfelt2(FIdfelt2);
-        value->setUrlOprindelse(FUrlOprindelse);
-        value->setUrl(FUrl);
-        value->setArkivKommentar(FArkivKommentar);
-        value->setEFakturaNote(FEFakturaNote);
-        value->setPredictionId(FPredictionId);
         value->setAjourfoertDato(FAjourfoertDato->AsInteger());
-        value->setAjourfoertInitialer(FAjourfoertInitialer);
         value->setGammelPosteringsDato(FGammelPosteringsDato->AsInteger());
         // Codes without a value: the VAT code of an entry to be posted ('I') goes as 0, the others as -1.
         if (FKodeMoms == NullInt)
@@ -236,36 +134,7 @@ void TControlFakturaDetailStateCO::CopyState(bool Save)
             value->gammelPosteringsDato() == 0 ? value->posteringsDato() : value->gammelPosteringsDato());
         FKontonummer->SetAsInteger(value->kontoGrundkonto() * 100 + value->kontoSpecifikation());
     }
-    FBilagPostering = value->bilagPostering();
-    FKontoGrundkonto = value->kontoGrundkonto();
-    FKontoSpecifikation = value->kontoSpecifikation();
-    FPosteringsType = value->posteringsType();
-    FPosteringsUndertype = value->posteringsUndertype();
-    FIndberetterKode = value->indberetterKode();
-    FLobenummerPostering = value->lobenummerPostering();
-    FTekstPostering = value->tekstPostering();
-    FKodeProduktionsgren = value->kodeProduktionsgren();
-    FKodeSted = value->kodeSted();
-    FKodeMoms = value->kodeMoms();
-    FKodeVirkprivat = value->kodeVirkprivat();
-    FKodePerson = value->kodePerson();
-    FKodeAflusning = value->kodeAflusning();
-    FKodeAjour = value->kodeAjour();
-    FKodeGodkend = value->kodeGodkend();
-    FKodeBetalingsart = value->kodeBetalingsart();
-    FKvantum1Postering = value->kvantum1Postering();
-    FKvantum2Postering = value->kvantum2Postering();
-    FBelobPostering = value->belobPostering();
-    FMomsPostering = value->momsPostering();
-    FPosteringsTilstandAendring = value->posteringsTilstandAendring();
-    FIdfelt1 = value->idfelt1();
-    FIdfelt2 = value->idfelt2();
-    FUrlOprindelse = value->urlOprindelse();
-    FUrl = value->url();
-    FArkivKommentar = value->arkivKommentar();
-    FEFakturaNote = value->eFakturaNote();
-    FPredictionId = value->predictionId();
-    FAjourfoertInitialer = value->ajourfoertInitialer();
+    MembersFromValue(*value);
     FIdfelt2 = IntToNull(FIdfelt2);
     FKodeBetalingsart = IntToNull(FKodeBetalingsart);
     FBilagPostering = IntToNull(FBilagPostering);
@@ -273,14 +142,6 @@ void TControlFakturaDetailStateCO::CopyState(bool Save)
     FKodeMoms = IntToNullWhen(FKodeMoms, -1);
     if (Reloading() && IsRegistered())
         Notify(nullptr, KOVNotice::Changed, nullptr);
-}
-
-std::shared_ptr<kasseregistrering::TControlFakturaDetailState> TControlFakturaDetailStateCO::GetState()
-{
-    RunCopyState(true);
-    auto value = StateAs<kasseregistrering::TControlFakturaDetailState>();
-    SetState(nullptr);
-    return value;
 }
 
 void TControlFakturaDetailStateCO::Setkontonummer(TQ27KontoNr *Value)

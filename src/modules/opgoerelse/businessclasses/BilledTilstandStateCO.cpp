@@ -3,31 +3,8 @@
 #include <QScopeGuard>
 
 #include "interfaces/opgoerelse/dk_kov_q27_opgoerelse_i.h"
-#include "kovtools/KOVClassBuilder.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVTime.h"
-
-using TBilledTilstand = TBilledTilstandStateCO;
-
-KOV_BEGIN_CLASS(TBilledTilstandStateCO, TQ27CorbaObject)
-    .Property("tilstandNavn", &TBilledTilstand::tilstandNavn, &TBilledTilstand::SettilstandNavn)
-    .Property("momsIni", &TBilledTilstand::momsIni, &TBilledTilstand::SetmomsIni)
-    .Property("momsDato", &TBilledTilstand::momsDato, &TBilledTilstand::SetmomsDato)
-    .Property("momsKlok", &TBilledTilstand::momsKlok, &TBilledTilstand::SetmomsKlok)
-    .Property("skatIni", &TBilledTilstand::skatIni, &TBilledTilstand::SetskatIni)
-    .Property("skatDato", &TBilledTilstand::skatDato, &TBilledTilstand::SetskatDato)
-    .Property("skatKlok", &TBilledTilstand::skatKlok, &TBilledTilstand::SetskatKlok)
-    .Property("driftIni", &TBilledTilstand::driftIni, &TBilledTilstand::SetdriftIni)
-    .Property("driftDato", &TBilledTilstand::driftDato, &TBilledTilstand::SetdriftDato)
-    .Property("driftKlok", &TBilledTilstand::driftKlok, &TBilledTilstand::SetdriftKlok)
-    .Property("likvIni", &TBilledTilstand::likvIni, &TBilledTilstand::SetlikvIni)
-    .Property("likvDato", &TBilledTilstand::likvDato, &TBilledTilstand::SetlikvDato)
-    .Property("likvKlok", &TBilledTilstand::likvKlok, &TBilledTilstand::SetlikvKlok)
-    .ReadOnly("safeMomsKlok", &TBilledTilstand::safeMomsKlok)
-    .ReadOnly("safeSkatKlok", &TBilledTilstand::safeSkatKlok)
-    .ReadOnly("safeDriftKlok", &TBilledTilstand::safeDriftKlok)
-    .ReadOnly("safeLikvKlok", &TBilledTilstand::safeLikvKlok);
-KOV_END_CLASS
 
 TBilledTilstandStateCO::TBilledTilstandStateCO()
     : FMoms{std::make_unique<TKOVDate>(this, QStringLiteral("momsDato")),
@@ -151,21 +128,17 @@ TKOVTime *TBilledTilstandStateCO::safeLikvKlok() const
 
 void TBilledTilstandStateCO::Assign(TObject *Source)
 {
-    auto *source = dynamic_cast<TBilledTilstand *>(Source);
+    auto *source = dynamic_cast<TBilledTilstandStateCO *>(Source);
     if (!source)
         return;
     inherited::Assign(Source);
-    SettilstandNavn(source->tilstandNavn());
-    SetmomsIni(source->momsIni());
+    AssignMembers(*source);
     SetmomsDato(source->momsDato());
     SetmomsKlok(source->momsKlok());
-    SetskatIni(source->skatIni());
     SetskatDato(source->skatDato());
     SetskatKlok(source->skatKlok());
-    SetdriftIni(source->driftIni());
     SetdriftDato(source->driftDato());
     SetdriftKlok(source->driftKlok());
-    SetlikvIni(source->likvIni());
     SetlikvDato(source->likvDato());
     SetlikvKlok(source->likvKlok());
 }
@@ -175,18 +148,13 @@ void TBilledTilstandStateCO::CopyState(bool Save)
     inherited::CopyState(Save);
     if (Save) {
         auto value = std::make_shared<opgoerelse::TBilledTilstandState>();
-        value->setId(ObjectID());
-        value->setTilstandNavn(FTilstandNavn);
-        value->setMomsIni(FMomsIni);
+        MembersToValue(*value);
         value->setMomsDato(FMoms.Dato->AsInteger());
         value->setMomsKlok(TimeToServer(FMoms.Klok.get()));
-        value->setSkatIni(FSkatIni);
         value->setSkatDato(FSkat.Dato->AsInteger());
         value->setSkatKlok(TimeToServer(FSkat.Klok.get()));
-        value->setDriftIni(FDriftIni);
         value->setDriftDato(FDrift.Dato->AsInteger());
         value->setDriftKlok(TimeToServer(FDrift.Klok.get()));
-        value->setLikvIni(FLikvIni);
         value->setLikvDato(FLikv.Dato->AsInteger());
         value->setLikvKlok(TimeToServer(FLikv.Klok.get()));
         SetState(value);
@@ -198,11 +166,7 @@ void TBilledTilstandStateCO::CopyState(bool Save)
     SetObjectID(value->id());
     if (value->id().isEmpty())
         return;
-    FTilstandNavn = value->tilstandNavn();
-    FMomsIni = value->momsIni();
-    FSkatIni = value->skatIni();
-    FDriftIni = value->driftIni();
-    FLikvIni = value->likvIni();
+    MembersFromValue(*value);
     {
         // Dates and times are loaded, not edited: their changes stay out of the edit log.
         const bool tracking = Tracking();

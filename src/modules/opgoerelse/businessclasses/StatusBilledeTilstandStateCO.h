@@ -5,25 +5,20 @@
 // accepted notes as three counts each: [0] VAT and tax, [1] operating and liquidity, [2] all four.
 
 #include <array>
-#include <memory>
 
 #include <QList>
-#include <QString>
 
+#include "interfaces/opgoerelse/dk_kov_q27_opgoerelse_co.h"
 #include "modules/main/Q27CorbaObject.h"
-
-namespace opgoerelse {
-class TStatusBilledeTilstandState;
-}
 
 class TKOVObjectList;
 
 class TStatusBilledeTilstandStateCO : public TQ27CorbaObject
 {
     KOV_CLASS(TStatusBilledeTilstandStateCO, TQ27CorbaObject)
+    Q27_CLIENT_MEMBERS(TStatusBilledeTilstandStateCO)
 
 public:
-    static inline const QString ServerName = QStringLiteral("dk.kov.q27.opgoerelse.server.StatusBilledeTilstandState");
     // The areas chosen on screen, in the order VAT, tax, operating, liquidity.
     using TValgte = std::array<bool, 4>;
 
@@ -32,43 +27,6 @@ public:
     // A new picture state with three zero counts in each note array.
     void CreateNew() override;
 
-    QString billedNavn() const { return Loaded(QStringLiteral("billedNavn"), FBilledNavn); }
-    void SetbilledNavn(const QString &Value) { SetField(QStringLiteral("billedNavn"), FBilledNavn, Value); }
-    QString billedUnderType() const { return Loaded(QStringLiteral("billedUnderType"), FBilledUnderType); }
-    void SetbilledUnderType(const QString &Value)
-    {
-        SetField(QStringLiteral("billedUnderType"), FBilledUnderType, Value);
-    }
-    QString tilstandDrift() const { return Loaded(QStringLiteral("tilstandDrift"), FTilstandDrift); }
-    void SettilstandDrift(const QString &Value) { SetField(QStringLiteral("tilstandDrift"), FTilstandDrift, Value); }
-    QString tilstandLikv() const { return Loaded(QStringLiteral("tilstandLikv"), FTilstandLikv); }
-    void SettilstandLikv(const QString &Value) { SetField(QStringLiteral("tilstandLikv"), FTilstandLikv, Value); }
-    QString tilstandMoms() const { return Loaded(QStringLiteral("tilstandMoms"), FTilstandMoms); }
-    void SettilstandMoms(const QString &Value) { SetField(QStringLiteral("tilstandMoms"), FTilstandMoms, Value); }
-    QString tilstandSkat() const { return Loaded(QStringLiteral("tilstandSkat"), FTilstandSkat); }
-    void SettilstandSkat(const QString &Value) { SetField(QStringLiteral("tilstandSkat"), FTilstandSkat, Value); }
-    int aabneKontroller() const { return Loaded(QStringLiteral("aabneKontroller"), FAabneKontroller); }
-    void SetaabneKontroller(int Value) { SetField(QStringLiteral("aabneKontroller"), FAabneKontroller, Value); }
-    int accepteredeKontroller() const
-    {
-        return Loaded(QStringLiteral("accepteredeKontroller"), FAccepteredeKontroller);
-    }
-    void SetaccepteredeKontroller(int Value)
-    {
-        SetField(QStringLiteral("accepteredeKontroller"), FAccepteredeKontroller, Value);
-    }
-    const QList<int> &accepteredeNotater() const
-    {
-        return Loaded(QStringLiteral("accepteredeNotater"), FAccepteredeNotater);
-    }
-    void SetaccepteredeNotater(const QList<int> &Value)
-    {
-        SetField(QStringLiteral("accepteredeNotater"), FAccepteredeNotater, Value);
-    }
-    int fejlKontroller() const { return Loaded(QStringLiteral("fejlKontroller"), FFejlKontroller); }
-    void SetfejlKontroller(int Value) { SetField(QStringLiteral("fejlKontroller"), FFejlKontroller, Value); }
-    const QList<int> &aabneNotater() const { return Loaded(QStringLiteral("aabneNotater"), FAabneNotater); }
-    void SetaabneNotater(const QList<int> &Value) { SetField(QStringLiteral("aabneNotater"), FAabneNotater, Value); }
     // The note counts of the areas chosen on screen (GenberegnOptaellinger); 0 until counted.
     int baccepteredeNotater() const { return FBAccepteredeNotater; }
     int baabneNotater() const { return FBAabneNotater; }
@@ -84,23 +42,11 @@ public:
 
     // From another object of the class only: every property.
     void Assign(TObject *Source) override;
-    void CopyState(bool Save) override;
 
 protected:
     ~TStatusBilledeTilstandStateCO() override;
 
 private:
-    QString FBilledNavn;
-    QString FBilledUnderType;
-    QString FTilstandDrift;
-    QString FTilstandLikv;
-    QString FTilstandMoms;
-    QString FTilstandSkat;
-    int FAabneKontroller = 0;
-    int FAccepteredeKontroller = 0;
-    QList<int> FAccepteredeNotater;
-    int FFejlKontroller = 0;
-    QList<int> FAabneNotater;
     int FBAccepteredeNotater = 0;
     int FBAabneNotater = 0;
 };

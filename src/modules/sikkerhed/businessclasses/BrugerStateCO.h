@@ -3,73 +3,35 @@
 // One user of the system, as the user administration lists, creates, saves and deletes it. The user
 // and district ids travel enciphered and are held in clear. A user's password is never deciphered on
 // the client: the object keeps the enciphered text the server sent and sends it back unchanged
-// unless a new password was typed.
-
-#include <memory>
+// unless a new password was typed. kredsNummer and ejendomsNummer hold the integer null for none and
+// travel as 0.
 
 #include <QString>
 
+#include "interfaces/sikkerhed/dk_kov_q27_sikkerhed_co.h"
 #include "modules/main/Q27CorbaObject.h"
-
-class TKOVDate;
-
-namespace sikkerhed {
-class TBrugerState;
-}
 
 class TBrugerStateCO : public TQ27CorbaObject
 {
     KOV_CLASS(TBrugerStateCO, TQ27CorbaObject)
+    Q27_CLIENT_MEMBERS(TBrugerStateCO)
 
 public:
-    static inline const QString ServerName = QStringLiteral("dk.kov.q27.sikkerhed.server.BrugerState");
-
     TBrugerStateCO();
 
     // The user type follows the creating user's (a district administrator's new users are employees);
     // the property number starts as the integer null.
     void CreateNew() override;
 
-    TKOVDate *ajourfoertDato() const;
-    // Takes the value of the date given.
-    void SetajourfoertDato(TKOVDate *Value);
-    QString ajourfoertInitialer() const;
-    void SetajourfoertInitialer(const QString &Value);
-    QString brugerID() const;
-    void SetbrugerID(const QString &Value);
-    int brugerType() const;
-    void SetbrugerType(int Value);
-    // The integer null when the user is tied to no property.
-    int ejendomsNummer() const;
-    void SetejendomsNummer(int Value);
-    QString eMailAdr() const;
-    void SeteMailAdr(const QString &Value);
-    bool inaktivBruger() const;
-    void SetinaktivBruger(bool Value);
-    QString kredsID() const;
-    void SetkredsID(const QString &Value);
-    // The integer null when the server sent none.
-    int kredsNummer() const;
-    void SetkredsNummer(int Value);
-    int logonForsoeg() const;
-    void SetlogonForsoeg(int Value);
-    QString navn() const;
-    void Setnavn(const QString &Value);
+    QString brugerID() const { return Loaded(QStringLiteral("brugerID"), FBrugerID); }
+    void SetbrugerID(const QString &Value) { SetField(QStringLiteral("brugerID"), FBrugerID, Value); }
+    QString kredsID() const { return Loaded(QStringLiteral("kredsID"), FKredsID); }
+    void SetkredsID(const QString &Value) { SetField(QStringLiteral("kredsID"), FKredsID, Value); }
     // The new password typed since the object was loaded or saved; empty otherwise, so a stored
     // password is never shown. Writing the empty text drops a typed password again: the stored one
     // then goes back to the server unchanged.
-    QString password() const;
-    void Setpassword(const QString &Value);
-    bool passwordMidlertidigt() const;
-    void SetpasswordMidlertidigt(bool Value);
-    TKOVDate *sidsteLogonDato() const;
-    // Takes the value of the date given.
-    void SetsidsteLogonDato(TKOVDate *Value);
-    TKOVDate *skiftKodeSenest() const;
-    // Takes the value of the date given.
-    void SetskiftKodeSenest(TKOVDate *Value);
-    bool demoBruger() const;
-    void SetdemoBruger(bool Value);
+    QString password() const { return Loaded(QStringLiteral("password"), FPassword); }
+    void Setpassword(const QString &Value) { SetField(QStringLiteral("password"), FPassword, Value); }
 
     // From another user only: every property, the dates by value, and the stored password; not the
     // ObjectID. Any other source is ignored.
@@ -79,29 +41,14 @@ public:
     // "Wrong message length." before anything changed), 0 numbers as the null, the password kept as
     // sent and a typed one dropped.
     void CopyState(bool Save) override;
-    // A new value of the object for the server; the caller holds the only reference.
-    std::shared_ptr<sikkerhed::TBrugerState> GetState();
 
 protected:
     ~TBrugerStateCO() override;
 
 private:
-    std::unique_ptr<TKOVDate> FAjourfoertDato;
-    QString FAjourfoertInitialer;
     QString FBrugerID;
-    int FBrugerType = 0;
-    int FEjendomsNummer = 0;
-    QString FEMailAdr;
-    bool FInaktivBruger = false;
     QString FKredsID;
-    int FKredsNummer = 0;
-    int FLogonForsoeg = 0;
-    QString FNavn;
     QString FPassword;
     // The password member as the server sent it, enciphered.
     QString FServerPassword;
-    bool FPasswordMidlertidigt = false;
-    std::unique_ptr<TKOVDate> FSidsteLogonDato;
-    std::unique_ptr<TKOVDate> FSkiftKodeSenest;
-    bool FDemoBruger = false;
 };
