@@ -45,7 +45,8 @@ TfrmOm::TfrmOm(QWidget *Owner)
 
     auto *main = new QVBoxLayout(this);
     main->setSizeConstraint(QLayout::SetFixedSize);
-    main->setContentsMargins(8, 12, 8, 7);
+    // Room around the notice, so that its text keeps clear of the dialog's edges.
+    main->setContentsMargins(16, 12, 16, 10);
     main->setSpacing(4);
     main->addWidget(lblAbout01);
     main->addWidget(lblAbout02);

@@ -1006,8 +1006,54 @@ bool TQ27Grid::SelectCell(int ACol, int ARow)
 
 void TQ27Grid::RebuildColumns(bool DesignerModified)
 {
-    TFlagGuard rebuilding(FGenopbygger, true);
-    TKOVObjectListCtrl::RebuildColumns(DesignerModified);
+    {
+        TFlagGuard rebuilding(FGenopbygger, true);
+        TKOVObjectListCtrl::RebuildColumns(DesignerModified);
+    }
+    FyldBredden();
+}
+
+void TQ27Grid::BrugSkaermensSkrift()
+{
+    FSkaermensSkrift = true;
+    // An empty font: the grid's own font goes, and it inherits the screen's.
+    setFont(QFont());
+    SetKOVTitleFont(font());
+}
+
+void TQ27Grid::changeEvent(QEvent *Event)
+{
+    TKOVObjectListCtrl::changeEvent(Event);
+    if (FSkaermensSkrift && Event->type() == QEvent::FontChange) {
+        SetKOVTitleFont(font());
+        viewport()->update();
+    }
+}
+
+void TQ27Grid::SetFyldKolonne(const QString &PropertyName)
+{
+    FFyldKolonne = PropertyName;
+    int kolonne = 0;
+    const TObjectColumn *column = FindColumnByProperty(PropertyName, true, kolonne);
+    FFyldMindste = column ? column->ColWidth : 0;
+    FyldBredden();
+}
+
+void TQ27Grid::resizeEvent(QResizeEvent *Event)
+{
+    TKOVObjectListCtrl::resizeEvent(Event);
+    FyldBredden();
+}
+
+void TQ27Grid::FyldBredden()
+{
+    int kolonne = -1;
+    if (FFyldKolonne.isEmpty() || !FindColumnByProperty(FFyldKolonne, false, kolonne) || kolonne >= ColCount())
+        return;
+    int andre = 0;
+    for (int i = 0; i < ColCount(); ++i)
+        andre += (i == kolonne ? 0 : ColWidths(i)) + GridLineWidth();
+    SetColWidths(kolonne, qMax(FFyldMindste, viewport()->width() - andre));
 }
 
 void TQ27Grid::MouseDown(Qt::MouseButton Button, TShiftState Shift, int X, int Y)

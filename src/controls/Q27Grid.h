@@ -164,8 +164,17 @@ public:
     void KeyDown(int &Key, TShiftState Shift) override;
     void MouseDown(Qt::MouseButton Button, TShiftState Shift, int X, int Y) override;
 
+    // Rows and titles in the font of the screen around the grid, so that a list reads as the rest of
+    // its dialog, also when that font changes.
+    void BrugSkaermensSkrift();
+    // The column of the property takes the width that the other columns leave in the grid, never less
+    // than its own width, so that the grid is filled at any size.
+    void SetFyldKolonne(const QString &PropertyName);
+
 protected:
     bool event(QEvent *Event) override;
+    void resizeEvent(QResizeEvent *Event) override;
+    void changeEvent(QEvent *Event) override;
     bool eventFilter(QObject *Watched, QEvent *Event) override;
     void keyPressEvent(QKeyEvent *Event) override;
     void contextMenuEvent(QContextMenuEvent *Event) override;
@@ -174,6 +183,8 @@ protected:
     virtual void Beep();
 
 private:
+    void FyldBredden();
+
     struct TMarkering
     {
         int Top = 0;
@@ -210,6 +221,10 @@ private:
     bool FTabFrem = false;
     bool FSkjulerEditor = false;
     bool FGenopbygger = false;
+    bool FSkaermensSkrift = false;
+    QString FFyldKolonne;
+    // The fill column's own width, its least.
+    int FFyldMindste = 0;
     bool FHoejreklik = false;
     bool FFlytEfterLommeregner = true;
     bool FTasterAktive = true;

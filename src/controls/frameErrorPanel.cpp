@@ -4,6 +4,8 @@
 #include <QHeaderView>
 #include <QScopeGuard>
 #include <QSet>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -23,6 +25,19 @@ constexpr int FieldErrorCode = 1001002;
 const IQ27ErrorList *AsErrorList(const TKOVError *Error)
 {
     return dynamic_cast<const IQ27ErrorList *>(Error);
+}
+
+// The height the list gives a line of text: its font's line spacing with the margins its style adds.
+int LineHeight(const QTreeWidget *List)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(List);
+    option.font = List->font();
+    option.features = QStyleOptionViewItem::HasDisplay;
+    option.text = QStringLiteral("Åg");
+    option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    const int styled = List->style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), List).height();
+    return qMax(styled, option.fontMetrics.lineSpacing());
 }
 
 } // namespace
@@ -72,7 +87,7 @@ TfmErrorPanel::~TfmErrorPanel() = default;
 QSize TfmErrorPanel::sizeHint() const
 {
     // The designed 703 x 52, higher where two lines of the list's font need more.
-    const int twoLines = 2 * listFejl->fontMetrics().lineSpacing() + 2 * listFejl->frameWidth();
+    const int twoLines = 2 * LineHeight(listFejl) + 2 * listFejl->frameWidth();
     return QSize(703, qMax(52, twoLines + contentsMargins().top() + contentsMargins().bottom()));
 }
 
@@ -345,5 +360,8 @@ bool TfmErrorPanel::eventFilter(QObject *Watched, QEvent *Event)
 {
     if (Watched == listFejl && Event->type() == QEvent::Resize)
         listFejl->setColumnWidth(0, listFejl->width() - 22);
+    // The panel's height follows the list's lines.
+    if (Watched == listFejl && (Event->type() == QEvent::FontChange || Event->type() == QEvent::StyleChange))
+        updateGeometry();
     return TframeQ27::eventFilter(Watched, Event);
 }

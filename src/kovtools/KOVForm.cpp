@@ -39,7 +39,7 @@ TApplicationExceptionHandler &ApplicationExceptionHandler()
 void ReportApplicationException(const std::exception &E)
 {
     const auto *own = dynamic_cast<const Exception *>(&E);
-    const QString message = own ? own->Message() : QString::fromUtf8(E.what());
+    const QString message = FailureText(E);
     qWarning().noquote() << "Unhandled exception" << (own ? own->ClassName() : QString()) << message;
     ShowKOVMessageBox(message, QCoreApplication::applicationName(), KOVMessageBox::MB_OK | KOVMessageBox::MB_ICONHAND);
 }

@@ -6,6 +6,8 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include "kovtools/KOVUtils.h"
 
@@ -51,6 +53,39 @@ void TKOVMaskEdit::SetEditMask(const QString &Value)
     setAcceptDrops(!IsMasked());
     SetMaxLength(IsMasked() ? int(FPositions.size()) : 0);
     SetText(old);
+    updateGeometry();
+}
+
+QSize TKOVMaskEdit::sizeHint() const
+{
+    QSize size = TKOVCustomEdit::sizeHint();
+    size.setWidth(qMax(size.width(), MaskWidth()));
+    return size;
+}
+
+QSize TKOVMaskEdit::minimumSizeHint() const
+{
+    QSize size = TKOVCustomEdit::minimumSizeHint();
+    size.setWidth(qMax(size.width(), MaskWidth()));
+    return size;
+}
+
+int TKOVMaskEdit::MaskWidth() const
+{
+    if (!IsMasked())
+        return 0;
+    // Digits for digit positions, a wide letter for the others.
+    QString full;
+    for (const TPosition &pos : FPositions) {
+        const bool digit = pos.Char == u'9' || pos.Char == u'0' || pos.Char == u'#';
+        full.append(pos.Literal ? pos.Char : digit ? u'0' : u'W');
+    }
+    // As a line edit measures its contents: text margins, the cursor, then the style's frame.
+    const QMargins margins = textMargins() + contentsMargins();
+    const int text = fontMetrics().horizontalAdvance(full) + 2 * 2 + 1 + margins.left() + margins.right();
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    return style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(text, fontMetrics().height()), this).width();
 }
 
 void TKOVMaskEdit::ParseMask(const QString &Mask)

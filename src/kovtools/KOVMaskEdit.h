@@ -50,6 +50,10 @@ public:
     // True when every position is filled (always without a mask).
     bool IsFilled() const;
 
+    // A masked edit is never narrower than its whole text in its font.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     // The change event only; the typed edits add their own auto-skip.
     void Change() override;
@@ -74,6 +78,8 @@ private:
     };
 
     void ParseMask(const QString &Mask);
+    // The width of a full text of the mask with the edit's frame and margins; 0 without a mask.
+    int MaskWidth() const;
     bool Accepts(const TPosition &Position, QChar &Ch) const;
     // The first editable position at or after Pos (the length when none).
     int NextSlot(int Pos) const;

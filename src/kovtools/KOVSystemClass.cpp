@@ -1,6 +1,9 @@
 #include "kovtools/KOVSystemClass.h"
 
+#include <memory>
+
 #include <QApplication>
+#include <QDebug>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QHash>
@@ -17,6 +20,7 @@
 #include "kovtools/KOVClassBuilder.h"
 #include "kovtools/KOVDatabase.h"
 #include "kovtools/KOVForm.h"
+#include "kovtools/KOVForretningsKlasse.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVMessagingBox.h"
 #include "kovtools/KOVTaskBroker.h"
@@ -286,6 +290,28 @@ int ExecMessagingBox(const QString &Caption, const QString &Message, const QStri
 }
 
 } // namespace
+
+QString FailureText(const std::exception &E)
+{
+    const auto *own = dynamic_cast<const Exception *>(&E);
+    if (!own)
+        return QString::fromUtf8(E.what());
+    const auto *kov = dynamic_cast<const EKOVException *>(own);
+    const TKOVError *carried = kov ? kov->Error() : nullptr;
+    if (const auto *save = dynamic_cast<const EKOVSaveException *>(own); save && !carried && save->Object())
+        carried = save->Object()->Error();
+    if (!own->Message().isEmpty() || !carried)
+        return own->Message();
+    const std::unique_ptr<TKOVError> error(carried->Clone());
+    if (TKOVSystemKlasse *system = SystemObject()) {
+        try {
+            system->GetErrorText(error.get());
+        } catch (const std::exception &Failure) {
+            qWarning().noquote() << "The text of error" << error->Code() << "could not be read:" << Failure.what();
+        }
+    }
+    return error->Text().isEmpty() ? QStringLiteral("Fejlkode %1 ikke defineret.").arg(error->Code()) : error->Text();
+}
 
 // ---------------------------------------------------------------------------------------------------
 // Property captions

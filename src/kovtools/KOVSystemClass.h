@@ -73,6 +73,10 @@ int ShowKOVMessageBox(const QString &Text, const QString &Caption, int Flags);
 // box with the same caption. Answers IDOK when closed with "OK", else IDCANCEL.
 int ShowKOVMessagingBox(const QString &Caption, const QString &Message, const QString &Details);
 
+// What a failure tells the user: its message, or, for a failure that carries only an error code, the
+// system object's text of that code (never empty).
+QString FailureText(const std::exception &E);
+
 // Form classes of the class-to-form registry. A form is recognised by its exact class.
 class TKOVFormClass
 {

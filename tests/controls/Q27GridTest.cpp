@@ -449,6 +449,32 @@ TEST_F(Q27GridTest, HidingByPropertyNeverHidesTheFirstColumn)
     EXPECT_TRUE(FGrid->Cells(2, 3).startsWith(QStringLiteral("300"))) << FGrid->Cells(2, 3).toStdString();
 }
 
+// The fill column takes what the others leave of the grid's width, at any width, after columns come and
+// go, and never less than its own width.
+TEST_F(Q27GridTest, TheFillColumnFillsTheGridsWidth)
+{
+    Show();
+    FGrid->SetFyldKolonne(QStringLiteral("Tekst"));
+    const auto brugt = [this] {
+        int bredde = 0;
+        for (int i = 0; i < FGrid->ColCount(); ++i)
+            bredde += FGrid->ColWidths(i) + FGrid->GridLineWidth();
+        return bredde;
+    };
+    for (const int vindue : {500, 900, 1400}) {
+        FWindow->resize(vindue, 300);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(brugt(), FGrid->viewport()->width()) << vindue;
+    }
+    FGrid->SkjulKolonne(QStringLiteral("Beloeb"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(brugt(), FGrid->viewport()->width());
+
+    FWindow->resize(150, 300);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(FGrid->ColWidths(1), 90);
+}
+
 TEST_F(Q27GridTest, AReversedGridTabsDownTheColumnAndThenToTheTopOfTheNext)
 {
     FGrid->SetomvendtGrid(true);

@@ -1,4 +1,5 @@
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <QApplication>
@@ -140,30 +141,48 @@ TEST_F(ErrorPanel, HasItsComponentsAndLayout)
     EXPECT_EQ(FPanel->listFejl->columnWidth(0), FPanel->listFejl->width() - 22);
 }
 
-// At the foot of a screen the panel keeps its designed two lines, however high the screen, and the
-// screen's content takes the rest.
+// At the foot of a screen the panel shows two whole lines in whatever font, however high the screen,
+// and the screen's content takes the rest.
 TEST(ErrorPanelLayout, KeepsTwoLinesAtTheFootOfAScreen)
 {
     TQ27TestSystemScope scope;
-    for (const int height : {150, 600}) {
-        QWidget screen;
-        auto *layout = new QVBoxLayout(&screen);
-        auto *content = new QTreeWidget(&screen);
-        layout->addWidget(content);
-        auto *panel = new TCountingPanel(&screen);
-        layout->addWidget(panel);
-        auto error = Fejl(1, QStringLiteral("Første\rAnden"));
-        panel->VisFejl(error.get(), TfmErrorPanel::tyFejl, false);
-        screen.resize(400, height);
-        screen.show();
-        QCoreApplication::processEvents();
+    const auto pixels = [](const char *Family, int Size) {
+        QFont font{QString::fromLatin1(Family)};
+        font.setPixelSize(Size);
+        return font;
+    };
+    const std::optional<QFont> fonts[] = {std::nullopt, pixels("DejaVu Serif", 34), pixels("DejaVu Sans Mono", 9),
+        QFont(QStringLiteral("Sans Serif"), 20)};
+    for (const std::optional<QFont> &font : fonts) {
+        for (const int height : {150, 600}) {
+            const QString what
+                = QStringLiteral("%1 at %2").arg(font ? font->toString() : QStringLiteral("own font")).arg(height);
+            QWidget screen;
+            auto *layout = new QVBoxLayout(&screen);
+            auto *content = new QTreeWidget(&screen);
+            layout->addWidget(content);
+            auto *panel = new TCountingPanel(&screen);
+            layout->addWidget(panel);
+            if (font)
+                panel->listFejl->setFont(*font);
+            auto error = Fejl(1, QStringLiteral("Første\rAnden\rTredje"));
+            panel->VisFejl(error.get(), TfmErrorPanel::tyFejl, false);
+            screen.resize(400, height);
+            screen.show();
+            QCoreApplication::processEvents();
 
-        EXPECT_GE(panel->height(), 52) << height;
-        EXPECT_LT(panel->height(), 3 * panel->listFejl->fontMetrics().lineSpacing()) << height;
-        EXPECT_EQ(panel->width(), content->width()) << height;
-        const QRect view = panel->listFejl->viewport()->rect();
-        for (int i = 0; i < 2; ++i)
-            EXPECT_TRUE(view.contains(panel->listFejl->visualItemRect(panel->listFejl->topLevelItem(i)))) << height;
+            EXPECT_GE(panel->height(), 52) << qPrintable(what);
+            EXPECT_EQ(panel->width(), content->width()) << qPrintable(what);
+            const QRect view = panel->listFejl->viewport()->rect();
+            for (int i = 0; i < 2; ++i)
+                EXPECT_TRUE(view.contains(panel->listFejl->visualItemRect(panel->listFejl->topLevelItem(i))))
+                    << qPrintable(what) << " line " << i;
+            // Grown past its designed height, the panel shows two lines and no more.
+            if (panel->height() > 52) {
+                EXPECT_FALSE(view.contains(panel->listFejl->visualItemRect(panel->listFejl->topLevelItem(2))))
+                    << qPrintable(what);
+            }
+        }
     }
 }
 

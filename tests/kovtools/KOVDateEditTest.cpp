@@ -1,6 +1,9 @@
 // The date edit: typed dates completed on exit, the year settings, default values and errors.
 
+#include <optional>
+
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QTest>
 
@@ -290,3 +293,41 @@ TEST(KOVDateEditAlgorithms, DateTextsAndBlanks)
     EXPECT_FALSE(TKOVDateEdit::FindBlank(QStringLiteral("31-01-2024"), position));
     EXPECT_EQ(position, 0);
 }
+
+namespace {
+
+// In a layout short of room the edit keeps its whole date in view, in whatever font: with the caret at
+// the end the first digit still shows.
+TEST_F(KOVDateEditTest, ALayoutNeverSqueezesTheDateOutOfView)
+{
+    const auto pixels = [](const char *Family, int Size) {
+        QFont font{QString::fromLatin1(Family)};
+        font.setPixelSize(Size);
+        return font;
+    };
+    const std::optional<QFont> fonts[]
+        = {std::nullopt, QFont(QStringLiteral("Sans Serif"), 14), pixels("DejaVu Sans Mono", 20)};
+    for (const bool fireCifre : {false, true}) {
+        for (const std::optional<QFont> &font : fonts) {
+            SCOPED_TRACE(font ? font->toString().toStdString() : std::string("own font"));
+            QWidget row;
+            auto *layout = new QHBoxLayout(&row);
+            auto *edit = new TKOVDateEdit(&row);
+            if (font)
+                edit->setFont(*font);
+            edit->KOVYearAttr()->SetFourDigits(fireCifre);
+            layout->addWidget(edit);
+            layout->addWidget(new QLineEdit(&row), 1);
+            row.resize(60, 40);
+            row.show();
+            edit->SetEditText(fireCifre ? QStringLiteral("31-12-2026") : QStringLiteral("31-12-26"));
+            edit->setCursorPosition(int(edit->text().size()));
+            QCoreApplication::processEvents();
+
+            EXPECT_EQ(edit->cursorPositionAt(QPoint(edit->contentsRect().left() + 3, edit->height() / 2)), 0)
+                << edit->text().toStdString() << " in " << edit->width();
+        }
+    }
+}
+
+} // namespace

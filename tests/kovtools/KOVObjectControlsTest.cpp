@@ -412,10 +412,12 @@ TEST_F(KOVObjectControlsTest, BindingSettersAndTheEditsFromTheirProperties)
     FAlder->clear();
     EXPECT_EQ(FAlder->GetKOVValue(), 0);
 
-    // The time edit widens for the seconds.
-    EXPECT_EQ(FTid->sizeHint().width(), 35);
+    // The time edit widens for the seconds; its designed widths are its least.
+    const int udenSekunder = FTid->sizeHint().width();
+    EXPECT_GE(udenSekunder, 35);
     FTid->SetKOVIncludeSeconds(true);
-    EXPECT_EQ(FTid->sizeHint().width(), 50);
+    EXPECT_GE(FTid->sizeHint().width(), 50);
+    EXPECT_GT(FTid->sizeHint().width(), udenSekunder);
 
     // Another controller: the property goes, the control leaves the old controller's fields.
     TKOVObjectController other(&FForm);

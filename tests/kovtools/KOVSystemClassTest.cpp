@@ -1,10 +1,13 @@
 #include <functional>
+#include <memory>
+#include <stdexcept>
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -14,6 +17,7 @@
 
 #include "kovtools/KOVClassBuilder.h"
 #include "kovtools/KOVDatabase.h"
+#include "kovtools/KOVForm.h"
 #include "kovtools/KOVForretningsKlasse.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVSystemClass.h"
@@ -489,6 +493,45 @@ TEST_F(SystemClassTest, ErrorTextsComeFromTheGlobalSystemObject)
     EXPECT_EQ(boxes.Requests[0].Text, QStringLiteral("<Datoen er ugyldig>"));
     SetSystemObject(nullptr);
     global->Free();
+}
+
+// A failure nobody handled is shown with its message, or with the text of the code it carries, never as
+// an empty box.
+TEST_F(SystemClassTest, AnUnhandledFailureShowsItsMessageOrTheTextOfItsCode)
+{
+    SetSystemObject(FSystem);
+    const std::unique_ptr<TKOVError> kode1(TKOVError::CreateCode(QString(), 1, QString()));
+    const std::unique_ptr<TKOVError> udenTekst(TKOVError::CreateCode(QString(), 4711, QString()));
+    TObject *instance = TSysKunde::StaticClass()->Create();
+    auto *kunde = static_cast<TSysKunde *>(instance);
+    const auto drop = qScopeGuard([kunde] { kunde->DestroyUnregistered(); });
+    kunde->SetError(TKOVError::CreateCode(QString(), 1, QString()));
+    struct TCase
+    {
+        const char *Name;
+        std::function<void()> Raise;
+        QString Text;
+    };
+    const TCase cases[] = {
+        {"message", [] { throw Exception(QStringLiteral("Beskeden")); }, QStringLiteral("Beskeden")},
+        {"standard", [] { throw std::runtime_error("kaput"); }, QStringLiteral("kaput")},
+        {"message before code", [&] { throw EKOVException(QStringLiteral("Beskeden"), kode1.get()); },
+            QStringLiteral("Beskeden")},
+        {"code only", [&] { throw EKOVException(QString(), kode1.get()); }, QStringLiteral("Datoen er ugyldig")},
+        {"code without text", [&] { throw EKOVException(QString(), udenTekst.get()); },
+            QStringLiteral("Fejlkode 4711 ikke defineret.")},
+        {"failed save", [&] { throw EKOVSaveException(kunde); }, QStringLiteral("Datoen er ugyldig")},
+    };
+    for (const TCase &c : cases) {
+        TMessageBoxRecorder boxes;
+        try {
+            c.Raise();
+        } catch (const std::exception &E) {
+            HandleApplicationException(E);
+        }
+        ASSERT_EQ(boxes.Requests.size(), 1) << c.Name;
+        EXPECT_EQ(boxes.Requests[0].Text, c.Text) << c.Name;
+    }
 }
 
 class ShowErrorFocusTest : public SystemClassTest

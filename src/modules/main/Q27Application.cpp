@@ -1,8 +1,12 @@
 #include "modules/main/Q27Application.h"
 
 #include <exception>
+#include <memory>
 
+#include <QDebug>
+#include <QLocale>
 #include <QThread>
+#include <QTranslator>
 
 #include "kovtools/KOVForm.h"
 #include "platform/Exception.h"
@@ -25,7 +29,22 @@ void Afgiv(const std::exception_ptr &Undtagelse)
 
 TQ27Application::TQ27Application(int &Argc, char **Argv)
     : QApplication(Argc, Argv)
-{ }
+{
+    InstallQtTranslations();
+}
+
+QTranslator *TQ27Application::InstallQtTranslations(const QString &Folder)
+{
+    auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
+    if (!translator->load(
+            QLocale(QLocale::Danish, QLocale::Denmark), QStringLiteral("qt"), QStringLiteral("_"), Folder)) {
+        qWarning().noquote() << "Qt's Danish translations (qt_da.qm) are not in" << Folder
+                             << "- standard buttons and dialogs stay English (package qt6-translations-l10n)";
+        return nullptr;
+    }
+    QCoreApplication::installTranslator(translator.get());
+    return translator.release();
+}
 
 bool TQ27Application::notify(QObject *Receiver, QEvent *Event)
 {

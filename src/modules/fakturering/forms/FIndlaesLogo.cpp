@@ -121,6 +121,8 @@ TfrmIndlaesLogo::TfrmIndlaesLogo(QWidget *Owner, bool Valg)
     kolonne(QStringLiteral("Dato"), "ajourDatoBeregnet", tyString, 120);
     kolonne(QStringLiteral("Af"), "ajourIniBeregnet", tyString, 80);
     grLogoer->Loaded();
+    grLogoer->BrugSkaermensSkrift();
+    grLogoer->SetFyldKolonne(QStringLiteral("ajourIniBeregnet"));
     ocLogo = new TKOVObjectController(this);
     ocLogo->setObjectName(QStringLiteral("ocLogo"));
     ocLogo->SetKOVClassType(QStringLiteral("TLogoStateCO"));

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "kovtools/KOVForretningsKlasseError.h"
+#include "kovtools/KOVSystemClass.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
@@ -62,7 +63,7 @@ TfrmNoConnection::TfrmNoConnection(TSystemKlasse &System, QWidget *Owner)
         try {
             etablerForbindelse();
         } catch (const Exception &E) {
-            QMessageBox::critical(this, windowTitle(), E.Message());
+            QMessageBox::critical(this, windowTitle(), FailureText(E));
         }
     });
     connect(pbAfslut, &QPushButton::clicked, this, [this] { pbAfslutClick(); });

@@ -35,6 +35,15 @@ const QColor kMarkeret(0xB0, 0xC8, 0xC0);
 const QColor kMarkeretTekst(0x08, 0x28, 0x6B);
 const QColor kNormal(0xB2, 0xB4, 0xBF);
 
+// The label's text colour while it is enabled; disabled it keeps the grey of a disabled label.
+void SaetTekstfarve(QLabel *Label, const QColor &Farve)
+{
+    QPalette tekst = Label->palette();
+    for (const QPalette::ColorGroup gruppe : {QPalette::Active, QPalette::Inactive})
+        tekst.setColor(gruppe, QPalette::WindowText, Farve);
+    Label->setPalette(tekst);
+}
+
 // The task code a panel stores; 0 for panels without one.
 int PanelOpgave(int Panel)
 {
@@ -176,10 +185,7 @@ void TfrmOpgavevalg::RydMarkering()
         QPalette palette = panel->palette();
         palette.setColor(QPalette::Window, kNormal);
         panel->setPalette(palette);
-        QLabel *label = fmOpgaver->Label(nummer);
-        QPalette tekst = label->palette();
-        tekst.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::WindowText));
-        label->setPalette(tekst);
+        SaetTekstfarve(fmOpgaver->Label(nummer), QApplication::palette().color(QPalette::WindowText));
     }
 }
 
@@ -193,10 +199,7 @@ void TfrmOpgavevalg::MarkerPanel(int Nummer)
     QPalette palette = panel->palette();
     palette.setColor(QPalette::Window, kMarkeret);
     panel->setPalette(palette);
-    QLabel *label = fmOpgaver->Label(Nummer);
-    QPalette tekst = label->palette();
-    tekst.setColor(QPalette::WindowText, kMarkeretTekst);
-    label->setPalette(tekst);
+    SaetTekstfarve(fmOpgaver->Label(Nummer), kMarkeretTekst);
 }
 
 int TfrmOpgavevalg::MarkeretPanel() const

@@ -325,6 +325,8 @@ bool TfrmOpgavevalg::KontrollerEjendom()
         std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), 1201038, QString()));
         fejl->SetTitle(QStringLiteral("Fejl"));
         fejl->SetStyle(0);
+        // A message box, not the window's panel, but with the code's text.
+        system->GetErrorText(fejl.get());
         system->ShowMessageBox(fejl.get());
         edEjendom->setFocus();
         return false;
@@ -776,7 +778,7 @@ bool TfrmOpgavevalg::KontrollerSammensaetning()
     if (kode != 0) {
         Beep();
         std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), kode, QString()));
-        system->ShowMessageBox(fejl.get());
+        system->ShowError(fejl.get(), nullptr);
     }
     for (TQ27ObjectCheckBox *box : {cbMomsIBrug, cbSkatIBrug, cbDriftIBrug, cbLikvIBrug})
         if (box->isEnabled()) {

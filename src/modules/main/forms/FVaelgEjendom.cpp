@@ -77,6 +77,8 @@ TfrmVaelgEjendom::TfrmVaelgEjendom(QWidget *Owner)
         bredde += k.Bredde;
     }
     grLegaliseringer->Loaded();
+    grLegaliseringer->BrugSkaermensSkrift();
+    grLegaliseringer->SetFyldKolonne(QStringLiteral("ejendomNavn"));
     grLegaliseringer->SetKOVEditable(false);
     grLegaliseringer->setMinimumSize(bredde + 30, 240);
     FLookup->SetKOVClassType(QStringLiteral("TBrugerLegaliseringStateCO"));

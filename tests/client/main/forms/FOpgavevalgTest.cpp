@@ -3,6 +3,7 @@
 // save the server refuses (through a transport that answers by operation).
 
 #include <algorithm>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -159,6 +160,25 @@ protected:
         KoerUdskudte();
         TKOVIdle::Instance()->Idle();
         return FVindue.get();
+    }
+
+    // The stored choice of a reconciled property whose statement task covers VAT and tax.
+    static std::shared_ptr<opgoerelse::TOpgavevalgState> AfstemtMomsOgSkat()
+    {
+        auto valg = std::make_shared<opgoerelse::TOpgavevalgState>();
+        valg->setId(QStringLiteral("o1"));
+        valg->setSystemNummer(10002);
+        valg->setOpgave(2);
+        valg->setDatoSidsteAfstemning(20240101);
+        valg->setMomsIBrug(true);
+        valg->setSkatIBrug(true);
+        return valg;
+    }
+
+    void SaetGemtValg(const std::shared_ptr<opgoerelse::TOpgavevalgState> &Valg)
+    {
+        FExchange.Answers["hentOpgave"]
+            = R"({"returnValue":)" + statecotests::Json(Valg) + R"(,"returnOutparameters":[[0,[]]]})";
     }
 
     static void SaetDatoer(TfrmOpgavevalg *Form, const QStringList &Datoer)
@@ -512,18 +532,137 @@ TEST_F(FOpgavevalgTest, TheStatusNoteIsOfferedOncePerPropertyUntilTheCheckIsResu
 
 namespace {
 
+// The window's own errors are shown with their texts from the server's table: the composition check
+// through the error display (the window's panel), a property that may not be opened in a message box.
+TEST_F(FOpgavevalgTest, ItsOwnErrorCodesAreShownWithTheirTexts)
+{
+    const std::map<int, std::map<int, std::string>> tekster = {{201, {{38, "Ejendommen er spærret"}}},
+        {501, {{11, "Likviditet kan ikke vælges sammen med drift eller skat"}, {12, "Vælg mindst én opgørelse"}}}};
+    FExchange.Handlers["listFejltekster"] = [&tekster](const boost::json::array &Args) {
+        std::string liste;
+        const auto omraade = tekster.find(int(Args.at(0).to_number<std::int64_t>()));
+        for (const auto &[nummer, tekst] : omraade == tekster.end() ? std::map<int, std::string>{} : omraade->second) {
+            const std::string id = std::to_string(omraade->first * 1000 + nummer);
+            liste += std::string(liste.empty() ? "" : ",") + R"({"id":"L)" + id + R"(","fejlNummer":)"
+                + std::to_string(nummer) + R"(,"tekst":")" + tekst + R"(","linieNummer":1})";
+        }
+        return R"({"returnValue":[0,[)" + liste + "]]}";
+    };
+    std::vector<TKOVMessageBoxRequest> bokse;
+    SetMessageBoxHook([&bokse](const TKOVMessageBoxRequest &Request) {
+        bokse.push_back(Request);
+        return KOVMessageBox::IDOK;
+    });
+    // A new task may be made, with every area at hand.
+    auto valg = AfstemtMomsOgSkat();
+    valg->setMomsFindes(true);
+    valg->setSkatFindes(true);
+    valg->setDriftFindes(true);
+    valg->setLikvFindes(true);
+    SaetGemtValg(valg);
+    FSystem->SetFuldAdgang(true);
+    FSystem->OpenMember(4, 10001, false);
+
+    struct TCase
+    {
+        const char *Navn;
+        std::function<void(TfrmOpgavevalg *)> Handling;
+        int Kode;
+        QString Tekst;
+        bool Boks;
+    };
+    // A new task with a valid period, whose area boxes the user clicks before saving with Ctrl+M.
+    const auto gem = [this](std::initializer_list<TQ27ObjectCheckBox * TfrmOpgavevalg::*> Klik) {
+        return [this, Klik](TfrmOpgavevalg *Form) {
+            ASSERT_TRUE(Form->mniNy->isEnabled());
+            Form->mniNy->trigger();
+            SaetDatoer(Form,
+                {QStringLiteral("01-01-26"), QStringLiteral("31-12-26"), QStringLiteral("01-01-25"),
+                    QStringLiteral("31-12-25")});
+            for (auto boks : Klik) {
+                (Form->*boks)->click();
+                TKOVIdle::Instance()->Idle();
+            }
+            ASSERT_TRUE(Form->mniGem->isEnabled());
+            Form->mniGem->trigger();
+        };
+    };
+    const TCase cases[] = {
+        {"likviditet med drift", gem({&TfrmOpgavevalg::cbLikvIBrug, &TfrmOpgavevalg::cbDriftIBrug}), 1501011,
+            QString::fromUtf8("Likviditet kan ikke vælges sammen med drift eller skat"), false},
+        {"ingen opgørelse", gem({&TfrmOpgavevalg::cbMomsIBrug}), 1501012, QString::fromUtf8("Vælg mindst én opgørelse"),
+            false},
+        {"spærret ejendom",
+            [this](TfrmOpgavevalg *Form) {
+                FExchange.Answers["checkEjendom"] = R"({"returnValue":5})";
+                Form->AabnEjendomsnummer(10002);
+                KoerUdskudte();
+            },
+            1201038, QString::fromUtf8("Ejendommen er spærret"), true},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Navn);
+        bokse.clear();
+        TfrmOpgavevalg *form = Vindue(1);
+        c.Handling(form);
+        if (c.Boks) {
+            ASSERT_EQ(bokse.size(), 1u);
+            EXPECT_EQ(bokse[0].Text, c.Tekst);
+            EXPECT_EQ(bokse[0].Caption, QStringLiteral("Fejl"));
+        } else {
+            EXPECT_TRUE(bokse.empty());
+            ASSERT_TRUE(form->fmErrorPanel->HarFejlkode(c.Kode));
+            EXPECT_EQ(form->fmErrorPanel->LinjeTekst(0), c.Tekst);
+        }
+    }
+}
+
+// A disabled task panel looks disabled whether or not the highlight has been reset since; an enabled one
+// shows the window's text colour, or the highlight's.
+TEST_F(FOpgavevalgTest, ADisabledTaskPanelAlwaysLooksDisabled)
+{
+    const QColor graa = QApplication::palette().color(QPalette::Disabled, QPalette::WindowText);
+    const QColor sort = QApplication::palette().color(QPalette::Active, QPalette::WindowText);
+    const QColor markeret(0x08, 0x28, 0x6B);
+    struct TCase
+    {
+        int Type;
+        bool Ejendom;
+    };
+    // A farmer's panels without his property, and the administrator's with one.
+    for (const TCase c : {TCase{30, false}, TCase{1, true}}) {
+        SCOPED_TRACE(c.Type);
+        if (c.Ejendom) {
+            FSystem->SetFuldAdgang(true);
+            FSystem->OpenMember(4, 10001, false);
+        }
+        TfrmOpgavevalg *form = Vindue(c.Type);
+        int slukkede = 0;
+        const auto tjek = [&](const char *Hvornaar, int Markeret) {
+            SCOPED_TRACE(Hvornaar);
+            for (int nummer : TfmOpgaver::PanelNumre()) {
+                const QLabel *label = form->fmOpgaver->Label(nummer);
+                const QColor vist = label->palette().color(
+                    label->isEnabled() ? QPalette::Active : QPalette::Disabled, label->foregroundRole());
+                EXPECT_EQ(vist, label->isEnabled() ? (nummer == Markeret ? markeret : sort) : graa) << nummer;
+                slukkede += label->isEnabled() ? 0 : 1;
+            }
+        };
+        tjek("as opened", form->MarkeretPanel());
+        // A highlight on every panel in turn, each clearing the others.
+        for (int nummer : TfmOpgaver::PanelNumre()) {
+            form->MarkerPanel(nummer);
+            tjek("highlighted", nummer);
+        }
+        form->MarkerPanel(0);
+        tjek("cleared", 0);
+        EXPECT_GT(slukkede, 0);
+    }
+}
+
 TEST_F(FOpgavevalgTest, EditingATaskNeedsExactlyOneArea)
 {
-    // A reconciled property whose statement task covers VAT and tax.
-    auto valg = std::make_shared<opgoerelse::TOpgavevalgState>();
-    valg->setId(QStringLiteral("o1"));
-    valg->setSystemNummer(10002);
-    valg->setOpgave(2);
-    valg->setDatoSidsteAfstemning(20240101);
-    valg->setMomsIBrug(true);
-    valg->setSkatIBrug(true);
-    FExchange.Answers["hentOpgave"]
-        = R"({"returnValue":)" + statecotests::Json(valg) + R"(,"returnOutparameters":[[0,[]]]})";
+    SaetGemtValg(AfstemtMomsOgSkat());
     FSystem->SetFuldAdgang(true);
     FSystem->OpenMember(4, 10001, false);
     // The system administrator may change every district's properties.

@@ -104,6 +104,9 @@ TEST_F(FVaelgEjendomTest, TheUserIdIsBuiltFromTheDistrictAndThePersonPart)
             EXPECT_EQ(KolonneVises(Dialog, "kredsNavn"), !c.Landmand);
             EXPECT_TRUE(KolonneVises(Dialog, "ejendomsNummer"));
             EXPECT_EQ(Dialog->pbOpretNyEjendom->isVisible(), !c.Landmand);
+            // Rows in the font of the titles and of the dialog.
+            EXPECT_EQ(Dialog->grLegaliseringer->font().toString(), Dialog->font().toString());
+            EXPECT_EQ(Dialog->grLegaliseringer->KOVTitleFont().toString(), Dialog->font().toString());
             if (c.Landmand) {
                 EXPECT_EQ(Dialog->width(), 500);
             }
