@@ -39,8 +39,8 @@ Options:
   --seed-demo            load the demo data when the database is empty
   --generate-postings PROPERTY:N
                          add N generated cash-book postings (1 to 10000000) to the property with
-                         property number PROPERTY (e.g. 10001:100000) at start-up, dated 2023
-                         and 2024; may be given more than once
+                         property number PROPERTY (e.g. 10001:100000) at start-up, dated in
+                         the previous and the current calendar year; may be given more than once
   --max-body BYTES       largest request body of a logged-on session (default 16777216)
   --max-anonymous-body BYTES
                          largest request body without a logged-on session (default 65536, at most

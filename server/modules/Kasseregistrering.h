@@ -73,9 +73,9 @@ void RegisterGem(TFacade &Facade);
 // The unit of sums and the filtered search (KasseregistreringSummer.cpp).
 void RegisterSummer(TFacade &Facade);
 
-// The days of the generated postings: the demo data's two years of Østergård, and those of the option.
-constexpr int kGenereretFra = 20230101;
-constexpr int kGenereretTil = 20241231;
+// The current calendar year on the day the database is seeded or the server starts; the demo data's
+// years are counted back from it.
+int AktueltAar();
 
 // Adds Antal generated postings to the property SystemNummer, spread over the days from Fra to Til:
 // farm postings on a few accounts of the property's chart with texts, vouchers, VAT and payment types.
@@ -85,7 +85,7 @@ void GenererPosteringer(sqlite3 *Db, int SystemNummer, qint64 Antal, int Fra, in
 } // namespace Kasseregistrering
 
 // The --generate-postings option: Antal generated postings for the property with the property number
-// EjendomsNummer, from kGenereretFra to kGenereretTil. Raises Exception with a text for
+// EjendomsNummer, over the previous and the current calendar year. Raises Exception with a text for
 // the user when the property is unknown or its chart of accounts has none of the accounts the generator
 // posts on.
 void GenererPosteringerForEjendom(sqlite3 *Db, int EjendomsNummer, qint64 Antal);

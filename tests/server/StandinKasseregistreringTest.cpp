@@ -82,12 +82,12 @@ TEST_F(StandinKasseregistreringTest, PagesRunAlongThePostingKey)
 {
     const TSide sider[] = {
         {"from the beginning", true, 0, 0, 0, 4, false, false, {1, 2, 3, 4}},
-        {"from a date", false, 20250103, 0, 0, 2, true, false, {2, 3}},
+        {"from a date", false, DemoDato(0, 103), 0, 0, 2, true, false, {2, 3}},
         {"back from the open end", false, -1, 0, 0, 2, false, false, {5, 6}},
-        {"after the cursor", false, 0, 20250103, 2, 3, true, false, {3, 4, 5}},
-        {"from the cursor on", false, 0, 20250103, 2, 3, true, true, {2, 3, 4}},
-        {"before the cursor", false, 0, 20250115, 5, 3, false, false, {2, 3, 4}},
-        {"past the last posting", false, 0, 20250131, 6, 10, true, false, {}},
+        {"after the cursor", false, 0, DemoDato(0, 103), 2, 3, true, false, {3, 4, 5}},
+        {"from the cursor on", false, 0, DemoDato(0, 103), 2, 3, true, true, {2, 3, 4}},
+        {"before the cursor", false, 0, DemoDato(0, 115), 5, 3, false, false, {2, 3, 4}},
+        {"past the last posting", false, 0, DemoDato(0, 131), 6, 10, true, false, {}},
         {"no postings asked for", true, 0, 0, 0, 0, true, false, {}},
     };
     for (const TSide &s : sider) {
@@ -104,12 +104,12 @@ TEST_F(StandinKasseregistreringTest, PagesRunAlongThePostingKey)
 TEST_F(StandinKasseregistreringTest, APostingIsReadAgainByItsKey)
 {
     const EksternposteringStateArray side
-        = FStub.listPosteringer(Param({"posting 4", false, 0, 20250110, 4, 1, true, true, {}}));
+        = FStub.listPosteringer(Param({"posting 4", false, 0, DemoDato(0, 110), 4, 1, true, true, {}}));
     ASSERT_EQ(side.size(), 1);
     const TEksternposteringState &p = *side[0];
     EXPECT_EQ(p.systemNummer(), kOestergaard);
-    EXPECT_EQ(p.posteringsDato(), 20250110);
-    EXPECT_EQ(p.gammelPosteringsDato(), 20250110);
+    EXPECT_EQ(p.posteringsDato(), DemoDato(0, 110));
+    EXPECT_EQ(p.gammelPosteringsDato(), DemoDato(0, 110));
     EXPECT_EQ(p.bilagPostering(), 4);
     EXPECT_EQ(p.kontoGrundkonto(), 2300);
     EXPECT_EQ(p.kontoSpecifikation(), 0);
@@ -131,8 +131,9 @@ TEST_F(StandinKasseregistreringTest, AnUnknownPropertyIsRefused)
 
 constexpr int kKreds = 4;
 constexpr int kKontoplan = 1;
-// December 2024 of Østergård is reconciled, checked and checked in the statement; 2023 is locked.
-constexpr int kSpoergsmaalsDato = 20241215;
+// December of last year of Østergård is reconciled, checked and checked in the statement; the year before
+// it is locked.
+const int kSpoergsmaalsDato = DemoDato(1, 1215);
 // The four questions in the order the server asks them, with the value that accepts each.
 const QList<int> kSpoergsmaal{1501061, 1610112, 1610113, 1610116};
 const QStringList kVaerdier{QStringLiteral("8"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("4")};
@@ -154,13 +155,13 @@ QList<int> Koder(const generel::InvalidStateStates &Liste)
     return koder;
 }
 
-// A new posting of Østergård in March 2025 (an open year without period states) on 2010-00.
+// A new posting of Østergård in March of the current year (an open year without period states) on 2010-05.
 EksternposteringState NyPostering(const QString &Tekst)
 {
     auto p = std::make_shared<TEksternposteringState>();
     p->setId(QStringLiteral("[NEW]7"));
     p->setSystemNummer(kOestergaard);
-    p->setPosteringsDato(20250305);
+    p->setPosteringsDato(DemoDato(0, 305));
     p->setPosteringsType(QChar(u'E'));
     p->setIndberetterKode(QChar(u' '));
     p->setKontoGrundkonto(2010);
@@ -224,6 +225,19 @@ protected:
         return side.isEmpty() ? nullptr : side.first();
     }
 
+    // A posting of the locked year, which the demo data leaves empty, stored behind the server's back.
+    EksternposteringState Laast()
+    {
+        Execute("INSERT INTO eksternpostering (system_nummer, posterings_dato, posterings_type, indberetter_kode, "
+                "posteringsundertype, loebenummer, bilag, konto, tekst, belob_oere, belob_moms_oere, kode_moms, "
+                "ajour_dato, ajour_ini) VALUES (5001, ?1, 'E', ' ', '', 1, 1, 201000, 'Foderstof', -100000, -20000, "
+                "1, ?1, 'DEMO')",
+            QString::number(DemoDato(2, 615)));
+        const EksternposteringState p = Gemt(DemoDato(2, 101));
+        EXPECT_TRUE(p && p->posteringsDato() == DemoDato(2, 615));
+        return p;
+    }
+
     qint64 Antal() const { return Count("SELECT count(*) FROM eksternpostering"); }
     qint64 Tilstande() const { return Count("SELECT count(*) FROM kasse_periodetilstand WHERE system_nummer = 5001"); }
 };
@@ -245,9 +259,9 @@ TEST_F(StandinKassePosteringTest, TheServersChecksRefuseAPostingAndStoreNothing)
         {"a sub-account the chart lacks", [](TEksternposteringState &P) { P.setKontoSpecifikation(7); }, 1610001,
             "kontoGrundkonto"},
         {"no account", [](TEksternposteringState &P) { P.setKontoGrundkonto(-1); }, 1610001, "kontoGrundkonto"},
-        {"a date before the accounting years", [](TEksternposteringState &P) { P.setPosteringsDato(20221231); },
-            1610002, "posteringsDato"},
-        {"a date in the locked year", [](TEksternposteringState &P) { P.setPosteringsDato(20230615); }, 1610003,
+        {"a date before the accounting years",
+            [](TEksternposteringState &P) { P.setPosteringsDato(DemoDato(3, 1231)); }, 1610002, "posteringsDato"},
+        {"a date in the locked year", [](TEksternposteringState &P) { P.setPosteringsDato(DemoDato(2, 615)); }, 1610003,
             "posteringsDato"},
         {"no voucher number", [](TEksternposteringState &P) { P.setBilagPostering(0); }, 1610004, "bilagPostering"},
         {"the null voucher number", [](TEksternposteringState &P) { P.setBilagPostering(-2147483647); }, 1610004,
@@ -279,9 +293,9 @@ TEST_F(StandinKassePosteringTest, TheServersChecksRefuseAPostingAndStoreNothing)
     EXPECT_EQ(Antal(), foer);
 
     // A posting of the locked year cannot leave it, nor move within it.
-    const EksternposteringState laast = Gemt(20230101);
+    const EksternposteringState laast = Laast();
     ASSERT_TRUE(laast);
-    for (const int dato : {20250305, 20230201}) {
+    for (const int dato : {DemoDato(0, 305), DemoDato(2, 201)}) {
         SCOPED_TRACE(dato);
         laast->setPosteringsDato(dato);
         EXPECT_EQ(Koder(Gem(laast).Fejl), QList<int>{1610003});
@@ -305,8 +319,8 @@ TEST_F(StandinKassePosteringTest, APostingIsStoredWithItsMembersAndMovesWithItsK
 
     const EksternposteringState sendt = NyPostering(QStringLiteral("Første"));
     EXPECT_EQ(p.systemNummer(), kOestergaard);
-    EXPECT_EQ(p.posteringsDato(), 20250305);
-    EXPECT_EQ(p.gammelPosteringsDato(), 20250305);
+    EXPECT_EQ(p.posteringsDato(), DemoDato(0, 305));
+    EXPECT_EQ(p.gammelPosteringsDato(), DemoDato(0, 305));
     EXPECT_EQ(p.posteringsType(), QChar(u'E'));
     EXPECT_EQ(p.kontoGrundkonto(), 2010);
     EXPECT_EQ(p.kontoSpecifikation(), 5);
@@ -331,7 +345,7 @@ TEST_F(StandinKassePosteringTest, APostingIsStoredWithItsMembersAndMovesWithItsK
     EXPECT_EQ(p.eFakturaNote(), sendt->eFakturaNote());
     EXPECT_EQ(p.predictionId(), sendt->predictionId());
     EXPECT_EQ(p.ajourfoertInitialer(), QStringLiteral("DEMO"));
-    EXPECT_GT(p.ajourfoertDato(), 20250000);
+    EXPECT_GE(p.ajourfoertDato(), DemoDato(0, 101));
     // -4.35 * 100 is -434.99999999999994 in binary.
     EXPECT_EQ(Count("SELECT belob_oere FROM eksternpostering WHERE id = ?1", p.id()), -435);
     EXPECT_EQ(Count("SELECT belob_moms_oere FROM eksternpostering WHERE id = ?1", p.id()), -87);
@@ -343,13 +357,13 @@ TEST_F(StandinKassePosteringTest, APostingIsStoredWithItsMembersAndMovesWithItsK
     ASSERT_TRUE(svar.Fejl.isEmpty());
     EXPECT_EQ(svar.Postering->id(), p.id());
     EXPECT_EQ(svar.Postering->lobenummerPostering(), 1);
-    rettet->setPosteringsDato(20250102);
+    rettet->setPosteringsDato(DemoDato(0, 102));
     rettet->setPosteringsundertype(QString());
     svar = Gem(rettet);
     ASSERT_TRUE(svar.Fejl.isEmpty());
     EXPECT_EQ(svar.Postering->id(), p.id());
-    EXPECT_EQ(svar.Postering->posteringsDato(), 20250102);
-    EXPECT_EQ(svar.Postering->gammelPosteringsDato(), 20250102);
+    EXPECT_EQ(svar.Postering->posteringsDato(), DemoDato(0, 102));
+    EXPECT_EQ(svar.Postering->gammelPosteringsDato(), DemoDato(0, 102));
     EXPECT_EQ(svar.Postering->lobenummerPostering(), 2) << "demo posting 1 holds number 1 of 2 January";
     EXPECT_EQ(Count("SELECT count(*) FROM eksternpostering WHERE tekst = 'Rettet'"), 1);
 }
@@ -407,6 +421,8 @@ TEST_F(StandinKassePosteringTest, ErrorsAndQuestionsComeTogether)
 // posting in a period with states brings the questions in the error list until they are accepted.
 TEST_F(StandinKassePosteringTest, DeleteRemovesAPostingUnlessItMayNot)
 {
+    const EksternposteringState laast = Laast();
+    ASSERT_TRUE(laast);
     const EksternposteringState gemt = Gem(NyPostering(QStringLiteral("Slettes"))).Postering;
     const qint64 foer = Antal();
     EXPECT_TRUE(Slet(gemt).isEmpty());
@@ -414,15 +430,13 @@ TEST_F(StandinKassePosteringTest, DeleteRemovesAPostingUnlessItMayNot)
     EXPECT_EQ(Koder(Slet(gemt)), QList<int>{1610005}) << "already deleted";
     EXPECT_EQ(Koder(Slet(NyPostering(QStringLiteral("Ny")))), QList<int>{1610005}) << "never stored";
 
-    const EksternposteringState laast = Gemt(20230101);
-    ASSERT_TRUE(laast);
     const generel::InvalidStateStates laastFejl = Slet(laast);
     ASSERT_EQ(Koder(laastFejl), QList<int>{1610003});
     EXPECT_EQ(laastFejl[0]->propertyName(), QStringLiteral("posteringsDato"));
 
-    const EksternposteringState december = Gemt(20241201);
+    const EksternposteringState december = Gemt(DemoDato(1, 1201));
     ASSERT_TRUE(december);
-    ASSERT_LE(december->posteringsDato(), 20241231);
+    ASSERT_LE(december->posteringsDato(), DemoDato(1, 1231));
     EXPECT_EQ(Koder(Slet(december)), kSpoergsmaal);
     EXPECT_EQ(Antal(), foer - 1);
     december->setPosteringsTilstandsaendring(kAlleAccepteret);
@@ -463,14 +477,12 @@ FindPosteringerState TomtFilter()
 
 TEST_F(StandinKassePosteringTest, VoucherSumsAreTheSumsOfTheStore)
 {
-    // A voucher of 2024 with more than one posting, and the payment type and reference of one of them.
-    const qint64 bilag
-        = Count("SELECT bilag FROM eksternpostering WHERE system_nummer = 5001 AND posterings_dato "
-                "BETWEEN 20240101 AND 20241231 GROUP BY bilag HAVING count(*) > 1 ORDER BY bilag LIMIT 1");
+    // A voucher of last year with more than one posting, and the payment type and reference of one of them.
+    const std::string iAar = " FROM eksternpostering WHERE system_nummer = 5001 AND posterings_dato BETWEEN "
+        + std::to_string(DemoDato(1, 101)) + " AND " + std::to_string(DemoDato(1, 1231)) + " AND ";
+    const qint64 bilag = Count("SELECT bilag" + iAar + "1 GROUP BY bilag HAVING count(*) > 1 ORDER BY bilag LIMIT 1");
     ASSERT_GT(bilag, 0);
     const QString b = QString::number(bilag);
-    const std::string iAar = " FROM eksternpostering WHERE system_nummer = 5001 AND posterings_dato BETWEEN 20240101 "
-                             "AND 20241231 AND ";
     const qint64 dato = Count("SELECT max(posterings_dato)" + iAar + "bilag = ?1", b);
     const qint64 idfelt2 = Count("SELECT idfelt2" + iAar + "bilag = ?1 LIMIT 1", b);
     const qint64 brutto = Count("SELECT sum(belob_oere)" + iAar + "bilag = ?1", b);
@@ -508,7 +520,7 @@ TEST_F(StandinKassePosteringTest, VoucherSumsAreTheSumsOfTheStore)
     auto notater = std::make_shared<TSumFelterNotaterState>();
     notater->setId(QStringLiteral("[NEW]notater"));
     notater->setSystemNummer(kOestergaard);
-    notater->setVisDatoNotaterKasseregistrering(20241231);
+    notater->setVisDatoNotaterKasseregistrering(DemoDato(1, 1231));
     notater->setAntalNotaterKasseregistrering(5);
     SumFelterNotaterState notatSvar = notater;
     FStub.findSummerForNotater(notatSvar);
@@ -523,19 +535,20 @@ TEST_F(StandinKassePosteringTest, ASearchFindsWhatSqlFinds)
     {
         const char *Name;
         std::function<void(TFindPosteringerState &)> Filter;
-        const char *Where;
+        std::string Where;
     };
     const TCase cases[] = {
         {"a quarter on an account interval",
             [](TFindPosteringerState &F) {
-                F.setAnfordringFraDato(20240101);
-                F.setAnfordringTilDato(20240331);
+                F.setAnfordringFraDato(DemoDato(1, 101));
+                F.setAnfordringTilDato(DemoDato(1, 331));
                 F.setKontoIntervalFraGrundkonto(2010);
                 F.setKontoIntervalFraSpecifikation(0);
                 F.setKontoIntervalTilGrundkonto(2110);
                 F.setKontoIntervalTilSpecifikation(0);
             },
-            "posterings_dato BETWEEN 20240101 AND 20240331 AND konto BETWEEN 201000 AND 211000"},
+            "posterings_dato BETWEEN " + std::to_string(DemoDato(1, 101)) + " AND " + std::to_string(DemoDato(1, 331))
+                + " AND konto BETWEEN 201000 AND 211000"},
         {"two basic-account ranges",
             [](TFindPosteringerState &F) {
                 F.setKontoInterval(soegningInterval::GRUNDKONTO_INTERVAL);
@@ -641,7 +654,8 @@ TEST_F(StandinKasseregistreringTest, GeneratePostingsAddsThemOrRefusesABadValue)
         EXPECT_TRUE(server.Log().contains(QString::fromUtf8(c.Message))) << server.Log().toStdString();
     }
 
-    // Given twice, it adds both counts; the demo data holds 2,006 postings of Østergård.
+    // Given twice, it adds both counts over last year and this; the demo data holds 2,006 postings of
+    // Østergård and 300 of Vestergård, all in those years.
     QTemporaryDir folder;
     TStandinProcess server(folder.path());
     ASSERT_TRUE(server.Start({QStringLiteral("--seed-demo"), QStringLiteral("--generate-postings"),
@@ -661,10 +675,10 @@ TEST_F(StandinKasseregistreringTest, GeneratePostingsAddsThemOrRefusesABadValue)
         return n;
     };
     EXPECT_EQ(antal("SELECT count(*) FROM eksternpostering WHERE system_nummer = 5001"), 2006 + 300);
-    EXPECT_EQ(antal("SELECT count(*) FROM eksternpostering WHERE system_nummer = 5002"), 200);
-    EXPECT_EQ(antal("SELECT count(*) FROM eksternpostering WHERE system_nummer = 5002 AND posterings_dato NOT BETWEEN "
-                    "20230101 AND 20241231"),
-        0);
+    EXPECT_EQ(antal("SELECT count(*) FROM eksternpostering WHERE system_nummer = 5002"), 300 + 200);
+    const std::string udenfor = "SELECT count(*) FROM eksternpostering WHERE posterings_dato NOT BETWEEN "
+        + std::to_string(DemoDato(1, 101)) + " AND " + std::to_string(DemoDato(0, 1231));
+    EXPECT_EQ(antal(udenfor.c_str()), 0);
 }
 
 } // namespace
