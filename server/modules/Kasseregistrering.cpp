@@ -98,6 +98,7 @@ void CreateSchema(sqlite3 *Db)
 {
     for (const char *sql : kSchema)
         TStandinDatabase::Exec(Db, sql);
+    CreateSaldiSchema(Db);
 }
 
 constexpr const char *kNoegle
@@ -164,6 +165,7 @@ void RegisterHandlers(TDispatcher &D)
     });
     RegisterGem(facade);
     RegisterSummer(facade);
+    RegisterSaldi(facade);
 }
 
 // Østergård's (system number 5001) January of the current year: bank and cash postings with their
@@ -225,9 +227,10 @@ void SeedDemo(sqlite3 *Db)
             .Run();
     }
     GenererPosteringer(Db, kOestergaard, kOestergaardAntal, sidsteAar + 101, sidsteAar + 1231);
-    // Vestergård has no reconciliation; its postings run from last year up to today.
-    const QDate idag = QDate::currentDate();
-    const int tilIdag = std::max(aar * 10000 + 131, idag.year() * 10000 + idag.month() * 100 + idag.day());
+    // Østergård opens its cash book at the start of last year; Vestergård has no opening balances and no
+    // reconciliation, and its postings run from last year up to today.
+    SeedSaldiDemo(Db, kOestergaard, sidsteAar + 101);
+    const int tilIdag = std::max(aar * 10000 + 131, Hovedmodul::Today());
     GenererPosteringer(Db, kVestergaard, kVestergaardAntal, sidsteAar + 101, tilIdag);
     for (const TDemoPostering &p : kDemoPosteringer) {
         TSqlStatement(Db,
@@ -297,6 +300,17 @@ bool FindRegnskabsaar(sqlite3 *Db, int SystemNummer, int Dato, TRegnskabsaar &Aa
         return false;
     Aar = TRegnskabsaar{int(q.Int(0)), int(q.Int(1)), q.Int(2) != 0};
     return true;
+}
+
+generel::InvalidStateState Fejl(const TFejl &Fejl, const QString &ObjectId, const char *Property, const QString &CName)
+{
+    auto f = std::make_shared<generel::TInvalidStateState>();
+    f->setCName(CName);
+    f->setObjectID(ObjectId);
+    f->setPropertyName(QString::fromLatin1(Property));
+    f->setErrorCode(Fejl.Code);
+    f->setErrorText(QString::fromUtf8(Fejl.Text));
+    return f;
 }
 
 int AktueltAar()

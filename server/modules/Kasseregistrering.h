@@ -28,6 +28,11 @@ constexpr TFejl kDatoUdenforRegnskabsaar{1610002, "Posteringsdatoen ligger ikke 
 constexpr TFejl kPeriodeLaast{1610003, "Regnskabsåret er låst. Posteringer i det kan ikke ændres."};
 constexpr TFejl kBilagMangler{1610004, "Bilagsnummer skal udfyldes."};
 constexpr TFejl kPosteringUkendt{1610005, "Posteringen findes ikke. Den kan være slettet af en anden bruger."};
+constexpr TFejl kBetalingsartUkendt{1610010, "Betalingsarten findes ikke på ejendommen."};
+
+// An error of the object ObjectId of the class CName on its property Property.
+generel::InvalidStateState Fejl(const TFejl &Fejl, const QString &ObjectId, const char *Property,
+    const QString &CName = QStringLiteral("EksternposteringState"));
 
 // The questions whether to undo a state of the period that a change touches, with the value that the
 // client adds to "posteringsTilstandsaendring" when the user answers Yes.
@@ -72,6 +77,10 @@ int SidsteAfstemning(sqlite3 *Db, int SystemNummer);
 void RegisterGem(TFacade &Facade);
 // The unit of sums and the filtered search (KasseregistreringSummer.cpp).
 void RegisterSummer(TFacade &Facade);
+// The unit of opening balances, balances per payment type and periods (KasseregistreringSaldi.cpp).
+void CreateSaldiSchema(sqlite3 *Db);
+void SeedSaldiDemo(sqlite3 *Db, int SystemNummer, int PrimoDato);
+void RegisterSaldi(TFacade &Facade);
 
 // The current calendar year on the day the database is seeded or the server starts; the demo data's
 // years are counted back from it.

@@ -24,17 +24,6 @@ namespace {
 using kasseregistrering::EksternposteringState;
 using kasseregistrering::TEksternposteringState;
 
-generel::InvalidStateState Fejl(const TFejl &Fejl, const QString &ObjectId, const char *Property)
-{
-    auto f = std::make_shared<generel::TInvalidStateState>();
-    f->setCName(QStringLiteral("EksternposteringState"));
-    f->setObjectID(ObjectId);
-    f->setPropertyName(QString::fromLatin1(Property));
-    f->setErrorCode(Fejl.Code);
-    f->setErrorText(QString::fromUtf8(Fejl.Text));
-    return f;
-}
-
 QString DatoTekst(int Dato)
 {
     return QDate(Dato / 10000, Dato / 100 % 100, Dato % 100).toString(QStringLiteral("dd.MM.yyyy"));
