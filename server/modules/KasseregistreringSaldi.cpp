@@ -181,11 +181,7 @@ generel::PeriodeState ForeslaaPeriode(sqlite3 *Db, int SystemNummer, int DatoInd
             }
         }
     }
-    auto periode = std::make_shared<generel::TPeriodeState>();
-    periode->setId(QStringLiteral("%1:%2:%3").arg(SystemNummer).arg(Dato(fra)).arg(Dato(til)));
-    periode->setFraDato(Dato(fra));
-    periode->setTilDato(Dato(til));
-    return periode;
+    return Opgoerelse::Periode(SystemNummer, Dato(fra), Dato(til));
 }
 
 // The months of the accounting years up to the current one, newest first: 'L' in a locked year, 'A'
@@ -193,15 +189,16 @@ generel::PeriodeState ForeslaaPeriode(sqlite3 *Db, int SystemNummer, int DatoInd
 kasseregistrering::PeriodeTilstandStateArray ListPerioder(sqlite3 *Db, int SystemNummer)
 {
     Hovedmodul::KontrollerEjendom(Db, SystemNummer);
-    TSqlStatement q(Db,
-        "SELECT fra_dato, til_dato, laast FROM kasse_regnskabsaar WHERE system_nummer = ?1 ORDER BY fra_dato DESC");
+    TSqlStatement q(
+        Db, "SELECT fra_dato, til_dato, laast FROM kasse_regnskabsaar WHERE system_nummer = ?1 ORDER BY fra_dato DESC");
     q.Bind(1, SystemNummer);
     const QDate idag = QDate::currentDate();
     kasseregistrering::PeriodeTilstandStateArray perioder;
     while (q.Step()) {
         const QDate foerste = AfDato(int(q.Int(0)));
         const bool laast = q.Int(2) != 0;
-        for (QDate slut = AfDato(int(q.Int(1))); slut >= foerste; slut = QDate(slut.year(), slut.month(), 1).addDays(-1)) {
+        for (QDate slut = AfDato(int(q.Int(1))); slut >= foerste;
+             slut = QDate(slut.year(), slut.month(), 1).addDays(-1)) {
             const QDate start = std::max(foerste, QDate(slut.year(), slut.month(), 1));
             if (start > idag)
                 continue;

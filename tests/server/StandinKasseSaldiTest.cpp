@@ -95,8 +95,8 @@ TEST_F(StandinKasseSaldiTest, SavedOpeningBalancesAreRefusedOrStoredWhole)
             1610001, "grundKontoNummer"},
         {"a sub-account the chart lacks", DemoDato(1, 101), [](TPrimoSaldoState &L) { L.setSpecKontoNummer(7); },
             1610001, "grundKontoNummer"},
-        {"a payment type the property lacks", DemoDato(1, 101),
-            [](TPrimoSaldoState &L) { L.setBetalingsArtNummer(3); }, 1610010, "betalingsArtNummer"},
+        {"a payment type the property lacks", DemoDato(1, 101), [](TPrimoSaldoState &L) { L.setBetalingsArtNummer(3); },
+            1610010, "betalingsArtNummer"},
         {"a date in the locked year", DemoDato(2, 101), [](TPrimoSaldoState &) {}, 1610003, "primoDato"},
         {"a date before the accounting years", DemoDato(3, 101), [](TPrimoSaldoState &) {}, 1610002, "primoDato"},
     };
@@ -142,7 +142,7 @@ TEST_F(StandinKasseSaldiTest, BalancesPerPaymentTypeAreTheOpeningBalancePlusTheP
             = Count("SELECT saldo_oere FROM kasse_primosaldo WHERE system_nummer = 5001 AND betalingsart = ?1", art);
         const qint64 bevaegelse = Count("SELECT coalesce(sum(belob_oere), 0) FROM eksternpostering WHERE system_nummer "
                                         "= 5001 AND kode_betalingsart = ?1 AND posterings_dato >= "
-            + std::to_string(DemoDato(1, 101)),
+                + std::to_string(DemoDato(1, 101)),
             art);
         EXPECT_EQ(l->systemNummer(), kOestergaard);
         EXPECT_EQ(l->kontoNummer(),
@@ -157,7 +157,8 @@ TEST_F(StandinKasseSaldiTest, BalancesPerPaymentTypeAreTheOpeningBalancePlusTheP
     ASSERT_EQ(vester.size(), 2);
     EXPECT_EQ(vester[0]->primoSaldo(), 0.0);
     EXPECT_EQ(vester[0]->ultimoSaldo(),
-        double(Count("SELECT sum(belob_oere) FROM eksternpostering WHERE system_nummer = 5002 AND kode_betalingsart = 1"))
+        double(
+            Count("SELECT sum(belob_oere) FROM eksternpostering WHERE system_nummer = 5002 AND kode_betalingsart = 1"))
             / 100);
 }
 
