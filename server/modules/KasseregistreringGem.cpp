@@ -331,6 +331,11 @@ void RegisterGem(TFacade &Facade)
         Hovedmodul::Given(A.postering, "Posteringen");
         A.Result = C.Server.Db.Transaction(
             [&](sqlite3 *Db) { return Gem(Db, C, A.postering, A.kontoAendret, A.fejl, A.meddelelser); });
+        if (!A.fejl.isEmpty() || !A.meddelelser.isEmpty())
+            return;
+        int tilbage = C.Server.DropSaveAnswers.load();
+        while (tilbage > 0 && !C.Server.DropSaveAnswers.compare_exchange_weak(tilbage, tilbage - 1)) { }
+        C.Unanswered = tilbage > 0;
     });
     Facade.deletePostering(TAccess::Session, [](TCall &C, TFacade::TDeletePostering &A) {
         const TEksternposteringState &p = Hovedmodul::Given(A.postering, "Posteringen");

@@ -101,8 +101,8 @@ void RegisterPeriode(TFacade &Facade)
 {
     Facade.hentStamopl(TAccess::Session, [](TCall &C, TFacade::THentStamopl &A) {
         const TOpgavevalgState &opgave = Hovedmodul::Given(A.opgave, "Opgavevalget");
-        A.Result = C.Server.Db.With(
-            [&](sqlite3 *Db) { return Stamopl(Db, A.systemNummer, A.fraDato, A.tilDato, opgave); });
+        A.Result
+            = C.Server.Db.With([&](sqlite3 *Db) { return Stamopl(Db, A.systemNummer, A.fraDato, A.tilDato, opgave); });
     });
     Facade.foreslaaOpgoerelsesPeriode(TAccess::Session, [](TCall &C, TFacade::TForeslaaOpgoerelsesPeriode &A) {
         Hovedmodul::Given(A.opgave, "Opgavevalget");

@@ -445,6 +445,28 @@ TEST_F(StandinKassePosteringTest, DeleteRemovesAPostingUnlessItMayNot)
     EXPECT_EQ(Tilstande(), 0);
 }
 
+// Under --drop-save-answers the server stores the posting and closes the connection unanswered, as a
+// network failure during the save would; the next save is answered again.
+class StandinKasseTabtSvarTest : public StandinKassePosteringTest
+{
+protected:
+    QStringList ServerArgs() const override
+    {
+        return StandinKassePosteringTest::ServerArgs()
+            + QStringList{QStringLiteral("--drop-save-answers"), QStringLiteral("1")};
+    }
+};
+
+TEST_F(StandinKasseTabtSvarTest, TheFirstSaveIsStoredButUnanswered)
+{
+    EXPECT_ANY_THROW(Gem(NyPostering(QStringLiteral("Uden svar"))));
+    EXPECT_EQ(Count("SELECT count(*) FROM eksternpostering WHERE tekst = 'Uden svar'"), 1);
+    const TGemSvar svar = Gem(NyPostering(QStringLiteral("Med svar")));
+    ASSERT_TRUE(svar.Postering);
+    EXPECT_GT(svar.Postering->id().toLongLong(), 0);
+    EXPECT_EQ(Count("SELECT count(*) FROM eksternpostering WHERE tekst = 'Med svar'"), 1);
+}
+
 // -- Sums and searches ------------------------------------------------------------------------------------
 
 // A filter as the search dialog resets it: every criterion at its null value.

@@ -55,8 +55,8 @@ TEST_F(StandinOpgoerelsePeriodeTest, TheTaskChoiceIsWorkedOutAgainForAPeriod)
     EXPECT_EQ(svar->skatBeskatningsform(), 1) << "the stored task choice's setting";
     EXPECT_EQ(svar->datoSidsteAfstemning(), DemoDato(1, 1231));
 
-    EXPECT_THROW(FStub.hentStamopl(kOestergaard, DemoDato(0, 401), DemoDato(0, 301), opgave, false),
-        EInvalidStateException);
+    EXPECT_THROW(
+        FStub.hentStamopl(kOestergaard, DemoDato(0, 401), DemoDato(0, 301), opgave, false), EInvalidStateException);
     EXPECT_THROW(FStub.hentStamopl(999999, 0, 0, opgave, false), EInvalidStateException);
 }
 
@@ -106,7 +106,8 @@ TEST_F(StandinOpgoerelsePeriodeTest, APeriodOverlappingALockedTaskOfAChosenAreaI
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Name);
         generel::InvalidStateStates advarsler;
-        FStub.checkModEksisterendeOpgaver(kOestergaard, c.Fra, c.Til, c.Moms, c.Skat, c.Likv, c.Drift, false, advarsler);
+        FStub.checkModEksisterendeOpgaver(
+            kOestergaard, c.Fra, c.Til, c.Moms, c.Skat, c.Likv, c.Drift, false, advarsler);
         QStringList omraader;
         for (const generel::InvalidStateState &a : advarsler) {
             EXPECT_EQ(a->errorCode(), 1501124);
