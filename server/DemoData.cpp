@@ -73,6 +73,8 @@ constexpr TDemoKonto kKonti[] = {
     {6900, 2, "Mellemregning Grete Demo"},
     {7010, 0, "Egenkapital"},
     {7110, 0, "Privat forbrug"},
+    // Where the cash book puts a posting without an account number.
+    {7999, 65, "Uden kontonummer"},
 };
 
 struct TDemoEjendom

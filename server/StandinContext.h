@@ -39,4 +39,6 @@ struct TStandinContext
     std::atomic<int> SessionsRequested{0};
     std::atomic<int> SessionsRejected{0};
     std::atomic<int> OperationsCarriedOut{0};
+    // Posting saves still to be stored and then left unanswered (--drop-save-answers).
+    std::atomic<int> DropSaveAnswers{0};
 };

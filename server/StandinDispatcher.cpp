@@ -153,7 +153,8 @@ TDispatcher::TResult TDispatcher::Call(
         Wire::WriteAnswer(answer, *op, args.Pointers(), args.ResultPointer());
         result.Answer = std::move(answer);
         result.SetCookie = call.SetCookie;
-        result.Outcome = QStringLiteral("ok");
+        result.Unanswered = call.Unanswered;
+        result.Outcome = call.Unanswered ? QStringLiteral("ok, connection dropped unanswered") : QStringLiteral("ok");
         if (call.User)
             result.Outcome += QStringLiteral(" user=") + call.User->UserId;
         ++Server.OperationsCarriedOut;

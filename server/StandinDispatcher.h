@@ -59,6 +59,7 @@ struct TCall
     std::string SessionId; // the known session the request came with; empty without one
     std::optional<TSessionUser> User; // the logged-on user of that session
     std::string SetCookie; // a session ID to hand out with the answer
+    bool Unanswered = false; // the handler did its work; the connection closes without an answer
 };
 
 // The handlers of one interface's operations. The generated skeletons (<unit>_s.h) derive from it: one
@@ -141,6 +142,7 @@ public:
         std::string SetCookie; // empty: no Set-Cookie line
         std::string Operation; // "<interface>.<operation>" for the request log
         QString Outcome; // "ok" or what went wrong, for the request log
+        bool Unanswered = false; // close the connection without an answer
     };
 
     // Carries out a request object ("facadeClassName" and "methodName" already checked to be texts).

@@ -342,6 +342,8 @@ public:
     void AllowBody(std::size_t Limit) { FCap = FTaken + 2 * Limit + kMaxHeaders; }
     // The connection ends with this answer.
     void CloseAfter() { FClose = true; }
+    // The connection ends without the answer: nothing more is written to it.
+    void Abandon() { FAbandoned = true; }
     bool TimedOut() const { return FTimedOut; }
     // Whether the connection may carry a further request.
     bool Reusable() const { return !FClose && !FFailed; }
@@ -390,6 +392,8 @@ public:
 
     ssize_t write(const char *Ptr, size_t Size) override
     {
+        if (FAbandoned)
+            return Fail();
         const Clock::time_point until = Clock::now() + FWriteTimeout;
         for (;;) {
             const ssize_t n = ::send(FConnection.Fd, Ptr, Size, MSG_NOSIGNAL | MSG_DONTWAIT);
@@ -436,6 +440,7 @@ private:
     std::size_t FCap = kMaxHeaders;
     bool FClose = false;
     bool FFailed = false;
+    bool FAbandoned = false;
     bool FTimedOut = false;
 };
 
@@ -605,6 +610,10 @@ void TStandinServer::TPrivate::ClientApi(
     }
     TDispatcher::TResult result = Context.Dispatcher.Call(Context, request, cookie);
     RequestLog::Note(result.Operation, result.Outcome);
+    if (result.Unanswered && tStream) {
+        tStream->Abandon();
+        return;
+    }
     if (!result.SetCookie.empty())
         SetSessionCookie(Res, result.SetCookie);
     Res.set_content(Wire::CompactText(result.Answer), kJson);

@@ -39,8 +39,8 @@ Options:
   --seed-demo            load the demo data when the database is empty
   --generate-postings PROPERTY:N
                          add N generated cash-book postings (1 to 10000000) to the property with
-                         property number PROPERTY (e.g. 10001:100000) at start-up, dated 2023
-                         and 2024; may be given more than once
+                         property number PROPERTY (e.g. 10001:100000) at start-up, dated in
+                         the previous and the current calendar year; may be given more than once
   --max-body BYTES       largest request body of a logged-on session (default 16777216)
   --max-anonymous-body BYTES
                          largest request body without a logged-on session (default 65536, at most
@@ -53,6 +53,8 @@ Options:
   --max-sessions N       most sessions open at once (default 1000)
   --max-user-sessions N  most sessions of one user; a further log-on ends his longest idle one
                          (default 10)
+  --drop-save-answers N  the first N cash-book postings saved are stored, but their connection is
+                         closed unanswered (default 0), as when the network fails during a save
   --help                 show this text
 
 The client API is served at http://ADDRESS:PORT/clientapi; one line per request goes to standard error.
@@ -70,6 +72,7 @@ struct TOptions
     std::optional<qint64> ReadBudget; // none: four times the body limit
     int MaxSessions = 1000;
     int MaxUserSessions = 10;
+    int DropSaveAnswers = 0;
     bool Help = false;
 };
 
@@ -157,6 +160,11 @@ std::optional<TOptions> ParseOptions(const QStringList &Args, QString &Error)
             if (!number(1, 1000000, n))
                 return std::nullopt;
             (arg == QLatin1String("--max-sessions") ? o.MaxSessions : o.MaxUserSessions) = int(n);
+        } else if (arg == QLatin1String("--drop-save-answers")) {
+            qint64 n = 0;
+            if (!number(0, 1000000, n))
+                return std::nullopt;
+            o.DropSaveAnswers = int(n);
         } else {
             Error = QStringLiteral("unknown option %1").arg(arg);
             return std::nullopt;
@@ -218,6 +226,7 @@ int Serve(const TOptions &Options)
     }
 
     TStandinContext context(*db, *cipher, config.CredentialsKey, Options.MaxSessions, Options.MaxUserSessions);
+    context.DropSaveAnswers = Options.DropSaveAnswers;
     try {
         for (const TStandinModule *module : StandinModules())
             module->RegisterHandlers(context.Dispatcher);

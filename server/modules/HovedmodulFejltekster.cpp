@@ -103,6 +103,8 @@ constexpr TDemoTekst kTekster[] = {
     {1501121, 1, "Ejendommen har intet gemt opgavevalg."},
     {1501122, 1, "Opgavevalget er ændret, siden det blev hentet. Hent det igen."},
     {1501123, 1, "Opgørelsestypen skal være A, B eller C."},
+    {1501124, 1, "Perioden overlapper en låst opgørelsesopgave."},
+    {1501124, 2, "Vil du fortsætte?"},
 };
 
 constexpr int kFoersteKode = 1000000;

@@ -1,5 +1,7 @@
 // The per-property configuration values (such as the task selection's logo choice): text by key,
 // kept per system number. A value never written reads as empty, and writing an empty value removes it.
+// The per-user whole-number settings (such as the cash book's account-text choice), kept per user ID;
+// one never written reads as 0.
 
 #include <sqlite3.h>
 
@@ -17,7 +19,25 @@ void CreateKonfigurationSchema(sqlite3 *Db)
         noegle TEXT NOT NULL,
         vaerdi TEXT NOT NULL,
         PRIMARY KEY (system_nummer, noegle)))");
+    TStandinDatabase::Exec(Db, R"(CREATE TABLE IF NOT EXISTS bruger_konfiguration (
+        bruger_id TEXT NOT NULL,
+        noegle TEXT NOT NULL,
+        vaerdi INTEGER NOT NULL,
+        PRIMARY KEY (bruger_id, noegle)))");
 }
+
+namespace {
+
+// A user's settings are his own: the session's user, whose ID the client sends, in any case.
+QString EgenBruger(const TCall &Call, const QString &UserName)
+{
+    const QString bruger = Initialer(Call);
+    if (bruger.isEmpty() || UserName.compare(bruger, Qt::CaseInsensitive) != 0)
+        throw EStandinFault::Application(QStringLiteral("Brugerens indstillinger hører til en anden bruger."));
+    return bruger.toUpper();
+}
+
+} // namespace
 
 void RegisterKonfiguration(TFacade &Facade)
 {
@@ -44,6 +64,30 @@ void RegisterKonfiguration(TFacade &Facade)
                 "INSERT INTO ejendom_konfiguration (system_nummer, noegle, vaerdi) VALUES (?1, ?2, ?3) "
                 "ON CONFLICT (system_nummer, noegle) DO UPDATE SET vaerdi = excluded.vaerdi")
                 .Bind(1, A.systemNummer)
+                .Bind(2, A.key)
+                .Bind(3, A.value)
+                .Run();
+        });
+    });
+
+    Facade.readIntegerLConfig(TAccess::Session, [](TCall &C, TFacade::TReadIntegerLConfig &A) {
+        const QString bruger = EgenBruger(C, A.userName);
+        A.Result = C.Server.Db.With([&](sqlite3 *Db) {
+            TSqlStatement q(Db, "SELECT vaerdi FROM bruger_konfiguration WHERE bruger_id = ?1 AND noegle = ?2");
+            q.Bind(1, bruger).Bind(2, A.key);
+            return q.Step() ? int(q.Int(0)) : 0;
+        });
+    });
+
+    Facade.writeIntegerLConfig(TAccess::Session, [](TCall &C, TFacade::TWriteIntegerLConfig &A) {
+        const QString bruger = EgenBruger(C, A.userName);
+        if (A.key.isEmpty())
+            throw EStandinFault::Application(QStringLiteral("Konfigurationsværdien mangler sin nøgle."));
+        C.Server.Db.With([&](sqlite3 *Db) {
+            TSqlStatement(Db,
+                "INSERT INTO bruger_konfiguration (bruger_id, noegle, vaerdi) VALUES (?1, ?2, ?3) "
+                "ON CONFLICT (bruger_id, noegle) DO UPDATE SET vaerdi = excluded.vaerdi")
+                .Bind(1, bruger)
                 .Bind(2, A.key)
                 .Bind(3, A.value)
                 .Run();

@@ -98,6 +98,7 @@ void CreateSchema(sqlite3 *Db)
 {
     for (const char *sql : kSchema)
         TStandinDatabase::Exec(Db, sql);
+    CreateSaldiSchema(Db);
 }
 
 constexpr const char *kNoegle
@@ -164,13 +165,14 @@ void RegisterHandlers(TDispatcher &D)
     });
     RegisterGem(facade);
     RegisterSummer(facade);
+    RegisterSaldi(facade);
 }
 
-// Østergård's (system number 5001) January 2025: bank and cash postings with their vouchers, after the
-// two generated years.
+// Østergård's (system number 5001) January of the current year: bank and cash postings with their
+// vouchers, after the generated previous year. Dag is the month and day.
 struct TDemoPostering
 {
-    int Dato;
+    int Dag;
     const char *Type;
     int Loebenummer;
     int Bilag;
@@ -182,69 +184,61 @@ struct TDemoPostering
 };
 
 constexpr TDemoPostering kDemoPosteringer[] = {
-    {20250102, "E", 1, 1, 101005, "Salg af slagtesvin", 4850000, 970000, 1},
-    {20250103, "E", 2, 2, 201000, "Foderstof", -1250000, -250000, 1},
-    {20250103, "E", 3, 3, 690000, "Kontingent", -120000, 0, 0},
-    {20250110, "E", 4, 4, 230000, "Dyrlæge", -312500, -62500, 1},
-    {20250115, "K", 5, 5, 580001, "Kontant hævet", -200000, 0, 0},
-    {20250131, "E", 6, 6, 201000, "Foderstof", -875000, -175000, 1},
+    {102, "E", 1, 1, 101005, "Salg af slagtesvin", 4850000, 970000, 1},
+    {103, "E", 2, 2, 201000, "Foderstof", -1250000, -250000, 1},
+    {103, "E", 3, 3, 690000, "Kontingent", -120000, 0, 0},
+    {110, "E", 4, 4, 230000, "Dyrlæge", -312500, -62500, 1},
+    {115, "K", 5, 5, 580001, "Kontant hævet", -200000, 0, 0},
+    {131, "E", 6, 6, 201000, "Foderstof", -875000, -175000, 1},
 };
 
 constexpr int kOestergaard = 5001;
 constexpr int kVestergaard = 5002;
-// The first of the generated years is locked.
-constexpr int kFoersteAabneAar = 2024;
-constexpr int kDemoAntal = 2000;
+constexpr int kOestergaardAntal = 2000;
+constexpr int kVestergaardAntal = 300;
 
-// A period of Østergård with states.
-struct TDemoTilstand
-{
-    int Fra;
-    int Til;
-    char Tilstand;
-};
-
-// December 2024 is reconciled, checked and checked in the statement, so that a change there asks all
-// four questions.
-constexpr TDemoTilstand kDemoTilstande[] = {
-    {20241201, 20241231, 'A'},
-    {20241201, 20241231, 'B'},
-    {20241201, 20241231, 'T'},
-    {20241201, 20241231, 'O'},
-};
+// December of last year is reconciled, checked and checked in the statement, so that a change there asks
+// all four questions.
+constexpr char kDemoTilstande[] = {'A', 'B', 'T', 'O'};
 
 void SeedDemo(sqlite3 *Db)
 {
-    // The accounting years from 2023 up to the current one (at least 2026); 2023 is closed and locked.
-    const int sidsteAar = std::max(2026, QDate::currentDate().year());
+    // The accounting years from the one before last year, which is closed and locked, to the current one.
+    const int aar = AktueltAar();
     for (const int systemNummer : {kOestergaard, kVestergaard}) {
-        for (int aar = 2023; aar <= sidsteAar; ++aar) {
+        for (int regnskabsaar = aar - 2; regnskabsaar <= aar; ++regnskabsaar) {
             TSqlStatement(
                 Db, "INSERT INTO kasse_regnskabsaar (system_nummer, fra_dato, til_dato, laast) VALUES (?1, ?2, ?3, ?4)")
                 .Bind(1, systemNummer)
-                .Bind(2, aar * 10000 + 101)
-                .Bind(3, aar * 10000 + 1231)
-                .Bind(4, aar < kFoersteAabneAar ? 1 : 0)
+                .Bind(2, regnskabsaar * 10000 + 101)
+                .Bind(3, regnskabsaar * 10000 + 1231)
+                .Bind(4, regnskabsaar == aar - 2 ? 1 : 0)
                 .Run();
         }
     }
-    for (const TDemoTilstand &t : kDemoTilstande) {
+    const int sidsteAar = (aar - 1) * 10000;
+    for (const char tilstand : kDemoTilstande) {
         TSqlStatement(Db,
             "INSERT INTO kasse_periodetilstand (system_nummer, fra_dato, til_dato, tilstand) VALUES (?1, ?2, ?3, ?4)")
             .Bind(1, kOestergaard)
-            .Bind(2, t.Fra)
-            .Bind(3, t.Til)
-            .Bind(4, QString(QLatin1Char(t.Tilstand)))
+            .Bind(2, sidsteAar + 1201)
+            .Bind(3, sidsteAar + 1231)
+            .Bind(4, QString(QLatin1Char(tilstand)))
             .Run();
     }
-    GenererPosteringer(Db, kOestergaard, kDemoAntal, kGenereretFra, kGenereretTil);
+    GenererPosteringer(Db, kOestergaard, kOestergaardAntal, sidsteAar + 101, sidsteAar + 1231);
+    // Østergård opens its cash book at the start of last year; Vestergård has no opening balances and no
+    // reconciliation, and its postings run from last year up to today.
+    SeedSaldiDemo(Db, kOestergaard, sidsteAar + 101);
+    const int tilIdag = std::max(aar * 10000 + 131, Hovedmodul::Today());
+    GenererPosteringer(Db, kVestergaard, kVestergaardAntal, sidsteAar + 101, tilIdag);
     for (const TDemoPostering &p : kDemoPosteringer) {
         TSqlStatement(Db,
             "INSERT INTO eksternpostering (system_nummer, posterings_dato, posterings_type, indberetter_kode, "
             "posteringsundertype, loebenummer, bilag, konto, tekst, belob_oere, belob_moms_oere, kode_moms, "
             "kode_betalingsart, ajour_dato, ajour_ini) "
             "VALUES (?10, ?1, ?2, ' ', '', ?3, ?4, ?5, ?6, ?7, ?8, ?9, 1, ?1, 'DEMO')")
-            .Bind(1, p.Dato)
+            .Bind(1, aar * 10000 + p.Dag)
             .Bind(2, QString::fromUtf8(p.Type))
             .Bind(3, p.Loebenummer)
             .Bind(4, p.Bilag)
@@ -306,6 +300,22 @@ bool FindRegnskabsaar(sqlite3 *Db, int SystemNummer, int Dato, TRegnskabsaar &Aa
         return false;
     Aar = TRegnskabsaar{int(q.Int(0)), int(q.Int(1)), q.Int(2) != 0};
     return true;
+}
+
+generel::InvalidStateState Fejl(const TFejl &Fejl, const QString &ObjectId, const char *Property, const QString &CName)
+{
+    auto f = std::make_shared<generel::TInvalidStateState>();
+    f->setCName(CName);
+    f->setObjectID(ObjectId);
+    f->setPropertyName(QString::fromLatin1(Property));
+    f->setErrorCode(Fejl.Code);
+    f->setErrorText(QString::fromUtf8(Fejl.Text));
+    return f;
+}
+
+int AktueltAar()
+{
+    return QDate::currentDate().year();
 }
 
 int SidsteAfstemning(sqlite3 *Db, int SystemNummer)

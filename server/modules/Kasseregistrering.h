@@ -28,6 +28,11 @@ constexpr TFejl kDatoUdenforRegnskabsaar{1610002, "Posteringsdatoen ligger ikke 
 constexpr TFejl kPeriodeLaast{1610003, "Regnskabsåret er låst. Posteringer i det kan ikke ændres."};
 constexpr TFejl kBilagMangler{1610004, "Bilagsnummer skal udfyldes."};
 constexpr TFejl kPosteringUkendt{1610005, "Posteringen findes ikke. Den kan være slettet af en anden bruger."};
+constexpr TFejl kBetalingsartUkendt{1610010, "Betalingsarten findes ikke på ejendommen."};
+
+// An error of the object ObjectId of the class CName on its property Property.
+generel::InvalidStateState Fejl(const TFejl &Fejl, const QString &ObjectId, const char *Property,
+    const QString &CName = QStringLiteral("EksternposteringState"));
 
 // The questions whether to undo a state of the period that a change touches, with the value that the
 // client adds to "posteringsTilstandsaendring" when the user answers Yes.
@@ -72,10 +77,14 @@ int SidsteAfstemning(sqlite3 *Db, int SystemNummer);
 void RegisterGem(TFacade &Facade);
 // The unit of sums and the filtered search (KasseregistreringSummer.cpp).
 void RegisterSummer(TFacade &Facade);
+// The unit of opening balances, balances per payment type and periods (KasseregistreringSaldi.cpp).
+void CreateSaldiSchema(sqlite3 *Db);
+void SeedSaldiDemo(sqlite3 *Db, int SystemNummer, int PrimoDato);
+void RegisterSaldi(TFacade &Facade);
 
-// The days of the generated postings: the demo data's two years of Østergård, and those of the option.
-constexpr int kGenereretFra = 20230101;
-constexpr int kGenereretTil = 20241231;
+// The current calendar year on the day the database is seeded or the server starts; the demo data's
+// years are counted back from it.
+int AktueltAar();
 
 // Adds Antal generated postings to the property SystemNummer, spread over the days from Fra to Til:
 // farm postings on a few accounts of the property's chart with texts, vouchers, VAT and payment types.
@@ -85,7 +94,7 @@ void GenererPosteringer(sqlite3 *Db, int SystemNummer, qint64 Antal, int Fra, in
 } // namespace Kasseregistrering
 
 // The --generate-postings option: Antal generated postings for the property with the property number
-// EjendomsNummer, from kGenereretFra to kGenereretTil. Raises Exception with a text for
+// EjendomsNummer, over the previous and the current calendar year. Raises Exception with a text for
 // the user when the property is unknown or its chart of accounts has none of the accounts the generator
 // posts on.
 void GenererPosteringerForEjendom(sqlite3 *Db, int EjendomsNummer, qint64 Antal);

@@ -24,17 +24,6 @@ namespace {
 using kasseregistrering::EksternposteringState;
 using kasseregistrering::TEksternposteringState;
 
-generel::InvalidStateState Fejl(const TFejl &Fejl, const QString &ObjectId, const char *Property)
-{
-    auto f = std::make_shared<generel::TInvalidStateState>();
-    f->setCName(QStringLiteral("EksternposteringState"));
-    f->setObjectID(ObjectId);
-    f->setPropertyName(QString::fromLatin1(Property));
-    f->setErrorCode(Fejl.Code);
-    f->setErrorText(QString::fromUtf8(Fejl.Text));
-    return f;
-}
-
 QString DatoTekst(int Dato)
 {
     return QDate(Dato / 10000, Dato / 100 % 100, Dato % 100).toString(QStringLiteral("dd.MM.yyyy"));
@@ -342,6 +331,11 @@ void RegisterGem(TFacade &Facade)
         Hovedmodul::Given(A.postering, "Posteringen");
         A.Result = C.Server.Db.Transaction(
             [&](sqlite3 *Db) { return Gem(Db, C, A.postering, A.kontoAendret, A.fejl, A.meddelelser); });
+        if (!A.fejl.isEmpty() || !A.meddelelser.isEmpty())
+            return;
+        int tilbage = C.Server.DropSaveAnswers.load();
+        while (tilbage > 0 && !C.Server.DropSaveAnswers.compare_exchange_weak(tilbage, tilbage - 1)) { }
+        C.Unanswered = tilbage > 0;
     });
     Facade.deletePostering(TAccess::Session, [](TCall &C, TFacade::TDeletePostering &A) {
         const TEksternposteringState &p = Hovedmodul::Given(A.postering, "Posteringen");

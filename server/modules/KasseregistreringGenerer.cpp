@@ -239,6 +239,6 @@ void GenererPosteringerForEjendom(sqlite3 *Db, int EjendomsNummer, qint64 Antal)
     if (q.Step())
         throw Exception(QStringLiteral("--generate-postings: property number %1 is used in more than one district")
                             .arg(EjendomsNummer));
-    Kasseregistrering::GenererPosteringer(
-        Db, systemNummer, Antal, Kasseregistrering::kGenereretFra, Kasseregistrering::kGenereretTil);
+    const int aar = Kasseregistrering::AktueltAar();
+    Kasseregistrering::GenererPosteringer(Db, systemNummer, Antal, (aar - 1) * 10000 + 101, aar * 10000 + 1231);
 }

@@ -126,6 +126,23 @@ void CheckPeriode(sqlite3 *Db, int Fra, int Til)
         throw Hovedmodul::Refusal(Db, kPeriodeUgyldig);
 }
 
+OpgavevalgState Stamopl(sqlite3 *Db, int SystemNummer, int Fra, int Til, const TOpgavevalgState &Opgave)
+{
+    CheckEjendom(Db, SystemNummer);
+    CheckPeriode(Db, Fra, Til);
+    const OpgavevalgState gemt = StoredOpgave(Db, SystemNummer);
+    auto result = std::make_shared<TOpgavevalgState>(gemt ? *gemt : Opgave);
+    result->setId(Opgave.id());
+    result->setSystemNummer(SystemNummer);
+    result->setOpgoerelseFradato(Fra);
+    result->setOpgoerelseTildato(Til);
+    result->setMomsIBrug(Opgave.momsIBrug());
+    result->setSkatIBrug(Opgave.skatIBrug());
+    result->setDriftIBrug(Opgave.driftIBrug());
+    result->setLikvIBrug(Opgave.likvIBrug());
+    return result;
+}
+
 } // namespace Opgoerelse
 
 namespace {
@@ -394,18 +411,7 @@ void RegisterHandlers(TDispatcher &D)
     facade.hentStamoplOgOpgaveTilstand(TAccess::Session, [](TCall &C, TFacade::THentStamoplOgOpgaveTilstand &A) {
         const TOpgavevalgState &opgave = Hovedmodul::Given(A.opgave, "Opgavevalget");
         C.Server.Db.With([&](sqlite3 *Db) {
-            CheckEjendom(Db, A.systemNummer);
-            CheckPeriode(Db, A.fraDato, A.tilDato);
-            const OpgavevalgState gemt = StoredOpgave(Db, A.systemNummer);
-            auto result = std::make_shared<TOpgavevalgState>(gemt ? *gemt : opgave);
-            result->setId(opgave.id());
-            result->setSystemNummer(A.systemNummer);
-            result->setOpgoerelseFradato(A.fraDato);
-            result->setOpgoerelseTildato(A.tilDato);
-            result->setMomsIBrug(opgave.momsIBrug());
-            result->setSkatIBrug(opgave.skatIBrug());
-            result->setDriftIBrug(opgave.driftIBrug());
-            result->setLikvIBrug(opgave.likvIBrug());
+            const OpgavevalgState result = Opgoerelse::Stamopl(Db, A.systemNummer, A.fraDato, A.tilDato, opgave);
             A.tilstandMoms = OmraadeTilstand(Db, A.systemNummer, A.fraDato, A.tilDato, "Moms");
             A.tilstandSkat = OmraadeTilstand(Db, A.systemNummer, A.fraDato, A.tilDato, "Skat");
             A.tilstandDrift = OmraadeTilstand(Db, A.systemNummer, A.fraDato, A.tilDato, "Drift");
@@ -432,6 +438,7 @@ void RegisterHandlers(TDispatcher &D)
         TAccess::Session, [](TCall &C, TFacade::TNaeste &A) { A.Result = FoersteBillede(C, A.systemNummer); });
 
     Opgoerelse::RegisterStatusseddel(facade);
+    Opgoerelse::RegisterPeriode(facade);
     OpgoerelseOpfrisk::Register(facade);
 }
 
@@ -479,6 +486,8 @@ void SeedDemo(sqlite3 *Db)
     OpgavevalgState oestergaard = DemoOpgave(5001, aar);
     oestergaard->setMomsIBrug(true);
     oestergaard->setMomsFindes(true);
+    // The farmer keeps the VAT books himself.
+    oestergaard->setMomsLandmandsOpgave(true);
     oestergaard->setMomsprincip(1);
     oestergaard->setSkatIBrug(true);
     oestergaard->setSkatFindes(true);

@@ -18,6 +18,18 @@ void CheckPeriode(sqlite3 *Db, int Fra, int Til);
 // The stored task choice of a property, with its row's id; null when it has none.
 opgoerelse::OpgavevalgState StoredOpgave(sqlite3 *Db, int SystemNummer);
 
+// The task choice worked out again from the master data for the period Fra to Til: the stored one's
+// settings with the caller's id, period and areas in use.
+opgoerelse::OpgavevalgState Stamopl(
+    sqlite3 *Db, int SystemNummer, int Fra, int Til, const opgoerelse::TOpgavevalgState &Opgave);
+
+// A period of a property, with an id made of the property and its days.
+generel::PeriodeState Periode(int SystemNummer, int Fra, int Til);
+
+// Proposed statement periods, the check of a period against the existing tasks and the farmer's own
+// tasks (OpgoerelsePeriode.cpp).
+void RegisterPeriode(TFacade &Facade);
+
 // Status slips: kept per property and period with their steps and lines.
 void CreateStatusseddelSchema(sqlite3 *Db);
 void SeedStatusseddelDemo(sqlite3 *Db, int Aar);

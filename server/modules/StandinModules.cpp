@@ -3,12 +3,14 @@
 extern const TStandinModule ArkivModule;
 extern const TStandinModule BestillingsmodulModule;
 extern const TStandinModule CorbafwModule;
+extern const TStandinModule DataoverforselModule;
 extern const TStandinModule FaktureringModule;
 extern const TStandinModule HovedmodulModule;
 extern const TStandinModule KasseregistreringModule;
 extern const TStandinModule KontokoblingerModule;
 extern const TStandinModule KontoplanModule;
 extern const TStandinModule KontoplanOvrigeModule;
+extern const TStandinModule OpgoerelseAdminModule;
 extern const TStandinModule OpgoerelseModule;
 extern const TStandinModule OpsaetningModule;
 extern const TStandinModule PosteringerModule;
@@ -17,9 +19,9 @@ extern const TStandinModule UserassistanceModule;
 
 std::span<const TStandinModule *const> StandinModules()
 {
-    static const TStandinModule *const modules[]
-        = {&CorbafwModule, &HovedmodulModule, &OpsaetningModule, &SikkerhedModule, &KontoplanModule,
-            &KontoplanOvrigeModule, &OpgoerelseModule, &BestillingsmodulModule, &UserassistanceModule,
-            &FaktureringModule, &KasseregistreringModule, &ArkivModule, &KontokoblingerModule, &PosteringerModule};
+    static const TStandinModule *const modules[] = {&CorbafwModule, &HovedmodulModule, &OpsaetningModule,
+        &SikkerhedModule, &KontoplanModule, &KontoplanOvrigeModule, &OpgoerelseModule, &BestillingsmodulModule,
+        &UserassistanceModule, &FaktureringModule, &KasseregistreringModule, &ArkivModule, &KontokoblingerModule,
+        &PosteringerModule, &DataoverforselModule, &OpgoerelseAdminModule};
     return modules;
 }

@@ -36,10 +36,10 @@ namespace {
 constexpr int kKreds = 4;
 constexpr int kEjendom = 10001;
 constexpr int kSystemNummer = 5001;
-// A day of an open year without period states, and one of December 2024, which is reconciled, checked
-// and checked in the statement.
-constexpr int kAabenDato = 20250305;
-constexpr int kSpoergsmaalsDato = 20241215;
+// A day of an open year without period states, and one of last year's December, which is reconciled,
+// checked and checked in the statement.
+const int kAabenDato = DemoDato(0, 305);
+const int kSpoergsmaalsDato = DemoDato(1, 1215);
 // A voucher number the demo data does not use.
 constexpr int kBilag = 77001;
 // The Yes/No style of a question.
@@ -121,15 +121,15 @@ TEST_F(KasseregistreringFacadeStandinTest, APostingIsSavedReadAgainChangedAndDel
 
     // A new date and amount: the same posting, stored under its new key.
     TKOVDate dato;
-    dato.SetAsInteger(20250310);
+    dato.SetAsInteger(DemoDato(0, 310));
     posting->SetposteringsDato(&dato);
     posting->Setbelob(-980.25);
     posting->SetbelobMoms(-196.05);
     Facade().savePostering(posting, false);
     ASSERT_EQ(posting->Error(), nullptr);
     EXPECT_EQ(posting->ObjectID(), id);
-    EXPECT_EQ(posting->gammelPosteringsDato()->AsInteger(), 20250310);
-    EXPECT_EQ(Count("SELECT posterings_dato FROM eksternpostering WHERE id = ?1", id), 20250310);
+    EXPECT_EQ(posting->gammelPosteringsDato()->AsInteger(), DemoDato(0, 310));
+    EXPECT_EQ(Count("SELECT posterings_dato FROM eksternpostering WHERE id = ?1", id), DemoDato(0, 310));
     EXPECT_EQ(Count("SELECT belob_oere FROM eksternpostering WHERE id = ?1", id), -98025);
     Facade().genlaesPostering(posting);
     EXPECT_EQ(posting->belob(), -980.25);

@@ -38,7 +38,7 @@ constexpr int kPosteringer = 600;
 constexpr int kKreds = 4;
 constexpr int kEjendom = 10001;
 constexpr int kGrundkonto = 2010;
-constexpr int kDato = 20250305;
+const int kDato = DemoDato(0, 305);
 
 class KasseregistreringSaveStressTest : public StandinTest
 {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include <QDate>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
@@ -360,6 +361,11 @@ QString TOtherSession::Laas(int Frigiv, int Laas, bool &Laast)
 void TOtherSession::Call(const TWireInterface &Interface, const char *Name)
 {
     FClient.Call(*Wire::FindOperation(Interface, Name), nullptr, nullptr);
+}
+
+int DemoDato(int AarTilbage, int MaanedDag)
+{
+    return (QDate::currentDate().year() - AarTilbage) * 10000 + MaanedDag;
 }
 
 } // namespace StandinTest

@@ -175,4 +175,8 @@ protected:
     QString FPassword;
 };
 
+// A day of the demo data, which counts its years back from the current one on the day it is seeded:
+// AarTilbage 0 is the current year, 1 last year, 2 the locked year before it. MaanedDag is e.g. 1231.
+int DemoDato(int AarTilbage, int MaanedDag);
+
 } // namespace StandinTest

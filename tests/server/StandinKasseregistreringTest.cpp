@@ -1,7 +1,9 @@
 // The cash-book stub against the stand-in: pages of Østergård's (system number 5001) demo postings from
 // the beginning, from a date and next to a cursor posting, forward and back, and a posting read again;
 // the save and delete of a posting with the server's checks and its questions about period states; the
-// sums of vouchers and searches against SQL over the database; and the --generate-postings option.
+// sums of vouchers and searches against SQL over the database; opening balances, the balance of each
+// payment type, the period of the task choice and the months with their states; and the
+// --generate-postings option.
 
 #include <functional>
 #include <memory>
@@ -9,6 +11,7 @@
 
 #include <QTemporaryDir>
 
+#include <QDate>
 #include <QFile>
 
 #include <sqlite3.h>
@@ -82,12 +85,12 @@ TEST_F(StandinKasseregistreringTest, PagesRunAlongThePostingKey)
 {
     const TSide sider[] = {
         {"from the beginning", true, 0, 0, 0, 4, false, false, {1, 2, 3, 4}},
-        {"from a date", false, 20250103, 0, 0, 2, true, false, {2, 3}},
+        {"from a date", false, DemoDato(0, 103), 0, 0, 2, true, false, {2, 3}},
         {"back from the open end", false, -1, 0, 0, 2, false, false, {5, 6}},
-        {"after the cursor", false, 0, 20250103, 2, 3, true, false, {3, 4, 5}},
-        {"from the cursor on", false, 0, 20250103, 2, 3, true, true, {2, 3, 4}},
-        {"before the cursor", false, 0, 20250115, 5, 3, false, false, {2, 3, 4}},
-        {"past the last posting", false, 0, 20250131, 6, 10, true, false, {}},
+        {"after the cursor", false, 0, DemoDato(0, 103), 2, 3, true, false, {3, 4, 5}},
+        {"from the cursor on", false, 0, DemoDato(0, 103), 2, 3, true, true, {2, 3, 4}},
+        {"before the cursor", false, 0, DemoDato(0, 115), 5, 3, false, false, {2, 3, 4}},
+        {"past the last posting", false, 0, DemoDato(0, 131), 6, 10, true, false, {}},
         {"no postings asked for", true, 0, 0, 0, 0, true, false, {}},
     };
     for (const TSide &s : sider) {
@@ -104,12 +107,12 @@ TEST_F(StandinKasseregistreringTest, PagesRunAlongThePostingKey)
 TEST_F(StandinKasseregistreringTest, APostingIsReadAgainByItsKey)
 {
     const EksternposteringStateArray side
-        = FStub.listPosteringer(Param({"posting 4", false, 0, 20250110, 4, 1, true, true, {}}));
+        = FStub.listPosteringer(Param({"posting 4", false, 0, DemoDato(0, 110), 4, 1, true, true, {}}));
     ASSERT_EQ(side.size(), 1);
     const TEksternposteringState &p = *side[0];
     EXPECT_EQ(p.systemNummer(), kOestergaard);
-    EXPECT_EQ(p.posteringsDato(), 20250110);
-    EXPECT_EQ(p.gammelPosteringsDato(), 20250110);
+    EXPECT_EQ(p.posteringsDato(), DemoDato(0, 110));
+    EXPECT_EQ(p.gammelPosteringsDato(), DemoDato(0, 110));
     EXPECT_EQ(p.bilagPostering(), 4);
     EXPECT_EQ(p.kontoGrundkonto(), 2300);
     EXPECT_EQ(p.kontoSpecifikation(), 0);
@@ -131,8 +134,9 @@ TEST_F(StandinKasseregistreringTest, AnUnknownPropertyIsRefused)
 
 constexpr int kKreds = 4;
 constexpr int kKontoplan = 1;
-// December 2024 of Østergård is reconciled, checked and checked in the statement; 2023 is locked.
-constexpr int kSpoergsmaalsDato = 20241215;
+// December of last year of Østergård is reconciled, checked and checked in the statement; the year before
+// it is locked.
+const int kSpoergsmaalsDato = DemoDato(1, 1215);
 // The four questions in the order the server asks them, with the value that accepts each.
 const QList<int> kSpoergsmaal{1501061, 1610112, 1610113, 1610116};
 const QStringList kVaerdier{QStringLiteral("8"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("4")};
@@ -154,13 +158,13 @@ QList<int> Koder(const generel::InvalidStateStates &Liste)
     return koder;
 }
 
-// A new posting of Østergård in March 2025 (an open year without period states) on 2010-00.
+// A new posting of Østergård in March of the current year (an open year without period states) on 2010-05.
 EksternposteringState NyPostering(const QString &Tekst)
 {
     auto p = std::make_shared<TEksternposteringState>();
     p->setId(QStringLiteral("[NEW]7"));
     p->setSystemNummer(kOestergaard);
-    p->setPosteringsDato(20250305);
+    p->setPosteringsDato(DemoDato(0, 305));
     p->setPosteringsType(QChar(u'E'));
     p->setIndberetterKode(QChar(u' '));
     p->setKontoGrundkonto(2010);
@@ -224,6 +228,19 @@ protected:
         return side.isEmpty() ? nullptr : side.first();
     }
 
+    // A posting of the locked year, which the demo data leaves empty, stored behind the server's back.
+    EksternposteringState Laast()
+    {
+        Execute("INSERT INTO eksternpostering (system_nummer, posterings_dato, posterings_type, indberetter_kode, "
+                "posteringsundertype, loebenummer, bilag, konto, tekst, belob_oere, belob_moms_oere, kode_moms, "
+                "ajour_dato, ajour_ini) VALUES (5001, ?1, 'E', ' ', '', 1, 1, 201000, 'Foderstof', -100000, -20000, "
+                "1, ?1, 'DEMO')",
+            QString::number(DemoDato(2, 615)));
+        const EksternposteringState p = Gemt(DemoDato(2, 101));
+        EXPECT_TRUE(p && p->posteringsDato() == DemoDato(2, 615));
+        return p;
+    }
+
     qint64 Antal() const { return Count("SELECT count(*) FROM eksternpostering"); }
     qint64 Tilstande() const { return Count("SELECT count(*) FROM kasse_periodetilstand WHERE system_nummer = 5001"); }
 };
@@ -245,9 +262,9 @@ TEST_F(StandinKassePosteringTest, TheServersChecksRefuseAPostingAndStoreNothing)
         {"a sub-account the chart lacks", [](TEksternposteringState &P) { P.setKontoSpecifikation(7); }, 1610001,
             "kontoGrundkonto"},
         {"no account", [](TEksternposteringState &P) { P.setKontoGrundkonto(-1); }, 1610001, "kontoGrundkonto"},
-        {"a date before the accounting years", [](TEksternposteringState &P) { P.setPosteringsDato(20221231); },
-            1610002, "posteringsDato"},
-        {"a date in the locked year", [](TEksternposteringState &P) { P.setPosteringsDato(20230615); }, 1610003,
+        {"a date before the accounting years",
+            [](TEksternposteringState &P) { P.setPosteringsDato(DemoDato(3, 1231)); }, 1610002, "posteringsDato"},
+        {"a date in the locked year", [](TEksternposteringState &P) { P.setPosteringsDato(DemoDato(2, 615)); }, 1610003,
             "posteringsDato"},
         {"no voucher number", [](TEksternposteringState &P) { P.setBilagPostering(0); }, 1610004, "bilagPostering"},
         {"the null voucher number", [](TEksternposteringState &P) { P.setBilagPostering(-2147483647); }, 1610004,
@@ -279,9 +296,9 @@ TEST_F(StandinKassePosteringTest, TheServersChecksRefuseAPostingAndStoreNothing)
     EXPECT_EQ(Antal(), foer);
 
     // A posting of the locked year cannot leave it, nor move within it.
-    const EksternposteringState laast = Gemt(20230101);
+    const EksternposteringState laast = Laast();
     ASSERT_TRUE(laast);
-    for (const int dato : {20250305, 20230201}) {
+    for (const int dato : {DemoDato(0, 305), DemoDato(2, 201)}) {
         SCOPED_TRACE(dato);
         laast->setPosteringsDato(dato);
         EXPECT_EQ(Koder(Gem(laast).Fejl), QList<int>{1610003});
@@ -305,8 +322,8 @@ TEST_F(StandinKassePosteringTest, APostingIsStoredWithItsMembersAndMovesWithItsK
 
     const EksternposteringState sendt = NyPostering(QStringLiteral("Første"));
     EXPECT_EQ(p.systemNummer(), kOestergaard);
-    EXPECT_EQ(p.posteringsDato(), 20250305);
-    EXPECT_EQ(p.gammelPosteringsDato(), 20250305);
+    EXPECT_EQ(p.posteringsDato(), DemoDato(0, 305));
+    EXPECT_EQ(p.gammelPosteringsDato(), DemoDato(0, 305));
     EXPECT_EQ(p.posteringsType(), QChar(u'E'));
     EXPECT_EQ(p.kontoGrundkonto(), 2010);
     EXPECT_EQ(p.kontoSpecifikation(), 5);
@@ -331,7 +348,7 @@ TEST_F(StandinKassePosteringTest, APostingIsStoredWithItsMembersAndMovesWithItsK
     EXPECT_EQ(p.eFakturaNote(), sendt->eFakturaNote());
     EXPECT_EQ(p.predictionId(), sendt->predictionId());
     EXPECT_EQ(p.ajourfoertInitialer(), QStringLiteral("DEMO"));
-    EXPECT_GT(p.ajourfoertDato(), 20250000);
+    EXPECT_GE(p.ajourfoertDato(), DemoDato(0, 101));
     // -4.35 * 100 is -434.99999999999994 in binary.
     EXPECT_EQ(Count("SELECT belob_oere FROM eksternpostering WHERE id = ?1", p.id()), -435);
     EXPECT_EQ(Count("SELECT belob_moms_oere FROM eksternpostering WHERE id = ?1", p.id()), -87);
@@ -343,13 +360,13 @@ TEST_F(StandinKassePosteringTest, APostingIsStoredWithItsMembersAndMovesWithItsK
     ASSERT_TRUE(svar.Fejl.isEmpty());
     EXPECT_EQ(svar.Postering->id(), p.id());
     EXPECT_EQ(svar.Postering->lobenummerPostering(), 1);
-    rettet->setPosteringsDato(20250102);
+    rettet->setPosteringsDato(DemoDato(0, 102));
     rettet->setPosteringsundertype(QString());
     svar = Gem(rettet);
     ASSERT_TRUE(svar.Fejl.isEmpty());
     EXPECT_EQ(svar.Postering->id(), p.id());
-    EXPECT_EQ(svar.Postering->posteringsDato(), 20250102);
-    EXPECT_EQ(svar.Postering->gammelPosteringsDato(), 20250102);
+    EXPECT_EQ(svar.Postering->posteringsDato(), DemoDato(0, 102));
+    EXPECT_EQ(svar.Postering->gammelPosteringsDato(), DemoDato(0, 102));
     EXPECT_EQ(svar.Postering->lobenummerPostering(), 2) << "demo posting 1 holds number 1 of 2 January";
     EXPECT_EQ(Count("SELECT count(*) FROM eksternpostering WHERE tekst = 'Rettet'"), 1);
 }
@@ -407,6 +424,8 @@ TEST_F(StandinKassePosteringTest, ErrorsAndQuestionsComeTogether)
 // posting in a period with states brings the questions in the error list until they are accepted.
 TEST_F(StandinKassePosteringTest, DeleteRemovesAPostingUnlessItMayNot)
 {
+    const EksternposteringState laast = Laast();
+    ASSERT_TRUE(laast);
     const EksternposteringState gemt = Gem(NyPostering(QStringLiteral("Slettes"))).Postering;
     const qint64 foer = Antal();
     EXPECT_TRUE(Slet(gemt).isEmpty());
@@ -414,21 +433,41 @@ TEST_F(StandinKassePosteringTest, DeleteRemovesAPostingUnlessItMayNot)
     EXPECT_EQ(Koder(Slet(gemt)), QList<int>{1610005}) << "already deleted";
     EXPECT_EQ(Koder(Slet(NyPostering(QStringLiteral("Ny")))), QList<int>{1610005}) << "never stored";
 
-    const EksternposteringState laast = Gemt(20230101);
-    ASSERT_TRUE(laast);
     const generel::InvalidStateStates laastFejl = Slet(laast);
     ASSERT_EQ(Koder(laastFejl), QList<int>{1610003});
     EXPECT_EQ(laastFejl[0]->propertyName(), QStringLiteral("posteringsDato"));
 
-    const EksternposteringState december = Gemt(20241201);
+    const EksternposteringState december = Gemt(DemoDato(1, 1201));
     ASSERT_TRUE(december);
-    ASSERT_LE(december->posteringsDato(), 20241231);
+    ASSERT_LE(december->posteringsDato(), DemoDato(1, 1231));
     EXPECT_EQ(Koder(Slet(december)), kSpoergsmaal);
     EXPECT_EQ(Antal(), foer - 1);
     december->setPosteringsTilstandsaendring(kAlleAccepteret);
     EXPECT_TRUE(Slet(december).isEmpty());
     EXPECT_EQ(Antal(), foer - 2);
     EXPECT_EQ(Tilstande(), 0);
+}
+
+// Under --drop-save-answers the server stores the posting and closes the connection unanswered, as a
+// network failure during the save would; the next save is answered again.
+class StandinKasseTabtSvarTest : public StandinKassePosteringTest
+{
+protected:
+    QStringList ServerArgs() const override
+    {
+        return StandinKassePosteringTest::ServerArgs()
+            + QStringList{QStringLiteral("--drop-save-answers"), QStringLiteral("1")};
+    }
+};
+
+TEST_F(StandinKasseTabtSvarTest, TheFirstSaveIsStoredButUnanswered)
+{
+    EXPECT_ANY_THROW(Gem(NyPostering(QStringLiteral("Uden svar"))));
+    EXPECT_EQ(Count("SELECT count(*) FROM eksternpostering WHERE tekst = 'Uden svar'"), 1);
+    const TGemSvar svar = Gem(NyPostering(QStringLiteral("Med svar")));
+    ASSERT_TRUE(svar.Postering);
+    EXPECT_GT(svar.Postering->id().toLongLong(), 0);
+    EXPECT_EQ(Count("SELECT count(*) FROM eksternpostering WHERE tekst = 'Med svar'"), 1);
 }
 
 // -- Sums and searches ------------------------------------------------------------------------------------
@@ -463,14 +502,12 @@ FindPosteringerState TomtFilter()
 
 TEST_F(StandinKassePosteringTest, VoucherSumsAreTheSumsOfTheStore)
 {
-    // A voucher of 2024 with more than one posting, and the payment type and reference of one of them.
-    const qint64 bilag
-        = Count("SELECT bilag FROM eksternpostering WHERE system_nummer = 5001 AND posterings_dato "
-                "BETWEEN 20240101 AND 20241231 GROUP BY bilag HAVING count(*) > 1 ORDER BY bilag LIMIT 1");
+    // A voucher of last year with more than one posting, and the payment type and reference of one of them.
+    const std::string iAar = " FROM eksternpostering WHERE system_nummer = 5001 AND posterings_dato BETWEEN "
+        + std::to_string(DemoDato(1, 101)) + " AND " + std::to_string(DemoDato(1, 1231)) + " AND ";
+    const qint64 bilag = Count("SELECT bilag" + iAar + "1 GROUP BY bilag HAVING count(*) > 1 ORDER BY bilag LIMIT 1");
     ASSERT_GT(bilag, 0);
     const QString b = QString::number(bilag);
-    const std::string iAar = " FROM eksternpostering WHERE system_nummer = 5001 AND posterings_dato BETWEEN 20240101 "
-                             "AND 20241231 AND ";
     const qint64 dato = Count("SELECT max(posterings_dato)" + iAar + "bilag = ?1", b);
     const qint64 idfelt2 = Count("SELECT idfelt2" + iAar + "bilag = ?1 LIMIT 1", b);
     const qint64 brutto = Count("SELECT sum(belob_oere)" + iAar + "bilag = ?1", b);
@@ -508,7 +545,7 @@ TEST_F(StandinKassePosteringTest, VoucherSumsAreTheSumsOfTheStore)
     auto notater = std::make_shared<TSumFelterNotaterState>();
     notater->setId(QStringLiteral("[NEW]notater"));
     notater->setSystemNummer(kOestergaard);
-    notater->setVisDatoNotaterKasseregistrering(20241231);
+    notater->setVisDatoNotaterKasseregistrering(DemoDato(1, 1231));
     notater->setAntalNotaterKasseregistrering(5);
     SumFelterNotaterState notatSvar = notater;
     FStub.findSummerForNotater(notatSvar);
@@ -523,19 +560,20 @@ TEST_F(StandinKassePosteringTest, ASearchFindsWhatSqlFinds)
     {
         const char *Name;
         std::function<void(TFindPosteringerState &)> Filter;
-        const char *Where;
+        std::string Where;
     };
     const TCase cases[] = {
         {"a quarter on an account interval",
             [](TFindPosteringerState &F) {
-                F.setAnfordringFraDato(20240101);
-                F.setAnfordringTilDato(20240331);
+                F.setAnfordringFraDato(DemoDato(1, 101));
+                F.setAnfordringTilDato(DemoDato(1, 331));
                 F.setKontoIntervalFraGrundkonto(2010);
                 F.setKontoIntervalFraSpecifikation(0);
                 F.setKontoIntervalTilGrundkonto(2110);
                 F.setKontoIntervalTilSpecifikation(0);
             },
-            "posterings_dato BETWEEN 20240101 AND 20240331 AND konto BETWEEN 201000 AND 211000"},
+            "posterings_dato BETWEEN " + std::to_string(DemoDato(1, 101)) + " AND " + std::to_string(DemoDato(1, 331))
+                + " AND konto BETWEEN 201000 AND 211000"},
         {"two basic-account ranges",
             [](TFindPosteringerState &F) {
                 F.setKontoInterval(soegningInterval::GRUNDKONTO_INTERVAL);
@@ -615,6 +653,187 @@ TEST_F(StandinKassePosteringTest, AFromAccountAfterTheToAccountIsRefused)
     EXPECT_THROW(FStub.listPosteringerMedFilter(kOestergaard, filter, sum, fejl), EInvalidStateException);
 }
 
+// -- Opening balances, balances per payment type and periods ---------------------------------------------
+
+constexpr int kVestergaard = 5002;
+
+class StandinKasseSaldiTest : public StandinKasseregistreringTest
+{
+protected:
+    PrimoSaldoStateArray Primo(int SystemNummer, int &Dato)
+    {
+        generel::InvalidStateStates meddelelser;
+        const PrimoSaldoStateArray linier = FStub.listPrimoSaldi(kKontoplan, kKreds, SystemNummer, Dato, meddelelser);
+        EXPECT_TRUE(meddelelser.isEmpty());
+        return linier;
+    }
+};
+
+// Østergård opened its cash book at the start of last year with a balance on each of its three payment
+// types; Vestergård has none yet and is offered its payment types at the start of its first open year.
+TEST_F(StandinKasseSaldiTest, OpeningBalancesAreListedPerPaymentType)
+{
+    EXPECT_TRUE(FStub.findesPrimoSaldi(kOestergaard));
+    EXPECT_FALSE(FStub.findesPrimoSaldi(kVestergaard));
+    EXPECT_THROW(FStub.findesPrimoSaldi(999999), EInvalidStateException);
+
+    int dato = 0;
+    const PrimoSaldoStateArray oester = Primo(kOestergaard, dato);
+    EXPECT_EQ(dato, DemoDato(1, 101));
+    ASSERT_EQ(oester.size(), 3);
+    const int konti[] = {601000, 611000, 601005};
+    const double saldi[] = {250000.0, 5000.0, 12500.0};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(oester[i]->betalingsArtNummer(), i + 1);
+        EXPECT_EQ(oester[i]->grundKontoNummer() * 100 + oester[i]->specKontoNummer(), konti[i]);
+        EXPECT_FALSE(oester[i]->kontoTekst().isEmpty());
+        EXPECT_FALSE(oester[i]->id().isEmpty());
+        EXPECT_EQ(oester[i]->primoSaldo(), saldi[i]);
+    }
+
+    const PrimoSaldoStateArray vester = Primo(kVestergaard, dato);
+    EXPECT_EQ(dato, DemoDato(1, 101));
+    ASSERT_EQ(vester.size(), 2) << "the district's payment types";
+    for (const PrimoSaldoState &l : vester)
+        EXPECT_EQ(l->primoSaldo(), 0.0);
+}
+
+// Any bad line or date refuses the whole save; a good one replaces the property's balances.
+TEST_F(StandinKasseSaldiTest, SavedOpeningBalancesAreRefusedOrStoredWhole)
+{
+    struct TCase
+    {
+        const char *Name;
+        int Dato;
+        std::function<void(TPrimoSaldoState &)> Aendr;
+        int Code;
+        const char *Property;
+    };
+    const TCase cases[] = {
+        {"an account outside the chart", DemoDato(1, 101), [](TPrimoSaldoState &L) { L.setGrundKontoNummer(9999); },
+            1610001, "grundKontoNummer"},
+        {"a sub-account the chart lacks", DemoDato(1, 101), [](TPrimoSaldoState &L) { L.setSpecKontoNummer(7); },
+            1610001, "grundKontoNummer"},
+        {"a payment type the property lacks", DemoDato(1, 101), [](TPrimoSaldoState &L) { L.setBetalingsArtNummer(3); },
+            1610010, "betalingsArtNummer"},
+        {"a date in the locked year", DemoDato(2, 101), [](TPrimoSaldoState &) {}, 1610003, "primoDato"},
+        {"a date before the accounting years", DemoDato(3, 101), [](TPrimoSaldoState &) {}, 1610002, "primoDato"},
+    };
+    int dato = 0;
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        const PrimoSaldoStateArray linier = Primo(kVestergaard, dato);
+        ASSERT_EQ(linier.size(), 2);
+        linier[0]->setPrimoSaldo(100);
+        c.Aendr(*linier[1]);
+        generel::InvalidStateStates meddelelser, fejl;
+        FStub.savePrimoSaldi(kVestergaard, c.Dato, linier, meddelelser, fejl);
+        ASSERT_EQ(Koder(fejl), QList<int>{c.Code});
+        EXPECT_EQ(fejl[0]->propertyName(), QString::fromLatin1(c.Property));
+        EXPECT_FALSE(fejl[0]->errorText().isEmpty());
+        EXPECT_FALSE(FStub.findesPrimoSaldi(kVestergaard));
+    }
+
+    PrimoSaldoStateArray linier = Primo(kVestergaard, dato);
+    linier[0]->setPrimoSaldo(1234.56);
+    linier[1]->setPrimoSaldo(-0.35);
+    generel::InvalidStateStates meddelelser, fejl;
+    FStub.savePrimoSaldi(kVestergaard, DemoDato(0, 101), linier, meddelelser, fejl);
+    EXPECT_TRUE(fejl.isEmpty() && meddelelser.isEmpty());
+    EXPECT_TRUE(FStub.findesPrimoSaldi(kVestergaard));
+    linier = Primo(kVestergaard, dato);
+    EXPECT_EQ(dato, DemoDato(0, 101));
+    ASSERT_EQ(linier.size(), 2);
+    EXPECT_EQ(linier[0]->primoSaldo(), 1234.56);
+    EXPECT_EQ(linier[1]->primoSaldo(), -0.35);
+    EXPECT_EQ(Count("SELECT sum(saldo_oere) FROM kasse_primosaldo WHERE system_nummer = 5002"), 123456 - 35);
+}
+
+// Each payment type's balance is its opening balance plus its postings from the opening date on.
+TEST_F(StandinKasseSaldiTest, BalancesPerPaymentTypeAreTheOpeningBalancePlusThePostings)
+{
+    const AfstemningsLinieStateArray linier = FStub.listSaldoPrBetArt(kOestergaard);
+    ASSERT_EQ(linier.size(), 3);
+    for (const AfstemningsLinieState &l : linier) {
+        SCOPED_TRACE(l->betalingsArt());
+        const QString art = QString::number(l->betalingsArt());
+        const qint64 primo
+            = Count("SELECT saldo_oere FROM kasse_primosaldo WHERE system_nummer = 5001 AND betalingsart = ?1", art);
+        const qint64 bevaegelse = Count("SELECT coalesce(sum(belob_oere), 0) FROM eksternpostering WHERE system_nummer "
+                                        "= 5001 AND kode_betalingsart = ?1 AND posterings_dato >= "
+                + std::to_string(DemoDato(1, 101)),
+            art);
+        EXPECT_EQ(l->systemNummer(), kOestergaard);
+        EXPECT_EQ(l->kontoNummer(),
+            Count("SELECT konto FROM kasse_primosaldo WHERE system_nummer = 5001 AND betalingsart = ?1", art));
+        EXPECT_FALSE(l->kontoTekst().isEmpty());
+        EXPECT_EQ(l->primoSaldo(), double(primo) / 100);
+        EXPECT_EQ(l->ultimoSaldo(), double(primo + bevaegelse) / 100);
+    }
+    EXPECT_NE(linier[0]->ultimoSaldo(), linier[0]->primoSaldo()) << "the bank has postings";
+
+    const AfstemningsLinieStateArray vester = FStub.listSaldoPrBetArt(kVestergaard);
+    ASSERT_EQ(vester.size(), 2);
+    EXPECT_EQ(vester[0]->primoSaldo(), 0.0);
+    EXPECT_EQ(vester[0]->ultimoSaldo(),
+        double(
+            Count("SELECT sum(belob_oere) FROM eksternpostering WHERE system_nummer = 5002 AND kode_betalingsart = 1"))
+            / 100);
+}
+
+// The task choice's statement period (the current calendar year), moved by whole years to hold a date.
+TEST_F(StandinKasseSaldiTest, ThePeriodOfTheTaskChoiceHoldsTheDate)
+{
+    struct TCase
+    {
+        const char *Name;
+        int Dato;
+        int Fra;
+        int Til;
+    };
+    const TCase cases[] = {
+        {"no date", 0, DemoDato(0, 101), DemoDato(0, 1231)},
+        {"a date of this year", DemoDato(0, 615), DemoDato(0, 101), DemoDato(0, 1231)},
+        {"a date of last year", DemoDato(1, 1215), DemoDato(1, 101), DemoDato(1, 1231)},
+        {"a date of the locked year", DemoDato(2, 101), DemoDato(2, 101), DemoDato(2, 1231)},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        const generel::PeriodeState p = FStub.foreslaaPeriodeUdFraOpgavevalg(kOestergaard, c.Dato);
+        ASSERT_TRUE(p);
+        EXPECT_FALSE(p->id().isEmpty());
+        EXPECT_EQ(p->fraDato(), c.Fra);
+        EXPECT_EQ(p->tilDato(), c.Til);
+    }
+    EXPECT_THROW(FStub.foreslaaPeriodeUdFraOpgavevalg(999999, 0), EInvalidStateException);
+}
+
+// The months up to the current one, newest first: last year's December reconciled, the locked year's
+// months locked, the others without a state.
+TEST_F(StandinKasseSaldiTest, ThePeriodListRunsBackFromTheCurrentMonth)
+{
+    for (const int art : {0, 1}) {
+        SCOPED_TRACE(art);
+        const PeriodeTilstandStateArray perioder
+            = FStub.listPerioderTilstande(periodeListTyper(art), kKreds, kOestergaard);
+        const QDate idag = QDate::currentDate();
+        ASSERT_EQ(perioder.size(), 24 + idag.month());
+        EXPECT_EQ(perioder[0]->periodeFra(), DemoDato(0, idag.month() * 100 + 1));
+        EXPECT_EQ(perioder.last()->periodeFra(), DemoDato(2, 101));
+        QString tilstande;
+        for (qsizetype i = 0; i < perioder.size(); ++i) {
+            EXPECT_EQ(perioder[i]->sekvens(), i + 1);
+            if (i > 0) {
+                const QDate foer = QDate::fromString(QString::number(perioder[i - 1]->periodeFra()), u"yyyyMMdd");
+                EXPECT_EQ(perioder[i]->periodeTil(), foer.addDays(-1).toString(u"yyyyMMdd").toInt());
+            }
+            tilstande += perioder[i]->tilstand();
+        }
+        EXPECT_EQ(tilstande, QString(idag.month(), u' ') + u'A' + QString(11, u' ') + QString(12, u'L'));
+    }
+}
+
 // -- The --generate-postings option -----------------------------------------------------------------------
 
 TEST_F(StandinKasseregistreringTest, GeneratePostingsAddsThemOrRefusesABadValue)
@@ -641,7 +860,8 @@ TEST_F(StandinKasseregistreringTest, GeneratePostingsAddsThemOrRefusesABadValue)
         EXPECT_TRUE(server.Log().contains(QString::fromUtf8(c.Message))) << server.Log().toStdString();
     }
 
-    // Given twice, it adds both counts; the demo data holds 2,006 postings of Østergård.
+    // Given twice, it adds both counts over last year and this; the demo data holds 2,006 postings of
+    // Østergård and 300 of Vestergård, all in those years.
     QTemporaryDir folder;
     TStandinProcess server(folder.path());
     ASSERT_TRUE(server.Start({QStringLiteral("--seed-demo"), QStringLiteral("--generate-postings"),
@@ -661,10 +881,10 @@ TEST_F(StandinKasseregistreringTest, GeneratePostingsAddsThemOrRefusesABadValue)
         return n;
     };
     EXPECT_EQ(antal("SELECT count(*) FROM eksternpostering WHERE system_nummer = 5001"), 2006 + 300);
-    EXPECT_EQ(antal("SELECT count(*) FROM eksternpostering WHERE system_nummer = 5002"), 200);
-    EXPECT_EQ(antal("SELECT count(*) FROM eksternpostering WHERE system_nummer = 5002 AND posterings_dato NOT BETWEEN "
-                    "20230101 AND 20241231"),
-        0);
+    EXPECT_EQ(antal("SELECT count(*) FROM eksternpostering WHERE system_nummer = 5002"), 300 + 200);
+    const std::string udenfor = "SELECT count(*) FROM eksternpostering WHERE posterings_dato NOT BETWEEN "
+        + std::to_string(DemoDato(1, 101)) + " AND " + std::to_string(DemoDato(0, 1231));
+    EXPECT_EQ(antal(udenfor.c_str()), 0);
 }
 
 } // namespace

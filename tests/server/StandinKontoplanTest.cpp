@@ -119,7 +119,7 @@ TEST_F(StandinKontoplanTest, PagesRunForwardsAndBackwardsFromAnAccountNumber)
         {"from a number", -1, -1, 111000, 3, true, {}, true, false, {111000, 111005, 121000}},
         {"backwards, inclusive", -1, -1, 111000, 3, false, {}, true, false, {101000, 101005, 111000}},
         {"backwards between accounts", -1, -1, 111004, 2, false, {}, true, false, {101005, 111000}},
-        {"last page", -1, -1, 700000, 5, true, {}, true, false, {701000, 711000}},
+        {"last page", -1, -1, 700000, 5, true, {}, true, false, {701000, 711000, 799965}},
         {"search word", -1, -1, 0, 10, true, QStringLiteral("MÆLK"), true, false, {121000}},
         {"district sees its own accounts", kKreds, -1, 420000, 2, true, {}, true, false, {421000, 501000}},
         {"property sees its own accounts", kKreds, kEjendom, 131000, 2, true, {}, true, false, {131000, 141000}},

@@ -30,6 +30,7 @@ const TServedTable kExpected = {
     {"dk.kov.q27.arkiv.ArkivFacade", {"soegArkivBilag"}},
     {"dk.kov.q27.bestillingsmodul.BestillingsModulFacade",
         {"listAarsOpgoerelseLinier", "hentKontrolOplysningerFraSkat", "maaKontrolOplysningerHentes"}},
+    {"dk.kov.q27.dataoverforsel.DataoverforselFacade", {"hentEjendomSystemNummerViaSamtykkeForCvrProjVirk"}},
     {"dk.kov.q27.fakturering.FaktureringFacade", {"hentLogoer", "saveLogoer"}},
     {"dk.kov.q27.hovedmodul.StamoplysningerFacade",
         {"hentStamoplysninger", "findMedlemsoplysningerState", "hentStamdataFasteDel",
@@ -41,12 +42,17 @@ const TServedTable kExpected = {
             // The new-property dialog's operation types and the client-environment report.
             "listDriftsgrene", "getUserConfigProperties", "saveUserConfig",
             // The per-property configuration values of the task selection.
-            "readStringConfig", "writeStringConfig"}},
+            "readStringConfig", "writeStringConfig",
+            // The per-user whole-number settings of the cash book.
+            "readIntegerLConfig", "writeIntegerLConfig"}},
     {"dk.kov.q27.kasseregistrering.KasseregistreringFacade",
         {"listPosteringerFejlOgMedd", "listPosteringer", "listPosteringerPeriode",
             // The save and deletion of a posting, its sums and the search by filter.
             "savePostering", "deletePostering", "beregnSumAfBilag", "findSummerForBilag", "findSummerForNotater",
-            "listPosteringerMedFilter"}},
+            "listPosteringerMedFilter",
+            // Opening balances, balances per payment type and periods.
+            "findesPrimoSaldi", "listPrimoSaldi", "savePrimoSaldi", "listSaldoPrBetArt",
+            "foreslaaPeriodeUdFraOpgavevalg", "listPerioderTilstande"}},
     // The account links at every level with their detail lines and the registrations they derive; not the
     // e-bookkeeping variants.
     {"dk.kov.q27.kontokoblinger.KontoKoblingerFacade",
@@ -84,7 +90,10 @@ const TServedTable kExpected = {
             "hentStatusSedler", "hentStatusSeddelLinier",
             // The refresh of touched periods and the supplementary-statement options.
             "listOpfriskBerortEksterneData", "annullerOpfriskBerortEksterneData", "opfriskBeroertEksterneData",
-            "hentSupplerendeOpgoerelseTilvalg", "gemSupplerendeOpgoerelseTilvalg"}},
+            "hentSupplerendeOpgoerelseTilvalg", "gemSupplerendeOpgoerelseTilvalg",
+            // The period dialog and the account card.
+            "hentStamopl", "foreslaaOpgoerelsesPeriode", "erLandmandsOpgave", "checkModEksisterendeOpgaver"}},
+    {"dk.kov.q27.opgoerelseadmin.OpgoerelseAdminFacade", {"findUndertypeViaKonto"}},
     {"dk.kov.q27.opgoerelsebilleder.OpgoerelseBillederFacade", {}},
     // A posting with its counter-posting, the account card and the move orders.
     {"dk.kov.q27.posteringer.PosteringerFacade",
