@@ -23,7 +23,9 @@ std::vector<TCase> OperationCases()
 {
     return {
         {0, "hentEjendomSystemNummerViaSamtykkeForCvrProjVirk", "[12345678,0,0,1510]", Value("5001"),
-            [](TStub &S) { EXPECT_EQ(S.hentEjendomSystemNummerViaSamtykkeForCvrProjVirk(12345678, 0, 0, 1510), 5001); }},
+            [](TStub &S) {
+                EXPECT_EQ(S.hentEjendomSystemNummerViaSamtykkeForCvrProjVirk(12345678, 0, 0, 1510), 5001);
+            }},
         {0, "hentEjendomSystemNummerViaSamtykkeForCvrProjVirk", "[87654321,20261219,3771,4002]", Value("-1"),
             [](TStub &S) {
                 EXPECT_EQ(S.hentEjendomSystemNummerViaSamtykkeForCvrProjVirk(87654321, 20261219, 3771, 4002), -1);

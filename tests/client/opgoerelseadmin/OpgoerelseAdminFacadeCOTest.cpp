@@ -41,8 +41,8 @@ TEST_F(OpgoerelseAdminFacadeCOTest, AFailureEmptiesBothTextsAndRaisesTheMappedEr
     } failures[] = {
         {"refusal",
             [] {
-                throw EInvalidStateException(
-                    QString(), QString(), QString(), 1501300, QStringLiteral("Ukendt konto"), {}, generel::ErrorType(0));
+                throw EInvalidStateException(QString(), QString(), QString(), 1501300, QStringLiteral("Ukendt konto"),
+                    {}, generel::ErrorType(0));
             },
             1501300},
         {"lost connection", [] { throw EExternalException(QStringLiteral("os")); }, TQ27CorbaFacade::ErrConnectionLost},

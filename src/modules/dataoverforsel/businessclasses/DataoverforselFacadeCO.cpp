@@ -29,8 +29,7 @@ dataoverforsel::TDataoverforselFacadeStub &TDataoverforselFacadeCO::Stub()
     return *FStub;
 }
 
-int TDataoverforselFacadeCO::hentEjendomSystemNummerViaSamtykkeForCvrProjVirk(
-    int Cvr, int Dato, int ProjNr, int Virknr)
+int TDataoverforselFacadeCO::hentEjendomSystemNummerViaSamtykkeForCvrProjVirk(int Cvr, int Dato, int ProjNr, int Virknr)
 {
     try {
         return Stub().hentEjendomSystemNummerViaSamtykkeForCvrProjVirk(Cvr, Dato, ProjNr, Virknr);

@@ -27,8 +27,8 @@ void TDatoAritmetik::SaetSidsteFebruar(TKOVDate *Dato)
 
 QString TDatoAritmetik::MaanedNavn(int Maaned)
 {
-    static const char *const navne[] = {"Jan", "Feb", "Mar", "Apr", "Maj", "Jun", "Jul", "Aug", "Sep", "Okt", "Nov",
-        "Dec"};
+    static const char *const navne[]
+        = {"Jan", "Feb", "Mar", "Apr", "Maj", "Jun", "Jul", "Aug", "Sep", "Okt", "Nov", "Dec"};
     return Maaned >= 1 && Maaned <= 12 ? QString::fromLatin1(navne[Maaned - 1]) : QString();
 }
 
