@@ -19,6 +19,7 @@
 #include "interfaces/runtime/WireTypes.h"
 #include "kovtools/KOVClass.h"
 #include "kovtools/KOVDate.h"
+#include "kovtools/KOVEmbeddedClass.h"
 #include "kovtools/KOVUtils.h"
 #include "modules/main/Q27CorbaObject.h"
 
@@ -135,12 +136,15 @@ inline std::shared_ptr<TValueState> MembersFromJson(const TWireType &Type, const
     return std::shared_ptr<TValueState>(slot, value);
 }
 
-// A value of its own for the i-th generated member: dates real dates, upper-cased texts upper case.
+// A value of its own for the i-th generated member: dates real dates, times real times, upper-cased texts
+// upper case.
 inline boost::json::value MemberSample(const TWireType &Type, const TClientMember &Member, int I)
 {
     switch (Type.Kind) {
     case TWireKind::Long:
-        return Member.Date ? (2001 + I) * 10000 + (1 + I % 12) * 100 + 1 + I % 28 : 1 + I;
+        if (Member.Date)
+            return (2001 + I) * 10000 + (1 + I % 12) * 100 + 1 + I % 28;
+        return Member.Time ? (1 + I % 23) * 10000 + (I % 60) * 100 + (59 - I % 60) : 1 + I;
     case TWireKind::LongLong:
         return 10000000000LL + I;
     case TWireKind::Double:
@@ -164,8 +168,8 @@ inline boost::json::value MemberSample(const TWireType &Type, const TClientMembe
 inline void SetMemberProperty(TKOVForretningsKlasse *Obj, const TClientMember &Member, const boost::json::value &Sample)
 {
     const QString name = QString::fromLatin1(Member.Property);
-    if (Member.Date)
-        dynamic_cast<TKOVDate *>(VarToObjectRef(Obj->GetPropertyByName(name)))
+    if (Member.Typed)
+        dynamic_cast<TKOVEmbeddedClass *>(VarToObjectRef(Obj->GetPropertyByName(name)))
             ->SetAsInteger(static_cast<int>(Sample.as_int64()));
     else if (Sample.is_object())
         Obj->SetPropertyByName(name, static_cast<int>(Sample.as_object().at("value").as_int64()));
@@ -187,12 +191,12 @@ inline std::string SavedMembers(const TClientClassMembers &Class, TQ27CorbaObjec
     return value ? MembersJson(*Class.Type, value.get()) : std::string();
 }
 
-// A member as its property shows it: a date as its integer, an enumeration as its ordinal.
+// A member as its property shows it: a typed value as its integer, an enumeration as its ordinal.
 inline std::string MemberShown(TKOVForretningsKlasse *Obj, const TClientMember &Member)
 {
     const QVariant shown = Obj->GetPropertyByName(QString::fromLatin1(Member.Property));
-    if (Member.Date)
-        return std::to_string(dynamic_cast<TKOVDate *>(VarToObjectRef(shown))->AsInteger());
+    if (Member.Typed)
+        return std::to_string(dynamic_cast<TKOVEmbeddedClass *>(VarToObjectRef(shown))->AsInteger());
     return shown.toString().toStdString();
 }
 
@@ -212,7 +216,7 @@ inline std::string SampleShown(const boost::json::value &Sample)
 
 // Every generated member of every client class of a module travels unchanged: a value with a sample
 // in each member is read into an object (or, for a class that only sends, written through the
-// properties), shown by the properties, sent back exactly, and copied by Assign.
+// properties), shown by the properties, sent back exactly, and copied by Assign unless it leaves them.
 inline void ExpectMembersTravel(const TClientClassMembers *Classes, std::size_t Count)
 {
     for (std::size_t c = 0; c < Count; ++c) {
@@ -247,7 +251,9 @@ inline void ExpectMembersTravel(const TClientClassMembers *Classes, std::size_t 
         for (std::size_t i = 0; i < cls.Count; ++i) {
             const TClientMember &m = cls.Members[i];
             EXPECT_EQ(MemberShown(obj.get(), m), SampleShown(json.at(m.Key))) << m.Key;
-            EXPECT_EQ(MemberShown(copy.get(), m), SampleShown(json.at(m.Key))) << m.Key << " after Assign";
+            if (m.Assigned) {
+                EXPECT_EQ(MemberShown(copy.get(), m), SampleShown(json.at(m.Key))) << m.Key << " after Assign";
+            }
         }
         if (cls.Sent) {
             EXPECT_EQ(SavedMembers(cls, obj.get()), MembersJson(*cls.Type, value.get()));

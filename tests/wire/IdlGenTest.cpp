@@ -68,6 +68,15 @@ TEST(IdlGen, FaultyIdlIsRefusedWithItsPlace)
         {"module m;\ninterface I { void Served(); };", "operation name 'Served' clashes"},
         {"module m;\ninterface I { void f(); void F(); };", "probe.idl:2: operation name 'F' clashes"},
         {"module m;\ninterface I { long f(in long Result); };", "parameter name 'Result' is reserved"},
+        // The client object's typed members and load order.
+        {"module m;\n@client(\"TAStateCO\") struct A { @time string t; };", "@time and @seNumber are long members"},
+        {"module m;\n@client(\"TAStateCO\") struct A { @date @time long t; };", "exclude each other"},
+        {"module m;\n@client(\"TAStateCO\") struct A { @emptyAs(\"99991231\") long d; };", "an empty @date"},
+        {"module m;\n@client(\"TAStateCO\") struct A { @date @emptyAs(\"9999\") long d; };", "a date as yyyymmdd"},
+        {"module m;\n@client(\"TAStateCO\") @load(\"sideways\") struct A { long x; };", "@load takes"},
+        {"module m;\n@client(\"TAStateCO\") @load(\"wireOrder\", \"typedLast\") struct A { long x; };",
+            "exclude each other"},
+        {"module m;\n@load(\"tracked\") struct A { long x; };", "@load needs @client"},
     };
     for (const auto &c : cases) {
         QTemporaryDir dir;

@@ -793,6 +793,7 @@ struct TClientMember
     std::string Enum; // the enumeration's qualified name for an enumeration member
     std::string EnumName;
     bool ByRef = false; // the setter takes a const reference
+    std::string Typed; // the typed value class of a typed member (TKOVDate, TKOVTime, TKOVSENumber)
 };
 
 // An entry of the property record: a member, or a property the class declares itself.
@@ -810,8 +811,84 @@ struct TClientClass
     std::vector<TClientProperty> Properties; // in the property record's order
     bool HasId = false;
     bool IdCarried = false;
-    bool HasDates = false;
+    bool HasTyped = false;
 };
+
+// The typed values a long member may be held as besides a date: the field's factory in the base class,
+// the header and whether the empty value is sent as 0 whatever the class holds for it (a time).
+struct TTypedKind
+{
+    const char *Class;
+    const char *Factory;
+    const char *Header;
+    bool Time;
+};
+constexpr TTypedKind kTypedKinds[] = {
+    {"TKOVTime", "NewTime", "kovtools/KOVTime.h", true},
+    {"TKOVSENumber", "NewSENumber", "kovtools/KOVSENumber.h", false},
+};
+
+const TTypedKind &TypedKind(const std::string &Class)
+{
+    for (const TTypedKind &k : kTypedKinds)
+        if (Class == k.Class)
+            return k;
+    throw std::logic_error("no typed kind " + Class);
+}
+
+// The value sent for a typed member.
+std::string TypedToValue(const TClientMember &M)
+{
+    if (M.Member->Date && !M.Member->EmptyAs.empty())
+        return M.Field + "->AsInteger() == 0 ? " + M.Member->EmptyAs + " : " + M.Field + "->AsInteger()";
+    if (!M.Member->Date && TypedKind(M.Typed).Time)
+        return "TimeToServer(" + M.Field + ".get())";
+    return M.Field + "->AsInteger()";
+}
+
+// The statement that reads a typed member from Value.
+std::string TypedFromValue(const TClientMember &M)
+{
+    const std::string read = "Value." + Ident(M.Member->Name) + "()";
+    if (!M.Member->EmptyAs.empty())
+        return M.Field + "->SetAsInteger(" + read + " == " + M.Member->EmptyAs + " ? 0 : " + read + ");";
+    return M.Field + "->SetAsInteger(" + read + ");";
+}
+
+// The statement that reads a plain member from Value.
+std::string FieldFromValue(const TClientMember &M)
+{
+    const std::string read = "Value." + Ident(M.Member->Name) + "()";
+    return M.Field + " = " + (M.Enum.empty() ? read : "static_cast<int>(" + read + ")") + ";";
+}
+
+// MembersFromValue of a class with @load: a typed member loaded without tracking writes like a field,
+// with it it gives its own change hooks.
+std::string LoadInOrder(const TClientClass &C)
+{
+    std::ostringstream s;
+    const bool untracked = C.HasTyped && !C.Decl->TrackedLoad;
+    const char *indent = untracked ? "        " : "    ";
+    if (C.Decl->TypedLastLoad)
+        for (const auto &m : C.Members)
+            if (m.Typed.empty())
+                s << "    " << FieldFromValue(m) << "\n";
+    if (untracked)
+        s << "    {\n        const bool tracking = Tracking();\n        SetTracking(false);\n"
+          << "        auto restore = qScopeGuard([this, tracking] { SetTracking(tracking); });\n";
+    for (const auto &m : C.Members)
+        if (!m.Typed.empty())
+            s << indent << TypedFromValue(m) << "\n";
+        else if (C.Decl->WireOrderLoad)
+            s << indent << FieldFromValue(m) << "\n";
+    if (untracked)
+        s << "    }\n";
+    if (!C.Decl->WireOrderLoad && !C.Decl->TypedLastLoad)
+        for (const auto &m : C.Members)
+            if (m.Typed.empty())
+                s << "    " << FieldFromValue(m) << "\n";
+    return s.str();
+}
 
 TClientClass ClientClassOf(const TDecl &Decl)
 {
@@ -873,8 +950,14 @@ TClientClass ClientClassOf(const TDecl &Decl)
                 throw EIdlError(m.Where, "@date is a long member (yyyymmdd)");
             c.Getter = "TKOVDate *";
             c.FieldType = "TDateField";
-            cls.HasDates = true;
+            cls.HasTyped = true;
         }
+        if (!m.Typed.empty()) {
+            c.Getter = m.Typed + " *";
+            c.FieldType = "TTypedField<" + m.Typed + ">";
+            cls.HasTyped = true;
+        }
+        c.Typed = m.Date ? "TKOVDate" : m.Typed;
         if (m.UpCase && t.Builtin != TBuiltin::String && t.Builtin != TBuiltin::WString)
             throw EIdlError(m.Where, "@upcase is a text member");
         if (m.UpCase && m.OwnSetter)
@@ -976,17 +1059,19 @@ std::string TUnitWriter::ClientHeader()
             + Quote(FModule.Package + ".server." + c.Decl->Name) + ");");
         for (const auto &m : c.Members) {
             const std::string name = "QStringLiteral(" + Quote(m.Property) + ")";
-            const std::string param = m.Member->Date ? "TKOVDate *"
-                : m.ByRef                            ? "const " + m.Getter + " &"
-                                                     : m.Getter + " ";
-            if (m.Member->Date || !m.Enum.empty())
-                lines.push_back("    " + m.Getter + (m.Member->Date ? "" : " ") + m.Property + "() const;");
+            const std::string param = !m.Typed.empty() ? m.Getter
+                : m.ByRef                              ? "const " + m.Getter + " &"
+                                                       : m.Getter + " ";
+            if (!m.Typed.empty() || !m.Enum.empty())
+                lines.push_back("    " + m.Getter + (!m.Typed.empty() ? "" : " ") + m.Property + "() const;");
+            else if (c.Decl->PlainGetters)
+                lines.push_back("    " + m.Getter + " " + m.Property + "() const { return " + m.Field + "; }");
             else
                 lines.push_back("    " + m.Getter + " " + m.Property + "() const { return Loaded(" + name + ", "
                     + m.Field + "); }");
             if (m.Member->OwnSetter)
                 continue;
-            if (m.Member->Date || !m.Enum.empty())
+            if (!m.Typed.empty() || !m.Enum.empty())
                 lines.push_back("    void Set" + m.Property + "(" + param + "Value);");
             else
                 lines.push_back("    void Set" + m.Property + "(" + param + "Value) { SetField(" + name + ", " + m.Field
@@ -1022,6 +1107,9 @@ std::string TUnitWriter::ClientHeader()
             if (m.Member->Date)
                 lines.push_back(
                     "    " + m.FieldType + " " + m.Field + " = NewDate(QStringLiteral(" + Quote(m.Property) + "));");
+            else if (!m.Typed.empty())
+                lines.push_back("    " + m.FieldType + " " + m.Field + " = " + TypedKind(m.Typed).Factory
+                    + "(QStringLiteral(" + Quote(m.Property) + "));");
             else if (m.FieldType == "QString" || m.FieldType == "QChar")
                 lines.push_back("    " + m.FieldType + " " + m.Field + ";");
             else
@@ -1046,8 +1134,12 @@ std::string TUnitWriter::ClientSource()
     s << Banner(FModule) << IncludeOf(FModule, "_co") << "\n#include <QScopeGuard>\n\n"
       << IncludeOf(FModule, "_i") << "#include \"kovtools/KOVClassBuilder.h\"\n#include \"kovtools/KOVDate.h\"\n";
     std::set<std::string> includes;
-    for (const auto &c : classes)
+    for (const auto &c : classes) {
         includes.insert(c.Decl->ClientIncludes.begin(), c.Decl->ClientIncludes.end());
+        for (const auto &m : c.Members)
+            if (!m.Member->Typed.empty())
+                includes.insert(TypedKind(m.Member->Typed).Header);
+    }
     for (const auto &i : includes)
         s << "#include " << Quote(i) << "\n";
     for (const auto &c : classes)
@@ -1068,16 +1160,17 @@ std::string TUnitWriter::ClientSource()
         s << ";\nKOV_END_CLASS\n";
         for (const auto &m : c.Members) {
             const std::string name = "QStringLiteral(" + Quote(m.Property) + ")";
-            if (m.Member->Date) {
-                s << "\nTKOVDate *" << cls << "::" << m.Property << "() const\n{\n    return Loaded(" << name << ", "
-                  << m.Field << ").get();\n}\n";
+            if (!m.Typed.empty()) {
+                s << "\n"
+                  << m.Getter << cls << "::" << m.Property << "() const\n{\n    return "
+                  << (c.Decl->PlainGetters ? m.Field : "Loaded(" + name + ", " + m.Field + ")") << ".get();\n}\n";
                 if (!m.Member->OwnSetter)
-                    s << "\nvoid " << cls << "::Set" << m.Property << "(TKOVDate *Value)\n{\n    " << m.Field
+                    s << "\nvoid " << cls << "::Set" << m.Property << "(" << m.Getter << "Value)\n{\n    " << m.Field
                       << "->Assign(Value);\n}\n";
             } else if (!m.Enum.empty()) {
                 s << "\n"
                   << m.Enum << " " << cls << "::" << m.Property << "() const\n{\n    return static_cast<" << m.Enum
-                  << ">(Loaded(" << name << ", " << m.Field << "));\n}\n";
+                  << ">(" << (c.Decl->PlainGetters ? m.Field : "Loaded(" + name + ", " + m.Field + ")") << ");\n}\n";
                 if (!m.Member->OwnSetter)
                     s << "\nvoid " << cls << "::Set" << m.Property << "(" << m.Enum << " Value)\n{\n    SetField("
                       << name << ", " << m.Field << ", static_cast<int>(Value));\n}\n";
@@ -1112,7 +1205,7 @@ std::string TUnitWriter::ClientSource()
 
         s << "\nvoid " << cls << "::AssignMembers(const " << cls << " &Source)\n{\n";
         for (const auto &p : c.Properties)
-            if (p.Member)
+            if (p.Member && !p.Member->Member->NotAssigned)
                 s << "    Set" << p.Member->Property << "(Source." << p.Member->Property << "());\n";
         s << "}\n";
 
@@ -1121,8 +1214,8 @@ std::string TUnitWriter::ClientSource()
             s << "    Value.setId(ObjectID());\n";
         for (const auto &m : c.Members) {
             s << "    Value.set" << UpperFirst(m.Member->Name) << "(";
-            if (m.Member->Date)
-                s << m.Field << "->AsInteger()";
+            if (!m.Typed.empty())
+                s << TypedToValue(m);
             else if (!m.Enum.empty())
                 s << "static_cast<" << m.Enum << ">(" << m.Field << ")";
             else
@@ -1132,23 +1225,23 @@ std::string TUnitWriter::ClientSource()
         s << "}\n";
 
         s << "\nvoid " << cls << "::MembersFromValue(const " << value << " &Value)\n{\n";
-        if (c.HasDates) {
+        if (c.Decl->Has("load")) {
+            s << LoadInOrder(c) << "}\n";
+            continue;
+        }
+        if (c.HasTyped) {
             s << "    // The dates first: a date the calendar does not know stops the load before anything changed.\n"
               << "    {\n        const bool tracking = Tracking();\n        SetTracking(false);\n"
               << "        auto restore = qScopeGuard([this, tracking] { SetTracking(tracking); });\n";
             for (const auto &m : c.Members)
-                if (m.Member->Date)
-                    s << "        " << m.Field << "->SetAsInteger(Value." << Ident(m.Member->Name) << "());\n";
+                if (!m.Typed.empty())
+                    s << "        " << TypedFromValue(m) << "\n";
             s << "    }\n";
         }
         for (const auto &m : c.Members) {
-            if (m.Member->Date)
+            if (!m.Typed.empty())
                 continue;
-            s << "    " << m.Field << " = ";
-            if (!m.Enum.empty())
-                s << "static_cast<int>(Value." << Ident(m.Member->Name) << "());\n";
-            else
-                s << "Value." << Ident(m.Member->Name) << "();\n";
+            s << "    " << FieldFromValue(m) << "\n";
         }
         s << "}\n";
     }
@@ -1158,9 +1251,11 @@ std::string TUnitWriter::ClientSource()
         s << "\nnamespace {\nconstinit const TClientMember " << c.Decl->Name << "Members[] = {\n";
         for (const auto &m : c.Members)
             s << "    {" << Quote(m.Member->Key) << ", " << Quote(m.Property) << ", "
-              << (m.Member->Date ? "true" : "false") << ", " << (m.Member->UpCase ? "true" : "false") << "},\n";
+              << (m.Member->Date ? "true" : "false") << ", " << (m.Member->UpCase ? "true" : "false") << ", "
+              << (m.Typed == "TKOVTime" ? "true" : "false") << ", " << (m.Typed.empty() ? "false" : "true") << ", "
+              << (m.Member->NotAssigned ? "false" : "true") << "},\n";
         if (c.Members.empty())
-            s << "    {nullptr, nullptr, false, false},\n";
+            s << "    {nullptr, nullptr, false, false, false, false, false},\n";
         s << "};\n} // namespace\n";
     }
     s << "\nconstinit const TClientClassMembers ClientClasses[] = {\n";

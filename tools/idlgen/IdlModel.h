@@ -65,6 +65,9 @@ struct TMember : TAnnotated
     bool UpCase = false; // the setter stores the first character upper-cased
     bool OwnSetter = false; // the class writes the setter itself
     std::string TypeName; // the property's type name in the class record, when not its C++ type's
+    std::string Typed; // a long held as another typed value than a date: "TKOVTime", "TKOVSENumber"
+    std::string EmptyAs; // the wire value of the empty date, when it is not 0
+    bool NotAssigned = false; // Assign leaves it as it is
 };
 
 enum class TDirection { In, Out, InOut };
@@ -111,6 +114,12 @@ struct TDecl : TAnnotated
     bool AfterLoad = false; // CopyState calls the class's AfterLoad() once the members are read
     bool BeforeSend = false; // CopyState calls the class's BeforeSend() before the members are written
     std::vector<std::string> ClientIncludes; // headers the class's own properties need in its class record
+    // "@load": typed members load with tracking on, each with its change hooks; all members load in wire
+    // order; the typed ones load after the others.
+    bool TrackedLoad = false;
+    bool WireOrderLoad = false;
+    bool TypedLastLoad = false;
+    bool PlainGetters = false; // getters read the fields without completing a partial load
 };
 
 struct TModule : TAnnotated
