@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include <boost/json/array.hpp>
 #include <boost/json/object.hpp>
 #include <boost/json/parse.hpp>
 #include <boost/json/string.hpp>
@@ -138,9 +139,25 @@ inline std::shared_ptr<TValueState> MembersFromJson(const TWireType &Type, const
 
 // A value of its own for the i-th generated member: dates real dates, times real times, upper-cased texts
 // upper case.
+// A value of structure type Type with all members empty but the id, which is Id, as the wire writes it.
+inline boost::json::value HeldSample(const TWireType &Type, const std::string &Id)
+{
+    std::shared_ptr<void> slot(Type.Create(), Type.Destroy);
+    Type.Struct->CreateInSlot(slot.get());
+    boost::json::value out;
+    Wire::Encode(Type, slot.get(), out);
+    if (out.is_object() && out.as_object().contains("id"))
+        out.as_object()["id"] = Id;
+    return out;
+}
+
 inline boost::json::value MemberSample(const TWireType &Type, const TClientMember &Member, int I)
 {
     switch (Type.Kind) {
+    case TWireKind::Struct:
+        return HeldSample(Type, "H" + std::to_string(I));
+    case TWireKind::Sequence:
+        return boost::json::array{HeldSample(*Type.Element, "H" + std::to_string(I))};
     case TWireKind::Long:
         if (Member.Date)
             return (2001 + I) * 10000 + (1 + I % 12) * 100 + 1 + I % 28;
@@ -248,8 +265,12 @@ inline void ExpectMembersTravel(const TClientClassMembers *Classes, std::size_t 
         copy->SetTracking(false);
         copy->SetObjectID(QStringLiteral("ID2"));
         copy->Assign(obj.get());
+        bool held = false;
         for (std::size_t i = 0; i < cls.Count; ++i) {
             const TClientMember &m = cls.Members[i];
+            held = held || m.Held;
+            if (m.Held)
+                continue;
             EXPECT_EQ(MemberShown(obj.get(), m), SampleShown(json.at(m.Key))) << m.Key;
             if (m.Assigned) {
                 EXPECT_EQ(MemberShown(copy.get(), m), SampleShown(json.at(m.Key))) << m.Key << " after Assign";
@@ -257,6 +278,16 @@ inline void ExpectMembersTravel(const TClientClassMembers *Classes, std::size_t 
         }
         if (cls.Sent) {
             EXPECT_EQ(SavedMembers(cls, obj.get()), MembersJson(*cls.Type, value.get()));
+        }
+        // Held members are no properties: what the copy sends shows them.
+        if (cls.Sent && held) {
+            const boost::json::value sent = boost::json::parse(SavedMembers(cls, copy.get()));
+            const boost::json::value expected = boost::json::parse(MembersJson(*cls.Type, value.get()));
+            for (std::size_t i = 0; i < cls.Count; ++i)
+                if (cls.Members[i].Held) {
+                    EXPECT_EQ(sent.at(cls.Members[i].Key), expected.at(cls.Members[i].Key))
+                        << cls.Members[i].Key << " after Assign";
+                }
         }
     }
 }

@@ -794,6 +794,7 @@ struct TClientMember
     std::string EnumName;
     bool ByRef = false; // the setter takes a const reference
     std::string Typed; // the typed value class of a typed member (TKOVDate, TKOVTime, TKOVSENumber)
+    const TDecl *Held = nullptr; // the structure of a member held as its values (@held)
 };
 
 // An entry of the property record: a member, or a property the class declares itself.
@@ -802,6 +803,7 @@ struct TClientProperty
     const TClientMember *Member = nullptr;
     std::string Own; // the class's own property
     bool ReadOnly = false;
+    bool Unpublished = false; // a held member: copied by Assign at this place, but no property
 };
 
 struct TClientClass
@@ -853,6 +855,41 @@ std::string TypedFromValue(const TClientMember &M)
     if (!M.Member->EmptyAs.empty())
         return M.Field + "->SetAsInteger(" + read + " == " + M.Member->EmptyAs + " ? 0 : " + read + ");";
     return M.Field + "->SetAsInteger(" + read + ");";
+}
+
+// A structure or sequence-of-structures member carried as its values: the field's type, spelled out so
+// that the client-object header needs only forward declarations.
+bool HoldAs(const TMember &M, TClientMember &C)
+{
+    if (!M.Has("held"))
+        return false;
+    const TTypeRef &t = Resolved(M.Type);
+    const TTypeRef &item = t.Element ? Resolved(*t.Element) : t;
+    if (!item.Decl || item.Decl->Kind != TDeclKind::Struct || (t.Element && item.Element))
+        throw EIdlError(M.Where, "@held is a structure or a sequence of structures");
+    const std::string value = "std::shared_ptr<::" + item.Decl->Module->Ns + "::T" + item.Decl->Name + ">";
+    C.Getter = C.FieldType = t.Element ? "QList<" + value + ">" : value;
+    C.ByRef = true;
+    C.Held = item.Decl;
+    return true;
+}
+
+// Forward declarations of the structures that held members hold.
+std::string HeldDeclarations(const std::vector<TClientClass> &Classes)
+{
+    std::map<std::string, std::set<std::string>> byModule;
+    for (const auto &c : Classes)
+        for (const auto &m : c.Members)
+            if (m.Held)
+                byModule[m.Held->Module->Ns].insert("T" + m.Held->Name);
+    std::ostringstream h;
+    for (const auto &[ns, names] : byModule) {
+        h << "\nnamespace " << ns << " {\n";
+        for (const auto &n : names)
+            h << "class " << n << ";\n";
+        h << "} // namespace " << ns << "\n";
+    }
+    return h.str();
 }
 
 // The statement that reads a plain member from Value.
@@ -911,6 +948,10 @@ TClientClass ClientClassOf(const TDecl &Decl)
         const TTypeRef &t = Resolved(m.Type);
         const char *unsupported = "a client object carries numbers, texts, characters, booleans and enumerations; "
                                   "mark the member @notOnClient";
+        if (HoldAs(m, c)) {
+            cls.Members.push_back(std::move(c));
+            continue;
+        }
         if (t.Element)
             throw EIdlError(m.Where, unsupported);
         switch (t.Builtin) {
@@ -973,12 +1014,17 @@ TClientClass ClientClassOf(const TDecl &Decl)
     };
     if (Decl.ClientProperties.empty()) {
         for (const auto &c : cls.Members)
-            cls.Properties.push_back({&c, "", false});
+            cls.Properties.push_back({&c, "", false, c.Held != nullptr});
     } else {
         const TLocation where = Decl.Find("properties")->Where;
         for (const auto &entry : Decl.ClientProperties) {
             TClientProperty p;
-            if (!entry.empty() && (entry[0] == '+' || entry[0] == '=')) {
+            if (!entry.empty() && entry[0] == '-') {
+                p.Member = member(entry.substr(1));
+                p.Unpublished = true;
+                if (!p.Member || !p.Member->Held)
+                    throw EIdlError(where, "'" + entry + "': only a @held member is listed with '-'");
+            } else if (!entry.empty() && (entry[0] == '+' || entry[0] == '=')) {
                 p.Own = entry.substr(1);
                 p.ReadOnly = entry[0] == '=';
                 if (member(p.Own))
@@ -987,6 +1033,8 @@ TClientClass ClientClassOf(const TDecl &Decl)
                 p.Member = member(entry);
                 if (!p.Member)
                     throw EIdlError(where, "'" + entry + "' is no member the client object carries");
+                if (p.Member->Held)
+                    throw EIdlError(where, "'" + entry + "' is held, not published: list it as '-" + entry + "'");
             }
             if (!seen.insert(p.Member ? p.Member->Property : p.Own).second)
                 throw EIdlError(where, "'" + entry + "' is listed twice");
@@ -1021,7 +1069,7 @@ std::string TUnitWriter::ClientHeader()
     std::ostringstream h;
     h << Banner(FModule) << "#pragma once\n\n// The members of the client objects that mirror a structure of the "
       << "module: a class puts\n// Q27_CLIENT_MEMBERS(<class>) right after KOV_CLASS.\n\n"
-      << "#include <cstddef>\n#include <memory>\n\n#include <QString>\n\n"
+      << "#include <cstddef>\n#include <memory>\n\n#include <QList>\n#include <QString>\n\n"
       << "#include \"modules/main/Q27CorbaObject.h\"\n\nnamespace " << FModule.Ns << " {\n\n";
     std::set<std::string> enums;
     for (const auto &c : classes) {
@@ -1050,6 +1098,7 @@ std::string TUnitWriter::ClientHeader()
             h << "enum class " << e << " : int;\n";
         h << "} // namespace " << imported->Ns << "\n";
     }
+    h << HeldDeclarations(classes);
     for (const auto &c : classes) {
         const std::string &cls = c.Decl->ClientClass;
         const std::string value = "::" + FModule.Ns + "::T" + c.Decl->Name;
@@ -1110,7 +1159,7 @@ std::string TUnitWriter::ClientHeader()
             else if (!m.Typed.empty())
                 lines.push_back("    " + m.FieldType + " " + m.Field + " = " + TypedKind(m.Typed).Factory
                     + "(QStringLiteral(" + Quote(m.Property) + "));");
-            else if (m.FieldType == "QString" || m.FieldType == "QChar")
+            else if (m.FieldType == "QString" || m.FieldType == "QChar" || m.Held)
                 lines.push_back("    " + m.FieldType + " " + m.Field + ";");
             else
                 lines.push_back("    " + m.FieldType + " " + m.Field + " = "
@@ -1149,6 +1198,8 @@ std::string TUnitWriter::ClientSource()
         const std::string value = "::" + FModule.Ns + "::T" + c.Decl->Name;
         s << "\nKOV_BEGIN_CLASS(" << cls << ", " << cls << "::inherited)";
         for (const auto &p : c.Properties) {
+            if (p.Unpublished)
+                continue;
             const std::string name = p.Member ? p.Member->Property : p.Own;
             s << "\n    ." << (p.ReadOnly ? "ReadOnly(" : "Property(") << Quote(name) << ", &" << cls << "::" << name;
             if (!p.ReadOnly)
@@ -1253,9 +1304,9 @@ std::string TUnitWriter::ClientSource()
             s << "    {" << Quote(m.Member->Key) << ", " << Quote(m.Property) << ", "
               << (m.Member->Date ? "true" : "false") << ", " << (m.Member->UpCase ? "true" : "false") << ", "
               << (m.Typed == "TKOVTime" ? "true" : "false") << ", " << (m.Typed.empty() ? "false" : "true") << ", "
-              << (m.Member->NotAssigned ? "false" : "true") << "},\n";
+              << (m.Member->NotAssigned ? "false" : "true") << ", " << (m.Held ? "true" : "false") << "},\n";
         if (c.Members.empty())
-            s << "    {nullptr, nullptr, false, false, false, false, false},\n";
+            s << "    {nullptr, nullptr, false, false, false, false, false, false},\n";
         s << "};\n} // namespace\n";
     }
     s << "\nconstinit const TClientClassMembers ClientClasses[] = {\n";

@@ -172,7 +172,7 @@ const std::map<std::string, int> kClientAnnotations
     = {{"client", 1}, {"properties", -1}, {"ownAssign", 0}, {"ownCopyState", 0}, {"onlySent", 0}, {"onlyReceived", 0},
         {"afterLoad", 0}, {"beforeSend", 0}, {"clientInclude", -1}, {"date", 0}, {"upcase", 0}, {"notOnClient", 0},
         {"property", 1}, {"ownSetter", 0}, {"typeName", 1}, {"time", 0}, {"seNumber", 0}, {"emptyAs", 1},
-        {"notAssigned", 0}, {"load", -1}, {"plainGetters", 0}};
+        {"notAssigned", 0}, {"held", 0}, {"load", -1}, {"plainGetters", 0}};
 
 int ArgCount(const std::string &Name)
 {
@@ -344,7 +344,7 @@ void ParseStruct(TLexer &Lex, TDecl &Decl)
         m.Annotations = ParseAnnotations(Lex);
         Allow(m.Annotations,
             {"secret", "key", "date", "upcase", "notOnClient", "property", "ownSetter", "typeName", "time", "seNumber",
-                "emptyAs", "notAssigned"},
+                "emptyAs", "notAssigned", "held"},
             "a structure member");
         m.Where = Lex.Where();
         m.Type = ParseType(Lex, false);

@@ -32,6 +32,7 @@ struct TClientMember
     bool Time; // held as a TKOVTime
     bool Typed; // held as a typed value (a date, a time, an SE number)
     bool Assigned; // Assign copies it
+    bool Held; // a structure or sequence of structures, held as its values and not published
 };
 
 // The generated members of a client class, so that a test can go through all of them.
