@@ -277,7 +277,9 @@ inline void ExpectMembersTravel(const TClientClassMembers *Classes, std::size_t 
             }
         }
         if (cls.Sent) {
-            EXPECT_EQ(SavedMembers(cls, obj.get()), MembersJson(*cls.Type, value.get()));
+            // Held values are shared with the value read: the class may set them in place before a send.
+            const std::string saved = SavedMembers(cls, obj.get());
+            EXPECT_EQ(saved, MembersJson(*cls.Type, value.get()));
         }
         // Held members are no properties: what the copy sends shows them.
         if (cls.Sent && held) {
