@@ -22,6 +22,7 @@
 #include "interfaces/runtime/WireTypes.h"
 #include "kovtools/KOVClass.h"
 #include "kovtools/KOVDate.h"
+#include "kovtools/KOVEmbeddedClass.h"
 #include "kovtools/KOVUtils.h"
 #include "modules/main/Q27CorbaObject.h"
 
@@ -138,12 +139,31 @@ inline std::shared_ptr<TValueState> MembersFromJson(const TWireType &Type, const
     return std::shared_ptr<TValueState>(slot, value);
 }
 
-// A value of its own for the i-th generated member: dates real dates, upper-cased texts upper case.
+// A value of its own for the i-th generated member: dates real dates, times real times, upper-cased texts
+// upper case.
+// A value of structure type Type with all members empty but the id, which is Id, as the wire writes it.
+inline boost::json::value HeldSample(const TWireType &Type, const std::string &Id)
+{
+    std::shared_ptr<void> slot(Type.Create(), Type.Destroy);
+    Type.Struct->CreateInSlot(slot.get());
+    boost::json::value out;
+    Wire::Encode(Type, slot.get(), out);
+    if (out.is_object() && out.as_object().contains("id"))
+        out.as_object()["id"] = Id;
+    return out;
+}
+
 inline boost::json::value MemberSample(const TWireType &Type, const TClientMember &Member, int I)
 {
     switch (Type.Kind) {
+    case TWireKind::Struct:
+        return HeldSample(Type, "H" + std::to_string(I));
+    case TWireKind::Sequence:
+        return boost::json::array{HeldSample(*Type.Element, "H" + std::to_string(I))};
     case TWireKind::Long:
-        return Member.Date ? (2001 + I) * 10000 + (1 + I % 12) * 100 + 1 + I % 28 : 1 + I;
+        if (Member.Date)
+            return (2001 + I) * 10000 + (1 + I % 12) * 100 + 1 + I % 28;
+        return Member.Time ? (1 + I % 23) * 10000 + (I % 60) * 100 + (59 - I % 60) : 1 + I;
     case TWireKind::LongLong:
         return 10000000000LL + I;
     case TWireKind::Double:
@@ -173,8 +193,8 @@ inline boost::json::value MemberSample(const TWireType &Type, const TClientMembe
 inline void SetMemberProperty(TKOVForretningsKlasse *Obj, const TClientMember &Member, const boost::json::value &Sample)
 {
     const QString name = QString::fromLatin1(Member.Property);
-    if (Member.Date)
-        dynamic_cast<TKOVDate *>(VarToObjectRef(Obj->GetPropertyByName(name)))
+    if (Member.Typed)
+        dynamic_cast<TKOVEmbeddedClass *>(VarToObjectRef(Obj->GetPropertyByName(name)))
             ->SetAsInteger(static_cast<int>(Sample.as_int64()));
     else if (Sample.is_object())
         Obj->SetPropertyByName(name, static_cast<int>(Sample.as_object().at("value").as_int64()));
@@ -196,12 +216,12 @@ inline std::string SavedMembers(const TClientClassMembers &Class, TQ27CorbaObjec
     return value ? MembersJson(*Class.Type, value.get()) : std::string();
 }
 
-// A member as its property shows it: a date as its integer, an enumeration as its ordinal.
+// A member as its property shows it: a typed value as its integer, an enumeration as its ordinal.
 inline std::string MemberShown(TKOVForretningsKlasse *Obj, const TClientMember &Member)
 {
     const QVariant shown = Obj->GetPropertyByName(QString::fromLatin1(Member.Property));
-    if (Member.Date)
-        return std::to_string(dynamic_cast<TKOVDate *>(VarToObjectRef(shown))->AsInteger());
+    if (Member.Typed)
+        return std::to_string(dynamic_cast<TKOVEmbeddedClass *>(VarToObjectRef(shown))->AsInteger());
     return shown.toString().toStdString();
 }
 
@@ -281,12 +301,14 @@ inline void ExpectMembersTravel(
             }
             EXPECT_EQ(Wire::CompactText(sent), Wire::CompactText(expected));
         }
-        // A member the class does not publish shows only in what the copy sends.
+        // A member the class does not publish shows only in what the copy sends. Held values are shared with
+        // the value read, and a class may set them in place before a send: compare with the value as sent.
         if (unpublished && cls.Sent) {
             const boost::json::value copySent = boost::json::parse(SavedMembers(cls, copy.get()));
+            const boost::json::value expected = boost::json::parse(MembersJson(*cls.Type, value.get()));
             for (std::size_t i = 0; i < cls.Count; ++i) {
                 if (!cls.Members[i].Published) {
-                    EXPECT_EQ(copySent.at(cls.Members[i].Key), json.at(cls.Members[i].Key))
+                    EXPECT_EQ(copySent.at(cls.Members[i].Key), expected.at(cls.Members[i].Key))
                         << cls.Members[i].Key << " after Assign";
                 }
             }

@@ -68,10 +68,23 @@ TEST(IdlGen, FaultyIdlIsRefusedWithItsPlace)
         {"module m;\ninterface I { void Served(); };", "operation name 'Served' clashes"},
         {"module m;\ninterface I { void f(); void F(); };", "probe.idl:2: operation name 'F' clashes"},
         {"module m;\ninterface I { long f(in long Result); };", "parameter name 'Result' is reserved"},
+        // The client object's typed members and load order.
+        {"module m;\n@client(\"TAStateCO\") struct A { @time string t; };", "@time and @seNumber are long members"},
+        {"module m;\n@client(\"TAStateCO\") struct A { @date @time long t; };", "exclude each other"},
+        {"module m;\n@client(\"TAStateCO\") struct A { @emptyAs(\"99991231\") long d; };", "an empty @date"},
+        {"module m;\n@client(\"TAStateCO\") struct A { @date @emptyAs(\"9999\") long d; };", "a date as yyyymmdd"},
+        {"module m;\n@client(\"TAStateCO\") @load(\"sideways\") struct A { long x; };", "@load takes"},
+        {"module m;\n@client(\"TAStateCO\") @load(\"wireOrder\", \"typedLast\") struct A { long x; };",
+            "exclude each other"},
+        {"module m;\n@load(\"tracked\") struct A { long x; };", "@load needs @client"},
+        {"module m;\n@client(\"TAStateCO\") struct A { @held sequence<long> x; };", "@held is a structure"},
+        {"module m;\nstruct B { long y; };\n@client(\"TAStateCO\") @properties(\"b\") struct A { @held B b; };",
+            "'b' is held, not published"},
+        {"module m;\n@client(\"TAStateCO\") @properties(\"-x\") struct A { long x; };", "only a @held member"},
     };
     for (const auto &c : cases) {
         QTemporaryDir dir;
-        const TRun run = Generate(dir, c.idl, QStringLiteral("ics"));
+        const TRun run = Generate(dir, c.idl, QStringLiteral("icso"));
         EXPECT_EQ(run.exitCode, 1) << c.idl;
         EXPECT_TRUE(run.errors.contains(QString::fromUtf8(c.message))) << c.idl << "\n" << run.errors.toStdString();
         EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("out/m_i.h")))) << c.idl;

@@ -795,6 +795,8 @@ struct TClientMember
     std::string EnumName;
     bool ByRef = false; // the setter takes a const reference
     bool Sequence = false; // a sequence of numbers or bytes, carried but never published
+    std::string Typed; // the typed value class of a typed member (TKOVDate, TKOVTime, TKOVSENumber)
+    const TDecl *Held = nullptr; // the structure of a member held as its values (@held)
 };
 
 // An entry of the property record: a member, or a property the class declares itself.
@@ -803,7 +805,7 @@ struct TClientProperty
     const TClientMember *Member = nullptr;
     std::string Own; // the class's own property
     bool ReadOnly = false;
-    bool Unpublished = false; // a member Assign copies that the class record leaves out ("-x")
+    bool Unpublished = false; // a member Assign copies at this place that the class record leaves out ("-x")
 };
 
 struct TClientClass
@@ -813,7 +815,7 @@ struct TClientClass
     std::vector<TClientProperty> Properties; // in the property record's order
     bool HasId = false;
     bool IdCarried = false;
-    bool HasDates = false;
+    bool HasTyped = false;
 };
 
 // A sequence of numbers or of bytes is carried as its value (QList<int>, QByteArray) by a client object
@@ -830,6 +832,117 @@ bool PlainSequence(const TMember &Member, TClientMember &C)
     C.ByRef = true;
     C.Sequence = true;
     return true;
+}
+
+// The typed values a long member may be held as besides a date: the field's factory in the base class,
+// the header and whether the empty value is sent as 0 whatever the class holds for it (a time).
+struct TTypedKind
+{
+    const char *Class;
+    const char *Factory;
+    const char *Header;
+    bool Time;
+};
+constexpr TTypedKind kTypedKinds[] = {
+    {"TKOVTime", "NewTime", "kovtools/KOVTime.h", true},
+    {"TKOVSENumber", "NewSENumber", "kovtools/KOVSENumber.h", false},
+};
+
+const TTypedKind &TypedKind(const std::string &Class)
+{
+    for (const TTypedKind &k : kTypedKinds)
+        if (Class == k.Class)
+            return k;
+    throw std::logic_error("no typed kind " + Class);
+}
+
+// The value sent for a typed member.
+std::string TypedToValue(const TClientMember &M)
+{
+    if (M.Member->Date && !M.Member->EmptyAs.empty())
+        return M.Field + "->AsInteger() == 0 ? " + M.Member->EmptyAs + " : " + M.Field + "->AsInteger()";
+    if (!M.Member->Date && TypedKind(M.Typed).Time)
+        return "TimeToServer(" + M.Field + ".get())";
+    return M.Field + "->AsInteger()";
+}
+
+// The statement that reads a typed member from Value.
+std::string TypedFromValue(const TClientMember &M)
+{
+    const std::string read = "Value." + Ident(M.Member->Name) + "()";
+    if (!M.Member->EmptyAs.empty())
+        return M.Field + "->SetAsInteger(" + read + " == " + M.Member->EmptyAs + " ? 0 : " + read + ");";
+    return M.Field + "->SetAsInteger(" + read + ");";
+}
+
+// A structure or sequence-of-structures member carried as its values: the field's type, spelled out so
+// that the client-object header needs only forward declarations.
+bool HoldAs(const TMember &M, TClientMember &C)
+{
+    if (!M.Has("held"))
+        return false;
+    const TTypeRef &t = Resolved(M.Type);
+    const TTypeRef &item = t.Element ? Resolved(*t.Element) : t;
+    if (!item.Decl || item.Decl->Kind != TDeclKind::Struct || (t.Element && item.Element))
+        throw EIdlError(M.Where, "@held is a structure or a sequence of structures");
+    const std::string value = "std::shared_ptr<::" + item.Decl->Module->Ns + "::T" + item.Decl->Name + ">";
+    C.Getter = C.FieldType = t.Element ? "QList<" + value + ">" : value;
+    C.ByRef = true;
+    C.Held = item.Decl;
+    return true;
+}
+
+// Forward declarations of the structures that held members hold.
+std::string HeldDeclarations(const std::vector<TClientClass> &Classes)
+{
+    std::map<std::string, std::set<std::string>> byModule;
+    for (const auto &c : Classes)
+        for (const auto &m : c.Members)
+            if (m.Held)
+                byModule[m.Held->Module->Ns].insert("T" + m.Held->Name);
+    std::ostringstream h;
+    for (const auto &[ns, names] : byModule) {
+        h << "\nnamespace " << ns << " {\n";
+        for (const auto &n : names)
+            h << "class " << n << ";\n";
+        h << "} // namespace " << ns << "\n";
+    }
+    return h.str();
+}
+
+// The statement that reads a plain member from Value.
+std::string FieldFromValue(const TClientMember &M)
+{
+    const std::string read = "Value." + Ident(M.Member->Name) + "()";
+    return M.Field + " = " + (M.Enum.empty() ? read : "static_cast<int>(" + read + ")") + ";";
+}
+
+// MembersFromValue of a class with @load: a typed member loaded without tracking writes like a field,
+// with it it gives its own change hooks.
+std::string LoadInOrder(const TClientClass &C)
+{
+    std::ostringstream s;
+    const bool untracked = C.HasTyped && !C.Decl->TrackedLoad;
+    const char *indent = untracked ? "        " : "    ";
+    if (C.Decl->TypedLastLoad)
+        for (const auto &m : C.Members)
+            if (m.Typed.empty())
+                s << "    " << FieldFromValue(m) << "\n";
+    if (untracked)
+        s << "    {\n        const bool tracking = Tracking();\n        SetTracking(false);\n"
+          << "        auto restore = qScopeGuard([this, tracking] { SetTracking(tracking); });\n";
+    for (const auto &m : C.Members)
+        if (!m.Typed.empty())
+            s << indent << TypedFromValue(m) << "\n";
+        else if (C.Decl->WireOrderLoad)
+            s << indent << FieldFromValue(m) << "\n";
+    if (untracked)
+        s << "    }\n";
+    if (!C.Decl->WireOrderLoad && !C.Decl->TypedLastLoad)
+        for (const auto &m : C.Members)
+            if (m.Typed.empty())
+                s << "    " << FieldFromValue(m) << "\n";
+    return s.str();
 }
 
 TClientClass ClientClassOf(const TDecl &Decl)
@@ -853,7 +966,7 @@ TClientClass ClientClassOf(const TDecl &Decl)
         const TTypeRef &t = Resolved(m.Type);
         const char *unsupported = "a client object carries numbers, texts, characters, booleans and enumerations; "
                                   "mark the member @notOnClient";
-        if (t.Element && PlainSequence(m, c)) {
+        if (HoldAs(m, c) || (t.Element && PlainSequence(m, c))) {
             cls.Members.push_back(std::move(c));
             continue;
         }
@@ -896,8 +1009,14 @@ TClientClass ClientClassOf(const TDecl &Decl)
                 throw EIdlError(m.Where, "@date is a long member (yyyymmdd)");
             c.Getter = "TKOVDate *";
             c.FieldType = "TDateField";
-            cls.HasDates = true;
+            cls.HasTyped = true;
         }
+        if (!m.Typed.empty()) {
+            c.Getter = m.Typed + " *";
+            c.FieldType = "TTypedField<" + m.Typed + ">";
+            cls.HasTyped = true;
+        }
+        c.Typed = m.Date ? "TKOVDate" : m.Typed;
         if (m.UpCase && t.Builtin != TBuiltin::String && t.Builtin != TBuiltin::WString)
             throw EIdlError(m.Where, "@upcase is a text member");
         if (m.UpCase && m.OwnSetter)
@@ -916,7 +1035,7 @@ TClientClass ClientClassOf(const TDecl &Decl)
     };
     if (Decl.ClientProperties.empty()) {
         for (const auto &c : cls.Members)
-            cls.Properties.push_back({&c, "", false});
+            cls.Properties.push_back({&c, "", false, c.Held != nullptr});
     } else {
         const TLocation where = Decl.Find("properties")->Where;
         for (const auto &entry : Decl.ClientProperties) {
@@ -926,6 +1045,9 @@ TClientClass ClientClassOf(const TDecl &Decl)
                 p.Unpublished = true;
                 if (!p.Member)
                     throw EIdlError(where, "'" + entry + "' is no member the client object carries");
+                if (!p.Member->Held && !p.Member->Sequence)
+                    throw EIdlError(where,
+                        "'" + entry + "': only a @held member or a sequence of numbers or bytes is listed with '-'");
             } else if (!entry.empty() && (entry[0] == '+' || entry[0] == '=')) {
                 p.Own = entry.substr(1);
                 p.ReadOnly = entry[0] == '=';
@@ -935,6 +1057,8 @@ TClientClass ClientClassOf(const TDecl &Decl)
                 p.Member = member(entry);
                 if (!p.Member)
                     throw EIdlError(where, "'" + entry + "' is no member the client object carries");
+                if (p.Member->Held)
+                    throw EIdlError(where, "'" + entry + "' is held, not published: list it as '-" + entry + "'");
             }
             if (!seen.insert(p.Member ? p.Member->Property : p.Own).second)
                 throw EIdlError(where, "'" + entry + "' is listed twice");
@@ -968,6 +1092,8 @@ std::string ServerNameOf(const TModule &Module, const TDecl &Decl)
 // A member is in the class record unless @properties lists it as "-x".
 bool Published(const TClientClass &C, const TClientMember &Member)
 {
+    if (Member.Held)
+        return false;
     for (const auto &p : C.Properties)
         if (p.Member == &Member)
             return !p.Unpublished;
@@ -1003,7 +1129,7 @@ std::string TUnitWriter::ClientHeader()
     std::ostringstream h;
     h << Banner(FModule) << "#pragma once\n\n// The members of the client objects that mirror a structure of the "
       << "module: a class puts\n// Q27_CLIENT_MEMBERS(<class>) right after KOV_CLASS.\n\n"
-      << "#include <cstddef>\n#include <memory>\n\n#include <QString>\n\n"
+      << "#include <cstddef>\n#include <memory>\n\n#include <QList>\n#include <QString>\n\n"
       << "#include \"modules/main/Q27CorbaObject.h\"\n\nnamespace " << FModule.Ns << " {\n\n";
     std::set<std::string> enums;
     for (const auto &c : classes) {
@@ -1032,6 +1158,7 @@ std::string TUnitWriter::ClientHeader()
             h << "enum class " << e << " : int;\n";
         h << "} // namespace " << imported->Ns << "\n";
     }
+    h << HeldDeclarations(classes);
     for (const auto &c : classes) {
         const std::string &cls = c.Decl->ClientClass;
         const std::string value = "::" + FModule.Ns + "::T" + c.Decl->Name;
@@ -1041,17 +1168,19 @@ std::string TUnitWriter::ClientHeader()
             + Quote(ServerNameOf(FModule, *c.Decl)) + ");");
         for (const auto &m : c.Members) {
             const std::string name = "QStringLiteral(" + Quote(m.Property) + ")";
-            const std::string param = m.Member->Date ? "TKOVDate *"
-                : m.ByRef                            ? "const " + m.Getter + " &"
-                                                     : m.Getter + " ";
-            if (m.Member->Date || !m.Enum.empty() || m.Member->OwnGetter)
-                lines.push_back("    " + m.Getter + (m.Member->Date ? "" : " ") + m.Property + "() const;");
+            const std::string param = !m.Typed.empty() ? m.Getter
+                : m.ByRef                              ? "const " + m.Getter + " &"
+                                                       : m.Getter + " ";
+            if (!m.Typed.empty() || !m.Enum.empty() || m.Member->OwnGetter)
+                lines.push_back("    " + m.Getter + (!m.Typed.empty() ? "" : " ") + m.Property + "() const;");
+            else if (c.Decl->PlainGetters)
+                lines.push_back("    " + m.Getter + " " + m.Property + "() const { return " + m.Field + "; }");
             else
                 lines.push_back("    " + m.Getter + " " + m.Property + "() const { return Loaded(" + name + ", "
                     + m.Field + "); }");
             if (m.Member->OwnSetter || m.Member->ReadOnly)
                 continue;
-            if (m.Member->Date || !m.Enum.empty())
+            if (!m.Typed.empty() || !m.Enum.empty())
                 lines.push_back("    void Set" + m.Property + "(" + param + "Value);");
             else
                 lines.push_back("    void Set" + m.Property + "(" + param + "Value) { SetField(" + name + ", " + m.Field
@@ -1087,6 +1216,9 @@ std::string TUnitWriter::ClientHeader()
             if (m.Member->Date)
                 lines.push_back(
                     "    " + m.FieldType + " " + m.Field + " = NewDate(QStringLiteral(" + Quote(m.Property) + "));");
+            else if (!m.Typed.empty())
+                lines.push_back("    " + m.FieldType + " " + m.Field + " = " + TypedKind(m.Typed).Factory
+                    + "(QStringLiteral(" + Quote(m.Property) + "));");
             else if (m.ByRef || m.FieldType == "QChar")
                 lines.push_back("    " + m.FieldType + " " + m.Field + ";");
             else
@@ -1111,8 +1243,12 @@ std::string TUnitWriter::ClientSource()
     s << Banner(FModule) << IncludeOf(FModule, "_co") << "\n#include <QScopeGuard>\n\n"
       << IncludeOf(FModule, "_i") << "#include \"kovtools/KOVClassBuilder.h\"\n#include \"kovtools/KOVDate.h\"\n";
     std::set<std::string> includes;
-    for (const auto &c : classes)
+    for (const auto &c : classes) {
         includes.insert(c.Decl->ClientIncludes.begin(), c.Decl->ClientIncludes.end());
+        for (const auto &m : c.Members)
+            if (!m.Member->Typed.empty())
+                includes.insert(TypedKind(m.Member->Typed).Header);
+    }
     for (const auto &i : includes)
         s << "#include " << Quote(i) << "\n";
     for (const auto &c : classes)
@@ -1136,18 +1272,20 @@ std::string TUnitWriter::ClientSource()
         s << ";\nKOV_END_CLASS\n";
         for (const auto &m : c.Members) {
             const std::string name = "QStringLiteral(" + Quote(m.Property) + ")";
-            if (m.Member->Date) {
+            if (!m.Typed.empty()) {
                 if (!m.Member->OwnGetter)
-                    s << "\nTKOVDate *" << cls << "::" << m.Property << "() const\n{\n    return Loaded(" << name
-                      << ", " << m.Field << ").get();\n}\n";
+                    s << "\n"
+                      << m.Getter << cls << "::" << m.Property << "() const\n{\n    return "
+                      << (c.Decl->PlainGetters ? m.Field : "Loaded(" + name + ", " + m.Field + ")") << ".get();\n}\n";
                 if (!m.Member->OwnSetter && !m.Member->ReadOnly)
-                    s << "\nvoid " << cls << "::Set" << m.Property << "(TKOVDate *Value)\n{\n    " << m.Field
+                    s << "\nvoid " << cls << "::Set" << m.Property << "(" << m.Getter << "Value)\n{\n    " << m.Field
                       << "->Assign(Value);\n}\n";
             } else if (!m.Enum.empty()) {
                 if (!m.Member->OwnGetter)
                     s << "\n"
                       << m.Enum << " " << cls << "::" << m.Property << "() const\n{\n    return static_cast<" << m.Enum
-                      << ">(Loaded(" << name << ", " << m.Field << "));\n}\n";
+                      << ">(" << (c.Decl->PlainGetters ? m.Field : "Loaded(" + name + ", " + m.Field + ")")
+                      << ");\n}\n";
                 if (!m.Member->OwnSetter && !m.Member->ReadOnly)
                     s << "\nvoid " << cls << "::Set" << m.Property << "(" << m.Enum << " Value)\n{\n    SetField("
                       << name << ", " << m.Field << ", static_cast<int>(Value));\n}\n";
@@ -1194,8 +1332,8 @@ std::string TUnitWriter::ClientSource()
             s << "    Value.setId(ObjectID());\n";
         for (const auto &m : c.Members) {
             s << "    Value.set" << UpperFirst(m.Member->Name) << "(";
-            if (m.Member->Date)
-                s << m.Field << "->AsInteger()";
+            if (!m.Typed.empty())
+                s << TypedToValue(m);
             else if (!m.Enum.empty())
                 s << "static_cast<" << m.Enum << ">(" << m.Field << ")";
             else if (m.Member->ZeroForNull)
@@ -1207,23 +1345,23 @@ std::string TUnitWriter::ClientSource()
         s << "}\n";
 
         s << "\nvoid " << cls << "::MembersFromValue(const " << value << " &Value)\n{\n";
-        if (c.HasDates) {
+        if (c.Decl->Has("load")) {
+            s << LoadInOrder(c) << "}\n";
+            continue;
+        }
+        if (c.HasTyped) {
             s << "    // The dates first: a date the calendar does not know stops the load before anything changed.\n"
               << "    {\n        const bool tracking = Tracking();\n        SetTracking(false);\n"
               << "        auto restore = qScopeGuard([this, tracking] { SetTracking(tracking); });\n";
             for (const auto &m : c.Members)
-                if (m.Member->Date)
-                    s << "        " << m.Field << "->SetAsInteger(Value." << Ident(m.Member->Name) << "());\n";
+                if (!m.Typed.empty())
+                    s << "        " << TypedFromValue(m) << "\n";
             s << "    }\n";
         }
         for (const auto &m : c.Members) {
-            if (m.Member->Date)
+            if (!m.Typed.empty())
                 continue;
-            s << "    " << m.Field << " = ";
-            if (!m.Enum.empty())
-                s << "static_cast<int>(Value." << Ident(m.Member->Name) << "());\n";
-            else
-                s << "Value." << Ident(m.Member->Name) << "();\n";
+            s << "    " << FieldFromValue(m) << "\n";
         }
         s << "}\n";
     }
@@ -1234,9 +1372,11 @@ std::string TUnitWriter::ClientSource()
         for (const auto &m : c.Members)
             s << "    {" << Quote(m.Member->Key) << ", " << Quote(m.Property) << ", "
               << (m.Member->Date ? "true" : "false") << ", " << (m.Member->UpCase ? "true" : "false") << ", "
-              << (Assigned(*m.Member) ? "true" : "false") << ", " << (Published(c, m) ? "true" : "false") << "},\n";
+              << (m.Typed == "TKOVTime" ? "true" : "false") << ", " << (m.Typed.empty() ? "false" : "true") << ", "
+              << (Assigned(*m.Member) ? "true" : "false") << ", " << (Published(c, m) ? "true" : "false") << ", "
+              << (m.Held ? "true" : "false") << "},\n";
         if (c.Members.empty())
-            s << "    {nullptr, nullptr, false, false, false, false},\n";
+            s << "    {nullptr, nullptr, false, false, false, false, false, false, false},\n";
         s << "};\n} // namespace\n";
     }
     s << "\nconstinit const TClientClassMembers ClientClasses[] = {\n";

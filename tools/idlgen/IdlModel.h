@@ -69,6 +69,8 @@ struct TMember : TAnnotated
     bool NotAssigned = false; // Assign leaves it alone
     bool OwnGetter = false; // the class writes the getter itself
     bool ZeroForNull = false; // sent as 0 when it holds the empty value; the field keeps it
+    std::string Typed; // a long held as another typed value than a date: "TKOVTime", "TKOVSENumber"
+    std::string EmptyAs; // the wire value of the empty date, when it is not 0
 };
 
 enum class TDirection { In, Out, InOut };
@@ -117,6 +119,12 @@ struct TDecl : TAnnotated
     std::vector<std::string> ClientIncludes; // headers the class's own properties need in its class record
     std::string ClientFolder; // the module folder of the client class when not the structure's module
     std::string ServerName; // the server's class name when not <package>.server.<structure>
+    // "@load": typed members load with tracking on, each with its change hooks; all members load in wire
+    // order; the typed ones load after the others.
+    bool TrackedLoad = false;
+    bool WireOrderLoad = false;
+    bool TypedLastLoad = false;
+    bool PlainGetters = false; // getters read the fields without completing a partial load
 };
 
 struct TModule : TAnnotated

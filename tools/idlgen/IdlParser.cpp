@@ -171,7 +171,8 @@ private:
 const std::map<std::string, int> kClientAnnotations = {{"client", -1}, {"properties", -1}, {"ownAssign", 0},
     {"ownCopyState", 0}, {"onlySent", 0}, {"onlyReceived", 0}, {"afterLoad", 0}, {"beforeSend", 0},
     {"clientInclude", -1}, {"date", 0}, {"upcase", 0}, {"notOnClient", 0}, {"property", 1}, {"ownSetter", 0},
-    {"typeName", 1}, {"readOnly", 0}, {"notAssigned", 0}, {"ownGetter", 0}, {"serverName", 1}, {"zeroForNull", 0}};
+    {"typeName", 1}, {"readOnly", 0}, {"notAssigned", 0}, {"ownGetter", 0}, {"serverName", 1}, {"zeroForNull", 0},
+    {"time", 0}, {"seNumber", 0}, {"emptyAs", 1}, {"held", 0}, {"load", -1}, {"plainGetters", 0}};
 
 int ArgCount(const std::string &Name)
 {
@@ -302,6 +303,47 @@ void CheckName(const std::string &Name, const TLocation &Where, std::set<std::st
         throw EIdlError(Where, std::string("duplicate ") + What + " '" + Name + "'");
 }
 
+// A long member held as a typed value other than a date, and the wire value of an empty date.
+void ParseTypedMember(TMember &M)
+{
+    if (M.Has("date") + M.Has("time") + M.Has("seNumber") > 1)
+        throw EIdlError(M.Where, "@date, @time and @seNumber exclude each other");
+    if (M.Has("time"))
+        M.Typed = "TKOVTime";
+    if (M.Has("seNumber"))
+        M.Typed = "TKOVSENumber";
+    if (!M.Typed.empty() && (M.Type.Element || M.Type.Builtin != TBuiltin::Long))
+        throw EIdlError(M.Where, "@time and @seNumber are long members");
+    if (const TAnnotation *empty = M.Find("emptyAs")) {
+        const std::string &text = empty->Args[0];
+        if (!M.Has("date"))
+            throw EIdlError(empty->Where, "@emptyAs is the wire value of an empty @date");
+        if (text.size() != 8 || text.find_first_not_of("0123456789") != std::string::npos)
+            throw EIdlError(empty->Where, "@emptyAs takes a date as yyyymmdd");
+        M.EmptyAs = text;
+    }
+}
+
+// How a client object reads its members from a value, when not typed values first without tracking.
+void ParseLoad(TDecl &Decl)
+{
+    const TAnnotation *load = Decl.Find("load");
+    if (!load)
+        return;
+    for (const std::string &word : load->Args)
+        if (word == "tracked")
+            Decl.TrackedLoad = true;
+        else if (word == "wireOrder")
+            Decl.WireOrderLoad = true;
+        else if (word == "typedLast")
+            Decl.TypedLastLoad = true;
+        else
+            throw EIdlError(
+                load->Where, "@load takes \"tracked\", \"wireOrder\" and \"typedLast\", not \"" + word + "\"");
+    if (Decl.WireOrderLoad && Decl.TypedLastLoad)
+        throw EIdlError(load->Where, "@load: \"wireOrder\" and \"typedLast\" exclude each other");
+}
+
 void ParseStruct(TLexer &Lex, TDecl &Decl)
 {
     Lex.Expect('{');
@@ -312,7 +354,7 @@ void ParseStruct(TLexer &Lex, TDecl &Decl)
         m.Annotations = ParseAnnotations(Lex);
         Allow(m.Annotations,
             {"secret", "key", "date", "upcase", "notOnClient", "property", "ownSetter", "typeName", "readOnly",
-                "notAssigned", "ownGetter", "zeroForNull"},
+                "notAssigned", "ownGetter", "zeroForNull", "time", "seNumber", "emptyAs", "held"},
             "a structure member");
         m.Where = Lex.Where();
         m.Type = ParseType(Lex, false);
@@ -333,6 +375,7 @@ void ParseStruct(TLexer &Lex, TDecl &Decl)
         m.ZeroForNull = m.Has("zeroForNull");
         if (m.ReadOnly && m.OwnSetter)
             throw EIdlError(m.Where, "@readOnly and @ownSetter: a read-only property has no setter");
+        ParseTypedMember(m);
         CheckName(m.Name, m.Where, names, "member");
         CheckName(m.Key, m.Where, keys, "member key");
         Decl.Members.push_back(std::move(m));
@@ -481,7 +524,7 @@ TModule &TParser::Load(const std::string &Path)
         if (word == "struct") {
             Allow(decl->Annotations,
                 {"client", "properties", "ownAssign", "ownCopyState", "onlySent", "onlyReceived", "afterLoad",
-                    "beforeSend", "clientInclude", "serverName", "readOnly"},
+                    "beforeSend", "clientInclude", "serverName", "readOnly", "load", "plainGetters"},
                 "a structure");
             decl->Kind = TDeclKind::Struct;
             decl->Name = lex.Ident();
@@ -504,6 +547,8 @@ TModule &TParser::Load(const std::string &Path)
             if (const TAnnotation *includes = decl->Find("clientInclude"))
                 decl->ClientIncludes = includes->Args;
             decl->BeforeSend = decl->Has("beforeSend");
+            ParseLoad(*decl);
+            decl->PlainGetters = decl->Has("plainGetters");
             if (decl->OwnCopyState + decl->OnlySent + decl->OnlyReceived > 1)
                 throw EIdlError(decl->Where, "@ownCopyState, @onlySent and @onlyReceived exclude each other");
             for (const auto &a : decl->Annotations)

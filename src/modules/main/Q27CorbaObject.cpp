@@ -4,6 +4,7 @@
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasseError.h"
+#include "kovtools/KOVSENumber.h"
 #include "kovtools/KOVTaskBroker.h"
 #include "kovtools/KOVTime.h"
 
@@ -79,6 +80,26 @@ void TQ27CorbaObject::TDateDelete::operator()(TKOVDate *Date) const
 TQ27CorbaObject::TDateField TQ27CorbaObject::NewDate(const QString &Name)
 {
     return TDateField(new TKOVDate(this, Name));
+}
+
+void TQ27CorbaObject::TTypedDelete::operator()(TKOVTime *Value) const
+{
+    delete Value;
+}
+
+void TQ27CorbaObject::TTypedDelete::operator()(TKOVSENumber *Value) const
+{
+    delete Value;
+}
+
+TQ27CorbaObject::TTypedField<TKOVTime> TQ27CorbaObject::NewTime(const QString &Name)
+{
+    return TTypedField<TKOVTime>(new TKOVTime(this, Name));
+}
+
+TQ27CorbaObject::TTypedField<TKOVSENumber> TQ27CorbaObject::NewSENumber(const QString &Name)
+{
+    return TTypedField<TKOVSENumber>(new TKOVSENumber(this, Name));
 }
 
 int TQ27CorbaObject::TimeToServer(const TKOVTime *Time)

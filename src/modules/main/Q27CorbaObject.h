@@ -14,6 +14,7 @@
 #include "modules/main/KOVCorbaObject.h"
 
 class TKOVDate;
+class TKOVSENumber;
 class TKOVTime;
 struct TWireType;
 
@@ -28,8 +29,11 @@ struct TClientMember
     const char *Property;
     bool Date;
     bool UpCase;
+    bool Time; // held as a TKOVTime
+    bool Typed; // held as a typed value (a date, a time, an SE number)
     bool Assigned; // Assign copies it
     bool Published; // in the class record
+    bool Held; // a structure or sequence of structures, held as its values and not published
 };
 
 // The generated members of a client class, so that a test can go through all of them.
@@ -103,6 +107,16 @@ protected:
     };
     using TDateField = std::unique_ptr<TKOVDate, TDateDelete>;
     TDateField NewDate(const QString &Name);
+    // The same for the other typed values a generated member may be held as.
+    struct TTypedDelete
+    {
+        void operator()(TKOVTime *Value) const;
+        void operator()(TKOVSENumber *Value) const;
+    };
+    template<class T>
+    using TTypedField = std::unique_ptr<T, TTypedDelete>;
+    TTypedField<TKOVTime> NewTime(const QString &Name);
+    TTypedField<TKOVSENumber> NewSENumber(const QString &Name);
 
 private:
     // True when writes of the property are compared by the change filter.

@@ -1,16 +1,9 @@
 #include "modules/hovedmodul/businessclasses/ISSammensaetningStateCO.h"
 
 #include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_i.h"
-#include "kovtools/KOVClassBuilder.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVTaskBroker.h"
 #include "modules/hovedmodul/businessclasses/ISOplStateCO.h"
-
-KOV_BEGIN_CLASS(TISSammensaetningStateCO, TQ27CorbaObject)
-    .Property("id", &TISSammensaetningStateCO::id, &TISSammensaetningStateCO::Setid)
-    .Property("newPartnership", &TISSammensaetningStateCO::newPartnership, &TISSammensaetningStateCO::SetnewPartnership)
-    .ReadOnly("partnerListe", &TISSammensaetningStateCO::partnerListe);
-KOV_END_CLASS
 
 TISSammensaetningStateCO::TISSammensaetningStateCO()
     : FPartnerListe(std::make_unique<TKOVObjectList>())
@@ -26,59 +19,30 @@ TISSammensaetningStateCO::~TISSammensaetningStateCO()
     FPartnerListe->ClearItems();
 }
 
-void TISSammensaetningStateCO::SetpartnerShip(const std::shared_ptr<hovedmodul::TISOplState> &Value)
-{
-    SetField(QStringLiteral("partnerShip"), FPartnerShip, Value);
-}
-
-void TISSammensaetningStateCO::Setpartner(const QList<std::shared_ptr<hovedmodul::TISOplState>> &Value)
-{
-    SetField(QStringLiteral("partner"), FPartner, Value);
-}
-
 void TISSammensaetningStateCO::Assign(TObject *Source)
 {
     auto *source = dynamic_cast<TISSammensaetningStateCO *>(Source);
     if (!source || source == this)
         return;
     inherited::Assign(Source);
-    Setid(source->id());
-    SetnewPartnership(source->newPartnership());
-    SetpartnerShip(source->partnerShip());
-    Setpartner(source->partner());
+    AssignMembers(*source);
     FPartnerListe->Assign(source->FPartnerListe.get());
 }
 
-void TISSammensaetningStateCO::CopyState(bool Save)
+// The open end travels as 99991231, set in the held line itself.
+void TISSammensaetningStateCO::BeforeSend()
 {
-    inherited::CopyState(Save);
-    if (Save) {
-        // The open end travels as 99991231, set in the held line itself.
-        if (FPartnerShip && FPartnerShip->datoTil() == 0)
-            FPartnerShip->setDatoTil(TISOplStateCO::OpenEndDate);
-        auto value = std::make_shared<hovedmodul::TISSammensaetningState>();
-        value->setId(FId);
-        value->setNewPartnership(FNewPartnership);
-        value->setPartnerShip(FPartnerShip);
-        value->setPartner(FPartner);
-        SetState(value);
-        return;
-    }
-    const auto value = StateAs<hovedmodul::TISSammensaetningState>();
-    if (!value)
-        return;
-    SetObjectID(value->id());
-    if (value->id().isEmpty())
-        return;
-    FId = value->id();
-    FNewPartnership = value->newPartnership();
-    FPartnerShip = value->partnerShip();
-    FPartner = value->partner();
+    if (FPartnerShip && FPartnerShip->datoTil() == 0)
+        FPartnerShip->setDatoTil(TISOplStateCO::OpenEndDate);
+}
+
+// Reading a value also rebuilds partnerListe through the identity map; a participant value that cannot
+// be taken over (a date the calendar does not know) fails the read with its error.
+void TISSammensaetningStateCO::AfterLoad()
+{
     if (FPartnerShip && FPartnerShip->datoTil() == TISOplStateCO::OpenEndDate)
         FPartnerShip->setDatoTil(0);
     RebuildPartnerListe();
-    if (Reloading() && IsRegistered())
-        Notify(nullptr, KOVNotice::Changed, nullptr);
 }
 
 void TISSammensaetningStateCO::RebuildPartnerListe()
@@ -103,12 +67,4 @@ void TISSammensaetningStateCO::RebuildPartnerListe()
     }
     FPartnerListe->Assign(participants.get());
     participants->ClearItems();
-}
-
-std::shared_ptr<hovedmodul::TISSammensaetningState> TISSammensaetningStateCO::GetState()
-{
-    RunCopyState(true);
-    auto value = StateAs<hovedmodul::TISSammensaetningState>();
-    SetState(nullptr);
-    return value;
 }

@@ -5,44 +5,22 @@
 
 #include <memory>
 
-#include <QString>
-
+#include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_co.h"
 #include "modules/main/Q27CorbaObject.h"
-
-namespace opgoerelsebilleder {
-class TBundledCallsInOutState;
-}
-namespace posteringer {
-class TPosteringState;
-}
 
 class TBundledCallsInOutStateCO : public TQ27CorbaObject
 {
     KOV_CLASS(TBundledCallsInOutStateCO, TQ27CorbaObject)
+    Q27_CLIENT_MEMBERS(TBundledCallsInOutStateCO)
 
 public:
     using TPostering = std::shared_ptr<posteringer::TPosteringState>;
 
-    static inline const QString ServerName
-        = QStringLiteral("dk.kov.q27.opgoerelsebilleder.server.BundledCallsInOutState");
-
     TBundledCallsInOutStateCO();
-
-    TPostering postering() const { return Loaded(QStringLiteral("postering"), FPostering); }
-    void Setpostering(const TPostering &Value) { SetField(QStringLiteral("postering"), FPostering, Value); }
-    TPostering modPostering() const { return Loaded(QStringLiteral("modPostering"), FModPostering); }
-    void SetmodPostering(const TPostering &Value) { SetField(QStringLiteral("modPostering"), FModPostering, Value); }
 
     // From another object of the class only: both postings, shared.
     void Assign(TObject *Source) override;
-    void CopyState(bool Save) override;
-    // A new value of the object for the server; the caller holds the only reference.
-    std::shared_ptr<opgoerelsebilleder::TBundledCallsInOutState> GetState();
 
 protected:
     ~TBundledCallsInOutStateCO() override;
-
-private:
-    TPostering FPostering;
-    TPostering FModPostering;
 };
