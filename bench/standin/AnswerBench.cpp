@@ -117,9 +117,8 @@ public:
             const TStandinSkeleton *skeleton = server.Context().Dispatcher.FindSkeleton(
                 kasseregistrering::KasseregistreringFacade::WireInterface.Name);
             const std::size_t index = std::size_t(&ListPosteringer() - skeleton->Interface().Operations);
-            TCall c{server.Context(), ListPosteringer(), server.Session(), TSessionUser{QStringLiteral("DEMO"),
-                                                                              QString(), 10, 4, false},
-                {}};
+            TCall c{server.Context(), ListPosteringer(), server.Session(),
+                TSessionUser{QStringLiteral("DEMO"), QString(), 10, 4, false}, {}};
             skeleton->Served(index)->Invoke(c, Args.Pointers(), Args.ResultPointer());
         };
         call(PageRequest(1, nullptr), first);

@@ -32,8 +32,7 @@ boost::json::value Sample(const TWireType &Type, int Depth)
         return Depth % 2 == 0;
     case TWireKind::String:
     case TWireKind::WString:
-        return Depth % 2 ? "Østergård \"Syd\" \\ 12 € Ω ☃ 😀 \n\t\x01 \xc2\x85 slut"
-                         : "Plain text of 4711 postings";
+        return Depth % 2 ? "Østergård \"Syd\" \\ 12 € Ω ☃ 😀 \n\t\x01 \xc2\x85 slut" : "Plain text of 4711 postings";
     case TWireKind::Char:
         return Depth % 2 ? "æ" : "\"";
     case TWireKind::Octets:
