@@ -1,5 +1,9 @@
 #include "DemoData.h"
 
+#include <future>
+#include <iterator>
+#include <vector>
+
 #include <QString>
 
 #include <sqlite3.h>
@@ -24,11 +28,14 @@ struct TDemoUser
     const char *Email;
 };
 
-// Type 599 is one the client refuses to work with; the server answers its log-on all the same.
+// Type 599 is one the client refuses to work with; the server answers its log-on all the same. The
+// client takes a user ID of eight characters for a subject consultant's, whatever his type: LANDMAND is
+// one, and BONDE the farmer.
 constexpr TDemoUser kUsers[] = {
     {"DEMO", "demo", "Demo Konsulent", 10, kKredsNr, false, "konsulent@demolandbo.dk"},
     {"ADMIN", "admin", "Demo Administrator", 1, kKredsNr, true, "admin@demolandbo.dk"},
-    {"LANDMAND", "landmand", "Demo Landmand", 30, kKredsNr, false, ""},
+    {"LANDMAND", "landmand", "Demo Fagkonsulent", 30, kKredsNr, false, ""},
+    {"BONDE", "bonde", "Demo Landmand", 30, kKredsNr, false, ""},
     {"AFVIST", "afvist", "Demo Afvist Brugertype", 599, kKredsNr, false, ""},
     {"KREDSADMIN", "kredsadm", "Demo Kredsadministrator", 21, kKredsNr, false, "kreds@demolandbo.dk"},
 };
@@ -96,12 +103,15 @@ struct TDemoLegalisering
     int BrugerType;
 };
 
-// The consultant works on both properties; the farmer works on the first and reads the second.
+// The consultant works on both properties; the farmer and the subject consultant work on the first and
+// read the second.
 constexpr TDemoLegalisering kLegaliseringer[] = {
     {"DEMO", 5001, 10},
     {"DEMO", 5002, 10},
     {"LANDMAND", 5001, 30},
     {"LANDMAND", 5002, 31},
+    {"BONDE", 5001, 30},
+    {"BONDE", 5002, 31},
 };
 
 bool HoldsData(sqlite3 *Db, const QString &ServiceUser)
@@ -113,7 +123,20 @@ bool HoldsData(sqlite3 *Db, const QString &ServiceUser)
     return q.Step() && q.Int(0) > 0;
 }
 
-void LoadShared(sqlite3 *Db)
+// The demo users' password hashes in the order of kUsers. A hash takes its time by design, so each is
+// worked out on a thread of its own.
+std::vector<TPasswordHash> DemoHashes()
+{
+    std::vector<std::future<TPasswordHash>> pending;
+    for (const TDemoUser &u : kUsers)
+        pending.push_back(std::async(std::launch::async, [&u] { return TPasswordHash::Make(u.Password); }));
+    std::vector<TPasswordHash> hashes;
+    for (std::future<TPasswordHash> &hash : pending)
+        hashes.push_back(hash.get());
+    return hashes;
+}
+
+void LoadShared(sqlite3 *Db, const std::vector<TPasswordHash> &Hashes)
 {
     TSqlStatement(Db, "INSERT INTO kreds (kreds_nr, navn) VALUES (?1, ?2)")
         .Bind(1, kKredsNr)
@@ -142,7 +165,8 @@ void LoadShared(sqlite3 *Db)
             .Bind(5, kKontoplanNr)
             .Run();
     }
-    for (const TDemoUser &u : kUsers) {
+    for (std::size_t i = 0; i < std::size(kUsers); ++i) {
+        const TDemoUser &u = kUsers[i];
         TUserRecord user;
         user.UserId = QString::fromUtf8(u.UserId);
         user.Name = QString::fromUtf8(u.Name);
@@ -152,7 +176,7 @@ void LoadShared(sqlite3 *Db)
         user.Email = QString::fromUtf8(u.Email);
         user.AjourDato = 20240115;
         user.AjourInit = QStringLiteral("DEMO");
-        TUserDirectory::Save(Db, user, QString::fromUtf8(u.Password));
+        TUserDirectory::Save(Db, user, &Hashes[i]);
     }
     for (const TDemoLegalisering &l : kLegaliseringer) {
         TSqlStatement(Db, "INSERT INTO legalisering (bruger_id, system_nummer, bruger_type) VALUES (?1, ?2, ?3)")
@@ -167,10 +191,14 @@ void LoadShared(sqlite3 *Db)
 
 bool LoadDemoData(TStandinDatabase &Db, const QString &ServiceUser)
 {
-    return Db.Transaction([&ServiceUser](sqlite3 *Db) {
+    // A database that holds data costs no hashing.
+    if (Db.With([&ServiceUser](sqlite3 *Db) { return HoldsData(Db, ServiceUser); }))
+        return false;
+    const std::vector<TPasswordHash> hashes = DemoHashes();
+    return Db.Transaction([&](sqlite3 *Db) {
         if (HoldsData(Db, ServiceUser))
             return false;
-        LoadShared(Db);
+        LoadShared(Db, hashes);
         for (const TStandinModule *module : StandinModules()) {
             if (module->SeedDemo)
                 module->SeedDemo(Db);

@@ -1,7 +1,7 @@
 #pragma once
 
 // The demo data set that --seed-demo loads: a district, a chart of accounts, two properties, a
-// consultant, an administrator and a farmer.
+// consultant, a subject consultant, administrators and a farmer.
 
 class QString;
 class TStandinDatabase;

@@ -1,10 +1,15 @@
 #include "StandinDispatcher.h"
 
+#include <charconv>
 #include <utility>
 
 #include "StandinContext.h"
 #include "StandinFault.h"
+#include "interfaces/runtime/JsonWriter.h"
+#include "interfaces/runtime/ValueState.h"
 #include "interfaces/runtime/WireCodec.h"
+#include "platform/Base64.h"
+#include "platform/Win1252.h"
 
 namespace {
 
@@ -17,6 +22,141 @@ std::string_view Text(const boost::json::object &Request, std::string_view Key)
 {
     const boost::json::string &s = Request.at(Key).get_string();
     return {s.data(), s.size()};
+}
+
+template<class Int>
+void AppendInteger(std::string &Out, Int Value)
+{
+    char buffer[24];
+    Out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, Value).ptr);
+}
+
+// Text in quotes as UTF-8 when each of its characters goes unchanged and unescaped: no control
+// character, quote or backslash, and below Limit (0x100 for 8-bit text, of which 0x80 to 0x9F take the
+// code page's way, 0xD800 for wide text, whose surrogates do). False, with nothing written, otherwise.
+bool AppendPlainText(std::string &Out, const QString &Text, char16_t Limit)
+{
+    const std::size_t start = Out.size();
+    Out.push_back('"');
+    for (const QChar qc : Text) {
+        const char16_t c = qc.unicode();
+        if (c < 0x80 && c >= 0x20 && c != u'"' && c != u'\\') {
+            Out.push_back(char(c));
+        } else if (c >= 0xA0 && c < Limit) {
+            if (c >= 0x800) {
+                Out.push_back(char(0xE0 | (c >> 12)));
+                Out.push_back(char(0x80 | ((c >> 6) & 0x3F)));
+            } else {
+                Out.push_back(char(0xC0 | (c >> 6)));
+            }
+            Out.push_back(char(0x80 | (c & 0x3F)));
+        } else {
+            Out.resize(start);
+            return false;
+        }
+    }
+    Out.push_back('"');
+    return true;
+}
+
+void AppendUtf8(std::string &Out, const QByteArray &Utf8)
+{
+    Wire::AppendString(Out, std::string_view(Utf8.constData(), std::size_t(Utf8.size())));
+}
+
+// A value as Wire::Encode makes it, written as Wire::AppendCompact writes that.
+void AppendValue(std::string &Out, const TWireType &Type, const void *Value)
+{
+    switch (Type.Kind) {
+    case TWireKind::Long:
+        AppendInteger(Out, *static_cast<const int *>(Value));
+        break;
+    case TWireKind::LongLong:
+        AppendInteger(Out, std::int64_t(*static_cast<const qint64 *>(Value)));
+        break;
+    case TWireKind::Double:
+        Wire::AppendDouble(Out, *static_cast<const double *>(Value));
+        break;
+    case TWireKind::Boolean:
+        Out.append(*static_cast<const bool *>(Value) ? "true" : "false");
+        break;
+    case TWireKind::String: {
+        const auto &text = *static_cast<const QString *>(Value);
+        if (!AppendPlainText(Out, text, 0x100))
+            AppendUtf8(Out, Win1252::Narrow(text).toUtf8());
+        break;
+    }
+    case TWireKind::WString: {
+        const auto &text = *static_cast<const QString *>(Value);
+        if (!AppendPlainText(Out, text, 0xD800))
+            AppendUtf8(Out, text.toUtf8());
+        break;
+    }
+    case TWireKind::Char: {
+        const QString text(*static_cast<const QChar *>(Value));
+        if (!AppendPlainText(Out, text, 0xD800))
+            AppendUtf8(Out, text.toUtf8());
+        break;
+    }
+    case TWireKind::Octets:
+        AppendUtf8(Out, TBase64::encode(*static_cast<const QByteArray *>(Value)));
+        break;
+    case TWireKind::Interval: {
+        const auto &pair = *static_cast<const Wire::Interval *>(Value);
+        Out.push_back('[');
+        AppendInteger(Out, pair[0]);
+        Out.push_back(',');
+        AppendInteger(Out, pair[1]);
+        Out.push_back(']');
+        break;
+    }
+    case TWireKind::Enum:
+        Out.append("{\"value\":");
+        AppendInteger(Out, Type.EnumGet(Value));
+        Out.push_back('}');
+        break;
+    case TWireKind::Struct: {
+        const TWireStruct &desc = *Type.Struct;
+        const TValueState *source = desc.SlotValue(Value);
+        auto *members = const_cast<TValueState *>(source ? source : desc.EmptyValue());
+        Out.push_back('{');
+        for (std::size_t i = 0; i < desc.MemberCount; ++i) {
+            if (i > 0)
+                Out.push_back(',');
+            const TWireMember &member = desc.Members[i];
+            Wire::AppendString(Out, member.Key);
+            Out.push_back(':');
+            AppendValue(Out, *member.Type, member.Field(members));
+        }
+        Out.push_back('}');
+        break;
+    }
+    case TWireKind::Sequence: {
+        const qsizetype count = Type.SeqSize(Value);
+        const auto *data = static_cast<const char *>(Type.SeqData(Value));
+        Out.push_back('[');
+        for (qsizetype i = 0; i < count; ++i) {
+            if (i > 0)
+                Out.push_back(',');
+            AppendValue(Out, *Type.Element, data + std::size_t(i) * Type.ElementSize);
+        }
+        Out.push_back(']');
+        break;
+    }
+    case TWireKind::Interface:
+        Out.append("null");
+        break;
+    }
+}
+
+// A result or out parameter as Wire::EncodeResult makes it: a sequence as [null, items].
+void AppendResult(std::string &Out, const TWireType &Type, const void *Value)
+{
+    if (Type.Kind == TWireKind::Sequence)
+        Out.append("[null,");
+    AppendValue(Out, Type, Value);
+    if (Type.Kind == TWireKind::Sequence)
+        Out.push_back(']');
 }
 
 } // namespace
@@ -98,7 +238,7 @@ TDispatcher::TResult TDispatcher::Call(
     result.Operation = std::string(iface ? iface->ShortName : facade) + '.' + std::string(method);
 
     const auto fail = [&result](const EStandinFault &Fault, const QString &Outcome) {
-        result.Answer = Fault.Answer();
+        result.Answer = Wire::CompactText(Fault.Answer());
         result.SetCookie.clear();
         result.Outcome = Outcome;
     };
@@ -144,14 +284,10 @@ TDispatcher::TResult TDispatcher::Call(
             Wire::ReadArgs(Request, strict, args.Pointers());
         } catch (const EWireError &e) {
             // A secret argument's text must not reach the answer or the log.
-            const QString detail = op->HasSecrets ? QString() : QStringLiteral(": ") + e.Message();
-            throw EStandinFault::Application(
-                QStringLiteral("Argumenterne til %1 kunne ikke læses%2").arg(Latin1(result.Operation), detail));
+            throw EStandinFault::UnreadableArguments(*op, op->HasSecrets ? QString() : e.Message());
         }
         served->Invoke(call, args.Pointers(), args.ResultPointer());
-        boost::json::object answer;
-        Wire::WriteAnswer(answer, *op, args.Pointers(), args.ResultPointer());
-        result.Answer = std::move(answer);
+        result.Answer = AnswerText(*op, args.Pointers(), args.ResultPointer());
         result.SetCookie = call.SetCookie;
         result.Unanswered = call.Unanswered;
         result.Outcome = call.Unanswered ? QStringLiteral("ok, connection dropped unanswered") : QStringLiteral("ok");
@@ -168,4 +304,29 @@ TDispatcher::TResult TDispatcher::Call(
             QStringLiteral("failed: %1").arg(QString::fromLocal8Bit(e.what())));
     }
     return result;
+}
+
+std::string TDispatcher::AnswerText(const TWireOperation &Operation, void *const *Args, const void *Result)
+{
+    std::string text = "{";
+    if (Operation.Result && Operation.Result->Kind != TWireKind::Interface) {
+        text.append("\"returnValue\":");
+        AppendResult(text, *Operation.Result, Result);
+    }
+    bool first = true;
+    for (std::size_t i = 0; i < Operation.ParamCount; ++i) {
+        const TWireParam &param = Operation.Params[i];
+        if (param.Direction == TWireDirection::In)
+            continue;
+        if (first)
+            text.append(text.size() > 1 ? ",\"returnOutparameters\":[" : "\"returnOutparameters\":[");
+        else
+            text.push_back(',');
+        first = false;
+        AppendResult(text, *param.Type, Args[i]);
+    }
+    if (!first)
+        text.push_back(']');
+    text.push_back('}');
+    return text;
 }

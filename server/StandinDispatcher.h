@@ -138,7 +138,7 @@ public:
 
     struct TResult
     {
-        boost::json::object Answer;
+        std::string Answer; // the answer's JSON text
         std::string SetCookie; // empty: no Set-Cookie line
         std::string Operation; // "<interface>.<operation>" for the request log
         QString Outcome; // "ok" or what went wrong, for the request log
@@ -148,6 +148,11 @@ public:
     // Carries out a request object ("facadeClassName" and "methodName" already checked to be texts).
     // SessionCookie is the JSESSIONID value the request came with, empty when none.
     TResult Call(TStandinContext &Server, const boost::json::object &Request, const std::string &SessionCookie) const;
+
+    // The text of an answer ("returnValue" and "returnOutparameters") as the wire's compact writer gives
+    // it for Wire::WriteAnswer, written straight from the values: a page of a thousand postings is
+    // answered without a value tree.
+    static std::string AnswerText(const TWireOperation &Operation, void *const *Args, const void *Result);
 
 private:
     TStandinSkeleton *KnownSkeleton(std::string_view Name);

@@ -37,6 +37,15 @@ EStandinFault EStandinFault::TooManySessions(const QString &ErrorText)
     return EStandinFault(generel::TTooManySessionsException::WireException, std::move(members), ErrorText);
 }
 
+EStandinFault EStandinFault::UnreadableArguments(const TWireOperation &Operation, const QString &Detail)
+{
+    const std::string_view facade = Operation.Interface->ShortName;
+    const QString name = QString::fromLatin1(facade.data(), qsizetype(facade.size())) + QLatin1Char('.')
+        + QString::fromLatin1(Operation.Name.data(), qsizetype(Operation.Name.size()));
+    return Application(QStringLiteral("Argumenterne til %1 kunne ikke læses%2")
+                           .arg(name, Detail.isEmpty() ? QString() : QStringLiteral(": ") + Detail));
+}
+
 QString EStandinFault::cName() const
 {
     return QString::fromLatin1(FType->Name.data(), qsizetype(FType->Name.size()));

@@ -28,6 +28,8 @@ public:
     // Failures of the call itself ("ApplicationExceptionState").
     static EStandinFault Application(const QString &ErrorText);
     static EStandinFault TooManySessions(const QString &ErrorText);
+    // The refusal of arguments of Operation that cannot be read; Detail (empty for none) says why.
+    static EStandinFault UnreadableArguments(const TWireOperation &Operation, const QString &Detail);
 
     QString cName() const;
 

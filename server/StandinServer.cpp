@@ -616,7 +616,9 @@ void TStandinServer::TPrivate::ClientApi(
     }
     if (!result.SetCookie.empty())
         SetSessionCookie(Res, result.SetCookie);
-    Res.set_content(Wire::CompactText(result.Answer), kJson);
+    // A page's answer is large: it moves into the response rather than being copied.
+    Res.body = std::move(result.Answer);
+    Res.set_header("Content-Type", kJson);
 }
 
 bool TStandinServer::TPrivate::Listen(int Listener)
@@ -779,6 +781,12 @@ TStandinServer::TStandinServer(TStandinContext &Context, const TStandinLimits &L
     httplib::Server &http = FPrivate->Http;
     // The body limit of the pages; the client API measures its bodies itself.
     http.set_payload_max_length(Limits.MaxBody);
+    // httplib's own socket options share the port with any other server that binds it alike, which
+    // would split the clients' sessions between them.
+    http.set_socket_options([](socket_t Socket) {
+        const int on = 1;
+        ::setsockopt(Socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    });
     // What the Keep-Alive line of an answer tells the client.
     http.set_keep_alive_timeout(Limits.ReadTimeout.count());
     http.set_keep_alive_max_count(kMaxRequestsPerConnection);
@@ -839,13 +847,20 @@ TStandinServer::TStandinServer(TStandinContext &Context, const TStandinLimits &L
 
 TStandinServer::~TStandinServer() = default;
 
-int TStandinServer::Bind(const QString &Address, int Port)
+int TStandinServer::Bind(const QString &Address, int Port, QString &Error)
 {
     const std::string host = Address.toStdString();
+    errno = 0;
     const int port
         = Port == 0 ? FPrivate->Http.bind_to_any_port(host) : (FPrivate->Http.bind_to_port(host, Port) ? Port : -1);
-    if (port > 0)
-        FPrivate->Http.PrepareListener();
+    if (port <= 0) {
+        const int reason = errno;
+        Error = reason == EADDRINUSE ? QStringLiteral("the port is in use (is another q27-standin running?)")
+            : reason != 0            ? QString::fromLocal8Bit(std::strerror(reason))
+                                     : QStringLiteral("the address cannot be used");
+        return -1;
+    }
+    FPrivate->Http.PrepareListener();
     return port;
 }
 

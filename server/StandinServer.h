@@ -36,8 +36,9 @@ public:
     TStandinServer(const TStandinServer &) = delete;
     TStandinServer &operator=(const TStandinServer &) = delete;
 
-    // Binds to Address and Port (0: a free port); answers the port, or -1 when binding failed.
-    int Bind(const QString &Address, int Port);
+    // Binds to Address and Port (0: a free port); answers the port, or -1 with the reason in Error when
+    // binding failed. A port another server listens on is refused, not shared.
+    int Bind(const QString &Address, int Port, QString &Error);
     // Serves until Stop; false when the server could not serve.
     bool Run();
     // Thread-safe, also before Run; Run returns once the requests in progress are answered.

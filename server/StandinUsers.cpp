@@ -71,6 +71,17 @@ std::optional<TStoredUser> Find(TStandinDatabase &Db, const QString &UserId)
     });
 }
 
+// Sets one column of the user's maintenance data, adding his row when he has none.
+void SetOpl(sqlite3 *Db, const QString &UserId, const char *Column, int Value)
+{
+    TSqlStatement(Db,
+        std::string("INSERT INTO bruger_opl (bruger_id, ") + Column
+            + ") VALUES (?1, ?2) ON CONFLICT (bruger_id) DO UPDATE SET " + Column + " = ?2")
+        .Bind(1, UserId)
+        .Bind(2, Value)
+        .Run();
+}
+
 } // namespace
 
 TUserDirectory::TUserDirectory(TStandinDatabase &Db)
@@ -174,6 +185,11 @@ void TUserDirectory::SetPassword(sqlite3 *Db, const QString &UserId, const TPass
         .Run();
 }
 
+void TUserDirectory::SetSkiftKodeSenest(sqlite3 *Db, const QString &UserId, int Dato)
+{
+    SetOpl(Db, NormalisedId(UserId), "skift_kode_senest", Dato);
+}
+
 std::optional<TUserRecord> TUserDirectory::Read(sqlite3 *Db, const QString &UserId)
 {
     TSqlStatement q(Db, std::string(kSelectUser) + "WHERE b.bruger_id = ?1");
@@ -205,12 +221,7 @@ bool TUserDirectory::Delete(sqlite3 *Db, const QString &UserId)
 
 void TUserDirectory::NoteLogon(sqlite3 *Db, const QString &UserId, int Date)
 {
-    TSqlStatement(Db,
-        "INSERT INTO bruger_opl (bruger_id, sidste_logon_dato) VALUES (?1, ?2) "
-        "ON CONFLICT (bruger_id) DO UPDATE SET sidste_logon_dato = ?2")
-        .Bind(1, NormalisedId(UserId))
-        .Bind(2, Date)
-        .Run();
+    SetOpl(Db, NormalisedId(UserId), "sidste_logon_dato", Date);
 }
 
 void TUserDirectory::EnsureServiceAccount(const QString &UserId, const QString &Password)

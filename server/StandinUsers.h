@@ -65,6 +65,8 @@ public:
     // Exception.
     static void Save(sqlite3 *Db, const TUserRecord &User, const TPasswordHash *Hash);
     static void SetPassword(sqlite3 *Db, const QString &UserId, const TPasswordHash &Hash);
+    // The day (yyyymmdd) by which the user must change his password.
+    static void SetSkiftKodeSenest(sqlite3 *Db, const QString &UserId, int Dato);
     static std::optional<TUserRecord> Read(sqlite3 *Db, const QString &UserId);
     // The users of district KredsNr (-1: of every district and of none), by user ID.
     static QList<TUserRecord> List(sqlite3 *Db, int KredsNr);

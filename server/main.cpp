@@ -5,10 +5,12 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <future>
 #include <optional>
 #include <thread>
 #include <utility>
 
+#include <malloc.h>
 #include <pthread.h>
 
 #include <QElapsedTimer>
@@ -227,10 +229,26 @@ int Serve(const TOptions &Options)
 
     TStandinContext context(*db, *cipher, config.CredentialsKey, Options.MaxSessions, Options.MaxUserSessions);
     context.DropSaveAnswers = Options.DropSaveAnswers;
+    // The port is taken before the start-up work, so that a second server gives up before it changes
+    // anything; the clients that connect meanwhile wait for the first answers.
+    TStandinServer server(context, Options.Limits);
+    QString bindError;
+    const int port = server.Bind(Options.Address, Options.Port, bindError);
+    if (port <= 0) {
+        Print(stderr,
+            QStringLiteral("q27-standin: cannot listen on %1:%2: %3\n")
+                .arg(Options.Address)
+                .arg(Options.Port)
+                .arg(bindError));
+        return 1;
+    }
+    context.BaseUrl = BaseUrl(Options.Address, port);
     try {
         for (const TStandinModule *module : StandinModules())
             module->RegisterHandlers(context.Dispatcher);
-        context.Users.EnsureServiceAccount(config.ServiceUser, config.ServicePassword);
+        // The service account's password hash is checked (or made) beside the rest of the start-up work.
+        std::future<void> service = std::async(std::launch::async,
+            [&] { context.Users.EnsureServiceAccount(config.ServiceUser, config.ServicePassword); });
         if (Options.SeedDemo) {
             RequestLog::Message(LoadDemoData(*db, config.ServiceUser)
                     ? QStringLiteral("demo data loaded")
@@ -247,18 +265,14 @@ int Serve(const TOptions &Options)
                                     .arg(ejendom)
                                     .arg(timer.elapsed()));
         }
+        service.get();
+        // The write-ahead log grows to the largest transaction and keeps its size; the start-up's bulk
+        // inserts go into the database file now, and the log starts empty.
+        db->With([](sqlite3 *Handle) { TStandinDatabase::Exec(Handle, "PRAGMA wal_checkpoint(TRUNCATE)"); });
     } catch (const Exception &e) {
         Print(stderr, QStringLiteral("q27-standin: %1\n").arg(e.Message()));
         return 1;
     }
-
-    TStandinServer server(context, Options.Limits);
-    const int port = server.Bind(Options.Address, Options.Port);
-    if (port <= 0) {
-        Print(stderr, QStringLiteral("q27-standin: cannot listen on %1:%2\n").arg(Options.Address).arg(Options.Port));
-        return 1;
-    }
-    context.BaseUrl = BaseUrl(Options.Address, port);
 
     // SIGINT and SIGTERM stop the server from a thread of their own; the request threads (started by
     // Run, after this) inherit the blocked mask.
@@ -296,6 +310,15 @@ int Serve(const TOptions &Options)
 
 int main(int argc, char *argv[])
 {
+    // A request's buffers (a logged-on session's body may take 16 MB, and its copies more) are made and
+    // freed on the thread that serves it. The C library raises its mmap threshold once such a buffer is
+    // freed and from then on keeps large buffers in that thread's arena, so each of the many workers
+    // would keep the memory of its largest request. A fixed threshold maps large buffers and gives them
+    // back; a few arenas keep little else.
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    mallopt(M_ARENA_MAX, 4);
+#endif
     std::signal(SIGPIPE, SIG_IGN);
     QStringList args;
     for (int i = 0; i < argc; ++i)

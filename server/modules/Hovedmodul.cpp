@@ -2,6 +2,8 @@
 // anyone logs on, the server's date and the client's failure reports; the member data, error texts,
 // districts, operation types and client-environment reports come from the module's other units.
 
+#include <cmath>
+
 #include <QDate>
 #include <QDateTime>
 #include <QStringList>
@@ -51,10 +53,25 @@ void KontrollerEjendom(sqlite3 *Db, int SystemNummer)
         throw Refusal(Db, kEjendomUkendt);
 }
 
+qint64 Hundrededele(const TCall &Call, double Value)
+{
+    // 2^63, the first double beyond qint64; below it a rounded double converts exactly.
+    constexpr double kGraense = 9223372036854775808.0;
+    const double hundrededele = std::round(Value * 100);
+    if (!(hundrededele >= -kGraense && hundrededele < kGraense))
+        throw EStandinFault::UnreadableArguments(
+            Call.Operation, QStringLiteral("%1 is beyond the amounts the server keeps").arg(Value, 0, 'g', 17));
+    return qint64(hundrededele);
+}
+
+int Dato(const QDate &Dag)
+{
+    return Dag.year() * 10000 + Dag.month() * 100 + Dag.day();
+}
+
 int Today()
 {
-    const QDate today = QDate::currentDate();
-    return today.year() * 10000 + today.month() * 100 + today.day();
+    return Dato(QDate::currentDate());
 }
 
 QString Initialer(const TCall &Call)

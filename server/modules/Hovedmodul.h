@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include <QDate>
 #include <QString>
 
 #include "StandinFault.h"
@@ -57,6 +58,12 @@ const T &Given(const std::shared_ptr<T> &State, const char *What)
     return *State;
 }
 
+// An amount or quantity of the call in hundredths (øre), as the stores keep it; one beyond what 64 bits
+// of hundredths hold is refused as an unreadable argument of the call.
+qint64 Hundrededele(const TCall &Call, double Value);
+
+// A day as yyyymmdd.
+int Dato(const QDate &Dag);
 // Today as yyyymmdd.
 int Today();
 // Who changed a row: the logged-on user's ID.

@@ -44,6 +44,7 @@ constexpr TDemoDelopgave kDelopgaver[] = {
     {202, "Adgangskoder"},
     {402, "Kredse og afdelinger"},
     {501, "Opgavevalg"},
+    {810, "Kalkuler"},
 };
 
 struct TDemoTekst
@@ -105,6 +106,24 @@ constexpr TDemoTekst kTekster[] = {
     {1501123, 1, "Opgørelsestypen skal være A, B eller C."},
     {1501124, 1, "Perioden overlapper en låst opgørelsesopgave."},
     {1501124, 2, "Vil du fortsætte?"},
+    // What the task selection shows of its own.
+    {1501003, 1, "Personoplysningerne på ejendommen er ikke i orden. Ret dem, før du starter opgaven."},
+    {1501022, 1, "Stamdata er ændret, siden opgavevalget blev gemt."},
+    {1501031, 1, "Vil du hente kontroloplysninger fra SKAT for perioden %s til %s?"},
+    {1501040, 1, "Du har ikke adgang til at oprette en momsopgave på ejendommen."},
+    {1501050, 1, "Opgavevalget er ikke gemt. Gem det, eller fortryd ændringerne."},
+    {1501070, 1, "Stamdata er ændret. Vil du rette opgaven (%s) efter de nye stamdata?"},
+    {1501072, 1, "Sidste års periode er ændret. Vil du gemme opgaven alligevel?"},
+    {1501073, 1, "Vil du gemme de ændrede oplysninger i opgaven?"},
+    {1501074, 1, "Opgaven er gemt med de ændrede oplysninger."},
+    {1501077, 1, "Vælg præcis én af Moms, Skat, Drift og Likviditet, før du retter opgaven."},
+    {1501090, 1, "Som fagkonsulent skal du angive et ejendomsnummer."},
+    {1501104, 1, "Sidste års periode må ikke slutte efter opgørelsesperioden."},
+    {1501222, 1, "Angiv en ejendom, før du vælger en opgave."},
+    {1501240, 1, "Der er ingen momsopgave efter den afstemte periode. Vil du oprette en ny momsopgave?"},
+    {1501242, 1, "Der findes en senere momsopgave, som ikke er låst. Vil du bruge den?"},
+    {1501244, 1, "Momsperioden er låst, og der findes ingen senere åben momsopgave. Vil du oprette en ny?"},
+    {1810033, 1, "Kalkuleoversigten kræver en opgaveperiode på præcis ét år."},
 };
 
 constexpr int kFoersteKode = 1000000;

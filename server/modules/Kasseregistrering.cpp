@@ -6,7 +6,6 @@
 // checked, checked in the statement) which changes the server asks about first.
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
 
 #include <QDate>
@@ -283,11 +282,6 @@ EksternposteringState Postering(const TSqlStatement &Q)
     p->setBelobPostering(double(Q.Int(12)) / 100);
     p->setBelobMoms(double(Q.Int(13)) / 100);
     return p;
-}
-
-qint64 Oere(double Beloeb)
-{
-    return std::llround(Beloeb * 100);
 }
 
 bool FindRegnskabsaar(sqlite3 *Db, int SystemNummer, int Dato, TRegnskabsaar &Aar)

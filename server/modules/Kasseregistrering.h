@@ -57,9 +57,6 @@ extern const char *const kKolonner;
 // A stored posting from a row of kKolonner.
 kasseregistrering::EksternposteringState Postering(const TSqlStatement &Q);
 
-// Amounts are kept in øre, exactly.
-qint64 Oere(double Beloeb);
-
 // The accounting year of a property that holds Dato: its first and last day and its lock. False when
 // none does.
 struct TRegnskabsaar

@@ -131,8 +131,10 @@ QList<int> Koder(const generel::InvalidStateStates &Liste)
 // The date must lie in an accounting year of the property that is not locked.
 void KontrollerDato(sqlite3 *Db, const TEksternposteringState &P, int Dato, generel::InvalidStateStates &Fejlliste)
 {
+    // A day the calendar lacks (30 February) lies in no accounting year, whatever its number says.
     TRegnskabsaar aar;
-    if (!FindRegnskabsaar(Db, P.systemNummer(), Dato, aar))
+    if (!QDate(Dato / 10000, Dato / 100 % 100, Dato % 100).isValid()
+        || !FindRegnskabsaar(Db, P.systemNummer(), Dato, aar))
         Fejlliste.append(Fejl(kDatoUdenforRegnskabsaar, P.id(), "posteringsDato"));
     else if (aar.Laast)
         Fejlliste.append(Fejl(kPeriodeLaast, P.id(), "posteringsDato"));
@@ -161,7 +163,7 @@ constexpr const char *kGemKolonner[] = {"posterings_dato", "posterings_type", "i
 constexpr int kFoersteMedlem = 3;
 
 void BindMedlemmer(TSqlStatement &Q, const TEksternposteringState &P, int Loebenummer, const QString &PosteringsTekst,
-    const QString &Initialer)
+    const TCall &Call)
 {
     int i = kFoersteMedlem;
     Q.Bind(i++, P.posteringsDato());
@@ -174,8 +176,8 @@ void BindMedlemmer(TSqlStatement &Q, const TEksternposteringState &P, int Loeben
     Q.Bind(i++, PosteringsTekst);
     Q.Bind(i++, QString::number(P.kvantum1Postering(), 'g', 17));
     Q.Bind(i++, QString::number(P.kvantum2Postering(), 'g', 17));
-    Q.Bind(i++, Oere(P.belob()));
-    Q.Bind(i++, Oere(P.belobMoms()));
+    Q.Bind(i++, Hovedmodul::Hundrededele(Call, P.belob()));
+    Q.Bind(i++, Hovedmodul::Hundrededele(Call, P.belobMoms()));
     Q.Bind(i++, P.kodeProduktionsgren());
     Q.Bind(i++, P.kodeSted());
     Q.Bind(i++, P.kodeMoms());
@@ -190,7 +192,7 @@ void BindMedlemmer(TSqlStatement &Q, const TEksternposteringState &P, int Loeben
     Q.Bind(i++, P.idfelt2());
     Q.Bind(i++, P.idfeltBeskrivelse());
     Q.Bind(i++, Hovedmodul::Today());
-    Q.Bind(i++, Initialer);
+    Q.Bind(i++, Hovedmodul::Initialer(Call));
     Q.Bind(i++, P.tekstFraKontoplan() ? 1 : 0);
     Q.Bind(i++, Hovedmodul::TegnTekst(P.urlOprindelse()));
     Q.Bind(i++, P.url());
@@ -200,8 +202,8 @@ void BindMedlemmer(TSqlStatement &Q, const TEksternposteringState &P, int Loeben
     Q.Bind(i++, P.predictionId());
 }
 
-qint64 Indsaet(sqlite3 *Db, const TEksternposteringState &P, int Loebenummer, const QString &PosteringsTekst,
-    const QString &Initialer)
+qint64 Indsaet(
+    sqlite3 *Db, const TEksternposteringState &P, int Loebenummer, const QString &PosteringsTekst, const TCall &Call)
 {
     QStringList kolonner{QStringLiteral("system_nummer")};
     QStringList parametre{QStringLiteral("?2")};
@@ -214,13 +216,13 @@ qint64 Indsaet(sqlite3 *Db, const TEksternposteringState &P, int Loebenummer, co
             .arg(kolonner.join(QStringLiteral(", ")), parametre.join(QStringLiteral(", ")))
             .toStdString());
     q.Bind(2, P.systemNummer());
-    BindMedlemmer(q, P, Loebenummer, PosteringsTekst, Initialer);
+    BindMedlemmer(q, P, Loebenummer, PosteringsTekst, Call);
     q.Run();
     return sqlite3_last_insert_rowid(Db);
 }
 
 void Opdater(sqlite3 *Db, qint64 Row, const TEksternposteringState &P, int Loebenummer, const QString &PosteringsTekst,
-    const QString &Initialer)
+    const TCall &Call)
 {
     QStringList saet;
     for (std::size_t i = 0; i < std::size(kGemKolonner); ++i)
@@ -230,7 +232,7 @@ void Opdater(sqlite3 *Db, qint64 Row, const TEksternposteringState &P, int Loebe
             .arg(saet.join(QStringLiteral(", ")))
             .toStdString());
     q.Bind(1, Row).Bind(2, P.systemNummer());
-    BindMedlemmer(q, P, Loebenummer, PosteringsTekst, Initialer);
+    BindMedlemmer(q, P, Loebenummer, PosteringsTekst, Call);
     q.Run();
 }
 
@@ -290,15 +292,14 @@ EksternposteringState Gem(sqlite3 *Db, const TCall &Call, const Eksternpostering
         if (!kontoTekst.isEmpty())
             tekst = kontoTekst;
     }
-    const QString initialer = Hovedmodul::Initialer(Call);
     // The running number stays while the posting keeps its key, and is the next of its new key otherwise.
     const bool sammeNoegle = gemt.Row != 0 && gemt.Dato == p.posteringsDato()
         && gemt.Type == Hovedmodul::TegnTekst(p.posteringsType())
         && gemt.Indberetter == Hovedmodul::TegnTekst(p.indberetterKode()) && gemt.Undertype == p.posteringsundertype();
     const int loebenummer = sammeNoegle ? gemt.Loebenummer : NaesteLoebenummer(Db, p);
     if (gemt.Row == 0)
-        return LaesPostering(Db, Indsaet(Db, p, loebenummer, tekst, initialer));
-    Opdater(Db, gemt.Row, p, loebenummer, tekst, initialer);
+        return LaesPostering(Db, Indsaet(Db, p, loebenummer, tekst, Call));
+    Opdater(Db, gemt.Row, p, loebenummer, tekst, Call);
     return LaesPostering(Db, gemt.Row);
 }
 

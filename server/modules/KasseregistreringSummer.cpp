@@ -5,6 +5,7 @@
 // posting's date (the calendar year when no accounting year holds it).
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include <QList>
@@ -164,6 +165,13 @@ private:
     QList<QVariant> FParametre;
 };
 
+// A bound of the search in øre; one beyond every amount the store can hold stays beyond them.
+qint64 OereGraense(double Beloeb)
+{
+    constexpr double kGraense = 9223372036854774784.0; // the largest double below 2^63
+    return qint64(std::clamp(std::round(Beloeb * 100), -kGraense, kGraense));
+}
+
 bool Angivet(int Vaerdi)
 {
     return Vaerdi != kNullHeltal;
@@ -251,9 +259,9 @@ TBetingelser Betingelser(int SystemNummer, const TFindPosteringerState &F)
     if (Angivet(F.kodeSted()))
         b.Tilfoej(QStringLiteral("kode_sted = ?"), F.kodeSted());
     if (Angivet(F.belobFra()))
-        b.Tilfoej(QStringLiteral("belob_oere >= ?"), Oere(F.belobFra()));
+        b.Tilfoej(QStringLiteral("belob_oere >= ?"), OereGraense(F.belobFra()));
     if (Angivet(F.belobTil()))
-        b.Tilfoej(QStringLiteral("belob_oere <= ?"), Oere(F.belobTil()));
+        b.Tilfoej(QStringLiteral("belob_oere <= ?"), OereGraense(F.belobTil()));
     // The text is a pattern: * and % stand for any text; without them it may stand anywhere.
     if (!F.tekstPostering().trimmed().isEmpty()) {
         QString moenster = F.tekstPostering().trimmed();

@@ -3,7 +3,6 @@
 // postings from one account to another, validated when saved and carried out one by one. An account is
 // kept as basic account * 100 + sub-account, amounts in øre and quantities in hundredths.
 
-#include <cmath>
 #include <memory>
 #include <utility>
 
@@ -120,11 +119,6 @@ std::shared_ptr<generel::TInvalidStateState> Besked(int Code, const QString &Tex
     return besked;
 }
 
-qint64 Hundrededele(double Value)
-{
-    return std::llround(Value * 100);
-}
-
 int Klokken()
 {
     const QTime nu = QTime::currentTime();
@@ -185,7 +179,7 @@ generel::InvalidStateStates Fejl(const TPosteringState &P)
 }
 
 // Stores a posting (new: under the next running number of its date and type) and answers its row.
-qint64 GemPostering(sqlite3 *Db, const TPosteringState &P, const QString &Initialer)
+qint64 GemPostering(sqlite3 *Db, const TPosteringState &P, const TCall &Call)
 {
     qint64 row = Hovedmodul::RowOfId(P.id());
     if (row != 0) {
@@ -205,7 +199,7 @@ qint64 GemPostering(sqlite3 *Db, const TPosteringState &P, const QString &Initia
     }
     // The client's empty numbers (its nulls) are stored as none.
     const auto tal = [](int Value) { return Value == -2147483647 ? 0 : Value; };
-    const auto kvantum = [](double Value) { return Value == -1e125 ? 0 : Hundrededele(Value); };
+    const auto kvantum = [&Call](double Value) { return Value == -1e125 ? 0 : Hovedmodul::Hundrededele(Call, Value); };
     TSqlStatement s(Db,
         "INSERT INTO postering (id, system_nummer, posterings_type, posteringsundertype, dato, dato_ultimo, "
         "indberetter_kode, loebenummer, debet_kredit, konto, tekst, bilag, kvantum1_hundrededele, "
@@ -234,7 +228,7 @@ qint64 GemPostering(sqlite3 *Db, const TPosteringState &P, const QString &Initia
         .Bind(12, tal(P.bilagPostering()))
         .Bind(13, kvantum(P.kvantum1Postering()))
         .Bind(14, kvantum(P.kvantum2Postering()))
-        .Bind(15, Hundrededele(P.belob()))
+        .Bind(15, Hovedmodul::Hundrededele(Call, P.belob()))
         .Bind(16, Hovedmodul::TegnTekst(P.regnskabsType()))
         .Bind(17, P.kodeProduktionsgren())
         .Bind(18, P.kodeSted())
@@ -247,7 +241,7 @@ qint64 GemPostering(sqlite3 *Db, const TPosteringState &P, const QString &Initia
         .Bind(25, P.idfelt1())
         .Bind(26, tal(P.idfelt2()))
         .Bind(27, Hovedmodul::Today())
-        .Bind(28, Initialer)
+        .Bind(28, Hovedmodul::Initialer(Call))
         .Bind(29, P.tekstFraKontoplan() ? 1 : 0)
         .Bind(30, Hovedmodul::TegnTekst(P.urlOprindelse()))
         .Bind(31, P.url())
@@ -444,11 +438,10 @@ void RegisterHandlers(TDispatcher &D)
                 Besked(kModposteringMangler, QStringLiteral("Modposteringen hører til en anden ejendom."), mod.id()));
         if (!A.fejl.isEmpty() || !A.fejlModpost.isEmpty())
             return;
-        const QString initialer = Hovedmodul::Initialer(C);
         C.Server.Db.Transaction([&](sqlite3 *Db) {
             KontrollerEjendom(Db, postering.systemNummer());
-            const qint64 id = GemPostering(Db, postering, initialer);
-            const qint64 modId = GemPostering(Db, mod, initialer);
+            const qint64 id = GemPostering(Db, postering, C);
+            const qint64 modId = GemPostering(Db, mod, C);
             TSqlStatement(Db, "UPDATE postering SET modpostering_id = ?2 WHERE id = ?1")
                 .Bind(1, id)
                 .Bind(2, modId)

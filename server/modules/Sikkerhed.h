@@ -67,6 +67,8 @@ constexpr int kSystemAdministrator = 1;
 constexpr int kKredsAdministrator = 21;
 // Shortest password the server takes.
 constexpr int kMinKodeLaengde = 6;
+// Days a changed password lasts, for a user whose password runs out.
+constexpr int kKodeGyldigDage = 90;
 
 // The session's user as he is stored now; refuses when he is gone or inactive.
 TUserRecord SessionUser(const TCall &Call, sqlite3 *Db);

@@ -59,14 +59,13 @@ sikkerhed::LogonInfoState LogonInfo(sqlite3 *Db, const TUserRecord &User)
 // must be changed; a password that runs out tomorrow may be changed now. Empty when nothing is asked.
 generel::InvalidStateStates LogonSpoergsmaal(const TUserRecord &User)
 {
-    const QDate tomorrow = QDate::currentDate().addDays(1);
     const int today = Hovedmodul::Today();
     const TFejl *fejl = nullptr;
     if (User.PasswordMidlertidigt)
         fejl = &kKodeMidlertidig;
     else if (User.SkiftKodeSenest != 0 && User.SkiftKodeSenest <= today)
         fejl = &kKodeUdloebet;
-    else if (User.SkiftKodeSenest == tomorrow.year() * 10000 + tomorrow.month() * 100 + tomorrow.day())
+    else if (User.SkiftKodeSenest == Hovedmodul::Dato(QDate::currentDate().addDays(1)))
         fejl = &kKodeUdloeberIMorgen;
     if (!fejl)
         return {};
@@ -160,6 +159,10 @@ void RegisterLogon(TFacade &Facade)
             if (C.Server.Users.IsServiceAccount(user.UserId))
                 throw Refusal(kIngenAdgang);
             TUserDirectory::SetPassword(Db, user.UserId, hash);
+            // A password that runs out runs out a period after it was changed; one that never does stays so.
+            if (user.SkiftKodeSenest != 0)
+                TUserDirectory::SetSkiftKodeSenest(
+                    Db, user.UserId, Hovedmodul::Dato(QDate::currentDate().addDays(kKodeGyldigDage)));
         });
     });
 

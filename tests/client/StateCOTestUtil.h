@@ -139,8 +139,6 @@ inline std::shared_ptr<TValueState> MembersFromJson(const TWireType &Type, const
     return std::shared_ptr<TValueState>(slot, value);
 }
 
-// A value of its own for the i-th generated member: dates real dates, times real times, upper-cased texts
-// upper case.
 // A value of structure type Type with all members empty but the id, which is Id, as the wire writes it.
 inline boost::json::value HeldSample(const TWireType &Type, const std::string &Id)
 {
@@ -153,13 +151,19 @@ inline boost::json::value HeldSample(const TWireType &Type, const std::string &I
     return out;
 }
 
+// A value of its own for the i-th generated member: dates real dates, times real times, upper-cased texts
+// upper case.
 inline boost::json::value MemberSample(const TWireType &Type, const TClientMember &Member, int I)
 {
     switch (Type.Kind) {
     case TWireKind::Struct:
         return HeldSample(Type, "H" + std::to_string(I));
     case TWireKind::Sequence:
-        return boost::json::array{HeldSample(*Type.Element, "H" + std::to_string(I))};
+        if (Type.Element->Kind == TWireKind::Long)
+            return boost::json::array{1 + I, 2 + I, 3 + I};
+        if (Type.Element->Kind == TWireKind::Struct)
+            return boost::json::array{HeldSample(*Type.Element, "H" + std::to_string(I))};
+        break;
     case TWireKind::Long:
         if (Member.Date)
             return (2001 + I) * 10000 + (1 + I % 12) * 100 + 1 + I % 28;
@@ -179,14 +183,11 @@ inline boost::json::value MemberSample(const TWireType &Type, const TClientMembe
         return boost::json::object{{"value", 1}};
     case TWireKind::Octets:
         return boost::json::string("AQID" + std::string(I % 4 * 4, 'A'));
-    case TWireKind::Sequence:
-        if (Type.Element->Kind == TWireKind::Long)
-            return boost::json::array{1 + I, 2 + I, 3 + I};
-        [[fallthrough]];
     default:
-        ADD_FAILURE() << Member.Key << ": a client member of an unexpected kind";
-        return nullptr;
+        break;
     }
+    ADD_FAILURE() << Member.Key << ": a client member of an unexpected kind";
+    return nullptr;
 }
 
 // The sample written through the member's property, as a screen or SetPropertyByName writes it.

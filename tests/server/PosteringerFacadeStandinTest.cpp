@@ -195,6 +195,16 @@ TEST_F(PosteringerFacadeStandinTest, APostingWithoutAccountIsRefused)
     EXPECT_EQ(Count("SELECT count(*) FROM postering"), 0);
 }
 
+// An amount beyond what øre in 64 bits hold is refused as an unreadable argument; nothing is stored.
+TEST_F(PosteringerFacadeStandinTest, AnAmountBeyondWhatTheServerKeepsIsRefused)
+{
+    const auto par = NyEfterpostering(kFoder, 1e17, QChar(u'F'));
+    TMultiError *spoergsmaal = nullptr;
+    EXPECT_THROW(Facade().savePostering(0, par.second, par.first, spoergsmaal), EKOVSaveException);
+    EXPECT_TRUE(TKOVCorbaObject::IsNewID(par.first));
+    EXPECT_EQ(Count("SELECT count(*) FROM postering"), 0);
+}
+
 TEST_F(PosteringerFacadeStandinTest, TheAccountCardSumsTheTaxAndTheOperatingBasis)
 {
     Gem(NyEfterpostering(kFoder, 1000, QChar(u'F')));

@@ -93,17 +93,23 @@ std::string PostHeaders(const std::string &Length, const std::string &Cookie = {
     return headers + Length + "\r\n\r\n";
 }
 
-// The largest resident size the process has had, in KiB.
-qint64 PeakKilobytes(qint64 Pid)
+// A size of the process's memory in KiB: VmHWM the largest resident size it has had, VmRSS its
+// resident size now.
+qint64 Kilobytes(qint64 Pid, const QByteArray &Field)
 {
     QFile status(QStringLiteral("/proc/%1/status").arg(Pid));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+        if (line.startsWith(Field + ':'))
+            return line.mid(Field.size() + 1).trimmed().split(' ').value(0).toLongLong();
     }
     return -1;
+}
+
+qint64 PeakKilobytes(qint64 Pid)
+{
+    return Kilobytes(Pid, "VmHWM");
 }
 
 // A request of getApplicationContext for a setting named by Size letters: a body as large as wanted.
@@ -327,6 +333,27 @@ TEST_F(StandinTest, ManyLargeBodiesWithoutASessionCostLittleMemory)
     }
     // 128 MiB were sent; the server kept none of it.
     EXPECT_LT(PeakKilobytes(FServer->Pid()) - before, 48 * 1024);
+}
+
+// Every large call of a logged-on session gives its memory back, whichever of the server's threads
+// served it. ASan's allocator keeps what is freed in quarantine, so only a build with the C library's
+// allocator shows it.
+TEST_F(StandinTest, LargeCallsOfALoggedOnSessionGiveTheirMemoryBack)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "ASan's allocator keeps freed memory; the release build runs this test";
+#endif
+    LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    const std::string body = LargeRequest(9 << 20);
+    ASSERT_GT(body.size(), std::size_t(12) << 20);
+    TWireClient client(FServer->Port());
+    client.SetCookie(FSystem->GetSessionCookie().toStdString());
+    for (int i = 1; i <= 100; ++i) {
+        const TWireClient::TExchange exchange = client.Post(body);
+        ASSERT_EQ(exchange.Status, 200) << exchange.Error;
+        // The first call past the bound ends the test: without the bound the calls take gigabytes.
+        ASSERT_LT(Kilobytes(FServer->Pid(), "VmRSS"), 300 * 1024) << "after " << i << " calls";
+    }
 }
 
 // Room for one large body at a time.

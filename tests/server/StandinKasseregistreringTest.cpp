@@ -8,11 +8,13 @@
 #include <functional>
 #include <memory>
 #include <tuple>
+#include <utility>
 
 #include <QTemporaryDir>
 
 #include <QDate>
 #include <QFile>
+#include <QFileInfo>
 
 #include <sqlite3.h>
 
@@ -305,6 +307,49 @@ TEST_F(StandinKassePosteringTest, TheServersChecksRefuseAPostingAndStoreNothing)
     }
     EXPECT_EQ(Count("SELECT posterings_dato FROM eksternpostering WHERE id = ?1", laast->id()),
         laast->gammelPosteringsDato());
+}
+
+// An amount beyond what øre in 64 bits hold is refused as an unreadable argument, a day the calendar
+// lacks with the date error; neither is stored. The largest amounts that fit are stored to the øre.
+TEST_F(StandinKassePosteringTest, AnAmountOrADateNoPostingCanHoldIsRefused)
+{
+    const qint64 foer = Antal();
+    const std::pair<const char *, std::function<void(TEksternposteringState &)>> beloeb[] = {
+        {"amount", [](TEksternposteringState &P) { P.setBelob(1e17); }},
+        {"negative amount", [](TEksternposteringState &P) { P.setBelob(-1e17); }},
+        {"VAT", [](TEksternposteringState &P) { P.setBelobMoms(1e300); }},
+    };
+    for (const auto &[navn, aendr] : beloeb) {
+        SCOPED_TRACE(navn);
+        const EksternposteringState p = NyPostering(QStringLiteral("For stor"));
+        aendr(*p);
+        QString fejltekst;
+        try {
+            Gem(p);
+        } catch (const EApplicationExceptionState &e) {
+            fejltekst = e.errorText();
+        }
+        EXPECT_TRUE(fejltekst.startsWith(
+            QStringLiteral("Argumenterne til KasseregistreringFacade.savePostering kunne ikke læses: ")))
+            << fejltekst.toStdString();
+    }
+    for (const int dato : {20250230, 20250132, 20250100, 20250229}) {
+        SCOPED_TRACE(dato);
+        const EksternposteringState p = NyPostering(QStringLiteral("Ingen dag"));
+        p->setPosteringsDato(dato);
+        EXPECT_EQ(Koder(Gem(p).Fejl), QList<int>{1610002});
+    }
+    EXPECT_EQ(Antal(), foer);
+
+    const EksternposteringState stor = NyPostering(QStringLiteral("Stor"));
+    stor->setBelob(-1e16);
+    stor->setBelobMoms(9e15);
+    const TGemSvar svar = Gem(stor);
+    ASSERT_TRUE(svar.Fejl.isEmpty());
+    EXPECT_EQ(
+        Count("SELECT belob_oere FROM eksternpostering WHERE id = ?1", svar.Postering->id()), -1000000000000000000);
+    EXPECT_EQ(
+        Count("SELECT belob_moms_oere FROM eksternpostering WHERE id = ?1", svar.Postering->id()), 900000000000000000);
 }
 
 // A new posting gets an id and the next running number of its key, keeps every member the screens show
@@ -867,6 +912,8 @@ TEST_F(StandinKasseregistreringTest, GeneratePostingsAddsThemOrRefusesABadValue)
     ASSERT_TRUE(server.Start({QStringLiteral("--seed-demo"), QStringLiteral("--generate-postings"),
         QStringLiteral("10001:300"), QStringLiteral("--generate-postings"), QStringLiteral("10002:200")}))
         << server.Log().toStdString();
+    // The bulk inserts leave no write-ahead log behind them.
+    EXPECT_EQ(QFileInfo(server.DatabasePath() + QStringLiteral("-wal")).size(), 0);
     EXPECT_EQ(server.Stop(), 0);
     const auto antal = [&server](const char *Sql) {
         sqlite3 *db = nullptr;

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "StandinFixture.h"
+
 namespace {
 
 struct TRun
@@ -89,4 +91,20 @@ TEST(StandinOptionsTest, HelpAndOptionErrors)
         EXPECT_TRUE((c.ExitCode == 0 ? run.Output : run.Errors).contains(c.Text))
             << run.Output.toStdString() << run.Errors.toStdString();
     }
+}
+
+// A second server on a port in use would share its connections with the first at random.
+TEST(StandinOptionsTest, ASecondServerOnAPortInUseRefusesToStart)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    StandinTest::TStandinProcess first(folder.path());
+    ASSERT_TRUE(first.Start()) << first.Log().toStdString();
+    const QString address = QStringLiteral("127.0.0.1:%1").arg(first.Port());
+    const TRun second = RunStandin(
+        {QStringLiteral("--listen"), address, QStringLiteral("--db"), folder.filePath(QStringLiteral("second.db"))});
+    EXPECT_EQ(second.ExitCode, 1);
+    EXPECT_TRUE(second.Errors.contains(QStringLiteral("cannot listen on %1: the port is in use").arg(address)))
+        << second.Errors.toStdString();
+    EXPECT_TRUE(first.Running());
 }

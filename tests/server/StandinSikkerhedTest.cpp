@@ -32,6 +32,13 @@ int RefusalOf(const std::function<void()> &F)
     return 0;
 }
 
+// The day Dage from today as yyyymmdd.
+int Dato(int Dage)
+{
+    const QDate d = QDate::currentDate().addDays(Dage);
+    return d.year() * 10000 + d.month() * 100 + d.day();
+}
+
 QString Clear(const QString &WireText)
 {
     return RndCrypt::DeCryptString(WireText, QByteArray(kCredentialsKey));
@@ -60,6 +67,18 @@ protected:
         b->setBrugerType(Type);
         b->setNavn(QStringLiteral("Ny Bruger"));
         return b;
+    }
+
+    // The administrator gives DEMO's password these settings.
+    void GivDemoKode(bool Midlertidig, int SkiftKodeSenest)
+    {
+        LogOn(QStringLiteral("ADMIN"), QStringLiteral("admin"));
+        sikkerhed::BrugerState demo = FindBruger(QStringLiteral("DEMO"));
+        ASSERT_TRUE(demo);
+        demo->setPasswordMidlertidigt(Midlertidig);
+        demo->setSkiftKodeSenest(SkiftKodeSenest);
+        generel::InvalidStateStates fejl;
+        FFacade.gemBruger(demo, fejl);
     }
 
     bool CanLogOn(const QString &User, const QString &Password)
@@ -91,6 +110,7 @@ TEST_F(StandinSikkerhedTest, LogOnAnswersTheSessionUser)
         {QStringLiteral("ADMIN"), QStringLiteral("admin"), 1, QStringLiteral("admin@demolandbo.dk"), 0},
         {QStringLiteral("DEMO"), QStringLiteral("demo"), 10, QStringLiteral("konsulent@demolandbo.dk"), 2},
         {QStringLiteral("LANDMAND"), QStringLiteral("landmand"), 30, QString(), 2},
+        {QStringLiteral("BONDE"), QStringLiteral("bonde"), 30, QString(), 2},
         {QStringLiteral("AFVIST"), QStringLiteral("afvist"), 599, QString(), 0},
     };
     for (const TCase &c : cases) {
@@ -120,10 +140,6 @@ TEST_F(StandinSikkerhedTest, LogOnAnswersTheSessionUser)
 
 TEST_F(StandinSikkerhedTest, LogOnAsksForANewPasswordWhenTheOldOneRunsOut)
 {
-    const auto dato = [](int Dage) {
-        const QDate d = QDate::currentDate().addDays(Dage);
-        return d.year() * 10000 + d.month() * 100 + d.day();
-    };
     struct TCase
     {
         const char *Name;
@@ -133,21 +149,16 @@ TEST_F(StandinSikkerhedTest, LogOnAsksForANewPasswordWhenTheOldOneRunsOut)
     };
     const TCase cases[] = {
         {"no date", false, 0, 0},
-        {"in a week", false, dato(7), 0},
-        {"tomorrow", false, dato(1), 1202080},
-        {"today", false, dato(0), 1201040},
-        {"yesterday", false, dato(-1), 1201040},
-        {"temporary password", true, dato(7), 1201013},
+        {"in a week", false, Dato(7), 0},
+        {"tomorrow", false, Dato(1), 1202080},
+        {"today", false, Dato(0), 1201040},
+        {"yesterday", false, Dato(-1), 1201040},
+        {"temporary password", true, Dato(7), 1201013},
     };
     generel::InvalidStateStates fejl;
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.Name);
-        LogOn(QStringLiteral("ADMIN"), QStringLiteral("admin"));
-        sikkerhed::BrugerState demo = FindBruger(QStringLiteral("DEMO"));
-        ASSERT_TRUE(demo);
-        demo->setPasswordMidlertidigt(c.Midlertidig);
-        demo->setSkiftKodeSenest(c.SkiftKodeSenest);
-        FFacade.gemBruger(demo, fejl);
+        GivDemoKode(c.Midlertidig, c.SkiftKodeSenest);
 
         LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
         const sikkerhed::LogonInfoState info = FFacade.logPaa(QStringLiteral("testmaskine"), 0, fejl);
@@ -160,6 +171,45 @@ TEST_F(StandinSikkerhedTest, LogOnAsksForANewPasswordWhenTheOldOneRunsOut)
             ASSERT_EQ(fejl.size(), 1);
             EXPECT_EQ(fejl.first()->errorCode(), c.Code);
         }
+    }
+}
+
+// A password the user changes gets a new period: the next log-on asks nothing. A user whose password
+// never runs out keeps it so.
+TEST_F(StandinSikkerhedTest, AChangedPasswordRunsOutAPeriodLater)
+{
+    struct TCase
+    {
+        const char *Name;
+        bool Midlertidig;
+        int SkiftKodeSenest;
+        int Spoergsmaal; // asked before the change
+        int Efter;
+    };
+    const TCase cases[] = {
+        {"run out", false, Dato(-1), 1201040, Dato(90)},
+        {"runs out tomorrow", false, Dato(1), 1202080, Dato(90)},
+        {"temporary", true, Dato(7), 1201013, Dato(90)},
+        {"never runs out", false, 0, 0, 0},
+    };
+    QString kode = QStringLiteral("demo");
+    generel::InvalidStateStates fejl;
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        GivDemoKode(c.Midlertidig, c.SkiftKodeSenest);
+
+        LogOn(QStringLiteral("DEMO"), kode);
+        FFacade.logPaa(QStringLiteral("testmaskine"), 0, fejl);
+        EXPECT_EQ(fejl.isEmpty() ? 0 : fejl.first()->errorCode(), c.Spoergsmaal);
+        kode = QStringLiteral("ny-%1").arg(QLatin1String(c.Name));
+        FFacade.skiftPassword(Credential(kode), Credential(kode), c.Spoergsmaal != 0);
+
+        LogOn(QStringLiteral("DEMO"), kode);
+        FFacade.logPaa(QStringLiteral("testmaskine"), 0, fejl);
+        EXPECT_TRUE(fejl.isEmpty());
+        LogOn(QStringLiteral("ADMIN"), QStringLiteral("admin"));
+        EXPECT_EQ(FindBruger(QStringLiteral("DEMO"))->skiftKodeSenest(), c.Efter);
+        EXPECT_FALSE(FindBruger(QStringLiteral("DEMO"))->passwordMidlertidigt());
     }
 }
 
@@ -270,7 +320,7 @@ TEST_F(StandinSikkerhedTest, UsersAreSavedAndListedWithoutTheirPasswords)
         ids.append(Clear(b->brugerID()));
     }
     // The service account is nobody's to maintain.
-    EXPECT_EQ(ids, (QStringList{"ADMIN", "AFVIST", "DEMO", "KREDSADMIN", "LANDMAND"}));
+    EXPECT_EQ(ids, (QStringList{"ADMIN", "AFVIST", "BONDE", "DEMO", "KREDSADMIN", "LANDMAND"}));
     EXPECT_EQ(Clear(FindBruger(QStringLiteral("DEMO"))->kredsID()), QStringLiteral("DLB04"));
 
     sikkerhed::BrugerState ny = NyBruger(QStringLiteral("nybruger"), QStringLiteral("hemmelig1"), 10);
@@ -457,13 +507,13 @@ TEST_F(StandinSikkerhedTest, LegalisationsAreSavedListedAndDeleted)
     EXPECT_EQ(Clear(bruger->brugerID()), QStringLiteral("KREDSADMIN"));
     EXPECT_TRUE(bruger->password().isEmpty());
 
-    EXPECT_EQ(FFacade.listLegaliseringer(QString(), 10002).size(), 3);
-    EXPECT_EQ(FFacade.listLegaliseringer(QString(), 0).size(), 5);
+    EXPECT_EQ(FFacade.listLegaliseringer(QString(), 10002).size(), 4);
+    EXPECT_EQ(FFacade.listLegaliseringer(QString(), 0).size(), 7);
     EXPECT_EQ(FFacade.findAntalLegaliseringer(QStringLiteral("DLB04KREDSADMIN")), 1);
 
     gemt->setBrugerType(13);
     EXPECT_EQ(FFacade.gemLegalisering(gemt, bruger)->brugerType(), 13);
-    EXPECT_EQ(FFacade.listLegaliseringer(QString(), 0).size(), 5);
+    EXPECT_EQ(FFacade.listLegaliseringer(QString(), 0).size(), 7);
 
     ny->setEjendomsNummer(99999);
     EXPECT_EQ(RefusalOf([&] { FFacade.gemLegalisering(ny, bruger); }), 1005050);

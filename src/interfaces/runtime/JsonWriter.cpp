@@ -9,9 +9,7 @@
 
 namespace Wire {
 
-namespace {
-
-void AppendString(std::string &Out, boost::json::string_view Text)
+void AppendString(std::string &Out, std::string_view Text)
 {
     static constexpr char hex[] = "0123456789abcdef";
     Out.push_back('"');
@@ -56,6 +54,8 @@ void AppendString(std::string &Out, boost::json::string_view Text)
     Out.push_back('"');
 }
 
+namespace {
+
 template<class Int>
 void AppendInteger(std::string &Out, Int Value)
 {
@@ -94,7 +94,7 @@ void AppendCompact(std::string &Out, const boost::json::value &Value)
         AppendDouble(Out, Value.get_double());
         break;
     case boost::json::kind::string:
-        AppendString(Out, Value.get_string());
+        AppendString(Out, std::string_view(Value.get_string().data(), Value.get_string().size()));
         break;
     case boost::json::kind::array: {
         Out.push_back('[');
@@ -115,7 +115,7 @@ void AppendCompact(std::string &Out, const boost::json::value &Value)
             if (!first)
                 Out.push_back(',');
             first = false;
-            AppendString(Out, member.key());
+            AppendString(Out, std::string_view(member.key().data(), member.key().size()));
             Out.push_back(':');
             AppendCompact(Out, member.value());
         }
@@ -141,7 +141,7 @@ std::string CompactText(const boost::json::object &Object)
         if (!first)
             out.push_back(',');
         first = false;
-        AppendString(out, member.key());
+        AppendString(out, std::string_view(member.key().data(), member.key().size()));
         out.push_back(':');
         AppendCompact(out, member.value());
     }

@@ -6,6 +6,7 @@
 // own serializer writes 2.5 as "2.5E0").
 
 #include <string>
+#include <string_view>
 
 #include <QString>
 
@@ -14,6 +15,8 @@
 namespace Wire {
 
 void AppendCompact(std::string &Out, const boost::json::value &Value);
+// UTF-8 text as a JSON string, escaped as above.
+void AppendString(std::string &Out, std::string_view Text);
 std::string CompactText(const boost::json::value &Value);
 std::string CompactText(const boost::json::object &Object);
 QString CompactQString(const boost::json::object &Object);

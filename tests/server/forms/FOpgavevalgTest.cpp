@@ -25,6 +25,7 @@
 #include "controls/Q27Panel.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVForm.h"
+#include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVSystemClass.h"
 #include "modules/bestillingsmodul/forms/BestillingsmodulModule.h"
 #include "modules/fakturering/forms/FaktureringModule.h"
@@ -404,6 +405,69 @@ TEST_F(OpgavevalgTest, TheLogoChoiceIsKeptPerProperty)
     facade->writeStringConfig(5001, noegle, QString());
     EXPECT_EQ(laes(5001), QString());
 }
+
+// Each demo user's walk through the log-on and the task selection: a property opened, the VAT task chosen
+// and "Ret opgave" begun where the user may. Every error text shown on the way (message
+// boxes and the error panel) is one the demo data holds, none "ikke defineret".
+struct TDemoVandring
+{
+    const char *Bruger;
+    const char *Kode;
+    const char *Ejendom; // given at log-on
+    bool AabnIVinduet; // 10001 opened in the window
+    int Vist; // a code the walk shows; 0: none in particular
+};
+
+class OpgavevalgDemoTest : public OpgavevalgTest, public ::testing::WithParamInterface<TDemoVandring>
+{ };
+
+TEST_P(OpgavevalgDemoTest, TheDemoShowsNoUndefinedErrorText)
+{
+    const TDemoVandring &v = GetParam();
+    Execute("UPDATE opgavevalg SET medlemmer = json_set(medlemmer, '$.datoSidsteAfstemning', 20240101, '$.opgave', 2,"
+            " '$.skatIBrug', json('false'), '$.driftIBrug', json('false')) WHERE system_nummer = 5001");
+    QStringList sete;
+    QList<int> koder;
+    const auto saml = [&](TfrmOpgavevalg *Form) {
+        Vent();
+        for (int i = 0; i < Form->fmErrorPanel->LinjeAntal(); ++i) {
+            sete.append(Form->fmErrorPanel->LinjeTekst(i));
+            if (const TKOVError *fejl = Form->fmErrorPanel->LinjeFejl(i))
+                koder.append(fejl->Code());
+        }
+        sete += FBeskeder;
+        FBeskeder.clear();
+    };
+    TfrmOpgavevalg *form
+        = LogInd(QString::fromLatin1(v.Bruger), QString::fromLatin1(v.Kode), QString::fromLatin1(v.Ejendom));
+    ASSERT_NE(form, nullptr);
+    saml(form);
+    if (v.AabnIVinduet) {
+        AabnEjendom(form, QStringLiteral("10001"));
+        if (HasFatalFailure())
+            return;
+        saml(form);
+    }
+    form->fmOpgaver->panOpgMoms->setFocus();
+    saml(form);
+    if (form->mniRet->isEnabled()) {
+        Tryk(Qt::Key_R, Qt::ControlModifier);
+        saml(form);
+    }
+    if (v.Vist != 0) {
+        EXPECT_TRUE(koder.contains(v.Vist));
+    }
+    for (const QString &tekst : sete)
+        EXPECT_FALSE(tekst.contains(QStringLiteral("ikke defineret"))) << tekst.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(DemoUsers, OpgavevalgDemoTest,
+    ::testing::Values(TDemoVandring{"DEMO", "demo", "", true, 1501050},
+        TDemoVandring{"BONDE", "bonde", "10001", false, 0},
+        // A subject consultant is asked for the property number and left there.
+        TDemoVandring{"LANDMAND", "landmand", "", false, 1501090},
+        TDemoVandring{"KREDSADMIN", "kredsadm", "", false, 0}, TDemoVandring{"ADMIN", "admin", "", true, 0}),
+    [](const ::testing::TestParamInfo<TDemoVandring> &Info) { return std::string(Info.param.Bruger); });
 
 } // namespace
 } // namespace StandinTest

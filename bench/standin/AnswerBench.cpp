@@ -1,0 +1,182 @@
+// The stand-in's side of a cash-book page: the dispatcher's call for the 85 postings after a cursor in the
+// middle of a property's 100,000 (the SQL, the handler and the answer text the server sends), and the
+// answer text of such a page alone, written by the server and, for comparison, as the generic value tree
+// of the wire that the client's requests use.
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include <QTemporaryDir>
+
+#include <boost/json/object.hpp>
+
+#include <benchmark/benchmark.h>
+
+#include <sqlite3.h>
+
+#include "DemoData.h"
+#include "StandinContext.h"
+#include "StandinDatabase.h"
+#include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_s.h"
+#include "interfaces/runtime/JsonWriter.h"
+#include "interfaces/runtime/WireCodec.h"
+#include "modules/Kasseregistrering.h"
+#include "modules/StandinModules.h"
+#include "platform/WireCipher.h"
+
+namespace {
+
+constexpr int kPostings = 100000;
+constexpr int kPage = 85;
+
+// A database with the demo data and kPostings generated postings of property 10001, the handlers of every
+// module, and a session of the consultant.
+class TServer
+{
+public:
+    TServer()
+    {
+        if (!FFolder.isValid())
+            throw std::runtime_error("no temporary folder");
+        FDb.emplace(FFolder.filePath(QStringLiteral("standin.db")));
+        for (const TStandinModule *module : StandinModules()) {
+            if (module->CreateSchema)
+                FDb->Transaction([module](sqlite3 *Db) { module->CreateSchema(Db); });
+        }
+        FContext = std::make_unique<TStandinContext>(*FDb, FCipher, QByteArray(), 10, 10);
+        LoadDemoData(*FDb, QStringLiteral("Q27SERVICE"));
+        FDb->Transaction([](sqlite3 *Db) { GenererPosteringerForEjendom(Db, 10001, kPostings); });
+        for (const TStandinModule *module : StandinModules())
+            module->RegisterHandlers(FContext->Dispatcher);
+        FSession = FContext->Sessions.LogOn(
+            {}, TSessionUser{QStringLiteral("DEMO"), QStringLiteral("Demo Konsulent"), 10, 4, false}, {});
+    }
+
+    TStandinContext &Context() { return *FContext; }
+    const std::string &Session() const { return FSession; }
+
+private:
+    QTemporaryDir FFolder;
+    std::optional<TStandinDatabase> FDb;
+    TWireCipher FCipher{QByteArray(32, 'k'), QByteArray(16, 'i')};
+    std::unique_ptr<TStandinContext> FContext;
+    std::string FSession;
+};
+
+TServer &Server()
+{
+    static TServer server;
+    return server;
+}
+
+const TWireOperation &ListPosteringer()
+{
+    return *Wire::FindOperation(kasseregistrering::KasseregistreringFacade::WireInterface, "listPosteringer");
+}
+
+// The request of the page after the first posting of 2024: its key, as the client sends it for a cursor.
+boost::json::object PageRequest(int Antal, const kasseregistrering::EksternposteringState &Cursor)
+{
+    auto param = std::make_shared<kasseregistrering::TListEksternposteringSoegeParamState>();
+    param->setSystemNummer(5001);
+    param->setFremad(true);
+    param->setAntalPosteringer(Antal);
+    if (Cursor) {
+        param->setSidstePosteringsDato(Cursor->posteringsDato());
+        param->setSidstePosteringsType(Cursor->posteringsType());
+        param->setSidsteIndberetterKode(Cursor->indberetterKode());
+        param->setSidstePosteringsundertype(Cursor->posteringsundertype());
+        param->setSidsteLoebenummer(Cursor->lobenummerPostering());
+        param->setInkluderAngivnePostering(false);
+    } else {
+        param->setFraGivenDato(20240101);
+    }
+    boost::json::object request;
+    request["facadeClassName"] = std::string(kasseregistrering::KasseregistreringFacade::WireInterface.Name);
+    request["methodName"] = "listPosteringer";
+    const TWireOperation &op = ListPosteringer();
+    TCallArgs args(op);
+    *static_cast<kasseregistrering::ListEksternposteringSoegeParamState *>(args.Pointers()[0]) = param;
+    Wire::WriteArgs(request, op, args.Pointers());
+    return request;
+}
+
+// The page's postings as the handler answers them.
+class TPage
+{
+public:
+    TPage()
+        : FArgs(ListPosteringer())
+    {
+        TServer &server = Server();
+        TCallArgs first(ListPosteringer());
+        const auto call = [&](const boost::json::object &Request, TCallArgs &Args) {
+            Wire::ReadArgs(Request, ListPosteringer(), Args.Pointers());
+            const TStandinSkeleton *skeleton = server.Context().Dispatcher.FindSkeleton(
+                kasseregistrering::KasseregistreringFacade::WireInterface.Name);
+            const std::size_t index = std::size_t(&ListPosteringer() - skeleton->Interface().Operations);
+            TCall c{server.Context(), ListPosteringer(), server.Session(),
+                TSessionUser{QStringLiteral("DEMO"), QString(), 10, 4, false}, {}};
+            skeleton->Served(index)->Invoke(c, Args.Pointers(), Args.ResultPointer());
+        };
+        call(PageRequest(1, nullptr), first);
+        const auto &cursor = *static_cast<const kasseregistrering::EksternposteringStateArray *>(first.ResultPointer());
+        FRequest = PageRequest(kPage, cursor.value(0));
+        call(FRequest, FArgs);
+        if (static_cast<const kasseregistrering::EksternposteringStateArray *>(FArgs.ResultPointer())->size() != kPage)
+            throw std::runtime_error("the page is short");
+    }
+
+    const boost::json::object &Request() const { return FRequest; }
+    const TCallArgs &Args() const { return FArgs; }
+
+private:
+    boost::json::object FRequest;
+    TCallArgs FArgs;
+};
+
+TPage &Page()
+{
+    static TPage page;
+    return page;
+}
+
+void BM_PostingPageCall(benchmark::State &State)
+{
+    TServer &server = Server();
+    const boost::json::object &request = Page().Request();
+    for (auto _ : State) {
+        TDispatcher::TResult result = server.Context().Dispatcher.Call(server.Context(), request, server.Session());
+        benchmark::DoNotOptimize(result.Answer);
+    }
+    State.SetItemsProcessed(State.iterations() * kPage);
+}
+BENCHMARK(BM_PostingPageCall)->Unit(benchmark::kMicrosecond);
+
+void BM_PostingPageAnswerText(benchmark::State &State)
+{
+    const TCallArgs &args = Page().Args();
+    for (auto _ : State) {
+        std::string text = TDispatcher::AnswerText(ListPosteringer(), args.Pointers(), args.ResultPointer());
+        benchmark::DoNotOptimize(text);
+    }
+    State.SetItemsProcessed(State.iterations() * kPage);
+}
+BENCHMARK(BM_PostingPageAnswerText)->Unit(benchmark::kMicrosecond);
+
+void BM_PostingPageAnswerAsValueTree(benchmark::State &State)
+{
+    const TCallArgs &args = Page().Args();
+    for (auto _ : State) {
+        boost::json::object answer;
+        Wire::WriteAnswer(answer, ListPosteringer(), args.Pointers(), args.ResultPointer());
+        std::string text = Wire::CompactText(answer);
+        benchmark::DoNotOptimize(text);
+    }
+    State.SetItemsProcessed(State.iterations() * kPage);
+}
+BENCHMARK(BM_PostingPageAnswerAsValueTree)->Unit(benchmark::kMicrosecond);
+
+} // namespace
