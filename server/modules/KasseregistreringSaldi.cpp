@@ -89,7 +89,7 @@ kasseregistrering::PrimoSaldoStateArray ListPrimoSaldi(
 
 // All lines or none: a line on an account outside the chart or of a payment type the property does not
 // have, or an opening date outside its open accounting years, stores nothing.
-void SavePrimoSaldi(sqlite3 *Db, int SystemNummer, int PrimoDatoInd,
+void SavePrimoSaldi(const TCall &Call, sqlite3 *Db, int SystemNummer, int PrimoDatoInd,
     const kasseregistrering::PrimoSaldoStateArray &Linier, generel::InvalidStateStates &Fejlliste)
 {
     Hovedmodul::KontrollerEjendom(Db, SystemNummer);
@@ -124,7 +124,7 @@ void SavePrimoSaldi(sqlite3 *Db, int SystemNummer, int PrimoDatoInd,
             .Bind(2, l->betalingsArtNummer())
             .Bind(3, PrimoDatoInd)
             .Bind(4, l->grundKontoNummer() * 100 + l->specKontoNummer())
-            .Bind(5, Oere(l->primoSaldo()))
+            .Bind(5, Hovedmodul::Hundrededele(Call, l->primoSaldo()))
             .Run();
     }
 }
@@ -280,7 +280,7 @@ void RegisterSaldi(TFacade &Facade)
     });
     Facade.savePrimoSaldi(TAccess::Session, [](TCall &C, TFacade::TSavePrimoSaldi &A) {
         C.Server.Db.Transaction(
-            [&A](sqlite3 *Db) { SavePrimoSaldi(Db, A.systemNummer, A.primoDato, A.primoSaldi, A.fejl); });
+            [&C, &A](sqlite3 *Db) { SavePrimoSaldi(C, Db, A.systemNummer, A.primoDato, A.primoSaldi, A.fejl); });
     });
     Facade.listSaldoPrBetArt(TAccess::Session, [](TCall &C, TFacade::TListSaldoPrBetArt &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) { return ListSaldoPrBetArt(Db, A.systemNummer); });
