@@ -159,6 +159,8 @@ inline boost::json::value MemberSample(const TWireType &Type, const TClientMembe
     case TWireKind::Struct:
         return HeldSample(Type, "H" + std::to_string(I));
     case TWireKind::Sequence:
+        if (Type.Element->Kind == TWireKind::Long)
+            return boost::json::array{1 + I, 2 + I, 3 + I};
         return boost::json::array{HeldSample(*Type.Element, "H" + std::to_string(I))};
     case TWireKind::Long:
         if (Member.Date)
@@ -179,10 +181,6 @@ inline boost::json::value MemberSample(const TWireType &Type, const TClientMembe
         return boost::json::object{{"value", 1}};
     case TWireKind::Octets:
         return boost::json::string("AQID" + std::string(I % 4 * 4, 'A'));
-    case TWireKind::Sequence:
-        if (Type.Element->Kind == TWireKind::Long)
-            return boost::json::array{1 + I, 2 + I, 3 + I};
-        [[fallthrough]];
     default:
         ADD_FAILURE() << Member.Key << ": a client member of an unexpected kind";
         return nullptr;
