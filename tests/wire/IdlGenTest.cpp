@@ -76,6 +76,10 @@ TEST(IdlGen, FaultyIdlIsRefusedWithItsPlace)
         {"module m;\n@client(\"TAStateCO\") @load(\"sideways\") struct A { long x; };", "@load takes"},
         {"module m;\n@client(\"TAStateCO\") @load(\"wireOrder\", \"typedLast\") struct A { long x; };",
             "exclude each other"},
+        {"module m;\n@client(\"TAStateCO\") @properties(\"x\") @load(\"typedLast\", \"propertyOrder\") struct A { long "
+         "x; };",
+            "exclude each other"},
+        {"module m;\n@client(\"TAStateCO\") @load(\"propertyOrder\") struct A { long x; };", "needs @properties"},
         {"module m;\n@load(\"tracked\") struct A { long x; };", "@load needs @client"},
         {"module m;\n@client(\"TAStateCO\") struct A { @held sequence<long> x; };", "@held is a structure"},
         {"module m;\nstruct B { long y; };\n@client(\"TAStateCO\") @properties(\"b\") struct A { @held B b; };",

@@ -917,6 +917,16 @@ std::string FieldFromValue(const TClientMember &M)
     return M.Field + " = " + (M.Enum.empty() ? read : "static_cast<int>(" + read + ")") + ";";
 }
 
+// The members of a class loading in the order of its @properties, each read as LoadInOrder reads it.
+std::string LoadInPropertyOrder(const TClientClass &C, const char *Indent)
+{
+    std::ostringstream s;
+    for (const auto &p : C.Properties)
+        if (p.Member)
+            s << Indent << (p.Member->Typed.empty() ? FieldFromValue(*p.Member) : TypedFromValue(*p.Member)) << "\n";
+    return s.str();
+}
+
 // MembersFromValue of a class with @load: a typed member loaded without tracking writes like a field,
 // with it it gives its own change hooks.
 std::string LoadInOrder(const TClientClass &C)
@@ -931,14 +941,17 @@ std::string LoadInOrder(const TClientClass &C)
     if (untracked)
         s << "    {\n        const bool tracking = Tracking();\n        SetTracking(false);\n"
           << "        auto restore = qScopeGuard([this, tracking] { SetTracking(tracking); });\n";
-    for (const auto &m : C.Members)
-        if (!m.Typed.empty())
-            s << indent << TypedFromValue(m) << "\n";
-        else if (C.Decl->WireOrderLoad)
-            s << indent << FieldFromValue(m) << "\n";
+    if (C.Decl->PropertyOrderLoad)
+        s << LoadInPropertyOrder(C, indent);
+    else
+        for (const auto &m : C.Members)
+            if (!m.Typed.empty())
+                s << indent << TypedFromValue(m) << "\n";
+            else if (C.Decl->WireOrderLoad)
+                s << indent << FieldFromValue(m) << "\n";
     if (untracked)
         s << "    }\n";
-    if (!C.Decl->WireOrderLoad && !C.Decl->TypedLastLoad)
+    if (!C.Decl->WireOrderLoad && !C.Decl->TypedLastLoad && !C.Decl->PropertyOrderLoad)
         for (const auto &m : C.Members)
             if (m.Typed.empty())
                 s << "    " << FieldFromValue(m) << "\n";

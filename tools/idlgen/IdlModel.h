@@ -120,10 +120,11 @@ struct TDecl : TAnnotated
     std::string ClientFolder; // the module folder of the client class when not the structure's module
     std::string ServerName; // the server's class name when not <package>.server.<structure>
     // "@load": typed members load with tracking on, each with its change hooks; all members load in wire
-    // order; the typed ones load after the others.
+    // order; the typed ones load after the others; all members load in the order of @properties.
     bool TrackedLoad = false;
     bool WireOrderLoad = false;
     bool TypedLastLoad = false;
+    bool PropertyOrderLoad = false;
     bool PlainGetters = false; // getters read the fields without completing a partial load
 };
 

@@ -337,11 +337,15 @@ void ParseLoad(TDecl &Decl)
             Decl.WireOrderLoad = true;
         else if (word == "typedLast")
             Decl.TypedLastLoad = true;
+        else if (word == "propertyOrder")
+            Decl.PropertyOrderLoad = true;
         else
-            throw EIdlError(
-                load->Where, "@load takes \"tracked\", \"wireOrder\" and \"typedLast\", not \"" + word + "\"");
-    if (Decl.WireOrderLoad && Decl.TypedLastLoad)
-        throw EIdlError(load->Where, "@load: \"wireOrder\" and \"typedLast\" exclude each other");
+            throw EIdlError(load->Where,
+                "@load takes \"tracked\", \"wireOrder\", \"typedLast\" and \"propertyOrder\", not \"" + word + "\"");
+    if (Decl.WireOrderLoad + Decl.TypedLastLoad + Decl.PropertyOrderLoad > 1)
+        throw EIdlError(load->Where, "@load: \"wireOrder\", \"typedLast\" and \"propertyOrder\" exclude each other");
+    if (Decl.PropertyOrderLoad && !Decl.Find("properties"))
+        throw EIdlError(load->Where, "@load(\"propertyOrder\") needs @properties");
 }
 
 void ParseStruct(TLexer &Lex, TDecl &Decl)
