@@ -161,6 +161,13 @@ inline boost::json::value MemberSample(const TWireType &Type, const TClientMembe
     case TWireKind::Sequence:
         if (Type.Element->Kind == TWireKind::Long)
             return boost::json::array{1 + I, 2 + I, 3 + I};
+        if (Type.Element->Kind == TWireKind::Boolean) {
+            // Twelve flags: as many as a class that fills a short list up keeps.
+            boost::json::array flags;
+            for (int f = 0; f < 12; ++f)
+                flags.push_back((f + I) % 3 == 0);
+            return flags;
+        }
         return boost::json::array{HeldSample(*Type.Element, "H" + std::to_string(I))};
     case TWireKind::Long:
         if (Member.Date)

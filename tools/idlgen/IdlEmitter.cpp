@@ -823,15 +823,27 @@ struct TClientClass
 bool PlainSequence(const TMember &Member, TClientMember &C)
 {
     const TTypeRef &e = Resolved(*Resolved(Member.Type).Element);
-    if (e.Element || (e.Builtin != TBuiltin::Octet && e.Builtin != TBuiltin::Long))
+    if (e.Element || (e.Builtin != TBuiltin::Octet && e.Builtin != TBuiltin::Long && e.Builtin != TBuiltin::Boolean))
         return false;
     if (Member.Date || Member.UpCase || Member.ZeroForNull || Member.ReadOnly || Member.OwnGetter)
         throw EIdlError(
             Member.Where, "a sequence member takes no @date, @upcase, @zeroForNull, @readOnly or @ownGetter");
-    C.Getter = C.FieldType = e.Builtin == TBuiltin::Octet ? "QByteArray" : "QList<int>";
+    C.Getter = C.FieldType = e.Builtin == TBuiltin::Octet ? "QByteArray"
+        : e.Builtin == TBuiltin::Long                     ? "QList<int>"
+                                                          : "QList<bool>";
     C.ByRef = true;
     C.Sequence = true;
     return true;
+}
+
+// The getter of a @refGetter sequence on a non-const object: the field itself, which a caller changes
+// without a change notice; a const object still gets a copy through the usual getter.
+std::string RefGetter(const TDecl &Decl, const TClientMember &M)
+{
+    if (!M.Sequence)
+        throw EIdlError(M.Member->Where, "@refGetter is for a sequence of numbers, booleans or bytes");
+    const std::string check = Decl.PlainGetters ? "" : "CheckLoaded(QStringLiteral(" + Quote(M.Property) + ")); ";
+    return "    " + M.Getter + " &" + M.Property + "() { " + check + "return " + M.Field + "; }";
 }
 
 // The typed values a long member may be held as besides a date: the field's factory in the base class,
@@ -1191,6 +1203,8 @@ std::string TUnitWriter::ClientHeader()
             else
                 lines.push_back("    " + m.Getter + " " + m.Property + "() const { return Loaded(" + name + ", "
                     + m.Field + "); }");
+            if (m.Member->RefGetter)
+                lines.push_back(RefGetter(*c.Decl, m));
             if (m.Member->OwnSetter || m.Member->ReadOnly)
                 continue;
             if (!m.Typed.empty() || !m.Enum.empty())

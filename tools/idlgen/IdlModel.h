@@ -68,6 +68,7 @@ struct TMember : TAnnotated
     bool ReadOnly = false; // no setter: a read-only property that Assign leaves alone
     bool NotAssigned = false; // Assign leaves it alone
     bool OwnGetter = false; // the class writes the getter itself
+    bool RefGetter = false; // a sequence's getter on a non-const object hands out the field to write
     bool ZeroForNull = false; // sent as 0 when it holds the empty value; the field keeps it
     std::string Typed; // a long held as another typed value than a date: "TKOVTime", "TKOVSENumber"
     std::string EmptyAs; // the wire value of the empty date, when it is not 0

@@ -172,7 +172,7 @@ const std::map<std::string, int> kClientAnnotations = {{"client", -1}, {"propert
     {"ownCopyState", 0}, {"onlySent", 0}, {"onlyReceived", 0}, {"afterLoad", 0}, {"beforeSend", 0},
     {"clientInclude", -1}, {"date", 0}, {"upcase", 0}, {"notOnClient", 0}, {"property", 1}, {"ownSetter", 0},
     {"typeName", 1}, {"readOnly", 0}, {"notAssigned", 0}, {"ownGetter", 0}, {"serverName", 1}, {"zeroForNull", 0},
-    {"time", 0}, {"seNumber", 0}, {"emptyAs", 1}, {"held", 0}, {"load", -1}, {"plainGetters", 0}};
+    {"time", 0}, {"seNumber", 0}, {"emptyAs", 1}, {"held", 0}, {"load", -1}, {"plainGetters", 0}, {"refGetter", 0}};
 
 int ArgCount(const std::string &Name)
 {
@@ -358,7 +358,7 @@ void ParseStruct(TLexer &Lex, TDecl &Decl)
         m.Annotations = ParseAnnotations(Lex);
         Allow(m.Annotations,
             {"secret", "key", "date", "upcase", "notOnClient", "property", "ownSetter", "typeName", "readOnly",
-                "notAssigned", "ownGetter", "zeroForNull", "time", "seNumber", "emptyAs", "held"},
+                "notAssigned", "ownGetter", "zeroForNull", "time", "seNumber", "emptyAs", "held", "refGetter"},
             "a structure member");
         m.Where = Lex.Where();
         m.Type = ParseType(Lex, false);
@@ -376,6 +376,7 @@ void ParseStruct(TLexer &Lex, TDecl &Decl)
         m.ReadOnly = m.Has("readOnly");
         m.NotAssigned = m.Has("notAssigned");
         m.OwnGetter = m.Has("ownGetter");
+        m.RefGetter = m.Has("refGetter");
         m.ZeroForNull = m.Has("zeroForNull");
         if (m.ReadOnly && m.OwnSetter)
             throw EIdlError(m.Where, "@readOnly and @ownSetter: a read-only property has no setter");
