@@ -795,6 +795,7 @@ struct TClientMember
     std::string EnumName;
     bool ByRef = false; // the setter takes a const reference
     bool Sequence = false; // a sequence of numbers or bytes, carried but never published
+    bool Texts = false; // a sequence of texts, published as a variant holding the list
     std::string Typed; // the typed value class of a typed member (TKOVDate, TKOVTime, TKOVSENumber)
     const TDecl *Held = nullptr; // the structure of a member held as its values (@held)
 };
@@ -823,15 +824,23 @@ struct TClientClass
 bool PlainSequence(const TMember &Member, TClientMember &C)
 {
     const TTypeRef &e = Resolved(*Resolved(Member.Type).Element);
-    if (e.Element || (e.Builtin != TBuiltin::Octet && e.Builtin != TBuiltin::Long && e.Builtin != TBuiltin::Boolean))
+    const bool texts = !e.Element && (e.Builtin == TBuiltin::String || e.Builtin == TBuiltin::WString);
+    if (!texts
+        && (e.Element
+            || (e.Builtin != TBuiltin::Octet && e.Builtin != TBuiltin::Long && e.Builtin != TBuiltin::Boolean)))
         return false;
     if (Member.Date || Member.UpCase || Member.ZeroForNull || Member.ReadOnly || Member.OwnGetter)
         throw EIdlError(
             Member.Where, "a sequence member takes no @date, @upcase, @zeroForNull, @readOnly or @ownGetter");
+    C.ByRef = true;
+    if (texts) {
+        C.Getter = C.FieldType = "QStringList";
+        C.Texts = true;
+        return true;
+    }
     C.Getter = C.FieldType = e.Builtin == TBuiltin::Octet ? "QByteArray"
         : e.Builtin == TBuiltin::Long                     ? "QList<int>"
                                                           : "QList<bool>";
-    C.ByRef = true;
     C.Sequence = true;
     return true;
 }
@@ -844,6 +853,14 @@ std::string RefGetter(const TDecl &Decl, const TClientMember &M)
         throw EIdlError(M.Member->Where, "@refGetter is for a sequence of numbers, booleans or bytes");
     const std::string check = Decl.PlainGetters ? "" : "CheckLoaded(QStringLiteral(" + Quote(M.Property) + ")); ";
     return "    " + M.Getter + " &" + M.Property + "() { " + check + "return " + M.Field + "; }";
+}
+
+// The class record reaches a sequence of texts through a variant holding the list.
+std::vector<std::string> TextsAsVariant(const TClientMember &M)
+{
+    return {"    QVariant " + M.Property + "AsVariant() const { return " + M.Property + "(); }",
+        "    void Set" + M.Property + "AsVariant(const QVariant &Value) { Set" + M.Property
+            + "(Value.toStringList()); }"};
 }
 
 // The typed values a long member may be held as besides a date: the field's factory in the base class,
@@ -1154,7 +1171,8 @@ std::string TUnitWriter::ClientHeader()
     std::ostringstream h;
     h << Banner(FModule) << "#pragma once\n\n// The members of the client objects that mirror a structure of the "
       << "module: a class puts\n// Q27_CLIENT_MEMBERS(<class>) right after KOV_CLASS.\n\n"
-      << "#include <cstddef>\n#include <memory>\n\n#include <QList>\n#include <QString>\n\n"
+      << "#include <cstddef>\n#include <memory>\n\n#include <QList>\n#include <QString>\n#include "
+         "<QStringList>\n#include <QVariant>\n\n"
       << "#include \"modules/main/Q27CorbaObject.h\"\n\nnamespace " << FModule.Ns << " {\n\n";
     std::set<std::string> enums;
     for (const auto &c : classes) {
@@ -1229,6 +1247,10 @@ std::string TUnitWriter::ClientHeader()
         lines.push_back("    void MembersToValue(" + value + " &Value) const;");
         lines.push_back("    /* The generated members from a value, dates first, without notices. */");
         lines.push_back("    void MembersFromValue(const " + value + " &Value);");
+        for (const auto &m : c.Members)
+            if (m.Texts)
+                for (auto &line : TextsAsVariant(m))
+                    lines.push_back(std::move(line));
         lines.push_back("");
         lines.push_back("private:");
         if (c.Decl->AfterLoad)
@@ -1289,9 +1311,10 @@ std::string TUnitWriter::ClientSource()
                 continue;
             const std::string name = p.Member ? p.Member->Property : p.Own;
             const bool readOnly = p.ReadOnly || (p.Member && p.Member->Member->ReadOnly);
-            s << "\n    ." << (readOnly ? "ReadOnly(" : "Property(") << Quote(name) << ", &" << cls << "::" << name;
+            const std::string accessor = p.Member && p.Member->Texts ? name + "AsVariant" : name;
+            s << "\n    ." << (readOnly ? "ReadOnly(" : "Property(") << Quote(name) << ", &" << cls << "::" << accessor;
             if (!readOnly)
-                s << ", &" << cls << "::Set" << name;
+                s << ", &" << cls << "::Set" << accessor;
             s << ")";
             if (p.Member && !p.Member->Member->TypeName.empty())
                 s << "\n    .Type(" << Quote(p.Member->Member->TypeName) << ")";
