@@ -81,6 +81,7 @@ TEST(IdlGen, FaultyIdlIsRefusedWithItsPlace)
             "exclude each other"},
         {"module m;\n@client(\"TAStateCO\") @load(\"propertyOrder\") struct A { long x; };", "needs @properties"},
         {"module m;\n@load(\"tracked\") struct A { long x; };", "@load needs @client"},
+        {"module m;\n@client(\"TAStateCO\") @ownTypedLoad @load(\"tracked\") struct A { long x; };", "takes no @load"},
         {"module m;\n@client(\"TAStateCO\") struct A { @refGetter long x; };", "@refGetter is for a sequence"},
         {"module m;\n@client(\"TAStateCO\") struct A { @held sequence<long> x; };", "@held is a structure"},
         {"module m;\nstruct B { long y; };\n@client(\"TAStateCO\") @properties(\"b\") struct A { @held B b; };",

@@ -1261,6 +1261,11 @@ std::string TUnitWriter::ClientHeader()
             lines.push_back("    /* Written by the class: members taken from client values before they are sent. */");
         if (c.Decl->BeforeSend)
             lines.push_back("    void BeforeSend();");
+        if (c.Decl->OwnTypedLoad)
+            lines.push_back(
+                "    /* Written by the class: its own typed values from a value, loaded like the typed members. */");
+        if (c.Decl->OwnTypedLoad)
+            lines.push_back("    void OwnTypedFromValue(const " + value + " &Value);");
         for (const auto &m : c.Members) {
             if (m.Member->Date)
                 lines.push_back(
@@ -1399,13 +1404,15 @@ std::string TUnitWriter::ClientSource()
             s << LoadInOrder(c) << "}\n";
             continue;
         }
-        if (c.HasTyped) {
+        if (c.HasTyped || c.Decl->OwnTypedLoad) {
             s << "    // The dates first: a date the calendar does not know stops the load before anything changed.\n"
               << "    {\n        const bool tracking = Tracking();\n        SetTracking(false);\n"
               << "        auto restore = qScopeGuard([this, tracking] { SetTracking(tracking); });\n";
             for (const auto &m : c.Members)
                 if (!m.Typed.empty())
                     s << "        " << TypedFromValue(m) << "\n";
+            if (c.Decl->OwnTypedLoad)
+                s << "        OwnTypedFromValue(Value);\n";
             s << "    }\n";
         }
         for (const auto &m : c.Members) {

@@ -127,6 +127,7 @@ struct TDecl : TAnnotated
     bool TypedLastLoad = false;
     bool PropertyOrderLoad = false;
     bool PlainGetters = false; // getters read the fields without completing a partial load
+    bool OwnTypedLoad = false; // the class loads typed values of its own from the value, after the typed members
 };
 
 struct TModule : TAnnotated

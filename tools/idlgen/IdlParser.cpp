@@ -168,11 +168,12 @@ private:
 };
 
 // The client-object annotations and how many texts each takes (-1: one or more).
-const std::map<std::string, int> kClientAnnotations = {{"client", -1}, {"properties", -1}, {"ownAssign", 0},
-    {"ownCopyState", 0}, {"onlySent", 0}, {"onlyReceived", 0}, {"afterLoad", 0}, {"beforeSend", 0},
-    {"clientInclude", -1}, {"date", 0}, {"upcase", 0}, {"notOnClient", 0}, {"property", 1}, {"ownSetter", 0},
-    {"typeName", 1}, {"readOnly", 0}, {"notAssigned", 0}, {"ownGetter", 0}, {"serverName", 1}, {"zeroForNull", 0},
-    {"time", 0}, {"seNumber", 0}, {"emptyAs", 1}, {"held", 0}, {"load", -1}, {"plainGetters", 0}, {"refGetter", 0}};
+const std::map<std::string, int> kClientAnnotations
+    = {{"client", -1}, {"properties", -1}, {"ownAssign", 0}, {"ownCopyState", 0}, {"onlySent", 0}, {"onlyReceived", 0},
+        {"afterLoad", 0}, {"beforeSend", 0}, {"clientInclude", -1}, {"date", 0}, {"upcase", 0}, {"notOnClient", 0},
+        {"property", 1}, {"ownSetter", 0}, {"typeName", 1}, {"readOnly", 0}, {"notAssigned", 0}, {"ownGetter", 0},
+        {"serverName", 1}, {"zeroForNull", 0}, {"time", 0}, {"seNumber", 0}, {"emptyAs", 1}, {"held", 0}, {"load", -1},
+        {"plainGetters", 0}, {"refGetter", 0}, {"ownTypedLoad", 0}};
 
 int ArgCount(const std::string &Name)
 {
@@ -529,7 +530,7 @@ TModule &TParser::Load(const std::string &Path)
         if (word == "struct") {
             Allow(decl->Annotations,
                 {"client", "properties", "ownAssign", "ownCopyState", "onlySent", "onlyReceived", "afterLoad",
-                    "beforeSend", "clientInclude", "serverName", "readOnly", "load", "plainGetters"},
+                    "beforeSend", "clientInclude", "serverName", "readOnly", "load", "plainGetters", "ownTypedLoad"},
                 "a structure");
             decl->Kind = TDeclKind::Struct;
             decl->Name = lex.Ident();
@@ -554,6 +555,9 @@ TModule &TParser::Load(const std::string &Path)
             decl->BeforeSend = decl->Has("beforeSend");
             ParseLoad(*decl);
             decl->PlainGetters = decl->Has("plainGetters");
+            decl->OwnTypedLoad = decl->Has("ownTypedLoad");
+            if (decl->OwnTypedLoad && decl->Has("load"))
+                throw EIdlError(decl->Where, "@ownTypedLoad loads with the typed members first: it takes no @load");
             if (decl->OwnCopyState + decl->OnlySent + decl->OnlyReceived > 1)
                 throw EIdlError(decl->Where, "@ownCopyState, @onlySent and @onlyReceived exclude each other");
             for (const auto &a : decl->Annotations)
