@@ -794,7 +794,7 @@ struct TClientMember
     std::string Enum; // the enumeration's qualified name for an enumeration member
     std::string EnumName;
     bool ByRef = false; // the setter takes a const reference
-    bool Sequence = false; // a sequence of numbers or bytes, carried but never published
+    bool Sequence = false; // a sequence of numbers, booleans or bytes, carried but never published
     bool Texts = false; // a sequence of texts, published as a variant holding the list
     std::string Typed; // the typed value class of a typed member (TKOVDate, TKOVTime, TKOVSENumber)
     const TDecl *Held = nullptr; // the structure of a member held as its values (@held)
@@ -819,8 +819,9 @@ struct TClientClass
     bool HasTyped = false;
 };
 
-// A sequence of numbers or of bytes is carried as its value (QList<int>, QByteArray) by a client object
-// that does not publish it; false for other sequences.
+// A sequence of numbers, booleans or bytes is carried as its value (QList<int>, QList<bool>, QByteArray) by a
+// client object that does not publish it, a sequence of texts as a QStringList it publishes; false for other
+// sequences.
 bool PlainSequence(const TMember &Member, TClientMember &C)
 {
     const TTypeRef &e = Resolved(*Resolved(Member.Type).Element);
@@ -1089,7 +1090,8 @@ TClientClass ClientClassOf(const TDecl &Decl)
                     throw EIdlError(where, "'" + entry + "' is no member the client object carries");
                 if (!p.Member->Held && !p.Member->Sequence)
                     throw EIdlError(where,
-                        "'" + entry + "': only a @held member or a sequence of numbers or bytes is listed with '-'");
+                        "'" + entry
+                            + "': only a @held member or a sequence of numbers, booleans or bytes is listed with '-'");
             } else if (!entry.empty() && (entry[0] == '+' || entry[0] == '=')) {
                 p.Own = entry.substr(1);
                 p.ReadOnly = entry[0] == '=';
