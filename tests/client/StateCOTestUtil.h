@@ -161,6 +161,15 @@ inline boost::json::value MemberSample(const TWireType &Type, const TClientMembe
     case TWireKind::Sequence:
         if (Type.Element->Kind == TWireKind::Long)
             return boost::json::array{1 + I, 2 + I, 3 + I};
+        if (Type.Element->Kind == TWireKind::String || Type.Element->Kind == TWireKind::WString)
+            return boost::json::array{boost::json::string("L" + std::to_string(I)), boost::json::string("Æ")};
+        if (Type.Element->Kind == TWireKind::Boolean) {
+            // Twelve flags: as many as a class that fills a short list up keeps.
+            boost::json::array flags;
+            for (int f = 0; f < 12; ++f)
+                flags.push_back((f + I) % 3 == 0);
+            return flags;
+        }
         if (Type.Element->Kind == TWireKind::Struct)
             return boost::json::array{HeldSample(*Type.Element, "H" + std::to_string(I))};
         break;
@@ -201,7 +210,12 @@ inline void SetMemberProperty(TKOVForretningsKlasse *Obj, const TClientMember &M
         Obj->SetPropertyByName(name, static_cast<int>(Sample.as_object().at("value").as_int64()));
     else if (Sample.is_string())
         Obj->SetPropertyByName(name, QString::fromStdString(std::string(Sample.as_string())));
-    else if (Sample.is_bool())
+    else if (Sample.is_array()) {
+        QStringList lines;
+        for (const auto &line : Sample.as_array())
+            lines.append(QString::fromStdString(std::string(line.as_string())));
+        Obj->SetPropertyByName(name, lines);
+    } else if (Sample.is_bool())
         Obj->SetPropertyByName(name, Sample.as_bool());
     else if (Sample.is_double())
         Obj->SetPropertyByName(name, Sample.as_double());
@@ -223,6 +237,8 @@ inline std::string MemberShown(TKOVForretningsKlasse *Obj, const TClientMember &
     const QVariant shown = Obj->GetPropertyByName(QString::fromLatin1(Member.Property));
     if (Member.Typed)
         return std::to_string(dynamic_cast<TKOVEmbeddedClass *>(VarToObjectRef(shown))->AsInteger());
+    if (shown.typeId() == QMetaType::QStringList)
+        return shown.toStringList().join(u'|').toStdString();
     return shown.toString().toStdString();
 }
 
@@ -231,6 +247,13 @@ inline std::string SampleShown(const boost::json::value &Sample)
 {
     if (Sample.is_string())
         return std::string(Sample.as_string());
+    if (Sample.is_array()) {
+        // A list of texts, as MemberShown joins it.
+        std::string shown;
+        for (const auto &line : Sample.as_array())
+            shown += (shown.empty() ? "" : "|") + std::string(line.as_string());
+        return shown;
+    }
     if (Sample.is_object())
         return std::to_string(Sample.as_object().at("value").as_int64());
     if (Sample.is_bool())

@@ -76,7 +76,13 @@ TEST(IdlGen, FaultyIdlIsRefusedWithItsPlace)
         {"module m;\n@client(\"TAStateCO\") @load(\"sideways\") struct A { long x; };", "@load takes"},
         {"module m;\n@client(\"TAStateCO\") @load(\"wireOrder\", \"typedLast\") struct A { long x; };",
             "exclude each other"},
+        {"module m;\n@client(\"TAStateCO\") @properties(\"x\") @load(\"typedLast\", \"propertyOrder\") struct A { long "
+         "x; };",
+            "exclude each other"},
+        {"module m;\n@client(\"TAStateCO\") @load(\"propertyOrder\") struct A { long x; };", "needs @properties"},
         {"module m;\n@load(\"tracked\") struct A { long x; };", "@load needs @client"},
+        {"module m;\n@client(\"TAStateCO\") @ownTypedLoad @load(\"tracked\") struct A { long x; };", "takes no @load"},
+        {"module m;\n@client(\"TAStateCO\") struct A { @refGetter long x; };", "@refGetter is for a sequence"},
         {"module m;\n@client(\"TAStateCO\") struct A { @held sequence<long> x; };", "@held is a structure"},
         {"module m;\nstruct B { long y; };\n@client(\"TAStateCO\") @properties(\"b\") struct A { @held B b; };",
             "'b' is held, not published"},
@@ -109,7 +115,11 @@ TEST(IdlGen, FaultyClientAnnotationsAreRefused)
             "'-y' is no member the client object carries"},
         {"module m;\n@client(\"TAStateCO\") @properties(\"-x\") struct A { @date sequence<long> x; };",
             "a sequence member takes no @date"},
-        {"module m;\n@client(\"TAStateCO\") struct A { sequence<string> x; };", "mark the member @notOnClient"},
+        {"module m;\n@client(\"TAStateCO\") struct A { sequence<double> x; };", "mark the member @notOnClient"},
+        {"module m;\n@client(\"TAStateCO\") @properties(\"-x\") struct A { sequence<string> x; };",
+            "is listed with '-'"},
+        {"module m;\n@client(\"TAStateCO\") struct A { @refGetter sequence<string> x; };",
+            "@refGetter is for a sequence"},
     };
     for (const auto &c : cases) {
         QTemporaryDir dir;

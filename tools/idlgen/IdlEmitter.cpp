@@ -794,7 +794,8 @@ struct TClientMember
     std::string Enum; // the enumeration's qualified name for an enumeration member
     std::string EnumName;
     bool ByRef = false; // the setter takes a const reference
-    bool Sequence = false; // a sequence of numbers or bytes, carried but never published
+    bool Sequence = false; // a sequence of numbers, booleans or bytes, carried but never published
+    bool Texts = false; // a sequence of texts, published as a variant holding the list
     std::string Typed; // the typed value class of a typed member (TKOVDate, TKOVTime, TKOVSENumber)
     const TDecl *Held = nullptr; // the structure of a member held as its values (@held)
 };
@@ -818,20 +819,49 @@ struct TClientClass
     bool HasTyped = false;
 };
 
-// A sequence of numbers or of bytes is carried as its value (QList<int>, QByteArray) by a client object
-// that does not publish it; false for other sequences.
+// A sequence of numbers, booleans or bytes is carried as its value (QList<int>, QList<bool>, QByteArray) by a
+// client object that does not publish it, a sequence of texts as a QStringList it publishes; false for other
+// sequences.
 bool PlainSequence(const TMember &Member, TClientMember &C)
 {
     const TTypeRef &e = Resolved(*Resolved(Member.Type).Element);
-    if (e.Element || (e.Builtin != TBuiltin::Octet && e.Builtin != TBuiltin::Long))
+    const bool texts = !e.Element && (e.Builtin == TBuiltin::String || e.Builtin == TBuiltin::WString);
+    if (!texts
+        && (e.Element
+            || (e.Builtin != TBuiltin::Octet && e.Builtin != TBuiltin::Long && e.Builtin != TBuiltin::Boolean)))
         return false;
     if (Member.Date || Member.UpCase || Member.ZeroForNull || Member.ReadOnly || Member.OwnGetter)
         throw EIdlError(
             Member.Where, "a sequence member takes no @date, @upcase, @zeroForNull, @readOnly or @ownGetter");
-    C.Getter = C.FieldType = e.Builtin == TBuiltin::Octet ? "QByteArray" : "QList<int>";
     C.ByRef = true;
+    if (texts) {
+        C.Getter = C.FieldType = "QStringList";
+        C.Texts = true;
+        return true;
+    }
+    C.Getter = C.FieldType = e.Builtin == TBuiltin::Octet ? "QByteArray"
+        : e.Builtin == TBuiltin::Long                     ? "QList<int>"
+                                                          : "QList<bool>";
     C.Sequence = true;
     return true;
+}
+
+// The getter of a @refGetter sequence on a non-const object: the field itself, which a caller changes
+// without a change notice; a const object still gets a copy through the usual getter.
+std::string RefGetter(const TDecl &Decl, const TClientMember &M)
+{
+    if (!M.Sequence)
+        throw EIdlError(M.Member->Where, "@refGetter is for a sequence of numbers, booleans or bytes");
+    const std::string check = Decl.PlainGetters ? "" : "CheckLoaded(QStringLiteral(" + Quote(M.Property) + ")); ";
+    return "    " + M.Getter + " &" + M.Property + "() { " + check + "return " + M.Field + "; }";
+}
+
+// The class record reaches a sequence of texts through a variant holding the list.
+std::vector<std::string> TextsAsVariant(const TClientMember &M)
+{
+    return {"    QVariant " + M.Property + "AsVariant() const { return " + M.Property + "(); }",
+        "    void Set" + M.Property + "AsVariant(const QVariant &Value) { Set" + M.Property
+            + "(Value.toStringList()); }"};
 }
 
 // The typed values a long member may be held as besides a date: the field's factory in the base class,
@@ -917,6 +947,16 @@ std::string FieldFromValue(const TClientMember &M)
     return M.Field + " = " + (M.Enum.empty() ? read : "static_cast<int>(" + read + ")") + ";";
 }
 
+// The members of a class loading in the order of its @properties, each read as LoadInOrder reads it.
+std::string LoadInPropertyOrder(const TClientClass &C, const char *Indent)
+{
+    std::ostringstream s;
+    for (const auto &p : C.Properties)
+        if (p.Member)
+            s << Indent << (p.Member->Typed.empty() ? FieldFromValue(*p.Member) : TypedFromValue(*p.Member)) << "\n";
+    return s.str();
+}
+
 // MembersFromValue of a class with @load: a typed member loaded without tracking writes like a field,
 // with it it gives its own change hooks.
 std::string LoadInOrder(const TClientClass &C)
@@ -931,14 +971,17 @@ std::string LoadInOrder(const TClientClass &C)
     if (untracked)
         s << "    {\n        const bool tracking = Tracking();\n        SetTracking(false);\n"
           << "        auto restore = qScopeGuard([this, tracking] { SetTracking(tracking); });\n";
-    for (const auto &m : C.Members)
-        if (!m.Typed.empty())
-            s << indent << TypedFromValue(m) << "\n";
-        else if (C.Decl->WireOrderLoad)
-            s << indent << FieldFromValue(m) << "\n";
+    if (C.Decl->PropertyOrderLoad)
+        s << LoadInPropertyOrder(C, indent);
+    else
+        for (const auto &m : C.Members)
+            if (!m.Typed.empty())
+                s << indent << TypedFromValue(m) << "\n";
+            else if (C.Decl->WireOrderLoad)
+                s << indent << FieldFromValue(m) << "\n";
     if (untracked)
         s << "    }\n";
-    if (!C.Decl->WireOrderLoad && !C.Decl->TypedLastLoad)
+    if (!C.Decl->WireOrderLoad && !C.Decl->TypedLastLoad && !C.Decl->PropertyOrderLoad)
         for (const auto &m : C.Members)
             if (m.Typed.empty())
                 s << "    " << FieldFromValue(m) << "\n";
@@ -1047,7 +1090,8 @@ TClientClass ClientClassOf(const TDecl &Decl)
                     throw EIdlError(where, "'" + entry + "' is no member the client object carries");
                 if (!p.Member->Held && !p.Member->Sequence)
                     throw EIdlError(where,
-                        "'" + entry + "': only a @held member or a sequence of numbers or bytes is listed with '-'");
+                        "'" + entry
+                            + "': only a @held member or a sequence of numbers, booleans or bytes is listed with '-'");
             } else if (!entry.empty() && (entry[0] == '+' || entry[0] == '=')) {
                 p.Own = entry.substr(1);
                 p.ReadOnly = entry[0] == '=';
@@ -1129,7 +1173,8 @@ std::string TUnitWriter::ClientHeader()
     std::ostringstream h;
     h << Banner(FModule) << "#pragma once\n\n// The members of the client objects that mirror a structure of the "
       << "module: a class puts\n// Q27_CLIENT_MEMBERS(<class>) right after KOV_CLASS.\n\n"
-      << "#include <cstddef>\n#include <memory>\n\n#include <QList>\n#include <QString>\n\n"
+      << "#include <cstddef>\n#include <memory>\n\n#include <QList>\n#include <QString>\n#include "
+         "<QStringList>\n#include <QVariant>\n\n"
       << "#include \"modules/main/Q27CorbaObject.h\"\n\nnamespace " << FModule.Ns << " {\n\n";
     std::set<std::string> enums;
     for (const auto &c : classes) {
@@ -1178,6 +1223,8 @@ std::string TUnitWriter::ClientHeader()
             else
                 lines.push_back("    " + m.Getter + " " + m.Property + "() const { return Loaded(" + name + ", "
                     + m.Field + "); }");
+            if (m.Member->RefGetter)
+                lines.push_back(RefGetter(*c.Decl, m));
             if (m.Member->OwnSetter || m.Member->ReadOnly)
                 continue;
             if (!m.Typed.empty() || !m.Enum.empty())
@@ -1202,6 +1249,10 @@ std::string TUnitWriter::ClientHeader()
         lines.push_back("    void MembersToValue(" + value + " &Value) const;");
         lines.push_back("    /* The generated members from a value, dates first, without notices. */");
         lines.push_back("    void MembersFromValue(const " + value + " &Value);");
+        for (const auto &m : c.Members)
+            if (m.Texts)
+                for (auto &line : TextsAsVariant(m))
+                    lines.push_back(std::move(line));
         lines.push_back("");
         lines.push_back("private:");
         if (c.Decl->AfterLoad)
@@ -1212,6 +1263,11 @@ std::string TUnitWriter::ClientHeader()
             lines.push_back("    /* Written by the class: members taken from client values before they are sent. */");
         if (c.Decl->BeforeSend)
             lines.push_back("    void BeforeSend();");
+        if (c.Decl->OwnTypedLoad)
+            lines.push_back(
+                "    /* Written by the class: its own typed values from a value, loaded like the typed members. */");
+        if (c.Decl->OwnTypedLoad)
+            lines.push_back("    void OwnTypedFromValue(const " + value + " &Value);");
         for (const auto &m : c.Members) {
             if (m.Member->Date)
                 lines.push_back(
@@ -1262,9 +1318,10 @@ std::string TUnitWriter::ClientSource()
                 continue;
             const std::string name = p.Member ? p.Member->Property : p.Own;
             const bool readOnly = p.ReadOnly || (p.Member && p.Member->Member->ReadOnly);
-            s << "\n    ." << (readOnly ? "ReadOnly(" : "Property(") << Quote(name) << ", &" << cls << "::" << name;
+            const std::string accessor = p.Member && p.Member->Texts ? name + "AsVariant" : name;
+            s << "\n    ." << (readOnly ? "ReadOnly(" : "Property(") << Quote(name) << ", &" << cls << "::" << accessor;
             if (!readOnly)
-                s << ", &" << cls << "::Set" << name;
+                s << ", &" << cls << "::Set" << accessor;
             s << ")";
             if (p.Member && !p.Member->Member->TypeName.empty())
                 s << "\n    .Type(" << Quote(p.Member->Member->TypeName) << ")";
@@ -1349,13 +1406,15 @@ std::string TUnitWriter::ClientSource()
             s << LoadInOrder(c) << "}\n";
             continue;
         }
-        if (c.HasTyped) {
+        if (c.HasTyped || c.Decl->OwnTypedLoad) {
             s << "    // The dates first: a date the calendar does not know stops the load before anything changed.\n"
               << "    {\n        const bool tracking = Tracking();\n        SetTracking(false);\n"
               << "        auto restore = qScopeGuard([this, tracking] { SetTracking(tracking); });\n";
             for (const auto &m : c.Members)
                 if (!m.Typed.empty())
                     s << "        " << TypedFromValue(m) << "\n";
+            if (c.Decl->OwnTypedLoad)
+                s << "        OwnTypedFromValue(Value);\n";
             s << "    }\n";
         }
         for (const auto &m : c.Members) {

@@ -68,6 +68,7 @@ struct TMember : TAnnotated
     bool ReadOnly = false; // no setter: a read-only property that Assign leaves alone
     bool NotAssigned = false; // Assign leaves it alone
     bool OwnGetter = false; // the class writes the getter itself
+    bool RefGetter = false; // a sequence's getter on a non-const object hands out the field to write
     bool ZeroForNull = false; // sent as 0 when it holds the empty value; the field keeps it
     std::string Typed; // a long held as another typed value than a date: "TKOVTime", "TKOVSENumber"
     std::string EmptyAs; // the wire value of the empty date, when it is not 0
@@ -120,11 +121,13 @@ struct TDecl : TAnnotated
     std::string ClientFolder; // the module folder of the client class when not the structure's module
     std::string ServerName; // the server's class name when not <package>.server.<structure>
     // "@load": typed members load with tracking on, each with its change hooks; all members load in wire
-    // order; the typed ones load after the others.
+    // order; the typed ones load after the others; all members load in the order of @properties.
     bool TrackedLoad = false;
     bool WireOrderLoad = false;
     bool TypedLastLoad = false;
+    bool PropertyOrderLoad = false;
     bool PlainGetters = false; // getters read the fields without completing a partial load
+    bool OwnTypedLoad = false; // the class loads typed values of its own from the value, after the typed members
 };
 
 struct TModule : TAnnotated

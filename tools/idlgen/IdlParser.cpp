@@ -168,11 +168,12 @@ private:
 };
 
 // The client-object annotations and how many texts each takes (-1: one or more).
-const std::map<std::string, int> kClientAnnotations = {{"client", -1}, {"properties", -1}, {"ownAssign", 0},
-    {"ownCopyState", 0}, {"onlySent", 0}, {"onlyReceived", 0}, {"afterLoad", 0}, {"beforeSend", 0},
-    {"clientInclude", -1}, {"date", 0}, {"upcase", 0}, {"notOnClient", 0}, {"property", 1}, {"ownSetter", 0},
-    {"typeName", 1}, {"readOnly", 0}, {"notAssigned", 0}, {"ownGetter", 0}, {"serverName", 1}, {"zeroForNull", 0},
-    {"time", 0}, {"seNumber", 0}, {"emptyAs", 1}, {"held", 0}, {"load", -1}, {"plainGetters", 0}};
+const std::map<std::string, int> kClientAnnotations
+    = {{"client", -1}, {"properties", -1}, {"ownAssign", 0}, {"ownCopyState", 0}, {"onlySent", 0}, {"onlyReceived", 0},
+        {"afterLoad", 0}, {"beforeSend", 0}, {"clientInclude", -1}, {"date", 0}, {"upcase", 0}, {"notOnClient", 0},
+        {"property", 1}, {"ownSetter", 0}, {"typeName", 1}, {"readOnly", 0}, {"notAssigned", 0}, {"ownGetter", 0},
+        {"serverName", 1}, {"zeroForNull", 0}, {"time", 0}, {"seNumber", 0}, {"emptyAs", 1}, {"held", 0}, {"load", -1},
+        {"plainGetters", 0}, {"refGetter", 0}, {"ownTypedLoad", 0}};
 
 int ArgCount(const std::string &Name)
 {
@@ -337,11 +338,15 @@ void ParseLoad(TDecl &Decl)
             Decl.WireOrderLoad = true;
         else if (word == "typedLast")
             Decl.TypedLastLoad = true;
+        else if (word == "propertyOrder")
+            Decl.PropertyOrderLoad = true;
         else
-            throw EIdlError(
-                load->Where, "@load takes \"tracked\", \"wireOrder\" and \"typedLast\", not \"" + word + "\"");
-    if (Decl.WireOrderLoad && Decl.TypedLastLoad)
-        throw EIdlError(load->Where, "@load: \"wireOrder\" and \"typedLast\" exclude each other");
+            throw EIdlError(load->Where,
+                "@load takes \"tracked\", \"wireOrder\", \"typedLast\" and \"propertyOrder\", not \"" + word + "\"");
+    if (Decl.WireOrderLoad + Decl.TypedLastLoad + Decl.PropertyOrderLoad > 1)
+        throw EIdlError(load->Where, "@load: \"wireOrder\", \"typedLast\" and \"propertyOrder\" exclude each other");
+    if (Decl.PropertyOrderLoad && !Decl.Find("properties"))
+        throw EIdlError(load->Where, "@load(\"propertyOrder\") needs @properties");
 }
 
 void ParseStruct(TLexer &Lex, TDecl &Decl)
@@ -354,7 +359,7 @@ void ParseStruct(TLexer &Lex, TDecl &Decl)
         m.Annotations = ParseAnnotations(Lex);
         Allow(m.Annotations,
             {"secret", "key", "date", "upcase", "notOnClient", "property", "ownSetter", "typeName", "readOnly",
-                "notAssigned", "ownGetter", "zeroForNull", "time", "seNumber", "emptyAs", "held"},
+                "notAssigned", "ownGetter", "zeroForNull", "time", "seNumber", "emptyAs", "held", "refGetter"},
             "a structure member");
         m.Where = Lex.Where();
         m.Type = ParseType(Lex, false);
@@ -372,6 +377,7 @@ void ParseStruct(TLexer &Lex, TDecl &Decl)
         m.ReadOnly = m.Has("readOnly");
         m.NotAssigned = m.Has("notAssigned");
         m.OwnGetter = m.Has("ownGetter");
+        m.RefGetter = m.Has("refGetter");
         m.ZeroForNull = m.Has("zeroForNull");
         if (m.ReadOnly && m.OwnSetter)
             throw EIdlError(m.Where, "@readOnly and @ownSetter: a read-only property has no setter");
@@ -524,7 +530,7 @@ TModule &TParser::Load(const std::string &Path)
         if (word == "struct") {
             Allow(decl->Annotations,
                 {"client", "properties", "ownAssign", "ownCopyState", "onlySent", "onlyReceived", "afterLoad",
-                    "beforeSend", "clientInclude", "serverName", "readOnly", "load", "plainGetters"},
+                    "beforeSend", "clientInclude", "serverName", "readOnly", "load", "plainGetters", "ownTypedLoad"},
                 "a structure");
             decl->Kind = TDeclKind::Struct;
             decl->Name = lex.Ident();
@@ -549,6 +555,9 @@ TModule &TParser::Load(const std::string &Path)
             decl->BeforeSend = decl->Has("beforeSend");
             ParseLoad(*decl);
             decl->PlainGetters = decl->Has("plainGetters");
+            decl->OwnTypedLoad = decl->Has("ownTypedLoad");
+            if (decl->OwnTypedLoad && decl->Has("load"))
+                throw EIdlError(decl->Where, "@ownTypedLoad loads with the typed members first: it takes no @load");
             if (decl->OwnCopyState + decl->OnlySent + decl->OnlyReceived > 1)
                 throw EIdlError(decl->Where, "@ownCopyState, @onlySent and @onlyReceived exclude each other");
             for (const auto &a : decl->Annotations)

@@ -98,3 +98,43 @@ TEST(FindPosteringerStateCO, AssignCopiesTheCriteriaButNotTheAccountNumbers)
     EXPECT_EQ(kopi->kontoIntervalFraKontonr()->AsInteger(), 100000);
     EXPECT_EQ(kopi->GetState()->kontoIntervalFraGrundkonto(), 1000) << "the send uses its own account number";
 }
+
+TEST(FindPosteringerStateCO, AValueTheDatesOrAccountNumbersRefuseChangesNoField)
+{
+    const auto good = std::make_shared<TFindPosteringerState>();
+    good->setId(QStringLiteral("F1"));
+    good->setTekstPostering(QStringLiteral("Foder"));
+    good->setKontoIntervalFraGrundkonto(1000);
+    good->setKontoIntervalFraSpecifikation(5);
+    good->setAnfordringFraDato(20240101);
+    const struct
+    {
+        const char *Navn;
+        bool BadDate;
+        int FraGrundkonto;
+        int Code;
+    } cases[] = {
+        {"an account beyond six digits", false, 10000, TQ27KontoNr::ErrorCode},
+        {"a date the calendar does not know", true, 2000, static_cast<int>(KOVInvalidValueCode::Date)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Navn);
+        auto filter = Loaded<TFindPosteringerStateCO>(good);
+        const auto bad = std::make_shared<TFindPosteringerState>(*good);
+        bad->setTekstPostering(QStringLiteral("Korn"));
+        bad->setKontoIntervalFraGrundkonto(c.FraGrundkonto);
+        if (c.BadDate)
+            bad->setAnfordringFraDato(TQ27CorbaObject::NullInt);
+        try {
+            Load(filter.get(), bad);
+            FAIL() << "no error";
+        } catch (const EKOVInvalidValue &e) {
+            EXPECT_EQ(static_cast<int>(e.Code), c.Code);
+        }
+        EXPECT_EQ(filter->tekstPostering(), QStringLiteral("Foder"));
+        EXPECT_EQ(filter->kontoIntervalFraGrundkonto(), 1000);
+        if (c.BadDate) {
+            EXPECT_EQ(filter->kontoIntervalFraKontonr()->AsInteger(), 100005) << "the dates go first";
+        }
+    }
+}

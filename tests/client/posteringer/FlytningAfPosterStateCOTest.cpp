@@ -169,6 +169,19 @@ TEST_F(FlytningAfPosterStateCOTest, LoadingJoinsThePairsAndKnowsACarriedOutOrder
     ExpectEmptyIdChangesOnlyTheId<TFlytningAfPosterStateCO, TValue>(kFlytning);
 }
 
+TEST_F(FlytningAfPosterStateCOTest, ALoadTellsTheViewsOfItsDatesTimesAndAccountsInPropertyOrder)
+{
+    TNew<TFlytningAfPosterStateCO> flytning = MakeNew<TFlytningAfPosterStateCO>();
+    TChangedProperties view;
+    flytning->AttachView(&view);
+    Load(flytning.get(), FromJson<TValue>(kFlytning));
+    flytning->DetachView(&view);
+    EXPECT_EQ(view.Names,
+        QStringList({QStringLiteral("AjourDato"), QStringLiteral("AjourKlok"), QStringLiteral("FlyttetDato"),
+            QStringLiteral("FlyttetKlokken"), QStringLiteral("startDato"), QStringLiteral("KontonummerFra"),
+            QStringLiteral("KontonummerTil"), QStringLiteral("FlyttetKlokken")}));
+}
+
 TEST_F(FlytningAfPosterStateCOTest, AssignCopiesAnotherOrderOnly)
 {
     TLoose<TFlytningAfPosterStateCO> kilde = Loaded<TFlytningAfPosterStateCO>(FromJson<TValue>(kFlytning));
