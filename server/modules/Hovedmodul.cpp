@@ -69,6 +69,11 @@ int Dato(const QDate &Dag)
     return Dag.year() * 10000 + Dag.month() * 100 + Dag.day();
 }
 
+QDate AfDato(int Dato)
+{
+    return QDate(Dato / 10000, Dato / 100 % 100, Dato % 100);
+}
+
 int Today()
 {
     return Dato(QDate::currentDate());

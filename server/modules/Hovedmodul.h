@@ -64,6 +64,8 @@ qint64 Hundrededele(const TCall &Call, double Value);
 
 // A day as yyyymmdd.
 int Dato(const QDate &Dag);
+// The day of a yyyymmdd; an invalid QDate when the calendar lacks it.
+QDate AfDato(int Dato);
 // Today as yyyymmdd.
 int Today();
 // Who changed a row: the logged-on user's ID.

@@ -26,7 +26,7 @@ using kasseregistrering::TEksternposteringState;
 
 QString DatoTekst(int Dato)
 {
-    return QDate(Dato / 10000, Dato / 100 % 100, Dato % 100).toString(QStringLiteral("dd.MM.yyyy"));
+    return Hovedmodul::AfDato(Dato).toString(QStringLiteral("dd.MM.yyyy"));
 }
 
 // A period state that a change touches.
@@ -133,8 +133,7 @@ void KontrollerDato(sqlite3 *Db, const TEksternposteringState &P, int Dato, gene
 {
     // A day the calendar lacks (30 February) lies in no accounting year, whatever its number says.
     TRegnskabsaar aar;
-    if (!QDate(Dato / 10000, Dato / 100 % 100, Dato % 100).isValid()
-        || !FindRegnskabsaar(Db, P.systemNummer(), Dato, aar))
+    if (!Hovedmodul::AfDato(Dato).isValid() || !FindRegnskabsaar(Db, P.systemNummer(), Dato, aar))
         Fejlliste.append(Fejl(kDatoUdenforRegnskabsaar, P.id(), "posteringsDato"));
     else if (aar.Laast)
         Fejlliste.append(Fejl(kPeriodeLaast, P.id(), "posteringsDato"));

@@ -14,6 +14,7 @@
 #include <sqlite3.h>
 
 #include "StandinDatabase.h"
+#include "modules/Hovedmodul.h"
 #include "modules/Kasseregistrering.h"
 #include "modules/Kontoplan.h"
 #include "platform/Exception.h"
@@ -162,8 +163,8 @@ void GenererPosteringer(sqlite3 *Db, int SystemNummer, qint64 Antal, int Fra, in
         throw Exception(QStringLiteral("the chart of accounts of system number %1 has none of the accounts that "
                                        "generated postings use (such as 2010-00 \"Indkøbt foder\")")
                             .arg(SystemNummer));
-    const qint64 foerste = QDate(Fra / 10000, Fra / 100 % 100, Fra % 100).toJulianDay();
-    const qint64 dage = QDate(Til / 10000, Til / 100 % 100, Til % 100).toJulianDay() - foerste + 1;
+    const qint64 foerste = Hovedmodul::AfDato(Fra).toJulianDay();
+    const qint64 dage = Hovedmodul::AfDato(Til).toJulianDay() - foerste + 1;
 
     // The running numbers and vouchers go on after those the property already has.
     std::map<std::pair<int, char>, int> loebenumre;

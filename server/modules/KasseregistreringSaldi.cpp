@@ -49,11 +49,6 @@ int Dato(const QDate &D)
     return D.year() * 10000 + D.month() * 100 + D.day();
 }
 
-QDate AfDato(int Dato)
-{
-    return QDate(Dato / 10000, Dato / 100 % 100, Dato % 100);
-}
-
 // The stored opening date, else the first day of the first accounting year that is not locked; 0 when
 // the property has none.
 int PrimoDato(sqlite3 *Db, int SystemNummer)
@@ -163,13 +158,15 @@ kasseregistrering::AfstemningsLinieStateArray ListSaldoPrBetArt(sqlite3 *Db, int
 generel::PeriodeState ForeslaaPeriode(sqlite3 *Db, int SystemNummer, int DatoInd)
 {
     Hovedmodul::KontrollerEjendom(Db, SystemNummer);
-    const QDate dato = DatoInd > 0 && AfDato(DatoInd).isValid() ? AfDato(DatoInd) : QDate::currentDate();
+    const QDate dato
+        = DatoInd > 0 && Hovedmodul::AfDato(DatoInd).isValid() ? Hovedmodul::AfDato(DatoInd) : QDate::currentDate();
     QDate fra(dato.year(), 1, 1);
     QDate til(dato.year(), 12, 31);
     const opgoerelse::OpgavevalgState opgave = Opgoerelse::StoredOpgave(Db, SystemNummer);
-    if (opgave && AfDato(opgave->opgoerelseFradato()).isValid() && AfDato(opgave->opgoerelseTildato()).isValid()) {
-        fra = AfDato(opgave->opgoerelseFradato());
-        til = AfDato(opgave->opgoerelseTildato());
+    if (opgave && Hovedmodul::AfDato(opgave->opgoerelseFradato()).isValid()
+        && Hovedmodul::AfDato(opgave->opgoerelseTildato()).isValid()) {
+        fra = Hovedmodul::AfDato(opgave->opgoerelseFradato());
+        til = Hovedmodul::AfDato(opgave->opgoerelseTildato());
         if (DatoInd > 0) {
             const int aar = dato.year() - fra.year();
             for (const int flyt : {aar - 1, aar, aar + 1}) {
@@ -195,9 +192,9 @@ kasseregistrering::PeriodeTilstandStateArray ListPerioder(sqlite3 *Db, int Syste
     const QDate idag = QDate::currentDate();
     kasseregistrering::PeriodeTilstandStateArray perioder;
     while (q.Step()) {
-        const QDate foerste = AfDato(int(q.Int(0)));
+        const QDate foerste = Hovedmodul::AfDato(int(q.Int(0)));
         const bool laast = q.Int(2) != 0;
-        for (QDate slut = AfDato(int(q.Int(1))); slut >= foerste;
+        for (QDate slut = Hovedmodul::AfDato(int(q.Int(1))); slut >= foerste;
              slut = QDate(slut.year(), slut.month(), 1).addDays(-1)) {
             const QDate start = std::max(foerste, QDate(slut.year(), slut.month(), 1));
             if (start > idag)

@@ -9,6 +9,7 @@
 
 #include "StandinContext.h"
 #include "StandinDatabase.h"
+#include "modules/Hovedmodul.h"
 #include "modules/Kontoplan.h"
 #include "modules/Sikkerhed.h"
 #include "modules/StandinModules.h"
@@ -119,7 +120,7 @@ bool IsDato(int Dato, bool Open)
 {
     if (Dato == 0)
         return Open;
-    return QDate(Dato / 10000, Dato / 100 % 100, Dato % 100).isValid() && Dato / 10000 >= 1000;
+    return Hovedmodul::AfDato(Dato).isValid() && Dato / 10000 >= 1000;
 }
 
 void CheckDato(int Dato, bool Open)

@@ -94,7 +94,7 @@ std::shared_ptr<T> Decoded(const QString &Json)
 
 bool IsDato(int Dato)
 {
-    return Dato == 0 || QDate(Dato / 10000, Dato / 100 % 100, Dato % 100).isValid();
+    return Dato == 0 || Hovedmodul::AfDato(Dato).isValid();
 }
 
 } // namespace
