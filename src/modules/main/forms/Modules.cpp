@@ -7,7 +7,7 @@
 #include "modules/fakturering/forms/FaktureringModule.h"
 #include "modules/generel/businessclasses/GenerelRegistration.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
-#include "modules/kasseregistrering/businessclasses/KasseregistreringRegistration.h"
+#include "modules/kasseregistrering/forms/KasseregistreringModule.h"
 #include "modules/kontokoblinger/businessclasses/KontokoblingerRegistration.h"
 #include "modules/kontoplan/businessclasses/KontoplanRegistration.h"
 #include "modules/kontoplanovrige/businessclasses/KontoplanOvrigeRegistration.h"
@@ -41,7 +41,7 @@ void RegisterModules()
     RegisterPosteringerClasses();
     RegisterBestillingsmodulModule();
     RegisterFaktureringModule();
-    RegisterKasseregistreringClasses();
+    RegisterKasseregistreringModule();
     RegisterKontokoblingerClasses();
     RegisterArkivClasses();
     RegisterDataoverforselClasses();
