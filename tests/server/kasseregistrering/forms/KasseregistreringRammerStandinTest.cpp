@@ -166,11 +166,29 @@ TEST_F(KasseregistreringRammerStandinTest, AnAmountTypedOnAPostingMovesItsPaymen
     EXPECT_EQ(kasse->ultimoSaldo(), kasseFoer + 250.5);
     EXPECT_EQ(summer->grSummer->Cells(3, raekke), vistFoer);
 
+    // A posting the server refused stays in the grid: the next reload counts its amount in.
+    TEksternposteringStateCO *afvist = NyPostering();
+    afvist->SetkodeBetalingsart(bank->betalingsArt());
+    afvist->Setbelob(100);
+    afvist->SetError(TKOVError::CreateCode(QStringLiteral("kontonummer"), 1610001, QStringLiteral("Konto")));
+    FGrid->InsertObject(afvist, 0, false, true);
+    summer->HentSaldi();
+    EXPECT_EQ(indlaest.count(), 2);
+    ASSERT_EQ(summer->Saldi()->Count(), 3);
+    EXPECT_EQ(static_cast<TAfstemningsLinieStateCO *>(summer->Saldi()->Items(0))->ultimoSaldo(), bankFoer + 100);
+
     // A committed posting of a payment type without a line asks for a reload.
     QSignalSpy genindlaes(summer, &TfmSummer::ListSummerOensket);
     ny->SetkodeBetalingsart(77);
     summer->KontrollerBetalingsart(ny);
     EXPECT_EQ(genindlaes.count(), 1);
+
+    summer->VisSummer(true, 106);
+    EXPECT_FALSE(summer->isEnabled());
+    EXPECT_EQ(summer->height(), 0);
+    summer->VisSummer(false, 106);
+    EXPECT_TRUE(summer->isEnabled());
+    EXPECT_EQ(summer->height(), 106);
 }
 
 TEST_F(KasseregistreringRammerStandinTest, TheSumsOfAPostingsVoucherAndTheNotesCountAreShownOnRequest)
