@@ -120,6 +120,17 @@ TEST(IdlGen, FaultyClientAnnotationsAreRefused)
             "is listed with '-'"},
         {"module m;\n@client(\"TAStateCO\") struct A { @refGetter sequence<string> x; };",
             "@refGetter is for a sequence"},
+        {"module m;\n@client(\"TAStateCO\") struct A { @upcase boolean x; };", "@upcase is a text or character member"},
+        {"module m;\n@client(\"TAStateCO\") struct A { @relation(\"TBStateCO\") long x; };",
+            "@relation is a text member"},
+        {"module m;\n@client(\"TAStateCO\") struct A { @relation(\"TBStateCO\") @upcase string x; };",
+            "@relation takes no"},
+        {"module m;\n@client(\"TAStateCO\") struct A { @loadAs(\"F\") @date long x; };",
+            "@loadAs converts a number, character or text member"},
+        {"module m;\n@client(\"TAStateCO\") struct A { @loadAs(\"F\") @relation(\"TBStateCO\") string x; };",
+            "@loadAs converts"},
+        {"module m;\n@client(\"TAStateCO\") @properties(\"-x\") struct A { @loadAs(\"F\") sequence<long> x; };",
+            "@loadAs converts"},
     };
     for (const auto &c : cases) {
         QTemporaryDir dir;

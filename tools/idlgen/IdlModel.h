@@ -72,6 +72,8 @@ struct TMember : TAnnotated
     bool ZeroForNull = false; // sent as 0 when it holds the empty value; the field keeps it
     std::string Typed; // a long held as another typed value than a date: "TKOVTime", "TKOVSENumber"
     std::string EmptyAs; // the wire value of the empty date, when it is not 0
+    std::string LoadAs; // the function of the class that converts the value read into the field's
+    std::string Relation; // the class of the object a text member holds the id of, held as an association
 };
 
 enum class TDirection { In, Out, InOut };

@@ -173,7 +173,7 @@ const std::map<std::string, int> kClientAnnotations
         {"afterLoad", 0}, {"beforeSend", 0}, {"clientInclude", -1}, {"date", 0}, {"upcase", 0}, {"notOnClient", 0},
         {"property", 1}, {"ownSetter", 0}, {"typeName", 1}, {"readOnly", 0}, {"notAssigned", 0}, {"ownGetter", 0},
         {"serverName", 1}, {"zeroForNull", 0}, {"time", 0}, {"seNumber", 0}, {"emptyAs", 1}, {"held", 0}, {"load", -1},
-        {"plainGetters", 0}, {"refGetter", 0}, {"ownTypedLoad", 0}};
+        {"plainGetters", 0}, {"refGetter", 0}, {"ownTypedLoad", 0}, {"loadAs", 1}, {"relation", 1}};
 
 int ArgCount(const std::string &Name)
 {
@@ -359,7 +359,8 @@ void ParseStruct(TLexer &Lex, TDecl &Decl)
         m.Annotations = ParseAnnotations(Lex);
         Allow(m.Annotations,
             {"secret", "key", "date", "upcase", "notOnClient", "property", "ownSetter", "typeName", "readOnly",
-                "notAssigned", "ownGetter", "zeroForNull", "time", "seNumber", "emptyAs", "held", "refGetter"},
+                "notAssigned", "ownGetter", "zeroForNull", "time", "seNumber", "emptyAs", "held", "refGetter", "loadAs",
+                "relation"},
             "a structure member");
         m.Where = Lex.Where();
         m.Type = ParseType(Lex, false);
@@ -379,6 +380,10 @@ void ParseStruct(TLexer &Lex, TDecl &Decl)
         m.OwnGetter = m.Has("ownGetter");
         m.RefGetter = m.Has("refGetter");
         m.ZeroForNull = m.Has("zeroForNull");
+        if (const TAnnotation *loadAs = m.Find("loadAs"))
+            m.LoadAs = loadAs->Args[0];
+        if (const TAnnotation *relation = m.Find("relation"))
+            m.Relation = relation->Args[0];
         if (m.ReadOnly && m.OwnSetter)
             throw EIdlError(m.Where, "@readOnly and @ownSetter: a read-only property has no setter");
         ParseTypedMember(m);
