@@ -131,6 +131,16 @@ TEST(IdlGen, FaultyClientAnnotationsAreRefused)
             "@loadAs converts"},
         {"module m;\n@client(\"TAStateCO\") @properties(\"-x\") struct A { @loadAs(\"F\") sequence<long> x; };",
             "@loadAs converts"},
+        {"module m;\n@client(\"TAStateCO\") struct A { @sendAs(\"F\") @zeroForNull long x; };",
+            "@sendAs and @zeroForNull"},
+        {"module m;\n@client(\"TAStateCO\") struct A { @sendAs(\"F\") @time long x; };", "@sendAs converts"},
+        {"module m;\n@client(\"TAStateCO\") struct A { @lazy long x; };", "@lazy is a @date member"},
+        {"module m;\n@client(\"TAStateCO\") struct A { @lazy @date @emptyAs(\"99991231\") long x; };",
+            "@lazy is a @date member without @emptyAs"},
+        {"module m;\n@client(\"TAStateCO\") struct A { @rare long x; };", "@rare is a text member"},
+        {"module m;\n@client(\"TAStateCO\") struct A { @rare @upcase string x; };", "@rare is a text member without"},
+        {"module m;\n@client(\"TAStateCO\") @properties(\"-x\") struct A { @rare sequence<long> x; };",
+            "@rare a text member"},
     };
     for (const auto &c : cases) {
         QTemporaryDir dir;

@@ -799,6 +799,8 @@ struct TClientMember
     std::string Typed; // the typed value class of a typed member (TKOVDate, TKOVTime, TKOVSENumber)
     const TDecl *Held = nullptr; // the structure of a member held as its values (@held)
     std::string Relation; // the class of the related object of an id held as an association (@relation)
+    bool Lazy = false; // a date made on first use (@lazy)
+    bool Rare = false; // a text held in the block of rarely set texts (@rare)
 };
 
 // An entry of the property record: a member, or a property the class declares itself.
@@ -813,6 +815,7 @@ struct TClientProperty
 struct TClientClass
 {
     const TDecl *Decl = nullptr;
+    bool HasRare = false;
     std::vector<TClientMember> Members; // in wire order
     std::vector<TClientProperty> Properties; // in the property record's order
     bool HasId = false;
@@ -892,6 +895,8 @@ std::string TypedToValue(const TClientMember &M)
 {
     if (!M.Relation.empty())
         return M.Field + "->AsID()";
+    if (M.Lazy)
+        return M.Field + ".AsInteger(this, QStringLiteral(" + Quote(M.Property) + "))";
     if (M.Member->Date && !M.Member->EmptyAs.empty())
         return M.Field + "->AsInteger() == 0 ? " + M.Member->EmptyAs + " : " + M.Field + "->AsInteger()";
     if (!M.Member->Date && TypedKind(M.Typed).Time)
@@ -905,6 +910,8 @@ std::string TypedFromValue(const TClientMember &M)
     const std::string read = "Value." + Ident(M.Member->Name) + "()";
     if (!M.Relation.empty())
         return M.Field + "->SetAsID(" + read + ");";
+    if (M.Lazy)
+        return M.Field + ".SetAsInteger(this, QStringLiteral(" + Quote(M.Property) + "), " + read + ");";
     if (!M.Member->EmptyAs.empty())
         return M.Field + "->SetAsInteger(" + read + " == " + M.Member->EmptyAs + " ? 0 : " + read + ");";
     return M.Field + "->SetAsInteger(" + read + ");";
@@ -996,6 +1003,97 @@ std::string UpCaseSetter(const TClientMember &M, const std::string &Name)
         + ", UpCaseFirst(Value)); }";
 }
 
+// A member sent through a conversion of the class (@sendAs), for the server's own empty values; the field
+// keeps its value.
+std::string SentAs(const TClientMember &M, const std::string &Field)
+{
+    if (M.Member->SendAs.empty())
+        return Field;
+    if (!M.Typed.empty() || !M.Relation.empty() || M.Held || M.Sequence || M.Texts || !M.Enum.empty())
+        throw EIdlError(M.Member->Where, "@sendAs converts a number, character or text member");
+    if (M.Member->ZeroForNull)
+        throw EIdlError(M.Member->Where, "@sendAs and @zeroForNull: the class's conversion sends the empty value");
+    return M.Member->SendAs + "(" + Field + ")";
+}
+
+// A date made on first use (@lazy): held as a TLazyValue, which holds its integer until a property reads it.
+void HoldLazily(const TMember &M, TClientMember &C)
+{
+    if (!M.Lazy)
+        return;
+    if (!M.Date || !M.EmptyAs.empty())
+        throw EIdlError(M.Where, "@lazy is a @date member without @emptyAs");
+    C.FieldType = "TLazyValue<TKOVDate>";
+    C.Lazy = true;
+}
+
+// A text member set on few objects (@rare): held in a block of such texts that the object makes when one of
+// them is first given a value, so that an object that has none holds one pointer for all of them.
+bool HoldRarely(const TMember &M, TClientMember &C)
+{
+    if (!M.Rare)
+        return false;
+    if (C.FieldType != "QString" || M.UpCase || M.OwnSetter || M.OwnGetter || M.ReadOnly || !M.LoadAs.empty()
+        || !M.SendAs.empty())
+        throw EIdlError(
+            M.Where, "@rare is a text member without @upcase, @ownSetter, @ownGetter, @readOnly, @loadAs or @sendAs");
+    C.Rare = true;
+    return true;
+}
+
+// A rare text as read (empty while the block is not made) and as written (making the block).
+std::string RareRead(const TClientMember &M)
+{
+    return "(FRareMembers ? FRareMembers->" + UpperFirst(M.Property) + " : QString())";
+}
+
+std::string RareWrite(const TClientMember &M)
+{
+    return "RareMembers()." + UpperFirst(M.Property);
+}
+
+// The getter and setter of a rare text; a write of an empty text makes no block, but tells as any write.
+std::vector<std::string> RareAccessors(const TClientClass &C, const TClientMember &M)
+{
+    const std::string name = "QStringLiteral(" + Quote(M.Property) + ")";
+    const std::string check = C.Decl->PlainGetters ? "" : "CheckLoaded(" + name + "); ";
+    return {"    QString " + M.Property + "() const { " + check + "return " + RareRead(M) + "; }",
+        "    void Set" + M.Property + "(const QString &Value) { QString unset; SetField(" + name
+            + ", FRareMembers || !Value.isEmpty() ? " + RareWrite(M) + " : unset, Value); }"};
+}
+
+// The block of rare texts and the field that holds it.
+std::vector<std::string> RareBlock(const TClientClass &C)
+{
+    if (!C.HasRare)
+        return {};
+    std::vector<std::string> lines{"    struct TRareMembers", "    {"};
+    for (const auto &m : C.Members)
+        if (m.Rare)
+            lines.push_back("        QString " + UpperFirst(m.Property) + ";");
+    lines.push_back("    };");
+    lines.push_back("    std::unique_ptr<TRareMembers> FRareMembers;");
+    lines.push_back("    TRareMembers &RareMembers()");
+    lines.push_back("    {");
+    lines.push_back("        if (!FRareMembers)");
+    lines.push_back("            FRareMembers = std::make_unique<TRareMembers>();");
+    lines.push_back("        return *FRareMembers;");
+    lines.push_back("    }");
+    return lines;
+}
+
+// The place of a field in the class: the widest first, so that the fields leave no gaps between them.
+int FieldRank(const TClientMember &M)
+{
+    if (M.FieldType == "bool")
+        return 3;
+    if (M.FieldType == "QChar")
+        return 2;
+    if (M.FieldType == "int")
+        return 1;
+    return 0;
+}
+
 // Forward declarations of the structures that held members hold.
 std::string HeldDeclarations(const std::vector<TClientClass> &Classes)
 {
@@ -1018,6 +1116,8 @@ std::string HeldDeclarations(const std::vector<TClientClass> &Classes)
 std::string FieldFromValue(const TClientMember &M)
 {
     const std::string read = "Value." + Ident(M.Member->Name) + "()";
+    if (M.Rare)
+        return "if (FRareMembers || !" + read + ".isEmpty())\n        " + RareWrite(M) + " = " + read + ";";
     return M.Field + " = " + (M.Enum.empty() ? LoadedAs(M, read) : "static_cast<int>(" + read + ")") + ";";
 }
 
@@ -1091,6 +1191,10 @@ TClientClass ClientClassOf(const TDecl &Decl)
                                   "mark the member @notOnClient";
         if (!m.LoadAs.empty() && (t.Element || m.Has("held") || !m.Relation.empty()))
             throw EIdlError(m.Where, "@loadAs converts a number, character or text member");
+        if (!m.SendAs.empty() && (t.Element || m.Has("held") || !m.Relation.empty()))
+            throw EIdlError(m.Where, "@sendAs converts a number, character or text member");
+        if ((m.Lazy || m.Rare) && (t.Element || m.Has("held") || !m.Relation.empty()))
+            throw EIdlError(m.Where, "@lazy is a @date member, @rare a text member");
         if (HoldAsRelation(m, c)) {
             cls.HasTyped = true;
             cls.Members.push_back(std::move(c));
@@ -1141,6 +1245,8 @@ TClientClass ClientClassOf(const TDecl &Decl)
             c.FieldType = "TDateField";
             cls.HasTyped = true;
         }
+        HoldLazily(m, c);
+        cls.HasRare = HoldRarely(m, c) || cls.HasRare;
         if (!m.Typed.empty()) {
             c.Getter = m.Typed + " *";
             c.FieldType = "TTypedField<" + m.Typed + ">";
@@ -1155,6 +1261,7 @@ TClientClass ClientClassOf(const TDecl &Decl)
             && (!c.Enum.empty() || (c.FieldType != "int" && c.FieldType != "qint64" && c.FieldType != "double")))
             throw EIdlError(m.Where, "@zeroForNull is a number member");
         LoadedAs(c, "");
+        SentAs(c, "");
         cls.Members.push_back(std::move(c));
     }
     std::set<std::string> seen;
@@ -1305,6 +1412,11 @@ std::string TUnitWriter::ClientHeader()
             const std::string param = !m.Typed.empty() || !m.Relation.empty() ? m.Getter
                 : m.ByRef                                                     ? "const " + m.Getter + " &"
                                                                               : m.Getter + " ";
+            if (m.Rare) {
+                for (auto &line : RareAccessors(c, m))
+                    lines.push_back(std::move(line));
+                continue;
+            }
             const bool pointer = !m.Typed.empty() || !m.Relation.empty();
             if (pointer || !m.Enum.empty() || m.Member->OwnGetter)
                 lines.push_back("    " + m.Getter + (pointer ? "" : " ") + m.Property + "() const;");
@@ -1360,8 +1472,19 @@ std::string TUnitWriter::ClientHeader()
                 "    /* Written by the class: its own typed values from a value, loaded like the typed members. */");
         if (c.Decl->OwnTypedLoad)
             lines.push_back("    void OwnTypedFromValue(const " + value + " &Value);");
-        for (const auto &m : c.Members) {
-            if (m.Member->Date)
+        for (auto &line : RareBlock(c))
+            lines.push_back(std::move(line));
+        std::vector<const TClientMember *> fields;
+        for (const auto &m : c.Members)
+            if (!m.Rare)
+                fields.push_back(&m);
+        std::stable_sort(fields.begin(), fields.end(),
+            [](const TClientMember *A, const TClientMember *B) { return FieldRank(*A) < FieldRank(*B); });
+        for (const TClientMember *field : fields) {
+            const TClientMember &m = *field;
+            if (m.Lazy)
+                lines.push_back("    " + m.FieldType + " " + m.Field + ";");
+            else if (m.Member->Date)
                 lines.push_back(
                     "    " + m.FieldType + " " + m.Field + " = NewDate(QStringLiteral(" + Quote(m.Property) + "));");
             else if (!m.Relation.empty())
@@ -1429,6 +1552,15 @@ std::string TUnitWriter::ClientSource()
             const std::string name = "QStringLiteral(" + Quote(m.Property) + ")";
             if (!m.Relation.empty()) {
                 s << RelationAccessors(c, m);
+            } else if (m.Lazy) {
+                if (!m.Member->OwnGetter)
+                    s << "\n"
+                      << m.Getter << cls << "::" << m.Property << "() const\n{\n"
+                      << (c.Decl->PlainGetters ? "" : "    CheckLoaded(" + name + ");\n") << "    return " << m.Field
+                      << ".Get(this, " << name << ");\n}\n";
+                if (!m.Member->OwnSetter && !m.Member->ReadOnly)
+                    s << "\nvoid " << cls << "::Set" << m.Property << "(" << m.Getter << "Value)\n{\n    " << m.Field
+                      << ".Get(this, " << name << ")->Assign(Value);\n}\n";
             } else if (!m.Typed.empty()) {
                 if (!m.Member->OwnGetter)
                     s << "\n"
@@ -1498,8 +1630,10 @@ std::string TUnitWriter::ClientSource()
                 s << "static_cast<" << m.Enum << ">(" << m.Field << ")";
             else if (m.Member->ZeroForNull)
                 s << ZeroForNullOf(m) << "(" << m.Field << ")";
+            else if (m.Rare)
+                s << RareRead(m);
             else
-                s << m.Field;
+                s << SentAs(m, m.Field);
             s << ");\n";
         }
         s << "}\n";

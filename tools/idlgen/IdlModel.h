@@ -74,6 +74,9 @@ struct TMember : TAnnotated
     std::string EmptyAs; // the wire value of the empty date, when it is not 0
     std::string LoadAs; // the function of the class that converts the value read into the field's
     std::string Relation; // the class of the object a text member holds the id of, held as an association
+    std::string SendAs; // the function of the class that converts the field into the value sent
+    bool Lazy = false; // a date made on first use
+    bool Rare = false; // a text held in a block the object makes when one of them first gets a value
 };
 
 enum class TDirection { In, Out, InOut };

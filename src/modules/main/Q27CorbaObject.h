@@ -12,6 +12,7 @@
 #include <QVariant>
 
 #include "modules/main/KOVCorbaObject.h"
+#include "modules/main/Q27LazyValue.h"
 
 class TKOVAssociation;
 class TKOVDate;
