@@ -294,9 +294,11 @@ void TEksternposteringStateCO::BeforeSend()
 {
     // The posting's own nulls of voucher, payment type, reference number and quantities become 0, and a
     // clearing code 'F' a blank; the posting keeps what is sent.
-    const TQ27KontoNr *konto = kontonummer();
-    FKontoGrundkonto = konto->GetGrundkonto();
-    FKontoSpecifikation = konto->GetSpecifikation();
+    // From the account's number, so that a send makes no account a screen never read.
+    const int konto = FKontonummer.AsInteger(this, kKontonummer);
+    const bool ingenKonto = konto == TQ27KontoNr::NullValue;
+    FKontoGrundkonto = ingenKonto ? konto : konto / 100;
+    FKontoSpecifikation = ingenKonto ? konto : konto % 100;
     FBilagPostering = IntFromNull(FBilagPostering);
     FKodeBetalingsart = IntFromNull(FKodeBetalingsart);
     FIdfelt2 = IntFromNull(FIdfelt2);
