@@ -15,6 +15,9 @@
 #include <boost/json/string.hpp>
 #include <boost/json/value.hpp>
 
+#include <QObject>
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 #include "interfaces/runtime/JsonWriter.h"
@@ -23,10 +26,28 @@
 #include "kovtools/KOVClass.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVEmbeddedClass.h"
+#include "kovtools/KOVTaskBroker.h"
 #include "kovtools/KOVUtils.h"
 #include "modules/main/Q27CorbaObject.h"
+#include "platform/KOVMessages.h"
 
 namespace statecotests {
+
+// The names of the properties whose change the views of an object are told.
+class TChangedProperties : public QObject
+{
+public:
+    QStringList Names;
+
+    bool event(QEvent *E) override
+    {
+        if (!IsKOVMessage(E, KOVMsg::Notify))
+            return QObject::event(E);
+        auto *message = reinterpret_cast<TNotifyMessage *>(static_cast<TMessageEvent *>(E)->LParam);
+        Names.append(message->Data ? *message->Data : QString());
+        return true;
+    }
+};
 
 // The wire text of a value, as a request carries it.
 template<class V>

@@ -798,6 +798,9 @@ struct TClientMember
     bool Texts = false; // a sequence of texts, published as a variant holding the list
     std::string Typed; // the typed value class of a typed member (TKOVDate, TKOVTime, TKOVSENumber)
     const TDecl *Held = nullptr; // the structure of a member held as its values (@held)
+    std::string Relation; // the class of the related object of an id held as an association (@relation)
+    bool Lazy = false; // a date made on first use (@lazy)
+    bool Rare = false; // a text held in the block of rarely set texts (@rare)
 };
 
 // An entry of the property record: a member, or a property the class declares itself.
@@ -812,6 +815,7 @@ struct TClientProperty
 struct TClientClass
 {
     const TDecl *Decl = nullptr;
+    bool HasRare = false;
     std::vector<TClientMember> Members; // in wire order
     std::vector<TClientProperty> Properties; // in the property record's order
     bool HasId = false;
@@ -889,6 +893,10 @@ const TTypedKind &TypedKind(const std::string &Class)
 // The value sent for a typed member.
 std::string TypedToValue(const TClientMember &M)
 {
+    if (!M.Relation.empty())
+        return M.Field + "->AsID()";
+    if (M.Lazy)
+        return M.Field + ".AsInteger(this, QStringLiteral(" + Quote(M.Property) + "))";
     if (M.Member->Date && !M.Member->EmptyAs.empty())
         return M.Field + "->AsInteger() == 0 ? " + M.Member->EmptyAs + " : " + M.Field + "->AsInteger()";
     if (!M.Member->Date && TypedKind(M.Typed).Time)
@@ -900,6 +908,10 @@ std::string TypedToValue(const TClientMember &M)
 std::string TypedFromValue(const TClientMember &M)
 {
     const std::string read = "Value." + Ident(M.Member->Name) + "()";
+    if (!M.Relation.empty())
+        return M.Field + "->SetAsID(" + read + ");";
+    if (M.Lazy)
+        return M.Field + ".SetAsInteger(this, QStringLiteral(" + Quote(M.Property) + "), " + read + ");";
     if (!M.Member->EmptyAs.empty())
         return M.Field + "->SetAsInteger(" + read + " == " + M.Member->EmptyAs + " ? 0 : " + read + ");";
     return M.Field + "->SetAsInteger(" + read + ");";
@@ -920,6 +932,166 @@ bool HoldAs(const TMember &M, TClientMember &C)
     C.ByRef = true;
     C.Held = item.Decl;
     return true;
+}
+
+// A text member holding the id of a related object, carried as an association: the getter and setter take
+// the object, the id travels.
+bool HoldAsRelation(const TMember &M, TClientMember &C)
+{
+    if (M.Relation.empty())
+        return false;
+    const TTypeRef &t = Resolved(M.Type);
+    if (t.Element || (t.Builtin != TBuiltin::String && t.Builtin != TBuiltin::WString))
+        throw EIdlError(M.Where, "@relation is a text member holding the related object's id");
+    if (M.Date || !M.Typed.empty() || M.UpCase || M.ZeroForNull || M.OwnGetter || M.Has("held"))
+        throw EIdlError(
+            M.Where, "@relation takes no @date, @time, @seNumber, @upcase, @zeroForNull, @ownGetter or @held");
+    C.Getter = M.Relation + " *";
+    C.FieldType = "TKOVAssociation *";
+    C.Relation = M.Relation;
+    return true;
+}
+
+// Forward declarations of the related classes of relations: the client-object header needs no more.
+std::string RelationDeclarations(const std::vector<TClientClass> &Classes)
+{
+    std::set<std::string> names{};
+    for (const auto &c : Classes)
+        for (const auto &m : c.Members)
+            if (!m.Relation.empty())
+                names.insert(m.Relation);
+    if (names.empty())
+        return "";
+    std::string h = "\nclass TKOVAssociation;\n";
+    for (const auto &n : names)
+        h += "class " + n + ";\n";
+    return h;
+}
+
+// The getter and setter of a relation: the related object, which the association finds by its id.
+std::string RelationAccessors(const TClientClass &C, const TClientMember &M)
+{
+    const std::string &cls = C.Decl->ClientClass;
+    std::string s;
+    if (!M.Member->OwnGetter)
+        s += "\n" + M.Getter + cls + "::" + M.Property + "() const\n{\n"
+            + (C.Decl->PlainGetters ? "" : "    CheckLoaded(QStringLiteral(" + Quote(M.Property) + "));\n")
+            + "    return static_cast<" + M.Getter + ">(" + M.Field + "->AsObject());\n}\n";
+    if (!M.Member->OwnSetter && !M.Member->ReadOnly)
+        s += "\nvoid " + cls + "::Set" + M.Property + "(" + M.Getter + "Value)\n{\n    " + M.Field
+            + "->SetAsObject(Value);\n}\n";
+    return s;
+}
+
+// A member read from a value through a conversion of the class (@loadAs), for the server's own empty values.
+std::string LoadedAs(const TClientMember &M, const std::string &Read)
+{
+    if (M.Member->LoadAs.empty())
+        return Read;
+    if (!M.Typed.empty() || !M.Relation.empty() || M.Held || M.Sequence || M.Texts || !M.Enum.empty())
+        throw EIdlError(M.Member->Where, "@loadAs converts a number, character or text member");
+    return M.Member->LoadAs + "(" + Read + ")";
+}
+
+// The setter of a member stored upper-cased: a text's first character (UpCaseFirst) or a character.
+std::string UpCaseSetter(const TClientMember &M, const std::string &Name)
+{
+    if (M.FieldType == "QChar")
+        return "    void Set" + M.Property + "(QChar Value) { UpCaseChar(Value); SetField(" + Name + ", " + M.Field
+            + ", Value); }";
+    return "    void Set" + M.Property + "(const QString &Value) { SetField(" + Name + ", " + M.Field
+        + ", UpCaseFirst(Value)); }";
+}
+
+// A member sent through a conversion of the class (@sendAs), for the server's own empty values; the field
+// keeps its value.
+std::string SentAs(const TClientMember &M, const std::string &Field)
+{
+    if (M.Member->SendAs.empty())
+        return Field;
+    if (!M.Typed.empty() || !M.Relation.empty() || M.Held || M.Sequence || M.Texts || !M.Enum.empty())
+        throw EIdlError(M.Member->Where, "@sendAs converts a number, character or text member");
+    if (M.Member->ZeroForNull)
+        throw EIdlError(M.Member->Where, "@sendAs and @zeroForNull: the class's conversion sends the empty value");
+    return M.Member->SendAs + "(" + Field + ")";
+}
+
+// A date made on first use (@lazy): held as a TLazyValue, which holds its integer until a property reads it.
+void HoldLazily(const TMember &M, TClientMember &C)
+{
+    if (!M.Lazy)
+        return;
+    if (!M.Date || !M.EmptyAs.empty())
+        throw EIdlError(M.Where, "@lazy is a @date member without @emptyAs");
+    C.FieldType = "TLazyValue<TKOVDate>";
+    C.Lazy = true;
+}
+
+// A text member set on few objects (@rare): held in a block of such texts that the object makes when one of
+// them is first given a value, so that an object that has none holds one pointer for all of them.
+bool HoldRarely(const TMember &M, TClientMember &C)
+{
+    if (!M.Rare)
+        return false;
+    if (C.FieldType != "QString" || M.UpCase || M.OwnSetter || M.OwnGetter || M.ReadOnly || !M.LoadAs.empty()
+        || !M.SendAs.empty())
+        throw EIdlError(
+            M.Where, "@rare is a text member without @upcase, @ownSetter, @ownGetter, @readOnly, @loadAs or @sendAs");
+    C.Rare = true;
+    return true;
+}
+
+// A rare text as read (empty while the block is not made) and as written (making the block).
+std::string RareRead(const TClientMember &M)
+{
+    return "(FRareMembers ? FRareMembers->" + UpperFirst(M.Property) + " : QString())";
+}
+
+std::string RareWrite(const TClientMember &M)
+{
+    return "RareMembers()." + UpperFirst(M.Property);
+}
+
+// The getter and setter of a rare text; a write of an empty text makes no block, but tells as any write.
+std::vector<std::string> RareAccessors(const TClientClass &C, const TClientMember &M)
+{
+    const std::string name = "QStringLiteral(" + Quote(M.Property) + ")";
+    const std::string check = C.Decl->PlainGetters ? "" : "CheckLoaded(" + name + "); ";
+    return {"    QString " + M.Property + "() const { " + check + "return " + RareRead(M) + "; }",
+        "    void Set" + M.Property + "(const QString &Value) { QString unset; SetField(" + name
+            + ", FRareMembers || !Value.isEmpty() ? " + RareWrite(M) + " : unset, Value); }"};
+}
+
+// The block of rare texts and the field that holds it.
+std::vector<std::string> RareBlock(const TClientClass &C)
+{
+    if (!C.HasRare)
+        return {};
+    std::vector<std::string> lines{"    struct TRareMembers", "    {"};
+    for (const auto &m : C.Members)
+        if (m.Rare)
+            lines.push_back("        QString " + UpperFirst(m.Property) + ";");
+    lines.push_back("    };");
+    lines.push_back("    std::unique_ptr<TRareMembers> FRareMembers;");
+    lines.push_back("    TRareMembers &RareMembers()");
+    lines.push_back("    {");
+    lines.push_back("        if (!FRareMembers)");
+    lines.push_back("            FRareMembers = std::make_unique<TRareMembers>();");
+    lines.push_back("        return *FRareMembers;");
+    lines.push_back("    }");
+    return lines;
+}
+
+// The place of a field in the class: the widest first, so that the fields leave no gaps between them.
+int FieldRank(const TClientMember &M)
+{
+    if (M.FieldType == "bool")
+        return 3;
+    if (M.FieldType == "QChar")
+        return 2;
+    if (M.FieldType == "int")
+        return 1;
+    return 0;
 }
 
 // Forward declarations of the structures that held members hold.
@@ -944,7 +1116,15 @@ std::string HeldDeclarations(const std::vector<TClientClass> &Classes)
 std::string FieldFromValue(const TClientMember &M)
 {
     const std::string read = "Value." + Ident(M.Member->Name) + "()";
-    return M.Field + " = " + (M.Enum.empty() ? read : "static_cast<int>(" + read + ")") + ";";
+    if (M.Rare)
+        return "if (FRareMembers || !" + read + ".isEmpty())\n        " + RareWrite(M) + " = " + read + ";";
+    return M.Field + " = " + (M.Enum.empty() ? LoadedAs(M, read) : "static_cast<int>(" + read + ")") + ";";
+}
+
+// A typed member or a relation: loaded with the dates, before the plain fields.
+bool LoadsAsTyped(const TClientMember &M)
+{
+    return !M.Typed.empty() || !M.Relation.empty();
 }
 
 // The members of a class loading in the order of its @properties, each read as LoadInOrder reads it.
@@ -953,7 +1133,7 @@ std::string LoadInPropertyOrder(const TClientClass &C, const char *Indent)
     std::ostringstream s;
     for (const auto &p : C.Properties)
         if (p.Member)
-            s << Indent << (p.Member->Typed.empty() ? FieldFromValue(*p.Member) : TypedFromValue(*p.Member)) << "\n";
+            s << Indent << (LoadsAsTyped(*p.Member) ? TypedFromValue(*p.Member) : FieldFromValue(*p.Member)) << "\n";
     return s.str();
 }
 
@@ -966,7 +1146,7 @@ std::string LoadInOrder(const TClientClass &C)
     const char *indent = untracked ? "        " : "    ";
     if (C.Decl->TypedLastLoad)
         for (const auto &m : C.Members)
-            if (m.Typed.empty())
+            if (!LoadsAsTyped(m))
                 s << "    " << FieldFromValue(m) << "\n";
     if (untracked)
         s << "    {\n        const bool tracking = Tracking();\n        SetTracking(false);\n"
@@ -975,7 +1155,7 @@ std::string LoadInOrder(const TClientClass &C)
         s << LoadInPropertyOrder(C, indent);
     else
         for (const auto &m : C.Members)
-            if (!m.Typed.empty())
+            if (LoadsAsTyped(m))
                 s << indent << TypedFromValue(m) << "\n";
             else if (C.Decl->WireOrderLoad)
                 s << indent << FieldFromValue(m) << "\n";
@@ -983,7 +1163,7 @@ std::string LoadInOrder(const TClientClass &C)
         s << "    }\n";
     if (!C.Decl->WireOrderLoad && !C.Decl->TypedLastLoad && !C.Decl->PropertyOrderLoad)
         for (const auto &m : C.Members)
-            if (m.Typed.empty())
+            if (!LoadsAsTyped(m))
                 s << "    " << FieldFromValue(m) << "\n";
     return s.str();
 }
@@ -1009,6 +1189,17 @@ TClientClass ClientClassOf(const TDecl &Decl)
         const TTypeRef &t = Resolved(m.Type);
         const char *unsupported = "a client object carries numbers, texts, characters, booleans and enumerations; "
                                   "mark the member @notOnClient";
+        if (!m.LoadAs.empty() && (t.Element || m.Has("held") || !m.Relation.empty()))
+            throw EIdlError(m.Where, "@loadAs converts a number, character or text member");
+        if (!m.SendAs.empty() && (t.Element || m.Has("held") || !m.Relation.empty()))
+            throw EIdlError(m.Where, "@sendAs converts a number, character or text member");
+        if ((m.Lazy || m.Rare) && (t.Element || m.Has("held") || !m.Relation.empty()))
+            throw EIdlError(m.Where, "@lazy is a @date member, @rare a text member");
+        if (HoldAsRelation(m, c)) {
+            cls.HasTyped = true;
+            cls.Members.push_back(std::move(c));
+            continue;
+        }
         if (HoldAs(m, c) || (t.Element && PlainSequence(m, c))) {
             cls.Members.push_back(std::move(c));
             continue;
@@ -1054,19 +1245,23 @@ TClientClass ClientClassOf(const TDecl &Decl)
             c.FieldType = "TDateField";
             cls.HasTyped = true;
         }
+        HoldLazily(m, c);
+        cls.HasRare = HoldRarely(m, c) || cls.HasRare;
         if (!m.Typed.empty()) {
             c.Getter = m.Typed + " *";
             c.FieldType = "TTypedField<" + m.Typed + ">";
             cls.HasTyped = true;
         }
         c.Typed = m.Date ? "TKOVDate" : m.Typed;
-        if (m.UpCase && t.Builtin != TBuiltin::String && t.Builtin != TBuiltin::WString)
-            throw EIdlError(m.Where, "@upcase is a text member");
+        if (m.UpCase && t.Builtin != TBuiltin::String && t.Builtin != TBuiltin::WString && t.Builtin != TBuiltin::Char)
+            throw EIdlError(m.Where, "@upcase is a text or character member");
         if (m.UpCase && m.OwnSetter)
             throw EIdlError(m.Where, "@upcase and @ownSetter: the class's own setter upper-cases");
         if (m.ZeroForNull
             && (!c.Enum.empty() || (c.FieldType != "int" && c.FieldType != "qint64" && c.FieldType != "double")))
             throw EIdlError(m.Where, "@zeroForNull is a number member");
+        LoadedAs(c, "");
+        SentAs(c, "");
         cls.Members.push_back(std::move(c));
     }
     std::set<std::string> seen;
@@ -1136,7 +1331,8 @@ std::string ServerNameOf(const TModule &Module, const TDecl &Decl)
 // A member is in the class record unless @properties lists it as "-x".
 bool Published(const TClientClass &C, const TClientMember &Member)
 {
-    if (Member.Held)
+    // A relation's property shows the related object, not the id that travels.
+    if (Member.Held || !Member.Relation.empty())
         return false;
     for (const auto &p : C.Properties)
         if (p.Member == &Member)
@@ -1203,7 +1399,7 @@ std::string TUnitWriter::ClientHeader()
             h << "enum class " << e << " : int;\n";
         h << "} // namespace " << imported->Ns << "\n";
     }
-    h << HeldDeclarations(classes);
+    h << HeldDeclarations(classes) << RelationDeclarations(classes);
     for (const auto &c : classes) {
         const std::string &cls = c.Decl->ClientClass;
         const std::string value = "::" + FModule.Ns + "::T" + c.Decl->Name;
@@ -1213,11 +1409,17 @@ std::string TUnitWriter::ClientHeader()
             + Quote(ServerNameOf(FModule, *c.Decl)) + ");");
         for (const auto &m : c.Members) {
             const std::string name = "QStringLiteral(" + Quote(m.Property) + ")";
-            const std::string param = !m.Typed.empty() ? m.Getter
-                : m.ByRef                              ? "const " + m.Getter + " &"
-                                                       : m.Getter + " ";
-            if (!m.Typed.empty() || !m.Enum.empty() || m.Member->OwnGetter)
-                lines.push_back("    " + m.Getter + (!m.Typed.empty() ? "" : " ") + m.Property + "() const;");
+            const std::string param = !m.Typed.empty() || !m.Relation.empty() ? m.Getter
+                : m.ByRef                                                     ? "const " + m.Getter + " &"
+                                                                              : m.Getter + " ";
+            if (m.Rare) {
+                for (auto &line : RareAccessors(c, m))
+                    lines.push_back(std::move(line));
+                continue;
+            }
+            const bool pointer = !m.Typed.empty() || !m.Relation.empty();
+            if (pointer || !m.Enum.empty() || m.Member->OwnGetter)
+                lines.push_back("    " + m.Getter + (pointer ? "" : " ") + m.Property + "() const;");
             else if (c.Decl->PlainGetters)
                 lines.push_back("    " + m.Getter + " " + m.Property + "() const { return " + m.Field + "; }");
             else
@@ -1227,11 +1429,13 @@ std::string TUnitWriter::ClientHeader()
                 lines.push_back(RefGetter(*c.Decl, m));
             if (m.Member->OwnSetter || m.Member->ReadOnly)
                 continue;
-            if (!m.Typed.empty() || !m.Enum.empty())
+            if (!m.Typed.empty() || !m.Enum.empty() || !m.Relation.empty())
                 lines.push_back("    void Set" + m.Property + "(" + param + "Value);");
+            else if (m.Member->UpCase)
+                lines.push_back(UpCaseSetter(m, name));
             else
                 lines.push_back("    void Set" + m.Property + "(" + param + "Value) { SetField(" + name + ", " + m.Field
-                    + ", " + (m.Member->UpCase ? "UpCaseFirst(Value)" : "Value") + "); }");
+                    + ", Value); }");
         }
         if (!c.Decl->OwnAssign)
             lines.push_back("    void Assign(TObject *Source) override;");
@@ -1268,10 +1472,24 @@ std::string TUnitWriter::ClientHeader()
                 "    /* Written by the class: its own typed values from a value, loaded like the typed members. */");
         if (c.Decl->OwnTypedLoad)
             lines.push_back("    void OwnTypedFromValue(const " + value + " &Value);");
-        for (const auto &m : c.Members) {
-            if (m.Member->Date)
+        for (auto &line : RareBlock(c))
+            lines.push_back(std::move(line));
+        std::vector<const TClientMember *> fields;
+        for (const auto &m : c.Members)
+            if (!m.Rare)
+                fields.push_back(&m);
+        std::stable_sort(fields.begin(), fields.end(),
+            [](const TClientMember *A, const TClientMember *B) { return FieldRank(*A) < FieldRank(*B); });
+        for (const TClientMember *field : fields) {
+            const TClientMember &m = *field;
+            if (m.Lazy)
+                lines.push_back("    " + m.FieldType + " " + m.Field + ";");
+            else if (m.Member->Date)
                 lines.push_back(
                     "    " + m.FieldType + " " + m.Field + " = NewDate(QStringLiteral(" + Quote(m.Property) + "));");
+            else if (!m.Relation.empty())
+                lines.push_back("    " + m.FieldType + m.Field + " = NewAssociation(QStringLiteral(" + Quote(m.Property)
+                    + ")); /* owned by the object's associations */");
             else if (!m.Typed.empty())
                 lines.push_back("    " + m.FieldType + " " + m.Field + " = " + TypedKind(m.Typed).Factory
                     + "(QStringLiteral(" + Quote(m.Property) + "));");
@@ -1301,9 +1519,12 @@ std::string TUnitWriter::ClientSource()
     std::set<std::string> includes;
     for (const auto &c : classes) {
         includes.insert(c.Decl->ClientIncludes.begin(), c.Decl->ClientIncludes.end());
-        for (const auto &m : c.Members)
+        for (const auto &m : c.Members) {
             if (!m.Member->Typed.empty())
                 includes.insert(TypedKind(m.Member->Typed).Header);
+            if (!m.Relation.empty())
+                includes.insert("kovtools/KOVForretningsKlasseAssociation.h");
+        }
     }
     for (const auto &i : includes)
         s << "#include " << Quote(i) << "\n";
@@ -1329,7 +1550,18 @@ std::string TUnitWriter::ClientSource()
         s << ";\nKOV_END_CLASS\n";
         for (const auto &m : c.Members) {
             const std::string name = "QStringLiteral(" + Quote(m.Property) + ")";
-            if (!m.Typed.empty()) {
+            if (!m.Relation.empty()) {
+                s << RelationAccessors(c, m);
+            } else if (m.Lazy) {
+                if (!m.Member->OwnGetter)
+                    s << "\n"
+                      << m.Getter << cls << "::" << m.Property << "() const\n{\n"
+                      << (c.Decl->PlainGetters ? "" : "    CheckLoaded(" + name + ");\n") << "    return " << m.Field
+                      << ".Get(this, " << name << ");\n}\n";
+                if (!m.Member->OwnSetter && !m.Member->ReadOnly)
+                    s << "\nvoid " << cls << "::Set" << m.Property << "(" << m.Getter << "Value)\n{\n    " << m.Field
+                      << ".Get(this, " << name << ")->Assign(Value);\n}\n";
+            } else if (!m.Typed.empty()) {
                 if (!m.Member->OwnGetter)
                     s << "\n"
                       << m.Getter << cls << "::" << m.Property << "() const\n{\n    return "
@@ -1380,7 +1612,10 @@ std::string TUnitWriter::ClientSource()
         s << "\nvoid " << cls << "::AssignMembers(" << (assigns ? "" : "[[maybe_unused]] ") << "const " << cls
           << " &Source)\n{\n";
         for (const auto &p : c.Properties)
-            if (p.Member && Assigned(*p.Member->Member))
+            if (p.Member && Assigned(*p.Member->Member) && !p.Member->Relation.empty())
+                // By id, so that a related object that is not loaded stays linked.
+                s << "    " << p.Member->Field << "->SetAsID(Source." << p.Member->Field << "->AsID());\n";
+            else if (p.Member && Assigned(*p.Member->Member))
                 s << "    Set" << p.Member->Property << "(Source." << p.Member->Property << "());\n";
         s << "}\n";
 
@@ -1389,14 +1624,16 @@ std::string TUnitWriter::ClientSource()
             s << "    Value.setId(ObjectID());\n";
         for (const auto &m : c.Members) {
             s << "    Value.set" << UpperFirst(m.Member->Name) << "(";
-            if (!m.Typed.empty())
+            if (LoadsAsTyped(m))
                 s << TypedToValue(m);
             else if (!m.Enum.empty())
                 s << "static_cast<" << m.Enum << ">(" << m.Field << ")";
             else if (m.Member->ZeroForNull)
                 s << ZeroForNullOf(m) << "(" << m.Field << ")";
+            else if (m.Rare)
+                s << RareRead(m);
             else
-                s << m.Field;
+                s << SentAs(m, m.Field);
             s << ");\n";
         }
         s << "}\n";
@@ -1411,14 +1648,14 @@ std::string TUnitWriter::ClientSource()
               << "    {\n        const bool tracking = Tracking();\n        SetTracking(false);\n"
               << "        auto restore = qScopeGuard([this, tracking] { SetTracking(tracking); });\n";
             for (const auto &m : c.Members)
-                if (!m.Typed.empty())
+                if (LoadsAsTyped(m))
                     s << "        " << TypedFromValue(m) << "\n";
             if (c.Decl->OwnTypedLoad)
                 s << "        OwnTypedFromValue(Value);\n";
             s << "    }\n";
         }
         for (const auto &m : c.Members) {
-            if (!m.Typed.empty())
+            if (LoadsAsTyped(m))
                 continue;
             s << "    " << FieldFromValue(m) << "\n";
         }

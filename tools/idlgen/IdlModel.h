@@ -72,6 +72,11 @@ struct TMember : TAnnotated
     bool ZeroForNull = false; // sent as 0 when it holds the empty value; the field keeps it
     std::string Typed; // a long held as another typed value than a date: "TKOVTime", "TKOVSENumber"
     std::string EmptyAs; // the wire value of the empty date, when it is not 0
+    std::string LoadAs; // the function of the class that converts the value read into the field's
+    std::string Relation; // the class of the object a text member holds the id of, held as an association
+    std::string SendAs; // the function of the class that converts the field into the value sent
+    bool Lazy = false; // a date made on first use
+    bool Rare = false; // a text held in a block the object makes when one of them first gets a value
 };
 
 enum class TDirection { In, Out, InOut };

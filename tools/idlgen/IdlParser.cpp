@@ -168,12 +168,12 @@ private:
 };
 
 // The client-object annotations and how many texts each takes (-1: one or more).
-const std::map<std::string, int> kClientAnnotations
-    = {{"client", -1}, {"properties", -1}, {"ownAssign", 0}, {"ownCopyState", 0}, {"onlySent", 0}, {"onlyReceived", 0},
-        {"afterLoad", 0}, {"beforeSend", 0}, {"clientInclude", -1}, {"date", 0}, {"upcase", 0}, {"notOnClient", 0},
-        {"property", 1}, {"ownSetter", 0}, {"typeName", 1}, {"readOnly", 0}, {"notAssigned", 0}, {"ownGetter", 0},
-        {"serverName", 1}, {"zeroForNull", 0}, {"time", 0}, {"seNumber", 0}, {"emptyAs", 1}, {"held", 0}, {"load", -1},
-        {"plainGetters", 0}, {"refGetter", 0}, {"ownTypedLoad", 0}};
+const std::map<std::string, int> kClientAnnotations = {{"client", -1}, {"properties", -1}, {"ownAssign", 0},
+    {"ownCopyState", 0}, {"onlySent", 0}, {"onlyReceived", 0}, {"afterLoad", 0}, {"beforeSend", 0},
+    {"clientInclude", -1}, {"date", 0}, {"upcase", 0}, {"notOnClient", 0}, {"property", 1}, {"ownSetter", 0},
+    {"typeName", 1}, {"readOnly", 0}, {"notAssigned", 0}, {"ownGetter", 0}, {"serverName", 1}, {"zeroForNull", 0},
+    {"time", 0}, {"seNumber", 0}, {"emptyAs", 1}, {"held", 0}, {"load", -1}, {"plainGetters", 0}, {"refGetter", 0},
+    {"ownTypedLoad", 0}, {"loadAs", 1}, {"relation", 1}, {"sendAs", 1}, {"lazy", 0}, {"rare", 0}};
 
 int ArgCount(const std::string &Name)
 {
@@ -359,7 +359,8 @@ void ParseStruct(TLexer &Lex, TDecl &Decl)
         m.Annotations = ParseAnnotations(Lex);
         Allow(m.Annotations,
             {"secret", "key", "date", "upcase", "notOnClient", "property", "ownSetter", "typeName", "readOnly",
-                "notAssigned", "ownGetter", "zeroForNull", "time", "seNumber", "emptyAs", "held", "refGetter"},
+                "notAssigned", "ownGetter", "zeroForNull", "time", "seNumber", "emptyAs", "held", "refGetter", "loadAs",
+                "relation", "sendAs", "lazy", "rare"},
             "a structure member");
         m.Where = Lex.Where();
         m.Type = ParseType(Lex, false);
@@ -379,6 +380,14 @@ void ParseStruct(TLexer &Lex, TDecl &Decl)
         m.OwnGetter = m.Has("ownGetter");
         m.RefGetter = m.Has("refGetter");
         m.ZeroForNull = m.Has("zeroForNull");
+        if (const TAnnotation *loadAs = m.Find("loadAs"))
+            m.LoadAs = loadAs->Args[0];
+        if (const TAnnotation *relation = m.Find("relation"))
+            m.Relation = relation->Args[0];
+        if (const TAnnotation *sendAs = m.Find("sendAs"))
+            m.SendAs = sendAs->Args[0];
+        m.Lazy = m.Has("lazy");
+        m.Rare = m.Has("rare");
         if (m.ReadOnly && m.OwnSetter)
             throw EIdlError(m.Where, "@readOnly and @ownSetter: a read-only property has no setter");
         ParseTypedMember(m);

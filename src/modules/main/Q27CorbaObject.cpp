@@ -3,6 +3,7 @@
 #include "kovtools/KOVClassBuilder.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVEditSession.h"
+#include "kovtools/KOVForretningsKlasseAssociation.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVSENumber.h"
 #include "kovtools/KOVTaskBroker.h"
@@ -100,6 +101,11 @@ TQ27CorbaObject::TTypedField<TKOVTime> TQ27CorbaObject::NewTime(const QString &N
 TQ27CorbaObject::TTypedField<TKOVSENumber> TQ27CorbaObject::NewSENumber(const QString &Name)
 {
     return TTypedField<TKOVSENumber>(new TKOVSENumber(this, Name));
+}
+
+TKOVAssociation *TQ27CorbaObject::NewAssociation(const QString &Name)
+{
+    return new TKOVAssociation(this, Name);
 }
 
 int TQ27CorbaObject::TimeToServer(const TKOVTime *Time)

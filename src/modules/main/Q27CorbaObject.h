@@ -12,7 +12,9 @@
 #include <QVariant>
 
 #include "modules/main/KOVCorbaObject.h"
+#include "modules/main/Q27LazyValue.h"
 
+class TKOVAssociation;
 class TKOVDate;
 class TKOVSENumber;
 class TKOVTime;
@@ -32,7 +34,7 @@ struct TClientMember
     bool Time; // held as a TKOVTime
     bool Typed; // held as a typed value (a date, a time, an SE number)
     bool Assigned; // Assign copies it
-    bool Published; // in the class record
+    bool Published; // in the class record, showing the value as it travels (no relation)
     bool Held; // a structure or sequence of structures, held as its values and not published
 };
 
@@ -117,6 +119,8 @@ protected:
     using TTypedField = std::unique_ptr<T, TTypedDelete>;
     TTypedField<TKOVTime> NewTime(const QString &Name);
     TTypedField<TKOVSENumber> NewSENumber(const QString &Name);
+    // The association of a generated relation member; the object's list of associations owns it.
+    TKOVAssociation *NewAssociation(const QString &Name);
 
 private:
     // True when writes of the property are compared by the change filter.

@@ -164,6 +164,57 @@ TEST_F(EksternposteringStateCOTest, AnAccountPairOutsideTheRangeIsRefused)
     EXPECT_THROW(posting->RunCopyState(false), EKOVInvalidValue);
 }
 
+// A listed posting makes its dates and its account only when one is read; until then they load, send, copy
+// and refuse bad values as the values themselves do, and once read they are the posting's own.
+TEST_F(EksternposteringStateCOTest, DatesAndTheAccountActAsTheirValuesBeforeAndAfterTheyAreRead)
+{
+    auto posting = MakeNew<TPosting>();
+    statecotests::TChangedProperties view;
+    posting->AttachView(&view);
+    statecotests::Load(posting.get(), PostingValue(QStringLiteral("p1")));
+    EXPECT_EQ(view.Names, QStringList({QStringLiteral("kontonummer")})) << "the dates load without notices";
+
+    auto kopi = MakeNew<TPosting>();
+    kopi->Assign(posting.get());
+    EXPECT_EQ(Sent(kopi.get())->kontoGrundkonto(), 1010) << "the account unread is copied by value";
+    EXPECT_EQ(Sent(kopi.get())->posteringsDato(), 20240105);
+
+    TKOVDate *dato = posting->posteringsDato();
+    EXPECT_EQ(dato->OwnerObject(), posting.get());
+    EXPECT_EQ(dato->PropertyName(), QStringLiteral("posteringsDato"));
+    EXPECT_EQ(dato->AsInteger(), 20240105);
+    TKOVDate fri;
+    fri.SetAsInteger(20240105);
+    EXPECT_EQ(dato->AsPresentation(), fri.AsPresentation());
+    EXPECT_EQ(posting->posteringsDato(), dato) << "made once";
+    view.Names.clear();
+    dato->SetAsInteger(20240201);
+    posting->kontonummer()->SetAsInteger(102000);
+    EXPECT_EQ(view.Names, QStringList({QStringLiteral("posteringsDato"), QStringLiteral("kontonummer")}));
+
+    const auto sent = Sent(posting.get());
+    EXPECT_EQ(sent->posteringsDato(), 20240201);
+    EXPECT_EQ(sent->gammelPosteringsDato(), 20240105) << "an unread date is sent as loaded";
+    EXPECT_EQ(sent->ajourfoertDato(), 0);
+    EXPECT_EQ(sent->kontoGrundkonto(), 1020);
+
+    // A date the calendar does not know fails the load, read or not, and the date stays as it was.
+    auto laest = Loaded<TPosting>(PostingValue(QStringLiteral("p2")));
+    laest->posteringsDato();
+    auto ulaest = Loaded<TPosting>(PostingValue(QStringLiteral("p3")));
+    for (TPosting *p : {laest.get(), ulaest.get()}) {
+        p->SetState(PostingValue(p->ObjectID(), [](TPostingValue &V) {
+            V.setPosteringsDato(20241340);
+            V.setGammelPosteringsDato(20241340);
+        }));
+        EXPECT_THROW(p->RunCopyState(false), EKOVInvalidValue) << p->ObjectID().toStdString();
+        p->SetState(nullptr);
+        EXPECT_EQ(Sent(p)->posteringsDato(), 20240105) << p->ObjectID().toStdString();
+        EXPECT_EQ(p->gammelPosteringsDato()->AsInteger(), 20240105) << p->ObjectID().toStdString();
+    }
+    posting->DetachView(&view);
+}
+
 TEST_F(EksternposteringStateCOTest, TheTextSettersTellWhichTextShows)
 {
     auto posting = MakeNew<TPosting>();

@@ -35,22 +35,6 @@ const std::string kFlytning
       R"("bestilFlyt":true,"bestilUdskrift":false,"alleSpec":true,"flyttetDato":0,"flyttetKlokken":120000,)"
       R"("flyttetOk":"","flyttetAfIni":"","ajourDato":20250105,"ajourKlok":93000,"ajourIni":"AB"})";
 
-// The names of the properties whose change the views of an object are told.
-class TChangedProperties : public QObject
-{
-public:
-    QStringList Names;
-
-    bool event(QEvent *E) override
-    {
-        if (!IsKOVMessage(E, KOVMsg::Notify))
-            return QObject::event(E);
-        auto *message = reinterpret_cast<TNotifyMessage *>(static_cast<TMessageEvent *>(E)->LParam);
-        Names.append(message->Data ? *message->Data : QString());
-        return true;
-    }
-};
-
 std::string Replaced(std::string Text, const std::string &From, const std::string &To)
 {
     Text.replace(Text.find(From), From.size(), To);

@@ -1,53 +1,10 @@
 #include "modules/posteringer/businessclasses/PosteringStateCO.h"
 
-#include <QScopeGuard>
-
 #include "controls/Q27KontoNr.h"
 #include "interfaces/posteringer/dk_kov_q27_posteringer_i.h"
-#include "kovtools/KOVClassBuilder.h"
 #include "kovtools/KOVDate.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/main/SystemKlasse.h"
-
-using TPostering = TPosteringStateCO;
-
-KOV_BEGIN_CLASS(TPosteringStateCO, TQ27CorbaObject)
-    .Property("kontonummer", &TPostering::kontonummer, &TPostering::Setkontonummer)
-    .Property("kodePersonNumerisk", &TPostering::kodePersonNumerisk, &TPostering::SetkodePersonNumerisk)
-    .Property("kodeVirkprivatNumerisk", &TPostering::kodeVirkprivatNumerisk, &TPostering::SetkodeVirkprivatNumerisk)
-    .ReadOnly("bilagSymbol", &TPostering::bilagSymbol)
-    .Property("ajourfoertDato", &TPostering::ajourfoertDato, &TPostering::SetajourfoertDato)
-    .Property("ajourfoertInitialer", &TPostering::ajourfoertInitialer, &TPostering::SetajourfoertInitialer)
-    .Property("belob", &TPostering::belob, &TPostering::Setbelob)
-    .Property("bilagPostering", &TPostering::bilagPostering, &TPostering::SetbilagPostering)
-    .Property("dato", &TPostering::dato, &TPostering::Setdato)
-    .Property("datoUltimo", &TPostering::datoUltimo, &TPostering::SetdatoUltimo)
-    .Property("debetKredit", &TPostering::debetKredit, &TPostering::SetdebetKredit)
-    .Property("idfelt1", &TPostering::idfelt1, &TPostering::Setidfelt1)
-    .Property("idfelt2", &TPostering::idfelt2, &TPostering::Setidfelt2)
-    .Property("indberetterKode", &TPostering::indberetterKode, &TPostering::SetindberetterKode)
-    .Property("kodeAflusning", &TPostering::kodeAflusning, &TPostering::SetkodeAflusning)
-    .Property("kodeAjour", &TPostering::kodeAjour, &TPostering::SetkodeAjour)
-    .Property("kodeGodkend", &TPostering::kodeGodkend, &TPostering::SetkodeGodkend)
-    .Property("kodeMoms", &TPostering::kodeMoms, &TPostering::SetkodeMoms)
-    .Property("kodePerson", &TPostering::kodePerson, &TPostering::SetkodePerson)
-    .Property("kodeProduktionsgren", &TPostering::kodeProduktionsgren, &TPostering::SetkodeProduktionsgren)
-    .Property("kodeSted", &TPostering::kodeSted, &TPostering::SetkodeSted)
-    .Property("kodeVirkprivat", &TPostering::kodeVirkprivat, &TPostering::SetkodeVirkprivat)
-    .Property("kontoGrundkonto", &TPostering::kontoGrundkonto, &TPostering::SetkontoGrundkonto)
-    .Property("kontoSpecifikation", &TPostering::kontoSpecifikation, &TPostering::SetkontoSpecifikation)
-    .Property("kvantum1Postering", &TPostering::kvantum1Postering, &TPostering::Setkvantum1Postering)
-    .Property("kvantum2Postering", &TPostering::kvantum2Postering, &TPostering::Setkvantum2Postering)
-    .Property("lobenummerPostering", &TPostering::lobenummerPostering, &TPostering::SetlobenummerPostering)
-    .Property("posteringsTypeKode", &TPostering::posteringsTypeKode, &TPostering::SetposteringsTypeKode)
-    .Property("posteringsundertype", &TPostering::posteringsundertype, &TPostering::Setposteringsundertype)
-    .Property("regnskabsType", &TPostering::regnskabsType, &TPostering::SetregnskabsType)
-    .Property("systemNummer", &TPostering::systemNummer, &TPostering::SetsystemNummer)
-    .Property("tekstFraKontoplan", &TPostering::tekstFraKontoplan, &TPostering::SettekstFraKontoplan)
-    .Property("tekstPostering", &TPostering::tekstPostering, &TPostering::SettekstPostering)
-    .Property("urlOprindelse", &TPostering::urlOprindelse, &TPostering::SeturlOprindelse)
-    .Property("url", &TPostering::url, &TPostering::Seturl);
-KOV_END_CLASS
 
 namespace {
 
@@ -60,9 +17,6 @@ constexpr int kIngenKode = -1;
 
 TPosteringStateCO::TPosteringStateCO()
     : FKontonummer(std::make_unique<TQ27KontoNr>(this, QStringLiteral("kontonummer")))
-    , FAjourfoertDato(std::make_unique<TKOVDate>(this, QStringLiteral("ajourfoertDato")))
-    , FDato(std::make_unique<TKOVDate>(this, QStringLiteral("dato")))
-    , FDatoUltimo(std::make_unique<TKOVDate>(this, QStringLiteral("datoUltimo")))
 { }
 
 TPosteringStateCO::~TPosteringStateCO()
@@ -99,12 +53,6 @@ void TPosteringStateCO::SetDefaults()
     const TSystemKlasse *system = SystemKlasse();
     const TMedlemsoplysningerStateCO *medlem = system ? system->aktueltMedlem() : nullptr;
     SetsystemNummer(medlem ? medlem->systemNummer() : 0);
-}
-
-void TPosteringStateCO::SetCode(const QString &Name, QChar &Field, QChar Value)
-{
-    UpCaseChar(Value);
-    SetField(Name, Field, Value);
 }
 
 TQ27KontoNr *TPosteringStateCO::kontonummer() const
@@ -165,36 +113,6 @@ QString TPosteringStateCO::bilagSymbol() const
     return urlOprindelse() > kBlank ? QStringLiteral("i") : QString();
 }
 
-TKOVDate *TPosteringStateCO::ajourfoertDato() const
-{
-    return Loaded(QStringLiteral("ajourfoertDato"), FAjourfoertDato).get();
-}
-
-void TPosteringStateCO::SetajourfoertDato(TKOVDate *Value)
-{
-    FAjourfoertDato->Assign(Value);
-}
-
-TKOVDate *TPosteringStateCO::dato() const
-{
-    return Loaded(QStringLiteral("dato"), FDato).get();
-}
-
-void TPosteringStateCO::Setdato(TKOVDate *Value)
-{
-    FDato->Assign(Value);
-}
-
-TKOVDate *TPosteringStateCO::datoUltimo() const
-{
-    return Loaded(QStringLiteral("datoUltimo"), FDatoUltimo).get();
-}
-
-void TPosteringStateCO::SetdatoUltimo(TKOVDate *Value)
-{
-    FDatoUltimo->Assign(Value);
-}
-
 void TPosteringStateCO::Setidfelt1(const QString &Value)
 {
     // Only a-z: the reference type keeps its Danish letters as typed.
@@ -207,7 +125,8 @@ void TPosteringStateCO::Setidfelt1(const QString &Value)
 
 void TPosteringStateCO::SetposteringsTypeKode(QChar Value)
 {
-    SetCode(QStringLiteral("posteringsTypeKode"), FPosteringsTypeKode, Value);
+    UpCaseChar(Value);
+    SetField(QStringLiteral("posteringsTypeKode"), FPosteringsTypeKode, Value);
     if ((FPosteringsTypeKode == u'E' || FPosteringsTypeKode == u'I') && FDebetKredit != u'D' && FDebetKredit != u'K')
         FDebetKredit = QChar(u'D');
 }
@@ -257,45 +176,6 @@ void TPosteringStateCO::AfterLoad()
     TakeSavedCopy();
 }
 
-void TPosteringStateCO::Assign(TObject *Source)
-{
-    auto *source = dynamic_cast<TPostering *>(Source);
-    if (!source)
-        return;
-    inherited::Assign(Source);
-    SetajourfoertDato(source->ajourfoertDato());
-    SetajourfoertInitialer(source->ajourfoertInitialer());
-    Setbelob(source->belob());
-    SetbilagPostering(source->bilagPostering());
-    Setdato(source->dato());
-    SetdatoUltimo(source->datoUltimo());
-    SetdebetKredit(source->debetKredit());
-    Setidfelt1(source->idfelt1());
-    Setidfelt2(source->idfelt2());
-    SetindberetterKode(source->indberetterKode());
-    SetkodeAflusning(source->kodeAflusning());
-    SetkodeAjour(source->kodeAjour());
-    SetkodeGodkend(source->kodeGodkend());
-    SetkodeMoms(source->kodeMoms());
-    SetkodePerson(source->kodePerson());
-    SetkodeProduktionsgren(source->kodeProduktionsgren());
-    SetkodeSted(source->kodeSted());
-    SetkodeVirkprivat(source->kodeVirkprivat());
-    SetkontoGrundkonto(source->kontoGrundkonto());
-    SetkontoSpecifikation(source->kontoSpecifikation());
-    Setkvantum1Postering(source->kvantum1Postering());
-    Setkvantum2Postering(source->kvantum2Postering());
-    SetlobenummerPostering(source->lobenummerPostering());
-    SetposteringsTypeKode(source->posteringsTypeKode());
-    Setposteringsundertype(source->posteringsundertype());
-    SetregnskabsType(source->regnskabsType());
-    SetsystemNummer(source->systemNummer());
-    SettekstFraKontoplan(source->tekstFraKontoplan());
-    SettekstPostering(source->tekstPostering());
-    SeturlOprindelse(source->urlOprindelse());
-    Seturl(source->url());
-}
-
 bool TPosteringStateCO::Validate()
 {
     if (!inherited::Validate())
@@ -305,6 +185,18 @@ bool TPosteringStateCO::Validate()
         return true;
     SetErrorText(QString(), ErrUgyldigPosteringstype, QString());
     return false;
+}
+
+int TPosteringStateCO::KodeTilServer(int Value)
+{
+    return Value == NullInt ? kIngenKode : Value;
+}
+
+int TPosteringStateCO::MomsKodeTilServer(int Value) const
+{
+    if (Value != NullInt)
+        return Value;
+    return FPosteringsTypeKode == u'U' || FPosteringsTypeKode == u'I' ? 0 : kIngenKode;
 }
 
 void TPosteringStateCO::CopyState(bool Save)
@@ -322,40 +214,7 @@ void TPosteringStateCO::CopyState(bool Save)
             FKvantum2Postering = FloatFromNull(FKvantum2Postering);
         }
         auto value = std::make_shared<posteringer::TPosteringState>();
-        value->setId(ObjectID());
-        value->setSystemNummer(FSystemNummer);
-        value->setPosteringsTypeKode(FPosteringsTypeKode);
-        value->setPosteringsundertype(FPosteringsundertype);
-        value->setDato(FDato->AsInteger());
-        value->setDatoUltimo(FDatoUltimo->AsInteger());
-        value->setIndberetterKode(FIndberetterKode);
-        value->setLobenummerPostering(FLobenummerPostering);
-        value->setDebetKredit(FDebetKredit);
-        value->setKontoGrundkonto(FKontoGrundkonto);
-        value->setKontoSpecifikation(FKontoSpecifikation);
-        value->setTekstPostering(FTekstPostering);
-        value->setBilagPostering(FBilagPostering);
-        value->setKvantum1Postering(FKvantum1Postering);
-        value->setKvantum2Postering(FKvantum2Postering);
-        value->setBelob(FBelob);
-        value->setRegnskabsType(FRegnskabsType);
-        // The server's "none" for the VAT code is 0 on the types that carry no VAT line.
-        const bool udenMomsLinie = FPosteringsTypeKode == u'U' || FPosteringsTypeKode == u'I';
-        value->setKodeMoms(FKodeMoms == NullInt ? (udenMomsLinie ? 0 : kIngenKode) : FKodeMoms);
-        value->setKodeProduktionsgren(FKodeProduktionsgren == NullInt ? kIngenKode : FKodeProduktionsgren);
-        value->setKodeSted(FKodeSted == NullInt ? kIngenKode : FKodeSted);
-        value->setKodeGodkend(FKodeGodkend);
-        value->setKodeAflusning(FKodeAflusning);
-        value->setKodeVirkprivat(FKodeVirkprivat);
-        value->setKodePerson(FKodePerson);
-        value->setKodeAjour(FKodeAjour);
-        value->setIdfelt1(FIdfelt1);
-        value->setIdfelt2(FIdfelt2);
-        value->setAjourfoertDato(FAjourfoertDato->AsInteger());
-        value->setAjourfoertInitialer(FAjourfoertInitialer);
-        value->setTekstFraKontoplan(FTekstFraKontoplan);
-        value->setUrlOprindelse(FUrlOprindelse);
-        value->setUrl(FUrl);
+        MembersToValue(*value);
         SetState(value);
         return;
     }
@@ -365,52 +224,8 @@ void TPosteringStateCO::CopyState(bool Save)
     SetObjectID(value->id());
     if (value->id().isEmpty())
         return;
-    {
-        // The dates are loaded, not edited: their changes stay out of the edit log.
-        const bool tracking = Tracking();
-        SetTracking(false);
-        auto restore = qScopeGuard([this, tracking] { SetTracking(tracking); });
-        FAjourfoertDato->SetAsInteger(value->ajourfoertDato());
-        FDato->SetAsInteger(value->dato());
-        FDatoUltimo->SetAsInteger(value->datoUltimo());
-    }
-    FSystemNummer = value->systemNummer();
-    FPosteringsTypeKode = value->posteringsTypeKode();
-    FPosteringsundertype = value->posteringsundertype();
-    FIndberetterKode = value->indberetterKode();
-    FLobenummerPostering = value->lobenummerPostering();
-    FDebetKredit = value->debetKredit();
-    FKontoGrundkonto = value->kontoGrundkonto();
-    FKontoSpecifikation = value->kontoSpecifikation();
-    FTekstPostering = value->tekstPostering();
-    FBilagPostering = value->bilagPostering();
-    FKvantum1Postering = value->kvantum1Postering();
-    FKvantum2Postering = value->kvantum2Postering();
-    FBelob = value->belob();
-    FRegnskabsType = value->regnskabsType();
-    FKodeProduktionsgren = value->kodeProduktionsgren();
-    FKodeSted = value->kodeSted();
-    FKodeGodkend = value->kodeGodkend();
-    FKodeAflusning = value->kodeAflusning();
-    FKodeVirkprivat = value->kodeVirkprivat();
-    FKodePerson = value->kodePerson();
-    FKodeAjour = value->kodeAjour();
-    FKodeMoms = value->kodeMoms();
-    FIdfelt1 = value->idfelt1();
-    FIdfelt2 = value->idfelt2();
-    FAjourfoertInitialer = value->ajourfoertInitialer();
-    FTekstFraKontoplan = value->tekstFraKontoplan();
-    FUrlOprindelse = value->urlOprindelse();
-    FUrl = value->url();
+    MembersFromValue(*value);
     AfterLoad();
     if (Reloading() && IsRegistered())
         Notify(nullptr, KOVNotice::Changed, nullptr);
-}
-
-std::shared_ptr<posteringer::TPosteringState> TPosteringStateCO::GetState()
-{
-    RunCopyState(true);
-    auto value = StateAs<posteringer::TPosteringState>();
-    SetState(nullptr);
-    return value;
 }
