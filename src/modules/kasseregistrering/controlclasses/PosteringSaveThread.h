@@ -60,6 +60,7 @@ protected:
 
 private:
     struct TSyncCall;
+    struct TLostAnswers;
 
     // Runs Action on the GUI thread and waits for it; false when it could not run (the application is
     // gone). Exceptions of Action pass to the caller.
@@ -68,14 +69,16 @@ private:
     TEksternposteringStateCO *Head();
     void WaitForWork();
     void SavePosting(TEksternposteringStateCO *Postering);
-    // GUI thread: the end of one save (remove from the queue, redraw, message, finish signal).
-    void FinishSave(TEksternposteringStateCO *Postering);
+    // GUI thread: the end of one save (remove from the queue, redraw, message, finish signal). A
+    // posting to be saved again goes to the end of the queue.
+    void FinishSave(TEksternposteringStateCO *Postering, bool SaveAgain);
     // GUI thread: after the loop; the postings left in the queue are not saved.
     void EndQueue();
     void HandleException(TEksternposteringStateCO *Postering, const std::exception &E);
 
     QPointer<QObject> FFrame;
     QPointer<TQ27Grid> FGrid;
+    std::unique_ptr<TLostAnswers> FLost;
 
     mutable std::mutex FQueueLock;
     QList<TEksternposteringStateCO *> FQueue;
