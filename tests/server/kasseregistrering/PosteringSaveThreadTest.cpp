@@ -16,33 +16,21 @@
 #include <gtest/gtest.h>
 
 #include "controls/Q27Grid.h"
-#include "controls/Q27KontoNr.h"
-#include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectController.h"
 #include "kovtools/KOVSystemClass.h"
-#include "modules/generel/businessclasses/GenerelRegistration.h"
-#include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
-#include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
-#include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
-#include "modules/kasseregistrering/businessclasses/KasseregistreringRegistration.h"
 #include "modules/kasseregistrering/controlclasses/PosteringSaveThread.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/SystemKlasse.h"
 #include "platform/KOVMessages.h"
-#include "server/StandinFixture.h"
+#include "server/StandinKasseFixture.h"
 
 namespace StandinTest {
 namespace {
 
-// Demo property 10001 (system number 5001) in district 4; an account of its chart, a day of an open
-// period without states, and a day of last December, which is reconciled and checked.
-constexpr int kKreds = 4;
-constexpr int kEjendom = 10001;
-constexpr int kGrundkonto = 2010;
-const int kDato = DemoDato(0, 305);
+// A day of last December, which is reconciled and checked.
 const int kAfstemtDato = DemoDato(1, 1215);
 constexpr int kTidsgraenseMs = 20000;
 
@@ -92,18 +80,14 @@ public:
     TQ27Grid *Grid;
 };
 
-class PosteringSaveThreadTest : public StandinTest
+class PosteringSaveThreadTest : public StandinKasseTest
 {
 protected:
     void SetUp() override
     {
-        RegisterGenerelClasses();
-        RegisterHovedmodulClasses();
-        RegisterKasseregistreringClasses();
-        StandinTest::SetUp();
+        StandinKasseTest::SetUp();
         if (HasFatalFailure())
             return;
-        LogOnMedlem();
         SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
             FBeskeder.append(Request.Text);
             return KOVMessageBox::IDOK;
@@ -126,40 +110,18 @@ protected:
     {
         if (FTraad)
             FTraad->Stop();
-        VentTil([this] { return FTraad.isNull(); });
+        EXPECT_TRUE(VentTil([this] { return FTraad.isNull(); })) << "a stopped thread ends, also when idle";
         FRamme.reset();
         for (TEksternposteringStateCO *p : std::as_const(FPosteringer))
             TKOVForretningsKlasse::Free(p);
         SetMessageBoxHook({});
         TSystemKlasse::SetNoConnectionDialog({});
-        StandinTest::TearDown();
+        StandinKasseTest::TearDown();
     }
 
-    // A new session; after a restart of the server the old one is gone.
-    void LogOnMedlem()
+    TEksternposteringStateCO *NyPostering(const QString &Tekst, int Bilag = 7001, int Dato = AabenDato())
     {
-        FSystem->SetSessionCookie(QString());
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
-        FSystem->SetAktuelKredsnr(kKreds);
-        FSystem->SetaktueltMedlem(FSystem->stamoplysningerFacade()->hentStamoplysninger(kKreds, kEjendom, false));
-        ASSERT_NE(FSystem->aktueltMedlem(), nullptr);
-        FSystem->SetaktuelKontoplan(FSystem->aktueltMedlem()->kontoplanNummer());
-    }
-
-    TEksternposteringStateCO *NyPostering(const QString &Tekst, int Bilag = 7001, int Dato = kDato)
-    {
-        auto *p = CreateNew<TEksternposteringStateCO>();
-        p->SetsystemNummer(FSystem->aktueltMedlem()->systemNummer());
-        TKOVDate dato;
-        dato.SetAsInteger(Dato);
-        p->SetposteringsDato(&dato);
-        p->SetposteringsType(QChar(u'E'));
-        TQ27KontoNr konto;
-        konto.SetKonto(kGrundkonto, 0);
-        p->Setkontonummer(&konto);
-        p->SetbilagPostering(Bilag);
-        p->SettekstPostering(Tekst);
-        p->Setbelob(125.5);
+        TEksternposteringStateCO *p = StandinKasseTest::NyPostering(Tekst, Bilag, 125.5, Dato);
         FPosteringer.append(p);
         return p;
     }
@@ -262,8 +224,8 @@ TEST_F(PosteringSaveThreadTest, TheOutcomeOfASaveLandsOnThePostingAndItsRow)
         bool KontoChangedBagefter;
     };
     const TCase cases[] = {
-        {"stored", 7101, kDato, 0, 1, false},
-        {"refused by the server: no voucher", 0, kDato, 1610004, 0, true},
+        {"stored", 7101, AabenDato(), 0, 1, false},
+        {"refused by the server: no voucher", 0, AabenDato(), 1610004, 0, true},
         {"a question about the reconciled period", 7102, kAfstemtDato, 1501061, 0, true},
     };
     StartTraad();
@@ -431,6 +393,20 @@ TEST_F(PosteringSaveThreadTest, AFrameClosedWhileTheGuiEditsAndSavesRunLosesNoth
     }
     EXPECT_GE(gemte, kAntal / 4);
     EXPECT_EQ(Count("SELECT count(*) FROM eksternpostering WHERE tekst LIKE 'Samtidig %'"), gemte);
+}
+
+TEST_F(PosteringSaveThreadTest, WhileTheProgramClosesNothingIsRedrawnAndNoNoticeIsGiven)
+{
+    StartTraad();
+    TEksternposteringStateCO *p = NyPostering(QStringLiteral("Under lukning"));
+    FRamme->Vis({p});
+    FSystem->SetvedAtAfslutte(true);
+    FTraad->Enqueue(p);
+    EXPECT_TRUE(VentTil([this] { return FTraad.isNull(); }));
+    FSystem->SetvedAtAfslutte(false);
+    EXPECT_TRUE(FRamme->Gemt.empty());
+    EXPECT_EQ(FAfsluttet, 0);
+    EXPECT_EQ(Antal(QStringLiteral("Under lukning")), 0);
 }
 
 } // namespace

@@ -54,6 +54,9 @@ bool NoAnswer(const std::exception &E)
         && exception->Message() == QLatin1String("BAD RETURNCODE FROM REQUEST: 0");
 }
 
+// The server keeps amounts in øre.
+constexpr double kHalvOere = 0.005;
+
 // A code of one character as the server keeps it: none is a blank.
 QChar Tegn(QChar C)
 {
@@ -72,7 +75,7 @@ bool SameValues(const TEksternposteringState &Sent, const TEksternposteringState
         && Sent.kontoSpecifikation() == Stored.kontoSpecifikation()
         && (TextFromChart || Sent.tekstPostering() == Stored.tekstPostering())
         && Sent.kvantum1Postering() == Stored.kvantum1Postering()
-        && Sent.kvantum2Postering() == Stored.kvantum2Postering() && Sent.belob() == Stored.belob()
+        && Sent.kvantum2Postering() == Stored.kvantum2Postering() && qAbs(Sent.belob() - Stored.belob()) < kHalvOere
         && Sent.kodeMoms() == Stored.kodeMoms() && Sent.kodeSted() == Stored.kodeSted()
         && Sent.kodeProduktionsgren() == Stored.kodeProduktionsgren()
         && Sent.kodeBetalingsart() == Stored.kodeBetalingsart() && Sent.idfelt1() == Stored.idfelt1()
@@ -192,6 +195,11 @@ void TPosteringSaveThread::Enqueue(TEksternposteringStateCO *Postering)
         const std::lock_guard<std::mutex> lock(FQueueLock);
         if (FQueue.contains(Postering))
             return;
+        // A thread that has ended saves nothing more; the posting must not look saved.
+        if (FEnded) {
+            HandleError(Postering, TQ27CorbaFacade::ErrConnectionLost, TKOVCorbaObject::IsNewID(Postering));
+            return;
+        }
         Postering->IncRefCount();
         FQueue.append(Postering);
         FWorkSignalled = true;
@@ -312,6 +320,8 @@ void TPosteringSaveThread::SavePosting(TEksternposteringStateCO *Postering)
                 lost.Sent = FLost->Unanswered.value(Postering->ObjectID());
                 lost.KontoChanged = Postering->kontoChanged();
             });
+            if (!facade)
+                break;
             TPosteringSave save;
             bool prepared = false;
             try {
@@ -337,10 +347,10 @@ void TPosteringSaveThread::SavePosting(TEksternposteringStateCO *Postering)
                     prepared = true;
                     if (wasNew)
                         FLost->Unanswered.insert(Postering->ObjectID(), save.Sent);
+                    SetBackgroundCallRunning(false);
                 });
-                if (Closing())
+                if (!prepared || Closing())
                     break;
-                SetBackgroundCallRunning(false);
                 facade->SendSave(save);
             } catch (const std::exception &E) {
                 if (!NoAnswer(E)) {
@@ -413,8 +423,8 @@ void TPosteringSaveThread::SavePosting(TEksternposteringStateCO *Postering)
 
 void TPosteringSaveThread::HandleException(TEksternposteringStateCO *Postering, const std::exception &E)
 {
-    const bool wasNew = TKOVCorbaObject::IsNewID(Postering);
     Synchronize([&] {
+        const bool wasNew = TKOVCorbaObject::IsNewID(Postering);
         HandleApplicationException(E);
         HandleError(Postering, ErrUventetFejl, wasNew);
     });
@@ -458,6 +468,7 @@ void TPosteringSaveThread::EndQueue()
     {
         const std::lock_guard<std::mutex> lock(FQueueLock);
         rest.swap(FQueue);
+        FEnded = true;
         FFinishSignalled = true;
         FFinishEvent.notify_all();
     }

@@ -38,7 +38,8 @@ public:
     TPosteringSaveThread(QObject *Frame, TQ27Grid *Grid);
 
     // GUI thread. Queues the posting for saving; a posting already queued (or being saved) is not
-    // queued twice. The queue holds a reference to the posting until it has left the queue.
+    // queued twice. The queue holds a reference to the posting until it has left the queue. After the
+    // thread has ended the posting gets error 1002 instead.
     void Enqueue(TEksternposteringStateCO *Postering);
     // True while the posting waits in the queue or is being saved.
     bool IsQueued(const TEksternposteringStateCO *Postering) const;
@@ -87,4 +88,5 @@ private:
     std::condition_variable FFinishEvent;
     bool FFinishSignalled = false;
     bool FStopRequested = false;
+    bool FEnded = false;
 };
