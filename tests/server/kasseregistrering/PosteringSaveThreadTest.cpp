@@ -10,12 +10,14 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include "controls/Q27Grid.h"
+#include "kovtools/KOVForm.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectController.h"
@@ -285,6 +287,54 @@ TEST_F(PosteringSaveThreadTest, ASaveGivenUpCarriesError1002AndIsStoredWhenCommi
         EXPECT_EQ(Antal(tekst), 1);
         EXPECT_FALSE(TKOVCorbaObject::IsNewID(p));
     }
+}
+
+TEST_F(PosteringSaveThreadTest, AReconnectThatFailsUnexpectedlyLeavesItsErrorOnThePosting)
+{
+    struct TCase
+    {
+        const char *Name;
+        std::function<bool()> Reconnect;
+        int Fejlkode;
+        int Reconnects;
+        int Undtagelser; // reports through the application's handler
+    };
+    const TCase cases[] = {
+        {"an unknown reconnect error is followed by one more reconnect",
+            [kald = std::make_shared<int>(0)]() -> bool {
+                if ((*kald)++ == 0)
+                    throw EUnknownReconnectError(QStringLiteral("Ukendt fejl under forsøg på at connecte: x"));
+                return true;
+            },
+            1002, 2, 0},
+        {"any other failure goes to the application's handler",
+            []() -> bool { throw Exception(QStringLiteral("Uventet")); }, 1001012, 1, 1},
+    };
+    std::vector<QString> undtagelser;
+    SetApplicationExceptionHandler(
+        [&undtagelser](const std::exception &E) { undtagelser.push_back(QString::fromUtf8(E.what())); });
+    const auto gendan = qScopeGuard([] { SetApplicationExceptionHandler(nullptr); });
+    StartTraad();
+    ASSERT_EQ(FServer->Stop(), 0);
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        int reconnects = 0;
+        FSystem->SetReconnectHandler([&reconnects, Reconnect = c.Reconnect](TSystemKlasse *) {
+            ++reconnects;
+            return Reconnect();
+        });
+        undtagelser.clear();
+        TEksternposteringStateCO *p = NyPostering(QString::fromLatin1(c.Name));
+        FRamme->Vis({p});
+        FTraad->Enqueue(p);
+        ASSERT_TRUE(VentPaaGemning());
+        EXPECT_EQ(Fejlkode(p), c.Fejlkode);
+        EXPECT_TRUE(TKOVCorbaObject::IsNewID(p));
+        EXPECT_EQ(reconnects, c.Reconnects);
+        EXPECT_EQ(int(undtagelser.size()), c.Undtagelser);
+        EXPECT_FALSE(FTraad->IsQueued(p));
+    }
+    FSystem->SetReconnectHandler({});
 }
 
 TEST_F(PosteringSaveThreadTest, ASaveWhoseAnswerWasLostIsStoredOnceAndTwinLinesStayTwo)
