@@ -20,7 +20,6 @@
 
 class QObject;
 class TEksternposteringStateCO;
-class TKasseregistreringFacadeCO;
 class TQ27Grid;
 
 class TPosteringSaveThread : public QThread
@@ -47,12 +46,12 @@ public:
     // and answers whether it did. Callers wait in short slices and process events in between.
     bool WaitUntilSaved(int Ms);
     // Asks the thread to end and wakes it; a save under way ends first, postings still waiting are not
-    // saved. Returns at once.
+    // saved and get error 1002. Returns at once.
     void Stop();
 
 signals:
-    // On the GUI thread after the thread ended (stopped, or a client update is due); not while the
-    // program closes.
+    // On the GUI thread after the thread ended (stopped, or a client update is due; then the user was
+    // told first how many postings were left unsaved); not while the program closes.
     void Terminated();
 
 protected:
