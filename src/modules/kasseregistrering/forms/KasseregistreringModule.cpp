@@ -1,6 +1,10 @@
 #include "modules/kasseregistrering/forms/KasseregistreringModule.h"
 
+#include "controls/Q27Form.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringRegistration.h"
+#include "modules/kasseregistrering/forms/FKontokort.h"
+#include "modules/kasseregistrering/forms/FPeriodeDialog.h"
+#include "modules/main/forms/FMainForm.h"
 
 void RegisterKasseregistreringModule()
 {
@@ -10,4 +14,8 @@ void RegisterKasseregistreringModule()
     done = true;
 
     RegisterKasseregistreringClasses();
+
+    RegistrerForm<TfrmKontokort>(90, 90);
+    RegistrerForm<TfrmPeriodeDialog>(99, 90);
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmKontokort>());
 }
