@@ -195,7 +195,7 @@ protected:
         FKort->Initialiser(nullptr, nullptr, Tilladt, this->Konto(Konto), Periode, true);
         FKort->show();
         Vent(FKort.get());
-        EXPECT_EQ(QApplication::focusWidget(), FKort->btnOk);
+        EXPECT_EQ(FKort->focusWidget(), FKort->btnOk);
         return FKort.get();
     }
 
@@ -211,7 +211,8 @@ protected:
     static int Kolonne(const TfrmKontokort *Kort, int DesignIndex)
     {
         for (int i = 0; i < Kort->gridPosteringer->ColCount(); ++i)
-            if (const TObjectColumn *c = Kort->gridPosteringer->GetColumnByGridCol(i); c && c->DesignIndex == DesignIndex)
+            if (const TObjectColumn *c = Kort->gridPosteringer->GetColumnByGridCol(i);
+                c && c->DesignIndex == DesignIndex)
                 return i;
         return -1;
     }
@@ -241,8 +242,8 @@ protected:
                 boks = b;
         ASSERT_NE(boks, nullptr);
         // Far enough after the click before not to count as its double click.
-        QTest::mouseClick(boks, Qt::LeftButton, Qt::NoModifier, boks->rect().center(),
-            2 * QApplication::doubleClickInterval());
+        QTest::mouseClick(
+            boks, Qt::LeftButton, Qt::NoModifier, boks->rect().center(), 2 * QApplication::doubleClickInterval());
         QApplication::processEvents();
     }
 
@@ -330,8 +331,13 @@ TEST_F(KontokortTest, TheCardShowsTheLinesAndSumsTheDatabaseHolds)
         EXPECT_EQ(vist.Drift, databasen.Drift);
         EXPECT_EQ(kort->VistPeriode()->fraDato()->AsInteger(), DemoDato(c.AarTilbage, 101));
         EXPECT_EQ(kort->VistPeriode()->tilDato()->AsInteger(), DemoDato(c.AarTilbage, 1231));
-        EXPECT_EQ(kort->lbPeriodeTekst->text(), kort->VistPeriode()->fraDato()->AsPresentation()
-                + QStringLiteral("  -  ") + kort->VistPeriode()->tilDato()->AsPresentation());
+        // The year and the account level are two choices of their own.
+        EXPECT_EQ(kort->rbDetteAar->isChecked(), c.AarTilbage == 0);
+        EXPECT_EQ(kort->rbSidsteAar->isChecked(), c.AarTilbage == 1);
+        EXPECT_EQ(kort->rbGrund->isChecked(), c.Til != c.Fra);
+        EXPECT_EQ(kort->lbPeriodeTekst->text(),
+            kort->VistPeriode()->fraDato()->AsPresentation() + QStringLiteral("  -  ")
+                + kort->VistPeriode()->tilDato()->AsPresentation());
     }
 
     // A line holds the server's empties as nulls, and shows its counter-account.
@@ -483,8 +489,9 @@ TEST_F(KontokortTest, AVoucherOpensOnlyAsAWebAddress)
 
     Klik(kort, 9, 0);
     kort->mniVisBilag->trigger();
-    EXPECT_EQ(FAabnet, (QStringList{QStringLiteral("https://arkiv.example/vis?id=7&efakturaTarget=1"),
-                           QStringLiteral("https://arkiv.example/vis?id=7")}));
+    EXPECT_EQ(FAabnet,
+        (QStringList{QStringLiteral("https://arkiv.example/vis?id=7&efakturaTarget=1"),
+            QStringLiteral("https://arkiv.example/vis?id=7")}));
     EXPECT_FALSE(kort->frameErrorPanel->HarFejlkode(1512124));
 
     FAabnet.clear();
@@ -579,7 +586,8 @@ TEST_F(KontokortTest, ThePeriodDialogChecksOnlyWhenAsked)
         FBeskeder.clear();
         bool aaben = false;
         VedDialog<TfrmPeriodeDialog>([&](TfrmPeriodeDialog *Dialog) {
-            for (const auto &[felt, tekst] : {std::pair{Dialog->edFraDato, c.Fra}, std::pair{Dialog->edTilDato, c.Til}}) {
+            for (const auto &[felt, tekst] :
+                {std::pair{Dialog->edFraDato, c.Fra}, std::pair{Dialog->edTilDato, c.Til}}) {
                 felt->setFocus();
                 felt->selectAll();
                 QTest::keyClick(felt, Qt::Key_Delete);
