@@ -480,12 +480,20 @@ TEST_F(KontokortTest, AVoucherOpensOnlyAsAWebAddress)
     const QStringList ider = Gem({
         {kFoder, 100, u'F', u'E', DemoDato(0, 110)},
         {kFoder, 100, u'F', u'E', DemoDato(0, 111)},
+        {kFoder, 100, u'F', u'E', DemoDato(0, 112)},
     });
     Execute("UPDATE postering SET url_oprindelse = 'A', url = 'https://arkiv.example/vis?id=7' WHERE id = ?1", ider[0]);
     Execute("UPDATE postering SET url_oprindelse = 'A', url = 'file:///etc/passwd' WHERE id = ?1", ider[1]);
     TfrmKontokort *kort = Aabn(kFoder, Aaret(0));
-    ASSERT_EQ(Linier(kort).size(), 2);
+    ASSERT_EQ(Linier(kort).size(), 3);
     EXPECT_EQ(Linier(kort).at(0)->bilagSymbol(), QStringLiteral("i"));
+
+    // "Vi&s bilag" is there for a line with a link only.
+    for (const auto &[linie, link] : {std::pair{2, false}, std::pair{0, true}}) {
+        kort->gridPosteringer->SetRow(kort->gridPosteringer->FixedRows() + linie);
+        kort->UpdateControlStates();
+        EXPECT_EQ(kort->mniVisBilag->isEnabled(), link) << linie;
+    }
 
     Klik(kort, 9, 0);
     kort->mniVisBilag->trigger();
@@ -498,6 +506,37 @@ TEST_F(KontokortTest, AVoucherOpensOnlyAsAWebAddress)
     Klik(kort, 9, 1);
     EXPECT_TRUE(FAabnet.isEmpty());
     EXPECT_TRUE(kort->frameErrorPanel->HarFejlkode(1512124));
+}
+
+// The comment text: the voucher, then the archive's comment and the e-invoice note, each wrapped at
+// 200 characters where a blank, tab or hyphen allows.
+TEST(KontokortKommentar, TheCommentTextHoldsTheVoucherTheCommentAndTheNote)
+{
+    RegisterModules();
+    const QString lang = QString(150, u'a') + QStringLiteral(" ") + QString(100, u'b');
+    struct TCase
+    {
+        const char *Navn;
+        QString Kommentar, Note, Tekst;
+    };
+    const QString bilag = QStringLiteral("Bilagsnummer: 33 \r\n\r\n");
+    const QString fraArkiv = QStringLiteral("Dette er en kommentar fra arkiv:\r\n\r\n");
+    const TCase cases[] = {
+        {"comment", QStringLiteral("ok"), QString(), bilag + fraArkiv + QStringLiteral("ok")},
+        {"note", QString(), QStringLiteral("Note"), bilag + QStringLiteral("Note")},
+        {"both", QStringLiteral("ok"), QStringLiteral("Note"), bilag + fraArkiv + QStringLiteral("ok\r\n\r\nNote")},
+        {"a long comment", lang, QString(),
+            bilag + fraArkiv + QString(150, u'a') + QStringLiteral(" \r\n") + QString(100, u'b')},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Navn);
+        TKontokortPosteringStateCO *linie = CreateNew<TKontokortPosteringStateCO>();
+        linie->SetbilagPostering(33);
+        linie->SetarkivKommentar(c.Kommentar);
+        linie->SeteFakturaNote(c.Note);
+        EXPECT_EQ(TfrmKontokort::KommentarTekst(linie), c.Tekst);
+        linie->Free();
+    }
 }
 
 TEST(KontokortAdresse, AnEInvoicePageAsksForItsTarget)
