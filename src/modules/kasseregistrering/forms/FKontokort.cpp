@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -609,9 +610,12 @@ bool TfrmKontokort::eventFilter(QObject *Watched, QEvent *Event)
             return true;
         }
     } else if (Event->type() == QEvent::FocusOut && Watched == kontonummer) {
-        // After the edit has stored what was typed.
-        QMetaObject::invokeMethod(
-            this, [this] { kontonummerExit(); }, Qt::QueuedConnection);
+        // Leaving the field for another control of the card, not the card losing the focus to a menu or
+        // another window; handled after the edit has stored what was typed.
+        const Qt::FocusReason grund = static_cast<QFocusEvent *>(Event)->reason();
+        if (grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason)
+            QMetaObject::invokeMethod(
+                this, [this] { kontonummerExit(); }, Qt::QueuedConnection);
     }
     return TfrmQ27Dialog::eventFilter(Watched, Event);
 }

@@ -601,6 +601,15 @@ TEST_F(KontokortTest, TheAccountFieldChoosesTheAccount)
     const TSummer vist = Vist(kort);
     EXPECT_EQ(vist.Linier, 1);
     EXPECT_EQ(vist.Skat, 40000);
+    EXPECT_EQ(kort->lbBilledKode->text(), QStringLiteral("DO"));
+
+    // Leaving the field for another control fetches the account typed there.
+    kort->kontonummer->setFocus();
+    kort->kontonummer->selectAll();
+    QTest::keyClicks(kort->kontonummer, QStringLiteral("201000"));
+    QTest::keyClick(kort->kontonummer, Qt::Key_Tab);
+    Vent(kort);
+    EXPECT_EQ(Vist(kort).Skat, 100000);
 }
 
 // The plain period dialog: without the check anything passes, with it the dates must make a period.
