@@ -350,7 +350,7 @@ TEST_F(KontokortTest, TheCardShowsTheLinesAndSumsTheDatabaseHolds)
 }
 
 // "Sidste år" is the base period a year back and takes the posting functions away; "&Dette år" gives
-// both back. A period entered and then cancelled still becomes the base period.
+// both back. "Ind&tast periode..." makes the shown period the base period, confirmed or cancelled.
 TEST_F(KontokortTest, LastYearMovesThePeriodBackAndDisablesThePostingFunctions)
 {
     TfrmKontokort *kort = Aabn(kFoder, Aaret(0), true);
@@ -377,14 +377,51 @@ TEST_F(KontokortTest, LastYearMovesThePeriodBackAndDisablesThePostingFunctions)
     EXPECT_EQ(kort->VistPeriode()->fraDato()->AsInteger(), DemoDato(0, 101));
     EXPECT_EQ(aktive(), QList<bool>(4, true));
 
+    // An entered period is shown and fetched, and becomes the base period.
+    const QString aar = QString::number(DemoDato(0, 0) / 10000 % 100).rightJustified(2, u'0');
+    QString tekster;
+    VedDialog<TfrmPeriodeDialog>([&](TfrmPeriodeDialog *Dialog) {
+        tekster = Dialog->windowTitle() + u'/' + Dialog->lbVaelgPeriode->text();
+        for (const auto &[felt, tekst] : {std::pair{Dialog->edFraDato, QStringLiteral("0102")},
+                 std::pair{Dialog->edTilDato, QStringLiteral("3103")}}) {
+            felt->setFocus();
+            felt->selectAll();
+            QTest::keyClick(felt, Qt::Key_Delete);
+            QTest::keyClicks(felt, tekst + aar);
+        }
+        Dialog->btnOk->click();
+    });
+    kort->mniPeriode->trigger();
+    Vent(kort);
+    EXPECT_EQ(tekster, QStringLiteral("Periode/Indtast periode"));
+    EXPECT_EQ(kort->VistPeriode()->fraDato()->AsInteger(), DemoDato(0, 201));
+    EXPECT_EQ(kort->VistPeriode()->tilDato()->AsInteger(), DemoDato(0, 331));
+    EXPECT_EQ(kort->BasisPeriode()->tilDato()->AsInteger(), DemoDato(0, 331));
+
     kort->rbSidsteAar->setChecked(true);
     Vent(kort);
     VedDialog<TfrmPeriodeDialog>([](TfrmPeriodeDialog *Dialog) { Dialog->btnAnnuller->click(); });
     kort->mniPeriode->trigger();
-    EXPECT_EQ(kort->BasisPeriode()->fraDato()->AsInteger(), DemoDato(1, 101));
+    EXPECT_EQ(kort->BasisPeriode()->fraDato()->AsInteger(), DemoDato(1, 201));
     kort->rbDetteAar->setChecked(true);
     Vent(kort);
-    EXPECT_EQ(kort->VistPeriode()->fraDato()->AsInteger(), DemoDato(1, 101));
+    EXPECT_EQ(kort->VistPeriode()->fraDato()->AsInteger(), DemoDato(1, 201));
+}
+
+// A fetch the server refuses shows its error and leaves the card empty, without sums.
+TEST_F(KontokortTest, ARefusedFetchLeavesTheCardEmptyWithItsError)
+{
+    Gem({{kFoder, 1000, u'F', u'E', DemoDato(0, 110)}});
+    TfrmKontokort *kort = Aabn(kFoder, Aaret(0));
+    ASSERT_EQ(Vist(kort).Linier, 1);
+    const int systemNummer = FSystem->aktueltMedlem()->systemNummer();
+    FSystem->aktueltMedlem()->SetsystemNummer(99999);
+    kort->loadGrid();
+    Vent(kort);
+    FSystem->aktueltMedlem()->SetsystemNummer(systemNummer);
+    EXPECT_EQ(Vist(kort).Linier, 0);
+    EXPECT_EQ(kort->pocKontosummer->CurrentObject(), nullptr);
+    EXPECT_TRUE(kort->frameErrorPanel->HarFejl());
 }
 
 TEST_F(KontokortTest, MarkedLinesAddUpInTheMarkedSums)
