@@ -259,7 +259,9 @@ TfrmKontokort::TfrmKontokort(QWidget *Owner)
 
     pocKontoState->SetOnKOVChange([this](QObject *) {
         const auto *konto = static_cast<TKontoStateCO *>(pocKontoState->CurrentObject());
-        kontonummer->GetKontoNr()->SetAsInteger(konto ? konto->kontonummer()->AsInteger() : TQ27KontoNr::NullValue);
+        // A new account has no number yet: the field is left empty for the user to type one.
+        const bool nummer = konto && !konto->kontonummer()->IsEmpty();
+        kontonummer->GetKontoNr()->SetAsInteger(nummer ? konto->kontonummer()->AsInteger() : TQ27KontoNr::NullValue);
         kontonummer->ShowValue();
     });
     pocKontokortState->SetOnKOVChange([this](QObject *) { frameErrorPanel->RydFejl(); });

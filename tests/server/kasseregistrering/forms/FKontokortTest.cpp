@@ -620,7 +620,13 @@ TEST_F(KontokortTest, TheAccountFieldChoosesTheAccount)
         {kFoder, 1000, u'F', u'E', DemoDato(0, 110)},
         {kMineralfoder, 400, u'F', u'E', DemoDato(0, 116)},
     });
-    TfrmKontokort *kort = Aabn(kFoder, Aaret(0));
+    // The task selection's new account: an empty field, nothing found.
+    TfrmKontokort *kort = Aabn(0, Aaret(0));
+    EXPECT_EQ(kort->kontonummer->text().trimmed(), QString());
+    EXPECT_EQ(Vist(kort).Linier, 0);
+    EXPECT_FALSE(kort->frameErrorPanel->HarFejl());
+
+    kort = Aabn(kFoder, Aaret(0));
     EXPECT_EQ(Vist(kort).Linier, 1);
     EXPECT_FALSE(kort->edV->isEnabled());
 
