@@ -11,10 +11,10 @@
 #include <QShortcut>
 
 #include "controls/Q27DateEdit.h"
+#include "controls/Q27ErrorList.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27Lommeregner.h"
-#include "controls/Q27ErrorList.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVEditSession.h"
@@ -95,18 +95,18 @@ TfrmPrimosaldi::~TfrmPrimosaldi()
 
 void TfrmPrimosaldi::OpretKolonner()
 {
-    const auto kolonne = [this](const char *Titel, const char *Undertitel, const char *Egenskab, TColumnType Type,
-                             int Bredde) {
-        TObjectColumn *k = grPrimosaldi->KOVColumns()->Add();
-        k->ColName = QString::fromUtf8(Titel);
-        k->SubCaption = QString::fromUtf8(Undertitel);
-        k->PropertyName = QString::fromLatin1(Egenskab);
-        k->ColType = Type;
-        k->ColWidth = Bredde;
-        k->Editable = false;
-        k->ReadOnly = true;
-        return k;
-    };
+    const auto kolonne
+        = [this](const char *Titel, const char *Undertitel, const char *Egenskab, TColumnType Type, int Bredde) {
+              TObjectColumn *k = grPrimosaldi->KOVColumns()->Add();
+              k->ColName = QString::fromUtf8(Titel);
+              k->SubCaption = QString::fromUtf8(Undertitel);
+              k->PropertyName = QString::fromLatin1(Egenskab);
+              k->ColType = Type;
+              k->ColWidth = Bredde;
+              k->Editable = false;
+              k->ReadOnly = true;
+              return k;
+          };
     kolonne("Betalingsart", "Nr.", "betalingsArtNummer", tyInteger, 80)->Digits = 2;
     TObjectColumn *konto = kolonne("-", "Konto", "kontonummer", tyEmbedded, 80);
     konto->EmbeddedClassName = QStringLiteral("TQ27KontoNr");
@@ -247,8 +247,8 @@ void TfrmPrimosaldi::mniRegnemaskineClick()
 
 bool TfrmPrimosaldi::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
 {
-    const bool ctrlAlene = (Event->modifiers() & (Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier))
-        == Qt::ControlModifier;
+    const bool ctrlAlene
+        = (Event->modifiers() & (Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier)) == Qt::ControlModifier;
     if (ctrlAlene && (Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter)) {
         mniRegnemaskineClick();
         return true;

@@ -120,7 +120,7 @@ TEST_F(FPrimoSaldiTest, TheProposalIsShownAndTheTypedBalancesAreStored)
     EXPECT_TRUE(FSystem->kasseregistreringFacade()->findesPrimoSaldi());
     EXPECT_EQ(Count("SELECT count(*) FROM kasse_primosaldo WHERE system_nummer = ?1 AND saldo_oere = 123450 "
                     "AND primo_dato = "
-            + std::to_string(DemoDato(1, 101)),
+                      + std::to_string(DemoDato(1, 101)),
                   FSystemNummer),
         1);
     EXPECT_FALSE(FPanel->HarLinier());
