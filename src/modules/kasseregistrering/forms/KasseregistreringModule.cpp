@@ -2,7 +2,10 @@
 
 #include "controls/Q27Form.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringRegistration.h"
+#include "modules/kasseregistrering/forms/FPeriode.h"
 #include "modules/kasseregistrering/forms/FPrimoSaldi.h"
+#include "modules/kasseregistrering/forms/FVisPerioder.h"
+#include "modules/main/forms/FMainForm.h"
 
 void RegisterKasseregistreringModule()
 {
@@ -15,4 +18,8 @@ void RegisterKasseregistreringModule()
 
     // Periods and opening balances.
     RegistrerForm<TfrmPrimosaldi>(30, 30);
+    RegistrerForm<TfrmVisPerioder>(99, 90);
+    // Task selection asks for the period of a new task through this dialog when it is there.
+    RegistrerForm<TfrmPeriode>(-1, -1);
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmPeriode>());
 }
