@@ -228,6 +228,9 @@ void TfrmPeriode::btnOkClick()
 
 bool TfrmPeriode::visFejlmeddelelse(TKOVError *Error, QWidget *Control)
 {
+    // The focus moves first: leaving a date edit clears the panel, and the error must stay.
+    if (Control)
+        Control->setFocus();
     return VisFejlIPanel(fmErrorPanel, Error, Control);
 }
 

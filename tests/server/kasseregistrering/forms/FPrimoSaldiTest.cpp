@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include "controls/Q27DateEdit.h"
 #include "controls/Q27Dialog.h"
@@ -19,57 +18,33 @@
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVSystemClass.h"
-#include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
-#include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
 #include "modules/kasseregistrering/businessclasses/PrimoSaldoStateCO.h"
 #include "modules/kasseregistrering/forms/FPrimoSaldi.h"
-#include "modules/kasseregistrering/forms/KasseregistreringModule.h"
-#include "modules/main/SystemKlasse.h"
-#include "server/StandinFixture.h"
+#include "server/kasseregistrering/forms/KasseDialogFixture.h"
 
 namespace StandinTest {
 namespace {
 
-class FPrimoSaldiTest : public StandinTest
+class FPrimoSaldiTest : public KasseDialogTest
 {
 protected:
+    int Ejendom() const override { return 10002; }
+
     void SetUp() override
     {
-        RegisterHovedmodulClasses();
-        RegisterKasseregistreringModule();
-        StandinTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
-        FSystem->SetaktuelBrugertype(10);
-        FSystem->OpenMember(4, 10002, false);
-        ASSERT_NE(FSystem->aktueltMedlem(), nullptr);
-        FSystemNummer = QString::number(FSystem->aktueltMedlem()->systemNummer());
+        KasseDialogTest::SetUp();
         FPanel = std::make_unique<TfmErrorPanel>();
     }
 
     void TearDown() override
     {
-        delete FTimer;
+        FVenter.Stop();
         FPanel.reset();
         StandinTest::TearDown();
     }
 
-    // Runs Action on the dialog once it is shown modally (polling the event loop until the test ends).
-    void VedDialog(std::function<void(TfrmPrimosaldi *)> Action)
-    {
-        delete FTimer;
-        FTimer = new QTimer(qApp);
-        FTimer->setInterval(10);
-        QObject::connect(FTimer, &QTimer::timeout, FTimer, [this, Action] {
-            if (auto *dialog = qobject_cast<TfrmPrimosaldi *>(QApplication::activeModalWidget())) {
-                FTimer->stop();
-                Action(dialog);
-            }
-        });
-        FTimer->start();
-    }
+    void VedDialog(std::function<void(TfrmPrimosaldi *)> Action) { FVenter.Ved(std::move(Action)); }
 
     // Types Tekst into the balance of the line in Row (1 the first line).
     static void SkrivSaldo(TfrmPrimosaldi *Dialog, int Row, const QString &Tekst)
@@ -87,9 +62,8 @@ protected:
         return Count("SELECT count(*) FROM kasse_primosaldo WHERE system_nummer = ?1", FSystemNummer);
     }
 
-    QString FSystemNummer;
     std::unique_ptr<TfmErrorPanel> FPanel;
-    QTimer *FTimer = nullptr;
+    TModalDialogVenter<TfrmPrimosaldi> FVenter;
 };
 
 } // namespace
