@@ -64,8 +64,10 @@ TfrmPeriode::TfrmPeriode(QWidget *Owner)
                 Q27_CONTROL(btnAnnuller).Caption("Ann&uller").NoAutoDefault()}),
         }));
     setMinimumSize(631, 187);
-    for (TQ27DateEdit *edit : {edFraDato, edTilDato, edSidsteFraDato, edSidsteTilDato})
+    for (TQ27DateEdit *edit : {edFraDato, edTilDato, edSidsteFraDato, edSidsteTilDato}) {
         edit->setMaxLength(8);
+        edit->SetKOVAutoskip(edit != edSidsteTilDato);
+    }
 
     edFraDato->SetOnExit([this](QObject *) { SaetSidsteAar(edFraDato, edSidsteFraDato); });
     edTilDato->SetOnExit([this](QObject *) { SaetSidsteAar(edTilDato, edSidsteTilDato); });

@@ -17,6 +17,7 @@
 #include "kovtools/KOVForretningsKlasse.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVSystemClass.h"
+#include "modules/kasseregistrering/controlclasses/ValideringsController.h"
 #include "modules/kasseregistrering/forms/FPeriode.h"
 #include "modules/opgoerelse/businessclasses/OpgavevalgStateCO.h"
 #include "server/kasseregistrering/forms/KasseDialogFixture.h"
@@ -155,6 +156,25 @@ TEST_F(FPeriodeTest, OkRefusesAFaultyPeriodWithTheFocusOnTheEditConcerned)
     TfrmPeriode *dialog = Dialog();
     dialog->SaetDatoer(DemoDato(0, 101), DemoDato(0, 101), DemoDato(1, 101), DemoDato(1, 101));
     EXPECT_TRUE(dialog->Godkend());
+}
+
+TEST_F(FPeriodeTest, ThePeriodLengthAndTheDateChecksOfTheValidation)
+{
+    TfrmPeriode *dialog = Dialog();
+    TKOVDate fra;
+    TKOVDate til;
+    fra.SetAsInteger(20250101);
+    til.SetAsInteger(20250131);
+    EXPECT_TRUE(TValideringsController::ValiderPeriodeLaengde(&fra, &til, dialog->edTilDato, 30, 1501056));
+    EXPECT_FALSE(dialog->fmErrorPanel->HarLinier());
+    til.SetAsInteger(20250201);
+    EXPECT_FALSE(TValideringsController::ValiderPeriodeLaengde(&fra, &til, dialog->edTilDato, 30, 1501056));
+    EXPECT_TRUE(dialog->fmErrorPanel->HarFejlkode(1501056));
+    EXPECT_EQ(dialog->focusWidget(), dialog->edTilDato);
+
+    EXPECT_FALSE(TValideringsController::ErGyldigDato(nullptr));
+    EXPECT_TRUE(TValideringsController::ErGyldigDato(&fra));
+    EXPECT_TRUE(TValideringsController::ErGyldigDato(std::make_unique<TKOVDate>().get()));
 }
 
 TEST_F(FPeriodeTest, LeavingAStatementDateSetsLastYearsSameDay)

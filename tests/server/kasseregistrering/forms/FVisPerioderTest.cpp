@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTest>
 
 #include "controls/Q27Dialog.h"
 #include "controls/Q27Grid.h"
@@ -151,6 +152,35 @@ TEST_F(FVisPerioderTest, TheCashListRunsFromTheLastLockedPeriodOrTakesAPrintedOn
     EXPECT_EQ(Valgte(dialog), QString(MaanederIAar() + 12, QLatin1Char('L')));
     dialog->BeregnInterval(fra, til);
     EXPECT_EQ(fra, DemoDato(2, 101));
+}
+
+TEST_F(FVisPerioderTest, InTheCashListTickingAPrintedPeriodLeavesItAloneAndALockedOneDropsThePrinted)
+{
+    TfrmVisPerioder *dialog = Dialog(TfrmVisPerioder::arKasseliste);
+    QApplication::setActiveWindow(dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    const int n = dialog->Linier()->Count();
+    for (int i : {2, 3})
+        dialog->Linie(i)->Settilstand(QLatin1Char('U'));
+    dialog->Linie(3)->Setvaelg(true);
+    TQ27Grid *grid = dialog->grVisPerioder;
+    const int kolonne = grid->Col();
+    // Space in the "Vælg" cell of a row, then on to the row below, as the user ticks it.
+    const auto kryds = [&](int Index) {
+        grid->setFocus();
+        grid->GotoCell(kolonne, grid->FixedRows() + Index);
+        QCoreApplication::processEvents();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCoreApplication::processEvents();
+    };
+    kryds(2);
+    ASSERT_TRUE(dialog->Linie(2)->vaelg());
+    EXPECT_EQ(Valgte(dialog), QStringLiteral("U"));
+    kryds(n - 1);
+    ASSERT_TRUE(dialog->Linie(n - 1)->vaelg());
+    EXPECT_FALSE(dialog->Linie(2)->vaelg());
+    EXPECT_EQ(Valgte(dialog), QStringLiteral("L"));
 }
 
 } // namespace StandinTest
