@@ -88,8 +88,9 @@ void TfrmVisPerioder::OpretKolonner()
         k->Editable = Redigerbar;
         return k;
     };
-    kolonne("Periode", "Fra", "periodeFra", tyDate, 73, false);
-    kolonne("-", "Til", "periodeTil", tyDate, 73, false);
+    // Wide enough for a date at the grid's font.
+    kolonne("Periode", "Fra", "periodeFra", tyDate, 90, false);
+    kolonne("-", "Til", "periodeTil", tyDate, 90, false);
     kolonne("Vælg", "", "vaelg", tyBoolean, 50, true);
     kolonne("Tilstand", "", "", tyString, 90, false);
 
