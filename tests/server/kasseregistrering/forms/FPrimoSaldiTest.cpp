@@ -88,6 +88,8 @@ TEST_F(FPrimoSaldiTest, TheProposalIsShownAndTheTypedBalancesAreStored)
         EXPECT_EQ(Dialog->grPrimosaldi->GetCurrentColumn()->PropertyName, QStringLiteral("primoSaldo"));
 
         SkrivSaldo(Dialog, 1, QStringLiteral("1234,50"));
+        // The balance column offers the calculator.
+        EXPECT_TRUE(Dialog->grPrimosaldi->LommeregnerTilladt());
         Dialog->pbOpret->click();
     });
     EXPECT_TRUE(TfrmPrimosaldi::Vis(FPanel.get()));
