@@ -82,6 +82,9 @@ protected:
         RegisterOpgoerelseModule();
         RegisterBestillingsmodulModule();
         RegisterFaktureringModule();
+        RegisterKasseregistreringModule();
+        // The tests type a new task's dates in the window; the test of the period dialog enters it itself.
+        TfrmMainForm::AfmeldModulKlasse(QStringLiteral("TfrmPeriode"));
         RegisterMainModule();
         RegistrerOpgavevalg();
         StandinTest::SetUp();
@@ -280,7 +283,6 @@ TEST_F(OpgavevalgTest, AConsultantOpensAPropertyMakesANewTaskAndFindsItAgain)
 TEST_F(OpgavevalgTest, ANewTasksPeriodComesFromTheServersProposal)
 {
     // With the cash book's period dialog the dates of a new task are not typed in the window.
-    RegisterKasseregistreringModule();
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmPeriode>());
     const auto afmeld = qScopeGuard([] { TfrmMainForm::AfmeldModulKlasse(QStringLiteral("TfrmPeriode")); });
     Execute("UPDATE opgavevalg SET medlemmer = json_set(medlemmer, '$.datoSidsteAfstemning', 20240101, '$.opgave', 2)"
@@ -400,6 +402,7 @@ TEST_F(OpgavevalgTest, EachDialogItemOpensItsDialog)
         // Østergård's task has operations in use.
         {form->mniTilvalgAfFordelingsbilleder, "TfrmSupplerendeOpgoerelseTilvalg"},
         {form->mniAarsopgoerelsefraSKAT, "TfrmAarsOpgoerelseSkat"},
+        {form->mniViskontokort, "TfrmKontokort"},
     };
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.Dialog);

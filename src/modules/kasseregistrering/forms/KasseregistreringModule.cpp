@@ -2,7 +2,9 @@
 
 #include "controls/Q27Form.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringRegistration.h"
+#include "modules/kasseregistrering/forms/FKontokort.h"
 #include "modules/kasseregistrering/forms/FPeriode.h"
+#include "modules/kasseregistrering/forms/FPeriodeDialog.h"
 #include "modules/kasseregistrering/forms/FPrimoSaldi.h"
 #include "modules/kasseregistrering/forms/FVisPerioder.h"
 #include "modules/main/forms/FMainForm.h"
@@ -22,4 +24,8 @@ void RegisterKasseregistreringModule()
     // Task selection asks for the period of a new task through this dialog when it is there.
     RegistrerForm<TfrmPeriode>(-1, -1);
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmPeriode>());
+
+    RegistrerForm<TfrmKontokort>(90, 90);
+    RegistrerForm<TfrmPeriodeDialog>(99, 90);
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmKontokort>());
 }
