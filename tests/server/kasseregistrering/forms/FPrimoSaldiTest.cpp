@@ -14,12 +14,14 @@
 #include "controls/Q27Dialog.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27KontoNr.h"
+#include "controls/Q27KontoNrEdit.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVSystemClass.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
 #include "modules/kasseregistrering/businessclasses/PrimoSaldoStateCO.h"
+#include "modules/kasseregistrering/forms/FKontokort.h"
 #include "modules/kasseregistrering/forms/FPrimoSaldi.h"
 #include "server/kasseregistrering/forms/KasseDialogFixture.h"
 
@@ -148,6 +150,28 @@ TEST_F(FPrimoSaldiTest, ALoadTheServerRefusesStaysOnTheCallersPanelAndTheDialogI
     QCoreApplication::processEvents();
     EXPECT_FALSE(vist);
     EXPECT_EQ(FPanel->FasteFejlAntal(), 1);
+}
+
+TEST_F(FPrimoSaldiTest, F12OpensTheAccountCardOfTheCurrentLinesAccount)
+{
+    TModalDialogVenter<TfrmKontokort> kortVenter;
+    QString kortetsKonto;
+    int forventet = 0;
+    VedDialog([&](TfrmPrimosaldi *Dialog) {
+        kortVenter.Ved([&](TfrmKontokort *Kort) {
+            kortetsKonto = Kort->kontonummer->text();
+            Kort->reject();
+        });
+        forventet = Dialog->AktuelLinie()->kontonummer()->AsInteger();
+        QApplication::setActiveWindow(Dialog);
+        Dialog->grPrimosaldi->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F12);
+        QCoreApplication::processEvents();
+        Dialog->pbAnnuller->click();
+    });
+    EXPECT_FALSE(TfrmPrimosaldi::Vis(FPanel.get()));
+    ASSERT_GT(forventet, 0);
+    EXPECT_EQ(kortetsKonto.remove(QLatin1Char(' ')).remove(QLatin1Char('-')), QString::number(forventet));
 }
 
 TEST_F(FPrimoSaldiTest, AUserAboveTheAccessLevelCannotOpenIt)
