@@ -176,10 +176,13 @@ bool TfrmPeriode::Godkend()
         fmErrorPanel->VisFejlOgPanel(fejl.get(), TfmErrorPanel::tyFejl, true);
         return false;
     }
-    if (!TValideringsController::ValiderPeriode(&fra, &til, edFraDato, edTilDato)
-        || !TValideringsController::ValiderPeriode(&sidsteFra, &sidsteTil, edSidsteFraDato, edSidsteTilDato))
+    if (!TValideringsController::ValiderPeriode(&fra, &til, edFraDato, edTilDato))
         return false;
-    if (til.AsInteger() < sidsteTil.AsInteger()) {
+    // Hidden, last year's dates cannot be corrected, so they are checked only where the user sees them.
+    if (!FIngenSidsteAar
+        && !TValideringsController::ValiderPeriode(&sidsteFra, &sidsteTil, edSidsteFraDato, edSidsteTilDato))
+        return false;
+    if (!FIngenSidsteAar && til.AsInteger() < sidsteTil.AsInteger()) {
         TValideringsController::VisFejl(TilFoerSidsteTil, edSidsteTilDato);
         return false;
     }

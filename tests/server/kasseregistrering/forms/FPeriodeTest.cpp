@@ -158,6 +158,18 @@ TEST_F(FPeriodeTest, OkRefusesAFaultyPeriodWithTheFocusOnTheEditConcerned)
     EXPECT_TRUE(dialog->Godkend());
 }
 
+TEST_F(FPeriodeTest, WithoutLastYearOnlyTheStatementPeriodIsChecked)
+{
+    TfrmPeriode *dialog = Dialog();
+    dialog->SaetVisSidsteAar(false);
+    dialog->SaetDatoer(DemoDato(0, 101), DemoDato(0, 1231), 0, 0);
+    EXPECT_TRUE(dialog->Godkend());
+    EXPECT_FALSE(dialog->fmErrorPanel->HarFejl());
+    dialog->SaetDatoer(DemoDato(0, 101), 0, 0, 0);
+    EXPECT_FALSE(dialog->Godkend());
+    EXPECT_TRUE(dialog->fmErrorPanel->HarFejlkode(1001006));
+}
+
 TEST_F(FPeriodeTest, ThePeriodLengthAndTheDateChecksOfTheValidation)
 {
     TfrmPeriode *dialog = Dialog();
