@@ -1,7 +1,8 @@
 // The postings facade: the statement's postings saved with their counter-postings, the account card of
-// one account with its sums on the tax and the operating basis, and the orders that move a property's
-// postings from one account to another, validated when saved and carried out one by one. An account is
-// kept as basic account * 100 + sub-account, amounts in øre and quantities in hundredths.
+// one account over the statement's and the cash book's postings with its sums on the tax and the
+// operating basis, and the orders that move a property's statement postings from one account to
+// another, validated when saved and carried out one by one. An account is kept as basic account * 100 +
+// sub-account, amounts in øre and quantities in hundredths.
 
 #include <memory>
 #include <utility>
@@ -264,6 +265,37 @@ struct TKortFilter
     int Produktionsgren;
 };
 
+// Every posting of the card in one form: the statement's postings with their counter-postings, and the
+// cash book's, which count on both bases as external postings, with their payment type's account as
+// counter-account and the client's empty numbers as the statement keeps them (0, or -1 for the codes).
+// A cash-book line's id is its row after "K", so that it names no posting of the statement.
+constexpr const char *kKortPosteringer
+    = "(SELECT 0 AS kilde, p.id AS raekke, CAST(p.id AS TEXT) AS id, p.system_nummer, p.dato, p.konto, "
+      "p.regnskabs_type, p.kode_ajour, '' AS betalingsart, p.tekst, p.idfelt1, p.idfelt2, p.bilag, "
+      "COALESCE(m.konto, 0) AS modkonto, p.kvantum2_hundrededele AS kvantum2, p.kvantum1_hundrededele AS kvantum1, "
+      "p.belob_oere, p.kode_moms, p.kode_sted, p.kode_produktionsgren, p.kode_aflusning, p.indberetter_kode, "
+      "p.kode_virkprivat, p.kode_person, p.kode_godkend, p.posteringsundertype, p.loebenummer, "
+      "p.posterings_type AS type_kode, p.ajour_dato, p.ajour_ini, p.url_oprindelse, p.url, '' AS arkiv_kommentar, "
+      "'' AS efaktura_note "
+      "FROM postering p LEFT JOIN postering m ON m.id = p.modpostering_id "
+      "UNION ALL "
+      "SELECT 1, e.id, 'K' || e.id, e.system_nummer, e.posterings_dato, e.konto, 'F', e.kode_ajour, "
+      "CASE WHEN e.kode_betalingsart > 0 THEN CAST(e.kode_betalingsart AS TEXT) ELSE '' END, e.tekst, e.idfelt1, "
+      "CASE WHEN e.idfelt2 = -2147483647 THEN 0 ELSE e.idfelt2 END, "
+      "CASE WHEN e.bilag = -2147483647 THEN 0 ELSE e.bilag END, "
+      "COALESCE((SELECT b.grundkonto * 100 + b.specifikation FROM ejendom j JOIN betalingsart b "
+      "ON b.kontoplan_nr = j.kontoplan_nr AND b.kreds_nr = j.kreds_nr AND b.system_nummer IN (-1, j.system_nummer) "
+      "WHERE j.system_nummer = e.system_nummer AND b.nummer = e.kode_betalingsart "
+      "ORDER BY b.system_nummer DESC LIMIT 1), 0), "
+      "CASE WHEN e.kvantum2 > -1e100 THEN CAST(round(e.kvantum2 * 100) AS INTEGER) ELSE 0 END, "
+      "CASE WHEN e.kvantum1 > -1e100 THEN CAST(round(e.kvantum1 * 100) AS INTEGER) ELSE 0 END, e.belob_oere, "
+      "CASE WHEN e.kode_moms = -2147483647 THEN -1 ELSE e.kode_moms END, "
+      "CASE WHEN e.kode_sted = -2147483647 THEN -1 ELSE e.kode_sted END, "
+      "CASE WHEN e.kode_produktionsgren = -2147483647 THEN -1 ELSE e.kode_produktionsgren END, e.kode_aflusning, "
+      "e.indberetter_kode, e.kode_virkprivat, e.kode_person, e.kode_godkend, e.posteringsundertype, e.loebenummer, "
+      "'E', e.ajour_dato, e.ajour_ini, e.url_oprindelse, e.url, e.arkiv_kommentar, e.efaktura_note "
+      "FROM eksternpostering e) p";
+
 // The postings of the card: the account (or every sub-account of the basic account), the period and the
 // codes that are not blank or -1.
 constexpr const char *kKortBetingelse
@@ -287,24 +319,21 @@ void BindFilter(TSqlStatement &Q, const TKortFilter &F)
 posteringer::KontokortPosteringStateArray Kortlinier(sqlite3 *Db, const TKortFilter &F)
 {
     TSqlStatement q(Db,
-        std::string(
-            "SELECT p.id, p.konto, p.dato AS dato, p.regnskabs_type AS regnskabsType, "
-            "p.kode_ajour AS kodeAjour, p.tekst AS tekstPostering, p.idfelt1 AS idfelt1, p.idfelt2 AS idfelt2, "
-            "p.bilag AS bilagPostering, COALESCE(m.konto, 0), p.kvantum2_hundrededele, "
-            "p.kvantum1_hundrededele, p.belob_oere, p.kode_moms AS kodeMoms, p.kode_sted AS kodeSted, "
-            "p.kode_produktionsgren AS kodeProduktionsgren, p.kode_aflusning AS kodeAflusning, "
-            "p.indberetter_kode AS indberetterKode, p.kode_virkprivat AS kodeVirkprivat, "
-            "p.kode_person AS kodePerson, p.kode_godkend AS kodeGodkend, "
-            "p.posteringsundertype AS posteringsundertype, p.loebenummer AS lobenummerPostering, "
-            "p.posterings_type AS typeKode, p.ajour_dato AS ajourfoertDato, p.ajour_ini AS ajourfoertInitialer, "
-            "p.url_oprindelse AS urlOprindelse, p.url AS url "
-            "FROM postering p LEFT JOIN postering m ON m.id = p.modpostering_id")
-            + kKortBetingelse + " ORDER BY p.dato, p.id");
+        std::string("SELECT p.id AS id, p.konto, p.dato AS dato, p.regnskabs_type AS regnskabsType, "
+                    "p.kode_ajour AS kodeAjour, p.tekst AS tekstPostering, p.idfelt1 AS idfelt1, p.idfelt2 AS idfelt2, "
+                    "p.bilag AS bilagPostering, p.modkonto, p.kvantum2, p.kvantum1, p.belob_oere, "
+                    "p.kode_moms AS kodeMoms, p.kode_sted AS kodeSted, p.kode_produktionsgren AS kodeProduktionsgren, "
+                    "p.kode_aflusning AS kodeAflusning, p.indberetter_kode AS indberetterKode, "
+                    "p.kode_virkprivat AS kodeVirkprivat, p.kode_person AS kodePerson, p.kode_godkend AS kodeGodkend, "
+                    "p.posteringsundertype AS posteringsundertype, p.loebenummer AS lobenummerPostering, "
+                    "p.type_kode AS typeKode, p.ajour_dato AS ajourfoertDato, p.ajour_ini AS ajourfoertInitialer, "
+                    "p.url_oprindelse AS urlOprindelse, p.url AS url, p.betalingsart AS betalingsArt, "
+                    "p.arkiv_kommentar AS arkivKommentar, p.efaktura_note AS eFakturaNote FROM ")
+            + kKortPosteringer + kKortBetingelse + " ORDER BY p.dato, p.kilde, p.raekke");
     BindFilter(q, F);
     posteringer::KontokortPosteringStateArray linier;
     while (q.Step()) {
         auto l = RowValue<posteringer::TKontokortPosteringState>(q);
-        l->setId(Hovedmodul::IdOfRow(q.Int(0)));
         l->setSystemNummer(F.SystemNummer);
         l->setKontoGrund(int(q.Int(1) / 100));
         l->setKontoSpec(int(q.Int(1) % 100));
@@ -323,14 +352,13 @@ posteringer::KontokortSummerState Summer(sqlite3 *Db, const TKortFilter &F)
 {
     TSqlStatement q(Db,
         std::string("SELECT "
-                    "COALESCE(SUM(CASE WHEN p.regnskabs_type IN ('F', 'S') THEN p.kvantum2_hundrededele END), 0), "
-                    "COALESCE(SUM(CASE WHEN p.regnskabs_type IN ('F', 'S') THEN p.kvantum1_hundrededele END), 0), "
+                    "COALESCE(SUM(CASE WHEN p.regnskabs_type IN ('F', 'S') THEN p.kvantum2 END), 0), "
+                    "COALESCE(SUM(CASE WHEN p.regnskabs_type IN ('F', 'S') THEN p.kvantum1 END), 0), "
                     "COALESCE(SUM(CASE WHEN p.regnskabs_type IN ('F', 'S') THEN p.belob_oere END), 0), "
-                    "COALESCE(SUM(CASE WHEN p.regnskabs_type IN ('F', 'D') THEN p.kvantum2_hundrededele END), 0), "
-                    "COALESCE(SUM(CASE WHEN p.regnskabs_type IN ('F', 'D') THEN p.kvantum1_hundrededele END), 0), "
-                    "COALESCE(SUM(CASE WHEN p.regnskabs_type IN ('F', 'D') THEN p.belob_oere END), 0) "
-                    "FROM postering p")
-            + kKortBetingelse);
+                    "COALESCE(SUM(CASE WHEN p.regnskabs_type IN ('F', 'D') THEN p.kvantum2 END), 0), "
+                    "COALESCE(SUM(CASE WHEN p.regnskabs_type IN ('F', 'D') THEN p.kvantum1 END), 0), "
+                    "COALESCE(SUM(CASE WHEN p.regnskabs_type IN ('F', 'D') THEN p.belob_oere END), 0) FROM ")
+            + kKortPosteringer + kKortBetingelse);
     BindFilter(q, F);
     q.Step();
     auto s = std::make_shared<posteringer::TKontokortSummerState>();

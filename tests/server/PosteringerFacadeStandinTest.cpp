@@ -126,6 +126,61 @@ protected:
         return linier;
     }
 
+    // A card's figures in øre and hundredths.
+    struct TKort
+    {
+        qint64 Linier = 0;
+        qint64 Skat = 0;
+        qint64 Drift = 0;
+        qint64 SkatKvantum1 = 0;
+        qint64 DriftKvantum1 = 0;
+        bool operator==(const TKort &) const = default;
+    };
+
+    static TKort Aflaest(const TKOVObjectList *Linier, const TKontokortSummerStateCO *Summer)
+    {
+        return {Linier->Count(), qRound64(Summer->skatBelob() * 100), qRound64(Summer->driftBelob() * 100),
+            qRound64(Summer->skatKvantum1() * 100), qRound64(Summer->driftKvantum1() * 100)};
+    }
+
+    TKort Kort(int Konto, int Underkonto)
+    {
+        TKontokortSummerStateCO *summer = nullptr;
+        const TKOVObjectList *linier = Kontokort(Konto, Underkonto, summer);
+        EXPECT_NE(summer, nullptr);
+        return summer ? Aflaest(linier, summer) : TKort();
+    }
+
+    // The database's own figures for the property's postings of 2025 on the accounts Fra to Til: the
+    // statement's postings and the cash book's, which count on both bases.
+    TKort Databasen(int Fra, int Til) const
+    {
+        const std::string konti = " AND konto BETWEEN " + std::to_string(Fra) + " AND " + std::to_string(Til);
+        const std::string postering
+            = " FROM postering WHERE system_nummer = 5001 AND dato BETWEEN 20250101 AND 20251231" + konti;
+        const std::string kasse
+            = " FROM eksternpostering WHERE system_nummer = 5001 AND posterings_dato BETWEEN 20250101 AND 20251231"
+            + konti;
+        const std::string kasseKvantum1
+            = "SELECT COALESCE(SUM(CASE WHEN kvantum1 > -1e100 THEN CAST(round(kvantum1 * 100) AS INTEGER) END), 0)";
+        const auto begge = [&](const std::string &Postering, const std::string &Kasse) {
+            return Count("SELECT (" + Postering + ") + (" + Kasse + ")");
+        };
+        TKort k;
+        k.Linier = begge("SELECT count(*)" + postering, "SELECT count(*)" + kasse);
+        k.Skat = begge("SELECT COALESCE(SUM(belob_oere), 0)" + postering + " AND regnskabs_type IN ('F', 'S')",
+            "SELECT COALESCE(SUM(belob_oere), 0)" + kasse);
+        k.Drift = begge("SELECT COALESCE(SUM(belob_oere), 0)" + postering + " AND regnskabs_type IN ('F', 'D')",
+            "SELECT COALESCE(SUM(belob_oere), 0)" + kasse);
+        k.SkatKvantum1
+            = begge("SELECT COALESCE(SUM(kvantum1_hundrededele), 0)" + postering + " AND regnskabs_type IN ('F', 'S')",
+                kasseKvantum1 + kasse);
+        k.DriftKvantum1
+            = begge("SELECT COALESCE(SUM(kvantum1_hundrededele), 0)" + postering + " AND regnskabs_type IN ('F', 'D')",
+                kasseKvantum1 + kasse);
+        return k;
+    }
+
     TFlytningAfPosterStateCO *NyFlytning(int Fra, int Til)
     {
         auto *flytning = Held(CreateNew<TFlytningAfPosterStateCO>());
@@ -205,9 +260,13 @@ TEST_F(PosteringerFacadeStandinTest, AnAmountBeyondWhatTheServerKeepsIsRefused)
     EXPECT_EQ(Count("SELECT count(*) FROM postering"), 0);
 }
 
+// The card adds the statement's postings to what the cash book holds on the account.
 TEST_F(PosteringerFacadeStandinTest, TheAccountCardSumsTheTaxAndTheOperatingBasis)
 {
-    Gem(NyEfterpostering(kFoder, 1000, QChar(u'F')));
+    const TKort foer = Kort(kFoder, -1);
+    const TKort mineralFoer = Kort(kMineralfoder, 5);
+    const auto foder = NyEfterpostering(kFoder, 1000, QChar(u'F'));
+    Gem(foder);
     Gem(NyEfterpostering(kFoder, 200.5, QChar(u'S')));
     Gem(NyEfterpostering(kMineralfoder, -50.25, QChar(u'D')));
     // Outside the period.
@@ -215,30 +274,34 @@ TEST_F(PosteringerFacadeStandinTest, TheAccountCardSumsTheTaxAndTheOperatingBasi
 
     TKontokortSummerStateCO *summer = nullptr;
     TKOVObjectList *linier = Kontokort(kFoder, -1, summer);
-    ASSERT_EQ(linier->Count(), 3);
     ASSERT_NE(summer, nullptr);
-    EXPECT_EQ(summer->skatBelob(), 1200.5);
-    EXPECT_EQ(summer->driftBelob(), 949.75);
-    EXPECT_EQ(summer->skatKvantum1(), 5.0);
-    EXPECT_EQ(summer->driftKvantum1(), 5.0);
+    const TKort kort = Aflaest(linier, summer);
+    EXPECT_EQ(kort.Linier, foer.Linier + 3);
+    EXPECT_EQ(kort.Skat, foer.Skat + 120050);
+    EXPECT_EQ(kort.Drift, foer.Drift + 94975);
+    EXPECT_EQ(kort.SkatKvantum1, foer.SkatKvantum1 + 500);
+    EXPECT_EQ(kort.DriftKvantum1, foer.DriftKvantum1 + 500);
     EXPECT_FALSE(summer->kontoTekst().isEmpty());
-    // The same sums as the database's own.
-    EXPECT_EQ(qint64(summer->skatBelob() * 100),
-        Count("SELECT sum(belob_oere) FROM postering WHERE konto BETWEEN 201000 AND 201099 "
-              "AND regnskabs_type IN ('F', 'S') AND dato >= 20250101"));
-    auto *linie = dynamic_cast<TKontokortPosteringStateCO *>(linier->Items(0));
+    // The same figures as the database's own.
+    EXPECT_EQ(kort, Databasen(201000, 201099));
+    TKontokortPosteringStateCO *linie = nullptr;
+    for (int i = 0; i < linier->Count(); ++i)
+        if (linier->Objects(i)->ObjectID() == foder.first->ObjectID())
+            linie = dynamic_cast<TKontokortPosteringStateCO *>(linier->Objects(i));
     ASSERT_NE(linie, nullptr);
     EXPECT_EQ(linie->modKontonummer()->AsInteger(), kBank);
 
     // One sub-account alone.
-    TKontokortSummerStateCO *mineral = nullptr;
-    EXPECT_EQ(Kontokort(kMineralfoder, 5, mineral)->Count(), 1);
-    EXPECT_EQ(mineral->skatBelob(), 0.0);
-    EXPECT_EQ(mineral->driftBelob(), -50.25);
+    const TKort mineral = Kort(kMineralfoder, 5);
+    EXPECT_EQ(mineral.Linier, mineralFoer.Linier + 1);
+    EXPECT_EQ(mineral.Skat, mineralFoer.Skat);
+    EXPECT_EQ(mineral.Drift, mineralFoer.Drift - 5025);
+    EXPECT_EQ(mineral, Databasen(kMineralfoder, kMineralfoder));
 }
 
 TEST_F(PosteringerFacadeStandinTest, AnOrderMovesThePostingsOfOneAccountToAnother)
 {
+    const TKort mineralFoer = Kort(kMineralfoder, 5);
     const auto foder = NyEfterpostering(kFoder, 1000, QChar(u'F'));
     Gem(foder);
     Gem(NyEfterpostering(kMineralfoder, 300, QChar(u'F')));
@@ -288,9 +351,9 @@ TEST_F(PosteringerFacadeStandinTest, AnOrderMovesThePostingsOfOneAccountToAnothe
     // The counter-posting stays on the bank.
     EXPECT_EQ(Count("SELECT konto FROM postering WHERE id = ?1", foder.second->ObjectID()), kBank);
 
-    TKontokortSummerStateCO *summer = nullptr;
-    EXPECT_EQ(Kontokort(kMineralfoder, 5, summer)->Count(), 2);
-    EXPECT_EQ(summer->skatBelob(), 1300.0);
+    const TKort mineral = Kort(kMineralfoder, 5);
+    EXPECT_EQ(mineral.Linier, mineralFoer.Linier + 2);
+    EXPECT_EQ(mineral.Skat, mineralFoer.Skat + 130000);
 
     TMultiError *listeFejl = nullptr;
     TKOVObjectList *flytninger = Facade().hentFlytninger(QChar(u'E'), venter, listeFejl, kSystemNummer, true, true);

@@ -2,7 +2,7 @@
 // lines and sums of an account equal what the server's database holds for it, "Sidste år" moves the
 // period back a year and takes the posting functions away, marked lines add up in the marked-sums row,
 // and a voucher link opens only as a web address. Postings are stored through the postings facade, as
-// the card reads them.
+// the card reads them, and through the cash-book facade, whose postings the card shows beside them.
 
 #include <functional>
 #include <memory>
@@ -34,6 +34,8 @@
 #include "kovtools/KOVSystemClass.h"
 #include "modules/generel/businessclasses/PeriodeStateCO.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
+#include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
+#include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
 #include "modules/kasseregistrering/forms/FKontokort.h"
 #include "modules/kasseregistrering/forms/FPeriodeDialog.h"
 #include "modules/kontoplan/businessclasses/KontoStateCO.h"
@@ -59,6 +61,8 @@ TPar Par(qint64 Skat, qint64 Drift)
 constexpr int kFoder = 201000;
 constexpr int kMineralfoder = 201005;
 constexpr int kBank = 601000;
+// The cash book holds nothing on it this year, so the card shows only what a test stores.
+constexpr int kGoedning = 211000;
 
 // Runs Action on the first modal dialog of class T that opens.
 template<class T>
@@ -254,16 +258,24 @@ protected:
         qint64 Linier = 0;
     };
 
-    // The database's own figures for an account interval and a period, in øre.
+    // The database's own figures for an account interval and a period, in øre: the statement's postings
+    // and the cash book's, which count on both bases.
     TSummer Databasen(int Fra, int Til, TPeriodeStateCO *Periode) const
     {
-        const std::string hvor = "FROM postering WHERE system_nummer = 5001 AND konto BETWEEN " + std::to_string(Fra)
-            + " AND " + std::to_string(Til) + " AND dato BETWEEN " + std::to_string(Periode->fraDato()->AsInteger())
-            + " AND " + std::to_string(Periode->tilDato()->AsInteger());
+        const std::string konti = " AND konto BETWEEN " + std::to_string(Fra) + " AND " + std::to_string(Til);
+        const std::string periode = " BETWEEN " + std::to_string(Periode->fraDato()->AsInteger()) + " AND "
+            + std::to_string(Periode->tilDato()->AsInteger());
+        const std::string hvor = "FROM postering WHERE system_nummer = 5001" + konti + " AND dato" + periode;
+        const std::string kasse
+            = "FROM eksternpostering WHERE system_nummer = 5001" + konti + " AND posterings_dato" + periode;
+        const auto begge = [this](const std::string &Postering, const std::string &Kasse) {
+            return Count("SELECT (" + Postering + ") + (" + Kasse + ")");
+        };
+        const std::string sum = "SELECT COALESCE(SUM(belob_oere), 0) ";
         TSummer s;
-        s.Skat = Count("SELECT COALESCE(SUM(belob_oere), 0) " + hvor + " AND regnskabs_type IN ('F', 'S')");
-        s.Drift = Count("SELECT COALESCE(SUM(belob_oere), 0) " + hvor + " AND regnskabs_type IN ('F', 'D')");
-        s.Linier = Count("SELECT count(*) " + hvor);
+        s.Skat = begge(sum + hvor + " AND regnskabs_type IN ('F', 'S')", sum + kasse);
+        s.Drift = begge(sum + hvor + " AND regnskabs_type IN ('F', 'D')", sum + kasse);
+        s.Linier = begge("SELECT count(*) " + hvor, "SELECT count(*) " + kasse);
         return s;
     }
 
@@ -349,6 +361,95 @@ TEST_F(KontokortTest, TheCardShowsTheLinesAndSumsTheDatabaseHolds)
     EXPECT_EQ(linier.first()->kvantum2(), TQ27CorbaObject::NullFloat);
 }
 
+// A posting saved in the cash book is a line of the card with its values: an external posting on both
+// bases, its payment type's account (the property's own savings account) as counter-account, and its
+// empty quantity and place as nulls.
+TEST_F(KontokortTest, ACashBookPostingIsALineOfTheCardWithItsValues)
+{
+    auto *postering = Held(CreateNew<TEksternposteringStateCO>());
+    postering->SetsystemNummer(FSystem->aktueltMedlem()->systemNummer());
+    TKOVDate dato;
+    dato.SetAsInteger(DemoDato(0, 305));
+    postering->SetposteringsDato(&dato);
+    postering->SetposteringsType(QChar(u'E'));
+    TQ27KontoNr konto;
+    konto.SetAsInteger(kGoedning);
+    postering->Setkontonummer(&konto);
+    postering->SetbilagPostering(77001);
+    postering->SettekstPostering(QStringLiteral("Kalk til marken"));
+    postering->Setbelob(-1250.4);
+    postering->SetbelobMoms(-250.08);
+    postering->SetkodeMoms(1);
+    postering->SetkodeBetalingsart(3);
+    postering->Setkvantum1Postering(12.5);
+    postering->Setidfelt1(QStringLiteral("FA"));
+    postering->Setidfelt2(4711);
+    postering->SetarkivKommentar(QStringLiteral("Se følgesedlen"));
+    FSystem->kasseregistreringFacade()->savePostering(postering, false);
+    ASSERT_EQ(postering->Error(), nullptr);
+
+    TfrmKontokort *kort = Aabn(kGoedning, Aaret(0));
+    const QList<TKontokortPosteringStateCO *> linier = Linier(kort);
+    ASSERT_EQ(linier.size(), 1);
+    const TKontokortPosteringStateCO *l = linier.first();
+    EXPECT_EQ(l->dato()->AsInteger(), DemoDato(0, 305));
+    EXPECT_EQ(l->kontoGrund() * 100 + l->kontoSpec(), kGoedning);
+    EXPECT_EQ(l->tekstPostering(), QStringLiteral("Kalk til marken"));
+    EXPECT_EQ(l->bilagPostering(), 77001);
+    EXPECT_EQ(l->belob(), -1250.4);
+    EXPECT_EQ(l->kvantum1(), 12.5);
+    EXPECT_EQ(l->kvantum2(), TQ27CorbaObject::NullFloat);
+    EXPECT_EQ(l->kodeMoms(), 1);
+    EXPECT_EQ(l->kodeSted(), TQ27CorbaObject::NullInt);
+    EXPECT_EQ(l->kodeProduktionsgren(), TQ27CorbaObject::NullInt);
+    EXPECT_EQ(l->betalingsArt(), QStringLiteral("3"));
+    EXPECT_EQ(l->modKontonummer()->AsInteger(), 601005);
+    EXPECT_EQ(l->typeKode(), QChar(u'E'));
+    EXPECT_EQ(l->regnskabsType(), QChar(u'F'));
+    EXPECT_EQ(l->idfelt1(), QStringLiteral("FA"));
+    EXPECT_EQ(l->idfelt2(), 4711);
+    EXPECT_EQ(l->lobenummerPostering(), postering->lobenummerPostering());
+    EXPECT_EQ(l->ajourfoertInitialer(), QStringLiteral("DEMO"));
+    EXPECT_EQ(l->arkivKommentar(), QStringLiteral("Se følgesedlen"));
+    EXPECT_EQ(kort->edSkatBelob->GetKOVValue(), -1250.4);
+    EXPECT_EQ(kort->edDriftBelob->GetKOVValue(), -1250.4);
+    EXPECT_EQ(kort->edSkatKvantum1->GetKOVValue(), 12.5);
+    const TSummer databasen = Databasen(kGoedning, kGoedning, Aaret(0));
+    EXPECT_EQ(Vist(kort).Skat, databasen.Skat);
+    EXPECT_EQ(Vist(kort).Linier, databasen.Linier);
+}
+
+// Last year's demo postings of Østergård's feed account are on its card, paid from the bank or the cash
+// box, with the sums of the database.
+TEST_F(KontokortTest, TheDemoCashBookOfLastYearIsOnTheCard)
+{
+    TfrmKontokort *kort = Aabn(kFoder, Aaret(0));
+    kort->rbSidsteAar->setChecked(true);
+    Vent(kort);
+    const TSummer databasen = Databasen(kFoder, kFoder, Aaret(1));
+    ASSERT_GT(databasen.Linier, 0);
+    EXPECT_EQ(Vist(kort).Linier, databasen.Linier);
+    EXPECT_EQ(Vist(kort).Skat, databasen.Skat);
+    EXPECT_EQ(Vist(kort).Drift, databasen.Drift);
+    EXPECT_EQ(Vist(kort).Skat, Vist(kort).Drift);
+
+    int kontant = 0;
+    int forrige = 0;
+    for (const TKontokortPosteringStateCO *l : Linier(kort)) {
+        EXPECT_GE(l->dato()->AsInteger(), forrige);
+        forrige = l->dato()->AsInteger();
+        EXPECT_EQ(l->typeKode(), QChar(u'E'));
+        EXPECT_EQ(l->regnskabsType(), QChar(u'F'));
+        const int mod = l->modKontonummer()->AsInteger();
+        EXPECT_TRUE(mod == kBank || mod == 611000) << mod;
+        kontant += mod == 611000 ? 1 : 0;
+    }
+    EXPECT_EQ(kontant,
+        Count("SELECT count(*) FROM eksternpostering WHERE system_nummer = 5001 AND konto = 201000 "
+              "AND kode_betalingsart = 2 AND posterings_dato BETWEEN "
+            + std::to_string(DemoDato(1, 101)) + " AND " + std::to_string(DemoDato(1, 1231))));
+}
+
 // "Sidste år" is the base period a year back and takes the posting functions away; "&Dette år" gives
 // both back. "Ind&tast periode..." makes the shown period the base period, confirmed or cancelled.
 TEST_F(KontokortTest, LastYearMovesThePeriodBackAndDisablesThePostingFunctions)
@@ -411,8 +512,8 @@ TEST_F(KontokortTest, LastYearMovesThePeriodBackAndDisablesThePostingFunctions)
 // A fetch the server refuses shows its error and leaves the card empty, without sums.
 TEST_F(KontokortTest, ARefusedFetchLeavesTheCardEmptyWithItsError)
 {
-    Gem({{kFoder, 1000, u'F', u'E', DemoDato(0, 110)}});
-    TfrmKontokort *kort = Aabn(kFoder, Aaret(0));
+    Gem({{kGoedning, 1000, u'F', u'E', DemoDato(0, 110)}});
+    TfrmKontokort *kort = Aabn(kGoedning, Aaret(0));
     ASSERT_EQ(Vist(kort).Linier, 1);
     const int systemNummer = FSystem->aktueltMedlem()->systemNummer();
     FSystem->aktueltMedlem()->SetsystemNummer(99999);
@@ -429,17 +530,17 @@ TEST_F(KontokortTest, MarkedLinesAddUpInTheMarkedSums)
     // Tax: 1000 + 200 - 50 + 25; operations: 1000 + 300 - 50 + 70 + 25. A tax reposting ('S', 'R')
     // counts in neither. The server takes only the kinds 'E' and 'I', so the others are set behind it.
     const QStringList ider = Gem({
-        {kFoder, 1000, u'F', u'E', DemoDato(0, 110)},
-        {kFoder, 200, u'S', u'E', DemoDato(0, 111)},
-        {kFoder, 300, u'D', u'E', DemoDato(0, 112)},
-        {kFoder, 50, u'F', u'E', DemoDato(0, 113)},
-        {kFoder, 70, u'S', u'I', DemoDato(0, 114)},
-        {kFoder, 40, u'S', u'E', DemoDato(0, 115)},
-        {kFoder, 25, u'F', u'E', DemoDato(0, 116)},
+        {kGoedning, 1000, u'F', u'E', DemoDato(0, 110)},
+        {kGoedning, 200, u'S', u'E', DemoDato(0, 111)},
+        {kGoedning, 300, u'D', u'E', DemoDato(0, 112)},
+        {kGoedning, 50, u'F', u'E', DemoDato(0, 113)},
+        {kGoedning, 70, u'S', u'I', DemoDato(0, 114)},
+        {kGoedning, 40, u'S', u'E', DemoDato(0, 115)},
+        {kGoedning, 25, u'F', u'E', DemoDato(0, 116)},
     });
     for (const auto &[linie, type] : {std::pair{1, "U"}, std::pair{3, "P"}, std::pair{5, "R"}, std::pair{6, "R"}})
         Execute(std::string("UPDATE postering SET posterings_type = '") + type + "' WHERE id = ?1", ider[linie]);
-    TfrmKontokort *kort = Aabn(kFoder, Aaret(0));
+    TfrmKontokort *kort = Aabn(kGoedning, Aaret(0));
     ASSERT_EQ(Linier(kort).size(), 7);
     EXPECT_EQ(Markeret(kort), Par(0, 0));
 
@@ -515,13 +616,13 @@ TEST(KontokortMarkering, EachLineCountsOnTheBasesItBelongsTo)
 TEST_F(KontokortTest, AVoucherOpensOnlyAsAWebAddress)
 {
     const QStringList ider = Gem({
-        {kFoder, 100, u'F', u'E', DemoDato(0, 110)},
-        {kFoder, 100, u'F', u'E', DemoDato(0, 111)},
-        {kFoder, 100, u'F', u'E', DemoDato(0, 112)},
+        {kGoedning, 100, u'F', u'E', DemoDato(0, 110)},
+        {kGoedning, 100, u'F', u'E', DemoDato(0, 111)},
+        {kGoedning, 100, u'F', u'E', DemoDato(0, 112)},
     });
     Execute("UPDATE postering SET url_oprindelse = 'A', url = 'https://arkiv.example/vis?id=7' WHERE id = ?1", ider[0]);
     Execute("UPDATE postering SET url_oprindelse = 'A', url = 'file:///etc/passwd' WHERE id = ?1", ider[1]);
-    TfrmKontokort *kort = Aabn(kFoder, Aaret(0));
+    TfrmKontokort *kort = Aabn(kGoedning, Aaret(0));
     ASSERT_EQ(Linier(kort).size(), 3);
     EXPECT_EQ(Linier(kort).at(0)->bilagSymbol(), QStringLiteral("i"));
 
@@ -617,7 +718,7 @@ TEST_F(KontokortTest, VisKontokortOpensOnTheTaskChoicesPeriod)
 TEST_F(KontokortTest, TheAccountFieldChoosesTheAccount)
 {
     Gem({
-        {kFoder, 1000, u'F', u'E', DemoDato(0, 110)},
+        {kGoedning, 1000, u'F', u'E', DemoDato(0, 110)},
         {kMineralfoder, 400, u'F', u'E', DemoDato(0, 116)},
     });
     // The task selection's new account: an empty field, nothing found.
@@ -626,7 +727,7 @@ TEST_F(KontokortTest, TheAccountFieldChoosesTheAccount)
     EXPECT_EQ(Vist(kort).Linier, 0);
     EXPECT_FALSE(kort->frameErrorPanel->HarFejl());
 
-    kort = Aabn(kFoder, Aaret(0));
+    kort = Aabn(kGoedning, Aaret(0));
     EXPECT_EQ(Vist(kort).Linier, 1);
     EXPECT_FALSE(kort->edV->isEnabled());
 
@@ -649,7 +750,7 @@ TEST_F(KontokortTest, TheAccountFieldChoosesTheAccount)
     // Leaving the field for another control fetches the account typed there.
     kort->kontonummer->setFocus();
     kort->kontonummer->selectAll();
-    QTest::keyClicks(kort->kontonummer, QStringLiteral("201000"));
+    QTest::keyClicks(kort->kontonummer, QStringLiteral("211000"));
     QTest::keyClick(kort->kontonummer, Qt::Key_Tab);
     Vent(kort);
     EXPECT_EQ(Vist(kort).Skat, 100000);
