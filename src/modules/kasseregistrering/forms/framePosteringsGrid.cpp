@@ -232,8 +232,9 @@ TfmPosteringsGrid::TfmPosteringsGrid(QWidget *Parent)
         Item->setObjectName(QString::fromLatin1(Name));
         Item->setShortcut(Genvej);
         Item->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        // The grid's cell editors lie beside the grid, inside the frame.
         if (Menu == pmGrid)
-            grPosteringer->addAction(Item);
+            addAction(Item);
     };
     punkt(pmGrid, mniNyPostering, "mniNyPostering", QStringLiteral("&Ny postering"), Qt::CTRL | Qt::Key_Y);
     punkt(pmGrid, mniSletPostering, "mniSletPostering", QStringLiteral("&Slet postering"), Qt::CTRL | Qt::Key_Delete);
@@ -592,8 +593,9 @@ void TfmPosteringsGrid::ListeHentet(int Kind)
 
 bool TfmPosteringsGrid::eventFilter(QObject *Watched, QEvent *Event)
 {
+
     if (Event->type() == QEvent::ShortcutOverride && Watched->isWidgetType()
-        && grPosteringer->isAncestorOf(static_cast<QWidget *>(Watched))) {
+        && isAncestorOf(static_cast<QWidget *>(Watched)) && grPosteringer->HarFokus()) {
         const auto *tast = static_cast<QKeyEvent *>(Event);
         const QKeySequence sekvens(tast->keyCombination());
         for (const QAction *item : pmGrid->actions()) {

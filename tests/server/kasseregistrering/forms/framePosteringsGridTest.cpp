@@ -113,6 +113,8 @@ protected:
         ASSERT_TRUE(FSystem->aktueltMedlem());
         FVaert = std::make_unique<TVaert>();
         FVaert->show();
+        // Short-cuts work in the active window only.
+        QApplication::setActiveWindow(FVaert.get());
         ASSERT_TRUE(Vent([this] { return Frame()->ListeStatus() == 1; }));
         Grid()->setFocus();
     }
