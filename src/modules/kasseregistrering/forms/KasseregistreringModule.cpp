@@ -1,6 +1,8 @@
 #include "modules/kasseregistrering/forms/KasseregistreringModule.h"
 
+#include "controls/Q27Form.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringRegistration.h"
+#include "modules/kasseregistrering/forms/FIndstillinger.h"
 
 void RegisterKasseregistreringModule()
 {
@@ -10,4 +12,7 @@ void RegisterKasseregistreringModule()
     done = true;
 
     RegisterKasseregistreringClasses();
+
+    // Every user may look at his settings.
+    RegistrerForm<TfrmIndstillinger>(-1, -1);
 }
