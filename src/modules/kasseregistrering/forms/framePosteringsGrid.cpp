@@ -27,6 +27,7 @@
 #include "modules/kasseregistrering/businessclasses/PosteringError.h"
 #include "modules/kasseregistrering/controlclasses/PosteringGridController.h"
 #include "modules/kasseregistrering/controlclasses/PosteringSaveThread.h"
+#include "modules/kasseregistrering/controlclasses/WEBKasseregController.h"
 #include "modules/kontoplan/businessclasses/KontoStateCO.h"
 #include "modules/kontoplan/businessclasses/KontoplanFacadeCO.h"
 #include "modules/main/KOVCorbaObject.h"
@@ -651,6 +652,7 @@ void TfmPosteringsGrid::esMainKOVPostCommit()
     TEksternposteringStateCO *postering = AktuelPostering();
     if (!postering || !FGemmeTraad)
         return;
+    TWEBKasseregController::SaetStandardKonto(postering);
     // Account links are not derived yet: the posting itself is saved.
     FGemmeTraad->Enqueue(postering);
     const int index = grPosteringer->GetObjectList()->IndexOf(postering);

@@ -311,6 +311,19 @@ TEST_F(PosteringsGridTest, ALineOnAnAccountOutsideTheChartTurnsRedAndKeepsTheScr
     EXPECT_EQ(Frame()->AktuelPostering(), afvist);
 }
 
+TEST_F(PosteringsGridTest, TheFrameClosedWhileASaveAndAPageAreUnderWayLosesNothing)
+{
+    Aabn(10001);
+    TastLinie(DemoDato(0, 306), kBilag + 2, QStringLiteral("201000"), QStringLiteral("75"));
+    ASSERT_TRUE(MedBilag(kBilag + 2));
+    // Earlier postings are being paged in as well when the frame goes.
+    Grid()->SetTopRow(Grid()->FixedRows());
+    FVaert.reset();
+    EXPECT_TRUE(Vent([this] { return Gemte(kBilag + 2) == 1; }));
+    QTest::qWait(200);
+    EXPECT_EQ(Gemte(kBilag + 2), 1);
+}
+
 TEST_F(PosteringsGridTest, UndoRestoresTheStoredValuesAndDeleteRemovesTheRowOnTheServer)
 {
     Aabn(10001);
@@ -337,6 +350,19 @@ TEST_F(PosteringsGridTest, UndoRestoresTheStoredValuesAndDeleteRemovesTheRowOnTh
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete, Qt::ControlModifier);
     EXPECT_EQ(Antal(), foer - 1);
     EXPECT_EQ(Count("SELECT count(*) FROM eksternpostering WHERE id = ?1", id), 0);
+}
+
+TEST_F(PosteringsGridTest, AFailedDeleteKeepsTheRowAndShowsItsError)
+{
+    Aabn(10001);
+    TEksternposteringStateCO *postering = Postering(Antal() - 1);
+    const int foer = Antal();
+    ASSERT_EQ(FServer->Stop(), 0);
+    Frame()->SletPostering(postering);
+    EXPECT_EQ(Antal(), foer);
+    ASSERT_TRUE(postering->Error());
+    EXPECT_TRUE(FVaert->fmErrorPanel->HarFejlkode(postering->Error()->Code()));
+    EXPECT_EQ(Tekstfarve(Antal() - 1), kRoed);
 }
 
 TEST_F(PosteringsGridTest, ColumnSequenceAndFieldSkippingFollowTheSetup)
