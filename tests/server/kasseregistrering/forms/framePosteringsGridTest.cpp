@@ -29,6 +29,7 @@
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
+#include "modules/kasseregistrering/businessclasses/PosteringError.h"
 #include "modules/kasseregistrering/controlclasses/PosteringGridController.h"
 #include "modules/kasseregistrering/controlclasses/PosteringSaveThread.h"
 #include "modules/kasseregistrering/forms/KasseregistreringModule.h"
@@ -89,7 +90,7 @@ protected:
         SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
             FBeskeder.append(Request.Text);
             FStile.append(Request.Flags);
-            return KOVMessageBox::IDOK;
+            return FSvar;
         });
         LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
         // As the log-on dialog leaves it: the user's own settings are read under his name, and error texts
@@ -202,6 +203,8 @@ protected:
     std::unique_ptr<TVaert> FVaert;
     QStringList FBeskeder;
     QList<int> FStile;
+    // The button every box is answered with.
+    int FSvar = KOVMessageBox::IDOK;
 };
 
 bool IKoeglerOrden(const TEksternposteringStateCO *A, const TEksternposteringStateCO *B)
@@ -322,6 +325,38 @@ TEST_F(PosteringsGridTest, TheFrameClosedWhileASaveAndAPageAreUnderWayLosesNothi
     EXPECT_TRUE(Vent([this] { return Gemte(kBilag + 2) == 1; }));
     QTest::qWait(200);
     EXPECT_EQ(Gemte(kBilag + 2), 1);
+}
+
+TEST_F(PosteringsGridTest, TheQuestionsOfAChangeInAReconciledPeriodAreAskedAndTheirSumKept)
+{
+    Aabn(10001);
+    // Last year's December is reconciled, checked and checked in the statement: four questions.
+    TastLinie(DemoDato(1, 1215), kBilag + 3, QStringLiteral("201000"), QStringLiteral("10"));
+    ASSERT_TRUE(Frame()->VentPaaGemning());
+    TEksternposteringStateCO *postering = MedBilag(kBilag + 3);
+    ASSERT_TRUE(postering);
+    const auto *fejl = dynamic_cast<const TPosteringError *>(postering->Error());
+    ASSERT_TRUE(fejl);
+    ASSERT_EQ(fejl->Count(), 4);
+    struct TTilfaelde
+    {
+        int Svar;
+        bool Accepteret;
+        int Bokse;
+        int Sum;
+    };
+    // No to the first ends the round; Yes to all keeps the sum of the four numbers 8, 1, 2 and 4.
+    const TTilfaelde tilfaelde[] = {{KOVMessageBox::IDNO, false, 1, 0}, {KOVMessageBox::IDYES, true, 4, 15}};
+    for (const TTilfaelde &t : tilfaelde) {
+        FSvar = t.Svar;
+        FBeskeder.clear();
+        FStile.clear();
+        EXPECT_EQ(Frame()->BekraeftSpoergsmaal(postering), t.Accepteret) << t.Svar;
+        EXPECT_EQ(FBeskeder.size(), t.Bokse) << t.Svar;
+        EXPECT_EQ(postering->posteringsTilstandsaendring(), t.Sum) << t.Svar;
+        for (int stil : std::as_const(FStile))
+            EXPECT_EQ(stil & 0xFF, 36) << stil;
+    }
 }
 
 TEST_F(PosteringsGridTest, UndoRestoresTheStoredValuesAndDeleteRemovesTheRowOnTheServer)
