@@ -407,7 +407,7 @@ void TfmPosteringsGrid::ForbindGrid()
                 postering->SetkodeAjour(QLatin1Char(' '));
             } else {
                 postering->SetkodeBetalingsart(NullInt);
-                const QChar kode = tekst.isEmpty() ? QChar(QLatin1Char(' ')) : tekst.at(0).toUpper();
+                const QChar kode = tekst.isEmpty() ? QChar(QLatin1Char(' ')) : tekst.at(0);
                 postering->SetkodeAjour(kode);
                 if (kode == QLatin1Char('I'))
                     postering->SetkodeMoms(0);

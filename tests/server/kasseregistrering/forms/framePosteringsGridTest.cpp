@@ -400,6 +400,55 @@ TEST_F(PosteringsGridTest, AFailedDeleteKeepsTheRowAndShowsItsError)
     EXPECT_EQ(Tekstfarve(Antal() - 1), kRoed);
 }
 
+TEST_F(PosteringsGridTest, TheBeAndTekstColumnsAndAnAcceptedWarningFollowTheTypedValues)
+{
+    Aabn(10001);
+    struct TTilfaelde
+    {
+        const char *Be;
+        int Betalingsart;
+        QChar Ajour;
+        int Moms;
+    };
+    // A number is the payment type; any other text its first letter, "I" clearing the VAT code too.
+    const TTilfaelde tilfaelde[] = {
+        {"I", KOVEmptyValue::Integer, u'I', 0},
+        {"12", 12, u' ', 3},
+        {"", KOVEmptyValue::Integer, u' ', 3},
+    };
+    for (const TTilfaelde &t : tilfaelde) {
+        auto *postering = CreateNew<TEksternposteringStateCO>();
+        postering->SetkodeMoms(3);
+        TKOVError *fejl = nullptr;
+        Grid()->DoSetValue(postering, Frame()->BeKolonne(), QString::fromLatin1(t.Be), fejl);
+        EXPECT_EQ(postering->kodeBetalingsart(), t.Betalingsart) << t.Be;
+        EXPECT_EQ(postering->kodeAjour(), t.Ajour) << t.Be;
+        EXPECT_EQ(postering->kodeMoms(), t.Moms) << t.Be;
+        QVariant vist;
+        Grid()->OnKOVGetValue()(Grid(), postering, TfmPosteringsGrid::BeKolonneDesign, vist);
+        EXPECT_EQ(vist.toString(), QString::fromLatin1(t.Be).trimmed()) << t.Be;
+        TKOVForretningsKlasse::Free(postering);
+    }
+
+    // Clearing the text shows the chart's text again; an amount withdraws an accepted warning, an account not.
+    auto *postering = CreateNew<TEksternposteringStateCO>();
+    TKOVError *fejl = nullptr;
+    Grid()->DoSetValue(postering, Frame()->TekstKolonne(), QStringLiteral("Egen tekst"), fejl);
+    EXPECT_FALSE(postering->tekstFraKontoplan());
+    Grid()->DoSetValue(postering, Frame()->TekstKolonne(), QString(), fejl);
+    EXPECT_TRUE(postering->tekstFraKontoplan());
+    int kontoKolonne = -1;
+    int beloebKolonne = -1;
+    Grid()->FindColumnByProperty(QStringLiteral("kontonummer"), false, kontoKolonne);
+    Grid()->FindColumnByProperty(QStringLiteral("belob"), false, beloebKolonne);
+    for (const auto &[kolonne, tilbage] : {std::pair{kontoKolonne, u'A'}, std::pair{beloebKolonne, u' '}}) {
+        postering->SetkodeAflusning(QLatin1Char('A'));
+        Grid()->DoNewValue(postering, kolonne, fejl);
+        EXPECT_EQ(postering->kodeAflusning(), QChar(tilbage)) << kolonne;
+    }
+    TKOVForretningsKlasse::Free(postering);
+}
+
 TEST_F(PosteringsGridTest, ColumnSequenceAndFieldSkippingFollowTheSetup)
 {
     Aabn(10001);
