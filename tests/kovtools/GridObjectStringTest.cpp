@@ -80,7 +80,8 @@ TEST_F(GridObjectStringTest, DelayRaisesOnceForTheCellWhereTheUserStopped)
     EXPECT_TRUE(FSelected.empty());
     EXPECT_TRUE(QTest::qWaitFor([&] { return !FSelected.empty(); }, 1000));
     ASSERT_EQ(FSelected.size(), 1u);
-    EXPECT_GE(clock.elapsed(), 380);
+    // A coarse timer may fire up to 5 % early, and the clock starts a little after the key.
+    EXPECT_GE(clock.elapsed(), 360);
     EXPECT_EQ(FSelected[0].Cell, Cell(6, 2));
     QTest::qWait(500);
     EXPECT_EQ(FSelected.size(), 1u);
