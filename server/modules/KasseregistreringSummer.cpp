@@ -332,11 +332,10 @@ EksternposteringStateArray MedFilter(sqlite3 *Db, int SystemNummer, const TFindP
     const char *noegle = "posterings_dato, posterings_type, indberetter_kode, posteringsundertype, loebenummer";
     std::string orden;
     if (F.belobSortering() == kasseregistrering::beloebSekvens::STIGENDE_SEKVENS)
-        orden = std::string("belob_oere ASC, ") + noegle;
+        orden = "belob_oere ASC, ";
     else if (F.belobSortering() == kasseregistrering::beloebSekvens::FALDENDE_SEKVENS)
-        orden = std::string("belob_oere DESC, ") + noegle;
-    else
-        orden = noegle;
+        orden = "belob_oere DESC, ";
+    orden += noegle;
     TSqlStatement q(Db,
         std::string("SELECT ") + kKolonner + where + " ORDER BY " + orden + " LIMIT " + std::to_string(kMaksFundne));
     b.Bind(q);
