@@ -1,6 +1,8 @@
 #include "modules/kasseregistrering/forms/KasseregistreringModule.h"
 
 #include "modules/kasseregistrering/businessclasses/KasseregistreringRegistration.h"
+#include "modules/kasseregistrering/forms/FKasseregistrering.h"
+#include "modules/main/forms/FMainForm.h"
 
 void RegisterKasseregistreringModule()
 {
@@ -10,4 +12,7 @@ void RegisterKasseregistreringModule()
     done = true;
 
     RegisterKasseregistreringClasses();
+
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmKasseregistrering>());
+    RegistrerForm<TfrmKasseregistrering>(90, 90);
 }

@@ -1,0 +1,184 @@
+#pragma once
+
+// The cash-book entry screen: the module window in which the postings of the current property are
+// typed. It hosts the defaults, posting-grid and sums frames and wires them together, merges its menu
+// into the main window's, keeps every command's enabled state current and routes errors to its error
+// panel. Commands carried out by screens of their own are registered by those screens' modules
+// (RegistrerKommando); until then their items stay disabled.
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <QString>
+
+#include "controls/Q27Form.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class TEksternposteringStateCO;
+class TKOVDate;
+class TKOVError;
+class TKOVRequestHandler;
+class TQ27ControlBar;
+class TQ27Panel;
+class TQ27SpeedButton;
+class TfmErrorPanel;
+class TfrmMainForm;
+
+class TfrmKasseregistrering : public TfrmQ27
+{
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE explicit TfrmKasseregistrering(QWidget *Owner = nullptr);
+    ~TfrmKasseregistrering() override;
+
+    // The handler of a menu item that another screen carries out, registered by that screen's module
+    // at start-up; a null handler removes it. An item without a handler of its own or registered here
+    // stays disabled whatever its enabling rule says.
+    using TKommando = std::function<void(TfrmKasseregistrering &Form)>;
+    static void RegistrerKommando(const QString &Punkt, TKommando Handling);
+    static bool KommandoRegistreret(const QString &Punkt);
+
+    // The posting of the grid's current row; null when none.
+    TEksternposteringStateCO *AktuelPostering() const;
+    // Moves the grid's current row to the row that shows Postering.
+    void GaaTilPostering(TEksternposteringStateCO *Postering);
+    // One key-down of Key to the posting grid.
+    void SendTastTilGrid(int Key);
+    // Reads the postings from the server again.
+    virtual void Opfrisk();
+
+    // Clears the shown errors, shows Error as an error, shows the kept errors again and, unless it is
+    // 1610127, selects the first line of the panel afterwards.
+    void VisPosteringsFejl(const TKOVError *Error);
+
+    void UpdateControlStates() override;
+    bool visFejlmeddelelse(TKOVError *Error, QWidget *Control) override;
+    bool FormKeyDown(QWidget *Sender, QKeyEvent *Event) override;
+
+    TfmErrorPanel *ErrorPanel() const { return frameErrorPanel; }
+    // Whether the property holds the archive consent; read once when the screen opens.
+    bool HarSamtykke() const { return FSamtykke; }
+    const TKOVDate *IDag() const { return FIDag.get(); }
+
+    TQ27Panel *panMain;
+    TQ27ControlBar *contolbarMain;
+    TQ27Panel *panToolbar1;
+    TQ27Panel *panToolbar2;
+    TQ27Panel *panToolbar3;
+    TQ27Panel *panToolbar4;
+    TQ27Panel *panToolbar5;
+    TQ27SpeedButton *tbNyPostering;
+    TQ27SpeedButton *tbSletPostering;
+    TQ27SpeedButton *tbFortryd;
+    TQ27SpeedButton *tbKontoplan;
+    TQ27SpeedButton *tbProduktionsgren;
+    TQ27SpeedButton *tbType;
+    TQ27SpeedButton *tbFind;
+    TQ27SpeedButton *tbFindAdvarsler;
+    TQ27SpeedButton *Q27SpeedButton1;
+    TQ27SpeedButton *tbAfslutSoegning;
+    TQ27SpeedButton *tbKontokoblinger;
+    TQ27SpeedButton *tbOpsplitpostering;
+    TQ27SpeedButton *tbNotater;
+    TQ27SpeedButton *tbVisSum;
+    TQ27SpeedButton *tbAccepterAdvarsler;
+    TQ27SpeedButton *tbAfstem;
+    TQ27SpeedButton *tbTjek;
+    TQ27SpeedButton *tbLaas;
+    TfmErrorPanel *frameErrorPanel;
+
+    QMenuBar *mmKasseregistrering;
+    QMenu *mniRediger;
+    QMenu *mniVis;
+    QMenu *mniFunktioner;
+    QMenu *mniGrundlag;
+    QAction *mniNyPostering;
+    QAction *mniSletPostering;
+    QAction *mniFortryd;
+    QAction *mniIndsaetLinkTilBilag;
+    QAction *mniKopierLinkFraOvenstaaendeLinie;
+    QAction *mniLinktilarkivdokument;
+    QAction *mniFjernLinkTilBilag;
+    QAction *mniVisKontokort;
+    QAction *mniVisToolbar;
+    QAction *mniVisKontotekst;
+    QAction *mniDataoverforselVisFaktura;
+    QAction *mniVisBilag;
+    QAction *mniViskommentar;
+    QAction *mniFindbilageksternt;
+    QAction *mniFind;
+    QAction *mniFindAdvarsler;
+    QAction *mniFindFejl;
+    QAction *mniFindFejlIS;
+    QAction *mniFindfaktura;
+    QAction *mniFindBilagIArkiv;
+    QAction *mniAfslutSoegning;
+    QAction *mniPrimosaldi;
+    QAction *mniFakturaliste;
+    QAction *mniSumSalgFakturaliste;
+    QAction *mniKontokoblinger;
+    QAction *mniKonterBankdata;
+    QAction *mniOpsplitpostering;
+    QAction *mniBeregnIS;
+    QAction *mniVisSum;
+    QAction *mniAccepterAflusningsfejl;
+    QAction *BestillingLanmand1;
+    QAction *mniMoms;
+    QAction *mniEnergiafgifter;
+    QAction *mniKonteringsdetaljer;
+    QAction *mniRegnemaskine;
+    QAction *mniAfstem;
+    QAction *mniTjekAfstemningsPerioder;
+    QAction *mniLaasAfstemningsPerioder;
+    QAction *mniOphvafstemning;
+    QAction *mniNotater;
+    QAction *mniKontoplan;
+    QAction *mniProduktionsgrene;
+    QAction *mniSteder;
+    QAction *mniType;
+    QAction *mniMomssatser;
+    QAction *mniKursoversigt;
+    QAction *mniDataoverforselIndividuel;
+    QAction *mniDataoverforselSogKontering;
+    QAction *mniDataoverforselGruppeTilKonto;
+    QAction *mniMatch;
+    QAction *mniPelvar;
+
+    TKOVRequestHandler *reqFokusFejl;
+    TKOVRequestHandler *reqListSummer;
+    TKOVRequestHandler *reqFokuserPosteringsdato;
+
+protected:
+    bool event(QEvent *Event) override;
+    void closeEvent(QCloseEvent *Event) override;
+
+private:
+    struct TPunkt;
+    static const std::vector<TPunkt> &Punkter();
+
+    void OpretMenu();
+    QWidget *OpretToolbar();
+    void FormCreate();
+    void OpsaetMenuer();
+    TfrmMainForm *Hovedvindue() const;
+    // Whether the item can run at all: a handler of the screen's own, or one registered for it.
+    bool Klar(const TPunkt &Punkt) const;
+    // The enabling rule of an item for the current posting and state.
+    bool Regel(const QString &Punkt) const;
+    void Udfoer(const TPunkt &Punkt);
+    bool FormCloseQuery();
+
+    void reqFokusFejlKOVExecute();
+    void reqListSummerKOVExecute();
+    void reqFokuserPosteringsdatoKOVExecute();
+
+    bool FSamtykke = false;
+    int FSpoergsmaalDybde = 0;
+    bool FOpfrisketISpoergsmaal = false;
+    std::unique_ptr<TKOVDate> FIDag;
+};
