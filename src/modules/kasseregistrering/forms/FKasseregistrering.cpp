@@ -24,6 +24,7 @@
 #include "kovtools/KOVRequestHandler.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
+#include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
 #include "platform/KOVMessages.h"
@@ -118,13 +119,14 @@ const std::vector<TfrmKasseregistrering::TPunkt> &TfrmKasseregistrering::Punkter
         {"mniFortryd", "&Fortryd", 1, K(Qt::CTRL | Qt::Key_Z), &F::mniFortryd, skaerm, nullptr},
         {nullptr, nullptr, 1, {}, nullptr, skaerm, nullptr},
         {"mniIndsaetLinkTilBilag", "&Indsæt link til bilag (IKKE pelvar)", 1, {}, &F::mniIndsaetLinkTilBilag, skaerm,
-            nullptr},
+            &F::IndsaetLinkTilBilag},
         {"mniKopierLinkFraOvenstaaendeLinie", "Kopier link fra ovenstående postering", 1, K(Qt::Key_F2),
-            &F::mniKopierLinkFraOvenstaaendeLinie, skaerm, nullptr},
+            &F::mniKopierLinkFraOvenstaaendeLinie, skaerm, &F::KopierLinkFraOvenstaaende},
         {nullptr, nullptr, 1, {}, nullptr, skaerm, nullptr},
         {"mniLinktilarkivdokument", "Link til arkivdokument (pelvar)", 1, {}, &F::mniLinktilarkivdokument, skaerm,
-            nullptr},
-        {"mniFjernLinkTilBilag", "F&jern link til arkivdokument", 1, {}, &F::mniFjernLinkTilBilag, skaerm, nullptr},
+            &F::LinkTilArkivdokument},
+        {"mniFjernLinkTilBilag", "F&jern link til arkivdokument", 1, {}, &F::mniFjernLinkTilBilag, skaerm,
+            &F::FjernLinkTilArkivdokument},
 
         {"mniVisKontokort", "Vis &kontokort", 2, K(Qt::Key_F12), &F::mniVisKontokort, skaerm, nullptr},
         {"mniVisKontokortseperatorlinie", nullptr, 2, {}, nullptr, skaerm, nullptr},
@@ -403,6 +405,26 @@ void TfrmKasseregistrering::SendTastTilGrid(int Key)
 
 void TfrmKasseregistrering::Opfrisk() { }
 
+TEksternposteringStateCO *TfrmKasseregistrering::PosteringOver(const TEksternposteringStateCO *Postering) const
+{
+    (void)Postering;
+    return nullptr;
+}
+
+void TfrmKasseregistrering::GenlaesPostering(TEksternposteringStateCO *Postering)
+{
+    EnGangTil([Postering] { SystemKlasse()->kasseregistreringFacade()->genlaesPostering(Postering); });
+}
+
+void TfrmKasseregistrering::EnGangTil(const std::function<void()> &Kald)
+{
+    try {
+        Kald();
+    } catch (const EReconnected &) {
+        Kald();
+    }
+}
+
 // ---------------------------------------------------------------------------------------------------
 // Commands
 
@@ -447,6 +469,7 @@ bool TfrmKasseregistrering::Regel(const QString &Punkt) const
     const bool ret = Opdateringsret();
     const bool normalVisning = true;
     const bool laesTilstand = false;
+    const bool redigerbar = false;
     const auto navn = [&Punkt](std::initializer_list<const char *> Navne) {
         return std::any_of(Navne.begin(), Navne.end(), [&Punkt](const char *N) { return Punkt == QLatin1String(N); });
     };
@@ -479,6 +502,26 @@ bool TfrmKasseregistrering::Regel(const QString &Punkt) const
     if (navn({"mniLinktilarkivdokument", "mniFjernLinkTilBilag"})) {
         return postering && postering->kodeGodkend() != QLatin1Char('L') && postering->bilagPostering() >= 10000 && ret
             && !ErNy(postering);
+    }
+    if (navn({"mniViskommentar"})) {
+        return postering
+            && (!postering->arkivKommentar().trimmed().isEmpty() || !postering->eFakturaNote().trimmed().isEmpty());
+    }
+    if (navn({"mniOpsplitpostering"})) {
+        // The account for postings without an account number is never split.
+        return redigerbar && postering && !ErNy(postering)
+            && !(postering->kontoGrundkonto() == 7999 && postering->kontoSpecifikation() == 65)
+            && postering->kodeGodkendO() != QLatin1Char('L') && postering->posteringsType() != QLatin1Char('L')
+            && !laesTilstand;
+    }
+    if (navn({"mniSumSalgFakturaliste"})) {
+        return postering
+            && (postering->kodeAjour() == QLatin1Char('O') || postering->kodeAjour() == QLatin1Char('R')
+                || postering->kodeBetalingsart() > 0)
+            && postering->kodeGodkend() != QLatin1Char('L') && postering->kodeGodkend() != QLatin1Char('T')
+            && postering->posteringsundertype() == QLatin1String(" ")
+            && (postering->idfelt1().isEmpty() || postering->idfelt1() == QLatin1String("KU"))
+            && postering->posteringsDato()->AsInteger() <= FIDag->AsInteger();
     }
     return true;
 }

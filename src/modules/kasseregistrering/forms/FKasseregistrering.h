@@ -173,6 +173,23 @@ private:
     void Udfoer(const TPunkt &Punkt);
     bool FormCloseQuery();
 
+    // Runs a server call, once more when it raised EReconnected.
+    static void EnGangTil(const std::function<void()> &Kald);
+    // The posting on the row above Postering; null on the first row.
+    TEksternposteringStateCO *PosteringOver(const TEksternposteringStateCO *Postering) const;
+    // Commits the grid's edit and reads the posting again from the server.
+    void GenlaesPostering(TEksternposteringStateCO *Postering);
+
+    // Voucher links
+    void IndsaetLinkTilBilag();
+    void KopierLinkFraOvenstaaende();
+    void LinkTilArkivdokument();
+    void FjernLinkTilArkivdokument();
+    // Without the archive consent shows 1610210 and answers false.
+    bool TjekSamtykke();
+    // Stores the posting's link (a refusal shown as a warning) and reads the posting again.
+    void GemLinkOgGenlaes(TEksternposteringStateCO *Postering);
+
     void reqFokusFejlKOVExecute();
     void reqListSummerKOVExecute();
     void reqFokuserPosteringsdatoKOVExecute();
