@@ -25,6 +25,7 @@
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
+#include "modules/kasseregistrering/controlclasses/SamtykkeController.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
 #include "platform/KOVMessages.h"
@@ -359,6 +360,7 @@ void TfrmKasseregistrering::FormCreate()
 {
     frameErrorPanel->SetBip(false);
     OpsaetMenuer();
+    FSamtykke = TSamtykkeController::Instans().HarSamtykke();
     FIDag = std::make_unique<TKOVDate>();
     const QDate idag = QDate::currentDate();
     FIDag->SetAsInteger(idag.year() * 10000 + idag.month() * 100 + idag.day());

@@ -152,6 +152,8 @@ TEST_F(KasseregistreringTest, TheMainWindowOpensTheScreenOnceWithItsMenusMerged)
     EXPECT_TRUE(form->windowTitle().startsWith(QStringLiteral("Kasseregistrering")));
     EXPECT_EQ(FHovedvindue->mdiArea->subWindowList().size(), 1);
     EXPECT_TRUE(FHovedvindue->mdiArea->subWindowList().first()->isMaximized());
+    // Østergård holds the archive consent.
+    EXPECT_TRUE(form->HarSamtykke());
 
     // The screen's three menus stand in the main menu in place of the main window's own of their group.
     QStringList menuer;
