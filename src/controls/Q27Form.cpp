@@ -16,6 +16,7 @@
 #include <QScopeGuard>
 #include <QSet>
 
+#include "controls/AdvarselFremviser.h"
 #include "controls/Q27ControlBar.h"
 #include "controls/Q27ErrorList.h"
 #include "controls/Q27FormAdgang.h"
@@ -553,18 +554,7 @@ const TKOVError *TfrmQ27::KaldetsFejl(const EKOVSaveException &E)
 
 bool TfrmQ27::BekraeftHverAdvarsel(const IQ27ErrorList *Advarsler)
 {
-    for (int i = 0; Advarsler && i < Advarsler->Count(); ++i) {
-        TKOVSystemKlasse *system = SystemObject();
-        if (!system)
-            return false;
-        // A copy, so the server's list keeps its warnings as they came.
-        const std::unique_ptr<TKOVError> spoergsmaal(Advarsler->GetError(i)->Clone());
-        spoergsmaal->SetTitle(QStringLiteral("Advarsel"));
-        spoergsmaal->SetStyle(TKOVError::QuestionStyle);
-        if (system->ShowError(spoergsmaal.get(), nullptr) != KOVMessageBox::IDYES)
-            return false;
-    }
-    return true;
+    return TAdvarselFremviser::VisAdvarsler(Advarsler, 0, QStringLiteral("Advarsel"));
 }
 
 bool TfrmQ27::KaldOgVisFejl(TfmErrorPanel *Panel, const std::function<void()> &Kald, bool Ryd)

@@ -144,9 +144,8 @@ public:
     // The error a failed call reports: the exception's own, else that of the object it names; null
     // when neither has one.
     static const TKOVError *KaldetsFejl(const EKOVSaveException &E);
-    // Asks the user about each of the server's warnings in turn, as a Yes/No question titled
-    // "Advarsel"; true when every one was answered Yes (also for none), false at the first other answer
-    // or without a system object to ask through.
+    // TAdvarselFremviser::VisAdvarsler titled "Advarsel" with no extra style: each of the server's
+    // warnings in turn as a Yes/No question; true when every one was answered Yes (also for none).
     static bool BekraeftHverAdvarsel(const IQ27ErrorList *Advarsler);
 
     // Control bar
