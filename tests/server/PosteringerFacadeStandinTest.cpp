@@ -228,7 +228,7 @@ TEST_F(PosteringerFacadeStandinTest, TheAccountCardSumsTheTaxAndTheOperatingBasi
               "AND regnskabs_type IN ('F', 'S') AND dato >= 20250101"));
     auto *linie = dynamic_cast<TKontokortPosteringStateCO *>(linier->Items(0));
     ASSERT_NE(linie, nullptr);
-    EXPECT_EQ(linie->modKontonummer(), kBank);
+    EXPECT_EQ(linie->modKontonummer()->AsInteger(), kBank);
 
     // One sub-account alone.
     TKontokortSummerStateCO *mineral = nullptr;

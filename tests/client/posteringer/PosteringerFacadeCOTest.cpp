@@ -642,7 +642,7 @@ TEST_F(PosteringerFacadeCOTest, TheAccountCardListsItsLinesAndSums)
     auto *foerste = dynamic_cast<TKontokortPosteringStateCO *>(linier->Items(0));
     ASSERT_NE(foerste, nullptr);
     EXPECT_EQ(foerste->ObjectID(), QStringLiteral("k1"));
-    EXPECT_EQ(foerste->modKontonummer(), 580001);
+    EXPECT_EQ(foerste->modKontonummer()->AsInteger(), 580001);
     ASSERT_NE(sums, nullptr);
     EXPECT_EQ(sums->skatBelob(), -125.5);
     EXPECT_EQ(sums->kontoTekst(), QStringLiteral("Foder"));

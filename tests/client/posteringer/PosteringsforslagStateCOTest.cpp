@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "client/StateCOTestUtil.h"
+#include "controls/Q27KontoNr.h"
 #include "interfaces/posteringer/dk_kov_q27_posteringer_i.h"
+#include "kovtools/KOVDate.h"
 #include "modules/posteringer/businessclasses/ForeslagEfterposteringStateCO.h"
 #include "modules/posteringer/businessclasses/ForeslagStatusposteringStateCO.h"
 #include "modules/posteringer/businessclasses/KontokortPosteringStateCO.h"
@@ -112,18 +114,97 @@ TEST_F(PosteringsforslagStateCOTest, AnAccountCardLineKnowsItsCounterAccount)
     TLoose<TKontokortPosteringStateCO> med
         = Loaded<TKontokortPosteringStateCO>(FromJson<posteringer::TKontokortPosteringState>(linie));
     EXPECT_EQ(med->ObjectID(), QStringLiteral("k1"));
-    EXPECT_EQ(med->modKontonummer(), 580001);
+    EXPECT_EQ(med->id(), QStringLiteral("k1"));
+    EXPECT_EQ(med->modKontonummer()->AsInteger(), 580001);
+    EXPECT_EQ(med->dato()->AsInteger(), 20250105);
+    EXPECT_EQ(med->ajourfoertDato()->AsInteger(), 20250106);
     EXPECT_EQ(med->tekstPostering(), QStringLiteral("Foder Ω"));
     EXPECT_EQ(med->kvantum1(), 1.5);
     EXPECT_EQ(med->typeKode(), u'E');
     EXPECT_EQ(med->eFakturaNote(), QStringLiteral("Note"));
+    // The wire's empties are the line's nulls, and go back as the wire's.
+    EXPECT_EQ(med->kvantum2(), TQ27CorbaObject::NullFloat);
+    EXPECT_EQ(med->kodeMoms(), TQ27CorbaObject::NullInt);
+    EXPECT_EQ(med->kodeProduktionsgren(), TQ27CorbaObject::NullInt);
+    EXPECT_EQ(med->kodeSted(), 2);
+    EXPECT_EQ(Saved<posteringer::TKontokortPosteringState>(med.get()), linie);
+    EXPECT_EQ(med->kvantum2(), TQ27CorbaObject::NullFloat);
+    // The mark is the client's own: never sent, and a copy starts unmarked.
+    med->SetsumMarkering(true);
+    EXPECT_EQ(Saved<posteringer::TKontokortPosteringState>(med.get()), linie);
+    TNew<TKontokortPosteringStateCO> kopi = MakeNew<TKontokortPosteringStateCO>();
+    kopi->Assign(med.get());
+    EXPECT_FALSE(kopi->sumMarkering());
+    EXPECT_EQ(kopi->modKontonummer()->AsInteger(), 580001);
+    EXPECT_EQ(kopi->dato()->AsInteger(), 20250105);
+    EXPECT_EQ(kopi->kodeMoms(), TQ27CorbaObject::NullInt);
 
-    const std::string mod = R"("modKontoGrund":5800,"modKontoSpec":1)";
-    std::string uden = linie;
-    uden.replace(uden.find(mod), mod.size(), R"("modKontoGrund":0,"modKontoSpec":0)");
-    TLoose<TKontokortPosteringStateCO> udenMod
-        = Loaded<TKontokortPosteringStateCO>(FromJson<posteringer::TKontokortPosteringState>(uden));
-    EXPECT_EQ(udenMod->modKontonummer(), -1);
+    struct TCase
+    {
+        const char *Navn;
+        std::string Fra, Til;
+        int Modkonto;
+        int Bilag;
+        int Idfelt2;
+    };
+    const TCase cases[] = {
+        {"no counter-account", R"("modKontoGrund":5800,"modKontoSpec":1)", R"("modKontoGrund":0,"modKontoSpec":0)", -1,
+            33, 4711},
+        {"counter-account out of range", R"("modKontoGrund":5800,"modKontoSpec":1)",
+            R"("modKontoGrund":99999999,"modKontoSpec":0)", -1, 33, 4711},
+        {"no voucher", R"("bilagPostering":33)", R"("bilagPostering":0)", 580001, TQ27CorbaObject::NullInt, 4711},
+        {"no reference", R"("idfelt2":4711)", R"("idfelt2":0)", 580001, 33, TQ27CorbaObject::NullInt},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Navn);
+        std::string json = linie;
+        json.replace(json.find(c.Fra), c.Fra.size(), c.Til);
+        TLoose<TKontokortPosteringStateCO> l
+            = Loaded<TKontokortPosteringStateCO>(FromJson<posteringer::TKontokortPosteringState>(json));
+        EXPECT_EQ(l->modKontonummer()->AsInteger(), c.Modkonto);
+        EXPECT_EQ(l->bilagPostering(), c.Bilag);
+        EXPECT_EQ(l->idfelt2(), c.Idfelt2);
+    }
+
+    // A value without id loads that id and nothing else.
+    TLoose<TKontokortPosteringStateCO> tom = Loaded<TKontokortPosteringStateCO>(
+        FromJson<posteringer::TKontokortPosteringState>(R"({"id":"","tekstPostering":"x"})"));
+    EXPECT_EQ(tom->ObjectID(), QString());
+    EXPECT_EQ(tom->tekstPostering(), QString());
+}
+
+// The voucher symbol follows the link's origin alone; the comment symbol needs a comment or a note and a
+// link and voucher number that agree.
+TEST_F(PosteringsforslagStateCOTest, AnAccountCardLineDerivesItsSymbols)
+{
+    struct TCase
+    {
+        const char *Navn;
+        char16_t Oprindelse;
+        int Bilag;
+        const char *Kommentar, *Note;
+        const char *Bilagsymbol, *Kommentarsymbol;
+    };
+    const TCase cases[] = {
+        {"linked with voucher and comment", u'A', 33, "ok", "", "i", "3"},
+        {"linked with voucher and note", u'A', 33, "", "Note", "i", "3"},
+        {"linked without voucher", u'A', TQ27CorbaObject::NullInt, "ok", "", "i", ""},
+        {"unlinked without voucher", u' ', TQ27CorbaObject::NullInt, "ok", "", "", "3"},
+        {"unlinked with voucher", u' ', 33, "ok", "", "", ""},
+        {"control character is no link", u'\t', 33, "", "", "", ""},
+        {"blank comment and note", u'A', 33, "  ", " ", "i", ""},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Navn);
+        TNew<TKontokortPosteringStateCO> l = MakeNew<TKontokortPosteringStateCO>();
+        l->SeturlOprindelse(QChar(c.Oprindelse));
+        l->Seturl(QStringLiteral("https://arkiv/1"));
+        l->SetbilagPostering(c.Bilag);
+        l->SetarkivKommentar(QString::fromUtf8(c.Kommentar));
+        l->SeteFakturaNote(QString::fromUtf8(c.Note));
+        EXPECT_EQ(l->bilagSymbol(), QString::fromLatin1(c.Bilagsymbol));
+        EXPECT_EQ(l->kommentarSymbol(), QString::fromLatin1(c.Kommentarsymbol));
+    }
 }
 
 } // namespace
