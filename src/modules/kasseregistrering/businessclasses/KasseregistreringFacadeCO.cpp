@@ -1,6 +1,8 @@
 #include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCOIntern.h"
 
+#include <limits>
+
 #include <QScopeGuard>
 
 #include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_c.h"
@@ -9,6 +11,7 @@
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
 #include "modules/kasseregistrering/businessclasses/FindPosteringerStateCO.h"
 #include "modules/kasseregistrering/businessclasses/FindSumStateCO.h"
+#include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCOSave.h"
 #include "modules/kasseregistrering/businessclasses/ListEksternposteringSoegeParamStateCO.h"
 #include "modules/kasseregistrering/businessclasses/PosteringError.h"
 #include "modules/kasseregistrering/businessclasses/SumFelterNotaterStateCO.h"
@@ -100,30 +103,81 @@ TPosteringError *TKasseregistreringFacadeCO::lavPosteringError(
 
 void TKasseregistreringFacadeCO::savePostering(TEksternposteringStateCO *Postering, bool KontoChanged)
 {
+    TPosteringSave save;
     try {
-        const int kontoplan = System().aktuelKontoplan();
-        const int kreds = System().aktuelKredsnr();
-        generel::InvalidStateStates fejl;
-        generel::InvalidStateStates meddelelser;
-        generel::InvalidStateStates yderligereFejl;
-        const auto gemt = Stub().savePostering(
-            Postering->GetState(), kreds, kontoplan, KontoChanged, fejl, meddelelser, yderligereFejl);
-        if (!fejl.isEmpty())
-            RaiseSaveError(Postering, gemt, fejl, meddelelser);
-        if (!yderligereFejl.isEmpty())
-            RaiseSaveError(Postering, gemt, yderligereFejl, meddelelser);
-        const QString id = StoredId(gemt, "savePostering");
-        if (!meddelelser.isEmpty()) {
-            Postering->SetError(lavPosteringError(meddelelser, true));
+        PrepareSave(Postering, KontoChanged, save);
+        SendSave(save);
+    } catch (const std::exception &E) {
+        ApplySaveFailure(Postering, E);
+    }
+    ApplySave(Postering, save);
+}
+
+void TKasseregistreringFacadeCO::PrepareSave(
+    TEksternposteringStateCO *Postering, bool KontoChanged, TPosteringSave &Save)
+{
+    Save.KontoplanNr = System().aktuelKontoplan();
+    Save.KredsNr = System().aktuelKredsnr();
+    Save.KontoChanged = KontoChanged;
+    Save.Sent = Postering->GetState();
+}
+
+void TKasseregistreringFacadeCO::SendSave(TPosteringSave &Save)
+{
+    Save.Saved = Stub().savePostering(
+        Save.Sent, Save.KredsNr, Save.KontoplanNr, Save.KontoChanged, Save.Errors, Save.Messages, Save.MoreErrors);
+}
+
+void TKasseregistreringFacadeCO::ApplySave(TEksternposteringStateCO *Postering, const TPosteringSave &Save)
+{
+    try {
+        if (!Save.Errors.isEmpty())
+            RaiseSaveError(Postering, Save.Saved, Save.Errors, Save.Messages);
+        if (!Save.MoreErrors.isEmpty())
+            RaiseSaveError(Postering, Save.Saved, Save.MoreErrors, Save.Messages);
+        const QString id = StoredId(Save.Saved, "savePostering");
+        if (!Save.Messages.isEmpty()) {
+            Postering->SetError(lavPosteringError(Save.Messages, true));
             Postering->gemtBelob = Postering->belob();
         }
-        UpdateFromSavedState(Postering, id, gemt);
+        UpdateFromSavedState(Postering, id, Save.Saved);
         Postering->SetgammelPosteringsDato(Postering->posteringsDato());
         Postering->gemtBetalingsart = Postering->kodeBetalingsart();
     } catch (const std::exception &E) {
-        HandleObjectSaveError(E, Postering);
-        RaiseUnsaved(E, Postering);
+        ApplySaveFailure(Postering, E);
     }
+}
+
+void TKasseregistreringFacadeCO::ApplySaveFailure(TEksternposteringStateCO *Postering, const std::exception &E)
+{
+    HandleObjectSaveError(E, Postering);
+    RaiseUnsaved(E, Postering);
+}
+
+QList<std::shared_ptr<kasseregistrering::TEksternposteringState>> TKasseregistreringFacadeCO::ReadUnderKey(
+    const TPosteringSave &Save, int Count)
+{
+    const kasseregistrering::TEksternposteringState &sendt = *Save.Sent;
+    auto param = std::make_shared<kasseregistrering::TListEksternposteringSoegeParamState>();
+    param->setId(QStringLiteral("[NEW]noegle"));
+    param->setSystemNummer(sendt.systemNummer());
+    param->setSidstePosteringsDato(sendt.posteringsDato());
+    param->setSidstePosteringsType(sendt.posteringsType());
+    param->setSidsteIndberetterKode(sendt.indberetterKode());
+    param->setSidstePosteringsundertype(sendt.posteringsundertype());
+    // Back from past the last running number of the key.
+    param->setSidsteLoebenummer(std::numeric_limits<int>::max());
+    param->setAntalPosteringer(Count);
+    param->setFremad(false);
+    param->setInkluderAngivnePostering(false);
+    QList<std::shared_ptr<kasseregistrering::TEksternposteringState>> underNoegle;
+    for (const auto &p : Stub().listPosteringer(param)) {
+        if (p && p->systemNummer() == sendt.systemNummer() && p->posteringsDato() == sendt.posteringsDato()
+            && p->posteringsType() == sendt.posteringsType() && p->indberetterKode() == sendt.indberetterKode()
+            && p->posteringsundertype() == sendt.posteringsundertype())
+            underNoegle.append(p);
+    }
+    return underNoegle;
 }
 
 void TKasseregistreringFacadeCO::savePosteringUdenKontoSkift(TEksternposteringStateCO *Postering)

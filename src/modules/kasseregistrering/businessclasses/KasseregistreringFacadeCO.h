@@ -21,6 +21,7 @@ class TInvalidStateState;
 }
 
 namespace kasseregistrering {
+class TEksternposteringState;
 class TKasseregistreringFacadeStub;
 enum class TjekLaasAktivitet : int;
 enum class periodeListTyper : int;
@@ -45,6 +46,7 @@ class TPeriodeStateCO;
 class TPosteringError;
 class TSumFelterNotaterStateCO;
 class TSumFelterStateCO;
+struct TPosteringSave;
 
 class TKasseregistreringFacadeCO : public TQ27CorbaFacade
 {
@@ -62,6 +64,18 @@ public:
     // stays new); questions only are set on the posting as its error and raise nothing.
     void savePostering(TEksternposteringStateCO *Postering, bool KontoChanged);
     void savePosteringUdenKontoSkift(TEksternposteringStateCO *Postering);
+    // savePostering in its steps (KasseregistreringFacadeCOSave.h), for the background save: only
+    // SendSave and ReadUnderKey may run off the GUI thread. PrepareSave takes the posting's value as it
+    // is now; SendSave makes the server call and lets its failure pass unchanged; ApplySave puts the
+    // answer on the posting and ApplySaveFailure a failure of the call, each as savePostering does.
+    void PrepareSave(TEksternposteringStateCO *Postering, bool KontoChanged, TPosteringSave &Save);
+    void SendSave(TPosteringSave &Save);
+    void ApplySave(TEksternposteringStateCO *Postering, const TPosteringSave &Save);
+    [[noreturn]] void ApplySaveFailure(TEksternposteringStateCO *Postering, const std::exception &E);
+    // The last Count postings stored under the key of the sent posting (its property, date, type,
+    // reporter code and subtype), in key order; the failure of the call passes unchanged.
+    QList<std::shared_ptr<kasseregistrering::TEksternposteringState>> ReadUnderKey(
+        const TPosteringSave &Save, int Count);
     // Reads the posting again under the date the server holds it by, and clears its error.
     void genlaesPostering(TEksternposteringStateCO *Postering);
     // Deletes the posting on the server, then on the client; a posting of type 'L' is not sent.

@@ -1,0 +1,455 @@
+#include "modules/kasseregistrering/controlclasses/PosteringSaveThread.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QHash>
+#include <QMetaObject>
+#include <QScopeGuard>
+#include <QSet>
+
+#include "controls/Q27Grid.h"
+#include "kovtools/KOVDate.h"
+#include "kovtools/KOVForm.h"
+#include "kovtools/KOVForretningsKlasseError.h"
+#include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
+#include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
+#include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCOSave.h"
+#include "modules/main/Q27CorbaFacade.h"
+#include "modules/main/SystemKlasse.h"
+#include "platform/KOVMessages.h"
+
+namespace {
+
+using kasseregistrering::EksternposteringState;
+using kasseregistrering::TEksternposteringState;
+
+// How many of the last postings under a key are read back to find one whose answer was lost.
+constexpr int kPosteringerUnderNoegle = 50;
+
+bool Closing()
+{
+    return !SystemKlasse() || TQ27CorbaFacade::IsClosing();
+}
+
+bool UpdatePending()
+{
+    const TSystemKlasse *system = SystemKlasse();
+    return system && system->ClientUpdatePending();
+}
+
+// The reconnect logic starts no client update while a background call runs.
+void SetBackgroundCallRunning(bool Running)
+{
+    if (TSystemKlasse *system = SystemKlasse())
+        system->SetopdaterVedKonflikt(Running);
+}
+
+// The transport gave up on the call without an answer: the request may have reached the server.
+bool NoAnswer(const std::exception &E)
+{
+    if (TQ27CorbaFacade::IsConnectionLost(E) || dynamic_cast<const EWrongReconnectThread *>(&E))
+        return true;
+    const auto *exception = dynamic_cast<const Exception *>(&E);
+    return exception && exception->ClassName() == QLatin1String("Exception")
+        && exception->Message() == QLatin1String("BAD RETURNCODE FROM REQUEST: 0");
+}
+
+// GUI thread only. The new postings whose last save may have been stored without its answer coming
+// back (by object id, with the value sent), and the ids of the postings this program stored, which a
+// lost save can never be.
+QHash<QString, EksternposteringState> &Unanswered()
+{
+    static QHash<QString, EksternposteringState> unanswered;
+    return unanswered;
+}
+
+QSet<QString> &StoredIds()
+{
+    static QSet<QString> ids;
+    return ids;
+}
+
+// The values that the server keeps as they were sent; the text only when the server does not fill it
+// from the chart of accounts.
+bool SameValues(const TEksternposteringState &Sent, const TEksternposteringState &Stored, bool TextFromChart)
+{
+    return Sent.systemNummer() == Stored.systemNummer() && Sent.posteringsDato() == Stored.posteringsDato()
+        && Sent.posteringsType() == Stored.posteringsType() && Sent.indberetterKode() == Stored.indberetterKode()
+        && Sent.posteringsundertype() == Stored.posteringsundertype()
+        && Sent.bilagPostering() == Stored.bilagPostering() && Sent.kontoGrundkonto() == Stored.kontoGrundkonto()
+        && Sent.kontoSpecifikation() == Stored.kontoSpecifikation()
+        && (TextFromChart || Sent.tekstPostering() == Stored.tekstPostering())
+        && Sent.kvantum1Postering() == Stored.kvantum1Postering()
+        && Sent.kvantum2Postering() == Stored.kvantum2Postering() && Sent.belob() == Stored.belob()
+        && Sent.kodeMoms() == Stored.kodeMoms() && Sent.kodeSted() == Stored.kodeSted()
+        && Sent.kodeProduktionsgren() == Stored.kodeProduktionsgren()
+        && Sent.kodeBetalingsart() == Stored.kodeBetalingsart() && Sent.idfelt1() == Stored.idfelt1()
+        && Sent.idfelt2() == Stored.idfelt2() && Sent.tekstFraKontoplan() == Stored.tekstFraKontoplan();
+}
+
+// The posting that a save whose answer was lost stored: the newest under its key with the values
+// sent, stamped by the server as updated from yesterday on, and held by no object of this program.
+EksternposteringState FindLost(
+    const TEksternposteringState &Sent, bool KontoChanged, const QList<EksternposteringState> &UnderKey)
+{
+    const int yesterday = QDate::currentDate().addDays(-1).toString(QStringLiteral("yyyyMMdd")).toInt();
+    const bool textFromChart = KontoChanged && Sent.tekstFraKontoplan();
+    for (auto it = UnderKey.crbegin(); it != UnderKey.crend(); ++it) {
+        const EksternposteringState &stored = *it;
+        if (!stored || stored->id().isEmpty() || StoredIds().contains(stored->id()))
+            continue;
+        if (TKOVCorbaObject::Find(TEksternposteringStateCO::StaticClass(), stored->id()))
+            continue;
+        if (stored->ajourfoertDato() >= yesterday && SameValues(Sent, *stored, textFromChart))
+            return stored;
+    }
+    return nullptr;
+}
+
+// The posting takes the identity of what a save whose answer was lost stored, and keeps its values.
+void AdoptStored(TEksternposteringStateCO *Postering, const EksternposteringState &Stored)
+{
+    EksternposteringState merged = Postering->GetState();
+    merged->setId(Stored->id());
+    merged->setLobenummerPostering(Stored->lobenummerPostering());
+    merged->setGammelPosteringsDato(Stored->posteringsDato());
+    merged->setAjourfoertDato(Stored->ajourfoertDato());
+    merged->setAjourfoertInitialer(Stored->ajourfoertInitialer());
+    TQ27CorbaFacade::UpdateFromSavedState(Postering, Stored->id(), merged);
+    StoredIds().insert(Stored->id());
+}
+
+// The error of the save on the posting: a new error of that code, the stored flag from the id it had.
+void HandleError(TEksternposteringStateCO *Postering, int Code, bool WasNew)
+{
+    Postering->SetError(Code == TQ27CorbaFacade::ErrConnectionLost ? TQ27CorbaFacade::NewError(Code)
+                                                                   : TKOVError::CreateCode(QString(), Code, QString()));
+    Postering->SetStored(!WasNew);
+}
+
+} // namespace
+
+// One call waiting for the GUI thread. When the event that carries it is dropped unrun (the
+// application goes), the waiter is released all the same.
+struct TPosteringSaveThread::TSyncCall
+{
+    std::mutex Lock;
+    std::condition_variable Done;
+    bool Finished = false;
+    bool Ran = false;
+    std::exception_ptr Failure;
+
+    void Finish(bool HasRun)
+    {
+        const std::lock_guard<std::mutex> lock(Lock);
+        if (Finished)
+            return;
+        Finished = true;
+        Ran = HasRun;
+        Done.notify_all();
+    }
+    ~TSyncCall() = default;
+};
+
+TPosteringSaveThread *TPosteringSaveThread::Create(QObject *Frame, TQ27Grid *Grid)
+{
+    return new TPosteringSaveThread(Frame, Grid);
+}
+
+TPosteringSaveThread::TPosteringSaveThread(QObject *Frame, TQ27Grid *Grid)
+    : FFrame(Frame)
+    , FGrid(Grid)
+{
+    setObjectName(QStringLiteral("PosteringSaveThread"));
+    // The notice and the deletion run on the GUI thread, where the thread object lives.
+    connect(this, &QThread::finished, this, [this] {
+        if (!Closing())
+            emit Terminated();
+        deleteLater();
+    });
+    QThread::start();
+}
+
+TPosteringSaveThread::~TPosteringSaveThread()
+{
+    wait();
+    if (Closing())
+        return;
+    for (TEksternposteringStateCO *postering : std::as_const(FQueue))
+        TKOVForretningsKlasse::Free(postering);
+}
+
+void TPosteringSaveThread::Enqueue(TEksternposteringStateCO *Postering)
+{
+    if (!Postering)
+        return;
+    {
+        const std::lock_guard<std::mutex> lock(FQueueLock);
+        if (FQueue.contains(Postering))
+            return;
+        Postering->IncRefCount();
+        FQueue.append(Postering);
+        FWorkSignalled = true;
+    }
+    FWorkEvent.notify_one();
+}
+
+bool TPosteringSaveThread::IsQueued(const TEksternposteringStateCO *Postering) const
+{
+    const std::lock_guard<std::mutex> lock(FQueueLock);
+    return FQueue.contains(const_cast<TEksternposteringStateCO *>(Postering));
+}
+
+bool TPosteringSaveThread::WaitUntilSaved(int Ms)
+{
+    std::unique_lock<std::mutex> lock(FQueueLock);
+    if (FQueue.isEmpty())
+        return true;
+    FFinishSignalled = false;
+    const bool signalled
+        = FFinishEvent.wait_for(lock, std::chrono::milliseconds(Ms), [this] { return FFinishSignalled; });
+    // Auto-reset: one waiter per signal.
+    FFinishSignalled = false;
+    return signalled;
+}
+
+void TPosteringSaveThread::Stop()
+{
+    {
+        const std::lock_guard<std::mutex> lock(FQueueLock);
+        FStopRequested = true;
+        FWorkSignalled = true;
+    }
+    FWorkEvent.notify_all();
+}
+
+bool TPosteringSaveThread::ShouldEnd() const
+{
+    {
+        const std::lock_guard<std::mutex> lock(FQueueLock);
+        if (FStopRequested)
+            return true;
+    }
+    return UpdatePending() || Closing();
+}
+
+TEksternposteringStateCO *TPosteringSaveThread::Head()
+{
+    const std::lock_guard<std::mutex> lock(FQueueLock);
+    return FQueue.isEmpty() ? nullptr : FQueue.first();
+}
+
+void TPosteringSaveThread::WaitForWork()
+{
+    std::unique_lock<std::mutex> lock(FQueueLock);
+    FWorkEvent.wait(lock, [this] { return FWorkSignalled; });
+    FWorkSignalled = false;
+}
+
+bool TPosteringSaveThread::Synchronize(const std::function<void()> &Action)
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app)
+        return false;
+    if (QThread::currentThread() == app->thread()) {
+        Action();
+        return true;
+    }
+    auto call = std::make_shared<TSyncCall>();
+    // Released with the last copy of the queued functor: a call dropped unrun frees its waiter.
+    std::shared_ptr<void> unrun(nullptr, [call](void *) { call->Finish(false); });
+    QMetaObject::invokeMethod(
+        app,
+        [call, unrun, &Action] {
+            try {
+                Action();
+            } catch (...) {
+                call->Failure = std::current_exception();
+            }
+            call->Finish(true);
+        },
+        Qt::QueuedConnection);
+    unrun.reset();
+    std::unique_lock<std::mutex> lock(call->Lock);
+    call->Done.wait(lock, [&] { return call->Finished; });
+    if (call->Ran && call->Failure)
+        std::rethrow_exception(call->Failure);
+    return call->Ran;
+}
+
+void TPosteringSaveThread::run()
+{
+    while (!ShouldEnd()) {
+        TEksternposteringStateCO *postering = Head();
+        if (!postering) {
+            WaitForWork();
+            continue;
+        }
+        SavePosting(postering);
+    }
+    if (Closing())
+        return;
+    Synchronize([this] { EndQueue(); });
+}
+
+void TPosteringSaveThread::SavePosting(TEksternposteringStateCO *Postering)
+{
+    bool wasNew = false;
+    try {
+        std::shared_ptr<TKasseregistreringFacadeCO> facade;
+        bool done = false;
+        while (!done && !Closing()) {
+            done = true;
+            TPosteringSave lost;
+            Synchronize([&] {
+                facade = SystemKlasse()->kasseregistreringFacade();
+                lost.Sent = Unanswered().value(Postering->ObjectID());
+                lost.KontoChanged = Postering->kontoChanged();
+            });
+            TPosteringSave save;
+            bool prepared = false;
+            try {
+                // Whether the save whose answer was lost stored the posting; then it is saved again as
+                // that posting, else as a new one.
+                if (lost.Sent) {
+                    const auto underKey = facade->ReadUnderKey(lost, kPosteringerUnderNoegle);
+                    Synchronize([&] {
+                        Unanswered().remove(Postering->ObjectID());
+                        if (const EksternposteringState stored = FindLost(*lost.Sent, lost.KontoChanged, underKey))
+                            AdoptStored(Postering, stored);
+                    });
+                }
+                // The request is built from the posting on the GUI thread, where the grid edits it.
+                Synchronize([&] {
+                    wasNew = TKOVCorbaObject::IsNewID(Postering);
+                    try {
+                        facade->PrepareSave(Postering, Postering->kontoChanged(), save);
+                    } catch (const std::exception &E) {
+                        facade->ApplySaveFailure(Postering, E);
+                    }
+                    prepared = true;
+                    if (wasNew)
+                        Unanswered().insert(Postering->ObjectID(), save.Sent);
+                });
+                if (Closing())
+                    break;
+                SetBackgroundCallRunning(false);
+                facade->SendSave(save);
+            } catch (const std::exception &E) {
+                if (!NoAnswer(E)) {
+                    if (prepared)
+                        Synchronize([&] {
+                            Unanswered().remove(Postering->ObjectID());
+                            facade->ApplySaveFailure(Postering, E);
+                        });
+                    throw;
+                }
+                if (Closing())
+                    break;
+                // The reconnect dialog runs on the GUI thread only; after a new session the save is
+                // made again.
+                bool reconnected = false;
+                try {
+                    Synchronize([&] { reconnected = SystemKlasse()->Reconnect(); });
+                } catch (const EUnknownReconnectError &) {
+                    Synchronize([] { SystemKlasse()->Reconnect(); });
+                }
+                if (!reconnected) {
+                    if (!Closing())
+                        Synchronize([&] { HandleError(Postering, TQ27CorbaFacade::ErrConnectionLost, wasNew); });
+                    break;
+                }
+                done = false;
+                continue;
+            }
+            Synchronize([&] {
+                Unanswered().remove(Postering->ObjectID());
+                facade->ApplySave(Postering, save);
+                StoredIds().insert(Postering->ObjectID());
+            });
+        }
+    } catch (const EKOVSaveException &) {
+        // The facade has put the reason on the posting.
+    } catch (const ENoConnection &) {
+        if (!Closing())
+            Synchronize([&] { HandleError(Postering, TQ27CorbaFacade::ErrConnectionLost, wasNew); });
+    } catch (const std::exception &E) {
+        if (Closing())
+            return;
+        HandleException(Postering, E);
+    }
+    if (Closing())
+        return;
+    try {
+        Synchronize([&] { FinishSave(Postering); });
+    } catch (const std::exception &E) {
+        if (!Closing())
+            HandleException(Postering, E);
+    }
+}
+
+void TPosteringSaveThread::HandleException(TEksternposteringStateCO *Postering, const std::exception &E)
+{
+    const bool wasNew = TKOVCorbaObject::IsNewID(Postering);
+    Synchronize([&] {
+        HandleApplicationException(E);
+        HandleError(Postering, ErrUventetFejl, wasNew);
+    });
+}
+
+void TPosteringSaveThread::FinishSave(TEksternposteringStateCO *Postering)
+{
+    SetBackgroundCallRunning(true);
+    {
+        const std::lock_guard<std::mutex> lock(FQueueLock);
+        FQueue.removeOne(Postering);
+    }
+    const auto release = qScopeGuard([Postering] { TKOVForretningsKlasse::Free(Postering); });
+    if (FGrid) {
+        const int row = FGrid->RowOfObject(Postering);
+        if (row >= 0) {
+            FGrid->RedrawRow(row - FGrid->FixedRows());
+            if (FFrame)
+                SendKOVMessage(FFrame, PosteringGemt, row);
+        }
+    }
+    {
+        const std::lock_guard<std::mutex> lock(FQueueLock);
+        if (FQueue.isEmpty()) {
+            FFinishSignalled = true;
+            FFinishEvent.notify_one();
+        }
+    }
+    if (!Postering->Error())
+        Postering->SetkontoChanged(false);
+}
+
+void TPosteringSaveThread::EndQueue()
+{
+    QList<TEksternposteringStateCO *> rest;
+    {
+        const std::lock_guard<std::mutex> lock(FQueueLock);
+        rest.swap(FQueue);
+        FFinishSignalled = true;
+        FFinishEvent.notify_all();
+    }
+    // A posting that was not saved must not look saved.
+    for (TEksternposteringStateCO *postering : std::as_const(rest)) {
+        HandleError(postering, TQ27CorbaFacade::ErrConnectionLost, TKOVCorbaObject::IsNewID(postering));
+        if (FGrid) {
+            const int row = FGrid->RowOfObject(postering);
+            if (row >= 0)
+                FGrid->RedrawRow(row - FGrid->FixedRows());
+        }
+    }
+    if (!rest.isEmpty() && UpdatePending()) {
+        std::unique_ptr<TKOVError> besked(TKOVError::CreateCode(QString(), 0,
+            QStringLiteral("%1 posteringer blev ikke gemt, fordi programmet skal opdateres. Indtast dem igen "
+                           "efter opdateringen.")
+                .arg(rest.size())));
+        besked->SetStyle(48);
+        SystemKlasse()->ShowError(besked.get(), nullptr);
+    }
+    for (TEksternposteringStateCO *postering : std::as_const(rest))
+        TKOVForretningsKlasse::Free(postering);
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+// The background save of the cash book's postings: the posting grid hands each committed posting to
+// its save thread, which saves the postings one after the other in commit order while the user goes
+// on typing. Only the server call runs on the thread; the request is built from the posting, and the
+// answer or failure is put on it, on the GUI thread. After each save the posting's row is redrawn and
+// the frame gets message 1231 (WParam: the posting's grid row, as TQ27Grid::RowOfObject gives it).
+//
+// The thread starts when created and deletes itself after it has ended; a frame keeps it in a
+// QPointer. The frame and the grid may be destroyed at any time: nothing reaches them afterwards.
+
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+#include <QList>
+#include <QPointer>
+#include <QThread>
+
+class QObject;
+class TEksternposteringStateCO;
+class TKasseregistreringFacadeCO;
+class TQ27Grid;
+
+class TPosteringSaveThread : public QThread
+{
+    Q_OBJECT
+
+public:
+    // The message the frame receives after each save, sent on the GUI thread.
+    static constexpr int PosteringGemt = 1231;
+    // The error of a posting whose save failed for a reason the server did not give.
+    static constexpr int ErrUventetFejl = 1001012;
+
+    // Creates and starts the thread for the frame and its grid.
+    static TPosteringSaveThread *Create(QObject *Frame, TQ27Grid *Grid);
+    TPosteringSaveThread(QObject *Frame, TQ27Grid *Grid);
+
+    // GUI thread. Queues the posting for saving; a posting already queued (or being saved) is not
+    // queued twice. The queue holds a reference to the posting until it has left the queue.
+    void Enqueue(TEksternposteringStateCO *Postering);
+    // True while the posting waits in the queue or is being saved.
+    bool IsQueued(const TEksternposteringStateCO *Postering) const;
+    // True at once when the queue is empty; else waits up to Ms milliseconds for it to become empty
+    // and answers whether it did. Callers wait in short slices and process events in between.
+    bool WaitUntilSaved(int Ms);
+    // Asks the thread to end and wakes it; a save under way ends first, postings still waiting are not
+    // saved. Returns at once.
+    void Stop();
+
+signals:
+    // On the GUI thread after the thread ended (stopped, or a client update is due); not while the
+    // program closes.
+    void Terminated();
+
+protected:
+    ~TPosteringSaveThread() override;
+    void run() override;
+
+private:
+    struct TSyncCall;
+
+    // Runs Action on the GUI thread and waits for it; false when it could not run (the application is
+    // gone). Exceptions of Action pass to the caller.
+    bool Synchronize(const std::function<void()> &Action);
+    bool ShouldEnd() const;
+    TEksternposteringStateCO *Head();
+    void WaitForWork();
+    void SavePosting(TEksternposteringStateCO *Postering);
+    // GUI thread: the end of one save (remove from the queue, redraw, message, finish signal).
+    void FinishSave(TEksternposteringStateCO *Postering);
+    // GUI thread: after the loop; the postings left in the queue are not saved.
+    void EndQueue();
+    void HandleException(TEksternposteringStateCO *Postering, const std::exception &E);
+
+    QPointer<QObject> FFrame;
+    QPointer<TQ27Grid> FGrid;
+
+    mutable std::mutex FQueueLock;
+    QList<TEksternposteringStateCO *> FQueue;
+    std::condition_variable FWorkEvent;
+    bool FWorkSignalled = false;
+    std::condition_variable FFinishEvent;
+    bool FFinishSignalled = false;
+    bool FStopRequested = false;
+};
