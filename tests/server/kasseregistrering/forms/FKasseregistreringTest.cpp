@@ -242,6 +242,9 @@ TEST_F(KasseregistreringTest, TheScreenAt1280x800ShowsEveryToolButtonWhole)
     TfrmKasseregistrering *form = AabnSomDemo();
     ASSERT_NE(form, nullptr);
     Vent();
+    // Under a virtual display (QT_QPA_PLATFORM=xcb) the window can be looked at.
+    if (const QString sti = qEnvironmentVariable("Q27_SKAERMBILLEDE"); !sti.isEmpty())
+        FHovedvindue->grab().save(sti);
     const QList<TQ27SpeedButton *> knapper = form->contolbarMain->findChildren<TQ27SpeedButton *>();
     EXPECT_EQ(knapper.size(), 18);
     for (TQ27SpeedButton *knap : knapper) {
