@@ -1,7 +1,9 @@
 #include "modules/kasseregistrering/forms/KasseregistreringModule.h"
 
+#include "controls/Q27Form.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringRegistration.h"
 #include "modules/kasseregistrering/forms/FKasseregistrering.h"
+#include "modules/kasseregistrering/forms/FPrimoSaldi.h"
 #include "modules/main/forms/FMainForm.h"
 
 void RegisterKasseregistreringModule()
@@ -13,6 +15,10 @@ void RegisterKasseregistreringModule()
 
     RegisterKasseregistreringClasses();
 
+    // The cash-book screen, opened by the main window by its class name.
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmKasseregistrering>());
     RegistrerForm<TfrmKasseregistrering>(90, 90);
+
+    // Periods and opening balances.
+    RegistrerForm<TfrmPrimosaldi>(30, 30);
 }
