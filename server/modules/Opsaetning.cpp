@@ -219,7 +219,11 @@ void CheckForvalg(const opsaetning::TForvalgState &Forvalg)
     CheckValg("maaned", Forvalg.maaned(), 12);
     if (Forvalg.aar() != 0 && (Forvalg.aar() < 1000 || Forvalg.aar() > 9999))
         throw Afvisning(QStringLiteral("Ugyldig værdi af aar: %1.").arg(Forvalg.aar()));
-    if (!QStringList{QString(), QStringLiteral("O"), QStringLiteral("R"), QStringLiteral("I")}.contains(
+    // A posting type, or the number of a payment type.
+    bool betalingsart = false;
+    Forvalg.postType().toInt(&betalingsart);
+    if (!betalingsart
+        && !QStringList{QString(), QStringLiteral("O"), QStringLiteral("R"), QStringLiteral("I")}.contains(
             Forvalg.postType()))
         throw Afvisning(QStringLiteral("Ugyldig posteringstype: %1.").arg(Forvalg.postType()));
     CheckValg("idfelt2", Forvalg.idfelt2(), 2);

@@ -3,6 +3,7 @@
 #include "controls/Q27Form.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringRegistration.h"
 #include "modules/kasseregistrering/forms/FKasseregistrering.h"
+#include "modules/kasseregistrering/forms/FIndstillinger.h"
 #include "modules/kasseregistrering/forms/FPrimoSaldi.h"
 #include "modules/main/forms/FMainForm.h"
 
@@ -21,4 +22,7 @@ void RegisterKasseregistreringModule()
 
     // Periods and opening balances.
     RegistrerForm<TfrmPrimosaldi>(30, 30);
+
+    // Every user may look at his settings.
+    RegistrerForm<TfrmIndstillinger>(-1, -1);
 }
