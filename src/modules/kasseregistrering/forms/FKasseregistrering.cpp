@@ -11,10 +11,12 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShowEvent>
 #include <QTreeWidget>
 
 #include "controls/Q27ControlBar.h"
 #include "controls/Q27Layout.h"
+#include "controls/Q27ObjectControls.h"
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/Q27Panel.h"
 #include "controls/Q27SpeedButton.h"
@@ -26,6 +28,9 @@
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
 #include "modules/kasseregistrering/controlclasses/SamtykkeController.h"
+#include "modules/kasseregistrering/controlclasses/SumFeltController.h"
+#include "modules/kasseregistrering/forms/frameForvalg.h"
+#include "modules/kasseregistrering/forms/frameSummer.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
 #include "platform/KOVMessages.h"
@@ -158,7 +163,7 @@ const std::vector<TfrmKasseregistrering::TPunkt> &TfrmKasseregistrering::Punkter
         {"mniOpsplitpostering", "Opsplit postering", 3, K(Qt::CTRL | Qt::Key_O), &F::mniOpsplitpostering, andet,
             nullptr},
         {"mniBeregnIS", "Be&regn I/S-mellemregning", 3, K(Qt::CTRL | Qt::Key_B), &F::mniBeregnIS, andet, nullptr},
-        {"mniVisSum", "&Vis sum", 3, K(Qt::Key_F11), &F::mniVisSum, skaerm, nullptr},
+        {"mniVisSum", "&Vis sum", 3, K(Qt::Key_F11), &F::mniVisSum, skaerm, &F::VisSum},
         {"mniAccepterAflusningsfejl", "A&cc. advarsler", 3, K(Qt::Key_F3), &F::mniAccepterAflusningsfejl, grid,
             nullptr},
         {"BestillingLanmand1", "Bestilling Online...", 3, K(Qt::Key_F7), &F::BestillingLanmand1, andet, nullptr},
@@ -248,7 +253,9 @@ TfrmKasseregistrering::TfrmKasseregistrering(QWidget *Owner)
     Build(panMain,
         Column({
                    Widget(toolbar),
+                   Q27_CONTROL(frameForvalg),
                    Stretch(1),
+                   Q27_CONTROL(frameSummer),
                    Q27_CONTROL(frameErrorPanel).Help(TfmErrorPanel::PanelHelpContext).With([](TfmErrorPanel *P) {
                        P->setMinimumHeight(63);
                    }),
@@ -256,11 +263,22 @@ TfrmKasseregistrering::TfrmKasseregistrering(QWidget *Owner)
             .Margins(0)
             .Spacing(0));
     Build(this, Column({Widget(panMain).Stretch(1)}).Margins(0));
+    OpsaetFrames();
 
     FormCreate();
 }
 
-TfrmKasseregistrering::~TfrmKasseregistrering() = default;
+TfrmKasseregistrering::~TfrmKasseregistrering()
+{
+    GemForvalg();
+}
+
+void TfrmKasseregistrering::GemForvalg()
+{
+    const TSystemKlasse *system = System();
+    if (!system || !system->programAfsluttes())
+        frameForvalg->GemForvalg();
+}
 
 void TfrmKasseregistrering::OpretMenu()
 {
@@ -356,10 +374,35 @@ QWidget *TfrmKasseregistrering::OpretToolbar()
     return contolbarMain;
 }
 
+void TfrmKasseregistrering::OpsaetFrames()
+{
+    frameForvalg->cbarForvalg->setProperty("HelpContext", 7010110);
+    frameForvalg->cbarForvalg->setToolTip(QStringLiteral("7010110"));
+    frameForvalg->panTop->SetKOVPanelNummer(1);
+    frameForvalg->lbAar->setText(QStringLiteral("År (&A)"));
+    frameForvalg->lbForvalg->setText(QStringLiteral("Forva&lg:"));
+    frameForvalg->lbType->setText(QStringLiteral("&Be"));
+
+    frameSummer->setMinimumHeight(FSummerHoejde);
+    frameSummer->panVenstreSummer->setProperty("HelpContext", 7010160);
+    frameSummer->panVenstreSummer->SetKOVPanelNummer(3);
+    frameSummer->panHoejreSummer->setProperty("HelpContext", 7010170);
+    frameSummer->lbType->setText(QStringLiteral("Be"));
+    TQ27ObjectNumEdit *notater = frameSummer->Q27ObjectNumEdit2;
+    notater->SetMaxLength(13);
+    notater->SetKOVDataType(TKOVNumEdit::NT_Integer);
+    notater->SetKOVDecimaler(0);
+    notater->SetKOVThousandSeparator(false);
+    connect(frameSummer, &TfmSummer::SummerIndlaest, this, [this] { SummerIndlaest(); });
+    connect(frameSummer, &TfmSummer::ListSummerOensket, this, [this] { reqListSummer->PostRequest(nullptr); });
+}
+
 void TfrmKasseregistrering::FormCreate()
 {
+    FSummerHoejde = frameSummer->minimumHeight();
     frameErrorPanel->SetBip(false);
     OpsaetMenuer();
+    frameSummer->VisNotatAntal(nullptr);
     FSamtykke = TSamtykkeController::Instans().HarSamtykke();
     FIDag = std::make_unique<TKOVDate>();
     const QDate idag = QDate::currentDate();
@@ -505,6 +548,8 @@ bool TfrmKasseregistrering::Regel(const QString &Punkt) const
         return postering && postering->kodeGodkend() != QLatin1Char('L') && postering->bilagPostering() >= 10000 && ret
             && !ErNy(postering);
     }
+    if (navn({"mniVisSum"}))
+        return postering && TSumFeltController::HarSummer(postering);
     if (navn({"mniViskommentar"})) {
         return postering
             && (!postering->arkivKommentar().trimmed().isEmpty() || !postering->eFakturaNote().trimmed().isEmpty());
@@ -531,6 +576,8 @@ bool TfrmKasseregistrering::Regel(const QString &Punkt) const
 void TfrmKasseregistrering::UpdateControlStates()
 {
     TfrmQ27::UpdateControlStates();
+    frameForvalg->OpdaterKontroller();
+    frameSummer->VisSummer(false, FSummerHoejde);
     for (const TPunkt &punkt : Punkter()) {
         if (!punkt.Medlem || punkt.Udfoerer == TUdfoerer::Toolbar)
             continue;
@@ -570,7 +617,29 @@ void TfrmKasseregistrering::reqFokusFejlKOVExecute()
         liste->setCurrentItem(liste->topLevelItem(0));
 }
 
-void TfrmKasseregistrering::reqListSummerKOVExecute() { }
+void TfrmKasseregistrering::reqListSummerKOVExecute()
+{
+    if (VentPaaGemning())
+        frameSummer->HentSaldi();
+}
+
+bool TfrmKasseregistrering::VentPaaGemning()
+{
+    return true;
+}
+
+void TfrmKasseregistrering::VisSum()
+{
+    if (!VentPaaGemning())
+        return;
+    if (TEksternposteringStateCO *postering = AktuelPostering())
+        frameSummer->VisSum(postering);
+}
+
+void TfrmKasseregistrering::SummerIndlaest()
+{
+    frameForvalg->TilfoejBetalingsarter(frameSummer->Saldi());
+}
 
 void TfrmKasseregistrering::reqFokuserPosteringsdatoKOVExecute() { }
 
@@ -610,10 +679,21 @@ bool TfrmKasseregistrering::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
     }
 }
 
+void TfrmKasseregistrering::showEvent(QShowEvent *Event)
+{
+    TfrmQ27::showEvent(Event);
+    if (!FVist) {
+        FVist = true;
+        reqListSummer->PostRequest(nullptr);
+    }
+}
+
 bool TfrmKasseregistrering::event(QEvent *Event)
 {
-    if (IsKOVMessage(Event, MainFormMsg::ModulLukkes))
+    if (IsKOVMessage(Event, MainFormMsg::ModulLukkes)) {
+        GemForvalg();
         return true;
+    }
     if (IsKOVMessage(Event, MainFormMsg::KasseOverspringLukket))
         return true;
     if (IsKOVMessage(Event, MainFormMsg::GenereltAendret))

@@ -26,6 +26,8 @@ class TQ27ControlBar;
 class TQ27Panel;
 class TQ27SpeedButton;
 class TfmErrorPanel;
+class TfmForvalg;
+class TfmSummer;
 class TfrmMainForm;
 
 class TfrmKasseregistrering : public TfrmQ27
@@ -90,6 +92,8 @@ public:
     TQ27SpeedButton *tbAfstem;
     TQ27SpeedButton *tbTjek;
     TQ27SpeedButton *tbLaas;
+    TfmForvalg *frameForvalg;
+    TfmSummer *frameSummer;
     TfmErrorPanel *frameErrorPanel;
 
     QMenuBar *mmKasseregistrering;
@@ -155,6 +159,7 @@ public:
 
 protected:
     bool event(QEvent *Event) override;
+    void showEvent(QShowEvent *Event) override;
     void closeEvent(QCloseEvent *Event) override;
 
 private:
@@ -165,6 +170,9 @@ private:
     QWidget *OpretToolbar();
     void FormCreate();
     void OpsaetMenuer();
+    void OpsaetFrames();
+    // The balances are loaded again; the defaults frame completes its payment types from them.
+    void SummerIndlaest();
     TfrmMainForm *Hovedvindue() const;
     // Whether the item can run at all: a handler of the screen's own, or one registered for it.
     bool Klar(const TPunkt &Punkt) const;
@@ -179,6 +187,13 @@ private:
     TEksternposteringStateCO *PosteringOver(const TEksternposteringStateCO *Postering) const;
     // Commits the grid's edit and reads the posting again from the server.
     void GenlaesPostering(TEksternposteringStateCO *Postering);
+
+    // Waits until the save queue is empty; false when it cannot.
+    bool VentPaaGemning();
+    // "&Vis sum": the sums of the current posting and its notes count.
+    void VisSum();
+    // Stores the posting defaults unless the program is ending.
+    void GemForvalg();
 
     // Voucher links
     void IndsaetLinkTilBilag();
@@ -195,6 +210,8 @@ private:
     void reqFokuserPosteringsdatoKOVExecute();
 
     bool FSamtykke = false;
+    bool FVist = false;
+    int FSummerHoejde = 106;
     int FSpoergsmaalDybde = 0;
     bool FOpfrisketISpoergsmaal = false;
     std::unique_ptr<TKOVDate> FIDag;
