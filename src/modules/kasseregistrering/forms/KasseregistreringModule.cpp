@@ -4,6 +4,8 @@
 #include "modules/kasseregistrering/businessclasses/KasseregistreringRegistration.h"
 #include "modules/kasseregistrering/forms/FIndstillinger.h"
 #include "modules/kasseregistrering/forms/FKasseregistrering.h"
+#include "modules/kasseregistrering/forms/FKontokort.h"
+#include "modules/kasseregistrering/forms/FPeriodeDialog.h"
 #include "modules/kasseregistrering/forms/FPrimoSaldi.h"
 #include "modules/main/forms/FMainForm.h"
 
@@ -25,4 +27,9 @@ void RegisterKasseregistreringModule()
 
     // Every user may look at his settings.
     RegistrerForm<TfrmIndstillinger>(-1, -1);
+
+    // The account card and its period dialog.
+    RegistrerForm<TfrmKontokort>(90, 90);
+    RegistrerForm<TfrmPeriodeDialog>(99, 90);
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmKontokort>());
 }

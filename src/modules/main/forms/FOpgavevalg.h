@@ -411,6 +411,8 @@ private:
     // The dialogs of the menu items and the logo (FOpgavevalgDialoger.cpp).
     void mniVaelgEjendomClick();
     void mniLogoClick();
+    // Saves the choice silently, then shows the account card for an account the user types there.
+    void mniViskontokortClick();
     void mniTilvalgAfFordelingsbillederClick();
     void mniAarsopgoerelsefraSKATClick();
     // The logo of one level, or none; the list of the call is freed.

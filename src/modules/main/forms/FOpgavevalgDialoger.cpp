@@ -3,6 +3,7 @@
 
 #include <QLabel>
 #include <QPixmap>
+#include <QScopeGuard>
 
 #include "controls/Q27ObjectControls.h"
 #include "controls/Q27Panel.h"
@@ -13,6 +14,8 @@
 #include "modules/fakturering/forms/FIndlaesLogo.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
+#include "modules/kasseregistrering/forms/FKontokort.h"
+#include "modules/kontoplan/businessclasses/KontoStateCO.h"
 #include "modules/main/EjetObjektListe.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FOpgavevalg.h"
@@ -151,6 +154,14 @@ void TfrmOpgavevalg::OpdaterLogo()
         panSkat->show();
         panDrift->show();
     }
+}
+
+void TfrmOpgavevalg::mniViskontokortClick()
+{
+    GemOpgavevalg(true, true);
+    TKontoStateCO *konto = CreateNew<TKontoStateCO>();
+    const auto frigiv = qScopeGuard([konto] { konto->Free(); });
+    TfrmKontokort::VisKontokort(this, nullptr, false, konto, nullptr, -1, -1, true);
 }
 
 void TfrmOpgavevalg::mniLogoClick()

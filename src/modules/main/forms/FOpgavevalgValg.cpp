@@ -99,6 +99,7 @@ void TfrmOpgavevalg::Forbind()
     connect(mniRegnemaskine, &QAction::triggered, this, [] { TQ27Lommeregner::VisLommeregner(); });
     connect(mniVaelgEjendom, &QAction::triggered, this, [this] { mniVaelgEjendomClick(); });
     connect(mniLogo, &QAction::triggered, this, [this] { mniLogoClick(); });
+    connect(mniViskontokort, &QAction::triggered, this, [this] { mniViskontokortClick(); });
     connect(
         mniTilvalgAfFordelingsbilleder, &QAction::triggered, this, [this] { mniTilvalgAfFordelingsbillederClick(); });
     connect(mniAarsopgoerelsefraSKAT, &QAction::triggered, this, [this] { mniAarsopgoerelsefraSKATClick(); });

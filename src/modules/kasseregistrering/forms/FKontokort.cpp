@@ -1,0 +1,895 @@
+#include "modules/kasseregistrering/forms/FKontokort.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolBar>
+
+#include "controls/FOm.h"
+#include "controls/FShowMessage.h"
+#include "controls/Q27CheckBox.h"
+#include "controls/Q27Grid.h"
+#include "controls/Q27KontoNr.h"
+#include "controls/Q27KontoNrEdit.h"
+#include "controls/Q27Layout.h"
+#include "controls/Q27Lommeregner.h"
+#include "controls/Q27ObjectControls.h"
+#include "controls/Q27OpdateringsAdgang.h"
+#include "controls/Q27Panel.h"
+#include "controls/Q27RadioButton.h"
+#include "controls/Util.h"
+#include "controls/frameErrorPanel.h"
+#include "kovtools/KOVDate.h"
+#include "kovtools/KOVEmbeddedClass.h"
+#include "kovtools/KOVForm.h"
+#include "kovtools/KOVForretningsKlasseError.h"
+#include "kovtools/KOVList.h"
+#include "kovtools/KOVObjectController.h"
+#include "kovtools/KOVObjectListCtrlColumns.h"
+#include "kovtools/KOVRequestHandler.h"
+#include "modules/generel/businessclasses/PeriodeStateCO.h"
+#include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
+#include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
+#include "modules/kasseregistrering/forms/FPeriodeDialog.h"
+#include "modules/kontoplan/businessclasses/KontoStateCO.h"
+#include "modules/main/ServerKald.h"
+#include "modules/main/SystemKlasse.h"
+#include "modules/opgoerelse/businessclasses/OpgoerelseFacadeCO.h"
+#include "modules/opgoerelseadmin/businessclasses/OpgoerelseAdminFacadeCO.h"
+#include "modules/posteringer/businessclasses/KontokortPosteringStateCO.h"
+#include "modules/posteringer/businessclasses/KontokortSummerStateCO.h"
+#include "modules/posteringer/businessclasses/PosteringerFacadeCO.h"
+#include "modules/supplerendeoplysninger/controlclasses/DatoAritmetik.h"
+
+using namespace Q27Layout;
+
+namespace {
+
+// The colours of cells that may not be edited and of the comment marks (blue in the high byte where
+// the product writes them: 0xEAEAEA, 0x008000 green, 0x0000FF red).
+const QColor kIkkeRedigerbar(234, 234, 234);
+const QColor kNoteFarve(0, 128, 0);
+const QColor kKommentarFarve(255, 0, 0);
+const QColor kBilagFarve(255, 255, 0);
+
+// The grid's columns: property, caption, sub-caption, kind, width, alignment, digits, decimals,
+// thousands separator, text length.
+struct TKolonne
+{
+    const char *Egenskab;
+    const char *Overskrift;
+    const char *Underoverskrift;
+    TColumnType Type;
+    int Bredde;
+    TAlignment Justering;
+    int Cifre;
+    int Decimaler;
+    bool Tusinder;
+    int Laengde;
+};
+
+const TKolonne kKolonner[] = {
+    {"dato", "Dato", "", tyDate, 72, taCenter, 0, 0, false, 10},
+    {"regnskabsType", "R", "", tyAutomatic, 25, taCenter, 0, 0, false, 1},
+    {"typeKode", "Ty", "", tyAutomatic, 25, taCenter, 0, 0, false, 1},
+    {"betalingsArt", "Be", "", tyString, 25, taRightJustify, 0, 0, false, 10},
+    {"tekstPostering", "Tekst", "", tyString, 220, taLeftJustify, 0, 0, false, 40},
+    {"kommentarSymbol", "", "", tyString, 18, taLeftJustify, 0, 0, false, 3},
+    {"idfelt1", "Reference", "Id", tyString, 34, taLeftJustify, 0, 0, false, 2},
+    {"idfelt2", "-", "Nr", tyNumeric, 53, taRightJustify, 5, 0, false, 10},
+    {"bilagPostering", "Bilag", "", tyNumeric, 53, taRightJustify, 0, 0, false, 10},
+    {"bilagSymbol", "", "", tyString, 20, taCenter, 0, 0, false, 3},
+    {"modKontonummer", "Modkonto", "", tyEmbedded, 66, taLeftJustify, 0, 0, false, 10},
+    {"kvantum2", "Kvantum 2", "", tyNumeric, 85, taRightJustify, 8, 1, false, 10},
+    {"kvantum1", "Kvantum 1", "", tyNumeric, 85, taRightJustify, 8, 1, false, 10},
+    {"belob", "Beløb", "", tyNumeric, 122, taRightJustify, 9, 2, true, 10},
+    {"", "Sum", "", tyBoolean, 30, taCenter, 0, 0, false, 10},
+    {"kontoSpec", "Sp", "", tyNumeric, 25, taRightJustify, 0, 0, false, 10},
+    {"kodeMoms", "M", "", tyNumeric, 17, taRightJustify, 0, 0, false, 10},
+    {"kodeSted", "St", "", tyNumeric, 23, taRightJustify, 0, 0, false, 10},
+    {"kodeProduktionsgren", "Prod", "", tyNumeric, 44, taRightJustify, 0, 0, false, 10},
+    {"kodeVirkprivat", "V", "", tyAutomatic, 16, taLeftJustify, 0, 0, false, 1},
+    {"kodePerson", "P", "", tyAutomatic, 16, taLeftJustify, 0, 0, false, 1},
+    {"kodeAflusning", "A", "", tyAutomatic, 16, taLeftJustify, 0, 0, false, 1},
+    {"indberetterKode", "I", "", tyAutomatic, 16, taLeftJustify, 0, 0, false, 1},
+    {"kodeGodkend", "G", "", tyAutomatic, 16, taLeftJustify, 0, 0, false, 1},
+    {"posteringsundertype", "O", "", tyString, 45, taLeftJustify, 0, 0, false, 10},
+    {"ajourfoertInitialer", "Ajourført", "Af", tyString, 75, taLeftJustify, 0, 0, false, 6},
+    {"ajourfoertDato", "-", "Dato", tyDate, 75, taLeftJustify, 0, 0, false, 10},
+};
+
+int SystemNummer()
+{
+    const TSystemKlasse *system = SystemKlasse();
+    const TMedlemsoplysningerStateCO *medlem = system ? system->aktueltMedlem() : nullptr;
+    return medlem ? medlem->systemNummer() : 0;
+}
+
+// A text wrapped at Bredde characters, at a tab, blank or hyphen where there is one, the lines joined
+// with CR LF.
+QString OmbrudtTekst(const QString &Tekst, int Bredde)
+{
+    QStringList linier;
+    for (const QString &afsnit : QString(Tekst).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(u'\n')) {
+        QString rest = afsnit;
+        while (rest.size() > Bredde) {
+            int brud = -1;
+            for (int i = Bredde; i > 0 && brud < 0; --i)
+                if (rest.at(i - 1) == u' ' || rest.at(i - 1) == u'\t' || rest.at(i - 1) == u'-')
+                    brud = i;
+            if (brud < 0)
+                brud = Bredde;
+            linier.append(rest.left(brud));
+            rest = rest.mid(brud);
+        }
+        linier.append(rest);
+    }
+    return linier.join(QStringLiteral("\r\n"));
+}
+
+// A sum field: a read-only number of 9 digits with 2 decimals and thousands separator.
+TControl<TQ27ObjectNumEdit> Sumfelt(TQ27ObjectNumEdit *&Felt, const char *Navn, TKOVRealObjectController *Controller,
+    const char *Egenskab)
+{
+    return Control(Felt, Navn).Bind(Controller, Egenskab).MinimumWidth(110).With([](TQ27ObjectNumEdit *F) {
+        F->SetKOVCifre(9);
+        F->SetKOVDecimaler(2);
+        F->SetKOVThousandSeparator(true);
+        F->setReadOnly(true);
+        F->setAlignment(Qt::AlignRight);
+    });
+}
+
+} // namespace
+
+TfrmKontokort::TfrmKontokort(QWidget *Owner)
+    : TfrmQ27Dialog(Owner)
+{
+    setObjectName(QStringLiteral("frmKontokort"));
+    setWindowTitle(QStringLiteral("Kontokort"));
+    setProperty("HelpContext", HelpContext);
+    setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
+    setSizeGripEnabled(true);
+
+    const auto controller = [this](TKOVObjectController *&C, const char *Navn, const char *Klasse) {
+        C = new TKOVObjectController(this);
+        C->setObjectName(QString::fromLatin1(Navn));
+        C->SetKOVClassType(QString::fromLatin1(Klasse));
+    };
+    controller(pocKontoState, "pocKontoState", "TKontoStateCO");
+    controller(pocKontokortState, "pocKontokortState", "TKontokortPosteringStateCO");
+    controller(pocKontosummer, "pocKontosummer", "TKontokortSummerStateCO");
+    controller(pocKontosummerSum, "pocKontosummerSum", "TKontokortSummerStateCO");
+    const auto anmodning = [this](TKOVRequestHandler *&R, const char *Navn) {
+        R = new TKOVRequestHandler(this);
+        R->setObjectName(QString::fromLatin1(Navn));
+    };
+    anmodning(reqFremsoeg, "reqFremsoeg");
+    anmodning(reqScrollHorz, "reqScrollHorz");
+    anmodning(reqFocusGrid, "reqFocusGrid");
+    anmodning(reqSlutPostering, "reqSlutPostering");
+
+    OpretMenu();
+
+    const auto kode = [](auto Felt, int Laengde) {
+        return Felt.Enabled(false).MinimumWidth(28 + 8 * Laengde).With([Laengde](auto *F) { F->setMaxLength(Laengde); });
+    };
+    Build(this,
+        Column({
+                   Widget(tbKontokort),
+                   Q27_CONTROL(panSoeg).PanelNumber(1).Layout(
+                       Grid({
+                                {Field("&Konto", Q27_CONTROL(kontonummer).MinimumWidth(80)),
+                                    Q27_CONTROL(edKontoTekst).Bind(pocKontosummer, "kontoTekst").MinimumWidth(260),
+                                    Field("V", kode(Q27_CONTROL(edV).Bind(pocKontoState, "kodeVirkPrivat"), 1)),
+                                    Field("P", kode(Q27_CONTROL(edP).Bind(pocKontoState, "kodePerson"), 1)),
+                                    Field("Sted", kode(Q27_CONTROL(edSted).Bind(pocKontoState, "kodeSted"), 2)),
+                                    Field("Prod", kode(Q27_CONTROL(edProd).Bind(pocKontoState, "kodeProduktionsgren"), 4)),
+                                    Q27_CONTROL(cbVisAlleKoder).Caption("Vis &alle koder"), Stretch()},
+                                {Q27_CONTROL(lbPeriode).Caption("Periode:"), Q27_CONTROL(lbPeriodeTekst).Span(1, 2),
+                                    Q27_CONTROL(btnPeriode).Caption("...").NoAutoDefault(),
+                                    Q27_CONTROL(rbDetteAar).Caption(QString::fromUtf8("&Dette år")),
+                                    Q27_CONTROL(rbSidsteAar).Caption(QString::fromUtf8("Sidste år")),
+                                    Q27_CONTROL(rbGrund).Caption("&Grund"), Q27_CONTROL(rbSpKonto).Caption("Sp-Konto")},
+                                {Q27_CONTROL(lbOpgoerelsesbillede)
+                                        .Caption(QString::fromUtf8("Indgår i opgørelsesbillede:"))
+                                        .Span(1, 2),
+                                    Q27_CONTROL(lbBilledKode), Q27_CONTROL(lbBilledNavn).Span(1, 6)},
+                            })
+                           .ColumnStretch(14, 1)),
+                   Q27_CONTROL(gridPosteringer).Help(GridHelpContext).MinimumSize(600, 200).Stretch(1),
+                   Q27_CONTROL(panSum).PanelNumber(2).Layout(
+                       Row({Grid({
+                                 {Empty(), Label("Kvantum 2"), Label("Kvantum 1"), Label(QString::fromUtf8("Beløb"))},
+                                 {Label(QString::fromUtf8("Skattemæssig sum: ")),
+                                     Sumfelt(edSkatKvantum2, "edSkatKvantum2", pocKontosummer, "skatKvantum2"),
+                                     Sumfelt(edSkatKvantum1, "edSkatKvantum1", pocKontosummer, "skatKvantum1"),
+                                     Sumfelt(edSkatBelob, "edSkatBelob", pocKontosummer, "skatBelob")},
+                                 {Label(QString::fromUtf8("Driftsmæssig sum:")),
+                                     Sumfelt(edDriftKvantum2, "edDriftKvantum2", pocKontosummer, "driftKvantum2"),
+                                     Sumfelt(edDriftKvantum1, "edDriftKvantum1", pocKontosummer, "driftKvantum1"),
+                                     Sumfelt(edDriftBelob, "edDriftBelob", pocKontosummer, "driftBelob")},
+                             }),
+                           Stretch(),
+                           Grid({
+                               {Label("Sum markerede posteringer"), Label("Kvantum 2"), Label("Kvantum 1"),
+                                   Label(QString::fromUtf8("Beløb"))},
+                               {Label(QString::fromUtf8("Skattemæssig sum: ")),
+                                   Sumfelt(edSumSkatKvantum2, "edSumSkatKvantum2", pocKontosummerSum, "skatKvantum2"),
+                                   Sumfelt(edSumSkatKvantum1, "edSumSkatKvantum1", pocKontosummerSum, "skatKvantum1"),
+                                   Sumfelt(edSumSkatBelob, "edSumSkatBelob", pocKontosummerSum, "skatBelob")},
+                               {Label(QString::fromUtf8("Driftsmæssig sum:")),
+                                   Sumfelt(
+                                       edSumDriftKvantum2, "edSumDriftKvantum2", pocKontosummerSum, "driftKvantum2"),
+                                   Sumfelt(
+                                       edSumDriftKvantum1, "edSumDriftKvantum1", pocKontosummerSum, "driftKvantum1"),
+                                   Sumfelt(edSumDriftBelob, "edSumDriftBelob", pocKontosummerSum, "driftBelob")},
+                           })})),
+                   Row({Stretch(), Q27_CONTROL(btnOk).Caption("OK").Default()}),
+                   Q27_CONTROL(frameErrorPanel),
+               })
+            .MenuBar(mmKontokort));
+    edKontoTekst->setReadOnly(true);
+    cbVisAlleKoder->setChecked(true);
+    rbDetteAar->setChecked(true);
+    rbSpKonto->setChecked(true);
+    for (const auto &[foerste, anden] : {std::pair{rbDetteAar, rbSidsteAar}, std::pair{rbGrund, rbSpKonto}}) {
+        auto *gruppe = new QButtonGroup(this);
+        gruppe->addButton(foerste);
+        gruppe->addButton(anden);
+    }
+    frameErrorPanel->SkjulPanel();
+    OpretKolonner();
+
+    // Sizeable, at its designed size where the screen has room for it.
+    setMinimumSize(1030, 535);
+    QSize stoerrelse(1204, 825);
+    if (const QScreen *skaerm = QGuiApplication::primaryScreen())
+        stoerrelse = stoerrelse.boundedTo(skaerm->availableGeometry().size());
+    resize(stoerrelse.expandedTo(minimumSize()));
+
+    pocKontoState->SetOnKOVChange([this](QObject *) {
+        const auto *konto = static_cast<TKontoStateCO *>(pocKontoState->CurrentObject());
+        kontonummer->GetKontoNr()->SetAsInteger(konto ? konto->kontonummer()->AsInteger() : TQ27KontoNr::NullValue);
+        kontonummer->ShowValue();
+    });
+    pocKontokortState->SetOnKOVChange([this](QObject *) { frameErrorPanel->RydFejl(); });
+    reqFremsoeg->SetOnKOVExecute([this](QObject *) { reqFremsoegKOVExecute(); });
+    reqScrollHorz->SetOnKOVExecute([this](QObject *) { gridPosteringer->GaaTilKolonne(QStringLiteral("kodeAflusning")); });
+    reqFocusGrid->SetOnKOVExecute([this](QObject *) {
+        int kolonne = 0;
+        for (int i = 0; i < gridPosteringer->ColCount(); ++i)
+            if (const TObjectColumn *c = gridPosteringer->GetColumnByGridCol(i); c && c->DesignIndex == SumKolonne)
+                kolonne = i;
+        if (kolonne > 0)
+            gridPosteringer->SetCol(kolonne);
+    });
+
+    for (QWidget *felt : {static_cast<QWidget *>(kontonummer), static_cast<QWidget *>(edV),
+             static_cast<QWidget *>(edP), static_cast<QWidget *>(edSted), static_cast<QWidget *>(edProd),
+             static_cast<QWidget *>(cbVisAlleKoder)})
+        felt->installEventFilter(this);
+    connect(cbVisAlleKoder, &QCheckBox::toggled, this, [this] { cbVisAlleKoderClick(); });
+    connect(rbGrund, &QRadioButton::toggled, this, [this](bool Valgt) {
+        if (Valgt) {
+            OpdaterKonto();
+            loadGrid();
+        }
+    });
+    connect(rbSpKonto, &QRadioButton::toggled, this, [this](bool Valgt) {
+        if (Valgt) {
+            OpdaterKonto();
+            loadGrid();
+        }
+    });
+    connect(rbDetteAar, &QRadioButton::toggled, this, [this](bool Valgt) {
+        if (Valgt)
+            rbDetteAarClick();
+    });
+    connect(rbSidsteAar, &QRadioButton::toggled, this, [this](bool Valgt) {
+        if (Valgt)
+            rbSidsteAarClick();
+    });
+    connect(btnPeriode, &QPushButton::clicked, mniPeriode, &QAction::trigger);
+    connect(btnOk, &QPushButton::clicked, this, [this] { done(Q27ModalResult::mrOk); });
+
+    gridPosteringer->SetOnKeyDown([this](QObject *, int &Key, TShiftState) {
+        if (Key == Qt::Key_Return || Key == Qt::Key_Enter) {
+            Key = 0;
+            reqSlutPostering->PostRequest(nullptr);
+        }
+    });
+    gridPosteringer->SetOnMouseUp(
+        [this](QObject *, Qt::MouseButton, TShiftState, int X, int Y) { gridPosteringerMouseUp(X, Y); });
+    gridPosteringer->SetOnKOVFieldEditAllowed([](TObject *, const QString &Kolonne, bool &Tilladt) {
+        Tilladt = Kolonne == QString::number(SumKolonne);
+    });
+    gridPosteringer->SetOnKOVCellColors([](TObject *Obj, const QString &Kolonne, QColor &Baggrund, QColor &Tekst) {
+        if (Kolonne == QString::number(SumKolonne))
+            return;
+        Baggrund = kIkkeRedigerbar;
+        const auto *linie = dynamic_cast<TKontokortPosteringStateCO *>(Obj);
+        if (!linie)
+            return;
+        if (Kolonne == QLatin1String("bilagSymbol")) {
+            Tekst = kBilagFarve;
+        } else if (Kolonne == QLatin1String("kommentarSymbol")) {
+            if (!linie->eFakturaNote().trimmed().isEmpty())
+                Tekst = kNoteFarve;
+            if (!linie->arkivKommentar().trimmed().isEmpty())
+                Tekst = kKommentarFarve;
+        }
+    });
+    gridPosteringer->SetOnKOVCellFont([](TObject *, const QString &Kolonne, QFont &Skrift) {
+        if (Kolonne == QLatin1String("bilagSymbol") || Kolonne == QLatin1String("kommentarSymbol")) {
+            Skrift.setFamily(QStringLiteral("Webdings"));
+            Skrift.setPointSize(12);
+        }
+    });
+    gridPosteringer->SetOnKOVGetValue([](QObject *, TObject *Obj, int Kolonne, QVariant &Vaerdi) {
+        if (const auto *linie = dynamic_cast<TKontokortPosteringStateCO *>(Obj); linie && Kolonne == SumKolonne)
+            Vaerdi = linie->sumMarkering();
+    });
+    gridPosteringer->SetOnKOVSetValue([this](TObject *Obj, int Kolonne, const QVariant &Vaerdi, TKOVError *&) {
+        auto *linie = dynamic_cast<TKontokortPosteringStateCO *>(Obj);
+        if (!linie || Kolonne != SumKolonne || linie->sumMarkering() == Vaerdi.toBool())
+            return;
+        linie->SetsumMarkering(Vaerdi.toBool());
+        OpdaterMarkeretSum(FMarkeredeSummer, linie, linie->sumMarkering());
+        gridPosteringer->setFocus();
+    });
+
+    FVistPeriode = CreateNew<TPeriodeStateCO>();
+    FBasisPeriode = CreateNew<TPeriodeStateCO>();
+    SetFirstControl(btnOk);
+    loadGrid();
+}
+
+TfrmKontokort::~TfrmKontokort()
+{
+    for (TKOVObjectController *c : {pocKontoState, pocKontokortState, pocKontosummer, pocKontosummerSum})
+        c->SetObject(nullptr);
+    gridPosteringer->SetKOVLookupObjectController(nullptr);
+    gridPosteringer->ClearList();
+    for (TKOVForretningsKlasse *obj : {static_cast<TKOVForretningsKlasse *>(FKontoSummer),
+             static_cast<TKOVForretningsKlasse *>(FMarkeredeSummer), static_cast<TKOVForretningsKlasse *>(FVistPeriode),
+             static_cast<TKOVForretningsKlasse *>(FBasisPeriode)})
+        if (obj)
+            obj->Free();
+}
+
+void TfrmKontokort::OpretMenu()
+{
+    mmKontokort = new QMenuBar(this);
+    mmKontokort->setObjectName(QStringLiteral("mmKontokort"));
+    tbKontokort = new QToolBar(this);
+    tbKontokort->setObjectName(QStringLiteral("tbKontokort"));
+    const auto menu = [this](const char *Navn, const QString &Caption) {
+        QMenu *m = mmKontokort->addMenu(Caption);
+        m->menuAction()->setObjectName(QString::fromLatin1(Navn));
+        return m;
+    };
+    const auto punkt = [this](QMenu *Menu, QAction *&Punkt, const char *Navn, const QString &Caption,
+                           const QKeySequence &Genvej = QKeySequence()) {
+        Punkt = new QAction(Caption, this);
+        Punkt->setObjectName(QString::fromLatin1(Navn));
+        Punkt->setShortcut(Genvej);
+        Menu->addAction(Punkt);
+    };
+
+    QMenu *filer = menu("mniFiler", QStringLiteral("&Filer"));
+    punkt(filer, mniVisudskrift, "mniVisudskrift", QStringLiteral("V&is udskrift"), QKeySequence(Qt::CTRL | Qt::Key_U));
+    punkt(filer, mniPrint, "mniPrint", QStringLiteral("&Udskriv..."), QKeySequence(Qt::CTRL | Qt::Key_P));
+    punkt(filer, mniSendfakturaPDF, "mniSendfakturaPDF", QStringLiteral("S&end faktura PDF"));
+    QMenu *rediger = menu("mniRediger", QString::fromUtf8("&Redigér"));
+    mniRediger = rediger->menuAction();
+    QMenu *vis = menu("mniVis", QStringLiteral("&Vis"));
+    punkt(vis, mniVisToolbar, "mniVisToolbar", QString::fromUtf8("&Værktøjslinie"));
+    mniVisToolbar->setCheckable(true);
+    mniVisToolbar->setChecked(true);
+    punkt(vis, mniDataoverforselVisFaktura, "mniDataoverforselVisFaktura", QStringLiteral("Vis f&aktura..."));
+    punkt(vis, mniVisBilag, "mniVisBilag", QStringLiteral("Vi&s bilag"));
+    punkt(vis, mniViskommentar, "mniViskommentar", QStringLiteral("Vis k&ommentar"));
+    punkt(vis, mniFindbilageksternt, "mniFindbilageksternt", QStringLiteral("&Find bilag eksternt"));
+    punkt(vis, mniNotater, "mniNotater", QStringLiteral("&Notater oversigt..."), QKeySequence(Qt::CTRL | Qt::Key_N));
+    punkt(vis, mniKontoplan, "mniKontoplan", QStringLiteral("&Kontoplan..."), QKeySequence(Qt::CTRL | Qt::Key_K));
+    punkt(vis, mniProduktionsgren, "mniProduktionsgren", QStringLiteral("&Produktionsgrene..."),
+        QKeySequence(Qt::CTRL | Qt::Key_G));
+    punkt(vis, mniSteder, "mniSteder", QStringLiteral("&Steder..."), QKeySequence(Qt::CTRL | Qt::Key_S));
+    QMenu *funktioner = menu("mniFunktioner", QStringLiteral("F&unktioner"));
+    punkt(funktioner, mniIndtastEfterposteringer, "mniIndtastEfterposteringer",
+        QStringLiteral("&Indtast posteringer..."), QKeySequence(Qt::CTRL | Qt::Key_I));
+    punkt(funktioner, mniForeslaaEfterposteringer, "mniForeslaaEfterposteringer",
+        QStringLiteral("Posterings&forslag..."), QKeySequence(Qt::CTRL | Qt::Key_F));
+    punkt(funktioner, mniInternPostering, "mniInternPostering", QString::fromUtf8("Intern omsætning, forslag..."),
+        QKeySequence(Qt::CTRL | Qt::Key_R));
+    punkt(funktioner, mniRetPrimo, "mniRetPrimo", QStringLiteral("Ret Prim&o..."));
+    funktioner->addSeparator();
+    punkt(funktioner, mniPeriode, "mniPeriode", QStringLiteral("Ind&tast periode..."), QKeySequence(Qt::CTRL | Qt::Key_T));
+    punkt(funktioner, mniMarkerAlle, "mniMarkerAlle", QStringLiteral("Marker alle"));
+    punkt(funktioner, mniRydAlle, "mniRydAlle", QStringLiteral("Ryd alle / fjern alle sum markeringer"));
+    punkt(funktioner, mniRegnemaskine, "mniRegnemaskine", QStringLiteral("Re&gnemaskine..."),
+        QKeySequence(Qt::CTRL | Qt::Key_Return));
+    QMenu *opsaetning = menu("mniOpsaetning", QString::fromUtf8("&Opsætning"));
+    punkt(opsaetning, mniGenerelt, "mniGenerelt", QStringLiteral("&Generelt..."));
+    punkt(opsaetning, mniOverspringKasseregistrering, "mniOverspringKasseregistrering",
+        QStringLiteral("Overspring &Kasseregistrering..."));
+    punkt(opsaetning, mniOverspringFakturering, "mniOverspringFakturering", QStringLiteral("Overspring &Fakturering..."));
+    QMenu *hjaelp = menu("mniHjaelp", QString::fromUtf8("&Hjælp"));
+    punkt(hjaelp, mniHjlptilaktueltomrde, "mniHjlptilaktueltomrde", QString::fromUtf8("&Hjælp til aktuelt område"),
+        QKeySequence(Qt::Key_F1));
+    punkt(hjaelp, mniHjlptilKontokort, "mniHjlptilKontokort", QString::fromUtf8("H&jælp til Kontokort"));
+    punkt(hjaelp, mniOmQ27, "mniOmQ27", QStringLiteral("&Om Q27..."));
+    punkt(hjaelp, mniTestHjaelp, "mniTestHjaelp", QStringLiteral("TEST Hjælp"));
+    mniTestHjaelp->setEnabled(false);
+    mniTestHjaelp->setVisible(false);
+
+    // Enter in the grid, from its pop-up menu's hidden item.
+    mniFangEnter = new QAction(QStringLiteral("FangEnter"), this);
+    mniFangEnter->setObjectName(QStringLiteral("mniFangEnter"));
+    mniFangEnter->setVisible(false);
+
+    // The tool bar's buttons run the menu items of the same name.
+    const auto knap = [this](const QString &Tekst, QAction *Punkt) {
+        QAction *a = tbKontokort->addAction(Tekst);
+        connect(a, &QAction::triggered, Punkt, &QAction::trigger);
+        connect(Punkt, &QAction::changed, a, [a, Punkt] { a->setEnabled(Punkt->isEnabled()); });
+        a->setEnabled(Punkt->isEnabled());
+    };
+    knap(QStringLiteral("Marker alle"), mniMarkerAlle);
+    knap(QStringLiteral("Ryd alle"), mniRydAlle);
+    knap(QStringLiteral("Indtast posteringer..."), mniIndtastEfterposteringer);
+    knap(QStringLiteral("Posteringsforslag..."), mniForeslaaEfterposteringer);
+    knap(QString::fromUtf8("Intern omsætning, forslag..."), mniInternPostering);
+    knap(QStringLiteral("Notat oversigt"), mniNotater);
+    knap(QStringLiteral("Send PDF"), mniSendfakturaPDF);
+    connect(mniVisToolbar, &QAction::toggled, tbKontokort, &QToolBar::setVisible);
+
+    // Not in this edition: printing, the invoice mail, the transferred invoice and the external voucher
+    // of the cash book, the notes and the pickers of the chart of accounts, branches and places.
+    for (QAction *a : {mniVisudskrift, mniPrint, mniRediger, mniSendfakturaPDF, mniDataoverforselVisFaktura,
+             mniFindbilageksternt, mniNotater, mniKontoplan, mniProduktionsgren, mniSteder})
+        a->setEnabled(false);
+
+    connect(mniVisBilag, &QAction::triggered, this, [this] { mniVisBilagClick(); });
+    connect(mniViskommentar, &QAction::triggered, this, [this] { mniViskommentarClick(); });
+    connect(mniRegnemaskine, &QAction::triggered, this, [] { TQ27Lommeregner::VisLommeregner(); });
+    connect(mniPeriode, &QAction::triggered, this, [this] { mniPeriodeClick(); });
+    connect(mniMarkerAlle, &QAction::triggered, this, [this] { mniMarkerAlleClick(); });
+    connect(mniRydAlle, &QAction::triggered, this, [this] { mniRydAlleClick(); });
+    connect(mniFangEnter, &QAction::triggered, this, [this] { reqSlutPostering->PostRequest(nullptr); });
+    connect(mniGenerelt, &QAction::triggered, this, [this] { KoerHovedvindueHandling("mniGenerelt"); });
+    connect(mniOverspringKasseregistrering, &QAction::triggered, this,
+        [this] { KoerHovedvindueHandling("mniOverspringKasseregistrering"); });
+    connect(mniOverspringFakturering, &QAction::triggered, this,
+        [this] { KoerHovedvindueHandling("mniOverspringFakturering"); });
+    connect(mniHjlptilaktueltomrde, &QAction::triggered, this, [this] { SystemKlasse()->ShowFormHelp(this); });
+    connect(mniHjlptilKontokort, &QAction::triggered, this, [] { SystemKlasse()->ShowHelp(HelpContext); });
+    connect(mniOmQ27, &QAction::triggered, this, [] { TfrmOm::VisOm(); });
+}
+
+void TfrmKontokort::OpretKolonner()
+{
+    for (const TKolonne &k : kKolonner) {
+        TObjectColumn *kolonne = gridPosteringer->KOVColumns()->Add();
+        kolonne->PropertyName = QString::fromLatin1(k.Egenskab);
+        kolonne->ColName = QString::fromUtf8(k.Overskrift);
+        kolonne->SubCaption = QString::fromUtf8(k.Underoverskrift);
+        kolonne->ColType = k.Type;
+        kolonne->ColWidth = k.Bredde;
+        kolonne->ColAlignment = k.Justering;
+        kolonne->Digits = k.Cifre;
+        kolonne->Decimals = k.Decimaler;
+        kolonne->ThousandSep = k.Tusinder;
+        kolonne->StringLength = k.Laengde;
+        if (k.Type == tyEmbedded)
+            kolonne->EmbeddedClassName = QStringLiteral("TQ27KontoNr");
+        const bool sum = kolonne->PropertyName.isEmpty();
+        kolonne->Editable = sum;
+        kolonne->ReadOnly = !sum;
+    }
+    gridPosteringer->Loaded();
+    gridPosteringer->BrugSkaermensSkrift();
+    gridPosteringer->SetDefaultRowHeight(21);
+    gridPosteringer->SetFixedCols(6);
+    gridPosteringer->SetKOVTitleSort(true);
+    gridPosteringer->SetKOVEditable(true);
+    gridPosteringer->SetKOVLookupObjectController(pocKontokortState);
+    gridPosteringer->addAction(mniFangEnter);
+    mniFangEnter->setShortcut(QKeySequence(Qt::Key_Return));
+    mniFangEnter->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+}
+
+void TfrmKontokort::VisKontokort(QWidget *Caller, TObject *KaldLinie, bool PosteringsfunktionerTilladt,
+    TKontoStateCO *Konto, TPeriodeStateCO *Periode, int Left, int Top, bool AktueltAar)
+{
+    if (!Konto)
+        return;
+    std::unique_ptr<TfrmKontokort> dialog(TfrmQ27Dialog::Create<TfrmKontokort>(nullptr));
+    dialog->Initialiser(Caller, KaldLinie, PosteringsfunktionerTilladt, Konto, Periode, AktueltAar);
+    dialog->FLeft = Left;
+    dialog->FTop = Top;
+    dialog->exec();
+}
+
+void TfrmKontokort::Initialiser(QWidget *Caller, TObject *KaldLinie, bool PosteringsfunktionerTilladt,
+    TKontoStateCO *Konto, TPeriodeStateCO *Periode, bool AktueltAar)
+{
+    TPeriodeStateCO *standard = nullptr;
+    if (!Periode) {
+        KaldOgVisFejl(frameErrorPanel, [&] {
+            TTimeglas timeglas;
+            const TKOVDate ingen;
+            standard = MedGenforsoeg([&] {
+                return SystemKlasse()->kasseregistreringFacade()->foreslaaPeriodeUdFraOpgavevalg(&ingen, SystemNummer());
+            });
+        });
+        Periode = standard;
+    }
+    FAktueltAar = AktueltAar;
+    if (Periode) {
+        FBasisPeriode->Assign(Periode);
+        FVistPeriode->Assign(Periode);
+    }
+    VisPeriodeTekst();
+    FPosteringsfunktionerTilladt = BeregnPosteringsfunktioner(PosteringsfunktionerTilladt, FVistPeriode);
+    SaetPosteringspunkter(FPosteringsfunktionerTilladt);
+    if (standard)
+        standard->Free();
+    FKalder = Caller;
+    FKaldLinie = KaldLinie;
+    FKonto = Konto;
+    pocKontoState->SetObject(Konto);
+    cbVisAlleKoderClick();
+    FMarkeredeSummer = CreateNew<TKontokortSummerStateCO>();
+    NulstilMarkeredeSummer();
+    pocKontosummerSum->SetObject(FMarkeredeSummer);
+    FindOpgoerelsesbillede();
+    reqScrollHorz->PostRequest(nullptr);
+    reqFocusGrid->PostRequest(nullptr);
+}
+
+bool TfrmKontokort::BeregnPosteringsfunktioner(bool Tilladt, TPeriodeStateCO *Periode) const
+{
+    if (!Tilladt)
+        return false;
+    TSystemKlasse *system = SystemKlasse();
+    const int type = system->aktuelBrugertype();
+    if (type >= 31 && type <= 60) {
+        bool landmand = false;
+        KaldOgVisFejl(frameErrorPanel, [&] {
+            landmand
+                = MedGenforsoeg([&] { return system->opgoerelseFacade()->erLandmandsOpgave(Periode, SystemNummer()); });
+        });
+        return landmand;
+    }
+    return HarOpdateringsAdgang(QLatin1Char('E'), false) && type <= 60;
+}
+
+void TfrmKontokort::loadGrid()
+{
+    reqFremsoeg->PostRequest(nullptr);
+}
+
+void TfrmKontokort::showEvent(QShowEvent *Event)
+{
+    TfrmQ27Dialog::showEvent(Event);
+    if (!FVist) {
+        FVist = true;
+        FormShow();
+    }
+}
+
+void TfrmKontokort::FormShow()
+{
+    // After the dialog has centred itself.
+    if (FLeft != -1 || FTop != -1)
+        move(FLeft != -1 ? FLeft : x(), FTop != -1 ? FTop : y());
+    FocusFirstControl();
+    if (!FAktueltAar)
+        rbSidsteAar->setChecked(true);
+}
+
+bool TfrmKontokort::eventFilter(QObject *Watched, QEvent *Event)
+{
+    if (Event->type() == QEvent::KeyPress) {
+        const int noegle = static_cast<QKeyEvent *>(Event)->key();
+        if (noegle == Qt::Key_Return || noegle == Qt::Key_Enter) {
+            edProdKeyDown();
+            return true;
+        }
+    } else if (Event->type() == QEvent::FocusOut && Watched == kontonummer) {
+        // After the edit has stored what was typed.
+        QMetaObject::invokeMethod(this, [this] { kontonummerExit(); }, Qt::QueuedConnection);
+    }
+    return TfrmQ27Dialog::eventFilter(Watched, Event);
+}
+
+void TfrmKontokort::kontonummerExit()
+{
+    if (!OpdaterKonto())
+        return;
+    FindOpgoerelsesbillede();
+    loadGrid();
+}
+
+void TfrmKontokort::edProdKeyDown()
+{
+    if (!OpdaterKonto())
+        return;
+    loadGrid();
+    FindOpgoerelsesbillede();
+}
+
+void TfrmKontokort::cbVisAlleKoderClick()
+{
+    const bool koder = !cbVisAlleKoder->isChecked();
+    for (QWidget *felt : {static_cast<QWidget *>(edV), static_cast<QWidget *>(edP), static_cast<QWidget *>(edSted),
+             static_cast<QWidget *>(edProd)})
+        felt->setEnabled(koder);
+}
+
+bool TfrmKontokort::OpdaterKonto()
+{
+    if (!FKonto)
+        return false;
+    try {
+        kontonummer->StoreText();
+    } catch (const EKOVInvalidValue &E) {
+        const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), E.Code, E.Message()));
+        frameErrorPanel->VisFejlOgPanel(fejl.get(), TfmErrorPanel::tyFejl, true);
+        return false;
+    }
+    pocKontoState->UpdateObject();
+    TQ27KontoNr *nummer = kontonummer->GetKontoNr();
+    FKonto->Setkontonummer(nummer);
+    FKonto->SetkontoGrundkonto(nummer->GetGrundkonto());
+    FKonto->SetkontoSpecifikation(nummer->GetSpecifikation());
+    if (kontonummer->hasFocus())
+        kontonummer->ShowValue();
+    return true;
+}
+
+void TfrmKontokort::FindOpgoerelsesbillede()
+{
+    QString kode;
+    QString navn;
+    const TQ27KontoNr *nummer = kontonummer->GetKontoNr();
+    KaldOgVisFejl(frameErrorPanel, [&] {
+        TTimeglas timeglas;
+        MedGenforsoeg([&] {
+            SystemKlasse()->opgoerelseAdminFacade()->findUndertypeViaKonto(
+                nummer->GetGrundkonto(), nummer->GetSpecifikation(), kode, navn);
+            return 0;
+        });
+    });
+    lbBilledKode->setText(kode);
+    lbBilledNavn->setText(navn);
+}
+
+void TfrmKontokort::VisPeriodeTekst()
+{
+    lbPeriodeTekst->setText(
+        FVistPeriode->fraDato()->AsPresentation() + QStringLiteral("  -  ") + FVistPeriode->tilDato()->AsPresentation());
+}
+
+void TfrmKontokort::SaetPosteringspunkter(bool Aktive)
+{
+    for (QAction *a : {mniIndtastEfterposteringer, mniForeslaaEfterposteringer, mniInternPostering, mniRetPrimo})
+        a->setEnabled(Aktive);
+}
+
+void TfrmKontokort::rbDetteAarClick()
+{
+    FVistPeriode->Assign(FBasisPeriode);
+    VisPeriodeTekst();
+    SaetPosteringspunkter(FPosteringsfunktionerTilladt);
+    OpdaterKonto();
+    loadGrid();
+}
+
+void TfrmKontokort::rbSidsteAarClick()
+{
+    FVistPeriode->Assign(FBasisPeriode);
+    TDatoAritmetik::TraekAarFraPeriode(FVistPeriode, 1);
+    VisPeriodeTekst();
+    SaetPosteringspunkter(false);
+    OpdaterKonto();
+    loadGrid();
+}
+
+void TfrmKontokort::NulstilMarkeredeSummer()
+{
+    if (!FMarkeredeSummer)
+        return;
+    FMarkeredeSummer->SetskatBelob(0);
+    FMarkeredeSummer->SetskatKvantum1(0);
+    FMarkeredeSummer->SetskatKvantum2(0);
+    FMarkeredeSummer->SetdriftBelob(0);
+    FMarkeredeSummer->SetdriftKvantum1(0);
+    FMarkeredeSummer->SetdriftKvantum2(0);
+}
+
+void TfrmKontokort::OpdaterMarkeretSum(
+    TKontokortSummerStateCO *Summer, const TKontokortPosteringStateCO *Linie, bool Markeret)
+{
+    if (!Summer || !Linie)
+        return;
+    const QChar regnskab = Linie->regnskabsType();
+    const QChar type = Linie->typeKode();
+    const double faktor = (Markeret ? 1.0 : -1.0) * (type == u'P' ? -1.0 : 1.0);
+    const auto tillaeg = [faktor](double Sum, double Vaerdi) {
+        return Vaerdi == TQ27CorbaObject::NullFloat ? Sum : Sum + Vaerdi * faktor;
+    };
+    const bool posteret = type == u'U' || type == u'P' || type == u'E';
+    if (((regnskab == u'F' || regnskab == u'S') && posteret) || (regnskab == u'F' && type == u'R')) {
+        Summer->SetskatBelob(tillaeg(Summer->skatBelob(), Linie->belob()));
+        Summer->SetskatKvantum1(tillaeg(Summer->skatKvantum1(), Linie->kvantum1()));
+        Summer->SetskatKvantum2(tillaeg(Summer->skatKvantum2(), Linie->kvantum2()));
+    }
+    if (((regnskab == u'F' || regnskab == u'D') && (posteret || type == u'R')) || type == u'I') {
+        Summer->SetdriftBelob(tillaeg(Summer->driftBelob(), Linie->belob()));
+        Summer->SetdriftKvantum1(tillaeg(Summer->driftKvantum1(), Linie->kvantum1()));
+        Summer->SetdriftKvantum2(tillaeg(Summer->driftKvantum2(), Linie->kvantum2()));
+    }
+}
+
+void TfrmKontokort::mniMarkerAlleClick()
+{
+    NulstilMarkeredeSummer();
+    for (TObject *obj : *gridPosteringer->GetObjectList())
+        if (auto *linie = dynamic_cast<TKontokortPosteringStateCO *>(obj)) {
+            linie->SetsumMarkering(true);
+            OpdaterMarkeretSum(FMarkeredeSummer, linie, true);
+        }
+    gridPosteringer->RedrawList();
+}
+
+void TfrmKontokort::mniRydAlleClick()
+{
+    for (TObject *obj : *gridPosteringer->GetObjectList())
+        if (auto *linie = dynamic_cast<TKontokortPosteringStateCO *>(obj))
+            linie->SetsumMarkering(false);
+    NulstilMarkeredeSummer();
+    gridPosteringer->RedrawList();
+}
+
+void TfrmKontokort::mniPeriodeClick()
+{
+    if (VisPeriodeDialog(FVistPeriode->fraDato(), FVistPeriode->tilDato(), QStringLiteral("Periode"), this, true,
+            QStringLiteral("Indtast periode"))) {
+        VisPeriodeTekst();
+        loadGrid();
+    }
+    FBasisPeriode->Assign(FVistPeriode);
+}
+
+TKontokortPosteringStateCO *TfrmKontokort::AktuelLinie() const
+{
+    return dynamic_cast<TKontokortPosteringStateCO *>(gridPosteringer->GetCurrentObject());
+}
+
+QString TfrmKontokort::BilagsAdresse(const QString &Url)
+{
+    return Url.toUpper().contains(QLatin1String("?ID=")) ? Url + QStringLiteral("&efakturaTarget=1") : Url;
+}
+
+void TfrmKontokort::gridPosteringerMouseUp(int X, int Y)
+{
+    int kolonne = 0;
+    int raekke = 0;
+    gridPosteringer->MouseToCell(X, Y, kolonne, raekke);
+    const TKontokortPosteringStateCO *linie = AktuelLinie();
+    const TObjectColumn *c = gridPosteringer->GetColumnByGridCol(kolonne);
+    if (!linie || !c || raekke != gridPosteringer->Row())
+        return;
+    if (c->PropertyName == QLatin1String("bilagSymbol") && !linie->bilagSymbol().isEmpty())
+        TUtil::AabnUrl(BilagsAdresse(linie->url()), frameErrorPanel);
+    else if (c->PropertyName == QLatin1String("kommentarSymbol") && !linie->kommentarSymbol().isEmpty())
+        VisKommentar(linie);
+}
+
+void TfrmKontokort::mniVisBilagClick()
+{
+    if (const TKontokortPosteringStateCO *linie = AktuelLinie(); linie && !linie->bilagSymbol().isEmpty())
+        TUtil::AabnUrl(linie->url(), frameErrorPanel);
+}
+
+void TfrmKontokort::mniViskommentarClick()
+{
+    if (const TKontokortPosteringStateCO *linie = AktuelLinie())
+        VisKommentar(linie);
+}
+
+QString TfrmKontokort::KommentarTekst(const TKontokortPosteringStateCO *Linie)
+{
+    const QString afsnit = QStringLiteral("\r\n\r\n");
+    QString tekst = QStringLiteral("Bilagsnummer: %1 ").arg(Linie->bilagPostering()) + afsnit;
+    const QString kommentar = Linie->arkivKommentar();
+    const QString note = Linie->eFakturaNote();
+    if (!kommentar.isEmpty())
+        tekst += QStringLiteral("Dette er en kommentar fra arkiv:") + afsnit + OmbrudtTekst(kommentar, 200);
+    if (!kommentar.isEmpty() && !note.isEmpty())
+        tekst += afsnit;
+    if (!note.isEmpty())
+        tekst += OmbrudtTekst(note, 200);
+    return tekst;
+}
+
+void TfrmKontokort::VisKommentar(const TKontokortPosteringStateCO *Linie)
+{
+    TfrmShowMessage::VisMeddelelse(QStringLiteral("&Ok"), QStringLiteral("Kommentar"), KommentarTekst(Linie));
+}
+
+void TfrmKontokort::reqFremsoegKOVExecute()
+{
+    NulstilMarkeredeSummer();
+    const TQ27KontoNr *nummer = kontonummer->GetKontoNr();
+    const int spec = rbSpKonto->isChecked() ? nummer->GetSpecifikation() : -1;
+    const bool alle = cbVisAlleKoder->isChecked();
+    QChar v(u' ');
+    QChar p(u' ');
+    int sted = -1;
+    int prod = -1;
+    if (!alle && FKonto) {
+        v = FKonto->kodeVirkPrivat();
+        p = FKonto->kodePerson();
+        sted = FKonto->kodeSted();
+        prod = FKonto->kodeProduktionsgren();
+    }
+    frameErrorPanel->RydFejl();
+    gridPosteringer->ClearList();
+    gridPosteringer->RedrawList();
+    pocKontosummer->SetObject(nullptr);
+    if (FKontoSummer) {
+        FKontoSummer->Free();
+        FKontoSummer = nullptr;
+    }
+    const int systemNummer = SystemNummer();
+    if (systemNummer == 0)
+        return;
+    KaldOgVisFejl(
+        frameErrorPanel,
+        [&] {
+            TTimeglas timeglas;
+            TKontokortSummerStateCO *summer = nullptr;
+            TKOVObjectList *linier = MedGenforsoeg([&] {
+                return SystemKlasse()->posteringerFacade()->udtraekKontokort(
+                    nummer->GetGrundkonto(), summer, spec, FVistPeriode, p, prod, sted, systemNummer, v);
+            });
+            gridPosteringer->ShowList(linier);
+            FreeAndNilObjectList(linier);
+            FKontoSummer = summer;
+            pocKontosummer->SetObject(summer);
+        },
+        true);
+}
+
+void TfrmKontokort::UpdateControlStates()
+{
+    TfrmQ27Dialog::UpdateControlStates();
+    const TKontokortPosteringStateCO *linie = AktuelLinie();
+    mniVisBilag->setEnabled(linie && linie->urlOprindelse() != u' ' && !linie->url().trimmed().isEmpty());
+    mniViskommentar->setEnabled(
+        linie && (!linie->arkivKommentar().trimmed().isEmpty() || !linie->eFakturaNote().trimmed().isEmpty()));
+}
+
+bool TfrmKontokort::visFejlmeddelelse(TKOVError *Error, QWidget *Control)
+{
+    return VisFejlIPanel(frameErrorPanel, Error, Control);
+}
+
+void TfrmKontokort::KoerHovedvindueHandling(const char *Punkt)
+{
+    QWidget *hovedvindue = ApplicationMainForm();
+    QAction *handling = hovedvindue ? hovedvindue->findChild<QAction *>(QString::fromLatin1(Punkt)) : nullptr;
+    if (handling && handling->isEnabled())
+        handling->trigger();
+}

@@ -1,0 +1,607 @@
+// The account card "Kontokort" against the stand-in, as the consultant DEMO sees Østergård (10001): the
+// lines and sums of an account equal what the server's database holds for it, "Sidste år" moves the
+// period back a year and takes the posting functions away, marked lines add up in the marked-sums row,
+// and a voucher link opens only as a web address. Postings are stored through the postings facade, as
+// the card reads them.
+
+#include <functional>
+#include <memory>
+#include <utility>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+#include "controls/Q27CheckBox.h"
+#include "controls/Q27DateEdit.h"
+#include "controls/Q27Grid.h"
+#include "controls/Q27KontoNr.h"
+#include "controls/Q27KontoNrEdit.h"
+#include "controls/Q27ObjectControls.h"
+#include "controls/Q27RadioButton.h"
+#include "controls/WebbrowserController.h"
+#include "controls/frameErrorPanel.h"
+#include "kovtools/KOVDate.h"
+#include "kovtools/KOVList.h"
+#include "kovtools/KOVObjectController.h"
+#include "kovtools/KOVObjectListCtrlColumns.h"
+#include "kovtools/KOVObjectListCtrlFields.h"
+#include "kovtools/KOVRequestHandler.h"
+#include "kovtools/KOVSystemClass.h"
+#include "modules/generel/businessclasses/PeriodeStateCO.h"
+#include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
+#include "modules/kasseregistrering/forms/FKontokort.h"
+#include "modules/kasseregistrering/forms/FPeriodeDialog.h"
+#include "modules/kontoplan/businessclasses/KontoStateCO.h"
+#include "modules/main/MultiError.h"
+#include "modules/main/SystemKlasse.h"
+#include "modules/main/forms/Modules.h"
+#include "modules/posteringer/businessclasses/KontokortPosteringStateCO.h"
+#include "modules/posteringer/businessclasses/KontokortSummerStateCO.h"
+#include "modules/posteringer/businessclasses/PosteringStateCO.h"
+#include "modules/posteringer/businessclasses/PosteringerFacadeCO.h"
+#include "server/StandinFixture.h"
+
+namespace StandinTest {
+namespace {
+
+using TPar = std::pair<qint64, qint64>;
+
+TPar Par(qint64 Skat, qint64 Drift)
+{
+    return {Skat, Drift};
+}
+
+constexpr int kFoder = 201000;
+constexpr int kMineralfoder = 201005;
+constexpr int kBank = 601000;
+
+// Runs Action on the first modal dialog of class T that opens.
+template<class T>
+void VedDialog(std::function<void(T *)> Action)
+{
+    auto *timer = new QTimer(qApp);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, Action] {
+        if (auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            Action(dialog);
+        }
+    });
+    timer->start();
+}
+
+// One posting of the card's account with its counter-posting on the bank.
+struct TPost
+{
+    int Konto;
+    double Belob;
+    char16_t RegnskabsType;
+    char16_t TypeKode;
+    int Dato;
+    double Kvantum1 = 0;
+};
+
+class KontokortTest : public StandinTest
+{
+protected:
+    void SetUp() override
+    {
+        RegisterModules();
+        StandinTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
+        // The consultant of district 4, who may change its properties' data.
+        FSystem->SetaktuelBrugertype(10);
+        FSystem->OpenMember(4, 10001, false);
+        ASSERT_NE(FSystem->aktueltMedlem(), nullptr);
+        SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
+            FBeskeder.append(Request.Text);
+            return KOVMessageBox::IDOK;
+        });
+        Q27WebbrowserController::SetOpenUrlHook([this](const QUrl &Url) {
+            FAabnet.append(Url.toString());
+            return true;
+        });
+    }
+
+    void TearDown() override
+    {
+        FKort.reset();
+        for (TKOVForretningsKlasse *obj : std::as_const(FHeld))
+            obj->Free();
+        Q27WebbrowserController::SetOpenUrlHook({});
+        SetMessageBoxHook(nullptr);
+        StandinTest::TearDown();
+    }
+
+    template<class T>
+    T *Held(T *Obj)
+    {
+        FHeld.append(Obj);
+        return Obj;
+    }
+
+    // Stores the postings through the postings facade; answers the stored id of each.
+    QStringList Gem(std::initializer_list<TPost> Poster)
+    {
+        QStringList ider;
+        for (const TPost &p : Poster) {
+            TPosteringStateCO *postering = Held(CreateNew<TPosteringStateCO>());
+            TPosteringStateCO *mod = Held(CreateNew<TPosteringStateCO>());
+            for (const auto &[del, konto] : {std::pair{postering, p.Konto}, std::pair{mod, kBank}}) {
+                del->SetposteringsTypeKode(QChar(p.TypeKode));
+                TQ27KontoNr nummer;
+                nummer.SetAsInteger(konto);
+                del->Setkontonummer(&nummer);
+                TKOVDate dato;
+                dato.SetAsInteger(p.Dato);
+                del->Setdato(&dato);
+                del->SetregnskabsType(QChar(p.RegnskabsType));
+                del->SettekstPostering(QStringLiteral("Foderkøb"));
+            }
+            postering->Setbelob(p.Belob);
+            postering->Setkvantum1Postering(p.Kvantum1);
+            mod->Setbelob(-p.Belob);
+            mod->SetdebetKredit(QChar(u'K'));
+            postering->SetModpostering(mod);
+            mod->SetModpostering(postering);
+            TMultiError *spoergsmaal = nullptr;
+            FSystem->posteringerFacade()->savePostering(0, mod, postering, spoergsmaal);
+            EXPECT_EQ(spoergsmaal, nullptr);
+            delete spoergsmaal;
+            postering->SetModpostering(nullptr);
+            mod->SetModpostering(nullptr);
+            ider.append(postering->ObjectID());
+        }
+        return ider;
+    }
+
+    TPeriodeStateCO *Aaret(int AarTilbage)
+    {
+        auto *periode = Held(CreateNew<TPeriodeStateCO>());
+        periode->fraDato()->SetAsInteger(DemoDato(AarTilbage, 101));
+        periode->tilDato()->SetAsInteger(DemoDato(AarTilbage, 1231));
+        return periode;
+    }
+
+    TKontoStateCO *Konto(int Nummer)
+    {
+        auto *konto = Held(CreateNew<TKontoStateCO>());
+        TQ27KontoNr nummer;
+        nummer.SetAsInteger(Nummer);
+        konto->Setkontonummer(&nummer);
+        return konto;
+    }
+
+    // Runs the card's waiting requests (the fetch among them).
+    static void Vent(TfrmKontokort *Kort)
+    {
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+        EXPECT_FALSE(Kort->reqFremsoeg->HasWaitingRequest());
+    }
+
+    // The card as VisKontokort prepares it, shown without its modal loop.
+    TfrmKontokort *Aabn(int Konto, TPeriodeStateCO *Periode, bool Tilladt = false)
+    {
+        FKort.reset(TfrmQ27Dialog::Create<TfrmKontokort>(nullptr));
+        FKort->Initialiser(nullptr, nullptr, Tilladt, this->Konto(Konto), Periode, true);
+        FKort->show();
+        Vent(FKort.get());
+        EXPECT_EQ(QApplication::focusWidget(), FKort->btnOk);
+        return FKort.get();
+    }
+
+    static QList<TKontokortPosteringStateCO *> Linier(const TfrmKontokort *Kort)
+    {
+        QList<TKontokortPosteringStateCO *> linier;
+        for (TObject *obj : *Kort->gridPosteringer->GetObjectList())
+            linier.append(static_cast<TKontokortPosteringStateCO *>(obj));
+        return linier;
+    }
+
+    // The grid position of the column of a property ("14" for the sum column).
+    static int Kolonne(const TfrmKontokort *Kort, int DesignIndex)
+    {
+        for (int i = 0; i < Kort->gridPosteringer->ColCount(); ++i)
+            if (const TObjectColumn *c = Kort->gridPosteringer->GetColumnByGridCol(i); c && c->DesignIndex == DesignIndex)
+                return i;
+        return -1;
+    }
+
+    // Clicks a cell of a line's row, with the row made current first.
+    static void Klik(TfrmKontokort *Kort, int DesignIndex, int Linie)
+    {
+        TQ27Grid *grid = Kort->gridPosteringer;
+        const int raekke = grid->FixedRows() + Linie;
+        const int kolonne = Kolonne(Kort, DesignIndex);
+        grid->SetCol(kolonne);
+        grid->SetRow(raekke);
+        QApplication::processEvents();
+        const QRect celle = grid->CellRect(kolonne, raekke);
+        ASSERT_FALSE(celle.isEmpty());
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, celle.center());
+        QApplication::processEvents();
+    }
+
+    // Ticks or unticks a line's sum cell: the click makes the cell current, the box in it toggles.
+    static void KlikSum(TfrmKontokort *Kort, int Linie)
+    {
+        Klik(Kort, TfrmKontokort::SumKolonne, Linie);
+        TGridCheckBoxField *boks = nullptr;
+        for (TGridCheckBoxField *b : Kort->findChildren<TGridCheckBoxField *>())
+            if (b->isVisible())
+                boks = b;
+        ASSERT_NE(boks, nullptr);
+        // Far enough after the click before not to count as its double click.
+        QTest::mouseClick(boks, Qt::LeftButton, Qt::NoModifier, boks->rect().center(),
+            2 * QApplication::doubleClickInterval());
+        QApplication::processEvents();
+    }
+
+    struct TSummer
+    {
+        qint64 Skat = 0;
+        qint64 Drift = 0;
+        qint64 Linier = 0;
+    };
+
+    // The database's own figures for an account interval and a period, in øre.
+    TSummer Databasen(int Fra, int Til, TPeriodeStateCO *Periode) const
+    {
+        const std::string hvor = "FROM postering WHERE system_nummer = 5001 AND konto BETWEEN " + std::to_string(Fra)
+            + " AND " + std::to_string(Til) + " AND dato BETWEEN " + std::to_string(Periode->fraDato()->AsInteger())
+            + " AND " + std::to_string(Periode->tilDato()->AsInteger());
+        TSummer s;
+        s.Skat = Count("SELECT COALESCE(SUM(belob_oere), 0) " + hvor + " AND regnskabs_type IN ('F', 'S')");
+        s.Drift = Count("SELECT COALESCE(SUM(belob_oere), 0) " + hvor + " AND regnskabs_type IN ('F', 'D')");
+        s.Linier = Count("SELECT count(*) " + hvor);
+        return s;
+    }
+
+    static TSummer Vist(const TfrmKontokort *Kort)
+    {
+        const auto *summer = static_cast<TKontokortSummerStateCO *>(Kort->pocKontosummer->CurrentObject());
+        TSummer s;
+        s.Linier = Linier(Kort).size();
+        if (summer) {
+            s.Skat = qRound64(summer->skatBelob() * 100);
+            s.Drift = qRound64(summer->driftBelob() * 100);
+        }
+        return s;
+    }
+
+    static std::pair<qint64, qint64> Markeret(const TfrmKontokort *Kort)
+    {
+        const TKontokortSummerStateCO *m = Kort->MarkeredeSummer();
+        return {qRound64(m->skatBelob() * 100), qRound64(m->driftBelob() * 100)};
+    }
+
+    std::unique_ptr<TfrmKontokort> FKort;
+    QList<TKOVForretningsKlasse *> FHeld;
+    QStringList FBeskeder;
+    QStringList FAabnet;
+};
+
+} // namespace
+
+TEST_F(KontokortTest, TheCardShowsTheLinesAndSumsTheDatabaseHolds)
+{
+    Gem({
+        {kFoder, 1000, u'F', u'E', DemoDato(0, 110), 2.5},
+        {kFoder, 200, u'S', u'E', DemoDato(0, 112)},
+        {kFoder, 300, u'D', u'E', DemoDato(0, 114)},
+        {kMineralfoder, 400, u'F', u'E', DemoDato(0, 116)},
+        {kFoder, 700, u'F', u'E', DemoDato(1, 520)},
+    });
+    TfrmKontokort *kort = Aabn(kFoder, Aaret(0));
+    EXPECT_EQ(kort->lbBilledKode->text(), QStringLiteral("DO"));
+    EXPECT_FALSE(kort->edKontoTekst->text().isEmpty());
+
+    struct TCase
+    {
+        const char *Navn;
+        std::function<void(TfrmKontokort *)> Valg;
+        int Fra, Til, AarTilbage;
+    };
+    const TCase cases[] = {
+        {"the sub-account this year", [](TfrmKontokort *) {}, kFoder, kFoder, 0},
+        {"the whole main account", [](TfrmKontokort *K) { K->rbGrund->setChecked(true); }, kFoder, kFoder + 99, 0},
+        {"the whole main account last year", [](TfrmKontokort *K) { K->rbSidsteAar->setChecked(true); }, kFoder,
+            kFoder + 99, 1},
+        {"the sub-account last year", [](TfrmKontokort *K) { K->rbSpKonto->setChecked(true); }, kFoder, kFoder, 1},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Navn);
+        c.Valg(kort);
+        Vent(kort);
+        const TSummer databasen = Databasen(c.Fra, c.Til, Aaret(c.AarTilbage));
+        const TSummer vist = Vist(kort);
+        EXPECT_GT(databasen.Linier, 0);
+        EXPECT_EQ(vist.Linier, databasen.Linier);
+        EXPECT_EQ(vist.Skat, databasen.Skat);
+        EXPECT_EQ(vist.Drift, databasen.Drift);
+        EXPECT_EQ(kort->VistPeriode()->fraDato()->AsInteger(), DemoDato(c.AarTilbage, 101));
+        EXPECT_EQ(kort->VistPeriode()->tilDato()->AsInteger(), DemoDato(c.AarTilbage, 1231));
+        EXPECT_EQ(kort->lbPeriodeTekst->text(), kort->VistPeriode()->fraDato()->AsPresentation()
+                + QStringLiteral("  -  ") + kort->VistPeriode()->tilDato()->AsPresentation());
+    }
+
+    // A line holds the server's empties as nulls, and shows its counter-account.
+    kort->rbDetteAar->setChecked(true);
+    Vent(kort);
+    const QList<TKontokortPosteringStateCO *> linier = Linier(kort);
+    ASSERT_FALSE(linier.isEmpty());
+    EXPECT_EQ(linier.first()->modKontonummer()->AsInteger(), kBank);
+    EXPECT_EQ(linier.first()->kvantum2(), TQ27CorbaObject::NullFloat);
+}
+
+// "Sidste år" is the base period a year back and takes the posting functions away; "&Dette år" gives
+// both back. A period entered and then cancelled still becomes the base period.
+TEST_F(KontokortTest, LastYearMovesThePeriodBackAndDisablesThePostingFunctions)
+{
+    TfrmKontokort *kort = Aabn(kFoder, Aaret(0), true);
+    const QList<QAction *> posteringspunkter = {kort->mniIndtastEfterposteringer, kort->mniForeslaaEfterposteringer,
+        kort->mniInternPostering, kort->mniRetPrimo};
+    ASSERT_TRUE(kort->PosteringsfunktionerTilladt());
+    const auto aktive = [&] {
+        QList<bool> a;
+        for (const QAction *p : posteringspunkter)
+            a.append(p->isEnabled());
+        return a;
+    };
+    EXPECT_EQ(aktive(), QList<bool>(4, true));
+
+    kort->rbSidsteAar->setChecked(true);
+    Vent(kort);
+    EXPECT_EQ(kort->VistPeriode()->fraDato()->AsInteger(), DemoDato(1, 101));
+    EXPECT_EQ(kort->VistPeriode()->tilDato()->AsInteger(), DemoDato(1, 1231));
+    EXPECT_EQ(kort->BasisPeriode()->fraDato()->AsInteger(), DemoDato(0, 101));
+    EXPECT_EQ(aktive(), QList<bool>(4, false));
+
+    kort->rbDetteAar->setChecked(true);
+    Vent(kort);
+    EXPECT_EQ(kort->VistPeriode()->fraDato()->AsInteger(), DemoDato(0, 101));
+    EXPECT_EQ(aktive(), QList<bool>(4, true));
+
+    kort->rbSidsteAar->setChecked(true);
+    Vent(kort);
+    VedDialog<TfrmPeriodeDialog>([](TfrmPeriodeDialog *Dialog) { Dialog->btnAnnuller->click(); });
+    kort->mniPeriode->trigger();
+    EXPECT_EQ(kort->BasisPeriode()->fraDato()->AsInteger(), DemoDato(1, 101));
+    kort->rbDetteAar->setChecked(true);
+    Vent(kort);
+    EXPECT_EQ(kort->VistPeriode()->fraDato()->AsInteger(), DemoDato(1, 101));
+}
+
+TEST_F(KontokortTest, MarkedLinesAddUpInTheMarkedSums)
+{
+    // Tax: 1000 + 200 - 50 + 25; operations: 1000 + 300 - 50 + 70 + 25. A tax reposting ('S', 'R')
+    // counts in neither. The server takes only the kinds 'E' and 'I', so the others are set behind it.
+    const QStringList ider = Gem({
+        {kFoder, 1000, u'F', u'E', DemoDato(0, 110)},
+        {kFoder, 200, u'S', u'E', DemoDato(0, 111)},
+        {kFoder, 300, u'D', u'E', DemoDato(0, 112)},
+        {kFoder, 50, u'F', u'E', DemoDato(0, 113)},
+        {kFoder, 70, u'S', u'I', DemoDato(0, 114)},
+        {kFoder, 40, u'S', u'E', DemoDato(0, 115)},
+        {kFoder, 25, u'F', u'E', DemoDato(0, 116)},
+    });
+    for (const auto &[linie, type] : {std::pair{1, "U"}, std::pair{3, "P"}, std::pair{5, "R"}, std::pair{6, "R"}})
+        Execute(std::string("UPDATE postering SET posterings_type = '") + type + "' WHERE id = ?1", ider[linie]);
+    TfrmKontokort *kort = Aabn(kFoder, Aaret(0));
+    ASSERT_EQ(Linier(kort).size(), 7);
+    EXPECT_EQ(Markeret(kort), Par(0, 0));
+
+    for (int gang = 0; gang < 2; ++gang) {
+        kort->mniMarkerAlle->trigger();
+        EXPECT_EQ(Markeret(kort), Par(117500, 134500));
+    }
+    EXPECT_EQ(kort->edSumSkatBelob->GetKOVValue(), 1175.0);
+    kort->mniRydAlle->trigger();
+    EXPECT_EQ(Markeret(kort), Par(0, 0));
+
+    // A click in the sum cell marks the line, a second one unmarks it.
+    const int foerste = 0;
+    KlikSum(kort, foerste);
+    EXPECT_TRUE(Linier(kort).at(foerste)->sumMarkering());
+    EXPECT_EQ(Markeret(kort), Par(100000, 100000));
+    KlikSum(kort, foerste);
+    EXPECT_FALSE(Linier(kort).at(foerste)->sumMarkering());
+    EXPECT_EQ(Markeret(kort), Par(0, 0));
+
+    // A fetch starts the marked sums again.
+    kort->mniMarkerAlle->trigger();
+    kort->loadGrid();
+    Vent(kort);
+    EXPECT_EQ(Markeret(kort), Par(0, 0));
+}
+
+// Only the marks' rules, on lines of their own: each kind of line and a null quantity.
+TEST(KontokortMarkering, EachLineCountsOnTheBasesItBelongsTo)
+{
+    RegisterModules();
+    struct TCase
+    {
+        const char *Navn;
+        char16_t RegnskabsType, TypeKode;
+        double Skat, Drift, SkatKvantum1;
+    };
+    const TCase cases[] = {
+        {"common", u'F', u'E', 10, 10, 2},
+        {"tax", u'S', u'U', 10, 0, 2},
+        {"operations", u'D', u'E', 0, 10, 0},
+        {"a 'P' line lowers the sums", u'F', u'P', -10, -10, -2},
+        {"internal turnover counts in operations whatever its kind", u'S', u'I', 0, 10, 0},
+        {"a common reposting", u'F', u'R', 10, 10, 2},
+        {"a tax reposting counts in neither", u'S', u'R', 0, 0, 0},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Navn);
+        TKontokortSummerStateCO *summer = CreateNew<TKontokortSummerStateCO>();
+        TKontokortPosteringStateCO *linie = CreateNew<TKontokortPosteringStateCO>();
+        linie->SetregnskabsType(QChar(c.RegnskabsType));
+        linie->SettypeKode(QChar(c.TypeKode));
+        linie->Setbelob(10);
+        linie->Setkvantum1(2);
+        linie->Setkvantum2(TQ27CorbaObject::NullFloat);
+        TfrmKontokort::OpdaterMarkeretSum(summer, linie, true);
+        EXPECT_EQ(summer->skatBelob(), c.Skat);
+        EXPECT_EQ(summer->driftBelob(), c.Drift);
+        EXPECT_EQ(summer->skatKvantum1(), c.SkatKvantum1);
+        // The null quantity is left out.
+        EXPECT_EQ(summer->skatKvantum2(), 0.0);
+        TfrmKontokort::OpdaterMarkeretSum(summer, linie, false);
+        EXPECT_EQ(summer->skatBelob(), 0.0);
+        EXPECT_EQ(summer->driftBelob(), 0.0);
+        EXPECT_EQ(summer->skatKvantum1(), 0.0);
+        linie->Free();
+        summer->Free();
+    }
+}
+
+// The voucher symbol opens an e-invoice page with its target; "Vi&s bilag" opens the address as it is;
+// an address that is no web address is not handed to the desktop.
+TEST_F(KontokortTest, AVoucherOpensOnlyAsAWebAddress)
+{
+    const QStringList ider = Gem({
+        {kFoder, 100, u'F', u'E', DemoDato(0, 110)},
+        {kFoder, 100, u'F', u'E', DemoDato(0, 111)},
+    });
+    Execute("UPDATE postering SET url_oprindelse = 'A', url = 'https://arkiv.example/vis?id=7' WHERE id = ?1", ider[0]);
+    Execute("UPDATE postering SET url_oprindelse = 'A', url = 'file:///etc/passwd' WHERE id = ?1", ider[1]);
+    TfrmKontokort *kort = Aabn(kFoder, Aaret(0));
+    ASSERT_EQ(Linier(kort).size(), 2);
+    EXPECT_EQ(Linier(kort).at(0)->bilagSymbol(), QStringLiteral("i"));
+
+    Klik(kort, 9, 0);
+    kort->mniVisBilag->trigger();
+    EXPECT_EQ(FAabnet, (QStringList{QStringLiteral("https://arkiv.example/vis?id=7&efakturaTarget=1"),
+                           QStringLiteral("https://arkiv.example/vis?id=7")}));
+    EXPECT_FALSE(kort->frameErrorPanel->HarFejlkode(1512124));
+
+    FAabnet.clear();
+    Klik(kort, 9, 1);
+    EXPECT_TRUE(FAabnet.isEmpty());
+    EXPECT_TRUE(kort->frameErrorPanel->HarFejlkode(1512124));
+}
+
+TEST(KontokortAdresse, AnEInvoicePageAsksForItsTarget)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"https://arkiv/vis?ID=7", "https://arkiv/vis?ID=7&efakturaTarget=1"},
+        {"https://arkiv/vis?id=7", "https://arkiv/vis?id=7&efakturaTarget=1"},
+        {"https://arkiv/bilag/7", "https://arkiv/bilag/7"},
+    };
+    for (const auto &[adresse, aabnes] : cases)
+        EXPECT_EQ(TfrmKontokort::BilagsAdresse(QString::fromLatin1(adresse)), QString::fromLatin1(aabnes)) << adresse;
+}
+
+// VisKontokort: nothing without an account; without a period the task choice's, the current year;
+// opened on last year, with "Sidste år" checked.
+TEST_F(KontokortTest, VisKontokortOpensOnTheTaskChoicesPeriod)
+{
+    TfrmKontokort::VisKontokort(nullptr, nullptr, false, nullptr, nullptr, -1, -1, true);
+
+    for (const bool aktueltAar : {true, false}) {
+        SCOPED_TRACE(aktueltAar ? "this year" : "last year");
+        int fra = 0;
+        bool sidsteAar = false;
+        QPoint sted;
+        VedDialog<TfrmKontokort>([&](TfrmKontokort *Kort) {
+            Vent(Kort);
+            fra = Kort->VistPeriode()->fraDato()->AsInteger();
+            sidsteAar = Kort->rbSidsteAar->isChecked();
+            sted = Kort->pos();
+            Kort->btnOk->click();
+        });
+        TfrmKontokort::VisKontokort(nullptr, nullptr, false, Konto(kFoder), nullptr, 5, 20, aktueltAar);
+        EXPECT_EQ(fra, DemoDato(aktueltAar ? 0 : 1, 101));
+        EXPECT_EQ(sidsteAar, !aktueltAar);
+        EXPECT_EQ(sted, QPoint(5, 20));
+    }
+}
+
+// The account field and the codes: Enter in the field fetches the account typed; unticking "Vis &alle
+// koder" only enables the code fields.
+TEST_F(KontokortTest, TheAccountFieldChoosesTheAccount)
+{
+    Gem({
+        {kFoder, 1000, u'F', u'E', DemoDato(0, 110)},
+        {kMineralfoder, 400, u'F', u'E', DemoDato(0, 116)},
+    });
+    TfrmKontokort *kort = Aabn(kFoder, Aaret(0));
+    EXPECT_EQ(Vist(kort).Linier, 1);
+    EXPECT_FALSE(kort->edV->isEnabled());
+
+    kort->cbVisAlleKoder->setChecked(false);
+    EXPECT_TRUE(kort->edV->isEnabled());
+    EXPECT_TRUE(kort->edProd->isEnabled());
+    EXPECT_FALSE(kort->reqFremsoeg->HasWaitingRequest());
+    kort->cbVisAlleKoder->setChecked(true);
+
+    kort->kontonummer->setFocus();
+    kort->kontonummer->selectAll();
+    QTest::keyClicks(kort->kontonummer, QStringLiteral("201005"));
+    QTest::keyClick(kort->kontonummer, Qt::Key_Return);
+    Vent(kort);
+    const TSummer vist = Vist(kort);
+    EXPECT_EQ(vist.Linier, 1);
+    EXPECT_EQ(vist.Skat, 40000);
+}
+
+// The plain period dialog: without the check anything passes, with it the dates must make a period.
+TEST_F(KontokortTest, ThePeriodDialogChecksOnlyWhenAsked)
+{
+    struct TCase
+    {
+        const char *Navn;
+        bool Valider;
+        const char *Fra, *Til;
+        bool Accepteres;
+    };
+    const TCase cases[] = {
+        {"empty, unchecked", false, "", "", true},
+        {"empty, checked", true, "", "", false},
+        {"to before from", true, "0201", "0101", false},
+        {"a period", true, "0101", "3112", true},
+    };
+    const QString aar = QString::number(DemoDato(0, 0) / 10000 % 100).rightJustified(2, u'0');
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Navn);
+        FBeskeder.clear();
+        bool aaben = false;
+        VedDialog<TfrmPeriodeDialog>([&](TfrmPeriodeDialog *Dialog) {
+            for (const auto &[felt, tekst] : {std::pair{Dialog->edFraDato, c.Fra}, std::pair{Dialog->edTilDato, c.Til}}) {
+                felt->setFocus();
+                felt->selectAll();
+                QTest::keyClick(felt, Qt::Key_Delete);
+                if (*tekst)
+                    QTest::keyClicks(felt, QString::fromLatin1(tekst) + aar);
+            }
+            Dialog->btnOk->click();
+            aaben = Dialog->isVisible();
+            if (aaben)
+                Dialog->btnAnnuller->click();
+        });
+        TKOVDate fra;
+        TKOVDate til;
+        const bool ok = VisPeriodeDialog(&fra, &til, QStringLiteral("Periode"), nullptr, c.Valider);
+        EXPECT_EQ(ok, c.Accepteres);
+        EXPECT_EQ(aaben, !c.Accepteres);
+        EXPECT_EQ(FBeskeder.isEmpty(), c.Accepteres);
+        if (ok && QByteArray(c.Fra).size() > 0) {
+            EXPECT_EQ(fra.AsInteger(), DemoDato(0, 101));
+            EXPECT_EQ(til.AsInteger(), DemoDato(0, 1231));
+        }
+    }
+}
+
+} // namespace StandinTest
