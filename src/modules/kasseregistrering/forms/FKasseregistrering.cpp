@@ -11,10 +11,12 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QShowEvent>
 #include <QTreeWidget>
 
 #include "controls/Q27ControlBar.h"
+#include "controls/Q27KontoNr.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27ObjectControls.h"
 #include "controls/Q27OpdateringsAdgang.h"
@@ -24,13 +26,16 @@
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVRequestHandler.h"
+#include "modules/generel/businessclasses/PeriodeStateCO.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
 #include "modules/kasseregistrering/controlclasses/SamtykkeController.h"
 #include "modules/kasseregistrering/controlclasses/SumFeltController.h"
+#include "modules/kasseregistrering/forms/FKontokort.h"
 #include "modules/kasseregistrering/forms/frameForvalg.h"
 #include "modules/kasseregistrering/forms/frameSummer.h"
+#include "modules/kontoplan/businessclasses/KontoStateCO.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
 #include "platform/KOVMessages.h"
@@ -134,7 +139,7 @@ const std::vector<TfrmKasseregistrering::TPunkt> &TfrmKasseregistrering::Punkter
         {"mniFjernLinkTilBilag", "F&jern link til arkivdokument", 1, {}, &F::mniFjernLinkTilBilag, skaerm,
             &F::FjernLinkTilArkivdokument},
 
-        {"mniVisKontokort", "Vis &kontokort", 2, K(Qt::Key_F12), &F::mniVisKontokort, skaerm, nullptr},
+        {"mniVisKontokort", "Vis &kontokort", 2, K(Qt::Key_F12), &F::mniVisKontokort, skaerm, &F::VisKontokort},
         {"mniVisKontokortseperatorlinie", nullptr, 2, {}, nullptr, skaerm, nullptr},
         {"mniVisToolbar", "&Værktøjslinie", 2, {}, &F::mniVisToolbar, TUdfoerer::Toolbar, nullptr},
         {"mniVisKontotekst", "Vis kontotekst", 2, {}, &F::mniVisKontotekst, grid, nullptr},
@@ -626,6 +631,37 @@ void TfrmKasseregistrering::reqListSummerKOVExecute()
 bool TfrmKasseregistrering::VentPaaGemning()
 {
     return true;
+}
+
+void TfrmKasseregistrering::VisKontokort()
+{
+    if (!VentPaaGemning())
+        return;
+    TEksternposteringStateCO *postering = AktuelPostering();
+    if (!postering)
+        return;
+    TSystemKlasse *system = System();
+    TPeriodeStateCO *periode = nullptr;
+    EnGangTil([&] {
+        TKOVForretningsKlasse::Free(periode);
+        periode = system->kasseregistreringFacade()->foreslaaPeriodeUdFraOpgavevalg(
+            postering->posteringsDato(), system->aktueltMedlemSystemNummer());
+    });
+    TKontoStateCO *konto = CreateNew<TKontoStateCO>();
+    const auto frigiv = qScopeGuard([konto, periode] {
+        konto->Free();
+        TKOVForretningsKlasse::Free(periode);
+    });
+    if (postering->kontoGrundkonto() > 0) {
+        konto->SetkontoGrundkonto(postering->kontoGrundkonto());
+        konto->SetkontoSpecifikation(postering->kontoSpecifikation());
+        konto->kontonummer()->SetAsInteger(postering->kontoGrundkonto() * 100 + postering->kontoSpecifikation());
+        konto->SetkodeVirkPrivat(postering->kodeVirkprivat());
+        konto->SetkodePerson(postering->kodePerson());
+        konto->SetkodeSted(postering->kodeSted());
+        konto->SetkodeProduktionsgren(postering->kodeProduktionsgren());
+    }
+    TfrmKontokort::VisKontokort(this, nullptr, false, konto, periode, -1, -1, true);
 }
 
 void TfrmKasseregistrering::VisSum()

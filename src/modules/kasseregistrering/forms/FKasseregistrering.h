@@ -192,6 +192,9 @@ private:
     bool VentPaaGemning();
     // "&Vis sum": the sums of the current posting and its notes count.
     void VisSum();
+    // "Vis &kontokort": the account card of the current posting's account, for the task period that
+    // holds its date.
+    void VisKontokort();
     // Stores the posting defaults unless the program is ending.
     void GemForvalg();
 

@@ -135,8 +135,8 @@ QString OmbrudtTekst(const QString &Tekst, int Bredde)
 }
 
 // A sum field: a read-only number of 9 digits with 2 decimals and thousands separator.
-TControl<TQ27ObjectNumEdit> Sumfelt(TQ27ObjectNumEdit *&Felt, const char *Navn, TKOVRealObjectController *Controller,
-    const char *Egenskab)
+TControl<TQ27ObjectNumEdit> Sumfelt(
+    TQ27ObjectNumEdit *&Felt, const char *Navn, TKOVRealObjectController *Controller, const char *Egenskab)
 {
     return Control(Felt, Navn).Bind(Controller, Egenskab).MinimumWidth(110).With([](TQ27ObjectNumEdit *F) {
         F->SetKOVCifre(9);
@@ -179,62 +179,63 @@ TfrmKontokort::TfrmKontokort(QWidget *Owner)
     OpretMenu();
 
     const auto kode = [](auto Felt, int Laengde) {
-        return Felt.Enabled(false).MinimumWidth(28 + 8 * Laengde).With([Laengde](auto *F) { F->setMaxLength(Laengde); });
+        return Felt.Enabled(false).MinimumWidth(28 + 8 * Laengde).With([Laengde](auto *F) {
+            F->setMaxLength(Laengde);
+        });
     };
     Build(this,
-        Column({
-                   Widget(tbKontokort),
-                   Q27_CONTROL(panSoeg).PanelNumber(1).Layout(
-                       Grid({
-                                {Field("&Konto", Q27_CONTROL(kontonummer).MinimumWidth(80)),
-                                    Q27_CONTROL(edKontoTekst).Bind(pocKontosummer, "kontoTekst").MinimumWidth(260),
-                                    Field("V", kode(Q27_CONTROL(edV).Bind(pocKontoState, "kodeVirkPrivat"), 1)),
-                                    Field("P", kode(Q27_CONTROL(edP).Bind(pocKontoState, "kodePerson"), 1)),
-                                    Field("Sted", kode(Q27_CONTROL(edSted).Bind(pocKontoState, "kodeSted"), 2)),
-                                    Field("Prod", kode(Q27_CONTROL(edProd).Bind(pocKontoState, "kodeProduktionsgren"), 4)),
-                                    Q27_CONTROL(cbVisAlleKoder).Caption("Vis &alle koder"), Stretch()},
-                                {Q27_CONTROL(lbPeriode).Caption("Periode:"), Q27_CONTROL(lbPeriodeTekst).Span(1, 2),
-                                    Q27_CONTROL(btnPeriode).Caption("...").NoAutoDefault(),
-                                    Q27_CONTROL(rbDetteAar).Caption(QString::fromUtf8("&Dette år")),
-                                    Q27_CONTROL(rbSidsteAar).Caption(QString::fromUtf8("Sidste år")),
-                                    Q27_CONTROL(rbGrund).Caption("&Grund"), Q27_CONTROL(rbSpKonto).Caption("Sp-Konto")},
-                                {Q27_CONTROL(lbOpgoerelsesbillede)
-                                        .Caption(QString::fromUtf8("Indgår i opgørelsesbillede:"))
-                                        .Span(1, 2),
-                                    Q27_CONTROL(lbBilledKode), Q27_CONTROL(lbBilledNavn).Span(1, 6)},
-                            })
-                           .ColumnStretch(14, 1)),
-                   Q27_CONTROL(gridPosteringer).Help(GridHelpContext).MinimumSize(600, 200).Stretch(1),
-                   Q27_CONTROL(panSum).PanelNumber(2).Layout(
-                       Row({Grid({
-                                 {Empty(), Label("Kvantum 2"), Label("Kvantum 1"), Label(QString::fromUtf8("Beløb"))},
-                                 {Label(QString::fromUtf8("Skattemæssig sum: ")),
-                                     Sumfelt(edSkatKvantum2, "edSkatKvantum2", pocKontosummer, "skatKvantum2"),
-                                     Sumfelt(edSkatKvantum1, "edSkatKvantum1", pocKontosummer, "skatKvantum1"),
-                                     Sumfelt(edSkatBelob, "edSkatBelob", pocKontosummer, "skatBelob")},
-                                 {Label(QString::fromUtf8("Driftsmæssig sum:")),
-                                     Sumfelt(edDriftKvantum2, "edDriftKvantum2", pocKontosummer, "driftKvantum2"),
-                                     Sumfelt(edDriftKvantum1, "edDriftKvantum1", pocKontosummer, "driftKvantum1"),
-                                     Sumfelt(edDriftBelob, "edDriftBelob", pocKontosummer, "driftBelob")},
-                             }),
-                           Stretch(),
-                           Grid({
-                               {Label("Sum markerede posteringer"), Label("Kvantum 2"), Label("Kvantum 1"),
-                                   Label(QString::fromUtf8("Beløb"))},
-                               {Label(QString::fromUtf8("Skattemæssig sum: ")),
-                                   Sumfelt(edSumSkatKvantum2, "edSumSkatKvantum2", pocKontosummerSum, "skatKvantum2"),
-                                   Sumfelt(edSumSkatKvantum1, "edSumSkatKvantum1", pocKontosummerSum, "skatKvantum1"),
-                                   Sumfelt(edSumSkatBelob, "edSumSkatBelob", pocKontosummerSum, "skatBelob")},
-                               {Label(QString::fromUtf8("Driftsmæssig sum:")),
-                                   Sumfelt(
-                                       edSumDriftKvantum2, "edSumDriftKvantum2", pocKontosummerSum, "driftKvantum2"),
-                                   Sumfelt(
-                                       edSumDriftKvantum1, "edSumDriftKvantum1", pocKontosummerSum, "driftKvantum1"),
-                                   Sumfelt(edSumDriftBelob, "edSumDriftBelob", pocKontosummerSum, "driftBelob")},
-                           })})),
-                   Row({Stretch(), Q27_CONTROL(btnOk).Caption("OK").Default()}),
-                   Q27_CONTROL(frameErrorPanel),
-               })
+        Column(
+            {
+                Widget(tbKontokort),
+                Q27_CONTROL(panSoeg).PanelNumber(1).Layout(
+                    Grid({
+                             {Field("&Konto", Q27_CONTROL(kontonummer).MinimumWidth(80)),
+                                 Q27_CONTROL(edKontoTekst).Bind(pocKontosummer, "kontoTekst").MinimumWidth(260),
+                                 Field("V", kode(Q27_CONTROL(edV).Bind(pocKontoState, "kodeVirkPrivat"), 1)),
+                                 Field("P", kode(Q27_CONTROL(edP).Bind(pocKontoState, "kodePerson"), 1)),
+                                 Field("Sted", kode(Q27_CONTROL(edSted).Bind(pocKontoState, "kodeSted"), 2)),
+                                 Field("Prod", kode(Q27_CONTROL(edProd).Bind(pocKontoState, "kodeProduktionsgren"), 4)),
+                                 Q27_CONTROL(cbVisAlleKoder).Caption("Vis &alle koder"), Stretch()},
+                             {Q27_CONTROL(lbPeriode).Caption("Periode:"), Q27_CONTROL(lbPeriodeTekst).Span(1, 2),
+                                 Q27_CONTROL(btnPeriode).Caption("...").NoAutoDefault(),
+                                 Q27_CONTROL(rbDetteAar).Caption(QString::fromUtf8("&Dette år")),
+                                 Q27_CONTROL(rbSidsteAar).Caption(QString::fromUtf8("Sidste år")),
+                                 Q27_CONTROL(rbGrund).Caption("&Grund"), Q27_CONTROL(rbSpKonto).Caption("Sp-Konto")},
+                             {Q27_CONTROL(lbOpgoerelsesbillede)
+                                     .Caption(QString::fromUtf8("Indgår i opgørelsesbillede:"))
+                                     .Span(1, 2),
+                                 Q27_CONTROL(lbBilledKode), Q27_CONTROL(lbBilledNavn).Span(1, 6)},
+                         })
+                        .ColumnStretch(14, 1)),
+                Q27_CONTROL(gridPosteringer).Help(GridHelpContext).MinimumSize(600, 200).Stretch(1),
+                Q27_CONTROL(panSum).PanelNumber(2).Layout(
+                    Row({Grid({
+                             {Empty(), Label("Kvantum 2"), Label("Kvantum 1"), Label(QString::fromUtf8("Beløb"))},
+                             {Label(QString::fromUtf8("Skattemæssig sum: ")),
+                                 Sumfelt(edSkatKvantum2, "edSkatKvantum2", pocKontosummer, "skatKvantum2"),
+                                 Sumfelt(edSkatKvantum1, "edSkatKvantum1", pocKontosummer, "skatKvantum1"),
+                                 Sumfelt(edSkatBelob, "edSkatBelob", pocKontosummer, "skatBelob")},
+                             {Label(QString::fromUtf8("Driftsmæssig sum:")),
+                                 Sumfelt(edDriftKvantum2, "edDriftKvantum2", pocKontosummer, "driftKvantum2"),
+                                 Sumfelt(edDriftKvantum1, "edDriftKvantum1", pocKontosummer, "driftKvantum1"),
+                                 Sumfelt(edDriftBelob, "edDriftBelob", pocKontosummer, "driftBelob")},
+                         }),
+                        Stretch(),
+                        Grid({
+                            {Label("Sum markerede posteringer"), Label("Kvantum 2"), Label("Kvantum 1"),
+                                Label(QString::fromUtf8("Beløb"))},
+                            {Label(QString::fromUtf8("Skattemæssig sum: ")),
+                                Sumfelt(edSumSkatKvantum2, "edSumSkatKvantum2", pocKontosummerSum, "skatKvantum2"),
+                                Sumfelt(edSumSkatKvantum1, "edSumSkatKvantum1", pocKontosummerSum, "skatKvantum1"),
+                                Sumfelt(edSumSkatBelob, "edSumSkatBelob", pocKontosummerSum, "skatBelob")},
+                            {Label(QString::fromUtf8("Driftsmæssig sum:")),
+                                Sumfelt(edSumDriftKvantum2, "edSumDriftKvantum2", pocKontosummerSum, "driftKvantum2"),
+                                Sumfelt(edSumDriftKvantum1, "edSumDriftKvantum1", pocKontosummerSum, "driftKvantum1"),
+                                Sumfelt(edSumDriftBelob, "edSumDriftBelob", pocKontosummerSum, "driftBelob")},
+                        })})),
+                Row({Stretch(), Q27_CONTROL(btnOk).Caption("OK").Default()}),
+                Q27_CONTROL(frameErrorPanel),
+            })
             .MenuBar(mmKontokort));
     edKontoTekst->setReadOnly(true);
     cbVisAlleKoder->setChecked(true);
@@ -262,7 +263,8 @@ TfrmKontokort::TfrmKontokort(QWidget *Owner)
     });
     pocKontokortState->SetOnKOVChange([this](QObject *) { frameErrorPanel->RydFejl(); });
     reqFremsoeg->SetOnKOVExecute([this](QObject *) { reqFremsoegKOVExecute(); });
-    reqScrollHorz->SetOnKOVExecute([this](QObject *) { gridPosteringer->GaaTilKolonne(QStringLiteral("kodeAflusning")); });
+    reqScrollHorz->SetOnKOVExecute(
+        [this](QObject *) { gridPosteringer->GaaTilKolonne(QStringLiteral("kodeAflusning")); });
     reqFocusGrid->SetOnKOVExecute([this](QObject *) {
         int kolonne = 0;
         for (int i = 0; i < gridPosteringer->ColCount(); ++i)
@@ -272,9 +274,8 @@ TfrmKontokort::TfrmKontokort(QWidget *Owner)
             gridPosteringer->SetCol(kolonne);
     });
 
-    for (QWidget *felt : {static_cast<QWidget *>(kontonummer), static_cast<QWidget *>(edV),
-             static_cast<QWidget *>(edP), static_cast<QWidget *>(edSted), static_cast<QWidget *>(edProd),
-             static_cast<QWidget *>(cbVisAlleKoder)})
+    for (QWidget *felt : {static_cast<QWidget *>(kontonummer), static_cast<QWidget *>(edV), static_cast<QWidget *>(edP),
+             static_cast<QWidget *>(edSted), static_cast<QWidget *>(edProd), static_cast<QWidget *>(cbVisAlleKoder)})
         felt->installEventFilter(this);
     connect(cbVisAlleKoder, &QCheckBox::toggled, this, [this] { cbVisAlleKoderClick(); });
     connect(rbGrund, &QRadioButton::toggled, this, [this](bool Valgt) {
@@ -308,9 +309,8 @@ TfrmKontokort::TfrmKontokort(QWidget *Owner)
     });
     gridPosteringer->SetOnMouseUp(
         [this](QObject *, Qt::MouseButton, TShiftState, int X, int Y) { gridPosteringerMouseUp(X, Y); });
-    gridPosteringer->SetOnKOVFieldEditAllowed([](TObject *, const QString &Kolonne, bool &Tilladt) {
-        Tilladt = Kolonne == QString::number(SumKolonne);
-    });
+    gridPosteringer->SetOnKOVFieldEditAllowed(
+        [](TObject *, const QString &Kolonne, bool &Tilladt) { Tilladt = Kolonne == QString::number(SumKolonne); });
     gridPosteringer->SetOnKOVCellColors([](TObject *Obj, const QString &Kolonne, QColor &Baggrund, QColor &Tekst) {
         if (Kolonne == QString::number(SumKolonne))
             return;
@@ -358,9 +358,9 @@ TfrmKontokort::~TfrmKontokort()
         c->SetObject(nullptr);
     gridPosteringer->SetKOVLookupObjectController(nullptr);
     gridPosteringer->ClearList();
-    for (TKOVForretningsKlasse *obj : {static_cast<TKOVForretningsKlasse *>(FKontoSummer),
-             static_cast<TKOVForretningsKlasse *>(FMarkeredeSummer), static_cast<TKOVForretningsKlasse *>(FVistPeriode),
-             static_cast<TKOVForretningsKlasse *>(FBasisPeriode)})
+    for (TKOVForretningsKlasse *obj :
+        {static_cast<TKOVForretningsKlasse *>(FKontoSummer), static_cast<TKOVForretningsKlasse *>(FMarkeredeSummer),
+            static_cast<TKOVForretningsKlasse *>(FVistPeriode), static_cast<TKOVForretningsKlasse *>(FBasisPeriode)})
         if (obj)
             obj->Free();
 }
@@ -412,7 +412,8 @@ void TfrmKontokort::OpretMenu()
         QKeySequence(Qt::CTRL | Qt::Key_R));
     punkt(funktioner, mniRetPrimo, "mniRetPrimo", QStringLiteral("Ret Prim&o..."));
     funktioner->addSeparator();
-    punkt(funktioner, mniPeriode, "mniPeriode", QStringLiteral("Ind&tast periode..."), QKeySequence(Qt::CTRL | Qt::Key_T));
+    punkt(funktioner, mniPeriode, "mniPeriode", QStringLiteral("Ind&tast periode..."),
+        QKeySequence(Qt::CTRL | Qt::Key_T));
     punkt(funktioner, mniMarkerAlle, "mniMarkerAlle", QStringLiteral("Marker alle"));
     punkt(funktioner, mniRydAlle, "mniRydAlle", QStringLiteral("Ryd alle / fjern alle sum markeringer"));
     punkt(funktioner, mniRegnemaskine, "mniRegnemaskine", QStringLiteral("Re&gnemaskine..."),
@@ -421,7 +422,8 @@ void TfrmKontokort::OpretMenu()
     punkt(opsaetning, mniGenerelt, "mniGenerelt", QStringLiteral("&Generelt..."));
     punkt(opsaetning, mniOverspringKasseregistrering, "mniOverspringKasseregistrering",
         QStringLiteral("Overspring &Kasseregistrering..."));
-    punkt(opsaetning, mniOverspringFakturering, "mniOverspringFakturering", QStringLiteral("Overspring &Fakturering..."));
+    punkt(
+        opsaetning, mniOverspringFakturering, "mniOverspringFakturering", QStringLiteral("Overspring &Fakturering..."));
     QMenu *hjaelp = menu("mniHjaelp", QString::fromUtf8("&Hjælp"));
     punkt(hjaelp, mniHjlptilaktueltomrde, "mniHjlptilaktueltomrde", QString::fromUtf8("&Hjælp til aktuelt område"),
         QKeySequence(Qt::Key_F1));
@@ -528,7 +530,8 @@ void TfrmKontokort::Initialiser(QWidget *Caller, TObject *KaldLinie, bool Poster
             TTimeglas timeglas;
             const TKOVDate ingen;
             standard = MedGenforsoeg([&] {
-                return SystemKlasse()->kasseregistreringFacade()->foreslaaPeriodeUdFraOpgavevalg(&ingen, SystemNummer());
+                return SystemKlasse()->kasseregistreringFacade()->foreslaaPeriodeUdFraOpgavevalg(
+                    &ingen, SystemNummer());
             });
         });
         Periode = standard;
@@ -607,7 +610,8 @@ bool TfrmKontokort::eventFilter(QObject *Watched, QEvent *Event)
         }
     } else if (Event->type() == QEvent::FocusOut && Watched == kontonummer) {
         // After the edit has stored what was typed.
-        QMetaObject::invokeMethod(this, [this] { kontonummerExit(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { kontonummerExit(); }, Qt::QueuedConnection);
     }
     return TfrmQ27Dialog::eventFilter(Watched, Event);
 }
@@ -676,8 +680,8 @@ void TfrmKontokort::FindOpgoerelsesbillede()
 
 void TfrmKontokort::VisPeriodeTekst()
 {
-    lbPeriodeTekst->setText(
-        FVistPeriode->fraDato()->AsPresentation() + QStringLiteral("  -  ") + FVistPeriode->tilDato()->AsPresentation());
+    lbPeriodeTekst->setText(FVistPeriode->fraDato()->AsPresentation() + QStringLiteral("  -  ")
+        + FVistPeriode->tilDato()->AsPresentation());
 }
 
 void TfrmKontokort::SaetPosteringspunkter(bool Aktive)

@@ -71,8 +71,8 @@ public:
     TKontokortPosteringStateCO *AktuelLinie() const;
 
     // Adds a line's values to the marked sums (Markeret) or takes them away, on the bases it counts in.
-    static void OpdaterMarkeretSum(TKontokortSummerStateCO *Summer, const TKontokortPosteringStateCO *Linie,
-        bool Markeret);
+    static void OpdaterMarkeretSum(
+        TKontokortSummerStateCO *Summer, const TKontokortPosteringStateCO *Linie, bool Markeret);
     // The comment text of "Vis k&ommentar".
     static QString KommentarTekst(const TKontokortPosteringStateCO *Linie);
     // The address a click on the voucher symbol opens: an e-invoice page ("?ID=") asks for its target.

@@ -42,11 +42,12 @@ TfrmPeriodeDialog::TfrmPeriodeDialog(QWidget *Owner)
 
     Build(this,
         Column({
-            Q27_CONTROL(panPeriode).Layout(Grid({
-                {Q27_CONTROL(lbVaelgPeriode).Caption(QString::fromUtf8("Vælg periode")).Span(1, 2)},
-                {Q27_CONTROL(lbFra).Caption("Fra"), Q27_CONTROL(lbTil).Caption("Til")},
-                {Q27_CONTROL(edFraDato), Q27_CONTROL(edTilDato)},
-            })),
+            Q27_CONTROL(panPeriode)
+                .Layout(Grid({
+                    {Q27_CONTROL(lbVaelgPeriode).Caption(QString::fromUtf8("Vælg periode")).Span(1, 2)},
+                    {Q27_CONTROL(lbFra).Caption("Fra"), Q27_CONTROL(lbTil).Caption("Til")},
+                    {Q27_CONTROL(edFraDato), Q27_CONTROL(edTilDato)},
+                })),
             Row({Stretch(), Q27_CONTROL(btnOk).Caption("OK").Default(),
                 Q27_CONTROL(btnAnnuller).Caption("Ann&uller").NoAutoDefault()}),
         }));

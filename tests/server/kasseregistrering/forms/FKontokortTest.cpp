@@ -211,7 +211,8 @@ protected:
     static int Kolonne(const TfrmKontokort *Kort, int DesignIndex)
     {
         for (int i = 0; i < Kort->gridPosteringer->ColCount(); ++i)
-            if (const TObjectColumn *c = Kort->gridPosteringer->GetColumnByGridCol(i); c && c->DesignIndex == DesignIndex)
+            if (const TObjectColumn *c = Kort->gridPosteringer->GetColumnByGridCol(i);
+                c && c->DesignIndex == DesignIndex)
                 return i;
         return -1;
     }
@@ -241,8 +242,8 @@ protected:
                 boks = b;
         ASSERT_NE(boks, nullptr);
         // Far enough after the click before not to count as its double click.
-        QTest::mouseClick(boks, Qt::LeftButton, Qt::NoModifier, boks->rect().center(),
-            2 * QApplication::doubleClickInterval());
+        QTest::mouseClick(
+            boks, Qt::LeftButton, Qt::NoModifier, boks->rect().center(), 2 * QApplication::doubleClickInterval());
         QApplication::processEvents();
     }
 
@@ -330,8 +331,9 @@ TEST_F(KontokortTest, TheCardShowsTheLinesAndSumsTheDatabaseHolds)
         EXPECT_EQ(vist.Drift, databasen.Drift);
         EXPECT_EQ(kort->VistPeriode()->fraDato()->AsInteger(), DemoDato(c.AarTilbage, 101));
         EXPECT_EQ(kort->VistPeriode()->tilDato()->AsInteger(), DemoDato(c.AarTilbage, 1231));
-        EXPECT_EQ(kort->lbPeriodeTekst->text(), kort->VistPeriode()->fraDato()->AsPresentation()
-                + QStringLiteral("  -  ") + kort->VistPeriode()->tilDato()->AsPresentation());
+        EXPECT_EQ(kort->lbPeriodeTekst->text(),
+            kort->VistPeriode()->fraDato()->AsPresentation() + QStringLiteral("  -  ")
+                + kort->VistPeriode()->tilDato()->AsPresentation());
     }
 
     // A line holds the server's empties as nulls, and shows its counter-account.
@@ -483,8 +485,9 @@ TEST_F(KontokortTest, AVoucherOpensOnlyAsAWebAddress)
 
     Klik(kort, 9, 0);
     kort->mniVisBilag->trigger();
-    EXPECT_EQ(FAabnet, (QStringList{QStringLiteral("https://arkiv.example/vis?id=7&efakturaTarget=1"),
-                           QStringLiteral("https://arkiv.example/vis?id=7")}));
+    EXPECT_EQ(FAabnet,
+        (QStringList{QStringLiteral("https://arkiv.example/vis?id=7&efakturaTarget=1"),
+            QStringLiteral("https://arkiv.example/vis?id=7")}));
     EXPECT_FALSE(kort->frameErrorPanel->HarFejlkode(1512124));
 
     FAabnet.clear();
@@ -579,7 +582,8 @@ TEST_F(KontokortTest, ThePeriodDialogChecksOnlyWhenAsked)
         FBeskeder.clear();
         bool aaben = false;
         VedDialog<TfrmPeriodeDialog>([&](TfrmPeriodeDialog *Dialog) {
-            for (const auto &[felt, tekst] : {std::pair{Dialog->edFraDato, c.Fra}, std::pair{Dialog->edTilDato, c.Til}}) {
+            for (const auto &[felt, tekst] :
+                {std::pair{Dialog->edFraDato, c.Fra}, std::pair{Dialog->edTilDato, c.Til}}) {
                 felt->setFocus();
                 felt->selectAll();
                 QTest::keyClick(felt, Qt::Key_Delete);
