@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QLabel>
+#include <QScopeGuard>
 
 #include "controls/Q27ComboBox.h"
 #include "controls/Q27ControlBar.h"
@@ -225,7 +226,7 @@ void TfmForvalg::LaesForvalg()
 
 void TfmForvalg::cmbDagChange(TQ27ComboBox *Sender)
 {
-    if (Sender && Sender->ItemIndex() < 0 && Sender->Items()->Count() > 0)
+    if (!FVaelgerSelv && Sender && Sender->ItemIndex() < 0 && Sender->Items()->Count() > 0)
         Sender->SetItemIndex(0);
 }
 
@@ -265,6 +266,8 @@ void TfmForvalg::GenindlaesBetalingsarter()
         for (int i = 0; i < numre->Count(); ++i)
             items.append(QString::number(numre->GetItem(i)));
     }
+    FVaelgerSelv = true;
+    const auto selv = qScopeGuard([this] { FVaelgerSelv = false; });
     cmbType->SetItemIndex(-1);
     cmbType->SetItems(items);
     int valgt = -1;
@@ -307,7 +310,6 @@ void TfmForvalg::GemForvalg()
 void TfmForvalg::AnvendForvalg(
     TKOVObjectListCtrl *Grid, TEksternposteringStateCO *NyPostering, TEksternposteringStateCO *Forrige)
 {
-    FGrid = Grid;
     if (!NyPostering)
         return;
     TKOVObjectController *controller = Grid ? Grid->KOVLookupObjectController() : nullptr;

@@ -5,7 +5,6 @@
 // reference, voucher, link). Read from the server when the frame is made, stored once when it closes.
 
 #include <QList>
-#include <QPointer>
 #include <QString>
 
 #include "controls/Q27Frame.h"
@@ -83,8 +82,9 @@ private:
     QList<TQ27ComboBox *> Combos() const;
 
     bool FGemt = false;
+    // The frame chooses an item itself: no user's change to answer.
+    bool FVaelgerSelv = false;
     bool FBetalingsarterMangler = true;
     bool FDatoUfuldstaendig = false;
     QString FGemtType;
-    QPointer<TKOVObjectListCtrl> FGrid;
 };

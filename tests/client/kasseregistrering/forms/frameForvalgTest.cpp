@@ -296,6 +296,51 @@ TEST_F(FrameForvalgTest, TheDefaultsAreStoredOnceAndNeverForAPropertyOpenedForRe
     EXPECT_TRUE(FExchange.Requests.empty());
 }
 
+TEST_F(FrameForvalgTest, TheTypeListIsRebuiltWithThePropertysPaymentTypesKeepingTheChoice)
+{
+    std::unique_ptr<TfmForvalg> frame = Frame();
+    FExchange.Answers.push_back(R"({"returnValue":[0,[5,3]]})");
+    frame->TilfoejBetalingsarter(nullptr);
+    const struct
+    {
+        const char *Navn;
+        const char *Valgt;
+        const char *Svar;
+        const char *Vist;
+    } cases[] = {
+        {"a payment type that stays", "5", "[0,[9,5]]", "5"},
+        {"a posting type", "R", "[0,[2]]", "R"},
+        {"a payment type that is gone", "2", "[0,[4]]", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Navn);
+        frame->cmbType->SetItemIndex(frame->cmbType->Items()->IndexOf(QString::fromLatin1(c.Valgt)));
+        ASSERT_EQ(frame->cmbType->text(), QString::fromLatin1(c.Valgt));
+        FExchange.Answers.push_back(std::string(R"({"returnValue":)") + c.Svar + "}");
+        frame->GenindlaesBetalingsarter();
+        EXPECT_EQ(Operation(), "listEjendomsBetalingsarter");
+        EXPECT_EQ(frame->cmbType->Items()->List().mid(0, 4),
+            (QStringList{QStringLiteral("Ingen\t"), QStringLiteral("O"), QStringLiteral("R"), QStringLiteral("I")}));
+        EXPECT_EQ(frame->cmbType->text(), QString::fromLatin1(c.Vist));
+    }
+    EXPECT_EQ(frame->cmbType->Items()->List().mid(4), QStringList{QStringLiteral("4")});
+}
+
+TEST_F(FrameForvalgTest, TheCombosAreEnabledForAUserWhoMayChangeThePropertysData)
+{
+    std::unique_ptr<TfmForvalg> frame = Frame();
+    for (const bool laesning : {false, true}) {
+        SCOPED_TRACE(laesning);
+        FSystem->SetreadAdgang(laesning);
+        frame->OpdaterKontroller();
+        for (TQ27ComboBox *c : {frame->cmbDag, frame->cmbAar, frame->cmbType, frame->cmbLink})
+            EXPECT_EQ(c->isEnabled(), frame->cmbDag->isEnabled());
+        if (laesning) {
+            EXPECT_FALSE(frame->cmbDag->isEnabled()) << "a property opened for reading";
+        }
+    }
+}
+
 TEST_F(FrameForvalgTest, ATextThatMatchesNoItemSelectsIngen)
 {
     std::unique_ptr<TfmForvalg> frame = Frame();
