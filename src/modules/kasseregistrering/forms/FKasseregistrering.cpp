@@ -512,20 +512,34 @@ void TfrmKasseregistrering::Udfoer(const TPunkt &Punkt)
     }
 }
 
-bool TfrmKasseregistrering::Regel(const QString &Punkt) const
+TfrmKasseregistrering::TKommandoTilstand TfrmKasseregistrering::Tilstand() const
 {
+    TKommandoTilstand tilstand;
     const TSystemKlasse *system = System();
-    const TEksternposteringStateCO *postering = AktuelPostering();
-    const bool ret = Opdateringsret();
-    const bool normalVisning = true;
-    const bool laesTilstand = false;
-    const bool redigerbar = false;
+    tilstand.Postering = AktuelPostering();
+    tilstand.Opdateringsret = Opdateringsret();
+    tilstand.Samtykke = FSamtykke;
+    tilstand.ErIS = system && system->aktueltMedlem() && system->aktueltMedlem()->erIS();
+    tilstand.Brugertype = system ? system->aktuelBrugertype() : 0;
+    tilstand.IDag = FIDag->AsInteger();
+    return tilstand;
+}
+
+bool TfrmKasseregistrering::Regel(const QString &Punkt, const TKommandoTilstand &T)
+{
+    const TEksternposteringStateCO *postering = T.Postering;
+    const bool ret = T.Opdateringsret;
+    const bool normalVisning = T.NormalVisning;
+    const bool laesTilstand = T.Skrivebeskyttet;
+    const bool redigerbar = T.Redigerbar;
     const auto navn = [&Punkt](std::initializer_list<const char *> Navne) {
         return std::any_of(Navne.begin(), Navne.end(), [&Punkt](const char *N) { return Punkt == QLatin1String(N); });
     };
 
+    if (navn({"mniSletPostering", "mniNyPostering"}))
+        return redigerbar;
     if (navn({"mniBeregnIS"}))
-        return system && system->aktueltMedlem() && system->aktueltMedlem()->erIS() && ret;
+        return T.ErIS && ret;
     if (navn({"mniAfstem", "mniTjekAfstemningsPerioder", "mniLaasAfstemningsPerioder"}))
         return !laesTilstand;
     if (navn({"mniFindAdvarsler", "mniFindFejlIS", "mniFindfaktura"}))
@@ -533,7 +547,7 @@ bool TfrmKasseregistrering::Regel(const QString &Punkt) const
     if (navn({"mniPrimosaldi", "mniOphvafstemning"}))
         return ret;
     if (navn({"mniFindBilagIArkiv"}))
-        return ret && postering && !ErNy(postering) && FSamtykke;
+        return ret && postering && !ErNy(postering) && T.Samtykke;
 
     // The rest look at the current posting; without one they are off.
     if (navn({"mniDataoverforselVisFaktura"})) {
@@ -546,8 +560,7 @@ bool TfrmKasseregistrering::Regel(const QString &Punkt) const
     if (navn({"mniFindbilageksternt"}))
         return postering && postering->kontoGrundkonto() > 0;
     if (navn({"mniIndsaetLinkTilBilag", "mniKopierLinkFraOvenstaaendeLinie"})) {
-        return postering && postering->kontoGrundkonto() > 0 && system && system->aktuelBrugertype() <= 90 && ret
-            && !ErNy(postering);
+        return postering && postering->kontoGrundkonto() > 0 && T.Brugertype <= 90 && ret && !ErNy(postering);
     }
     if (navn({"mniLinktilarkivdokument", "mniFjernLinkTilBilag"})) {
         return postering && postering->kodeGodkend() != QLatin1Char('L') && postering->bilagPostering() >= 10000 && ret
@@ -573,7 +586,7 @@ bool TfrmKasseregistrering::Regel(const QString &Punkt) const
             && postering->kodeGodkend() != QLatin1Char('L') && postering->kodeGodkend() != QLatin1Char('T')
             && postering->posteringsundertype() == QLatin1String(" ")
             && (postering->idfelt1().isEmpty() || postering->idfelt1() == QLatin1String("KU"))
-            && postering->posteringsDato()->AsInteger() <= FIDag->AsInteger();
+            && postering->posteringsDato()->AsInteger() <= T.IDag;
     }
     return true;
 }
@@ -583,11 +596,12 @@ void TfrmKasseregistrering::UpdateControlStates()
     TfrmQ27::UpdateControlStates();
     frameForvalg->OpdaterKontroller();
     frameSummer->VisSummer(false, FSummerHoejde);
+    const TKommandoTilstand tilstand = Tilstand();
     for (const TPunkt &punkt : Punkter()) {
         if (!punkt.Medlem || punkt.Udfoerer == TUdfoerer::Toolbar)
             continue;
         QAction *action = this->*punkt.Medlem;
-        const bool enabled = Klar(punkt) && Regel(action->objectName());
+        const bool enabled = Klar(punkt) && Regel(action->objectName(), tilstand);
         if (action->isEnabled() != enabled)
             action->setEnabled(enabled);
     }

@@ -62,6 +62,23 @@ public:
     bool visFejlmeddelelse(TKOVError *Error, QWidget *Control) override;
     bool FormKeyDown(QWidget *Sender, QKeyEvent *Event) override;
 
+    // What the enabling rules of the items look at.
+    struct TKommandoTilstand
+    {
+        const TEksternposteringStateCO *Postering = nullptr;
+        bool Opdateringsret = false;
+        bool NormalVisning = true;
+        bool Skrivebeskyttet = false;
+        bool Redigerbar = false;
+        bool Samtykke = false;
+        bool ErIS = false;
+        int Brugertype = 0;
+        int IDag = 0; // yyyymmdd
+    };
+    // The enabling rule of an item; true for the items without one.
+    static bool Regel(const QString &Punkt, const TKommandoTilstand &T);
+    TKommandoTilstand Tilstand() const;
+
     TfmErrorPanel *ErrorPanel() const { return frameErrorPanel; }
     // Whether the property holds the archive consent; read once when the screen opens.
     bool HarSamtykke() const { return FSamtykke; }
@@ -176,8 +193,6 @@ private:
     TfrmMainForm *Hovedvindue() const;
     // Whether the item can run at all: a handler of the screen's own, or one registered for it.
     bool Klar(const TPunkt &Punkt) const;
-    // The enabling rule of an item for the current posting and state.
-    bool Regel(const QString &Punkt) const;
     void Udfoer(const TPunkt &Punkt);
     bool FormCloseQuery();
 
