@@ -34,7 +34,6 @@ public:
     void sletPaaServer(TKOVForretningsKlasse *Obj) override;
     TKOVForretningsKlasse *nytObjekt() override;
     bool maaSlette(TKOVObjectList *Markerede) override;
-    bool tjekDubletter() override;
     // GUI thread: the posting's key, at least 1, the same for the same posting; its sort key is noted
     // here, so that the fetch thread never reads a posting the user may be editing.
     int KeyValue(TKOVForretningsKlasse *Obj) override;

@@ -1,0 +1,188 @@
+#pragma once
+
+// The posting grid of the cash book: the property's postings paged in from the server, typed line by
+// line, each committed line handed to the background save thread while the user goes on typing, the
+// outcome of each save shown on its line, and the leave check that every line is saved without error.
+
+#include <functional>
+#include <memory>
+
+#include <QPointer>
+#include <QString>
+
+#include "controls/Q27Frame.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class TEksternposteringStateCO;
+class TKOVDate;
+class TKOVEditSession;
+class TKOVError;
+class TKOVForretningsKlasse;
+class TKOVPersistentObjectController;
+class TKOVRequestHandler;
+class TPosteringGridController;
+class TPosteringSaveThread;
+class TQ27DateEdit;
+class TQ27Grid;
+class TQ27Panel;
+class TThreadFetchGridController;
+class TfmErrorPanel;
+
+class TfmPosteringsGrid : public TframeQ27
+{
+    Q_OBJECT
+
+public:
+    // The message the save thread sends after each save, with the row index.
+    static constexpr int MsgPosteringGemt = 1231;
+    // Design positions of the two columns without a property.
+    static constexpr int BeKolonneDesign = 5;
+    static constexpr int TekstKolonneDesign = 7;
+
+    explicit TfmPosteringsGrid(QWidget *Parent = nullptr);
+    ~TfmPosteringsGrid() override;
+
+    // Hooks of the host. The error panel of the host's screen; the opening-balance dialog, answering
+    // whether opening balances exist afterwards; the Control variant reads nothing at its first load.
+    void SetFejlpanel(TfmErrorPanel *Panel);
+    void SetOnOpretPrimosaldi(std::function<bool()> Handler) { FOnOpretPrimosaldi = std::move(Handler); }
+    void SetControlVariant(bool Value) { FControlVariant = Value; }
+
+    // Operations of the hosts.
+    bool VentPaaGemning();
+    bool KanForlade();
+    bool BekraeftSpoergsmaal(TEksternposteringStateCO *Postering);
+    void GenlaesFejlramte();
+    void RydFejlPaaAlle();
+    bool HarFejlramte(bool Fejl, bool Spoergsmaal, const TKOVDate *Fra, const TKOVDate *Til);
+    int AntalFejlramte(bool Fejl, bool Spoergsmaal, const TKOVDate *Fra, const TKOVDate *Til);
+    void FindNaesteFejl(bool Fejl, bool Spoergsmaal, int Fra);
+    void GenindlaesPosteringer();
+    void OpdaterMenuer();
+    void IndlaesKolonneRaekkefoelge();
+    void IndlaesOverspringsfelter();
+    void PrimosaldiOprettet();
+    bool AktuelVenterPaaGemning();
+    void LukHint(bool Behold);
+    bool doingFocusColRow() const;
+    void SaetMeddelelse(const QString &Tekst);
+    void SletPostering(TEksternposteringStateCO *Postering);
+    void FortrydPostering(TEksternposteringStateCO *Postering);
+    void mniNyPosteringClick();
+    void mniAccepterAflusningsfejlClick();
+
+    // The current posting; null when none.
+    TEksternposteringStateCO *AktuelPostering() const;
+    TPosteringSaveThread *GemmeTraad() const;
+    TThreadFetchGridController *Hentekontroller() const { return FHentekontroller.get(); }
+    TPosteringGridController *Sidekontroller() const { return FSidekontroller.get(); }
+    bool Skrivebeskyttet() const { return FSkrivebeskyttet; }
+    int ListeStatus() const { return FListeStatus; }
+    int Visning() const { return FVisning; }
+    int KolonneSekvens() const { return FKolonneSekvens; }
+    bool PrimosaldiFindes() const { return FPrimosaldiFindes; }
+    // Grid positions of the Be and Tekst columns in the current sequence.
+    int BeKolonne() const { return FBeKolonne; }
+    int TekstKolonne() const { return FTekstKolonne; }
+
+    TQ27Panel *panGrid = nullptr;
+    TQ27Panel *panTop = nullptr;
+    QLabel *lbRegistrering = nullptr;
+    QLabel *lbGaaTilDato = nullptr;
+    TQ27DateEdit *edGaaTilDato = nullptr;
+    QLabel *lbMeddelse = nullptr;
+    TQ27Grid *grPosteringer = nullptr;
+    TQ27Panel *panSummer = nullptr;
+    TQ27Panel *panSumLabel = nullptr;
+    QLabel *lbSum = nullptr;
+    TQ27Grid *grFindSum = nullptr;
+    TKOVEditSession *esMain = nullptr;
+    TKOVPersistentObjectController *pocMain = nullptr;
+    QMenu *pmGrid = nullptr;
+    QMenu *pmEkstraFunktioner = nullptr;
+    TKOVRequestHandler *reqListPosteringer = nullptr;
+    TKOVRequestHandler *reqOpsaetning = nullptr;
+    TKOVRequestHandler *reqOphaevDialog = nullptr;
+    TKOVRequestHandler *reqFocusColRow = nullptr;
+    TKOVRequestHandler *reqLeftColNul = nullptr;
+    TKOVRequestHandler *reqFokuserFoersteKolonne = nullptr;
+
+    QAction *mniNyPostering = nullptr;
+    QAction *mniSletPostering = nullptr;
+    QAction *mniFortryd = nullptr;
+    QAction *mniFind = nullptr;
+    QAction *mniMomsSatser = nullptr;
+    QAction *mniSteder = nullptr;
+    QAction *mniBetalingsarter = nullptr;
+    QAction *mniKontoplan = nullptr;
+    QAction *mniProduktionsgrene = nullptr;
+    QAction *mniKontokoblinger = nullptr;
+    QAction *mniNotatOversigt = nullptr;
+    QAction *mniAccepterAflusningsfejl = nullptr;
+    QAction *mniAfslutSoegning = nullptr;
+    QAction *mniFindFejl = nullptr;
+    QAction *mniPrimosaldi = nullptr;
+    QAction *mniKonterBankdata = nullptr;
+    QAction *mniFakturaliste = nullptr;
+    QAction *mniSumSalgFakturaliste = nullptr;
+    QAction *mniVisudskrift = nullptr;
+    QAction *mniUdskriv = nullptr;
+    QAction *mniVisKontotekst = nullptr;
+    QAction *mniViskommentar = nullptr;
+
+    // Handlers the host calls first from its own.
+    void pocMainKOVChange();
+    void esMainKOVPreCommit();
+    void esMainKOVPostCommit();
+
+protected:
+    bool event(QEvent *Event) override;
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
+
+private:
+    void ByggKolonner();
+    void ForbindGrid();
+    void OpretGemmeTraad();
+    void GemmetraadAfsluttet();
+    void reqListPosteringerKOVExecute();
+    void ListeHentet(int Kind);
+    void PosteringGemt(int Raekke);
+    bool RaekkeKanRettes(TEksternposteringStateCO *Postering) const;
+    bool ErIKoe(TEksternposteringStateCO *Postering) const;
+    bool ErFejlramt(TEksternposteringStateCO *Postering, bool Fejl, bool Spoergsmaal) const;
+    void SaetKolonneSekvens(int Sekvens);
+    void FokuserFoersteKolonne();
+    // The error in the host's error panel (cleared first), or through the system object without one.
+    void VisFejl(const TKOVError *Fejl);
+    void RydFejlpanel();
+    TEksternposteringStateCO *PosteringIRaekke(int Index) const;
+    // A server call repeated once when the connection had to be made again.
+    template<class TFn>
+    static auto MedGenforbindelse(TFn &&Kald);
+
+    // The thread frees itself when it ends.
+    QPointer<TPosteringSaveThread> FGemmeTraad;
+    std::unique_ptr<TPosteringGridController> FSidekontroller;
+    std::unique_ptr<TThreadFetchGridController> FHentekontroller;
+    QPointer<TfmErrorPanel> FFejlpanel;
+    std::function<bool()> FOnOpretPrimosaldi;
+    bool FControlVariant = false;
+    bool FSkrivebeskyttet = true;
+    int FVisning = 0;
+    int FListeStatus = 0;
+    bool FPrimosaldiFindes = false;
+    int FKolonneSekvens = 1;
+    int FVisPosteringsTekst;
+    bool FIGemning = false;
+    bool FVenter = false;
+    QString FSletterId;
+    int FFokusKolonne;
+    int FFokusRaekke;
+    bool FNedlukkes = false;
+    int FBeKolonne = BeKolonneDesign;
+    int FTekstKolonne = TekstKolonneDesign;
+    // The date the "G&å til dato:" field shows: 0 none, 99999999 no start date.
+    int FGaaTilDato = 0;
+};

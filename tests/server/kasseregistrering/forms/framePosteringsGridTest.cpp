@@ -1,0 +1,404 @@
+// The posting grid frame against the stand-in, hosted in a bare product form as the cash-book screen
+// hosts it: Østergård (10001) opens on the first page of its postings in key order and pages further
+// postings in each way; a line typed with the keyboard is handed to the save thread and stored once; a
+// line the server refuses turns red and keeps the screen from being left; rows are undone and deleted;
+// the column sequence and the field skipping follow the setup; Vestergård (10002) without opening
+// balances opens read-only.
+
+#include <functional>
+#include <memory>
+#include <tuple>
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QLineEdit>
+#include <QTest>
+
+#include "controls/Q27Form.h"
+#include "controls/Q27Grid.h"
+#include "controls/Q27Layout.h"
+#include "controls/ThreadFetchGridController.h"
+#include "controls/frameErrorPanel.h"
+#include "kovtools/KOVDate.h"
+#include "kovtools/KOVForretningsKlasseError.h"
+#include "kovtools/KOVList.h"
+#include "kovtools/KOVSystemClass.h"
+#include "modules/generel/businessclasses/GenerelRegistration.h"
+#include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
+#include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
+#include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
+#include "modules/kasseregistrering/controlclasses/PosteringGridController.h"
+#include "modules/kasseregistrering/controlclasses/PosteringSaveThread.h"
+#include "modules/kasseregistrering/forms/KasseregistreringModule.h"
+#include "modules/kasseregistrering/forms/framePosteringsGrid.h"
+#include "modules/kontoplan/businessclasses/KontoplanRegistration.h"
+#include "modules/main/MultiError.h"
+#include "modules/main/SystemKlasse.h"
+#include "modules/opsaetning/businessclasses/FeltOverspringStateCO.h"
+#include "modules/opsaetning/businessclasses/GenerelOpsaetningStateCO.h"
+#include "modules/opsaetning/businessclasses/OpsaetningFacadeCO.h"
+#include "modules/opsaetning/businessclasses/OpsaetningRegistration.h"
+#include "server/StandinFixture.h"
+
+namespace StandinTest {
+namespace {
+
+constexpr int kKreds = 4;
+constexpr int kVentMs = 20000;
+// A voucher number the demo data does not use.
+constexpr int kBilag = 77001;
+const QColor kHimmelblaa(166, 202, 240);
+const QColor kRoed(255, 0, 0);
+
+// The product form around the frame, with the error panel the frame reports to.
+class TVaert : public TfrmQ27
+{
+public:
+    TVaert()
+    {
+        using namespace Q27Layout;
+        Build(this, Column({Q27_CONTROL(fmPosteringsGrid).Stretch(1), Q27_CONTROL(fmErrorPanel)}));
+        fmPosteringsGrid->SetFejlpanel(fmErrorPanel);
+        resize(1100, 600);
+    }
+
+    bool visFejlmeddelelse(TKOVError *Error, QWidget *Control) override
+    {
+        return VisFejlIPanel(fmErrorPanel, Error, Control);
+    }
+
+    TfmPosteringsGrid *fmPosteringsGrid = nullptr;
+    TfmErrorPanel *fmErrorPanel = nullptr;
+};
+
+class PosteringsGridTest : public StandinTest
+{
+protected:
+    void SetUp() override
+    {
+        RegisterGenerelClasses();
+        RegisterHovedmodulClasses();
+        RegisterKontoplanClasses();
+        RegisterOpsaetningClasses();
+        RegisterKasseregistreringModule();
+        StandinTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
+            FBeskeder.append(Request.Text);
+            FStile.append(Request.Flags);
+            return KOVMessageBox::IDOK;
+        });
+        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
+        // As the log-on dialog leaves it: the user's own settings are read under his name, and error texts
+        // are read in his session.
+        FSystem->SetUserName(QStringLiteral("DEMO"));
+        FSystem->SetLoggetPaa(true);
+    }
+
+    void TearDown() override
+    {
+        FVaert.reset();
+        SetMessageBoxHook(nullptr);
+        StandinTest::TearDown();
+    }
+
+    // Opens the property and the frame on it, and waits for the first page.
+    void Aabn(int Ejendom)
+    {
+        FSystem->SetAktuelKredsnr(kKreds);
+        FSystem->SetaktueltMedlem(FSystem->stamoplysningerFacade()->hentStamoplysninger(kKreds, Ejendom, false));
+        ASSERT_TRUE(FSystem->aktueltMedlem());
+        FVaert = std::make_unique<TVaert>();
+        FVaert->show();
+        ASSERT_TRUE(Vent([this] { return Frame()->ListeStatus() == 1; }));
+        Grid()->setFocus();
+    }
+
+    TfmPosteringsGrid *Frame() const { return FVaert->fmPosteringsGrid; }
+    TQ27Grid *Grid() const { return Frame()->grPosteringer; }
+    int Antal() const { return Grid()->GetObjectList()->Count(); }
+    TEksternposteringStateCO *Postering(int Index) const
+    {
+        return static_cast<TEksternposteringStateCO *>(Grid()->GetObjectList()->Objects(Index));
+    }
+    int DataRaekke() const { return Grid()->Row() - Grid()->FixedRows(); }
+
+    // The text colour of a row's date cell as the grid paints it.
+    QColor Tekstfarve(int Index) const
+    {
+        QColor baggrund = Qt::white;
+        QColor tekst = Qt::black;
+        QFont skrift;
+        TObjectColumn *dato = Grid()->GetColumnByGridCol(0);
+        Grid()->CellColors(0, Index + Grid()->FixedRows(), dato, baggrund, tekst, skrift);
+        return tekst;
+    }
+
+    // Moves to the empty new line and types a posting into it with the keyboard, field by field as the
+    // cursor goes (Tab, or the field's own skip when it is full), then leaves it with Enter.
+    void TastLinie(int Dato, int Bilag, const QString &Konto, const QString &Beloeb)
+    {
+        Grid()->GotoCell(0, Grid()->RowCount() - 1);
+        QApplication::processEvents();
+        const QString dato = QStringLiteral("%1%2%3")
+                                 .arg(Dato % 100, 2, 10, QLatin1Char('0'))
+                                 .arg(Dato / 100 % 100, 2, 10, QLatin1Char('0'))
+                                 .arg(Dato / 10000 % 100, 2, 10, QLatin1Char('0'));
+        const QHash<QString, QString> vaerdier
+            = {{QStringLiteral("posteringsDato"), dato}, {QStringLiteral("bilagPostering"), QString::number(Bilag)},
+                {QStringLiteral("kontonummer"), Konto}, {QStringLiteral("belob"), Beloeb}};
+        for (int trin = 0; trin < 30; ++trin) {
+            QApplication::processEvents();
+            const TObjectColumn *kolonne = Grid()->GetColumnByGridCol(Grid()->Col());
+            const QString navn = Grid()->ColPropName(kolonne);
+            const int kol = Grid()->Col();
+            // A value shown in the field is typed over.
+            if (auto *felt = qobject_cast<QLineEdit *>(QApplication::focusWidget()); felt && !felt->text().isEmpty())
+                QTest::keyClick(felt, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(QApplication::focusWidget(), vaerdier.value(navn));
+            if (navn == QLatin1String("belob")) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                return;
+            }
+            if (Grid()->Col() == kol)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        ADD_FAILURE() << "the amount was never reached";
+    }
+
+    qint64 Gemte(int Bilag) const
+    {
+        return Count("SELECT count(*) FROM eksternpostering WHERE bilag = ?1", QString::number(Bilag));
+    }
+
+    // The posting of the grid with the voucher number; null when none.
+    TEksternposteringStateCO *MedBilag(int Bilag) const
+    {
+        for (int i = 0; i < Antal(); ++i) {
+            if (Postering(i)->bilagPostering() == Bilag)
+                return Postering(i);
+        }
+        return nullptr;
+    }
+
+    // Processes events until Ready holds, at most kVentMs.
+    static bool Vent(const std::function<bool()> &Ready)
+    {
+        QElapsedTimer tid;
+        tid.start();
+        while (!Ready()) {
+            if (tid.elapsed() > kVentMs)
+                return false;
+            QTest::qWait(10);
+        }
+        return true;
+    }
+
+    std::unique_ptr<TVaert> FVaert;
+    QStringList FBeskeder;
+    QList<int> FStile;
+};
+
+bool IKoeglerOrden(const TEksternposteringStateCO *A, const TEksternposteringStateCO *B)
+{
+    auto noegle = [](const TEksternposteringStateCO *P) {
+        return std::make_tuple(P->posteringsDato()->AsInteger(), P->posteringsType(), P->indberetterKode(),
+            P->posteringsundertype(), P->lobenummerPostering());
+    };
+    return noegle(A) <= noegle(B);
+}
+
+TEST_F(PosteringsGridTest, TheFirstPageShows85PostingsInKeyOrderAndPagesIn40MoreEachWay)
+{
+    Aabn(10001);
+    ASSERT_EQ(Antal(), 85);
+    for (int i = 1; i < Antal(); ++i)
+        ASSERT_TRUE(IKoeglerOrden(Postering(i - 1), Postering(i))) << i;
+    // Without a start date the cursor goes to the last posting.
+    EXPECT_EQ(DataRaekke(), 84);
+    TEksternposteringStateCO *sidste = Postering(84);
+
+    // Up towards the first loaded posting: 40 earlier ones come in before it.
+    Grid()->SetTopRow(Grid()->FixedRows());
+    ASSERT_TRUE(Vent([this] { return Antal() == 125; })) << Antal();
+    ASSERT_TRUE(Vent([this] { return !Frame()->Hentekontroller()->henter(); }));
+    EXPECT_EQ(Frame()->ListeStatus(), 2);
+    for (int i = 1; i < Antal(); ++i)
+        ASSERT_TRUE(IKoeglerOrden(Postering(i - 1), Postering(i))) << i;
+    EXPECT_EQ(Postering(124), sidste);
+
+    // The newest posting is the last one: paging forward ends without rows.
+    Grid()->SetTopRow(Grid()->RowCount() - 1);
+    EXPECT_TRUE(Vent([this] { return Frame()->Hentekontroller()->slutNaaet(); }));
+}
+
+TEST_F(PosteringsGridTest, PagesOfTheControllerFollowTheKeyOfTheLoadedPosting)
+{
+    Aabn(10001);
+    TPosteringGridController *side = Frame()->Sidekontroller();
+    TEksternposteringStateCO *foerste = Postering(0);
+    const int noegle = side->KeyValue(foerste);
+    ASSERT_GE(noegle, 1);
+    // Keys below -1 and keys of no loaded posting read nothing.
+    for (int ukendt : {-2, -7, noegle + 1000}) {
+        std::unique_ptr<TKOVObjectList> tom(side->laesFraServer(ukendt, true, 40));
+        EXPECT_EQ(tom->Count(), 0) << ukendt;
+    }
+    std::unique_ptr<TKOVObjectList> foer(side->laesFraServer(noegle - 1, false, 40));
+    ASSERT_EQ(foer->Count(), 40);
+    EXPECT_TRUE(IKoeglerOrden(static_cast<TEksternposteringStateCO *>(foer->Objects(39)), foerste));
+    EXPECT_NE(foer->Objects(39), foerste);
+    std::unique_ptr<TKOVObjectList> efter(side->laesFraServer(noegle + 1, true, 40));
+    ASSERT_EQ(efter->Count(), 40);
+    EXPECT_EQ(efter->Objects(0), Postering(1));
+    foer->ClearItems();
+    efter->ClearItems();
+}
+
+TEST_F(PosteringsGridTest, ATypedLineIsValidatedAndSavedOnceSkyBlueWhileQueued)
+{
+    Aabn(10001);
+    TastLinie(DemoDato(0, 305), kBilag, QStringLiteral("201000"), QStringLiteral("-1250,40"));
+    TEksternposteringStateCO *ny = MedBilag(kBilag);
+    ASSERT_TRUE(ny);
+    // The line left is queued: sky blue until it is saved.
+    const int raekke = int(Grid()->GetObjectList()->IndexOf(ny));
+    EXPECT_TRUE(Frame()->GemmeTraad()->IsQueued(ny));
+    EXPECT_EQ(Tekstfarve(raekke), kHimmelblaa);
+    ASSERT_TRUE(Frame()->VentPaaGemning());
+    EXPECT_EQ(ny->Error(), nullptr);
+    EXPECT_NE(Tekstfarve(raekke), kHimmelblaa);
+    EXPECT_NE(Tekstfarve(raekke), kRoed);
+    EXPECT_EQ(Gemte(kBilag), 1);
+    EXPECT_EQ(Count("SELECT belob_oere FROM eksternpostering WHERE bilag = ?1", QString::number(kBilag)), -125040);
+    EXPECT_EQ(Count("SELECT posterings_dato FROM eksternpostering WHERE bilag = ?1", QString::number(kBilag)),
+        DemoDato(0, 305));
+    EXPECT_TRUE(Frame()->KanForlade());
+    EXPECT_EQ(Gemte(kBilag), 1);
+}
+
+TEST_F(PosteringsGridTest, ALineOnAnAccountOutsideTheChartTurnsRedAndKeepsTheScreen)
+{
+    Aabn(10001);
+    TastLinie(DemoDato(0, 305), kBilag + 1, QStringLiteral("444400"), QStringLiteral("100"));
+    ASSERT_TRUE(Frame()->VentPaaGemning());
+    TEksternposteringStateCO *afvist = MedBilag(kBilag + 1);
+    ASSERT_TRUE(afvist);
+    const auto *fejl = dynamic_cast<const TMultiError *>(afvist->Error());
+    ASSERT_TRUE(fejl);
+    ASSERT_GE(fejl->Count(), 1);
+    EXPECT_EQ(fejl->GetError(0)->Code(), 1610001);
+    const int raekke = int(Grid()->GetObjectList()->IndexOf(afvist));
+    EXPECT_EQ(Tekstfarve(raekke), kRoed);
+    EXPECT_EQ(Gemte(kBilag + 1), 0);
+
+    // Away from it, the leave check refuses with the count and puts the cursor on it.
+    Grid()->GotoCell(0, Grid()->FixedRows());
+    EXPECT_EQ(Frame()->AntalFejlramte(true, false, nullptr, nullptr), 1);
+    FBeskeder.clear();
+    FStile.clear();
+    EXPECT_FALSE(Frame()->KanForlade());
+    // The warning box of error 1610184 (the demo data hold no texts of its area, so the box names it).
+    ASSERT_EQ(FBeskeder.size(), 1);
+    EXPECT_TRUE(FBeskeder.first().contains(QStringLiteral("610")) && FBeskeder.first().contains(QStringLiteral("184")))
+        << FBeskeder.first().toStdString();
+    EXPECT_EQ(FStile.first() & 0xF0, 48);
+    EXPECT_EQ(Frame()->AktuelPostering(), afvist);
+}
+
+TEST_F(PosteringsGridTest, UndoRestoresTheStoredValuesAndDeleteRemovesTheRowOnTheServer)
+{
+    Aabn(10001);
+    const int sidste = Antal() - 1;
+    TEksternposteringStateCO *postering = Postering(sidste);
+    const QString id = postering->ObjectID();
+    const QString gemt = postering->tekstPostering();
+    ASSERT_EQ(Count("SELECT count(*) FROM eksternpostering WHERE id = ?1", id), 1);
+
+    // A changed text is undone from the server's values and nothing is saved.
+    Grid()->GotoCell(Frame()->TekstKolonne(), sidste + Grid()->FixedRows());
+    QApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Fortrudt"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(postering->tekstPostering(), QStringLiteral("Fortrudt"));
+    ASSERT_TRUE(Frame()->mniFortryd->isEnabled());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(postering->tekstPostering(), gemt);
+    ASSERT_TRUE(Frame()->VentPaaGemning());
+    EXPECT_EQ(Count("SELECT count(*) FROM eksternpostering WHERE tekst = 'Fortrudt'"), 0);
+
+    const int foer = Antal();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(Antal(), foer - 1);
+    EXPECT_EQ(Count("SELECT count(*) FROM eksternpostering WHERE id = ?1", id), 0);
+}
+
+TEST_F(PosteringsGridTest, ColumnSequenceAndFieldSkippingFollowTheSetup)
+{
+    Aabn(10001);
+    struct TTilfaelde
+    {
+        int Sekvens;
+        int Tekst;
+        int Be;
+        const char *Efter; // the property of the column after the text
+    };
+    const TTilfaelde tilfaelde[] = {{2, 1, 2, nullptr}, {1, 7, 5, "kommentarSymbol"}};
+    for (const TTilfaelde &t : tilfaelde) {
+        TGenerelOpsaetningStateCO *opsaetning = FSystem->opsaetningFacade()->hentGenerelOpsaetning(QLatin1Char('E'));
+        ASSERT_TRUE(opsaetning);
+        opsaetning->SetkolonneSekvensEjendom(t.Sekvens);
+        FSystem->opsaetningFacade()->gemGenerelOpsaetning(QLatin1Char('E'), opsaetning);
+        TKOVForretningsKlasse::Free(opsaetning);
+        Frame()->IndlaesKolonneRaekkefoelge();
+        EXPECT_EQ(Frame()->KolonneSekvens(), t.Sekvens);
+        EXPECT_EQ(Frame()->TekstKolonne(), t.Tekst);
+        EXPECT_EQ(Frame()->BeKolonne(), t.Be);
+        EXPECT_EQ(Grid()->GetColumnByGridCol(t.Tekst)->DesignIndex, TfmPosteringsGrid::TekstKolonneDesign);
+        EXPECT_EQ(Grid()->GetColumnByGridCol(t.Be)->DesignIndex, TfmPosteringsGrid::BeKolonneDesign);
+        EXPECT_EQ(Grid()->GetColumnByGridCol(0)->PropertyName, QStringLiteral("posteringsDato"));
+    }
+
+    // The text skipped: Tab from the account passes over it.
+    TKOVObjectList *felter = FSystem->kasseregistreringOverspringsOplysninger();
+    ASSERT_TRUE(felter);
+    for (int i = 0; i < felter->Count(); ++i) {
+        auto *felt = static_cast<TFeltOverspringStateCO *>(felter->Objects(i));
+        if (felt->feltNavn() == QLatin1String("tekstPostering")) {
+            felt->Setvaerdier(QStringLiteral("J") + felt->vaerdier().mid(1));
+            FSystem->opsaetningFacade()->gemOverspringsOplysninger(1, QLatin1Char('E'), felt);
+        }
+    }
+    FSystem->SetkasseregistreringOverspringsOplysninger(nullptr);
+    Frame()->IndlaesOverspringsfelter();
+    EXPECT_TRUE(Grid()->GetColumnByGridCol(Frame()->TekstKolonne())->Omit);
+    const int kontoKolonne = Frame()->TekstKolonne() - 1;
+    Grid()->GotoCell(kontoKolonne, Grid()->RowCount() - 1);
+    QApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_GT(Grid()->Col(), Frame()->TekstKolonne());
+}
+
+TEST_F(PosteringsGridTest, APropertyWithoutOpeningBalancesOpensReadOnly)
+{
+    Aabn(10002);
+    EXPECT_FALSE(Frame()->PrimosaldiFindes());
+    EXPECT_TRUE(Frame()->Skrivebeskyttet());
+    EXPECT_TRUE(FVaert->fmErrorPanel->HarFejlkode(1610132));
+    EXPECT_FALSE(Frame()->mniNyPostering->isEnabled());
+    EXPECT_FALSE(Frame()->mniSletPostering->isEnabled());
+    EXPECT_FALSE(Grid()->KOVMaintainEmptyLine());
+    const int antal = Antal();
+    QTest::keyClick(Grid(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(Antal(), antal);
+    // The commands of later screens are there and unavailable.
+    EXPECT_FALSE(Frame()->mniFind->isEnabled());
+    EXPECT_FALSE(Frame()->mniKontoplan->isEnabled());
+}
+
+} // namespace
+} // namespace StandinTest
