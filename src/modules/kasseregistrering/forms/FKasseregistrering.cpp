@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
+#include <QGuiApplication>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include <QTreeWidget>
 
 #include "controls/Q27ControlBar.h"
+#include "controls/Q27Grid.h"
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27ObjectControls.h"
@@ -24,7 +26,9 @@
 #include "controls/Q27SpeedButton.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVDate.h"
+#include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasseError.h"
+#include "kovtools/KOVObjectController.h"
 #include "kovtools/KOVRequestHandler.h"
 #include "modules/generel/businessclasses/PeriodeStateCO.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
@@ -33,9 +37,12 @@
 #include "modules/kasseregistrering/controlclasses/SamtykkeController.h"
 #include "modules/kasseregistrering/controlclasses/SumFeltController.h"
 #include "modules/kasseregistrering/forms/FKontokort.h"
+#include "modules/kasseregistrering/forms/FPrimoSaldi.h"
 #include "modules/kasseregistrering/forms/frameForvalg.h"
+#include "modules/kasseregistrering/forms/framePosteringsGrid.h"
 #include "modules/kasseregistrering/forms/frameSummer.h"
 #include "modules/kontoplan/businessclasses/KontoStateCO.h"
+#include "modules/main/MultiError.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
 #include "platform/KOVMessages.h"
@@ -86,6 +93,14 @@ bool ErNy(const TEksternposteringStateCO *Postering)
     return Postering->ObjectID().startsWith(QLatin1String("[NEW]"));
 }
 
+// The screen's own items that run the grid's operation of the same purpose, and so follow its item.
+bool FoelgerGridPunkt(const QString &Punkt)
+{
+    static const QStringList punkter{QStringLiteral("mniNyPostering"), QStringLiteral("mniSletPostering"),
+        QStringLiteral("mniFortryd"), QStringLiteral("mniType")};
+    return punkter.contains(Punkt);
+}
+
 // A tool button under its menu item, with the short-cut text below it.
 TLayout Vaerktoejsknap(TControl<TQ27SpeedButton> Knap, QAction *Punkt, const QString &Tekst, const char *Genvej)
 {
@@ -124,10 +139,11 @@ const std::vector<TfrmKasseregistrering::TPunkt> &TfrmKasseregistrering::Punkter
     constexpr auto grid = TUdfoerer::Grid;
     constexpr auto andet = TUdfoerer::Andet;
     static const std::vector<TPunkt> punkter{
-        {"mniNyPostering", "N&y postering", 1, K(Qt::CTRL | Qt::Key_Y), &F::mniNyPostering, skaerm, nullptr},
-        {"mniSletPostering", "&Slet postering", 1, K(Qt::CTRL | Qt::Key_Delete), &F::mniSletPostering, skaerm, nullptr},
+        {"mniNyPostering", "N&y postering", 1, K(Qt::CTRL | Qt::Key_Y), &F::mniNyPostering, skaerm, &F::NyPostering},
+        {"mniSletPostering", "&Slet postering", 1, K(Qt::CTRL | Qt::Key_Delete), &F::mniSletPostering, skaerm,
+            &F::SletPostering},
         {nullptr, nullptr, 1, {}, nullptr, skaerm, nullptr},
-        {"mniFortryd", "&Fortryd", 1, K(Qt::CTRL | Qt::Key_Z), &F::mniFortryd, skaerm, nullptr},
+        {"mniFortryd", "&Fortryd", 1, K(Qt::CTRL | Qt::Key_Z), &F::mniFortryd, skaerm, &F::Fortryd},
         {nullptr, nullptr, 1, {}, nullptr, skaerm, nullptr},
         {"mniIndsaetLinkTilBilag", "&Indsæt link til bilag (IKKE pelvar)", 1, {}, &F::mniIndsaetLinkTilBilag, skaerm,
             &F::IndsaetLinkTilBilag},
@@ -193,7 +209,7 @@ const std::vector<TfrmKasseregistrering::TPunkt> &TfrmKasseregistrering::Punkter
         {"mniProduktionsgrene", "&Produktionsgrene...", 3, K(Qt::CTRL | Qt::Key_G), &F::mniProduktionsgrene, grid,
             nullptr},
         {"mniSteder", "&Steder...", 3, K(Qt::CTRL | Qt::Key_S), &F::mniSteder, grid, nullptr},
-        {"mniType", "&Betalingsarter...", 3, {}, &F::mniType, skaerm, nullptr},
+        {"mniType", "&Betalingsarter...", 3, {}, &F::mniType, skaerm, &F::Betalingsarter},
         {"mniMomssatser", "&Momssatser...", 3, {}, &F::mniMomssatser, grid, nullptr},
         {nullptr, nullptr, 3, {}, nullptr, skaerm, nullptr},
         {"mniKursoversigt", "K&ursoversigt", 4, K(Qt::CTRL | Qt::Key_E), &F::mniKursoversigt, andet, nullptr},
@@ -259,7 +275,7 @@ TfrmKasseregistrering::TfrmKasseregistrering(QWidget *Owner)
         Column({
                    Widget(toolbar),
                    Q27_CONTROL(frameForvalg),
-                   Stretch(1),
+                   Q27_CONTROL(framePosteringsGrid).Stretch(1),
                    Q27_CONTROL(frameSummer),
                    Q27_CONTROL(frameErrorPanel).Help(TfmErrorPanel::PanelHelpContext).With([](TfmErrorPanel *P) {
                        P->setMinimumHeight(63);
@@ -275,13 +291,15 @@ TfrmKasseregistrering::TfrmKasseregistrering(QWidget *Owner)
 
 TfrmKasseregistrering::~TfrmKasseregistrering()
 {
+    *FAktiv = false;
+    framePosteringsGrid->lbRegistrering->removeEventFilter(this);
     GemForvalg();
 }
 
 void TfrmKasseregistrering::GemForvalg()
 {
     const TSystemKlasse *system = System();
-    if (!system || !system->programAfsluttes())
+    if (system && !system->programAfsluttes())
         frameForvalg->GemForvalg();
 }
 
@@ -388,6 +406,12 @@ void TfrmKasseregistrering::OpsaetFrames()
     frameForvalg->lbForvalg->setText(QStringLiteral("Forva&lg:"));
     frameForvalg->lbType->setText(QStringLiteral("&Be"));
 
+    framePosteringsGrid->panGrid->setProperty("HelpContext", 7010120);
+    framePosteringsGrid->panGrid->SetKOVPanelNummer(2);
+    framePosteringsGrid->SetFejlpanel(frameErrorPanel);
+    framePosteringsGrid->SetOnOpretPrimosaldi([this] { return TfrmPrimosaldi::Vis(frameErrorPanel); });
+    ForbindGrid();
+
     frameSummer->setMinimumHeight(FSummerHoejde);
     frameSummer->panVenstreSummer->setProperty("HelpContext", 7010160);
     frameSummer->panVenstreSummer->SetKOVPanelNummer(3);
@@ -407,6 +431,7 @@ void TfrmKasseregistrering::FormCreate()
     FSummerHoejde = frameSummer->minimumHeight();
     frameErrorPanel->SetBip(false);
     OpsaetMenuer();
+    frameSummer->SetPosteringsGrid(framePosteringsGrid->grPosteringer);
     frameSummer->VisNotatAntal(nullptr);
     FSamtykke = TSamtykkeController::Instans().HarSamtykke();
     FIDag = std::make_unique<TKOVDate>();
@@ -440,30 +465,43 @@ TfrmMainForm *TfrmKasseregistrering::Hovedvindue() const
 
 TEksternposteringStateCO *TfrmKasseregistrering::AktuelPostering() const
 {
-    return nullptr;
+    return framePosteringsGrid->AktuelPostering();
 }
 
 void TfrmKasseregistrering::GaaTilPostering(TEksternposteringStateCO *Postering)
 {
-    (void)Postering;
+    TQ27Grid *grid = framePosteringsGrid->grPosteringer;
+    const int index = grid->GetObjectList()->IndexOf(Postering);
+    if (index >= 0)
+        grid->SetRow(index + grid->FixedRows());
 }
 
 void TfrmKasseregistrering::SendTastTilGrid(int Key)
 {
-    (void)Key;
+    QKeyEvent tast(QEvent::KeyPress, Key, Qt::NoModifier);
+    QCoreApplication::sendEvent(framePosteringsGrid->grPosteringer, &tast);
 }
 
-void TfrmKasseregistrering::Opfrisk() { }
+void TfrmKasseregistrering::Opfrisk()
+{
+    framePosteringsGrid->GenindlaesPosteringer();
+}
 
 TEksternposteringStateCO *TfrmKasseregistrering::PosteringOver(const TEksternposteringStateCO *Postering) const
 {
-    (void)Postering;
-    return nullptr;
+    TKOVObjectList *liste = framePosteringsGrid->grPosteringer->GetObjectList();
+    const int index = liste->IndexOf(Postering);
+    return index > 0 ? static_cast<TEksternposteringStateCO *>(liste->Objects(index - 1)) : nullptr;
 }
 
 void TfrmKasseregistrering::GenlaesPostering(TEksternposteringStateCO *Postering)
 {
+    framePosteringsGrid->esMain->Commit();
     EnGangTil([Postering] { SystemKlasse()->kasseregistreringFacade()->genlaesPostering(Postering); });
+    TQ27Grid *grid = framePosteringsGrid->grPosteringer;
+    const int index = grid->GetObjectList()->IndexOf(Postering);
+    if (index >= 0)
+        grid->RedrawRow(index);
 }
 
 void TfrmKasseregistrering::EnGangTil(const std::function<void()> &Kald)
@@ -478,13 +516,28 @@ void TfrmKasseregistrering::EnGangTil(const std::function<void()> &Kald)
 // ---------------------------------------------------------------------------------------------------
 // Commands
 
+void TfrmKasseregistrering::FjernGridGenveje()
+{
+    // The screen's menu carries the short-cuts; the same keys on the grid's items would make them
+    // ambiguous while the grid has the focus.
+    const QList<QAction *> gridPunkter = framePosteringsGrid->findChildren<QAction *>();
+    for (const TPunkt &punkt : Punkter()) {
+        if (!punkt.Medlem || punkt.Genvej.isEmpty())
+            continue;
+        for (QAction *gridPunkt : gridPunkter) {
+            if (gridPunkt->shortcut() == punkt.Genvej)
+                gridPunkt->setShortcut(QKeySequence());
+        }
+    }
+}
+
 bool TfrmKasseregistrering::Klar(const TPunkt &Punkt) const
 {
     switch (Punkt.Udfoerer) {
     case TUdfoerer::Skaerm:
         return Punkt.Handling != nullptr;
     case TUdfoerer::Grid:
-        return false;
+        return GridPunkt(QString::fromLatin1(Punkt.Navn)) != nullptr;
     case TUdfoerer::Toolbar:
         return true;
     case TUdfoerer::Andet:
@@ -502,6 +555,9 @@ void TfrmKasseregistrering::Udfoer(const TPunkt &Punkt)
         (this->*Punkt.Handling)();
         break;
     case TUdfoerer::Grid:
+        if (QAction *punkt = GridPunkt(QString::fromLatin1(Punkt.Navn)); punkt && punkt->isEnabled())
+            punkt->trigger();
+        break;
     case TUdfoerer::Toolbar:
         break;
     case TUdfoerer::Andet:
@@ -522,6 +578,9 @@ TfrmKasseregistrering::TKommandoTilstand TfrmKasseregistrering::Tilstand() const
     tilstand.ErIS = system && system->aktueltMedlem() && system->aktueltMedlem()->erIS();
     tilstand.Brugertype = system ? system->aktuelBrugertype() : 0;
     tilstand.IDag = FIDag->AsInteger();
+    tilstand.NormalVisning = framePosteringsGrid->Visning() == 0;
+    tilstand.Skrivebeskyttet = framePosteringsGrid->Skrivebeskyttet();
+    tilstand.Redigerbar = framePosteringsGrid->grPosteringer->KOVEditable();
     return tilstand;
 }
 
@@ -595,13 +654,26 @@ void TfrmKasseregistrering::UpdateControlStates()
 {
     TfrmQ27::UpdateControlStates();
     frameForvalg->OpdaterKontroller();
-    frameSummer->VisSummer(false, FSummerHoejde);
+    const int visning = framePosteringsGrid->Visning();
+    frameSummer->VisSummer(visning == 1 || visning == 2, FSummerHoejde);
+    framePosteringsGrid->mniAfslutSoegning->setEnabled(visning == 1 || visning == 2);
+    if (TfrmMainForm *hoved = Hovedvindue(); hoved && hoved->AktueltModul() == this) {
+        hoved->AktiverUdskriv(framePosteringsGrid->mniUdskriv->isEnabled());
+        hoved->AktiverVisUdskrift(framePosteringsGrid->mniVisudskrift->isEnabled());
+    }
+    mniVisKontotekst->setCheckable(true);
+    mniVisKontotekst->setChecked(framePosteringsGrid->mniVisKontotekst->isChecked());
     const TKommandoTilstand tilstand = Tilstand();
     for (const TPunkt &punkt : Punkter()) {
         if (!punkt.Medlem || punkt.Udfoerer == TUdfoerer::Toolbar)
             continue;
         QAction *action = this->*punkt.Medlem;
-        const bool enabled = Klar(punkt) && Regel(action->objectName(), tilstand);
+        // The grid's own item of the same purpose must be enabled too.
+        QAction *gridPunkt = punkt.Udfoerer == TUdfoerer::Grid || FoelgerGridPunkt(action->objectName())
+            ? GridPunkt(action->objectName())
+            : nullptr;
+        const bool enabled
+            = Klar(punkt) && (!gridPunkt || gridPunkt->isEnabled()) && Regel(action->objectName(), tilstand);
         if (action->isEnabled() != enabled)
             action->setEnabled(enabled);
     }
@@ -626,6 +698,10 @@ bool TfrmKasseregistrering::visFejlmeddelelse(TKOVError *Error, QWidget *Control
         return false;
     VisPosteringsFejl(Error);
     QApplication::beep();
+    TQ27Grid *grid = framePosteringsGrid->grPosteringer;
+    const int index = grid->Row() - grid->FixedRows();
+    if (index >= 0 && index < grid->GetObjectList()->Count())
+        grid->RedrawRow(index);
     return true;
 }
 
@@ -644,7 +720,7 @@ void TfrmKasseregistrering::reqListSummerKOVExecute()
 
 bool TfrmKasseregistrering::VentPaaGemning()
 {
-    return true;
+    return framePosteringsGrid->VentPaaGemning();
 }
 
 void TfrmKasseregistrering::VisKontokort()
@@ -691,7 +767,10 @@ void TfrmKasseregistrering::SummerIndlaest()
     frameForvalg->TilfoejBetalingsarter(frameSummer->Saldi());
 }
 
-void TfrmKasseregistrering::reqFokuserPosteringsdatoKOVExecute() { }
+void TfrmKasseregistrering::reqFokuserPosteringsdatoKOVExecute()
+{
+    framePosteringsGrid->grPosteringer->GaaTilKolonne(QStringLiteral("posteringsDato"));
+}
 
 // ---------------------------------------------------------------------------------------------------
 // Keys, messages and closing
@@ -744,12 +823,16 @@ bool TfrmKasseregistrering::event(QEvent *Event)
         GemForvalg();
         return true;
     }
-    if (IsKOVMessage(Event, MainFormMsg::KasseOverspringLukket))
+    if (IsKOVMessage(Event, MainFormMsg::KasseOverspringLukket)) {
+        framePosteringsGrid->IndlaesOverspringsfelter();
         return true;
-    if (IsKOVMessage(Event, MainFormMsg::GenereltAendret))
+    }
+    if (IsKOVMessage(Event, MainFormMsg::GenereltAendret)) {
+        framePosteringsGrid->IndlaesKolonneRaekkefoelge();
         return true;
+    }
     if (IsKOVMessage(Event, MainFormMsg::GenereltMaaAendres)) {
-        static_cast<TMessageEvent *>(Event)->Result = 0;
+        static_cast<TMessageEvent *>(Event)->Result = framePosteringsGrid->KanForlade() ? 0 : 1;
         return true;
     }
     return TfrmQ27::event(Event);
@@ -758,8 +841,16 @@ bool TfrmKasseregistrering::event(QEvent *Event)
 bool TfrmKasseregistrering::FormCloseQuery()
 {
     const TSystemKlasse *system = System();
-    if (system && system->programAfsluttes())
+    // Without a session nothing could be saved any more.
+    if (!system || system->programAfsluttes())
         return true;
+    if (!framePosteringsGrid->KanForlade())
+        return false;
+    try {
+        framePosteringsGrid->RydFejlPaaAlle();
+    } catch (const std::exception &) {
+        // The errors go with the screen anyway.
+    }
     return true;
 }
 

@@ -19,6 +19,7 @@ class QLabel;
 class QMenu;
 class QMenuBar;
 class TEksternposteringStateCO;
+class TKOVForretningsKlasse;
 class TKOVDate;
 class TKOVError;
 class TKOVRequestHandler;
@@ -27,6 +28,7 @@ class TQ27Panel;
 class TQ27SpeedButton;
 class TfmErrorPanel;
 class TfmForvalg;
+class TfmPosteringsGrid;
 class TfmSummer;
 class TfrmMainForm;
 
@@ -110,6 +112,7 @@ public:
     TQ27SpeedButton *tbTjek;
     TQ27SpeedButton *tbLaas;
     TfmForvalg *frameForvalg;
+    TfmPosteringsGrid *framePosteringsGrid;
     TfmSummer *frameSummer;
     TfmErrorPanel *frameErrorPanel;
 
@@ -177,6 +180,7 @@ public:
 protected:
     bool event(QEvent *Event) override;
     void showEvent(QShowEvent *Event) override;
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
     void closeEvent(QCloseEvent *Event) override;
 
 private:
@@ -188,6 +192,11 @@ private:
     void FormCreate();
     void OpsaetMenuer();
     void OpsaetFrames();
+    // The grid frame's events that the screen adds to, and its items that run the screen's handlers.
+    void ForbindGrid();
+    void FjernGridGenveje();
+    // The grid item that carries out a screen item of the grid's; null when the grid has none.
+    QAction *GridPunkt(const QString &Punkt) const;
     // The balances are loaded again; the defaults frame completes its payment types from them.
     void SummerIndlaest();
     TfrmMainForm *Hovedvindue() const;
@@ -213,6 +222,18 @@ private:
     // Stores the posting defaults unless the program is ending.
     void GemForvalg();
 
+    // The grid's events as the screen handles them.
+    void grPosteringerKOVNewObjectCreated(TKOVForretningsKlasse *Obj);
+    void framePosteringsGridpocMainKOVChange();
+    void framePosteringsGridesMainKOVPostCommit();
+    void framePosteringsGridesMainKOVHandleError(TKOVForretningsKlasse *ObjectInError, TKOVError *Error, bool &Handled);
+    void framePosteringsGridreqOphaevDialogKOVExecute();
+    // The editing commands.
+    void NyPostering();
+    void SletPostering();
+    void Fortryd();
+    void Betalingsarter();
+
     // Voucher links
     void IndsaetLinkTilBilag();
     void KopierLinkFraOvenstaaende();
@@ -233,4 +254,6 @@ private:
     int FSpoergsmaalDybde = 0;
     bool FOpfrisketISpoergsmaal = false;
     std::unique_ptr<TKOVDate> FIDag;
+    // False once the screen is being destroyed.
+    std::shared_ptr<bool> FAktiv = std::make_shared<bool>(true);
 };

@@ -12,23 +12,38 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "controls/Q27ComboBox.h"
 #include "controls/Q27ControlBar.h"
 #include "controls/Q27Dialog.h"
 #include "controls/Q27FormAdgang.h"
+#include "controls/Q27Grid.h"
+#include "controls/Q27KontoNr.h"
 #include "controls/Q27NumEdit.h"
+#include "controls/Q27ObjectControls.h"
 #include "controls/Q27Panel.h"
 #include "controls/Q27SpeedButton.h"
 #include "controls/frameErrorPanel.h"
+#include "kovtools/KOVDate.h"
 #include "kovtools/KOVForm.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVMessagingBox.h"
+#include "kovtools/KOVObjectController.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
+#include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
+#include "modules/kasseregistrering/controlclasses/PosteringSaveThread.h"
 #include "modules/kasseregistrering/forms/FKasseregistrering.h"
+#include "modules/kasseregistrering/forms/FKontokort.h"
+#include "modules/kasseregistrering/forms/FPrimoSaldi.h"
+#include "modules/kasseregistrering/forms/frameForvalg.h"
+#include "modules/kasseregistrering/forms/framePosteringsGrid.h"
+#include "modules/kasseregistrering/forms/frameSummer.h"
+#include "modules/kontoplan/businessclasses/KontoStateCO.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FLogon.h"
 #include "modules/main/forms/FMainForm.h"
@@ -39,6 +54,22 @@
 
 namespace StandinTest {
 namespace {
+
+// Runs Action on the next modal dialog of type T, once.
+template<class T>
+void VedDialog(QObject *Context, std::function<void(T *)> Action)
+{
+    auto *timer = new QTimer(Context);
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, Action] {
+        if (auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            Action(dialog);
+        }
+    });
+    timer->start();
+}
 
 class KasseregistreringTest : public StandinTest
 {
@@ -54,6 +85,7 @@ protected:
         FSystem->SetConnectHandler(nullptr);
         SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
             FBeskeder.append(Request.Text);
+            FFlag.append(Request.Flags);
             return FSvar;
         });
         // Dialogs that the screens open on their own are declined unless a test waits for them.
@@ -70,6 +102,8 @@ protected:
     {
         delete FDialogLukker;
         if (FHovedvindue) {
+            // The program ends: the module closes without asking.
+            FSystem->SetprogramAfsluttes(true);
             SetApplicationMainForm(nullptr);
             SetSystemKlasse(nullptr);
             FHovedvindue.reset();
@@ -142,6 +176,7 @@ protected:
     QTimer *FDialogLukker = nullptr;
     QStringList FVentedeDialoger;
     QStringList FBeskeder;
+    QList<int> FFlag;
     int FSvar = KOVMessageBox::IDYES;
 };
 
@@ -255,6 +290,354 @@ TEST_F(KasseregistreringTest, TheScreenAt1280x800ShowsEveryToolButtonWhole)
             form->contolbarMain->rect().contains(QRect(knap->mapTo(form->contolbarMain, QPoint(0, 0)), knap->size())))
             << knap->objectName().toStdString();
         EXPECT_EQ(knap->isEnabled(), knap->MenuItem()->isEnabled()) << knap->objectName().toStdString();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The whole screen with its frames, typed by keyboard
+
+const QColor kHimmelblaa(166, 202, 240);
+const QColor kRoed(255, 0, 0);
+constexpr int kBilag = 88001;
+constexpr int kVentMs = 30000;
+
+class KasseregistreringIndtastningTest : public KasseregistreringTest
+{
+protected:
+    TQ27Grid *Grid() const { return FForm->framePosteringsGrid->grPosteringer; }
+    TfmPosteringsGrid *Frame() const { return FForm->framePosteringsGrid; }
+
+    void Aabn(const QString &Ejendom = QStringLiteral("10001"))
+    {
+        FForm = AabnSomDemo(Ejendom);
+        ASSERT_NE(FForm, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return Frame()->ListeStatus() == 1; }, kVentMs));
+        Vent();
+    }
+
+    // The empty new line, then a posting: Tab to each field and its value typed, Return at the end.
+    void TastLinie(int Dato, int Bilag, const QString &Konto, const QString &Beloeb, const QString &Be = {})
+    {
+        QApplication::setActiveWindow(FHovedvindue.get());
+        Grid()->setFocus();
+        Grid()->GotoCell(0, Grid()->RowCount() - 1);
+        QTest::qWait(20);
+        Felt(QStringLiteral("posteringsDato"),
+            QStringLiteral("%1%2%3")
+                .arg(Dato % 100, 2, 10, QLatin1Char('0'))
+                .arg(Dato / 100 % 100, 2, 10, QLatin1Char('0'))
+                .arg(Dato / 10000 % 100, 2, 10, QLatin1Char('0')));
+        Felt(QStringLiteral("bilagPostering"), QString::number(Bilag));
+        if (!Be.isEmpty())
+            Felt(QString::number(Frame()->BeKolonne()), Be);
+        Felt(QStringLiteral("kontonummer"), Konto);
+        Felt(QStringLiteral("belob"), Beloeb);
+        Tryk(Qt::Key_Return);
+    }
+
+    // The column of the cell cursor: its property, or its grid position for one without.
+    QString Kolonne() const
+    {
+        const TObjectColumn *kolonne = Grid()->GetColumnByGridCol(Grid()->Col());
+        return kolonne && !kolonne->PropertyName.isEmpty() ? kolonne->PropertyName : QString::number(Grid()->Col());
+    }
+
+    // Tab until the cursor is in the column, then the value.
+    void Felt(const QString &Navn, const QString &Vaerdi)
+    {
+        for (int i = 0; i < 30 && Kolonne() != Navn; ++i)
+            Tryk(Qt::Key_Tab);
+        ASSERT_EQ(Kolonne(), Navn);
+        Tast(Vaerdi);
+    }
+
+    // Keys as the user types them: what each posts runs before the next.
+    static void Tast(const QString &Tekst)
+    {
+        for (const QChar tegn : Tekst) {
+            QTest::keyClick(QApplication::focusWidget(), tegn.toLatin1());
+            QApplication::processEvents();
+        }
+    }
+    static void Tryk(Qt::Key Tast, Qt::KeyboardModifiers Modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), Tast, Modifiers);
+        QApplication::processEvents();
+    }
+
+    TEksternposteringStateCO *Find(int Bilag) const
+    {
+        TKOVObjectList *liste = Grid()->GetObjectList();
+        for (int i = 0; i < liste->Count(); ++i) {
+            auto *postering = static_cast<TEksternposteringStateCO *>(liste->Objects(i));
+            if (postering->bilagPostering() == Bilag)
+                return postering;
+        }
+        return nullptr;
+    }
+
+    // The text colour the grid paints a posting's date cell with.
+    QColor Tekstfarve(const TEksternposteringStateCO *Postering) const
+    {
+        QColor baggrund = Qt::white;
+        QColor tekst = Qt::black;
+        QFont skrift;
+        const int raekke = Grid()->RowOfObject(Postering);
+        Grid()->CellColors(0, raekke, Grid()->GetColumnByGridCol(0), baggrund, tekst, skrift);
+        return tekst;
+    }
+
+    // The postings stored with voucher numbers Fra to Til.
+    qint64 Gemte(int Fra, int Til) const
+    {
+        return Count("SELECT count(*) FROM eksternpostering WHERE bilag BETWEEN " + std::to_string(Fra) + " AND "
+            + std::to_string(Til));
+    }
+
+    // Closes the screen as the MDI window's close does; true when it went.
+    bool Luk()
+    {
+        QPointer<TfrmKasseregistrering> form = FForm;
+        FHovedvindue->mdiArea->subWindowList().first()->close();
+        Vent();
+        return !form || FHovedvindue->AktueltModul() != form;
+    }
+
+    TfrmKasseregistrering *FForm = nullptr;
+};
+
+TEST_F(KasseregistreringIndtastningTest, TypedPostingsAreEachStoredOnceAndClosingWaitsForTheSaves)
+{
+    Aabn();
+    if (HasFatalFailure())
+        return;
+    const int dato = DemoDato(0, 310);
+    bool himmelblaa = false;
+    for (int i = 0; i < 200; ++i) {
+        TastLinie(dato, kBilag + i, QStringLiteral("2010"), QStringLiteral("%1,25").arg(i + 1));
+        if (HasFatalFailure())
+            return;
+        if (const TEksternposteringStateCO *ny = Find(kBilag + i); ny && Frame()->GemmeTraad()->IsQueued(ny))
+            himmelblaa = himmelblaa || Tekstfarve(ny) == kHimmelblaa;
+    }
+    EXPECT_TRUE(himmelblaa);
+    ASSERT_TRUE(Frame()->VentPaaGemning());
+    EXPECT_EQ(Gemte(kBilag, kBilag + 199), 200);
+    EXPECT_EQ(Count("SELECT count(DISTINCT bilag) FROM eksternpostering WHERE bilag BETWEEN 88001 AND 88200"), 200);
+    EXPECT_EQ(Count("SELECT sum(belob_oere) FROM eksternpostering WHERE bilag BETWEEN 88001 AND 88200"),
+        qint64(200 * 201 / 2) * 100 + 200 * 25);
+    EXPECT_EQ(Count("SELECT count(*) FROM eksternpostering WHERE bilag BETWEEN 88001 AND 88200 AND konto = 2010"), 200);
+    const TEksternposteringStateCO *sidste = Find(kBilag + 199);
+    ASSERT_NE(sidste, nullptr);
+    EXPECT_NE(Tekstfarve(sidste), kHimmelblaa);
+    EXPECT_NE(Tekstfarve(sidste), kRoed);
+
+    // More lines, and the screen closed while they are still being saved.
+    for (int i = 0; i < 5; ++i)
+        TastLinie(dato, kBilag + 500 + i, QStringLiteral("2010"), QStringLiteral("10"));
+    EXPECT_TRUE(Luk());
+    EXPECT_EQ(Gemte(kBilag + 500, kBilag + 504), 5);
+    EXPECT_EQ(Gemte(kBilag, kBilag + 199), 200);
+}
+
+TEST_F(KasseregistreringIndtastningTest, ALineOnAnAccountOutsideTheChartKeepsTheScreenOpenUntilCorrected)
+{
+    Aabn();
+    if (HasFatalFailure())
+        return;
+    TastLinie(DemoDato(0, 310), kBilag, QStringLiteral("4444"), QStringLiteral("100"));
+    ASSERT_TRUE(Frame()->VentPaaGemning());
+    Vent();
+    TEksternposteringStateCO *afvist = Find(kBilag);
+    ASSERT_NE(afvist, nullptr);
+    EXPECT_EQ(Tekstfarve(afvist), kRoed);
+    // Back on the line, its error shows in the panel.
+    Tryk(Qt::Key_Up);
+    Vent();
+    ASSERT_EQ(FForm->AktuelPostering(), afvist);
+    EXPECT_TRUE(FForm->frameErrorPanel->HarFejlkode(1610001));
+    EXPECT_EQ(Gemte(kBilag, kBilag), 0);
+
+    // The general setup and closing are refused with the count of postings in error, and the cursor
+    // goes to it.
+    Grid()->GotoCell(0, Grid()->FixedRows());
+    Vent();
+    EXPECT_EQ(SendKOVMessage(FForm, MainFormMsg::GenereltMaaAendres), 1);
+    Grid()->GotoCell(0, Grid()->FixedRows());
+    Vent();
+    FBeskeder.clear();
+    EXPECT_FALSE(Luk());
+    ASSERT_EQ(FBeskeder.size(), 1);
+    EXPECT_TRUE(FBeskeder.first().contains(QLatin1Char('1'))) << FBeskeder.first().toStdString();
+    EXPECT_EQ(FForm->AktuelPostering(), afvist);
+
+    // Corrected, it is stored and the screen closes.
+    Felt(QStringLiteral("kontonummer"), QStringLiteral("2010"));
+    Tryk(Qt::Key_Return);
+    ASSERT_TRUE(Frame()->VentPaaGemning());
+    Vent();
+    EXPECT_EQ(Gemte(kBilag, kBilag), 1);
+    EXPECT_EQ(SendKOVMessage(FForm, MainFormMsg::GenereltMaaAendres), 0);
+    EXPECT_TRUE(Luk());
+}
+
+TEST_F(KasseregistreringIndtastningTest, F12OpensTheAccountCardOfTheCurrentPostingsAccount)
+{
+    Aabn();
+    if (HasFatalFailure())
+        return;
+    TastLinie(DemoDato(0, 310), kBilag, QStringLiteral("2010"), QStringLiteral("5"));
+    ASSERT_TRUE(Frame()->VentPaaGemning());
+    TEksternposteringStateCO *postering = Find(kBilag);
+    ASSERT_NE(postering, nullptr);
+    FForm->GaaTilPostering(postering);
+    Vent();
+    ASSERT_EQ(FForm->AktuelPostering(), postering);
+    FVentedeDialoger.append(QStringLiteral("TfrmKontokort"));
+    QString titel;
+    int konto = 0;
+    VedDialog<TfrmKontokort>(FHovedvindue.get(), [&](TfrmKontokort *Kort) {
+        titel = Kort->windowTitle();
+        if (const auto *vist = dynamic_cast<const TKontoStateCO *>(Kort->pocKontoState->CurrentObject()))
+            konto = vist->kontoGrundkonto();
+        Kort->reject();
+    });
+    ASSERT_TRUE(FForm->mniVisKontokort->isEnabled());
+    Tryk(Qt::Key_F12);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !titel.isEmpty(); }, kVentMs));
+    EXPECT_TRUE(titel.startsWith(QStringLiteral("Kontokort"))) << titel.toStdString();
+    EXPECT_EQ(konto, 2010);
+}
+
+TEST_F(KasseregistreringIndtastningTest, AChangeInTheReconciledDecemberAsksEachQuestionAndYesStoresIt)
+{
+    Aabn();
+    if (HasFatalFailure())
+        return;
+    // Yes to all: the posting goes again with every state undone and is stored.
+    FBeskeder.clear();
+    FFlag.clear();
+    FSvar = KOVMessageBox::IDYES;
+    TastLinie(DemoDato(1, 1215), kBilag, QStringLiteral("2010"), QStringLiteral("40"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Gemte(kBilag, kBilag) == 1; }, kVentMs));
+    ASSERT_TRUE(Frame()->VentPaaGemning());
+    Vent();
+    EXPECT_EQ(FBeskeder.size(), 4) << FBeskeder.join(QLatin1Char('|')).toStdString();
+    for (int flag : std::as_const(FFlag))
+        EXPECT_EQ(flag & 0x0F, 0x04) << flag;
+    EXPECT_EQ(Gemte(kBilag, kBilag), 1);
+
+    // No: nothing is stored and the line stays red.
+    FBeskeder.clear();
+    FSvar = KOVMessageBox::IDNO;
+    TastLinie(DemoDato(1, 1216), kBilag + 1, QStringLiteral("2010"), QStringLiteral("41"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !FBeskeder.isEmpty(); }, kVentMs));
+    Vent();
+    ASSERT_TRUE(Frame()->VentPaaGemning());
+    EXPECT_EQ(Gemte(kBilag + 1, kBilag + 1), 0);
+    const TEksternposteringStateCO *nej = Find(kBilag + 1);
+    ASSERT_NE(nej, nullptr);
+    EXPECT_EQ(Tekstfarve(nej), kRoed);
+}
+
+TEST_F(KasseregistreringIndtastningTest, DefaultsFillANewRowAndAreKeptAndSumsFollowTheTyping)
+{
+    Aabn();
+    if (HasFatalFailure())
+        return;
+    TfmForvalg *forvalg = FForm->frameForvalg;
+    forvalg->cmbDag->SetItemIndex(forvalg->cmbDag->Items()->IndexOf(QString::fromUtf8("Sidste dag i måned")));
+    forvalg->cmbMaaned->SetItemIndex(forvalg->cmbMaaned->Items()->IndexOf(QStringLiteral("02")));
+    forvalg->cmbAar->SetItemIndex(forvalg->cmbAar->Items()->IndexOf(QStringLiteral("28")));
+    Grid()->setFocus();
+    Vent();
+    ASSERT_TRUE(FForm->mniNyPostering->isEnabled());
+    Tryk(Qt::Key_Y, Qt::ControlModifier);
+    Vent();
+    TEksternposteringStateCO *ny = FForm->AktuelPostering();
+    ASSERT_NE(ny, nullptr);
+    EXPECT_EQ(Grid()->Cells(0, Grid()->RowOfObject(ny)), QStringLiteral("29-02-28"));
+    Tryk(Qt::Key_Z, Qt::ControlModifier);
+    Vent();
+
+    // Reopened, the screen keeps the defaults.
+    FHovedvindue->findChild<QAction *>(QStringLiteral("mniOpgavevalg"))->trigger();
+    Vent();
+    FForm = AabnKasseregistrering();
+    ASSERT_NE(FForm, nullptr);
+    forvalg = FForm->frameForvalg;
+    EXPECT_EQ(forvalg->cmbDag->text(), QString::fromUtf8("Sidste dag i måned"));
+    EXPECT_EQ(forvalg->cmbMaaned->text(), QStringLiteral("02"));
+    EXPECT_EQ(forvalg->cmbAar->text(), QStringLiteral("28"));
+    for (TQ27ComboBox *combo : {forvalg->cmbDag, forvalg->cmbMaaned, forvalg->cmbAar})
+        combo->SetItemIndex(0);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Frame()->ListeStatus() == 1; }, kVentMs));
+
+    // An amount on payment type 1 moves its balance before the line is left; F11 shows the voucher's
+    // sums.
+    TQ27Grid *summer = FForm->frameSummer->grSummer;
+    ASSERT_TRUE(QTest::qWaitFor([summer] { return summer->GetObjectList()->Count() > 0; }, kVentMs));
+    const int raekke = summer->FixedRows();
+    const QString foer = summer->Cells(3, raekke);
+    QApplication::setActiveWindow(FHovedvindue.get());
+    Grid()->setFocus();
+    Grid()->GotoCell(0, Grid()->RowCount() - 1);
+    QTest::qWait(20);
+    const int dato = DemoDato(0, 310);
+    Felt(QStringLiteral("posteringsDato"),
+        QStringLiteral("%1%2%3")
+            .arg(dato % 100, 2, 10, QLatin1Char('0'))
+            .arg(dato / 100 % 100, 2, 10, QLatin1Char('0'))
+            .arg(dato / 10000 % 100, 2, 10, QLatin1Char('0')));
+    Felt(QStringLiteral("bilagPostering"), QString::number(kBilag));
+    Felt(QString::number(Frame()->BeKolonne()), QStringLiteral("1"));
+    Felt(QStringLiteral("kontonummer"), QStringLiteral("2010"));
+    Felt(QStringLiteral("belob"), QStringLiteral("250"));
+    Tryk(Qt::Key_Tab);
+    Vent();
+    EXPECT_NE(summer->Cells(3, raekke), foer);
+    Tryk(Qt::Key_Return);
+    ASSERT_TRUE(Frame()->VentPaaGemning());
+    TEksternposteringStateCO *gemt = Find(kBilag);
+    ASSERT_NE(gemt, nullptr);
+    FForm->GaaTilPostering(gemt);
+    Vent();
+    ASSERT_TRUE(FForm->mniVisSum->isEnabled());
+    Tryk(Qt::Key_F11);
+    Vent();
+    EXPECT_FALSE(FForm->frameSummer->oneSumBilagBrutto->text().trimmed().isEmpty());
+}
+
+TEST_F(KasseregistreringIndtastningTest, APropertyWithoutOpeningBalancesAsksForThemFirst)
+{
+    LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"), QStringLiteral("10002"));
+    if (HasFatalFailure())
+        return;
+    struct TCase
+    {
+        bool Gem;
+        bool Skrivebeskyttet;
+    };
+    for (const TCase &c : {TCase{false, true}, TCase{true, false}}) {
+        SCOPED_TRACE(c.Gem);
+        QString titel;
+        FVentedeDialoger = {QStringLiteral("TfrmPrimosaldi")};
+        VedDialog<TfrmPrimosaldi>(FHovedvindue.get(), [&](TfrmPrimosaldi *Dialog) {
+            titel = Dialog->windowTitle();
+            if (c.Gem)
+                Dialog->pbOpretClick();
+            else
+                Dialog->reject();
+        });
+        FForm = AabnKasseregistrering();
+        ASSERT_NE(FForm, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return Frame()->ListeStatus() == 1; }, kVentMs));
+        Vent();
+        EXPECT_EQ(titel, QStringLiteral("Opret primosaldi til kasseregistrering"));
+        EXPECT_EQ(Frame()->Skrivebeskyttet(), c.Skrivebeskyttet);
+        EXPECT_EQ(FForm->frameErrorPanel->HarFejlkode(1610132), !c.Gem);
+        FHovedvindue->findChild<QAction *>(QStringLiteral("mniOpgavevalg"))->trigger();
+        Vent();
     }
 }
 
