@@ -117,6 +117,31 @@ TLayout Vaerktoejsknap(TControl<TQ27SpeedButton> Knap, QAction *Punkt, const QSt
     return Column({Knap.Align(Qt::AlignHCenter), Widget(taster)}).Spacing(2);
 }
 
+// The key preview of the screen inside the main window's MDI area, where the forms' own preview
+// reaches the main window: the screen's keys reach its FormKeyDown before the focused control.
+class TTastForvisning : public QObject
+{
+public:
+    explicit TTastForvisning(TfrmKasseregistrering *Form)
+        : QObject(Form)
+        , FForm(Form)
+    { }
+
+protected:
+    bool eventFilter(QObject *Watched, QEvent *Event) override
+    {
+        if (Event->type() != QEvent::KeyPress || !Watched->isWidgetType() || FForm->isWindow())
+            return false;
+        auto *widget = static_cast<QWidget *>(Watched);
+        if (widget != QApplication::focusWidget() || !FForm->isAncestorOf(widget))
+            return false;
+        return FForm->FormKeyDown(widget, static_cast<QKeyEvent *>(Event));
+    }
+
+private:
+    TfrmKasseregistrering *FForm;
+};
+
 } // namespace
 
 // One entry of the menu, in menu order: a separator when it has no caption.
@@ -285,6 +310,7 @@ TfrmKasseregistrering::TfrmKasseregistrering(QWidget *Owner)
             .Spacing(0));
     Build(this, Column({Widget(panMain).Stretch(1)}).Margins(0));
     OpsaetFrames();
+    qApp->installEventFilter(new TTastForvisning(this));
 
     FormCreate();
 }
@@ -779,6 +805,18 @@ bool TfrmKasseregistrering::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
 {
     if (TfrmQ27::FormKeyDown(Sender, Event))
         return true;
+    // The menu's short-cuts come before the control's own use of the key (an open cell editor takes
+    // Ctrl+Z and Ctrl+Y as its own undo and redo otherwise).
+    const QKeySequence tast(Event->keyCombination());
+    for (const TPunkt &punkt : Punkter()) {
+        if (!punkt.Medlem || punkt.Genvej != tast)
+            continue;
+        QAction *action = this->*punkt.Medlem;
+        if (!action->isEnabled())
+            return false;
+        action->trigger();
+        return true;
+    }
     if (Event->modifiers() != Qt::ControlModifier)
         return false;
     const auto klik = [this](const char *Navn) {

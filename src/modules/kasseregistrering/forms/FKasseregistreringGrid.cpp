@@ -276,7 +276,8 @@ void TfrmKasseregistrering::SletPostering()
     const TKOVError *fejl = postering->Error();
     const QStringList *tekster = fejl ? fejl->AdditionalText() : nullptr;
     if (tekster && !tekster->isEmpty()) {
-        if (auto *anden = dynamic_cast<TEksternposteringStateCO *>(TKOVCorbaObject::Find(TEksternposteringStateCO::StaticClass(), tekster->first()))) {
+        if (auto *anden = dynamic_cast<TEksternposteringStateCO *>(
+                TKOVCorbaObject::Find(TEksternposteringStateCO::StaticClass(), tekster->first()))) {
             frame->grPosteringer->Selection()->Clear();
             GaaTilPostering(anden);
             frame->grPosteringer->update();

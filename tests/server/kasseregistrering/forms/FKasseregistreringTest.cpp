@@ -514,23 +514,12 @@ TEST_F(KasseregistreringIndtastningTest, AChangeInTheReconciledDecemberAsksEachQ
     Aabn();
     if (HasFatalFailure())
         return;
-    // Yes to all: the posting goes again with every state undone and is stored.
-    FBeskeder.clear();
-    FFlag.clear();
-    FSvar = KOVMessageBox::IDYES;
-    TastLinie(DemoDato(1, 1215), kBilag, QStringLiteral("2010"), QStringLiteral("40"));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Gemte(kBilag, kBilag) == 1; }, kVentMs));
-    ASSERT_TRUE(Frame()->VentPaaGemning());
-    Vent();
-    EXPECT_EQ(FBeskeder.size(), 4) << FBeskeder.join(QLatin1Char('|')).toStdString();
-    for (int flag : std::as_const(FFlag))
-        EXPECT_EQ(flag & 0x0F, 0x04) << flag;
-    EXPECT_EQ(Gemte(kBilag, kBilag), 1);
-
-    // No: nothing is stored and the line stays red.
+    // No: nothing is stored and the line stays red, and the period keeps its states.
     FBeskeder.clear();
     FSvar = KOVMessageBox::IDNO;
     TastLinie(DemoDato(1, 1216), kBilag + 1, QStringLiteral("2010"), QStringLiteral("41"));
+    ASSERT_TRUE(Frame()->VentPaaGemning());
+    Tryk(Qt::Key_Up);
     ASSERT_TRUE(QTest::qWaitFor([this] { return !FBeskeder.isEmpty(); }, kVentMs));
     Vent();
     ASSERT_TRUE(Frame()->VentPaaGemning());
@@ -538,6 +527,24 @@ TEST_F(KasseregistreringIndtastningTest, AChangeInTheReconciledDecemberAsksEachQ
     const TEksternposteringStateCO *nej = Find(kBilag + 1);
     ASSERT_NE(nej, nullptr);
     EXPECT_EQ(Tekstfarve(nej), kRoed);
+
+    // Yes to all: the posting goes again with every state undone and is stored.
+    FBeskeder.clear();
+    FFlag.clear();
+    FSvar = KOVMessageBox::IDYES;
+    TastLinie(DemoDato(1, 1215), kBilag, QStringLiteral("2010"), QStringLiteral("40"));
+    ASSERT_TRUE(Frame()->VentPaaGemning());
+    // Back on the line, its questions are asked.
+    Tryk(Qt::Key_Up);
+    const bool gemt = QTest::qWaitFor([this] { return Gemte(kBilag, kBilag) == 1; }, kVentMs);
+    ASSERT_TRUE(gemt) << FBeskeder.join(QLatin1Char('|')).toStdString() << " / "
+                      << FForm->frameErrorPanel->LinjeTekst(0).toStdString();
+    ASSERT_TRUE(Frame()->VentPaaGemning());
+    Vent();
+    EXPECT_EQ(FBeskeder.size(), 4) << FBeskeder.join(QLatin1Char('|')).toStdString();
+    for (int flag : std::as_const(FFlag))
+        EXPECT_EQ(flag & 0x0F, 0x04) << flag;
+    EXPECT_EQ(Gemte(kBilag, kBilag), 1);
 }
 
 TEST_F(KasseregistreringIndtastningTest, DefaultsFillANewRowAndAreKeptAndSumsFollowTheTyping)
