@@ -13,17 +13,13 @@
 
 #include <sqlite3.h>
 
-#include "StandinFixture.h"
+#include "StandinKasseFixture.h"
 #include "controls/Q27KontoNr.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVList.h"
-#include "modules/generel/businessclasses/GenerelRegistration.h"
-#include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
-#include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
-#include "modules/kasseregistrering/businessclasses/KasseregistreringRegistration.h"
 #include "modules/kasseregistrering/businessclasses/ListEksternposteringSoegeParamStateCO.h"
 #include "modules/kasseregistrering/businessclasses/PosteringError.h"
 #include "modules/main/KOVCorbaObject.h"
@@ -33,8 +29,6 @@
 namespace StandinTest {
 namespace {
 
-constexpr int kKreds = 4;
-constexpr int kEjendom = 10001;
 constexpr int kSystemNummer = 5001;
 // A day of an open year without period states, and one of last year's December, which is reconciled,
 // checked and checked in the statement.
@@ -45,30 +39,22 @@ constexpr int kBilag = 77001;
 // The Yes/No style of a question.
 constexpr int kSpoergsmaalsStil = 36;
 
-class KasseregistreringFacadeStandinTest : public StandinTest
+class KasseregistreringFacadeStandinTest : public StandinKasseTest
 {
 protected:
     void SetUp() override
     {
-        RegisterGenerelClasses();
-        RegisterHovedmodulClasses();
-        RegisterKasseregistreringClasses();
-        StandinTest::SetUp();
+        StandinKasseTest::SetUp();
         if (HasFatalFailure())
             return;
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
-        FSystem->SetAktuelKredsnr(kKreds);
-        FSystem->SetaktueltMedlem(FSystem->stamoplysningerFacade()->hentStamoplysninger(kKreds, kEjendom, false));
-        ASSERT_NE(FSystem->aktueltMedlem(), nullptr);
         ASSERT_EQ(FSystem->aktueltMedlem()->systemNummer(), kSystemNummer);
-        FSystem->SetaktuelKontoplan(FSystem->aktueltMedlem()->kontoplanNummer());
     }
 
     void TearDown() override
     {
         for (TEksternposteringStateCO *posting : std::as_const(FHeld))
             TKOVForretningsKlasse::Free(posting);
-        StandinTest::TearDown();
+        StandinKasseTest::TearDown();
     }
 
     TKasseregistreringFacadeCO &Facade() { return *FSystem->kasseregistreringFacade(); }

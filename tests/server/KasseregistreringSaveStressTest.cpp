@@ -14,48 +14,27 @@
 
 #include <gtest/gtest.h>
 
-#include "controls/Q27KontoNr.h"
-#include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
-#include "modules/generel/businessclasses/GenerelRegistration.h"
-#include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
-#include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
-#include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
-#include "modules/kasseregistrering/businessclasses/KasseregistreringRegistration.h"
 #include "modules/main/Q27CorbaFacade.h"
 #include "modules/main/ServerExceptions.h"
 #include "modules/main/SystemKlasse.h"
-#include "server/StandinFixture.h"
+#include "server/StandinKasseFixture.h"
 
 namespace StandinTest {
 namespace {
 
 constexpr int kPosteringer = 600;
-// Demo property 10001 (system number 5001) in district 4; an account of its chart and a date of an
-// open period without states.
-constexpr int kKreds = 4;
-constexpr int kEjendom = 10001;
-constexpr int kGrundkonto = 2010;
-const int kDato = DemoDato(0, 305);
 
-class KasseregistreringSaveStressTest : public StandinTest
+class KasseregistreringSaveStressTest : public StandinKasseTest
 {
 protected:
     void SetUp() override
     {
-        RegisterGenerelClasses();
-        RegisterHovedmodulClasses();
-        RegisterKasseregistreringClasses();
-        StandinTest::SetUp();
+        StandinKasseTest::SetUp();
         if (HasFatalFailure())
             return;
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
-        FSystem->SetAktuelKredsnr(kKreds);
-        FSystem->SetaktueltMedlem(FSystem->stamoplysningerFacade()->hentStamoplysninger(kKreds, kEjendom, false));
-        ASSERT_NE(FSystem->aktueltMedlem(), nullptr);
-        FSystem->SetaktuelKontoplan(FSystem->aktueltMedlem()->kontoplanNummer());
         // As the real reconnect: the no-connection dialog runs on the GUI thread only; there it drops the
         // facades and opens a new session, or answers false when it cannot.
         FSystem->SetReconnectHandler([this](TSystemKlasse *System) {
@@ -76,24 +55,12 @@ protected:
     {
         for (TEksternposteringStateCO *posting : FPosteringer)
             TKOVForretningsKlasse::Free(posting);
-        StandinTest::TearDown();
+        StandinKasseTest::TearDown();
     }
 
-    TEksternposteringStateCO *NyPostering(int Nr)
+    TEksternposteringStateCO *NyPostering(int Nr) const
     {
-        auto *posting = CreateNew<TEksternposteringStateCO>();
-        posting->SetsystemNummer(FSystem->aktueltMedlem()->systemNummer());
-        TKOVDate dato;
-        dato.SetAsInteger(kDato);
-        posting->SetposteringsDato(&dato);
-        posting->SetposteringsType(QChar(u'E'));
-        TQ27KontoNr konto;
-        konto.SetKonto(kGrundkonto, 0);
-        posting->Setkontonummer(&konto);
-        posting->SetbilagPostering(9000 + Nr);
-        posting->SettekstPostering(QStringLiteral("Stress %1").arg(Nr));
-        posting->Setbelob(100 + Nr);
-        return posting;
+        return StandinKasseTest::NyPostering(QStringLiteral("Stress %1").arg(Nr), 9000 + Nr, 100 + Nr, AabenDato());
     }
 
     // The save thread's step: the facade leaves a failure on the posting; a lost connection that would

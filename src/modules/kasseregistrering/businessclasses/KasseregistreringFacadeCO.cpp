@@ -46,6 +46,12 @@ TKOVError *ErrorForFailure(const std::exception &E)
     throw EKOVSaveException(Postering);
 }
 
+// A code of one character as the server keeps it: none is a blank.
+QChar Tegn(QChar C)
+{
+    return C.isNull() ? QChar(u' ') : C;
+}
+
 // The errors L on the posting, which shows what the server made of it but keeps its identity.
 [[noreturn]] void RaiseSaveError(TEksternposteringStateCO *Postering,
     const kasseregistrering::EksternposteringState &Gemt, const generel::InvalidStateStates &L,
@@ -162,8 +168,8 @@ QList<std::shared_ptr<kasseregistrering::TEksternposteringState>> TKasseregistre
     param->setId(QStringLiteral("[NEW]noegle"));
     param->setSystemNummer(sendt.systemNummer());
     param->setSidstePosteringsDato(sendt.posteringsDato());
-    param->setSidstePosteringsType(sendt.posteringsType());
-    param->setSidsteIndberetterKode(sendt.indberetterKode());
+    param->setSidstePosteringsType(Tegn(sendt.posteringsType()));
+    param->setSidsteIndberetterKode(Tegn(sendt.indberetterKode()));
     param->setSidstePosteringsundertype(sendt.posteringsundertype());
     // Back from past the last running number of the key.
     param->setSidsteLoebenummer(std::numeric_limits<int>::max());
@@ -173,7 +179,8 @@ QList<std::shared_ptr<kasseregistrering::TEksternposteringState>> TKasseregistre
     QList<std::shared_ptr<kasseregistrering::TEksternposteringState>> underNoegle;
     for (const auto &p : Stub().listPosteringer(param)) {
         if (p && p->systemNummer() == sendt.systemNummer() && p->posteringsDato() == sendt.posteringsDato()
-            && p->posteringsType() == sendt.posteringsType() && p->indberetterKode() == sendt.indberetterKode()
+            && Tegn(p->posteringsType()) == Tegn(sendt.posteringsType())
+            && Tegn(p->indberetterKode()) == Tegn(sendt.indberetterKode())
             && p->posteringsundertype() == sendt.posteringsundertype())
             underNoegle.append(p);
     }

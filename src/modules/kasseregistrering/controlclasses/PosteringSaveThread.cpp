@@ -54,19 +54,13 @@ bool NoAnswer(const std::exception &E)
         && exception->Message() == QLatin1String("BAD RETURNCODE FROM REQUEST: 0");
 }
 
-// GUI thread only. The new postings whose last save may have been stored without its answer coming
-// back (by object id, with the value sent), and the ids of the postings this program stored, which a
-// lost save can never be.
-QHash<QString, EksternposteringState> &Unanswered()
-{
-    static QHash<QString, EksternposteringState> unanswered;
-    return unanswered;
-}
+// The server keeps amounts in øre.
+constexpr double kHalvOere = 0.005;
 
-QSet<QString> &StoredIds()
+// A code of one character as the server keeps it: none is a blank.
+QChar Tegn(QChar C)
 {
-    static QSet<QString> ids;
-    return ids;
+    return C.isNull() ? QChar(u' ') : C;
 }
 
 // The values that the server keeps as they were sent; the text only when the server does not fill it
@@ -74,13 +68,14 @@ QSet<QString> &StoredIds()
 bool SameValues(const TEksternposteringState &Sent, const TEksternposteringState &Stored, bool TextFromChart)
 {
     return Sent.systemNummer() == Stored.systemNummer() && Sent.posteringsDato() == Stored.posteringsDato()
-        && Sent.posteringsType() == Stored.posteringsType() && Sent.indberetterKode() == Stored.indberetterKode()
+        && Tegn(Sent.posteringsType()) == Tegn(Stored.posteringsType())
+        && Tegn(Sent.indberetterKode()) == Tegn(Stored.indberetterKode())
         && Sent.posteringsundertype() == Stored.posteringsundertype()
         && Sent.bilagPostering() == Stored.bilagPostering() && Sent.kontoGrundkonto() == Stored.kontoGrundkonto()
         && Sent.kontoSpecifikation() == Stored.kontoSpecifikation()
         && (TextFromChart || Sent.tekstPostering() == Stored.tekstPostering())
         && Sent.kvantum1Postering() == Stored.kvantum1Postering()
-        && Sent.kvantum2Postering() == Stored.kvantum2Postering() && Sent.belob() == Stored.belob()
+        && Sent.kvantum2Postering() == Stored.kvantum2Postering() && qAbs(Sent.belob() - Stored.belob()) < kHalvOere
         && Sent.kodeMoms() == Stored.kodeMoms() && Sent.kodeSted() == Stored.kodeSted()
         && Sent.kodeProduktionsgren() == Stored.kodeProduktionsgren()
         && Sent.kodeBetalingsart() == Stored.kodeBetalingsart() && Sent.idfelt1() == Stored.idfelt1()
@@ -88,15 +83,16 @@ bool SameValues(const TEksternposteringState &Sent, const TEksternposteringState
 }
 
 // The posting that a save whose answer was lost stored: the newest under its key with the values
-// sent, stamped by the server as updated from yesterday on, and held by no object of this program.
-EksternposteringState FindLost(
-    const TEksternposteringState &Sent, bool KontoChanged, const QList<EksternposteringState> &UnderKey)
+// sent, stamped by the server as updated from yesterday on, held by no object of this program and not
+// stored by this thread.
+EksternposteringState FindLost(const TEksternposteringState &Sent, bool KontoChanged,
+    const QList<EksternposteringState> &UnderKey, const QSet<QString> &StoredIds)
 {
     const int yesterday = QDate::currentDate().addDays(-1).toString(QStringLiteral("yyyyMMdd")).toInt();
     const bool textFromChart = KontoChanged && Sent.tekstFraKontoplan();
     for (auto it = UnderKey.crbegin(); it != UnderKey.crend(); ++it) {
         const EksternposteringState &stored = *it;
-        if (!stored || stored->id().isEmpty() || StoredIds().contains(stored->id()))
+        if (!stored || stored->id().isEmpty() || StoredIds.contains(stored->id()))
             continue;
         if (TKOVCorbaObject::Find(TEksternposteringStateCO::StaticClass(), stored->id()))
             continue;
@@ -106,17 +102,19 @@ EksternposteringState FindLost(
     return nullptr;
 }
 
-// The posting takes the identity of what a save whose answer was lost stored, and keeps its values.
-void AdoptStored(TEksternposteringStateCO *Postering, const EksternposteringState &Stored)
+// The posting takes Values under the identity that Identity has on the server: its id, running number,
+// the date the server holds it by and the update stamp.
+void TakeIdentity(TEksternposteringStateCO *Postering, EksternposteringState Values,
+    const TEksternposteringState &Identity, QSet<QString> &StoredIds)
 {
-    EksternposteringState merged = Postering->GetState();
-    merged->setId(Stored->id());
-    merged->setLobenummerPostering(Stored->lobenummerPostering());
-    merged->setGammelPosteringsDato(Stored->posteringsDato());
-    merged->setAjourfoertDato(Stored->ajourfoertDato());
-    merged->setAjourfoertInitialer(Stored->ajourfoertInitialer());
-    TQ27CorbaFacade::UpdateFromSavedState(Postering, Stored->id(), merged);
-    StoredIds().insert(Stored->id());
+    Values->setId(Identity.id());
+    Values->setLobenummerPostering(Identity.lobenummerPostering());
+    Values->setGammelPosteringsDato(Identity.gammelPosteringsDato());
+    Values->setAjourfoertDato(Identity.ajourfoertDato());
+    Values->setAjourfoertInitialer(Identity.ajourfoertInitialer());
+    TQ27CorbaFacade::UpdateFromSavedState(Postering, Identity.id(), Values);
+    if (!TKOVCorbaObject::IsNewID(Identity.id()))
+        StoredIds.insert(Identity.id());
 }
 
 // The error of the save on the posting: a new error of that code, the stored flag from the id it had.
@@ -151,6 +149,15 @@ struct TPosteringSaveThread::TSyncCall
     ~TSyncCall() = default;
 };
 
+// What the thread knows of saves whose answer was lost; GUI thread only. Unanswered: the new postings
+// whose last save may have been stored without its answer coming back (object id -> value sent).
+// StoredIds: the postings this thread stored, which a lost save can never be.
+struct TPosteringSaveThread::TLostAnswers
+{
+    QHash<QString, EksternposteringState> Unanswered;
+    QSet<QString> StoredIds;
+};
+
 TPosteringSaveThread *TPosteringSaveThread::Create(QObject *Frame, TQ27Grid *Grid)
 {
     return new TPosteringSaveThread(Frame, Grid);
@@ -159,6 +166,7 @@ TPosteringSaveThread *TPosteringSaveThread::Create(QObject *Frame, TQ27Grid *Gri
 TPosteringSaveThread::TPosteringSaveThread(QObject *Frame, TQ27Grid *Grid)
     : FFrame(Frame)
     , FGrid(Grid)
+    , FLost(std::make_unique<TLostAnswers>())
 {
     setObjectName(QStringLiteral("PosteringSaveThread"));
     // The notice and the deletion run on the GUI thread, where the thread object lives.
@@ -187,6 +195,11 @@ void TPosteringSaveThread::Enqueue(TEksternposteringStateCO *Postering)
         const std::lock_guard<std::mutex> lock(FQueueLock);
         if (FQueue.contains(Postering))
             return;
+        // A thread that has ended saves nothing more; the posting must not look saved.
+        if (FEnded) {
+            HandleError(Postering, TQ27CorbaFacade::ErrConnectionLost, TKOVCorbaObject::IsNewID(Postering));
+            return;
+        }
         Postering->IncRefCount();
         FQueue.append(Postering);
         FWorkSignalled = true;
@@ -295,6 +308,7 @@ void TPosteringSaveThread::run()
 void TPosteringSaveThread::SavePosting(TEksternposteringStateCO *Postering)
 {
     bool wasNew = false;
+    bool saveAgain = false;
     try {
         std::shared_ptr<TKasseregistreringFacadeCO> facade;
         bool done = false;
@@ -303,9 +317,11 @@ void TPosteringSaveThread::SavePosting(TEksternposteringStateCO *Postering)
             TPosteringSave lost;
             Synchronize([&] {
                 facade = SystemKlasse()->kasseregistreringFacade();
-                lost.Sent = Unanswered().value(Postering->ObjectID());
+                lost.Sent = FLost->Unanswered.value(Postering->ObjectID());
                 lost.KontoChanged = Postering->kontoChanged();
             });
+            if (!facade)
+                break;
             TPosteringSave save;
             bool prepared = false;
             try {
@@ -314,9 +330,10 @@ void TPosteringSaveThread::SavePosting(TEksternposteringStateCO *Postering)
                 if (lost.Sent) {
                     const auto underKey = facade->ReadUnderKey(lost, kPosteringerUnderNoegle);
                     Synchronize([&] {
-                        Unanswered().remove(Postering->ObjectID());
-                        if (const EksternposteringState stored = FindLost(*lost.Sent, lost.KontoChanged, underKey))
-                            AdoptStored(Postering, stored);
+                        FLost->Unanswered.remove(Postering->ObjectID());
+                        if (const EksternposteringState stored
+                            = FindLost(*lost.Sent, lost.KontoChanged, underKey, FLost->StoredIds))
+                            TakeIdentity(Postering, Postering->GetState(), *stored, FLost->StoredIds);
                     });
                 }
                 // The request is built from the posting on the GUI thread, where the grid edits it.
@@ -329,17 +346,17 @@ void TPosteringSaveThread::SavePosting(TEksternposteringStateCO *Postering)
                     }
                     prepared = true;
                     if (wasNew)
-                        Unanswered().insert(Postering->ObjectID(), save.Sent);
+                        FLost->Unanswered.insert(Postering->ObjectID(), save.Sent);
+                    SetBackgroundCallRunning(false);
                 });
-                if (Closing())
+                if (!prepared || Closing())
                     break;
-                SetBackgroundCallRunning(false);
                 facade->SendSave(save);
             } catch (const std::exception &E) {
                 if (!NoAnswer(E)) {
                     if (prepared)
                         Synchronize([&] {
-                            Unanswered().remove(Postering->ObjectID());
+                            FLost->Unanswered.remove(Postering->ObjectID());
                             facade->ApplySaveFailure(Postering, E);
                         });
                     throw;
@@ -363,9 +380,25 @@ void TPosteringSaveThread::SavePosting(TEksternposteringStateCO *Postering)
                 continue;
             }
             Synchronize([&] {
-                Unanswered().remove(Postering->ObjectID());
-                facade->ApplySave(Postering, save);
-                StoredIds().insert(Postering->ObjectID());
+                FLost->Unanswered.remove(Postering->ObjectID());
+                // Values the user changed during the save were committed while the posting was queued;
+                // they stay and are saved next.
+                const EksternposteringState now = Postering->GetState();
+                const bool edited = !SameValues(*save.Sent, *now, false);
+                std::exception_ptr failure;
+                try {
+                    facade->ApplySave(Postering, save);
+                    FLost->StoredIds.insert(Postering->ObjectID());
+                } catch (...) {
+                    failure = std::current_exception();
+                }
+                if (edited) {
+                    Postering->SetError(nullptr);
+                    TakeIdentity(Postering, now, *Postering->GetState(), FLost->StoredIds);
+                    saveAgain = true;
+                }
+                if (failure)
+                    std::rethrow_exception(failure);
             });
         }
     } catch (const EKOVSaveException &) {
@@ -381,7 +414,7 @@ void TPosteringSaveThread::SavePosting(TEksternposteringStateCO *Postering)
     if (Closing())
         return;
     try {
-        Synchronize([&] { FinishSave(Postering); });
+        Synchronize([&] { FinishSave(Postering, saveAgain); });
     } catch (const std::exception &E) {
         if (!Closing())
             HandleException(Postering, E);
@@ -390,21 +423,26 @@ void TPosteringSaveThread::SavePosting(TEksternposteringStateCO *Postering)
 
 void TPosteringSaveThread::HandleException(TEksternposteringStateCO *Postering, const std::exception &E)
 {
-    const bool wasNew = TKOVCorbaObject::IsNewID(Postering);
     Synchronize([&] {
+        const bool wasNew = TKOVCorbaObject::IsNewID(Postering);
         HandleApplicationException(E);
         HandleError(Postering, ErrUventetFejl, wasNew);
     });
 }
 
-void TPosteringSaveThread::FinishSave(TEksternposteringStateCO *Postering)
+void TPosteringSaveThread::FinishSave(TEksternposteringStateCO *Postering, bool SaveAgain)
 {
     SetBackgroundCallRunning(true);
     {
         const std::lock_guard<std::mutex> lock(FQueueLock);
         FQueue.removeOne(Postering);
+        if (SaveAgain)
+            FQueue.append(Postering);
     }
-    const auto release = qScopeGuard([Postering] { TKOVForretningsKlasse::Free(Postering); });
+    const auto release = qScopeGuard([Postering, SaveAgain] {
+        if (!SaveAgain)
+            TKOVForretningsKlasse::Free(Postering);
+    });
     if (FGrid) {
         const int row = FGrid->RowOfObject(Postering);
         if (row >= 0) {
@@ -430,6 +468,7 @@ void TPosteringSaveThread::EndQueue()
     {
         const std::lock_guard<std::mutex> lock(FQueueLock);
         rest.swap(FQueue);
+        FEnded = true;
         FFinishSignalled = true;
         FFinishEvent.notify_all();
     }

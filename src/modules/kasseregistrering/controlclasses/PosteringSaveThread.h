@@ -20,7 +20,6 @@
 
 class QObject;
 class TEksternposteringStateCO;
-class TKasseregistreringFacadeCO;
 class TQ27Grid;
 
 class TPosteringSaveThread : public QThread
@@ -38,7 +37,8 @@ public:
     TPosteringSaveThread(QObject *Frame, TQ27Grid *Grid);
 
     // GUI thread. Queues the posting for saving; a posting already queued (or being saved) is not
-    // queued twice. The queue holds a reference to the posting until it has left the queue.
+    // queued twice. The queue holds a reference to the posting until it has left the queue. After the
+    // thread has ended the posting gets error 1002 instead.
     void Enqueue(TEksternposteringStateCO *Postering);
     // True while the posting waits in the queue or is being saved.
     bool IsQueued(const TEksternposteringStateCO *Postering) const;
@@ -46,12 +46,12 @@ public:
     // and answers whether it did. Callers wait in short slices and process events in between.
     bool WaitUntilSaved(int Ms);
     // Asks the thread to end and wakes it; a save under way ends first, postings still waiting are not
-    // saved. Returns at once.
+    // saved and get error 1002. Returns at once.
     void Stop();
 
 signals:
-    // On the GUI thread after the thread ended (stopped, or a client update is due); not while the
-    // program closes.
+    // On the GUI thread after the thread ended (stopped, or a client update is due; then the user was
+    // told first how many postings were left unsaved); not while the program closes.
     void Terminated();
 
 protected:
@@ -60,6 +60,7 @@ protected:
 
 private:
     struct TSyncCall;
+    struct TLostAnswers;
 
     // Runs Action on the GUI thread and waits for it; false when it could not run (the application is
     // gone). Exceptions of Action pass to the caller.
@@ -68,14 +69,16 @@ private:
     TEksternposteringStateCO *Head();
     void WaitForWork();
     void SavePosting(TEksternposteringStateCO *Postering);
-    // GUI thread: the end of one save (remove from the queue, redraw, message, finish signal).
-    void FinishSave(TEksternposteringStateCO *Postering);
+    // GUI thread: the end of one save (remove from the queue, redraw, message, finish signal). A
+    // posting to be saved again goes to the end of the queue.
+    void FinishSave(TEksternposteringStateCO *Postering, bool SaveAgain);
     // GUI thread: after the loop; the postings left in the queue are not saved.
     void EndQueue();
     void HandleException(TEksternposteringStateCO *Postering, const std::exception &E);
 
     QPointer<QObject> FFrame;
     QPointer<TQ27Grid> FGrid;
+    std::unique_ptr<TLostAnswers> FLost;
 
     mutable std::mutex FQueueLock;
     QList<TEksternposteringStateCO *> FQueue;
@@ -84,4 +87,5 @@ private:
     std::condition_variable FFinishEvent;
     bool FFinishSignalled = false;
     bool FStopRequested = false;
+    bool FEnded = false;
 };
