@@ -27,6 +27,7 @@
 #include "modules/kasseregistrering/businessclasses/PosteringError.h"
 #include "modules/kasseregistrering/controlclasses/PosteringGridController.h"
 #include "modules/kasseregistrering/controlclasses/PosteringSaveThread.h"
+#include "modules/kasseregistrering/controlclasses/WEBKasseregController.h"
 #include "modules/kontoplan/businessclasses/KontoStateCO.h"
 #include "modules/kontoplan/businessclasses/KontoplanFacadeCO.h"
 #include "modules/main/KOVCorbaObject.h"
@@ -232,8 +233,9 @@ TfmPosteringsGrid::TfmPosteringsGrid(QWidget *Parent)
         Item->setObjectName(QString::fromLatin1(Name));
         Item->setShortcut(Genvej);
         Item->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        // The grid's cell editors lie beside the grid, inside the frame.
         if (Menu == pmGrid)
-            grPosteringer->addAction(Item);
+            addAction(Item);
     };
     punkt(pmGrid, mniNyPostering, "mniNyPostering", QStringLiteral("&Ny postering"), Qt::CTRL | Qt::Key_Y);
     punkt(pmGrid, mniSletPostering, "mniSletPostering", QStringLiteral("&Slet postering"), Qt::CTRL | Qt::Key_Delete);
@@ -405,7 +407,7 @@ void TfmPosteringsGrid::ForbindGrid()
                 postering->SetkodeAjour(QLatin1Char(' '));
             } else {
                 postering->SetkodeBetalingsart(NullInt);
-                const QChar kode = tekst.isEmpty() ? QChar(QLatin1Char(' ')) : tekst.at(0).toUpper();
+                const QChar kode = tekst.isEmpty() ? QChar(QLatin1Char(' ')) : tekst.at(0);
                 postering->SetkodeAjour(kode);
                 if (kode == QLatin1Char('I'))
                     postering->SetkodeMoms(0);
@@ -592,8 +594,9 @@ void TfmPosteringsGrid::ListeHentet(int Kind)
 
 bool TfmPosteringsGrid::eventFilter(QObject *Watched, QEvent *Event)
 {
+
     if (Event->type() == QEvent::ShortcutOverride && Watched->isWidgetType()
-        && grPosteringer->isAncestorOf(static_cast<QWidget *>(Watched))) {
+        && isAncestorOf(static_cast<QWidget *>(Watched)) && grPosteringer->HarFokus()) {
         const auto *tast = static_cast<QKeyEvent *>(Event);
         const QKeySequence sekvens(tast->keyCombination());
         for (const QAction *item : pmGrid->actions()) {
@@ -649,6 +652,7 @@ void TfmPosteringsGrid::esMainKOVPostCommit()
     TEksternposteringStateCO *postering = AktuelPostering();
     if (!postering || !FGemmeTraad)
         return;
+    TWEBKasseregController::SaetStandardKonto(postering);
     // Account links are not derived yet: the posting itself is saved.
     FGemmeTraad->Enqueue(postering);
     const int index = grPosteringer->GetObjectList()->IndexOf(postering);

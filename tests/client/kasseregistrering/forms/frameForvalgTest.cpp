@@ -6,6 +6,10 @@
 #include <stdexcept>
 #include <string>
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPoint>
+
 #include <boost/json/parse.hpp>
 
 #include <gtest/gtest.h>
@@ -23,6 +27,7 @@
 #include "modules/kasseregistrering/forms/frameForvalg.h"
 #include "modules/kontoplanovrige/businessclasses/KontoplanOvrigeRegistration.h"
 #include "modules/opsaetning/businessclasses/OpsaetningRegistration.h"
+#include "platform/KOVMessages.h"
 
 namespace {
 
@@ -30,6 +35,23 @@ using cannedexchange::Value;
 using TPost = TEksternposteringStateCO;
 
 constexpr int kNull = TQ27CorbaObject::NullInt;
+
+// The cells the grid is told to put its cursor in (message 1030), as column and row.
+class TMarkoerFlytninger : public QObject
+{
+public:
+    QList<QPoint> Celler;
+
+protected:
+    bool eventFilter(QObject *Watched, QEvent *Event) override
+    {
+        if (Event->type() == KOVMessageEventType(KOVMsg::GridGotoCell)) {
+            const auto *msg = static_cast<TMessageEvent *>(Event);
+            Celler.append(QPoint(int(msg->WParam), int(msg->LParam)));
+        }
+        return QObject::eventFilter(Watched, Event);
+    }
+};
 
 class FrameForvalgTest : public kassetest::TKasseregistreringTest
 {
@@ -123,13 +145,20 @@ TEST_F(FrameForvalgTest, TheDateDefaultGivesTheDayMonthAndYearOrTellsTheGridWhat
         {"no defaults", ingen, 0, 0, -1, 0, false, true, "", "", ""},
     };
     std::unique_ptr<TfmForvalg> frame = Frame();
+    TMarkoerFlytninger flytninger;
+    FGrid->installEventFilter(&flytninger);
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Navn);
+        flytninger.Celler.clear();
         frame->cmbDag->SetItemIndex(c.Dag);
         frame->cmbMaaned->SetItemIndex(c.Maaned);
         VaelgAar(*frame, c.Aar);
         TPost *ny = New<TPost>();
         frame->AnvendForvalg(FGrid.get(), ny, c.ForrigeDato < 0 ? nullptr : Forrige(c.ForrigeDato));
+        QCoreApplication::sendPostedEvents(FGrid.get());
+        // A new posting not yet in the grid's list is on its last row.
+        EXPECT_EQ(
+            flytninger.Celler, c.Ufuldstaendig ? QList<QPoint>{QPoint(0, FGrid->RowCount() - 1)} : QList<QPoint>());
         EXPECT_EQ(ny->posteringsDato()->AsInteger(), c.Dato);
         ASSERT_EQ(ny->Error() != nullptr, c.Fejl);
         if (c.Fejl) {

@@ -29,6 +29,7 @@
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
+#include "modules/kasseregistrering/businessclasses/PosteringError.h"
 #include "modules/kasseregistrering/controlclasses/PosteringGridController.h"
 #include "modules/kasseregistrering/controlclasses/PosteringSaveThread.h"
 #include "modules/kasseregistrering/forms/KasseregistreringModule.h"
@@ -89,7 +90,7 @@ protected:
         SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
             FBeskeder.append(Request.Text);
             FStile.append(Request.Flags);
-            return KOVMessageBox::IDOK;
+            return FSvar;
         });
         LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
         // As the log-on dialog leaves it: the user's own settings are read under his name, and error texts
@@ -113,6 +114,8 @@ protected:
         ASSERT_TRUE(FSystem->aktueltMedlem());
         FVaert = std::make_unique<TVaert>();
         FVaert->show();
+        // Short-cuts work in the active window only.
+        QApplication::setActiveWindow(FVaert.get());
         ASSERT_TRUE(Vent([this] { return Frame()->ListeStatus() == 1; }));
         Grid()->setFocus();
     }
@@ -200,6 +203,8 @@ protected:
     std::unique_ptr<TVaert> FVaert;
     QStringList FBeskeder;
     QList<int> FStile;
+    // The button every box is answered with.
+    int FSvar = KOVMessageBox::IDOK;
 };
 
 bool IKoeglerOrden(const TEksternposteringStateCO *A, const TEksternposteringStateCO *B)
@@ -309,6 +314,51 @@ TEST_F(PosteringsGridTest, ALineOnAnAccountOutsideTheChartTurnsRedAndKeepsTheScr
     EXPECT_EQ(Frame()->AktuelPostering(), afvist);
 }
 
+TEST_F(PosteringsGridTest, TheFrameClosedWhileASaveAndAPageAreUnderWayLosesNothing)
+{
+    Aabn(10001);
+    TastLinie(DemoDato(0, 306), kBilag + 2, QStringLiteral("201000"), QStringLiteral("75"));
+    ASSERT_TRUE(MedBilag(kBilag + 2));
+    // Earlier postings are being paged in as well when the frame goes.
+    Grid()->SetTopRow(Grid()->FixedRows());
+    FVaert.reset();
+    EXPECT_TRUE(Vent([this] { return Gemte(kBilag + 2) == 1; }));
+    QTest::qWait(200);
+    EXPECT_EQ(Gemte(kBilag + 2), 1);
+}
+
+TEST_F(PosteringsGridTest, TheQuestionsOfAChangeInAReconciledPeriodAreAskedAndTheirSumKept)
+{
+    Aabn(10001);
+    // Last year's December is reconciled, checked and checked in the statement: four questions.
+    TastLinie(DemoDato(1, 1215), kBilag + 3, QStringLiteral("201000"), QStringLiteral("10"));
+    ASSERT_TRUE(Frame()->VentPaaGemning());
+    TEksternposteringStateCO *postering = MedBilag(kBilag + 3);
+    ASSERT_TRUE(postering);
+    const auto *fejl = dynamic_cast<const TPosteringError *>(postering->Error());
+    ASSERT_TRUE(fejl);
+    ASSERT_EQ(fejl->Count(), 4);
+    struct TTilfaelde
+    {
+        int Svar;
+        bool Accepteret;
+        int Bokse;
+        int Sum;
+    };
+    // No to the first ends the round; Yes to all keeps the sum of the four numbers 8, 1, 2 and 4.
+    const TTilfaelde tilfaelde[] = {{KOVMessageBox::IDNO, false, 1, 0}, {KOVMessageBox::IDYES, true, 4, 15}};
+    for (const TTilfaelde &t : tilfaelde) {
+        FSvar = t.Svar;
+        FBeskeder.clear();
+        FStile.clear();
+        EXPECT_EQ(Frame()->BekraeftSpoergsmaal(postering), t.Accepteret) << t.Svar;
+        EXPECT_EQ(FBeskeder.size(), t.Bokse) << t.Svar;
+        EXPECT_EQ(postering->posteringsTilstandsaendring(), t.Sum) << t.Svar;
+        for (int stil : std::as_const(FStile))
+            EXPECT_EQ(stil & 0xFF, 36) << stil;
+    }
+}
+
 TEST_F(PosteringsGridTest, UndoRestoresTheStoredValuesAndDeleteRemovesTheRowOnTheServer)
 {
     Aabn(10001);
@@ -335,6 +385,68 @@ TEST_F(PosteringsGridTest, UndoRestoresTheStoredValuesAndDeleteRemovesTheRowOnTh
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete, Qt::ControlModifier);
     EXPECT_EQ(Antal(), foer - 1);
     EXPECT_EQ(Count("SELECT count(*) FROM eksternpostering WHERE id = ?1", id), 0);
+}
+
+TEST_F(PosteringsGridTest, AFailedDeleteKeepsTheRowAndShowsItsError)
+{
+    Aabn(10001);
+    TEksternposteringStateCO *postering = Postering(Antal() - 1);
+    const int foer = Antal();
+    ASSERT_EQ(FServer->Stop(), 0);
+    Frame()->SletPostering(postering);
+    EXPECT_EQ(Antal(), foer);
+    ASSERT_TRUE(postering->Error());
+    EXPECT_TRUE(FVaert->fmErrorPanel->HarFejlkode(postering->Error()->Code()));
+    EXPECT_EQ(Tekstfarve(Antal() - 1), kRoed);
+}
+
+TEST_F(PosteringsGridTest, TheBeAndTekstColumnsAndAnAcceptedWarningFollowTheTypedValues)
+{
+    Aabn(10001);
+    struct TTilfaelde
+    {
+        const char *Be;
+        int Betalingsart;
+        QChar Ajour;
+        int Moms;
+    };
+    // A number is the payment type; any other text its first letter, "I" clearing the VAT code too.
+    const TTilfaelde tilfaelde[] = {
+        {"I", KOVEmptyValue::Integer, u'I', 0},
+        {"12", 12, u' ', 3},
+        {"", KOVEmptyValue::Integer, u' ', 3},
+    };
+    for (const TTilfaelde &t : tilfaelde) {
+        auto *postering = CreateNew<TEksternposteringStateCO>();
+        postering->SetkodeMoms(3);
+        TKOVError *fejl = nullptr;
+        Grid()->DoSetValue(postering, Frame()->BeKolonne(), QString::fromLatin1(t.Be), fejl);
+        EXPECT_EQ(postering->kodeBetalingsart(), t.Betalingsart) << t.Be;
+        EXPECT_EQ(postering->kodeAjour(), t.Ajour) << t.Be;
+        EXPECT_EQ(postering->kodeMoms(), t.Moms) << t.Be;
+        QVariant vist;
+        Grid()->OnKOVGetValue()(Grid(), postering, TfmPosteringsGrid::BeKolonneDesign, vist);
+        EXPECT_EQ(vist.toString(), QString::fromLatin1(t.Be).trimmed()) << t.Be;
+        TKOVForretningsKlasse::Free(postering);
+    }
+
+    // Clearing the text shows the chart's text again; an amount withdraws an accepted warning, an account not.
+    auto *postering = CreateNew<TEksternposteringStateCO>();
+    TKOVError *fejl = nullptr;
+    Grid()->DoSetValue(postering, Frame()->TekstKolonne(), QStringLiteral("Egen tekst"), fejl);
+    EXPECT_FALSE(postering->tekstFraKontoplan());
+    Grid()->DoSetValue(postering, Frame()->TekstKolonne(), QString(), fejl);
+    EXPECT_TRUE(postering->tekstFraKontoplan());
+    int kontoKolonne = -1;
+    int beloebKolonne = -1;
+    Grid()->FindColumnByProperty(QStringLiteral("kontonummer"), false, kontoKolonne);
+    Grid()->FindColumnByProperty(QStringLiteral("belob"), false, beloebKolonne);
+    for (const auto &[kolonne, tilbage] : {std::pair{kontoKolonne, u'A'}, std::pair{beloebKolonne, u' '}}) {
+        postering->SetkodeAflusning(QLatin1Char('A'));
+        Grid()->DoNewValue(postering, kolonne, fejl);
+        EXPECT_EQ(postering->kodeAflusning(), QChar(tilbage)) << kolonne;
+    }
+    TKOVForretningsKlasse::Free(postering);
 }
 
 TEST_F(PosteringsGridTest, ColumnSequenceAndFieldSkippingFollowTheSetup)
