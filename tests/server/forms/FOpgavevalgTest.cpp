@@ -32,6 +32,7 @@
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
+#include "modules/kasseregistrering/forms/KasseregistreringModule.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FLogon.h"
 #include "modules/main/forms/FMainForm.h"
@@ -77,6 +78,7 @@ protected:
         RegisterOpgoerelseModule();
         RegisterBestillingsmodulModule();
         RegisterFaktureringModule();
+        RegisterKasseregistreringModule();
         RegisterMainModule();
         RegistrerOpgavevalg();
         StandinTest::SetUp();
@@ -343,6 +345,7 @@ TEST_F(OpgavevalgTest, EachDialogItemOpensItsDialog)
         // Østergård's task has operations in use.
         {form->mniTilvalgAfFordelingsbilleder, "TfrmSupplerendeOpgoerelseTilvalg"},
         {form->mniAarsopgoerelsefraSKAT, "TfrmAarsOpgoerelseSkat"},
+        {form->mniViskontokort, "TfrmKontokort"},
     };
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.Dialog);

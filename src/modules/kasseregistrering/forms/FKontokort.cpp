@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -181,32 +182,31 @@ TfrmKontokort::TfrmKontokort(QWidget *Owner)
     const auto kode = [](auto Felt, int Laengde) {
         return Felt.Enabled(false).MinimumWidth(28 + 8 * Laengde).With([Laengde](auto *F) {
             F->setMaxLength(Laengde);
+            F->setMaximumWidth(36 + 10 * Laengde);
         });
     };
     Build(this,
         Column(
             {
                 Widget(tbKontokort),
-                Q27_CONTROL(panSoeg).PanelNumber(1).Layout(
-                    Grid({
-                             {Field("&Konto", Q27_CONTROL(kontonummer).MinimumWidth(80)),
-                                 Q27_CONTROL(edKontoTekst).Bind(pocKontosummer, "kontoTekst").MinimumWidth(260),
-                                 Field("V", kode(Q27_CONTROL(edV).Bind(pocKontoState, "kodeVirkPrivat"), 1)),
-                                 Field("P", kode(Q27_CONTROL(edP).Bind(pocKontoState, "kodePerson"), 1)),
-                                 Field("Sted", kode(Q27_CONTROL(edSted).Bind(pocKontoState, "kodeSted"), 2)),
-                                 Field("Prod", kode(Q27_CONTROL(edProd).Bind(pocKontoState, "kodeProduktionsgren"), 4)),
-                                 Q27_CONTROL(cbVisAlleKoder).Caption("Vis &alle koder"), Stretch()},
-                             {Q27_CONTROL(lbPeriode).Caption("Periode:"), Q27_CONTROL(lbPeriodeTekst).Span(1, 2),
-                                 Q27_CONTROL(btnPeriode).Caption("...").NoAutoDefault(),
-                                 Q27_CONTROL(rbDetteAar).Caption(QString::fromUtf8("&Dette år")),
-                                 Q27_CONTROL(rbSidsteAar).Caption(QString::fromUtf8("Sidste år")),
-                                 Q27_CONTROL(rbGrund).Caption("&Grund"), Q27_CONTROL(rbSpKonto).Caption("Sp-Konto")},
-                             {Q27_CONTROL(lbOpgoerelsesbillede)
-                                     .Caption(QString::fromUtf8("Indgår i opgørelsesbillede:"))
-                                     .Span(1, 2),
-                                 Q27_CONTROL(lbBilledKode), Q27_CONTROL(lbBilledNavn).Span(1, 6)},
-                         })
-                        .ColumnStretch(14, 1)),
+                Q27_CONTROL(panSoeg).PanelNumber(1).Layout(Column({
+                    Row({Field("&Konto", Q27_CONTROL(kontonummer).MinimumWidth(80)),
+                        Q27_CONTROL(edKontoTekst).Bind(pocKontosummer, "kontoTekst").MinimumWidth(240).Stretch(1),
+                        Spacing(12), Field("V", kode(Q27_CONTROL(edV).Bind(pocKontoState, "kodeVirkPrivat"), 1)),
+                        Field("P", kode(Q27_CONTROL(edP).Bind(pocKontoState, "kodePerson"), 1)),
+                        Field("Sted", kode(Q27_CONTROL(edSted).Bind(pocKontoState, "kodeSted"), 2)),
+                        Field("Prod", kode(Q27_CONTROL(edProd).Bind(pocKontoState, "kodeProduktionsgren"), 4)),
+                        Spacing(12), Q27_CONTROL(cbVisAlleKoder).Caption("Vis &alle koder")}),
+                    Row({Q27_CONTROL(lbPeriode).Caption("Periode:"), Q27_CONTROL(lbPeriodeTekst),
+                        Q27_CONTROL(btnPeriode).Caption("...").NoAutoDefault().With([](QPushButton *B) {
+                            B->setMaximumWidth(40);
+                        }),
+                        Spacing(24), Q27_CONTROL(rbDetteAar).Caption(QString::fromUtf8("&Dette år")),
+                        Q27_CONTROL(rbSidsteAar).Caption(QString::fromUtf8("Sidste år")), Spacing(24),
+                        Q27_CONTROL(rbGrund).Caption("&Grund"), Q27_CONTROL(rbSpKonto).Caption("Sp-Konto"), Stretch()}),
+                    Row({Q27_CONTROL(lbOpgoerelsesbillede).Caption(QString::fromUtf8("Indgår i opgørelsesbillede:")),
+                        Q27_CONTROL(lbBilledKode), Q27_CONTROL(lbBilledNavn), Stretch()}),
+                })),
                 Q27_CONTROL(gridPosteringer).Help(GridHelpContext).MinimumSize(600, 200).Stretch(1),
                 Q27_CONTROL(panSum).PanelNumber(2).Layout(
                     Row({Grid({
@@ -238,14 +238,15 @@ TfrmKontokort::TfrmKontokort(QWidget *Owner)
             })
             .MenuBar(mmKontokort));
     edKontoTekst->setReadOnly(true);
-    cbVisAlleKoder->setChecked(true);
-    rbDetteAar->setChecked(true);
-    rbSpKonto->setChecked(true);
+    // Two choices side by side in one panel: the year and the account level.
     for (const auto &[foerste, anden] : {std::pair{rbDetteAar, rbSidsteAar}, std::pair{rbGrund, rbSpKonto}}) {
         auto *gruppe = new QButtonGroup(this);
         gruppe->addButton(foerste);
         gruppe->addButton(anden);
     }
+    cbVisAlleKoder->setChecked(true);
+    rbDetteAar->setChecked(true);
+    rbSpKonto->setChecked(true);
     frameErrorPanel->SkjulPanel();
     OpretKolonner();
 
@@ -258,7 +259,9 @@ TfrmKontokort::TfrmKontokort(QWidget *Owner)
 
     pocKontoState->SetOnKOVChange([this](QObject *) {
         const auto *konto = static_cast<TKontoStateCO *>(pocKontoState->CurrentObject());
-        kontonummer->GetKontoNr()->SetAsInteger(konto ? konto->kontonummer()->AsInteger() : TQ27KontoNr::NullValue);
+        // A new account has no number yet: the field is left empty for the user to type one.
+        const bool nummer = konto && !konto->kontonummer()->IsEmpty();
+        kontonummer->GetKontoNr()->SetAsInteger(nummer ? konto->kontonummer()->AsInteger() : TQ27KontoNr::NullValue);
         kontonummer->ShowValue();
     });
     pocKontokortState->SetOnKOVChange([this](QObject *) { frameErrorPanel->RydFejl(); });
@@ -609,9 +612,12 @@ bool TfrmKontokort::eventFilter(QObject *Watched, QEvent *Event)
             return true;
         }
     } else if (Event->type() == QEvent::FocusOut && Watched == kontonummer) {
-        // After the edit has stored what was typed.
-        QMetaObject::invokeMethod(
-            this, [this] { kontonummerExit(); }, Qt::QueuedConnection);
+        // Leaving the field for another control of the card, not the card losing the focus to a menu or
+        // another window; handled after the edit has stored what was typed.
+        const Qt::FocusReason grund = static_cast<QFocusEvent *>(Event)->reason();
+        if (grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason)
+            QMetaObject::invokeMethod(
+                this, [this] { kontonummerExit(); }, Qt::QueuedConnection);
     }
     return TfrmQ27Dialog::eventFilter(Watched, Event);
 }

@@ -47,9 +47,9 @@ public:
     ~TfrmKontokort() override;
 
     // Shows the card of Konto (nothing without one) for Periode (null: the task choice's period) and
-    // returns when it closes. Caller and KaldLinie belong to a statement picture, whose posting functions
-    // the card calls; Left and Top -1 keep the dialog's own place; AktueltAar false opens on last year.
-    // The caller keeps the account and the period.
+    // returns when it closes. Caller and KaldLinie are kept for a statement picture's posting functions;
+    // PosteringsfunktionerTilladt is the caller's permission for them. Left and Top -1 keep the dialog's
+    // own place; AktueltAar false opens on last year. The caller keeps the account and the period.
     static void VisKontokort(QWidget *Caller, TObject *KaldLinie, bool PosteringsfunktionerTilladt,
         TKontoStateCO *Konto, TPeriodeStateCO *Periode, int Left, int Top, bool AktueltAar);
 

@@ -195,7 +195,7 @@ protected:
         FKort->Initialiser(nullptr, nullptr, Tilladt, this->Konto(Konto), Periode, true);
         FKort->show();
         Vent(FKort.get());
-        EXPECT_EQ(QApplication::focusWidget(), FKort->btnOk);
+        EXPECT_EQ(FKort->focusWidget(), FKort->btnOk);
         return FKort.get();
     }
 
@@ -331,6 +331,10 @@ TEST_F(KontokortTest, TheCardShowsTheLinesAndSumsTheDatabaseHolds)
         EXPECT_EQ(vist.Drift, databasen.Drift);
         EXPECT_EQ(kort->VistPeriode()->fraDato()->AsInteger(), DemoDato(c.AarTilbage, 101));
         EXPECT_EQ(kort->VistPeriode()->tilDato()->AsInteger(), DemoDato(c.AarTilbage, 1231));
+        // The year and the account level are two choices of their own.
+        EXPECT_EQ(kort->rbDetteAar->isChecked(), c.AarTilbage == 0);
+        EXPECT_EQ(kort->rbSidsteAar->isChecked(), c.AarTilbage == 1);
+        EXPECT_EQ(kort->rbGrund->isChecked(), c.Til != c.Fra);
         EXPECT_EQ(kort->lbPeriodeTekst->text(),
             kort->VistPeriode()->fraDato()->AsPresentation() + QStringLiteral("  -  ")
                 + kort->VistPeriode()->tilDato()->AsPresentation());
@@ -346,7 +350,7 @@ TEST_F(KontokortTest, TheCardShowsTheLinesAndSumsTheDatabaseHolds)
 }
 
 // "Sidste år" is the base period a year back and takes the posting functions away; "&Dette år" gives
-// both back. A period entered and then cancelled still becomes the base period.
+// both back. "Ind&tast periode..." makes the shown period the base period, confirmed or cancelled.
 TEST_F(KontokortTest, LastYearMovesThePeriodBackAndDisablesThePostingFunctions)
 {
     TfrmKontokort *kort = Aabn(kFoder, Aaret(0), true);
@@ -373,14 +377,51 @@ TEST_F(KontokortTest, LastYearMovesThePeriodBackAndDisablesThePostingFunctions)
     EXPECT_EQ(kort->VistPeriode()->fraDato()->AsInteger(), DemoDato(0, 101));
     EXPECT_EQ(aktive(), QList<bool>(4, true));
 
+    // An entered period is shown and fetched, and becomes the base period.
+    const QString aar = QString::number(DemoDato(0, 0) / 10000 % 100).rightJustified(2, u'0');
+    QString tekster;
+    VedDialog<TfrmPeriodeDialog>([&](TfrmPeriodeDialog *Dialog) {
+        tekster = Dialog->windowTitle() + u'/' + Dialog->lbVaelgPeriode->text();
+        for (const auto &[felt, tekst] : {std::pair{Dialog->edFraDato, QStringLiteral("0102")},
+                 std::pair{Dialog->edTilDato, QStringLiteral("3103")}}) {
+            felt->setFocus();
+            felt->selectAll();
+            QTest::keyClick(felt, Qt::Key_Delete);
+            QTest::keyClicks(felt, tekst + aar);
+        }
+        Dialog->btnOk->click();
+    });
+    kort->mniPeriode->trigger();
+    Vent(kort);
+    EXPECT_EQ(tekster, QStringLiteral("Periode/Indtast periode"));
+    EXPECT_EQ(kort->VistPeriode()->fraDato()->AsInteger(), DemoDato(0, 201));
+    EXPECT_EQ(kort->VistPeriode()->tilDato()->AsInteger(), DemoDato(0, 331));
+    EXPECT_EQ(kort->BasisPeriode()->tilDato()->AsInteger(), DemoDato(0, 331));
+
     kort->rbSidsteAar->setChecked(true);
     Vent(kort);
     VedDialog<TfrmPeriodeDialog>([](TfrmPeriodeDialog *Dialog) { Dialog->btnAnnuller->click(); });
     kort->mniPeriode->trigger();
-    EXPECT_EQ(kort->BasisPeriode()->fraDato()->AsInteger(), DemoDato(1, 101));
+    EXPECT_EQ(kort->BasisPeriode()->fraDato()->AsInteger(), DemoDato(1, 201));
     kort->rbDetteAar->setChecked(true);
     Vent(kort);
-    EXPECT_EQ(kort->VistPeriode()->fraDato()->AsInteger(), DemoDato(1, 101));
+    EXPECT_EQ(kort->VistPeriode()->fraDato()->AsInteger(), DemoDato(1, 201));
+}
+
+// A fetch the server refuses shows its error and leaves the card empty, without sums.
+TEST_F(KontokortTest, ARefusedFetchLeavesTheCardEmptyWithItsError)
+{
+    Gem({{kFoder, 1000, u'F', u'E', DemoDato(0, 110)}});
+    TfrmKontokort *kort = Aabn(kFoder, Aaret(0));
+    ASSERT_EQ(Vist(kort).Linier, 1);
+    const int systemNummer = FSystem->aktueltMedlem()->systemNummer();
+    FSystem->aktueltMedlem()->SetsystemNummer(99999);
+    kort->loadGrid();
+    Vent(kort);
+    FSystem->aktueltMedlem()->SetsystemNummer(systemNummer);
+    EXPECT_EQ(Vist(kort).Linier, 0);
+    EXPECT_EQ(kort->pocKontosummer->CurrentObject(), nullptr);
+    EXPECT_TRUE(kort->frameErrorPanel->HarFejl());
 }
 
 TEST_F(KontokortTest, MarkedLinesAddUpInTheMarkedSums)
@@ -476,12 +517,20 @@ TEST_F(KontokortTest, AVoucherOpensOnlyAsAWebAddress)
     const QStringList ider = Gem({
         {kFoder, 100, u'F', u'E', DemoDato(0, 110)},
         {kFoder, 100, u'F', u'E', DemoDato(0, 111)},
+        {kFoder, 100, u'F', u'E', DemoDato(0, 112)},
     });
     Execute("UPDATE postering SET url_oprindelse = 'A', url = 'https://arkiv.example/vis?id=7' WHERE id = ?1", ider[0]);
     Execute("UPDATE postering SET url_oprindelse = 'A', url = 'file:///etc/passwd' WHERE id = ?1", ider[1]);
     TfrmKontokort *kort = Aabn(kFoder, Aaret(0));
-    ASSERT_EQ(Linier(kort).size(), 2);
+    ASSERT_EQ(Linier(kort).size(), 3);
     EXPECT_EQ(Linier(kort).at(0)->bilagSymbol(), QStringLiteral("i"));
+
+    // "Vi&s bilag" is there for a line with a link only.
+    for (const auto &[linie, link] : {std::pair{2, false}, std::pair{0, true}}) {
+        kort->gridPosteringer->SetRow(kort->gridPosteringer->FixedRows() + linie);
+        kort->UpdateControlStates();
+        EXPECT_EQ(kort->mniVisBilag->isEnabled(), link) << linie;
+    }
 
     Klik(kort, 9, 0);
     kort->mniVisBilag->trigger();
@@ -494,6 +543,37 @@ TEST_F(KontokortTest, AVoucherOpensOnlyAsAWebAddress)
     Klik(kort, 9, 1);
     EXPECT_TRUE(FAabnet.isEmpty());
     EXPECT_TRUE(kort->frameErrorPanel->HarFejlkode(1512124));
+}
+
+// The comment text: the voucher, then the archive's comment and the e-invoice note, each wrapped at
+// 200 characters where a blank, tab or hyphen allows.
+TEST(KontokortKommentar, TheCommentTextHoldsTheVoucherTheCommentAndTheNote)
+{
+    RegisterModules();
+    const QString lang = QString(150, u'a') + QStringLiteral(" ") + QString(100, u'b');
+    struct TCase
+    {
+        const char *Navn;
+        QString Kommentar, Note, Tekst;
+    };
+    const QString bilag = QStringLiteral("Bilagsnummer: 33 \r\n\r\n");
+    const QString fraArkiv = QStringLiteral("Dette er en kommentar fra arkiv:\r\n\r\n");
+    const TCase cases[] = {
+        {"comment", QStringLiteral("ok"), QString(), bilag + fraArkiv + QStringLiteral("ok")},
+        {"note", QString(), QStringLiteral("Note"), bilag + QStringLiteral("Note")},
+        {"both", QStringLiteral("ok"), QStringLiteral("Note"), bilag + fraArkiv + QStringLiteral("ok\r\n\r\nNote")},
+        {"a long comment", lang, QString(),
+            bilag + fraArkiv + QString(150, u'a') + QStringLiteral(" \r\n") + QString(100, u'b')},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Navn);
+        TKontokortPosteringStateCO *linie = CreateNew<TKontokortPosteringStateCO>();
+        linie->SetbilagPostering(33);
+        linie->SetarkivKommentar(c.Kommentar);
+        linie->SeteFakturaNote(c.Note);
+        EXPECT_EQ(TfrmKontokort::KommentarTekst(linie), c.Tekst);
+        linie->Free();
+    }
 }
 
 TEST(KontokortAdresse, AnEInvoicePageAsksForItsTarget)
@@ -540,7 +620,13 @@ TEST_F(KontokortTest, TheAccountFieldChoosesTheAccount)
         {kFoder, 1000, u'F', u'E', DemoDato(0, 110)},
         {kMineralfoder, 400, u'F', u'E', DemoDato(0, 116)},
     });
-    TfrmKontokort *kort = Aabn(kFoder, Aaret(0));
+    // The task selection's new account: an empty field, nothing found.
+    TfrmKontokort *kort = Aabn(0, Aaret(0));
+    EXPECT_EQ(kort->kontonummer->text().trimmed(), QString());
+    EXPECT_EQ(Vist(kort).Linier, 0);
+    EXPECT_FALSE(kort->frameErrorPanel->HarFejl());
+
+    kort = Aabn(kFoder, Aaret(0));
     EXPECT_EQ(Vist(kort).Linier, 1);
     EXPECT_FALSE(kort->edV->isEnabled());
 
@@ -558,6 +644,15 @@ TEST_F(KontokortTest, TheAccountFieldChoosesTheAccount)
     const TSummer vist = Vist(kort);
     EXPECT_EQ(vist.Linier, 1);
     EXPECT_EQ(vist.Skat, 40000);
+    EXPECT_EQ(kort->lbBilledKode->text(), QStringLiteral("DO"));
+
+    // Leaving the field for another control fetches the account typed there.
+    kort->kontonummer->setFocus();
+    kort->kontonummer->selectAll();
+    QTest::keyClicks(kort->kontonummer, QStringLiteral("201000"));
+    QTest::keyClick(kort->kontonummer, Qt::Key_Tab);
+    Vent(kort);
+    EXPECT_EQ(Vist(kort).Skat, 100000);
 }
 
 // The plain period dialog: without the check anything passes, with it the dates must make a period.
