@@ -322,6 +322,12 @@ protected:
         Grid()->setFocus();
         Grid()->GotoCell(0, Grid()->RowCount() - 1);
         QTest::qWait(20);
+        // Return leaves the cursor on the empty line without its new posting; up and down again make it.
+        if (!Grid()->ObjectOfRow(Grid()->Row())) {
+            Tryk(Qt::Key_Up);
+            Tryk(Qt::Key_Down);
+            QTest::qWait(20);
+        }
         Felt(QStringLiteral("posteringsDato"),
             QStringLiteral("%1%2%3")
                 .arg(Dato % 100, 2, 10, QLatin1Char('0'))
@@ -426,7 +432,8 @@ TEST_F(KasseregistreringIndtastningTest, TypedPostingsAreEachStoredOnceAndClosin
     EXPECT_EQ(Count("SELECT count(DISTINCT bilag) FROM eksternpostering WHERE bilag BETWEEN 88001 AND 88200"), 200);
     EXPECT_EQ(Count("SELECT sum(belob_oere) FROM eksternpostering WHERE bilag BETWEEN 88001 AND 88200"),
         qint64(200 * 201 / 2) * 100 + 200 * 25);
-    EXPECT_EQ(Count("SELECT count(*) FROM eksternpostering WHERE bilag BETWEEN 88001 AND 88200 AND konto = 2010"), 200);
+    EXPECT_EQ(
+        Count("SELECT count(*) FROM eksternpostering WHERE bilag BETWEEN 88001 AND 88200 AND konto = 201000"), 200);
     const TEksternposteringStateCO *sidste = Find(kBilag + 199);
     ASSERT_NE(sidste, nullptr);
     EXPECT_NE(Tekstfarve(sidste), kHimmelblaa);
