@@ -47,6 +47,7 @@
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FLogon.h"
 #include "modules/main/forms/FMainForm.h"
+#include "modules/main/forms/FNoConnection.h"
 #include "modules/main/forms/FOpgavevalg.h"
 #include "modules/main/forms/Modules.h"
 #include "platform/KOVMessages.h"
@@ -653,6 +654,58 @@ TEST_F(KasseregistreringIndtastningTest, APropertyWithoutOpeningBalancesAsksForT
         FHovedvindue->findChild<QAction *>(QStringLiteral("mniOpgavevalg"))->trigger();
         Vent();
     }
+}
+
+// The server's answer to the first save is lost: the save was stored, the connection closed.
+class KasseregistreringForbindelseTest : public KasseregistreringIndtastningTest
+{
+protected:
+    QStringList ServerArgs() const override { return KasseregistreringIndtastningTest::ServerArgs() + FEkstra; }
+
+    QStringList FEkstra{QStringLiteral("--drop-save-answers"), QStringLiteral("1")};
+};
+
+TEST_F(KasseregistreringForbindelseTest, ALineWhoseSaveAnswerIsLostIsStoredOnceAfterTheServerIsBack)
+{
+    TfrmNoConnection::Install();
+    Aabn();
+    if (HasFatalFailure())
+        return;
+    const int port = FServer->Port();
+    bool vist = false;
+    bool blaa = false;
+    FVentedeDialoger.append(QStringLiteral("TfrmNoConnection"));
+    VedDialog<TfrmNoConnection>(FHovedvindue.get(), [&](TfrmNoConnection *Dialog) {
+        vist = true;
+        const TEksternposteringStateCO *linie = Find(kBilag);
+        blaa = linie && Tekstfarve(linie) == kHimmelblaa;
+        // The server goes and comes back, and the user connects again.
+        FServer->Stop();
+        FEkstra.clear();
+        if (FServer->Start(ServerArgs(), port))
+            Dialog->etablerForbindelse();
+        else
+            Dialog->reject();
+    });
+    TastLinie(DemoDato(0, 310), kBilag, QStringLiteral("2010"), QStringLiteral("10"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vist; }, kVentMs));
+    ASSERT_TRUE(Frame()->VentPaaGemning());
+    Vent();
+    EXPECT_TRUE(blaa);
+    TEksternposteringStateCO *linie = Find(kBilag);
+    ASSERT_NE(linie, nullptr);
+    // A line the client could not see stored is committed again by the user.
+    if (linie->Error()) {
+        FForm->GaaTilPostering(linie);
+        Vent();
+        Felt(QStringLiteral("belob"), QStringLiteral("10"));
+        Tryk(Qt::Key_Return);
+        ASSERT_TRUE(Frame()->VentPaaGemning());
+    }
+    TastLinie(DemoDato(0, 310), kBilag + 1, QStringLiteral("2010"), QStringLiteral("11"));
+    ASSERT_TRUE(Frame()->VentPaaGemning());
+    EXPECT_EQ(Gemte(kBilag, kBilag), 1);
+    EXPECT_EQ(Gemte(kBilag + 1, kBilag + 1), 1);
 }
 
 } // namespace
