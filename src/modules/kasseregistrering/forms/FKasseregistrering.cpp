@@ -711,7 +711,11 @@ void TfrmKasseregistrering::UpdateControlStates()
 void TfrmKasseregistrering::VisPosteringsFejl(const TKOVError *Error)
 {
     frameErrorPanel->Ryd(false);
-    frameErrorPanel->VisFejl(Error, TfmErrorPanel::tyFejl, false);
+    try {
+        frameErrorPanel->VisFejl(Error, TfmErrorPanel::tyFejl, false);
+    } catch (const std::exception &) {
+        // Its text could not be fetched (the server is gone); the posting keeps the error and its colour.
+    }
     frameErrorPanel->VisFasteFejl();
     if (Error && Error->Code() != 1610127)
         reqFokusFejl->PostRequest(nullptr);

@@ -706,6 +706,11 @@ TEST_F(KasseregistreringForbindelseTest, ALineWhoseSaveAnswerIsLostIsStoredOnceA
     ASSERT_TRUE(Frame()->VentPaaGemning());
     EXPECT_EQ(Gemte(kBilag, kBilag), 1);
     EXPECT_EQ(Gemte(kBilag + 1, kBilag + 1), 1);
+
+    // With the server gone, an error whose text cannot be fetched is not raised out of the screen.
+    FServer->Stop();
+    const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), 1999001, QString()));
+    EXPECT_NO_THROW(FForm->VisPosteringsFejl(fejl.get()));
 }
 
 } // namespace
