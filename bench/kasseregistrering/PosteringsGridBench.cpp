@@ -5,6 +5,7 @@
 #include <memory>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTest>
 
@@ -61,6 +62,8 @@ public:
         if (!miljoe && fejl.isEmpty()) {
             try {
                 miljoe = std::make_unique<TMiljoe>();
+                // The server process ends while the application still runs, not after it.
+                qAddPostRoutine([] { miljoe.reset(); });
             } catch (const std::exception &E) {
                 fejl = QString::fromUtf8(E.what());
             }
@@ -68,6 +71,12 @@ public:
         if (!miljoe)
             State.SkipWithError(fejl.toUtf8().constData());
         return miljoe.get();
+    }
+
+    ~TMiljoe()
+    {
+        SetSystemKlasse(nullptr);
+        FSystem->Free();
     }
 
 private:
