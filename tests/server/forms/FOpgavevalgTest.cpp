@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -24,6 +25,8 @@
 #include "controls/Q27ObjectControls.h"
 #include "controls/Q27Panel.h"
 #include "controls/frameErrorPanel.h"
+#include "kovtools/KOVDate.h"
+#include "kovtools/KOVEmbeddedClass.h"
 #include "kovtools/KOVForm.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVSystemClass.h"
@@ -32,6 +35,7 @@
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
+#include "modules/kasseregistrering/forms/FPeriode.h"
 #include "modules/kasseregistrering/forms/KasseregistreringModule.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FLogon.h"
@@ -79,6 +83,8 @@ protected:
         RegisterBestillingsmodulModule();
         RegisterFaktureringModule();
         RegisterKasseregistreringModule();
+        // The tests type a new task's dates in the window; the test of the period dialog enters it itself.
+        TfrmMainForm::AfmeldModulKlasse(QStringLiteral("TfrmPeriode"));
         RegisterMainModule();
         RegistrerOpgavevalg();
         StandinTest::SetUp();
@@ -272,6 +278,57 @@ TEST_F(OpgavevalgTest, AConsultantOpensAPropertyMakesANewTaskAndFindsItAgain)
     EXPECT_TRUE(form->cbDriftIBrug->isChecked());
     EXPECT_EQ(form->edFradato->text(), QStringLiteral("01-07-25"));
     EXPECT_EQ(form->edTilDato->text(), QStringLiteral("30-06-26"));
+}
+
+TEST_F(OpgavevalgTest, ANewTasksPeriodComesFromTheServersProposal)
+{
+    // With the cash book's period dialog the dates of a new task are not typed in the window.
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmPeriode>());
+    const auto afmeld = qScopeGuard([] { TfrmMainForm::AfmeldModulKlasse(QStringLiteral("TfrmPeriode")); });
+    Execute("UPDATE opgavevalg SET medlemmer = json_set(medlemmer, '$.datoSidsteAfstemning', 20240101, '$.opgave', 2)"
+            " WHERE system_nummer = 5001");
+    TfrmOpgavevalg *form = LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    ASSERT_NE(form, nullptr);
+    AabnEjendom(form, QStringLiteral("10001"));
+    if (HasFatalFailure())
+        return;
+    form->fmOpgaver->panOpgOpgoerelse->setFocus();
+    Vent();
+    Tryk(Qt::Key_Y, Qt::ControlModifier);
+    ASSERT_EQ(form->Tilstand(), TfrmOpgavevalg::tiNy);
+    EXPECT_FALSE(form->edFradato->isEnabled());
+    Kryds(form->cbMomsIBrug);
+
+    const QDate idag = QDate::currentDate();
+    const int forSent = idag.addYears(1).addDays(1).year() * 10000 + idag.addYears(1).addDays(1).month() * 100
+        + idag.addYears(1).addDays(1).day();
+    QString forslag;
+    bool afvist = false;
+    FVentedeDialoger = {QStringLiteral("TfrmPeriode")};
+    VedDialog<TfrmPeriode>(form, [&](TfrmPeriode *Dialog) {
+        forslag = Dialog->edFraDato->text() + QLatin1Char(' ') + Dialog->edTilDato->text() + QLatin1Char(' ')
+            + Dialog->edSidsteFraDato->text() + QLatin1Char(' ') + Dialog->edSidsteTilDato->text();
+        const int til = Dialog->edTilDato->GetEmbeddedObject()->AsInteger();
+        Dialog->SaetDatoer(DemoDato(0, 101), forSent, DemoDato(1, 101), DemoDato(1, 1231));
+        Dialog->btnOk->click();
+        afvist = Dialog->isVisible() && Dialog->fmErrorPanel->HarFejlkode(TfrmPeriode::TilOverEtAar);
+        Dialog->SaetDatoer(DemoDato(0, 101), til, DemoDato(1, 101), DemoDato(1, 1231));
+        Dialog->btnOk->click();
+    });
+    // Enter on a composition box asks for the period.
+    Tryk(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([form] { return form->fmErrorPanel->HarFejlkode(1501050); }, 10000))
+        << forslag.toStdString() << FBeskeder.join(QLatin1Char(';')).toStdString();
+    const int aar = idag.year();
+    EXPECT_EQ(forslag,
+        Tekst(aar, "01-01-") + QLatin1Char(' ') + Tekst(aar, "31-12-") + QLatin1Char(' ') + Tekst(aar - 1, "01-01-")
+            + QLatin1Char(' ') + Tekst(aar - 1, "31-12-"));
+    EXPECT_TRUE(afvist) << "a to-date more than a year ahead";
+    EXPECT_EQ(form->edFradato->text(), Tekst(aar, "01-01-"));
+    EXPECT_EQ(form->edSidsteTilDato->text(), Tekst(aar - 1, "31-12-"));
+    EXPECT_EQ(form->Valg()->opgoerelseTildato()->AsInteger(), DemoDato(0, 1231));
+    EXPECT_EQ(SystemKlasse()->opgaveValgFradato(), DemoDato(0, 101));
+    EXPECT_TRUE(form->fmErrorPanel->HarFejlkode(1501050));
 }
 
 TEST_F(OpgavevalgTest, AnEditedTaskWithAnInvalidPeriodShowsTheErrorAndIsNotSaved)

@@ -8,11 +8,13 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QShortcut>
 
 #include "controls/Q27DateEdit.h"
 #include "controls/Q27ErrorList.h"
 #include "controls/Q27Grid.h"
+#include "controls/Q27KontoNr.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27Lommeregner.h"
 #include "controls/frameErrorPanel.h"
@@ -25,6 +27,8 @@
 #include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
 #include "modules/kasseregistrering/businessclasses/PosteringError.h"
 #include "modules/kasseregistrering/businessclasses/PrimoSaldoStateCO.h"
+#include "modules/kasseregistrering/forms/FKontokort.h"
+#include "modules/kontoplan/businessclasses/KontoStateCO.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 
@@ -245,10 +249,28 @@ void TfrmPrimosaldi::mniRegnemaskineClick()
         TQ27Lommeregner::ShowCalculator(false, TQ27Lommeregner::NullValue);
 }
 
+void TfrmPrimosaldi::VisKontokort()
+{
+    const TPrimoSaldoStateCO *linie = AktuelLinie();
+    if (!linie || linie->grundKontoNummer() <= 0)
+        return;
+    TKontoStateCO *konto = CreateNew<TKontoStateCO>();
+    const auto frigiv = qScopeGuard([konto] { konto->Free(); });
+    konto->SetkontoGrundkonto(linie->grundKontoNummer());
+    konto->SetkontoSpecifikation(linie->specKontoNummer());
+    konto->Setkontonummer(linie->kontonummer());
+    TfrmKontokort::VisKontokort(this, nullptr, false, konto, nullptr, -1, -1, true);
+}
+
 bool TfrmPrimosaldi::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
 {
-    const bool ctrlAlene
-        = (Event->modifiers() & (Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier)) == Qt::ControlModifier;
+    const Qt::KeyboardModifiers skift
+        = Event->modifiers() & (Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier);
+    if (Event->key() == Qt::Key_F12 && skift == Qt::NoModifier) {
+        VisKontokort();
+        return true;
+    }
+    const bool ctrlAlene = skift == Qt::ControlModifier;
     if (ctrlAlene && (Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter)) {
         mniRegnemaskineClick();
         return true;

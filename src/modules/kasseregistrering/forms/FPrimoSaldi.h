@@ -46,6 +46,8 @@ public:
     void pbAnnullerClick();
     void pbHjaelpClick();
     void mniRegnemaskineClick();
+    // The account card of the current line's account, at its own place and the task choice's period.
+    void VisKontokort();
     bool FormKeyDown(QWidget *Sender, QKeyEvent *Event) override;
     bool visFejlmeddelelse(TKOVError *Error, QWidget *Control) override;
 

@@ -5,8 +5,10 @@
 #include "modules/kasseregistrering/forms/FIndstillinger.h"
 #include "modules/kasseregistrering/forms/FKasseregistrering.h"
 #include "modules/kasseregistrering/forms/FKontokort.h"
+#include "modules/kasseregistrering/forms/FPeriode.h"
 #include "modules/kasseregistrering/forms/FPeriodeDialog.h"
 #include "modules/kasseregistrering/forms/FPrimoSaldi.h"
+#include "modules/kasseregistrering/forms/FVisPerioder.h"
 #include "modules/main/forms/FMainForm.h"
 
 void RegisterKasseregistreringModule()
@@ -24,6 +26,10 @@ void RegisterKasseregistreringModule()
 
     // Periods and opening balances.
     RegistrerForm<TfrmPrimosaldi>(30, 30);
+    RegistrerForm<TfrmVisPerioder>(99, 90);
+    // Task selection asks for the period of a new task through this dialog when it is there.
+    RegistrerForm<TfrmPeriode>(-1, -1);
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmPeriode>());
 
     // Every user may look at his settings.
     RegistrerForm<TfrmIndstillinger>(-1, -1);

@@ -399,6 +399,8 @@ private:
     void reqCheckPersonOplKOVExecute();
     void reqRetOpgaveGennemfoertKOVExecute();
     void reqTjekOpfriskBeroertKOVExecute();
+    // Asks for the period of a new task in the period-proposal dialog.
+    void reqPeriodeDialogKOVExecute();
     void mniNyClick();
     void mniRetClick();
     void mniGemClick();

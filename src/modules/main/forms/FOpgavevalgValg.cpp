@@ -26,6 +26,7 @@
 #include "kovtools/KOVObjectController.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
+#include "modules/kasseregistrering/forms/FPeriode.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/forms/FMainForm.h"
@@ -113,6 +114,7 @@ void TfrmOpgavevalg::Forbind()
     reqCheckPersonOpl->SetOnKOVExecute([this](QObject *) { reqCheckPersonOplKOVExecute(); });
     reqRetOpgaveGennemfoert->SetOnKOVExecute([this](QObject *) { reqRetOpgaveGennemfoertKOVExecute(); });
     reqTjekOpfriskBeroert->SetOnKOVExecute([this](QObject *) { reqTjekOpfriskBeroertKOVExecute(); });
+    reqPeriodeDialog->SetOnKOVExecute([this](QObject *) { reqPeriodeDialogKOVExecute(); });
     reqOpbygBillede->SetOnKOVExecute([this](QObject *) { KlargoerVinduet(); });
     reqFocusIBillede->SetOnKOVExecute([this](QObject *) { reqFocusIBilledeKOVExecute(); });
     // The embedded form sees the keys of its controls before they do, as a window of its own would.
@@ -765,6 +767,81 @@ void TfrmOpgavevalg::mniGemClick()
     }
     FAdvarUgemt = true;
     reqOpbygBillede->PostRequest(nullptr);
+}
+
+void TfrmOpgavevalg::reqPeriodeDialogKOVExecute()
+{
+    // Several triggers may post the dialog; it opens once.
+    if (FPeriodeDialogAaben)
+        return;
+    FPeriodeDialogAaben = true;
+    const QScopeGuard lukket([this] { FPeriodeDialogAaben = false; });
+    TOpgavevalgStateCO *valg = Valg();
+    if (valg)
+        valg->SetmomsLynmoms(false);
+    fmErrorPanel->Ryd(true);
+    if (!KontrollerSammensaetning())
+        return;
+    const QScopeGuard gemPeriode([this] { GemPeriode(); });
+    TKOVDate fra;
+    TKOVDate til;
+    TKOVDate sidsteFra;
+    TKOVDate sidsteTil;
+    fra.SetAsInteger(Dato(edFradato));
+    til.SetAsInteger(Dato(edTilDato));
+    sidsteFra.SetAsInteger(Dato(edSidsteFraDato));
+    sidsteTil.SetAsInteger(Dato(edSidsteTilDato));
+    int resultat = 0;
+    try {
+        resultat = VisPeriodeForslag(&fra, &til, &sidsteFra, &sidsteTil, this, valg, QString(), true, true);
+    } catch (const std::exception &) {
+        return;
+    }
+    if (resultat == Q27ModalResult::mrCancel) {
+        Fortryd(true);
+        return;
+    }
+    if (resultat != Q27ModalResult::mrOk)
+        return;
+    if (valg) {
+        valg->opgoerelseFradato()->SetAsInteger(fra.AsInteger());
+        valg->opgoerelseTildato()->SetAsInteger(til.AsInteger());
+        valg->opgoerelseSidsteFradato()->SetAsInteger(sidsteFra.AsInteger());
+        valg->opgoerelseSidsteTildato()->SetAsInteger(sidsteTil.AsInteger());
+    }
+    {
+        const QScopeGuard gendan([this, saettes = FDatoerSaettes] { FDatoerSaettes = saettes; });
+        FDatoerSaettes = true;
+        SaetDato(edFradato, fra.AsInteger());
+        SaetDato(edTilDato, til.AsInteger());
+        SaetDato(edSidsteFraDato, sidsteFra.AsInteger());
+        SaetDato(edSidsteTilDato, sidsteTil.AsInteger());
+    }
+    pocMain->PerformFieldAction(KOVFieldAction::Show);
+    if (FStartEfterPeriodeDialog) {
+        FStartEfterPeriodeDialog = false;
+        FAdvarUgemt = false;
+        GemPeriode();
+        mniGemClick();
+        reqFocusIBillede->PostRequest(nullptr);
+        return;
+    }
+    VisFejl(1501050, TfmErrorPanel::tyFejl, true);
+    VisOpgaveDele(false);
+    SaetTilstand(tiEfterPeriode);
+    pocMain->PerformFieldAction(KOVFieldAction::Show);
+    const std::pair<TQ27ObjectCheckBox *, TQ27ObjectCheckBox *> kortperiodisk[] = {
+        {cbMomsIBrug, cbMomsKortPeriodisk},
+        {cbSkatIBrug, cbSkatKortPeriodisk},
+        {cbDriftIBrug, cbDriftKortPeriodisk},
+        {cbLikvIBrug, cbLikviditetKortPeriodisk},
+    };
+    for (const auto &[iBrug, boks] : kortperiodisk) {
+        if (iBrug->isChecked()) {
+            boks->setFocus();
+            break;
+        }
+    }
 }
 
 bool TfrmOpgavevalg::KontrollerSammensaetning()

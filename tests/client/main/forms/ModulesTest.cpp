@@ -8,6 +8,9 @@
 #include "controls/Q27FormAdgang.h"
 #include "modules/bestillingsmodul/forms/FAarsOpgoerelseSkat.h"
 #include "modules/fakturering/forms/FIndlaesLogo.h"
+#include "modules/kasseregistrering/forms/FPeriode.h"
+#include "modules/kasseregistrering/forms/FPrimoSaldi.h"
+#include "modules/kasseregistrering/forms/FVisPerioder.h"
 #include "modules/main/forms/FBekraeftRetopgaveStamdata.h"
 #include "modules/main/forms/FBilagPaaVejViewer.h"
 #include "modules/main/forms/FMainForm.h"
@@ -44,6 +47,8 @@ TEST(Modules, RestrictedScreensGetTheirLevels)
         {FormClass<TfrmSupplerendeOpgoerelseTilvalg>(), 98, 50},
         {FormClass<TfrmAarsOpgoerelseSkat>(), 98, 98},
         {FormClass<TfrmIndlaesLogo>(), 98, 98},
+        {FormClass<TfrmVisPerioder>(), 99, 90},
+        {FormClass<TfrmPrimosaldi>(), 30, 30},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Klasse.ClassName().toStdString());
@@ -57,6 +62,8 @@ TEST(Modules, RestrictedScreensGetTheirLevels)
     // The voucher viewer has the viewer's levels; the logo screen opens as a module of the main window.
     EXPECT_NE(FormClass<TfrmBilagPaaVejViewer>().FindAdgang(), nullptr);
     EXPECT_EQ(TfrmMainForm::FindModulKlasse(QStringLiteral("TfrmIndlaesLogo")), FormClass<TfrmIndlaesLogo>());
+    // Task selection finds the period-proposal dialog the same way.
+    EXPECT_EQ(TfrmMainForm::FindModulKlasse(QStringLiteral("TfrmPeriode")), FormClass<TfrmPeriode>());
 }
 
 } // namespace

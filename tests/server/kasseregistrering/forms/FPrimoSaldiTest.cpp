@@ -9,67 +9,44 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include "controls/Q27DateEdit.h"
 #include "controls/Q27Dialog.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27KontoNr.h"
+#include "controls/Q27KontoNrEdit.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVSystemClass.h"
-#include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
-#include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
 #include "modules/kasseregistrering/businessclasses/PrimoSaldoStateCO.h"
+#include "modules/kasseregistrering/forms/FKontokort.h"
 #include "modules/kasseregistrering/forms/FPrimoSaldi.h"
-#include "modules/kasseregistrering/forms/KasseregistreringModule.h"
-#include "modules/main/SystemKlasse.h"
-#include "server/StandinFixture.h"
+#include "server/kasseregistrering/forms/KasseDialogFixture.h"
 
 namespace StandinTest {
 namespace {
 
-class FPrimoSaldiTest : public StandinTest
+class FPrimoSaldiTest : public KasseDialogTest
 {
 protected:
+    int Ejendom() const override { return 10002; }
+
     void SetUp() override
     {
-        RegisterHovedmodulClasses();
-        RegisterKasseregistreringModule();
-        StandinTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
-        FSystem->SetaktuelBrugertype(10);
-        FSystem->OpenMember(4, 10002, false);
-        ASSERT_NE(FSystem->aktueltMedlem(), nullptr);
-        FSystemNummer = QString::number(FSystem->aktueltMedlem()->systemNummer());
+        KasseDialogTest::SetUp();
         FPanel = std::make_unique<TfmErrorPanel>();
     }
 
     void TearDown() override
     {
-        delete FTimer;
+        FVenter.Stop();
         FPanel.reset();
         StandinTest::TearDown();
     }
 
-    // Runs Action on the dialog once it is shown modally (polling the event loop until the test ends).
-    void VedDialog(std::function<void(TfrmPrimosaldi *)> Action)
-    {
-        delete FTimer;
-        FTimer = new QTimer(qApp);
-        FTimer->setInterval(10);
-        QObject::connect(FTimer, &QTimer::timeout, FTimer, [this, Action] {
-            if (auto *dialog = qobject_cast<TfrmPrimosaldi *>(QApplication::activeModalWidget())) {
-                FTimer->stop();
-                Action(dialog);
-            }
-        });
-        FTimer->start();
-    }
+    void VedDialog(std::function<void(TfrmPrimosaldi *)> Action) { FVenter.Ved(std::move(Action)); }
 
     // Types Tekst into the balance of the line in Row (1 the first line).
     static void SkrivSaldo(TfrmPrimosaldi *Dialog, int Row, const QString &Tekst)
@@ -87,9 +64,8 @@ protected:
         return Count("SELECT count(*) FROM kasse_primosaldo WHERE system_nummer = ?1", FSystemNummer);
     }
 
-    QString FSystemNummer;
     std::unique_ptr<TfmErrorPanel> FPanel;
-    QTimer *FTimer = nullptr;
+    TModalDialogVenter<TfrmPrimosaldi> FVenter;
 };
 
 } // namespace
@@ -114,6 +90,8 @@ TEST_F(FPrimoSaldiTest, TheProposalIsShownAndTheTypedBalancesAreStored)
         EXPECT_EQ(Dialog->grPrimosaldi->GetCurrentColumn()->PropertyName, QStringLiteral("primoSaldo"));
 
         SkrivSaldo(Dialog, 1, QStringLiteral("1234,50"));
+        // The balance column offers the calculator.
+        EXPECT_TRUE(Dialog->grPrimosaldi->LommeregnerTilladt());
         Dialog->pbOpret->click();
     });
     EXPECT_TRUE(TfrmPrimosaldi::Vis(FPanel.get()));
@@ -172,6 +150,28 @@ TEST_F(FPrimoSaldiTest, ALoadTheServerRefusesStaysOnTheCallersPanelAndTheDialogI
     QCoreApplication::processEvents();
     EXPECT_FALSE(vist);
     EXPECT_EQ(FPanel->FasteFejlAntal(), 1);
+}
+
+TEST_F(FPrimoSaldiTest, F12OpensTheAccountCardOfTheCurrentLinesAccount)
+{
+    TModalDialogVenter<TfrmKontokort> kortVenter;
+    QString kortetsKonto;
+    int forventet = 0;
+    VedDialog([&](TfrmPrimosaldi *Dialog) {
+        kortVenter.Ved([&](TfrmKontokort *Kort) {
+            kortetsKonto = Kort->kontonummer->text();
+            Kort->reject();
+        });
+        forventet = Dialog->AktuelLinie()->kontonummer()->AsInteger();
+        QApplication::setActiveWindow(Dialog);
+        Dialog->grPrimosaldi->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F12);
+        QCoreApplication::processEvents();
+        Dialog->pbAnnuller->click();
+    });
+    EXPECT_FALSE(TfrmPrimosaldi::Vis(FPanel.get()));
+    ASSERT_GT(forventet, 0);
+    EXPECT_EQ(kortetsKonto.remove(QLatin1Char(' ')).remove(QLatin1Char('-')), QString::number(forventet));
 }
 
 TEST_F(FPrimoSaldiTest, AUserAboveTheAccessLevelCannotOpenIt)

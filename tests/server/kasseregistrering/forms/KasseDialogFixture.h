@@ -1,0 +1,72 @@
+#pragma once
+
+// Declares TModalDialogVenter and KasseDialogTest.
+//
+// What the cash-book dialog tests share: a waiter that runs an action on the first modal dialog of a
+// class once it is shown (polling the event loop for as long as the waiter lives), and a fixture logged on
+// to the stand-in as the district consultant DEMO with a demo property open.
+
+#include <functional>
+#include <memory>
+
+#include <QApplication>
+#include <QTimer>
+
+#include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
+#include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
+#include "modules/kasseregistrering/forms/KasseregistreringModule.h"
+#include "modules/main/SystemKlasse.h"
+#include "server/StandinFixture.h"
+
+template<class T>
+class TModalDialogVenter
+{
+public:
+    void Ved(std::function<void(T *)> Action)
+    {
+        FTimer = std::make_unique<QTimer>();
+        FTimer->setInterval(10);
+        QTimer *timer = FTimer.get();
+        QObject::connect(timer, &QTimer::timeout, timer, [timer, Action] {
+            if (auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget())) {
+                timer->stop();
+                Action(dialog);
+            }
+        });
+        timer->start();
+    }
+    void Stop() { FTimer.reset(); }
+
+private:
+    std::unique_ptr<QTimer> FTimer;
+};
+
+namespace StandinTest {
+
+class KasseDialogTest : public StandinTest
+{
+protected:
+    // The property number the test works on.
+    virtual int Ejendom() const = 0;
+
+    void SetUp() override
+    {
+        RegisterHovedmodulClasses();
+        RegisterKasseregistreringModule();
+        StandinTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
+        // As after the log-on dialog: error texts are then read in the user's own session.
+        FSystem->SetLoggetPaa(true);
+        FSystem->SetaktuelBrugertype(10);
+        FSystem->SetAktuelKredsnr(4);
+        FSystem->OpenMember(4, Ejendom(), false);
+        ASSERT_NE(FSystem->aktueltMedlem(), nullptr);
+        FSystemNummer = QString::number(FSystem->aktueltMedlem()->systemNummer());
+    }
+
+    QString FSystemNummer;
+};
+
+} // namespace StandinTest
