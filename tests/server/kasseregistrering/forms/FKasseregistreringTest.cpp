@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -244,6 +245,80 @@ TEST_F(KasseregistreringTest, AnItemCarriedOutByAnotherScreenIsEnabledOnlyOnceTh
     EXPECT_FALSE(form->mniPrimosaldi->isEnabled());
     form->mniPrimosaldi->trigger();
     EXPECT_EQ(koert, 1);
+}
+
+TEST_F(KasseregistreringTest, TheEnablingRulesFollowTheCurrentPostingAndTheScreensState)
+{
+    using TTilstand = TfrmKasseregistrering::TKommandoTilstand;
+    TEksternposteringStateCO *postering = CreateNew<TEksternposteringStateCO>();
+    const auto frigiv = qScopeGuard([postering] { postering->Free(); });
+    const auto gemt = [postering] {
+        postering->SetObjectID(QStringLiteral("P1"));
+        postering->SetkontoGrundkonto(2010);
+        postering->SetkontoSpecifikation(0);
+        postering->SetbilagPostering(10001);
+        postering->Setidfelt1(QString());
+        postering->Setidfelt2(TQ27CorbaObject::NullInt);
+        postering->SetkodeBetalingsart(1);
+        postering->Setposteringsundertype(QStringLiteral(" "));
+        postering->posteringsDato()->SetAsInteger(20260310);
+    };
+    struct TCase
+    {
+        const char *Hvad;
+        const char *Punkt;
+        std::function<void(TTilstand &)> Aendring;
+        bool Tilladt;
+    };
+    const TCase cases[] = {
+        {"a saved posting", "mniOpsplitpostering", [](TTilstand &) {}, true},
+        {"no current posting", "mniVisSum", [](TTilstand &T) { T.Postering = nullptr; }, false},
+        {"no current posting", "mniIndsaetLinkTilBilag", [](TTilstand &T) { T.Postering = nullptr; }, false},
+        {"the account for postings without a number", "mniOpsplitpostering",
+            [postering](TTilstand &) {
+                postering->SetkontoGrundkonto(7999);
+                postering->SetkontoSpecifikation(65);
+            },
+            false},
+        {"a read-only grid", "mniOpsplitpostering", [](TTilstand &T) { T.Skrivebeskyttet = true; }, false},
+        {"a new posting", "mniLinktilarkivdokument",
+            [postering](TTilstand &) { postering->SetObjectID(QStringLiteral("[NEW]1")); }, false},
+        {"an archive voucher", "mniLinktilarkivdokument", [](TTilstand &) {}, true},
+        {"no update right", "mniIndsaetLinkTilBilag", [](TTilstand &T) { T.Opdateringsret = false; }, false},
+        {"a user type above 90", "mniKopierLinkFraOvenstaaendeLinie", [](TTilstand &T) { T.Brugertype = 91; }, false},
+        {"a transfer posting without voucher", "mniDataoverforselVisFaktura",
+            [postering](TTilstand &) {
+                postering->Setidfelt1(QStringLiteral("DA"));
+                postering->Setidfelt2(4711);
+                postering->SetbilagPostering(TQ27CorbaObject::NullInt);
+            },
+            false},
+        {"a transfer posting with voucher", "mniDataoverforselVisFaktura",
+            [postering](TTilstand &) {
+                postering->Setidfelt1(QStringLiteral("DA"));
+                postering->Setidfelt2(4711);
+            },
+            true},
+        {"a payment dated today", "mniSumSalgFakturaliste", [](TTilstand &) {}, true},
+        {"a payment dated tomorrow", "mniSumSalgFakturaliste",
+            [postering](TTilstand &) { postering->posteringsDato()->SetAsInteger(20260311); }, false},
+        {"a search result", "mniFindAdvarsler", [](TTilstand &T) { T.NormalVisning = false; }, false},
+        {"a search result", "mniPrimosaldi", [](TTilstand &T) { T.NormalVisning = false; }, true},
+        {"no consent", "mniFindBilagIArkiv", [](TTilstand &T) { T.Samtykke = false; }, false},
+    };
+    for (const TCase &c : cases) {
+        gemt();
+        TTilstand tilstand;
+        tilstand.Postering = postering;
+        tilstand.Opdateringsret = true;
+        tilstand.Redigerbar = true;
+        tilstand.Samtykke = true;
+        tilstand.Brugertype = 10;
+        tilstand.IDag = 20260310;
+        c.Aendring(tilstand);
+        EXPECT_EQ(TfrmKasseregistrering::Regel(QString::fromLatin1(c.Punkt), tilstand), c.Tilladt)
+            << c.Punkt << ", " << c.Hvad;
+    }
 }
 
 TEST_F(KasseregistreringTest, QuestionsGoToTheSystemObjectAndOtherErrorsToThePanel)
