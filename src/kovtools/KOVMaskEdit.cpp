@@ -327,6 +327,9 @@ void TKOVMaskEdit::TypeText(const QString &Chars, bool BeepOnRefusal)
     if (hasSelectedText())
         caret = BlankSelection(shown);
     const int count = int(FPositions.size());
+    // A text set shorter than the mask gets the mask's blanks and literals, so every slot can be typed.
+    for (int i = int(shown.size()); i < count; ++i)
+        shown.append(FPositions[size_t(i)].Literal ? FPositions[size_t(i)].Char : FBlank);
     for (QChar typed : Chars) {
         // A literal typed where it stands steps over it; typed right after the caret stepped over
         // it by itself, it is taken as typed.

@@ -150,7 +150,9 @@ public:
     void SetOnKOVGetScrollPos(TOnKOVGetScrollPos H) { FOnKOVGetScrollPos = std::move(H); }
     void SetOnKOVHandleScrollMouse(TOnKOVHandleScrollMouse H) { FOnKOVHandleScrollMouse = std::move(H); }
     void SetOnKOVNewObjectCreated(TOnKOVNewObjectCreated H) { FOnKOVNewObjectCreated = std::move(H); }
+    const TOnKOVNewObjectCreated &OnKOVNewObjectCreated() const { return FOnKOVNewObjectCreated; }
     void SetOnKOVNewValue(TOnKOVNewValue H) { FOnKOVNewValue = std::move(H); }
+    const TOnKOVNewValue &OnKOVNewValue() const { return FOnKOVNewValue; }
     void SetOnKOVRelationEditHint(TOnKOVRelationEditHint H) { FOnKOVRelationEditHint = std::move(H); }
     void SetOnKOVRelationEditText(TOnKOVRelationEditText H) { FOnKOVRelationEditText = std::move(H); }
     void SetOnKOVRelationGetList(TOnKOVRelationGetList H) { FOnKOVRelationGetList = std::move(H); }

@@ -331,3 +331,15 @@ TEST_F(KOVDateEditTest, ALayoutNeverSqueezesTheDateOutOfView)
 }
 
 } // namespace
+
+TEST_F(KOVDateEditTest, TypingIntoATextShorterThanTheMaskFillsTheMaskFirst)
+{
+    FBefore->setFocus();
+    QTest::keyClick(FBefore, Qt::Key_Tab);
+    // The grid's shared cell editor can be left with a text set past the mask.
+    FEdit->QLineEdit::setText(QStringLiteral("1"));
+    FEdit->setCursorPosition(1);
+    QTest::keyClicks(FEdit, QStringLiteral("1012024"));
+    QTest::keyClick(FEdit, Qt::Key_Tab);
+    EXPECT_EQ(Stored(), 20240111);
+}

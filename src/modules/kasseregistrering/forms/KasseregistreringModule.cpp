@@ -3,6 +3,7 @@
 #include "controls/Q27Form.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringRegistration.h"
 #include "modules/kasseregistrering/forms/FIndstillinger.h"
+#include "modules/kasseregistrering/forms/FKasseregistrering.h"
 #include "modules/kasseregistrering/forms/FKontokort.h"
 #include "modules/kasseregistrering/forms/FPeriode.h"
 #include "modules/kasseregistrering/forms/FPeriodeDialog.h"
@@ -19,8 +20,9 @@ void RegisterKasseregistreringModule()
 
     RegisterKasseregistreringClasses();
 
-    // Every user may look at his settings.
-    RegistrerForm<TfrmIndstillinger>(-1, -1);
+    // The cash-book screen, opened by the main window by its class name.
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmKasseregistrering>());
+    RegistrerForm<TfrmKasseregistrering>(90, 90);
 
     // Periods and opening balances.
     RegistrerForm<TfrmPrimosaldi>(30, 30);
@@ -29,6 +31,10 @@ void RegisterKasseregistreringModule()
     RegistrerForm<TfrmPeriode>(-1, -1);
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmPeriode>());
 
+    // Every user may look at his settings.
+    RegistrerForm<TfrmIndstillinger>(-1, -1);
+
+    // The account card and its period dialog.
     RegistrerForm<TfrmKontokort>(90, 90);
     RegistrerForm<TfrmPeriodeDialog>(99, 90);
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmKontokort>());

@@ -1,0 +1,132 @@
+// The voucher-link commands of the cash-book screen: a typed link, the link of the posting above, and
+// the archive document's link added or removed.
+
+#include <memory>
+
+#include <QApplication>
+
+#include "controls/FStdTexboxDialog.h"
+#include "controls/frameErrorPanel.h"
+#include "kovtools/KOVForretningsKlasseError.h"
+#include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
+#include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
+#include "modules/kasseregistrering/forms/FKasseregistrering.h"
+#include "modules/main/MultiError.h"
+#include "modules/main/SystemKlasse.h"
+
+namespace {
+
+constexpr int FejlIngenSamtykke = 1610210;
+constexpr int AdvarselLinkFraArkiv = 1610199;
+constexpr int AdvarselIngenBilagOver = 1610883;
+constexpr int AdvarselLinkIkkeFjernet = 1610882;
+// Voucher numbers from here on are archive vouchers.
+constexpr int FoersteArkivbilag = 10000;
+
+TKasseregistreringFacadeCO &Facade()
+{
+    return *SystemKlasse()->kasseregistreringFacade();
+}
+
+void VisAdvarsel(TfmErrorPanel *Panel, int Kode, const QStringList &Parametre = {})
+{
+    const std::unique_ptr<TKOVError> advarsel(TKOVError::CreateFmt(QString(), Kode, QString(), Parametre));
+    Panel->VisFejl(advarsel.get(), TfmErrorPanel::tyAdvarsel, false);
+}
+
+} // namespace
+
+void TfrmKasseregistrering::GemLinkOgGenlaes(TEksternposteringStateCO *Postering)
+{
+    try {
+        EnGangTil([Postering] { Facade().saveUrlPaaPostering(Postering); });
+    } catch (const EKOVSaveException &E) {
+        if (const TKOVError *fejl = KaldetsFejl(E))
+            frameErrorPanel->VisFejl(fejl, TfmErrorPanel::tyAdvarsel, true);
+    }
+    GenlaesPostering(Postering);
+}
+
+void TfrmKasseregistrering::IndsaetLinkTilBilag()
+{
+    TEksternposteringStateCO *postering = AktuelPostering();
+    if (!postering || postering->kontoGrundkonto() <= 0)
+        return;
+    if (postering->urlOprindelse() == QLatin1Char('D') && !postering->url().trimmed().isEmpty())
+        VisAdvarsel(frameErrorPanel, AdvarselLinkFraArkiv);
+    QString link = postering->url();
+    if (TfrmStdTexboxDialog::VisStdTekstboksDialog(
+            this, QStringLiteral("Link:"), QStringLiteral("Indtast link til bilag (IKKE pelvar)"), link, 400, 70120000)
+        != QDialog::Accepted)
+        return;
+    if (link.trimmed() == postering->url().trimmed())
+        return;
+    postering->Seturl(link);
+    if (!postering->url().trimmed().isEmpty())
+        postering->SeturlOprindelse(QLatin1Char('B'));
+    GemLinkOgGenlaes(postering);
+}
+
+void TfrmKasseregistrering::KopierLinkFraOvenstaaende()
+{
+    TEksternposteringStateCO *postering = AktuelPostering();
+    if (!postering || postering->kontoGrundkonto() <= 0)
+        return;
+    const TEksternposteringStateCO *over = PosteringOver(postering);
+    if (!over || over->url().trimmed().isEmpty())
+        return;
+    if (over->bilagPostering() < FoersteArkivbilag) {
+        VisAdvarsel(frameErrorPanel, AdvarselIngenBilagOver);
+        return;
+    }
+    const QString link = over->url().trimmed();
+    if (link == postering->url().trimmed())
+        return;
+    postering->Seturl(link);
+    postering->SetbilagPostering(over->bilagPostering());
+    if (!link.isEmpty())
+        postering->SeturlOprindelse(QLatin1Char('B'));
+    GemLinkOgGenlaes(postering);
+}
+
+bool TfrmKasseregistrering::TjekSamtykke()
+{
+    if (FSamtykke)
+        return true;
+    const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), FejlIngenSamtykke, QString()));
+    VisPosteringsFejl(fejl.get());
+    return false;
+}
+
+void TfrmKasseregistrering::LinkTilArkivdokument()
+{
+    TEksternposteringStateCO *postering = AktuelPostering();
+    if (!postering || !TjekSamtykke())
+        return;
+    TMultiError *modtaget = nullptr;
+    EnGangTil([postering, &modtaget] {
+        delete modtaget;
+        modtaget = nullptr;
+        Facade().createUrlOnPost(postering, modtaget);
+    });
+    const std::unique_ptr<TMultiError> fejl(modtaget);
+    if (fejl && fejl->Count() > 0) {
+        QApplication::beep();
+        frameErrorPanel->VisFejl(fejl.get(), TfmErrorPanel::tyAdvarsel, false);
+        return;
+    }
+    GenlaesPostering(postering);
+}
+
+void TfrmKasseregistrering::FjernLinkTilArkivdokument()
+{
+    TEksternposteringStateCO *postering = AktuelPostering();
+    if (!postering || !TjekSamtykke())
+        return;
+    bool fjernet = false;
+    EnGangTil([postering, &fjernet] { fjernet = Facade().fjernUrlPaaPostering(postering); });
+    if (fjernet)
+        GenlaesPostering(postering);
+    else
+        VisAdvarsel(frameErrorPanel, AdvarselLinkIkkeFjernet, {QString::number(postering->bilagPostering())});
+}

@@ -1,0 +1,792 @@
+// The cash-book screen "Kasseregistrering" against the stand-in, reached as the user reaches it: log on
+// through the dialog with property 10001, and "&Kasseregistrering" of the main window's menu opens it.
+
+#include <functional>
+#include <memory>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "controls/Q27ComboBox.h"
+#include "controls/Q27ControlBar.h"
+#include "controls/Q27Dialog.h"
+#include "controls/Q27FormAdgang.h"
+#include "controls/Q27Grid.h"
+#include "controls/Q27KontoNr.h"
+#include "controls/Q27NumEdit.h"
+#include "controls/Q27ObjectControls.h"
+#include "controls/Q27Panel.h"
+#include "controls/Q27SpeedButton.h"
+#include "controls/frameErrorPanel.h"
+#include "kovtools/KOVDate.h"
+#include "kovtools/KOVForm.h"
+#include "kovtools/KOVForretningsKlasseError.h"
+#include "kovtools/KOVMessagingBox.h"
+#include "kovtools/KOVObjectController.h"
+#include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
+#include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
+#include "modules/kasseregistrering/controlclasses/PosteringSaveThread.h"
+#include "modules/kasseregistrering/forms/FKasseregistrering.h"
+#include "modules/kasseregistrering/forms/FKontokort.h"
+#include "modules/kasseregistrering/forms/FPrimoSaldi.h"
+#include "modules/kasseregistrering/forms/frameForvalg.h"
+#include "modules/kasseregistrering/forms/framePosteringsGrid.h"
+#include "modules/kasseregistrering/forms/frameSummer.h"
+#include "modules/kontoplan/businessclasses/KontoStateCO.h"
+#include "modules/main/SystemKlasse.h"
+#include "modules/main/forms/FLogon.h"
+#include "modules/main/forms/FMainForm.h"
+#include "modules/main/forms/FNoConnection.h"
+#include "modules/main/forms/FOpgavevalg.h"
+#include "modules/main/forms/Modules.h"
+#include "platform/KOVMessages.h"
+#include "server/StandinFixture.h"
+
+namespace StandinTest {
+namespace {
+
+// Runs Action on the next modal dialog of type T, once.
+template<class T>
+void VedDialog(QObject *Context, std::function<void(T *)> Action)
+{
+    auto *timer = new QTimer(Context);
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, Action] {
+        if (auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            Action(dialog);
+        }
+    });
+    timer->start();
+}
+
+class KasseregistreringTest : public StandinTest
+{
+protected:
+    KasseregistreringTest() { FProductionIsStandin = true; }
+
+    void SetUp() override
+    {
+        RegisterModules();
+        StandinTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        FSystem->SetConnectHandler(nullptr);
+        SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
+            FBeskeder.append(Request.Text);
+            FFlag.append(Request.Flags);
+            return FSvar;
+        });
+        // Dialogs that the screens open on their own are declined unless a test waits for them.
+        FDialogLukker = new QTimer;
+        QObject::connect(FDialogLukker, &QTimer::timeout, [this] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (dialog && !FVentedeDialoger.contains(QString::fromLatin1(dialog->metaObject()->className())))
+                dialog->reject();
+        });
+        FDialogLukker->start(50);
+    }
+
+    void TearDown() override
+    {
+        delete FDialogLukker;
+        if (FHovedvindue) {
+            // The program ends: the module closes without asking.
+            FSystem->SetprogramAfsluttes(true);
+            SetApplicationMainForm(nullptr);
+            SetSystemKlasse(nullptr);
+            FHovedvindue.reset();
+            SetSystemKlasse(FSystem);
+        }
+        SetMessageBoxHook(nullptr);
+        StandinTest::TearDown();
+    }
+
+    // Logs on with a property and waits for task selection.
+    void LogInd(const QString &Bruger, const QString &Kode, const QString &Ejendom)
+    {
+        TfrmLogon logon;
+        logon.SetArgumenter({});
+        logon.show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return logon.edUser->isEnabled(); }, 20000));
+        QTest::keyClicks(logon.edUser, Bruger);
+        QTest::keyClicks(logon.edPassword, Kode);
+        QTest::keyClicks(logon.edEjendom, Ejendom);
+        QTest::mouseClick(logon.pbLogon, Qt::LeftButton);
+        ASSERT_EQ(logon.result(), Q27ModalResult::mrOk);
+        FHovedvindue = std::make_unique<TfrmMainForm>();
+        SetApplicationMainForm(FHovedvindue.get());
+        FHovedvindue->resize(1280, 800);
+        FHovedvindue->show();
+        QApplication::setActiveWindow(FHovedvindue.get());
+        FHovedvindue->StartOpgavevalg();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [this] { return qobject_cast<TfrmOpgavevalg *>(FHovedvindue->AktueltModul()) != nullptr; }, 10000));
+        Vent();
+    }
+
+    // "&Menu", "&Registrering", "&Kasseregistrering" by keyboard, as the user opens it.
+    TfrmKasseregistrering *AabnKasseregistrering()
+    {
+        QApplication::setActiveWindow(FHovedvindue.get());
+        Vent();
+        QTest::keyClick(FHovedvindue.get(), Qt::Key_M, Qt::AltModifier);
+        for (Qt::Key tast : {Qt::Key_R, Qt::Key_K}) {
+            EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 2000));
+            QWidget *popup = QApplication::activePopupWidget();
+            if (!popup)
+                return nullptr;
+            QTest::keyClick(popup, tast);
+        }
+        EXPECT_TRUE(QTest::qWaitFor([this] { return Vindue() != nullptr; }, 10000));
+        Vent();
+        return Vindue();
+    }
+
+    // The consultant with property 10001 opens the screen.
+    TfrmKasseregistrering *AabnSomDemo(const QString &Ejendom = QStringLiteral("10001"))
+    {
+        LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"), Ejendom);
+        return HasFatalFailure() ? nullptr : AabnKasseregistrering();
+    }
+
+    TfrmKasseregistrering *Vindue() const
+    {
+        return qobject_cast<TfrmKasseregistrering *>(FHovedvindue->AktueltModul());
+    }
+
+    static void Vent()
+    {
+        QTest::qWait(100);
+        TKOVIdle::Instance()->Idle();
+    }
+
+    std::unique_ptr<TfrmMainForm> FHovedvindue;
+    QTimer *FDialogLukker = nullptr;
+    QStringList FVentedeDialoger;
+    QStringList FBeskeder;
+    QList<int> FFlag;
+    int FSvar = KOVMessageBox::IDYES;
+};
+
+TEST_F(KasseregistreringTest, TheMainWindowOpensTheScreenOnceWithItsMenusMerged)
+{
+    TfrmKasseregistrering *form = AabnSomDemo();
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(form->windowTitle().startsWith(QStringLiteral("Kasseregistrering")));
+    EXPECT_EQ(FHovedvindue->mdiArea->subWindowList().size(), 1);
+    EXPECT_TRUE(FHovedvindue->mdiArea->subWindowList().first()->isMaximized());
+    // Østergård holds the archive consent.
+    EXPECT_TRUE(form->HarSamtykke());
+
+    // The screen's three menus stand in the main menu in place of the main window's own of their group.
+    QStringList menuer;
+    for (QAction *top : FHovedvindue->mainMenu->actions()) {
+        if (top->isVisible())
+            menuer.append(top->objectName());
+    }
+    const int rediger = menuer.indexOf(QStringLiteral("mniRediger"));
+    ASSERT_GE(rediger, 0);
+    EXPECT_EQ(menuer.count(QStringLiteral("mniRediger")), 1);
+    EXPECT_EQ(FHovedvindue->mainMenu->actions()
+                  .at(FHovedvindue->mainMenu->actions().indexOf(form->mniRediger->menuAction()))
+                  ->menu(),
+        form->mniRediger);
+    EXPECT_EQ(menuer.mid(rediger, 3),
+        (QStringList{QStringLiteral("mniRediger"), QStringLiteral("mniVis"), QStringLiteral("mniFunktioner")}));
+    EXPECT_EQ(FHovedvindue->findChild<QAction *>(QStringLiteral("mniFormHjaelp"))->text(),
+        QStringLiteral("Hjælp til Kasseregistrering"));
+
+    // Chosen again, the open screen stays the one.
+    FHovedvindue->findChild<QAction *>(QStringLiteral("mniKasseregistrering"))->trigger();
+    Vent();
+    EXPECT_EQ(Vindue(), form);
+    EXPECT_EQ(FHovedvindue->mdiArea->subWindowList().size(), 1);
+}
+
+TEST_F(KasseregistreringTest, OnlyUserTypesUpTo90MayOpenTheScreen)
+{
+    const TfrmQ27Class klasse = FormClass<TfrmKasseregistrering>();
+    for (const auto &[brugertype, adgang] : {std::pair{10, true}, {30, true}, {90, true}, {91, false}, {599, false}})
+        EXPECT_EQ(klasse.HarAdgangForBrugertype(brugertype), adgang) << brugertype;
+    EXPECT_EQ(klasse.FindAdgang()->GetSkriveAdgang(), 90);
+}
+
+TEST_F(KasseregistreringTest, AnItemCarriedOutByAnotherScreenIsEnabledOnlyOnceThatScreenRegistersIt)
+{
+    TfrmKasseregistrering *form = AabnSomDemo();
+    ASSERT_NE(form, nullptr);
+    // "Opret primosaldo..." needs only the update right, which the consultant has.
+    EXPECT_FALSE(form->mniPrimosaldi->isEnabled());
+
+    int koert = 0;
+    TfrmKasseregistrering::RegistrerKommando(
+        QStringLiteral("mniPrimosaldi"), [&koert](TfrmKasseregistrering &) { ++koert; });
+    Vent();
+    EXPECT_TRUE(form->mniPrimosaldi->isEnabled());
+    form->mniPrimosaldi->trigger();
+    EXPECT_EQ(koert, 1);
+
+    TfrmKasseregistrering::RegistrerKommando(QStringLiteral("mniPrimosaldi"), nullptr);
+    Vent();
+    EXPECT_FALSE(form->mniPrimosaldi->isEnabled());
+    form->mniPrimosaldi->trigger();
+    EXPECT_EQ(koert, 1);
+}
+
+TEST_F(KasseregistreringTest, TheEnablingRulesFollowTheCurrentPostingAndTheScreensState)
+{
+    using TTilstand = TfrmKasseregistrering::TKommandoTilstand;
+    TEksternposteringStateCO *postering = CreateNew<TEksternposteringStateCO>();
+    const auto frigiv = qScopeGuard([postering] { postering->Free(); });
+    const auto gemt = [postering] {
+        postering->SetObjectID(QStringLiteral("P1"));
+        postering->SetkontoGrundkonto(2010);
+        postering->SetkontoSpecifikation(0);
+        postering->SetbilagPostering(10001);
+        postering->Setidfelt1(QString());
+        postering->Setidfelt2(TQ27CorbaObject::NullInt);
+        postering->SetkodeBetalingsart(1);
+        postering->Setposteringsundertype(QStringLiteral(" "));
+        postering->posteringsDato()->SetAsInteger(20260310);
+    };
+    struct TCase
+    {
+        const char *Hvad;
+        const char *Punkt;
+        std::function<void(TTilstand &)> Aendring;
+        bool Tilladt;
+    };
+    const TCase cases[] = {
+        {"a saved posting", "mniOpsplitpostering", [](TTilstand &) {}, true},
+        {"no current posting", "mniVisSum", [](TTilstand &T) { T.Postering = nullptr; }, false},
+        {"no current posting", "mniIndsaetLinkTilBilag", [](TTilstand &T) { T.Postering = nullptr; }, false},
+        {"the account for postings without a number", "mniOpsplitpostering",
+            [postering](TTilstand &) {
+                postering->SetkontoGrundkonto(7999);
+                postering->SetkontoSpecifikation(65);
+            },
+            false},
+        {"a read-only grid", "mniOpsplitpostering", [](TTilstand &T) { T.Skrivebeskyttet = true; }, false},
+        {"a new posting", "mniLinktilarkivdokument",
+            [postering](TTilstand &) { postering->SetObjectID(QStringLiteral("[NEW]1")); }, false},
+        {"an archive voucher", "mniLinktilarkivdokument", [](TTilstand &) {}, true},
+        {"no update right", "mniIndsaetLinkTilBilag", [](TTilstand &T) { T.Opdateringsret = false; }, false},
+        {"a user type above 90", "mniKopierLinkFraOvenstaaendeLinie", [](TTilstand &T) { T.Brugertype = 91; }, false},
+        {"a transfer posting without voucher", "mniDataoverforselVisFaktura",
+            [postering](TTilstand &) {
+                postering->Setidfelt1(QStringLiteral("DA"));
+                postering->Setidfelt2(4711);
+                postering->SetbilagPostering(TQ27CorbaObject::NullInt);
+            },
+            false},
+        {"a transfer posting with voucher", "mniDataoverforselVisFaktura",
+            [postering](TTilstand &) {
+                postering->Setidfelt1(QStringLiteral("DA"));
+                postering->Setidfelt2(4711);
+            },
+            true},
+        {"a payment dated today", "mniSumSalgFakturaliste", [](TTilstand &) {}, true},
+        {"a payment dated tomorrow", "mniSumSalgFakturaliste",
+            [postering](TTilstand &) { postering->posteringsDato()->SetAsInteger(20260311); }, false},
+        {"a search result", "mniFindAdvarsler", [](TTilstand &T) { T.NormalVisning = false; }, false},
+        {"a search result", "mniPrimosaldi", [](TTilstand &T) { T.NormalVisning = false; }, true},
+        {"no consent", "mniFindBilagIArkiv", [](TTilstand &T) { T.Samtykke = false; }, false},
+    };
+    for (const TCase &c : cases) {
+        gemt();
+        TTilstand tilstand;
+        tilstand.Postering = postering;
+        tilstand.Opdateringsret = true;
+        tilstand.Redigerbar = true;
+        tilstand.Samtykke = true;
+        tilstand.Brugertype = 10;
+        tilstand.IDag = 20260310;
+        c.Aendring(tilstand);
+        EXPECT_EQ(TfrmKasseregistrering::Regel(QString::fromLatin1(c.Punkt), tilstand), c.Tilladt)
+            << c.Punkt << ", " << c.Hvad;
+    }
+}
+
+TEST_F(KasseregistreringTest, QuestionsGoToTheSystemObjectAndOtherErrorsToThePanel)
+{
+    TfrmKasseregistrering *form = AabnSomDemo();
+    ASSERT_NE(form, nullptr);
+    struct TCase
+    {
+        int Code;
+        int Style;
+        bool IPanelet;
+    };
+    for (const TCase &c : {TCase{1610001, 0, true}, {1610127, 0, true}, {1610001, 48, false}, {1610005, 0x20, false},
+             {1610005, 0x04, false}, {1610184, 0, false}, {1610112, 0, false}, {1610113, 0, false}, {1610116, 0, false},
+             {1501061, 0, false}}) {
+        form->frameErrorPanel->RydAlt();
+        const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), c.Code, QStringLiteral("Fejl")));
+        fejl->SetStyle(c.Style);
+        EXPECT_EQ(form->visFejlmeddelelse(fejl.get(), nullptr), c.IPanelet) << c.Code;
+        EXPECT_EQ(form->frameErrorPanel->HarFejlkode(c.Code), c.IPanelet) << c.Code;
+    }
+    // The first line of the panel is selected once the deferred request has run, except after 1610127.
+    const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), 1610001, QStringLiteral("Fejl")));
+    form->VisPosteringsFejl(fejl.get());
+    Vent();
+    EXPECT_EQ(form->frameErrorPanel->listFejl->currentItem(), form->frameErrorPanel->listFejl->topLevelItem(0));
+}
+
+TEST_F(KasseregistreringTest, TheScreenAt1280x800ShowsEveryToolButtonWhole)
+{
+    FSystem->SetVisToolbar(true);
+    TfrmKasseregistrering *form = AabnSomDemo();
+    ASSERT_NE(form, nullptr);
+    Vent();
+    // Under a virtual display (QT_QPA_PLATFORM=xcb) the window can be looked at.
+    if (const QString sti = qEnvironmentVariable("Q27_SKAERMBILLEDE"); !sti.isEmpty())
+        FHovedvindue->grab().save(sti);
+    const QList<TQ27SpeedButton *> knapper = form->contolbarMain->findChildren<TQ27SpeedButton *>();
+    EXPECT_EQ(knapper.size(), 18);
+    for (TQ27SpeedButton *knap : knapper) {
+        EXPECT_TRUE(knap->isVisible()) << knap->objectName().toStdString();
+        EXPECT_GE(knap->width(), knap->sizeHint().width()) << knap->objectName().toStdString();
+        EXPECT_EQ(knap->height(), 22) << knap->objectName().toStdString();
+        EXPECT_TRUE(
+            form->contolbarMain->rect().contains(QRect(knap->mapTo(form->contolbarMain, QPoint(0, 0)), knap->size())))
+            << knap->objectName().toStdString();
+        EXPECT_EQ(knap->isEnabled(), knap->MenuItem()->isEnabled()) << knap->objectName().toStdString();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The whole screen with its frames, typed by keyboard
+
+const QColor kHimmelblaa(166, 202, 240);
+const QColor kRoed(255, 0, 0);
+constexpr int kBilag = 88001;
+constexpr int kVentMs = 30000;
+
+class KasseregistreringIndtastningTest : public KasseregistreringTest
+{
+protected:
+    TQ27Grid *Grid() const { return FForm->framePosteringsGrid->grPosteringer; }
+    TfmPosteringsGrid *Frame() const { return FForm->framePosteringsGrid; }
+
+    void Aabn(const QString &Ejendom = QStringLiteral("10001"))
+    {
+        FForm = AabnSomDemo(Ejendom);
+        ASSERT_NE(FForm, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return Frame()->ListeStatus() == 1; }, kVentMs));
+        Vent();
+    }
+
+    // The empty new line, then a posting: Tab to each field and its value typed, Return at the end.
+    void TastLinie(int Dato, int Bilag, const QString &Konto, const QString &Beloeb, const QString &Be = {})
+    {
+        QApplication::setActiveWindow(FHovedvindue.get());
+        Grid()->setFocus();
+        Grid()->GotoCell(0, Grid()->RowCount() - 1);
+        QTest::qWait(20);
+        // Return leaves the cursor on the empty line without its new posting; up and down again make it.
+        if (!Grid()->ObjectOfRow(Grid()->Row())) {
+            Tryk(Qt::Key_Up);
+            Tryk(Qt::Key_Down);
+            QTest::qWait(20);
+        }
+        Felt(QStringLiteral("posteringsDato"),
+            QStringLiteral("%1%2%3")
+                .arg(Dato % 100, 2, 10, QLatin1Char('0'))
+                .arg(Dato / 100 % 100, 2, 10, QLatin1Char('0'))
+                .arg(Dato / 10000 % 100, 2, 10, QLatin1Char('0')));
+        Felt(QStringLiteral("bilagPostering"), QString::number(Bilag));
+        if (!Be.isEmpty())
+            Felt(QString::number(Frame()->BeKolonne()), Be);
+        Felt(QStringLiteral("kontonummer"), Konto);
+        Felt(QStringLiteral("belob"), Beloeb);
+        Tryk(Qt::Key_Return);
+    }
+
+    // The column of the cell cursor: its property, or its grid position for one without.
+    QString Kolonne() const
+    {
+        const TObjectColumn *kolonne = Grid()->GetColumnByGridCol(Grid()->Col());
+        return kolonne && !kolonne->PropertyName.isEmpty() ? kolonne->PropertyName : QString::number(Grid()->Col());
+    }
+
+    // Tab until the cursor is in the column, then the value.
+    void Felt(const QString &Navn, const QString &Vaerdi)
+    {
+        for (int i = 0; i < 30 && Kolonne() != Navn; ++i)
+            Tryk(Qt::Key_Tab);
+        ASSERT_EQ(Kolonne(), Navn);
+        Tast(Vaerdi);
+    }
+
+    // Keys as the user types them: what each posts runs before the next.
+    static void Tast(const QString &Tekst)
+    {
+        for (const QChar tegn : Tekst) {
+            QTest::keyClick(QApplication::focusWidget(), tegn.toLatin1());
+            QApplication::processEvents();
+        }
+    }
+    static void Tryk(Qt::Key Tast, Qt::KeyboardModifiers Modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), Tast, Modifiers);
+        QApplication::processEvents();
+    }
+
+    TEksternposteringStateCO *Find(int Bilag) const
+    {
+        TKOVObjectList *liste = Grid()->GetObjectList();
+        for (int i = 0; i < liste->Count(); ++i) {
+            auto *postering = static_cast<TEksternposteringStateCO *>(liste->Objects(i));
+            if (postering->bilagPostering() == Bilag)
+                return postering;
+        }
+        return nullptr;
+    }
+
+    // The text colour the grid paints a posting's date cell with.
+    QColor Tekstfarve(const TEksternposteringStateCO *Postering) const
+    {
+        QColor baggrund = Qt::white;
+        QColor tekst = Qt::black;
+        QFont skrift;
+        const int raekke = Grid()->RowOfObject(Postering);
+        Grid()->CellColors(0, raekke, Grid()->GetColumnByGridCol(0), baggrund, tekst, skrift);
+        return tekst;
+    }
+
+    // The postings stored with voucher numbers Fra to Til.
+    qint64 Gemte(int Fra, int Til) const
+    {
+        return Count("SELECT count(*) FROM eksternpostering WHERE bilag BETWEEN " + std::to_string(Fra) + " AND "
+            + std::to_string(Til));
+    }
+
+    // Closes the screen as the MDI window's close does; true when it went.
+    bool Luk()
+    {
+        QPointer<TfrmKasseregistrering> form = FForm;
+        FHovedvindue->mdiArea->subWindowList().first()->close();
+        Vent();
+        return !form || FHovedvindue->AktueltModul() != form;
+    }
+
+    TfrmKasseregistrering *FForm = nullptr;
+};
+
+TEST_F(KasseregistreringIndtastningTest, TypedPostingsAreEachStoredOnceAndClosingWaitsForTheSaves)
+{
+    Aabn();
+    if (HasFatalFailure())
+        return;
+    const int dato = DemoDato(0, 310);
+    bool himmelblaa = false;
+    for (int i = 0; i < 200; ++i) {
+        TastLinie(dato, kBilag + i, QStringLiteral("2010"), QStringLiteral("%1,25").arg(i + 1));
+        if (HasFatalFailure())
+            return;
+        if (const TEksternposteringStateCO *ny = Find(kBilag + i); ny && Frame()->GemmeTraad()->IsQueued(ny))
+            himmelblaa = himmelblaa || Tekstfarve(ny) == kHimmelblaa;
+    }
+    EXPECT_TRUE(himmelblaa);
+    ASSERT_TRUE(Frame()->VentPaaGemning());
+    EXPECT_EQ(Gemte(kBilag, kBilag + 199), 200);
+    EXPECT_EQ(Count("SELECT count(DISTINCT bilag) FROM eksternpostering WHERE bilag BETWEEN 88001 AND 88200"), 200);
+    EXPECT_EQ(Count("SELECT sum(belob_oere) FROM eksternpostering WHERE bilag BETWEEN 88001 AND 88200"),
+        qint64(200 * 201 / 2) * 100 + 200 * 25);
+    EXPECT_EQ(
+        Count("SELECT count(*) FROM eksternpostering WHERE bilag BETWEEN 88001 AND 88200 AND konto = 201000"), 200);
+    const TEksternposteringStateCO *sidste = Find(kBilag + 199);
+    ASSERT_NE(sidste, nullptr);
+    EXPECT_NE(Tekstfarve(sidste), kHimmelblaa);
+    EXPECT_NE(Tekstfarve(sidste), kRoed);
+
+    // More lines, and the screen closed while they are still being saved.
+    for (int i = 0; i < 5; ++i)
+        TastLinie(dato, kBilag + 500 + i, QStringLiteral("2010"), QStringLiteral("10"));
+    EXPECT_TRUE(Luk());
+    EXPECT_EQ(Gemte(kBilag + 500, kBilag + 504), 5);
+    EXPECT_EQ(Gemte(kBilag, kBilag + 199), 200);
+}
+
+TEST_F(KasseregistreringIndtastningTest, ALineOnAnAccountOutsideTheChartKeepsTheScreenOpenUntilCorrected)
+{
+    Aabn();
+    if (HasFatalFailure())
+        return;
+    TastLinie(DemoDato(0, 310), kBilag, QStringLiteral("4444"), QStringLiteral("100"));
+    ASSERT_TRUE(Frame()->VentPaaGemning());
+    Vent();
+    TEksternposteringStateCO *afvist = Find(kBilag);
+    ASSERT_NE(afvist, nullptr);
+    EXPECT_EQ(Tekstfarve(afvist), kRoed);
+    // Back on the line, its error shows in the panel.
+    Tryk(Qt::Key_Up);
+    Vent();
+    ASSERT_EQ(FForm->AktuelPostering(), afvist);
+    EXPECT_TRUE(FForm->frameErrorPanel->HarFejlkode(1610001));
+    EXPECT_EQ(Gemte(kBilag, kBilag), 0);
+
+    // The general setup and closing are refused with the count of postings in error, and the cursor
+    // goes to it.
+    Grid()->GotoCell(0, Grid()->FixedRows());
+    Vent();
+    EXPECT_EQ(SendKOVMessage(FForm, MainFormMsg::GenereltMaaAendres), 1);
+    Grid()->GotoCell(0, Grid()->FixedRows());
+    Vent();
+    FBeskeder.clear();
+    EXPECT_FALSE(Luk());
+    ASSERT_EQ(FBeskeder.size(), 1);
+    EXPECT_TRUE(FBeskeder.first().contains(QLatin1Char('1'))) << FBeskeder.first().toStdString();
+    EXPECT_EQ(FForm->AktuelPostering(), afvist);
+
+    // Corrected, it is stored and the screen closes.
+    Felt(QStringLiteral("kontonummer"), QStringLiteral("2010"));
+    Tryk(Qt::Key_Return);
+    ASSERT_TRUE(Frame()->VentPaaGemning());
+    Vent();
+    EXPECT_EQ(Gemte(kBilag, kBilag), 1);
+    EXPECT_EQ(SendKOVMessage(FForm, MainFormMsg::GenereltMaaAendres), 0);
+    EXPECT_TRUE(Luk());
+}
+
+TEST_F(KasseregistreringIndtastningTest, F12OpensTheAccountCardOfTheCurrentPostingsAccount)
+{
+    Aabn();
+    if (HasFatalFailure())
+        return;
+    TastLinie(DemoDato(0, 310), kBilag, QStringLiteral("2010"), QStringLiteral("5"));
+    ASSERT_TRUE(Frame()->VentPaaGemning());
+    TEksternposteringStateCO *postering = Find(kBilag);
+    ASSERT_NE(postering, nullptr);
+    FForm->GaaTilPostering(postering);
+    Vent();
+    ASSERT_EQ(FForm->AktuelPostering(), postering);
+    FVentedeDialoger.append(QStringLiteral("TfrmKontokort"));
+    QString titel;
+    int konto = 0;
+    VedDialog<TfrmKontokort>(FHovedvindue.get(), [&](TfrmKontokort *Kort) {
+        titel = Kort->windowTitle();
+        if (const auto *vist = dynamic_cast<const TKontoStateCO *>(Kort->pocKontoState->CurrentObject()))
+            konto = vist->kontoGrundkonto();
+        Kort->reject();
+    });
+    ASSERT_TRUE(FForm->mniVisKontokort->isEnabled());
+    Tryk(Qt::Key_F12);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !titel.isEmpty(); }, kVentMs));
+    EXPECT_TRUE(titel.startsWith(QStringLiteral("Kontokort"))) << titel.toStdString();
+    EXPECT_EQ(konto, 2010);
+}
+
+TEST_F(KasseregistreringIndtastningTest, AChangeInTheReconciledDecemberAsksEachQuestionAndYesStoresIt)
+{
+    Aabn();
+    if (HasFatalFailure())
+        return;
+    // No: nothing is stored and the line stays red, and the period keeps its states.
+    FBeskeder.clear();
+    FSvar = KOVMessageBox::IDNO;
+    TastLinie(DemoDato(1, 1216), kBilag + 1, QStringLiteral("2010"), QStringLiteral("41"));
+    ASSERT_TRUE(Frame()->VentPaaGemning());
+    Tryk(Qt::Key_Up);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !FBeskeder.isEmpty(); }, kVentMs));
+    Vent();
+    ASSERT_TRUE(Frame()->VentPaaGemning());
+    EXPECT_EQ(Gemte(kBilag + 1, kBilag + 1), 0);
+    const TEksternposteringStateCO *nej = Find(kBilag + 1);
+    ASSERT_NE(nej, nullptr);
+    EXPECT_EQ(Tekstfarve(nej), kRoed);
+
+    // Yes to all: the posting goes again with every state undone and is stored.
+    FBeskeder.clear();
+    FFlag.clear();
+    FSvar = KOVMessageBox::IDYES;
+    TastLinie(DemoDato(1, 1215), kBilag, QStringLiteral("2010"), QStringLiteral("40"));
+    ASSERT_TRUE(Frame()->VentPaaGemning());
+    // Back on the line, its questions are asked.
+    Tryk(Qt::Key_Up);
+    const bool gemt = QTest::qWaitFor([this] { return Gemte(kBilag, kBilag) == 1; }, kVentMs);
+    ASSERT_TRUE(gemt) << FBeskeder.join(QLatin1Char('|')).toStdString() << " / "
+                      << FForm->frameErrorPanel->LinjeTekst(0).toStdString();
+    ASSERT_TRUE(Frame()->VentPaaGemning());
+    Vent();
+    EXPECT_EQ(FBeskeder.size(), 4) << FBeskeder.join(QLatin1Char('|')).toStdString();
+    for (int flag : std::as_const(FFlag))
+        EXPECT_EQ(flag & 0x0F, 0x04) << flag;
+    EXPECT_EQ(Gemte(kBilag, kBilag), 1);
+}
+
+TEST_F(KasseregistreringIndtastningTest, DefaultsFillANewRowAndAreKeptAndSumsFollowTheTyping)
+{
+    Aabn();
+    if (HasFatalFailure())
+        return;
+    TfmForvalg *forvalg = FForm->frameForvalg;
+    forvalg->cmbDag->SetItemIndex(forvalg->cmbDag->Items()->IndexOf(QString::fromUtf8("Sidste dag i måned")));
+    forvalg->cmbMaaned->SetItemIndex(forvalg->cmbMaaned->Items()->IndexOf(QStringLiteral("02")));
+    forvalg->cmbAar->SetItemIndex(forvalg->cmbAar->Items()->IndexOf(QStringLiteral("28")));
+    Grid()->setFocus();
+    Vent();
+    ASSERT_TRUE(FForm->mniNyPostering->isEnabled());
+    Tryk(Qt::Key_Y, Qt::ControlModifier);
+    Vent();
+    TEksternposteringStateCO *ny = FForm->AktuelPostering();
+    ASSERT_NE(ny, nullptr);
+    EXPECT_EQ(Grid()->Cells(0, Grid()->RowOfObject(ny)), QStringLiteral("29-02-28"));
+    Tryk(Qt::Key_Z, Qt::ControlModifier);
+    Vent();
+
+    // Reopened, the screen keeps the defaults.
+    FHovedvindue->findChild<QAction *>(QStringLiteral("mniOpgavevalg"))->trigger();
+    Vent();
+    FForm = AabnKasseregistrering();
+    ASSERT_NE(FForm, nullptr);
+    forvalg = FForm->frameForvalg;
+    EXPECT_EQ(forvalg->cmbDag->text(), QString::fromUtf8("Sidste dag i måned"));
+    EXPECT_EQ(forvalg->cmbMaaned->text(), QStringLiteral("02"));
+    EXPECT_EQ(forvalg->cmbAar->text(), QStringLiteral("28"));
+    for (TQ27ComboBox *combo : {forvalg->cmbDag, forvalg->cmbMaaned, forvalg->cmbAar})
+        combo->SetItemIndex(0);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Frame()->ListeStatus() == 1; }, kVentMs));
+
+    // An amount on payment type 1 moves its balance before the line is left; F11 shows the voucher's
+    // sums.
+    TQ27Grid *summer = FForm->frameSummer->grSummer;
+    ASSERT_TRUE(QTest::qWaitFor([summer] { return summer->GetObjectList()->Count() > 0; }, kVentMs));
+    const int raekke = summer->FixedRows();
+    const QString foer = summer->Cells(3, raekke);
+    QApplication::setActiveWindow(FHovedvindue.get());
+    Grid()->setFocus();
+    Grid()->GotoCell(0, Grid()->RowCount() - 1);
+    QTest::qWait(20);
+    const int dato = DemoDato(0, 310);
+    Felt(QStringLiteral("posteringsDato"),
+        QStringLiteral("%1%2%3")
+            .arg(dato % 100, 2, 10, QLatin1Char('0'))
+            .arg(dato / 100 % 100, 2, 10, QLatin1Char('0'))
+            .arg(dato / 10000 % 100, 2, 10, QLatin1Char('0')));
+    Felt(QStringLiteral("bilagPostering"), QString::number(kBilag));
+    Felt(QString::number(Frame()->BeKolonne()), QStringLiteral("1"));
+    Felt(QStringLiteral("kontonummer"), QStringLiteral("2010"));
+    Felt(QStringLiteral("belob"), QStringLiteral("250"));
+    Tryk(Qt::Key_Tab);
+    Vent();
+    EXPECT_NE(summer->Cells(3, raekke), foer);
+    Tryk(Qt::Key_Return);
+    ASSERT_TRUE(Frame()->VentPaaGemning());
+    TEksternposteringStateCO *gemt = Find(kBilag);
+    ASSERT_NE(gemt, nullptr);
+    FForm->GaaTilPostering(gemt);
+    Vent();
+    ASSERT_TRUE(FForm->mniVisSum->isEnabled());
+    Tryk(Qt::Key_F11);
+    Vent();
+    EXPECT_FALSE(FForm->frameSummer->oneSumBilagBrutto->text().trimmed().isEmpty());
+}
+
+TEST_F(KasseregistreringIndtastningTest, APropertyWithoutOpeningBalancesAsksForThemFirst)
+{
+    LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"), QStringLiteral("10002"));
+    if (HasFatalFailure())
+        return;
+    struct TCase
+    {
+        bool Gem;
+        bool Skrivebeskyttet;
+    };
+    for (const TCase &c : {TCase{false, true}, TCase{true, false}}) {
+        SCOPED_TRACE(c.Gem);
+        QString titel;
+        FVentedeDialoger = {QStringLiteral("TfrmPrimosaldi")};
+        VedDialog<TfrmPrimosaldi>(FHovedvindue.get(), [&](TfrmPrimosaldi *Dialog) {
+            titel = Dialog->windowTitle();
+            if (c.Gem)
+                Dialog->pbOpretClick();
+            else
+                Dialog->reject();
+        });
+        FForm = AabnKasseregistrering();
+        ASSERT_NE(FForm, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return Frame()->ListeStatus() == 1; }, kVentMs));
+        Vent();
+        EXPECT_EQ(titel, QStringLiteral("Opret primosaldi til kasseregistrering"));
+        EXPECT_EQ(Frame()->Skrivebeskyttet(), c.Skrivebeskyttet);
+        EXPECT_EQ(FForm->frameErrorPanel->HarFejlkode(1610132), !c.Gem);
+        FHovedvindue->findChild<QAction *>(QStringLiteral("mniOpgavevalg"))->trigger();
+        Vent();
+    }
+}
+
+// The server's answer to the first save is lost: the save was stored, the connection closed.
+class KasseregistreringForbindelseTest : public KasseregistreringIndtastningTest
+{
+protected:
+    QStringList ServerArgs() const override { return KasseregistreringIndtastningTest::ServerArgs() + FEkstra; }
+
+    QStringList FEkstra{QStringLiteral("--drop-save-answers"), QStringLiteral("1")};
+};
+
+TEST_F(KasseregistreringForbindelseTest, ALineWhoseSaveAnswerIsLostIsStoredOnceAfterTheServerIsBack)
+{
+    TfrmNoConnection::Install();
+    Aabn();
+    if (HasFatalFailure())
+        return;
+    const int port = FServer->Port();
+    bool vist = false;
+    bool blaa = false;
+    FVentedeDialoger.append(QStringLiteral("TfrmNoConnection"));
+    VedDialog<TfrmNoConnection>(FHovedvindue.get(), [&](TfrmNoConnection *Dialog) {
+        vist = true;
+        const TEksternposteringStateCO *linie = Find(kBilag);
+        blaa = linie && Tekstfarve(linie) == kHimmelblaa;
+        // The server goes and comes back, and the user connects again.
+        FServer->Stop();
+        FEkstra.clear();
+        if (FServer->Start(ServerArgs(), port))
+            Dialog->etablerForbindelse();
+        else
+            Dialog->reject();
+    });
+    TastLinie(DemoDato(0, 310), kBilag, QStringLiteral("2010"), QStringLiteral("10"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vist; }, kVentMs));
+    ASSERT_TRUE(Frame()->VentPaaGemning());
+    Vent();
+    EXPECT_TRUE(blaa);
+    TEksternposteringStateCO *linie = Find(kBilag);
+    ASSERT_NE(linie, nullptr);
+    // A line the client could not see stored is committed again by the user.
+    if (linie->Error()) {
+        FForm->GaaTilPostering(linie);
+        Vent();
+        Felt(QStringLiteral("belob"), QStringLiteral("10"));
+        Tryk(Qt::Key_Return);
+        ASSERT_TRUE(Frame()->VentPaaGemning());
+    }
+    TastLinie(DemoDato(0, 310), kBilag + 1, QStringLiteral("2010"), QStringLiteral("11"));
+    ASSERT_TRUE(Frame()->VentPaaGemning());
+    EXPECT_EQ(Gemte(kBilag, kBilag), 1);
+    EXPECT_EQ(Gemte(kBilag + 1, kBilag + 1), 1);
+
+    // With the server gone, an error whose text cannot be fetched is not raised out of the screen.
+    FServer->Stop();
+    const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), 1999001, QString()));
+    EXPECT_NO_THROW(FForm->VisPosteringsFejl(fejl.get()));
+}
+
+} // namespace
+} // namespace StandinTest
