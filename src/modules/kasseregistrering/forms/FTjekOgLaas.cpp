@@ -100,6 +100,15 @@ void TfrmTjekOgLaas::Opsaet(int Mode)
         rbJaLaasRpost->setEnabled(vaelges);
         rbNejLaasRpost->setEnabled(vaelges);
     }
+}
+
+void TfrmTjekOgLaas::showEvent(QShowEvent *Event)
+{
+    TfrmQ27Dialog::showEvent(Event);
+    if (FVist)
+        return;
+    FVist = true;
+    // Once the dialog stands, so that the grid can take the cursor and the focus.
     QTimer::singleShot(0, this, [this] { fmTjekOgLaas->GaaTilSidstePeriode(); });
 }
 

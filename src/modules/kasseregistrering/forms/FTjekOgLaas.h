@@ -43,6 +43,7 @@ public:
 
 protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
+    void showEvent(QShowEvent *Event) override;
 
 private:
     void btnTjekOgLaasClick();
@@ -50,4 +51,5 @@ private:
 
     int FMode = 0;
     bool FErAendret = false;
+    bool FVist = false;
 };

@@ -51,6 +51,13 @@ bool ErLaast(TTjekOgLaasAfstemPeriodeStateCO *Linie, int Art)
     return Linie->GetPropertyByName(QStringLiteral("erLaast") + kArter[Art]).toBool();
 }
 
+// The state letter; the property reads as a one-letter text.
+QChar Tilstand(TTjekOgLaasAfstemPeriodeStateCO *Linie, int Art)
+{
+    const QString tekst = Linie->GetPropertyByName(QStringLiteral("tilstand") + kArter[Art]).toString();
+    return tekst.isEmpty() ? QChar() : tekst.at(0);
+}
+
 QString TilstandsTekst(QChar Tilstand)
 {
     switch (Tilstand.unicode()) {
@@ -172,6 +179,7 @@ TfmTjekOgLaas::TfmTjekOgLaas(QWidget *Parent)
         k->ColType = Type;
         k->ColWidth = Bredde;
         k->Editable = Type == tyBoolean;
+        k->EventBased = Property.isEmpty();
         if (Type == tyBoolean)
             k->ColAlignment = taCenter;
     };
@@ -188,7 +196,7 @@ TfmTjekOgLaas::TfmTjekOgLaas(QWidget *Parent)
         auto *linie = dynamic_cast<TTjekOgLaasAfstemPeriodeStateCO *>(Obj);
         const int art = (Col - 3) / 2;
         if (linie && Col >= 3 && Col % 2 == 1 && art < kAntalArter)
-            Value = TilstandsTekst(linie->GetPropertyByName(QStringLiteral("tilstand") + kArter[art]).toChar());
+            Value = TilstandsTekst(Tilstand(linie, art));
     });
     grTjekOgLaas->SetOnKOVFieldEditAllowed([this](TKOVForretningsKlasse *Obj, const QString &Property, bool &Tilladt) {
         if (auto *linie = dynamic_cast<TTjekOgLaasAfstemPeriodeStateCO *>(Obj))
@@ -218,6 +226,7 @@ TfmTjekOgLaas::TfmTjekOgLaas(QWidget *Parent)
     pocTjekOgLaas->SetKOVEditSession(esMain);
     // The marks are sent by the dialog's action, never saved row by row.
     grTjekOgLaas->SetKOVAutoCommit(false);
+    grTjekOgLaas->SetKOVEditable(true);
     grTjekOgLaas->SetKOVLookupObjectController(pocTjekOgLaas);
 }
 
@@ -311,6 +320,7 @@ bool TfmTjekOgLaas::ErPeriodernAendret()
     TEjetObjektListe frisk;
     try {
         frisk.reset(FKontroller->HentPerioder(FMode, SysNummer()));
+        GivNyeId(frisk.get(), QStringLiteral("z"));
     } catch (const std::exception &) {
         return true;
     }
@@ -428,7 +438,7 @@ void TfmTjekOgLaas::GaaTilSidstePeriode()
             int kolonne = -1;
             grTjekOgLaas->FindColumnByProperty(Markering(art), false, kolonne);
             if (kolonne >= 0)
-                grTjekOgLaas->SelectCell(kolonne, grTjekOgLaas->RowOfObject(sidste));
+                grTjekOgLaas->FocusCell(kolonne, grTjekOgLaas->RowOfObject(sidste), true);
             break;
         }
     }
