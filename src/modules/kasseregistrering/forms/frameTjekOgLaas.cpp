@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTimer>
 
 #include "controls/Q27EditSession.h"
@@ -168,7 +169,7 @@ TfmTjekOgLaas::TfmTjekOgLaas(QWidget *Parent)
     , FKontroller(std::make_unique<TTjekOgLaasGridController>())
 {
     setObjectName(QStringLiteral("fmTjekOgLaas"));
-    Build(this, Column({Q27_CONTROL(grTjekOgLaas).MinimumSize(640, 300).Stretch(1)}).Margins(0));
+    Build(this, Column({Q27_CONTROL(grTjekOgLaas).MinimumSize(0, 300).Stretch(1)}).Margins(0));
 
     const auto kolonne = [this](const QString &Titel, const QString &Undertitel, const QString &Property,
                              TColumnType Type, int Bredde) {
@@ -183,13 +184,14 @@ TfmTjekOgLaas::TfmTjekOgLaas(QWidget *Parent)
         if (Type == tyBoolean)
             k->ColAlignment = taCenter;
     };
-    kolonne(QStringLiteral("Periode"), QStringLiteral("Fra"), QStringLiteral("fraDato"), tyDate, 70);
-    kolonne(QStringLiteral("-"), QStringLiteral("Til"), QStringLiteral("tilDato"), tyDate, 70);
+    kolonne(QStringLiteral("Periode"), QStringLiteral("Fra"), QStringLiteral("fraDato"), tyDate, 80);
+    kolonne(QStringLiteral("-"), QStringLiteral("Til"), QStringLiteral("tilDato"), tyDate, 80);
     const QString titler[] = {QStringLiteral("Kassepostering"), QStringLiteral("Ompostering"),
         QStringLiteral("Rettelsespostering"), QStringLiteral("Interne posteringer")};
     for (int art = 0; art < kAntalArter; ++art) {
-        kolonne(titler[art], QString(), Markering(art), tyBoolean, 40);
-        kolonne(QStringLiteral("-"), QString(), QString(), tyString, 78);
+        // A title spans its two columns only above a second title row; the sub-titles are blank.
+        kolonne(titler[art], QStringLiteral(" "), Markering(art), tyBoolean, 40);
+        kolonne(QStringLiteral("-"), QString(), QString(), tyString, 75);
     }
     // The state columns are unbound: their text is the state's name.
     grTjekOgLaas->SetOnKOVGetValue([this](QObject *, TKOVForretningsKlasse *Obj, int Col, QVariant &Value) {
@@ -217,6 +219,13 @@ TfmTjekOgLaas::TfmTjekOgLaas(QWidget *Parent)
             grTjekOgLaasKOVNewValue(linie, Property);
     });
     grTjekOgLaas->Loaded();
+    grTjekOgLaas->BrugSkaermensSkrift();
+    // Room for every column with its grid line, and the scroll bar.
+    int bredde = 0;
+    for (int k = 0; k < grTjekOgLaas->ColCount(); ++k)
+        bredde += grTjekOgLaas->ColWidths(k) + grTjekOgLaas->GridLineWidth();
+    grTjekOgLaas->setMinimumWidth(
+        bredde + 2 * grTjekOgLaas->frameWidth() + grTjekOgLaas->verticalScrollBar()->sizeHint().width());
 
     esMain = new TQ27EditSession(this);
     esMain->setObjectName(QStringLiteral("esMain"));
