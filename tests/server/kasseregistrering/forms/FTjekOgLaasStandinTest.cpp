@@ -230,6 +230,41 @@ TEST_F(TjekOgLaasStandinTest, ChoosingNoClearsTheCorrectionMarksOfEveryPeriod)
     });
 }
 
+TEST_F(TjekOgLaasStandinTest, AUserAboveTypeThirtyCannotChooseToLockNewCorrectionsNorMarkThem)
+{
+    FSystem->SetaktuelBrugertype(40);
+    Vis(TfmTjekOgLaas::mLaas, [](TfrmTjekOgLaas *Dialog) {
+        EXPECT_FALSE(Dialog->rbJaLaasRpost->isEnabled());
+        EXPECT_FALSE(Dialog->rbNejLaasRpost->isEnabled());
+        EXPECT_TRUE(Dialog->rbNejLaasRpost->isChecked());
+        Vend(Dialog, kKasse, 2);
+        TQ27Grid *grid = Grid(Dialog);
+        grid->FocusCell(kRet, grid->FixedRows() + 5, true);
+        QTest::keyClick(grid->Editor() && grid->Editor()->isVisible() ? grid->Editor() : grid, Qt::Key_Space);
+        EXPECT_EQ(Markeringer(Dialog, kRet), QStringLiteral("000000000000"));
+        EXPECT_EQ(Markeringer(Dialog, kOm), QStringLiteral("111000000000"));
+    });
+}
+
+TEST_F(TjekOgLaasStandinTest, EachActionIsOpenOnlyToTheUserTypesOfItsAccessLevel)
+{
+    const struct
+    {
+        int Brugertype;
+        int Mode;
+        bool Aabner;
+    } tilfaelde[]
+        = {{85, TfmTjekOgLaas::mLaas, true}, {86, TfmTjekOgLaas::mLaas, false}, {90, TfmTjekOgLaas::mTjek, true},
+            {90, TfmTjekOgLaas::mOphaev, true}, {91, TfmTjekOgLaas::mTjek, false}, {91, TfmTjekOgLaas::mOphaev, false}};
+    for (const auto &t : tilfaelde) {
+        FSystem->SetaktuelBrugertype(t.Brugertype);
+        if (t.Aabner)
+            EXPECT_NO_THROW(Vis(t.Mode, [](TfrmTjekOgLaas *) {})) << t.Brugertype << " mode " << t.Mode;
+        else
+            EXPECT_THROW(Vis(t.Mode, [](TfrmTjekOgLaas *) {}), EIngenAdgang) << t.Brugertype << " mode " << t.Mode;
+    }
+}
+
 TEST_F(TjekOgLaasStandinTest, ALockOfPeriodsNotCheckedIsRefusedIntoThePanelAndNothingIsLocked)
 {
     EXPECT_TRUE(Vis(TfmTjekOgLaas::mLaas, [](TfrmTjekOgLaas *Dialog) {
