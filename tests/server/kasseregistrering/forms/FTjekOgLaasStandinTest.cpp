@@ -2,7 +2,8 @@
 // 10001 (Østergård), whose last reconciliation runs to the end of last year: the twelve months appear
 // reconciled, a tick marks the run of periods the action covers, the action is stored and shows in the
 // dialog opened again, a refusal and a change made meanwhile by another user show in the screen's error
-// panel, and a property without reconciliation gets its message and no dialog.
+// panel, a property without reconciliation gets its message and no dialog, and the frame alone undoes locks
+// as the property-lock screen will embed it.
 
 #include <functional>
 #include <memory>
@@ -329,6 +330,46 @@ TEST_F(TjekOgLaasStandinTest, APropertyWithoutReconciliationGetsTheMessageOfTheA
         ASSERT_GT(FPanel->LinjeAntal(), 0);
         EXPECT_FALSE(FPanel->LinjeTekst(0).isEmpty()) << "the text comes from the server";
     }
+}
+
+TEST_F(TjekOgLaasStandinTest, TheFrameUndoesLocksForThePropertyLockScreenFromTheFirstPeriodOn)
+{
+    TjekAlt(3);
+    EXPECT_TRUE(Vis(TfmTjekOgLaas::mLaas, [](TfrmTjekOgLaas *Dialog) {
+        QTest::mouseClick(Dialog->rbJaLaasRpost, Qt::LeftButton);
+        Vend(Dialog, kKasse, 2);
+        Dialog->btnTjekOgLaas->click();
+    }));
+    auto *frame = new TfmTjekOgLaas(FEjer.get());
+    FEjer->layout()->addWidget(frame);
+    frame->show();
+    frame->Indlaes(TfmTjekOgLaas::mOphaevLaas);
+    EXPECT_EQ(frame->Antal(), 0) << "the embedding screen lists the periods itself";
+    const int sysNummer = FSystem->aktueltMedlemSystemNummer();
+    frame->VisPerioder(frame->Kontroller()->HentPerioder(TfmTjekOgLaas::mOphaevLaas, sysNummer));
+    ASSERT_EQ(frame->Antal(), 12);
+    TQ27Grid *grid = frame->grTjekOgLaas;
+    grid->FocusCell(kKasse, grid->FixedRows() + 2, true);
+    ASSERT_NE(grid->Editor(), nullptr) << "a locked period's mark may be changed";
+    QTest::keyClick(grid->Editor(), Qt::Key_Space);
+    const auto markeringer = [frame](const char *Egenskab) {
+        QString s;
+        for (int i = 0; i < frame->Antal(); ++i)
+            s += frame->Linie(i)->GetPropertyByName(QString::fromLatin1(Egenskab)).toBool() ? u'1' : u'0';
+        return s;
+    };
+    EXPECT_EQ(markeringer("erMarkeretKassePostering"), QStringLiteral("111000000000"));
+    EXPECT_EQ(markeringer("erMarkeretInternPostering"), QStringLiteral("111000000000"));
+    grid->FocusCell(kKasse, grid->FixedRows() + 3, true);
+    QTest::keyClick(grid->Editor() && grid->Editor()->isVisible() ? grid->Editor() : grid, Qt::Key_Space);
+    EXPECT_EQ(markeringer("erMarkeretKassePostering"), QStringLiteral("111000000000")) << "April is not locked";
+
+    TPosteringError *fejl = nullptr;
+    frame->GemForSysnr(TfmTjekOgLaas::mOphaevLaas, fejl, sysNummer, false);
+    const std::unique_ptr<TPosteringError> ejet(fejl);
+    EXPECT_EQ(fejl ? fejl->Count() : 0, 0);
+    EXPECT_EQ(Count("SELECT count(*) FROM kasse_tjeklaas WHERE tilstand = 'L'"), 0);
+    EXPECT_EQ(Count("SELECT count(*) FROM kasse_tjeklaas WHERE tilstand = 'T'"), 12);
 }
 
 } // namespace
