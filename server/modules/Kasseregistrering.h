@@ -78,6 +78,10 @@ void RegisterSummer(TFacade &Facade);
 void CreateSaldiSchema(sqlite3 *Db);
 void SeedSaldiDemo(sqlite3 *Db, int SystemNummer, int PrimoDato);
 void RegisterSaldi(TFacade &Facade);
+// The unit of check and lock of reconciliation periods (KasseregistreringTjek.cpp).
+void CreateTjekSchema(sqlite3 *Db);
+void SeedTjekTekster(sqlite3 *Db);
+void RegisterTjek(TFacade &Facade);
 
 // The current calendar year on the day the database is seeded or the server starts; the demo data's
 // years are counted back from it.

@@ -52,7 +52,9 @@ const TServedTable kExpected = {
             "listPosteringerMedFilter",
             // Opening balances, balances per payment type and periods.
             "findesPrimoSaldi", "listPrimoSaldi", "savePrimoSaldi", "listSaldoPrBetArt",
-            "foreslaaPeriodeUdFraOpgavevalg", "listPerioderTilstande"}},
+            "foreslaaPeriodeUdFraOpgavevalg", "listPerioderTilstande",
+            // Check, lock and undo of reconciliation periods.
+            "listPosteringsTilstand", "tjekPosteringTilstand", "ophaevAfstemOgTjek"}},
     // The account links at every level with their detail lines and the registrations they derive; not the
     // e-bookkeeping variants.
     {"dk.kov.q27.kontokoblinger.KontoKoblingerFacade",

@@ -5,9 +5,12 @@
 #include "modules/kasseregistrering/forms/FIndstillinger.h"
 #include "modules/kasseregistrering/forms/FKasseregistrering.h"
 #include "modules/kasseregistrering/forms/FKontokort.h"
+#include "modules/kasseregistrering/forms/FLaas.h"
+#include "modules/kasseregistrering/forms/FOphaevAfstem.h"
 #include "modules/kasseregistrering/forms/FPeriode.h"
 #include "modules/kasseregistrering/forms/FPeriodeDialog.h"
 #include "modules/kasseregistrering/forms/FPrimoSaldi.h"
+#include "modules/kasseregistrering/forms/FTjek.h"
 #include "modules/kasseregistrering/forms/FVisPerioder.h"
 #include "modules/main/forms/FMainForm.h"
 
@@ -38,4 +41,9 @@ void RegisterKasseregistreringModule()
     RegistrerForm<TfrmKontokort>(90, 90);
     RegistrerForm<TfrmPeriodeDialog>(99, 90);
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmKontokort>());
+
+    // Check and the undoing of a reconciliation, and lock for a narrower group of users.
+    RegistrerForm<TfrmTjek>(90, 90);
+    RegistrerForm<TfrmLaas>(85, 85);
+    RegistrerForm<TfrmOphaevAfstem>(90, 90);
 }
