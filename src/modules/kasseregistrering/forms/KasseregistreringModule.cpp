@@ -1,6 +1,8 @@
 #include "modules/kasseregistrering/forms/KasseregistreringModule.h"
 
 #include "controls/Q27Form.h"
+#include "controls/Q27Grid.h"
+#include "controls/frameErrorPanel.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringRegistration.h"
 #include "modules/kasseregistrering/forms/FIndstillinger.h"
 #include "modules/kasseregistrering/forms/FKasseregistrering.h"
@@ -11,7 +13,10 @@
 #include "modules/kasseregistrering/forms/FPeriodeDialog.h"
 #include "modules/kasseregistrering/forms/FPrimoSaldi.h"
 #include "modules/kasseregistrering/forms/FTjek.h"
+#include "modules/kasseregistrering/forms/FTjekOgLaas.h"
 #include "modules/kasseregistrering/forms/FVisPerioder.h"
+#include "modules/kasseregistrering/forms/framePosteringsGrid.h"
+#include "modules/kasseregistrering/forms/frameTjekOgLaas.h"
 #include "modules/main/forms/FMainForm.h"
 
 void RegisterKasseregistreringModule()
@@ -46,4 +51,19 @@ void RegisterKasseregistreringModule()
     RegistrerForm<TfrmTjek>(90, 90);
     RegistrerForm<TfrmLaas>(85, 85);
     RegistrerForm<TfrmOphaevAfstem>(90, 90);
+    // The cash book's commands for them leave the cash book: every posting saved and free of errors
+    // first; the postings and sums are read again after a confirmed action.
+    for (const auto &[punkt, mode] : {std::pair{"mniTjekAfstemningsPerioder", int(TfmTjekOgLaas::mTjek)},
+             {"mniLaasAfstemningsPerioder", int(TfmTjekOgLaas::mLaas)},
+             {"mniOphvafstemning", int(TfmTjekOgLaas::mOphaev)}})
+        TfrmKasseregistrering::RegistrerKommando(QString::fromLatin1(punkt), [mode](TfrmKasseregistrering &Form) {
+            TfmPosteringsGrid *grid = Form.framePosteringsGrid;
+            if (!grid->KanForlade())
+                return;
+            grid->LukHint(false);
+            Form.ErrorPanel()->RydAlt();
+            if (TfrmTjekOgLaas::Vis(&Form, mode, Form.ErrorPanel()))
+                Form.Opfrisk();
+            grid->grPosteringer->setFocus();
+        });
 }

@@ -41,6 +41,7 @@
 #include "modules/kasseregistrering/forms/FKasseregistrering.h"
 #include "modules/kasseregistrering/forms/FKontokort.h"
 #include "modules/kasseregistrering/forms/FPrimoSaldi.h"
+#include "modules/kasseregistrering/forms/FTjekOgLaas.h"
 #include "modules/kasseregistrering/forms/frameForvalg.h"
 #include "modules/kasseregistrering/forms/framePosteringsGrid.h"
 #include "modules/kasseregistrering/forms/frameSummer.h"
@@ -590,6 +591,37 @@ TEST_F(KasseregistreringIndtastningTest, F12OpensTheAccountCardOfTheCurrentPosti
     ASSERT_TRUE(QTest::qWaitFor([&] { return !titel.isEmpty(); }, kVentMs));
     EXPECT_TRUE(titel.startsWith(QStringLiteral("Kontokort"))) << titel.toStdString();
     EXPECT_EQ(konto, 2010);
+}
+
+TEST_F(KasseregistreringIndtastningTest, CheckLockAndUndoOpenTheirDialogsOnceThePostingsAreSaved)
+{
+    Aabn();
+    if (HasFatalFailure())
+        return;
+    TastLinie(DemoDato(0, 310), kBilag, QStringLiteral("2010"), QStringLiteral("7"));
+    FVentedeDialoger << QStringLiteral("TfrmTjek") << QStringLiteral("TfrmLaas") << QStringLiteral("TfrmOphaevAfstem");
+    const struct
+    {
+        QAction *Punkt;
+        QKeySequence Genvej;
+        const char *Dialog;
+    } tilfaelde[] = {{FForm->mniTjekAfstemningsPerioder, QKeySequence(Qt::CTRL | Qt::Key_T), "TfrmTjek"},
+        {FForm->mniLaasAfstemningsPerioder, QKeySequence(Qt::CTRL | Qt::Key_L), "TfrmLaas"},
+        {FForm->mniOphvafstemning, QKeySequence(Qt::CTRL | Qt::Key_H), "TfrmOphaevAfstem"}};
+    for (const auto &t : tilfaelde) {
+        EXPECT_EQ(t.Punkt->shortcut(), t.Genvej) << t.Dialog;
+        ASSERT_TRUE(t.Punkt->isEnabled()) << t.Dialog;
+        QString vist;
+        VedDialog<TfrmTjekOgLaas>(FHovedvindue.get(), [&](TfrmTjekOgLaas *Dialog) {
+            vist = QString::fromLatin1(Dialog->metaObject()->className());
+            // The line typed before the command was saved before the dialog opened.
+            EXPECT_EQ(Gemte(kBilag, kBilag), 1) << t.Dialog;
+            Dialog->reject();
+        });
+        t.Punkt->trigger();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !vist.isEmpty(); }, kVentMs)) << t.Dialog;
+        EXPECT_EQ(vist, QString::fromLatin1(t.Dialog));
+    }
 }
 
 TEST_F(KasseregistreringIndtastningTest, AChangeInTheReconciledDecemberAsksEachQuestionAndYesStoresIt)
