@@ -21,6 +21,7 @@
 #include "controls/Q27RadioButton.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVDate.h"
+#include "kovtools/KOVDateEdit.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
@@ -207,6 +208,9 @@ TfrmFindPosteringer::TfrmFindPosteringer(QWidget *Owner)
         edPostType->setText(Tekst.toUpper());
         edPostType->setCursorPosition(pos);
     });
+    // The period is typed with two-digit years.
+    for (TQ27ObjectDateEdit *dato : {odanfordringFraDato, odanfordringTilDato})
+        dato->KOVYearAttr()->SetFourDigits(false);
     for (QPushButton *knap : {btnBetalingsart, btnProduktionsgrenFra, btnProduktionsgrenTil, btnMoms, btnSted})
         VaelgKnap(knap);
     FyldKoder(cbIdFelt1,
@@ -383,7 +387,7 @@ void TfrmFindPosteringer::OverfoerForudfyldning()
             const TKOVSessionScope session(esMain);
             f->kontoIntervalFraKontonr()->SetAsInteger(konto);
         }
-        edKontoIntervalFraKontonrExit();
+        SaetTilKonto(f->kontoIntervalFraKontonr());
     }
 }
 
@@ -402,24 +406,36 @@ void TfrmFindPosteringer::gbIntervalEnable()
 
 void TfrmFindPosteringer::edKontoIntervalFraKontonrExit()
 {
-    TFindPosteringerStateCO *f = Filter();
-    const TQ27KontoNr *fra = f->kontoIntervalFraKontonr();
-    const int konto = fra->AsInteger();
+    // The edit stores its value after this handler, so the typed text is read here; one that cannot be
+    // read is reported by the edit itself.
+    try {
+        edKontoIntervalFraKontonr->StoreText();
+    } catch (const EKOVInvalidValue &) {
+        return;
+    }
+    SaetTilKonto(static_cast<const TQ27KontoNr *>(edKontoIntervalFraKontonr->GetEmbeddedObject()));
+}
+
+void TfrmFindPosteringer::SaetTilKonto(const TQ27KontoNr *Fra)
+{
+    const int konto = Fra->AsInteger();
     const TKOVSessionScope session(esMain);
-    if (fra->IsEmpty() || konto % 100 != 0)
-        f->kontoIntervalTilKontonr()->SetAsInteger(konto);
+    if (Fra->IsEmpty() || konto % 100 != 0)
+        Filter()->kontoIntervalTilKontonr()->SetAsInteger(konto);
     else
-        f->kontoIntervalTilKontonr()->SetAsInteger(konto + 99);
+        Filter()->kontoIntervalTilKontonr()->SetAsInteger(konto + 99);
 }
 
 void TfrmFindPosteringer::DatoExit(TQ27ObjectDateEdit *Edit, bool Fra)
 {
-    if (!Edit->text().trimmed().isEmpty() && Edit->text().trimmed() != QLatin1String("--"))
+    if (Edit->GetEmbeddedObject()->AsInteger() != 0)
         return;
-    TKOVDate *maal = Fra ? Filter()->anfordringFraDato() : Filter()->anfordringTilDato();
     const TKOVDate *forud = Fra ? FForudfyldning->anfordringFraDato() : FForudfyldning->anfordringTilDato();
+    // The edit stores its own value after this handler.
+    Edit->GetEmbeddedObject()->SetAsInteger(forud->AsInteger());
+    Edit->ShowValue();
     const TKOVSessionScope session(esMain);
-    maal->SetAsInteger(forud->AsInteger());
+    (Fra ? Filter()->anfordringFraDato() : Filter()->anfordringTilDato())->SetAsInteger(forud->AsInteger());
 }
 
 bool TfrmFindPosteringer::GemAktivtFelt(QWidget *Button)

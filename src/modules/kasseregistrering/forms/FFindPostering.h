@@ -20,6 +20,7 @@ class TKOVObjectList;
 class TQ27CheckBox;
 class TQ27EditSession;
 class TQ27GroupBox;
+class TQ27KontoNr;
 class TQ27ObjectComboBox;
 class TQ27ObjectDateEdit;
 class TQ27ObjectEdit;
@@ -148,6 +149,9 @@ private:
     // Enables the account or the basic-account edits after the chosen interval kind.
     void gbIntervalEnable();
     void edKontoIntervalFraKontonrExit();
+    // The to-account after the from-account: the same account, or with sub-account 00 all of its basic
+    // account's.
+    void SaetTilKonto(const TQ27KontoNr *Fra);
     // Leaving a period date empty puts the preset's date back.
     void DatoExit(TQ27ObjectDateEdit *Edit, bool Fra);
     // Moves the focus to Button so that the field being typed in is stored; false when that failed.
