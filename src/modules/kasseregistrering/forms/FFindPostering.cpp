@@ -448,6 +448,8 @@ bool TfrmFindPosteringer::GemAktivtFelt(QWidget *Button)
 void TfrmFindPosteringer::FrigivResultat()
 {
     FreeAndNilObjectList(FResultat);
+    // The facade hands over one reference to the sums.
+    TKOVForretningsKlasse::Free(FResultatSum);
     FResultatSum = nullptr;
 }
 

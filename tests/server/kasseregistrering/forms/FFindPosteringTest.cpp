@@ -281,6 +281,12 @@ TEST_F(FFindPosteringTest, CancelAfterAFindReturnsNothingFoundAndClearKeepsThePe
     Periode(dialog, DemoDato(1, 101), DemoDato(1, 1231));
     ForventFundet(dialog, "");
     dialog->show();
+    // A date that cannot be stored keeps the dialog open on its error.
+    Tast(dialog->odanfordringFraDato, QStringLiteral("320199"));
+    dialog->btnAnnuller->click();
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(dialog->fmErrorPanel->HarFejl());
+    Tast(dialog->odanfordringFraDato, Tastet(DemoDato(1, 101)));
     dialog->btnAnnuller->click();
     EXPECT_FALSE(dialog->Fundet());
     EXPECT_FALSE(dialog->isVisible());
