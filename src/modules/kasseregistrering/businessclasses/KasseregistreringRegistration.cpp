@@ -7,6 +7,7 @@
 #include "modules/kasseregistrering/businessclasses/AfstemningsLinieStateCO.h"
 #include "modules/kasseregistrering/businessclasses/ControlFakturaDetailStateCO.h"
 #include "modules/kasseregistrering/businessclasses/ControlFakturaStateCO.h"
+#include "modules/kasseregistrering/businessclasses/FindPosteringerSoegeParam.h"
 #include "modules/kasseregistrering/businessclasses/FindPosteringerStateCO.h"
 #include "modules/kasseregistrering/businessclasses/FindSumStateCO.h"
 #include "modules/kasseregistrering/businessclasses/KredsISOplysningStateCO.h"
@@ -31,6 +32,7 @@ void RegisterKasseregistreringClasses()
     RegisterStateClass<TListEksternposteringSoegeParamStateCO>();
     RegisterStateClass<TFindPosteringerStateCO>();
     RegisterStateClass<TFindSumStateCO>();
+    RegisterClass(TFindPosteringerSoegeParamCO::StaticClass());
     RegisterStateClass<TAfstemningsLinieStateCO>();
     RegisterStateClass<TTjekOgLaasAfstemPeriodeStateCO>();
     RegisterStateClass<TSumFelterStateCO>();

@@ -4,6 +4,7 @@
 #include "controls/Q27Grid.h"
 #include "controls/frameErrorPanel.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringRegistration.h"
+#include "modules/kasseregistrering/forms/FFindPostering.h"
 #include "modules/kasseregistrering/forms/FIndstillinger.h"
 #include "modules/kasseregistrering/forms/FKasseregistrering.h"
 #include "modules/kasseregistrering/forms/FKontokort.h"
@@ -66,4 +67,7 @@ void RegisterKasseregistreringModule()
                 Form.Opfrisk();
             grid->grPosteringer->setFocus();
         });
+
+    // The posting search.
+    RegistrerForm<TfrmFindPosteringer>(90, 90);
 }

@@ -8,6 +8,7 @@
 #include "controls/Q27FormAdgang.h"
 #include "modules/bestillingsmodul/forms/FAarsOpgoerelseSkat.h"
 #include "modules/fakturering/forms/FIndlaesLogo.h"
+#include "modules/kasseregistrering/forms/FFindPostering.h"
 #include "modules/kasseregistrering/forms/FPeriode.h"
 #include "modules/kasseregistrering/forms/FPrimoSaldi.h"
 #include "modules/kasseregistrering/forms/FVisPerioder.h"
@@ -49,6 +50,7 @@ TEST(Modules, RestrictedScreensGetTheirLevels)
         {FormClass<TfrmIndlaesLogo>(), 98, 98},
         {FormClass<TfrmVisPerioder>(), 99, 90},
         {FormClass<TfrmPrimosaldi>(), 30, 30},
+        {FormClass<TfrmFindPosteringer>(), 90, 90},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Klasse.ClassName().toStdString());
