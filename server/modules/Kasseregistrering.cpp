@@ -98,6 +98,7 @@ void CreateSchema(sqlite3 *Db)
     for (const char *sql : kSchema)
         TStandinDatabase::Exec(Db, sql);
     CreateSaldiSchema(Db);
+    CreateISSchema(Db);
 }
 
 constexpr const char *kNoegle
@@ -165,6 +166,7 @@ void RegisterHandlers(TDispatcher &D)
     RegisterGem(facade);
     RegisterSummer(facade);
     RegisterSaldi(facade);
+    RegisterIS(facade);
 }
 
 // Østergård's (system number 5001) January of the current year: bank and cash postings with their
@@ -229,6 +231,8 @@ void SeedDemo(sqlite3 *Db)
     // Østergård opens its cash book at the start of last year; Vestergård has no opening balances and no
     // reconciliation, and its postings run from last year up to today.
     SeedSaldiDemo(Db, kOestergaard, sidsteAar + 101);
+    // Østergård is run as a partnership of two.
+    SeedISDemo(Db, kOestergaard);
     const int tilIdag = std::max(aar * 10000 + 131, Hovedmodul::Today());
     GenererPosteringer(Db, kVestergaard, kVestergaardAntal, sidsteAar + 101, tilIdag);
     for (const TDemoPostering &p : kDemoPosteringer) {

@@ -78,6 +78,10 @@ void RegisterSummer(TFacade &Facade);
 void CreateSaldiSchema(sqlite3 *Db);
 void SeedSaldiDemo(sqlite3 *Db, int SystemNummer, int PrimoDato);
 void RegisterSaldi(TFacade &Facade);
+// The unit of the I/S settlement (KasseregistreringIS.cpp).
+void CreateISSchema(sqlite3 *Db);
+void SeedISDemo(sqlite3 *Db, int SystemNummer);
+void RegisterIS(TFacade &Facade);
 
 // The current calendar year on the day the database is seeded or the server starts; the demo data's
 // years are counted back from it.

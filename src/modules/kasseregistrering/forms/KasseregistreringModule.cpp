@@ -2,6 +2,7 @@
 
 #include "controls/Q27Form.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringRegistration.h"
+#include "modules/kasseregistrering/forms/FBeregnIS.h"
 #include "modules/kasseregistrering/forms/FIndstillinger.h"
 #include "modules/kasseregistrering/forms/FKontokort.h"
 #include "modules/kasseregistrering/forms/FPeriode.h"
@@ -32,4 +33,7 @@ void RegisterKasseregistreringModule()
     RegistrerForm<TfrmKontokort>(90, 90);
     RegistrerForm<TfrmPeriodeDialog>(99, 90);
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmKontokort>());
+
+    // Cash-book tools; user type 70 may also calculate the I/S settlement.
+    RegistrerForm<TfrmBeregnIS>(31, 31);
 }
