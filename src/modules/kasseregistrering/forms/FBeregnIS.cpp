@@ -138,6 +138,14 @@ void TfrmBeregnIS::pbHjaelpClick()
         system->ShowHelp(HelpContext);
 }
 
+bool TfrmBeregnIS::visFejlmeddelelse(TKOVError *Error, QWidget *Control)
+{
+    // The focus moves first, so that the date edit it leaves finishes its input before the error shows.
+    if (Control)
+        Control->setFocus();
+    return VisFejlIPanel(errorPanel, Error, Control);
+}
+
 bool TfrmBeregnIS::Vis(QWidget *Ejer)
 {
     const std::unique_ptr<TfrmBeregnIS> dialog(TfrmQ27Dialog::Create<TfrmBeregnIS>(Ejer));

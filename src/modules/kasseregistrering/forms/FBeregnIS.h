@@ -39,6 +39,7 @@ public:
     void btnBeregnClick();
     void btnAnnullerClick();
     void pbHjaelpClick();
+    bool visFejlmeddelelse(TKOVError *Error, QWidget *Control) override;
 
     TQ27Panel *panTop = nullptr;
     QLabel *laPeriode = nullptr;
