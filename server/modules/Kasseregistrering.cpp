@@ -99,6 +99,7 @@ void CreateSchema(sqlite3 *Db)
         TStandinDatabase::Exec(Db, sql);
     CreateSaldiSchema(Db);
     CreateISSchema(Db);
+    CreateFindSchema(Db);
 }
 
 constexpr const char *kNoegle
@@ -167,6 +168,7 @@ void RegisterHandlers(TDispatcher &D)
     RegisterSummer(facade);
     RegisterSaldi(facade);
     RegisterIS(facade);
+    RegisterFind(facade);
 }
 
 // Østergård's (system number 5001) January of the current year: bank and cash postings with their
@@ -253,6 +255,7 @@ void SeedDemo(sqlite3 *Db)
             .Bind(10, kOestergaard)
             .Run();
     }
+    SeedFindDemo(Db, kOestergaard, aar);
 }
 
 } // namespace

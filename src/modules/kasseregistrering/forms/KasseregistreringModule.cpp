@@ -3,6 +3,7 @@
 #include "controls/Q27Form.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringRegistration.h"
 #include "modules/kasseregistrering/forms/FBeregnIS.h"
+#include "modules/kasseregistrering/forms/FFindFejlramte.h"
 #include "modules/kasseregistrering/forms/FIndstillinger.h"
 #include "modules/kasseregistrering/forms/FKontokort.h"
 #include "modules/kasseregistrering/forms/FPeriode.h"
@@ -36,4 +37,7 @@ void RegisterKasseregistreringModule()
 
     // Cash-book tools; user type 70 may also calculate the I/S settlement.
     RegistrerForm<TfrmBeregnIS>(31, 31);
+    RegistrerForm<TfrmFindFejlIS>(30, 30);
+    RegistrerForm<TfrmFindFejlAdvarsler>(90, 90);
+    RegistrerForm<TfrmFindFaktura>(90, 90);
 }
