@@ -52,7 +52,10 @@ const TServedTable kExpected = {
             "listPosteringerMedFilter",
             // Opening balances, balances per payment type and periods.
             "findesPrimoSaldi", "listPrimoSaldi", "savePrimoSaldi", "listSaldoPrBetArt",
-            "foreslaaPeriodeUdFraOpgavevalg", "listPerioderTilstande"}},
+            "foreslaaPeriodeUdFraOpgavevalg", "listPerioderTilstande",
+            // The I/S settlement and the searches for flagged postings.
+            "foreslaaISPeriode", "beregnIS", "listFejlramtePosteringer", "listAdvarselsramtePosteringer",
+            "listFakturaPosteringer"}},
     // The account links at every level with their detail lines and the registrations they derive; not the
     // e-bookkeeping variants.
     {"dk.kov.q27.kontokoblinger.KontoKoblingerFacade",
