@@ -1,6 +1,7 @@
 #include "modules/kasseregistrering/forms/FBeregnIS.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "controls/Q27DateEdit.h"
@@ -53,8 +54,11 @@ TfrmBeregnIS::TfrmBeregnIS(QWidget *Owner)
             Q27_CONTROL(errorPanel).Help(TfmErrorPanel::PanelHelpContext).Stretch(1),
         }));
     setMinimumSize(730, 181);
-    for (TQ27DateEdit *edit : {edfraDato, edtilDato})
+    for (TQ27DateEdit *edit : {edfraDato, edtilDato}) {
         edit->setMaxLength(8);
+        // An error shown stops "Beregn" until the user corrects a date.
+        connect(edit, &QLineEdit::textChanged, errorPanel, [this] { errorPanel->RydFejl(); });
+    }
     edtilDato->SetKOVAutoskip(true);
     laPeriode->setBuddy(edfraDato);
     laTil->setBuddy(edtilDato);

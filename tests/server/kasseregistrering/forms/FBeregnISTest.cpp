@@ -6,6 +6,7 @@
 #include <memory>
 
 #include <QApplication>
+#include <QDate>
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>
@@ -137,6 +138,27 @@ TEST_F(FBeregnISTest, AFaultyPeriodIsReportedAndNothingIsSent)
     }
     EXPECT_TRUE(FSpurgt.isEmpty());
     EXPECT_EQ(Count(kISPosteringer), 0);
+}
+
+TEST_F(FBeregnISTest, ACorrectedDateLetsBeregnCalculateAfterAPeriodError)
+{
+    const std::unique_ptr<TfrmBeregnIS> dialog(TfrmQ27Dialog::Create<TfrmBeregnIS>(FSkaerm.get()));
+    dialog->show();
+    QApplication::setActiveWindow(dialog.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    SaetDato(dialog->edtilDato, 0);
+    QTest::mouseClick(dialog->btnBeregn, Qt::LeftButton);
+    ASSERT_TRUE(dialog->errorPanel->HarFejlkode(1001006));
+    dialog->edtilDato->setFocus();
+    dialog->edtilDato->selectAll();
+    QTest::keyClick(dialog->edtilDato, Qt::Key_Delete);
+    QTest::keyClicks(dialog->edtilDato, QDate::currentDate().addYears(-1).toString(QStringLiteral("3112yy")));
+    QTest::mouseClick(dialog->btnBeregn, Qt::LeftButton);
+    EXPECT_EQ(FSpurgt.size(), 1) << dialog->edtilDato->text().toStdString() << " "
+                                 << (dialog->errorPanel->HarLinier() ? dialog->errorPanel->LinjeTekst(0).toStdString()
+                                                                     : "");
+    EXPECT_EQ(dialog->result(), Q27ModalResult::mrOk);
+    EXPECT_EQ(Count(kISPosteringer), 2);
 }
 
 TEST_F(FBeregnISTest, ARefusedProposalGoesToTheScreenAndNoDialogIsShown)
