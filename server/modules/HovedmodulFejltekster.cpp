@@ -44,6 +44,7 @@ constexpr TDemoDelopgave kDelopgaver[] = {
     {202, "Adgangskoder"},
     {402, "Kredse og afdelinger"},
     {501, "Opgavevalg"},
+    {610, "Kasseregistrering"},
     {810, "Kalkuler"},
 };
 
@@ -123,6 +124,13 @@ constexpr TDemoTekst kTekster[] = {
     {1501240, 1, "Der er ingen momsopgave efter den afstemte periode. Vil du oprette en ny momsopgave?"},
     {1501242, 1, "Der findes en senere momsopgave, som ikke er låst. Vil du bruge den?"},
     {1501244, 1, "Momsperioden er låst, og der findes ingen senere åben momsopgave. Vil du oprette en ny?"},
+    // The I/S settlement of the cash book.
+    {1610401, 1, "Ejendommen drives ikke som I/S. Der kan ikke beregnes I/S-mellemregning."},
+    {1610404, 1, "Der er allerede beregnet I/S-mellemregning i perioden fra %s."},
+    {1610404, 2, "Vil du beregne den igen?"},
+    {1610405, 1, "Interessenternes fordeling efter aftale %s bruges til I/S-mellemregningen."},
+    {1610405, 2, "Vil du godkende fordelingen?"},
+    {1610877, 1, "I/S-mellemregningen er beregnet og bogført."},
     {1810033, 1, "Kalkuleoversigten kræver en opgaveperiode på præcis ét år."},
 };
 

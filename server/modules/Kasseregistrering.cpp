@@ -99,6 +99,8 @@ void CreateSchema(sqlite3 *Db)
         TStandinDatabase::Exec(Db, sql);
     CreateSaldiSchema(Db);
     CreateTjekSchema(Db);
+    CreateISSchema(Db);
+    CreateFindSchema(Db);
 }
 
 constexpr const char *kNoegle
@@ -167,6 +169,8 @@ void RegisterHandlers(TDispatcher &D)
     RegisterSummer(facade);
     RegisterSaldi(facade);
     RegisterTjek(facade);
+    RegisterIS(facade);
+    RegisterFind(facade);
 }
 
 // Østergård's (system number 5001) January of the current year: bank and cash postings with their
@@ -232,6 +236,8 @@ void SeedDemo(sqlite3 *Db)
     // reconciliation, and its postings run from last year up to today.
     SeedSaldiDemo(Db, kOestergaard, sidsteAar + 101);
     SeedTjekTekster(Db);
+    // Østergård is run as a partnership of two.
+    SeedISDemo(Db, kOestergaard);
     const int tilIdag = std::max(aar * 10000 + 131, Hovedmodul::Today());
     GenererPosteringer(Db, kVestergaard, kVestergaardAntal, sidsteAar + 101, tilIdag);
     for (const TDemoPostering &p : kDemoPosteringer) {
@@ -252,6 +258,7 @@ void SeedDemo(sqlite3 *Db)
             .Bind(10, kOestergaard)
             .Run();
     }
+    SeedFindDemo(Db, kOestergaard, aar);
 }
 
 } // namespace

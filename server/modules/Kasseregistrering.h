@@ -82,6 +82,15 @@ void RegisterSaldi(TFacade &Facade);
 void CreateTjekSchema(sqlite3 *Db);
 void SeedTjekTekster(sqlite3 *Db);
 void RegisterTjek(TFacade &Facade);
+// The unit of the I/S settlement (KasseregistreringIS.cpp).
+void CreateISSchema(sqlite3 *Db);
+void SeedISDemo(sqlite3 *Db, int SystemNummer);
+void RegisterIS(TFacade &Facade);
+// The unit of the searches for flagged postings (KasseregistreringFind.cpp); the demo marks go on the
+// property's postings of January of the year Aar.
+void CreateFindSchema(sqlite3 *Db);
+void SeedFindDemo(sqlite3 *Db, int SystemNummer, int Aar);
+void RegisterFind(TFacade &Facade);
 
 // The current calendar year on the day the database is seeded or the server starts; the demo data's
 // years are counted back from it.

@@ -54,7 +54,10 @@ const TServedTable kExpected = {
             "findesPrimoSaldi", "listPrimoSaldi", "savePrimoSaldi", "listSaldoPrBetArt",
             "foreslaaPeriodeUdFraOpgavevalg", "listPerioderTilstande",
             // Check, lock and undo of reconciliation periods.
-            "listPosteringsTilstand", "tjekPosteringTilstand", "ophaevAfstemOgTjek"}},
+            "listPosteringsTilstand", "tjekPosteringTilstand", "ophaevAfstemOgTjek",
+            // The I/S settlement and the searches for flagged postings.
+            "foreslaaISPeriode", "beregnIS", "listFejlramtePosteringer", "listAdvarselsramtePosteringer",
+            "listFakturaPosteringer"}},
     // The account links at every level with their detail lines and the registrations they derive; not the
     // e-bookkeeping variants.
     {"dk.kov.q27.kontokoblinger.KontoKoblingerFacade",

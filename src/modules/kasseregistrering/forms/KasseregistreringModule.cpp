@@ -4,6 +4,8 @@
 #include "controls/Q27Grid.h"
 #include "controls/frameErrorPanel.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringRegistration.h"
+#include "modules/kasseregistrering/forms/FBeregnIS.h"
+#include "modules/kasseregistrering/forms/FFindFejlramte.h"
 #include "modules/kasseregistrering/forms/FFindPostering.h"
 #include "modules/kasseregistrering/forms/FIndstillinger.h"
 #include "modules/kasseregistrering/forms/FKasseregistrering.h"
@@ -70,4 +72,9 @@ void RegisterKasseregistreringModule()
 
     // The posting search.
     RegistrerForm<TfrmFindPosteringer>(90, 90);
+    // Cash-book tools; user type 70 may also calculate the I/S settlement.
+    RegistrerForm<TfrmBeregnIS>(31, 31);
+    RegistrerForm<TfrmFindFejlIS>(30, 30);
+    RegistrerForm<TfrmFindFejlAdvarsler>(90, 90);
+    RegistrerForm<TfrmFindFaktura>(90, 90);
 }
