@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QObject>
+#include <QPointer>
 #include <QSet>
+#include <QThread>
 
 #include "kovtools/KOVAssociationBroker.h"
 #include "kovtools/KOVEditSession.h"
@@ -379,6 +382,27 @@ void TKOVTaskBroker::SavingNewObject(TKOVForretningsKlasse *Obj)
 
 void TKOVTaskBroker::Notify(TKOVForretningsKlasse *Obj, QObject *Sender, int Kind, const QString *Data)
 {
+    // The views are widgets: a notice raised on a worker thread (a page read in the background that
+    // refreshes postings a grid shows) is delivered on the GUI thread, the object kept alive until then.
+    if (QCoreApplication *app = QCoreApplication::instance(); app && QThread::currentThread() != app->thread()) {
+        {
+            const std::lock_guard guard(KOVObjectLock());
+            if (!Obj->IsLive())
+                return;
+            Obj->IncRefCount();
+        }
+        const bool hasData = Data != nullptr;
+        const QString data = hasData ? *Data : QString();
+        QMetaObject::invokeMethod(
+            app,
+            [this, Obj, Sender = QPointer<QObject>(Sender), Kind, hasData, data] {
+                Notify(Obj, Sender.data(), Kind, hasData ? &data : nullptr);
+                TKOVForretningsKlasse::Free(Obj);
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+
     const std::lock_guard guard(KOVObjectLock());
     if (!Obj->IsLive())
         return;

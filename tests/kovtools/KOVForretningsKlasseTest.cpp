@@ -1,3 +1,8 @@
+#include <thread>
+
+#include <QCoreApplication>
+#include <QThread>
+
 #include <gtest/gtest.h>
 
 #include "KOVTestClasses.h"
@@ -639,4 +644,31 @@ TEST_F(KOVObjectListTest, DeleteAllDeletesEveryElement)
         EXPECT_TRUE(p->IsDeleting());
     for (TTestPerson *p : FPeople)
         p->UndoDelete();
+}
+
+TEST(KOVForretningsKlasse, AChangeOnAWorkerThreadReachesTheViewsOnTheGuiThread)
+{
+    // The view is a widget in the program: it may only be told on the GUI thread.
+    TTestPerson *person = CreateNew<TTestPerson>();
+    const QString id = person->ObjectID();
+    const TKOVClass *klasse = person->ClassType();
+    TNoticeRecorder view;
+    QList<QThread *> threads;
+    view.OnNotice = [&threads](const TNoticeRecorder::TNotice &) { threads.append(QThread::currentThread()); };
+    person->AttachView(&view);
+
+    // The worker changes the object and gives up the last reference before the notice is delivered.
+    std::thread worker([person] {
+        person->SetNavn(QStringLiteral("Ny"));
+        TKOVForretningsKlasse::Free(person);
+    });
+    worker.join();
+    EXPECT_TRUE(threads.isEmpty());
+    EXPECT_TRUE(person->IsLive()) << "kept alive for the notice";
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(threads.isEmpty());
+    for (QThread *thread : std::as_const(threads))
+        EXPECT_EQ(thread, QCoreApplication::instance()->thread());
+    EXPECT_EQ(view.Notices.last().PropertyName, QStringLiteral("Navn"));
+    EXPECT_EQ(TaskBroker()->FindObject(id, klasse, false), nullptr) << "released once delivered";
 }
