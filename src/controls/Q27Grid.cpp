@@ -1024,10 +1024,14 @@ void TQ27Grid::BrugSkaermensSkrift()
 void TQ27Grid::changeEvent(QEvent *Event)
 {
     TKOVObjectListCtrl::changeEvent(Event);
-    if (FSkaermensSkrift && Event->type() == QEvent::FontChange) {
+    if (Event->type() != QEvent::FontChange)
+        return;
+    if (FSkaermensSkrift) {
         SetKOVTitleFont(font());
         viewport()->update();
     }
+    // The font may have widened other columns.
+    FyldBredden();
 }
 
 void TQ27Grid::SetFyldKolonne(const QString &PropertyName)

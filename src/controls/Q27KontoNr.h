@@ -46,6 +46,7 @@ public:
     int GetSpecifikation() const;
     // True for no account and for 0.
     bool IsEmpty() const override;
+    QString PresentationPattern() const override { return QStringLiteral("9999 99"); }
 
     // True while the program-wide suspension is on and this value is not owned by the exempt
     // dialog or a chart-of-accounts form (or has no form at all).

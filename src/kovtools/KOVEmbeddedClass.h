@@ -86,6 +86,9 @@ public:
     // Kind 4: about to change; kind 5: changed.
     virtual void NotifyOwner(int Kind);
     virtual bool IsEmpty() const;
+    // The shape of the widest presentation, a 9 for each digit position; empty when the kind has
+    // no fixed shape.
+    virtual QString PresentationPattern() const { return QString(); }
 
 protected:
     virtual int DoGetAsInteger() const;

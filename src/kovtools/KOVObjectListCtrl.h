@@ -208,7 +208,10 @@ public:
     void ArrangeColumns();
     void MoveColumn(int From, int To);
     void SetupTitleRows();
+    // With SetWidths each column gets its width, widened to what its format needs in the grid's font.
     void FillTitleCells(bool SetWidths);
+    // Widens the columns that are narrower than their format needs in the grid's font.
+    void WidenColumnsToFormat();
     void StoreColumnWidths();
     void SaveColumnOrder();
     TObjectColumn *GetColumnByGridCol(int GridCol) const;
@@ -377,6 +380,8 @@ protected:
     void focusOutEvent(QFocusEvent *Event) override;
     void paintEvent(QPaintEvent *Event) override;
     void resizeEvent(QResizeEvent *Event) override;
+    // A new font widens the columns its digits no longer fit.
+    void changeEvent(QEvent *Event) override;
 
     // A filled row's texts are written when a cell of the row is first read or written (painting,
     // editing, a notice), and stay until its object changes or the rows are filled again.

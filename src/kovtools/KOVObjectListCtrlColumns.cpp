@@ -5,6 +5,8 @@
 
 #include <QBitmap>
 #include <QCollator>
+#include <QFontMetrics>
+#include <QLocale>
 #include <QPainter>
 #include <QScopedValueRollback>
 
@@ -17,6 +19,7 @@
 #include "kovtools/KOVObjectListCtrl.h"
 #include "kovtools/KOVSystemClass.h"
 #include "kovtools/KOVTime.h"
+#include "kovtools/KOVUtils.h"
 
 // ---------------------------------------------------------------------------------------------------
 // TKOVImageList
@@ -193,6 +196,79 @@ TKOVEmbeddedClass *TObjectColumn::ValueObject()
     if (!FValueObject)
         CreateValueObject();
     return FValueObject.get();
+}
+
+namespace {
+
+// Pattern with each 9 as the font's widest digit, so that any digits fit where it fits.
+QString WidestDigits(const QString &Pattern, const QFontMetrics &Metrics)
+{
+    QChar widest = QLatin1Char('0');
+    for (char c = '1'; c <= '9'; ++c) {
+        if (Metrics.horizontalAdvance(QLatin1Char(c)) > Metrics.horizontalAdvance(widest))
+            widest = QLatin1Char(c);
+    }
+    QString text = Pattern;
+    text.replace(QLatin1Char('9'), widest);
+    return text;
+}
+
+// Digits nines, grouped in thousands when Grouped.
+QString IntegerPattern(int Digits, bool Grouped)
+{
+    QString text(std::max(Digits, 1), QLatin1Char('9'));
+    if (Grouped) {
+        const QString separator = QLocale().groupSeparator();
+        for (int pos = int(text.size()) - 3; pos > 0; pos -= 3)
+            text.insert(pos, separator);
+    }
+    return text;
+}
+
+} // namespace
+
+int TObjectColumn::FormatWidth(const QFont &Font)
+{
+    const QFontMetrics metrics(Font);
+    QString pattern;
+    switch (ColType) {
+    case tyDate: {
+        const QString separator = FormatSettings().DateSeparator;
+        pattern = QStringLiteral("99") + separator + QStringLiteral("99") + separator
+            + QString(FourDigitsYear ? 4 : 2, QLatin1Char('9'));
+        break;
+    }
+    case tyTime: {
+        const QString separator = FormatSettings().TimeSeparator;
+        pattern = QStringLiteral("99") + separator + QStringLiteral("99");
+        if (IncludeSeconds)
+            pattern += separator + QStringLiteral("99");
+        break;
+    }
+    case tyAutomatic:
+    case tyNumeric:
+    case tyInteger:
+    case tyDouble:
+        if (Digits <= 0 || ColButtonStyle == cbsCombo)
+            return 0;
+        pattern = IntegerPattern(Digits, ThousandSep);
+        // Amounts and quantities may be negative; whole numbers are codes and numbers of things.
+        if (ColType == tyDouble || Decimals > 0)
+            pattern.prepend(QLatin1Char('-'));
+        if (Decimals > 0)
+            pattern += QLocale().decimalPoint() + QString(Decimals, QLatin1Char('9'));
+        break;
+    case tyEmbedded:
+    case tyCprNr:
+        if (const TKOVEmbeddedClass *value = ValueObject())
+            pattern = value->PresentationPattern();
+        break;
+    default:
+        break;
+    }
+    if (pattern.isEmpty())
+        return 0;
+    return metrics.horizontalAdvance(WidestDigits(pattern, metrics)) + 2 * KOVCellMargin;
 }
 
 void TObjectColumn::SetVisible(bool Value)
@@ -418,7 +494,7 @@ void TKOVObjectListCtrl::FillTitleCells(bool SetWidths)
     TKOVSystemKlasse *system = SystemObject();
     auto translate = [system](const QString &Text) { return system ? system->TranslateText(Text) : Text; };
     for (int col = 0; col < ColCount(); ++col) {
-        const TObjectColumn *column = GetColumnByGridCol(col);
+        TObjectColumn *column = GetColumnByGridCol(col);
         if (!column)
             continue;
         if (FixedRows() > 0)
@@ -426,7 +502,15 @@ void TKOVObjectListCtrl::FillTitleCells(bool SetWidths)
         if (FTwoTitleRows)
             SetCells(col, 1, translate(column->SubCaptionText.isEmpty() ? column->SubCaption : column->SubCaptionText));
         if (SetWidths)
-            SetColWidths(col, column->ColWidth);
+            SetColWidths(col, std::max(column->ColWidth, column->FormatWidth(font())));
+    }
+}
+
+void TKOVObjectListCtrl::WidenColumnsToFormat()
+{
+    for (int col = 0; col < ColCount(); ++col) {
+        if (TObjectColumn *column = GetColumnByGridCol(col))
+            SetColWidths(col, std::max(ColWidths(col), column->FormatWidth(font())));
     }
 }
 

@@ -19,6 +19,7 @@
 
 #include "kovtools/KOVSelectBox.h"
 
+class QFont;
 class QPainter;
 class QWidget;
 class TDateDefaultValues;
@@ -48,6 +49,9 @@ enum TGridComboStyle { gcsDropDown, gcsDropDownList };
 enum TSortOrder { soAscending, soDescending };
 enum TRoundingStyle { rsTrunc, rsRound };
 enum TVisitStrategy { vs_All, vs_All_NL, vs_Edit, vs_Edit_NL, vs_Omit, vs_Omit_NL };
+
+// The room left and right of a cell's text.
+constexpr int KOVCellMargin = 3;
 
 // The server's empty values of numbers.
 namespace KOVEmptyValue {
@@ -172,6 +176,10 @@ public:
     // null for other types.
     TKOVEmbeddedClass *ValueObject();
     void CreateValueObject();
+    // The room the widest value of the column's format takes in Font, the cell margins included:
+    // dates, times, numbers by their digits, decimals, separators and sign, embedded values by their
+    // pattern. 0 when the format has no such width (free texts, check boxes, relations).
+    int FormatWidth(const QFont &Font);
 
     bool Visible() const { return FVisible; }
     // Showing a column makes room at its grid position in the owner grid.

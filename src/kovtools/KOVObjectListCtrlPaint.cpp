@@ -127,7 +127,7 @@ void TKOVObjectListCtrl::DrawCell(int ACol, int ARow, const QRect &ARect, TGridD
         text = QStringLiteral("-");
         alignment = taLeftJustify;
     }
-    DrawCellText(painter, ARect, title, watermarkColor, watermarkText, alignment, text, -1, 3);
+    DrawCellText(painter, ARect, title, watermarkColor, watermarkText, alignment, text, -1, KOVCellMargin);
     if (images && column) {
         images->Draw(painter, ARect.left() + column->ColImageListLeftOffset,
             ARect.bottom() + 1 + column->ColImageListBottomOffset, column->ColImageListIdx);
@@ -308,4 +308,11 @@ void TKOVObjectListCtrl::resizeEvent(QResizeEvent *Event)
 {
     TKOVObjectStringGrid::resizeEvent(Event);
     viewport()->update();
+}
+
+void TKOVObjectListCtrl::changeEvent(QEvent *Event)
+{
+    TKOVObjectStringGrid::changeEvent(Event);
+    if (Event->type() == QEvent::FontChange && FKOVColumns->Count() > 0)
+        WidenColumnsToFormat();
 }

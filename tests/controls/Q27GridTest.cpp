@@ -1,6 +1,6 @@
 // The product grid: its look, its field moves by Tab, the keypad and Enter, the option actions on F4,
 // the keys turned off, the columns hidden by property, the reversed grid, the notices of embedded
-// controls, the highlight block and the readers of the value being typed.
+// controls, the highlight block, the readers of the value being typed and the column widths a font needs.
 
 #include <memory>
 #include <vector>
@@ -8,7 +8,9 @@
 #include <functional>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTest>
@@ -20,6 +22,7 @@
 #include "Q27TestSystem.h"
 #include "controls/Q27EmbeddedObjInterface.h"
 #include "controls/Q27Grid.h"
+#include "controls/Q27KontoNr.h"
 #include "controls/Q27Lommeregner.h"
 #include "controls/VisMulighederController.h"
 #include "kovtools/KOVClassBuilder.h"
@@ -686,6 +689,104 @@ TEST_F(Q27GridTest, ACalculatorResultWithTooManyDigitsIsShownAsAnError)
     EXPECT_EQ(FScope.System->DisplayedCodes, QList<int>{1610131});
     EXPECT_EQ(Current(), std::make_pair(2, 1));
     EXPECT_EQ(FPoster[0]->Beloeb(), 100);
+}
+
+// A column's format and the widest text it can show; "." and "," stand for the locale's thousand
+// separator and decimal point.
+struct TFormatCase
+{
+    const char *Navn;
+    TColumnType Type;
+    int Cifre;
+    int Decimaler;
+    bool Tusinder;
+    bool FireCifretAar;
+    bool Sekunder;
+    const char *Bredeste;
+};
+
+QString Lokalt(const char *Tekst)
+{
+    const QLocale locale;
+    QString tekst;
+    for (const QChar c : QString::fromUtf8(Tekst)) {
+        if (c == QLatin1Char('.'))
+            tekst += locale.groupSeparator();
+        else if (c == QLatin1Char(','))
+            tekst += locale.decimalPoint();
+        else
+            tekst += c;
+    }
+    return tekst;
+}
+
+const TFormatCase KFormater[] = {
+    {"date, two-digit year", tyDate, 0, 0, false, false, false, "31-12-26"},
+    {"date, four-digit year", tyDate, 0, 0, false, true, false, "31-12-2026"},
+    {"time", tyTime, 0, 0, false, false, false, "23:59"},
+    {"time with seconds", tyTime, 0, 0, false, false, true, "23:59:59"},
+    {"integer", tyInteger, 5, 0, false, false, false, "99999"},
+    {"integer in thousands", tyInteger, 7, 0, true, false, false, "9.999.999"},
+    {"negative amount in thousands", tyDouble, 10, 2, true, false, false, "-9.999.999.999,99"},
+    {"negative quantity", tyDouble, 8, 1, false, false, false, "-99999999,9"},
+    {"number with decimals", tyNumeric, 8, 1, false, false, false, "-99999999,9"},
+    {"whole number", tyNumeric, 5, 0, false, false, false, "99999"},
+    {"account number", tyEmbedded, 0, 0, false, false, false, "9999 99"},
+};
+
+// Columns designed too narrow for the grid's font widen so that the widest value of their format
+// fits whole, margins included; a wider design width, and a free text, keep their width.
+TEST(Q27GridColumnWidths, EveryValueOfTheFormatFitsWholeAndWiderDesignWidthsStay)
+{
+    TQ27TestSystemScope scope;
+    RegisterClass(TQ27KontoNr::StaticClass());
+    QWidget vindue;
+    auto *layout = new QVBoxLayout(&vindue);
+    auto *grid = new TQ27Grid(&vindue);
+    layout->addWidget(grid);
+    auto tilfoej = [grid](TColumnType Type, int Bredde) {
+        TObjectColumn *kolonne = grid->KOVColumns()->Add();
+        kolonne->ColName = QStringLiteral("K");
+        kolonne->PropertyName = QStringLiteral("K%1").arg(grid->KOVColumns()->Count());
+        kolonne->ColType = Type;
+        kolonne->ColWidth = Bredde;
+        return kolonne;
+    };
+    for (const TFormatCase &c : KFormater) {
+        TObjectColumn *kolonne = tilfoej(c.Type, 20);
+        kolonne->Digits = c.Cifre;
+        kolonne->Decimals = c.Decimaler;
+        kolonne->ThousandSep = c.Tusinder;
+        kolonne->FourDigitsYear = c.FireCifretAar;
+        kolonne->IncludeSeconds = c.Sekunder;
+        if (c.Type == tyEmbedded)
+            kolonne->EmbeddedClassName = QStringLiteral("TQ27KontoNr");
+    }
+    const int bred = int(std::size(KFormater));
+    tilfoej(tyInteger, 300)->Digits = 2;
+    const int tekst = bred + 1;
+    tilfoej(tyString, 20)->StringLength = 35;
+    grid->Loaded();
+    vindue.resize(1200, 300);
+    vindue.show();
+    QCoreApplication::processEvents();
+
+    const QFontMetrics metrics(grid->font());
+    for (int i = 0; i < bred; ++i) {
+        const QString bredeste = Lokalt(KFormater[i].Bredeste);
+        EXPECT_GE(grid->ColWidths(i), metrics.horizontalAdvance(bredeste) + 2 * KOVCellMargin)
+            << KFormater[i].Navn << ": " << bredeste.toStdString();
+    }
+    EXPECT_EQ(grid->ColWidths(bred), 300);
+    EXPECT_EQ(grid->ColWidths(tekst), 20);
+
+    // A larger font widens the date column again.
+    QFont stor = grid->font();
+    stor.setPixelSize(30);
+    grid->setFont(stor);
+    EXPECT_GE(
+        grid->ColWidths(1), QFontMetrics(stor).horizontalAdvance(QStringLiteral("31-12-2026")) + 2 * KOVCellMargin);
+    delete grid;
 }
 
 } // namespace

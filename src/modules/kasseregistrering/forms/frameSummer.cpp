@@ -144,7 +144,6 @@ TfmSummer::TfmSummer(QWidget *Parent)
     }
     oeIdFelter->setAlignment(Qt::AlignLeft);
 
-    int bredde = 0;
     for (const TKolonne &k : kKolonner) {
         TObjectColumn *kolonne = grSummer->KOVColumns()->Add();
         kolonne->ColName = QString::fromUtf8(k.Overskrift);
@@ -161,9 +160,12 @@ TfmSummer::TfmSummer(QWidget *Parent)
             kolonne->Decimals = 2;
             kolonne->ThousandSep = true;
         }
-        bredde += k.Bredde;
     }
     grSummer->Loaded();
+    // The columns as widened for the grid's font.
+    int bredde = 0;
+    for (int i = 0; i < grSummer->ColCount(); ++i)
+        bredde += grSummer->ColWidths(i);
     grSummer->SetKOVEditable(false);
     grSummer->SetKOVAutoCommit(true);
     grSummer->SetKOVMaintainEmptyLine(false);
