@@ -396,14 +396,10 @@ protected:
     {
         QApplication::setActiveWindow(FHovedvindue.get());
         Grid()->setFocus();
-        Grid()->GotoCell(0, Grid()->RowCount() - 1);
+        // After Return the cursor is on a new line already; the empty line below it is clicked otherwise.
+        if (!FKunReturn)
+            Grid()->GotoCell(0, Grid()->RowCount() - 1);
         QTest::qWait(20);
-        // Return leaves the cursor on the empty line without its new posting; up and down again make it.
-        if (!Grid()->ObjectOfRow(Grid()->Row())) {
-            Tryk(Qt::Key_Up);
-            Tryk(Qt::Key_Down);
-            QTest::qWait(20);
-        }
         Felt(QStringLiteral("posteringsDato"),
             QStringLiteral("%1%2%3")
                 .arg(Dato % 100, 2, 10, QLatin1Char('0'))
@@ -486,6 +482,8 @@ protected:
     }
 
     TfrmKasseregistrering *FForm = nullptr;
+    // The lines after the first are typed with Return only.
+    bool FKunReturn = false;
 };
 
 TEST_F(KasseregistreringIndtastningTest, TypedPostingsAreEachStoredOnceAndClosingWaitsForTheSaves)
@@ -729,6 +727,29 @@ TEST_F(KasseregistreringIndtastningTest, APropertyWithoutOpeningBalancesAsksForT
         FHovedvindue->findChild<QAction *>(QStringLiteral("mniOpgavevalg"))->trigger();
         Vent();
     }
+}
+
+TEST_F(KasseregistreringIndtastningTest, LinesTypedOneAfterAnotherWithReturnAreEachStoredOnceWithTheirValues)
+{
+    Aabn();
+    if (HasFatalFailure())
+        return;
+    const int dato = DemoDato(0, 310);
+    for (int i = 0; i < 4; ++i, FKunReturn = true) {
+        TastLinie(dato, kBilag + i, QStringLiteral("2010"), QString::number(i + 1));
+        if (HasFatalFailure())
+            return;
+        EXPECT_NE(FForm->AktuelPostering(), nullptr) << i;
+    }
+    ASSERT_TRUE(Frame()->VentPaaGemning());
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(Count("SELECT count(*) FROM eksternpostering WHERE bilag = " + std::to_string(kBilag + i)
+                      + " AND konto = 201000 AND belob_oere = " + std::to_string((i + 1) * 100)
+                      + " AND posterings_dato = " + std::to_string(dato)),
+            1)
+            << i;
+    }
+    EXPECT_EQ(Gemte(kBilag, kBilag + 3), 4);
 }
 
 // The server's answer to the first save is lost: the save was stored, the connection closed.
