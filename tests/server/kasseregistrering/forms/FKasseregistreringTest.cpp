@@ -229,21 +229,21 @@ TEST_F(KasseregistreringTest, AnItemCarriedOutByAnotherScreenIsEnabledOnlyOnceTh
 {
     TfrmKasseregistrering *form = AabnSomDemo();
     ASSERT_NE(form, nullptr);
-    // "Opret primosaldo..." needs only the update right, which the consultant has.
-    EXPECT_FALSE(form->mniPrimosaldi->isEnabled());
+    // "Ophæv afstemning..." needs only the update right, which the consultant has.
+    EXPECT_FALSE(form->mniOphvafstemning->isEnabled());
 
     int koert = 0;
     TfrmKasseregistrering::RegistrerKommando(
-        QStringLiteral("mniPrimosaldi"), [&koert](TfrmKasseregistrering &) { ++koert; });
+        QStringLiteral("mniOphvafstemning"), [&koert](TfrmKasseregistrering &) { ++koert; });
     Vent();
-    EXPECT_TRUE(form->mniPrimosaldi->isEnabled());
-    form->mniPrimosaldi->trigger();
+    EXPECT_TRUE(form->mniOphvafstemning->isEnabled());
+    form->mniOphvafstemning->trigger();
     EXPECT_EQ(koert, 1);
 
-    TfrmKasseregistrering::RegistrerKommando(QStringLiteral("mniPrimosaldi"), nullptr);
+    TfrmKasseregistrering::RegistrerKommando(QStringLiteral("mniOphvafstemning"), nullptr);
     Vent();
-    EXPECT_FALSE(form->mniPrimosaldi->isEnabled());
-    form->mniPrimosaldi->trigger();
+    EXPECT_FALSE(form->mniOphvafstemning->isEnabled());
+    form->mniOphvafstemning->trigger();
     EXPECT_EQ(koert, 1);
 }
 
@@ -750,6 +750,35 @@ TEST_F(KasseregistreringIndtastningTest, LinesTypedOneAfterAnotherWithReturnAreE
             << i;
     }
     EXPECT_EQ(Gemte(kBilag, kBilag + 3), 4);
+}
+
+TEST_F(KasseregistreringIndtastningTest, OpretPrimosaldoCreatesTheOpeningBalancesAndLeavesTheReadOnlyState)
+{
+    LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"), QStringLiteral("10002"));
+    if (HasFatalFailure())
+        return;
+    // Declined when the screen opens, the grid stays read-only.
+    FVentedeDialoger = {QStringLiteral("TfrmPrimosaldi")};
+    VedDialog<TfrmPrimosaldi>(FHovedvindue.get(), [](TfrmPrimosaldi *Dialog) { Dialog->reject(); });
+    FForm = AabnKasseregistrering();
+    ASSERT_NE(FForm, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Frame()->ListeStatus() == 1; }, kVentMs));
+    Vent();
+    ASSERT_TRUE(Frame()->Skrivebeskyttet());
+    ASSERT_TRUE(FForm->frameErrorPanel->HarFejlkode(1610132));
+
+    bool vist = false;
+    VedDialog<TfrmPrimosaldi>(FHovedvindue.get(), [&vist](TfrmPrimosaldi *Dialog) {
+        vist = true;
+        Dialog->pbOpretClick();
+    });
+    ASSERT_TRUE(FForm->mniPrimosaldi->isEnabled());
+    FForm->mniPrimosaldi->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Frame()->ListeStatus() == 1; }, kVentMs));
+    Vent();
+    EXPECT_TRUE(vist);
+    EXPECT_FALSE(Frame()->Skrivebeskyttet());
+    EXPECT_FALSE(FForm->frameErrorPanel->HarFejlkode(1610132));
 }
 
 // The server's answer to the first save is lost: the save was stored, the connection closed.
