@@ -4,6 +4,8 @@
 #include <functional>
 #include <memory>
 
+#include <signal.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -410,6 +412,8 @@ protected:
             Felt(QString::number(Frame()->BeKolonne()), Be);
         Felt(QStringLiteral("kontonummer"), Konto);
         Felt(QStringLiteral("belob"), Beloeb);
+        if (FFoerReturn)
+            FFoerReturn();
         Tryk(Qt::Key_Return);
     }
 
@@ -484,6 +488,8 @@ protected:
     TfrmKasseregistrering *FForm = nullptr;
     // The lines after the first are typed with Return only.
     bool FKunReturn = false;
+    // Runs when a line is typed, before its Return.
+    std::function<void()> FFoerReturn;
 };
 
 TEST_F(KasseregistreringIndtastningTest, TypedPostingsAreEachStoredOnceAndClosingWaitsForTheSaves)
@@ -779,6 +785,45 @@ TEST_F(KasseregistreringIndtastningTest, OpretPrimosaldoCreatesTheOpeningBalance
     EXPECT_TRUE(vist);
     EXPECT_FALSE(Frame()->Skrivebeskyttet());
     EXPECT_FALSE(FForm->frameErrorPanel->HarFejlkode(1610132));
+}
+
+TEST_F(KasseregistreringIndtastningTest, ALineTypedWhileTheServerIsKilledIsStoredOnceAfterItIsBack)
+{
+    TfrmNoConnection::Install();
+    Aabn();
+    if (HasFatalFailure())
+        return;
+    const int port = FServer->Port();
+    bool vist = false;
+    bool blaa = false;
+    FVentedeDialoger.append(QStringLiteral("TfrmNoConnection"));
+    VedDialog<TfrmNoConnection>(FHovedvindue.get(), [&](TfrmNoConnection *Dialog) {
+        vist = true;
+        const TEksternposteringStateCO *linie = Find(kBilag);
+        blaa = linie && Tekstfarve(linie) == kHimmelblaa;
+        if (FServer->Start(ServerArgs(), port))
+            Dialog->etablerForbindelse();
+        else
+            Dialog->reject();
+    });
+    // A line stored first, then the server dies while the next is typed.
+    TastLinie(DemoDato(0, 310), kBilag + 1, QStringLiteral("2010"), QStringLiteral("11"));
+    ASSERT_TRUE(Frame()->VentPaaGemning());
+    FFoerReturn = [this] {
+        ::kill(pid_t(FServer->Pid()), SIGKILL);
+        FServer->Stop();
+    };
+    TastLinie(DemoDato(0, 310), kBilag, QStringLiteral("2010"), QStringLiteral("10"));
+    FFoerReturn = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vist; }, kVentMs));
+    ASSERT_TRUE(Frame()->VentPaaGemning());
+    Vent();
+    EXPECT_TRUE(blaa);
+    const TEksternposteringStateCO *linie = Find(kBilag);
+    ASSERT_NE(linie, nullptr);
+    EXPECT_EQ(linie->Error(), nullptr) << linie->Error()->Text().toStdString();
+    EXPECT_EQ(Gemte(kBilag, kBilag), 1);
+    EXPECT_EQ(Gemte(kBilag + 1, kBilag + 1), 1);
 }
 
 // The server's answer to the first save is lost: the save was stored, the connection closed.
