@@ -485,6 +485,25 @@ protected:
         return !form || FHovedvindue->AktueltModul() != form;
     }
 
+    // The next no-connection dialog: whether it came and whether the line with voucher kBilag was sky
+    // blue then; the server is started again (after FoerStart) and the user connects again.
+    void VedIngenForbindelse(bool &Vist, bool &Blaa, const std::function<void()> &FoerStart = {})
+    {
+        const int port = FServer->Port();
+        FVentedeDialoger.append(QStringLiteral("TfrmNoConnection"));
+        VedDialog<TfrmNoConnection>(FHovedvindue.get(), [this, &Vist, &Blaa, port, FoerStart](TfrmNoConnection *D) {
+            Vist = true;
+            const TEksternposteringStateCO *linie = Find(kBilag);
+            Blaa = linie && Tekstfarve(linie) == kHimmelblaa;
+            if (FoerStart)
+                FoerStart();
+            if (FServer->Start(ServerArgs(), port))
+                D->etablerForbindelse();
+            else
+                D->reject();
+        });
+    }
+
     TfrmKasseregistrering *FForm = nullptr;
     // The lines after the first are typed with Return only.
     bool FKunReturn = false;
@@ -793,19 +812,9 @@ TEST_F(KasseregistreringIndtastningTest, ALineTypedWhileTheServerIsKilledIsStore
     Aabn();
     if (HasFatalFailure())
         return;
-    const int port = FServer->Port();
     bool vist = false;
     bool blaa = false;
-    FVentedeDialoger.append(QStringLiteral("TfrmNoConnection"));
-    VedDialog<TfrmNoConnection>(FHovedvindue.get(), [&](TfrmNoConnection *Dialog) {
-        vist = true;
-        const TEksternposteringStateCO *linie = Find(kBilag);
-        blaa = linie && Tekstfarve(linie) == kHimmelblaa;
-        if (FServer->Start(ServerArgs(), port))
-            Dialog->etablerForbindelse();
-        else
-            Dialog->reject();
-    });
+    VedIngenForbindelse(vist, blaa);
     // A line stored first, then the server dies while the next is typed.
     TastLinie(DemoDato(0, 310), kBilag + 1, QStringLiteral("2010"), QStringLiteral("11"));
     ASSERT_TRUE(Frame()->VentPaaGemning());
@@ -841,21 +850,12 @@ TEST_F(KasseregistreringForbindelseTest, ALineWhoseSaveAnswerIsLostIsStoredOnceA
     Aabn();
     if (HasFatalFailure())
         return;
-    const int port = FServer->Port();
     bool vist = false;
     bool blaa = false;
-    FVentedeDialoger.append(QStringLiteral("TfrmNoConnection"));
-    VedDialog<TfrmNoConnection>(FHovedvindue.get(), [&](TfrmNoConnection *Dialog) {
-        vist = true;
-        const TEksternposteringStateCO *linie = Find(kBilag);
-        blaa = linie && Tekstfarve(linie) == kHimmelblaa;
-        // The server goes and comes back, and the user connects again.
+    // The server goes and comes back without losing answers.
+    VedIngenForbindelse(vist, blaa, [this] {
         FServer->Stop();
         FEkstra.clear();
-        if (FServer->Start(ServerArgs(), port))
-            Dialog->etablerForbindelse();
-        else
-            Dialog->reject();
     });
     TastLinie(DemoDato(0, 310), kBilag, QStringLiteral("2010"), QStringLiteral("10"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return vist; }, kVentMs));
