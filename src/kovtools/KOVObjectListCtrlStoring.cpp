@@ -388,7 +388,18 @@ bool TKOVObjectListCtrl::SelectCell(int ACol, int ARow)
                     PostKOVMessage(this, KOVMsg::GridGotoCell, -1, old < ARow ? ARow - 1 : ARow);
                 }
                 if (dropped && ARow >= RowCount()) {
+                    // The target was the empty line below the dropped row: the cursor stays on the row
+                    // that became the empty line, which gets its new object as entering it does.
                     result = false;
+                    if (IsEmptyLine(Row()) && !FRemovingRow) {
+                        CreateNewRow();
+                        if (TObj *obj = ObjectOfRow(Row())) {
+                            FRowModified = false;
+                            SelectObject(obj);
+                            FCurrentObjectRow = Row();
+                            EnterCell(Col(), Row());
+                        }
+                    }
                 } else {
                     if (ARow == RowCount() - 1 && FKOVMaintainEmptyLine && KOVEditable() && !FRemovingRow)
                         CreateNewRow();

@@ -190,6 +190,29 @@ TEST_F(KOVObjectListCtrlStoringTest, ATypedNewRowIsSavedWhenLeftAndAnotherComesO
     EXPECT_EQ(ColumnTexts(0).last(), QString());
 }
 
+TEST_F(KOVObjectListCtrlStoringTest, MovingFromAnUntouchedNewRowToTheEmptyLineBelowLeavesANewObjectToTypeInto)
+{
+    DesignEntries();
+    FGrid->SetKOVMaintainEmptyLine(true);
+    BindEditable();
+    ShowTwoEntries();
+    FGrid->FocusCell(0, 3, true);
+    ASSERT_EQ(FGrid->RowCount(), 5);
+
+    // As a click on the empty line or a move of the cursor there.
+    FGrid->GotoCell(0, 4);
+    QApplication::processEvents();
+    ASSERT_NE(FGrid->ObjectOfRow(FGrid->Row()), nullptr);
+    EXPECT_EQ(FController->CurrentObject(), FGrid->ObjectOfRow(FGrid->Row()));
+    EXPECT_EQ(FGrid->GetObjectList()->Count(), 3);
+    EXPECT_EQ(FGrid->RowCount(), 5);
+
+    Type(QStringLiteral("Diesel"));
+    Press(Qt::Key_Up);
+    ASSERT_EQ(FGrid->GetObjectList()->Count(), 3);
+    EXPECT_EQ(static_cast<TGPost *>(FGrid->ObjectOfRow(3))->Tekst(), QStringLiteral("Diesel"));
+}
+
 TEST_F(KOVObjectListCtrlStoringTest, WithMultipleNewObjectsUntouchedNewRowsStay)
 {
     DesignEntries();

@@ -2,6 +2,7 @@
 
 #include "controls/Q27Form.h"
 #include "controls/Q27Grid.h"
+#include "controls/Q27OpdateringsAdgang.h"
 #include "controls/frameErrorPanel.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringRegistration.h"
 #include "modules/kasseregistrering/forms/FBeregnIS.h"
@@ -37,6 +38,16 @@ void RegisterKasseregistreringModule()
 
     // Periods and opening balances.
     RegistrerForm<TfrmPrimosaldi>(30, 30);
+    // "Opret primosaldo..." of the cash-book screen: once created, the grid leaves its read-only state.
+    TfrmKasseregistrering::RegistrerKommando(QStringLiteral("mniPrimosaldi"), [](TfrmKasseregistrering &Form) {
+        TfmPosteringsGrid *grid = Form.framePosteringsGrid;
+        if (!grid->VentPaaGemning() || !HarOpdateringsAdgang(QLatin1Char('E'), false)
+            || !TfrmPrimosaldi::Vis(Form.ErrorPanel()))
+            return;
+        grid->PrimosaldiOprettet();
+        Form.ErrorPanel()->RydAlt();
+        Form.Opfrisk();
+    });
     RegistrerForm<TfrmVisPerioder>(99, 90);
     // Task selection asks for the period of a new task through this dialog when it is there.
     RegistrerForm<TfrmPeriode>(-1, -1);

@@ -4,6 +4,8 @@
 #include <functional>
 #include <memory>
 
+#include <signal.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -230,21 +232,21 @@ TEST_F(KasseregistreringTest, AnItemCarriedOutByAnotherScreenIsEnabledOnlyOnceTh
 {
     TfrmKasseregistrering *form = AabnSomDemo();
     ASSERT_NE(form, nullptr);
-    // "Opret primosaldo..." needs only the update right, which the consultant has.
-    EXPECT_FALSE(form->mniPrimosaldi->isEnabled());
+    // "&Afstem..." needs only a grid that is not read-only, which the consultant has here.
+    EXPECT_FALSE(form->mniAfstem->isEnabled());
 
     int koert = 0;
     TfrmKasseregistrering::RegistrerKommando(
-        QStringLiteral("mniPrimosaldi"), [&koert](TfrmKasseregistrering &) { ++koert; });
+        QStringLiteral("mniAfstem"), [&koert](TfrmKasseregistrering &) { ++koert; });
     Vent();
-    EXPECT_TRUE(form->mniPrimosaldi->isEnabled());
-    form->mniPrimosaldi->trigger();
+    EXPECT_TRUE(form->mniAfstem->isEnabled());
+    form->mniAfstem->trigger();
     EXPECT_EQ(koert, 1);
 
-    TfrmKasseregistrering::RegistrerKommando(QStringLiteral("mniPrimosaldi"), nullptr);
+    TfrmKasseregistrering::RegistrerKommando(QStringLiteral("mniAfstem"), nullptr);
     Vent();
-    EXPECT_FALSE(form->mniPrimosaldi->isEnabled());
-    form->mniPrimosaldi->trigger();
+    EXPECT_FALSE(form->mniAfstem->isEnabled());
+    form->mniAfstem->trigger();
     EXPECT_EQ(koert, 1);
 }
 
@@ -397,14 +399,10 @@ protected:
     {
         QApplication::setActiveWindow(FHovedvindue.get());
         Grid()->setFocus();
-        Grid()->GotoCell(0, Grid()->RowCount() - 1);
+        // After Return the cursor is on a new line already; the empty line below it is clicked otherwise.
+        if (!FKunReturn)
+            Grid()->GotoCell(0, Grid()->RowCount() - 1);
         QTest::qWait(20);
-        // Return leaves the cursor on the empty line without its new posting; up and down again make it.
-        if (!Grid()->ObjectOfRow(Grid()->Row())) {
-            Tryk(Qt::Key_Up);
-            Tryk(Qt::Key_Down);
-            QTest::qWait(20);
-        }
         Felt(QStringLiteral("posteringsDato"),
             QStringLiteral("%1%2%3")
                 .arg(Dato % 100, 2, 10, QLatin1Char('0'))
@@ -415,6 +413,8 @@ protected:
             Felt(QString::number(Frame()->BeKolonne()), Be);
         Felt(QStringLiteral("kontonummer"), Konto);
         Felt(QStringLiteral("belob"), Beloeb);
+        if (FFoerReturn)
+            FFoerReturn();
         Tryk(Qt::Key_Return);
     }
 
@@ -486,7 +486,30 @@ protected:
         return !form || FHovedvindue->AktueltModul() != form;
     }
 
+    // The next no-connection dialog: whether it came and whether the line with voucher kBilag was sky
+    // blue then; the server is started again (after FoerStart) and the user connects again.
+    void VedIngenForbindelse(bool &Vist, bool &Blaa, const std::function<void()> &FoerStart = {})
+    {
+        const int port = FServer->Port();
+        FVentedeDialoger.append(QStringLiteral("TfrmNoConnection"));
+        VedDialog<TfrmNoConnection>(FHovedvindue.get(), [this, &Vist, &Blaa, port, FoerStart](TfrmNoConnection *D) {
+            Vist = true;
+            const TEksternposteringStateCO *linie = Find(kBilag);
+            Blaa = linie && Tekstfarve(linie) == kHimmelblaa;
+            if (FoerStart)
+                FoerStart();
+            if (FServer->Start(ServerArgs(), port))
+                D->etablerForbindelse();
+            else
+                D->reject();
+        });
+    }
+
     TfrmKasseregistrering *FForm = nullptr;
+    // The lines after the first are typed with Return only.
+    bool FKunReturn = false;
+    // Runs when a line is typed, before its Return.
+    std::function<void()> FFoerReturn;
 };
 
 TEST_F(KasseregistreringIndtastningTest, TypedPostingsAreEachStoredOnceAndClosingWaitsForTheSaves)
@@ -763,6 +786,87 @@ TEST_F(KasseregistreringIndtastningTest, APropertyWithoutOpeningBalancesAsksForT
     }
 }
 
+TEST_F(KasseregistreringIndtastningTest, LinesTypedOneAfterAnotherWithReturnAreEachStoredOnceWithTheirValues)
+{
+    Aabn();
+    if (HasFatalFailure())
+        return;
+    const int dato = DemoDato(0, 310);
+    for (int i = 0; i < 4; ++i, FKunReturn = true) {
+        TastLinie(dato, kBilag + i, QStringLiteral("2010"), QString::number(i + 1));
+        if (HasFatalFailure())
+            return;
+        EXPECT_NE(FForm->AktuelPostering(), nullptr) << i;
+    }
+    ASSERT_TRUE(Frame()->VentPaaGemning());
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(Count("SELECT count(*) FROM eksternpostering WHERE bilag = " + std::to_string(kBilag + i)
+                      + " AND konto = 201000 AND belob_oere = " + std::to_string((i + 1) * 100)
+                      + " AND posterings_dato = " + std::to_string(dato)),
+            1)
+            << i;
+    }
+    EXPECT_EQ(Gemte(kBilag, kBilag + 3), 4);
+}
+
+TEST_F(KasseregistreringIndtastningTest, OpretPrimosaldoCreatesTheOpeningBalancesAndLeavesTheReadOnlyState)
+{
+    LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"), QStringLiteral("10002"));
+    if (HasFatalFailure())
+        return;
+    // Declined when the screen opens, the grid stays read-only.
+    FVentedeDialoger = {QStringLiteral("TfrmPrimosaldi")};
+    VedDialog<TfrmPrimosaldi>(FHovedvindue.get(), [](TfrmPrimosaldi *Dialog) { Dialog->reject(); });
+    FForm = AabnKasseregistrering();
+    ASSERT_NE(FForm, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Frame()->ListeStatus() == 1; }, kVentMs));
+    Vent();
+    ASSERT_TRUE(Frame()->Skrivebeskyttet());
+    ASSERT_TRUE(FForm->frameErrorPanel->HarFejlkode(1610132));
+
+    bool vist = false;
+    VedDialog<TfrmPrimosaldi>(FHovedvindue.get(), [&vist](TfrmPrimosaldi *Dialog) {
+        vist = true;
+        Dialog->pbOpretClick();
+    });
+    ASSERT_TRUE(FForm->mniPrimosaldi->isEnabled());
+    FForm->mniPrimosaldi->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Frame()->ListeStatus() == 1; }, kVentMs));
+    Vent();
+    EXPECT_TRUE(vist);
+    EXPECT_FALSE(Frame()->Skrivebeskyttet());
+    EXPECT_FALSE(FForm->frameErrorPanel->HarFejlkode(1610132));
+}
+
+TEST_F(KasseregistreringIndtastningTest, ALineTypedWhileTheServerIsKilledIsStoredOnceAfterItIsBack)
+{
+    TfrmNoConnection::Install();
+    Aabn();
+    if (HasFatalFailure())
+        return;
+    bool vist = false;
+    bool blaa = false;
+    VedIngenForbindelse(vist, blaa);
+    // A line stored first, then the server dies while the next is typed.
+    TastLinie(DemoDato(0, 310), kBilag + 1, QStringLiteral("2010"), QStringLiteral("11"));
+    ASSERT_TRUE(Frame()->VentPaaGemning());
+    FFoerReturn = [this] {
+        ::kill(pid_t(FServer->Pid()), SIGKILL);
+        FServer->Stop();
+    };
+    TastLinie(DemoDato(0, 310), kBilag, QStringLiteral("2010"), QStringLiteral("10"));
+    FFoerReturn = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vist; }, kVentMs));
+    ASSERT_TRUE(Frame()->VentPaaGemning());
+    Vent();
+    EXPECT_TRUE(blaa);
+    const TEksternposteringStateCO *linie = Find(kBilag);
+    ASSERT_NE(linie, nullptr);
+    EXPECT_EQ(linie->Error(), nullptr) << linie->Error()->Text().toStdString();
+    EXPECT_EQ(Gemte(kBilag, kBilag), 1);
+    EXPECT_EQ(Gemte(kBilag + 1, kBilag + 1), 1);
+}
+
 // The server's answer to the first save is lost: the save was stored, the connection closed.
 class KasseregistreringForbindelseTest : public KasseregistreringIndtastningTest
 {
@@ -778,21 +882,12 @@ TEST_F(KasseregistreringForbindelseTest, ALineWhoseSaveAnswerIsLostIsStoredOnceA
     Aabn();
     if (HasFatalFailure())
         return;
-    const int port = FServer->Port();
     bool vist = false;
     bool blaa = false;
-    FVentedeDialoger.append(QStringLiteral("TfrmNoConnection"));
-    VedDialog<TfrmNoConnection>(FHovedvindue.get(), [&](TfrmNoConnection *Dialog) {
-        vist = true;
-        const TEksternposteringStateCO *linie = Find(kBilag);
-        blaa = linie && Tekstfarve(linie) == kHimmelblaa;
-        // The server goes and comes back, and the user connects again.
+    // The server goes and comes back without losing answers.
+    VedIngenForbindelse(vist, blaa, [this] {
         FServer->Stop();
         FEkstra.clear();
-        if (FServer->Start(ServerArgs(), port))
-            Dialog->etablerForbindelse();
-        else
-            Dialog->reject();
     });
     TastLinie(DemoDato(0, 310), kBilag, QStringLiteral("2010"), QStringLiteral("10"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return vist; }, kVentMs));
