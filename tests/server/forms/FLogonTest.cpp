@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "common/VedDialog.h"
 #include "controls/Q27NumEdit.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVForm.h"
@@ -29,23 +30,6 @@
 
 namespace StandinTest {
 namespace {
-
-// Runs Action on the first modal dialog of class T that opens (polling, since the dialog opens inside
-// a server call's wait); the timer goes with the test.
-template<class T>
-void VedDialog(QObject *Context, std::function<void(T *)> Action)
-{
-    auto *timer = new QTimer(Context);
-    timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, Action] {
-        if (auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            Action(dialog);
-        }
-    });
-    timer->start();
-}
 
 int Dato(int Dage)
 {

@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "common/VedDialog.h"
 #include "controls/Q27DateEdit.h"
 #include "controls/Q27Dialog.h"
 #include "controls/Q27Grid.h"
@@ -53,22 +54,6 @@
 
 namespace StandinTest {
 namespace {
-
-// Runs Action on the next modal dialog of type T, once.
-template<class T>
-void VedDialog(QObject *Context, std::function<void(T *)> Action)
-{
-    auto *timer = new QTimer(Context);
-    timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, Action] {
-        if (auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            Action(dialog);
-        }
-    });
-    timer->start();
-}
 
 class OpgavevalgTest : public StandinTest
 {

@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "common/VedDialog.h"
 #include "controls/Q27ComboBox.h"
 #include "controls/Q27ControlBar.h"
 #include "controls/Q27Dialog.h"
@@ -59,22 +60,6 @@
 
 namespace StandinTest {
 namespace {
-
-// Runs Action on the next modal dialog of type T, once.
-template<class T>
-void VedDialog(QObject *Context, std::function<void(T *)> Action)
-{
-    auto *timer = new QTimer(Context);
-    timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, Action] {
-        if (auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            Action(dialog);
-        }
-    });
-    timer->start();
-}
 
 class KasseregistreringTest : public StandinTest
 {
