@@ -67,19 +67,26 @@ void RegisterKasseregistreringModule()
     RegistrerForm<TfrmOphaevAfstem>(90, 90);
     // The cash book's commands for them leave the cash book: every posting saved and free of errors
     // first; the postings and sums are read again after a confirmed action.
-    for (const auto &[punkt, mode] : {std::pair{"mniTjekAfstemningsPerioder", int(TfmTjekOgLaas::mTjek)},
-             {"mniLaasAfstemningsPerioder", int(TfmTjekOgLaas::mLaas)},
-             {"mniOphvafstemning", int(TfmTjekOgLaas::mOphaev)}})
-        TfrmKasseregistrering::RegistrerKommando(QString::fromLatin1(punkt), [mode](TfrmKasseregistrering &Form) {
-            TfmPosteringsGrid *grid = Form.framePosteringsGrid;
-            if (!grid->KanForlade())
-                return;
-            grid->LukHint(false);
-            Form.ErrorPanel()->RydAlt();
-            if (TfrmTjekOgLaas::Vis(&Form, mode, Form.ErrorPanel()))
-                Form.Opfrisk();
-            grid->grPosteringer->setFocus();
-        });
+    const struct
+    {
+        const char *Punkt;
+        int Mode;
+    } kommandoer[] = {{"mniTjekAfstemningsPerioder", TfmTjekOgLaas::mTjek},
+        {"mniLaasAfstemningsPerioder", TfmTjekOgLaas::mLaas}, {"mniOphvafstemning", TfmTjekOgLaas::mOphaev}};
+    for (const auto &kommando : kommandoer) {
+        const int mode = kommando.Mode;
+        TfrmKasseregistrering::RegistrerKommando(
+            QString::fromLatin1(kommando.Punkt), [mode](TfrmKasseregistrering &Form) {
+                TfmPosteringsGrid *grid = Form.framePosteringsGrid;
+                if (!grid->KanForlade())
+                    return;
+                grid->LukHint(false);
+                Form.ErrorPanel()->RydAlt();
+                if (TfrmTjekOgLaas::Vis(&Form, mode, Form.ErrorPanel()))
+                    Form.Opfrisk();
+                grid->grPosteringer->setFocus();
+            });
+    }
 
     // The posting search.
     RegistrerForm<TfrmFindPosteringer>(90, 90);
