@@ -194,6 +194,8 @@ void SeedStamdataDemo(sqlite3 *Db)
             .Bind(22, int(d.Okonomi))
             .Run();
     }
+    // Østergård is run as a partnership: its cash book offers the I/S settlement the stand-in calculates.
+    TStandinDatabase::Exec(Db, "UPDATE ejendom_stamdata SET er_is = 1 WHERE system_nummer = 5001");
 }
 
 void RegisterStamdata(TFacade &Facade)

@@ -92,6 +92,16 @@ void RegisterKasseregistreringModule()
     RegistrerForm<TfrmFindPosteringer>(90, 90);
     // Cash-book tools; user type 70 may also calculate the I/S settlement.
     RegistrerForm<TfrmBeregnIS>(31, 31);
+    // "Be&regn I/S-mellemregning" of the cash-book screen: the settlement postings are read afterwards.
+    TfrmKasseregistrering::RegistrerKommando(QStringLiteral("mniBeregnIS"), [](TfrmKasseregistrering &Form) {
+        TfmPosteringsGrid *grid = Form.framePosteringsGrid;
+        if (!grid->VentPaaGemning())
+            return;
+        grid->LukHint(false);
+        Form.ErrorPanel()->RydAlt();
+        if (TfrmBeregnIS::Vis(&Form))
+            Form.Opfrisk();
+    });
     RegistrerForm<TfrmFindFejlIS>(30, 30);
     RegistrerForm<TfrmFindFejlAdvarsler>(90, 90);
     RegistrerForm<TfrmFindFaktura>(90, 90);

@@ -41,6 +41,7 @@
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
 #include "modules/kasseregistrering/controlclasses/PosteringSaveThread.h"
+#include "modules/kasseregistrering/forms/FBeregnIS.h"
 #include "modules/kasseregistrering/forms/FKasseregistrering.h"
 #include "modules/kasseregistrering/forms/FKontokort.h"
 #include "modules/kasseregistrering/forms/FPrimoSaldi.h"
@@ -630,6 +631,23 @@ TEST_F(KasseregistreringIndtastningTest, CheckLockAndUndoOpenTheirDialogsOnceThe
         ASSERT_TRUE(QTest::qWaitFor([&] { return !vist.isEmpty(); }, kVentMs)) << t.Dialog;
         EXPECT_EQ(vist, QString::fromLatin1(t.Dialog));
     }
+}
+
+TEST_F(KasseregistreringIndtastningTest, TheISSettlementOpensItsDialogFromTheCashBook)
+{
+    Aabn();
+    if (HasFatalFailure())
+        return;
+    FVentedeDialoger << QStringLiteral("TfrmBeregnIS");
+    EXPECT_EQ(FForm->mniBeregnIS->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_B));
+    ASSERT_TRUE(FForm->mniBeregnIS->isEnabled());
+    bool vist = false;
+    VedDialog<TfrmBeregnIS>(FHovedvindue.get(), [&](TfrmBeregnIS *Dialog) {
+        vist = true;
+        Dialog->reject();
+    });
+    FForm->mniBeregnIS->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vist; }, kVentMs));
 }
 
 TEST_F(KasseregistreringIndtastningTest, AChangeInTheReconciledDecemberAsksEachQuestionAndYesStoresIt)
