@@ -842,7 +842,7 @@ void TfrmKontokort::reqFremsoegKOVExecute()
 {
     NulstilMarkeredeSummer();
     const TQ27KontoNr *nummer = kontonummer->GetKontoNr();
-    const int spec = rbSpKonto->isChecked() ? nummer->GetSpecifikation() : -1;
+    const int underkonto = rbSpKonto->isChecked() ? nummer->GetSpecifikation() : -1;
     const bool alle = cbVisAlleKoder->isChecked();
     QChar v(u' ');
     QChar p(u' ');
@@ -872,7 +872,7 @@ void TfrmKontokort::reqFremsoegKOVExecute()
             TKontokortSummerStateCO *summer = nullptr;
             TKOVObjectList *linier = MedGenforsoeg([&] {
                 return SystemKlasse()->posteringerFacade()->udtraekKontokort(
-                    nummer->GetGrundkonto(), summer, spec, FVistPeriode, p, prod, sted, systemNummer, v);
+                    nummer->GetGrundkonto(), summer, underkonto, FVistPeriode, p, prod, sted, systemNummer, v);
             });
             gridPosteringer->ShowList(linier);
             FreeAndNilObjectList(linier);
