@@ -4,6 +4,7 @@
 
 #include "RequestLog.h"
 #include "StandinContext.h"
+#include "modules/Kasseregistrering.h"
 
 namespace {
 
@@ -92,6 +93,21 @@ void InstallWebPages(httplib::Server &Http, TStandinContext &Context)
             Page(QStringLiteral("Sidepanel"),
                 QStringLiteral("<h1>Sidepanel</h1><p>Stand-in-serveren har intet indhold til sidepanelet.</p>")),
             kHtml);
+    });
+    // An invoice voucher of the outside source, at the address that hentBilagEkstern handed out.
+    Http.Get("/bilag/ekstern", [&Context](const httplib::Request &Req, httplib::Response &Res) {
+        NoStore(Res);
+        const int system = QString::fromStdString(Req.get_param_value("system")).toInt();
+        const int faktura = QString::fromStdString(Req.get_param_value("faktura")).toInt();
+        const QString signatur = QString::fromStdString(Req.get_param_value("signatur"));
+        const std::optional<QString> bilag = Kasseregistrering::EksterntBilag(Context.Db, system, faktura, signatur);
+        RequestLog::Note("bilag.ekstern", bilag ? QStringLiteral("ok") : QStringLiteral("refused"));
+        if (!bilag) {
+            Res.status = 404;
+            Res.set_content(Page(QStringLiteral("Bilag"), QStringLiteral("<p>Bilaget findes ikke.</p>")), kHtml);
+            return;
+        }
+        Res.set_content(Page(QStringLiteral("Bilag"), *bilag), kHtml);
     });
     Http.Get("/efaktura", invoicePage("E-fakturaer"));
     Http.Get("/efaktura/afviste", invoicePage("Afviste e-fakturaer"));

@@ -171,6 +171,7 @@ void RegisterHandlers(TDispatcher &D)
     RegisterTjek(facade);
     RegisterIS(facade);
     RegisterFind(facade);
+    RegisterBilag(facade);
 }
 
 // Østergård's (system number 5001) January of the current year: bank and cash postings with their

@@ -5,12 +5,15 @@
 // codes and texts, the handler hooks of each unit, and the generator of postings that the demo data and
 // the --generate-postings option use.
 
+#include <optional>
+
 #include <QString>
 
 #include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_s.h"
 
 struct sqlite3;
 class TSqlStatement;
+class TStandinDatabase;
 
 namespace Kasseregistrering {
 
@@ -91,6 +94,11 @@ void RegisterIS(TFacade &Facade);
 void CreateFindSchema(sqlite3 *Db);
 void SeedFindDemo(sqlite3 *Db, int SystemNummer, int Aar);
 void RegisterFind(TFacade &Facade);
+// The unit of the outside source's invoice vouchers (KasseregistreringBilag.cpp). EksterntBilag is the
+// voucher page of the invoice Faktura of the property when Signatur is that of an address the unit
+// handed out; nothing otherwise.
+void RegisterBilag(TFacade &Facade);
+std::optional<QString> EksterntBilag(TStandinDatabase &Db, int SystemNummer, int Faktura, const QString &Signatur);
 
 // The current calendar year on the day the database is seeded or the server starts; the demo data's
 // years are counted back from it.

@@ -47,6 +47,12 @@ public:
     static void RegistrerKommando(const QString &Punkt, TKommando Handling);
     static bool KommandoRegistreret(const QString &Punkt);
 
+    // The voucher of a posting at the outside source, found by the posting's reference (Idfelt1,
+    // Idfelt2), voucher number and date: its address is opened in the external browser. A refusal, or
+    // a text that is no web address, is shown in Panel as a warning.
+    static void FindBilagEksternt(
+        const QString &Idfelt1, int Idfelt2, TfmErrorPanel *Panel, int Bilag, const TKOVDate *Dato);
+
     // The posting of the grid's current row; null when none.
     TEksternposteringStateCO *AktuelPostering() const;
     // Moves the grid's current row to the row that shows Postering.
@@ -243,6 +249,12 @@ private:
     bool TjekSamtykke();
     // Stores the posting's link (a refusal shown as a warning) and reads the posting again.
     void GemLinkOgGenlaes(TEksternposteringStateCO *Postering);
+    void VisBilag();
+    void FindAktueltBilagEksternt();
+    void MatchMedArkiv();
+    // The calculator of the grid's current cell when that cell has one and the grid the focus; else
+    // the free-standing one.
+    void Regnemaskine();
 
     void reqFokusFejlKOVExecute();
     void reqListSummerKOVExecute();

@@ -1,16 +1,24 @@
-// The voucher-link commands of the cash-book screen: a typed link, the link of the posting above, and
-// the archive document's link added or removed.
+// The voucher-link commands of the cash-book screen: a typed link, the link of the posting above, the
+// archive document's link added or removed, the voucher opened, found at the outside source or matched
+// with the archive; and the calculator.
 
 #include <memory>
 
 #include <QApplication>
+#include <QScopeGuard>
 
 #include "controls/FStdTexboxDialog.h"
+#include "controls/Q27Grid.h"
+#include "controls/Q27Lommeregner.h"
+#include "controls/Util.h"
+#include "controls/WebbrowserController.h"
 #include "controls/frameErrorPanel.h"
+#include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
 #include "modules/kasseregistrering/forms/FKasseregistrering.h"
+#include "modules/kasseregistrering/forms/framePosteringsGrid.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/SystemKlasse.h"
 
@@ -129,4 +137,63 @@ void TfrmKasseregistrering::FjernLinkTilArkivdokument()
         GenlaesPostering(postering);
     else
         VisAdvarsel(frameErrorPanel, AdvarselLinkIkkeFjernet, {QString::number(postering->bilagPostering())});
+}
+
+void TfrmKasseregistrering::VisBilag()
+{
+    if (const TEksternposteringStateCO *postering = AktuelPostering())
+        TUtil::AabnUrl(postering->url(), frameErrorPanel);
+}
+
+void TfrmKasseregistrering::FindBilagEksternt(
+    const QString &Idfelt1, int Idfelt2, TfmErrorPanel *Panel, int Bilag, const TKOVDate *Dato)
+{
+    QString link;
+    try {
+        EnGangTil([&] {
+            Facade().hentBilagEkstern(SystemKlasse()->aktueltMedlemSystemNummer(), Idfelt1, Idfelt2,
+                Dato ? Dato->AsInteger() : 0, Bilag, link);
+        });
+    } catch (const EKOVSaveException &E) {
+        if (const TKOVError *fejl = KaldetsFejl(E); fejl && Panel) {
+            const std::unique_ptr<TKOVError> advarsel(TKOVError::CreateCode(QString(), fejl->Code(), QString()));
+            Panel->VisFejl(advarsel.get(), TfmErrorPanel::tyAdvarsel, false);
+        }
+        return;
+    }
+    bool aabnet = false;
+    try {
+        aabnet = Q27WebbrowserController::IsUrl(link) && Q27WebbrowserController::OpenExternal(link);
+    } catch (const std::exception &) {
+        aabnet = false;
+    }
+    if (!aabnet && Panel)
+        VisAdvarsel(Panel, TUtil::UgyldigUrlFejl);
+}
+
+void TfrmKasseregistrering::FindAktueltBilagEksternt()
+{
+    if (const TEksternposteringStateCO *postering = AktuelPostering()) {
+        FindBilagEksternt(postering->idfelt1(), postering->idfelt2(), frameErrorPanel, postering->bilagPostering(),
+            postering->posteringsDato());
+    }
+}
+
+void TfrmKasseregistrering::MatchMedArkiv()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto forrige = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    EnGangTil([] { Facade().linkArkiveToPosteringMatch2(SystemKlasse()->aktueltMedlemSystemNummer()); });
+    Opfrisk();
+}
+
+void TfrmKasseregistrering::Regnemaskine()
+{
+    TQ27Grid *grid = framePosteringsGrid->grPosteringer;
+    const QWidget *fokus = QApplication::focusWidget();
+    const bool gridHarFokus = fokus && (fokus == grid || grid->isAncestorOf(fokus));
+    if (gridHarFokus && grid->LommeregnerTilladt())
+        grid->VisLommeregner();
+    else
+        TQ27Lommeregner::ShowCalculator(false, TQ27Lommeregner::NullValue);
 }

@@ -38,6 +38,7 @@
 #include "modules/generel/businessclasses/PeriodeStateCO.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
+#include "modules/kasseregistrering/forms/FKasseregistrering.h"
 #include "modules/kasseregistrering/forms/FPeriodeDialog.h"
 #include "modules/kontoplan/businessclasses/KontoStateCO.h"
 #include "modules/main/ServerKald.h"
@@ -457,13 +458,14 @@ void TfrmKontokort::OpretMenu()
     knap(QStringLiteral("Send PDF"), mniSendfakturaPDF);
     connect(mniVisToolbar, &QAction::toggled, tbKontokort, &QToolBar::setVisible);
 
-    // Not in this edition: printing, the invoice mail, the transferred invoice and the external voucher
-    // of the cash book, the notes and the pickers of the chart of accounts, branches and places.
-    for (QAction *a : {mniVisudskrift, mniPrint, mniRediger, mniSendfakturaPDF, mniDataoverforselVisFaktura,
-             mniFindbilageksternt, mniNotater, mniKontoplan, mniProduktionsgren, mniSteder})
+    // Not in this edition: printing, the invoice mail, the transferred invoice of the cash book, the notes
+    // and the pickers of the chart of accounts, branches and places.
+    for (QAction *a : {mniVisudskrift, mniPrint, mniRediger, mniSendfakturaPDF, mniDataoverforselVisFaktura, mniNotater,
+             mniKontoplan, mniProduktionsgren, mniSteder})
         a->setEnabled(false);
 
     connect(mniVisBilag, &QAction::triggered, this, [this] { mniVisBilagClick(); });
+    connect(mniFindbilageksternt, &QAction::triggered, this, [this] { mniFindbilageksterntClick(); });
     connect(mniViskommentar, &QAction::triggered, this, [this] { mniViskommentarClick(); });
     connect(mniRegnemaskine, &QAction::triggered, this, [] { TQ27Lommeregner::VisLommeregner(); });
     connect(mniPeriode, &QAction::triggered, this, [this] { mniPeriodeClick(); });
@@ -812,6 +814,14 @@ void TfrmKontokort::mniVisBilagClick()
         TUtil::AabnUrl(linie->url(), frameErrorPanel);
 }
 
+void TfrmKontokort::mniFindbilageksterntClick()
+{
+    if (const TKontokortPosteringStateCO *linie = AktuelLinie()) {
+        TfrmKasseregistrering::FindBilagEksternt(
+            linie->idfelt1(), linie->idfelt2(), frameErrorPanel, linie->bilagPostering(), linie->dato());
+    }
+}
+
 void TfrmKontokort::mniViskommentarClick()
 {
     if (const TKontokortPosteringStateCO *linie = AktuelLinie())
@@ -887,6 +897,7 @@ void TfrmKontokort::UpdateControlStates()
     TfrmQ27Dialog::UpdateControlStates();
     const TKontokortPosteringStateCO *linie = AktuelLinie();
     mniVisBilag->setEnabled(linie && linie->urlOprindelse() != u' ' && !linie->url().trimmed().isEmpty());
+    mniFindbilageksternt->setEnabled(linie && linie->kontoGrund() > 0);
     mniViskommentar->setEnabled(
         linie && (!linie->arkivKommentar().trimmed().isEmpty() || !linie->eFakturaNote().trimmed().isEmpty()));
 }

@@ -173,6 +173,7 @@ private:
     void mniRydAlleClick();
     void mniPeriodeClick();
     void mniVisBilagClick();
+    void mniFindbilageksterntClick();
     void mniViskommentarClick();
     void reqFremsoegKOVExecute();
     void KoerHovedvindueHandling(const char *Punkt);

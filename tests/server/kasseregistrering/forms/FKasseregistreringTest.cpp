@@ -20,6 +20,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QUrl>
+
+#include <httplib.h>
 
 #include "common/VedDialog.h"
 #include "controls/Q27ComboBox.h"
@@ -32,6 +35,7 @@
 #include "controls/Q27ObjectControls.h"
 #include "controls/Q27Panel.h"
 #include "controls/Q27SpeedButton.h"
+#include "controls/WebbrowserController.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForm.h"
@@ -600,6 +604,104 @@ TEST_F(KasseregistreringIndtastningTest, F12OpensTheAccountCardOfTheCurrentPosti
     ASSERT_TRUE(QTest::qWaitFor([&] { return !titel.isEmpty(); }, kVentMs));
     EXPECT_TRUE(titel.startsWith(QStringLiteral("Kontokort"))) << titel.toStdString();
     EXPECT_EQ(konto, 2010);
+}
+
+// January's first three demo postings: one with a typed voucher address, one from an invoice (whose
+// voucher the outside source holds) and one without either.
+TEST_F(KasseregistreringIndtastningTest, TheVoucherOfAPostingOpensFromItsAddressOrItsOutsideSource)
+{
+    const std::string iAar = " AND posterings_dato / 10000 = " + std::to_string(DemoDato(0, 101) / 10000);
+    Execute("UPDATE eksternpostering SET url = 'https://bilag.example/1', url_oprindelse = 'B' WHERE bilag = 1" + iAar);
+    Execute("UPDATE eksternpostering SET idfelt1 = 'FA', idfelt2 = 4711 WHERE bilag = 2" + iAar);
+    Execute("UPDATE eksternpostering SET idfelt1 = '' WHERE bilag = 3" + iAar);
+    QStringList aabnet;
+    Q27WebbrowserController::SetOpenUrlHook([&aabnet](const QUrl &Url) {
+        aabnet.append(Url.toString(QUrl::FullyEncoded));
+        return true;
+    });
+    const auto udenHook = qScopeGuard([] { Q27WebbrowserController::SetOpenUrlHook({}); });
+    Aabn();
+    if (HasFatalFailure())
+        return;
+    const auto gaaTil = [this](int Bilag) {
+        TKOVObjectList *liste = Grid()->GetObjectList();
+        for (int i = 0; i < liste->Count(); ++i) {
+            auto *postering = static_cast<TEksternposteringStateCO *>(liste->Objects(i));
+            if (postering->bilagPostering() == Bilag && postering->posteringsDato()->AsInteger() > DemoDato(0, 100)) {
+                FForm->GaaTilPostering(postering);
+                Vent();
+                FForm->UpdateControlStates();
+                return FForm->AktuelPostering() == postering;
+            }
+        }
+        return false;
+    };
+
+    ASSERT_TRUE(gaaTil(1));
+    ASSERT_TRUE(FForm->mniVisBilag->isEnabled());
+    FForm->mniVisBilag->trigger();
+    EXPECT_EQ(aabnet, QStringList{QStringLiteral("https://bilag.example/1")});
+
+    aabnet.clear();
+    ASSERT_TRUE(gaaTil(2));
+    EXPECT_FALSE(FForm->mniVisBilag->isEnabled());
+    ASSERT_TRUE(FForm->mniFindbilageksternt->isEnabled());
+    FForm->mniFindbilageksternt->trigger();
+    ASSERT_EQ(aabnet.size(), 1);
+    const QUrl side(aabnet.first());
+    EXPECT_EQ(side.port(), FServer->Port());
+    httplib::Client http(side.host().toStdString(), side.port());
+    const auto bilag = http.Get((side.path() + QLatin1Char('?') + side.query()).toStdString());
+    ASSERT_TRUE(bilag);
+    EXPECT_EQ(bilag->status, 200);
+    EXPECT_NE(bilag->body.find("Faktura 4711"), std::string::npos);
+    EXPECT_NE(bilag->body.find("Foderstof"), std::string::npos);
+    // Another invoice's page needs an address the server handed out.
+    QString andenFaktura = side.query();
+    andenFaktura.replace(QStringLiteral("faktura=4711"), QStringLiteral("faktura=4712"));
+    const auto afvist = http.Get((side.path() + QLatin1Char('?') + andenFaktura).toStdString());
+    ASSERT_TRUE(afvist);
+    EXPECT_EQ(afvist->status, 404);
+
+    aabnet.clear();
+    ASSERT_TRUE(gaaTil(3));
+    FForm->frameErrorPanel->RydAlt();
+    FForm->mniFindbilageksternt->trigger();
+    EXPECT_TRUE(aabnet.isEmpty());
+    EXPECT_TRUE(FForm->frameErrorPanel->HarFejlkode(1512124));
+}
+
+// An archived voucher not linked yet, numbered as January's fourth demo posting and of its amount; one of
+// another amount under the fifth's number.
+TEST_F(KasseregistreringIndtastningTest, MatchWithTheArchiveLinksTheVouchersOfTheirNumberAndAmountAndShowsThem)
+{
+    const int dato = DemoDato(0, 110);
+    for (const auto &[bilagsnr, oere] : {std::pair{4, 312500}, std::pair{5, 1}}) {
+        Execute("INSERT INTO arkiv_bilag (system_nummer, bilagsnr, arkiv_dato, afsender, belob_oere, url, kommentar) "
+                "VALUES (5001, "
+            + std::to_string(bilagsnr) + ", " + std::to_string(dato) + ", 'Dyrlægen', " + std::to_string(oere)
+            + ", 'https://arkiv.example/" + std::to_string(bilagsnr) + "', 'Betalt')");
+    }
+    Aabn();
+    if (HasFatalFailure())
+        return;
+    FForm->mniMatch->trigger();
+    EXPECT_EQ(Count("SELECT 1 FROM eksternpostering WHERE system_nummer = 5001 AND bilag = 4 AND posterings_dato = "
+                  + std::to_string(dato) + " AND url = 'https://arkiv.example/4' AND url_oprindelse = 'D'"),
+        1);
+    EXPECT_EQ(Count("SELECT 1 FROM eksternpostering WHERE url LIKE 'https://arkiv.example/%'"), 1);
+    EXPECT_EQ(Count("SELECT 1 FROM arkiv_bilag WHERE linket = 1 AND bilagsnr = 4"), 1);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Frame()->ListeStatus() == 1; }, kVentMs));
+    Vent();
+    const TEksternposteringStateCO *vist = nullptr;
+    TKOVObjectList *liste = Grid()->GetObjectList();
+    for (int i = 0; i < liste->Count() && !vist; ++i) {
+        auto *postering = static_cast<TEksternposteringStateCO *>(liste->Objects(i));
+        if (postering->bilagPostering() == 4 && postering->posteringsDato()->AsInteger() == dato)
+            vist = postering;
+    }
+    ASSERT_NE(vist, nullptr);
+    EXPECT_EQ(vist->url(), QStringLiteral("https://arkiv.example/4"));
 }
 
 TEST_F(KasseregistreringIndtastningTest, CheckLockAndUndoOpenTheirDialogsOnceThePostingsAreSaved)

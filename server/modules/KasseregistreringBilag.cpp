@@ -1,0 +1,123 @@
+// The vouchers of postings outside the cash book. The outside source of invoice vouchers: an invoice
+// posting ("FA") has its voucher there, as a page of the stand-in's own web server; the address handed out
+// carries a signature made with a key of this run, so the page shows only invoices whose address the
+// server gave to a logged-on session. The match with the archive: an archived voucher not linked yet goes
+// to the postings without a voucher address that carry its voucher number and its amount (either sign).
+
+#include <QByteArray>
+#include <QMessageAuthenticationCode>
+#include <QRandomGenerator>
+#include <QUrl>
+#include <QUrlQuery>
+
+#include <sqlite3.h>
+
+#include "StandinContext.h"
+#include "StandinDatabase.h"
+#include "modules/Kasseregistrering.h"
+
+namespace Kasseregistrering {
+namespace {
+
+const QByteArray &Noegle()
+{
+    static const QByteArray noegle = [] {
+        QByteArray tal(32, Qt::Uninitialized);
+        QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(tal.data()), tal.size() / 4);
+        return tal;
+    }();
+    return noegle;
+}
+
+QString Signatur(int SystemNummer, int Faktura)
+{
+    const QByteArray tekst = QByteArray::number(SystemNummer) + '/' + QByteArray::number(Faktura);
+    return QString::fromLatin1(
+        QMessageAuthenticationCode::hash(tekst, Noegle(), QCryptographicHash::Sha256).toHex());
+}
+
+// Whether the property holds an invoice posting of that invoice, voucher and date.
+bool ErFakturaPostering(sqlite3 *Db, int SystemNummer, int Faktura, int Dato, int Bilag)
+{
+    TSqlStatement q(Db,
+        "SELECT 1 FROM eksternpostering WHERE system_nummer = ?1 AND idfelt1 = 'FA' AND idfelt2 = ?2 "
+        "AND posterings_dato = ?3 AND bilag = ?4 LIMIT 1");
+    q.Bind(1, SystemNummer).Bind(2, Faktura).Bind(3, Dato).Bind(4, Bilag);
+    return q.Step();
+}
+
+QString Kroner(qint64 Oere)
+{
+    return QString::number(double(Oere) / 100.0, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+void MatchMedArkiv(sqlite3 *Db, int SystemNummer)
+{
+    TSqlStatement bilag(Db,
+        "SELECT id, bilagsnr, belob_oere, url, kommentar FROM arkiv_bilag "
+        "WHERE system_nummer = ?1 AND linket = 0 AND bilagsnr > 0 AND url <> ''");
+    bilag.Bind(1, SystemNummer);
+    while (bilag.Step()) {
+        TSqlStatement link(Db,
+            "UPDATE eksternpostering SET url = ?1, url_oprindelse = 'D', arkiv_kommentar = ?2 "
+            "WHERE system_nummer = ?3 AND bilag = ?4 AND abs(belob_oere) = abs(?5) AND url = ''");
+        link.Bind(1, bilag.Text(3)).Bind(2, bilag.Text(4)).Bind(3, SystemNummer).Bind(4, bilag.Int(1));
+        link.Bind(5, bilag.Int(2)).Run();
+        if (sqlite3_changes(Db) > 0)
+            TSqlStatement(Db, "UPDATE arkiv_bilag SET linket = 1 WHERE id = ?1").Bind(1, bilag.Int(0)).Run();
+    }
+}
+
+} // namespace
+
+void RegisterBilag(TFacade &Facade)
+{
+    Facade.linkArkiveToPosteringMatch2(TAccess::Session, [](TCall &C, TFacade::TLinkArkiveToPosteringMatch2 &A) {
+        C.Server.Db.Transaction([&A](sqlite3 *Db) { MatchMedArkiv(Db, A.systemNummer); });
+    });
+    // Only invoice postings have a voucher at the outside source; for the others the text is empty.
+    Facade.hentBilagEkstern(TAccess::Session, [](TCall &C, TFacade::THentBilagEkstern &A) {
+        if (A.idfelt1 != QLatin1String("FA"))
+            return;
+        const bool findes = C.Server.Db.With([&A](sqlite3 *Db) {
+            return ErFakturaPostering(Db, A.systemNummer, A.idfelt2, A.posteringsDato, A.bilagPostering);
+        });
+        if (!findes)
+            return;
+        QUrl adresse(C.Server.BaseUrl + QStringLiteral("/bilag/ekstern"));
+        QUrlQuery parametre;
+        parametre.addQueryItem(QStringLiteral("system"), QString::number(A.systemNummer));
+        parametre.addQueryItem(QStringLiteral("faktura"), QString::number(A.idfelt2));
+        parametre.addQueryItem(QStringLiteral("signatur"), Signatur(A.systemNummer, A.idfelt2));
+        adresse.setQuery(parametre);
+        A.Result = adresse.toString(QUrl::FullyEncoded);
+    });
+}
+
+std::optional<QString> EksterntBilag(TStandinDatabase &Db, int SystemNummer, int Faktura, const QString &Givet)
+{
+    if (Givet != Signatur(SystemNummer, Faktura))
+        return std::nullopt;
+    return Db.With([&](sqlite3 *D) {
+        TSqlStatement q(D,
+            "SELECT posterings_dato, bilag, tekst, belob_oere FROM eksternpostering "
+            "WHERE system_nummer = ?1 AND idfelt1 = 'FA' AND idfelt2 = ?2 ORDER BY posterings_dato, loebenummer");
+        q.Bind(1, SystemNummer).Bind(2, Faktura);
+        QString linier;
+        while (q.Step()) {
+            const int dato = int(q.Int(0));
+            linier += QStringLiteral("<tr><td>%1-%2-%3</td><td>%4</td><td>%5</td><td style=\"text-align:right\">%6</td></tr>")
+                          .arg(dato % 100, 2, 10, QLatin1Char('0'))
+                          .arg(dato / 100 % 100, 2, 10, QLatin1Char('0'))
+                          .arg(dato / 10000)
+                          .arg(q.Int(1))
+                          .arg(q.Text(2).toHtmlEscaped(), Kroner(q.Int(3)));
+        }
+        return QStringLiteral("<h1>Faktura %1</h1><table><tr><th>Dato</th><th>Bilag</th><th>Tekst</th>"
+                              "<th>Beløb</th></tr>%2</table>")
+            .arg(Faktura)
+            .arg(linier);
+    });
+}
+
+} // namespace Kasseregistrering
