@@ -32,8 +32,7 @@ const QByteArray &Noegle()
 QString Signatur(int SystemNummer, int Faktura)
 {
     const QByteArray tekst = QByteArray::number(SystemNummer) + '/' + QByteArray::number(Faktura);
-    return QString::fromLatin1(
-        QMessageAuthenticationCode::hash(tekst, Noegle(), QCryptographicHash::Sha256).toHex());
+    return QString::fromLatin1(QMessageAuthenticationCode::hash(tekst, Noegle(), QCryptographicHash::Sha256).toHex());
 }
 
 // Whether the property holds an invoice posting of that invoice, voucher and date.
@@ -106,7 +105,8 @@ std::optional<QString> EksterntBilag(TStandinDatabase &Db, int SystemNummer, int
         QString linier;
         while (q.Step()) {
             const int dato = int(q.Int(0));
-            linier += QStringLiteral("<tr><td>%1-%2-%3</td><td>%4</td><td>%5</td><td style=\"text-align:right\">%6</td></tr>")
+            linier += QStringLiteral(
+                "<tr><td>%1-%2-%3</td><td>%4</td><td>%5</td><td style=\"text-align:right\">%6</td></tr>")
                           .arg(dato % 100, 2, 10, QLatin1Char('0'))
                           .arg(dato / 100 % 100, 2, 10, QLatin1Char('0'))
                           .arg(dato / 10000)
