@@ -12,8 +12,8 @@
 #include "kovtools/KOVList.h"
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
-#include "modules/kasseregistrering/businessclasses/ListEksternposteringSoegeParamStateCO.h"
 #include "modules/kasseregistrering/businessclasses/PosteringError.h"
+#include "server/kasseregistrering/forms/DemoPostering.h"
 #include "server/kasseregistrering/forms/KasseDialogFixture.h"
 
 namespace StandinTest {
@@ -57,29 +57,7 @@ protected:
 
     TKasseregistreringFacadeCO &Facade() const { return *FSystem->kasseregistreringFacade(); }
 
-    // The posting of January this year with the voucher number.
-    TEksternposteringStateCO *Postering(int Bilag)
-    {
-        if (!FSide) {
-            auto *param = CreateNew<TListEksternposteringSoegeParamStateCO>();
-            const auto frigiv = qScopeGuard([param] { param->Free(); });
-            param->SetsystemNummer(FSystemNummer.toInt());
-            param->SetsidenSidsteAfstemning(false);
-            TKOVDate fra;
-            fra.SetAsInteger(DemoDato(0, 101));
-            param->SetfraGivenDato(&fra);
-            param->Setfremad(true);
-            param->SetinkluderAngivnePostering(false);
-            param->SetantalPosteringer(10);
-            FSide = Facade().listPosteringer(param);
-        }
-        for (int i = 0; i < FSide->Count(); ++i) {
-            auto *p = static_cast<TEksternposteringStateCO *>(FSide->Objects(i));
-            if (p->bilagPostering() == Bilag && p->posteringsDato()->AsInteger() / 10000 == DemoDato(0, 101) / 10000)
-                return p;
-        }
-        return nullptr;
-    }
+    TEksternposteringStateCO *Postering(int Bilag) { return DemoPostering(FSystem, FSide, Bilag); }
 
     // Sends the posting with the voucher number and new parts on the accounts and amounts given.
     void Opsplit(int Bilag, const std::vector<TDel> &Dele, TUdfald &U)
