@@ -172,6 +172,7 @@ void RegisterHandlers(TDispatcher &D)
     RegisterIS(facade);
     RegisterFind(facade);
     RegisterBilag(facade);
+    RegisterOpsplit(facade);
 }
 
 // Østergård's (system number 5001) January of the current year: bank and cash postings with their
@@ -237,6 +238,7 @@ void SeedDemo(sqlite3 *Db)
     // reconciliation, and its postings run from last year up to today.
     SeedSaldiDemo(Db, kOestergaard, sidsteAar + 101);
     SeedTjekTekster(Db);
+    SeedOpsplitTekster(Db);
     // Østergård is run as a partnership of two.
     SeedISDemo(Db, kOestergaard);
     const int tilIdag = std::max(aar * 10000 + 131, Hovedmodul::Today());
