@@ -223,6 +223,8 @@ private:
     // The date the "G&å til dato:" field shows: 0 none, 99999999 no start date.
     int FGaaTilDato = 0;
     QPointer<TfrmFindPosteringer> FSoegeDialog;
+    // The description of a reference number beside its cell; made on first use.
+    QLabel *FHint = nullptr;
     int FSoegeFra = 0;
     int FSoegeTil = 0;
 };

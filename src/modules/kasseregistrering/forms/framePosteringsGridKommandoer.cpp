@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QToolTip>
 
 #include "controls/FShowMessage.h"
 #include "controls/Q27DateEdit.h"
@@ -417,15 +416,27 @@ void TfmPosteringsGrid::grPosteringerSelectCell(int Col, int Row)
         LukHint(false);
         return;
     }
+    if (!FHint) {
+        // A window of its own, so that the cell editor taking the focus leaves it shown.
+        FHint = new QLabel(this, Qt::ToolTip | Qt::WindowDoesNotAcceptFocus);
+        FHint->setObjectName(QStringLiteral("HintWindow"));
+        FHint->setAttribute(Qt::WA_ShowWithoutActivating);
+        FHint->setForegroundRole(QPalette::ToolTipText);
+        FHint->setBackgroundRole(QPalette::ToolTipBase);
+        FHint->setAutoFillBackground(true);
+        FHint->setMargin(2);
+    }
     const QRect celle = grPosteringer->CellRect(Col, Row);
-    QToolTip::showText(grPosteringer->mapToGlobal(QPoint(celle.left() + 10, celle.top() - 26)),
-        postering->idfeltBeskrivelse(), grPosteringer);
+    FHint->setText(postering->idfeltBeskrivelse());
+    FHint->adjustSize();
+    FHint->move(grPosteringer->viewport()->mapToGlobal(QPoint(celle.left() + 10, celle.top() - 26)));
+    FHint->show();
 }
 
 void TfmPosteringsGrid::LukHint(bool Behold)
 {
-    if (!Behold)
-        QToolTip::hideText();
+    if (!Behold && FHint)
+        FHint->hide();
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -35,6 +35,7 @@
 #include "modules/fakturering/businessclasses/FakturaSalgListeStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
+#include "modules/kasseregistrering/businessclasses/FindPosteringerStateCO.h"
 #include "modules/kasseregistrering/businessclasses/FindSumStateCO.h"
 #include "modules/kasseregistrering/forms/FFindFejlramte.h"
 #include "modules/kasseregistrering/forms/FFindPostering.h"
@@ -167,6 +168,9 @@ TEST_F(GridKommandoerTest, ASearchShowsWhatSqlFindsIsEditedThereAndEndsOnThePage
     const int fra = DemoDato(1, 301);
     const int til = DemoDato(1, 331);
     VedDialog<TfrmFindPosteringer>(FForm.get(), [fra, til](TfrmFindPosteringer *Dialog) {
+        // The cash book's default search period: the property's open accounting years.
+        EXPECT_EQ(Dialog->Filter()->anfordringFraDato()->AsInteger(), DemoDato(1, 101));
+        EXPECT_EQ(Dialog->Filter()->anfordringTilDato()->AsInteger(), DemoDato(0, 1231));
         Tast(Dialog->odanfordringFraDato, Tastet(fra));
         Tast(Dialog->odanfordringTilDato, Tastet(til));
         Tast(Dialog->edKontoIntervalFraKontonr, QStringLiteral("201000"));
@@ -307,7 +311,8 @@ TEST_F(GridKommandoerTest, ACommentAndAVoucherLinkOfALine)
     Execute("UPDATE eksternpostering SET bilag = 10042, arkiv_kommentar = 'Betalt kontant', "
             "url = 'https://arkiv.example/bilag?id=42', url_oprindelse = 'D' WHERE id = "
         + id.toStdString());
-    Execute("UPDATE eksternpostering SET url = 'file:///etc/passwd', url_oprindelse = 'B' WHERE id = "
+    Execute("UPDATE eksternpostering SET url = 'file:///etc/passwd', url_oprindelse = 'B', "
+            "idfelt_beskrivelse = 'Faktura fra dyrlægen' WHERE id = "
         + andet.toStdString());
     Aabn();
 
@@ -333,6 +338,15 @@ TEST_F(GridKommandoerTest, ACommentAndAVoucherLinkOfALine)
     klik(andet);
     EXPECT_EQ(FAabnet.size(), 1) << "only web addresses are opened";
     EXPECT_TRUE(FForm->ErrorPanel()->HarFejlkode(1512124));
+
+    // The reference number's description shows while the cursor is on it, and goes with the next cell.
+    ASSERT_TRUE(GaaTil(andet, 2));
+    const auto *hint = Frame()->findChild<QLabel *>(QStringLiteral("HintWindow"));
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_EQ(hint->text(), QStringLiteral("Faktura fra dyrlægen"));
+    ASSERT_TRUE(GaaTil(andet, 3));
+    EXPECT_FALSE(hint->isVisible());
 }
 
 TEST(PelvarSalgFakturaListe, TheSearchStartsOnTheFirstOfJulyOrJanuaryOfLastYear)
