@@ -62,7 +62,12 @@ const TServedTable kExpected = {
             "listPosteringsTilstand", "tjekPosteringTilstand", "ophaevAfstemOgTjek",
             // The I/S settlement and the searches for flagged postings.
             "foreslaaISPeriode", "beregnIS", "listFejlramtePosteringer", "listAdvarselsramtePosteringer",
-            "listFakturaPosteringer"}},
+            "listFakturaPosteringer",
+            // The split of a posting and the VAT of its parts.
+            "saveOpsplittedePosteringerDelphi", "beregnPostLinieMoms", "beregnMomsForFastMomsSats",
+            // Voucher addresses of postings: typed, from the archive, at the outside source.
+            "saveUrlPaaPostering", "createUrlOnPost", "fjernUrlPaaPostering", "hentBilagEkstern",
+            "linkArkiveToPosteringMatch2"}},
     // The account links at every level with their detail lines and the registrations they derive; not the
     // e-bookkeeping variants.
     {"dk.kov.q27.kontokoblinger.KontoKoblingerFacade",
