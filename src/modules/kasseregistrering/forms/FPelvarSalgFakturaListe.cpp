@@ -74,7 +74,8 @@ TfmPelvarSalgFakturaListe::TfmPelvarSalgFakturaListe(QWidget *Owner)
             Group(Q27_CONTROL(gbFind), "Find (Indtast dine fakturaoplysninger i felterne herunder og brug Find - F5) ",
                 Row({
                     Form({
-                        Field("Fakturanr./Kundenavn (fritekstsøgning)", Q27_CONTROL(ednavn).Bind("kundeNavn")),
+                        Field("Fakturanr./Kundenavn (fritekstsøgning)",
+                            Q27_CONTROL(ednavn).Bind("kundeNavn").MinimumWidth(320)),
                         Field("Fra dato", Q27_CONTROL(odfraDato).Bind("fraDato")),
                         Field("Til dato", Q27_CONTROL(odtilDato).Bind("tilDato")),
                     }),
@@ -84,7 +85,7 @@ TfmPelvarSalgFakturaListe::TfmPelvarSalgFakturaListe(QWidget *Owner)
                     Stretch(),
                 }))
                 .Help(51129100),
-            Q27_CONTROL(grFakturaListe).MinimumSize(640, 260).Stretch(1).Help(51129110),
+            Q27_CONTROL(grFakturaListe).MinimumSize(900, 260).Stretch(1).Help(51129110),
             Q27_CONTROL(errorPanel).Help(TfmErrorPanel::PanelHelpContext),
             Row({Stretch(), Q27_CONTROL(btnOverfoer).Caption("Ov&erfør").Default(),
                 Q27_CONTROL(btnLuk).Caption("L&uk").NoAutoDefault()}),
@@ -159,7 +160,7 @@ void TfmPelvarSalgFakturaListe::OpretKolonner()
     };
     kolonne("", "bilagSymbol", tyString, 24)->StringLength = 3;
     kolonne("Faktura nr.", "qiroFakturaNr", tyInteger, 80)->ColAlignment = taRightJustify;
-    kolonne("Navn", "kundeNavn", tyString, 200);
+    kolonne("Navn", "kundeNavn", tyString, 300);
     kolonne("Konto nr.", "kontonummer", tyEmbedded, 80)->EmbeddedClassName = QStringLiteral("TQ27KontoNr");
     kolonne("Faktura dato", "fakturaDato", tyDate, 90);
     for (const auto &[titel, egenskab] : {std::pair{"Beløb ialt", "prisIaltIncloms"}, std::pair{"Betalt", "betalt"}}) {
