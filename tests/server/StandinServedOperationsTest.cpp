@@ -29,7 +29,7 @@ const TServedTable kExpected = {
             "getDBSize", "getCurrentUsers", "getAdditionalInfo", "getDBVerification"}},
     {"dk.kov.q27.arkiv.ArkivFacade", {"soegArkivBilag"}},
     {"dk.kov.q27.bestillingsmodul.BestillingsModulFacade",
-        {"listAarsOpgoerelseLinier", "hentKontrolOplysningerFraSkat", "maaKontrolOplysningerHentes"}},
+        {"hentPrimoDrift", "listAarsOpgoerelseLinier", "hentKontrolOplysningerFraSkat", "maaKontrolOplysningerHentes"}},
     {"dk.kov.q27.dataoverforsel.DataoverforselFacade", {"hentEjendomSystemNummerViaSamtykkeForCvrProjVirk"}},
     {"dk.kov.q27.fakturering.FaktureringFacade", {"hentLogoer", "saveLogoer"}},
     {"dk.kov.q27.hovedmodul.StamoplysningerFacade",
@@ -57,7 +57,9 @@ const TServedTable kExpected = {
             "listPosteringsTilstand", "tjekPosteringTilstand", "ophaevAfstemOgTjek",
             // The I/S settlement and the searches for flagged postings.
             "foreslaaISPeriode", "beregnIS", "listFejlramtePosteringer", "listAdvarselsramtePosteringer",
-            "listFakturaPosteringer"}},
+            "listFakturaPosteringer",
+            // The link of an archived voucher, served by the archive.
+            "linkArkivTilPostering"}},
     // The account links at every level with their detail lines and the registrations they derive; not the
     // e-bookkeeping variants.
     {"dk.kov.q27.kontokoblinger.KontoKoblingerFacade",
@@ -97,7 +99,9 @@ const TServedTable kExpected = {
             "listOpfriskBerortEksterneData", "annullerOpfriskBerortEksterneData", "opfriskBeroertEksterneData",
             "hentSupplerendeOpgoerelseTilvalg", "gemSupplerendeOpgoerelseTilvalg",
             // The period dialog and the account card.
-            "hentStamopl", "foreslaaOpgoerelsesPeriode", "erLandmandsOpgave", "checkModEksisterendeOpgaver"}},
+            "hentStamopl", "foreslaaOpgoerelsesPeriode", "erLandmandsOpgave", "checkModEksisterendeOpgaver",
+            // The VAT and energy-duty calculation's locked SE numbers.
+            "beregnMomsEnergiOpgoerelse"}},
     {"dk.kov.q27.opgoerelseadmin.OpgoerelseAdminFacade", {"findUndertypeViaKonto"}},
     {"dk.kov.q27.opgoerelsebilleder.OpgoerelseBillederFacade", {}},
     // A posting with its counter-posting, the account card and the move orders.

@@ -1,17 +1,20 @@
 #include "modules/kasseregistrering/forms/KasseregistreringModule.h"
 
+#include "controls/PelvarWeb.h"
 #include "controls/Q27Form.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/frameErrorPanel.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringRegistration.h"
 #include "modules/kasseregistrering/forms/FBeregnIS.h"
+#include "modules/kasseregistrering/forms/FFindBilag.h"
 #include "modules/kasseregistrering/forms/FFindFejlramte.h"
 #include "modules/kasseregistrering/forms/FFindPostering.h"
 #include "modules/kasseregistrering/forms/FIndstillinger.h"
 #include "modules/kasseregistrering/forms/FKasseregistrering.h"
 #include "modules/kasseregistrering/forms/FKontokort.h"
 #include "modules/kasseregistrering/forms/FLaas.h"
+#include "modules/kasseregistrering/forms/FMomsEnergiBeregn.h"
 #include "modules/kasseregistrering/forms/FOphaevAfstem.h"
 #include "modules/kasseregistrering/forms/FPeriode.h"
 #include "modules/kasseregistrering/forms/FPeriodeDialog.h"
@@ -105,4 +108,19 @@ void RegisterKasseregistreringModule()
     RegistrerForm<TfrmFindFejlIS>(30, 30);
     RegistrerForm<TfrmFindFejlAdvarsler>(90, 90);
     RegistrerForm<TfrmFindFaktura>(90, 90);
+
+    // The voucher search in the archive, for the current posting once every posting is saved; the
+    // VAT and energy-tax difference choice; the sister sales product's web site.
+    RegistrerForm<TfrmFindBilag>(90, 90);
+    TfrmKasseregistrering::RegistrerKommando(QStringLiteral("mniFindBilagIArkiv"), [](TfrmKasseregistrering &Form) {
+        TfmPosteringsGrid *grid = Form.framePosteringsGrid;
+        if (!grid->VentPaaGemning() || !HarOpdateringsAdgang(QLatin1Char('E'), false))
+            return;
+        if (TEksternposteringStateCO *postering = Form.AktuelPostering())
+            TfrmFindBilag::VisFindBilag(&Form, postering);
+        grid->grPosteringer->setFocus();
+    });
+    RegistrerForm<TfrmMomsEnergiBeregn>(-1, -1);
+    TfrmKasseregistrering::RegistrerKommando(
+        QStringLiteral("mniPelvar"), [](TfrmKasseregistrering &) { VisPelvarWeb(); });
 }
