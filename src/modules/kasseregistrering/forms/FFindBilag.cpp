@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTimer>
 #include <QToolBar>
@@ -353,6 +354,9 @@ void TfrmFindBilag::OpretSoegeresultat()
 void TfrmFindBilag::OpretKolonner()
 {
     TilfoejKolonner(grPostering, kPosteringKolonner);
+    // Room for the titles and the one posting, with the scroll bar below them; the rest is the result's.
+    grPostering->setFixedHeight(grPostering->DefaultRowHeight() * (grPostering->FixedRows() + 1)
+        + grPostering->horizontalScrollBar()->sizeHint().height() + 2 * grPostering->frameWidth() + 4);
     grPostering->SetKOVLookupObjectController(ocPostering);
     grPostering->SetOnKOVGetValue([](QObject *, TObject *Obj, int Kolonne, QVariant &Vaerdi) {
         const auto *postering = dynamic_cast<const TEksternposteringStateCO *>(Obj);

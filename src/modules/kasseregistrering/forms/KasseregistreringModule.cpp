@@ -6,6 +6,7 @@
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/frameErrorPanel.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringRegistration.h"
+#include "modules/kasseregistrering/forms/BeregnMomsEnergi.h"
 #include "modules/kasseregistrering/forms/FBeregnIS.h"
 #include "modules/kasseregistrering/forms/FFindBilag.h"
 #include "modules/kasseregistrering/forms/FFindFejlramte.h"
@@ -110,7 +111,7 @@ void RegisterKasseregistreringModule()
     RegistrerForm<TfrmFindFaktura>(90, 90);
 
     // The voucher search in the archive, for the current posting once every posting is saved; the
-    // VAT and energy-tax difference choice; the sister sales product's web site.
+    // VAT and energy-duty calculation with its difference choice; the sister sales product's web site.
     RegistrerForm<TfrmFindBilag>(90, 90);
     TfrmKasseregistrering::RegistrerKommando(QStringLiteral("mniFindBilagIArkiv"), [](TfrmKasseregistrering &Form) {
         TfmPosteringsGrid *grid = Form.framePosteringsGrid;
@@ -121,6 +122,10 @@ void RegisterKasseregistreringModule()
         grid->grPosteringer->setFocus();
     });
     RegistrerForm<TfrmMomsEnergiBeregn>(-1, -1);
+    TfrmKasseregistrering::RegistrerKommando(
+        QStringLiteral("mniMoms"), [](TfrmKasseregistrering &Form) { BeregnMomsEnergi(Form, false); });
+    TfrmKasseregistrering::RegistrerKommando(
+        QStringLiteral("mniEnergiafgifter"), [](TfrmKasseregistrering &Form) { BeregnMomsEnergi(Form, true); });
     TfrmKasseregistrering::RegistrerKommando(
         QStringLiteral("mniPelvar"), [](TfrmKasseregistrering &) { VisPelvarWeb(); });
 }

@@ -24,7 +24,9 @@
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForm.h"
+#include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
+#include "kovtools/KOVObjectListCtrlColumns.h"
 #include "kovtools/KOVSystemClass.h"
 #include "modules/arkiv/businessclasses/ArkivBilagSoegeParamStateCO.h"
 #include "modules/arkiv/businessclasses/ArkivBilagSoegeStateCO.h"
@@ -217,6 +219,29 @@ TEST_F(FFindBilagTest, LinkStoresTheVouchersDocumentOnThePostingAndTheScreenShow
     TKOVIdle::Instance()->Idle();
     ASSERT_TRUE(dialog->btnOverfoer->isEnabled());
     EXPECT_TRUE(Postering(2)->bilagSymbol().isEmpty());
+
+    // The voucher symbol opens the document; the title above it opens nothing.
+    TQ27Grid *grid = dialog->grSoegresultat;
+    int symbol = -1;
+    for (int i = 0; i < grid->ColCount(); ++i)
+        if (const TObjectColumn *k = grid->GetColumnByGridCol(i); k && k->PropertyName == QLatin1String("bilagSymbol"))
+            symbol = i;
+    ASSERT_GE(symbol, 0);
+    for (const int raekke : {0, grid->FixedRows()}) {
+        const QRect celle = grid->CellRect(symbol, raekke);
+        ASSERT_FALSE(celle.isEmpty());
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, celle.center());
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(FAabnet, QStringList({QStringLiteral("https://arkiv.demo.invalid/5001/foder-0104.pdf")}));
+
+    // A posting in error is not linked.
+    Postering(2)->SetError(TKOVError::CreateCode(QString(), 1610001, QString()));
+    TKOVIdle::Instance()->Idle();
+    EXPECT_FALSE(dialog->btnOverfoer->isEnabled());
+    Postering(2)->SetError(nullptr);
+    TKOVIdle::Instance()->Idle();
+    ASSERT_TRUE(dialog->btnOverfoer->isEnabled());
 
     QTest::mouseClick(dialog->btnOverfoer, Qt::LeftButton);
     EXPECT_FALSE(dialog->fmErrorPanel->HarLinier());

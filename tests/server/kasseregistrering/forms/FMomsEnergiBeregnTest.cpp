@@ -1,7 +1,8 @@
 // The VAT and energy-tax difference choice against the stand-in on Østergård (10001), whose statement
 // tasks of last year are locked: the calculation of last year answers the locked SE number, the dialog
 // starts it on "Efterangiv", keeps the two choices exclusive, and the choice made reaches the server
-// with the next calculation as it was made; a cancel answers 2 and leaves the choice to the caller.
+// with the next calculation as it was made; a cancel answers 2 and leaves the choice to the caller. The
+// cash book's "Moms (&Z)" and "Energiafgifter (&Å)" run the calculation through the dialog.
 
 #include <memory>
 
@@ -12,10 +13,18 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "common/VedDialog.h"
+#include "controls/Q27DateEdit.h"
 #include "controls/Q27Grid.h"
+#include "kovtools/KOVForm.h"
 #include "kovtools/KOVList.h"
+#include "kovtools/KOVSystemClass.h"
+#include "modules/kasseregistrering/forms/FKasseregistrering.h"
 #include "modules/kasseregistrering/forms/FMomsEnergiBeregn.h"
+#include "modules/kasseregistrering/forms/FPeriode.h"
+#include "modules/kasseregistrering/forms/framePosteringsGrid.h"
 #include "modules/main/MultiError.h"
+#include "modules/main/forms/Modules.h"
 #include "modules/opgoerelse/businessclasses/MomsEnergiBeregnStateCO.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelseFacadeCO.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelseRegistration.h"
@@ -33,16 +42,26 @@ protected:
 
     void SetUp() override
     {
+        RegisterModules();
         RegisterOpgoerelseClasses();
         KasseDialogTest::SetUp();
         if (HasFatalFailure())
             return;
         FEjer = std::make_unique<QWidget>();
         FEjer->show();
+        SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
+            FBeskeder.append(Request.Text);
+            return KOVMessageBox::IDYES;
+        });
     }
 
     void TearDown() override
     {
+        if (FSkaerm) {
+            FSkaerm->framePosteringsGrid->VentPaaGemning();
+            FSkaerm.reset();
+        }
+        SetMessageBoxHook(nullptr);
         FVenter.Stop();
         FreeAndNilObjectList(FLaaste);
         FEjer.reset();
@@ -90,7 +109,19 @@ protected:
             + " AND energi = " + (Energi ? "1" : "0");
     }
 
+    void AabnSkaerm()
+    {
+        // The cash book reads the user's own settings under his name.
+        FSystem->SetUserName(QStringLiteral("DEMO"));
+        FSkaerm = std::make_unique<TfrmKasseregistrering>();
+        FSkaerm->show();
+        QApplication::setActiveWindow(FSkaerm.get());
+        ASSERT_TRUE(QTest::qWaitFor([this] { return FSkaerm->framePosteringsGrid->ListeStatus() == 1; }, 20000));
+    }
+
     std::unique_ptr<QWidget> FEjer;
+    std::unique_ptr<TfrmKasseregistrering> FSkaerm;
+    QStringList FBeskeder;
     TModalDialogVenter<TfrmMomsEnergiBeregn> FVenter;
     TKOVObjectList *FLaaste = nullptr;
 };
@@ -156,6 +187,52 @@ TEST_F(FMomsEnergiBeregnTest, CancelAnswers2AndTheLineKeepsWhatTheUserChose)
     EXPECT_FALSE(Linie(0)->efterAngiv());
     EXPECT_TRUE(Linie(0)->naestePeriode());
     EXPECT_EQ(Count(Valgt(false)), 0) << "nothing is sent by the dialog itself";
+}
+
+TEST_F(FMomsEnergiBeregnTest, TheCashBooksCalculationOfALockedPeriodSendsTheChoiceBack)
+{
+    AabnSkaerm();
+    ASSERT_FALSE(HasFatalFailure());
+    // The task selection's period is last year's, whose VAT statement is locked.
+    FSystem->SetopgaveValgFradato(DemoDato(1, 101));
+    FSystem->SetopgaveValgTildato(DemoDato(1, 1231));
+    FSystem->SetopgaveValgSidsteFradato(DemoDato(2, 101));
+    FSystem->SetopgaveValgSidsteTildato(DemoDato(2, 1231));
+    const struct
+    {
+        QAction *TfrmKasseregistrering::*Punkt;
+        bool Energi;
+        const char *Titel;
+    } cases[] = {
+        {&TfrmKasseregistrering::mniMoms, false, "Forslag til moms opgørelsesperiode"},
+        {&TfrmKasseregistrering::mniEnergiafgifter, true, "Forslag til energi opgørelsesperiode"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Titel);
+        QString titel;
+        VedDialog<TfrmPeriode>(FSkaerm.get(), [&titel](TfrmPeriode *Dialog) {
+            titel = Dialog->windowTitle();
+            EXPECT_FALSE(Dialog->edSidsteFraDato->isVisible()) << "last year's fields are hidden";
+            Dialog->SaetDatoer(DemoDato(1, 101), DemoDato(1, 1231), DemoDato(2, 101), DemoDato(2, 1231));
+            QTest::mouseClick(Dialog->btnOk, Qt::LeftButton);
+        });
+        bool spurgt = false;
+        FVenter.Ved([&spurgt](TfrmMomsEnergiBeregn *Dialog) {
+            spurgt = true;
+            Kryds(Dialog, 2);
+            QTest::mouseClick(Dialog->btnOK, Qt::LeftButton);
+        });
+        TKOVIdle::Instance()->Idle();
+        ASSERT_TRUE((FSkaerm.get()->*c.Punkt)->isEnabled());
+        (FSkaerm.get()->*c.Punkt)->trigger();
+        EXPECT_EQ(titel, QString::fromUtf8(c.Titel));
+        EXPECT_TRUE(spurgt);
+        EXPECT_EQ(Count(Valgt(c.Energi) + " AND dato_fra = " + std::to_string(DemoDato(1, 101))
+                      + " AND efter_angiv = 0 AND naeste_periode = 1"),
+            1);
+        FVenter.Stop();
+    }
+    EXPECT_TRUE(FBeskeder.isEmpty()) << FBeskeder.join(QLatin1Char('|')).toStdString();
 }
 
 } // namespace
