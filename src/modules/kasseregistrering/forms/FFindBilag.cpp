@@ -19,6 +19,7 @@
 
 #include "controls/FOm.h"
 #include "controls/Q27BudgetGrid.h"
+#include "controls/Q27GridKolonner.h"
 #include "controls/Q27GroupBox.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27ObjectControls.h"
@@ -61,63 +62,35 @@ constexpr int kDageIAaret = 70;
 
 const QString kTekstKolonne = QStringLiteral("5");
 
-struct TKolonne
-{
-    const char *Egenskab;
-    const char *Overskrift;
-    const char *Underoverskrift;
-    TColumnType Type;
-    int Bredde;
-    int Cifre;
-    int Decimaler;
-    bool Tusinder;
-};
-
 // The posting's "Tekst" column has no property: its value comes from the chart or the posting.
-constexpr TKolonne kPosteringKolonner[] = {
-    {"posteringsDato", "Dato", "", tyDate, 64, 0, 0, false},
-    {"idfelt1", "Reference", "Id", tyString, 34, 0, 0, false},
-    {"idfelt2", "-", "Nr", tyNumeric, 53, 5, 0, false},
-    {"bilagPostering", "Bilag", "", tyNumeric, 53, 5, 0, false},
-    {"kontonummer", "Kontonr", "", tyEmbedded, 66, 0, 0, false},
-    {"", "Tekst", "", tyString, 220, 0, 0, false},
-    {"kvantum1Postering", "Kvantum 1", "", tyNumeric, 85, 8, 1, false},
-    {"belob", "Beløb", "", tyNumeric, 110, 9, 2, true},
-    {"kodeMoms", "M", "", tyNumeric, 25, 1, 0, false},
+const TQ27Kolonne kPosteringKolonner[] = {
+    {"Dato", "", "posteringsDato", tyDate, 64},
+    {"Reference", "Id", "idfelt1", tyString, 34},
+    {"-", "Nr", "idfelt2", tyNumeric, 53, 10, 5, 0, taRightJustify},
+    {"Bilag", "", "bilagPostering", tyNumeric, 53, 10, 5, 0, taRightJustify},
+    {"Kontonr", "", "kontonummer", tyEmbedded, 66},
+    {"Tekst", "", "", tyString, 220},
+    {"Kvantum 1", "", "kvantum1Postering", tyNumeric, 85, 10, 8, 1, taRightJustify},
+    {"Beløb", "", "belob", tyNumeric, 110, 10, 9, 2, taRightJustify, false, true, true},
+    {"M", "", "kodeMoms", tyNumeric, 25, 10, 1, 0, taRightJustify},
 };
 
-constexpr TKolonne kSoegeKolonner[] = {
-    {"linketTidliger", "Linket tidliger", "", tyBoolean, 50, 0, 0, false},
-    {"bilagsnr", "Bilag", "", tyNumeric, 56, 0, 0, false},
-    {"bilagSymbol", "", "", tyString, 20, 0, 0, false},
-    {"arkivDato", "Arkivdato", "", tyDate, 66, 0, 0, false},
-    {"afsenderComputed", "AfsenderInfo", "", tyString, 325, 0, 0, false},
-    {"betalingsDato", "Betalingsdato", "", tyDate, 85, 0, 0, false},
-    {"belob", "Beløb", "", tyNumeric, 122, 9, 2, true},
-    {"efakturaKode", "e-faktura", "", tyBoolean, 60, 0, 0, false},
-    {"tags", "Tags", "", tyString, 306, 0, 0, false},
+const TQ27Kolonne kSoegeKolonner[] = {
+    {"Linket tidliger", "", "linketTidliger", tyBoolean, 50},
+    {"Bilag", "", "bilagsnr", tyNumeric, 56, 10, 0, 0, taRightJustify},
+    {"", "", "bilagSymbol", tyString, 20},
+    {"Arkivdato", "", "arkivDato", tyDate, 66},
+    {"AfsenderInfo", "", "afsenderComputed", tyString, 325},
+    {"Betalingsdato", "", "betalingsDato", tyDate, 85},
+    {"Beløb", "", "belob", tyNumeric, 122, 10, 9, 2, taRightJustify, false, true, true},
+    {"e-faktura", "", "efakturaKode", tyBoolean, 60},
+    {"Tags", "", "tags", tyString, 306},
 };
 
-template<std::size_t N>
-void TilfoejKolonner(TQ27BudgetGrid *Grid, const TKolonne (&Kolonner)[N])
+// Both grids only show: no cell takes an edit.
+void TilfoejLaesteKolonner(TQ27BudgetGrid *Grid, std::span<const TQ27Kolonne> Kolonner)
 {
-    for (const TKolonne &k : Kolonner) {
-        TObjectColumn *kolonne = Grid->KOVColumns()->Add();
-        kolonne->PropertyName = QString::fromLatin1(k.Egenskab);
-        kolonne->ColName = QString::fromUtf8(k.Overskrift);
-        kolonne->SubCaption = QString::fromUtf8(k.Underoverskrift);
-        kolonne->ColType = k.Type;
-        kolonne->ColWidth = k.Bredde;
-        kolonne->Digits = k.Cifre;
-        kolonne->Decimals = k.Decimaler;
-        kolonne->ThousandSep = k.Tusinder;
-        if (k.Type == tyNumeric)
-            kolonne->ColAlignment = taRightJustify;
-        if (k.Type == tyEmbedded)
-            kolonne->EmbeddedClassName = QStringLiteral("TQ27KontoNr");
-        kolonne->Editable = false;
-        kolonne->ReadOnly = true;
-    }
+    TilfoejKolonner(Grid, Kolonner);
     Grid->Loaded();
     Grid->SetKOVEditable(false);
     Grid->SetOnKOVFieldEditAllowed([](TObject *, const QString &, bool &Tilladt) { Tilladt = false; });
@@ -353,7 +326,7 @@ void TfrmFindBilag::OpretSoegeresultat()
 
 void TfrmFindBilag::OpretKolonner()
 {
-    TilfoejKolonner(grPostering, kPosteringKolonner);
+    TilfoejLaesteKolonner(grPostering, kPosteringKolonner);
     // Room for the titles and the one posting, with the scroll bar below them; the rest is the result's.
     grPostering->setFixedHeight(grPostering->DefaultRowHeight() * (grPostering->FixedRows() + 1)
         + grPostering->horizontalScrollBar()->sizeHint().height() + 2 * grPostering->frameWidth() + 4);
@@ -365,7 +338,7 @@ void TfrmFindBilag::OpretKolonner()
         Vaerdi = postering->tekstFraKontoplan() ? postering->tekstKontoplan() : postering->tekstPostering();
     });
 
-    TilfoejKolonner(grSoegresultat, kSoegeKolonner);
+    TilfoejLaesteKolonner(grSoegresultat, kSoegeKolonner);
     grSoegresultat->SetKOVTitleSort(true);
     grSoegresultat->SetKOVLookupObjectController(pocSoegresultat);
     grSoegresultat->SetOnKOVCellFont([](TObject *, const QString &Kolonne, QFont &Skrift) {

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "controls/Q27Grid.h"
+#include "controls/Q27GridKolonner.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27Panel.h"
 #include "kovtools/KOVEditSession.h"
@@ -58,18 +59,12 @@ TfrmMomsEnergiBeregn::TfrmMomsEnergiBeregn(QWidget *Owner)
     }
     setMinimumSize(429, 387);
 
-    const auto kolonne = [this](const char *Titel, const QString &Egenskab, TColumnType Type, int Bredde, bool Ret) {
-        TObjectColumn *k = grMomsEnergiBeregn->KOVColumns()->Add();
-        k->ColName = QString::fromUtf8(Titel);
-        k->PropertyName = Egenskab;
-        k->ColType = Type;
-        k->ColWidth = Bredde;
-        k->Editable = Ret;
-        k->ReadOnly = !Ret;
+    static const TQ27Kolonne kolonner[] = {
+        {"SEnr", "", "seNr", tyNumeric, 168},
+        {"Efterangiv", "", "efterAngiv", tyBoolean, 106, 10, 0, 0, taLeftJustify, true},
+        {"Overfør næste periode", "", "naestePeriode", tyBoolean, 130, 10, 0, 0, taLeftJustify, true},
     };
-    kolonne("SEnr", QStringLiteral("seNr"), tyNumeric, 168, false);
-    kolonne("Efterangiv", kEfterAngiv, tyBoolean, 106, true);
-    kolonne("Overfør næste periode", kNaestePeriode, tyBoolean, 130, true);
+    TilfoejKolonner(grMomsEnergiBeregn, kolonner);
     grMomsEnergiBeregn->Loaded();
     grMomsEnergiBeregn->SetKOVLookupObjectController(MomsEnergiBeregnObjectController);
     grMomsEnergiBeregn->SetKOVAutoCommit(false);

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "controls/Q27Grid.h"
+#include "controls/Q27GridKolonner.h"
 #include "controls/Q27GroupBox.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27ObjectControls.h"
@@ -148,29 +149,16 @@ TfmPelvarSalgFakturaListe::~TfmPelvarSalgFakturaListe()
 
 void TfmPelvarSalgFakturaListe::OpretKolonner()
 {
-    const auto kolonne = [this](const char *Titel, const char *Egenskab, TColumnType Type, int Bredde) {
-        TObjectColumn *k = grFakturaListe->KOVColumns()->Add();
-        k->ColName = QString::fromUtf8(Titel);
-        k->PropertyName = QString::fromLatin1(Egenskab);
-        k->ColType = Type;
-        k->ColWidth = Bredde;
-        k->Editable = false;
-        k->ReadOnly = true;
-        return k;
+    static const TQ27Kolonne kolonner[] = {
+        {"", "", "bilagSymbol", tyString, 24, 3},
+        {"Faktura nr.", "", "qiroFakturaNr", tyInteger, 80, 10, 0, 0, taRightJustify},
+        {"Navn", "", "kundeNavn", tyString, 300},
+        {"Konto nr.", "", "kontonummer", tyEmbedded, 80},
+        {"Faktura dato", "", "fakturaDato", tyDate, 90},
+        {"Beløb ialt", "", "prisIaltIncloms", tyDouble, 110, 12, 9, 2, taRightJustify, false, true, true},
+        {"Betalt", "", "betalt", tyDouble, 110, 12, 9, 2, taRightJustify, false, true, true},
     };
-    kolonne("", "bilagSymbol", tyString, 24)->StringLength = 3;
-    kolonne("Faktura nr.", "qiroFakturaNr", tyInteger, 80)->ColAlignment = taRightJustify;
-    kolonne("Navn", "kundeNavn", tyString, 300);
-    kolonne("Konto nr.", "kontonummer", tyEmbedded, 80)->EmbeddedClassName = QStringLiteral("TQ27KontoNr");
-    kolonne("Faktura dato", "fakturaDato", tyDate, 90);
-    for (const auto &[titel, egenskab] : {std::pair{"Beløb ialt", "prisIaltIncloms"}, std::pair{"Betalt", "betalt"}}) {
-        TObjectColumn *k = kolonne(titel, egenskab, tyDouble, 110);
-        k->Digits = 9;
-        k->Decimals = 2;
-        k->StringLength = 12;
-        k->ThousandSep = true;
-        k->ColAlignment = taRightJustify;
-    }
+    TilfoejKolonner(grFakturaListe, kolonner);
     grFakturaListe->SetOnKOVCellColors([](TKOVForretningsKlasse *, const QString &Kolonne, QColor &, QColor &Tekst) {
         if (Kolonne == QLatin1String("bilagSymbol"))
             Tekst = KBilagFarve;

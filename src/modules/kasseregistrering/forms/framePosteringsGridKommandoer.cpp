@@ -12,6 +12,7 @@
 #include "controls/FShowMessage.h"
 #include "controls/Q27DateEdit.h"
 #include "controls/Q27Grid.h"
+#include "controls/Q27GridKolonner.h"
 #include "controls/Q27Panel.h"
 #include "controls/ThreadFetchGridController.h"
 #include "controls/Util.h"
@@ -65,24 +66,12 @@ private:
     std::function<bool(QKeyEvent *)> FHandler;
 };
 
-struct TSumKolonne
-{
-    const char *Titel;
-    const char *Undertitel;
-    const char *Egenskab;
-    int Bredde;
-    int Laengde;
-    int Cifre;
-    int Decimaler;
-    bool Tusinder;
-};
-
-const TSumKolonne KSumKolonner[] = {
-    {"Kvantum 1", "", "kvantum1", 125, 10, 8, 1, false},
-    {"Kvantum 2", "", "kvantum2", 113, 10, 8, 1, false},
-    {"Beløb", "Brutto", "bruttoBeloeb", 137, 12, 9, 2, true},
-    {"-", "Moms", "momsBeloeb", 137, 12, 9, 2, true},
-    {"-", "Netto", "nettoBeloeb", 150, 12, 9, 2, true},
+const TQ27Kolonne KSumKolonner[] = {
+    {"Kvantum 1", "", "kvantum1", tyDouble, 125, 10, 8, 1, taRightJustify},
+    {"Kvantum 2", "", "kvantum2", tyDouble, 113, 10, 8, 1, taRightJustify},
+    {"Beløb", "Brutto", "bruttoBeloeb", tyDouble, 137, 12, 9, 2, taRightJustify, false, true, true},
+    {"-", "Moms", "momsBeloeb", tyDouble, 137, 12, 9, 2, taRightJustify, false, true, true},
+    {"-", "Netto", "nettoBeloeb", tyDouble, 150, 12, 9, 2, taRightJustify, false, true, true},
 };
 
 } // namespace
@@ -117,21 +106,7 @@ void TfmPosteringsGrid::ForbindKommandoer()
 
 void TfmPosteringsGrid::ByggSumKolonner()
 {
-    for (const TSumKolonne &k : KSumKolonner) {
-        TObjectColumn *kolonne = grFindSum->KOVColumns()->Add();
-        kolonne->ColName = QString::fromUtf8(k.Titel);
-        kolonne->SubCaption = QString::fromUtf8(k.Undertitel);
-        kolonne->PropertyName = QString::fromLatin1(k.Egenskab);
-        kolonne->ColType = tyDouble;
-        kolonne->ColWidth = k.Bredde;
-        kolonne->StringLength = k.Laengde;
-        kolonne->Digits = k.Cifre;
-        kolonne->Decimals = k.Decimaler;
-        kolonne->ThousandSep = k.Tusinder;
-        kolonne->ColAlignment = taRightJustify;
-        kolonne->Editable = false;
-        kolonne->ReadOnly = true;
-    }
+    TilfoejKolonner(grFindSum, KSumKolonner);
     grFindSum->Loaded();
     grFindSum->SetOnKOVRowEditAllowed([](TKOVForretningsKlasse *, bool &Allowed) { Allowed = false; });
     grFindSum->SetKOVEditable(false);
