@@ -375,9 +375,16 @@ void TKOVObjectListCtrl::EnterCell(int GridCol, int ARow)
                 date->deselect();
                 date->setCursorPosition(blank - 1);
             } else if (edit) {
-                // Focusing may select on its own; the posted select-all comes after it.
-                edit->deselect();
-                QMetaObject::invokeMethod(edit, &QLineEdit::selectAll, Qt::QueuedConnection);
+                // Typing replaces the cell's text. Focusing may change the selection on its own, so it
+                // is made again once the focus has settled, unless the user has typed meanwhile.
+                edit->selectAll();
+                QMetaObject::invokeMethod(
+                    edit,
+                    [edit, shown = edit->text()] {
+                        if (edit->text() == shown)
+                            edit->selectAll();
+                    },
+                    Qt::QueuedConnection);
             }
         }
     }

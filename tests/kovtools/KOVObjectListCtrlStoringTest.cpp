@@ -37,22 +37,33 @@ TEST_F(KOVObjectListCtrlStoringTest, EachEditorWritesItsValueOnLeavingTheCell)
     {
         int Col;
         const char *Typed;
-        std::function<QString()> Read;
+        std::function<QString(const TGPost *)> Read;
         const char *Expected;
     };
     const TCase cases[] = {
-        {0, "Strøm", [this] { return FHusleje->Tekst(); }, "Strøm"},
-        {1, "17,5", [this] { return QString::number(FHusleje->Beloeb()); }, "17.5"},
-        {2, "42", [this] { return QString::number(FHusleje->Antal()); }, "42"},
-        {3, " ", [this] { return QString::number(FHusleje->Bogfoert()); }, "1"},
-        {4, "240325", [this] { return QString::number(FHusleje->Dato()->AsInteger()); }, "20250324"},
+        {0, "Strøm", [](const TGPost *P) { return P->Tekst(); }, "Strøm"},
+        {1, "17,5", [](const TGPost *P) { return QString::number(P->Beloeb()); }, "17.5"},
+        {2, "42", [](const TGPost *P) { return QString::number(P->Antal()); }, "42"},
+        {3, " ", [](const TGPost *P) { return QString::number(P->Bogfoert()); }, "1"},
+        {4, "240325", [](const TGPost *P) { return QString::number(P->Dato()->AsInteger()); }, "20250324"},
     };
-    for (const TCase &c : cases) {
-        FGrid->FocusCell(c.Col, 1, true);
-        ASSERT_NE(Editor(), nullptr) << c.Col;
-        Type(QString::fromUtf8(c.Typed));
-        FGrid->FocusCell(c.Col == 4 ? 0 : c.Col + 1, 1, true);
-        EXPECT_EQ(c.Read(), QString::fromUtf8(c.Expected)) << "column " << c.Col;
+    // On the second entry the first key comes before the events of entering the cell have run; it
+    // replaces the cell's text all the same.
+    for (TGPost *post : {FHusleje, FFoder}) {
+        const int row = FGrid->RowOfObject(post);
+        for (const TCase &c : cases) {
+            FGrid->FocusCell(c.Col, row, true);
+            const QString typed = QString::fromUtf8(c.Typed);
+            if (post == FHusleje) {
+                ASSERT_NE(Editor(), nullptr) << c.Col;
+                Type(typed);
+            } else {
+                QTest::keyClicks(QApplication::focusWidget(), typed.left(1));
+                Type(typed.mid(1));
+            }
+            FGrid->FocusCell(c.Col == 4 ? 0 : c.Col + 1, row, true);
+            EXPECT_EQ(c.Read(post), QString::fromUtf8(c.Expected)) << "column " << c.Col << ", row " << row;
+        }
     }
 }
 

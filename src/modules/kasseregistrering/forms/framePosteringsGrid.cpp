@@ -591,7 +591,8 @@ void TfmPosteringsGrid::PosteringGemt(int Raekke)
 {
     if (FNedlukkes)
         return;
-    TEksternposteringStateCO *postering = PosteringIRaekke(Raekke);
+    // The thread names the grid row, which counts the fixed rows.
+    TEksternposteringStateCO *postering = PosteringIRaekke(Raekke - grPosteringer->FixedRows());
     if (postering && postering == AktuelPostering() && pocMain->OnKOVChange())
         pocMain->OnKOVChange()(pocMain);
     else

@@ -327,6 +327,28 @@ TEST_F(PosteringsGridTest, TheFrameClosedWhileASaveAndAPageAreUnderWayLosesNothi
     EXPECT_EQ(Gemte(kBilag + 2), 1);
 }
 
+TEST_F(PosteringsGridTest, ThePostingSavedWhileTheCursorStaysOnItGetsTheChangeHandlerAfterItsSave)
+{
+    Aabn(10001);
+    TEksternposteringStateCO *postering = Postering(Antal() - 1);
+    Grid()->GotoCell(Frame()->TekstKolonne(), Grid()->RowOfObject(postering));
+    QApplication::processEvents();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Rettet"));
+    // Committed where it stands, as a confirmed question commits it again.
+    ASSERT_TRUE(Grid()->UpdateCurrentRow());
+    ASSERT_TRUE(Frame()->GemmeTraad()->IsQueued(postering));
+    int kald = 0;
+    TfmPosteringsGrid *frame = Frame();
+    frame->pocMain->SetOnKOVChange([frame, postering, &kald](QObject *) {
+        if (frame->AktuelPostering() == postering)
+            ++kald;
+        frame->pocMainKOVChange();
+    });
+    ASSERT_TRUE(Frame()->VentPaaGemning());
+    EXPECT_EQ(kald, 1);
+    EXPECT_EQ(Count("SELECT count(*) FROM eksternpostering WHERE tekst = 'Rettet'"), 1);
+}
+
 TEST_F(PosteringsGridTest, TheQuestionsOfAChangeInAReconciledPeriodAreAskedAndTheirSumKept)
 {
     Aabn(10001);
