@@ -51,6 +51,8 @@ constexpr TFejl kLinieUkendt{1015010, "Detaljelinien findes ikke på dette nivea
 constexpr TFejl kLinieRettetLavere{1015011, "Detaljelinien er rettet på et lavere niveau og kan ikke slettes."};
 constexpr TFejl kGrundlagUgyldigt{1015012, "Beregningsgrundlaget skal være blank, B, 1 eller 2."};
 constexpr TFejl kMomsKodeUkendt{1015020, "Momskode %1 har ingen sats på posteringsdatoen."};
+// Of area 610: the client's question before it deletes a link without lines.
+constexpr TFejl kSletTomKobling{1610876, "Kontokoblingen har ingen linier. Vil du slette kontokoblingen?"};
 
 constexpr const char *kSchema[] = {
     // linie_nr 0 is the link itself, any other one of its detail lines.
@@ -780,7 +782,20 @@ void CreateSchema(sqlite3 *Db)
         TStandinDatabase::Exec(Db, statement);
 }
 
+// The question the link editor asks, from the cash book's error texts, before it deletes a link left
+// without lines.
+void SeedDemo(sqlite3 *Db)
+{
+    TStandinDatabase::Exec(
+        Db, "INSERT OR IGNORE INTO fejltekst_delopgave (delopgave_nr, navn) VALUES (610, 'Kasseregistrering')");
+    TSqlStatement(Db, "INSERT INTO fejltekst (delopgave_nr, fejl_nr, linie_nr, tekst) VALUES (610, ?1, ?2, ?3)")
+        .Bind(1, kSletTomKobling.Code % 1000)
+        .Bind(2, 1)
+        .Bind(3, QString::fromUtf8(kSletTomKobling.Text))
+        .Run();
+}
+
 } // namespace
 
 extern const TStandinModule KontokoblingerModule;
-const TStandinModule KontokoblingerModule = {"kontokoblinger", &RegisterHandlers, &CreateSchema, nullptr};
+const TStandinModule KontokoblingerModule = {"kontokoblinger", &RegisterHandlers, &CreateSchema, &SeedDemo};

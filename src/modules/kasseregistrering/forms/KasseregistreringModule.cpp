@@ -10,6 +10,7 @@
 #include "modules/kasseregistrering/forms/FFindPostering.h"
 #include "modules/kasseregistrering/forms/FIndstillinger.h"
 #include "modules/kasseregistrering/forms/FKasseregistrering.h"
+#include "modules/kasseregistrering/forms/FKoblingDetail.h"
 #include "modules/kasseregistrering/forms/FKontokort.h"
 #include "modules/kasseregistrering/forms/FLaas.h"
 #include "modules/kasseregistrering/forms/FOphaevAfstem.h"
@@ -105,4 +106,7 @@ void RegisterKasseregistreringModule()
     RegistrerForm<TfrmFindFejlIS>(30, 30);
     RegistrerForm<TfrmFindFejlAdvarsler>(90, 90);
     RegistrerForm<TfrmFindFaktura>(90, 90);
+
+    // Account links: the overview of one level's links and the editor of one link.
+    RegistrerForm<TfrmKoblingDetail>(90, 90);
 }

@@ -1,0 +1,80 @@
+#include "modules/kasseregistrering/forms/KontoKoblingKriterier.h"
+
+#include <QWidget>
+
+#include "controls/Q27OpdateringsAdgang.h"
+#include "kovtools/KOVForretningsKlasseError.h"
+#include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
+#include "modules/main/SystemKlasse.h"
+
+EQ27ServerFejl::EQ27ServerFejl(const TKOVError *Fejl, TKOVForretningsKlasse *Obj)
+    : FFejl(Fejl ? Fejl->Clone() : nullptr)
+    , FObject(Obj)
+{ }
+
+TDialogKriterieController::TDialogKriterieController(QWidget *Ejer, TAendret Aendret)
+    : FEjer(Ejer)
+    , FAendret(std::move(Aendret))
+{ }
+
+TDialogKriterieController::~TDialogKriterieController() = default;
+
+void TDialogKriterieController::Aendret() const
+{
+    if (FAendret)
+        FAendret();
+}
+
+namespace KontoKoblingNiveau {
+
+QChar Bogstav(int Niveau)
+{
+    switch (Niveau) {
+    case Land:
+        return QLatin1Char('L');
+    case Kreds:
+        return QLatin1Char('K');
+    case Ejendom:
+        return QLatin1Char('E');
+    default:
+        return QLatin1Char('*');
+    }
+}
+
+QChar OvenliggendeBogstav(int Niveau)
+{
+    return Niveau == Ejendom ? QLatin1Char('K') : QLatin1Char('L');
+}
+
+int AfBogstav(QChar Bogstav)
+{
+    for (int niveau = Land; niveau <= Ejendom; ++niveau) {
+        if (KontoKoblingNiveau::Bogstav(niveau) == Bogstav)
+            return niveau;
+    }
+    return -1;
+}
+
+void Kontroller(int Niveau)
+{
+    if (Niveau < Land || Niveau > Ejendom)
+        throw ERangeError(QString::fromUtf8("AktueltNiveau har fået en umulig værdi (%1)").arg(Niveau));
+}
+
+int KredsNummer(int Niveau)
+{
+    return Niveau == Land ? -1 : SystemKlasse()->aktuelKredsnr();
+}
+
+int SystemNummer(int Niveau)
+{
+    const TMedlemsoplysningerStateCO *medlem = SystemKlasse()->aktueltMedlem();
+    return Niveau == Ejendom && medlem ? medlem->systemNummer() : -1;
+}
+
+bool HarOpdateringsret(int Niveau)
+{
+    return HarOpdateringsAdgang(Bogstav(Niveau), false);
+}
+
+} // namespace KontoKoblingNiveau
