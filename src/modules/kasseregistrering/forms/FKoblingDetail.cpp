@@ -11,7 +11,6 @@
 #include <QTimer>
 #include <QToolBar>
 
-#include "controls/FOm.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27Layout.h"
@@ -93,28 +92,9 @@ int Kontoplan()
 
 void TKoblingDetailSelectionController::InitKobling(TKontokoblingStateCO *Kobling, bool KunAktive, int Niveau)
 {
-    KontoKoblingNiveau::Kontroller(Niveau);
+    SaetNiveau(Niveau);
     FKobling = Kobling;
-    FKunAktive = KunAktive;
-    FAktueltNiveau = Niveau;
-    FKredsNummer = KontoKoblingNiveau::KredsNummer(Niveau);
-    FSystemNummer = KontoKoblingNiveau::SystemNummer(Niveau);
-}
-
-void TKoblingDetailSelectionController::SetKunAktive(bool Value)
-{
-    FKunAktive = Value;
-    Aendret();
-}
-
-QChar TKoblingDetailSelectionController::NiveauBogstav() const
-{
-    return KontoKoblingNiveau::Bogstav(FAktueltNiveau);
-}
-
-QChar TKoblingDetailSelectionController::OvenliggendeNiveauBogstav() const
-{
-    return KontoKoblingNiveau::OvenliggendeBogstav(FAktueltNiveau);
+    SaetKunAktive(KunAktive);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -324,50 +304,31 @@ void TfrmKoblingDetail::OpretMenuer()
     mmKoblingDetail->setObjectName(QStringLiteral("mmKoblingDetail"));
     tbKoblingDetail = new QToolBar(this);
     tbKoblingDetail->setObjectName(QStringLiteral("tbKoblingDetail"));
-    const auto menu = [this](const char *Navn, const QString &Caption) {
-        QMenu *m = mmKoblingDetail->addMenu(Caption);
-        m->menuAction()->setObjectName(QString::fromLatin1(Navn));
-        return m;
-    };
-    const auto punkt = [this](QMenu *Menu, QAction *&Punkt, const char *Navn, const QString &Caption,
-                           const QKeySequence &Genvej = QKeySequence()) {
-        Punkt = new QAction(Caption, this);
-        Punkt->setObjectName(QString::fromLatin1(Navn));
-        Punkt->setShortcut(Genvej);
-        Menu->addAction(Punkt);
-    };
+    const TKontoKoblingMenuer menuer(this, mmKoblingDetail);
+    const auto punkt
+        = [&menuer](QMenu *Menu, QAction *&Punkt, const char *Navn, const QString &Caption,
+              const QKeySequence &Genvej = QKeySequence()) { Punkt = menuer.Punkt(Menu, Navn, Caption, Genvej); };
 
-    QMenu *hoved = menu("mniMenu", QStringLiteral("&Menu"));
-    mniMenu = hoved->menuAction();
+    mniMenu = menuer.Menu("mniMenu", QStringLiteral("&Menu"))->menuAction();
     mniMenu->setEnabled(false);
-    QMenu *rediger = menu("mniRediger", QStringLiteral("&Rediger"));
+    QMenu *rediger = menuer.Menu("mniRediger", QStringLiteral("&Rediger"));
     punkt(rediger, mniNyLinie, "mniNyLinie", QStringLiteral("N&y linie"), QKeySequence(Qt::CTRL | Qt::Key_Y));
     punkt(
         rediger, mniSletLinie, "mniSletLinie", QStringLiteral("&Slet linie"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
     punkt(rediger, mniFortryd, "mniFortryd", QStringLiteral("&Fortryd"), QKeySequence(Qt::CTRL | Qt::Key_Z));
-    QMenu *vis = menu("mniVis", QStringLiteral("&Vis"));
+    QMenu *vis = menuer.Menu("mniVis", QStringLiteral("&Vis"));
     punkt(vis, mniVisKontokort, "mniVisKontokort", QStringLiteral("Vis &kontokort..."), QKeySequence(Qt::Key_F12));
     punkt(vis, mniVisOverliggende, "mniVisOverliggende", QStringLiteral("Vis overliggende"));
     punkt(vis, mniVisToolbar, "mniVisToolbar", QString::fromUtf8("&Værktøjslinie"));
     mniVisToolbar->setCheckable(true);
     mniVisToolbar->setChecked(true);
-    QMenu *funktioner = menu("mniFunktioner", QStringLiteral("&Funktioner"));
+    QMenu *funktioner = menuer.Menu("mniFunktioner", QStringLiteral("&Funktioner"));
     punkt(funktioner, mniRegnemaskine, "mniRegnemaskine", QStringLiteral("Re&gnmaskine..."),
         QKeySequence(Qt::CTRL | Qt::Key_Return));
     punkt(
         funktioner, mniKontoplan, "mniKontoplan", QStringLiteral("&Kontoplan..."), QKeySequence(Qt::CTRL | Qt::Key_K));
     punkt(funktioner, mniBetArt, "mniBetArt", QStringLiteral("&Bet.art..."));
-    QMenu *opsaetning = menu("mniOpsaetning", QString::fromUtf8("&Opsætning"));
-    punkt(opsaetning, mniGenerelt, "mniGenerelt", QStringLiteral("&Generelt..."));
-    punkt(opsaetning, mniOverspringKasseregistrering, "mniOverspringKasseregistrering",
-        QStringLiteral("Overspring &Kasseregistrering..."));
-    punkt(
-        opsaetning, mniOverspringFakturering, "mniOverspringFakturering", QStringLiteral("Overspring &Fakturering..."));
-    QMenu *hjaelp = menu("mniHjaelp", QString::fromUtf8("&Hjælp"));
-    punkt(hjaelp, mniHjaelpAktueltOmraade, "mniHjaelpAktueltOmraade", QString::fromUtf8("&Hjælp til aktuelt område"),
-        QKeySequence(Qt::Key_F1));
-    punkt(hjaelp, mniHjaelpKontokoblinger, "mniHjaelpKontokoblinger", QString::fromUtf8("H&jælp til Kontokoblinger"));
-    punkt(hjaelp, mniOmQ27, "mniOmQ27", QStringLiteral("&Om Q27..."));
+    menuer.OpsaetningOgHjaelp(HelpContext);
 
     pmKoblDetail = new QMenu(this);
     pmKoblDetail->setObjectName(QStringLiteral("pmKoblDetail"));
@@ -403,14 +364,6 @@ void TfrmKoblingDetail::OpretMenuer()
     connect(mniVisKontokort, &QAction::triggered, this, [this] { VisKontokort(); });
     connect(mniRegnemaskine, &QAction::triggered, this, [this] { Regnemaskine(); });
     connect(mniBetArt, &QAction::triggered, this, [this] { VaelgBetalingsart(); });
-    connect(mniGenerelt, &QAction::triggered, this, [this] { KoerHovedvindueHandling("mniGenerelt"); });
-    connect(mniOverspringKasseregistrering, &QAction::triggered, this,
-        [this] { KoerHovedvindueHandling("mniOverspringKasseregistrering"); });
-    connect(mniOverspringFakturering, &QAction::triggered, this,
-        [this] { KoerHovedvindueHandling("mniOverspringFakturering"); });
-    connect(mniHjaelpAktueltOmraade, &QAction::triggered, this, [this] { SystemKlasse()->ShowFormHelp(this); });
-    connect(mniHjaelpKontokoblinger, &QAction::triggered, this, [] { SystemKlasse()->ShowHelp(HelpContext); });
-    connect(mniOmQ27, &QAction::triggered, this, [] { TfrmOm::VisOm(); });
     // The chart-of-accounts picker belongs to the chart-of-accounts screens, which this edition lacks.
     mniKontoplan->setEnabled(false);
 }
@@ -840,14 +793,6 @@ void TfrmKoblingDetail::VaelgBetalingsart()
     esKoblingDetail->Stop();
     grKoblDetail->GaaTilKolonne(QStringLiteral("typeKode"));
     grKoblDetail->SetRowModified();
-}
-
-void TfrmKoblingDetail::KoerHovedvindueHandling(const char *Punkt)
-{
-    QWidget *hovedvindue = ApplicationMainForm();
-    QAction *handling = hovedvindue ? hovedvindue->findChild<QAction *>(QString::fromLatin1(Punkt)) : nullptr;
-    if (handling && handling->isEnabled())
-        handling->trigger();
 }
 
 void TfrmKoblingDetail::UpdateControlStates()

@@ -39,29 +39,18 @@ class TSimpleFetchGridController;
 class TfmErrorPanel;
 
 // The criteria of the editor: the link (not counted), its level and the active-only flag.
-class TKoblingDetailSelectionController : public TDialogKriterieController
+class TKoblingDetailSelectionController : public TKontoKoblingKriterier
 {
 public:
-    using TDialogKriterieController::TDialogKriterieController;
+    using TKontoKoblingKriterier::TKontoKoblingKriterier;
 
     // Sets link, flag and level and the level's district and system number, without the callback.
     void InitKobling(TKontokoblingStateCO *Kobling, bool KunAktive, int Niveau);
-    void SetKunAktive(bool Value);
 
     TKontokoblingStateCO *Kobling() const { return FKobling; }
-    int AktueltNiveau() const { return FAktueltNiveau; }
-    int KredsNummer() const { return FKredsNummer; }
-    int SystemNummer() const { return FSystemNummer; }
-    bool KunAktive() const { return FKunAktive; }
-    QChar NiveauBogstav() const;
-    QChar OvenliggendeNiveauBogstav() const;
 
 private:
     TKontokoblingStateCO *FKobling = nullptr;
-    int FAktueltNiveau = KontoKoblingNiveau::Ejendom;
-    int FKredsNummer = -1;
-    int FSystemNummer = -1;
-    bool FKunAktive = true;
 };
 
 // The server side of the lines grid: the detail lines of the criteria's link at its level.
@@ -151,12 +140,6 @@ public:
     QAction *mniRegnemaskine = nullptr;
     QAction *mniKontoplan = nullptr;
     QAction *mniBetArt = nullptr;
-    QAction *mniGenerelt = nullptr;
-    QAction *mniOverspringKasseregistrering = nullptr;
-    QAction *mniOverspringFakturering = nullptr;
-    QAction *mniHjaelpAktueltOmraade = nullptr;
-    QAction *mniHjaelpKontokoblinger = nullptr;
-    QAction *mniOmQ27 = nullptr;
     QMenu *pmKoblDetail = nullptr;
     QAction *pmiNyLinie = nullptr;
     QAction *pmiSletLinie = nullptr;
@@ -196,7 +179,6 @@ private:
     void VisKontokort();
     void Regnemaskine();
     void VaelgBetalingsart();
-    void KoerHovedvindueHandling(const char *Punkt);
 
     std::unique_ptr<TKoblingDetailSelectionController> FKriterier;
     std::unique_ptr<TKoblingDetailGridController> FLinier;

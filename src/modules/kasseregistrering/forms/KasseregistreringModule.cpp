@@ -11,6 +11,7 @@
 #include "modules/kasseregistrering/forms/FIndstillinger.h"
 #include "modules/kasseregistrering/forms/FKasseregistrering.h"
 #include "modules/kasseregistrering/forms/FKoblingDetail.h"
+#include "modules/kasseregistrering/forms/FKontoKobOversigt.h"
 #include "modules/kasseregistrering/forms/FKontokort.h"
 #include "modules/kasseregistrering/forms/FLaas.h"
 #include "modules/kasseregistrering/forms/FOphaevAfstem.h"
@@ -109,4 +110,11 @@ void RegisterKasseregistreringModule()
 
     // Account links: the overview of one level's links and the editor of one link.
     RegistrerForm<TfrmKoblingDetail>(90, 90);
+    RegistrerForm<TfrmKontoKobOversigt>(90, 90);
+    // "K&ontokoblinger oversigt..." of the cash-book screen: the property's links for the current posting's
+    // period.
+    TfrmKasseregistrering::RegistrerKommando(QStringLiteral("mniKontokoblinger"), [](TfrmKasseregistrering &Form) {
+        Form.framePosteringsGrid->LukHint(false);
+        VisKontokoblingerForPostering(Form.framePosteringsGrid);
+    });
 }

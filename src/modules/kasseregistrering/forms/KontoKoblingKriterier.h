@@ -1,7 +1,8 @@
 #pragma once
 
-// Declares TDialogKriterieController, ERangeError, EQ27ServerFejl and the account-link levels
-// (KontoKoblingNiveau) that the overview of links and the link editor share.
+// Declares TDialogKriterieController, ERangeError, EQ27ServerFejl, the account-link levels
+// (KontoKoblingNiveau), the criteria TKontoKoblingKriterier and the menus TKontoKoblingMenuer that the
+// overview of links and the link editor share.
 //
 // Account links live at three levels: 0 national ("L"), 1 district ("K") and 2 property ("E"). Every
 // call of the account-links facade passes the district and system number of its level: -1 and -1 at
@@ -16,6 +17,11 @@
 
 #include "platform/Exception.h"
 
+class QAction;
+class QKeySequence;
+class QMenu;
+class QMenuBar;
+class QString;
 class QWidget;
 class TKOVError;
 class TKOVForretningsKlasse;
@@ -86,3 +92,50 @@ int SystemNummer(int Niveau);
 bool HarOpdateringsret(int Niveau);
 
 } // namespace KontoKoblingNiveau
+
+// The level of a dialog on account links, with the district and system number its calls pass, and the
+// active-only flag. Setting the flag runs the callback.
+class TKontoKoblingKriterier : public TDialogKriterieController
+{
+public:
+    using TDialogKriterieController::TDialogKriterieController;
+
+    void SetKunAktive(bool Value);
+
+    int AktueltNiveau() const { return FAktueltNiveau; }
+    int KredsNummer() const { return FKredsNummer; }
+    int SystemNummer() const { return FSystemNummer; }
+    bool KunAktive() const { return FKunAktive; }
+    QChar NiveauBogstav() const;
+    QChar OvenliggendeNiveauBogstav() const;
+
+protected:
+    // The level with its district and system number; ERangeError for a number that is no level.
+    void SaetNiveau(int Niveau);
+    // The level alone.
+    void SaetNiveauNummer(int Niveau) { FAktueltNiveau = Niveau; }
+    void SaetKunAktive(bool Value) { FKunAktive = Value; }
+
+private:
+    int FAktueltNiveau = KontoKoblingNiveau::Land;
+    int FKredsNummer = -1;
+    int FSystemNummer = -1;
+    bool FKunAktive = true;
+};
+
+// The menus of the account-link dialogs: items made and named in one way, and "&Opsætning" and
+// "&Hjælp", whose items run the main window's handlers and the help.
+class TKontoKoblingMenuer
+{
+public:
+    TKontoKoblingMenuer(QWidget *Form, QMenuBar *Bar);
+
+    QMenu *Menu(const char *Navn, const QString &Caption) const;
+    QAction *Punkt(QMenu *Menu, const char *Navn, const QString &Caption, const QKeySequence &Genvej) const;
+    // The two last menus; HelpContext is that of "H&jælp til Kontokoblinger".
+    void OpsaetningOgHjaelp(int HelpContext) const;
+
+private:
+    QWidget *FForm;
+    QMenuBar *FBar;
+};
