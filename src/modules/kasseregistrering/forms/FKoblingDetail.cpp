@@ -279,10 +279,10 @@ TfrmKoblingDetail::TfrmKoblingDetail(QWidget *Owner)
             FKriterier->SetKunAktive(true);
     });
     connect(pbOk, &QPushButton::clicked, this, [this] { GemKoblingOgLinie(); });
-    connect(pbAnnuller, &QPushButton::clicked, this, [this] {
-        SletTomKobling();
-        done(Q27ModalResult::mrCancel);
-    });
+    connect(pbAnnuller, &QPushButton::clicked, this, [this] { reject(); });
+    panKontoKobling->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(panKontoKobling, &QWidget::customContextMenuRequested, this,
+        [this](const QPoint &Punkt) { pmKontoKobling->popup(panKontoKobling->mapToGlobal(Punkt)); });
     grKoblDetail->installEventFilter(this);
     edKonto->installEventFilter(this);
     SetFirstControl(edKonto);
@@ -582,6 +582,15 @@ void TfrmKoblingDetail::GemKoblingOgLinie()
     done(Q27ModalResult::mrOk);
 }
 
+void TfrmKoblingDetail::reject()
+{
+    grKoblDetail->CancelCellEdit();
+    esKoblingDetail->Rollback();
+    esKontoKobling->Rollback();
+    SletTomKobling();
+    done(Q27ModalResult::mrCancel);
+}
+
 void TfrmKoblingDetail::SletTomKobling()
 {
     TKontokoblingStateCO *kobling = Kobling();
@@ -805,12 +814,28 @@ void TfrmKoblingDetail::UpdateControlStates()
     const bool grid = GridHarFokus();
     TKoblingDetailStateCO *linie = AktuelLinie();
 
-    const auto graa = [](QWidget *Felt, bool Aktiv) {
-        Felt->setEnabled(Aktiv);
+    // The palette is only touched when it changes: this runs whenever the application is idle.
+    const auto farve = [](QWidget *Felt, QPalette::ColorRole Rolle, const QColor &Farve) {
+        if (Felt->palette().color(Rolle) == Farve)
+            return;
         QPalette p = Felt->palette();
-        p.setColor(QPalette::Base, Aktiv ? QApplication::palette().color(QPalette::Base) : kIkkeRedigerbar);
+        p.setColor(Rolle, Farve);
         Felt->setPalette(p);
     };
+    const auto graa = [&farve](QWidget *Felt, bool Aktiv) {
+        Felt->setEnabled(Aktiv);
+        farve(Felt, QPalette::Base, Aktiv ? QApplication::palette().color(QPalette::Base) : kIkkeRedigerbar);
+    };
+    // A value the working level set itself is green.
+    const QChar arbejdsniveau = FKriterier->NiveauBogstav();
+    const auto niveaufarve = [&farve, arbejdsniveau](QWidget *Felt, QChar Maerke) {
+        const bool egen = arbejdsniveau != QLatin1Char('L') && Maerke == arbejdsniveau;
+        farve(Felt, QPalette::Text, egen ? kArbejdsniveau : QApplication::palette().color(QPalette::Text));
+    };
+    if (kobling) {
+        niveaufarve(edkoblingNavn, kobling->koblingNavnNiv());
+        niveaufarve(odgyldigTil, kobling->gyldigTilNiv());
+    }
     if (gemt) {
         graa(edKonto, false);
         graa(odgyldigFra, false);
@@ -855,7 +880,7 @@ bool TfrmKoblingDetail::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
     const Qt::KeyboardModifiers skift
         = Event->modifiers() & (Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier);
     if (Event->key() == Qt::Key_Escape && skift == Qt::NoModifier) {
-        pbAnnuller->click();
+        reject();
         return true;
     }
     return TfrmQ27Dialog::FormKeyDown(Sender, Event);

@@ -103,6 +103,9 @@ public:
     void GemKoblingOgLinie();
     // Asks 1610876 for a stored link without stored lines and deletes it on Yes.
     void SletTomKobling();
+    // "Ann&uller", the Cancel key and the window's close: what is not committed is undone, an empty link
+    // offered for deletion; what was saved stays saved.
+    void reject() override;
 
     void UpdateControlStates() override;
     bool visFejlmeddelelse(TKOVError *Error, QWidget *Control) override;

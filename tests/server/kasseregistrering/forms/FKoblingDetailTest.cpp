@@ -175,6 +175,22 @@ TEST_F(FKoblingDetailTest, ALinkWhoseLastLineIsDeletedIsDeletedOnTheQuestion)
     TKOVForretningsKlasse::Free(kobling);
 }
 
+TEST_F(FKoblingDetailTest, CancelUndoesWhatWasNotSaved)
+{
+    OpretEjendomsKobling(111000, QStringLiteral("Uændret"));
+    TKontokoblingStateCO *kobling = FoersteKobling(2);
+    ASSERT_NE(kobling, nullptr);
+    Rediger(kobling, 2, [](TfrmKoblingDetail *Editor) {
+        Editor->edkoblingNavn->setFocus();
+        QTest::keyClicks(Editor->edkoblingNavn, QStringLiteral(" rettet"));
+        Editor->pocKontoKobling->UpdateObject();
+        Editor->pbAnnuller->click();
+    });
+    EXPECT_EQ(kobling->koblingNavn(), QString::fromUtf8("Uændret"));
+    EXPECT_EQ(Links(QStringLiteral("medlemmer LIKE '%rettet%'")), 0);
+    TKOVForretningsKlasse::Free(kobling);
+}
+
 TEST_F(FKoblingDetailTest, AValueOverriddenAtPropertyLevelIsMarkedAndGreen)
 {
     OpretKredsKobling(121000);
