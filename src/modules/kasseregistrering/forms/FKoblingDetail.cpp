@@ -209,7 +209,7 @@ TfrmKoblingDetail::TfrmKoblingDetail(QWidget *Owner)
                    Q27_CONTROL(panKontoKobling)
                        .PanelNumber(1)
                        .Layout(Grid({
-                           {Field("Kontonr", felt(Q27_CONTROL(edKonto).Bind("kontonummer"), 6)),
+                           {Field("Kontonr", Q27_CONTROL(edKonto).Bind("kontonummer").MinimumWidth(80)),
                                Field("Navn", felt(Q27_CONTROL(edkoblingNavn).Bind("koblingNavn"), 45)),
                                Field("Kontotekst", felt(Q27_CONTROL(edkontoTekst).Bind("kontoTekst"), 45))},
                            {Field("Gyldig Fra", Q27_CONTROL(odgyldigFra).Bind("gyldigFra").MinimumWidth(90)),
@@ -446,6 +446,7 @@ void TfrmKoblingDetail::OpretKolonner()
             QTimer::singleShot(0, this, [this] { UpdateControlStates(); });
     });
     grKoblDetail->Loaded();
+    grKoblDetail->BrugSkaermensSkrift();
     grKoblDetail->SetKOVLookupObjectController(pocKoblingDetail);
     grKoblDetail->SetKOVAutoCommit(true);
     grKoblDetail->SetKOVMultipleNewObjects(false);

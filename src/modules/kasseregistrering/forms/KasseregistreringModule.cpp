@@ -23,6 +23,7 @@
 #include "modules/kasseregistrering/forms/FVisPerioder.h"
 #include "modules/kasseregistrering/forms/framePosteringsGrid.h"
 #include "modules/kasseregistrering/forms/frameTjekOgLaas.h"
+#include "modules/kontokoblinger/businessclasses/KontokoblingerRegistration.h"
 #include "modules/main/forms/FMainForm.h"
 
 void RegisterKasseregistreringModule()
@@ -108,7 +109,9 @@ void RegisterKasseregistreringModule()
     RegistrerForm<TfrmFindFejlAdvarsler>(90, 90);
     RegistrerForm<TfrmFindFaktura>(90, 90);
 
-    // Account links: the overview of one level's links and the editor of one link.
+    // Account links: the overview of one level's links and the editor of one link, whose grids find the
+    // links' classes by name.
+    RegisterKontokoblingerClasses();
     RegistrerForm<TfrmKoblingDetail>(90, 90);
     RegistrerForm<TfrmKontoKobOversigt>(90, 90);
     // "K&ontokoblinger oversigt..." of the cash-book screen: the property's links for the current posting's

@@ -233,6 +233,7 @@ void TfmKontokobOversigt::OpretKolonner()
             QTimer::singleShot(0, this, [this] { OpdaterKontroller(); });
     });
     grKontokobOversigt->Loaded();
+    grKontokobOversigt->BrugSkaermensSkrift();
     grKontokobOversigt->SetKOVLookupObjectController(pocKontokobOversigt);
     grKontokobOversigt->SetKOVAutoCommit(true);
     grKontokobOversigt->SetKOVMaintainEmptyLine(false);

@@ -100,6 +100,10 @@ TEST_F(FKontoKobOversigtTest, ALevelListsTheLinksItSeesWithTheirOwnLevel)
             EXPECT_EQ(kobling->kontonummer()->AsInteger(), forventet[i].Konto);
             EXPECT_EQ(kobling->koblingNiv(), QLatin1Char(forventet[i].Niveau));
             EXPECT_EQ(kobling->koblingNavn(), QString::fromLatin1(forventet[i].Navn));
+            TQ27Grid *grid = Frame->grKontokobOversigt;
+            EXPECT_EQ(grid->Cells(grid->KolonneIndeks(QStringLiteral("koblingNavn")), grid->FixedRows() + i),
+                QString::fromLatin1(forventet[i].Navn))
+                << "as the grid shows it";
         }
         // The district sees the national and its own link.
         Frame->rbKreds->click();
