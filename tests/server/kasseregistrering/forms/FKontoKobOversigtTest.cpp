@@ -13,6 +13,7 @@
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27ObjectControls.h"
 #include "controls/Q27RadioButton.h"
+#include "controls/Q27VisOvenliggendeNiveau.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVEditSession.h"
@@ -134,6 +135,10 @@ TEST_F(FKontoKobOversigtTest, AtPropertyLevelAnInheritedLinkIsDeactivatedAndTheO
         EXPECT_EQ(Links(QStringLiteral("linie_nr = 0 AND konto_nummer = 111000 AND system_nummer >= 0"
                                        " AND medlemmer = '{\"aktivKode\":\" \"}'")),
             1);
+        // The district above still has the link active.
+        Frame->grKontokobOversigt->GaaTilKolonne(QStringLiteral("aktivKode"));
+        Frame->mniVisOvenliggende->trigger();
+        EXPECT_EQ(Frame->ovKontokobOversigt->OvenliggendeTekst(), QStringLiteral("A"));
 
         GaaTil(Frame, 2);
         ASSERT_TRUE(Frame->mniSletKontokobling->isEnabled());
