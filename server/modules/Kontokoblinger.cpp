@@ -53,6 +53,8 @@ constexpr TFejl kLinieUkendt{1015010, "Detaljelinien findes ikke på dette nivea
 constexpr TFejl kLinieRettetLavere{1015011, "Detaljelinien er rettet på et lavere niveau og kan ikke slettes."};
 constexpr TFejl kGrundlagUgyldigt{1015012, "Beregningsgrundlaget skal være blank, B, 1 eller 2."};
 constexpr TFejl kMomsKodeUkendt{1015020, "Momskode %1 har ingen sats på posteringsdatoen."};
+// Of area 610: the client's question before it deletes a link without lines.
+constexpr TFejl kSletTomKobling{1610876, "Kontokoblingen har ingen linier. Vil du slette kontokoblingen?"};
 
 constexpr const char *kSchema[] = {
     // linie_nr 0 is the link itself, any other one of its detail lines.
@@ -802,9 +804,12 @@ void CreateSchema(sqlite3 *Db)
 constexpr TFejl kKasseTekster[] = {
     {1610869, "Der er flere aktive kontokoblinger på kontoen på posteringsdatoen. Posteringen kan ikke gemmes."},
     {1610875, "Perioden er afstemt, tjekket eller låst. Vil du alligevel danne posteringer efter kontokoblingen?"},
+    kSletTomKobling,
 };
 
 // Østergård's electricity and water: a fifth of each posting is the owners' private share, without VAT.
+// The cash book's texts of links, with the question the link editor asks before it deletes a link left
+// without lines.
 void SeedDemo(sqlite3 *Db)
 {
     constexpr int kKreds = 4;
@@ -842,6 +847,8 @@ void SeedDemo(sqlite3 *Db)
         }
         StoreRaekke(Db, TNoegle{kKontoplan, kElOgVand, 1, ++nr}, ejendom, linie, QStringLiteral("DEMO"));
     }
+    TStandinDatabase::Exec(
+        Db, "INSERT OR IGNORE INTO fejltekst_delopgave (delopgave_nr, navn) VALUES (610, 'Kasseregistrering')");
     for (const TFejl &fejl : kKasseTekster) {
         TSqlStatement(
             Db, "INSERT OR IGNORE INTO fejltekst (delopgave_nr, fejl_nr, linie_nr, tekst) VALUES (610, ?1, 1, ?2)")

@@ -21,6 +21,8 @@
 #include "modules/kasseregistrering/forms/FFindPostering.h"
 #include "modules/kasseregistrering/forms/FIndstillinger.h"
 #include "modules/kasseregistrering/forms/FKasseregistrering.h"
+#include "modules/kasseregistrering/forms/FKoblingDetail.h"
+#include "modules/kasseregistrering/forms/FKontoKobOversigt.h"
 #include "modules/kasseregistrering/forms/FKontokort.h"
 #include "modules/kasseregistrering/forms/FLaas.h"
 #include "modules/kasseregistrering/forms/FMomsEnergiBeregn.h"
@@ -220,4 +222,15 @@ void RegisterKasseregistreringModule()
         QStringLiteral("mniEnergiafgifter"), [](TfrmKasseregistrering &Form) { BeregnMomsEnergi(Form, true); });
     TfrmKasseregistrering::RegistrerKommando(
         QStringLiteral("mniPelvar"), [](TfrmKasseregistrering &) { VisPelvarWeb(); });
+
+    // Account links: the overview of one level's links and the editor of one link (their grids find the
+    // links' classes by name, registered above).
+    RegistrerForm<TfrmKoblingDetail>(90, 90);
+    RegistrerForm<TfrmKontoKobOversigt>(90, 90);
+    // "K&ontokoblinger oversigt..." of the cash-book screen: the property's links for the current posting's
+    // period.
+    TfrmKasseregistrering::RegistrerKommando(QStringLiteral("mniKontokoblinger"), [](TfrmKasseregistrering &Form) {
+        Form.framePosteringsGrid->LukHint(false);
+        VisKontokoblingerForPostering(Form.framePosteringsGrid);
+    });
 }
