@@ -1,4 +1,5 @@
 #include "modules/kasseregistrering/forms/FKontoKobOversigt.h"
+#include "modules/kasseregistrering/controlclasses/KontoKoblingController.h"
 
 #include <memory>
 
@@ -127,5 +128,7 @@ void VisKontokoblingerForPostering(TfmPosteringsGrid *Grid)
         return;
     const auto frigiv = qScopeGuard([periode] { periode->Free(); });
     VisKontoKobOversigt(Grid, periode->fraDato(), QLatin1Char('E'), periode->tilDato());
+    // Links changed in the overview apply to the next posting typed.
+    Grid->KoblingsKontroller()->GenindlaesKoblinger();
     Grid->grPosteringer->setFocus();
 }

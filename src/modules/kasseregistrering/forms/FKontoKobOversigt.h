@@ -52,5 +52,5 @@ void VisKontoKobOversigt(QWidget *Owner, const TKOVDate *FraDato, QChar Niveau, 
 
 // "Kontokoblinger..." of the posting grid: once every posting is saved, the links of the property valid
 // in the period that the task choice gives for the current posting's date. Nothing without a current
-// posting.
+// posting. The grid's links are read again afterwards.
 void VisKontokoblingerForPostering(TfmPosteringsGrid *Grid);

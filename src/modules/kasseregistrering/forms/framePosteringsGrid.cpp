@@ -254,11 +254,11 @@ TfmPosteringsGrid::TfmPosteringsGrid(QWidget *Parent)
     punkt(pmEkstraFunktioner, mniVisKontotekst, "mniVisKontotekst", QStringLiteral("Vis kontotekst"));
     mniVisKontotekst->setCheckable(true);
     punkt(pmEkstraFunktioner, mniViskommentar, "mniViskommentar", QStringLiteral("Vis kommentar"));
-    // The search and its end start disabled; the pickers, account links, notes, bank data, the invoice list
-    // and printing come with their own screens and are there and unavailable until then.
-    for (QAction *senere : {mniFind, mniMomsSatser, mniSteder, mniBetalingsarter, mniKontoplan, mniProduktionsgrene,
-             mniKontokoblinger, mniNotatOversigt, mniAfslutSoegning, mniPrimosaldi, mniKonterBankdata, mniFakturaliste,
-             mniVisudskrift, mniUdskriv})
+    // The search and its end start disabled; the pickers, notes, bank data, the invoice list and printing
+    // come with their own screens and are there and unavailable until then.
+    for (QAction *senere :
+        {mniFind, mniMomsSatser, mniSteder, mniBetalingsarter, mniKontoplan, mniProduktionsgrene, mniNotatOversigt,
+            mniAfslutSoegning, mniPrimosaldi, mniKonterBankdata, mniFakturaliste, mniVisudskrift, mniUdskriv})
         senere->setEnabled(false);
     grPosteringer->SetPopupMenu(pmGrid);
     connect(mniNyPostering, &QAction::triggered, this, [this] {

@@ -29,6 +29,7 @@
 #include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
 #include "modules/kasseregistrering/controlclasses/PosteringGridController.h"
 #include "modules/kasseregistrering/forms/FFindPostering.h"
+#include "modules/kasseregistrering/forms/FKontoKobOversigt.h"
 #include "modules/kasseregistrering/forms/FKontokort.h"
 #include "modules/kasseregistrering/forms/FPelvarSalgFakturaListe.h"
 #include "modules/kasseregistrering/forms/framePosteringsGrid.h"
@@ -90,6 +91,10 @@ void TfmPosteringsGrid::ForbindKommandoer()
     kommando(mniVisKontotekst, &TfmPosteringsGrid::mniVisKontotekstClick);
     kommando(mniViskommentar, &TfmPosteringsGrid::VisKommentar);
     kommando(mniSumSalgFakturaliste, &TfmPosteringsGrid::VisPelvarSalgFakturaliste);
+    connect(mniKontokoblinger, &QAction::triggered, this, [this] {
+        LukHint(false);
+        VisKontokoblingerForPostering(this);
+    });
 
     grPosteringer->SetOnMouseUp(
         [this](QObject *, Qt::MouseButton, TShiftState, int X, int Y) { grPosteringerMouseUp(X, Y); });

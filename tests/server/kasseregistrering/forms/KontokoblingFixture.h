@@ -26,10 +26,14 @@ class KontokoblingTest : public KasseDialogTest
 protected:
     int Ejendom() const override { return 10001; }
 
-    // Questions a test does not answer itself are answered No, so that none waits for a user.
+    // Questions a test does not answer itself are answered No, so that none waits for a user. Each test
+    // makes the links it shows: the demo's link of Østergård is taken away first.
     void SetUp() override
     {
         KasseDialogTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        Execute("DELETE FROM kobling_niveau");
         SetMessageBoxHook([](const TKOVMessageBoxRequest &) { return KOVMessageBox::IDNO; });
     }
 
