@@ -107,13 +107,11 @@ TKoblingDetailGridController::TKoblingDetailGridController(TKoblingDetailSelecti
 TKOVObjectList *TKoblingDetailGridController::laesFraServer(int, bool, int)
 {
     const TKoblingDetailSelectionController &k = *FKriterier;
-    for (;;) {
-        try {
-            const TTimeglas timeglas;
-            return SystemKlasse()->kontokoblingerFacade()->listDetail(
-                k.Kobling(), quint8(k.AktueltNiveau()), Kontoplan(), k.KredsNummer(), k.KunAktive(), k.SystemNummer());
-        } catch (const EReconnected &) { }
-    }
+    const TTimeglas timeglas;
+    return MedGenforsoeg([&] {
+        return SystemKlasse()->kontokoblingerFacade()->listDetail(
+            k.Kobling(), quint8(k.AktueltNiveau()), Kontoplan(), k.KredsNummer(), k.KunAktive(), k.SystemNummer());
+    });
 }
 
 void TKoblingDetailGridController::gemPaaServer(TKOVForretningsKlasse *Obj)

@@ -279,13 +279,12 @@ void TfmKontokobOversigt::HentKoblinger()
 {
     const TKontokobOversigtSelectionController &k = *FKriterier;
     TKOVObjectList *liste = nullptr;
-    for (;;) {
-        try {
-            const TTimeglas timeglas;
-            liste = SystemKlasse()->kontokoblingerFacade()->listKoblinger(k.FraDato(), quint8(k.AktueltNiveau()),
+    {
+        const TTimeglas timeglas;
+        liste = MedGenforsoeg([&] {
+            return SystemKlasse()->kontokoblingerFacade()->listKoblinger(k.FraDato(), quint8(k.AktueltNiveau()),
                 Kontoplan(), k.KredsNummer(), k.KunAktive(), k.SystemNummer(), k.TilDato());
-            break;
-        } catch (const EReconnected &) { }
+        });
     }
     const auto frigiv = qScopeGuard([&liste] { FreeAndNilObjectList(liste); });
     grKontokobOversigt->ShowList(liste);
