@@ -55,6 +55,9 @@ const TServedTable kExpected = {
             "foreslaaPeriodeUdFraOpgavevalg", "listPerioderTilstande",
             // Check, lock and undo of reconciliation periods.
             "listPosteringsTilstand", "tjekPosteringTilstand", "ophaevAfstemOgTjek",
+            // The reconciliation with its proposals and status.
+            "foreslaaAfstemningPeriode", "findDefaultSoegePeriode", "listAfstemningsSaldi", "udfoerAfstemning",
+            "checkAfstemningsStatus",
             // The I/S settlement and the searches for flagged postings.
             "foreslaaISPeriode", "beregnIS", "listFejlramtePosteringer", "listAdvarselsramtePosteringer",
             "listFakturaPosteringer"}},
