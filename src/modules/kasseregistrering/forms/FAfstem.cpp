@@ -3,9 +3,11 @@
 #include <QAction>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollBar>
 
 #include "controls/Q27DateEdit.h"
 #include "controls/Q27Grid.h"
@@ -75,7 +77,6 @@ TfrmAfstem::TfrmAfstem(QWidget *Owner)
                 Q27_CONTROL(btnAnnuller).Caption("Ann&uller").NoAutoDefault(),
                 Q27_CONTROL(pbHjaelp).Caption(QString::fromUtf8("&Hjælp")).NoAutoDefault()}),
         }));
-    setMinimumSize(943, 526);
     for (TQ27DateEdit *edit : {edfraDato, edtilDato})
         edit->setMaxLength(8);
     edfraDato->setReadOnly(true);
@@ -83,6 +84,7 @@ TfrmAfstem::TfrmAfstem(QWidget *Owner)
     laPeriode->setBuddy(edfraDato);
     laTil->setBuddy(edtilDato);
     OpretKolonner();
+    setMinimumSize(layout()->minimumSize().expandedTo(QSize(943, 526)));
 
     pmGrid = new QMenu(this);
     pmGrid->setObjectName(QStringLiteral("pmGrid"));
@@ -128,7 +130,7 @@ void TfrmAfstem::OpretKolonner()
           };
     kolonne("Betalings", "art", "betalingsArt", tyInteger, 60)->ColAlignment = taRightJustify;
     kolonne("Konto", "Nr", "kontoNr", tyEmbedded, 80)->EmbeddedClassName = QStringLiteral("TQ27KontoNr");
-    kolonne("-", "Tekst", "kontoTekst", tyString, 240);
+    kolonne("-", "Tekst", "kontoTekst", tyString, 180);
     kolonne("Primosaldo", " ", "primoSaldo", tyDouble, 120);
     kolonne("Beregnet ultimosaldo", " ", "ultimoSaldo", tyDouble, 140);
     TObjectColumn *forventet = kolonne("Forventet", " ", "forventetSaldo", tyDouble, 120);
@@ -143,6 +145,12 @@ void TfrmAfstem::OpretKolonner()
     });
     ogAfstemningsLinie->Loaded();
     ogAfstemningsLinie->setFont(QFont(QStringLiteral("Arial"), ogAfstemningsLinie->font().pointSize()));
+    // Room for every column as the font widens it, so that no column is scrolled out of sight.
+    int bredde = 0;
+    for (int k = 0; k < ogAfstemningsLinie->ColCount(); ++k)
+        bredde += ogAfstemningsLinie->ColWidths(k) + ogAfstemningsLinie->GridLineWidth();
+    ogAfstemningsLinie->setMinimumWidth(
+        bredde + 2 * ogAfstemningsLinie->frameWidth() + ogAfstemningsLinie->verticalScrollBar()->sizeHint().width());
     ogAfstemningsLinie->SetKOVVisitStrategy(vs_Omit);
     ogAfstemningsLinie->SetKOVMaintainEmptyLine(false);
     ogAfstemningsLinie->SetKOVMultipleNewObjects(false);

@@ -141,6 +141,9 @@ TEST_F(FAfstemTest, JanuaryIsProposedWithTheBalancesTheDatabaseHoldsAndATypedBal
         QCoreApplication::processEvents();
         EXPECT_DOUBLE_EQ(bank->forventetSaldo(), 1000.0);
         EXPECT_NEAR(bank->difference(), bank->ultimoSaldo() - 1000.0, 0.005);
+        // Enter moves on to the next line's expected balance.
+        EXPECT_EQ(grid->GetCurrentColumn()->PropertyName, QStringLiteral("forventetSaldo"));
+        EXPECT_EQ(grid->GetCurrentObject(), linier->Items(1));
         EXPECT_TRUE(Dialog->btnAfstem->isEnabled());
         Dialog->btnAnnuller->click();
     });
