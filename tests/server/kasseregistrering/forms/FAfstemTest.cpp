@@ -11,9 +11,7 @@
 #include <QDate>
 #include <QList>
 #include <QPushButton>
-#include <QStringList>
 #include <QTest>
-#include <QVBoxLayout>
 #include <QWidget>
 
 #include "controls/Q27DateEdit.h"

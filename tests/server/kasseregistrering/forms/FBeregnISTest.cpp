@@ -8,9 +8,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QPushButton>
-#include <QStringList>
 #include <QTest>
-#include <QVBoxLayout>
 #include <QWidget>
 
 #include "controls/Q27DateEdit.h"
