@@ -169,6 +169,7 @@ void RegisterHandlers(TDispatcher &D)
     RegisterGem(facade);
     RegisterSummer(facade);
     RegisterSaldi(facade);
+    RegisterAfstem(facade);
     RegisterTjek(facade);
     RegisterIS(facade);
     RegisterFind(facade);
@@ -240,6 +241,7 @@ void SeedDemo(sqlite3 *Db)
     SeedSaldiDemo(Db, kOestergaard, sidsteAar + 101);
     SeedTjekTekster(Db);
     SeedOpsplitTekster(Db);
+    SeedAfstemTekster(Db);
     // Østergård is run as a partnership of two.
     SeedISDemo(Db, kOestergaard);
     const int tilIdag = std::max(aar * 10000 + 131, Hovedmodul::Today());
@@ -319,6 +321,25 @@ generel::InvalidStateState Fejl(const TFejl &Fejl, const QString &ObjectId, cons
     f->setErrorCode(Fejl.Code);
     f->setErrorText(QString::fromUtf8(Fejl.Text));
     return f;
+}
+
+EStandinFault Afvist(const TFejl &Fejl, const QString &CName, const char *Property)
+{
+    auto members = std::make_shared<generel::TInvalidStateException>();
+    members->setCName(CName);
+    members->setPropertyName(QString::fromLatin1(Property));
+    members->setErrorCode(Fejl.Code);
+    members->setErrorText(QString::fromUtf8(Fejl.Text));
+    return EStandinFault(
+        generel::TInvalidStateException::WireException, std::move(members), QString::fromUtf8(Fejl.Text));
+}
+
+void GemTekst(sqlite3 *Db, const TFejl &Fejl)
+{
+    TSqlStatement(Db, "INSERT INTO fejltekst (delopgave_nr, fejl_nr, linie_nr, tekst) VALUES (610, ?1, 1, ?2)")
+        .Bind(1, Fejl.Code % 1000)
+        .Bind(2, QString::fromUtf8(Fejl.Text))
+        .Run();
 }
 
 int AktueltAar()

@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#include "StandinFault.h"
 #include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_s.h"
 
 struct sqlite3;
@@ -40,6 +41,10 @@ constexpr TFejl kFakturaMatchet{1610471, "Fakturaen er allerede matchet med en b
 // An error of the object ObjectId of the class CName on its property Property.
 generel::InvalidStateState Fejl(const TFejl &Fejl, const QString &ObjectId, const char *Property,
     const QString &CName = QStringLiteral("EksternposteringState"));
+// The refusal of a call: the InvalidStateException of Fejl on the property Property of the class CName.
+EStandinFault Afvist(const TFejl &Fejl, const QString &CName, const char *Property);
+// Stores the text of Fejl among the error texts of area 610, the cash book's.
+void GemTekst(sqlite3 *Db, const TFejl &Fejl);
 
 // The questions whether to undo a state of the period that a change touches, with the value that the
 // client adds to "posteringsTilstandsaendring" when the user answers Yes.
@@ -91,6 +96,12 @@ void RegisterSummer(TFacade &Facade);
 void CreateSaldiSchema(sqlite3 *Db);
 void SeedSaldiDemo(sqlite3 *Db, int SystemNummer, int PrimoDato);
 void RegisterSaldi(TFacade &Facade);
+// One line per payment type of the property: its balance at the start of the day Fra and at the end of
+// the day Til, each the opening balance plus the postings from the opening date on.
+kasseregistrering::AfstemningsLinieStateArray AfstemningsLinier(sqlite3 *Db, int SystemNummer, int Fra, int Til);
+// The unit of the reconciliation (KasseregistreringAfstem.cpp).
+void SeedAfstemTekster(sqlite3 *Db);
+void RegisterAfstem(TFacade &Facade);
 // The unit of check and lock of reconciliation periods (KasseregistreringTjek.cpp).
 void CreateTjekSchema(sqlite3 *Db);
 void SeedTjekTekster(sqlite3 *Db);

@@ -124,35 +124,6 @@ void SavePrimoSaldi(const TCall &Call, sqlite3 *Db, int SystemNummer, int PrimoD
     }
 }
 
-// Each payment type's opening balance and the opening balance plus its postings from the opening date on.
-kasseregistrering::AfstemningsLinieStateArray ListSaldoPrBetArt(sqlite3 *Db, int SystemNummer)
-{
-    Hovedmodul::KontrollerEjendom(Db, SystemNummer);
-    const Kontoplan::TNiveau niveau = Kontoplan::FindNiveau(Db, -1, SystemNummer);
-    const int kontoplan = Kontoplan::EjendommensKontoplan(Db, SystemNummer);
-    TSqlStatement q(Db,
-        std::string("SELECT b.nummer, b.konto, coalesce(p.saldo_oere, 0), coalesce(p.saldo_oere, 0) + "
-                    "(SELECT coalesce(sum(e.belob_oere), 0) FROM eksternpostering e WHERE e.system_nummer = ?3 "
-                    "AND e.kode_betalingsart = b.nummer AND e.posterings_dato >= coalesce(p.primo_dato, 0)) FROM (")
-            + kBetalingsarter
-            + ") b LEFT JOIN kasse_primosaldo p ON p.system_nummer = ?3 AND p.betalingsart = b.nummer "
-              "ORDER BY b.nummer");
-    q.Bind(1, kontoplan).Bind(2, niveau.KredsNr).Bind(3, SystemNummer);
-    kasseregistrering::AfstemningsLinieStateArray linier;
-    while (q.Step()) {
-        auto linie = std::make_shared<TAfstemningsLinieState>();
-        linie->setId(QStringLiteral("%1:%2").arg(SystemNummer).arg(q.Int(0)));
-        linie->setSystemNummer(SystemNummer);
-        linie->setBetalingsArt(int(q.Int(0)));
-        linie->setKontoNummer(int(q.Int(1)));
-        linie->setKontoTekst(Kontoplan::KontoTekst(Db, kontoplan, niveau, int(q.Int(1))));
-        linie->setPrimoSaldo(double(q.Int(2)) / 100);
-        linie->setUltimoSaldo(double(q.Int(3)) / 100);
-        linier.append(linie);
-    }
-    return linier;
-}
-
 // The task choice's statement period moved by whole years to hold the date; with no date the period
 // itself. A property without a task choice gets the calendar year.
 generel::PeriodeState ForeslaaPeriode(sqlite3 *Db, int SystemNummer, int DatoInd)
@@ -245,6 +216,37 @@ QString PosteringsTilstand(sqlite3 *Db, int SystemNummer, int PosteringsDato)
 
 } // namespace
 
+kasseregistrering::AfstemningsLinieStateArray AfstemningsLinier(sqlite3 *Db, int SystemNummer, int Fra, int Til)
+{
+    Hovedmodul::KontrollerEjendom(Db, SystemNummer);
+    const Kontoplan::TNiveau niveau = Kontoplan::FindNiveau(Db, -1, SystemNummer);
+    const int kontoplan = Kontoplan::EjendommensKontoplan(Db, SystemNummer);
+    // Postings before the opening date belong to no balance.
+    constexpr const char *kPosteringer = "(SELECT coalesce(sum(e.belob_oere), 0) FROM eksternpostering e "
+                                         "WHERE e.system_nummer = ?3 AND e.kode_betalingsart = b.nummer "
+                                         "AND e.posterings_dato >= max(coalesce(p.primo_dato, 0), ";
+    TSqlStatement q(Db,
+        std::string("SELECT b.nummer, b.konto, coalesce(p.saldo_oere, 0) + ") + kPosteringer
+            + "0) AND e.posterings_dato < ?4), " + kPosteringer + "?4) AND e.posterings_dato <= ?5) FROM ("
+            + kBetalingsarter
+            + ") b LEFT JOIN kasse_primosaldo p ON p.system_nummer = ?3 AND p.betalingsart = b.nummer "
+              "ORDER BY b.nummer");
+    q.Bind(1, kontoplan).Bind(2, niveau.KredsNr).Bind(3, SystemNummer).Bind(4, Fra).Bind(5, Til);
+    kasseregistrering::AfstemningsLinieStateArray linier;
+    while (q.Step()) {
+        auto linie = std::make_shared<TAfstemningsLinieState>();
+        linie->setId(QStringLiteral("%1:%2").arg(SystemNummer).arg(q.Int(0)));
+        linie->setSystemNummer(SystemNummer);
+        linie->setBetalingsArt(int(q.Int(0)));
+        linie->setKontoNummer(int(q.Int(1)));
+        linie->setKontoTekst(Kontoplan::KontoTekst(Db, kontoplan, niveau, int(q.Int(1))));
+        linie->setPrimoSaldo(double(q.Int(2)) / 100);
+        linie->setUltimoSaldo(double(q.Int(2) + q.Int(3)) / 100);
+        linier.append(linie);
+    }
+    return linier;
+}
+
 void CreateSaldiSchema(sqlite3 *Db)
 {
     // konto: basic account * 100 + sub-account; the balance in øre.
@@ -299,7 +301,7 @@ void RegisterSaldi(TFacade &Facade)
             [&C, &A](sqlite3 *Db) { SavePrimoSaldi(C, Db, A.systemNummer, A.primoDato, A.primoSaldi, A.fejl); });
     });
     Facade.listSaldoPrBetArt(TAccess::Session, [](TCall &C, TFacade::TListSaldoPrBetArt &A) {
-        A.Result = C.Server.Db.With([&A](sqlite3 *Db) { return ListSaldoPrBetArt(Db, A.systemNummer); });
+        A.Result = C.Server.Db.With([&A](sqlite3 *Db) { return AfstemningsLinier(Db, A.systemNummer, 0, 99999999); });
     });
     Facade.foreslaaPeriodeUdFraOpgavevalg(TAccess::Session, [](TCall &C, TFacade::TForeslaaPeriodeUdFraOpgavevalg &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) { return ForeslaaPeriode(Db, A.systemNummer, A.dato); });

@@ -229,17 +229,6 @@ void TjekOgLaas(sqlite3 *Db, int Aktivitet, int SystemNummer, bool LaasRettelser
     }
 }
 
-EStandinFault Afvist(const TFejl &Fejl)
-{
-    auto members = std::make_shared<generel::TInvalidStateException>();
-    members->setCName(kCName);
-    members->setPropertyName(QStringLiteral("fraDato"));
-    members->setErrorCode(Fejl.Code);
-    members->setErrorText(QString::fromUtf8(Fejl.Text));
-    return EStandinFault(
-        generel::TInvalidStateException::WireException, std::move(members), QString::fromUtf8(Fejl.Text));
-}
-
 // Undoes reconciliation and checks from the period that starts on FraDato; the periods before it stay
 // reconciled.
 void OphaevAfstemning(sqlite3 *Db, int SystemNummer, int FraDato)
@@ -253,11 +242,11 @@ void OphaevAfstemning(sqlite3 *Db, int SystemNummer, int FraDato)
             continue;
         for (int art = 0; art < kAntalArter; ++art) {
             if (Tilstand(*p, art) == u'L')
-                throw Afvist(kLaastKanIkkeOphaeves);
+                throw Afvist(kLaastKanIkkeOphaeves, kCName, "fraDato");
         }
     }
     if (!findes)
-        throw Afvist(kPeriodeFindesIkke);
+        throw Afvist(kPeriodeFindesIkke, kCName, "fraDato");
     TSqlStatement(Db, "DELETE FROM kasse_tjeklaas WHERE system_nummer = ?1 AND fra_dato >= ?2")
         .Bind(1, SystemNummer)
         .Bind(2, FraDato)
@@ -296,17 +285,11 @@ void SeedTjekTekster(sqlite3 *Db)
 {
     TStandinDatabase::Exec(
         Db, "INSERT OR IGNORE INTO fejltekst_delopgave (delopgave_nr, navn) VALUES (610, 'Kasseregistrering')");
-    const auto tilfoej = [Db](const TFejl &Fejl) {
-        TSqlStatement(Db, "INSERT INTO fejltekst (delopgave_nr, fejl_nr, linie_nr, tekst) VALUES (610, ?1, 1, ?2)")
-            .Bind(1, Fejl.Code % 1000)
-            .Bind(2, QString::fromUtf8(Fejl.Text))
-            .Run();
-    };
     for (const TFejl &fejl : kKlientTekster)
-        tilfoej(fejl);
+        GemTekst(Db, fejl);
     for (const TFejl *fejl : {&kPeriodeFindesIkke, &kLaastKanIkkeTjekkes, &kKasseIkkeTjekket, &kIkkeTjekket,
              &kLaastKanIkkeOphaeves, &kIkkeLaast, &kFakturaUkendt, &kFakturaMatchet})
-        tilfoej(*fejl);
+        GemTekst(Db, *fejl);
 }
 
 void RegisterTjek(TFacade &Facade)

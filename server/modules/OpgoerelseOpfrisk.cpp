@@ -231,6 +231,20 @@ opgoerelse::SupplerendeOpgoerelseTilvalgState GemTilvalg(
 
 namespace OpgoerelseOpfrisk {
 
+bool ErBeroert(sqlite3 *Db, int SystemNummer, int Fra, int Til)
+{
+    SikrTabeller(Db);
+    TSqlStatement q(Db, "SELECT 1 FROM opfrisk_beroert WHERE system_nummer = ?1 AND dato_fra <= ?3 AND dato_til >= ?2");
+    q.Bind(1, SystemNummer).Bind(2, Fra).Bind(3, Til);
+    return q.Step();
+}
+
+void Opfrisk(sqlite3 *Db, int SystemNummer)
+{
+    SikrTabeller(Db);
+    Afgoer(Db, SystemNummer, "opfrisk", false);
+}
+
 void Register(opgoerelse::TOpgoerelseFacadeSkeleton &Facade)
 {
     Facade.listOpfriskBerortEksterneData(TAccess::Session, [](TCall &C, TFacade::TListOpfriskBerortEksterneData &A) {

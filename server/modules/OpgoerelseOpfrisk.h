@@ -5,8 +5,15 @@
 
 #include "interfaces/opgoerelse/dk_kov_q27_opgoerelse_s.h"
 
+struct sqlite3;
+
 namespace OpgoerelseOpfrisk {
 
 void Register(opgoerelse::TOpgoerelseFacadeSkeleton &Facade);
+
+// For the cash book's reconciliation: whether outside data touched a statement period of the property
+// that overlaps Fra to Til, and the refresh that settles the property's touched periods.
+bool ErBeroert(sqlite3 *Db, int SystemNummer, int Fra, int Til);
+void Opfrisk(sqlite3 *Db, int SystemNummer);
 
 } // namespace OpgoerelseOpfrisk

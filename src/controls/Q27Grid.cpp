@@ -1034,6 +1034,20 @@ void TQ27Grid::changeEvent(QEvent *Event)
     FyldBredden();
 }
 
+TObjectColumn *TQ27Grid::TilfoejKolonne(
+    const QString &Titel, const QString &Undertitel, const QString &PropertyName, TColumnType Type, int Bredde)
+{
+    TObjectColumn *kolonne = KOVColumns()->Add();
+    kolonne->ColName = Titel;
+    kolonne->SubCaption = Undertitel;
+    kolonne->PropertyName = PropertyName;
+    kolonne->ColType = Type;
+    kolonne->ColWidth = Bredde;
+    kolonne->Editable = false;
+    kolonne->ReadOnly = true;
+    return kolonne;
+}
+
 void TQ27Grid::SetFyldKolonne(const QString &PropertyName)
 {
     FFyldKolonne = PropertyName;

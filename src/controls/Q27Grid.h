@@ -112,6 +112,9 @@ public:
     QString GetKolonneTalTekst(const QString &PropertyName, quint8 Cifre);
 
     // Columns
+    // Adds a read-only column of the property, Titel above Undertitel when the grid has two title rows.
+    TObjectColumn *TilfoejKolonne(
+        const QString &Titel, const QString &Undertitel, const QString &PropertyName, TColumnType Type, int Bredde);
     void GaaTilKolonne(const QString &PropertyName);
     int KolonneIndeks(const QString &PropertyName) const;
     TObjectColumn *GetCurrentColumn() const;

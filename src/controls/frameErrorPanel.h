@@ -74,6 +74,8 @@ public:
     bool Bip() const { return FBip; }
     void SetBip(bool Value) { FBip = Value; }
     int FasteFejlAntal() const { return int(FFasteFejl.size()); }
+    // The kept error at Index, 0 to FasteFejlAntal() - 1.
+    const TKOVError *FastFejl(int Index) const { return FFasteFejl.at(std::size_t(Index)).get(); }
 
     TQ27Panel *panBottom = nullptr;
     QTreeWidget *listFejl = nullptr;

@@ -60,6 +60,9 @@ const TServedTable kExpected = {
             "hentPosteringsTilstand",
             // Check, lock and undo of reconciliation periods.
             "listPosteringsTilstand", "tjekPosteringTilstand", "ophaevAfstemOgTjek",
+            // The reconciliation with its proposals and status.
+            "foreslaaAfstemningPeriode", "findDefaultSoegePeriode", "listAfstemningsSaldi", "udfoerAfstemning",
+            "checkAfstemningsStatus",
             // The I/S settlement and the searches for flagged postings.
             "foreslaaISPeriode", "beregnIS", "listFejlramtePosteringer", "listAdvarselsramtePosteringer",
             "listFakturaPosteringer",

@@ -12,6 +12,7 @@
 #include "kovtools/KOVEmbeddedClass.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
+#include "modules/kasseregistrering/controlclasses/AfstemController.h"
 #include "modules/kasseregistrering/controlclasses/FindFejlRamteController.h"
 #include "modules/kasseregistrering/controlclasses/ValideringsController.h"
 #include "modules/main/ServerKald.h"
@@ -136,12 +137,29 @@ void TfrmFindFejlramte::foreslaaPeriode()
     if (!system)
         return;
     const TTimeglas timeglas;
+    TAfstemController afstem(system->aktueltMedlemSystemNummer(), nullptr, this);
+    TKOVDate fra;
+    TKOVDate til;
+    const auto foreslaa = [&](bool Foreslaaet) {
+        if (!Foreslaaet)
+            return;
+        SaetDato(edFradato, fra.AsInteger());
+        SaetDato(edTildato, til.AsInteger());
+    };
     switch (FKontroller->Fejltype) {
     case TFindFejlRamteController::ftFejlIS:
         if (OpgaveMedEgenPeriode(system->opgaveValgValgtOpgave())) {
             SaetDato(edFradato, system->opgaveValgFradato());
             SaetDato(edTildato, system->opgaveValgTildato());
+        } else {
+            bool foreslaaet = false;
+            const auto kald = [&] { foreslaaet = afstem.ForeslaaISPeriode(afstem.sysNummer, fra, til); };
+            foreslaa(KaldOgVisFejl(fmErrorPanel, kald, true) && foreslaaet);
         }
+        break;
+    case TFindFejlRamteController::ftAdvarsler:
+        foreslaa(KaldOgVisFejl(
+            fmErrorPanel, [&] { afstem.ForeslaaSoegePeriode(afstem.sysNummer, fra, til); }, true));
         break;
     case TFindFejlRamteController::ftFaktura: {
         const int afstemtTil = system->opgaveValgAfstemtTil();
@@ -152,8 +170,6 @@ void TfrmFindFejlramte::foreslaaPeriode()
         }
         break;
     }
-    default:
-        break;
     }
 }
 

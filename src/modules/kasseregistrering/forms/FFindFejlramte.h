@@ -30,7 +30,8 @@ public:
     int fejltype() const;
     // Sets caption, guiding text, not-found code, help context and the controller's kind.
     void Setfejltype(int Value);
-    // Fills both dates with the proposal of the kind; they stay empty when nothing is proposed.
+    // Fills both dates with the proposal of the kind; they stay empty when nothing is proposed, and a
+    // refused proposal shows on the dialog's panel.
     void foreslaaPeriode();
 
     TFindFejlRamteController *Kontroller() const { return FKontroller.get(); }

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QToolBar>
 
@@ -481,6 +482,16 @@ void TfrmKontokort::OpretKolonner()
     gridPosteringer->addAction(mniFangEnter);
     mniFangEnter->setShortcut(QKeySequence(Qt::Key_Return));
     mniFangEnter->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+}
+
+void TfrmKontokort::VisKontokortForKonto(QWidget *Caller, int Kontonummer)
+{
+    TKontoStateCO *konto = CreateNew<TKontoStateCO>();
+    const auto frigiv = qScopeGuard([konto] { konto->Free(); });
+    konto->SetkontoGrundkonto(Kontonummer / 100);
+    konto->SetkontoSpecifikation(Kontonummer % 100);
+    konto->kontonummer()->SetAsInteger(Kontonummer);
+    VisKontokort(Caller, nullptr, false, konto, nullptr, -1, -1, true);
 }
 
 void TfrmKontokort::VisKontokort(QWidget *Caller, TObject *KaldLinie, bool PosteringsfunktionerTilladt,

@@ -53,6 +53,10 @@ public:
     static void VisKontokort(QWidget *Caller, TObject *KaldLinie, bool PosteringsfunktionerTilladt,
         TKontoStateCO *Konto, TPeriodeStateCO *Periode, int Left, int Top, bool AktueltAar);
 
+    // The card of the account Kontonummer (basic account * 100 + sub-account) at the dialog's own place,
+    // for the task choice's period of the current year.
+    static void VisKontokortForKonto(QWidget *Caller, int Kontonummer);
+
     // The steps of VisKontokort before the dialog is shown.
     void Initialiser(QWidget *Caller, TObject *KaldLinie, bool PosteringsfunktionerTilladt, TKontoStateCO *Konto,
         TPeriodeStateCO *Periode, bool AktueltAar);

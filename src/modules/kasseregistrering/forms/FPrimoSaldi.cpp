@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QShortcut>
 
 #include "controls/Q27DateEdit.h"
@@ -28,7 +27,6 @@
 #include "modules/kasseregistrering/businessclasses/PosteringError.h"
 #include "modules/kasseregistrering/businessclasses/PrimoSaldoStateCO.h"
 #include "modules/kasseregistrering/forms/FKontokort.h"
-#include "modules/kontoplan/businessclasses/KontoStateCO.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 
@@ -101,15 +99,8 @@ void TfrmPrimosaldi::OpretKolonner()
 {
     const auto kolonne
         = [this](const char *Titel, const char *Undertitel, const char *Egenskab, TColumnType Type, int Bredde) {
-              TObjectColumn *k = grPrimosaldi->KOVColumns()->Add();
-              k->ColName = QString::fromUtf8(Titel);
-              k->SubCaption = QString::fromUtf8(Undertitel);
-              k->PropertyName = QString::fromLatin1(Egenskab);
-              k->ColType = Type;
-              k->ColWidth = Bredde;
-              k->Editable = false;
-              k->ReadOnly = true;
-              return k;
+              return grPrimosaldi->TilfoejKolonne(
+                  QString::fromUtf8(Titel), QString::fromUtf8(Undertitel), QString::fromLatin1(Egenskab), Type, Bredde);
           };
     kolonne("Betalingsart", "Nr.", "betalingsArtNummer", tyInteger, 80)->Digits = 2;
     TObjectColumn *konto = kolonne("-", "Konto", "kontonummer", tyEmbedded, 80);
@@ -254,12 +245,7 @@ void TfrmPrimosaldi::VisKontokort()
     const TPrimoSaldoStateCO *linie = AktuelLinie();
     if (!linie || linie->grundKontoNummer() <= 0)
         return;
-    TKontoStateCO *konto = CreateNew<TKontoStateCO>();
-    const auto frigiv = qScopeGuard([konto] { konto->Free(); });
-    konto->SetkontoGrundkonto(linie->grundKontoNummer());
-    konto->SetkontoSpecifikation(linie->specKontoNummer());
-    konto->Setkontonummer(linie->kontonummer());
-    TfrmKontokort::VisKontokort(this, nullptr, false, konto, nullptr, -1, -1, true);
+    TfrmKontokort::VisKontokortForKonto(this, linie->grundKontoNummer() * 100 + linie->specKontoNummer());
 }
 
 bool TfrmPrimosaldi::FormKeyDown(QWidget *Sender, QKeyEvent *Event)

@@ -11,10 +11,13 @@
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
+#include "kovtools/KOVObjectController.h"
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringRegistration.h"
+#include "modules/kasseregistrering/controlclasses/AfstemController.h"
 #include "modules/kasseregistrering/controlclasses/FindFejlRamteController.h"
 #include "modules/kasseregistrering/forms/BeregnMomsEnergi.h"
+#include "modules/kasseregistrering/forms/FAfstem.h"
 #include "modules/kasseregistrering/forms/FBeregnIS.h"
 #include "modules/kasseregistrering/forms/FFindBilag.h"
 #include "modules/kasseregistrering/forms/FFindFejlramte.h"
@@ -42,6 +45,7 @@
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
+#include <QScopeGuard>
 
 void RegisterKasseregistreringModule()
 {
@@ -107,6 +111,42 @@ void RegisterKasseregistreringModule()
                 grid->grPosteringer->setFocus();
             });
     }
+
+    // The reconciliation.
+    RegistrerForm<TfrmAfstem>(90, 90);
+    // "&Afstem..." of the cash-book screen: only with every posting saved and free of errors, and no
+    // posting of the period up to the end of the current month in error; the postings and sums are
+    // read again once something was reconciled or the dialog found nothing to do.
+    TfrmKasseregistrering::RegistrerKommando(QStringLiteral("mniAfstem"), [](TfrmKasseregistrering &Form) {
+        TfmPosteringsGrid *grid = Form.framePosteringsGrid;
+        const auto aktuelPosteringAendret = qScopeGuard([grid] {
+            if (const auto &aendret = grid->pocMain->OnKOVChange())
+                aendret(grid->pocMain);
+        });
+        if (!grid->KanForlade())
+            return;
+        TfmErrorPanel *panel = Form.ErrorPanel();
+        TAfstemController kontroller(SystemKlasse()->aktueltMedlemSystemNummer(), panel, &Form);
+        TKOVDate fra;
+        TKOVDate til;
+        kontroller.ForeslaaPeriode(kontroller.sysNummer, fra, til);
+        til.SetAsInteger(Form.IDag()->AsInteger() / 100 * 100 + Form.IDag()->DaysInMonth());
+        if (grid->HarFejlramte(true, false, &fra, &til)) {
+            const std::unique_ptr<TKOVError> advarsel(TKOVError::CreateFmt(
+                QString(), TAfstemController::Fejlramte, QString(), {fra.AsPresentation(), til.AsPresentation()}));
+            panel->SaetFasteFejl(advarsel.get(), TfmErrorPanel::tyAdvarsel, true);
+            return;
+        }
+        grid->LukHint(false);
+        panel->RydAlt();
+        const std::unique_ptr<TfrmAfstem> dialog(TfrmQ27Dialog::Create<TfrmAfstem>(&Form));
+        if (!dialog->Kontroller()->Lukkes)
+            dialog->exec();
+        if (dialog->Afstemt() || dialog->Kontroller()->Lukkes)
+            Form.Opfrisk();
+        grid->grPosteringer->setFocus();
+        panel->RydFejl();
+    });
 
     // The posting search.
     RegistrerForm<TfrmFindPosteringer>(90, 90);

@@ -8,9 +8,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QPushButton>
-#include <QStringList>
 #include <QTest>
-#include <QVBoxLayout>
 #include <QWidget>
 
 #include "controls/Q27DateEdit.h"
@@ -27,34 +25,21 @@ namespace {
 
 constexpr const char *kISPosteringer = "SELECT count(*) FROM eksternpostering WHERE idfelt1 = 'IS'";
 
-class FBeregnISTest : public KasseDialogTest
+class FBeregnISTest : public KasseSkaermTest
 {
 protected:
     int Ejendom() const override { return 10001; }
 
-    void SetUp() override
-    {
-        KasseDialogTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        FSkaerm = std::make_unique<QWidget>();
-        FSkaermPanel = new TfmErrorPanel(FSkaerm.get());
-        (new QVBoxLayout(FSkaerm.get()))->addWidget(FSkaermPanel);
-        FSkaerm->show();
-        SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
-            FSpurgt.append(Request.Caption + QLatin1Char('|') + Request.Text);
-            EXPECT_EQ(Request.Flags,
-                KOVMessageBox::MB_OKCANCEL | KOVMessageBox::MB_ICONQUESTION | KOVMessageBox::MB_TASKMODAL);
-            return FSvar;
-        });
-    }
-
     void TearDown() override
     {
-        SetMessageBoxHook({});
         FVenter.Stop();
-        FSkaerm.reset();
-        StandinTest::TearDown();
+        KasseSkaermTest::TearDown();
+    }
+
+    void Spurgt(const TKOVMessageBoxRequest &Request) override
+    {
+        EXPECT_EQ(
+            Request.Flags, KOVMessageBox::MB_OKCANCEL | KOVMessageBox::MB_ICONQUESTION | KOVMessageBox::MB_TASKMODAL);
     }
 
     static void SaetDato(TQ27DateEdit *Edit, int Dato)
@@ -63,11 +48,7 @@ protected:
         Edit->ShowValue();
     }
 
-    std::unique_ptr<QWidget> FSkaerm;
-    TfmErrorPanel *FSkaermPanel = nullptr;
     TModalDialogVenter<TfrmBeregnIS> FVenter;
-    QStringList FSpurgt;
-    int FSvar = KOVMessageBox::IDOK;
 };
 
 TEST_F(FBeregnISTest, TheAcceptedQuestionPostsTheSettlementAndTheScreenTellsSo)

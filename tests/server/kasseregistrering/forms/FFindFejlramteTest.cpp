@@ -1,5 +1,5 @@
 // The search dialogs for flagged postings against the stand-in on Østergård (10001): each kind's class,
-// texts and codes, the proposals from the task choice and the reconciled-to date, a search that closes
+// texts and codes, the proposals from the task choice, the server and the reconciled-to date, a search that closes
 // with the postings found, and missing dates reported with the dialog left open.
 
 #include <memory>
@@ -98,25 +98,40 @@ TEST_F(FFindFejlramteTest, WithoutAProposalFindReportsTheMissingDatesAndStaysOpe
     EXPECT_TRUE(dialog->isVisible());
 }
 
-TEST_F(FFindFejlramteTest, TheISSearchTakesTheTaskPeriodOfTasks2And6)
+TEST_F(FFindFejlramteTest, TheISSearchTakesTheTaskPeriodOfTasks2And6AndElseTheServersISPeriod)
 {
     FSystem->SetopgaveValgFradato(DemoDato(0, 101));
     FSystem->SetopgaveValgTildato(DemoDato(0, 131));
+    // Østergård has never been settled: the server proposes its first open accounting year.
     const struct
     {
         short Opgave;
         int Fra;
-    } cases[] = {{6, DemoDato(0, 101)}, {2, DemoDato(0, 101)}, {1, 0}};
+        int Til;
+    } cases[] = {{6, DemoDato(0, 101), DemoDato(0, 131)}, {2, DemoDato(0, 101), DemoDato(0, 131)},
+        {1, DemoDato(1, 101), DemoDato(1, 1231)}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Opgave);
         FSystem->SetopgaveValgValgtOpgave(c.Opgave);
         TfrmFindFejlramte *dialog = Dialog(TFindFejlRamteController::ftFejlIS);
         EXPECT_EQ(dialog->edFradato->GetDate()->AsInteger(), c.Fra);
+        EXPECT_EQ(dialog->edTildato->GetDate()->AsInteger(), c.Til);
     }
     FSystem->SetopgaveValgValgtOpgave(6);
     TfrmFindFejlramte *dialog = Dialog(TFindFejlRamteController::ftFejlIS);
     QTest::mouseClick(dialog->btnFind, Qt::LeftButton);
     EXPECT_EQ(dialog->result(), Q27ModalResult::mrOk);
+    EXPECT_EQ(dialog->Kontroller()->Fundne()->Count(), 1);
+}
+
+TEST_F(FFindFejlramteTest, TheWarningSearchProposesFromTheDayAfterTheLastReconciliationToTheEndOfItsYear)
+{
+    TfrmFindFejlramte *dialog = Dialog(TFindFejlRamteController::ftAdvarsler);
+    EXPECT_EQ(dialog->edFradato->GetDate()->AsInteger(), DemoDato(0, 101));
+    EXPECT_EQ(dialog->edTildato->GetDate()->AsInteger(), DemoDato(0, 1231));
+    QTest::mouseClick(dialog->btnFind, Qt::LeftButton);
+    EXPECT_EQ(dialog->result(), Q27ModalResult::mrOk);
+    // The vet's bill of 10 January carries the VAT warning.
     EXPECT_EQ(dialog->Kontroller()->Fundne()->Count(), 1);
 }
 

@@ -47,6 +47,7 @@
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
 #include "modules/kasseregistrering/controlclasses/PosteringSaveThread.h"
+#include "modules/kasseregistrering/forms/FAfstem.h"
 #include "modules/kasseregistrering/forms/FBeregnIS.h"
 #include "modules/kasseregistrering/forms/FKasseregistrering.h"
 #include "modules/kasseregistrering/forms/FKontoKobOversigt.h"
@@ -226,21 +227,21 @@ TEST_F(KasseregistreringTest, AnItemCarriedOutByAnotherScreenIsEnabledOnlyOnceTh
 {
     TfrmKasseregistrering *form = AabnSomDemo();
     ASSERT_NE(form, nullptr);
-    // "&Afstem..." needs only a grid that is not read-only, which the consultant has here.
-    EXPECT_FALSE(form->mniAfstem->isEnabled());
+    // "Energiafgifter (&Å)" has no enabling rule of its own.
+    EXPECT_FALSE(form->mniEnergiafgifter->isEnabled());
 
     int koert = 0;
     TfrmKasseregistrering::RegistrerKommando(
-        QStringLiteral("mniAfstem"), [&koert](TfrmKasseregistrering &) { ++koert; });
+        QStringLiteral("mniEnergiafgifter"), [&koert](TfrmKasseregistrering &) { ++koert; });
     Vent();
-    EXPECT_TRUE(form->mniAfstem->isEnabled());
-    form->mniAfstem->trigger();
+    EXPECT_TRUE(form->mniEnergiafgifter->isEnabled());
+    form->mniEnergiafgifter->trigger();
     EXPECT_EQ(koert, 1);
 
-    TfrmKasseregistrering::RegistrerKommando(QStringLiteral("mniAfstem"), nullptr);
+    TfrmKasseregistrering::RegistrerKommando(QStringLiteral("mniEnergiafgifter"), nullptr);
     Vent();
-    EXPECT_FALSE(form->mniAfstem->isEnabled());
-    form->mniAfstem->trigger();
+    EXPECT_FALSE(form->mniEnergiafgifter->isEnabled());
+    form->mniEnergiafgifter->trigger();
     EXPECT_EQ(koert, 1);
 }
 
@@ -823,6 +824,34 @@ TEST_F(KasseregistreringIndtastningTest, TheAccountLinksOpenTheOverviewOfTheProp
     FForm->mniKontokoblinger->trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !periode.isEmpty(); }, kVentMs));
     EXPECT_TRUE(periode.contains(QString::number(DemoDato(0, 101) / 10000 % 100))) << periode.toStdString();
+}
+
+TEST_F(KasseregistreringIndtastningTest, AfstemReconcilesFromTheCashBookOnceThePostingsAreSaved)
+{
+    Aabn();
+    if (HasFatalFailure())
+        return;
+    TastLinie(DemoDato(0, 120), kBilag, QStringLiteral("2010"), QStringLiteral("7"));
+    FVentedeDialoger << QStringLiteral("TfrmAfstem");
+    EXPECT_EQ(FForm->mniAfstem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
+    ASSERT_TRUE(FForm->mniAfstem->isEnabled());
+    bool vist = false;
+    VedDialog<TfrmAfstem>(FHovedvindue.get(), [&](TfrmAfstem *Dialog) {
+        vist = true;
+        // The line typed before the command was saved before the dialog listed January.
+        EXPECT_EQ(Gemte(kBilag, kBilag), 1);
+        Dialog->btnAfstem->click();
+        Dialog->btnAnnuller->click();
+    });
+    FForm->mniAfstem->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vist; }, kVentMs));
+    Vent();
+    EXPECT_EQ(Count("SELECT count(*) FROM kasse_periodetilstand WHERE system_nummer = 5001 AND tilstand = 'A' "
+                    "AND fra_dato = ?1",
+                  QString::number(DemoDato(0, 101))),
+        1);
+    // The status remark of the closing dialog stays on the screen.
+    EXPECT_TRUE(FForm->ErrorPanel()->HarFejlkode(1610107));
 }
 
 TEST_F(KasseregistreringIndtastningTest, AChangeInTheReconciledDecemberAsksEachQuestionAndYesStoresIt)

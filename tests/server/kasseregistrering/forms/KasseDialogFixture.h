@@ -1,16 +1,23 @@
 #pragma once
 
-// Declares TModalDialogVenter and KasseDialogTest.
+// Declares TModalDialogVenter, KasseDialogTest and KasseSkaermTest.
 //
 // What the cash-book dialog tests share: a waiter that runs an action on the first modal dialog of a
-// class once it is shown (polling the event loop for as long as the waiter lives), and a fixture logged on
-// to the stand-in as the district consultant DEMO with a demo property open.
+// class once it is shown (polling the event loop for as long as the waiter lives), a fixture logged on
+// to the stand-in as the district consultant DEMO with a demo property open, and one that adds a screen
+// with its own error panel to open dialogs for, with the message boxes answered by the test.
 
 #include <functional>
 #include <memory>
 
 #include <QApplication>
+#include <QStringList>
 #include <QTimer>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include "controls/frameErrorPanel.h"
+#include "kovtools/KOVSystemClass.h"
 
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
@@ -67,6 +74,42 @@ protected:
     }
 
     QString FSystemNummer;
+};
+
+class KasseSkaermTest : public KasseDialogTest
+{
+protected:
+    void SetUp() override
+    {
+        KasseDialogTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        FSkaerm = std::make_unique<QWidget>();
+        FSkaermPanel = new TfmErrorPanel(FSkaerm.get());
+        (new QVBoxLayout(FSkaerm.get()))->addWidget(FSkaermPanel);
+        FSkaerm->show();
+        SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
+            FSpurgt.append(Request.Caption + QLatin1Char('|') + Request.Text);
+            Spurgt(Request);
+            return FSvar;
+        });
+    }
+
+    void TearDown() override
+    {
+        SetMessageBoxHook({});
+        FSkaerm.reset();
+        StandinTest::TearDown();
+    }
+
+    // Each message box as it is shown, before FSvar answers it.
+    virtual void Spurgt(const TKOVMessageBoxRequest &) { }
+
+    std::unique_ptr<QWidget> FSkaerm;
+    TfmErrorPanel *FSkaermPanel = nullptr;
+    // "Caption|Text" of each message box shown.
+    QStringList FSpurgt;
+    int FSvar = KOVMessageBox::IDOK;
 };
 
 } // namespace StandinTest
