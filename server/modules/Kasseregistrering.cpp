@@ -172,6 +172,7 @@ void RegisterHandlers(TDispatcher &D)
     RegisterIS(facade);
     RegisterFind(facade);
     RegisterBilag(facade);
+    RegisterControl(facade);
 }
 
 // Østergård's (system number 5001) January of the current year: bank and cash postings with their
