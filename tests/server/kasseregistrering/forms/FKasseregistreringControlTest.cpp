@@ -13,6 +13,7 @@
 #include "controls/Q27Button.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27Panel.h"
+#include "controls/frameErrorPanel.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectListCtrlColumns.h"
@@ -263,6 +264,29 @@ TEST_F(KasseregistreringControlTest, OphaevFindFetchesTheCheckAgainAndForfraStar
     Klik(form->btnForfra);
     ForventCheck(4, "Control Blank konto", "B l a n k   k o n t o", 7200030);
     EXPECT_EQ(Vist(), QList<int>{kBilag});
+}
+
+TEST_F(KasseregistreringControlTest, ARefusedCheckIsShownAsAWarningAndTheCheckStays)
+{
+    IndsaetUdenKonto(DemoDato(0, 122));
+    AabnControl();
+    if (HasFatalFailure())
+        return;
+    TfrmKasseregistreringControl *form = Form();
+    ASSERT_EQ(form->KontrolArt(), 4);
+
+    // A period that ends before it starts.
+    TOpfriskParamCO *omvendt = CreateNew<TOpfriskParamCO>();
+    omvendt->opfriskFraDato()->SetAsInteger(DemoDato(0, 1231));
+    omvendt->opfriskTilDato()->SetAsInteger(DemoDato(0, 101));
+    form->StartControl(omvendt);
+    omvendt->Free();
+    Vent();
+    EXPECT_EQ(form->KontrolArt(), 0);
+    EXPECT_TRUE(form->frameErrorPanel->HarFejlkode(1610007));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Control Blank konto"));
+    EXPECT_TRUE(form->btnOpfrisk->isEnabled());
+    EXPECT_TRUE(form->btnNext->isEnabled());
 }
 
 } // namespace
