@@ -1,6 +1,6 @@
 // The Control review of a property's cash book: one check after the other, each with the postings of
-// the review period that it flags. The stand-in runs the checks of a blank account, account 7999 and
-// invoices without a voucher link, then the account check, which shows the postings of the account the
+// the review period that it flags. The stand-in runs the checks of the I/S partners, a blank account,
+// account 7999 and invoices without a voucher link, then the account check, which shows the postings of the account the
 // user chose; when nothing is left the review is complete.
 
 #include <string>
@@ -35,6 +35,8 @@ struct TCheck
 };
 
 constexpr TCheck kChecks[] = {
+    // The postings that the I/S check marked as not shared among the partners.
+    {1, "id IN (SELECT postering_id FROM kasse_posteringsmaerke WHERE kode = 1610410)"},
     // The account that postings typed without an account number land on.
     {4, "konto = 799965"},
     {5, "konto BETWEEN 799900 AND 799999"},

@@ -57,7 +57,11 @@ const TServedTable kExpected = {
             "listPosteringsTilstand", "tjekPosteringTilstand", "ophaevAfstemOgTjek",
             // The I/S settlement and the searches for flagged postings.
             "foreslaaISPeriode", "beregnIS", "listFejlramtePosteringer", "listAdvarselsramtePosteringer",
-            "listFakturaPosteringer"}},
+            "listFakturaPosteringer",
+            // The vouchers of postings at the outside source and in the archive.
+            "hentBilagEkstern", "linkArkiveToPosteringMatch2",
+            // The Control review's checks.
+            "controlRefreshPosteringer"}},
     // The account links at every level with their detail lines and the registrations they derive; not the
     // e-bookkeeping variants.
     {"dk.kov.q27.kontokoblinger.KontoKoblingerFacade",

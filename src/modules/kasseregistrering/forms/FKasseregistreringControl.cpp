@@ -370,8 +370,12 @@ void TfrmKasseregistreringControl::UpdateControlStates()
         if (punkt->isEnabled() != kontrol)
             punkt->setEnabled(kontrol);
     }
-    if (mniFindFejlIS->isEnabled() && FKontrolArt != 1)
-        mniFindFejlIS->setEnabled(false);
+    // The check's postings are a search view, where the screen's rule turns the search off; here it is
+    // there in the partner check.
+    const bool fejlIS
+        = FKontrolArt == 1 && Tilstand().Opdateringsret && KommandoRegistreret(QStringLiteral("mniFindFejlIS"));
+    if (mniFindFejlIS->isEnabled() != fejlIS)
+        mniFindFejlIS->setEnabled(fejlIS);
 }
 
 bool TfrmKasseregistreringControl::FormKeyDown(QWidget *Sender, QKeyEvent *Event)

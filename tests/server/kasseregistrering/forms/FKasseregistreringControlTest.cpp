@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTest>
 
 #include "controls/Q27Button.h"
@@ -165,6 +166,9 @@ protected:
 
 TEST_F(KasseregistreringControlTest, TheReviewWalksThroughTheFlaggedChecksAndHandsOverToTaskSelection)
 {
+    const QString fejlIS = QStringLiteral("mniFindFejlIS");
+    TfrmKasseregistrering::RegistrerKommando(fejlIS, [](TfrmKasseregistrering &) {});
+    const auto afmeld = qScopeGuard([&fejlIS] { TfrmKasseregistrering::RegistrerKommando(fejlIS, nullptr); });
     IndsaetUdenKonto(DemoDato(0, 120));
     AabnControl();
     if (HasFatalFailure())
@@ -182,7 +186,14 @@ TEST_F(KasseregistreringControlTest, TheReviewWalksThroughTheFlaggedChecksAndHan
     EXPECT_EQ(Grid()->GetColumnByGridCol(medMoms + 1)->ColName, QStringLiteral("Beløb uden moms"));
     EXPECT_EQ(Grid()->GetColumnByGridCol(medMoms)->ColName, QStringLiteral("Beløb med moms"));
 
-    // The first check with anything flagged: the posting without an account.
+    // The first check: the posting that is not shared among the partners. The search for the I/S
+    // postings in error is there in this check alone.
+    ForventCheck(1, "Control Interessent", "I n t e r e s s e n t", 7200002);
+    EXPECT_EQ(Vist(), Flagede("id IN (SELECT postering_id FROM kasse_posteringsmaerke WHERE kode = 1610410)"));
+    EXPECT_FALSE(Vist().isEmpty());
+    EXPECT_TRUE(form->mniFindFejlIS->isEnabled());
+
+    Klik(form->btnNext);
     ForventCheck(4, "Control Blank konto", "B l a n k   k o n t o", 7200030);
     EXPECT_EQ(Vist(), Flagede("konto = 799965"));
     EXPECT_EQ(Vist(), QList<int>{kBilag});
@@ -245,6 +256,7 @@ TEST_F(KasseregistreringControlTest, OphaevFindFetchesTheCheckAgainAndForfraStar
         return;
     TfrmKasseregistreringControl *form = Form();
     Klik(form->btnNext);
+    Klik(form->btnNext);
     ASSERT_EQ(form->KontrolArt(), 5);
 
     ASSERT_TRUE(form->mniAfslutSoegning->isEnabled());
@@ -262,8 +274,7 @@ TEST_F(KasseregistreringControlTest, OphaevFindFetchesTheCheckAgainAndForfraStar
     EXPECT_EQ(form->KontrolArt(), 5);
 
     Klik(form->btnForfra);
-    ForventCheck(4, "Control Blank konto", "B l a n k   k o n t o", 7200030);
-    EXPECT_EQ(Vist(), QList<int>{kBilag});
+    ForventCheck(1, "Control Interessent", "I n t e r e s s e n t", 7200002);
 }
 
 TEST_F(KasseregistreringControlTest, ARefusedCheckIsShownAsAWarningAndTheCheckStays)
@@ -273,7 +284,7 @@ TEST_F(KasseregistreringControlTest, ARefusedCheckIsShownAsAWarningAndTheCheckSt
     if (HasFatalFailure())
         return;
     TfrmKasseregistreringControl *form = Form();
-    ASSERT_EQ(form->KontrolArt(), 4);
+    ASSERT_EQ(form->KontrolArt(), 1);
 
     // A period that ends before it starts.
     TOpfriskParamCO *omvendt = CreateNew<TOpfriskParamCO>();
@@ -284,7 +295,7 @@ TEST_F(KasseregistreringControlTest, ARefusedCheckIsShownAsAWarningAndTheCheckSt
     Vent();
     EXPECT_EQ(form->KontrolArt(), 0);
     EXPECT_TRUE(form->frameErrorPanel->HarFejlkode(1610007));
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("Control Blank konto"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Control Interessent"));
     EXPECT_TRUE(form->btnOpfrisk->isEnabled());
     EXPECT_TRUE(form->btnNext->isEnabled());
 }
