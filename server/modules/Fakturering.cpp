@@ -1,6 +1,7 @@
 // The invoicing facade: the logos of the country, the districts and the properties. Every level offers
 // the places 1 to 9; a place without a stored picture is listed empty. A logo's id names its place:
-// "<district>-<system number>-<place>".
+// "<district>-<system number>-<place>". And the sister sales product's invoices of a property, which the
+// cash book matches payments with (the matching itself is the cash book's, KasseregistreringGem.cpp).
 
 #include <QString>
 
@@ -12,6 +13,7 @@
 #include "StandinRows.h"
 #include "interfaces/fakturering/dk_kov_q27_fakturering_s.h"
 #include "modules/Hovedmodul.h"
+#include "modules/Kasseregistrering.h"
 #include "modules/StandinModules.h"
 
 namespace {
@@ -59,6 +61,22 @@ constexpr const char *kSchema[] = {
         ajour_dato INTEGER NOT NULL,
         ajour_ini TEXT NOT NULL,
         PRIMARY KEY (kreds_nr, system_nummer, nr)))",
+    // konto: basic account * 100 + sub-account, -1 for none; amounts in øre; matchet_postering: the
+    // cash-book posting the invoice was matched with.
+    R"(CREATE TABLE IF NOT EXISTS qiro_salgsfaktura (
+        id TEXT PRIMARY KEY,
+        system_nummer INTEGER NOT NULL,
+        qiro_faktura_nr INTEGER NOT NULL,
+        faktura_nr INTEGER NOT NULL,
+        kunde_navn TEXT NOT NULL,
+        konto INTEGER NOT NULL,
+        bilag_nr INTEGER NOT NULL,
+        faktura_dato INTEGER NOT NULL,
+        pris_oere INTEGER NOT NULL,
+        betalt_oere INTEGER NOT NULL DEFAULT 0,
+        url_oprindelse TEXT NOT NULL DEFAULT ' ',
+        url TEXT NOT NULL DEFAULT '',
+        matchet_postering INTEGER))",
 };
 
 QString LogoId(int KredsNr, int SystemNummer, int Nr)
@@ -115,9 +133,57 @@ fakturering::LogoState LaesPlads(sqlite3 *Db, int KredsNr, int SystemNummer, int
     return logo;
 }
 
+// The invoices of the search: the property's, in the date range (an empty date bounds nothing), with the
+// invoice number, with the free text in the customer's name or as the invoice number, and for kind "0"
+// only those not matched yet; by date and number.
+fakturering::FakturaSalgListeStateArray SalgsFakturaer(
+    sqlite3 *Db, const fakturering::TFakturaSalgListeSoegeParamState &S)
+{
+    Hovedmodul::KontrollerEjendom(Db, S.sysNr());
+    TSqlStatement q(Db,
+        "SELECT id, faktura_nr, kunde_navn, konto, bilag_nr, faktura_dato, pris_oere, betalt_oere, url_oprindelse, "
+        "qiro_faktura_nr, url FROM qiro_salgsfaktura WHERE system_nummer = ?1 AND (?2 = 0 OR faktura_dato >= ?2) "
+        "AND (?3 = 0 OR faktura_dato <= ?3) AND (?4 = 0 OR qiro_faktura_nr = ?4) "
+        "AND (?5 = '' OR instr(lower(kunde_navn), lower(?5)) > 0 OR CAST(qiro_faktura_nr AS TEXT) = ?5) "
+        "AND (?6 <> '0' OR matchet_postering IS NULL) ORDER BY faktura_dato, qiro_faktura_nr");
+    q.Bind(1, S.sysNr())
+        .Bind(2, S.fraDato())
+        .Bind(3, S.tilDato())
+        .Bind(4, S.fakturaNr())
+        .Bind(5, S.kundeNavn().trimmed())
+        .Bind(6, S.fakturaTypeSearch());
+    fakturering::FakturaSalgListeStateArray fakturaer;
+    while (q.Step()) {
+        auto f = std::make_shared<fakturering::TFakturaSalgListeState>();
+        const int konto = int(q.Int(3));
+        f->setId(q.Text(0));
+        f->setFakturaNrIdfelt2(int(q.Int(1)));
+        f->setKundeNavn(q.Text(2));
+        f->setKontoNr(konto);
+        f->setKontoGrund(konto < 0 ? -1 : konto / 100);
+        f->setKontoSpec(konto < 0 ? -1 : konto % 100);
+        f->setBilagNr(int(q.Int(4)));
+        f->setFakturaDato(int(q.Int(5)));
+        f->setPrisIaltIncloms(double(q.Int(6)) / 100);
+        f->setBetalt(double(q.Int(7)) / 100);
+        const QString oprindelse = q.Text(8);
+        f->setUrlOprindelse(oprindelse.isEmpty() ? QChar(u' ') : oprindelse.at(0));
+        f->setQiroFakturaNr(int(q.Int(9)));
+        f->setUrl(q.Text(10));
+        fakturaer.append(f);
+    }
+    return fakturaer;
+}
+
 void RegisterHandlers(TDispatcher &D)
 {
     auto &facade = D.Serve<TFacade>();
+
+    facade.listQiroFakturaSalgsPosterTilBetalingsMatch(
+        TAccess::Session, [](TCall &C, TFacade::TListQiroFakturaSalgsPosterTilBetalingsMatch &A) {
+            const auto &soeg = Hovedmodul::Given(A.soeg, "Søgningen");
+            A.Result = C.Server.Db.With([&soeg](sqlite3 *Db) { return SalgsFakturaer(Db, soeg); });
+        });
 
     facade.hentLogoer(TAccess::Session, [](TCall &C, TFacade::THentLogoer &A) {
         if (A.nr < 0 || A.nr > kPladser)
@@ -235,6 +301,47 @@ void SeedDemo(sqlite3 *Db)
         .BindBlob(2, Bitmap(48, 24))
         .Bind(3, Hovedmodul::Today())
         .Run();
+    // Østergård (5001) sells in the sister product: three invoices waiting for their payment, one with its
+    // document, and one paid and matched last year.
+    const int sidsteAar = (Kasseregistrering::AktueltAar() - 1) * 10000;
+    const int iAar = Kasseregistrering::AktueltAar() * 10000;
+    const struct
+    {
+        int QiroNr;
+        const char *Kunde;
+        int Konto;
+        int Dato;
+        qint64 Oere;
+        const char *Url;
+        bool Matchet;
+    } fakturaer[] = {
+        {7001, "Hansens Kornhandel A/S", 101000, sidsteAar + 815, 4875000, "", false},
+        {7002, "Nordjysk Slagteri", 111000, sidsteAar + 1120, 11250000, "https://pelvar.example/faktura?ID=7002",
+            false},
+        {7003, "Hansens Kornhandel A/S", 101005, iAar + 105, 2312500, "", false},
+        {6999, "Mejeriet Vesthimmerland", 121000, sidsteAar + 1001, 987500, "", true},
+    };
+    for (const auto &f : fakturaer) {
+        TSqlStatement indsaet(Db,
+            "INSERT INTO qiro_salgsfaktura (id, system_nummer, qiro_faktura_nr, faktura_nr, kunde_navn, konto, "
+            "bilag_nr, "
+            "faktura_dato, pris_oere, betalt_oere, url_oprindelse, url, matchet_postering) "
+            "VALUES (?1, 5001, ?2, ?2, ?3, ?4, ?2, ?5, ?6, ?7, ?8, ?9, ?10)");
+        indsaet.Bind(1, QStringLiteral("Q%1").arg(f.QiroNr))
+            .Bind(2, f.QiroNr)
+            .Bind(3, QString::fromUtf8(f.Kunde))
+            .Bind(4, f.Konto)
+            .Bind(5, f.Dato)
+            .Bind(6, f.Oere)
+            .Bind(7, f.Matchet ? f.Oere : 0)
+            .Bind(8, QString(*f.Url ? QStringLiteral("D") : QStringLiteral(" ")))
+            .Bind(9, QString::fromUtf8(f.Url));
+        if (f.Matchet)
+            indsaet.Bind(10, 0);
+        else
+            indsaet.BindNull(10);
+        indsaet.Run();
+    }
 }
 
 } // namespace

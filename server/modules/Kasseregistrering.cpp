@@ -107,16 +107,17 @@ constexpr const char *kNoegle
     = "(posterings_dato, posterings_type, indberetter_kode, posteringsundertype, loebenummer)";
 
 // One page of a property's postings in key order: from the first posting or the day after the last
-// reconciliation, from a date, or next to the cursor posting (sidstePosteringsDato not 0), forward or
-// back, with the cursor itself when asked.
+// reconciliation, from a date on, the last ones (no start date), or next to the cursor posting
+// (sidstePosteringsDato not 0), forward or back, with the cursor itself when asked.
 EksternposteringStateArray Side(sqlite3 *Db, const TListEksternposteringSoegeParamState &P)
 {
     Hovedmodul::KontrollerEjendom(Db, P.systemNummer());
     EksternposteringStateArray side;
     if (P.antalPosteringer() <= 0)
         return side;
-    const bool fremad = P.sidenSidsteAfstemning() || P.fremad();
     const bool markoer = !P.sidenSidsteAfstemning() && P.sidstePosteringsDato() != 0;
+    const bool fraDato = !markoer && !P.sidenSidsteAfstemning() && P.fraGivenDato() != -1;
+    const bool fremad = P.sidenSidsteAfstemning() || P.fremad() || fraDato;
     std::string sql = std::string("SELECT ") + kKolonner + " FROM eksternpostering WHERE system_nummer = ?1";
     if (markoer)
         sql += std::string(" AND ") + kNoegle + (fremad ? " >" : " <") + (P.inkluderAngivnePostering() ? "=" : "")

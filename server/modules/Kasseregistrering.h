@@ -32,6 +32,9 @@ constexpr TFejl kPeriodeLaast{1610003, "Regnskabsåret er låst. Posteringer i d
 constexpr TFejl kBilagMangler{1610004, "Bilagsnummer skal udfyldes."};
 constexpr TFejl kPosteringUkendt{1610005, "Posteringen findes ikke. Den kan være slettet af en anden bruger."};
 constexpr TFejl kBetalingsartUkendt{1610010, "Betalingsarten findes ikke på ejendommen."};
+// The matching of a payment with a sales invoice of the sister product.
+constexpr TFejl kFakturaUkendt{1610470, "Fakturaen findes ikke i salgsprogrammet."};
+constexpr TFejl kFakturaMatchet{1610471, "Fakturaen er allerede matchet med en betaling."};
 
 // An error of the object ObjectId of the class CName on its property Property.
 generel::InvalidStateState Fejl(const TFejl &Fejl, const QString &ObjectId, const char *Property,

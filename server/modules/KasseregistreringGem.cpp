@@ -322,6 +322,42 @@ void Slet(sqlite3 *Db, const TEksternposteringState &P, generel::InvalidStateSta
     TSqlStatement(Db, "DELETE FROM eksternpostering WHERE id = ?1").Bind(1, gemt.Row).Run();
 }
 
+// A payment matched with a sales invoice of the sister product: the posting takes the invoice's
+// reference, number, account and document link, and the invoice counts the payment as paid and is
+// matched. Refused, nothing is stored.
+EksternposteringState Match(
+    sqlite3 *Db, const TEksternposteringState &P, const fakturering::TFakturaSalgListeState &Faktura)
+{
+    const TGemt gemt = FindGemt(Db, P.systemNummer(), P.id());
+    if (gemt.Row == 0)
+        throw EStandinFault::InvalidState(QString::fromUtf8(kPosteringUkendt.Text), kPosteringUkendt.Code);
+    TSqlStatement faktura(Db,
+        "SELECT konto, url, url_oprindelse, faktura_nr, matchet_postering IS NOT NULL FROM qiro_salgsfaktura "
+        "WHERE id = ?1 AND system_nummer = ?2");
+    faktura.Bind(1, Faktura.id()).Bind(2, P.systemNummer());
+    if (!faktura.Step())
+        throw EStandinFault::InvalidState(QString::fromUtf8(kFakturaUkendt.Text), kFakturaUkendt.Code);
+    if (faktura.Int(4) != 0)
+        throw EStandinFault::InvalidState(QString::fromUtf8(kFakturaMatchet.Text), kFakturaMatchet.Code);
+    const qint64 konto = faktura.Int(0);
+    TSqlStatement(Db,
+        "UPDATE eksternpostering SET idfelt1 = 'FA', idfelt2 = ?2, konto = CASE WHEN ?3 < 0 THEN konto ELSE ?3 END, "
+        "url = ?4, url_oprindelse = ?5 WHERE id = ?1")
+        .Bind(1, gemt.Row)
+        .Bind(2, faktura.Int(3))
+        .Bind(3, konto)
+        .Bind(4, faktura.Text(1))
+        .Bind(5, faktura.Text(2))
+        .Run();
+    TSqlStatement(Db,
+        "UPDATE qiro_salgsfaktura SET matchet_postering = ?2, "
+        "betalt_oere = betalt_oere + (SELECT belob_oere FROM eksternpostering WHERE id = ?2) WHERE id = ?1")
+        .Bind(1, Faktura.id())
+        .Bind(2, gemt.Row)
+        .Run();
+    return LaesPostering(Db, gemt.Row);
+}
+
 } // namespace
 
 void RegisterGem(TFacade &Facade)
@@ -337,6 +373,12 @@ void RegisterGem(TFacade &Facade)
         while (tilbage > 0 && !C.Server.DropSaveAnswers.compare_exchange_weak(tilbage, tilbage - 1)) { }
         C.Unanswered = tilbage > 0;
     });
+    Facade.matchQiroPaymentPostWithQiroInvoicePost(
+        TAccess::Session, [](TCall &C, TFacade::TMatchQiroPaymentPostWithQiroInvoicePost &A) {
+            const TEksternposteringState &p = Hovedmodul::Given(A.postering, "Posteringen");
+            const fakturering::TFakturaSalgListeState &faktura = Hovedmodul::Given(A.faktura, "Fakturaen");
+            A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) { return Match(Db, p, faktura); });
+        });
     Facade.deletePostering(TAccess::Session, [](TCall &C, TFacade::TDeletePostering &A) {
         const TEksternposteringState &p = Hovedmodul::Given(A.postering, "Posteringen");
         C.Server.Db.Transaction([&](sqlite3 *Db) { Slet(Db, p, A.fejl); });

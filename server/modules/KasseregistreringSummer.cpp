@@ -349,6 +349,19 @@ EksternposteringStateArray MedFilter(sqlite3 *Db, int SystemNummer, const TFindP
 
 void RegisterSummer(TFacade &Facade)
 {
+    // The default search period, of either kind: the property's open accounting years, 0 and 0 without.
+    Facade.findDefaultSoegePeriode(TAccess::Session, [](TCall &C, TFacade::TFindDefaultSoegePeriode &A) {
+        C.Server.Db.With([&A](sqlite3 *Db) {
+            Hovedmodul::KontrollerEjendom(Db, A.systemNummer);
+            TSqlStatement q(Db,
+                "SELECT coalesce(min(fra_dato), 0), coalesce(max(til_dato), 0) FROM kasse_regnskabsaar "
+                "WHERE system_nummer = ?1 AND laast = 0");
+            q.Bind(1, A.systemNummer);
+            q.Step();
+            A.fraDato = int(q.Int(0));
+            A.tilDato = int(q.Int(1));
+        });
+    });
     Facade.beregnSumAfBilag(TAccess::Session, [](TCall &C, TFacade::TBeregnSumAfBilag &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
             Hovedmodul::KontrollerEjendom(Db, A.systemNummer);

@@ -305,7 +305,7 @@ void SeedTjekTekster(sqlite3 *Db)
     for (const TFejl &fejl : kKlientTekster)
         tilfoej(fejl);
     for (const TFejl *fejl : {&kPeriodeFindesIkke, &kLaastKanIkkeTjekkes, &kKasseIkkeTjekket, &kIkkeTjekket,
-             &kLaastKanIkkeOphaeves, &kIkkeLaast})
+             &kLaastKanIkkeOphaeves, &kIkkeLaast, &kFakturaUkendt, &kFakturaMatchet})
         tilfoej(*fejl);
 }
 

@@ -28,9 +28,19 @@ const std::string kTomPlads = R"({"id":"4-5001-2","kredsNummer":4,"systemNummer"
                               R"("logo":"","sidstAnvendtDato":0,"ajourDato":0,"ajourIni":"","aendret":true,)"
                               R"("fileExt":""})";
 
+// A search and an invoice of the sister sales product; the invoice number 0 is none.
+const std::string kSoeg = R"({"id":"[NEW]1","sysNr":5001,"fakturaNr":0,"kundeNavn":"Slagteri","fraDato":20250701,)"
+                          R"("tilDato":99991231,"fakturaTypeSearch":"0"})";
+const std::string kSalg = R"({"id":"Q7002","fakturaNrIdfelt2":7002,"kundeNavn":"Nordjysk Slagteri","kontoNr":111000,)"
+                          R"("kontoGrund":1110,"kontoSpec":0,"bilagNr":7002,"fakturaDato":20251120,)"
+                          R"("prisIaltIncloms":112500,"betalt":0,"urlOprindelse":"D","qiroFakturaNr":7002,)"
+                          R"("url":"https://pelvar.example/faktura?ID=7002","kontoTekst":"Salg af slagtesvin"})";
+
 TEST(FaktureringStructures, KeysOrderAndTypesSurviveTheWire)
 {
-    stubtest::ExpectStructuresSurviveTheWire({{"LogoState", &Trip<LogoState>, kTomPlads}});
+    stubtest::ExpectStructuresSurviveTheWire({{"LogoState", &Trip<LogoState>, kTomPlads},
+        {"FakturaSalgListeSoegeParamState", &Trip<FakturaSalgListeSoegeParamState>, kSoeg},
+        {"FakturaSalgListeState", &Trip<FakturaSalgListeState>, kSalg}});
     const LogoState logo = Make<LogoState>(kLogo);
     EXPECT_EQ(logo->logo(), QByteArray("BM"));
     EXPECT_EQ(logo->ajourIni(), QStringLiteral("ØB"));
@@ -42,7 +52,7 @@ TEST(FaktureringStructures, KeysOrderAndTypesSurviveTheWire)
 class FaktureringStubTest : public stubtest::TStubTest<TStub>
 { };
 
-// The facade's slots 30 and 31 are the first two declared.
+// The facade's slots 30, 31 and 46 are the ones declared.
 std::vector<TCase> OperationCases()
 {
     return {
@@ -55,6 +65,12 @@ std::vector<TCase> OperationCases()
             }},
         // No logos: an empty array first, then the level.
         {1, "saveLogoer", "[[],0,0]", "{}", [](TStub &S) { S.saveLogoer({}, 0, 0); }},
+        {2, "listQiroFakturaSalgsPosterTilBetalingsMatch", "[" + kSoeg + "]", List(kSalg),
+            [](TStub &S) {
+                EXPECT_EQ(
+                    Text(S.listQiroFakturaSalgsPosterTilBetalingsMatch(Make<FakturaSalgListeSoegeParamState>(kSoeg))),
+                    "[" + kSalg + "]");
+            }},
     };
 }
 
@@ -66,7 +82,7 @@ TEST_F(FaktureringStubTest, EveryOperation)
 TEST(FaktureringStub, EverySlotHasItsGoldenCase)
 {
     EXPECT_EQ(FaktureringFacade::WireInterface.Name, "dk.kov.q27.fakturering.FaktureringFacade");
-    EXPECT_EQ(FaktureringFacade::WireInterface.OperationCount, 2u);
+    EXPECT_EQ(FaktureringFacade::WireInterface.OperationCount, 3u);
     stubtest::ExpectEverySlotCovered<TStub>({OperationCases()});
 }
 

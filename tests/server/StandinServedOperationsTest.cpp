@@ -31,7 +31,8 @@ const TServedTable kExpected = {
     {"dk.kov.q27.bestillingsmodul.BestillingsModulFacade",
         {"listAarsOpgoerelseLinier", "hentKontrolOplysningerFraSkat", "maaKontrolOplysningerHentes"}},
     {"dk.kov.q27.dataoverforsel.DataoverforselFacade", {"hentEjendomSystemNummerViaSamtykkeForCvrProjVirk"}},
-    {"dk.kov.q27.fakturering.FaktureringFacade", {"hentLogoer", "saveLogoer"}},
+    {"dk.kov.q27.fakturering.FaktureringFacade",
+        {"hentLogoer", "saveLogoer", "listQiroFakturaSalgsPosterTilBetalingsMatch"}},
     {"dk.kov.q27.hovedmodul.StamoplysningerFacade",
         {"hentStamoplysninger", "findMedlemsoplysningerState", "hentStamdataFasteDel",
             "hentStamdataEjendomsoplysninger", "saveFejltekstDelopgave", "listFejltekstDelopgaver", "saveFejltekst",
@@ -49,7 +50,9 @@ const TServedTable kExpected = {
         {"listPosteringerFejlOgMedd", "listPosteringer", "listPosteringerPeriode",
             // The save and deletion of a posting, its sums and the search by filter.
             "savePostering", "deletePostering", "beregnSumAfBilag", "findSummerForBilag", "findSummerForNotater",
-            "listPosteringerMedFilter",
+            "listPosteringerMedFilter", "findDefaultSoegePeriode",
+            // A payment matched with a sales invoice of the sister product.
+            "matchQiroPaymentPostWithQiroInvoicePost",
             // Opening balances, balances per payment type and periods.
             "findesPrimoSaldi", "listPrimoSaldi", "savePrimoSaldi", "listSaldoPrBetArt",
             "foreslaaPeriodeUdFraOpgavevalg", "listPerioderTilstande",

@@ -2,6 +2,8 @@
 
 #include "interfaces/fakturering/dk_kov_q27_fakturering_c.h"
 #include "kovtools/KOVClassBuilder.h"
+#include "modules/fakturering/businessclasses/FakturaSalgListeSoegeParamStateCO.h"
+#include "modules/fakturering/businessclasses/FakturaSalgListeStateCO.h"
 #include "modules/fakturering/businessclasses/LogoStateCO.h"
 #include "modules/main/FacadeCalls.h"
 
@@ -45,4 +47,11 @@ void TFaktureringFacadeCO::saveLogoer(TKOVObjectList *List, int KredsNummer, int
     } catch (const std::exception &E) {
         HandleObjectSaveError(E, nullptr);
     }
+}
+
+TKOVObjectList *TFaktureringFacadeCO::listQiroFakturaSalgsPosterTilBetalingsMatch(
+    TFakturaSalgListeSoegeParamStateCO *Soeg)
+{
+    return ReadList<TFakturaSalgListeStateCO>(
+        [&] { return Stub().listQiroFakturaSalgsPosterTilBetalingsMatch(Soeg->GetState()); });
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 // The client's one way to the invoicing server facade. So far the logos of the three levels that the
-// logo screen and the task selection read and save.
+// logo screen and the task selection read and save, and the sister sales product's invoices that the
+// cash book matches payments with.
 
 #include <memory>
 
@@ -11,6 +12,7 @@ namespace fakturering {
 class TFaktureringFacadeStub;
 }
 
+class TFakturaSalgListeSoegeParamStateCO;
 class TKOVObjectList;
 
 // The system object hands out one instance. Lists returned belong to the caller. Callers call a method
@@ -33,6 +35,9 @@ public:
     // Saves every logo of List (TLogoStateCO) at the level it was read for. A failure raises
     // EKOVSaveException without an object (or what the reconnect raises).
     void saveLogoer(TKOVObjectList *List, int KredsNummer, int SystemNummer);
+    // The sales invoices (TFakturaSalgListeStateCO) that meet the search; read failures go through the
+    // call-error mapping.
+    TKOVObjectList *listQiroFakturaSalgsPosterTilBetalingsMatch(TFakturaSalgListeSoegeParamStateCO *Soeg);
 
 protected:
     ~TFaktureringFacadeCO() override;

@@ -1,5 +1,7 @@
 #include "modules/fakturering/businessclasses/FaktureringRegistration.h"
 
+#include "modules/fakturering/businessclasses/FakturaSalgListeSoegeParamStateCO.h"
+#include "modules/fakturering/businessclasses/FakturaSalgListeStateCO.h"
 #include "modules/fakturering/businessclasses/FaktureringFacadeCO.h"
 #include "modules/fakturering/businessclasses/LogoStateCO.h"
 #include "modules/main/KOVCorbaObject.h"
@@ -12,6 +14,8 @@ void RegisterFaktureringClasses()
     done = true;
 
     RegisterStateClass<TLogoStateCO>();
+    RegisterStateClass<TFakturaSalgListeSoegeParamStateCO>();
+    RegisterStateClass<TFakturaSalgListeStateCO>();
     // The facade has no server class name: the server hands out none of its values as objects.
     RegisterClass(TFaktureringFacadeCO::StaticClass());
 }

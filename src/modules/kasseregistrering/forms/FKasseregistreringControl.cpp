@@ -13,7 +13,6 @@
 #include "controls/Q27Grid.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27Panel.h"
-#include "controls/ThreadFetchGridController.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
@@ -203,6 +202,8 @@ void TfrmKasseregistreringControl::StartControl(TOpfriskParamCO *Parametre)
     connect(mniAfslutSoegning, &QAction::triggered, this, [this] { HentKontrol(false); });
     connect(gridPunkt, &QAction::triggered, this, [this] { HentKontrol(false); });
 
+    if (FParametre)
+        framePosteringsGrid->SaetSoegePeriode(FParametre->opfriskFraDato(), FParametre->opfriskTilDato());
     if (QWidget *hoved = SystemKlasse() ? SystemKlasse()->Hovedvindue() : nullptr) {
         if (auto *hjaelp = hoved->findChild<QAction *>(QStringLiteral("mniFormHjaelp")))
             hjaelp->setText(QStringLiteral("Hjælp til Control"));
@@ -277,7 +278,7 @@ void TfrmKasseregistreringControl::HentKontrol(bool Naeste)
                 frameErrorPanel->VisFejl(f, TfmErrorPanel::tyAdvarsel, true);
             return;
         }
-        VisKontrol(art, posteringer);
+        VisKontrol(art, posteringer, sum);
         QCoreApplication::processEvents();
         if (!skaerm)
             return;
@@ -310,13 +311,11 @@ void TfrmKasseregistreringControl::HentKontrol(bool Naeste)
     }
 }
 
-void TfrmKasseregistreringControl::VisKontrol(int Art, TKOVObjectList *Posteringer)
+void TfrmKasseregistreringControl::VisKontrol(int Art, TKOVObjectList *Posteringer, TFindSumStateCO *Sum)
 {
     TfmPosteringsGrid *frame = framePosteringsGrid;
-    // The check's postings are all there is: the grid pages nothing in behind them.
-    if (TThreadFetchGridController *hentning = frame->Hentekontroller())
-        hentning->SetingenHentning(true);
-    frame->grPosteringer->GenindlaesListe(Posteringer);
+    frame->FrigivSoegning();
+    frame->VisSoegeListe(Posteringer, Sum);
     const TPraesentation praesentation = Praesentation(Art, FKonto);
     setWindowTitle(praesentation.Caption);
     frame->SaetMeddelelse(praesentation.Meddelelse);
@@ -370,7 +369,7 @@ void TfrmKasseregistreringControl::UpdateControlStates()
         if (punkt->isEnabled() != kontrol)
             punkt->setEnabled(kontrol);
     }
-    // The check's postings are a search view, where the screen's rule turns the search off; here it is
+    // In the search view of the check's postings the screen's rule turns the search off; here it is
     // there in the partner check.
     const bool fejlIS
         = FKontrolArt == 1 && Tilstand().Opdateringsret && KommandoRegistreret(QStringLiteral("mniFindFejlIS"));

@@ -8,6 +8,7 @@
 
 #include "modules/kasseregistrering/forms/FKasseregistrering.h"
 
+class TFindSumStateCO;
 class TKOVObjectList;
 class TOpfriskParamCO;
 class TQ27Button;
@@ -69,7 +70,7 @@ protected:
 private:
     void TilfoejKolonner();
     void Forfra();
-    void VisKontrol(int Art, TKOVObjectList *Posteringer);
+    void VisKontrol(int Art, TKOVObjectList *Posteringer, TFindSumStateCO *Sum);
     void TilbageTilOpgavevalg();
     void AktiverKnapper(bool Enabled);
 

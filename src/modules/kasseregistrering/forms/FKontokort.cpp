@@ -830,16 +830,19 @@ void TfrmKontokort::mniViskommentarClick()
 
 QString TfrmKontokort::KommentarTekst(const TKontokortPosteringStateCO *Linie)
 {
+    return KommentarTekst(Linie->bilagPostering(), Linie->arkivKommentar(), Linie->eFakturaNote());
+}
+
+QString TfrmKontokort::KommentarTekst(int Bilag, const QString &Kommentar, const QString &Note)
+{
     const QString afsnit = QStringLiteral("\r\n\r\n");
-    QString tekst = QStringLiteral("Bilagsnummer: %1 ").arg(Linie->bilagPostering()) + afsnit;
-    const QString kommentar = Linie->arkivKommentar();
-    const QString note = Linie->eFakturaNote();
-    if (!kommentar.isEmpty())
-        tekst += QStringLiteral("Dette er en kommentar fra arkiv:") + afsnit + OmbrudtTekst(kommentar, 200);
-    if (!kommentar.isEmpty() && !note.isEmpty())
+    QString tekst = QStringLiteral("Bilagsnummer: %1 ").arg(Bilag) + afsnit;
+    if (!Kommentar.isEmpty())
+        tekst += QStringLiteral("Dette er en kommentar fra arkiv:") + afsnit + OmbrudtTekst(Kommentar, 200);
+    if (!Kommentar.isEmpty() && !Note.isEmpty())
         tekst += afsnit;
-    if (!note.isEmpty())
-        tekst += OmbrudtTekst(note, 200);
+    if (!Note.isEmpty())
+        tekst += OmbrudtTekst(Note, 200);
     return tekst;
 }
 

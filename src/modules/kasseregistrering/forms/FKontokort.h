@@ -75,6 +75,8 @@ public:
         TKontokortSummerStateCO *Summer, const TKontokortPosteringStateCO *Linie, bool Markeret);
     // The comment text of "Vis k&ommentar".
     static QString KommentarTekst(const TKontokortPosteringStateCO *Linie);
+    // The same for any posting of the cash book: its voucher number, archive comment and e-invoice note.
+    static QString KommentarTekst(int Bilag, const QString &Kommentar, const QString &Note);
     // The address a click on the voucher symbol opens: an e-invoice page ("?ID=") asks for its target.
     static QString BilagsAdresse(const QString &Url);
 

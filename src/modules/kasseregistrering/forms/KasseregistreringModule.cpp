@@ -1,10 +1,17 @@
 #include "modules/kasseregistrering/forms/KasseregistreringModule.h"
 
+#include <memory>
+
+#include "controls/Q27DateEdit.h"
 #include "controls/Q27Form.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27OpdateringsAdgang.h"
+#include "controls/Util.h"
 #include "controls/frameErrorPanel.h"
+#include "kovtools/KOVDate.h"
+#include "kovtools/KOVForretningsKlasseError.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringRegistration.h"
+#include "modules/kasseregistrering/controlclasses/FindFejlRamteController.h"
 #include "modules/kasseregistrering/forms/FBeregnIS.h"
 #include "modules/kasseregistrering/forms/FFindFejlramte.h"
 #include "modules/kasseregistrering/forms/FFindPostering.h"
@@ -14,6 +21,7 @@
 #include "modules/kasseregistrering/forms/FKontokort.h"
 #include "modules/kasseregistrering/forms/FLaas.h"
 #include "modules/kasseregistrering/forms/FOphaevAfstem.h"
+#include "modules/kasseregistrering/forms/FPelvarSalgFakturaListe.h"
 #include "modules/kasseregistrering/forms/FPeriode.h"
 #include "modules/kasseregistrering/forms/FPeriodeDialog.h"
 #include "modules/kasseregistrering/forms/FPrimoSaldi.h"
@@ -106,6 +114,52 @@ void RegisterKasseregistreringModule()
     RegistrerForm<TfrmFindFejlIS>(30, 30);
     RegistrerForm<TfrmFindFejlAdvarsler>(90, 90);
     RegistrerForm<TfrmFindFaktura>(90, 90);
+
+    // The cash book's searches for flagged postings leave the cash book: what they find is shown in the
+    // grid's list view, invoice postings as a search result; without any, the dialog's message with its
+    // period is kept as a warning.
+    const struct
+    {
+        const char *Punkt;
+        int Art;
+    } soegninger[] = {{"mniFindAdvarsler", TFindFejlRamteController::ftAdvarsler},
+        {"mniFindFejlIS", TFindFejlRamteController::ftFejlIS}, {"mniFindfaktura", TFindFejlRamteController::ftFaktura}};
+    for (const auto &soegning : soegninger) {
+        const int art = soegning.Art;
+        TfrmKasseregistrering::RegistrerKommando(
+            QString::fromLatin1(soegning.Punkt), [art](TfrmKasseregistrering &Form) {
+                TfmPosteringsGrid *grid = Form.framePosteringsGrid;
+                const bool faktura = art == TFindFejlRamteController::ftFaktura;
+                grid->LukHint(false);
+                if (!grid->KanForlade())
+                    return;
+                Form.ErrorPanel()->RydAlt();
+                const std::unique_ptr<TfrmFindFejlramte> dialog(TfrmFindFejlramte::Opret(&Form, art));
+                dialog->foreslaaPeriode();
+                if (dialog->exec() == Q27ModalResult::mrOk) {
+                    TKOVObjectList *fundne = dialog->Kontroller()->Fundne();
+                    if (fundne->Count() > 0) {
+                        grid->VisEksternListe(faktura ? QStringLiteral("V i s   f a k t u r a ")
+                                                      : QStringLiteral("V i s   a d v a r s l e r "),
+                            fundne);
+                        if (faktura)
+                            grid->SaetVisning(1);
+                    } else {
+                        QString fra;
+                        QString til;
+                        TUtil::DatoTilTekst(dialog->edFradato->GetDate(), fra);
+                        TUtil::DatoTilTekst(dialog->edTildato->GetDate(), til);
+                        const std::unique_ptr<TKOVError> ingen(
+                            TKOVError::CreateFmt(QString(), dialog->IngenFundetKode(), QString(), {fra, til}));
+                        Form.ErrorPanel()->SaetFasteFejl(ingen.get(), TfmErrorPanel::tyAdvarsel, true);
+                    }
+                }
+                grid->grPosteringer->setFocus();
+            });
+    }
+
+    // The sister sales product's invoices, for matching a payment posting of the cash book.
+    RegistrerForm<TfmPelvarSalgFakturaListe>(90, 90);
 
     // The Control variant of the cash-book screen, opened by the main window as its module window.
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmKasseregistreringControl>());

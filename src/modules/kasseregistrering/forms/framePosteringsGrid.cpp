@@ -268,11 +268,11 @@ TfmPosteringsGrid::TfmPosteringsGrid(QWidget *Parent)
     punkt(pmEkstraFunktioner, mniVisKontotekst, "mniVisKontotekst", QStringLiteral("Vis kontotekst"));
     mniVisKontotekst->setCheckable(true);
     punkt(pmEkstraFunktioner, mniViskommentar, "mniViskommentar", QStringLiteral("Vis kommentar"));
-    // The commands of the search view, the pickers, links, notes, bank data and printing come with their
-    // own screens; until then they are there and unavailable.
+    // The search and its end start disabled; the pickers, account links, notes, bank data, the invoice list
+    // and printing come with their own screens and are there and unavailable until then.
     for (QAction *senere : {mniFind, mniMomsSatser, mniSteder, mniBetalingsarter, mniKontoplan, mniProduktionsgrene,
              mniKontokoblinger, mniNotatOversigt, mniAfslutSoegning, mniPrimosaldi, mniKonterBankdata, mniFakturaliste,
-             mniSumSalgFakturaliste, mniVisudskrift, mniUdskriv, mniVisKontotekst, mniViskommentar})
+             mniVisudskrift, mniUdskriv})
         senere->setEnabled(false);
     grPosteringer->SetPopupMenu(pmGrid);
     connect(mniNyPostering, &QAction::triggered, this, [this] {
@@ -302,6 +302,7 @@ TfmPosteringsGrid::TfmPosteringsGrid(QWidget *Parent)
 
     ByggKolonner();
     ForbindGrid();
+    ForbindKommandoer();
     // The grid's commands also work while a cell is being typed in: the cell editor would take
     // Ctrl+Del, Ctrl+Z and Ctrl+Y for its own text editing.
     qApp->installEventFilter(this);
@@ -664,7 +665,7 @@ void TfmPosteringsGrid::esMainKOVPostCommit()
 
 void TfmPosteringsGrid::OpdaterMenuer()
 {
-    edGaaTilDato->setEnabled(false);
+    edGaaTilDato->setEnabled(FVisning == 0);
     FSkrivebeskyttet = !(FPrimosaldiFindes && HarOpdateringsAdgang(QLatin1Char('E'), false));
     TEksternposteringStateCO *aktuel = AktuelPostering();
     const bool redigerbar = grPosteringer->KOVEditable();
@@ -682,6 +683,7 @@ void TfmPosteringsGrid::OpdaterMenuer()
     const auto *gemt = dynamic_cast<TKOVPersistentForretningsKlasse *>(aktuel);
     mniNyPostering->setEnabled((!aktuel || (gemt && gemt->Stored())) && redigerbar);
     mniFortryd->setEnabled(redigerbar);
+    mniFind->setEnabled(redigerbar);
     mniAccepterAflusningsfejl->setEnabled(redigerbar);
 }
 
@@ -1168,11 +1170,6 @@ void TfmPosteringsGrid::PrimosaldiOprettet()
 bool TfmPosteringsGrid::AktuelVenterPaaGemning()
 {
     return ErIKoe(AktuelPostering());
-}
-
-void TfmPosteringsGrid::LukHint(bool Behold)
-{
-    Q_UNUSED(Behold); // the reference-number hint comes with the grid's commands
 }
 
 bool TfmPosteringsGrid::doingFocusColRow() const

@@ -13,13 +13,16 @@
 #include "controls/Q27Frame.h"
 
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class TEksternposteringStateCO;
+class TFindSumStateCO;
 class TKOVDate;
 class TKOVEditSession;
 class TKOVError;
 class TKOVForretningsKlasse;
+class TKOVObjectList;
 class TKOVPersistentObjectController;
 class TKOVRequestHandler;
 class TPosteringGridController;
@@ -28,7 +31,9 @@ class TQ27DateEdit;
 class TQ27Grid;
 class TQ27Panel;
 class TThreadFetchGridController;
+class TMultiError;
 class TfmErrorPanel;
+class TfrmFindPosteringer;
 
 class TfmPosteringsGrid : public TframeQ27
 {
@@ -72,6 +77,28 @@ public:
     void FortrydPostering(TEksternposteringStateCO *Postering);
     void mniNyPosteringClick();
     void mniAccepterAflusningsfejlClick();
+
+    // The search view and the commands of the grid (framePosteringsGridKommandoer.cpp). View modes: 0 the
+    // paged cash book, 1 a search result with its sums, 2 a list the host put in with a message.
+    void SaetVisning(int Visning);
+    // The host's list (its own references stay with it) under the message; fetching stops.
+    void VisEksternListe(const QString &Meddelelse, TKOVObjectList *Liste);
+    // A search result and its sums (may be null).
+    void VisSoegeListe(TKOVObjectList *Liste, TFindSumStateCO *Sum);
+    void FrigivSoegning();
+    // The period the search dialog starts with; both dates or none.
+    void SaetSoegePeriode(const TKOVDate *Fra, const TKOVDate *Til);
+    void OpretUrlPaaPostering(TEksternposteringStateCO *Postering, TMultiError *&Fejl);
+    void mniMarkeringstilstandClick();
+    // "G&å til dato:" on Enter: the pages from the field's date, or without start date when it is empty.
+    void GaaTilDato();
+    void mniFindClick();
+    void mniAfslutSoegningClick();
+    void mniVisKontotekstClick();
+    void VisKommentar();
+    void VisPelvarSalgFakturaliste();
+    // The search dialog kept between searches of one search view; null when none.
+    TfrmFindPosteringer *SoegeDialog() const;
 
     // The current posting; null when none.
     TEksternposteringStateCO *AktuelPostering() const;
@@ -142,6 +169,16 @@ protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
+    void ForbindKommandoer();
+    void ByggSumKolonner();
+    void StopHentning();
+    void GenoptagHentning();
+    // Empties the grid and reads the first page again in the paged view.
+    void GenstartNormalVisning();
+    void ForudfyldSoegning(TfrmFindPosteringer *Dialog);
+    void grPosteringerMouseUp(int X, int Y);
+    void grPosteringerSelectCell(int Col, int Row);
+    bool edGaaTilDatoKeyDown(QKeyEvent *Tast);
     void ByggKolonner();
     void ForbindGrid();
     void OpretGemmeTraad();
@@ -185,4 +222,9 @@ private:
     int FTekstKolonne = TekstKolonneDesign;
     // The date the "G&å til dato:" field shows: 0 none, 99999999 no start date.
     int FGaaTilDato = 0;
+    QPointer<TfrmFindPosteringer> FSoegeDialog;
+    // The description of a reference number beside its cell; made on first use.
+    QLabel *FHint = nullptr;
+    int FSoegeFra = 0;
+    int FSoegeTil = 0;
 };

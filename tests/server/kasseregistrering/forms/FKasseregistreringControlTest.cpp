@@ -8,7 +8,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
-#include <QScopeGuard>
 #include <QTest>
 
 #include "controls/Q27Button.h"
@@ -20,6 +19,7 @@
 #include "kovtools/KOVObjectListCtrlColumns.h"
 #include "modules/dataoverforsel/businessclasses/OpfriskParamCO.h"
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
+#include "modules/kasseregistrering/businessclasses/FindSumStateCO.h"
 #include "modules/kasseregistrering/forms/FKasseregistreringControl.h"
 #include "modules/kasseregistrering/forms/framePosteringsGrid.h"
 #include "modules/main/SystemKlasse.h"
@@ -166,9 +166,6 @@ protected:
 
 TEST_F(KasseregistreringControlTest, TheReviewWalksThroughTheFlaggedChecksAndHandsOverToTaskSelection)
 {
-    const QString fejlIS = QStringLiteral("mniFindFejlIS");
-    TfrmKasseregistrering::RegistrerKommando(fejlIS, [](TfrmKasseregistrering &) {});
-    const auto afmeld = qScopeGuard([&fejlIS] { TfrmKasseregistrering::RegistrerKommando(fejlIS, nullptr); });
     IndsaetUdenKonto(DemoDato(0, 120));
     AabnControl();
     if (HasFatalFailure())
@@ -221,6 +218,11 @@ TEST_F(KasseregistreringControlTest, TheReviewWalksThroughTheFlaggedChecksAndHan
     ForventCheck(6, "Control Bilag uden link", "B i l a g   u d e n   l i n k", 7200050);
     EXPECT_EQ(Vist(), Flagede("nem_faktura <> 0 AND url = ''"));
     EXPECT_FALSE(Vist().isEmpty());
+    // The check's sums under its postings.
+    TKOVObjectList *summer = form->framePosteringsGrid->grFindSum->GetObjectList();
+    ASSERT_EQ(summer->Count(), 1);
+    EXPECT_EQ(qRound64(static_cast<TFindSumStateCO *>(summer->Objects(0))->bruttoBeloeb() * 100),
+        Count("SELECT sum(belob_oere) FROM eksternpostering WHERE" + Periode() + " AND nem_faktura <> 0 AND url = ''"));
 
     // The account check before an account is chosen: nothing shown, and only the account window could
     // start over.

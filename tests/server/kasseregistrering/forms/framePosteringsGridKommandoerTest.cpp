@@ -1,0 +1,457 @@
+// The posting grid's commands on the cash-book screen against the stand-in, on Østergård (10001): the
+// posting search shows what SQL finds and its result is edited and left again; the search for postings
+// with warnings shows its list; the jump to a date; the account-text option kept on the server; the
+// comment display and the voucher link of a line; the sister product's sales-invoice list, whose match
+// the posting takes over from the server.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "common/VedDialog.h"
+#include "controls/FShowMessage.h"
+#include "controls/Q27Button.h"
+#include "controls/Q27DateEdit.h"
+#include "controls/Q27Grid.h"
+#include "controls/Q27Label.h"
+#include "controls/Q27ObjectControls.h"
+#include "controls/Q27Panel.h"
+#include "controls/Q27RadioButton.h"
+#include "controls/WebbrowserController.h"
+#include "controls/frameErrorPanel.h"
+#include "kovtools/KOVDate.h"
+#include "kovtools/KOVForretningsKlasseError.h"
+#include "kovtools/KOVList.h"
+#include "kovtools/KOVObjectController.h"
+#include "kovtools/KOVSystemClass.h"
+#include "modules/fakturering/businessclasses/FakturaSalgListeSoegeParamStateCO.h"
+#include "modules/fakturering/businessclasses/FakturaSalgListeStateCO.h"
+#include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
+#include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
+#include "modules/kasseregistrering/businessclasses/FindPosteringerStateCO.h"
+#include "modules/kasseregistrering/businessclasses/FindSumStateCO.h"
+#include "modules/kasseregistrering/forms/FFindFejlramte.h"
+#include "modules/kasseregistrering/forms/FFindPostering.h"
+#include "modules/kasseregistrering/forms/FKasseregistrering.h"
+#include "modules/kasseregistrering/forms/FPelvarSalgFakturaListe.h"
+#include "modules/kasseregistrering/forms/framePosteringsGrid.h"
+#include "modules/main/SystemKlasse.h"
+#include "modules/main/forms/Modules.h"
+#include "server/StandinFixture.h"
+
+namespace StandinTest {
+namespace {
+
+constexpr int kVentMs = 20000;
+constexpr int kOestergaard = 5001;
+
+// A date as typed in a date field: ddmmyy.
+QString Tastet(int Dato)
+{
+    return QStringLiteral("%1%2%3")
+        .arg(Dato % 100, 2, 10, QLatin1Char('0'))
+        .arg(Dato / 100 % 100, 2, 10, QLatin1Char('0'))
+        .arg(Dato / 10000 % 100, 2, 10, QLatin1Char('0'));
+}
+
+// Types Tekst over the field's text, as the user does.
+void Tast(QLineEdit *Felt, const QString &Tekst)
+{
+    Felt->setFocus();
+    QApplication::processEvents();
+    Felt->selectAll();
+    QTest::keyClick(Felt, Qt::Key_Delete);
+    QTest::keyClicks(Felt, Tekst);
+}
+
+class GridKommandoerTest : public StandinTest
+{
+protected:
+    void SetUp() override
+    {
+        RegisterModules();
+        StandinTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
+            FBeskeder.append(Request.Text);
+            return KOVMessageBox::IDYES;
+        });
+        Q27WebbrowserController::SetOpenUrlHook([this](const QUrl &Url) {
+            FAabnet.append(Url.toString());
+            return true;
+        });
+        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
+        FSystem->SetUserName(QStringLiteral("DEMO"));
+        FSystem->SetLoggetPaa(true);
+        FSystem->SetaktuelBrugertype(10);
+        FSystem->SetAktuelKredsnr(4);
+        FSystem->OpenMember(4, 10001, false);
+        ASSERT_NE(FSystem->aktueltMedlem(), nullptr);
+    }
+
+    void TearDown() override
+    {
+        if (FForm) {
+            // The program ends: the screen closes without asking.
+            FSystem->SetprogramAfsluttes(true);
+            FForm.reset();
+        }
+        Q27WebbrowserController::SetOpenUrlHook({});
+        SetMessageBoxHook(nullptr);
+        StandinTest::TearDown();
+    }
+
+    void Aabn()
+    {
+        FForm = std::make_unique<TfrmKasseregistrering>();
+        FForm->resize(1280, 800);
+        FForm->show();
+        QApplication::setActiveWindow(FForm.get());
+        ASSERT_TRUE(Vent([this] { return Frame()->ListeStatus() == 1; }));
+        FForm->UpdateControlStates();
+    }
+
+    TfmPosteringsGrid *Frame() const { return FForm->framePosteringsGrid; }
+    TQ27Grid *Grid() const { return Frame()->grPosteringer; }
+    int Antal() const { return Grid()->GetObjectList()->Count(); }
+    TEksternposteringStateCO *Postering(int Index) const
+    {
+        return static_cast<TEksternposteringStateCO *>(Grid()->GetObjectList()->Objects(Index));
+    }
+    // The grid's cursor on the row of the posting with Id; false when the grid does not show it.
+    bool GaaTil(const QString &Id, int Kolonne = 0)
+    {
+        QApplication::setActiveWindow(FForm.get());
+        Grid()->setFocus();
+        for (int i = 0; i < Antal(); ++i) {
+            if (Postering(i)->ObjectID() == Id) {
+                Grid()->GotoCell(Kolonne, i + Grid()->FixedRows());
+                QApplication::processEvents();
+                return true;
+            }
+        }
+        return false;
+    }
+    // A screen item, run as the menu runs it once its state is current.
+    void Koer(QAction *Punkt)
+    {
+        FForm->UpdateControlStates();
+        ASSERT_TRUE(Punkt->isEnabled()) << Punkt->objectName().toStdString();
+        Punkt->trigger();
+    }
+    // The first of Østergård's stored postings that meet Where, by its id; empty when none.
+    QString PosteringsId(const std::string &Where) const
+    {
+        const qint64 id = Count("SELECT coalesce(min(id), 0) FROM eksternpostering WHERE system_nummer = "
+            + std::to_string(kOestergaard) + " AND " + Where);
+        return id > 0 ? QString::number(id) : QString();
+    }
+
+    static bool Vent(const std::function<bool()> &Klar) { return QTest::qWaitFor(Klar, kVentMs); }
+
+    std::unique_ptr<TfrmKasseregistrering> FForm;
+    QStringList FBeskeder;
+    QStringList FAabnet;
+};
+
+TEST_F(GridKommandoerTest, ASearchShowsWhatSqlFindsIsEditedThereAndEndsOnThePagesAgain)
+{
+    Aabn();
+    const int fra = DemoDato(1, 301);
+    const int til = DemoDato(1, 331);
+    VedDialog<TfrmFindPosteringer>(FForm.get(), [fra, til](TfrmFindPosteringer *Dialog) {
+        // The cash book's default search period: the property's open accounting years.
+        EXPECT_EQ(Dialog->Filter()->anfordringFraDato()->AsInteger(), DemoDato(1, 101));
+        EXPECT_EQ(Dialog->Filter()->anfordringTilDato()->AsInteger(), DemoDato(0, 1231));
+        Tast(Dialog->odanfordringFraDato, Tastet(fra));
+        Tast(Dialog->odanfordringTilDato, Tastet(til));
+        Tast(Dialog->edKontoIntervalFraKontonr, QStringLiteral("201000"));
+        Dialog->btnFind->click();
+    });
+    Koer(FForm->mniFind);
+
+    const std::string hvor = " FROM eksternpostering WHERE system_nummer = 5001 AND posterings_dato BETWEEN "
+        + std::to_string(fra) + " AND " + std::to_string(til) + " AND konto / 100 = 2010";
+    const qint64 antal = Count("SELECT count(*)" + hvor);
+    ASSERT_GT(antal, 0);
+    EXPECT_EQ(Frame()->Visning(), 1);
+    EXPECT_EQ(Frame()->lbMeddelse->text(), QStringLiteral("S ø g e r e s u l t a t"));
+    EXPECT_TRUE(Frame()->panSummer->isVisible());
+    ASSERT_EQ(Antal(), antal);
+    for (int i = 0; i < Antal(); ++i) {
+        const TEksternposteringStateCO *p = Postering(i);
+        EXPECT_GE(p->posteringsDato()->AsInteger(), fra);
+        EXPECT_LE(p->posteringsDato()->AsInteger(), til);
+        EXPECT_EQ(p->kontoGrundkonto(), 2010) << p->ObjectID().toStdString();
+    }
+    ASSERT_EQ(Frame()->grFindSum->GetObjectList()->Count(), 1);
+    const auto *sum = static_cast<TFindSumStateCO *>(Frame()->grFindSum->GetObjectList()->Objects(0));
+    EXPECT_EQ(sum->bruttoBeloeb(), double(Count("SELECT sum(belob_oere)" + hvor)) / 100);
+    EXPECT_FALSE(Frame()->edGaaTilDato->isEnabled());
+    FForm->UpdateControlStates();
+    EXPECT_FALSE(FForm->mniFindAdvarsler->isEnabled()) << "the other searches wait for the end of this one";
+
+    // A text changed in the result is saved like any line.
+    const QString id = Postering(0)->ObjectID();
+    ASSERT_TRUE(GaaTil(id, Frame()->TekstKolonne()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Rettet i søgning"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    ASSERT_TRUE(Frame()->VentPaaGemning());
+    EXPECT_EQ(Count("SELECT count(*) FROM eksternpostering WHERE tekst = ?1", QStringLiteral("Rettet i søgning")), 1);
+    EXPECT_EQ(Count("SELECT count(*) FROM eksternpostering WHERE id = " + id.toStdString()
+                  + " AND tekst = 'Rettet i søgning'"),
+        1);
+
+    Koer(FForm->mniAfslutSoegning);
+    ASSERT_TRUE(Vent([this] { return Frame()->ListeStatus() == 1; }));
+    EXPECT_EQ(Frame()->Visning(), 0);
+    EXPECT_FALSE(Frame()->panSummer->isVisible());
+    EXPECT_TRUE(Frame()->lbMeddelse->text().isEmpty());
+    EXPECT_EQ(Frame()->SoegeDialog(), nullptr);
+    EXPECT_TRUE(Frame()->edGaaTilDato->isEnabled());
+    // The pages from the end again: the last posting of the property on the last row.
+    EXPECT_EQ(Postering(Antal() - 1)->posteringsDato()->AsInteger(),
+        Count("SELECT max(posterings_dato) FROM eksternpostering WHERE system_nummer = 5001"));
+}
+
+TEST_F(GridKommandoerTest, TheSearchForWarningsShowsItsPostingsOrKeepsItsMessage)
+{
+    Aabn();
+    const struct
+    {
+        int Fra;
+        int Til;
+        qint64 Fundne;
+    } tilfaelde[] = {
+        // The vet's bill of 10 January carries the VAT warning.
+        {DemoDato(0, 101), DemoDato(0, 131), 1},
+        {DemoDato(1, 101), DemoDato(1, 131), 0},
+    };
+    for (const auto &t : tilfaelde) {
+        VedDialog<TfrmFindFejlAdvarsler>(FForm.get(), [&t](TfrmFindFejlAdvarsler *Dialog) {
+            Tast(Dialog->edFradato, Tastet(t.Fra));
+            Tast(Dialog->edTildato, Tastet(t.Til));
+            Dialog->btnFind->click();
+        });
+        Koer(FForm->mniFindAdvarsler);
+        if (t.Fundne == 0) {
+            EXPECT_EQ(Frame()->Visning(), 0);
+            EXPECT_TRUE(FForm->ErrorPanel()->HarFejlkode(1610183));
+            continue;
+        }
+        EXPECT_EQ(Frame()->Visning(), 2);
+        EXPECT_EQ(Frame()->lbMeddelse->text(), QStringLiteral("V i s   a d v a r s l e r "));
+        ASSERT_EQ(Antal(), t.Fundne);
+        EXPECT_EQ(Postering(0)->posteringsDato()->AsInteger(), DemoDato(0, 110));
+        Koer(FForm->mniAfslutSoegning);
+        ASSERT_TRUE(Vent([this] { return Frame()->ListeStatus() == 1; }));
+        EXPECT_EQ(Frame()->Visning(), 0);
+        EXPECT_GT(Antal(), t.Fundne);
+    }
+}
+
+TEST_F(GridKommandoerTest, TheJumpToADateLandsOnItsFirstPosting)
+{
+    Aabn();
+    const int dato = int(Count("SELECT min(posterings_dato) FROM eksternpostering WHERE system_nummer = 5001 "
+                               "AND posterings_dato >= "
+        + std::to_string(DemoDato(1, 615))));
+    ASSERT_GT(dato, 0);
+    Tast(Frame()->edGaaTilDato, Tastet(dato));
+    QTest::keyClick(Frame()->edGaaTilDato, Qt::Key_Return);
+    ASSERT_TRUE(Vent([this] { return Frame()->ListeStatus() == 1 && Antal() > 0; }));
+    EXPECT_EQ(Frame()->Visning(), 0);
+    const auto *aktuel = Frame()->AktuelPostering();
+    ASSERT_NE(aktuel, nullptr);
+    EXPECT_EQ(aktuel->posteringsDato()->AsInteger(), dato);
+    EXPECT_EQ(Postering(0), aktuel) << "nothing before the date";
+
+    // A date the calendar lacks is refused and nothing is read.
+    Tast(Frame()->edGaaTilDato, QStringLiteral("310299"));
+    QTest::keyClick(Frame()->edGaaTilDato, Qt::Key_Return);
+    EXPECT_GT(FForm->ErrorPanel()->LinjeAntal(), 0);
+    EXPECT_EQ(Postering(0)->posteringsDato()->AsInteger(), dato);
+
+    // An empty field: the pages without start date, the cursor on the last row.
+    Tast(Frame()->edGaaTilDato, QString());
+    QTest::keyClick(Frame()->edGaaTilDato, Qt::Key_Return);
+    ASSERT_TRUE(Vent([this] { return Frame()->ListeStatus() == 1 && Antal() > 0; }));
+    EXPECT_EQ(Frame()->edGaaTilDato->text(), QStringLiteral("99-99-99"));
+    EXPECT_EQ(Frame()->AktuelPostering(), Postering(Antal() - 1));
+}
+
+TEST_F(GridKommandoerTest, TheAccountTextOptionIsTheUsersSettingOnTheServer)
+{
+    Aabn();
+    const bool foer = Frame()->mniVisKontotekst->isChecked();
+    for (const bool valgt : {!foer, foer}) {
+        Koer(FForm->mniVisKontotekst);
+        EXPECT_EQ(Frame()->mniVisKontotekst->isChecked(), valgt);
+        EXPECT_EQ(FSystem->stamoplysningerFacade()->readIntegerLConfig(
+                      QStringLiteral("DEMO"), QStringLiteral("HENT_KONTOTEKST")),
+            valgt ? 1 : 0);
+    }
+}
+
+TEST_F(GridKommandoerTest, ACommentAndAVoucherLinkOfALine)
+{
+    const QString id = PosteringsId("posterings_dato >= " + std::to_string(DemoDato(0, 101)));
+    const QString andet
+        = PosteringsId("id > " + id.toStdString() + " AND posterings_dato >= " + std::to_string(DemoDato(0, 101)));
+    ASSERT_FALSE(andet.isEmpty());
+    Execute("UPDATE eksternpostering SET bilag = 10042, arkiv_kommentar = 'Betalt kontant', "
+            "url = 'https://arkiv.example/bilag?id=42', url_oprindelse = 'D' WHERE id = "
+        + id.toStdString());
+    Execute("UPDATE eksternpostering SET url = 'file:///etc/passwd', url_oprindelse = 'B', "
+            "idfelt_beskrivelse = 'Faktura fra dyrlægen' WHERE id = "
+        + andet.toStdString());
+    Aabn();
+
+    ASSERT_TRUE(GaaTil(id));
+    QString vist;
+    VedDialog<TfrmShowMessage>(FForm.get(), [&vist](TfrmShowMessage *Dialog) {
+        vist = Dialog->lblErrorTekst->text();
+        Dialog->btnKnap1->click();
+    });
+    Koer(FForm->mniViskommentar);
+    EXPECT_EQ(
+        vist, QStringLiteral("Bilagsnummer: 10042 \r\n\r\nDette er en kommentar fra arkiv:\r\n\r\nBetalt kontant"));
+
+    // A click on the voucher symbol opens a web address; the e-invoice page asks for its target.
+    const auto klik = [this](const QString &Id) {
+        ASSERT_TRUE(GaaTil(Id, 4));
+        const QRect celle = Grid()->CellRect(4, Grid()->Row());
+        QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, {}, celle.center());
+        QApplication::processEvents();
+    };
+    klik(id);
+    EXPECT_EQ(FAabnet, QStringList{QStringLiteral("https://arkiv.example/bilag?id=42&efakturaTarget=1")});
+    klik(andet);
+    EXPECT_EQ(FAabnet.size(), 1) << "only web addresses are opened";
+    EXPECT_TRUE(FForm->ErrorPanel()->HarFejlkode(1512124));
+
+    // The reference number's description shows while the cursor is on it, and goes with the next cell.
+    ASSERT_TRUE(GaaTil(andet, 2));
+    const auto *hint = Frame()->findChild<QLabel *>(QStringLiteral("HintWindow"));
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_EQ(hint->text(), QStringLiteral("Faktura fra dyrlægen"));
+    ASSERT_TRUE(GaaTil(andet, 3));
+    EXPECT_FALSE(hint->isVisible());
+}
+
+TEST(PelvarSalgFakturaListe, TheSearchStartsOnTheFirstOfJulyOrJanuaryOfLastYear)
+{
+    const struct
+    {
+        QDateTime Nu;
+        int Fra;
+    } tilfaelde[] = {
+        {QDateTime(QDate(2026, 6, 30), QTime(23, 59)), 20250101},
+        {QDateTime(QDate(2026, 7, 1), QTime(0, 0)), 20250101},
+        {QDateTime(QDate(2026, 7, 1), QTime(0, 1)), 20250701},
+        {QDateTime(QDate(2026, 7, 2), QTime(8, 0)), 20250701},
+        {QDateTime(QDate(2027, 1, 2), QTime(8, 0)), 20260101},
+    };
+    for (const auto &t : tilfaelde)
+        EXPECT_EQ(TfmPelvarSalgFakturaListe::StandardFraDato(t.Nu), t.Fra) << t.Nu.toString().toStdString();
+}
+
+TEST_F(GridKommandoerTest, TheSalesInvoiceListMatchesAPaymentAsTheServerDoes)
+{
+    const QString id = PosteringsId("posterings_dato >= " + std::to_string(DemoDato(0, 101)) + " AND belob_oere <> 0");
+    ASSERT_FALSE(id.isEmpty());
+    Aabn();
+    ASSERT_TRUE(GaaTil(id));
+    TEksternposteringStateCO *postering = Frame()->AktuelPostering();
+    ASSERT_NE(postering, nullptr);
+
+    const auto fakturaer = [](TfmPelvarSalgFakturaListe *Dialog) {
+        QList<int> numre;
+        for (int i = 0; i < Dialog->grFakturaListe->GetObjectList()->Count(); ++i)
+            numre.append(static_cast<TFakturaSalgListeStateCO *>(Dialog->grFakturaListe->GetObjectList()->Objects(i))
+                             ->qiroFakturaNr());
+        return numre;
+    };
+    const auto vaelg = [](TfmPelvarSalgFakturaListe *Dialog, int QiroNr) {
+        for (int i = 0; i < Dialog->grFakturaListe->GetObjectList()->Count(); ++i) {
+            auto *f = static_cast<TFakturaSalgListeStateCO *>(Dialog->grFakturaListe->GetObjectList()->Objects(i));
+            if (f->qiroFakturaNr() == QiroNr)
+                Dialog->grFakturaListe->GotoCell(1, i + Dialog->grFakturaListe->FixedRows());
+        }
+        QApplication::processEvents();
+    };
+
+    bool vist = false;
+    VedDialog<TfmPelvarSalgFakturaListe>(FForm.get(), [&](TfmPelvarSalgFakturaListe *Dialog) {
+        vist = true;
+        EXPECT_EQ(Dialog->windowTitle(), QStringLiteral("Pelvar Salg-Fakturaoversigt"));
+        EXPECT_TRUE(Dialog->btnOverfoer->isEnabled());
+        // Unmatched invoices by date; the one paid last year only among all.
+        EXPECT_EQ(fakturaer(Dialog), (QList<int>{7001, 7002, 7003}));
+        Dialog->rbVisAlle->click();
+        EXPECT_EQ(fakturaer(Dialog), (QList<int>{7001, 6999, 7002, 7003}));
+        // Cleared criteria ask for unmatched invoices again and fetch nothing until "Find".
+        Dialog->btnRyd->click();
+        EXPECT_TRUE(fakturaer(Dialog).isEmpty());
+        EXPECT_TRUE(Dialog->rbVisAlle->isChecked());
+        EXPECT_EQ(Dialog->soegeParam()->fakturaTypeSearch(), QStringLiteral("0"));
+        Tast(Dialog->ednavn, QStringLiteral("slagteri"));
+        Dialog->btnFind->click();
+        EXPECT_EQ(fakturaer(Dialog), QList<int>{7002});
+        vaelg(Dialog, 7002);
+        Dialog->btnOverfoer->click();
+    });
+    Frame()->mniSumSalgFakturaliste->trigger();
+    ASSERT_TRUE(vist);
+    EXPECT_EQ(postering->idfelt1(), QStringLiteral("FA"));
+    EXPECT_EQ(postering->idfelt2(), 7002);
+    EXPECT_EQ(postering->kontoGrundkonto(), 1110);
+    EXPECT_EQ(postering->url(), QStringLiteral("https://pelvar.example/faktura?ID=7002"));
+    EXPECT_EQ(Count("SELECT count(*) FROM eksternpostering WHERE id = " + id.toStdString()
+                  + " AND idfelt1 = 'FA' AND idfelt2 = 7002 AND konto = 111000"),
+        1);
+    EXPECT_EQ(Count("SELECT matchet_postering FROM qiro_salgsfaktura WHERE id = 'Q7002'"), id.toLongLong());
+
+    // The invoice is matched now: a second match is refused, the dialog stays open and the posting is
+    // as it was.
+    vist = false;
+    VedDialog<TfmPelvarSalgFakturaListe>(FForm.get(), [&](TfmPelvarSalgFakturaListe *Dialog) {
+        Dialog->rbVisAlle->click();
+        vaelg(Dialog, 7002);
+        Dialog->btnOverfoer->click();
+        vist = Dialog->isVisible();
+        EXPECT_TRUE(Dialog->errorPanel->HarFejlkode(1610471));
+        Dialog->btnLuk->click();
+    });
+    Frame()->mniSumSalgFakturaliste->trigger();
+    EXPECT_TRUE(vist);
+    EXPECT_EQ(postering->idfelt2(), 7002);
+}
+
+TEST_F(GridKommandoerTest, APostingWithoutAmountCannotBeMatched)
+{
+    auto *postering = CreateNew<TEksternposteringStateCO>();
+    bool slukket = false;
+    QObject ramme;
+    VedDialog<TfmPelvarSalgFakturaListe>(&ramme, [&slukket](TfmPelvarSalgFakturaListe *Dialog) {
+        slukket = !Dialog->btnOverfoer->isEnabled();
+        EXPECT_EQ(Dialog->grFakturaListe->GetObjectList()->Count(), 3) << "the list is searched all the same";
+        Dialog->btnLuk->click();
+    });
+    EXPECT_FALSE(TfmPelvarSalgFakturaListe::VisPelvarSalgFakturaListe(nullptr, postering));
+    EXPECT_TRUE(slukket);
+    postering->Free();
+}
+
+} // namespace
+} // namespace StandinTest
