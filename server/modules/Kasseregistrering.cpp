@@ -173,6 +173,7 @@ void RegisterHandlers(TDispatcher &D)
     RegisterIS(facade);
     RegisterFind(facade);
     RegisterBilag(facade);
+    RegisterOpsplit(facade);
     RegisterControl(facade);
 }
 
@@ -239,6 +240,7 @@ void SeedDemo(sqlite3 *Db)
     // reconciliation, and its postings run from last year up to today.
     SeedSaldiDemo(Db, kOestergaard, sidsteAar + 101);
     SeedTjekTekster(Db);
+    SeedOpsplitTekster(Db);
     // Østergård is run as a partnership of two.
     SeedISDemo(Db, kOestergaard);
     const int tilIdag = std::max(aar * 10000 + 131, Hovedmodul::Today());

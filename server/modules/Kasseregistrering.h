@@ -12,6 +12,7 @@
 #include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_s.h"
 
 struct sqlite3;
+struct TCall;
 class TSqlStatement;
 class TStandinDatabase;
 
@@ -78,6 +79,12 @@ int SidsteAfstemning(sqlite3 *Db, int SystemNummer);
 
 // The unit of save and delete (KasseregistreringGem.cpp).
 void RegisterGem(TFacade &Facade);
+// Stores P as a new posting of its key with the text given, and answers it as stored.
+kasseregistrering::EksternposteringState IndsaetPostering(
+    sqlite3 *Db, const kasseregistrering::TEksternposteringState &P, const QString &PosteringsTekst, const TCall &Call);
+// The unit of split postings and their VAT (KasseregistreringOpsplit.cpp).
+void SeedOpsplitTekster(sqlite3 *Db);
+void RegisterOpsplit(TFacade &Facade);
 // The unit of sums and the filtered search (KasseregistreringSummer.cpp).
 void RegisterSummer(TFacade &Facade);
 // The unit of opening balances, balances per payment type and periods (KasseregistreringSaldi.cpp).

@@ -1,4 +1,6 @@
-// The vouchers of postings outside the cash book. The outside source of invoice vouchers: an invoice
+// The vouchers of postings. A posting's voucher address is stored as typed (origin "B") or comes from the
+// archive (origin "D"): the archived voucher of the posting's voucher number, which then counts as linked;
+// removing an archive link frees the voucher again. The outside source of invoice vouchers: an invoice
 // posting ("FA") has its voucher there, as a page of the stand-in's own web server; the address handed out
 // carries a signature made with a key of this run, so the page shows only invoices whose address the
 // server gave to a logged-on session. The match with the archive: an archived voucher not linked yet goes
@@ -14,6 +16,8 @@
 
 #include "StandinContext.h"
 #include "StandinDatabase.h"
+#include "StandinFault.h"
+#include "modules/Hovedmodul.h"
 #include "modules/Kasseregistrering.h"
 
 namespace Kasseregistrering {
@@ -32,8 +36,7 @@ const QByteArray &Noegle()
 QString Signatur(int SystemNummer, int Faktura)
 {
     const QByteArray tekst = QByteArray::number(SystemNummer) + '/' + QByteArray::number(Faktura);
-    return QString::fromLatin1(
-        QMessageAuthenticationCode::hash(tekst, Noegle(), QCryptographicHash::Sha256).toHex());
+    return QString::fromLatin1(QMessageAuthenticationCode::hash(tekst, Noegle(), QCryptographicHash::Sha256).toHex());
 }
 
 // Whether the property holds an invoice posting of that invoice, voucher and date.
@@ -44,6 +47,80 @@ bool ErFakturaPostering(sqlite3 *Db, int SystemNummer, int Faktura, int Dato, in
         "AND posterings_dato = ?3 AND bilag = ?4 LIMIT 1");
     q.Bind(1, SystemNummer).Bind(2, Faktura).Bind(3, Dato).Bind(4, Bilag);
     return q.Step();
+}
+
+constexpr TFejl kIntetArkivbilag{1610886, "Der findes intet bilag i arkivet med posteringens bilagsnummer."};
+
+// The stored row of a posting of the property; a posting that is not stored is refused.
+qint64 GemtRaekke(sqlite3 *Db, const kasseregistrering::TEksternposteringState &P)
+{
+    TSqlStatement q(Db, "SELECT id FROM eksternpostering WHERE id = ?1 AND system_nummer = ?2");
+    q.Bind(1, Hovedmodul::RowOfId(P.id())).Bind(2, P.systemNummer());
+    if (!q.Step())
+        throw EStandinFault::InvalidState(QString::fromUtf8(kPosteringUkendt.Text), kPosteringUkendt.Code);
+    return q.Int(0);
+}
+
+kasseregistrering::EksternposteringState LaesRaekke(sqlite3 *Db, qint64 Raekke)
+{
+    TSqlStatement q(Db, std::string("SELECT ") + kKolonner + " FROM eksternpostering WHERE id = ?1");
+    q.Bind(1, Raekke);
+    q.Step();
+    return Postering(q);
+}
+
+void GemAdresse(sqlite3 *Db, const kasseregistrering::TEksternposteringState &P)
+{
+    const qint64 raekke = GemtRaekke(Db, P);
+    TSqlStatement(Db, "UPDATE eksternpostering SET url = ?2, url_oprindelse = ?3 WHERE id = ?1")
+        .Bind(1, raekke)
+        .Bind(2, P.url())
+        .Bind(3, QString(P.urlOprindelse().isNull() ? QLatin1Char(' ') : P.urlOprindelse()))
+        .Run();
+}
+
+// The archived voucher of the posting's voucher number becomes the posting's document.
+kasseregistrering::EksternposteringState OpretAdresse(
+    sqlite3 *Db, const kasseregistrering::TEksternposteringState &P, generel::InvalidStateStates &Fejlliste)
+{
+    const qint64 raekke = GemtRaekke(Db, P);
+    TSqlStatement bilag(Db,
+        "SELECT id, url, kommentar FROM arkiv_bilag WHERE system_nummer = ?1 AND bilagsnr = ?2 AND url <> '' "
+        "ORDER BY linket, id LIMIT 1");
+    bilag.Bind(1, P.systemNummer()).Bind(2, P.bilagPostering());
+    if (!bilag.Step()) {
+        Fejlliste.append(Fejl(kIntetArkivbilag, P.id(), "bilagPostering"));
+        return LaesRaekke(Db, raekke);
+    }
+    TSqlStatement(Db, "UPDATE eksternpostering SET url = ?2, url_oprindelse = 'D', arkiv_kommentar = ?3 WHERE id = ?1")
+        .Bind(1, raekke)
+        .Bind(2, bilag.Text(1))
+        .Bind(3, bilag.Text(2))
+        .Run();
+    TSqlStatement(Db, "UPDATE arkiv_bilag SET linket = 1 WHERE id = ?1").Bind(1, bilag.Int(0)).Run();
+    return LaesRaekke(Db, raekke);
+}
+
+// False when the posting's address is not an archive document's.
+bool FjernAdresse(sqlite3 *Db, kasseregistrering::EksternposteringState &P)
+{
+    const qint64 raekke = GemtRaekke(Db, *P);
+    TSqlStatement gemt(Db, "SELECT url FROM eksternpostering WHERE id = ?1 AND url_oprindelse = 'D' AND url <> ''");
+    gemt.Bind(1, raekke);
+    if (!gemt.Step())
+        return false;
+    const QString url = gemt.Text(0);
+    TSqlStatement(Db, "UPDATE eksternpostering SET url = '', url_oprindelse = ' ', arkiv_kommentar = '' WHERE id = ?1")
+        .Bind(1, raekke)
+        .Run();
+    TSqlStatement(Db,
+        "UPDATE arkiv_bilag SET linket = 0 WHERE system_nummer = ?1 AND url = ?2 AND NOT EXISTS "
+        "(SELECT 1 FROM eksternpostering WHERE system_nummer = ?1 AND url = ?2)")
+        .Bind(1, P->systemNummer())
+        .Bind(2, url)
+        .Run();
+    P = LaesRaekke(Db, raekke);
+    return true;
 }
 
 QString Kroner(qint64 Oere)
@@ -72,6 +149,18 @@ void MatchMedArkiv(sqlite3 *Db, int SystemNummer)
 
 void RegisterBilag(TFacade &Facade)
 {
+    Facade.saveUrlPaaPostering(TAccess::Session, [](TCall &C, TFacade::TSaveUrlPaaPostering &A) {
+        const auto &p = Hovedmodul::Given(A.postering, "Posteringen");
+        C.Server.Db.Transaction([&p](sqlite3 *Db) { GemAdresse(Db, p); });
+    });
+    Facade.createUrlOnPost(TAccess::Session, [](TCall &C, TFacade::TCreateUrlOnPost &A) {
+        const auto &p = Hovedmodul::Given(A.postering, "Posteringen");
+        A.postering = C.Server.Db.Transaction([&](sqlite3 *Db) { return OpretAdresse(Db, p, A.fejl); });
+    });
+    Facade.fjernUrlPaaPostering(TAccess::Session, [](TCall &C, TFacade::TFjernUrlPaaPostering &A) {
+        Hovedmodul::Given(A.postering, "Posteringen");
+        A.Result = C.Server.Db.Transaction([&A](sqlite3 *Db) { return FjernAdresse(Db, A.postering); });
+    });
     Facade.linkArkiveToPosteringMatch2(TAccess::Session, [](TCall &C, TFacade::TLinkArkiveToPosteringMatch2 &A) {
         C.Server.Db.Transaction([&A](sqlite3 *Db) { MatchMedArkiv(Db, A.systemNummer); });
     });
@@ -106,7 +195,8 @@ std::optional<QString> EksterntBilag(TStandinDatabase &Db, int SystemNummer, int
         QString linier;
         while (q.Step()) {
             const int dato = int(q.Int(0));
-            linier += QStringLiteral("<tr><td>%1-%2-%3</td><td>%4</td><td>%5</td><td style=\"text-align:right\">%6</td></tr>")
+            linier += QStringLiteral(
+                "<tr><td>%1-%2-%3</td><td>%4</td><td>%5</td><td style=\"text-align:right\">%6</td></tr>")
                           .arg(dato % 100, 2, 10, QLatin1Char('0'))
                           .arg(dato / 100 % 100, 2, 10, QLatin1Char('0'))
                           .arg(dato / 10000)

@@ -360,6 +360,12 @@ EksternposteringState Match(
 
 } // namespace
 
+EksternposteringState IndsaetPostering(
+    sqlite3 *Db, const TEksternposteringState &P, const QString &PosteringsTekst, const TCall &Call)
+{
+    return LaesPostering(Db, Indsaet(Db, P, NaesteLoebenummer(Db, P), PosteringsTekst, Call));
+}
+
 void RegisterGem(TFacade &Facade)
 {
     // The stand-in reports every failing check in the first list; the list of further errors stays empty.

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include "client/StateCOTestUtil.h"
+#include "common/VedDialog.h"
 #include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_i.h"
 #include "interfaces/runtime/JsonReader.h"
 #include "kovtools/KOVSystemClass.h"
@@ -127,22 +128,6 @@ protected:
         TJson_Controller::SetCurrent(nullptr);
         SetSystemKlasse(nullptr);
         FSystem->Free();
-    }
-
-    // Runs Action on the first modal dialog of class T that opens, polling the event loop.
-    template<class T>
-    void VedDialog(std::function<void(T *)> Action)
-    {
-        auto *timer = new QTimer(qApp);
-        timer->setInterval(10);
-        QObject::connect(timer, &QTimer::timeout, timer, [timer, Action] {
-            if (auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget())) {
-                timer->stop();
-                timer->deleteLater();
-                Action(dialog);
-            }
-        });
-        timer->start();
     }
 
     TSystemKlasse *FSystem = nullptr;

@@ -56,13 +56,18 @@ const TServedTable kExpected = {
             // Opening balances, balances per payment type and periods.
             "findesPrimoSaldi", "listPrimoSaldi", "savePrimoSaldi", "listSaldoPrBetArt",
             "foreslaaPeriodeUdFraOpgavevalg", "listPerioderTilstande",
+            // The state of a date's period, which account links ask before they derive postings.
+            "hentPosteringsTilstand",
             // Check, lock and undo of reconciliation periods.
             "listPosteringsTilstand", "tjekPosteringTilstand", "ophaevAfstemOgTjek",
             // The I/S settlement and the searches for flagged postings.
             "foreslaaISPeriode", "beregnIS", "listFejlramtePosteringer", "listAdvarselsramtePosteringer",
             "listFakturaPosteringer",
-            // The vouchers of postings at the outside source and in the archive.
-            "hentBilagEkstern", "linkArkiveToPosteringMatch2",
+            // The split of a posting and the VAT of its parts.
+            "saveOpsplittedePosteringerDelphi", "beregnPostLinieMoms", "beregnMomsForFastMomsSats",
+            // Voucher addresses of postings: typed, from the archive, at the outside source.
+            "saveUrlPaaPostering", "createUrlOnPost", "fjernUrlPaaPostering", "hentBilagEkstern",
+            "linkArkiveToPosteringMatch2",
             // The Control review's checks.
             "controlRefreshPosteringer"}},
     // The account links at every level with their detail lines and the registrations they derive; not the

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "common/VedDialog.h"
 #include "controls/Q27Grid.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVList.h"
@@ -25,22 +26,6 @@
 
 namespace StandinTest {
 namespace {
-
-// Runs Action on the first modal dialog of class T that opens.
-template<class T>
-void VedDialog(std::function<void(T *)> Action)
-{
-    auto *timer = new QTimer(qApp);
-    timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, Action] {
-        if (auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            Action(dialog);
-        }
-    });
-    timer->start();
-}
 
 class FLandmandsBrugertyperTest : public StandinTest
 {
@@ -85,10 +70,10 @@ TEST_F(FLandmandsBrugertyperTest, TheTypeIsShownOncePerRunAndOnlyTheAdministrato
 TEST_F(FLandmandsBrugertyperTest, OKClosesWithoutAChoiceAndTransferChoosesTheCurrentType)
 {
     LogOnSom(false);
-    VedDialog<TfrmLandmandsBrugertyper>([](TfrmLandmandsBrugertyper *Dialog) { Dialog->btnOK->click(); });
+    VedDialog<TfrmLandmandsBrugertyper>(qApp, [](TfrmLandmandsBrugertyper *Dialog) { Dialog->btnOK->click(); });
     EXPECT_EQ(VaelgLandmandsBrugertype(), 0);
 
-    VedDialog<TfrmLandmandsBrugertyper>([](TfrmLandmandsBrugertyper *Dialog) {
+    VedDialog<TfrmLandmandsBrugertyper>(qApp, [](TfrmLandmandsBrugertyper *Dialog) {
         Dialog->grBrugertyper->GotoCell(
             -1, Dialog->grBrugertyper->RowOfObject(Dialog->grBrugertyper->GetObjectList()->Objects(2)));
         QCoreApplication::processEvents();

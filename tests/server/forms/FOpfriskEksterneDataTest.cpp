@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "common/VedDialog.h"
 #include "controls/Q27ObjectControls.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVForretningsKlasseError.h"
@@ -74,22 +75,6 @@ protected:
         return QStringLiteral(" (01-01-%1) - (31-12-%1) ").arg(aar);
     }
 
-    // Runs Action on the first modal dialog of class T that opens (polling the event loop).
-    template<class T>
-    void VedDialog(std::function<void(T *)> Action)
-    {
-        auto *timer = new QTimer(qApp);
-        timer->setInterval(10);
-        QObject::connect(timer, &QTimer::timeout, timer, [timer, Action] {
-            if (auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget())) {
-                timer->stop();
-                timer->deleteLater();
-                Action(dialog);
-            }
-        });
-        timer->start();
-    }
-
     TKOVObjectList *FPerioder = nullptr;
     QStringList FBeskeder;
 };
@@ -103,7 +88,7 @@ TEST_F(OpgavevalgDialogerTest, OestergaardsTouchedPeriodIsRefreshedWithoutTheTax
     ASSERT_EQ(Perioder(5001)->Count(), 2);
 
     // "Kontrol mod SKAT oplysninger" unticked: the dialog offers to leave the tax data out.
-    VedDialog<TfrmOpfriskEksterneData>([](TfrmOpfriskEksterneData *Dialog) {
+    VedDialog<TfrmOpfriskEksterneData>(qApp, [](TfrmOpfriskEksterneData *Dialog) {
         EXPECT_EQ(Dialog->meData->toPlainText(),
             QStringLiteral("Statusseddel \t") + Aaret() + QStringLiteral("\nSKAT \t") + Aaret());
         EXPECT_TRUE(Dialog->cbUdenSkat->isVisible());
@@ -195,7 +180,7 @@ TEST_F(OpgavevalgDialogerTest, VestergaardsStatusSlipIsTransferredOnceTheUserAcc
     ASSERT_NE(notits, nullptr);
 
     TfmErrorPanel fejlpanel;
-    VedDialog<TfrmOverfoerStatusOplysninger>([](TfrmOverfoerStatusOplysninger *Dialog) {
+    VedDialog<TfrmOverfoerStatusOplysninger>(qApp, [](TfrmOverfoerStatusOplysninger *Dialog) {
         EXPECT_TRUE(Dialog->lbTekst->text().contains(QStringLiteral("statusseddel")))
             << Dialog->lbTekst->text().toStdString();
         Dialog->pbOverfoer->click();

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "common/VedDialog.h"
 #include "controls/Q27Grid.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "modules/main/SystemKlasse.h"
@@ -20,22 +21,6 @@
 
 namespace StandinTest {
 namespace {
-
-// Runs Action on the first modal dialog of class T that opens.
-template<class T>
-void VedDialog(std::function<void(T *)> Action)
-{
-    auto *timer = new QTimer(qApp);
-    timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, Action] {
-        if (auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            Action(dialog);
-        }
-    });
-    timer->start();
-}
 
 class FVaelgEjendomStandinTest : public StandinTest
 {
@@ -77,7 +62,7 @@ TEST_F(FVaelgEjendomStandinTest, TheChooserListsTheUsersOwnLegalisationsAndAnswe
         ASSERT_EQ(FSystem->antalEjendomsLegaliseringer(), 2);
         QStringList vist;
         QList<int> typer;
-        VedDialog<TfrmVaelgEjendom>([&](TfrmVaelgEjendom *Dialog) {
+        VedDialog<TfrmVaelgEjendom>(qApp, [&](TfrmVaelgEjendom *Dialog) {
             for (TObject *obj : *Dialog->grLegaliseringer->GetObjectList()) {
                 const auto *l = static_cast<TBrugerLegaliseringStateCO *>(obj);
                 vist.append(QStringLiteral("%1 %2").arg(l->ejendomsNummer()).arg(l->ejendomNavn()));

@@ -11,6 +11,7 @@
 
 #include "controls/Q27Button.h"
 #include "controls/Q27Grid.h"
+#include "controls/Q27GridKolonner.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27Panel.h"
 #include "controls/frameErrorPanel.h"
@@ -54,6 +55,10 @@ const TArt KArter[] = {
 
 constexpr int KKontoHelpContext = 7211000;
 
+const TQ27Kolonne KUdenMoms[] = {
+    {"Beløb uden moms", "", "belobUdenMoms", tyDouble, 122, 12, 9, 2, taRightJustify, false, true, true},
+};
+
 // Each character followed by a blank, as the message line spells its words.
 QString Spaerret(const QString &Tekst)
 {
@@ -79,7 +84,7 @@ TfrmKasseregistreringControl::TfrmKasseregistreringControl(QWidget *Owner)
     resize(1121, height());
     // The review reads the postings of its checks, not the property's pages.
     framePosteringsGrid->SetControlVariant(true);
-    TilfoejKolonner();
+    TilfoejUdenMomsKolonne();
 
     panButtons = new TQ27Panel(this);
     panButtons->setObjectName(QStringLiteral("panButtons"));
@@ -113,7 +118,7 @@ TfrmKasseregistreringControl::~TfrmKasseregistreringControl()
     TKOVForretningsKlasse::Free(FParametre);
 }
 
-void TfrmKasseregistreringControl::TilfoejKolonner()
+void TfrmKasseregistreringControl::TilfoejUdenMomsKolonne()
 {
     TQ27Grid *grid = framePosteringsGrid->grPosteringer;
     grid->SetKOVTitleSort(true);
@@ -132,21 +137,9 @@ void TfrmKasseregistreringControl::TilfoejKolonner()
         if (kolonner->GetItem(i)->GridPosition >= position)
             ++kolonner->GetItem(i)->GridPosition;
     }
-    TObjectColumn *udenMoms = kolonner->Add();
-    udenMoms->ColName = QStringLiteral("Beløb uden moms");
-    udenMoms->PropertyName = QStringLiteral("belobUdenMoms");
-    udenMoms->ColType = tyDouble;
-    udenMoms->ColWidth = 122;
-    udenMoms->StringLength = 12;
-    udenMoms->Digits = 9;
-    udenMoms->Decimals = 2;
-    udenMoms->ColAlignment = taRightJustify;
-    udenMoms->Editable = false;
-    udenMoms->ReadOnly = true;
-    udenMoms->AutoSkip = true;
-    udenMoms->AllRowsTheSame = true;
-    udenMoms->OuterJoin = true;
-    udenMoms->ThousandSep = true;
+    const int udenMomsIndeks = kolonner->Count();
+    TilfoejKolonner(grid, KUdenMoms);
+    TObjectColumn *udenMoms = kolonner->GetItem(udenMomsIndeks);
     udenMoms->GridPosition = position;
     grid->ArrangeColumns();
     grid->RebuildColumns(false);

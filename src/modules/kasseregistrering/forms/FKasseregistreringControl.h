@@ -68,7 +68,7 @@ protected:
     bool event(QEvent *Event) override;
 
 private:
-    void TilfoejKolonner();
+    void TilfoejUdenMomsKolonne();
     void Forfra();
     void VisKontrol(int Art, TKOVObjectList *Posteringer, TFindSumStateCO *Sum);
     void TilbageTilOpgavevalg();

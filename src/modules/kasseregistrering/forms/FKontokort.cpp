@@ -17,6 +17,7 @@
 #include "controls/FShowMessage.h"
 #include "controls/Q27CheckBox.h"
 #include "controls/Q27Grid.h"
+#include "controls/Q27GridKolonner.h"
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27KontoNrEdit.h"
 #include "controls/Q27Layout.h"
@@ -61,50 +62,35 @@ const QColor kNoteFarve(0, 128, 0);
 const QColor kKommentarFarve(255, 0, 0);
 const QColor kBilagFarve(255, 255, 0);
 
-// The grid's columns: property, caption, sub-caption, kind, width, alignment, digits, decimals,
-// thousands separator, text length.
-struct TKolonne
-{
-    const char *Egenskab;
-    const char *Overskrift;
-    const char *Underoverskrift;
-    TColumnType Type;
-    int Bredde;
-    TAlignment Justering;
-    int Cifre;
-    int Decimaler;
-    bool Tusinder;
-    int Laengde;
-};
-
-const TKolonne kKolonner[] = {
-    {"dato", "Dato", "", tyDate, 72, taCenter, 0, 0, false, 10},
-    {"regnskabsType", "R", "", tyAutomatic, 25, taCenter, 0, 0, false, 1},
-    {"typeKode", "Ty", "", tyAutomatic, 25, taCenter, 0, 0, false, 1},
-    {"betalingsArt", "Be", "", tyString, 25, taRightJustify, 0, 0, false, 10},
-    {"tekstPostering", "Tekst", "", tyString, 220, taLeftJustify, 0, 0, false, 40},
-    {"kommentarSymbol", "", "", tyString, 18, taLeftJustify, 0, 0, false, 3},
-    {"idfelt1", "Reference", "Id", tyString, 34, taLeftJustify, 0, 0, false, 2},
-    {"idfelt2", "-", "Nr", tyNumeric, 53, taRightJustify, 5, 0, false, 10},
-    {"bilagPostering", "Bilag", "", tyNumeric, 53, taRightJustify, 0, 0, false, 10},
-    {"bilagSymbol", "", "", tyString, 20, taCenter, 0, 0, false, 3},
-    {"modKontonummer", "Modkonto", "", tyEmbedded, 66, taLeftJustify, 0, 0, false, 10},
-    {"kvantum2", "Kvantum 2", "", tyNumeric, 85, taRightJustify, 8, 1, false, 10},
-    {"kvantum1", "Kvantum 1", "", tyNumeric, 85, taRightJustify, 8, 1, false, 10},
-    {"belob", "Beløb", "", tyNumeric, 122, taRightJustify, 9, 2, true, 10},
-    {"", "Sum", "", tyBoolean, 30, taCenter, 0, 0, false, 10},
-    {"kontoSpec", "Sp", "", tyNumeric, 25, taRightJustify, 0, 0, false, 10},
-    {"kodeMoms", "M", "", tyNumeric, 17, taRightJustify, 0, 0, false, 10},
-    {"kodeSted", "St", "", tyNumeric, 23, taRightJustify, 0, 0, false, 10},
-    {"kodeProduktionsgren", "Prod", "", tyNumeric, 44, taRightJustify, 0, 0, false, 10},
-    {"kodeVirkprivat", "V", "", tyAutomatic, 16, taLeftJustify, 0, 0, false, 1},
-    {"kodePerson", "P", "", tyAutomatic, 16, taLeftJustify, 0, 0, false, 1},
-    {"kodeAflusning", "A", "", tyAutomatic, 16, taLeftJustify, 0, 0, false, 1},
-    {"indberetterKode", "I", "", tyAutomatic, 16, taLeftJustify, 0, 0, false, 1},
-    {"kodeGodkend", "G", "", tyAutomatic, 16, taLeftJustify, 0, 0, false, 1},
-    {"posteringsundertype", "O", "", tyString, 45, taLeftJustify, 0, 0, false, 10},
-    {"ajourfoertInitialer", "Ajourført", "Af", tyString, 75, taLeftJustify, 0, 0, false, 6},
-    {"ajourfoertDato", "-", "Dato", tyDate, 75, taLeftJustify, 0, 0, false, 10},
+// The grid's columns; only the sum mark can be changed.
+const TQ27Kolonne kKolonner[] = {
+    {"Dato", "", "dato", tyDate, 72, 10, 0, 0, taCenter},
+    {"R", "", "regnskabsType", tyAutomatic, 25, 1, 0, 0, taCenter},
+    {"Ty", "", "typeKode", tyAutomatic, 25, 1, 0, 0, taCenter},
+    {"Be", "", "betalingsArt", tyString, 25, 10, 0, 0, taRightJustify},
+    {"Tekst", "", "tekstPostering", tyString, 220, 40, 0, 0, taLeftJustify},
+    {"", "", "kommentarSymbol", tyString, 18, 3, 0, 0, taLeftJustify},
+    {"Reference", "Id", "idfelt1", tyString, 34, 2, 0, 0, taLeftJustify},
+    {"-", "Nr", "idfelt2", tyNumeric, 53, 10, 5, 0, taRightJustify},
+    {"Bilag", "", "bilagPostering", tyNumeric, 53, 10, 0, 0, taRightJustify},
+    {"", "", "bilagSymbol", tyString, 20, 3, 0, 0, taCenter},
+    {"Modkonto", "", "modKontonummer", tyEmbedded, 66, 10, 0, 0, taLeftJustify},
+    {"Kvantum 2", "", "kvantum2", tyNumeric, 85, 10, 8, 1, taRightJustify},
+    {"Kvantum 1", "", "kvantum1", tyNumeric, 85, 10, 8, 1, taRightJustify},
+    {"Beløb", "", "belob", tyNumeric, 122, 10, 9, 2, taRightJustify, false, true, true},
+    {"Sum", "", "", tyBoolean, 30, 10, 0, 0, taCenter, true},
+    {"Sp", "", "kontoSpec", tyNumeric, 25, 10, 0, 0, taRightJustify},
+    {"M", "", "kodeMoms", tyNumeric, 17, 10, 0, 0, taRightJustify},
+    {"St", "", "kodeSted", tyNumeric, 23, 10, 0, 0, taRightJustify},
+    {"Prod", "", "kodeProduktionsgren", tyNumeric, 44, 10, 0, 0, taRightJustify},
+    {"V", "", "kodeVirkprivat", tyAutomatic, 16, 1, 0, 0, taLeftJustify},
+    {"P", "", "kodePerson", tyAutomatic, 16, 1, 0, 0, taLeftJustify},
+    {"A", "", "kodeAflusning", tyAutomatic, 16, 1, 0, 0, taLeftJustify},
+    {"I", "", "indberetterKode", tyAutomatic, 16, 1, 0, 0, taLeftJustify},
+    {"G", "", "kodeGodkend", tyAutomatic, 16, 1, 0, 0, taLeftJustify},
+    {"O", "", "posteringsundertype", tyString, 45, 10, 0, 0, taLeftJustify},
+    {"Ajourført", "Af", "ajourfoertInitialer", tyString, 75, 6, 0, 0, taLeftJustify},
+    {"-", "Dato", "ajourfoertDato", tyDate, 75, 10, 0, 0, taLeftJustify},
 };
 
 int SystemNummer()
@@ -484,24 +470,7 @@ void TfrmKontokort::OpretMenu()
 
 void TfrmKontokort::OpretKolonner()
 {
-    for (const TKolonne &k : kKolonner) {
-        TObjectColumn *kolonne = gridPosteringer->KOVColumns()->Add();
-        kolonne->PropertyName = QString::fromLatin1(k.Egenskab);
-        kolonne->ColName = QString::fromUtf8(k.Overskrift);
-        kolonne->SubCaption = QString::fromUtf8(k.Underoverskrift);
-        kolonne->ColType = k.Type;
-        kolonne->ColWidth = k.Bredde;
-        kolonne->ColAlignment = k.Justering;
-        kolonne->Digits = k.Cifre;
-        kolonne->Decimals = k.Decimaler;
-        kolonne->ThousandSep = k.Tusinder;
-        kolonne->StringLength = k.Laengde;
-        if (k.Type == tyEmbedded)
-            kolonne->EmbeddedClassName = QStringLiteral("TQ27KontoNr");
-        const bool sum = kolonne->PropertyName.isEmpty();
-        kolonne->Editable = sum;
-        kolonne->ReadOnly = !sum;
-    }
+    TilfoejKolonner(gridPosteringer, kKolonner);
     gridPosteringer->Loaded();
     gridPosteringer->BrugSkaermensSkrift();
     gridPosteringer->SetDefaultRowHeight(21);

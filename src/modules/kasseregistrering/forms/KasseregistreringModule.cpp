@@ -10,6 +10,7 @@
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
+#include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringRegistration.h"
 #include "modules/kasseregistrering/controlclasses/FindFejlRamteController.h"
 #include "modules/kasseregistrering/forms/FBeregnIS.h"
@@ -21,15 +22,20 @@
 #include "modules/kasseregistrering/forms/FKontokort.h"
 #include "modules/kasseregistrering/forms/FLaas.h"
 #include "modules/kasseregistrering/forms/FOphaevAfstem.h"
+#include "modules/kasseregistrering/forms/FOpsplitPostering.h"
 #include "modules/kasseregistrering/forms/FPelvarSalgFakturaListe.h"
 #include "modules/kasseregistrering/forms/FPeriode.h"
 #include "modules/kasseregistrering/forms/FPeriodeDialog.h"
 #include "modules/kasseregistrering/forms/FPrimoSaldi.h"
+#include "modules/kasseregistrering/forms/FRegKontoKobling.h"
 #include "modules/kasseregistrering/forms/FTjek.h"
 #include "modules/kasseregistrering/forms/FTjekOgLaas.h"
 #include "modules/kasseregistrering/forms/FVisPerioder.h"
 #include "modules/kasseregistrering/forms/framePosteringsGrid.h"
 #include "modules/kasseregistrering/forms/frameTjekOgLaas.h"
+#include "modules/kontokoblinger/businessclasses/KontokoblingerRegistration.h"
+#include "modules/main/ServerKald.h"
+#include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
 
 void RegisterKasseregistreringModule()
@@ -114,6 +120,38 @@ void RegisterKasseregistreringModule()
     RegistrerForm<TfrmFindFejlIS>(30, 30);
     RegistrerForm<TfrmFindFejlAdvarsler>(90, 90);
     RegistrerForm<TfrmFindFaktura>(90, 90);
+
+    // The split of the current posting, at the cash book's own levels. A checked or reconciled posting is
+    // split only once the user confirms it; the posting's own change is saved first, so the split works
+    // on the posting as stored, and the postings are read again after a stored split.
+    RegistrerForm<TfrmOpsplitPostering>(90, 90);
+    TfrmKasseregistrering::RegistrerKommando(QStringLiteral("mniOpsplitpostering"), [](TfrmKasseregistrering &Form) {
+        TEksternposteringStateCO *postering = Form.AktuelPostering();
+        if (!postering)
+            return;
+        const QChar tilstand = postering->kodeGodkendO();
+        const int spoergsmaal = tilstand == u'T' ? 1610113 : tilstand == u'A' ? 1610112 : 0;
+        if (spoergsmaal != 0) {
+            const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), spoergsmaal, QString()));
+            fejl->SetStyle(292);
+            fejl->SetTitle(QStringLiteral("Bekræft"));
+            if (SystemKlasse()->ShowError(fejl.get(), nullptr) != 6)
+                return;
+        }
+        TfmPosteringsGrid *grid = Form.framePosteringsGrid;
+        if (!grid->grPosteringer->UpdateCurrentRow() || !grid->VentPaaGemning())
+            return;
+        if (TfrmOpsplitPostering::Vis(&Form, grid, postering)) {
+            const TTimeglas timeglas;
+            Form.Opfrisk();
+        }
+    });
+
+    // The coupling dialogs of account links, which the links' controller shows.
+    RegisterKontokoblingerClasses();
+    RegistrerForm<TfrmFRegKontoKobling>(90, 90);
+    RegistrerForm<TfrmRegKontoKoblingControl>(90, 90);
+    TfrmFRegKontoKobling::Registrer();
 
     // The cash book's searches for flagged postings leave the cash book: what they find is shown in the
     // grid's list view, invoice postings as a search result; without any, the dialog's message with its

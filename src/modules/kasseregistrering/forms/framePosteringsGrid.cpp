@@ -9,6 +9,7 @@
 #include "controls/ListThread.h"
 #include "controls/Q27DateEdit.h"
 #include "controls/Q27Grid.h"
+#include "controls/Q27GridKolonner.h"
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27OpdateringsAdgang.h"
@@ -25,6 +26,7 @@
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
 #include "modules/kasseregistrering/businessclasses/PosteringError.h"
+#include "modules/kasseregistrering/controlclasses/KontoKoblingController.h"
 #include "modules/kasseregistrering/controlclasses/PosteringGridController.h"
 #include "modules/kasseregistrering/controlclasses/PosteringSaveThread.h"
 #include "modules/kasseregistrering/controlclasses/WEBKasseregController.h"
@@ -56,23 +58,8 @@ constexpr int ErrFejlramtePosteringer = 1610184;
 constexpr int ErrIngenPrimosaldi = 1610132;
 constexpr int ErrForbindelseAfbrudt = 1002;
 
-struct TKolonne
-{
-    const char *Titel;
-    const char *Undertitel;
-    const char *Egenskab;
-    TColumnType Type;
-    int Bredde;
-    int Laengde;
-    int Cifre;
-    int Decimaler;
-    TAlignment Justering;
-    bool Redigerbar;
-    bool AutoSkip;
-};
-
 // The columns in the form's order (sequence 1); columns 5 and 7 have no property.
-const TKolonne KKolonner[] = {
+const TQ27Kolonne KKolonner[] = {
     {"Dato", "", "posteringsDato", tyDate, 72, 8, 0, 0, taLeftJustify, true, true},
     {"Reference", "Id", "idfelt1", tyString, 34, 2, 0, 0, taLeftJustify, true, true},
     {"-", "Nr", "idfelt2", tyInteger, 53, 5, 5, 0, taRightJustify, true, true},
@@ -84,7 +71,7 @@ const TKolonne KKolonner[] = {
     {"", "", "kommentarSymbol", tyString, 18, 3, 0, 0, taLeftJustify, false, true},
     {"Kvantum 2", "", "kvantum2Postering", tyDouble, 85, 10, 8, 1, taRightJustify, true, false},
     {"Kvantum 1", "", "kvantum1Postering", tyDouble, 85, 10, 8, 1, taRightJustify, true, false},
-    {"Beløb", "", "belob", tyDouble, 122, 12, 9, 2, taRightJustify, true, false},
+    {"Beløb", "", "belob", tyDouble, 122, 12, 9, 2, taRightJustify, true, false, true},
     {"M", "", "kodeMoms", tyInteger, 17, 1, 1, 0, taRightJustify, true, true},
     {"St", "", "kodeSted", tyInteger, 23, 2, 2, 0, taRightJustify, true, true},
     {"Prod", "", "kodeProduktionsgren", tyInteger, 44, 4, 4, 0, taRightJustify, true, true},
@@ -154,6 +141,7 @@ auto TfmPosteringsGrid::MedGenforbindelse(TFn &&Kald)
 
 TfmPosteringsGrid::TfmPosteringsGrid(QWidget *Parent)
     : TframeQ27(Parent)
+    , FKoblingsKontroller(std::make_unique<TKontoKoblingController>())
     , FVisPosteringsTekst(NullInt)
     , FFokusKolonne(NullInt)
     , FFokusRaekke(NullInt)
@@ -349,27 +337,7 @@ TPosteringSaveThread *TfmPosteringsGrid::GemmeTraad() const
 
 void TfmPosteringsGrid::ByggKolonner()
 {
-    for (const TKolonne &k : KKolonner) {
-        TObjectColumn *kolonne = grPosteringer->KOVColumns()->Add();
-        kolonne->ColName = QString::fromUtf8(k.Titel);
-        kolonne->SubCaption = QString::fromUtf8(k.Undertitel);
-        kolonne->PropertyName = QString::fromLatin1(k.Egenskab);
-        kolonne->ColType = k.Type;
-        kolonne->ColWidth = k.Bredde;
-        kolonne->StringLength = k.Laengde;
-        kolonne->Digits = k.Cifre;
-        kolonne->Decimals = k.Decimaler;
-        kolonne->ColAlignment = k.Justering;
-        kolonne->Editable = k.Redigerbar;
-        kolonne->ReadOnly = !k.Redigerbar;
-        kolonne->AutoSkip = k.AutoSkip;
-        kolonne->AllRowsTheSame = true;
-        kolonne->OuterJoin = true;
-        if (kolonne->PropertyName == QLatin1String("belob"))
-            kolonne->ThousandSep = true;
-        if (k.Type == tyEmbedded)
-            kolonne->EmbeddedClassName = QStringLiteral("TQ27KontoNr");
-    }
+    TilfoejKolonner(grPosteringer, KKolonner);
     grPosteringer->Loaded();
     grPosteringer->SetKOVLookupObjectController(pocMain);
     grPosteringer->SetKOVAutoCommit(true);
@@ -656,7 +624,8 @@ void TfmPosteringsGrid::esMainKOVPostCommit()
     if (!postering || !FGemmeTraad)
         return;
     TWEBKasseregController::SaetStandardKonto(postering);
-    // Account links are not derived yet: the posting itself is saved.
+    if (Kobl(postering))
+        return;
     FGemmeTraad->Enqueue(postering);
     const int index = grPosteringer->GetObjectList()->IndexOf(postering);
     if (index >= 0)

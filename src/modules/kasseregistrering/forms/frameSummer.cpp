@@ -5,6 +5,7 @@
 
 #include "controls/Q27EditSession.h"
 #include "controls/Q27Grid.h"
+#include "controls/Q27GridKolonner.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27ObjectControls.h"
 #include "controls/Q27Panel.h"
@@ -26,20 +27,11 @@ namespace {
 const QColor kLaestFarve(0xE4, 0xE4, 0xE4);
 constexpr int kVenstreBredde = 504;
 
-struct TKolonne
-{
-    const char *Overskrift;
-    const char *Egenskab;
-    TColumnType Type;
-    int Bredde;
-    TAlignment Justering;
-};
-
-const TKolonne kKolonner[] = {
-    {"Be", "betalingsArt", tyInteger, 29, taRightJustify},
-    {"Konto", "kontoNr", tyEmbedded, 75, taLeftJustify},
-    {"Kontotekst", "kontoTekst", tyString, 258, taLeftJustify},
-    {"Beløb", "ultimoSaldo", tyDouble, 116, taRightJustify},
+const TQ27Kolonne kKolonner[] = {
+    {"Be", "", "betalingsArt", tyInteger, 29, 10, 0, 0, taRightJustify},
+    {"Konto", "", "kontoNr", tyEmbedded, 75},
+    {"Kontotekst", "", "kontoTekst", tyString, 258},
+    {"Beløb", "", "ultimoSaldo", tyDouble, 116, 10, 10, 2, taRightJustify, false, true, true},
 };
 
 void Beloebsfelt(TQ27ObjectNumEdit *Edit, int MaxLaengde)
@@ -144,23 +136,7 @@ TfmSummer::TfmSummer(QWidget *Parent)
     }
     oeIdFelter->setAlignment(Qt::AlignLeft);
 
-    for (const TKolonne &k : kKolonner) {
-        TObjectColumn *kolonne = grSummer->KOVColumns()->Add();
-        kolonne->ColName = QString::fromUtf8(k.Overskrift);
-        kolonne->PropertyName = QString::fromLatin1(k.Egenskab);
-        kolonne->ColType = k.Type;
-        kolonne->ColWidth = k.Bredde;
-        kolonne->ColAlignment = k.Justering;
-        kolonne->Editable = false;
-        kolonne->ReadOnly = true;
-        if (k.Type == tyEmbedded)
-            kolonne->EmbeddedClassName = QStringLiteral("TQ27KontoNr");
-        if (k.Type == tyDouble) {
-            kolonne->Digits = 10;
-            kolonne->Decimals = 2;
-            kolonne->ThousandSep = true;
-        }
-    }
+    TilfoejKolonner(grSummer, kKolonner);
     grSummer->Loaded();
     // The columns as widened for the grid's font.
     int bredde = 0;

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "controls/Q27Grid.h"
+#include "controls/Q27GridKolonner.h"
 #include "controls/Q27Layout.h"
 #include "controls/ThreadFetchGridController.h"
 #include "kovtools/KOVForm.h"
@@ -19,23 +20,14 @@ using namespace Q27Layout;
 namespace {
 
 // The grid's columns: caption ("-" continues the group before), sub-caption, property, digits, width.
-struct TKolonne
-{
-    const char *Overskrift;
-    const char *Underoverskrift;
-    const char *Egenskab;
-    int Cifre;
-    int Bredde;
-};
-
-const TKolonne kKolonner[] = {
-    {"Kreds", "Nummer", "kredsNummer", 3, 70},
-    {"-", "Navn", "kredsNavn", 0, 250},
-    {"Ejd. nr.", "", "ejendomsNummer", 5, 53},
-    {"Kunde", "", "ejendomNavn", 0, 207},
-    {"Type", "", "brugerType", 3, 31},
-    {"Ajourført", "Af", "ajourfoertInitialer", 0, 74},
-    {"-", "Dato", "ajourfoertDato", 0, 85},
+const TQ27Kolonne kKolonner[] = {
+    {"Kreds", "Nummer", "kredsNummer", tyAutomatic, 70, 10, 3},
+    {"-", "Navn", "kredsNavn", tyAutomatic, 250},
+    {"Ejd. nr.", "", "ejendomsNummer", tyAutomatic, 53, 10, 5},
+    {"Kunde", "", "ejendomNavn", tyAutomatic, 207},
+    {"Type", "", "brugerType", tyAutomatic, 31, 10, 3},
+    {"Ajourført", "Af", "ajourfoertInitialer", tyAutomatic, 74},
+    {"-", "Dato", "ajourfoertDato", tyAutomatic, 85},
 };
 
 } // namespace
@@ -64,18 +56,10 @@ TfrmVaelgEjendom::TfrmVaelgEjendom(QWidget *Owner)
     overskrift.setBold(true);
     lbOverskrift->setFont(overskrift);
 
+    TilfoejKolonner(grLegaliseringer, kKolonner);
     int bredde = 0;
-    for (const TKolonne &k : kKolonner) {
-        TObjectColumn *kolonne = grLegaliseringer->KOVColumns()->Add();
-        kolonne->ColName = QString::fromUtf8(k.Overskrift);
-        kolonne->SubCaption = QString::fromUtf8(k.Underoverskrift);
-        kolonne->PropertyName = QString::fromLatin1(k.Egenskab);
-        kolonne->Digits = k.Cifre;
-        kolonne->ColWidth = k.Bredde;
-        kolonne->Editable = false;
-        kolonne->ReadOnly = true;
+    for (const TQ27Kolonne &k : kKolonner)
         bredde += k.Bredde;
-    }
     grLegaliseringer->Loaded();
     grLegaliseringer->BrugSkaermensSkrift();
     grLegaliseringer->SetFyldKolonne(QStringLiteral("ejendomNavn"));

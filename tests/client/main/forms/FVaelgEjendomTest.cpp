@@ -98,7 +98,7 @@ TEST_F(FVaelgEjendomTest, TheUserIdIsBuiltFromTheDistrictAndThePersonPart)
         SCOPED_TRACE(c.Navn);
         FSystem->SetUserName(QString::fromLatin1(c.Bruger));
         FSystem->SetaktuelBrugertype(c.Brugertype);
-        VedDialog<TfrmVaelgEjendom>([&c](TfrmVaelgEjendom *Dialog) {
+        VedDialog<TfrmVaelgEjendom>(qApp, [&c](TfrmVaelgEjendom *Dialog) {
             EXPECT_EQ(Dialog->windowTitle(), QString::fromUtf8("Vælg ejendom..."));
             EXPECT_EQ(KolonneVises(Dialog, "kredsNummer"), !c.Landmand);
             EXPECT_EQ(KolonneVises(Dialog, "kredsNavn"), !c.Landmand);
@@ -131,7 +131,7 @@ TEST_F(FVaelgEjendomTest, TheListIsSortedAndOverfoerAnswersTheChosenLegalisation
     EXPECT_EQ(ids, (std::vector<int>{4, 3, 1, 2}));
 
     FSystem->SetUserName(QStringLiteral("DLB04ABC"));
-    VedDialog<TfrmVaelgEjendom>([](TfrmVaelgEjendom *Dialog) {
+    VedDialog<TfrmVaelgEjendom>(qApp, [](TfrmVaelgEjendom *Dialog) {
         // The chooser sorts by district, then property number.
         EXPECT_EQ(Ejendomme(Dialog), (std::vector<int>{10001, 10001, 10002, 10001}));
         Dialog->grLegaliseringer->SetRow(Dialog->grLegaliseringer->FixedRows() + 2);

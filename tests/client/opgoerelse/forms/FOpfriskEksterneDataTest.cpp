@@ -173,7 +173,7 @@ TEST_F(FOpfriskEksterneDataTest, TheOpenerPresetsTheSkatBoxFromTheTaskChoice)
 {
     for (const bool kontrolModSkat : {true, false}) {
         SCOPED_TRACE(kontrolModSkat);
-        VedDialog<TfrmOpfriskEksterneData>([](TfrmOpfriskEksterneData *Dialog) { Dialog->pbOk->click(); });
+        VedDialog<TfrmOpfriskEksterneData>(qApp, [](TfrmOpfriskEksterneData *Dialog) { Dialog->pbOk->click(); });
         std::unique_ptr<TKOVError> udfald(
             VisOpfriskEksterneData(nullptr, Liste({{20240101, 20241231, "lon"}}), kontrolModSkat));
         EXPECT_EQ(FExchange.ArgsOf("opfriskBeroertEksterneData"), kontrolModSkat ? "[5001,false]" : "[5001,true]");

@@ -79,7 +79,7 @@ protected:
 
 TEST_F(FOverfoerStatusOplysningerTest, TheMessageIsTheServersTextOfTheCode)
 {
-    VedDialog<TfrmOverfoerStatusOplysninger>([](TfrmOverfoerStatusOplysninger *Dialog) {
+    VedDialog<TfrmOverfoerStatusOplysninger>(qApp, [](TfrmOverfoerStatusOplysninger *Dialog) {
         EXPECT_EQ(Dialog->lbTekst->text(), QStringLiteral("Der venter en statusseddel."));
         EXPECT_EQ(Dialog->windowTitle(), QString::fromUtf8("Overfør statusoplysninger"));
         EXPECT_TRUE(Dialog->pbOverfoer->isDefault());
@@ -153,7 +153,7 @@ TEST_F(FOverfoerStatusOplysningerTest, TheConfirmationOffersRetOpgaveOnlyToWhoMa
         SCOPED_TRACE(laeseAdgang);
         FSystem->SetreadAdgang(laeseAdgang);
         bool vises = false;
-        VedDialog<TfrmBekraeftRetopgaveStamdata>([&vises, laeseAdgang](TfrmBekraeftRetopgaveStamdata *Dialog) {
+        VedDialog<TfrmBekraeftRetopgaveStamdata>(qApp, [&vises, laeseAdgang](TfrmBekraeftRetopgaveStamdata *Dialog) {
             EXPECT_TRUE(vises);
             EXPECT_EQ(Dialog->windowTitle(), QString::fromUtf8("Bekræft"));
             EXPECT_EQ(Dialog->lbTekst->text(), QString::fromUtf8("Stamdata for Skat er ændret."));

@@ -152,7 +152,7 @@ TEST_F(FSupplerendeOpgoerelseTilvalgTest, TheCallerMayNameTheOkButton)
 {
     FExchange.Answers["hentStatusoplysningerForStamdata"] = {kStatus};
     FExchange.Answers["hentSupplerendeOpgoerelseTilvalg"] = {Gemt(false)};
-    VedDialog<TfrmSupplerendeOpgoerelseTilvalg>([](TfrmSupplerendeOpgoerelseTilvalg *Dialog) {
+    VedDialog<TfrmSupplerendeOpgoerelseTilvalg>(qApp, [](TfrmSupplerendeOpgoerelseTilvalg *Dialog) {
         EXPECT_EQ(Dialog->pbOk->text(), QStringLiteral("&Start"));
         EXPECT_EQ(Dialog->windowTitle(), QStringLiteral("Tilvalg af Fordelingsbilleder"));
         Dialog->pbAnnuller->click();

@@ -25,6 +25,7 @@
 #include <httplib.h>
 
 #include "common/VedDialog.h"
+#include "controls/FStdTexboxDialog.h"
 #include "controls/Q27ComboBox.h"
 #include "controls/Q27ControlBar.h"
 #include "controls/Q27Dialog.h"
@@ -627,6 +628,54 @@ TEST_F(KasseregistreringIndtastningTest, MatchWithTheArchiveLinksTheVouchersOfTh
     }
     ASSERT_NE(vist, nullptr);
     EXPECT_EQ(vist->url(), QStringLiteral("https://arkiv.example/4"));
+}
+
+// January's first demo posting carries an archive voucher's number: its document is linked and removed,
+// and a typed address is stored as typed.
+TEST_F(KasseregistreringIndtastningTest, AVoucherLinkIsTakenFromTheArchiveRemovedAndTyped)
+{
+    const std::string posteringen
+        = " FROM eksternpostering WHERE bilag = 10005 AND posterings_dato = " + std::to_string(DemoDato(0, 102));
+    Execute("UPDATE eksternpostering SET bilag = 10005 WHERE bilag = 1 AND posterings_dato = "
+        + std::to_string(DemoDato(0, 102)));
+    Execute("INSERT INTO arkiv_bilag (system_nummer, bilagsnr, arkiv_dato, afsender, belob_oere, url, kommentar) "
+            "VALUES (5001, 10005, "
+        + std::to_string(DemoDato(0, 102)) + ", 'Slagteriet', 4850000, 'https://arkiv.example/10005', 'Afregning')");
+    Aabn();
+    if (HasFatalFailure())
+        return;
+    TEksternposteringStateCO *postering = Find(10005);
+    ASSERT_NE(postering, nullptr);
+    FForm->GaaTilPostering(postering);
+    Vent();
+    FForm->UpdateControlStates();
+
+    ASSERT_TRUE(FForm->mniLinktilarkivdokument->isEnabled());
+    FForm->mniLinktilarkivdokument->trigger();
+    EXPECT_EQ(Count("SELECT 1" + posteringen + " AND url = 'https://arkiv.example/10005' AND url_oprindelse = 'D'"), 1);
+    EXPECT_EQ(Count("SELECT 1 FROM arkiv_bilag WHERE bilagsnr = 10005 AND linket = 1"), 1);
+    EXPECT_EQ(postering->url(), QStringLiteral("https://arkiv.example/10005"));
+
+    FForm->mniFjernLinkTilBilag->trigger();
+    EXPECT_EQ(Count("SELECT 1" + posteringen + " AND url = '' AND url_oprindelse = ' '"), 1);
+    EXPECT_EQ(Count("SELECT 1 FROM arkiv_bilag WHERE bilagsnr = 10005 AND linket = 0"), 1);
+    EXPECT_TRUE(postering->url().isEmpty());
+    // Nothing is left to remove: the warning names the voucher.
+    FForm->frameErrorPanel->RydAlt();
+    FForm->mniFjernLinkTilBilag->trigger();
+    EXPECT_TRUE(FForm->frameErrorPanel->HarFejlkode(1610882));
+
+    FVentedeDialoger.append(QStringLiteral("TfrmStdTexboxDialog"));
+    VedDialog<TfrmStdTexboxDialog>(FHovedvindue.get(), [](TfrmStdTexboxDialog *D) {
+        D->teTextBox->setText(QStringLiteral(" https://bilag.example/slagteri "));
+        D->btnOk->click();
+    });
+    FForm->UpdateControlStates();
+    ASSERT_TRUE(FForm->mniIndsaetLinkTilBilag->isEnabled());
+    FForm->mniIndsaetLinkTilBilag->trigger();
+    EXPECT_EQ(
+        Count("SELECT 1" + posteringen + " AND trim(url) = 'https://bilag.example/slagteri' AND url_oprindelse = 'B'"),
+        1);
 }
 
 TEST_F(KasseregistreringIndtastningTest, CheckLockAndUndoOpenTheirDialogsOnceThePostingsAreSaved)

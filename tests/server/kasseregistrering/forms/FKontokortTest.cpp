@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "common/VedDialog.h"
 #include "controls/Q27CheckBox.h"
 #include "controls/Q27DateEdit.h"
 #include "controls/Q27Grid.h"
@@ -63,22 +64,6 @@ constexpr int kMineralfoder = 201005;
 constexpr int kBank = 601000;
 // The cash book holds nothing on it this year, so the card shows only what a test stores.
 constexpr int kGoedning = 211000;
-
-// Runs Action on the first modal dialog of class T that opens.
-template<class T>
-void VedDialog(std::function<void(T *)> Action)
-{
-    auto *timer = new QTimer(qApp);
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, Action] {
-        if (auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            Action(dialog);
-        }
-    });
-    timer->start();
-}
 
 // One posting of the card's account with its counter-posting on the bank.
 struct TPost
@@ -481,7 +466,7 @@ TEST_F(KontokortTest, LastYearMovesThePeriodBackAndDisablesThePostingFunctions)
     // An entered period is shown and fetched, and becomes the base period.
     const QString aar = QString::number(DemoDato(0, 0) / 10000 % 100).rightJustified(2, u'0');
     QString tekster;
-    VedDialog<TfrmPeriodeDialog>([&](TfrmPeriodeDialog *Dialog) {
+    VedDialog<TfrmPeriodeDialog>(qApp, [&](TfrmPeriodeDialog *Dialog) {
         tekster = Dialog->windowTitle() + u'/' + Dialog->lbVaelgPeriode->text();
         for (const auto &[felt, tekst] : {std::pair{Dialog->edFraDato, QStringLiteral("0102")},
                  std::pair{Dialog->edTilDato, QStringLiteral("3103")}}) {
@@ -501,7 +486,7 @@ TEST_F(KontokortTest, LastYearMovesThePeriodBackAndDisablesThePostingFunctions)
 
     kort->rbSidsteAar->setChecked(true);
     Vent(kort);
-    VedDialog<TfrmPeriodeDialog>([](TfrmPeriodeDialog *Dialog) { Dialog->btnAnnuller->click(); });
+    VedDialog<TfrmPeriodeDialog>(qApp, [](TfrmPeriodeDialog *Dialog) { Dialog->btnAnnuller->click(); });
     kort->mniPeriode->trigger();
     EXPECT_EQ(kort->BasisPeriode()->fraDato()->AsInteger(), DemoDato(1, 201));
     kort->rbDetteAar->setChecked(true);
@@ -699,7 +684,7 @@ TEST_F(KontokortTest, VisKontokortOpensOnTheTaskChoicesPeriod)
         int fra = 0;
         bool sidsteAar = false;
         QPoint sted;
-        VedDialog<TfrmKontokort>([&](TfrmKontokort *Kort) {
+        VedDialog<TfrmKontokort>(qApp, [&](TfrmKontokort *Kort) {
             Vent(Kort);
             fra = Kort->VistPeriode()->fraDato()->AsInteger();
             sidsteAar = Kort->rbSidsteAar->isChecked();
@@ -777,7 +762,7 @@ TEST_F(KontokortTest, ThePeriodDialogChecksOnlyWhenAsked)
         SCOPED_TRACE(c.Navn);
         FBeskeder.clear();
         bool aaben = false;
-        VedDialog<TfrmPeriodeDialog>([&](TfrmPeriodeDialog *Dialog) {
+        VedDialog<TfrmPeriodeDialog>(qApp, [&](TfrmPeriodeDialog *Dialog) {
             for (const auto &[felt, tekst] :
                 {std::pair{Dialog->edFraDato, c.Fra}, std::pair{Dialog->edTilDato, c.Til}}) {
                 felt->setFocus();

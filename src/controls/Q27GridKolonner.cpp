@@ -1,0 +1,25 @@
+#include "controls/Q27GridKolonner.h"
+
+#include "kovtools/KOVObjectListCtrl.h"
+
+void TilfoejKolonner(TKOVObjectListCtrl *Grid, std::span<const TQ27Kolonne> Kolonner)
+{
+    for (const TQ27Kolonne &k : Kolonner) {
+        TObjectColumn *kolonne = Grid->KOVColumns()->Add();
+        kolonne->ColName = QString::fromUtf8(k.Titel);
+        kolonne->SubCaption = QString::fromUtf8(k.Undertitel);
+        kolonne->PropertyName = QString::fromLatin1(k.Egenskab);
+        kolonne->ColType = k.Type;
+        kolonne->ColWidth = k.Bredde;
+        kolonne->StringLength = k.Laengde;
+        kolonne->Digits = k.Cifre;
+        kolonne->Decimals = k.Decimaler;
+        kolonne->ColAlignment = k.Justering;
+        kolonne->Editable = k.Redigerbar;
+        kolonne->ReadOnly = !k.Redigerbar;
+        kolonne->AutoSkip = k.AutoSkip;
+        kolonne->ThousandSep = k.Tusinder;
+        if (k.Type == tyEmbedded)
+            kolonne->EmbeddedClassName = QStringLiteral("TQ27KontoNr");
+    }
+}

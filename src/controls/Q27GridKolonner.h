@@ -1,0 +1,31 @@
+#pragma once
+
+// The columns of an object grid as a table: each screen declares its grid's columns as rows of
+// TQ27Kolonne and adds them in one call.
+
+#include <span>
+
+#include "kovtools/KOVObjectListCtrlColumns.h"
+
+class TKOVObjectListCtrl;
+
+// One column. The defaults are the grid column's own, except that a column is read-only unless it says
+// Redigerbar; an embedded column holds an account number.
+struct TQ27Kolonne
+{
+    const char *Titel = "";
+    const char *Undertitel = "";
+    const char *Egenskab = ""; // empty for a column whose cells the screen fills itself
+    TColumnType Type = tyAutomatic;
+    int Bredde = 50;
+    int Laengde = 10;
+    int Cifre = 0;
+    int Decimaler = 0;
+    TAlignment Justering = taLeftJustify;
+    bool Redigerbar = false;
+    bool AutoSkip = true;
+    bool Tusinder = false;
+};
+
+// Adds the columns to Grid in their order; the grid is not yet Loaded.
+void TilfoejKolonner(TKOVObjectListCtrl *Grid, std::span<const TQ27Kolonne> Kolonner);

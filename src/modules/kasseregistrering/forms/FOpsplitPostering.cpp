@@ -1,0 +1,804 @@
+#include "modules/kasseregistrering/forms/FOpsplitPostering.h"
+
+#include <cmath>
+#include <memory>
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QToolBar>
+
+#include "controls/FOm.h"
+#include "controls/Q27Dialog.h"
+#include "controls/Q27Grid.h"
+#include "controls/Q27KontoNr.h"
+#include "controls/Q27Layout.h"
+#include "controls/Q27Lommeregner.h"
+#include "controls/Q27NumEdit.h"
+#include "controls/Q27Panel.h"
+#include "controls/frameErrorPanel.h"
+#include "kovtools/KOVDate.h"
+#include "kovtools/KOVEditSession.h"
+#include "kovtools/KOVForretningsKlasseError.h"
+#include "kovtools/KOVList.h"
+#include "kovtools/KOVObjectController.h"
+#include "modules/generel/businessclasses/PeriodeStateCO.h"
+#include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
+#include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
+#include "modules/kasseregistrering/businessclasses/PosteringError.h"
+#include "modules/kasseregistrering/forms/FKontokort.h"
+#include "modules/kontoplan/businessclasses/KontoForvalgCO.h"
+#include "modules/kontoplan/businessclasses/KontoStateCO.h"
+#include "modules/kontoplan/businessclasses/KontoplanFacadeCO.h"
+#include "modules/main/KOVCorbaObject.h"
+#include "modules/main/ServerKald.h"
+#include "modules/main/SystemKlasse.h"
+#include "modules/main/forms/FChromiumViewer.h"
+#include "modules/main/forms/FMainForm.h"
+#include "modules/opsaetning/businessclasses/FeltOverspringStateCO.h"
+#include "platform/KOVMessages.h"
+
+using namespace Q27Layout;
+
+namespace {
+
+constexpr int NullInt = TQ27CorbaObject::NullInt;
+const QColor KIkkeRedigerbar(234, 234, 234);
+const QColor KOpslag(210, 225, 246);
+
+struct TKolonneDef
+{
+    const char *Titel;
+    const char *Undertitel;
+    const char *Egenskab;
+    TColumnType Type;
+    int Bredde;
+    int Laengde;
+    int Cifre;
+    int Decimaler;
+    TAlignment Justering;
+    bool Redigerbar;
+};
+
+// In design order (TfrmOpsplitPostering::TKolonne).
+const TKolonneDef KKolonner[] = {
+    {"Dato", "", "posteringsDato", tyDate, 72, 8, 0, 0, taLeftJustify, false},
+    {"Tekst", "", "", tyString, 220, 35, 0, 0, taLeftJustify, true},
+    {"Reference", "Id", "idfelt1", tyString, 34, 2, 0, 0, taLeftJustify, true},
+    {"-", "Nr", "idfelt2", tyInteger, 53, 5, 5, 0, taRightJustify, true},
+    {"Bilag", "", "bilagPostering", tyInteger, 53, 5, 5, 0, taRightJustify, false},
+    {"Kvantum 2", "", "kvantum2Postering", tyDouble, 85, 10, 8, 1, taRightJustify, true},
+    {"Kvantum 1", "", "kvantum1Postering", tyDouble, 85, 10, 8, 1, taRightJustify, true},
+    {"Beløb", "Med moms", "", tyDouble, 110, 12, 9, 2, taRightJustify, true},
+    {"-", "Uden moms", "", tyDouble, 110, 12, 9, 2, taRightJustify, true},
+    {"Kontonr", "", "kontonummer", tyEmbedded, 66, 7, 0, 0, taRightJustify, true},
+    {"M", "", "kodeMoms", tyInteger, 17, 1, 1, 0, taRightJustify, true},
+    {"St", "", "kodeSted", tyInteger, 23, 2, 2, 0, taRightJustify, true},
+    {"Prod", "", "kodeProduktionsgren", tyInteger, 44, 4, 4, 0, taRightJustify, true},
+    {"V", "", "kodeVirkprivatNumerisk", tyInteger, 16, 1, 1, 0, taRightJustify, true},
+    {"P", "", "kodePersonNumerisk", tyInteger, 16, 1, 1, 0, taRightJustify, true},
+};
+
+// Half away from zero, to øre.
+double Afrund(double Beloeb)
+{
+    return std::round(Beloeb * 100) / 100;
+}
+
+bool ErNy(const TKOVForretningsKlasse *Obj)
+{
+    return Obj && TKOVCorbaObject::IsNewID(Obj);
+}
+
+bool ErTomt(const QVariant &Vaerdi)
+{
+    return !Vaerdi.isValid() || Vaerdi.isNull() || Vaerdi.toString().trimmed().isEmpty()
+        || Vaerdi.toDouble() <= TQ27CorbaObject::NullFloat;
+}
+
+bool ErBlank(QChar Kode)
+{
+    return Kode.isNull() || Kode == QLatin1Char(' ');
+}
+
+bool HarKontonummer(const TEksternposteringStateCO *Postering)
+{
+    return Postering->kontonummer()->AsInteger() > 0;
+}
+
+} // namespace
+
+TfrmOpsplitPostering::TfrmOpsplitPostering(QWidget *Ejer)
+    : TfrmOpsplitPostering(Ejer, nullptr, nullptr)
+{ }
+
+TfrmOpsplitPostering::TfrmOpsplitPostering(
+    QWidget *Ejer, TfmPosteringsGrid *PosteringsGrid, TEksternposteringStateCO *Hovedpostering)
+    : TfrmQ27(Ejer)
+    , FHovedpostering(Hovedpostering)
+    , FPosteringsGrid(PosteringsGrid)
+{
+    setObjectName(QStringLiteral("frmOpsplitPostering"));
+    setWindowTitle(QStringLiteral("Opsplit postering"));
+    setProperty("HelpContext", HelpContext);
+    setModal(true);
+
+    esMain = new TKOVEditSession(this);
+    esMain->setObjectName(QStringLiteral("esMain"));
+    esMain->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
+        esMainKOVHandleError(Obj, Error, Handled);
+    });
+    pocMain = new TKOVPersistentObjectController(this);
+    pocMain->setObjectName(QStringLiteral("pocMain"));
+    pocMain->SetKOVClassType(QStringLiteral("TEksternposteringStateCO"));
+    pocMain->SetKOVEditSession(esMain);
+
+    OpretMenu();
+    const auto beloeb = [](auto Felt) {
+        return Felt.MinimumWidth(120).With([](TQ27NumEdit *E) {
+            E->SetKOVDataType(TKOVNumEdit::NT_Double);
+            E->SetKOVCifre(12);
+            E->SetKOVDecimaler(2);
+            E->SetKOVThousandSeparator(true);
+            E->setReadOnly(true);
+            E->setFocusPolicy(Qt::NoFocus);
+            E->setAlignment(Qt::AlignRight);
+        });
+    };
+    Build(this,
+        Column({
+                   Widget(tbOpsplit),
+                   Q27_CONTROL(grPosteringer).Help(GridHelpContext).MinimumSize(900, 300).Stretch(1),
+                   Q27_CONTROL(panSummer)
+                       .Help(SummerHelpContext)
+                       .Layout(Row({
+                           Field(Q27_CONTROL(lbBilagSum).Caption("Bilag Sum"), beloeb(Q27_CONTROL(neBilagSum))),
+                           Field(Q27_CONTROL(lbRestTilOpsplit).Caption("Rest til opsplit"),
+                               beloeb(Q27_CONTROL(neRestTilOpsplit))),
+                           Field(Q27_CONTROL(lbPostering).Caption("Postering"), beloeb(Q27_CONTROL(nePostering))),
+                           Field(Q27_CONTROL(lbHerafMoms).Caption("Heraf moms"), beloeb(Q27_CONTROL(neHerafMoms))),
+                           Field(Q27_CONTROL(lbBelobMedMoms).Caption("Beløb inkl. Beregnet moms"),
+                               beloeb(Q27_CONTROL(neBelobMedMoms))),
+                           Stretch(),
+                           Q27_CONTROL(btnOverfoer).Caption("Ov&erfør").NoAutoDefault(),
+                           Q27_CONTROL(btnLuk).Caption("L&uk").NoAutoDefault(),
+                       })),
+                   Q27_CONTROL(frameErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
+               })
+            .MenuBar(mmOpsplit));
+    setMinimumSize(1075, 641);
+    OpretKolonner();
+    ForbindGrid();
+
+    connect(btnOverfoer, &QPushButton::clicked, this, [this] { btnOverfoerClick(); });
+    connect(btnLuk, &QPushButton::clicked, this, [this] { done(Q27ModalResult::mrCancel); });
+
+    // FormCreate
+    mniTestHjaelp->setEnabled(false);
+    mniTestHjaelp->setVisible(false);
+    frameErrorPanel->SkjulPanel();
+    SetFirstControl(grPosteringer);
+    if (FHovedpostering)
+        Aabn();
+}
+
+TfrmOpsplitPostering::~TfrmOpsplitPostering()
+{
+    pocMain->SetObject(nullptr);
+    grPosteringer->ClearList();
+    if (ChromiumViewerAaben())
+        LukChromiumViewer();
+}
+
+bool TfrmOpsplitPostering::Vis(
+    QWidget *Ejer, TfmPosteringsGrid *PosteringsGrid, TEksternposteringStateCO *Hovedpostering)
+{
+    if (!FormClass<TfrmOpsplitPostering>().HarAdgang())
+        throw EIngenAdgang(QStringLiteral("Du har ikke adgang til dette billede"));
+    TfrmOpsplitPostering skaerm(Ejer, PosteringsGrid, Hovedpostering);
+    skaerm.CenterOnScreen();
+    return skaerm.exec() == Q27ModalResult::mrOk;
+}
+
+void TfrmOpsplitPostering::OpretMenu()
+{
+    mmOpsplit = new QMenuBar(this);
+    mmOpsplit->setObjectName(QStringLiteral("mmOpsplit"));
+    const auto menu = [this](QMenu *&Menu, const char *Navn, const QString &Caption) {
+        Menu = mmOpsplit->addMenu(Caption);
+        Menu->setObjectName(QString::fromLatin1(Navn));
+        Menu->menuAction()->setObjectName(QString::fromLatin1(Navn));
+    };
+    const auto punkt = [this](QMenu *Menu, QAction *&Punkt, const char *Navn, const QString &Caption,
+                           const QKeySequence &Genvej = QKeySequence()) {
+        Punkt = new QAction(Caption, this);
+        Punkt->setObjectName(QString::fromLatin1(Navn));
+        Punkt->setShortcut(Genvej);
+        Menu->addAction(Punkt);
+    };
+    menu(mniRediger, "mniRediger", QStringLiteral("&Redigér"));
+    punkt(mniRediger, mniNypostering, "mniNypostering", QStringLiteral("Ny postering"), Qt::CTRL | Qt::Key_Y);
+    punkt(
+        mniRediger, mniSletpostering, "mniSletpostering", QStringLiteral("Slet postering"), Qt::CTRL | Qt::Key_Delete);
+    punkt(mniRediger, mniFortryd, "mniFortryd", QStringLiteral("Fortryd"), Qt::CTRL | Qt::Key_Z);
+    menu(mniVis, "mniVis", QStringLiteral("&Vis"));
+    punkt(mniVis, mniViskontokort, "mniViskontokort", QStringLiteral("Vis &kontokort"), Qt::Key_F12);
+    punkt(mniVis, mniVaerktoejslinie, "mniVaerktoejslinie", QStringLiteral("&Værktøjslinie"));
+    mniVaerktoejslinie->setCheckable(true);
+    mniVaerktoejslinie->setChecked(true);
+    menu(mniFunktioner, "mniFunktioner", QStringLiteral("&Funktioner"));
+    punkt(mniFunktioner, mniKontoplan, "mniKontoplan", QStringLiteral("&Kontoplan..."), Qt::CTRL | Qt::Key_K);
+    punkt(mniFunktioner, mniMoms, "mniMoms", QStringLiteral("Moms (&Z)"), Qt::CTRL | Qt::Key_M);
+    punkt(mniFunktioner, mniSteder, "mniSteder", QStringLiteral("&Steder..."), Qt::CTRL | Qt::Key_S);
+    punkt(mniFunktioner, mniProduktionsgrene, "mniProduktionsgrene", QStringLiteral("&Produktionsgrene..."),
+        Qt::CTRL | Qt::Key_G);
+    punkt(mniFunktioner, mniDataoverforselIndividuel, "mniDataoverforselIndividuel",
+        QStringLiteral("Dataoverførsel individuel (&Y)"));
+    punkt(mniFunktioner, mniDataoverforselSogKontering, "mniDataoverforselSogKontering",
+        QStringLiteral("Dataoverførsel s&øg kontering"));
+    punkt(mniFunktioner, mniRegnemaskine, "mniRegnemaskine", QStringLiteral("Re&gnemaskine..."),
+        Qt::CTRL | Qt::Key_Return);
+    menu(mniOpsaetning, "mniOpsaetning", QStringLiteral("&Opsætning"));
+    punkt(mniOpsaetning, mniGenerelt, "mniGenerelt", QStringLiteral("&Generelt..."));
+    punkt(mniOpsaetning, mniOverspringKasseregistrering, "mniOverspringKasseregistrering",
+        QStringLiteral("Overspring &Kasseregistrering..."));
+    punkt(mniOpsaetning, mniOverspringFakturering, "mniOverspringFakturering",
+        QStringLiteral("&Overspring &Fakturering..."));
+    menu(mniHjaelp, "mniHjaelp", QStringLiteral("&Hjælp"));
+    punkt(mniHjaelp, mniContextHelp, "mniContextHelp", QStringLiteral("&Hjælp til aktuelt område"), Qt::Key_F1);
+    punkt(mniHjaelp, mniFormHjaelp, "mniFormHjaelp", QStringLiteral("H&jælp til Opsplit Postering"));
+    punkt(mniHjaelp, mniOm, "mniOm", QStringLiteral("&Om Q27..."));
+    punkt(mniHjaelp, mniTestHjaelp, "mniTestHjaelp", QStringLiteral("TEST Hjælp"));
+    mniMenu = mmOpsplit->addAction(QStringLiteral("&Menu"));
+    mniMenu->setObjectName(QStringLiteral("mniMenu"));
+    mniMenu->setEnabled(false);
+
+    tbOpsplit = new QToolBar(this);
+    tbOpsplit->setObjectName(QStringLiteral("tbOpsplit"));
+    const auto knap = [this](const QString &Tekst, const QString &Tip, QAction *Punkt) {
+        QAction *a = tbOpsplit->addAction(Tekst);
+        a->setToolTip(Tip);
+        connect(a, &QAction::triggered, Punkt, &QAction::trigger);
+        connect(Punkt, &QAction::changed, a, [a, Punkt] { a->setEnabled(Punkt->isEnabled()); });
+    };
+    knap(QStringLiteral("Slet"), QStringLiteral("Ctrl+Del"), mniSletpostering);
+    knap(QStringLiteral("Ny"), QStringLiteral("Ctrl+Y"), mniNypostering);
+    knap(QStringLiteral("Fortryd"), QStringLiteral("Ctrl+Z"), mniFortryd);
+    connect(mniVaerktoejslinie, &QAction::toggled, tbOpsplit, &QToolBar::setVisible);
+
+    // The pickers of the chart of accounts, VAT rates, places and branches and the data-transfer dialogs
+    // come with their own screens; until then their items are there and unavailable.
+    for (QAction *senere : {mniKontoplan, mniMoms, mniSteder, mniProduktionsgrene, mniDataoverforselIndividuel,
+             mniDataoverforselSogKontering})
+        senere->setEnabled(false);
+
+    connect(mniNypostering, &QAction::triggered, this, [this] { mniNyposteringClick(); });
+    connect(mniSletpostering, &QAction::triggered, this, [this] { mniSletposteringClick(); });
+    connect(mniFortryd, &QAction::triggered, this, [this] { mniFortrydClick(); });
+    connect(mniViskontokort, &QAction::triggered, this, [this] { mniViskontokortClick(); });
+    connect(mniRegnemaskine, &QAction::triggered, this, [this] { mniRegnemaskineClick(); });
+    connect(mniGenerelt, &QAction::triggered, this, [this] { KoerHovedvindueHandling("mniGenerelt"); });
+    connect(mniOverspringKasseregistrering, &QAction::triggered, this, [this] {
+        KoerHovedvindueHandling("mniOverspringKasseregistrering");
+        AnvendOverspring();
+    });
+    connect(mniOverspringFakturering, &QAction::triggered, this,
+        [this] { KoerHovedvindueHandling("mniOverspringFakturering"); });
+    connect(mniContextHelp, &QAction::triggered, this, [this] { SystemKlasse()->ShowFormHelp(this); });
+    connect(mniFormHjaelp, &QAction::triggered, this, [] { SystemKlasse()->ShowHelp(HelpContext); });
+    connect(mniOm, &QAction::triggered, this, [] { TfrmOm::VisOm(); });
+}
+
+void TfrmOpsplitPostering::OpretKolonner()
+{
+    for (const TKolonneDef &k : KKolonner) {
+        TObjectColumn *kolonne = grPosteringer->KOVColumns()->Add();
+        kolonne->ColName = QString::fromUtf8(k.Titel);
+        kolonne->SubCaption = QString::fromUtf8(k.Undertitel);
+        kolonne->PropertyName = QString::fromLatin1(k.Egenskab);
+        kolonne->ColType = k.Type;
+        kolonne->ColWidth = k.Bredde;
+        kolonne->StringLength = k.Laengde;
+        kolonne->Digits = k.Cifre;
+        kolonne->Decimals = k.Decimaler;
+        kolonne->ColAlignment = k.Justering;
+        kolonne->Editable = k.Redigerbar;
+        kolonne->ReadOnly = !k.Redigerbar;
+        kolonne->AutoSkip = k.Type != tyDouble;
+        kolonne->ThousandSep = k.Decimaler == 2;
+        if (k.Type == tyEmbedded)
+            kolonne->EmbeddedClassName = QStringLiteral("TQ27KontoNr");
+    }
+    grPosteringer->Loaded();
+    grPosteringer->SetFixedCols(1);
+    grPosteringer->SetKOVTitleSort(false);
+    grPosteringer->SetKOVLookupObjectController(pocMain);
+    grPosteringer->SetKOVAutoCommit(true);
+    grPosteringer->SetKOVEditable(true);
+    grPosteringer->SetKOVMaintainEmptyLine(true);
+    grPosteringer->SetKOVMultipleNewObjects(true);
+    grPosteringer->SetKOVVisitStrategy(vs_Omit_NL);
+}
+
+void TfrmOpsplitPostering::ForbindGrid()
+{
+    grPosteringer->SetOnKOVFieldEditAllowed(
+        [](TKOVForretningsKlasse *Obj, const QString &, bool &Tilladt) { Tilladt = ErNy(Obj); });
+    grPosteringer->SetOnKOVCellColors([](TKOVForretningsKlasse *Obj, const QString &Kolonne, QColor &Baggrund,
+                                          QColor &) {
+        static const QStringList opslag = {QStringLiteral("kontonummer"), QStringLiteral("kodeProduktionsgren"),
+            QStringLiteral("kodeMoms"), QStringLiteral("kodeSted")};
+        if (opslag.contains(Kolonne))
+            Baggrund = KOpslag;
+        else if (!ErNy(Obj) || Kolonne == QLatin1String("posteringsDato") || Kolonne == QLatin1String("bilagPostering"))
+            Baggrund = KIkkeRedigerbar;
+    });
+    grPosteringer->SetOnKOVGetValue([this](QObject *, TKOVForretningsKlasse *Obj, int Kol, QVariant &Vaerdi) {
+        const auto *postering = static_cast<TEksternposteringStateCO *>(Obj);
+        const bool hoved = postering == FHovedpostering;
+        switch (Kol) {
+        case kolTekst:
+            Vaerdi = postering->tekstFraKontoplan() ? postering->tekstKontoplan() : postering->tekstPostering();
+            break;
+        case kolMedMoms:
+            if (hoved)
+                Vaerdi = FBeloebAtOpsplitte;
+            else if (postering->belob() != 0)
+                Vaerdi = postering->belob();
+            break;
+        case kolUdenMoms:
+            if (hoved && postering->kodeMoms() == 9)
+                Vaerdi = postering->belob();
+            else if (!hoved && postering->belobMoms() != 0)
+                Vaerdi = postering->belobMoms();
+            break;
+        default:
+            break;
+        }
+    });
+    grPosteringer->SetOnKOVSetValue([this](TKOVForretningsKlasse *Obj, int Kol, const QVariant &Vaerdi, TKOVError *&) {
+        auto *postering = static_cast<TEksternposteringStateCO *>(Obj);
+        if (Kol == kolTekst) {
+            const QString tekst = Vaerdi.toString();
+            postering->SettekstPostering(tekst);
+            postering->SettekstFraKontoplan(tekst.isEmpty());
+        } else if (Kol == kolMedMoms) {
+            postering->Setbelob(ErTomt(Vaerdi) ? 0 : Vaerdi.toDouble());
+            postering->SetbelobMoms(TQ27CorbaObject::NullFloat);
+        } else if (Kol == kolUdenMoms) {
+            const double udenMoms = ErTomt(Vaerdi) ? 0 : Vaerdi.toDouble();
+            if (udenMoms == 0)
+                return;
+            const double fortegn = udenMoms > 0 ? 1 : -1;
+            TSystemKlasse *system = SystemKlasse();
+            const double medMoms = MedGenforsoeg([&] {
+                return system->kasseregistreringFacade()->beregnMomsForFastMomsSats(
+                    system->aktueltMedlemSystemNummer(), postering->posteringsDato()->AsInteger(), std::abs(udenMoms));
+            });
+            postering->Setbelob(medMoms * fortegn);
+            // Kept for the display until the save.
+            postering->SetbelobMoms(udenMoms);
+        }
+    });
+    grPosteringer->SetOnKOVNewObjectCreated([this](TKOVForretningsKlasse *Obj) {
+        auto *postering = static_cast<TEksternposteringStateCO *>(Obj);
+        postering->SetsystemNummer(SystemKlasse()->aktueltMedlemSystemNummer());
+        postering->posteringsDato()->SetAsInteger(FHovedpostering->posteringsDato()->AsInteger());
+        postering->SetbilagPostering(FHovedpostering->bilagPostering());
+    });
+    grPosteringer->SetOnKOVNewValue([this](TKOVForretningsKlasse *Obj, const QString &Kolonne, TKOVError *&) {
+        auto *postering = static_cast<TEksternposteringStateCO *>(Obj);
+        if (Kolonne == QLatin1String("kontonummer") && HarKontonummer(postering))
+            HentForvalg(postering);
+    });
+    grPosteringer->SetOnKOVLommeregner([this](int Kol, bool &Aktiver) {
+        const TObjectColumn *kolonne = grPosteringer->GetColumnByGridCol(Kol);
+        Aktiver = kolonne
+            && (kolonne->DesignIndex == kolMedMoms || kolonne->DesignIndex == kolUdenMoms
+                || kolonne->DesignIndex == kolKvantum1 || kolonne->DesignIndex == kolKvantum2);
+    });
+}
+
+// Opening: the amounts of the summary, the reference held aside and the main posting as the only row.
+void TfrmOpsplitPostering::Aabn()
+{
+    TSystemKlasse *system = SystemKlasse();
+    const auto facade = system->kasseregistreringFacade();
+    TEksternposteringStateCO *hoved = FHovedpostering;
+    const TTimeglas timeglas;
+    const int bilag = hoved->bilagPostering();
+    const double bilagSum = bilag != 0 && bilag != NullInt ? MedGenforsoeg([&] {
+        return facade->beregnSumAfBilag(
+            system->aktueltMedlemSystemNummer(), bilag, hoved->posteringsDato()->AsInteger());
+    })
+                                                           : hoved->belob();
+    neBilagSum->SetKOVValue(bilagSum);
+
+    if (hoved->idfelt1() == QLatin1String("KU")) {
+        hoved->SetoldIdfelt1(hoved->idfelt1());
+        hoved->Setoldidfelt2(hoved->idfelt2());
+        hoved->Setidfelt1(QString());
+        hoved->Setidfelt2(NullInt);
+        FReferenceTaget = true;
+    }
+
+    const bool beregnetMoms = hoved->kodeMoms() == 9;
+    lbBelobMedMoms->setVisible(beregnetMoms);
+    neBelobMedMoms->setVisible(beregnetMoms);
+    for (QWidget *w : {static_cast<QWidget *>(lbPostering), static_cast<QWidget *>(nePostering),
+             static_cast<QWidget *>(lbHerafMoms), static_cast<QWidget *>(neHerafMoms)})
+        w->setVisible(!beregnetMoms);
+    if (beregnetMoms) {
+        FBeloebAtOpsplitte = hoved->belob() + MedGenforsoeg([&] { return facade->beregnPostLinieMoms(hoved, true); });
+        neBelobMedMoms->SetKOVValue(FBeloebAtOpsplitte);
+    } else {
+        FBeloebAtOpsplitte = hoved->belob();
+        nePostering->SetKOVValue(hoved->belob());
+        neHerafMoms->SetKOVValue(hoved->belobMoms());
+    }
+
+    TKOVObjectList liste;
+    liste.Add(hoved);
+    grPosteringer->ShowList(&liste);
+    AnvendOverspring();
+    neRestTilOpsplit->SetKOVValue(Rest());
+}
+
+void TfrmOpsplitPostering::showEvent(QShowEvent *Event)
+{
+    TfrmQ27::showEvent(Event);
+    if (FVist || !FHovedpostering)
+        return;
+    FVist = true;
+    const QString url = FHovedpostering->url().trimmed();
+    if (url.toUpper().contains(QLatin1String("ARKIV")))
+        VisChromiumViewer(this, url);
+    mniNyposteringClick();
+}
+
+void TfrmOpsplitPostering::done(int Result)
+{
+    // FormCloseQuery: without a stored split the posting gets its reference back.
+    if (FHovedpostering && !FGemt && FReferenceTaget) {
+        FHovedpostering->Setidfelt1(FHovedpostering->oldIdfelt1());
+        FHovedpostering->Setidfelt2(FHovedpostering->oldidfelt2());
+        FReferenceTaget = false;
+    }
+    if (FHovedpostering) {
+        FHovedpostering->SetoldIdfelt1(QString());
+        FHovedpostering->Setoldidfelt2(NullInt);
+    }
+    TfrmQ27::done(Result);
+}
+
+bool TfrmOpsplitPostering::event(QEvent *Event)
+{
+    if (IsKOVMessage(Event, MainFormMsg::KasseOverspringLukket)) {
+        AnvendOverspring();
+        return true;
+    }
+    return TfrmQ27::event(Event);
+}
+
+QList<TEksternposteringStateCO *> TfrmOpsplitPostering::Raekker() const
+{
+    QList<TEksternposteringStateCO *> raekker;
+    const TKOVObjectList *liste = grPosteringer->GetObjectList();
+    for (int i = 0; liste && i < liste->Count(); ++i)
+        raekker.append(static_cast<TEksternposteringStateCO *>(liste->Objects(i)));
+    return raekker;
+}
+
+TEksternposteringStateCO *TfrmOpsplitPostering::AktuelPostering() const
+{
+    return static_cast<TEksternposteringStateCO *>(pocMain->CurrentObject());
+}
+
+double TfrmOpsplitPostering::Rest() const
+{
+    double dele = 0;
+    for (const TEksternposteringStateCO *p : Raekker()) {
+        if (p != FHovedpostering && p->belob() != 0)
+            dele += Afrund(p->belob());
+    }
+    return Afrund(FBeloebAtOpsplitte - dele);
+}
+
+bool TfrmOpsplitPostering::ErTom(const TEksternposteringStateCO *P)
+{
+    const auto nul = [](int V) { return V == NullInt || V == 0; };
+    const auto tomt = [](double V) { return V == TQ27CorbaObject::NullFloat || V == 0; };
+    return P->idfelt1().isEmpty() && nul(P->idfelt2()) && tomt(P->kvantum1Postering()) && tomt(P->kvantum2Postering())
+        && !HarKontonummer(P) && P->tekstPostering().isEmpty() && ErBlank(P->kodeVirkprivat()) && nul(P->kodeMoms())
+        && nul(P->kodeSted()) && nul(P->kodeProduktionsgren()) && tomt(P->belob()) && tomt(P->belobMoms())
+        && ErBlank(P->kodePerson());
+}
+
+void TfrmOpsplitPostering::UpdateControlStates()
+{
+    TfrmQ27::UpdateControlStates();
+    if (!FHovedpostering)
+        return;
+    neRestTilOpsplit->SetKOVValue(Rest());
+    const TEksternposteringStateCO *aktuel = AktuelPostering();
+    bool udfyldt = false;
+    for (const TEksternposteringStateCO *p : Raekker())
+        udfyldt = udfyldt || (p != FHovedpostering && !ErTom(p));
+    mniSletpostering->setEnabled(ErNy(aktuel));
+    mniNypostering->setEnabled(!aktuel || !ErNy(aktuel) || grPosteringer->IsRowModified() || !ErTom(aktuel));
+    btnOverfoer->setEnabled(udfyldt);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Rows
+
+void TfrmOpsplitPostering::mniNyposteringClick()
+{
+    TEksternposteringStateCO *aktuel = AktuelPostering();
+    if (aktuel && ErNy(aktuel) && !grPosteringer->IsRowModified() && ErTom(aktuel))
+        return;
+    auto *ny = CreateNew<TEksternposteringStateCO>();
+    ny->SetsystemNummer(SystemKlasse()->aktueltMedlemSystemNummer());
+    ny->posteringsDato()->SetAsInteger(FHovedpostering->posteringsDato()->AsInteger());
+    ny->SetbilagPostering(FHovedpostering->bilagPostering());
+    const int antal = grPosteringer->GetObjectList()->Count();
+    const int raekke = grPosteringer->Row() - grPosteringer->FixedRows();
+    const int index = raekke >= 0 && raekke < antal ? raekke + 1 : antal;
+    grPosteringer->InsertObject(ny, index, true, true);
+    TKOVForretningsKlasse::Free(ny);
+    grPosteringer->setFocus();
+    FokuserFoersteKolonne(grPosteringer->FixedRows() + index);
+    UpdateControlStates();
+}
+
+void TfrmOpsplitPostering::FokuserFoersteKolonne(int Raekke)
+{
+    for (int kol = 0; kol < grPosteringer->ColCount(); ++kol) {
+        const TObjectColumn *kolonne = grPosteringer->GetColumnByGridCol(kol);
+        if (kolonne && !kolonne->Omit && kolonne->Editable && grPosteringer->CanEditCell(kol, Raekke)) {
+            grPosteringer->GotoCell(kol, Raekke);
+            return;
+        }
+    }
+}
+
+void TfrmOpsplitPostering::mniSletposteringClick()
+{
+    TEksternposteringStateCO *aktuel = AktuelPostering();
+    if (!ErNy(aktuel))
+        return;
+    grPosteringer->CancelCellEdit();
+    esMain->RemoveObject(aktuel);
+    grPosteringer->RemoveObject(aktuel);
+    grPosteringer->setFocus();
+    UpdateControlStates();
+}
+
+void TfrmOpsplitPostering::mniFortrydClick()
+{
+    grPosteringer->CancelCellEdit();
+    if (esMain->HasChanges())
+        esMain->Rollback();
+    if (TEksternposteringStateCO *aktuel = AktuelPostering(); ErNy(aktuel)) {
+        esMain->RemoveObject(aktuel);
+        grPosteringer->RemoveObject(aktuel);
+    }
+    UpdateControlStates();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Account defaults and errors
+
+void TfrmOpsplitPostering::HentForvalg(TEksternposteringStateCO *Postering)
+{
+    TSystemKlasse *system = SystemKlasse();
+    const int konto = Postering->kontonummer()->AsInteger();
+    TKontoForvalgCO *forvalg = nullptr;
+    try {
+        forvalg = MedGenforsoeg([&] {
+            return system->kontoplanFacade()->hentForvalg(system->aktuelKredsnr(), system->aktueltMedlemSystemNummer(),
+                system->aktuelKontoplan(), konto / 100, konto % 100, Postering->posteringsDato());
+        });
+    } catch (const EKOVSaveException &E) {
+        VisKaldFejl(KaldetsFejl(E), Postering->kontonummer()->AsString());
+        return;
+    }
+    if (!forvalg)
+        return;
+    const auto frigiv = qScopeGuard([forvalg] { forvalg->Free(); });
+    Postering->SetkodeMoms(forvalg->kodeMomsiu());
+    Postering->SetkodeSted(forvalg->kodeSted());
+    Postering->SetkodeProduktionsgren(forvalg->kodeProduktionsgren());
+    if (!forvalg->kodeVirkprivat().trimmed().isEmpty())
+        Postering->SetkodeVirkprivat(forvalg->kodeVirkprivat().at(0));
+    if (!forvalg->kodePerson().trimmed().isEmpty())
+        Postering->SetkodePerson(forvalg->kodePerson().at(0));
+}
+
+void TfrmOpsplitPostering::VisKaldFejl(const TKOVError *Fejl, const QString &Parameter)
+{
+    const int kode = Fejl ? Fejl->Code() : 0;
+    std::unique_ptr<TKOVError> ny(Parameter.isEmpty()
+            ? TKOVError::CreateCode(QString(), kode, Fejl ? Fejl->Text() : QString())
+            : TKOVError::CreateFmt(QString(), kode, Fejl ? Fejl->Text() : QString(), {Parameter}));
+    frameErrorPanel->VisFejlOgPanel(ny.get(), TfmErrorPanel::tyAdvarsel, false);
+    bool handled = false;
+    esMainKOVHandleError(nullptr, ny.get(), handled);
+}
+
+void TfrmOpsplitPostering::esMainKOVHandleError(TKOVForretningsKlasse *ObjectInError, TKOVError *Error, bool &Handled)
+{
+    TEksternposteringStateCO *aktuel = AktuelPostering();
+    const TKOVError *vis = Error;
+    if (Error) {
+        if (aktuel && aktuel->Error() != Error)
+            aktuel->SetError(Error->Clone());
+    } else if (ObjectInError) {
+        vis = ObjectInError->Error();
+    }
+    frameErrorPanel->RydAlt();
+    if (vis)
+        frameErrorPanel->VisFejl(vis, TfmErrorPanel::tyFejl, false);
+    frameErrorPanel->VisFasteFejl();
+    frameErrorPanel->VisPanel();
+    QApplication::beep();
+    if (aktuel) {
+        const int index = grPosteringer->GetObjectList()->IndexOf(aktuel);
+        if (index >= 0)
+            grPosteringer->RedrawRow(index);
+    }
+    Handled = true;
+}
+
+bool TfrmOpsplitPostering::visFejlmeddelelse(TKOVError *Error, QWidget *Control)
+{
+    return VisFejlIPanel(frameErrorPanel, Error, Control);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Saving
+
+void TfrmOpsplitPostering::btnOverfoerClick()
+{
+    if (!grPosteringer->UpdateCurrentRow())
+        return;
+    for (TEksternposteringStateCO *p : Raekker()) {
+        if (p == FHovedpostering || !ErTom(p))
+            continue;
+        esMain->RemoveObject(p);
+        grPosteringer->RemoveObject(p);
+    }
+    const QList<TEksternposteringStateCO *> raekker = Raekker();
+    if (raekker.size() < 2)
+        return;
+    TKOVObjectList posteringer;
+    for (TEksternposteringStateCO *p : raekker) {
+        // What the user typed without VAT was shown only; the server works the VAT out itself.
+        if (p != FHovedpostering)
+            p->SetbelobMoms(TQ27CorbaObject::NullFloat);
+        posteringer.Add(p);
+    }
+    TSystemKlasse *system = SystemKlasse();
+    TPosteringError *liste1 = nullptr;
+    TPosteringError *liste2 = nullptr;
+    TPosteringError *liste3 = nullptr;
+    TKOVObjectList *gemte = nullptr;
+    const auto frigiv = qScopeGuard([&] {
+        delete liste1;
+        delete liste2;
+        delete liste3;
+        FreeAndNilObjectList(gemte);
+    });
+    try {
+        const TTimeglas timeglas;
+        gemte = MedGenforsoeg([&] {
+            return system->kasseregistreringFacade()->saveOpsplittedePosteringerDelphi(&posteringer,
+                system->aktueltMedlemSystemNummer(), system->aktuelKredsnr(), system->aktuelKontoplan(), liste1, liste2,
+                liste3);
+        });
+    } catch (const EKOVSaveException &E) {
+        const TKOVError *fejl = KaldetsFejl(E);
+        const QStringList *tillaeg = fejl ? fejl->AdditionalText() : nullptr;
+        VisKaldFejl(fejl, tillaeg && !tillaeg->isEmpty() ? tillaeg->first() : QString());
+        return;
+    } catch (const ENoConnection &E) {
+        std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), 0, E.Message()));
+        bool handled = false;
+        esMainKOVHandleError(nullptr, fejl.get(), handled);
+        return;
+    }
+    if (liste3 && liste3->Count() > 0) {
+        // The remarks come as questions, which the panel would not show; here they block the save.
+        for (int i = 0; i < liste3->Count(); ++i)
+            liste3->GetError(i)->SetStyle(0);
+        bool handled = false;
+        esMainKOVHandleError(nullptr, liste3, handled);
+        return;
+    }
+    FGemt = true;
+    done(Q27ModalResult::mrOk);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Other commands
+
+void TfrmOpsplitPostering::mniViskontokortClick()
+{
+    TEksternposteringStateCO *postering = AktuelPostering();
+    if (!postering)
+        return;
+    TSystemKlasse *system = SystemKlasse();
+    TPeriodeStateCO *periode = MedGenforsoeg([&] {
+        return system->kasseregistreringFacade()->foreslaaPeriodeUdFraOpgavevalg(
+            postering->posteringsDato(), system->aktueltMedlemSystemNummer());
+    });
+    TKontoStateCO *konto = CreateNew<TKontoStateCO>();
+    const auto frigiv = qScopeGuard([konto, periode] {
+        konto->Free();
+        TKOVForretningsKlasse::Free(periode);
+    });
+    if (const int nummer = postering->kontonummer()->AsInteger(); nummer > 0) {
+        konto->SetkontoGrundkonto(nummer / 100);
+        konto->SetkontoSpecifikation(nummer % 100);
+        konto->kontonummer()->SetAsInteger(nummer);
+        konto->SetkodeVirkPrivat(postering->kodeVirkprivat());
+        konto->SetkodePerson(postering->kodePerson());
+        konto->SetkodeSted(postering->kodeSted());
+        konto->SetkodeProduktionsgren(postering->kodeProduktionsgren());
+    }
+    TfrmKontokort::VisKontokort(this, nullptr, false, konto, periode, -1, -1, true);
+}
+
+void TfrmOpsplitPostering::mniRegnemaskineClick()
+{
+    if (grPosteringer->HarFokus() && grPosteringer->LommeregnerTilladt())
+        grPosteringer->VisLommeregner();
+    else
+        TQ27Lommeregner::VisLommeregner();
+}
+
+void TfrmOpsplitPostering::KoerHovedvindueHandling(const char *Punkt)
+{
+    QWidget *hovedvindue = ApplicationMainForm();
+    QAction *handling = hovedvindue ? hovedvindue->findChild<QAction *>(QString::fromLatin1(Punkt)) : nullptr;
+    if (handling && handling->isEnabled())
+        handling->trigger();
+}
+
+void TfrmOpsplitPostering::AnvendOverspring()
+{
+    TKOVObjectList *indstillinger = SystemKlasse()->kasseregistreringOverspringsOplysninger();
+    if (!indstillinger)
+        return;
+    const auto marker = [this](const QString &Navn, bool Spring) {
+        if (TObjectColumn *kolonne = grPosteringer->FindColumn(Navn))
+            kolonne->Omit = Spring;
+    };
+    for (int i = 0; i < indstillinger->Count(); ++i) {
+        const auto *felt = static_cast<TFeltOverspringStateCO *>(indstillinger->Objects(i));
+        const QString navn = felt->feltNavn();
+        const bool spring = felt->vaerdier().startsWith(QLatin1Char('J'));
+        if (navn == QLatin1String("kodeVirkprivat"))
+            marker(QStringLiteral("kodeVirkprivatNumerisk"), spring);
+        else if (navn == QLatin1String("kodePerson"))
+            marker(QStringLiteral("kodePersonNumerisk"), spring);
+        else
+            marker(navn, spring);
+        if (navn == QLatin1String("idfelt1"))
+            marker(QStringLiteral("idfelt2"), spring);
+    }
+}
+
+bool TfrmOpsplitPostering::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
+{
+    if (Event->key() == Qt::Key_F6 && (Event->modifiers() & Qt::AltModifier)) {
+        FokuserChromiumViewer();
+        return true;
+    }
+    return TfrmQ27::FormKeyDown(Sender, Event);
+}

@@ -1,0 +1,236 @@
+// The screen "Opsplit postering" against the stand-in on Østergård (10001), for the demo posting "Foderstof"
+// of 3 January (voucher 2, -12,500.00): parts typed into the grid with what is left to divide following
+// the typing, a split that adds up stored in one call, one that does not refused with nothing stored, a
+// cancel that stores nothing and gives the posting its reference back, and the amounts of a posting with
+// VAT code 9.
+
+#include <memory>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+
+#include "controls/Q27Dialog.h"
+#include "controls/Q27Grid.h"
+#include "controls/Q27NumEdit.h"
+#include "controls/frameErrorPanel.h"
+#include "kovtools/KOVForretningsKlasseError.h"
+#include "kovtools/KOVSystemClass.h"
+#include "modules/kasseregistrering/forms/FOpsplitPostering.h"
+#include "server/kasseregistrering/forms/DemoPostering.h"
+#include "server/kasseregistrering/forms/KasseDialogFixture.h"
+
+namespace StandinTest {
+namespace {
+
+constexpr int kBilag = 2;
+
+class FOpsplitPosteringTest : public KasseDialogTest
+{
+protected:
+    using F = TfrmOpsplitPostering;
+
+    int Ejendom() const override { return 10001; }
+
+    void TearDown() override
+    {
+        FVenter.Stop();
+        FreeAndNilObjectList(FSide);
+        KasseDialogTest::TearDown();
+    }
+
+    TEksternposteringStateCO *Hoved() { return DemoPostering(FSystem, FSide, kBilag); }
+
+    // Types Tekst into the cell of the column (a design index) in the row (0 the main posting) and leaves
+    // the cell, as the user does.
+    static void Skriv(F *Skaerm, int Raekke, int Kolonne, const QString &Tekst)
+    {
+        TQ27Grid *grid = Skaerm->grPosteringer;
+        int gridKolonne = -1;
+        for (int i = 0; i < grid->ColCount(); ++i) {
+            if (const TObjectColumn *k = grid->GetColumnByGridCol(i); k && k->DesignIndex == Kolonne)
+                gridKolonne = i;
+        }
+        ASSERT_GE(gridKolonne, 0);
+        QApplication::setActiveWindow(Skaerm);
+        grid->setFocus();
+        grid->GotoCell(gridKolonne, grid->FixedRows() + Raekke);
+        QCoreApplication::processEvents();
+        QTest::keyClicks(QApplication::focusWidget(), Tekst);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCoreApplication::processEvents();
+    }
+
+    // One part in the row: its text, its amount with VAT and its account.
+    static void Del(F *Skaerm, int Raekke, const QString &Tekst, const QString &Beloeb, const QString &Konto)
+    {
+        Skriv(Skaerm, Raekke, F::kolTekst, Tekst);
+        Skriv(Skaerm, Raekke, F::kolMedMoms, Beloeb);
+        Skriv(Skaerm, Raekke, F::kolKontonr, Konto);
+    }
+
+    static void NyDel(F *Skaerm)
+    {
+        Skaerm->mniNypostering->trigger();
+        QCoreApplication::processEvents();
+    }
+
+    static double Rest(F *Skaerm)
+    {
+        TKOVIdle::Instance()->Idle();
+        return Skaerm->neRestTilOpsplit->GetKOVValue();
+    }
+
+    qint64 MedBilag(const std::string &Hvad = "count(*)") const
+    {
+        return Count("SELECT " + Hvad
+                + " FROM eksternpostering WHERE system_nummer = ?1 AND bilag = 2 AND "
+                  "posterings_dato = "
+                + std::to_string(DemoDato(0, 103)),
+            FSystemNummer);
+    }
+
+    TKOVObjectList *FSide = nullptr;
+    TModalDialogVenter<F> FVenter;
+};
+
+} // namespace
+
+TEST_F(FOpsplitPosteringTest, ThreePartsThatAddUpAreStoredInPlaceOfThePosting)
+{
+    TEksternposteringStateCO *hoved = Hoved();
+    ASSERT_NE(hoved, nullptr);
+    QList<double> rester;
+    bool overfoerFoer = true;
+    FVenter.Ved([&](F *Skaerm) {
+        EXPECT_EQ(Skaerm->windowTitle(), QStringLiteral("Opsplit postering"));
+        EXPECT_EQ(Skaerm->property("HelpContext").toInt(), 70125000);
+        // The posting is the first, read-only row; the first part waits below it, the cursor in its first
+        // field that may be typed in.
+        const QList<TEksternposteringStateCO *> raekker = Skaerm->Raekker();
+        ASSERT_EQ(raekker.size(), 2);
+        EXPECT_EQ(raekker.first(), hoved);
+        TQ27Grid *grid = Skaerm->grPosteringer;
+        EXPECT_FALSE(grid->CanEditCell(1, grid->FixedRows()));
+        EXPECT_EQ(grid->Row(), grid->FixedRows() + 1);
+        EXPECT_EQ(grid->GetColumnByGridCol(grid->Col())->DesignIndex, int(F::kolTekst));
+        EXPECT_EQ(raekker.at(1)->bilagPostering(), kBilag);
+        EXPECT_DOUBLE_EQ(Skaerm->neBilagSum->GetKOVValue(), -12500);
+        EXPECT_DOUBLE_EQ(Skaerm->nePostering->GetKOVValue(), -12500);
+        EXPECT_DOUBLE_EQ(Skaerm->neHerafMoms->GetKOVValue(), -2500);
+        EXPECT_FALSE(Skaerm->neBelobMedMoms->isVisibleTo(Skaerm));
+        rester.append(Rest(Skaerm));
+        // Only an empty part: nothing to transfer.
+        overfoerFoer = Skaerm->btnOverfoer->isEnabled();
+
+        Del(Skaerm, 1, QStringLiteral("Foder"), QStringLiteral("-7000"), QStringLiteral("2010"));
+        rester.append(Rest(Skaerm));
+        NyDel(Skaerm);
+        Del(Skaerm, 2, QStringLiteral("Kalk"), QStringLiteral("-4000,50"), QStringLiteral("2110"));
+        rester.append(Rest(Skaerm));
+        NyDel(Skaerm);
+        Del(Skaerm, 3, QStringLiteral("Sprøjtemidler"), QStringLiteral("-1499,50"), QStringLiteral("2310"));
+        rester.append(Rest(Skaerm));
+        // The account's posting defaults were taken over.
+        EXPECT_EQ(Skaerm->Raekker().at(1)->kodeMoms(), 1);
+        EXPECT_TRUE(Skaerm->btnOverfoer->isEnabled());
+        Skaerm->btnOverfoer->click();
+    });
+    EXPECT_TRUE(TfrmOpsplitPostering::Vis(nullptr, nullptr, hoved));
+    EXPECT_FALSE(overfoerFoer);
+    EXPECT_EQ(rester, (QList<double>{-12500, -5500, -1499.5, 0}));
+    EXPECT_EQ(MedBilag(), 3);
+    EXPECT_EQ(MedBilag("sum(belob_oere)"), -1250000);
+    EXPECT_EQ(Count("SELECT count(*) FROM eksternpostering WHERE system_nummer = ?1 AND bilag = 2 AND konto IN "
+                    "(201000, 211000, 231000) AND kode_ajour = 'O'",
+                  FSystemNummer),
+        3);
+}
+
+TEST_F(FOpsplitPosteringTest, PartsThatDoNotAddUpAreRefusedAndNothingIsStored)
+{
+    TEksternposteringStateCO *hoved = Hoved();
+    ASSERT_NE(hoved, nullptr);
+    bool aaben = false;
+    FVenter.Ved([&](F *Skaerm) {
+        Del(Skaerm, 1, QStringLiteral("Foder"), QStringLiteral("-7000"), QStringLiteral("2010"));
+        NyDel(Skaerm);
+        Del(Skaerm, 2, QStringLiteral("Kalk"), QStringLiteral("-4000"), QStringLiteral("2110"));
+        EXPECT_DOUBLE_EQ(Rest(Skaerm), -1500);
+        Skaerm->btnOverfoer->click();
+        QCoreApplication::processEvents();
+        aaben = Skaerm->isVisible();
+        EXPECT_TRUE(Skaerm->frameErrorPanel->HarFejlkode(1610061));
+        EXPECT_TRUE(Skaerm->frameErrorPanel->isVisible());
+        Skaerm->btnLuk->click();
+    });
+    EXPECT_FALSE(TfrmOpsplitPostering::Vis(nullptr, nullptr, hoved));
+    EXPECT_TRUE(aaben);
+    EXPECT_EQ(MedBilag(), 1);
+    EXPECT_EQ(MedBilag("sum(belob_oere)"), -1250000);
+}
+
+TEST_F(FOpsplitPosteringTest, LukStoresNothingAndGivesThePostingItsReferenceBack)
+{
+    TEksternposteringStateCO *hoved = Hoved();
+    ASSERT_NE(hoved, nullptr);
+    hoved->Setidfelt1(QStringLiteral("KU"));
+    hoved->Setidfelt2(123);
+    QString underVejs;
+    FVenter.Ved([&](F *Skaerm) {
+        // The parts are typed without the reference, which is held aside meanwhile.
+        underVejs = hoved->idfelt1() + QLatin1Char('|') + hoved->oldIdfelt1() + QLatin1Char('|')
+            + QString::number(hoved->oldidfelt2());
+        Del(Skaerm, 1, QStringLiteral("Foder"), QStringLiteral("-12500"), QStringLiteral("2010"));
+        Skaerm->btnLuk->click();
+    });
+    EXPECT_FALSE(TfrmOpsplitPostering::Vis(nullptr, nullptr, hoved));
+    EXPECT_EQ(underVejs, QStringLiteral("|KU|123"));
+    EXPECT_EQ(hoved->idfelt1(), QStringLiteral("KU"));
+    EXPECT_EQ(hoved->idfelt2(), 123);
+    EXPECT_TRUE(hoved->oldIdfelt1().isEmpty());
+    EXPECT_EQ(MedBilag(), 1);
+    EXPECT_EQ(MedBilag("sum(belob_oere)"), -1250000);
+}
+
+TEST_F(FOpsplitPosteringTest, APostingWithVatCode9IsSplitWithItsComputedVat)
+{
+    TEksternposteringStateCO *hoved = Hoved();
+    ASSERT_NE(hoved, nullptr);
+    hoved->SetkodeMoms(9);
+    hoved->Setbelob(1000);
+    FVenter.Ved([&](F *Skaerm) {
+        EXPECT_DOUBLE_EQ(Skaerm->BeloebAtOpsplitte(), 1250);
+        EXPECT_DOUBLE_EQ(Skaerm->neBelobMedMoms->GetKOVValue(), 1250);
+        EXPECT_TRUE(Skaerm->neBelobMedMoms->isVisibleTo(Skaerm));
+        EXPECT_FALSE(Skaerm->nePostering->isVisibleTo(Skaerm));
+        EXPECT_FALSE(Skaerm->neHerafMoms->isVisibleTo(Skaerm));
+
+        // An amount without VAT gets the VAT at the fixed rate, its sign kept; it shows as typed.
+        Skriv(Skaerm, 1, F::kolUdenMoms, QStringLiteral("-800"));
+        TEksternposteringStateCO *del = Skaerm->Raekker().at(1);
+        EXPECT_DOUBLE_EQ(del->belob(), -1000);
+        EXPECT_DOUBLE_EQ(del->belobMoms(), -800);
+        EXPECT_DOUBLE_EQ(Rest(Skaerm), 2250);
+
+        // Each part counts rounded to øre.
+        del->Setbelob(1000);
+        NyDel(Skaerm);
+        Skaerm->Raekker().at(2)->Setbelob(250.004);
+        EXPECT_DOUBLE_EQ(Skaerm->Rest(), 0);
+        Skaerm->btnLuk->click();
+    });
+    EXPECT_FALSE(TfrmOpsplitPostering::Vis(nullptr, nullptr, hoved));
+    EXPECT_EQ(MedBilag(), 1);
+}
+
+TEST_F(FOpsplitPosteringTest, TheCashBooksUsersMayOpenIt)
+{
+    const TfrmQ27Class klasse = FormClass<TfrmOpsplitPostering>();
+    for (const auto &[brugertype, adgang] : {std::pair{10, true}, {90, true}, {91, false}})
+        EXPECT_EQ(klasse.HarAdgangForBrugertype(brugertype), adgang) << brugertype;
+    FSystem->SetaktuelBrugertype(91);
+    EXPECT_THROW(TfrmOpsplitPostering::Vis(nullptr, nullptr, Hoved()), EIngenAdgang);
+}
+
+} // namespace StandinTest
