@@ -1,7 +1,8 @@
-// The voucher-archive facade: the voucher search. A property's archived vouchers are kept with their
-// voucher number (0 before one is given), archive, invoice and payment dates, sender, amount (in øre),
-// tags (one comma-separated text), whether they are e-invoices or were linked to a posting before, the
-// address of their document, an e-invoice note and a comment.
+// The voucher-archive facade: the voucher search, and the link of a voucher to a cash-book posting. A
+// property's archived vouchers are kept with their voucher number (0 before one is given), archive,
+// invoice and payment dates, sender, amount (in øre), tags (one comma-separated text), whether they are
+// e-invoices or were linked to a posting before, the address of their document, an e-invoice note and a
+// comment.
 //
 // A search finds the vouchers of one property. A voucher's date is its invoice date, or its archive
 // date when it has none; a date range or an amount bound of 0 is open. Amounts are compared without
@@ -9,6 +10,10 @@
 // visRegnskabsBilag 1 leaves out vouchers that were linked before; the free text is looked for in the
 // sender, tags, note and comment; every tag asked for must be among the voucher's. The hits come by
 // voucher date, newest first unless the order asked for is ascending.
+//
+// A link (the cash-book facade's linkArkivTilPostering) gives the posting the voucher's document
+// address, comment and note, with the archive as the address's origin ("A"), and marks the voucher as
+// linked; a posting or voucher that is not the property's is refused.
 
 #include <algorithm>
 #include <cmath>
@@ -22,14 +27,18 @@
 
 #include "StandinContext.h"
 #include "StandinDatabase.h"
+#include "StandinFault.h"
 #include "StandinRows.h"
 #include "interfaces/arkiv/dk_kov_q27_arkiv_s.h"
+#include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_s.h"
 #include "modules/Hovedmodul.h"
+#include "modules/Kasseregistrering.h"
 #include "modules/StandinModules.h"
 
 namespace {
 
 using TFacade = arkiv::TArkivFacadeSkeleton;
+using TKasseFacade = kasseregistrering::TKasseregistreringFacadeSkeleton;
 using arkiv::ArkivBilagSoegeStateArray;
 using arkiv::BilagSoegSortOrder;
 using arkiv::TArkivBilagSoegeParamState;
@@ -53,6 +62,11 @@ constexpr const char *kSchema[] = {
         kommentar TEXT NOT NULL DEFAULT ''))",
     "CREATE INDEX IF NOT EXISTS arkiv_bilag_ejendom ON arkiv_bilag (system_nummer, arkiv_dato)",
 };
+
+// Texts of the cash book's error area (610) that the search screen and the link use.
+using Kasseregistrering::TFejl;
+constexpr TFejl kIngenFlerePosteringer{1610900, "Der er ikke flere posteringer uden bilag."};
+constexpr TFejl kBilagUkendt{1610901, "Bilaget findes ikke i ejendommens arkiv. Det kan være slettet."};
 
 void CreateSchema(sqlite3 *Db)
 {
@@ -102,35 +116,82 @@ qint64 Oere(double Beloeb)
     return oere < kLoft ? std::llround(oere) : qint64(kLoft);
 }
 
+// The columns of a voucher as BilagAf reads them.
+constexpr const char *kBilagKolonner
+    = "id, linket AS linketTidliger, bilagsnr AS bilagsnr, arkiv_dato AS arkivDato, afsender AS afsender, "
+      "afsender_computed AS afsenderComputed, betalings_dato AS betalingsDato, faktura_dato AS fakturaDato, "
+      "belob_oere, tags AS tags, efaktura AS efakturaKode, url AS url, efaktura_note AS efakturaNote, "
+      "kommentar AS arkivkommentar";
+
+arkiv::ArkivBilagSoegeState BilagAf(const TSqlStatement &Q)
+{
+    auto bilag = RowValue<arkiv::TArkivBilagSoegeState>(Q);
+    bilag->setId(Hovedmodul::IdOfRow(Q.Int(0)));
+    bilag->setBelob(double(Q.Int(8)) / 100.0);
+    return bilag;
+}
+
 ArkivBilagSoegeStateArray Soeg(sqlite3 *Db, const TArkivBilagSoegeParamState &P)
 {
     Hovedmodul::KontrollerEjendom(Db, P.systemNummer());
     const char *retning = P.sortOrder() == BilagSoegSortOrder::BILAG_ASC ? " ASC" : " DESC";
     // A voucher's date is its invoice date, else its archive date.
-    const std::string sql
-        = "SELECT id, linket AS linketTidliger, bilagsnr AS bilagsnr, arkiv_dato AS arkivDato, afsender AS afsender, "
-          "afsender_computed AS afsenderComputed, betalings_dato AS betalingsDato, faktura_dato AS fakturaDato, "
-          "belob_oere, tags AS tags, efaktura AS efakturaKode, url AS url, efaktura_note AS efakturaNote, "
-          "kommentar AS arkivkommentar FROM (SELECT *, CASE WHEN faktura_dato <> 0 "
+    const std::string sql = std::string("SELECT ") + kBilagKolonner
+        + " FROM (SELECT *, CASE WHEN faktura_dato <> 0 "
           "THEN faktura_dato ELSE arkiv_dato END AS bilag_dato FROM arkiv_bilag WHERE system_nummer = ?1) "
           "WHERE (?2 = 0 OR bilag_dato >= ?2) AND (?3 = 0 OR bilag_dato <= ?3) "
           "AND (?4 = 0 OR arkiv_dato >= ?4) AND (?5 = 0 OR arkiv_dato <= ?5) "
           "AND (?6 = 0 OR abs(belob_oere) >= ?6) AND (?7 = 0 OR abs(belob_oere) <= ?7) AND (?8 = 0 OR linket = 0) "
           "ORDER BY bilag_dato"
-        + std::string(retning) + ", arkiv_dato" + retning + ", id" + retning;
+        + retning + ", arkiv_dato" + retning + ", id" + retning;
     TSqlStatement q(Db, sql);
     q.Bind(1, P.systemNummer()).Bind(2, P.fraDato()).Bind(3, P.tilDato()).Bind(4, P.fraDatoArkiv());
     q.Bind(5, P.tilDatoArkiv()).Bind(6, Oere(P.fraBeloeb())).Bind(7, Oere(P.tilBeloeb()));
     q.Bind(8, P.visRegnskabsBilag() == 1 ? 1 : 0);
     ArkivBilagSoegeStateArray hits;
     while (q.Step()) {
-        auto bilag = RowValue<arkiv::TArkivBilagSoegeState>(q);
-        bilag->setId(Hovedmodul::IdOfRow(q.Int(0)));
-        bilag->setBelob(double(q.Int(8)) / 100.0);
+        auto bilag = BilagAf(q);
         if (HarTekst(*bilag, P.friTekst()) && HarTags(bilag->tags(), P.tags()))
             hits.append(bilag);
     }
     return hits;
+}
+
+// The property's stored voucher of the row; null when it has none of that row.
+arkiv::ArkivBilagSoegeState LaesBilag(sqlite3 *Db, int SystemNummer, qint64 Row)
+{
+    TSqlStatement q(
+        Db, std::string("SELECT ") + kBilagKolonner + " FROM arkiv_bilag WHERE id = ?1 AND system_nummer = ?2");
+    q.Bind(1, Row).Bind(2, SystemNummer);
+    return q.Step() ? BilagAf(q) : nullptr;
+}
+
+arkiv::ArkivBilagSoegeState Link(sqlite3 *Db, const TCall &Call, int SystemNummer,
+    const kasseregistrering::TEksternposteringState &Postering, const arkiv::TArkivBilagSoegeState &Bilag)
+{
+    Hovedmodul::KontrollerEjendom(Db, SystemNummer);
+    const qint64 posteringRow = Hovedmodul::RowOfId(Postering.id());
+    TSqlStatement findes(Db, "SELECT 1 FROM eksternpostering WHERE id = ?1 AND system_nummer = ?2");
+    findes.Bind(1, posteringRow).Bind(2, SystemNummer);
+    if (posteringRow == 0 || !findes.Step())
+        throw EStandinFault::InvalidState(
+            QString::fromUtf8(Kasseregistrering::kPosteringUkendt.Text), Kasseregistrering::kPosteringUkendt.Code);
+    const qint64 bilagRow = Hovedmodul::RowOfId(Bilag.id());
+    const arkiv::ArkivBilagSoegeState gemt = bilagRow == 0 ? nullptr : LaesBilag(Db, SystemNummer, bilagRow);
+    if (!gemt)
+        throw EStandinFault::InvalidState(QString::fromUtf8(kBilagUkendt.Text), kBilagUkendt.Code);
+    TSqlStatement(Db,
+        "UPDATE eksternpostering SET url = ?2, url_oprindelse = 'A', arkiv_kommentar = ?3, efaktura_note = ?4, "
+        "ajour_dato = ?5, ajour_ini = ?6 WHERE id = ?1")
+        .Bind(1, posteringRow)
+        .Bind(2, gemt->url())
+        .Bind(3, gemt->arkivkommentar())
+        .Bind(4, gemt->efakturaNote())
+        .Bind(5, Hovedmodul::Today())
+        .Bind(6, Hovedmodul::Initialer(Call))
+        .Run();
+    TSqlStatement(Db, "UPDATE arkiv_bilag SET linket = 1 WHERE id = ?1").Bind(1, bilagRow).Run();
+    return LaesBilag(Db, SystemNummer, bilagRow);
 }
 
 void RegisterHandlers(TDispatcher &D)
@@ -140,6 +201,14 @@ void RegisterHandlers(TDispatcher &D)
     facade.soegArkivBilag(TAccess::Session, [](TCall &C, TFacade::TSoegArkivBilag &A) {
         const TArkivBilagSoegeParamState &param = Hovedmodul::Given(A.soegeParam, "Søgekriterierne");
         A.Result = C.Server.Db.With([&param](sqlite3 *Db) { return Soeg(Db, param); });
+    });
+
+    // The archive keeps the links of its vouchers, so it serves the cash book's link operation.
+    auto &kasse = D.Serve<TKasseFacade>();
+    kasse.linkArkivTilPostering(TAccess::Session, [](TCall &C, TKasseFacade::TLinkArkivTilPostering &A) {
+        const auto &postering = Hovedmodul::Given(A.postering, "Posteringen");
+        const auto &bilag = Hovedmodul::Given(A.bilag, "Bilaget");
+        A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) { return Link(Db, C, A.systemNummer, postering, bilag); });
     });
 }
 
@@ -162,7 +231,7 @@ struct TDemoBilag
     const char *Kommentar;
 };
 
-// Østergård's (10001) vouchers of the first quarter, and one of Vestergård's (10002). Two share an amount,
+// Østergård's (10001) vouchers of the first quarter of this year, and one of Vestergård's (10002). Two share an amount,
 // one is a credit note; two were linked to postings before.
 constexpr TDemoBilag kDemoBilag[] = {
     {5001, 0, 105, 104, 120, "Foderstoffen A/S", "Foderstoffen", 1250000, "foder", true, false, "foder-0104.pdf", "",
@@ -180,8 +249,47 @@ constexpr TDemoBilag kDemoBilag[] = {
     {5002, 0, 110, 109, 125, "Frøhandlen", "Frøhandlen", 560000, "udsæd", true, false, "froe-0109.pdf", "", ""},
 };
 
+// One voucher on paper for every 150th voucher number of Østergård's (10001) generated postings of last
+// year: the first posting of the voucher, with its date, text and amount, archived two days later.
+void SeedSidsteAar(sqlite3 *Db)
+{
+    const int sidsteAar = (QDate::currentDate().year() - 1) * 10000;
+    TSqlStatement q(Db,
+        "SELECT p.posterings_dato, p.bilag, p.tekst, p.belob_oere FROM eksternpostering p "
+        "WHERE p.system_nummer = 5001 AND p.posterings_dato BETWEEN ?1 AND ?2 AND p.bilag % 150 = 0 "
+        "AND p.id = (SELECT min(f.id) FROM eksternpostering f WHERE f.system_nummer = 5001 AND f.bilag = p.bilag "
+        "AND f.posterings_dato BETWEEN ?1 AND ?2) ORDER BY p.posterings_dato");
+    q.Bind(1, sidsteAar + 101).Bind(2, sidsteAar + 1231);
+    while (q.Step()) {
+        const int dato = int(q.Int(0));
+        TSqlStatement(Db,
+            "INSERT INTO arkiv_bilag (system_nummer, arkiv_dato, faktura_dato, afsender, afsender_computed, "
+            "belob_oere, url) VALUES (5001, ?1, ?2, ?3, ?3, ?4, ?5)")
+            .Bind(1, Hovedmodul::Dato(Hovedmodul::AfDato(dato).addDays(2)))
+            .Bind(2, dato)
+            .Bind(3, q.Text(2))
+            .Bind(4, q.Int(3))
+            .Bind(5, QStringLiteral("https://arkiv.demo.invalid/5001/bilag-%1-%2.pdf").arg(dato / 10000).arg(q.Int(1)))
+            .Run();
+    }
+}
+
+void SeedTekster(sqlite3 *Db)
+{
+    TStandinDatabase::Exec(
+        Db, "INSERT OR IGNORE INTO fejltekst_delopgave (delopgave_nr, navn) VALUES (610, 'Kasseregistrering')");
+    for (const TFejl &t : {kIngenFlerePosteringer, kBilagUkendt}) {
+        TSqlStatement(Db, "INSERT INTO fejltekst (delopgave_nr, fejl_nr, linie_nr, tekst) VALUES (610, ?1, 1, ?2)")
+            .Bind(1, t.Code % 1000)
+            .Bind(2, QString::fromUtf8(t.Text))
+            .Run();
+    }
+}
+
 void SeedDemo(sqlite3 *Db)
 {
+    SeedTekster(Db);
+    SeedSidsteAar(Db);
     const int aar = QDate::currentDate().year() * 10000;
     const auto dato = [aar](int MaanedDag) { return MaanedDag == 0 ? 0 : aar + MaanedDag; };
     for (const TDemoBilag &b : kDemoBilag) {

@@ -1,8 +1,9 @@
-// The ordering facade: what the tax authority holds on a property. Its annual statement is kept per
-// property and period as lines in statement order, each with this system's amount and the authority's
-// (in øre, so that they come back exactly); the difference is computed when the lines are read. Whether
-// the control information may be fetched is a mark per property.
+// The ordering facade: the start of a property's operations year, and what the tax authority holds on a
+// property. Its annual statement is kept per property and period as lines in statement order, each with
+// this system's amount and the authority's (in øre, so that they come back exactly); the difference is
+// computed when the lines are read. Whether the control information may be fetched is a mark per property.
 
+#include <algorithm>
 #include <cstdint>
 
 #include <QDate>
@@ -63,6 +64,24 @@ double Kroner(qint64 Oere)
     return double(Oere) / 100.0;
 }
 
+// The first day of the property's operations year that holds today, from the day and month its master
+// data start the year on.
+int PrimoDrift(sqlite3 *Db, int SystemNummer)
+{
+    CheckEjendom(Db, SystemNummer);
+    TSqlStatement q(Db, "SELECT dag_primo_drift, maaned_primo_drift FROM ejendom_stamdata WHERE system_nummer = ?1");
+    q.Bind(1, SystemNummer);
+    const bool fundet = q.Step();
+    const int dag = fundet ? int(q.Int(0)) : 1;
+    const int maaned = fundet ? int(q.Int(1)) : 1;
+    const QDate idag = QDate::currentDate();
+    QDate primo(idag.year(), std::clamp(maaned, 1, 12), 1);
+    primo = primo.addDays(std::clamp(dag, 1, primo.daysInMonth()) - 1);
+    if (primo > idag)
+        primo = primo.addYears(-1);
+    return Hovedmodul::Dato(primo);
+}
+
 // The lines of the period in statement order; a line has deeper lines when the next one lies deeper.
 bestillingsmodul::AarsopgoerelseSkatStateArray Linier(sqlite3 *Db, int SystemNummer, int Fra, int Til)
 {
@@ -98,6 +117,10 @@ void RegisterHandlers(TDispatcher &D)
     facade.listAarsOpgoerelseLinier(TAccess::Session, [](TCall &C, TFacade::TListAarsOpgoerelseLinier &A) {
         A.Result
             = C.Server.Db.With([&A](sqlite3 *Db) { return Linier(Db, A.systemNummer, A.periodeFra, A.periodeTil); });
+    });
+
+    facade.hentPrimoDrift(TAccess::Session, [](TCall &C, TFacade::THentPrimoDrift &A) {
+        A.Result = C.Server.Db.With([&A](sqlite3 *Db) { return PrimoDrift(Db, A.systemNummer); });
     });
 
     facade.maaKontrolOplysningerHentes(TAccess::Session, [](TCall &C, TFacade::TMaaKontrolOplysningerHentes &A) {

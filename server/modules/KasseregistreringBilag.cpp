@@ -1,5 +1,5 @@
 // The vouchers of postings. A posting's voucher address is stored as typed (origin "B") or comes from the
-// archive (origin "D"): the archived voucher of the posting's voucher number, which then counts as linked;
+// archive (origin "A"): the archived voucher of the posting's voucher number, which then counts as linked;
 // removing an archive link frees the voucher again. The outside source of invoice vouchers: an invoice
 // posting ("FA") has its voucher there, as a page of the stand-in's own web server; the address handed out
 // carries a signature made with a key of this run, so the page shows only invoices whose address the
@@ -92,7 +92,7 @@ kasseregistrering::EksternposteringState OpretAdresse(
         Fejlliste.append(Fejl(kIntetArkivbilag, P.id(), "bilagPostering"));
         return LaesRaekke(Db, raekke);
     }
-    TSqlStatement(Db, "UPDATE eksternpostering SET url = ?2, url_oprindelse = 'D', arkiv_kommentar = ?3 WHERE id = ?1")
+    TSqlStatement(Db, "UPDATE eksternpostering SET url = ?2, url_oprindelse = 'A', arkiv_kommentar = ?3 WHERE id = ?1")
         .Bind(1, raekke)
         .Bind(2, bilag.Text(1))
         .Bind(3, bilag.Text(2))
@@ -105,7 +105,7 @@ kasseregistrering::EksternposteringState OpretAdresse(
 bool FjernAdresse(sqlite3 *Db, kasseregistrering::EksternposteringState &P)
 {
     const qint64 raekke = GemtRaekke(Db, *P);
-    TSqlStatement gemt(Db, "SELECT url FROM eksternpostering WHERE id = ?1 AND url_oprindelse = 'D' AND url <> ''");
+    TSqlStatement gemt(Db, "SELECT url FROM eksternpostering WHERE id = ?1 AND url_oprindelse = 'A' AND url <> ''");
     gemt.Bind(1, raekke);
     if (!gemt.Step())
         return false;
@@ -136,7 +136,7 @@ void MatchMedArkiv(sqlite3 *Db, int SystemNummer)
     bilag.Bind(1, SystemNummer);
     while (bilag.Step()) {
         TSqlStatement link(Db,
-            "UPDATE eksternpostering SET url = ?1, url_oprindelse = 'D', arkiv_kommentar = ?2 "
+            "UPDATE eksternpostering SET url = ?1, url_oprindelse = 'A', arkiv_kommentar = ?2 "
             "WHERE system_nummer = ?3 AND bilag = ?4 AND abs(belob_oere) = abs(?5) AND url = ''");
         link.Bind(1, bilag.Text(3)).Bind(2, bilag.Text(4)).Bind(3, SystemNummer).Bind(4, bilag.Int(1));
         link.Bind(5, bilag.Int(2)).Run();

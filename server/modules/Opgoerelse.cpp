@@ -439,6 +439,7 @@ void RegisterHandlers(TDispatcher &D)
 
     Opgoerelse::RegisterStatusseddel(facade);
     Opgoerelse::RegisterPeriode(facade);
+    Opgoerelse::RegisterMoms(facade);
     OpgoerelseOpfrisk::Register(facade);
 }
 
@@ -447,6 +448,7 @@ void CreateSchema(sqlite3 *Db)
     for (const char *statement : kSchema)
         TStandinDatabase::Exec(Db, statement);
     Opgoerelse::CreateStatusseddelSchema(Db);
+    Opgoerelse::CreateMomsSchema(Db);
 }
 
 int Dato(int Aar, int Maaned, int Dag)

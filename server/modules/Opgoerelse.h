@@ -35,4 +35,9 @@ void CreateStatusseddelSchema(sqlite3 *Db);
 void SeedStatusseddelDemo(sqlite3 *Db, int Aar);
 void RegisterStatusseddel(TFacade &Facade);
 
+// The VAT and energy-duty calculation's locked SE numbers and the user's choices for them
+// (OpgoerelseMoms.cpp).
+void CreateMomsSchema(sqlite3 *Db);
+void RegisterMoms(TFacade &Facade);
+
 } // namespace Opgoerelse

@@ -22,6 +22,7 @@ TQ27Config TQ27Config::Defaults()
     c.ServiceUser = QString::fromLatin1(Q27ConfigDefaults::ServiceUser);
     c.ServicePassword = QString::fromLatin1(Q27ConfigDefaults::ServicePassword);
     c.EfakturaHost = QString::fromLatin1(Q27ConfigDefaults::EfakturaHost);
+    c.PelvarWeb = QString::fromLatin1(Q27ConfigDefaults::PelvarWeb);
     c.UpdatePublicKey = QByteArray(Q27ConfigDefaults::UpdatePublicKey);
     return c;
 }
@@ -52,6 +53,7 @@ TQ27Config TQ27Config::Read(const QString &Path)
     text("service/user", c.ServiceUser);
     text("service/password", c.ServicePassword);
     text("efaktura/host", c.EfakturaHost);
+    text("pelvar/web", c.PelvarWeb);
     bytes("update/publickey", c.UpdatePublicKey);
     return c;
 }

@@ -10,6 +10,7 @@
 //   [credentials] key                     32 hexadecimal digits, the user-name and password key
 //   [service] user, password              the service account
 //   [efaktura] host                       host of the public e-invoicing service's pages
+//   [pelvar] web                          address of the sister sales product's web site
 //   [update] publickey                    base64 Ed25519 public key (DER) that signs the update catalog
 
 #include <QByteArray>
@@ -36,6 +37,7 @@ struct TQ27Config
     QString ServiceUser;
     QString ServicePassword;
     QString EfakturaHost;
+    QString PelvarWeb;
     QByteArray UpdatePublicKey;
 
     // The built-in values.

@@ -25,6 +25,9 @@ inline constexpr char ServicePassword[] = "q27-service-dev";
 // their way to a business).
 inline constexpr char EfakturaHost[] = "efaktura.example";
 
+// [pelvar]: the web site of the sister sales product, which the menus' "P&elvar..." opens.
+inline constexpr char PelvarWeb[] = "https://pelvar.example";
+
 // [update]: the key that client releases and tools' setup programs in the update catalog are signed
 // with: base64 of an Ed25519 public key in DER form (SubjectPublicKeyInfo). This is the demo key; its
 // private half is no secret, so an installation that fetches real updates must set its own.

@@ -1,6 +1,6 @@
-// The ordering stub against golden requests and answers: the annual-statement line with its amounts
-// (the null amount -1e125 included) in member order, the tax authority's questions as the out parameter
-// at its position, and the answers a call cannot read.
+// The ordering stub against golden requests and answers: the start of the operations year, the annual-statement line
+// with its amounts (the null amount -1e125 included) in member order, the tax authority's questions as the out
+// parameter at its position, and the answers a call cannot read.
 
 #include <string>
 #include <vector>
@@ -48,17 +48,20 @@ class BestillingsmodulStubTest : public stubtest::TStubTest<TStub>
 std::vector<TCase> OperationCases()
 {
     return {
+        // A date as a plain number.
+        {0, "hentPrimoDrift", "[5001]", Value("20250101"),
+            [](TStub &S) { EXPECT_EQ(S.hentPrimoDrift(5001), 20250101); }},
         // The lines in the answer's order.
-        {0, "listAarsOpgoerelseLinier", "[5001,20240101,20241231]",
+        {1, "listAarsOpgoerelseLinier", "[5001,20240101,20241231]",
             R"({"returnValue":[0,[)" + kOverskrift + "," + kLinie + "]]}",
             [](TStub &S) {
                 EXPECT_EQ(
                     Text(S.listAarsOpgoerelseLinier(5001, 20240101, 20241231)), "[" + kOverskrift + "," + kLinie + "]");
             }},
-        {0, "listAarsOpgoerelseLinier", "[-1,0,0]", R"({"returnValue":[0,[]]})",
+        {1, "listAarsOpgoerelseLinier", "[-1,0,0]", R"({"returnValue":[0,[]]})",
             [](TStub &S) { EXPECT_TRUE(S.listAarsOpgoerelseLinier(-1, 0, 0).isEmpty()); }},
         // The out parameter follows the system number.
-        {1, "hentKontrolOplysningerFraSkat", R"([5001,{"value":null}])",
+        {2, "hentKontrolOplysningerFraSkat", R"([5001,{"value":null}])",
             R"({"returnOutparameters":[)" + kSpoergsmaal + "]}",
             [](TStub &S) {
                 generel::InvalidStateStates fejl;
@@ -68,15 +71,15 @@ std::vector<TCase> OperationCases()
                 EXPECT_EQ(fejl[1]->errorText(), QStringLiteral("Hentes i nat"));
                 EXPECT_EQ(fejl[1]->additionalText(), QStringList{QStringLiteral("x")});
             }},
-        {1, "hentKontrolOplysningerFraSkat", R"([5002,{"value":null}])", R"({"returnOutparameters":[[0,[]]]})",
+        {2, "hentKontrolOplysningerFraSkat", R"([5002,{"value":null}])", R"({"returnOutparameters":[[0,[]]]})",
             [](TStub &S) {
                 generel::InvalidStateStates fejl;
                 S.hentKontrolOplysningerFraSkat(5002, fejl);
                 EXPECT_TRUE(fejl.isEmpty());
             }},
-        {2, "maaKontrolOplysningerHentes", "[5001]", Value("true"),
+        {3, "maaKontrolOplysningerHentes", "[5001]", Value("true"),
             [](TStub &S) { EXPECT_TRUE(S.maaKontrolOplysningerHentes(5001)); }},
-        {2, "maaKontrolOplysningerHentes", "[5002]", Value("false"),
+        {3, "maaKontrolOplysningerHentes", "[5002]", Value("false"),
             [](TStub &S) { EXPECT_FALSE(S.maaKontrolOplysningerHentes(5002)); }},
     };
 }
@@ -89,7 +92,7 @@ TEST_F(BestillingsmodulStubTest, EveryOperation)
 TEST(BestillingsmodulStub, EverySlotHasItsGoldenCase)
 {
     EXPECT_EQ(BestillingsModulFacade::WireInterface.Name, "dk.kov.q27.bestillingsmodul.BestillingsModulFacade");
-    EXPECT_EQ(BestillingsModulFacade::WireInterface.OperationCount, 3u);
+    EXPECT_EQ(BestillingsModulFacade::WireInterface.OperationCount, 4u);
     stubtest::ExpectEverySlotCovered<TStub>({OperationCases()});
 }
 

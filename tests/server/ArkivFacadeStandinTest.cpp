@@ -1,6 +1,7 @@
 // The archive facade object against the stand-in: the voucher search in Østergård's (10001) demo archive
 // by voucher date, archive date, amount without its sign, free text and tags, unlinked only, in both
-// orders; the values of a hit with its symbols; another property's archive and an unknown property.
+// orders; last year's vouchers of its postings; the values of a hit with its symbols; another property's
+// archive and an unknown property.
 
 #include <algorithm>
 #include <functional>
@@ -51,6 +52,8 @@ protected:
     {
         TArkivBilagSoegeParamStateCO *kriterier = CreateNew<TArkivBilagSoegeParamStateCO>();
         kriterier->SetsystemNummer(FSystem->aktueltMedlem()->systemNummer());
+        // This year's vouchers unless the case says otherwise.
+        kriterier->fraDato()->SetAsInteger(kAar + 101);
         if (Saet)
             Saet(*kriterier);
         TKOVObjectList *liste = nullptr;
@@ -145,6 +148,29 @@ TEST_F(ArkivFacadeStandinTest, TheCriteriaNarrowTheSearch)
         SCOPED_TRACE(c.Navn);
         EXPECT_EQ(Soeg(c.Saet), c.Hits);
     }
+}
+
+TEST_F(ArkivFacadeStandinTest, LastYearsPostingsHaveTheirVouchersInTheArchive)
+{
+    // One voucher for every 150th voucher number of last year, with its first posting's date, text and
+    // amount.
+    const int sidsteAar = kAar - 10000;
+    const std::string iAar = " BETWEEN " + std::to_string(sidsteAar + 101) + " AND " + std::to_string(sidsteAar + 1231);
+    const qint64 antal = Count("SELECT count(DISTINCT bilag) FROM eksternpostering WHERE system_nummer = 5001 AND "
+                               "bilag % 150 = 0 AND posterings_dato"
+        + iAar);
+    ASSERT_GT(antal, 5);
+    EXPECT_EQ(Count("SELECT count(*) FROM arkiv_bilag WHERE system_nummer = 5001 AND faktura_dato" + iAar), antal);
+    EXPECT_EQ(Count("SELECT count(*) FROM arkiv_bilag a WHERE a.system_nummer = 5001 AND a.faktura_dato" + iAar
+                  + " AND NOT EXISTS (SELECT 1 FROM eksternpostering p WHERE p.system_nummer = 5001 "
+                    "AND p.posterings_dato = a.faktura_dato AND p.belob_oere = a.belob_oere "
+                    "AND p.tekst = a.afsender)"),
+        0);
+    const QStringList hits = Soeg([sidsteAar](TArkivBilagSoegeParamStateCO &K) {
+        K.fraDato()->SetAsInteger(sidsteAar + 101);
+        K.tilDato()->SetAsInteger(sidsteAar + 1231);
+    });
+    EXPECT_EQ(hits.size(), antal);
 }
 
 TEST_F(ArkivFacadeStandinTest, AHitCarriesItsValuesAndSymbols)

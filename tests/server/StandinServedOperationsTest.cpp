@@ -29,7 +29,7 @@ const TServedTable kExpected = {
             "getDBSize", "getCurrentUsers", "getAdditionalInfo", "getDBVerification"}},
     {"dk.kov.q27.arkiv.ArkivFacade", {"soegArkivBilag"}},
     {"dk.kov.q27.bestillingsmodul.BestillingsModulFacade",
-        {"listAarsOpgoerelseLinier", "hentKontrolOplysningerFraSkat", "maaKontrolOplysningerHentes"}},
+        {"hentPrimoDrift", "listAarsOpgoerelseLinier", "hentKontrolOplysningerFraSkat", "maaKontrolOplysningerHentes"}},
     {"dk.kov.q27.dataoverforsel.DataoverforselFacade", {"hentEjendomSystemNummerViaSamtykkeForCvrProjVirk"}},
     {"dk.kov.q27.fakturering.FaktureringFacade",
         {"hentLogoer", "saveLogoer", "listQiroFakturaSalgsPosterTilBetalingsMatch"}},
@@ -65,9 +65,10 @@ const TServedTable kExpected = {
             "listFakturaPosteringer",
             // The split of a posting and the VAT of its parts.
             "saveOpsplittedePosteringerDelphi", "beregnPostLinieMoms", "beregnMomsForFastMomsSats",
-            // Voucher addresses of postings: typed, from the archive, at the outside source.
+            // Voucher addresses of postings: typed, from the archive, at the outside source; the link of an
+            // archived voucher is served by the archive.
             "saveUrlPaaPostering", "createUrlOnPost", "fjernUrlPaaPostering", "hentBilagEkstern",
-            "linkArkiveToPosteringMatch2",
+            "linkArkiveToPosteringMatch2", "linkArkivTilPostering",
             // The Control review's checks.
             "controlRefreshPosteringer"}},
     // The account links at every level with their detail lines and the registrations they derive; not the
@@ -109,7 +110,9 @@ const TServedTable kExpected = {
             "listOpfriskBerortEksterneData", "annullerOpfriskBerortEksterneData", "opfriskBeroertEksterneData",
             "hentSupplerendeOpgoerelseTilvalg", "gemSupplerendeOpgoerelseTilvalg",
             // The period dialog and the account card.
-            "hentStamopl", "foreslaaOpgoerelsesPeriode", "erLandmandsOpgave", "checkModEksisterendeOpgaver"}},
+            "hentStamopl", "foreslaaOpgoerelsesPeriode", "erLandmandsOpgave", "checkModEksisterendeOpgaver",
+            // The VAT and energy-duty calculation's locked SE numbers.
+            "beregnMomsEnergiOpgoerelse"}},
     {"dk.kov.q27.opgoerelseadmin.OpgoerelseAdminFacade", {"findUndertypeViaKonto"}},
     {"dk.kov.q27.opgoerelsebilleder.OpgoerelseBillederFacade", {}},
     // A posting with its counter-posting, the account card and the move orders.

@@ -158,6 +158,7 @@ TEST_F(BestillingsModulFacadeCOTest, AFailureEndsByItsKind)
                 F.listAarsOpgoerelseLinier(5001, &dato, &dato);
             }},
         {"maaKontrolOplysningerHentes", [](TBestillingsModulFacadeCO &F) { F.maaKontrolOplysningerHentes(5001); }},
+        {"hentPrimoDrift", [](TBestillingsModulFacadeCO &F) { F.hentPrimoDrift(5001); }},
         {"hentKontrolOplysningerFraSkat",
             [](TBestillingsModulFacadeCO &F) {
                 TMultiError *fejl = nullptr;
@@ -183,6 +184,7 @@ TEST_F(BestillingsModulFacadeCOTest, WhileClosingAFailedCallReturnsItsEmptyResul
     ASSERT_NE(linier, nullptr);
     EXPECT_EQ(linier->Count(), 0);
     EXPECT_FALSE(FFacade->maaKontrolOplysningerHentes(5001));
+    EXPECT_EQ(FFacade->hentPrimoDrift(5001), 0);
     TMultiError *fejl = nullptr;
     FFacade->hentKontrolOplysningerFraSkat(5001, fejl);
     EXPECT_EQ(fejl, nullptr);

@@ -1,8 +1,8 @@
 // The task selection "Opgavevalg" against the stand-in, reached as the user reaches it: log on through
 // the dialog, and the main window opens it as its start module. A consultant opens a property by its
 // number, makes a new task, saves it and finds it again; a period the window refuses is not saved; a
-// farmer sees only what his user type allows. The menu items open their dialogs, F4 chooses a property,
-// and the logo choice is kept per property.
+// farmer sees only what his user type allows. The menu items open their dialogs (and "P&elvar..." the
+// sister product's site), F4 chooses a property, and the logo choice is kept per property.
 
 #include <functional>
 #include <memory>
@@ -16,6 +16,7 @@
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 #include "common/VedDialog.h"
 #include "controls/Q27DateEdit.h"
@@ -25,6 +26,7 @@
 #include "controls/Q27NumEdit.h"
 #include "controls/Q27ObjectControls.h"
 #include "controls/Q27Panel.h"
+#include "controls/WebbrowserController.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVEmbeddedClass.h"
@@ -50,6 +52,7 @@
 #include "modules/opgoerelse/forms/OpgoerelseModule.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedRegistration.h"
 #include "modules/sikkerhed/forms/SikkerhedModule.h"
+#include "platform/Q27ConfigDefaults.h"
 #include "server/StandinFixture.h"
 
 namespace StandinTest {
@@ -404,6 +407,27 @@ TEST_F(OpgavevalgTest, EachDialogItemOpensItsDialog)
     }
     // The annual statement was asked for the window's period.
     EXPECT_EQ(SystemKlasse()->opgaveValgFradato(), QDate::currentDate().year() * 10000 + 101);
+}
+
+TEST_F(OpgavevalgTest, PelvarOpensTheSistersSiteOfTheSettingInTheBrowser)
+{
+    TfrmOpgavevalg *form = LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    ASSERT_NE(form, nullptr);
+    AabnEjendom(form, QStringLiteral("10001"));
+    if (HasFatalFailure())
+        return;
+    QStringList aabnet;
+    Q27WebbrowserController::SetOpenUrlHook([&aabnet](const QUrl &Url) {
+        aabnet.append(Url.toString());
+        return true;
+    });
+    const auto nulstil = qScopeGuard([] { Q27WebbrowserController::SetOpenUrlHook({}); });
+    Vent();
+    EXPECT_EQ(form->mniPelvar->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F12));
+    ASSERT_TRUE(form->mniPelvar->isEnabled());
+    form->mniPelvar->trigger();
+    // q27.conf of the test leaves the address at its built-in value.
+    EXPECT_EQ(aabnet, QStringList({QString::fromLatin1(Q27ConfigDefaults::PelvarWeb)}));
 }
 
 TEST_F(OpgavevalgTest, F4ChoosesALegalisedPropertyAndOpensIt)

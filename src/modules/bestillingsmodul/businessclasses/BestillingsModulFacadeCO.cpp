@@ -34,6 +34,16 @@ bestillingsmodul::TBestillingsModulFacadeStub &TBestillingsModulFacadeCO::Stub()
     return *FStub;
 }
 
+int TBestillingsModulFacadeCO::hentPrimoDrift(int SystemNummer)
+{
+    try {
+        return Stub().hentPrimoDrift(SystemNummer);
+    } catch (const std::exception &E) {
+        HandleCallError(E, true);
+    }
+    return 0;
+}
+
 TKOVObjectList *TBestillingsModulFacadeCO::listAarsOpgoerelseLinier(
     int SystemNummer, const TKOVDate *PeriodeFra, const TKOVDate *PeriodeTil)
 {

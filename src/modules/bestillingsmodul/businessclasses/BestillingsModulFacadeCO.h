@@ -1,8 +1,9 @@
 #pragma once
 
-// The client's one way to the ordering server facade. So far it carries what task selection and the
-// annual-statement dialog ask of it: whether control information may be fetched from the tax
-// authority, the order of it, and the tax authority's annual statement beside this system's figures.
+// The client's one way to the ordering server facade. So far it carries what task selection, the
+// annual-statement dialog and the voucher search ask of it: whether control information may be fetched
+// from the tax authority, the order of it, the tax authority's annual statement beside this system's
+// figures, and the start of a property's operations year.
 // Screens ask the system object for it at each use (bestillingsModulFacade) and never keep it.
 //
 // A refusal of the server raises EKOVSaveException with its error; a lost connection reconnects and
@@ -32,6 +33,9 @@ public:
     // From another ordering facade only; there is nothing of its own to copy.
     void Assign(TObject *Source) override;
 
+    // The first day (yyyymmdd) of the property's operations year; 0 after a failure swallowed while the
+    // program closes.
+    int hentPrimoDrift(int SystemNummer);
     // The lines of the tax authority's annual statement of the property SystemNummer for the period, in
     // statement order, as TAarsopgoerelseSkatStateCO; live lines are reloaded. The caller owns the list,
     // which is empty (never null) after a failure swallowed while the program closes.

@@ -61,6 +61,8 @@ public:
     void SendTastTilGrid(int Key);
     // Reads the postings from the server again.
     virtual void Opfrisk();
+    // Commits the grid's edit and reads the posting again from the server.
+    void GenlaesPostering(TEksternposteringStateCO *Postering);
 
     // Clears the shown errors, shows Error as an error, shows the kept errors again and, unless it is
     // 1610127, selects the first line of the panel afterwards.
@@ -215,9 +217,6 @@ private:
     static void EnGangTil(const std::function<void()> &Kald);
     // The posting on the row above Postering; null on the first row.
     TEksternposteringStateCO *PosteringOver(const TEksternposteringStateCO *Postering) const;
-    // Commits the grid's edit and reads the posting again from the server.
-    void GenlaesPostering(TEksternposteringStateCO *Postering);
-
     // Waits until the save queue is empty; false when it cannot.
     bool VentPaaGemning();
     // "&Vis sum": the sums of the current posting and its notes count.

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "controls/PelvarWeb.h"
 #include "controls/Q27DateEdit.h"
 #include "controls/Q27Form.h"
 #include "controls/Q27Grid.h"
@@ -13,7 +14,9 @@
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringRegistration.h"
 #include "modules/kasseregistrering/controlclasses/FindFejlRamteController.h"
+#include "modules/kasseregistrering/forms/BeregnMomsEnergi.h"
 #include "modules/kasseregistrering/forms/FBeregnIS.h"
+#include "modules/kasseregistrering/forms/FFindBilag.h"
 #include "modules/kasseregistrering/forms/FFindFejlramte.h"
 #include "modules/kasseregistrering/forms/FFindPostering.h"
 #include "modules/kasseregistrering/forms/FIndstillinger.h"
@@ -21,6 +24,7 @@
 #include "modules/kasseregistrering/forms/FKasseregistreringControl.h"
 #include "modules/kasseregistrering/forms/FKontokort.h"
 #include "modules/kasseregistrering/forms/FLaas.h"
+#include "modules/kasseregistrering/forms/FMomsEnergiBeregn.h"
 #include "modules/kasseregistrering/forms/FOphaevAfstem.h"
 #include "modules/kasseregistrering/forms/FOpsplitPostering.h"
 #include "modules/kasseregistrering/forms/FPelvarSalgFakturaListe.h"
@@ -198,6 +202,25 @@ void RegisterKasseregistreringModule()
 
     // The sister sales product's invoices, for matching a payment posting of the cash book.
     RegistrerForm<TfmPelvarSalgFakturaListe>(90, 90);
+
+    // The voucher search in the archive, for the current posting once every posting is saved; the
+    // VAT and energy-duty calculation with its difference choice; the sister sales product's web site.
+    RegistrerForm<TfrmFindBilag>(90, 90);
+    TfrmKasseregistrering::RegistrerKommando(QStringLiteral("mniFindBilagIArkiv"), [](TfrmKasseregistrering &Form) {
+        TfmPosteringsGrid *grid = Form.framePosteringsGrid;
+        if (!grid->VentPaaGemning() || !HarOpdateringsAdgang(QLatin1Char('E'), false))
+            return;
+        if (TEksternposteringStateCO *postering = Form.AktuelPostering())
+            TfrmFindBilag::VisFindBilag(&Form, postering);
+        grid->grPosteringer->setFocus();
+    });
+    RegistrerForm<TfrmMomsEnergiBeregn>(-1, -1);
+    TfrmKasseregistrering::RegistrerKommando(
+        QStringLiteral("mniMoms"), [](TfrmKasseregistrering &Form) { BeregnMomsEnergi(Form, false); });
+    TfrmKasseregistrering::RegistrerKommando(
+        QStringLiteral("mniEnergiafgifter"), [](TfrmKasseregistrering &Form) { BeregnMomsEnergi(Form, true); });
+    TfrmKasseregistrering::RegistrerKommando(
+        QStringLiteral("mniPelvar"), [](TfrmKasseregistrering &) { VisPelvarWeb(); });
 
     // The Control variant of the cash-book screen, opened by the main window as its module window.
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmKasseregistreringControl>());

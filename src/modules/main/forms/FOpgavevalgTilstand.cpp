@@ -72,7 +72,6 @@ const QList<QPair<const char *, const char *>> &PunktSkaerme()
         {"mniRegnskaber", "TfrmSupplerendeOplysninger"},
         {"mniProduktionsgrenstal", "TfrmSupplerendeOplysninger"},
         {"Skatter1", "TfrmSupplerendeOplysninger"},
-        {"mniPelvar", "Pelvar"},
     };
     return skaerme;
 }

@@ -13,6 +13,7 @@
 #include <QTreeWidget>
 #include <QWebEngineView>
 
+#include "controls/PelvarWeb.h"
 #include "controls/Q27DateEdit.h"
 #include "controls/Q27Lommeregner.h"
 #include "controls/Q27ObjectControls.h"
@@ -100,6 +101,7 @@ void TfrmOpgavevalg::Forbind()
     connect(mniRegnemaskine, &QAction::triggered, this, [] { TQ27Lommeregner::VisLommeregner(); });
     connect(mniVaelgEjendom, &QAction::triggered, this, [this] { mniVaelgEjendomClick(); });
     connect(mniLogo, &QAction::triggered, this, [this] { mniLogoClick(); });
+    connect(mniPelvar, &QAction::triggered, this, [] { VisPelvarWeb(); });
     connect(mniViskontokort, &QAction::triggered, this, [this] { mniViskontokortClick(); });
     connect(
         mniTilvalgAfFordelingsbilleder, &QAction::triggered, this, [this] { mniTilvalgAfFordelingsbillederClick(); });

@@ -388,17 +388,13 @@ TEST_F(FOpgavevalgTest, TheWindowTakesAltSOnlyWithStartAndCtrlPageKeysOnlyForALo
     EXPECT_FALSE(Tast(form, Qt::Key_PageDown, Qt::ControlModifier | Qt::ShiftModifier));
 }
 
-TEST_F(FOpgavevalgTest, AMenuItemWhoseScreenIsMissingStaysDisabledUntilItIsRegistered)
+TEST_F(FOpgavevalgTest, AMenuItemWhoseScreenIsMissingStaysDisabledAndPelvarNeedsNone)
 {
     FSystem->SetFuldAdgang(true);
     TfrmOpgavevalg *form = Vindue(10);
-    EXPECT_FALSE(form->mniPelvar->isEnabled());
-    TfrmMainForm::RegistrerModulKlasse(QStringLiteral("Pelvar"), FormClass<TfrmTestModul>());
-    TKOVIdle::Instance()->Idle();
+    EXPECT_FALSE(form->mniTilstandeOversigt->isEnabled());
+    // The sister product's site opens in the browser.
     EXPECT_TRUE(form->mniPelvar->isEnabled());
-    TfrmMainForm::AfmeldModulKlasse(QStringLiteral("Pelvar"));
-    TKOVIdle::Instance()->Idle();
-    EXPECT_FALSE(form->mniPelvar->isEnabled());
 }
 
 TEST_F(FOpgavevalgTest, TheWindowSwitchesClientLoggingOnAndHasTheCalculatorAtHand)

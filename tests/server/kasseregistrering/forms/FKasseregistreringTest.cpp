@@ -613,7 +613,7 @@ TEST_F(KasseregistreringIndtastningTest, MatchWithTheArchiveLinksTheVouchersOfTh
         return;
     FForm->mniMatch->trigger();
     EXPECT_EQ(Count("SELECT 1 FROM eksternpostering WHERE system_nummer = 5001 AND bilag = 4 AND posterings_dato = "
-                  + std::to_string(dato) + " AND url = 'https://arkiv.example/4' AND url_oprindelse = 'D'"),
+                  + std::to_string(dato) + " AND url = 'https://arkiv.example/4' AND url_oprindelse = 'A'"),
         1);
     EXPECT_EQ(Count("SELECT 1 FROM eksternpostering WHERE url LIKE 'https://arkiv.example/%'"), 1);
     EXPECT_EQ(Count("SELECT 1 FROM arkiv_bilag WHERE linket = 1 AND bilagsnr = 4"), 1);
@@ -652,7 +652,7 @@ TEST_F(KasseregistreringIndtastningTest, AVoucherLinkIsTakenFromTheArchiveRemove
 
     ASSERT_TRUE(FForm->mniLinktilarkivdokument->isEnabled());
     FForm->mniLinktilarkivdokument->trigger();
-    EXPECT_EQ(Count("SELECT 1" + posteringen + " AND url = 'https://arkiv.example/10005' AND url_oprindelse = 'D'"), 1);
+    EXPECT_EQ(Count("SELECT 1" + posteringen + " AND url = 'https://arkiv.example/10005' AND url_oprindelse = 'A'"), 1);
     EXPECT_EQ(Count("SELECT 1 FROM arkiv_bilag WHERE bilagsnr = 10005 AND linket = 1"), 1);
     EXPECT_EQ(postering->url(), QStringLiteral("https://arkiv.example/10005"));
 
