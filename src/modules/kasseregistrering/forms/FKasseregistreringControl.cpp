@@ -217,7 +217,7 @@ void TfrmKasseregistreringControl::HentKontrol(bool Naeste)
     AktiverKnapper(false);
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const QPointer<TfrmKasseregistreringControl> skaerm(this);
-    // Step 7 of every way out: the buttons and the cursor come back.
+    // Every way out gives the cursor back, and the buttons unless the end says otherwise.
     bool genaktiver = true;
     const auto slut = qScopeGuard([&] {
         QGuiApplication::restoreOverrideCursor();
@@ -287,8 +287,7 @@ void TfrmKasseregistreringControl::HentKontrol(bool Naeste)
         TilbageTilOpgavevalg();
         return;
     case ArtKonto:
-        // The Control account window is opened here once it exists; until the user has chosen an
-        // account the review starts over only through it.
+        // Until an account is chosen the review starts over only through the Control account window.
         btnForfra->setEnabled(false);
         break;
     case ArtAfstem:
