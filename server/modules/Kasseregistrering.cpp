@@ -175,6 +175,7 @@ void RegisterHandlers(TDispatcher &D)
     RegisterFind(facade);
     RegisterBilag(facade);
     RegisterOpsplit(facade);
+    RegisterControl(facade);
 }
 
 // Østergård's (system number 5001) January of the current year: bank and cash postings with their

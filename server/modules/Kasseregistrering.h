@@ -119,6 +119,8 @@ void RegisterFind(TFacade &Facade);
 // voucher page of the invoice Faktura of the property when Signatur is that of an address the unit
 // handed out; nothing otherwise.
 void RegisterBilag(TFacade &Facade);
+// The unit of the Control review's checks (KasseregistreringControl.cpp).
+void RegisterControl(TFacade &Facade);
 std::optional<QString> EksterntBilag(TStandinDatabase &Db, int SystemNummer, int Faktura, const QString &Signatur);
 
 // The current calendar year on the day the database is seeded or the server starts; the demo data's

@@ -71,7 +71,9 @@ const TServedTable kExpected = {
             // Voucher addresses of postings: typed, from the archive, at the outside source; the link of an
             // archived voucher is served by the archive.
             "saveUrlPaaPostering", "createUrlOnPost", "fjernUrlPaaPostering", "hentBilagEkstern",
-            "linkArkiveToPosteringMatch2", "linkArkivTilPostering"}},
+            "linkArkiveToPosteringMatch2", "linkArkivTilPostering",
+            // The Control review's checks.
+            "controlRefreshPosteringer"}},
     // The account links at every level with their detail lines and the registrations they derive; not the
     // e-bookkeeping variants.
     {"dk.kov.q27.kontokoblinger.KontoKoblingerFacade",

@@ -1,6 +1,7 @@
 #include "modules/dataoverforsel/businessclasses/DataoverforselRegistration.h"
 
 #include "modules/dataoverforsel/businessclasses/DataoverforselFacadeCO.h"
+#include "modules/dataoverforsel/businessclasses/OpfriskParamCO.h"
 
 void RegisterDataoverforselClasses()
 {
@@ -10,4 +11,5 @@ void RegisterDataoverforselClasses()
     done = true;
 
     RegisterClass(TDataoverforselFacadeCO::StaticClass());
+    RegisterClass(TOpfriskParamCO::StaticClass());
 }

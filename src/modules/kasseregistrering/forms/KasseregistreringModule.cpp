@@ -24,6 +24,7 @@
 #include "modules/kasseregistrering/forms/FFindPostering.h"
 #include "modules/kasseregistrering/forms/FIndstillinger.h"
 #include "modules/kasseregistrering/forms/FKasseregistrering.h"
+#include "modules/kasseregistrering/forms/FKasseregistreringControl.h"
 #include "modules/kasseregistrering/forms/FKoblingDetail.h"
 #include "modules/kasseregistrering/forms/FKontoKobOversigt.h"
 #include "modules/kasseregistrering/forms/FKontokort.h"
@@ -273,4 +274,8 @@ void RegisterKasseregistreringModule()
         Form.framePosteringsGrid->LukHint(false);
         VisKontokoblingerForPostering(Form.framePosteringsGrid);
     });
+
+    // The Control variant of the cash-book screen, opened by the main window as its module window.
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmKasseregistreringControl>());
+    RegistrerForm<TfrmKasseregistreringControl>(90, 90);
 }

@@ -89,6 +89,8 @@ const TQ27Kolonne KKolonner[] = {
 // the amount and the account after it; the comment symbol, which the sequence does not place, last.
 const int KSekvens2[] = {0, 7, 5, 1, 2, 3, 4, 9, 10, 11, 6, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 8};
 
+constexpr int BelobKolonneDesign = 11;
+
 // Columns whose change withdraws an accepted warning.
 const QString KAccepterKolonner = QStringLiteral("#7#kvantum1Postering#kvantum2Postering#belob#kodeProduktionsgren");
 
@@ -1023,6 +1025,10 @@ void TfmPosteringsGrid::SaetKolonneSekvens(int Sekvens)
         for (int design = 0; design < int(std::size(KKolonner)); ++design)
             orden.append(design);
     }
+    // Columns a host adds to the form's follow the amount.
+    const int belob = int(orden.indexOf(BelobKolonneDesign));
+    for (int design = int(std::size(KKolonner)); design < grPosteringer->KOVColumns()->Count(); ++design)
+        orden.insert(belob + 1 + design - int(std::size(KKolonner)), design);
     TObjectListColumns *kolonner = grPosteringer->KOVColumns();
     for (int i = 0; i < kolonner->Count(); ++i) {
         TObjectColumn *kolonne = kolonner->GetItem(i);

@@ -492,11 +492,17 @@ const std::vector<TfrmMainForm::TMenuHandling> &TfrmMainForm::MenuHandlinger()
             {"mniEfaktura", {}, [](TfrmMainForm &Form) { Form.VisEfaktura(); }},
             modul("mniOpsaetningBankdata", "TfrmOpsaetningBankdata", false, opsaetning(false, 0)),
             modul("mniOpsaetningIndlaesData", "TfrmOpsaetningIndlaesData", false, opsaetning(false, 1)),
-            {"mniControl", {"TfrmControlSetup"},
+            {"mniControl", {"TfrmKasseregistreringControl"},
                 [](TfrmMainForm &Form) {
                     if (Form.ErAabent("TfrmKasseregistrering") || Form.ErAabent("TfrmKasseregistreringControl"))
                         Form.Aabn("TfrmOpgavevalg", false, false);
-                    Form.VisModal("TfrmControlSetup");
+                    if (!FindModulKlasse(QStringLiteral("TfrmControlSetup")).IsNull()) {
+                        Form.VisModal("TfrmControlSetup");
+                        return;
+                    }
+                    // Without the Control setup the review starts on its default refresh parameters.
+                    if (TfrmQ27 *control = Form.Aabn("TfrmKasseregistreringControl", true, true))
+                        QMetaObject::invokeMethod(control, "StartStandardControl");
                 }},
 
             {"mniBestillingEjendom", {"TfrmBestilling"},

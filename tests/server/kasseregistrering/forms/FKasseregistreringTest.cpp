@@ -66,76 +66,14 @@
 #include "modules/main/forms/FOpgavevalg.h"
 #include "modules/main/forms/Modules.h"
 #include "platform/KOVMessages.h"
-#include "server/StandinFixture.h"
+#include "server/kasseregistrering/forms/KasseModulFixture.h"
 
 namespace StandinTest {
 namespace {
 
-class KasseregistreringTest : public StandinTest
+class KasseregistreringTest : public KasseModulTest
 {
 protected:
-    KasseregistreringTest() { FProductionIsStandin = true; }
-
-    void SetUp() override
-    {
-        RegisterModules();
-        StandinTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        FSystem->SetConnectHandler(nullptr);
-        SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
-            FBeskeder.append(Request.Text);
-            FFlag.append(Request.Flags);
-            return FSvar;
-        });
-        // Dialogs that the screens open on their own are declined unless a test waits for them.
-        FDialogLukker = new QTimer;
-        QObject::connect(FDialogLukker, &QTimer::timeout, [this] {
-            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-            if (dialog && !FVentedeDialoger.contains(QString::fromLatin1(dialog->metaObject()->className())))
-                dialog->reject();
-        });
-        FDialogLukker->start(50);
-    }
-
-    void TearDown() override
-    {
-        delete FDialogLukker;
-        if (FHovedvindue) {
-            // The program ends: the module closes without asking.
-            FSystem->SetprogramAfsluttes(true);
-            SetApplicationMainForm(nullptr);
-            SetSystemKlasse(nullptr);
-            FHovedvindue.reset();
-            SetSystemKlasse(FSystem);
-        }
-        SetMessageBoxHook(nullptr);
-        StandinTest::TearDown();
-    }
-
-    // Logs on with a property and waits for task selection.
-    void LogInd(const QString &Bruger, const QString &Kode, const QString &Ejendom)
-    {
-        TfrmLogon logon;
-        logon.SetArgumenter({});
-        logon.show();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return logon.edUser->isEnabled(); }, 20000));
-        QTest::keyClicks(logon.edUser, Bruger);
-        QTest::keyClicks(logon.edPassword, Kode);
-        QTest::keyClicks(logon.edEjendom, Ejendom);
-        QTest::mouseClick(logon.pbLogon, Qt::LeftButton);
-        ASSERT_EQ(logon.result(), Q27ModalResult::mrOk);
-        FHovedvindue = std::make_unique<TfrmMainForm>();
-        SetApplicationMainForm(FHovedvindue.get());
-        FHovedvindue->resize(1280, 800);
-        FHovedvindue->show();
-        QApplication::setActiveWindow(FHovedvindue.get());
-        FHovedvindue->StartOpgavevalg();
-        ASSERT_TRUE(QTest::qWaitFor(
-            [this] { return qobject_cast<TfrmOpgavevalg *>(FHovedvindue->AktueltModul()) != nullptr; }, 10000));
-        Vent();
-    }
-
     // "&Menu", "&Registrering", "&Kasseregistrering" by keyboard, as the user opens it.
     TfrmKasseregistrering *AabnKasseregistrering()
     {
@@ -165,19 +103,6 @@ protected:
     {
         return qobject_cast<TfrmKasseregistrering *>(FHovedvindue->AktueltModul());
     }
-
-    static void Vent()
-    {
-        QTest::qWait(100);
-        TKOVIdle::Instance()->Idle();
-    }
-
-    std::unique_ptr<TfrmMainForm> FHovedvindue;
-    QTimer *FDialogLukker = nullptr;
-    QStringList FVentedeDialoger;
-    QStringList FBeskeder;
-    QList<int> FFlag;
-    int FSvar = KOVMessageBox::IDYES;
 };
 
 TEST_F(KasseregistreringTest, TheMainWindowOpensTheScreenOnceWithItsMenusMerged)
