@@ -27,6 +27,7 @@
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectController.h"
+#include "kovtools/KOVPersistentForretningsKlasse.h"
 #include "modules/generel/businessclasses/PeriodeStateCO.h"
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
@@ -530,7 +531,8 @@ void TfrmOpsplitPostering::UpdateControlStates()
     for (const TEksternposteringStateCO *p : Raekker())
         udfyldt = udfyldt || (p != FHovedpostering && !ErTom(p));
     mniSletpostering->setEnabled(ErNy(aktuel));
-    mniNypostering->setEnabled(!aktuel || !ErNy(aktuel) || grPosteringer->IsRowModified() || !ErTom(aktuel));
+    const auto *gemt = dynamic_cast<const TKOVPersistentForretningsKlasse *>(aktuel);
+    mniNypostering->setEnabled(!aktuel || (gemt && gemt->Stored()));
     btnOverfoer->setEnabled(udfyldt);
 }
 
@@ -584,7 +586,9 @@ void TfrmOpsplitPostering::mniFortrydClick()
     grPosteringer->CancelCellEdit();
     if (esMain->HasChanges())
         esMain->Rollback();
-    if (TEksternposteringStateCO *aktuel = AktuelPostering(); ErNy(aktuel)) {
+    TEksternposteringStateCO *aktuel = AktuelPostering();
+    const auto *gemt = dynamic_cast<const TKOVPersistentForretningsKlasse *>(aktuel);
+    if (aktuel && aktuel != FHovedpostering && !(gemt && gemt->Stored())) {
         esMain->RemoveObject(aktuel);
         grPosteringer->RemoveObject(aktuel);
     }
