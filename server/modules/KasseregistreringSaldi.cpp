@@ -1,7 +1,7 @@
 // The cash book's balances and periods: the opening balance of each payment type at the property's
 // opening date, the balance of each payment type (opening balance plus the postings since), the period
 // that the task choice gives for a date, and the months of the accounting years with their states for
-// the reconciliation and cash list printouts.
+// the reconciliation and cash list printouts; and the state of the period that holds a date.
 
 #include <QDate>
 
@@ -224,6 +224,25 @@ kasseregistrering::PeriodeTilstandStateArray ListPerioder(sqlite3 *Db, int Syste
     return perioder;
 }
 
+// The state of the period that holds the date, the same for every kind of posting: "L" in a locked
+// year, "A" reconciled, "T" checked, empty otherwise.
+QString PosteringsTilstand(sqlite3 *Db, int SystemNummer, int PosteringsDato)
+{
+    Hovedmodul::KontrollerEjendom(Db, SystemNummer);
+    TRegnskabsaar aar;
+    if (FindRegnskabsaar(Db, SystemNummer, PosteringsDato, aar) && aar.Laast)
+        return QStringLiteral("L");
+    TSqlStatement t(Db,
+        "SELECT coalesce(max(tilstand IN ('A', 'B')), 0), coalesce(max(tilstand = 'T'), 0) FROM kasse_periodetilstand "
+        "WHERE system_nummer = ?1 AND fra_dato <= ?2 AND til_dato >= ?2");
+    t.Bind(1, SystemNummer).Bind(2, PosteringsDato);
+    if (!t.Step())
+        return QString();
+    if (t.Int(0) == 1)
+        return QStringLiteral("A");
+    return t.Int(1) == 1 ? QStringLiteral("T") : QString();
+}
+
 } // namespace
 
 void CreateSaldiSchema(sqlite3 *Db)
@@ -288,6 +307,10 @@ void RegisterSaldi(TFacade &Facade)
     // Both printouts list the same months; the stand-in prints nothing, so no month is 'U'.
     Facade.listPerioderTilstande(TAccess::Session, [](TCall &C, TFacade::TListPerioderTilstande &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) { return ListPerioder(Db, A.systemNummer); });
+    });
+    Facade.hentPosteringsTilstand(TAccess::Session, [](TCall &C, TFacade::THentPosteringsTilstand &A) {
+        A.Result
+            = C.Server.Db.With([&A](sqlite3 *Db) { return PosteringsTilstand(Db, A.systemNummer, A.posteringsDato); });
     });
 }
 

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <QDate>
+
 #include <boost/json.hpp>
 
 #include <sqlite3.h>
@@ -674,9 +676,18 @@ void RegisterDetail(TFacade &Facade)
 
 // Registrations.
 
+// The client's empty number, which a registration carries for a quantity that is not given.
+constexpr double kTomtTal = -1e125;
+
+double UdenTomt(double Value)
+{
+    return Value == kTomtTal ? 0.0 : Value;
+}
+
 // A coupled amount or quantity: the basis (" " none, "B" the amount, "1" or "2" a quantity) times the
-// value, divided by the divisor (0 divides by 1); none gives 0.
-double Beregn(const QString &Grundlag, double Vaerdi, double Divisor, const TKoblingRegistreringState &R)
+// value, divided by the divisor (0 divides by 1); an empty basis counts as 0, and none gives Ingen.
+double Beregn(
+    const QString &Grundlag, double Vaerdi, double Divisor, const TKoblingRegistreringState &R, double Ingen = 0.0)
 {
     double basis = 0.0;
     if (Grundlag == QLatin1String("B"))
@@ -686,8 +697,8 @@ double Beregn(const QString &Grundlag, double Vaerdi, double Divisor, const TKob
     else if (Grundlag == QLatin1String("2"))
         basis = R.kvantum2Postering();
     else
-        return 0.0;
-    return basis * Vaerdi / (Divisor == 0.0 ? 1.0 : Divisor);
+        return Ingen;
+    return UdenTomt(basis) * Vaerdi / (Divisor == 0.0 ? 1.0 : Divisor);
 }
 
 double Afrund(double Value, int Decimaler)
@@ -696,9 +707,31 @@ double Afrund(double Value, int Decimaler)
     return std::round(Value * faktor) / faktor;
 }
 
+// The VAT share of the amount (which includes the VAT) at the rate of its VAT code on the posting date,
+// in øre; no VAT for code 0 or none.
+KoblingRegistreringState GenBeregn(sqlite3 *Db, const TKoblingRegistreringState &R)
+{
+    auto beregnet = std::make_shared<TKoblingRegistreringState>(R);
+    if (R.kodeMoms() <= 0) {
+        beregnet->setMoms(0.0);
+        return beregnet;
+    }
+    TSqlStatement q(
+        Db, "SELECT sats FROM moms_sats WHERE moms_kode = ?1 AND dato_fra <= ?2 AND (dato_til = 0 OR dato_til >= ?2)");
+    q.Bind(1, R.kodeMoms()).Bind(2, R.posteringsDato());
+    if (!q.Step())
+        throw Refusal(kMomsKodeUkendt, QString::number(R.kodeMoms()));
+    // The rate in hundredths of a percent.
+    const double sats = double(q.Int(0)) / 100;
+    beregnet->setMoms(Afrund(R.belob() * sats / (100 + sats), 2));
+    return beregnet;
+}
+
 // The postings that the link's active lines derive from the registration: each line's account, the
-// amount and quantities its rules give (amounts in øre, quantities to four decimals), no VAT, and the
-// rest of the registration as it came. None when the link is not active on the posting date.
+// amount and quantities its rules give (amounts in øre, quantities to four decimals; a quantity without
+// a rule empty), and the rest of the registration as it came. A line on the registration's own account
+// keeps its VAT code and gets its VAT; the others carry none. None when the link is not active on the
+// posting date.
 KoblingRegistreringStateArray ListRegistreringer(sqlite3 *Db, int KontoplanNr, const TNiveau &Niveau,
     const KontokoblingState &Kobling, const KoblingRegistreringState &Registrering)
 {
@@ -721,35 +754,20 @@ KoblingRegistreringStateArray ListRegistreringer(sqlite3 *Db, int KontoplanNr, c
         afledt->setKontoGrundkonto(d->kontoGrundkonto());
         afledt->setKontoSpecifikation(d->kontoSpecifikation());
         afledt->setBelob(Afrund(Beregn(d->beregnBelobA(), d->beregnBelobB(), d->beregnBelobC(), r), 2));
-        afledt->setKvantum1Postering(
-            Afrund(Beregn(d->beregnKvantum1A(), d->beregnKvantum1B(), d->beregnKvantum1C(), r), 4));
-        afledt->setKvantum2Postering(
-            Afrund(Beregn(d->beregnKvantum2A(), d->beregnKvantum2B(), d->beregnKvantum2C(), r), 4));
-        afledt->setKodeMoms(0);
-        afledt->setMoms(0.0);
+        const auto kvantum = [&r](const QString &Grundlag, double Vaerdi, double Divisor) {
+            const double v = Beregn(Grundlag, Vaerdi, Divisor, r, kTomtTal);
+            return v == kTomtTal ? v : Afrund(v, 4);
+        };
+        afledt->setKvantum1Postering(kvantum(d->beregnKvantum1A(), d->beregnKvantum1B(), d->beregnKvantum1C()));
+        afledt->setKvantum2Postering(kvantum(d->beregnKvantum2A(), d->beregnKvantum2B(), d->beregnKvantum2C()));
+        const bool egenKonto
+            = d->kontoGrundkonto() == r.kontoGrundkonto() && d->kontoSpecifikation() == r.kontoSpecifikation();
+        if (!egenKonto)
+            afledt->setKodeMoms(0);
+        afledt->setMoms(GenBeregn(Db, *afledt)->moms());
         result.append(afledt);
     }
     return result;
-}
-
-// The VAT share of the amount (which includes the VAT) at the rate of its VAT code on the posting date,
-// in øre; no VAT for code 0 or none.
-KoblingRegistreringState GenBeregn(sqlite3 *Db, const TKoblingRegistreringState &R)
-{
-    auto beregnet = std::make_shared<TKoblingRegistreringState>(R);
-    if (R.kodeMoms() <= 0) {
-        beregnet->setMoms(0.0);
-        return beregnet;
-    }
-    TSqlStatement q(
-        Db, "SELECT sats FROM moms_sats WHERE moms_kode = ?1 AND dato_fra <= ?2 AND (dato_til = 0 OR dato_til >= ?2)");
-    q.Bind(1, R.kodeMoms()).Bind(2, R.posteringsDato());
-    if (!q.Step())
-        throw Refusal(kMomsKodeUkendt, QString::number(R.kodeMoms()));
-    // The rate in hundredths of a percent.
-    const double sats = double(q.Int(0)) / 100;
-    beregnet->setMoms(Afrund(R.belob() * sats / (100 + sats), 2));
-    return beregnet;
 }
 
 void RegisterRegistreringer(TFacade &Facade)
@@ -780,7 +798,60 @@ void CreateSchema(sqlite3 *Db)
         TStandinDatabase::Exec(Db, statement);
 }
 
+// The cash book's messages about links, in its error-text area 610.
+constexpr TFejl kKasseTekster[] = {
+    {1610869, "Der er flere aktive kontokoblinger på kontoen på posteringsdatoen. Posteringen kan ikke gemmes."},
+    {1610875, "Perioden er afstemt, tjekket eller låst. Vil du alligevel danne posteringer efter kontokoblingen?"},
+};
+
+// Østergård's electricity and water: a fifth of each posting is the owners' private share, without VAT.
+void SeedDemo(sqlite3 *Db)
+{
+    constexpr int kKreds = 4;
+    constexpr int kOestergaard = 5001;
+    constexpr int kKontoplan = 1;
+    constexpr int kElOgVand = 331000;
+    constexpr int kPrivatForbrug = 711000;
+    const TNiveau ejendom{kKreds, kOestergaard};
+    const TNoegle kobling{kKontoplan, kElOgVand, 1, 0};
+    boost::json::object link;
+    link["gyldigFra"] = (QDate::currentDate().year() - 1) * 10000 + 101;
+    link["gyldigTil"] = 0;
+    link["koblingNavn"] = JsonText(QStringLiteral("El og vand, privat andel"));
+    link["aktivKode"] = JsonText(QStringLiteral("A"));
+    StoreRaekke(Db, kobling, ejendom, link, QStringLiteral("DEMO"));
+    const struct
+    {
+        int Konto;
+        double Procent;
+    } linier[] = {{kElOgVand, 80}, {kPrivatForbrug, 20}};
+    int nr = 0;
+    for (const auto &l : linier) {
+        boost::json::object linie;
+        linie["kontoGrundkonto"] = l.Konto / 100;
+        linie["kontoSpecifikation"] = l.Konto % 100;
+        linie["aktivKode"] = JsonText(QStringLiteral("A"));
+        linie["typeKode"] = JsonText(QString());
+        linie["beregnBelobA"] = JsonText(QStringLiteral("B"));
+        linie["beregnBelobB"] = l.Procent;
+        linie["beregnBelobC"] = 100.0;
+        for (const char *grundlag : {"beregnKvantum1", "beregnKvantum2"}) {
+            linie[std::string(grundlag) + "A"] = JsonText(QStringLiteral(" "));
+            linie[std::string(grundlag) + "B"] = 0.0;
+            linie[std::string(grundlag) + "C"] = 0.0;
+        }
+        StoreRaekke(Db, TNoegle{kKontoplan, kElOgVand, 1, ++nr}, ejendom, linie, QStringLiteral("DEMO"));
+    }
+    for (const TFejl &fejl : kKasseTekster) {
+        TSqlStatement(
+            Db, "INSERT OR IGNORE INTO fejltekst (delopgave_nr, fejl_nr, linie_nr, tekst) VALUES (610, ?1, 1, ?2)")
+            .Bind(1, fejl.Code % 1000)
+            .Bind(2, QString::fromUtf8(fejl.Text))
+            .Run();
+    }
+}
+
 } // namespace
 
 extern const TStandinModule KontokoblingerModule;
-const TStandinModule KontokoblingerModule = {"kontokoblinger", &RegisterHandlers, &CreateSchema, nullptr};
+const TStandinModule KontokoblingerModule = {"kontokoblinger", &RegisterHandlers, &CreateSchema, &SeedDemo};

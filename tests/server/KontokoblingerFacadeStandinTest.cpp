@@ -53,8 +53,8 @@ protected:
             return;
         LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
         FSystem->SetAktuelKredsnr(kKreds);
-        // Property 10001 (system number 5001) of district 4.
-        FSystem->SetaktueltMedlem(FSystem->stamoplysningerFacade()->hentStamoplysninger(kKreds, 10001, false));
+        // Property 10002 (system number 5002) of district 4, which has no links of its own in the demo data.
+        FSystem->SetaktueltMedlem(FSystem->stamoplysningerFacade()->hentStamoplysninger(kKreds, 10002, false));
         ASSERT_NE(FSystem->aktueltMedlem(), nullptr);
         FSysNr = FSystem->aktueltMedlem()->systemNummer();
         FFra.SetAsInteger(19800101);

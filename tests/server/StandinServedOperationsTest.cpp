@@ -53,6 +53,8 @@ const TServedTable kExpected = {
             // Opening balances, balances per payment type and periods.
             "findesPrimoSaldi", "listPrimoSaldi", "savePrimoSaldi", "listSaldoPrBetArt",
             "foreslaaPeriodeUdFraOpgavevalg", "listPerioderTilstande",
+            // The state of a date's period, which account links ask before they derive postings.
+            "hentPosteringsTilstand",
             // Check, lock and undo of reconciliation periods.
             "listPosteringsTilstand", "tjekPosteringTilstand", "ophaevAfstemOgTjek",
             // The I/S settlement and the searches for flagged postings.

@@ -21,11 +21,13 @@
 #include "modules/kasseregistrering/forms/FPeriode.h"
 #include "modules/kasseregistrering/forms/FPeriodeDialog.h"
 #include "modules/kasseregistrering/forms/FPrimoSaldi.h"
+#include "modules/kasseregistrering/forms/FRegKontoKobling.h"
 #include "modules/kasseregistrering/forms/FTjek.h"
 #include "modules/kasseregistrering/forms/FTjekOgLaas.h"
 #include "modules/kasseregistrering/forms/FVisPerioder.h"
 #include "modules/kasseregistrering/forms/framePosteringsGrid.h"
 #include "modules/kasseregistrering/forms/frameTjekOgLaas.h"
+#include "modules/kontokoblinger/businessclasses/KontokoblingerRegistration.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
@@ -112,6 +114,12 @@ void RegisterKasseregistreringModule()
     RegistrerForm<TfrmFindFejlIS>(30, 30);
     RegistrerForm<TfrmFindFejlAdvarsler>(90, 90);
     RegistrerForm<TfrmFindFaktura>(90, 90);
+
+    // The coupling dialogs of account links, which the links' controller shows.
+    RegisterKontokoblingerClasses();
+    RegistrerForm<TfrmFRegKontoKobling>(90, 90);
+    RegistrerForm<TfrmRegKontoKoblingControl>(90, 90);
+    TfrmFRegKontoKobling::Registrer();
 
     // The split of the current posting, at the cash book's own levels. A checked or reconciled posting is
     // split only once the user confirms it; the posting's own change is saved first, so the split works

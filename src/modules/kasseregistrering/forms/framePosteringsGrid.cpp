@@ -25,6 +25,7 @@
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
 #include "modules/kasseregistrering/businessclasses/PosteringError.h"
+#include "modules/kasseregistrering/controlclasses/KontoKoblingController.h"
 #include "modules/kasseregistrering/controlclasses/PosteringGridController.h"
 #include "modules/kasseregistrering/controlclasses/PosteringSaveThread.h"
 #include "modules/kasseregistrering/controlclasses/WEBKasseregController.h"
@@ -152,6 +153,7 @@ auto TfmPosteringsGrid::MedGenforbindelse(TFn &&Kald)
 
 TfmPosteringsGrid::TfmPosteringsGrid(QWidget *Parent)
     : TframeQ27(Parent)
+    , FKoblingsKontroller(std::make_unique<TKontoKoblingController>())
     , FVisPosteringsTekst(NullInt)
     , FFokusKolonne(NullInt)
     , FFokusRaekke(NullInt)
@@ -653,7 +655,8 @@ void TfmPosteringsGrid::esMainKOVPostCommit()
     if (!postering || !FGemmeTraad)
         return;
     TWEBKasseregController::SaetStandardKonto(postering);
-    // Account links are not derived yet: the posting itself is saved.
+    if (Kobl(postering))
+        return;
     FGemmeTraad->Enqueue(postering);
     const int index = grPosteringer->GetObjectList()->IndexOf(postering);
     if (index >= 0)

@@ -20,8 +20,10 @@ class TKOVDate;
 class TKOVEditSession;
 class TKOVError;
 class TKOVForretningsKlasse;
+class TKOVObjectList;
 class TKOVPersistentObjectController;
 class TKOVRequestHandler;
+class TKontoKoblingController;
 class TPosteringGridController;
 class TPosteringSaveThread;
 class TQ27DateEdit;
@@ -78,6 +80,7 @@ public:
     TPosteringSaveThread *GemmeTraad() const;
     TThreadFetchGridController *Hentekontroller() const { return FHentekontroller.get(); }
     TPosteringGridController *Sidekontroller() const { return FSidekontroller.get(); }
+    TKontoKoblingController *KoblingsKontroller() const;
     bool Skrivebeskyttet() const { return FSkrivebeskyttet; }
     int ListeStatus() const { return FListeStatus; }
     int Visning() const { return FVisning; }
@@ -158,6 +161,11 @@ private:
     void VisFejl(const TKOVError *Fejl);
     void RydFejlpanel();
     TEksternposteringStateCO *PosteringIRaekke(int Index) const;
+    // The account link of a committed posting (framePosteringsGridKoblinger.cpp): true when the coupled
+    // postings the user accepted took its place; raises EKOVSaveException for the posting when it is
+    // refused.
+    bool Kobl(TEksternposteringStateCO *Postering);
+    void IndsaetKoblede(TEksternposteringStateCO *Postering, TKOVObjectList *Koblede);
     // A server call repeated once when the connection had to be made again.
     template<class TFn>
     static auto MedGenforbindelse(TFn &&Kald);
@@ -166,6 +174,7 @@ private:
     QPointer<TPosteringSaveThread> FGemmeTraad;
     std::unique_ptr<TPosteringGridController> FSidekontroller;
     std::unique_ptr<TThreadFetchGridController> FHentekontroller;
+    std::unique_ptr<TKontoKoblingController> FKoblingsKontroller;
     QPointer<TfmErrorPanel> FFejlpanel;
     std::function<bool()> FOnOpretPrimosaldi;
     bool FControlVariant = false;
