@@ -84,7 +84,9 @@ EksternposteringState Del(
     del->setPosteringsDato(Hoved.posteringsDato());
     del->setPosteringsType(Hoved.posteringsType());
     del->setIndberetterKode(Hoved.indberetterKode());
-    del->setPosteringsundertype(Hoved.posteringsundertype());
+    // A coupled posting of an account link keeps its own sub-type.
+    if (Sendt.posteringsundertype().trimmed().isEmpty())
+        del->setPosteringsundertype(Hoved.posteringsundertype());
     del->setBilagPostering(Hoved.bilagPostering());
     del->setKodeBetalingsart(Hoved.kodeBetalingsart());
     del->setUrl(Hoved.url());

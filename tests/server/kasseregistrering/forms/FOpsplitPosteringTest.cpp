@@ -10,13 +10,17 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "common/VedDialog.h"
 #include "controls/Q27Dialog.h"
 #include "controls/Q27Grid.h"
+#include "controls/Q27KontoNr.h"
 #include "controls/Q27NumEdit.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVSystemClass.h"
 #include "modules/kasseregistrering/forms/FOpsplitPostering.h"
+#include "modules/kasseregistrering/forms/FRegKontoKobling.h"
+#include "modules/kasseregistrering/forms/framePosteringsGrid.h"
 #include "server/kasseregistrering/forms/KasseDialogFixture.h"
 #include "server/kasseregistrering/forms/OpsplitFixture.h"
 
@@ -186,6 +190,44 @@ TEST_F(FOpsplitPosteringTest, APostingWithVatCode9IsSplitWithItsComputedVat)
     });
     EXPECT_FALSE(TfrmOpsplitPostering::Vis(nullptr, nullptr, hoved));
     EXPECT_EQ(MedBilag(), 1);
+}
+
+TEST_F(FOpsplitPosteringTest, APartOnALinkedAccountIsReplacedByTheCoupledPostingsTheUserAccepts)
+{
+    // The cash book's grid, whose columns the coupling dialog shows; Østergård couples 3310-00 by 80 % to
+    // itself and 20 % to private use (7110-00).
+    FSystem->SetUserName(QStringLiteral("DEMO"));
+    TfmPosteringsGrid kassebog;
+    TEksternposteringStateCO *hoved = Hoved();
+    ASSERT_NE(hoved, nullptr);
+    QStringList koblet;
+    VedDialog<TfrmFRegKontoKobling>(&kassebog, [&koblet](TfrmFRegKontoKobling *D) {
+        for (int i = 0; i < D->Linier()->Count(); ++i)
+            koblet.append(static_cast<TEksternposteringStateCO *>(D->Linier()->Objects(i))->kontonummer()->AsString());
+        D->btnOverfoer->click();
+    });
+    QStringList dele;
+    FVenter.Ved([&](F *Skaerm) {
+        SkrivDel(Skaerm, 1, QStringLiteral("El og vand"), QStringLiteral("-10000"), QStringLiteral("3310"));
+        // Leaving the part commits it.
+        Skaerm->grPosteringer->UpdateCurrentRow();
+        QCoreApplication::processEvents();
+        for (const TEksternposteringStateCO *p : Skaerm->Raekker())
+            dele.append(QStringLiteral("%1 %2").arg(p->kontonummer()->AsInteger()).arg(p->belob()));
+        SkrivDel(Skaerm, 3, QStringLiteral("Foder"), QStringLiteral("-2500"), QStringLiteral("2010"));
+        EXPECT_DOUBLE_EQ(Rest(Skaerm), 0);
+        Skaerm->btnOverfoer->click();
+    });
+    EXPECT_TRUE(TfrmOpsplitPostering::Vis(nullptr, &kassebog, hoved));
+    EXPECT_EQ(koblet.size(), 2);
+    EXPECT_EQ(dele,
+        (QStringList{QStringLiteral("201000 -12500"), QStringLiteral("331000 -8000"), QStringLiteral("711000 -2000")}));
+    EXPECT_EQ(MedBilag(), 3);
+    EXPECT_EQ(MedBilag("sum(belob_oere)"), -1250000);
+    EXPECT_EQ(Count("SELECT count(*) FROM eksternpostering WHERE system_nummer = ?1 AND bilag = 2 AND "
+                    "posteringsundertype = 'KB' AND konto IN (331000, 711000)",
+                  FSystemNummer),
+        2);
 }
 
 TEST_F(FOpsplitPosteringTest, NewDeleteAndUndoWorkOnPartsOnlyAndNeverOnThePosting)
