@@ -59,7 +59,9 @@ const TServedTable kExpected = {
             "listPosteringsTilstand", "tjekPosteringTilstand", "ophaevAfstemOgTjek",
             // The I/S settlement and the searches for flagged postings.
             "foreslaaISPeriode", "beregnIS", "listFejlramtePosteringer", "listAdvarselsramtePosteringer",
-            "listFakturaPosteringer"}},
+            "listFakturaPosteringer",
+            // The split of a posting and the VAT of the split screen.
+            "saveOpsplittedePosteringerDelphi", "beregnPostLinieMoms", "beregnMomsForFastMomsSats"}},
     // The account links at every level with their detail lines and the registrations they derive; not the
     // e-bookkeeping variants.
     {"dk.kov.q27.kontokoblinger.KontoKoblingerFacade",
