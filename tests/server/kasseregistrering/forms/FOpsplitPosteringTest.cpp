@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 #include "common/VedDialog.h"
@@ -16,11 +17,16 @@
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27NumEdit.h"
 #include "controls/frameErrorPanel.h"
+#include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVSystemClass.h"
+#include "modules/kasseregistrering/controlclasses/KontoKoblingController.h"
 #include "modules/kasseregistrering/forms/FOpsplitPostering.h"
 #include "modules/kasseregistrering/forms/FRegKontoKobling.h"
 #include "modules/kasseregistrering/forms/framePosteringsGrid.h"
+#include "modules/kontokoblinger/businessclasses/KontoKoblingerFacadeCO.h"
+#include "modules/kontokoblinger/businessclasses/KontokoblingStateCO.h"
+#include "modules/main/forms/FChromiumViewer.h"
 #include "server/kasseregistrering/forms/KasseDialogFixture.h"
 #include "server/kasseregistrering/forms/OpsplitFixture.h"
 
@@ -28,6 +34,15 @@ namespace StandinTest {
 namespace {
 
 constexpr int kBilag = 2;
+
+// A browser that loads nothing, in place of the engine.
+class TStilleBrowser : public TChromiumViewerBrowser
+{
+public:
+    using TChromiumViewerBrowser::TChromiumViewerBrowser;
+    void Load(const QUrl &) override { }
+    void Stop() override { }
+};
 
 class FOpsplitPosteringTest : public KasseDialogTest
 {
@@ -230,6 +245,36 @@ TEST_F(FOpsplitPosteringTest, APartOnALinkedAccountIsReplacedByTheCoupledPosting
         2);
 }
 
+TEST_F(FOpsplitPosteringTest, APartOnAnAccountWithTwoLinksIsRefused)
+{
+    auto *anden = CreateNew<TKontokoblingStateCO>();
+    const auto frigiv = qScopeGuard([anden] { anden->Free(); });
+    anden->kontonummer()->SetAsInteger(331000);
+    anden->gyldigFra()->SetAsInteger(DemoDato(0, 101));
+    anden->SetkoblingNavn(QStringLiteral("Anden"));
+    const auto *medlem = FSystem->aktueltMedlem();
+    FSystem->kontokoblingerFacade()->saveKobling(
+        anden, 2, medlem->kontoplanNummer(), medlem->kredsNummer(), false, medlem->systemNummer());
+    ASSERT_EQ(anden->Error(), nullptr);
+    TEksternposteringStateCO *hoved = Hoved();
+    ASSERT_NE(hoved, nullptr);
+    int fejl = 0;
+    bool paaPanelet = false;
+    FVenter.Ved([&](F *Skaerm) {
+        SkrivDel(Skaerm, 1, QStringLiteral("El og vand"), QStringLiteral("-12500"), QStringLiteral("3310"));
+        Skaerm->grPosteringer->UpdateCurrentRow();
+        QCoreApplication::processEvents();
+        const TKOVError *e = Skaerm->Raekker().at(1)->Error();
+        fejl = e ? e->Code() : 0;
+        paaPanelet = Skaerm->frameErrorPanel->HarFejlkode(TKontoKoblingController::ErrFlereKoblinger);
+        Skaerm->btnLuk->click();
+    });
+    EXPECT_FALSE(TfrmOpsplitPostering::Vis(nullptr, nullptr, hoved));
+    EXPECT_EQ(fejl, TKontoKoblingController::ErrFlereKoblinger);
+    EXPECT_TRUE(paaPanelet);
+    EXPECT_EQ(MedBilag(), 1);
+}
+
 TEST_F(FOpsplitPosteringTest, NewDeleteAndUndoWorkOnPartsOnlyAndNeverOnThePosting)
 {
     TEksternposteringStateCO *hoved = Hoved();
@@ -266,6 +311,35 @@ TEST_F(FOpsplitPosteringTest, NewDeleteAndUndoWorkOnPartsOnlyAndNeverOnThePostin
         Skaerm->btnLuk->click();
     });
     EXPECT_FALSE(TfrmOpsplitPostering::Vis(nullptr, nullptr, hoved));
+}
+
+TEST_F(FOpsplitPosteringTest, OnlyALinkIntoTheArchiveShowsTheVoucherBesideTheScreen)
+{
+    TfrmChromiumViewer::SetBrowserFactory([](QWidget *Parent) { return new TStilleBrowser(Parent); });
+    const auto motor = qScopeGuard([] { TfrmChromiumViewer::SetBrowserFactory(nullptr); });
+    TEksternposteringStateCO *hoved = Hoved();
+    ASSERT_NE(hoved, nullptr);
+    const struct
+    {
+        const char *Url;
+        const char *Vist;
+    } tilfaelde[] = {
+        {" https://bilag.example/ArKiV/2 ", "https://bilag.example/ArKiV/2"},
+        {"https://bilag.example/faktura/2", ""},
+    };
+    for (const auto &t : tilfaelde) {
+        hoved->Seturl(QString::fromLatin1(t.Url));
+        QString vist;
+        FVenter.Ved([&vist](F *Skaerm) {
+            if (const TfrmChromiumViewer *viewer = TfrmChromiumViewer::AabenViewer())
+                vist = viewer->NyUrl();
+            Skaerm->btnLuk->click();
+        });
+        EXPECT_FALSE(TfrmOpsplitPostering::Vis(nullptr, nullptr, hoved)) << t.Url;
+        EXPECT_EQ(vist, QString::fromLatin1(t.Vist)) << t.Url;
+        // The viewer goes with the screen.
+        EXPECT_TRUE(QTest::qWaitFor([] { return !ChromiumViewerAaben(); }, 5000)) << t.Url;
+    }
 }
 
 TEST_F(FOpsplitPosteringTest, TheCashBooksUsersMayOpenIt)
