@@ -681,8 +681,18 @@ void TfrmOpsplitPostering::esMainKOVPostCommit()
     if (!kobling || FOptaget || !FPosteringsGrid)
         return;
     QWidget *ejer = parentWidget() ? parentWidget() : this;
-    TKOVObjectList *koblede = MedGenforsoeg(
-        [&] { return FKoblingKontroller->VisKoblinger(raekke, kobling, ejer, FPosteringsGrid->grPosteringer); });
+    TKOVObjectList *koblede = nullptr;
+    try {
+        koblede = MedGenforsoeg(
+            [&] { return FKoblingKontroller->VisKoblinger(raekke, kobling, ejer, FPosteringsGrid->grPosteringer); });
+    } catch (const EIngenAdgang &) {
+        // Without access to the coupling dialog the part stays as typed.
+        RestoreCursor();
+    } catch (const EKOVSaveException &E) {
+        const TKOVError *fejl = KaldetsFejl(E);
+        raekke->SetError(fejl ? fejl->Clone() : nullptr);
+        throw EKOVSaveException(raekke);
+    }
     if (koblede)
         IndsaetKoblede(raekke, koblede);
 }

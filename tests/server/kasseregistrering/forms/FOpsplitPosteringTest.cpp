@@ -213,6 +213,7 @@ TEST_F(FOpsplitPosteringTest, APartOnALinkedAccountIsReplacedByTheCoupledPosting
     // itself and 20 % to private use (7110-00).
     FSystem->SetUserName(QStringLiteral("DEMO"));
     TfmPosteringsGrid kassebog;
+    ASSERT_TRUE(QTest::qWaitFor([&kassebog] { return kassebog.ListeStatus() == 1; }, 20000));
     TEksternposteringStateCO *hoved = Hoved();
     ASSERT_NE(hoved, nullptr);
     QStringList koblet;
