@@ -212,6 +212,8 @@ TEST_F(FOpsplitPosteringTest, APartOnALinkedAccountIsReplacedByTheCoupledPosting
     // The cash book's grid, whose columns the coupling dialog shows; Østergård couples 3310-00 by 80 % to
     // itself and 20 % to private use (7110-00).
     FSystem->SetUserName(QStringLiteral("DEMO"));
+    // The real coupling dialogs, whichever dialog a test before installed.
+    TfrmFRegKontoKobling::Registrer();
     TfmPosteringsGrid kassebog;
     ASSERT_TRUE(QTest::qWaitFor([&kassebog] { return kassebog.ListeStatus() == 1; }, 20000));
     TEksternposteringStateCO *hoved = Hoved();
