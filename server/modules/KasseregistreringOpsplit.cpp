@@ -84,7 +84,9 @@ EksternposteringState Del(
     del->setPosteringsDato(Hoved.posteringsDato());
     del->setPosteringsType(Hoved.posteringsType());
     del->setIndberetterKode(Hoved.indberetterKode());
-    del->setPosteringsundertype(Hoved.posteringsundertype());
+    // A coupled posting of an account link keeps its own sub-type.
+    if (Sendt.posteringsundertype().trimmed().isEmpty())
+        del->setPosteringsundertype(Hoved.posteringsundertype());
     del->setBilagPostering(Hoved.bilagPostering());
     del->setKodeBetalingsart(Hoved.kodeBetalingsart());
     del->setUrl(Hoved.url());
@@ -162,16 +164,20 @@ EksternposteringStateArray Opsplit(sqlite3 *Db, const TCall &Call, const Ekstern
 
 void SeedOpsplitTekster(sqlite3 *Db)
 {
-    // The questions the cash book asks itself before a split of a reconciled or checked posting.
-    for (const TSpoergsmaal &s : kSpoergsmaal) {
-        if (s.Code / 1000 != 1610)
-            continue;
+    const auto tilfoej = [Db](int Code, const char *Text) {
         TSqlStatement(Db,
             "INSERT INTO fejltekst (delopgave_nr, fejl_nr, linie_nr, tekst) SELECT 610, ?1, 1, ?2 WHERE NOT EXISTS "
             "(SELECT 1 FROM fejltekst WHERE delopgave_nr = 610 AND fejl_nr = ?1)")
-            .Bind(1, s.Code % 1000)
-            .Bind(2, QString::fromUtf8(s.Text))
+            .Bind(1, Code % 1000)
+            .Bind(2, QString::fromUtf8(Text))
             .Run();
+    };
+    tilfoej(kIngenDele.Code, kIngenDele.Text);
+    tilfoej(kDeleGiverIkkeBeloebet.Code, kDeleGiverIkkeBeloebet.Text);
+    // The questions the cash book asks itself before a split of a reconciled or checked posting.
+    for (const TSpoergsmaal &s : kSpoergsmaal) {
+        if (s.Code / 1000 == 1610)
+            tilfoej(s.Code, s.Text);
     }
 }
 

@@ -13,8 +13,8 @@
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
 #include "modules/kasseregistrering/businessclasses/PosteringError.h"
-#include "server/kasseregistrering/forms/DemoPostering.h"
 #include "server/kasseregistrering/forms/KasseDialogFixture.h"
+#include "server/kasseregistrering/forms/OpsplitFixture.h"
 
 namespace StandinTest {
 namespace {

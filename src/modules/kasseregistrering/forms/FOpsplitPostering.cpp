@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTimer>
 #include <QToolBar>
 
 #include "controls/FOm.h"
@@ -27,14 +28,18 @@
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectController.h"
+#include "kovtools/KOVPersistentForretningsKlasse.h"
 #include "modules/generel/businessclasses/PeriodeStateCO.h"
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
 #include "modules/kasseregistrering/businessclasses/PosteringError.h"
+#include "modules/kasseregistrering/controlclasses/KontoKoblingController.h"
 #include "modules/kasseregistrering/forms/FKontokort.h"
+#include "modules/kasseregistrering/forms/framePosteringsGrid.h"
 #include "modules/kontoplan/businessclasses/KontoForvalgCO.h"
 #include "modules/kontoplan/businessclasses/KontoStateCO.h"
 #include "modules/kontoplan/businessclasses/KontoplanFacadeCO.h"
+#include "modules/main/EjetObjektListe.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
@@ -133,6 +138,7 @@ TfrmOpsplitPostering::TfrmOpsplitPostering(
     esMain->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
         esMainKOVHandleError(Obj, Error, Handled);
     });
+    esMain->SetOnKOVPostCommit([this](QObject *) { esMainKOVPostCommit(); });
     pocMain = new TKOVPersistentObjectController(this);
     pocMain->setObjectName(QStringLiteral("pocMain"));
     pocMain->SetKOVClassType(QStringLiteral("TEksternposteringStateCO"));
@@ -442,6 +448,7 @@ void TfrmOpsplitPostering::Aabn()
         neHerafMoms->SetKOVValue(hoved->belobMoms());
     }
 
+    FKoblingKontroller = std::make_unique<TKontoKoblingController>();
     TKOVObjectList liste;
     liste.Add(hoved);
     grPosteringer->ShowList(&liste);
@@ -530,7 +537,8 @@ void TfrmOpsplitPostering::UpdateControlStates()
     for (const TEksternposteringStateCO *p : Raekker())
         udfyldt = udfyldt || (p != FHovedpostering && !ErTom(p));
     mniSletpostering->setEnabled(ErNy(aktuel));
-    mniNypostering->setEnabled(!aktuel || !ErNy(aktuel) || grPosteringer->IsRowModified() || !ErTom(aktuel));
+    const auto *gemt = dynamic_cast<const TKOVPersistentForretningsKlasse *>(aktuel);
+    mniNypostering->setEnabled(!aktuel || (gemt && gemt->Stored()));
     btnOverfoer->setEnabled(udfyldt);
 }
 
@@ -584,7 +592,9 @@ void TfrmOpsplitPostering::mniFortrydClick()
     grPosteringer->CancelCellEdit();
     if (esMain->HasChanges())
         esMain->Rollback();
-    if (TEksternposteringStateCO *aktuel = AktuelPostering(); ErNy(aktuel)) {
+    TEksternposteringStateCO *aktuel = AktuelPostering();
+    const auto *gemt = dynamic_cast<const TKOVPersistentForretningsKlasse *>(aktuel);
+    if (aktuel && aktuel != FHovedpostering && !(gemt && gemt->Stored())) {
         esMain->RemoveObject(aktuel);
         grPosteringer->RemoveObject(aktuel);
     }
@@ -653,6 +663,64 @@ void TfrmOpsplitPostering::esMainKOVHandleError(TKOVForretningsKlasse *ObjectInE
             grPosteringer->RedrawRow(index);
     }
     Handled = true;
+}
+
+void TfrmOpsplitPostering::esMainKOVPostCommit()
+{
+    TEksternposteringStateCO *raekke = AktuelPostering();
+    if (!ErNy(raekke) || !FKoblingKontroller)
+        return;
+    const auto vis = qScopeGuard([this] { grPosteringer->RedrawCurrentRow(); });
+    bool flere = false;
+    TKontokoblingStateCO *kobling = FKoblingKontroller->FindKobling(raekke, flere);
+    if (flere) {
+        raekke->SetError(TKOVError::CreateFmt(QString(), TKontoKoblingController::ErrFlereKoblinger, QString(), {}));
+        throw EKOVSaveException(raekke);
+    }
+    // The coupling dialog shows the lines in the cash book's own columns.
+    if (!kobling || FOptaget || !FPosteringsGrid)
+        return;
+    QWidget *ejer = parentWidget() ? parentWidget() : this;
+    TKOVObjectList *koblede = nullptr;
+    try {
+        koblede = MedGenforsoeg(
+            [&] { return FKoblingKontroller->VisKoblinger(raekke, kobling, ejer, FPosteringsGrid->grPosteringer); });
+    } catch (const EIngenAdgang &) {
+        // Without access to the coupling dialog the part stays as typed.
+        RestoreCursor();
+    } catch (const EKOVSaveException &E) {
+        const TKOVError *fejl = KaldetsFejl(E);
+        raekke->SetError(fejl ? fejl->Clone() : nullptr);
+        throw EKOVSaveException(raekke);
+    }
+    if (koblede)
+        IndsaetKoblede(raekke, koblede);
+}
+
+void TfrmOpsplitPostering::IndsaetKoblede(TEksternposteringStateCO *Raekke, TKOVObjectList *Koblede)
+{
+    const TEjetObjektListe koblede(Koblede);
+    // The grid still finishes leaving the committed row; the row outlives that.
+    Raekke->IncRefCount();
+    QTimer::singleShot(0, [Raekke] { TKOVForretningsKlasse::Free(Raekke); });
+    grPosteringer->DisablePaint();
+    FOptaget = true;
+    const int index = std::max(grPosteringer->GetObjectList()->IndexOf(Raekke), 1);
+    esMain->RemoveObject(Raekke);
+    grPosteringer->RemoveObject(Raekke);
+    const int antal = koblede->Count();
+    for (int i = 0; i < antal; ++i)
+        grPosteringer->InsertObject(koblede->Objects(i), index + i, false, i == antal - 1);
+    // Stored on the client only, as every part is until the split is sent.
+    for (int i = 0; i < antal; ++i)
+        static_cast<TEksternposteringStateCO *>(koblede->Objects(i))->SaveObject();
+    FOptaget = false;
+    grPosteringer->EnablePaint();
+    if (antal > 0)
+        FokuserFoersteKolonne(grPosteringer->FixedRows() + index + antal - 1);
+    grPosteringer->setFocus();
+    if (esMain->HasChanges())
+        esMain->Rollback();
 }
 
 bool TfrmOpsplitPostering::visFejlmeddelelse(TKOVError *Error, QWidget *Control)

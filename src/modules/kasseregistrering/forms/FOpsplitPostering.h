@@ -5,6 +5,8 @@
 // sends the posting and all its parts in one call, which stores the split or refuses it as a whole;
 // nothing is stored before that. Opened modally from the cash book for its current posting.
 
+#include <memory>
+
 #include <QString>
 
 #include "controls/Q27Form.h"
@@ -20,7 +22,9 @@ class TEksternposteringStateCO;
 class TKOVEditSession;
 class TKOVError;
 class TKOVForretningsKlasse;
+class TKOVObjectList;
 class TKOVPersistentObjectController;
+class TKontoKoblingController;
 class TQ27Grid;
 class TQ27NumEdit;
 class TQ27Panel;
@@ -144,6 +148,10 @@ private:
     // The posting defaults of the row's account.
     void HentForvalg(TEksternposteringStateCO *Postering);
     void esMainKOVHandleError(TKOVForretningsKlasse *ObjectInError, TKOVError *Error, bool &Handled);
+    // The account links of the committed part: its coupled postings, as the user accepts them, take its
+    // place.
+    void esMainKOVPostCommit();
+    void IndsaetKoblede(TEksternposteringStateCO *Raekke, TKOVObjectList *Koblede);
     // An error of the save or of the account defaults: a new error of its code, with its first
     // additional text as parameter, as a warning and then as the current row's error.
     void VisKaldFejl(const TKOVError *Fejl, const QString &Parameter);
@@ -154,6 +162,9 @@ private:
 
     TEksternposteringStateCO *FHovedpostering = nullptr;
     TfmPosteringsGrid *FPosteringsGrid = nullptr;
+    std::unique_ptr<TKontoKoblingController> FKoblingKontroller;
+    // An account-link expansion is running.
+    bool FOptaget = false;
     double FBeloebAtOpsplitte = 0;
     bool FReferenceTaget = false;
     bool FGemt = false;

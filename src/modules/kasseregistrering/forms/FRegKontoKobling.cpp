@@ -277,7 +277,7 @@ void TfrmFRegKontoKobling::ForbindGrid()
             auto *linie = static_cast<TEksternposteringStateCO *>(Obj);
             if (Kolonne == QString::number(FTekstKolonne) && linie->tekstFraKontoplan())
                 Tekst = KGraa;
-            if (Kolonne == QLatin1String("kommentarSymbol")) {
+            if (FSymbolKolonner && Kolonne == QLatin1String("kommentarSymbol")) {
                 if (!linie->arkivKommentar().trimmed().isEmpty())
                     Tekst = KRoed;
                 else if (!linie->eFakturaNote().trimmed().isEmpty())
@@ -285,6 +285,13 @@ void TfrmFRegKontoKobling::ForbindGrid()
                 Baggrund = KIkkeRedigerbar;
             }
         });
+    grPosteringer->SetOnKOVCellFont([this](TKOVForretningsKlasse *, const QString &Kolonne, QFont &Font) {
+        if (FSymbolKolonner
+            && (Kolonne == QLatin1String("bilagSymbol") || Kolonne == QLatin1String("kommentarSymbol"))) {
+            Font.setFamily(QStringLiteral("Webdings"));
+            Font.setPointSize(12);
+        }
+    });
     grPosteringer->SetOnKOVLommeregner([this](int Col, bool &Aktiver) {
         const TObjectColumn *kolonne = grPosteringer->GetColumnByGridCol(Col);
         const QString navn = kolonne ? kolonne->PropertyName : QString();
@@ -467,6 +474,7 @@ TfrmRegKontoKoblingControl::TfrmRegKontoKoblingControl(QWidget *Owner)
     : TfrmFRegKontoKobling(Owner)
 {
     setObjectName(QStringLiteral("frmRegKontoKoblingControl"));
+    FSymbolKolonner = true;
     tbMain->hide();
     mniVaerktoejslinie->setChecked(false);
     panTitel->show();

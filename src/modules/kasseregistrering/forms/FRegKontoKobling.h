@@ -104,6 +104,8 @@ protected:
     // Grid design indices of the payment-type and text columns, which have no property.
     int FBeKolonne = -1;
     int FTekstKolonne = -1;
+    // The voucher and comment symbols are drawn in the symbol font, the comment's colour by its kind.
+    bool FSymbolKolonner = false;
 
 private:
     void OpretMenuer();

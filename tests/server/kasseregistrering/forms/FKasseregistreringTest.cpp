@@ -52,6 +52,7 @@
 #include "modules/kasseregistrering/forms/FKasseregistrering.h"
 #include "modules/kasseregistrering/forms/FKontoKobOversigt.h"
 #include "modules/kasseregistrering/forms/FKontokort.h"
+#include "modules/kasseregistrering/forms/FOpsplitPostering.h"
 #include "modules/kasseregistrering/forms/FPrimoSaldi.h"
 #include "modules/kasseregistrering/forms/FTjekOgLaas.h"
 #include "modules/kasseregistrering/forms/frameForvalg.h"
@@ -66,7 +67,9 @@
 #include "modules/main/forms/FOpgavevalg.h"
 #include "modules/main/forms/Modules.h"
 #include "platform/KOVMessages.h"
+#include "server/StandinFixture.h"
 #include "server/kasseregistrering/forms/KasseModulFixture.h"
+#include "server/kasseregistrering/forms/OpsplitFixture.h"
 
 namespace StandinTest {
 namespace {
@@ -1045,6 +1048,69 @@ TEST_F(KasseregistreringForbindelseTest, ALineWhoseSaveAnswerIsLostIsStoredOnceA
     FServer->Stop();
     const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), 1999001, QString()));
     EXPECT_NO_THROW(FForm->VisPosteringsFejl(fejl.get()));
+}
+
+TEST_F(KasseregistreringIndtastningTest, SplitPostingAsksForAReconciledPostingAndReadsThePartsAfterTheSplit)
+{
+    // Østergård's "Foderstof" of 3 January (voucher 2) as a reconciled posting.
+    Execute("UPDATE eksternpostering SET kode_godkend_o = 'A' WHERE system_nummer = 5001 AND bilag = 2 AND "
+            "posterings_dato = "
+        + std::to_string(DemoDato(0, 103)));
+    Aabn();
+    if (HasFatalFailure())
+        return;
+    TEksternposteringStateCO *postering = Find(2);
+    ASSERT_NE(postering, nullptr);
+    FForm->GaaTilPostering(postering);
+    Vent();
+    ASSERT_EQ(FForm->AktuelPostering(), postering);
+    ASSERT_TRUE(FForm->mniOpsplitpostering->isEnabled());
+    EXPECT_EQ(FForm->mniOpsplitpostering->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+    FVentedeDialoger << QStringLiteral("TfrmOpsplitPostering");
+    bool vist = false;
+    // The waiter stays behind after No; from then on the dialog is the next waiter's.
+    auto nej = std::make_shared<bool>(true);
+    VedDialog<TfrmOpsplitPostering>(FHovedvindue.get(), [&vist, nej](TfrmOpsplitPostering *Skaerm) {
+        if (!*nej)
+            return;
+        vist = true;
+        Skaerm->reject();
+    });
+
+    // No to the question: the screen does not open.
+    FBeskeder.clear();
+    FSvar = KOVMessageBox::IDNO;
+    FForm->mniOpsplitpostering->trigger();
+    Vent();
+    EXPECT_EQ(FBeskeder, QStringList{QStringLiteral("Perioden er afstemt. Vil du ophæve afstemningen?")});
+    EXPECT_FALSE(vist);
+    *nej = false;
+
+    // Yes: the split of the posting into two parts, after which the cash book shows the parts.
+    FSvar = KOVMessageBox::IDYES;
+    bool gemt = false;
+    VedDialog<TfrmOpsplitPostering>(FHovedvindue.get(), [&](TfrmOpsplitPostering *Skaerm) {
+        EXPECT_EQ(Skaerm->Hovedpostering(), postering);
+        SkrivDel(Skaerm, 1, QStringLiteral("Foder"), QStringLiteral("-7000"), QStringLiteral("2010"));
+        SkrivDel(Skaerm, 2, QStringLiteral("Kalk"), QStringLiteral("-5500"), QStringLiteral("2110"));
+        TKOVIdle::Instance()->Idle();
+        Skaerm->btnOverfoer->click();
+        gemt = !Skaerm->isVisible();
+    });
+    FForm->mniOpsplitpostering->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gemt; }, kVentMs));
+    const auto dele = [this] {
+        int antal = 0;
+        TKOVObjectList *liste = Grid()->GetObjectList();
+        for (int i = 0; i < liste->Count(); ++i)
+            antal += static_cast<TEksternposteringStateCO *>(liste->Objects(i))->bilagPostering() == 2 ? 1 : 0;
+        return antal;
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Frame()->ListeStatus() == 1 && dele() == 2; }, kVentMs));
+    EXPECT_EQ(Count("SELECT sum(belob_oere) FROM eksternpostering WHERE system_nummer = 5001 AND bilag = 2 AND "
+                    "posterings_dato = "
+                  + std::to_string(DemoDato(0, 103))),
+        -1250000);
 }
 
 } // namespace

@@ -8,22 +8,41 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
+#include "common/VedDialog.h"
 #include "controls/Q27Dialog.h"
 #include "controls/Q27Grid.h"
+#include "controls/Q27KontoNr.h"
 #include "controls/Q27NumEdit.h"
 #include "controls/frameErrorPanel.h"
+#include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVSystemClass.h"
+#include "modules/kasseregistrering/controlclasses/KontoKoblingController.h"
 #include "modules/kasseregistrering/forms/FOpsplitPostering.h"
-#include "server/kasseregistrering/forms/DemoPostering.h"
+#include "modules/kasseregistrering/forms/FRegKontoKobling.h"
+#include "modules/kasseregistrering/forms/framePosteringsGrid.h"
+#include "modules/kontokoblinger/businessclasses/KontoKoblingerFacadeCO.h"
+#include "modules/kontokoblinger/businessclasses/KontokoblingStateCO.h"
+#include "modules/main/forms/FChromiumViewer.h"
 #include "server/kasseregistrering/forms/KasseDialogFixture.h"
+#include "server/kasseregistrering/forms/OpsplitFixture.h"
 
 namespace StandinTest {
 namespace {
 
 constexpr int kBilag = 2;
+
+// A browser that loads nothing, in place of the engine.
+class TStilleBrowser : public TChromiumViewerBrowser
+{
+public:
+    using TChromiumViewerBrowser::TChromiumViewerBrowser;
+    void Load(const QUrl &) override { }
+    void Stop() override { }
+};
 
 class FOpsplitPosteringTest : public KasseDialogTest
 {
@@ -40,40 +59,6 @@ protected:
     }
 
     TEksternposteringStateCO *Hoved() { return DemoPostering(FSystem, FSide, kBilag); }
-
-    // Types Tekst into the cell of the column (a design index) in the row (0 the main posting) and leaves
-    // the cell, as the user does.
-    static void Skriv(F *Skaerm, int Raekke, int Kolonne, const QString &Tekst)
-    {
-        TQ27Grid *grid = Skaerm->grPosteringer;
-        int gridKolonne = -1;
-        for (int i = 0; i < grid->ColCount(); ++i) {
-            if (const TObjectColumn *k = grid->GetColumnByGridCol(i); k && k->DesignIndex == Kolonne)
-                gridKolonne = i;
-        }
-        ASSERT_GE(gridKolonne, 0);
-        QApplication::setActiveWindow(Skaerm);
-        grid->setFocus();
-        grid->GotoCell(gridKolonne, grid->FixedRows() + Raekke);
-        QCoreApplication::processEvents();
-        QTest::keyClicks(QApplication::focusWidget(), Tekst);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCoreApplication::processEvents();
-    }
-
-    // One part in the row: its text, its amount with VAT and its account.
-    static void Del(F *Skaerm, int Raekke, const QString &Tekst, const QString &Beloeb, const QString &Konto)
-    {
-        Skriv(Skaerm, Raekke, F::kolTekst, Tekst);
-        Skriv(Skaerm, Raekke, F::kolMedMoms, Beloeb);
-        Skriv(Skaerm, Raekke, F::kolKontonr, Konto);
-    }
-
-    static void NyDel(F *Skaerm)
-    {
-        Skaerm->mniNypostering->trigger();
-        QCoreApplication::processEvents();
-    }
 
     static double Rest(F *Skaerm)
     {
@@ -123,16 +108,15 @@ TEST_F(FOpsplitPosteringTest, ThreePartsThatAddUpAreStoredInPlaceOfThePosting)
         // Only an empty part: nothing to transfer.
         overfoerFoer = Skaerm->btnOverfoer->isEnabled();
 
-        Del(Skaerm, 1, QStringLiteral("Foder"), QStringLiteral("-7000"), QStringLiteral("2010"));
+        SkrivDel(Skaerm, 1, QStringLiteral("Foder"), QStringLiteral("-7000"), QStringLiteral("2010"));
         rester.append(Rest(Skaerm));
-        NyDel(Skaerm);
-        Del(Skaerm, 2, QStringLiteral("Kalk"), QStringLiteral("-4000,50"), QStringLiteral("2110"));
+        SkrivDel(Skaerm, 2, QStringLiteral("Kalk"), QStringLiteral("-4000,50"), QStringLiteral("2110"));
         rester.append(Rest(Skaerm));
-        NyDel(Skaerm);
-        Del(Skaerm, 3, QStringLiteral("Sprøjtemidler"), QStringLiteral("-1499,50"), QStringLiteral("2310"));
+        SkrivDel(Skaerm, 3, QStringLiteral("Sprøjtemidler"), QStringLiteral("-1499,50"), QStringLiteral("2310"));
         rester.append(Rest(Skaerm));
-        // The account's posting defaults were taken over.
+        // The account's posting defaults were taken over; a part of the empty line is on the posting's voucher.
         EXPECT_EQ(Skaerm->Raekker().at(1)->kodeMoms(), 1);
+        EXPECT_EQ(Skaerm->Raekker().at(3)->bilagPostering(), kBilag);
         EXPECT_TRUE(Skaerm->btnOverfoer->isEnabled());
         Skaerm->btnOverfoer->click();
     });
@@ -153,9 +137,8 @@ TEST_F(FOpsplitPosteringTest, PartsThatDoNotAddUpAreRefusedAndNothingIsStored)
     ASSERT_NE(hoved, nullptr);
     bool aaben = false;
     FVenter.Ved([&](F *Skaerm) {
-        Del(Skaerm, 1, QStringLiteral("Foder"), QStringLiteral("-7000"), QStringLiteral("2010"));
-        NyDel(Skaerm);
-        Del(Skaerm, 2, QStringLiteral("Kalk"), QStringLiteral("-4000"), QStringLiteral("2110"));
+        SkrivDel(Skaerm, 1, QStringLiteral("Foder"), QStringLiteral("-7000"), QStringLiteral("2010"));
+        SkrivDel(Skaerm, 2, QStringLiteral("Kalk"), QStringLiteral("-4000"), QStringLiteral("2110"));
         EXPECT_DOUBLE_EQ(Rest(Skaerm), -1500);
         Skaerm->btnOverfoer->click();
         QCoreApplication::processEvents();
@@ -181,7 +164,7 @@ TEST_F(FOpsplitPosteringTest, LukStoresNothingAndGivesThePostingItsReferenceBack
         // The parts are typed without the reference, which is held aside meanwhile.
         underVejs = hoved->idfelt1() + QLatin1Char('|') + hoved->oldIdfelt1() + QLatin1Char('|')
             + QString::number(hoved->oldidfelt2());
-        Del(Skaerm, 1, QStringLiteral("Foder"), QStringLiteral("-12500"), QStringLiteral("2010"));
+        SkrivDel(Skaerm, 1, QStringLiteral("Foder"), QStringLiteral("-12500"), QStringLiteral("2010"));
         Skaerm->btnLuk->click();
     });
     EXPECT_FALSE(TfrmOpsplitPostering::Vis(nullptr, nullptr, hoved));
@@ -207,21 +190,159 @@ TEST_F(FOpsplitPosteringTest, APostingWithVatCode9IsSplitWithItsComputedVat)
         EXPECT_FALSE(Skaerm->neHerafMoms->isVisibleTo(Skaerm));
 
         // An amount without VAT gets the VAT at the fixed rate, its sign kept; it shows as typed.
-        Skriv(Skaerm, 1, F::kolUdenMoms, QStringLiteral("-800"));
+        SkrivCelle(Skaerm, 1, F::kolUdenMoms, QStringLiteral("-800"));
         TEksternposteringStateCO *del = Skaerm->Raekker().at(1);
         EXPECT_DOUBLE_EQ(del->belob(), -1000);
         EXPECT_DOUBLE_EQ(del->belobMoms(), -800);
         EXPECT_DOUBLE_EQ(Rest(Skaerm), 2250);
 
         // Each part counts rounded to øre.
+        SkrivCelle(Skaerm, 2, F::kolMedMoms, QStringLiteral("250"));
         del->Setbelob(1000);
-        NyDel(Skaerm);
         Skaerm->Raekker().at(2)->Setbelob(250.004);
         EXPECT_DOUBLE_EQ(Skaerm->Rest(), 0);
         Skaerm->btnLuk->click();
     });
     EXPECT_FALSE(TfrmOpsplitPostering::Vis(nullptr, nullptr, hoved));
     EXPECT_EQ(MedBilag(), 1);
+}
+
+TEST_F(FOpsplitPosteringTest, APartOnALinkedAccountIsReplacedByTheCoupledPostingsTheUserAccepts)
+{
+    // The cash book's grid, whose columns the coupling dialog shows; Østergård couples 3310-00 by 80 % to
+    // itself and 20 % to private use (7110-00).
+    FSystem->SetUserName(QStringLiteral("DEMO"));
+    // The real coupling dialogs, whichever dialog a test before installed.
+    TfrmFRegKontoKobling::Registrer();
+    TfmPosteringsGrid kassebog;
+    ASSERT_TRUE(QTest::qWaitFor([&kassebog] { return kassebog.ListeStatus() == 1; }, 20000));
+    TEksternposteringStateCO *hoved = Hoved();
+    ASSERT_NE(hoved, nullptr);
+    QStringList koblet;
+    VedDialog<TfrmFRegKontoKobling>(&kassebog, [&koblet](TfrmFRegKontoKobling *D) {
+        for (int i = 0; i < D->Linier()->Count(); ++i)
+            koblet.append(static_cast<TEksternposteringStateCO *>(D->Linier()->Objects(i))->kontonummer()->AsString());
+        D->btnOverfoer->click();
+    });
+    QStringList dele;
+    FVenter.Ved([&](F *Skaerm) {
+        SkrivDel(Skaerm, 1, QStringLiteral("El og vand"), QStringLiteral("-10000"), QStringLiteral("3310"));
+        // Leaving the part commits it.
+        Skaerm->grPosteringer->UpdateCurrentRow();
+        QCoreApplication::processEvents();
+        for (const TEksternposteringStateCO *p : Skaerm->Raekker())
+            dele.append(QStringLiteral("%1 %2").arg(p->kontonummer()->AsInteger()).arg(p->belob()));
+        SkrivDel(Skaerm, 3, QStringLiteral("Foder"), QStringLiteral("-2500"), QStringLiteral("2010"));
+        EXPECT_DOUBLE_EQ(Rest(Skaerm), 0);
+        Skaerm->btnOverfoer->click();
+    });
+    EXPECT_TRUE(TfrmOpsplitPostering::Vis(nullptr, &kassebog, hoved));
+    EXPECT_EQ(koblet.size(), 2);
+    EXPECT_EQ(dele,
+        (QStringList{QStringLiteral("201000 -12500"), QStringLiteral("331000 -8000"), QStringLiteral("711000 -2000")}));
+    EXPECT_EQ(MedBilag(), 3);
+    EXPECT_EQ(MedBilag("sum(belob_oere)"), -1250000);
+    EXPECT_EQ(Count("SELECT count(*) FROM eksternpostering WHERE system_nummer = ?1 AND bilag = 2 AND "
+                    "posteringsundertype = 'KB' AND konto IN (331000, 711000)",
+                  FSystemNummer),
+        2);
+}
+
+TEST_F(FOpsplitPosteringTest, APartOnAnAccountWithTwoLinksIsRefused)
+{
+    auto *anden = CreateNew<TKontokoblingStateCO>();
+    const auto frigiv = qScopeGuard([anden] { anden->Free(); });
+    anden->kontonummer()->SetAsInteger(331000);
+    anden->gyldigFra()->SetAsInteger(DemoDato(0, 101));
+    anden->SetkoblingNavn(QStringLiteral("Anden"));
+    const auto *medlem = FSystem->aktueltMedlem();
+    FSystem->kontokoblingerFacade()->saveKobling(
+        anden, 2, medlem->kontoplanNummer(), medlem->kredsNummer(), false, medlem->systemNummer());
+    ASSERT_EQ(anden->Error(), nullptr);
+    TEksternposteringStateCO *hoved = Hoved();
+    ASSERT_NE(hoved, nullptr);
+    int fejl = 0;
+    bool paaPanelet = false;
+    FVenter.Ved([&](F *Skaerm) {
+        SkrivDel(Skaerm, 1, QStringLiteral("El og vand"), QStringLiteral("-12500"), QStringLiteral("3310"));
+        Skaerm->grPosteringer->UpdateCurrentRow();
+        QCoreApplication::processEvents();
+        const TKOVError *e = Skaerm->Raekker().at(1)->Error();
+        fejl = e ? e->Code() : 0;
+        paaPanelet = Skaerm->frameErrorPanel->HarFejlkode(TKontoKoblingController::ErrFlereKoblinger);
+        Skaerm->btnLuk->click();
+    });
+    EXPECT_FALSE(TfrmOpsplitPostering::Vis(nullptr, nullptr, hoved));
+    EXPECT_EQ(fejl, TKontoKoblingController::ErrFlereKoblinger);
+    EXPECT_TRUE(paaPanelet);
+    EXPECT_EQ(MedBilag(), 1);
+}
+
+TEST_F(FOpsplitPosteringTest, NewDeleteAndUndoWorkOnPartsOnlyAndNeverOnThePosting)
+{
+    TEksternposteringStateCO *hoved = Hoved();
+    ASSERT_NE(hoved, nullptr);
+    FVenter.Ved([&](F *Skaerm) {
+        TQ27Grid *grid = Skaerm->grPosteringer;
+        const auto paa = [&](int Raekke) {
+            grid->GotoCell(1, grid->FixedRows() + Raekke);
+            QCoreApplication::processEvents();
+            TKOVIdle::Instance()->Idle();
+        };
+        // On the waiting part: it may go, no second one before it is stored.
+        paa(1);
+        EXPECT_TRUE(Skaerm->mniSletpostering->isEnabled());
+        EXPECT_FALSE(Skaerm->mniNypostering->isEnabled());
+        // On the posting: it stays, and a part may be added after it.
+        paa(0);
+        EXPECT_FALSE(Skaerm->mniSletpostering->isEnabled());
+        EXPECT_TRUE(Skaerm->mniNypostering->isEnabled());
+        Skaerm->mniSletpostering->trigger();
+        Skaerm->mniFortryd->trigger();
+        EXPECT_EQ(Skaerm->Raekker().size(), 2);
+        EXPECT_EQ(Skaerm->Raekker().first(), hoved);
+        paa(1);
+        Skaerm->mniSletpostering->trigger();
+        EXPECT_EQ(Skaerm->Raekker().size(), 1);
+        paa(0);
+        Skaerm->mniNypostering->trigger();
+        EXPECT_EQ(Skaerm->Raekker().size(), 2);
+        // Undo drops a part that was never stored.
+        SkrivCelle(Skaerm, 1, F::kolMedMoms, QStringLiteral("-100"));
+        Skaerm->mniFortryd->trigger();
+        EXPECT_EQ(Skaerm->Raekker().size(), 1);
+        Skaerm->btnLuk->click();
+    });
+    EXPECT_FALSE(TfrmOpsplitPostering::Vis(nullptr, nullptr, hoved));
+}
+
+TEST_F(FOpsplitPosteringTest, OnlyALinkIntoTheArchiveShowsTheVoucherBesideTheScreen)
+{
+    TfrmChromiumViewer::SetBrowserFactory([](QWidget *Parent) { return new TStilleBrowser(Parent); });
+    const auto motor = qScopeGuard([] { TfrmChromiumViewer::SetBrowserFactory(nullptr); });
+    TEksternposteringStateCO *hoved = Hoved();
+    ASSERT_NE(hoved, nullptr);
+    const struct
+    {
+        const char *Url;
+        const char *Vist;
+    } tilfaelde[] = {
+        {" https://bilag.example/ArKiV/2 ", "https://bilag.example/ArKiV/2"},
+        {"https://bilag.example/faktura/2", ""},
+    };
+    for (const auto &t : tilfaelde) {
+        hoved->Seturl(QString::fromLatin1(t.Url));
+        QString vist;
+        FVenter.Ved([&vist](F *Skaerm) {
+            if (const TfrmChromiumViewer *viewer = TfrmChromiumViewer::AabenViewer())
+                vist = viewer->NyUrl();
+            Skaerm->btnLuk->click();
+        });
+        EXPECT_FALSE(TfrmOpsplitPostering::Vis(nullptr, nullptr, hoved)) << t.Url;
+        EXPECT_EQ(vist, QString::fromLatin1(t.Vist)) << t.Url;
+        // The viewer goes with the screen.
+        EXPECT_TRUE(QTest::qWaitFor([] { return !ChromiumViewerAaben(); }, 5000)) << t.Url;
+    }
 }
 
 TEST_F(FOpsplitPosteringTest, TheCashBooksUsersMayOpenIt)

@@ -26,12 +26,15 @@
 #include "kovtools/KOVSystemClass.h"
 #include "modules/generel/businessclasses/GenerelRegistration.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
+#include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
 #include "modules/kasseregistrering/controlclasses/KontoKoblingController.h"
 #include "modules/kasseregistrering/forms/FRegKontoKobling.h"
 #include "modules/kasseregistrering/forms/KasseregistreringModule.h"
 #include "modules/kasseregistrering/forms/framePosteringsGrid.h"
+#include "modules/kontokoblinger/businessclasses/KontoKoblingerFacadeCO.h"
+#include "modules/kontokoblinger/businessclasses/KontokoblingStateCO.h"
 #include "modules/kontoplan/businessclasses/KontoplanRegistration.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/opsaetning/businessclasses/OpsaetningRegistration.h"
@@ -284,6 +287,32 @@ TEST_F(KontoKoblingTest, ALineOnAnAccountWithoutLinkIsStoredAsBefore)
     EXPECT_FALSE(vist.Aabnet);
     EXPECT_EQ(Gemte(kBilag + 3), 1);
     EXPECT_EQ(Gemte(kBilag + 3, "konto = 201000 AND belob_oere = 25000 AND posteringsundertype = ''"), 1);
+}
+
+TEST_F(KontoKoblingTest, TwoLinksOnTheAccountRefuseTheLineWithoutADialog)
+{
+    auto *anden = CreateNew<TKontokoblingStateCO>();
+    anden->kontonummer()->SetAsInteger(331000);
+    anden->gyldigFra()->SetAsInteger(DemoDato(0, 101));
+    anden->SetkoblingNavn(QStringLiteral("Anden"));
+    const auto *medlem = FSystem->aktueltMedlem();
+    FSystem->kontokoblingerFacade()->saveKobling(
+        anden, 2, medlem->kontoplanNummer(), medlem->kredsNummer(), false, medlem->systemNummer());
+    const bool gemt = anden->Error() == nullptr;
+    anden->Free();
+    ASSERT_TRUE(gemt);
+
+    TVist vist;
+    VedKoblinger(vist, [](TfrmFRegKontoKobling *D) { D->btnLuk->click(); });
+    TastLinie(DemoDato(0, 119), kBilag + 4, QStringLiteral("3310"), QStringLiteral("-300"));
+    ASSERT_TRUE(Frame()->VentPaaGemning());
+    EXPECT_FALSE(vist.Aabnet);
+    TEksternposteringStateCO *linie = Frame()->AktuelPostering();
+    ASSERT_TRUE(linie);
+    ASSERT_TRUE(linie->Error());
+    EXPECT_EQ(linie->Error()->Code(), TKontoKoblingController::ErrFlereKoblinger);
+    EXPECT_TRUE(FVaert->fmErrorPanel->HarFejlkode(TKontoKoblingController::ErrFlereKoblinger));
+    EXPECT_EQ(Gemte(kBilag + 4), 0);
 }
 
 } // namespace
