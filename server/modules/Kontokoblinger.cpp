@@ -729,9 +729,9 @@ KoblingRegistreringState GenBeregn(sqlite3 *Db, const TKoblingRegistreringState 
 
 // The postings that the link's active lines derive from the registration: each line's account, the
 // amount and quantities its rules give (amounts in øre, quantities to four decimals; a quantity without
-// a rule empty), and the rest of the registration as it came. A line on the registration's own account
-// keeps its VAT code and gets its VAT; the others carry none. None when the link is not active on the
-// posting date.
+// a rule empty), the account's text, and the rest of the registration as it came. A line on the registration's own
+// account keeps its VAT code and gets its VAT; the others carry none. None when the link is not active on the posting
+// date.
 KoblingRegistreringStateArray ListRegistreringer(sqlite3 *Db, int KontoplanNr, const TNiveau &Niveau,
     const KontokoblingState &Kobling, const KoblingRegistreringState &Registrering)
 {
@@ -753,6 +753,7 @@ KoblingRegistreringStateArray ListRegistreringer(sqlite3 *Db, int KontoplanNr, c
         afledt->setId(QStringLiteral("%1:%2").arg(d->id(), r.id()));
         afledt->setKontoGrundkonto(d->kontoGrundkonto());
         afledt->setKontoSpecifikation(d->kontoSpecifikation());
+        afledt->setTekstPostering(d->kontoTekst());
         afledt->setBelob(Afrund(Beregn(d->beregnBelobA(), d->beregnBelobB(), d->beregnBelobC(), r), 2));
         const auto kvantum = [&r](const QString &Grundlag, double Vaerdi, double Divisor) {
             const double v = Beregn(Grundlag, Vaerdi, Divisor, r, kTomtTal);

@@ -73,6 +73,14 @@ void TfmPosteringsGrid::IndsaetKoblede(TEksternposteringStateCO *Postering, TKOV
         FHentekontroller->Suspender();
     const int index = std::max(grPosteringer->GetObjectList()->IndexOf(Postering), 0);
     SletPostering(Postering);
+    // A stored posting the server would not delete stays with its error, and its coupled postings are not
+    // saved beside it.
+    if (grPosteringer->GetObjectList()->IndexOf(Postering) >= 0) {
+        if (FHentekontroller)
+            FHentekontroller->Genoptag();
+        grPosteringer->EnablePaint();
+        return;
+    }
     FIGemning = true;
     const int antal = koblede->Count();
     for (int i = 0; i < antal; ++i)

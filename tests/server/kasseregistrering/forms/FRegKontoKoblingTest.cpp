@@ -117,6 +117,7 @@ protected:
     void TearDown() override
     {
         FVaert.reset();
+        FHoldt.reset();
         SetMessageBoxHook(nullptr);
         StandinTest::TearDown();
     }
@@ -182,6 +183,34 @@ protected:
         });
     }
 
+    // Moves the newest posting of the grid, a stored one, to the linked account and accepts the dialog
+    // after Foer; the posting, held for the test, or null when the dialog never opened.
+    TEksternposteringStateCO *FlytSidsteTilKobletKonto(const std::function<void()> &Foer)
+    {
+        const int sidste = Grid()->GetObjectList()->Count() - 1;
+        auto *postering = static_cast<TEksternposteringStateCO *>(Grid()->GetObjectList()->Objects(sidste));
+        postering->IncRefCount();
+        FHoldt.reset(postering);
+        FId = postering->ObjectID();
+        FFlyttetBilag = postering->bilagPostering();
+        if (Count("SELECT count(*) FROM eksternpostering WHERE id = ?1", FId) != 1)
+            return nullptr;
+        TVist vist;
+        VedKoblinger(vist, [Foer](TfrmFRegKontoKobling *D) {
+            if (Foer)
+                Foer();
+            D->btnOverfoer->click();
+        });
+        Grid()->GotoCell(0, sidste + Grid()->FixedRows());
+        QApplication::processEvents();
+        SkrivICelle(Grid(), QStringLiteral("kontonummer"), QStringLiteral("3310"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+        if (!vist.Aabnet || !Frame()->VentPaaGemning())
+            return nullptr;
+        return postering;
+    }
+
     qint64 Gemte(int Bilag, const std::string &Hvor = "1") const
     {
         return Count("SELECT count(*) FROM eksternpostering WHERE bilag = ?1 AND " + Hvor, QString::number(Bilag));
@@ -199,6 +228,13 @@ protected:
         return true;
     }
 
+    struct TFrigiv
+    {
+        void operator()(TKOVForretningsKlasse *Obj) const { TKOVForretningsKlasse::Free(Obj); }
+    };
+    std::unique_ptr<TKOVForretningsKlasse, TFrigiv> FHoldt;
+    QString FId;
+    int FFlyttetBilag = 0;
     std::unique_ptr<TKoblingsVaert> FVaert;
     QStringList FBeskeder;
     QList<int> FStile;
@@ -287,6 +323,45 @@ TEST_F(KontoKoblingTest, ALineOnAnAccountWithoutLinkIsStoredAsBefore)
     EXPECT_FALSE(vist.Aabnet);
     EXPECT_EQ(Gemte(kBilag + 3), 1);
     EXPECT_EQ(Gemte(kBilag + 3, "konto = 201000 AND belob_oere = 25000 AND posteringsundertype = ''"), 1);
+}
+
+TEST_F(KontoKoblingTest, ALineDeletedInTheDialogLeavesTheSumsAndIsNotStored)
+{
+    TVist vist;
+    double sumBeloeb = 0;
+    VedKoblinger(vist, [&](TfrmFRegKontoKobling *D) {
+        D->grPosteringer->GotoCell(-1, D->grPosteringer->FixedRows());
+        QApplication::processEvents();
+        D->mniSlet->trigger();
+        sumBeloeb = D->edSumBeloeb->GetKOVValue();
+        D->btnOverfoer->click();
+    });
+    TastLinie(DemoDato(0, 120), kBilag + 5, QStringLiteral("3310"), QStringLiteral("-1000"));
+    ASSERT_TRUE(vist.Aabnet);
+    EXPECT_EQ(sumBeloeb, -200);
+    ASSERT_TRUE(Frame()->VentPaaGemning());
+    EXPECT_EQ(Gemte(kBilag + 5), 1);
+    EXPECT_EQ(Gemte(kBilag + 5, "konto = 711000 AND belob_oere = -20000"), 1);
+}
+
+TEST_F(KontoKoblingTest, AStoredPostingMovedToALinkedAccountIsReplacedByItsCoupledPostings)
+{
+    TEksternposteringStateCO *postering = FlytSidsteTilKobletKonto({});
+    ASSERT_TRUE(postering);
+    // The store may give a new line the id the posting had.
+    EXPECT_EQ(Count("SELECT count(*) FROM eksternpostering WHERE id = ?1 AND posteringsundertype <> 'KB'", FId), 0);
+    EXPECT_EQ(Gemte(FFlyttetBilag, "posteringsundertype = 'KB'"), 2);
+}
+
+TEST_F(KontoKoblingTest, APostingTheServerCannotDeleteStaysWithItsErrorAndItsLinesAreNotStored)
+{
+    // Someone else deletes it while the dialog is open.
+    TEksternposteringStateCO *postering
+        = FlytSidsteTilKobletKonto([this] { Execute("DELETE FROM eksternpostering WHERE id = ?1", FId); });
+    ASSERT_TRUE(postering);
+    EXPECT_GE(Grid()->GetObjectList()->IndexOf(postering), 0);
+    EXPECT_TRUE(postering->Error());
+    EXPECT_EQ(Gemte(FFlyttetBilag, "posteringsundertype = 'KB'"), 0);
 }
 
 TEST_F(KontoKoblingTest, TwoLinksOnTheAccountRefuseTheLineWithoutADialog)
