@@ -77,7 +77,7 @@ protected:
         FSystem->SetAktuelKredsnr(kKreds);
         FSystem->SetaktueltMedlem(FSystem->stamoplysningerFacade()->hentStamoplysninger(kKreds, 10001, false));
         ASSERT_TRUE(FSystem->aktueltMedlem());
-        TKontoKoblingController::RegistrerDialog([this](TKontoKoblingController &, QWidget *, bool) {
+        FSkaermensDialog = TKontoKoblingController::RegistrerDialog([this](TKontoKoblingController &, QWidget *, bool) {
             ++FDialoger;
             return std::make_unique<TAutoDialog>(FAccepter, FReference);
         });
@@ -85,7 +85,7 @@ protected:
 
     void TearDown() override
     {
-        TKontoKoblingController::RegistrerDialog(nullptr);
+        TKontoKoblingController::RegistrerDialog(std::move(FSkaermensDialog));
         for (TKOVForretningsKlasse *p : std::as_const(FPosteringer))
             TKOVForretningsKlasse::Free(p);
         SetMessageBoxHook(nullptr);
@@ -104,6 +104,8 @@ protected:
         return p;
     }
 
+    // The screens' dialog, which the test's own stands in for.
+    TKontoKoblingController::TDialogFabrik FSkaermensDialog;
     QList<TKOVForretningsKlasse *> FPosteringer;
     QStringList FBeskeder;
     QList<int> FStile;

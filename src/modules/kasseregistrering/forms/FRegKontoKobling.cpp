@@ -14,13 +14,13 @@
 
 #include "controls/FOm.h"
 #include "controls/Q27Grid.h"
-#include "controls/Q27Hjaelp.h"
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27Lommeregner.h"
 #include "controls/Q27ModulDialoger.h"
 #include "controls/Q27NumEdit.h"
 #include "controls/Q27Panel.h"
+#include "controls/Q27SystemInterface.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForm.h"
@@ -227,8 +227,13 @@ void TfrmFRegKontoKobling::OpretMenuer()
     connect(mniVaerktoejslinie, &QAction::toggled, tbMain, &QToolBar::setVisible);
     connect(mniType, &QAction::triggered, this, [this] { mniTypeClick(); });
     connect(mniRegnemaskine, &QAction::triggered, this, [this] { mniRegnemaskineClick(); });
+    // F1 is the menu's: the dialog's own help action would make the key ambiguous.
+    acHjaelp->setShortcut(QKeySequence());
     connect(mniHjaelpAktueltOmraade, &QAction::triggered, this, [this] { acHjaelpExecute(); });
-    connect(mniHjaelpKontokoblinger, &QAction::triggered, this, [] { Hjaelpefremviser()->VisKontekst(HelpContext); });
+    connect(mniHjaelpKontokoblinger, &QAction::triggered, this, [] {
+        if (IQ27System *system = Q27System())
+            system->ShowHelp(HelpContext);
+    });
     connect(mniOm, &QAction::triggered, this, [] { TfrmOm::VisOm(); });
 }
 

@@ -50,7 +50,7 @@ bool TfmPosteringsGrid::Kobl(TEksternposteringStateCO *Postering)
         koblede
             = MedGenforsoeg([&] { return FKoblingsKontroller->VisKoblinger(Postering, kobling, this, grPosteringer); });
     } catch (const EIngenAdgang &) {
-        RestoreCursor();
+        // A user the dialog does not admit has the posting saved as typed; the hourglass went with the call.
     } catch (const EKOVSaveException &E) {
         const TKOVError *fejl = E.Object() ? E.Object()->Error() : nullptr;
         Afvis(Postering, fejl ? fejl->Clone() : nullptr);

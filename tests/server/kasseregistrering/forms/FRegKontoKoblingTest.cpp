@@ -11,9 +11,11 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 #include "common/VedDialog.h"
+#include "controls/Q27Dialog.h"
 #include "controls/Q27Form.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27KontoNr.h"
@@ -125,15 +127,41 @@ protected:
     TfmPosteringsGrid *Frame() const { return FVaert->fmPosteringsGrid; }
     TQ27Grid *Grid() const { return Frame()->grPosteringer; }
 
-    static void SkrivICelle(TQ27Grid *Grid, const QString &Egenskab, const QString &Tekst)
+    // The grid column of a property, or of the column without one that has the title.
+    static int Kolonne(TQ27Grid *Grid, const QString &Navn)
     {
         int kolonne = -1;
-        Grid->FindColumnByProperty(Egenskab, false, kolonne);
+        Grid->FindColumnByProperty(Navn, false, kolonne);
+        for (int i = 0; kolonne < 0 && i < Grid->KOVColumns()->Count(); ++i) {
+            const TObjectColumn *c = Grid->GetColumnByGridCol(i);
+            if (c && c->IsUnbound() && c->ColName == Navn)
+                kolonne = i;
+        }
+        return kolonne;
+    }
+
+    // The text colour of the current row's cell in the column as the grid paints it.
+    static QColor Tekstfarve(TQ27Grid *Grid, const QString &Navn)
+    {
+        QColor baggrund = Qt::white;
+        QColor tekst = Qt::black;
+        QFont skrift;
+        const int kolonne = Kolonne(Grid, Navn);
+        Grid->CellColors(kolonne, Grid->Row(), Grid->GetColumnByGridCol(kolonne), baggrund, tekst, skrift);
+        return tekst;
+    }
+
+    static void SkrivICelle(TQ27Grid *Grid, const QString &Egenskab, const QString &Tekst)
+    {
+        const int kolonne = Kolonne(Grid, Egenskab);
         ASSERT_GE(kolonne, 0) << Egenskab.toStdString();
         Grid->GotoCell(kolonne, Grid->Row());
         QApplication::processEvents();
-        if (auto *felt = qobject_cast<QLineEdit *>(QApplication::focusWidget()); felt && !felt->text().isEmpty())
+        if (auto *felt = qobject_cast<QLineEdit *>(QApplication::focusWidget()); felt && !felt->text().isEmpty()) {
             QTest::keyClick(felt, Qt::Key_A, Qt::ControlModifier);
+            if (Tekst.isEmpty())
+                QTest::keyClick(felt, Qt::Key_Backspace);
+        }
         QTest::keyClicks(QApplication::focusWidget(), Tekst);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
@@ -314,6 +342,22 @@ TEST_F(KontoKoblingTest, AnAmountChangedInTheDialogGetsItsVatFromTheServerAndThe
     EXPECT_EQ(Gemte(kBilag + 2, "konto = 711000 AND belob_oere = -20000"), 1);
 }
 
+TEST_F(KontoKoblingTest, AUserTheDialogDoesNotAdmitHasTheLineStoredAsTyped)
+{
+    // The dialog refuses him as its access check does.
+    auto skaermens = TKontoKoblingController::RegistrerDialog(
+        [](TKontoKoblingController &, QWidget *, bool) -> std::unique_ptr<IKontoKoblingDialog> {
+            throw EIngenAdgang(QStringLiteral("Du har ikke adgang til dette billede"));
+        });
+    const auto tilbage = qScopeGuard([&skaermens] { TKontoKoblingController::RegistrerDialog(std::move(skaermens)); });
+    TVist vist;
+    VedKoblinger(vist, [](TfrmFRegKontoKobling *D) { D->btnOverfoer->click(); });
+    TastLinie(DemoDato(0, 122), kBilag + 7, QStringLiteral("3310"), QStringLiteral("-400"));
+    ASSERT_TRUE(Frame()->VentPaaGemning());
+    EXPECT_FALSE(vist.Aabnet);
+    EXPECT_EQ(Gemte(kBilag + 7, "konto = 331000 AND belob_oere = -40000 AND posteringsundertype = ''"), 1);
+}
+
 TEST_F(KontoKoblingTest, ALineOnAnAccountWithoutLinkIsStoredAsBefore)
 {
     TVist vist;
@@ -323,6 +367,58 @@ TEST_F(KontoKoblingTest, ALineOnAnAccountWithoutLinkIsStoredAsBefore)
     EXPECT_FALSE(vist.Aabnet);
     EXPECT_EQ(Gemte(kBilag + 3), 1);
     EXPECT_EQ(Gemte(kBilag + 3, "konto = 201000 AND belob_oere = 25000 AND posteringsundertype = ''"), 1);
+}
+
+TEST_F(KontoKoblingTest, TextPaymentTypeAndQuantitiesTypedInTheDialogFollowTheCashBooksRules)
+{
+    struct TTrin
+    {
+        const char *Kolonne;
+        const char *Tekst;
+        std::function<void(TfrmFRegKontoKobling *, TEksternposteringStateCO *)> Kontrol;
+    };
+    const QColor graa(128, 128, 128);
+    const TTrin trin[] = {
+        {"Tekst", "Privat el",
+            [](TfrmFRegKontoKobling *, TEksternposteringStateCO *L) {
+                EXPECT_EQ(L->tekstPostering(), QStringLiteral("Privat el"));
+                EXPECT_FALSE(L->tekstFraKontoplan());
+            }},
+        {"Tekst", "",
+            [&graa](TfrmFRegKontoKobling *D, TEksternposteringStateCO *L) {
+                EXPECT_TRUE(L->tekstFraKontoplan());
+                EXPECT_EQ(L->tekstKontoplan(), QStringLiteral("Privat forbrug"));
+                EXPECT_EQ(Tekstfarve(D->grPosteringer, QStringLiteral("Tekst")), graa);
+            }},
+        {"Be", "3",
+            [](TfrmFRegKontoKobling *, TEksternposteringStateCO *L) {
+                EXPECT_EQ(L->kodeBetalingsart(), 3);
+                EXPECT_EQ(L->kodeAjour(), QLatin1Char(' '));
+            }},
+        {"Be", "x",
+            [](TfrmFRegKontoKobling *, TEksternposteringStateCO *L) {
+                EXPECT_EQ(L->kodeBetalingsart(), KOVEmptyValue::Integer);
+                EXPECT_EQ(L->kodeAjour().toUpper(), QLatin1Char('X'));
+            }},
+        // A quantity changes the sums only; the VAT stays as the server gave it.
+        {"kvantum1Postering", "5",
+            [](TfrmFRegKontoKobling *D, TEksternposteringStateCO *) {
+                EXPECT_EQ(D->edSumKv1->GetKOVValue(), 5);
+                EXPECT_EQ(D->edMoms->GetKOVValue(), -160);
+            }},
+    };
+    TVist vist;
+    VedKoblinger(vist, [&](TfrmFRegKontoKobling *D) {
+        auto *linie = static_cast<TEksternposteringStateCO *>(D->Linier()->Objects(1));
+        for (const TTrin &t : trin) {
+            const QString kolonne = QString::fromLatin1(t.Kolonne);
+            SkrivICelle(D->grPosteringer, kolonne, QString::fromUtf8(t.Tekst));
+            t.Kontrol(D, linie);
+        }
+        D->btnLuk->click();
+    });
+    TastLinie(DemoDato(0, 121), kBilag + 6, QStringLiteral("3310"), QStringLiteral("-1000"), QStringLiteral("1"));
+    ASSERT_TRUE(vist.Aabnet);
 }
 
 TEST_F(KontoKoblingTest, ALineDeletedInTheDialogLeavesTheSumsAndIsNotStored)
