@@ -53,6 +53,8 @@ constexpr TFejl kLinieUkendt{1015010, "Detaljelinien findes ikke på dette nivea
 constexpr TFejl kLinieRettetLavere{1015011, "Detaljelinien er rettet på et lavere niveau og kan ikke slettes."};
 constexpr TFejl kGrundlagUgyldigt{1015012, "Beregningsgrundlaget skal være blank, B, 1 eller 2."};
 constexpr TFejl kMomsKodeUkendt{1015020, "Momskode %1 har ingen sats på posteringsdatoen."};
+// Of area 610: the client's question before it deletes a link without lines.
+constexpr TFejl kSletTomKobling{1610876, "Kontokoblingen har ingen linier. Vil du slette kontokoblingen?"};
 
 constexpr const char *kSchema[] = {
     // linie_nr 0 is the link itself, any other one of its detail lines.
@@ -805,9 +807,18 @@ constexpr TFejl kKasseTekster[] = {
     {1610875, "Perioden er afstemt, tjekket eller låst. Vil du alligevel danne posteringer efter kontokoblingen?"},
 };
 
-// Østergård's electricity and water: a fifth of each posting is the owners' private share, without VAT.
+// The question the link editor asks, from the cash book's error texts, before it deletes a link left
+// without lines, and the cash book's own messages about links; Østergård's electricity and water, of which
+// a fifth of each posting is the owners' private share, without VAT.
 void SeedDemo(sqlite3 *Db)
 {
+    TStandinDatabase::Exec(
+        Db, "INSERT OR IGNORE INTO fejltekst_delopgave (delopgave_nr, navn) VALUES (610, 'Kasseregistrering')");
+    TSqlStatement(Db, "INSERT INTO fejltekst (delopgave_nr, fejl_nr, linie_nr, tekst) VALUES (610, ?1, ?2, ?3)")
+        .Bind(1, kSletTomKobling.Code % 1000)
+        .Bind(2, 1)
+        .Bind(3, QString::fromUtf8(kSletTomKobling.Text))
+        .Run();
     constexpr int kKreds = 4;
     constexpr int kOestergaard = 5001;
     constexpr int kKontoplan = 1;

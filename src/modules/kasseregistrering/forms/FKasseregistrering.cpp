@@ -203,7 +203,7 @@ const std::vector<TfrmKasseregistrering::TPunkt> &TfrmKasseregistrering::Punkter
         {"mniSumSalgFakturaliste", "Pelvar Salg-Fakturaoversigt", 3, K(Qt::CTRL | Qt::Key_M),
             &F::mniSumSalgFakturaliste, grid, nullptr},
         {nullptr, nullptr, 3, {}, nullptr, skaerm, nullptr},
-        {"mniKontokoblinger", "K&ontokoblinger oversigt...", 3, K(Qt::CTRL | Qt::Key_R), &F::mniKontokoblinger, grid,
+        {"mniKontokoblinger", "K&ontokoblinger oversigt...", 3, K(Qt::CTRL | Qt::Key_R), &F::mniKontokoblinger, andet,
             nullptr},
         {"mniKonterBankdata", "Konter bankdata (&W)", 3, {}, &F::mniKonterBankdata, grid, nullptr},
         {"mniOpsplitpostering", "Opsplit postering", 3, K(Qt::CTRL | Qt::Key_O), &F::mniOpsplitpostering, andet,

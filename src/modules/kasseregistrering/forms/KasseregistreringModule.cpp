@@ -5,11 +5,14 @@
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/frameErrorPanel.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringRegistration.h"
+#include "modules/kasseregistrering/controlclasses/KontoKoblingController.h"
 #include "modules/kasseregistrering/forms/FBeregnIS.h"
 #include "modules/kasseregistrering/forms/FFindFejlramte.h"
 #include "modules/kasseregistrering/forms/FFindPostering.h"
 #include "modules/kasseregistrering/forms/FIndstillinger.h"
 #include "modules/kasseregistrering/forms/FKasseregistrering.h"
+#include "modules/kasseregistrering/forms/FKoblingDetail.h"
+#include "modules/kasseregistrering/forms/FKontoKobOversigt.h"
 #include "modules/kasseregistrering/forms/FKontokort.h"
 #include "modules/kasseregistrering/forms/FLaas.h"
 #include "modules/kasseregistrering/forms/FOphaevAfstem.h"
@@ -113,4 +116,15 @@ void RegisterKasseregistreringModule()
     RegistrerForm<TfrmFRegKontoKobling>(90, 90);
     RegistrerForm<TfrmRegKontoKoblingControl>(90, 90);
     TfrmFRegKontoKobling::Registrer();
+
+    // Account links: the overview of one level's links and the editor of one link.
+    RegistrerForm<TfrmKoblingDetail>(90, 90);
+    RegistrerForm<TfrmKontoKobOversigt>(90, 90);
+    // "K&ontokoblinger oversigt..." of the cash-book screen: the property's links for the current posting's
+    // period; the grid's links are read again afterwards.
+    TfrmKasseregistrering::RegistrerKommando(QStringLiteral("mniKontokoblinger"), [](TfrmKasseregistrering &Form) {
+        Form.framePosteringsGrid->LukHint(false);
+        VisKontokoblingerForPostering(Form.framePosteringsGrid);
+        Form.framePosteringsGrid->KoblingsKontroller()->GenindlaesKoblinger();
+    });
 }

@@ -31,6 +31,7 @@
 #include "controls/Q27NumEdit.h"
 #include "controls/Q27ObjectControls.h"
 #include "controls/Q27Panel.h"
+#include "controls/Q27RadioButton.h"
 #include "controls/Q27SpeedButton.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVDate.h"
@@ -43,10 +44,12 @@
 #include "modules/kasseregistrering/controlclasses/PosteringSaveThread.h"
 #include "modules/kasseregistrering/forms/FBeregnIS.h"
 #include "modules/kasseregistrering/forms/FKasseregistrering.h"
+#include "modules/kasseregistrering/forms/FKontoKobOversigt.h"
 #include "modules/kasseregistrering/forms/FKontokort.h"
 #include "modules/kasseregistrering/forms/FPrimoSaldi.h"
 #include "modules/kasseregistrering/forms/FTjekOgLaas.h"
 #include "modules/kasseregistrering/forms/frameForvalg.h"
+#include "modules/kasseregistrering/forms/frameKontokobOversigt.h"
 #include "modules/kasseregistrering/forms/framePosteringsGrid.h"
 #include "modules/kasseregistrering/forms/frameSummer.h"
 #include "modules/kontoplan/businessclasses/KontoStateCO.h"
@@ -648,6 +651,27 @@ TEST_F(KasseregistreringIndtastningTest, TheISSettlementOpensItsDialogFromTheCas
     });
     FForm->mniBeregnIS->trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return vist; }, kVentMs));
+}
+
+TEST_F(KasseregistreringIndtastningTest, TheAccountLinksOpenTheOverviewOfThePropertyOnceThePostingsAreSaved)
+{
+    Aabn();
+    if (HasFatalFailure())
+        return;
+    TastLinie(DemoDato(0, 310), kBilag, QStringLiteral("2010"), QStringLiteral("7"));
+    FVentedeDialoger << QStringLiteral("TfrmKontoKobOversigt");
+    EXPECT_EQ(FForm->mniKontokoblinger->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
+    ASSERT_TRUE(FForm->mniKontokoblinger->isEnabled());
+    QString periode;
+    VedDialog<TfrmKontoKobOversigt>(FHovedvindue.get(), [&](TfrmKontoKobOversigt *Dialog) {
+        EXPECT_EQ(Gemte(kBilag, kBilag), 1);
+        EXPECT_TRUE(Dialog->fmKontokobOversigt->rbEjendom->isChecked());
+        periode = Dialog->fmKontokobOversigt->lbPeriodeTxt->text();
+        Dialog->reject();
+    });
+    FForm->mniKontokoblinger->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !periode.isEmpty(); }, kVentMs));
+    EXPECT_TRUE(periode.contains(QString::number(DemoDato(0, 101) / 10000 % 100))) << periode.toStdString();
 }
 
 TEST_F(KasseregistreringIndtastningTest, AChangeInTheReconciledDecemberAsksEachQuestionAndYesStoresIt)

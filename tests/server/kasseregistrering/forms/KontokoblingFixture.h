@@ -1,0 +1,139 @@
+#pragma once
+
+// Declares KontokoblingTest: the account-link screen tests' fixture on Østergård (10001) as DEMO, with
+// links stored straight into the stand-in's table at each level, the links a level lists, and what the
+// screens show of a panel and a cell.
+
+#include <string>
+
+#include <QColor>
+#include <QString>
+
+#include "controls/Q27Grid.h"
+#include "controls/frameErrorPanel.h"
+#include "kovtools/KOVDate.h"
+#include "kovtools/KOVList.h"
+#include "kovtools/KOVObjectListCtrlColumns.h"
+#include "kovtools/KOVSystemClass.h"
+#include "modules/kontokoblinger/businessclasses/KontoKoblingerFacadeCO.h"
+#include "modules/kontokoblinger/businessclasses/KontokoblingStateCO.h"
+#include "server/kasseregistrering/forms/KasseDialogFixture.h"
+
+namespace StandinTest {
+
+class KontokoblingTest : public KasseDialogTest
+{
+protected:
+    int Ejendom() const override { return 10001; }
+
+    // Questions a test does not answer itself are answered No, so that none waits for a user.
+    void SetUp() override
+    {
+        KasseDialogTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        // The tests count the links they make; the demo's link of Østergård is not one of them.
+        Execute("DELETE FROM kobling_niveau");
+        SetMessageBoxHook([](const TKOVMessageBoxRequest &) { return KOVMessageBox::IDNO; });
+    }
+
+    void TearDown() override
+    {
+        SetMessageBoxHook({});
+        KasseDialogTest::TearDown();
+    }
+
+    // The rows of the link table that satisfy Where.
+    qint64 Links(const QString &Where) const
+    {
+        return Count("SELECT count(*) FROM kobling_niveau WHERE " + Where.toStdString());
+    }
+
+    // A link of Konto with one line on 6010-00 (amount times 0.5), stored at the level of KredsNr and
+    // SysNr (-1 for none) by its owner.
+    void OpretKobling(int Konto, const QString &Navn, int KredsNr, int SysNr) const
+    {
+        const QString fra = QString::number(DemoDato(2, 101));
+        const QString raekke = QStringLiteral(
+            "INSERT INTO kobling_niveau (kontoplan_nr, konto_nummer, loebe_nr, linie_nr, kreds_nr, system_nummer, "
+            "medlemmer, ajour_dato, ajour_init) VALUES (%1, %2, 1, %3, %4, %5, '%6', %7, 'TST')");
+        const QString kontoplan = QString::number(FSystem->aktuelKontoplan());
+        Execute(raekke
+                    .arg(kontoplan, QString::number(Konto), QStringLiteral("0"), QString::number(KredsNr),
+                        QString::number(SysNr),
+                        QStringLiteral("{\"gyldigFra\":%1,\"gyldigTil\":0,\"koblingNavn\":\"%2\",\"aktivKode\":\"A\"}")
+                            .arg(fra, Navn),
+                        fra)
+                    .toStdString());
+        Execute(raekke
+                    .arg(kontoplan, QString::number(Konto), QStringLiteral("1"), QString::number(KredsNr),
+                        QString::number(SysNr),
+                        QStringLiteral("{\"kontoGrundkonto\":6010,\"kontoSpecifikation\":0,\"aktivKode\":\"A\","
+                                       "\"typeKode\":\"\",\"beregnBelobA\":\"B\",\"beregnBelobB\":0.5,"
+                                       "\"beregnBelobC\":1.0,\"beregnKvantum1A\":\" \",\"beregnKvantum1B\":0.0,"
+                                       "\"beregnKvantum1C\":0.0,\"beregnKvantum2A\":\" \",\"beregnKvantum2B\":0.0,"
+                                       "\"beregnKvantum2C\":0.0}"),
+                        fra)
+                    .toStdString());
+    }
+    void OpretLandKobling(int Konto) const { OpretKobling(Konto, QStringLiteral("Landskobling"), -1, -1); }
+    void OpretKredsKobling(int Konto) const { OpretKobling(Konto, QStringLiteral("Kredskobling"), 4, -1); }
+    void OpretEjendomsKobling(int Konto, const QString &Navn) const
+    {
+        OpretKobling(Konto, Navn, 4, FSystemNummer.toInt());
+    }
+
+    // The links Niveau lists over every date, active or not, as the screens pass it.
+    TKOVObjectList *ListKoblinger(int Niveau) const
+    {
+        TKOVDate fra;
+        fra.SetAsInteger(19000101);
+        TKOVDate til;
+        til.SetAsInteger(29991231);
+        return FSystem->kontokoblingerFacade()->listKoblinger(&fra, quint8(Niveau), FSystem->aktuelKontoplan(),
+            Niveau == 0 ? -1 : 4, false, Niveau == 2 ? FSystemNummer.toInt() : -1, &til);
+    }
+
+    // The first link Niveau lists, with one reference for the caller; null for none.
+    TKontokoblingStateCO *FoersteKobling(int Niveau) const
+    {
+        TKOVObjectList *liste = ListKoblinger(Niveau);
+        TKontokoblingStateCO *kobling
+            = liste && liste->Count() > 0 ? static_cast<TKontokoblingStateCO *>(liste->Items(0)) : nullptr;
+        if (kobling)
+            kobling->IncRefCount();
+        FreeAndNilObjectList(liste);
+        return kobling;
+    }
+
+    // The rows of the grid stored on the server; the empty line for entry is not.
+    static int GemteLinier(TQ27Grid *Grid)
+    {
+        int antal = 0;
+        const TKOVObjectList *linier = Grid->GetObjectList();
+        for (int i = 0; i < linier->Count(); ++i)
+            antal
+                += static_cast<TKOVForretningsKlasse *>(linier->Items(i))->ObjectID().startsWith(QLatin1String("[NEW]"))
+                ? 0
+                : 1;
+        return antal;
+    }
+
+    static QString PanelTekst(const TfmErrorPanel *Panel)
+    {
+        return Panel->HarLinier() ? Panel->LinjeTekst(0) : QString();
+    }
+
+    // The text colour of the current row's cell of Egenskab.
+    static QColor TekstFarve(TQ27Grid *Grid, const QString &Egenskab)
+    {
+        const int kolonne = Grid->KolonneIndeks(Egenskab);
+        QColor baggrund;
+        QColor tekst;
+        QFont skrift;
+        Grid->CellColors(kolonne, Grid->Row(), Grid->GetColumnByGridCol(kolonne), baggrund, tekst, skrift);
+        return tekst;
+    }
+};
+
+} // namespace StandinTest
