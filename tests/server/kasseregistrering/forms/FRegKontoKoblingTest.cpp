@@ -32,6 +32,7 @@
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
 #include "modules/kasseregistrering/controlclasses/KontoKoblingController.h"
+#include "modules/kasseregistrering/forms/FKoblingDetail.h"
 #include "modules/kasseregistrering/forms/FRegKontoKobling.h"
 #include "modules/kasseregistrering/forms/KasseregistreringModule.h"
 #include "modules/kasseregistrering/forms/framePosteringsGrid.h"
@@ -419,6 +420,27 @@ TEST_F(KontoKoblingTest, TextPaymentTypeAndQuantitiesTypedInTheDialogFollowTheCa
     });
     TastLinie(DemoDato(0, 121), kBilag + 6, QStringLiteral("3310"), QStringLiteral("-1000"), QStringLiteral("1"));
     ASSERT_TRUE(vist.Aabnet);
+}
+
+TEST_F(KontoKoblingTest, RedigerKoblingOpensTheLinkEditorOnTheLinkOnShowAndKeepsTheLines)
+{
+    QString navn;
+    int linier = 0;
+    TVist vist;
+    VedKoblinger(vist, [&](TfrmFRegKontoKobling *D) {
+        EXPECT_TRUE(D->mniRedigerKobling->isEnabled());
+        VedDialog<TfrmKoblingDetail>(D, [&navn](TfrmKoblingDetail *E) {
+            navn = E->Kobling() ? E->Kobling()->koblingNavn() : QString();
+            E->pbAnnuller->click();
+        });
+        D->mniRedigerKobling->trigger();
+        linier = D->Linier()->Count();
+        D->btnLuk->click();
+    });
+    TastLinie(DemoDato(0, 123), kBilag + 8, QStringLiteral("3310"), QStringLiteral("-100"));
+    ASSERT_TRUE(vist.Aabnet);
+    EXPECT_EQ(navn, QStringLiteral("El og vand, privat andel"));
+    EXPECT_EQ(linier, 2);
 }
 
 TEST_F(KontoKoblingTest, ALineDeletedInTheDialogLeavesTheSumsAndIsNotStored)
