@@ -443,6 +443,27 @@ TEST_F(KontoKoblingTest, RedigerKoblingOpensTheLinkEditorOnTheLinkOnShowAndKeeps
     EXPECT_EQ(linier, 2);
 }
 
+TEST_F(KontoKoblingTest, OverfoerKeepsTheDialogOpenWhileTheCurrentLineFailsItsCheck)
+{
+    bool aaben = false;
+    bool fejl = false;
+    TVist vist;
+    VedKoblinger(vist, [&](TfrmFRegKontoKobling *D) {
+        SkrivICelle(D->grPosteringer, QStringLiteral("posteringsDato"), QString());
+        D->btnOverfoer->click();
+        aaben = D->isVisible();
+        fejl = D->fmErrorPanel1->HarFejl();
+        D->btnLuk->click();
+    });
+    TastLinie(DemoDato(0, 124), kBilag + 9, QStringLiteral("3310"), QStringLiteral("-100"));
+    ASSERT_TRUE(vist.Aabnet);
+    EXPECT_TRUE(aaben);
+    EXPECT_TRUE(fejl);
+    // Closed, the line is stored as typed.
+    ASSERT_TRUE(Frame()->VentPaaGemning());
+    EXPECT_EQ(Gemte(kBilag + 9, "konto = 331000 AND posteringsundertype = ''"), 1);
+}
+
 TEST_F(KontoKoblingTest, ALineDeletedInTheDialogLeavesTheSumsAndIsNotStored)
 {
     TVist vist;
