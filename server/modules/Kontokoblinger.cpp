@@ -731,9 +731,9 @@ KoblingRegistreringState GenBeregn(sqlite3 *Db, const TKoblingRegistreringState 
 
 // The postings that the link's active lines derive from the registration: each line's account, the
 // amount and quantities its rules give (amounts in øre, quantities to four decimals; a quantity without
-// a rule empty), and the rest of the registration as it came. A line on the registration's own account
-// keeps its VAT code and gets its VAT; the others carry none. None when the link is not active on the
-// posting date.
+// a rule empty), the account's text, and the rest of the registration as it came. A line on the registration's own
+// account keeps its VAT code and gets its VAT; the others carry none. None when the link is not active on the posting
+// date.
 KoblingRegistreringStateArray ListRegistreringer(sqlite3 *Db, int KontoplanNr, const TNiveau &Niveau,
     const KontokoblingState &Kobling, const KoblingRegistreringState &Registrering)
 {
@@ -755,6 +755,7 @@ KoblingRegistreringStateArray ListRegistreringer(sqlite3 *Db, int KontoplanNr, c
         afledt->setId(QStringLiteral("%1:%2").arg(d->id(), r.id()));
         afledt->setKontoGrundkonto(d->kontoGrundkonto());
         afledt->setKontoSpecifikation(d->kontoSpecifikation());
+        afledt->setTekstPostering(d->kontoTekst());
         afledt->setBelob(Afrund(Beregn(d->beregnBelobA(), d->beregnBelobB(), d->beregnBelobC(), r), 2));
         const auto kvantum = [&r](const QString &Grundlag, double Vaerdi, double Divisor) {
             const double v = Beregn(Grundlag, Vaerdi, Divisor, r, kTomtTal);
@@ -812,6 +813,13 @@ constexpr TFejl kKasseTekster[] = {
 // without lines.
 void SeedDemo(sqlite3 *Db)
 {
+    TStandinDatabase::Exec(
+        Db, "INSERT OR IGNORE INTO fejltekst_delopgave (delopgave_nr, navn) VALUES (610, 'Kasseregistrering')");
+    TSqlStatement(Db, "INSERT INTO fejltekst (delopgave_nr, fejl_nr, linie_nr, tekst) VALUES (610, ?1, ?2, ?3)")
+        .Bind(1, kSletTomKobling.Code % 1000)
+        .Bind(2, 1)
+        .Bind(3, QString::fromUtf8(kSletTomKobling.Text))
+        .Run();
     constexpr int kKreds = 4;
     constexpr int kOestergaard = 5001;
     constexpr int kKontoplan = 1;

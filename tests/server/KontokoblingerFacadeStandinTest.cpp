@@ -252,7 +252,7 @@ TEST_F(KontokoblingerFacadeStandinTest, DetailLinesAreOverriddenBelowAndDerivePo
     EXPECT_EQ(afledt->belob(), 25.0);
     EXPECT_EQ(afledt->kvantum1Postering(), 12.5);
     EXPECT_EQ(afledt->kodeMoms(), 0);
-    EXPECT_EQ(afledt->tekstPostering(), QStringLiteral("Foderstof"));
+    EXPECT_EQ(afledt->tekstPostering(), QStringLiteral("Mineralfoder"));
     EXPECT_EQ(afledt->posteringsDato()->AsInteger(), 20250105);
 
     // The VAT of the posting itself: 25 % included in 125 kr.

@@ -14,6 +14,7 @@
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
+#include "modules/kasseregistrering/businessclasses/ControlFakturaDetailStateCO.h"
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringRegistration.h"
 #include "modules/kasseregistrering/controlclasses/KontoKoblingController.h"
@@ -76,7 +77,7 @@ protected:
         FSystem->SetAktuelKredsnr(kKreds);
         FSystem->SetaktueltMedlem(FSystem->stamoplysningerFacade()->hentStamoplysninger(kKreds, 10001, false));
         ASSERT_TRUE(FSystem->aktueltMedlem());
-        TKontoKoblingController::RegistrerDialog([this](TKontoKoblingController &, QWidget *, bool) {
+        FSkaermensDialog = TKontoKoblingController::RegistrerDialog([this](TKontoKoblingController &, QWidget *, bool) {
             ++FDialoger;
             return std::make_unique<TAutoDialog>(FAccepter, FReference);
         });
@@ -84,7 +85,7 @@ protected:
 
     void TearDown() override
     {
-        TKontoKoblingController::RegistrerDialog(nullptr);
+        TKontoKoblingController::RegistrerDialog(std::move(FSkaermensDialog));
         for (TKOVForretningsKlasse *p : std::as_const(FPosteringer))
             TKOVForretningsKlasse::Free(p);
         SetMessageBoxHook(nullptr);
@@ -103,6 +104,8 @@ protected:
         return p;
     }
 
+    // The screens' dialog, which the test's own stands in for.
+    TKontoKoblingController::TDialogFabrik FSkaermensDialog;
     QList<TKOVForretningsKlasse *> FPosteringer;
     QStringList FBeskeder;
     QList<int> FStile;
@@ -239,6 +242,7 @@ TEST_F(KontoKoblingControllerTest, AStatementPostingIsDerivedWithoutItsReference
     EXPECT_EQ(foerste->tekstPostering(), QStringLiteral("Elregning"));
     EXPECT_TRUE(anden->tekstPostering().isEmpty());
     EXPECT_TRUE(anden->tekstFraKontoplan());
+    EXPECT_EQ(anden->tekstKontoplan(), QStringLiteral("Privat forbrug"));
     EXPECT_EQ(anden->kontonummer()->AsInteger(), 711000);
     EXPECT_EQ(postering->idfelt1(), QStringLiteral("KU"));
     EXPECT_EQ(postering->idfelt2(), 42);
@@ -255,6 +259,47 @@ TEST_F(KontoKoblingControllerTest, AStatementPostingIsDerivedWithoutItsReference
     // A closed dialog answers null.
     FAccepter = false;
     EXPECT_EQ(controller.VisKoblinger(postering, kobling, nullptr, nullptr), nullptr);
+}
+
+TEST_F(KontoKoblingControllerTest, AControlInvoiceLineIsDerivedIntoInvoiceLines)
+{
+    TKontoKoblingController controller;
+    TKOVDate dato;
+    dato.SetAsInteger(DemoDato(0, 115));
+    TQ27KontoNr konto;
+    konto.SetAsInteger(kElOgVand);
+    bool flere = true;
+    EXPECT_EQ(controller.FindKoblingControl(&dato, &konto, QStringLiteral("KB"), flere), nullptr);
+    TKontokoblingStateCO *kobling = controller.FindKoblingControl(&dato, &konto, QStringLiteral(" "), flere);
+    ASSERT_TRUE(kobling);
+    EXPECT_FALSE(flere);
+
+    auto *linie = CreateNew<TControlFakturaDetailStateCO>();
+    FPosteringer.append(linie);
+    linie->posteringsDato()->SetAsInteger(DemoDato(0, 115));
+    linie->kontonummer()->SetAsInteger(kElOgVand);
+    linie->SetbelobPostering(-1000);
+    linie->SetbilagPostering(601);
+    linie->SettekstPostering(QStringLiteral("Elregning"));
+    const TEjetObjektListe detaljer(controller.VisKoblingerControl(linie, kobling, nullptr));
+    ASSERT_TRUE(detaljer);
+    ASSERT_EQ(detaljer->Count(), 2);
+    struct TForventet
+    {
+        int Konto;
+        double Beloeb;
+        const char *Tekst;
+    };
+    const TForventet forventet[] = {{kElOgVand, -800, "Elregning"}, {711000, -200, "Privat forbrug"}};
+    for (int i = 0; i < 2; ++i) {
+        auto *d = static_cast<TControlFakturaDetailStateCO *>(detaljer->Objects(i));
+        EXPECT_EQ(d->kontonummer()->AsInteger(), forventet[i].Konto) << i;
+        EXPECT_EQ(d->belobPostering(), forventet[i].Beloeb) << i;
+        EXPECT_EQ(d->tekstPostering(), QString::fromUtf8(forventet[i].Tekst)) << i;
+        EXPECT_EQ(d->posteringsUndertype(), QStringLiteral("KB")) << i;
+        EXPECT_EQ(d->bilagPostering(), 601) << i;
+        EXPECT_FALSE(d->kontoChanged()) << i;
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "modules/kasseregistrering/controlclasses/KontoKoblingController.h"
 
 #include <memory>
+#include <utility>
 
 #include <QScopeGuard>
 
@@ -79,9 +80,9 @@ struct TKontoKoblingController::TKoblingListe
     TEjetObjektListe Liste;
 };
 
-void TKontoKoblingController::RegistrerDialog(TDialogFabrik Ny)
+TKontoKoblingController::TDialogFabrik TKontoKoblingController::RegistrerDialog(TDialogFabrik Ny)
 {
-    Fabrik() = std::move(Ny);
+    return std::exchange(Fabrik(), std::move(Ny));
 }
 
 TKontoKoblingController::TKontoKoblingController() = default;

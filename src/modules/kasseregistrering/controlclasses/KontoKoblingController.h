@@ -52,7 +52,8 @@ public:
     // the dialog's access check raises.
     using TDialogFabrik = std::function<std::unique_ptr<IKontoKoblingDialog>(
         TKontoKoblingController &Controller, QWidget *Ejer, bool Control)>;
-    static void RegistrerDialog(TDialogFabrik Fabrik);
+    // Answers the factory it replaces.
+    static TDialogFabrik RegistrerDialog(TDialogFabrik Fabrik);
 
     TKontoKoblingController();
     ~TKontoKoblingController();

@@ -14,13 +14,13 @@
 
 #include "controls/FOm.h"
 #include "controls/Q27Grid.h"
-#include "controls/Q27Hjaelp.h"
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27Lommeregner.h"
 #include "controls/Q27ModulDialoger.h"
 #include "controls/Q27NumEdit.h"
 #include "controls/Q27Panel.h"
+#include "controls/Q27SystemInterface.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForm.h"
@@ -28,7 +28,9 @@
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectController.h"
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
+#include "modules/kasseregistrering/forms/FKoblingDetail.h"
 #include "modules/kasseregistrering/forms/FKontokort.h"
+#include "modules/kontokoblinger/businessclasses/KontokoblingStateCO.h"
 #include "modules/kontoplan/businessclasses/KontoStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
@@ -45,6 +47,7 @@ const QColor KRoed(255, 0, 0);
 const QColor KGroen(0, 128, 0);
 const QColor KIkkeRedigerbar(234, 234, 234);
 const QString KBelob = QStringLiteral("belob");
+constexpr int kEjendomsNiveau = 2;
 
 // A read-only sum without thousands separator.
 TControl<TQ27NumEdit> Sumfelt(TQ27NumEdit *&Felt, const char *Navn, int Cifre, int Decimaler)
@@ -199,9 +202,9 @@ void TfrmFRegKontoKobling::OpretMenuer()
     sletGrid->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     connect(sletGrid, &QAction::triggered, this, [this] { mniSletClick(); });
 
-    // The link editor and the account, VAT, place and branch pickers are screens of their own that
-    // this client does not have yet.
-    for (QAction *senere : {mniRedigerKobling, mniKontoplan, mniMoms, mniSted, mniProduktionsgrene})
+    // The account, VAT, place and branch pickers are screens of their own that this client does not have
+    // yet.
+    for (QAction *senere : {mniKontoplan, mniMoms, mniSted, mniProduktionsgrene})
         senere->setEnabled(false);
     mniType->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::Betalingsarter));
     const struct
@@ -222,13 +225,19 @@ void TfrmFRegKontoKobling::OpretMenuer()
     }
 
     connect(mniSlet, &QAction::triggered, this, [this] { mniSletClick(); });
+    connect(mniRedigerKobling, &QAction::triggered, this, [this] { mniRedigerKoblingClick(); });
     connect(mniFortryd, &QAction::triggered, this, [this] { mniFortrydClick(); });
     connect(mniVisKontokort, &QAction::triggered, this, [this] { mniVisKontokortClick(); });
     connect(mniVaerktoejslinie, &QAction::toggled, tbMain, &QToolBar::setVisible);
     connect(mniType, &QAction::triggered, this, [this] { mniTypeClick(); });
     connect(mniRegnemaskine, &QAction::triggered, this, [this] { mniRegnemaskineClick(); });
+    // F1 is the menu's: the dialog's own help action would make the key ambiguous.
+    acHjaelp->setShortcut(QKeySequence());
     connect(mniHjaelpAktueltOmraade, &QAction::triggered, this, [this] { acHjaelpExecute(); });
-    connect(mniHjaelpKontokoblinger, &QAction::triggered, this, [] { Hjaelpefremviser()->VisKontekst(HelpContext); });
+    connect(mniHjaelpKontokoblinger, &QAction::triggered, this, [] {
+        if (IQ27System *system = Q27System())
+            system->ShowHelp(HelpContext);
+    });
     connect(mniOm, &QAction::triggered, this, [] { TfrmOm::VisOm(); });
 }
 
@@ -394,6 +403,15 @@ void TfrmFRegKontoKobling::mniSletClick()
     grPosteringer->RemoveObject(linie);
     VisSummer();
     grPosteringer->setFocus();
+}
+
+void TfrmFRegKontoKobling::mniRedigerKoblingClick()
+{
+    TKontokoblingStateCO *kobling = KoblingController ? KoblingController->AktuelKobling() : nullptr;
+    if (!kobling)
+        return;
+    // The property's view of the link; the lines on show are not derived again.
+    TKOVForretningsKlasse::Free(VisKoblingDetail(this, kobling, kEjendomsNiveau));
 }
 
 void TfrmFRegKontoKobling::mniFortrydClick()

@@ -49,6 +49,8 @@ public:
 
     void btnOverfoerClick();
     void mniSletClick();
+    // The link editor on the link on show, at property level.
+    void mniRedigerKoblingClick();
     void mniFortrydClick();
     void mniVisKontokortClick();
     void mniTypeClick();

@@ -269,7 +269,7 @@ void RegisterKasseregistreringModule()
     RegistrerForm<TfrmKoblingDetail>(90, 90);
     RegistrerForm<TfrmKontoKobOversigt>(90, 90);
     // "K&ontokoblinger oversigt..." of the cash-book screen: the property's links for the current posting's
-    // period.
+    // period; the grid's links are read again afterwards.
     TfrmKasseregistrering::RegistrerKommando(QStringLiteral("mniKontokoblinger"), [](TfrmKasseregistrering &Form) {
         Form.framePosteringsGrid->LukHint(false);
         VisKontokoblingerForPostering(Form.framePosteringsGrid);

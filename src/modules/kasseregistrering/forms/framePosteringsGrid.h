@@ -197,9 +197,9 @@ private:
     void VisFejl(const TKOVError *Fejl);
     void RydFejlpanel();
     TEksternposteringStateCO *PosteringIRaekke(int Index) const;
-    // The account link of a committed posting (framePosteringsGridKoblinger.cpp): true when the coupled
-    // postings the user accepted took its place; raises EKOVSaveException for the posting when it is
-    // refused.
+    // The account link of a committed posting (framePosteringsGridKoblinger.cpp): true when the posting is
+    // not to be saved itself, as the coupled postings the user accepted took its place (or, when the server
+    // would not delete it, it keeps its error); raises EKOVSaveException for the posting when it is refused.
     bool Kobl(TEksternposteringStateCO *Postering);
     void IndsaetKoblede(TEksternposteringStateCO *Postering, TKOVObjectList *Koblede);
     // A server call repeated once when the connection had to be made again.

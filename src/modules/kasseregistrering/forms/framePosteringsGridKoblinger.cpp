@@ -50,7 +50,7 @@ bool TfmPosteringsGrid::Kobl(TEksternposteringStateCO *Postering)
         koblede
             = MedGenforsoeg([&] { return FKoblingsKontroller->VisKoblinger(Postering, kobling, this, grPosteringer); });
     } catch (const EIngenAdgang &) {
-        RestoreCursor();
+        // A user the dialog does not admit has the posting saved as typed; the hourglass went with the call.
     } catch (const EKOVSaveException &E) {
         const TKOVError *fejl = E.Object() ? E.Object()->Error() : nullptr;
         Afvis(Postering, fejl ? fejl->Clone() : nullptr);
@@ -73,6 +73,14 @@ void TfmPosteringsGrid::IndsaetKoblede(TEksternposteringStateCO *Postering, TKOV
         FHentekontroller->Suspender();
     const int index = std::max(grPosteringer->GetObjectList()->IndexOf(Postering), 0);
     SletPostering(Postering);
+    // A stored posting the server would not delete stays with its error, and its coupled postings are not
+    // saved beside it.
+    if (grPosteringer->GetObjectList()->IndexOf(Postering) >= 0) {
+        if (FHentekontroller)
+            FHentekontroller->Genoptag();
+        grPosteringer->EnablePaint();
+        return;
+    }
     FIGemning = true;
     const int antal = koblede->Count();
     for (int i = 0; i < antal; ++i)

@@ -11,9 +11,11 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 #include "common/VedDialog.h"
+#include "controls/Q27Dialog.h"
 #include "controls/Q27Form.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27KontoNr.h"
@@ -30,6 +32,7 @@
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
 #include "modules/kasseregistrering/controlclasses/KontoKoblingController.h"
+#include "modules/kasseregistrering/forms/FKoblingDetail.h"
 #include "modules/kasseregistrering/forms/FRegKontoKobling.h"
 #include "modules/kasseregistrering/forms/KasseregistreringModule.h"
 #include "modules/kasseregistrering/forms/framePosteringsGrid.h"
@@ -117,6 +120,7 @@ protected:
     void TearDown() override
     {
         FVaert.reset();
+        FHoldt.reset();
         SetMessageBoxHook(nullptr);
         StandinTest::TearDown();
     }
@@ -124,15 +128,41 @@ protected:
     TfmPosteringsGrid *Frame() const { return FVaert->fmPosteringsGrid; }
     TQ27Grid *Grid() const { return Frame()->grPosteringer; }
 
-    static void SkrivICelle(TQ27Grid *Grid, const QString &Egenskab, const QString &Tekst)
+    // The grid column of a property, or of the column without one that has the title.
+    static int Kolonne(TQ27Grid *Grid, const QString &Navn)
     {
         int kolonne = -1;
-        Grid->FindColumnByProperty(Egenskab, false, kolonne);
+        Grid->FindColumnByProperty(Navn, false, kolonne);
+        for (int i = 0; kolonne < 0 && i < Grid->KOVColumns()->Count(); ++i) {
+            const TObjectColumn *c = Grid->GetColumnByGridCol(i);
+            if (c && c->IsUnbound() && c->ColName == Navn)
+                kolonne = i;
+        }
+        return kolonne;
+    }
+
+    // The text colour of the current row's cell in the column as the grid paints it.
+    static QColor Tekstfarve(TQ27Grid *Grid, const QString &Navn)
+    {
+        QColor baggrund = Qt::white;
+        QColor tekst = Qt::black;
+        QFont skrift;
+        const int kolonne = Kolonne(Grid, Navn);
+        Grid->CellColors(kolonne, Grid->Row(), Grid->GetColumnByGridCol(kolonne), baggrund, tekst, skrift);
+        return tekst;
+    }
+
+    static void SkrivICelle(TQ27Grid *Grid, const QString &Egenskab, const QString &Tekst)
+    {
+        const int kolonne = Kolonne(Grid, Egenskab);
         ASSERT_GE(kolonne, 0) << Egenskab.toStdString();
         Grid->GotoCell(kolonne, Grid->Row());
         QApplication::processEvents();
-        if (auto *felt = qobject_cast<QLineEdit *>(QApplication::focusWidget()); felt && !felt->text().isEmpty())
+        if (auto *felt = qobject_cast<QLineEdit *>(QApplication::focusWidget()); felt && !felt->text().isEmpty()) {
             QTest::keyClick(felt, Qt::Key_A, Qt::ControlModifier);
+            if (Tekst.isEmpty())
+                QTest::keyClick(felt, Qt::Key_Backspace);
+        }
         QTest::keyClicks(QApplication::focusWidget(), Tekst);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
@@ -182,6 +212,34 @@ protected:
         });
     }
 
+    // Moves the newest posting of the grid, a stored one, to the linked account and accepts the dialog
+    // after Foer; the posting, held for the test, or null when the dialog never opened.
+    TEksternposteringStateCO *FlytSidsteTilKobletKonto(const std::function<void()> &Foer)
+    {
+        const int sidste = Grid()->GetObjectList()->Count() - 1;
+        auto *postering = static_cast<TEksternposteringStateCO *>(Grid()->GetObjectList()->Objects(sidste));
+        postering->IncRefCount();
+        FHoldt.reset(postering);
+        FId = postering->ObjectID();
+        FFlyttetBilag = postering->bilagPostering();
+        if (Count("SELECT count(*) FROM eksternpostering WHERE id = ?1", FId) != 1)
+            return nullptr;
+        TVist vist;
+        VedKoblinger(vist, [Foer](TfrmFRegKontoKobling *D) {
+            if (Foer)
+                Foer();
+            D->btnOverfoer->click();
+        });
+        Grid()->GotoCell(0, sidste + Grid()->FixedRows());
+        QApplication::processEvents();
+        SkrivICelle(Grid(), QStringLiteral("kontonummer"), QStringLiteral("3310"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+        if (!vist.Aabnet || !Frame()->VentPaaGemning())
+            return nullptr;
+        return postering;
+    }
+
     qint64 Gemte(int Bilag, const std::string &Hvor = "1") const
     {
         return Count("SELECT count(*) FROM eksternpostering WHERE bilag = ?1 AND " + Hvor, QString::number(Bilag));
@@ -199,6 +257,13 @@ protected:
         return true;
     }
 
+    struct TFrigiv
+    {
+        void operator()(TKOVForretningsKlasse *Obj) const { TKOVForretningsKlasse::Free(Obj); }
+    };
+    std::unique_ptr<TKOVForretningsKlasse, TFrigiv> FHoldt;
+    QString FId;
+    int FFlyttetBilag = 0;
     std::unique_ptr<TKoblingsVaert> FVaert;
     QStringList FBeskeder;
     QList<int> FStile;
@@ -278,6 +343,22 @@ TEST_F(KontoKoblingTest, AnAmountChangedInTheDialogGetsItsVatFromTheServerAndThe
     EXPECT_EQ(Gemte(kBilag + 2, "konto = 711000 AND belob_oere = -20000"), 1);
 }
 
+TEST_F(KontoKoblingTest, AUserTheDialogDoesNotAdmitHasTheLineStoredAsTyped)
+{
+    // The dialog refuses him as its access check does.
+    auto skaermens = TKontoKoblingController::RegistrerDialog(
+        [](TKontoKoblingController &, QWidget *, bool) -> std::unique_ptr<IKontoKoblingDialog> {
+            throw EIngenAdgang(QStringLiteral("Du har ikke adgang til dette billede"));
+        });
+    const auto tilbage = qScopeGuard([&skaermens] { TKontoKoblingController::RegistrerDialog(std::move(skaermens)); });
+    TVist vist;
+    VedKoblinger(vist, [](TfrmFRegKontoKobling *D) { D->btnOverfoer->click(); });
+    TastLinie(DemoDato(0, 122), kBilag + 7, QStringLiteral("3310"), QStringLiteral("-400"));
+    ASSERT_TRUE(Frame()->VentPaaGemning());
+    EXPECT_FALSE(vist.Aabnet);
+    EXPECT_EQ(Gemte(kBilag + 7, "konto = 331000 AND belob_oere = -40000 AND posteringsundertype = ''"), 1);
+}
+
 TEST_F(KontoKoblingTest, ALineOnAnAccountWithoutLinkIsStoredAsBefore)
 {
     TVist vist;
@@ -287,6 +368,139 @@ TEST_F(KontoKoblingTest, ALineOnAnAccountWithoutLinkIsStoredAsBefore)
     EXPECT_FALSE(vist.Aabnet);
     EXPECT_EQ(Gemte(kBilag + 3), 1);
     EXPECT_EQ(Gemte(kBilag + 3, "konto = 201000 AND belob_oere = 25000 AND posteringsundertype = ''"), 1);
+}
+
+TEST_F(KontoKoblingTest, TextPaymentTypeAndQuantitiesTypedInTheDialogFollowTheCashBooksRules)
+{
+    struct TTrin
+    {
+        const char *Kolonne;
+        const char *Tekst;
+        std::function<void(TfrmFRegKontoKobling *, TEksternposteringStateCO *)> Kontrol;
+    };
+    const QColor graa(128, 128, 128);
+    const TTrin trin[] = {
+        {"Tekst", "Privat el",
+            [](TfrmFRegKontoKobling *, TEksternposteringStateCO *L) {
+                EXPECT_EQ(L->tekstPostering(), QStringLiteral("Privat el"));
+                EXPECT_FALSE(L->tekstFraKontoplan());
+            }},
+        {"Tekst", "",
+            [&graa](TfrmFRegKontoKobling *D, TEksternposteringStateCO *L) {
+                EXPECT_TRUE(L->tekstFraKontoplan());
+                EXPECT_EQ(L->tekstKontoplan(), QStringLiteral("Privat forbrug"));
+                EXPECT_EQ(Tekstfarve(D->grPosteringer, QStringLiteral("Tekst")), graa);
+            }},
+        {"Be", "3",
+            [](TfrmFRegKontoKobling *, TEksternposteringStateCO *L) {
+                EXPECT_EQ(L->kodeBetalingsart(), 3);
+                EXPECT_EQ(L->kodeAjour(), QLatin1Char(' '));
+            }},
+        {"Be", "x",
+            [](TfrmFRegKontoKobling *, TEksternposteringStateCO *L) {
+                EXPECT_EQ(L->kodeBetalingsart(), KOVEmptyValue::Integer);
+                EXPECT_EQ(L->kodeAjour().toUpper(), QLatin1Char('X'));
+            }},
+        // A quantity changes the sums only; the VAT stays as the server gave it.
+        {"kvantum1Postering", "5",
+            [](TfrmFRegKontoKobling *D, TEksternposteringStateCO *) {
+                EXPECT_EQ(D->edSumKv1->GetKOVValue(), 5);
+                EXPECT_EQ(D->edMoms->GetKOVValue(), -160);
+            }},
+    };
+    TVist vist;
+    VedKoblinger(vist, [&](TfrmFRegKontoKobling *D) {
+        auto *linie = static_cast<TEksternposteringStateCO *>(D->Linier()->Objects(1));
+        for (const TTrin &t : trin) {
+            const QString kolonne = QString::fromLatin1(t.Kolonne);
+            SkrivICelle(D->grPosteringer, kolonne, QString::fromUtf8(t.Tekst));
+            t.Kontrol(D, linie);
+        }
+        D->btnLuk->click();
+    });
+    TastLinie(DemoDato(0, 121), kBilag + 6, QStringLiteral("3310"), QStringLiteral("-1000"), QStringLiteral("1"));
+    ASSERT_TRUE(vist.Aabnet);
+}
+
+TEST_F(KontoKoblingTest, RedigerKoblingOpensTheLinkEditorOnTheLinkOnShowAndKeepsTheLines)
+{
+    QString navn;
+    int linier = 0;
+    TVist vist;
+    VedKoblinger(vist, [&](TfrmFRegKontoKobling *D) {
+        EXPECT_TRUE(D->mniRedigerKobling->isEnabled());
+        VedDialog<TfrmKoblingDetail>(D, [&navn](TfrmKoblingDetail *E) {
+            navn = E->Kobling() ? E->Kobling()->koblingNavn() : QString();
+            E->pbAnnuller->click();
+        });
+        D->mniRedigerKobling->trigger();
+        linier = D->Linier()->Count();
+        D->btnLuk->click();
+    });
+    TastLinie(DemoDato(0, 123), kBilag + 8, QStringLiteral("3310"), QStringLiteral("-100"));
+    ASSERT_TRUE(vist.Aabnet);
+    EXPECT_EQ(navn, QStringLiteral("El og vand, privat andel"));
+    EXPECT_EQ(linier, 2);
+}
+
+TEST_F(KontoKoblingTest, OverfoerKeepsTheDialogOpenWhileTheCurrentLineFailsItsCheck)
+{
+    bool aaben = false;
+    bool fejl = false;
+    TVist vist;
+    VedKoblinger(vist, [&](TfrmFRegKontoKobling *D) {
+        SkrivICelle(D->grPosteringer, QStringLiteral("posteringsDato"), QString());
+        D->btnOverfoer->click();
+        aaben = D->isVisible();
+        fejl = D->fmErrorPanel1->HarFejl();
+        D->btnLuk->click();
+    });
+    TastLinie(DemoDato(0, 124), kBilag + 9, QStringLiteral("3310"), QStringLiteral("-100"));
+    ASSERT_TRUE(vist.Aabnet);
+    EXPECT_TRUE(aaben);
+    EXPECT_TRUE(fejl);
+    // Closed, the line is stored as typed.
+    ASSERT_TRUE(Frame()->VentPaaGemning());
+    EXPECT_EQ(Gemte(kBilag + 9, "konto = 331000 AND posteringsundertype = ''"), 1);
+}
+
+TEST_F(KontoKoblingTest, ALineDeletedInTheDialogLeavesTheSumsAndIsNotStored)
+{
+    TVist vist;
+    double sumBeloeb = 0;
+    VedKoblinger(vist, [&](TfrmFRegKontoKobling *D) {
+        D->grPosteringer->GotoCell(-1, D->grPosteringer->FixedRows());
+        QApplication::processEvents();
+        D->mniSlet->trigger();
+        sumBeloeb = D->edSumBeloeb->GetKOVValue();
+        D->btnOverfoer->click();
+    });
+    TastLinie(DemoDato(0, 120), kBilag + 5, QStringLiteral("3310"), QStringLiteral("-1000"));
+    ASSERT_TRUE(vist.Aabnet);
+    EXPECT_EQ(sumBeloeb, -200);
+    ASSERT_TRUE(Frame()->VentPaaGemning());
+    EXPECT_EQ(Gemte(kBilag + 5), 1);
+    EXPECT_EQ(Gemte(kBilag + 5, "konto = 711000 AND belob_oere = -20000"), 1);
+}
+
+TEST_F(KontoKoblingTest, AStoredPostingMovedToALinkedAccountIsReplacedByItsCoupledPostings)
+{
+    TEksternposteringStateCO *postering = FlytSidsteTilKobletKonto({});
+    ASSERT_TRUE(postering);
+    // The store may give a new line the id the posting had.
+    EXPECT_EQ(Count("SELECT count(*) FROM eksternpostering WHERE id = ?1 AND posteringsundertype <> 'KB'", FId), 0);
+    EXPECT_EQ(Gemte(FFlyttetBilag, "posteringsundertype = 'KB'"), 2);
+}
+
+TEST_F(KontoKoblingTest, APostingTheServerCannotDeleteStaysWithItsErrorAndItsLinesAreNotStored)
+{
+    // Someone else deletes it while the dialog is open.
+    TEksternposteringStateCO *postering
+        = FlytSidsteTilKobletKonto([this] { Execute("DELETE FROM eksternpostering WHERE id = ?1", FId); });
+    ASSERT_TRUE(postering);
+    EXPECT_GE(Grid()->GetObjectList()->IndexOf(postering), 0);
+    EXPECT_TRUE(postering->Error());
+    EXPECT_EQ(Gemte(FFlyttetBilag, "posteringsundertype = 'KB'"), 0);
 }
 
 TEST_F(KontoKoblingTest, TwoLinksOnTheAccountRefuseTheLineWithoutADialog)
