@@ -64,16 +64,6 @@ void ForeslaaPeriode(sqlite3 *Db, int SystemNummer, int &Fra, int &Til)
     Til = start.isValid() ? Hovedmodul::Dato(QDate(start.year(), start.month(), start.daysInMonth())) : 0;
 }
 
-// Both search kinds start where the next reconciliation would and end with the accounting year that
-// holds that day.
-void SoegePeriode(sqlite3 *Db, int SystemNummer, int &Fra, int &Til)
-{
-    Hovedmodul::KontrollerEjendom(Db, SystemNummer);
-    Fra = NaesteStart(Db, SystemNummer);
-    TRegnskabsaar aar;
-    Til = FindRegnskabsaar(Db, SystemNummer, Fra, aar) ? aar.Til : 0;
-}
-
 // The first refusal of the period, or none.
 const TFejl *Afvisning(sqlite3 *Db, int SystemNummer, int Fra, int Til, const char *&Property)
 {
@@ -176,9 +166,6 @@ void RegisterAfstem(TFacade &Facade)
 {
     Facade.foreslaaAfstemningPeriode(TAccess::Session, [](TCall &C, TFacade::TForeslaaAfstemningPeriode &A) {
         C.Server.Db.With([&A](sqlite3 *Db) { ForeslaaPeriode(Db, A.systemNummer, A.fraDato, A.tilDato); });
-    });
-    Facade.findDefaultSoegePeriode(TAccess::Session, [](TCall &C, TFacade::TFindDefaultSoegePeriode &A) {
-        C.Server.Db.With([&A](sqlite3 *Db) { SoegePeriode(Db, A.systemNummer, A.fraDato, A.tilDato); });
     });
     Facade.listAfstemningsSaldi(TAccess::Session, [](TCall &C, TFacade::TListAfstemningsSaldi &A) {
         A.Result = C.Server.Db.Transaction([&A](sqlite3 *Db) {

@@ -387,7 +387,7 @@ void TfrmAfstem::VisKontokort()
 void TfrmAfstem::UpdateControlStates()
 {
     TfrmQ27Dialog::UpdateControlStates();
-    btnFindFejlRamte->setEnabled(FKanViseFejlramte && FKontroller && FKontroller->KanFindeFejlramte());
+    btnFindFejlRamte->setEnabled(FKontroller && FKontroller->KanFindeFejlramte());
 }
 
 bool TfrmAfstem::visFejlmeddelelse(TKOVError *Error, QWidget *Control)

@@ -46,8 +46,6 @@ public:
     bool Afstemt() const { return FAfstemt; }
     // "Find fejlramte" ran; the postings found are in FindKontroller's list.
     bool FindFejlramteValgt() const { return FFindFejlramteValgt; }
-    // Whether the caller can show the postings "Find fejlramte" finds; the button stays off until it can.
-    void SetKanViseFejlramte(bool Value) { FKanViseFejlramte = Value; }
     // The lines shown, in grid order.
     TKOVObjectList *Linier() const;
 
@@ -107,7 +105,6 @@ private:
     bool FAnnulleret = false;
     bool FAfstemt = false;
     bool FFindFejlramteValgt = false;
-    bool FKanViseFejlramte = false;
     bool FLukket = false;
     int FTilDatoVedIndgang = 0;
 };

@@ -143,7 +143,10 @@ void RegisterKasseregistreringModule()
         const std::unique_ptr<TfrmAfstem> dialog(TfrmQ27Dialog::Create<TfrmAfstem>(&Form));
         if (!dialog->Kontroller()->Lukkes)
             dialog->exec();
-        if (dialog->Afstemt() || dialog->Kontroller()->Lukkes)
+        TKOVObjectList *fejlramte = dialog->FindKontroller()->Fundne();
+        if (dialog->FindFejlramteValgt() && fejlramte->Count() > 0)
+            grid->VisEksternListe(QStringLiteral("V i s   a d v a r s l e r "), fejlramte);
+        else if (dialog->Afstemt() || dialog->Kontroller()->Lukkes)
             Form.Opfrisk();
         grid->grPosteringer->setFocus();
         panel->RydFejl();

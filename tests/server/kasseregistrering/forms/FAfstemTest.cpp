@@ -319,7 +319,6 @@ TEST_F(FAfstemTest, AUserWithReadAccessSeesTheLinesButCannotTypeOrReconcile)
 TEST_F(FAfstemTest, FindFejlramteSearchesFromTheEarliestFaultyDateToTheLatestEndDate)
 {
     std::unique_ptr<TfrmAfstem> dialog(TfrmQ27Dialog::Create<TfrmAfstem>(FSkaerm.get()));
-    dialog->SetKanViseFejlramte(true);
     FVenter.Ved([](TfrmAfstem *Dialog) {
         // The buttons follow the state when the program is idle.
         TKOVIdle::Instance()->Idle();

@@ -124,10 +124,11 @@ TEST_F(FFindFejlramteTest, TheISSearchTakesTheTaskPeriodOfTasks2And6AndElseTheSe
     EXPECT_EQ(dialog->Kontroller()->Fundne()->Count(), 1);
 }
 
-TEST_F(FFindFejlramteTest, TheWarningSearchProposesFromTheDayAfterTheLastReconciliationToTheEndOfItsYear)
+// The server's default search period: the property's open accounting years.
+TEST_F(FFindFejlramteTest, TheWarningSearchProposesTheServersDefaultSearchPeriod)
 {
     TfrmFindFejlramte *dialog = Dialog(TFindFejlRamteController::ftAdvarsler);
-    EXPECT_EQ(dialog->edFradato->GetDate()->AsInteger(), DemoDato(0, 101));
+    EXPECT_EQ(dialog->edFradato->GetDate()->AsInteger(), DemoDato(1, 101));
     EXPECT_EQ(dialog->edTildato->GetDate()->AsInteger(), DemoDato(0, 1231));
     QTest::mouseClick(dialog->btnFind, Qt::LeftButton);
     EXPECT_EQ(dialog->result(), Q27ModalResult::mrOk);

@@ -782,6 +782,32 @@ TEST_F(KasseregistreringIndtastningTest, AfstemReconcilesFromTheCashBookOnceTheP
     EXPECT_TRUE(FForm->ErrorPanel()->HarFejlkode(1610107));
 }
 
+// January holds the cash withdrawal with its I/S error: "Find fejlramte" of the reconciliation shows it in
+// the grid's list view.
+TEST_F(KasseregistreringIndtastningTest, TheFaultyPostingsTheReconciliationFindsAreShownInTheGrid)
+{
+    Aabn();
+    if (HasFatalFailure())
+        return;
+    FVentedeDialoger << QStringLiteral("TfrmAfstem");
+    bool vist = false;
+    VedDialog<TfrmAfstem>(FHovedvindue.get(), [&](TfrmAfstem *Dialog) {
+        vist = true;
+        TKOVIdle::Instance()->Idle();
+        EXPECT_TRUE(Dialog->btnFindFejlRamte->isEnabled());
+        Dialog->btnFindFejlRamte->click();
+    });
+    FForm->mniAfstem->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vist; }, kVentMs));
+    Vent();
+    EXPECT_EQ(Frame()->Visning(), 2);
+    EXPECT_EQ(Frame()->lbMeddelse->text(), QStringLiteral("V i s   a d v a r s l e r "));
+    TKOVObjectList *fundne = Grid()->GetObjectList();
+    ASSERT_EQ(fundne->Count(), 1);
+    EXPECT_EQ(
+        static_cast<TEksternposteringStateCO *>(fundne->Objects(0))->posteringsDato()->AsInteger(), DemoDato(0, 115));
+}
+
 TEST_F(KasseregistreringIndtastningTest, AChangeInTheReconciledDecemberAsksEachQuestionAndYesStoresIt)
 {
     Aabn();

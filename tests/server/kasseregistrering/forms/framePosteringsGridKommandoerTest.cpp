@@ -202,7 +202,7 @@ TEST_F(GridKommandoerTest, ASearchShowsWhatSqlFindsIsEditedThereAndEndsOnThePage
     // A text changed in the result is saved like any line.
     const QString id = Postering(0)->ObjectID();
     ASSERT_TRUE(GaaTil(id, Frame()->TekstKolonne()));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    // The cell's text is selected on entry (Ctrl+A is the screen's "&Afstem...").
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Rettet i søgning"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     ASSERT_TRUE(Frame()->VentPaaGemning());
