@@ -155,21 +155,21 @@ TEST_F(KasseregistreringTest, AnItemCarriedOutByAnotherScreenIsEnabledOnlyOnceTh
 {
     TfrmKasseregistrering *form = AabnSomDemo();
     ASSERT_NE(form, nullptr);
-    // "Energiafgifter (&Å)" has no enabling rule of its own.
-    EXPECT_FALSE(form->mniEnergiafgifter->isEnabled());
+    // "K&ursoversigt" has no enabling rule of its own, and its screen is not built yet.
+    EXPECT_FALSE(form->mniKursoversigt->isEnabled());
 
     int koert = 0;
     TfrmKasseregistrering::RegistrerKommando(
-        QStringLiteral("mniEnergiafgifter"), [&koert](TfrmKasseregistrering &) { ++koert; });
+        QStringLiteral("mniKursoversigt"), [&koert](TfrmKasseregistrering &) { ++koert; });
     Vent();
-    EXPECT_TRUE(form->mniEnergiafgifter->isEnabled());
-    form->mniEnergiafgifter->trigger();
+    EXPECT_TRUE(form->mniKursoversigt->isEnabled());
+    form->mniKursoversigt->trigger();
     EXPECT_EQ(koert, 1);
 
-    TfrmKasseregistrering::RegistrerKommando(QStringLiteral("mniEnergiafgifter"), nullptr);
+    TfrmKasseregistrering::RegistrerKommando(QStringLiteral("mniKursoversigt"), nullptr);
     Vent();
-    EXPECT_FALSE(form->mniEnergiafgifter->isEnabled());
-    form->mniEnergiafgifter->trigger();
+    EXPECT_FALSE(form->mniKursoversigt->isEnabled());
+    form->mniKursoversigt->trigger();
     EXPECT_EQ(koert, 1);
 }
 
