@@ -17,6 +17,7 @@
 #include "controls/FOm.h"
 #include "controls/Q27Dialog.h"
 #include "controls/Q27Grid.h"
+#include "controls/Q27GridKolonner.h"
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27Lommeregner.h"
@@ -56,31 +57,17 @@ constexpr int NullInt = TQ27CorbaObject::NullInt;
 const QColor KIkkeRedigerbar(234, 234, 234);
 const QColor KOpslag(210, 225, 246);
 
-struct TKolonneDef
-{
-    const char *Titel;
-    const char *Undertitel;
-    const char *Egenskab;
-    TColumnType Type;
-    int Bredde;
-    int Laengde;
-    int Cifre;
-    int Decimaler;
-    TAlignment Justering;
-    bool Redigerbar;
-};
-
 // In design order (TfrmOpsplitPostering::TKolonne).
-const TKolonneDef KKolonner[] = {
+const TQ27Kolonne KKolonner[] = {
     {"Dato", "", "posteringsDato", tyDate, 72, 8, 0, 0, taLeftJustify, false},
     {"Tekst", "", "", tyString, 220, 35, 0, 0, taLeftJustify, true},
     {"Reference", "Id", "idfelt1", tyString, 34, 2, 0, 0, taLeftJustify, true},
     {"-", "Nr", "idfelt2", tyInteger, 53, 5, 5, 0, taRightJustify, true},
     {"Bilag", "", "bilagPostering", tyInteger, 53, 5, 5, 0, taRightJustify, false},
-    {"Kvantum 2", "", "kvantum2Postering", tyDouble, 85, 10, 8, 1, taRightJustify, true},
-    {"Kvantum 1", "", "kvantum1Postering", tyDouble, 85, 10, 8, 1, taRightJustify, true},
-    {"Beløb", "Med moms", "", tyDouble, 110, 12, 9, 2, taRightJustify, true},
-    {"-", "Uden moms", "", tyDouble, 110, 12, 9, 2, taRightJustify, true},
+    {"Kvantum 2", "", "kvantum2Postering", tyDouble, 85, 10, 8, 1, taRightJustify, true, false, false},
+    {"Kvantum 1", "", "kvantum1Postering", tyDouble, 85, 10, 8, 1, taRightJustify, true, false, false},
+    {"Beløb", "Med moms", "", tyDouble, 110, 12, 9, 2, taRightJustify, true, false, true},
+    {"-", "Uden moms", "", tyDouble, 110, 12, 9, 2, taRightJustify, true, false, true},
     {"Kontonr", "", "kontonummer", tyEmbedded, 66, 7, 0, 0, taRightJustify, true},
     {"M", "", "kodeMoms", tyInteger, 17, 1, 1, 0, taRightJustify, true},
     {"St", "", "kodeSted", tyInteger, 23, 2, 2, 0, taRightJustify, true},
@@ -302,24 +289,7 @@ void TfrmOpsplitPostering::OpretMenu()
 
 void TfrmOpsplitPostering::OpretKolonner()
 {
-    for (const TKolonneDef &k : KKolonner) {
-        TObjectColumn *kolonne = grPosteringer->KOVColumns()->Add();
-        kolonne->ColName = QString::fromUtf8(k.Titel);
-        kolonne->SubCaption = QString::fromUtf8(k.Undertitel);
-        kolonne->PropertyName = QString::fromLatin1(k.Egenskab);
-        kolonne->ColType = k.Type;
-        kolonne->ColWidth = k.Bredde;
-        kolonne->StringLength = k.Laengde;
-        kolonne->Digits = k.Cifre;
-        kolonne->Decimals = k.Decimaler;
-        kolonne->ColAlignment = k.Justering;
-        kolonne->Editable = k.Redigerbar;
-        kolonne->ReadOnly = !k.Redigerbar;
-        kolonne->AutoSkip = k.Type != tyDouble;
-        kolonne->ThousandSep = k.Decimaler == 2;
-        if (k.Type == tyEmbedded)
-            kolonne->EmbeddedClassName = QStringLiteral("TQ27KontoNr");
-    }
+    TilfoejKolonner(grPosteringer, KKolonner);
     grPosteringer->Loaded();
     grPosteringer->SetFixedCols(1);
     grPosteringer->SetKOVTitleSort(false);
