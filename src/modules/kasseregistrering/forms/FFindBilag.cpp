@@ -76,14 +76,14 @@ const TQ27Kolonne kPosteringKolonner[] = {
 };
 
 const TQ27Kolonne kSoegeKolonner[] = {
-    {"Linket tidliger", "", "linketTidliger", tyBoolean, 50},
+    {"Linket tidliger", "", "linketTidliger", tyBoolean, 100},
     {"Bilag", "", "bilagsnr", tyNumeric, 56, 10, 0, 0, taRightJustify},
     {"", "", "bilagSymbol", tyString, 20},
     {"Arkivdato", "", "arkivDato", tyDate, 66},
     {"AfsenderInfo", "", "afsenderComputed", tyString, 325},
-    {"Betalingsdato", "", "betalingsDato", tyDate, 85},
+    {"Betalingsdato", "", "betalingsDato", tyDate, 100},
     {"Beløb", "", "belob", tyNumeric, 122, 10, 9, 2, taRightJustify, false, true, true},
-    {"e-faktura", "", "efakturaKode", tyBoolean, 60},
+    {"e-faktura", "", "efakturaKode", tyBoolean, 72},
     {"Tags", "", "tags", tyString, 306},
 };
 
