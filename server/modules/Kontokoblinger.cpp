@@ -7,6 +7,7 @@
 // change (Kontoplan::RequireRet). The e-bookkeeping operations are not served.
 
 #include <cmath>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -808,53 +809,53 @@ constexpr TFejl kKasseTekster[] = {
     kSletTomKobling,
 };
 
-// Østergård's electricity and water: a fifth of each posting is the owners' private share, without VAT.
-// The cash book's texts of links, with the question the link editor asks before it deletes a link left
-// without lines.
-void SeedDemo(sqlite3 *Db)
+// A property link of Østergård on Konto from the start of last year, open-ended: each line takes its share
+// in percent of the amount on its account, without quantities.
+void SeedDemoKobling(
+    sqlite3 *Db, int Konto, int LoebeNr, const char *Navn, std::initializer_list<std::pair<int, double>> Linier)
 {
-    TStandinDatabase::Exec(
-        Db, "INSERT OR IGNORE INTO fejltekst_delopgave (delopgave_nr, navn) VALUES (610, 'Kasseregistrering')");
-    TSqlStatement(Db, "INSERT INTO fejltekst (delopgave_nr, fejl_nr, linie_nr, tekst) VALUES (610, ?1, ?2, ?3)")
-        .Bind(1, kSletTomKobling.Code % 1000)
-        .Bind(2, 1)
-        .Bind(3, QString::fromUtf8(kSletTomKobling.Text))
-        .Run();
     constexpr int kKreds = 4;
     constexpr int kOestergaard = 5001;
     constexpr int kKontoplan = 1;
-    constexpr int kElOgVand = 331000;
-    constexpr int kPrivatForbrug = 711000;
     const TNiveau ejendom{kKreds, kOestergaard};
-    const TNoegle kobling{kKontoplan, kElOgVand, 1, 0};
     boost::json::object link;
     link["gyldigFra"] = (QDate::currentDate().year() - 1) * 10000 + 101;
     link["gyldigTil"] = 0;
-    link["koblingNavn"] = JsonText(QStringLiteral("El og vand, privat andel"));
+    link["koblingNavn"] = JsonText(QString::fromUtf8(Navn));
     link["aktivKode"] = JsonText(QStringLiteral("A"));
-    StoreRaekke(Db, kobling, ejendom, link, QStringLiteral("DEMO"));
-    const struct
-    {
-        int Konto;
-        double Procent;
-    } linier[] = {{kElOgVand, 80}, {kPrivatForbrug, 20}};
+    StoreRaekke(Db, TNoegle{kKontoplan, Konto, LoebeNr, 0}, ejendom, link, QStringLiteral("DEMO"));
     int nr = 0;
-    for (const auto &l : linier) {
+    for (const auto &[konto, procent] : Linier) {
         boost::json::object linie;
-        linie["kontoGrundkonto"] = l.Konto / 100;
-        linie["kontoSpecifikation"] = l.Konto % 100;
+        linie["kontoGrundkonto"] = konto / 100;
+        linie["kontoSpecifikation"] = konto % 100;
         linie["aktivKode"] = JsonText(QStringLiteral("A"));
         linie["typeKode"] = JsonText(QString());
         linie["beregnBelobA"] = JsonText(QStringLiteral("B"));
-        linie["beregnBelobB"] = l.Procent;
+        linie["beregnBelobB"] = procent;
         linie["beregnBelobC"] = 100.0;
         for (const char *grundlag : {"beregnKvantum1", "beregnKvantum2"}) {
             linie[std::string(grundlag) + "A"] = JsonText(QStringLiteral(" "));
             linie[std::string(grundlag) + "B"] = 0.0;
             linie[std::string(grundlag) + "C"] = 0.0;
         }
-        StoreRaekke(Db, TNoegle{kKontoplan, kElOgVand, 1, ++nr}, ejendom, linie, QStringLiteral("DEMO"));
+        StoreRaekke(Db, TNoegle{kKontoplan, Konto, LoebeNr, ++nr}, ejendom, linie, QStringLiteral("DEMO"));
     }
+}
+
+// Østergård's electricity and water: a fifth of each posting is the owners' private share, without VAT;
+// its fuel, with two links at once; and the cash book's texts of links, with the question the link editor asks before it deletes a link
+// left without lines.
+void SeedDemo(sqlite3 *Db)
+{
+    constexpr int kElOgVand = 331000;
+    constexpr int kBraendstof = 311000;
+    constexpr int kMaskinstation = 301000;
+    constexpr int kPrivatForbrug = 711000;
+    SeedDemoKobling(Db, kElOgVand, 1, "El og vand, privat andel", {{kElOgVand, 80}, {kPrivatForbrug, 20}});
+    // Fuel has two links valid at once: a posting on it is refused until one of them is ended.
+    SeedDemoKobling(Db, kBraendstof, 1, "Brændstof, privat andel", {{kBraendstof, 90}, {kPrivatForbrug, 10}});
+    SeedDemoKobling(Db, kBraendstof, 2, "Brændstof, maskinstation", {{kBraendstof, 70}, {kMaskinstation, 30}});
     TStandinDatabase::Exec(
         Db, "INSERT OR IGNORE INTO fejltekst_delopgave (delopgave_nr, navn) VALUES (610, 'Kasseregistrering')");
     for (const TFejl &fejl : kKasseTekster) {
