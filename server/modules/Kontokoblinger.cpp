@@ -844,8 +844,8 @@ void SeedDemoKobling(
 }
 
 // Østergård's electricity and water: a fifth of each posting is the owners' private share, without VAT;
-// its fuel, with two links at once; and the cash book's texts of links, with the question the link editor asks before it deletes a link
-// left without lines.
+// its fuel, with two links at once; and the cash book's texts of links, with the question the link editor asks before
+// it deletes a link left without lines.
 void SeedDemo(sqlite3 *Db)
 {
     constexpr int kElOgVand = 331000;

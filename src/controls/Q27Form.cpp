@@ -545,6 +545,14 @@ bool TfrmQ27::VisFejlIPanel(TfmErrorPanel *Panel, TKOVError *Error, QWidget *Con
 // ---------------------------------------------------------------------------------------------------
 // Server calls
 
+void TfrmQ27::KoerHovedvindueHandling(const char *Punkt)
+{
+    QWidget *hovedvindue = ApplicationMainForm();
+    QAction *handling = hovedvindue ? hovedvindue->findChild<QAction *>(QString::fromLatin1(Punkt)) : nullptr;
+    if (handling && handling->isEnabled())
+        handling->trigger();
+}
+
 const TKOVError *TfrmQ27::KaldetsFejl(const EKOVSaveException &E)
 {
     if (E.Error())

@@ -140,6 +140,10 @@ public:
     virtual bool visFejlmeddelelse(TKOVError *Error, QWidget *Control);
     virtual void TilpasFejl(TKOVError *Error);
 
+    // Runs the main window's menu item of that object name, when it has one and it is enabled: the set-up
+    // items that a dialog offers in its own menu.
+    static void KoerHovedvindueHandling(const char *Punkt);
+
     // Server calls
     // The error a failed call reports: the exception's own, else that of the object it names; null
     // when neither has one.

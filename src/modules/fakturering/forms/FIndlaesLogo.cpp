@@ -242,14 +242,6 @@ void TfrmIndlaesLogo::OpretMenu()
     connect(mniOm, &QAction::triggered, this, [] { TfrmOm::VisOm(); });
 }
 
-void TfrmIndlaesLogo::KoerHovedvindueHandling(const char *Punkt)
-{
-    QWidget *hovedvindue = ApplicationMainForm();
-    QAction *handling = hovedvindue ? hovedvindue->findChild<QAction *>(QString::fromLatin1(Punkt)) : nullptr;
-    if (handling && handling->isEnabled())
-        handling->trigger();
-}
-
 void TfrmIndlaesLogo::VaelgStartNiveau()
 {
     const TSystemKlasse *system = SystemKlasse();

@@ -101,7 +101,6 @@ private:
     void VisFejlKode(int Code, const QStringList &Params = {});
     void btnLukClick();
     void btnOverfoerClick();
-    void KoerHovedvindueHandling(const char *Punkt);
 
     bool FValg = false;
     bool FUaendret = true;

@@ -889,11 +889,3 @@ bool TfrmKontokort::visFejlmeddelelse(TKOVError *Error, QWidget *Control)
 {
     return VisFejlIPanel(frameErrorPanel, Error, Control);
 }
-
-void TfrmKontokort::KoerHovedvindueHandling(const char *Punkt)
-{
-    QWidget *hovedvindue = ApplicationMainForm();
-    QAction *handling = hovedvindue ? hovedvindue->findChild<QAction *>(QString::fromLatin1(Punkt)) : nullptr;
-    if (handling && handling->isEnabled())
-        handling->trigger();
-}

@@ -182,7 +182,6 @@ private:
     void mniFindbilageksterntClick();
     void mniViskommentarClick();
     void reqFremsoegKOVExecute();
-    void KoerHovedvindueHandling(const char *Punkt);
 
     // The account field into the account object: its number, main account and sub-account, and the
     // code fields. False, with the error shown, when the field holds no account number.

@@ -800,14 +800,6 @@ void TfrmOpsplitPostering::mniRegnemaskineClick()
         TQ27Lommeregner::VisLommeregner();
 }
 
-void TfrmOpsplitPostering::KoerHovedvindueHandling(const char *Punkt)
-{
-    QWidget *hovedvindue = ApplicationMainForm();
-    QAction *handling = hovedvindue ? hovedvindue->findChild<QAction *>(QString::fromLatin1(Punkt)) : nullptr;
-    if (handling && handling->isEnabled())
-        handling->trigger();
-}
-
 void TfrmOpsplitPostering::AnvendOverspring()
 {
     TKOVObjectList *indstillinger = SystemKlasse()->kasseregistreringOverspringsOplysninger();

@@ -157,7 +157,6 @@ private:
     void VisKaldFejl(const TKOVError *Fejl, const QString &Parameter);
     void mniViskontokortClick();
     void mniRegnemaskineClick();
-    void KoerHovedvindueHandling(const char *Punkt);
     void FokuserFoersteKolonne(int Raekke);
 
     TEksternposteringStateCO *FHovedpostering = nullptr;
