@@ -149,6 +149,15 @@ TEST_F(KontoKoblingControllerTest, ALinkCoversItsAccountFromItsFirstDayOnAndNoPo
     }
 }
 
+// The demo's fuel account carries two links at once: the posting's link is ambiguous.
+TEST_F(KontoKoblingControllerTest, TheDemosFuelAccountHasTwoLinksAndIsAmbiguous)
+{
+    TKontoKoblingController controller;
+    bool flere = false;
+    controller.FindKobling(Postering(DemoDato(0, 115), 311000, 100), flere);
+    EXPECT_TRUE(flere);
+}
+
 TEST_F(KontoKoblingControllerTest, ASecondLinkIsSeenAfterTheReloadAndMakesTheFirstAmbiguous)
 {
     TKontoKoblingController controller;
