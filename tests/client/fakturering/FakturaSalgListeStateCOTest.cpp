@@ -17,10 +17,10 @@ using fakturering::TFakturaSalgListeState;
 
 namespace {
 
-std::string Raekke(int Grund, int Spec, const std::string &Url)
+std::string Raekke(int Grund, int Underkonto, const std::string &Url)
 {
     return R"({"id":"Q1","fakturaNrIdfelt2":7,"kundeNavn":"Kunde","kontoNr":0,"kontoGrund":)" + std::to_string(Grund)
-        + R"(,"kontoSpec":)" + std::to_string(Spec)
+        + R"(,"kontoSpec":)" + std::to_string(Underkonto)
         + R"(,"bilagNr":7,"fakturaDato":20250102,"prisIaltIncloms":125.5,"betalt":0,"urlOprindelse":"D",)"
           R"("qiroFakturaNr":7,"url":")"
         + Url + R"(","kontoTekst":"Salg"})";
@@ -31,7 +31,7 @@ TEST(FakturaSalgListeStateCO, TheAccountAndTheVoucherSymbolFollowTheRowRead)
     const struct
     {
         int Grund;
-        int Spec;
+        int Underkonto;
         const char *Url;
         int Konto;
         const char *Symbol;
@@ -42,7 +42,7 @@ TEST(FakturaSalgListeStateCO, TheAccountAndTheVoucherSymbolFollowTheRowRead)
         {1010, 0, "", 101000, ""},
     };
     for (const auto &t : tilfaelde) {
-        const std::string tekst = Raekke(t.Grund, t.Spec, t.Url);
+        const std::string tekst = Raekke(t.Grund, t.Underkonto, t.Url);
         auto raekke = Loaded<TFakturaSalgListeStateCO>(FromJson<TFakturaSalgListeState>(tekst));
         EXPECT_EQ(raekke->kontonummer()->AsInteger(), t.Konto) << tekst;
         EXPECT_EQ(raekke->bilagSymbol(), QString::fromLatin1(t.Symbol)) << tekst;

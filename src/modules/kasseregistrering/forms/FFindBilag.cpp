@@ -22,6 +22,7 @@
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27GroupBox.h"
 #include "controls/Q27Layout.h"
+#include "controls/Q27Menupunkt.h"
 #include "controls/Q27ObjectControls.h"
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/Q27Panel.h"
@@ -260,10 +261,7 @@ void TfrmFindBilag::OpretMenu()
     };
     const auto punkt = [this](QMenu *Menu, QAction *&Punkt, const char *Navn, const QString &Caption,
                            const QKeySequence &Genvej = QKeySequence()) {
-        Punkt = new QAction(Caption, this);
-        Punkt->setObjectName(QString::fromLatin1(Navn));
-        Punkt->setShortcut(Genvej);
-        Menu->addAction(Punkt);
+        Punkt = TilfoejMenupunkt(this, Menu, Navn, Caption, Genvej);
     };
     // The menus of the main window's place have nothing to offer here.
     for (const auto &[medlem, navn, caption] : {std::tuple{&mniMenu, "mniMenu", "&Menu"},

@@ -38,7 +38,7 @@ public:
     Q_INVOKABLE void StartStandardControl();
     // Fetches the current check again (false) or the next one (true).
     void HentKontrol(bool Naeste);
-    // The account the Control account window hands back (basic account times 100 plus specification).
+    // The account the Control account window hands back (basic account times 100 plus sub-account).
     void KontoValgt(int Konto);
 
     void Opfrisk() override;

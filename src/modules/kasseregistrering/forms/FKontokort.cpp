@@ -23,6 +23,7 @@
 #include "controls/Q27KontoNrEdit.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27Lommeregner.h"
+#include "controls/Q27Menupunkt.h"
 #include "controls/Q27ObjectControls.h"
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/Q27Panel.h"
@@ -369,10 +370,7 @@ void TfrmKontokort::OpretMenu()
     };
     const auto punkt = [this](QMenu *Menu, QAction *&Punkt, const char *Navn, const QString &Caption,
                            const QKeySequence &Genvej = QKeySequence()) {
-        Punkt = new QAction(Caption, this);
-        Punkt->setObjectName(QString::fromLatin1(Navn));
-        Punkt->setShortcut(Genvej);
-        Menu->addAction(Punkt);
+        Punkt = TilfoejMenupunkt(this, Menu, Navn, Caption, Genvej);
     };
 
     QMenu *filer = menu("mniFiler", QStringLiteral("&Filer"));

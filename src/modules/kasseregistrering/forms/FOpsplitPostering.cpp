@@ -21,6 +21,7 @@
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27Lommeregner.h"
+#include "controls/Q27Menupunkt.h"
 #include "controls/Q27NumEdit.h"
 #include "controls/Q27Panel.h"
 #include "controls/frameErrorPanel.h"
@@ -209,10 +210,7 @@ void TfrmOpsplitPostering::OpretMenu()
     };
     const auto punkt = [this](QMenu *Menu, QAction *&Punkt, const char *Navn, const QString &Caption,
                            const QKeySequence &Genvej = QKeySequence()) {
-        Punkt = new QAction(Caption, this);
-        Punkt->setObjectName(QString::fromLatin1(Navn));
-        Punkt->setShortcut(Genvej);
-        Menu->addAction(Punkt);
+        Punkt = TilfoejMenupunkt(this, Menu, Navn, Caption, Genvej);
     };
     menu(mniRediger, "mniRediger", QStringLiteral("&Redigér"));
     punkt(mniRediger, mniNypostering, "mniNypostering", QStringLiteral("Ny postering"), Qt::CTRL | Qt::Key_Y);

@@ -17,6 +17,7 @@
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27Lommeregner.h"
+#include "controls/Q27Menupunkt.h"
 #include "controls/Q27ModulDialoger.h"
 #include "controls/Q27NumEdit.h"
 #include "controls/Q27Panel.h"
@@ -155,10 +156,7 @@ void TfrmFRegKontoKobling::OpretMenuer()
     };
     const auto punkt = [this](QMenu *Menu, QAction *&Punkt, const char *Navn, const QString &Caption,
                            const QKeySequence &Genvej = QKeySequence()) {
-        Punkt = new QAction(Caption, this);
-        Punkt->setObjectName(QString::fromLatin1(Navn));
-        Punkt->setShortcut(Genvej);
-        Menu->addAction(Punkt);
+        Punkt = TilfoejMenupunkt(this, Menu, Navn, Caption, Genvej);
     };
 
     QMenu *rediger = menu("mniRediger", QString::fromUtf8("&Redigér"));

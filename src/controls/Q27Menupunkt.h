@@ -1,0 +1,14 @@
+#pragma once
+
+// The menu items a screen builds for its own menus.
+
+#include <QKeySequence>
+#include <QString>
+
+class QAction;
+class QMenu;
+class QWidget;
+
+// An item of Owner named Navn, with its caption and short-cut, at the end of Menu.
+QAction *TilfoejMenupunkt(
+    QWidget *Owner, QMenu *Menu, const char *Navn, const QString &Caption, const QKeySequence &Genvej = {});
