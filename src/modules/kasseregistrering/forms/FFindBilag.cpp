@@ -45,6 +45,7 @@
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
 #include "modules/kasseregistrering/forms/FKasseregistrering.h"
+#include "modules/main/KOVCorbaObject.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 
@@ -99,7 +100,7 @@ void TilfoejLaesteKolonner(TQ27BudgetGrid *Grid, std::span<const TQ27Kolonne> Ko
 
 bool ErNy(const TEksternposteringStateCO *Postering)
 {
-    return Postering->ObjectID().startsWith(QLatin1String("[NEW]"));
+    return TKOVCorbaObject::IsNewID(Postering);
 }
 
 // Postings of data transfer and invoices get their vouchers elsewhere.

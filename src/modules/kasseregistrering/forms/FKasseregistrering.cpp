@@ -42,6 +42,7 @@
 #include "modules/kasseregistrering/forms/framePosteringsGrid.h"
 #include "modules/kasseregistrering/forms/frameSummer.h"
 #include "modules/kontoplan/businessclasses/KontoStateCO.h"
+#include "modules/main/KOVCorbaObject.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
@@ -90,7 +91,7 @@ bool Opdateringsret()
 
 bool ErNy(const TEksternposteringStateCO *Postering)
 {
-    return Postering->ObjectID().startsWith(QLatin1String("[NEW]"));
+    return TKOVCorbaObject::IsNewID(Postering);
 }
 
 // The screen's own items that run the grid's operation of the same purpose, and so follow its item.

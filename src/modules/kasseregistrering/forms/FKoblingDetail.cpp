@@ -36,6 +36,7 @@
 #include "modules/kontokoblinger/businessclasses/KontoKoblingerFacadeCO.h"
 #include "modules/kontokoblinger/businessclasses/KontokoblingStateCO.h"
 #include "modules/kontoplan/businessclasses/KontoStateCO.h"
+#include "modules/main/KOVCorbaObject.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 
@@ -77,7 +78,7 @@ QChar Niveaumaerke(TKOVForretningsKlasse *Obj, const QString &Egenskab)
 
 bool ErGemt(const TKOVForretningsKlasse *Obj)
 {
-    return Obj && !Obj->ObjectID().startsWith(QLatin1String("[NEW]"));
+    return Obj && !TKOVCorbaObject::IsNewID(Obj);
 }
 
 int Kontoplan()
