@@ -39,6 +39,7 @@
 #include "modules/kontokoblinger/businessclasses/KontoKoblingerFacadeCO.h"
 #include "modules/kontokoblinger/businessclasses/KontokoblingStateCO.h"
 #include "modules/kontoplan/businessclasses/KontoplanRegistration.h"
+#include "modules/main/KOVCorbaObject.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/opsaetning/businessclasses/OpsaetningRegistration.h"
 #include "server/StandinFixture.h"
@@ -216,7 +217,10 @@ protected:
     // after Foer; the posting, held for the test, or null when the dialog never opened.
     TEksternposteringStateCO *FlytSidsteTilKobletKonto(const std::function<void()> &Foer)
     {
-        const int sidste = Grid()->GetObjectList()->Count() - 1;
+        // The last stored posting: the grid may keep an empty new line below it.
+        int sidste = Grid()->GetObjectList()->Count() - 1;
+        while (sidste > 0 && TKOVCorbaObject::IsNewID(Grid()->GetObjectList()->Objects(sidste)))
+            --sidste;
         auto *postering = static_cast<TEksternposteringStateCO *>(Grid()->GetObjectList()->Objects(sidste));
         postering->IncRefCount();
         FHoldt.reset(postering);
@@ -234,8 +238,8 @@ protected:
         QApplication::processEvents();
         SkrivICelle(Grid(), QStringLiteral("kontonummer"), QStringLiteral("3310"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QApplication::processEvents();
-        if (!vist.Aabnet || !Frame()->VentPaaGemning())
+        // The coupled postings are derived once the commit's own events have run.
+        if (!Vent([&vist] { return vist.Aabnet; }) || !Frame()->VentPaaGemning())
             return nullptr;
         return postering;
     }
