@@ -28,6 +28,7 @@ const TServedTable kExpected = {
         {"getNoOfSessionInUse", "getNoOfSessionsRequested", "getNoOfSessionsRequestRejected", "getDBUseCount",
             "getDBSize", "getCurrentUsers", "getAdditionalInfo", "getDBVerification"}},
     {"dk.kov.q27.arkiv.ArkivFacade", {"soegArkivBilag"}},
+    {"dk.kov.q27.bankdata.BankdataFacade", {}},
     {"dk.kov.q27.bestillingsmodul.BestillingsModulFacade",
         {"hentPrimoDrift", "listAarsOpgoerelseLinier", "hentKontrolOplysningerFraSkat", "maaKontrolOplysningerHentes"}},
     {"dk.kov.q27.dataoverforsel.DataoverforselFacade", {"hentEjendomSystemNummerViaSamtykkeForCvrProjVirk"}},

@@ -2,6 +2,7 @@
 
 #include "controls/Q27Form.h"
 #include "modules/arkiv/businessclasses/ArkivRegistration.h"
+#include "modules/bankdata/businessclasses/BankdataRegistration.h"
 #include "modules/bestillingsmodul/forms/BestillingsmodulModule.h"
 #include "modules/dataoverforsel/businessclasses/DataoverforselRegistration.h"
 #include "modules/fakturering/forms/FaktureringModule.h"
@@ -45,6 +46,7 @@ void RegisterModules()
     RegisterKontokoblingerClasses();
     RegisterArkivClasses();
     RegisterDataoverforselClasses();
+    RegisterBankdataClasses();
     RegisterMainModule();
     // The task selection is the main window's start module.
     RegistrerOpgavevalg();

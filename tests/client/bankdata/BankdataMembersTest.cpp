@@ -1,0 +1,9 @@
+// Every generated member of the module's client objects travels unchanged.
+
+#include "client/StateCOTestUtil.h"
+#include "interfaces/bankdata/dk_kov_q27_bankdata_co.h"
+
+TEST(BankdataMembers, EveryMemberTravels)
+{
+    statecotests::ExpectMembersTravel(bankdata::ClientClasses, bankdata::ClientClassCount);
+}
