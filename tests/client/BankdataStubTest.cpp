@@ -56,7 +56,8 @@ const std::string kRelation2 = Replaced(Replaced(kRelation, R"("rø1")", R"("r2"
 const std::string kSammenhaeng
     = R"({"id":"sø1","aktiv":true,"navn":"Bank ø","sti":"/home/bonde/bank ø","filterNavn":"Danske Ω",)"
       R"("ejerNiveau":"E","betalingsart":"Bø","kontoGrund":6010,"kontoSpec":0,"ajourDato":20250106,"ajourIni":"ÆB"})";
-const std::string kAnden = Replaced(Replaced(kSammenhaeng, R"("sø1")", R"("s2")"), R"("aktiv":true)", R"("aktiv":false)");
+const std::string kAnden
+    = Replaced(Replaced(kSammenhaeng, R"("sø1")", R"("s2")"), R"("aktiv":true)", R"("aktiv":false)");
 const std::string kRegel = R"({"id":"tø1","kontoGrund":3110,"kontoSpec":5,"tekstKontoplan":"Diesel Ω",)"
                            R"("tekst":"Q8 Ω","aktiv":false,"ajourDato":20250106,"ajourIni":"ÆB"})";
 const std::string kRegel2 = Replaced(Replaced(kRegel, R"("tø1")", R"("t2")"), R"("aktiv":false)", R"("aktiv":true)");
@@ -89,13 +90,15 @@ TEST(BankdataStructures, ValuesReadByKey)
     const ImportFilterState filter = Make<ImportFilterState>(kFilter);
     EXPECT_EQ(filter->feltNrPostNr(), 21);
     EXPECT_EQ(filter->feltNrKostPrisIncl(), 48);
-    const ImportFilterState smaa = Make<ImportFilterState>(Replaced(
-        Replaced(kFilter, R"("feltNrPostNr")", R"("feltNrPostnr")"), R"("feltNrKostPrisIncl")", R"("feltNrKostprisIncl")"));
+    const ImportFilterState smaa
+        = Make<ImportFilterState>(Replaced(Replaced(kFilter, R"("feltNrPostNr")", R"("feltNrPostnr")"),
+            R"("feltNrKostPrisIncl")", R"("feltNrKostprisIncl")"));
     EXPECT_EQ(smaa->feltNrPostNr(), 0);
     EXPECT_EQ(smaa->feltNrKostPrisIncl(), 0);
 
     // The bytes of the archive as Base64; the 64-bit numbers whole.
-    EXPECT_EQ(Make<ZippedFileByteArrayState>(kZip)->zippedFileByteArray(), QByteArray("PK\x03\x04\x14\0\0\0\x08\0", 10));
+    EXPECT_EQ(
+        Make<ZippedFileByteArrayState>(kZip)->zippedFileByteArray(), QByteArray("PK\x03\x04\x14\0\0\0\x08\0", 10));
     const KontorelationState relation = Make<KontorelationState>(kRelation);
     EXPECT_EQ(relation->eksternKonto(), std::numeric_limits<qint64>::min());
     EXPECT_EQ(relation->sekvens(), 9007199254740993LL);
@@ -125,7 +128,8 @@ std::vector<TCase> FilterCases()
     return {
         {0, "listImportfiltre", R"([12,345,{"value":2}])", List(kFilter + "," + kGemtFilter),
             [](TStub &S) {
-                EXPECT_EQ(Text(S.listImportfiltre(12, 345, FilterType::KONTOPLAN)), "[" + kFilter + "," + kGemtFilter + "]");
+                EXPECT_EQ(
+                    Text(S.listImportfiltre(12, 345, FilterType::KONTOPLAN)), "[" + kFilter + "," + kGemtFilter + "]");
             }},
         {0, "listImportfiltre", R"([-1,-1,{"value":5}])", List(""),
             [](TStub &S) { EXPECT_TRUE(S.listImportfiltre(-1, -1, FilterType::KUNDE).isEmpty()); }},
@@ -133,7 +137,8 @@ std::vector<TCase> FilterCases()
             [](TStub &S) { EXPECT_EQ(Text(S.saveImportfilter(4, -1, FilterType::KASSE, Filter())), kGemtFilter); }},
         {2, "hentImportfilterPaaFilterNavn", R"([4,5001,{"value":0},"Danske ø","K"])", Value(kFilter),
             [](TStub &S) {
-                EXPECT_EQ(Text(S.hentImportfilterPaaFilterNavn(4, 5001, FilterType::BANKDATA, "Danske ø", u'K')), kFilter);
+                EXPECT_EQ(
+                    Text(S.hentImportfilterPaaFilterNavn(4, 5001, FilterType::BANKDATA, "Danske ø", u'K')), kFilter);
             }},
         // An unknown name: a filter with an empty id, not a failure.
         {2, "hentImportfilterPaaFilterNavn", R"([4,-1,{"value":4},"Ukendt"," "])", Value(Tom<TImportFilterState>()),
@@ -160,15 +165,20 @@ std::vector<TCase> OpsaetningCases()
             [](TStub &S) { S.overfoerIndlaesDataZipped(Make<ZippedFileByteArrayState>(kZip), 42); }},
         {8, "cleanupK432Files", std::nullopt, "{}", [](TStub &S) { S.cleanupK432Files(); }},
         {9, "listKontorelationer", "[1,4,5001]", List(kRelation + "," + kRelation2),
-            [](TStub &S) { EXPECT_EQ(Text(S.listKontorelationer(1, 4, 5001)), "[" + kRelation + "," + kRelation2 + "]"); }},
+            [](TStub &S) {
+                EXPECT_EQ(Text(S.listKontorelationer(1, 4, 5001)), "[" + kRelation + "," + kRelation2 + "]");
+            }},
         {10, "saveKontorelation", "[1,4,5001," + kRelation + "]", Value(kRelation2),
             [](TStub &S) { EXPECT_EQ(Text(S.saveKontorelation(1, 4, 5001, Relation())), kRelation2); }},
         {11, "saveKontorelationerListe", "[5001,[" + kRelation + "," + kRelation2 + "]]", "{}",
-            [](TStub &S) { S.saveKontorelationerListe(5001, {Relation(), Make<KontorelationState>(kRelation2)}); }},
+            [](TStub &S) {
+                S.saveKontorelationerListe(5001, {Relation(), Make<KontorelationState>(kRelation2)});
+            }},
         {12, "findesKontorelation", "[5001,123456789012345]", R"({"returnValue":true})",
             [](TStub &S) { EXPECT_TRUE(S.findesKontorelation(5001, 123456789012345)); }},
         {13, "sletKontorelation", R"(["rø1"])", "{}", [](TStub &S) { S.sletKontorelation("rø1"); }},
-        {14, "kopierKontorelationer", "[1,4,5001,10002,false," + kVN + "]", R"({"returnOutparameters":[)" + kFejl + "]}",
+        {14, "kopierKontorelationer", "[1,4,5001,10002,false," + kVN + "]",
+            R"({"returnOutparameters":[)" + kFejl + "]}",
             [](TStub &S) {
                 generel::InvalidStateStates fejl;
                 S.kopierKontorelationer(1, 4, 5001, 10002, false, fejl);
@@ -191,7 +201,9 @@ std::vector<TCase> SammenhaengCases()
 {
     return {
         {15, "listBankdataSammenhaeng", "[5001]", List(kSammenhaeng + "," + kAnden),
-            [](TStub &S) { EXPECT_EQ(Text(S.listBankdataSammenhaeng(5001)), "[" + kSammenhaeng + "," + kAnden + "]"); }},
+            [](TStub &S) {
+                EXPECT_EQ(Text(S.listBankdataSammenhaeng(5001)), "[" + kSammenhaeng + "," + kAnden + "]");
+            }},
         // The link, then its filter.
         {16, "hentAktivBankdataSammenhaeng", "[5001," + kVN + "," + kVN + "]",
             R"({"returnOutparameters":[)" + kSammenhaeng + "," + kFilter + "]}",
@@ -225,12 +237,15 @@ std::vector<TCase> SammenhaengCases()
             [](TStub &S) { EXPECT_TRUE(S.listBankdataKontoTekst(5001, QString(), false).isEmpty()); }},
         {20, "gemBankdataKontoTekst", R"([5001,"sø1",)" + kRegel + "]", Value(kRegel2),
             [](TStub &S) { EXPECT_EQ(Text(S.gemBankdataKontoTekst(5001, "sø1", Regel())), kRegel2); }},
-        {21, "gemBankdataKontoTekster", R"([5001,"sø1",[)" + kRegel + "," + kRegel2 + "]]", List(kRegel2 + "," + kRegel),
+        {21, "gemBankdataKontoTekster", R"([5001,"sø1",[)" + kRegel + "," + kRegel2 + "]]",
+            List(kRegel2 + "," + kRegel),
             [](TStub &S) {
-                EXPECT_EQ(Text(S.gemBankdataKontoTekster(5001, "sø1", {Regel(), Make<BankdataTekstTilKontoState>(kRegel2)})),
+                EXPECT_EQ(
+                    Text(S.gemBankdataKontoTekster(5001, "sø1", {Regel(), Make<BankdataTekstTilKontoState>(kRegel2)})),
                     "[" + kRegel2 + "," + kRegel + "]");
             }},
-        {22, "sletBankdataKontoTekst", R"([5001,"tø1"])", "{}", [](TStub &S) { S.sletBankdataKontoTekst(5001, "tø1"); }},
+        {22, "sletBankdataKontoTekst", R"([5001,"tø1"])", "{}",
+            [](TStub &S) { S.sletBankdataKontoTekst(5001, "tø1"); }},
         {23, "kopierBankdataKontoTeksterTilAndenEjendom", "[5001,[" + kRegel + "],10002,false]", "{}",
             [](TStub &S) { S.kopierBankdataKontoTeksterTilAndenEjendom(5001, {Regel()}, 10002, false); }},
         {24, "saetAlleBankdataKontoTeksterTilAktive", R"([5001,"sø1"])", "{}",
