@@ -378,6 +378,12 @@ kasseregistrering::EksternposteringState Postering(
         throw LinieFejl(linieNr, QStringLiteral("datoen ligger ikke i et af ejendommens regnskabsår"));
     if (aar.Laast)
         throw LinieFejl(linieNr, QStringLiteral("regnskabsåret er låst"));
+    // The cash book asks before it changes a reconciled or checked period; a file cannot be asked.
+    TSqlStatement tilstand(
+        Db, "SELECT 1 FROM kasse_periodetilstand WHERE system_nummer = ?1 AND fra_dato <= ?2 AND til_dato >= ?2");
+    tilstand.Bind(1, SystemNummer).Bind(2, dag);
+    if (tilstand.Step())
+        throw LinieFejl(linieNr, QStringLiteral("perioden er afstemt eller tjekket"));
 
     auto p = std::make_shared<kasseregistrering::TEksternposteringState>();
     p->setSystemNummer(SystemNummer);

@@ -3,7 +3,11 @@
 // three levels; one active bank-data link per property; the copies of account relations and rules,
 // which want the caller's legalisation; and the cash book's match of new postings with the archive.
 
+#include <map>
+
 #include <QByteArray>
+#include <QDate>
+#include <QDir>
 #include <QTemporaryDir>
 
 #include "StandinFixture.h"
@@ -34,9 +38,9 @@ int Afvist(F &&Call)
     return 0;
 }
 
-QString Dato(int MaanedDag)
+QString Dato(int MaanedDag, int AarTilbage = 0)
 {
-    const int d = DemoDato(0, MaanedDag);
+    const int d = DemoDato(AarTilbage, MaanedDag);
     return QStringLiteral("%1-%2-%3")
         .arg(d % 100, 2, 10, QLatin1Char('0'))
         .arg(d / 100 % 100, 2, 10, QLatin1Char('0'))
@@ -144,6 +148,7 @@ TEST_F(BankdataFacadeStandinTest, TransferRefusesAFaultyFileWholeAndPostsAGoodOn
     const QByteArray andenEjendom = QByteArray(GodFil()).replace("05001", "05002");
     const QByteArray fejlLinie = GodFil() + Dato(207).toLatin1() + ";503;2000;Foder;12,3x\r\n";
     const QByteArray ukendtKonto = GodFil() + Dato(207).toLatin1() + ";503;4000;Foder;12,30\r\n";
+    const QByteArray afstemt = GodFil() + Dato(1215, 1).toLatin1() + ";503;2000;Foder;12,30\r\n";
     const struct
     {
         const char *Name;
@@ -160,6 +165,7 @@ TEST_F(BankdataFacadeStandinTest, TransferRefusesAFaultyFileWholeAndPostsAGoodOn
         {"no header", {{navn, GodFil().mid(kHoved.indexOf('\n') + 1)}}, 1613052},
         {"a malformed line", {{navn, fejlLinie}}, 1613054},
         {"an outside account without relation", {{navn, ukendtKonto}}, 1613054},
+        {"a line in a reconciled period", {{navn, afstemt}}, 1613054},
     };
     const qint64 foer = Posteringer();
     for (const auto &c : cases) {
@@ -287,9 +293,13 @@ TEST_F(BankdataFacadeStandinTest, CopiesWantTheCallersLegalisationAndAskBeforeTh
         EXPECT_TRUE(r->kontoFindes());
     }
     EXPECT_EQ(eksterne, (QList<qint64>{2000, 6000}));
+    EXPECT_TRUE(FStub.findesKontorelation(kVestergaard, 6000));
+    EXPECT_FALSE(FStub.findesKontorelation(kVestergaard, 9000));
 
     FStub.kopierBankdataKontoTeksterTilAndenEjendom(kOestergaard, regler, 10002, false);
     EXPECT_EQ(Count("SELECT count(*) FROM bankdata_tekst_konto WHERE system_nummer = 5002 AND aktiv = 0"), 2);
+    FStub.saetAlleBankdataKontoTeksterTilAktive(kVestergaard, QString());
+    EXPECT_EQ(FStub.listBankdataKontoTekst(kVestergaard, QString(), true).size(), 2);
 }
 
 // Østergård's archive holds the feed supplier's e-invoice of 12,500.00 dated 4 January.
@@ -314,6 +324,67 @@ TEST_F(BankdataFacadeStandinTest, NewPostingsTakeAnUnlinkedArchiveVoucherOfTheir
     EXPECT_TRUE(posteringer[2]->url().isEmpty());
     ASSERT_EQ(modposteringer.size(), 1);
     EXPECT_TRUE(modposteringer[0]->url().isEmpty());
+}
+
+// The server writes the demo's sample files at start-up.
+class BankdataDemofilerTest : public BankdataFacadeStandinTest
+{
+protected:
+    QStringList ServerArgs() const override
+    {
+        return StandinTest::ServerArgs() + QStringList{QStringLiteral("--demo-files"), Mappe()};
+    }
+
+    QString Mappe() const { return FFolder.filePath(QStringLiteral("demofiler")); }
+
+    QByteArray Fil(const char *Navn) const
+    {
+        QFile fil(QDir(Mappe()).filePath(QString::fromLatin1(Navn)));
+        return fil.open(QIODevice::ReadOnly) ? fil.readAll() : QByteArray();
+    }
+};
+
+// The bank file is one of Østergård's bank account in the current year that its rules recognise; the
+// chart and cash-book files of the other system go in through the district's filters.
+TEST_F(BankdataDemofilerTest, TheSampleFilesFitTheDemoFilters)
+{
+    const QStringList bank
+        = QString::fromLatin1(Fil("bankfil-oestergaard.csv")).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(bank.size(), 51);
+    const QString aar = QString::number(QDate::currentDate().year());
+    for (const QString &linie : bank.mid(1)) {
+        EXPECT_EQ(linie.section(QLatin1Char(';'), 0, 0).right(4), aar) << linie.toStdString();
+        EXPECT_EQ(linie.count(QLatin1Char(';')), 2) << linie.toStdString();
+    }
+    EXPECT_FALSE(bank.filter(QStringLiteral("NETTO")).isEmpty());
+    EXPECT_FALSE(bank.filter(QStringLiteral("SEAS")).isEmpty());
+
+    OpsaetKasseimport();
+    KontorelationStateArray relationer;
+    const QList<QByteArray> kontoplan = Fil("kontoplan-andet-system.csv").split('\n');
+    for (const QByteArray &linie : kontoplan.mid(1, kontoplan.size() - 2)) {
+        auto r = std::make_shared<TKontorelationState>();
+        r->setId(QStringLiteral("[NEW]6"));
+        r->setEksternKonto(linie.split(';').value(0).toLongLong());
+        r->setEksternKontoTekst(QString::fromLatin1(linie.split(';').value(1).trimmed()));
+        relationer.append(r);
+    }
+    ASSERT_EQ(relationer.size(), 8);
+    FStub.saveKontorelationerListe(kOestergaard, relationer);
+    const std::map<qint64, int> egne{{1000, 101000}, {1200, 121000}, {2000, 201000}, {3100, 311000}, {3300, 331000},
+        {5000, 501000}, {5800, 711000}, {6000, 601000}};
+    for (const KontorelationState &r : FStub.listKontorelationer(kKontoplan, kKreds, kOestergaard)) {
+        if (r->kontoGrund() != 0)
+            continue;
+        r->setKontoGrund(egne.at(r->eksternKonto()) / 100);
+        FStub.saveKontorelation(kKontoplan, kKreds, kOestergaard, r);
+    }
+    EXPECT_EQ(FStub.listKontorelationer(kKontoplan, kKreds, kOestergaard).size(), 8);
+
+    const qint64 foer = Posteringer();
+    Overfoer({{"q27tmpzip.bin",
+        QByteArray("SYSTEMNUMMER=05001;EKSTERN OMS\xC6TNING\r\n") + Fil("kassefil-andet-system.csv")}});
+    EXPECT_EQ(Posteringer(), foer + 8);
 }
 
 } // namespace
