@@ -1,8 +1,8 @@
 // A property's import set-up (one per property, its members as the wire writes them) and the transfer
 // of a cash-book file of another system. The transfer comes as a zip archive of one entry
 // "q27tmpzip.bin", unpacked in memory: the header line "SYSTEMNUMMER=nnnnn;EKSTERN OMSÆTNING" naming the
-// property, then the file as read from the user's disk (Windows-1252, or UTF-8 with its byte-order
-// mark). The lines are read with the set-up's cash-book filter as the client's reader reads them; their
+// property, then the file as read from the user's disk (Windows-1252, or UTF-8 or UTF-16 by its
+// byte-order mark). The lines are read with the set-up's cash-book filter as the client's reader reads them; their
 // outside accounts become the property's own through its account relations, and each line becomes a
 // cash-book posting on the set-up's main payment type. A line that cannot be read or posted refuses the
 // whole file: every line is posted in one transaction, or none.
@@ -13,6 +13,7 @@
 #include <QDate>
 #include <QList>
 #include <QRegularExpression>
+#include <QStringDecoder>
 
 #include <sqlite3.h>
 #include <zip.h>
@@ -160,7 +161,14 @@ QStringList Linier(const QByteArray &Indhold, int SystemNummer)
     if (match.captured(1).toInt() != SystemNummer)
         throw Afvist(kFilAndenEjendom, {QString::number(match.captured(1).toInt())});
     QByteArray krop = slut < 0 ? QByteArray() : Indhold.mid(slut + 1);
-    QString tekst = krop.startsWith("\xEF\xBB\xBF") ? QString::fromUtf8(krop.mid(3)) : Win1252::ToUnicode(krop);
+    QString tekst;
+    if (krop.startsWith("\xEF\xBB\xBF"))
+        tekst = QString::fromUtf8(krop.mid(3));
+    else if (krop.startsWith("\xFF\xFE") || krop.startsWith("\xFE\xFF"))
+        tekst
+            = QStringDecoder(krop.startsWith("\xFF") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE)(krop.mid(2));
+    else
+        tekst = Win1252::ToUnicode(krop);
     tekst.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     if (tekst.endsWith(QLatin1Char('\n')))
         tekst.chop(1);

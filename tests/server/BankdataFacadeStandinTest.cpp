@@ -187,6 +187,16 @@ TEST_F(BankdataFacadeStandinTest, TransferRefusesAFaultyFileWholeAndPostsAGoodOn
                     "601000 AND belob_oere = 30000 AND tekst = ?1",
                   QStringLiteral("Bank; overført")),
         1);
+
+    // A file the user saved in UTF-16 comes with its byte-order mark.
+    const QString utf16 = QString::fromLatin1(GodFil().mid(kHoved.indexOf('\n') + 1)).replace(";50", ";60");
+    QByteArray fil = kHoved.left(kHoved.indexOf('\n') + 1) + "\xFF\xFE";
+    fil.append(reinterpret_cast<const char *>(utf16.utf16()), utf16.size() * 2);
+    Overfoer({{navn, fil}});
+    EXPECT_EQ(Count("SELECT count(*) FROM eksternpostering WHERE system_nummer = 5001 AND bilag IN (601, 602) "
+                    "AND tekst IN ('Foder', ?1)",
+                  QStringLiteral("Bank; overført")),
+        2);
 }
 
 TEST_F(BankdataFacadeStandinTest, FiltersAreSeenFromTheirLevelDownAndKeepTheirLevel)
