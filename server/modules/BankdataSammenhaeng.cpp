@@ -74,6 +74,12 @@ BankdataSammenhaengState LaesSammenhaeng(sqlite3 *Db, const char *Where, int Sys
     return q.Step() ? Sammenhaeng(q) : std::make_shared<TBankdataSammenhaengState>();
 }
 
+// The property's active link other than the link of row Undtagen; an empty id when it has none.
+BankdataSammenhaengState AktivSammenhaeng(sqlite3 *Db, int SystemNummer, qint64 Undtagen = 0)
+{
+    return LaesSammenhaeng(Db, "WHERE system_nummer = ?1 AND aktiv <> 0 AND id <> ?2", SystemNummer, Undtagen);
+}
+
 // The link of the property that the id names (0 for none); refused when it names none of its links.
 qint64 SammenhaengRaekke(sqlite3 *Db, int SystemNummer, const QString &Id)
 {
@@ -94,7 +100,7 @@ BankdataSammenhaengState GemSammenhaeng(sqlite3 *Db, const TCall &Call, int Syst
     qint64 row = ny ? 0 : SammenhaengRaekke(Db, SystemNummer, S.id());
     Anden = std::make_shared<TBankdataSammenhaengState>();
     if (S.aktiv()) {
-        Anden = LaesSammenhaeng(Db, "WHERE system_nummer = ?1 AND aktiv <> 0 AND id <> ?2", SystemNummer, row);
+        Anden = AktivSammenhaeng(Db, SystemNummer, row);
         TSqlStatement(Db, "UPDATE bankdata_sammenhaeng SET aktiv = 0 WHERE system_nummer = ?1 AND id <> ?2")
             .Bind(1, SystemNummer)
             .Bind(2, row)
@@ -210,8 +216,7 @@ void KopierTekster(sqlite3 *Db, const TCall &Call, int SystemNummer, const Bankd
     if (modtager == SystemNummer)
         throw Afvist(kSammeEjendom);
     KraevLegalisering(Call, Db, modtager);
-    const qint64 sammenhaeng = Hovedmodul::RowOfId(
-        LaesSammenhaeng(Db, "WHERE system_nummer = ?1 AND aktiv <> 0 AND ?2 = ?2", modtager, 0)->id());
+    const qint64 sammenhaeng = Hovedmodul::RowOfId(AktivSammenhaeng(Db, modtager)->id());
     for (const BankdataTekstTilKontoState &t : Tekster) {
         const TBankdataTekstTilKontoState &tekst = Hovedmodul::Given(t, "Koblingen");
         KontrollerTekst(Db, modtager, tekst);
@@ -282,8 +287,7 @@ void RegisterSammenhaeng(TFacade &Facade)
     Facade.hentAktivBankdataSammenhaeng(TAccess::Session, [](TCall &C, TFacade::THentAktivBankdataSammenhaeng &A) {
         C.Server.Db.With([&A](sqlite3 *Db) {
             const TNiveau niveau = EjendomsNiveau(Db, A.systemNummer);
-            A.sammenhaeng
-                = LaesSammenhaeng(Db, "WHERE system_nummer = ?1 AND aktiv <> 0 AND ?2 = ?2", A.systemNummer, 0);
+            A.sammenhaeng = AktivSammenhaeng(Db, A.systemNummer);
             A.filter = A.sammenhaeng->id().isEmpty()
                 ? nullptr
                 : FindFilter(Db, bankdata::FilterType::BANKDATA, A.sammenhaeng->filterNavn(),
