@@ -47,7 +47,7 @@ TfrmVisImportFiltre::TfrmVisImportFiltre(QWidget *Owner)
 
     Build(this,
         Column({
-            Q27_CONTROL(grImportFiltre).MinimumSize(420, 240).Stretch(1),
+            Q27_CONTROL(grImportFiltre).MinimumSize(460, 240).Stretch(1),
             Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
             Row({Q27_CONTROL(btnSlet).Caption("Slet").NoAutoDefault(), Stretch(),
                 Q27_CONTROL(btnOverfoer).Caption("Ov&erfør").Default(),
@@ -84,10 +84,10 @@ TfrmVisImportFiltre::~TfrmVisImportFiltre()
 void TfrmVisImportFiltre::OpretKolonner()
 {
     static const TQ27Kolonne kolonner[] = {
-        {"Filternavn", "", "filterNavn", tyString, 220, 60},
+        {"Filternavn", "", "filterNavn", tyString, 180, 60},
         {"Niveau", "", "ejerNiveau", tyString, 50, 1},
         {"Ajourført", "", "ajourfoertInitialer", tyString, 70, 10},
-        {"-", "", "ajourfoertDato", tyDate, 80},
+        {"-", "", "ajourfoertDato", tyDate, 100},
     };
     TilfoejKolonner(grImportFiltre, kolonner);
     grImportFiltre->Loaded();
@@ -95,6 +95,7 @@ void TfrmVisImportFiltre::OpretKolonner()
     grImportFiltre->SetOptions(grImportFiltre->Options() | goRowSelect);
     grImportFiltre->SetKOVEditable(false);
     grImportFiltre->SetPopupMenu(pmImportFiltre);
+    grImportFiltre->SetFyldKolonne(QStringLiteral("filterNavn"));
 }
 
 QString TfrmVisImportFiltre::Caption(int Art)
