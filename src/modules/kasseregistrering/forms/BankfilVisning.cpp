@@ -200,8 +200,8 @@ void TBankfilKonverteretVisning::VisKonverteret(
     ErstatKolonner(FResultatGrid.data(), [&](TObjectListColumns *Kolonner) {
         for (int i = 0; i < FKort->Count(); ++i) {
             const int raaKolonne = FKort->Noegle(i).toInt() - 1;
-            const int raaBredde
-                = raaKolonne >= 0 && raaKolonne < FRaaGrid->ColCount() && FRaaGrid->GetColumnByGridCol(raaKolonne)
+            const int raaBredde = FRaaGrid && raaKolonne >= 0 && raaKolonne < FRaaGrid->ColCount()
+                    && FRaaGrid->GetColumnByGridCol(raaKolonne)
                 ? FRaaGrid->ColWidths(raaKolonne)
                 : kMindsteResultatKolonne;
             SaetResultatKolonne(Kolonner->Add(), FKort->Felt(i), raaBredde, font);
