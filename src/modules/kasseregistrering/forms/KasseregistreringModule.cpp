@@ -22,6 +22,7 @@
 #include "modules/kasseregistrering/forms/FFindBilag.h"
 #include "modules/kasseregistrering/forms/FFindFejlramte.h"
 #include "modules/kasseregistrering/forms/FFindPostering.h"
+#include "modules/kasseregistrering/forms/FIndlaesKundevare.h"
 #include "modules/kasseregistrering/forms/FIndstillinger.h"
 #include "modules/kasseregistrering/forms/FKasseregistrering.h"
 #include "modules/kasseregistrering/forms/FKasseregistreringControl.h"
@@ -290,4 +291,8 @@ void RegisterKasseregistreringModule()
     // The Control variant of the cash-book screen, opened by the main window as its module window.
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmKasseregistreringControl>());
     RegistrerForm<TfrmKasseregistreringControl>(90, 90);
+
+    // "&Indlæs kunder/varer" of the main window: the invoicing customers or items of a file.
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmIndlaesKundevare>());
+    RegistrerForm<TfrmIndlaesKundevare>(90, 90);
 }
