@@ -509,7 +509,8 @@ void TfrmIndlaesKundevare::mniImportfilterVarerClick()
 QChar TfrmIndlaesKundevare::NiveauBogstav(int Art) const
 {
     const QString niveau = (Art == ArtKunder ? oedKundeNiveau : oedVareNiveau)->text();
-    return niveau.isEmpty() ? QLatin1Char(' ') : niveau.at(0);
+    // A set-up that never named the filter holds the null character.
+    return niveau.isEmpty() || niveau.at(0).isNull() ? QLatin1Char(' ') : niveau.at(0);
 }
 
 void TfrmIndlaesKundevare::SaetNiveau(int Art, const QString &Niveau)
@@ -559,10 +560,15 @@ bool TfrmIndlaesKundevare::eventFilter(QObject *Watched, QEvent *Event)
     case QEvent::FocusIn:
         FTastet = false;
         break;
-    case QEvent::KeyPress:
-        if (ErTastning(static_cast<QKeyEvent *>(Event)))
+    case QEvent::KeyPress: {
+        // Inside the main window's MDI area the forms' key preview reaches the main window, not this one.
+        auto *tast = static_cast<QKeyEvent *>(Event);
+        if (FormKeyDown(felt, tast))
+            return true;
+        if (ErTastning(tast))
             FTastet = true;
         break;
+    }
     case QEvent::FocusOut: {
         // Another window taking the focus is no leaving of the edit.
         const Qt::FocusReason grund = static_cast<QFocusEvent *>(Event)->reason();
@@ -606,7 +612,7 @@ bool TfrmIndlaesKundevare::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
 {
     if (TfrmQ27::FormKeyDown(Sender, Event))
         return true;
-    const QWidget *fokus = QApplication::focusWidget();
+    const QWidget *fokus = Sender ? Sender : QApplication::focusWidget();
     const Qt::KeyboardModifiers modifiers
         = Event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     if (Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter) {

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -26,6 +27,7 @@
 #include "modules/fakturering/controlclasses/FakturaUtilController.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/kasseregistrering/forms/FIndlaesKundevare.h"
+#include "modules/kasseregistrering/forms/FVisImportFiltre.h"
 #include "modules/kasseregistrering/forms/FVisKildeFil.h"
 #include "modules/main/EjetObjektListe.h"
 #include "server/kasseregistrering/forms/KasseModulFixture.h"
@@ -294,6 +296,43 @@ TEST_F(IndlaesKundevareTest, RetKildefilOpensTheFileAtTheCurrentLineAndReadsTheC
     EXPECT_TRUE(form->mniOverfoerNu->isEnabled());
 }
 
+TEST_F(IndlaesKundevareTest, F4ChoosesTheFileAndTheFilterOfTheFocusedEdit)
+{
+    TfrmIndlaesKundevare *form = Aabn();
+    ASSERT_NE(form, nullptr);
+    Skriv(form->edVareFilTilOverfoersel, SkrivFil(QStringLiteral("varer.txt"), Varelinier(2)));
+    const QString kunder = SkrivFil(QStringLiteral("kunder.txt"), {QStringLiteral("Vej 1;Navn;8000;By;;-")});
+
+    FVentedeDialoger << QStringLiteral("QFileDialog") << QStringLiteral("TfrmVisImportFiltre");
+    QString titel;
+    VedDialog<QFileDialog>(FHovedvindue.get(), [&](QFileDialog *D) {
+        titel = D->windowTitle();
+        D->selectFile(kunder);
+        for (QPushButton *knap : D->findChildren<QPushButton *>())
+            if (knap->text() == QStringLiteral("Å&ben"))
+                knap->click();
+    });
+    form->edKundefilTilOverfoersel->setFocus();
+    QTest::keyClick(form->edKundefilTilOverfoersel, Qt::Key_F4);
+    EXPECT_EQ(titel, QStringLiteral("Hent kunde"));
+    EXPECT_EQ(form->edKundefilTilOverfoersel->text(), kunder);
+    EXPECT_TRUE(form->edVareFilTilOverfoersel->text().isEmpty());
+
+    QString liste;
+    VedDialog<TfrmVisImportFiltre>(FHovedvindue.get(), [&](TfrmVisImportFiltre *D) {
+        liste = D->windowTitle();
+        QTest::qWait(50);
+        D->btnOverfoer->click();
+    });
+    form->oedImportfilternavnKunde->setFocus();
+    QTest::keyClick(form->oedImportfilternavnKunde, Qt::Key_F4);
+    EXPECT_EQ(liste, QStringLiteral("Importfilter, indlæs kunde"));
+    EXPECT_EQ(form->oedImportfilternavnKunde->text(), kKundefilter);
+    EXPECT_EQ(form->oedKundeNiveau->text(), QStringLiteral("E"));
+    EXPECT_TRUE(QTest::qWaitFor([form] { return form->grResultat->GetObjectList()->Count() == 1; }, 5000));
+    EXPECT_EQ(form->AktuelArt(), TfrmIndlaesKundevare::ArtKunder);
+}
+
 TEST_F(IndlaesKundevareTest, AMissingFileIsReportedAndKeepsTheFocus)
 {
     TfrmIndlaesKundevare *form = Aabn();
@@ -370,6 +409,30 @@ TEST_F(IndlaesKundevareTest, ARefusedCustomerShowsItsErrorOnItsLine)
     EXPECT_TRUE(form->grResultat->hasFocus());
     form->UpdateControlStates();
     EXPECT_FALSE(form->mniOverfoerNu->isEnabled());
+}
+
+TEST_F(IndlaesKundevareTest, TheFilterNameIsKeptInThePropertysSetUpUntilSlet)
+{
+    TfrmIndlaesKundevare *form = Aabn();
+    ASSERT_NE(form, nullptr);
+    Indlaes(form, false, SkrivFil(QStringLiteral("kunder.txt"), {QStringLiteral("Vej 1;Navn;8000;By;;-")}),
+        kKundefilter, 1);
+    const std::string gemt = "SELECT COUNT(*) FROM bankdata_opsaetning WHERE system_nummer = ?1 "
+                             "AND json_extract(medlemmer, '$.filterNavnKunde') = 'Testkunder'";
+    EXPECT_EQ(Raekker(gemt), 1);
+
+    // Fortryd forgets the file, not the saved name.
+    form->mniFortryd->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([form] { return form->grResultat->GetObjectList()->Count() == 0; }, 5000));
+    EXPECT_TRUE(form->edKundefilTilOverfoersel->text().isEmpty());
+    EXPECT_EQ(form->oedImportfilternavnKunde->text(), kKundefilter);
+
+    form->mniSlet->trigger();
+    Vent();
+    EXPECT_FALSE(form->fmErrorPanel->HarFejl());
+    EXPECT_EQ(Raekker("SELECT COUNT(*) FROM bankdata_opsaetning WHERE system_nummer = ?1"), 0);
+    EXPECT_TRUE(form->oedImportfilternavnKunde->text().isEmpty());
+    EXPECT_TRUE(form->FormCloseQuery());
 }
 
 TEST_F(IndlaesKundevareTest, ClosingWithAnUnsavedSetUpIsRefused)
