@@ -313,8 +313,9 @@ int TfrmIndlaesKundevare::AktuelArt() const
 
 QString TfrmIndlaesKundevare::AktuelFil() const
 {
-    const QString kunde = edKundefilTilOverfoersel->text().trimmed();
-    return kunde.isEmpty() ? edVareFilTilOverfoersel->text().trimmed() : kunde;
+    // With both files typed the items are read, so the file read is the item file.
+    const QString vare = edVareFilTilOverfoersel->text().trimmed();
+    return vare.isEmpty() ? edKundefilTilOverfoersel->text().trimmed() : vare;
 }
 
 void TfrmIndlaesKundevare::KopierFelter()
@@ -742,8 +743,7 @@ TKOVObjectList *TfrmIndlaesKundevare::LaesFil(TImportFilterStateCO *Filter)
 {
     const QString fil = AktuelFil();
     if (!fil.isEmpty() && !QFileInfo::exists(fil)) {
-        VisFejlkode(FejlFilFindesIkke,
-            edKundefilTilOverfoersel->text().trimmed().isEmpty() ? edVareFilTilOverfoersel : edKundefilTilOverfoersel);
+        VisFejlkode(FejlFilFindesIkke, AktuelArt() == ArtVarer ? edVareFilTilOverfoersel : edKundefilTilOverfoersel);
         return nullptr;
     }
     bool markoer = false;

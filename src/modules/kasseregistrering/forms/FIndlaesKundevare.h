@@ -61,7 +61,7 @@ public:
 
     // 4 while an item file is named, else 5 while a customer file is, else 6.
     int AktuelArt() const;
-    // The customer file when named, else the item file.
+    // The file of the current kind: the item file when named, else the customer file.
     QString AktuelFil() const;
     TOpsaetIndlaesDataStateCO *Opsaetning() const;
     // The filter fetched at the last refresh; null when none.

@@ -22,6 +22,7 @@
 #include "kovtools/KOVMessagingBox.h"
 #include "modules/bankdata/businessclasses/BankdataFacadeCO.h"
 #include "modules/bankdata/businessclasses/ImportFilterStateCO.h"
+#include "modules/fakturering/businessclasses/FakturaVareCO.h"
 #include "modules/fakturering/businessclasses/FaktureringFacadeCO.h"
 #include "modules/fakturering/businessclasses/KundeStateCO.h"
 #include "modules/fakturering/controlclasses/FakturaUtilController.h"
@@ -331,6 +332,20 @@ TEST_F(IndlaesKundevareTest, F4ChoosesTheFileAndTheFilterOfTheFocusedEdit)
     EXPECT_EQ(form->oedKundeNiveau->text(), QStringLiteral("E"));
     EXPECT_TRUE(QTest::qWaitFor([form] { return form->grResultat->GetObjectList()->Count() == 1; }, 5000));
     EXPECT_EQ(form->AktuelArt(), TfrmIndlaesKundevare::ArtKunder);
+}
+
+TEST_F(IndlaesKundevareTest, WithBothFilesTypedTheItemFileIsReadWithTheItemFilter)
+{
+    TfrmIndlaesKundevare *form = Aabn();
+    ASSERT_NE(form, nullptr);
+    Skriv(form->edKundefilTilOverfoersel,
+        SkrivFil(QStringLiteral("kunder.txt"), {QStringLiteral("Vej 1;Navn;8000;By;;-")}));
+    Skriv(form->oedImportfilternavnKunde, kKundefilter);
+    const QString varer = SkrivFil(QStringLiteral("varer.txt"), Varelinier(3));
+    Indlaes(form, true, varer, kVarefilter, 3);
+    EXPECT_EQ(form->AktuelArt(), TfrmIndlaesKundevare::ArtVarer);
+    EXPECT_EQ(form->AktuelFil(), varer);
+    EXPECT_NE(dynamic_cast<TFakturaVareCO *>(form->grResultat->GetObjectList()->Objects(0)), nullptr);
 }
 
 TEST_F(IndlaesKundevareTest, AMissingFileIsReportedAndKeepsTheFocus)
