@@ -18,6 +18,7 @@
 #include "modules/kasseregistrering/controlclasses/FindFejlRamteController.h"
 #include "modules/kasseregistrering/forms/BeregnMomsEnergi.h"
 #include "modules/kasseregistrering/forms/FAfstem.h"
+#include "modules/kasseregistrering/forms/FBankdataTilEjendom.h"
 #include "modules/kasseregistrering/forms/FBeregnIS.h"
 #include "modules/kasseregistrering/forms/FFindBilag.h"
 #include "modules/kasseregistrering/forms/FFindFejlramte.h"
@@ -277,6 +278,9 @@ void RegisterKasseregistreringModule()
         Form.framePosteringsGrid->LukHint(false);
         VisKontokoblingerForPostering(Form.framePosteringsGrid);
     });
+
+    // The bank-data set-up: the target property of a copy of text rules opens for whoever reaches it.
+    RegistrerForm<TfrmBankdataTilEjendom>(-1, -1);
 
     // The Control variant of the cash-book screen, opened by the main window as its module window.
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmKasseregistreringControl>());
