@@ -18,6 +18,7 @@
 #include "modules/kasseregistrering/controlclasses/FindFejlRamteController.h"
 #include "modules/kasseregistrering/forms/BeregnMomsEnergi.h"
 #include "modules/kasseregistrering/forms/FAfstem.h"
+#include "modules/kasseregistrering/forms/FBankdataTekstTilKonto.h"
 #include "modules/kasseregistrering/forms/FBankdataTilEjendom.h"
 #include "modules/kasseregistrering/forms/FBeregnIS.h"
 #include "modules/kasseregistrering/forms/FFindBilag.h"
@@ -40,6 +41,7 @@
 #include "modules/kasseregistrering/forms/FRegKontoKobling.h"
 #include "modules/kasseregistrering/forms/FTjek.h"
 #include "modules/kasseregistrering/forms/FTjekOgLaas.h"
+#include "modules/kasseregistrering/forms/FVaelgOpsaetningBankdata.h"
 #include "modules/kasseregistrering/forms/FVisPerioder.h"
 #include "modules/kasseregistrering/forms/framePosteringsGrid.h"
 #include "modules/kasseregistrering/forms/frameTjekOgLaas.h"
@@ -279,7 +281,10 @@ void RegisterKasseregistreringModule()
         VisKontokoblingerForPostering(Form.framePosteringsGrid);
     });
 
-    // The bank-data set-up: the target property of a copy of text rules opens for whoever reaches it.
+    // The bank-data set-up: the links of a property; the dialogs of their text rules and of the target
+    // property of a copy of rules open for whoever reaches them.
+    RegistrerForm<TfrmVaelgOpsaetningBankdata>(98, 98);
+    RegistrerForm<TfrmBankdataTekstTilKonto>(-1, -1);
     RegistrerForm<TfrmBankdataTilEjendom>(-1, -1);
 
     // The Control variant of the cash-book screen, opened by the main window as its module window.
