@@ -27,6 +27,7 @@
 #include "modules/bankdata/businessclasses/ImportFilterStateCO.h"
 #include "modules/kasseregistrering/forms/BankdataOpsaetning.h"
 #include "modules/kasseregistrering/forms/FBankdataTekstTilKonto.h"
+#include "modules/kasseregistrering/forms/FVisImportFiltre.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
@@ -165,10 +166,10 @@ void TfrmVaelgOpsaetningBankdata::OpretMenuer()
     connect(mniSlet, &QAction::triggered, this, [this] { mniSletClick(); });
     connect(mniFortryd, &QAction::triggered, this, [this] { mniFortrydClick(); });
     connect(mniVisKontokort, &QAction::triggered, this, [this] { mniVisKontokortClick(); });
+    connect(mniImportfiltre, &QAction::triggered, this, [this] { mniImportfiltreClick(); });
     connect(mniBetalingsart, &QAction::triggered, this, [this] { mniBetalingsartClick(); });
     connect(mniTekstTilKonto, &QAction::triggered, this, [this] { mniTekstTilKontoClick(); });
-    // The filter list of bank files and the chart-of-accounts picker belong to screens this edition lacks.
-    mniImportfiltre->setEnabled(false);
+    // The chart-of-accounts picker belongs to the chart-of-accounts screens, which this edition lacks.
     mniKontoplan->setEnabled(false);
 }
 
@@ -212,13 +213,15 @@ void TfrmVaelgOpsaetningBankdata::OpretKolonner()
             return;
         const TKOVSessionScope session(esTilknytSammenhaeng);
         sammenhaeng->Setbetalingsart(sammenhaeng->betalingsart().toUpper());
+        // Emptied as a new link holds it: 0, which the server keeps as no account.
         if (!HarMellemregning(sammenhaeng->betalingsart()))
-            sammenhaeng->kontonummer()->SetAsInteger(TQ27KontoNr::NullValue);
+            sammenhaeng->kontonummer()->SetAsInteger(0);
         grSammenhaeng->RedrawCurrentRow();
     });
     grSammenhaeng->SetOnSelectCell(
         [this](QObject *, int, int, bool &) { QTimer::singleShot(0, this, [this] { UpdateControlStates(); }); });
 
+    grSammenhaeng->RegistrerVisMulighed(kFilterNavn, [this](TVisMulighederController *) { mniImportfiltreClick(); });
     grSammenhaeng->RegistrerVisMulighed(kBetalingsart, [this](TVisMulighederController *) {
         if (mniBetalingsart->isEnabled())
             mniBetalingsartClick();
@@ -309,6 +312,25 @@ void TfrmVaelgOpsaetningBankdata::mniVisKontokortClick()
 {
     const TBankdataSammenhaengStateCO *sammenhaeng = AktuelSammenhaeng();
     BankdataOpsaetning::VisKontokort(this, sammenhaeng ? sammenhaeng->kontonummer()->AsInteger() : 0);
+}
+
+void TfrmVaelgOpsaetningBankdata::mniImportfiltreClick()
+{
+    TBankdataSammenhaengStateCO *sammenhaeng = AktuelSammenhaeng();
+    TImportFilterStateCO *filter = TfrmVisImportFiltre::VisImportFiltre(
+        this, QLatin1Char('E'), sammenhaeng != nullptr, int(ImportFilterType::BANKDATA));
+    const auto frigiv = qScopeGuard([filter] { TKOVForretningsKlasse::Free(filter); });
+    if (!filter || !sammenhaeng)
+        return;
+    {
+        const TKOVSessionScope session(esTilknytSammenhaeng);
+        sammenhaeng->Setfilter(filter);
+        sammenhaeng->SetfilterNavn(filter->filterNavn());
+        sammenhaeng->SetejerNiveau(filter->ejerNiveau());
+    }
+    grSammenhaeng->SetRowModified();
+    grSammenhaeng->GaaTilKolonne(kFilterNavn);
+    grSammenhaeng->RedrawCurrentRow();
 }
 
 void TfrmVaelgOpsaetningBankdata::mniBetalingsartClick()

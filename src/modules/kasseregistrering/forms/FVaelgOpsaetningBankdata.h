@@ -88,6 +88,7 @@ private:
     void mniSletClick();
     void mniFortrydClick();
     void mniVisKontokortClick();
+    void mniImportfiltreClick();
     void mniBetalingsartClick();
     void mniTekstTilKontoClick();
     void btnOverfoerClick();

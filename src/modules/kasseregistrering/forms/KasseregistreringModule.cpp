@@ -12,6 +12,7 @@
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVObjectController.h"
+#include "modules/bankdata/businessclasses/BankdataRegistration.h"
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringRegistration.h"
 #include "modules/kasseregistrering/controlclasses/AfstemController.h"
@@ -285,7 +286,8 @@ void RegisterKasseregistreringModule()
     });
 
     // The bank-data set-up: the links of a property; the dialogs of their text rules and of the target
-    // property of a copy of rules open for whoever reaches them.
+    // property of a copy of rules open for whoever reaches them. Their grids find the classes by name.
+    RegisterBankdataClasses();
     RegistrerForm<TfrmVaelgOpsaetningBankdata>(98, 98);
     RegistrerForm<TfrmBankdataTekstTilKonto>(-1, -1);
     RegistrerForm<TfrmBankdataTilEjendom>(-1, -1);
