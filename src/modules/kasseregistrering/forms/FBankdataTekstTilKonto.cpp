@@ -68,7 +68,7 @@ TfrmBankdataTekstTilKonto::TfrmBankdataTekstTilKonto(QWidget *Owner)
     Build(this,
         Column({
                    Widget(cbMain),
-                   Q27_CONTROL(ogMain).MinimumSize(780, 240).Stretch(1),
+                   Q27_CONTROL(ogMain).MinimumSize(800, 240).Stretch(1),
                    Row({Stretch(), Q27_CONTROL(pbLuk).Caption("OK").Default(),
                        Q27_CONTROL(pbCancel).Caption("Ann&uller").NoAutoDefault()}),
                    Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),

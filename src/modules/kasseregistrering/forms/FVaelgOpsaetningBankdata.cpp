@@ -82,7 +82,7 @@ TfrmVaelgOpsaetningBankdata::TfrmVaelgOpsaetningBankdata(QWidget *Owner)
     Build(this,
         Column({
                    Widget(cbOpsaetBankdata),
-                   Q27_CONTROL(grSammenhaeng).MinimumSize(920, 240).Stretch(1),
+                   Q27_CONTROL(grSammenhaeng).MinimumSize(960, 240).Stretch(1),
                    Row({Stretch(), Q27_CONTROL(btnOverfoer).Caption(QString::fromUtf8("Ov&erfør")).Default(),
                        Q27_CONTROL(btnAnnuller).Caption("Ann&uller").NoAutoDefault()}),
                    Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
@@ -180,8 +180,8 @@ void TfrmVaelgOpsaetningBankdata::OpretKolonner()
         {"Navn", "", "navn", tyString, 231, 30, 0, 0, taLeftJustify, true},
         {"Filternavn", "", "filterNavn", tyString, 231, 30, 0, 0, taLeftJustify, true},
         {"Filter niveau", "", "ejerNiveau", tyString, 70, 1},
-        {"Betalingsart", "", "betalingsart", tyString, 70, 2, 0, 0, taLeftJustify, true},
-        {"Mellemregning", "", "kontonummer", tyEmbedded, 80, 7, 0, 0, taLeftJustify, true},
+        {"Betalingsart", "", "betalingsart", tyString, 80, 2, 0, 0, taLeftJustify, true},
+        {"Mellemregning", "", "kontonummer", tyEmbedded, 100, 7, 0, 0, taLeftJustify, true},
         {"Ajourført", "Af", "ajourIni", tyString, 77},
         {"-", "Dato", "ajourDato", tyDate, 84},
     };

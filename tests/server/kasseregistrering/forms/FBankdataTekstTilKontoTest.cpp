@@ -237,6 +237,7 @@ TEST_F(FBankdataTekstTilKontoTest, TickedRulesAreCopiedToAnotherPropertyOnceConf
     FSpurgt.clear();
     Vis(FSammenhaeng, [this](TfrmBankdataTekstTilKonto *Dialog) { Kopier(Dialog, QStringLiteral("10002"), true); });
     EXPECT_TRUE(FSpurgt.isEmpty()) << "activated at the receiver, nothing is asked";
+    EXPECT_EQ(Count(vestergaard + " AND t.aktiv <> 0"), 1) << "the copy replaced the inactive one";
 }
 
 TEST_F(FBankdataTekstTilKontoTest, ACopyToAPropertyTheUserIsNotLegalisedOnIsRefusedInThePanel)

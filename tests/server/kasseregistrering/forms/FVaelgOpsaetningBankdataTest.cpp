@@ -1,8 +1,8 @@
 // "Vælg opsætning bankdata" against the stand-in on Østergård (10001) as DEMO: the demo link listed and
 // transferred; a new link typed, stored with its payment type upper-cased and then activated, which
-// deactivates the demo link on screen without a new list; a payment type without an intermediate account
-// emptying it; the checks of Overfør and Annuller; an inactive choice warned about and still handed
-// over; a link deleted; and a property without links told so.
+// deactivates the demo link on screen without a new list; a filter taken from the filter list; a payment
+// type without an intermediate account emptying it; the checks of Overfør and Annuller; an inactive choice warned about
+// and still handed over; a link deleted; and a property without links told so.
 
 #include <functional>
 #include <memory>
@@ -13,7 +13,9 @@
 #include "controls/Q27KontoNr.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVSystemClass.h"
+#include "modules/bankdata/businessclasses/ImportFilterStateCO.h"
 #include "modules/kasseregistrering/forms/FVaelgOpsaetningBankdata.h"
+#include "modules/kasseregistrering/forms/FVisImportFiltre.h"
 #include "server/kasseregistrering/forms/BankdataOpsaetningFixture.h"
 
 namespace StandinTest {
@@ -121,6 +123,33 @@ TEST_F(FVaelgOpsaetningBankdataTest, ANewLinkIsStoredUpperCasedAndItsActivationD
         }
     }
     EXPECT_EQ(aktive, 1);
+}
+
+TEST_F(FVaelgOpsaetningBankdataTest, AFilterTakenFromTheFilterListBecomesTheLinksFilter)
+{
+    TModalDialogVenter<TfrmVisImportFiltre> filterliste;
+    const auto stop = qScopeGuard([&filterliste] { filterliste.Stop(); });
+    Vaelg([&filterliste](TfrmVaelgOpsaetningBankdata *Dialog) {
+        TQ27Grid *grid = Dialog->grSammenhaeng;
+        SkrivCelle(Dialog, grid, 1, QStringLiteral("navn"), QStringLiteral("Uden filter"));
+        TBankdataSammenhaengStateCO *ny = Linie(Dialog, 1);
+        QString taget;
+        filterliste.Ved([&taget](TfrmVisImportFiltre *Liste) {
+            EXPECT_TRUE(Liste->btnOverfoer->isEnabled()) << "a link is current";
+            ASSERT_NE(Liste->AktueltFilter(), nullptr);
+            taget = Liste->AktueltFilter()->filterNavn();
+            Liste->btnOverfoer->click();
+        });
+        ASSERT_TRUE(Dialog->mniImportfiltre->isEnabled());
+        Dialog->mniImportfiltre->trigger();
+        ASSERT_FALSE(taget.isEmpty());
+        EXPECT_EQ(ny->filterNavn(), taget);
+        EXPECT_EQ(ny->ejerNiveau(), QLatin1Char('E'));
+        ASSERT_NE(ny->filter(), nullptr);
+        EXPECT_EQ(ny->filter()->filterNavn(), taget);
+        ASSERT_TRUE(grid->UpdateCurrentRow()) << PanelTekst(Dialog->fmErrorPanel).toStdString();
+    });
+    EXPECT_EQ(Count("SELECT count(*) FROM bankdata_sammenhaeng WHERE navn = 'Uden filter' AND filter_navn <> ''"), 1);
 }
 
 TEST_F(FVaelgOpsaetningBankdataTest, APaymentTypeWithoutIntermediateAccountEmptiesIt)
