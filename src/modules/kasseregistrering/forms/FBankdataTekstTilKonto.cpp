@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -399,6 +400,15 @@ void TfrmBankdataTekstTilKonto::UpdateControlStates()
     mniSlet->setEnabled(aktuel && redigerbar && SystemKlasse()->aktueltMedlem() != nullptr);
     mniKontokort->setEnabled(SystemKlasse()->aktueltMedlem() != nullptr);
     mniKopier->setEnabled(MaaAfkrydse() && !FAfkrydsede.isEmpty());
+}
+
+bool TfrmBankdataTekstTilKonto::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
+{
+    if (Event->key() == Qt::Key_Escape && Event->modifiers() == Qt::NoModifier) {
+        reject();
+        return true;
+    }
+    return TfrmQ27Dialog::FormKeyDown(Sender, Event);
 }
 
 bool TfrmBankdataTekstTilKonto::visFejlmeddelelse(TKOVError *Error, QWidget *Control)

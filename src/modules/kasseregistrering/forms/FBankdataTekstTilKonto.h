@@ -10,6 +10,7 @@
 #include "controls/Q27Dialog.h"
 
 class QAction;
+class QKeyEvent;
 class QMenu;
 class QMenuBar;
 class QPushButton;
@@ -49,6 +50,8 @@ public:
     bool visFejlmeddelelse(TKOVError *Error, QWidget *Control) override;
     // "Ann&uller", the Cancel key and the window's close: the cell being typed is dropped.
     void reject() override;
+    // The Cancel key closes as "Ann&uller" does, also while a cell is being typed in.
+    bool FormKeyDown(QWidget *Sender, QKeyEvent *Event) override;
 
     QMenuBar *mmMain = nullptr;
     QToolBar *cbMain = nullptr;

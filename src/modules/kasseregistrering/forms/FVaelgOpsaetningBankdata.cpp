@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -494,6 +495,15 @@ void TfrmVaelgOpsaetningBankdata::UpdateControlStates()
     mniSlet->setEnabled(aktuel && medlem && grSammenhaeng->KOVEditable());
     mniBetalingsart->setEnabled(aktuel && TModulDialoger::ErRegistreret(TModulDialog::Betalingsarter));
     mniVisKontokort->setEnabled(medlem);
+}
+
+bool TfrmVaelgOpsaetningBankdata::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
+{
+    if (Event->key() == Qt::Key_Escape && Event->modifiers() == Qt::NoModifier) {
+        reject();
+        return true;
+    }
+    return TfrmQ27Dialog::FormKeyDown(Sender, Event);
 }
 
 bool TfrmVaelgOpsaetningBankdata::visFejlmeddelelse(TKOVError *Error, QWidget *Control)

@@ -8,6 +8,7 @@
 #include "controls/Q27Dialog.h"
 
 class QAction;
+class QKeyEvent;
 class QMenu;
 class QMenuBar;
 class QPushButton;
@@ -53,6 +54,8 @@ public:
     bool visFejlmeddelelse(TKOVError *Error, QWidget *Control) override;
     // "Ann&uller", the Cancel key and the window's close: the checks of Annuller.
     void reject() override;
+    // The Cancel key closes as "Ann&uller" does, also while a cell is being typed in.
+    bool FormKeyDown(QWidget *Sender, QKeyEvent *Event) override;
 
     QMenuBar *mmOpsaetBankdata = nullptr;
     QToolBar *cbOpsaetBankdata = nullptr;

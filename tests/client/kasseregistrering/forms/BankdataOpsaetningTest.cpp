@@ -1,5 +1,6 @@
 // The bank-data set-up dialogs against a canned transport: each of their reads (the links, the rules of a
-// link and the filter that Overfør fetches) is sent once more when the connection was lost and came back.
+// link and the filter that Overfør fetches) is sent once more when the connection was lost and came back;
+// a user above the links' access level is refused before anything is asked of the server.
 
 #include <functional>
 #include <memory>
@@ -117,6 +118,13 @@ TEST_F(BankdataOpsaetningTest, EachReadIsSentOnceMoreAfterTheConnectionCameBack)
         EXPECT_TRUE(tabt);
         EXPECT_EQ(Requests(t.Operation), 2);
     }
+}
+
+TEST_F(BankdataOpsaetningTest, AUserAboveTheAccessLevelIsRefusedTheLinks)
+{
+    FSystem->SetaktuelBrugertype(99);
+    EXPECT_THROW(TfrmVaelgOpsaetningBankdata::Vaelg(nullptr), EIngenAdgang);
+    EXPECT_TRUE(FExchange.Requests.empty());
 }
 
 } // namespace

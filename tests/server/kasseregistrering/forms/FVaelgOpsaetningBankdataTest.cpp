@@ -264,6 +264,10 @@ TEST_F(FVaelgOpsaetningBankdataTest, AnnullerWithStoredLinksNeedsAnActiveOne)
         Dialog->btnAnnuller->click();
         EXPECT_TRUE(Dialog->isVisible());
         EXPECT_EQ(PanelKode(Dialog->fmErrorPanel), TfrmVaelgOpsaetningBankdata::IngenAktiv);
+        Dialog->fmErrorPanel->RydAlt();
+        QTest::keyClick(grid, Qt::Key_Escape);
+        EXPECT_TRUE(Dialog->isVisible()) << "the Cancel key makes the same checks";
+        EXPECT_EQ(PanelKode(Dialog->fmErrorPanel), TfrmVaelgOpsaetningBankdata::IngenAktiv);
         Dialog->btnOverfoer->click();
         EXPECT_TRUE(Dialog->isVisible());
         EXPECT_EQ(PanelKode(Dialog->fmErrorPanel), TfrmVaelgOpsaetningBankdata::IngenAktiv);
