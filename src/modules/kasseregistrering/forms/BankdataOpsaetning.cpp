@@ -7,7 +7,7 @@
 #include <QToolBar>
 
 #include "controls/FOm.h"
-#include "controls/Q27Form.h"
+#include "controls/Q27Dialog.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27Menupunkt.h"
@@ -63,16 +63,12 @@ void TomMenu(QMenuBar *Bar, const char *Navn, const QString &Caption)
     Menu(Bar, Navn, Caption)->menuAction()->setEnabled(false);
 }
 
-void HjaelpMenu(QWidget *Form, QMenuBar *Bar, const char *KontekstNavn, const char *FormNavn,
-    const QString &FormCaption, int HelpContext, const char *OmNavn)
+void HjaelpMenu(TfrmQ27Dialog *Form, QMenuBar *Bar, const char *FormNavn, const QString &FormCaption, int HelpContext,
+    const char *OmNavn)
 {
     QMenu *hjaelp = Menu(Bar, "mniHjaelp", QString::fromUtf8("&Hjælp"));
-    QAction *kontekst
-        = Punkt(Form, hjaelp, KontekstNavn, QString::fromUtf8("Hjælp til aktuelt område"), QKeySequence(Qt::Key_F1));
-    QObject::connect(kontekst, &QAction::triggered, Form, [Form] {
-        if (auto *q27 = qobject_cast<TfrmQ27 *>(Form))
-            SystemKlasse()->ShowFormHelp(q27);
-    });
+    Form->acHjaelp->setText(QString::fromUtf8("Hjælp til aktuelt område"));
+    hjaelp->addAction(Form->acHjaelp);
     QObject::connect(TilfoejMenupunkt(Form, hjaelp, FormNavn, FormCaption), &QAction::triggered, Form,
         [HelpContext] { SystemKlasse()->ShowHelp(HelpContext); });
     QObject::connect(TilfoejMenupunkt(Form, hjaelp, OmNavn, QStringLiteral("Om Q27...")), &QAction::triggered, Form,

@@ -18,6 +18,7 @@ class TKOVEditSession;
 class TKOVForretningsKlasse;
 class TQ27Grid;
 class TfmErrorPanel;
+class TfrmQ27Dialog;
 
 namespace BankdataOpsaetning {
 
@@ -31,9 +32,10 @@ QAction *PopupPunkt(QWidget *Form, QMenu *Popup, const char *Navn, const QString
 void Knap(QToolBar *Bar, const char *Navn, const QString &Tekst, QAction *Menupunkt);
 // The disabled menu "Menu" or "Opsætning".
 void TomMenu(QMenuBar *Bar, const char *Navn, const QString &Caption);
-// The help menu: help for the focused control, the form's help (HelpContext) and the about box.
-void HjaelpMenu(QWidget *Form, QMenuBar *Bar, const char *KontekstNavn, const char *FormNavn,
-    const QString &FormCaption, int HelpContext, const char *OmNavn);
+// The help menu: help for the focused control (the dialog's own F1 action, so that F1 has one meaning),
+// the form's help (HelpContext) and the about box.
+void HjaelpMenu(TfrmQ27Dialog *Form, QMenuBar *Bar, const char *FormNavn, const QString &FormCaption, int HelpContext,
+    const char *OmNavn);
 
 // Whether "Ny" makes a row: not in a grid that cannot be edited, nor while the current row holds a new
 // object nobody has typed in yet.

@@ -120,8 +120,7 @@ void TfrmBankdataTekstTilKonto::OpretMenuer()
     mniKopier = Punkt(this, funktioner, "mniKopier", QStringLiteral("Kopier til anden ejendom..."));
     mniMarkerAlle = Punkt(this, funktioner, "mniMarkerAlle", QStringLiteral("Aktiver alle"));
     TomMenu(mmMain, "mniOpsaetning", QString::fromUtf8("&Opsætning"));
-    HjaelpMenu(this, mmMain, "mniContextHelp", "mniBankdataHelp", QString::fromUtf8("Hjælp til bankdata"), HelpContext,
-        "mniAbout");
+    HjaelpMenu(this, mmMain, "mniBankdataHelp", QString::fromUtf8("Hjælp til bankdata"), HelpContext, "mniAbout");
 
     pmMain = new QMenu(this);
     pmMain->setObjectName(QStringLiteral("pmMain"));

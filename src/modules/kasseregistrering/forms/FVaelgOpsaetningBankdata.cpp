@@ -145,8 +145,8 @@ void TfrmVaelgOpsaetningBankdata::OpretMenuer()
     mniTekstTilKonto = Punkt(this, funktioner, "mniTekstTilKonto", QStringLiteral("Kobling mellem tekst og konto..."),
         QKeySequence(Qt::CTRL | Qt::Key_O));
     TomMenu(mmOpsaetBankdata, "mniOpsaetning", QString::fromUtf8("Opsætning"));
-    HjaelpMenu(this, mmOpsaetBankdata, "mniContextHjealp", "mniBankdataHjaelp",
-        QString::fromUtf8("Hjælp til konter bankdata"), HelpContext, "mniAbout");
+    HjaelpMenu(this, mmOpsaetBankdata, "mniBankdataHjaelp", QString::fromUtf8("Hjælp til konter bankdata"), HelpContext,
+        "mniAbout");
 
     pmSammenhaeng = new QMenu(this);
     pmSammenhaeng->setObjectName(QStringLiteral("pmSammenhaeng"));

@@ -5,7 +5,9 @@
 // and rules as the server lists them, a cell typed as the user types it, what the panel shows and how
 // often the server was asked for an operation.
 
+#include <QAction>
 #include <QApplication>
+#include <QKeySequence>
 #include <QString>
 #include <QTest>
 
@@ -76,6 +78,15 @@ protected:
         QTest::keyClicks(QApplication::focusWidget(), Tekst);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCoreApplication::processEvents();
+    }
+
+    // The actions of Dialog that a key starts: each key must have one meaning.
+    static int Genveje(QWidget *Dialog, const QKeySequence &Tast)
+    {
+        int antal = 0;
+        for (const QAction *a : Dialog->findChildren<QAction *>())
+            antal += a->shortcut() == Tast && a->shortcutContext() != Qt::WidgetShortcut ? 1 : 0;
+        return antal;
     }
 
     // The code of the first error the panel shows; 0 when it shows none.

@@ -111,6 +111,8 @@ TEST_F(FBankdataTekstTilKontoTest, ARuleTypedIsStoredActiveAndDeletedAgain)
 {
     Vis(FSammenhaeng, [](TfrmBankdataTekstTilKonto *Dialog) {
         EXPECT_EQ(Dialog->windowTitle(), QStringLiteral("Kobling mellem tekst og kontonr"));
+        for (const QKeySequence &tast : {QKeySequence(Qt::Key_F1), QKeySequence(Qt::CTRL | Qt::Key_Delete)})
+            EXPECT_EQ(Genveje(Dialog, tast), 1) << tast.toString().toStdString();
         TQ27Grid *grid = Dialog->ogMain;
         ASSERT_EQ(Gemte(grid), 2);
         SkrivCelle(Dialog, grid, 2, QStringLiteral("kontonummer"), QStringLiteral("111000"));

@@ -66,6 +66,8 @@ TEST_F(FVaelgOpsaetningBankdataTest, TheDemoLinkIsListedAndHandedOver)
 {
     TBankdataSammenhaengStateCO *valgt = Vaelg([](TfrmVaelgOpsaetningBankdata *Dialog) {
         EXPECT_EQ(Dialog->windowTitle(), QString::fromUtf8("Vælg opsætning bankdata"));
+        for (const QKeySequence &tast : {QKeySequence(Qt::Key_F1), QKeySequence(Qt::CTRL | Qt::Key_Delete)})
+            EXPECT_EQ(Genveje(Dialog, tast), 1) << tast.toString().toStdString();
         ASSERT_EQ(Gemte(Dialog->grSammenhaeng), 1);
         TBankdataSammenhaengStateCO *demo = Linie(Dialog, 0);
         EXPECT_TRUE(demo->aktiv());
