@@ -1,7 +1,8 @@
 // The invoicing facade: the logos of the country, the districts and the properties. Every level offers
 // the places 1 to 9; a place without a stored picture is listed empty. A logo's id names its place:
 // "<district>-<system number>-<place>". And the sister sales product's invoices of a property, which the
-// cash book matches payments with (the matching itself is the cash book's, KasseregistreringGem.cpp).
+// cash book matches payments with (the matching itself is the cash book's, KasseregistreringGem.cpp). The
+// customers and items are FaktureringKunder.cpp's.
 
 #include <QString>
 
@@ -12,6 +13,7 @@
 #include "StandinFault.h"
 #include "StandinRows.h"
 #include "interfaces/fakturering/dk_kov_q27_fakturering_s.h"
+#include "modules/Fakturering.h"
 #include "modules/Hovedmodul.h"
 #include "modules/Kasseregistrering.h"
 #include "modules/StandinModules.h"
@@ -178,6 +180,7 @@ fakturering::FakturaSalgListeStateArray SalgsFakturaer(
 void RegisterHandlers(TDispatcher &D)
 {
     auto &facade = D.Serve<TFacade>();
+    Fakturering::RegisterKunderVarer(facade);
 
     facade.listQiroFakturaSalgsPosterTilBetalingsMatch(
         TAccess::Session, [](TCall &C, TFacade::TListQiroFakturaSalgsPosterTilBetalingsMatch &A) {
@@ -250,6 +253,7 @@ void CreateSchema(sqlite3 *Db)
 {
     for (const char *sql : kSchema)
         TSqlStatement(Db, sql).Run();
+    Fakturering::CreateKunderVarerSchema(Db);
 }
 
 // A small picture in the bitmap format: Width x Height pixels of 24 bits, rows bottom up, each padded to

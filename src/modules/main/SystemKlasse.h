@@ -26,6 +26,7 @@ class ILaasEjendom;
 class QLockFile;
 class QWidget;
 class TArkivFacadeCO;
+class TBankdataFacadeCO;
 class TBestillingsModulFacadeCO;
 class TCacheController;
 class TKOVError;
@@ -163,6 +164,8 @@ public:
     TKontoKoblingerFacadeCO *kontokoblingerFacade();
     // The voucher-archive facade (the voucher search).
     TArkivFacadeCO *arkivFacade();
+    // The bank-data facade (import filters and set-ups, account relations, bank-data links and their rules).
+    TBankdataFacadeCO *bankdataFacade();
     // The cash-book facade is shared with the background save thread: a caller holds it for the length of
     // its call, and ClearFacades only drops the system object's share. The last share is given back on
     // the GUI thread.
@@ -573,6 +576,7 @@ private:
     TQ27CorbaFacade *FPosteringerFacade = nullptr;
     TQ27CorbaFacade *FKontokoblingerFacade = nullptr;
     TQ27CorbaFacade *FArkivFacade = nullptr;
+    TQ27CorbaFacade *FBankdataFacade = nullptr;
     std::shared_ptr<TKasseregistreringFacadeCO> FKasseregistreringFacade;
     // Deletes the cache where its class is known, so that this header needs only its name.
     struct TCacheControllerDeleter

@@ -10,6 +10,7 @@
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVUtils.h"
 #include "modules/arkiv/businessclasses/ArkivFacadeCO.h"
+#include "modules/bankdata/businessclasses/BankdataFacadeCO.h"
 #include "modules/bestillingsmodul/businessclasses/BestillingsModulFacadeCO.h"
 #include "modules/dataoverforsel/businessclasses/DataoverforselFacadeCO.h"
 #include "modules/fakturering/businessclasses/FaktureringFacadeCO.h"
@@ -138,6 +139,11 @@ TArkivFacadeCO *TSystemKlasse::arkivFacade()
     return static_cast<TArkivFacadeCO *>(GetFacade(FArkivFacade, TArkivFacadeCO::StaticClass()));
 }
 
+TBankdataFacadeCO *TSystemKlasse::bankdataFacade()
+{
+    return static_cast<TBankdataFacadeCO *>(GetFacade(FBankdataFacade, TBankdataFacadeCO::StaticClass()));
+}
+
 namespace {
 
 // The identity map belongs to the GUI thread: a share given back last on another thread frees the
@@ -184,7 +190,7 @@ void TSystemKlasse::ClearFacades()
     for (TQ27CorbaFacade **field : {&FStamoplysningerFacade, &FSikkerhedFacade, &FOpsaetningFacade,
              &FKontoplanOvrigeFacade, &FKontoplanFacade, &FSidepanelFacade, &FOpgoerelseFacade,
              &FBestillingsModulFacade, &FFaktureringFacade, &FOpgoerelseBillederFacade, &FPosteringerFacade,
-             &FArkivFacade, &FOpgoerelseAdminFacade, &FDataoverforselFacade}) {
+             &FArkivFacade, &FOpgoerelseAdminFacade, &FDataoverforselFacade, &FBankdataFacade}) {
         TQ27CorbaFacade *facade = *field;
         *field = nullptr;
         TKOVForretningsKlasse::Free(facade);

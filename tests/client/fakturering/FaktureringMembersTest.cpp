@@ -1,9 +1,16 @@
-// Every generated member of the module's client objects travels unchanged.
+// Every generated member of the module's client objects travels unchanged. The customer search sends its
+// account range from its two account numbers, not from the four parts (KundeVareStateCOTest).
 
 #include "client/StateCOTestUtil.h"
 #include "interfaces/fakturering/dk_kov_q27_fakturering_co.h"
+#include "modules/fakturering/businessclasses/KundeSoegeParamStateCO.h"
 
 TEST(FaktureringMembers, EveryMemberTravels)
 {
-    statecotests::ExpectMembersTravel(fakturering::ClientClasses, fakturering::ClientClassCount);
+    statecotests::ExpectMembersTravel(
+        fakturering::ClientClasses, fakturering::ClientClassCount, [](const TKOVClass *Class, boost::json::object &) {
+            if (Class != TKundeSoegeParamStateCO::StaticClass())
+                return std::vector<std::string>();
+            return std::vector<std::string>{"kontoGrundFra", "kontoSpecFra", "kontoGrundTil", "kontoSpecTil"};
+        });
 }

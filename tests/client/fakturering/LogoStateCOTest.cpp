@@ -7,7 +7,10 @@
 #include "interfaces/fakturering/dk_kov_q27_fakturering_i.h"
 #include "modules/fakturering/businessclasses/FaktureringFacadeCO.h"
 #include "modules/fakturering/businessclasses/FaktureringRegistration.h"
+#include "modules/fakturering/businessclasses/KundeSoegeParamStateCO.h"
+#include "modules/fakturering/businessclasses/KundeStateCO.h"
 #include "modules/fakturering/businessclasses/LogoStateCO.h"
+#include "modules/fakturering/businessclasses/VareStateCO.h"
 
 using namespace statecotests;
 using fakturering::TLogoState;
@@ -51,12 +54,25 @@ TEST(LogoStateCO, WhatTheScreenShowsFollowsThePicture)
     EXPECT_EQ(logo->GetPropertyByName(QStringLiteral("indlaest")).toInt(), 0);
 }
 
-TEST(FaktureringRegistration, TheLogoIsKnownByItsServerNameAndTheFacadeByItsClassName)
+TEST(FaktureringRegistration, TheStateClassesAreKnownByTheirServerNamesAndTheFacadeByItsClassName)
 {
     RegisterFaktureringClasses();
     RegisterFaktureringClasses();
-    EXPECT_EQ(TKOVCorbaObject::ClassForServerName(QStringLiteral("dk.kov.q27.fakturering.server.LogoState")),
-        TLogoStateCO::StaticClass());
+    const struct
+    {
+        const char *Navn;
+        const TKOVClass *Klasse;
+    } klasser[] = {
+        {"LogoState", TLogoStateCO::StaticClass()},
+        {"KundeState", TKundeStateCO::StaticClass()},
+        {"KundeSoegeParamState", TKundeSoegeParamStateCO::StaticClass()},
+        {"VareState", TVareStateCO::StaticClass()},
+    };
+    for (const auto &k : klasser)
+        EXPECT_EQ(TKOVCorbaObject::ClassForServerName(
+                      QStringLiteral("dk.kov.q27.fakturering.server.") + QString::fromLatin1(k.Navn)),
+            k.Klasse)
+            << k.Navn;
     EXPECT_EQ(GetClass(TFaktureringFacadeCO::StaticClass()->ClassName()), TFaktureringFacadeCO::StaticClass());
 }
 

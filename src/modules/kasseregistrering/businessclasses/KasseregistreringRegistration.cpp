@@ -5,6 +5,8 @@
 #include "modules/main/KOVCorbaObject.h"
 // The module's other client objects.
 #include "modules/kasseregistrering/businessclasses/AfstemningsLinieStateCO.h"
+#include "modules/kasseregistrering/businessclasses/BankdataImportLinieCO.h"
+#include "modules/kasseregistrering/businessclasses/BankdataKassepostCO.h"
 #include "modules/kasseregistrering/businessclasses/ControlFakturaDetailStateCO.h"
 #include "modules/kasseregistrering/businessclasses/ControlFakturaStateCO.h"
 #include "modules/kasseregistrering/businessclasses/FindPosteringerSoegeParam.h"
@@ -16,6 +18,7 @@
 #include "modules/kasseregistrering/businessclasses/PrimoSaldoStateCO.h"
 #include "modules/kasseregistrering/businessclasses/SumFelterNotaterStateCO.h"
 #include "modules/kasseregistrering/businessclasses/SumFelterStateCO.h"
+#include "modules/kasseregistrering/businessclasses/TilknytSammenhaengCO.h"
 #include "modules/kasseregistrering/businessclasses/TjekOgLaasAfstemPeriodeStateCO.h"
 
 void RegisterKasseregistreringClasses()
@@ -41,4 +44,9 @@ void RegisterKasseregistreringClasses()
     RegisterStateClass<TControlFakturaStateCO>();
     RegisterStateClass<TKredsISOplysningStateCO>();
     RegisterStateClass<TPrimoSaldoStateCO>();
+
+    // The bank-data reader's lines and the link of a bank file to the cash book.
+    RegisterClass(TBankdataImportLinieCO::StaticClass());
+    RegisterClass(TBankdataKassepostCO::StaticClass());
+    RegisterClass(TTilknytSammenhaengCO::StaticClass());
 }

@@ -1,0 +1,255 @@
+#include "modules/bankdata/businessclasses/BankdataFacadeCO.h"
+
+#include <utility>
+
+#include "interfaces/bankdata/dk_kov_q27_bankdata_c.h"
+#include "kovtools/KOVClassBuilder.h"
+#include "kovtools/KOVList.h"
+#include "modules/bankdata/businessclasses/BankdataSammenhaengStateCO.h"
+#include "modules/bankdata/businessclasses/BankdataTekstTilKontoStateCO.h"
+#include "modules/bankdata/businessclasses/ImportFilterStateCO.h"
+#include "modules/bankdata/businessclasses/KontorelationStateCO.h"
+#include "modules/bankdata/businessclasses/OpsaetIndlaesDataStateCO.h"
+#include "modules/bankdata/businessclasses/ZippedFileByteArrayStateCO.h"
+#include "modules/main/FacadeCalls.h"
+
+using namespace FacadeCalls;
+
+namespace {
+
+// The server is asked to delete only what it has stored; a "[NEW]" object is deleted on the client alone.
+template<class TCall>
+void SletGemt(TKOVCorbaObject *Obj, TCall Call)
+{
+    try {
+        if (!TKOVCorbaObject::IsNewID(Obj))
+            Call();
+        Obj->DeleteObject(nullptr);
+    } catch (const std::exception &E) {
+        TQ27CorbaFacade::HandleSaveError(E, Obj);
+    }
+}
+
+// A call whose answer refreshes no client object.
+template<class TCall>
+void Kommando(TCall Call)
+{
+    try {
+        Call();
+    } catch (const std::exception &E) {
+        TQ27CorbaFacade::HandleObjectSaveError(E, nullptr);
+    }
+}
+
+// The id a link is sent by; the empty text for none.
+QString SammenhaengId(const TBankdataSammenhaengStateCO *Sammenhaeng)
+{
+    return Sammenhaeng ? Sammenhaeng->ObjectID() : QString();
+}
+
+// The live or new client object of a server value; null for no value or an empty id.
+template<class TCO, class TValue>
+TCO *ObjektAf(const std::shared_ptr<TValue> &Value)
+{
+    return Value ? TQ27CorbaFacade::GetObjectFromState<TCO>(Value->id(), Value) : nullptr;
+}
+
+} // namespace
+
+KOV_BEGIN_CLASS(TBankdataFacadeCO, TQ27CorbaFacade);
+KOV_END_CLASS
+
+TBankdataFacadeCO::TBankdataFacadeCO() = default;
+
+TBankdataFacadeCO::~TBankdataFacadeCO() = default;
+
+void TBankdataFacadeCO::CreateNew()
+{
+    inherited::CreateNew();
+    FStub = std::make_unique<bankdata::TBankdataFacadeStub>();
+}
+
+void TBankdataFacadeCO::Assign(TObject *Source)
+{
+    if (dynamic_cast<TBankdataFacadeCO *>(Source))
+        inherited::Assign(Source);
+}
+
+bankdata::TBankdataFacadeStub &TBankdataFacadeCO::Stub()
+{
+    if (!FStub)
+        FStub = std::make_unique<bankdata::TBankdataFacadeStub>();
+    return *FStub;
+}
+
+TKOVObjectList *TBankdataFacadeCO::listImportfiltre(ImportFilterType Kind, int KredsNummer, int SystemNummer)
+{
+    return ReadList<TImportFilterStateCO>([&] { return Stub().listImportfiltre(KredsNummer, SystemNummer, Kind); });
+}
+
+TImportFilterStateCO *TBankdataFacadeCO::hentImportfilterPaaFilterNavn(
+    QChar EjerNiveau, const QString &FilterNavn, ImportFilterType Kind, int KredsNummer, int SystemNummer)
+{
+    return ReadOne<TImportFilterStateCO>(
+        [&] { return Stub().hentImportfilterPaaFilterNavn(KredsNummer, SystemNummer, Kind, FilterNavn, EjerNiveau); });
+}
+
+void TBankdataFacadeCO::saveImportfilter(
+    ImportFilterType Kind, TImportFilterStateCO *Filter, int KredsNummer, int SystemNummer)
+{
+    SaveOne(Filter, [&](const auto &Value) { return Stub().saveImportfilter(KredsNummer, SystemNummer, Kind, Value); });
+}
+
+void TBankdataFacadeCO::sletImportfilter(TImportFilterStateCO *Filter)
+{
+    SletGemt(Filter, [&] { Stub().sletImportfilter(Filter->ObjectID(), Filter->ejerNiveau()); });
+}
+
+TOpsaetIndlaesDataStateCO *TBankdataFacadeCO::hentOpsaetIndlaesData(int SystemNummer)
+{
+    return ReadOne<TOpsaetIndlaesDataStateCO>([&] { return Stub().hentOpsaetIndlaesData(SystemNummer); });
+}
+
+void TBankdataFacadeCO::saveOpsaetIndlaesData(TOpsaetIndlaesDataStateCO *Opsaetning, int SystemNummer)
+{
+    SaveOne(Opsaetning, [&](const auto &Value) { return Stub().saveOpsaetIndlaesData(SystemNummer, Value); });
+}
+
+void TBankdataFacadeCO::sletOpsaetIndlaesData(TOpsaetIndlaesDataStateCO *Opsaetning)
+{
+    SletGemt(Opsaetning, [&] { Stub().sletOpsaetIndlaesData(Opsaetning->ObjectID()); });
+}
+
+void TBankdataFacadeCO::overfoerIndlaesDataZipped(TZippedFileByteArrayStateCO *Fil, int SystemNummer)
+{
+    Kommando([&] { Stub().overfoerIndlaesDataZipped(Fil->GetState(), SystemNummer); });
+}
+
+void TBankdataFacadeCO::cleanupK432Files()
+{
+    Kommando([&] { Stub().cleanupK432Files(); });
+}
+
+TKOVObjectList *TBankdataFacadeCO::listKontorelationer(int KontoplanNummer, int KredsNummer, int SystemNummer)
+{
+    return ReadList<TKontorelationStateCO>(
+        [&] { return Stub().listKontorelationer(KontoplanNummer, KredsNummer, SystemNummer); });
+}
+
+void TBankdataFacadeCO::saveKontorelation(
+    int KontoplanNummer, TKontorelationStateCO *Relation, int KredsNummer, int SystemNummer)
+{
+    SaveOne(Relation,
+        [&](const auto &Value) { return Stub().saveKontorelation(KontoplanNummer, KredsNummer, SystemNummer, Value); });
+}
+
+void TBankdataFacadeCO::saveKontorelationerListe(TKOVObjectList *Relationer, int SystemNummer)
+{
+    Kommando([&] { Stub().saveKontorelationerListe(SystemNummer, StatesOf<TKontorelationStateCO>(Relationer)); });
+}
+
+void TBankdataFacadeCO::sletKontorelation(TKontorelationStateCO *Relation)
+{
+    SletGemt(Relation, [&] { Stub().sletKontorelation(Relation->ObjectID()); });
+}
+
+void TBankdataFacadeCO::kopierKontorelationer(
+    TMultiError *&Fejl, int FraEjendomsNummer, bool Bekraeftet, int KontoplanNummer, int KredsNummer, int SystemNummer)
+{
+    generel::InvalidStateStates fejl;
+    try {
+        Stub().kopierKontorelationer(KontoplanNummer, KredsNummer, SystemNummer, FraEjendomsNummer, Bekraeftet, fejl);
+    } catch (const std::exception &E) {
+        HandleCallError(E, true);
+        return;
+    }
+    SetErrors(Fejl, fejl, true);
+}
+
+TKOVObjectList *TBankdataFacadeCO::listBankdataSammenhaeng(int SystemNummer)
+{
+    return ReadList<TBankdataSammenhaengStateCO>([&] { return Stub().listBankdataSammenhaeng(SystemNummer); });
+}
+
+void TBankdataFacadeCO::hentAktivBankdataSammenhaeng(
+    int SystemNummer, TBankdataSammenhaengStateCO *&Sammenhaeng, TImportFilterStateCO *&Filter)
+{
+    Sammenhaeng = nullptr;
+    Filter = nullptr;
+    try {
+        bankdata::BankdataSammenhaengState sammenhaeng;
+        bankdata::ImportFilterState filter;
+        Stub().hentAktivBankdataSammenhaeng(SystemNummer, sammenhaeng, filter);
+        Sammenhaeng = ObjektAf<TBankdataSammenhaengStateCO>(sammenhaeng);
+        Filter = ObjektAf<TImportFilterStateCO>(filter);
+        if (Sammenhaeng)
+            Sammenhaeng->Setfilter(Filter);
+    } catch (const std::exception &E) {
+        // A half answer is not handed out: the caller owns nothing after a failure.
+        TKOVForretningsKlasse::Free(std::exchange(Sammenhaeng, nullptr));
+        TKOVForretningsKlasse::Free(std::exchange(Filter, nullptr));
+        HandleCallError(E, true);
+    }
+}
+
+void TBankdataFacadeCO::gemBankdataSammenhaeng(TBankdataSammenhaengStateCO *Sammenhaeng, int SystemNummer)
+{
+    try {
+        bankdata::BankdataSammenhaengState anden;
+        TakeAnswer(Sammenhaeng, Stub().gemBankdataSammenhaeng(SystemNummer, Sammenhaeng->GetState(), anden));
+        // The facade keeps no reference of its own to the other link: it is only reloaded where it is live.
+        TKOVForretningsKlasse::Free(ObjektAf<TBankdataSammenhaengStateCO>(anden));
+    } catch (const std::exception &E) {
+        HandleObjectSaveError(E, Sammenhaeng);
+    }
+}
+
+void TBankdataFacadeCO::sletBankdataSammenhaeng(TBankdataSammenhaengStateCO *Sammenhaeng)
+{
+    SletGemt(Sammenhaeng, [&] { Stub().sletBankdataSammenhaeng(Sammenhaeng->ObjectID()); });
+}
+
+TKOVObjectList *TBankdataFacadeCO::listBankdataKontoTekst(
+    int SystemNummer, TBankdataSammenhaengStateCO *Sammenhaeng, bool KunAktive)
+{
+    return ReadList<TBankdataTekstTilKontoStateCO>(
+        [&] { return Stub().listBankdataKontoTekst(SystemNummer, SammenhaengId(Sammenhaeng), KunAktive); });
+}
+
+void TBankdataFacadeCO::gemBankdataKontoTekst(
+    int SystemNummer, TBankdataSammenhaengStateCO *Sammenhaeng, TBankdataTekstTilKontoStateCO *KontoTekst)
+{
+    try {
+        TakeAnswer(
+            KontoTekst, Stub().gemBankdataKontoTekst(SystemNummer, SammenhaengId(Sammenhaeng), KontoTekst->GetState()));
+    } catch (const std::exception &E) {
+        HandleObjectSaveError(E, Sammenhaeng);
+    }
+}
+
+void TBankdataFacadeCO::gemBankdataKontoTekster(
+    int SystemNummer, TBankdataSammenhaengStateCO *Sammenhaeng, TKOVObjectList *KontoTekster)
+{
+    try {
+        TKOVObjectList *genindlaest = ListFromStates(TBankdataTekstTilKontoStateCO::StaticClass(),
+            ToStates(Stub().gemBankdataKontoTekster(
+                SystemNummer, SammenhaengId(Sammenhaeng), StatesOf<TBankdataTekstTilKontoStateCO>(KontoTekster))));
+        FreeAndNilObjectList(genindlaest);
+    } catch (const std::exception &E) {
+        HandleObjectSaveError(E, nullptr);
+    }
+}
+
+void TBankdataFacadeCO::sletBankdataKontoTekst(int SystemNummer, TBankdataTekstTilKontoStateCO *KontoTekst)
+{
+    SletGemt(KontoTekst, [&] { Stub().sletBankdataKontoTekst(SystemNummer, KontoTekst->ObjectID()); });
+}
+
+void TBankdataFacadeCO::kopierBankdataKontoTeksterTilAndenEjendom(
+    int SystemNummer, TKOVObjectList *KontoTekster, int EjendomsNummer, bool AktiverHosModtager)
+{
+    Kommando([&] {
+        Stub().kopierBankdataKontoTeksterTilAndenEjendom(
+            SystemNummer, StatesOf<TBankdataTekstTilKontoStateCO>(KontoTekster), EjendomsNummer, AktiverHosModtager);
+    });
+}

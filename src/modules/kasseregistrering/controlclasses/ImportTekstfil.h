@@ -1,0 +1,51 @@
+#pragma once
+
+// Declares TTekstKodning, TImportTekst, EImportTekstfil and TImportTekstfil.
+//
+// Import text files read whole into lines and written back: the encoding is UTF-8 or UTF-16 when a
+// byte-order mark names it, else Windows-1252 (with the optional test for OEM text, code page 850).
+// A read either gives every line of the file or fails with a clear reason; a write either replaces the
+// file whole or leaves it as it was.
+
+#include <QString>
+#include <QStringList>
+
+#include "platform/Exception.h"
+
+enum class TTekstKodning { Ansi, Utf8, Utf16LE, Utf16BE };
+
+struct TImportTekst
+{
+    QStringList Linjer;
+    TTekstKodning Kodning = TTekstKodning::Ansi;
+};
+
+// A file that could not be read or written; the message says why in Danish.
+class EImportTekstfil : public Exception
+{
+    Q27_EXCEPTION_CLASS(EImportTekstfil)
+public:
+    using Exception::Exception;
+};
+
+class TImportTekstfil
+{
+public:
+    // Larger files are refused: every line of an import file becomes an object at once.
+    static constexpr qint64 MaksStoerrelse = 20 * 1024 * 1024;
+
+    // Every line of the file; lines end at CR, LF or CR LF, and the last line needs no line end.
+    // With OemTest a file without byte-order mark that holds more OEM letters than ANSI letters is
+    // decoded as code page 850. Raises EImportTekstfil for a missing, oversized or unreadable file,
+    // bytes invalid in the encoding its byte-order mark names, and a file holding NUL bytes (such as
+    // UTF-16 without byte-order mark).
+    static TImportTekst Laes(const QString &Filnavn, bool OemTest);
+
+    // Replaces the file by the lines, each followed by CR LF, in the encoding with its byte-order
+    // mark (none for Ansi), through a temporary file in the same folder. Raises EImportTekstfil, with
+    // the file untouched, for a character the encoding cannot hold or a failed write.
+    static void Skriv(const QString &Filnavn, const QStringList &Linjer, TTekstKodning Kodning);
+
+    // The lines of a text: they end at CR, LF or CR LF; a line end after the last line adds no line.
+    static QStringList DelLinjer(QStringView Tekst);
+};
