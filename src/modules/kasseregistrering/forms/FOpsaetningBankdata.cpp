@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -27,8 +28,13 @@
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectController.h"
 #include "kovtools/KOVRequestHandler.h"
+#include "modules/bankdata/businessclasses/BankdataFacadeCO.h"
+#include "modules/bankdata/businessclasses/BankdataKonstanter.h"
 #include "modules/bankdata/businessclasses/ImportFilterStateCO.h"
+#include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
+#include "modules/kasseregistrering/forms/HentBankfil.h"
 #include "modules/main/KOVCorbaObject.h"
+#include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
 
@@ -173,8 +179,6 @@ TItem Knap(TControl<TQ27SpeedButton> Knap, QAction *Punkt, const QString &Tekst)
 }
 
 } // namespace
-
-const char *const TfrmOpsaetningBankdata::SidsteMappeNoegle = "OPSAET_BANKDATA_LASTFOLDER";
 
 std::span<const TFeltKolonne> TfrmOpsaetningBankdata::FeltKolonner(int Art)
 {
@@ -397,7 +401,9 @@ void TfrmOpsaetningBankdata::OpretMenu()
         this, mniFunktioner, "mniRetkildefil", QStringLiteral("Ret kildefil"), QKeySequence(Qt::CTRL | Qt::Key_R));
 
     connect(mniNy, &QAction::triggered, this, [this] { mniNyClick(); });
+    connect(mniGem, &QAction::triggered, this, [this] { mniGemClick(); });
     connect(mniFortryd, &QAction::triggered, this, [this] { mniFortrydClick(); });
+    connect(mniHentBankdata, &QAction::triggered, this, [this] { mniHentBankdataClick(); });
 }
 
 QWidget *TfrmOpsaetningBankdata::OpretToolbar()
@@ -618,10 +624,10 @@ void TfrmOpsaetningBankdata::OpdaterTilstand()
 {
     const bool adgang = HarOpdateringsAdgang(ValgtNiveau(), false);
     AktiverFilterFelter(AktueltFilter() && adgang);
-    // Saving, the filter list and the sample file wait for the bank-data facade and the file views.
-    for (QAction *punkt : {mniGem, mniHentBankdata, mniVisImportfiltre})
-        punkt->setEnabled(false);
-    mniNy->setEnabled(adgang);
+    mniGem->setEnabled(adgang);
+    mniNy->setEnabled(mniGem->isEnabled());
+    // The filter list waits for its dialog.
+    mniVisImportfiltre->setEnabled(false);
 
     const TSystemKlasse *system = System();
     if (!system)
@@ -723,6 +729,77 @@ void TfrmOpsaetningBankdata::mniFortrydClick()
     }
     FOpdater = true;
     OpdaterTilstand();
+}
+
+void TfrmOpsaetningBankdata::mniGemClick()
+{
+    OpdaterAktivtFelt(pocImportFilter);
+    esImportFilter->Commit();
+    fmErrorPanel->RydFejl();
+    OpdaterAktivtFelt(pocImportFilter);
+    TImportFilterStateCO *filter = AktueltFilter();
+    if (!filter)
+        return;
+    TSystemKlasse *system = System();
+    const QChar niveau = ValgtNiveau();
+    const bool ejendom = HarEjendom();
+    const int kreds = system->aktuelKredsnr();
+    int systemNummer = -1;
+    int kredsNummer = -1;
+    if (TKOVCorbaObject::IsNewID(filter)) {
+        if (niveau == u'E' && ejendom)
+            systemNummer = system->aktueltMedlemSystemNummer();
+        if (niveau == u'K')
+            kredsNummer = kreds;
+    } else {
+        // A filter is never saved to a wider level than its own.
+        const QChar ejer = filter->ejerNiveau();
+        if ((ejer == u'E' && niveau != u'E') || (ejer == u'K' && niveau == u'L')) {
+            VisFejlkode(FejlBredereNiveau);
+            return;
+        }
+        const int type = system->aktuelBrugertype();
+        const bool andenBruger = type != 10 && type != 12;
+        if (ejendom && (ejer == u'E' || niveau == u'E' || andenBruger))
+            systemNummer = system->aktueltMedlemSystemNummer();
+        if (ejer == u'E' || ejer == u'K' || niveau == u'K' || niveau == u'E' || andenBruger)
+            kredsNummer = kreds;
+    }
+    const bool gemt = KaldOgVisFejl(fmErrorPanel, [&] {
+        const TTimeglas timeglas;
+        MedGenforsoeg([&] {
+            system->bankdataFacade()->saveImportfilter(
+                ImportFilterType(ValgtFilterArt()), filter, kredsNummer, systemNummer);
+        });
+    });
+    if (gemt)
+        pocImportFilter->RefreshObject();
+}
+
+void TfrmOpsaetningBankdata::mniHentBankdataClick()
+{
+    TSystemKlasse *system = System();
+    const bool ejendom = HarEjendom();
+    const int systemNummer = system->aktueltMedlemSystemNummer();
+    QString mappe;
+    if (ejendom) {
+        QString sidste;
+        MedGenforsoeg(
+            [&] { system->stamoplysningerFacade()->readStringConfig(systemNummer, OpsaetBankdataLastFolder, sidste); });
+        sidste = sidste.trimmed();
+        if (!sidste.isEmpty())
+            mappe = QFileInfo(sidste).path();
+    }
+    QString fil;
+    THentBankfil::HentFil(ValgtFilterArt(), mappe, fil);
+    if (fil.isEmpty())
+        return;
+    if (ejendom) {
+        MedGenforsoeg(
+            [&] { system->stamoplysningerFacade()->writeStringConfig(systemNummer, OpsaetBankdataLastFolder, fil); });
+    }
+    edKildeNavn->setText(fil);
+    BestilOpdatering();
 }
 
 bool TfrmOpsaetningBankdata::FormCloseQuery()

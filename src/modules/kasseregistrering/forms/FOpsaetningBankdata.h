@@ -51,7 +51,6 @@ public:
     static constexpr int FejlBredereNiveau = 1613010;
     // The filter holds changes that are not saved.
     static constexpr int FejlIkkeGemt = 1501050;
-    static const char *const SidsteMappeNoegle;
 
     // One field column of a kind: its title, width and the filter's field number it edits.
     struct TFeltKolonne
@@ -84,7 +83,11 @@ public:
     bool OpdateringTilladt() const { return FOpdater; }
 
     void mniNyClick();
+    // Saves the filter at the checked level; a stored filter is refused a wider level than its own.
+    void mniGemClick();
     void mniFortrydClick();
+    // Chooses the sample file, starting in the folder of the last one of the property.
+    void mniHentBankdataClick();
     // The close check: refuses, with 1501050 in the panel, while the current filter holds changes.
     bool FormCloseQuery();
     // Enables the filter's fields and commands by filter and access, and the level buttons by user type.

@@ -4,7 +4,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "controls/Q27Grid.h"
@@ -13,8 +18,11 @@
 #include "controls/Q27SpeedButton.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVObjectListCtrlColumns.h"
+#include "modules/bankdata/businessclasses/BankdataKonstanter.h"
 #include "modules/bankdata/businessclasses/ImportFilterStateCO.h"
+#include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/kasseregistrering/forms/FOpsaetningBankdata.h"
+#include "server/kasseregistrering/forms/KasseDialogFixture.h"
 #include "server/kasseregistrering/forms/KasseModulFixture.h"
 
 namespace StandinTest {
@@ -77,6 +85,47 @@ protected:
     {
         return Form->grFeltNumre->Cells(Kolonne, Form->grFeltNumre->FixedRows());
     }
+
+    // Writes a sample file into the test's folder.
+    QString Proevefil(const QString &Mappe, const QByteArray &Indhold)
+    {
+        QDir().mkpath(FMapper.filePath(Mappe));
+        const QString sti = FMapper.filePath(Mappe + QStringLiteral("/udtraek.csv"));
+        QFile fil(sti);
+        EXPECT_TRUE(fil.open(QIODevice::WriteOnly));
+        fil.write(Indhold);
+        return sti;
+    }
+
+    // "Hent fil" with the file dialog answered by choosing Fil; answers the folder the dialog started in.
+    QString HentFil(TfrmOpsaetningBankdata *Form, const QString &Fil)
+    {
+        FVentedeDialoger.append(QStringLiteral("QFileDialog"));
+        QString start;
+        TModalDialogVenter<QFileDialog> venter;
+        venter.Ved([&](QFileDialog *Dialog) {
+            start = Dialog->directory().absolutePath();
+            Dialog->selectFile(Fil);
+            for (QPushButton *knap : Dialog->findChildren<QPushButton *>()) {
+                if (knap->text() == QStringLiteral("Å&ben"))
+                    knap->click();
+            }
+        });
+        Form->mniHentBankdata->trigger();
+        Vent();
+        FVentedeDialoger.removeAll(QStringLiteral("QFileDialog"));
+        return start;
+    }
+
+    QString SidsteProevefil() const
+    {
+        QString vaerdi;
+        FSystem->stamoplysningerFacade()->readStringConfig(
+            FSystem->aktueltMedlemSystemNummer(), OpsaetBankdataLastFolder, vaerdi);
+        return vaerdi;
+    }
+
+    QTemporaryDir FMapper;
 };
 
 TEST_F(FOpsaetningBankdataTest, EachMenuItemOpensItsKindAndLevel)
@@ -227,6 +276,24 @@ TEST_F(FOpsaetningBankdataTest, UndoDropsANewFilterAndUnsavedChangesKeepTheScree
     EXPECT_FALSE(form->oedImportfilternavn->isEnabled());
     FHovedvindue->findChild<QAction *>(QStringLiteral("mniOpgavevalg"))->trigger();
     EXPECT_TRUE(QTest::qWaitFor([this] { return Opgavevalg(); }, 10000));
+}
+
+TEST_F(FOpsaetningBankdataTest, TheSampleFileIsRememberedForThePropertyAndOfferedNextTime)
+{
+    TfrmOpsaetningBankdata *form = AabnSomDemo();
+    ASSERT_NE(form, nullptr);
+    const QString foerste = Proevefil(QStringLiteral("bank"),
+        "Dato;Tekst;Bel\xc3\xb8"
+        "b\n");
+    HentFil(form, foerste);
+    EXPECT_EQ(form->edKildeNavn->text(), foerste);
+    EXPECT_EQ(SidsteProevefil(), foerste);
+
+    // The next sample starts in the folder of the last.
+    const QString anden = Proevefil(QStringLiteral("andet"), "Dato;Tekst\n");
+    EXPECT_EQ(HentFil(form, anden), FMapper.filePath(QStringLiteral("bank")));
+    EXPECT_EQ(form->edKildeNavn->text(), anden);
+    EXPECT_EQ(SidsteProevefil(), anden);
 }
 
 TEST_F(FOpsaetningBankdataTest, TheUserTypeDecidesTheLevelsOffered)
