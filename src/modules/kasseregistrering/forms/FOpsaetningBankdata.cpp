@@ -1,7 +1,6 @@
 #include "modules/kasseregistrering/forms/FOpsaetningBankdata.h"
 
 #include <algorithm>
-#include <array>
 
 #include <QAction>
 #include <QApplication>
@@ -32,6 +31,10 @@
 #include "modules/bankdata/businessclasses/BankdataKonstanter.h"
 #include "modules/bankdata/businessclasses/ImportFilterStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
+#include "modules/kasseregistrering/businessclasses/BankdataImportLinieCO.h"
+#include "modules/kasseregistrering/forms/BankfilVisning.h"
+#include "modules/kasseregistrering/forms/FVisImportFiltre.h"
+#include "modules/kasseregistrering/forms/FVisKildeFil.h"
 #include "modules/kasseregistrering/forms/HentBankfil.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/ServerKald.h"
@@ -404,6 +407,8 @@ void TfrmOpsaetningBankdata::OpretMenu()
     connect(mniGem, &QAction::triggered, this, [this] { mniGemClick(); });
     connect(mniFortryd, &QAction::triggered, this, [this] { mniFortrydClick(); });
     connect(mniHentBankdata, &QAction::triggered, this, [this] { mniHentBankdataClick(); });
+    connect(mniVisImportfiltre, &QAction::triggered, this, [this] { mniVisImportfiltreClick(); });
+    connect(mniRetkildefil, &QAction::triggered, this, [this] { mniRetkildefilClick(); });
 }
 
 QWidget *TfrmOpsaetningBankdata::OpretToolbar()
@@ -430,11 +435,6 @@ QWidget *TfrmOpsaetningBankdata::OpretToolbar()
 
 void TfrmOpsaetningBankdata::OpsaetFeltGrid()
 {
-    TObjectColumn *foerste = grFeltNumre->KOVColumns()->Add();
-    foerste->ColWidth = kFoersteKolonneBredde;
-    foerste->ColType = tyString;
-    foerste->Editable = false;
-    foerste->ReadOnly = true;
     grFeltNumre->SetOnKOVGetValue(
         [this](QObject *, TKOVForretningsKlasse *, int Col, QVariant &Value) { grFeltNumreKOVGetValue(Col, Value); });
     grFeltNumre->SetOnKOVSetValue([this](TKOVForretningsKlasse *, int Col, const QVariant &Value, TKOVError *&) {
@@ -478,6 +478,8 @@ void TfrmOpsaetningBankdata::FormCreate()
     else
         rbLand->setChecked(true);
 
+    FKildefil = std::make_unique<TBankfilVisning>(grKildefil);
+    FResultat = std::make_unique<TBankfilKonverteretVisning>(grKildefil, grResultat);
     FPladsholder = CreateNew<TImportFilterStateCO>();
     TKOVObjectList raekke;
     FPladsholder->IncRefCount();
@@ -610,12 +612,12 @@ void TfrmOpsaetningBankdata::SaetTekster(int Art)
 
 void TfrmOpsaetningBankdata::AktiverFilterFelter(bool Enabled)
 {
-    const QWidget *const felter[] = {lbImportfilternavn, oedImportfilternavn, lbDatoformat, ocbDatoformat,
-        ocbVendFortegn, lbFeltseparator, oedFeltseparator, lbCitationstegnTekst, oedCitationstegnTekst,
-        lbDecimalseparator, oedDecimalseparator, lbTusindtalsseparator, oedTusindtalsseparator, lbBegyndMedRaekke,
-        oedBegyndMedRaekke, lbSlutMedRaekke, oedSlutMedRaekke};
-    for (const QWidget *felt : felter)
-        const_cast<QWidget *>(felt)->setEnabled(Enabled);
+    QWidget *const felter[] = {lbImportfilternavn, oedImportfilternavn, lbDatoformat, ocbDatoformat, ocbVendFortegn,
+        lbFeltseparator, oedFeltseparator, lbCitationstegnTekst, oedCitationstegnTekst, lbDecimalseparator,
+        oedDecimalseparator, lbTusindtalsseparator, oedTusindtalsseparator, lbBegyndMedRaekke, oedBegyndMedRaekke,
+        lbSlutMedRaekke, oedSlutMedRaekke};
+    for (QWidget *felt : felter)
+        felt->setEnabled(Enabled);
     mniFortryd->setEnabled(Enabled);
     mniGem->setEnabled(Enabled);
 }
@@ -626,8 +628,6 @@ void TfrmOpsaetningBankdata::OpdaterTilstand()
     AktiverFilterFelter(AktueltFilter() && adgang);
     mniGem->setEnabled(adgang);
     mniNy->setEnabled(mniGem->isEnabled());
-    // The filter list waits for its dialog.
-    mniVisImportfiltre->setEnabled(false);
 
     const TSystemKlasse *system = System();
     if (!system)
@@ -683,11 +683,11 @@ void TfrmOpsaetningBankdata::grFeltNumreKOVSetValue(int Col, const QVariant &Val
     TImportFilterStateCO *filter = AktueltFilter();
     if (!filter || Col < 1 || Col > int(felter.size()))
         return;
+    // An empty cell: the file does not hold the field.
     bool tal = false;
-    const int nummer = Value.toString().trimmed().isEmpty() ? TQ27CorbaObject::NullInt : Value.toInt(&tal);
+    const int nummer = Value.toString().trimmed().toInt(&tal);
     const TKOVSessionScope session(esImportFilter);
-    filter->SetPropertyByName(
-        QString::fromLatin1(felter[Col - 1].Egenskab), tal || nummer == TQ27CorbaObject::NullInt ? nummer : 0);
+    filter->SetPropertyByName(QString::fromLatin1(felter[Col - 1].Egenskab), tal ? nummer : TQ27CorbaObject::NullInt);
 }
 
 void TfrmOpsaetningBankdata::grFeltNumreKOVNewValue(TKOVError *&Error)
@@ -802,6 +802,28 @@ void TfrmOpsaetningBankdata::mniHentBankdataClick()
     BestilOpdatering();
 }
 
+void TfrmOpsaetningBankdata::mniVisImportfiltreClick()
+{
+    if (!FormCloseQuery())
+        return;
+    if (TImportFilterStateCO *valgt
+        = TfrmVisImportFiltre::VisImportFiltre(this, ValgtNiveau(), true, ValgtFilterArt())) {
+        pocImportFilter->SetObject(valgt);
+        valgt->Free();
+    }
+    OpdaterTilstand();
+}
+
+void TfrmOpsaetningBankdata::mniRetkildefilClick()
+{
+    int linje = 0;
+    const int raekke = grResultat->Row() - grResultat->FixedRows();
+    if (const TKOVObjectList *linier = FKildefil->Linier(); linier && raekke >= 0 && raekke < linier->Count())
+        linje = static_cast<TBankdataImportLinieCO *>(linier->Objects(raekke))->linjeNr();
+    if (TfrmVisKildeFil::RetKildefil(this, edKildeNavn->text(), linje))
+        BestilOpdatering();
+}
+
 bool TfrmOpsaetningBankdata::FormCloseQuery()
 {
     if (!AktueltFilter() || !esImportFilter->HasChanges())
@@ -846,7 +868,36 @@ void TfrmOpsaetningBankdata::esImportFilterKOVHandleError(
 
 void TfrmOpsaetningBankdata::reqOpdaterGridsKOVExecute()
 {
-    grFeltNumre->RedrawList();
+    if (FOpdater)
+        OpdaterKildefil();
+    if (FOpdater)
+        OpdaterResultat();
+}
+
+void TfrmOpsaetningBankdata::OpdaterKildefil()
+{
+    TImportFilterStateCO *filter = AktueltFilter();
+    if (!filter) {
+        FKildefil->Ryd();
+        return;
+    }
+    const QString sti = edKildeNavn->text();
+    if (!sti.isEmpty() && QFileInfo(sti).isFile())
+        FKildefil->VisFil(sti, filter);
+}
+
+void TfrmOpsaetningBankdata::OpdaterResultat()
+{
+    TImportFilterStateCO *filter = AktueltFilter();
+    if (!filter) {
+        FResultat->Ryd();
+        return;
+    }
+    if (fmErrorPanel->HarFejlkode(FejlDublet))
+        return;
+    TKOVObjectList ingen;
+    TKOVObjectList *linier = FKildefil->Linier();
+    FResultat->VisKonverteret(linier ? linier : &ingen, filter, ValgtFilterArt(), fmErrorPanel);
 }
 
 void TfrmOpsaetningBankdata::VisFejlkode(int Kode)

@@ -20,6 +20,8 @@ class QAction;
 class QLabel;
 class QMenu;
 class QMenuBar;
+class TBankfilKonverteretVisning;
+class TBankfilVisning;
 class TImportFilterStateCO;
 class TKOVEditSession;
 class TKOVError;
@@ -88,6 +90,10 @@ public:
     void mniFortrydClick();
     // Chooses the sample file, starting in the folder of the last one of the property.
     void mniHentBankdataClick();
+    // After the close check, the filter chosen from the list of the level and kind becomes current.
+    void mniVisImportfiltreClick();
+    // Corrects the sample file at the line of the current converted record.
+    void mniRetkildefilClick();
     // The close check: refuses, with 1501050 in the panel, while the current filter holds changes.
     bool FormCloseQuery();
     // Enables the filter's fields and commands by filter and access, and the level buttons by user type.
@@ -196,9 +202,15 @@ private:
     void pocImportFilterKOVChange();
     void esImportFilterKOVHandleError(TKOVForretningsKlasse *ObjectInError, TKOVError *Error, bool &Handled);
     void reqOpdaterGridsKOVExecute();
+    // The raw view of the sample file read with the filter; emptied without a filter.
+    void OpdaterKildefil();
+    // The converted view, unless two fields share a column; emptied without a filter.
+    void OpdaterResultat();
     // Shows an error by its code in the panel, clearing it first.
     void VisFejlkode(int Kode);
 
+    std::unique_ptr<TBankfilVisning> FKildefil;
+    std::unique_ptr<TBankfilKonverteretVisning> FResultat;
     TImportFilterStateCO *FPladsholder = nullptr;
     int FFeltArt = -1;
     bool FOpdater = true;

@@ -22,6 +22,8 @@
 #include "modules/bankdata/businessclasses/ImportFilterStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/kasseregistrering/forms/FOpsaetningBankdata.h"
+#include "modules/kasseregistrering/forms/FVisImportFiltre.h"
+#include "modules/main/KOVCorbaObject.h"
 #include "server/kasseregistrering/forms/KasseDialogFixture.h"
 #include "server/kasseregistrering/forms/KasseModulFixture.h"
 
@@ -75,6 +77,7 @@ protected:
         grid->GotoCell(Kolonne, grid->FixedRows());
         QCoreApplication::processEvents();
         QWidget *editor = QApplication::focusWidget();
+        ASSERT_NE(editor, nullptr) << "column " << Kolonne;
         QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(editor, Tekst);
         QTest::keyClick(editor, Qt::Key_Tab);
@@ -112,6 +115,7 @@ protected:
             }
         });
         Form->mniHentBankdata->trigger();
+        QApplication::setActiveWindow(FHovedvindue.get());
         Vent();
         FVentedeDialoger.removeAll(QStringLiteral("QFileDialog"));
         return start;
@@ -124,6 +128,36 @@ protected:
             FSystem->aktueltMedlemSystemNummer(), OpsaetBankdataLastFolder, vaerdi);
         return vaerdi;
     }
+
+    // "Vis importfiltre", taking the filter of that name from the list.
+    void TagFraListen(TfrmOpsaetningBankdata *Form, const QString &Navn)
+    {
+        FVentedeDialoger.append(QStringLiteral("TfrmVisImportFiltre"));
+        bool fundet = false;
+        TModalDialogVenter<TfrmVisImportFiltre> venter;
+        venter.Ved([&](TfrmVisImportFiltre *Liste) {
+            const TKOVObjectList *filtre = Liste->grImportFiltre->GetObjectList();
+            for (int i = 0; i < filtre->Count(); ++i) {
+                if (static_cast<TImportFilterStateCO *>(filtre->Objects(i))->filterNavn() == Navn) {
+                    Liste->grImportFiltre->GotoCell(
+                        Liste->grImportFiltre->Col(), Liste->grImportFiltre->FixedRows() + i);
+                    fundet = true;
+                }
+            }
+            QCoreApplication::processEvents();
+            if (fundet)
+                QTest::mouseClick(Liste->btnOverfoer, Qt::LeftButton);
+            else
+                Liste->done(Q27ModalResult::mrCancel);
+        });
+        Form->mniVisImportfiltre->trigger();
+        QApplication::setActiveWindow(FHovedvindue.get());
+        Vent();
+        FVentedeDialoger.removeAll(QStringLiteral("TfrmVisImportFiltre"));
+        EXPECT_TRUE(fundet) << Navn.toStdString();
+    }
+
+    int Gemninger() const { return int(FServer->Log().count(QStringLiteral("saveImportfilter "))); }
 
     QTemporaryDir FMapper;
 };
@@ -282,9 +316,7 @@ TEST_F(FOpsaetningBankdataTest, TheSampleFileIsRememberedForThePropertyAndOffere
 {
     TfrmOpsaetningBankdata *form = AabnSomDemo();
     ASSERT_NE(form, nullptr);
-    const QString foerste = Proevefil(QStringLiteral("bank"),
-        "Dato;Tekst;Bel\xc3\xb8"
-        "b\n");
+    const QString foerste = Proevefil(QStringLiteral("bank"), "Dato;Tekst;Beloeb\n");
     HentFil(form, foerste);
     EXPECT_EQ(form->edKildeNavn->text(), foerste);
     EXPECT_EQ(SidsteProevefil(), foerste);
@@ -294,6 +326,145 @@ TEST_F(FOpsaetningBankdataTest, TheSampleFileIsRememberedForThePropertyAndOffere
     EXPECT_EQ(HentFil(form, anden), FMapper.filePath(QStringLiteral("bank")));
     EXPECT_EQ(form->edKildeNavn->text(), anden);
     EXPECT_EQ(SidsteProevefil(), anden);
+}
+
+TEST_F(FOpsaetningBankdataTest, ANewFilterBelongsToTheCheckedLevel)
+{
+    TfrmOpsaetningBankdata *form = AabnSomDemo("mniOpsaetningIndlaesData");
+    ASSERT_NE(form, nullptr);
+    const QString sysnr = QString::number(FSystem->aktueltMedlemSystemNummer());
+    const struct
+    {
+        TQ27RadioButton *Knap;
+        const char *Navn;
+        QChar Niveau;
+        QString Kreds;
+        QString Ejendom;
+    } tilfaelde[] = {
+        // The property's filter is kept with the property's district.
+        {form->rbEjendom, "Egen kassefil", u'E', QString::number(FSystem->aktuelKredsnr()), sysnr},
+        {form->rbKreds, "Kredsens kassefil", u'K', QString::number(FSystem->aktuelKredsnr()), QStringLiteral("-1")},
+    };
+    for (const auto &t : tilfaelde) {
+        SCOPED_TRACE(t.Navn);
+        QTest::mouseClick(t.Knap, Qt::LeftButton);
+        form->mniNy->trigger();
+        Vent();
+        QTest::keyClicks(form->oedImportfilternavn, QString::fromUtf8(t.Navn));
+        SkrivFeltnummer(form, 1, QStringLiteral("1"));
+        ASSERT_TRUE(form->mniGem->isEnabled());
+        form->mniGem->trigger();
+        Vent();
+        TImportFilterStateCO *filter = form->AktueltFilter();
+        ASSERT_NE(filter, nullptr);
+        EXPECT_FALSE(form->fmErrorPanel->HarFejl()) << form->fmErrorPanel->LinjeTekst(0).toStdString();
+        EXPECT_FALSE(TKOVCorbaObject::IsNewID(filter));
+        EXPECT_EQ(filter->ejerNiveau(), t.Niveau);
+        EXPECT_EQ(form->oedNiveau->text(), QString(t.Niveau));
+        EXPECT_EQ(
+            Count("SELECT count(*) FROM bankdata_importfilter WHERE navn = ?1 AND kreds_nr = " + t.Kreds.toStdString()
+                    + " AND system_nummer = " + t.Ejendom.toStdString() + " AND filter_type = 1",
+                QString::fromUtf8(t.Navn)),
+            1);
+    }
+}
+
+TEST_F(FOpsaetningBankdataTest, AFilterMadeOnASampleFileIsSavedAndListedAgain)
+{
+    TfrmOpsaetningBankdata *form = AabnSomDemo();
+    ASSERT_NE(form, nullptr);
+    const QString proeve = Proevefil(QStringLiteral("bank"),
+        "Dato;Tekst;Bel\xf8"
+        "b\n02-01-2024;Husleje;-4.500,00\n03-01-2024;M\xe6lk;1.250,5\n");
+    form->mniNy->trigger();
+    Vent();
+    QTest::keyClicks(form->oedImportfilternavn, QStringLiteral("Prøvebanken"));
+    QTest::keyClick(form->oedImportfilternavn, Qt::Key_Tab);
+    form->oedBegyndMedRaekke->setFocus();
+    form->oedBegyndMedRaekke->selectAll();
+    QTest::keyClicks(form->oedBegyndMedRaekke, QStringLiteral("2"));
+    QTest::keyClick(form->oedBegyndMedRaekke, Qt::Key_Tab);
+    form->ocbDatoformat->setFocus();
+    form->ocbDatoformat->SetItemIndex(1);
+    TImportFilterStateCO *filter = form->AktueltFilter();
+    ASSERT_NE(filter, nullptr);
+    EXPECT_EQ(filter->datoFormat(), QStringLiteral("DD-MM-ÅÅÅÅ"));
+    EXPECT_EQ(filter->begyndRaekke(), 2);
+    SkrivFeltnummer(form, 1, QStringLiteral("1"));
+    SkrivFeltnummer(form, 6, QStringLiteral("2"));
+    SkrivFeltnummer(form, 7, QStringLiteral("3"));
+    HentFil(form, proeve);
+    Vent();
+
+    // The raw view: the two data lines, a column per field.
+    TQ27Grid *raa = form->grKildefil;
+    ASSERT_EQ(raa->GetObjectList()->Count(), 2);
+    ASSERT_EQ(raa->KOVColumns()->Count(), 3);
+    EXPECT_EQ(raa->KOVColumns()->GetItem(0)->ColName, QStringLiteral("Felt 1"));
+    EXPECT_EQ(raa->Cells(1, raa->FixedRows()), QStringLiteral("Husleje"));
+    // The converted view: the filter's fields in the order of their columns.
+    TQ27Grid *resultat = form->grResultat;
+    ASSERT_EQ(resultat->GetObjectList()->Count(), 2);
+    QStringList titler;
+    for (int i = 0; i < resultat->KOVColumns()->Count(); ++i)
+        titler.append(resultat->KOVColumns()->GetItem(i)->ColName);
+    EXPECT_EQ(titler, (QStringList{QStringLiteral("Dato"), QStringLiteral("Tekst"), QStringLiteral("Beløb")}));
+    EXPECT_EQ(resultat->Cells(1, resultat->FixedRows() + 1), QStringLiteral("Mælk"));
+    EXPECT_FALSE(form->fmErrorPanel->HarFejl());
+    TKOVIdle::Instance()->Idle();
+    EXPECT_TRUE(form->mniRetkildefil->isEnabled());
+
+    // A second field on the amount's column is refused, and the converted view waits until it is mended.
+    SkrivFeltnummer(form, 4, QStringLiteral("3"));
+    EXPECT_TRUE(form->fmErrorPanel->HarFejlkode(TfrmOpsaetningBankdata::FejlDublet));
+    Vent();
+    EXPECT_EQ(resultat->KOVColumns()->Count(), 3);
+    SkrivFeltnummer(form, 4, QStringLiteral("0"));
+    EXPECT_FALSE(form->fmErrorPanel->HarFejlkode(TfrmOpsaetningBankdata::FejlDublet));
+
+    form->mniGem->trigger();
+    Vent();
+    EXPECT_EQ(Gemninger(), 1);
+    EXPECT_FALSE(form->fmErrorPanel->HarFejl()) << form->fmErrorPanel->LinjeTekst(0).toStdString();
+    EXPECT_FALSE(TKOVCorbaObject::IsNewID(filter));
+    EXPECT_EQ(form->oedNiveau->text(), QStringLiteral("E"));
+    EXPECT_EQ(
+        Count("SELECT count(*) FROM bankdata_importfilter WHERE navn = ?1 AND filter_type = 0 AND system_nummer = "
+                + std::to_string(FSystem->aktueltMedlemSystemNummer()),
+            QStringLiteral("Prøvebanken")),
+        1);
+
+    // Listed again, it comes back with its columns.
+    form->mniFortryd->trigger();
+    TagFraListen(form, QStringLiteral("Prøvebanken"));
+    TImportFilterStateCO *igen = form->AktueltFilter();
+    ASSERT_NE(igen, nullptr);
+    EXPECT_EQ(igen->filterNavn(), QStringLiteral("Prøvebanken"));
+    EXPECT_EQ(igen->feltNrBelob(), 3);
+    EXPECT_EQ(igen->datoFormat(), QStringLiteral("DD-MM-ÅÅÅÅ"));
+    EXPECT_EQ(Cellen(form, 7), QStringLiteral("3"));
+}
+
+TEST_F(FOpsaetningBankdataTest, AStoredDistrictFilterIsNotSavedNationally)
+{
+    LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"), QStringLiteral("10001"));
+    ASSERT_FALSE(HasFatalFailure());
+    // A consultant of the whole country may choose the national level.
+    FSystem->SetaktuelBrugertype(12);
+    TfrmOpsaetningBankdata *form = Aabn("mniOpsaetningIndlaesData");
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(form->rbLand->isEnabled());
+    QTest::mouseClick(form->rbKreds, Qt::LeftButton);
+    TagFraListen(form, QStringLiteral("Kassefil fra andet system"));
+    ASSERT_NE(form->AktueltFilter(), nullptr);
+    EXPECT_EQ(form->oedNiveau->text(), QStringLiteral("K"));
+
+    QTest::mouseClick(form->rbLand, Qt::LeftButton);
+    ASSERT_TRUE(form->mniGem->isEnabled());
+    form->mniGem->trigger();
+    Vent();
+    EXPECT_TRUE(form->fmErrorPanel->HarFejlkode(TfrmOpsaetningBankdata::FejlBredereNiveau));
+    EXPECT_EQ(Gemninger(), 0);
 }
 
 TEST_F(FOpsaetningBankdataTest, TheUserTypeDecidesTheLevelsOffered)
