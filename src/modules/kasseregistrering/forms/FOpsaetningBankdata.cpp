@@ -318,11 +318,11 @@ TfrmOpsaetningBankdata::TfrmOpsaetningBankdata(QWidget *Owner)
                     Q27_CONTROL(grFeltNumre).MinimumSize(600, 66)})),
             panel(panKildefil, "panKildefil", 6,
                 Column({Q27_CONTROL(lbKildefil).Caption("Kildefil"),
-                    Q27_CONTROL(grKildefil).MinimumSize(600, 150).Stretch(1)}))
+                    Q27_CONTROL(grKildefil).MinimumSize(600, 80).Stretch(1)}))
                 .Stretch(1),
             panel(panResultat, "panResultat", 7,
                 Column({Q27_CONTROL(lbResultat).Caption("Resultat af feltvalg"),
-                    Q27_CONTROL(grResultat).MinimumSize(600, 150).Stretch(1)}))
+                    Q27_CONTROL(grResultat).MinimumSize(600, 80).Stretch(1)}))
                 .Stretch(1),
             Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
         }),

@@ -445,6 +445,38 @@ TEST_F(FOpsaetningBankdataTest, AFilterMadeOnASampleFileIsSavedAndListedAgain)
     EXPECT_EQ(Cellen(form, 7), QStringLiteral("3"));
 }
 
+TEST_F(FOpsaetningBankdataTest, ARefusedSaveKeepsTheValuesAndUndoOfANewFilterEmptiesTheViews)
+{
+    TfrmOpsaetningBankdata *form = AabnSomDemo();
+    ASSERT_NE(form, nullptr);
+    form->mniNy->trigger();
+    Vent();
+    SkrivFeltnummer(form, 1, QStringLiteral("1"));
+    SkrivFeltnummer(form, 6, QStringLiteral("2"));
+    HentFil(form, Proevefil(QStringLiteral("bank"), "01-01-2024;Husleje\n02-01-2024;Foder\n"));
+    ASSERT_EQ(form->grKildefil->GetObjectList()->Count(), 2);
+    ASSERT_EQ(form->grResultat->GetObjectList()->Count(), 2);
+
+    // A filter without a name is refused by the server; the user's filter stays as he made it.
+    TImportFilterStateCO *filter = form->AktueltFilter();
+    form->mniGem->trigger();
+    Vent();
+    EXPECT_EQ(Gemninger(), 1);
+    EXPECT_TRUE(form->fmErrorPanel->HarFejl());
+    EXPECT_EQ(form->AktueltFilter(), filter);
+    EXPECT_TRUE(TKOVCorbaObject::IsNewID(filter));
+    EXPECT_EQ(filter->feltNrTekst(), 2);
+
+    form->mniFortryd->trigger();
+    Vent();
+    EXPECT_EQ(form->AktueltFilter(), nullptr);
+    EXPECT_EQ(form->grKildefil->GetObjectList()->Count(), 0);
+    EXPECT_EQ(form->grResultat->GetObjectList()->Count(), 0);
+    EXPECT_EQ(form->grResultat->KOVColumns()->Count(), 0);
+    TKOVIdle::Instance()->Idle();
+    EXPECT_FALSE(form->mniRetkildefil->isEnabled());
+}
+
 TEST_F(FOpsaetningBankdataTest, AStoredDistrictFilterIsNotSavedNationally)
 {
     LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"), QStringLiteral("10001"));
