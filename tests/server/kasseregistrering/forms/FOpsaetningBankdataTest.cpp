@@ -11,8 +11,10 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
 
 #include "controls/Q27Grid.h"
+#include "controls/Q27Memo.h"
 #include "controls/Q27ObjectControls.h"
 #include "controls/Q27RadioButton.h"
 #include "controls/Q27SpeedButton.h"
@@ -23,6 +25,7 @@
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/kasseregistrering/forms/FOpsaetningBankdata.h"
 #include "modules/kasseregistrering/forms/FVisImportFiltre.h"
+#include "modules/kasseregistrering/forms/FVisKildeFil.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "server/kasseregistrering/forms/KasseDialogFixture.h"
 #include "server/kasseregistrering/forms/KasseModulFixture.h"
@@ -475,6 +478,41 @@ TEST_F(FOpsaetningBankdataTest, ARefusedSaveKeepsTheValuesAndUndoOfANewFilterEmp
     EXPECT_EQ(form->grResultat->KOVColumns()->Count(), 0);
     TKOVIdle::Instance()->Idle();
     EXPECT_FALSE(form->mniRetkildefil->isEnabled());
+}
+
+TEST_F(FOpsaetningBankdataTest, TheSourceFileIsCorrectedAtTheLineOfTheCurrentRecord)
+{
+    TfrmOpsaetningBankdata *form = AabnSomDemo();
+    ASSERT_NE(form, nullptr);
+    form->mniNy->trigger();
+    Vent();
+    SkrivFeltnummer(form, 6, QStringLiteral("1"));
+    const QString proeve = Proevefil(QStringLiteral("bank"), "Husleje\nFoder\nKorn\n");
+    HentFil(form, proeve);
+    ASSERT_EQ(form->grResultat->GetObjectList()->Count(), 3);
+    form->grResultat->GotoCell(0, form->grResultat->FixedRows() + 2);
+    QCoreApplication::processEvents();
+    TKOVIdle::Instance()->Idle();
+    ASSERT_TRUE(form->mniRetkildefil->isEnabled());
+
+    FVentedeDialoger.append(QStringLiteral("TfrmVisKildeFil"));
+    int linje = -1;
+    TModalDialogVenter<TfrmVisKildeFil> venter;
+    venter.Ved([&](TfrmVisKildeFil *Dialog) {
+        QTest::qWait(50);
+        linje = Dialog->memoKildeFil->textCursor().blockNumber();
+        Dialog->memoKildeFil->moveCursor(QTextCursor::End);
+        Dialog->memoKildeFil->insertPlainText(QStringLiteral("\nGødning"));
+        QTest::mouseClick(Dialog->btnOk, Qt::LeftButton);
+    });
+    form->mniRetkildefil->trigger();
+    QApplication::setActiveWindow(FHovedvindue.get());
+    Vent();
+    FVentedeDialoger.removeAll(QStringLiteral("TfrmVisKildeFil"));
+    EXPECT_EQ(linje, 2);
+    // The corrected file is read again.
+    EXPECT_EQ(form->grKildefil->GetObjectList()->Count(), 4);
+    EXPECT_EQ(form->grResultat->GetObjectList()->Count(), 4);
 }
 
 TEST_F(FOpsaetningBankdataTest, AStoredDistrictFilterIsNotSavedNationally)
