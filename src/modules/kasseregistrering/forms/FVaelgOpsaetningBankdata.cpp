@@ -493,7 +493,7 @@ void TfrmVaelgOpsaetningBankdata::UpdateControlStates()
     const bool medlem = SystemKlasse()->aktueltMedlem() != nullptr;
     mniNy->setEnabled(grSammenhaeng->KOVEditable());
     mniSlet->setEnabled(aktuel && medlem && grSammenhaeng->KOVEditable());
-    mniBetalingsart->setEnabled(aktuel && TModulDialoger::ErRegistreret(TModulDialog::Betalingsarter));
+    mniBetalingsart->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::Betalingsarter));
     mniVisKontokort->setEnabled(medlem);
 }
 

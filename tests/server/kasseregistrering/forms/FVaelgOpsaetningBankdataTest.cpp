@@ -1,8 +1,9 @@
 // "Vælg opsætning bankdata" against the stand-in on Østergård (10001) as DEMO: the demo link listed and
 // transferred; a new link typed, stored with its payment type upper-cased and then activated, which
-// deactivates the demo link on screen without a new list; a filter taken from the filter list; a payment
-// type without an intermediate account emptying it; the checks of Overfør and Annuller; an inactive choice warned about
-// and still handed over; a link deleted; and a property without links told so.
+// deactivates the demo link on screen without a new list; a filter taken from the filter list and a payment
+// type from the payment types; a payment type without an intermediate account emptying it; the checks of Overfør and
+// Annuller; an inactive choice warned about and still handed over; a link deleted; and a property without links told
+// so.
 
 #include <functional>
 #include <memory>
@@ -11,6 +12,7 @@
 #include <QScopeGuard>
 
 #include "controls/Q27KontoNr.h"
+#include "controls/Q27ModulDialoger.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVSystemClass.h"
 #include "modules/bankdata/businessclasses/ImportFilterStateCO.h"
@@ -20,6 +22,21 @@
 
 namespace StandinTest {
 namespace {
+
+// The payment types as their module will offer them: the choice "R", transferred when transfer is allowed.
+class TBetalingsartR : public TfrmQ27Dialog, public IBetalingsarterDialog
+{
+public:
+    using TfrmQ27Dialog::TfrmQ27Dialog;
+
+    void Initialiser(QWidget *, bool VaelgTilladt, quint8) override { FTilladt = VaelgTilladt; }
+    bool Overfoert() const override { return FTilladt; }
+    void ValgtKode(QString &Kode) override { Kode = QStringLiteral("R"); }
+    int exec() override { return Q27ModalResult::mrOk; }
+
+private:
+    bool FTilladt = false;
+};
 
 class FVaelgOpsaetningBankdataTest : public BankdataOpsaetningTest
 {
@@ -152,6 +169,26 @@ TEST_F(FVaelgOpsaetningBankdataTest, AFilterTakenFromTheFilterListBecomesTheLink
         ASSERT_TRUE(grid->UpdateCurrentRow()) << PanelTekst(Dialog->fmErrorPanel).toStdString();
     });
     EXPECT_EQ(Count("SELECT count(*) FROM bankdata_sammenhaeng WHERE navn = 'Uden filter' AND filter_navn <> ''"), 1);
+}
+
+TEST_F(FVaelgOpsaetningBankdataTest, F4OnThePaymentTypeTakesTheChoiceOfThePaymentTypes)
+{
+    TModulDialoger::RegistrerModulDialog(
+        TModulDialog::Betalingsarter, [](QWidget *Owner) -> TfrmQ27Dialog * { return new TBetalingsartR(Owner); });
+    const auto afmeld = qScopeGuard([] { TModulDialoger::RegistrerModulDialog(TModulDialog::Betalingsarter, {}); });
+    Vaelg([](TfrmVaelgOpsaetningBankdata *Dialog) {
+        TQ27Grid *grid = Dialog->grSammenhaeng;
+        Dialog->UpdateControlStates();
+        ASSERT_TRUE(Dialog->mniBetalingsart->isEnabled());
+        QApplication::setActiveWindow(Dialog);
+        grid->setFocus();
+        grid->GotoCell(grid->KolonneIndeks(QStringLiteral("betalingsart")), grid->FixedRows());
+        QCoreApplication::processEvents();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+        EXPECT_EQ(Linie(Dialog, 0)->betalingsart(), QStringLiteral("R"));
+        ASSERT_TRUE(grid->UpdateCurrentRow()) << PanelTekst(Dialog->fmErrorPanel).toStdString();
+    });
+    EXPECT_EQ(Count("SELECT count(*) FROM bankdata_sammenhaeng WHERE betalingsart = 'R' AND konto = 601000"), 1);
 }
 
 TEST_F(FVaelgOpsaetningBankdataTest, APaymentTypeWithoutIntermediateAccountEmptiesIt)
