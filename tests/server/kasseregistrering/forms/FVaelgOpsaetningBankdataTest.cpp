@@ -1,9 +1,9 @@
 // "Vælg opsætning bankdata" against the stand-in on Østergård (10001) as DEMO: the demo link listed and
 // transferred; a new link typed, stored with its payment type upper-cased and then activated, which
-// deactivates the demo link on screen without a new list; a filter taken from the filter list and a payment
-// type from the payment types; a payment type without an intermediate account emptying it; the checks of Overfør and
-// Annuller; an inactive choice warned about and still handed over; a link deleted; and a property without links told
-// so.
+// deactivates the demo link on screen without a new list; a filter taken from the filter list and a
+// payment type from the payment types; the account card of the intermediate account; a payment type
+// without an intermediate account emptying it; the checks of Overfør and Annuller; an inactive choice
+// warned about and still handed over; a link deleted; and a property without links told so.
 
 #include <functional>
 #include <memory>
@@ -12,10 +12,12 @@
 #include <QScopeGuard>
 
 #include "controls/Q27KontoNr.h"
+#include "controls/Q27KontoNrEdit.h"
 #include "controls/Q27ModulDialoger.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVSystemClass.h"
 #include "modules/bankdata/businessclasses/ImportFilterStateCO.h"
+#include "modules/kasseregistrering/forms/FKontokort.h"
 #include "modules/kasseregistrering/forms/FVaelgOpsaetningBankdata.h"
 #include "modules/kasseregistrering/forms/FVisImportFiltre.h"
 #include "server/kasseregistrering/forms/BankdataOpsaetningFixture.h"
@@ -189,6 +191,23 @@ TEST_F(FVaelgOpsaetningBankdataTest, F4OnThePaymentTypeTakesTheChoiceOfThePaymen
         ASSERT_TRUE(grid->UpdateCurrentRow()) << PanelTekst(Dialog->fmErrorPanel).toStdString();
     });
     EXPECT_EQ(Count("SELECT count(*) FROM bankdata_sammenhaeng WHERE betalingsart = 'R' AND konto = 601000"), 1);
+}
+
+TEST_F(FVaelgOpsaetningBankdataTest, F12ShowsTheAccountCardOfTheIntermediateAccount)
+{
+    TModalDialogVenter<TfrmKontokort> kontokort;
+    const auto stop = qScopeGuard([&kontokort] { kontokort.Stop(); });
+    QString vist;
+    Vaelg([&kontokort, &vist](TfrmVaelgOpsaetningBankdata *Dialog) {
+        kontokort.Ved([&vist](TfrmKontokort *Kort) {
+            vist = Kort->kontonummer->text();
+            Kort->done(Q27ModalResult::mrCancel);
+        });
+        Dialog->UpdateControlStates();
+        ASSERT_TRUE(Dialog->mniVisKontokort->isEnabled());
+        Dialog->mniVisKontokort->trigger();
+    });
+    EXPECT_EQ(vist.remove(u' '), QStringLiteral("601000"));
 }
 
 TEST_F(FVaelgOpsaetningBankdataTest, APaymentTypeWithoutIntermediateAccountEmptiesIt)
