@@ -2,8 +2,9 @@
 // transferred; a new link typed, stored with its payment type upper-cased and then activated, which
 // deactivates the demo link on screen without a new list; a filter taken from the filter list and a
 // payment type from the payment types; the account card of the intermediate account; a payment type
-// without an intermediate account emptying it; the checks of Overfør and Annuller; an inactive choice
-// warned about and still handed over; a link deleted; and a property without links told so.
+// without an intermediate account emptying it, and an emptied account stored as none; the checks of Overfør and
+// Annuller; an inactive choice warned about and still handed over; a link deleted; and a property without links told
+// so.
 
 #include <functional>
 #include <memory>
@@ -225,6 +226,28 @@ TEST_F(FVaelgOpsaetningBankdataTest, APaymentTypeWithoutIntermediateAccountEmpti
     ASSERT_NE(gemt, nullptr);
     EXPECT_EQ(gemt->betalingsart(), QStringLiteral("K"));
     EXPECT_LE(gemt->kontonummer()->AsInteger(), 0);
+    TKOVForretningsKlasse::Free(gemt);
+}
+
+TEST_F(FVaelgOpsaetningBankdataTest, AnEmptiedIntermediateAccountIsStoredAsNoAccount)
+{
+    Vaelg([](TfrmVaelgOpsaetningBankdata *Dialog) {
+        TQ27Grid *grid = Dialog->grSammenhaeng;
+        QApplication::setActiveWindow(Dialog);
+        grid->setFocus();
+        grid->GotoCell(grid->KolonneIndeks(QStringLiteral("kontonummer")), grid->FixedRows());
+        QCoreApplication::processEvents();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(Linie(Dialog, 0)->kontonummer()->IsEmpty());
+        ASSERT_TRUE(grid->UpdateCurrentRow()) << PanelTekst(Dialog->fmErrorPanel).toStdString();
+    });
+    EXPECT_EQ(Count("SELECT count(*) FROM bankdata_sammenhaeng WHERE konto = 0"), 1);
+    TBankdataSammenhaengStateCO *gemt = FoersteSammenhaeng();
+    ASSERT_NE(gemt, nullptr) << "the links are listed again";
+    EXPECT_EQ(gemt->kontonummer()->AsInteger(), 0);
     TKOVForretningsKlasse::Free(gemt);
 }
 
