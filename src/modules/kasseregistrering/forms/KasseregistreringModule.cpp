@@ -34,6 +34,7 @@
 #include "modules/kasseregistrering/forms/FLaas.h"
 #include "modules/kasseregistrering/forms/FMomsEnergiBeregn.h"
 #include "modules/kasseregistrering/forms/FOphaevAfstem.h"
+#include "modules/kasseregistrering/forms/FOpsaetningBankdata.h"
 #include "modules/kasseregistrering/forms/FOpsplitPostering.h"
 #include "modules/kasseregistrering/forms/FPelvarSalgFakturaListe.h"
 #include "modules/kasseregistrering/forms/FPeriode.h"
@@ -301,4 +302,12 @@ void RegisterKasseregistreringModule()
     // The Control variant of the cash-book screen, opened by the main window as its module window.
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmKasseregistreringControl>());
     RegistrerForm<TfrmKasseregistreringControl>(90, 90);
+
+    // The import filter editor, opened by the main window on bank data, data import or customers and items.
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmOpsaetningBankdata>());
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmOpsaetningIndlaesData>());
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmOpsaetningFaktura>());
+    RegistrerForm<TfrmOpsaetningBankdata>(98, 98);
+    RegistrerForm<TfrmOpsaetningIndlaesData>(98, 98);
+    RegistrerForm<TfrmOpsaetningFaktura>(98, 98);
 }
