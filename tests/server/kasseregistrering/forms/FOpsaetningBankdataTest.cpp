@@ -1,6 +1,9 @@
 // The import filter editor against the stand-in, opened from the main window's menu as DEMO on Østergård
 // (10001): the kind and level each menu item opens on, the field columns of each kind, field numbers typed
-// into the filter with the duplicate check, undo of a new filter and the close check.
+// into the filter with the duplicate check, undo of a new filter and the close check, the sample file
+// remembered for the property, shown raw and converted, corrected at a record's line, a filter saved at
+// the checked level and listed again, a save the server refuses, and a district filter refused the
+// national level before anything is sent.
 
 #include <QAction>
 #include <QApplication>
@@ -515,7 +518,7 @@ TEST_F(FOpsaetningBankdataTest, TheSourceFileIsCorrectedAtTheLineOfTheCurrentRec
     EXPECT_EQ(form->grResultat->GetObjectList()->Count(), 4);
 }
 
-TEST_F(FOpsaetningBankdataTest, AStoredDistrictFilterIsNotSavedNationally)
+TEST_F(FOpsaetningBankdataTest, AStoredDistrictFilterIsNotSavedNationallyButIsAtPropertyLevel)
 {
     LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"), QStringLiteral("10001"));
     ASSERT_FALSE(HasFatalFailure());
@@ -535,6 +538,15 @@ TEST_F(FOpsaetningBankdataTest, AStoredDistrictFilterIsNotSavedNationally)
     Vent();
     EXPECT_TRUE(form->fmErrorPanel->HarFejlkode(TfrmOpsaetningBankdata::FejlBredereNiveau));
     EXPECT_EQ(Gemninger(), 0);
+
+    // At the property's level the district's consultant saves it.
+    FSystem->SetaktuelBrugertype(10);
+    QTest::mouseClick(form->rbEjendom, Qt::LeftButton);
+    ASSERT_TRUE(form->mniGem->isEnabled());
+    form->mniGem->trigger();
+    Vent();
+    EXPECT_EQ(Gemninger(), 1);
+    EXPECT_FALSE(form->fmErrorPanel->HarFejl()) << form->fmErrorPanel->LinjeTekst(0).toStdString();
 }
 
 TEST_F(FOpsaetningBankdataTest, TheUserTypeDecidesTheLevelsOffered)
