@@ -176,20 +176,22 @@ TEST_F(FOpsaetningBankdataTest, EachMenuItemOpensItsKindAndLevel)
         const char *Caption;
         const char *HentFil;
         const char *Felter;
+        const char *Hjaelp;
         int Art;
         QChar Niveau;
         QStringList Tilgaengelige; // the kind buttons that can be chosen
         const char *FoersteKolonne;
         int Antal;
     } tilfaelde[] = {
-        {"mniOpsaetningBankdata", "Opsætning bankdata", "Hent bankfil", "Felter i kasseregistreringen", 0, u'E',
-            {QStringLiteral("rbBankdata")}, "Dato", 9},
-        {"mniOpsaetningIndlaesData", "Opsætning indlæs data", "Hent kassefil", "Felter i kasseregistreringen", 1, u'E',
-            {QStringLiteral("rbIndlaesData"), QStringLiteral("rbKontoplan")}, "Dato", 12},
-        {"mniKredsOpsaetningBankdata", "Opsætning bankdata", "Hent bankfil", "Felter i kasseregistreringen", 0, u'K',
-            {QStringLiteral("rbBankdata")}, "Dato", 9},
-        {"mniOpsaetningFaktura", "Opsætning indlæs varer", "Hent varefil", "Felter i vareliste", 4, u'E',
-            {QStringLiteral("rbVarer"), QStringLiteral("rbKunder")}, "Vare nr", 10},
+        {"mniOpsaetningBankdata", "Opsætning bankdata", "Hent bankfil", "Felter i kasseregistreringen",
+            "Hjælp til Bankdata", 0, u'E', {QStringLiteral("rbBankdata")}, "Dato", 9},
+        {"mniOpsaetningIndlaesData", "Opsætning indlæs data", "Hent kassefil", "Felter i kasseregistreringen",
+            "Hjælp til indlæs data", 1, u'E', {QStringLiteral("rbIndlaesData"), QStringLiteral("rbKontoplan")}, "Dato",
+            12},
+        {"mniKredsOpsaetningBankdata", "Opsætning bankdata", "Hent bankfil", "Felter i kasseregistreringen",
+            "Hjælp til Bankdata", 0, u'K', {QStringLiteral("rbBankdata")}, "Dato", 9},
+        {"mniOpsaetningFaktura", "Opsætning indlæs varer", "Hent varefil", "Felter i vareliste",
+            "Hjælp til indlæs varer", 4, u'E', {QStringLiteral("rbVarer"), QStringLiteral("rbKunder")}, "Vare nr", 10},
     };
     LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"), QStringLiteral("10001"));
     ASSERT_FALSE(HasFatalFailure());
@@ -211,6 +213,8 @@ TEST_F(FOpsaetningBankdataTest, EachMenuItemOpensItsKindAndLevel)
         EXPECT_EQ(form->mniHentBankdata->text(), QString::fromUtf8(t.HentFil));
         EXPECT_EQ(form->tbHentFil->text(), QString::fromUtf8(t.HentFil));
         EXPECT_EQ(form->lbFelter->text(), QString::fromUtf8(t.Felter));
+        EXPECT_EQ(
+            FHovedvindue->findChild<QAction *>(QStringLiteral("mniFormHjaelp"))->text(), QString::fromUtf8(t.Hjaelp));
         const QStringList kolonner = Kolonner(form);
         EXPECT_EQ(kolonner.size(), t.Antal);
         EXPECT_EQ(kolonner.value(0), QString::fromUtf8(t.FoersteKolonne));
