@@ -12,7 +12,7 @@
 #include <span>
 
 #include <QChar>
-#include <QString>
+#include <QStringList>
 
 #include "controls/Q27Form.h"
 
@@ -81,8 +81,6 @@ public:
     static QChar AdgangsNiveau();
     // The filter being edited; null when none.
     TImportFilterStateCO *AktueltFilter() const;
-    // Whether the refresh of the sample views is allowed (off while Fortryd runs).
-    bool OpdateringTilladt() const { return FOpdater; }
 
     void mniNyClick();
     // Saves the filter at the checked level; a stored filter is refused a wider level than its own.
@@ -213,6 +211,7 @@ private:
     std::unique_ptr<TBankfilKonverteretVisning> FResultat;
     TImportFilterStateCO *FPladsholder = nullptr;
     int FFeltArt = -1;
+    // The refresh of the sample views is off while Fortryd runs.
     bool FOpdater = true;
 };
 

@@ -1,6 +1,9 @@
 // The import filter editor against the stand-in, opened from the main window's menu as DEMO on Østergård
 // (10001): the kind and level each menu item opens on, the field columns of each kind, field numbers typed
-// into the filter with the duplicate check, undo of a new filter and the close check.
+// into the filter with the duplicate check, undo of a new filter and the close check, the sample file
+// remembered for the property, shown raw and converted, corrected at a record's line, a filter saved at
+// the checked level and listed again, a save the server refuses, and a district filter refused the
+// national level before anything is sent.
 
 #include <QAction>
 #include <QApplication>
@@ -173,20 +176,22 @@ TEST_F(FOpsaetningBankdataTest, EachMenuItemOpensItsKindAndLevel)
         const char *Caption;
         const char *HentFil;
         const char *Felter;
+        const char *Hjaelp;
         int Art;
         QChar Niveau;
         QStringList Tilgaengelige; // the kind buttons that can be chosen
         const char *FoersteKolonne;
         int Antal;
     } tilfaelde[] = {
-        {"mniOpsaetningBankdata", "Opsætning bankdata", "Hent bankfil", "Felter i kasseregistreringen", 0, u'E',
-            {QStringLiteral("rbBankdata")}, "Dato", 9},
-        {"mniOpsaetningIndlaesData", "Opsætning indlæs data", "Hent kassefil", "Felter i kasseregistreringen", 1, u'E',
-            {QStringLiteral("rbIndlaesData"), QStringLiteral("rbKontoplan")}, "Dato", 12},
-        {"mniKredsOpsaetningBankdata", "Opsætning bankdata", "Hent bankfil", "Felter i kasseregistreringen", 0, u'K',
-            {QStringLiteral("rbBankdata")}, "Dato", 9},
-        {"mniOpsaetningFaktura", "Opsætning indlæs varer", "Hent varefil", "Felter i vareliste", 4, u'E',
-            {QStringLiteral("rbVarer"), QStringLiteral("rbKunder")}, "Vare nr", 10},
+        {"mniOpsaetningBankdata", "Opsætning bankdata", "Hent bankfil", "Felter i kasseregistreringen",
+            "Hjælp til Bankdata", 0, u'E', {QStringLiteral("rbBankdata")}, "Dato", 9},
+        {"mniOpsaetningIndlaesData", "Opsætning indlæs data", "Hent kassefil", "Felter i kasseregistreringen",
+            "Hjælp til indlæs data", 1, u'E', {QStringLiteral("rbIndlaesData"), QStringLiteral("rbKontoplan")}, "Dato",
+            12},
+        {"mniKredsOpsaetningBankdata", "Opsætning bankdata", "Hent bankfil", "Felter i kasseregistreringen",
+            "Hjælp til Bankdata", 0, u'K', {QStringLiteral("rbBankdata")}, "Dato", 9},
+        {"mniOpsaetningFaktura", "Opsætning indlæs varer", "Hent varefil", "Felter i vareliste",
+            "Hjælp til indlæs varer", 4, u'E', {QStringLiteral("rbVarer"), QStringLiteral("rbKunder")}, "Vare nr", 10},
     };
     LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"), QStringLiteral("10001"));
     ASSERT_FALSE(HasFatalFailure());
@@ -208,6 +213,8 @@ TEST_F(FOpsaetningBankdataTest, EachMenuItemOpensItsKindAndLevel)
         EXPECT_EQ(form->mniHentBankdata->text(), QString::fromUtf8(t.HentFil));
         EXPECT_EQ(form->tbHentFil->text(), QString::fromUtf8(t.HentFil));
         EXPECT_EQ(form->lbFelter->text(), QString::fromUtf8(t.Felter));
+        EXPECT_EQ(
+            FHovedvindue->findChild<QAction *>(QStringLiteral("mniFormHjaelp"))->text(), QString::fromUtf8(t.Hjaelp));
         const QStringList kolonner = Kolonner(form);
         EXPECT_EQ(kolonner.size(), t.Antal);
         EXPECT_EQ(kolonner.value(0), QString::fromUtf8(t.FoersteKolonne));
@@ -515,7 +522,7 @@ TEST_F(FOpsaetningBankdataTest, TheSourceFileIsCorrectedAtTheLineOfTheCurrentRec
     EXPECT_EQ(form->grResultat->GetObjectList()->Count(), 4);
 }
 
-TEST_F(FOpsaetningBankdataTest, AStoredDistrictFilterIsNotSavedNationally)
+TEST_F(FOpsaetningBankdataTest, AStoredDistrictFilterIsNotSavedNationallyButIsAtPropertyLevel)
 {
     LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"), QStringLiteral("10001"));
     ASSERT_FALSE(HasFatalFailure());
@@ -535,6 +542,15 @@ TEST_F(FOpsaetningBankdataTest, AStoredDistrictFilterIsNotSavedNationally)
     Vent();
     EXPECT_TRUE(form->fmErrorPanel->HarFejlkode(TfrmOpsaetningBankdata::FejlBredereNiveau));
     EXPECT_EQ(Gemninger(), 0);
+
+    // At the property's level the district's consultant saves it.
+    FSystem->SetaktuelBrugertype(10);
+    QTest::mouseClick(form->rbEjendom, Qt::LeftButton);
+    ASSERT_TRUE(form->mniGem->isEnabled());
+    form->mniGem->trigger();
+    Vent();
+    EXPECT_EQ(Gemninger(), 1);
+    EXPECT_FALSE(form->fmErrorPanel->HarFejl()) << form->fmErrorPanel->LinjeTekst(0).toStdString();
 }
 
 TEST_F(FOpsaetningBankdataTest, TheUserTypeDecidesTheLevelsOffered)
