@@ -179,8 +179,7 @@ TfrmIndlaesKundevare::TfrmIndlaesKundevare(QWidget *Owner)
     }
     grResultat->SetOnKOVFieldEditAllowed(
         [](TKOVForretningsKlasse *, const QString &, bool &Tilladt) { Tilladt = false; });
-    for (QWidget *felt : std::initializer_list<QWidget *>{
-             edKundefilTilOverfoersel, edVareFilTilOverfoersel, oedImportfilternavnKunde, oedImportfilternavnVare})
+    for (QWidget *felt : OpslagsFelter())
         felt->installEventFilter(this);
     connect(btnOverfoerNu, &QPushButton::clicked, mniOverfoerNu, &QAction::trigger);
     esOpsaetning->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
@@ -192,6 +191,9 @@ TfrmIndlaesKundevare::TfrmIndlaesKundevare(QWidget *Owner)
 
 TfrmIndlaesKundevare::~TfrmIndlaesKundevare()
 {
+    // The edits lose the focus as they go; that is no leaving to act on.
+    for (QWidget *felt : OpslagsFelter())
+        felt->removeEventFilter(this);
     FResultatVisning.reset();
     FKildeVisning.reset();
     pocOpsaetning->SetObject(nullptr);
@@ -272,8 +274,7 @@ void TfrmIndlaesKundevare::FormCreate()
     FTastet = false;
     FStartInformationVist = false;
     FBekraeftet = false;
-    for (QWidget *felt : std::initializer_list<QWidget *>{
-             edKundefilTilOverfoersel, edVareFilTilOverfoersel, oedImportfilternavnKunde, oedImportfilternavnVare})
+    for (QWidget *felt : OpslagsFelter())
         Farv(felt, kOpslag);
     Farv(oedKundeNiveau, kIkkeRedigerbar);
     Farv(oedVareNiveau, kIkkeRedigerbar);
@@ -292,6 +293,11 @@ void TfrmIndlaesKundevare::FormCreate()
     FKildeVisning = std::make_unique<TBankfilVisning>(grKildefil);
     FResultatVisning = std::make_unique<TBankfilKonverteretVisning>(grKildefil, grResultat);
     reqLaesOpsaetning->PostRequest(nullptr);
+}
+
+QList<QWidget *> TfrmIndlaesKundevare::OpslagsFelter() const
+{
+    return {edKundefilTilOverfoersel, edVareFilTilOverfoersel, oedImportfilternavnKunde, oedImportfilternavnVare};
 }
 
 TfrmMainForm *TfrmIndlaesKundevare::Hovedvindue() const

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include <QChar>
+#include <QList>
 #include <QString>
 
 #include "controls/Q27Form.h"
@@ -148,6 +149,8 @@ private:
     QWidget *OpretToolbar();
     void FormCreate();
     TfrmMainForm *Hovedvindue() const;
+    // The two file edits and the two filter-name edits, which offer a look-up with F4.
+    QList<QWidget *> OpslagsFelter() const;
 
     void reqLaesOpsaetningKOVExecute();
     void reqOpdaterGridsKOVExecute();
