@@ -250,6 +250,23 @@ TEST_F(IndlaesKundevareTest, AfterNoAtTheFirstStartTwoHundredItemsGoWithoutAQues
         200);
 }
 
+TEST_F(IndlaesKundevareTest, AnItemTheServerRefusesIsShownAtItsLineAfterTheLastBatch)
+{
+    TfrmIndlaesKundevare *form = Aabn();
+    ASSERT_NE(form, nullptr);
+    QStringList linier = Varelinier(150);
+    linier[119] = QStringLiteral("V120;;12,50;stk");
+    Indlaes(form, true, SkrivFil(QStringLiteral("varer.txt"), linier), kVarefilter, 150);
+    Overfoer(form);
+    ASSERT_TRUE(form->fmErrorPanel->HarFejl());
+    EXPECT_EQ(form->fmErrorPanel->LinjeTekst(0), QStringLiteral("Varen skal have en betegnelse."));
+    EXPECT_FALSE(FBeskeder.contains(Overfoert()));
+    EXPECT_EQ(Varer(), 149);
+    const TKOVObjectList *raekker = form->grResultat->GetObjectList();
+    EXPECT_EQ(form->grResultat->ObjectOfRow(form->grResultat->Row()), raekker->Objects(119));
+    EXPECT_FALSE(form->pbOverfoersel->isVisible());
+}
+
 TEST_F(IndlaesKundevareTest, AMalformedLineKeepsStartDisabled)
 {
     TfrmIndlaesKundevare *form = Aabn();
