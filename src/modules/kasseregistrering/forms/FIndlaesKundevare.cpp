@@ -48,7 +48,6 @@
 #include "modules/kasseregistrering/forms/FVisKildeFil.h"
 #include "modules/kasseregistrering/forms/HentBankfil.h"
 #include "modules/main/EjetObjektListe.h"
-#include "modules/main/KOVCorbaObject.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
@@ -415,7 +414,8 @@ void TfrmIndlaesKundevare::mniSletClick()
     fmErrorPanel->RydFejl();
     TOpsaetIndlaesDataStateCO *opsaetning = Opsaetning();
     if (opsaetning && Medlem()) {
-        // The facade removes the object from the client as well, so the controller lets go of it first.
+        // The facade removes the object from the client too; a reference of its own keeps it through the
+        // call, and its unsaved changes go with it.
         opsaetning->IncRefCount();
         const auto frigiv = qScopeGuard([opsaetning] { opsaetning->Free(); });
         esOpsaetning->Rollback();
