@@ -23,6 +23,7 @@
 #include "StandinContext.h"
 #include "StandinDatabase.h"
 #include "StandinServer.h"
+#include "modules/Bankdata.h"
 #include "modules/Kasseregistrering.h"
 #include "modules/StandinModules.h"
 #include "platform/Q27Config.h"
@@ -43,6 +44,8 @@ Options:
                          add N generated cash-book postings (1 to 10000000) to the property with
                          property number PROPERTY (e.g. 10001:100000) at start-up, dated in
                          the previous and the current calendar year; may be given more than once
+  --demo-files FOLDER    write the demo's sample bank, cash-book and chart-of-accounts files, dated
+                         in the current year, into FOLDER at start-up
   --max-body BYTES       largest request body of a logged-on session (default 16777216)
   --max-anonymous-body BYTES
                          largest request body without a logged-on session (default 65536, at most
@@ -70,6 +73,7 @@ struct TOptions
     bool SeedDemo = false;
     // Property number and count of each --generate-postings.
     QList<std::pair<int, qint64>> GenererPosteringer;
+    QString DemoFiler; // empty: no sample files
     TStandinLimits Limits;
     std::optional<qint64> ReadBudget; // none: four times the body limit
     int MaxSessions = 1000;
@@ -124,6 +128,9 @@ std::optional<TOptions> ParseOptions(const QStringList &Args, QString &Error)
                 return std::nullopt;
             }
             o.GenererPosteringer.append({ejendom, antal});
+        } else if (arg == QLatin1String("--demo-files")) {
+            if (!value(o.DemoFiler))
+                return std::nullopt;
         } else if (arg == QLatin1String("--db")) {
             if (!value(o.Database))
                 return std::nullopt;
@@ -264,6 +271,12 @@ int Serve(const TOptions &Options)
                                     .arg(antal)
                                     .arg(ejendom)
                                     .arg(timer.elapsed()));
+        }
+        if (!Options.DemoFiler.isEmpty()) {
+            QString fejl;
+            RequestLog::Message(WriteBankdataDemoFiles(Options.DemoFiler, fejl)
+                    ? QStringLiteral("demo files written to %1").arg(Options.DemoFiler)
+                    : QStringLiteral("demo files not written: %1").arg(fejl));
         }
         service.get();
         // The write-ahead log grows to the largest transaction and keeps its size; the start-up's bulk

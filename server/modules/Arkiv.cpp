@@ -11,6 +11,10 @@
 // sender, tags, note and comment; every tag asked for must be among the voucher's. The hits come by
 // voucher date, newest first unless the order asked for is ascending.
 //
+// The match of new postings (the cash book's findMatchIArkiv, before bank lines are inserted): a posting
+// gets the document of a voucher of the same amount (either sign) and date that is not linked yet, each
+// voucher to one posting; it stays as sent when there is none. The counter-postings come back as sent.
+//
 // A link (the cash-book facade's linkArkivTilPostering) gives the posting the voucher's document
 // address, comment and note, with the archive as the address's origin ("A"), and marks the voucher as
 // linked; a posting or voucher that is not the property's is refused.
@@ -194,6 +198,32 @@ arkiv::ArkivBilagSoegeState Link(sqlite3 *Db, const TCall &Call, int SystemNumme
     return LaesBilag(Db, SystemNummer, bilagRow);
 }
 
+void MatchNye(sqlite3 *Db, int SystemNummer, kasseregistrering::EksternposteringStateArray &Posteringer)
+{
+    Hovedmodul::KontrollerEjendom(Db, SystemNummer);
+    QList<qint64> brugte;
+    for (const kasseregistrering::EksternposteringState &p : std::as_const(Posteringer)) {
+        if (!p || !p->url().trimmed().isEmpty() || Oere(p->belob()) == 0)
+            continue;
+        TSqlStatement q(Db,
+            std::string("SELECT ") + kBilagKolonner
+                + " FROM arkiv_bilag WHERE system_nummer = ?1 AND linket = 0 AND url <> '' AND abs(belob_oere) = ?2 "
+                  "AND CASE WHEN faktura_dato <> 0 THEN faktura_dato ELSE arkiv_dato END = ?3 ORDER BY id");
+        q.Bind(1, SystemNummer).Bind(2, Oere(p->belob())).Bind(3, p->posteringsDato());
+        while (q.Step()) {
+            if (brugte.contains(q.Int(0)))
+                continue;
+            brugte.append(q.Int(0));
+            const arkiv::ArkivBilagSoegeState bilag = BilagAf(q);
+            p->setUrl(bilag->url());
+            p->setUrlOprindelse(QLatin1Char('A'));
+            p->setArkivKommentar(bilag->arkivkommentar());
+            p->setEFakturaNote(bilag->efakturaNote());
+            break;
+        }
+    }
+}
+
 void RegisterHandlers(TDispatcher &D)
 {
     auto &facade = D.Serve<TFacade>();
@@ -209,6 +239,9 @@ void RegisterHandlers(TDispatcher &D)
         const auto &postering = Hovedmodul::Given(A.postering, "Posteringen");
         const auto &bilag = Hovedmodul::Given(A.bilag, "Bilaget");
         A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) { return Link(Db, C, A.systemNummer, postering, bilag); });
+    });
+    kasse.findMatchIArkiv(TAccess::Session, [](TCall &C, TKasseFacade::TFindMatchIArkiv &A) {
+        C.Server.Db.With([&A](sqlite3 *Db) { MatchNye(Db, A.systemNummer, A.posteringer); });
     });
 }
 

@@ -102,17 +102,21 @@ void CheckKontoplan(sqlite3 *Db, int KontoplanNr, const TNiveau &Niveau)
         throw Refusal(kEjendomAndenKontoplan);
 }
 
-void RequireRet(const TCall &Call, sqlite3 *Db, const TNiveau &Niveau)
+bool HarRet(const TCall &Call, sqlite3 *Db, const TNiveau &Niveau)
 {
     const TUserRecord user = Sikkerhed::SessionUser(Call, Db);
     if (user.UserType == kSystemAdministrator)
-        return;
-    bool ret = false;
+        return true;
     if (Niveau.IsEjendom())
-        ret = user.KredsNr == Niveau.KredsNr;
-    else if (!Niveau.IsLand())
-        ret = user.KredsNr == Niveau.KredsNr && (user.UserType == kKredsAdministrator || user.UserType == kKonsulent);
-    if (!ret)
+        return user.KredsNr == Niveau.KredsNr;
+    if (!Niveau.IsLand())
+        return user.KredsNr == Niveau.KredsNr && (user.UserType == kKredsAdministrator || user.UserType == kKonsulent);
+    return false;
+}
+
+void RequireRet(const TCall &Call, sqlite3 *Db, const TNiveau &Niveau)
+{
+    if (!HarRet(Call, Db, Niveau))
         throw Refusal(kIngenAdgang);
 }
 

@@ -123,7 +123,8 @@ int EjendommensKontoplan(sqlite3 *Db, int SystemNr);
 
 // Changes at national level need a system administrator; at district level a system administrator or
 // the district's own administrator or consultant; at property level any user of the property's district
-// (or a system administrator).
+// (or a system administrator). HarRet answers whether the session's user may; RequireRet refuses him.
+bool HarRet(const TCall &Call, sqlite3 *Db, const TNiveau &Niveau);
 void RequireRet(const TCall &Call, sqlite3 *Db, const TNiveau &Niveau);
 
 // A date yyyymmdd; Open allows 0 (none).

@@ -1,6 +1,7 @@
 #include "modules/StandinModules.h"
 
 extern const TStandinModule ArkivModule;
+extern const TStandinModule BankdataModule;
 extern const TStandinModule BestillingsmodulModule;
 extern const TStandinModule CorbafwModule;
 extern const TStandinModule DataoverforselModule;
@@ -22,6 +23,6 @@ std::span<const TStandinModule *const> StandinModules()
     static const TStandinModule *const modules[] = {&CorbafwModule, &HovedmodulModule, &OpsaetningModule,
         &SikkerhedModule, &KontoplanModule, &KontoplanOvrigeModule, &OpgoerelseModule, &BestillingsmodulModule,
         &UserassistanceModule, &FaktureringModule, &KasseregistreringModule, &ArkivModule, &KontokoblingerModule,
-        &PosteringerModule, &DataoverforselModule, &OpgoerelseAdminModule};
+        &BankdataModule, &PosteringerModule, &DataoverforselModule, &OpgoerelseAdminModule};
     return modules;
 }

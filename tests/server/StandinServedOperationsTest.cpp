@@ -28,7 +28,14 @@ const TServedTable kExpected = {
         {"getNoOfSessionInUse", "getNoOfSessionsRequested", "getNoOfSessionsRequestRejected", "getDBUseCount",
             "getDBSize", "getCurrentUsers", "getAdditionalInfo", "getDBVerification"}},
     {"dk.kov.q27.arkiv.ArkivFacade", {"soegArkivBilag"}},
-    {"dk.kov.q27.bankdata.BankdataFacade", {}},
+    {"dk.kov.q27.bankdata.BankdataFacade",
+        {"listImportfiltre", "saveImportfilter", "hentImportfilterPaaFilterNavn", "sletImportfilter",
+            "hentOpsaetIndlaesData", "saveOpsaetIndlaesData", "sletOpsaetIndlaesData", "overfoerIndlaesDataZipped",
+            "cleanupK432Files", "listKontorelationer", "saveKontorelation", "saveKontorelationerListe",
+            "findesKontorelation", "sletKontorelation", "kopierKontorelationer", "listBankdataSammenhaeng",
+            "hentAktivBankdataSammenhaeng", "gemBankdataSammenhaeng", "sletBankdataSammenhaeng",
+            "listBankdataKontoTekst", "gemBankdataKontoTekst", "gemBankdataKontoTekster", "sletBankdataKontoTekst",
+            "kopierBankdataKontoTeksterTilAndenEjendom", "saetAlleBankdataKontoTeksterTilAktive"}},
     {"dk.kov.q27.bestillingsmodul.BestillingsModulFacade",
         {"hentPrimoDrift", "listAarsOpgoerelseLinier", "hentKontrolOplysningerFraSkat", "maaKontrolOplysningerHentes"}},
     {"dk.kov.q27.dataoverforsel.DataoverforselFacade", {"hentEjendomSystemNummerViaSamtykkeForCvrProjVirk"}},
@@ -74,6 +81,8 @@ const TServedTable kExpected = {
             // archived voucher is served by the archive.
             "saveUrlPaaPostering", "createUrlOnPost", "fjernUrlPaaPostering", "hentBilagEkstern",
             "linkArkiveToPosteringMatch2", "linkArkivTilPostering",
+            // The match of new postings with the archive, before bank lines are inserted.
+            "findMatchIArkiv",
             // The Control review's checks.
             "controlRefreshPosteringer"}},
     // The account links at every level with their detail lines and the registrations they derive; not the

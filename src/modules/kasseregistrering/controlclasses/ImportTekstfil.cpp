@@ -189,7 +189,7 @@ void TImportTekstfil::Skriv(const QString &Filnavn, const QStringList &Linjer, T
     QSaveFile fil(Filnavn);
     if (!fil.open(QIODevice::WriteOnly))
         throw EImportTekstfil(QStringLiteral("Filen %1 kunne ikke gemmes: %2").arg(Filnavn, fil.errorString()));
-    if (fil.write(data) != data.size()) {
+    if (fil.write(data) != data.size() || !fil.flush()) {
         const QString grund = fil.errorString();
         fil.cancelWriting();
         throw EImportTekstfil(QStringLiteral("Filen %1 kunne ikke gemmes: %2").arg(Filnavn, grund));

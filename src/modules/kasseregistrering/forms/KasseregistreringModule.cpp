@@ -37,8 +37,11 @@
 #include "modules/kasseregistrering/forms/FPeriodeDialog.h"
 #include "modules/kasseregistrering/forms/FPrimoSaldi.h"
 #include "modules/kasseregistrering/forms/FRegKontoKobling.h"
+#include "modules/kasseregistrering/forms/FTilknytSammenhaeng.h"
 #include "modules/kasseregistrering/forms/FTjek.h"
 #include "modules/kasseregistrering/forms/FTjekOgLaas.h"
+#include "modules/kasseregistrering/forms/FVisImportFiltre.h"
+#include "modules/kasseregistrering/forms/FVisKildeFil.h"
 #include "modules/kasseregistrering/forms/FVisPerioder.h"
 #include "modules/kasseregistrering/forms/framePosteringsGrid.h"
 #include "modules/kasseregistrering/forms/frameTjekOgLaas.h"
@@ -277,6 +280,12 @@ void RegisterKasseregistreringModule()
         Form.framePosteringsGrid->LukHint(false);
         VisKontokoblingerForPostering(Form.framePosteringsGrid);
     });
+
+    // The import screens' shared dialogs: the filter list and the link of a bank file at the bank-data
+    // set-up's level; the source-file editor for whoever may open the screen that offers it.
+    RegistrerForm<TfrmVisImportFiltre>(98, 98);
+    RegistrerForm<TfrmTilknytSammenhaeng>(98, 98);
+    RegistrerForm<TfrmVisKildeFil>(-1, -1);
 
     // The Control variant of the cash-book screen, opened by the main window as its module window.
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmKasseregistreringControl>());
