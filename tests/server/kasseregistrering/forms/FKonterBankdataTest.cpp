@@ -15,6 +15,7 @@
 #include "common/VedDialog.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27KontoNr.h"
+#include "controls/Q27Memo.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
@@ -30,6 +31,7 @@
 #include "modules/kasseregistrering/forms/FBankdataVaelgKontoforslag.h"
 #include "modules/kasseregistrering/forms/FKasseregistrering.h"
 #include "modules/kasseregistrering/forms/FKonterBankdata.h"
+#include "modules/kasseregistrering/forms/FVisKildeFil.h"
 #include "modules/kasseregistrering/forms/framePosteringsGrid.h"
 #include "modules/main/EjetObjektListe.h"
 #include "modules/main/SystemKlasse.h"
@@ -43,6 +45,8 @@ constexpr int kLinier = 50;
 // The line of the file whose date does not read, and the one both rules match.
 constexpr int kFejlLinie = 7;
 constexpr int kToForslag = 3;
+// The line without proposal whose typed account is remembered.
+constexpr int kHusket = 5;
 const QColor kRoed(255, 0, 0);
 
 class KonterBankdataTest : public KasseModulTest
@@ -54,7 +58,7 @@ protected:
         if (HasFatalFailure())
             return;
         FVentedeDialoger = {QStringLiteral("TfrmKonterBankdata"), QStringLiteral("TfrmBankdataVaelgKontoforslag"),
-            QStringLiteral("QFileDialog")};
+            QStringLiteral("QFileDialog"), QStringLiteral("TfrmVisKildeFil")};
         LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"), QStringLiteral("10001"));
         if (HasFatalFailure())
             return;
@@ -159,6 +163,33 @@ protected:
         return sti;
     }
 
+    // A data line of day Dag of February in the filter's layout; day 31 does not read.
+    QString Linje(int Dag, const QString &Tekst) const
+    {
+        const TImportFilterStateCO *f = FSammenhaeng->filter();
+        QStringList felter(std::max({f->feltNrDato(), f->feltNrTekst(), f->feltNrBelob(), f->feltNrBilag()}));
+        felter[f->feltNrDato() - 1]
+            = QStringLiteral("%1-02-%2").arg(Dag, 2, 10, QLatin1Char('0')).arg(DemoDato(0, 0) / 10000);
+        felter[f->feltNrTekst() - 1] = Tekst;
+        felter[f->feltNrBelob() - 1] = QStringLiteral("-10%1%2").arg(f->decimalSeparator()).arg(Dag);
+        felter[f->feltNrBilag() - 1] = QString::number(97000 + Dag);
+        return felter.join(f->feltSeparator());
+    }
+
+    // The file of Linier below the filter's heading lines.
+    QString SkrivLinier(const QString &Navn, const QStringList &Linier)
+    {
+        QStringList alle;
+        for (int i = 1; i < FSammenhaeng->filter()->begyndRaekke(); ++i)
+            alle.append(QStringLiteral("Overskrift"));
+        alle.append(Linier);
+        const QString sti = FFolder.filePath(Navn);
+        QFile fil(sti);
+        EXPECT_TRUE(fil.open(QIODevice::WriteOnly));
+        fil.write(alle.join(QStringLiteral("\r\n")).toLatin1() + "\r\n");
+        return sti;
+    }
+
     // The screen's "Konter bankdata (&W)"; Handling runs in the dialog once it shows.
     void KonterBankdata(const std::function<void(TfrmKonterBankdata *)> &Handling)
     {
@@ -260,6 +291,26 @@ TEST_F(KonterBankdataTest, ABankFileIsProposedAccountsAndTransferredAsPostingsAn
         }
         EXPECT_EQ(D->AntalAtOverfoere(), kLinier - 1);
         EXPECT_TRUE(D->btnOverfoer->isEnabled());
+        // A line without date or amount cannot be edited; the account typed on a line without proposal is
+        // its one match, and the line is remembered as a rule.
+        int konto = -1;
+        g->FindColumnByProperty(QStringLiteral("konto"), false, konto);
+        EXPECT_FALSE(g->CanEditCell(konto, kFejlLinie + g->FixedRows()));
+        g->setFocus();
+        g->FocusCell(konto, kHusket + g->FixedRows(), true);
+        if (QWidget *felt = g->Editor()) {
+            QTest::keyClicks(felt, QStringLiteral("2010"));
+            QTest::keyClick(felt, Qt::Key_Tab);
+        }
+        Vent();
+        EXPECT_EQ(Linie(D, kHusket)->konto()->AsInteger(), 201000);
+        EXPECT_EQ(Linie(D, kHusket)->antalMatches(), 1);
+        g->FocusCell(TfrmKonterBankdata::GemKolonne, kHusket + g->FixedRows(), true);
+        if (QWidget *felt = g->Editor())
+            QTest::keyClick(felt, Qt::Key_Space);
+        Vent();
+        EXPECT_EQ(D->Huskes()->Count(), 1);
+
         // The line of two matches is current: its error is shown, and its proposals may be chosen.
         g->GotoCell(0, kToForslag + g->FixedRows());
         Vent();
@@ -303,8 +354,56 @@ TEST_F(KonterBankdataTest, ABankFileIsProposedAccountsAndTransferredAsPostingsAn
     EXPECT_EQ(
         int(FServer->Log().count(QStringLiteral(" KasseregistreringFacade.savePostering "))) - foer, 2 * (kLinier - 1));
     EXPECT_TRUE(Form()->ErrorPanel()->HarFejlkode(TBankdataImportController::MsgOverfoert));
+    // The remembered line is a rule of the link now, and its posting is on the account typed.
+    EXPECT_EQ(
+        Count("SELECT count(*) FROM bankdata_tekst_konto WHERE konto = 201000 AND tekst = ?1", Tekst(kHusket)), 1);
+    EXPECT_EQ(Count("SELECT count(*) FROM eksternpostering WHERE konto = 201000 AND bilag = 96005"), 1);
     // Østergård has given the archive consent: the postings were matched with the archive first.
     EXPECT_EQ(FServer->Log().count(QStringLiteral(" KasseregistreringFacade.findMatchIArkiv ")), 1);
+}
+
+TEST_F(KonterBankdataTest, ANewestFirstStatementIsShownOldestFirstAndTheCorrectedSourceFileIsReadAgain)
+{
+    // Three lines of February, the newest first.
+    const QString sti = SkrivLinier(QStringLiteral("nyeste.csv"),
+        {Linje(3, QStringLiteral("Tredje")), Linje(2, QStringLiteral("Anden")), Linje(1, QStringLiteral("Foerste"))});
+    const int foer = int(Grid()->GetObjectList()->Count());
+    KonterBankdata([&](TfrmKonterBankdata *D) {
+        HentBankfil(D, sti);
+        ASSERT_EQ(D->Linier()->Count(), 3);
+        EXPECT_EQ(Linie(D, 0)->tekst(), QStringLiteral("Foerste"));
+        EXPECT_EQ(Linie(D, 2)->tekst(), QStringLiteral("Tredje"));
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(Linie(D, i)->sortering(), i);
+        D->UpdateControlStates();
+        ASSERT_TRUE(D->mniRetKildefil->isEnabled());
+
+        // "Ret kildefil..." opens the file; what is saved there is read again.
+        bool rettet = false;
+        VedDialog<TfrmVisKildeFil>(D, [&rettet](TfrmVisKildeFil *E) {
+            rettet = true;
+            QString tekst = E->memoKildeFil->toPlainText();
+            tekst.replace(QStringLiteral("Anden"), QStringLiteral("Rettet"));
+            E->memoKildeFil->setPlainText(tekst);
+            QTest::mouseClick(E->btnOk, Qt::LeftButton);
+        });
+        D->mniRetKildefil->trigger();
+        EXPECT_TRUE(rettet);
+        ASSERT_EQ(D->Linier()->Count(), 3);
+        EXPECT_EQ(Linie(D, 1)->tekst(), QStringLiteral("Rettet"));
+
+        // A file of one line that does not read: nothing to transfer.
+        HentBankfil(D, SkrivLinier(QStringLiteral("fejl.csv"), {Linje(31, QStringLiteral("Ugyldig dato"))}));
+        ASSERT_EQ(D->Linier()->Count(), 1);
+        EXPECT_EQ(Linie(D, 0)->sortering(), -1);
+        EXPECT_FALSE(Linie(D, 0)->overfoeres());
+        EXPECT_EQ(D->AntalAtOverfoere(), 0);
+        EXPECT_FALSE(D->btnOverfoer->isEnabled());
+        QTest::mouseClick(D->btnAnnuller, Qt::LeftButton);
+    });
+    // Cancelled: nothing came into the cash book.
+    EXPECT_EQ(Grid()->GetObjectList()->Count(), foer);
+    EXPECT_EQ(Count("SELECT count(*) FROM eksternpostering WHERE bilag >= 97000 AND bilag < 97100"), 0);
 }
 
 } // namespace
