@@ -32,8 +32,10 @@
 #include "modules/kasseregistrering/businessclasses/BankdataKassepostCO.h"
 #include "modules/kasseregistrering/businessclasses/TilknytSammenhaengCO.h"
 #include "modules/kasseregistrering/controlclasses/BankdataController.h"
+#include "modules/kasseregistrering/forms/FBankdataTekstTilKonto.h"
 #include "modules/kasseregistrering/forms/FBankdataVaelgKontoforslag.h"
 #include "modules/kasseregistrering/forms/FKontokort.h"
+#include "modules/kasseregistrering/forms/FVaelgOpsaetningBankdata.h"
 #include "modules/kasseregistrering/forms/FVisKildeFil.h"
 #include "modules/kasseregistrering/forms/HentBankfil.h"
 #include "modules/main/EjetObjektListe.h"
@@ -234,6 +236,8 @@ void TfrmKonterBankdata::OpretMenu()
     knap(tbKontoplan, "tbKontoplan", QStringLiteral("Kontoplan"), mniKontoplan);
 
     connect(mniHentBankfil, &QAction::triggered, this, [this] { HentBankfil(); });
+    connect(mniOpsaetBankdata, &QAction::triggered, this, [this] { OpsaetBankdata(); });
+    connect(mniTekstTilKonto, &QAction::triggered, this, [this] { TekstTilKonto(); });
     connect(mniVaelgKontoforslag, &QAction::triggered, this, [this] { VaelgKontoforslag(); });
     connect(mniRetKildefil, &QAction::triggered, this, [this] { RetKildefil(); });
     connect(mniGemValgte, &QAction::triggered, this, [this] { GemValgte(); });
@@ -251,10 +255,8 @@ void TfrmKonterBankdata::OpretMenu()
     connect(mniOm, &QAction::triggered, this, [] { TfrmOm::VisOm(); });
     connect(mniAnnuller, &QAction::triggered, this, [this] { done(Q27ModalResult::mrCancel); });
 
-    // The chart-of-accounts picker belongs to the chart-of-accounts screens, which this edition lacks; the
-    // set-up chooser and the rule editor come with the bank-data set-up screens.
-    for (QAction *senere : {mniKontoplan, mniOpsaetBankdata, mniTekstTilKonto})
-        senere->setEnabled(false);
+    // The chart-of-accounts picker belongs to the chart-of-accounts screens, which this edition lacks.
+    mniKontoplan->setEnabled(false);
 }
 
 void TfrmKonterBankdata::OpretKolonner()
@@ -311,6 +313,10 @@ void TfrmKonterBankdata::OpretKolonner()
         TaelOverfoeres();
         QTimer::singleShot(0, this, [this] { UpdateControlStates(); });
     });
+    grPosteringer->RegistrerVisMulighed(QStringLiteral("tekst"), [this](TVisMulighederController *) {
+        if (mniTekstTilKonto->isEnabled())
+            TekstTilKonto();
+    });
 }
 
 bool TfrmKonterBankdata::KanRettes(const TBankdataKassepostCO *Linie) const
@@ -344,7 +350,8 @@ TBankdataSammenhaengStateCO *TfrmKonterBankdata::AktivSammenhaeng()
             system->aktueltMedlemSystemNummer(), sammenhaeng, filter);
     });
     TKOVForretningsKlasse::Free(filter);
-    FSammenhaeng = sammenhaeng;
+    // Without an active set-up on the server the user chooses one.
+    FSammenhaeng = sammenhaeng ? sammenhaeng : TfrmVaelgOpsaetningBankdata::Vaelg(this);
     return FSammenhaeng;
 }
 
@@ -488,6 +495,14 @@ void TfrmKonterBankdata::KontoIndtastet(TBankdataKassepostCO *Linie)
     VisLiniensFejl();
 }
 
+void TfrmKonterBankdata::AdvarOpsaetningAendret()
+{
+    if (Linier()->Count() == 0)
+        return;
+    const std::unique_ptr<TKOVError> advarsel(NyFejl(AdvOpsaetningAendret));
+    fmErrorPanel->VisFejl(advarsel.get(), TfmErrorPanel::tyAdvarsel, false);
+}
+
 void TfrmKonterBankdata::VisLiniensFejl()
 {
     fmErrorPanel->RydFejl();
@@ -497,6 +512,22 @@ void TfrmKonterBankdata::VisLiniensFejl()
 
 // ---------------------------------------------------------------------------------------------------
 // Commands
+
+void TfrmKonterBankdata::OpsaetBankdata()
+{
+    TBankdataSammenhaengStateCO *valgt = TfrmVaelgOpsaetningBankdata::Vaelg(this);
+    if (!valgt)
+        return;
+    AdvarOpsaetningAendret();
+    TKOVForretningsKlasse::Free(FSammenhaeng);
+    FSammenhaeng = valgt;
+}
+
+void TfrmKonterBankdata::TekstTilKonto()
+{
+    TfrmBankdataTekstTilKonto::Vis(this, AktivSammenhaeng());
+    AdvarOpsaetningAendret();
+}
 
 void TfrmKonterBankdata::VaelgKontoforslag()
 {

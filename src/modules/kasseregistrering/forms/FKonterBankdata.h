@@ -32,9 +32,10 @@ class TfrmKonterBankdata : public TfrmQ27Dialog
 public:
     static constexpr int HelpContext = 70112100;
     // Several rules match a line; a ticked line with several is transferred only when the user agrees;
-    // what the dialog is for.
+    // the lines shown were made with the set-up before it changed; what the dialog is for.
     static constexpr int ErrFlereForslag = 1613023;
     static constexpr int SpmOverfoerFlereForslag = 1613024;
+    static constexpr int AdvOpsaetningAendret = 1613026;
     static constexpr int MsgVejledning = 1613027;
     // The design index of the unbound "Gem linie til" column.
     static constexpr int GemKolonne = 9;
@@ -51,6 +52,10 @@ public:
     // Reads the file at Sti through the set-up's filter into the lines shown; the set-up keeps its folder.
     void LaesFil(const QString &Sti);
     void VaelgKontoforslag();
+    // "Opsæt bankdata...": the set-up chosen becomes the active one; "Kobling mellem tekst og konto...":
+    // the active set-up's rules. Either warns that lines shown were proposed with what was before.
+    void OpsaetBankdata();
+    void TekstTilKonto();
     void RetKildefil();
     // Stores the lines to remember as rules of the set-up; false (the error in the panel) when refused.
     bool GemValgte();
@@ -64,7 +69,7 @@ public:
     // the error of several proposals. No rules change nothing.
     static void MatchRegler(TKOVObjectList *Linier, TKOVObjectList *Regler);
 
-    // The held set-up, asking the server on first need; null when the property has no active one.
+    // The held set-up, asking the server (or the user, when the server has none) on first need.
     TBankdataSammenhaengStateCO *AktivSammenhaeng();
     TBankdataSammenhaengStateCO *Sammenhaeng() const { return FSammenhaeng; }
     // The lines shown, in grid order.
@@ -117,6 +122,7 @@ private:
     // The account-entry rule: a line given an account has it as its one match and is ticked.
     void KontoIndtastet(TBankdataKassepostCO *Linie);
     void VisLiniensFejl();
+    void AdvarOpsaetningAendret();
     bool KanRettes(const TBankdataKassepostCO *Linie) const;
 
     TBankdataSammenhaengStateCO *FSammenhaeng = nullptr;

@@ -28,9 +28,11 @@
 #include "modules/kasseregistrering/businessclasses/BankdataKassepostCO.h"
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
 #include "modules/kasseregistrering/controlclasses/BankdataImportController.h"
+#include "modules/kasseregistrering/forms/FBankdataTekstTilKonto.h"
 #include "modules/kasseregistrering/forms/FBankdataVaelgKontoforslag.h"
 #include "modules/kasseregistrering/forms/FKasseregistrering.h"
 #include "modules/kasseregistrering/forms/FKonterBankdata.h"
+#include "modules/kasseregistrering/forms/FVaelgOpsaetningBankdata.h"
 #include "modules/kasseregistrering/forms/FVisKildeFil.h"
 #include "modules/kasseregistrering/forms/framePosteringsGrid.h"
 #include "modules/main/EjetObjektListe.h"
@@ -58,7 +60,8 @@ protected:
         if (HasFatalFailure())
             return;
         FVentedeDialoger = {QStringLiteral("TfrmKonterBankdata"), QStringLiteral("TfrmBankdataVaelgKontoforslag"),
-            QStringLiteral("QFileDialog"), QStringLiteral("TfrmVisKildeFil")};
+            QStringLiteral("QFileDialog"), QStringLiteral("TfrmVisKildeFil"),
+            QStringLiteral("TfrmVaelgOpsaetningBankdata"), QStringLiteral("TfrmBankdataTekstTilKonto")};
         LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"), QStringLiteral("10001"));
         if (HasFatalFailure())
             return;
@@ -404,6 +407,68 @@ TEST_F(KonterBankdataTest, ANewestFirstStatementIsShownOldestFirstAndTheCorrecte
     // Cancelled: nothing came into the cash book.
     EXPECT_EQ(Grid()->GetObjectList()->Count(), foer);
     EXPECT_EQ(Count("SELECT count(*) FROM eksternpostering WHERE bilag >= 97000 AND bilag < 97100"), 0);
+}
+
+TEST_F(KonterBankdataTest, ChoosingTheSetUpOrEditingItsRulesWhileLinesAreShownWarnsAndKeepsTheLines)
+{
+    const QString sti = SkrivLinier(QStringLiteral("en.csv"), {Linje(4, QStringLiteral("NETTO Brabrand"))});
+    KonterBankdata([&](TfrmKonterBankdata *D) {
+        D->UpdateControlStates();
+        EXPECT_TRUE(D->mniOpsaetBankdata->isEnabled());
+        HentBankfil(D, sti);
+        ASSERT_EQ(D->Linier()->Count(), 1);
+        TBankdataKassepostCO *linie = Linie(D, 0);
+        EXPECT_FALSE(D->fmErrorPanel->HarFejlkode(TfrmKonterBankdata::AdvOpsaetningAendret));
+
+        bool valgt = false;
+        VedDialog<TfrmVaelgOpsaetningBankdata>(D, [&valgt](TfrmVaelgOpsaetningBankdata *V) {
+            valgt = true;
+            QTest::mouseClick(V->btnOverfoer, Qt::LeftButton);
+        });
+        D->mniOpsaetBankdata->trigger();
+        EXPECT_TRUE(valgt);
+        EXPECT_TRUE(D->fmErrorPanel->HarFejlkode(TfrmKonterBankdata::AdvOpsaetningAendret));
+        ASSERT_EQ(D->Linier()->Count(), 1);
+        EXPECT_EQ(Linie(D, 0), linie);
+        ASSERT_NE(D->Sammenhaeng(), nullptr);
+        EXPECT_EQ(D->Sammenhaeng()->kontonummer()->AsInteger(), 601000);
+
+        D->fmErrorPanel->RydAlt();
+        bool regler = false;
+        VedDialog<TfrmBankdataTekstTilKonto>(D, [&regler](TfrmBankdataTekstTilKonto *T) {
+            regler = true;
+            QTest::mouseClick(T->pbLuk, Qt::LeftButton);
+        });
+        D->mniTekstTilKonto->trigger();
+        EXPECT_TRUE(regler);
+        EXPECT_TRUE(D->fmErrorPanel->HarFejlkode(TfrmKonterBankdata::AdvOpsaetningAendret));
+        EXPECT_EQ(Linie(D, 0), linie);
+    });
+}
+
+TEST_F(KonterBankdataTest, WithoutAnActiveSetUpTheUserChoosesOneAndWithoutOneNothingIsRead)
+{
+    Execute("DELETE FROM bankdata_sammenhaeng WHERE system_nummer = ?1",
+        QString::number(FSystem->aktueltMedlemSystemNummer()));
+    KonterBankdata([&](TfrmKonterBankdata *D) {
+        bool valgt = false;
+        VedDialog<TfrmVaelgOpsaetningBankdata>(D, [&valgt](TfrmVaelgOpsaetningBankdata *V) {
+            valgt = true;
+            QTest::mouseClick(V->btnAnnuller, Qt::LeftButton);
+            if (V->isVisible())
+                V->done(Q27ModalResult::mrCancel);
+        });
+        bool fil = false;
+        VedDialog<QFileDialog>(D, [&fil](QFileDialog *F) {
+            fil = true;
+            F->reject();
+        });
+        D->mniHentBankfil->trigger();
+        EXPECT_TRUE(valgt);
+        EXPECT_FALSE(fil);
+        EXPECT_EQ(D->Sammenhaeng(), nullptr);
+        EXPECT_EQ(D->Linier()->Count(), 0);
+    });
 }
 
 } // namespace
