@@ -1,8 +1,8 @@
 #pragma once
 
-// What the bank-data set-up dialogs share: their menus (items named after their members, "Menu" and
-// "Opsætning" without items of their own here), a new row inserted below the current one, and the
-// account card of a row's account.
+// What the bank-data set-up dialogs share: their menus, pop-up items and control-bar buttons (named after
+// their members; "Menu" and "Opsætning" have no items of their own here), a new row inserted below the
+// current one, a row deleted on the server, and the account card of a row's account.
 
 #include <functional>
 

@@ -210,12 +210,14 @@ void TfrmVaelgOpsaetningBankdata::OpretKolonner()
     });
     grSammenhaeng->SetOnKOVNewValue([this](TKOVForretningsKlasse *Obj, const QString &Egenskab, TKOVError *&) {
         auto *sammenhaeng = static_cast<TBankdataSammenhaengStateCO *>(Obj);
-        if (!sammenhaeng || Egenskab != kBetalingsart)
+        if (!sammenhaeng || (Egenskab != kBetalingsart && Egenskab != kKontonummer))
             return;
         const TKOVSessionScope session(esTilknytSammenhaeng);
-        sammenhaeng->Setbetalingsart(sammenhaeng->betalingsart().toUpper());
-        // Emptied as a new link holds it: 0, which the server keeps as no account.
-        if (!HarMellemregning(sammenhaeng->betalingsart()))
+        if (Egenskab == kBetalingsart)
+            sammenhaeng->Setbetalingsart(sammenhaeng->betalingsart().toUpper());
+        // No account is 0, as a new link holds it: an emptied cell's null would travel as basic account and
+        // sub-account -1, which the server keeps as an account that no list can read back.
+        if (!HarMellemregning(sammenhaeng->betalingsart()) || sammenhaeng->kontonummer()->AsInteger() < 0)
             sammenhaeng->kontonummer()->SetAsInteger(0);
         grSammenhaeng->RedrawCurrentRow();
     });
@@ -493,7 +495,7 @@ void TfrmVaelgOpsaetningBankdata::UpdateControlStates()
     const bool medlem = SystemKlasse()->aktueltMedlem() != nullptr;
     mniNy->setEnabled(grSammenhaeng->KOVEditable());
     mniSlet->setEnabled(aktuel && medlem && grSammenhaeng->KOVEditable());
-    mniBetalingsart->setEnabled(aktuel && TModulDialoger::ErRegistreret(TModulDialog::Betalingsarter));
+    mniBetalingsart->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::Betalingsarter));
     mniVisKontokort->setEnabled(medlem);
 }
 

@@ -1,8 +1,10 @@
 // "Vælg opsætning bankdata" against the stand-in on Østergård (10001) as DEMO: the demo link listed and
 // transferred; a new link typed, stored with its payment type upper-cased and then activated, which
-// deactivates the demo link on screen without a new list; a filter taken from the filter list; a payment
-// type without an intermediate account emptying it; the checks of Overfør and Annuller; an inactive choice warned about
-// and still handed over; a link deleted; and a property without links told so.
+// deactivates the demo link on screen without a new list; a filter taken from the filter list and a
+// payment type from the payment types; the account card of the intermediate account; a payment type
+// without an intermediate account emptying it, and an emptied account stored as none; the checks of Overfør and
+// Annuller; an inactive choice warned about and still handed over; a link deleted; and a property without links told
+// so.
 
 #include <functional>
 #include <memory>
@@ -11,15 +13,33 @@
 #include <QScopeGuard>
 
 #include "controls/Q27KontoNr.h"
+#include "controls/Q27KontoNrEdit.h"
+#include "controls/Q27ModulDialoger.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVSystemClass.h"
 #include "modules/bankdata/businessclasses/ImportFilterStateCO.h"
+#include "modules/kasseregistrering/forms/FKontokort.h"
 #include "modules/kasseregistrering/forms/FVaelgOpsaetningBankdata.h"
 #include "modules/kasseregistrering/forms/FVisImportFiltre.h"
 #include "server/kasseregistrering/forms/BankdataOpsaetningFixture.h"
 
 namespace StandinTest {
 namespace {
+
+// The payment types as their module will offer them: the choice "R", transferred when transfer is allowed.
+class TBetalingsartR : public TfrmQ27Dialog, public IBetalingsarterDialog
+{
+public:
+    using TfrmQ27Dialog::TfrmQ27Dialog;
+
+    void Initialiser(QWidget *, bool VaelgTilladt, quint8) override { FTilladt = VaelgTilladt; }
+    bool Overfoert() const override { return FTilladt; }
+    void ValgtKode(QString &Kode) override { Kode = QStringLiteral("R"); }
+    int exec() override { return Q27ModalResult::mrOk; }
+
+private:
+    bool FTilladt = false;
+};
 
 class FVaelgOpsaetningBankdataTest : public BankdataOpsaetningTest
 {
@@ -154,6 +174,43 @@ TEST_F(FVaelgOpsaetningBankdataTest, AFilterTakenFromTheFilterListBecomesTheLink
     EXPECT_EQ(Count("SELECT count(*) FROM bankdata_sammenhaeng WHERE navn = 'Uden filter' AND filter_navn <> ''"), 1);
 }
 
+TEST_F(FVaelgOpsaetningBankdataTest, F4OnThePaymentTypeTakesTheChoiceOfThePaymentTypes)
+{
+    TModulDialoger::RegistrerModulDialog(
+        TModulDialog::Betalingsarter, [](QWidget *Owner) -> TfrmQ27Dialog * { return new TBetalingsartR(Owner); });
+    const auto afmeld = qScopeGuard([] { TModulDialoger::RegistrerModulDialog(TModulDialog::Betalingsarter, {}); });
+    Vaelg([](TfrmVaelgOpsaetningBankdata *Dialog) {
+        TQ27Grid *grid = Dialog->grSammenhaeng;
+        Dialog->UpdateControlStates();
+        ASSERT_TRUE(Dialog->mniBetalingsart->isEnabled());
+        QApplication::setActiveWindow(Dialog);
+        grid->setFocus();
+        grid->GotoCell(grid->KolonneIndeks(QStringLiteral("betalingsart")), grid->FixedRows());
+        QCoreApplication::processEvents();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+        EXPECT_EQ(Linie(Dialog, 0)->betalingsart(), QStringLiteral("R"));
+        ASSERT_TRUE(grid->UpdateCurrentRow()) << PanelTekst(Dialog->fmErrorPanel).toStdString();
+    });
+    EXPECT_EQ(Count("SELECT count(*) FROM bankdata_sammenhaeng WHERE betalingsart = 'R' AND konto = 601000"), 1);
+}
+
+TEST_F(FVaelgOpsaetningBankdataTest, F12ShowsTheAccountCardOfTheIntermediateAccount)
+{
+    TModalDialogVenter<TfrmKontokort> kontokort;
+    const auto stop = qScopeGuard([&kontokort] { kontokort.Stop(); });
+    QString vist;
+    Vaelg([&kontokort, &vist](TfrmVaelgOpsaetningBankdata *Dialog) {
+        kontokort.Ved([&vist](TfrmKontokort *Kort) {
+            vist = Kort->kontonummer->text();
+            Kort->done(Q27ModalResult::mrCancel);
+        });
+        Dialog->UpdateControlStates();
+        ASSERT_TRUE(Dialog->mniVisKontokort->isEnabled());
+        Dialog->mniVisKontokort->trigger();
+    });
+    EXPECT_EQ(vist.remove(u' '), QStringLiteral("601000"));
+}
+
 TEST_F(FVaelgOpsaetningBankdataTest, APaymentTypeWithoutIntermediateAccountEmptiesIt)
 {
     Vaelg([](TfrmVaelgOpsaetningBankdata *Dialog) {
@@ -169,6 +226,28 @@ TEST_F(FVaelgOpsaetningBankdataTest, APaymentTypeWithoutIntermediateAccountEmpti
     ASSERT_NE(gemt, nullptr);
     EXPECT_EQ(gemt->betalingsart(), QStringLiteral("K"));
     EXPECT_LE(gemt->kontonummer()->AsInteger(), 0);
+    TKOVForretningsKlasse::Free(gemt);
+}
+
+TEST_F(FVaelgOpsaetningBankdataTest, AnEmptiedIntermediateAccountIsStoredAsNoAccount)
+{
+    Vaelg([](TfrmVaelgOpsaetningBankdata *Dialog) {
+        TQ27Grid *grid = Dialog->grSammenhaeng;
+        QApplication::setActiveWindow(Dialog);
+        grid->setFocus();
+        grid->GotoCell(grid->KolonneIndeks(QStringLiteral("kontonummer")), grid->FixedRows());
+        QCoreApplication::processEvents();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(Linie(Dialog, 0)->kontonummer()->IsEmpty());
+        ASSERT_TRUE(grid->UpdateCurrentRow()) << PanelTekst(Dialog->fmErrorPanel).toStdString();
+    });
+    EXPECT_EQ(Count("SELECT count(*) FROM bankdata_sammenhaeng WHERE konto = 0"), 1);
+    TBankdataSammenhaengStateCO *gemt = FoersteSammenhaeng();
+    ASSERT_NE(gemt, nullptr) << "the links are listed again";
+    EXPECT_EQ(gemt->kontonummer()->AsInteger(), 0);
     TKOVForretningsKlasse::Free(gemt);
 }
 
