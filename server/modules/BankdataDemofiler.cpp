@@ -107,14 +107,16 @@ bool WriteBankdataDemoFiles(const QString &Folder, QString &Error)
     const qint64 dage = std::max<qint64>(nytaar.daysTo(idag), 0);
 
     constexpr int kAntalBanklinier = 50;
-    QStringList bank{QStringLiteral("Dato;Tekst;Beløb")};
+    constexpr int kFoersteBankbilag = 9001;
+    QStringList bank{QStringLiteral("Dato;Tekst;Beløb;Bilag")};
     for (int i = 0; i < kAntalBanklinier; ++i) {
         const TLinie &l = kBanklinier[std::size_t(i) % std::size(kBanklinier)];
         // The same payee's amount differs a little from month to month.
         const qint64 oere = l.Oere + l.Oere / 100 * (i / qsizetype(std::size(kBanklinier)));
-        bank.append(QStringLiteral("%1;\"%2\";%3")
+        bank.append(QStringLiteral("%1;\"%2\";%3;%4")
                         .arg(DatoTekst(nytaar.addDays(dage * i / (kAntalBanklinier - 1))), QString::fromUtf8(l.Tekst),
-                            Kroner(oere)));
+                            Kroner(oere))
+                        .arg(kFoersteBankbilag + i));
     }
 
     QStringList kasse{QStringLiteral("Dato;Bilag;Konto;Tekst;Beløb")};

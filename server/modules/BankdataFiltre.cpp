@@ -206,6 +206,8 @@ void SeedFilterDemo(sqlite3 *Db)
         F.setFeltNrDato(1);
         F.setFeltNrTekst(2);
         F.setFeltNrBelob(3);
+        // The bank numbers its lines; the cash book takes that number as the voucher.
+        F.setFeltNrBilag(4);
     });
     SeedFilter(Db, FilterType::KASSE, TNiveau{kKreds, -1}, "Kassefil fra andet system", [](TImportFilterState &F) {
         F.setFeltNrDato(1);

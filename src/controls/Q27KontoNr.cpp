@@ -103,7 +103,8 @@ void TQ27KontoNr::SetAsInteger(int Value)
 
 void TQ27KontoNr::SetKonto(int Grundkonto, int Specifikation)
 {
-    SetAsInteger(Grundkonto * 100 + Specifikation);
+    // No account travels as the pair -1, -1.
+    SetAsInteger(Grundkonto == NullValue && Specifikation == NullValue ? NullValue : Grundkonto * 100 + Specifikation);
 }
 
 void TQ27KontoNr::SetAsVariant(const QVariant &Value)

@@ -400,7 +400,7 @@ TEST_F(BankdataDemofilerTest, TheSampleFilesFitTheDemoFilters)
     const QString aar = QString::number(QDate::currentDate().year());
     for (const QString &linie : bank.mid(1)) {
         EXPECT_EQ(linie.section(QLatin1Char(';'), 0, 0).right(4), aar) << linie.toStdString();
-        EXPECT_EQ(linie.count(QLatin1Char(';')), 2) << linie.toStdString();
+        EXPECT_EQ(linie.count(QLatin1Char(';')), 3) << linie.toStdString();
     }
     EXPECT_FALSE(bank.filter(QStringLiteral("NETTO")).isEmpty());
     EXPECT_FALSE(bank.filter(QStringLiteral("SEAS")).isEmpty());

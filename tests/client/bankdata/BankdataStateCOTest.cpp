@@ -62,9 +62,12 @@ TEST(BankdataStateCO, TheOwnAccountIsReadFromItsPairAndSentFromTheNumber)
     EXPECT_EQ(std::pair(sammenhaeng->kontoGrund(), sammenhaeng->kontoSpec()), std::pair(5810, 1));
     EXPECT_EQ(std::pair(regel->kontoGrund(), regel->kontoSpec()), std::pair(3110, 5));
 
-    // No account goes as -1 and -1.
+    // No account goes as -1 and -1 and comes back as no account.
     regel->kontonummer()->SetAsInteger(TQ27KontoNr::NullValue);
+    sammenhaeng->kontonummer()->SetAsInteger(TQ27KontoNr::NullValue);
     EXPECT_EQ(std::pair(regel->GetState()->kontoGrund(), regel->GetState()->kontoSpec()), std::pair(-1, -1));
+    auto igen = Loaded<TBankdataSammenhaengStateCO>(sammenhaeng->GetState());
+    EXPECT_TRUE(igen->kontonummer()->IsEmpty());
 }
 
 TEST(BankdataStateCO, AValueWithAnEmptyIdChangesOnlyTheId)

@@ -58,5 +58,5 @@ void TBankdataSammenhaengStateCO::BeforeSend()
 
 void TBankdataSammenhaengStateCO::OwnTypedFromValue(const bankdata::TBankdataSammenhaengState &Value)
 {
-    FKontonummer->SetAsInteger(Value.kontoGrund() * 100 + Value.kontoSpec());
+    FKontonummer->SetKonto(Value.kontoGrund(), Value.kontoSpec());
 }

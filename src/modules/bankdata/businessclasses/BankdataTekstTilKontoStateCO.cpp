@@ -41,5 +41,5 @@ int TBankdataTekstTilKontoStateCO::SpecifikationTilServer([[maybe_unused]] int K
 
 void TBankdataTekstTilKontoStateCO::OwnTypedFromValue(const bankdata::TBankdataTekstTilKontoState &Value)
 {
-    FKontonummer->SetAsInteger(Value.kontoGrund() * 100 + Value.kontoSpec());
+    FKontonummer->SetKonto(Value.kontoGrund(), Value.kontoSpec());
 }

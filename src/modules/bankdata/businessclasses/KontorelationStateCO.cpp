@@ -52,5 +52,5 @@ void TKontorelationStateCO::BeforeSend()
 
 void TKontorelationStateCO::OwnTypedFromValue(const bankdata::TKontorelationState &Value)
 {
-    FKontonummer->SetAsInteger(Value.kontoGrund() * 100 + Value.kontoSpec());
+    FKontonummer->SetKonto(Value.kontoGrund(), Value.kontoSpec());
 }

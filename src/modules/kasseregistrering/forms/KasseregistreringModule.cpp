@@ -21,6 +21,7 @@
 #include "modules/kasseregistrering/forms/FAfstem.h"
 #include "modules/kasseregistrering/forms/FBankdataTekstTilKonto.h"
 #include "modules/kasseregistrering/forms/FBankdataTilEjendom.h"
+#include "modules/kasseregistrering/forms/FBankdataVaelgKontoforslag.h"
 #include "modules/kasseregistrering/forms/FBeregnIS.h"
 #include "modules/kasseregistrering/forms/FFindBilag.h"
 #include "modules/kasseregistrering/forms/FFindFejlramte.h"
@@ -30,6 +31,7 @@
 #include "modules/kasseregistrering/forms/FKasseregistrering.h"
 #include "modules/kasseregistrering/forms/FKasseregistreringControl.h"
 #include "modules/kasseregistrering/forms/FKoblingDetail.h"
+#include "modules/kasseregistrering/forms/FKonterBankdata.h"
 #include "modules/kasseregistrering/forms/FKontoKobOversigt.h"
 #include "modules/kasseregistrering/forms/FKontokort.h"
 #include "modules/kasseregistrering/forms/FLaas.h"
@@ -299,6 +301,11 @@ void RegisterKasseregistreringModule()
     RegistrerForm<TfrmVisImportFiltre>(98, 98);
     RegistrerForm<TfrmTilknytSammenhaeng>(98, 98);
     RegistrerForm<TfrmVisKildeFil>(-1, -1);
+
+    // Bank data: the posting dialog that the posting grid's "Konter bankdata (&W)" opens, and its choice
+    // among several account proposals of a bank line.
+    RegistrerForm<TfrmKonterBankdata>(98, 98);
+    RegistrerForm<TfrmBankdataVaelgKontoforslag>(-1, -1);
 
     // The Control variant of the cash-book screen, opened by the main window as its module window.
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmKasseregistreringControl>());

@@ -256,7 +256,7 @@ TfmPosteringsGrid::TfmPosteringsGrid(QWidget *Parent)
     punkt(pmEkstraFunktioner, mniVisKontotekst, "mniVisKontotekst", QStringLiteral("Vis kontotekst"));
     mniVisKontotekst->setCheckable(true);
     punkt(pmEkstraFunktioner, mniViskommentar, "mniViskommentar", QStringLiteral("Vis kommentar"));
-    // The search and its end start disabled; the pickers, notes, bank data, the invoice list and printing
+    // The search, its end and bank data start disabled; the pickers, notes, the invoice list and printing
     // come with their own screens and are there and unavailable until then.
     for (QAction *senere :
         {mniFind, mniMomsSatser, mniSteder, mniBetalingsarter, mniKontoplan, mniProduktionsgrene, mniNotatOversigt,
@@ -654,6 +654,7 @@ void TfmPosteringsGrid::OpdaterMenuer()
     mniNyPostering->setEnabled((!aktuel || (gemt && gemt->Stored())) && redigerbar);
     mniFortryd->setEnabled(redigerbar);
     mniFind->setEnabled(redigerbar);
+    mniKonterBankdata->setEnabled(true);
     mniAccepterAflusningsfejl->setEnabled(redigerbar);
 }
 

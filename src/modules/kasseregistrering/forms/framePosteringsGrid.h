@@ -98,6 +98,8 @@ public:
     void mniVisKontotekstClick();
     void VisKommentar();
     void VisPelvarSalgFakturaliste();
+    // "Konter bankdata (&W)": the bank lines the dialog returns become postings at the cursor.
+    void KonterBankdata();
     // The search dialog kept between searches of one search view; null when none.
     TfrmFindPosteringer *SoegeDialog() const;
 

@@ -1,6 +1,6 @@
 // The commands of the posting grid: the posting search and its result view, the lists a host puts in,
 // the jump to a date, the account-text option, the comment display, the voucher link of a line, the
-// reference hint and the sister product's sales-invoice list.
+// reference hint, the sister product's sales-invoice list and the posting of bank data.
 
 #include <memory>
 
@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScopeGuard>
 
 #include "controls/FShowMessage.h"
 #include "controls/Q27DateEdit.h"
@@ -22,17 +23,22 @@
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectController.h"
+#include "kovtools/KOVRequestHandler.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
 #include "modules/kasseregistrering/businessclasses/FindPosteringerSoegeParam.h"
 #include "modules/kasseregistrering/businessclasses/FindSumStateCO.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
+#include "modules/kasseregistrering/businessclasses/TilknytSammenhaengCO.h"
+#include "modules/kasseregistrering/controlclasses/BankdataImportController.h"
 #include "modules/kasseregistrering/controlclasses/PosteringGridController.h"
 #include "modules/kasseregistrering/forms/FFindPostering.h"
+#include "modules/kasseregistrering/forms/FKonterBankdata.h"
 #include "modules/kasseregistrering/forms/FKontoKobOversigt.h"
 #include "modules/kasseregistrering/forms/FKontokort.h"
 #include "modules/kasseregistrering/forms/FPelvarSalgFakturaListe.h"
 #include "modules/kasseregistrering/forms/framePosteringsGrid.h"
+#include "modules/main/EjetObjektListe.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
@@ -91,6 +97,7 @@ void TfmPosteringsGrid::ForbindKommandoer()
     kommando(mniVisKontotekst, &TfmPosteringsGrid::mniVisKontotekstClick);
     kommando(mniViskommentar, &TfmPosteringsGrid::VisKommentar);
     kommando(mniSumSalgFakturaliste, &TfmPosteringsGrid::VisPelvarSalgFakturaliste);
+    kommando(mniKonterBankdata, &TfmPosteringsGrid::KonterBankdata);
     connect(mniKontokoblinger, &QAction::triggered, this, [this] {
         LukHint(false);
         VisKontokoblingerForPostering(this);
@@ -442,4 +449,26 @@ void TfmPosteringsGrid::VisPelvarSalgFakturaliste()
     const int index = grPosteringer->GetObjectList()->IndexOf(postering);
     if (index >= 0)
         grPosteringer->RedrawRow(index);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Bank data
+
+void TfmPosteringsGrid::KonterBankdata()
+{
+    if (!KanForlade())
+        return;
+    TTilknytSammenhaengCO *kobling = nullptr;
+    const TEjetObjektListe linier(TfrmKonterBankdata::KonterBankdata(this, kobling));
+    const auto frigiv = qScopeGuard([kobling] { TKOVForretningsKlasse::Free(kobling); });
+    if (!linier || !kobling)
+        return;
+    TBankdataImportController(grPosteringer, FFejlpanel).IndsaetPosteringer(linier.get(), kobling);
+    if (auto *summer = window()->findChild<TKOVRequestHandler *>(QStringLiteral("reqListSummer")))
+        summer->PostRequest(nullptr);
+    int kolonne = -1;
+    grPosteringer->FindColumnByProperty(QStringLiteral("kontonummer"), false, kolonne);
+    FFokusKolonne = kolonne;
+    FFokusRaekke = grPosteringer->Row();
+    reqFocusColRow->PostRequest(nullptr);
 }
