@@ -22,12 +22,15 @@
 #include "modules/kasseregistrering/forms/FFindBilag.h"
 #include "modules/kasseregistrering/forms/FFindFejlramte.h"
 #include "modules/kasseregistrering/forms/FFindPostering.h"
+#include "modules/kasseregistrering/forms/FIndlaesData.h"
 #include "modules/kasseregistrering/forms/FIndstillinger.h"
 #include "modules/kasseregistrering/forms/FKasseregistrering.h"
 #include "modules/kasseregistrering/forms/FKasseregistreringControl.h"
 #include "modules/kasseregistrering/forms/FKoblingDetail.h"
 #include "modules/kasseregistrering/forms/FKontoKobOversigt.h"
+#include "modules/kasseregistrering/forms/FKontoRelation.h"
 #include "modules/kasseregistrering/forms/FKontokort.h"
+#include "modules/kasseregistrering/forms/FKopierKontorelationer.h"
 #include "modules/kasseregistrering/forms/FLaas.h"
 #include "modules/kasseregistrering/forms/FMomsEnergiBeregn.h"
 #include "modules/kasseregistrering/forms/FOphaevAfstem.h"
@@ -290,4 +293,11 @@ void RegisterKasseregistreringModule()
     // The Control variant of the cash-book screen, opened by the main window as its module window.
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmKasseregistreringControl>());
     RegistrerForm<TfrmKasseregistreringControl>(90, 90);
+
+    // The data import, opened by the main window as its module window; the menu item decides who sees
+    // it, so the screen itself admits every user type. Its account relations and their copy.
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmIndlaesData>());
+    RegistrerForm<TfrmIndlaesData>(-1, -1);
+    RegistrerForm<TfrmKontoRelation>(90, 90);
+    RegistrerForm<TfrmKopierKontorelationer>(90, 90);
 }
