@@ -389,6 +389,7 @@ void TfrmKontoRelation::Vaelg(TKontorelationStateCO *Relation)
 
 void TfrmKontoRelation::SoegEksternKonto()
 {
+    fmErrorPanel->RydFejl();
     const qint64 nummer = EksternKonto();
     if (nummer <= 0)
         return;
@@ -416,6 +417,7 @@ void TfrmKontoRelation::SoegEksternKonto()
 
 void TfrmKontoRelation::SoegQ27Konto(bool Enter)
 {
+    fmErrorPanel->RydFejl();
     const int konto = Q27Konto();
     if (EksternKonto() > 0 && konto > 0) {
         VisSoegeFejl(FejlBeggeSoegKonto);
