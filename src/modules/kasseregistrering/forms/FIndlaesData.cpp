@@ -114,13 +114,17 @@ TfrmIndlaesData::TfrmIndlaesData(QWidget *Owner)
             Grid({
                 {Field("Kassefil til overførsel", Q27_CONTROL(edDatafilTilOverfoersel).MinimumWidth(420))},
                 {Field("Importfilternavn kasse", tekst(Q27_CONTROL(oedImportfilternavnData), 30, 240)),
-                    Field("Niveau", tekst(Q27_CONTROL(oedDataNiveau), 1, 30))},
-                {Field("Hovedbetalingsart", tekst(Q27_CONTROL(oedBetalingsart), 2, 40)),
+                    Field("Niveau",
+                        tekst(Q27_CONTROL(oedDataNiveau), 1, 30).With([](QLineEdit *F) { F->setMaximumWidth(40); }))},
+                {Field("Hovedbetalingsart",
+                     tekst(Q27_CONTROL(oedBetalingsart), 2, 40).With([](QLineEdit *F) { F->setMaximumWidth(50); })),
                     Field("Kontonr", Q27_CONTROL(oedBetalingsArtKontonr).MinimumWidth(80)),
                     Q27_CONTROL(oedBetalingsartKontoNavn).MinimumWidth(240)},
                 {Field("Kontoplanfil til overførsel", Q27_CONTROL(edKontoplanFilTilOverfoersel).MinimumWidth(420))},
                 {Field("Importfilternavn kontoplan", tekst(Q27_CONTROL(oedImportfilternavnKontoplan), 30, 240)),
-                    Field("Niveau", tekst(Q27_CONTROL(oedKontoplanNiveau), 1, 30))},
+                    Field("Niveau", tekst(Q27_CONTROL(oedKontoplanNiveau), 1, 30).With([](QLineEdit *F) {
+                        F->setMaximumWidth(40);
+                    }))},
             }),
             Row({Q27_CONTROL(btnOverfoerNu).Caption("Start overførs&el").NoAutoDefault(), Stretch()}),
             Stretch(1),

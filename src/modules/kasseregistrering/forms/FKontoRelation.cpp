@@ -80,7 +80,7 @@ TfrmKontoRelation::TfrmKontoRelation(QWidget *Owner)
                    Widget(tbKontoRelation),
                    Row({Field("G&å til ekstern konto", Q27_CONTROL(edEksternKonto).MinimumWidth(150)),
                        Field("&Gå til Q27 konto", Q27_CONTROL(edQ27Konto).MinimumWidth(80)), Stretch()}),
-                   Q27_CONTROL(grKontorelation).Help(HelpContext).MinimumSize(760, 300).Stretch(1),
+                   Q27_CONTROL(grKontorelation).Help(HelpContext).MinimumSize(920, 300).Stretch(1),
                    Row({Stretch(), Q27_CONTROL(pbOk).Caption("OK").Default()}),
                    Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
                })
@@ -190,6 +190,7 @@ void TfrmKontoRelation::OpretKolonner()
     };
     TilfoejKolonner(grKontorelation, kolonner);
     grKontorelation->Loaded();
+    grKontorelation->BrugSkaermensSkrift();
     grKontorelation->SetKOVLookupObjectController(pocMain);
     grKontorelation->SetKOVAutoCommit(true);
     grKontorelation->SetKOVEditable(!SystemKlasse()->readAdgang());

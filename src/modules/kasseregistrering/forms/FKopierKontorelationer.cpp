@@ -70,15 +70,16 @@ bool TfrmKopierKontorelationer::KontrollerEjendom()
         return false;
     }
     TMedlemsoplysningerStateCO *medlem = nullptr;
+    // The server refuses the look-up of a number that no property of the district has.
     if (nummer >= 1) {
-        const bool fundet = KaldOgVisFejl(fmErrorPanel, [&] {
+        try {
             const TTimeglas timeglas;
             medlem = MedGenforsoeg([&] {
                 return system->stamoplysningerFacade()->hentStamoplysninger(system->aktuelKredsnr(), nummer, false);
             });
-        });
-        if (!fundet)
-            return false;
+        } catch (const EKOVSaveException &) {
+            medlem = nullptr;
+        }
     }
     if (!medlem) {
         VisFejl(FejlUkendtEjendom);

@@ -28,6 +28,7 @@
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/kasseregistrering/forms/FIndlaesData.h"
 #include "modules/kasseregistrering/forms/FKontoRelation.h"
+#include "modules/kasseregistrering/forms/FKopierKontorelationer.h"
 #include "modules/main/EjetObjektListe.h"
 #include "platform/Win1252.h"
 #include "server/kasseregistrering/forms/KasseDialogFixture.h"
@@ -52,13 +53,13 @@ QString Dato(int Dag)
 }
 
 // The relation of an outside account to an own account, saved through the facade.
-void GemRelation(qint64 Ekstern, int Konto)
+void GemRelation(qint64 Ekstern, int Konto, int SystemNummer = kOestergaard)
 {
     TKontorelationStateCO *r = CreateNew<TKontorelationStateCO>();
     const auto frigiv = qScopeGuard([r] { TKOVForretningsKlasse::Free(r); });
     r->SeteksternKonto(Ekstern);
     r->kontonummer()->SetAsInteger(Konto);
-    SystemKlasse()->bankdataFacade()->saveKontorelation(kKontoplan, r, kKreds, kOestergaard);
+    SystemKlasse()->bankdataFacade()->saveKontorelation(kKontoplan, r, kKreds, SystemNummer);
 }
 
 class IndlaesDataTest : public KasseModulTest
@@ -313,6 +314,59 @@ TEST_F(KontoRelationTest, TheSearchesFindByEitherNumberAndGoOnWithEnter)
                 TfrmKontoRelation::FejlBeggeSoegEkstern, TfrmKontoRelation::FejlBeggeSoegKonto})
             EXPECT_EQ(dialog.fmErrorPanel->HarFejlkode(kode), kode == c.Code) << kode;
     }
+}
+
+class KopierKontorelationerTest : public KasseSkaermTest
+{
+protected:
+    int Ejendom() const override { return 10001; }
+
+    QList<qint64> Relationer() const
+    {
+        const TEjetObjektListe liste(FSystem->bankdataFacade()->listKontorelationer(kKontoplan, kKreds, kOestergaard));
+        QList<qint64> konti;
+        for (int i = 0; i < liste->Count(); ++i)
+            konti.append(static_cast<TKontorelationStateCO *>(liste->Items(i))->eksternKonto());
+        return konti;
+    }
+};
+
+TEST_F(KopierKontorelationerTest, TheNumberIsCheckedAndTheServersQuestionConfirmedBeforeTheCopy)
+{
+    GemRelation(1000, 101000);
+    GemRelation(5500, 201000, 5002);
+    const struct
+    {
+        const char *Name;
+        const char *Ejendom;
+        int Svar;
+        int Code; // shown in the panel; 0 none
+        int Spurgt;
+        bool Kopieret;
+        QList<qint64> Relationer;
+    } cases[] = {
+        {"the property's own number", "10001", KOVMessageBox::IDOK, TfrmKopierKontorelationer::FejlSammeEjendom, 0,
+            false, {1000}},
+        {"no property of that number", "99999", KOVMessageBox::IDOK, TfrmKopierKontorelationer::FejlUkendtEjendom, 0,
+            false, {1000}},
+        {"the question declined", "10002", KOVMessageBox::IDCANCEL, 0, 1, false, {1000}},
+        {"the question confirmed", "10002", KOVMessageBox::IDOK, 0, 1, true, {5500}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        FSpurgt.clear();
+        FSvar = c.Svar;
+        TfrmKopierKontorelationer dialog;
+        dialog.show();
+        dialog.edEjendom->setText(QString::fromLatin1(c.Ejendom));
+        QTest::mouseClick(dialog.pbOk, Qt::LeftButton);
+        EXPECT_EQ(dialog.result() == Q27ModalResult::mrOk, c.Kopieret);
+        for (int kode : {TfrmKopierKontorelationer::FejlSammeEjendom, TfrmKopierKontorelationer::FejlUkendtEjendom})
+            EXPECT_EQ(dialog.fmErrorPanel->HarFejlkode(kode), kode == c.Code) << kode;
+        EXPECT_EQ(FSpurgt.size(), c.Spurgt);
+        EXPECT_EQ(Relationer(), c.Relationer);
+    }
+    EXPECT_TRUE(FSpurgt.value(0).contains(QStringLiteral("erstattes af kontorelationerne fra ejendom 10002")));
 }
 
 } // namespace
