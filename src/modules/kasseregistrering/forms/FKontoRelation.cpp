@@ -261,7 +261,9 @@ void TfrmKontoRelation::GemRelation(TKontorelationStateCO *Relation)
         if (const TKOVError *f = KaldetsFejl(E))
             fejl.reset(f->Clone());
     }
-    grKontorelation->RedrawList();
+    const int index = grKontorelation->GetObjectList()->IndexOf(Relation);
+    if (index >= 0)
+        grKontorelation->RedrawRow(index);
     KontrollerRelationer();
     if (fejl)
         fmErrorPanel->VisFejlOgPanel(fejl.get(), TfmErrorPanel::tyFejl, false);

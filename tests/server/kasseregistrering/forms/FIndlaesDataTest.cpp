@@ -20,6 +20,7 @@
 #include "controls/Q27Grid.h"
 #include "controls/Q27KontoNr.h"
 #include "controls/frameErrorPanel.h"
+#include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "modules/bankdata/businessclasses/BankdataFacadeCO.h"
@@ -314,6 +315,45 @@ TEST_F(KontoRelationTest, TheSearchesFindByEitherNumberAndGoOnWithEnter)
                 TfrmKontoRelation::FejlBeggeSoegEkstern, TfrmKontoRelation::FejlBeggeSoegKonto})
             EXPECT_EQ(dialog.fmErrorPanel->HarFejlkode(kode), kode == c.Code) << kode;
     }
+}
+
+TEST_F(KontoRelationTest, ARelationIsSavedOnCommitCheckedForItsOwnAccountAndDeleted)
+{
+    GemRelation(1000, 0);
+    GemRelation(1500, 101000);
+    TfrmKontoRelation dialog;
+    dialog.LaesRelationer();
+    dialog.show();
+    const auto relationer
+        = [this] { return Count("SELECT count(*) FROM bankdata_kontorelation WHERE system_nummer = 5001"); };
+    EXPECT_TRUE(dialog.fmErrorPanel->HarFejlkode(TfrmKontoRelation::FejlUdenKonto));
+
+    dialog.mniNy->trigger();
+    TKontorelationStateCO *ny = dialog.AktuelRelation();
+    ASSERT_NE(ny, nullptr);
+    // Below the current first row.
+    EXPECT_EQ(dialog.grKontorelation->GetObjectList()->IndexOf(ny), 1);
+    dialog.mniNy->trigger();
+    EXPECT_EQ(dialog.grKontorelation->GetObjectList()->Count(), 3) << "an untouched new row stays the only one";
+
+    dialog.esMain->Start();
+    ny->SeteksternKonto(2000);
+    ny->kontonummer()->SetAsInteger(999900);
+    dialog.esMain->Stop();
+    dialog.grKontorelation->SetRowModified();
+    ASSERT_TRUE(dialog.grKontorelation->UpdateCurrentRow());
+    EXPECT_EQ(relationer(), 3);
+    EXPECT_EQ(Count("SELECT count(*) FROM bankdata_kontorelation WHERE ekstern_konto = 2000 AND konto = 999900"), 1);
+    EXPECT_TRUE(dialog.fmErrorPanel->HarFejlkode(TfrmKontoRelation::FejlKontoFindesIkke));
+
+    dialog.UpdateControlStates();
+    ASSERT_TRUE(dialog.mniSlet->isEnabled());
+    // The saved relation is still the current one.
+    dialog.mniSlet->trigger();
+    EXPECT_EQ(relationer(), 2);
+    EXPECT_EQ(dialog.grKontorelation->GetObjectList()->Count(), 2);
+    EXPECT_FALSE(dialog.fmErrorPanel->HarFejlkode(TfrmKontoRelation::FejlKontoFindesIkke));
+    EXPECT_TRUE(dialog.fmErrorPanel->HarFejlkode(TfrmKontoRelation::FejlUdenKonto));
 }
 
 class KopierKontorelationerTest : public KasseSkaermTest
