@@ -189,6 +189,23 @@ TEST_F(IndlaesDataTest, AFileThatFailsItsCheckOrIsRefusedPostsNothingAndLeavesTh
     }
 }
 
+TEST_F(IndlaesDataTest, TheScreenIsNotLeftWithTheSetUpUnsavedAndGemSavesIt)
+{
+    TfrmIndlaesData *form = Aabn();
+    ASSERT_NE(form, nullptr);
+    Skriv(form->oedImportfilternavnData, kKassefilter);
+    QAction *opgavevalg = FHovedvindue->findChild<QAction *>(QStringLiteral("mniOpgavevalg"));
+    opgavevalg->trigger();
+    Vent();
+    EXPECT_EQ(Skaerm(), form);
+    EXPECT_TRUE(form->fmErrorPanel->HarFejlkode(TfrmIndlaesData::FejlIkkeGemt));
+
+    form->mniGem->trigger();
+    EXPECT_EQ(Count("SELECT count(*) FROM bankdata_opsaetning WHERE system_nummer = 5001"), 1);
+    opgavevalg->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Opgavevalg(); }, 10000));
+}
+
 TEST_F(IndlaesDataTest, TheServerRefusesAnArchiveThatClimbsOutOrHoldsTwoEntries)
 {
     GemRelation(2000, 201000);
