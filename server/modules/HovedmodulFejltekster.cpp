@@ -112,7 +112,7 @@ constexpr TDemoTekst kTekster[] = {
     {1501022, 1, "Stamdata er ændret, siden opgavevalget blev gemt."},
     {1501031, 1, "Vil du hente kontroloplysninger fra SKAT for perioden %s til %s?"},
     {1501040, 1, "Du har ikke adgang til at oprette en momsopgave på ejendommen."},
-    {1501050, 1, "Opgavevalget er ikke gemt. Gem det, eller fortryd ændringerne."},
+    {1501050, 1, "Ændringerne er ikke gemt. Gem dem, eller fortryd dem."},
     {1501070, 1, "Stamdata er ændret. Vil du rette opgaven (%s) efter de nye stamdata?"},
     {1501072, 1, "Sidste års periode er ændret. Vil du gemme opgaven alligevel?"},
     {1501073, 1, "Vil du gemme de ændrede oplysninger i opgaven?"},

@@ -12,9 +12,17 @@
 
 #include "StandinFixture.h"
 #include "client/ZipTestUtil.h"
+#include "controls/Q27KontoNr.h"
 #include "interfaces/bankdata/dk_kov_q27_bankdata_c.h"
 #include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_c.h"
+#include "kovtools/KOVForretningsKlasse.h"
+#include "modules/bankdata/businessclasses/BankdataFacadeCO.h"
+#include "modules/bankdata/businessclasses/BankdataRegistration.h"
+#include "modules/bankdata/businessclasses/BankdataSammenhaengStateCO.h"
+#include "modules/bankdata/businessclasses/ImportFilterStateCO.h"
+#include "modules/main/KOVCorbaObject.h"
 #include "modules/main/ServerExceptions.h"
+#include "modules/main/SystemKlasse.h"
 
 namespace StandinTest {
 namespace {
@@ -310,6 +318,34 @@ TEST_F(BankdataFacadeStandinTest, CopiesWantTheCallersLegalisationAndAskBeforeTh
     EXPECT_EQ(Count("SELECT count(*) FROM bankdata_tekst_konto WHERE system_nummer = 5002 AND aktiv = 0"), 2);
     FStub.saetAlleBankdataKontoTeksterTilAktive(kVestergaard, QString());
     EXPECT_EQ(FStub.listBankdataKontoTekst(kVestergaard, QString(), true).size(), 2);
+}
+
+// The client's facade object takes the link with its filter, and a live link that another save
+// deactivated takes the server's state.
+TEST_F(BankdataFacadeStandinTest, TheClientsLinkObjectsFollowTheServer)
+{
+    RegisterBankdataClasses();
+    TBankdataFacadeCO &facade = *FSystem->bankdataFacade();
+    TBankdataSammenhaengStateCO *aktiv = nullptr;
+    TImportFilterStateCO *filter = nullptr;
+    facade.hentAktivBankdataSammenhaeng(kOestergaard, aktiv, filter);
+    ASSERT_NE(aktiv, nullptr);
+    ASSERT_NE(filter, nullptr);
+    EXPECT_EQ(aktiv->filter(), filter);
+    EXPECT_EQ(aktiv->kontonummer()->AsInteger(), 601000);
+    EXPECT_EQ(filter->datoFormat(), QStringLiteral("DD-MM-YYYY"));
+
+    auto *ny = CreateNew<TBankdataSammenhaengStateCO>();
+    ny->Setnavn(QStringLiteral("Ny bank"));
+    ny->Setaktiv(true);
+    ny->Setbetalingsart(QStringLiteral("12"));
+    facade.gemBankdataSammenhaeng(ny, kOestergaard);
+    EXPECT_FALSE(TKOVCorbaObject::IsNewID(ny));
+    EXPECT_TRUE(ny->aktiv());
+    EXPECT_FALSE(aktiv->aktiv());
+    TKOVForretningsKlasse::Free(ny);
+    TKOVForretningsKlasse::Free(filter);
+    TKOVForretningsKlasse::Free(aktiv);
 }
 
 // Østergård's archive holds the feed supplier's e-invoice of 12,500.00 dated 4 January.

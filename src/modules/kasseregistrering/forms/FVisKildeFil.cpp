@@ -73,8 +73,10 @@ void TfrmVisKildeFil::OpretMenuer()
     mniOverspringFakturering
         = TilfoejMenupunkt(this, opsaetning, "mniOverspringFakturering", QStringLiteral("Overspring &Fakturering..."));
     QMenu *hjaelp = menu("mniHjaelp", QStringLiteral("&Hjælp"));
-    mniContextHelp
-        = TilfoejMenupunkt(this, hjaelp, "mniContextHelp", QStringLiteral("&Hjælp til aktuelt område"), Qt::Key_F1);
+    // The dialog's own F1 action is the item, so that F1 has one meaning.
+    mniContextHelp = acHjaelp;
+    mniContextHelp->setText(QStringLiteral("&Hjælp til aktuelt område"));
+    hjaelp->addAction(mniContextHelp);
     mniFormHjaelp = TilfoejMenupunkt(this, hjaelp, "mniFormHjaelp", QStringLiteral("H&jælp til ret kildefil"));
     mniOm = TilfoejMenupunkt(this, hjaelp, "mniOm", QStringLiteral("&Om Q27..."));
     SaetMenuHjaelp(mmKildeFil);
@@ -98,7 +100,6 @@ void TfrmVisKildeFil::OpretMenuer()
         [] { KoerHovedvindueHandling("mniOverspringKasseregistrering"); });
     connect(mniOverspringFakturering, &QAction::triggered, this,
         [] { KoerHovedvindueHandling("mniOverspringFakturering"); });
-    connect(mniContextHelp, &QAction::triggered, this, [this] { SystemKlasse()->ShowFormHelp(this); });
     connect(mniFormHjaelp, &QAction::triggered, this, [] { SystemKlasse()->ShowHelp(HelpContext); });
     connect(mniOm, &QAction::triggered, this, [] { TfrmOm::VisOm(); });
 }

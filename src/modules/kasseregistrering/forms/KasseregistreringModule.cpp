@@ -12,12 +12,15 @@
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVObjectController.h"
+#include "modules/bankdata/businessclasses/BankdataRegistration.h"
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringRegistration.h"
 #include "modules/kasseregistrering/controlclasses/AfstemController.h"
 #include "modules/kasseregistrering/controlclasses/FindFejlRamteController.h"
 #include "modules/kasseregistrering/forms/BeregnMomsEnergi.h"
 #include "modules/kasseregistrering/forms/FAfstem.h"
+#include "modules/kasseregistrering/forms/FBankdataTekstTilKonto.h"
+#include "modules/kasseregistrering/forms/FBankdataTilEjendom.h"
 #include "modules/kasseregistrering/forms/FBeregnIS.h"
 #include "modules/kasseregistrering/forms/FFindBilag.h"
 #include "modules/kasseregistrering/forms/FFindFejlramte.h"
@@ -34,6 +37,7 @@
 #include "modules/kasseregistrering/forms/FLaas.h"
 #include "modules/kasseregistrering/forms/FMomsEnergiBeregn.h"
 #include "modules/kasseregistrering/forms/FOphaevAfstem.h"
+#include "modules/kasseregistrering/forms/FOpsaetningBankdata.h"
 #include "modules/kasseregistrering/forms/FOpsplitPostering.h"
 #include "modules/kasseregistrering/forms/FPelvarSalgFakturaListe.h"
 #include "modules/kasseregistrering/forms/FPeriode.h"
@@ -43,6 +47,7 @@
 #include "modules/kasseregistrering/forms/FTilknytSammenhaeng.h"
 #include "modules/kasseregistrering/forms/FTjek.h"
 #include "modules/kasseregistrering/forms/FTjekOgLaas.h"
+#include "modules/kasseregistrering/forms/FVaelgOpsaetningBankdata.h"
 #include "modules/kasseregistrering/forms/FVisImportFiltre.h"
 #include "modules/kasseregistrering/forms/FVisKildeFil.h"
 #include "modules/kasseregistrering/forms/FVisPerioder.h"
@@ -284,6 +289,13 @@ void RegisterKasseregistreringModule()
         VisKontokoblingerForPostering(Form.framePosteringsGrid);
     });
 
+    // The bank-data set-up: the links of a property; the dialogs of their text rules and of the target
+    // property of a copy of rules open for whoever reaches them. Their grids find the classes by name.
+    RegisterBankdataClasses();
+    RegistrerForm<TfrmVaelgOpsaetningBankdata>(98, 98);
+    RegistrerForm<TfrmBankdataTekstTilKonto>(-1, -1);
+    RegistrerForm<TfrmBankdataTilEjendom>(-1, -1);
+
     // The import screens' shared dialogs: the filter list and the link of a bank file at the bank-data
     // set-up's level; the source-file editor for whoever may open the screen that offers it.
     RegistrerForm<TfrmVisImportFiltre>(98, 98);
@@ -293,6 +305,14 @@ void RegisterKasseregistreringModule()
     // The Control variant of the cash-book screen, opened by the main window as its module window.
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmKasseregistreringControl>());
     RegistrerForm<TfrmKasseregistreringControl>(90, 90);
+
+    // The import filter editor, opened by the main window on bank data, data import or customers and items.
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmOpsaetningBankdata>());
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmOpsaetningIndlaesData>());
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmOpsaetningFaktura>());
+    RegistrerForm<TfrmOpsaetningBankdata>(98, 98);
+    RegistrerForm<TfrmOpsaetningIndlaesData>(98, 98);
+    RegistrerForm<TfrmOpsaetningFaktura>(98, 98);
 
     // The data import, opened by the main window as its module window; the menu item decides who sees
     // it, so the screen itself admits every user type. Its account relations and their copy.
