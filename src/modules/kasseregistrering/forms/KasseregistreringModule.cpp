@@ -26,6 +26,7 @@
 #include "modules/kasseregistrering/forms/FFindBilag.h"
 #include "modules/kasseregistrering/forms/FFindFejlramte.h"
 #include "modules/kasseregistrering/forms/FFindPostering.h"
+#include "modules/kasseregistrering/forms/FIndlaesData.h"
 #include "modules/kasseregistrering/forms/FIndlaesKundevare.h"
 #include "modules/kasseregistrering/forms/FIndstillinger.h"
 #include "modules/kasseregistrering/forms/FKasseregistrering.h"
@@ -33,7 +34,9 @@
 #include "modules/kasseregistrering/forms/FKoblingDetail.h"
 #include "modules/kasseregistrering/forms/FKonterBankdata.h"
 #include "modules/kasseregistrering/forms/FKontoKobOversigt.h"
+#include "modules/kasseregistrering/forms/FKontoRelation.h"
 #include "modules/kasseregistrering/forms/FKontokort.h"
+#include "modules/kasseregistrering/forms/FKopierKontorelationer.h"
 #include "modules/kasseregistrering/forms/FLaas.h"
 #include "modules/kasseregistrering/forms/FMomsEnergiBeregn.h"
 #include "modules/kasseregistrering/forms/FOphaevAfstem.h"
@@ -322,4 +325,11 @@ void RegisterKasseregistreringModule()
     // "&Indlæs kunder/varer" of the main window: the invoicing customers or items of a file.
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmIndlaesKundevare>());
     RegistrerForm<TfrmIndlaesKundevare>(90, 90);
+
+    // The data import, opened by the main window as its module window; the menu item decides who sees
+    // it, so the screen itself admits every user type. Its account relations and their copy.
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmIndlaesData>());
+    RegistrerForm<TfrmIndlaesData>(-1, -1);
+    RegistrerForm<TfrmKontoRelation>(90, 90);
+    RegistrerForm<TfrmKopierKontorelationer>(90, 90);
 }
