@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -39,7 +40,7 @@ struct TClientRun
 };
 
 void RunClient(int Port, int Index, TClientRun &Run, std::atomic<int> &Ready, const std::atomic<bool> &Go,
-    std::chrono::steady_clock::time_point &Deadline)
+    std::chrono::steady_clock::time_point &Deadline, std::mutex &LogOnLock)
 {
     const TWireOperation &report = Operation(hovedmodul::StamoplysningerFacade::WireInterface, "logMirtaKlientFejl");
     const TWireOperation &sessionId = Operation(corbafw::Session::WireInterface, "getSessionID");
@@ -54,6 +55,9 @@ void RunClient(int Port, int Index, TClientRun &Run, std::atomic<int> &Ready, co
     const bool farmer = Index % 5 == 0;
     Run.User = farmer ? QStringLiteral("LANDMAND") : QStringLiteral("DEMO");
     try {
+        // The sessions open one after another: fifty password checks at once under a loaded machine
+        // outlast the read timeout, and it is the calls that must meet at once.
+        const std::lock_guard<std::mutex> one(LogOnLock);
         client.LogOn(Run.User, farmer ? QStringLiteral("landmand") : QStringLiteral("demo"));
         Run.Cookie = client.Cookie();
     } catch (const Exception &e) {
@@ -112,11 +116,12 @@ TEST_F(StandinTest, FiftySessionsCallingAtOnceAllGetTheirAnswersAndLoseNothing)
     std::atomic<int> ready{0};
     std::atomic<bool> go{false};
     std::chrono::steady_clock::time_point deadline;
+    std::mutex logOnLock;
     std::vector<std::thread> threads;
     const int port = FServer->Port();
     for (int i = 0; i < kClients; ++i)
-        threads.emplace_back(
-            RunClient, port, i, std::ref(runs[size_t(i)]), std::ref(ready), std::cref(go), std::ref(deadline));
+        threads.emplace_back(RunClient, port, i, std::ref(runs[size_t(i)]), std::ref(ready), std::cref(go),
+            std::ref(deadline), std::ref(logOnLock));
     while (ready.load() < kClients)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     const auto start = std::chrono::steady_clock::now();

@@ -336,7 +336,8 @@ TEST_F(PosteringsGridTest, ThePostingSavedWhileTheCursorStaysOnItGetsTheChangeHa
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Rettet"));
     // Committed where it stands, as a confirmed question commits it again.
     ASSERT_TRUE(Grid()->UpdateCurrentRow());
-    ASSERT_TRUE(Frame()->GemmeTraad()->IsQueued(postering));
+    // The save thread may already have taken it; its notice reaches the frame only through the events
+    // that the wait below runs.
     int kald = 0;
     TfmPosteringsGrid *frame = Frame();
     frame->pocMain->SetOnKOVChange([frame, postering, &kald](QObject *) {
