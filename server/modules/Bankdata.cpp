@@ -95,6 +95,7 @@ void SeedDemo(sqlite3 *Db)
 {
     SeedTekster(Db);
     SeedFilterDemo(Db);
+    SeedOpsaetningDemo(Db);
     SeedSammenhaengDemo(Db);
 }
 

@@ -101,6 +101,8 @@ bankdata::ImportFilterState FindFilter(
 
 // Import set-ups and the transfer of a cash-book file (BankdataOpsaetning.cpp).
 void CreateOpsaetningSchema(sqlite3 *Db);
+// Østergård reads cash-book and chart files of another system through the district's filters.
+void SeedOpsaetningDemo(sqlite3 *Db);
 void RegisterOpsaetning(TFacade &Facade);
 
 // Account relations (BankdataKontorelationer.cpp). KontoAfRelation: the own account of the property's

@@ -439,6 +439,28 @@ void CreateOpsaetningSchema(sqlite3 *Db)
         TStandinDatabase::Exec(Db, sql);
 }
 
+void SeedOpsaetningDemo(sqlite3 *Db)
+{
+    constexpr int kOestergaard = 5001;
+    TOpsaetIndlaesDataState o;
+    const QChar blank(u' ');
+    o.setFilterNiveauData(QChar(u'K'));
+    o.setFilterNavnData(QStringLiteral("Kassefil fra andet system"));
+    o.setFilterNiveauKonto(QChar(u'K'));
+    o.setFilterNavnKonto(QStringLiteral("Kontoplan fra andet system"));
+    o.setHovedBetalingsart(1);
+    o.setFilterNiveauBudget(blank);
+    o.setFilterNiveauKunde(blank);
+    o.setFilterNiveauVare(blank);
+    TSqlStatement(
+        Db, "INSERT INTO bankdata_opsaetning (system_nummer, medlemmer, ajour_dato, ajour_ini) VALUES (?1, ?2, ?3, ?4)")
+        .Bind(1, kOestergaard)
+        .Bind(2, SomJson(std::make_shared<TOpsaetIndlaesDataState>(o)))
+        .Bind(3, Hovedmodul::Today())
+        .Bind(4, QStringLiteral("DEMO"))
+        .Run();
+}
+
 void RegisterOpsaetning(TFacade &Facade)
 {
     Facade.hentOpsaetIndlaesData(TAccess::Session, [](TCall &C, TFacade::THentOpsaetIndlaesData &A) {

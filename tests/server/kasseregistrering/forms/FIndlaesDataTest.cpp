@@ -193,7 +193,8 @@ TEST_F(IndlaesDataTest, TheScreenIsNotLeftWithTheSetUpUnsavedAndGemSavesIt)
 {
     TfrmIndlaesData *form = Aabn();
     ASSERT_NE(form, nullptr);
-    Skriv(form->oedImportfilternavnData, kKassefilter);
+    // Another name than the one the demo's set-up holds.
+    Skriv(form->oedImportfilternavnData, QStringLiteral("Kasse fra revisor"));
     QAction *opgavevalg = FHovedvindue->findChild<QAction *>(QStringLiteral("mniOpgavevalg"));
     opgavevalg->trigger();
     Vent();
