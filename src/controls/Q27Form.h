@@ -178,6 +178,11 @@ public:
     // key was used up.
     virtual bool FormKeyDown(QWidget *Sender, QKeyEvent *Event);
 
+    // Runs a server call; when it fails with a save exception, its error (KaldetsFejl) is shown as an error
+    // in Panel (cleared first with Ryd; none: nothing is shown) and the panel made visible. An exception
+    // that carries no error is raised on. Answers whether the call went through.
+    static bool KaldOgVisFejl(TfmErrorPanel *Panel, const std::function<void()> &Kald, bool Ryd = false);
+
 protected:
     void Loaded() override;
     // Runs when a control of the form receives the focus; the base remembers it.
@@ -185,10 +190,6 @@ protected:
     // Shows Error in Panel (cleared first), focuses Control and answers True; False without an
     // error. Forms with an error panel implement visFejlmeddelelse with it.
     bool VisFejlIPanel(TfmErrorPanel *Panel, TKOVError *Error, QWidget *Control);
-    // Runs a server call; when it fails with a save exception, its error (KaldetsFejl) is shown as an error
-    // in Panel (cleared first with Ryd; none: nothing is shown) and the panel made visible. An exception
-    // that carries no error is raised on. Answers whether the call went through.
-    static bool KaldOgVisFejl(TfmErrorPanel *Panel, const std::function<void()> &Kald, bool Ryd = false);
     // Sends a call that the server may answer with warnings: Send(Advarsler, Accept) sends with the
     // accept level (0 the first time) and leaves the warnings in Advarsler (null or empty for none),
     // which this helper owns from then on. While warnings come back, the user confirms each

@@ -79,7 +79,7 @@ TEST_F(FaktureringStateCOTest, ANewCustomerHasDeliveryAddressOneAndSendsItsAccou
     {
         int Konto;
         int Grund;
-        int Spec;
+        int Specifikation;
     } konti[] = {{123456, 1234, 56}, {TQ27KontoNr::NullValue, 0, -1}, {99, 0, 99}};
     for (const auto &k : konti) {
         const auto konto = Konto(k.Konto);
@@ -90,7 +90,7 @@ TEST_F(FaktureringStateCOTest, ANewCustomerHasDeliveryAddressOneAndSendsItsAccou
         kunde->SetkontoSpec(7);
         const auto sendt = kunde->GetState();
         EXPECT_EQ(sendt->kontoGrund(), k.Grund) << k.Konto;
-        EXPECT_EQ(sendt->kontoSpec(), k.Spec) << k.Konto;
+        EXPECT_EQ(sendt->kontoSpec(), k.Specifikation) << k.Konto;
     }
 
     kunde->SetmomsBeregning(false);

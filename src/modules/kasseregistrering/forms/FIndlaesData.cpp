@@ -39,6 +39,7 @@
 #include "modules/kasseregistrering/forms/FKontoRelation.h"
 #include "modules/kasseregistrering/forms/FVisImportFiltre.h"
 #include "modules/kasseregistrering/forms/HentBankfil.h"
+#include "modules/kasseregistrering/forms/IndlaesOpsaetning.h"
 #include "modules/kontoplanovrige/businessclasses/BetalingsArtStateCO.h"
 #include "modules/kontoplanovrige/businessclasses/KontoplanOvrigeFacadeCO.h"
 #include "modules/main/EjetObjektListe.h"
@@ -296,11 +297,10 @@ void TfrmIndlaesData::GemKontrollerIOpsaetning()
         o->SethovedBetalingsart(betalingsart);
 }
 
-void TfrmIndlaesData::NyOpsaetning()
+void TfrmIndlaesData::SaetOpsaetning(TOpsaetIndlaesDataStateCO *Opsaetning)
 {
-    TOpsaetIndlaesDataStateCO *ny = CreateNew<TOpsaetIndlaesDataStateCO>();
-    pocOpsaetning->SetObject(ny);
-    TKOVForretningsKlasse::Free(ny);
+    pocOpsaetning->SetObject(Opsaetning);
+    TKOVForretningsKlasse::Free(Opsaetning);
 }
 
 void TfrmIndlaesData::reqLaesOpsaetningKOVExecute()
@@ -308,18 +308,7 @@ void TfrmIndlaesData::reqLaesOpsaetningKOVExecute()
     TSystemKlasse *system = SystemKlasse();
     if (!system->aktueltMedlem())
         return;
-    TOpsaetIndlaesDataStateCO *opsaetning = nullptr;
-    const bool hentet = KaldOgVisFejl(fmErrorPanel, [&] {
-        const TTimeglas timeglas;
-        opsaetning = MedGenforsoeg(
-            [&] { return system->bankdataFacade()->hentOpsaetIndlaesData(system->aktueltMedlemSystemNummer()); });
-    });
-    if (hentet && opsaetning) {
-        pocOpsaetning->SetObject(opsaetning);
-        TKOVForretningsKlasse::Free(opsaetning);
-    } else {
-        NyOpsaetning();
-    }
+    SaetOpsaetning(HentIndlaesOpsaetning(fmErrorPanel, system->aktueltMedlemSystemNummer()));
     VisOpsaetning();
     VisBetalingsart();
     UpdateControlStates();
@@ -442,12 +431,7 @@ void TfrmIndlaesData::mniGemClick()
     TSystemKlasse *system = SystemKlasse();
     TOpsaetIndlaesDataStateCO *o = Opsaetning();
     if (o && system->aktueltMedlem()) {
-        const bool gemt = KaldOgVisFejl(fmErrorPanel, [&] {
-            const TTimeglas timeglas;
-            MedGenforsoeg(
-                [&] { system->bankdataFacade()->saveOpsaetIndlaesData(o, system->aktueltMedlemSystemNummer()); });
-        });
-        if (!gemt)
+        if (!GemIndlaesOpsaetning(fmErrorPanel, o, system->aktueltMedlemSystemNummer()))
             return;
         VisOpsaetning();
     }
@@ -470,12 +454,9 @@ void TfrmIndlaesData::mniSletClick()
     if (!o || !SystemKlasse()->aktueltMedlem())
         return;
     esOpsaetning->Rollback();
-    if (!KaldOgVisFejl(fmErrorPanel, [o] {
-            const TTimeglas timeglas;
-            SystemKlasse()->bankdataFacade()->sletOpsaetIndlaesData(o);
-        }))
+    if (!SletIndlaesOpsaetning(fmErrorPanel, o))
         return;
-    NyOpsaetning();
+    SaetOpsaetning(NyIndlaesOpsaetning());
     VisOpsaetning();
     VisBetalingsart();
 }

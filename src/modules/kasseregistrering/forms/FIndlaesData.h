@@ -112,7 +112,8 @@ private:
     // The set-up's values in the controls, and the controls' values into the set-up (inside the edit).
     void VisOpsaetning();
     void GemKontrollerIOpsaetning();
-    void NyOpsaetning();
+    // Makes Opsaetning current and gives up the reference the caller handed over.
+    void SaetOpsaetning(TOpsaetIndlaesDataStateCO *Opsaetning);
     // Reads the file with the filter of that kind and converts its lines into Resultat; false (with
     // the reason shown) when the filter, the file or a line is not right.
     bool LaesOgKontroller(

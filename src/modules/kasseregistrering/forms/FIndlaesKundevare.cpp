@@ -47,6 +47,7 @@
 #include "modules/kasseregistrering/forms/FVisImportFiltre.h"
 #include "modules/kasseregistrering/forms/FVisKildeFil.h"
 #include "modules/kasseregistrering/forms/HentBankfil.h"
+#include "modules/kasseregistrering/forms/IndlaesOpsaetning.h"
 #include "modules/main/EjetObjektListe.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
@@ -361,25 +362,13 @@ void TfrmIndlaesKundevare::reqLaesOpsaetningKOVExecute()
     const TMedlemsoplysningerStateCO *medlem = Medlem();
     if (!medlem)
         return;
-    const int systemNummer = medlem->systemNummer();
-    TOpsaetIndlaesDataStateCO *opsaetning = nullptr;
-    KaldOgVisFejl(fmErrorPanel, [&] {
-        const TTimeglas timeglas;
-        opsaetning = MedGenforsoeg([&] { return System()->bankdataFacade()->hentOpsaetIndlaesData(systemNummer); });
-    });
-    if (!opsaetning) {
-        NySetup();
-        return;
-    }
-    pocOpsaetning->SetObject(opsaetning);
-    opsaetning->Free();
+    SaetOpsaetning(HentIndlaesOpsaetning(fmErrorPanel, medlem->systemNummer()));
 }
 
-void TfrmIndlaesKundevare::NySetup()
+void TfrmIndlaesKundevare::SaetOpsaetning(TOpsaetIndlaesDataStateCO *Opsaetning)
 {
-    auto *opsaetning = CreateNew<TOpsaetIndlaesDataStateCO>();
-    pocOpsaetning->SetObject(opsaetning);
-    opsaetning->Free();
+    pocOpsaetning->SetObject(Opsaetning);
+    Opsaetning->Free();
 }
 
 void TfrmIndlaesKundevare::mniGemClick()
@@ -391,12 +380,7 @@ void TfrmIndlaesKundevare::mniGemClick()
     const TMedlemsoplysningerStateCO *medlem = Medlem();
     if (!opsaetning || !medlem)
         return;
-    const int systemNummer = medlem->systemNummer();
-    const bool gemt = KaldOgVisFejl(fmErrorPanel, [&] {
-        const TTimeglas timeglas;
-        MedGenforsoeg([&] { System()->bankdataFacade()->saveOpsaetIndlaesData(opsaetning, systemNummer); });
-    });
-    if (gemt)
+    if (GemIndlaesOpsaetning(fmErrorPanel, opsaetning, medlem->systemNummer()))
         pocOpsaetning->RefreshObject();
 }
 
@@ -414,19 +398,12 @@ void TfrmIndlaesKundevare::mniSletClick()
     fmErrorPanel->RydFejl();
     TOpsaetIndlaesDataStateCO *opsaetning = Opsaetning();
     if (opsaetning && Medlem()) {
-        // The facade removes the object from the client too; a reference of its own keeps it through the
-        // call, and its unsaved changes go with it.
-        opsaetning->IncRefCount();
-        const auto frigiv = qScopeGuard([opsaetning] { opsaetning->Free(); });
+        // Its unsaved changes go with it.
         esOpsaetning->Rollback();
-        const bool slettet = KaldOgVisFejl(fmErrorPanel, [&] {
-            const TTimeglas timeglas;
-            MedGenforsoeg([&] { System()->bankdataFacade()->sletOpsaetIndlaesData(opsaetning); });
-        });
-        if (!slettet)
+        if (!SletIndlaesOpsaetning(fmErrorPanel, opsaetning))
             return;
     }
-    NySetup();
+    SaetOpsaetning(NyIndlaesOpsaetning());
     BestilOpdatering();
 }
 

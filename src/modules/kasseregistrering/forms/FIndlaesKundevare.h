@@ -191,7 +191,8 @@ private:
     void VisFejl(const TKOVError *Fejl);
     // A refusal of the server, each of its errors shown as an error.
     void VisAfvisning(const TKOVError *Fejl);
-    void NySetup();
+    // Makes Opsaetning current and gives up the reference the caller handed over.
+    void SaetOpsaetning(TOpsaetIndlaesDataStateCO *Opsaetning);
 
     std::unique_ptr<TBankfilVisning> FKildeVisning;
     std::unique_ptr<TBankfilKonverteretVisning> FResultatVisning;
