@@ -29,7 +29,47 @@ std::unique_ptr<TfrmQ27Dialog> LavDialog(TModulDialog Dialog, QWidget *Owner, co
     return dialog;
 }
 
+struct TVaelgere
+{
+    std::unique_ptr<IKontoplanVaelger> Kontoplan;
+    TVaelgProduktionsgren Produktionsgren;
+    TVaelgMomssats Momssats;
+    TVaelgSted Sted;
+};
+
+TVaelgere &Vaelgere()
+{
+    static TVaelgere vaelgere;
+    return vaelgere;
+}
+
+[[noreturn]] void IkkeRegistreret(const char *Indgang)
+{
+    throw EKOVFrameworkError(
+        QStringLiteral("TModulDialoger.%1: the picker is not registered").arg(QLatin1String(Indgang)));
+}
+
 } // namespace
+
+void TModulDialoger::RegistrerKontoplanVaelger(std::unique_ptr<IKontoplanVaelger> Vaelger)
+{
+    Vaelgere().Kontoplan = std::move(Vaelger);
+}
+
+void TModulDialoger::RegistrerProduktionsgrenVaelger(TVaelgProduktionsgren Vaelger)
+{
+    Vaelgere().Produktionsgren = std::move(Vaelger);
+}
+
+void TModulDialoger::RegistrerMomssatsVaelger(TVaelgMomssats Vaelger)
+{
+    Vaelgere().Momssats = std::move(Vaelger);
+}
+
+void TModulDialoger::RegistrerStedVaelger(TVaelgSted Vaelger)
+{
+    Vaelgere().Sted = std::move(Vaelger);
+}
 
 void TModulDialoger::RegistrerModulDialog(TModulDialog Dialog, TFabrik Fabrik)
 {
@@ -41,7 +81,47 @@ void TModulDialoger::RegistrerModulDialog(TModulDialog Dialog, TFabrik Fabrik)
 
 bool TModulDialoger::ErRegistreret(TModulDialog Dialog)
 {
-    return Fabrikker().count(Dialog) != 0;
+    switch (Dialog) {
+    case TModulDialog::Kontoplan:
+        return Vaelgere().Kontoplan != nullptr;
+    case TModulDialog::Produktionsgrene:
+        return bool(Vaelgere().Produktionsgren);
+    case TModulDialog::Momssatser:
+        return bool(Vaelgere().Momssats);
+    case TModulDialog::Steder:
+        return bool(Vaelgere().Sted);
+    default:
+        return Fabrikker().count(Dialog) != 0;
+    }
+}
+
+IKontoplanVaelger &TModulDialoger::Kontoplan()
+{
+    if (!Vaelgere().Kontoplan)
+        IkkeRegistreret("Kontoplan");
+    return *Vaelgere().Kontoplan;
+}
+
+int TModulDialoger::VaelgProduktionsgren(const QString &Nummer, QChar Niveau, bool Overfoer, bool &Aendret)
+{
+    if (!Vaelgere().Produktionsgren)
+        IkkeRegistreret("VaelgProduktionsgren");
+    return Vaelgere().Produktionsgren(Nummer, Niveau, Overfoer, Aendret);
+}
+
+bool TModulDialoger::VaelgMomssats(QWidget *Owner, bool Overfoer, int FokusKolonne, TKOVForretningsKlasse *&Sats)
+{
+    if (!Vaelgere().Momssats)
+        IkkeRegistreret("VaelgMomssats");
+    return Vaelgere().Momssats(Owner, Overfoer, FokusKolonne, Sats);
+}
+
+bool TModulDialoger::VaelgSted(QWidget *Owner, const TKOVDate *Dato, bool Overfoer, bool AlleSteder, QChar Niveau,
+    TKOVForretningsKlasse *&Sted, bool &Aendret)
+{
+    if (!Vaelgere().Sted)
+        IkkeRegistreret("VaelgSted");
+    return Vaelgere().Sted(Owner, Dato, Overfoer, AlleSteder, Niveau, Sted, Aendret);
 }
 
 bool TModulDialoger::VaelgBetalingsart(QWidget *Owner, bool VaelgTilladt, QString &Kode)
@@ -59,6 +139,16 @@ bool TModulDialoger::VaelgBetalingsart(QWidget *Owner, bool VaelgTilladt, QStrin
         Kode = valgt;
     }
     return overfoert;
+}
+
+TQ27KontoNr *TModulDialoger::VaelgBetalingsartKonto(QWidget *Owner, bool VaelgTilladt, quint8 Tilstand)
+{
+    IBetalingsarterDialog *betalingsarter = nullptr;
+    const std::unique_ptr<TfrmQ27Dialog> dialog
+        = LavDialog(TModulDialog::Betalingsarter, Owner, "VaelgBetalingsartKonto", betalingsarter);
+    betalingsarter->Initialiser(Owner, VaelgTilladt, Tilstand);
+    dialog->exec();
+    return betalingsarter->Overfoert() ? betalingsarter->AktuelKonto() : nullptr;
 }
 
 void TModulDialoger::VisNotater(

@@ -1,21 +1,26 @@
 #pragma once
 
-// Entry operations of three module dialogs that screens of many modules open: the payment types
-// (choose one and hand it back), the notes of an account and the result per production branch. Each
-// entry makes its dialog with the caller as owner (refused with EIngenAdgang for a user without access
-// to the dialog's class), prepares it, shows it modally and frees it, on every path.
+// Entry operations of the module dialogs that screens of many modules open: the payment types
+// (choose one and hand it back), the notes of an account, the result per production branch, and the
+// pickers of the chart of accounts, production branches, VAT rates and places. Each entry makes its
+// dialog (refused with EIngenAdgang for a user without access to the dialog's class), prepares it,
+// shows it modally and frees it, on every path.
 //
 // The dialogs belong to their modules; each registers how it is made (RegistrerModulDialog) and
-// implements the interface below that the entry uses.
+// implements the interface below that the entry uses, or registers its picker's functions.
 
 #include <functional>
+#include <memory>
 
+#include <QChar>
 #include <QString>
 
 #include "controls/Q27Dialog.h"
 
 class QWidget;
+class TKOVDate;
 class TKOVForretningsKlasse;
+class TQ27KontoNr;
 class TfmErrorPanel;
 class TfrmQ27;
 
@@ -30,6 +35,9 @@ public:
     // True when the dialog was closed by transferring a valid choice.
     virtual bool Overfoert() const = 0;
     virtual void ValgtKode(QString &Kode) = 0;
+    // After a transfer: a new number object (no owner, the caller frees it) holding the account of the
+    // current payment type, or null when no payment type the property takes or owns is current.
+    virtual TQ27KontoNr *AktuelKonto() = 0;
 };
 
 // The notes dialog ("Notater").
@@ -51,7 +59,51 @@ public:
     virtual void Initialiser() = 0;
 };
 
-enum class TModulDialog { Betalingsarter, Notater, ProdgreneResultat };
+// The account data handed to callers that want more than the number.
+struct TKontoplanRec
+{
+    QString tekst; // the account's tekstKontoplan
+    int momsKode = 0; // 1 for VAT code "U", 2 for "I", 9 for "9", else 0
+    int kodeSted = 0;
+    QChar kodeVirkPrivat;
+    int kodeProduktionsgren = 0;
+};
+
+// The class functions of the account picker "Kontoplan". Each shows the picker, owned by the main
+// window, and frees it before it returns; cancelling gives null (and an empty text). Prefix is the
+// start of an account number (blanks count for its length); a prefix that is not a number raises the
+// conversion error before any dialog is shown.
+class IKontoplanVaelger
+{
+public:
+    virtual ~IKontoplanVaelger() = default;
+    // The chosen account (a TKontoStateCO) with one reference taken: the caller releases it.
+    virtual TKOVForretningsKlasse *VaelgKonto(const QString &Prefix, bool Overfoer) = 0;
+    virtual TKOVForretningsKlasse *VaelgKontoMedTekst(const QString &Soegetekst, bool Overfoer) = 0;
+    // A new number object (no owner) that the caller frees; Tekst is the account's text.
+    virtual TQ27KontoNr *VaelgKontonummerOgTekst(const QString &Prefix, bool Overfoer, QString &Tekst) = 0;
+    virtual TQ27KontoNr *VaelgKontonummer(const QString &Prefix, bool Overfoer) = 0;
+    virtual TQ27KontoNr *VaelgKontonummerRec(const QString &Prefix, bool Overfoer, TKontoplanRec &Rec) = 0;
+    virtual TQ27KontoNr *VaelgKontonummerMedTekst(const QString &Soegetekst, bool Overfoer, QString &Tekst) = 0;
+    // As VaelgKontonummerRec, searching for the text; momsKode is always 0.
+    virtual TQ27KontoNr *VaelgKontonummerMedTekstRec(const QString &Soegetekst, bool Overfoer, TKontoplanRec &Rec) = 0;
+};
+
+// "Produktionsgrene": the number of the branch transferred, or -1. Nummer is the branch number to open
+// at ("0" for none), Niveau 'L', 'K' or 'E' (any other: the best available level); Aendret becomes
+// True when branches were deleted in the dialog.
+using TVaelgProduktionsgren = std::function<int(const QString &Nummer, QChar Niveau, bool Overfoer, bool &Aendret)>;
+// "Momssats": True when a rate (a TMomsSatsStateCO, one reference taken, the caller releases it) was
+// transferred into Sats; FokusKolonne 0 puts the cursor in "Forvalg", 1 in "Momskode".
+using TVaelgMomssats
+    = std::function<bool(QWidget *Owner, bool Overfoer, int FokusKolonne, TKOVForretningsKlasse *&Sats)>;
+// "Steder": True when a place (a TStederStateCO, one reference taken) was transferred into Sted; Dato
+// (may be null) limits the property's list to the places valid then, AlleSteder adds the line "Alle
+// steder"; Aendret becomes True when places were deleted.
+using TVaelgSted = std::function<bool(QWidget *Owner, const TKOVDate *Dato, bool Overfoer, bool AlleSteder,
+    QChar Niveau, TKOVForretningsKlasse *&Sted, bool &Aendret)>;
+
+enum class TModulDialog { Betalingsarter, Notater, ProdgreneResultat, Kontoplan, Produktionsgrene, Momssatser, Steder };
 
 class TModulDialoger
 {
@@ -67,11 +119,27 @@ public:
     {
         RegistrerModulDialog(Dialog, [](QWidget *Owner) -> TfrmQ27Dialog * { return TfrmQ27Dialog::Create<F>(Owner); });
     }
+    // The pickers register their functions (null forgets them); the chart-of-accounts picker keeps the
+    // object it is given until it is replaced.
+    static void RegistrerKontoplanVaelger(std::unique_ptr<IKontoplanVaelger> Vaelger);
+    static void RegistrerProduktionsgrenVaelger(TVaelgProduktionsgren Vaelger);
+    static void RegistrerMomssatsVaelger(TVaelgMomssats Vaelger);
+    static void RegistrerStedVaelger(TVaelgSted Vaelger);
+    // Whether the dialog or picker is registered: commands that need it stay disabled until it is.
     static bool ErRegistreret(TModulDialog Dialog);
 
     // Shows the payment types. True when a choice was transferred; Kode then holds it (the number of
     // the payment type, or a one-letter code), otherwise Kode is left as it was.
     static bool VaelgBetalingsart(QWidget *Owner, bool VaelgTilladt, QString &Kode);
+    // The payment types in Tilstand: the account of the payment type transferred (a new number object
+    // that the caller frees), or null.
+    static TQ27KontoNr *VaelgBetalingsartKonto(QWidget *Owner, bool VaelgTilladt, quint8 Tilstand);
+    // The registered pickers; each raises EKOVFrameworkError when its picker is not registered.
+    static IKontoplanVaelger &Kontoplan();
+    static int VaelgProduktionsgren(const QString &Nummer, QChar Niveau, bool Overfoer, bool &Aendret);
+    static bool VaelgMomssats(QWidget *Owner, bool Overfoer, int FokusKolonne, TKOVForretningsKlasse *&Sats);
+    static bool VaelgSted(QWidget *Owner, const TKOVDate *Dato, bool Overfoer, bool AlleSteder, QChar Niveau,
+        TKOVForretningsKlasse *&Sted, bool &Aendret);
     // Shows the notes for the call parameters; the caller releases its own reference afterwards.
     static void VisNotater(
         QWidget *Owner, TKOVForretningsKlasse *Parametre, TfmErrorPanel *ErrorPanel, int Left, int Top);

@@ -81,6 +81,7 @@ public:
     }
     bool Overfoert() const override { return FOverfoert; }
     void ValgtKode(QString &Kode) override { Kode = Kode.isEmpty() ? ValgtBetalingsart : Kode + ValgtBetalingsart; }
+    TQ27KontoNr *AktuelKonto() override { return nullptr; }
 
     QPushButton *pbOverfoer;
     QPushButton *pbLuk;

@@ -11,6 +11,7 @@
 #include "modules/kasseregistrering/forms/KasseregistreringModule.h"
 #include "modules/kontokoblinger/businessclasses/KontokoblingerRegistration.h"
 #include "modules/kontoplan/businessclasses/KontoplanRegistration.h"
+#include "modules/kontoplan/forms/KontoplanModule.h"
 #include "modules/kontoplanovrige/businessclasses/KontoplanOvrigeRegistration.h"
 #include "modules/main/forms/FOpgavevalg.h"
 #include "modules/main/forms/MainModule.h"
@@ -43,6 +44,7 @@ void RegisterModules()
     RegisterBestillingsmodulModule();
     RegisterFaktureringModule();
     RegisterKasseregistreringModule();
+    RegisterKontoplanModule();
     RegisterKontokoblingerClasses();
     RegisterArkivClasses();
     RegisterDataoverforselClasses();

@@ -35,6 +35,7 @@ public:
     void Initialiser(QWidget *, bool VaelgTilladt, quint8) override { FTilladt = VaelgTilladt; }
     bool Overfoert() const override { return FTilladt; }
     void ValgtKode(QString &Kode) override { Kode = QStringLiteral("R"); }
+    TQ27KontoNr *AktuelKonto() override { return nullptr; }
     int exec() override { return Q27ModalResult::mrOk; }
 
 private:

@@ -1,0 +1,23 @@
+#include "modules/kontoplan/forms/KontoplanModule.h"
+
+#include "modules/kontoplan/businessclasses/KontoplanRegistration.h"
+#include "modules/kontoplanovrige/businessclasses/KontoplanOvrigeRegistration.h"
+
+void RegisterKontoplanModule()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+
+    RegisterKontoplanClasses();
+    RegisterKontoplanOvrigeClasses();
+
+    // The chart of accounts: frame, window, picker, headings, supplementary texts, used marks.
+
+    // Production branches, their headings and collective branches.
+
+    // VAT rates, places and payment types.
+
+    // General setup and field skip.
+}
