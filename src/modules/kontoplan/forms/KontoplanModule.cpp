@@ -1,6 +1,7 @@
 #include "modules/kontoplan/forms/KontoplanModule.h"
 
 #include "modules/kontoplan/businessclasses/KontoplanRegistration.h"
+#include "modules/kontoplan/forms/SupplerendeTekstLinie.h"
 #include "modules/kontoplanovrige/businessclasses/KontoplanOvrigeRegistration.h"
 
 void RegisterKontoplanModule()
@@ -14,6 +15,7 @@ void RegisterKontoplanModule()
     RegisterKontoplanOvrigeClasses();
 
     // The chart of accounts: frame, window, picker, headings, supplementary texts, used marks.
+    RegistrerSupplerendeTekstLinie();
 
     // Production branches, their headings and collective branches.
 
