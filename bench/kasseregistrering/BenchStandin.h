@@ -3,23 +3,29 @@
 // The stand-in server of the cash-book benchmarks: the demo data and 100,000 generated postings of
 // property 10001, on a free port, as its own process as it is for the client.
 
+#include <memory>
 #include <stdexcept>
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStringList>
 #include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
 
 namespace StandinBench {
 
 constexpr int kPostings = 100000;
 
-// The stand-in with the demo data and kPostings generated postings of property 10001, on a free port.
+// The stand-in with the demo data and kPostings generated postings of property 10001 (or what Ekstra
+// asks for instead), on a free port.
 class TStandin
 {
 public:
-    TStandin()
+    explicit TStandin(
+        const QStringList &Ekstra = {QStringLiteral("--generate-postings"), QStringLiteral("10001:%1").arg(kPostings)})
     {
         if (!FFolder.isValid())
             throw std::runtime_error("no temporary folder");
@@ -29,9 +35,9 @@ public:
         qputenv("Q27_CONFIG", config.toLocal8Bit());
         FProcess.setStandardErrorFile(FFolder.filePath(QStringLiteral("stderr.txt")));
         FProcess.start(QStringLiteral(Q27_STANDIN_PATH),
-            {QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"), QStringLiteral("--db"),
-                FFolder.filePath(QStringLiteral("standin.db")), QStringLiteral("--seed-demo"),
-                QStringLiteral("--generate-postings"), QStringLiteral("10001:%1").arg(kPostings)});
+            QStringList{QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"), QStringLiteral("--db"),
+                FFolder.filePath(QStringLiteral("standin.db")), QStringLiteral("--seed-demo")}
+                + Ekstra);
         static const QRegularExpression listening(QStringLiteral("listening on (http://\\S+/clientapi)"));
         QElapsedTimer timer;
         timer.start();
@@ -57,11 +63,33 @@ public:
     }
 
     const QString &Url() const { return FUrl; }
+    QString DatabasePath() const { return FFolder.filePath(QStringLiteral("standin.db")); }
 
 private:
     QTemporaryDir FFolder;
     QProcess FProcess;
     QString FUrl;
 };
+
+// The environment TMiljoe (server and session), made once for all the benchmarks of a program; null,
+// with the benchmark skipped, when it could not be made.
+template<class TMiljoe>
+TMiljoe *FaellesMiljoe(benchmark::State &State)
+{
+    static std::unique_ptr<TMiljoe> miljoe;
+    static QString fejl;
+    if (!miljoe && fejl.isEmpty()) {
+        try {
+            miljoe = std::make_unique<TMiljoe>();
+            // The server process ends while the application still runs, not after it.
+            qAddPostRoutine([] { miljoe.reset(); });
+        } catch (const std::exception &E) {
+            fejl = QString::fromUtf8(E.what());
+        }
+    }
+    if (!miljoe)
+        State.SkipWithError(fejl.toUtf8().constData());
+    return miljoe.get();
+}
 
 } // namespace StandinBench

@@ -55,23 +55,7 @@ public:
         FSystem->SetaktueltMedlem(FSystem->stamoplysningerFacade()->hentStamoplysninger(4, 10001, false));
     }
 
-    static TMiljoe *Faelles(benchmark::State &State)
-    {
-        static std::unique_ptr<TMiljoe> miljoe;
-        static QString fejl;
-        if (!miljoe && fejl.isEmpty()) {
-            try {
-                miljoe = std::make_unique<TMiljoe>();
-                // The server process ends while the application still runs, not after it.
-                qAddPostRoutine([] { miljoe.reset(); });
-            } catch (const std::exception &E) {
-                fejl = QString::fromUtf8(E.what());
-            }
-        }
-        if (!miljoe)
-            State.SkipWithError(fejl.toUtf8().constData());
-        return miljoe.get();
-    }
+    static TMiljoe *Faelles(benchmark::State &State) { return StandinBench::FaellesMiljoe<TMiljoe>(State); }
 
     ~TMiljoe()
     {

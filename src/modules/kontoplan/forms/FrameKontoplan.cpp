@@ -45,7 +45,7 @@ namespace {
 
 // The grid's columns; a "Tekst" without property shows the account's text or the text row's line.
 const TQ27Kolonne kKolonner[] = {
-    {"Anvendt", "", "anvendtKode", tyBoolean, 48},
+    {"Anvendt", "", "anvendtKode", tyBoolean, 56},
     {"Kontonr.", "", "kontonummer", tyEmbedded, 64},
     {"Tekst", "", "", tyString, 285, 45},
     {"Forvalgskoder", "M", "kodeMomsIU", tyString, 18, 1},
@@ -76,7 +76,6 @@ const TQ27Kolonne kKolonner[] = {
     {"-", "Dato", "ajourfoertDato", tyDate, 74},
     {"Slettes", "", "slettet", tyBoolean, 40},
 };
-constexpr int kTekstKolonne = 2;
 
 const QString kAabenTekst = QStringLiteral("Åben navnekonto");
 const QString kLukTekst = QStringLiteral("Luk navnekonto");
@@ -152,7 +151,6 @@ TFmKontoplan::TFmKontoplan(QWidget *Parent)
         for (QAbstractButton *b : gruppe)
             knapper->addButton(b);
     }
-    edGaaTilKonto->setMaxLength(6);
     sbOphaevFind->setEnabled(false);
     tvOverskrifter->setHeaderHidden(true);
     tvOverskrifter->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -164,9 +162,9 @@ TFmKontoplan::TFmKontoplan(QWidget *Parent)
     grKonti->SetKOVAutoCommit(true);
     grKonti->SetKOVMaintainEmptyLine(false);
     grKonti->SetKOVMultipleNewObjects(false);
-    grKonti->SetKOVEditable(false);
     grKonti->SetPopupMenu(pmGrid);
     OpretKolonner();
+    OpsaetRedigering();
 
     ovenliggende = new TQ27VisOvenliggendeNiveau(this);
     ovenliggende->setObjectName(QStringLiteral("ovenliggende"));
@@ -227,8 +225,15 @@ void TFmKontoplan::OpretMenuer()
 void TFmKontoplan::OpretKolonner()
 {
     TilfoejKolonner(grKonti, kKolonner);
+    // Whether a cell may be edited is asked per cell; only the update stamp never is.
+    for (int i = 0; i < grKonti->KOVColumns()->Count(); ++i) {
+        TObjectColumn *kolonne = grKonti->KOVColumns()->GetItem(i);
+        const bool stempel = kolonne->PropertyName.startsWith(QLatin1String("ajourfoert"));
+        kolonne->Editable = !stempel;
+        kolonne->ReadOnly = stempel;
+    }
     grKonti->SetOnKOVGetValue([](QObject *, TKOVForretningsKlasse *Obj, int Col, QVariant &Value) {
-        if (Col != kTekstKolonne)
+        if (Col != TekstKolonne)
             return;
         if (auto *linie = dynamic_cast<TSupplerendeTekstLinieCO *>(Obj))
             Value = linie->tekst();
@@ -519,8 +524,8 @@ void TFmKontoplan::FoersteSide(TKontoListThread *Thread)
         grKonti->setFocus();
         FFokusEfterLaes = false;
     }
-    if (grKonti->ColCount() > kTekstKolonne)
-        grKonti->SetCol(kTekstKolonne);
+    if (grKonti->ColCount() > TekstKolonne)
+        grKonti->SetCol(TekstKolonne);
     if (aktuel)
         Bladring();
 
@@ -834,8 +839,9 @@ void TFmKontoplan::OpdaterKontroller()
 
     // The heading items wait for the heading tree's controller; the editing items for account editing.
     for (QAction *a : {mniOverskrift, mniRetTekst, mniUdfold, mniUdfoldAlle, mniSammenfold, mniSammenfoldAlle,
-             mniNyKonto, mniSletKonto, mniKontotekst, mniFortryd, mniMoms})
+             mniNyKonto, mniSletKonto, mniKontotekst, mniMoms})
         a->setEnabled(false);
+    mniFortryd->setEnabled(esMain->HasChanges() || grKonti->CellModified());
     for (QWidget *w : std::initializer_list<QWidget *>{
              sbNy, sbSletKonto, sbKontoTekst, sbOverskrift, sbSteder, sbProdgren, sbKontokoblinger})
         w->setEnabled(false);

@@ -44,6 +44,8 @@ public:
     // Accounts per page, and the whole chart of the control view in one page.
     static constexpr int SideStoerrelse = 40;
     static constexpr int ControlAntal = 120000;
+    // The design index of the column "Tekst": the account's text, or the text row's line.
+    static constexpr int TekstKolonne = 2;
     // Server error texts shown in the panel.
     static constexpr int ErrPlanIkkeFundet = 1100060;
     static constexpr int ErrForkertPrefix = 1100043;
@@ -93,6 +95,16 @@ public:
     TKontoListThread *loader() const { return FLoader.get(); }
     // The update right for the shown level and district.
     bool HarOpdateringsret() const;
+
+    // Account editing. A field other than the used mark changed since the account was last saved.
+    bool aendret() const { return FAendret; }
+    // May the cell of the property be edited on the row's object.
+    bool MaaRedigere(TKOVForretningsKlasse *Obj, const QString &Egenskab) const;
+    // Saves the account at the level of the frame's keys, asking the server's warnings first; false
+    // when the user declined them (the row's edits are undone) or the server refused (EKOVSaveException
+    // passes on). The changed mark is cleared only when the save went through or the edits were undone.
+    bool GemKonto(TKontoStateCO *Konto);
+    void FortrydRettelser();
 
     // Set by the owner before Initialiser. In the picker: the start number made from the typed prefix
     // and the prefix's length (0: none). In standard-property mode (on when driftsgren is set): the
@@ -190,6 +202,11 @@ private:
     int IndexAfKonto(int Nummer) const;
     void VaelgRaekke(int Index);
     void VisFejl(int Kode, int Type);
+    void OpsaetRedigering();
+    // The level the frame's keys save at: 'E' with a system number, else 'K' with a district, else 'L'.
+    QChar GemmeNiveau() const;
+    void StemplNoegler(TKontoStateCO *Konto) const;
+    void EfterCommit();
 
     QChar FNiveau = QLatin1Char('E');
     int FKontoplanNummer = 0;
@@ -209,6 +226,7 @@ private:
     bool FInitialiserer = false;
     bool FFlytterGrid = false;
     bool FStandardEjendom = false;
+    bool FAendret = false;
     QPointer<QAbstractButton> FFokusKnap;
     std::unique_ptr<TKontoListThread> FLoader;
     // The supplementary texts of the name accounts' members the frame opened.

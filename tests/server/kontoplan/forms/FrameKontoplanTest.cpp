@@ -28,37 +28,14 @@
 namespace StandinTest {
 namespace {
 
-class FrameKontoplanTest : public KontoplanFrameTest
+class FrameKontoplanTest : public KontoplanVaertTest
 {
 protected:
-    void SetUp() override
-    {
-        KontoplanFrameTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        FVindue = std::make_unique<QWidget>();
-        FVindue->resize(1100, 600);
-        FFrame = new TFmKontoplan(FVindue.get());
-        (new QVBoxLayout(FVindue.get()))->addWidget(FFrame);
-        FVindue->show();
-    }
-
-    void TearDown() override
-    {
-        FVindue.reset();
-        KontoplanFrameTest::TearDown();
-    }
-
     // Initialiser, then waits until the load with both neighbouring pages is over.
     void Aabn()
     {
         FFrame->Initialiser();
         ASSERT_TRUE(VentPaaLoad());
-    }
-
-    bool VentPaaLoad() const
-    {
-        return VentTil([this] { return FFrame->faerdig() && !FFrame->henter(); });
     }
 
     // The row objects as "number" for accounts and "number|line" for text rows.
@@ -94,9 +71,6 @@ protected:
         QTest::keyClicks(FFrame->edGaaTilKonto, QString::fromLatin1(Nummer));
         QTest::keyClick(FFrame->edGaaTilKonto, Qt::Key_Return);
     }
-
-    std::unique_ptr<QWidget> FVindue;
-    TFmKontoplan *FFrame = nullptr;
 };
 
 TEST_F(FrameKontoplanTest, OpensAtPropertyLevelWithTheFirstPageOfTheChart)
@@ -147,7 +121,7 @@ TEST_F(FrameKontoplanTest, GoToSelectsTheAccountAndTheNameAccountOpensAndClosesE
     GaaTil("690000");
     ASSERT_TRUE(VentPaaLoad());
     EXPECT_EQ(Aktuel().toStdString(), "690000");
-    EXPECT_TRUE(FFrame->grKonti->hasFocus());
+    EXPECT_TRUE(FFrame->grKonti->HarFokus());
     // Going to a name account opens it: its members stand below its text rows.
     QStringList raekker = Raekker();
     const qsizetype navn = raekker.indexOf(QStringLiteral("690000"));

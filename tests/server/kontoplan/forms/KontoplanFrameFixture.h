@@ -1,17 +1,23 @@
 #pragma once
 
-// Declares KontoplanFrameTest: the chart-of-accounts screen tests' fixture, logged on to the stand-in as
-// the district consultant DEMO with Østergård (10001) open. The demo's name account 6900-00 is made
+// Declares KontoplanFrameTest and KontoplanVaertTest: the chart-of-accounts screen tests' fixtures, logged
+// on to the stand-in as the district consultant DEMO with Østergård (10001) open, the second with the
+// frame in a plain host window. The demo's name account 6900-00 is made
 // openable ("+") and given two supplementary text lines, so its members open below its text rows.
 
 #include <functional>
 
+#include <memory>
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
+#include <QVBoxLayout>
+#include <QWidget>
 
 #include "kovtools/KOVSystemClass.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
+#include "modules/kontoplan/forms/FrameKontoplan.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/Modules.h"
 #include "server/StandinFixture.h"
@@ -82,6 +88,37 @@ protected:
     }
 
     QStringList FBeskeder;
+};
+
+class KontoplanVaertTest : public KontoplanFrameTest
+{
+protected:
+    void SetUp() override
+    {
+        KontoplanFrameTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        FVindue = std::make_unique<QWidget>();
+        FVindue->resize(1100, 600);
+        FFrame = new TFmKontoplan(FVindue.get());
+        (new QVBoxLayout(FVindue.get()))->addWidget(FFrame);
+        FVindue->show();
+    }
+
+    void TearDown() override
+    {
+        FVindue.reset();
+        KontoplanFrameTest::TearDown();
+    }
+
+    // Until the load with both neighbouring pages is over.
+    bool VentPaaLoad() const
+    {
+        return VentTil([this] { return FFrame->faerdig() && !FFrame->henter(); });
+    }
+
+    std::unique_ptr<QWidget> FVindue;
+    TFmKontoplan *FFrame = nullptr;
 };
 
 } // namespace StandinTest

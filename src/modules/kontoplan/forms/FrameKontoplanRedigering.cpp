@@ -1,0 +1,204 @@
+// Account editing in the chart-of-accounts frame: which cells may be edited, their colours, and saving an
+// account when its row is left, with the server's warnings put to the user.
+
+#include <memory>
+
+#include <QAction>
+#include <QColor>
+#include <QTimer>
+
+#include "controls/AdvarselFremviser.h"
+#include "controls/Q27Grid.h"
+#include "controls/Q27KontoNr.h"
+#include "controls/Q27VisOvenliggendeNiveau.h"
+#include "controls/frameErrorPanel.h"
+#include "kovtools/KOVEditSession.h"
+#include "kovtools/KOVForretningsKlasseError.h"
+#include "kovtools/KOVList.h"
+#include "kovtools/KOVObjectController.h"
+#include "modules/kontoplan/businessclasses/KontoStateCO.h"
+#include "modules/kontoplan/businessclasses/KontoplanFacadeCO.h"
+#include "modules/kontoplan/forms/FrameKontoplan.h"
+#include "modules/kontoplan/forms/SupplerendeTekstLinie.h"
+#include "modules/main/MultiError.h"
+#include "modules/main/ServerKald.h"
+#include "modules/main/SystemKlasse.h"
+
+namespace {
+
+const QColor kIkkeRedigerbar(0xEA, 0xEA, 0xEA);
+const QColor kEgetNiveau(0x00, 0x80, 0x00);
+const QColor kFejlRaekke(0xFF, 0x00, 0x00);
+
+constexpr int ErrKontonummerBrugt = 1100020;
+constexpr int ErrMomskodeAendret = 1100086;
+
+const QString kAnvendtKode = QStringLiteral("anvendtKode");
+const QString kSlettet = QStringLiteral("slettet");
+const QString kKontonummer = QStringLiteral("kontonummer");
+
+} // namespace
+
+void TFmKontoplan::OpsaetRedigering()
+{
+    grKonti->SetKOVEditable(true);
+    grKonti->SetOnKOVFieldEditAllowed([this](TKOVForretningsKlasse *Obj, const QString &Egenskab, bool &Tilladt) {
+        Tilladt = MaaRedigere(Obj, Egenskab);
+    });
+    grKonti->SetOnKOVCellColors(
+        [this](TKOVForretningsKlasse *Obj, const QString &Egenskab, QColor &Baggrund, QColor &Forgrund) {
+            if (!MaaRedigere(Obj, Egenskab))
+                Baggrund = kIkkeRedigerbar;
+            if (errPanel->HarFejl() && Obj == grKonti->ObjectOfRow(grKonti->Row())) {
+                Forgrund = kFejlRaekke;
+                return;
+            }
+            TKontoStateCO *konto = KontoAf(Obj);
+            if (!konto)
+                return;
+            const bool tekstRaekke = Obj != konto;
+            if (tekstRaekke && konto->slettet())
+                Baggrund = kIkkeRedigerbar;
+            const QString niv = tekstRaekke ? QStringLiteral("supplerendeTekstNiv")
+                : Egenskab.isEmpty()        ? QStringLiteral("tekstKontoplanNiv")
+                                            : Egenskab + QStringLiteral("Niv");
+            if (!konto->ClassType()->FindProperty(niv))
+                return;
+            const QString vaerdi = konto->GetPropertyByName(niv).toString();
+            if (!vaerdi.isEmpty() && vaerdi.at(0) == FNiveau && FNiveau != QLatin1Char('L'))
+                Forgrund = kEgetNiveau;
+        });
+    grKonti->SetOnKOVSetValue([](TKOVForretningsKlasse *Obj, int Col, const QVariant &Value, TKOVError *&) {
+        if (auto *konto = dynamic_cast<TKontoStateCO *>(Obj); konto && Col == TekstKolonne)
+            konto->SettekstKontoplan(Value.toString());
+    });
+    pocGrid->SetOnKOVObjectChanged([this](const QString &Egenskab) {
+        if (Egenskab != kAnvendtKode)
+            FAendret = true;
+        if (Egenskab == kSlettet)
+            grKonti->RedrawCurrentRow();
+        OpdaterKontroller();
+    });
+    esMain->SetOnKOVPreCommit([this](QObject *) {
+        if (TKontoStateCO *konto = AktuelKonto())
+            StemplNoegler(konto);
+    });
+    esMain->SetOnKOVPostCommit([this](QObject *) { EfterCommit(); });
+    esMain->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
+        const TKOVError *fejl = Error ? Error : (Obj ? Obj->Error() : nullptr);
+        if (fejl)
+            errPanel->VisFejlOgPanel(fejl, TfmErrorPanel::tyFejl, true);
+        grKonti->RedrawCurrentRow();
+        Handled = true;
+    });
+    connect(mniFortryd, &QAction::triggered, this, [this] { FortrydRettelser(); });
+}
+
+bool TFmKontoplan::MaaRedigere(TKOVForretningsKlasse *Obj, const QString &Egenskab) const
+{
+    auto *konto = dynamic_cast<TKontoStateCO *>(Obj);
+    if (!konto || !HarOpdateringsret())
+        return false;
+    if (FStandardEjendom)
+        return Egenskab == kAnvendtKode;
+    if (konto->kodeUgyldigKonto() == QLatin1Char('J'))
+        return Egenskab == kSlettet;
+    if (Egenskab == kSlettet)
+        return FNiveau == QLatin1Char('L');
+    if (konto->slettet())
+        return false;
+    if (Egenskab == kKontonummer)
+        return !konto->Stored();
+    if (Egenskab.startsWith(QLatin1String("aflusningskode")) && FNiveau == QLatin1Char('E'))
+        return false;
+    return Egenskab != QLatin1String("ajourfoertInitialer") && Egenskab != QLatin1String("ajourfoertDato");
+}
+
+QChar TFmKontoplan::GemmeNiveau() const
+{
+    if (FSystemNummer >= 0)
+        return QLatin1Char('E');
+    return QLatin1Char(FKredsNummer >= 0 ? 'K' : 'L');
+}
+
+void TFmKontoplan::StemplNoegler(TKontoStateCO *Konto) const
+{
+    Konto->SetkontoplanNummer(FKontoplanNummer);
+    if (FNiveau == QLatin1Char('L'))
+        return;
+    Konto->SetkredsNummer(FKredsNummer);
+    if (FNiveau == QLatin1Char('E'))
+        Konto->SetsystemNummer(FSystemNummer);
+}
+
+void TFmKontoplan::EfterCommit()
+{
+    TKontoStateCO *konto = AktuelKonto();
+    if (!konto)
+        return;
+    ovenliggende->SkjulHint();
+    // Another loaded account of the same number: the number is to be typed again.
+    const int nummer = Nummer(konto);
+    const TKOVObjectList *raekker = grKonti->GetObjectList();
+    for (TObject *o : *raekker) {
+        auto *anden = dynamic_cast<TKontoStateCO *>(o);
+        if (anden && anden != konto && Nummer(anden) == nummer) {
+            konto->SetErrorText(kKontonummer, ErrKontonummerBrugt, QString());
+            throw EKOVSaveException(konto);
+        }
+    }
+    const QChar niveau = GemmeNiveau();
+    const TTimeglas timeglas;
+    if (niveau == QLatin1Char('L') && konto->kodeSlettet() == QLatin1Char('S')) {
+        MedGenforsoeg([&] { SystemKlasse()->kontoplanFacade()->DeleteKonto(konto, niveau); });
+        FAendret = false;
+    } else if (!GemKonto(konto)) {
+        return;
+    }
+    errPanel->RydFejl();
+    QTimer::singleShot(0, this, [this] {
+        grKonti->RedrawCurrentRow();
+        OpdaterKontroller();
+    });
+}
+
+bool TFmKontoplan::GemKonto(TKontoStateCO *Konto)
+{
+    const QChar niveau = GemmeNiveau();
+    Konto->SaveObject();
+    TKontoplanFacadeCO *facade = SystemKlasse()->kontoplanFacade();
+    std::unique_ptr<TMultiError> advarsler;
+    if (niveau == QLatin1Char('E')) {
+        TMultiError *fejl = nullptr;
+        facade->SaveKonto(niveau, Konto, false, FAendret, fejl);
+        advarsler.reset(fejl);
+    } else {
+        advarsler = std::make_unique<TMultiError>();
+        if (Konto->kodeMomsIUNiv() == QLatin1Char('*')) {
+            const std::unique_ptr<TKOVError> momskode(
+                TKOVError::CreateCode(QStringLiteral("kodeMomsIU"), ErrMomskodeAendret, QString()));
+            advarsler->AddError(momskode->Clone());
+        }
+    }
+    if (advarsler) {
+        if (!TAdvarselFremviser::VisAdvarsler(advarsler.get(), 0, QString::fromUtf8("Bekræft"))) {
+            FortrydRettelser();
+            FAendret = false;
+            return false;
+        }
+        TMultiError *fejl = nullptr;
+        facade->SaveKonto(niveau, Konto, true, FAendret, fejl);
+        delete fejl;
+    }
+    FAendret = false;
+    return true;
+}
+
+void TFmKontoplan::FortrydRettelser()
+{
+    grKonti->CancelCellEdit();
+    esMain->Rollback();
+    grKonti->RedrawCurrentRow();
+    errPanel->RydFejl();
+    OpdaterKontroller();
+}
