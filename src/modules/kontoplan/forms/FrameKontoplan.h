@@ -227,6 +227,8 @@ private:
     bool FFlytterGrid = false;
     bool FStandardEjendom = false;
     bool FAendret = false;
+    // The account of the commit running.
+    TKontoStateCO *FGemmesKonto = nullptr;
     QPointer<QAbstractButton> FFokusKnap;
     std::unique_ptr<TKontoListThread> FLoader;
     // The supplementary texts of the name accounts' members the frame opened.

@@ -79,9 +79,20 @@ void TFmKontoplan::OpsaetRedigering()
             grKonti->RedrawCurrentRow();
         OpdaterKontroller();
     });
+    // The account saved is the one the session changed, not whatever row the grid moves on to.
     esMain->SetOnKOVPreCommit([this](QObject *) {
-        if (TKontoStateCO *konto = AktuelKonto())
-            StemplNoegler(konto);
+        FGemmesKonto = nullptr;
+        TKOVList aendrede;
+        esMain->GatherChangedObjects(false, &aendrede);
+        for (TObject *o : aendrede) {
+            if (auto *konto = dynamic_cast<TKontoStateCO *>(o)) {
+                FGemmesKonto = konto;
+                break;
+            }
+        }
+        aendrede.Clear();
+        if (FGemmesKonto)
+            StemplNoegler(FGemmesKonto);
     });
     esMain->SetOnKOVPostCommit([this](QObject *) { EfterCommit(); });
     esMain->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
@@ -133,8 +144,9 @@ void TFmKontoplan::StemplNoegler(TKontoStateCO *Konto) const
 
 void TFmKontoplan::EfterCommit()
 {
-    TKontoStateCO *konto = AktuelKonto();
-    if (!konto)
+    TKontoStateCO *konto = FGemmesKonto;
+    FGemmesKonto = nullptr;
+    if (!konto || grKonti->RowOfObject(konto) < 0)
         return;
     ovenliggende->SkjulHint();
     // Another loaded account of the same number: the number is to be typed again.

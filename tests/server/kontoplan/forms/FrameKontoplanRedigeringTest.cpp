@@ -89,6 +89,9 @@ TEST_F(FrameKontoplanRedigeringTest, AVatCodeChangedAtDistrictLevelAsksAndNoRest
     EXPECT_EQ(konto->kodeMomsIU(), QLatin1Char('U'));
     EXPECT_EQ(Gemt("saveKredskonto"), 1);
     EXPECT_FALSE(FFrame->aendret());
+    EXPECT_EQ(Count("SELECT count(*) FROM konto_niveau WHERE konto_nummer = 311000 AND kreds_nr = 4 "
+                    "AND system_nummer = -1 AND json_extract(medlemmer, '$.kodeMomsiu') = 'U'"),
+        1);
 }
 
 TEST_F(FrameKontoplanRedigeringTest, ARefusedSaveKeepsTheChangeForTheNextSave)
