@@ -388,22 +388,27 @@ void TFmKontoplan::AnvendKolonnesaet()
     const bool land = FNiveau == QLatin1Char('L');
     const bool ejendom = FNiveau == QLatin1Char('E');
     // The grid's own hiding keeps its first column, and "Anvendt" is the first.
-    const auto vis = [this](const char *Egenskab, bool Synlig) {
+    bool skiftet = false;
+    const auto vis = [this, &skiftet](const char *Egenskab, bool Synlig) {
         TObjectListColumns *kolonner = grKonti->KOVColumns();
         const bool skjult = Synlig;
         for (int i = 0; i < (skjult ? kolonner->GetHiddenCount() : kolonner->Count()); ++i) {
             TObjectColumn *kolonne = skjult ? kolonner->GetHiddenItem(i) : kolonner->GetItem(i);
-            if (kolonne->PropertyName == QLatin1String(Egenskab) && kolonne->Visible() != Synlig)
+            if (kolonne->PropertyName == QLatin1String(Egenskab) && kolonne->Visible() != Synlig) {
                 kolonne->SetVisible(Synlig);
+                skiftet = true;
+            }
         }
     };
-    grKonti->DisablePaint();
-    const auto maal = qScopeGuard([this] { grKonti->EnablePaint(); });
     vis("anvendtKode", ejendom || (land && FStandardEjendom));
     vis("slettet", land);
     vis("betegnelseKvantum1Ret", !ejendom);
     vis("betegnelseKvantum2Ret", !ejendom);
-    grKonti->ReloadColumns();
+    if (skiftet) {
+        grKonti->DisablePaint();
+        const auto maal = qScopeGuard([this] { grKonti->EnablePaint(); });
+        grKonti->ReloadColumns();
+    }
 }
 
 void TFmKontoplan::NiveauValgt(QAbstractButton *Knap, QChar Niveau)
