@@ -1,6 +1,11 @@
 #include "modules/kontoplan/forms/KontoplanModule.h"
 
+#include "controls/Q27Form.h"
+#include "controls/Q27ModulDialoger.h"
 #include "modules/kontoplan/businessclasses/KontoplanRegistration.h"
+#include "modules/kontoplan/forms/FBetalingsArter.h"
+#include "modules/kontoplan/forms/FMoms.h"
+#include "modules/kontoplan/forms/FSteder.h"
 #include "modules/kontoplanovrige/businessclasses/KontoplanOvrigeRegistration.h"
 
 void RegisterKontoplanModule()
@@ -18,6 +23,12 @@ void RegisterKontoplanModule()
     // Production branches, their headings and collective branches.
 
     // VAT rates, places and payment types.
+    RegistrerForm<TfrmMoms>(90, 12);
+    TModulDialoger::RegistrerMomssatsVaelger(&TfrmMoms::VaelgMomssats);
+    RegistrerForm<TfrmSteder>(499, 30);
+    TModulDialoger::RegistrerStedVaelger(&TfrmSteder::VaelgSted);
+    RegistrerForm<TfrmBetalingsarter>(90, 30);
+    TModulDialoger::RegistrerModulDialog<TfrmBetalingsarter>(TModulDialog::Betalingsarter);
 
     // General setup and field skip.
 }
