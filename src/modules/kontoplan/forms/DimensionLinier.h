@@ -5,8 +5,6 @@
 // save of a committed line with the rule against a key another line holds, the delete that reports a
 // refusal as EQ27ServerFejl, and the display of a line's error in the dialog's panel.
 
-#include <span>
-
 #include <QColor>
 #include <QString>
 
@@ -23,7 +21,6 @@ class TAbstraktGridController;
 class TKOVEditSession;
 class TKOVObjectController;
 class TQ27Grid;
-struct TQ27Kolonne;
 class TKOVDate;
 class TKOVError;
 class TKOVForretningsKlasse;
@@ -43,10 +40,9 @@ QAction *MenuPunkt(QWidget *Frame, QMenu *Menu, const char *Navn, const QString 
 void OpretController(QWidget *Frame, TKOVObjectController *&Controller, const char *ControllerNavn,
     TKOVEditSession *&Session, const char *SessionNavn, const char *Klasse);
 
-// A maintenance grid with its columns: editable, committing each row, an empty new line, the pop-up
+// A maintenance grid, its columns added: editable, committing each row, an empty new line, the pop-up
 // menu, and room for every column.
-void OpsaetGrid(TQ27Grid *Grid, std::span<const TQ27Kolonne> Kolonner, TKOVObjectController *Controller, QMenu *Menu,
-    int MinimumHoejde);
+void OpsaetGrid(TQ27Grid *Grid, TKOVObjectController *Controller, QMenu *Menu, int MinimumHoejde);
 
 // A key that sorts by code, then by start date: the code times 2^24 plus the start date's day number
 // (0 without a date), so every two-digit code fits in the integer; no code sorts first.

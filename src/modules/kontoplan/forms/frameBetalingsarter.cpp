@@ -225,7 +225,7 @@ void TfmBetalingsarter::OpretKolonner()
         if (ARow != grBetalingsarter->Row())
             QTimer::singleShot(0, this, [this] { OpdaterKontroller(); });
     });
-    DimensionLinier::OpsaetGrid(grBetalingsarter, kKolonner, pocBetalingsArter, pmBetalingsarter, 200);
+    DimensionLinier::OpsaetGrid(grBetalingsarter, pocBetalingsArter, pmBetalingsarter, 200);
 }
 
 void TfmBetalingsarter::Initialiser(QWidget *Owner, bool VaelgTilladt, int Tilstand)

@@ -31,8 +31,8 @@ namespace {
 
 const TQ27Kolonne kKolonner[] = {
     {"Forvalg", "", "forvalg", tyString, 50, 1, 0, 0, taLeftJustify, true},
-    {"Momskode", "", "momsKode", tyInteger, 55, 10, 1, 0, taRightJustify, true},
-    {"Momssats", "", "momsSats", tyDouble, 55, 10, 3, 2, taRightJustify, true},
+    {"Momskode", "", "momsKode", tyInteger, 72, 10, 1, 0, taRightJustify, true},
+    {"Momssats", "", "momsSats", tyDouble, 72, 10, 3, 2, taRightJustify, true},
     {"Gældende", "Fra", "datoFra", tyDate, 77, 10, 0, 0, taLeftJustify, true},
     {"-", "Til", "datoTil", tyDate, 79, 10, 0, 0, taLeftJustify, true},
     {"Ajourført", "Af", "ajourfoertInitialer", tyString, 69},
@@ -167,7 +167,7 @@ void TfmMoms::OpretKolonner()
         if (ARow != grMoms->Row())
             QTimer::singleShot(0, this, [this] { OpdaterKontroller(); });
     });
-    DimensionLinier::OpsaetGrid(grMoms, kKolonner, pocMoms, pmMoms, 220);
+    DimensionLinier::OpsaetGrid(grMoms, pocMoms, pmMoms, 220);
 }
 
 bool TfmMoms::HarSkriveadgang()

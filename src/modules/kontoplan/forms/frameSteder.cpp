@@ -286,7 +286,7 @@ void TfmSteder::OpretKolonner()
         if (ARow != grSteder->Row())
             QTimer::singleShot(0, this, [this] { OpdaterKontroller(); });
     });
-    DimensionLinier::OpsaetGrid(grSteder, kKolonner, pocSteder, pmSteder, 240);
+    DimensionLinier::OpsaetGrid(grSteder, pocSteder, pmSteder, 240);
 }
 
 void TfmSteder::Initialiser(bool AlleSteder, QChar Niveau)
