@@ -9,6 +9,8 @@
 #include "modules/kontoplan/businessclasses/KontoOverskriftStateCO.h"
 #include "modules/kontoplan/businessclasses/KontoplanFacadeCO.h"
 #include "modules/kontoplan/businessclasses/ListKontoOverskrifterParamStateCO.h"
+#include "modules/kontoplan/forms/FOverskriftslinieDialog.h"
+#include "modules/kontoplan/forms/OverskriftsDialogController.h"
 #include "modules/main/SystemKlasse.h"
 
 TKontoOverskriftStateCO *TKontoOverskrift::KontoOverskrift() const
@@ -75,6 +77,32 @@ bool TKontoOverskriftController::Slet(const TKontoPlanParameter &Parameter, TKon
         Parameter.kontoplanNummer, Parameter.kredsNummer, Overskrift, Parameter.systemNummer);
 }
 
+TKontoOverskriftsDialogController::TKontoOverskriftsDialogController(TKontoOverskrift *Adapter,
+    const TKontoPlanParameter &Parameter, int Niveau, const TOverskriftsDialogGrundlag &Grundlag)
+    : FAdapter(Adapter)
+    , FParameter(Parameter)
+    , FNiveau(Niveau)
+    , FGrundlag(Grundlag)
+{ }
+
+TKontoOverskriftsDialogController::~TKontoOverskriftsDialogController() = default;
+
+bool TKontoOverskriftsDialogController::Rediger()
+{
+    const std::unique_ptr<TOverskriftsliniedialog> dialog(TfrmQ27Dialog::Create<TOverskriftsliniedialog>(nullptr));
+    TQ27KontoNr::SetIgnorerValidering(false);
+    dialog->Init(this);
+    const bool ok = dialog->exec() == Q27ModalResult::mrOk;
+    FDialogController.reset();
+    return ok;
+}
+
+void TKontoOverskriftsDialogController::Init(TQ27Grid *Grid, QLabel *FraLabel, QLabel *TilLabel)
+{
+    FDialogController = std::make_unique<TOverskriftsDialogController>(FAdapter, Grid, FraLabel, TilLabel);
+    FDialogController->Init(FNiveau, FGrundlag);
+}
+
 TKontoOverskriftTreeViewController::TKontoOverskriftTreeViewController(QTreeWidget *Tree)
     : FAdapter(std::make_unique<TKontoOverskrift>())
     , FTree(std::make_unique<tOverskriftsTreeViewController>(Tree, FAdapter.get()))
@@ -96,6 +124,16 @@ void TKontoOverskriftTreeViewController::Indlaes(const TKontoPlanParameter &Para
     TKOVObjectList *liste = SystemKlasse()->kontoplanFacade()->listKontoOverskrifter(param);
     const auto frigivListe = qScopeGuard([&liste] { FreeAndNilObjectList(liste); });
     FTree->Byg(liste);
+}
+
+void TKontoOverskriftTreeViewController::RedigerOverskrifter(const TKontoPlanParameter &Parameter, int Niveau)
+{
+    const TOverskriftsDialogGrundlag grundlag = FTree->DialogGrundlag();
+    if (!grundlag.Fra)
+        return;
+    TKontoOverskriftsDialogController dialog(FAdapter.get(), Parameter, Niveau, grundlag);
+    if (dialog.Rediger())
+        Indlaes(Parameter);
 }
 
 TKontoOverskriftStateCO *TKontoOverskriftTreeViewController::ValgtOverskrift() const

@@ -1,8 +1,9 @@
 #pragma once
 
-// Declares TKontoOverskrift, TKontoPlanParameter, TKontoOverskriftController and
-// TKontoOverskriftTreeViewController: the headings of a chart of accounts, in the chart-of-accounts
-// frame's tree "Vejviser" and on the server.
+// Declares TKontoOverskrift, TKontoPlanParameter, TKontoOverskriftController,
+// TKontoOverskriftsDialogController and TKontoOverskriftTreeViewController: the headings of a chart of
+// accounts, in the chart-of-accounts frame's tree "Vejviser", in the dialog "Overskriftslinier" and on
+// the server.
 
 #include <memory>
 
@@ -10,8 +11,12 @@
 
 #include "modules/kontoplan/forms/OverskriftsTreeView.h"
 
+class QLabel;
 class QTreeWidget;
+class TKOVForretningsKlasse;
 class TKontoOverskriftStateCO;
+class TOverskriftsDialogController;
+class TQ27Grid;
 
 // The adapter of the chart's headings (TKontoOverskriftStateCO).
 class TKontoOverskrift : public TAbstraktOverskrift
@@ -30,8 +35,8 @@ private:
     TKontoOverskriftStateCO *KontoOverskrift() const;
 };
 
-// The keys of one chart; -1 where a level does not apply.
-class TKontoPlanParameter : public TObject
+// The keys of one chart; -1 where a level does not apply. A value: the dialog keeps the keys of its call.
+class TKontoPlanParameter
 {
 public:
     TKontoPlanParameter() = default;
@@ -59,6 +64,32 @@ public:
     bool Slet(const TKontoPlanParameter &Parameter, TKontoOverskriftStateCO *Overskrift);
 };
 
+// One opening of the dialog "Overskriftslinier": its chart and level, and the rules of its lines.
+class TKontoOverskriftsDialogController : public TObject
+{
+public:
+    TKontoOverskriftsDialogController(TKontoOverskrift *Adapter, const TKontoPlanParameter &Parameter, int Niveau,
+        const TOverskriftsDialogGrundlag &Grundlag);
+    ~TKontoOverskriftsDialogController() override;
+
+    // Shows the dialog modally; true when it closed with "OK" after a line was saved or deleted.
+    bool Rediger();
+
+    // Called by the dialog once its grid and labels exist: shows the range and the lines.
+    void Init(TQ27Grid *Grid, QLabel *FraLabel, QLabel *TilLabel);
+    TOverskriftsDialogController *DialogController() const { return FDialogController.get(); }
+    const TKontoPlanParameter &Parameter() const { return FParameter; }
+    int Niveau() const { return FNiveau; }
+    TKontoOverskrift *Adapter() const { return FAdapter; }
+
+private:
+    TKontoOverskrift *FAdapter;
+    TKontoPlanParameter FParameter;
+    int FNiveau;
+    TOverskriftsDialogGrundlag FGrundlag;
+    std::unique_ptr<TOverskriftsDialogController> FDialogController;
+};
+
 // The heading tree of the chart-of-accounts frame; the frame owns the tree.
 class TKontoOverskriftTreeViewController : public TObject
 {
@@ -70,6 +101,10 @@ public:
     // Reads the chart's headings and rebuilds the tree from them, keeping the selection. Raises what
     // the read raises, and ERangeError for a list whose first heading is not of depth 0.
     void Indlaes(const TKontoPlanParameter &Parameter);
+    // Opens the dialog "Overskriftslinier" on the selected heading at the level (0 national, 1 district, 2
+    // property) and reads the tree again when it reports a change. Nothing happens without a selected
+    // heading above depth 9.
+    void RedigerOverskrifter(const TKontoPlanParameter &Parameter, int Niveau);
 
     void Sammenfold() { FTree->Sammenfold(); }
     void Udfold() { FTree->Udfold(); }

@@ -1,6 +1,9 @@
 #include "modules/kontoplan/forms/KontoplanModule.h"
 
+#include "controls/Q27Form.h"
 #include "modules/kontoplan/businessclasses/KontoplanRegistration.h"
+#include "modules/kontoplan/forms/FKontoplanMarkerAnvendteKonti.h"
+#include "modules/kontoplan/forms/FOverskriftslinieDialog.h"
 #include "modules/kontoplanovrige/businessclasses/KontoplanOvrigeRegistration.h"
 
 void RegisterKontoplanModule()
@@ -14,6 +17,8 @@ void RegisterKontoplanModule()
     RegisterKontoplanOvrigeClasses();
 
     // The chart of accounts: frame, window, picker, headings, supplementary texts, used marks.
+    RegistrerForm<TOverskriftsliniedialog>(30, 30);
+    RegistrerForm<TfrmKontoplanMarkerAnvendteKonti>(98, 98);
 
     // Production branches, their headings and collective branches.
 
