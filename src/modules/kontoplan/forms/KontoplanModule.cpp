@@ -1,6 +1,8 @@
 #include "modules/kontoplan/forms/KontoplanModule.h"
 
+#include "controls/Q27Form.h"
 #include "modules/kontoplan/businessclasses/KontoplanRegistration.h"
+#include "modules/kontoplan/forms/FSamleproduktionsgrene.h"
 #include "modules/kontoplanovrige/businessclasses/KontoplanOvrigeRegistration.h"
 
 void RegisterKontoplanModule()
@@ -16,6 +18,7 @@ void RegisterKontoplanModule()
     // The chart of accounts: frame, window, picker, headings, supplementary texts, used marks.
 
     // Production branches, their headings and collective branches.
+    RegistrerForm<TfmSamleproduktionsgrene>(90, 30);
 
     // VAT rates, places and payment types.
 
