@@ -4,6 +4,7 @@
 #include "modules/kontoplan/businessclasses/KontoplanRegistration.h"
 #include "modules/kontoplan/forms/FKontoplanMarkerAnvendteKonti.h"
 #include "modules/kontoplan/forms/FOverskriftslinieDialog.h"
+#include "modules/kontoplan/forms/FSamleproduktionsgrene.h"
 #include "modules/kontoplanovrige/businessclasses/KontoplanOvrigeRegistration.h"
 
 void RegisterKontoplanModule()
@@ -21,6 +22,7 @@ void RegisterKontoplanModule()
     RegistrerForm<TfrmKontoplanMarkerAnvendteKonti>(98, 98);
 
     // Production branches, their headings and collective branches.
+    RegistrerForm<TfmSamleproduktionsgrene>(90, 30);
 
     // VAT rates, places and payment types.
 
