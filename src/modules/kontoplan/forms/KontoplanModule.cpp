@@ -1,10 +1,14 @@
 #include "modules/kontoplan/forms/KontoplanModule.h"
 
 #include "controls/Q27Form.h"
+#include "controls/Q27ModulDialoger.h"
 #include "modules/kontoplan/businessclasses/KontoplanRegistration.h"
+#include "modules/kontoplan/forms/FBetalingsArter.h"
 #include "modules/kontoplan/forms/FKontoplanMarkerAnvendteKonti.h"
+#include "modules/kontoplan/forms/FMoms.h"
 #include "modules/kontoplan/forms/FOverskriftslinieDialog.h"
 #include "modules/kontoplan/forms/FSamleproduktionsgrene.h"
+#include "modules/kontoplan/forms/FSteder.h"
 #include "modules/kontoplanovrige/businessclasses/KontoplanOvrigeRegistration.h"
 
 void RegisterKontoplanModule()
@@ -25,6 +29,12 @@ void RegisterKontoplanModule()
     RegistrerForm<TfmSamleproduktionsgrene>(90, 30);
 
     // VAT rates, places and payment types.
+    RegistrerForm<TfrmMoms>(90, 12);
+    TModulDialoger::RegistrerMomssatsVaelger(&TfrmMoms::VaelgMomssats);
+    RegistrerForm<TfrmSteder>(499, 30);
+    TModulDialoger::RegistrerStedVaelger(&TfrmSteder::VaelgSted);
+    RegistrerForm<TfrmBetalingsarter>(90, 30);
+    TModulDialoger::RegistrerModulDialog<TfrmBetalingsarter>(TModulDialog::Betalingsarter);
 
     // General setup and field skip.
 }
