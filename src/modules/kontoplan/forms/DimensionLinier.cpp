@@ -7,11 +7,10 @@
 
 #include "controls/AbstraktGridController.h"
 #include "controls/Q27Grid.h"
-#include "controls/frameErrorPanel.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVObjectController.h"
-#include "kovtools/KOVPersistentForretningsKlasse.h"
+#include "modules/kontoplan/forms/DimensionsDialogFejl.h"
 #include "modules/main/Q27CorbaObject.h"
 
 namespace DimensionLinier {
@@ -72,18 +71,7 @@ bool GemLinie(TAbstraktGridController &Controller, TKOVForretningsKlasse *Linie,
     bool flyttet = false;
     if (Controller.gemLinie(Linie, flyttet))
         return flyttet;
-    if (auto *gemt = dynamic_cast<TKOVPersistentForretningsKlasse *>(Linie))
-        gemt->SetStored(false);
-    Linie->SetError(TKOVError::CreateCode(Noegle, Kode, QString()));
-    throw EKOVSaveException(Linie);
-}
-
-void VisFejl(TfmErrorPanel *Panel, TKOVForretningsKlasse *Linie, const TKOVError *Fejl)
-{
-    if (!Fejl && Linie)
-        Fejl = Linie->Error();
-    if (Panel && Fejl)
-        Panel->VisFejlOgPanel(Fejl, TfmErrorPanel::tyFejl, true);
+    DimensionsDialog::AfvisDublet(Linie, Noegle, Kode);
 }
 
 } // namespace DimensionLinier

@@ -18,7 +18,9 @@
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectController.h"
 #include "kovtools/KOVRequestHandler.h"
+#include "modules/kasseregistrering/forms/KontoKoblingKriterier.h"
 #include "modules/kontoplan/forms/DimensionLinier.h"
+#include "modules/kontoplan/forms/DimensionsDialogFejl.h"
 #include "modules/kontoplan/forms/MomsSelectionController.h"
 #include "modules/kontoplanovrige/businessclasses/KontoplanOvrigeFacadeCO.h"
 #include "modules/kontoplanovrige/businessclasses/MomsSatsStateCO.h"
@@ -62,8 +64,10 @@ void TMomsGridController::gemPaaServer(TKOVForretningsKlasse *Obj)
 
 void TMomsGridController::sletPaaServer(TKOVForretningsKlasse *Obj)
 {
-    DimensionLinier::Slet(
-        Obj, [Obj] { SystemKlasse()->kontoplanOvrigeFacade()->deleteMomsSats(static_cast<TMomsSatsStateCO *>(Obj)); });
+    DimensionsDialog::SletMedServerFejl(Obj, [Obj] {
+        const TTimeglas timeglas;
+        SystemKlasse()->kontoplanOvrigeFacade()->deleteMomsSats(static_cast<TMomsSatsStateCO *>(Obj));
+    });
     Obj->DeleteObject(nullptr);
 }
 
@@ -222,7 +226,8 @@ bool TfmMoms::MaaRedigere(TMomsSatsStateCO *Sats, const QString &Egenskab) const
 
 void TfmMoms::VisFejl(TKOVForretningsKlasse *Linie, const TKOVError *Fejl)
 {
-    DimensionLinier::VisFejl(FErrorPanel, Linie, Fejl);
+    if (FErrorPanel)
+        DimensionsDialog::VisFejl(FErrorPanel, Linie, Fejl);
     OpdaterKontroller();
 }
 
