@@ -278,9 +278,10 @@ void TfrmOpsplitPostering::OpretMenu()
     connect(mniSteder, &QAction::triggered, this, [this] { mniStederClick(); });
     connect(mniProduktionsgrene, &QAction::triggered, this, [this] { mniProduktionsgreneClick(); });
     connect(mniGenerelt, &QAction::triggered, this, [this] { KoerHovedvindueHandling("mniGenerelt"); });
+    // The main window tells this screen as well, which then applies the skip settings again.
     connect(mniOverspringKasseregistrering, &QAction::triggered, this, [this] {
-        KoerHovedvindueHandling("mniOverspringKasseregistrering");
-        AnvendOverspring();
+        if (auto *hovedvindue = qobject_cast<TfrmMainForm *>(ApplicationMainForm()))
+            hovedvindue->OverspringKasseregistrering(this);
     });
     connect(mniOverspringFakturering, &QAction::triggered, this,
         [this] { KoerHovedvindueHandling("mniOverspringFakturering"); });
