@@ -13,21 +13,16 @@
 #include "modules/kontoplan/businessclasses/KontoOverskriftStateCO.h"
 #include "modules/kontoplan/forms/FOverskriftslinieDialog.h"
 #include "modules/kontoplan/forms/KontoOverskrift.h"
-#include "modules/kontoplan/forms/KontoplanModule.h"
-#include "server/kasseregistrering/forms/BankdataOpsaetningFixture.h"
+#include "server/kontoplan/forms/OverskriftOgTekstFixture.h"
 
 namespace StandinTest {
 namespace {
 
-class FOverskriftslinieDialogTest : public BankdataOpsaetningTest
+class FOverskriftslinieDialogTest : public KontoplanDialogTest
 {
 protected:
-    void SetUp() override
+    void Forbered() override
     {
-        RegisterKontoplanModule();
-        BankdataOpsaetningTest::SetUp();
-        if (HasFatalFailure())
-            return;
         // The chart's root: the demo's headings start one level below it.
         Execute("INSERT INTO overskrift (art, kontoplan_nr, kreds_nr, system_nummer, fra_nummer, gren_niveau, tekst) "
                 "VALUES ('K', 1, -1, -1, 1, 0, 'Kontoplan')");
@@ -40,7 +35,7 @@ protected:
         FVenter.Stop();
         FTrae.reset();
         FTree.reset();
-        BankdataOpsaetningTest::TearDown();
+        KontoplanDialogTest::TearDown();
     }
 
     TKontoPlanParameter Parameter(int Niveau) const
