@@ -120,6 +120,13 @@ TEST_F(FOverskriftslinieDialogTest, ALineOutsideTheRangeKeepsItsErrorAndOneInsid
         EXPECT_EQ(Linie(Dialog, 3)->grenNiveau(), 2);
         EXPECT_EQ(int(Linie(Dialog, 3)->kontoNiveau()), 2);
         EXPECT_TRUE(Dialog->Aendret());
+        // Back on a stored line from the new line below the saved one: only the line typed in is saved.
+        SkrivCelle(Dialog, grid, 0, QStringLiteral("overskriftsTekst"), QStringLiteral("Foder"));
+        EXPECT_TRUE(grid->UpdateCurrentRow()) << PanelTekst(Dialog->fmErrorPanel).toStdString();
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM overskrift WHERE tekst = 'Foder' AND fra_nummer = 200000 "
+                        "AND system_nummer = ?1",
+                      FSystemNummer),
+            1);
     });
     FServer->WaitForLog([](const QString &Log) { return Log.count(QStringLiteral("listKontoOverskrifter")) >= 2; });
     EXPECT_EQ(Kald(QStringLiteral("listKontoOverskrifter")), laest + 2) << "OK after a save reads the tree again";
