@@ -152,6 +152,25 @@ TEST_F(GenerelOpsaetningTest, TheDistrictLevelOffersTwoChartViewsAndOneBranchVie
     EXPECT_TRUE(ok);
 }
 
+TEST_F(GenerelOpsaetningTest, AUserWithoutTheRightToChangeTheDistrictSeesItsCombosDisabledAndCanClose)
+{
+    // A district employee may change a property's setup, not the district's.
+    FSystem->SetaktuelBrugertype(20);
+    const bool ok = Vis([](TfrmGenerelOpsaetning *Dialog) {
+        EXPECT_TRUE(Dialog->cmbVisKontoplan->isEnabled());
+        QTest::mouseClick(Dialog->rbKreds, Qt::LeftButton);
+        ASSERT_EQ(Dialog->Kriterier()->Niveau(), QLatin1Char('K'));
+        for (QWidget *combo : std::initializer_list<QWidget *>{Dialog->cmbKolonneSekvens, Dialog->cmbVisPosteringsTekst,
+                 Dialog->cmbMomsforvalg, Dialog->cmbVisKontoplan, Dialog->cmbKolonneraekkefoelge,
+                 Dialog->cmbVisKolonner, Dialog->cmbVisProduktionsgren})
+            EXPECT_FALSE(combo->isEnabled()) << combo->objectName().toStdString();
+        EXPECT_EQ(Dialog->cmbVisKontoplan->palette().color(QPalette::Base), QColor(0xEA, 0xEA, 0xEA));
+        QTest::mouseClick(Dialog->pbLuk, Qt::LeftButton);
+    });
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM generel_opsaetning WHERE kreds_nr = 4 AND system_nummer = -1"), 0);
+}
+
 TEST_F(GenerelOpsaetningTest, BothDialogsAreForUserTypesUpTo90AndTheMainWindowFindsThemByName)
 {
     for (const TfrmQ27Class klasse : {FormClass<TfrmGenerelOpsaetning>(), FormClass<TfrmFeltOverspring>()}) {
