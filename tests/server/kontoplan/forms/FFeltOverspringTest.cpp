@@ -100,7 +100,7 @@ TEST_F(FeltOverspringTest, XIsRefusedJIsStoredAsCapitalAndCloseMakesTheEntryScre
         Skriv(Dialog, kIdfelt1, 0, QStringLiteral("x"));
         EXPECT_EQ(PanelKode(Dialog->fmErrorPanel), TfrmFeltOverspring::UgyldigVaerdi);
         EXPECT_EQ(
-            Dialog->fmErrorPanel->LinjeFejl(0)->Text(), QStringLiteral("Feltoverspring skal være J, N eller blank."));
+            Dialog->fmErrorPanel->LinjeFejl(0)->Text().toStdString(), "Feltet kan kun have værdien J, N eller blank.");
         EXPECT_EQ(Felt(Dialog, kIdfelt1)->vaerdier(), QStringLiteral("NN"));
         Dialog->mniFortrydRettelser->trigger();
         EXPECT_FALSE(Dialog->fmErrorPanel->HarFejl());

@@ -1,7 +1,7 @@
 // "Generel opsætning" against the stand-in as DEMO with Østergård (10001) open: a choice at property level
-// stored as the property's own and shown green; a save the server refuses keeps the property level; a
-// property without its own column order shows the district's in black and takes it as its own on close;
-// the district level offers fewer chart-of-accounts and production-branch views; "Vis ovenliggende" shows
+// stored as the property's own and shown green, and the chart of accounts opening on it; a save the server refuses
+// keeps the property level; a property without its own column order shows the district's in black and takes it as its
+// own on close; the district level offers fewer chart-of-accounts and production-branch views; "Vis ovenliggende" shows
 // the district's choice. And the level rules of the setup dialogs' selection controllers.
 
 #include <functional>
@@ -16,6 +16,7 @@
 #include "kovtools/KOVStdCtrls.h"
 #include "modules/kontoplan/forms/FFeltOverspring.h"
 #include "modules/kontoplan/forms/FGenerelOpsaetning.h"
+#include "modules/kontoplan/forms/FrameKontoplan.h"
 #include "modules/kontoplan/forms/GenerelOpsaetningSelectionController.h"
 #include "modules/kontoplan/forms/OverspringSelectionController.h"
 #include "modules/main/forms/FMainForm.h"
@@ -80,6 +81,12 @@ TEST_F(GenerelOpsaetningTest, AChoiceAtPropertyLevelIsStoredAsThePropertysOwnAnd
     EXPECT_EQ(opsaetning->visKontoplanEjendom(), 2);
     EXPECT_EQ(opsaetning->visKontoplanKreds(), 0);
     opsaetning->Free();
+
+    // The chart of accounts opens on the changed accounts.
+    QWidget vindue;
+    auto *kontoplan = new TFmKontoplan(&vindue);
+    EXPECT_EQ(kontoplan->rbVisRettede->text(), QStringLiteral("Vis re&ttede"));
+    EXPECT_TRUE(kontoplan->rbVisRettede->isChecked());
 }
 
 TEST_F(GenerelOpsaetningTest, ASaveTheServerRefusesKeepsThePropertyLevelAndTheDialogOpen)
