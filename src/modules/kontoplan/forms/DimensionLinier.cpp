@@ -3,15 +3,14 @@
 #include <QAction>
 #include <QDate>
 #include <QMenu>
+#include <QStyle>
 
 #include "controls/AbstraktGridController.h"
 #include "controls/Q27Grid.h"
-#include "controls/Q27GridKolonner.h"
-#include "controls/frameErrorPanel.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVObjectController.h"
-#include "kovtools/KOVPersistentForretningsKlasse.h"
+#include "modules/kontoplan/forms/DimensionsDialogFejl.h"
 #include "modules/main/Q27CorbaObject.h"
 
 namespace DimensionLinier {
@@ -38,8 +37,7 @@ void OpretController(QWidget *Frame, TKOVObjectController *&Controller, const ch
     Controller->SetKOVEditSession(Session);
 }
 
-void OpsaetGrid(TQ27Grid *Grid, std::span<const TQ27Kolonne> Kolonner, TKOVObjectController *Controller, QMenu *Menu,
-    int MinimumHoejde)
+void OpsaetGrid(TQ27Grid *Grid, TKOVObjectController *Controller, QMenu *Menu, int MinimumHoejde)
 {
     Grid->Loaded();
     Grid->BrugSkaermensSkrift();
@@ -49,10 +47,12 @@ void OpsaetGrid(TQ27Grid *Grid, std::span<const TQ27Kolonne> Kolonner, TKOVObjec
     Grid->SetKOVMaintainEmptyLine(true);
     Grid->SetKOVMultipleNewObjects(false);
     Grid->SetPopupMenu(Menu);
+    // The columns as the grid laid them out, with its frame and a vertical scroll bar.
     int bredde = 0;
-    for (const TQ27Kolonne &k : Kolonner)
-        bredde += k.Bredde;
-    Grid->setMinimumSize(bredde + 40, MinimumHoejde);
+    for (int c = 0; c < Grid->ColCount(); ++c)
+        bredde += Grid->ColWidths(c);
+    Grid->setMinimumSize(
+        bredde + 2 * Grid->frameWidth() + Grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8, MinimumHoejde);
 }
 
 int KodeOgDatoNoegle(int Kode, const TKOVDate *Dato)
@@ -71,18 +71,7 @@ bool GemLinie(TAbstraktGridController &Controller, TKOVForretningsKlasse *Linie,
     bool flyttet = false;
     if (Controller.gemLinie(Linie, flyttet))
         return flyttet;
-    if (auto *gemt = dynamic_cast<TKOVPersistentForretningsKlasse *>(Linie))
-        gemt->SetStored(false);
-    Linie->SetError(TKOVError::CreateCode(Noegle, Kode, QString()));
-    throw EKOVSaveException(Linie);
-}
-
-void VisFejl(TfmErrorPanel *Panel, TKOVForretningsKlasse *Linie, const TKOVError *Fejl)
-{
-    if (!Fejl && Linie)
-        Fejl = Linie->Error();
-    if (Panel && Fejl)
-        Panel->VisFejlOgPanel(Fejl, TfmErrorPanel::tyFejl, true);
+    DimensionsDialog::AfvisDublet(Linie, Noegle, Kode);
 }
 
 } // namespace DimensionLinier

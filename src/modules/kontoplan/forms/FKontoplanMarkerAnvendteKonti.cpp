@@ -46,6 +46,8 @@ TfrmKontoplanMarkerAnvendteKonti::TfrmKontoplanMarkerAnvendteKonti(QWidget *Owne
             Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext).Stretch(1),
         }));
     fmErrorPanel->SkjulPanel();
+    // Room for a server text in the error panel on one line.
+    setMinimumWidth(600);
     deFradato->KOVYearAttr()->SetFourDigits(true);
     lblFradato->setBuddy(deFradato);
 

@@ -11,6 +11,7 @@
 #include "modules/kontoplan/forms/FOverskriftslinieDialog.h"
 #include "modules/kontoplan/forms/FSamleproduktionsgrene.h"
 #include "modules/kontoplan/forms/FSteder.h"
+#include "modules/kontoplan/forms/SupplerendeTekstLinie.h"
 #include "modules/kontoplanovrige/businessclasses/KontoplanOvrigeRegistration.h"
 #include "modules/main/forms/FMainForm.h"
 
@@ -27,6 +28,8 @@ void RegisterKontoplanModule()
     // The chart of accounts: frame, window, picker, headings, supplementary texts, used marks.
     RegistrerForm<TOverskriftsliniedialog>(30, 30);
     RegistrerForm<TfrmKontoplanMarkerAnvendteKonti>(98, 98);
+
+    RegistrerSupplerendeTekstLinie();
 
     // Production branches, their headings and collective branches.
     RegistrerForm<TfmSamleproduktionsgrene>(90, 30);

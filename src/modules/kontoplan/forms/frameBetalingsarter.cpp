@@ -24,7 +24,9 @@
 #include "kovtools/KOVRequestHandler.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/kasseregistrering/forms/FKontokort.h"
+#include "modules/kasseregistrering/forms/KontoKoblingKriterier.h"
 #include "modules/kontoplan/forms/DimensionLinier.h"
+#include "modules/kontoplan/forms/DimensionsDialogFejl.h"
 #include "modules/kontoplanovrige/businessclasses/BetalingsArtStateCO.h"
 #include "modules/kontoplanovrige/businessclasses/KontoplanOvrigeFacadeCO.h"
 #include "modules/main/KOVCorbaObject.h"
@@ -96,7 +98,8 @@ void TBetalingsArterGridController::sletPaaServer(TKOVForretningsKlasse *Obj)
 {
     auto *art = static_cast<TBetalingsArtStateCO *>(Obj);
     const TSystemKlasse *system = SystemKlasse();
-    DimensionLinier::Slet(Obj, [&] {
+    DimensionsDialog::SletMedServerFejl(Obj, [&] {
+        const TTimeglas timeglas;
         SystemKlasse()->kontoplanOvrigeFacade()->DeleteBetalingsArt(art, art->betalingsArtNummer(), Niveau(),
             system->aktuelKontoplan(), system->aktuelKredsnr(), SystemNummer());
     });
@@ -168,11 +171,7 @@ TfmBetalingsarter::TfmBetalingsarter(QWidget *Parent)
             GemEllerFravaelg(art);
         QTimer::singleShot(0, this, [this] { OpdaterKontroller(); });
     });
-    esBetalingsArter->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
-        DimensionLinier::VisFejl(fmErrorPanel, Obj, Error);
-        Handled = true;
-        OpdaterKontroller();
-    });
+    DimensionsDialog::VisSessionsFejl(esBetalingsArter, fmErrorPanel, [this] { OpdaterKontroller(); });
 
     connect(raBetalingsart, &QRadioButton::clicked, this, [this] { grBetalingsarter->setFocus(); });
     connect(mniNyBetalingsart, &QAction::triggered, this, [this] { NyBetalingsart(); });
@@ -225,7 +224,7 @@ void TfmBetalingsarter::OpretKolonner()
         if (ARow != grBetalingsarter->Row())
             QTimer::singleShot(0, this, [this] { OpdaterKontroller(); });
     });
-    DimensionLinier::OpsaetGrid(grBetalingsarter, kKolonner, pocBetalingsArter, pmBetalingsarter, 200);
+    DimensionLinier::OpsaetGrid(grBetalingsarter, pocBetalingsArter, pmBetalingsarter, 200);
 }
 
 void TfmBetalingsarter::Initialiser(QWidget *Owner, bool VaelgTilladt, int Tilstand)
@@ -354,7 +353,7 @@ void TfmBetalingsarter::GemEllerFravaelg(TBetalingsArtStateCO *Art)
 
 void TfmBetalingsarter::VisFejl(TKOVForretningsKlasse *Linie, const TKOVError *Fejl)
 {
-    DimensionLinier::VisFejl(fmErrorPanel, Linie, Fejl);
+    DimensionsDialog::VisFejl(fmErrorPanel, Linie, Fejl);
     grBetalingsarter->setFocus();
     OpdaterKontroller();
 }
@@ -378,7 +377,7 @@ void TfmBetalingsarter::SletBetalingsart()
     try {
         FHentning->sletMarkeredeLinier();
     } catch (const EQ27ServerFejl &E) {
-        DimensionLinier::VisFejl(fmErrorPanel, E.Object(), E.Fejl());
+        DimensionsDialog::VisFejl(fmErrorPanel, E.Object(), E.Fejl());
     }
     grBetalingsarter->setFocus();
     OpdaterKontroller();

@@ -18,7 +18,9 @@
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectController.h"
 #include "kovtools/KOVRequestHandler.h"
+#include "modules/kasseregistrering/forms/KontoKoblingKriterier.h"
 #include "modules/kontoplan/forms/DimensionLinier.h"
+#include "modules/kontoplan/forms/DimensionsDialogFejl.h"
 #include "modules/kontoplan/forms/MomsSelectionController.h"
 #include "modules/kontoplanovrige/businessclasses/KontoplanOvrigeFacadeCO.h"
 #include "modules/kontoplanovrige/businessclasses/MomsSatsStateCO.h"
@@ -31,8 +33,8 @@ namespace {
 
 const TQ27Kolonne kKolonner[] = {
     {"Forvalg", "", "forvalg", tyString, 50, 1, 0, 0, taLeftJustify, true},
-    {"Momskode", "", "momsKode", tyInteger, 55, 10, 1, 0, taRightJustify, true},
-    {"Momssats", "", "momsSats", tyDouble, 55, 10, 3, 2, taRightJustify, true},
+    {"Momskode", "", "momsKode", tyInteger, 72, 10, 1, 0, taRightJustify, true},
+    {"Momssats", "", "momsSats", tyDouble, 72, 10, 3, 2, taRightJustify, true},
     {"Gældende", "Fra", "datoFra", tyDate, 77, 10, 0, 0, taLeftJustify, true},
     {"-", "Til", "datoTil", tyDate, 79, 10, 0, 0, taLeftJustify, true},
     {"Ajourført", "Af", "ajourfoertInitialer", tyString, 69},
@@ -62,8 +64,10 @@ void TMomsGridController::gemPaaServer(TKOVForretningsKlasse *Obj)
 
 void TMomsGridController::sletPaaServer(TKOVForretningsKlasse *Obj)
 {
-    DimensionLinier::Slet(
-        Obj, [Obj] { SystemKlasse()->kontoplanOvrigeFacade()->deleteMomsSats(static_cast<TMomsSatsStateCO *>(Obj)); });
+    DimensionsDialog::SletMedServerFejl(Obj, [Obj] {
+        const TTimeglas timeglas;
+        SystemKlasse()->kontoplanOvrigeFacade()->deleteMomsSats(static_cast<TMomsSatsStateCO *>(Obj));
+    });
     Obj->DeleteObject(nullptr);
 }
 
@@ -167,7 +171,7 @@ void TfmMoms::OpretKolonner()
         if (ARow != grMoms->Row())
             QTimer::singleShot(0, this, [this] { OpdaterKontroller(); });
     });
-    DimensionLinier::OpsaetGrid(grMoms, kKolonner, pocMoms, pmMoms, 220);
+    DimensionLinier::OpsaetGrid(grMoms, pocMoms, pmMoms, 220);
 }
 
 bool TfmMoms::HarSkriveadgang()
@@ -222,7 +226,8 @@ bool TfmMoms::MaaRedigere(TMomsSatsStateCO *Sats, const QString &Egenskab) const
 
 void TfmMoms::VisFejl(TKOVForretningsKlasse *Linie, const TKOVError *Fejl)
 {
-    DimensionLinier::VisFejl(FErrorPanel, Linie, Fejl);
+    if (FErrorPanel)
+        DimensionsDialog::VisFejl(FErrorPanel, Linie, Fejl);
     OpdaterKontroller();
 }
 

@@ -23,7 +23,10 @@
 #include "kovtools/KOVObjectListCtrlColumns.h"
 #include "kovtools/KOVRequestHandler.h"
 #include "kovtools/KOVSENumber.h"
+#include "modules/kasseregistrering/forms/KontoKoblingKriterier.h"
 #include "modules/kontoplan/forms/DimensionLinier.h"
+#include "modules/kontoplan/forms/DimensionsDialogFejl.h"
+#include "modules/kontoplan/forms/Niveau.h"
 #include "modules/kontoplan/forms/StederSelectionController.h"
 #include "modules/kontoplanovrige/businessclasses/KontoplanOvrigeFacadeCO.h"
 #include "modules/kontoplanovrige/businessclasses/StederStateCO.h"
@@ -85,7 +88,8 @@ void TStederGridController::sletPaaServer(TKOVForretningsKlasse *Obj)
 {
     auto *sted = static_cast<TStederStateCO *>(Obj);
     const TStederSelectionController &k = *FKriterier;
-    DimensionLinier::Slet(Obj, [&] {
+    DimensionsDialog::SletMedServerFejl(Obj, [&] {
+        const TTimeglas timeglas;
         SystemKlasse()->kontoplanOvrigeFacade()->DeleteSted(
             sted->datoFra(), sted->kodeSted(), k.AktueltNiveau(), k.KredsNummer(), sted, k.SystemNummer());
     });
@@ -98,7 +102,7 @@ void TStederGridController::sletPaaServer(TKOVForretningsKlasse *Obj)
 TKOVForretningsKlasse *TStederGridController::nytObjekt()
 {
     auto *sted = CreateNew<TStederStateCO>();
-    sted->SetkontoNiveau(KontoNiveauer(FKriterier->AktueltNiveau()));
+    sted->SetkontoNiveau(TNiveau::TilKontoNiveau(FKriterier->AktueltNiveau()));
     return sted;
 }
 
@@ -196,10 +200,7 @@ TfmSteder::TfmSteder(QWidget *Parent)
         fmErrorPanel->RydFejl();
         QTimer::singleShot(0, this, [this] { OpdaterKontroller(); });
     });
-    esSteder->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
-        VisFejl(Obj, Error);
-        Handled = true;
-    });
+    DimensionsDialog::VisSessionsFejl(esSteder, fmErrorPanel, [this] { OpdaterKontroller(); });
 
     const auto niveauKnap = [this](TQ27RadioButton *Knap, int Niveau) {
         connect(Knap, &QRadioButton::clicked, this, [this, Niveau] {
@@ -277,7 +278,7 @@ void TfmSteder::OpretKolonner()
     });
     grSteder->SetOnKOVNewObjectCreated([this](TKOVForretningsKlasse *Obj) {
         if (auto *sted = dynamic_cast<TStederStateCO *>(Obj)) {
-            sted->SetkontoNiveau(KontoNiveauer(FKriterier->AktueltNiveau()));
+            sted->SetkontoNiveau(TNiveau::TilKontoNiveau(FKriterier->AktueltNiveau()));
             sted->SettekstStedNiv(QLatin1Char('*'));
         }
     });
@@ -286,7 +287,7 @@ void TfmSteder::OpretKolonner()
         if (ARow != grSteder->Row())
             QTimer::singleShot(0, this, [this] { OpdaterKontroller(); });
     });
-    DimensionLinier::OpsaetGrid(grSteder, kKolonner, pocSteder, pmSteder, 240);
+    DimensionLinier::OpsaetGrid(grSteder, pocSteder, pmSteder, 240);
 }
 
 void TfmSteder::Initialiser(bool AlleSteder, QChar Niveau)
@@ -378,7 +379,7 @@ bool TfmSteder::MaaRedigere(TStederStateCO *Sted, const QString &Egenskab) const
 
 void TfmSteder::VisFejl(TKOVForretningsKlasse *Linie, const TKOVError *Fejl)
 {
-    DimensionLinier::VisFejl(fmErrorPanel, Linie, Fejl);
+    DimensionsDialog::VisFejl(fmErrorPanel, Linie, Fejl);
     OpdaterKontroller();
 }
 

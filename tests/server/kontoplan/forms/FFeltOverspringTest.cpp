@@ -94,9 +94,13 @@ TEST_F(FeltOverspringTest, XIsRefusedJIsStoredAsCapitalAndCloseMakesTheEntryScre
         ASSERT_EQ(grid->KOVColumns()->Count(), 3);
         EXPECT_EQ(grid->KOVColumns()->GetItem(1)->ColName, QStringLiteral("Ny postering"));
         EXPECT_EQ(grid->GetObjectList()->Count(), 5);
+        EXPECT_EQ(grid->Cells(0, grid->FixedRows() + kBetalingsart), QStringLiteral("Betalingsart"));
+        EXPECT_EQ(grid->Cells(2, grid->FixedRows() + kBetalingsart), QStringLiteral(" "));
 
         Skriv(Dialog, kIdfelt1, 0, QStringLiteral("x"));
         EXPECT_EQ(PanelKode(Dialog->fmErrorPanel), TfrmFeltOverspring::UgyldigVaerdi);
+        EXPECT_EQ(
+            Dialog->fmErrorPanel->LinjeFejl(0)->Text(), QStringLiteral("Feltoverspring skal være J, N eller blank."));
         EXPECT_EQ(Felt(Dialog, kIdfelt1)->vaerdier(), QStringLiteral("NN"));
         Dialog->mniFortrydRettelser->trigger();
         EXPECT_FALSE(Dialog->fmErrorPanel->HarFejl());

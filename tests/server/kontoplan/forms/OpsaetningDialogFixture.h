@@ -9,6 +9,7 @@
 
 #include "controls/Q27Dialog.h"
 #include "modules/kontoplan/forms/KontoplanModule.h"
+#include "modules/opsaetning/businessclasses/OpsaetningRegistration.h"
 #include "server/kasseregistrering/forms/KasseDialogFixture.h"
 
 namespace StandinTest {
@@ -21,6 +22,8 @@ protected:
 
     void SetUp() override
     {
+        // The start-up registers them before any module; the dialogs' controllers find their classes by name.
+        RegisterOpsaetningClasses();
         RegisterKontoplanModule();
         KasseDialogTest::SetUp();
     }
