@@ -1,7 +1,8 @@
 // "Feltoverspring" against the stand-in as DEMO with Østergård (10001) open: one row per entry field and
 // one column per entry context; "x" is refused with 1610128, "j" is stored as "J" and shown green, a field
 // a context lacks cannot be edited; "L&uk" saves and makes the entry screens read the settings again,
-// while a cancelled dialog keeps them. Through the main window, the cash book applies them at once.
+// while a cancelled dialog keeps them. Through the main window, the cash book applies them at once, a
+// calling screen is told too, and "&Generelt..." opens the general setup.
 
 #include <functional>
 
@@ -19,6 +20,7 @@
 #include "modules/kasseregistrering/forms/FKasseregistrering.h"
 #include "modules/kasseregistrering/forms/framePosteringsGrid.h"
 #include "modules/kontoplan/forms/FFeltOverspring.h"
+#include "modules/kontoplan/forms/FGenerelOpsaetning.h"
 #include "modules/kontoplan/forms/OverspringSelectionController.h"
 #include "modules/opsaetning/businessclasses/FeltOverspringStateCO.h"
 #include "server/kasseregistrering/forms/KasseModulFixture.h"
@@ -100,7 +102,7 @@ TEST_F(FeltOverspringTest, XIsRefusedJIsStoredAsCapitalAndCloseMakesTheEntryScre
         Skriv(Dialog, kIdfelt1, 0, QStringLiteral("x"));
         EXPECT_EQ(PanelKode(Dialog->fmErrorPanel), TfrmFeltOverspring::UgyldigVaerdi);
         EXPECT_EQ(
-            Dialog->fmErrorPanel->LinjeFejl(0)->Text(), QStringLiteral("Feltoverspring skal være J, N eller blank."));
+            Dialog->fmErrorPanel->LinjeFejl(0)->Text().toStdString(), "Feltet kan kun have værdien J, N eller blank.");
         EXPECT_EQ(Felt(Dialog, kIdfelt1)->vaerdier(), QStringLiteral("NN"));
         Dialog->mniFortrydRettelser->trigger();
         EXPECT_FALSE(Dialog->fmErrorPanel->HarFejl());
@@ -142,7 +144,7 @@ TEST_F(FeltOverspringTest, XIsRefusedJIsStoredAsCapitalAndCloseMakesTheEntryScre
     EXPECT_EQ(static_cast<TFeltOverspringStateCO *>(efter->Objects(kIdfelt1))->vaerdier(), QStringLiteral("JN"));
 }
 
-TEST_F(FeltOverspringTest, ACancelledDialogKeepsTheSettingsAndTheDistrictLevelHasNoOverlyingLevel)
+TEST_F(FeltOverspringTest, ACancelledDialogKeepsTheSettingsAndTheDistrictLevelHasNoOverlyingLevelAndNeedsItsRight)
 {
     TKOVObjectList *foer = FSystem->kasseregistreringOverspringsOplysninger();
     ASSERT_NE(foer, nullptr);
@@ -155,6 +157,15 @@ TEST_F(FeltOverspringTest, ACancelledDialogKeepsTheSettingsAndTheDistrictLevelHa
         EXPECT_EQ(Dialog->grOverspring->KOVColumns()->Count(), 3);
     });
     EXPECT_FALSE(ok);
+    EXPECT_EQ(FSystem->kasseregistreringOverspringsOplysninger(), foer);
+
+    // A district employee may not change the district's settings.
+    FSystem->SetaktuelBrugertype(20);
+    Vis([](TfrmFeltOverspring *Dialog) {
+        QTest::mouseClick(Dialog->rbKreds, Qt::LeftButton);
+        Skriv(Dialog, kIdfelt1, 0, QStringLiteral("J"));
+        EXPECT_EQ(Felt(Dialog, kIdfelt1)->vaerdier(), QStringLiteral("NN"));
+    });
     EXPECT_EQ(FSystem->kasseregistreringOverspringsOplysninger(), foer);
 }
 
@@ -232,6 +243,18 @@ TEST_F(FeltOverspringKassebogTest, TheMainWindowsItemsWorkOnceRegisteredAndClose
     // The dialog's read, then the cash book's.
     EXPECT_GE(Laesninger(*FServer, laesninger + 2), laesninger + 2);
     EXPECT_FALSE(tekstKolonne()->Omit);
+
+    // "&Generelt..." opens the general setup by its registered name.
+    FVentedeDialoger.append(QStringLiteral("TfrmGenerelOpsaetning"));
+    bool generelt = false;
+    TModalDialogVenter<TfrmGenerelOpsaetning> generelVenter;
+    generelVenter.Ved([&generelt](TfrmGenerelOpsaetning *Dialog) {
+        generelt = QTest::qWaitFor([Dialog] { return Dialog->Opsaetning() != nullptr; }, 5000);
+        QTest::mouseClick(Dialog->pbLuk, Qt::LeftButton);
+    });
+    FHovedvindue->findChild<QAction *>(QStringLiteral("mniGenerelt"))->trigger();
+    generelVenter.Stop();
+    EXPECT_TRUE(generelt);
 
     // A screen that calls for the dialog is told too, also when the dialog is cancelled.
     TKaldendeForm kaldende;
