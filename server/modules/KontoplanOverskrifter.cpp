@@ -116,7 +116,9 @@ struct TDemoOverskrift
     const char *Tekst;
 };
 
+// Each tree has one root of depth 0, ahead of every other heading.
 constexpr TDemoOverskrift kDemoOverskrifter[] = {
+    {kKontoOverskrift, -1, 1, 0, "Landbrugets kontoplan"},
     {kKontoOverskrift, -1, 100000, 1, "Indtægter"},
     {kKontoOverskrift, -1, 100000, 2, "Salg af afgrøder og dyr"},
     {kKontoOverskrift, -1, 200000, 1, "Udgifter"},
@@ -126,6 +128,7 @@ constexpr TDemoOverskrift kDemoOverskrifter[] = {
     {kKontoOverskrift, -1, 500000, 1, "Renter"},
     {kKontoOverskrift, -1, 600000, 1, "Status"},
     {kKontoOverskrift, 4, 400000, 2, "Løn og rådgivning"},
+    {kGrenOverskrift, -1, 1, 0, "Produktionsgrene"},
     {kGrenOverskrift, -1, 10, 1, "Planteavl"},
     {kGrenOverskrift, -1, 20, 1, "Husdyr"},
     {kGrenOverskrift, -1, 9000, 1, "Samlede produktionsgrene"},

@@ -23,9 +23,6 @@ class FOverskriftslinieDialogTest : public KontoplanDialogTest
 protected:
     void Forbered() override
     {
-        // The chart's root: the demo's headings start one level below it.
-        Execute("INSERT INTO overskrift (art, kontoplan_nr, kreds_nr, system_nummer, fra_nummer, gren_niveau, tekst) "
-                "VALUES ('K', 1, -1, -1, 1, 0, 'Kontoplan')");
         FTree = std::make_unique<QTreeWidget>();
         FTrae = std::make_unique<TKontoOverskriftTreeViewController>(FTree.get());
     }
