@@ -1,11 +1,13 @@
 #include "modules/kasseregistrering/forms/FFindPostering.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -248,13 +250,25 @@ TfrmFindPosteringer::TfrmFindPosteringer(QWidget *Owner)
     connect(this, &QWidget::customContextMenuRequested, this,
         [this](const QPoint &Punkt) { pmFindPosteringer->popup(mapToGlobal(Punkt)); });
 
-    // The VAT, place and production-branch pickers are not part of this client yet; the payment types
-    // are when their module has registered them.
+    // Each picker is offered once its module has registered it.
     const bool betalingsarter = TModulDialoger::ErRegistreret(TModulDialog::Betalingsarter);
-    for (QAction *punkt : {mniMoms, mniSteder, mniProduktionsgrene})
-        punkt->setEnabled(false);
-    for (QPushButton *knap : {btnMoms, btnSted, btnProduktionsgrenFra, btnProduktionsgrenTil})
-        knap->setEnabled(false);
+    const bool moms = TModulDialoger::ErRegistreret(TModulDialog::Momssatser);
+    const bool steder = TModulDialoger::ErRegistreret(TModulDialog::Steder);
+    const bool grene = TModulDialoger::ErRegistreret(TModulDialog::Produktionsgrene);
+    mniMoms->setEnabled(moms);
+    btnMoms->setEnabled(moms);
+    mniSteder->setEnabled(steder);
+    btnSted->setEnabled(steder);
+    mniProduktionsgrene->setEnabled(grene);
+    btnProduktionsgrenFra->setEnabled(grene);
+    btnProduktionsgrenTil->setEnabled(grene);
+    connect(mniMoms, &QAction::triggered, this, [this] { VaelgMomskode(); });
+    connect(btnMoms, &QPushButton::clicked, this, [this] { VaelgMomskode(); });
+    connect(mniSteder, &QAction::triggered, this, [this] { VaelgSted(); });
+    connect(btnSted, &QPushButton::clicked, this, [this] { VaelgSted(); });
+    connect(mniProduktionsgrene, &QAction::triggered, this, [this] { VaelgProduktionsgren(0); });
+    connect(btnProduktionsgrenFra, &QPushButton::clicked, this, [this] { VaelgProduktionsgren(1); });
+    connect(btnProduktionsgrenTil, &QPushButton::clicked, this, [this] { VaelgProduktionsgren(2); });
     mniBetalingsarter->setEnabled(betalingsarter);
     btnBetalingsart->setEnabled(betalingsarter);
     connect(mniBetalingsarter, &QAction::triggered, this, [this] { VaelgBetalingsart(); });
@@ -585,11 +599,103 @@ bool TfrmFindPosteringer::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
             TQ27Lommeregner::VisLommeregner();
         return true;
     }
-    if (Event->key() == Qt::Key_F4 && mod == Qt::NoModifier && fokus == edPostType && btnBetalingsart->isEnabled()) {
+    if (Event->key() != Qt::Key_F4 || mod != Qt::NoModifier)
+        return false;
+    if (fokus == edPostType && btnBetalingsart->isEnabled())
         VaelgBetalingsart();
-        return true;
+    else if (fokus == edKodeProduktionsgrenFra && btnProduktionsgrenFra->isEnabled())
+        VaelgProduktionsgren(1);
+    else if (fokus == edKodeProduktionsgrenTil && btnProduktionsgrenTil->isEnabled())
+        VaelgProduktionsgren(2);
+    else if (fokus == edKodeMoms && btnMoms->isEnabled())
+        VaelgMomskode();
+    else if (fokus == edKodeSted && btnSted->isEnabled())
+        VaelgSted();
+    else if (!VaelgKonto(fokus))
+        return false;
+    return true;
+}
+
+void TfrmFindPosteringer::VaelgMomskode()
+{
+    int kode = 0;
+    if (!TModulDialoger::VaelgMomsKode(this, true, 1, kode))
+        return;
+    {
+        const TKOVSessionScope session(esMain);
+        Filter()->SetkodeMoms(kode);
     }
-    return false;
+    edKodeMoms->setFocus();
+}
+
+void TfrmFindPosteringer::VaelgSted()
+{
+    int kode = 0;
+    bool aendret = false;
+    if (!TModulDialoger::VaelgStedKode(this, nullptr, true, false, QLatin1Char('E'), kode, aendret))
+        return;
+    {
+        const TKOVSessionScope session(esMain);
+        Filter()->SetkodeSted(kode);
+    }
+    edKodeSted->setFocus();
+}
+
+void TfrmFindPosteringer::VaelgProduktionsgren(int Felt)
+{
+    bool aendret = false;
+    const int gren = TModulDialoger::VaelgProduktionsgren(
+        QString::number(KOVEmptyValue::Integer), QLatin1Char('E'), true, aendret);
+    if (gren < 0)
+        return;
+    // The menu fills the from-branch first and the to-branch once a from-branch is given.
+    const bool fra = Felt == 1 || (Felt == 0 && Filter()->kodeProduktionsgrenFra() < 1);
+    {
+        const TKOVSessionScope session(esMain);
+        if (fra)
+            Filter()->SetkodeProduktionsgrenFra(gren);
+        else
+            Filter()->SetkodeProduktionsgrenTil(gren);
+    }
+    if (Felt == 0 && fra)
+        edKodeProduktionsgrenFra->setFocus();
+    else
+        edKodeProduktionsgrenTil->setFocus();
+}
+
+bool TfrmFindPosteringer::VaelgKonto(QWidget *Felt)
+{
+    TFindPosteringerStateCO *filter = Filter();
+    const struct
+    {
+        QWidget *Felt;
+        TQ27KontoNr *Konto;
+        const char *Grundkonto;
+    } felter[] = {
+        {edKontoIntervalFraKontonr, filter->kontoIntervalFraKontonr(), nullptr},
+        {edKontoIntervalTilKontonr, filter->kontoIntervalTilKontonr(), nullptr},
+        {edKontonrExcl, filter->kontonrExcl(), nullptr},
+        {edGrundKontoIntervalFra1, nullptr, "grundKontoIntervalFra1Grundkonto"},
+        {edGrundKontoIntervalTil1, nullptr, "grundKontoIntervalTil1Grundkonto"},
+        {edGrundKontoIntervalFra2, nullptr, "grundKontoIntervalFra2Grundkonto"},
+        {edGrundKontoIntervalTil2, nullptr, "grundKontoIntervalTil2Grundkonto"},
+    };
+    const auto *felt
+        = std::find_if(std::begin(felter), std::end(felter), [Felt](const auto &F) { return F.Felt == Felt; });
+    if (felt == std::end(felter) || !TModulDialoger::ErRegistreret(TModulDialog::Kontoplan))
+        return false;
+    auto *edit = qobject_cast<QLineEdit *>(Felt);
+    const std::unique_ptr<TQ27KontoNr> konto(
+        TModulDialoger::Kontoplan().VaelgKontonummer(edit ? edit->text().trimmed() : QString(), true));
+    if (konto) {
+        const TKOVSessionScope session(esMain);
+        if (felt->Konto)
+            felt->Konto->Assign(konto.get());
+        else
+            filter->SetPropertyByName(QLatin1String(felt->Grundkonto), konto->GetGrundkonto());
+    }
+    Felt->setFocus();
+    return true;
 }
 
 bool TfrmFindPosteringer::event(QEvent *Event)

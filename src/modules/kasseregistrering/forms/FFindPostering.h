@@ -149,6 +149,14 @@ private:
     // Enables the account or the basic-account edits after the chosen interval kind.
     void gbIntervalEnable();
     void edKontoIntervalFraKontonrExit();
+    // The pickers put their choice into the filter and focus its field. Felt of the production branch:
+    // 0 the menu's choice, 1 the from-branch, 2 the to-branch.
+    void VaelgMomskode();
+    void VaelgSted();
+    void VaelgProduktionsgren(int Felt);
+    // F4 in an account or basic-account field: the chosen account, or its basic account, goes into it.
+    // False when Felt is none of them or the chart of accounts has no picker.
+    bool VaelgKonto(QWidget *Felt);
     // The to-account after the from-account: the same account, or with sub-account 00 all of its basic
     // account's.
     void SaetTilKonto(const TQ27KontoNr *Fra);

@@ -19,6 +19,7 @@
 #include "controls/Q27Layout.h"
 #include "controls/Q27Lommeregner.h"
 #include "controls/Q27Menupunkt.h"
+#include "controls/Q27ModulDialoger.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVEditSession.h"
@@ -255,8 +256,21 @@ void TfrmKonterBankdata::OpretMenu()
     connect(mniOm, &QAction::triggered, this, [] { TfrmOm::VisOm(); });
     connect(mniAnnuller, &QAction::triggered, this, [this] { done(Q27ModalResult::mrCancel); });
 
-    // The chart-of-accounts picker belongs to the chart-of-accounts screens, which this edition lacks.
-    mniKontoplan->setEnabled(false);
+    mniKontoplan->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::Kontoplan));
+    connect(mniKontoplan, &QAction::triggered, this, [this] { mniKontoplanClick(); });
+}
+
+void TfrmKonterBankdata::mniKontoplanClick()
+{
+    TBankdataKassepostCO *linie = AktuelLinie();
+    if (!linie || !TModulDialoger::ErRegistreret(TModulDialog::Kontoplan))
+        return;
+    const std::unique_ptr<TQ27KontoNr> konto(TModulDialoger::Kontoplan().VaelgKontonummer(
+        grPosteringer->GetKolonneTekst(QStringLiteral("konto")), KanRettes(linie)));
+    if (!konto || AktuelLinie() != linie || !KanRettes(linie))
+        return;
+    grPosteringer->SaetValgtVaerdi(esMain, QStringLiteral("konto"), [&] { linie->konto()->Assign(konto.get()); });
+    KontoIndtastet(linie);
 }
 
 void TfrmKonterBankdata::OpretKolonner()

@@ -120,6 +120,8 @@ private:
     void ForeslaaKonti(TKOVObjectList *Linier);
     void TaelOverfoeres();
     // The account-entry rule: a line given an account has it as its one match and is ticked.
+    // "&Kontoplan...": the chosen account on the current line, then the rule of a typed account.
+    void mniKontoplanClick();
     void KontoIndtastet(TBankdataKassepostCO *Linie);
     void VisLiniensFejl();
     void AdvarOpsaetningAendret();

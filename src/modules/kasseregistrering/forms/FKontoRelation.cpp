@@ -19,6 +19,7 @@
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27Menupunkt.h"
+#include "controls/Q27ModulDialoger.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasseError.h"
@@ -138,8 +139,6 @@ void TfrmKontoRelation::OpretMenuer()
     QMenu *funktioner = menu("mniFunktioner", "&Funktioner");
     mniKopiKontoplan = punkt(funktioner, "mniKopiKontoplan", "Kopi kontoplan &R...");
     mniKontoplan = punkt(funktioner, "mniKontoplan", "Kontoplan...", QKeySequence(Qt::CTRL | Qt::Key_K));
-    // The chart-of-accounts picker belongs to the chart-of-accounts screens, which this edition lacks.
-    mniKontoplan->setEnabled(false);
     QMenu *opsaetning = menu("mniOpsaetning", "&Opsætning");
     const struct
     {
@@ -176,6 +175,7 @@ void TfrmKontoRelation::OpretMenuer()
     connect(mniSlet, &QAction::triggered, this, [this] { SletRelation(); });
     connect(mniFortryd, &QAction::triggered, this, [this] { Fortryd(); });
     connect(mniKopiKontoplan, &QAction::triggered, this, [this] { KopierKontoplan(); });
+    connect(mniKontoplan, &QAction::triggered, this, [this] { VaelgKonto(); });
 }
 
 void TfrmKontoRelation::OpretKolonner()
@@ -497,6 +497,20 @@ void TfrmKontoRelation::UpdateControlStates()
     mniNy->setEnabled(redigerbar && !fejl);
     mniSlet->setEnabled(redigerbar && AktuelRelation() != nullptr && !fejl);
     mniKopiKontoplan->setEnabled(redigerbar);
+    mniKontoplan->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::Kontoplan));
+}
+
+void TfrmKontoRelation::VaelgKonto()
+{
+    TKontorelationStateCO *relation = AktuelRelation();
+    if (!relation || !grKontorelation->HarFokus() || !TModulDialoger::ErRegistreret(TModulDialog::Kontoplan))
+        return;
+    const QString kolonne = QStringLiteral("kontonummer");
+    const bool overfoer = grKontorelation->KOVEditable() && !ErLaast(kolonne);
+    const std::unique_ptr<TQ27KontoNr> konto(
+        TModulDialoger::Kontoplan().VaelgKontonummer(grKontorelation->GetKolonneTekst(kolonne), overfoer));
+    if (konto && AktuelRelation() == relation)
+        grKontorelation->SaetValgtVaerdi(esMain, kolonne, [&] { relation->kontonummer()->Assign(konto.get()); });
 }
 
 bool TfrmKontoRelation::visFejlmeddelelse(TKOVError *Error, QWidget *Control)

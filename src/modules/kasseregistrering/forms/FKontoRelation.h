@@ -58,6 +58,8 @@ public:
     void pbOkClick();
 
     TKontorelationStateCO *AktuelRelation() const;
+    // "Kontoplan..." with the grid focused: the chosen account on the current relation.
+    void VaelgKonto();
 
     void UpdateControlStates() override;
     bool visFejlmeddelelse(TKOVError *Error, QWidget *Control) override;

@@ -77,8 +77,8 @@ TfrmTilknytSammenhaeng::TfrmTilknytSammenhaeng(QWidget *Owner)
     mniKontoplan->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
     mniKontoplan->setShortcutContext(Qt::WindowShortcut);
     addAction(mniKontoplan);
-    // The chart-of-accounts picker belongs to the chart-of-accounts screens, which this edition lacks.
     mniKontoplan->setEnabled(false);
+    connect(mniKontoplan, &QAction::triggered, this, [this] { VaelgKonto(); });
 
     for (QWidget *felt : std::initializer_list<QWidget *>{edImportfilterNavn, edBetalingsart, edKontonummer})
         felt->installEventFilter(this);
@@ -241,10 +241,28 @@ void TfrmTilknytSammenhaeng::VaelgBetalingsart()
     BetalingsartAendret();
 }
 
+void TfrmTilknytSammenhaeng::VaelgKonto()
+{
+    TTilknytSammenhaengCO *link = Tilknytning();
+    if (!link || !KontoTilladt() || !TModulDialoger::ErRegistreret(TModulDialog::Kontoplan))
+        return;
+    const std::unique_ptr<TQ27KontoNr> konto(
+        TModulDialoger::Kontoplan().VaelgKontonummer(edKontonummer->text().trimmed(), true));
+    if (!konto || Tilknytning() != link)
+        return;
+    {
+        const TKOVSessionScope session(esTilknyt);
+        link->kontonummer()->Assign(konto.get());
+    }
+    pocTilknyt->RefreshObject();
+    edKontonummer->setFocus();
+}
+
 void TfrmTilknytSammenhaeng::UpdateControlStates()
 {
     TfrmQ27Dialog::UpdateControlStates();
     edKontonummer->setEnabled(KontoTilladt());
+    mniKontoplan->setEnabled(KontoTilladt() && TModulDialoger::ErRegistreret(TModulDialog::Kontoplan));
 }
 
 bool TfrmTilknytSammenhaeng::eventFilter(QObject *Watched, QEvent *Event)

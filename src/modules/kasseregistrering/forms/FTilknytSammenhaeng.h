@@ -50,6 +50,8 @@ public:
     // The filter list of the property's bank-file filters; the filter taken is put on the link.
     void VaelgFilter();
     void VaelgBetalingsart();
+    // The chosen intermediate account, while the payment type takes one.
+    void VaelgKonto();
 
     void UpdateControlStates() override;
     bool visFejlmeddelelse(TKOVError *Error, QWidget *Control) override;

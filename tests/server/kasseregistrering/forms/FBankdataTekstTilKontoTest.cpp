@@ -13,12 +13,14 @@
 
 #include "controls/Q27CheckBox.h"
 #include "controls/Q27KontoNr.h"
+#include "controls/Q27ModulDialoger.h"
 #include "controls/Q27NumEdit.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVSystemClass.h"
 #include "modules/kasseregistrering/forms/FBankdataTekstTilKonto.h"
 #include "modules/kasseregistrering/forms/FBankdataTilEjendom.h"
 #include "server/kasseregistrering/forms/BankdataOpsaetningFixture.h"
+#include "server/kasseregistrering/forms/TestKontoplanVaelger.h"
 
 namespace StandinTest {
 namespace {
@@ -151,6 +153,35 @@ TEST_F(FBankdataTekstTilKontoTest, ARuleTypedIsStoredActiveAndDeletedAgain)
     liste = Tekster(FSammenhaeng);
     EXPECT_EQ(liste->Count(), 2);
     FreeAndNilObjectList(liste);
+}
+
+TEST_F(FBankdataTekstTilKontoTest, F4OnTheAccountOfARuleTakesTheChosenAccountWithItsText)
+{
+    TTestKontoplanVaelger::Kald.clear();
+    TModulDialoger::RegistrerKontoplanVaelger(std::make_unique<TTestKontoplanVaelger>(611000, QStringLiteral("Kasse")));
+    const auto afmeld = qScopeGuard([] { TModulDialoger::RegistrerKontoplanVaelger(nullptr); });
+    Vis(FSammenhaeng, [](TfrmBankdataTekstTilKonto *Dialog) {
+        TQ27Grid *grid = Dialog->ogMain;
+        Dialog->UpdateControlStates();
+        ASSERT_TRUE(Dialog->mniKontoplan->isEnabled());
+        QApplication::setActiveWindow(Dialog);
+        grid->setFocus();
+        grid->GotoCell(grid->KolonneIndeks(QStringLiteral("kontonummer")), grid->FixedRows());
+        QCoreApplication::processEvents();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+        EXPECT_EQ(Regel(Dialog, 0)->kontonummer()->AsInteger(), 611000);
+        EXPECT_EQ(Regel(Dialog, 0)->tekstKontoplan(), QStringLiteral("Kasse"));
+        ASSERT_TRUE(grid->UpdateCurrentRow()) << PanelTekst(Dialog->fmErrorPanel).toStdString();
+    });
+    ASSERT_EQ(TTestKontoplanVaelger::Kald.size(), 1);
+    EXPECT_TRUE(TTestKontoplanVaelger::Kald.first().startsWith(QStringLiteral("OgTekst:")));
+    TKOVObjectList *liste = Tekster(FSammenhaeng);
+    int paaKassen = 0;
+    for (int i = 0; i < liste->Count(); ++i)
+        paaKassen
+            += static_cast<TBankdataTekstTilKontoStateCO *>(liste->Objects(i))->kontonummer()->AsInteger() == 611000;
+    FreeAndNilObjectList(liste);
+    EXPECT_EQ(paaKassen, 1);
 }
 
 TEST_F(FBankdataTekstTilKontoTest, AktiverAlleSendsTheInactiveRulesOnceAndNothingWhenAllAreActive)

@@ -7,13 +7,16 @@
 #include <memory>
 #include <string>
 
+#include <QAction>
 #include <QApplication>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 #include "controls/Q27CheckBox.h"
 #include "controls/Q27Dialog.h"
 #include "controls/Q27KontoNr.h"
+#include "controls/Q27ModulDialoger.h"
 #include "controls/Q27ObjectControls.h"
 #include "controls/Q27RadioButton.h"
 #include "controls/frameErrorPanel.h"
@@ -26,6 +29,7 @@
 #include "modules/kasseregistrering/businessclasses/FindSumStateCO.h"
 #include "modules/kasseregistrering/forms/FFindPostering.h"
 #include "server/kasseregistrering/forms/KasseDialogFixture.h"
+#include "server/kasseregistrering/forms/TestKontoplanVaelger.h"
 
 namespace StandinTest {
 namespace {
@@ -303,6 +307,44 @@ TEST_F(FFindPosteringTest, CancelAfterAFindReturnsNothingFoundAndClearKeepsThePe
     EXPECT_FALSE(dialog->edGrundKontoIntervalFra1->isEnabled());
     EXPECT_EQ(dialog->Filter()->anfordringFraDato()->AsInteger(), DemoDato(1, 101));
     EXPECT_EQ(dialog->Filter()->anfordringTilDato()->AsInteger(), DemoDato(1, 1231));
+}
+
+TEST_F(FFindPosteringTest, F4InAnAccountOrBranchFieldPutsThePickersChoiceIntoTheFilter)
+{
+    QStringList grenKald;
+    TModulDialoger::RegistrerKontoplanVaelger(std::make_unique<TTestKontoplanVaelger>(201005, QString()));
+    TModulDialoger::RegistrerProduktionsgrenVaelger([&grenKald](const QString &Nummer, QChar Niveau, bool, bool &) {
+        grenKald.append(Nummer + Niveau);
+        return 1210;
+    });
+    const auto afmeld = qScopeGuard([] {
+        TModulDialoger::RegistrerKontoplanVaelger(nullptr);
+        TModulDialoger::RegistrerProduktionsgrenVaelger(nullptr);
+    });
+    TTestKontoplanVaelger::Kald.clear();
+    TfrmFindPosteringer *dialog = Dialog();
+    const auto f4 = [](QWidget *Felt) {
+        Felt->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([Felt] { return Felt->hasFocus(); }, 2000)) << Felt->objectName().toStdString();
+        QTest::keyClick(Felt, Qt::Key_F4);
+    };
+    Tast(dialog->edKontonrExcl, QStringLiteral("2010"));
+    f4(dialog->edKontonrExcl);
+    EXPECT_EQ(dialog->Filter()->kontonrExcl()->AsInteger(), 201005);
+    // A basic-account field takes the basic account.
+    dialog->rbGrundkontointerval->setChecked(true);
+    f4(dialog->edGrundKontoIntervalFra1);
+    EXPECT_EQ(dialog->Filter()->grundKontoIntervalFra1Grundkonto(), 2010);
+    EXPECT_EQ(TTestKontoplanVaelger::Kald, (QStringList{QStringLiteral("Nummer:2010"), QStringLiteral("Nummer:")}));
+    EXPECT_TRUE(TTestKontoplanVaelger::SidsteOverfoer);
+
+    f4(dialog->edKodeProduktionsgrenTil);
+    EXPECT_EQ(dialog->Filter()->kodeProduktionsgrenTil(), 1210);
+    EXPECT_EQ(dialog->Filter()->kodeProduktionsgrenFra(), -2147483647);
+    // The menu item fills the from-branch while it is empty.
+    dialog->mniProduktionsgrene->trigger();
+    EXPECT_EQ(dialog->Filter()->kodeProduktionsgrenFra(), 1210);
+    EXPECT_EQ(grenKald, (QStringList{QStringLiteral("-2147483647E"), QStringLiteral("-2147483647E")}));
 }
 
 } // namespace

@@ -61,6 +61,8 @@
 #include "modules/kasseregistrering/forms/framePosteringsGrid.h"
 #include "modules/kasseregistrering/forms/frameSummer.h"
 #include "modules/kontoplan/businessclasses/KontoStateCO.h"
+#include "modules/kontoplan/forms/FMoms.h"
+#include "modules/kontoplan/forms/FSteder.h"
 #include "modules/kontoplanovrige/businessclasses/MomsSatsStateCO.h"
 #include "modules/kontoplanovrige/businessclasses/StederStateCO.h"
 #include "modules/main/SystemKlasse.h"
@@ -1155,13 +1157,27 @@ TEST_F(KasseregistreringIndtastningTest, SplitPostingAsksForAReconciledPostingAn
 class KasseregistreringVaelgerTest : public KasseregistreringIndtastningTest
 {
 protected:
+    // The pickers the module registered give way to the test's.
+    void SetUp() override
+    {
+        KasseregistreringIndtastningTest::SetUp();
+        IngenVaelgere();
+    }
+
     void TearDown() override
+    {
+        IngenVaelgere();
+        TModulDialoger::RegistrerMomssatsVaelger(&TfrmMoms::VaelgMomssats);
+        TModulDialoger::RegistrerStedVaelger(&TfrmSteder::VaelgSted);
+        KasseregistreringIndtastningTest::TearDown();
+    }
+
+    static void IngenVaelgere()
     {
         TModulDialoger::RegistrerKontoplanVaelger(nullptr);
         TModulDialoger::RegistrerMomssatsVaelger(nullptr);
         TModulDialoger::RegistrerStedVaelger(nullptr);
         TModulDialoger::RegistrerProduktionsgrenVaelger(nullptr);
-        KasseregistreringIndtastningTest::TearDown();
     }
 
     // A new line with date and voucher, the cursor left in the column.
@@ -1265,7 +1281,6 @@ TEST_F(KasseregistreringVaelgerTest, TheCodePickersPutTheirChoiceInTheirColumn)
 
 TEST_F(KasseregistreringVaelgerTest, WithoutRegisteredPickersTheirCommandsAreDisabledAndF4DoesNothing)
 {
-    TModulDialoger::RegistrerKontoplanVaelger(nullptr);
     Aabn();
     if (HasFatalFailure())
         return;
