@@ -30,7 +30,8 @@ struct TDemoUser
 
 // Type 599 is one the client refuses to work with; the server answers its log-on all the same. The
 // client takes a user ID of eight characters for a subject consultant's, whatever his type: LANDMAND is
-// one, and BONDE the farmer.
+// one, and BONDE the farmer. LANDSADM keeps the national data (type 12); his ID has eight characters
+// too.
 constexpr TDemoUser kUsers[] = {
     {"DEMO", "demo", "Demo Konsulent", 10, kKredsNr, false, "konsulent@demolandbo.dk"},
     {"ADMIN", "admin", "Demo Administrator", 1, kKredsNr, true, "admin@demolandbo.dk"},
@@ -38,6 +39,7 @@ constexpr TDemoUser kUsers[] = {
     {"BONDE", "bonde", "Demo Landmand", 30, kKredsNr, false, ""},
     {"AFVIST", "afvist", "Demo Afvist Brugertype", 599, kKredsNr, false, ""},
     {"KREDSADMIN", "kredsadm", "Demo Kredsadministrator", 21, kKredsNr, false, "kreds@demolandbo.dk"},
+    {"LANDSADM", "landsadm", "Demo Landsadministrator", 12, kKredsNr, false, "land@demolandbo.dk"},
 };
 
 struct TDemoKonto

@@ -31,6 +31,9 @@ constexpr int kAfdelingFindes = 1402037;
 constexpr int kKredsFindes = 1402038;
 constexpr int kKredsNrAendret = 1402039;
 constexpr int kKredsNrUgyldigt = 1402040;
+constexpr int kDriftsgrenUkendt = 1218010;
+constexpr int kDriftsgrenKontoUkendt = 1218011;
+constexpr int kDriftsgrenPgrenUkendt = 1218012;
 
 // The InvalidStateException of Code with the error text stored for it (its lines joined by CR).
 EStandinFault Refusal(sqlite3 *Db, int Code);

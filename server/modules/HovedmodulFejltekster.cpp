@@ -42,6 +42,7 @@ constexpr TDemoDelopgave kDelopgaver[] = {
     {101, "Medlemsoplysninger"},
     {201, "Start af klienten"},
     {202, "Adgangskoder"},
+    {218, "Standardejendomme"},
     {402, "Kredse og afdelinger"},
     {501, "Opgavevalg"},
     {610, "Kasseregistrering"},
@@ -91,6 +92,9 @@ constexpr TDemoTekst kTekster[] = {
     {kKredsFindes, 1, "Der findes allerede en kreds med det nummer."},
     {kKredsNrAendret, 1, "Kredsens nummer kan ikke ændres."},
     {kKredsNrUgyldigt, 1, "Kredsnummeret skal være større end 0."},
+    {kDriftsgrenUkendt, 1, "Standardejendommen findes ikke."},
+    {kDriftsgrenKontoUkendt, 1, "Kontoen findes ikke i standardejendommens kontoplan på landsniveau."},
+    {kDriftsgrenPgrenUkendt, 1, "Produktionsgrenen findes ikke på landsniveau."},
     {1501001, 1, "Opgørelsesperioden og sidste års periode skal udfyldes."},
     {1501011, 1, "Likviditet kan ikke vælges sammen med Drift eller Skat."},
     {1501012, 1, "Vælg mindst én opgave."},
@@ -124,6 +128,8 @@ constexpr TDemoTekst kTekster[] = {
     {1501240, 1, "Der er ingen momsopgave efter den afstemte periode. Vil du oprette en ny momsopgave?"},
     {1501242, 1, "Der findes en senere momsopgave, som ikke er låst. Vil du bruge den?"},
     {1501244, 1, "Momsperioden er låst, og der findes ingen senere åben momsopgave. Vil du oprette en ny?"},
+    // The field-skip dialog.
+    {1610128, 1, "Feltoverspring skal være J, N eller blank."},
     // The I/S settlement of the cash book.
     {1610401, 1, "Ejendommen drives ikke som I/S. Der kan ikke beregnes I/S-mellemregning."},
     {1610404, 1, "Der er allerede beregnet I/S-mellemregning i perioden fra %s."},

@@ -105,7 +105,7 @@ void CheckKontoplan(sqlite3 *Db, int KontoplanNr, const TNiveau &Niveau)
 bool HarRet(const TCall &Call, sqlite3 *Db, const TNiveau &Niveau)
 {
     const TUserRecord user = Sikkerhed::SessionUser(Call, Db);
-    if (user.UserType == kSystemAdministrator)
+    if (user.UserType == kSystemAdministrator || (Niveau.IsLand() && user.UserType == kLandsAdministrator))
         return true;
     if (Niveau.IsEjendom())
         return user.KredsNr == Niveau.KredsNr;
@@ -167,6 +167,7 @@ void CreateSchema(sqlite3 *Db)
 
 void SeedDemo(sqlite3 *Db)
 {
+    Kontoplan::SeedTekster(Db);
     Kontoplan::SeedKontoDemo(Db);
     Kontoplan::SeedOverskriftDemo(Db);
 }

@@ -85,12 +85,20 @@ constexpr TFejl kMomsUkendt{1006083, "Momssatsen findes ikke."};
 constexpr TFejl kMomsOverlapper{1006084, "Momskoden har allerede en sats i en periode, der overlapper."};
 constexpr TFejl kMomsPeriode{1006085, "Momssatsens periode slutter før den begynder."};
 
+// A new key that the level already holds, as another session may have taken it since the client's own
+// check: the codes and texts of that check (error-text area 100).
+constexpr TFejl kKontoNrFindes{1100020, "Kontonummeret er allerede brugt af en anden konto i kontoplanen."};
+constexpr TFejl kNoegleFindes{1100046, "Der findes allerede en linje med samme nøgle."};
+constexpr TFejl kStedFindes{1100048, "Der findes allerede et sted med samme nummer og fra-dato."};
+constexpr TFejl kProdGrenFindes{1100049, "Der findes allerede en produktionsgren med samme nummer."};
+
 // The InvalidStateException of Fejl, with Detail in place of "%1".
 EStandinFault Refusal(const TFejl &Fejl, const QString &Detail = QString());
 
 // Server user types that the access rules know.
 constexpr int kSystemAdministrator = 1;
 constexpr int kKonsulent = 10;
+constexpr int kLandsAdministrator = 12;
 constexpr int kKredsAdministrator = 21;
 
 // A level of the charts: national (no district, no property), a district, or a property with its
@@ -121,9 +129,9 @@ void CheckKontoplan(sqlite3 *Db, int KontoplanNr, const TNiveau &Niveau);
 // The chart of accounts of a property.
 int EjendommensKontoplan(sqlite3 *Db, int SystemNr);
 
-// Changes at national level need a system administrator; at district level a system administrator or
-// the district's own administrator or consultant; at property level any user of the property's district
-// (or a system administrator). HarRet answers whether the session's user may; RequireRet refuses him.
+// Changes at national level need a system administrator or a national administrator; at district level a system
+// administrator or the district's own administrator or consultant; at property level any user of the property's
+// district (or a system administrator). HarRet answers whether the session's user may; RequireRet refuses him.
 bool HarRet(const TCall &Call, sqlite3 *Db, const TNiveau &Niveau);
 void RequireRet(const TCall &Call, sqlite3 *Db, const TNiveau &Niveau);
 
@@ -136,6 +144,9 @@ bool Overlapper(int Fra1, int Til1, int Fra2, int Til2);
 
 // A character as stored: the character with code 0 (an unset member) is the blank.
 QChar Blank(QChar C);
+
+// The error texts of the codes the chart-of-accounts screens show and the refusals above take.
+void SeedTekster(sqlite3 *Db);
 
 // The accounts' demo data and handlers.
 void CreateKontoSchema(sqlite3 *Db);

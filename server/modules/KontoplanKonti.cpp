@@ -407,10 +407,11 @@ void SletRaekke(sqlite3 *Db, int KontoplanNr, const TNiveau &Niveau, int KontoNu
     }
 }
 
-// Saves the account at the level: the owning level stores every marked member and the members without
-// marker; a lower level stores the members the client changed (marked "*"), those the level set before,
-// and any that differ from the value above, so that no change is lost. Tekst is the supplementary text
-// that district and property saves carry; null at national level, which keeps the text it has.
+// Saves the account at the level: a new account (its id the client's own) only under a number the level
+// sees no account of. The owning level stores every marked member and the members without marker; a lower level stores
+// the members the client changed (marked "*"), those the level set before, and any that differ from the value above, so
+// that no change is lost. Tekst is the supplementary text that district and property saves carry; null at national
+// level, which keeps the text it has.
 KontoState GemKonto(sqlite3 *Db, const TCall &Call, int KontoplanNr, const TNiveau &Niveau, int KontoNummer,
     const TKontoState &Sendt, const kontoplan::TSupplerendeTeksterState *Tekst)
 {
@@ -435,6 +436,8 @@ KontoState GemKonto(sqlite3 *Db, const TCall &Call, int KontoplanNr, const TNive
     }
 
     std::vector<TRaekke> raekker = KontoRaekker(Db, KontoplanNr, Niveau, KontoNummer);
+    if (!raekker.empty() && Hovedmodul::ErNytId(Sendt.id()))
+        throw Refusal(kKontoNrFindes);
     std::optional<TRaekke> egenFoer;
     if (!raekker.empty() && raekker.back().Niveau == Niveau) {
         egenFoer = std::move(raekker.back());
@@ -785,6 +788,8 @@ void RegisterGem(TFacade &Facade)
             CheckKontoplan(Db, A.kontoplanNummer, niveau);
             RequireRet(C, Db, niveau);
             KontoState foer = FindKonto(Db, A.kontoplanNummer, niveau, A.kontoNummer);
+            if (foer && Hovedmodul::ErNytId(konto.id()))
+                throw Refusal(kKontoNrFindes);
             if (foer && !A.aendret) {
                 SaetAnvendt(Db, niveau.SystemNr, A.kontoNummer, konto.anvendtKode());
                 return HentKonto(Db, A.kontoplanNummer, niveau, A.kontoNummer);

@@ -1,6 +1,6 @@
 // The other-chart facade: production branches with their headings and collective intervals, payment
 // types, places and VAT rates. Every operation wants a logged-on session; changes want the rights of the
-// level they change (Kontoplan::RequireRet), VAT rates a system administrator.
+// level they change (Kontoplan::RequireRet), VAT rates those of the national level.
 
 #include <sqlite3.h>
 

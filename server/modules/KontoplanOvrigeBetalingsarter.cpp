@@ -79,6 +79,8 @@ BetalingsArtState Gem(
     const TNiveau niveau = AendringsNiveau(Call, Db, KontoplanNr, KredsNr, SystemNr);
     if (B.betalingsArtNummer() <= 0)
         throw Refusal(kBetalingsartNrUgyldigt);
+    if (Hovedmodul::ErNytId(B.id()) && Betalingsarter(Db, KontoplanNr, niveau).contains(B.betalingsArtNummer()))
+        throw Refusal(kNoegleFindes);
     if (!KontoFindes(Db, KontoplanNr, niveau, B.grundKontoNummer() * 100 + B.specKontoNummer()))
         throw Refusal(kBetalingsartKonto);
     TSqlStatement(Db,

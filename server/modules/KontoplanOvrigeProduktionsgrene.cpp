@@ -207,7 +207,8 @@ TNiveau AendringsNiveau(const TCall &Call, sqlite3 *Db, int KredsNr, int SystemN
     return niveau;
 }
 
-// Saves the branch at the level whose letter its "ejerNiveau" must hold: the owning level stores every
+// Saves the branch at the level whose letter its "ejerNiveau" must hold, a new one only under a number the
+// level sees no branch of. The owning level stores every
 // member; a lower level the text when the client changed it (marked "*"), set it before or it differs,
 // and the activity code and delete mark when they differ from the level above.
 ProduktionsgrenState GemGren(const TCall &Call, sqlite3 *Db, const TProduktionsgrenState &P, QChar Bogstav)
@@ -219,6 +220,8 @@ ProduktionsgrenState GemGren(const TCall &Call, sqlite3 *Db, const TProduktionsg
     if (niveau.Bogstav() != Bogstav)
         throw Refusal(kEjerNiveauForkert, QString(P.ejerNiveau()));
     CheckNummer(P.produktionsGrensNummer());
+    if (Hovedmodul::ErNytId(P.id()) && FindGren(Db, niveau, P.produktionsGrensNummer()))
+        throw Refusal(kProdGrenFindes);
     const QChar aktivPassiv = Blank(P.kodeAktivPassiv());
     if (aktivPassiv != QLatin1Char(' ') && aktivPassiv != QLatin1Char('A') && aktivPassiv != QLatin1Char('P'))
         throw Refusal(kAktivPassivUgyldig);

@@ -1,7 +1,6 @@
 // Places at national, district and property level, each valid in a period, and the VAT rates. A place
 // is named by its code and its first valid day. Its row at the owning level holds every member; a lower
-// level's row what that level changed (null: as above). VAT rates exist once, kept by a system
-// administrator.
+// level's row what that level changed (null: as above). VAT rates exist once, kept at national level.
 
 #include <cmath>
 #include <map>
@@ -15,7 +14,6 @@
 #include "StandinRows.h"
 #include "modules/Hovedmodul.h"
 #include "modules/Kontoplan.h"
-#include "modules/Sikkerhed.h"
 
 namespace Kontoplan {
 namespace {
@@ -157,6 +155,8 @@ StederState GemSted(const TCall &Call, sqlite3 *Db, int KredsNr, int SystemNr, c
     CheckDato(S.datoTil(), true);
     if (S.datoTil() != 0 && S.datoTil() < S.datoFra())
         throw Refusal(kStedPeriode);
+    if (Hovedmodul::ErNytId(S.id()) && FindSted(Db, niveau, S.kodeSted(), S.datoFra()))
+        throw Refusal(kStedFindes);
     std::optional<TSted> over;
     for (const TNiveau &n : niveau.Overliggende()) {
         if (std::optional<TSted> s = FindSted(Db, n, S.kodeSted(), S.datoFra()))
@@ -353,12 +353,6 @@ void SletMoms(sqlite3 *Db, std::pair<int, int> Noegle)
         .Run();
 }
 
-void RequireSystemAdministrator(const TCall &Call, sqlite3 *Db)
-{
-    if (Sikkerhed::SessionUser(Call, Db).UserType != kSystemAdministrator)
-        throw Refusal(kIngenAdgang);
-}
-
 void RegisterMoms(TOvrigeFacade &Facade)
 {
     Facade.listMomsSatser(TAccess::Session, [](TCall &C, TOvrigeFacade::TListMomsSatser &A) {
@@ -367,8 +361,8 @@ void RegisterMoms(TOvrigeFacade &Facade)
         });
     });
 
-    // A rate whose id names a stored one replaces it (its code or first day may change); the periods of
-    // one code do not overlap.
+    // A rate whose id names a stored one replaces it (its code or first day may change, but not onto
+    // another rate's); the periods of one code do not overlap.
     Facade.saveMomsSats(TAccess::Session, [](TCall &C, TOvrigeFacade::TSaveMomsSats &A) {
         const auto &m = Hovedmodul::Given(A.momsSats, "Momssatsen");
         if (m.momsKode() <= 0)
@@ -383,8 +377,12 @@ void RegisterMoms(TOvrigeFacade &Facade)
         if (m.datoTil() != 0 && m.datoTil() < m.datoFra())
             throw Refusal(kMomsPeriode);
         A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
-            RequireSystemAdministrator(C, Db);
-            if (const auto gammel = MomsNoegle(Db, m.id()))
+            RequireRet(C, Db, TNiveau());
+            const auto gammel = MomsNoegle(Db, m.id());
+            const auto noegle = MomsNoegle(Db, MomsId(m.momsKode(), m.datoFra()));
+            if (noegle && noegle != gammel)
+                throw Refusal(kNoegleFindes);
+            if (gammel)
                 SletMoms(Db, *gammel);
             TSqlStatement overlap(Db,
                 "SELECT 1 FROM moms_sats WHERE moms_kode = ?1 AND dato_fra <> ?2 AND (dato_til = 0 OR dato_til >= ?2) "
@@ -416,7 +414,7 @@ void RegisterMoms(TOvrigeFacade &Facade)
     Facade.deleteMomsSats(TAccess::Session, [](TCall &C, TOvrigeFacade::TDeleteMomsSats &A) {
         const auto &m = Hovedmodul::Given(A.momsSats, "Momssatsen");
         C.Server.Db.Transaction([&](sqlite3 *Db) {
-            RequireSystemAdministrator(C, Db);
+            RequireRet(C, Db, TNiveau());
             std::optional<std::pair<int, int>> noegle = MomsNoegle(Db, m.id());
             if (!noegle)
                 noegle = MomsNoegle(Db, MomsId(m.momsKode(), m.datoFra()));

@@ -106,6 +106,74 @@ void RestoreCursor()
     });
 }
 
+struct TGuiKald::TKald
+{
+    std::mutex Lock;
+    std::condition_variable Done;
+    bool Koert = false;
+    bool Opgivet = false;
+};
+
+bool TGuiKald::Koer(const std::function<void()> &Action)
+{
+    auto kald = std::make_shared<TKald>();
+    {
+        const std::lock_guard<std::mutex> lock(FLock);
+        if (FOpgivet)
+            return false;
+        FVentende = kald;
+    }
+    std::exception_ptr failure;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [kald, &Action, &failure] {
+            {
+                const std::lock_guard<std::mutex> lock(kald->Lock);
+                if (kald->Opgivet)
+                    return;
+            }
+            try {
+                Action();
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            const std::lock_guard<std::mutex> lock(kald->Lock);
+            kald->Koert = true;
+            kald->Done.notify_all();
+        },
+        Qt::QueuedConnection);
+    bool koert;
+    {
+        std::unique_lock<std::mutex> lock(kald->Lock);
+        kald->Done.wait(lock, [&] { return kald->Koert || kald->Opgivet; });
+        koert = kald->Koert;
+        // From here on a late run on the GUI thread does nothing.
+        kald->Opgivet = true;
+    }
+    {
+        const std::lock_guard<std::mutex> lock(FLock);
+        FVentende.reset();
+    }
+    if (koert && failure)
+        std::rethrow_exception(failure);
+    return koert;
+}
+
+void TGuiKald::Opgiv()
+{
+    std::shared_ptr<TKald> kald;
+    {
+        const std::lock_guard<std::mutex> lock(FLock);
+        FOpgivet = true;
+        kald = FVentende;
+    }
+    if (kald) {
+        const std::lock_guard<std::mutex> lock(kald->Lock);
+        kald->Opgivet = true;
+        kald->Done.notify_all();
+    }
+}
+
 TFetchParams::TFetchParams(std::unique_ptr<TGridKeyItem> Noegle, int Antal, bool Fremad)
     : noegle(std::move(Noegle))
     , antal(Antal)
@@ -113,16 +181,6 @@ TFetchParams::TFetchParams(std::unique_ptr<TGridKeyItem> Noegle, int Antal, bool
 { }
 
 TFetchParams::~TFetchParams() = default;
-
-// One call waiting for the GUI thread; Stop gives it up so that the worker never waits for a GUI
-// thread that is itself waiting for the worker.
-struct TListThread::TSyncCall
-{
-    std::mutex Lock;
-    std::condition_variable Done;
-    bool Koert = false;
-    bool Opgivet = false;
-};
 
 TListThread::TListThread(const QString &Name, TQ27Grid *Grid, THent Hent)
     : FHent(std::move(Hent))
@@ -170,19 +228,13 @@ void TListThread::Start()
 
 void TListThread::Stop()
 {
-    std::shared_ptr<TSyncCall> kald;
     {
         const std::lock_guard<std::mutex> lock(FLock);
         FAfsluttet = true;
         FSignaleret = true;
-        kald = FVentendeKald;
     }
     FEvent.notify_all();
-    if (kald) {
-        const std::lock_guard<std::mutex> lock(kald->Lock);
-        kald->Opgivet = true;
-        kald->Done.notify_all();
-    }
+    FGuiKald.Opgiv();
 }
 
 void TListThread::Signal()
@@ -205,47 +257,7 @@ bool TListThread::VentPaaEvent()
 
 bool TListThread::Synchronize(const std::function<void()> &Action)
 {
-    auto kald = std::make_shared<TSyncCall>();
-    {
-        const std::lock_guard<std::mutex> lock(FLock);
-        if (FAfsluttet)
-            return false;
-        FVentendeKald = kald;
-    }
-    std::exception_ptr failure;
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [kald, &Action, &failure] {
-            {
-                const std::lock_guard<std::mutex> lock(kald->Lock);
-                if (kald->Opgivet)
-                    return;
-            }
-            try {
-                Action();
-            } catch (...) {
-                failure = std::current_exception();
-            }
-            const std::lock_guard<std::mutex> lock(kald->Lock);
-            kald->Koert = true;
-            kald->Done.notify_all();
-        },
-        Qt::QueuedConnection);
-    bool koert;
-    {
-        std::unique_lock<std::mutex> lock(kald->Lock);
-        kald->Done.wait(lock, [&] { return kald->Koert || kald->Opgivet; });
-        koert = kald->Koert;
-        // From here on a late run on the GUI thread does nothing.
-        kald->Opgivet = true;
-    }
-    {
-        const std::lock_guard<std::mutex> lock(FLock);
-        FVentendeKald.reset();
-    }
-    if (koert && failure)
-        std::rethrow_exception(failure);
-    return koert;
+    return FGuiKald.Koer(Action);
 }
 
 bool TListThread::UpdatePending() const

@@ -1,7 +1,8 @@
 #pragma once
 
-// Declares the screen-cursor stack (SetCursor, RestoreCursor), the fetch requests TParams and
-// TFetchParams, and the fetch thread TListThread of the paging grid controllers.
+// Declares the screen-cursor stack (SetCursor, RestoreCursor), the worker's waited-for calls on the GUI
+// thread (TGuiKald), the fetch requests TParams and TFetchParams, and the fetch thread TListThread of the
+// paging grid controllers.
 //
 // The thread runs the controller's read of a page off the GUI thread and hands the page to the grid
 // on the GUI thread; it never touches a widget itself.
@@ -25,6 +26,24 @@ class TListThread;
 void SetCursor(Qt::CursorShape Cursor);
 // Raises Exception "Ubalancerede kald til SetCursor/RestoreCursor" without a matching SetCursor.
 void RestoreCursor();
+
+// A worker's calls on the GUI thread, each waited for. Once given up, the call waited for and every later
+// one do not run, so a worker never waits for a GUI thread that itself waits for the worker.
+class TGuiKald
+{
+public:
+    // Runs Action on the GUI thread and waits for it; false when given up first (Action then does not
+    // run). Passes on what Action raised.
+    bool Koer(const std::function<void()> &Action);
+    void Opgiv();
+
+private:
+    struct TKald;
+
+    std::mutex FLock;
+    bool FOpgivet = false;
+    std::shared_ptr<TKald> FVentende;
+};
 
 // A fetch request: its generation and the routine that receives the page on the GUI thread.
 class TParams
@@ -83,8 +102,6 @@ protected:
     void run() override;
 
 private:
-    struct TSyncCall;
-
     bool VentPaaEvent();
     void Signal();
     void Pass();
@@ -105,5 +122,5 @@ private:
     std::atomic<bool> FAfsluttet{false};
     std::atomic<bool> FSuspenderet{false};
     std::atomic<bool> FCursorSat{false};
-    std::shared_ptr<TSyncCall> FVentendeKald;
+    TGuiKald FGuiKald;
 };

@@ -147,6 +147,21 @@ void TQ27Grid::Beep()
 // ---------------------------------------------------------------------------------------------------
 // Options on F4
 
+void TQ27Grid::SaetValgtVaerdi(
+    TKOVRealEditSession *Session, const QString &PropertyName, const std::function<void()> &Saet)
+{
+    if (!GetCurrentObject())
+        return;
+    {
+        const TKOVSessionScope scope(Session);
+        Saet();
+    }
+    SetRowModified();
+    if (!PropertyName.isEmpty())
+        GaaTilKolonne(PropertyName);
+    RedrawRow(Row());
+}
+
 void TQ27Grid::RegistrerVisMulighed(const QString &Navn, TVisMulighedHandling Handling)
 {
     if (!FVisMuligheder)

@@ -16,6 +16,7 @@
 #include "kovtools/KOVObjectListCtrl.h"
 
 class IEmbeddedObject;
+class TKOVRealEditSession;
 class TVisMulighederController;
 
 class TQ27Grid : public TKOVObjectListCtrl
@@ -120,6 +121,11 @@ public:
     TObjectColumn *GetCurrentColumn() const;
     void SkjulKolonne(const QString &PropertyName);
     void VisKolonne(const QString &PropertyName);
+
+    // A value taken from a picker: Saet changes the current row's object inside Session, then the row is
+    // marked modified (leaving it commits), the column (when named) becomes current and the row is
+    // redrawn. Nothing without a current row.
+    void SaetValgtVaerdi(TKOVRealEditSession *Session, const QString &PropertyName, const std::function<void()> &Saet);
 
     // State
     bool HarFokus() const;

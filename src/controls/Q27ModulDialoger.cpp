@@ -3,6 +3,9 @@
 #include <map>
 #include <memory>
 
+#include <QScopeGuard>
+
+#include "kovtools/KOVForretningsKlasse.h"
 #include "platform/Exception.h"
 
 namespace {
@@ -122,6 +125,35 @@ bool TModulDialoger::VaelgSted(QWidget *Owner, const TKOVDate *Dato, bool Overfo
     if (!Vaelgere().Sted)
         IkkeRegistreret("VaelgSted");
     return Vaelgere().Sted(Owner, Dato, Overfoer, AlleSteder, Niveau, Sted, Aendret);
+}
+
+namespace {
+
+// The code property of a chosen object, which is released.
+bool TagKode(bool Valgt, TKOVForretningsKlasse *Objekt, const char *Egenskab, int &Kode)
+{
+    const auto frigiv = qScopeGuard([Objekt] { TKOVForretningsKlasse::Free(Objekt); });
+    if (!Valgt || !Objekt)
+        return false;
+    Kode = Objekt->GetPropertyByName(QLatin1String(Egenskab)).toInt();
+    return true;
+}
+
+} // namespace
+
+bool TModulDialoger::VaelgMomsKode(QWidget *Owner, bool Overfoer, int FokusKolonne, int &MomsKode)
+{
+    TKOVForretningsKlasse *sats = nullptr;
+    const bool valgt = VaelgMomssats(Owner, Overfoer, FokusKolonne, sats);
+    return TagKode(valgt, sats, "momsKode", MomsKode);
+}
+
+bool TModulDialoger::VaelgStedKode(
+    QWidget *Owner, const TKOVDate *Dato, bool Overfoer, bool AlleSteder, QChar Niveau, int &KodeSted, bool &Aendret)
+{
+    TKOVForretningsKlasse *sted = nullptr;
+    const bool valgt = VaelgSted(Owner, Dato, Overfoer, AlleSteder, Niveau, sted, Aendret);
+    return TagKode(valgt, sted, "kodeSted", KodeSted);
 }
 
 bool TModulDialoger::VaelgBetalingsart(QWidget *Owner, bool VaelgTilladt, QString &Kode)

@@ -140,6 +140,11 @@ public:
     static bool VaelgMomssats(QWidget *Owner, bool Overfoer, int FokusKolonne, TKOVForretningsKlasse *&Sats);
     static bool VaelgSted(QWidget *Owner, const TKOVDate *Dato, bool Overfoer, bool AlleSteder, QChar Niveau,
         TKOVForretningsKlasse *&Sted, bool &Aendret);
+    // As VaelgMomssats and VaelgSted for callers that want only the code of the choice (the rate's
+    // momsKode, the place's kodeSted); the chosen object is released here.
+    static bool VaelgMomsKode(QWidget *Owner, bool Overfoer, int FokusKolonne, int &MomsKode);
+    static bool VaelgStedKode(QWidget *Owner, const TKOVDate *Dato, bool Overfoer, bool AlleSteder, QChar Niveau,
+        int &KodeSted, bool &Aendret);
     // Shows the notes for the call parameters; the caller releases its own reference afterwards.
     static void VisNotater(
         QWidget *Owner, TKOVForretningsKlasse *Parametre, TfmErrorPanel *ErrorPanel, int Left, int Top);

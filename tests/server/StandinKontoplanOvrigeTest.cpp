@@ -227,9 +227,8 @@ TEST_F(StandinKontoplanOvrigeTest, APropertysPaymentTypeStandsInPlaceOfTheDistri
     EXPECT_EQ(FFacade.listEjendomsBetalingsarter(kEjendom), generel::IntArray({1, 2, 3}));
     EXPECT_EQ(FFacade.listEjendomsBetalingsarter(5002), generel::IntArray({1, 2}));
 
-    // The property posts payment type 1 to its own account.
-    auto egen = std::make_shared<kontoplanovrige::TBetalingsArtState>();
-    egen->setBetalingsArtNummer(1);
+    // The property posts the district's payment type 1 to its own account.
+    const kontoplanovrige::BetalingsArtState egen = FFacade.hentBetalingsartEjendom(kKontoplan, kKreds, kEjendom, 1);
     egen->setGrundKontoNummer(1410);
     const kontoplanovrige::BetalingsArtState gemt
         = FFacade.saveEjendomsBetalingsArt(kKontoplan, kKreds, kEjendom, egen);

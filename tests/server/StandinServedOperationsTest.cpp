@@ -50,7 +50,8 @@ const TServedTable kExpected = {
             "getCurrentDate", "saveKreds", "saveKredsAfd", "saveKredsAfdKontakt", "listLegaleKredse", "listKreds",
             "deleteKredsAfd", "deleteKredsAfdKontakt", "getApplicationContext", "notice",
             // The new-property dialog's operation types and the client-environment report.
-            "listDriftsgrene", "getUserConfigProperties", "saveUserConfig",
+            "listDriftsgrene", "listAnvendteKonti", "listAnvendtePgrene", "saveDriftsgrenKontotilknytning",
+            "saveDriftsgrenPgrentilknytning", "getUserConfigProperties", "saveUserConfig",
             // The per-property configuration values of the task selection.
             "readStringConfig", "writeStringConfig",
             // The per-user whole-number settings of the cash book.

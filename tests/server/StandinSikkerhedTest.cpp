@@ -320,7 +320,7 @@ TEST_F(StandinSikkerhedTest, UsersAreSavedAndListedWithoutTheirPasswords)
         ids.append(Clear(b->brugerID()));
     }
     // The service account is nobody's to maintain.
-    EXPECT_EQ(ids, (QStringList{"ADMIN", "AFVIST", "BONDE", "DEMO", "KREDSADMIN", "LANDMAND"}));
+    EXPECT_EQ(ids, (QStringList{"ADMIN", "AFVIST", "BONDE", "DEMO", "KREDSADMIN", "LANDMAND", "LANDSADM"}));
     EXPECT_EQ(Clear(FindBruger(QStringLiteral("DEMO"))->kredsID()), QStringLiteral("DLB04"));
 
     sikkerhed::BrugerState ny = NyBruger(QStringLiteral("nybruger"), QStringLiteral("hemmelig1"), 10);

@@ -149,7 +149,8 @@ TEST_F(StandinStamoplysningerTest, ErrorTextsOfAnAreaAreListedSavedAndDeleted)
             numre.append(d->delopgaveNummer());
         return numre;
     };
-    EXPECT_EQ(delopgaveNumre(), (QList<int>{1, 2, 101, 201, 202, 402, 501, 505, 506, 610, 611, 612, 613, 810}));
+    EXPECT_EQ(delopgaveNumre(),
+        (QList<int>{1, 2, 6, 100, 101, 110, 201, 202, 218, 402, 501, 505, 506, 610, 611, 612, 613, 810}));
 
     auto delopgave = std::make_shared<hovedmodul::TFejltekstDelopgaveState>();
     delopgave->setId(QStringLiteral("[NEW]1"));
@@ -157,7 +158,8 @@ TEST_F(StandinStamoplysningerTest, ErrorTextsOfAnAreaAreListedSavedAndDeleted)
     delopgave->setNavn(QStringLiteral("Prøveområde"));
     FFacade.saveFejltekstDelopgave(true, delopgave);
     EXPECT_EQ(RefusalOf([&] { FFacade.saveFejltekstDelopgave(true, delopgave); }).Code, 1002003);
-    EXPECT_EQ(delopgaveNumre(), (QList<int>{1, 2, 7, 101, 201, 202, 402, 501, 505, 506, 610, 611, 612, 613, 810}));
+    EXPECT_EQ(delopgaveNumre(),
+        (QList<int>{1, 2, 6, 7, 100, 101, 110, 201, 202, 218, 402, 501, 505, 506, 610, 611, 612, 613, 810}));
 
     auto tekst = std::make_shared<hovedmodul::TFejltekstState>();
     tekst->setId(QStringLiteral("[NEW]2"));
@@ -187,7 +189,8 @@ TEST_F(StandinStamoplysningerTest, ErrorTextsOfAnAreaAreListedSavedAndDeleted)
     EXPECT_EQ(RefusalOf([&] { FFacade.deleteFejltekst(gemt->id()); }).Code, 1002001);
 
     FFacade.deleteFejltekstDelopgave(7);
-    EXPECT_EQ(delopgaveNumre(), (QList<int>{1, 2, 101, 201, 202, 402, 501, 505, 506, 610, 611, 612, 613, 810}));
+    EXPECT_EQ(delopgaveNumre(),
+        (QList<int>{1, 2, 6, 100, 101, 110, 201, 202, 218, 402, 501, 505, 506, 610, 611, 612, 613, 810}));
     EXPECT_EQ(RefusalOf([&] { FFacade.saveFejltekst(7, tekst); }).Code, 1002002);
 }
 

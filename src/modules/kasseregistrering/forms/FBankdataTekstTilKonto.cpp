@@ -15,6 +15,7 @@
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27Layout.h"
+#include "controls/Q27ModulDialoger.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasse.h"
@@ -142,8 +143,7 @@ void TfrmBankdataTekstTilKonto::OpretMenuer()
     connect(mniKontokort, &QAction::triggered, this, [this] { mniKontokortClick(); });
     connect(mniKopier, &QAction::triggered, this, [this] { pmKopierClick(); });
     connect(mniMarkerAlle, &QAction::triggered, this, [this] { pmMarkerAlleClick(); });
-    // The chart-of-accounts picker belongs to the chart-of-accounts screens, which this edition lacks.
-    mniKontoplan->setEnabled(false);
+    connect(mniKontoplan, &QAction::triggered, this, [this] { pmKontoplanClick(); });
     mniKopier->setEnabled(MaaAfkrydse());
 }
 
@@ -197,6 +197,29 @@ void TfrmBankdataTekstTilKonto::OpretKolonner()
     });
     ogMain->SetOnSelectCell(
         [this](QObject *, int, int, bool &) { QTimer::singleShot(0, this, [this] { UpdateControlStates(); }); });
+    ogMain->RegistrerVisMulighed(kKontonummer, [this](TVisMulighederController *) {
+        if (mniKontoplan->isEnabled())
+            pmKontoplanClick();
+    });
+}
+
+void TfrmBankdataTekstTilKonto::pmKontoplanClick()
+{
+    if (!TModulDialoger::ErRegistreret(TModulDialog::Kontoplan))
+        return;
+    TBankdataTekstTilKontoStateCO *regel = AktuelTekst();
+    QString tekst;
+    const std::unique_ptr<TQ27KontoNr> konto(TModulDialoger::Kontoplan().VaelgKontonummerOgTekst(
+        ogMain->GetKolonneTekst(kKontonummer), regel != nullptr, tekst));
+    if (!konto || !regel || AktuelTekst() != regel)
+        return;
+    {
+        const TKOVSessionScope session(esMain);
+        regel->kontonummer()->Assign(konto.get());
+        regel->SettekstKontoplan(tekst);
+    }
+    ogMain->SetRowModified();
+    ogMain->RedrawCurrentRow();
 }
 
 void TfrmBankdataTekstTilKonto::Vis(QWidget *Owner, TBankdataSammenhaengStateCO *Sammenhaeng)
@@ -398,6 +421,7 @@ void TfrmBankdataTekstTilKonto::UpdateControlStates()
     mniNy->setEnabled(redigerbar);
     mniSlet->setEnabled(aktuel && redigerbar && SystemKlasse()->aktueltMedlem() != nullptr);
     mniKontokort->setEnabled(SystemKlasse()->aktueltMedlem() != nullptr);
+    mniKontoplan->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::Kontoplan));
     mniKopier->setEnabled(MaaAfkrydse() && !FAfkrydsede.isEmpty());
 }
 

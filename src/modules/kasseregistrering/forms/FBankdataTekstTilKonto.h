@@ -84,6 +84,7 @@ private:
     void pmSletClick();
     void mniFortrydClick();
     void mniKontokortClick();
+    void pmKontoplanClick();
     void pmKopierClick();
     void pmMarkerAlleClick();
     void pbLukClick();

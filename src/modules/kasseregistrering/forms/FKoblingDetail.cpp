@@ -363,8 +363,7 @@ void TfrmKoblingDetail::OpretMenuer()
     connect(mniVisKontokort, &QAction::triggered, this, [this] { VisKontokort(); });
     connect(mniRegnemaskine, &QAction::triggered, this, [this] { Regnemaskine(); });
     connect(mniBetArt, &QAction::triggered, this, [this] { VaelgBetalingsart(); });
-    // The chart-of-accounts picker belongs to the chart-of-accounts screens, which this edition lacks.
-    mniKontoplan->setEnabled(false);
+    connect(mniKontoplan, &QAction::triggered, this, [this] { VaelgKontoplan(); });
 }
 
 void TfrmKoblingDetail::OpretKolonner()
@@ -804,6 +803,53 @@ void TfrmKoblingDetail::VaelgBetalingsart()
     grKoblDetail->SetRowModified();
 }
 
+void TfrmKoblingDetail::VaelgKontoplan()
+{
+    if (!TModulDialoger::ErRegistreret(TModulDialog::Kontoplan))
+        return;
+    if (GridHarFokus()) {
+        TKoblingDetailStateCO *linie = AktuelLinie();
+        if (!linie)
+            return;
+        const TObjectColumn *kolonne = grKoblDetail->GetCurrentColumn();
+        const bool overfoer = kolonne && MaaRedigere(linie, kolonne->PropertyName);
+        const std::unique_ptr<TQ27KontoNr> konto(
+            TModulDialoger::Kontoplan().VaelgKontonummer(grKoblDetail->GetKolonneTekst(kKontonummer), overfoer));
+        if (!konto || AktuelLinie() != linie)
+            return;
+        esKoblingDetail->Start();
+        {
+            const auto stop = qScopeGuard([this] { esKoblingDetail->Stop(); });
+            linie->Setkontonummer(konto.get());
+        }
+        grKoblDetail->SetRowModified();
+        grKoblDetail->GaaTilKolonne(kKontonummer);
+        fmErrorPanel->RydFejl();
+        return;
+    }
+    VaelgKontoTilKobling();
+}
+
+void TfrmKoblingDetail::VaelgKontoTilKobling()
+{
+    TKontokoblingStateCO *kobling = Kobling();
+    if (!kobling)
+        return;
+    const QString prefix
+        = edKonto->hasFocus() ? edKonto->text().trimmed() : kobling->kontonummer()->AsString().trimmed();
+    const std::unique_ptr<TQ27KontoNr> konto(
+        TModulDialoger::Kontoplan().VaelgKontonummer(prefix, edKonto->isEnabled()));
+    if (!konto || Kobling() != kobling)
+        return;
+    esKontoKobling->Start();
+    {
+        const auto stop = qScopeGuard([this] { esKontoKobling->Stop(); });
+        kobling->Setkontonummer(konto.get());
+    }
+    edKonto->setFocus();
+    fmErrorPanel->RydFejl();
+}
+
 void TfrmKoblingDetail::UpdateControlStates()
 {
     TfrmQ27Dialog::UpdateControlStates();
@@ -854,6 +900,7 @@ void TfrmKoblingDetail::UpdateControlStates()
     pmiNyLinie->setEnabled(ret && (!linie || (ErGemt(linie) && gemt && !fejl)));
     pmiVisOvenliggende->setEnabled(grid && FKriterier->NiveauBogstav() != QLatin1Char('L'));
     mniBetArt->setEnabled(grid && TModulDialoger::ErRegistreret(TModulDialog::Betalingsarter));
+    mniKontoplan->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::Kontoplan));
     pmiFortryd->setEnabled(grid && linie && LinieKanAendres(linie));
     pmiFortrydKobling->setEnabled(!grid && kobling && ret);
     mniNyLinie->setEnabled(pmiNyLinie->isEnabled());

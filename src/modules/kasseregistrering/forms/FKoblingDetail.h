@@ -182,6 +182,9 @@ private:
     void VisKontokort();
     void Regnemaskine();
     void VaelgBetalingsart();
+    // "&Kontoplan...": the account of the current line when the grid has the focus, else the link's.
+    void VaelgKontoplan();
+    void VaelgKontoTilKobling();
 
     std::unique_ptr<TKoblingDetailSelectionController> FKriterier;
     std::unique_ptr<TKoblingDetailGridController> FLinier;

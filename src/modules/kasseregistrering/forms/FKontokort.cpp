@@ -1,5 +1,7 @@
 #include "modules/kasseregistrering/forms/FKontokort.h"
 
+#include <memory>
+
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
@@ -24,6 +26,7 @@
 #include "controls/Q27Layout.h"
 #include "controls/Q27Lommeregner.h"
 #include "controls/Q27Menupunkt.h"
+#include "controls/Q27ModulDialoger.h"
 #include "controls/Q27ObjectControls.h"
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/Q27Panel.h"
@@ -443,11 +446,33 @@ void TfrmKontokort::OpretMenu()
     knap(QStringLiteral("Send PDF"), mniSendfakturaPDF);
     connect(mniVisToolbar, &QAction::toggled, tbKontokort, &QToolBar::setVisible);
 
-    // Not in this edition: printing, the invoice mail, the transferred invoice of the cash book, the notes
-    // and the pickers of the chart of accounts, branches and places.
-    for (QAction *a : {mniVisudskrift, mniPrint, mniRediger, mniSendfakturaPDF, mniDataoverforselVisFaktura, mniNotater,
-             mniKontoplan, mniProduktionsgren, mniSteder})
+    // Not in this edition: printing, the invoice mail, the transferred invoice of the cash book and the
+    // notes.
+    for (QAction *a :
+        {mniVisudskrift, mniPrint, mniRediger, mniSendfakturaPDF, mniDataoverforselVisFaktura, mniNotater})
         a->setEnabled(false);
+    // The pickers are shown for looking only: nothing chosen is taken over.
+    mniKontoplan->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::Kontoplan));
+    mniProduktionsgren->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::Produktionsgrene));
+    mniSteder->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::Steder));
+    connect(mniKontoplan, &QAction::triggered, this, [this] {
+        const std::unique_ptr<TQ27KontoNr> konto(
+            TModulDialoger::Kontoplan().VaelgKontonummer(kontonummer->text().trimmed(), false));
+    });
+    connect(mniProduktionsgren, &QAction::triggered, this, [] {
+        bool aendret = false;
+        TModulDialoger::VaelgProduktionsgren(QString::number(KOVEmptyValue::Integer), QChar(), false, aendret);
+    });
+    connect(mniSteder, &QAction::triggered, this, [this] {
+        TSystemKlasse *system = SystemKlasse();
+        const QChar niveau = system->aktueltMedlem() ? QLatin1Char('E')
+            : system->aktuelKredsnr() == -1          ? QLatin1Char('L')
+                                                     : QLatin1Char('K');
+        TKOVForretningsKlasse *sted = nullptr;
+        bool aendret = false;
+        TModulDialoger::VaelgSted(this, nullptr, false, false, niveau, sted, aendret);
+        TKOVForretningsKlasse::Free(sted);
+    });
 
     connect(mniVisBilag, &QAction::triggered, this, [this] { mniVisBilagClick(); });
     connect(mniFindbilageksternt, &QAction::triggered, this, [this] { mniFindbilageksterntClick(); });

@@ -22,6 +22,7 @@
 #include "controls/Q27Layout.h"
 #include "controls/Q27Lommeregner.h"
 #include "controls/Q27Menupunkt.h"
+#include "controls/Q27ModulDialoger.h"
 #include "controls/Q27NumEdit.h"
 #include "controls/Q27Panel.h"
 #include "controls/frameErrorPanel.h"
@@ -262,10 +263,9 @@ void TfrmOpsplitPostering::OpretMenu()
     knap(QStringLiteral("Fortryd"), QStringLiteral("Ctrl+Z"), mniFortryd);
     connect(mniVaerktoejslinie, &QAction::toggled, tbOpsplit, &QToolBar::setVisible);
 
-    // The pickers of the chart of accounts, VAT rates, places and branches and the data-transfer dialogs
-    // come with their own screens; until then their items are there and unavailable.
-    for (QAction *senere : {mniKontoplan, mniMoms, mniSteder, mniProduktionsgrene, mniDataoverforselIndividuel,
-             mniDataoverforselSogKontering})
+    // The data-transfer dialogs come with their own screens; until then their items are there and
+    // unavailable.
+    for (QAction *senere : {mniDataoverforselIndividuel, mniDataoverforselSogKontering})
         senere->setEnabled(false);
 
     connect(mniNypostering, &QAction::triggered, this, [this] { mniNyposteringClick(); });
@@ -273,10 +273,15 @@ void TfrmOpsplitPostering::OpretMenu()
     connect(mniFortryd, &QAction::triggered, this, [this] { mniFortrydClick(); });
     connect(mniViskontokort, &QAction::triggered, this, [this] { mniViskontokortClick(); });
     connect(mniRegnemaskine, &QAction::triggered, this, [this] { mniRegnemaskineClick(); });
+    connect(mniKontoplan, &QAction::triggered, this, [this] { mniKontoplanClick(); });
+    connect(mniMoms, &QAction::triggered, this, [this] { mniMomsClick(); });
+    connect(mniSteder, &QAction::triggered, this, [this] { mniStederClick(); });
+    connect(mniProduktionsgrene, &QAction::triggered, this, [this] { mniProduktionsgreneClick(); });
     connect(mniGenerelt, &QAction::triggered, this, [this] { KoerHovedvindueHandling("mniGenerelt"); });
+    // The main window tells this screen as well, which then applies the skip settings again.
     connect(mniOverspringKasseregistrering, &QAction::triggered, this, [this] {
-        KoerHovedvindueHandling("mniOverspringKasseregistrering");
-        AnvendOverspring();
+        if (auto *hovedvindue = qobject_cast<TfrmMainForm *>(ApplicationMainForm()))
+            hovedvindue->OverspringKasseregistrering(this);
     });
     connect(mniOverspringFakturering, &QAction::triggered, this,
         [this] { KoerHovedvindueHandling("mniOverspringFakturering"); });
@@ -370,6 +375,16 @@ void TfrmOpsplitPostering::ForbindGrid()
         if (Kolonne == QLatin1String("kontonummer") && HarKontonummer(postering))
             HentForvalg(postering);
     });
+    const auto opslag = [](QAction *Punkt) {
+        return [Punkt](TVisMulighederController *) {
+            if (Punkt->isEnabled())
+                Punkt->trigger();
+        };
+    };
+    grPosteringer->RegistrerVisMulighed(QStringLiteral("kontonummer"), opslag(mniKontoplan));
+    grPosteringer->RegistrerVisMulighed(QStringLiteral("kodeSted"), opslag(mniSteder));
+    grPosteringer->RegistrerVisMulighed(QStringLiteral("kodeProduktionsgren"), opslag(mniProduktionsgrene));
+    grPosteringer->RegistrerVisMulighed(QStringLiteral("kodeMoms"), opslag(mniMoms));
     grPosteringer->SetOnKOVLommeregner([this](int Kol, bool &Aktiver) {
         const TObjectColumn *kolonne = grPosteringer->GetColumnByGridCol(Kol);
         Aktiver = kolonne
@@ -508,6 +523,11 @@ void TfrmOpsplitPostering::UpdateControlStates()
     const auto *gemt = dynamic_cast<const TKOVPersistentForretningsKlasse *>(aktuel);
     mniNypostering->setEnabled(!aktuel || (gemt && gemt->Stored()));
     btnOverfoer->setEnabled(udfyldt);
+    const bool ny = !aktuel || ErNy(aktuel);
+    mniKontoplan->setEnabled(ny && TModulDialoger::ErRegistreret(TModulDialog::Kontoplan));
+    mniMoms->setEnabled(ny && TModulDialoger::ErRegistreret(TModulDialog::Momssatser));
+    mniSteder->setEnabled(ny && TModulDialoger::ErRegistreret(TModulDialog::Steder));
+    mniProduktionsgrene->setEnabled(ny && TModulDialoger::ErRegistreret(TModulDialog::Produktionsgrene));
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -788,6 +808,60 @@ void TfrmOpsplitPostering::mniViskontokortClick()
         konto->SetkodeProduktionsgren(postering->kodeProduktionsgren());
     }
     TfrmKontokort::VisKontokort(this, nullptr, false, konto, periode, -1, -1, true);
+}
+
+void TfrmOpsplitPostering::SaetIRaekke(
+    const QString &Kolonne, const std::function<void(TEksternposteringStateCO *)> &Saet)
+{
+    if (TEksternposteringStateCO *postering = AktuelPostering())
+        grPosteringer->SaetValgtVaerdi(esMain, Kolonne, [&] { Saet(postering); });
+}
+
+void TfrmOpsplitPostering::mniKontoplanClick()
+{
+    TEksternposteringStateCO *postering = AktuelPostering();
+    if (!ErNy(postering) || !TModulDialoger::ErRegistreret(TModulDialog::Kontoplan))
+        return;
+    const std::unique_ptr<TQ27KontoNr> konto(TModulDialoger::Kontoplan().VaelgKontonummer(
+        grPosteringer->GetKolonneTekst(QStringLiteral("kontonummer")), true));
+    if (!konto)
+        return;
+    SaetIRaekke(QStringLiteral("kontonummer"), [this, &konto](TEksternposteringStateCO *P) {
+        TQ27KontoNr kopi;
+        kopi.Assign(konto.get());
+        P->Setkontonummer(&kopi);
+        if (HarKontonummer(P))
+            HentForvalg(P);
+    });
+}
+
+void TfrmOpsplitPostering::mniMomsClick()
+{
+    int kode = 0;
+    if (AktuelPostering() && TModulDialoger::ErRegistreret(TModulDialog::Momssatser)
+        && TModulDialoger::VaelgMomsKode(this, ErNy(AktuelPostering()), 1, kode))
+        SaetIRaekke(QStringLiteral("kodeMoms"), [kode](TEksternposteringStateCO *P) { P->SetkodeMoms(kode); });
+}
+
+void TfrmOpsplitPostering::mniStederClick()
+{
+    int kode = 0;
+    bool aendret = false;
+    if (ErNy(AktuelPostering()) && TModulDialoger::ErRegistreret(TModulDialog::Steder)
+        && TModulDialoger::VaelgStedKode(this, nullptr, true, false, QLatin1Char('E'), kode, aendret))
+        SaetIRaekke(QStringLiteral("kodeSted"), [kode](TEksternposteringStateCO *P) { P->SetkodeSted(kode); });
+}
+
+void TfrmOpsplitPostering::mniProduktionsgreneClick()
+{
+    if (!ErNy(AktuelPostering()) || !TModulDialoger::ErRegistreret(TModulDialog::Produktionsgrene))
+        return;
+    bool aendret = false;
+    const int gren = TModulDialoger::VaelgProduktionsgren(
+        grPosteringer->GetKolonneTalTekst(QStringLiteral("kodeProduktionsgren"), 4), QLatin1Char('E'), true, aendret);
+    if (gren >= 0)
+        SaetIRaekke(QStringLiteral("kodeProduktionsgren"),
+            [gren](TEksternposteringStateCO *P) { P->SetkodeProduktionsgren(gren); });
 }
 
 void TfrmOpsplitPostering::mniRegnemaskineClick()

@@ -5,6 +5,7 @@
 // sends the posting and all its parts in one call, which stores the split or refuses it as a whole;
 // nothing is stored before that. Opened modally from the cash book for its current posting.
 
+#include <functional>
 #include <memory>
 
 #include <QString>
@@ -157,6 +158,13 @@ private:
     void VisKaldFejl(const TKOVError *Fejl, const QString &Parameter);
     void mniViskontokortClick();
     void mniRegnemaskineClick();
+    // The pickers; a choice goes into the current row inside the edit session, the cursor to its
+    // column, and the row is marked modified.
+    void mniKontoplanClick();
+    void mniMomsClick();
+    void mniStederClick();
+    void mniProduktionsgreneClick();
+    void SaetIRaekke(const QString &Kolonne, const std::function<void(TEksternposteringStateCO *)> &Saet);
     void FokuserFoersteKolonne(int Raekke);
 
     TEksternposteringStateCO *FHovedpostering = nullptr;

@@ -200,10 +200,10 @@ void TfrmFRegKontoKobling::OpretMenuer()
     sletGrid->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     connect(sletGrid, &QAction::triggered, this, [this] { mniSletClick(); });
 
-    // The account, VAT, place and branch pickers are screens of their own that this client does not have
-    // yet.
-    for (QAction *senere : {mniKontoplan, mniMoms, mniSted, mniProduktionsgrene})
-        senere->setEnabled(false);
+    mniKontoplan->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::Kontoplan));
+    mniMoms->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::Momssatser));
+    mniSted->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::Steder));
+    mniProduktionsgrene->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::Produktionsgrene));
     mniType->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::Betalingsarter));
     const struct
     {
@@ -228,6 +228,10 @@ void TfrmFRegKontoKobling::OpretMenuer()
     connect(mniVisKontokort, &QAction::triggered, this, [this] { mniVisKontokortClick(); });
     connect(mniVaerktoejslinie, &QAction::toggled, tbMain, &QToolBar::setVisible);
     connect(mniType, &QAction::triggered, this, [this] { mniTypeClick(); });
+    connect(mniKontoplan, &QAction::triggered, this, [this] { mniKontoplanClick(); });
+    connect(mniMoms, &QAction::triggered, this, [this] { mniMomsClick(); });
+    connect(mniSted, &QAction::triggered, this, [this] { mniStedClick(); });
+    connect(mniProduktionsgrene, &QAction::triggered, this, [this] { mniProduktionsgreneClick(); });
     connect(mniRegnemaskine, &QAction::triggered, this, [this] { mniRegnemaskineClick(); });
     // F1 is the menu's: the dialog's own help action would make the key ambiguous.
     acHjaelp->setShortcut(QKeySequence());
@@ -471,6 +475,49 @@ void TfrmFRegKontoKobling::mniTypeClick()
     if (!AktuelLinie() || !TModulDialoger::VaelgBetalingsart(this, true, kode))
         return;
     NyVaerdi(QString(), [this, kode](TEksternposteringStateCO *Linie) { SaetBetalingsart(Linie, kode); });
+}
+
+void TfrmFRegKontoKobling::mniKontoplanClick()
+{
+    if (!AktuelLinie() || !TModulDialoger::ErRegistreret(TModulDialog::Kontoplan))
+        return;
+    const std::unique_ptr<TQ27KontoNr> konto(TModulDialoger::Kontoplan().VaelgKontonummer(
+        grPosteringer->GetKolonneTekst(QStringLiteral("kontonummer")), true));
+    if (konto)
+        NyVaerdi(QStringLiteral("kontonummer"), [&konto](TEksternposteringStateCO *Linie) {
+            TQ27KontoNr kopi;
+            kopi.Assign(konto.get());
+            Linie->Setkontonummer(&kopi);
+        });
+}
+
+void TfrmFRegKontoKobling::mniMomsClick()
+{
+    int kode = 0;
+    if (AktuelLinie() && TModulDialoger::ErRegistreret(TModulDialog::Momssatser)
+        && TModulDialoger::VaelgMomsKode(this, true, 1, kode))
+        NyVaerdi(QStringLiteral("kodeMoms"), [kode](TEksternposteringStateCO *Linie) { Linie->SetkodeMoms(kode); });
+}
+
+void TfrmFRegKontoKobling::mniStedClick()
+{
+    int kode = 0;
+    bool aendret = false;
+    if (AktuelLinie() && TModulDialoger::ErRegistreret(TModulDialog::Steder)
+        && TModulDialoger::VaelgStedKode(this, nullptr, true, false, QLatin1Char('E'), kode, aendret))
+        NyVaerdi(QStringLiteral("kodeSted"), [kode](TEksternposteringStateCO *Linie) { Linie->SetkodeSted(kode); });
+}
+
+void TfrmFRegKontoKobling::mniProduktionsgreneClick()
+{
+    if (!AktuelLinie() || !TModulDialoger::ErRegistreret(TModulDialog::Produktionsgrene))
+        return;
+    bool aendret = false;
+    const int gren = TModulDialoger::VaelgProduktionsgren(
+        grPosteringer->GetKolonneTalTekst(QStringLiteral("kodeProduktionsgren"), 4), QLatin1Char('E'), true, aendret);
+    if (gren >= 0)
+        NyVaerdi(QStringLiteral("kodeProduktionsgren"),
+            [gren](TEksternposteringStateCO *Linie) { Linie->SetkodeProduktionsgren(gren); });
 }
 
 void TfrmFRegKontoKobling::mniRegnemaskineClick()

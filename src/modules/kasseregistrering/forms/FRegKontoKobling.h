@@ -54,6 +54,10 @@ public:
     void mniFortrydClick();
     void mniVisKontokortClick();
     void mniTypeClick();
+    void mniKontoplanClick();
+    void mniMomsClick();
+    void mniStedClick();
+    void mniProduktionsgreneClick();
     void mniRegnemaskineClick();
     bool visFejlmeddelelse(TKOVError *Error, QWidget *Control) override;
 

@@ -170,8 +170,7 @@ void TfrmVaelgOpsaetningBankdata::OpretMenuer()
     connect(mniImportfiltre, &QAction::triggered, this, [this] { mniImportfiltreClick(); });
     connect(mniBetalingsart, &QAction::triggered, this, [this] { mniBetalingsartClick(); });
     connect(mniTekstTilKonto, &QAction::triggered, this, [this] { mniTekstTilKontoClick(); });
-    // The chart-of-accounts picker belongs to the chart-of-accounts screens, which this edition lacks.
-    mniKontoplan->setEnabled(false);
+    connect(mniKontoplan, &QAction::triggered, this, [this] { mniKontoplanClick(); });
 }
 
 void TfrmVaelgOpsaetningBankdata::OpretKolonner()
@@ -228,6 +227,10 @@ void TfrmVaelgOpsaetningBankdata::OpretKolonner()
     grSammenhaeng->RegistrerVisMulighed(kBetalingsart, [this](TVisMulighederController *) {
         if (mniBetalingsart->isEnabled())
             mniBetalingsartClick();
+    });
+    grSammenhaeng->RegistrerVisMulighed(kKontonummer, [this](TVisMulighederController *) {
+        if (mniKontoplan->isEnabled())
+            mniKontoplanClick();
     });
 }
 
@@ -348,6 +351,28 @@ void TfrmVaelgOpsaetningBankdata::mniBetalingsartClick()
     }
     grSammenhaeng->SetRowModified();
     grSammenhaeng->GaaTilKolonne(kBetalingsart);
+    grSammenhaeng->RedrawCurrentRow();
+}
+
+void TfrmVaelgOpsaetningBankdata::mniKontoplanClick()
+{
+    TBankdataSammenhaengStateCO *sammenhaeng = AktuelSammenhaeng();
+    if (!TModulDialoger::ErRegistreret(TModulDialog::Kontoplan))
+        return;
+    const bool overfoer = sammenhaeng && HarMellemregning(sammenhaeng->betalingsart());
+    // The chosen account is set on the link however the client validates account numbers just now.
+    TQ27KontoNr::SetIgnorerValidering(true);
+    const auto igen = qScopeGuard([] { TQ27KontoNr::SetIgnorerValidering(false); });
+    const std::unique_ptr<TQ27KontoNr> konto(
+        TModulDialoger::Kontoplan().VaelgKontonummer(grSammenhaeng->GetKolonneTekst(kKontonummer), overfoer));
+    if (!konto || !sammenhaeng || AktuelSammenhaeng() != sammenhaeng)
+        return;
+    {
+        const TKOVSessionScope session(esTilknytSammenhaeng);
+        sammenhaeng->kontonummer()->Assign(konto.get());
+    }
+    grSammenhaeng->SetRowModified();
+    grSammenhaeng->GaaTilKolonne(kKontonummer);
     grSammenhaeng->RedrawCurrentRow();
 }
 
@@ -496,6 +521,7 @@ void TfrmVaelgOpsaetningBankdata::UpdateControlStates()
     mniNy->setEnabled(grSammenhaeng->KOVEditable());
     mniSlet->setEnabled(aktuel && medlem && grSammenhaeng->KOVEditable());
     mniBetalingsart->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::Betalingsarter));
+    mniKontoplan->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::Kontoplan));
     mniVisKontokort->setEnabled(medlem);
 }
 

@@ -93,6 +93,7 @@ private:
     void mniVisKontokortClick();
     void mniImportfiltreClick();
     void mniBetalingsartClick();
+    void mniKontoplanClick();
     void mniTekstTilKontoClick();
     void btnOverfoerClick();
     void btnAnnullerClick();

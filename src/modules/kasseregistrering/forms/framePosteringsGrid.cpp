@@ -256,11 +256,10 @@ TfmPosteringsGrid::TfmPosteringsGrid(QWidget *Parent)
     punkt(pmEkstraFunktioner, mniVisKontotekst, "mniVisKontotekst", QStringLiteral("Vis kontotekst"));
     mniVisKontotekst->setCheckable(true);
     punkt(pmEkstraFunktioner, mniViskommentar, "mniViskommentar", QStringLiteral("Vis kommentar"));
-    // The search, its end and bank data start disabled; the pickers, notes, the invoice list and printing
-    // come with their own screens and are there and unavailable until then.
-    for (QAction *senere :
-        {mniFind, mniMomsSatser, mniSteder, mniBetalingsarter, mniKontoplan, mniProduktionsgrene, mniNotatOversigt,
-            mniAfslutSoegning, mniPrimosaldi, mniKonterBankdata, mniFakturaliste, mniVisudskrift, mniUdskriv})
+    // The search, its end and bank data start disabled; notes, the invoice list and printing come with
+    // their own screens and are there and unavailable until then.
+    for (QAction *senere : {mniFind, mniNotatOversigt, mniAfslutSoegning, mniPrimosaldi, mniKonterBankdata,
+             mniFakturaliste, mniVisudskrift, mniUdskriv})
         senere->setEnabled(false);
     grPosteringer->SetPopupMenu(pmGrid);
     connect(mniNyPostering, &QAction::triggered, this, [this] {
@@ -291,6 +290,8 @@ TfmPosteringsGrid::TfmPosteringsGrid(QWidget *Parent)
     ByggKolonner();
     ForbindGrid();
     ForbindKommandoer();
+    ForbindVaelgere();
+    OpdaterVaelgere();
     // The grid's commands also work while a cell is being typed in: the cell editor would take
     // Ctrl+Del, Ctrl+Z and Ctrl+Y for its own text editing.
     qApp->installEventFilter(this);
@@ -371,18 +372,7 @@ void TfmPosteringsGrid::ForbindGrid()
             postering->SettekstPostering(tekst);
             postering->SettekstFraKontoplan(tekst.isEmpty());
         } else if (Col == BeKolonneDesign) {
-            bool tal = false;
-            const int art = tekst.trimmed().toInt(&tal);
-            if (tal) {
-                postering->SetkodeBetalingsart(art);
-                postering->SetkodeAjour(QLatin1Char(' '));
-            } else {
-                postering->SetkodeBetalingsart(NullInt);
-                const QChar kode = tekst.isEmpty() ? QChar(QLatin1Char(' ')) : tekst.at(0);
-                postering->SetkodeAjour(kode);
-                if (kode == QLatin1Char('I'))
-                    postering->SetkodeMoms(0);
-            }
+            SaetBeKolonne(postering, tekst);
         }
     });
     grPosteringer->SetOnKOVRowEditAllowed([this](TKOVForretningsKlasse *Obj, bool &Allowed) {
@@ -501,6 +491,22 @@ TEksternposteringStateCO *TfmPosteringsGrid::PosteringIRaekke(int Index) const
 bool TfmPosteringsGrid::ErIKoe(TEksternposteringStateCO *Postering) const
 {
     return FGemmeTraad && Postering && FGemmeTraad->IsQueued(Postering);
+}
+
+void TfmPosteringsGrid::SaetBeKolonne(TEksternposteringStateCO *Postering, const QString &Tekst)
+{
+    bool tal = false;
+    const int art = Tekst.trimmed().toInt(&tal);
+    if (tal) {
+        Postering->SetkodeBetalingsart(art);
+        Postering->SetkodeAjour(QLatin1Char(' '));
+        return;
+    }
+    Postering->SetkodeBetalingsart(NullInt);
+    const QChar kode = Tekst.isEmpty() ? QChar(QLatin1Char(' ')) : Tekst.at(0);
+    Postering->SetkodeAjour(kode);
+    if (kode == QLatin1Char('I'))
+        Postering->SetkodeMoms(0);
 }
 
 bool TfmPosteringsGrid::RaekkeKanRettes(TEksternposteringStateCO *Postering) const
@@ -639,6 +645,7 @@ void TfmPosteringsGrid::OpdaterMenuer()
     FSkrivebeskyttet = !(FPrimosaldiFindes && HarOpdateringsAdgang(QLatin1Char('E'), false));
     TEksternposteringStateCO *aktuel = AktuelPostering();
     const bool redigerbar = grPosteringer->KOVEditable();
+    OpdaterVaelgere();
     if (FSkrivebeskyttet) {
         grPosteringer->SetKOVMaintainEmptyLine(false);
         for (QAction *item : {mniNyPostering, mniSletPostering, mniFortryd, mniAccepterAflusningsfejl})

@@ -21,6 +21,8 @@ class TFindSumStateCO;
 class TKOVDate;
 class TKOVEditSession;
 class TKOVError;
+class TQ27KontoNr;
+struct TKontoplanRec;
 class TKOVForretningsKlasse;
 class TKOVObjectList;
 class TKOVPersistentObjectController;
@@ -174,6 +176,21 @@ protected:
 
 private:
     void ForbindKommandoer();
+    // The pickers (framePosteringsGridVaelgere.cpp): each enabled once its picker is registered; edits
+    // are offered only on a row that may be changed.
+    void ForbindVaelgere();
+    void OpdaterVaelgere();
+    bool AktuelRaekkeKanRettes() const;
+    // Sets a value of the current posting inside esMain, moves to its column and marks the row modified.
+    void SaetVaerdi(const QString &Kolonne, const std::function<void(TEksternposteringStateCO *)> &Saet);
+    void SaetKonto(TEksternposteringStateCO *Postering, const TQ27KontoNr &Konto, const QString &Tekst);
+    void SaetKontoRec(TEksternposteringStateCO *Postering, const TQ27KontoNr &Konto, const TKontoplanRec &Rec);
+    void VaelgKontonummer();
+    void VaelgKontoMedTekst();
+    void VaelgMomssats();
+    void VaelgSted();
+    void VaelgProduktionsgren();
+    void VaelgBetalingsart();
     void ByggSumKolonner();
     void StopHentning();
     void GenoptagHentning();
@@ -191,6 +208,8 @@ private:
     void ListeHentet(int Kind);
     void PosteringGemt(int Raekke);
     bool RaekkeKanRettes(TEksternposteringStateCO *Postering) const;
+    // The payment type typed in the Be column or chosen: a number, or a one-letter code.
+    static void SaetBeKolonne(TEksternposteringStateCO *Postering, const QString &Tekst);
     bool ErIKoe(TEksternposteringStateCO *Postering) const;
     bool ErFejlramt(TEksternposteringStateCO *Postering, bool Fejl, bool Spoergsmaal) const;
     void SaetKolonneSekvens(int Sekvens);

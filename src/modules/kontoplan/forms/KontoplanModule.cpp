@@ -3,9 +3,18 @@
 #include "controls/Q27Form.h"
 #include "controls/Q27ModulDialoger.h"
 #include "modules/kontoplan/businessclasses/KontoplanRegistration.h"
+#include "modules/kontoplan/forms/FBetalingsArter.h"
+#include "modules/kontoplan/forms/FFeltOverspring.h"
+#include "modules/kontoplan/forms/FGenerelOpsaetning.h"
+#include "modules/kontoplan/forms/FKontoplanMarkerAnvendteKonti.h"
+#include "modules/kontoplan/forms/FMoms.h"
+#include "modules/kontoplan/forms/FOverskriftslinieDialog.h"
 #include "modules/kontoplan/forms/FProdGrene.h"
 #include "modules/kontoplan/forms/FSamleproduktionsgrene.h"
+#include "modules/kontoplan/forms/FSteder.h"
+#include "modules/kontoplan/forms/SupplerendeTekstLinie.h"
 #include "modules/kontoplanovrige/businessclasses/KontoplanOvrigeRegistration.h"
+#include "modules/main/forms/FMainForm.h"
 
 void RegisterKontoplanModule()
 {
@@ -18,6 +27,10 @@ void RegisterKontoplanModule()
     RegisterKontoplanOvrigeClasses();
 
     // The chart of accounts: frame, window, picker, headings, supplementary texts, used marks.
+    RegistrerForm<TOverskriftsliniedialog>(30, 30);
+    RegistrerForm<TfrmKontoplanMarkerAnvendteKonti>(98, 98);
+
+    RegistrerSupplerendeTekstLinie();
 
     // Production branches, their headings and collective branches.
     RegistrerForm<TfrmProdgrene>(499, 499);
@@ -25,6 +38,16 @@ void RegisterKontoplanModule()
     TModulDialoger::RegistrerProduktionsgrenVaelger(&TfrmProdgrene::VaelgProduktionsgren);
 
     // VAT rates, places and payment types.
+    RegistrerForm<TfrmMoms>(90, 12);
+    TModulDialoger::RegistrerMomssatsVaelger(&TfrmMoms::VaelgMomssats);
+    RegistrerForm<TfrmSteder>(499, 30);
+    TModulDialoger::RegistrerStedVaelger(&TfrmSteder::VaelgSted);
+    RegistrerForm<TfrmBetalingsarter>(90, 30);
+    TModulDialoger::RegistrerModulDialog<TfrmBetalingsarter>(TModulDialog::Betalingsarter);
 
     // General setup and field skip.
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmGenerelOpsaetning>());
+    RegistrerForm<TfrmGenerelOpsaetning>(90, 90);
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmFeltOverspring>());
+    RegistrerForm<TfrmFeltOverspring>(90, 90);
 }

@@ -124,6 +124,11 @@ public:
     // "&Generelt...": asks the open module whether the general settings may change, shows the general
     // set-up and tells the module when they were confirmed.
     void Generelt();
+    // "Overspring &Kasseregistrering...": the field-skip dialog of cash-book entry; once it has closed,
+    // whatever its result, the module and the calling form (when another) are told.
+    void OverspringKasseregistrering(TfrmQ27 *KaldendeForm = nullptr);
+    // "&Overspring &Fakturering...": that of invoice entry; the module is told once it has closed.
+    void OverspringFakturering();
 
     // The handler of exceptions that no one caught in an event of the program: shows errors meant for
     // the user and hands every other one to the window's error log.

@@ -20,6 +20,7 @@
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "modules/fakturering/forms/FIndlaesLogo.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
+#include "modules/kontoplan/forms/FFeltOverspring.h"
 #include "modules/main/SystemKlasse.h"
 #include "platform/Exception.h"
 #include "platform/KOVMessages.h"
@@ -608,6 +609,10 @@ const std::vector<TfrmMainForm::TMenuHandling> &TfrmMainForm::MenuHandlinger()
             modal("mniTestNotebemaerkninger", "TfrmPreviewBemTest"),
 
             {"mniGenerelt", {"TfrmGenerelOpsaetning"}, [](TfrmMainForm &Form) { Form.Generelt(); }},
+            {"mniOverspringKasseregistrering", {"TfrmFeltOverspring"},
+                [](TfrmMainForm &Form) { Form.OverspringKasseregistrering(); }},
+            {"mniOverspringFakturering", {"TfrmFeltOverspring"},
+                [](TfrmMainForm &Form) { Form.OverspringFakturering(); }},
             {"mniIndlaesLogo", {"TfrmIndlaesLogo"}, [](TfrmMainForm &Form) { VisIndlaesLogo(&Form); }},
         };
     }();
@@ -749,6 +754,23 @@ void TfrmMainForm::Generelt()
         return;
     if (TfrmQ27 *modul = FAktueltModul)
         SendKOVMessage(modul, fakturering ? MainFormMsg::FakturaGenereltAendret : MainFormMsg::GenereltAendret);
+}
+
+void TfrmMainForm::OverspringKasseregistrering(TfrmQ27 *KaldendeForm)
+{
+    const QPointer<TfrmQ27> kaldende(KaldendeForm);
+    VisOverspringKasseregistrering();
+    if (TfrmQ27 *modul = FAktueltModul)
+        SendKOVMessage(modul, MainFormMsg::KasseOverspringLukket);
+    if (kaldende && kaldende != FAktueltModul)
+        SendKOVMessage(kaldende, MainFormMsg::KasseOverspringLukket);
+}
+
+void TfrmMainForm::OverspringFakturering()
+{
+    VisOverspringFakturering();
+    if (TfrmQ27 *modul = FAktueltModul)
+        SendKOVMessage(modul, MainFormMsg::FakturaOverspringLukket);
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -32,6 +32,7 @@
 #include "controls/Q27FormAdgang.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27KontoNr.h"
+#include "controls/Q27ModulDialoger.h"
 #include "controls/Q27NumEdit.h"
 #include "controls/Q27ObjectControls.h"
 #include "controls/Q27Panel.h"
@@ -60,6 +61,8 @@
 #include "modules/kasseregistrering/forms/framePosteringsGrid.h"
 #include "modules/kasseregistrering/forms/frameSummer.h"
 #include "modules/kontoplan/businessclasses/KontoStateCO.h"
+#include "modules/kontoplanovrige/businessclasses/MomsSatsStateCO.h"
+#include "modules/kontoplanovrige/businessclasses/StederStateCO.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FLogon.h"
 #include "modules/main/forms/FMainForm.h"
@@ -70,6 +73,7 @@
 #include "server/StandinFixture.h"
 #include "server/kasseregistrering/forms/KasseModulFixture.h"
 #include "server/kasseregistrering/forms/OpsplitFixture.h"
+#include "server/kasseregistrering/forms/TestKontoplanVaelger.h"
 
 namespace StandinTest {
 namespace {
@@ -326,12 +330,7 @@ protected:
         if (!FKunReturn)
             Grid()->GotoCell(0, Grid()->RowCount() - 1);
         QTest::qWait(20);
-        Felt(QStringLiteral("posteringsDato"),
-            QStringLiteral("%1%2%3")
-                .arg(Dato % 100, 2, 10, QLatin1Char('0'))
-                .arg(Dato / 100 % 100, 2, 10, QLatin1Char('0'))
-                .arg(Dato / 10000 % 100, 2, 10, QLatin1Char('0')));
-        Felt(QStringLiteral("bilagPostering"), QString::number(Bilag));
+        DatoOgBilag(Dato, Bilag);
         if (!Be.isEmpty())
             Felt(QString::number(Frame()->BeKolonne()), Be);
         Felt(QStringLiteral("kontonummer"), Konto);
@@ -339,6 +338,17 @@ protected:
         if (FFoerReturn)
             FFoerReturn();
         Tryk(Qt::Key_Return);
+    }
+
+    // The date as ddmmyy and the voucher, each in its column.
+    void DatoOgBilag(int Dato, int Bilag)
+    {
+        Felt(QStringLiteral("posteringsDato"),
+            QStringLiteral("%1%2%3")
+                .arg(Dato % 100, 2, 10, QLatin1Char('0'))
+                .arg(Dato / 100 % 100, 2, 10, QLatin1Char('0'))
+                .arg(Dato / 10000 % 100, 2, 10, QLatin1Char('0')));
+        Felt(QStringLiteral("bilagPostering"), QString::number(Bilag));
     }
 
     // The column of the cell cursor: its property, or its grid position for one without.
@@ -1137,6 +1147,139 @@ TEST_F(KasseregistreringIndtastningTest, SplitPostingAsksForAReconciledPostingAn
                     "posterings_dato = "
                   + std::to_string(DemoDato(0, 103))),
         -1250000);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The pickers, as their modules register them
+
+class KasseregistreringVaelgerTest : public KasseregistreringIndtastningTest
+{
+protected:
+    void TearDown() override
+    {
+        TModulDialoger::RegistrerKontoplanVaelger(nullptr);
+        TModulDialoger::RegistrerMomssatsVaelger(nullptr);
+        TModulDialoger::RegistrerStedVaelger(nullptr);
+        TModulDialoger::RegistrerProduktionsgrenVaelger(nullptr);
+        KasseregistreringIndtastningTest::TearDown();
+    }
+
+    // A new line with date and voucher, the cursor left in the column.
+    void NyLinieTil(const QString &Navn)
+    {
+        QApplication::setActiveWindow(FHovedvindue.get());
+        Grid()->setFocus();
+        Grid()->GotoCell(0, Grid()->RowCount() - 1);
+        QTest::qWait(20);
+        DatoOgBilag(DemoDato(0, 310), kBilag);
+        for (int i = 0; i < 30 && Kolonne() != Navn; ++i)
+            Tryk(Qt::Key_Tab);
+        ASSERT_EQ(Kolonne(), Navn);
+    }
+};
+
+TEST_F(KasseregistreringVaelgerTest, F4AndCtrlKInTheAccountColumnPutTheChosenAccountInTheCell)
+{
+    TTestKontoplanVaelger::Kald.clear();
+    TModulDialoger::RegistrerKontoplanVaelger(
+        std::make_unique<TTestKontoplanVaelger>(123456, QStringLiteral("Testkonto")));
+    Aabn();
+    if (HasFatalFailure())
+        return;
+    EXPECT_TRUE(Frame()->mniKontoplan->isEnabled());
+    EXPECT_TRUE(FForm->mniKontoplan->isEnabled());
+    for (const Qt::KeyboardModifiers modifiers :
+        {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ControlModifier)}) {
+        NyLinieTil(QStringLiteral("kontonummer"));
+        if (HasFatalFailure())
+            return;
+        Tast(QStringLiteral("1234"));
+        Tryk(modifiers == Qt::NoModifier ? Qt::Key_F4 : Qt::Key_K, modifiers);
+        Vent();
+        ASSERT_EQ(TTestKontoplanVaelger::Kald, QStringList{QStringLiteral("OgTekst:1234")});
+        TTestKontoplanVaelger::Kald.clear();
+        EXPECT_TRUE(TTestKontoplanVaelger::SidsteOverfoer);
+        TEksternposteringStateCO *linie = Frame()->AktuelPostering();
+        ASSERT_NE(linie, nullptr);
+        EXPECT_EQ(linie->kontonummer()->AsInteger(), 123456);
+        EXPECT_EQ(Kolonne(), QStringLiteral("kontonummer"));
+        EXPECT_TRUE(Grid()->IsRowModified());
+        Frame()->FortrydPostering(linie);
+        Vent();
+    }
+}
+
+TEST_F(KasseregistreringVaelgerTest, TheCodePickersPutTheirChoiceInTheirColumn)
+{
+    QString prodgrenNummer;
+    QChar stedNiveau;
+    TModulDialoger::RegistrerMomssatsVaelger([](QWidget *, bool, int, TKOVForretningsKlasse *&Sats) {
+        auto *sats = CreateNew<TMomsSatsStateCO>();
+        sats->SetmomsKode(2);
+        Sats = sats;
+        return true;
+    });
+    TModulDialoger::RegistrerStedVaelger(
+        [&stedNiveau](QWidget *, const TKOVDate *, bool, bool, QChar Niveau, TKOVForretningsKlasse *&Sted, bool &) {
+            stedNiveau = Niveau;
+            auto *sted = CreateNew<TStederStateCO>();
+            sted->SetkodeSted(7);
+            Sted = sted;
+            return true;
+        });
+    TModulDialoger::RegistrerProduktionsgrenVaelger([&prodgrenNummer](const QString &Nummer, QChar, bool, bool &) {
+        prodgrenNummer = Nummer;
+        return 1210;
+    });
+    Aabn();
+    if (HasFatalFailure())
+        return;
+    const struct
+    {
+        const char *Kolonne;
+        QAction *TfmPosteringsGrid::*Punkt;
+        int Vaerdi;
+    } tilfaelde[] = {
+        {"kodeMoms", &TfmPosteringsGrid::mniMomsSatser, 2},
+        {"kodeSted", &TfmPosteringsGrid::mniSteder, 7},
+        {"kodeProduktionsgren", &TfmPosteringsGrid::mniProduktionsgrene, 1210},
+    };
+    for (const auto &c : tilfaelde) {
+        const QString kolonne = QString::fromLatin1(c.Kolonne);
+        EXPECT_TRUE((Frame()->*c.Punkt)->isEnabled()) << c.Kolonne;
+        NyLinieTil(kolonne);
+        if (HasFatalFailure())
+            return;
+        Tryk(Qt::Key_F4);
+        Vent();
+        TEksternposteringStateCO *linie = Frame()->AktuelPostering();
+        ASSERT_NE(linie, nullptr);
+        EXPECT_EQ(linie->GetPropertyByName(kolonne).toInt(), c.Vaerdi) << c.Kolonne;
+        EXPECT_EQ(Kolonne(), kolonne);
+        Frame()->FortrydPostering(linie);
+        Vent();
+    }
+    EXPECT_EQ(prodgrenNummer, QStringLiteral("0"));
+    EXPECT_EQ(stedNiveau, QLatin1Char('E'));
+}
+
+TEST_F(KasseregistreringVaelgerTest, WithoutRegisteredPickersTheirCommandsAreDisabledAndF4DoesNothing)
+{
+    TModulDialoger::RegistrerKontoplanVaelger(nullptr);
+    Aabn();
+    if (HasFatalFailure())
+        return;
+    for (QAction *punkt : {Frame()->mniKontoplan, Frame()->mniMomsSatser, Frame()->mniSteder,
+             Frame()->mniProduktionsgrene, FForm->mniKontoplan, FForm->mniSteder, FForm->mniProduktionsgrene})
+        EXPECT_FALSE(punkt->isEnabled()) << punkt->objectName().toStdString();
+    NyLinieTil(QStringLiteral("kontonummer"));
+    if (HasFatalFailure())
+        return;
+    Tast(QStringLiteral("1234"));
+    Tryk(Qt::Key_F4);
+    Vent();
+    EXPECT_EQ(Kolonne(), QStringLiteral("kontonummer"));
+    EXPECT_EQ(Grid()->GetKolonneTekst(QStringLiteral("kontonummer")), QStringLiteral("1234"));
 }
 
 } // namespace

@@ -29,6 +29,7 @@
 #include "modules/main/forms/FChromiumViewer.h"
 #include "server/kasseregistrering/forms/KasseDialogFixture.h"
 #include "server/kasseregistrering/forms/OpsplitFixture.h"
+#include "server/kasseregistrering/forms/TestKontoplanVaelger.h"
 
 namespace StandinTest {
 namespace {
@@ -314,6 +315,43 @@ TEST_F(FOpsplitPosteringTest, NewDeleteAndUndoWorkOnPartsOnlyAndNeverOnThePostin
         Skaerm->btnLuk->click();
     });
     EXPECT_FALSE(TfrmOpsplitPostering::Vis(nullptr, nullptr, hoved));
+}
+
+TEST_F(FOpsplitPosteringTest, TheChartOfAccountsPickerPutsItsAccountWithItsDefaultsOnANewPartOnly)
+{
+    TEksternposteringStateCO *hoved = Hoved();
+    ASSERT_NE(hoved, nullptr);
+    const auto afmeld = qScopeGuard([] { TModulDialoger::RegistrerKontoplanVaelger(nullptr); });
+    for (const bool registreret : {false, true}) {
+        TTestKontoplanVaelger::Kald.clear();
+        if (registreret)
+            TModulDialoger::RegistrerKontoplanVaelger(std::make_unique<TTestKontoplanVaelger>(201000, QString()));
+        FVenter.Ved([&](F *Skaerm) {
+            TQ27Grid *grid = Skaerm->grPosteringer;
+            QApplication::setActiveWindow(Skaerm);
+            grid->setFocus();
+            grid->GotoCell(grid->KolonneIndeks(QStringLiteral("kontonummer")), grid->FixedRows() + 1);
+            QCoreApplication::processEvents();
+            TKOVIdle::Instance()->Idle();
+            EXPECT_EQ(Skaerm->mniKontoplan->isEnabled(), registreret);
+            TEksternposteringStateCO *del = Skaerm->Raekker().at(1);
+            const int foer = del->kontonummer()->AsInteger();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+            EXPECT_EQ(del->kontonummer()->AsInteger(), registreret ? 201000 : foer);
+            // The account's posting defaults come with it.
+            if (registreret) {
+                EXPECT_EQ(del->kodeMoms(), 1);
+            }
+            // The posting itself takes no account.
+            grid->GotoCell(grid->KolonneIndeks(QStringLiteral("kontonummer")), grid->FixedRows());
+            QCoreApplication::processEvents();
+            TKOVIdle::Instance()->Idle();
+            EXPECT_FALSE(Skaerm->mniKontoplan->isEnabled());
+            Skaerm->btnLuk->click();
+        });
+        EXPECT_FALSE(TfrmOpsplitPostering::Vis(nullptr, nullptr, hoved));
+        EXPECT_EQ(TTestKontoplanVaelger::Kald.size(), registreret ? 1 : 0);
+    }
 }
 
 TEST_F(FOpsplitPosteringTest, OnlyALinkIntoTheArchiveShowsTheVoucherBesideTheScreen)

@@ -22,6 +22,7 @@
 #include "modules/kasseregistrering/forms/FVaelgOpsaetningBankdata.h"
 #include "modules/kasseregistrering/forms/FVisImportFiltre.h"
 #include "server/kasseregistrering/forms/BankdataOpsaetningFixture.h"
+#include "server/kasseregistrering/forms/TestKontoplanVaelger.h"
 
 namespace StandinTest {
 namespace {
@@ -193,6 +194,32 @@ TEST_F(FVaelgOpsaetningBankdataTest, F4OnThePaymentTypeTakesTheChoiceOfThePaymen
         ASSERT_TRUE(grid->UpdateCurrentRow()) << PanelTekst(Dialog->fmErrorPanel).toStdString();
     });
     EXPECT_EQ(Count("SELECT count(*) FROM bankdata_sammenhaeng WHERE betalingsart = 'R' AND konto = 601000"), 1);
+}
+
+TEST_F(FVaelgOpsaetningBankdataTest, F4OnTheIntermediateAccountTakesTheChoiceOfTheChartOfAccounts)
+{
+    const auto afmeld = qScopeGuard([] { TModulDialoger::RegistrerKontoplanVaelger(nullptr); });
+    for (const bool registreret : {false, true}) {
+        TTestKontoplanVaelger::Kald.clear();
+        if (registreret)
+            TModulDialoger::RegistrerKontoplanVaelger(std::make_unique<TTestKontoplanVaelger>(611000, QString()));
+        Vaelg([registreret](TfrmVaelgOpsaetningBankdata *Dialog) {
+            TQ27Grid *grid = Dialog->grSammenhaeng;
+            Dialog->UpdateControlStates();
+            EXPECT_EQ(Dialog->mniKontoplan->isEnabled(), registreret);
+            QApplication::setActiveWindow(Dialog);
+            grid->setFocus();
+            grid->GotoCell(grid->KolonneIndeks(QStringLiteral("kontonummer")), grid->FixedRows());
+            QCoreApplication::processEvents();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+            EXPECT_EQ(Linie(Dialog, 0)->kontonummer()->AsInteger(), registreret ? 611000 : 601000);
+            ASSERT_TRUE(grid->UpdateCurrentRow()) << PanelTekst(Dialog->fmErrorPanel).toStdString();
+        });
+        EXPECT_EQ(
+            TTestKontoplanVaelger::Kald, registreret ? QStringList{QStringLiteral("Nummer:601000")} : QStringList());
+        EXPECT_EQ(TTestKontoplanVaelger::SidsteOverfoer, registreret);
+    }
+    EXPECT_EQ(Count("SELECT count(*) FROM bankdata_sammenhaeng WHERE betalingsart = 'O' AND konto = 611000"), 1);
 }
 
 TEST_F(FVaelgOpsaetningBankdataTest, F12ShowsTheAccountCardOfTheIntermediateAccount)

@@ -1,0 +1,77 @@
+#include "modules/kontoplan/forms/DimensionLinier.h"
+
+#include <QAction>
+#include <QDate>
+#include <QMenu>
+#include <QStyle>
+
+#include "controls/AbstraktGridController.h"
+#include "controls/Q27Grid.h"
+#include "kovtools/KOVDate.h"
+#include "kovtools/KOVEditSession.h"
+#include "kovtools/KOVObjectController.h"
+#include "modules/kontoplan/forms/DimensionsDialogFejl.h"
+#include "modules/main/Q27CorbaObject.h"
+
+namespace DimensionLinier {
+
+QAction *MenuPunkt(QWidget *Frame, QMenu *Menu, const char *Navn, const QString &Caption, const QKeySequence &Genvej)
+{
+    QAction *punkt = Menu->addAction(Caption);
+    punkt->setObjectName(QString::fromLatin1(Navn));
+    punkt->setShortcut(Genvej);
+    punkt->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    Frame->addAction(punkt);
+    return punkt;
+}
+
+void OpretController(QWidget *Frame, TKOVObjectController *&Controller, const char *ControllerNavn,
+    TKOVEditSession *&Session, const char *SessionNavn, const char *Klasse)
+{
+    Session = new TKOVEditSession(Frame);
+    Session->setObjectName(QString::fromLatin1(SessionNavn));
+    Session->SetKOVPerformValidate(true);
+    Controller = new TKOVObjectController(Frame);
+    Controller->setObjectName(QString::fromLatin1(ControllerNavn));
+    Controller->SetKOVClassType(QString::fromLatin1(Klasse));
+    Controller->SetKOVEditSession(Session);
+}
+
+void OpsaetGrid(TQ27Grid *Grid, TKOVObjectController *Controller, QMenu *Menu, int MinimumHoejde)
+{
+    Grid->Loaded();
+    Grid->BrugSkaermensSkrift();
+    Grid->SetKOVLookupObjectController(Controller);
+    Grid->SetKOVAutoCommit(true);
+    Grid->SetKOVEditable(true);
+    Grid->SetKOVMaintainEmptyLine(true);
+    Grid->SetKOVMultipleNewObjects(false);
+    Grid->SetPopupMenu(Menu);
+    // The columns as the grid laid them out, with its frame and a vertical scroll bar.
+    int bredde = 0;
+    for (int c = 0; c < Grid->ColCount(); ++c)
+        bredde += Grid->ColWidths(c);
+    Grid->setMinimumSize(
+        bredde + 2 * Grid->frameWidth() + Grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8, MinimumHoejde);
+}
+
+int KodeOgDatoNoegle(int Kode, const TKOVDate *Dato)
+{
+    // No code (the server's empty integer) sorts first.
+    if (Kode < 0)
+        return TQ27CorbaObject::NullInt;
+    const int dato = Dato ? Dato->AsInteger() : 0;
+    const QDate dag(dato / 10000, dato / 100 % 100, dato % 100);
+    const qint64 dagnummer = dato > 0 && dag.isValid() ? dag.toJulianDay() : 0;
+    return int(qint64(Kode) * (1 << 24) + dagnummer);
+}
+
+bool GemLinie(TAbstraktGridController &Controller, TKOVForretningsKlasse *Linie, const QString &Noegle, int Kode)
+{
+    bool flyttet = false;
+    if (Controller.gemLinie(Linie, flyttet))
+        return flyttet;
+    DimensionsDialog::AfvisDublet(Linie, Noegle, Kode);
+}
+
+} // namespace DimensionLinier

@@ -1,0 +1,63 @@
+#pragma once
+
+// What the dialogs of VAT rates, places and payment types share besides the refusals of
+// DimensionsDialogFejl.h: the cell colours, the object controller, pop-up menu and grid of a frame, the
+// key of a line numbered by code and start date, the read of a whole list, and the save of a committed
+// line with the rule against a key another line holds.
+
+#include <QColor>
+#include <QString>
+
+#include "modules/main/ServerKald.h"
+
+class QAction;
+class QKeySequence;
+class QMenu;
+class QWidget;
+class TAbstraktGridController;
+class TKOVEditSession;
+class TKOVObjectController;
+class TQ27Grid;
+class TKOVDate;
+class TKOVForretningsKlasse;
+class TKOVObjectList;
+
+namespace DimensionLinier {
+
+// Background of a cell that may not be edited; text of a value set at the level shown.
+inline const QColor IkkeRedigerbar{0xEA, 0xEA, 0xEA};
+inline const QColor SatPaaNiveau{0x00, 0x80, 0x00};
+
+// A pop-up menu item of the frame, named, with its short cut working anywhere in the frame.
+QAction *MenuPunkt(QWidget *Frame, QMenu *Menu, const char *Navn, const QString &Caption, const QKeySequence &Genvej);
+
+// The object controller of a frame's grid, of class Klasse, with its edit session; both owned by Frame.
+void OpretController(QWidget *Frame, TKOVObjectController *&Controller, const char *ControllerNavn,
+    TKOVEditSession *&Session, const char *SessionNavn, const char *Klasse);
+
+// A maintenance grid, its columns added: editable, committing each row, an empty new line, the pop-up
+// menu, and room for every column.
+void OpsaetGrid(TQ27Grid *Grid, TKOVObjectController *Controller, QMenu *Menu, int MinimumHoejde);
+
+// A key that sorts by code, then by start date: the code times 2^24 plus the start date's day number
+// (0 without a date), so every two-digit code fits in the integer; no code sorts first.
+int KodeOgDatoNoegle(int Kode, const TKOVDate *Dato);
+
+// The whole list, read again for as long as the system object reconnected under the call.
+template<class TLaes>
+TKOVObjectList *LaesListe(TLaes Laes)
+{
+    for (;;) {
+        try {
+            const TTimeglas timeglas;
+            return Laes();
+        } catch (const EReconnected &) { }
+    }
+}
+
+// Saves a committed line through the grid controller. When another loaded line holds its key, the line
+// stays unsaved (its key editable) with error Kode on the key's property Noegle, and EKOVSaveException
+// is raised for it, so the edit session shows the error. Answers whether a new line moved to its place.
+bool GemLinie(TAbstraktGridController &Controller, TKOVForretningsKlasse *Linie, const QString &Noegle, int Kode);
+
+} // namespace DimensionLinier

@@ -1,0 +1,199 @@
+#include "modules/kontoplan/forms/OverskriftsTreeView.h"
+
+#include <array>
+
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+#include "kovtools/KOVForretningsKlasse.h"
+#include "kovtools/KOVList.h"
+#include "modules/kasseregistrering/forms/KontoKoblingKriterier.h"
+
+namespace {
+
+constexpr int kOverskriftRolle = Qt::UserRole;
+
+} // namespace
+
+TAbstraktOverskrift::~TAbstraktOverskrift() = default;
+
+QString TAbstraktOverskrift::VisningsTekst() const
+{
+    return QString::number(FraNummer()) + QLatin1Char(' ') + Tekst();
+}
+
+TKontoOverskriftPositionsController::TKontoOverskriftPositionsController(
+    QTreeWidget *Tree, TAbstraktOverskrift *Adapter)
+    : FTree(Tree)
+    , FAdapter(Adapter)
+{ }
+
+void TKontoOverskriftPositionsController::GemPosition()
+{
+    FFraNummer = 0;
+    FGrenNiveau = 0;
+    TKOVForretningsKlasse *valgt = tOverskriftsTreeViewController::Overskrift(FTree->currentItem());
+    if (!valgt)
+        return;
+    FAdapter->Med(valgt);
+    FFraNummer = FAdapter->FraNummer();
+    FGrenNiveau = FAdapter->GrenNiveau();
+}
+
+void TKontoOverskriftPositionsController::GenskabPosition()
+{
+    QTreeWidgetItem *node = FTree->topLevelItem(0);
+    while (node) {
+        for (QTreeWidgetItem *naeste = tOverskriftsTreeViewController::NaesteSoeskende(node);
+             naeste && FAdapter->Med(tOverskriftsTreeViewController::Overskrift(naeste)).FraNummer() <= FFraNummer;
+             naeste = tOverskriftsTreeViewController::NaesteSoeskende(node))
+            node = naeste;
+        if (FAdapter->Med(tOverskriftsTreeViewController::Overskrift(node)).GrenNiveau() < FGrenNiveau
+            && node->childCount() > 0) {
+            node = node->child(0);
+            continue;
+        }
+        FTree->setCurrentItem(node);
+        return;
+    }
+}
+
+tOverskriftsTreeViewController::tOverskriftsTreeViewController(QTreeWidget *Tree, TAbstraktOverskrift *Adapter)
+    : FTree(Tree)
+    , FAdapter(Adapter)
+    , FPosition(std::make_unique<TKontoOverskriftPositionsController>(Tree, Adapter))
+{ }
+
+tOverskriftsTreeViewController::~tOverskriftsTreeViewController() = default;
+
+TKOVForretningsKlasse *tOverskriftsTreeViewController::Overskrift(const QTreeWidgetItem *Node)
+{
+    if (!Node)
+        return nullptr;
+    return reinterpret_cast<TKOVForretningsKlasse *>(Node->data(0, kOverskriftRolle).value<quintptr>());
+}
+
+QTreeWidgetItem *tOverskriftsTreeViewController::NaesteSoeskende(const QTreeWidgetItem *Node)
+{
+    if (!Node)
+        return nullptr;
+    if (QTreeWidgetItem *foraelder = Node->parent()) {
+        const int index = foraelder->indexOfChild(const_cast<QTreeWidgetItem *>(Node));
+        return index + 1 < foraelder->childCount() ? foraelder->child(index + 1) : nullptr;
+    }
+    QTreeWidget *tree = Node->treeWidget();
+    const int index = tree->indexOfTopLevelItem(const_cast<QTreeWidgetItem *>(Node));
+    return index + 1 < tree->topLevelItemCount() ? tree->topLevelItem(index + 1) : nullptr;
+}
+
+QTreeWidgetItem *tOverskriftsTreeViewController::NyNode(TKOVForretningsKlasse *Overskrift, QTreeWidgetItem *Foraelder)
+{
+    auto *node = Foraelder ? new QTreeWidgetItem(Foraelder) : new QTreeWidgetItem(FTree);
+    node->setText(0, FAdapter->Med(Overskrift).VisningsTekst());
+    node->setData(0, kOverskriftRolle, QVariant::fromValue(reinterpret_cast<quintptr>(Overskrift)));
+    Overskrift->IncRefCount();
+    return node;
+}
+
+void tOverskriftsTreeViewController::Byg(TKOVObjectList *Liste)
+{
+    FPosition->GemPosition();
+    Ryd();
+    if (!Liste || Liste->Count() == 0)
+        return;
+
+    auto *foerste = static_cast<TKOVForretningsKlasse *>(Liste->Items(0));
+    const int foersteNiveau = FAdapter->Med(foerste).GrenNiveau();
+    if (foersteNiveau != 0)
+        throw ERangeError(
+            QString::fromUtf8("Datafejl: Grenniveau på første overskrift er %1 - forventede 0").arg(foersteNiveau));
+
+    std::array<QTreeWidgetItem *, MaksGrenNiveau + 1> sidste{};
+    QTreeWidgetItem *forrige = NyNode(foerste, nullptr);
+    int forrigeNiveau = 0;
+    sidste[0] = forrige;
+    for (int i = 1; i < Liste->Count(); ++i) {
+        auto *overskrift = static_cast<TKOVForretningsKlasse *>(Liste->Items(i));
+        const int niveau = FAdapter->Med(overskrift).GrenNiveau();
+        QTreeWidgetItem *node = nullptr;
+        if (niveau > forrigeNiveau)
+            node = NyNode(overskrift, forrige);
+        else if (niveau > MaksGrenNiveau)
+            node = NyNode(overskrift, forrige->parent());
+        else {
+            // Without a node at its depth it becomes a root, as the last sibling of no node does.
+            QTreeWidgetItem *soeskende = sidste[qMax(niveau, 0)];
+            node = NyNode(overskrift, soeskende ? soeskende->parent() : nullptr);
+        }
+        if (niveau >= 0 && niveau <= MaksGrenNiveau)
+            sidste[niveau] = node;
+        forrige = node;
+        forrigeNiveau = niveau;
+    }
+
+    SammenfoldAlle();
+    FPosition->GenskabPosition();
+}
+
+void tOverskriftsTreeViewController::Ryd()
+{
+    QList<QTreeWidgetItem *> noder;
+    for (QTreeWidgetItemIterator it(FTree); *it; ++it)
+        noder.append(*it);
+    for (auto node = noder.crbegin(); node != noder.crend(); ++node) {
+        TKOVForretningsKlasse *overskrift = Overskrift(*node);
+        (*node)->setData(0, kOverskriftRolle, QVariant());
+        TKOVForretningsKlasse::Free(overskrift);
+    }
+    FTree->clear();
+}
+
+void tOverskriftsTreeViewController::Sammenfold()
+{
+    if (QTreeWidgetItem *node = FTree->currentItem())
+        node->setExpanded(false);
+}
+
+void tOverskriftsTreeViewController::Udfold()
+{
+    if (QTreeWidgetItem *node = FTree->currentItem())
+        node->setExpanded(true);
+}
+
+void tOverskriftsTreeViewController::SammenfoldAlle()
+{
+    FTree->collapseAll();
+    if (QTreeWidgetItem *foerste = FTree->topLevelItem(0))
+        foerste->setExpanded(true);
+}
+
+void tOverskriftsTreeViewController::UdfoldAlle()
+{
+    FTree->expandAll();
+}
+
+TOverskriftsDialogGrundlag tOverskriftsTreeViewController::DialogGrundlag() const
+{
+    TOverskriftsDialogGrundlag grundlag;
+    QTreeWidgetItem *valgt = FTree->currentItem();
+    if (!valgt)
+        return grundlag;
+    TKOVForretningsKlasse *fra = Overskrift(valgt);
+    if (FAdapter->Med(fra).GrenNiveau() < MaksGrenNiveau)
+        grundlag.Fra = fra;
+    for (const QTreeWidgetItem *node = valgt; node && !grundlag.Til; node = node->parent())
+        grundlag.Til = Overskrift(NaesteSoeskende(node));
+    for (int i = 0; i < valgt->childCount(); ++i)
+        grundlag.Linier.append(Overskrift(valgt->child(i)));
+    return grundlag;
+}
+
+void tOverskriftsTreeViewController::VaelgProduktionsgrenNode(int Nummer)
+{
+    for (QTreeWidgetItemIterator it(FTree); *it; ++it) {
+        if (FAdapter->Med(Overskrift(*it)).FraNummer() == Nummer) {
+            FTree->setCurrentItem(*it);
+            return;
+        }
+    }
+}

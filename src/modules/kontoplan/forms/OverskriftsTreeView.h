@@ -1,0 +1,128 @@
+#pragma once
+
+// Declares TAbstraktOverskrift, TOverskriftsDialogGrundlag, TKontoOverskriftPositionsController and
+// tOverskriftsTreeViewController: the heading tree that the chart of accounts and the production branches
+// share.
+//
+// Headings come in the server's tree order, each with its depth (0 for the first); an adapter reads and
+// writes whatever heading class a tree shows, so the tree and its dialog know no heading class of their
+// own.
+
+#include <memory>
+
+#include <QList>
+#include <QString>
+
+#include "platform/TObject.h"
+
+class QTreeWidget;
+class QTreeWidgetItem;
+class TKOVForretningsKlasse;
+class TKOVObjectList;
+
+// Reads and writes one heading object, the one set with Med.
+class TAbstraktOverskrift : public TObject
+{
+public:
+    // The start number given for no heading: beyond every account and branch.
+    static constexpr int IngenOverskrift = 1000000;
+
+    TAbstraktOverskrift() = default;
+    ~TAbstraktOverskrift() override;
+
+    // Makes Overskrift (not counted; null for none) the heading worked on.
+    TAbstraktOverskrift &Med(TKOVForretningsKlasse *Overskrift)
+    {
+        FOverskrift = Overskrift;
+        return *this;
+    }
+    TKOVForretningsKlasse *Overskrift() const { return FOverskrift; }
+
+    // The operations, in slot order.
+    virtual int FraNummer() const = 0;
+    virtual int GrenNiveau() const = 0;
+    virtual QString Tekst() const = 0;
+    // The start number in decimal, a blank and the text.
+    virtual QString VisningsTekst() const;
+    virtual int Niveau() const = 0;
+    virtual void SetNiveau(int Niveau) = 0;
+    virtual void SetGrenNiveau(int GrenNiveau) = 0;
+
+private:
+    TKOVForretningsKlasse *FOverskrift = nullptr;
+};
+
+// What the heading-line dialog edits: the lines between the from-heading and the to-heading, which are
+// the children of the from-heading. None is counted: the tree holds them.
+struct TOverskriftsDialogGrundlag
+{
+    // Null when nothing is selected, or the selected heading is too deep for lines of its own.
+    TKOVForretningsKlasse *Fra = nullptr;
+    // Null at the end of the chart.
+    TKOVForretningsKlasse *Til = nullptr;
+    QList<TKOVForretningsKlasse *> Linier;
+};
+
+// Keeps the selected heading over a rebuild of the tree: its start number and depth.
+class TKontoOverskriftPositionsController : public TObject
+{
+public:
+    TKontoOverskriftPositionsController(QTreeWidget *Tree, TAbstraktOverskrift *Adapter);
+
+    // The selected node's start number and depth; 0 and 0 when nothing is selected.
+    void GemPosition();
+    // Selects the saved heading, or the nearest one before it: along the siblings from the first root
+    // while the next one does not start after the saved number, then into the children while the
+    // node is shallower than the saved depth.
+    void GenskabPosition();
+
+    int FraNummer() const { return FFraNummer; }
+    int GrenNiveau() const { return FGrenNiveau; }
+
+private:
+    QTreeWidget *FTree;
+    TAbstraktOverskrift *FAdapter;
+    int FFraNummer = 0;
+    int FGrenNiveau = 0;
+};
+
+// Fills and clears a tree of headings. Each node holds one reference to its heading, given back when
+// the node goes.
+class tOverskriftsTreeViewController : public TObject
+{
+public:
+    // The deepest heading the tree remembers a last node for; deeper ones hang below the node of the
+    // heading before them.
+    static constexpr int MaksGrenNiveau = 9;
+
+    tOverskriftsTreeViewController(QTreeWidget *Tree, TAbstraktOverskrift *Adapter);
+    ~tOverskriftsTreeViewController() override;
+
+    // Rebuilds the tree from Liste (server order), keeping the selection; the nodes take references of
+    // their own, the list keeps its. Raises ERangeError when the first heading's depth is not 0.
+    void Byg(TKOVObjectList *Liste);
+    void Ryd();
+    void Sammenfold();
+    void Udfold();
+    // Collapses the whole tree and expands its first node.
+    void SammenfoldAlle();
+    void UdfoldAlle();
+    TOverskriftsDialogGrundlag DialogGrundlag() const;
+    // Selects the first node whose heading starts at Nummer.
+    void VaelgProduktionsgrenNode(int Nummer);
+
+    // The heading of a node (not counted); null for none.
+    static TKOVForretningsKlasse *Overskrift(const QTreeWidgetItem *Node);
+    // The next sibling of a node, top-level nodes included; null for the last.
+    static QTreeWidgetItem *NaesteSoeskende(const QTreeWidgetItem *Node);
+
+    QTreeWidget *Tree() const { return FTree; }
+    TKontoOverskriftPositionsController *Position() const { return FPosition.get(); }
+
+private:
+    QTreeWidgetItem *NyNode(TKOVForretningsKlasse *Overskrift, QTreeWidgetItem *Foraelder);
+
+    QTreeWidget *FTree;
+    TAbstraktOverskrift *FAdapter;
+    std::unique_ptr<TKontoOverskriftPositionsController> FPosition;
+};

@@ -1,0 +1,282 @@
+#include "modules/kontoplan/forms/frameMoms.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QMenu>
+#include <QTimer>
+
+#include "controls/Q27Grid.h"
+#include "controls/Q27GridKolonner.h"
+#include "controls/Q27Layout.h"
+#include "controls/Q27OpdateringsAdgang.h"
+#include "controls/Q27Panel.h"
+#include "controls/Q27RadioButton.h"
+#include "controls/ThreadFetchGridController.h"
+#include "controls/frameErrorPanel.h"
+#include "kovtools/KOVDate.h"
+#include "kovtools/KOVEditSession.h"
+#include "kovtools/KOVList.h"
+#include "kovtools/KOVObjectController.h"
+#include "kovtools/KOVRequestHandler.h"
+#include "modules/kasseregistrering/forms/KontoKoblingKriterier.h"
+#include "modules/kontoplan/forms/DimensionLinier.h"
+#include "modules/kontoplan/forms/DimensionsDialogFejl.h"
+#include "modules/kontoplan/forms/MomsSelectionController.h"
+#include "modules/kontoplanovrige/businessclasses/KontoplanOvrigeFacadeCO.h"
+#include "modules/kontoplanovrige/businessclasses/MomsSatsStateCO.h"
+#include "modules/main/KOVCorbaObject.h"
+#include "modules/main/SystemKlasse.h"
+
+using namespace Q27Layout;
+
+namespace {
+
+const TQ27Kolonne kKolonner[] = {
+    {"Forvalg", "", "forvalg", tyString, 50, 1, 0, 0, taLeftJustify, true},
+    {"Momskode", "", "momsKode", tyInteger, 72, 10, 1, 0, taRightJustify, true},
+    {"Momssats", "", "momsSats", tyDouble, 72, 10, 3, 2, taRightJustify, true},
+    {"Gældende", "Fra", "datoFra", tyDate, 77, 10, 0, 0, taLeftJustify, true},
+    {"-", "Til", "datoTil", tyDate, 79, 10, 0, 0, taLeftJustify, true},
+    {"Ajourført", "Af", "ajourfoertInitialer", tyString, 69},
+    {"-", "Dato", "ajourfoertDato", tyDate, 75},
+};
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// The rates on the server
+
+TMomsGridController::TMomsGridController(TMomsSelectionController *Kriterier)
+    : FKriterier(Kriterier)
+{ }
+
+TKOVObjectList *TMomsGridController::laesFraServer(int, bool, int)
+{
+    return DimensionLinier::LaesListe(
+        [this] { return SystemKlasse()->kontoplanOvrigeFacade()->listMomsSatser(FKriterier->VisGaeldende()); });
+}
+
+void TMomsGridController::gemPaaServer(TKOVForretningsKlasse *Obj)
+{
+    const TTimeglas timeglas;
+    SystemKlasse()->kontoplanOvrigeFacade()->saveMomsSats(static_cast<TMomsSatsStateCO *>(Obj));
+}
+
+void TMomsGridController::sletPaaServer(TKOVForretningsKlasse *Obj)
+{
+    DimensionsDialog::SletMedServerFejl(Obj, [Obj] {
+        const TTimeglas timeglas;
+        SystemKlasse()->kontoplanOvrigeFacade()->deleteMomsSats(static_cast<TMomsSatsStateCO *>(Obj));
+    });
+    Obj->DeleteObject(nullptr);
+}
+
+TKOVForretningsKlasse *TMomsGridController::nytObjekt()
+{
+    return CreateNew<TMomsSatsStateCO>();
+}
+
+bool TMomsGridController::maaSlette(TKOVObjectList *)
+{
+    return true;
+}
+
+int TMomsGridController::KeyValue(TKOVForretningsKlasse *Obj)
+{
+    const auto *sats = static_cast<TMomsSatsStateCO *>(Obj);
+    return DimensionLinier::KodeOgDatoNoegle(sats->momsKode(), sats->datoFra());
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The frame
+
+TfmMoms::TfmMoms(QWidget *Parent)
+    : TframeQ27(Parent)
+    , FKriterier(std::make_unique<TMomsSelectionController>(this, [this] { Genlaes(); }))
+{
+    setObjectName(QStringLiteral("fmMoms"));
+    DimensionLinier::OpretController(this, pocMoms, "pocMoms", esMoms, "esMoms", "TMomsSatsStateCO");
+    reqSetGridPosition = new TKOVRequestHandler(this);
+    reqSetGridPosition->setObjectName(QStringLiteral("reqSetGridPosition"));
+
+    pmMoms = new QMenu(this);
+    pmMoms->setObjectName(QStringLiteral("pmMoms"));
+    const auto punkt = [this](QAction *&Punkt, const char *Navn, const QString &Caption, const QKeySequence &Genvej) {
+        Punkt = DimensionLinier::MenuPunkt(this, pmMoms, Navn, Caption, Genvej);
+    };
+    punkt(mniNyMoms, "mniNyMoms", QStringLiteral("&Ny moms"), QKeySequence(Qt::CTRL | Qt::Key_Y));
+    punkt(mniSletMoms, "mniSletMoms", QStringLiteral("&Slet moms"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    punkt(mniFortrydRettelse, "mniFortrydRettelse", QStringLiteral("&Fortryd rettelse"),
+        QKeySequence(Qt::CTRL | Qt::Key_Z));
+
+    Build(this,
+        Column({
+                   Q27_CONTROL(panVis)
+                       .Help(TopHelpContext)
+                       .Layout(Row({Q27_CONTROL(rbVisGaeldende).Caption("Vis &gældende"),
+                           Q27_CONTROL(rbVisAlle).Caption("Vis &alle"), Stretch()})),
+                   Q27_CONTROL(grMoms).Help(GridHelpContext).Stretch(1),
+               })
+            .Margins(0));
+    auto *knapper = new QButtonGroup(this);
+    knapper->addButton(rbVisGaeldende);
+    knapper->addButton(rbVisAlle);
+    rbVisGaeldende->setChecked(true);
+    OpretKolonner();
+
+    FSatser = std::make_unique<TMomsGridController>(FKriterier.get());
+    FHentning = std::make_unique<TSimpleFetchGridController>(grMoms, FSatser.get());
+
+    esMoms->SetOnKOVPostCommit([this](QObject *) {
+        if (TMomsSatsStateCO *sats = AktuelSats()) {
+            if (DimensionLinier::GemLinie(*FHentning, sats, QStringLiteral("momsKode"), DubletFejl))
+                reqSetGridPosition->PostRequest(new TNewPositionRequest(grMoms, false, sats));
+        }
+        if (FErrorPanel)
+            FErrorPanel->RydFejl();
+        QTimer::singleShot(0, this, [this] { OpdaterKontroller(); });
+    });
+    esMoms->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
+        VisFejl(Obj, Error);
+        Handled = true;
+    });
+
+    connect(rbVisGaeldende, &QRadioButton::clicked, this, [this] { FKriterier->SetVisGaeldende(1); });
+    connect(rbVisAlle, &QRadioButton::clicked, this, [this] { FKriterier->SetVisGaeldende(0); });
+    connect(mniNyMoms, &QAction::triggered, this, [this] { NyMoms(); });
+    connect(mniSletMoms, &QAction::triggered, this, [this] { SletMoms(); });
+    connect(mniFortrydRettelse, &QAction::triggered, this, [this] { FortrydRettelse(); });
+}
+
+TfmMoms::~TfmMoms()
+{
+    FHentning.reset();
+    pocMoms->SetObject(nullptr);
+    grMoms->SetKOVLookupObjectController(nullptr);
+    grMoms->ClearList();
+}
+
+void TfmMoms::OpretKolonner()
+{
+    TilfoejKolonner(grMoms, kKolonner);
+    grMoms->SetOnKOVFieldEditAllowed([this](TKOVForretningsKlasse *Obj, const QString &Egenskab, bool &Tilladt) {
+        Tilladt = MaaRedigere(dynamic_cast<TMomsSatsStateCO *>(Obj), Egenskab);
+    });
+    grMoms->SetOnKOVCellColors([this](TKOVForretningsKlasse *Obj, const QString &Egenskab, QColor &Baggrund, QColor &) {
+        if (!MaaRedigere(dynamic_cast<TMomsSatsStateCO *>(Obj), Egenskab))
+            Baggrund = DimensionLinier::IkkeRedigerbar;
+    });
+    grMoms->SetOnKOVNewValue([this](TKOVForretningsKlasse *, const QString &, TKOVError *&) { OpdaterKontroller(); });
+    grMoms->SetOnSelectCell([this](QObject *, int, int ARow, bool &) {
+        if (ARow != grMoms->Row())
+            QTimer::singleShot(0, this, [this] { OpdaterKontroller(); });
+    });
+    DimensionLinier::OpsaetGrid(grMoms, pocMoms, pmMoms, 220);
+}
+
+bool TfmMoms::HarSkriveadgang()
+{
+    return HarOpdateringsAdgang(QLatin1Char('L'), false);
+}
+
+void TfmMoms::Initialiser()
+{
+    const bool ret = HarSkriveadgang();
+    for (QAction *punkt : {mniSletMoms, mniNyMoms, mniFortrydRettelse})
+        punkt->setEnabled(ret);
+    grMoms->SetKOVEditable(ret);
+    grMoms->SetKOVMaintainEmptyLine(ret);
+    rbVisGaeldende->setChecked(true);
+    FKriterier->SetVisGaeldende(1);
+}
+
+void TfmMoms::SetErrorPanel(TfmErrorPanel *Panel)
+{
+    FErrorPanel = Panel;
+    OpdaterKontroller();
+}
+
+void TfmMoms::FokusKolonne(int Kolonne)
+{
+    if (Kolonne == 0)
+        grMoms->GaaTilKolonne(QStringLiteral("forvalg"));
+    else if (Kolonne == 1)
+        grMoms->GaaTilKolonne(QStringLiteral("momsKode"));
+}
+
+void TfmMoms::Genlaes()
+{
+    FHentning->genlaesLinie(0);
+    OpdaterKontroller();
+}
+
+TMomsSatsStateCO *TfmMoms::AktuelSats() const
+{
+    return dynamic_cast<TMomsSatsStateCO *>(pocMoms->CurrentObject());
+}
+
+bool TfmMoms::MaaRedigere(TMomsSatsStateCO *Sats, const QString &Egenskab) const
+{
+    if (!HarSkriveadgang() || Egenskab.startsWith(QLatin1String("ajourfoert")))
+        return false;
+    if (Egenskab == QLatin1String("momsKode") || Egenskab == QLatin1String("datoFra"))
+        return !Sats || !Sats->Stored();
+    return true;
+}
+
+void TfmMoms::VisFejl(TKOVForretningsKlasse *Linie, const TKOVError *Fejl)
+{
+    if (FErrorPanel)
+        DimensionsDialog::VisFejl(FErrorPanel, Linie, Fejl);
+    OpdaterKontroller();
+}
+
+void TfmMoms::NyMoms()
+{
+    OpdaterKontroller();
+    if (!mniNyMoms->isEnabled())
+        return;
+    FHentning->nyLinie();
+    grMoms->setFocus();
+    OpdaterKontroller();
+}
+
+void TfmMoms::SletMoms()
+{
+    OpdaterKontroller();
+    if (!mniSletMoms->isEnabled())
+        return;
+    grMoms->CancelCellEdit();
+    try {
+        FHentning->sletMarkeredeLinier();
+    } catch (const EQ27ServerFejl &E) {
+        VisFejl(E.Object(), E.Fejl());
+    }
+    grMoms->setFocus();
+    OpdaterKontroller();
+}
+
+void TfmMoms::FortrydRettelse()
+{
+    if (TMomsSatsStateCO *sats = AktuelSats()) {
+        grMoms->CancelCellEdit();
+        esMoms->Rollback();
+        FHentning->genvisLinie(sats);
+    }
+    if (FErrorPanel)
+        FErrorPanel->RydFejl();
+    OpdaterKontroller();
+}
+
+void TfmMoms::OpdaterKontroller()
+{
+    const bool ret = HarSkriveadgang();
+    const TMomsSatsStateCO *sats = AktuelSats();
+    mniSletMoms->setEnabled(ret && sats && !sats->ajourfoertInitialer().isEmpty());
+    mniNyMoms->setEnabled(ret && (!sats || sats->Stored()));
+    mniFortrydRettelse->setEnabled(ret);
+    const bool fejl = FErrorPanel && FErrorPanel->HarFejl();
+    const bool skift = !fejl && !esMoms->HasChanges() && !grMoms->IsRowModified();
+    rbVisGaeldende->setEnabled(skift);
+    rbVisAlle->setEnabled(skift);
+}

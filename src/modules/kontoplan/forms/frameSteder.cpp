@@ -1,0 +1,444 @@
+#include "modules/kontoplan/forms/frameSteder.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QDate>
+#include <QMenu>
+#include <QTimer>
+
+#include "controls/Q27Grid.h"
+#include "controls/Q27GridKolonner.h"
+#include "controls/Q27Layout.h"
+#include "controls/Q27OpdateringsAdgang.h"
+#include "controls/Q27Panel.h"
+#include "controls/Q27RadioButton.h"
+#include "controls/Q27VisOvenliggendeNiveau.h"
+#include "controls/ThreadFetchGridController.h"
+#include "controls/frameErrorPanel.h"
+#include "interfaces/kontoplanovrige/dk_kov_q27_kontoplanovrige_i.h"
+#include "kovtools/KOVDate.h"
+#include "kovtools/KOVEditSession.h"
+#include "kovtools/KOVList.h"
+#include "kovtools/KOVObjectController.h"
+#include "kovtools/KOVObjectListCtrlColumns.h"
+#include "kovtools/KOVRequestHandler.h"
+#include "kovtools/KOVSENumber.h"
+#include "modules/kasseregistrering/forms/KontoKoblingKriterier.h"
+#include "modules/kontoplan/forms/DimensionLinier.h"
+#include "modules/kontoplan/forms/DimensionsDialogFejl.h"
+#include "modules/kontoplan/forms/Niveau.h"
+#include "modules/kontoplan/forms/StederSelectionController.h"
+#include "modules/kontoplanovrige/businessclasses/KontoplanOvrigeFacadeCO.h"
+#include "modules/kontoplanovrige/businessclasses/StederStateCO.h"
+#include "modules/main/KOVCorbaObject.h"
+#include "modules/main/SystemKlasse.h"
+
+using namespace Q27Layout;
+using kontoplanovrige::KontoNiveauer;
+
+namespace {
+
+const TQ27Kolonne kKolonner[] = {
+    {"Nr", "", "kodeSted", tyInteger, 30, 10, 2, 0, taRightJustify, true},
+    {"Stednavn", "", "tekstSted", tyString, 200, 30, 0, 0, taLeftJustify, true},
+    {"SE-nummer", "", "", tyInteger, 86, 10, 8, 0, taRightJustify, true},
+    {"Periode", "Fra", "datoFra", tyDate, 75, 10, 0, 0, taLeftJustify, true},
+    {"-", "Til", "datoTil", tyDate, 76},
+    {"Moms", "princip", "momsPrincip", tyString, 70, 1, 0, 0, taLeftJustify, true},
+    {"Ajourført", "Af", "ajourfoertInitialer", tyString, 69},
+    {"-", "Dato", "ajourfoertDato", tyDate, 75},
+    {"Slettet", "", "sletMarkeret", tyBoolean, 40, 1, 0, 0, taCenter, true},
+};
+
+const QString kSeKolonne = QString::number(TfmSteder::SeKolonne);
+const QString kSletMarkeret = QStringLiteral("sletMarkeret");
+
+// A user of this type may still give a property's place its SE number.
+constexpr int kSeNummerBrugertype = 70;
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// The places on the server
+
+TStederGridController::TStederGridController(TStederSelectionController *Kriterier)
+    : FKriterier(Kriterier)
+{ }
+
+TKOVObjectList *TStederGridController::laesFraServer(int, bool, int)
+{
+    const TStederSelectionController &k = *FKriterier;
+    // Only a property's list is limited to the places valid on the date.
+    const int vis = k.SystemNummer() != -1 ? k.VisGaeldende() : 0;
+    return DimensionLinier::LaesListe([&] {
+        return SystemKlasse()->kontoplanOvrigeFacade()->listSteder(k.Dato(), k.KredsNummer(), vis, k.SystemNummer());
+    });
+}
+
+void TStederGridController::gemPaaServer(TKOVForretningsKlasse *Obj)
+{
+    auto *sted = static_cast<TStederStateCO *>(Obj);
+    const TStederSelectionController &k = *FKriterier;
+    const TTimeglas timeglas;
+    SystemKlasse()->kontoplanOvrigeFacade()->SaveSted(
+        sted->datoFra(), k.AktueltNiveau(), k.KredsNummer(), sted, k.SystemNummer());
+}
+
+void TStederGridController::sletPaaServer(TKOVForretningsKlasse *Obj)
+{
+    auto *sted = static_cast<TStederStateCO *>(Obj);
+    const TStederSelectionController &k = *FKriterier;
+    DimensionsDialog::SletMedServerFejl(Obj, [&] {
+        const TTimeglas timeglas;
+        SystemKlasse()->kontoplanOvrigeFacade()->DeleteSted(
+            sted->datoFra(), sted->kodeSted(), k.AktueltNiveau(), k.KredsNummer(), sted, k.SystemNummer());
+    });
+    if (k.AktueltNiveau() == KontoKoblingNiveau::Land)
+        sted->SetsletMarkeret(true);
+    else
+        sted->DeleteObject(nullptr);
+}
+
+TKOVForretningsKlasse *TStederGridController::nytObjekt()
+{
+    auto *sted = CreateNew<TStederStateCO>();
+    sted->SetkontoNiveau(TNiveau::TilKontoNiveau(FKriterier->AktueltNiveau()));
+    return sted;
+}
+
+bool TStederGridController::maaSlette(TKOVObjectList *)
+{
+    return true;
+}
+
+int TStederGridController::KeyValue(TKOVForretningsKlasse *Obj)
+{
+    const auto *sted = static_cast<TStederStateCO *>(Obj);
+    return DimensionLinier::KodeOgDatoNoegle(sted->kodeSted(), sted->datoFra());
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The frame
+
+TfmSteder::TfmSteder(QWidget *Parent)
+    : TframeQ27(Parent)
+    , FKriterier(std::make_unique<TStederSelectionController>(this, [this] { Genlaes(); }))
+{
+    setObjectName(QStringLiteral("fmSteder"));
+    DimensionLinier::OpretController(this, pocSteder, "pocSteder", esSteder, "esSteder", "TStederStateCO");
+    const auto handler = [this](TKOVRequestHandler *&Handler, const char *Navn) {
+        Handler = new TKOVRequestHandler(this);
+        Handler->setObjectName(QString::fromLatin1(Navn));
+    };
+    handler(reqSetGridPosition, "reqSetGridPosition");
+    handler(reqGenlaesLinie, "reqGenlaesLinie");
+    handler(reqIndsaetAlleSteder, "reqIndsaetAlleSteder");
+    reqGenlaesLinie->SetOnKOVExecute([this](QObject *) { GenlaesOgVaelg(); });
+    reqIndsaetAlleSteder->SetOnKOVExecute([this](QObject *) { IndsaetAlleSteder(); });
+
+    pmSteder = new QMenu(this);
+    pmSteder->setObjectName(QStringLiteral("pmSteder"));
+    const auto punkt = [this](QAction *&Punkt, const char *Navn, const QString &Caption, const QKeySequence &Genvej) {
+        Punkt = DimensionLinier::MenuPunkt(this, pmSteder, Navn, Caption, Genvej);
+    };
+    punkt(mniNytSted, "mniNytSted", QStringLiteral("&Nyt sted "), QKeySequence(Qt::CTRL | Qt::Key_Y));
+    punkt(mniSletsted, "mniSletsted", QStringLiteral("&Slet sted"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    punkt(mniVisOvenliggende, "mniVisOvenliggende", QStringLiteral("&Vis ovenliggende"), QKeySequence());
+    punkt(mniFortrydRettelse, "mniFortrydRettelse", QStringLiteral("&Fortryd rettelse"),
+        QKeySequence(Qt::CTRL | Qt::Key_Z));
+
+    Build(this,
+        Column({
+                   Q27_CONTROL(panNiveau)
+                       .Help(TopHelpContext)
+                       .Layout(Row({Q27_CONTROL(rbLand).Caption("&Land"), Q27_CONTROL(rbKreds).Caption("&Kreds"),
+                           Q27_CONTROL(rbEjendom).Caption("Eje&ndom"), Spacing(24),
+                           Q27_CONTROL(rbAlle).Caption("Vis &alle"), Q27_CONTROL(rbGaeldende).Caption("Vis &gældende"),
+                           Stretch()})),
+                   Q27_CONTROL(grSteder).Help(GridHelpContext).Stretch(1),
+                   Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
+               })
+            .Margins(0));
+    for (auto gruppe : {std::initializer_list<QAbstractButton *>{rbLand, rbKreds, rbEjendom},
+             std::initializer_list<QAbstractButton *>{rbAlle, rbGaeldende}}) {
+        auto *knapper = new QButtonGroup(this);
+        for (QAbstractButton *b : gruppe)
+            knapper->addButton(b);
+    }
+    rbGaeldende->setChecked(true);
+    fmErrorPanel->SkjulPanel();
+    OpretKolonner();
+
+    ovenliggende = new TQ27VisOvenliggendeNiveau(this);
+    ovenliggende->setObjectName(QStringLiteral("ovenliggende"));
+    ovenliggende->SetKOVGrid(grSteder);
+    ovenliggende->SetKOVObjectController(pocSteder);
+    ovenliggende->SetOnKOVGetOvenliggende([this](TKOVForretningsKlasse *&Ovenliggende) {
+        Ovenliggende = nullptr;
+        TStederStateCO *sted = AktueltSted();
+        if (!sted || ErAlleSteder(sted))
+            return;
+        const int kreds = sted->kontoNiveau() == KontoNiveauer::EJENDOMS_NIVEAU ? FKriterier->KredsNummer() : -1;
+        const TTimeglas timeglas;
+        Ovenliggende = MedGenforsoeg([&] {
+            return SystemKlasse()->kontoplanOvrigeFacade()->hentStedGennemlaest(
+                sted->datoFra(), sted->kodeSted(), kreds, -1);
+        });
+    });
+    ovenliggende->Loaded();
+
+    FSteder = std::make_unique<TStederGridController>(FKriterier.get());
+    FHentning = std::make_unique<TSimpleFetchGridController>(grSteder, FSteder.get());
+
+    esSteder->SetOnKOVPostCommit([this](QObject *) {
+        TStederStateCO *sted = AktueltSted();
+        if (!sted)
+            return;
+        DimensionLinier::GemLinie(*FHentning, sted, QStringLiteral("kodeSted"), DubletFejl);
+        HuskLinie(sted);
+        reqGenlaesLinie->PostRequest(nullptr);
+        fmErrorPanel->RydFejl();
+        QTimer::singleShot(0, this, [this] { OpdaterKontroller(); });
+    });
+    DimensionsDialog::VisSessionsFejl(esSteder, fmErrorPanel, [this] { OpdaterKontroller(); });
+
+    const auto niveauKnap = [this](TQ27RadioButton *Knap, int Niveau) {
+        connect(Knap, &QRadioButton::clicked, this, [this, Niveau] {
+            const bool ejendom = Niveau == KontoKoblingNiveau::Ejendom;
+            rbAlle->setEnabled(ejendom);
+            rbGaeldende->setEnabled(ejendom);
+            FKriterier->SetAktueltNiveau(Niveau);
+        });
+    };
+    niveauKnap(rbLand, KontoKoblingNiveau::Land);
+    niveauKnap(rbKreds, KontoKoblingNiveau::Kreds);
+    niveauKnap(rbEjendom, KontoKoblingNiveau::Ejendom);
+    connect(rbAlle, &QRadioButton::clicked, this, [this] { FKriterier->SetVisGaeldende(0); });
+    connect(rbGaeldende, &QRadioButton::clicked, this, [this] { FKriterier->SetVisGaeldende(1); });
+    connect(mniNytSted, &QAction::triggered, this, [this] { NytSted(); });
+    connect(mniSletsted, &QAction::triggered, this, [this] { SletSted(); });
+    connect(mniVisOvenliggende, &QAction::triggered, this, [this] {
+        if (mniVisOvenliggende->isEnabled())
+            ovenliggende->VisHint();
+    });
+    connect(mniFortrydRettelse, &QAction::triggered, this, [this] { FortrydRettelse(); });
+}
+
+TfmSteder::~TfmSteder()
+{
+    FHentning.reset();
+    HuskLinie(nullptr);
+    ovenliggende->SkjulHint();
+    pocSteder->SetObject(nullptr);
+    grSteder->SetKOVLookupObjectController(nullptr);
+    grSteder->ClearList();
+}
+
+void TfmSteder::OpretKolonner()
+{
+    TilfoejKolonner(grSteder, kKolonner);
+    TObjectColumn *princip = grSteder->FindColumn(QStringLiteral("momsPrincip"));
+    princip->ColButtonStyle = cbsCombo;
+    princip->ComboItems
+        = {QString(), QString::fromUtf8("Halvår"), QStringLiteral("Kvartal"), QString::fromUtf8("Måned")};
+    princip->ComboValues = {QStringLiteral(" "), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
+
+    grSteder->SetOnKOVGetValue([](QObject *, TKOVForretningsKlasse *Obj, int Col, QVariant &Value) {
+        auto *sted = dynamic_cast<TStederStateCO *>(Obj);
+        if (Col != SeKolonne || !sted)
+            return;
+        const TKOVSENumber *se = sted->sENr();
+        Value = se->IsEmpty() ? TQ27CorbaObject::NullInt : se->AsInteger();
+    });
+    grSteder->SetOnKOVSetValue([](TKOVForretningsKlasse *Obj, int Col, const QVariant &Value, TKOVError *&) {
+        auto *sted = dynamic_cast<TStederStateCO *>(Obj);
+        if (Col != SeKolonne || !sted)
+            return;
+        const int nummer = Value.isNull() ? TQ27CorbaObject::NullInt : Value.toInt();
+        sted->sENr()->SetAsInteger(nummer == TQ27CorbaObject::NullInt ? 0 : nummer);
+    });
+    grSteder->SetOnKOVFieldEditAllowed([this](TKOVForretningsKlasse *Obj, const QString &Egenskab, bool &Tilladt) {
+        Tilladt = MaaRedigere(dynamic_cast<TStederStateCO *>(Obj), Egenskab);
+    });
+    grSteder->SetOnKOVCellColors(
+        [this](TKOVForretningsKlasse *Obj, const QString &Egenskab, QColor &Baggrund, QColor &Tekst) {
+            auto *sted = dynamic_cast<TStederStateCO *>(Obj);
+            if (!MaaRedigere(sted, Egenskab))
+                Baggrund = DimensionLinier::IkkeRedigerbar;
+            const QChar niveau = FKriterier->GetNiveauTegn();
+            const QString niv = Egenskab + QStringLiteral("Niv");
+            if (!sted || niveau == QLatin1Char('L') || !sted->ClassType()->FindProperty(niv))
+                return;
+            if (sted->GetPropertyByName(niv).toString() == QString(niveau))
+                Tekst = DimensionLinier::SatPaaNiveau;
+        });
+    grSteder->SetOnKOVCustomizeCell([this](TKOVForretningsKlasse *, const QString &Egenskab, TObjectColumn *Column) {
+        if (Egenskab == kSletMarkeret)
+            Column->CheckBoxFramed = FKriterier->AktueltNiveau() == KontoKoblingNiveau::Land;
+    });
+    grSteder->SetOnKOVNewObjectCreated([this](TKOVForretningsKlasse *Obj) {
+        if (auto *sted = dynamic_cast<TStederStateCO *>(Obj)) {
+            sted->SetkontoNiveau(TNiveau::TilKontoNiveau(FKriterier->AktueltNiveau()));
+            sted->SettekstStedNiv(QLatin1Char('*'));
+        }
+    });
+    grSteder->SetOnKOVNewValue([this](TKOVForretningsKlasse *, const QString &, TKOVError *&) { OpdaterKontroller(); });
+    grSteder->SetOnSelectCell([this](QObject *, int, int ARow, bool &) {
+        if (ARow != grSteder->Row())
+            QTimer::singleShot(0, this, [this] { OpdaterKontroller(); });
+    });
+    DimensionLinier::OpsaetGrid(grSteder, pocSteder, pmSteder, 240);
+}
+
+void TfmSteder::Initialiser(bool AlleSteder, QChar Niveau)
+{
+    FAendret = false;
+    FAlleSteder = AlleSteder;
+    const bool ejendom = Niveau == QLatin1Char('E');
+    rbAlle->setEnabled(ejendom);
+    rbGaeldende->setEnabled(ejendom);
+    const int niveau = KontoKoblingNiveau::AfBogstav(Niveau);
+    TQ27RadioButton *knapper[] = {rbLand, rbKreds, rbEjendom};
+    if (niveau < 0)
+        return;
+    knapper[niveau]->setChecked(true);
+    FKriterier->SetAktueltNiveau(niveau);
+}
+
+bool TfmSteder::HarSkriveadgang() const
+{
+    return HarOpdateringsAdgang(FKriterier->GetNiveauTegn(), false);
+}
+
+bool TfmSteder::ErAlleSteder(const TStederStateCO *Sted)
+{
+    return Sted && Sted->kodeSted() == TQ27CorbaObject::NullInt;
+}
+
+TStederStateCO *TfmSteder::AktueltSted() const
+{
+    return dynamic_cast<TStederStateCO *>(pocSteder->CurrentObject());
+}
+
+void TfmSteder::Genlaes()
+{
+    grSteder->SetKOVMaintainEmptyLine(HarSkriveadgang());
+    FHentning->genlaesLinie(0);
+    grSteder->GaaTilKolonne(QStringLiteral("tekstSted"));
+    OpdaterKontroller();
+    if (FAlleSteder)
+        reqIndsaetAlleSteder->PostRequest(nullptr);
+}
+
+void TfmSteder::IndsaetAlleSteder()
+{
+    TKOVForretningsKlasse *obj = FSteder->nytObjekt();
+    grSteder->DoNewObjectCreated(obj);
+    auto *alle = static_cast<TStederStateCO *>(obj);
+    alle->SetkodeSted(TQ27CorbaObject::NullInt);
+    alle->SettekstSted(QStringLiteral("Alle steder"));
+    grSteder->InsertObject(alle, 0, false, true);
+    TKOVForretningsKlasse::Free(alle);
+    grSteder->RedrawList();
+    OpdaterKontroller();
+}
+
+void TfmSteder::HuskLinie(TStederStateCO *Sted)
+{
+    if (Sted)
+        Sted->IncRefCount();
+    TKOVForretningsKlasse::Free(FSidstGemt);
+    FSidstGemt = Sted;
+}
+
+void TfmSteder::GenlaesOgVaelg()
+{
+    Genlaes();
+    if (FSidstGemt && !FSidstGemt->IsDeleting())
+        reqSetGridPosition->PostRequest(new TNewPositionRequest(grSteder, false, FSidstGemt));
+}
+
+bool TfmSteder::MaaRedigere(TStederStateCO *Sted, const QString &Egenskab) const
+{
+    if (ErAlleSteder(Sted))
+        return false;
+    const bool ejendom = FKriterier->AktueltNiveau() == KontoKoblingNiveau::Ejendom;
+    if (!HarSkriveadgang())
+        return Egenskab == kSeKolonne && ejendom && SystemKlasse()->aktuelBrugertype() == kSeNummerBrugertype;
+    if (Egenskab == QLatin1String("datoTil") || Egenskab.startsWith(QLatin1String("ajourfoert")))
+        return false;
+    if (Egenskab == kSeKolonne)
+        return ejendom;
+    const bool gemt = Sted && Sted->Stored();
+    if (Egenskab == QLatin1String("kodeSted") || Egenskab == QLatin1String("datoFra"))
+        return !gemt;
+    if (Egenskab == kSletMarkeret)
+        return FKriterier->AktueltNiveau() == KontoKoblingNiveau::Land && Sted && Sted->datoTil()->IsEmpty();
+    return !(Sted && Sted->sletMarkeret());
+}
+
+void TfmSteder::VisFejl(TKOVForretningsKlasse *Linie, const TKOVError *Fejl)
+{
+    DimensionsDialog::VisFejl(fmErrorPanel, Linie, Fejl);
+    OpdaterKontroller();
+}
+
+void TfmSteder::NytSted()
+{
+    OpdaterKontroller();
+    if (!mniNytSted->isEnabled())
+        return;
+    FHentning->nyLinie();
+    grSteder->setFocus();
+    OpdaterKontroller();
+}
+
+void TfmSteder::SletSted()
+{
+    OpdaterKontroller();
+    TStederStateCO *sted = AktueltSted();
+    if (!sted || !mniSletsted->isEnabled())
+        return;
+    grSteder->CancelCellEdit();
+    try {
+        FSteder->sletPaaServer(sted);
+        FAendret = true;
+        reqGenlaesLinie->PostRequest(nullptr);
+    } catch (const EQ27ServerFejl &E) {
+        VisFejl(E.Object(), E.Fejl());
+    }
+    grSteder->setFocus();
+    OpdaterKontroller();
+}
+
+void TfmSteder::FortrydRettelse()
+{
+    if (TStederStateCO *sted = AktueltSted()) {
+        grSteder->CancelCellEdit();
+        esSteder->Rollback();
+        FHentning->genvisLinie(sted);
+    }
+    fmErrorPanel->RydFejl();
+    OpdaterKontroller();
+}
+
+void TfmSteder::OpdaterKontroller()
+{
+    const bool ret = HarSkriveadgang();
+    const bool fejl = fmErrorPanel->HarFejl();
+    const TStederStateCO *sted = AktueltSted();
+    const bool gemt = sted && sted->Stored() && !ErAlleSteder(sted);
+    mniSletsted->setEnabled(
+        gemt && int(sted->kontoNiveau()) == FKriterier->AktueltNiveau() && sted->datoTil()->IsEmpty() && ret && !fejl);
+    mniNytSted->setEnabled((!sted || gemt) && ret && !fejl);
+    mniFortrydRettelse->setEnabled(ret);
+    mniVisOvenliggende->setEnabled(FKriterier->AktueltNiveau() != KontoKoblingNiveau::Land);
+    const bool skift = !fejl && !esSteder->HasChanges() && !grSteder->IsRowModified();
+    const TSystemKlasse *system = SystemKlasse();
+    rbEjendom->setEnabled(skift && system->aktueltMedlem() != nullptr);
+    rbKreds->setEnabled(skift && system->aktuelKredsnr() != -1);
+    rbLand->setEnabled(skift);
+    const bool vis = skift && FKriterier->AktueltNiveau() == KontoKoblingNiveau::Ejendom;
+    rbAlle->setEnabled(vis);
+    rbGaeldende->setEnabled(vis);
+}
