@@ -1,5 +1,6 @@
 #include "modules/kontoplan/forms/frameProduktionsgrene.h"
 
+#include <QAbstractItemDelegate>
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
@@ -7,6 +8,7 @@
 #include <QScopeGuard>
 #include <QTreeWidget>
 
+#include "controls/Q27Form.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27Layout.h"
@@ -29,9 +31,12 @@
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/kasseregistrering/forms/KontoKoblingKriterier.h"
 #include "modules/kontoplan/forms/DimensionsDialogFejl.h"
+#include "modules/kontoplan/forms/Niveau.h"
+#include "modules/kontoplan/forms/ProdGrensOverskrift.h"
 #include "modules/kontoplan/forms/SelectionController.h"
 #include "modules/kontoplanovrige/businessclasses/KontoplanOvrigeFacadeCO.h"
 #include "modules/kontoplanovrige/businessclasses/ListProduktionsGreneSoegeParamStateCO.h"
+#include "modules/kontoplanovrige/businessclasses/ProduktionsgrenOverskriftStateCO.h"
 #include "modules/kontoplanovrige/businessclasses/ProduktionsgrenStateCO.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/ServerKald.h"
@@ -299,18 +304,34 @@ TfrmProduktionsgrene::TfrmProduktionsgrene(QWidget *Parent)
     connect(mniFortrydRettelser, &QAction::triggered, this, [this] { FortrydRettelser(); });
     connect(mniVisOvenliggende, &QAction::triggered, this, [this] { VisOvenliggendeVaerdi(); });
     connect(mniUdfoldLinie, &QAction::triggered, this, [this] {
-        if (QTreeWidgetItem *node = tvOverskrifter->currentItem())
-            node->setExpanded(true);
+        if (FOverskrifter)
+            FOverskrifter->Udfold();
     });
     connect(mniSammenfoldLinie, &QAction::triggered, this, [this] {
-        if (QTreeWidgetItem *node = tvOverskrifter->currentItem())
-            node->setExpanded(false);
+        if (FOverskrifter)
+            FOverskrifter->Sammenfold();
     });
-    connect(mniUdfoldAlleLinier, &QAction::triggered, tvOverskrifter, &QTreeView::expandAll);
+    connect(mniUdfoldAlleLinier, &QAction::triggered, this, [this] {
+        if (FOverskrifter)
+            FOverskrifter->UdfoldAlle();
+    });
     connect(mniSammenfoldAlleLinier, &QAction::triggered, this, [this] {
-        tvOverskrifter->collapseAll();
-        if (QTreeWidgetItem *foerste = tvOverskrifter->topLevelItem(0))
-            foerste->setExpanded(true);
+        if (FOverskrifter)
+            FOverskrifter->SammenfoldAlle();
+    });
+    connect(mniRetOverskriftstekst, &QAction::triggered, this, [this] { RetOverskriftstekst(); });
+    connect(mniRedigerOverskrifter, &QAction::triggered, this, [this] { RedigerOverskrifter(); });
+    connect(tvOverskrifter, &QTreeWidget::currentItemChanged, this,
+        [this](QTreeWidgetItem *Node, QTreeWidgetItem *Forrige) { OverskriftValgt(Node, Forrige); });
+    connect(tvOverskrifter, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem *Node, int) {
+        if (!FTraeSkift && Node == FRetterNode)
+            OverskriftRettet(Node);
+    });
+    connect(tvOverskrifter->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] {
+        if (QTreeWidgetItem *node = FRetterNode) {
+            FRetterNode = nullptr;
+            VisOverskriftstekst(node);
+        }
     });
 }
 
@@ -396,6 +417,7 @@ void TfrmProduktionsgrene::OnCreate(QWidget *, int Niveau)
     FOpretter = true;
     const auto slut = qScopeGuard([this] { FOpretter = false; });
     FTilknytning = FDriftsgren != nullptr;
+    FOverskrifter = std::make_unique<TProduktionsgrensOverskriftsController>(tvOverskrifter);
     FValg = std::make_unique<TSelectionController>(this, [this] { KriterierAendret(); });
     FGrene = std::make_unique<TProdGrenGridController>(FValg.get(), FTilknytning ? FTilknyttede : nullptr);
     FHentning = std::make_unique<TThreadFetchGridController>(
@@ -409,6 +431,8 @@ void TfrmProduktionsgrene::OnCreate(QWidget *, int Niveau)
 
 void TfrmProduktionsgrene::OnDestroy()
 {
+    FRetterNode = nullptr;
+    FOverskrifter.reset();
     FHentning.reset();
     FGrene.reset();
     FValg.reset();
@@ -440,8 +464,23 @@ void TfrmProduktionsgrene::StartVisAnvendte()
 
 void TfrmProduktionsgrene::KriterierAendret()
 {
+    {
+        FTraeSkift = true;
+        const auto slut = qScopeGuard([this] { FTraeSkift = false; });
+        // Headings the tree cannot build (a first one below the top) leave it empty; the list goes on.
+        try {
+            FOverskrifter->Indlaes(*FValg);
+        } catch (const ERangeError &E) {
+            const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), 0, E.Message()));
+            errPanel->VisFejlOgPanel(fejl.get(), TfmErrorPanel::tyAdvarsel, true);
+        }
+        if (FOpretter && SystemKlasse()->aktuelKontoplan() == 5)
+            FOverskrifter->VaelgStartOverskrift();
+    }
+    FarvOverskrifter();
     // The first number of the selected heading; an empty tree reads from the start.
-    GaaTilLinie(0);
+    const QTreeWidgetItem *node = tvOverskrifter->currentItem();
+    GaaTilLinie(node ? TProduktionsgrensOverskriftsController::StartNummer(node) : 0);
     TQ27RadioButton *knapper[] = {rbLand, rbKreds, rbEjendom};
     const int niveau = FValg->AktueltNiveau();
     if (niveau < 0 || niveau > 2)
@@ -692,10 +731,10 @@ void TfrmProduktionsgrene::OpdaterKontroller()
     mniSletLinier->setEnabled(gren && gren->ejerNiveau() == niveau && ret && !FTilknytning);
     mniOpretPgren->setEnabled(
         gren && !TKOVCorbaObject::IsNewID(gren) && grProduktionsgrene->KOVEditable() && ret && !fejl && !FTilknytning);
-    // The tree's heading texts are edited through the heading controller; without it there is no heading.
-    QTreeWidgetItem *node = tvOverskrifter->currentItem();
-    mniRetOverskriftstekst->setEnabled(ret && node && node->parent());
-    mniRedigerOverskrifter->setEnabled(ret && node);
+    const QTreeWidgetItem *node = tvOverskrifter->currentItem();
+    mniRetOverskriftstekst->setEnabled(ret && node && TProduktionsgrensOverskriftsController::KanRettes(node));
+    // The dialog needs a from-heading, which a heading too deep for lines of its own does not give.
+    mniRedigerOverskrifter->setEnabled(ret && FOverskrifter && FOverskrifter->TreeView()->DialogGrundlag().Fra);
     mniVisOvenliggende->setEnabled(FValg->AktueltNiveau() != KontoKoblingNiveau::Land);
     const bool skift = !fejl && !esProdGrene->HasChanges() && !grProduktionsgrene->IsRowModified();
     const TSystemKlasse *system = SystemKlasse();
@@ -704,4 +743,96 @@ void TfrmProduktionsgrene::OpdaterKontroller()
     rbEjendom->setEnabled(skift && system->aktueltMedlem() != nullptr && !FTilknytning);
     rbVisAlle->setEnabled(skift);
     rbVisAnvendte->setEnabled(skift && FValg->AktueltNiveau() == KontoKoblingNiveau::Ejendom);
+}
+
+void TfrmProduktionsgrene::OverskriftValgt(QTreeWidgetItem *Node, QTreeWidgetItem *Forrige)
+{
+    if (FTraeSkift || !FValg || !Node)
+        return;
+    if (!grProduktionsgrene->UpdateCurrentRow() || errPanel->HarFejl()) {
+        QApplication::beep();
+        FTraeSkift = true;
+        const auto slut = qScopeGuard([this] { FTraeSkift = false; });
+        tvOverskrifter->setCurrentItem(Forrige);
+        return;
+    }
+    FHentning->gaaTilLinie(TProduktionsgrensOverskriftsController::StartNummer(Node));
+    OpdaterKontroller();
+}
+
+void TfrmProduktionsgrene::RetOverskriftstekst()
+{
+    OpdaterKontroller();
+    QTreeWidgetItem *node = tvOverskrifter->currentItem();
+    const auto *overskrift
+        = static_cast<TProduktionsgrenOverskriftStateCO *>(tOverskriftsTreeViewController::Overskrift(node));
+    if (!mniRetOverskriftstekst->isEnabled() || !overskrift)
+        return;
+    {
+        FTraeSkift = true;
+        const auto slut = qScopeGuard([this] { FTraeSkift = false; });
+        node->setFlags(node->flags() | Qt::ItemIsEditable);
+        node->setText(0, overskrift->overskriftsTekst());
+    }
+    FRetterNode = node;
+    tvOverskrifter->editItem(node);
+}
+
+void TfrmProduktionsgrene::OverskriftRettet(QTreeWidgetItem *Node)
+{
+    FRetterNode = nullptr;
+    try {
+        MedGenforsoeg([&] { FOverskrifter->RetTekst(*FValg, Node, Node->text(0).left(50)); });
+    } catch (const EKOVSaveException &E) {
+        VisFejl(nullptr, TfrmQ27::KaldetsFejl(E));
+    }
+    VisOverskriftstekst(Node);
+    FarvOverskrifter();
+}
+
+void TfrmProduktionsgrene::VisOverskriftstekst(QTreeWidgetItem *Node)
+{
+    TKOVForretningsKlasse *overskrift = tOverskriftsTreeViewController::Overskrift(Node);
+    if (!overskrift)
+        return;
+    FTraeSkift = true;
+    const auto slut = qScopeGuard([this] { FTraeSkift = false; });
+    Node->setFlags(Node->flags() & ~Qt::ItemIsEditable);
+    Node->setText(0, FOverskrifter->Adapter()->Med(overskrift).VisningsTekst());
+}
+
+void TfrmProduktionsgrene::RedigerOverskrifter()
+{
+    OpdaterKontroller();
+    if (!mniRedigerOverskrifter->isEnabled())
+        return;
+    try {
+        FTraeSkift = true;
+        const auto slut = qScopeGuard([this] { FTraeSkift = false; });
+        FOverskrifter->RedigerOverskrifter(*FValg);
+    } catch (const EKOVSaveException &E) {
+        VisFejl(nullptr, TfrmQ27::KaldetsFejl(E));
+    }
+    FarvOverskrifter();
+    OpdaterKontroller();
+}
+
+void TfrmProduktionsgrene::FarvOverskrifter()
+{
+    if (!FValg)
+        return;
+    const int niveau = FValg->AktueltNiveau();
+    FTraeSkift = true;
+    const auto slut = qScopeGuard([this] { FTraeSkift = false; });
+    std::function<void(QTreeWidgetItem *)> farv = [&](QTreeWidgetItem *Node) {
+        const auto *overskrift
+            = static_cast<TProduktionsgrenOverskriftStateCO *>(tOverskriftsTreeViewController::Overskrift(Node));
+        const bool egen = niveau != KontoKoblingNiveau::Land && overskrift
+            && TNiveau::FraKontoNiveau(overskrift->kontoNiveau()) == niveau;
+        Node->setForeground(0, egen ? QBrush(kSatPaaNiveau) : QBrush());
+        for (int i = 0; i < Node->childCount(); ++i)
+            farv(Node->child(i));
+    };
+    for (int i = 0; i < tvOverskrifter->topLevelItemCount(); ++i)
+        farv(tvOverskrifter->topLevelItem(i));
 }

@@ -13,12 +13,14 @@
 class QAction;
 class QMenu;
 class QTreeWidget;
+class QTreeWidgetItem;
 class TDriftsgrenStateCO;
 class TKOVEditSession;
 class TKOVError;
 class TKOVObjectController;
 class TKOVRequestHandler;
 class TProduktionsgrenStateCO;
+class TProduktionsgrensOverskriftsController;
 class TQ27Grid;
 class TQ27Panel;
 class TQ27RadioButton;
@@ -93,6 +95,7 @@ public:
     void VisFejl(TKOVForretningsKlasse *Obj, const TKOVError *Fejl);
 
     TProduktionsgrenStateCO *AktuelLinie() const;
+    TProduktionsgrensOverskriftsController *Overskrifter() const { return FOverskrifter.get(); }
     TSelectionController *Valg() const { return FValg.get(); }
     TThreadFetchGridController *Hentning() const { return FHentning.get(); }
     TProdGrenGridController *Grene() const { return FGrene.get(); }
@@ -139,9 +142,17 @@ private:
     void FortrydRettelser();
     void VisOvenliggendeVaerdi();
     void HentOvenliggende(TKOVForretningsKlasse *&Ovenliggende);
+    void OverskriftValgt(QTreeWidgetItem *Node, QTreeWidgetItem *Forrige);
+    void RetOverskriftstekst();
+    void OverskriftRettet(QTreeWidgetItem *Node);
+    void VisOverskriftstekst(QTreeWidgetItem *Node);
+    void RedigerOverskrifter();
+    // The headings the shown district or property owns are green.
+    void FarvOverskrifter();
 
     TDriftsgrenStateCO *FDriftsgren = nullptr;
     TKOVObjectList *FTilknyttede = nullptr;
+    std::unique_ptr<TProduktionsgrensOverskriftsController> FOverskrifter;
     std::unique_ptr<TSelectionController> FValg;
     std::unique_ptr<TProdGrenGridController> FGrene;
     std::unique_ptr<TThreadFetchGridController> FHentning;
@@ -149,4 +160,8 @@ private:
     bool FOpretter = false;
     bool FAendret = false;
     bool FUndertrykKlik = false;
+    // Set while the frame changes the tree itself.
+    bool FTraeSkift = false;
+    // The node whose text is being edited in place.
+    QTreeWidgetItem *FRetterNode = nullptr;
 };

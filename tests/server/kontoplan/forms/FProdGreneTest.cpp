@@ -8,8 +8,10 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QPushButton>
 #include <QStringList>
+#include <QTreeWidget>
 
 #include "common/VedDialog.h"
 #include "controls/Q27Grid.h"
@@ -19,16 +21,20 @@
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVClass.h"
 #include "kovtools/KOVEditSession.h"
+#include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVSystemClass.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/kontoplan/forms/FProdGrene.h"
+#include "modules/kontoplan/forms/FProdGrensOverskriftslinieDialog.h"
 #include "modules/kontoplan/forms/FSamleproduktionsgrene.h"
 #include "modules/kontoplan/forms/KontoplanModule.h"
+#include "modules/kontoplan/forms/ProdGrensOverskrift.h"
 #include "modules/kontoplan/forms/SelectionController.h"
 #include "modules/kontoplan/forms/frameProduktionsgrene.h"
 #include "modules/kontoplan/forms/frameSamleProduktionsgrene.h"
+#include "modules/kontoplanovrige/businessclasses/ProduktionsgrenOverskriftStateCO.h"
 #include "modules/kontoplanovrige/businessclasses/ProduktionsgrenStateCO.h"
 #include "modules/kontoplanovrige/businessclasses/SamleProduktionsgrensIntervalStateCO.h"
 #include "modules/main/SystemKlasse.h"
@@ -166,6 +172,37 @@ protected:
         Ramme->esProdGrene->Stop();
         Ramme->grProduktionsgrene->SetRowModified();
         return Ramme->grProduktionsgrene->UpdateCurrentRow();
+    }
+
+    // The top heading the tree needs above the demo's national headings.
+    void OpretRodOverskrift() const
+    {
+        Execute("INSERT INTO overskrift (art, kontoplan_nr, kreds_nr, system_nummer, fra_nummer, gren_niveau, tekst) "
+                "VALUES ('P', 0, -1, -1, 0, 0, 'Produktionsgrene')");
+    }
+
+    static QTreeWidgetItem *Node(TfrmProduktionsgrene *Ramme, int Fra)
+    {
+        QTreeWidgetItemIterator it(Ramme->tvOverskrifter);
+        for (; *it; ++it) {
+            if (TProduktionsgrensOverskriftsController::StartNummer(*it) == Fra)
+                return *it;
+        }
+        return nullptr;
+    }
+
+    // A new sub-heading line in the heading dialog, committed; whether it was stored.
+    static bool NyOverskrift(TProdGrensOverskriftsliniedialog *Dialog, int Fra, const QString &Tekst)
+    {
+        TProduktionsgrenOverskriftStateCO *linie = Dialog->AktuelLinie();
+        if (!linie)
+            return false;
+        Dialog->es->Start();
+        linie->SetfraProduktionsGren(Fra);
+        linie->SetoverskriftsTekst(Tekst);
+        Dialog->es->Stop();
+        Dialog->grOverskriftslinier->SetRowModified();
+        return Dialog->grOverskriftslinier->UpdateCurrentRow();
     }
 
     int FSystemNummer = -1;
@@ -309,6 +346,95 @@ TEST_F(FProdGreneTest, AnIntervalOfACollectiveBranchShowsInTheLoadedBranches)
         Dialog->btnLuk->click();
     });
     EXPECT_EQ(Count("SELECT count(*) FROM samle_interval WHERE samle_nummer = 190 AND fra = 100 AND til = 199"), 1);
+}
+
+TEST_F(FProdGreneTest, HeadingsThatCannotMakeATreeLeaveItEmptyAndTheListFromTheStart)
+{
+    // The demo's headings begin below the top.
+    Vaelg(QLatin1Char('E'), [](TfrmProdgrene *Dialog) {
+        TfrmProduktionsgrene *ramme = Dialog->frameProdgrene;
+        EXPECT_EQ(ramme->tvOverskrifter->topLevelItemCount(), 0);
+        EXPECT_TRUE(ramme->errPanel->isVisible());
+        EXPECT_FALSE(ramme->errPanel->HarFejl()) << "a warning: the list can still be edited";
+        EXPECT_NE(Linie(ramme, 10), nullptr) << "read from the start";
+        ramme->OpdaterKontroller();
+        EXPECT_FALSE(ramme->mniRedigerOverskrifter->isEnabled()) << "no from-heading";
+        EXPECT_FALSE(ramme->mniRetOverskriftstekst->isEnabled());
+        Dialog->btnLuk->click();
+    });
+}
+
+TEST_F(FProdGreneTest, SubHeadingsMustStartInsideTheirHeadingsRange)
+{
+    OpretRodOverskrift();
+    Vaelg(QLatin1Char('E'), [this](TfrmProdgrene *Dialog) {
+        TfrmProduktionsgrene *ramme = Dialog->frameProdgrene;
+        ASSERT_NE(Node(ramme, 20), nullptr);
+        ramme->tvOverskrifter->setCurrentItem(Node(ramme, 20));
+        ramme->OpdaterKontroller();
+        ASSERT_TRUE(ramme->mniRedigerOverskrifter->isEnabled());
+        bool vist = false;
+        VedDialog<TProdGrensOverskriftsliniedialog>(Dialog, [&vist](TProdGrensOverskriftsliniedialog *Linier) {
+            vist = true;
+            Koer([&] {
+                EXPECT_EQ(Linier->lblFraKonto->text(), QStringLiteral("Fra 20 Husdyr"));
+                EXPECT_EQ(Linier->lblTilKonto->text(), QStringLiteral("Til 9000 Samlede produktionsgrene"));
+                const struct
+                {
+                    int Fra;
+                    QString Fejl;
+                } numre[] = {
+                    {9000, QString::fromUtf8("Nummer skal være mindre end til-nummeret")},
+                    {19, QString::fromUtf8("Nummer skal være større end eller lig fra-nummeret")},
+                    {20, QString()},
+                };
+                for (const auto &n : numre) {
+                    SCOPED_TRACE(n.Fra);
+                    EXPECT_EQ(NyOverskrift(Linier, n.Fra, QStringLiteral("Svin")), n.Fejl.isEmpty());
+                    EXPECT_EQ(Linier->frameErrorPanel->HarFejl(), !n.Fejl.isEmpty());
+                    if (!n.Fejl.isEmpty()) {
+                        EXPECT_EQ(Linier->AktuelLinie()->Error()->Text(), n.Fejl);
+                    }
+                }
+                Linier->btnLuk->click();
+            });
+            if (Linier->isVisible())
+                Linier->done(Q27ModalResult::mrCancel);
+        });
+        ramme->mniRedigerOverskrifter->trigger();
+        EXPECT_TRUE(vist);
+        EXPECT_NE(Node(ramme, 20), nullptr);
+        Dialog->btnLuk->click();
+    });
+    EXPECT_EQ(Count("SELECT count(*) FROM overskrift WHERE art = 'P' AND fra_nummer = 20 AND gren_niveau = 2 "
+                    "AND tekst = 'Svin' AND system_nummer = "
+                  + std::to_string(FSystemNummer)),
+        1);
+}
+
+TEST_F(FProdGreneTest, ANationalHeadingRetitledAtDistrictLevelBecomesTheDistrictsOwnAndGreen)
+{
+    OpretRodOverskrift();
+    Vaelg(QLatin1Char('K'), [](TfrmProdgrene *Dialog) {
+        TfrmProduktionsgrene *ramme = Dialog->frameProdgrene;
+        QTreeWidgetItem *planteavl = Node(ramme, 10);
+        ASSERT_NE(planteavl, nullptr);
+        EXPECT_NE(planteavl->foreground(0).color(), QColor(0, 0x80, 0));
+        ramme->tvOverskrifter->setCurrentItem(planteavl);
+        ramme->OpdaterKontroller();
+        EXPECT_TRUE(ramme->mniRetOverskriftstekst->isEnabled());
+        EXPECT_FALSE(TProduktionsgrensOverskriftsController::KanRettes(Node(ramme, 0))) << "the top keeps its text";
+        ramme->Overskrifter()->RetTekst(*ramme->Valg(), planteavl, QStringLiteral("Planteavl i kredsen"));
+        ramme->KriterierAendret();
+        planteavl = Node(ramme, 10);
+        ASSERT_NE(planteavl, nullptr);
+        EXPECT_EQ(planteavl->text(0), QStringLiteral("10 Planteavl i kredsen"));
+        EXPECT_EQ(planteavl->foreground(0).color(), QColor(0, 0x80, 0));
+        Dialog->btnLuk->click();
+    });
+    EXPECT_EQ(Count("SELECT count(*) FROM overskrift WHERE art = 'P' AND fra_nummer = 10 AND kreds_nr = 4 "
+                    "AND system_nummer = -1 AND tekst = 'Planteavl i kredsen'"),
+        1);
 }
 
 } // namespace
