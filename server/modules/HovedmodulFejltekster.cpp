@@ -128,8 +128,6 @@ constexpr TDemoTekst kTekster[] = {
     {1501240, 1, "Der er ingen momsopgave efter den afstemte periode. Vil du oprette en ny momsopgave?"},
     {1501242, 1, "Der findes en senere momsopgave, som ikke er låst. Vil du bruge den?"},
     {1501244, 1, "Momsperioden er låst, og der findes ingen senere åben momsopgave. Vil du oprette en ny?"},
-    // The field-skip dialog.
-    {1610128, 1, "Feltoverspring skal være J, N eller blank."},
     // The I/S settlement of the cash book.
     {1610401, 1, "Ejendommen drives ikke som I/S. Der kan ikke beregnes I/S-mellemregning."},
     {1610404, 1, "Der er allerede beregnet I/S-mellemregning i perioden fra %s."},

@@ -6,14 +6,25 @@
 #include <QStyle>
 
 #include "controls/AbstraktGridController.h"
+#include "controls/Q27Form.h"
 #include "controls/Q27Grid.h"
+#include "controls/Q27OpdateringsAdgang.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVObjectController.h"
 #include "modules/kontoplan/forms/DimensionsDialogFejl.h"
 #include "modules/main/Q27CorbaObject.h"
+#include "modules/main/SystemKlasse.h"
 
 namespace DimensionLinier {
+
+bool HarSkriveadgang(const QWidget *Frame, QChar Niveau)
+{
+    if (!HarOpdateringsAdgang(Niveau, false))
+        return false;
+    const auto *dialog = qobject_cast<const TfrmQ27 *>(Frame->window());
+    return !dialog || SystemKlasse()->aktuelBrugertype() < 30 || dialog->LandmandOpdateringsAdgang();
+}
 
 QAction *MenuPunkt(QWidget *Frame, QMenu *Menu, const char *Navn, const QString &Caption, const QKeySequence &Genvej)
 {

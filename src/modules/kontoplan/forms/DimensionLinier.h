@@ -5,6 +5,7 @@
 // key of a line numbered by code and start date, the read of a whole list, and the save of a committed
 // line with the rule against a key another line holds.
 
+#include <QChar>
 #include <QColor>
 #include <QString>
 
@@ -27,6 +28,10 @@ namespace DimensionLinier {
 // Background of a cell that may not be edited; text of a value set at the level shown.
 inline const QColor IkkeRedigerbar{0xEA, 0xEA, 0xEA};
 inline const QColor SatPaaNiveau{0x00, 0x80, 0x00};
+
+// Whether the user may change data of the level (HarOpdateringsAdgang) in the dialog that holds Frame: a
+// farmer's access is that dialog's, wherever the focus is.
+bool HarSkriveadgang(const QWidget *Frame, QChar Niveau);
 
 // A pop-up menu item of the frame, named, with its short cut working anywhere in the frame.
 QAction *MenuPunkt(QWidget *Frame, QMenu *Menu, const char *Navn, const QString &Caption, const QKeySequence &Genvej);

@@ -7,10 +7,10 @@
 
 #include "controls/Q27Grid.h"
 #include "controls/Q27Layout.h"
-#include "controls/Q27OpdateringsAdgang.h"
 #include "controls/Q27RadioButton.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVForretningsKlasseError.h"
+#include "modules/kontoplan/forms/DimensionLinier.h"
 #include "modules/kontoplan/forms/frameBetalingsarter.h"
 #include "modules/main/SystemKlasse.h"
 
@@ -39,7 +39,8 @@ TfrmBetalingsarter::TfrmBetalingsarter(QWidget *Owner)
 
 void TfrmBetalingsarter::Initialiser(QWidget *Owner, bool VaelgTilladt, quint8 Tilstand)
 {
-    fmBetalingsarter->SetSkriveadgang(HarOpdateringsAdgang(TBetalingsArterGridController::NiveauTegn(), false));
+    fmBetalingsarter->SetSkriveadgang(
+        DimensionLinier::HarSkriveadgang(fmBetalingsarter, TBetalingsArterGridController::NiveauTegn()));
     fmBetalingsarter->Initialiser(Owner, VaelgTilladt, Tilstand);
     if (fmBetalingsarter->TilpasKolonner() > 0)
         adjustSize();
@@ -49,7 +50,8 @@ void TfrmBetalingsarter::Initialiser(QWidget *Owner, bool VaelgTilladt, quint8 T
 void TfrmBetalingsarter::showEvent(QShowEvent *Event)
 {
     TfrmQ27Dialog::showEvent(Event);
-    fmBetalingsarter->SetSkriveadgang(HarOpdateringsAdgang(TBetalingsArterGridController::NiveauTegn(), false));
+    fmBetalingsarter->SetSkriveadgang(
+        DimensionLinier::HarSkriveadgang(fmBetalingsarter, TBetalingsArterGridController::NiveauTegn()));
 }
 
 void TfrmBetalingsarter::ValgtKode(QString &Kode)

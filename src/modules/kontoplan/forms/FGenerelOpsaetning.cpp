@@ -186,6 +186,7 @@ void TfrmGenerelOpsaetning::Laes()
         return;
 
     const bool ejendom = niveau == u'E';
+    FOpdateringsret = HarOpdateringsAdgang(niveau, false);
     {
         const QScopedValueRollback<bool> suspenderet(FIFyldning, true);
         for (const TValg &valg : FValg) {
@@ -213,7 +214,6 @@ void TfrmGenerelOpsaetning::Laes()
     FyldMomsforvalg();
 
     fmErrorPanel->RydFejl();
-    FOpdateringsret = HarOpdateringsAdgang(niveau, false);
     for (const TValg &valg : FValg)
         valg.Combo->setEnabled(FOpdateringsret);
     for (TQ27ComboBox *combo : {cmbKolonneSekvens, cmbVisPosteringsTekst, cmbVisKontoplan, cmbVisProduktionsgren})
@@ -251,7 +251,8 @@ void TfrmGenerelOpsaetning::ValgAendret(const TValg &Valg)
     if (!FOpsaetning)
         return;
     const char *egenskab = FKriterier->Niveau() == u'E' ? Valg.Ejendom : Valg.Kreds;
-    {
+    // What the combos write back as they are filled is no change of a user who may not change the level.
+    if (FOpdateringsret) {
         const TKOVSessionScope session(esMain);
         FOpsaetning->SetPropertyByName(QString::fromLatin1(egenskab), Valg.Combo->ItemIndex() + 1);
     }
@@ -259,12 +260,12 @@ void TfrmGenerelOpsaetning::ValgAendret(const TValg &Valg)
         const QScopedValueRollback<bool> suspenderet(FIFyldning, true);
         Fyld(Valg);
     }
-    FAendret = true;
+    FAendret = FAendret || FOpdateringsret;
 }
 
 void TfrmGenerelOpsaetning::cmbMomsforvalgChange()
 {
-    if (!FOpsaetning || FKriterier->Niveau() == u'E')
+    if (!FOpsaetning || FKriterier->Niveau() == u'E' || !FOpdateringsret)
         return;
     {
         const TKOVSessionScope session(esMain);
@@ -275,7 +276,7 @@ void TfrmGenerelOpsaetning::cmbMomsforvalgChange()
 
 bool TfrmGenerelOpsaetning::Gem()
 {
-    if (!FAendret || !FOpsaetning)
+    if (!FAendret || !FOpsaetning || !FOpdateringsret)
         return true;
     TGenerelOpsaetningStateCO *opsaetning = FOpsaetning;
     const QChar niveau = FKriterier->Niveau();

@@ -213,7 +213,10 @@ void TOverskriftsliniedialog::GemLinier()
     es->GatherChangedObjects(false, &aendrede);
     for (TObject *obj : aendrede) {
         auto *linie = dynamic_cast<TKontoOverskriftStateCO *>(obj);
-        if (!linie || linie->IsDeleting())
+        if (!linie || linie->IsDeleting() || grOverskriftslinier->GetObjectList()->IndexOf(linie) < 0)
+            continue;
+        // The grid's new line holds only the depth and level it was given until the user types in it.
+        if (!ErGemt(linie) && linie->kontonummer()->AsInteger() <= 0 && linie->overskriftsTekst().isEmpty())
             continue;
         linie->SetfraKontoNummer(linie->kontonummer()->AsInteger());
         if (!KontrollerLinie(linie))

@@ -12,6 +12,7 @@
 #include "modules/kontoplan/forms/FProdGrene.h"
 #include "modules/kontoplan/forms/FSamleproduktionsgrene.h"
 #include "modules/kontoplan/forms/FSteder.h"
+#include "modules/kontoplan/forms/FSupplerendeTeksterDialog.h"
 #include "modules/kontoplan/forms/SupplerendeTekstLinie.h"
 #include "modules/kontoplanovrige/businessclasses/KontoplanOvrigeRegistration.h"
 #include "modules/main/forms/FMainForm.h"
@@ -29,6 +30,7 @@ void RegisterKontoplanModule()
     // The chart of accounts: frame, window, picker, headings, supplementary texts, used marks.
     RegistrerForm<TOverskriftsliniedialog>(30, 30);
     RegistrerForm<TfrmKontoplanMarkerAnvendteKonti>(98, 98);
+    RegistrerForm<TdlgSupplerendeTekster>(98, 98);
 
     RegistrerSupplerendeTekstLinie();
 

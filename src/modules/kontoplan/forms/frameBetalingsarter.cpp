@@ -12,7 +12,6 @@
 #include "controls/Q27GroupBox.h"
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27Layout.h"
-#include "controls/Q27OpdateringsAdgang.h"
 #include "controls/Q27RadioButton.h"
 #include "controls/ThreadFetchGridController.h"
 #include "controls/frameErrorPanel.h"

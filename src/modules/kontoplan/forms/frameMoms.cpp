@@ -8,7 +8,6 @@
 #include "controls/Q27Grid.h"
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27Layout.h"
-#include "controls/Q27OpdateringsAdgang.h"
 #include "controls/Q27Panel.h"
 #include "controls/Q27RadioButton.h"
 #include "controls/ThreadFetchGridController.h"
@@ -174,9 +173,9 @@ void TfmMoms::OpretKolonner()
     DimensionLinier::OpsaetGrid(grMoms, pocMoms, pmMoms, 220);
 }
 
-bool TfmMoms::HarSkriveadgang()
+bool TfmMoms::HarSkriveadgang() const
 {
-    return HarOpdateringsAdgang(QLatin1Char('L'), false);
+    return DimensionLinier::HarSkriveadgang(this, QLatin1Char('L'));
 }
 
 void TfmMoms::Initialiser()

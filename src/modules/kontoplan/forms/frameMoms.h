@@ -69,7 +69,7 @@ public:
 
     TMomsSelectionController *Kriterier() const { return FKriterier.get(); }
     TMomsSatsStateCO *AktuelSats() const;
-    static bool HarSkriveadgang();
+    bool HarSkriveadgang() const;
 
     TQ27Panel *panVis = nullptr;
     TQ27RadioButton *rbVisGaeldende = nullptr;

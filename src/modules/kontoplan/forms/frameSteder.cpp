@@ -9,7 +9,6 @@
 #include "controls/Q27Grid.h"
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27Layout.h"
-#include "controls/Q27OpdateringsAdgang.h"
 #include "controls/Q27Panel.h"
 #include "controls/Q27RadioButton.h"
 #include "controls/Q27VisOvenliggendeNiveau.h"
@@ -307,7 +306,7 @@ void TfmSteder::Initialiser(bool AlleSteder, QChar Niveau)
 
 bool TfmSteder::HarSkriveadgang() const
 {
-    return HarOpdateringsAdgang(FKriterier->GetNiveauTegn(), false);
+    return DimensionLinier::HarSkriveadgang(this, FKriterier->GetNiveauTegn());
 }
 
 bool TfmSteder::ErAlleSteder(const TStederStateCO *Sted)

@@ -100,7 +100,7 @@ TEST_F(FeltOverspringTest, XIsRefusedJIsStoredAsCapitalAndCloseMakesTheEntryScre
         Skriv(Dialog, kIdfelt1, 0, QStringLiteral("x"));
         EXPECT_EQ(PanelKode(Dialog->fmErrorPanel), TfrmFeltOverspring::UgyldigVaerdi);
         EXPECT_EQ(
-            Dialog->fmErrorPanel->LinjeFejl(0)->Text(), QStringLiteral("Feltoverspring skal være J, N eller blank."));
+            Dialog->fmErrorPanel->LinjeFejl(0)->Text().toStdString(), "Feltet kan kun have værdien J, N eller blank.");
         EXPECT_EQ(Felt(Dialog, kIdfelt1)->vaerdier(), QStringLiteral("NN"));
         Dialog->mniFortrydRettelser->trigger();
         EXPECT_FALSE(Dialog->fmErrorPanel->HarFejl());
@@ -142,7 +142,7 @@ TEST_F(FeltOverspringTest, XIsRefusedJIsStoredAsCapitalAndCloseMakesTheEntryScre
     EXPECT_EQ(static_cast<TFeltOverspringStateCO *>(efter->Objects(kIdfelt1))->vaerdier(), QStringLiteral("JN"));
 }
 
-TEST_F(FeltOverspringTest, ACancelledDialogKeepsTheSettingsAndTheDistrictLevelHasNoOverlyingLevel)
+TEST_F(FeltOverspringTest, ACancelledDialogKeepsTheSettingsAndTheDistrictLevelHasNoOverlyingLevelAndNeedsItsRight)
 {
     TKOVObjectList *foer = FSystem->kasseregistreringOverspringsOplysninger();
     ASSERT_NE(foer, nullptr);
@@ -155,6 +155,15 @@ TEST_F(FeltOverspringTest, ACancelledDialogKeepsTheSettingsAndTheDistrictLevelHa
         EXPECT_EQ(Dialog->grOverspring->KOVColumns()->Count(), 3);
     });
     EXPECT_FALSE(ok);
+    EXPECT_EQ(FSystem->kasseregistreringOverspringsOplysninger(), foer);
+
+    // A district employee may not change the district's settings.
+    FSystem->SetaktuelBrugertype(20);
+    Vis([](TfrmFeltOverspring *Dialog) {
+        QTest::mouseClick(Dialog->rbKreds, Qt::LeftButton);
+        Skriv(Dialog, kIdfelt1, 0, QStringLiteral("J"));
+        EXPECT_EQ(Felt(Dialog, kIdfelt1)->vaerdier(), QStringLiteral("NN"));
+    });
     EXPECT_EQ(FSystem->kasseregistreringOverspringsOplysninger(), foer);
 }
 

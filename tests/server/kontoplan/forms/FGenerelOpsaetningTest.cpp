@@ -1,7 +1,7 @@
 // "Generel opsætning" against the stand-in as DEMO with Østergård (10001) open: a choice at property level
-// stored as the property's own and shown green; a save the server refuses keeps the property level; a
-// property without its own column order shows the district's in black and takes it as its own on close;
-// the district level offers fewer chart-of-accounts and production-branch views; "Vis ovenliggende" shows
+// stored as the property's own and shown green, and the chart of accounts opening on it; a save the server refuses
+// keeps the property level; a property without its own column order shows the district's in black and takes it as its
+// own on close; the district level offers fewer chart-of-accounts and production-branch views; "Vis ovenliggende" shows
 // the district's choice. And the level rules of the setup dialogs' selection controllers.
 
 #include <functional>
@@ -16,6 +16,7 @@
 #include "kovtools/KOVStdCtrls.h"
 #include "modules/kontoplan/forms/FFeltOverspring.h"
 #include "modules/kontoplan/forms/FGenerelOpsaetning.h"
+#include "modules/kontoplan/forms/FrameKontoplan.h"
 #include "modules/kontoplan/forms/GenerelOpsaetningSelectionController.h"
 #include "modules/kontoplan/forms/OverspringSelectionController.h"
 #include "modules/main/forms/FMainForm.h"
@@ -80,6 +81,12 @@ TEST_F(GenerelOpsaetningTest, AChoiceAtPropertyLevelIsStoredAsThePropertysOwnAnd
     EXPECT_EQ(opsaetning->visKontoplanEjendom(), 2);
     EXPECT_EQ(opsaetning->visKontoplanKreds(), 0);
     opsaetning->Free();
+
+    // The chart of accounts opens on the changed accounts.
+    QWidget vindue;
+    auto *kontoplan = new TFmKontoplan(&vindue);
+    EXPECT_EQ(kontoplan->rbVisRettede->text(), QStringLiteral("Vis re&ttede"));
+    EXPECT_TRUE(kontoplan->rbVisRettede->isChecked());
 }
 
 TEST_F(GenerelOpsaetningTest, ASaveTheServerRefusesKeepsThePropertyLevelAndTheDialogOpen)
@@ -150,6 +157,25 @@ TEST_F(GenerelOpsaetningTest, TheDistrictLevelOffersTwoChartViewsAndOneBranchVie
         QTest::mouseClick(Dialog->pbLuk, Qt::LeftButton);
     });
     EXPECT_TRUE(ok);
+}
+
+TEST_F(GenerelOpsaetningTest, AUserWithoutTheRightToChangeTheDistrictSeesItsCombosDisabledAndCanClose)
+{
+    // A district employee may change a property's setup, not the district's.
+    FSystem->SetaktuelBrugertype(20);
+    const bool ok = Vis([](TfrmGenerelOpsaetning *Dialog) {
+        EXPECT_TRUE(Dialog->cmbVisKontoplan->isEnabled());
+        QTest::mouseClick(Dialog->rbKreds, Qt::LeftButton);
+        ASSERT_EQ(Dialog->Kriterier()->Niveau(), QLatin1Char('K'));
+        for (QWidget *combo : std::initializer_list<QWidget *>{Dialog->cmbKolonneSekvens, Dialog->cmbVisPosteringsTekst,
+                 Dialog->cmbMomsforvalg, Dialog->cmbVisKontoplan, Dialog->cmbKolonneraekkefoelge,
+                 Dialog->cmbVisKolonner, Dialog->cmbVisProduktionsgren})
+            EXPECT_FALSE(combo->isEnabled()) << combo->objectName().toStdString();
+        EXPECT_EQ(Dialog->cmbVisKontoplan->palette().color(QPalette::Base), QColor(0xEA, 0xEA, 0xEA));
+        QTest::mouseClick(Dialog->pbLuk, Qt::LeftButton);
+    });
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM generel_opsaetning WHERE kreds_nr = 4 AND system_nummer = -1"), 0);
 }
 
 TEST_F(GenerelOpsaetningTest, BothDialogsAreForUserTypesUpTo90AndTheMainWindowFindsThemByName)

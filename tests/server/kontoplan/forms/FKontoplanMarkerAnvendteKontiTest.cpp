@@ -12,21 +12,16 @@
 #include "controls/Q27Panel.h"
 #include "kovtools/KOVDate.h"
 #include "modules/kontoplan/forms/FKontoplanMarkerAnvendteKonti.h"
-#include "modules/kontoplan/forms/KontoplanModule.h"
-#include "server/kasseregistrering/forms/BankdataOpsaetningFixture.h"
+#include "server/kontoplan/forms/OverskriftOgTekstFixture.h"
 
 namespace StandinTest {
 namespace {
 
-class FKontoplanMarkerAnvendteKontiTest : public BankdataOpsaetningTest
+class FKontoplanMarkerAnvendteKontiTest : public KontoplanDialogTest
 {
 protected:
-    void SetUp() override
+    void Forbered() override
     {
-        RegisterKontoplanModule();
-        BankdataOpsaetningTest::SetUp();
-        if (HasFatalFailure())
-            return;
         Execute("INSERT INTO konto_anvendt (system_nummer, konto_nummer) VALUES (?1, 100000)", FSystemNummer);
     }
 

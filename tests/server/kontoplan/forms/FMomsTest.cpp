@@ -1,12 +1,15 @@
 // The dialog "Momssats" against the stand-in: the district consultant DEMO sees the national VAT rates
-// read-only and transfers one; a national administrator adds a rate, is stopped by a second with the same
-// code and start date, deletes one without a question and sees a refused delete in the panel; the list
-// cannot be switched while a line has changes; and "Ov&erfør" on the empty new line hands nothing over.
+// read-only and transfers one; the national administrator LANDSADM adds a rate, is stopped by a second
+// with the same code and start date (on the screen, and by the server when another of his sessions stored
+// it first), deletes one without a question and sees a refused delete in the panel; the list cannot be
+// switched while a line has changes; and "Ov&erfør" on the empty new line hands nothing over.
 
 #include <QPushButton>
 
 #include "controls/Q27ModulDialoger.h"
 #include "controls/Q27RadioButton.h"
+#include "interfaces/kontoplanovrige/dk_kov_q27_kontoplanovrige_i.h"
+#include "interfaces/runtime/WireOperation.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVEditSession.h"
 #include "modules/kontoplan/forms/FMoms.h"
@@ -21,7 +24,7 @@ class FMomsTest : public DimensionDialogTest
 {
 protected:
     // The user who keeps national data.
-    void LogIndSomLandsadministrator() { LogInd(QStringLiteral("ADMIN"), QStringLiteral("admin"), 12, 0); }
+    void LogIndSomLandsadministrator() { LogInd(QStringLiteral("LANDSADM"), QStringLiteral("landsadm"), 12, 0); }
 
     // Opens the picker, runs Trin in it and answers its result; a rate handed out is released here,
     // after its code went to Kode.
@@ -111,6 +114,34 @@ TEST_F(FMomsTest, ANationalAdministratorAddsARateThatTheConsultantSees)
         EXPECT_FALSE(g->CanEditCell(Kolonne(g, QStringLiteral("momsSats")), g->FixedRows() + 3));
         QTest::mouseClick(D->pbLuk, Qt::LeftButton);
     });
+}
+
+TEST_F(FMomsTest, TheServerRefusesARateAnotherSessionStoredFirst)
+{
+    LogIndSomLandsadministrator();
+    Vaelg([this](TfrmMoms *D) {
+        // The list is read; then the administrator's other session stores code 8 from the same day.
+        TWireClient anden(FServer->Port());
+        anden.LogOn(QStringLiteral("LANDSADM"), QStringLiteral("landsadm"));
+        auto foerst = std::make_shared<kontoplanovrige::TMomsSatsState>();
+        foerst->setForvalg(QStringLiteral("Q"));
+        foerst->setMomsKode(8);
+        foerst->setMomsSats(5);
+        foerst->setDatoFra(20260101);
+        kontoplanovrige::MomsSatsState arg = foerst;
+        kontoplanovrige::MomsSatsState svar;
+        void *args[] = {&arg};
+        anden.Call(
+            *Wire::FindOperation(kontoplanovrige::KontoplanOvrigeFacade::WireInterface, "saveMomsSats"), args, &svar);
+        ASSERT_EQ(Satser(QStringLiteral("moms_kode = 8")), 1);
+
+        SkrivSats(D->fmMoms, QStringLiteral("r"), 8, QStringLiteral("6"), QStringLiteral("010126"));
+        EXPECT_TRUE(D->fmErrorPanel->HarFejlkode(TfmMoms::DubletFejl)) << PanelTekst(D->fmErrorPanel).toStdString();
+        EXPECT_FALSE(D->fmMoms->AktuelSats()->Stored());
+        D->fmMoms->mniFortrydRettelse->trigger();
+        QTest::mouseClick(D->pbLuk, Qt::LeftButton);
+    });
+    EXPECT_EQ(Satser(QStringLiteral("moms_kode = 8 AND forvalg = 'Q'")), 1) << "the first session's rate stands";
 }
 
 TEST_F(FMomsTest, ARateIsDeletedWithoutAQuestionAndARefusalStaysInThePanel)

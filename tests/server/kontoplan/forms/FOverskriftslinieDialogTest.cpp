@@ -13,21 +13,16 @@
 #include "modules/kontoplan/businessclasses/KontoOverskriftStateCO.h"
 #include "modules/kontoplan/forms/FOverskriftslinieDialog.h"
 #include "modules/kontoplan/forms/KontoOverskrift.h"
-#include "modules/kontoplan/forms/KontoplanModule.h"
-#include "server/kasseregistrering/forms/BankdataOpsaetningFixture.h"
+#include "server/kontoplan/forms/OverskriftOgTekstFixture.h"
 
 namespace StandinTest {
 namespace {
 
-class FOverskriftslinieDialogTest : public BankdataOpsaetningTest
+class FOverskriftslinieDialogTest : public KontoplanDialogTest
 {
 protected:
-    void SetUp() override
+    void Forbered() override
     {
-        RegisterKontoplanModule();
-        BankdataOpsaetningTest::SetUp();
-        if (HasFatalFailure())
-            return;
         // The chart's root: the demo's headings start one level below it.
         Execute("INSERT INTO overskrift (art, kontoplan_nr, kreds_nr, system_nummer, fra_nummer, gren_niveau, tekst) "
                 "VALUES ('K', 1, -1, -1, 1, 0, 'Kontoplan')");
@@ -40,7 +35,7 @@ protected:
         FVenter.Stop();
         FTrae.reset();
         FTree.reset();
-        BankdataOpsaetningTest::TearDown();
+        KontoplanDialogTest::TearDown();
     }
 
     TKontoPlanParameter Parameter(int Niveau) const
@@ -125,6 +120,13 @@ TEST_F(FOverskriftslinieDialogTest, ALineOutsideTheRangeKeepsItsErrorAndOneInsid
         EXPECT_EQ(Linie(Dialog, 3)->grenNiveau(), 2);
         EXPECT_EQ(int(Linie(Dialog, 3)->kontoNiveau()), 2);
         EXPECT_TRUE(Dialog->Aendret());
+        // Back on a stored line from the new line below the saved one: only the line typed in is saved.
+        SkrivCelle(Dialog, grid, 0, QStringLiteral("overskriftsTekst"), QStringLiteral("Foder"));
+        EXPECT_TRUE(grid->UpdateCurrentRow()) << PanelTekst(Dialog->fmErrorPanel).toStdString();
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM overskrift WHERE tekst = 'Foder' AND fra_nummer = 200000 "
+                        "AND system_nummer = ?1",
+                      FSystemNummer),
+            1);
     });
     FServer->WaitForLog([](const QString &Log) { return Log.count(QStringLiteral("listKontoOverskrifter")) >= 2; });
     EXPECT_EQ(Kald(QStringLiteral("listKontoOverskrifter")), laest + 2) << "OK after a save reads the tree again";

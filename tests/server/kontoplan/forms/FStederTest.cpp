@@ -1,7 +1,8 @@
 // The dialog "Steder" against the stand-in as the district consultant DEMO on Østergård (10001): the line
 // "Alle steder" is handed back without a number; at district level all places are listed, a changed name
 // is stored at the district and drawn green; a place number and start date held by another line stays
-// unsaved with its key open; and a property's own place is deleted, which the picker reports.
+// unsaved with its key open; a property's own place is deleted, which the picker reports; and a user of
+// type 70 gives a place its SE number and changes nothing else.
 
 #include <QPushButton>
 
@@ -165,6 +166,27 @@ TEST_F(FStederTest, APropertysOwnPlaceIsDeletedAndThePickerSaysSo)
         nullptr, &aendret);
     EXPECT_FALSE(valgt);
     EXPECT_TRUE(aendret);
+}
+
+TEST_F(FStederTest, AUserOfType70GivesAPlaceItsSeNumberAndNothingElse)
+{
+    FSystem->SetaktuelBrugertype(70);
+    Vaelg(QLatin1Char('E'), false, [this](TfrmSteder *D) {
+        TfmSteder *f = D->fmSteder;
+        TQ27Grid *g = f->grSteder;
+        EXPECT_FALSE(g->KOVMaintainEmptyLine());
+        const int linie = Raekke(g, 3);
+        ASSERT_GE(linie, 0);
+        const int se = Kolonne(g, QString(), TfmSteder::SeKolonne);
+        for (const char *egenskab : {"kodeSted", "tekstSted", "datoFra", "momsPrincip", "sletMarkeret"})
+            EXPECT_FALSE(g->CanEditCell(Kolonne(g, QLatin1String(egenskab)), g->FixedRows() + linie)) << egenskab;
+        Skriv(g, se, linie, QStringLiteral("12345678"));
+        g->UpdateCurrentRow();
+        Vent();
+        EXPECT_EQ(Steder(QStringLiteral("system_nummer = 5001 AND kode = 3 AND se_nummer = 12345678")), 1)
+            << PanelTekst(f->fmErrorPanel).toStdString();
+        QTest::mouseClick(D->pbLuk, Qt::LeftButton);
+    });
 }
 
 } // namespace
