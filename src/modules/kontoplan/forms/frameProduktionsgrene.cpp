@@ -347,14 +347,14 @@ TfrmProduktionsgrene::~TfrmProduktionsgrene()
 void TfrmProduktionsgrene::OpretKolonner()
 {
     static const TQ27Kolonne kolonner[] = {
-        {"Anvendt", "", "anvendtKode", tyBoolean, 48, 10, 0, 0, taCenter, true},
+        {"Anvendt", "", "anvendtKode", tyBoolean, 56, 10, 0, 0, taCenter, true},
         {"Produktionsgren", "Nr.", "produktionsGrensNummer", tyInteger, 60, 4, 4, 0, taRightJustify, true},
         {"-", "Navn", "produktionsGrensTekst", tyString, 231, 45, 0, 0, taLeftJustify, true},
-        {"Samleproduktionsgren", "Indgår i", "displaySamleProduktionsgrensNummer", tyString, 60, 4},
+        {"Samleproduktionsgren", "Indgår i", "displaySamleProduktionsgrensNummer", tyString, 80, 4},
         {"-", "Aktiv", "kodeAktivPassiv", tyString, 60, 1, 0, 0, taLeftJustify, true},
         {"Ajourført", "Af", "ajourfoertInitialer", tyString, 56, 6},
         {"-", "Dato", "ajourfoertDato", tyDate, 74},
-        {"Slettet", "", "sletMarkeret", tyBoolean, 40, 10, 0, 0, taCenter, true},
+        {"Slettet", "", "sletMarkeret", tyBoolean, 48, 10, 0, 0, taCenter, true},
     };
     TQ27Grid *grid = grProduktionsgrene;
     TilfoejKolonner(grid, kolonner);
@@ -486,11 +486,6 @@ void TfrmProduktionsgrene::KriterierAendret()
     if (niveau < 0 || niveau > 2)
         throw ERangeError(QStringLiteral("FProdGrene: selector.AktueltNiveau har ulovlig værdi (%1)").arg(niveau));
     knapper[niveau]->setChecked(true);
-    const bool anvendt = niveau == KontoKoblingNiveau::Ejendom || (niveau == KontoKoblingNiveau::Land && FTilknytning);
-    if (anvendt)
-        grProduktionsgrene->VisKolonne(kAnvendt);
-    else
-        grProduktionsgrene->SkjulKolonne(kAnvendt);
     OpdaterKontroller();
 }
 

@@ -3,6 +3,7 @@
 // with 1100049; deleting asks "Bekræft" only where it should; and the collective branch dialog
 // "Samleproduktionsgren", whose interval 0100-0199 makes the loaded branches show it in "Indgår i".
 
+#include <algorithm>
 #include <functional>
 #include <typeinfo>
 
@@ -24,8 +25,11 @@
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVSystemClass.h"
+#include "modules/hovedmodul/businessclasses/DriftsgrenAnvendtPgrenStateCO.h"
+#include "modules/hovedmodul/businessclasses/DriftsgrenStateCO.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
+#include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/kontoplan/forms/FProdGrene.h"
 #include "modules/kontoplan/forms/FProdGrensOverskriftslinieDialog.h"
 #include "modules/kontoplan/forms/FSamleproduktionsgrene.h"
@@ -435,6 +439,73 @@ TEST_F(FProdGreneTest, ANationalHeadingRetitledAtDistrictLevelBecomesTheDistrict
     EXPECT_EQ(Count("SELECT count(*) FROM overskrift WHERE art = 'P' AND fra_nummer = 10 AND kreds_nr = 4 "
                     "AND system_nummer = -1 AND tekst = 'Planteavl i kredsen'"),
         1);
+}
+
+TEST_F(FProdGreneTest, InAttachModeTheAnvendtTicksAttachAndDetachBranchesOfTheStandardProperty)
+{
+    LogOn(QStringLiteral("LANDSADM"), QStringLiteral("landsadm"));
+    FSystem->SetaktuelBrugertype(12);
+    TKOVObjectList *driftsgrene = FSystem->stamoplysningerFacade()->listDriftsgrene(1);
+    TDriftsgrenStateCO *svin = nullptr;
+    for (int i = 0; driftsgrene && i < driftsgrene->Count(); ++i) {
+        if (static_cast<TDriftsgrenStateCO *>(driftsgrene->Items(i))->loebenr() == 2)
+            svin = static_cast<TDriftsgrenStateCO *>(driftsgrene->Items(i));
+    }
+    ASSERT_NE(svin, nullptr);
+    TKOVObjectList *tilknyttede = FSystem->stamoplysningerFacade()->listAnvendtePgrene(svin);
+    ASSERT_NE(tilknyttede, nullptr);
+    ASSERT_EQ(tilknyttede->Count(), 2);
+    const auto pgrene = [tilknyttede] {
+        QList<int> numre;
+        for (int i = 0; i < tilknyttede->Count(); ++i)
+            numre.append(static_cast<TDriftsgrenAnvendtPgrenStateCO *>(tilknyttede->Items(i))->pgren());
+        std::sort(numre.begin(), numre.end());
+        return numre;
+    };
+    const auto saetAnvendt = [](TfrmProduktionsgrene *Ramme, int Nummer, bool Anvendt) {
+        if (!GaaTil(Ramme, Nummer))
+            return false;
+        Ramme->esProdGrene->Start();
+        Ramme->AktuelLinie()->SetanvendtKode(Anvendt);
+        Ramme->esProdGrene->Stop();
+        Ramme->grProduktionsgrene->SetRowModified();
+        return Ramme->grProduktionsgrene->UpdateCurrentRow();
+    };
+    bool vist = false;
+    VedDialog<TfrmProdgrene>(qApp, [&](TfrmProdgrene *Dialog) {
+        vist = true;
+        Koer([&] {
+            TfrmProduktionsgrene *ramme = Dialog->frameProdgrene;
+            ASSERT_TRUE(Vent([ramme] {
+                return !ramme->Hentning()->henter() && ramme->grProduktionsgrene->GetObjectList()->Count() > 0;
+            }));
+            EXPECT_EQ(Dialog->windowTitle(),
+                QStringLiteral("Produktionsgrene - Tilknyt produktionsgrene til standard ejendom [Svineproduktion]"));
+            EXPECT_TRUE(ramme->rbLand->isChecked());
+            EXPECT_FALSE(Dialog->btnOverfoer->isEnabled());
+            ramme->OpdaterKontroller();
+            EXPECT_FALSE(ramme->rbKreds->isEnabled());
+            EXPECT_FALSE(ramme->mniOpretPgren->isEnabled());
+            ASSERT_NE(Linie(ramme, 20), nullptr);
+            EXPECT_TRUE(Linie(ramme, 20)->anvendtKode()) << "the attached branches are ticked";
+            EXPECT_FALSE(Linie(ramme, 11)->anvendtKode());
+            EXPECT_TRUE(saetAnvendt(ramme, 11, true));
+            EXPECT_EQ(pgrene(), QList<int>({11, 20, 21}));
+            EXPECT_TRUE(saetAnvendt(ramme, 20, false));
+            EXPECT_EQ(pgrene(), QList<int>({11, 21}));
+            Dialog->btnLuk->click();
+        });
+        if (Dialog->isVisible())
+            Dialog->done(Q27ModalResult::mrCancel);
+    });
+    TfrmProdgrene::TilknytProduktionsgrene(svin, tilknyttede);
+    EXPECT_TRUE(vist);
+    const std::string svinets = "SELECT count(*) FROM driftsgren_pgren WHERE driftsgren_id = "
+                                "(SELECT id FROM driftsgren WHERE kontoplan_nr = 1 AND loebenr = 2)";
+    EXPECT_EQ(Count(svinets), 2);
+    EXPECT_EQ(Count(svinets + " AND pgren IN (11, 21)"), 2);
+    FreeAndNilObjectList(tilknyttede);
+    FreeAndNilObjectList(driftsgrene);
 }
 
 } // namespace
