@@ -191,7 +191,10 @@ void TProdGrensOverskriftsliniedialog::GemLinier()
     es->GatherChangedObjects(false, &aendrede);
     for (TObject *obj : aendrede) {
         auto *linie = dynamic_cast<TProduktionsgrenOverskriftStateCO *>(obj);
-        if (!linie || linie->IsDeleting())
+        if (!linie || linie->IsDeleting() || grOverskriftslinier->GetObjectList()->IndexOf(linie) < 0)
+            continue;
+        // The grid's new line holds only the depth and level it was given until the user types in it.
+        if (!ErGemt(linie) && linie->fraProduktionsGren() <= 0 && linie->overskriftsTekst().isEmpty())
             continue;
         if (!KontrollerLinie(linie))
             throw EKOVSaveException(linie);
