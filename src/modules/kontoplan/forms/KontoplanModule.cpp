@@ -9,6 +9,7 @@
 #include "modules/kontoplan/forms/FKontoplanMarkerAnvendteKonti.h"
 #include "modules/kontoplan/forms/FMoms.h"
 #include "modules/kontoplan/forms/FOverskriftslinieDialog.h"
+#include "modules/kontoplan/forms/FProdGrene.h"
 #include "modules/kontoplan/forms/FSamleproduktionsgrene.h"
 #include "modules/kontoplan/forms/FSteder.h"
 #include "modules/kontoplan/forms/FSupplerendeTeksterDialog.h"
@@ -34,7 +35,9 @@ void RegisterKontoplanModule()
     RegistrerSupplerendeTekstLinie();
 
     // Production branches, their headings and collective branches.
+    RegistrerForm<TfrmProdgrene>(499, 499);
     RegistrerForm<TfmSamleproduktionsgrene>(90, 30);
+    TModulDialoger::RegistrerProduktionsgrenVaelger(&TfrmProdgrene::VaelgProduktionsgren);
 
     // VAT rates, places and payment types.
     RegistrerForm<TfrmMoms>(90, 12);
