@@ -929,8 +929,8 @@ void RegisterAnvendt(TFacade &Facade)
     });
 }
 
-// Demo: the national accounts of the shared chart table, with VAT codes by the account's range, a few
-// district-4 changes and accounts, and property 5001's own account.
+// Demo: the national accounts of the shared chart table, with VAT codes by the account's range and the
+// supplementary texts of a few, district 4's changes and own account, and property 5001's own accounts.
 constexpr int kDemoKontoplan = 1;
 constexpr int kDemoKreds = 4;
 constexpr int kDemoSystem = 5001;
@@ -960,6 +960,20 @@ constexpr TDemoRettelse kDemoRettelser[] = {
     {kDemoKreds, -1, 421000, "Konsulentbistand", 0, nullptr},
     {kDemoKreds, kDemoSystem, 121000, "Salg af mælk, Østergård", 0, nullptr},
     {kDemoKreds, kDemoSystem, 141000, "Salg af juletræer", 0, nullptr},
+    {kDemoKreds, kDemoSystem, 123400, "Salg af kartofler", 0, nullptr},
+    {kDemoKreds, kDemoSystem, 123456, "Salg af læggekartofler", 0, "Leveret til pakkeriet|Afregnes efter sortering"},
+};
+
+// The supplementary texts of national accounts: the name account's stand above its members.
+struct TDemoLandsTekst
+{
+    int KontoNummer;
+    const char *Linier;
+};
+
+constexpr TDemoLandsTekst kDemoLandsTekster[] = {
+    {kDemoNavnekonto, "Ejernes mellemregning med virksomheden|Én underkonto pr. ejer"},
+    {101000, "Salg af korn til grovvareselskab|Efterbetaling bogføres på samme konto"},
 };
 
 KontoState DemoKonto(int KontoNummer, const QString &Tekst)
@@ -1016,6 +1030,13 @@ void SeedKontoDemo(sqlite3 *Db)
             StoreRaekke(Db, kDemoKontoplan, TNiveau(), nummer,
                 EgneMedlemmer(DemoKonto(nummer, q.Text(1)), nummer == kDemoNavnekonto), dato, init);
         }
+    }
+    for (const TDemoLandsTekst &t : kDemoLandsTekster) {
+        boost::json::object egen = KontoRaekker(Db, kDemoKontoplan, TNiveau(), t.KontoNummer).front().Medlemmer;
+        const QString id = TekstIdAf(kDemoKontoplan, TNiveau(), t.KontoNummer);
+        StoreTekst(Db, id, QString::fromUtf8(t.Linier).split(QLatin1Char('|')));
+        egen[kTekstId] = JsonText(id);
+        StoreRaekke(Db, kDemoKontoplan, TNiveau(), t.KontoNummer, egen, dato, init);
     }
     for (const TDemoRettelse &r : kDemoRettelser) {
         const TNiveau niveau{r.KredsNr, r.SystemNr};
