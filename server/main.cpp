@@ -25,6 +25,7 @@
 #include "StandinServer.h"
 #include "modules/Bankdata.h"
 #include "modules/Kasseregistrering.h"
+#include "modules/Kontoplan.h"
 #include "modules/StandinModules.h"
 #include "platform/Q27Config.h"
 
@@ -44,6 +45,10 @@ Options:
                          add N generated cash-book postings (1 to 10000000) to the property with
                          property number PROPERTY (e.g. 10001:100000) at start-up, dated in
                          the previous and the current calendar year; may be given more than once
+  --generate-accounts CHART:N
+                         add N generated national accounts (1 to 500000) to the chart of accounts
+                         CHART (e.g. 1:5000) at start-up, spread over the account numbers, every
+                         tenth with two supplementary lines; may be given more than once
   --demo-files FOLDER    write the demo's sample bank, cash-book and chart-of-accounts files, dated
                          in the current year, into FOLDER at start-up
   --max-body BYTES       largest request body of a logged-on session (default 16777216)
@@ -73,6 +78,8 @@ struct TOptions
     bool SeedDemo = false;
     // Property number and count of each --generate-postings.
     QList<std::pair<int, qint64>> GenererPosteringer;
+    // Chart and count of each --generate-accounts.
+    QList<std::pair<int, qint64>> GenererKonti;
     QString DemoFiler; // empty: no sample files
     TStandinLimits Limits;
     std::optional<qint64> ReadBudget; // none: four times the body limit
@@ -112,22 +119,26 @@ std::optional<TOptions> ParseOptions(const QStringList &Args, QString &Error)
             o.Help = true;
         } else if (arg == QLatin1String("--seed-demo")) {
             o.SeedDemo = true;
-        } else if (arg == QLatin1String("--generate-postings")) {
+        } else if (arg == QLatin1String("--generate-postings") || arg == QLatin1String("--generate-accounts")) {
+            const bool konti = arg == QLatin1String("--generate-accounts");
+            const qint64 hoejst = konti ? 500000 : 10000000;
             QString text;
             if (!value(text))
                 return std::nullopt;
             const qsizetype colon = text.indexOf(QLatin1Char(':'));
-            bool ejendomOk = false;
+            bool nummerOk = false;
             bool antalOk = false;
-            const int ejendom = colon > 0 ? text.left(colon).toInt(&ejendomOk) : 0;
+            const int nummer = colon > 0 ? text.left(colon).toInt(&nummerOk) : 0;
             const qint64 antal = colon > 0 ? text.mid(colon + 1).toLongLong(&antalOk) : 0;
-            if (!ejendomOk || !antalOk || ejendom <= 0 || antal < 1 || antal > 10000000) {
-                Error = QStringLiteral("--generate-postings: %1 is not PROPERTY:N (a property number and a count "
-                                       "from 1 to 10000000)")
-                            .arg(text);
+            if (!nummerOk || !antalOk || nummer <= 0 || antal < 1 || antal > hoejst) {
+                Error = QStringLiteral("%1: %2 is not %3:N (a %4 number and a count from 1 to %5)")
+                            .arg(arg, text)
+                            .arg(konti ? QStringLiteral("CHART") : QStringLiteral("PROPERTY"))
+                            .arg(konti ? QStringLiteral("chart") : QStringLiteral("property"))
+                            .arg(hoejst);
                 return std::nullopt;
             }
-            o.GenererPosteringer.append({ejendom, antal});
+            (konti ? o.GenererKonti : o.GenererPosteringer).append({nummer, antal});
         } else if (arg == QLatin1String("--demo-files")) {
             if (!value(o.DemoFiler))
                 return std::nullopt;
@@ -260,6 +271,17 @@ int Serve(const TOptions &Options)
             RequestLog::Message(LoadDemoData(*db, config.ServiceUser)
                     ? QStringLiteral("demo data loaded")
                     : QStringLiteral("the database already holds data; demo data not loaded"));
+        }
+        for (const std::pair<int, qint64> &generer : Options.GenererKonti) {
+            const int kontoplan = generer.first;
+            const qint64 antal = generer.second;
+            QElapsedTimer timer;
+            timer.start();
+            db->Transaction([&](sqlite3 *Handle) { Kontoplan::GenererKonti(Handle, kontoplan, antal); });
+            RequestLog::Message(QStringLiteral("%1 accounts generated in chart %2 in %3 ms")
+                                    .arg(antal)
+                                    .arg(kontoplan)
+                                    .arg(timer.elapsed()));
         }
         for (const std::pair<int, qint64> &generer : Options.GenererPosteringer) {
             const int ejendom = generer.first;

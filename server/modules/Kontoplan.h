@@ -152,6 +152,10 @@ void SeedTekster(sqlite3 *Db);
 void CreateKontoSchema(sqlite3 *Db);
 void SeedKontoDemo(sqlite3 *Db);
 void RegisterKonti(TFacade &Facade);
+// Adds Antal national accounts to the chart: sub-accounts of basic accounts no level has yet, spread
+// over the numbers, with searchable texts; every tenth has two supplementary lines. An unknown chart or
+// a count the free basic accounts cannot hold raises Exception.
+void GenererKonti(sqlite3 *Db, int KontoplanNr, qint64 Antal);
 
 // A heading of a chart's accounts ('K', first account) or of the production branches ('P', first
 // branch, chart 0) at a level; Gren is its depth in the tree of headings.

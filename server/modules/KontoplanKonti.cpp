@@ -22,6 +22,7 @@
 #include "interfaces/runtime/WireCodec.h"
 #include "modules/Hovedmodul.h"
 #include "modules/Kontoplan.h"
+#include "platform/Exception.h"
 
 namespace Kontoplan {
 namespace {
@@ -928,8 +929,8 @@ void RegisterAnvendt(TFacade &Facade)
     });
 }
 
-// Demo: the national accounts of the shared chart table, with VAT codes by the account's range, a few
-// district-4 changes and accounts, and property 5001's own account.
+// Demo: the national accounts of the shared chart table, with VAT codes by the account's range and the
+// supplementary texts of a few, district 4's changes and own account, and property 5001's own accounts.
 constexpr int kDemoKontoplan = 1;
 constexpr int kDemoKreds = 4;
 constexpr int kDemoSystem = 5001;
@@ -959,6 +960,20 @@ constexpr TDemoRettelse kDemoRettelser[] = {
     {kDemoKreds, -1, 421000, "Konsulentbistand", 0, nullptr},
     {kDemoKreds, kDemoSystem, 121000, "Salg af mælk, Østergård", 0, nullptr},
     {kDemoKreds, kDemoSystem, 141000, "Salg af juletræer", 0, nullptr},
+    {kDemoKreds, kDemoSystem, 123400, "Salg af kartofler", 0, nullptr},
+    {kDemoKreds, kDemoSystem, 123456, "Salg af læggekartofler", 0, "Leveret til pakkeriet|Afregnes efter sortering"},
+};
+
+// The supplementary texts of national accounts: the name account's stand above its members.
+struct TDemoLandsTekst
+{
+    int KontoNummer;
+    const char *Linier;
+};
+
+constexpr TDemoLandsTekst kDemoLandsTekster[] = {
+    {kDemoNavnekonto, "Ejernes mellemregning med virksomheden|Én underkonto pr. ejer"},
+    {101000, "Salg af korn til grovvareselskab|Efterbetaling bogføres på samme konto"},
 };
 
 KontoState DemoKonto(int KontoNummer, const QString &Tekst)
@@ -1016,6 +1031,13 @@ void SeedKontoDemo(sqlite3 *Db)
                 EgneMedlemmer(DemoKonto(nummer, q.Text(1)), nummer == kDemoNavnekonto), dato, init);
         }
     }
+    for (const TDemoLandsTekst &t : kDemoLandsTekster) {
+        boost::json::object egen = KontoRaekker(Db, kDemoKontoplan, TNiveau(), t.KontoNummer).front().Medlemmer;
+        const QString id = TekstIdAf(kDemoKontoplan, TNiveau(), t.KontoNummer);
+        StoreTekst(Db, id, QString::fromUtf8(t.Linier).split(QLatin1Char('|')));
+        egen[kTekstId] = JsonText(id);
+        StoreRaekke(Db, kDemoKontoplan, TNiveau(), t.KontoNummer, egen, dato, init);
+    }
     for (const TDemoRettelse &r : kDemoRettelser) {
         const TNiveau niveau{r.KredsNr, r.SystemNr};
         const std::vector<TRaekke> over = KontoRaekker(Db, kDemoKontoplan, niveau, r.KontoNummer);
@@ -1034,6 +1056,63 @@ void SeedKontoDemo(sqlite3 *Db)
         StoreRaekke(Db, kDemoKontoplan, niveau, r.KontoNummer, egen, dato, init);
     }
     SaetAnvendt(Db, kDemoSystem, 101000, true);
+}
+
+void GenererKonti(sqlite3 *Db, int KontoplanNr, qint64 Antal)
+{
+    {
+        TSqlStatement q(Db, "SELECT 1 FROM kontoplan WHERE kontoplan_nr = ?1");
+        q.Bind(1, KontoplanNr);
+        if (!q.Step())
+            throw Exception(QStringLiteral("--generate-accounts: there is no chart of accounts %1 in the database "
+                                           "(start with --seed-demo for the demo chart 1)")
+                                .arg(KontoplanNr));
+    }
+    std::set<int> optaget;
+    {
+        TSqlStatement q(Db, "SELECT DISTINCT konto_nummer / 100 FROM konto_niveau WHERE kontoplan_nr = ?1");
+        q.Bind(1, KontoplanNr);
+        while (q.Step())
+            optaget.insert(int(q.Int(0)));
+    }
+    constexpr int kFoersteGrund = 1000;
+    constexpr int kGrundkonti = 9000;
+    // The basic accounts no level has, spread evenly; each gets as many sub-accounts as the count needs.
+    std::vector<int> frie;
+    for (int g = kFoersteGrund; g < kFoersteGrund + kGrundkonti; ++g) {
+        if (!optaget.contains(g))
+            frie.push_back(g);
+    }
+    const qint64 pr = (Antal + qint64(frie.size()) - 1) / std::max<qint64>(1, qint64(frie.size()));
+    if (pr > 100)
+        throw Exception(QStringLiteral("--generate-accounts: chart %1 has room for %2 more accounts")
+                            .arg(KontoplanNr)
+                            .arg(qint64(frie.size()) * 100));
+    const qint64 grundkonti = (Antal + pr - 1) / pr;
+    static const char *const kOrd[] = {"Korn", "Slagtesvin", "Mælk", "Foder", "Gødning", "Maskiner", "Brændstof", "Løn",
+        "Renter", "Bygninger", "Forsikring", "Jordleje"};
+    const QString init = QStringLiteral("GEN");
+    const int dato = Hovedmodul::Today();
+    qint64 lavet = 0;
+    for (qint64 j = 0; j < grundkonti; ++j) {
+        const int grund = frie[std::size_t(j * qint64(frie.size()) / grundkonti)];
+        for (int spec = 0; spec < pr && lavet < Antal; ++spec, ++lavet) {
+            const int nummer = grund * 100 + spec;
+            const QString tekst = QStringLiteral("%1, konto %2-%3")
+                                      .arg(QString::fromUtf8(kOrd[lavet % std::size(kOrd)]))
+                                      .arg(grund)
+                                      .arg(spec, 2, 10, QLatin1Char('0'));
+            boost::json::object egen = EgneMedlemmer(DemoKonto(nummer, tekst), false);
+            if (lavet % 10 == 9) {
+                const QString id = TekstIdAf(KontoplanNr, TNiveau(), nummer);
+                StoreTekst(Db, id,
+                    {QStringLiteral("Første tillægslinje til %1").arg(tekst),
+                        QStringLiteral("Anden tillægslinje til %1").arg(tekst)});
+                egen[kTekstId] = JsonText(id);
+            }
+            StoreRaekke(Db, KontoplanNr, TNiveau(), nummer, egen, dato, init);
+        }
+    }
 }
 
 bool KontoFindes(sqlite3 *Db, int KontoplanNr, const TNiveau &Niveau, int KontoNummer)

@@ -121,6 +121,8 @@ constexpr TDemoOverskrift kDemoOverskrifter[] = {
     {kKontoOverskrift, -1, 1, 0, "Landbrugets kontoplan"},
     {kKontoOverskrift, -1, 100000, 1, "Indtægter"},
     {kKontoOverskrift, -1, 100000, 2, "Salg af afgrøder og dyr"},
+    {kKontoOverskrift, -1, 100000, 3, "Planteavl"},
+    {kKontoOverskrift, -1, 110000, 3, "Husdyr"},
     {kKontoOverskrift, -1, 200000, 1, "Udgifter"},
     {kKontoOverskrift, -1, 200000, 2, "Vareforbrug"},
     {kKontoOverskrift, -1, 300000, 2, "Maskiner og energi"},
@@ -131,6 +133,9 @@ constexpr TDemoOverskrift kDemoOverskrifter[] = {
     {kGrenOverskrift, -1, 1, 0, "Produktionsgrene"},
     {kGrenOverskrift, -1, 10, 1, "Planteavl"},
     {kGrenOverskrift, -1, 20, 1, "Husdyr"},
+    {kGrenOverskrift, -1, 100, 1, "Markafgrøder"},
+    {kGrenOverskrift, -1, 100, 2, "Korn"},
+    {kGrenOverskrift, -1, 150, 2, "Rodfrugter"},
     {kGrenOverskrift, -1, 9000, 1, "Samlede produktionsgrene"},
 };
 

@@ -122,7 +122,9 @@ struct TDemoBetalingsart
     int KontoNummer;
 };
 
-constexpr TDemoBetalingsart kDemoBetalingsarter[] = {{-1, 1, 601000}, {-1, 2, 611000}, {5001, 3, 601005}};
+// The district's bank and cash; property 5001 takes the cash and has its savings account of its own.
+constexpr TDemoBetalingsart kDemoBetalingsarter[]
+    = {{-1, 1, 601000}, {-1, 2, 611000}, {5001, 2, 611000}, {5001, 3, 601005}};
 
 } // namespace
 

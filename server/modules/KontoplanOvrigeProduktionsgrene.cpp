@@ -590,7 +590,11 @@ constexpr TDemoGren kDemoGrene[] = {
     {-1, -1, 20, "Slagtesvin", false},
     {-1, -1, 21, "Søer og smågrise", false},
     {-1, -1, 30, "Malkekøer", false},
+    {-1, -1, 110, "Vinterhvede", false},
+    {-1, -1, 120, "Vårbyg", false},
+    {-1, -1, 150, "Kartofler", false},
     {-1, -1, 9000, "Husdyr i alt", true},
+    {-1, -1, 9100, "Markafgrøder i alt", true},
     {4, -1, 20, "Slagtesvin, Demo Landbo", false},
     {4, 5001, 50, "Juletræer", false},
 };

@@ -446,9 +446,13 @@ struct TDemoMoms
     int Kode;
     const char *Forvalg;
     int Sats; // hundredths of a percent
+    int Fra;
+    int Til; // 0: open
 };
 
-constexpr TDemoMoms kDemoMomssatser[] = {{1, "I", 2500}, {2, "U", 2500}, {3, "F", 0}};
+// The rates in force since 1992, and the 22 % before them.
+constexpr TDemoMoms kDemoMomssatser[] = {{1, "I", 2200, 19800101, 19911231}, {1, "I", 2500, 19920101, 0},
+    {2, "U", 2200, 19800101, 19911231}, {2, "U", 2500, 19920101, 0}, {3, "F", 0, 19920101, 0}};
 
 } // namespace
 
@@ -475,10 +479,12 @@ void SeedStedDemo(sqlite3 *Db)
     for (const TDemoMoms &m : kDemoMomssatser) {
         TSqlStatement(Db,
             "INSERT INTO moms_sats (moms_kode, dato_fra, dato_til, forvalg, sats, ajour_dato, ajour_init) "
-            "VALUES (?1, 19920101, 0, ?2, ?3, 20240115, 'DEMO')")
+            "VALUES (?1, ?4, ?5, ?2, ?3, 20240115, 'DEMO')")
             .Bind(1, m.Kode)
             .Bind(2, QString::fromUtf8(m.Forvalg))
             .Bind(3, m.Sats)
+            .Bind(4, m.Fra)
+            .Bind(5, m.Til)
             .Run();
     }
 }

@@ -96,11 +96,11 @@ TEST_F(StandinKontoplanOvrigeTest, ProductionBranchesOfALevelWithTheirCollective
         QList<int> Numre;
     };
     const TCase cases[] = {
-        {"national", -1, -1, 0, 0, true, {10, 11, 20, 21, 30, 9000}},
+        {"national", -1, -1, 0, 0, true, {10, 11, 20, 21, 30, 110, 120, 150, 9000, 9100}},
         {"page", -1, -1, 11, 2, true, {11, 20}},
         {"backwards", -1, -1, 25, 2, false, {20, 21}},
-        {"property", kKreds, kEjendom, 30, 0, true, {30, 50, 9000}},
-        {"other property", kKreds, 5002, 30, 0, true, {30, 9000}},
+        {"property", kKreds, kEjendom, 30, 0, true, {30, 50, 110, 120, 150, 9000, 9100}},
+        {"other property", kKreds, 5002, 30, 0, true, {30, 110, 120, 150, 9000, 9100}},
     };
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.Name);
@@ -172,7 +172,7 @@ TEST_F(StandinKontoplanOvrigeTest, BranchesAreSavedAndDeletedPerLevel)
     EXPECT_EQ(RefusalOf([&] { FFacade.deleteLandsProduktionsgren(20); }), 1006044);
     EXPECT_EQ(RefusalOf([&] { FFacade.deleteLandsProduktionsgren(10); }), 1006043);
     EXPECT_TRUE(FFacade.deleteLandsProduktionsgren(11)->id().isEmpty());
-    EXPECT_EQ(FFacade.naesteSamleProduktionsgrensNummer(-1, -1, false), 9001);
+    EXPECT_EQ(FFacade.naesteSamleProduktionsgrensNummer(-1, -1, false), 9101);
 }
 
 TEST_F(StandinKontoplanOvrigeTest, IntervalsMakeUpACollectiveBranch)
@@ -222,6 +222,9 @@ TEST_F(StandinKontoplanOvrigeTest, APropertysPaymentTypeStandsInPlaceOfTheDistri
     ASSERT_EQ(arter.size(), 3);
     EXPECT_EQ(arter[0]->kontoTekst(), QStringLiteral("Bankkonto"));
     EXPECT_FALSE(arter[0]->erEjendomsNiveau());
+    // The property takes the district's cash and has a payment type of its own.
+    EXPECT_TRUE(arter[1]->erEjendomsNiveau());
+    EXPECT_FALSE(arter[1]->findesKunPaaEjendomsNiveau());
     EXPECT_TRUE(arter[2]->erEjendomsNiveau());
     EXPECT_TRUE(arter[2]->findesKunPaaEjendomsNiveau());
     EXPECT_EQ(FFacade.listEjendomsBetalingsarter(kEjendom), generel::IntArray({1, 2, 3}));
@@ -243,8 +246,9 @@ TEST_F(StandinKontoplanOvrigeTest, APropertysPaymentTypeStandsInPlaceOfTheDistri
     EXPECT_TRUE(FFacade.deleteEjendomsBetalingsArt(kKontoplan, kKreds, kEjendom, 3)->id().isEmpty());
     EXPECT_TRUE(FFacade.hentBetalingsartEjendom(kKontoplan, kKreds, kEjendom, 3)->id().isEmpty());
     EXPECT_EQ(RefusalOf([&] { FFacade.deleteEjendomsBetalingsArt(kKontoplan, kKreds, kEjendom, 3); }), 1006061);
+    // The property keeps the cash payment type it took.
     EXPECT_TRUE(FFacade.deleteKredsBetalingsArt(kKontoplan, kKreds, 2)->id().isEmpty());
-    EXPECT_EQ(FFacade.listEjendomsBetalingsarter(kEjendom), generel::IntArray({1}));
+    EXPECT_EQ(FFacade.listEjendomsBetalingsarter(kEjendom), generel::IntArray({1, 2}));
 
     LogOn(QStringLiteral("LANDMAND"), QStringLiteral("landmand"));
     EXPECT_EQ(RefusalOf([&] { FFacade.deleteKredsBetalingsArt(kKontoplan, kKreds, 1); }), 1006001);
@@ -346,7 +350,7 @@ TEST_F(StandinKontoplanOvrigeTest, VatRatesAreKeptByASystemAdministrator)
     // Ending the period through the saved rate's id keeps one rate.
     gemt->setDatoTil(20241231);
     FFacade.saveMomsSats(gemt);
-    EXPECT_EQ(FFacade.listMomsSatser(0).size(), 4);
+    EXPECT_EQ(FFacade.listMomsSatser(0).size(), 6);
     EXPECT_EQ(FFacade.listMomsSatser(1).size(), 3);
     FFacade.deleteMomsSats(gemt);
     EXPECT_EQ(RefusalOf([&] { FFacade.deleteMomsSats(gemt); }), 1006083);

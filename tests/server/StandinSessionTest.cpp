@@ -252,12 +252,13 @@ TEST_F(StandinTest, SessionPropertiesAndTheAdministrationInterface)
 
 TEST_F(StandinTest, PasswordsAreKeptAsSaltedHashesOnly)
 {
-    EXPECT_EQ(Count("SELECT count(*) FROM bruger"), 7);
-    EXPECT_EQ(Count("SELECT count(DISTINCT password_salt) FROM bruger"), 7);
+    EXPECT_EQ(Count("SELECT count(*) FROM bruger"), 8);
+    EXPECT_EQ(Count("SELECT count(DISTINCT password_salt) FROM bruger"), 8);
     EXPECT_EQ(Count("SELECT count(*) FROM bruger WHERE length(password_hash) = 32 AND length(password_salt) = 16 "
                     "AND password_iterationer >= 100000"),
-        7);
-    for (const char *password : {"demo", "admin", "landmand", "bonde", "afvist", "kredsadm", kServicePassword}) {
+        8);
+    for (const char *password :
+        {"demo", "admin", "landmand", "bonde", "afvist", "kredsadm", "landsadm", kServicePassword}) {
         SCOPED_TRACE(password);
         EXPECT_EQ(Count("SELECT count(*) FROM bruger WHERE instr(password_hash, ?1) OR instr(password_salt, ?1)",
                       QString::fromLatin1(password)),
