@@ -130,7 +130,7 @@ constexpr TDemoOverskrift kDemoOverskrifter[] = {
     {kKontoOverskrift, -1, 500000, 1, "Renter"},
     {kKontoOverskrift, -1, 600000, 1, "Status"},
     {kKontoOverskrift, 4, 400000, 2, "Løn og rådgivning"},
-    {kGrenOverskrift, -1, 1, 0, "Produktionsgrene"},
+    {kGrenOverskrift, -1, 0, 0, "Produktionsgrene"},
     {kGrenOverskrift, -1, 10, 1, "Planteavl"},
     {kGrenOverskrift, -1, 20, 1, "Husdyr"},
     {kGrenOverskrift, -1, 100, 1, "Markafgrøder"},

@@ -50,7 +50,7 @@ TEST_F(StandinKontoplanDemoTest, TheAccountsAndHeadingsOfTheChecks)
             dybder.append(o->grenNiveau());
     }
     std::sort(dybder.begin(), dybder.end());
-    EXPECT_EQ(dybder, QList<int>({1, 2, 3}));
+    EXPECT_EQ(dybder, QList<int>({0, 1, 2, 3}));
 }
 
 TEST_F(StandinKontoplanDemoTest, TheDimensionsOfTheChecks)

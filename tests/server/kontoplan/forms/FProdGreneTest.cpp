@@ -178,13 +178,6 @@ protected:
         return Ramme->grProduktionsgrene->UpdateCurrentRow();
     }
 
-    // The top heading the tree needs above the demo's national headings.
-    void OpretRodOverskrift() const
-    {
-        Execute("INSERT INTO overskrift (art, kontoplan_nr, kreds_nr, system_nummer, fra_nummer, gren_niveau, tekst) "
-                "VALUES ('P', 0, -1, -1, 0, 0, 'Produktionsgrene')");
-    }
-
     static QTreeWidgetItem *Node(TfrmProduktionsgrene *Ramme, int Fra)
     {
         QTreeWidgetItemIterator it(Ramme->tvOverskrifter);
@@ -354,7 +347,8 @@ TEST_F(FProdGreneTest, AnIntervalOfACollectiveBranchShowsInTheLoadedBranches)
 
 TEST_F(FProdGreneTest, HeadingsThatCannotMakeATreeLeaveItEmptyAndTheListFromTheStart)
 {
-    // The demo's headings begin below the top.
+    // Without its root the list begins below the top.
+    Execute("DELETE FROM overskrift WHERE art = 'P' AND gren_niveau = 0");
     Vaelg(QLatin1Char('E'), [](TfrmProdgrene *Dialog) {
         TfrmProduktionsgrene *ramme = Dialog->frameProdgrene;
         EXPECT_EQ(ramme->tvOverskrifter->topLevelItemCount(), 0);
@@ -370,7 +364,6 @@ TEST_F(FProdGreneTest, HeadingsThatCannotMakeATreeLeaveItEmptyAndTheListFromTheS
 
 TEST_F(FProdGreneTest, SubHeadingsMustStartInsideTheirHeadingsRange)
 {
-    OpretRodOverskrift();
     Vaelg(QLatin1Char('E'), [this](TfrmProdgrene *Dialog) {
         TfrmProduktionsgrene *ramme = Dialog->frameProdgrene;
         ASSERT_NE(Node(ramme, 20), nullptr);
@@ -382,13 +375,13 @@ TEST_F(FProdGreneTest, SubHeadingsMustStartInsideTheirHeadingsRange)
             vist = true;
             Koer([&] {
                 EXPECT_EQ(Linier->lblFraKonto->text(), QStringLiteral("Fra 20 Husdyr"));
-                EXPECT_EQ(Linier->lblTilKonto->text(), QStringLiteral("Til 9000 Samlede produktionsgrene"));
+                EXPECT_EQ(Linier->lblTilKonto->text(), QString::fromUtf8("Til 100 Markafgrøder"));
                 const struct
                 {
                     int Fra;
                     QString Fejl;
                 } numre[] = {
-                    {9000, QString::fromUtf8("Nummer skal være mindre end til-nummeret")},
+                    {100, QString::fromUtf8("Nummer skal være mindre end til-nummeret")},
                     {19, QString::fromUtf8("Nummer skal være større end eller lig fra-nummeret")},
                     {20, QString()},
                 };
@@ -418,7 +411,6 @@ TEST_F(FProdGreneTest, SubHeadingsMustStartInsideTheirHeadingsRange)
 
 TEST_F(FProdGreneTest, ANationalHeadingRetitledAtDistrictLevelBecomesTheDistrictsOwnAndGreen)
 {
-    OpretRodOverskrift();
     Vaelg(QLatin1Char('K'), [](TfrmProdgrene *Dialog) {
         TfrmProduktionsgrene *ramme = Dialog->frameProdgrene;
         QTreeWidgetItem *planteavl = Node(ramme, 10);
