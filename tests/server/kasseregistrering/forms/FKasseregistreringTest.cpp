@@ -61,6 +61,7 @@
 #include "modules/kasseregistrering/forms/framePosteringsGrid.h"
 #include "modules/kasseregistrering/forms/frameSummer.h"
 #include "modules/kontoplan/businessclasses/KontoStateCO.h"
+#include "modules/kontoplan/forms/FKontoplanDialog.h"
 #include "modules/kontoplan/forms/FMoms.h"
 #include "modules/kontoplan/forms/FSteder.h"
 #include "modules/kontoplanovrige/businessclasses/MomsSatsStateCO.h"
@@ -1167,6 +1168,7 @@ protected:
     void TearDown() override
     {
         IngenVaelgere();
+        TfrmKontoplanDialog::Registrer();
         TModulDialoger::RegistrerMomssatsVaelger(&TfrmMoms::VaelgMomssats);
         TModulDialoger::RegistrerStedVaelger(&TfrmSteder::VaelgSted);
         KasseregistreringIndtastningTest::TearDown();
