@@ -64,6 +64,7 @@
 #include "modules/kontoplan/forms/FKontoplanDialog.h"
 #include "modules/kontoplan/forms/FMoms.h"
 #include "modules/kontoplan/forms/FSteder.h"
+#include "modules/kontoplan/forms/FrameKontoplan.h"
 #include "modules/kontoplanovrige/businessclasses/MomsSatsStateCO.h"
 #include "modules/kontoplanovrige/businessclasses/StederStateCO.h"
 #include "modules/main/SystemKlasse.h"
@@ -1150,6 +1151,37 @@ TEST_F(KasseregistreringIndtastningTest, SplitPostingAsksForAReconciledPostingAn
                     "posterings_dato = "
                   + std::to_string(DemoDato(0, 103))),
         -1250000);
+}
+
+TEST_F(KasseregistreringIndtastningTest, F4OnATypedAccountOpensTheChartOfAccountsThereAndOverfoerFillsTheCell)
+{
+    Aabn();
+    if (HasFatalFailure())
+        return;
+    QApplication::setActiveWindow(FHovedvindue.get());
+    Grid()->setFocus();
+    Grid()->GotoCell(0, Grid()->RowCount() - 1);
+    QTest::qWait(20);
+    DatoOgBilag(DemoDato(0, 310), kBilag);
+    Felt(QStringLiteral("kontonummer"), QStringLiteral("2110"));
+    int vist = 0;
+    FVentedeDialoger.append(QStringLiteral("TfrmKontoplanDialog"));
+    VedDialog<TfrmKontoplanDialog>(FHovedvindue.get(), [&vist](TfrmKontoplanDialog *Dialog) {
+        TFmKontoplan *frame = Dialog->frameKontoplan;
+        ASSERT_TRUE(QTest::qWaitFor([frame] { return frame->faerdig() && !frame->henter(); }, kVentMs));
+        const TKontoStateCO *konto = frame->AktuelKonto();
+        vist = konto ? konto->kontoGrundkonto() * 100 + konto->kontoSpecifikation() : 0;
+        Dialog->UpdateControlStates();
+        Dialog->pbOverfoer->click();
+    });
+    Tryk(Qt::Key_F4);
+    ASSERT_TRUE(QTest::qWaitFor([&vist] { return vist != 0; }, kVentMs));
+    Vent();
+    EXPECT_EQ(vist, 211000);
+    TEksternposteringStateCO *linie = FForm->AktuelPostering();
+    ASSERT_NE(linie, nullptr);
+    EXPECT_EQ(linie->kontonummer()->AsInteger(), 211000);
+    EXPECT_EQ(Kolonne(), QStringLiteral("kontonummer"));
 }
 
 // ---------------------------------------------------------------------------------------------------
