@@ -6,6 +6,7 @@
 #include "modules/kontoplan/forms/FBetalingsArter.h"
 #include "modules/kontoplan/forms/FFeltOverspring.h"
 #include "modules/kontoplan/forms/FGenerelOpsaetning.h"
+#include "modules/kontoplan/forms/FKontoplanDialog.h"
 #include "modules/kontoplan/forms/FKontoplanMarkerAnvendteKonti.h"
 #include "modules/kontoplan/forms/FMoms.h"
 #include "modules/kontoplan/forms/FOverskriftslinieDialog.h"
@@ -28,6 +29,8 @@ void RegisterKontoplanModule()
     RegisterKontoplanOvrigeClasses();
 
     // The chart of accounts: frame, window, picker, headings, supplementary texts, used marks.
+    RegistrerForm<TfrmKontoplanDialog>(499, 499);
+    TfrmKontoplanDialog::Registrer();
     RegistrerForm<TOverskriftsliniedialog>(30, 30);
     RegistrerForm<TfrmKontoplanMarkerAnvendteKonti>(98, 98);
     RegistrerForm<TdlgSupplerendeTekster>(98, 98);

@@ -61,8 +61,10 @@
 #include "modules/kasseregistrering/forms/framePosteringsGrid.h"
 #include "modules/kasseregistrering/forms/frameSummer.h"
 #include "modules/kontoplan/businessclasses/KontoStateCO.h"
+#include "modules/kontoplan/forms/FKontoplanDialog.h"
 #include "modules/kontoplan/forms/FMoms.h"
 #include "modules/kontoplan/forms/FSteder.h"
+#include "modules/kontoplan/forms/FrameKontoplan.h"
 #include "modules/kontoplanovrige/businessclasses/MomsSatsStateCO.h"
 #include "modules/kontoplanovrige/businessclasses/StederStateCO.h"
 #include "modules/main/SystemKlasse.h"
@@ -1151,6 +1153,37 @@ TEST_F(KasseregistreringIndtastningTest, SplitPostingAsksForAReconciledPostingAn
         -1250000);
 }
 
+TEST_F(KasseregistreringIndtastningTest, F4OnATypedAccountOpensTheChartOfAccountsThereAndOverfoerFillsTheCell)
+{
+    Aabn();
+    if (HasFatalFailure())
+        return;
+    QApplication::setActiveWindow(FHovedvindue.get());
+    Grid()->setFocus();
+    Grid()->GotoCell(0, Grid()->RowCount() - 1);
+    QTest::qWait(20);
+    DatoOgBilag(DemoDato(0, 310), kBilag);
+    Felt(QStringLiteral("kontonummer"), QStringLiteral("2110"));
+    int vist = 0;
+    FVentedeDialoger.append(QStringLiteral("TfrmKontoplanDialog"));
+    VedDialog<TfrmKontoplanDialog>(FHovedvindue.get(), [&vist](TfrmKontoplanDialog *Dialog) {
+        TFmKontoplan *frame = Dialog->frameKontoplan;
+        ASSERT_TRUE(QTest::qWaitFor([frame] { return frame->faerdig() && !frame->henter(); }, kVentMs));
+        const TKontoStateCO *konto = frame->AktuelKonto();
+        vist = konto ? konto->kontoGrundkonto() * 100 + konto->kontoSpecifikation() : 0;
+        Dialog->UpdateControlStates();
+        Dialog->pbOverfoer->click();
+    });
+    Tryk(Qt::Key_F4);
+    ASSERT_TRUE(QTest::qWaitFor([&vist] { return vist != 0; }, kVentMs));
+    Vent();
+    EXPECT_EQ(vist, 211000);
+    TEksternposteringStateCO *linie = FForm->AktuelPostering();
+    ASSERT_NE(linie, nullptr);
+    EXPECT_EQ(linie->kontonummer()->AsInteger(), 211000);
+    EXPECT_EQ(Kolonne(), QStringLiteral("kontonummer"));
+}
+
 // ---------------------------------------------------------------------------------------------------
 // The pickers, as their modules register them
 
@@ -1167,6 +1200,7 @@ protected:
     void TearDown() override
     {
         IngenVaelgere();
+        TfrmKontoplanDialog::Registrer();
         TModulDialoger::RegistrerMomssatsVaelger(&TfrmMoms::VaelgMomssats);
         TModulDialoger::RegistrerStedVaelger(&TfrmSteder::VaelgSted);
         KasseregistreringIndtastningTest::TearDown();

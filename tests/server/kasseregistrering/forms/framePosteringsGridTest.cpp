@@ -530,9 +530,8 @@ TEST_F(PosteringsGridTest, APropertyWithoutOpeningBalancesOpensReadOnly)
     const int antal = Antal();
     QTest::keyClick(Grid(), Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(Antal(), antal);
-    // Nothing is searched in read-only mode, and the pickers of later screens are there and unavailable.
+    // Nothing is searched in read-only mode.
     EXPECT_FALSE(Frame()->mniFind->isEnabled());
-    EXPECT_FALSE(Frame()->mniKontoplan->isEnabled());
 }
 
 } // namespace
