@@ -30,9 +30,11 @@
 #include "kovtools/KOVObjectController.h"
 #include "kovtools/KOVTreeView.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
+#include "modules/kontoplan/businessclasses/KontoOverskriftStateCO.h"
 #include "modules/kontoplan/businessclasses/KontoStateCO.h"
 #include "modules/kontoplan/businessclasses/KontoplanFacadeCO.h"
 #include "modules/kontoplan/forms/KontoListThread.h"
+#include "modules/kontoplan/forms/KontoOverskrift.h"
 #include "modules/kontoplan/forms/SupplerendeTekstLinie.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
@@ -179,6 +181,9 @@ TFmKontoplan::TFmKontoplan(QWidget *Parent)
 TFmKontoplan::~TFmKontoplan()
 {
     FLoader.reset();
+    if (FTrae)
+        FTrae->Ryd();
+    FTrae.reset();
     ovenliggende->SkjulHint();
     pocGrid->SetObject(nullptr);
     grKonti->SetKOVLookupObjectController(nullptr);
@@ -262,6 +267,19 @@ void TFmKontoplan::ForbindKontroller()
     connect(sbOphaevFind, &QAbstractButton::clicked, this, [this] { OphaevFind(); });
     connect(sbAabenLuk, &QAbstractButton::clicked, this, [this] { AabenLukNavnekonto(); });
     connect(mniRegnemaskine, &QAction::triggered, this, [] { TQ27Lommeregner::VisLommeregner(); });
+    connect(tvOverskrifter, &QTreeWidget::currentItemChanged, this, [this] {
+        if (FTraeIndlaeses || !FTrae)
+            return;
+        if (const TKontoOverskriftStateCO *overskrift = FTrae->ValgtOverskrift())
+            OverskriftValgt(overskrift->fraKontoNummer());
+        OpdaterKontroller();
+    });
+    connect(mniSammenfold, &QAction::triggered, this, [this] { FTrae->Sammenfold(); });
+    connect(mniUdfold, &QAction::triggered, this, [this] { FTrae->Udfold(); });
+    connect(mniSammenfoldAlle, &QAction::triggered, this, [this] { FTrae->SammenfoldAlle(); });
+    connect(mniUdfoldAlle, &QAction::triggered, this, [this] { FTrae->UdfoldAlle(); });
+    connect(mniOverskrift, &QAction::triggered, this, [this] { RedigerKontooverskrifter(); });
+    connect(sbOverskrift, &QAbstractButton::clicked, this, [this] { RedigerKontooverskrifter(); });
     grKonti->SetOnTopLeftChanged([this](QObject *) { Bladring(); });
     grKonti->SetOnKOVHandleScrollMouse([this](bool &DoHandle) { DoHandle = !FHenter; });
     pocGrid->SetOnKOVChange([this](QObject *) { OpdaterKontroller(); });
@@ -350,6 +368,8 @@ void TFmKontoplan::Initialiser()
     FLoader = std::make_unique<TKontoListThread>();
     FLoader->SetAnvendteKonti(anvendteKonti);
     connect(FLoader.get(), &QThread::finished, this, [this] { Termineret(); });
+    FTrae = std::make_unique<TKontoOverskriftTreeViewController>(tvOverskrifter);
+    IndlaesTrae();
     IndlaesFra(0);
     OpdaterKontroller();
 }
@@ -457,6 +477,7 @@ void TFmKontoplan::VisningValgt(QAbstractButton *Knap)
 void TFmKontoplan::Genindlaes()
 {
     FIngenKonti = false;
+    IndlaesTrae();
     AnvendKolonnesaet();
     TKontoStateCO *konto = AktuelKonto();
     IndlaesFra(konto ? Nummer(konto) : 0);
@@ -645,6 +666,35 @@ void TFmKontoplan::PrefixTjek(const QString &KontonummerTekst)
         errPanel->VisFejlOgPanel(fejl.get(), TfmErrorPanel::tyAdvarsel, false);
     }
     prefixStart = 0;
+}
+
+void TFmKontoplan::IndlaesTrae()
+{
+    if (!FTrae)
+        return;
+    const QScopedValueRollback<bool> egen(FTraeIndlaeses, true);
+    try {
+        MedGenforsoeg([this] { FTrae->Indlaes(TKontoPlanParameter(FKontoplanNummer, FKredsNummer, FSystemNummer)); });
+    } catch (const Exception &E) {
+        const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), 0, E.Message()));
+        SystemKlasse()->ShowError(fejl.get(), this);
+    }
+}
+
+void TFmKontoplan::RedigerKontooverskrifter()
+{
+    int niveau;
+    if (FNiveau == QLatin1Char('L'))
+        niveau = 0;
+    else if (FNiveau == QLatin1Char('K'))
+        niveau = 1;
+    else if (FNiveau == QLatin1Char('E'))
+        niveau = 2;
+    else
+        throw Exception(QStringLiteral("Ukendt niveauangivelse (\"%1\") i RedigerKontooverskrifter").arg(FNiveau));
+    const QScopedValueRollback<bool> egen(FTraeIndlaeses, true);
+    FTrae->RedigerOverskrifter(TKontoPlanParameter(FKontoplanNummer, FKredsNummer, FSystemNummer), niveau);
+    OpdaterKontroller();
 }
 
 void TFmKontoplan::Termineret()
@@ -842,13 +892,19 @@ void TFmKontoplan::OpdaterKontroller()
     mniBetalingsarter->setEnabled(false);
     mniMarkerAnvendte->setEnabled(false);
 
-    // The heading items wait for the heading tree's controller; the editing items for account editing.
-    for (QAction *a : {mniOverskrift, mniRetTekst, mniUdfold, mniUdfoldAlle, mniSammenfold, mniSammenfoldAlle,
-             mniNyKonto, mniSletKonto, mniKontotekst, mniMoms})
+    const TKontoOverskriftStateCO *overskrift = FTrae ? FTrae->ValgtOverskrift() : nullptr;
+    const bool overskriftRet = HarOpdateringsret() && overskrift && overskrift->grenNiveau() < 9;
+    mniOverskrift->setEnabled(overskriftRet);
+    sbOverskrift->setEnabled(overskriftRet);
+    for (QAction *a : {mniUdfold, mniUdfoldAlle, mniSammenfold, mniSammenfoldAlle})
+        a->setEnabled(FTrae != nullptr);
+    // Renaming a heading in the tree, creating, deleting and the texts, pickers and links of accounts
+    // are not built yet.
+    for (QAction *a : {mniRetTekst, mniNyKonto, mniSletKonto, mniKontotekst, mniMoms})
         a->setEnabled(false);
     mniFortryd->setEnabled(esMain->HasChanges() || grKonti->CellModified());
-    for (QWidget *w : std::initializer_list<QWidget *>{
-             sbNy, sbSletKonto, sbKontoTekst, sbOverskrift, sbSteder, sbProdgren, sbKontokoblinger})
+    for (QWidget *w :
+        std::initializer_list<QWidget *>{sbNy, sbSletKonto, sbKontoTekst, sbSteder, sbProdgren, sbKontokoblinger})
         w->setEnabled(false);
 }
 

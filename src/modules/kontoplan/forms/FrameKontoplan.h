@@ -25,6 +25,7 @@ class TKOVForretningsKlasse;
 class TKOVObjectController;
 class TKOVObjectList;
 class TKontoListThread;
+class TKontoOverskriftTreeViewController;
 class TKontoStateCO;
 class TQ27Grid;
 class TQ27KontoNrEdit;
@@ -193,6 +194,10 @@ private:
     void Bladring();
     void PrefixTjek(const QString &KontonummerTekst);
     void Termineret();
+    // Reads the heading tree of the shown chart again; its selection changes made meanwhile are the
+    // frame's own.
+    void IndlaesTrae();
+    void RedigerKontooverskrifter();
 
     // The account of a row object (a text row's account); null for none.
     static TKontoStateCO *KontoAf(TKOVForretningsKlasse *Obj);
@@ -231,6 +236,8 @@ private:
     TKontoStateCO *FGemmesKonto = nullptr;
     QPointer<QAbstractButton> FFokusKnap;
     std::unique_ptr<TKontoListThread> FLoader;
+    std::unique_ptr<TKontoOverskriftTreeViewController> FTrae;
+    bool FTraeIndlaeses = false;
     // The supplementary texts of the name accounts' members the frame opened.
     std::unique_ptr<TKOVObjectList> FNavnekontoTekster;
 };

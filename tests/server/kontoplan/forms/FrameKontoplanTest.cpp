@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -19,6 +21,7 @@
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
+#include "kovtools/KOVTreeView.h"
 #include "modules/kontoplan/businessclasses/KontoStateCO.h"
 #include "modules/kontoplan/forms/FrameKontoplan.h"
 #include "modules/kontoplan/forms/KontoListThread.h"
@@ -266,6 +269,39 @@ TEST_F(FrameKontoplanTest, AFrameDestroyedWhileItsPageIsReadIsNotCalled)
     FVindue.reset();
     FFrame = nullptr;
     QCoreApplication::processEvents();
+}
+
+TEST_F(FrameKontoplanTest, AHeadingChosenInTheTreeWithinTheLoadedAccountsScrollsThereWithoutARead)
+{
+    Aabn();
+    QTreeWidget *trae = FFrame->tvOverskrifter;
+    ASSERT_GT(trae->topLevelItemCount(), 0);
+    trae->expandAll();
+    // The last heading of the tree whose first account is loaded.
+    QTreeWidgetItem *valgt = nullptr;
+    int fra = -1;
+    for (QTreeWidgetItemIterator it(trae); *it; ++it) {
+        trae->setCurrentItem(*it);
+        ASSERT_TRUE(VentPaaLoad());
+    }
+    for (QTreeWidgetItemIterator it(trae); *it; ++it) {
+        const QString tekst = (*it)->text(0);
+        const int nummer = tekst.left(7).remove(QLatin1Char(' ')).toInt();
+        if ((*it)->parent() && nummer > FFrame->foersteKonto() && nummer <= FFrame->sidsteKonto()) {
+            valgt = *it;
+            fra = nummer;
+        }
+    }
+    ASSERT_NE(valgt, nullptr);
+    trae->setCurrentItem(trae->topLevelItem(0));
+    ASSERT_TRUE(VentPaaLoad());
+    // No new load: only the paging check may read the pages around the new view.
+    const int start = FFrame->startNummer();
+    trae->setCurrentItem(valgt);
+    EXPECT_FALSE(FFrame->henter() && FFrame->startNummer() != start);
+    ASSERT_TRUE(VentPaaLoad());
+    EXPECT_EQ(FFrame->startNummer(), start);
+    EXPECT_GE(Aktuel().toInt(), fra);
 }
 
 } // namespace
