@@ -91,12 +91,12 @@ hovedmodul::DriftsgrenState StoredDriftsgren(sqlite3 *Db, const hovedmodul::Drif
     return DriftsgrenAf(q);
 }
 
-hovedmodul::DriftsgrenAnvendtKontoState KontoTilknytning(qint64 Driftsgren, int Grund, int Spec)
+hovedmodul::DriftsgrenAnvendtKontoState KontoTilknytning(qint64 Driftsgren, int Grund, int Specifikation)
 {
     auto k = std::make_shared<hovedmodul::TDriftsgrenAnvendtKontoState>();
-    k->setId(QStringLiteral("%1:%2:%3").arg(Driftsgren).arg(Grund).arg(Spec));
+    k->setId(QStringLiteral("%1:%2:%3").arg(Driftsgren).arg(Grund).arg(Specifikation));
     k->setKontogrund(Grund);
-    k->setKontospec(Spec);
+    k->setKontospec(Specifikation);
     return k;
 }
 

@@ -96,6 +96,8 @@ TEST_F(FBetalingsArterTest, TickingTilvalgtTakesADistrictPaymentTypeAndUnticking
 
 TEST_F(FBetalingsArterTest, ARefusedDropShowsTheErrorAndTheLineAsTheServerKeepsIt)
 {
+    // The property starts without the district's payment type 2.
+    Execute("DELETE FROM betalingsart WHERE system_nummer = 5001 AND nummer = 2");
     QString kode;
     Vaelg(
         [this](TfrmBetalingsarter *D) {

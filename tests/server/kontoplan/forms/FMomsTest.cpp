@@ -108,10 +108,12 @@ TEST_F(FMomsTest, ANationalAdministratorAddsARateThatTheConsultantSees)
     Vaelg([](TfrmMoms *D) {
         TQ27Grid *g = D->fmMoms->grMoms;
         QTest::mouseClick(D->fmMoms->rbVisAlle, Qt::LeftButton);
-        ASSERT_EQ(g->GetObjectList()->Count(), 4);
-        auto *ny = static_cast<TMomsSatsStateCO *>(Linie(g, 3));
+        // The new rate sorts last: its code is above every code of the demo.
+        const int sidste = g->GetObjectList()->Count() - 1;
+        ASSERT_GE(sidste, 3);
+        auto *ny = static_cast<TMomsSatsStateCO *>(Linie(g, sidste));
         EXPECT_EQ(ny->momsKode(), 7);
-        EXPECT_FALSE(g->CanEditCell(Kolonne(g, QStringLiteral("momsSats")), g->FixedRows() + 3));
+        EXPECT_FALSE(g->CanEditCell(Kolonne(g, QStringLiteral("momsSats")), g->FixedRows() + sidste));
         QTest::mouseClick(D->pbLuk, Qt::LeftButton);
     });
 }

@@ -1,5 +1,5 @@
 // "Supplerende tekster" against the stand-in on Østergård (10001) as DEMO, on the property's account
-// 1010 00: three lines with a blank one between are saved as two, in order, and the frame's rows of the
+// 1010 05: three lines with a blank one between are saved as two, in order, and the frame's rows of the
 // account go, and emptying every line leaves none; opening and closing without typing leaves the
 // account's lines as they were; a refused save gives the account back its lines and level and leaves the
 // frame's rows; without the update right the lines are shown but cannot be changed.
@@ -24,7 +24,7 @@
 namespace StandinTest {
 namespace {
 
-constexpr int kKonto = 101000;
+constexpr int kKonto = 101005;
 
 class FSupplerendeTeksterDialogTest : public KontoplanDialogTest
 {
