@@ -141,36 +141,7 @@ void TfrmKontoplanDialog::OpretMenu()
     mniMenu = mmKontoplan->addAction(QStringLiteral("&Menu"));
     mniMenu->setObjectName(QStringLiteral("mniMenu"));
     mniMenu->setEnabled(false);
-    QMenu *rediger = menu("mniRediger", QStringLiteral("&Redigér"));
-    punkt(rediger, mniNyKonto, "mniNyKonto", QStringLiteral("N&y konto"), Qt::CTRL | Qt::Key_Y);
-    punkt(rediger, mniSletKonto, "mniSletKonto", QStringLiteral("&Slet konto"));
-    punkt(rediger, mniFortryd, "mniFortryd", QStringLiteral("&Fortryd rettelser"), Qt::CTRL | Qt::Key_Z);
-    punkt(rediger, mniOverskrift, "mniOverskrift", QStringLiteral("&Overskrift..."));
-    punkt(rediger, mniKontotekst, "mniKontotekst", QStringLiteral("Suppl. &kontotekst..."));
-    QMenu *vis = menu("mniVis", QStringLiteral("&Vis"));
-    punkt(vis, mniUdfold, "mniUdfold", QStringLiteral("&Udfold linje"));
-    punkt(vis, mniUdfoldAlle, "mniUdfoldAlle", QStringLiteral("U&dfold alle linjer"));
-    punkt(vis, mniSammenfold, "mniSammenfold", QStringLiteral("&Sammenfold linje"));
-    punkt(vis, mniSammenfoldAlle, "mniSammenfoldAlle", QStringLiteral("Sa&mmenfold alle linjer"));
-    punkt(vis, mniVisKontokort, "mniVisKontokort", QStringLiteral("Vis &kontokort"), Qt::Key_F12);
-    punkt(vis, mniVisOvenliggende, "mniVisOvenliggende", QStringLiteral("Vis &ovenliggende"));
-    punkt(vis, mniAabenNavnekonto, "mniAabenNavnekonto", QStringLiteral("Åben navnekonto"));
-    punkt(vis, mniVaerktoejslinie, "mniVaerktoejslinie", QStringLiteral("&Værktøjslinie"));
-    mniVaerktoejslinie->setCheckable(true);
-    mniVaerktoejslinie->setChecked(true);
-    QMenu *funktioner = menu("mniFunktioner", QStringLiteral("&Funktioner"));
-    punkt(
-        funktioner, mniRegnemaskine, "mniRegnemaskine", QStringLiteral("Re&gnemaskine..."), Qt::CTRL | Qt::Key_Return);
-    punkt(funktioner, mniProduktionsgrene, "mniProduktionsgrene", QStringLiteral("&Produktionsgrene..."),
-        Qt::CTRL | Qt::Key_G);
-    punkt(funktioner, mniSteder, "mniSteder", QStringLiteral("&Steder..."), Qt::CTRL | Qt::Key_S);
-    punkt(funktioner, mniBetalingsarter, "mniBetalingsarter", QStringLiteral("&Betalingsarter..."));
-    punkt(funktioner, mniMomssatser, "mniMomssatser", QStringLiteral("&Momssatser..."));
-    punkt(funktioner, mniKontokoblinger, "mniKontokoblinger", QStringLiteral("K&ontokoblinger oversigt..."),
-        Qt::CTRL | Qt::Key_R);
-    punkt(funktioner, mniFindKontotekst, "mniFindKontotekst", QStringLiteral("Find kontotekst"), Qt::Key_F5);
-    punkt(funktioner, mniOphaevFind, "mniOphaevFind", QStringLiteral("Op&hæv Find kontotekst"), Qt::CTRL | Qt::Key_F5);
-    punkt(funktioner, mniMarkerAnvendte, "mniMarkerAnvendte", QStringLiteral("Marker &anvendte konti..."));
+    QMenu *funktioner = OpretKontoplanMenuer(this, mmKontoplan, frameKontoplan, TEjer::Dialog);
     funktioner->addSeparator();
     punkt(funktioner, mniOverfoer, "mniOverfoer", QStringLiteral("Ov&erfør"));
     QMenu *opsaetning = menu("mniOpsaetning", QStringLiteral("&Opsætning"));
@@ -189,23 +160,6 @@ void TfrmKontoplanDialog::OpretMenu()
     if (acHjaelp)
         acHjaelp->setShortcut(QKeySequence());
 
-    // The items run the frame's own handlers and take their enabled state.
-    TFmKontoplan *f = frameKontoplan;
-    FSpejl = {{mniNyKonto, f->mniNyKonto}, {mniSletKonto, f->mniSletKonto}, {mniFortryd, f->mniFortryd},
-        {mniOverskrift, f->mniOverskrift}, {mniKontotekst, f->mniKontotekst}, {mniUdfold, f->mniUdfold},
-        {mniUdfoldAlle, f->mniUdfoldAlle}, {mniSammenfold, f->mniSammenfold}, {mniSammenfoldAlle, f->mniSammenfoldAlle},
-        {mniVisKontokort, f->mniVisKontokort}, {mniVisOvenliggende, f->mniVisOvenliggende},
-        {mniAabenNavnekonto, f->sbAabenLuk}, {mniRegnemaskine, f->mniRegnemaskine},
-        {mniProduktionsgrene, f->sbProdgren}, {mniSteder, f->sbSteder}, {mniBetalingsarter, f->mniBetalingsarter},
-        {mniMomssatser, f->mniMoms}, {mniFindKontotekst, f->mniFindKontoMedTekst}, {mniOphaevFind, f->sbOphaevFind},
-        {mniMarkerAnvendte, f->mniMarkerAnvendte}};
-    for (const auto &[punkt, kilde] : FSpejl) {
-        if (auto *handling = qobject_cast<QAction *>(kilde))
-            connect(punkt, &QAction::triggered, handling, &QAction::trigger);
-        else if (auto *knap = qobject_cast<QAbstractButton *>(kilde))
-            connect(punkt, &QAction::triggered, knap, &QAbstractButton::click);
-    }
-    connect(mniKontokoblinger, &QAction::triggered, f->sbKontokoblinger, &QAbstractButton::click);
     connect(mniOverfoer, &QAction::triggered, pbOverfoer, &QPushButton::click);
     connect(mniGenerelt, &QAction::triggered, this, [] {
         if (auto *hoved = qobject_cast<TfrmMainForm *>(ApplicationMainForm()))
@@ -274,15 +228,7 @@ void TfrmKontoplanDialog::resizeEvent(QResizeEvent *Event)
 void TfrmKontoplanDialog::UpdateControlStates()
 {
     TfrmQ27Dialog::UpdateControlStates();
-    TFmKontoplan *f = frameKontoplan;
-    f->OpdaterKontroller();
-    for (const auto &[punkt, kilde] : FSpejl) {
-        const bool enabled = kilde->property("enabled").toBool();
-        if (punkt->isEnabled() != enabled)
-            punkt->setEnabled(enabled);
-    }
-    mniAabenNavnekonto->setText(f->sbAabenLuk->text());
-    f->sbKontokoblinger->setEnabled(mniKontokoblinger->isEnabled());
+    SpejlKontoplanMenuer();
     pbOverfoer->setEnabled(FOverfoer);
     mniOverfoer->setEnabled(FOverfoer);
     pbLuk->setEnabled(!FejlVises());

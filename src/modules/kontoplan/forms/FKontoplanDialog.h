@@ -4,12 +4,10 @@
 // choose an account: a chart-of-accounts frame with "L&uk" and "Ov&erfør", opened by its class
 // functions, and the picker's registration in the module-dialog seam.
 
-#include <utility>
-#include <vector>
-
 #include <QString>
 
 #include "controls/Q27Dialog.h"
+#include "modules/kontoplan/forms/KontoplanMenuer.h"
 
 class QAction;
 class QMenuBar;
@@ -23,7 +21,7 @@ class TQ27KontoNr;
 class TQ27Panel;
 struct TKontoplanRec;
 
-class TfrmKontoplanDialog : public TfrmQ27Dialog
+class TfrmKontoplanDialog : public TfrmQ27Dialog, public TKontoplanMenuer
 {
     Q_OBJECT
 
@@ -69,28 +67,6 @@ public:
     TKOVRequestHandler *reqFokus = nullptr;
     QMenuBar *mmKontoplan = nullptr;
     QAction *mniMenu = nullptr;
-    QAction *mniNyKonto = nullptr;
-    QAction *mniSletKonto = nullptr;
-    QAction *mniFortryd = nullptr;
-    QAction *mniOverskrift = nullptr;
-    QAction *mniKontotekst = nullptr;
-    QAction *mniUdfold = nullptr;
-    QAction *mniUdfoldAlle = nullptr;
-    QAction *mniSammenfold = nullptr;
-    QAction *mniSammenfoldAlle = nullptr;
-    QAction *mniVisKontokort = nullptr;
-    QAction *mniVisOvenliggende = nullptr;
-    QAction *mniAabenNavnekonto = nullptr;
-    QAction *mniVaerktoejslinie = nullptr;
-    QAction *mniRegnemaskine = nullptr;
-    QAction *mniProduktionsgrene = nullptr;
-    QAction *mniSteder = nullptr;
-    QAction *mniBetalingsarter = nullptr;
-    QAction *mniMomssatser = nullptr;
-    QAction *mniKontokoblinger = nullptr;
-    QAction *mniFindKontotekst = nullptr;
-    QAction *mniOphaevFind = nullptr;
-    QAction *mniMarkerAnvendte = nullptr;
     QAction *mniOverfoer = nullptr;
     QAction *mniGenerelt = nullptr;
     QAction *mniOverspringKasseregistrering = nullptr;
@@ -113,9 +89,6 @@ private:
     // "L&uk" and "Ov&erfør" store the grid's current row first.
     bool GemAktuelRaekke();
     bool FejlVises() const;
-
-    // Each menu item with the frame's item or button it runs and mirrors.
-    std::vector<std::pair<QAction *, QObject *>> FSpejl;
     bool FOverfoer = false;
     bool FFokusGrid = false;
 };

@@ -6,6 +6,7 @@
 #include "modules/kontoplan/forms/FBetalingsArter.h"
 #include "modules/kontoplan/forms/FFeltOverspring.h"
 #include "modules/kontoplan/forms/FGenerelOpsaetning.h"
+#include "modules/kontoplan/forms/FKontoplan.h"
 #include "modules/kontoplan/forms/FKontoplanDialog.h"
 #include "modules/kontoplan/forms/FKontoplanMarkerAnvendteKonti.h"
 #include "modules/kontoplan/forms/FMoms.h"
@@ -29,6 +30,8 @@ void RegisterKontoplanModule()
     RegisterKontoplanOvrigeClasses();
 
     // The chart of accounts: frame, window, picker, headings, supplementary texts, used marks.
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmKontoplan>());
+    RegistrerForm<TfrmKontoplan>(98, 98);
     RegistrerForm<TfrmKontoplanDialog>(499, 499);
     TfrmKontoplanDialog::Registrer();
     RegistrerForm<TOverskriftsliniedialog>(30, 30);

@@ -1163,24 +1163,29 @@ TEST_F(KasseregistreringIndtastningTest, F4OnATypedAccountOpensTheChartOfAccount
     Grid()->GotoCell(0, Grid()->RowCount() - 1);
     QTest::qWait(20);
     DatoOgBilag(DemoDato(0, 310), kBilag);
-    Felt(QStringLiteral("kontonummer"), QStringLiteral("2110"));
+    Felt(QStringLiteral("kontonummer"), QStringLiteral("1234"));
     int vist = 0;
     FVentedeDialoger.append(QStringLiteral("TfrmKontoplanDialog"));
     VedDialog<TfrmKontoplanDialog>(FHovedvindue.get(), [&vist](TfrmKontoplanDialog *Dialog) {
         TFmKontoplan *frame = Dialog->frameKontoplan;
         ASSERT_TRUE(QTest::qWaitFor([frame] { return frame->faerdig() && !frame->henter(); }, kVentMs));
         const TKontoStateCO *konto = frame->AktuelKonto();
-        vist = konto ? konto->kontoGrundkonto() * 100 + konto->kontoSpecifikation() : 0;
+        vist = konto ? konto->kontoGrundkonto() * 100 + konto->kontoSpecifikation() : -1;
+        // The user steps down to 1234 56, the next account, and takes it over.
+        frame->grKonti->setFocus();
+        QTest::keyClick(frame->grKonti, Qt::Key_Down);
+        konto = frame->AktuelKonto();
+        EXPECT_EQ(konto ? konto->kontonummer()->AsInteger() : -1, 123456);
         Dialog->UpdateControlStates();
         Dialog->pbOverfoer->click();
     });
     Tryk(Qt::Key_F4);
     ASSERT_TRUE(QTest::qWaitFor([&vist] { return vist != 0; }, kVentMs));
     Vent();
-    EXPECT_EQ(vist, 211000);
+    EXPECT_EQ(vist, 123400);
     TEksternposteringStateCO *linie = FForm->AktuelPostering();
     ASSERT_NE(linie, nullptr);
-    EXPECT_EQ(linie->kontonummer()->AsInteger(), 211000);
+    EXPECT_EQ(linie->kontonummer()->AsInteger(), 123456);
     EXPECT_EQ(Kolonne(), QStringLiteral("kontonummer"));
 }
 
