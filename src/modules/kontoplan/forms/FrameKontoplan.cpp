@@ -898,13 +898,17 @@ void TFmKontoplan::OpdaterKontroller()
     sbOverskrift->setEnabled(overskriftRet);
     for (QAction *a : {mniUdfold, mniUdfoldAlle, mniSammenfold, mniSammenfoldAlle})
         a->setEnabled(FTrae != nullptr);
-    // Renaming a heading in the tree, creating, deleting and the texts, pickers and links of accounts
-    // are not built yet.
-    for (QAction *a : {mniRetTekst, mniNyKonto, mniSletKonto, mniKontotekst, mniMoms})
+    // Renaming a heading in the tree, deleting and the texts, pickers and links of accounts are not
+    // built yet.
+    for (QAction *a : {mniRetTekst, mniSletKonto, mniKontotekst, mniMoms})
         a->setEnabled(false);
+    const bool ny = HarOpdateringsret() && grKonti->KOVEditable() && (!konto || konto->Stored()) && !errPanel->HarFejl()
+        && !FStandardEjendom;
+    mniNyKonto->setEnabled(ny);
+    sbNy->setEnabled(ny);
     mniFortryd->setEnabled(esMain->HasChanges() || grKonti->CellModified());
     for (QWidget *w :
-        std::initializer_list<QWidget *>{sbNy, sbSletKonto, sbKontoTekst, sbSteder, sbProdgren, sbKontokoblinger})
+        std::initializer_list<QWidget *>{sbSletKonto, sbKontoTekst, sbSteder, sbProdgren, sbKontokoblinger})
         w->setEnabled(false);
 }
 
