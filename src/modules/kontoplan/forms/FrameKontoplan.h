@@ -108,6 +108,9 @@ public:
     void FortrydRettelser();
     // "&Ny konto": a new account after the current account and its text rows, once the load is over.
     void NyKonto();
+    // "&Slet konto": deletes the current account at the shown level; with "Vis alle" the overlying
+    // account takes its place.
+    void SletKonto();
 
     // Set by the owner before Initialiser. In the picker: the start number made from the typed prefix
     // and the prefix's length (0: none). In standard-property mode (on when driftsgren is set): the

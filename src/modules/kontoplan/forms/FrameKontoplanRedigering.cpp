@@ -15,6 +15,7 @@
 #include "controls/AdvarselFremviser.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27KontoNr.h"
+#include "controls/Q27RadioButton.h"
 #include "controls/Q27SpeedButton.h"
 #include "controls/Q27VisOvenliggendeNiveau.h"
 #include "controls/frameErrorPanel.h"
@@ -25,6 +26,7 @@
 #include "modules/kontoplan/businessclasses/KontoStateCO.h"
 #include "modules/kontoplan/businessclasses/KontoplanFacadeCO.h"
 #include "modules/kontoplan/forms/FrameKontoplan.h"
+#include "modules/kontoplan/forms/KontoListThread.h"
 #include "modules/kontoplan/forms/SupplerendeTekstLinie.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/ServerKald.h"
@@ -112,6 +114,8 @@ void TFmKontoplan::OpsaetRedigering()
     connect(mniFortryd, &QAction::triggered, this, [this] { FortrydRettelser(); });
     connect(mniNyKonto, &QAction::triggered, this, [this] { NyKonto(); });
     connect(sbNy, &QAbstractButton::clicked, this, [this] { NyKonto(); });
+    connect(mniSletKonto, &QAction::triggered, this, [this] { SletKonto(); });
+    connect(sbSletKonto, &QAbstractButton::clicked, this, [this] { SletKonto(); });
 }
 
 bool TFmKontoplan::MaaRedigere(TKOVForretningsKlasse *Obj, const QString &Egenskab) const
@@ -221,6 +225,52 @@ void TFmKontoplan::NyKonto()
     VaelgRaekke(index);
     grKonti->setFocus();
     OpdaterKontroller();
+}
+
+void TFmKontoplan::SletKonto()
+{
+    TKontoStateCO *konto = AktuelKonto();
+    if (!konto)
+        return;
+    const TKOVObjectList *raekker = grKonti->GetObjectList();
+    const int index = raekker->IndexOf(konto);
+    const int nummer = Nummer(konto);
+    konto->IncRefCount();
+    const auto frigiv = qScopeGuard([konto] { TKOVForretningsKlasse::Free(konto); });
+    {
+        const TTimeglas timeglas;
+        grKonti->DisablePaint();
+        const auto maler = qScopeGuard([this] { grKonti->EnablePaint(); });
+        const QScopedValueRollback<bool> flytter(FFlytterGrid, true);
+        try {
+            MedGenforsoeg([&] { SystemKlasse()->kontoplanFacade()->DeleteKonto(konto, FNiveau); });
+        } catch (const EKOVSaveException &) {
+            if (konto->Error())
+                errPanel->VisFejlOgPanel(konto->Error(), TfmErrorPanel::tyFejl, true);
+            return;
+        }
+        for (int i = SidsteTekstRaekke(index); i > index; --i)
+            grKonti->RemoveObject(static_cast<TKOVForretningsKlasse *>(raekker->Items(i)));
+        if (rbVisAlle->isChecked() && FNiveau != QLatin1Char('L')) {
+            TKontoStateCO *over = MedGenforsoeg([&] {
+                return SystemKlasse()->kontoplanFacade()->hentKontoGennemlaest(
+                    FNiveau, nummer, FKontoplanNummer, FKredsNummer, FSystemNummer);
+            });
+            if (over) {
+                TKOVObjectList konti;
+                konti.Add(over);
+                const std::unique_ptr<TKOVObjectList> nye = FLoader->Raekker(&konti);
+                grKonti->RemoveObject(konto);
+                for (int i = 0; i < nye->Count(); ++i)
+                    grKonti->InsertObject(static_cast<TKOVForretningsKlasse *>(nye->Items(i)), index + i, false, false);
+                nye->ClearItems();
+            }
+        }
+        if (FNiveau == QLatin1Char('L') && grKonti->RowOfObject(konto) >= 0)
+            grKonti->RedrawRow(index);
+    }
+    Genindlaes();
+    grKonti->setFocus();
 }
 
 void TFmKontoplan::FlytNyKonto(TKontoStateCO *Konto)

@@ -1,7 +1,8 @@
 // Account editing in the chart-of-accounts frame against the stand-in on Østergård (10001) as DEMO:
 // the VAT code changed at district level asks its warning, and No restores the row; a save the server
 // refuses keeps the change to be saved again; a new account is saved when its row is left, and a number
-// already used, loaded or stored by another session, is refused with the number to be typed again.
+// already used, loaded or stored by another session, is refused with the number to be typed again; a
+// deleted district account gives way to the national one.
 
 #include <algorithm>
 #include <memory>
@@ -234,6 +235,33 @@ TEST_F(FrameKontoplanRedigeringTest, OfTwoSessionsCreatingTheSameAccountTheSecon
     EXPECT_EQ(Kredskonti(234500, "Foerste session"), 1) << "the first session's account stands";
     EXPECT_EQ(Kredskonti(234500, "Anden session"), 0);
     EXPECT_FALSE(FNy->Stored()) << "the refused number is to be typed again";
+}
+
+TEST_F(FrameKontoplanRedigeringTest, DeletingADistrictAccountWhileAllAreShownPutsTheNationalAccountInItsPlace)
+{
+    NyKreds("234500", "Kredsens konto");
+    ASSERT_TRUE(VentTil([this] {
+        const TKontoStateCO *konto = FFrame->AktuelKonto();
+        return konto && konto->kontoGrundkonto() == 2345 && FFrame->faerdig() && !FFrame->henter();
+    }));
+    ASSERT_EQ(Kredskonti(234500, "Kredsens konto"), 1);
+    // The national chart gets the number meanwhile.
+    Execute(
+        "INSERT INTO konto_niveau (kontoplan_nr, kreds_nr, system_nummer, konto_nummer, medlemmer, ajour_dato, "
+        "ajour_init) SELECT kontoplan_nr, -1, -1, 234500, json_set(medlemmer, '$.tekstKontoplan', 'Landets konto'), "
+        "ajour_dato, ajour_init FROM konto_niveau WHERE konto_nummer = 711000 AND kreds_nr = -1");
+    ASSERT_TRUE(FFrame->rbVisAlle->isChecked());
+    FFrame->OpdaterKontroller();
+    ASSERT_TRUE(FFrame->mniSletKonto->isEnabled());
+    QTest::keyClick(FFrame->grKonti, Qt::Key_Delete, Qt::ControlModifier);
+    ASSERT_TRUE(VentPaaLoad());
+    EXPECT_FALSE(FFrame->errPanel->HarFejl()) << PanelTekst().toStdString();
+    EXPECT_EQ(Kredskonti(234500, "Kredsens konto"), 0);
+    EXPECT_EQ(Gemt("hentKontoGennemlaest"), 1);
+    TKontoStateCO *konto = Vaelg(234500);
+    ASSERT_NE(konto, nullptr);
+    EXPECT_EQ(konto->tekstKontoplan(), QStringLiteral("Landets konto"));
+    EXPECT_EQ(konto->ejerNiveau(), QLatin1Char('L'));
 }
 
 } // namespace
