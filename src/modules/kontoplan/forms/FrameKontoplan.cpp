@@ -898,13 +898,20 @@ void TFmKontoplan::OpdaterKontroller()
     sbOverskrift->setEnabled(overskriftRet);
     for (QAction *a : {mniUdfold, mniUdfoldAlle, mniSammenfold, mniSammenfoldAlle})
         a->setEnabled(FTrae != nullptr);
-    // Renaming a heading in the tree, creating, deleting and the texts, pickers and links of accounts
-    // are not built yet.
-    for (QAction *a : {mniRetTekst, mniNyKonto, mniSletKonto, mniKontotekst, mniMoms})
+    // Renaming a heading in the tree and the texts, pickers and links of accounts are not
+    // built yet.
+    for (QAction *a : {mniRetTekst, mniKontotekst, mniMoms})
         a->setEnabled(false);
+    const bool ny = HarOpdateringsret() && grKonti->KOVEditable() && (!konto || konto->Stored()) && !errPanel->HarFejl()
+        && !FStandardEjendom;
+    mniNyKonto->setEnabled(ny);
+    sbNy->setEnabled(ny);
+    const bool slet = HarOpdateringsret() && !errPanel->HarFejl() && !FStandardEjendom && konto
+        && konto->ejerNiveau() == FNiveau && !konto->slettet();
+    mniSletKonto->setEnabled(slet);
+    sbSletKonto->setEnabled(slet);
     mniFortryd->setEnabled(esMain->HasChanges() || grKonti->CellModified());
-    for (QWidget *w :
-        std::initializer_list<QWidget *>{sbNy, sbSletKonto, sbKontoTekst, sbSteder, sbProdgren, sbKontokoblinger})
+    for (QWidget *w : std::initializer_list<QWidget *>{sbKontoTekst, sbSteder, sbProdgren, sbKontokoblinger})
         w->setEnabled(false);
 }
 

@@ -106,6 +106,11 @@ public:
     // passes on). The changed mark is cleared only when the save went through or the edits were undone.
     bool GemKonto(TKontoStateCO *Konto);
     void FortrydRettelser();
+    // "&Ny konto": a new account after the current account and its text rows, once the load is over.
+    void NyKonto();
+    // "&Slet konto": deletes the current account at the shown level; with "Vis alle" the overlying
+    // account takes its place.
+    void SletKonto();
 
     // Set by the owner before Initialiser. In the picker: the start number made from the typed prefix
     // and the prefix's length (0: none). In standard-property mode (on when driftsgren is set): the
@@ -212,6 +217,8 @@ private:
     QChar GemmeNiveau() const;
     void StemplNoegler(TKontoStateCO *Konto) const;
     void EfterCommit();
+    // A saved new account to its place by number: loads around its basic account outside the loaded range.
+    void FlytNyKonto(TKontoStateCO *Konto);
 
     QChar FNiveau = QLatin1Char('E');
     int FKontoplanNummer = 0;
@@ -232,8 +239,11 @@ private:
     bool FFlytterGrid = false;
     bool FStandardEjendom = false;
     bool FAendret = false;
+    // The current account's number when "&Ny konto" was chosen.
+    int FNummerFoerNy = 0;
     // The account of the commit running.
     TKontoStateCO *FGemmesKonto = nullptr;
+    bool FGemmesNy = false;
     QPointer<QAbstractButton> FFokusKnap;
     std::unique_ptr<TKontoListThread> FLoader;
     std::unique_ptr<TKontoOverskriftTreeViewController> FTrae;

@@ -3,13 +3,20 @@
 
 #include <memory>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QColor>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 #include "controls/AdvarselFremviser.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27KontoNr.h"
+#include "controls/Q27RadioButton.h"
+#include "controls/Q27SpeedButton.h"
 #include "controls/Q27VisOvenliggendeNiveau.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVEditSession.h"
@@ -19,6 +26,7 @@
 #include "modules/kontoplan/businessclasses/KontoStateCO.h"
 #include "modules/kontoplan/businessclasses/KontoplanFacadeCO.h"
 #include "modules/kontoplan/forms/FrameKontoplan.h"
+#include "modules/kontoplan/forms/KontoListThread.h"
 #include "modules/kontoplan/forms/SupplerendeTekstLinie.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/ServerKald.h"
@@ -91,6 +99,7 @@ void TFmKontoplan::OpsaetRedigering()
             }
         }
         aendrede.Clear();
+        FGemmesNy = FGemmesKonto && !FGemmesKonto->Stored();
         if (FGemmesKonto)
             StemplNoegler(FGemmesKonto);
     });
@@ -103,6 +112,10 @@ void TFmKontoplan::OpsaetRedigering()
         Handled = true;
     });
     connect(mniFortryd, &QAction::triggered, this, [this] { FortrydRettelser(); });
+    connect(mniNyKonto, &QAction::triggered, this, [this] { NyKonto(); });
+    connect(sbNy, &QAbstractButton::clicked, this, [this] { NyKonto(); });
+    connect(mniSletKonto, &QAction::triggered, this, [this] { SletKonto(); });
+    connect(sbSletKonto, &QAbstractButton::clicked, this, [this] { SletKonto(); });
 }
 
 bool TFmKontoplan::MaaRedigere(TKOVForretningsKlasse *Obj, const QString &Egenskab) const
@@ -145,9 +158,16 @@ void TFmKontoplan::StemplNoegler(TKontoStateCO *Konto) const
 void TFmKontoplan::EfterCommit()
 {
     TKontoStateCO *konto = FGemmesKonto;
+    const bool ny = FGemmesNy;
     FGemmesKonto = nullptr;
+    FGemmesNy = false;
     if (!konto || grKonti->RowOfObject(konto) < 0)
         return;
+    // The commit marked the account stored; a refused new account keeps its number to be typed again.
+    auto nyIgen = qScopeGuard([this, konto, ny] {
+        if (ny && grKonti->RowOfObject(konto) >= 0)
+            konto->SetStored(false);
+    });
     ovenliggende->SkjulHint();
     // Another loaded account of the same number: the number is to be typed again.
     const int nummer = Nummer(konto);
@@ -160,17 +180,137 @@ void TFmKontoplan::EfterCommit()
         }
     }
     const QChar niveau = GemmeNiveau();
-    const TTimeglas timeglas;
-    if (niveau == QLatin1Char('L') && konto->kodeSlettet() == QLatin1Char('S')) {
-        MedGenforsoeg([&] { SystemKlasse()->kontoplanFacade()->DeleteKonto(konto, niveau); });
-        FAendret = false;
-    } else if (!GemKonto(konto)) {
+    {
+        const TTimeglas timeglas;
+        if (niveau == QLatin1Char('L') && konto->kodeSlettet() == QLatin1Char('S')) {
+            MedGenforsoeg([&] { SystemKlasse()->kontoplanFacade()->DeleteKonto(konto, niveau); });
+            FAendret = false;
+        } else if (!GemKonto(konto)) {
+            return;
+        }
+    }
+    nyIgen.dismiss();
+    errPanel->RydFejl();
+    // The save may have taken the account out of the grid; it is looked for again when the request runs.
+    QTimer::singleShot(0, this, [this, konto, ny] {
+        if (grKonti->RowOfObject(konto) >= 0) {
+            if (ny)
+                FlytNyKonto(konto);
+            const int index = grKonti->GetObjectList()->IndexOf(konto);
+            if (index >= 0)
+                grKonti->RedrawRow(index);
+        } else if (ny) {
+            VaelgRaekke(IndexAfKonto(FNummerFoerNy));
+            grKonti->setFocus();
+        }
+        OpdaterKontroller();
+    });
+}
+
+void TFmKontoplan::NyKonto()
+{
+    const QPointer<TFmKontoplan> self(this);
+    while (self && (FHenter || !FFaerdig))
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    if (!self)
+        return;
+    TKontoStateCO *aktuel = AktuelKonto();
+    FNummerFoerNy = Nummer(aktuel);
+    auto *ny = CreateNew<TKontoStateCO>();
+    const auto frigiv = qScopeGuard([ny] { TKOVForretningsKlasse::Free(ny); });
+    const TKOVObjectList *raekker = grKonti->GetObjectList();
+    const int index = aktuel ? SidsteTekstRaekke(raekker->IndexOf(aktuel)) + 1 : 0;
+    grKonti->DoNewObjectCreated(ny);
+    grKonti->InsertObject(ny, index, true, true);
+    VaelgRaekke(index);
+    grKonti->setFocus();
+    OpdaterKontroller();
+}
+
+void TFmKontoplan::SletKonto()
+{
+    TKontoStateCO *konto = AktuelKonto();
+    if (!konto)
+        return;
+    const TKOVObjectList *raekker = grKonti->GetObjectList();
+    const int index = raekker->IndexOf(konto);
+    const int nummer = Nummer(konto);
+    konto->IncRefCount();
+    const auto frigiv = qScopeGuard([konto] { TKOVForretningsKlasse::Free(konto); });
+    {
+        const TTimeglas timeglas;
+        grKonti->DisablePaint();
+        const auto maler = qScopeGuard([this] { grKonti->EnablePaint(); });
+        const QScopedValueRollback<bool> flytter(FFlytterGrid, true);
+        try {
+            MedGenforsoeg([&] { SystemKlasse()->kontoplanFacade()->DeleteKonto(konto, FNiveau); });
+        } catch (const EKOVSaveException &) {
+            if (konto->Error())
+                errPanel->VisFejlOgPanel(konto->Error(), TfmErrorPanel::tyFejl, true);
+            return;
+        }
+        for (int i = SidsteTekstRaekke(index); i > index; --i)
+            grKonti->RemoveObject(static_cast<TKOVForretningsKlasse *>(raekker->Items(i)));
+        if (rbVisAlle->isChecked() && FNiveau != QLatin1Char('L')) {
+            TKontoStateCO *over = MedGenforsoeg([&] {
+                return SystemKlasse()->kontoplanFacade()->hentKontoGennemlaest(
+                    FNiveau, nummer, FKontoplanNummer, FKredsNummer, FSystemNummer);
+            });
+            if (over) {
+                TKOVObjectList konti;
+                konti.Add(over);
+                const std::unique_ptr<TKOVObjectList> nye = FLoader->Raekker(&konti);
+                grKonti->RemoveObject(konto);
+                for (int i = 0; i < nye->Count(); ++i)
+                    grKonti->InsertObject(static_cast<TKOVForretningsKlasse *>(nye->Items(i)), index + i, false, false);
+                nye->ClearItems();
+            }
+        }
+        if (FNiveau == QLatin1Char('L') && grKonti->RowOfObject(konto) >= 0)
+            grKonti->RedrawRow(index);
+    }
+    Genindlaes();
+    grKonti->setFocus();
+}
+
+void TFmKontoplan::FlytNyKonto(TKontoStateCO *Konto)
+{
+    const int nummer = Nummer(Konto);
+    const int grundkonto = Konto->kontoGrundkonto() * 100;
+    const int fra = (FFoersteKonto + 99) / 100 * 100;
+    if (nummer < fra || nummer > FSidsteKonto) {
+        FFokusEfterLaes = true;
+        IndlaesFra(grundkonto);
         return;
     }
-    errPanel->RydFejl();
-    QTimer::singleShot(0, this, [this] {
-        grKonti->RedrawCurrentRow();
-        OpdaterKontroller();
+    const TKOVObjectList *raekker = grKonti->GetObjectList();
+    const auto nummerAf
+        = [raekker](int I) { return Nummer(KontoAf(static_cast<TKOVForretningsKlasse *>(raekker->Items(I)))); };
+    const int index = raekker->IndexOf(Konto);
+    if ((index == 0 || nummerAf(index - 1) < nummer) && (index + 1 >= raekker->Count() || nummerAf(index + 1) > nummer))
+        return;
+    Konto->IncRefCount();
+    const auto frigiv = qScopeGuard([Konto] { TKOVForretningsKlasse::Free(Konto); });
+    int maal = 0;
+    {
+        grKonti->DisablePaint();
+        const auto maler = qScopeGuard([this] { grKonti->EnablePaint(); });
+        const QScopedValueRollback<bool> flytter(FFlytterGrid, true);
+        grKonti->RemoveObject(Konto);
+        while (maal < raekker->Count() && nummerAf(maal) < nummer)
+            ++maal;
+        grKonti->InsertObject(Konto, maal, false, true);
+    }
+    int top = maal;
+    while (top > 0 && nummerAf(top) > grundkonto)
+        --top;
+    QTimer::singleShot(0, this, [this, top, Konto] {
+        grKonti->SetTopRow(top + grKonti->FixedRows());
+        Bladring();
+        const int raekke = grKonti->RowOfObject(Konto);
+        if (raekke >= 0)
+            grKonti->GotoCell(-1, raekke);
+        grKonti->setFocus();
     });
 }
 
