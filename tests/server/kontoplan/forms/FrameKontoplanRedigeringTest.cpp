@@ -22,7 +22,11 @@
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "modules/kontoplan/businessclasses/KontoStateCO.h"
+#include "modules/kontoplan/businessclasses/SupplerendeTeksterStateCO.h"
+#include "modules/kontoplan/forms/FSupplerendeTeksterDialog.h"
 #include "modules/kontoplan/forms/FrameKontoplan.h"
+#include "modules/kontoplan/forms/SupplerendeTekstLinie.h"
+#include "server/kasseregistrering/forms/KasseDialogFixture.h"
 #include "server/kontoplan/forms/KontoplanFrameFixture.h"
 
 namespace StandinTest {
@@ -262,6 +266,41 @@ TEST_F(FrameKontoplanRedigeringTest, DeletingADistrictAccountWhileAllAreShownPut
     ASSERT_NE(konto, nullptr);
     EXPECT_EQ(konto->tekstKontoplan(), QStringLiteral("Landets konto"));
     EXPECT_EQ(konto->ejerNiveau(), QLatin1Char('L'));
+}
+
+TEST_F(FrameKontoplanRedigeringTest, TheAccountsSupplementaryTextsAreShownAsRowsBelowItOnOk)
+{
+    TKontoStateCO *konto = Vaelg(311000);
+    ASSERT_NE(konto, nullptr);
+    FFrame->OpdaterKontroller();
+    ASSERT_TRUE(FFrame->mniKontotekst->isEnabled());
+    TModalDialogVenter<TdlgSupplerendeTekster> venter;
+    venter.Ved([](TdlgSupplerendeTekster *Dialog) {
+        QCoreApplication::processEvents();
+        TQ27Grid *grid = Dialog->grSupplerendeTekster;
+        for (int i = 0; i < 2; ++i) {
+            QApplication::setActiveWindow(Dialog);
+            grid->setFocus();
+            grid->GotoCell(0, grid->FixedRows() + i);
+            QCoreApplication::processEvents();
+            QTest::keyClicks(QApplication::focusWidget(), i ? QStringLiteral("Linie to") : QStringLiteral("Linie en"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCoreApplication::processEvents();
+        }
+        Dialog->pbLuk->click();
+        if (Dialog->isVisible())
+            Dialog->reject();
+    });
+    FFrame->mniKontotekst->trigger();
+    venter.Stop();
+    TQ27Grid *grid = FFrame->grKonti;
+    const int raekke = grid->RowOfObject(konto);
+    ASSERT_GE(raekke, 0);
+    EXPECT_EQ(grid->Row(), raekke);
+    QStringList linier;
+    for (int r = raekke + 1; auto *linie = dynamic_cast<TSupplerendeTekstLinieCO *>(grid->ObjectOfRow(r)); ++r)
+        linier.append(QString::number(linie->linieNummer()) + QLatin1Char(' ') + linie->tekst());
+    EXPECT_EQ(linier, QStringList({QStringLiteral("1 Linie en"), QStringLiteral("2 Linie to")}));
 }
 
 } // namespace
