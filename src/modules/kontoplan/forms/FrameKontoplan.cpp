@@ -890,7 +890,7 @@ void TFmKontoplan::OpdaterKontroller()
     mniVisKontokort->setEnabled(false);
     mniVisOvenliggende->setEnabled(kontoRaekke && !land);
     mniBetalingsarter->setEnabled(false);
-    mniMarkerAnvendte->setEnabled(false);
+    mniMarkerAnvendte->setEnabled(medlem && !FStandardEjendom);
 
     const TKontoOverskriftStateCO *overskrift = FTrae ? FTrae->ValgtOverskrift() : nullptr;
     const bool overskriftRet = HarOpdateringsret() && overskrift && overskrift->grenNiveau() < 9;

@@ -25,6 +25,7 @@
 #include "kovtools/KOVObjectController.h"
 #include "modules/kontoplan/businessclasses/KontoStateCO.h"
 #include "modules/kontoplan/businessclasses/KontoplanFacadeCO.h"
+#include "modules/kontoplan/forms/FKontoplanMarkerAnvendteKonti.h"
 #include "modules/kontoplan/forms/FSupplerendeTeksterDialog.h"
 #include "modules/kontoplan/forms/FrameKontoplan.h"
 #include "modules/kontoplan/forms/KontoListThread.h"
@@ -119,6 +120,7 @@ void TFmKontoplan::OpsaetRedigering()
     connect(sbSletKonto, &QAbstractButton::clicked, this, [this] { SletKonto(); });
     connect(mniKontotekst, &QAction::triggered, this, [this] { RedigerKontotekst(); });
     connect(sbKontoTekst, &QAbstractButton::clicked, this, [this] { RedigerKontotekst(); });
+    connect(mniMarkerAnvendte, &QAction::triggered, this, [this] { MarkerAnvendteKonti(); });
 }
 
 bool TFmKontoplan::MaaRedigere(TKOVForretningsKlasse *Obj, const QString &Egenskab) const
@@ -316,6 +318,14 @@ void TFmKontoplan::RedigerKontotekst()
     VaelgRaekke(index);
     grKonti->setFocus();
     OpdaterKontroller();
+}
+
+void TFmKontoplan::MarkerAnvendteKonti()
+{
+    const std::unique_ptr<TfrmKontoplanMarkerAnvendteKonti> dialog(
+        TfrmQ27Dialog::Create<TfrmKontoplanMarkerAnvendteKonti>(this));
+    if (dialog->exec() == Q27ModalResult::mrOk)
+        Genindlaes();
 }
 
 void TFmKontoplan::FlytNyKonto(TKontoStateCO *Konto)
