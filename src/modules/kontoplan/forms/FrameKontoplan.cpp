@@ -890,7 +890,7 @@ void TFmKontoplan::OpdaterKontroller()
     mniVisKontokort->setEnabled(false);
     mniVisOvenliggende->setEnabled(kontoRaekke && !land);
     mniBetalingsarter->setEnabled(false);
-    mniMarkerAnvendte->setEnabled(false);
+    mniMarkerAnvendte->setEnabled(medlem && !FStandardEjendom);
 
     const TKontoOverskriftStateCO *overskrift = FTrae ? FTrae->ValgtOverskrift() : nullptr;
     const bool overskriftRet = HarOpdateringsret() && overskrift && overskrift->grenNiveau() < 9;
@@ -898,9 +898,8 @@ void TFmKontoplan::OpdaterKontroller()
     sbOverskrift->setEnabled(overskriftRet);
     for (QAction *a : {mniUdfold, mniUdfoldAlle, mniSammenfold, mniSammenfoldAlle})
         a->setEnabled(FTrae != nullptr);
-    // Renaming a heading in the tree and the texts, pickers and links of accounts are not
-    // built yet.
-    for (QAction *a : {mniRetTekst, mniKontotekst, mniMoms})
+    // Renaming a heading in the tree and the pickers and links of accounts are not built yet.
+    for (QAction *a : {mniRetTekst, mniMoms})
         a->setEnabled(false);
     const bool ny = HarOpdateringsret() && grKonti->KOVEditable() && (!konto || konto->Stored()) && !errPanel->HarFejl()
         && !FStandardEjendom;
@@ -910,8 +909,12 @@ void TFmKontoplan::OpdaterKontroller()
         && konto->ejerNiveau() == FNiveau && !konto->slettet();
     mniSletKonto->setEnabled(slet);
     sbSletKonto->setEnabled(slet);
+    const bool tekst = HarOpdateringsret() && grKonti->KOVEditable() && konto && !konto->slettet() && !land
+        && !errPanel->HarFejl() && !FStandardEjendom;
+    mniKontotekst->setEnabled(tekst);
+    sbKontoTekst->setEnabled(tekst);
     mniFortryd->setEnabled(esMain->HasChanges() || grKonti->CellModified());
-    for (QWidget *w : std::initializer_list<QWidget *>{sbKontoTekst, sbSteder, sbProdgren, sbKontokoblinger})
+    for (QWidget *w : std::initializer_list<QWidget *>{sbSteder, sbProdgren, sbKontokoblinger})
         w->setEnabled(false);
 }
 

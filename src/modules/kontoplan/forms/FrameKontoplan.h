@@ -111,6 +111,10 @@ public:
     // "&Slet konto": deletes the current account at the shown level; with "Vis alle" the overlying
     // account takes its place.
     void SletKonto();
+    // "&Kontotekst...": the current account's supplementary texts in their dialog, shown anew as rows.
+    void RedigerKontotekst();
+    // "Markér anvendte konti...": the dialog of the property's used marks; reloads on OK.
+    void MarkerAnvendteKonti();
 
     // Set by the owner before Initialiser. In the picker: the start number made from the typed prefix
     // and the prefix's length (0: none). In standard-property mode (on when driftsgren is set): the

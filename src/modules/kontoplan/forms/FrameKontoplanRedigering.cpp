@@ -25,6 +25,8 @@
 #include "kovtools/KOVObjectController.h"
 #include "modules/kontoplan/businessclasses/KontoStateCO.h"
 #include "modules/kontoplan/businessclasses/KontoplanFacadeCO.h"
+#include "modules/kontoplan/forms/FKontoplanMarkerAnvendteKonti.h"
+#include "modules/kontoplan/forms/FSupplerendeTeksterDialog.h"
 #include "modules/kontoplan/forms/FrameKontoplan.h"
 #include "modules/kontoplan/forms/KontoListThread.h"
 #include "modules/kontoplan/forms/SupplerendeTekstLinie.h"
@@ -116,6 +118,9 @@ void TFmKontoplan::OpsaetRedigering()
     connect(sbNy, &QAbstractButton::clicked, this, [this] { NyKonto(); });
     connect(mniSletKonto, &QAction::triggered, this, [this] { SletKonto(); });
     connect(sbSletKonto, &QAbstractButton::clicked, this, [this] { SletKonto(); });
+    connect(mniKontotekst, &QAction::triggered, this, [this] { RedigerKontotekst(); });
+    connect(sbKontoTekst, &QAbstractButton::clicked, this, [this] { RedigerKontotekst(); });
+    connect(mniMarkerAnvendte, &QAction::triggered, this, [this] { MarkerAnvendteKonti(); });
 }
 
 bool TFmKontoplan::MaaRedigere(TKOVForretningsKlasse *Obj, const QString &Egenskab) const
@@ -271,6 +276,56 @@ void TFmKontoplan::SletKonto()
     }
     Genindlaes();
     grKonti->setFocus();
+}
+
+void TFmKontoplan::RedigerKontotekst()
+{
+    TKontoStateCO *konto = AktuelKonto();
+    if (!konto || !grKonti->UpdateCurrentRow() || grKonti->RowOfObject(konto) < 0)
+        return;
+    konto->IncRefCount();
+    const auto frigiv = qScopeGuard([konto] { TKOVForretningsKlasse::Free(konto); });
+    StemplNoegler(konto);
+    int svar = 0;
+    {
+        grKonti->DisablePaint();
+        const auto maler = qScopeGuard([this] { grKonti->EnablePaint(); });
+        svar = TdlgSupplerendeTekster::Rediger(this, konto, FNiveau);
+    }
+    const int index = grKonti->GetObjectList()->IndexOf(konto);
+    if (svar != Q27ModalResult::mrOk) {
+        if (konto->Error())
+            errPanel->VisFejlOgPanel(konto->Error(), TfmErrorPanel::tyFejl, true);
+        return;
+    }
+    if (index < 0)
+        return;
+    TKOVObjectList konti;
+    konto->IncRefCount();
+    konti.Add(konto);
+    const std::unique_ptr<TKOVObjectList> raekker = FLoader->Raekker(&konti);
+    {
+        const int top = grKonti->TopRow();
+        grKonti->DisablePaint();
+        const auto maler = qScopeGuard([this] { grKonti->EnablePaint(); });
+        const QScopedValueRollback<bool> flytter(FFlytterGrid, true);
+        for (int i = 1; i < raekker->Count(); ++i)
+            grKonti->InsertObject(static_cast<TKOVForretningsKlasse *>(raekker->Items(i)), index + i, false, false);
+        grKonti->RefillRows(false);
+        grKonti->SetTopRow(top);
+    }
+    raekker->ClearItems();
+    VaelgRaekke(index);
+    grKonti->setFocus();
+    OpdaterKontroller();
+}
+
+void TFmKontoplan::MarkerAnvendteKonti()
+{
+    const std::unique_ptr<TfrmKontoplanMarkerAnvendteKonti> dialog(
+        TfrmQ27Dialog::Create<TfrmKontoplanMarkerAnvendteKonti>(this));
+    if (dialog->exec() == Q27ModalResult::mrOk)
+        Genindlaes();
 }
 
 void TFmKontoplan::FlytNyKonto(TKontoStateCO *Konto)

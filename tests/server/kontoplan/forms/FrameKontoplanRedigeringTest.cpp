@@ -12,17 +12,25 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "controls/Q27CheckBox.h"
+#include "controls/Q27DateEdit.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27RadioButton.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/kontoplan/dk_kov_q27_kontoplan_i.h"
 #include "interfaces/runtime/WireOperation.h"
+#include "kovtools/KOVDate.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "modules/kontoplan/businessclasses/KontoStateCO.h"
+#include "modules/kontoplan/businessclasses/SupplerendeTeksterStateCO.h"
+#include "modules/kontoplan/forms/FKontoplanMarkerAnvendteKonti.h"
+#include "modules/kontoplan/forms/FSupplerendeTeksterDialog.h"
 #include "modules/kontoplan/forms/FrameKontoplan.h"
+#include "modules/kontoplan/forms/SupplerendeTekstLinie.h"
+#include "server/kasseregistrering/forms/KasseDialogFixture.h"
 #include "server/kontoplan/forms/KontoplanFrameFixture.h"
 
 namespace StandinTest {
@@ -262,6 +270,66 @@ TEST_F(FrameKontoplanRedigeringTest, DeletingADistrictAccountWhileAllAreShownPut
     ASSERT_NE(konto, nullptr);
     EXPECT_EQ(konto->tekstKontoplan(), QStringLiteral("Landets konto"));
     EXPECT_EQ(konto->ejerNiveau(), QLatin1Char('L'));
+}
+
+TEST_F(FrameKontoplanRedigeringTest, TheAccountsSupplementaryTextsAreShownAsRowsBelowItOnOk)
+{
+    TKontoStateCO *konto = Vaelg(311000);
+    ASSERT_NE(konto, nullptr);
+    FFrame->OpdaterKontroller();
+    ASSERT_TRUE(FFrame->mniKontotekst->isEnabled());
+    TModalDialogVenter<TdlgSupplerendeTekster> venter;
+    venter.Ved([](TdlgSupplerendeTekster *Dialog) {
+        QCoreApplication::processEvents();
+        TQ27Grid *grid = Dialog->grSupplerendeTekster;
+        for (int i = 0; i < 2; ++i) {
+            QApplication::setActiveWindow(Dialog);
+            grid->setFocus();
+            grid->GotoCell(0, grid->FixedRows() + i);
+            QCoreApplication::processEvents();
+            QTest::keyClicks(QApplication::focusWidget(), i ? QStringLiteral("Linie to") : QStringLiteral("Linie en"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCoreApplication::processEvents();
+        }
+        Dialog->pbLuk->click();
+        if (Dialog->isVisible())
+            Dialog->reject();
+    });
+    FFrame->mniKontotekst->trigger();
+    venter.Stop();
+    TQ27Grid *grid = FFrame->grKonti;
+    const int raekke = grid->RowOfObject(konto);
+    ASSERT_GE(raekke, 0);
+    EXPECT_EQ(grid->Row(), raekke);
+    QStringList linier;
+    for (int r = raekke + 1; auto *linie = dynamic_cast<TSupplerendeTekstLinieCO *>(grid->ObjectOfRow(r)); ++r)
+        linier.append(QString::number(linie->linieNummer()) + QLatin1Char(' ') + linie->tekst());
+    EXPECT_EQ(linier, QStringList({QStringLiteral("1 Linie en"), QStringLiteral("2 Linie to")}));
+}
+
+TEST_F(FrameKontoplanRedigeringTest, MarkingTheUsedAccountsReloadsTheFrameOnOkOnly)
+{
+    for (const bool ok : {false, true}) {
+        TModalDialogVenter<TfrmKontoplanMarkerAnvendteKonti> venter;
+        QString fejl;
+        venter.Ved([ok, &fejl](TfrmKontoplanMarkerAnvendteKonti *Dialog) {
+            Dialog->deFradato->GetDate()->SetAsInteger(DemoDato(1, 101));
+            Dialog->deFradato->ShowValue();
+            Dialog->cbOmsaetning->setChecked(true);
+            (ok ? Dialog->btnOk : Dialog->btnAnnuller)->click();
+            if (Dialog->isVisible()) {
+                fejl = Dialog->fmErrorPanel->HarLinier() ? Dialog->fmErrorPanel->LinjeTekst(0) : QStringLiteral("?");
+                Dialog->reject();
+            }
+        });
+        FFrame->OpdaterKontroller();
+        ASSERT_TRUE(FFrame->mniMarkerAnvendte->isEnabled());
+        FFrame->mniMarkerAnvendte->trigger();
+        venter.Stop();
+        EXPECT_TRUE(fejl.isEmpty()) << fejl.toStdString();
+        EXPECT_EQ(!FFrame->faerdig(), ok) << "a new load runs after OK only";
+        ASSERT_TRUE(VentPaaLoad());
+    }
 }
 
 } // namespace
