@@ -879,7 +879,6 @@ void TFmKontoplan::OpdaterKontroller()
     }
 
     TKontoStateCO *konto = AktuelKonto();
-    const bool kontoRaekke = dynamic_cast<TKontoStateCO *>(grKonti->ObjectOfRow(grKonti->Row())) != nullptr;
     const QChar tegn = konto ? konto->plusMinus() : QChar();
     const bool luk = tegn == QLatin1Char('-');
     sbAabenLuk->setEnabled(tegn == QLatin1Char('+') || luk);
@@ -887,8 +886,9 @@ void TFmKontoplan::OpdaterKontroller()
     laAabenLuk->setText(luk ? QStringLiteral("Alt+V+L") : QStringLiteral("Alt+V+B"));
     sbOphaevFind->setEnabled(FFindAktiv);
 
+    // The account card, the level above and the code pickers of the frame come with their handlers.
     mniVisKontokort->setEnabled(false);
-    mniVisOvenliggende->setEnabled(kontoRaekke && !land);
+    mniVisOvenliggende->setEnabled(false);
     mniBetalingsarter->setEnabled(false);
     mniMarkerAnvendte->setEnabled(medlem && !FStandardEjendom);
 
