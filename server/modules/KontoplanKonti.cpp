@@ -1096,12 +1096,12 @@ void GenererKonti(sqlite3 *Db, int KontoplanNr, qint64 Antal)
     qint64 lavet = 0;
     for (qint64 j = 0; j < grundkonti; ++j) {
         const int grund = frie[std::size_t(j * qint64(frie.size()) / grundkonti)];
-        for (int spec = 0; spec < pr && lavet < Antal; ++spec, ++lavet) {
-            const int nummer = grund * 100 + spec;
+        for (int underkonto = 0; underkonto < pr && lavet < Antal; ++underkonto, ++lavet) {
+            const int nummer = grund * 100 + underkonto;
             const QString tekst = QStringLiteral("%1, konto %2-%3")
                                       .arg(QString::fromUtf8(kOrd[lavet % std::size(kOrd)]))
                                       .arg(grund)
-                                      .arg(spec, 2, 10, QLatin1Char('0'));
+                                      .arg(underkonto, 2, 10, QLatin1Char('0'));
             boost::json::object egen = EgneMedlemmer(DemoKonto(nummer, tekst), false);
             if (lavet % 10 == 9) {
                 const QString id = TekstIdAf(KontoplanNr, TNiveau(), nummer);
