@@ -3,8 +3,8 @@
 
 #include <QString>
 
-#include "StandinDatabase.h"
 #include "modules/Bankdata.h"
+#include "modules/Hovedmodul.h"
 
 namespace Bankdata {
 namespace {
@@ -66,30 +66,16 @@ constexpr TFejl kServerTekster[] = {kIngenAdgang, kFilterNavnFindes, kFilterNavn
     kKontoTekstUkendt, kFilUgyldig, kFilAndenEjendom, kFilUdenHoved, kIntetKassefilter, kLinieUgyldig, kKopierErstatter,
     kSammeEjendom, kTekstMangler, kHovedbetalingsartUkendt, kEjendomUkendt, kKopierFraSamme, kEksternKontoUgyldig};
 
-void GemTekst(sqlite3 *Db, const TFejl &Fejl)
-{
-    constexpr int kFoersteKode = 1000000;
-    TSqlStatement(Db, "INSERT INTO fejltekst (delopgave_nr, fejl_nr, linie_nr, tekst) VALUES (?1, ?2, 1, ?3)")
-        .Bind(1, (Fejl.Code - kFoersteKode) / 1000)
-        .Bind(2, (Fejl.Code - kFoersteKode) % 1000)
-        .Bind(3, QString::fromUtf8(Fejl.Text))
-        .Run();
-}
-
 } // namespace
 
 void SeedTekster(sqlite3 *Db)
 {
-    for (const TOmraade &o : kOmraader) {
-        TSqlStatement(Db, "INSERT OR IGNORE INTO fejltekst_delopgave (delopgave_nr, navn) VALUES (?1, ?2)")
-            .Bind(1, o.Nr)
-            .Bind(2, QString::fromUtf8(o.Navn))
-            .Run();
-    }
+    for (const TOmraade &o : kOmraader)
+        Hovedmodul::GemFejltekstOmraade(Db, o.Nr, QString::fromUtf8(o.Navn));
     for (const TFejl &t : kSkaermTekster)
-        GemTekst(Db, t);
+        Hovedmodul::GemFejltekst(Db, t.Code, 1, QString::fromUtf8(t.Text));
     for (const TFejl &t : kServerTekster)
-        GemTekst(Db, t);
+        Hovedmodul::GemFejltekst(Db, t.Code, 1, QString::fromUtf8(t.Text));
 }
 
 } // namespace Bankdata

@@ -82,6 +82,10 @@ void RegisterStamdata(TFacade &Facade);
 // Error texts and their areas.
 void CreateFejltekstSchema(sqlite3 *Db);
 void SeedFejltekstDemo(sqlite3 *Db);
+// Stores line Linie of the text of code Kode (its area and number come from the code), and an area
+// unless it is there already: for the modules that seed their own texts.
+void GemFejltekst(sqlite3 *Db, int Kode, int Linie, const QString &Tekst);
+void GemFejltekstOmraade(sqlite3 *Db, int Nr, const QString &Navn);
 void RegisterFejltekster(TFacade &Facade);
 
 // Districts, their departments and the departments' contacts.

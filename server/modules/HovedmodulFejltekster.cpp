@@ -304,4 +304,23 @@ void RegisterFejltekster(TFacade &Facade)
     });
 }
 
+void GemFejltekst(sqlite3 *Db, int Kode, int Linie, const QString &Tekst)
+{
+    constexpr int kFoersteKode = 1000000;
+    TSqlStatement(Db, "INSERT INTO fejltekst (delopgave_nr, fejl_nr, linie_nr, tekst) VALUES (?1, ?2, ?3, ?4)")
+        .Bind(1, (Kode - kFoersteKode) / 1000)
+        .Bind(2, (Kode - kFoersteKode) % 1000)
+        .Bind(3, Linie)
+        .Bind(4, Tekst)
+        .Run();
+}
+
+void GemFejltekstOmraade(sqlite3 *Db, int Nr, const QString &Navn)
+{
+    TSqlStatement(Db, "INSERT OR IGNORE INTO fejltekst_delopgave (delopgave_nr, navn) VALUES (?1, ?2)")
+        .Bind(1, Nr)
+        .Bind(2, Navn)
+        .Run();
+}
+
 } // namespace Hovedmodul

@@ -6,7 +6,7 @@
 
 #include <sqlite3.h>
 
-#include "StandinDatabase.h"
+#include "modules/Hovedmodul.h"
 #include "modules/Kontoplan.h"
 
 namespace Kontoplan {
@@ -58,32 +58,18 @@ constexpr TFejl kServerTekster[] = {kIngenAdgang, kKontoplanUkendt, kKredsUkendt
     kMomsForvalgUgyldigt, kMomsUkendt, kMomsOverlapper, kMomsPeriode, kKontoNrFindes, kNoegleFindes, kStedFindes,
     kProdGrenFindes};
 
-void GemLinie(sqlite3 *Db, int Kode, int Linie, const QString &Tekst)
-{
-    constexpr int kFoersteKode = 1000000;
-    TSqlStatement(Db, "INSERT INTO fejltekst (delopgave_nr, fejl_nr, linie_nr, tekst) VALUES (?1, ?2, ?3, ?4)")
-        .Bind(1, (Kode - kFoersteKode) / 1000)
-        .Bind(2, (Kode - kFoersteKode) % 1000)
-        .Bind(3, Linie)
-        .Bind(4, Tekst)
-        .Run();
-}
-
 } // namespace
 
 void SeedTekster(sqlite3 *Db)
 {
-    for (const TOmraade &o : kOmraader) {
-        TSqlStatement(Db, "INSERT OR IGNORE INTO fejltekst_delopgave (delopgave_nr, navn) VALUES (?1, ?2)")
-            .Bind(1, o.Nr)
-            .Bind(2, QString::fromUtf8(o.Navn))
-            .Run();
-    }
+    for (const TOmraade &o : kOmraader)
+        Hovedmodul::GemFejltekstOmraade(Db, o.Nr, QString::fromUtf8(o.Navn));
     for (const TLinie &t : kSkaermTekster)
-        GemLinie(Db, t.Kode, t.Linie, QString::fromUtf8(t.Tekst));
+        Hovedmodul::GemFejltekst(Db, t.Kode, t.Linie, QString::fromUtf8(t.Tekst));
     // A refusal names its detail in place of "%1"; the table's texts take it as "%s".
     for (const TFejl &t : kServerTekster)
-        GemLinie(Db, t.Code, 1, QString::fromUtf8(t.Text).replace(QLatin1String("%1"), QLatin1String("%s")));
+        Hovedmodul::GemFejltekst(
+            Db, t.Code, 1, QString::fromUtf8(t.Text).replace(QLatin1String("%1"), QLatin1String("%s")));
 }
 
 } // namespace Kontoplan
