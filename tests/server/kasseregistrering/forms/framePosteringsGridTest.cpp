@@ -154,7 +154,7 @@ protected:
             = {{QStringLiteral("posteringsDato"), dato}, {QStringLiteral("bilagPostering"), QString::number(Bilag)},
                 {QStringLiteral("kontonummer"), Konto}, {QStringLiteral("belob"), Beloeb}};
         for (int trin = 0; trin < 30; ++trin) {
-            QApplication::processEvents();
+            CelleEditor();
             const TObjectColumn *kolonne = Grid()->GetColumnByGridCol(Grid()->Col());
             const QString navn = Grid()->ColPropName(kolonne);
             const int kol = Grid()->Col();
@@ -170,6 +170,14 @@ protected:
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
         ADD_FAILURE() << "the amount was never reached";
+    }
+
+    // The cell editor once it takes keys: the grid refuses them while the loader fetches a page, and it opens
+    // its editor through posted events.
+    QWidget *CelleEditor() const
+    {
+        EXPECT_TRUE(Vent([this] { return Grid()->tasterAktive() && Grid()->EditorHasFocus(); }));
+        return QApplication::focusWidget();
     }
 
     qint64 Gemte(int Bilag) const
@@ -332,8 +340,7 @@ TEST_F(PosteringsGridTest, ThePostingSavedWhileTheCursorStaysOnItGetsTheChangeHa
     Aabn(10001);
     TEksternposteringStateCO *postering = Postering(Antal() - 1);
     Grid()->GotoCell(Frame()->TekstKolonne(), Grid()->RowOfObject(postering));
-    QApplication::processEvents();
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Rettet"));
+    QTest::keyClicks(CelleEditor(), QStringLiteral("Rettet"));
     // Committed where it stands, as a confirmed question commits it again.
     ASSERT_TRUE(Grid()->UpdateCurrentRow());
     // The save thread may already have taken it; its notice reaches the frame only through the events
@@ -393,8 +400,7 @@ TEST_F(PosteringsGridTest, UndoRestoresTheStoredValuesAndDeleteRemovesTheRowOnTh
 
     // A changed text is undone from the server's values and nothing is saved.
     Grid()->GotoCell(Frame()->TekstKolonne(), sidste + Grid()->FixedRows());
-    QApplication::processEvents();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(CelleEditor(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Fortrudt"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_EQ(postering->tekstPostering(), QStringLiteral("Fortrudt"));
@@ -513,8 +519,7 @@ TEST_F(PosteringsGridTest, ColumnSequenceAndFieldSkippingFollowTheSetup)
     EXPECT_TRUE(Grid()->GetColumnByGridCol(Frame()->TekstKolonne())->Omit);
     const int kontoKolonne = Frame()->TekstKolonne() - 1;
     Grid()->GotoCell(kontoKolonne, Grid()->RowCount() - 1);
-    QApplication::processEvents();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(CelleEditor(), Qt::Key_Tab);
     EXPECT_GT(Grid()->Col(), Frame()->TekstKolonne());
 }
 
