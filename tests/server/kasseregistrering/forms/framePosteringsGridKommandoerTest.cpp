@@ -135,7 +135,8 @@ protected:
             if (Postering(i)->ObjectID() == Id) {
                 Grid()->GotoCell(Kolonne, i + Grid()->FixedRows());
                 QApplication::processEvents();
-                return true;
+                // The grid refuses keys while the loader fetches a page.
+                return QTest::qWaitFor([this] { return Grid()->tasterAktive(); }, 10000);
             }
         }
         return false;
