@@ -5,6 +5,7 @@
 // property ('E') level, read a page of 40 accounts at a time by the frame's loader thread. The chart-
 // of-accounts window and the account picker embed it.
 
+#include <functional>
 #include <memory>
 
 #include <QChar>
@@ -223,6 +224,23 @@ private:
     void EfterCommit();
     // A saved new account to its place by number: loads around its basic account outside the loaded range.
     void FlytNyKonto(TKontoStateCO *Konto);
+
+    // The code pickers and the overlying level.
+    void ForbindVaelgere();
+    void OpdaterVaelgere();
+    // The current account, its row made current when a text row of it was.
+    TKontoStateCO *TilKontoRaekke();
+    // May a picker hand its choice over into the account's property.
+    bool MaaOverfoere(TKontoStateCO *Konto, const QString &Egenskab) const;
+    // Sets a value taken from a picker within the edit session; the row is to be saved when left.
+    void SaetValgtKode(TKontoStateCO *Konto, const QString &Egenskab, const std::function<void()> &Saet);
+    void GenindlaesEfterVaelger();
+    void VaelgProduktionsgren();
+    void VaelgMomssats();
+    void VaelgSted();
+    void VisBetalingsarter();
+    // The current account at the level above, with one reference; null when there is none.
+    TKontoStateCO *HentOvenliggendeKonto();
 
     QChar FNiveau = QLatin1Char('E');
     int FKontoplanNummer = 0;

@@ -173,7 +173,7 @@ void TFmKontoplan::EfterCommit()
         if (ny && grKonti->RowOfObject(konto) >= 0)
             konto->SetStored(false);
     });
-    ovenliggende->SkjulHint();
+    ovenliggende->SkjulOgGlem();
     // Another loaded account of the same number: the number is to be typed again.
     const int nummer = Nummer(konto);
     const TKOVObjectList *raekker = grKonti->GetObjectList();
