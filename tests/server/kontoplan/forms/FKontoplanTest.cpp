@@ -99,13 +99,18 @@ TEST_F(FKontoplanTest, TheMainMenuOpensThePropertysChartWithTheWindowsMenusMerge
         form->UpdateControlStates();
         for (const auto &[punkt, kilde] :
             {std::pair<QAction *, QObject *>{form->mniVisKontokort, frame->mniVisKontokort},
-                {form->mniMarkerAnvendte, frame->mniMarkerAnvendte}, {form->mniOphaevFind, frame->sbOphaevFind}})
+                {form->mniMarkerAnvendte, frame->mniMarkerAnvendte}, {form->mniOphaevFind, frame->sbOphaevFind},
+                {form->mniProduktionsgrene, frame->sbProdgren}, {form->mniSteder, frame->sbSteder},
+                {form->mniMomssatser, frame->mniMoms}, {form->mniBetalingsarter, frame->mniBetalingsarter},
+                {form->mniVisOvenliggende, frame->mniVisOvenliggende}})
             EXPECT_EQ(punkt->isEnabled(), kilde->property("enabled").toBool())
                 << Trin << " " << punkt->objectName().toStdString();
         EXPECT_EQ(form->mniAabenNavnekonto->text(), frame->sbAabenLuk->text()) << Trin;
     };
     folger("åbnet");
     EXPECT_FALSE(form->mniOphaevFind->isEnabled());
+    for (QAction *vaelger : {form->mniProduktionsgrene, form->mniSteder, form->mniMomssatser, form->mniBetalingsarter})
+        EXPECT_TRUE(vaelger->isEnabled()) << vaelger->objectName().toStdString();
     frame->edFindTekst->setText(QStringLiteral("kartofler"));
     form->mniFindKontotekst->trigger();
     Indlaest(form);
