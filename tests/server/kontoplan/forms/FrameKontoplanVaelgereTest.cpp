@@ -90,10 +90,12 @@ struct TVaelgerTilfaelde
 };
 
 const TVaelgerTilfaelde kVaelgere[] = {
-    {"Prod.gren by F4",
+    {"Prod.gren by F4 in the cell being typed",
         [](TFmKontoplan *F) {
             F->grKonti->GaaTilKolonne(QStringLiteral("kodeProduktionsgren"));
-            QTest::keyClick(F->grKonti, Qt::Key_F4);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
+            EXPECT_TRUE(F->grKonti->CellModified());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
         },
         "grProduktionsgrene", "btnOverfoer", "produktionsGrensNummer", "kodeProduktionsgren", "kodeProduktionsgren"},
     {"&Moms...", [](TFmKontoplan *F) { F->mniMoms->trigger(); }, "grMoms", "pbOverfoer", "forvalg", "kodeMomsIU",
