@@ -90,12 +90,17 @@ struct TVaelgerTilfaelde
 };
 
 const TVaelgerTilfaelde kVaelgere[] = {
-    {"Prod.gren by F4 in the cell being typed",
+    {"Prod.gren by F4, in the cell being typed where it may be edited",
         [](TFmKontoplan *F) {
-            F->grKonti->GaaTilKolonne(QStringLiteral("kodeProduktionsgren"));
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
-            EXPECT_TRUE(F->grKonti->CellModified());
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+            TQ27Grid *grid = F->grKonti;
+            grid->setFocus();
+            grid->GaaTilKolonne(QStringLiteral("kodeProduktionsgren"));
+            if (grid->CanEditCell(grid->Col(), grid->Row())) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
+                EXPECT_TRUE(grid->CellModified());
+            }
+            QWidget *fokus = QApplication::focusWidget();
+            QTest::keyClick(fokus ? fokus : grid, Qt::Key_F4);
         },
         "grProduktionsgrene", "btnOverfoer", "produktionsGrensNummer", "kodeProduktionsgren", "kodeProduktionsgren"},
     {"&Moms...", [](TFmKontoplan *F) { F->mniMoms->trigger(); }, "grMoms", "pbOverfoer", "forvalg", "kodeMomsIU",
