@@ -7,7 +7,7 @@
 #include "modules/dataoverforsel/businessclasses/DataoverforselRegistration.h"
 #include "modules/fakturering/forms/FaktureringModule.h"
 #include "modules/generel/businessclasses/GenerelRegistration.h"
-#include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
+#include "modules/hovedmodul/forms/HovedmodulModule.h"
 #include "modules/kasseregistrering/forms/KasseregistreringModule.h"
 #include "modules/kontokoblinger/businessclasses/KontokoblingerRegistration.h"
 #include "modules/kontoplan/businessclasses/KontoplanRegistration.h"
@@ -30,7 +30,7 @@ void RegisterModules()
         return;
     done = true;
 
-    RegisterHovedmodulClasses();
+    RegisterHovedmodulModule();
     RegisterGenerelClasses();
     RegisterSikkerhedModule();
     RegisterOpsaetningClasses();
