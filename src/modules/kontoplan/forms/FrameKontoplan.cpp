@@ -888,8 +888,7 @@ void TFmKontoplan::OpdaterKontroller()
     laAabenLuk->setText(luk ? QStringLiteral("Alt+V+L") : QStringLiteral("Alt+V+B"));
     sbOphaevFind->setEnabled(FFindAktiv);
 
-    // The account card comes with its handler.
-    mniVisKontokort->setEnabled(false);
+    mniVisKontokort->setEnabled(medlem && konto && !FStandardEjendom);
     OpdaterVaelgere();
     mniMarkerAnvendte->setEnabled(medlem && !FStandardEjendom);
 
@@ -899,7 +898,7 @@ void TFmKontoplan::OpdaterKontroller()
     sbOverskrift->setEnabled(overskriftRet);
     for (QAction *a : {mniUdfold, mniUdfoldAlle, mniSammenfold, mniSammenfoldAlle})
         a->setEnabled(FTrae != nullptr);
-    // Renaming a heading in the tree and the links of accounts are not built yet.
+    // Renaming a heading in the tree is not built yet.
     mniRetTekst->setEnabled(false);
     const bool ny = HarOpdateringsret() && grKonti->KOVEditable() && (!konto || konto->Stored()) && !errPanel->HarFejl()
         && !FStandardEjendom;
@@ -914,7 +913,6 @@ void TFmKontoplan::OpdaterKontroller()
     mniKontotekst->setEnabled(tekst);
     sbKontoTekst->setEnabled(tekst);
     mniFortryd->setEnabled(esMain->HasChanges() || grKonti->CellModified());
-    sbKontokoblinger->setEnabled(false);
 }
 
 // ---------------------------------------------------------------------------------------------------
