@@ -205,6 +205,9 @@ void TfrmIndlaesFraPostkasse::OpretKolonner()
         kolonne->ComboValues = {QStringLiteral("J"), QStringLiteral("N")};
     }
     grid->Loaded();
+    grid->BrugSkaermensSkrift();
+    // District names are long; the name takes the room the other columns leave.
+    grid->SetFyldKolonne(kKredsNavn);
     grid->SetKOVLookupObjectController(pocKredsPostkasse);
     grid->SetKOVAutoCommit(true);
     grid->SetKOVEditable(true);
