@@ -158,6 +158,7 @@ void RegisterHandlers(TDispatcher &D)
     RegisterDriftsgrene(facade);
     RegisterUserConfig(facade);
     RegisterKonfiguration(facade);
+    RegisterNedlagte(facade);
 }
 
 void CreateSchema(sqlite3 *Db)
@@ -168,6 +169,7 @@ void CreateSchema(sqlite3 *Db)
     CreateDriftsgrenSchema(Db);
     CreateUserConfigSchema(Db);
     CreateKonfigurationSchema(Db);
+    CreateNedlagteSchema(Db);
 }
 
 void SeedDemo(sqlite3 *Db)
@@ -177,6 +179,7 @@ void SeedDemo(sqlite3 *Db)
     SeedKredsDemo(Db);
     SeedDriftsgrenDemo(Db);
     SeedUserConfigDemo(Db);
+    SeedNedlagteDemo(Db);
 }
 
 } // namespace

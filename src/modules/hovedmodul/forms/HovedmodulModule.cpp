@@ -1,6 +1,8 @@
 #include "modules/hovedmodul/forms/HovedmodulModule.h"
 
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
+#include "modules/hovedmodul/forms/FGenopretEjendom.h"
+#include "modules/main/forms/FMainForm.h"
 
 void RegisterHovedmodulModule()
 {
@@ -10,4 +12,7 @@ void RegisterHovedmodulModule()
     done = true;
 
     RegisterHovedmodulClasses();
+
+    // Closed properties: listed per district and restored.
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmGenopretEjendom>());
 }

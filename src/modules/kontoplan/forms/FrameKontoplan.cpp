@@ -886,8 +886,8 @@ void TFmKontoplan::OpdaterKontroller()
     laAabenLuk->setText(luk ? QStringLiteral("Alt+V+L") : QStringLiteral("Alt+V+B"));
     sbOphaevFind->setEnabled(FFindAktiv);
 
-    // The account card, the level above and the code pickers of the frame come with their handlers.
-    mniVisKontokort->setEnabled(false);
+    mniVisKontokort->setEnabled(medlem && konto && !FStandardEjendom);
+    // The level above and the code pickers of the frame come with their handlers.
     mniVisOvenliggende->setEnabled(false);
     mniBetalingsarter->setEnabled(false);
     mniMarkerAnvendte->setEnabled(medlem && !FStandardEjendom);
@@ -914,7 +914,7 @@ void TFmKontoplan::OpdaterKontroller()
     mniKontotekst->setEnabled(tekst);
     sbKontoTekst->setEnabled(tekst);
     mniFortryd->setEnabled(esMain->HasChanges() || grKonti->CellModified());
-    for (QWidget *w : std::initializer_list<QWidget *>{sbSteder, sbProdgren, sbKontokoblinger})
+    for (QWidget *w : std::initializer_list<QWidget *>{sbSteder, sbProdgren})
         w->setEnabled(false);
 }
 
