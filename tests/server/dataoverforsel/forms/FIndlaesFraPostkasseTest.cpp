@@ -193,6 +193,32 @@ TEST_F(FIndlaesFraPostkasseTest, AnEmptyOrUnknownDistrictGives1516001OnARedRow)
     EXPECT_FALSE(Skaerm()->fmErrorPanel->HarLinier());
 }
 
+// A new row the server refuses stays, red, and takes the focus back until it is undone.
+TEST_F(FIndlaesFraPostkasseTest, ARefusedNewRowKeepsTheFocusUntilUndone)
+{
+    LogIndOgAabn(QStringLiteral("LANDSADM"), QStringLiteral("landsadm"), QString());
+    Skaerm()->mniOpretPostkasse->trigger();
+    TKredsPostkasseStateCO *ny = Aktuel();
+    const int raekke = FGrid->GetObjectList()->IndexOf(ny);
+    Skriv(raekke, QStringLiteral("kredsNr"), QStringLiteral("4"));
+    Skriv(raekke, QStringLiteral("postkasse"), QStringLiteral("4001"));
+    FGrid->UpdateCurrentRow();
+    Vent();
+    EXPECT_EQ(PanelKode(), 1516003);
+    ASSERT_EQ(Skaerm()->FejletOprettelse(), ny);
+    EXPECT_TRUE(TKOVCorbaObject::IsNewID(ny));
+    EXPECT_EQ(Farver(QStringLiteral("kredsNr")).second, QColor(255, 0, 0));
+
+    GaaTil(raekke == 0 ? 1 : 0, QStringLiteral("indlaesKasseRegistrering"));
+    Skaerm()->UpdateControlStates();
+    EXPECT_EQ(Aktuel(), ny);
+    EXPECT_EQ(FGrid->GetCurrentColumn()->PropertyName, QStringLiteral("postkasse"));
+
+    Skaerm()->mniFortryd->trigger();
+    EXPECT_EQ(Skaerm()->FejletOprettelse(), nullptr);
+    EXPECT_EQ(Ider(), QStringList({"4-4001", "4-4002", "12-1200"}));
+}
+
 TEST_F(FIndlaesFraPostkasseTest, ASwitchAndADeleteReachTheServer)
 {
     LogIndOgAabn(QStringLiteral("LANDSADM"), QStringLiteral("landsadm"), QString());
