@@ -1,13 +1,14 @@
 // The module window "Fejltekster" against the stand-in, opened from the main menu by the national
 // administrator LANDSADM: a changed text of error 1202047 is stored and shown at once by the system
 // object's error texts, "&Gå til fejl" finds a number within the area, an unknown area number is refused
-// on its field, and "Fejltekst-områder" adds and deletes an area.
+// on its field, "Fejltekst-områder" adds and deletes an area, and without areas nothing can be typed.
 
 #include <memory>
 
 #include <QApplication>
 #include <QPushButton>
 
+#include "controls/Q27ControlBar.h"
 #include "controls/Q27ObjectControls.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "modules/hovedmodul/businessclasses/FejlTekstStateCO.h"
@@ -171,6 +172,28 @@ TEST_F(FFejlteksterTest, TheAreaDialogAddsAndDeletesAnArea)
     form->mniRedigerOmraader->trigger();
     EXPECT_EQ(form->cbOmraade->count(), foer);
     EXPECT_NE(form->AktueltOmraadeNummer(), 300);
+}
+
+TEST_F(FFejlteksterTest, WithoutAreasTheGridIsEmptyAndReadOnly)
+{
+    Execute("DELETE FROM fejltekst_delopgave");
+    TfrmFejltekster *form = Aabn();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->AktueltOmraade(), nullptr);
+    EXPECT_EQ(form->cbOmraade->count(), 0);
+    EXPECT_EQ(Linier(form->grFejltekster), 0);
+    EXPECT_FALSE(form->grFejltekster->KOVEditable());
+    form->UpdateControlStates();
+    EXPECT_FALSE(form->mniNy->isEnabled());
+
+    // "&Værktøjslinie" hides the control bar and shows it again.
+    ASSERT_TRUE(form->mniVaerktoejslinie->isChecked());
+    form->mniVaerktoejslinie->trigger();
+    Vent();
+    EXPECT_FALSE(form->cbarMain->isVisible());
+    form->mniVaerktoejslinie->trigger();
+    Vent();
+    EXPECT_TRUE(form->cbarMain->isVisible());
 }
 
 } // namespace
