@@ -159,6 +159,7 @@ void RegisterHandlers(TDispatcher &D)
     RegisterDriftsgrene(facade);
     RegisterUserConfig(facade);
     RegisterKonfiguration(facade);
+    RegisterNedlagte(facade);
 }
 
 void CreateSchema(sqlite3 *Db)
@@ -170,6 +171,7 @@ void CreateSchema(sqlite3 *Db)
     CreateDriftsgrenSchema(Db);
     CreateUserConfigSchema(Db);
     CreateKonfigurationSchema(Db);
+    CreateNedlagteSchema(Db);
 }
 
 void SeedDemo(sqlite3 *Db)
@@ -180,6 +182,7 @@ void SeedDemo(sqlite3 *Db)
     SeedKredsDemo(Db);
     SeedDriftsgrenDemo(Db);
     SeedUserConfigDemo(Db);
+    SeedNedlagteDemo(Db);
 }
 
 } // namespace

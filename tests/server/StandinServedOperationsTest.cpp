@@ -49,6 +49,8 @@ const TServedTable kExpected = {
             "hentVersionsnumre", "checkEjendom", "erPersonoplAflusningOK", "logKlientFejl", "logMirtaKlientFejl",
             "getCurrentDate", "saveKreds", "saveKredsAfd", "saveKredsAfdKontakt", "listLegaleKredse", "listKreds",
             "deleteKredsAfd", "deleteKredsAfdKontakt", "getApplicationContext", "notice",
+            // Closed properties and their restore.
+            "listKredsNedlagteEjendomme", "saveNedlagtEjendom",
             // The new-property dialog's operation types and the client-environment report.
             "listDriftsgrene", "listAnvendteKonti", "listAnvendtePgrene", "saveDriftsgrenKontotilknytning",
             "saveDriftsgrenPgrentilknytning", "getUserConfigProperties", "saveUserConfig",

@@ -4,6 +4,7 @@
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/hovedmodul/forms/FFejltekstDelopgaver.h"
 #include "modules/hovedmodul/forms/FFejltekster.h"
+#include "modules/hovedmodul/forms/FGenopretEjendom.h"
 #include "modules/hovedmodul/forms/FHjaelpOmraade.h"
 #include "modules/hovedmodul/forms/FHjaelpSammenhaeng.h"
 #include "modules/main/forms/FMainForm.h"
@@ -24,4 +25,7 @@ void RegisterHovedmodulModule()
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmHjaelpSammenhaeng>());
     RegistrerForm<TfrmHjaelpSammenhaeng>(-1, -1);
     RegistrerForm<TfrmHjaelpOmraade>(-1, -1);
+
+    // Closed properties: listed per district and restored.
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmGenopretEjendom>());
 }
