@@ -115,6 +115,9 @@ TEST_F(StandinKontoplanOvrigeTest, ProductionBranchesOfALevelWithTheirCollective
     EXPECT_EQ(svin->ejerNiveau(), QLatin1Char('L'));
     EXPECT_EQ(svin->samleProduktionsGrensNummer(), 9000);
     EXPECT_EQ(svin->samleProduktionsGrensTekst(), QStringLiteral("Husdyr i alt"));
+    // A branch outside every interval, and a collective branch itself, belong to none: -1.
+    EXPECT_EQ(Gren(kKreds, -1, 10)->samleProduktionsGrensNummer(), -1);
+    EXPECT_EQ(Gren(kKreds, -1, 9000)->samleProduktionsGrensNummer(), -1);
     EXPECT_EQ(Gren(-1, -1, 20)->produktionsGrensTekst(), QStringLiteral("Slagtesvin"));
     EXPECT_EQ(FFacade.hentProduktiongrenTekst(kKreds, kEjendom, 50), QStringLiteral("Juletræer"));
     EXPECT_EQ(FFacade.hentProduktiongrenTekst(kKreds, 5002, 50), QString());
