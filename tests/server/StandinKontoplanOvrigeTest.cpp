@@ -230,8 +230,9 @@ TEST_F(StandinKontoplanOvrigeTest, APropertysPaymentTypeStandsInPlaceOfTheDistri
     EXPECT_FALSE(arter[1]->findesKunPaaEjendomsNiveau());
     EXPECT_TRUE(arter[2]->erEjendomsNiveau());
     EXPECT_TRUE(arter[2]->findesKunPaaEjendomsNiveau());
-    EXPECT_EQ(FFacade.listEjendomsBetalingsarter(kEjendom), generel::IntArray({1, 2, 3}));
-    EXPECT_EQ(FFacade.listEjendomsBetalingsarter(5002), generel::IntArray({1, 2}));
+    // The cash book offers the property only what it has taken or made: not the district's bank.
+    EXPECT_EQ(FFacade.listEjendomsBetalingsarter(kEjendom), generel::IntArray({2, 3}));
+    EXPECT_EQ(FFacade.listEjendomsBetalingsarter(5002), generel::IntArray());
 
     // The property posts the district's payment type 1 to its own account.
     const kontoplanovrige::BetalingsArtState egen = FFacade.hentBetalingsartEjendom(kKontoplan, kKreds, kEjendom, 1);
@@ -251,7 +252,7 @@ TEST_F(StandinKontoplanOvrigeTest, APropertysPaymentTypeStandsInPlaceOfTheDistri
     EXPECT_EQ(RefusalOf([&] { FFacade.deleteEjendomsBetalingsArt(kKontoplan, kKreds, kEjendom, 3); }), 1006061);
     // The property keeps the cash payment type it took.
     EXPECT_TRUE(FFacade.deleteKredsBetalingsArt(kKontoplan, kKreds, 2)->id().isEmpty());
-    EXPECT_EQ(FFacade.listEjendomsBetalingsarter(kEjendom), generel::IntArray({1, 2}));
+    EXPECT_EQ(FFacade.listEjendomsBetalingsarter(kEjendom), generel::IntArray({2}));
 
     LogOn(QStringLiteral("LANDMAND"), QStringLiteral("landmand"));
     EXPECT_EQ(RefusalOf([&] { FFacade.deleteKredsBetalingsArt(kKontoplan, kKreds, 1); }), 1006001);
