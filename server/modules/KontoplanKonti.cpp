@@ -5,6 +5,7 @@
 // alone sets the members that have no marker.
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -199,9 +200,9 @@ struct TRaekke
 };
 
 // The rows of the chart that the level sees, by account number, the top level first; one account's
-// only when KontoNummer is given.
-std::map<int, std::vector<TRaekke>> LaesRaekker(
-    sqlite3 *Db, int KontoplanNr, const TNiveau &Niveau, std::optional<int> KontoNummer = std::nullopt)
+// only when KontoNummer is given, and only those of the accounts Medtag takes when it is given.
+std::map<int, std::vector<TRaekke>> LaesRaekker(sqlite3 *Db, int KontoplanNr, const TNiveau &Niveau,
+    std::optional<int> KontoNummer = std::nullopt, const std::function<bool(int)> &Medtag = {})
 {
     TSqlStatement q(Db,
         "SELECT kreds_nr, system_nummer, konto_nummer, medlemmer, ajour_dato, ajour_init FROM konto_niveau "
@@ -216,6 +217,8 @@ std::map<int, std::vector<TRaekke>> LaesRaekker(
         q.BindNull(4);
     std::map<int, std::vector<TRaekke>> raekker;
     while (q.Step()) {
+        if (Medtag && !Medtag(int(q.Int(2))))
+            continue;
         TRaekke r;
         r.Niveau = TNiveau{int(q.Int(0)), int(q.Int(1))};
         r.Medlemmer = boost::json::parse(q.Text(3).toStdString()).as_object();
@@ -567,6 +570,37 @@ std::set<int> LikvideKonti(sqlite3 *Db, int KontoplanNr, const TNiveau &Niveau)
     return numre;
 }
 
+// What an account's rows say of it before it is built: its text and whether it is a name account, both
+// as the rows overlay them from the top level, and whether the level's own row is the lowest.
+struct TUdkast
+{
+    QString Tekst;
+    bool NavneKonto = false;
+    bool EgenRaekke = false;
+};
+
+std::map<int, TUdkast> Udkast(sqlite3 *Db, int KontoplanNr, const TNiveau &Niveau)
+{
+    TSqlStatement q(Db,
+        "SELECT kreds_nr, system_nummer, konto_nummer, json_extract(medlemmer, '$.tekstKontoplan'), "
+        "json_extract(medlemmer, '$.isNavneKonto') FROM konto_niveau "
+        "WHERE kontoplan_nr = ?1 AND ((kreds_nr = -1 AND system_nummer = -1) "
+        "OR (kreds_nr = ?2 AND system_nummer = -1) OR (kreds_nr = ?2 AND system_nummer = ?3)) "
+        "ORDER BY konto_nummer, (kreds_nr >= 0) + (system_nummer >= 0)");
+    q.Bind(1, KontoplanNr).Bind(2, Niveau.KredsNr).Bind(3, Niveau.SystemNr);
+    const TUdkast standard{Text(Standard().if_contains("tekstKontoplan")), Standard().at("isNavneKonto").as_bool()};
+    std::map<int, TUdkast> udkast;
+    while (q.Step()) {
+        TUdkast &u = udkast.try_emplace(int(q.Int(2)), standard).first->second;
+        if (!q.IsNull(3))
+            u.Tekst = q.Text(3);
+        if (!q.IsNull(4))
+            u.NavneKonto = q.Int(4) != 0;
+        u.EgenRaekke = TNiveau{int(q.Int(0)), int(q.Int(1))} == Niveau;
+    }
+    return udkast;
+}
+
 // One page of accounts: "antal" (0: all) from "fraKonto" on, forwards or backwards, within "tilKonto"
 // when it is given, filtered as the search asks, in ascending order. Without "visAlle", "visAnvendte"
 // or "visControl" the page holds the accounts the level itself has set; the control members travel with
@@ -578,20 +612,33 @@ kontoplan::KontoStateArray Soeg(sqlite3 *Db, const kontoplan::TListKontiSoegePar
     CheckKontoplan(Db, P.kontoplanNummer(), niveau);
     if (P.antal() < 0)
         throw Refusal(kAntalUgyldigt);
-    const auto raekker = LaesRaekker(Db, P.kontoplanNummer(), niveau);
-    const std::set<int> anvendte = Anvendte(Db, niveau);
-    const std::set<int> likvide = P.kunLikvideKonti() ? LikvideKonti(Db, P.kontoplanNummer(), niveau) : std::set<int>();
+    const std::map<int, TUdkast> udkast = Udkast(Db, P.kontoplanNummer(), niveau);
     std::set<int> navneKonti;
-    for (const auto &[nummer, r] : raekker) {
-        if (Overlay(r).at("isNavneKonto").as_bool())
+    for (const auto &[nummer, u] : udkast) {
+        if (u.NavneKonto)
             navneKonti.insert(nummer);
     }
     const QString soegeord = P.soegeord().trimmed();
     const bool kunRettede = !P.visAlle() && !P.visAnvendte() && !P.visControl();
+    const auto tekstPasser = [&soegeord](int Nummer, const QString &Tekst) {
+        return soegeord.isEmpty() || Tekst.contains(soegeord, Qt::CaseInsensitive)
+            || QString::number(Nummer).startsWith(soegeord);
+    };
+    // An account that its text, its level or its name account rules out is never built.
+    const auto kan = [&](int Nummer) {
+        const auto it = udkast.find(Nummer);
+        if (it == udkast.end())
+            return true;
+        const TUdkast &u = it->second;
+        return tekstPasser(Nummer, u.Tekst) && (!kunRettede || u.EgenRaekke)
+            && (P.medtagNavnekonti() || Nummer % 100 == 0 || !navneKonti.contains(Nummer / 100 * 100));
+    };
+    const auto raekker = LaesRaekker(Db, P.kontoplanNummer(), niveau, std::nullopt, kan);
+    const std::set<int> anvendte = Anvendte(Db, niveau);
+    const std::set<int> likvide = P.kunLikvideKonti() ? LikvideKonti(Db, P.kontoplanNummer(), niveau) : std::set<int>();
 
     auto passer = [&](int Nummer, const KontoState &K, const std::vector<TRaekke> &R) {
-        if (!soegeord.isEmpty() && !K->tekstKontoplan().contains(soegeord, Qt::CaseInsensitive)
-            && !QString::number(Nummer).startsWith(soegeord))
+        if (!tekstPasser(Nummer, K->tekstKontoplan()))
             return false;
         if (kunRettede && !(R.back().Niveau == niveau))
             return false;

@@ -167,8 +167,10 @@ void RegisterBetalingsarter(TOvrigeFacade &Facade)
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
             const TNiveau niveau = FindNiveau(Db, -1, A.systemNummer);
             generel::IntArray numre;
+            // The property's payment types are those it has taken from its district or made its own.
             for (const auto &[nummer, b] : Betalingsarter(Db, EjendommensKontoplan(Db, A.systemNummer), niveau))
-                numre.append(nummer);
+                if (b->erEjendomsNiveau())
+                    numre.append(nummer);
             return numre;
         });
     });

@@ -155,6 +155,8 @@ ProduktionsgrenState GrenState(sqlite3 *Db, const TNiveau &Niveau, const TGren &
     p->setProduktionsGrensTekst(G.Tekst);
     p->setProduktionsGrensTekstNiv(G.TekstNiv.isNull() ? G.Ejer : G.TekstNiv);
     p->setErSamleProduktionsGren(G.ErSamle);
+    // A branch in no collective branch says so with -1.
+    p->setSamleProduktionsGrensNummer(-1);
     for (const TInterval &i : Intervaller) {
         if (i.AktivPassiv != QLatin1Char('P') && i.Samle != G.Nummer && i.Fra <= G.Nummer && G.Nummer <= i.Til) {
             p->setSamleProduktionsGrensNummer(i.Samle);
@@ -384,7 +386,7 @@ void RegisterGrenLister(TOvrigeFacade &Facade)
                 = gren->erSamleProduktionsGren() ? gren->produktionsGrensNummer() : gren->samleProduktionsGrensNummer();
             A.samleGren = std::make_shared<kontoplanovrige::TSamleProduktionsgrenState>();
             A.Result.clear();
-            if (samle == 0)
+            if (samle < 0)
                 return;
             const std::map<int, TGren> alle = Grene(Db, niveau);
             A.samleGren->setId(QStringLiteral("%1:%2").arg(niveau.SystemNr).arg(samle));

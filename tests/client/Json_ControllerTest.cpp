@@ -406,6 +406,21 @@ TEST_F(JsonTransportTest, FailingNewLogOnPassesItsOwnException)
     EXPECT_EQ(FSystem->GetSessionCookie(), QString());
 }
 
+// The failure of F as ClassAndMessageOf gives it, marked when the transport counts it as no answer.
+static QString FailureOf(const std::function<void()> &F)
+{
+    bool noAnswer = false;
+    const QString text = ClassAndMessageOf([&] {
+        try {
+            F();
+        } catch (const std::exception &E) {
+            noAnswer = TJson_Controller::IsNoAnswer(E);
+            throw;
+        }
+    });
+    return noAnswer ? text + QStringLiteral(" [no answer]") : text;
+}
+
 TEST_F(JsonTransportTest, HttpAndConnectionFailures)
 {
     FServer.SetHandler([](const QString &Text, httplib::Response &Res) {
@@ -416,29 +431,33 @@ TEST_F(JsonTransportTest, HttpAndConnectionFailures)
                                                              : 200;
         Answer(Res, R"({"returnValue":1})", {"JSESSIONID=fromfailure; Path=/; HttpOnly"});
     });
-    EXPECT_EQ(ClassAndMessageOf([] { TJson_Controller::Send(Request("fail500")); }),
+    EXPECT_EQ(FailureOf([] { TJson_Controller::Send(Request("fail500")); }),
         QStringLiteral("Exception: BAD RETURNCODE FROM REQUEST: 500"));
-    EXPECT_EQ(ClassAndMessageOf([] { TJson_Controller::Send(Request("fail404")); }),
+    EXPECT_EQ(FailureOf([] { TJson_Controller::Send(Request("fail404")); }),
         QStringLiteral("Exception: BAD RETURNCODE FROM REQUEST: 404"));
     EXPECT_EQ(FSystem->GetSessionCookie(), QString());
 
     FSystem->SetJsonTimeout(200);
-    EXPECT_EQ(ClassAndMessageOf([] { TJson_Controller::Send(Request("slow")); }),
-        QStringLiteral("Exception: BAD RETURNCODE FROM REQUEST: 0"));
+    EXPECT_EQ(FailureOf([] { TJson_Controller::Send(Request("slow")); }),
+        QStringLiteral("Exception: BAD RETURNCODE FROM REQUEST: 0 [no answer]"));
     FSystem->SetJsonTimeout(5000);
 
     {
         TRawServer dropping(false);
         FSystem->SetJsonUrl(dropping.Url());
-        EXPECT_EQ(ClassAndMessageOf([] { TJson_Controller::Send(Request("dropped")); }),
-            QStringLiteral("Exception: BAD RETURNCODE FROM REQUEST: 0"));
+        EXPECT_EQ(FailureOf([] { TJson_Controller::Send(Request("dropped")); }),
+            QStringLiteral("Exception: BAD RETURNCODE FROM REQUEST: 0 [no answer]"));
     }
     // Nothing listens there any longer.
-    EXPECT_EQ(ClassAndMessageOf([] { TJson_Controller::Send(Request("refused")); }),
-        QStringLiteral("Exception: BAD RETURNCODE FROM REQUEST: 0"));
+    EXPECT_EQ(FailureOf([] { TJson_Controller::Send(Request("refused")); }),
+        QStringLiteral("Exception: BAD RETURNCODE FROM REQUEST: 0 [no answer]"));
     FSystem->SetJsonUrl(QStringLiteral("not a url"));
-    EXPECT_EQ(ClassAndMessageOf([] { TJson_Controller::Send(Request("bad url")); }),
+    EXPECT_EQ(FailureOf([] { TJson_Controller::Send(Request("bad url")); }),
         QStringLiteral("Exception: BAD RETURNCODE FROM REQUEST: 404"));
+
+    // Only the transport's own failure counts, not another class with its text.
+    EXPECT_FALSE(TJson_Controller::IsNoAnswer(EReconnected(QStringLiteral("BAD RETURNCODE FROM REQUEST: 0"))));
+    EXPECT_TRUE(TJson_Controller::IsNoAnswer(Exception(QStringLiteral("BAD RETURNCODE FROM REQUEST: 0"))));
 
     // A negative time-out fails before anything is sent.
     FSystem->SetJsonUrl(FServer.Url());

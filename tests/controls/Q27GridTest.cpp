@@ -452,6 +452,35 @@ TEST_F(Q27GridTest, HidingByPropertyNeverHidesTheFirstColumn)
     EXPECT_TRUE(FGrid->Cells(2, 3).startsWith(QStringLiteral("300"))) << FGrid->Cells(2, 3).toStdString();
 }
 
+// Columns hidden and shown again, and a plain reload, keep both title rows of a grid with sub-titles,
+// their texts and the rows below them.
+TEST_F(Q27GridTest, ReloadingTheColumnsKeepsBothTitleRows)
+{
+    FGrid->KOVColumns()->GetItem(1)->SubCaption = QStringLiteral("kort");
+    FGrid->KOVColumns()->GetItem(2)->SubCaption = QStringLiteral("kr.");
+    Show();
+    ASSERT_EQ(FGrid->FixedRows(), 2);
+    const auto titler = [this] {
+        QStringList t;
+        for (int i = 0; i < FGrid->ColCount(); ++i)
+            t << FGrid->Cells(i, 0) + QLatin1Char('/') + FGrid->Cells(i, 1);
+        return t.join(QLatin1Char(' '));
+    };
+    const std::function<void()> trin[] = {
+        [this] { FGrid->ReloadColumns(); },
+        [this] { FGrid->SkjulKolonne(QStringLiteral("Beloeb")); },
+        [this] { FGrid->VisKolonne(QStringLiteral("Beloeb")); },
+    };
+    const char *forventet[] = {"Nr/ Tekst/kort Beløb/kr.", "Nr/ Tekst/kort", "Nr/ Tekst/kort Beløb/kr."};
+    for (int i = 0; i < 3; ++i) {
+        trin[i]();
+        EXPECT_EQ(FGrid->FixedRows(), 2) << i;
+        EXPECT_EQ(titler().toStdString(), forventet[i]) << i;
+        EXPECT_GT(FGrid->RowHeights(1), 0) << i;
+        EXPECT_EQ(FGrid->Cells(1, 2), QStringLiteral("Post 1")) << i;
+    }
+}
+
 // The fill column takes what the others leave of the grid's width, at any width, after columns come and
 // go, and never less than its own width.
 TEST_F(Q27GridTest, TheFillColumnFillsTheGridsWidth)

@@ -69,7 +69,7 @@ TEST_F(StandinKontoplanDemoTest, TheDimensionsOfTheChecks)
     s->setListType(kontoplanovrige::ListTyper::VIS_ALLE);
     QList<int> udenSamle;
     for (const kontoplanovrige::ProduktionsgrenState &g : FOvrige.listProduktionsgrene(s)) {
-        if (g->produktionsGrensNummer() < 200 && g->samleProduktionsGrensNummer() == 0)
+        if (g->produktionsGrensNummer() < 200 && g->samleProduktionsGrensNummer() < 0)
             udenSamle.append(g->produktionsGrensNummer());
     }
     EXPECT_EQ(udenSamle, QList<int>({110, 120, 150}));

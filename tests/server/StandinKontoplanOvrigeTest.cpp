@@ -115,6 +115,9 @@ TEST_F(StandinKontoplanOvrigeTest, ProductionBranchesOfALevelWithTheirCollective
     EXPECT_EQ(svin->ejerNiveau(), QLatin1Char('L'));
     EXPECT_EQ(svin->samleProduktionsGrensNummer(), 9000);
     EXPECT_EQ(svin->samleProduktionsGrensTekst(), QStringLiteral("Husdyr i alt"));
+    // A branch outside every interval, and a collective branch itself, belong to none: -1.
+    EXPECT_EQ(Gren(kKreds, -1, 10)->samleProduktionsGrensNummer(), -1);
+    EXPECT_EQ(Gren(kKreds, -1, 9000)->samleProduktionsGrensNummer(), -1);
     EXPECT_EQ(Gren(-1, -1, 20)->produktionsGrensTekst(), QStringLiteral("Slagtesvin"));
     EXPECT_EQ(FFacade.hentProduktiongrenTekst(kKreds, kEjendom, 50), QStringLiteral("Juletræer"));
     EXPECT_EQ(FFacade.hentProduktiongrenTekst(kKreds, 5002, 50), QString());
@@ -227,8 +230,9 @@ TEST_F(StandinKontoplanOvrigeTest, APropertysPaymentTypeStandsInPlaceOfTheDistri
     EXPECT_FALSE(arter[1]->findesKunPaaEjendomsNiveau());
     EXPECT_TRUE(arter[2]->erEjendomsNiveau());
     EXPECT_TRUE(arter[2]->findesKunPaaEjendomsNiveau());
-    EXPECT_EQ(FFacade.listEjendomsBetalingsarter(kEjendom), generel::IntArray({1, 2, 3}));
-    EXPECT_EQ(FFacade.listEjendomsBetalingsarter(5002), generel::IntArray({1, 2}));
+    // The cash book offers the property only what it has taken or made: not the district's bank.
+    EXPECT_EQ(FFacade.listEjendomsBetalingsarter(kEjendom), generel::IntArray({2, 3}));
+    EXPECT_EQ(FFacade.listEjendomsBetalingsarter(5002), generel::IntArray());
 
     // The property posts the district's payment type 1 to its own account.
     const kontoplanovrige::BetalingsArtState egen = FFacade.hentBetalingsartEjendom(kKontoplan, kKreds, kEjendom, 1);
@@ -248,7 +252,7 @@ TEST_F(StandinKontoplanOvrigeTest, APropertysPaymentTypeStandsInPlaceOfTheDistri
     EXPECT_EQ(RefusalOf([&] { FFacade.deleteEjendomsBetalingsArt(kKontoplan, kKreds, kEjendom, 3); }), 1006061);
     // The property keeps the cash payment type it took.
     EXPECT_TRUE(FFacade.deleteKredsBetalingsArt(kKontoplan, kKreds, 2)->id().isEmpty());
-    EXPECT_EQ(FFacade.listEjendomsBetalingsarter(kEjendom), generel::IntArray({1, 2}));
+    EXPECT_EQ(FFacade.listEjendomsBetalingsarter(kEjendom), generel::IntArray({2}));
 
     LogOn(QStringLiteral("LANDMAND"), QStringLiteral("landmand"));
     EXPECT_EQ(RefusalOf([&] { FFacade.deleteKredsBetalingsArt(kKontoplan, kKreds, 1); }), 1006001);

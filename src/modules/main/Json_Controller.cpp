@@ -29,6 +29,11 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
+QString BadReturnCode(int Status)
+{
+    return QStringLiteral("BAD RETURNCODE FROM REQUEST: %1").arg(Status);
+}
+
 // -- controller in use, report sender, JSON writer --------------------------------------------------
 
 TJson_Controller &PlainController()
@@ -339,7 +344,7 @@ Wire::TJsonDocument TJson_Controller::DoSend(const QString &RequestText)
     if (exchange.TimedOut)
         TServerWait::NoteTimedOut(timeout == 0 ? kDefaultTimeoutMs : timeout);
     if (exchange.Status != 200)
-        throw Exception(QStringLiteral("BAD RETURNCODE FROM REQUEST: %1").arg(exchange.Status));
+        throw Exception(BadReturnCode(exchange.Status));
 
     const QString headers = QString::fromUtf8(exchange.Headers);
     LogDebugLine(QStringLiteral("HEADERS FROM REQUEST: ") + headers);
@@ -365,6 +370,13 @@ Wire::TJsonDocument TJson_Controller::DoSend(const QString &RequestText)
     sys->SetSessionCookie(s1);
     sys->SetRouteCookie(r1);
     return answer;
+}
+
+bool TJson_Controller::IsNoAnswer(const std::exception &E)
+{
+    const auto *exception = dynamic_cast<const Exception *>(&E);
+    return exception && exception->ClassName() == QLatin1String("Exception")
+        && exception->Message() == BadReturnCode(0);
 }
 
 Wire::TJsonDocument TJson_Controller::ParseAnswer(QByteArrayView Body)

@@ -4,6 +4,7 @@
 // request text, posts it to the client API endpoint, maps a server exception in the answer to its
 // client exception, and keeps the debug log and the failure report.
 
+#include <exception>
 #include <functional>
 
 #include <QByteArray>
@@ -33,6 +34,9 @@ public:
     // the server handed out another session, the mapped server exception, or a parse failure; inside a
     // wait scope (TServerWait) that was cancelled, EServerWaitCancelled.
     static Wire::TJsonDocument Send(const QString &RequestText);
+    // True for Send's failure without an answer (status 0: no connection, time-out, connection closed):
+    // the request may or may not have reached the server. Other statuses and failures are false.
+    static bool IsNoAnswer(const std::exception &E);
     // The parsed answer of an answer body as Send reads it: raises a parse failure, an answer that is
     // no object, or the mapped server exception of its "exception" member. The document keeps the body
     // and builds its values only when asked for them, so that the stub can read the answer from its text.

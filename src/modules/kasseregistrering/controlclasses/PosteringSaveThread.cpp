@@ -14,6 +14,7 @@
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCOSave.h"
+#include "modules/main/Json_Controller.h"
 #include "modules/main/Q27CorbaFacade.h"
 #include "modules/main/SystemKlasse.h"
 #include "platform/KOVMessages.h"
@@ -47,11 +48,8 @@ void SetBackgroundCallRunning(bool Running)
 // The transport gave up on the call without an answer: the request may have reached the server.
 bool NoAnswer(const std::exception &E)
 {
-    if (TQ27CorbaFacade::IsConnectionLost(E) || dynamic_cast<const EWrongReconnectThread *>(&E))
-        return true;
-    const auto *exception = dynamic_cast<const Exception *>(&E);
-    return exception && exception->ClassName() == QLatin1String("Exception")
-        && exception->Message() == QLatin1String("BAD RETURNCODE FROM REQUEST: 0");
+    return TQ27CorbaFacade::IsConnectionLost(E) || dynamic_cast<const EWrongReconnectThread *>(&E)
+        || TJson_Controller::IsNoAnswer(E);
 }
 
 // The server keeps amounts in øre.

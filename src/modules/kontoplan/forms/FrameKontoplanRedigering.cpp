@@ -238,6 +238,8 @@ void TFmKontoplan::NyKonto()
     FNummerFoerNy = Nummer(aktuel);
     auto *ny = CreateNew<TKontoStateCO>();
     const auto frigiv = qScopeGuard([ny] { TKOVForretningsKlasse::Free(ny); });
+    // No number yet: the field is empty for the user to type one, not 0000 00.
+    ny->kontonummer()->SetAsInteger(TQ27KontoNr::NullValue);
     const TKOVObjectList *raekker = grKonti->GetObjectList();
     const int index = aktuel ? SidsteTekstRaekke(raekker->IndexOf(aktuel)) + 1 : 0;
     grKonti->DoNewObjectCreated(ny);

@@ -14,6 +14,7 @@
 #include "modules/kontoplan/businessclasses/ListKontiSoegeParamStateCO.h"
 #include "modules/kontoplan/businessclasses/SupplerendeTeksterStateCO.h"
 #include "modules/kontoplan/forms/SupplerendeTekstLinie.h"
+#include "modules/main/Json_Controller.h"
 #include "modules/main/SystemKlasse.h"
 
 namespace {
@@ -216,9 +217,7 @@ std::unique_ptr<TKOVObjectList> TKontoListThread::LaesSide()
             continue;
         } catch (const EWrongReconnectThread &) {
             system->SetopdaterVedKonflikt(foer);
-            bool genforbundet = false;
-            Synchronize([system, &genforbundet] { genforbundet = system->Reconnect(); });
-            if (genforbundet)
+            if (Genforbind())
                 continue;
             return nullptr;
         } catch (const ENoConnection &) {
@@ -230,6 +229,14 @@ std::unique_ptr<TKOVObjectList> TKontoListThread::LaesSide()
             if (fejl)
                 Synchronize([system, fejl] { system->ShowError(fejl, nullptr); });
             return std::make_unique<TKOVObjectList>();
+        } catch (const std::exception &E) {
+            system->SetopdaterVedKonflikt(foer);
+            // The server did not answer at all: the connection is lost.
+            if (!TJson_Controller::IsNoAnswer(E))
+                throw;
+            if (Genforbind())
+                continue;
+            return nullptr;
         } catch (...) {
             system->SetopdaterVedKonflikt(foer);
             throw;
@@ -249,6 +256,15 @@ std::unique_ptr<TKOVObjectList> TKontoListThread::LaesSide()
         }
         return Raekker(konti.get());
     }
+}
+
+bool TKontoListThread::Genforbind()
+{
+    // The reconnect dialog runs on the GUI thread only.
+    TSystemKlasse *system = SystemKlasse();
+    bool genforbundet = false;
+    Synchronize([system, &genforbundet] { genforbundet = system->Reconnect(); });
+    return genforbundet;
 }
 
 std::unique_ptr<TKOVObjectList> TKontoListThread::Raekker(TKOVObjectList *Konti) const

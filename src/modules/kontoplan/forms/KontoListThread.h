@@ -91,6 +91,8 @@ private:
     void KoerCyklus();
     // The rows of the page, or null when the cycle has none (connection lost for good).
     std::unique_ptr<TKOVObjectList> LaesSide();
+    // Re-establishes the lost session through the GUI thread; true when it succeeded.
+    bool Genforbind();
     bool Synchronize(const std::function<void()> &Action);
     bool OpdateringVenter() const;
 

@@ -1,6 +1,6 @@
 // The account-list loader thread against the stand-in on Østergård (10001) as DEMO: requests that
 // replace each other, text rows after their account and found again, a request without handler, a
-// thread destroyed during its read, and a lost connection.
+// thread destroyed during its read, a lost connection and a server that does not answer.
 
 #include <memory>
 #include <vector>
@@ -142,6 +142,45 @@ TEST_F(KontoListThreadTest, AConnectionLostForGoodHandsOverAnEmptyPageAndNoEarli
     EXPECT_EQ(FAntal.at(1), 0);
     EXPECT_TRUE(FBeskeder.isEmpty()) << FBeskeder.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(FTraad->isRunning()) << "the thread waits for the next request";
+}
+
+// A stopped server answers nothing: the thread asks the GUI thread to reconnect and reads the page again
+// when that succeeds; when it fails the cycle hands over an empty page. Neither shows the error box of a
+// failed thread, and the thread waits for the next request.
+TEST_F(KontoListThreadTest, AServerThatDoesNotAnswerIsReconnectedOnTheGuiThread)
+{
+    struct TCase
+    {
+        const char *Name;
+        bool Genstart;
+        bool Raekker;
+    };
+    const TCase cases[] = {{"the server comes back", true, true}, {"it stays away", false, false}};
+    int tag = 0;
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        FTags.clear();
+        FAntal.clear();
+        const int port = FServer->Port();
+        ASSERT_EQ(FServer->Stop(), 0);
+        int genforbindelser = 0;
+        FSystem->SetReconnectHandler([&](TSystemKlasse *) {
+            ++genforbindelser;
+            EXPECT_EQ(QThread::currentThread(), QCoreApplication::instance()->thread());
+            return c.Genstart && FServer->Start(ServerArgs(), port);
+        });
+        Hent(++tag, 0, 10, Noter());
+        ASSERT_TRUE(VentTil([this] { return FTags.size() == 1; })) << FBeskeder.join(QLatin1Char('\n')).toStdString();
+        FSystem->SetReconnectHandler({});
+        EXPECT_EQ(genforbindelser, 1);
+        EXPECT_EQ(FTags.at(0), tag);
+        EXPECT_EQ(FAntal.at(0) > 0, c.Raekker) << FAntal.at(0);
+        EXPECT_TRUE(FBeskeder.isEmpty()) << FBeskeder.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(FTraad->isRunning()) << "the thread waits for the next request";
+        if (!c.Genstart) {
+            ASSERT_TRUE(FServer->Start(ServerArgs(), port)) << FServer->Output().toStdString();
+        }
+    }
 }
 
 TEST_F(KontoListThreadTest, EachThreadHasAnEventOfItsOwnNumberedInOrder)
