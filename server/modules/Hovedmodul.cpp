@@ -158,6 +158,8 @@ void RegisterHandlers(TDispatcher &D)
     RegisterDriftsgrene(facade);
     RegisterUserConfig(facade);
     RegisterKonfiguration(facade);
+    RegisterKassebog(facade);
+    RegisterJobHistorik(facade);
 }
 
 void CreateSchema(sqlite3 *Db)
@@ -168,6 +170,8 @@ void CreateSchema(sqlite3 *Db)
     CreateDriftsgrenSchema(Db);
     CreateUserConfigSchema(Db);
     CreateKonfigurationSchema(Db);
+    CreateKassebogSchema(Db);
+    CreateJobHistorikSchema(Db);
 }
 
 void SeedDemo(sqlite3 *Db)
@@ -177,6 +181,8 @@ void SeedDemo(sqlite3 *Db)
     SeedKredsDemo(Db);
     SeedDriftsgrenDemo(Db);
     SeedUserConfigDemo(Db);
+    SeedKassebogDemo(Db);
+    SeedJobHistorikDemo(Db);
 }
 
 } // namespace

@@ -55,7 +55,9 @@ const TServedTable kExpected = {
             // The per-property configuration values of the task selection.
             "readStringConfig", "writeStringConfig",
             // The per-user whole-number settings of the cash book.
-            "readIntegerLConfig", "writeIntegerLConfig"}},
+            "readIntegerLConfig", "writeIntegerLConfig",
+            // The received cash books and the job history.
+            "listModtagetKassebog", "saveModtagetKassebog", "listJobsHistory", "saveJobHistory"}},
     {"dk.kov.q27.kasseregistrering.KasseregistreringFacade",
         {"listPosteringerFejlOgMedd", "listPosteringer", "listPosteringerPeriode",
             // The save and deletion of a posting, its sums and the search by filter.

@@ -1,6 +1,10 @@
 #include "modules/hovedmodul/forms/HovedmodulModule.h"
 
+#include "controls/Q27Form.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
+#include "modules/hovedmodul/forms/FKassebogModtaget.h"
+#include "modules/hovedmodul/forms/FUpdateJobHistoryTable.h"
+#include "modules/main/forms/FMainForm.h"
 
 void RegisterHovedmodulModule()
 {
@@ -10,4 +14,10 @@ void RegisterHovedmodulModule()
     done = true;
 
     RegisterHovedmodulClasses();
+
+    // Cash books received and the job history: the main window's menu rules decide who may open them.
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmKassebogModtaget>());
+    RegistrerForm<TfrmKassebogModtaget>(-1, -1);
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmUpdateJobHistoryTable>());
+    RegistrerForm<TfrmUpdateJobHistoryTable>(-1, -1);
 }
