@@ -92,7 +92,7 @@ TfrmKassebogModtaget::TfrmKassebogModtaget(QWidget *Owner)
                     .Help(HelpContextSoegning),
                 Stretch(),
             }),
-            Q27_CONTROL(grModtaget).MinimumSize(1000, 300).Stretch(1).Help(HelpContextGrid),
+            Q27_CONTROL(grModtaget).MinimumSize(1040, 300).Stretch(1).Help(HelpContextGrid),
             Q27_CONTROL(frameErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
             Row({Stretch(), Q27_CONTROL(pbOk).Caption("OK").Default(),
                 Q27_CONTROL(pbHjaelp).Caption(QString::fromUtf8("&Hjælp")).NoAutoDefault()}),
@@ -168,12 +168,14 @@ void TfrmKassebogModtaget::OpretKolonner()
         {"Okt", "", "", tyBoolean, 40, 1, 0, 0, taCenter, true},
         {"Nov", "", "", tyBoolean, 40, 1, 0, 0, taCenter, true},
         {"Dec", "", "", tyBoolean, 40, 1, 0, 0, taCenter, true},
-        {"Ajourført", "", "ajourfoertInitialer", tyString, 75, 6},
-        {"-", "", "ajourfoertDato", tyDate, 75},
+        // A blank sub-title row lets "Ajourført" stand over the initials and the date.
+        {"Ajourført", " ", "ajourfoertInitialer", tyString, 75, 6},
+        {"-", " ", "ajourfoertDato", tyDate, 75},
     };
     TQ27Grid *grid = grModtaget;
     TilfoejKolonner(grid, kolonner);
     grid->Loaded();
+    grid->BrugSkaermensSkrift();
     grid->SetKOVLookupObjectController(pocMain);
     grid->SetKOVAutoCommit(true);
     grid->SetKOVEditable(true);

@@ -195,6 +195,7 @@ void TfrmUpdateJobHistoryTable::OpretKolonner()
             Baggrund = farve;
     });
     grid->Loaded();
+    grid->BrugSkaermensSkrift();
     grid->SetKOVLookupObjectController(pocMain);
     grid->SetOptions(grid->Options() | goRowSelect);
     grid->SetKOVEditable(false);
