@@ -155,6 +155,11 @@ TEST_F(KassebogModtagetTest, EachKindListsItsOwnTicksAndTheWorkingGroupsNarrowTh
         EXPECT_EQ(Linie(Dialog, 0)->hold(), QStringLiteral("03"));
         EXPECT_EQ(Flueben(Dialog, 0), QStringLiteral("110000000000"));
         EXPECT_EQ(Flueben(Dialog, 1), QStringLiteral("000000000000"));
+        // The first time the grid takes the focus, the cursor goes to January.
+        QApplication::setActiveWindow(Dialog);
+        Dialog->grModtaget->setFocus();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Dialog->grModtaget->Col(), TfrmKassebogModtaget::KolonneJan);
 
         Klik(Dialog->rbStatusseddel);
         Vent();
