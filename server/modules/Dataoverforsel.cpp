@@ -1,12 +1,14 @@
 // The data-transfer facade: the consents through which a property lets an outside company exchange data
 // with the system, kept per property with the project and company they are given to. The look-up finds
 // the property by its SE number; project 0 stands for any project, and consents have no end date here.
+// The district mailboxes are kept in their own unit.
 
 #include <sqlite3.h>
 
 #include "StandinContext.h"
 #include "StandinDatabase.h"
 #include "interfaces/dataoverforsel/dk_kov_q27_dataoverforsel_s.h"
+#include "modules/Dataoverforsel.h"
 #include "modules/StandinModules.h"
 
 namespace {
@@ -20,6 +22,7 @@ void CreateSchema(sqlite3 *Db)
         proj_nr INTEGER NOT NULL,
         virk_nr INTEGER NOT NULL,
         PRIMARY KEY (system_nummer, proj_nr, virk_nr)))");
+    Dataoverforsel::CreatePostkasseSchema(Db);
 }
 
 void RegisterHandlers(TDispatcher &D)
@@ -36,12 +39,14 @@ void RegisterHandlers(TDispatcher &D)
                 return q.Step() ? int(q.Int(0)) : 0;
             });
         });
+    Dataoverforsel::RegisterPostkasser(facade);
 }
 
 // Østergård (system number 5001) has given consent 1510; Vestergård has none.
 void SeedDemo(sqlite3 *Db)
 {
     TStandinDatabase::Exec(Db, "INSERT INTO samtykke (system_nummer, proj_nr, virk_nr) VALUES (5001, 0, 1510)");
+    Dataoverforsel::SeedPostkasser(Db);
 }
 
 } // namespace

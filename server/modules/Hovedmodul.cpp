@@ -158,6 +158,7 @@ void RegisterHandlers(TDispatcher &D)
     RegisterDriftsgrene(facade);
     RegisterUserConfig(facade);
     RegisterKonfiguration(facade);
+    RegisterNedlagte(facade);
     RegisterKassebog(facade);
     RegisterJobHistorik(facade);
 }
@@ -170,6 +171,7 @@ void CreateSchema(sqlite3 *Db)
     CreateDriftsgrenSchema(Db);
     CreateUserConfigSchema(Db);
     CreateKonfigurationSchema(Db);
+    CreateNedlagteSchema(Db);
     CreateKassebogSchema(Db);
     CreateJobHistorikSchema(Db);
 }
@@ -181,6 +183,7 @@ void SeedDemo(sqlite3 *Db)
     SeedKredsDemo(Db);
     SeedDriftsgrenDemo(Db);
     SeedUserConfigDemo(Db);
+    SeedNedlagteDemo(Db);
     SeedKassebogDemo(Db);
     SeedJobHistorikDemo(Db);
 }

@@ -104,6 +104,11 @@ void CreateUserConfigSchema(sqlite3 *Db);
 void SeedUserConfigDemo(sqlite3 *Db);
 void RegisterUserConfig(TFacade &Facade);
 
+// Closed properties: listed per district, restored by an empty closing date; a closed one does not open.
+void CreateNedlagteSchema(sqlite3 *Db);
+void SeedNedlagteDemo(sqlite3 *Db);
+void RegisterNedlagte(TFacade &Facade);
+
 // Per-property configuration values by key.
 void CreateKonfigurationSchema(sqlite3 *Db);
 void RegisterKonfiguration(TFacade &Facade);

@@ -1,6 +1,6 @@
 // The district office's register of received cash books (kind 1) and status slips (kind 2): per property,
 // year and kind a flag for each month, with who last changed them and when. A list has a line for every
-// property of the district in the working groups asked for, received or not; a line is known by its
+// open property of the district in the working groups asked for, received or not; a line is known by its
 // property, year and kind, so a line never saved is stored by its first save. Only users who may change
 // property data in the district (below type 30, not the district administrator) save; users below 30 list.
 
@@ -99,6 +99,10 @@ constexpr const char *kSelect
       "LEFT JOIN ejendom_hold h ON h.system_nummer = e.system_nummer "
       "LEFT JOIN modtaget_kassebog m ON m.system_nummer = e.system_nummer AND m.aar = ?1 AND m.modtaget_type = ?2 ";
 
+// A closed property hands nothing in: it is left out of the register.
+constexpr const char *kIkkeNedlagt
+    = "NOT EXISTS (SELECT 1 FROM ejendom_nedlagt n WHERE n.system_nummer = e.system_nummer)";
+
 hovedmodul::ModtagetKasseStatusState Linie(const TSqlStatement &Q, int Aar, int ModtagetType)
 {
     auto linie = std::make_shared<hovedmodul::TModtagetKasseStatusState>();
@@ -162,8 +166,8 @@ void RegisterKassebog(TFacade &Facade)
             KontrollerKreds(Sikkerhed::SessionUser(C, Db), Db, p.kredsNummer());
             // An empty end of the range of working groups leaves that side open.
             TSqlStatement q(Db,
-                std::string(kSelect)
-                    + "WHERE e.kreds_nr = ?3 AND (?4 = '' OR coalesce(h.hold, '') >= ?4) "
+                std::string(kSelect) + "WHERE e.kreds_nr = ?3 AND " + kIkkeNedlagt
+                    + " AND (?4 = '' OR coalesce(h.hold, '') >= ?4) "
                       "AND (?5 = '' OR coalesce(h.hold, '') <= ?5) ORDER BY e.ejendoms_nummer");
             q.Bind(1, p.aar())
                 .Bind(2, p.modtagetType())
@@ -185,7 +189,8 @@ void RegisterKassebog(TFacade &Facade)
                                                  .arg(kMaaneder)
                                                  .arg(s.modtaget().size()));
         A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
-            TSqlStatement kreds(Db, "SELECT kreds_nr FROM ejendom WHERE system_nummer = ?1");
+            TSqlStatement kreds(
+                Db, std::string("SELECT kreds_nr FROM ejendom e WHERE e.system_nummer = ?1 AND ") + kIkkeNedlagt);
             kreds.Bind(1, s.systemNummer());
             if (!kreds.Step())
                 throw Refusal(Db, kEjendomUkendt);

@@ -200,9 +200,12 @@ void SeedStamdataDemo(sqlite3 *Db)
 
 void RegisterStamdata(TFacade &Facade)
 {
+    // A closed property does not open: the client takes the empty answer for an unknown property.
     Facade.hentStamoplysninger(TAccess::Session, [](TCall &C, TFacade::THentStamoplysninger &A) {
-        A.Result = ReadProperty(
-            C, "WHERE e.kreds_nr = ?1 AND e.ejendoms_nummer = ?2", {A.kredsNummer, A.ejendomsNummer}, &Medlem);
+        A.Result = ReadProperty(C,
+            "WHERE e.kreds_nr = ?1 AND e.ejendoms_nummer = ?2 "
+            "AND NOT EXISTS (SELECT 1 FROM ejendom_nedlagt n WHERE n.system_nummer = e.system_nummer)",
+            {A.kredsNummer, A.ejendomsNummer}, &Medlem);
     });
     Facade.findMedlemsoplysningerState(TAccess::Session, [](TCall &C, TFacade::TFindMedlemsoplysningerState &A) {
         A.Result = ReadProperty(C, "WHERE e.system_nummer = ?1", {A.systemNummer}, &Medlem);

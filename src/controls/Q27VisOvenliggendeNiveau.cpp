@@ -96,6 +96,12 @@ void TQ27VisOvenliggendeNiveau::SkjulHint()
     FHintWindow.reset();
 }
 
+void TQ27VisOvenliggendeNiveau::SkjulOgGlem()
+{
+    SkjulHint();
+    FrigivOvenliggende();
+}
+
 QString TQ27VisOvenliggendeNiveau::OvenliggendeTekst()
 {
     QString tekst;

@@ -50,6 +50,8 @@ public:
     // Shows the overlying object's value of the grid's current column above the current cell.
     void VisHint();
     void SkjulHint();
+    // Hides the hint and forgets the overlying object: the next hint asks the screen for it again.
+    void SkjulOgGlem();
 
     TKOVForretningsKlasse *Ovenliggende() const { return FOvenliggende; }
     // The hint while it is shown; null otherwise.

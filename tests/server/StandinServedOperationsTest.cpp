@@ -38,7 +38,9 @@ const TServedTable kExpected = {
             "kopierBankdataKontoTeksterTilAndenEjendom", "saetAlleBankdataKontoTeksterTilAktive"}},
     {"dk.kov.q27.bestillingsmodul.BestillingsModulFacade",
         {"hentPrimoDrift", "listAarsOpgoerelseLinier", "hentKontrolOplysningerFraSkat", "maaKontrolOplysningerHentes"}},
-    {"dk.kov.q27.dataoverforsel.DataoverforselFacade", {"hentEjendomSystemNummerViaSamtykkeForCvrProjVirk"}},
+    {"dk.kov.q27.dataoverforsel.DataoverforselFacade",
+        {"hentEjendomSystemNummerViaSamtykkeForCvrProjVirk", "ListKredsPostkasser", "GemKredsPostkasse",
+            "SletKredsPostkasse", "OpretKredsPostkasse"}},
     {"dk.kov.q27.fakturering.FaktureringFacade",
         {"findKunder", "saveKundeListe", "saveVareListe", "hentLogoer", "saveLogoer",
             "listQiroFakturaSalgsPosterTilBetalingsMatch"}},
@@ -49,6 +51,8 @@ const TServedTable kExpected = {
             "hentVersionsnumre", "checkEjendom", "erPersonoplAflusningOK", "logKlientFejl", "logMirtaKlientFejl",
             "getCurrentDate", "saveKreds", "saveKredsAfd", "saveKredsAfdKontakt", "listLegaleKredse", "listKreds",
             "deleteKredsAfd", "deleteKredsAfdKontakt", "getApplicationContext", "notice",
+            // Closed properties and their restore.
+            "listKredsNedlagteEjendomme", "saveNedlagtEjendom",
             // The new-property dialog's operation types and the client-environment report.
             "listDriftsgrene", "listAnvendteKonti", "listAnvendtePgrene", "saveDriftsgrenKontotilknytning",
             "saveDriftsgrenPgrentilknytning", "getUserConfigProperties", "saveUserConfig",

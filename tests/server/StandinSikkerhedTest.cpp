@@ -604,13 +604,14 @@ TEST_F(StandinSikkerhedTest, ANewPropertyIsFoundByTheMasterData)
     EXPECT_EQ(stamdata.hentStamdataFasteDel(4, medlem->systemNummer())->gade(), QStringLiteral("Nørregårdsvej"));
 
     // The same number again is refused in the list of invalid states, and nothing is created.
+    const qint64 ejendomme = Count("SELECT count(*) FROM ejendom");
     valg->setNavn(QString());
     FFacade.opretNyEjendom(valg, 0, fejl);
     QList<int> koder;
     for (const generel::InvalidStateState &f : fejl)
         koder.append(f->errorCode());
     EXPECT_EQ(koder, (QList<int>{1005060, 1005063}));
-    EXPECT_EQ(Count("SELECT count(*) FROM ejendom"), 3);
+    EXPECT_EQ(Count("SELECT count(*) FROM ejendom"), ejendomme);
     EXPECT_EQ(FFacade.hentValgTilNyEjendom(false, 0)->ejendomsNr(), 10004);
 
     // Operation types must be the chart's.
@@ -621,7 +622,7 @@ TEST_F(StandinSikkerhedTest, ANewPropertyIsFoundByTheMasterData)
     ASSERT_EQ(fejl.size(), 1);
     EXPECT_EQ(fejl[0]->errorCode(), 1005064);
     EXPECT_EQ(fejl[0]->propertyName(), QStringLiteral("driftsgrene"));
-    EXPECT_EQ(Count("SELECT count(*) FROM ejendom"), 3);
+    EXPECT_EQ(Count("SELECT count(*) FROM ejendom"), ejendomme);
 }
 
 TEST_F(StandinSikkerhedTest, TheDownloadLogIsRecordedAndMarked)

@@ -105,6 +105,7 @@ TEST_F(FOpretNyEjendomStandinTest, AChartWithoutOperationTypesIsRefusedAndNothin
 {
     TfrmOpretNyEjendom dialog(true);
     Aaben(dialog);
+    const qint64 ejendomme = Count("SELECT count(*) FROM ejendom");
     // The demo holds no business chart of accounts (5).
     dialog.rbErhverv->click();
     EXPECT_TRUE(Driftsgrene(dialog).isEmpty());
@@ -113,7 +114,7 @@ TEST_F(FOpretNyEjendomStandinTest, AChartWithoutOperationTypesIsRefusedAndNothin
 
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_TRUE(dialog.fmErrorPanel->HarFejlkode(1005062));
-    EXPECT_EQ(Count("SELECT count(*) FROM ejendom"), 2);
+    EXPECT_EQ(Count("SELECT count(*) FROM ejendom"), ejendomme);
 }
 
 } // namespace StandinTest

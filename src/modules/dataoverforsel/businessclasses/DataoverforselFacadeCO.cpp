@@ -2,6 +2,9 @@
 
 #include "interfaces/dataoverforsel/dk_kov_q27_dataoverforsel_c.h"
 #include "kovtools/KOVClassBuilder.h"
+#include "modules/dataoverforsel/businessclasses/KredsPostkasseStateCO.h"
+#include "modules/kasseregistrering/businessclasses/PosteringError.h"
+#include "modules/main/FacadeCalls.h"
 
 KOV_BEGIN_CLASS(TDataoverforselFacadeCO, TQ27CorbaFacade);
 KOV_END_CLASS
@@ -37,4 +40,47 @@ int TDataoverforselFacadeCO::hentEjendomSystemNummerViaSamtykkeForCvrProjVirk(in
         HandleCallError(E, true);
     }
     return 0;
+}
+
+TKOVObjectList *TDataoverforselFacadeCO::ListKredsPostkasser()
+{
+    return FacadeCalls::ReadList<TKredsPostkasseStateCO>(
+        [&] { return Stub().ListKredsPostkasser(); }, [](const std::exception &E) { HandleCallError(E, false); });
+}
+
+template<class TOperation>
+void TDataoverforselFacadeCO::PostkasseKald(
+    TKredsPostkasseStateCO *Postkasse, TPosteringError *&Fejl, TOperation Operation)
+{
+    Fejl = nullptr;
+    generel::InvalidStateStates fejl;
+    try {
+        (Stub().*Operation)(Postkasse->GetState(), fejl);
+    } catch (const std::exception &E) {
+        HandleCallError(E, false);
+        return;
+    }
+    if (!fejl.isEmpty())
+        Fejl = lavPosteringError(fejl, false);
+}
+
+void TDataoverforselFacadeCO::GemKredsPostkasse(TKredsPostkasseStateCO *Postkasse, TPosteringError *&Fejl)
+{
+    PostkasseKald(Postkasse, Fejl, &dataoverforsel::TDataoverforselFacadeStub::GemKredsPostkasse);
+}
+
+void TDataoverforselFacadeCO::SletKredsPostkasse(TKredsPostkasseStateCO *Postkasse, TPosteringError *&Fejl)
+{
+    PostkasseKald(Postkasse, Fejl, &dataoverforsel::TDataoverforselFacadeStub::SletKredsPostkasse);
+}
+
+void TDataoverforselFacadeCO::OpretKredsPostkasse(TKredsPostkasseStateCO *Postkasse, TPosteringError *&Fejl)
+{
+    PostkasseKald(Postkasse, Fejl, &dataoverforsel::TDataoverforselFacadeStub::OpretKredsPostkasse);
+}
+
+TPosteringError *TDataoverforselFacadeCO::lavPosteringError(
+    const QList<std::shared_ptr<generel::TInvalidStateState>> &InvalidStates, bool AsQuestions)
+{
+    return TPosteringError::Create(InvalidStates, AsQuestions);
 }

@@ -1,6 +1,7 @@
 #include "modules/dataoverforsel/businessclasses/DataoverforselRegistration.h"
 
 #include "modules/dataoverforsel/businessclasses/DataoverforselFacadeCO.h"
+#include "modules/dataoverforsel/businessclasses/KredsPostkasseStateCO.h"
 #include "modules/dataoverforsel/businessclasses/OpfriskParamCO.h"
 
 void RegisterDataoverforselClasses()
@@ -12,4 +13,5 @@ void RegisterDataoverforselClasses()
 
     RegisterClass(TDataoverforselFacadeCO::StaticClass());
     RegisterClass(TOpfriskParamCO::StaticClass());
+    RegisterStateClass<TKredsPostkasseStateCO>();
 }

@@ -2,6 +2,7 @@
 
 #include "controls/Q27Form.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
+#include "modules/hovedmodul/forms/FGenopretEjendom.h"
 #include "modules/hovedmodul/forms/FKassebogModtaget.h"
 #include "modules/hovedmodul/forms/FUpdateJobHistoryTable.h"
 #include "modules/main/forms/FMainForm.h"
@@ -14,6 +15,9 @@ void RegisterHovedmodulModule()
     done = true;
 
     RegisterHovedmodulClasses();
+
+    // Closed properties: listed per district and restored.
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmGenopretEjendom>());
 
     // Cash books received and the job history: the main window's menu rules decide who may open them.
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmKassebogModtaget>());

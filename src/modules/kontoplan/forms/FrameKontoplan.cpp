@@ -172,9 +172,11 @@ TFmKontoplan::TFmKontoplan(QWidget *Parent)
     ovenliggende->setObjectName(QStringLiteral("ovenliggende"));
     ovenliggende->SetKOVGrid(grKonti);
     ovenliggende->SetKOVObjectController(pocGrid);
-    ovenliggende->Loaded();
 
     ForbindKontroller();
+    ForbindVaelgere();
+    // After the frame's own controller handlers, which the display chains to.
+    ovenliggende->Loaded();
     VaelgVisningFraOpsaetning();
 }
 
@@ -886,10 +888,8 @@ void TFmKontoplan::OpdaterKontroller()
     laAabenLuk->setText(luk ? QStringLiteral("Alt+V+L") : QStringLiteral("Alt+V+B"));
     sbOphaevFind->setEnabled(FFindAktiv);
 
-    // The account card, the level above and the code pickers of the frame come with their handlers.
-    mniVisKontokort->setEnabled(false);
-    mniVisOvenliggende->setEnabled(false);
-    mniBetalingsarter->setEnabled(false);
+    mniVisKontokort->setEnabled(medlem && konto && !FStandardEjendom);
+    OpdaterVaelgere();
     mniMarkerAnvendte->setEnabled(medlem && !FStandardEjendom);
 
     const TKontoOverskriftStateCO *overskrift = FTrae ? FTrae->ValgtOverskrift() : nullptr;
@@ -898,9 +898,8 @@ void TFmKontoplan::OpdaterKontroller()
     sbOverskrift->setEnabled(overskriftRet);
     for (QAction *a : {mniUdfold, mniUdfoldAlle, mniSammenfold, mniSammenfoldAlle})
         a->setEnabled(FTrae != nullptr);
-    // Renaming a heading in the tree and the pickers and links of accounts are not built yet.
-    for (QAction *a : {mniRetTekst, mniMoms})
-        a->setEnabled(false);
+    // Renaming a heading in the tree is not built yet.
+    mniRetTekst->setEnabled(false);
     const bool ny = HarOpdateringsret() && grKonti->KOVEditable() && (!konto || konto->Stored()) && !errPanel->HarFejl()
         && !FStandardEjendom;
     mniNyKonto->setEnabled(ny);
@@ -914,8 +913,6 @@ void TFmKontoplan::OpdaterKontroller()
     mniKontotekst->setEnabled(tekst);
     sbKontoTekst->setEnabled(tekst);
     mniFortryd->setEnabled(esMain->HasChanges() || grKonti->CellModified());
-    for (QWidget *w : std::initializer_list<QWidget *>{sbSteder, sbProdgren, sbKontokoblinger})
-        w->setEnabled(false);
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 // property ('E') level, read a page of 40 accounts at a time by the frame's loader thread. The chart-
 // of-accounts window and the account picker embed it.
 
+#include <functional>
 #include <memory>
 
 #include <QChar>
@@ -27,6 +28,7 @@ class TKOVObjectList;
 class TKontoListThread;
 class TKontoOverskriftTreeViewController;
 class TKontoStateCO;
+class TPeriodeStateCO;
 class TQ27Grid;
 class TQ27KontoNrEdit;
 class TQ27Label;
@@ -115,6 +117,10 @@ public:
     void RedigerKontotekst();
     // "Markér anvendte konti...": the dialog of the property's used marks; reloads on OK.
     void MarkerAnvendteKonti();
+    // "Vis kontokort...": the account card of the current account for the period of the task choice.
+    void VisKontokort();
+    // "Kontokoblinger...": the overview of the shown level's account links for that period.
+    void VisKontokoblinger();
 
     // Set by the owner before Initialiser. In the picker: the start number made from the typed prefix
     // and the prefix's length (0: none). In standard-property mode (on when driftsgren is set): the
@@ -221,8 +227,30 @@ private:
     QChar GemmeNiveau() const;
     void StemplNoegler(TKontoStateCO *Konto) const;
     void EfterCommit();
+    // Standard-property mode: links or unlinks the account and keeps the used-accounts list in step.
+    void GemAnvendtMarkering(TKontoStateCO *Konto);
+    // The period of the account card and the links: the task choice's for a selected property, else the
+    // task selection's dates; null, with error 1110021 shown, when those are not set.
+    TPeriodeStateCO *HentPeriode();
     // A saved new account to its place by number: loads around its basic account outside the loaded range.
     void FlytNyKonto(TKontoStateCO *Konto);
+
+    // The code pickers and the overlying level.
+    void ForbindVaelgere();
+    void OpdaterVaelgere();
+    // The current account, its row made current when a text row of it was.
+    TKontoStateCO *TilKontoRaekke();
+    // May a picker hand its choice over into the account's property.
+    bool MaaOverfoere(TKontoStateCO *Konto, const QString &Egenskab) const;
+    // Sets a value taken from a picker within the edit session; the row is to be saved when left.
+    void SaetValgtKode(TKontoStateCO *Konto, const QString &Egenskab, const std::function<void()> &Saet);
+    void GenindlaesEfterVaelger();
+    void VaelgProduktionsgren();
+    void VaelgMomssats();
+    void VaelgSted();
+    void VisBetalingsarter();
+    // The current account at the level above, with one reference; null when there is none.
+    TKontoStateCO *HentOvenliggendeKonto();
 
     QChar FNiveau = QLatin1Char('E');
     int FKontoplanNummer = 0;

@@ -1,6 +1,7 @@
 // Account editing in the chart-of-accounts frame: which cells may be edited, their colours, and saving an
 // account when its row is left, with the server's warnings put to the user.
 
+#include <algorithm>
 #include <memory>
 
 #include <QAbstractButton>
@@ -19,10 +20,17 @@
 #include "controls/Q27SpeedButton.h"
 #include "controls/Q27VisOvenliggendeNiveau.h"
 #include "controls/frameErrorPanel.h"
+#include "kovtools/KOVDate.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectController.h"
+#include "modules/generel/businessclasses/PeriodeStateCO.h"
+#include "modules/hovedmodul/businessclasses/DriftsgrenAnvendtKontoStateCO.h"
+#include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
+#include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
+#include "modules/kasseregistrering/forms/FKontoKobOversigt.h"
+#include "modules/kasseregistrering/forms/FKontokort.h"
 #include "modules/kontoplan/businessclasses/KontoStateCO.h"
 #include "modules/kontoplan/businessclasses/KontoplanFacadeCO.h"
 #include "modules/kontoplan/forms/FKontoplanMarkerAnvendteKonti.h"
@@ -42,6 +50,7 @@ const QColor kFejlRaekke(0xFF, 0x00, 0x00);
 
 constexpr int ErrKontonummerBrugt = 1100020;
 constexpr int ErrMomskodeAendret = 1100086;
+constexpr int ErrIngenOpgaveperiode = 1110021;
 
 const QString kAnvendtKode = QStringLiteral("anvendtKode");
 const QString kSlettet = QStringLiteral("slettet");
@@ -121,6 +130,8 @@ void TFmKontoplan::OpsaetRedigering()
     connect(mniKontotekst, &QAction::triggered, this, [this] { RedigerKontotekst(); });
     connect(sbKontoTekst, &QAbstractButton::clicked, this, [this] { RedigerKontotekst(); });
     connect(mniMarkerAnvendte, &QAction::triggered, this, [this] { MarkerAnvendteKonti(); });
+    connect(mniVisKontokort, &QAction::triggered, this, [this] { VisKontokort(); });
+    connect(sbKontokoblinger, &QAbstractButton::clicked, this, [this] { VisKontokoblinger(); });
 }
 
 bool TFmKontoplan::MaaRedigere(TKOVForretningsKlasse *Obj, const QString &Egenskab) const
@@ -173,7 +184,11 @@ void TFmKontoplan::EfterCommit()
         if (ny && grKonti->RowOfObject(konto) >= 0)
             konto->SetStored(false);
     });
-    ovenliggende->SkjulHint();
+    ovenliggende->SkjulOgGlem();
+    if (FStandardEjendom) {
+        GemAnvendtMarkering(konto);
+        return;
+    }
     // Another loaded account of the same number: the number is to be typed again.
     const int nummer = Nummer(konto);
     const TKOVObjectList *raekker = grKonti->GetObjectList();
@@ -326,6 +341,92 @@ void TFmKontoplan::MarkerAnvendteKonti()
         TfrmQ27Dialog::Create<TfrmKontoplanMarkerAnvendteKonti>(this));
     if (dialog->exec() == Q27ModalResult::mrOk)
         Genindlaes();
+}
+
+void TFmKontoplan::GemAnvendtMarkering(TKontoStateCO *Konto)
+{
+    const bool anvendt = Konto->anvendtKode();
+    TDriftsgrenAnvendtKontoStateCO *tilknytning = nullptr;
+    {
+        const TTimeglas timeglas;
+        tilknytning = MedGenforsoeg([&] {
+            return SystemKlasse()->stamoplysningerFacade()->saveDriftsgrenKontotilknytning(
+                driftsgren, Konto->kontoGrundkonto(), Konto->kontoSpecifikation(), anvendt);
+        });
+    }
+    const auto frigiv = qScopeGuard([&tilknytning] { TKOVForretningsKlasse::Free(tilknytning); });
+    if (!tilknytning || !anvendteKonti)
+        return;
+    const auto sammeKonto = [Konto, tilknytning](TObject *O) {
+        const auto *t = static_cast<TDriftsgrenAnvendtKontoStateCO *>(O);
+        return t == tilknytning
+            || (t->kontogrund() == Konto->kontoGrundkonto() && t->kontospec() == Konto->kontoSpecifikation());
+    };
+    if (anvendt) {
+        if (std::none_of(anvendteKonti->begin(), anvendteKonti->end(), sammeKonto)) {
+            anvendteKonti->Add(tilknytning);
+            tilknytning = nullptr;
+        }
+        return;
+    }
+    // The list held one reference of its own; the answer brought another, which the guard gives back.
+    for (int i = anvendteKonti->Count() - 1; i >= 0; --i) {
+        TObject *t = anvendteKonti->Items(i);
+        if (sammeKonto(t)) {
+            anvendteKonti->Delete(i);
+            static_cast<TKOVForretningsKlasse *>(t)->Free();
+        }
+    }
+}
+
+TPeriodeStateCO *TFmKontoplan::HentPeriode()
+{
+    TSystemKlasse *system = SystemKlasse();
+    if (system->aktueltMedlem()) {
+        const TTimeglas timeglas;
+        const TKOVDate ingen;
+        return MedGenforsoeg(
+            [&] { return system->kasseregistreringFacade()->foreslaaPeriodeUdFraOpgavevalg(&ingen, FSystemNummer); });
+    }
+    if (system->opgaveValgFradato() <= 0 || system->opgaveValgTildato() <= 0) {
+        const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), ErrIngenOpgaveperiode, QString()));
+        system->ShowError(fejl.get(), this);
+        return nullptr;
+    }
+    auto *periode = CreateNew<TPeriodeStateCO>();
+    periode->fraDato()->SetAsInteger(system->opgaveValgFradato());
+    periode->tilDato()->SetAsInteger(system->opgaveValgTildato());
+    return periode;
+}
+
+void TFmKontoplan::VisKontokort()
+{
+    TPeriodeStateCO *periode = HentPeriode();
+    if (!periode)
+        return;
+    const auto frigivPeriode = qScopeGuard([periode] { periode->Free(); });
+    auto *kort = CreateNew<TKontoStateCO>();
+    const auto frigivKonto = qScopeGuard([kort] { TKOVForretningsKlasse::Free(kort); });
+    const TKontoStateCO *konto = AktuelKonto();
+    if (konto && konto->kontoGrundkonto() > 0) {
+        kort->SetkontoGrundkonto(konto->kontoGrundkonto());
+        kort->SetkontoSpecifikation(konto->kontoSpecifikation());
+        kort->kontonummer()->SetAsInteger(Nummer(konto));
+        kort->SetkodeVirkPrivat(konto->kodeVirkPrivat());
+        kort->SetkodePerson(konto->kodePerson());
+        kort->SetkodeSted(konto->kodeSted());
+        kort->SetkodeProduktionsgren(konto->kodeProduktionsgren());
+    }
+    TfrmKontokort::VisKontokort(this, nullptr, false, kort, periode, -1, -1, true);
+}
+
+void TFmKontoplan::VisKontokoblinger()
+{
+    TPeriodeStateCO *periode = HentPeriode();
+    if (!periode)
+        return;
+    const auto frigiv = qScopeGuard([periode] { periode->Free(); });
+    VisKontoKobOversigt(this, periode->fraDato(), FNiveau, periode->tilDato());
 }
 
 void TFmKontoplan::FlytNyKonto(TKontoStateCO *Konto)

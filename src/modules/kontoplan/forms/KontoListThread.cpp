@@ -240,6 +240,13 @@ std::unique_ptr<TKOVObjectList> TKontoListThread::LaesSide()
             tekster->Clear();
             delete tekster;
         }
+        // The used accounts are the GUI thread's, which changes them as marks are saved.
+        if (FAnvendteKonti && konti) {
+            Synchronize([this, &konti] {
+                for (TObject *o : *konti)
+                    MarkerAnvendte(static_cast<TKontoStateCO *>(o));
+            });
+        }
         return Raekker(konti.get());
     }
 }
@@ -255,7 +262,6 @@ std::unique_ptr<TKOVObjectList> TKontoListThread::Raekker(TKOVObjectList *Konti)
     for (TObject *o : *Konti) {
         auto *konto = static_cast<TKontoStateCO *>(o);
         raekker->Add(konto);
-        MarkerAnvendte(konto);
         const TSupplerendeTeksterStateCO *tekst = konto->supplerendeTekst();
         if (!tekst)
             continue;

@@ -68,12 +68,13 @@ public:
     // The standard property's used accounts (TDriftsgrenAnvendtKontoStateCO), not owned; null for none.
     // Set before the first request, or between requests on the GUI thread.
     void SetAnvendteKonti(TKOVObjectList *Liste) { FAnvendteKonti = Liste; }
-    // Sets the account's used mark when the used accounts hold its basic account and sub-account.
+    // Sets the account's used mark when the used accounts hold its basic account and sub-account; on the
+    // GUI thread.
     void MarkerAnvendte(TKontoStateCO *Konto) const;
 
     // The grid's rows of Konti (one reference each, taken over from Konti, which is left empty): the
-    // accounts by basic account and sub-account, each marked used when the used accounts hold it and
-    // followed by its text lines' rows, found again in the identity map when they were made before.
+    // accounts by basic account and sub-account, each followed by its text lines' rows, found again in
+    // the identity map when they were made before.
     std::unique_ptr<TKOVObjectList> Raekker(TKOVObjectList *Konti) const;
 
     // Inside the handler: the request the cycle worked on and its rows.

@@ -4,7 +4,7 @@
 #include "modules/arkiv/businessclasses/ArkivRegistration.h"
 #include "modules/bankdata/businessclasses/BankdataRegistration.h"
 #include "modules/bestillingsmodul/forms/BestillingsmodulModule.h"
-#include "modules/dataoverforsel/businessclasses/DataoverforselRegistration.h"
+#include "modules/dataoverforsel/forms/DataoverforselModule.h"
 #include "modules/fakturering/forms/FaktureringModule.h"
 #include "modules/generel/businessclasses/GenerelRegistration.h"
 #include "modules/hovedmodul/forms/HovedmodulModule.h"
@@ -47,7 +47,7 @@ void RegisterModules()
     RegisterKontoplanModule();
     RegisterKontokoblingerClasses();
     RegisterArkivClasses();
-    RegisterDataoverforselClasses();
+    RegisterDataoverforselModule();
     RegisterBankdataClasses();
     RegisterMainModule();
     // The task selection is the main window's start module.

@@ -16,45 +16,22 @@
 #include "modules/kontoplan/businessclasses/KontoStateCO.h"
 #include "modules/kontoplan/forms/FKontoplan.h"
 #include "modules/kontoplan/forms/FrameKontoplan.h"
-#include "server/kasseregistrering/forms/KasseModulFixture.h"
+#include "server/kontoplan/forms/KontoplanVindueFixture.h"
 
 namespace StandinTest {
 namespace {
 
-constexpr int kVentMs = 20000;
-
-class FKontoplanTest : public KasseModulTest
+class FKontoplanTest : public KontoplanVindueTest
 {
 protected:
     void SetUp() override
     {
-        KasseModulTest::SetUp();
+        KontoplanVindueTest::SetUp();
         if (HasFatalFailure())
             return;
         // The demo's 6900-00 becomes a name account that can be opened.
         Execute("UPDATE konto_niveau SET medlemmer = json_set(medlemmer, '$.plusMinus', '+') "
                 "WHERE konto_nummer = 690000 AND kreds_nr = -1");
-    }
-
-    TfrmKontoplan *Aabn()
-    {
-        LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"), QStringLiteral("10001"));
-        if (HasFatalFailure())
-            return nullptr;
-        FHovedvindue->findChild<QAction *>(QStringLiteral("mniKontoplan"))->trigger();
-        TfrmKontoplan *form = nullptr;
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return (form = qobject_cast<TfrmKontoplan *>(FHovedvindue->AktueltModul())) != nullptr; }, kVentMs));
-        if (form)
-            Indlaest(form);
-        return form;
-    }
-
-    static void Indlaest(TfrmKontoplan *Form)
-    {
-        TFmKontoplan *frame = Form->frameMain;
-        EXPECT_TRUE(QTest::qWaitFor([frame] { return frame->faerdig() && !frame->henter(); }, kVentMs));
-        Vent();
     }
 };
 
@@ -99,13 +76,18 @@ TEST_F(FKontoplanTest, TheMainMenuOpensThePropertysChartWithTheWindowsMenusMerge
         form->UpdateControlStates();
         for (const auto &[punkt, kilde] :
             {std::pair<QAction *, QObject *>{form->mniVisKontokort, frame->mniVisKontokort},
-                {form->mniMarkerAnvendte, frame->mniMarkerAnvendte}, {form->mniOphaevFind, frame->sbOphaevFind}})
+                {form->mniMarkerAnvendte, frame->mniMarkerAnvendte}, {form->mniOphaevFind, frame->sbOphaevFind},
+                {form->mniProduktionsgrene, frame->sbProdgren}, {form->mniSteder, frame->sbSteder},
+                {form->mniMomssatser, frame->mniMoms}, {form->mniBetalingsarter, frame->mniBetalingsarter},
+                {form->mniVisOvenliggende, frame->mniVisOvenliggende}})
             EXPECT_EQ(punkt->isEnabled(), kilde->property("enabled").toBool())
                 << Trin << " " << punkt->objectName().toStdString();
         EXPECT_EQ(form->mniAabenNavnekonto->text(), frame->sbAabenLuk->text()) << Trin;
     };
     folger("åbnet");
     EXPECT_FALSE(form->mniOphaevFind->isEnabled());
+    for (QAction *vaelger : {form->mniProduktionsgrene, form->mniSteder, form->mniMomssatser, form->mniBetalingsarter})
+        EXPECT_TRUE(vaelger->isEnabled()) << vaelger->objectName().toStdString();
     frame->edFindTekst->setText(QStringLiteral("kartofler"));
     form->mniFindKontotekst->trigger();
     Indlaest(form);

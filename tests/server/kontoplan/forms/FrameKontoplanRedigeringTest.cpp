@@ -50,22 +50,6 @@ protected:
         ASSERT_TRUE(VentPaaLoad());
     }
 
-    // The loaded account of the number, made the current row; null when it is not loaded.
-    TKontoStateCO *Vaelg(int Nummer)
-    {
-        TQ27Grid *grid = FFrame->grKonti;
-        const TKOVObjectList *raekker = grid->GetObjectList();
-        for (int i = 0; i < raekker->Count(); ++i) {
-            auto *konto = dynamic_cast<TKontoStateCO *>(raekker->Items(i));
-            if (konto && konto->kontoGrundkonto() * 100 + konto->kontoSpecifikation() == Nummer) {
-                grid->setFocus();
-                grid->GotoCell(-1, i + grid->FixedRows());
-                return konto;
-            }
-        }
-        return nullptr;
-    }
-
     // Types Tekst into the cell of the property on the current row, then leaves the row downwards.
     void Skriv(const char *Egenskab, const char *Tekst)
     {

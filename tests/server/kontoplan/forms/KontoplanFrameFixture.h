@@ -15,8 +15,11 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "controls/Q27Grid.h"
+#include "kovtools/KOVList.h"
 #include "kovtools/KOVSystemClass.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
+#include "modules/kontoplan/businessclasses/KontoStateCO.h"
 #include "modules/kontoplan/forms/FrameKontoplan.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/Modules.h"
@@ -115,6 +118,23 @@ protected:
     bool VentPaaLoad() const
     {
         return VentTil([this] { return FFrame->faerdig() && !FFrame->henter(); });
+    }
+
+    // The loaded account of the number, made the current row; null when it is not loaded.
+    TKontoStateCO *Vaelg(int Nummer)
+    {
+        TQ27Grid *grid = FFrame->grKonti;
+        const TKOVObjectList *raekker = grid->GetObjectList();
+        for (int i = 0; i < raekker->Count(); ++i) {
+            auto *konto = dynamic_cast<TKontoStateCO *>(raekker->Items(i));
+            if (konto && konto->kontoGrundkonto() * 100 + konto->kontoSpecifikation() == Nummer) {
+                grid->setFocus();
+                grid->GotoCell(-1, i + grid->FixedRows());
+                FFrame->OpdaterKontroller();
+                return konto;
+            }
+        }
+        return nullptr;
     }
 
     std::unique_ptr<QWidget> FVindue;

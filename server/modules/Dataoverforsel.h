@@ -1,0 +1,18 @@
+#pragma once
+
+// What the units of the data-transfer module share: the district mailboxes' tables, handlers and demo
+// data, which the module's entry runs with its own.
+
+struct sqlite3;
+
+namespace dataoverforsel {
+class TDataoverforselFacadeSkeleton;
+}
+
+namespace Dataoverforsel {
+
+void CreatePostkasseSchema(sqlite3 *Db);
+void RegisterPostkasser(dataoverforsel::TDataoverforselFacadeSkeleton &Facade);
+void SeedPostkasser(sqlite3 *Db);
+
+} // namespace Dataoverforsel
