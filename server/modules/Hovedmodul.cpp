@@ -1,6 +1,6 @@
 // The master-data facade: the server settings and the version check that the client asks for before
 // anyone logs on, the server's date and the client's failure reports; the member data, error texts,
-// districts, operation types and client-environment reports come from the module's other units.
+// help links, districts, operation types and client-environment reports come from the module's other units.
 
 #include <cmath>
 
@@ -154,6 +154,7 @@ void RegisterHandlers(TDispatcher &D)
 
     RegisterStamdata(facade);
     RegisterFejltekster(facade);
+    RegisterHjaelp(facade);
     RegisterKredse(facade);
     RegisterDriftsgrene(facade);
     RegisterUserConfig(facade);
@@ -167,6 +168,7 @@ void CreateSchema(sqlite3 *Db)
 {
     CreateStamdataSchema(Db);
     CreateFejltekstSchema(Db);
+    CreateHjaelpSchema(Db);
     CreateKredsSchema(Db);
     CreateDriftsgrenSchema(Db);
     CreateUserConfigSchema(Db);
@@ -180,6 +182,7 @@ void SeedDemo(sqlite3 *Db)
 {
     SeedStamdataDemo(Db);
     SeedFejltekstDemo(Db);
+    SeedHjaelpDemo(Db);
     SeedKredsDemo(Db);
     SeedDriftsgrenDemo(Db);
     SeedUserConfigDemo(Db);

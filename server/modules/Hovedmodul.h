@@ -23,6 +23,10 @@ constexpr int kEjendomUkendt = 1101001;
 constexpr int kFejltekstUkendt = 1002001;
 constexpr int kDelopgaveUkendt = 1002002;
 constexpr int kDelopgaveFindes = 1002003;
+constexpr int kHjaelpOmraadeUkendt = 1002004;
+constexpr int kHjaelpOmraadeFindes = 1002005;
+constexpr int kHjaelpLinkUkendt = 1002006;
+constexpr int kHjaelpLinkFindes = 1002007;
 constexpr int kKredsUkendt = 1402030;
 constexpr int kAfdelingUkendt = 1402031;
 constexpr int kAfdelingSletBekraeft = 1402032;
@@ -87,6 +91,11 @@ void SeedFejltekstDemo(sqlite3 *Db);
 void GemFejltekst(sqlite3 *Db, int Kode, int Linie, const QString &Tekst);
 void GemFejltekstOmraade(sqlite3 *Db, int Nr, const QString &Navn);
 void RegisterFejltekster(TFacade &Facade);
+
+// Help areas and their links; the demo's come with the texts the help screens show.
+void CreateHjaelpSchema(sqlite3 *Db);
+void SeedHjaelpDemo(sqlite3 *Db);
+void RegisterHjaelp(TFacade &Facade);
 
 // Districts, their departments and the departments' contacts.
 void CreateKredsSchema(sqlite3 *Db);

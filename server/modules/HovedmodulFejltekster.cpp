@@ -77,6 +77,7 @@ constexpr TDemoTekst kTekster[] = {
     {1201058, 1, "Programopdateringen hentes over internettet. Vil du fortsætte?"},
     {1201060, 1, "%s skal installeres. Vil du installere det nu?"},
     {1201063, 1, "LiveEditor installeres igen, næste gang Q27 startes."},
+    {1202047, 1, "Adgangskoden skal have mindst 6 tegn."},
     {1202080, 1, "Din adgangskode udløber i morgen."},
     {1202086, 1, "Du kan ikke logge ind på denne måde."},
     {kFejltekstUkendt, 1, "Fejlteksten findes ikke."},

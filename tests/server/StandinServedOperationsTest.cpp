@@ -60,6 +60,9 @@ const TServedTable kExpected = {
             "readStringConfig", "writeStringConfig",
             // The per-user whole-number settings of the cash book.
             "readIntegerLConfig", "writeIntegerLConfig",
+            // The help areas and their links.
+            "listHjaelpeOmraade", "saveHjaelpeOmraade", "deleteHjaelpeOmraade", "listHjaelpeSammenhaeng",
+            "saveHjaelpeSammenhaeng", "deleteHjaelpeSammenhaeng",
             // The received cash books and the job history.
             "listModtagetKassebog", "saveModtagetKassebog", "listJobsHistory", "saveJobHistory"}},
     {"dk.kov.q27.kasseregistrering.KasseregistreringFacade",

@@ -2,7 +2,11 @@
 
 #include "controls/Q27Form.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
+#include "modules/hovedmodul/forms/FFejltekstDelopgaver.h"
+#include "modules/hovedmodul/forms/FFejltekster.h"
 #include "modules/hovedmodul/forms/FGenopretEjendom.h"
+#include "modules/hovedmodul/forms/FHjaelpOmraade.h"
+#include "modules/hovedmodul/forms/FHjaelpSammenhaeng.h"
 #include "modules/hovedmodul/forms/FKassebogModtaget.h"
 #include "modules/hovedmodul/forms/FUpdateJobHistoryTable.h"
 #include "modules/main/forms/FMainForm.h"
@@ -15,6 +19,14 @@ void RegisterHovedmodulModule()
     done = true;
 
     RegisterHovedmodulClasses();
+
+    // Error texts and help links: open to whoever the main window lets in.
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmFejltekster>());
+    RegistrerForm<TfrmFejltekster>(-1, -1);
+    RegistrerForm<TfrmFejltekstDelopgaver>(-1, -1);
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmHjaelpSammenhaeng>());
+    RegistrerForm<TfrmHjaelpSammenhaeng>(-1, -1);
+    RegistrerForm<TfrmHjaelpOmraade>(-1, -1);
 
     // Closed properties: listed per district and restored.
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmGenopretEjendom>());

@@ -348,16 +348,16 @@ TEST_F(FMainFormMenuTest, TheDistrictOrderingItemNamesTheUsersLevel)
 TEST_F(FMainFormMenuTest, AnItemWorksOnlyOnceItsScreenIsRegistered)
 {
     Saet(10, 0x31FF, false, Fuld);
-    // "Hjælp sammen&hænge" is shown to type 10, but its screen is not there.
-    EXPECT_TRUE(Punkt("mniHjaelpSammenhaeng")->isVisible());
-    EXPECT_FALSE(Punkt("mniHjaelpSammenhaeng")->isEnabled());
+    // "&Datatilknytning" is shown to type 10, but its screen is not there.
+    EXPECT_TRUE(Punkt("mniDatatilknytning")->isVisible());
+    EXPECT_FALSE(Punkt("mniDatatilknytning")->isEnabled());
 
-    TfrmMainForm::RegistrerModulKlasse(QStringLiteral("TfrmHjaelpSammenhaeng"), FormClass<TfrmMenuTestModul>());
+    TfrmMainForm::RegistrerModulKlasse(QStringLiteral("TfrmDatatilknytning"), FormClass<TfrmMenuTestModul>());
     Form()->OpdaterMenuer();
-    EXPECT_TRUE(Punkt("mniHjaelpSammenhaeng")->isEnabled());
-    TfrmMainForm::AfmeldModulKlasse(QStringLiteral("TfrmHjaelpSammenhaeng"));
+    EXPECT_TRUE(Punkt("mniDatatilknytning")->isEnabled());
+    TfrmMainForm::AfmeldModulKlasse(QStringLiteral("TfrmDatatilknytning"));
     Form()->OpdaterMenuer();
-    EXPECT_FALSE(Punkt("mniHjaelpSammenhaeng")->isEnabled());
+    EXPECT_FALSE(Punkt("mniDatatilknytning")->isEnabled());
 
     // Without a handler an item stays disabled whatever its rule says; quitting and help always work.
     Saet(30, 0xFFFF, true, Fuld);

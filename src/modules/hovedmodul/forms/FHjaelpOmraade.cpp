@@ -1,0 +1,62 @@
+#include "modules/hovedmodul/forms/FHjaelpOmraade.h"
+
+#include "controls/Q27Grid.h"
+#include "kovtools/KOVObjectListCtrlColumns.h"
+#include "modules/hovedmodul/businessclasses/HjaelpeOmraadeStateCO.h"
+#include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
+#include "modules/main/KOVCorbaObject.h"
+#include "modules/main/ServerKald.h"
+#include "modules/main/SystemKlasse.h"
+
+namespace {
+
+const TQ27Kolonne kKolonner[] = {
+    {"Område", "Nr.", "omraadeNr", tyInteger, 60, 10, 5, 0, taRightJustify, true},
+    {"Navn", "", "omraadeNavn", tyString, 240, 30, 0, 0, taLeftJustify, true},
+};
+
+} // namespace
+
+THjaelpeOmraadeGridController::THjaelpeOmraadeGridController()
+    : TOmraadeGridController([](int) { return SystemKlasse()->stamoplysningerFacade()->listHjaelpeOmraade(); },
+        [](TKOVForretningsKlasse *Obj) {
+            SystemKlasse()->stamoplysningerFacade()->deleteHjaelpeOmraade(static_cast<THjaelpeOmraadeStateCO *>(Obj));
+        },
+        [] { return CreateNew<THjaelpeOmraadeStateCO>(); }, "omraadeNr", {"omraadeNr"})
+{ }
+
+TfrmHjaelpOmraade::TfrmHjaelpOmraade(QWidget *Owner)
+    : TfrmOmraadeDialog(Owner, "THjaelpeOmraadeStateCO", "omraadeNr", kKolonner,
+        std::make_unique<THjaelpeOmraadeGridController>(), HarHjaelpRet())
+{
+    setObjectName(QStringLiteral("frmHjaelpOmraade"));
+    setWindowTitle(QString::fromUtf8("Rediger hjælp områder"));
+    setProperty("HelpContext", HelpContext);
+    grOmraader->FindColumn(QStringLiteral("omraadeNr"))->PrependZeroes = true;
+}
+
+bool TfrmHjaelpOmraade::HarHjaelpRet()
+{
+    const TSystemKlasse *system = SystemKlasse();
+    return system && system->aktuelBrugertype() == RetBrugertype;
+}
+
+bool TfrmHjaelpOmraade::RedigerOmraader()
+{
+    const std::unique_ptr<TfrmHjaelpOmraade> dialog(
+        TfrmQ27Dialog::Create<TfrmHjaelpOmraade>(SystemKlasse()->Hovedvindue()));
+    dialog->exec();
+    return dialog->Aendret();
+}
+
+void TfrmHjaelpOmraade::GemOmraade(TKOVForretningsKlasse *Omraade)
+{
+    const TTimeglas timeglas;
+    SystemKlasse()->stamoplysningerFacade()->saveHjaelpeOmraade(static_cast<THjaelpeOmraadeStateCO *>(Omraade));
+}
+
+void TfrmHjaelpOmraade::SletOmraader()
+{
+    if (TKOVForretningsKlasse *omraade = AktueltOmraade())
+        FFag->sletPaaServer(omraade);
+}
