@@ -160,6 +160,8 @@ void RegisterHandlers(TDispatcher &D)
     RegisterUserConfig(facade);
     RegisterKonfiguration(facade);
     RegisterNedlagte(facade);
+    RegisterKassebog(facade);
+    RegisterJobHistorik(facade);
 }
 
 void CreateSchema(sqlite3 *Db)
@@ -172,6 +174,8 @@ void CreateSchema(sqlite3 *Db)
     CreateUserConfigSchema(Db);
     CreateKonfigurationSchema(Db);
     CreateNedlagteSchema(Db);
+    CreateKassebogSchema(Db);
+    CreateJobHistorikSchema(Db);
 }
 
 void SeedDemo(sqlite3 *Db)
@@ -183,6 +187,8 @@ void SeedDemo(sqlite3 *Db)
     SeedDriftsgrenDemo(Db);
     SeedUserConfigDemo(Db);
     SeedNedlagteDemo(Db);
+    SeedKassebogDemo(Db);
+    SeedJobHistorikDemo(Db);
 }
 
 } // namespace

@@ -122,4 +122,14 @@ void RegisterNedlagte(TFacade &Facade);
 void CreateKonfigurationSchema(sqlite3 *Db);
 void RegisterKonfiguration(TFacade &Facade);
 
+// The district's register of received cash books and status slips, and the properties' working groups.
+void CreateKassebogSchema(sqlite3 *Db);
+void SeedKassebogDemo(sqlite3 *Db);
+void RegisterKassebog(TFacade &Facade);
+
+// The history of the server's batch-job runs.
+void CreateJobHistorikSchema(sqlite3 *Db);
+void SeedJobHistorikDemo(sqlite3 *Db);
+void RegisterJobHistorik(TFacade &Facade);
+
 } // namespace Hovedmodul

@@ -62,7 +62,9 @@ const TServedTable kExpected = {
             "readIntegerLConfig", "writeIntegerLConfig",
             // The help areas and their links.
             "listHjaelpeOmraade", "saveHjaelpeOmraade", "deleteHjaelpeOmraade", "listHjaelpeSammenhaeng",
-            "saveHjaelpeSammenhaeng", "deleteHjaelpeSammenhaeng"}},
+            "saveHjaelpeSammenhaeng", "deleteHjaelpeSammenhaeng",
+            // The received cash books and the job history.
+            "listModtagetKassebog", "saveModtagetKassebog", "listJobsHistory", "saveJobHistory"}},
     {"dk.kov.q27.kasseregistrering.KasseregistreringFacade",
         {"listPosteringerFejlOgMedd", "listPosteringer", "listPosteringerPeriode",
             // The save and deletion of a posting, its sums and the search by filter.

@@ -7,6 +7,8 @@
 #include "modules/hovedmodul/forms/FGenopretEjendom.h"
 #include "modules/hovedmodul/forms/FHjaelpOmraade.h"
 #include "modules/hovedmodul/forms/FHjaelpSammenhaeng.h"
+#include "modules/hovedmodul/forms/FKassebogModtaget.h"
+#include "modules/hovedmodul/forms/FUpdateJobHistoryTable.h"
 #include "modules/main/forms/FMainForm.h"
 
 void RegisterHovedmodulModule()
@@ -28,4 +30,10 @@ void RegisterHovedmodulModule()
 
     // Closed properties: listed per district and restored.
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmGenopretEjendom>());
+
+    // Cash books received and the job history: the main window's menu rules decide who may open them.
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmKassebogModtaget>());
+    RegistrerForm<TfrmKassebogModtaget>(-1, -1);
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmUpdateJobHistoryTable>());
+    RegistrerForm<TfrmUpdateJobHistoryTable>(-1, -1);
 }
