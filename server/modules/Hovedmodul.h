@@ -23,6 +23,7 @@ constexpr int kEjendomUkendt = 1101001;
 constexpr int kFejltekstUkendt = 1002001;
 constexpr int kDelopgaveUkendt = 1002002;
 constexpr int kDelopgaveFindes = 1002003;
+constexpr int kFejltekstIngenRet = 1002008;
 constexpr int kHjaelpOmraadeUkendt = 1002004;
 constexpr int kHjaelpOmraadeFindes = 1002005;
 constexpr int kHjaelpLinkUkendt = 1002006;

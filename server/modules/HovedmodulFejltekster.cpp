@@ -83,6 +83,7 @@ constexpr TDemoTekst kTekster[] = {
     {kFejltekstUkendt, 1, "Fejlteksten findes ikke."},
     {kDelopgaveUkendt, 1, "Delopgaven findes ikke."},
     {kDelopgaveFindes, 1, "Der findes allerede en delopgave med det nummer."},
+    {kFejltekstIngenRet, 1, "Du har ikke ret til at rette fejltekster."},
     {kEjendomUkendt, 1, "Ejendommen findes ikke i kredsen."},
     {kKredsUkendt, 1, "Kredsen findes ikke."},
     {kAfdelingUkendt, 1, "Afdelingen findes ikke."},
@@ -162,6 +163,15 @@ hovedmodul::FejltekstStateArray Tekster(sqlite3 *Db, const char *Where, std::opt
     return result;
 }
 
+// The texts are kept by the users the main window offers "Fejltekster": the system administrator, the
+// consultants and the national administrator.
+void KraevRet(const TCall &C, sqlite3 *Db)
+{
+    const int type = C.User ? C.User->UserType : 0;
+    if (type != 1 && type != 10 && type != 12)
+        throw Refusal(Db, kFejltekstIngenRet);
+}
+
 bool DelopgaveFindes(sqlite3 *Db, int Nr)
 {
     TSqlStatement q(Db, "SELECT 1 FROM fejltekst_delopgave WHERE delopgave_nr = ?1");
@@ -235,6 +245,7 @@ void RegisterFejltekster(TFacade &Facade)
     Facade.saveFejltekst(TAccess::Session, [](TCall &C, TFacade::TSaveFejltekst &A) {
         const hovedmodul::TFejltekstState &tekst = Given(A.fejltekst, "Fejlteksten");
         A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
+            KraevRet(C, Db);
             if (!DelopgaveFindes(Db, A.delopgaveNummer))
                 throw Refusal(Db, kDelopgaveUkendt);
             qint64 row = RowOfId(tekst.id());
@@ -267,7 +278,8 @@ void RegisterFejltekster(TFacade &Facade)
     });
 
     Facade.deleteFejltekst(TAccess::Session, [](TCall &C, TFacade::TDeleteFejltekst &A) {
-        C.Server.Db.With([&A](sqlite3 *Db) {
+        C.Server.Db.With([&C, &A](sqlite3 *Db) {
+            KraevRet(C, Db);
             TSqlStatement(Db, "DELETE FROM fejltekst WHERE id = ?1").Bind(1, RowOfId(A.id)).Run();
             if (sqlite3_changes(Db) == 0)
                 throw Refusal(Db, kFejltekstUkendt);
@@ -278,6 +290,7 @@ void RegisterFejltekster(TFacade &Facade)
     Facade.saveFejltekstDelopgave(TAccess::Session, [](TCall &C, TFacade::TSaveFejltekstDelopgave &A) {
         const hovedmodul::TFejltekstDelopgaveState &delopgave = Given(A.delopgave, "Delopgaven");
         C.Server.Db.With([&](sqlite3 *Db) {
+            KraevRet(C, Db);
             const bool findes = DelopgaveFindes(Db, delopgave.delopgaveNummer());
             if (A.ny && findes)
                 throw Refusal(Db, kDelopgaveFindes);
@@ -294,7 +307,8 @@ void RegisterFejltekster(TFacade &Facade)
 
     // The area goes with its texts.
     Facade.deleteFejltekstDelopgave(TAccess::Session, [](TCall &C, TFacade::TDeleteFejltekstDelopgave &A) {
-        C.Server.Db.Transaction([&A](sqlite3 *Db) {
+        C.Server.Db.Transaction([&C, &A](sqlite3 *Db) {
+            KraevRet(C, Db);
             if (!DelopgaveFindes(Db, A.delopgaveNummer))
                 throw Refusal(Db, kDelopgaveUkendt);
             TSqlStatement(Db, "DELETE FROM fejltekst WHERE delopgave_nr = ?1").Bind(1, A.delopgaveNummer).Run();

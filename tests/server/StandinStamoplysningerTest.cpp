@@ -195,6 +195,13 @@ TEST_F(StandinStamoplysningerTest, ErrorTextsOfAnAreaAreListedSavedAndDeleted)
         (QList<int>{
             1, 2, 6, 100, 101, 110, 200, 201, 202, 210, 218, 402, 501, 505, 506, 516, 610, 611, 612, 613, 810}));
     EXPECT_EQ(RefusalOf([&] { FFacade.saveFejltekst(7, tekst); }).Code, 1002002);
+
+    // A subject consultant is not offered the texts, and the server keeps them from him too.
+    LogOn(QStringLiteral("LANDMAND"), QStringLiteral("landmand"));
+    EXPECT_EQ(RefusalOf([&] { FFacade.saveFejltekst(202, tekst); }).Code, 1002008);
+    EXPECT_EQ(RefusalOf([&] { FFacade.saveFejltekstDelopgave(true, delopgave); }).Code, 1002008);
+    EXPECT_EQ(RefusalOf([&] { FFacade.deleteFejltekstDelopgave(202); }).Code, 1002008);
+    EXPECT_FALSE(FFacade.listFejltekster(202).isEmpty());
 }
 
 TEST_F(StandinStamoplysningerTest, ADistrictWithADepartmentAndAContactRoundTrips)
