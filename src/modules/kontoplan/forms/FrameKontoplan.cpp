@@ -1,7 +1,6 @@
 #include "modules/kontoplan/forms/FrameKontoplan.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -157,7 +156,7 @@ TFmKontoplan::TFmKontoplan(QWidget *Parent)
     tvOverskrifter->setHeaderHidden(true);
     tvOverskrifter->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(tvOverskrifter, &QWidget::customContextMenuRequested, this,
-        [this](const QPoint &P) { pmTreeView->popup(tvOverskrifter->viewport()->mapToGlobal(P)); });
+        [this](const QPoint &P) { VisTraeMenu(tvOverskrifter, pmTreeView, P); });
     errPanel->SkjulPanel();
 
     grKonti->SetKOVLookupObjectController(pocGrid);
@@ -267,6 +266,8 @@ void TFmKontoplan::ForbindKontroller()
     connect(sbOphaevFind, &QAbstractButton::clicked, this, [this] { OphaevFind(); });
     connect(sbAabenLuk, &QAbstractButton::clicked, this, [this] { AabenLukNavnekonto(); });
     connect(mniRegnemaskine, &QAction::triggered, this, [] { TQ27Lommeregner::VisLommeregner(); });
+    tvOverskrifter->SetOnChanging(
+        [this](QObject *, QTreeWidgetItem *, bool &AllowChange) { AllowChange = MaaSkifteOverskrift(); });
     connect(tvOverskrifter, &QTreeWidget::currentItemChanged, this, [this] {
         if (FTraeIndlaeses || !FTrae)
             return;
@@ -746,11 +747,7 @@ bool TFmKontoplan::MaaSkifteOverskrift()
         if (fejl && fejl->Code() != 1001011 && fejl->Severity() == 0)
             tilladt = false;
     }
-    if (tilladt)
-        tilladt = grKonti->UpdateCurrentRow();
-    if (!tilladt)
-        QApplication::beep();
-    return tilladt;
+    return tilladt && grKonti->UpdateCurrentRow();
 }
 
 void TFmKontoplan::OverskriftValgt(int FraKontoNummer)

@@ -2,16 +2,22 @@
 
 #include <array>
 
+#include <QMenu>
+#include <QPointer>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
 #include "kovtools/KOVForretningsKlasse.h"
 #include "kovtools/KOVList.h"
+#include "kovtools/KOVTreeView.h"
 #include "modules/kasseregistrering/forms/KontoKoblingKriterier.h"
 
 namespace {
 
 constexpr int kOverskriftRolle = Qt::UserRole;
+// How long the pop-up menu waits before it looks again whether the tree's change has run.
+constexpr int kMenuVentMs = 10;
 
 } // namespace
 
@@ -196,4 +202,16 @@ void tOverskriftsTreeViewController::VaelgProduktionsgrenNode(int Nummer)
             return;
         }
     }
+}
+
+void VisTraeMenu(TKOVTreeView *Tree, QMenu *Menu, const QPoint &Punkt)
+{
+    if (Tree->KOVChanging()) {
+        QTimer::singleShot(kMenuVentMs, Tree, [Tree, menu = QPointer<QMenu>(Menu), Punkt] {
+            if (menu)
+                VisTraeMenu(Tree, menu, Punkt);
+        });
+        return;
+    }
+    Menu->popup(Tree->viewport()->mapToGlobal(Punkt));
 }

@@ -2,7 +2,7 @@
 
 // Declares TAbstraktOverskrift, TOverskriftsDialogGrundlag, TKontoOverskriftPositionsController and
 // tOverskriftsTreeViewController: the heading tree that the chart of accounts and the production branches
-// share.
+// share, and the tree's pop-up menu.
 //
 // Headings come in the server's tree order, each with its depth (0 for the first); an adapter reads and
 // writes whatever heading class a tree shows, so the tree and its dialog know no heading class of their
@@ -15,10 +15,13 @@
 
 #include "platform/TObject.h"
 
+class QMenu;
+class QPoint;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TKOVForretningsKlasse;
 class TKOVObjectList;
+class TKOVTreeView;
 
 // Reads and writes one heading object, the one set with Med.
 class TAbstraktOverskrift : public TObject
@@ -126,3 +129,7 @@ private:
     TAbstraktOverskrift *FAdapter;
     std::unique_ptr<TKontoOverskriftPositionsController> FPosition;
 };
+
+// Shows the tree's pop-up menu at Punkt (on its viewport) once a change of its selection has run to the
+// end.
+void VisTraeMenu(TKOVTreeView *Tree, QMenu *Menu, const QPoint &Punkt);

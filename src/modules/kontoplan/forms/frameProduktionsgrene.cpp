@@ -2,7 +2,6 @@
 
 #include <QAbstractItemDelegate>
 #include <QAction>
-#include <QApplication>
 #include <QButtonGroup>
 #include <QMenu>
 #include <QScopeGuard>
@@ -26,6 +25,7 @@
 #include "kovtools/KOVObjectListCtrlColumns.h"
 #include "kovtools/KOVRequestHandler.h"
 #include "kovtools/KOVSystemClass.h"
+#include "kovtools/KOVTreeView.h"
 #include "modules/hovedmodul/businessclasses/DriftsgrenAnvendtPgrenStateCO.h"
 #include "modules/hovedmodul/businessclasses/DriftsgrenStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
@@ -276,7 +276,7 @@ TfrmProduktionsgrene::TfrmProduktionsgrene(QWidget *Parent)
     tvOverskrifter->setHeaderHidden(true);
     tvOverskrifter->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(tvOverskrifter, &QWidget::customContextMenuRequested, this,
-        [this](const QPoint &Punkt) { pmTreeView->popup(tvOverskrifter->viewport()->mapToGlobal(Punkt)); });
+        [this](const QPoint &Punkt) { VisTraeMenu(tvOverskrifter, pmTreeView, Punkt); });
     errPanel->SkjulPanel();
     OpretKolonner();
 
@@ -321,8 +321,10 @@ TfrmProduktionsgrene::TfrmProduktionsgrene(QWidget *Parent)
     });
     connect(mniRetOverskriftstekst, &QAction::triggered, this, [this] { RetOverskriftstekst(); });
     connect(mniRedigerOverskrifter, &QAction::triggered, this, [this] { RedigerOverskrifter(); });
+    tvOverskrifter->SetOnChanging(
+        [this](QObject *, QTreeWidgetItem *, bool &AllowChange) { AllowChange = MaaSkifteOverskrift(); });
     connect(tvOverskrifter, &QTreeWidget::currentItemChanged, this,
-        [this](QTreeWidgetItem *Node, QTreeWidgetItem *Forrige) { OverskriftValgt(Node, Forrige); });
+        [this](QTreeWidgetItem *Node) { OverskriftValgt(Node); });
     connect(tvOverskrifter, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem *Node, int) {
         if (!FTraeSkift && Node == FRetterNode)
             OverskriftRettet(Node);
@@ -740,17 +742,15 @@ void TfrmProduktionsgrene::OpdaterKontroller()
     rbVisAnvendte->setEnabled(skift && FValg->AktueltNiveau() == KontoKoblingNiveau::Ejendom);
 }
 
-void TfrmProduktionsgrene::OverskriftValgt(QTreeWidgetItem *Node, QTreeWidgetItem *Forrige)
+bool TfrmProduktionsgrene::MaaSkifteOverskrift()
+{
+    return !FValg || (grProduktionsgrene->UpdateCurrentRow() && !errPanel->HarFejl());
+}
+
+void TfrmProduktionsgrene::OverskriftValgt(QTreeWidgetItem *Node)
 {
     if (FTraeSkift || !FValg || !Node)
         return;
-    if (!grProduktionsgrene->UpdateCurrentRow() || errPanel->HarFejl()) {
-        QApplication::beep();
-        FTraeSkift = true;
-        const auto slut = qScopeGuard([this] { FTraeSkift = false; });
-        tvOverskrifter->setCurrentItem(Forrige);
-        return;
-    }
     FHentning->gaaTilLinie(TProduktionsgrensOverskriftsController::StartNummer(Node));
     OpdaterKontroller();
 }

@@ -12,13 +12,13 @@
 
 class QAction;
 class QMenu;
-class QTreeWidget;
 class QTreeWidgetItem;
 class TDriftsgrenStateCO;
 class TKOVEditSession;
 class TKOVError;
 class TKOVObjectController;
 class TKOVRequestHandler;
+class TKOVTreeView;
 class TProduktionsgrenStateCO;
 class TProduktionsgrensOverskriftsController;
 class TQ27Grid;
@@ -103,7 +103,7 @@ public:
     // Set when the user ran the delete command.
     bool Aendret() const { return FAendret; }
 
-    QTreeWidget *tvOverskrifter = nullptr;
+    TKOVTreeView *tvOverskrifter = nullptr;
     TQ27Panel *pnlVenstre = nullptr;
     TQ27Panel *pnlTop = nullptr;
     TQ27Panel *pnlGrid = nullptr;
@@ -142,7 +142,10 @@ private:
     void FortrydRettelser();
     void VisOvenliggendeVaerdi();
     void HentOvenliggende(TKOVForretningsKlasse *&Ovenliggende);
-    void OverskriftValgt(QTreeWidgetItem *Node, QTreeWidgetItem *Forrige);
+    // The grid's row is stored before the user leaves the heading; no change while that fails or errors
+    // are shown.
+    bool MaaSkifteOverskrift();
+    void OverskriftValgt(QTreeWidgetItem *Node);
     void RetOverskriftstekst();
     void OverskriftRettet(QTreeWidgetItem *Node);
     void VisOverskriftstekst(QTreeWidgetItem *Node);
