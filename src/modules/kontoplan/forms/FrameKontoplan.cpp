@@ -154,6 +154,16 @@ TFmKontoplan::TFmKontoplan(QWidget *Parent)
     }
     sbOphaevFind->setEnabled(false);
     tvOverskrifter->setHeaderHidden(true);
+    // The headings of the shown district (level 1) or property (level 2) are green while the tree has the
+    // focus.
+    new TOverskriftsFarver(
+        tvOverskrifter,
+        [this](const TKOVForretningsKlasse *Obj) {
+            const auto *overskrift = static_cast<const TKontoOverskriftStateCO *>(Obj);
+            const int eget = FNiveau == QLatin1Char('K') ? 1 : FNiveau == QLatin1Char('E') ? 2 : -1;
+            return overskrift && int(overskrift->kontoNiveau()) == eget;
+        },
+        true);
     tvOverskrifter->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(tvOverskrifter, &QWidget::customContextMenuRequested, this,
         [this](const QPoint &P) { VisTraeMenu(tvOverskrifter, pmTreeView, P); });

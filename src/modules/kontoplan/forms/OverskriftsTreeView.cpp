@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include <QEvent>
 #include <QMenu>
 #include <QPointer>
 #include <QTimer>
@@ -16,6 +17,7 @@
 namespace {
 
 constexpr int kOverskriftRolle = Qt::UserRole;
+const QColor kEgetNiveau(0, 0x80, 0);
 // How long the pop-up menu waits before it looks again whether the tree's change has run.
 constexpr int kMenuVentMs = 10;
 
@@ -202,6 +204,46 @@ void tOverskriftsTreeViewController::VaelgProduktionsgrenNode(int Nummer)
             return;
         }
     }
+}
+
+TOverskriftsFarver::TOverskriftsFarver(QTreeWidget *Tree, TEgen Egen, bool KunMedFokus)
+    : QStyledItemDelegate(Tree)
+    , FTree(Tree)
+    , FEgen(std::move(Egen))
+    , FKunMedFokus(KunMedFokus)
+{
+    Tree->setItemDelegate(this);
+    Tree->installEventFilter(this);
+}
+
+QColor TOverskriftsFarver::TekstFarve(const QTreeWidgetItem *Node) const
+{
+    if (!Node || !FEgen(tOverskriftsTreeViewController::Overskrift(Node)))
+        return QColor();
+    if (FKunMedFokus && !FTree->hasFocus())
+        return QColor();
+    if (Node->isSelected())
+        return FKunMedFokus ? FTree->palette().color(QPalette::Base) : QColor();
+    return kEgetNiveau;
+}
+
+void TOverskriftsFarver::initStyleOption(QStyleOptionViewItem *Option, const QModelIndex &Index) const
+{
+    QStyledItemDelegate::initStyleOption(Option, Index);
+    const QTreeWidgetItem *node = FTree->itemFromIndex(Index);
+    const QColor farve = TekstFarve(node);
+    if (farve.isValid())
+        Option->palette.setColor(node->isSelected() ? QPalette::HighlightedText : QPalette::Text, farve);
+}
+
+bool TOverskriftsFarver::eventFilter(QObject *Watched, QEvent *Event)
+{
+    // The tree is no editor of the delegate: its own events are only looked at.
+    if (Watched != FTree)
+        return QStyledItemDelegate::eventFilter(Watched, Event);
+    if (FKunMedFokus && (Event->type() == QEvent::FocusIn || Event->type() == QEvent::FocusOut))
+        FTree->viewport()->update();
+    return false;
 }
 
 void VisTraeMenu(TKOVTreeView *Tree, QMenu *Menu, const QPoint &Punkt)

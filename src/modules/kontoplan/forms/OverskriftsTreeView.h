@@ -1,17 +1,20 @@
 #pragma once
 
-// Declares TAbstraktOverskrift, TOverskriftsDialogGrundlag, TKontoOverskriftPositionsController and
-// tOverskriftsTreeViewController: the heading tree that the chart of accounts and the production branches
-// share, and the tree's pop-up menu.
+// Declares TAbstraktOverskrift, TOverskriftsDialogGrundlag, TKontoOverskriftPositionsController,
+// tOverskriftsTreeViewController and TOverskriftsFarver: the heading tree that the chart of accounts and
+// the production branches share, its colours and its pop-up menu.
 //
 // Headings come in the server's tree order, each with its depth (0 for the first); an adapter reads and
 // writes whatever heading class a tree shows, so the tree and its dialog know no heading class of their
 // own.
 
+#include <functional>
 #include <memory>
 
+#include <QColor>
 #include <QList>
 #include <QString>
+#include <QStyledItemDelegate>
 
 #include "platform/TObject.h"
 
@@ -128,6 +131,32 @@ private:
     QTreeWidget *FTree;
     TAbstraktOverskrift *FAdapter;
     std::unique_ptr<TKontoOverskriftPositionsController> FPosition;
+};
+
+// Draws the headings the shown level owns in green (0x008000) in a heading tree, whose delegate it
+// becomes.
+class TOverskriftsFarver : public QStyledItemDelegate
+{
+public:
+    // Whether the shown level owns the heading (null for a node without one).
+    using TEgen = std::function<bool(const TKOVForretningsKlasse *Overskrift)>;
+
+    // KunMedFokus: green only while the tree has the focus, when a selected one takes the tree's
+    // background colour; otherwise a selected one is drawn as the tree draws selected nodes.
+    TOverskriftsFarver(QTreeWidget *Tree, TEgen Egen, bool KunMedFokus);
+
+    // The colour Node's text is drawn in now; invalid where the tree's own colours apply.
+    QColor TekstFarve(const QTreeWidgetItem *Node) const;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *Option, const QModelIndex &Index) const override;
+    // The colours follow the tree's focus.
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
+
+private:
+    QTreeWidget *FTree;
+    TEgen FEgen;
+    bool FKunMedFokus;
 };
 
 // Shows the tree's pop-up menu at Punkt (on its viewport) once a change of its selection has run to the

@@ -274,6 +274,16 @@ TfrmProduktionsgrene::TfrmProduktionsgrene(QWidget *Parent)
     rbEjendom->setChecked(true);
     rbVisAlle->setChecked(true);
     tvOverskrifter->setHeaderHidden(true);
+    // The headings the shown district or property owns are green.
+    new TOverskriftsFarver(
+        tvOverskrifter,
+        [this](const TKOVForretningsKlasse *Obj) {
+            const auto *overskrift = static_cast<const TProduktionsgrenOverskriftStateCO *>(Obj);
+            const int niveau = FValg ? FValg->AktueltNiveau() : KontoKoblingNiveau::Land;
+            return overskrift && niveau != KontoKoblingNiveau::Land
+                && TNiveau::FraKontoNiveau(overskrift->kontoNiveau()) == niveau;
+        },
+        false);
     tvOverskrifter->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(tvOverskrifter, &QWidget::customContextMenuRequested, this,
         [this](const QPoint &Punkt) { VisTraeMenu(tvOverskrifter, pmTreeView, Punkt); });
@@ -479,7 +489,6 @@ void TfrmProduktionsgrene::KriterierAendret()
         if (FOpretter && SystemKlasse()->aktuelKontoplan() == 5)
             FOverskrifter->VaelgStartOverskrift();
     }
-    FarvOverskrifter();
     // The first number of the selected heading; an empty tree reads from the start.
     const QTreeWidgetItem *node = tvOverskrifter->currentItem();
     GaaTilLinie(node ? TProduktionsgrensOverskriftsController::StartNummer(node) : 0);
@@ -782,7 +791,6 @@ void TfrmProduktionsgrene::OverskriftRettet(QTreeWidgetItem *Node)
         VisFejl(nullptr, TfrmQ27::KaldetsFejl(E));
     }
     VisOverskriftstekst(Node);
-    FarvOverskrifter();
 }
 
 void TfrmProduktionsgrene::VisOverskriftstekst(QTreeWidgetItem *Node)
@@ -808,26 +816,5 @@ void TfrmProduktionsgrene::RedigerOverskrifter()
     } catch (const EKOVSaveException &E) {
         VisFejl(nullptr, TfrmQ27::KaldetsFejl(E));
     }
-    FarvOverskrifter();
     OpdaterKontroller();
-}
-
-void TfrmProduktionsgrene::FarvOverskrifter()
-{
-    if (!FValg)
-        return;
-    const int niveau = FValg->AktueltNiveau();
-    FTraeSkift = true;
-    const auto slut = qScopeGuard([this] { FTraeSkift = false; });
-    std::function<void(QTreeWidgetItem *)> farv = [&](QTreeWidgetItem *Node) {
-        const auto *overskrift
-            = static_cast<TProduktionsgrenOverskriftStateCO *>(tOverskriftsTreeViewController::Overskrift(Node));
-        const bool egen = niveau != KontoKoblingNiveau::Land && overskrift
-            && TNiveau::FraKontoNiveau(overskrift->kontoNiveau()) == niveau;
-        Node->setForeground(0, egen ? QBrush(kSatPaaNiveau) : QBrush());
-        for (int i = 0; i < Node->childCount(); ++i)
-            farv(Node->child(i));
-    };
-    for (int i = 0; i < tvOverskrifter->topLevelItemCount(); ++i)
-        farv(tvOverskrifter->topLevelItem(i));
 }

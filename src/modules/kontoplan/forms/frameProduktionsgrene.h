@@ -150,8 +150,6 @@ private:
     void OverskriftRettet(QTreeWidgetItem *Node);
     void VisOverskriftstekst(QTreeWidgetItem *Node);
     void RedigerOverskrifter();
-    // The headings the shown district or property owns are green.
-    void FarvOverskrifter();
 
     TDriftsgrenStateCO *FDriftsgren = nullptr;
     TKOVObjectList *FTilknyttede = nullptr;

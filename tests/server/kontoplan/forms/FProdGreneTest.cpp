@@ -453,7 +453,9 @@ TEST_F(FProdGreneTest, ANationalHeadingRetitledAtDistrictLevelBecomesTheDistrict
         TfrmProduktionsgrene *ramme = Dialog->frameProdgrene;
         QTreeWidgetItem *planteavl = Node(ramme, 10);
         ASSERT_NE(planteavl, nullptr);
-        EXPECT_NE(planteavl->foreground(0).color(), QColor(0, 0x80, 0));
+        const auto *farver = dynamic_cast<TOverskriftsFarver *>(ramme->tvOverskrifter->itemDelegate());
+        ASSERT_NE(farver, nullptr);
+        EXPECT_FALSE(farver->TekstFarve(planteavl).isValid()) << "a national heading";
         ramme->tvOverskrifter->setCurrentItem(planteavl);
         ramme->OpdaterKontroller();
         EXPECT_TRUE(ramme->mniRetOverskriftstekst->isEnabled());
@@ -463,7 +465,9 @@ TEST_F(FProdGreneTest, ANationalHeadingRetitledAtDistrictLevelBecomesTheDistrict
         planteavl = Node(ramme, 10);
         ASSERT_NE(planteavl, nullptr);
         EXPECT_EQ(planteavl->text(0), QStringLiteral("10 Planteavl i kredsen"));
-        EXPECT_EQ(planteavl->foreground(0).color(), QColor(0, 0x80, 0));
+        EXPECT_FALSE(farver->TekstFarve(planteavl).isValid()) << "selected";
+        ramme->tvOverskrifter->setCurrentItem(Node(ramme, 0));
+        EXPECT_EQ(farver->TekstFarve(planteavl), QColor(0, 0x80, 0));
         Dialog->btnLuk->click();
     });
     EXPECT_EQ(Count("SELECT count(*) FROM overskrift WHERE art = 'P' AND fra_nummer = 10 AND kreds_nr = 4 "

@@ -1,6 +1,7 @@
 // The heading tree of the chart-of-accounts frame against the stand-in on Østergård (10001) as DEMO: a
 // click on another heading is refused while the panel shows an error (other than 1001011) and when the
 // grid's row cannot be stored; otherwise the row is stored first and the accounts of the heading shown.
+// The headings of the shown district are green while the tree has the focus.
 
 #include <memory>
 
@@ -10,6 +11,7 @@
 #include <QTreeWidgetItem>
 
 #include "controls/Q27Grid.h"
+#include "controls/Q27RadioButton.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasseError.h"
@@ -17,6 +19,7 @@
 #include "kovtools/KOVTreeView.h"
 #include "modules/kontoplan/businessclasses/KontoStateCO.h"
 #include "modules/kontoplan/forms/FrameKontoplan.h"
+#include "modules/kontoplan/forms/OverskriftsTreeView.h"
 #include "server/kontoplan/forms/KontoplanFrameFixture.h"
 
 namespace StandinTest {
@@ -151,6 +154,34 @@ TEST_F(FrameKontoplanTraeTest, TheGridsRowIsStoredBeforeTheHeadingChangesAndARow
     EXPECT_EQ(FFrame->tvOverskrifter->currentItem(), start);
     EXPECT_TRUE(FFrame->errPanel->HarFejl());
     EXPECT_EQ(AktuelNummer(), 311000);
+}
+
+TEST_F(FrameKontoplanTraeTest, TheHeadingsOfTheShownDistrictAreGreenWhileTheTreeHasTheFocus)
+{
+    TKOVTreeView *trae = FFrame->tvOverskrifter;
+    const auto *farver = dynamic_cast<TOverskriftsFarver *>(trae->itemDelegate());
+    ASSERT_NE(farver, nullptr);
+    trae->setFocus();
+    ASSERT_TRUE(trae->hasFocus());
+    EXPECT_FALSE(farver->TekstFarve(Node("Løn og rådgivning")).isValid()) << "a district heading at 'E'";
+
+    QTest::mouseClick(FFrame->rbKreds, Qt::LeftButton);
+    ASSERT_TRUE(VentPaaLoad());
+    trae->expandAll();
+    QTreeWidgetItem *kreds = Node("Løn og rådgivning");
+    ASSERT_NE(kreds, nullptr);
+    ASSERT_NE(trae->currentItem(), kreds);
+    trae->setFocus();
+    const QColor groen(0, 0x80, 0);
+    EXPECT_EQ(farver->TekstFarve(kreds), groen);
+    EXPECT_FALSE(farver->TekstFarve(Node("Udgifter")).isValid()) << "a national heading";
+    // Choosing the heading gives the grid the focus.
+    trae->setCurrentItem(kreds);
+    ASSERT_TRUE(VentPaaLoad());
+    trae->setFocus();
+    EXPECT_EQ(farver->TekstFarve(kreds), trae->palette().color(QPalette::Base)) << "selected";
+    FFrame->grKonti->setFocus();
+    EXPECT_FALSE(farver->TekstFarve(kreds).isValid()) << "without the focus";
 }
 
 } // namespace
