@@ -9,6 +9,7 @@
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 
+#include "controls/Q27Form.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27KontoNr.h"
@@ -164,6 +165,9 @@ TFmKontoplan::TFmKontoplan(QWidget *Parent)
             return overskrift && int(overskrift->kontoNiveau()) == eget;
         },
         true);
+    FRetter = new TOverskriftsRetter(
+        tvOverskrifter, [this] { return FTrae->Adapter(); }, 45,
+        [this](QTreeWidgetItem *Node, const QString &Tekst) { OverskriftRettet(Node, Tekst); });
     tvOverskrifter->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(tvOverskrifter, &QWidget::customContextMenuRequested, this,
         [this](const QPoint &P) { VisTraeMenu(tvOverskrifter, pmTreeView, P); });
@@ -290,6 +294,7 @@ void TFmKontoplan::ForbindKontroller()
     connect(mniSammenfoldAlle, &QAction::triggered, this, [this] { FTrae->SammenfoldAlle(); });
     connect(mniUdfoldAlle, &QAction::triggered, this, [this] { FTrae->UdfoldAlle(); });
     connect(mniOverskrift, &QAction::triggered, this, [this] { RedigerKontooverskrifter(); });
+    connect(mniRetTekst, &QAction::triggered, this, [this] { RetTekst(); });
     connect(sbOverskrift, &QAbstractButton::clicked, this, [this] { RedigerKontooverskrifter(); });
     grKonti->SetOnTopLeftChanged([this](QObject *) { Bladring(); });
     grKonti->SetOnKOVHandleScrollMouse([this](bool &DoHandle) { DoHandle = !FHenter; });
@@ -692,20 +697,46 @@ void TFmKontoplan::IndlaesTrae()
     }
 }
 
+int TFmKontoplan::NiveauIndeks() const
+{
+    if (FNiveau == QLatin1Char('L'))
+        return 0;
+    if (FNiveau == QLatin1Char('K'))
+        return 1;
+    if (FNiveau == QLatin1Char('E'))
+        return 2;
+    throw Exception(QStringLiteral("Ukendt niveauangivelse (\"%1\") i RedigerKontooverskrifter").arg(FNiveau));
+}
+
 void TFmKontoplan::RedigerKontooverskrifter()
 {
-    int niveau;
-    if (FNiveau == QLatin1Char('L'))
-        niveau = 0;
-    else if (FNiveau == QLatin1Char('K'))
-        niveau = 1;
-    else if (FNiveau == QLatin1Char('E'))
-        niveau = 2;
-    else
-        throw Exception(QStringLiteral("Ukendt niveauangivelse (\"%1\") i RedigerKontooverskrifter").arg(FNiveau));
+    const int niveau = NiveauIndeks();
     const QScopedValueRollback<bool> egen(FTraeIndlaeses, true);
     FTrae->RedigerOverskrifter(TKontoPlanParameter(FKontoplanNummer, FKredsNummer, FSystemNummer), niveau);
     OpdaterKontroller();
+}
+
+void TFmKontoplan::RetTekst()
+{
+    OpdaterKontroller();
+    const TKontoOverskriftStateCO *overskrift = FTrae ? FTrae->ValgtOverskrift() : nullptr;
+    if (mniRetTekst->isEnabled() && overskrift && overskrift->grenNiveau() > 0)
+        FRetter->Ret(tvOverskrifter->currentItem());
+}
+
+void TFmKontoplan::OverskriftRettet(QTreeWidgetItem *Node, const QString &Tekst)
+{
+    auto *overskrift = static_cast<TKontoOverskriftStateCO *>(tOverskriftsTreeViewController::Overskrift(Node));
+    try {
+        MedGenforsoeg([&] {
+            TKontoOverskriftController().GemMedTekst(
+                TKontoPlanParameter(FKontoplanNummer, FKredsNummer, FSystemNummer), NiveauIndeks(), Tekst, overskrift);
+        });
+    } catch (const EKOVSaveException &E) {
+        if (const TKOVError *fejl = TfrmQ27::KaldetsFejl(E))
+            errPanel->VisFejlOgPanel(fejl, TfmErrorPanel::tyFejl, true);
+    }
+    tvOverskrifter->viewport()->update();
 }
 
 void TFmKontoplan::Termineret()
@@ -905,8 +936,10 @@ void TFmKontoplan::OpdaterKontroller()
     sbOverskrift->setEnabled(overskriftRet);
     for (QAction *a : {mniUdfold, mniUdfoldAlle, mniSammenfold, mniSammenfoldAlle})
         a->setEnabled(FTrae != nullptr);
-    // Renaming a heading in the tree and the pickers and links of accounts are not built yet.
-    for (QAction *a : {mniRetTekst, mniMoms})
+    const QTreeWidgetItem *node = tvOverskrifter->currentItem();
+    mniRetTekst->setEnabled(HarOpdateringsret() && overskrift && node && node->parent());
+    // The pickers and links of accounts are not built yet.
+    for (QAction *a : {mniMoms})
         a->setEnabled(false);
     const bool ny = HarOpdateringsret() && grKonti->KOVEditable() && (!konto || konto->Stored()) && !errPanel->HarFejl()
         && !FStandardEjendom;

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QMenu>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -244,6 +245,52 @@ bool TOverskriftsFarver::eventFilter(QObject *Watched, QEvent *Event)
     if (FKunMedFokus && (Event->type() == QEvent::FocusIn || Event->type() == QEvent::FocusOut))
         FTree->viewport()->update();
     return false;
+}
+
+TOverskriftsRetter::TOverskriftsRetter(QTreeWidget *Tree, TAdapter Adapter, int MaksLaengde, TGem Gem)
+    : QObject(Tree)
+    , FTree(Tree)
+    , FAdapter(std::move(Adapter))
+    , FMaksLaengde(MaksLaengde)
+    , FGem(std::move(Gem))
+{
+    connect(Tree, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem *Node, int) {
+        if (FSaetterTekst || Node != FNode)
+            return;
+        FNode = nullptr;
+        FGem(Node, Node->text(0).left(FMaksLaengde));
+        VisTekst(Node);
+    });
+    connect(Tree->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] {
+        if (QTreeWidgetItem *node = FNode) {
+            FNode = nullptr;
+            VisTekst(node);
+        }
+    });
+}
+
+void TOverskriftsRetter::Ret(QTreeWidgetItem *Node)
+{
+    TKOVForretningsKlasse *overskrift = tOverskriftsTreeViewController::Overskrift(Node);
+    if (!overskrift)
+        return;
+    {
+        const QScopedValueRollback<bool> selv(FSaetterTekst, true);
+        Node->setFlags(Node->flags() | Qt::ItemIsEditable);
+        Node->setText(0, FAdapter()->Med(overskrift).Tekst());
+    }
+    FNode = Node;
+    FTree->editItem(Node);
+}
+
+void TOverskriftsRetter::VisTekst(QTreeWidgetItem *Node)
+{
+    TKOVForretningsKlasse *overskrift = tOverskriftsTreeViewController::Overskrift(Node);
+    if (!overskrift)
+        return;
+    const QScopedValueRollback<bool> selv(FSaetterTekst, true);
+    Node->setFlags(Node->flags() & ~Qt::ItemIsEditable);
+    Node->setText(0, FAdapter()->Med(overskrift).VisningsTekst());
 }
 
 void VisTraeMenu(TKOVTreeView *Tree, QMenu *Menu, const QPoint &Punkt)

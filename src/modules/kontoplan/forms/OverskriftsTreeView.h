@@ -1,8 +1,9 @@
 #pragma once
 
 // Declares TAbstraktOverskrift, TOverskriftsDialogGrundlag, TKontoOverskriftPositionsController,
-// tOverskriftsTreeViewController and TOverskriftsFarver: the heading tree that the chart of accounts and
-// the production branches share, its colours and its pop-up menu.
+// tOverskriftsTreeViewController, TOverskriftsFarver and TOverskriftsRetter: the heading tree that the
+// chart of accounts and the production branches share, its colours, the in-place rename of its headings
+// and its pop-up menu.
 //
 // Headings come in the server's tree order, each with its depth (0 for the first); an adapter reads and
 // writes whatever heading class a tree shows, so the tree and its dialog know no heading class of their
@@ -157,6 +158,33 @@ private:
     QTreeWidget *FTree;
     TEgen FEgen;
     bool FKunMedFokus;
+};
+
+// The in-place rename of a heading in a tree: while it is edited the node shows the heading's text, and
+// its display text again afterwards. Gem saves a text the user typed; the adapter is asked for when
+// needed, as the tree's controller comes later than the tree.
+class TOverskriftsRetter : public QObject
+{
+public:
+    using TAdapter = std::function<TAbstraktOverskrift *()>;
+    using TGem = std::function<void(QTreeWidgetItem *Node, const QString &Tekst)>;
+
+    TOverskriftsRetter(QTreeWidget *Tree, TAdapter Adapter, int MaksLaengde, TGem Gem);
+
+    // Opens the editor of Node on its heading's text; nothing for a node without a heading.
+    void Ret(QTreeWidgetItem *Node);
+    // Forgets the node being edited (the tree is about to be cleared).
+    void Glem() { FNode = nullptr; }
+
+private:
+    void VisTekst(QTreeWidgetItem *Node);
+
+    QTreeWidget *FTree;
+    TAdapter FAdapter;
+    int FMaksLaengde;
+    TGem FGem;
+    QTreeWidgetItem *FNode = nullptr;
+    bool FSaetterTekst = false;
 };
 
 // Shows the tree's pop-up menu at Punkt (on its viewport) once a change of its selection has run to the

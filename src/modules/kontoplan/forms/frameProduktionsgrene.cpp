@@ -1,6 +1,5 @@
 #include "modules/kontoplan/forms/frameProduktionsgrene.h"
 
-#include <QAbstractItemDelegate>
 #include <QAction>
 #include <QButtonGroup>
 #include <QMenu>
@@ -335,16 +334,9 @@ TfrmProduktionsgrene::TfrmProduktionsgrene(QWidget *Parent)
         [this](QObject *, QTreeWidgetItem *, bool &AllowChange) { AllowChange = MaaSkifteOverskrift(); });
     connect(tvOverskrifter, &QTreeWidget::currentItemChanged, this,
         [this](QTreeWidgetItem *Node) { OverskriftValgt(Node); });
-    connect(tvOverskrifter, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem *Node, int) {
-        if (!FTraeSkift && Node == FRetterNode)
-            OverskriftRettet(Node);
-    });
-    connect(tvOverskrifter->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] {
-        if (QTreeWidgetItem *node = FRetterNode) {
-            FRetterNode = nullptr;
-            VisOverskriftstekst(node);
-        }
-    });
+    FRetter = new TOverskriftsRetter(
+        tvOverskrifter, [this] { return FOverskrifter->Adapter(); }, 50,
+        [this](QTreeWidgetItem *Node, const QString &Tekst) { OverskriftRettet(Node, Tekst); });
 }
 
 TfrmProduktionsgrene::~TfrmProduktionsgrene()
@@ -443,7 +435,7 @@ void TfrmProduktionsgrene::OnCreate(QWidget *, int Niveau)
 
 void TfrmProduktionsgrene::OnDestroy()
 {
-    FRetterNode = nullptr;
+    FRetter->Glem();
     FOverskrifter.reset();
     FHentning.reset();
     FGrene.reset();
@@ -767,41 +759,17 @@ void TfrmProduktionsgrene::OverskriftValgt(QTreeWidgetItem *Node)
 void TfrmProduktionsgrene::RetOverskriftstekst()
 {
     OpdaterKontroller();
-    QTreeWidgetItem *node = tvOverskrifter->currentItem();
-    const auto *overskrift
-        = static_cast<TProduktionsgrenOverskriftStateCO *>(tOverskriftsTreeViewController::Overskrift(node));
-    if (!mniRetOverskriftstekst->isEnabled() || !overskrift)
-        return;
-    {
-        FTraeSkift = true;
-        const auto slut = qScopeGuard([this] { FTraeSkift = false; });
-        node->setFlags(node->flags() | Qt::ItemIsEditable);
-        node->setText(0, overskrift->overskriftsTekst());
-    }
-    FRetterNode = node;
-    tvOverskrifter->editItem(node);
+    if (mniRetOverskriftstekst->isEnabled())
+        FRetter->Ret(tvOverskrifter->currentItem());
 }
 
-void TfrmProduktionsgrene::OverskriftRettet(QTreeWidgetItem *Node)
+void TfrmProduktionsgrene::OverskriftRettet(QTreeWidgetItem *Node, const QString &Tekst)
 {
-    FRetterNode = nullptr;
     try {
-        MedGenforsoeg([&] { FOverskrifter->RetTekst(*FValg, Node, Node->text(0).left(50)); });
+        MedGenforsoeg([&] { FOverskrifter->RetTekst(*FValg, Node, Tekst); });
     } catch (const EKOVSaveException &E) {
         VisFejl(nullptr, TfrmQ27::KaldetsFejl(E));
     }
-    VisOverskriftstekst(Node);
-}
-
-void TfrmProduktionsgrene::VisOverskriftstekst(QTreeWidgetItem *Node)
-{
-    TKOVForretningsKlasse *overskrift = tOverskriftsTreeViewController::Overskrift(Node);
-    if (!overskrift)
-        return;
-    FTraeSkift = true;
-    const auto slut = qScopeGuard([this] { FTraeSkift = false; });
-    Node->setFlags(Node->flags() & ~Qt::ItemIsEditable);
-    Node->setText(0, FOverskrifter->Adapter()->Med(overskrift).VisningsTekst());
 }
 
 void TfrmProduktionsgrene::RedigerOverskrifter()

@@ -19,6 +19,7 @@ class TKOVError;
 class TKOVObjectController;
 class TKOVRequestHandler;
 class TKOVTreeView;
+class TOverskriftsRetter;
 class TProduktionsgrenStateCO;
 class TProduktionsgrensOverskriftsController;
 class TQ27Grid;
@@ -147,8 +148,8 @@ private:
     bool MaaSkifteOverskrift();
     void OverskriftValgt(QTreeWidgetItem *Node);
     void RetOverskriftstekst();
-    void OverskriftRettet(QTreeWidgetItem *Node);
-    void VisOverskriftstekst(QTreeWidgetItem *Node);
+    // Saves the text typed in place as the shown level's own.
+    void OverskriftRettet(QTreeWidgetItem *Node, const QString &Tekst);
     void RedigerOverskrifter();
 
     TDriftsgrenStateCO *FDriftsgren = nullptr;
@@ -163,6 +164,6 @@ private:
     bool FUndertrykKlik = false;
     // Set while the frame changes the tree itself.
     bool FTraeSkift = false;
-    // The node whose text is being edited in place.
-    QTreeWidgetItem *FRetterNode = nullptr;
+    // The in-place rename of the tree's headings; the tree owns it.
+    TOverskriftsRetter *FRetter = nullptr;
 };

@@ -1,11 +1,13 @@
 // The heading tree of the chart-of-accounts frame against the stand-in on Østergård (10001) as DEMO: a
 // click on another heading is refused while the panel shows an error (other than 1001011) and when the
 // grid's row cannot be stored; otherwise the row is stored first and the accounts of the heading shown.
-// The headings of the shown district are green while the tree has the focus.
+// The headings of the shown district are green while the tree has the focus. "Ret tekst" renames a
+// heading below the top in place.
 
 #include <memory>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTreeWidgetItem>
@@ -182,6 +184,37 @@ TEST_F(FrameKontoplanTraeTest, TheHeadingsOfTheShownDistrictAreGreenWhileTheTree
     EXPECT_EQ(farver->TekstFarve(kreds), trae->palette().color(QPalette::Base)) << "selected";
     FFrame->grKonti->setFocus();
     EXPECT_FALSE(farver->TekstFarve(kreds).isValid()) << "without the focus";
+}
+
+TEST_F(FrameKontoplanTraeTest, RetTekstRenamesADistrictHeadingInPlace)
+{
+    QTest::mouseClick(FFrame->rbKreds, Qt::LeftButton);
+    ASSERT_TRUE(VentPaaLoad());
+    TKOVTreeView *trae = FFrame->tvOverskrifter;
+    trae->expandAll();
+    trae->setCurrentItem(trae->topLevelItem(0));
+    FFrame->OpdaterKontroller();
+    EXPECT_FALSE(FFrame->mniRetTekst->isEnabled()) << "the top keeps its text";
+
+    QTreeWidgetItem *kreds = Node("Løn og rådgivning");
+    ASSERT_NE(kreds, nullptr);
+    trae->setCurrentItem(kreds);
+    ASSERT_TRUE(VentPaaLoad());
+    FFrame->OpdaterKontroller();
+    ASSERT_TRUE(FFrame->mniRetTekst->isEnabled());
+    FFrame->mniRetTekst->trigger();
+    auto *editor = trae->viewport()->findChild<QLineEdit *>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), QString::fromUtf8("Løn og rådgivning"));
+    editor->setText(QStringLiteral("Løn, rådgivning og revision"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(Count("SELECT count(*) FROM overskrift WHERE art = 'K' AND kreds_nr = 4 AND system_nummer = -1 "
+                    "AND fra_nummer = 400000 AND gren_niveau = 2 AND tekst = ?1",
+                  QString::fromUtf8("Løn, rådgivning og revision")),
+        1);
+    EXPECT_EQ(kreds->text(0), QString::fromUtf8("4000 00 Løn, rådgivning og revision"));
+    EXPECT_FALSE(FFrame->errPanel->HarFejl());
 }
 
 } // namespace
