@@ -185,7 +185,7 @@ TKontoOverskriftStateCO *TOverskriftsliniedialog::AktuelLinie() const
 
 bool TOverskriftsliniedialog::ErGemt(TKOVForretningsKlasse *Linie) const
 {
-    return !TKOVCorbaObject::IsNewID(Linie) || FGemte.contains(Linie);
+    return !TKOVCorbaObject::IsNewID(Linie);
 }
 
 bool TOverskriftsliniedialog::KontrollerLinie(TKontoOverskriftStateCO *Linie)
@@ -225,7 +225,6 @@ void TOverskriftsliniedialog::GemLinier()
         TKontoOverskriftController gem;
         const TTimeglas timeglas;
         MedGenforsoeg([&] { gem.Gem(FKontroller->Parameter(), FKontroller->Niveau(), linie); });
-        FGemte.insert(linie);
         FAendret = true;
     }
     QTimer::singleShot(0, this, [this] { grOverskriftslinier->RedrawList(); });
@@ -260,7 +259,6 @@ void TOverskriftsliniedialog::SletLinie()
             });
         if (slettet)
             FAendret = true;
-        FGemte.remove(linie);
     } catch (const EKOVSaveException &E) {
         if (const TKOVError *fejl = KaldetsFejl(E))
             fmErrorPanel->VisFejlOgPanel(fejl, TfmErrorPanel::tyFejl, true);

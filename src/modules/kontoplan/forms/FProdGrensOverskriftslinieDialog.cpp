@@ -164,7 +164,7 @@ TProduktionsgrenOverskriftStateCO *TProdGrensOverskriftsliniedialog::AktuelLinie
 
 bool TProdGrensOverskriftsliniedialog::ErGemt(TKOVForretningsKlasse *Linie) const
 {
-    return !TKOVCorbaObject::IsNewID(Linie) || FGemte.contains(Linie);
+    return !TKOVCorbaObject::IsNewID(Linie);
 }
 
 bool TProdGrensOverskriftsliniedialog::KontrollerLinie(TProduktionsgrenOverskriftStateCO *Linie)
@@ -200,7 +200,6 @@ void TProdGrensOverskriftsliniedialog::GemLinier()
             throw EKOVSaveException(linie);
         frameErrorPanel->RydFejl();
         FController->GemOverskrift(linie);
-        FGemte.insert(linie);
         FAendret = true;
     }
     QTimer::singleShot(0, this, [this] { grOverskriftslinier->RedrawList(); });
@@ -234,7 +233,6 @@ void TProdGrensOverskriftsliniedialog::SletLinie()
     es->Rollback();
     try {
         FAendret = FController->SletLinie(linie, [this](TKOVForretningsKlasse *Linie) { return ErGemt(Linie); });
-        FGemte.remove(linie);
     } catch (const EKOVSaveException &E) {
         VisFejl(KaldetsFejl(E));
     }

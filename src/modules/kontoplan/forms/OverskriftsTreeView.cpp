@@ -12,6 +12,7 @@
 
 #include "kovtools/KOVForretningsKlasse.h"
 #include "kovtools/KOVList.h"
+#include "kovtools/KOVTaskBroker.h"
 #include "kovtools/KOVTreeView.h"
 #include "modules/kasseregistrering/forms/KontoKoblingKriterier.h"
 
@@ -291,6 +292,23 @@ void TOverskriftsRetter::VisTekst(QTreeWidgetItem *Node)
     const QScopedValueRollback<bool> selv(FSaetterTekst, true);
     Node->setFlags(Node->flags() & ~Qt::ItemIsEditable);
     Node->setText(0, FAdapter()->Med(overskrift).VisningsTekst());
+}
+
+void TagGemtOverskrift(TAbstraktOverskrift &Adapter, TKOVForretningsKlasse *Overskrift, TKOVObjectList *&Liste)
+{
+    const int fra = Adapter.Med(Overskrift).FraNummer();
+    const int gren = Adapter.GrenNiveau();
+    QString id;
+    for (int i = 0; Liste && i < Liste->Count() && id.isEmpty(); ++i) {
+        auto *gemt = static_cast<TKOVForretningsKlasse *>(Liste->Items(i));
+        if (Adapter.Med(gemt).FraNummer() == fra && Adapter.GrenNiveau() == gren)
+            id = gemt->ObjectID();
+    }
+    // The list's object of that id goes first: the id is then free for the heading, which holds the
+    // values just saved.
+    FreeAndNilObjectList(Liste);
+    if (!id.isEmpty() && id != Overskrift->ObjectID())
+        TaskBroker()->ChangeObjectID(Overskrift, id);
 }
 
 void VisTraeMenu(TKOVTreeView *Tree, QMenu *Menu, const QPoint &Punkt)

@@ -187,6 +187,12 @@ private:
     bool FSaetterTekst = false;
 };
 
+// A heading's save answers nothing, so a heading saved as new, or as the own one of a level below its
+// owner, still has the id it was sent with, under which a further save would make it again. It takes the
+// id of the heading that the level's list, read after the save, holds at its place (start number and
+// depth). Frees Liste.
+void TagGemtOverskrift(TAbstraktOverskrift &Adapter, TKOVForretningsKlasse *Overskrift, TKOVObjectList *&Liste);
+
 // Shows the tree's pop-up menu at Punkt (on its viewport) once a change of its selection has run to the
 // end.
 void VisTraeMenu(TKOVTreeView *Tree, QMenu *Menu, const QPoint &Punkt);
