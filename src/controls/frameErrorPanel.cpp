@@ -180,7 +180,9 @@ void TfmErrorPanel::TilfoejFejllinier(const TKOVError *Error, int Type)
     if (Error->Style() & QuestionBit)
         return;
 
+    // The line's copy tells its type, as a kept error's does.
     std::shared_ptr<TKOVError> copy(Error->Clone());
+    copy->SetSeverity(Type);
     if (copy->Code() == FieldErrorCode)
         TilfoejFeltnavn(copy.get());
     if (TKOVSystemKlasse *system = SystemObject())

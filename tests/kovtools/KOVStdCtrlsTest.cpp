@@ -1,5 +1,9 @@
+#include <functional>
+#include <utility>
+
 #include <QLineEdit>
 #include <QRubberBand>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -148,6 +152,89 @@ TEST(KOVStdCtrlsTest, ARightClickSelectsTheNodeUnderTheMouseUnlessSwitchedOff)
         QTest::mouseClick(tree.viewport(), Qt::RightButton, Qt::NoModifier, at);
         EXPECT_EQ(tree.currentItem(), select ? second : first);
     }
+}
+
+namespace {
+
+// Nodes A and B, B with a child, in a tree of 200 by 200 pixels; A is selected.
+std::pair<QTreeWidgetItem *, QTreeWidgetItem *> FillWithTwoNodes(TKOVTreeView &Tree)
+{
+    Tree.resize(200, 200);
+    auto *first = new QTreeWidgetItem(&Tree, QStringList{QStringLiteral("A")});
+    auto *second = new QTreeWidgetItem(&Tree, QStringList{QStringLiteral("B")});
+    new QTreeWidgetItem(second, QStringList{QStringLiteral("B1")});
+    Tree.setCurrentItem(first);
+    return {first, second};
+}
+
+} // namespace
+
+// Each way the user moves the selection asks first: a refusal keeps the node and beeps, an allowed move
+// runs as a change until the tree has told of it; a press on a node's expand sign asks nothing.
+TEST(KOVStdCtrlsTest, TheUsersChangeOfTheSelectedNodeIsAskedFirstAndMayBeRefused)
+{
+    struct TCase
+    {
+        const char *Name;
+        std::function<void(TKOVTreeView &, QTreeWidgetItem *)> Move;
+    };
+    const TCase cases[] = {
+        {"left click",
+            [](TKOVTreeView &Tree, QTreeWidgetItem *To) {
+                QTest::mouseClick(Tree.viewport(), Qt::LeftButton, Qt::NoModifier, Tree.visualItemRect(To).center());
+            }},
+        {"right click",
+            [](TKOVTreeView &Tree, QTreeWidgetItem *To) {
+                QTest::mouseClick(Tree.viewport(), Qt::RightButton, Qt::NoModifier, Tree.visualItemRect(To).center());
+            }},
+        {"arrow key", [](TKOVTreeView &Tree, QTreeWidgetItem *) { QTest::keyClick(&Tree, Qt::Key_Down); }},
+        {"typed search", [](TKOVTreeView &Tree, QTreeWidgetItem *) { QTest::keyClick(&Tree, Qt::Key_B); }},
+    };
+    for (const TCase &c : cases) {
+        for (const bool allow : {false, true}) {
+            SCOPED_TRACE(std::string(c.Name) + (allow ? " allowed" : " refused"));
+            TKOVTreeView tree;
+            const auto [first, second] = FillWithTwoNodes(tree);
+            QList<QTreeWidgetItem *> asked;
+            tree.SetOnChanging([&](QObject *, QTreeWidgetItem *Node, bool &AllowChange) {
+                EXPECT_FALSE(tree.KOVChanging());
+                asked.append(Node);
+                AllowChange = allow;
+            });
+            QList<bool> changingWhenTold;
+            QObject::connect(
+                &tree, &QTreeWidget::currentItemChanged, &tree, [&] { changingWhenTold.append(tree.KOVChanging()); });
+            QSignalSpy refused(&tree, &TKOVTreeView::KOVChangeRefused);
+            tree.show();
+            tree.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&tree));
+            tree.setFocus();
+
+            c.Move(tree, second);
+            EXPECT_EQ(asked, QList<QTreeWidgetItem *>{second});
+            EXPECT_EQ(tree.currentItem(), allow ? second : first);
+            EXPECT_EQ(refused.count(), allow ? 0 : 1);
+            EXPECT_EQ(changingWhenTold, allow ? QList<bool>{true} : QList<bool>{});
+            EXPECT_FALSE(tree.KOVChanging());
+            EXPECT_EQ(second->isSelected(), allow);
+        }
+    }
+}
+
+TEST(KOVStdCtrlsTest, APressOnTheExpandSignOpensTheNodeWithoutAsking)
+{
+    TKOVTreeView tree;
+    const auto [first, second] = FillWithTwoNodes(tree);
+    int asked = 0;
+    tree.SetOnChanging([&asked](QObject *, QTreeWidgetItem *, bool &) { ++asked; });
+    tree.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tree));
+    const QRect node = tree.visualItemRect(second);
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, Qt::NoModifier,
+        QPoint(node.left() - tree.indentation() / 2, node.center().y()));
+    EXPECT_TRUE(second->isExpanded());
+    EXPECT_EQ(tree.currentItem(), first);
+    EXPECT_EQ(asked, 0);
 }
 
 TEST(KOVStdCtrlsTest, ACancelledLabelEditIsReportedWithItsNode)

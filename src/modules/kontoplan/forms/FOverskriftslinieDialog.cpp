@@ -185,49 +185,37 @@ TKontoOverskriftStateCO *TOverskriftsliniedialog::AktuelLinie() const
 
 bool TOverskriftsliniedialog::ErGemt(TKOVForretningsKlasse *Linie) const
 {
-    return !TKOVCorbaObject::IsNewID(Linie) || FGemte.contains(Linie);
+    return !TKOVCorbaObject::IsNewID(Linie);
 }
 
 bool TOverskriftsliniedialog::KontrollerLinie(TKontoOverskriftStateCO *Linie)
 {
-    switch (FKontroller->DialogController()->KontrollerNummer(Linie)) {
-    case TOverskriftsDialogController::UNDER_FRA:
-        Linie->SetErrorText(kKontonummer, 0, QString::fromUtf8("Kontonummer skal være større end eller lig frakonto"));
-        return false;
-    case TOverskriftsDialogController::IKKE_UNDER_TIL:
-        Linie->SetErrorText(kKontonummer, 0, QString::fromUtf8("Kontonummer skal være mindre end tilkonto"));
-        return false;
-    case TOverskriftsDialogController::I_INTERVAL:
-        break;
-    }
-    return true;
+    return FKontroller->DialogController()->KontrollerLinie(Linie, kKontonummer,
+        QString::fromUtf8("Kontonummer skal være større end eller lig frakonto"),
+        QString::fromUtf8("Kontonummer skal være mindre end tilkonto"));
 }
 
 void TOverskriftsliniedialog::GemLinier()
 {
     if (!FKontroller)
         return;
-    // The committed row need not be the current one: leaving it for the next row commits it.
-    TKOVList aendrede;
-    const auto glem = qScopeGuard([&aendrede] { aendrede.Clear(); });
-    es->GatherChangedObjects(false, &aendrede);
-    for (TObject *obj : aendrede) {
-        auto *linie = dynamic_cast<TKontoOverskriftStateCO *>(obj);
-        if (!linie || linie->IsDeleting() || grOverskriftslinier->GetObjectList()->IndexOf(linie) < 0)
-            continue;
-        // The grid's new line holds only the depth and level it was given until the user types in it.
-        if (!ErGemt(linie) && linie->kontonummer()->AsInteger() <= 0 && linie->overskriftsTekst().isEmpty())
-            continue;
-        linie->SetfraKontoNummer(linie->kontonummer()->AsInteger());
-        if (!KontrollerLinie(linie))
-            throw EKOVSaveException(linie);
-        fmErrorPanel->RydFejl();
-        TKontoOverskriftController gem;
-        const TTimeglas timeglas;
-        MedGenforsoeg([&] { gem.Gem(FKontroller->Parameter(), FKontroller->Niveau(), linie); });
-        FGemte.insert(linie);
-        FAendret = true;
-    }
+    FKontroller->DialogController()->GemLinier(
+        es,
+        [](TKOVForretningsKlasse *Obj) {
+            const auto *linie = static_cast<TKontoOverskriftStateCO *>(Obj);
+            return linie->kontonummer()->AsInteger() <= 0 && linie->overskriftsTekst().isEmpty();
+        },
+        [this](TKOVForretningsKlasse *Obj) {
+            auto *linie = static_cast<TKontoOverskriftStateCO *>(Obj);
+            linie->SetfraKontoNummer(linie->kontonummer()->AsInteger());
+            if (!KontrollerLinie(linie))
+                throw EKOVSaveException(linie);
+            fmErrorPanel->RydFejl();
+            TKontoOverskriftController gem;
+            const TTimeglas timeglas;
+            MedGenforsoeg([&] { gem.Gem(FKontroller->Parameter(), FKontroller->Niveau(), linie); });
+            FAendret = true;
+        });
     QTimer::singleShot(0, this, [this] { grOverskriftslinier->RedrawList(); });
 }
 
@@ -260,7 +248,6 @@ void TOverskriftsliniedialog::SletLinie()
             });
         if (slettet)
             FAendret = true;
-        FGemte.remove(linie);
     } catch (const EKOVSaveException &E) {
         if (const TKOVError *fejl = KaldetsFejl(E))
             fmErrorPanel->VisFejlOgPanel(fejl, TfmErrorPanel::tyFejl, true);

@@ -3,8 +3,6 @@
 // The dialog "Overskriftslinier": the headings one level below a heading of the chart of accounts, each
 // starting at an account inside the heading's range. A committed line is saved on the server at once.
 
-#include <QSet>
-
 #include "controls/Q27Dialog.h"
 
 class QAction;
@@ -73,8 +71,6 @@ private:
     void Luk();
 
     TKontoOverskriftsDialogController *FKontroller = nullptr;
-    // New lines saved here: the server's answer carries no id for them.
-    QSet<TKOVForretningsKlasse *> FGemte;
     bool FAendret = false;
     bool FPlaceret = false;
 };

@@ -164,45 +164,34 @@ TProduktionsgrenOverskriftStateCO *TProdGrensOverskriftsliniedialog::AktuelLinie
 
 bool TProdGrensOverskriftsliniedialog::ErGemt(TKOVForretningsKlasse *Linie) const
 {
-    return !TKOVCorbaObject::IsNewID(Linie) || FGemte.contains(Linie);
+    return !TKOVCorbaObject::IsNewID(Linie);
 }
 
 bool TProdGrensOverskriftsliniedialog::KontrollerLinie(TProduktionsgrenOverskriftStateCO *Linie)
 {
-    switch (FController->DialogController()->KontrollerNummer(Linie)) {
-    case TOverskriftsDialogController::UNDER_FRA:
-        Linie->SetErrorText(kFra, 0, QString::fromUtf8("Nummer skal være større end eller lig fra-nummeret"));
-        return false;
-    case TOverskriftsDialogController::IKKE_UNDER_TIL:
-        Linie->SetErrorText(kFra, 0, QString::fromUtf8("Nummer skal være mindre end til-nummeret"));
-        return false;
-    case TOverskriftsDialogController::I_INTERVAL:
-        break;
-    }
-    return true;
+    return FController->DialogController()->KontrollerLinie(Linie, kFra,
+        QString::fromUtf8("Nummer skal være større end eller lig fra-nummeret"),
+        QString::fromUtf8("Nummer skal være mindre end til-nummeret"));
 }
 
 void TProdGrensOverskriftsliniedialog::GemLinier()
 {
     if (!FController)
         return;
-    TKOVList aendrede;
-    const auto glem = qScopeGuard([&aendrede] { aendrede.Clear(); });
-    es->GatherChangedObjects(false, &aendrede);
-    for (TObject *obj : aendrede) {
-        auto *linie = dynamic_cast<TProduktionsgrenOverskriftStateCO *>(obj);
-        if (!linie || linie->IsDeleting() || grOverskriftslinier->GetObjectList()->IndexOf(linie) < 0)
-            continue;
-        // The grid's new line holds only the depth and level it was given until the user types in it.
-        if (!ErGemt(linie) && linie->fraProduktionsGren() <= 0 && linie->overskriftsTekst().isEmpty())
-            continue;
-        if (!KontrollerLinie(linie))
-            throw EKOVSaveException(linie);
-        frameErrorPanel->RydFejl();
-        FController->GemOverskrift(linie);
-        FGemte.insert(linie);
-        FAendret = true;
-    }
+    FController->DialogController()->GemLinier(
+        es,
+        [](TKOVForretningsKlasse *Obj) {
+            const auto *linie = static_cast<TProduktionsgrenOverskriftStateCO *>(Obj);
+            return linie->fraProduktionsGren() <= 0 && linie->overskriftsTekst().isEmpty();
+        },
+        [this](TKOVForretningsKlasse *Obj) {
+            auto *linie = static_cast<TProduktionsgrenOverskriftStateCO *>(Obj);
+            if (!KontrollerLinie(linie))
+                throw EKOVSaveException(linie);
+            frameErrorPanel->RydFejl();
+            FController->GemOverskrift(linie);
+            FAendret = true;
+        });
     QTimer::singleShot(0, this, [this] { grOverskriftslinier->RedrawList(); });
 }
 
@@ -234,7 +223,6 @@ void TProdGrensOverskriftsliniedialog::SletLinie()
     es->Rollback();
     try {
         FAendret = FController->SletLinie(linie, [this](TKOVForretningsKlasse *Linie) { return ErGemt(Linie); });
-        FGemte.remove(linie);
     } catch (const EKOVSaveException &E) {
         VisFejl(KaldetsFejl(E));
     }

@@ -4,8 +4,6 @@
 // starting at a branch number inside the heading's range. A committed line is saved on the server at
 // once.
 
-#include <QSet>
-
 #include "controls/Q27Dialog.h"
 
 class QAction;
@@ -72,7 +70,5 @@ private:
     void Luk();
 
     TProduktionsgrensOverskriftsDialogController *FController = nullptr;
-    // New lines saved here: the server's answer carries no id for them.
-    QSet<TKOVForretningsKlasse *> FGemte;
     bool FAendret = false;
 };

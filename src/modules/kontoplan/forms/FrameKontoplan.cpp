@@ -1,7 +1,6 @@
 #include "modules/kontoplan/forms/FrameKontoplan.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -10,6 +9,7 @@
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 
+#include "controls/Q27Form.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27KontoNr.h"
@@ -155,9 +155,22 @@ TFmKontoplan::TFmKontoplan(QWidget *Parent)
     }
     sbOphaevFind->setEnabled(false);
     tvOverskrifter->setHeaderHidden(true);
+    // The headings of the shown district (level 1) or property (level 2) are green while the tree has the
+    // focus.
+    new TOverskriftsFarver(
+        tvOverskrifter,
+        [this](const TKOVForretningsKlasse *Obj) {
+            const auto *overskrift = static_cast<const TKontoOverskriftStateCO *>(Obj);
+            const int eget = FNiveau == QLatin1Char('K') ? 1 : FNiveau == QLatin1Char('E') ? 2 : -1;
+            return overskrift && int(overskrift->kontoNiveau()) == eget;
+        },
+        true);
+    FRetter = new TOverskriftsRetter(
+        tvOverskrifter, [this] { return FTrae->Adapter(); }, 45,
+        [this](QTreeWidgetItem *Node, const QString &Tekst) { OverskriftRettet(Node, Tekst); });
     tvOverskrifter->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(tvOverskrifter, &QWidget::customContextMenuRequested, this,
-        [this](const QPoint &P) { pmTreeView->popup(tvOverskrifter->viewport()->mapToGlobal(P)); });
+        [this](const QPoint &P) { VisTraeMenu(tvOverskrifter, pmTreeView, P); });
     errPanel->SkjulPanel();
 
     grKonti->SetKOVLookupObjectController(pocGrid);
@@ -269,6 +282,8 @@ void TFmKontoplan::ForbindKontroller()
     connect(sbOphaevFind, &QAbstractButton::clicked, this, [this] { OphaevFind(); });
     connect(sbAabenLuk, &QAbstractButton::clicked, this, [this] { AabenLukNavnekonto(); });
     connect(mniRegnemaskine, &QAction::triggered, this, [] { TQ27Lommeregner::VisLommeregner(); });
+    tvOverskrifter->SetOnChanging(
+        [this](QObject *, QTreeWidgetItem *, bool &AllowChange) { AllowChange = MaaSkifteOverskrift(); });
     connect(tvOverskrifter, &QTreeWidget::currentItemChanged, this, [this] {
         if (FTraeIndlaeses || !FTrae)
             return;
@@ -281,6 +296,7 @@ void TFmKontoplan::ForbindKontroller()
     connect(mniSammenfoldAlle, &QAction::triggered, this, [this] { FTrae->SammenfoldAlle(); });
     connect(mniUdfoldAlle, &QAction::triggered, this, [this] { FTrae->UdfoldAlle(); });
     connect(mniOverskrift, &QAction::triggered, this, [this] { RedigerKontooverskrifter(); });
+    connect(mniRetTekst, &QAction::triggered, this, [this] { RetTekst(); });
     connect(sbOverskrift, &QAbstractButton::clicked, this, [this] { RedigerKontooverskrifter(); });
     grKonti->SetOnTopLeftChanged([this](QObject *) { Bladring(); });
     grKonti->SetOnKOVHandleScrollMouse([this](bool &DoHandle) { DoHandle = !FHenter; });
@@ -683,20 +699,46 @@ void TFmKontoplan::IndlaesTrae()
     }
 }
 
+int TFmKontoplan::NiveauIndeks() const
+{
+    if (FNiveau == QLatin1Char('L'))
+        return 0;
+    if (FNiveau == QLatin1Char('K'))
+        return 1;
+    if (FNiveau == QLatin1Char('E'))
+        return 2;
+    throw Exception(QStringLiteral("Ukendt niveauangivelse (\"%1\") i RedigerKontooverskrifter").arg(FNiveau));
+}
+
 void TFmKontoplan::RedigerKontooverskrifter()
 {
-    int niveau;
-    if (FNiveau == QLatin1Char('L'))
-        niveau = 0;
-    else if (FNiveau == QLatin1Char('K'))
-        niveau = 1;
-    else if (FNiveau == QLatin1Char('E'))
-        niveau = 2;
-    else
-        throw Exception(QStringLiteral("Ukendt niveauangivelse (\"%1\") i RedigerKontooverskrifter").arg(FNiveau));
+    const int niveau = NiveauIndeks();
     const QScopedValueRollback<bool> egen(FTraeIndlaeses, true);
     FTrae->RedigerOverskrifter(TKontoPlanParameter(FKontoplanNummer, FKredsNummer, FSystemNummer), niveau);
     OpdaterKontroller();
+}
+
+void TFmKontoplan::RetTekst()
+{
+    OpdaterKontroller();
+    const TKontoOverskriftStateCO *overskrift = FTrae ? FTrae->ValgtOverskrift() : nullptr;
+    if (mniRetTekst->isEnabled() && overskrift && overskrift->grenNiveau() > 0)
+        FRetter->Ret(tvOverskrifter->currentItem());
+}
+
+void TFmKontoplan::OverskriftRettet(QTreeWidgetItem *Node, const QString &Tekst)
+{
+    auto *overskrift = static_cast<TKontoOverskriftStateCO *>(tOverskriftsTreeViewController::Overskrift(Node));
+    try {
+        MedGenforsoeg([&] {
+            TKontoOverskriftController().GemMedTekst(
+                TKontoPlanParameter(FKontoplanNummer, FKredsNummer, FSystemNummer), NiveauIndeks(), Tekst, overskrift);
+        });
+    } catch (const EKOVSaveException &E) {
+        if (const TKOVError *fejl = TfrmQ27::KaldetsFejl(E))
+            errPanel->VisFejlOgPanel(fejl, TfmErrorPanel::tyFejl, true);
+    }
+    tvOverskrifter->viewport()->update();
 }
 
 void TFmKontoplan::Termineret()
@@ -748,11 +790,7 @@ bool TFmKontoplan::MaaSkifteOverskrift()
         if (fejl && fejl->Code() != 1001011 && fejl->Severity() == 0)
             tilladt = false;
     }
-    if (tilladt)
-        tilladt = grKonti->UpdateCurrentRow();
-    if (!tilladt)
-        QApplication::beep();
-    return tilladt;
+    return tilladt && grKonti->UpdateCurrentRow();
 }
 
 void TFmKontoplan::OverskriftValgt(int FraKontoNummer)
@@ -898,8 +936,8 @@ void TFmKontoplan::OpdaterKontroller()
     sbOverskrift->setEnabled(overskriftRet);
     for (QAction *a : {mniUdfold, mniUdfoldAlle, mniSammenfold, mniSammenfoldAlle})
         a->setEnabled(FTrae != nullptr);
-    // Renaming a heading in the tree is not built yet.
-    mniRetTekst->setEnabled(false);
+    const QTreeWidgetItem *node = tvOverskrifter->currentItem();
+    mniRetTekst->setEnabled(HarOpdateringsret() && overskrift && node && node->parent());
     const bool ny = HarOpdateringsret() && grKonti->KOVEditable() && (!konto || konto->Stored()) && !errPanel->HarFejl()
         && !FStandardEjendom;
     mniNyKonto->setEnabled(ny);

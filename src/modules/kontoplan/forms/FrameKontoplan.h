@@ -20,6 +20,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QTreeWidgetItem;
 class TDriftsgrenStateCO;
 class TKOVEditSession;
 class TKOVForretningsKlasse;
@@ -28,6 +29,7 @@ class TKOVObjectList;
 class TKontoListThread;
 class TKontoOverskriftTreeViewController;
 class TKontoStateCO;
+class TOverskriftsRetter;
 class TPeriodeStateCO;
 class TQ27Grid;
 class TQ27KontoNrEdit;
@@ -213,6 +215,11 @@ private:
     // frame's own.
     void IndlaesTrae();
     void RedigerKontooverskrifter();
+    // The level's index: 0 national, 1 district, 2 property.
+    int NiveauIndeks() const;
+    // "Ret tekst": the selected heading's text edited in place, then saved as the shown level's own.
+    void RetTekst();
+    void OverskriftRettet(QTreeWidgetItem *Node, const QString &Tekst);
 
     // The account of a row object (a text row's account); null for none.
     static TKontoStateCO *KontoAf(TKOVForretningsKlasse *Obj);
@@ -280,6 +287,8 @@ private:
     std::unique_ptr<TKontoListThread> FLoader;
     std::unique_ptr<TKontoOverskriftTreeViewController> FTrae;
     bool FTraeIndlaeses = false;
+    // The in-place rename of the tree's headings; the tree owns it.
+    TOverskriftsRetter *FRetter = nullptr;
     // The supplementary texts of the name accounts' members the frame opened.
     std::unique_ptr<TKOVObjectList> FNavnekontoTekster;
 };

@@ -11,6 +11,7 @@
 #include "modules/kontoplan/businessclasses/ListKontoOverskrifterParamStateCO.h"
 #include "modules/kontoplan/forms/FOverskriftslinieDialog.h"
 #include "modules/kontoplan/forms/OverskriftsDialogController.h"
+#include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 
 TKontoOverskriftStateCO *TKontoOverskrift::KontoOverskrift() const
@@ -60,8 +61,17 @@ void TKontoOverskriftController::Gem(
 {
     Overskrift->SetkontoNiveau(kontoplan::KontoNiveauer(Niveau));
     Overskrift->SaveObject();
-    SystemKlasse()->kontoplanFacade()->saveKontoOverskrift(
-        Parameter.kontoplanNummer, Parameter.kredsNummer, Overskrift, Parameter.systemNummer);
+    TKontoplanFacadeCO *facade = SystemKlasse()->kontoplanFacade();
+    facade->saveKontoOverskrift(Parameter.kontoplanNummer, Parameter.kredsNummer, Overskrift, Parameter.systemNummer);
+
+    auto *param = CreateNew<TListKontoOverskrifterParamStateCO>();
+    const auto frigivParam = qScopeGuard([param] { TKOVForretningsKlasse::Free(param); });
+    param->SetkontoplanNummer(Parameter.kontoplanNummer);
+    param->SetkredsNummer(Parameter.kredsNummer);
+    param->SetsystemNummer(Parameter.systemNummer);
+    TKOVObjectList *gemte = MedGenforsoeg([&] { return facade->listKontoOverskrifter(param); });
+    TKontoOverskrift adapter;
+    TagGemtOverskrift(adapter, Overskrift, gemte);
 }
 
 void TKontoOverskriftController::GemMedTekst(

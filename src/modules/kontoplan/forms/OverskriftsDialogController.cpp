@@ -5,11 +5,13 @@
 
 #include "controls/Q27Grid.h"
 #include "kovtools/KOVClass.h"
+#include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasse.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectController.h"
 #include "modules/kasseregistrering/forms/BankdataOpsaetning.h"
 #include "modules/kontoplan/forms/OverskriftsTreeView.h"
+#include "modules/main/KOVCorbaObject.h"
 
 TOverskriftsDialogController::TOverskriftsDialogController(
     TAbstraktOverskrift *Adapter, TQ27Grid *Grid, QLabel *FraLabel, QLabel *TilLabel)
@@ -58,6 +60,40 @@ TOverskriftsDialogController::TPlacering TOverskriftsDialogController::Kontrolle
     if (nummer >= FTilNummer)
         return IKKE_UNDER_TIL;
     return I_INTERVAL;
+}
+
+bool TOverskriftsDialogController::KontrollerLinie(
+    TKOVForretningsKlasse *Linie, const QString &Egenskab, const QString &UnderFra, const QString &IkkeUnderTil) const
+{
+    switch (KontrollerNummer(Linie)) {
+    case UNDER_FRA:
+        Linie->SetErrorText(Egenskab, 0, UnderFra);
+        return false;
+    case IKKE_UNDER_TIL:
+        Linie->SetErrorText(Egenskab, 0, IkkeUnderTil);
+        return false;
+    case I_INTERVAL:
+        break;
+    }
+    return true;
+}
+
+void TOverskriftsDialogController::GemLinier(TKOVEditSession *Session,
+    const std::function<bool(TKOVForretningsKlasse *)> &Tom, const std::function<void(TKOVForretningsKlasse *)> &Gem)
+{
+    // The committed row need not be the current one: leaving it for the next row commits it.
+    TKOVList aendrede;
+    const auto glem = qScopeGuard([&aendrede] { aendrede.Clear(); });
+    Session->GatherChangedObjects(false, &aendrede);
+    for (TObject *obj : aendrede) {
+        auto *linie = dynamic_cast<TKOVForretningsKlasse *>(obj);
+        if (!linie || linie->IsDeleting() || FGrid->GetObjectList()->IndexOf(linie) < 0)
+            continue;
+        // The grid's new line holds only the depth and level it was given until the user types in it.
+        if (TKOVCorbaObject::IsNewID(linie) && Tom(linie))
+            continue;
+        Gem(linie);
+    }
 }
 
 bool TOverskriftsDialogController::SletLinie(TKOVForretningsKlasse *Linie,

@@ -8,7 +8,9 @@
 #include "platform/TObject.h"
 
 class QLabel;
+class QString;
 class TAbstraktOverskrift;
+class TKOVEditSession;
 class TKOVForretningsKlasse;
 class TQ27Grid;
 struct TOverskriftsDialogGrundlag;
@@ -30,6 +32,14 @@ public:
     void Init(int Niveau, const TOverskriftsDialogGrundlag &Grundlag);
     void SaetNyLinie(TKOVForretningsKlasse *Linie);
     TPlacering KontrollerNummer(TKOVForretningsKlasse *Linie) const;
+    // The range check of Linie: false outside the range, with UnderFra or IkkeUnderTil as its error on
+    // Egenskab.
+    bool KontrollerLinie(TKOVForretningsKlasse *Linie, const QString &Egenskab, const QString &UnderFra,
+        const QString &IkkeUnderTil) const;
+    // Saves, through Gem, each line of the grid that the commit of Session stores, the grid's new line
+    // skipped while Tom says the user typed nothing in it.
+    void GemLinier(TKOVEditSession *Session, const std::function<bool(TKOVForretningsKlasse *)> &Tom,
+        const std::function<void(TKOVForretningsKlasse *)> &Gem);
     // Deletes Linie from the grid, through ServerSlet (which answers whether the server deleted it)
     // when the server has it. Answers whether the server was asked and deleted it. A line counts as
     // stored when Gemt says so.

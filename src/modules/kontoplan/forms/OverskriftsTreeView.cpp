@@ -2,16 +2,26 @@
 
 #include <array>
 
+#include <QEvent>
+#include <QMenu>
+#include <QPointer>
+#include <QScopedValueRollback>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
 #include "kovtools/KOVForretningsKlasse.h"
 #include "kovtools/KOVList.h"
+#include "kovtools/KOVTaskBroker.h"
+#include "kovtools/KOVTreeView.h"
 #include "modules/kasseregistrering/forms/KontoKoblingKriterier.h"
 
 namespace {
 
 constexpr int kOverskriftRolle = Qt::UserRole;
+const QColor kEgetNiveau(0, 0x80, 0);
+// How long the pop-up menu waits before it looks again whether the tree's change has run.
+constexpr int kMenuVentMs = 10;
 
 } // namespace
 
@@ -196,4 +206,119 @@ void tOverskriftsTreeViewController::VaelgProduktionsgrenNode(int Nummer)
             return;
         }
     }
+}
+
+TOverskriftsFarver::TOverskriftsFarver(QTreeWidget *Tree, TEgen Egen, bool KunMedFokus)
+    : QStyledItemDelegate(Tree)
+    , FTree(Tree)
+    , FEgen(std::move(Egen))
+    , FKunMedFokus(KunMedFokus)
+{
+    Tree->setItemDelegate(this);
+    Tree->installEventFilter(this);
+}
+
+QColor TOverskriftsFarver::TekstFarve(const QTreeWidgetItem *Node) const
+{
+    if (!Node || !FEgen(tOverskriftsTreeViewController::Overskrift(Node)))
+        return QColor();
+    if (FKunMedFokus && !FTree->hasFocus())
+        return QColor();
+    if (Node->isSelected())
+        return FKunMedFokus ? FTree->palette().color(QPalette::Base) : QColor();
+    return kEgetNiveau;
+}
+
+void TOverskriftsFarver::initStyleOption(QStyleOptionViewItem *Option, const QModelIndex &Index) const
+{
+    QStyledItemDelegate::initStyleOption(Option, Index);
+    const QTreeWidgetItem *node = FTree->itemFromIndex(Index);
+    const QColor farve = TekstFarve(node);
+    if (farve.isValid())
+        Option->palette.setColor(node->isSelected() ? QPalette::HighlightedText : QPalette::Text, farve);
+}
+
+bool TOverskriftsFarver::eventFilter(QObject *Watched, QEvent *Event)
+{
+    // The tree is no editor of the delegate: its own events are only looked at.
+    if (Watched != FTree)
+        return QStyledItemDelegate::eventFilter(Watched, Event);
+    if (FKunMedFokus && (Event->type() == QEvent::FocusIn || Event->type() == QEvent::FocusOut))
+        FTree->viewport()->update();
+    return false;
+}
+
+TOverskriftsRetter::TOverskriftsRetter(QTreeWidget *Tree, TAdapter Adapter, int MaksLaengde, TGem Gem)
+    : QObject(Tree)
+    , FTree(Tree)
+    , FAdapter(std::move(Adapter))
+    , FMaksLaengde(MaksLaengde)
+    , FGem(std::move(Gem))
+{
+    connect(Tree, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem *Node, int) {
+        if (FSaetterTekst || Node != FNode)
+            return;
+        FNode = nullptr;
+        FGem(Node, Node->text(0).left(FMaksLaengde));
+        VisTekst(Node);
+    });
+    connect(Tree->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] {
+        if (QTreeWidgetItem *node = FNode) {
+            FNode = nullptr;
+            VisTekst(node);
+        }
+    });
+}
+
+void TOverskriftsRetter::Ret(QTreeWidgetItem *Node)
+{
+    TKOVForretningsKlasse *overskrift = tOverskriftsTreeViewController::Overskrift(Node);
+    if (!overskrift)
+        return;
+    {
+        const QScopedValueRollback<bool> selv(FSaetterTekst, true);
+        Node->setFlags(Node->flags() | Qt::ItemIsEditable);
+        Node->setText(0, FAdapter()->Med(overskrift).Tekst());
+    }
+    FNode = Node;
+    FTree->editItem(Node);
+}
+
+void TOverskriftsRetter::VisTekst(QTreeWidgetItem *Node)
+{
+    TKOVForretningsKlasse *overskrift = tOverskriftsTreeViewController::Overskrift(Node);
+    if (!overskrift)
+        return;
+    const QScopedValueRollback<bool> selv(FSaetterTekst, true);
+    Node->setFlags(Node->flags() & ~Qt::ItemIsEditable);
+    Node->setText(0, FAdapter()->Med(overskrift).VisningsTekst());
+}
+
+void TagGemtOverskrift(TAbstraktOverskrift &Adapter, TKOVForretningsKlasse *Overskrift, TKOVObjectList *&Liste)
+{
+    const int fra = Adapter.Med(Overskrift).FraNummer();
+    const int gren = Adapter.GrenNiveau();
+    QString id;
+    for (int i = 0; Liste && i < Liste->Count() && id.isEmpty(); ++i) {
+        auto *gemt = static_cast<TKOVForretningsKlasse *>(Liste->Items(i));
+        if (Adapter.Med(gemt).FraNummer() == fra && Adapter.GrenNiveau() == gren)
+            id = gemt->ObjectID();
+    }
+    // The list's object of that id goes first: the id is then free for the heading, which holds the
+    // values just saved.
+    FreeAndNilObjectList(Liste);
+    if (!id.isEmpty() && id != Overskrift->ObjectID())
+        TaskBroker()->ChangeObjectID(Overskrift, id);
+}
+
+void VisTraeMenu(TKOVTreeView *Tree, QMenu *Menu, const QPoint &Punkt)
+{
+    if (Tree->KOVChanging()) {
+        QTimer::singleShot(kMenuVentMs, Tree, [Tree, menu = QPointer<QMenu>(Menu), Punkt] {
+            if (menu)
+                VisTraeMenu(Tree, menu, Punkt);
+        });
+        return;
+    }
+    Menu->popup(Tree->viewport()->mapToGlobal(Punkt));
 }

@@ -1,24 +1,31 @@
 #pragma once
 
-// Declares TAbstraktOverskrift, TOverskriftsDialogGrundlag, TKontoOverskriftPositionsController and
-// tOverskriftsTreeViewController: the heading tree that the chart of accounts and the production branches
-// share.
+// Declares TAbstraktOverskrift, TOverskriftsDialogGrundlag, TKontoOverskriftPositionsController,
+// tOverskriftsTreeViewController, TOverskriftsFarver and TOverskriftsRetter: the heading tree that the
+// chart of accounts and the production branches share, its colours, the in-place rename of its headings
+// and its pop-up menu.
 //
 // Headings come in the server's tree order, each with its depth (0 for the first); an adapter reads and
 // writes whatever heading class a tree shows, so the tree and its dialog know no heading class of their
 // own.
 
+#include <functional>
 #include <memory>
 
+#include <QColor>
 #include <QList>
 #include <QString>
+#include <QStyledItemDelegate>
 
 #include "platform/TObject.h"
 
+class QMenu;
+class QPoint;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TKOVForretningsKlasse;
 class TKOVObjectList;
+class TKOVTreeView;
 
 // Reads and writes one heading object, the one set with Med.
 class TAbstraktOverskrift : public TObject
@@ -126,3 +133,66 @@ private:
     TAbstraktOverskrift *FAdapter;
     std::unique_ptr<TKontoOverskriftPositionsController> FPosition;
 };
+
+// Draws the headings the shown level owns in green (0x008000) in a heading tree, whose delegate it
+// becomes.
+class TOverskriftsFarver : public QStyledItemDelegate
+{
+public:
+    // Whether the shown level owns the heading (null for a node without one).
+    using TEgen = std::function<bool(const TKOVForretningsKlasse *Overskrift)>;
+
+    // KunMedFokus: green only while the tree has the focus, when a selected one takes the tree's
+    // background colour; otherwise a selected one is drawn as the tree draws selected nodes.
+    TOverskriftsFarver(QTreeWidget *Tree, TEgen Egen, bool KunMedFokus);
+
+    // The colour Node's text is drawn in now; invalid where the tree's own colours apply.
+    QColor TekstFarve(const QTreeWidgetItem *Node) const;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *Option, const QModelIndex &Index) const override;
+    // The colours follow the tree's focus.
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
+
+private:
+    QTreeWidget *FTree;
+    TEgen FEgen;
+    bool FKunMedFokus;
+};
+
+// The in-place rename of a heading in a tree: while it is edited the node shows the heading's text, and
+// its display text again afterwards. Gem saves a text the user typed; the adapter is asked for when
+// needed, as the tree's controller comes later than the tree.
+class TOverskriftsRetter : public QObject
+{
+public:
+    using TAdapter = std::function<TAbstraktOverskrift *()>;
+    using TGem = std::function<void(QTreeWidgetItem *Node, const QString &Tekst)>;
+
+    TOverskriftsRetter(QTreeWidget *Tree, TAdapter Adapter, int MaksLaengde, TGem Gem);
+
+    // Opens the editor of Node on its heading's text; nothing for a node without a heading.
+    void Ret(QTreeWidgetItem *Node);
+    // Forgets the node being edited (the tree is about to be cleared).
+    void Glem() { FNode = nullptr; }
+
+private:
+    void VisTekst(QTreeWidgetItem *Node);
+
+    QTreeWidget *FTree;
+    TAdapter FAdapter;
+    int FMaksLaengde;
+    TGem FGem;
+    QTreeWidgetItem *FNode = nullptr;
+    bool FSaetterTekst = false;
+};
+
+// A heading's save answers nothing, so a heading saved as new, or as the own one of a level below its
+// owner, still has the id it was sent with, under which a further save would make it again. It takes the
+// id of the heading that the level's list, read after the save, holds at its place (start number and
+// depth). Frees Liste.
+void TagGemtOverskrift(TAbstraktOverskrift &Adapter, TKOVForretningsKlasse *Overskrift, TKOVObjectList *&Liste);
+
+// Shows the tree's pop-up menu at Punkt (on its viewport) once a change of its selection has run to the
+// end.
+void VisTraeMenu(TKOVTreeView *Tree, QMenu *Menu, const QPoint &Punkt);

@@ -57,8 +57,12 @@ void TProduktionsOverskriftController::Gem(
     Overskrift->SetkontoNiveau(TNiveau::TilKontoNiveau(KontoNiveau));
     Overskrift->SaveObject();
     const TTimeglas timeglas;
-    SystemKlasse()->kontoplanOvrigeFacade()->saveProduktionsgrenOverskrift(
-        Valg.KredsNummer(), Overskrift, Valg.SystemNummer());
+    TKontoplanOvrigeFacadeCO *facade = SystemKlasse()->kontoplanOvrigeFacade();
+    facade->saveProduktionsgrenOverskrift(Valg.KredsNummer(), Overskrift, Valg.SystemNummer());
+    TKOVObjectList *gemte = MedGenforsoeg(
+        [&] { return facade->listProduktionsgrenOverskrifter(Valg.KredsNummer(), Valg.SystemNummer()); });
+    TProdgrensOverskrift adapter;
+    TagGemtOverskrift(adapter, Overskrift, gemte);
 }
 
 bool TProduktionsOverskriftController::Slet(

@@ -1,8 +1,6 @@
 #include "modules/kontoplan/forms/frameProduktionsgrene.h"
 
-#include <QAbstractItemDelegate>
 #include <QAction>
-#include <QApplication>
 #include <QButtonGroup>
 #include <QMenu>
 #include <QScopeGuard>
@@ -26,6 +24,7 @@
 #include "kovtools/KOVObjectListCtrlColumns.h"
 #include "kovtools/KOVRequestHandler.h"
 #include "kovtools/KOVSystemClass.h"
+#include "kovtools/KOVTreeView.h"
 #include "modules/hovedmodul/businessclasses/DriftsgrenAnvendtPgrenStateCO.h"
 #include "modules/hovedmodul/businessclasses/DriftsgrenStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
@@ -274,9 +273,19 @@ TfrmProduktionsgrene::TfrmProduktionsgrene(QWidget *Parent)
     rbEjendom->setChecked(true);
     rbVisAlle->setChecked(true);
     tvOverskrifter->setHeaderHidden(true);
+    // The headings the shown district or property owns are green.
+    new TOverskriftsFarver(
+        tvOverskrifter,
+        [this](const TKOVForretningsKlasse *Obj) {
+            const auto *overskrift = static_cast<const TProduktionsgrenOverskriftStateCO *>(Obj);
+            const int niveau = FValg ? FValg->AktueltNiveau() : KontoKoblingNiveau::Land;
+            return overskrift && niveau != KontoKoblingNiveau::Land
+                && TNiveau::FraKontoNiveau(overskrift->kontoNiveau()) == niveau;
+        },
+        false);
     tvOverskrifter->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(tvOverskrifter, &QWidget::customContextMenuRequested, this,
-        [this](const QPoint &Punkt) { pmTreeView->popup(tvOverskrifter->viewport()->mapToGlobal(Punkt)); });
+        [this](const QPoint &Punkt) { VisTraeMenu(tvOverskrifter, pmTreeView, Punkt); });
     errPanel->SkjulPanel();
     OpretKolonner();
 
@@ -321,18 +330,13 @@ TfrmProduktionsgrene::TfrmProduktionsgrene(QWidget *Parent)
     });
     connect(mniRetOverskriftstekst, &QAction::triggered, this, [this] { RetOverskriftstekst(); });
     connect(mniRedigerOverskrifter, &QAction::triggered, this, [this] { RedigerOverskrifter(); });
+    tvOverskrifter->SetOnChanging(
+        [this](QObject *, QTreeWidgetItem *, bool &AllowChange) { AllowChange = MaaSkifteOverskrift(); });
     connect(tvOverskrifter, &QTreeWidget::currentItemChanged, this,
-        [this](QTreeWidgetItem *Node, QTreeWidgetItem *Forrige) { OverskriftValgt(Node, Forrige); });
-    connect(tvOverskrifter, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem *Node, int) {
-        if (!FTraeSkift && Node == FRetterNode)
-            OverskriftRettet(Node);
-    });
-    connect(tvOverskrifter->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] {
-        if (QTreeWidgetItem *node = FRetterNode) {
-            FRetterNode = nullptr;
-            VisOverskriftstekst(node);
-        }
-    });
+        [this](QTreeWidgetItem *Node) { OverskriftValgt(Node); });
+    FRetter = new TOverskriftsRetter(
+        tvOverskrifter, [this] { return FOverskrifter->Adapter(); }, 50,
+        [this](QTreeWidgetItem *Node, const QString &Tekst) { OverskriftRettet(Node, Tekst); });
 }
 
 TfrmProduktionsgrene::~TfrmProduktionsgrene()
@@ -431,7 +435,7 @@ void TfrmProduktionsgrene::OnCreate(QWidget *, int Niveau)
 
 void TfrmProduktionsgrene::OnDestroy()
 {
-    FRetterNode = nullptr;
+    FRetter->Glem();
     FOverskrifter.reset();
     FHentning.reset();
     FGrene.reset();
@@ -477,7 +481,6 @@ void TfrmProduktionsgrene::KriterierAendret()
         if (FOpretter && SystemKlasse()->aktuelKontoplan() == 5)
             FOverskrifter->VaelgStartOverskrift();
     }
-    FarvOverskrifter();
     // The first number of the selected heading; an empty tree reads from the start.
     const QTreeWidgetItem *node = tvOverskrifter->currentItem();
     GaaTilLinie(node ? TProduktionsgrensOverskriftsController::StartNummer(node) : 0);
@@ -740,17 +743,15 @@ void TfrmProduktionsgrene::OpdaterKontroller()
     rbVisAnvendte->setEnabled(skift && FValg->AktueltNiveau() == KontoKoblingNiveau::Ejendom);
 }
 
-void TfrmProduktionsgrene::OverskriftValgt(QTreeWidgetItem *Node, QTreeWidgetItem *Forrige)
+bool TfrmProduktionsgrene::MaaSkifteOverskrift()
+{
+    return !FValg || (grProduktionsgrene->UpdateCurrentRow() && !errPanel->HarFejl());
+}
+
+void TfrmProduktionsgrene::OverskriftValgt(QTreeWidgetItem *Node)
 {
     if (FTraeSkift || !FValg || !Node)
         return;
-    if (!grProduktionsgrene->UpdateCurrentRow() || errPanel->HarFejl()) {
-        QApplication::beep();
-        FTraeSkift = true;
-        const auto slut = qScopeGuard([this] { FTraeSkift = false; });
-        tvOverskrifter->setCurrentItem(Forrige);
-        return;
-    }
     FHentning->gaaTilLinie(TProduktionsgrensOverskriftsController::StartNummer(Node));
     OpdaterKontroller();
 }
@@ -758,42 +759,17 @@ void TfrmProduktionsgrene::OverskriftValgt(QTreeWidgetItem *Node, QTreeWidgetIte
 void TfrmProduktionsgrene::RetOverskriftstekst()
 {
     OpdaterKontroller();
-    QTreeWidgetItem *node = tvOverskrifter->currentItem();
-    const auto *overskrift
-        = static_cast<TProduktionsgrenOverskriftStateCO *>(tOverskriftsTreeViewController::Overskrift(node));
-    if (!mniRetOverskriftstekst->isEnabled() || !overskrift)
-        return;
-    {
-        FTraeSkift = true;
-        const auto slut = qScopeGuard([this] { FTraeSkift = false; });
-        node->setFlags(node->flags() | Qt::ItemIsEditable);
-        node->setText(0, overskrift->overskriftsTekst());
-    }
-    FRetterNode = node;
-    tvOverskrifter->editItem(node);
+    if (mniRetOverskriftstekst->isEnabled())
+        FRetter->Ret(tvOverskrifter->currentItem());
 }
 
-void TfrmProduktionsgrene::OverskriftRettet(QTreeWidgetItem *Node)
+void TfrmProduktionsgrene::OverskriftRettet(QTreeWidgetItem *Node, const QString &Tekst)
 {
-    FRetterNode = nullptr;
     try {
-        MedGenforsoeg([&] { FOverskrifter->RetTekst(*FValg, Node, Node->text(0).left(50)); });
+        MedGenforsoeg([&] { FOverskrifter->RetTekst(*FValg, Node, Tekst); });
     } catch (const EKOVSaveException &E) {
         VisFejl(nullptr, TfrmQ27::KaldetsFejl(E));
     }
-    VisOverskriftstekst(Node);
-    FarvOverskrifter();
-}
-
-void TfrmProduktionsgrene::VisOverskriftstekst(QTreeWidgetItem *Node)
-{
-    TKOVForretningsKlasse *overskrift = tOverskriftsTreeViewController::Overskrift(Node);
-    if (!overskrift)
-        return;
-    FTraeSkift = true;
-    const auto slut = qScopeGuard([this] { FTraeSkift = false; });
-    Node->setFlags(Node->flags() & ~Qt::ItemIsEditable);
-    Node->setText(0, FOverskrifter->Adapter()->Med(overskrift).VisningsTekst());
 }
 
 void TfrmProduktionsgrene::RedigerOverskrifter()
@@ -808,26 +784,5 @@ void TfrmProduktionsgrene::RedigerOverskrifter()
     } catch (const EKOVSaveException &E) {
         VisFejl(nullptr, TfrmQ27::KaldetsFejl(E));
     }
-    FarvOverskrifter();
     OpdaterKontroller();
-}
-
-void TfrmProduktionsgrene::FarvOverskrifter()
-{
-    if (!FValg)
-        return;
-    const int niveau = FValg->AktueltNiveau();
-    FTraeSkift = true;
-    const auto slut = qScopeGuard([this] { FTraeSkift = false; });
-    std::function<void(QTreeWidgetItem *)> farv = [&](QTreeWidgetItem *Node) {
-        const auto *overskrift
-            = static_cast<TProduktionsgrenOverskriftStateCO *>(tOverskriftsTreeViewController::Overskrift(Node));
-        const bool egen = niveau != KontoKoblingNiveau::Land && overskrift
-            && TNiveau::FraKontoNiveau(overskrift->kontoNiveau()) == niveau;
-        Node->setForeground(0, egen ? QBrush(kSatPaaNiveau) : QBrush());
-        for (int i = 0; i < Node->childCount(); ++i)
-            farv(Node->child(i));
-    };
-    for (int i = 0; i < tvOverskrifter->topLevelItemCount(); ++i)
-        farv(tvOverskrifter->topLevelItem(i));
 }

@@ -12,13 +12,14 @@
 
 class QAction;
 class QMenu;
-class QTreeWidget;
 class QTreeWidgetItem;
 class TDriftsgrenStateCO;
 class TKOVEditSession;
 class TKOVError;
 class TKOVObjectController;
 class TKOVRequestHandler;
+class TKOVTreeView;
+class TOverskriftsRetter;
 class TProduktionsgrenStateCO;
 class TProduktionsgrensOverskriftsController;
 class TQ27Grid;
@@ -103,7 +104,7 @@ public:
     // Set when the user ran the delete command.
     bool Aendret() const { return FAendret; }
 
-    QTreeWidget *tvOverskrifter = nullptr;
+    TKOVTreeView *tvOverskrifter = nullptr;
     TQ27Panel *pnlVenstre = nullptr;
     TQ27Panel *pnlTop = nullptr;
     TQ27Panel *pnlGrid = nullptr;
@@ -142,13 +143,14 @@ private:
     void FortrydRettelser();
     void VisOvenliggendeVaerdi();
     void HentOvenliggende(TKOVForretningsKlasse *&Ovenliggende);
-    void OverskriftValgt(QTreeWidgetItem *Node, QTreeWidgetItem *Forrige);
+    // The grid's row is stored before the user leaves the heading; no change while that fails or errors
+    // are shown.
+    bool MaaSkifteOverskrift();
+    void OverskriftValgt(QTreeWidgetItem *Node);
     void RetOverskriftstekst();
-    void OverskriftRettet(QTreeWidgetItem *Node);
-    void VisOverskriftstekst(QTreeWidgetItem *Node);
+    // Saves the text typed in place as the shown level's own.
+    void OverskriftRettet(QTreeWidgetItem *Node, const QString &Tekst);
     void RedigerOverskrifter();
-    // The headings the shown district or property owns are green.
-    void FarvOverskrifter();
 
     TDriftsgrenStateCO *FDriftsgren = nullptr;
     TKOVObjectList *FTilknyttede = nullptr;
@@ -162,6 +164,6 @@ private:
     bool FUndertrykKlik = false;
     // Set while the frame changes the tree itself.
     bool FTraeSkift = false;
-    // The node whose text is being edited in place.
-    QTreeWidgetItem *FRetterNode = nullptr;
+    // The in-place rename of the tree's headings; the tree owns it.
+    TOverskriftsRetter *FRetter = nullptr;
 };

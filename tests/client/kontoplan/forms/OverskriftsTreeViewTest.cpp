@@ -1,17 +1,21 @@
 // The heading tree of the chart of accounts built from a heading list: where each heading hangs by its
 // depth, the selection kept over a rebuild, the refusal of a list that does not start at depth 0, the
-// dialog's basis read from the tree, and the headings that outlive their list in the tree's nodes.
+// dialog's basis read from the tree, the headings that outlive their list in the tree's nodes, and the
+// tree's pop-up menu that waits for a change of the selection to run to its end.
 
 #include <memory>
 #include <vector>
 
+#include <QMenu>
 #include <QScopeGuard>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
 #include "controls/Q27KontoNr.h"
 #include "kovtools/KOVList.h"
+#include "kovtools/KOVTreeView.h"
 #include "modules/kasseregistrering/forms/KontoKoblingKriterier.h"
 #include "modules/kontoplan/businessclasses/KontoOverskriftStateCO.h"
 #include "modules/kontoplan/businessclasses/KontoplanRegistration.h"
@@ -98,7 +102,7 @@ protected:
     void Byg(const std::vector<TLinie> &Linier) { FController->TreeView()->Byg(Liste(Linier).get()); }
 
     TSystemKlasse *FSystem = nullptr;
-    QTreeWidget FTree;
+    TKOVTreeView FTree;
     std::unique_ptr<TKontoOverskriftTreeViewController> FController;
 };
 
@@ -236,6 +240,30 @@ TEST_F(OverskriftsTreeViewTest, ANodeIsChosenByTheNumberItsHeadingStartsAt)
     Byg({{1, 0}, {100000, 1}, {200000, 1}});
     FController->TreeView()->VaelgProduktionsgrenNode(200000);
     EXPECT_EQ(Tekst(FTree.currentItem()), QStringLiteral("h2"));
+}
+
+TEST_F(OverskriftsTreeViewTest, ThePopUpMenuWaitsUntilTheUsersChangeOfTheSelectionHasRun)
+{
+    Byg({{1, 0}, {100000, 1}, {200000, 1}});
+    FTree.SetOnChanging([](QObject *, QTreeWidgetItem *, bool &) {});
+    FTree.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&FTree));
+    QMenu menu;
+    bool visUnderSkift = true;
+    QObject::connect(&FTree, &QTreeWidget::currentItemChanged, &menu, [&] {
+        VisTraeMenu(&FTree, &menu, QPoint(5, 5));
+        visUnderSkift = menu.isVisible();
+    });
+    QTreeWidgetItem *h2 = Find(FTree, QStringLiteral("h2"));
+    QTest::mouseClick(FTree.viewport(), Qt::LeftButton, Qt::NoModifier, FTree.visualItemRect(h2).center());
+    ASSERT_EQ(FTree.currentItem(), h2);
+    EXPECT_FALSE(visUnderSkift);
+    EXPECT_TRUE(QTest::qWaitFor([&menu] { return menu.isVisible(); }));
+    menu.close();
+
+    VisTraeMenu(&FTree, &menu, QPoint(5, 5));
+    EXPECT_TRUE(menu.isVisible()) << "no change runs: at once";
+    menu.close();
 }
 
 } // namespace

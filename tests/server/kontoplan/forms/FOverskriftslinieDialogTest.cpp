@@ -2,7 +2,7 @@
 // tree on "Udgifter" (2000 00, up to "Renter" at 5000 00): a line outside the range keeps its error and is
 // not saved, a line inside it is saved and the tree read again; closing without a change reports cancel
 // and reads nothing; a line of another level cannot be deleted, one of the level is deleted on the server;
-// the last heading of the chart takes lines up to 9999 99.
+// the last heading of the chart takes lines up to 9999 99; a line saved as new is changed by its next save.
 
 #include <functional>
 
@@ -125,8 +125,9 @@ TEST_F(FOverskriftslinieDialogTest, ALineOutsideTheRangeKeepsItsErrorAndOneInsid
                       FSystemNummer),
             1);
     });
-    FServer->WaitForLog([](const QString &Log) { return Log.count(QStringLiteral("listKontoOverskrifter")) >= 2; });
-    EXPECT_EQ(Kald(QStringLiteral("listKontoOverskrifter")), laest + 2) << "OK after a save reads the tree again";
+    // Each of the two saves reads the stored heading back, and OK after a save reads the tree again.
+    FServer->WaitForLog([](const QString &Log) { return Log.count(QStringLiteral("listKontoOverskrifter")) >= 4; });
+    EXPECT_EQ(Kald(QStringLiteral("listKontoOverskrifter")), laest + 4);
     Vaelg(QString::fromUtf8("3500 00 Brændstof"));
 }
 
@@ -179,6 +180,23 @@ TEST_F(FOverskriftslinieDialogTest, ALineOfTheLevelIsDeletedOnTheServer)
         EXPECT_TRUE(Dialog->Aendret());
     });
     EXPECT_TRUE(FTree->findItems(QString::fromUtf8("Brændstof"), Qt::MatchContains | Qt::MatchRecursive).isEmpty());
+}
+
+TEST_F(FOverskriftslinieDialogTest, ALineSavedAsNewIsChangedByItsNextSave)
+{
+    Rediger(2, QStringLiteral("Udgifter"), [this](TOverskriftsliniedialog *Dialog) {
+        TQ27Grid *grid = Dialog->grOverskriftslinier;
+        SkrivCelle(Dialog, grid, 3, QStringLiteral("kontonummer"), QStringLiteral("350000"));
+        SkrivCelle(Dialog, grid, 3, QStringLiteral("overskriftsTekst"), QStringLiteral("Brændstof"));
+        ASSERT_TRUE(grid->UpdateCurrentRow()) << PanelTekst(Dialog->fmErrorPanel).toStdString();
+        SkrivCelle(Dialog, grid, 3, QStringLiteral("overskriftsTekst"), QStringLiteral("Brændstof og olie"));
+        EXPECT_TRUE(grid->UpdateCurrentRow()) << PanelTekst(Dialog->fmErrorPanel).toStdString();
+        EXPECT_EQ(PanelTekst(Dialog->fmErrorPanel), QString());
+        EXPECT_EQ(Overskrifter(SystemNummer()), 1);
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM overskrift WHERE fra_nummer = 350000 AND tekst = ?1",
+                      QString::fromUtf8("Brændstof og olie")),
+            1);
+    });
 }
 
 TEST_F(FOverskriftslinieDialogTest, TheLastHeadingTakesLinesUpToTheEndOfTheChart)

@@ -1,7 +1,8 @@
 // The production-branch dialog "Produktionsgrene" against the stand-in on Østergård (10001) as the
 // consultant DEMO: a new branch saved at property level and a number the level shows already refused
 // with 1100049; deleting asks "Bekræft" only where it should; and the collective branch dialog
-// "Samleproduktionsgren", whose interval 0100-0199 makes the loaded branches show it in "Indgår i".
+// "Samleproduktionsgren", whose interval 0100-0199 makes the loaded branches show it in "Indgår i"; the
+// heading tree, which refuses another heading while errors are shown.
 
 #include <algorithm>
 #include <functional>
@@ -11,7 +12,9 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStringList>
+#include <QTest>
 #include <QTreeWidget>
 
 #include "common/VedDialog.h"
@@ -25,6 +28,7 @@
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVSystemClass.h"
+#include "kovtools/KOVTreeView.h"
 #include "modules/hovedmodul/businessclasses/DriftsgrenAnvendtPgrenStateCO.h"
 #include "modules/hovedmodul/businessclasses/DriftsgrenStateCO.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
@@ -409,13 +413,49 @@ TEST_F(FProdGreneTest, SubHeadingsMustStartInsideTheirHeadingsRange)
         1);
 }
 
+TEST_F(FProdGreneTest, AnotherHeadingIsRefusedWhileErrorsAreShownAndOtherwiseShowsItsBranches)
+{
+    Vaelg(QLatin1Char('E'), [](TfrmProdgrene *Dialog) {
+        TfrmProduktionsgrene *ramme = Dialog->frameProdgrene;
+        ramme->errPanel->SetBip(false);
+        TKOVTreeView *trae = ramme->tvOverskrifter;
+        trae->expandAll();
+        QTreeWidgetItem *foer = trae->currentItem();
+        QTreeWidgetItem *husdyr = Node(ramme, 20);
+        ASSERT_NE(husdyr, nullptr);
+        ASSERT_NE(foer, husdyr);
+        const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), 0, QStringLiteral("Fejl")));
+        ramme->errPanel->VisFejlOgPanel(fejl.get(), TfmErrorPanel::tyFejl, true);
+        QSignalSpy afvist(trae, &TKOVTreeView::KOVChangeRefused);
+        const auto klik = [trae, husdyr] {
+            trae->scrollToItem(husdyr);
+            QTest::mouseClick(trae->viewport(), Qt::LeftButton, Qt::NoModifier, trae->visualItemRect(husdyr).center());
+        };
+        klik();
+        EXPECT_EQ(afvist.count(), 1);
+        EXPECT_EQ(trae->currentItem(), foer);
+
+        ramme->errPanel->RydFejl();
+        klik();
+        EXPECT_EQ(afvist.count(), 1);
+        EXPECT_EQ(trae->currentItem(), husdyr);
+        EXPECT_TRUE(Vent([ramme] {
+            return !ramme->Hentning()->henter() && ramme->AktuelLinie()
+                && ramme->AktuelLinie()->produktionsGrensNummer() >= 20;
+        })) << "the grid goes to the heading's first branch";
+        Dialog->btnLuk->click();
+    });
+}
+
 TEST_F(FProdGreneTest, ANationalHeadingRetitledAtDistrictLevelBecomesTheDistrictsOwnAndGreen)
 {
     Vaelg(QLatin1Char('K'), [](TfrmProdgrene *Dialog) {
         TfrmProduktionsgrene *ramme = Dialog->frameProdgrene;
         QTreeWidgetItem *planteavl = Node(ramme, 10);
         ASSERT_NE(planteavl, nullptr);
-        EXPECT_NE(planteavl->foreground(0).color(), QColor(0, 0x80, 0));
+        const auto *farver = dynamic_cast<TOverskriftsFarver *>(ramme->tvOverskrifter->itemDelegate());
+        ASSERT_NE(farver, nullptr);
+        EXPECT_FALSE(farver->TekstFarve(planteavl).isValid()) << "a national heading";
         ramme->tvOverskrifter->setCurrentItem(planteavl);
         ramme->OpdaterKontroller();
         EXPECT_TRUE(ramme->mniRetOverskriftstekst->isEnabled());
@@ -425,7 +465,9 @@ TEST_F(FProdGreneTest, ANationalHeadingRetitledAtDistrictLevelBecomesTheDistrict
         planteavl = Node(ramme, 10);
         ASSERT_NE(planteavl, nullptr);
         EXPECT_EQ(planteavl->text(0), QStringLiteral("10 Planteavl i kredsen"));
-        EXPECT_EQ(planteavl->foreground(0).color(), QColor(0, 0x80, 0));
+        EXPECT_FALSE(farver->TekstFarve(planteavl).isValid()) << "selected";
+        ramme->tvOverskrifter->setCurrentItem(Node(ramme, 0));
+        EXPECT_EQ(farver->TekstFarve(planteavl), QColor(0, 0x80, 0));
         Dialog->btnLuk->click();
     });
     EXPECT_EQ(Count("SELECT count(*) FROM overskrift WHERE art = 'P' AND fra_nummer = 10 AND kreds_nr = 4 "
