@@ -138,7 +138,8 @@ std::unique_ptr<TVaert> Aabn(benchmark::State &State)
     return vaert;
 }
 
-// One key through the chart: the key, the move, the repaint and whatever pages have come in meanwhile.
+// One key through the chart: the key, the move, the repaint it causes (the rows it changed, the whole
+// grid when it scrolls) and whatever pages have come in meanwhile.
 void Taster(benchmark::State &State, Qt::Key Key)
 {
     std::unique_ptr<TVaert> vaert = Aabn(State);
@@ -148,7 +149,6 @@ void Taster(benchmark::State &State, Qt::Key Key)
     for (auto _ : State) {
         QTest::keyClick(grid, Key);
         QApplication::processEvents();
-        grid->repaint();
         State.PauseTiming();
         // At the end of what is loaded the next page is awaited, outside the measurement.
         if (grid->GetObjectList()->Count() - grid->Row() < TFmKontoplan::SideStoerrelse / 2)

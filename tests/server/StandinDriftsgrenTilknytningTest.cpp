@@ -11,18 +11,6 @@
 namespace StandinTest {
 namespace {
 
-int RefusalOf(const std::function<void()> &F)
-{
-    try {
-        F();
-    } catch (const EInvalidStateException &e) {
-        return e.errorCode();
-    } catch (const Exception &) {
-        return -1;
-    }
-    return 0;
-}
-
 class StandinDriftsgrenTilknytningTest : public StandinTest
 {
 protected:
@@ -121,11 +109,11 @@ TEST_F(StandinDriftsgrenTilknytningTest, UnknownOnesAndUsersWithoutNationalRight
     };
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.Name);
-        EXPECT_EQ(RefusalOf(c.Call), c.Code);
+        EXPECT_EQ(RefusalCode(c.Call), c.Code);
     }
 
     LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
-    EXPECT_EQ(RefusalOf([&] { FFacade.saveDriftsgrenKontotilknytning(svin, 1110, 0, false); }), 1006001);
+    EXPECT_EQ(RefusalCode([&] { FFacade.saveDriftsgrenKontotilknytning(svin, 1110, 0, false); }), 1006001);
     EXPECT_EQ(Konti(svin).size(), 9);
 }
 

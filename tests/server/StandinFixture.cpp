@@ -20,6 +20,7 @@
 #include "interfaces/runtime/WireCodec.h"
 #include "interfaces/runtime/WireOperation.h"
 #include "interfaces/sikkerhed/dk_kov_q27_sikkerhed_i.h"
+#include "modules/main/ServerExceptions.h"
 #include "modules/main/SystemKlasse.h"
 #include "platform/RndCrypt.h"
 #include "platform/WireCipher.h"
@@ -361,6 +362,18 @@ QString TOtherSession::Laas(int Frigiv, int Laas, bool &Laast)
 void TOtherSession::Call(const TWireInterface &Interface, const char *Name)
 {
     FClient.Call(*Wire::FindOperation(Interface, Name), nullptr, nullptr);
+}
+
+int RefusalCode(const std::function<void()> &Call)
+{
+    try {
+        Call();
+    } catch (const EInvalidStateException &e) {
+        return e.errorCode();
+    } catch (const Exception &) {
+        return -1;
+    }
+    return 0;
 }
 
 int DemoDato(int AarTilbage, int MaanedDag)

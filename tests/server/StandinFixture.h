@@ -179,4 +179,7 @@ protected:
 // AarTilbage 0 is the current year, 1 last year, 2 the locked year before it. MaanedDag is e.g. 1231.
 int DemoDato(int AarTilbage, int MaanedDag);
 
+// The error code of the InvalidStateException Call raises; -1 for any other exception, 0 for none.
+int RefusalCode(const std::function<void()> &Call);
+
 } // namespace StandinTest

@@ -11,19 +11,6 @@
 namespace StandinTest {
 namespace {
 
-// The error code of the InvalidStateException F raises; -1 for any other exception, 0 for none.
-int RefusalOf(const std::function<void()> &F)
-{
-    try {
-        F();
-    } catch (const EInvalidStateException &e) {
-        return e.errorCode();
-    } catch (const Exception &) {
-        return -1;
-    }
-    return 0;
-}
-
 constexpr int kKontoplan = 1;
 constexpr int kKreds = 4;
 constexpr int kEjendom = 5001;
@@ -168,12 +155,12 @@ TEST_F(StandinKontoplanOvrigeTest, BranchesAreSavedAndDeletedPerLevel)
     };
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.Name);
-        EXPECT_EQ(RefusalOf(c.Call), c.Code);
+        EXPECT_EQ(RefusalCode(c.Call), c.Code);
     }
 
     LogOn(QStringLiteral("ADMIN"), QStringLiteral("admin"));
-    EXPECT_EQ(RefusalOf([&] { FFacade.deleteLandsProduktionsgren(20); }), 1006044);
-    EXPECT_EQ(RefusalOf([&] { FFacade.deleteLandsProduktionsgren(10); }), 1006043);
+    EXPECT_EQ(RefusalCode([&] { FFacade.deleteLandsProduktionsgren(20); }), 1006044);
+    EXPECT_EQ(RefusalCode([&] { FFacade.deleteLandsProduktionsgren(10); }), 1006043);
     EXPECT_TRUE(FFacade.deleteLandsProduktionsgren(11)->id().isEmpty());
     EXPECT_EQ(FFacade.naesteSamleProduktionsgrensNummer(-1, -1, false), 9101);
 }
@@ -195,14 +182,14 @@ TEST_F(StandinKontoplanOvrigeTest, IntervalsMakeUpACollectiveBranch)
     auto interval = std::make_shared<kontoplanovrige::TSamleProduktionsgrensIntervalState>();
     interval->setFraProduktionsGrensNummer(25);
     interval->setTilProduktionsGrensNummer(35);
-    EXPECT_EQ(RefusalOf([&] { FFacade.saveSamleProduktionsgrenInterval(kKreds, kEjendom, 9000, interval); }), 0);
+    EXPECT_EQ(RefusalCode([&] { FFacade.saveSamleProduktionsgrenInterval(kKreds, kEjendom, 9000, interval); }), 0);
     // Above the property the interval overlaps the nation's 20-30.
     LogOn(QStringLiteral("ADMIN"), QStringLiteral("admin"));
-    EXPECT_EQ(RefusalOf([&] { FFacade.saveSamleProduktionsgrenInterval(-1, -1, 9000, interval); }), 1006052);
+    EXPECT_EQ(RefusalCode([&] { FFacade.saveSamleProduktionsgrenInterval(-1, -1, 9000, interval); }), 1006052);
     interval->setFraProduktionsGrensNummer(12);
     interval->setTilProduktionsGrensNummer(11);
-    EXPECT_EQ(RefusalOf([&] { FFacade.saveSamleProduktionsgrenInterval(-1, -1, 9000, interval); }), 1006051);
-    EXPECT_EQ(RefusalOf([&] { FFacade.saveSamleProduktionsgrenInterval(-1, -1, 20, interval); }), 1006050);
+    EXPECT_EQ(RefusalCode([&] { FFacade.saveSamleProduktionsgrenInterval(-1, -1, 9000, interval); }), 1006051);
+    EXPECT_EQ(RefusalCode([&] { FFacade.saveSamleProduktionsgrenInterval(-1, -1, 20, interval); }), 1006050);
     interval->setFraProduktionsGrensNummer(10);
     const kontoplanovrige::SamleProduktionsgrensIntervalState gemt
         = FFacade.saveSamleProduktionsgrenInterval(-1, -1, 9000, interval);
@@ -212,11 +199,11 @@ TEST_F(StandinKontoplanOvrigeTest, IntervalsMakeUpACollectiveBranch)
 
     FFacade.deleteSamleProduktionsgrenInterval(-1, 9000, 20);
     EXPECT_EQ(Numre(FFacade.listProduktionsgreneUdfraSamleProduktionsgren(-1, -1, 9000)), QList<int>({10, 11}));
-    EXPECT_EQ(RefusalOf([&] { FFacade.deleteSamleProduktionsgrenInterval(-1, 9000, 20); }), 1006053);
+    EXPECT_EQ(RefusalCode([&] { FFacade.deleteSamleProduktionsgrenInterval(-1, 9000, 20); }), 1006053);
 
     EXPECT_EQ(Numre(FFacade.listProduktionsgreneUdfraIntervaller(kKreds, kEjendom, {11, 30}, {20, 50})),
         QList<int>({11, 20, 30, 50}));
-    EXPECT_EQ(RefusalOf([&] { FFacade.listProduktionsgreneUdfraIntervaller(-1, -1, {1}, {}); }), 1006054);
+    EXPECT_EQ(RefusalCode([&] { FFacade.listProduktionsgreneUdfraIntervaller(-1, -1, {1}, {}); }), 1006054);
 }
 
 TEST_F(StandinKontoplanOvrigeTest, APropertysPaymentTypeStandsInPlaceOfTheDistricts)
@@ -244,18 +231,18 @@ TEST_F(StandinKontoplanOvrigeTest, APropertysPaymentTypeStandsInPlaceOfTheDistri
     EXPECT_FALSE(gemt->findesKunPaaEjendomsNiveau());
     EXPECT_EQ(FFacade.hentBetalingsartEjendom(kKontoplan, kKreds, kEjendom, 1)->grundKontoNummer(), 1410);
     // The district cannot post to the property's account.
-    EXPECT_EQ(RefusalOf([&] { FFacade.saveKredsBetalingsArt(kKontoplan, kKreds, egen); }), 1006062);
+    EXPECT_EQ(RefusalCode([&] { FFacade.saveKredsBetalingsArt(kKontoplan, kKreds, egen); }), 1006062);
 
     EXPECT_EQ(FFacade.deleteEjendomsBetalingsArt(kKontoplan, kKreds, kEjendom, 1)->grundKontoNummer(), 6010);
     EXPECT_TRUE(FFacade.deleteEjendomsBetalingsArt(kKontoplan, kKreds, kEjendom, 3)->id().isEmpty());
     EXPECT_TRUE(FFacade.hentBetalingsartEjendom(kKontoplan, kKreds, kEjendom, 3)->id().isEmpty());
-    EXPECT_EQ(RefusalOf([&] { FFacade.deleteEjendomsBetalingsArt(kKontoplan, kKreds, kEjendom, 3); }), 1006061);
+    EXPECT_EQ(RefusalCode([&] { FFacade.deleteEjendomsBetalingsArt(kKontoplan, kKreds, kEjendom, 3); }), 1006061);
     // The property keeps the cash payment type it took.
     EXPECT_TRUE(FFacade.deleteKredsBetalingsArt(kKontoplan, kKreds, 2)->id().isEmpty());
     EXPECT_EQ(FFacade.listEjendomsBetalingsarter(kEjendom), generel::IntArray({2}));
 
     LogOn(QStringLiteral("LANDMAND"), QStringLiteral("landmand"));
-    EXPECT_EQ(RefusalOf([&] { FFacade.deleteKredsBetalingsArt(kKontoplan, kKreds, 1); }), 1006001);
+    EXPECT_EQ(RefusalCode([&] { FFacade.deleteKredsBetalingsArt(kKontoplan, kKreds, 1); }), 1006001);
 }
 
 TEST_F(StandinKontoplanOvrigeTest, PlacesAreKeptPerLevelAndPeriod)
@@ -302,16 +289,16 @@ TEST_F(StandinKontoplanOvrigeTest, PlacesAreKeptPerLevelAndPeriod)
         s->setDatoFra(c.Fra);
         s->setDatoTil(c.Til);
         s->setTekstSted(c.Tekst);
-        EXPECT_EQ(RefusalOf([&] { FFacade.saveKredsSted(kKreds, s); }), c.Code);
+        EXPECT_EQ(RefusalCode([&] { FFacade.saveKredsSted(kKreds, s); }), c.Code);
     }
 
     // The nation's place 2 stays while the district has its own text on it.
     LogOn(QStringLiteral("ADMIN"), QStringLiteral("admin"));
-    EXPECT_EQ(RefusalOf([&] { FFacade.deleteLandsSted(2, 20000101); }), 1006075);
+    EXPECT_EQ(RefusalCode([&] { FFacade.deleteLandsSted(2, 20000101); }), 1006075);
     FFacade.deleteKredsSted(kKreds, 2, 20000101);
     FFacade.deleteLandsSted(2, 20000101);
     FFacade.deleteEjendomsSted(kEjendom, 3, 20200101);
-    EXPECT_EQ(RefusalOf([&] { FFacade.deleteEjendomsSted(kEjendom, 3, 20200101); }), 1006071);
+    EXPECT_EQ(RefusalCode([&] { FFacade.deleteEjendomsSted(kEjendom, 3, 20200101); }), 1006071);
     EXPECT_EQ(teksterVed(kKreds, kEjendom, 20250101, 1), QStringList({QStringLiteral("1 Hovedejendommen L")}));
 }
 
@@ -323,7 +310,7 @@ TEST_F(StandinKontoplanOvrigeTest, VatRatesAreKeptByASystemAdministrator)
     sats->setForvalg(QStringLiteral("n"));
     sats->setMomsSats(12.5);
     sats->setDatoFra(20240101);
-    EXPECT_EQ(RefusalOf([&] { FFacade.saveMomsSats(sats); }), 1006001);
+    EXPECT_EQ(RefusalCode([&] { FFacade.saveMomsSats(sats); }), 1006001);
 
     LogOn(QStringLiteral("ADMIN"), QStringLiteral("admin"));
     const kontoplanovrige::MomsSatsState gemt = FFacade.saveMomsSats(sats);
@@ -348,7 +335,7 @@ TEST_F(StandinKontoplanOvrigeTest, VatRatesAreKeptByASystemAdministrator)
         SCOPED_TRACE(c.Name);
         auto m = std::make_shared<kontoplanovrige::TMomsSatsState>(*sats);
         c.Change(*m);
-        EXPECT_EQ(RefusalOf([&] { FFacade.saveMomsSats(m); }), c.Code);
+        EXPECT_EQ(RefusalCode([&] { FFacade.saveMomsSats(m); }), c.Code);
     }
 
     // Ending the period through the saved rate's id keeps one rate.
@@ -357,7 +344,7 @@ TEST_F(StandinKontoplanOvrigeTest, VatRatesAreKeptByASystemAdministrator)
     EXPECT_EQ(FFacade.listMomsSatser(0).size(), 6);
     EXPECT_EQ(FFacade.listMomsSatser(1).size(), 3);
     FFacade.deleteMomsSats(gemt);
-    EXPECT_EQ(RefusalOf([&] { FFacade.deleteMomsSats(gemt); }), 1006083);
+    EXPECT_EQ(RefusalCode([&] { FFacade.deleteMomsSats(gemt); }), 1006083);
 }
 
 } // namespace StandinTest

@@ -12,19 +12,6 @@
 namespace StandinTest {
 namespace {
 
-// The error code of the InvalidStateException F raises; -1 for any other exception, 0 for none.
-int RefusalOf(const std::function<void()> &F)
-{
-    try {
-        F();
-    } catch (const EInvalidStateException &e) {
-        return e.errorCode();
-    } catch (const Exception &) {
-        return -1;
-    }
-    return 0;
-}
-
 constexpr int kKontoplan = 1;
 constexpr int kKreds = 4;
 constexpr int kEjendom = 5001;
@@ -167,8 +154,8 @@ TEST_F(StandinKontoplanTest, PagesRunForwardsAndBackwardsFromAnAccountNumber)
     likvide->setKunLikvideKonti(true);
     EXPECT_EQ(Numre(FFacade.listKonti(likvide, tekster)), QList<int>({601000, 601005, 611000}));
 
-    EXPECT_EQ(RefusalOf([&] { FFacade.listKonti(Soegning(kKreds, -1, 0, -1, true), tekster); }), 1006009);
-    EXPECT_EQ(RefusalOf([&] { FFacade.listKonti(Soegning(7, -1, 0, 5, true), tekster); }), 1006003);
+    EXPECT_EQ(RefusalCode([&] { FFacade.listKonti(Soegning(kKreds, -1, 0, -1, true), tekster); }), 1006009);
+    EXPECT_EQ(RefusalCode([&] { FFacade.listKonti(Soegning(7, -1, 0, 5, true), tekster); }), 1006003);
 }
 
 TEST_F(StandinKontoplanTest, ALowerLevelStandsInPlaceOfTheLevelAbove)
@@ -214,7 +201,7 @@ TEST_F(StandinKontoplanTest, ALowerLevelStandsInPlaceOfTheLevelAbove)
     kontoplan::SupplerendeTeksterStateArray tekster;
     EXPECT_EQ(
         Numre(FFacade.listNavneKontoMedlemmer(kKontoplan, -1, -1, 6900, 0, tekster)), QList<int>({690001, 690002}));
-    EXPECT_EQ(RefusalOf([&] { FFacade.listNavneKontoMedlemmer(kKontoplan, -1, -1, 6010, 0, tekster); }), 1006020);
+    EXPECT_EQ(RefusalCode([&] { FFacade.listNavneKontoMedlemmer(kKontoplan, -1, -1, 6010, 0, tekster); }), 1006020);
     EXPECT_EQ(Numre(FFacade.listKontiUdfraNumre(kKontoplan, kKreds, kEjendom, {141000, 999900, 101000})),
         QList<int>({141000, 101000}));
 }
@@ -266,18 +253,18 @@ TEST_F(StandinKontoplanTest, SavesAtEachLevelAndDeletesFromTheBottomUp)
 
     // The national account goes only once no lower level has changed it.
     LogOn(QStringLiteral("ADMIN"), QStringLiteral("admin"));
-    EXPECT_EQ(RefusalOf([&] { FFacade.deleteLandskonto(kKontoplan, 131005); }), 1006016);
-    EXPECT_EQ(RefusalOf([&] { FFacade.deleteLandskonto(kKontoplan, 131000); }), 1006017);
+    EXPECT_EQ(RefusalCode([&] { FFacade.deleteLandskonto(kKontoplan, 131005); }), 1006016);
+    EXPECT_EQ(RefusalCode([&] { FFacade.deleteLandskonto(kKontoplan, 131000); }), 1006017);
     FFacade.deleteEjendomskonto(kEjendom, 131005);
     EXPECT_EQ(Hent(kEjendomNiv, 131005)->tekstKontoplan(), QStringLiteral("Økologitilskud"));
     FFacade.deleteKredskonto(kKreds, kKontoplan, 131005);
     EXPECT_EQ(Hent(kKredsNiv, 131005)->tekstKontoplanNiv(), kLand);
     FFacade.deleteLandskonto(kKontoplan, 131005);
     EXPECT_TRUE(Hent(kLand, 131005)->id().isEmpty());
-    EXPECT_EQ(RefusalOf([&] { FFacade.deleteKredskonto(kKreds, kKontoplan, 131005); }), 1006012);
+    EXPECT_EQ(RefusalCode([&] { FFacade.deleteKredskonto(kKreds, kKontoplan, 131005); }), 1006012);
     // A used account and a basic account with sub-accounts stay.
-    EXPECT_EQ(RefusalOf([&] { FFacade.deleteLandskonto(kKontoplan, 101000); }), 1006018);
-    EXPECT_EQ(RefusalOf([&] { FFacade.deleteLandskonto(kKontoplan, 601000); }), 1006017);
+    EXPECT_EQ(RefusalCode([&] { FFacade.deleteLandskonto(kKontoplan, 101000); }), 1006018);
+    EXPECT_EQ(RefusalCode([&] { FFacade.deleteLandskonto(kKontoplan, 601000); }), 1006017);
 }
 
 TEST_F(StandinKontoplanTest, AnAccountThatBreaksARuleIsRefused)
@@ -308,14 +295,14 @@ TEST_F(StandinKontoplanTest, AnAccountThatBreaksARuleIsRefused)
         SCOPED_TRACE(c.Name);
         kontoplan::KontoState k = NyKonto(c.Nummer, QStringLiteral("Ny konto"));
         c.Change(*k);
-        EXPECT_EQ(RefusalOf([&] { FFacade.saveLandskonto(kKontoplan, c.Nummer, k); }), c.Code);
+        EXPECT_EQ(RefusalCode([&] { FFacade.saveLandskonto(kKontoplan, c.Nummer, k); }), c.Code);
     }
     EXPECT_TRUE(Hent(kLand, 132000)->id().isEmpty());
 
     // A lower level cannot change what only the owner sets.
     kontoplan::KontoState kreds = Hent(kKredsNiv, 101000);
     kreds->setKodeSlettet(QLatin1Char('S'));
-    EXPECT_EQ(RefusalOf([&] { FFacade.saveKredskonto(kKreds, kKontoplan, 101000, kreds, IngenTekst()); }), 1006019);
+    EXPECT_EQ(RefusalCode([&] { FFacade.saveKredskonto(kKreds, kKontoplan, 101000, kreds, IngenTekst()); }), 1006019);
 }
 
 TEST_F(StandinKontoplanTest, ChangesNeedTheRightsOfTheLevel)
@@ -335,17 +322,17 @@ TEST_F(StandinKontoplanTest, ChangesNeedTheRightsOfTheLevel)
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.User.toStdString());
         LogOn(c.User, c.Password);
-        EXPECT_EQ(RefusalOf([&] { FFacade.saveLandskonto(kKontoplan, 701000, Hent(kLand, 701000)); }), c.Land);
-        EXPECT_EQ(RefusalOf([&] {
+        EXPECT_EQ(RefusalCode([&] { FFacade.saveLandskonto(kKontoplan, 701000, Hent(kLand, 701000)); }), c.Land);
+        EXPECT_EQ(RefusalCode([&] {
             FFacade.saveKredskonto(kKreds, kKontoplan, 701000, Hent(kKredsNiv, 701000), IngenTekst());
         }),
             c.Kreds);
         generel::InvalidStateStates advarsler;
         kontoplan::SupplerendeTeksterState tekst = IngenTekst();
-        EXPECT_EQ(RefusalOf([&] { GemEjendom(Hent(kEjendomNiv, 701000), tekst, true, true, advarsler); }), c.Ejendom);
+        EXPECT_EQ(RefusalCode([&] { GemEjendom(Hent(kEjendomNiv, 701000), tekst, true, true, advarsler); }), c.Ejendom);
     }
     // An unknown property.
-    EXPECT_EQ(RefusalOf([&] { FFacade.deleteEjendomskonto(9999, 141000); }), 1006004);
+    EXPECT_EQ(RefusalCode([&] { FFacade.deleteEjendomskonto(9999, 141000); }), 1006004);
 }
 
 TEST_F(StandinKontoplanTest, AUsedAccountAsksForConfirmationAndTheUsedMarkTravelsAlone)
@@ -378,7 +365,7 @@ TEST_F(StandinKontoplanTest, AUsedAccountAsksForConfirmationAndTheUsedMarkTravel
     FFacade.sletAlleEjendomsKontoAnvendtMarkering(kKontoplan, kKreds, kEjendom);
     EXPECT_FALSE(Hent(kEjendomNiv, 121000)->anvendtKode());
     FFacade.saetEjendomsKontoAnvendtMarkering(kKontoplan, kKreds, kEjendom, 20240101, true, true);
-    EXPECT_EQ(RefusalOf([&] {
+    EXPECT_EQ(RefusalCode([&] {
         FFacade.saetEjendomsKontoAnvendtMarkering(kKontoplan, kKreds, kEjendom, 20241399, true, true);
     }),
         1006008);
@@ -407,7 +394,7 @@ TEST_F(StandinKontoplanTest, PostingDefaultsComeFromTheAccountAsThePropertySeesI
         EXPECT_EQ(f->tekstPostering(), c.Tekst);
         EXPECT_EQ(f->kodePerson(), QString());
     }
-    EXPECT_EQ(RefusalOf([&] { FFacade.hentForvalg(kKreds, kEjendom, kKontoplan, 9999, 0, 20250601); }), 1006012);
+    EXPECT_EQ(RefusalCode([&] { FFacade.hentForvalg(kKreds, kEjendom, kKontoplan, 9999, 0, 20250601); }), 1006012);
 
     kontoplan::ListKontiSoegeParamState s = Soegning(kKreds, kEjendom, 100000, 3, true);
     const kontoplan::VareSalgKontoWebStateArray salg = FFacade.listVareSalgKontiWeb(s);
@@ -439,10 +426,10 @@ TEST_F(StandinKontoplanTest, HeadingsOfALevelStandInPlaceOfThoseAbove)
     ny->setOverskriftsTekst(QStringLiteral("Rådgivning"));
     FFacade.saveKontoOverskrift(kKontoplan, kKreds, -1, ny);
     EXPECT_TRUE(tekster().contains(QStringLiteral("420000/3 Rådgivning")));
-    EXPECT_EQ(RefusalOf([&] { FFacade.saveKontoOverskrift(kKontoplan, kKreds, -1, ny); }), 1006033);
+    EXPECT_EQ(RefusalCode([&] { FFacade.saveKontoOverskrift(kKontoplan, kKreds, -1, ny); }), 1006033);
     ny->setKontoNiveau(kontoplan::KontoNiveauer::LANDS_NIVEAU);
-    EXPECT_EQ(RefusalOf([&] { FFacade.saveKontoOverskrift(kKontoplan, kKreds, -1, ny); }), 1006031);
-    EXPECT_EQ(RefusalOf([&] { FFacade.saveKontoOverskrift(kKontoplan, -1, -1, ny); }), 1006001);
+    EXPECT_EQ(RefusalCode([&] { FFacade.saveKontoOverskrift(kKontoplan, kKreds, -1, ny); }), 1006031);
+    EXPECT_EQ(RefusalCode([&] { FFacade.saveKontoOverskrift(kKontoplan, -1, -1, ny); }), 1006001);
 
     // Deleting the district's heading shows the nation's again.
     kontoplan::KontoOverskriftState kredsens;
@@ -455,7 +442,7 @@ TEST_F(StandinKontoplanTest, HeadingsOfALevelStandInPlaceOfThoseAbove)
     const kontoplan::KontoOverskriftState tilbage = FFacade.deleteKontoOverskrift(kKontoplan, kKreds, -1, kredsens);
     EXPECT_EQ(tilbage->overskriftsTekst(), QStringLiteral("Løn"));
     EXPECT_EQ(tilbage->kontoNiveau(), kontoplan::KontoNiveauer::LANDS_NIVEAU);
-    EXPECT_EQ(RefusalOf([&] { FFacade.deleteKontoOverskrift(kKontoplan, kKreds, -1, tilbage); }), 1006032);
+    EXPECT_EQ(RefusalCode([&] { FFacade.deleteKontoOverskrift(kKontoplan, kKreds, -1, tilbage); }), 1006032);
 
     EXPECT_EQ(FFacade.listKontoPlanerLand(), generel::IntArray({1}));
     EXPECT_EQ(FFacade.listKontoPlanerKreds(kKreds), generel::IntArray({1}));

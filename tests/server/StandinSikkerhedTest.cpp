@@ -19,19 +19,6 @@
 namespace StandinTest {
 namespace {
 
-// The error code of the InvalidStateException F raises; -1 for any other exception, 0 for none.
-int RefusalOf(const std::function<void()> &F)
-{
-    try {
-        F();
-    } catch (const EInvalidStateException &e) {
-        return e.errorCode();
-    } catch (const Exception &) {
-        return -1;
-    }
-    return 0;
-}
-
 // The day Dage from today as yyyymmdd.
 int Dato(int Dage)
 {
@@ -253,7 +240,7 @@ TEST_F(StandinSikkerhedTest, ALockIsHeldByOneSessionUntilItIsReleased)
     EXPECT_TRUE(laast);
     EXPECT_THROW(admin.Laas(-1, 5001, laast), TWireFault);
 
-    EXPECT_EQ(RefusalOf([&] { FFacade.laasEjendom(-1, 9999, laast); }), 1005050);
+    EXPECT_EQ(RefusalCode([&] { FFacade.laasEjendom(-1, 9999, laast); }), 1005050);
 }
 
 TEST_F(StandinSikkerhedTest, ASessionThatEndsOrRunsOutLeavesNoLock)
@@ -299,7 +286,7 @@ TEST_F(StandinSikkerhedTest, APasswordChangeTakesEffectForTheNextLogOn)
     };
     for (const TCase &c : refused) {
         SCOPED_TRACE(c.Ny.toStdString());
-        EXPECT_EQ(RefusalOf([&] { FFacade.skiftPassword(Credential(c.Ny), Credential(c.Bekraeft), false); }), c.Code);
+        EXPECT_EQ(RefusalCode([&] { FFacade.skiftPassword(Credential(c.Ny), Credential(c.Bekraeft), false); }), c.Code);
     }
     EXPECT_TRUE(CanLogOn(QStringLiteral("DEMO"), QStringLiteral("demo")));
 
@@ -383,25 +370,25 @@ TEST_F(StandinSikkerhedTest, UserMaintenanceRefusesWhatItMayNotDo)
     const int adminCodes[] = {1005031, 1005033, 1005011, 1005031, 1005034, 1005002};
     for (std::size_t i = 0; i < std::size(adminCases); ++i) {
         SCOPED_TRACE(adminCases[i].first);
-        EXPECT_EQ(RefusalOf(adminCases[i].second), adminCodes[i]);
+        EXPECT_EQ(RefusalCode(adminCases[i].second), adminCodes[i]);
     }
 
     // A district's administrator may not make a system administrator, nor touch one.
     FFacade.gemBruger(NyBruger(QStringLiteral("kredsadm"), QStringLiteral("hemmelig1"), 21), fejl);
     LogOn(QStringLiteral("KREDSADM"), QStringLiteral("hemmelig1"));
-    EXPECT_EQ(
-        RefusalOf([&] { FFacade.gemBruger(NyBruger(QStringLiteral("super"), QStringLiteral("hemmelig1"), 1), fejl); }),
+    EXPECT_EQ(RefusalCode(
+                  [&] { FFacade.gemBruger(NyBruger(QStringLiteral("super"), QStringLiteral("hemmelig1"), 1), fejl); }),
         1005001);
-    EXPECT_EQ(RefusalOf([&] { FFacade.sletBruger(QString(), QStringLiteral("ADMIN")); }), 1005001);
-    EXPECT_EQ(RefusalOf([&] {
+    EXPECT_EQ(RefusalCode([&] { FFacade.sletBruger(QString(), QStringLiteral("ADMIN")); }), 1005001);
+    EXPECT_EQ(RefusalCode([&] {
         FFacade.gemBruger(NyBruger(QStringLiteral("konsulent"), QStringLiteral("hemmelig1"), 10), fejl);
     }),
         0);
 
     // Nor may anyone else maintain users at all.
     LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
-    EXPECT_EQ(RefusalOf([&] { FFacade.listBrugere(); }), 1005001);
-    EXPECT_EQ(RefusalOf([&] { FFacade.sletBruger(QString(), QStringLiteral("LANDMAND")); }), 1005001);
+    EXPECT_EQ(RefusalCode([&] { FFacade.listBrugere(); }), 1005001);
+    EXPECT_EQ(RefusalCode([&] { FFacade.sletBruger(QString(), QStringLiteral("LANDMAND")); }), 1005001);
 }
 
 TEST_F(StandinSikkerhedTest, DistrictsAreSavedListedAndDeleted)
@@ -435,15 +422,15 @@ TEST_F(StandinSikkerhedTest, DistrictsAreSavedListedAndDeleted)
 
     auto dobbelt = std::make_shared<sikkerhed::TKredsoplysningerState>(*kreds);
     dobbelt->setKredsNummer(8);
-    EXPECT_EQ(RefusalOf([&] { FFacade.gemKredsoplysninger(dobbelt); }), 1005025); // the district ID is taken
-    EXPECT_EQ(RefusalOf([&] { FFacade.gemKredsoplysninger(kreds); }), 1005021);
-    EXPECT_EQ(RefusalOf([&] { FFacade.sletKredsoplysninger(4); }), 1005024); // it has properties and users
+    EXPECT_EQ(RefusalCode([&] { FFacade.gemKredsoplysninger(dobbelt); }), 1005025); // the district ID is taken
+    EXPECT_EQ(RefusalCode([&] { FFacade.gemKredsoplysninger(kreds); }), 1005021);
+    EXPECT_EQ(RefusalCode([&] { FFacade.sletKredsoplysninger(4); }), 1005024); // it has properties and users
 
     FFacade.sletKredsoplysninger(7);
-    EXPECT_EQ(RefusalOf([&] { FFacade.hentKredsnavn(7); }), 1005020);
+    EXPECT_EQ(RefusalCode([&] { FFacade.hentKredsnavn(7); }), 1005020);
 
     LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
-    EXPECT_EQ(RefusalOf([&] { FFacade.gemKredsoplysninger(kreds); }), 1005001);
+    EXPECT_EQ(RefusalCode([&] { FFacade.gemKredsoplysninger(kreds); }), 1005001);
     EXPECT_EQ(FFacade.listKredsoplysninger().size(), 1);
 }
 
@@ -472,13 +459,13 @@ TEST_F(StandinSikkerhedTest, UserTypeLinesAreReplacedPerType)
 
     FFacade.sletLandmandsbrugertype(31);
     EXPECT_EQ(linier().size(), 2);
-    EXPECT_EQ(RefusalOf([&] { FFacade.sletLandmandsbrugertype(31); }), 1005042);
-    EXPECT_EQ(RefusalOf([&] { FFacade.gemLandmandsbrugertype({linie(30, 1, "a"), linie(30, 1, "b")}); }), 1005041);
+    EXPECT_EQ(RefusalCode([&] { FFacade.sletLandmandsbrugertype(31); }), 1005042);
+    EXPECT_EQ(RefusalCode([&] { FFacade.gemLandmandsbrugertype({linie(30, 1, "a"), linie(30, 1, "b")}); }), 1005041);
     EXPECT_EQ(linier().size(), 2);
 
     LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
     EXPECT_EQ(linier().size(), 2);
-    EXPECT_EQ(RefusalOf([&] { FFacade.sletLandmandsbrugertype(30); }), 1005001);
+    EXPECT_EQ(RefusalCode([&] { FFacade.sletLandmandsbrugertype(30); }), 1005001);
 }
 
 TEST_F(StandinSikkerhedTest, LegalisationsAreSavedListedAndDeleted)
@@ -516,12 +503,12 @@ TEST_F(StandinSikkerhedTest, LegalisationsAreSavedListedAndDeleted)
     EXPECT_EQ(FFacade.listLegaliseringer(QString(), 0).size(), 7);
 
     ny->setEjendomsNummer(99999);
-    EXPECT_EQ(RefusalOf([&] { FFacade.gemLegalisering(ny, bruger); }), 1005050);
+    EXPECT_EQ(RefusalCode([&] { FFacade.gemLegalisering(ny, bruger); }), 1005050);
 
     FFacade.sletLegalisering(gemt, bruger);
     EXPECT_EQ(Clear(bruger->brugerID()), QStringLiteral("KREDSADMIN"));
     EXPECT_EQ(FFacade.findAntalLegaliseringer(QStringLiteral("DLB04KREDSADMIN")), 0);
-    EXPECT_EQ(RefusalOf([&] { FFacade.sletLegalisering(gemt, bruger); }), 1005051);
+    EXPECT_EQ(RefusalCode([&] { FFacade.sletLegalisering(gemt, bruger); }), 1005051);
 
     // The farmer's own view: his type on a property, 0 where he has none.
     LogOn(QStringLiteral("LANDMAND"), QStringLiteral("landmand"));
@@ -529,7 +516,7 @@ TEST_F(StandinSikkerhedTest, LegalisationsAreSavedListedAndDeleted)
     EXPECT_EQ(FFacade.findBrugerLegalisering(10002), 31);
     EXPECT_EQ(FFacade.findBrugerLegalisering(10003), 0);
     EXPECT_EQ(FFacade.findBrugersLegaliseringer().size(), 2);
-    EXPECT_EQ(RefusalOf([&] { FFacade.listLegaliseringer(QString(), 0); }), 1005001);
+    EXPECT_EQ(RefusalCode([&] { FFacade.listLegaliseringer(QString(), 0); }), 1005001);
 }
 
 // The property chooser of a consultant or farmer asks for his own legalisations by the key his client
@@ -558,7 +545,7 @@ TEST_F(StandinSikkerhedTest, EveryUserListsHisOwnLegalisationsByHisClientsKey)
         SCOPED_TRACE(c.Key);
         LogOn(QString::fromLatin1(c.User), QString::fromLatin1(c.Password));
         QList<int> typer;
-        const int refusal = RefusalOf([&] {
+        const int refusal = RefusalCode([&] {
             for (const sikkerhed::BrugerLegaliseringState &l :
                 FFacade.listLegaliseringer(QString::fromLatin1(c.Key), c.EjendomsNummer)) {
                 EXPECT_EQ(l->brugerID(), QString::fromLatin1(c.User));
@@ -637,7 +624,7 @@ TEST_F(StandinSikkerhedTest, TheDownloadLogIsRecordedAndMarked)
 
     // Only its own user marks it.
     LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
-    EXPECT_EQ(RefusalOf([&] { FFacade.landmandUpdateDownloadLog(id); }), 1005070);
+    EXPECT_EQ(RefusalCode([&] { FFacade.landmandUpdateDownloadLog(id); }), 1005070);
 }
 
 } // namespace StandinTest

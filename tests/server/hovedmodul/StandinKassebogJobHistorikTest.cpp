@@ -20,19 +20,6 @@ int Dag(const QDate &D)
     return D.year() * 10000 + D.month() * 100 + D.day();
 }
 
-// 0 when F went through, the code of a refusal, -1 for any other failure.
-int RefusalOf(const std::function<void()> &F)
-{
-    try {
-        F();
-    } catch (const EInvalidStateException &e) {
-        return e.errorCode();
-    } catch (const Exception &) {
-        return -1;
-    }
-    return 0;
-}
-
 hovedmodul::ModtagetKasseStatusState Status(int Maaneder)
 {
     auto status = std::make_shared<hovedmodul::TModtagetKasseStatusState>();
@@ -92,8 +79,8 @@ TEST_F(StandinKassebogJobHistorikTest, OnlyUsersWhoMayChangeTheDistrictsProperti
         param->setKredsNummer(4);
         param->setAar(QDate::currentDate().year());
         param->setModtagetType(1);
-        EXPECT_EQ(RefusalOf([&] { FFacade.listModtagetKassebog(param); }), t.ListSvar);
-        EXPECT_EQ(RefusalOf([&] { FFacade.saveModtagetKassebog(Status(12)); }), t.GemSvar);
+        EXPECT_EQ(RefusalCode([&] { FFacade.listModtagetKassebog(param); }), t.ListSvar);
+        EXPECT_EQ(RefusalCode([&] { FFacade.saveModtagetKassebog(Status(12)); }), t.GemSvar);
     }
     EXPECT_EQ(Count("SELECT count(*) FROM modtaget_kassebog WHERE system_nummer = 5002 AND modtaget_type = 1 AND "
                     "maaneder = '001000000000' AND ajour_init = 'DEMO'"),
@@ -103,7 +90,7 @@ TEST_F(StandinKassebogJobHistorikTest, OnlyUsersWhoMayChangeTheDistrictsProperti
 TEST_F(StandinKassebogJobHistorikTest, AReceiptStatusWithoutTwelveMonthsIsRefused)
 {
     LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
-    EXPECT_EQ(RefusalOf([&] { FFacade.saveModtagetKassebog(Status(11)); }), -1);
+    EXPECT_EQ(RefusalCode([&] { FFacade.saveModtagetKassebog(Status(11)); }), -1);
     EXPECT_EQ(Count("SELECT count(*) FROM modtaget_kassebog WHERE system_nummer = 5002 AND modtaget_type = 1"), 0);
 }
 
@@ -132,12 +119,12 @@ TEST_F(StandinKassebogJobHistorikTest, ARunIsChangedOnlyByTheJobAdministratorsAn
     koersel->setShortDescription(QStringLiteral("Afsluttet"));
 
     LogOn(QStringLiteral("KREDSADMIN"), QStringLiteral("kredsadm"));
-    EXPECT_EQ(RefusalOf([&] { FFacade.saveJobHistory(koersel); }), kIngenAdgang);
+    EXPECT_EQ(RefusalCode([&] { FFacade.saveJobHistory(koersel); }), kIngenAdgang);
     LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
     koersel->setStatus(QLatin1Char('X'));
-    EXPECT_EQ(RefusalOf([&] { FFacade.saveJobHistory(koersel); }), -1);
+    EXPECT_EQ(RefusalCode([&] { FFacade.saveJobHistory(koersel); }), -1);
     koersel->setStatus(QLatin1Char('C'));
-    EXPECT_EQ(RefusalOf([&] { FFacade.saveJobHistory(koersel); }), 0);
+    EXPECT_EQ(RefusalCode([&] { FFacade.saveJobHistory(koersel); }), 0);
     EXPECT_EQ(Count("SELECT count(*) FROM job_historik WHERE status = 'C' AND kort_beskrivelse = 'Afsluttet' AND "
                     "ajour_init = 'DEMO' AND idx = ?1",
                   koersel->idx()),
