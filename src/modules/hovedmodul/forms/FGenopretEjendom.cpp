@@ -33,7 +33,7 @@ const TQ27Kolonne kKolonner[] = {
     {"Genopret", "", "", tyBoolean, 74, 1, 0, 0, taCenter, true},
 };
 
-constexpr QRgb kFejlTekst = 0x0000FF;
+const QColor kFejlTekst(0xFF, 0x00, 0x00);
 
 TNedlagtEjendomStateCO *Nedlagt(TKOVForretningsKlasse *Obj)
 {
@@ -92,7 +92,7 @@ TfrmGenopretEjendom::TfrmGenopretEjendom(QWidget *Owner)
     });
     grMain->SetOnKOVCellColors([](TKOVForretningsKlasse *Obj, const QString &, QColor &, QColor &Tekst) {
         if (Obj && Obj->Error())
-            Tekst = QColor(kFejlTekst);
+            Tekst = kFejlTekst;
     });
 
     connect(btnOpret, &QPushButton::clicked, this, [this] { btnOpretClick(); });

@@ -130,6 +130,15 @@ TEST_F(FGenopretEjendomTest, ATickTakenOffAgainRestoresNothing)
     KlikGenopret(dialog.get());
     KlikGenopret(dialog.get());
     EXPECT_FALSE(Genopret(dialog.get()).toBool());
+
+    // A row whose property carries an error is written in red.
+    TQ27Grid *grid = dialog->grMain;
+    Foerste(dialog.get())->SetErrorText(QString(), 1101010, QStringLiteral("Fejl"));
+    QColor baggrund = Qt::white;
+    QColor tekst = Qt::black;
+    QFont skrift;
+    grid->CellColors(0, grid->FixedRows(), grid->GetColumnByGridCol(0), baggrund, tekst, skrift);
+    EXPECT_EQ(tekst, QColor(0xFF, 0x00, 0x00));
     dialog->btnOpret->click();
     EXPECT_EQ(Lukket(), 1);
     EXPECT_EQ(Antal(dialog.get()), 1);
