@@ -329,7 +329,8 @@ void TListThread::Pass()
         bool Foer;
         ~TTilladelse()
         {
-            if (System)
+            // A system object let go of while the pass ran (the program ending) is not touched again.
+            if (System && Q27System() == System)
                 System->SetopdaterVedKonflikt(Foer);
         }
     } tilladelse{system, system ? system->opdaterVedKonflikt() : false};
