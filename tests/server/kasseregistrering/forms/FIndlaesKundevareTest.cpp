@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "common/VaelgFil.h"
 #include "common/VedDialog.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27Memo.h"
@@ -325,10 +326,7 @@ TEST_F(IndlaesKundevareTest, F4ChoosesTheFileAndTheFilterOfTheFocusedEdit)
     QString titel;
     VedDialog<QFileDialog>(FHovedvindue.get(), [&](QFileDialog *D) {
         titel = D->windowTitle();
-        D->selectFile(kunder);
-        for (QPushButton *knap : D->findChildren<QPushButton *>())
-            if (knap->text() == QStringLiteral("Å&ben"))
-                knap->click();
+        VaelgFil(D, kunder);
     });
     form->edKundefilTilOverfoersel->setFocus();
     QTest::keyClick(form->edKundefilTilOverfoersel, Qt::Key_F4);

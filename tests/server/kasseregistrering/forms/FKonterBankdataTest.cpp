@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "common/VaelgFil.h"
 #include "common/VedDialog.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27KontoNr.h"
@@ -218,8 +219,7 @@ protected:
         bool valgt = false;
         VedDialog<QFileDialog>(D, [&valgt, Sti](QFileDialog *F) {
             valgt = true;
-            F->selectFile(Sti);
-            QMetaObject::invokeMethod(F, "accept");
+            VaelgFil(F, Sti);
         });
         D->mniHentBankfil->trigger();
         EXPECT_TRUE(valgt);

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTextCursor>
 
+#include "common/VaelgFil.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27Memo.h"
 #include "controls/Q27ObjectControls.h"
@@ -114,11 +115,7 @@ protected:
         TModalDialogVenter<QFileDialog> venter;
         venter.Ved([&](QFileDialog *Dialog) {
             start = Dialog->directory().absolutePath();
-            Dialog->selectFile(Fil);
-            for (QPushButton *knap : Dialog->findChildren<QPushButton *>()) {
-                if (knap->text() == QStringLiteral("Å&ben"))
-                    knap->click();
-            }
+            VaelgFil(Dialog, Fil);
         });
         Form->mniHentBankdata->trigger();
         QApplication::setActiveWindow(FHovedvindue.get());

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include "common/VaelgFil.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/kasseregistrering/forms/HentBankfil.h"
 #include "server/kasseregistrering/forms/KasseDialogFixture.h"
@@ -96,10 +97,7 @@ protected:
                 Dialog->reject();
                 return;
             }
-            Dialog->selectFile(Svar);
-            for (QPushButton *knap : Dialog->findChildren<QPushButton *>())
-                if (knap->text() == QStringLiteral("Å&ben"))
-                    knap->click();
+            VaelgFil(Dialog, Svar);
         });
         QString fil;
         THentBankfil::HentFil(Art, Start, fil);
