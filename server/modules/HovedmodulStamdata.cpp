@@ -117,14 +117,6 @@ hovedmodul::MedlemsoplysningerState Medlem(const TSqlStatement &Q)
     return m;
 }
 
-hovedmodul::StamdataFasteDelState FasteDel(const TSqlStatement &Q)
-{
-    auto f = RowValue<hovedmodul::TStamdataFasteDelState>(Q);
-    f->setId(IdOfRow(Q.Int(0)));
-    f->setSupAdr(Q.Text(5));
-    return f;
-}
-
 hovedmodul::StamdataEjendomsoplysningerState Ejendomsoplysninger(const TSqlStatement &Q)
 {
     auto o = RowValue<hovedmodul::TStamdataEjendomsoplysningerState>(Q);
@@ -209,10 +201,6 @@ void RegisterStamdata(TFacade &Facade)
     });
     Facade.findMedlemsoplysningerState(TAccess::Session, [](TCall &C, TFacade::TFindMedlemsoplysningerState &A) {
         A.Result = ReadProperty(C, "WHERE e.system_nummer = ?1", {A.systemNummer}, &Medlem);
-    });
-    Facade.hentStamdataFasteDel(TAccess::Session, [](TCall &C, TFacade::THentStamdataFasteDel &A) {
-        A.Result = ReadProperty(
-            C, "WHERE e.system_nummer = ?1 AND e.kreds_nr = ?2", {A.systemNummer, A.kredsNummer}, &FasteDel);
     });
     Facade.hentStamdataEjendomsoplysninger(
         TAccess::Session, [](TCall &C, TFacade::THentStamdataEjendomsoplysninger &A) {

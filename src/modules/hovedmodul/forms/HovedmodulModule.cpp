@@ -8,6 +8,7 @@
 #include "modules/hovedmodul/forms/FHjaelpOmraade.h"
 #include "modules/hovedmodul/forms/FHjaelpSammenhaeng.h"
 #include "modules/hovedmodul/forms/FKassebogModtaget.h"
+#include "modules/hovedmodul/forms/FStamdata.h"
 #include "modules/hovedmodul/forms/FUpdateJobHistoryTable.h"
 #include "modules/main/forms/FMainForm.h"
 
@@ -36,4 +37,8 @@ void RegisterHovedmodulModule()
     RegistrerForm<TfrmKassebogModtaget>(-1, -1);
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmUpdateJobHistoryTable>());
     RegistrerForm<TfrmUpdateJobHistoryTable>(-1, -1);
+
+    // The property's master data ("&Stamdata"): read by every user type below 99, changed by 30 and below.
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmStamdata>());
+    RegistrerForm<TfrmStamdata>(98, 30);
 }
