@@ -76,6 +76,7 @@ TControl<TQ27ObjectEdit> Tekst(TControl<TQ27ObjectEdit> Felt, const char *Egensk
 TControl<TQ27ObjectNumEdit> Tal(TControl<TQ27ObjectNumEdit> Felt, const char *Egenskab, int Cifre, bool Foranstillede)
 {
     Felt.Bind(Egenskab).MinimumWidth(Cifre * 12 + 16).With([Cifre, Foranstillede](TQ27ObjectNumEdit *E) {
+        E->setMaximumWidth(Cifre * 12 + 40);
         E->SetKOVDataType(TKOVNumEdit::NT_Integer);
         E->SetKOVCifre(Cifre);
         E->SetKOVDecimaler(0);
@@ -89,6 +90,7 @@ TControl<TQ27ObjectNumEdit> Antal(
     TControl<TQ27ObjectNumEdit> Felt, TKOVRealObjectController *Controller, const char *Egenskab)
 {
     Felt.Bind(Controller, Egenskab).MinimumWidth(36).With([](TQ27ObjectNumEdit *E) {
+        E->setMaximumWidth(60);
         E->SetKOVDataType(TKOVNumEdit::NT_Integer);
         E->SetKOVCifre(3);
         E->SetKOVDecimaler(0);
@@ -130,12 +132,14 @@ TfrmStamdata::TfrmStamdata(QWidget *Owner)
     OpretMenu();
     QWidget *toolbar = OpretToolbar();
     const auto stempel = [](TControl<TQ27ObjectDateEdit> Felt, const char *Egenskab) {
-        Felt.Bind(Egenskab).MinimumWidth(80).Enabled(false).With(
-            [](TQ27ObjectDateEdit *E) { E->KOVYearAttr()->SetFourDigits(false); });
+        Felt.Bind(Egenskab).MinimumWidth(80).Enabled(false).With([](TQ27ObjectDateEdit *E) {
+            E->KOVYearAttr()->SetFourDigits(false);
+            E->setMaximumWidth(100);
+        });
         return Felt;
     };
     const auto init = [](TControl<TQ27ObjectEdit> Felt, const char *Egenskab) {
-        return Tekst(Felt, Egenskab, 6, 60).Enabled(false);
+        return Tekst(Felt, Egenskab, 6, 60).Enabled(false).With([](TQ27ObjectEdit *E) { E->setMaximumWidth(90); });
     };
     Build(this,
         Column({
@@ -159,11 +163,17 @@ TfrmStamdata::TfrmStamdata(QWidget *Owner)
                                         Tekst(Q27_CONTROL(oedSupAdr), "supAdr", 60, 240))
                                             .Span(1, 3)},
                                     {Field(QStringLiteral("Gade:"), Tekst(Q27_CONTROL(oedGade), "gade", 60, 240)),
-                                        Field(QStringLiteral("Nr.:"), Tekst(Q27_CONTROL(oedGadeNr), "gadeNr", 12, 60))},
+                                        Field(QStringLiteral("Nr.:"),
+                                            Tekst(Q27_CONTROL(oedGadeNr), "gadeNr", 12, 60).With([](TQ27ObjectEdit *E) {
+                                                E->setMaximumWidth(120);
+                                            }))},
                                     {Field(QStringLiteral("Landsbynavn:"),
                                         Tekst(Q27_CONTROL(oedLandsByNavn), "landsByNavn", 60, 240))
                                             .Span(1, 3)},
-                                    {Field(QStringLiteral("Post nr.:"), Tekst(Q27_CONTROL(oedPostNr), "postNr", 4, 60)),
+                                    {Field(QStringLiteral("Post nr.:"),
+                                         Tekst(Q27_CONTROL(oedPostNr), "postNr", 4, 60).With([](TQ27ObjectEdit *E) {
+                                             E->setMaximumWidth(80);
+                                         })),
                                         Field(QStringLiteral("By:"), Tekst(Q27_CONTROL(oedByNavn), "byNavn", 60, 200))},
                                     {Field(QString::fromUtf8("Ægtefællenavn:"),
                                          Tekst(Q27_CONTROL(oedAegtefaeldeNavn), "aegtefaeldeNavn", 60, 240)),
