@@ -89,6 +89,12 @@ constexpr TDemoStamdata kDemo[] = {
         12345678, 40123, 1, "62 24 11 22", "jens@oestergaard.dk", 5790000123456, true, true, true, true},
     {5002, "Anne Marie*Vestergaard", "Landmand", "Anne Marie Vestergaard", "Vestergårdsvej", "3A", "5771", "Stenstrup",
         "", 23456789, 40456, 7, "62 26 33 44", "anne@vestergaard.dk", 0, false, true, true, false},
+    {5003, "Peter*Sønder", "Gårdejer", "Peter Sønder", "Søndergårdsvej", "8", "5750", "Ringe", "Lise Sønder", 34567890,
+        40789, 1, "62 62 10 20", "peter@soendergaard.dk", 0, false, true, true, false},
+    {5004, "Karen*Nord", "Landmand", "Karen Nord", "Nordvej", "21", "5750", "Ringe", "", 45678901, 41012, 1,
+        "62 62 30 40", "karen@nordgaard.dk", 0, false, true, true, false},
+    {5005, "Sønder*og*Nord*I/S", "", "Sønder og Nord I/S", "Søndergårdsvej", "8", "5750", "Ringe", "", 56789012, 0, 1,
+        "62 62 10 20", "is@soendergaard.dk", 0, false, true, true, false},
 };
 
 // The columns of a property and its master data, named after the members they fill; a property without
