@@ -162,6 +162,7 @@ void RegisterHandlers(TDispatcher &D)
     RegisterNedlagte(facade);
     RegisterKassebog(facade);
     RegisterJobHistorik(facade);
+    RegisterISSammensaetning(facade);
 }
 
 void CreateSchema(sqlite3 *Db)
@@ -176,6 +177,7 @@ void CreateSchema(sqlite3 *Db)
     CreateNedlagteSchema(Db);
     CreateKassebogSchema(Db);
     CreateJobHistorikSchema(Db);
+    CreateISSammensaetningSchema(Db);
 }
 
 void SeedDemo(sqlite3 *Db)
@@ -189,6 +191,7 @@ void SeedDemo(sqlite3 *Db)
     SeedNedlagteDemo(Db);
     SeedKassebogDemo(Db);
     SeedJobHistorikDemo(Db);
+    SeedISSammensaetningDemo(Db);
 }
 
 } // namespace

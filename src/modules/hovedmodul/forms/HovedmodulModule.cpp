@@ -7,6 +7,7 @@
 #include "modules/hovedmodul/forms/FGenopretEjendom.h"
 #include "modules/hovedmodul/forms/FHjaelpOmraade.h"
 #include "modules/hovedmodul/forms/FHjaelpSammenhaeng.h"
+#include "modules/hovedmodul/forms/FISSammensaetning.h"
 #include "modules/hovedmodul/forms/FKassebogModtaget.h"
 #include "modules/hovedmodul/forms/FUpdateJobHistoryTable.h"
 #include "modules/main/forms/FMainForm.h"
@@ -36,4 +37,7 @@ void RegisterHovedmodulModule()
     RegistrerForm<TfrmKassebogModtaget>(-1, -1);
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmUpdateJobHistoryTable>());
     RegistrerForm<TfrmUpdateJobHistoryTable>(-1, -1);
+
+    // I/S composition: the main window's rules decide who opens it; it has no access levels of its own.
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmISSammensaetning>());
 }
