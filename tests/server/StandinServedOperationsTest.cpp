@@ -64,7 +64,10 @@ const TServedTable kExpected = {
             "listHjaelpeOmraade", "saveHjaelpeOmraade", "deleteHjaelpeOmraade", "listHjaelpeSammenhaeng",
             "saveHjaelpeSammenhaeng", "deleteHjaelpeSammenhaeng",
             // The received cash books and the job history.
-            "listModtagetKassebog", "saveModtagetKassebog", "listJobsHistory", "saveJobHistory"}},
+            "listModtagetKassebog", "saveModtagetKassebog", "listJobsHistory", "saveJobHistory",
+            // The I/S compositions.
+            "getPartnerShipForKreds", "getPartnerShip", "savePartnerShip", "savePartner", "deletePartner",
+            "copyPartnerShipPeriode", "deletePartnerShipPeriode"}},
     {"dk.kov.q27.kasseregistrering.KasseregistreringFacade",
         {"listPosteringerFejlOgMedd", "listPosteringer", "listPosteringerPeriode",
             // The save and deletion of a posting, its sums and the search by filter.

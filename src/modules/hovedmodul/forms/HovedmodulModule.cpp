@@ -8,6 +8,7 @@
 #include "modules/hovedmodul/forms/FGenopretEjendom.h"
 #include "modules/hovedmodul/forms/FHjaelpOmraade.h"
 #include "modules/hovedmodul/forms/FHjaelpSammenhaeng.h"
+#include "modules/hovedmodul/forms/FISSammensaetning.h"
 #include "modules/hovedmodul/forms/FKassebogModtaget.h"
 #include "modules/hovedmodul/forms/FKredsoplysninger.h"
 #include "modules/hovedmodul/forms/FStamdata.h"
@@ -50,4 +51,6 @@ void RegisterHovedmodulModule()
     RegistrerForm<TfrmVaelgKreds>(-1, -1);
     RegistrerForm<TfrmEjendomslegalisering>(-1, -1);
     RegistrerForm<TfrmKredsoplysninger>(-1, -1);
+    // I/S composition: the main window's rules decide who opens it; it has no access levels of its own.
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmISSammensaetning>());
 }
