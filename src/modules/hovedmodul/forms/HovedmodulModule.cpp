@@ -8,6 +8,8 @@
 #include "modules/hovedmodul/forms/FHjaelpOmraade.h"
 #include "modules/hovedmodul/forms/FHjaelpSammenhaeng.h"
 #include "modules/hovedmodul/forms/FKassebogModtaget.h"
+#include "modules/hovedmodul/forms/FOphaevLaasPaaDetail.h"
+#include "modules/hovedmodul/forms/FOphaevLaasPaaEjendom.h"
 #include "modules/hovedmodul/forms/FUpdateJobHistoryTable.h"
 #include "modules/main/forms/FMainForm.h"
 
@@ -36,4 +38,9 @@ void RegisterHovedmodulModule()
     RegistrerForm<TfrmKassebogModtaget>(-1, -1);
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmUpdateJobHistoryTable>());
     RegistrerForm<TfrmUpdateJobHistoryTable>(-1, -1);
+
+    // Releasing locks on a property: a district administrator's screen and its detail dialog.
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmOphaevLaasPaaEjendom>());
+    RegistrerForm<TfrmOphaevLaasPaaEjendom>(21, 21);
+    RegistrerForm<TfrmOphaevLaasPaaDetail>(-1, -1);
 }
