@@ -10,6 +10,7 @@
 #include "modules/hovedmodul/forms/FKassebogModtaget.h"
 #include "modules/hovedmodul/forms/FOphaevLaasPaaDetail.h"
 #include "modules/hovedmodul/forms/FOphaevLaasPaaEjendom.h"
+#include "modules/hovedmodul/forms/FStamdata.h"
 #include "modules/hovedmodul/forms/FUpdateJobHistoryTable.h"
 #include "modules/main/forms/FMainForm.h"
 
@@ -43,4 +44,8 @@ void RegisterHovedmodulModule()
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmOphaevLaasPaaEjendom>());
     RegistrerForm<TfrmOphaevLaasPaaEjendom>(21, 21);
     RegistrerForm<TfrmOphaevLaasPaaDetail>(-1, -1);
+
+    // The property's master data ("&Stamdata"): read by every user type below 99, changed by 30 and below.
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmStamdata>());
+    RegistrerForm<TfrmStamdata>(98, 30);
 }

@@ -636,6 +636,12 @@ const std::vector<TfrmMainForm::TMenuHandling> &TfrmMainForm::MenuHandlinger()
     return handlinger;
 }
 
+void TfrmMainForm::mniStamdataClick1()
+{
+    FStamdataEfakturaOpsaetning = true;
+    Aabn("TfrmStamdata", false, true);
+}
+
 const TfrmMainForm::TMenuHandling *TfrmMainForm::FindHandling(const QString &Punkt)
 {
     // Asked for every item at each idle update.
