@@ -48,6 +48,7 @@ constexpr TDemoDelopgave kDelopgaver[] = {
     {501, "Opgavevalg"},
     {610, "Kasseregistrering"},
     {810, "Kalkuler"},
+    {820, "Klientens meddelelser"},
 };
 
 struct TDemoTekst
@@ -81,7 +82,9 @@ constexpr TDemoTekst kTekster[] = {
     {1202047, 1, "Adgangskoden skal have mindst 6 tegn."},
     {1202080, 1, "Din adgangskode udløber i morgen."},
     {1202086, 1, "Du kan ikke logge ind på denne måde."},
+    {1202089, 1, "Ejendommen anvendes af %s. Låsene på ejendommen kan ikke ophæves, mens den er i brug."},
     {1206002, 1, "Angiv et kredsnummer."},
+    {1820086, 1, "Ejendommen hører til en anden kreds."},
     {kFejltekstUkendt, 1, "Fejlteksten findes ikke."},
     {kDelopgaveUkendt, 1, "Delopgaven findes ikke."},
     {kDelopgaveFindes, 1, "Der findes allerede en delopgave med det nummer."},

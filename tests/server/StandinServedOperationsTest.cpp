@@ -81,7 +81,7 @@ const TServedTable kExpected = {
             // The state of a date's period, which account links ask before they derive postings.
             "hentPosteringsTilstand",
             // Check, lock and undo of reconciliation periods.
-            "listPosteringsTilstand", "tjekPosteringTilstand", "ophaevAfstemOgTjek",
+            "listPosteringsTilstand", "tjekPosteringTilstand", "ophaevAfstemOgTjek", "changePosteringDetail",
             // The reconciliation with its proposals and status.
             "foreslaaAfstemningPeriode", "findDefaultSoegePeriode", "listAfstemningsSaldi", "udfoerAfstemning",
             "checkAfstemningsStatus",
@@ -139,7 +139,9 @@ const TServedTable kExpected = {
             // The period dialog and the account card.
             "hentStamopl", "foreslaaOpgoerelsesPeriode", "erLandmandsOpgave", "checkModEksisterendeOpgaver",
             // The VAT and energy-duty calculation's locked SE numbers.
-            "beregnMomsEnergiOpgoerelse"}},
+            "beregnMomsEnergiOpgoerelse",
+            // The undoing of the locks of statement tasks and status slips.
+            "ophaevLaasPaaOpgoerelser", "ophaevLaasPaaStatusSedler"}},
     {"dk.kov.q27.opgoerelseadmin.OpgoerelseAdminFacade", {"findUndertypeViaKonto"}},
     {"dk.kov.q27.opgoerelsebilleder.OpgoerelseBillederFacade", {}},
     // A posting with its counter-posting, the account card and the move orders.

@@ -11,6 +11,8 @@
 #include "modules/hovedmodul/forms/FISSammensaetning.h"
 #include "modules/hovedmodul/forms/FKassebogModtaget.h"
 #include "modules/hovedmodul/forms/FKredsoplysninger.h"
+#include "modules/hovedmodul/forms/FOphaevLaasPaaDetail.h"
+#include "modules/hovedmodul/forms/FOphaevLaasPaaEjendom.h"
 #include "modules/hovedmodul/forms/FStamdata.h"
 #include "modules/hovedmodul/forms/FUpdateJobHistoryTable.h"
 #include "modules/hovedmodul/forms/FVaelgKreds.h"
@@ -41,6 +43,11 @@ void RegisterHovedmodulModule()
     RegistrerForm<TfrmKassebogModtaget>(-1, -1);
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmUpdateJobHistoryTable>());
     RegistrerForm<TfrmUpdateJobHistoryTable>(-1, -1);
+
+    // Releasing locks on a property: a district administrator's screen and its detail dialog.
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmOphaevLaasPaaEjendom>());
+    RegistrerForm<TfrmOphaevLaasPaaEjendom>(21, 21);
+    RegistrerForm<TfrmOphaevLaasPaaDetail>(-1, -1);
 
     // The property's master data ("&Stamdata"): read by every user type below 99, changed by 30 and below.
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmStamdata>());

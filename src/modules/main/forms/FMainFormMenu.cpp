@@ -20,6 +20,7 @@
 #include "controls/WebbrowserController.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "modules/fakturering/forms/FIndlaesLogo.h"
+#include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/kasseregistrering/forms/FKasseregistrering.h"
 #include "modules/kasseregistrering/forms/framePosteringsGrid.h"
@@ -543,6 +544,22 @@ const std::vector<TfrmMainForm::TMenuHandling> &TfrmMainForm::MenuHandlinger()
                         Form.VisModal("TfrmISSammensaetning");
                     else
                         Form.VisFejl(FejlManglendePeriode);
+                }},
+            // Opened from the task selection only; a property chosen there is shown at once.
+            {"mniOphaevLaas", {"TfrmOphaevLaasPaaEjendom"},
+                [](TfrmMainForm &Form) {
+                    if (!Form.ErAabent("TfrmOpgavevalg")) {
+                        const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), 0,
+                            QString::fromUtf8(
+                                "Du skal være ved opgavevalg skærmen for at kunne ophæve lås på ejendom")));
+                        SystemKlasse()->ShowError(fejl.get(), nullptr);
+                        return;
+                    }
+                    TfrmQ27 *skaerm = Form.Aabn("TfrmOphaevLaasPaaEjendom", true, false);
+                    const TMedlemsoplysningerStateCO *medlem = SystemKlasse()->aktueltMedlem();
+                    if (skaerm && medlem && medlem->ejendomsNummer() > 0)
+                        QMetaObject::invokeMethod(skaerm, "VisEjendom", Q_ARG(int, medlem->ejendomsNummer()),
+                            Q_ARG(int, medlem->systemNummer()));
                 }},
             modal("mniUdlaesFagoplysninger", "TfrmUdlaesDataOpl"),
             modal("mniBankOplysninger", "TfrmBcAftaleCertifikat"),
