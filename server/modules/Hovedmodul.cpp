@@ -160,6 +160,7 @@ void RegisterHandlers(TDispatcher &D)
     RegisterUserConfig(facade);
     RegisterKonfiguration(facade);
     RegisterNedlagte(facade);
+    RegisterFlytning(facade);
     RegisterKassebog(facade);
     RegisterJobHistorik(facade);
 }
@@ -174,6 +175,7 @@ void CreateSchema(sqlite3 *Db)
     CreateUserConfigSchema(Db);
     CreateKonfigurationSchema(Db);
     CreateNedlagteSchema(Db);
+    CreateFlytningSchema(Db);
     CreateKassebogSchema(Db);
     CreateJobHistorikSchema(Db);
 }
@@ -187,6 +189,7 @@ void SeedDemo(sqlite3 *Db)
     SeedDriftsgrenDemo(Db);
     SeedUserConfigDemo(Db);
     SeedNedlagteDemo(Db);
+    SeedFlytningDemo(Db);
     SeedKassebogDemo(Db);
     SeedJobHistorikDemo(Db);
 }
