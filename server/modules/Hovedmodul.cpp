@@ -161,6 +161,7 @@ void RegisterHandlers(TDispatcher &D)
     RegisterUserConfig(facade);
     RegisterKonfiguration(facade);
     RegisterNedlagte(facade);
+    RegisterFlytning(facade);
     RegisterKassebog(facade);
     RegisterJobHistorik(facade);
     RegisterISSammensaetning(facade);
@@ -177,6 +178,7 @@ void CreateSchema(sqlite3 *Db)
     CreateUserConfigSchema(Db);
     CreateKonfigurationSchema(Db);
     CreateNedlagteSchema(Db);
+    CreateFlytningSchema(Db);
     CreateKassebogSchema(Db);
     CreateJobHistorikSchema(Db);
     CreateISSammensaetningSchema(Db);
@@ -191,6 +193,7 @@ void SeedDemo(sqlite3 *Db)
     SeedDriftsgrenDemo(Db);
     SeedUserConfigDemo(Db);
     SeedNedlagteDemo(Db);
+    SeedFlytningDemo(Db);
     SeedKassebogDemo(Db);
     SeedJobHistorikDemo(Db);
     // After the error texts, whose areas its own texts join.

@@ -123,6 +123,11 @@ void CreateNedlagteSchema(sqlite3 *Db);
 void SeedNedlagteDemo(sqlite3 *Db);
 void RegisterNedlagte(TFacade &Facade);
 
+// Orders to move, copy and close properties, the runs that carry them out and their receipts.
+void CreateFlytningSchema(sqlite3 *Db);
+void SeedFlytningDemo(sqlite3 *Db);
+void RegisterFlytning(TFacade &Facade);
+
 // Per-property configuration values by key.
 void CreateKonfigurationSchema(sqlite3 *Db);
 void RegisterKonfiguration(TFacade &Facade);

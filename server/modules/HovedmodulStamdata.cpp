@@ -198,8 +198,20 @@ void SeedStamdataDemo(sqlite3 *Db)
 
 void RegisterStamdata(TFacade &Facade)
 {
-    // A closed property does not open: the client takes the empty answer for an unknown property.
+    // A closed property does not open: it is answered without id, which the client takes for a property it
+    // cannot open (1201033); an unknown one is refused.
     Facade.hentStamoplysninger(TAccess::Session, [](TCall &C, TFacade::THentStamoplysninger &A) {
+        const bool lukket = C.Server.Db.With([&](sqlite3 *Db) {
+            TSqlStatement q(Db,
+                "SELECT 1 FROM ejendom e JOIN ejendom_nedlagt n ON n.system_nummer = e.system_nummer "
+                "WHERE e.kreds_nr = ?1 AND e.ejendoms_nummer = ?2");
+            q.Bind(1, A.kredsNummer).Bind(2, A.ejendomsNummer);
+            return q.Step();
+        });
+        if (lukket) {
+            A.Result = std::make_shared<hovedmodul::TMedlemsoplysningerState>();
+            return;
+        }
         A.Result = ReadProperty(C,
             "WHERE e.kreds_nr = ?1 AND e.ejendoms_nummer = ?2 "
             "AND NOT EXISTS (SELECT 1 FROM ejendom_nedlagt n WHERE n.system_nummer = e.system_nummer)",

@@ -53,6 +53,11 @@ const TServedTable kExpected = {
             "deleteKredsAfd", "deleteKredsAfdKontakt", "getApplicationContext", "notice",
             // Closed properties and their restore.
             "listKredsNedlagteEjendomme", "saveNedlagtEjendom",
+            // Orders to move, copy and close properties, their runs and receipts.
+            "listFlytNedlaegEjendomme", "saveFlytNedlaegEjendom", "deleteFlytNedlaegEjendom",
+            "triggerNedlaegEjendomJob", "hentAlleKvitteringerKredsNiveau", "listFlytningKopiEjendomme",
+            "saveFlytningKopiEjendom", "deleteFlytningKopiEjendom", "triggerFlytningKopiJob",
+            "hentAlleKvitteringerLandsNiveau",
             // The new-property dialog's operation types and the client-environment report.
             "listDriftsgrene", "listAnvendteKonti", "listAnvendtePgrene", "saveDriftsgrenKontotilknytning",
             "saveDriftsgrenPgrentilknytning", "getUserConfigProperties", "saveUserConfig",

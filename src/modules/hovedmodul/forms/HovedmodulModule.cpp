@@ -5,6 +5,10 @@
 #include "modules/hovedmodul/forms/FEjendomslegalisering.h"
 #include "modules/hovedmodul/forms/FFejltekstDelopgaver.h"
 #include "modules/hovedmodul/forms/FFejltekster.h"
+#include "modules/hovedmodul/forms/FFlytNedlaegEjendom.h"
+#include "modules/hovedmodul/forms/FFlytNedlaegEjendomKvitteringView.h"
+#include "modules/hovedmodul/forms/FFlytningKopiEjendom.h"
+#include "modules/hovedmodul/forms/FFlytningKopiEjendomKvitteringView.h"
 #include "modules/hovedmodul/forms/FGenopretEjendom.h"
 #include "modules/hovedmodul/forms/FHjaelpOmraade.h"
 #include "modules/hovedmodul/forms/FHjaelpSammenhaeng.h"
@@ -37,6 +41,15 @@ void RegisterHovedmodulModule()
 
     // Closed properties: listed per district and restored.
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmGenopretEjendom>());
+
+    // Moving, copying and closing properties: the district's orders, the national ones, and the receipts
+    // their screens show.
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmFlytNedlaegEjendom>());
+    RegistrerForm<TfrmFlytNedlaegEjendom>(21, 21);
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmFlytningKopiEjendom>());
+    RegistrerForm<TfrmFlytningKopiEjendom>(12, 12);
+    RegistrerForm<TfrmFlytNedlaegEjendomKvitteringView>(-1, -1);
+    RegistrerForm<TfrmFlytningKopiEjendomKvitteringView>(-1, -1);
 
     // Cash books received and the job history: the main window's menu rules decide who may open them.
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmKassebogModtaget>());
