@@ -229,7 +229,7 @@ TEST_F(FOphaevLaasPaaEjendomTest, APeriodLockReleasedStaysGoneAfterTheReloadAndT
 
     QTest::mouseClick(skaerm->btnOphaevPerioder, Qt::LeftButton);
     EXPECT_EQ(skaerm->fmErrorPanel->LinjeAntal(), 0) << skaerm->fmErrorPanel->LinjeTekst(0).toStdString();
-    EXPECT_EQ(Count("SELECT count(*) FROM kasse_tjeklaas WHERE tilstand = 'L'"), 0);
+    EXPECT_EQ(Count("SELECT count(*) FROM kasse_tjeklaas WHERE system_nummer = 5001 AND tilstand = 'L'"), 0);
     ASSERT_EQ(skaerm->fmTjekOgLaas->Antal(), 12);
     EXPECT_EQ(Markeringer(skaerm.get(), "erMarkeretKassePostering"), QStringLiteral("000000000000"));
     EXPECT_EQ(Tilstand(skaerm.get(), 2), QStringLiteral("Tjekket"));
@@ -300,7 +300,9 @@ TEST_F(FOphaevLaasPaaEjendomTest, StatementLocksAreReleasedFromTheirPageAndARefu
     QTest::mouseClick(skaerm->btnOphaevPerioder, Qt::LeftButton);
     EXPECT_EQ(Fejlkoder(skaerm->fmErrorPanel), QList<int>{1501161});
     EXPECT_EQ(Opgave(skaerm.get(), "Skat")->laasOpMarkering(), QStringLiteral("2"));
-    EXPECT_EQ(Count("SELECT count(*) FROM opgoerelsesopgave WHERE tilstand_faerdiggoerelse = 'L'"), 3);
+    EXPECT_EQ(
+        Count("SELECT count(*) FROM opgoerelsesopgave WHERE system_nummer = 5001 AND tilstand_faerdiggoerelse = 'L'"),
+        3);
 
     // "&Fortryd" drops the marks not sent.
     QTest::mouseClick(skaerm->sbFortryd, Qt::LeftButton);
@@ -324,7 +326,7 @@ TEST_F(FOphaevLaasPaaEjendomTest, AReleasedSlipTransferShowsTheServersNoteAfterT
     EXPECT_TRUE(skaerm->fmErrorPanel->LinjeTekst(0).startsWith(QString::fromUtf8("Posteringerne overført")));
     ASSERT_EQ(grid->GetObjectList()->Count(), 1);
     EXPECT_TRUE(grid->Cells(5, grid->FixedRows()).isEmpty()) << "the transfer is undone";
-    EXPECT_EQ(Count("SELECT count(*) FROM statusseddel WHERE overfoert_dato <> 0"), 0);
+    EXPECT_EQ(Count("SELECT count(*) FROM statusseddel WHERE system_nummer = 5002 AND overfoert_dato <> 0"), 0);
 }
 
 TEST_F(FOphaevLaasPaaEjendomTest, WithoutTheDistrictsUpdateRightLocksAreShownButNotReleased)
