@@ -124,8 +124,9 @@ void TfrmEjendomslegalisering::OpretMenuer()
     const auto punkt = [this](QMenu *Menu, QAction *&Punkt, const char *Navn, const QString &Caption,
                            const QKeySequence &Genvej = QKeySequence()) {
         Punkt = TilfoejMenupunkt(this, Menu, Navn, Caption, Genvej);
-        // The short-cuts work anywhere in the dialog.
-        addAction(Punkt);
+        // The short-cuts work anywhere in the dialog; F1 is the dialog's own help action already.
+        if (Genvej != QKeySequence(Qt::Key_F1))
+            addAction(Punkt);
     };
     menu(mniMenu, "mniMenu", QStringLiteral("&Menu"))->menuAction()->setEnabled(false);
     QMenu *rediger = menu(mniRediger, "mniRediger", QString::fromUtf8("&Redigér"));
@@ -367,6 +368,12 @@ void TfrmEjendomslegalisering::pbOkClick()
 {
     if (grLegaliseringer->UpdateCurrentRow())
         done(Q27ModalResult::mrOk);
+}
+
+void TfrmEjendomslegalisering::reject()
+{
+    if (grLegaliseringer->UpdateCurrentRow())
+        TfrmQ27Dialog::reject();
 }
 
 void TfrmEjendomslegalisering::UpdateControlStates()

@@ -53,6 +53,8 @@ public:
 
     void UpdateControlStates() override;
     bool visFejlmeddelelse(TKOVError *Error, QWidget *Control) override;
+    // Closing is allowed only when the current row can be stored.
+    void reject() override;
 
     QMenuBar *mmEjendomslegalisering = nullptr;
     QAction *mniMenu = nullptr;

@@ -16,12 +16,12 @@
 #include <QScopeGuard>
 #include <QUrl>
 
-#include "controls/Q27Dialog.h"
 #include "controls/WebbrowserController.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "modules/fakturering/forms/FIndlaesLogo.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
+#include "modules/hovedmodul/forms/FVaelgKreds.h"
 #include "modules/kasseregistrering/forms/FKasseregistrering.h"
 #include "modules/kasseregistrering/forms/framePosteringsGrid.h"
 #include "modules/kontoplan/forms/FFeltOverspring.h"
@@ -574,7 +574,7 @@ const std::vector<TfrmMainForm::TMenuHandling> &TfrmMainForm::MenuHandlinger()
                     if (auto *kassebog = qobject_cast<TfrmKasseregistrering *>(Form.FAktueltModul.data());
                         kassebog && !kassebog->framePosteringsGrid->KanForlade())
                         return;
-                    if (Form.VisModal("TfrmVaelgKreds") == Q27ModalResult::mrOk) {
+                    if (TfrmVaelgKreds::SkiftKreds()) {
                         Form.OpdaterCaption();
                         SendKOVMessage(&Form, MainFormMsg::KredsSkiftet);
                     }

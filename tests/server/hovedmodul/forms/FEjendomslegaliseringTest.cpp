@@ -19,7 +19,9 @@
 #include "modules/main/Q27CorbaObject.h"
 #include "modules/main/forms/FVaelgEjendom.h"
 #include "modules/sikkerhed/businessclasses/BrugerLegaliseringStateCO.h"
+#include "modules/sikkerhed/businessclasses/LandmandsbrugertypeStateCO.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
+#include "modules/sikkerhed/forms/FLandmandsBrugertyper.h"
 #include "server/hovedmodul/forms/OmraadeSkaermFixture.h"
 
 namespace StandinTest {
@@ -165,6 +167,35 @@ TEST_F(FEjendomslegaliseringTest, AStoredLegalisationChangesItsTypeAndIsDeleted)
     EXPECT_TRUE(dialog->fmErrorPanel->HarFejlkode(1005050)) << PanelTekst(dialog->fmErrorPanel).toStdString();
 }
 
+// "&Brugertyper..." takes the farmers' user type chosen in the list into the current legalisation, which
+// is saved when the row is left.
+TEST_F(FEjendomslegaliseringTest, TheTypeChosenFromTheListIsSaved)
+{
+    LogInd(QStringLiteral("ADMIN"), QStringLiteral("admin"), QString());
+    ASSERT_FALSE(HasFatalFailure());
+    auto dialog = Aabn(QStringLiteral("DLB04"), QStringLiteral("BONDE"), nullptr, 10001);
+    ASSERT_EQ(Vist(dialog.get()), QStringList{QStringLiteral("10001 BONDE")});
+    FVentedeDialoger << QStringLiteral("TfrmLandmandsBrugertyper");
+    TModalDialogVenter<TfrmLandmandsBrugertyper> venter;
+    venter.Ved([](TfrmLandmandsBrugertyper *Valg) {
+        Vent();
+        TQ27Grid *typer = Valg->grBrugertyper;
+        const TKOVObjectList *linier = typer->GetObjectList();
+        for (int i = 0; linier && i < linier->Count(); ++i) {
+            if (static_cast<TLandmandsbrugertypeStateCO *>(linier->Objects(i))->brugerType() == 31)
+                typer->GotoCell(typer->Col(), typer->FixedRows() + i);
+        }
+        Valg->btnOverfoer->click();
+    });
+    dialog->UpdateControlStates();
+    dialog->mniBrugertyper->trigger();
+    EXPECT_EQ(Linie(dialog.get(), 0)->brugerType(), 31);
+    EXPECT_TRUE(dialog->grLegaliseringer->IsRowModified());
+    EXPECT_TRUE(dialog->grLegaliseringer->UpdateCurrentRow()) << PanelTekst(dialog->fmErrorPanel).toStdString();
+    Vent();
+    EXPECT_EQ(Count("SELECT bruger_type FROM legalisering WHERE bruger_id = 'BONDE' AND system_nummer = 5001"), 31);
+}
+
 TEST_F(FEjendomslegaliseringTest, FindWithAPersonOnlySearchesTheFarmersDistrict)
 {
     LogInd(QStringLiteral("ADMIN"), QStringLiteral("admin"), QString());
@@ -194,7 +225,7 @@ TEST_F(FEjendomslegaliseringTest, AtLevelTwentyTwoTheDialogOnlyShows)
     LogInd(QStringLiteral("ADMIN"), QStringLiteral("admin"), QString());
     ASSERT_FALSE(HasFatalFailure());
     FSystem->SetaktuelBrugertype(22);
-    auto dialog = Aabn(QStringLiteral("DLB04"), QStringLiteral("DEMO"), nullptr, TQ27CorbaObject::NullInt);
+    auto dialog = Aabn(QStringLiteral("DLB04"), QStringLiteral("BONDE"), nullptr, TQ27CorbaObject::NullInt);
     ASSERT_EQ(Vist(dialog.get()).size(), 2);
     dialog->UpdateControlStates();
     for (QAction *punkt : {dialog->mniNyLegalisering, dialog->mniSletLegalisering, dialog->mniFortryd,
