@@ -8,6 +8,7 @@
 #include "modules/hovedmodul/forms/FHjaelpOmraade.h"
 #include "modules/hovedmodul/forms/FHjaelpSammenhaeng.h"
 #include "modules/hovedmodul/forms/FKassebogModtaget.h"
+#include "modules/hovedmodul/forms/FStamdataKreds.h"
 #include "modules/hovedmodul/forms/FUpdateJobHistoryTable.h"
 #include "modules/main/forms/FMainForm.h"
 
@@ -36,4 +37,8 @@ void RegisterHovedmodulModule()
     RegistrerForm<TfrmKassebogModtaget>(-1, -1);
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmUpdateJobHistoryTable>());
     RegistrerForm<TfrmUpdateJobHistoryTable>(-1, -1);
+
+    // District master data: the window itself decides who may change what.
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TFrmStamdataKreds>());
+    RegistrerForm<TFrmStamdataKreds>(98, 21);
 }
