@@ -36,6 +36,7 @@ constexpr int kAfdelingFindes = 1402037;
 constexpr int kKredsFindes = 1402038;
 constexpr int kKredsNrAendret = 1402039;
 constexpr int kKredsNrUgyldigt = 1402040;
+constexpr int kKredsIngenRet = 1402041;
 constexpr int kDriftsgrenUkendt = 1218010;
 constexpr int kDriftsgrenKontoUkendt = 1218011;
 constexpr int kDriftsgrenPgrenUkendt = 1218012;

@@ -1,6 +1,8 @@
 // Districts with their address, their departments (with the tax self-service identifier) and the
 // departments' contact persons. A district's id is its number; departments and contacts get row ids.
-// A save stamps the row with today's date and the user's ID.
+// A save stamps the row with today's date and the user's ID. Changes need a system administrator or a
+// consultant, national administrator or administrator of the district itself; users of the farmers'
+// types do not get the departments' self-service access codes.
 
 #include <sqlite3.h>
 
@@ -8,7 +10,9 @@
 #include "StandinDatabase.h"
 #include "StandinFault.h"
 #include "StandinRows.h"
+#include "StandinUsers.h"
 #include "modules/Hovedmodul.h"
+#include "modules/Sikkerhed.h"
 
 namespace Hovedmodul {
 namespace {
@@ -142,6 +146,42 @@ constexpr TDemoAfdeling kAfdelinger[] = {
 
 constexpr int kDemoKreds = 4;
 
+// The texts of what the district screen refuses itself.
+constexpr struct
+{
+    int Kode;
+    const char *Tekst;
+} kSkaermTekster[] = {
+    {1402022, "SE-nummeret kan ikke bruges. Skriv et tal."},
+    {1402033, "Vælg fanebladet Skat for at slette en afdeling."},
+    {1402034, "Vælg fanebladet Kontakt for at slette en kontaktperson."},
+    {1402035, "Vælg fanebladet Arkiv for at slette en arkiv-mailadresse."},
+    {kKredsIngenRet, "Du har ikke ret til at rette kredsens stamoplysninger."},
+};
+
+// The user types below the farmers'; the farmers' own start here.
+constexpr int kLandmandstype = 30;
+
+// Refuses (kKredsIngenRet) a user who may not change the district's master data.
+void KontrollerRet(const TCall &Call, sqlite3 *Db, int KredsNr)
+{
+    const TUserRecord bruger = Sikkerhed::SessionUser(Call, Db);
+    const bool egen = bruger.KredsNr == KredsNr
+        && (bruger.UserType == 10 || bruger.UserType == 12 || bruger.UserType == Sikkerhed::kKredsAdministrator);
+    if (bruger.UserType != Sikkerhed::kSystemAdministrator && !egen)
+        throw Refusal(Db, kKredsIngenRet);
+}
+
+// The district of a stored department; refuses (kAfdelingUkendt) an id that names none.
+int AfdelingensKreds(sqlite3 *Db, qint64 Row)
+{
+    TSqlStatement q(Db, "SELECT kreds_nr FROM kreds_afd WHERE id = ?1");
+    q.Bind(1, Row);
+    if (!q.Step())
+        throw Refusal(Db, kAfdelingUkendt);
+    return int(q.Int(0));
+}
+
 } // namespace
 
 void CreateKredsSchema(sqlite3 *Db)
@@ -152,6 +192,8 @@ void CreateKredsSchema(sqlite3 *Db)
 
 void SeedKredsDemo(sqlite3 *Db)
 {
+    for (const auto &t : kSkaermTekster)
+        GemFejltekst(Db, t.Kode, 1, QString::fromUtf8(t.Tekst));
     TSqlStatement(Db,
         "INSERT INTO kreds_opl (kreds_nr, adresse1, adresse2, adresse3, cvr_nr, tlf_nr, mail_adresse, ajour_dato, "
         "ajour_init) VALUES (?1, ?2, ?3, ?4, 12121212, 62211000, ?5, 20240115, 'DEMO')")
@@ -200,7 +242,7 @@ void RegisterKredse(TFacade &Facade)
 
     // An unknown district answers an empty one (no id) without departments.
     Facade.listKreds(TAccess::Session, [](TCall &C, TFacade::TListKreds &A) {
-        C.Server.Db.With([&A](sqlite3 *Db) {
+        C.Server.Db.With([&](sqlite3 *Db) {
             A.afdelinger.clear();
             A.kontakter.clear();
             TSqlStatement kreds(Db, std::string(kSelectKreds) + "WHERE k.kreds_nr = ?1");
@@ -212,8 +254,12 @@ void RegisterKredse(TFacade &Facade)
             A.kreds = Kreds(kreds);
             TSqlStatement afdelinger(Db, std::string(kSelectAfd) + "WHERE kreds_nr = ?1 ORDER BY afd_nr");
             afdelinger.Bind(1, A.kredsNummer);
-            while (afdelinger.Step())
+            const bool landmand = Sikkerhed::SessionUser(C, Db).UserType >= kLandmandstype;
+            while (afdelinger.Step()) {
                 A.afdelinger.append(Afdeling(afdelinger));
+                if (landmand)
+                    A.afdelinger.last()->setTastselvAdgang(QString());
+            }
             TSqlStatement kontakter(Db, std::string(kSelectKontakt) + "WHERE a.kreds_nr = ?1 ORDER BY a.afd_nr, c.id");
             kontakter.Bind(1, A.kredsNummer);
             while (kontakter.Step())
@@ -226,6 +272,7 @@ void RegisterKredse(TFacade &Facade)
         const hovedmodul::TKredsState &kreds = Given(A.kreds, "Kredsen");
         const QString initialer = Initialer(C);
         A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
+            KontrollerRet(C, Db, kreds.kredsNr());
             const qint64 row = RowOfId(kreds.id());
             if (row == 0) {
                 if (kreds.kredsNr() <= 0)
@@ -271,6 +318,7 @@ void RegisterKredse(TFacade &Facade)
         const hovedmodul::TKredsAfdState &afdeling = Given(A.afdeling, "Afdelingen");
         const QString initialer = Initialer(C);
         A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
+            KontrollerRet(C, Db, A.kredsNummer);
             if (!KredsFindes(Db, A.kredsNummer))
                 throw Refusal(Db, kKredsUkendt);
             qint64 row = RowOfId(afdeling.id());
@@ -308,6 +356,7 @@ void RegisterKredse(TFacade &Facade)
         const hovedmodul::TKredsAfdKontaktState &kontakt = Given(A.kontakt, "Kontaktpersonen");
         const QString initialer = Initialer(C);
         A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
+            KontrollerRet(C, Db, A.kredsNummer);
             const qint64 afdeling = KontaktensAfdeling(Db, A.kredsNummer, kontakt);
             if (afdeling == 0)
                 throw Refusal(Db, kAfdelingUkendt);
@@ -316,7 +365,8 @@ void RegisterKredse(TFacade &Facade)
                 row == 0 ? "INSERT INTO kreds_afd_kontakt (afd_id, navn, funktion, noter, tlf_nr, mail_adresse, "
                            "ajour_dato, ajour_init) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)"
                          : "UPDATE kreds_afd_kontakt SET afd_id = ?1, navn = ?2, funktion = ?3, noter = ?4, "
-                           "tlf_nr = ?5, mail_adresse = ?6, ajour_dato = ?7, ajour_init = ?8 WHERE id = ?9");
+                           "tlf_nr = ?5, mail_adresse = ?6, ajour_dato = ?7, ajour_init = ?8 WHERE id = ?9 "
+                           "AND afd_id IN (SELECT id FROM kreds_afd WHERE kreds_nr = ?10)");
             save.Bind(1, afdeling)
                 .Bind(2, kontakt.navn())
                 .Bind(3, kontakt.funktion())
@@ -326,7 +376,7 @@ void RegisterKredse(TFacade &Facade)
                 .Bind(7, Today())
                 .Bind(8, initialer);
             if (row != 0)
-                save.Bind(9, row);
+                save.Bind(9, row).Bind(10, A.kredsNummer);
             save.Run();
             if (sqlite3_changes(Db) == 0)
                 throw Refusal(Db, kKontaktUkendt);
@@ -338,12 +388,9 @@ void RegisterKredse(TFacade &Facade)
 
     // The client asks first without "bekraeftet"; the refusal's text is the question it puts to the user.
     Facade.deleteKredsAfd(TAccess::Session, [](TCall &C, TFacade::TDeleteKredsAfd &A) {
-        C.Server.Db.Transaction([&A](sqlite3 *Db) {
+        C.Server.Db.Transaction([&](sqlite3 *Db) {
             const qint64 row = RowOfId(A.id);
-            TSqlStatement findes(Db, "SELECT 1 FROM kreds_afd WHERE id = ?1");
-            findes.Bind(1, row);
-            if (!findes.Step())
-                throw Refusal(Db, kAfdelingUkendt);
+            KontrollerRet(C, Db, AfdelingensKreds(Db, row));
             if (!A.bekraeftet)
                 throw Refusal(Db, kAfdelingSletBekraeft);
             TSqlStatement(Db, "DELETE FROM kreds_afd_kontakt WHERE afd_id = ?1").Bind(1, row).Run();
@@ -352,10 +399,29 @@ void RegisterKredse(TFacade &Facade)
     });
 
     Facade.deleteKredsAfdKontakt(TAccess::Session, [](TCall &C, TFacade::TDeleteKredsAfdKontakt &A) {
-        C.Server.Db.With([&A](sqlite3 *Db) {
-            TSqlStatement(Db, "DELETE FROM kreds_afd_kontakt WHERE id = ?1").Bind(1, RowOfId(A.id)).Run();
-            if (sqlite3_changes(Db) == 0)
+        C.Server.Db.Transaction([&](sqlite3 *Db) {
+            const qint64 row = RowOfId(A.id);
+            TSqlStatement kreds(
+                Db, "SELECT a.kreds_nr FROM kreds_afd_kontakt c JOIN kreds_afd a ON a.id = c.afd_id WHERE c.id = ?1");
+            kreds.Bind(1, row);
+            if (!kreds.Step())
                 throw Refusal(Db, kKontaktUkendt);
+            KontrollerRet(C, Db, int(kreds.Int(0)));
+            TSqlStatement(Db, "DELETE FROM kreds_afd_kontakt WHERE id = ?1").Bind(1, row).Run();
+        });
+    });
+
+    // Only the archive mail address goes; the department and its contacts stay.
+    Facade.deleteKredsAfdArkivMail(TAccess::Session, [](TCall &C, TFacade::TDeleteKredsAfdArkivMail &A) {
+        const QString initialer = Initialer(C);
+        C.Server.Db.Transaction([&](sqlite3 *Db) {
+            const qint64 row = RowOfId(A.id);
+            KontrollerRet(C, Db, AfdelingensKreds(Db, row));
+            TSqlStatement(Db, "UPDATE kreds_afd SET arkiv_mail = '', ajour_dato = ?2, ajour_init = ?3 WHERE id = ?1")
+                .Bind(1, row)
+                .Bind(2, Today())
+                .Bind(3, initialer)
+                .Run();
         });
     });
 }

@@ -50,7 +50,7 @@ const TServedTable kExpected = {
             "listFejltekster", "listAlleFejltekster", "deleteFejltekst", "deleteFejltekstDelopgave",
             "hentVersionsnumre", "checkEjendom", "erPersonoplAflusningOK", "logKlientFejl", "logMirtaKlientFejl",
             "getCurrentDate", "saveKreds", "saveKredsAfd", "saveKredsAfdKontakt", "listLegaleKredse", "listKreds",
-            "deleteKredsAfd", "deleteKredsAfdKontakt", "getApplicationContext", "notice",
+            "deleteKredsAfd", "deleteKredsAfdKontakt", "deleteKredsAfdArkivMail", "getApplicationContext", "notice",
             // Closed properties and their restore.
             "listKredsNedlagteEjendomme", "saveNedlagtEjendom",
             // Orders to move, copy and close properties, their runs and receipts.

@@ -148,14 +148,14 @@ TEST_F(StandinStamoplysningerFacadeTest, TheErrorTextsOfAnAreaAreListed)
 
 TEST_F(StandinStamoplysningerFacadeTest, ADistrictWithADepartmentAndAContactIsSavedAndListedBack)
 {
-    LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    LogOn(QStringLiteral("ADMIN"), QStringLiteral("admin"));
     auto *kreds = Held(CreateNew<TKredsStateCO>());
     kreds->SetkredsNr(7);
     kreds->Setnavn(QStringLiteral("Sydfyns Landbrugsrådgivning"));
     kreds->SettlfNr(62201234);
     EXPECT_EQ(Facade().saveKreds(kreds), kreds);
     EXPECT_EQ(kreds->ObjectID(), QStringLiteral("7"));
-    EXPECT_EQ(kreds->ajourfoertInitialer(), QStringLiteral("DEMO"));
+    EXPECT_EQ(kreds->ajourfoertInitialer(), QStringLiteral("ADMIN"));
 
     auto *afdeling = Held(CreateNew<TKredsAfdStateCO>());
     afdeling->SetafdNr(3);

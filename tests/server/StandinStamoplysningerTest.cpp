@@ -206,6 +206,8 @@ TEST_F(StandinStamoplysningerTest, ErrorTextsOfAnAreaAreListedSavedAndDeleted)
 
 TEST_F(StandinStamoplysningerTest, ADistrictWithADepartmentAndAContactRoundTrips)
 {
+    // Only a system administrator may set up another district.
+    LogOn(QStringLiteral("ADMIN"), QStringLiteral("admin"));
     auto kreds = std::make_shared<hovedmodul::TKredsState>();
     kreds->setId(QStringLiteral("[NEW]1"));
     kreds->setKredsNr(7);
@@ -215,7 +217,7 @@ TEST_F(StandinStamoplysningerTest, ADistrictWithADepartmentAndAContactRoundTrips
     const hovedmodul::KredsState gemtKreds = FFacade.saveKreds(kreds);
     ASSERT_TRUE(gemtKreds);
     EXPECT_EQ(gemtKreds->id(), QStringLiteral("7"));
-    EXPECT_EQ(gemtKreds->ajourfoertInitialer(), QStringLiteral("DEMO"));
+    EXPECT_EQ(gemtKreds->ajourfoertInitialer(), QStringLiteral("ADMIN"));
     EXPECT_EQ(RefusalOf([&] { FFacade.saveKreds(kreds); }).Code, 1402038);
 
     auto afdeling = std::make_shared<hovedmodul::TKredsAfdState>();
@@ -310,6 +312,7 @@ TEST_F(StandinStamoplysningerTest, TheDemoDistrictAndAnUnknownOneAreListed)
     EXPECT_TRUE(kontakter.isEmpty());
     auto afdeling = std::make_shared<hovedmodul::TKredsAfdState>();
     afdeling->setAfdNr(1);
+    LogOn(QStringLiteral("ADMIN"), QStringLiteral("admin"));
     EXPECT_EQ(RefusalOf([&] { FFacade.saveKredsAfd(99, afdeling); }).Code, 1402030);
 }
 

@@ -18,6 +18,7 @@
 #include "modules/hovedmodul/forms/FOphaevLaasPaaDetail.h"
 #include "modules/hovedmodul/forms/FOphaevLaasPaaEjendom.h"
 #include "modules/hovedmodul/forms/FStamdata.h"
+#include "modules/hovedmodul/forms/FStamdataKreds.h"
 #include "modules/hovedmodul/forms/FUpdateJobHistoryTable.h"
 #include "modules/hovedmodul/forms/FVaelgKreds.h"
 #include "modules/main/forms/FMainForm.h"
@@ -73,4 +74,7 @@ void RegisterHovedmodulModule()
     RegistrerForm<TfrmKredsoplysninger>(-1, -1);
     // I/S composition: the main window's rules decide who opens it; it has no access levels of its own.
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmISSammensaetning>());
+    // District master data: the window itself decides who may change what.
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TFrmStamdataKreds>());
+    RegistrerForm<TFrmStamdataKreds>(98, 21);
 }
