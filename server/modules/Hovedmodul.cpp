@@ -163,6 +163,7 @@ void RegisterHandlers(TDispatcher &D)
     RegisterNedlagte(facade);
     RegisterKassebog(facade);
     RegisterJobHistorik(facade);
+    RegisterISSammensaetning(facade);
 }
 
 void CreateSchema(sqlite3 *Db)
@@ -178,6 +179,7 @@ void CreateSchema(sqlite3 *Db)
     CreateNedlagteSchema(Db);
     CreateKassebogSchema(Db);
     CreateJobHistorikSchema(Db);
+    CreateISSammensaetningSchema(Db);
 }
 
 void SeedDemo(sqlite3 *Db)
@@ -193,6 +195,7 @@ void SeedDemo(sqlite3 *Db)
     SeedJobHistorikDemo(Db);
     // After the error texts, whose areas its own texts join.
     SeedStamdataFasteDelDemo(Db);
+    SeedISSammensaetningDemo(Db);
 }
 
 } // namespace

@@ -137,4 +137,9 @@ void CreateJobHistorikSchema(sqlite3 *Db);
 void SeedJobHistorikDemo(sqlite3 *Db);
 void RegisterJobHistorik(TFacade &Facade);
 
+// I/S compositions: the participants and shares of a partnership property per period.
+void CreateISSammensaetningSchema(sqlite3 *Db);
+void SeedISSammensaetningDemo(sqlite3 *Db);
+void RegisterISSammensaetning(TFacade &Facade);
+
 } // namespace Hovedmodul

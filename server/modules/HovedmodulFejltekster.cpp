@@ -42,11 +42,13 @@ constexpr TDemoDelopgave kDelopgaver[] = {
     {101, "Medlemsoplysninger"},
     {201, "Start af klienten"},
     {202, "Adgangskoder"},
+    {206, "Skift af kreds"},
     {218, "Standardejendomme"},
     {402, "Kredse og afdelinger"},
     {501, "Opgavevalg"},
     {610, "Kasseregistrering"},
     {810, "Kalkuler"},
+    {820, "Klientens meddelelser"},
 };
 
 struct TDemoTekst
@@ -80,6 +82,9 @@ constexpr TDemoTekst kTekster[] = {
     {1202047, 1, "Adgangskoden skal have mindst 6 tegn."},
     {1202080, 1, "Din adgangskode udløber i morgen."},
     {1202086, 1, "Du kan ikke logge ind på denne måde."},
+    {1202089, 1, "Ejendommen anvendes af %s. Låsene på ejendommen kan ikke ophæves, mens den er i brug."},
+    {1206002, 1, "Angiv et kredsnummer."},
+    {1820086, 1, "Ejendommen hører til en anden kreds."},
     {kFejltekstUkendt, 1, "Fejlteksten findes ikke."},
     {kDelopgaveUkendt, 1, "Delopgaven findes ikke."},
     {kDelopgaveFindes, 1, "Der findes allerede en delopgave med det nummer."},
@@ -126,7 +131,9 @@ constexpr TDemoTekst kTekster[] = {
     {1501077, 1, "Vælg præcis én af Moms, Skat, Drift og Likviditet, før du retter opgaven."},
     {1501090, 1, "Som fagkonsulent skal du angive et ejendomsnummer."},
     {1501104, 1, "Sidste års periode må ikke slutte efter opgørelsesperioden."},
-    {1501222, 1, "Angiv en ejendom, før du vælger en opgave."},
+    // Also the change of district to one that is not the administrator's own.
+    {1501222, 1,
+        "Angiv en ejendom. Uden ejendom kan du hverken vælge en opgave eller skifte til en anden kreds end dine egne."},
     {1501240, 1, "Der er ingen momsopgave efter den afstemte periode. Vil du oprette en ny momsopgave?"},
     {1501242, 1, "Der findes en senere momsopgave, som ikke er låst. Vil du bruge den?"},
     {1501244, 1, "Momsperioden er låst, og der findes ingen senere åben momsopgave. Vil du oprette en ny?"},

@@ -2,7 +2,10 @@
 // reconciliation covers, each with a state per kind of posting (cash, re-postings, corrections and
 // internal postings): reconciled, checked or locked. The client marks what an action covers; check,
 // lock and the undoing of a lock act on the marked kinds, and a reconciliation is undone from a period
-// on. A refused action changes nothing.
+// on. The locked detail postings of one kind of re-posting are released within a period, which is
+// recorded. A refused action changes nothing; undoing locks wants the district's update right.
+
+#include <algorithm>
 
 #include <QDate>
 
@@ -13,6 +16,7 @@
 #include "StandinFault.h"
 #include "modules/Hovedmodul.h"
 #include "modules/Kasseregistrering.h"
+#include "modules/Sikkerhed.h"
 
 namespace Kasseregistrering {
 namespace {
@@ -30,6 +34,13 @@ constexpr TFejl kKasseIkkeTjekket{1610042, "Kasseposteringerne skal tjekkes i pe
 constexpr TFejl kIkkeTjekket{1610043, "Perioden skal være tjekket, før den kan låses."};
 constexpr TFejl kLaastKanIkkeOphaeves{1610044, "Der er låste perioder. Afstemningen kan ikke ophæves."};
 constexpr TFejl kIkkeLaast{1610045, "Perioden er ikke låst."};
+constexpr TFejl kPosteringstypeUkendt{1610046, "Posteringstypen kendes ikke."};
+constexpr TFejl kIngenLaasteOmposteringer{1610047, "Der er ingen låste omposteringer i perioden."};
+constexpr TFejl kPeriodeOmvendt{1610007, "Fra-datoen må ikke ligge efter til-datoen."};
+
+// The kinds of re-posting whose detail postings are released one kind at a time, by the code that ends
+// the text the client sends.
+constexpr const char *kDetailTyper[] = {"DA", "FA", "LN"};
 
 // The texts of the messages that the client shows about these actions.
 constexpr TFejl kKlientTekster[] = {
@@ -267,6 +278,48 @@ void OphaevAfstemning(sqlite3 *Db, int SystemNummer, int FraDato)
     }
 }
 
+// The refusal of a detail release of the re-postings Type within Periode, or none.
+const TFejl *DetailAfvisning(sqlite3 *Db, int SystemNummer, const generel::TPeriodeState &Periode, const QString &Type)
+{
+    if (Periode.fraDato() > Periode.tilDato())
+        return &kPeriodeOmvendt;
+    TRegnskabsaar fra;
+    TRegnskabsaar til;
+    if (!FindRegnskabsaar(Db, SystemNummer, Periode.fraDato(), fra)
+        || !FindRegnskabsaar(Db, SystemNummer, Periode.tilDato(), til))
+        return &kDatoUdenforRegnskabsaar;
+    if (fra.Laast || til.Laast)
+        return &kPeriodeLaast;
+    const QString kode = Type.trimmed().section(QLatin1Char(' '), -1);
+    if (std::none_of(std::begin(kDetailTyper), std::end(kDetailTyper),
+            [&kode](const char *Kode) { return kode == QLatin1String(Kode); }))
+        return &kPosteringstypeUkendt;
+    const TjekOgLaasAfstemPeriodeStateArray perioder = Perioder(Db, SystemNummer);
+    const bool laast = std::any_of(perioder.begin(), perioder.end(), [&Periode](const TjekOgLaasAfstemPeriodeState &P) {
+        return P->fraDato() <= Periode.tilDato() && P->tilDato() >= Periode.fraDato() && P->erLaastOmPostering();
+    });
+    return laast ? nullptr : &kIngenLaasteOmposteringer;
+}
+
+void FrigivDetail(sqlite3 *Db, int SystemNummer, const generel::TPeriodeState &Periode, const QString &Type,
+    const QString &Initialer, generel::InvalidStateStates &Fejlliste)
+{
+    if (const TFejl *fejl = DetailAfvisning(Db, SystemNummer, Periode, Type)) {
+        Fejlliste.append(Fejl(*fejl, Periode.id(), "fraDato", QStringLiteral("PeriodeState")));
+        return;
+    }
+    TSqlStatement(Db,
+        "INSERT INTO kasse_detailfrigivelse (system_nummer, fra_dato, til_dato, posteringstype, ajour_dato, "
+        "ajour_ini) VALUES (?1, ?2, ?3, ?4, ?5, ?6)")
+        .Bind(1, SystemNummer)
+        .Bind(2, Periode.fraDato())
+        .Bind(3, Periode.tilDato())
+        .Bind(4, Type.trimmed().section(QLatin1Char(' '), -1))
+        .Bind(5, Hovedmodul::Today())
+        .Bind(6, Initialer)
+        .Run();
+}
+
 } // namespace
 
 void CreateTjekSchema(sqlite3 *Db)
@@ -279,6 +332,15 @@ void CreateTjekSchema(sqlite3 *Db)
         art TEXT NOT NULL CHECK (art IN ('K', 'O', 'R', 'I')),
         tilstand TEXT NOT NULL CHECK (tilstand IN ('T', 'L')),
         PRIMARY KEY (system_nummer, fra_dato, art)))");
+    // Who released the locked detail postings of a kind of re-posting within a period, and when.
+    TStandinDatabase::Exec(Db, R"(CREATE TABLE IF NOT EXISTS kasse_detailfrigivelse (
+        id INTEGER PRIMARY KEY,
+        system_nummer INTEGER NOT NULL REFERENCES ejendom,
+        fra_dato INTEGER NOT NULL,
+        til_dato INTEGER NOT NULL,
+        posteringstype TEXT NOT NULL,
+        ajour_dato INTEGER NOT NULL,
+        ajour_ini TEXT NOT NULL))");
 }
 
 void SeedTjekTekster(sqlite3 *Db)
@@ -287,8 +349,9 @@ void SeedTjekTekster(sqlite3 *Db)
         Db, "INSERT OR IGNORE INTO fejltekst_delopgave (delopgave_nr, navn) VALUES (610, 'Kasseregistrering')");
     for (const TFejl &fejl : kKlientTekster)
         GemTekst(Db, fejl);
-    for (const TFejl *fejl : {&kPeriodeFindesIkke, &kLaastKanIkkeTjekkes, &kKasseIkkeTjekket, &kIkkeTjekket,
-             &kLaastKanIkkeOphaeves, &kIkkeLaast, &kFakturaUkendt, &kFakturaMatchet})
+    for (const TFejl *fejl :
+        {&kPeriodeFindesIkke, &kLaastKanIkkeTjekkes, &kKasseIkkeTjekket, &kIkkeTjekket, &kLaastKanIkkeOphaeves,
+            &kIkkeLaast, &kPosteringstypeUkendt, &kIngenLaasteOmposteringer, &kFakturaUkendt, &kFakturaMatchet})
         GemTekst(Db, *fejl);
 }
 
@@ -298,8 +361,23 @@ void RegisterTjek(TFacade &Facade)
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) { return Perioder(Db, A.systemNummer); });
     });
     Facade.tjekPosteringTilstand(TAccess::Session, [](TCall &C, TFacade::TTjekPosteringTilstand &A) {
-        C.Server.Db.Transaction([&A](sqlite3 *Db) {
+        C.Server.Db.Transaction([&C, &A](sqlite3 *Db) {
+            if (int(A.aktivitet) == kOphaevLaas)
+                Sikkerhed::RequireKredsRet(C, Db, A.systemNummer);
             TjekOgLaas(Db, int(A.aktivitet), A.systemNummer, A.laasForNyeRettelser, A.perioder, A.fejl);
+        });
+    });
+    // Only the undoing of locks releases detail postings; the flag and the periods shown make no difference.
+    Facade.changePosteringDetail(TAccess::Session, [](TCall &C, TFacade::TChangePosteringDetail &A) {
+        if (int(A.aktivitet) != kOphaevLaas)
+            throw EStandinFault::Application(
+                QStringLiteral("Detailposteringer kan kun frigives ved ophævelse af lås."));
+        const auto &periode = Hovedmodul::Given(A.periode, "Perioden");
+        const QString initialer = Hovedmodul::Initialer(C);
+        C.Server.Db.Transaction([&](sqlite3 *Db) {
+            Hovedmodul::KontrollerEjendom(Db, A.systemNummer);
+            Sikkerhed::RequireKredsRet(C, Db, A.systemNummer);
+            FrigivDetail(Db, A.systemNummer, periode, A.posteringsType, initialer, A.fejl);
         });
     });
     Facade.ophaevAfstemOgTjek(TAccess::Session, [](TCall &C, TFacade::TOphaevAfstemOgTjek &A) {

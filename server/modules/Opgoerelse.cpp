@@ -438,6 +438,7 @@ void RegisterHandlers(TDispatcher &D)
         TAccess::Session, [](TCall &C, TFacade::TNaeste &A) { A.Result = FoersteBillede(C, A.systemNummer); });
 
     Opgoerelse::RegisterStatusseddel(facade);
+    Opgoerelse::RegisterLaas(facade);
     Opgoerelse::RegisterPeriode(facade);
     Opgoerelse::RegisterMoms(facade);
     OpgoerelseOpfrisk::Register(facade);
@@ -528,6 +529,7 @@ void SeedDemo(sqlite3 *Db)
     GemOpgavevalg(Db, 5005, *faelles);
 
     Opgoerelse::SeedStatusseddelDemo(Db, aar);
+    Opgoerelse::SeedLaasTekster(Db);
 }
 
 } // namespace

@@ -35,6 +35,10 @@ void CreateStatusseddelSchema(sqlite3 *Db);
 void SeedStatusseddelDemo(sqlite3 *Db, int Aar);
 void RegisterStatusseddel(TFacade &Facade);
 
+// The undoing of the locks of statement tasks and status slips (OpgoerelseLaas.cpp).
+void SeedLaasTekster(sqlite3 *Db);
+void RegisterLaas(TFacade &Facade);
+
 // The VAT and energy-duty calculation's locked SE numbers and the user's choices for them
 // (OpgoerelseMoms.cpp).
 void CreateMomsSchema(sqlite3 *Db);

@@ -52,6 +52,18 @@ void RequireAdministrator(const TUserRecord &User)
         throw Refusal(kIngenAdgang);
 }
 
+void RequireKredsRet(const TCall &Call, sqlite3 *Db, int SystemNummer)
+{
+    const TUserRecord user = SessionUser(Call, Db);
+    if (user.UserType == kSystemAdministrator)
+        return;
+    TSqlStatement q(Db, "SELECT kreds_nr FROM ejendom WHERE system_nummer = ?1");
+    q.Bind(1, SystemNummer);
+    const int kreds = q.Step() ? int(q.Int(0)) : -1;
+    if (user.UserType >= 30 || user.UserType == kKredsMedarbejder || kreds < 0 || user.KredsNr != kreds)
+        throw Refusal(kIngenAdgang);
+}
+
 QString KredsIdOf(sqlite3 *Db, int KredsNr)
 {
     TSqlStatement q(Db, "SELECT kreds_id FROM kreds_sikkerhed WHERE kreds_nr = ?1");

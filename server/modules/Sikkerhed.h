@@ -65,6 +65,7 @@ EStandinFault Refusal(const TFejl &Fejl);
 // Server user types that the access rules know.
 constexpr int kSystemAdministrator = 1;
 constexpr int kKredsAdministrator = 21;
+constexpr int kKredsMedarbejder = 20;
 // Shortest password the server takes.
 constexpr int kMinKodeLaengde = 6;
 // Days a changed password lasts, for a user whose password runs out.
@@ -77,6 +78,9 @@ bool IsKredsAdministrator(const TUserRecord &User, int KredsNr);
 void RequireSystemAdministrator(const TUserRecord &User);
 void RequireKredsAdministrator(const TUserRecord &User, int KredsNr);
 void RequireAdministrator(const TUserRecord &User);
+// The district's update right, which undoing the locks on a property's work wants: server type 1 for
+// every property, the other types below 30 but type 20 for their own district's properties.
+void RequireKredsRet(const TCall &Call, sqlite3 *Db, int SystemNummer);
 
 // The district identifier of a district; empty for none.
 QString KredsIdOf(sqlite3 *Db, int KredsNr);

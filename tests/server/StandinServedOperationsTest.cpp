@@ -64,7 +64,10 @@ const TServedTable kExpected = {
             "listHjaelpeOmraade", "saveHjaelpeOmraade", "deleteHjaelpeOmraade", "listHjaelpeSammenhaeng",
             "saveHjaelpeSammenhaeng", "deleteHjaelpeSammenhaeng",
             // The received cash books and the job history.
-            "listModtagetKassebog", "saveModtagetKassebog", "listJobsHistory", "saveJobHistory"}},
+            "listModtagetKassebog", "saveModtagetKassebog", "listJobsHistory", "saveJobHistory",
+            // The I/S compositions.
+            "getPartnerShipForKreds", "getPartnerShip", "savePartnerShip", "savePartner", "deletePartner",
+            "copyPartnerShipPeriode", "deletePartnerShipPeriode"}},
     {"dk.kov.q27.kasseregistrering.KasseregistreringFacade",
         {"listPosteringerFejlOgMedd", "listPosteringer", "listPosteringerPeriode",
             // The save and deletion of a posting, its sums and the search by filter.
@@ -78,7 +81,7 @@ const TServedTable kExpected = {
             // The state of a date's period, which account links ask before they derive postings.
             "hentPosteringsTilstand",
             // Check, lock and undo of reconciliation periods.
-            "listPosteringsTilstand", "tjekPosteringTilstand", "ophaevAfstemOgTjek",
+            "listPosteringsTilstand", "tjekPosteringTilstand", "ophaevAfstemOgTjek", "changePosteringDetail",
             // The reconciliation with its proposals and status.
             "foreslaaAfstemningPeriode", "findDefaultSoegePeriode", "listAfstemningsSaldi", "udfoerAfstemning",
             "checkAfstemningsStatus",
@@ -136,7 +139,9 @@ const TServedTable kExpected = {
             // The period dialog and the account card.
             "hentStamopl", "foreslaaOpgoerelsesPeriode", "erLandmandsOpgave", "checkModEksisterendeOpgaver",
             // The VAT and energy-duty calculation's locked SE numbers.
-            "beregnMomsEnergiOpgoerelse"}},
+            "beregnMomsEnergiOpgoerelse",
+            // The undoing of the locks of statement tasks and status slips.
+            "ophaevLaasPaaOpgoerelser", "ophaevLaasPaaStatusSedler"}},
     {"dk.kov.q27.opgoerelseadmin.OpgoerelseAdminFacade", {"findUndertypeViaKonto"}},
     {"dk.kov.q27.opgoerelsebilleder.OpgoerelseBillederFacade", {}},
     // A posting with its counter-posting, the account card and the move orders.

@@ -62,6 +62,8 @@ public:
     // True when a fresh listing fails or differs from the periods as they were first listed.
     bool ErPeriodernAendret();
     int Antal() const;
+    // The periods shown; null before any list.
+    const TKOVObjectList *Perioder() const { return FPerioder.get(); }
     TTjekOgLaasAfstemPeriodeStateCO *Linie(int Index) const;
     // The cursor to the last period, in its first mark column that may be changed.
     void GaaTilSidstePeriode();

@@ -16,10 +16,14 @@
 #include <QScopeGuard>
 #include <QUrl>
 
+#include "controls/Q27Dialog.h"
 #include "controls/WebbrowserController.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "modules/fakturering/forms/FIndlaesLogo.h"
+#include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
+#include "modules/kasseregistrering/forms/FKasseregistrering.h"
+#include "modules/kasseregistrering/forms/framePosteringsGrid.h"
 #include "modules/kontoplan/forms/FFeltOverspring.h"
 #include "modules/main/SystemKlasse.h"
 #include "platform/Exception.h"
@@ -541,6 +545,22 @@ const std::vector<TfrmMainForm::TMenuHandling> &TfrmMainForm::MenuHandlinger()
                     else
                         Form.VisFejl(FejlManglendePeriode);
                 }},
+            // Opened from the task selection only; a property chosen there is shown at once.
+            {"mniOphaevLaas", {"TfrmOphaevLaasPaaEjendom"},
+                [](TfrmMainForm &Form) {
+                    if (!Form.ErAabent("TfrmOpgavevalg")) {
+                        const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), 0,
+                            QString::fromUtf8(
+                                "Du skal være ved opgavevalg skærmen for at kunne ophæve lås på ejendom")));
+                        SystemKlasse()->ShowError(fejl.get(), nullptr);
+                        return;
+                    }
+                    TfrmQ27 *skaerm = Form.Aabn("TfrmOphaevLaasPaaEjendom", true, false);
+                    const TMedlemsoplysningerStateCO *medlem = SystemKlasse()->aktueltMedlem();
+                    if (skaerm && medlem && medlem->ejendomsNummer() > 0)
+                        QMetaObject::invokeMethod(skaerm, "VisEjendom", Q_ARG(int, medlem->ejendomsNummer()),
+                            Q_ARG(int, medlem->systemNummer()));
+                }},
             modal("mniUdlaesFagoplysninger", "TfrmUdlaesDataOpl"),
             modal("mniBankOplysninger", "TfrmBcAftaleCertifikat"),
 
@@ -548,6 +568,18 @@ const std::vector<TfrmMainForm::TMenuHandling> &TfrmMainForm::MenuHandlinger()
             modul("mniHjaelpSammenhaeng", "TfrmHjaelpSammenhaeng"),
             modul("mniLegalisering", "TfrmLegalisering", true),
             modal("mniSlettedeEjendomme", "TfrmGenopretEjendom"),
+            {"mniSkiftKreds", {"TfrmVaelgKreds"},
+                [](TfrmMainForm &Form) {
+                    // The cash book lets go only with every posting saved and free of errors.
+                    if (auto *kassebog = qobject_cast<TfrmKasseregistrering *>(Form.FAktueltModul.data());
+                        kassebog && !kassebog->framePosteringsGrid->KanForlade())
+                        return;
+                    if (Form.VisModal("TfrmVaelgKreds") == Q27ModalResult::mrOk) {
+                        Form.OpdaterCaption();
+                        SendKOVMessage(&Form, MainFormMsg::KredsSkiftet);
+                    }
+                    Form.StartOpgavevalg();
+                }},
             modal("mniBilledraekkefoelge", "TfrmBilledtilknytning"),
             modul("mniDatatilknytning", "TfrmDatatilknytning"),
             modal("mniStandardEjendomme", "TfrmDriftsgrene"),
