@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QStackedWidget>
 
 #include "controls/Q27ControlBar.h"
@@ -142,6 +143,14 @@ TfrmStamdata::TfrmStamdata(QWidget *Owner)
 
     OpretMenu();
     QWidget *toolbar = OpretToolbar();
+    // A page taller than the room left scrolls instead of squeezing its fields.
+    pcSider = new QStackedWidget;
+    pcSider->setObjectName(QStringLiteral("pcSider"));
+    auto *sider = new QScrollArea;
+    sider->setObjectName(QStringLiteral("sbSider"));
+    sider->setWidgetResizable(true);
+    sider->setFrameShape(QFrame::NoFrame);
+    sider->setWidget(pcSider);
     const auto stempel = [](TControl<TQ27ObjectDateEdit> Felt, const char *Egenskab) {
         Felt.Bind(Egenskab).MinimumWidth(80).Enabled(false).With([](TQ27ObjectDateEdit *E) {
             E->KOVYearAttr()->SetFourDigits(false);
@@ -234,7 +243,7 @@ TfrmStamdata::TfrmStamdata(QWidget *Owner)
                         })),
                     Q27_CONTROL(panSide)
                         .PanelNumber(2)
-                        .Layout(Column({Q27_CONTROL(pcSider).MinimumSize(640, 300)}).Margins(0))
+                        .Layout(Column({Widget(sider).MinimumSize(640, 300)}).Margins(0))
                         .Stretch(1),
                 })
                 .Stretch(1),
