@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include <QKeyEvent>
+
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
@@ -10,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QStackedWidget>
 
 #include "controls/Q27ControlBar.h"
@@ -29,9 +32,18 @@
 #include "kovtools/KOVObjectController.h"
 #include "kovtools/KOVRequestHandler.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
+#include "modules/hovedmodul/businessclasses/StamdataEjendomsoplysningerStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamdataFasteDelStateCO.h"
+#include "modules/hovedmodul/businessclasses/StamdataKontorAftalerStateCO.h"
+#include "modules/hovedmodul/businessclasses/StamdataOpsaetninge_fakturaStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
+#include "modules/hovedmodul/forms/frameEjendomsOplysninger.h"
+#include "modules/hovedmodul/forms/frameKontor_Aftaler.h"
+#include "modules/hovedmodul/forms/frameOpsaetninge_faktura.h"
+#include "modules/hovedmodul/forms/framePersonOplysninger.h"
+#include "modules/hovedmodul/forms/frameTekst.h"
 #include "modules/main/KOVCorbaObject.h"
+#include "modules/main/ServerExceptions.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
@@ -131,6 +143,14 @@ TfrmStamdata::TfrmStamdata(QWidget *Owner)
 
     OpretMenu();
     QWidget *toolbar = OpretToolbar();
+    // A page taller than the room left scrolls instead of squeezing its fields.
+    pcSider = new QStackedWidget;
+    pcSider->setObjectName(QStringLiteral("pcSider"));
+    auto *sider = new QScrollArea;
+    sider->setObjectName(QStringLiteral("sbSider"));
+    sider->setWidgetResizable(true);
+    sider->setFrameShape(QFrame::NoFrame);
+    sider->setWidget(pcSider);
     const auto stempel = [](TControl<TQ27ObjectDateEdit> Felt, const char *Egenskab) {
         Felt.Bind(Egenskab).MinimumWidth(80).Enabled(false).With([](TQ27ObjectDateEdit *E) {
             E->KOVYearAttr()->SetFourDigits(false);
@@ -223,7 +243,7 @@ TfrmStamdata::TfrmStamdata(QWidget *Owner)
                         })),
                     Q27_CONTROL(panSide)
                         .PanelNumber(2)
-                        .Layout(Column({Q27_CONTROL(pcSider).MinimumSize(640, 300)}).Margins(0))
+                        .Layout(Column({Widget(sider).MinimumSize(640, 300)}).Margins(0))
                         .Stretch(1),
                 })
                 .Stretch(1),
@@ -349,19 +369,85 @@ QWidget *TfrmStamdata::OpretToolbar()
 
 void TfrmStamdata::OpretSider()
 {
+    const auto ramme = [this](auto *&Member, const char *Navn) {
+        Member = new std::remove_reference_t<decltype(*Member)>(pcSider);
+        Member->setObjectName(QString::fromLatin1(Navn));
+        return Member;
+    };
+    auto *ejendom = ramme(fmEjendomsOplysninger, "fmEjendomsOplysninger");
+    auto *kontor = ramme(fmKontor_Aftaler, "fmKontor_Aftaler");
+    auto *person = ramme(fmPersonOplysninger, "fmPersonOplysninger");
+    auto *tekst = ramme(fmTekst, "fmTekst");
+    auto *efaktura = ramme(fmOpsaetninge_faktura, "fmOpsaetninge_faktura");
+
+    FSider[sdEjendomsoplysninger] = {ejendom, [ejendom] { ejendom->Indlaes(); }, false,
+        [ejendom, efaktura] {
+            if (!ejendom->Gem())
+                return false;
+            if (const TStamdataEjendomsoplysningerStateCO *oplysninger = ejendom->Ejendomsoplysninger())
+                efaktura->SetemailAdresse1(oplysninger->emailAdresse1());
+            return true;
+        },
+        [ejendom] {
+            ejendom->esEjendomsOplysninger->Rollback();
+            ejendom->GenaktiverBekraeftelse();
+            ejendom->Indlaes();
+        }};
+    FSider[sdKontorAftaler] = {kontor, [kontor] { kontor->Indlaes(); }, false,
+        [kontor, efaktura] {
+            if (!kontor->Gem())
+                return false;
+            if (const TStamdataKontorAftalerStateCO *aftaler = kontor->KontorAftaler())
+                efaktura->SetemailRegnskabsAssistent(aftaler->emailRegnskabsAssistent());
+            return true;
+        },
+        [kontor] {
+            kontor->esKontorAftaler->Rollback();
+            kontor->Indlaes();
+        }};
+    FSider[sdPersonoplysninger] = {person, [person] { person->Indlaes(); }, false,
+        [person] {
+            // The exit check of the CPR field being left runs first; a number it refused fails the save.
+            person->KontrollerAktivtCprFelt();
+            return !person->HarCprFejl() && person->Gem();
+        },
+        [person] {
+            person->esPersonoplysninger->Rollback();
+            person->Indlaes();
+        }};
+    FSider[sdTekst] = {tekst, [tekst] { tekst->Indlaes(); }, true, [tekst] { return tekst->Gem(); },
+        [tekst] { tekst->FortrydLinie(); }};
+    FSider[sdOpsaetningEfaktura] = {efaktura, [efaktura] { efaktura->Indlaes(); }, false,
+        [efaktura, ejendom] {
+            if (!efaktura->Gem())
+                return false;
+            if (const TStamdataOpsaetninge_fakturaStateCO *opsaetning = efaktura->Opsaetning())
+                ejendom->SetemailAdresse1(opsaetning->emailAdresse1());
+            return true;
+        },
+        [efaktura] {
+            efaktura->esOpsaetninge_faktura->Rollback();
+            efaktura->Indlaes();
+        }};
+
     for (int side = 0; side < sdAntal; ++side) {
-        QWidget *ramme = FSider[side].Ramme;
-        if (!ramme) {
-            ramme = new QWidget(pcSider);
-            ramme->setObjectName(QStringLiteral("panTomSide%1").arg(side));
-            FSider[side].Ramme = ramme;
+        QWidget *indhold = FSider[side].Ramme;
+        if (!indhold) {
+            indhold = new QWidget(pcSider);
+            indhold->setObjectName(QStringLiteral("panTomSide%1").arg(side));
+            FSider[side].Ramme = indhold;
         }
-        pcSider->addWidget(ramme);
+        pcSider->addWidget(indhold);
     }
 }
 
 void TfrmStamdata::FormCreate()
 {
+    fmEjendomsOplysninger->Initialiser(frameErrorPanel);
+    fmKontor_Aftaler->Initialiser(frameErrorPanel);
+    fmPersonOplysninger->Initialiser(frameErrorPanel);
+    fmTekst->Initialiser(frameErrorPanel);
+    fmOpsaetninge_faktura->Initialiser(frameErrorPanel);
     for (int side = 0; side < sdAntal; ++side) {
         if (Knap(TSide(side))->isEnabled()) {
             MarkerSide(TSide(side));
@@ -420,6 +506,8 @@ void TfrmStamdata::IndlaesFasteDel()
         fasteDel = CreateNew<TStamdataFasteDelStateCO>();
     pocFasteDel->SetObject(fasteDel);
     fasteDel->Free();
+    // The object read again may be the one shown: its fields show what it holds now.
+    pocFasteDel->PerformFieldAction(KOVFieldAction::Show);
     NavnVist(oedNavn->text());
     SaetFasteDelAdgang();
 }
@@ -544,8 +632,18 @@ void TfrmStamdata::VisSide(TSide Side)
     pcSider->setCurrentWidget(side.Ramme);
     if (side.Indlaes && (side.IndlaesHverGang || !side.Indlaest)) {
         side.Indlaest = true;
-        side.Indlaes();
+        try {
+            side.Indlaes();
+        } catch (const EServerException &) {
+            VisServerfejl();
+        }
     }
+}
+
+void TfrmStamdata::VisServerfejl()
+{
+    const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), FejlUkendtServerfejl, QString()));
+    frameErrorPanel->VisFejlOgPanel(fejl.get(), TfmErrorPanel::tyFejl, false);
 }
 
 bool TfrmStamdata::GemSide()
@@ -575,6 +673,9 @@ bool TfrmStamdata::GemSide(TSide Side)
         } catch (const EKOVSaveException &E) {
             if (const TKOVError *fejl = KaldetsFejl(E))
                 frameErrorPanel->VisFejlOgPanel(fejl, TfmErrorPanel::tyFejl, false);
+            gemt = false;
+        } catch (const EServerException &) {
+            VisServerfejl();
             gemt = false;
         }
     }
@@ -642,6 +743,7 @@ void TfrmStamdata::FokusSkift(QWidget *Gammel, QWidget *Ny)
 void TfrmStamdata::Fortryd()
 {
     frameErrorPanel->RydFejl();
+    fmPersonOplysninger->NulstilCprKontrol();
     esFastedel->Rollback();
     KaldOgVisFejl(frameErrorPanel, [this] { IndlaesFasteDel(); });
     const TSideHandlinger &side = FSider[FAktuelSide];
@@ -665,7 +767,9 @@ void TfrmStamdata::TilpasFejl(TKOVError *Error)
         return;
     const QString egenskab = Error->PropertyName();
     const QWidget *fokus = QApplication::focusWidget();
-    const bool cprFelt = fokus && fokus->property("Q27CprFelt").toBool();
+    const bool cprFelt = fokus
+        && (fokus == fmPersonOplysninger->edPersonnummerEjer
+            || fokus == fmPersonOplysninger->edPersonnummerAagtefaalle);
     if (egenskab == QLatin1String("personnummerEjer") || egenskab == QLatin1String("personnummerAagtefaalle")
         || cprFelt) {
         Error->SetCode(FejlCprnr);
@@ -679,6 +783,16 @@ void TfrmStamdata::UpdateControlStates()
     const bool ret = Opdateringsret();
     mniFortryd->setEnabled(ret);
     lbFortryd->setEnabled(ret);
+}
+
+bool TfrmStamdata::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
+{
+    if (Event->type() == QEvent::KeyPress && Event->key() == Qt::Key_Z && Event->modifiers() == Qt::ControlModifier) {
+        if (mniFortryd->isEnabled())
+            Fortryd();
+        return true;
+    }
+    return TfrmQ27::FormKeyDown(Sender, Event);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -716,7 +830,6 @@ bool TfrmStamdata::FormCloseQuery()
                 return false;
             if (TfrmMainForm *hoved = Hovedvindue())
                 hoved->SaetNaesteModulKlasse(TfrmMainForm::FindModulKlasse(QStringLiteral("TfrmOpgavevalg")));
-            FGaarTilOpgavevalg = true;
             FMaaLukke = true;
             return true;
         }
@@ -725,6 +838,11 @@ bool TfrmStamdata::FormCloseQuery()
     if (!gemt)
         return false;
     FMaaLukke = true;
+    // A changed chart of accounts takes effect by opening the property again.
+    const TStamdataEjendomsoplysningerStateCO *oplysninger = fmEjendomsOplysninger->Ejendomsoplysninger();
+    const TMedlemsoplysningerStateCO *medlem = system.aktueltMedlem();
+    if (oplysninger && medlem && oplysninger->kontoplanNummer() != system.aktuelKontoplan())
+        system.OpenMember(system.aktuelKredsnr(), medlem->ejendomsNummer(), true);
     return true;
 }
 

@@ -31,7 +31,12 @@ class TQ27Panel;
 class TQ27RadioButton;
 class TQ27SpeedButton;
 class TStamdataFasteDelStateCO;
+class TfmEjendomsOplysninger;
 class TfmErrorPanel;
+class TfmKontor_Aftaler;
+class TfmOpsaetninge_faktura;
+class TfmPersonOplysninger;
+class TfmTekst;
 class TfrmMainForm;
 
 class TfrmStamdata : public TfrmQ27
@@ -52,6 +57,8 @@ public:
     // The framework's invalid CPR number, and the screen's own text for it.
     static constexpr int FejlUgyldigtCprnr = 5;
     static constexpr int FejlCprnr = 1502050;
+    // The transport's own text for a failure of the server.
+    static constexpr int FejlUkendtServerfejl = 1003;
     // The menu masks of the main window: every module group, or only the task selection.
     static constexpr quint16 MaskeAlle = 0x3FFF;
     static constexpr quint16 MaskeOpgavevalg = 0x400;
@@ -86,6 +93,8 @@ public:
     bool visFejlmeddelelse(TKOVError *Error, QWidget *Control) override;
     void TilpasFejl(TKOVError *Error) override;
     void UpdateControlStates() override;
+    // Ctrl+Z undoes in every field of the screen, the CVR, SE and CPR fields included.
+    bool FormKeyDown(QWidget *Sender, QKeyEvent *Event) override;
 
     QMenuBar *mmStamdata = nullptr;
     QMenu *mniRediger = nullptr;
@@ -149,6 +158,11 @@ public:
     TQ27RadioButton *rbKundesegmenter = nullptr;
     TQ27Panel *panSide = nullptr;
     QStackedWidget *pcSider = nullptr;
+    TfmEjendomsOplysninger *fmEjendomsOplysninger = nullptr;
+    TfmKontor_Aftaler *fmKontor_Aftaler = nullptr;
+    TfmPersonOplysninger *fmPersonOplysninger = nullptr;
+    TfmTekst *fmTekst = nullptr;
+    TfmOpsaetninge_faktura *fmOpsaetninge_faktura = nullptr;
 
     TQ27Panel *panStatus = nullptr;
     TQ27ObjectNumEdit *oedAabneKontroller = nullptr;
@@ -203,6 +217,8 @@ private:
     bool GemAlleSider();
     // After a failed save: the page to check again and the field of the first error to focus.
     void SaveFejlede();
+    // A page's read or save that the server failed: the panel says so, and the screen goes on.
+    void VisServerfejl();
     void reqFocusFieldKOVExecute();
 
     void FokusSkift(QWidget *Gammel, QWidget *Ny);
@@ -217,5 +233,4 @@ private:
     bool FIGem = false;
     bool FNavnSkifter = false;
     bool FMaaLukke = false;
-    bool FGaarTilOpgavevalg = false;
 };

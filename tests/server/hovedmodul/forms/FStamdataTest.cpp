@@ -93,6 +93,22 @@ TEST_F(FStamdataTest, AChangedStreetIsSavedOnLeavingTheFixedPartAndShownOnReopen
     EXPECT_EQ(form->oedGade->text(), QStringLiteral("Nyvej"));
 }
 
+TEST_F(FStamdataTest, CtrlZUndoesTheFixedPartWithoutSavingIt)
+{
+    LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"), QStringLiteral("10001"));
+    TfrmStamdata *form = AabnStamdata();
+    ASSERT_NE(form, nullptr);
+    Skriv(form->oedGade, QStringLiteral("Nyvej"));
+    QTest::keyClick(form->oedGade, Qt::Key_Z, Qt::ControlModifier);
+    Vent();
+    EXPECT_EQ(form->oedGade->text(), QString::fromUtf8("Østergårdsvej"));
+    Klik(form->rbKontorAftaler);
+    Vent();
+    EXPECT_EQ(Count("SELECT count(*) FROM ejendom_stamdata WHERE system_nummer = 5001 AND gade = ?1",
+                  QStringLiteral("Nyvej")),
+        0);
+}
+
 TEST_F(FStamdataTest, TheNameShowsItsStarsAsBlanksAndIsStoredWithBlanksOnceEdited)
 {
     Execute("UPDATE ejendom_stamdata SET navn = 'Jens*Hansen' WHERE system_nummer = 5001");
