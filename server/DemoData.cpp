@@ -96,6 +96,11 @@ struct TDemoEjendom
 constexpr TDemoEjendom kEjendomme[] = {
     {5001, 10001, "Østergård"},
     {5002, 10002, "Vestergård"},
+    // Three small properties whose four-digit numbers fit the move, copy and partnership columns; 3000 is
+    // the partnership of 3001 and 3002.
+    {5003, 3001, "Søndergård"},
+    {5004, 3002, "Nordgård"},
+    {5005, 3000, "Fælles I/S"},
 };
 
 struct TDemoLegalisering
@@ -105,11 +110,14 @@ struct TDemoLegalisering
     int BrugerType;
 };
 
-// The consultant works on both properties; the farmer and the subject consultant work on the first and
+// The consultant works on every property; the farmer and the subject consultant work on the first and
 // read the second.
 constexpr TDemoLegalisering kLegaliseringer[] = {
     {"DEMO", 5001, 10},
     {"DEMO", 5002, 10},
+    {"DEMO", 5003, 10},
+    {"DEMO", 5004, 10},
+    {"DEMO", 5005, 10},
     {"LANDMAND", 5001, 30},
     {"LANDMAND", 5002, 31},
     {"BONDE", 5001, 30},

@@ -167,6 +167,14 @@ void TSessionStore::LogOff(const std::string &Id)
     }
 }
 
+void TSessionStore::SetKreds(const std::string &Id, int KredsNr)
+{
+    std::lock_guard guard(FLock);
+    TSession *session = FindLocked(Id, Clock::now());
+    if (session && session->User)
+        session->User->KredsNr = KredsNr;
+}
+
 void TSessionStore::SetProperty(const std::string &Id, const QString &Name, const QString &Value)
 {
     std::lock_guard guard(FLock);

@@ -49,6 +49,10 @@ public:
     // Ends the log-on; the session stays known, so a later log-on keeps its ID.
     void LogOff(const std::string &Id);
 
+    // The district the logged-on session works in: his own from the log-on, then that of the property
+    // the session last locked. Nothing for a session nobody is logged on in.
+    void SetKreds(const std::string &Id, int KredsNr);
+
     // Values the client keeps in its session (Session.addProperty / getProperty).
     void SetProperty(const std::string &Id, const QString &Name, const QString &Value);
     QString Property(const std::string &Id, const QString &Name);

@@ -20,7 +20,7 @@ struct TSessionUser
     QString UserId; // upper case
     QString Name;
     int UserType = 0;
-    int KredsNr = -1; // -1: none
+    int KredsNr = -1; // the district the session works in (TSessionStore::SetKreds); -1: none
     bool Administrator = false;
 };
 

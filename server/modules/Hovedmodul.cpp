@@ -153,6 +153,7 @@ void RegisterHandlers(TDispatcher &D)
         TAccess::Session, [](TCall &, TFacade::TErPersonoplAflusningOK &A) { A.Result = true; });
 
     RegisterStamdata(facade);
+    RegisterStamdataFasteDel(facade);
     RegisterFejltekster(facade);
     RegisterHjaelp(facade);
     RegisterKredse(facade);
@@ -167,6 +168,7 @@ void RegisterHandlers(TDispatcher &D)
 void CreateSchema(sqlite3 *Db)
 {
     CreateStamdataSchema(Db);
+    CreateStamdataFasteDelSchema(Db);
     CreateFejltekstSchema(Db);
     CreateHjaelpSchema(Db);
     CreateKredsSchema(Db);
@@ -189,6 +191,8 @@ void SeedDemo(sqlite3 *Db)
     SeedNedlagteDemo(Db);
     SeedKassebogDemo(Db);
     SeedJobHistorikDemo(Db);
+    // After the error texts, whose areas its own texts join.
+    SeedStamdataFasteDelDemo(Db);
 }
 
 } // namespace

@@ -83,6 +83,10 @@ QString Initialer(const TCall &Call);
 void CreateStamdataSchema(sqlite3 *Db);
 void SeedStamdataDemo(sqlite3 *Db);
 void RegisterStamdata(TFacade &Facade);
+// The fixed part of the master data: name, addresses and stamps, read and saved.
+void CreateStamdataFasteDelSchema(sqlite3 *Db);
+void SeedStamdataFasteDelDemo(sqlite3 *Db);
+void RegisterStamdataFasteDel(TFacade &Facade);
 
 // Error texts and their areas.
 void CreateFejltekstSchema(sqlite3 *Db);

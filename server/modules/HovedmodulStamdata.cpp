@@ -89,6 +89,12 @@ constexpr TDemoStamdata kDemo[] = {
         12345678, 40123, 1, "62 24 11 22", "jens@oestergaard.dk", 5790000123456, true, true, true, true},
     {5002, "Anne Marie*Vestergaard", "Landmand", "Anne Marie Vestergaard", "Vestergårdsvej", "3A", "5771", "Stenstrup",
         "", 23456789, 40456, 7, "62 26 33 44", "anne@vestergaard.dk", 0, false, true, true, false},
+    {5003, "Peter*Sønder", "Gårdejer", "Peter Sønder", "Søndergårdsvej", "8", "5750", "Ringe", "Lise Sønder", 34567890,
+        40789, 1, "62 62 10 20", "peter@soendergaard.dk", 0, false, true, true, false},
+    {5004, "Karen*Nord", "Landmand", "Karen Nord", "Nordvej", "21", "5750", "Ringe", "", 45678901, 41012, 1,
+        "62 62 30 40", "karen@nordgaard.dk", 0, false, true, true, false},
+    {5005, "Sønder*og*Nord*I/S", "", "Sønder og Nord I/S", "Søndergårdsvej", "8", "5750", "Ringe", "", 56789012, 0, 1,
+        "62 62 10 20", "is@soendergaard.dk", 0, false, true, true, false},
 };
 
 // The columns of a property and its master data, named after the members they fill; a property without
@@ -115,14 +121,6 @@ hovedmodul::MedlemsoplysningerState Medlem(const TSqlStatement &Q)
     auto m = RowValue<hovedmodul::TMedlemsoplysningerState>(Q);
     m->setId(IdOfRow(Q.Int(0)));
     return m;
-}
-
-hovedmodul::StamdataFasteDelState FasteDel(const TSqlStatement &Q)
-{
-    auto f = RowValue<hovedmodul::TStamdataFasteDelState>(Q);
-    f->setId(IdOfRow(Q.Int(0)));
-    f->setSupAdr(Q.Text(5));
-    return f;
 }
 
 hovedmodul::StamdataEjendomsoplysningerState Ejendomsoplysninger(const TSqlStatement &Q)
@@ -209,10 +207,6 @@ void RegisterStamdata(TFacade &Facade)
     });
     Facade.findMedlemsoplysningerState(TAccess::Session, [](TCall &C, TFacade::TFindMedlemsoplysningerState &A) {
         A.Result = ReadProperty(C, "WHERE e.system_nummer = ?1", {A.systemNummer}, &Medlem);
-    });
-    Facade.hentStamdataFasteDel(TAccess::Session, [](TCall &C, TFacade::THentStamdataFasteDel &A) {
-        A.Result = ReadProperty(
-            C, "WHERE e.system_nummer = ?1 AND e.kreds_nr = ?2", {A.systemNummer, A.kredsNummer}, &FasteDel);
     });
     Facade.hentStamdataEjendomsoplysninger(
         TAccess::Session, [](TCall &C, TFacade::THentStamdataEjendomsoplysninger &A) {

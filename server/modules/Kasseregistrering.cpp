@@ -206,6 +206,9 @@ constexpr int kOestergaard = 5001;
 constexpr int kVestergaard = 5002;
 constexpr int kOestergaardAntal = 2000;
 constexpr int kVestergaardAntal = 300;
+// Søndergård (3001) keeps a small cash book of this year, so that a copy or move of it carries postings.
+constexpr int kSoendergaard = 5003;
+constexpr int kSoendergaardAntal = 60;
 
 // December of last year is reconciled, checked and checked in the statement, so that a change there asks
 // all four questions.
@@ -215,7 +218,7 @@ void SeedDemo(sqlite3 *Db)
 {
     // The accounting years from the one before last year, which is closed and locked, to the current one.
     const int aar = AktueltAar();
-    for (const int systemNummer : {kOestergaard, kVestergaard}) {
+    for (const int systemNummer : {kOestergaard, kVestergaard, kSoendergaard}) {
         for (int regnskabsaar = aar - 2; regnskabsaar <= aar; ++regnskabsaar) {
             TSqlStatement(
                 Db, "INSERT INTO kasse_regnskabsaar (system_nummer, fra_dato, til_dato, laast) VALUES (?1, ?2, ?3, ?4)")
@@ -247,6 +250,7 @@ void SeedDemo(sqlite3 *Db)
     SeedISDemo(Db, kOestergaard);
     const int tilIdag = std::max(aar * 10000 + 131, Hovedmodul::Today());
     GenererPosteringer(Db, kVestergaard, kVestergaardAntal, sidsteAar + 101, tilIdag);
+    GenererPosteringer(Db, kSoendergaard, kSoendergaardAntal, aar * 10000 + 101, tilIdag);
     for (const TDemoPostering &p : kDemoPosteringer) {
         TSqlStatement(Db,
             "INSERT INTO eksternpostering (system_nummer, posterings_dato, posterings_type, indberetter_kode, "

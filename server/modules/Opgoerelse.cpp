@@ -513,6 +513,20 @@ void SeedDemo(sqlite3 *Db)
     vestergaard->setLikvBudgetkontrol(true);
     GemOpgavevalg(Db, 5002, *vestergaard);
 
+    // Søndergård and Nordgård do VAT and operating statements; their partnership only the operating one.
+    for (const int systemNummer : {5003, 5004}) {
+        OpgavevalgState opgave = DemoOpgave(systemNummer, aar);
+        opgave->setMomsIBrug(true);
+        opgave->setMomsFindes(true);
+        opgave->setDriftIBrug(true);
+        opgave->setDriftFindes(true);
+        GemOpgavevalg(Db, systemNummer, *opgave);
+    }
+    OpgavevalgState faelles = DemoOpgave(5005, aar);
+    faelles->setDriftIBrug(true);
+    faelles->setDriftFindes(true);
+    GemOpgavevalg(Db, 5005, *faelles);
+
     Opgoerelse::SeedStatusseddelDemo(Db, aar);
 }
 

@@ -123,8 +123,10 @@ constexpr const char *kSelectLegalisering
       "FROM legalisering l JOIN ejendom e ON e.system_nummer = l.system_nummer "
       "LEFT JOIN bruger b ON b.bruger_id = l.bruger_id LEFT JOIN kreds_sikkerhed bs ON bs.kreds_nr = b.kreds_nr "
       "LEFT JOIN kreds bk ON bk.kreds_nr = b.kreds_nr LEFT JOIN kreds k ON k.kreds_nr = e.kreds_nr ";
-// The user key of the legalisation operations: district identifier followed by user ID.
-constexpr const char *kBrugerNoegle = "upper(coalesce(bs.kreds_id, '') || l.bruger_id) = upper(?1)";
+// The user key of the legalisation operations: district identifier (of the staff or of the farmers)
+// followed by user ID.
+constexpr const char *kBrugerNoegle = "(upper(coalesce(bs.kreds_id, '') || l.bruger_id) = upper(?1) "
+                                      "OR upper(coalesce(bs.kreds_id_landmand, '') || l.bruger_id) = upper(?1))";
 
 sikkerhed::BrugerLegaliseringState Legalisering(const TSqlStatement &Q)
 {
@@ -187,14 +189,37 @@ bool IsOwnKey(sqlite3 *Db, const TUserRecord &Me, const QString &Key)
     return false;
 }
 
-// The property of a legalisation by its district and number; refuses an unknown one.
-int SystemNummerOf(sqlite3 *Db, int KredsNr, int EjendomsNummer)
+struct TEjendom
 {
-    TSqlStatement q(Db, "SELECT system_nummer FROM ejendom WHERE kreds_nr = ?1 AND ejendoms_nummer = ?2");
-    q.Bind(1, KredsNr).Bind(2, EjendomsNummer);
+    int SystemNummer = 0;
+    int KredsNr = 0;
+};
+
+// The property of a legalisation by its district and number; a new legalisation that names no district
+// takes the property of the session's district before any other. Refuses an unknown one.
+TEjendom EjendomOf(sqlite3 *Db, int KredsNr, int EjendomsNummer, int SessionKreds)
+{
+    TSqlStatement q(Db,
+        "SELECT system_nummer, kreds_nr FROM ejendom WHERE ejendoms_nummer = ?2 AND (?1 <= 0 OR kreds_nr = ?1) "
+        "ORDER BY kreds_nr = ?3 DESC, kreds_nr LIMIT 1");
+    q.Bind(1, KredsNr).Bind(2, EjendomsNummer).Bind(3, SessionKreds);
     if (!q.Step())
         throw Refusal(kEjendomUkendt);
-    return int(q.Int(0));
+    return TEjendom{int(q.Int(0)), int(q.Int(1))};
+}
+
+// A user key's district ID, when one is given, must be that of the user's district (for staff or for
+// farmers).
+void KontrollerBrugersKreds(sqlite3 *Db, const TUserRecord &User, const QString &KredsId)
+{
+    if (KredsId.trimmed().isEmpty())
+        return;
+    TSqlStatement q(Db,
+        "SELECT 1 FROM kreds_sikkerhed WHERE kreds_nr = ?1 AND (upper(kreds_id) = upper(?2) "
+        "OR upper(kreds_id_landmand) = upper(?2))");
+    q.Bind(1, User.KredsNr).Bind(2, KredsId.trimmed());
+    if (!q.Step())
+        throw Refusal(kBrugerUkendt);
 }
 
 // The user of a legalisation's out parameter: the stored one, or an empty one when he is gone.
@@ -407,8 +432,11 @@ void RegisterBrugere(TFacade &Facade)
             const std::optional<TUserRecord> user = TUserDirectory::Read(Db, legalisering.brugerID());
             if (!user || C.Server.Users.IsServiceAccount(user->UserId))
                 throw Refusal(kBrugerUkendt);
-            const int systemNummer = SystemNummerOf(Db, legalisering.kredsNummer(), legalisering.ejendomsNummer());
-            RequireKredsAdministrator(me, legalisering.kredsNummer());
+            KontrollerBrugersKreds(Db, *user, legalisering.brugerKredsID());
+            const TEjendom ejendom
+                = EjendomOf(Db, legalisering.kredsNummer(), legalisering.ejendomsNummer(), C.User->KredsNr);
+            const int systemNummer = ejendom.SystemNummer;
+            RequireKredsAdministrator(me, ejendom.KredsNr);
             qint64 row = 0;
             if (!IsNewId(legalisering.id())) {
                 const std::optional<TStoredLegalisering> stored
@@ -465,14 +493,15 @@ void RegisterBrugere(TFacade &Facade)
         });
     });
 
-    // The session user's type on the property; 0 without a legalisation.
+    // The session user's type on the property, of the session's district first; 0 without a
+    // legalisation.
     Facade.findBrugerLegalisering(TAccess::Session, [](TCall &C, TFacade::TFindBrugerLegalisering &A) {
         A.Result = C.Server.Db.With([&](sqlite3 *Db) {
             const TUserRecord me = SessionUser(C, Db);
             TSqlStatement q(Db,
                 "SELECT l.bruger_type FROM legalisering l JOIN ejendom e ON e.system_nummer = l.system_nummer "
                 "WHERE l.bruger_id = ?1 AND e.ejendoms_nummer = ?2 ORDER BY e.kreds_nr = ?3 DESC, e.kreds_nr LIMIT 1");
-            q.Bind(1, me.UserId).Bind(2, A.ejendomsNummer).Bind(3, me.KredsNr);
+            q.Bind(1, me.UserId).Bind(2, A.ejendomsNummer).Bind(3, C.User->KredsNr);
             return q.Step() ? int(q.Int(0)) : 0;
         });
     });

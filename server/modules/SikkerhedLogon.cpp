@@ -75,7 +75,7 @@ generel::InvalidStateStates LogonSpoergsmaal(const TUserRecord &User)
     return {state};
 }
 
-// The system number of property EjendomsNummer, preferring the user's own district; 0 for none.
+// The system number of property EjendomsNummer, preferring the session's district; 0 for none.
 int SystemNummerOf(sqlite3 *Db, int EjendomsNummer, int KredsNr)
 {
     TSqlStatement q(Db,
@@ -123,21 +123,27 @@ void RegisterLogon(TFacade &Facade)
             C.Server.Sessions.Unlock(C.SessionId, A.frigivSystemNummer);
         if (A.laasSystemNummer <= 0)
             return;
-        const bool findes = C.Server.Db.With([&A](sqlite3 *Db) {
-            TSqlStatement q(Db, "SELECT 1 FROM ejendom WHERE system_nummer = ?1");
+        const std::optional<int> kreds = C.Server.Db.With([&A](sqlite3 *Db) -> std::optional<int> {
+            TSqlStatement q(Db, "SELECT kreds_nr FROM ejendom WHERE system_nummer = ?1");
             q.Bind(1, A.laasSystemNummer);
-            return q.Step();
+            if (!q.Step())
+                return std::nullopt;
+            return int(q.Int(0));
         });
-        if (!findes)
+        if (!kreds)
             throw Refusal(kEjendomUkendt);
         QString holder;
         A.laast = C.Server.Sessions.Lock(C.SessionId, A.laasSystemNummer, holder);
         A.Result = holder;
+        // A property opened in another district (the change of district) moves the session there.
+        C.Server.Sessions.SetKreds(C.SessionId, *kreds);
     });
 
     Facade.ejendomBruger(TAccess::Session, [](TCall &C, TFacade::TEjendomBruger &A) {
-        const int systemNummer = C.Server.Db.With(
-            [&](sqlite3 *Db) { return SystemNummerOf(Db, A.ejendomsNummer, SessionUser(C, Db).KredsNr); });
+        const int systemNummer = C.Server.Db.With([&](sqlite3 *Db) {
+            SessionUser(C, Db);
+            return SystemNummerOf(Db, A.ejendomsNummer, C.User->KredsNr);
+        });
         A.Result = systemNummer > 0 ? C.Server.Sessions.LockHolder(systemNummer) : QString();
     });
 

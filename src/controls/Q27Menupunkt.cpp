@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QMenuBar>
 
 QAction *TilfoejMenupunkt(
     QWidget *Owner, QMenu *Menu, const char *Navn, const QString &Caption, const QKeySequence &Genvej)
@@ -11,4 +12,12 @@ QAction *TilfoejMenupunkt(
     punkt->setShortcut(Genvej);
     Menu->addAction(punkt);
     return punkt;
+}
+
+QMenu *TilfoejMenu(QMenuBar *Bar, QAction *&Punkt, const char *Navn, const QString &Caption)
+{
+    QMenu *menu = Bar->addMenu(Caption);
+    Punkt = menu->menuAction();
+    Punkt->setObjectName(QString::fromLatin1(Navn));
+    return menu;
 }

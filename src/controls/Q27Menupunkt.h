@@ -7,8 +7,11 @@
 
 class QAction;
 class QMenu;
+class QMenuBar;
 class QWidget;
 
 // An item of Owner named Navn, with its caption and short-cut, at the end of Menu.
 QAction *TilfoejMenupunkt(
     QWidget *Owner, QMenu *Menu, const char *Navn, const QString &Caption, const QKeySequence &Genvej = {});
+// A menu at the end of Bar, captioned, named Navn through its menu action, which Punkt gets.
+QMenu *TilfoejMenu(QMenuBar *Bar, QAction *&Punkt, const char *Navn, const QString &Caption);

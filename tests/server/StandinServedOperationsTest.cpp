@@ -45,7 +45,7 @@ const TServedTable kExpected = {
         {"findKunder", "saveKundeListe", "saveVareListe", "hentLogoer", "saveLogoer",
             "listQiroFakturaSalgsPosterTilBetalingsMatch"}},
     {"dk.kov.q27.hovedmodul.StamoplysningerFacade",
-        {"hentStamoplysninger", "findMedlemsoplysningerState", "hentStamdataFasteDel",
+        {"hentStamoplysninger", "findMedlemsoplysningerState", "hentStamdataFasteDel", "saveStamdataFasteDel",
             "hentStamdataEjendomsoplysninger", "saveFejltekstDelopgave", "listFejltekstDelopgaver", "saveFejltekst",
             "listFejltekster", "listAlleFejltekster", "deleteFejltekst", "deleteFejltekstDelopgave",
             "hentVersionsnumre", "checkEjendom", "erPersonoplAflusningOK", "logKlientFejl", "logMirtaKlientFejl",

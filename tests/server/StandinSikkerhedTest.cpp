@@ -95,7 +95,7 @@ TEST_F(StandinSikkerhedTest, LogOnAnswersTheSessionUser)
     // Type 599 is one the client refuses; the server answers it like any other.
     const TCase cases[] = {
         {QStringLiteral("ADMIN"), QStringLiteral("admin"), 1, QStringLiteral("admin@demolandbo.dk"), 0},
-        {QStringLiteral("DEMO"), QStringLiteral("demo"), 10, QStringLiteral("konsulent@demolandbo.dk"), 2},
+        {QStringLiteral("DEMO"), QStringLiteral("demo"), 10, QStringLiteral("konsulent@demolandbo.dk"), 5},
         {QStringLiteral("LANDMAND"), QStringLiteral("landmand"), 30, QString(), 2},
         {QStringLiteral("BONDE"), QStringLiteral("bonde"), 30, QString(), 2},
         {QStringLiteral("AFVIST"), QStringLiteral("afvist"), 599, QString(), 0},
@@ -504,12 +504,12 @@ TEST_F(StandinSikkerhedTest, LegalisationsAreSavedListedAndDeleted)
     EXPECT_TRUE(bruger->password().isEmpty());
 
     EXPECT_EQ(FFacade.listLegaliseringer(QString(), 10002).size(), 4);
-    EXPECT_EQ(FFacade.listLegaliseringer(QString(), 0).size(), 7);
+    EXPECT_EQ(FFacade.listLegaliseringer(QString(), 0).size(), 10);
     EXPECT_EQ(FFacade.findAntalLegaliseringer(QStringLiteral("DLB04KREDSADMIN")), 1);
 
     gemt->setBrugerType(13);
     EXPECT_EQ(FFacade.gemLegalisering(gemt, bruger)->brugerType(), 13);
-    EXPECT_EQ(FFacade.listLegaliseringer(QString(), 0).size(), 7);
+    EXPECT_EQ(FFacade.listLegaliseringer(QString(), 0).size(), 10);
 
     ny->setEjendomsNummer(99999);
     EXPECT_EQ(RefusalCode([&] { FFacade.gemLegalisering(ny, bruger); }), 1005050);
@@ -541,7 +541,7 @@ TEST_F(StandinSikkerhedTest, EveryUserListsHisOwnLegalisationsByHisClientsKey)
     };
     const TCase cases[] = {
         // Not a specialist consultant: the farmer district identifier and the name after its length.
-        {"DEMO", "demo", "DLB04L", 0, {10, 10}, false},
+        {"DEMO", "demo", "DLB04L", 0, {10, 10, 10, 10, 10}, false},
         // Eight characters make a specialist consultant: the district identifier and three characters.
         {"LANDMAND", "landmand", "DLB04AND", 0, {30, 31}, false},
         {"LANDMAND", "landmand", "dlb04landmand", 10002, {31}, false},

@@ -48,18 +48,22 @@ TEST_F(FVaelgEjendomStandinTest, TheChooserListsTheUsersOwnLegalisationsAndAnswe
     struct TCase
     {
         const char *User, *Password;
-        QList<int> Typer; // of 10001 and 10002
+        QStringList Vist;
+        QList<int> Typer;
     };
+    const QStringList alle{QString::fromUtf8("3000 Fælles I/S"), QString::fromUtf8("3001 Søndergård"),
+        QString::fromUtf8("3002 Nordgård"), QString::fromUtf8("10001 Østergård"),
+        QString::fromUtf8("10002 Vestergård")};
     // The consultant's short name makes his client ask as a farmer's does; the farmer's eight
     // characters make it ask as a specialist consultant's.
     const TCase cases[] = {
-        {"DEMO", "demo", {10, 10}},
-        {"LANDMAND", "landmand", {30, 31}},
+        {"DEMO", "demo", alle, {10, 10, 10, 10, 10}},
+        {"LANDMAND", "landmand", alle.mid(3), {30, 31}},
     };
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.User);
         LogPaa(QString::fromLatin1(c.User), QString::fromLatin1(c.Password));
-        ASSERT_EQ(FSystem->antalEjendomsLegaliseringer(), 2);
+        ASSERT_EQ(FSystem->antalEjendomsLegaliseringer(), c.Vist.size());
         QStringList vist;
         QList<int> typer;
         VedDialog<TfrmVaelgEjendom>(qApp, [&](TfrmVaelgEjendom *Dialog) {
@@ -68,12 +72,13 @@ TEST_F(FVaelgEjendomStandinTest, TheChooserListsTheUsersOwnLegalisationsAndAnswe
                 vist.append(QStringLiteral("%1 %2").arg(l->ejendomsNummer()).arg(l->ejendomNavn()));
                 typer.append(l->brugerType());
             }
-            Dialog->grLegaliseringer->SetRow(Dialog->grLegaliseringer->FixedRows() + 1);
+            // Vestergård, the last line.
+            Dialog->grLegaliseringer->SetRow(Dialog->grLegaliseringer->FixedRows() + int(vist.size()) - 1);
             Dialog->pbOverfoer->click();
         });
         int kreds = 0, ejendom = 0, type = 0;
         ASSERT_TRUE(VaelgEjendom(kreds, ejendom, type));
-        EXPECT_EQ(vist, (QStringList{QString::fromUtf8("10001 Østergård"), QString::fromUtf8("10002 Vestergård")}));
+        EXPECT_EQ(vist, c.Vist);
         EXPECT_EQ(typer, c.Typer);
         EXPECT_EQ(kreds, 4);
         EXPECT_EQ(ejendom, 10002);

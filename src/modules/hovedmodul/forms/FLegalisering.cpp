@@ -22,6 +22,7 @@
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectController.h"
+#include "modules/hovedmodul/forms/FKredsoplysninger.h"
 #include "modules/hovedmodul/forms/frameBrugere.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
@@ -134,9 +135,9 @@ TfrmLegalisering::TfrmLegalisering(QWidget *Owner)
         [&] { MedGenforsoeg([&] { system->sikkerhedFacade()->getServiceTilladelser(serviceTarvik, serviceTolka); }); });
     cbServiceTarvik->setChecked(serviceTarvik);
     cbServiceTolka->setChecked(serviceTolka);
-    // "&Kreds-ID..." belongs to the national levels only; its dialog is not part of the program yet.
+    // "&Kreds-ID..." belongs to the national levels only.
     mniKredsID->setVisible(niveau == kTarvik || niveau == kTolka);
-    mniKredsID->setEnabled(false);
+    mniKredsID->setEnabled(mniKredsID->isVisible());
 
     QString caption = QStringLiteral("Legalisering");
     if (TfrmMainForm *hoved = Hovedvindue())
@@ -186,6 +187,7 @@ void TfrmLegalisering::OpretMenuer()
     connect(mniSletBruger, &QAction::triggered, this, [this] { frameBrugere->pmiSletBruger->trigger(); });
     connect(mniFortrydRettelser, &QAction::triggered, this, [this] { frameBrugere->pmiFortrydRettelser->trigger(); });
     connect(mniBrugertyper, &QAction::triggered, this, [this] { frameBrugere->pmiBrugertyper->trigger(); });
+    connect(mniKredsID, &QAction::triggered, this, [] { TfrmKredsoplysninger::VisKredsoplysninger(); });
     connect(mniAdgangTilEjendom, &QAction::triggered, this, [this] { frameBrugere->pmiAdgangTilEjendomme->trigger(); });
     connect(mniInaktiveBrugere, &QAction::triggered, this, [this](bool Vis) {
         const bool skiftet = frameBrugere->VisInaktiveBrugere(Vis);

@@ -3,14 +3,18 @@
 #include "controls/Q27Form.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/hovedmodul/forms/FBekraeftSletBruger.h"
+#include "modules/hovedmodul/forms/FEjendomslegalisering.h"
 #include "modules/hovedmodul/forms/FFejltekstDelopgaver.h"
 #include "modules/hovedmodul/forms/FFejltekster.h"
 #include "modules/hovedmodul/forms/FGenopretEjendom.h"
 #include "modules/hovedmodul/forms/FHjaelpOmraade.h"
 #include "modules/hovedmodul/forms/FHjaelpSammenhaeng.h"
 #include "modules/hovedmodul/forms/FKassebogModtaget.h"
+#include "modules/hovedmodul/forms/FKredsoplysninger.h"
 #include "modules/hovedmodul/forms/FLegalisering.h"
+#include "modules/hovedmodul/forms/FStamdata.h"
 #include "modules/hovedmodul/forms/FUpdateJobHistoryTable.h"
+#include "modules/hovedmodul/forms/FVaelgKreds.h"
 #include "modules/main/forms/FMainForm.h"
 
 void RegisterHovedmodulModule()
@@ -43,4 +47,14 @@ void RegisterHovedmodulModule()
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmLegalisering>());
     RegistrerForm<TfrmLegalisering>(-1, -1);
     RegistrerForm<TfrmBekraeftSletBruger>(-1, -1);
+
+    // The property's master data ("&Stamdata"): read by every user type below 99, changed by 30 and below.
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmStamdata>());
+    RegistrerForm<TfrmStamdata>(98, 30);
+    // The change of district ("&Skift kreds..."), run by the main window, and the legalisation and
+    // district-information dialogs of the users-and-rights window: open to whoever reaches them.
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmVaelgKreds>());
+    RegistrerForm<TfrmVaelgKreds>(-1, -1);
+    RegistrerForm<TfrmEjendomslegalisering>(-1, -1);
+    RegistrerForm<TfrmKredsoplysninger>(-1, -1);
 }

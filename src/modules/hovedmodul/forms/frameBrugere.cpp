@@ -21,6 +21,7 @@
 #include "kovtools/KOVObjectController.h"
 #include "kovtools/KOVRequestHandler.h"
 #include "modules/hovedmodul/forms/FBekraeftSletBruger.h"
+#include "modules/hovedmodul/forms/FEjendomslegalisering.h"
 #include "modules/kontoplan/forms/DimensionLinier.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/ServerKald.h"
@@ -531,9 +532,41 @@ bool TfmBrugere::GaaTilEjendom(int EjendomsNummer, bool &Husk)
 
 void TfmBrugere::AabnAdgangTilEjendomme(int EjendomsNummer, TKOVObjectList *Legaliseringer)
 {
-    Q_UNUSED(EjendomsNummer);
-    Q_UNUSED(Legaliseringer);
     OpdaterMenuer();
+    if (!pmiAdgangTilEjendomme->isEnabled())
+        return;
+    TBrugerStateCO *bruger = AktuelBruger();
+    const TObjectColumn *kolonne = grBrugere->GetCurrentColumn();
+    const bool iEjendom = kolonne && kolonne->IsUnbound() && kolonne->DesignIndex == EjendomKolonne;
+    const bool iNoegle = kolonne && (kolonne->PropertyName == kBrugerID || kolonne->PropertyName == kKredsID);
+    const int ejendom = bruger ? bruger->ejendomsNummer() : TQ27CorbaObject::NullInt;
+    // A user without a property holds the integer null for it.
+    const bool harEjendom = ejendom != 0 && ejendom != TQ27CorbaObject::NullInt;
+    QString kreds;
+    QString person;
+    int nummer = TQ27CorbaObject::NullInt;
+    TKOVObjectList *liste = nullptr;
+    const auto paaBruger = [&] {
+        kreds = bruger->kredsID();
+        person = bruger->brugerID();
+    };
+    if (EjendomsNummer > 0 && Legaliseringer) {
+        nummer = EjendomsNummer;
+        liste = Legaliseringer;
+    } else if (Niveau() == kDistriktsniveau) {
+        if (bruger)
+            paaBruger();
+    } else if (bruger && iEjendom && harEjendom) {
+        if (ejendom == Legaliseret)
+            paaBruger();
+        else
+            nummer = ejendom;
+    } else if (bruger && (ejendom >= Legaliseret || iNoegle)) {
+        paaBruger();
+    }
+    TfrmEjendomslegalisering::VisLegaliseringer(kreds, person, liste, nummer);
+    if (bruger)
+        RedrawBruger(bruger);
 }
 
 bool TfmBrugere::VisInaktiveBrugere(bool Vis)
@@ -603,8 +636,7 @@ void TfmBrugere::OpdaterMenuer()
     pmiSletBruger->setEnabled(bruger != nullptr);
     pmiBrugertyper->setEnabled(
         (bruger && bruger->ejendomsNummer() > 0) || (Niveau() == kTarvik && SystemKlasse()->systemAdministrator()));
-    // The legalisation dialog is not part of the program yet.
-    pmiAdgangTilEjendomme->setEnabled(false);
+    pmiAdgangTilEjendomme->setEnabled(Niveau() == kKredsAdministrator || Niveau() == kDistriktsniveau);
     // The window that holds the frame mirrors these states in its own menu.
     for (QWidget *w = parentWidget(); w; w = w->parentWidget()) {
         if (auto *form = qobject_cast<TfrmQ27 *>(w)) {

@@ -298,9 +298,11 @@ void TPosteringSaveThread::run()
         }
         SavePosting(postering);
     }
-    if (Closing())
-        return;
-    Synchronize([this] { EndQueue(); });
+    // Asked on the GUI thread: once stopped, the system object may be freed there at any moment.
+    Synchronize([this] {
+        if (!Closing())
+            EndQueue();
+    });
 }
 
 void TPosteringSaveThread::SavePosting(TEksternposteringStateCO *Postering)

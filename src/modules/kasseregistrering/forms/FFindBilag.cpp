@@ -255,10 +255,7 @@ void TfrmFindBilag::OpretMenu()
     mmFindBilag = new QMenuBar(this);
     mmFindBilag->setObjectName(QStringLiteral("mmFindBilag"));
     const auto menu = [this](QAction *&Punkt, const char *Navn, const QString &Caption) {
-        QMenu *m = mmFindBilag->addMenu(Caption);
-        Punkt = m->menuAction();
-        Punkt->setObjectName(QString::fromLatin1(Navn));
-        return m;
+        return TilfoejMenu(mmFindBilag, Punkt, Navn, Caption);
     };
     const auto punkt = [this](QMenu *Menu, QAction *&Punkt, const char *Navn, const QString &Caption,
                            const QKeySequence &Genvej = QKeySequence()) {

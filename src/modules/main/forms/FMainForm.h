@@ -118,6 +118,8 @@ public:
     bool KredsniveauOpsaetning() const { return FKredsniveauOpsaetning; }
     QChar UdskriftNiveau() const { return FUdskriftNiveau; }
     bool StamdataEfakturaOpsaetning() const { return FStamdataEfakturaOpsaetning; }
+    // Opens the master-data screen on its e-invoice set-up (the consents screen's way in).
+    void mniStamdataClick1();
 
     // The server's e-invoice address, asked for once per run after log-on; True when it is not empty.
     bool HarEfakturaUrl();

@@ -16,10 +16,13 @@
 #include <QScopeGuard>
 #include <QUrl>
 
+#include "controls/Q27Dialog.h"
 #include "controls/WebbrowserController.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "modules/fakturering/forms/FIndlaesLogo.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
+#include "modules/kasseregistrering/forms/FKasseregistrering.h"
+#include "modules/kasseregistrering/forms/framePosteringsGrid.h"
 #include "modules/kontoplan/forms/FFeltOverspring.h"
 #include "modules/main/SystemKlasse.h"
 #include "platform/Exception.h"
@@ -548,6 +551,18 @@ const std::vector<TfrmMainForm::TMenuHandling> &TfrmMainForm::MenuHandlinger()
             modul("mniHjaelpSammenhaeng", "TfrmHjaelpSammenhaeng"),
             modul("mniLegalisering", "TfrmLegalisering", true),
             modal("mniSlettedeEjendomme", "TfrmGenopretEjendom"),
+            {"mniSkiftKreds", {"TfrmVaelgKreds"},
+                [](TfrmMainForm &Form) {
+                    // The cash book lets go only with every posting saved and free of errors.
+                    if (auto *kassebog = qobject_cast<TfrmKasseregistrering *>(Form.FAktueltModul.data());
+                        kassebog && !kassebog->framePosteringsGrid->KanForlade())
+                        return;
+                    if (Form.VisModal("TfrmVaelgKreds") == Q27ModalResult::mrOk) {
+                        Form.OpdaterCaption();
+                        SendKOVMessage(&Form, MainFormMsg::KredsSkiftet);
+                    }
+                    Form.StartOpgavevalg();
+                }},
             modal("mniBilledraekkefoelge", "TfrmBilledtilknytning"),
             modul("mniDatatilknytning", "TfrmDatatilknytning"),
             modal("mniStandardEjendomme", "TfrmDriftsgrene"),
@@ -617,6 +632,12 @@ const std::vector<TfrmMainForm::TMenuHandling> &TfrmMainForm::MenuHandlinger()
         };
     }();
     return handlinger;
+}
+
+void TfrmMainForm::mniStamdataClick1()
+{
+    FStamdataEfakturaOpsaetning = true;
+    Aabn("TfrmStamdata", false, true);
 }
 
 const TfrmMainForm::TMenuHandling *TfrmMainForm::FindHandling(const QString &Punkt)

@@ -99,6 +99,16 @@ void GaaTilLinie(TfrmKassebogModtaget *Dialog, int Raekke)
 class KassebogModtagetTest : public HovedmodulSkaermTest<TfrmKassebogModtaget>
 {
 protected:
+    // The district's list is Østergård and Vestergård: the small demo properties are closed here.
+    void SetUp() override
+    {
+        HovedmodulSkaermTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        Execute("INSERT INTO ejendom_nedlagt (system_nummer, dato_slet) SELECT system_nummer, 20240101 FROM ejendom "
+                "WHERE ejendoms_nummer BETWEEN 3000 AND 3002");
+    }
+
     // Opens the dialog through the main window's menu; Action runs once the first list is shown.
     void Vis(const std::function<void(TfrmKassebogModtaget *)> &Action)
     {

@@ -11,15 +11,21 @@
 
 #include "common/VedDialog.h"
 #include "controls/Q27Grid.h"
+#include "controls/Q27NumEdit.h"
 #include "controls/Q27ObjectControls.h"
 #include "controls/frameErrorPanel.h"
+#include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectController.h"
 #include "modules/hovedmodul/forms/FBekraeftSletBruger.h"
+#include "modules/hovedmodul/forms/FEjendomslegalisering.h"
 #include "modules/hovedmodul/forms/FFejltekster.h"
 #include "modules/hovedmodul/forms/FLegalisering.h"
 #include "modules/hovedmodul/forms/frameBrugere.h"
+#include "modules/main/Q27CorbaObject.h"
+#include "modules/sikkerhed/businessclasses/BrugerLegaliseringStateCO.h"
 #include "modules/sikkerhed/businessclasses/BrugerStateCO.h"
+#include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
 #include "server/hovedmodul/forms/OmraadeSkaermFixture.h"
 
 namespace StandinTest {
@@ -215,6 +221,49 @@ TEST_F(FLegaliseringTest, ANewUserTakesHisTypeFromTheDistrictIdAndLogsOnWithHisP
     // The editor took the password in capitals, as the user must type it.
     EXPECT_NO_THROW(TOtherSession(FServer->Port(), QStringLiteral("NYBRUG"), QStringLiteral("NYKODE12")));
     EXPECT_THROW(TOtherSession(FServer->Port(), QStringLiteral("NYBRUG"), QStringLiteral("nykode12")), TWireFault);
+
+    // Ctrl+O on his person ID opens his legalisations, where he is given Vestergård.
+    g->setFocus();
+    g->FocusCell(Kolonne(g, QStringLiteral("brugerID")), g->FixedRows() + gemt, true);
+    Vent();
+    FVentedeDialoger.append(QStringLiteral("TfrmEjendomslegalisering"));
+    bool vist = false;
+    VedDialog<TfrmEjendomslegalisering>(form, [&vist](TfrmEjendomslegalisering *D) {
+        vist = true;
+        EXPECT_EQ(D->edKreds->text(), QStringLiteral("DLB04"));
+        EXPECT_EQ(D->edPerson->text(), QStringLiteral("NYBRUG"));
+        TQ27Grid *l = D->grLegaliseringer;
+        EXPECT_EQ(Linier(l), 0);
+        D->mniNyLegalisering->trigger();
+        Vent();
+        const int ny = l->Row() - l->FixedRows();
+        Skriv(l, QStringLiteral("ejendomsNummer"), ny, QStringLiteral("10002"));
+        Skriv(l, QStringLiteral("brugerKredsID"), ny, QStringLiteral("DLB04"));
+        Skriv(l, QStringLiteral("brugerID"), ny, QStringLiteral("NYBRUG"));
+        Skriv(l, QStringLiteral("brugerType"), ny, QStringLiteral("20"));
+        EXPECT_TRUE(l->UpdateCurrentRow()) << PanelTekst(D->fmErrorPanel).toStdString();
+        Vent();
+        QTest::mouseClick(D->pbOk, Qt::LeftButton);
+    });
+    QTest::keyClick(g, Qt::Key_O, Qt::ControlModifier);
+    Vent();
+    EXPECT_TRUE(vist);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM legalisering WHERE bruger_id = 'NYBRUG' AND system_nummer = 5002"), 1);
+    EXPECT_EQ(Celle(g, KolonneNr(g, TfmBrugere::TypeKolonne), LinieAf(g, QStringLiteral("NYBRUG"))),
+        TfmBrugere::MarkoerTekst())
+        << "the row shows the user as the legalisation left him";
+
+    // NYBRUG logs on and is offered Vestergård.
+    LogOn(QStringLiteral("NYBRUG"), QStringLiteral("NYKODE12"));
+    FSystem->SetUserName(QStringLiteral("NYBRUG"));
+    const std::unique_ptr<TKOVError> logon(FSystem->sikkerhedFacade()->logPaa(0, false));
+    EXPECT_EQ(FSystem->aktuelBrugertype(), 20);
+    const std::unique_ptr<TKOVObjectList> tilbudt(FSystem->sikkerhedFacade()->listLegaliseringer(
+        FSystem->aktuelKredsID() + QStringLiteral("NYBRUG"), TQ27CorbaObject::NullInt));
+    ASSERT_NE(tilbudt, nullptr);
+    ASSERT_EQ(tilbudt->Count(), 1);
+    EXPECT_EQ(static_cast<TBrugerLegaliseringStateCO *>(tilbudt->Objects(0))->ejendomsNummer(), 10002);
+    ReleaseListObjects(tilbudt.get());
 }
 
 TEST_F(FLegaliseringTest, AUserIdTakenAlreadyIsRefusedOnARedRow)

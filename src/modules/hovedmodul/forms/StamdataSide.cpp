@@ -1,0 +1,54 @@
+#include "modules/hovedmodul/forms/StamdataSide.h"
+
+#include "controls/Q27Form.h"
+#include "controls/frameErrorPanel.h"
+#include "kovtools/KOVClass.h"
+#include "kovtools/KOVEditSession.h"
+#include "kovtools/KOVForretningsKlasseError.h"
+#include "kovtools/KOVObjectController.h"
+#include "modules/main/ServerKald.h"
+
+namespace StamdataSide {
+
+TKOVPersistentObjectController *OpretController(QObject *Ejer, const char *ControllerNavn, const QString &Klasse,
+    TKOVEditSession *&Session, const char *SessionNavn)
+{
+    Session = new TKOVEditSession(Ejer);
+    Session->setObjectName(QString::fromLatin1(SessionNavn));
+    auto *controller = new TKOVPersistentObjectController(Ejer);
+    controller->setObjectName(QString::fromLatin1(ControllerNavn));
+    controller->SetKOVClassType(Klasse);
+    controller->SetKOVEditSession(Session);
+    return controller;
+}
+
+void VisFejl(TfmErrorPanel *Panel, const TKOVError *Fejl)
+{
+    if (Panel && Fejl)
+        Panel->VisFejlOgPanel(Fejl, TfmErrorPanel::tyFejl, false);
+}
+
+bool Kald(TfmErrorPanel *Panel, const std::function<void()> &Kald)
+{
+    try {
+        const TTimeglas timeglas;
+        MedGenforsoeg(Kald);
+    } catch (const EKOVSaveException &E) {
+        VisFejl(Panel, TfrmQ27::KaldetsFejl(E));
+        return false;
+    }
+    return true;
+}
+
+void Bind(TKOVPersistentObjectController *Controller, TKOVForretningsKlasse *Obj, const TKOVClass *Klasse)
+{
+    if (!Obj)
+        Obj = Klasse->CreateNew();
+    if (Controller->CurrentObject() == Obj)
+        Controller->PerformFieldAction(KOVFieldAction::Show);
+    else
+        Controller->SetObject(Obj);
+    Obj->Free();
+}
+
+} // namespace StamdataSide

@@ -1,0 +1,143 @@
+#include "modules/hovedmodul/forms/frameKontor_Aftaler.h"
+
+#include <QGroupBox>
+#include <QLabel>
+
+#include "controls/Q27Layout.h"
+#include "controls/Q27ObjectControls.h"
+#include "controls/Q27OpdateringsAdgang.h"
+#include "kovtools/KOVEditSession.h"
+#include "kovtools/KOVObjectController.h"
+#include "modules/hovedmodul/businessclasses/StamdataKontorAftalerStateCO.h"
+#include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
+#include "modules/hovedmodul/forms/StamdataSide.h"
+#include "modules/main/SystemKlasse.h"
+
+using namespace Q27Layout;
+
+namespace {
+
+template<class TKontrol>
+TKontrol &Tekst(TKontrol &Kontrol, int Laengde, int Bredde)
+{
+    Kontrol.MinimumWidth(Bredde).With([Laengde](TQ27ObjectEdit *E) { E->SetMaxLength(Laengde); });
+    return Kontrol;
+}
+
+} // namespace
+
+TfmKontor_Aftaler::TfmKontor_Aftaler(QWidget *Parent)
+    : TframeQ27(Parent)
+{
+    setObjectName(QStringLiteral("fmKontor_Aftaler"));
+    setProperty("HelpContext", HelpContext);
+
+    pocKontorAftaler = StamdataSide::OpretController(
+        this, "pocKontorAftaler", QStringLiteral("TStamdataKontorAftalerStateCO"), esKontorAftaler, "esKontorAftaler");
+
+    Build(this,
+        Column({
+            Group(Q27_CONTROL(gbRegnskabskontor), QStringLiteral("Regnskabskontor"),
+                Grid({
+                    {Field(QStringLiteral("Hold nummer:"), Tekst(Q27_CONTROL(edHoldNr).Bind("holdNr"), 2, 30))},
+                    {Field(QStringLiteral("Kode for forsendelsesadresse:"),
+                        Q27_CONTROL(edKodeForsendelsesAdresse)
+                            .Bind("kodeForsendelsesAdresse")
+                            .MinimumWidth(30)
+                            .With([](TQ27ObjectNumEdit *E) {
+                                E->SetKOVCifre(2);
+                                E->SetMaxLength(2);
+                            }))},
+                    {Field(QString::fromUtf8("Økonomikonsulent - skat:"),
+                         Tekst(Q27_CONTROL(edOkonomiKonsulentSkat).Bind("okonomiKonsulentSkat"), 25, 170)),
+                        Tekst(Q27_CONTROL(edEmailOkonomiKonsulentSkat).Bind("emailOkonomiKonsulentSkat"), 60, 250)},
+                    {Field(QString::fromUtf8("Økonomikonsulent - drift:"),
+                         Tekst(Q27_CONTROL(edOkonomiKonsulentDrift).Bind("okonomiKonsulentDrift"), 25, 170)),
+                        Tekst(Q27_CONTROL(edEmailOkonomiKonsulentDrift).Bind("emailOkonomiKonsulentDrift"), 60, 250)},
+                    {Field(QStringLiteral("Regnskabsassistent:"),
+                         Tekst(Q27_CONTROL(edRegnskabsAssistent).Bind("regnskabsAssistent"), 25, 170)),
+                        Tekst(Q27_CONTROL(edEmailRegnskabsAssistent).Bind("emailRegnskabsAssistent"), 60, 250)},
+                })),
+            Group(Q27_CONTROL(gbAndreAftaler), QStringLiteral("Andre aftaler"),
+                Column({
+                    Q27_CONTROL(lbTilladelse)
+                        .Caption(QStringLiteral("Tilladelse til elektronisk afsendelse af udskrifter vedr.:")),
+                    Form({
+                        Field(QString::fromUtf8("- momsopgørelse:"),
+                            Tekst(Q27_CONTROL(edTilladMomsOpgoerelse).Bind("tilladMomsOpgoerelse"), 1, 30)),
+                        Field(QStringLiteral("- skatteregnskab:"),
+                            Tekst(Q27_CONTROL(edTilladSkatteRegnskab).Bind("tilladSkatteRegnskab"), 1, 30)),
+                        Field(QStringLiteral("- driftsregnskab"),
+                            Tekst(Q27_CONTROL(edTilladDriftsRegnskab).Bind("tilladDriftsRegnskab"), 1, 30)),
+                        Field(QStringLiteral("- budgetkontrol"),
+                            Tekst(Q27_CONTROL(edTilladBudgetKontrol).Bind("tilladBudgetKontrol"), 1, 30)),
+                        Field(QStringLiteral("Statusseddel indsendes af landmand via WEB:"),
+                            Q27_CONTROL(edStatusseddelViaWeb).MinimumWidth(40).With([](TQ27Edit *E) {
+                                E->SetMaxLength(3);
+                            })),
+                    }),
+                })),
+            Stretch(),
+        }),
+        pocKontorAftaler);
+
+    // The working group is given by the master-data screen, which opens it.
+    edHoldNr->setEnabled(false);
+    for (TQ27ObjectEdit *e :
+        {edTilladMomsOpgoerelse, edTilladSkatteRegnskab, edTilladDriftsRegnskab, edTilladBudgetKontrol})
+        e->setEnabled(false);
+    // The supplementary information that fills it is not reached from this page.
+    edStatusseddelViaWeb->setEnabled(false);
+}
+
+TfmKontor_Aftaler::~TfmKontor_Aftaler()
+{
+    pocKontorAftaler->SetObject(nullptr);
+}
+
+void TfmKontor_Aftaler::Initialiser(TfmErrorPanel *Panel)
+{
+    FFejlpanel = Panel;
+}
+
+TStamdataKontorAftalerStateCO *TfmKontor_Aftaler::KontorAftaler() const
+{
+    return dynamic_cast<TStamdataKontorAftalerStateCO *>(pocKontorAftaler->CurrentObject());
+}
+
+void TfmKontor_Aftaler::Indlaes()
+{
+    TSystemKlasse *system = SystemKlasse();
+    const int kreds = system->aktuelKredsnr();
+    const int systemNummer = system->aktueltMedlemSystemNummer();
+    TStamdataKontorAftalerStateCO *aftaler = nullptr;
+    if (!StamdataSide::Kald(FFejlpanel,
+            [&] { aftaler = system->stamoplysningerFacade()->hentStamdataKontorAftaler(kreds, systemNummer); }))
+        return;
+    StamdataSide::Bind(pocKontorAftaler, aftaler);
+    SaetTilstand();
+}
+
+bool TfmKontor_Aftaler::Gem()
+{
+    TStamdataKontorAftalerStateCO *aftaler = KontorAftaler();
+    if (!aftaler || !esKontorAftaler->HasChanges())
+        return true;
+    TSystemKlasse *system = SystemKlasse();
+    const int kreds = system->aktuelKredsnr();
+    const int systemNummer = system->aktueltMedlemSystemNummer();
+    if (!StamdataSide::Kald(FFejlpanel,
+            [&] { system->stamoplysningerFacade()->saveStamdataKontorAftaler(kreds, aftaler, systemNummer); }))
+        return false;
+    pocKontorAftaler->PerformFieldAction(KOVFieldAction::Show);
+    esKontorAftaler->Commit();
+    return true;
+}
+
+void TfmKontor_Aftaler::SaetTilstand()
+{
+    const bool ret = HarOpdateringsAdgang(QLatin1Char('E'), false);
+    for (QWidget *felt : std::initializer_list<QWidget *>{
+             edOkonomiKonsulentSkat, edOkonomiKonsulentDrift, edRegnskabsAssistent, edKodeForsendelsesAdresse})
+        felt->setEnabled(ret);
+}

@@ -1,0 +1,181 @@
+// "Stamdata" against the stand-in, opened from the main window's menu: a change of the fixed part is
+// saved when the user leaves it and is there when the screen opens again; a user who opens a property
+// that another session holds reads it only; "Tekst (&x)" is for user types up to 30; a close whose save
+// failed keeps the screen and what was typed.
+
+#include <QAction>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTest>
+
+#include "controls/Q27ObjectControls.h"
+#include "controls/Q27RadioButton.h"
+#include "controls/frameErrorPanel.h"
+#include "modules/hovedmodul/forms/FStamdata.h"
+#include "server/kasseregistrering/forms/KasseModulFixture.h"
+
+namespace StandinTest {
+namespace {
+
+// Clicks a radio button on its mark: a button stretched by its layout takes clicks on its mark and text only.
+void Klik(QAbstractButton *Knap)
+{
+    QTest::mouseClick(Knap, Qt::LeftButton, {}, QPoint(6, Knap->height() / 2));
+}
+
+void Skriv(QLineEdit *Felt, const QString &Tekst)
+{
+    Felt->setFocus();
+    Felt->selectAll();
+    QTest::keyClicks(Felt, Tekst);
+}
+
+class FStamdataTest : public KasseModulTest
+{
+protected:
+    TfrmStamdata *AabnStamdata()
+    {
+        Menu("mniStamdata")->trigger();
+        TfrmStamdata *form = nullptr;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return (form = qobject_cast<TfrmStamdata *>(FHovedvindue->AktueltModul())) != nullptr; }, 10000));
+        Vent();
+        return form;
+    }
+
+    // Leaves the screen for the task selection; false when the screen stayed.
+    bool TilOpgavevalg()
+    {
+        Menu("mniOpgavevalg")->trigger();
+        Vent();
+        return Opgavevalg();
+    }
+
+    QAction *Menu(const char *Navn) const
+    {
+        QAction *punkt = FHovedvindue->findChild<QAction *>(QString::fromLatin1(Navn));
+        EXPECT_NE(punkt, nullptr) << Navn;
+        return punkt;
+    }
+
+    static QString PanelTekst(const TfmErrorPanel *Panel)
+    {
+        return Panel->HarLinier() ? Panel->LinjeTekst(0) : QString();
+    }
+};
+
+} // namespace
+
+TEST_F(FStamdataTest, AChangedStreetIsSavedOnLeavingTheFixedPartAndShownOnReopening)
+{
+    LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"), QStringLiteral("10001"));
+    TfrmStamdata *form = AabnStamdata();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->oedGade->text(), QString::fromUtf8("Østergårdsvej"));
+    EXPECT_EQ(form->edNavn->text(), QStringLiteral("Jens Hansen"));
+    EXPECT_TRUE(form->rbEjendomsoplysninger->isChecked());
+    EXPECT_TRUE(form->mniFortryd->isEnabled());
+    EXPECT_TRUE(form->rbTekst->isEnabled());
+    EXPECT_FALSE(form->rbOpgavestyring->isEnabled());
+    EXPECT_FALSE(form->rbKundesegmenter->isEnabled());
+
+    Skriv(form->oedGade, QStringLiteral("Nyvej"));
+    Klik(form->rbKontorAftaler);
+    Vent();
+    EXPECT_TRUE(form->rbKontorAftaler->isChecked());
+    EXPECT_EQ(form->oedAjourInit->text(), QStringLiteral("DEMO"));
+    EXPECT_EQ(
+        Count("SELECT 1 FROM ejendom_stamdata WHERE system_nummer = 5001 AND gade = ?1", QStringLiteral("Nyvej")), 1);
+
+    ASSERT_TRUE(TilOpgavevalg());
+    form = AabnStamdata();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->oedGade->text(), QStringLiteral("Nyvej"));
+}
+
+TEST_F(FStamdataTest, TheNameShowsItsStarsAsBlanksAndIsStoredWithBlanksOnceEdited)
+{
+    Execute("UPDATE ejendom_stamdata SET navn = 'Jens*Hansen' WHERE system_nummer = 5001");
+    LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"), QStringLiteral("10001"));
+    TfrmStamdata *form = AabnStamdata();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->edNavn->text(), QStringLiteral("Jens Hansen"));
+    EXPECT_FALSE(form->edNavn->isHidden());
+    EXPECT_TRUE(form->oedNavn->isHidden());
+
+    Skriv(form->edNavn, QStringLiteral("Jens Peter Hansen"));
+    Klik(form->rbKontorAftaler);
+    Vent();
+    EXPECT_EQ(Count("SELECT 1 FROM ejendom_stamdata WHERE system_nummer = 5001 AND navn = ?1",
+                  QStringLiteral("Jens Peter Hansen")),
+        1);
+}
+
+TEST_F(FStamdataTest, TheEInvoiceEntryOpensOnTheEInvoiceSetUp)
+{
+    LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"), QStringLiteral("10001"));
+    FHovedvindue->mniStamdataClick1();
+    Vent();
+    auto *form = qobject_cast<TfrmStamdata *>(FHovedvindue->AktueltModul());
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(form->rbOpsaetningEfaktura->isChecked());
+    EXPECT_EQ(form->AktuelSide(), TfrmStamdata::sdOpsaetningEfaktura);
+
+    ASSERT_TRUE(TilOpgavevalg());
+    form = AabnStamdata();
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(form->rbEjendomsoplysninger->isChecked());
+}
+
+TEST_F(FStamdataTest, APropertyThatAnotherSessionHoldsIsOnlyRead)
+{
+    TOtherSession demo(FServer->Port(), QStringLiteral("DEMO"), QStringLiteral("demo"));
+    bool laast = false;
+    demo.Laas(0, 5001, laast);
+    ASSERT_TRUE(laast);
+
+    LogInd(QStringLiteral("LANDMAND"), QStringLiteral("landmand"), QStringLiteral("10001"));
+    EXPECT_TRUE(FHovedvindue->windowTitle().endsWith(QString::fromUtf8("(LÆS adgang, anvendes af DEMO )")))
+        << FHovedvindue->windowTitle().toStdString();
+    TfrmStamdata *form = AabnStamdata();
+    ASSERT_NE(form, nullptr);
+    for (QWidget *felt : {static_cast<QWidget *>(form->oedGade), static_cast<QWidget *>(form->edNavn),
+             static_cast<QWidget *>(form->oedAltNavn), static_cast<QWidget *>(form->oedAegtefaeldeTitel)})
+        EXPECT_FALSE(felt->isEnabled()) << felt->objectName().toStdString();
+    EXPECT_FALSE(form->mniFortryd->isEnabled());
+    EXPECT_FALSE(form->lbFortryd->isEnabled());
+    EXPECT_TRUE(TilOpgavevalg());
+}
+
+TEST_F(FStamdataTest, AUserTypeAbove30CannotChooseTheFreeText)
+{
+    Execute("UPDATE bruger SET bruger_type = 31 WHERE bruger_id = 'BONDE'");
+    LogInd(QStringLiteral("BONDE"), QStringLiteral("bonde"), QStringLiteral("10001"));
+    TfrmStamdata *form = AabnStamdata();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(FSystem->aktuelBrugertype(), 31);
+    EXPECT_FALSE(form->rbTekst->isEnabled());
+    EXPECT_TRUE(form->rbKontorAftaler->isEnabled());
+}
+
+TEST_F(FStamdataTest, ACloseWhoseSaveFailedKeepsTheScreenWithTheErrorAndWhatWasTyped)
+{
+    LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"), QStringLiteral("10001"));
+    TfrmStamdata *form = AabnStamdata();
+    ASSERT_NE(form, nullptr);
+    Skriv(form->oedGade, QStringLiteral("Nyvej"));
+    // The property moves to another district behind the screen's back, so the save is refused.
+    Execute("UPDATE ejendom SET kreds_nr = 5 WHERE system_nummer = 5001");
+
+    EXPECT_FALSE(TilOpgavevalg());
+    EXPECT_EQ(FHovedvindue->AktueltModul(), form);
+    EXPECT_TRUE(form->frameErrorPanel->FejlVises(1101001)) << PanelTekst(form->frameErrorPanel).toStdString();
+    EXPECT_EQ(form->oedGade->text(), QStringLiteral("Nyvej"));
+
+    Execute("UPDATE ejendom SET kreds_nr = 4 WHERE system_nummer = 5001");
+    EXPECT_TRUE(TilOpgavevalg());
+    EXPECT_EQ(
+        Count("SELECT 1 FROM ejendom_stamdata WHERE system_nummer = 5001 AND gade = ?1", QStringLiteral("Nyvej")), 1);
+}
+
+} // namespace StandinTest
