@@ -79,7 +79,12 @@ constexpr TDemoTekst kTekster[] = {
     {1201058, 1, "Programopdateringen hentes over internettet. Vil du fortsætte?"},
     {1201060, 1, "%s skal installeres. Vil du installere det nu?"},
     {1201063, 1, "LiveEditor installeres igen, næste gang Q27 startes."},
-    {1202047, 1, "Adgangskoden skal have mindst 6 tegn."},
+    // The user maintenance "Legalisering".
+    {1202004, 1, "Brugeren får en ny adgangskode."},
+    {1202004, 2, "Vil du gemme den nye adgangskode?"},
+    {1202047, 1, "Der er ingen inaktive eller fejlramte brugere."},
+    {1202100, 1, "Der er ingen brugere legaliseret til ejendom %s."},
+    {1202204, 1, "Vil du slette brugeren %s og brugerens legaliseringer?"},
     {1202080, 1, "Din adgangskode udløber i morgen."},
     {1202086, 1, "Du kan ikke logge ind på denne måde."},
     {1202089, 1, "Ejendommen anvendes af %s. Låsene på ejendommen kan ikke ophæves, mens den er i brug."},

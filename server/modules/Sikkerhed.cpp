@@ -106,6 +106,13 @@ sikkerhed::BrugerState BrugerStateOf(const TCall &Call, sqlite3 *Db, const TUser
     b->setLogonForsoeg(User.LogonForsoeg);
     b->setSkiftKodeSenest(User.SkiftKodeSenest);
     b->setEjendomsNummer(User.EjendomsNummer);
+    // A user tied to no one property but legalised to some works through his legalisations.
+    if (User.EjendomsNummer == 0) {
+        TSqlStatement legaliseret(Db, "SELECT 1 FROM legalisering WHERE bruger_id = ?1 LIMIT 1");
+        legaliseret.Bind(1, User.UserId);
+        if (legaliseret.Step())
+            b->setEjendomsNummer(-1);
+    }
     b->setNavn(User.Name);
     b->setEMailAdr(User.Email);
     b->setInaktivBruger(User.Inaktiv);

@@ -90,7 +90,8 @@ bool KredsFindes(sqlite3 *Db, int KredsNr);
 QString Encipher(const TCall &Call, const QString &Text);
 QString Decipher(const TCall &Call, const QString &Text, const char *What);
 
-// A user as he travels: ids enciphered, never a password.
+// A user as he travels: ids enciphered, never a password; -1 as his property when he has legalisations
+// and no property of his own.
 sikkerhed::BrugerState BrugerStateOf(const TCall &Call, sqlite3 *Db, const TUserRecord &User);
 
 // Districts with their identifiers and service permissions.

@@ -2,6 +2,7 @@
 // id is his user ID; his district identifier and user ID travel enciphered and his password never
 // leaves the server. A legalisation's id is its row; it names its user in clear.
 
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -63,15 +64,53 @@ int KredsOfBruger(sqlite3 *Db, int KredsNummer, const QString &KredsId)
     return int(q.Int(0));
 }
 
-// Who may change or delete a stored user: his district's administrators, and only a system
-// administrator may touch a system administrator. The service account is nobody's to maintain.
+// The user administrators: the system administrator and the two national levels keep every district's
+// users, a district administrator and a district-level administrator those of their own district.
+constexpr int kLandsadministratorKOV = 10;
+constexpr int kLandsadministratorZJ = 12;
+constexpr int kDistriktsniveauAdministrator = 22;
+// The type of the users a district-level administrator creates.
+constexpr int kDistriktsniveauBruger = 999;
+// The lowest type a district's own administrators may give; the types below it hold national rights.
+constexpr int kLavesteKredsBrugertype = 20;
+
+bool IsLandsBrugeradministrator(const TUserRecord &User)
+{
+    return User.UserType == kSystemAdministrator || User.UserType == kLandsadministratorKOV
+        || User.UserType == kLandsadministratorZJ;
+}
+
+bool IsKredsBrugeradministrator(const TUserRecord &User)
+{
+    return User.UserType == kKredsAdministrator || User.UserType == kDistriktsniveauAdministrator;
+}
+
+void RequireBrugeradministrator(const TUserRecord &User)
+{
+    if (!IsLandsBrugeradministrator(User) && !(IsKredsBrugeradministrator(User) && User.KredsNr >= 0))
+        throw Refusal(kIngenAdgang);
+}
+
+// Whether Me may keep a user of district KredsNr with type BrugerType: nobody but a system administrator
+// gives or touches type 1, a district's administrators keep their own district below the national
+// types, and a district-level administrator only the users he creates.
+void RequireMayKeep(const TUserRecord &Me, int KredsNr, int BrugerType)
+{
+    if (BrugerType == kSystemAdministrator)
+        RequireSystemAdministrator(Me);
+    if (IsLandsBrugeradministrator(Me))
+        return;
+    if (!IsKredsBrugeradministrator(Me) || KredsNr < 0 || Me.KredsNr != KredsNr || BrugerType < kLavesteKredsBrugertype
+        || (Me.UserType == kDistriktsniveauAdministrator && BrugerType != kDistriktsniveauBruger))
+        throw Refusal(kIngenAdgang);
+}
+
+// Who may change or delete a stored user (RequireMayKeep). The service account is nobody's to maintain.
 void RequireMayMaintain(const TCall &Call, const TUserRecord &Me, const TUserRecord &User)
 {
     if (Call.Server.Users.IsServiceAccount(User.UserId))
         throw Refusal(kIngenAdgang);
-    RequireKredsAdministrator(Me, User.KredsNr);
-    if (User.UserType == kSystemAdministrator)
-        RequireSystemAdministrator(Me);
+    RequireMayKeep(Me, User.KredsNr, User.UserType);
 }
 
 // -- legalisations
@@ -211,16 +250,14 @@ void SeedBrugerDemo(sqlite3 *Db)
 
 void RegisterBrugere(TFacade &Facade)
 {
-    // A system administrator sees every user, a district's administrator those of his district.
+    // The system administrator and the national levels see every user, a district's administrators
+    // those of their district.
     Facade.listBrugere(TAccess::Session, [](TCall &C, TFacade::TListBrugere &A) {
         A.Result = C.Server.Db.With([&C](sqlite3 *Db) {
             const TUserRecord me = SessionUser(C, Db);
-            RequireAdministrator(me);
-            if (me.UserType != kSystemAdministrator && me.KredsNr < 0)
-                throw Refusal(kIngenAdgang);
+            RequireBrugeradministrator(me);
             sikkerhed::BrugerStateArray result;
-            for (const TUserRecord &user :
-                TUserDirectory::List(Db, me.UserType == kSystemAdministrator ? -1 : me.KredsNr)) {
+            for (const TUserRecord &user : TUserDirectory::List(Db, IsLandsBrugeradministrator(me) ? -1 : me.KredsNr)) {
                 if (!C.Server.Users.IsServiceAccount(user.UserId))
                     result.append(BrugerStateOf(C, Db, user));
             }
@@ -271,16 +308,15 @@ void RegisterBrugere(TFacade &Facade)
             user.Name = bruger.navn();
             user.UserType = bruger.brugerType();
             user.KredsNr = KredsOfBruger(Db, bruger.kredsNummer(), kredsId);
-            RequireKredsAdministrator(me, user.KredsNr);
-            if (user.UserType == kSystemAdministrator)
-                RequireSystemAdministrator(me);
+            RequireMayKeep(me, user.KredsNr, user.UserType);
             user.Email = bruger.eMailAdr();
             user.Administrator = user.UserType == kSystemAdministrator;
             user.PasswordMidlertidigt = bruger.passwordMidlertidigt();
             user.SidsteLogonDato = stored ? stored->SidsteLogonDato : 0; // the server's to keep
             user.LogonForsoeg = bruger.logonForsoeg();
             user.SkiftKodeSenest = bruger.skiftKodeSenest();
-            user.EjendomsNummer = bruger.ejendomsNummer();
+            // -1 names the legalisations, which the server counts itself.
+            user.EjendomsNummer = std::max(bruger.ejendomsNummer(), 0);
             user.Inaktiv = bruger.inaktivBruger();
             user.Demo = bruger.demoBruger();
             user.AjourDato = Hovedmodul::Today();
@@ -478,7 +514,7 @@ void RegisterBrugere(TFacade &Facade)
 
     Facade.findAntalLegaliseringer(TAccess::Session, [](TCall &C, TFacade::TFindAntalLegaliseringer &A) {
         A.Result = C.Server.Db.With([&](sqlite3 *Db) {
-            RequireAdministrator(SessionUser(C, Db));
+            RequireBrugeradministrator(SessionUser(C, Db));
             TSqlStatement q(Db,
                 std::string("SELECT count(*) FROM legalisering l LEFT JOIN bruger b ON b.bruger_id = l.bruger_id "
                             "LEFT JOIN kreds_sikkerhed bs ON bs.kreds_nr = b.kreds_nr WHERE ")

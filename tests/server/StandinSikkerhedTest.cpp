@@ -309,6 +309,9 @@ TEST_F(StandinSikkerhedTest, UsersAreSavedAndListedWithoutTheirPasswords)
     // The service account is nobody's to maintain.
     EXPECT_EQ(ids, (QStringList{"ADMIN", "AFVIST", "BONDE", "DEMO", "KREDSADMIN", "LANDMAND", "LANDSADM"}));
     EXPECT_EQ(Clear(FindBruger(QStringLiteral("DEMO"))->kredsID()), QStringLiteral("DLB04"));
+    // A user with legalisations and no property of his own works through them.
+    EXPECT_EQ(FindBruger(QStringLiteral("DEMO"))->ejendomsNummer(), -1);
+    EXPECT_EQ(FindBruger(QStringLiteral("KREDSADMIN"))->ejendomsNummer(), 0);
 
     sikkerhed::BrugerState ny = NyBruger(QStringLiteral("nybruger"), QStringLiteral("hemmelig1"), 10);
     ny->setDemoBruger(true);
@@ -373,22 +376,28 @@ TEST_F(StandinSikkerhedTest, UserMaintenanceRefusesWhatItMayNotDo)
         EXPECT_EQ(RefusalCode(adminCases[i].second), adminCodes[i]);
     }
 
-    // A district's administrator may not make a system administrator, nor touch one.
+    // A district's administrator may not make a system administrator or a national one, nor touch a
+    // system administrator; his district's employees are his.
     FFacade.gemBruger(NyBruger(QStringLiteral("kredsadm"), QStringLiteral("hemmelig1"), 21), fejl);
     LogOn(QStringLiteral("KREDSADM"), QStringLiteral("hemmelig1"));
-    EXPECT_EQ(RefusalCode(
-                  [&] { FFacade.gemBruger(NyBruger(QStringLiteral("super"), QStringLiteral("hemmelig1"), 1), fejl); }),
-        1005001);
+    const std::pair<const char *, int> typer[] = {{"super", 1}, {"konsulent", 10}, {"landskonsulent", 12}};
+    for (const auto &[id, type] : typer) {
+        SCOPED_TRACE(type);
+        const sikkerhed::BrugerState ny = NyBruger(QString::fromLatin1(id), QStringLiteral("hemmelig1"), type);
+        EXPECT_EQ(RefusalCode([&] { FFacade.gemBruger(ny, fejl); }), 1005001);
+    }
     EXPECT_EQ(RefusalCode([&] { FFacade.sletBruger(QString(), QStringLiteral("ADMIN")); }), 1005001);
     EXPECT_EQ(RefusalCode([&] {
-        FFacade.gemBruger(NyBruger(QStringLiteral("konsulent"), QStringLiteral("hemmelig1"), 10), fejl);
+        FFacade.gemBruger(NyBruger(QStringLiteral("medarb"), QStringLiteral("hemmelig1"), 20), fejl);
     }),
         0);
 
-    // Nor may anyone else maintain users at all.
+    // The national levels keep every district's users; nobody else maintains users at all.
     LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    EXPECT_EQ(RefusalCode([&] { FFacade.listBrugere(); }), 0);
+    LogOn(QStringLiteral("LANDMAND"), QStringLiteral("landmand"));
     EXPECT_EQ(RefusalCode([&] { FFacade.listBrugere(); }), 1005001);
-    EXPECT_EQ(RefusalCode([&] { FFacade.sletBruger(QString(), QStringLiteral("LANDMAND")); }), 1005001);
+    EXPECT_EQ(RefusalCode([&] { FFacade.sletBruger(QString(), QStringLiteral("BONDE")); }), 1005001);
 }
 
 TEST_F(StandinSikkerhedTest, DistrictsAreSavedListedAndDeleted)

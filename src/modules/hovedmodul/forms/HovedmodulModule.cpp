@@ -2,6 +2,7 @@
 
 #include "controls/Q27Form.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
+#include "modules/hovedmodul/forms/FBekraeftSletBruger.h"
 #include "modules/hovedmodul/forms/FEjendomslegalisering.h"
 #include "modules/hovedmodul/forms/FFejltekstDelopgaver.h"
 #include "modules/hovedmodul/forms/FFejltekster.h"
@@ -15,6 +16,7 @@
 #include "modules/hovedmodul/forms/FISSammensaetning.h"
 #include "modules/hovedmodul/forms/FKassebogModtaget.h"
 #include "modules/hovedmodul/forms/FKredsoplysninger.h"
+#include "modules/hovedmodul/forms/FLegalisering.h"
 #include "modules/hovedmodul/forms/FOphaevLaasPaaDetail.h"
 #include "modules/hovedmodul/forms/FOphaevLaasPaaEjendom.h"
 #include "modules/hovedmodul/forms/FStamdata.h"
@@ -62,6 +64,10 @@ void RegisterHovedmodulModule()
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmOphaevLaasPaaEjendom>());
     RegistrerForm<TfrmOphaevLaasPaaEjendom>(21, 21);
     RegistrerForm<TfrmOphaevLaasPaaDetail>(-1, -1);
+    // Users and rights: the main window shows "&Legalisering" to the levels that administer users.
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmLegalisering>());
+    RegistrerForm<TfrmLegalisering>(-1, -1);
+    RegistrerForm<TfrmBekraeftSletBruger>(-1, -1);
 
     // The property's master data ("&Stamdata"): read by every user type below 99, changed by 30 and below.
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmStamdata>());

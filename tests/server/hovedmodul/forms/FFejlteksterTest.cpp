@@ -50,12 +50,12 @@ TEST_F(FFejlteksterTest, AChangedTextIsStoredAndShownAtOnce)
         QString::fromUtf8("Hjælp til Fejltekster"));
     EXPECT_EQ(form->AktueltOmraadeNummer(), 1) << "the first area is current";
     const QString foer = Fejltekst(1202047);
-    EXPECT_EQ(foer, QString::fromUtf8("Adgangskoden skal have mindst 6 tegn."));
+    EXPECT_EQ(foer, QString::fromUtf8("Der er ingen inaktive eller fejlramte brugere."));
 
     SkrivOmraade(form, QStringLiteral("202"));
     ASSERT_EQ(form->AktueltOmraadeNummer(), 202);
     EXPECT_EQ(form->cbOmraade->currentText(), QStringLiteral("Adgangskoder"));
-    ASSERT_EQ(Linier(form->grFejltekster), 3);
+    ASSERT_EQ(Linier(form->grFejltekster), 7);
 
     // "&Gå til fejl" moves to the line of that number.
     form->edGaaTilFejl->setFocus();

@@ -1,0 +1,294 @@
+#include "modules/hovedmodul/forms/FLegalisering.h"
+
+#include <memory>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "controls/Q27ControlBar.h"
+#include "controls/Q27Grid.h"
+#include "controls/Q27Layout.h"
+#include "controls/Q27Menupunkt.h"
+#include "controls/Q27NumEdit.h"
+#include "controls/frameErrorPanel.h"
+#include "kovtools/KOVForretningsKlasseError.h"
+#include "kovtools/KOVList.h"
+#include "kovtools/KOVObjectController.h"
+#include "modules/hovedmodul/forms/FKredsoplysninger.h"
+#include "modules/hovedmodul/forms/frameBrugere.h"
+#include "modules/main/ServerKald.h"
+#include "modules/main/SystemKlasse.h"
+#include "modules/main/forms/FMainForm.h"
+#include "modules/sikkerhed/businessclasses/BrugerStateCO.h"
+#include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
+
+using namespace Q27Layout;
+
+namespace {
+
+constexpr int kTarvik = 10;
+constexpr int kTolka = 12;
+constexpr int kKredsAdministrator = 21;
+constexpr int kDistriktsniveau = 22;
+
+QString Tekst(const char *Utf8)
+{
+    return QString::fromUtf8(Utf8);
+}
+
+TfrmMainForm *Hovedvindue()
+{
+    const TSystemKlasse *system = SystemKlasse();
+    return system ? qobject_cast<TfrmMainForm *>(system->Hovedvindue()) : nullptr;
+}
+
+// A check box or radio button that shows a state the user cannot change.
+void KunVisning(QAbstractButton *Knap)
+{
+    Knap->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Knap->setFocusPolicy(Qt::NoFocus);
+}
+
+} // namespace
+
+TfrmLegalisering::TfrmLegalisering(QWidget *Owner)
+    : TfrmQ27(Owner)
+{
+    setObjectName(QStringLiteral("frmLegalisering"));
+    setProperty("HelpContext", HelpContext);
+    SetTilladManglendePeriode(true);
+    OpretMenuer();
+
+    tbLegalisering = new QToolBar(this);
+    tbLegalisering->setObjectName(QStringLiteral("tbLegalisering"));
+    const auto knap = [this](QToolButton *&Knap, const char *Navn, const char *Caption, QAction *Punkt) {
+        Knap = new QToolButton(tbLegalisering);
+        Knap->setObjectName(QString::fromLatin1(Navn));
+        Knap->setText(Tekst(Caption));
+        Knap->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        tbLegalisering->addWidget(Knap);
+        connect(Knap, &QToolButton::clicked, Punkt, &QAction::trigger);
+    };
+    knap(sbNy, "sbNy", "Ny", mniNyBruger);
+    knap(sbInaktive, "sbInaktive", "Inaktive / fejlramte brugere", mniInaktiveBrugere);
+    knap(sbSlet, "sbSlet", "Slet", mniSletBruger);
+    knap(sbBrugertyper, "sbBrugertyper", "Brugertyper...", mniBrugertyper);
+    knap(sbAdgang, "sbAdgang", "Adgang til ejendom...", mniAdgangTilEjendom);
+    cbarGaaTil = new TQ27ControlBar(this);
+    cbarGaaTil->setObjectName(QStringLiteral("cbarGaaTil"));
+
+    Build(this,
+        Column(
+            {
+                Widget(tbLegalisering),
+                Widget(cbarGaaTil)
+                    .Layout(Row(
+                        {Label(Tekst("Gå til:")), Field(Tekst("&Person-ID:"), Q27_CONTROL(edPersonID).MinimumWidth(70)),
+                            Field(Tekst("Eje&ndom-nr:"), Q27_CONTROL(edEjendomNr).MinimumWidth(60)), Spacing(24),
+                            Label(Tekst("Service tilladt fra:")), Q27_CONTROL(cbServiceTarvik).Caption("Tarvik"),
+                            Q27_CONTROL(cbServiceTolka).Caption("TOLKA INNOVATION P/S"), Spacing(24),
+                            Label(Tekst("Niveau:")), Q27_CONTROL(rbTarvik).Caption("Tarvik"),
+                            Q27_CONTROL(rbTolka).Caption("TOLKA INNOVATION P/S"), Q27_CONTROL(rbKreds).Caption("Kreds"),
+                            Stretch()})
+                                .Margins(4)),
+                Q27_CONTROL(frameBrugere).Stretch(1),
+                Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
+            })
+            .Margins(0));
+    edPersonID->setMaxLength(6);
+    edEjendomNr->SetKOVCifre(5);
+    for (QAbstractButton *knap : {static_cast<QAbstractButton *>(cbServiceTarvik),
+             static_cast<QAbstractButton *>(cbServiceTolka), static_cast<QAbstractButton *>(rbTarvik),
+             static_cast<QAbstractButton *>(rbTolka), static_cast<QAbstractButton *>(rbKreds)})
+        KunVisning(knap);
+    rbTarvik->setAutoExclusive(false);
+    rbTolka->setAutoExclusive(false);
+    rbKreds->setAutoExclusive(false);
+    fmErrorPanel->SkjulPanel();
+
+    // The form's menu carries the short-cuts; the same keys on the frame's items would make them
+    // ambiguous while the grid has the focus.
+    for (QAction *punkt : frameBrugere->findChildren<QAction *>())
+        punkt->setShortcut(QKeySequence());
+
+    if (TfrmMainForm *hoved = Hovedvindue())
+        hoved->FletMenu(mmLegalisering, Tekst("Hjælp til Legalisering"));
+    fmErrorPanel->RydFejl();
+    frameBrugere->SaetFejlPanel(fmErrorPanel);
+
+    TSystemKlasse *system = SystemKlasse();
+    const int niveau = system->aktuelBrugertype();
+    rbTarvik->setChecked(niveau == kTarvik);
+    rbTolka->setChecked(niveau == kTolka);
+    rbKreds->setChecked(niveau == kKredsAdministrator || niveau == kDistriktsniveau);
+    bool serviceTarvik = false;
+    bool serviceTolka = false;
+    KaldOgVisFejl(fmErrorPanel,
+        [&] { MedGenforsoeg([&] { system->sikkerhedFacade()->getServiceTilladelser(serviceTarvik, serviceTolka); }); });
+    cbServiceTarvik->setChecked(serviceTarvik);
+    cbServiceTolka->setChecked(serviceTolka);
+    // "&Kreds-ID..." belongs to the national levels only.
+    mniKredsID->setVisible(niveau == kTarvik || niveau == kTolka);
+    mniKredsID->setEnabled(mniKredsID->isVisible());
+
+    QString caption = QStringLiteral("Legalisering");
+    if (TfrmMainForm *hoved = Hovedvindue())
+        hoved->TilfoejOpgavePeriode(caption);
+    setWindowTitle(caption);
+
+    connect(edPersonID, &QLineEdit::textEdited, this, [this](const QString &Tekst) { PersonIDSkrevet(Tekst); });
+    connect(edEjendomNr, &QLineEdit::textChanged, this, [this] {
+        FEjendomHusket = edEjendomNr->GetKOVValue() != edEjendomNr->NullValue() && edEjendomNr->GetKOVValue() > 0;
+    });
+    connect(edEjendomNr, &QLineEdit::editingFinished, this, [this] { EjendomNrForladt(); });
+    UpdateControlStates();
+}
+
+TfrmLegalisering::~TfrmLegalisering() = default;
+
+void TfrmLegalisering::OpretMenuer()
+{
+    mmLegalisering = new QMenuBar(this);
+    mmLegalisering->setObjectName(QStringLiteral("mmLegalisering"));
+    mmLegalisering->hide();
+    const auto menu = [this](const char *Navn, const char *Caption, int Gruppe) {
+        QMenu *m = mmLegalisering->addMenu(Tekst(Caption));
+        m->setObjectName(QString::fromLatin1(Navn));
+        m->menuAction()->setObjectName(QString::fromLatin1(Navn));
+        m->setProperty("GroupIndex", Gruppe);
+        return m;
+    };
+    QMenu *rediger = menu("mniRediger", "&Redigér", 1);
+    mniNyBruger = TilfoejMenupunkt(this, rediger, "mniNyBruger", Tekst("&Ny bruger"), Qt::CTRL | Qt::Key_Y);
+    mniSletBruger = TilfoejMenupunkt(this, rediger, "mniSletBruger", Tekst("&Slet bruger"), Qt::CTRL | Qt::Key_Delete);
+    mniFortrydRettelser
+        = TilfoejMenupunkt(this, rediger, "mniFortrydRettelser", Tekst("&Fortryd rettelser"), Qt::CTRL | Qt::Key_Z);
+    QMenu *vis = menu("mniVis", "&Vis", 2);
+    mniInaktiveBrugere = TilfoejMenupunkt(this, vis, "mniInaktiveBrugere", Tekst("Inaktive / fejlramte brugere"));
+    mniInaktiveBrugere->setCheckable(true);
+    mniVaerktoejslinie = TilfoejMenupunkt(this, vis, "mniVaerktoejslinie", Tekst("&Værktøjslinie"));
+    mniVaerktoejslinie->setCheckable(true);
+    mniVaerktoejslinie->setChecked(true);
+    QMenu *funktioner = menu("mniFunktioner", "&Funktioner", 3);
+    mniKredsID = TilfoejMenupunkt(this, funktioner, "mniKredsID", Tekst("&Kreds-ID..."));
+    mniBrugertyper = TilfoejMenupunkt(this, funktioner, "mniBrugertyper", Tekst("&Brugertyper..."));
+    mniAdgangTilEjendom = TilfoejMenupunkt(
+        this, funktioner, "mniAdgangTilEjendom", Tekst("&Adgang til ejendom..."), Qt::CTRL | Qt::Key_O);
+
+    connect(mniNyBruger, &QAction::triggered, this, [this] { frameBrugere->pmiNyBruger->trigger(); });
+    connect(mniSletBruger, &QAction::triggered, this, [this] { frameBrugere->pmiSletBruger->trigger(); });
+    connect(mniFortrydRettelser, &QAction::triggered, this, [this] { frameBrugere->pmiFortrydRettelser->trigger(); });
+    connect(mniBrugertyper, &QAction::triggered, this, [this] { frameBrugere->pmiBrugertyper->trigger(); });
+    connect(mniKredsID, &QAction::triggered, this, [] { TfrmKredsoplysninger::VisKredsoplysninger(); });
+    connect(mniAdgangTilEjendom, &QAction::triggered, this, [this] { frameBrugere->pmiAdgangTilEjendomme->trigger(); });
+    connect(mniInaktiveBrugere, &QAction::triggered, this, [this](bool Vis) {
+        const bool skiftet = frameBrugere->VisInaktiveBrugere(Vis);
+        mniInaktiveBrugere->setChecked(skiftet ? Vis : frameBrugere->InaktiveVises());
+    });
+    connect(mniVaerktoejslinie, &QAction::toggled, this, [this](bool Vis) { tbLegalisering->setVisible(Vis); });
+}
+
+void TfrmLegalisering::showEvent(QShowEvent *Event)
+{
+    TfrmQ27::showEvent(Event);
+    if (TfrmMainForm *hoved = Hovedvindue())
+        hoved->AktiverMenuer(true);
+}
+
+void TfrmLegalisering::UpdateControlStates()
+{
+    TfrmQ27::UpdateControlStates();
+    if (!frameBrugere || !mniNyBruger)
+        return;
+    const std::pair<QAction *, QAction *> par[] = {
+        {mniNyBruger, frameBrugere->pmiNyBruger},
+        {mniSletBruger, frameBrugere->pmiSletBruger},
+        {mniFortrydRettelser, frameBrugere->pmiFortrydRettelser},
+        {mniBrugertyper, frameBrugere->pmiBrugertyper},
+        {mniAdgangTilEjendom, frameBrugere->pmiAdgangTilEjendomme},
+    };
+    for (const auto &[punkt, ramme] : par)
+        punkt->setEnabled(ramme->isEnabled());
+    sbNy->setEnabled(mniNyBruger->isEnabled());
+    sbSlet->setEnabled(mniSletBruger->isEnabled());
+    sbBrugertyper->setEnabled(mniBrugertyper->isEnabled());
+    sbAdgang->setEnabled(mniAdgangTilEjendom->isEnabled());
+}
+
+bool TfrmLegalisering::visFejlmeddelelse(TKOVError *Error, QWidget *Control)
+{
+    return VisFejlIPanel(fmErrorPanel, Error, Control);
+}
+
+bool TfrmLegalisering::FormCloseQuery()
+{
+    return frameBrugere->GemAktuelLinie();
+}
+
+void TfrmLegalisering::closeEvent(QCloseEvent *Event)
+{
+    if (!FormCloseQuery()) {
+        Event->ignore();
+        return;
+    }
+    TfrmQ27::closeEvent(Event);
+}
+
+void TfrmLegalisering::PersonIDSkrevet(const QString &Tekst)
+{
+    const QString soeg = Tekst.toUpper();
+    if (soeg != Tekst) {
+        const int position = edPersonID->cursorPosition();
+        edPersonID->setText(soeg);
+        edPersonID->setCursorPosition(position);
+    }
+    if (soeg.isEmpty())
+        return;
+    TQ27Grid *grid = frameBrugere->grBrugere;
+    TKOVObjectList *liste = grid->GetObjectList();
+    for (int i = 0; i < liste->Count(); ++i) {
+        const auto *bruger = dynamic_cast<TBrugerStateCO *>(liste->Objects(i));
+        if (bruger && bruger->brugerID().startsWith(soeg, Qt::CaseInsensitive)) {
+            if (grid->UpdateCurrentRow())
+                grid->GotoCell(grid->Col(), grid->FixedRows() + i);
+            return;
+        }
+    }
+}
+
+void TfrmLegalisering::EjendomNrForladt()
+{
+    if (!FEjendomHusket)
+        return;
+    FEjendomHusket = false;
+    fmErrorPanel->RydFejl();
+    const int nummer = int(edEjendomNr->GetKOVValue());
+    bool husk = true;
+    if (frameBrugere->GaaTilEjendom(nummer, husk))
+        return;
+    TKOVObjectList *liste = nullptr;
+    if (!KaldOgVisFejl(fmErrorPanel, [&] {
+            const TTimeglas timeglas;
+            liste = MedGenforsoeg(
+                [&] { return SystemKlasse()->sikkerhedFacade()->listLegaliseringer(QString(), nummer); });
+        }))
+        return;
+    const std::unique_ptr<TKOVObjectList> legaliseringer(liste ? liste : new TKOVObjectList);
+    if (legaliseringer->IsEmpty()) {
+        const std::unique_ptr<TKOVError> fejl(
+            TKOVError::CreateFmt(QString(), TfmBrugere::IngenLegaliseringerFejl, QString(), {QString::number(nummer)}));
+        fmErrorPanel->VisFejlOgPanel(fejl.get(), TfmErrorPanel::tyFejl, true);
+    } else {
+        frameBrugere->AabnAdgangTilEjendomme(nummer, legaliseringer.get());
+        edEjendomNr->clear();
+    }
+    ReleaseListObjects(legaliseringer.get());
+}
