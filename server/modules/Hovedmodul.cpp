@@ -153,6 +153,7 @@ void RegisterHandlers(TDispatcher &D)
         TAccess::Session, [](TCall &, TFacade::TErPersonoplAflusningOK &A) { A.Result = true; });
 
     RegisterStamdata(facade);
+    RegisterStamdataSider(facade);
     RegisterFejltekster(facade);
     RegisterHjaelp(facade);
     RegisterKredse(facade);
@@ -167,6 +168,7 @@ void RegisterHandlers(TDispatcher &D)
 void CreateSchema(sqlite3 *Db)
 {
     CreateStamdataSchema(Db);
+    CreateStamdataSiderSchema(Db);
     CreateFejltekstSchema(Db);
     CreateHjaelpSchema(Db);
     CreateKredsSchema(Db);
@@ -189,6 +191,7 @@ void SeedDemo(sqlite3 *Db)
     SeedNedlagteDemo(Db);
     SeedKassebogDemo(Db);
     SeedJobHistorikDemo(Db);
+    SeedStamdataSiderDemo(Db);
 }
 
 } // namespace

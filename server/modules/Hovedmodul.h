@@ -84,6 +84,12 @@ void CreateStamdataSchema(sqlite3 *Db);
 void SeedStamdataDemo(sqlite3 *Db);
 void RegisterStamdata(TFacade &Facade);
 
+// The pages of the property master-data screen below the fixed part, the check of the personal information
+// and of a test property's SE number.
+void CreateStamdataSiderSchema(sqlite3 *Db);
+void SeedStamdataSiderDemo(sqlite3 *Db);
+void RegisterStamdataSider(TFacade &Facade);
+
 // Error texts and their areas.
 void CreateFejltekstSchema(sqlite3 *Db);
 void SeedFejltekstDemo(sqlite3 *Db);

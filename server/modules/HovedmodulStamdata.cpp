@@ -86,9 +86,9 @@ struct TDemoStamdata
 
 constexpr TDemoStamdata kDemo[] = {
     {5001, "Jens*Hansen", "Gårdejer", "Jens Hansen", "Østergårdsvej", "12", "5762", "Vester Skerninge", "Mette Hansen",
-        12345678, 40123, 1, "62 24 11 22", "jens@oestergaard.dk", 5790000123456, true, true, true, true},
+        12345678, 40123, 1, "62241122", "jens@oestergaard.dk", 5790000123456, true, true, true, true},
     {5002, "Anne Marie*Vestergaard", "Landmand", "Anne Marie Vestergaard", "Vestergårdsvej", "3A", "5771", "Stenstrup",
-        "", 23456789, 40456, 7, "62 26 33 44", "anne@vestergaard.dk", 0, false, true, true, false},
+        "", 23456789, 40456, 7, "62263344", "anne@vestergaard.dk", 0, false, true, true, false},
 };
 
 // The columns of a property and its master data, named after the members they fill; a property without
@@ -123,14 +123,6 @@ hovedmodul::StamdataFasteDelState FasteDel(const TSqlStatement &Q)
     f->setId(IdOfRow(Q.Int(0)));
     f->setSupAdr(Q.Text(5));
     return f;
-}
-
-hovedmodul::StamdataEjendomsoplysningerState Ejendomsoplysninger(const TSqlStatement &Q)
-{
-    auto o = RowValue<hovedmodul::TStamdataEjendomsoplysningerState>(Q);
-    o->setId(IdOfRow(Q.Int(0)));
-    o->setSysNr(QString::number(Q.Int(0)));
-    return o;
 }
 
 // Runs the select with Where (Values bound as ?1, ?2, ...) and makes the answer from the row found;
@@ -214,11 +206,6 @@ void RegisterStamdata(TFacade &Facade)
         A.Result = ReadProperty(
             C, "WHERE e.system_nummer = ?1 AND e.kreds_nr = ?2", {A.systemNummer, A.kredsNummer}, &FasteDel);
     });
-    Facade.hentStamdataEjendomsoplysninger(
-        TAccess::Session, [](TCall &C, TFacade::THentStamdataEjendomsoplysninger &A) {
-            A.Result = ReadProperty(C, "WHERE e.system_nummer = ?1 AND e.kreds_nr = ?2",
-                {A.systemNummer, A.kredsNummer}, &Ejendomsoplysninger);
-        });
 }
 
 } // namespace Hovedmodul

@@ -108,4 +108,5 @@ private:
     bool FSpoergSeNrSted0 = false;
     // The code of the EAN number's last refusal.
     int FEanFejl = UgyldigtEanNr;
+    qint64 FBekraeftetEanNr = 0;
 };
