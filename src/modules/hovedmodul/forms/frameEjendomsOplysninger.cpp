@@ -386,17 +386,21 @@ void TfmEjendomsOplysninger::ForladSeNr()
 bool TfmEjendomsOplysninger::eventFilter(QObject *Watched, QEvent *Event)
 {
     auto *felt = Watched == edSeNr || Watched == edSeNrSted0 ? static_cast<TQ27ObjectSENumberEdit *>(Watched) : nullptr;
-    // A message box or another window taking the focus neither enters nor leaves the field.
+    // Leaving for a message box or another window, and coming back, neither leaves nor enters the field.
     const bool andetVindue = (Event->type() == QEvent::FocusIn || Event->type() == QEvent::FocusOut)
         && (static_cast<QFocusEvent *>(Event)->reason() == Qt::ActiveWindowFocusReason
             || static_cast<QFocusEvent *>(Event)->reason() == Qt::PopupFocusReason);
-    if (felt && !andetVindue) {
+    if (felt) {
         switch (Event->type()) {
         case QEvent::FocusIn:
-            (felt == edSeNr ? FSpoergSeNr : FSpoergSeNrSted0) = true;
+            if (!(andetVindue && FUdeAfVindue))
+                (felt == edSeNr ? FSpoergSeNr : FSpoergSeNrSted0) = true;
+            FUdeAfVindue = false;
             break;
         case QEvent::FocusOut:
-            ForladSeNr();
+            FUdeAfVindue = andetVindue;
+            if (!andetVindue)
+                ForladSeNr();
             break;
         case QEvent::KeyPress: {
             const auto *tast = static_cast<const QKeyEvent *>(Event);
