@@ -154,6 +154,7 @@ void RegisterHandlers(TDispatcher &D)
 
     RegisterStamdata(facade);
     RegisterStamdataFasteDel(facade);
+    RegisterStamdataSider(facade);
     RegisterFejltekster(facade);
     RegisterHjaelp(facade);
     RegisterKredse(facade);
@@ -171,6 +172,7 @@ void CreateSchema(sqlite3 *Db)
 {
     CreateStamdataSchema(Db);
     CreateStamdataFasteDelSchema(Db);
+    CreateStamdataSiderSchema(Db);
     CreateFejltekstSchema(Db);
     CreateHjaelpSchema(Db);
     CreateKredsSchema(Db);
@@ -199,6 +201,7 @@ void SeedDemo(sqlite3 *Db)
     // After the error texts, whose areas its own texts join.
     SeedStamdataFasteDelDemo(Db);
     SeedISSammensaetningDemo(Db);
+    SeedStamdataSiderDemo(Db);
 }
 
 } // namespace

@@ -89,6 +89,12 @@ void CreateStamdataFasteDelSchema(sqlite3 *Db);
 void SeedStamdataFasteDelDemo(sqlite3 *Db);
 void RegisterStamdataFasteDel(TFacade &Facade);
 
+// The pages of the property master-data screen below the fixed part, the check of the personal information
+// and of a test property's SE number.
+void CreateStamdataSiderSchema(sqlite3 *Db);
+void SeedStamdataSiderDemo(sqlite3 *Db);
+void RegisterStamdataSider(TFacade &Facade);
+
 // Error texts and their areas.
 void CreateFejltekstSchema(sqlite3 *Db);
 void SeedFejltekstDemo(sqlite3 *Db);

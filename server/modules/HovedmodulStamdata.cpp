@@ -86,15 +86,15 @@ struct TDemoStamdata
 
 constexpr TDemoStamdata kDemo[] = {
     {5001, "Jens*Hansen", "Gårdejer", "Jens Hansen", "Østergårdsvej", "12", "5762", "Vester Skerninge", "Mette Hansen",
-        12345678, 40123, 1, "62 24 11 22", "jens@oestergaard.dk", 5790000123456, true, true, true, true},
+        12345678, 40123, 1, "62241122", "jens@oestergaard.dk", 5790000123456, true, true, true, true},
     {5002, "Anne Marie*Vestergaard", "Landmand", "Anne Marie Vestergaard", "Vestergårdsvej", "3A", "5771", "Stenstrup",
-        "", 23456789, 40456, 7, "62 26 33 44", "anne@vestergaard.dk", 0, false, true, true, false},
+        "", 23456789, 40456, 7, "62263344", "anne@vestergaard.dk", 0, false, true, true, false},
     {5003, "Peter*Sønder", "Gårdejer", "Peter Sønder", "Søndergårdsvej", "8", "5750", "Ringe", "Lise Sønder", 34567890,
-        40789, 1, "62 62 10 20", "peter@soendergaard.dk", 0, false, true, true, false},
-    {5004, "Karen*Nord", "Landmand", "Karen Nord", "Nordvej", "21", "5750", "Ringe", "", 45678901, 41012, 1,
-        "62 62 30 40", "karen@nordgaard.dk", 0, false, true, true, false},
+        40789, 1, "62621020", "peter@soendergaard.dk", 0, false, true, true, false},
+    {5004, "Karen*Nord", "Landmand", "Karen Nord", "Nordvej", "21", "5750", "Ringe", "", 45678901, 41012, 1, "62623040",
+        "karen@nordgaard.dk", 0, false, true, true, false},
     {5005, "Sønder*og*Nord*I/S", "", "Sønder og Nord I/S", "Søndergårdsvej", "8", "5750", "Ringe", "", 56789012, 0, 1,
-        "62 62 10 20", "is@soendergaard.dk", 0, false, true, true, false},
+        "62621020", "is@soendergaard.dk", 0, false, true, true, false},
 };
 
 // The columns of a property and its master data, named after the members they fill; a property without
@@ -121,14 +121,6 @@ hovedmodul::MedlemsoplysningerState Medlem(const TSqlStatement &Q)
     auto m = RowValue<hovedmodul::TMedlemsoplysningerState>(Q);
     m->setId(IdOfRow(Q.Int(0)));
     return m;
-}
-
-hovedmodul::StamdataEjendomsoplysningerState Ejendomsoplysninger(const TSqlStatement &Q)
-{
-    auto o = RowValue<hovedmodul::TStamdataEjendomsoplysningerState>(Q);
-    o->setId(IdOfRow(Q.Int(0)));
-    o->setSysNr(QString::number(Q.Int(0)));
-    return o;
 }
 
 // Runs the select with Where (Values bound as ?1, ?2, ...) and makes the answer from the row found;
@@ -220,11 +212,6 @@ void RegisterStamdata(TFacade &Facade)
     Facade.findMedlemsoplysningerState(TAccess::Session, [](TCall &C, TFacade::TFindMedlemsoplysningerState &A) {
         A.Result = ReadProperty(C, "WHERE e.system_nummer = ?1", {A.systemNummer}, &Medlem);
     });
-    Facade.hentStamdataEjendomsoplysninger(
-        TAccess::Session, [](TCall &C, TFacade::THentStamdataEjendomsoplysninger &A) {
-            A.Result = ReadProperty(C, "WHERE e.system_nummer = ?1 AND e.kreds_nr = ?2",
-                {A.systemNummer, A.kredsNummer}, &Ejendomsoplysninger);
-        });
 }
 
 } // namespace Hovedmodul

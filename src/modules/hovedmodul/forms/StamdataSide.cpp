@@ -1,5 +1,7 @@
 #include "modules/hovedmodul/forms/StamdataSide.h"
 
+#include <QWidget>
+
 #include "controls/Q27Form.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVClass.h"
@@ -20,6 +22,11 @@ TKOVPersistentObjectController *OpretController(QObject *Ejer, const char *Contr
     controller->SetKOVClassType(Klasse);
     controller->SetKOVEditSession(Session);
     return controller;
+}
+
+void Deaktiver(QWidget *Felt)
+{
+    Felt->setEnabled(false);
 }
 
 void VisFejl(TfmErrorPanel *Panel, const TKOVError *Fejl)

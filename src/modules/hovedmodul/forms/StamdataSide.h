@@ -10,6 +10,7 @@
 
 class QObject;
 class QString;
+class QWidget;
 class TKOVEditSession;
 class TKOVError;
 class TKOVPersistentObjectController;
@@ -20,6 +21,10 @@ namespace StamdataSide {
 // A controller of Klasse named ControllerNavn, editing in a new session named SessionNavn, both owned by Ejer.
 TKOVPersistentObjectController *OpretController(QObject *Ejer, const char *ControllerNavn, const QString &Klasse,
     TKOVEditSession *&Session, const char *SessionNavn);
+
+// Disables a field that the page never edits (the working group, which the screen opens, is one): done before
+// the field is bound, so binding an object does not enable it.
+void Deaktiver(QWidget *Felt);
 
 // Shows Fejl (when there is one) as an error in Panel (when there is one), keeping what it shows.
 void VisFejl(TfmErrorPanel *Panel, const TKOVError *Fejl);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -186,11 +187,13 @@ TfmEjendomsOplysninger::TfmEjendomsOplysninger(QWidget *Parent)
                                 E->SetKOVCifre(1);
                                 E->SetMaxLength(1);
                             })),
-                        Field(QStringLiteral("SYS-nummer i Q27"), Q27_CONTROL(edSysNr).Bind("sysNr").MinimumWidth(80)),
+                        Field(QStringLiteral("SYS-nummer i Q27"),
+                            Q27_CONTROL(edSysNr).Bind("sysNr").MinimumWidth(80).With(StamdataSide::Deaktiver)),
                         Field(QStringLiteral("E-mail til arkivsystemet"),
                             Tekst(Q27_CONTROL(edArkivMail).Bind("arkivMail"), 60, 250)),
                         Field(QStringLiteral("E-mailadresse fra legaliseringsbilledet"),
-                            Tekst(Q27_CONTROL(edLegaliseringMail).Bind("legaliseringMail"), 60, 250)),
+                            Tekst(Q27_CONTROL(edLegaliseringMail).Bind("legaliseringMail"), 60, 250)
+                                .With(StamdataSide::Deaktiver)),
                         Field(QStringLiteral("Anvendes til test J/N"),
                             Q27_CONTROL(edAnvendesTilTest).MinimumWidth(40).With([](TQ27Edit *E) {
                                 E->SetMaxLength(3);
@@ -308,8 +311,6 @@ void TfmEjendomsOplysninger::SaetTilstand()
              edDagUltimoSkat, edMaanedUltimoSkat, edEanNr, edTelefonNr1, edTelefonNr2, edTelefonNr3, edTraeffesBedst1,
              edTraeffesBedst2, edTraeffesBedst3, edEmailAdresse1, edEmailAdresse2, edKontoplanNummer, edArkivMail})
         felt->setEnabled(ret);
-    edSysNr->setEnabled(false);
-    edLegaliseringMail->setEnabled(false);
 }
 
 bool TfmEjendomsOplysninger::KontrollerEanNr()
@@ -320,6 +321,10 @@ bool TfmEjendomsOplysninger::KontrollerEanNr()
         return true;
     const qint64 eanNr = edEanNr->GetValueAsInt64();
     if (eanNr == 0 || eanNr == TQ27CorbaObject::NullInt64)
+        return true;
+    // The stored number and one typed twice already are not asked for again.
+    const TStamdataEjendomsoplysningerStateCO *oplysninger = Ejendomsoplysninger();
+    if ((oplysninger && eanNr == oplysninger->eanNr()) || eanNr == FBekraeftetEanNr)
         return true;
     FEanFejl = UgyldigtEanNr;
     if (eanNr < kMindsteEanNr || eanNr > kStoersteEanNr)
@@ -336,7 +341,10 @@ bool TfmEjendomsOplysninger::KontrollerEanNr()
         return true;
     }
     FEanFejl = EanNrIkkeEns;
-    return igen.trimmed() == cifre;
+    if (igen.trimmed() != cifre)
+        return false;
+    FBekraeftetEanNr = eanNr;
+    return true;
 }
 
 bool TfmEjendomsOplysninger::BekraeftOverskrivning(TQ27ObjectSENumberEdit *Felt)
@@ -378,13 +386,21 @@ void TfmEjendomsOplysninger::ForladSeNr()
 bool TfmEjendomsOplysninger::eventFilter(QObject *Watched, QEvent *Event)
 {
     auto *felt = Watched == edSeNr || Watched == edSeNrSted0 ? static_cast<TQ27ObjectSENumberEdit *>(Watched) : nullptr;
+    // Leaving for a message box or another window, and coming back, neither leaves nor enters the field.
+    const bool andetVindue = (Event->type() == QEvent::FocusIn || Event->type() == QEvent::FocusOut)
+        && (static_cast<QFocusEvent *>(Event)->reason() == Qt::ActiveWindowFocusReason
+            || static_cast<QFocusEvent *>(Event)->reason() == Qt::PopupFocusReason);
     if (felt) {
         switch (Event->type()) {
         case QEvent::FocusIn:
-            (felt == edSeNr ? FSpoergSeNr : FSpoergSeNrSted0) = true;
+            if (!(andetVindue && FUdeAfVindue))
+                (felt == edSeNr ? FSpoergSeNr : FSpoergSeNrSted0) = true;
+            FUdeAfVindue = false;
             break;
         case QEvent::FocusOut:
-            ForladSeNr();
+            FUdeAfVindue = andetVindue;
+            if (!andetVindue)
+                ForladSeNr();
             break;
         case QEvent::KeyPress: {
             const auto *tast = static_cast<const QKeyEvent *>(Event);

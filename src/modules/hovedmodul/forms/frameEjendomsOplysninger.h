@@ -106,6 +106,9 @@ private:
     TfmErrorPanel *FFejlpanel = nullptr;
     bool FSpoergSeNr = false;
     bool FSpoergSeNrSted0 = false;
+    // The SE field lost the focus to another window, not to another control.
+    bool FUdeAfVindue = false;
     // The code of the EAN number's last refusal.
     int FEanFejl = UgyldigtEanNr;
+    qint64 FBekraeftetEanNr = 0;
 };

@@ -39,7 +39,8 @@ TfmKontor_Aftaler::TfmKontor_Aftaler(QWidget *Parent)
         Column({
             Group(Q27_CONTROL(gbRegnskabskontor), QStringLiteral("Regnskabskontor"),
                 Grid({
-                    {Field(QStringLiteral("Hold nummer:"), Tekst(Q27_CONTROL(edHoldNr).Bind("holdNr"), 2, 30))},
+                    {Field(QStringLiteral("Hold nummer:"),
+                        Tekst(Q27_CONTROL(edHoldNr).Bind("holdNr"), 2, 30).With(StamdataSide::Deaktiver))},
                     {Field(QStringLiteral("Kode for forsendelsesadresse:"),
                         Q27_CONTROL(edKodeForsendelsesAdresse)
                             .Bind("kodeForsendelsesAdresse")
@@ -64,13 +65,17 @@ TfmKontor_Aftaler::TfmKontor_Aftaler(QWidget *Parent)
                         .Caption(QStringLiteral("Tilladelse til elektronisk afsendelse af udskrifter vedr.:")),
                     Form({
                         Field(QString::fromUtf8("- momsopgørelse:"),
-                            Tekst(Q27_CONTROL(edTilladMomsOpgoerelse).Bind("tilladMomsOpgoerelse"), 1, 30)),
+                            Tekst(Q27_CONTROL(edTilladMomsOpgoerelse).Bind("tilladMomsOpgoerelse"), 1, 30)
+                                .With(StamdataSide::Deaktiver)),
                         Field(QStringLiteral("- skatteregnskab:"),
-                            Tekst(Q27_CONTROL(edTilladSkatteRegnskab).Bind("tilladSkatteRegnskab"), 1, 30)),
+                            Tekst(Q27_CONTROL(edTilladSkatteRegnskab).Bind("tilladSkatteRegnskab"), 1, 30)
+                                .With(StamdataSide::Deaktiver)),
                         Field(QStringLiteral("- driftsregnskab"),
-                            Tekst(Q27_CONTROL(edTilladDriftsRegnskab).Bind("tilladDriftsRegnskab"), 1, 30)),
+                            Tekst(Q27_CONTROL(edTilladDriftsRegnskab).Bind("tilladDriftsRegnskab"), 1, 30)
+                                .With(StamdataSide::Deaktiver)),
                         Field(QStringLiteral("- budgetkontrol"),
-                            Tekst(Q27_CONTROL(edTilladBudgetKontrol).Bind("tilladBudgetKontrol"), 1, 30)),
+                            Tekst(Q27_CONTROL(edTilladBudgetKontrol).Bind("tilladBudgetKontrol"), 1, 30)
+                                .With(StamdataSide::Deaktiver)),
                         Field(QStringLiteral("Statusseddel indsendes af landmand via WEB:"),
                             Q27_CONTROL(edStatusseddelViaWeb).MinimumWidth(40).With([](TQ27Edit *E) {
                                 E->SetMaxLength(3);
@@ -81,11 +86,6 @@ TfmKontor_Aftaler::TfmKontor_Aftaler(QWidget *Parent)
         }),
         pocKontorAftaler);
 
-    // The working group is given by the master-data screen, which opens it.
-    edHoldNr->setEnabled(false);
-    for (TQ27ObjectEdit *e :
-        {edTilladMomsOpgoerelse, edTilladSkatteRegnskab, edTilladDriftsRegnskab, edTilladBudgetKontrol})
-        e->setEnabled(false);
     // The supplementary information that fills it is not reached from this page.
     edStatusseddelViaWeb->setEnabled(false);
 }

@@ -189,15 +189,20 @@ void TfmPersonOplysninger::ForladCprFelt(TQ27ObjectEdit *Felt)
 {
     if (FKontrollerer)
         return;
-    // The edit's value goes into the object first, so that the check sees whether it changed.
-    pocPersonoplysninger->SendFieldAction(Felt, KOVFieldAction::Store);
+    // The edit's value goes into the object (in the page's session) first, so that the check sees whether it
+    // changed.
+    if (Felt->FieldModified())
+        delete Felt->UpdateProperty();
     if (edPersonnummerEjer->text() == FHusketEjer && edPersonnummerAagtefaalle->text() == FHusketAegtefaelle) {
         FCprFejl = false;
         if (FFejlpanel)
             FFejlpanel->FjernFejl(UgyldigtCprNr);
     }
-    if (Felt->text() != Husket(Felt) && KontrollerCprNr(Felt))
+    // An accepted number replaces the refused one: its refusal no longer holds the save back.
+    if (Felt->text() != Husket(Felt) && KontrollerCprNr(Felt)) {
         Husket(Felt) = Felt->text();
+        FCprFejl = false;
+    }
 }
 
 bool TfmPersonOplysninger::KontrollerCprNr(TQ27ObjectEdit *Felt)

@@ -1,0 +1,51 @@
+// The office-and-agreements page against the stand-in: Østergård's office data are shown, a changed
+// consultant is there when the page is opened again, and the working group, the permissions and the
+// status-slip edit are never the page's to change; without update right the consultants stay too.
+
+#include <QTest>
+
+#include "controls/Q27NumEdit.h"
+#include "controls/Q27ObjectControls.h"
+#include "modules/hovedmodul/forms/frameKontor_Aftaler.h"
+#include "server/hovedmodul/forms/StamdataSideFixture.h"
+
+namespace StandinTest {
+namespace {
+
+class frameKontor_AftalerTest : public StamdataSideTest<TfmKontor_Aftaler>
+{ };
+
+} // namespace
+
+TEST_F(frameKontor_AftalerTest, AChangedConsultantIsThereWhenThePageIsOpenedAgain)
+{
+    TfmKontor_Aftaler *side = Aabn();
+    EXPECT_EQ(side->edHoldNr->text(), QStringLiteral("03"));
+    EXPECT_EQ(side->edOkonomiKonsulentDrift->text(), QStringLiteral("Peter Lund"));
+    EXPECT_EQ(side->edTilladMomsOpgoerelse->text(), QStringLiteral("J"));
+    for (QWidget *felt : {static_cast<QWidget *>(side->edHoldNr), static_cast<QWidget *>(side->edTilladMomsOpgoerelse),
+             static_cast<QWidget *>(side->edTilladBudgetKontrol), static_cast<QWidget *>(side->edStatusseddelViaWeb)})
+        EXPECT_FALSE(felt->isEnabled()) << felt->objectName().toStdString();
+
+    Skriv(side->edOkonomiKonsulentDrift, QStringLiteral("Anna Holm"), side->edEmailOkonomiKonsulentDrift);
+    Skriv(side->edKodeForsendelsesAdresse, QStringLiteral("12"), side->edOkonomiKonsulentSkat);
+    EXPECT_TRUE(side->Gem());
+    EXPECT_TRUE(Fejlkoder().isEmpty());
+
+    side = Aabn();
+    EXPECT_EQ(side->edOkonomiKonsulentDrift->text(), QStringLiteral("Anna Holm"));
+    EXPECT_EQ(side->edKodeForsendelsesAdresse->text(), QStringLiteral("12"));
+    EXPECT_EQ(side->edHoldNr->text(), QStringLiteral("03"));
+}
+
+TEST_F(frameKontor_AftalerTest, WithoutUpdateRightTheConsultantsStay)
+{
+    LogInd(QStringLiteral("LANDMAND"), QStringLiteral("landmand"), 30, 10001);
+    TfmKontor_Aftaler *side = Aabn();
+    for (QWidget *felt : {static_cast<QWidget *>(side->edOkonomiKonsulentSkat),
+             static_cast<QWidget *>(side->edOkonomiKonsulentDrift), static_cast<QWidget *>(side->edRegnskabsAssistent),
+             static_cast<QWidget *>(side->edKodeForsendelsesAdresse)})
+        EXPECT_FALSE(felt->isEnabled()) << felt->objectName().toStdString();
+}
+
+} // namespace StandinTest
