@@ -64,7 +64,12 @@ const TServedTable kExpected = {
             "listHjaelpeOmraade", "saveHjaelpeOmraade", "deleteHjaelpeOmraade", "listHjaelpeSammenhaeng",
             "saveHjaelpeSammenhaeng", "deleteHjaelpeSammenhaeng",
             // The received cash books and the job history.
-            "listModtagetKassebog", "saveModtagetKassebog", "listJobsHistory", "saveJobHistory"}},
+            "listModtagetKassebog", "saveModtagetKassebog", "listJobsHistory", "saveJobHistory",
+            // The pages of the property master-data screen.
+            "saveStamdataEjendomsoplysninger", "hentStamdataKontorAftaler", "saveStamdataKontorAftaler",
+            "hentStamdataCprNumre", "saveStamdataCprNumre", "hentStamdataOpsaetninge_faktura",
+            "saveStamdataOpsaetninge_faktura", "hentStamdataTekst", "saveStamdataTekst", "checkPersonOpl",
+            "validSEnrAndDemo"}},
     {"dk.kov.q27.kasseregistrering.KasseregistreringFacade",
         {"listPosteringerFejlOgMedd", "listPosteringer", "listPosteringerPeriode",
             // The save and deletion of a posting, its sums and the search by filter.

@@ -150,8 +150,8 @@ TEST_F(StandinStamoplysningerTest, ErrorTextsOfAnAreaAreListedSavedAndDeleted)
         return numre;
     };
     EXPECT_EQ(delopgaveNumre(),
-        (QList<int>{
-            1, 2, 6, 100, 101, 110, 200, 201, 202, 210, 218, 402, 501, 505, 506, 516, 610, 611, 612, 613, 810}));
+        (QList<int>{1, 2, 6, 100, 101, 110, 200, 201, 202, 210, 218, 402, 501, 502, 505, 506, 516, 610, 611, 612, 613,
+            637, 810}));
 
     auto delopgave = std::make_shared<hovedmodul::TFejltekstDelopgaveState>();
     delopgave->setId(QStringLiteral("[NEW]1"));
@@ -160,8 +160,8 @@ TEST_F(StandinStamoplysningerTest, ErrorTextsOfAnAreaAreListedSavedAndDeleted)
     FFacade.saveFejltekstDelopgave(true, delopgave);
     EXPECT_EQ(RefusalOf([&] { FFacade.saveFejltekstDelopgave(true, delopgave); }).Code, 1002003);
     EXPECT_EQ(delopgaveNumre(),
-        (QList<int>{
-            1, 2, 6, 7, 100, 101, 110, 200, 201, 202, 210, 218, 402, 501, 505, 506, 516, 610, 611, 612, 613, 810}));
+        (QList<int>{1, 2, 6, 7, 100, 101, 110, 200, 201, 202, 210, 218, 402, 501, 502, 505, 506, 516, 610, 611, 612,
+            613, 637, 810}));
 
     auto tekst = std::make_shared<hovedmodul::TFejltekstState>();
     tekst->setId(QStringLiteral("[NEW]2"));
@@ -192,8 +192,8 @@ TEST_F(StandinStamoplysningerTest, ErrorTextsOfAnAreaAreListedSavedAndDeleted)
 
     FFacade.deleteFejltekstDelopgave(7);
     EXPECT_EQ(delopgaveNumre(),
-        (QList<int>{
-            1, 2, 6, 100, 101, 110, 200, 201, 202, 210, 218, 402, 501, 505, 506, 516, 610, 611, 612, 613, 810}));
+        (QList<int>{1, 2, 6, 100, 101, 110, 200, 201, 202, 210, 218, 402, 501, 502, 505, 506, 516, 610, 611, 612, 613,
+            637, 810}));
     EXPECT_EQ(RefusalOf([&] { FFacade.saveFejltekst(7, tekst); }).Code, 1002002);
 
     // A subject consultant is not offered the texts, and the server keeps them from him too.
