@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "common/VedDialog.h"
 #include "controls/FStdTexboxDialog.h"
 #include "controls/Q27NumEdit.h"
 #include "controls/Q27ObjectControls.h"
@@ -15,7 +16,6 @@
 #include "modules/hovedmodul/businessclasses/StamdataEjendomsoplysningerStateCO.h"
 #include "modules/hovedmodul/forms/frameEjendomsOplysninger.h"
 #include "server/hovedmodul/forms/StamdataSideFixture.h"
-#include "common/VedDialog.h"
 
 namespace StandinTest {
 namespace {
