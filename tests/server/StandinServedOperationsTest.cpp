@@ -72,7 +72,12 @@ const TServedTable kExpected = {
             "listModtagetKassebog", "saveModtagetKassebog", "listJobsHistory", "saveJobHistory",
             // The I/S compositions.
             "getPartnerShipForKreds", "getPartnerShip", "savePartnerShip", "savePartner", "deletePartner",
-            "copyPartnerShipPeriode", "deletePartnerShipPeriode"}},
+            "copyPartnerShipPeriode", "deletePartnerShipPeriode",
+            // The pages of the property master-data screen.
+            "saveStamdataEjendomsoplysninger", "hentStamdataKontorAftaler", "saveStamdataKontorAftaler",
+            "hentStamdataCprNumre", "saveStamdataCprNumre", "hentStamdataOpsaetninge_faktura",
+            "saveStamdataOpsaetninge_faktura", "hentStamdataTekst", "saveStamdataTekst", "checkPersonOpl",
+            "validSEnrAndDemo"}},
     {"dk.kov.q27.kasseregistrering.KasseregistreringFacade",
         {"listPosteringerFejlOgMedd", "listPosteringer", "listPosteringerPeriode",
             // The save and deletion of a posting, its sums and the search by filter.
