@@ -41,9 +41,10 @@ constexpr const char kKreds[] = "K";
 constexpr const char kLand[] = "L";
 
 // Tables whose rows of a property a copy leaves behind: the property row itself is made anew, a closing
-// and the orders are no part of the books.
-const std::set<std::string> kIkkeKopieret
-    = {"ejendom", "ejendom_nedlagt", "ejendom_flytning", "ejendom_flytning_kvittering", "qiro_salgsfaktura"};
+// and the orders are no part of the books, and a share in a partnership belongs to the partnership's
+// composition, which the copy does not join.
+const std::set<std::string> kIkkeKopieret = {"ejendom", "ejendom_nedlagt", "ejendom_flytning",
+    "ejendom_flytning_kvittering", "qiro_salgsfaktura", "is_deltager"};
 
 // Links between rows that the schema does not declare: table, column, the table it names a row of.
 struct TLink

@@ -1,5 +1,6 @@
-// "Stamdata" against the stand-in, opened from the main window's menu: a change of the fixed part is
-// saved when the user leaves it and is there when the screen opens again; a user who opens a property
+// "Stamdata" against the stand-in, opened from the main window's menu: a change of the fixed part or a
+// page is saved when the user leaves it and is there when the screen opens again; without the owner's
+// CPR number only the task selection is offered and closing asks; a user who opens a property
 // that another session holds reads it only; "Tekst (&x)" is for user types up to 30; a close whose save
 // failed keeps the screen and what was typed.
 
@@ -12,6 +13,8 @@
 #include "controls/Q27RadioButton.h"
 #include "controls/frameErrorPanel.h"
 #include "modules/hovedmodul/forms/FStamdata.h"
+#include "modules/hovedmodul/forms/frameEjendomsOplysninger.h"
+#include "modules/hovedmodul/forms/framePersonOplysninger.h"
 #include "server/kasseregistrering/forms/KasseModulFixture.h"
 
 namespace StandinTest {
@@ -91,6 +94,58 @@ TEST_F(FStamdataTest, AChangedStreetIsSavedOnLeavingTheFixedPartAndShownOnReopen
     form = AabnStamdata();
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->oedGade->text(), QStringLiteral("Nyvej"));
+}
+
+TEST_F(FStamdataTest, AChangedPageIsSavedOnChoosingAnotherAndShownOnReopening)
+{
+    LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"), QStringLiteral("10001"));
+    TfrmStamdata *form = AabnStamdata();
+    ASSERT_NE(form, nullptr);
+    Skriv(form->oedGade, QStringLiteral("Nyvej"));
+    Skriv(form->fmEjendomsOplysninger->edTelefonNr1, QStringLiteral("11223344"));
+    Klik(form->rbKontorAftaler);
+    Vent();
+    EXPECT_TRUE(form->rbKontorAftaler->isChecked());
+    EXPECT_FALSE(form->frameErrorPanel->HarLinier()) << PanelTekst(form->frameErrorPanel).toStdString();
+    EXPECT_EQ(Count("SELECT 1 FROM ejendom_stamdata WHERE system_nummer = 5001 AND gade = 'Nyvej' AND "
+                    "telefon1 = '11223344'"),
+        1);
+
+    ASSERT_TRUE(TilOpgavevalg());
+    form = AabnStamdata();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->oedGade->text(), QStringLiteral("Nyvej"));
+    EXPECT_EQ(form->fmEjendomsOplysninger->edTelefonNr1->text(), QStringLiteral("11223344"));
+}
+
+TEST_F(FStamdataTest, WithoutTheOwnersCprNumberOnlyTheTaskSelectionIsOfferedAndClosingAsks)
+{
+    // Nordgård (3002) has no owner's CPR number.
+    LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"), QStringLiteral("3002"));
+    TfrmStamdata *form = AabnStamdata();
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(Menu("mniOpgavevalg")->isEnabled());
+    EXPECT_FALSE(Menu("mniKasseregistrering")->isEnabled());
+
+    Klik(form->rbPersonoplysninger);
+    Vent();
+    ASSERT_TRUE(form->rbPersonoplysninger->isChecked());
+    Skriv(form->fmPersonOplysninger->edPersonnummerAagtefaalle, QStringLiteral("0101701212"));
+    Klik(form->rbKontorAftaler);
+    Vent();
+    EXPECT_TRUE(form->rbPersonoplysninger->isChecked());
+    EXPECT_TRUE(form->frameErrorPanel->FejlVises(1502002)) << PanelTekst(form->frameErrorPanel).toStdString();
+    EXPECT_FALSE(Menu("mniKasseregistrering")->isEnabled());
+
+    // No to 1502003 keeps the screen; Yes leaves it for the task selection.
+    FSvar = KOVMessageBox::IDNO;
+    const qsizetype foer = FBeskeder.size();
+    EXPECT_FALSE(TilOpgavevalg());
+    EXPECT_EQ(FHovedvindue->AktueltModul(), form);
+    ASSERT_EQ(FBeskeder.size(), foer + 1);
+    EXPECT_TRUE(FBeskeder.last().contains(QStringLiteral("Vil du forlade stamdata"))) << FBeskeder.last().toStdString();
+    FSvar = KOVMessageBox::IDYES;
+    EXPECT_TRUE(TilOpgavevalg());
 }
 
 TEST_F(FStamdataTest, CtrlZUndoesTheFixedPartWithoutSavingIt)
