@@ -20,7 +20,7 @@
 namespace StandinTest {
 namespace {
 
-class frameEjendomsOplysningerTest : public StamdataSideTest<TfmEjendomsOplysninger>
+class FrameEjendomsOplysningerTest : public StamdataSideTest<TfmEjendomsOplysninger>
 { };
 
 // Answers the re-entry dialog of the EAN number with Tekst, or cancels it for an empty one.
@@ -41,7 +41,7 @@ void GentagEan(QObject *Kontekst, const QString &Tekst)
 
 } // namespace
 
-TEST_F(frameEjendomsOplysningerTest, AChangedTelephoneNumberIsThereWhenThePageIsOpenedAgain)
+TEST_F(FrameEjendomsOplysningerTest, AChangedTelephoneNumberIsThereWhenThePageIsOpenedAgain)
 {
     TfmEjendomsOplysninger *side = Aabn();
     EXPECT_EQ(side->edTelefonNr1->text(), QStringLiteral("62241122"));
@@ -58,7 +58,7 @@ TEST_F(frameEjendomsOplysningerTest, AChangedTelephoneNumberIsThereWhenThePageIs
     EXPECT_EQ(Count("SELECT count(*) FROM ejendom_stamdata WHERE system_nummer = 5001 AND telefon1 = '70102030'"), 1);
 }
 
-TEST_F(frameEjendomsOplysningerTest, AnEanNumberIsCheckedAndTypedTwice)
+TEST_F(FrameEjendomsOplysningerTest, AnEanNumberIsCheckedAndTypedTwice)
 {
     TfmEjendomsOplysninger *side = Aabn();
     struct
@@ -85,7 +85,7 @@ TEST_F(frameEjendomsOplysningerTest, AnEanNumberIsCheckedAndTypedTwice)
     }
 }
 
-TEST_F(frameEjendomsOplysningerTest, AStoredCvrNumberIsOverwrittenOnlyAfterTheQuestion)
+TEST_F(FrameEjendomsOplysningerTest, AStoredCvrNumberIsOverwrittenOnlyAfterTheQuestion)
 {
     TfmEjendomsOplysninger *side = Aabn();
     side->edSeNr->setFocus();
@@ -117,7 +117,7 @@ TEST_F(frameEjendomsOplysningerTest, AStoredCvrNumberIsOverwrittenOnlyAfterTheQu
     EXPECT_TRUE(Fejlkoder().isEmpty());
 }
 
-TEST_F(frameEjendomsOplysningerTest, WithoutUpdateRightNothingIsEditable)
+TEST_F(FrameEjendomsOplysningerTest, WithoutUpdateRightNothingIsEditable)
 {
     TfmEjendomsOplysninger *side = Aabn();
     EXPECT_TRUE(side->edTelefonNr1->isEnabled());

@@ -12,12 +12,12 @@
 namespace StandinTest {
 namespace {
 
-class frameKontor_AftalerTest : public StamdataSideTest<TfmKontor_Aftaler>
+class FrameKontorAftalerTest : public StamdataSideTest<TfmKontor_Aftaler>
 { };
 
 } // namespace
 
-TEST_F(frameKontor_AftalerTest, AChangedConsultantIsThereWhenThePageIsOpenedAgain)
+TEST_F(FrameKontorAftalerTest, AChangedConsultantIsThereWhenThePageIsOpenedAgain)
 {
     TfmKontor_Aftaler *side = Aabn();
     EXPECT_EQ(side->edHoldNr->text(), QStringLiteral("03"));
@@ -38,7 +38,7 @@ TEST_F(frameKontor_AftalerTest, AChangedConsultantIsThereWhenThePageIsOpenedAgai
     EXPECT_EQ(side->edHoldNr->text(), QStringLiteral("03"));
 }
 
-TEST_F(frameKontor_AftalerTest, WithoutUpdateRightTheConsultantsStay)
+TEST_F(FrameKontorAftalerTest, WithoutUpdateRightTheConsultantsStay)
 {
     LogInd(QStringLiteral("LANDMAND"), QStringLiteral("landmand"), 30, 10001);
     TfmKontor_Aftaler *side = Aabn();

@@ -14,7 +14,7 @@
 namespace StandinTest {
 namespace {
 
-class frameOpsaetninge_fakturaTest : public StamdataSideTest<TfmOpsaetninge_faktura>
+class FrameOpsaetningeFakturaTest : public StamdataSideTest<TfmOpsaetninge_faktura>
 { };
 
 QColor Baggrund(const QWidget *Felt)
@@ -30,7 +30,7 @@ void Klik(QAbstractButton *Knap)
 
 } // namespace
 
-TEST_F(frameOpsaetninge_fakturaTest, TheDestinationOfTheServerIsShownAndTheExternalAddressFollowsIt)
+TEST_F(FrameOpsaetningeFakturaTest, TheDestinationOfTheServerIsShownAndTheExternalAddressFollowsIt)
 {
     TfmOpsaetninge_faktura *side = Aabn();
     EXPECT_TRUE(side->rbQ27OgBetaling->isChecked());
@@ -64,7 +64,7 @@ TEST_F(frameOpsaetninge_fakturaTest, TheDestinationOfTheServerIsShownAndTheExter
     EXPECT_EQ(Count("SELECT count(*) FROM ejendom_efaktura WHERE system_nummer = 5001 AND overfoeres_til = 0"), 1);
 }
 
-TEST_F(frameOpsaetninge_fakturaTest, WithoutUpdateRightTheDestinationStays)
+TEST_F(FrameOpsaetningeFakturaTest, WithoutUpdateRightTheDestinationStays)
 {
     LogInd(QStringLiteral("LANDMAND"), QStringLiteral("landmand"), 30, 10001);
     TfmOpsaetninge_faktura *side = Aabn();

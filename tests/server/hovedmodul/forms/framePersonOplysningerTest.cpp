@@ -15,7 +15,7 @@
 namespace StandinTest {
 namespace {
 
-class framePersonOplysningerTest : public StamdataSideTest<TfmPersonOplysninger>
+class FramePersonOplysningerTest : public StamdataSideTest<TfmPersonOplysninger>
 { };
 
 } // namespace
@@ -41,7 +41,7 @@ TEST(TfmPersonOplysninger, TheCenturyOfABirthYearFollowsTheSerialNumber)
         EXPECT_EQ(TfmPersonOplysninger::FoedselsdatoAf(QString::fromLatin1(t.Cpr)), t.Dato) << t.Cpr;
 }
 
-TEST_F(framePersonOplysningerTest, ARefusedNumberStaysPendingUntilItIsPutBack)
+TEST_F(FramePersonOplysningerTest, ARefusedNumberStaysPendingUntilItIsPutBack)
 {
     TfmPersonOplysninger *side = Aabn();
     EXPECT_EQ(side->edPersonnummerEjer->text(), QStringLiteral("1503621009"));
@@ -77,7 +77,7 @@ TEST_F(framePersonOplysningerTest, ARefusedNumberStaysPendingUntilItIsPutBack)
     EXPECT_TRUE(FSpurgt.isEmpty());
 }
 
-TEST_F(framePersonOplysningerTest, ABadCheckDigitIsAcceptedOnlyWhenTheUserSaysYes)
+TEST_F(FramePersonOplysningerTest, ABadCheckDigitIsAcceptedOnlyWhenTheUserSaysYes)
 {
     TfmPersonOplysninger *side = Aabn();
     FSvar = KOVMessageBox::IDNO;
@@ -93,7 +93,7 @@ TEST_F(framePersonOplysningerTest, ABadCheckDigitIsAcceptedOnlyWhenTheUserSaysYe
     EXPECT_EQ(Count("SELECT count(*) FROM ejendom_cpr WHERE system_nummer = 5001 AND ejer = '1503621235'"), 1);
 }
 
-TEST_F(framePersonOplysningerTest, ASaveWithoutTheOwnersNumberShows1502002AndAnswersFalse)
+TEST_F(FramePersonOplysningerTest, ASaveWithoutTheOwnersNumberShows1502002AndAnswersFalse)
 {
     LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"), 10, 10002);
     TfmPersonOplysninger *side = Aabn();

@@ -17,7 +17,7 @@
 namespace StandinTest {
 namespace {
 
-class frameTekstTest : public StamdataSideTest<TfmTekst>
+class FrameTekstTest : public StamdataSideTest<TfmTekst>
 {
 protected:
     // Goes to line Linie (0 the first) and types Tekst over its text, as a user does.
@@ -47,7 +47,7 @@ protected:
 
 } // namespace
 
-TEST_F(frameTekstTest, DeclinedTheQuestionDropsTheTypedLines)
+TEST_F(FrameTekstTest, DeclinedTheQuestionDropsTheTypedLines)
 {
     TfmTekst *side = Aabn();
     ASSERT_EQ(Vist(side->grTekst), FDemo);
@@ -63,7 +63,7 @@ TEST_F(frameTekstTest, DeclinedTheQuestionDropsTheTypedLines)
     EXPECT_EQ(FSpurgt.size(), 1);
 }
 
-TEST_F(frameTekstTest, ConfirmedEveryLineOfTheGridIsStored)
+TEST_F(FrameTekstTest, ConfirmedEveryLineOfTheGridIsStored)
 {
     TfmTekst *side = Aabn();
     TQ27Grid *grid = side->grTekst;
@@ -85,7 +85,7 @@ TEST_F(frameTekstTest, ConfirmedEveryLineOfTheGridIsStored)
             QStringLiteral("Maskinstation på ejendommen.")}));
 }
 
-TEST_F(frameTekstTest, WithoutUpdateRightNoLineIsEdited)
+TEST_F(FrameTekstTest, WithoutUpdateRightNoLineIsEdited)
 {
     LogInd(QStringLiteral("LANDMAND"), QStringLiteral("landmand"), 30, 10001);
     TfmTekst *side = Aabn();
