@@ -298,11 +298,9 @@ void TPosteringSaveThread::run()
         }
         SavePosting(postering);
     }
-    // Asked on the GUI thread: once stopped, the system object may be freed there at any moment.
-    Synchronize([this] {
-        if (!Closing())
-            EndQueue();
-    });
+    if (Closing())
+        return;
+    Synchronize([this] { EndQueue(); });
 }
 
 void TPosteringSaveThread::SavePosting(TEksternposteringStateCO *Postering)
