@@ -569,39 +569,41 @@ void TfrmOphaevLaasPaaEjendom::mniOphaevPerioderClick()
     SkjulIndlaeser();
 }
 
-void TfrmOphaevLaasPaaEjendom::OphaevPosteringer()
+// A release with its loading notice: without errors the property is read again, else they go to the panel.
+void TfrmOphaevLaasPaaEjendom::Ophaev(
+    const QString &Indlaeser, const char *Handling, const std::function<void(TPosteringError *&)> &Kald)
 {
-    SaetIndlaeser(QString::fromUtf8("Ophæver lås på markerede posteringer..."), 5);
+    SaetIndlaeser(Indlaeser, 5);
     try {
         TPosteringError *modtaget = nullptr;
-        fmTjekOgLaas->GemForSysnr(TfmTjekOgLaas::mOphaevLaas, modtaget, FSystemNummer, false);
+        Kald(modtaget);
         const std::unique_ptr<TPosteringError> fejl(modtaget);
         if (!fejl || fejl->Count() == 0)
             IndlaesEjendom(TAnmoder::OphaevPerioder);
         else
             fmErrorPanel->VisFejlOgPanel(fejl.get(), TfmErrorPanel::tyFejl, false);
     } catch (const std::exception &E) {
-        VisUkendtFejl("Ophæv lås på markerede posteringsrækker", E);
+        VisUkendtFejl(Handling, E);
     }
+}
+
+void TfrmOphaevLaasPaaEjendom::OphaevPosteringer()
+{
+    Ophaev(QString::fromUtf8("Ophæver lås på markerede posteringer..."), "Ophæv lås på markerede posteringsrækker",
+        [this](TPosteringError *&Modtaget) {
+            fmTjekOgLaas->GemForSysnr(TfmTjekOgLaas::mOphaevLaas, Modtaget, FSystemNummer, false);
+        });
 }
 
 void TfrmOphaevLaasPaaEjendom::OphaevOpgoerelser()
 {
-    SaetIndlaeser(QString::fromUtf8("Ophæver lås på markerede opgørelser..."), 5);
-    try {
-        TPosteringError *modtaget = nullptr;
-        MedGenforsoeg([&] {
-            SystemKlasse()->opgoerelseFacade()->ophaevLaasPaaOpgoerelser(
-                FSystemNummer, grOpgoerelse->GetObjectList(), modtaget);
+    Ophaev(QString::fromUtf8("Ophæver lås på markerede opgørelser..."), "Ophæv lås på markerede opgørelsesrækker",
+        [this](TPosteringError *&Modtaget) {
+            MedGenforsoeg([&] {
+                SystemKlasse()->opgoerelseFacade()->ophaevLaasPaaOpgoerelser(
+                    FSystemNummer, grOpgoerelse->GetObjectList(), Modtaget);
+            });
         });
-        const std::unique_ptr<TPosteringError> fejl(modtaget);
-        if (!fejl || fejl->Count() == 0)
-            IndlaesEjendom(TAnmoder::OphaevPerioder);
-        else
-            fmErrorPanel->VisFejlOgPanel(fejl.get(), TfmErrorPanel::tyFejl, false);
-    } catch (const std::exception &E) {
-        VisUkendtFejl("Ophæv lås på markerede opgørelsesrækker", E);
-    }
 }
 
 void TfrmOphaevLaasPaaEjendom::OphaevStatussedler()

@@ -9,6 +9,7 @@
 // gives it back. The lock calls leave the system object's read access as the current member has it.
 
 #include <exception>
+#include <functional>
 
 #include "controls/Q27Form.h"
 
@@ -27,6 +28,7 @@ class TKOVEditSession;
 class TKOVError;
 class TKOVForretningsKlasse;
 class TKOVObjectController;
+class TPosteringError;
 class TQ27Button;
 class TQ27ControlBar;
 class TQ27Grid;
@@ -127,6 +129,7 @@ private:
     void IndlaesPosteringer();
     void IndlaesOpgoerelser();
     void IndlaesStatussedler();
+    void Ophaev(const QString &Indlaeser, const char *Handling, const std::function<void(TPosteringError *&)> &Kald);
     void OphaevPosteringer();
     void OphaevOpgoerelser();
     void OphaevStatussedler();
