@@ -5,6 +5,7 @@
 #include "modules/opgoerelsebilleder/businessclasses/BundledCallsInStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/BundledCallsOutStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
 
 void RegisterOpgoerelsebillederClasses()
 {
@@ -13,6 +14,7 @@ void RegisterOpgoerelsebillederClasses()
         return;
     done = true;
 
+    RegisterStateClass<TOpgoerelseStateCO>();
     RegisterStateClass<TBundledCallsInStateCO>();
     RegisterStateClass<TBundledCallsInOutStateCO>();
     RegisterStateClass<TBundledCallsOutStateCO>();
