@@ -34,9 +34,16 @@ namespace opgoerelsebilleder {
 class TOpgoerelseBillederFacadeStub;
 }
 
+class TAnalyseFordelingStateCO;
+class TAnalyseIntervalStateCO;
+class TAnalyseKolonneOverskriftStateCO;
+class TAnalyseLinieStateCO;
+class TAnalyseNrDataStateCO;
 class TBundledCallsInOutStateCO;
 class TBundledCallsInStateCO;
 class TBundledCallsOutStateCO;
+class TForskelsBeloebStateCO;
+class TKOVDate;
 class TKOVObjectList;
 class TKontoNummer14CifretStateCO;
 class TMultiError;
@@ -112,6 +119,95 @@ public:
     // the caller unchanged, with the three variables as they were.
     void DoBundledCalls(
         TBundledCallsInStateCO *&InState, TBundledCallsInOutStateCO *&InOutState, TBundledCallsOutStateCO *&OutState);
+
+    // Postings behind the statement (reconnecting reads; lists of TPosteringStateCO).
+    TKOVObjectList *udtraekAllePosteringer(int SystemNummer);
+    TKOVObjectList *udtraekBilledPosteringer(int SystemNummer, const QString &BilledKode);
+    TKOVObjectList *udtraekKontoPosteringer(int KontoGrund, int KontoSpecifikation, int SystemNummer);
+    // The postings the server proposes for the line's account, of kind PosteringsArt ("E" adjusting, "I"
+    // internal); a posting not yet stored ("[NEW]" id) is marked as a proposal, every other one not.
+    TKOVObjectList *listForslagPosteringer(TOpgoerelseStateCO *Linie, QChar PosteringsArt, int SystemNummer);
+    TKOVObjectList *udtraekStatusPosterForrigePeriode(int SystemNummer);
+
+    // Livestock difference amounts; reads null without id.
+    TForskelsBeloebStateCO *hentForskelsBeloeb(TKOVDate *Dato, int SystemNummer);
+    void gemForskelsBeloeb(TForskelsBeloebStateCO *ForskelsBeloeb, int SystemNummer);
+    TForskelsBeloebStateCO *opretPrimoForskelsBelob(int SystemNummer);
+
+    // Depreciation (reconnecting reads). SpecifikationsTilstand goes in and receives the server's state.
+    TKOVObjectList *listAfskrivningSpecifikation(int &SpecifikationsTilstand, const QString &Mode, int KontoGrund,
+        int KontoSpecifikation, const QString &BilledKode, int Visning);
+    // The movement lines of the account's depreciation, always of the picture "AOD".
+    TKOVObjectList *listBevUltimoAfskStates(int KontoGrund, int KontoSpecifikation);
+    // Recalculates the line's depreciation: the recalculated lines when the server says it calculated
+    // (Beregnet), else null. Messages have severity 1, errors and questions 0. Null after a failure the
+    // mapping lets pass.
+    TKOVObjectList *beregnAfskrivningsObjekt(bool &Beregnet, const QString &Tekst, TMultiError *&Fejl, int Bekraeftelse,
+        int SpecifikationsTilstand, TMultiError *&Meddelelser, TOpgoerelseStateCO *Linie, TMultiError *&Spoergsmaal,
+        const QString &BilledKode, int Visning);
+
+    // The production-branch results of the area: three new lists, live objects kept as they are.
+    void listProdgreneResultat(int Kredsnr, int Omraade, int Kontoplan, TKOVObjectList *&ResultatLinier,
+        TKOVObjectList *&Prodgrene, TKOVObjectList *&Vaerdier, int Sted, int SystemNummer);
+
+    // The property valuations after or before VurderingsNummer, which receives the server's number.
+    TKOVObjectList *hentNaesteBBRVurdering(int &VurderingsNummer);
+    TKOVObjectList *hentForrigeBBRVurdering(int &VurderingsNummer);
+
+    // Analysis set-up. Division code: "P" for analyses 10-19, "S" for 30-39, else a blank; level 0
+    // national, 2 property.
+    TKOVObjectList *listKolonneOverskrift(int AnalyseNr, QChar Opdeling, int Niveau, int SystemNummer);
+    // Fejl receives the server's errors, also after a failure the mapping lets pass.
+    void saveKolonneOverskrift(int AnalyseNr, const QString &BilledKode, QChar Opdeling,
+        TAnalyseKolonneOverskriftStateCO *Overskrift, int Niveau, int SystemNummer, TMultiError *&Fejl);
+    // The heading stays on the client: the dialog lists the headings again.
+    void deleteKolonneOverskrift(int AnalyseNr, const QString &BilledKode, TAnalyseKolonneOverskriftStateCO *Overskrift,
+        int Niveau, int SystemNummer);
+    TKOVObjectList *listAnalyseInterval(
+        int AnalyseNr, QChar Opdeling, int Kredsnr, int Niveau, int SystemNummer, int PeriodeSlut, bool KunBrugte);
+    // Spoergsmaal is set to null, then to the questions. FoersteForsoeg is false on the repeat.
+    void saveAnalyseInterval(int AnalyseNr, const QString &BilledKode, QChar Opdeling,
+        TAnalyseIntervalStateCO *Interval, int Kredsnr, int Niveau, int SystemNummer, int PeriodeSlut,
+        TMultiError *&Spoergsmaal, bool FoersteForsoeg);
+    // Spoergsmaal is set to null; without questions the interval is deleted on the client (one never
+    // stored only there), with them it stays.
+    void deleteAnalyseInterval(int AnalyseNr, const QString &BilledKode, QChar Opdeling,
+        TAnalyseIntervalStateCO *Interval, int Niveau, int SystemNummer, TMultiError *&Spoergsmaal,
+        bool FoersteForsoeg);
+    TKOVObjectList *listAnalyseLinie(int AnalyseNr, int LinieListe);
+    void saveAnalyseLinie(TAnalyseLinieStateCO *Linie, int AnalyseNr);
+    // Sent only when stored; then deleted on the client.
+    void deleteAnalyseLinie(TAnalyseLinieStateCO *Linie, int AnalyseNr);
+
+    // Analysis pictures of a period (PeriodeFra, PeriodeTil); AktuelOpgave: the period is the current
+    // task's; TilstandDrift: the state of the operating statement.
+    TKOVObjectList *listAnalyseBillede(int AnalyseNr, QChar Opdeling, TKOVDate *PeriodeFra, int SystemNummer,
+        TKOVDate *PeriodeTil, bool AktuelOpgave, const QString &BilledKode);
+    TKOVObjectList *beregnAnalyseBillede(int AnalyseNr, QChar Opdeling, TKOVDate *PeriodeFra, int SystemNummer,
+        TKOVDate *PeriodeTil, bool AktuelOpgave, const QString &BilledKode);
+    // Sends the values of all lines in list order.
+    void saveAnalyseBillederListe(TKOVObjectList *Linier, int AnalyseNr, QChar Opdeling, TKOVDate *PeriodeFra,
+        int Kredsnr, int SystemNummer, TKOVDate *PeriodeTil, bool AktuelOpgave, const QString &TilstandDrift);
+    // Fejl1 and Fejl2 receive the two error lists (severity 1); the caller asks the second and repeats.
+    void saveAnalyseBilleder(TAnalyseNrDataStateCO *Linie, int AnalyseNr, int Kredsnr, TMultiError *&Fejl1,
+        TKOVDate *PeriodeFra, int Bekraeftelse, int SystemNummer, TMultiError *&Fejl2, TKOVDate *PeriodeTil,
+        bool AktuelOpgave, const QString &TilstandDrift, const QString &BilledKode);
+    // Saves the print column of the line.
+    void ajourUdskrivLinie(TAnalyseNrDataStateCO *Linie, int AnalyseNr, TKOVDate *PeriodeFra, int SystemNummer,
+        TKOVDate *PeriodeTil, bool AktuelOpgave);
+    void deleteAnalyseBillede(int AnalyseNr, QChar Opdeling, TKOVDate *PeriodeFra, int Kredsnr, int SystemNummer,
+        TKOVDate *PeriodeTil, bool AktuelOpgave, const QString &TilstandDrift);
+    // LinieNr -1 deletes all lines; the lists as saveAnalyseBilleder's.
+    void deleteAnalyseBilledeLinie(int AnalyseNr, const QString &BilledKode, QChar Opdeling, TKOVDate *PeriodeFra,
+        TMultiError *&Fejl1, int Bekraeftelse, int Kredsnr, int LinieNr, int SystemNummer, TMultiError *&Fejl2,
+        TKOVDate *PeriodeTil, bool AktuelOpgave, const QString &TilstandDrift);
+
+    // Standard columns and unit types.
+    TKOVObjectList *listAnalyseFordeling(QChar Opdeling);
+    void saveAnalyseFordeling(TAnalyseFordelingStateCO *Fordeling, int PeriodeSlut, QChar Opdeling);
+    // Sent only when stored; then deleted on the client.
+    void deleteAnalyseFordeling(TAnalyseFordelingStateCO *Fordeling, QChar Opdeling);
+    TKOVObjectList *listAnalyseEnhedsType();
 
 protected:
     ~TOpgoerelseBillederFacadeCO() override;
