@@ -20,6 +20,7 @@
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
 #include "modules/main/BundledCallsController.h"
+#include "modules/main/KOVCorbaObject.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/opgoerelse/businessclasses/KontoNummer14CifretStateCO.h"
@@ -186,14 +187,15 @@ protected:
         return result;
     }
 
-    // A posting of the statement and its counter-posting, linked both ways, on the task period's last day.
-    std::pair<TPosteringStateCO *, TPosteringStateCO *> NyStatuspostering(int Konto, int Mod, double Belob)
+    // A posting of the statement of Type ("U" status, "E" adjusting) and its counter-posting, linked both
+    // ways, on the task period's last day.
+    std::pair<TPosteringStateCO *, TPosteringStateCO *> NyPar(QChar Type, int Konto, int Mod, double Belob)
     {
         TPosteringStateCO *postering = Held(CreateNew<TPosteringStateCO>());
         TPosteringStateCO *mod = Held(CreateNew<TPosteringStateCO>());
         const std::tuple<TPosteringStateCO *, int, double> dele[] = {{postering, Konto, Belob}, {mod, Mod, -Belob}};
         for (const auto &[p, konto, belob] : dele) {
-            p->SetposteringsTypeKode(QChar(u'U'));
+            p->SetposteringsTypeKode(Type);
             TQ27KontoNr nummer;
             nummer.SetAsInteger(konto);
             p->Setkontonummer(&nummer);
@@ -264,7 +266,7 @@ TEST_F(OpgoerelseBillederFacadeStandinTest, ThePicturesLinesAreTheSumsOfThePosti
     EXPECT_EQ(kornEfter, Databasen(101000, 101099));
 
     const TLinie bank = Billede(QStringLiteral("FI")).first.at(kBank);
-    const auto status = NyStatuspostering(kBank, kEgenkapital, 123456.78);
+    const auto status = NyPar(QChar(u'U'), kBank, kEgenkapital, 123456.78);
     TMultiError *spoergsmaal = nullptr;
     FSystem->posteringerFacade()->savePostering(0, status.second, status.first, spoergsmaal);
     EXPECT_EQ(spoergsmaal, nullptr);
@@ -273,18 +275,35 @@ TEST_F(OpgoerelseBillederFacadeStandinTest, ThePicturesLinesAreTheSumsOfThePosti
     EXPECT_EQ(optalt.Ultimo, 12345678);
     EXPECT_NE(bank.Ultimo, optalt.Ultimo);
     EXPECT_EQ(optalt.Omsaetning, bank.Omsaetning) << "the movements stay";
+
+    // The proposal closes the line on its status; it is not stored yet.
+    TOpgoerelseStateCO *linie = Held(Facade().danOpgoerelseStateObjekt(kBank / 100, 0, QStringLiteral("FI")));
+    ASSERT_NE(linie, nullptr);
+    EXPECT_EQ(Oere(linie->ultimoBelob()), optalt.Ultimo);
+    TKOVObjectList *forslag = Facade().listForslagPosteringer(linie, QChar(u'E'), kSystemNummer);
+    ASSERT_NE(forslag, nullptr);
+    ASSERT_EQ(forslag->Count(), 1);
+    const auto *p = static_cast<TPosteringStateCO *>(forslag->Objects(0));
+    EXPECT_TRUE(p->ArrivedAsNew());
+    EXPECT_EQ(Oere(p->belob()), optalt.Ultimo - (bank.Primo + bank.Omsaetning + bank.Intern + bank.Efterpostering));
+    FreeAndNilObjectList(forslag);
 }
 
-// The combined call's answer serves the statement read of its property, picture and settings; any other
-// read asks the server.
+// The combined call saves an adjusting posting and recalculates the picture; its answer serves the
+// statement read of its property, picture and settings, and any other read asks the server.
 TEST_F(OpgoerelseBillederFacadeStandinTest, TheCombinedCallsAnswerServesOnlyTheSameRead)
 {
+    const auto par = NyPar(QChar(u'E'), kKorn, kBank, 500);
     TMultiError *spoergsmaal = nullptr;
-    TBundledCallsController::ExecuteBundledCalls(TBundledCallsController::IndlaesData, -1, 0,
-        TOpgoerelseBillederFacadeCO::DelPrimaerKonti | TOpgoerelseBillederFacadeCO::DelSekundaerKonti, nullptr, nullptr,
-        QStringLiteral("KK"), false, false, false, spoergsmaal);
+    TBundledCallsController::ExecuteBundledCalls(QStringLiteral("TfrmStatusEfterposteringer.gem"), 0, 0,
+        TOpgoerelseBillederFacadeCO::DelPrimaerKonti | TOpgoerelseBillederFacadeCO::DelSekundaerKonti, par.second,
+        par.first, QStringLiteral("KK"), false, false, false, spoergsmaal);
     EXPECT_EQ(spoergsmaal, nullptr);
     ASSERT_TRUE(TBundledCallsController::IsBundledCallsUsable());
+    EXPECT_EQ(par.first->Error(), nullptr);
+    ASSERT_FALSE(TKOVCorbaObject::IsNewID(par.first));
+    ASSERT_FALSE(TKOVCorbaObject::IsNewID(par.second));
+    EXPECT_EQ(Count("SELECT belob_oere FROM postering WHERE id = ?1", par.first->ObjectID()), 50000);
 
     const QString beregn = QStringLiteral(" OpgoerelseBillederFacade.beregnOpgoerelse ");
     struct TCase
