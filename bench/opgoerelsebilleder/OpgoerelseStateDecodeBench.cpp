@@ -1,7 +1,8 @@
 // A statement picture's content as the client takes it in: the answer of beregnOpgoerelse with 2,000
 // statement lines (the picture's own accounts and the linked ones, half each) and empty notes,
 // supplementary information and messages, read by the stub and turned into statement-line objects
-// through the identity map as a facade lists them, against the bare parse of the same text. The transport
+// through the identity map as a facade lists them (and read by the stub alone), against the bare parse of
+// the same text. The transport
 // is a canned one, so the figure holds no network or server time.
 
 #include <memory>
@@ -102,7 +103,8 @@ std::string AnswerText(int Count)
     return Wire::CompactText(answer);
 }
 
-void BM_BeregnOpgoerelseAnswerToLines(benchmark::State &State)
+// Objects false stops at the stub's values, so that the two figures part the wire's share from the objects'.
+void BeregnOpgoerelseAnswer(benchmark::State &State, bool Objects)
 {
     RegisterOpgoerelsebillederClasses();
     TSystemKlasse *system = new TSystemKlasse;
@@ -121,6 +123,11 @@ void BM_BeregnOpgoerelseAnswerToLines(benchmark::State &State)
         generel::InvalidStateStates meddelelser;
         stub.beregnOpgoerelse(3, QStringLiteral("DR"), 5001, true, false, false, primaer, sekundaer, notater,
             primaerSuppl, sekundaerSuppl, meddelelser);
+        if (!Objects) {
+            if (primaer.size() + sekundaer.size() != State.range(0))
+                State.SkipWithError("the answer does not hold every statement line");
+            return;
+        }
         TKOVObjectList *konti = FacadeCalls::ListFromStates(
             TOpgoerelseStateCO::StaticClass(), FacadeCalls::ToStates(primaer), FacadeCalls::TRefresh::Reload);
         TKOVObjectList *linkede = FacadeCalls::ListFromStates(
@@ -137,6 +144,16 @@ void BM_BeregnOpgoerelseAnswerToLines(benchmark::State &State)
     SetSystemKlasse(nullptr);
     system->Free();
 }
+void BM_BeregnOpgoerelseAnswerToLines(benchmark::State &State)
+{
+    BeregnOpgoerelseAnswer(State, true);
+}
 BENCHMARK(BM_BeregnOpgoerelseAnswerToLines)->Arg(2000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_BeregnOpgoerelseAnswerToValues(benchmark::State &State)
+{
+    BeregnOpgoerelseAnswer(State, false);
+}
+BENCHMARK(BM_BeregnOpgoerelseAnswerToValues)->Arg(2000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
