@@ -129,9 +129,9 @@ void BeregnOpgoerelseAnswer(benchmark::State &State, bool Objects)
             return;
         }
         TKOVObjectList *konti = FacadeCalls::ListFromStates(
-            TOpgoerelseStateCO::StaticClass(), FacadeCalls::ToStates(primaer), FacadeCalls::TRefresh::Reload);
+            TOpgoerelseStateCO::StaticClass(), FacadeCalls::ToStates(primaer), FacadeCalls::TRefresh::KeepLive);
         TKOVObjectList *linkede = FacadeCalls::ListFromStates(
-            TOpgoerelseStateCO::StaticClass(), FacadeCalls::ToStates(sekundaer), FacadeCalls::TRefresh::Reload);
+            TOpgoerelseStateCO::StaticClass(), FacadeCalls::ToStates(sekundaer), FacadeCalls::TRefresh::KeepLive);
         if (konti->Count() + linkede->Count() != State.range(0))
             State.SkipWithError("the lists do not hold every statement line");
         // The objects go with the lists, so every round builds them anew.
