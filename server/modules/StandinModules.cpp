@@ -13,6 +13,7 @@ extern const TStandinModule KontoplanModule;
 extern const TStandinModule KontoplanOvrigeModule;
 extern const TStandinModule OpgoerelseAdminModule;
 extern const TStandinModule OpgoerelseBillederAfskrivningModule;
+extern const TStandinModule OpgoerelseBillederModule;
 extern const TStandinModule OpgoerelseModule;
 extern const TStandinModule OpsaetningModule;
 extern const TStandinModule PosteringerModule;
@@ -21,10 +22,10 @@ extern const TStandinModule UserassistanceModule;
 
 std::span<const TStandinModule *const> StandinModules()
 {
-    static const TStandinModule *const modules[]
-        = {&CorbafwModule, &HovedmodulModule, &OpsaetningModule, &SikkerhedModule, &KontoplanModule,
-            &KontoplanOvrigeModule, &OpgoerelseModule, &BestillingsmodulModule, &UserassistanceModule,
-            &FaktureringModule, &KasseregistreringModule, &ArkivModule, &KontokoblingerModule, &BankdataModule,
-            &PosteringerModule, &DataoverforselModule, &OpgoerelseAdminModule, &OpgoerelseBillederAfskrivningModule};
+    static const TStandinModule *const modules[] = {&CorbafwModule, &HovedmodulModule, &OpsaetningModule,
+        &SikkerhedModule, &KontoplanModule, &KontoplanOvrigeModule, &OpgoerelseModule, &BestillingsmodulModule,
+        &UserassistanceModule, &FaktureringModule, &KasseregistreringModule, &ArkivModule, &KontokoblingerModule,
+        &BankdataModule, &PosteringerModule, &DataoverforselModule, &OpgoerelseAdminModule, &OpgoerelseBillederModule,
+        &OpgoerelseBillederAfskrivningModule};
     return modules;
 }
