@@ -611,15 +611,28 @@ posteringer::PosteringStateArray Forslag(
     return result;
 }
 
-// The opening of the account (status postings of the day before the task period) against last year's
-// calculated closing: a message when they differ.
-generel::InvalidStateStates CheckAfstemningPrimo(sqlite3 *Db, int SystemNummer, int Konto, int Fra)
+// The period an operation names, checked; without its dates the task period. Last year's period is the
+// task choice's.
+TOpgavePeriode GivenPeriode(sqlite3 *Db, int SystemNummer, int Fra, int Til)
 {
-    const TOpgavePeriode periode = OpgavePeriode(Db, SystemNummer);
-    const int sidsteFra
-        = periode.SidsteFra != 0 ? periode.SidsteFra : Hovedmodul::Dato(Hovedmodul::AfDato(Fra).addYears(-1));
-    const TSummer nu = Summer(Db, SystemNummer, Fra, Fra, {{Konto, Konto}});
-    const TSummer sidst = Summer(Db, SystemNummer, sidsteFra, DagFoer(Fra), {{Konto, Konto}});
+    Opgoerelse::CheckPeriode(Db, Fra, Til);
+    TOpgavePeriode periode = OpgavePeriode(Db, SystemNummer);
+    if (Fra != 0 && Til != 0) {
+        periode.Fra = Fra;
+        periode.Til = Til;
+    }
+    return periode;
+}
+
+// The opening of the account (status postings of the day before the period) against last year's
+// calculated closing: a message when they differ.
+generel::InvalidStateStates CheckAfstemningPrimo(sqlite3 *Db, int SystemNummer, int Konto, const TOpgavePeriode &P)
+{
+    const int sidsteFra = P.SidsteFra != 0 && P.SidsteFra < P.Fra
+        ? P.SidsteFra
+        : Hovedmodul::Dato(Hovedmodul::AfDato(P.Fra).addYears(-1));
+    const TSummer nu = Summer(Db, SystemNummer, P.Fra, P.Fra, {{Konto, Konto}});
+    const TSummer sidst = Summer(Db, SystemNummer, sidsteFra, DagFoer(P.Fra), {{Konto, Konto}});
     const TKontoSummer tom;
     const TKontoSummer &n = nu.count(Konto) ? nu.at(Konto) : tom;
     const TKontoSummer &s = sidst.count(Konto) ? sidst.at(Konto) : tom;
@@ -627,7 +640,7 @@ generel::InvalidStateStates CheckAfstemningPrimo(sqlite3 *Db, int SystemNummer, 
     const TTal beregnet = s.Primo + s.OmsaetningIAlt();
     generel::InvalidStateStates result;
     if (n.Primo.Belob != beregnet.Belob)
-        result.append(Besked(kPrimoAfviger, LinieId(SystemNummer, Fra, Konto),
+        result.append(Besked(kPrimoAfviger, LinieId(SystemNummer, P.Fra, Konto),
             QStringLiteral("%1-%2").arg(Konto / 100, 4, 10, QChar(u'0')).arg(Konto % 100, 2, 10, QChar(u'0'))));
     return result;
 }
@@ -941,22 +954,21 @@ void RegisterHandlers(TDispatcher &D)
     // The line of one account over the period given; an account neither in the chart nor posted on has none.
     facade.danOpgoerelseStateObjekt(TAccess::Session, [](TCall &C, TFacade::TDanOpgoerelseStateObjekt &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
-            Opgoerelse::CheckEjendom(Db, A.systemNummer);
-            Opgoerelse::CheckPeriode(Db, A.fraDato, A.tilDato);
+            const TOpgavePeriode periode = GivenPeriode(Db, A.systemNummer, A.fraDato, A.tilDato);
             const int konto = A.kontoGrund * 100 + A.kontoSpecifikation;
-            const TSummer summer = Summer(Db, A.systemNummer, A.fraDato, A.tilDato, {{konto, konto}});
+            const TSummer summer = Summer(Db, A.systemNummer, periode.Fra, periode.Til, {{konto, konto}});
             const QString tekst = KontoTekst(Db, A.systemNummer, konto);
             if (summer.empty() && tekst.isEmpty())
                 return std::make_shared<TOpgoerelseState>();
             const TKontoSummer tom;
-            return Linie(A.systemNummer, A.fraDato, konto, tekst, summer.empty() ? tom : summer.begin()->second);
+            return Linie(A.systemNummer, periode.Fra, konto, tekst, summer.empty() ? tom : summer.begin()->second);
         });
     });
 
     facade.checkAfstemningPrimo(TAccess::Session, [](TCall &C, TFacade::TCheckAfstemningPrimo &A) {
         A.meddelelser = C.Server.Db.With([&A](sqlite3 *Db) {
-            Opgoerelse::CheckPeriode(Db, A.fraDato, A.tilDato);
-            return CheckAfstemningPrimo(Db, A.systemNummer, A.kontoGrundkonto * 100 + A.kontoSpecifikation, A.fraDato);
+            return CheckAfstemningPrimo(Db, A.systemNummer, A.kontoGrundkonto * 100 + A.kontoSpecifikation,
+                GivenPeriode(Db, A.systemNummer, A.fraDato, A.tilDato));
         });
     });
 

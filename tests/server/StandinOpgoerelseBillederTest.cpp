@@ -81,11 +81,11 @@ protected:
 
     static qint64 Oere(double Kroner) { return qint64(Kroner * 100 + (Kroner < 0 ? -0.5 : 0.5)); }
 
-    void BeregnBillede(const QString &Kode)
+    void BeregnBillede(const QString &Kode, int SystemNummer = kOestergaard)
     {
         generel::InvalidStateStates fejl, meddelelser, spoergsmaal;
         posteringer::KontoNummer14CifretState konto;
-        FStub.beregnBillede(kOestergaard, Kode, 0, fejl, meddelelser, spoergsmaal, konto);
+        FStub.beregnBillede(SystemNummer, Kode, 0, fejl, meddelelser, spoergsmaal, konto);
         EXPECT_TRUE(fejl.isEmpty() && spoergsmaal.isEmpty());
         ASSERT_TRUE(konto);
         EXPECT_TRUE(konto->id().isEmpty());
@@ -299,7 +299,29 @@ TEST_F(StandinOpgoerelseBillederTest, TheTaskPicturesAreTheOnesItsAreasShow)
         EXPECT_EQ(FStub.aktiverBillede(c.SystemNummer, QString::fromLatin1(c.Kode), advarsler, 0), c.Aktiv) << c.Kode;
         EXPECT_TRUE(advarsler.isEmpty());
     }
-    EXPECT_EQ(RefusalCode([this] { FStub.hentBruttoraekkefolgeForAktuelleOpgave(999999); }), 1101001);
+}
+
+// An unknown property, one without a saved task choice and a period the wrong way round are refused.
+TEST_F(StandinOpgoerelseBillederTest, AnUnknownPropertyATaskChoiceMissingAndABadPeriodAreRefused)
+{
+    Execute("DELETE FROM opgavevalg WHERE system_nummer = 5003");
+    const struct
+    {
+        int SystemNummer;
+        int Til;
+        int Code;
+    } cases[] = {{999999, 0, 1101001}, {5003, 0, 1501121}, {kOestergaard, DemoDato(1, 1231), 1501054}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Code);
+        EXPECT_EQ(RefusalCode([&] { FStub.hentBruttoraekkefolgeForAktuelleOpgave(c.SystemNummer); }),
+            c.Til == 0 ? c.Code : 0);
+        EXPECT_EQ(RefusalCode([&] {
+            FStub.danOpgoerelseStateObjekt(
+                c.SystemNummer, kKorn / 100, 0, QStringLiteral("KK"), c.Til == 0 ? 0 : DemoDato(0, 101), c.Til);
+        }),
+            c.Code);
+        EXPECT_EQ(RefusalCode([&] { BeregnBillede(QStringLiteral("KK"), c.SystemNummer); }), c.Til == 0 ? c.Code : 0);
+    }
 }
 
 // The postings behind the lines, one account's line, and the opening balance against last year's statement.
@@ -323,6 +345,9 @@ TEST_F(StandinOpgoerelseBillederTest, PostingsLinesAndOpeningBalancesOfOneAccoun
     ASSERT_TRUE(linie);
     EXPECT_FALSE(linie->id().isEmpty());
     EXPECT_EQ(Oere(linie->primoBelob()), Statement('U', kBank, DemoDato(1, 1231)));
+    EXPECT_EQ(FStub.danOpgoerelseStateObjekt(kOestergaard, kBank / 100, 0, QStringLiteral("FI"), 0, 0)->primoBelob(),
+        linie->primoBelob())
+        << "without dates the task period";
     EXPECT_TRUE(
         FStub
             .danOpgoerelseStateObjekt(kOestergaard, 9999, 99, QStringLiteral("FI"), DemoDato(0, 101), DemoDato(0, 1231))
