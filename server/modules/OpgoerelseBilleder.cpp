@@ -96,12 +96,19 @@ constexpr const char *kSchema[] = {
 };
 
 // Every way a posting reaches the stores (the cash book's save, split and import, the statement's
-// postings, the I/S settlement, moves) affects the calculated pictures whose intervals hold its account.
+// postings, the I/S settlement, moves) affects the calculated pictures whose intervals hold its account (%2:
+// the condition on the interval i of the chart of the property j).
 constexpr const char *kBeroer
     = "UPDATE opgoerelsesbillede_beregning SET beroert = 1 WHERE system_nummer = %1.system_nummer AND beroert = 0 "
       "AND billed_kode IN (SELECT i.billed_kode FROM opgoerelsesbillede_interval i JOIN ejendom j "
-      "ON j.kontoplan_nr = i.kontoplan_nr WHERE j.system_nummer = %1.system_nummer "
-      "AND %1.konto BETWEEN i.konto_fra AND i.konto_til);";
+      "ON j.kontoplan_nr = i.kontoplan_nr WHERE j.system_nummer = %1.system_nummer AND (%2));";
+constexpr const char *kKontoIInterval = "%1.konto BETWEEN i.konto_fra AND i.konto_til";
+// A cash-book posting counts on its payment type's account as well.
+constexpr const char *kKasseKontiIInterval
+    = "%1.konto BETWEEN i.konto_fra AND i.konto_til OR EXISTS (SELECT 1 FROM betalingsart b "
+      "WHERE b.kontoplan_nr = j.kontoplan_nr AND b.kreds_nr = j.kreds_nr AND b.system_nummer IN (-1, j.system_nummer) "
+      "AND b.nummer = %1.kode_betalingsart AND b.grundkonto * 100 + b.specifikation BETWEEN i.konto_fra AND "
+      "i.konto_til)";
 
 void CreateTriggers(sqlite3 *Db)
 {
@@ -109,21 +116,36 @@ void CreateTriggers(sqlite3 *Db)
     {
         const char *Navn;
         const char *Kolonner; // those an update changes the sums by
+        const char *Konti;
     };
     constexpr TTabel kTabeller[] = {
-        {"eksternpostering", "konto, posterings_dato, belob_oere, kvantum1, kvantum2, kode_betalingsart"},
-        {"postering", "konto, dato, posterings_type, belob_oere, kvantum1_hundrededele, kvantum2_hundrededele"},
+        {"eksternpostering", "konto, posterings_dato, belob_oere, kvantum1, kvantum2, kode_betalingsart",
+            kKasseKontiIInterval},
+        {"postering", "konto, dato, posterings_type, belob_oere, kvantum1_hundrededele, kvantum2_hundrededele",
+            kKontoIInterval},
     };
     for (const TTabel &t : kTabeller) {
         const QString navn = QString::fromLatin1(t.Navn);
-        const QString ny = QString::fromLatin1(kBeroer).arg(QStringLiteral("NEW"));
-        const QString gammel = QString::fromLatin1(kBeroer).arg(QStringLiteral("OLD"));
+        const auto beroer = [&t](const QString &Raekke) {
+            return QString::fromLatin1(kBeroer).arg(Raekke, QString::fromLatin1(t.Konti).arg(Raekke));
+        };
+        // Bulk loads find no calculated picture of the property and skip the search of its intervals.
+        const auto beregnet = [](const QString &Raekke) {
+            return QStringLiteral("EXISTS (SELECT 1 FROM opgoerelsesbillede_beregning WHERE system_nummer = "
+                                  "%1.system_nummer AND beroert = 0)")
+                .arg(Raekke);
+        };
+        const QString ny = beroer(QStringLiteral("NEW"));
+        const QString gammel = beroer(QStringLiteral("OLD"));
         const QString triggere[] = {
-            QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1_beroer_ny AFTER INSERT ON %1 BEGIN %2 END").arg(navn, ny),
-            QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1_beroer_ret AFTER UPDATE OF %2 ON %1 BEGIN %3 %4 END")
-                .arg(navn, QString::fromLatin1(t.Kolonner), ny, gammel),
-            QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1_beroer_slet AFTER DELETE ON %1 BEGIN %2 END")
-                .arg(navn, gammel),
+            QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1_beroer_ny AFTER INSERT ON %1 WHEN %2 BEGIN %3 END")
+                .arg(navn, beregnet(QStringLiteral("NEW")), ny),
+            QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1_beroer_ret AFTER UPDATE OF %2 ON %1 WHEN %3 OR %4 "
+                           "BEGIN %5 %6 END")
+                .arg(navn, QString::fromLatin1(t.Kolonner), beregnet(QStringLiteral("NEW")),
+                    beregnet(QStringLiteral("OLD")), ny, gammel),
+            QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1_beroer_slet AFTER DELETE ON %1 WHEN %2 BEGIN %3 END")
+                .arg(navn, beregnet(QStringLiteral("OLD")), gammel),
         };
         for (const QString &sql : triggere)
             TStandinDatabase::Exec(Db, sql.toUtf8().constData());

@@ -257,8 +257,10 @@ TEST_F(StandinOpgoerelseBillederTest, TheCombinedCallMarksThePictureCalculatedUn
     EXPECT_EQ(out->statusOplysninger()->tilstandDrift(), QStringLiteral("Beregnet"));
     EXPECT_FALSE(Beroert(QStringLiteral("KK")));
 
+    BeregnBillede(QStringLiteral("FI"));
     Kassepostering(401000, -100, DemoDato(0, 311));
     EXPECT_FALSE(Beroert(QStringLiteral("KK"))) << "wages are no account of the grain picture";
+    EXPECT_TRUE(Beroert(QStringLiteral("FI"))) << "paid from the bank";
     Kassepostering(kKorn, 1000, DemoDato(0, 312));
     EXPECT_TRUE(Beroert(QStringLiteral("KK")));
     EXPECT_EQ(Tilstand(QStringLiteral("KK")), QStringLiteral("Berørt"));
