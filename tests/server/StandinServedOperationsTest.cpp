@@ -160,7 +160,16 @@ const TServedTable kExpected = {
             "beregnOpgoerelse", "beregnBillede", "udtraekAllePosteringer", "udtraekBilledPosteringer",
             "udtraekKontoPosteringer", "listForslagPosteringer", "udtraekStatusPosterForrigePeriode",
             "hentBruttoraekkefolgeForAktuelleOpgave", "aktiverBillede", "danOpgoerelseStateObjekt",
-            "checkAfstemningPrimo", "DoBundledCalls"}},
+            "checkAfstemningPrimo", "DoBundledCalls",
+            // Difference amounts, depreciation, production-branch results, valuations and analyses.
+            "hentForskelsBeloeb", "gemForskelsBeloeb", "opretPrimoForskelsBelob", "listAfskrivningSpecifikation",
+            "listBevUltimoAfskStates", "beregnAfskrivningsObjekt", "listProdgreneResultat", "hentNaesteBBRVurdering",
+            "hentForrigeBBRVurdering", "listKolonneOverskrift", "saveKolonneOverskrift", "deleteKolonneOverskrift",
+            "listAnalyseInterval", "saveAnalyseInterval", "deleteAnalyseInterval", "listAnalyseLinie",
+            "saveAnalyseLinie", "deleteAnalyseLinie", "listAnalyseBillede", "beregnAnalyseBillede",
+            "saveAnalyseBillederListe", "saveAnalyseBilleder", "ajourUdskrivLinie", "deleteAnalyseBillede",
+            "deleteAnalyseBilledeLinie", "listAnalyseFordeling", "saveAnalyseFordeling", "deleteAnalyseFordeling",
+            "listAnalyseEnhedsType"}},
     // A posting with its counter-posting, the account card and the move orders.
     {"dk.kov.q27.posteringer.PosteringerFacade",
         {"savePostering", "udtraekKontokort", "hentFlytninger", "hentNaesteFlytning", "gemFlytning", "sletFlytning",
