@@ -3,16 +3,28 @@
 // current year): a picture's statement lines summed from the demo postings, changed by a cash-book posting
 // and a status posting, the proposal that closes a line on its status, the combined call with the mark of
 // a calculated picture and its end by a saved posting, a locked task's refusal, the task's pictures and
-// their activation, the postings behind the lines and the check of an opening balance.
+// their activation, the postings behind the lines, the check of an opening balance, and the client's facade
+// object on the same picture.
 
 #include <map>
 
 #include "StandinFixture.h"
+#include "controls/Q27KontoNr.h"
 #include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_c.h"
 #include "interfaces/opgoerelse/dk_kov_q27_opgoerelse_c.h"
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_c.h"
 #include "interfaces/posteringer/dk_kov_q27_posteringer_c.h"
+#include "kovtools/KOVForretningsKlasseError.h"
+#include "kovtools/KOVList.h"
+#include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
+#include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
+#include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
+#include "modules/main/MultiError.h"
 #include "modules/main/ServerExceptions.h"
+#include "modules/main/SystemKlasse.h"
+#include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/OpgoerelsebillederRegistration.h"
 
 namespace StandinTest {
 namespace {
@@ -368,6 +380,52 @@ TEST_F(StandinOpgoerelseBillederTest, PostingsLinesAndOpeningBalancesOfOneAccoun
     ASSERT_EQ(meddelelser.size(), 1);
     EXPECT_EQ(meddelelser[0]->errorCode(), 1702122);
     EXPECT_EQ(meddelelser[0]->additionalText(), QStringList({"6010-00"}));
+}
+
+// The client's facade object on the same server, with Østergård as the current member: the picture's lines
+// as statement-line objects, its recalculation, the task's pictures and their activation.
+TEST_F(StandinOpgoerelseBillederTest, TheClientFacadeReadsAndRecalculatesAPicture)
+{
+    RegisterHovedmodulClasses();
+    RegisterOpgoerelsebillederClasses();
+    FSystem->SetAktuelKredsnr(4);
+    FSystem->SetaktueltMedlem(FSystem->stamoplysningerFacade()->hentStamoplysninger(4, 10001, false));
+    ASSERT_NE(FSystem->aktueltMedlem(), nullptr);
+    FSystem->SetopgaveValgFradato(DemoDato(0, 101));
+    FSystem->SetopgaveValgTildato(DemoDato(0, 1231));
+    TOpgoerelseBillederFacadeCO &facade = *FSystem->opgoerelseBillederFacade();
+
+    TKOVError *meddelelser = nullptr;
+    TKOVObjectList *primaer = nullptr;
+    TKOVObjectList *sekundaer = nullptr;
+    facade.beregnOpgoerelse(QStringLiteral("KK"), 3, meddelelser, primaer, false, sekundaer, false, false);
+    EXPECT_EQ(meddelelser, nullptr);
+    ASSERT_NE(primaer, nullptr);
+    ASSERT_NE(sekundaer, nullptr);
+    const auto stub = Beregn(QStringLiteral("KK"));
+    ASSERT_EQ(primaer->Count(), qsizetype(stub.Primaer.size()));
+    EXPECT_EQ(sekundaer->Count(), qsizetype(stub.Sekundaer.size()));
+    auto *korn = static_cast<TOpgoerelseStateCO *>(primaer->Objects(0));
+    EXPECT_EQ(korn->kontonummer()->AsInteger(), kKorn);
+    EXPECT_DOUBLE_EQ(korn->omsaetningBelob(), stub.Primaer.at(kKorn)->omsaetningBelob());
+    EXPECT_DOUBLE_EQ(korn->internomsaetningBelob(), 18000);
+    FreeAndNilObjectList(primaer);
+    FreeAndNilObjectList(sekundaer);
+
+    TMultiError *fejl = nullptr;
+    TMultiError *beskeder = nullptr;
+    TMultiError *spoergsmaal = nullptr;
+    TKontoNummer14CifretStateCO *konto = nullptr;
+    facade.beregnBillede(fejl, konto, 0, beskeder, spoergsmaal, QStringLiteral("KK"));
+    EXPECT_EQ(fejl, nullptr);
+    EXPECT_EQ(spoergsmaal, nullptr);
+    EXPECT_EQ(konto, nullptr) << "no account in error";
+    EXPECT_EQ(Tilstand(QStringLiteral("KK")), QStringLiteral("Beregnet"));
+
+    EXPECT_EQ(facade.hentBruttoraekkefolgeForAktuelleOpgave().first(), QStringLiteral("FI"));
+    TMultiError *advarsler = nullptr;
+    EXPECT_TRUE(facade.aktiverBillede(advarsler, 0, QStringLiteral("KK")));
+    EXPECT_EQ(advarsler, nullptr);
 }
 
 } // namespace
