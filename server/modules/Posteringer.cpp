@@ -19,6 +19,7 @@
 #include "interfaces/posteringer/dk_kov_q27_posteringer_s.h"
 #include "modules/Hovedmodul.h"
 #include "modules/Kontoplan.h"
+#include "modules/Posteringer.h"
 #include "modules/StandinModules.h"
 
 namespace {
@@ -136,8 +137,12 @@ void KontrollerEjendom(sqlite3 *Db, int SystemNummer)
 
 // Postings.
 
+} // namespace
+
+namespace Posteringer {
+
 // Columns named after a member fill it; the account and the hundredths are converted by hand.
-constexpr const char *kPosteringKolonner
+const char *const kPosteringKolonner
     = "p.id, p.system_nummer AS systemNummer, p.posterings_type AS posteringsTypeKode, "
       "p.posteringsundertype AS posteringsundertype, p.dato AS dato, p.dato_ultimo AS datoUltimo, "
       "p.indberetter_kode AS indberetterKode, p.loebenummer AS lobenummerPostering, p.debet_kredit AS debetKredit, "
@@ -149,22 +154,33 @@ constexpr const char *kPosteringKolonner
       "p.ajour_dato AS ajourfoertDato, p.ajour_ini AS ajourfoertInitialer, "
       "p.tekst_fra_kontoplan AS tekstFraKontoplan, p.url_oprindelse AS urlOprindelse, p.url AS url";
 
+posteringer::PosteringState PosteringAf(const TSqlStatement &Q)
+{
+    auto p = RowValue<TPosteringState>(Q);
+    p->setId(Hovedmodul::IdOfRow(Q.Int(0)));
+    const int konto = int(Q.Int(9));
+    p->setKontoGrundkonto(konto < 0 ? -1 : konto / 100);
+    p->setKontoSpecifikation(konto < 0 ? -1 : konto % 100);
+    p->setKvantum1Postering(double(Q.Int(12)) / 100);
+    p->setKvantum2Postering(double(Q.Int(13)) / 100);
+    p->setBelob(double(Q.Int(14)) / 100);
+    p->setBelobPostering(double(Q.Int(14)) / 100);
+    return p;
+}
+
+} // namespace Posteringer
+
+namespace {
+
+using Posteringer::kPosteringKolonner;
+
 posteringer::PosteringState LaesPostering(sqlite3 *Db, qint64 Id)
 {
     TSqlStatement q(Db, std::string("SELECT ") + kPosteringKolonner + " FROM postering p WHERE p.id = ?1");
     q.Bind(1, Id);
     if (!q.Step())
         throw EStandinFault::Application(QStringLiteral("Posteringen %1 findes ikke.").arg(Id));
-    auto p = RowValue<TPosteringState>(q);
-    p->setId(Hovedmodul::IdOfRow(q.Int(0)));
-    const int konto = int(q.Int(9));
-    p->setKontoGrundkonto(konto < 0 ? -1 : konto / 100);
-    p->setKontoSpecifikation(konto < 0 ? -1 : konto % 100);
-    p->setKvantum1Postering(double(q.Int(12)) / 100);
-    p->setKvantum2Postering(double(q.Int(13)) / 100);
-    p->setBelob(double(q.Int(14)) / 100);
-    p->setBelobPostering(double(q.Int(14)) / 100);
-    return p;
+    return Posteringer::PosteringAf(q);
 }
 
 // What keeps a posting from being stored, as messages about it.
@@ -172,7 +188,8 @@ generel::InvalidStateStates Fejl(const TPosteringState &P)
 {
     generel::InvalidStateStates fejl;
     const QChar type = P.posteringsTypeKode();
-    if (type != u'E' && type != u'I')
+    // Adjusting ('E'), internal-turnover ('I') and status ('U') postings of the statement.
+    if (type != u'E' && type != u'I' && type != u'U')
         fejl.append(Besked(kTypeUgyldig, QStringLiteral("Ugyldig posteringstype: %1.").arg(type), P.id()));
     if (P.kontoGrundkonto() < 0 || P.kontoSpecifikation() < 0)
         fejl.append(Besked(kKontoMangler, QStringLiteral("Posteringen skal have et kontonummer."), P.id()));
@@ -457,29 +474,8 @@ void RegisterHandlers(TDispatcher &D)
     // Both postings or neither: the errors of either keep both from being stored; the stored ones come
     // back with their ids and running numbers, linked to each other.
     facade.savePostering(TAccess::Session, [](TCall &C, TFacade::TSavePostering &A) {
-        const TPosteringState &postering = Hovedmodul::Given(A.postering, "Posteringen");
-        const TPosteringState &mod = Hovedmodul::Given(A.modPostering, "Modposteringen");
-        A.fejl = Fejl(postering);
-        A.fejlModpost = Fejl(mod);
-        if (mod.systemNummer() != postering.systemNummer())
-            A.fejlModpost.append(
-                Besked(kModposteringMangler, QStringLiteral("Modposteringen hører til en anden ejendom."), mod.id()));
-        if (!A.fejl.isEmpty() || !A.fejlModpost.isEmpty())
-            return;
         C.Server.Db.Transaction([&](sqlite3 *Db) {
-            KontrollerEjendom(Db, postering.systemNummer());
-            const qint64 id = GemPostering(Db, postering, C);
-            const qint64 modId = GemPostering(Db, mod, C);
-            TSqlStatement(Db, "UPDATE postering SET modpostering_id = ?2 WHERE id = ?1")
-                .Bind(1, id)
-                .Bind(2, modId)
-                .Run();
-            TSqlStatement(Db, "UPDATE postering SET modpostering_id = ?2 WHERE id = ?1")
-                .Bind(1, modId)
-                .Bind(2, id)
-                .Run();
-            A.postering = LaesPostering(Db, id);
-            A.modPostering = LaesPostering(Db, modId);
+            Posteringer::GemMedModpostering(Db, C, A.postering, A.modPostering, A.fejl, A.fejlModpost);
         });
     });
 
@@ -646,6 +642,32 @@ void RegisterHandlers(TDispatcher &D)
 }
 
 } // namespace
+
+namespace Posteringer {
+
+void GemMedModpostering(sqlite3 *Db, const TCall &Call, posteringer::PosteringState &Postering,
+    posteringer::PosteringState &Modpostering, generel::InvalidStateStates &PosteringFejl,
+    generel::InvalidStateStates &ModpostFejl)
+{
+    const TPosteringState &postering = Hovedmodul::Given(Postering, "Posteringen");
+    const TPosteringState &mod = Hovedmodul::Given(Modpostering, "Modposteringen");
+    PosteringFejl = Fejl(postering);
+    ModpostFejl = Fejl(mod);
+    if (mod.systemNummer() != postering.systemNummer())
+        ModpostFejl.append(
+            Besked(kModposteringMangler, QStringLiteral("Modposteringen hører til en anden ejendom."), mod.id()));
+    if (!PosteringFejl.isEmpty() || !ModpostFejl.isEmpty())
+        return;
+    KontrollerEjendom(Db, postering.systemNummer());
+    const qint64 id = GemPostering(Db, postering, Call);
+    const qint64 modId = GemPostering(Db, mod, Call);
+    TSqlStatement(Db, "UPDATE postering SET modpostering_id = ?2 WHERE id = ?1").Bind(1, id).Bind(2, modId).Run();
+    TSqlStatement(Db, "UPDATE postering SET modpostering_id = ?2 WHERE id = ?1").Bind(1, modId).Bind(2, id).Run();
+    Postering = LaesPostering(Db, id);
+    Modpostering = LaesPostering(Db, modId);
+}
+
+} // namespace Posteringer
 
 extern const TStandinModule PosteringerModule;
 const TStandinModule PosteringerModule = {"posteringer", &RegisterHandlers, &CreateSchema, nullptr};

@@ -12,6 +12,8 @@ extern const TStandinModule KontokoblingerModule;
 extern const TStandinModule KontoplanModule;
 extern const TStandinModule KontoplanOvrigeModule;
 extern const TStandinModule OpgoerelseAdminModule;
+extern const TStandinModule OpgoerelseBillederAfskrivningModule;
+extern const TStandinModule OpgoerelseBillederModule;
 extern const TStandinModule OpgoerelseModule;
 extern const TStandinModule OpsaetningModule;
 extern const TStandinModule PosteringerModule;
@@ -23,6 +25,7 @@ std::span<const TStandinModule *const> StandinModules()
     static const TStandinModule *const modules[] = {&CorbafwModule, &HovedmodulModule, &OpsaetningModule,
         &SikkerhedModule, &KontoplanModule, &KontoplanOvrigeModule, &OpgoerelseModule, &BestillingsmodulModule,
         &UserassistanceModule, &FaktureringModule, &KasseregistreringModule, &ArkivModule, &KontokoblingerModule,
-        &BankdataModule, &PosteringerModule, &DataoverforselModule, &OpgoerelseAdminModule};
+        &BankdataModule, &PosteringerModule, &DataoverforselModule, &OpgoerelseAdminModule, &OpgoerelseBillederModule,
+        &OpgoerelseBillederAfskrivningModule};
     return modules;
 }

@@ -270,13 +270,19 @@ TEST(BankdataStub, EverySlotHasItsGoldenCase)
     stubtest::ExpectEverySlotCovered<TStub>({FilterCases(), OpsaetningCases(), SammenhaengCases()});
 }
 
+// The out argument reads well, the result after it fails; the failed call hands out neither.
 TEST_F(BankdataStubTest, TheOutArgumentOfALinkSaveIsReadBeforeItsResult)
 {
     Answer(R"({"returnValue":7,"returnOutparameters":[)" + kAnden + "]}");
     BankdataSammenhaengState anden;
-    EXPECT_ANY_THROW(FStub.gemBankdataSammenhaeng(5001, Sammenhaeng(), anden));
-    ASSERT_TRUE(anden);
-    EXPECT_EQ(Text(anden), kAnden);
+    try {
+        FStub.gemBankdataSammenhaeng(5001, Sammenhaeng(), anden);
+        ADD_FAILURE() << "no failure";
+    } catch (const EWireError &e) {
+        EXPECT_TRUE(e.Message().startsWith(QLatin1String("BankdataFacade.gemBankdataSammenhaeng returnValue: ")))
+            << e.Message().toStdString();
+    }
+    EXPECT_FALSE(anden);
 }
 
 TEST_F(BankdataStubTest, MalformedAnswersFailAndAreReported)

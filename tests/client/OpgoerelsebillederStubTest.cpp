@@ -1,7 +1,7 @@
-// The statement-pictures stub against golden requests and answers: the combined save-and-recalculate
-// call with its in value, its in-out value wrapped in "value" and its out parameter as null; the answer's
-// in-out value at "returnOutparameters" [0] and the out value at [1]; and every record the call carries
-// in its wire form.
+// The statement-pictures stub against golden requests and answers: every operation of slots 0-40 with
+// its exact "args" (out parameters as {"value":null} in their own place, in-out values wrapped in "value")
+// and what it reads from "returnOutparameters" and "returnValue"; every record in its wire form; and
+// answers that fail their call, naming the place, with the caller's variables left as they were.
 
 #include <string>
 #include <vector>
@@ -11,6 +11,7 @@
 #include "StubTestUtil.h"
 #include "client/opgoerelsebilleder/OpgoerelsebillederTestValues.h"
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_c.h"
+#include "modules/main/ServerExceptions.h"
 
 namespace {
 
@@ -43,6 +44,18 @@ TEST(OpgoerelsebillederStructures, KeysOrderAndTypesSurviveTheWire)
         {"BundledCallsInState", &Trip<BundledCallsInState>, kInState},
         {"BundledCallsInOutState", &Trip<BundledCallsInOutState>, kInOut},
         {"BundledCallsOutState", &Trip<BundledCallsOutState>, OutState("uø1", R"({"value":14})")},
+        {"ForskelsBeloebState", &Trip<ForskelsBeloebState>, kForskelsBeloeb},
+        {"BevUltimoAfskState", &Trip<BevUltimoAfskState>, kBevUltimoAfsk},
+        {"ProdgreneResultatProdgrenState", &Trip<ProdgreneResultatProdgrenState>, kProdgren},
+        {"ProdgreneResultatLinieState", &Trip<ProdgreneResultatLinieState>, kProdgrenLinie},
+        {"ProdgreneResultatValueState", &Trip<ProdgreneResultatValueState>, kProdgrenValue},
+        {"BbrVurderingState", &Trip<BbrVurderingState>, kBbrVurdering},
+        {"AnalyseKolonneOverskriftState", &Trip<AnalyseKolonneOverskriftState>, kKolonneOverskrift},
+        {"AnalyseIntervalState", &Trip<AnalyseIntervalState>, kAnalyseInterval},
+        {"AnalyseLinieState", &Trip<AnalyseLinieState>, kAnalyseLinie},
+        {"AnalyseNrDataState", &Trip<AnalyseNrDataState>, kAnalyseNrData},
+        {"AnalyseFordelingState", &Trip<AnalyseFordelingState>, kAnalyseFordeling},
+        {"AnalyseEnhedsTypeState", &Trip<AnalyseEnhedsTypeState>, kAnalyseEnhedsType},
     });
 }
 
@@ -61,6 +74,519 @@ TEST(OpgoerelsebillederStructures, ANewPostingSendsEveryMemberEmpty)
 
 class OpgoerelsebillederStubTest : public stubtest::TStubTest<TStub>
 { };
+
+const std::string kOut = R"({"value":null})";
+const Niveau kLandsNiveau = Niveau(0);
+const Niveau kEjendomsNiveau = Niveau(2);
+
+// A sequence as a result or out parameter: its items at element 1.
+std::string List(const std::string &Items = std::string())
+{
+    return "[null,[" + Items + "]]";
+}
+
+std::string Items(const std::string &Item)
+{
+    return "[" + Item + "]";
+}
+
+std::vector<stubtest::TOperationCase<TStub>> PictureCases()
+{
+    return {
+        // All six lists are read whatever the parts mask asks.
+        {0, "beregnOpgoerelse",
+            R"([1,"AOD",5001,true,false,true,)" + kOut + "," + kOut + "," + kOut + "," + kOut + "," + kOut + "," + kOut
+                + "]",
+            R"({"returnOutparameters":[)" + List(kOpgoerelse) + "," + List() + "," + List(kNotat) + ","
+                + List(kSupplerendeOplysning) + "," + List() + "," + List(InvalidState(1702001)) + "]}",
+            [](TStub &S) {
+                OpgoerelseStateArray primaer, sekundaer;
+                notater::NotatStateArray notatListe;
+                supplerendeoplysninger::SupplerendeOplysningStateArray primaerSuppl, sekundaerSuppl;
+                generel::InvalidStateStates meddelelser;
+                S.beregnOpgoerelse(1, QStringLiteral("AOD"), 5001, true, false, true, primaer, sekundaer, notatListe,
+                    primaerSuppl, sekundaerSuppl, meddelelser);
+                EXPECT_EQ(Text(primaer), Items(kOpgoerelse));
+                EXPECT_TRUE(sekundaer.isEmpty());
+                EXPECT_EQ(Text(notatListe), Items(kNotat));
+                EXPECT_EQ(Text(primaerSuppl), Items(kSupplerendeOplysning));
+                EXPECT_TRUE(sekundaerSuppl.isEmpty());
+                EXPECT_EQ(Text(meddelelser), Items(InvalidState(1702001)));
+            }},
+        {1, "beregnBillede", R"([5001,"FI",64,)" + kOut + "," + kOut + "," + kOut + "," + kOut + "]",
+            R"({"returnOutparameters":[)" + List(InvalidState(1703001)) + "," + List() + ","
+                + List(InvalidState(1703002)) + "," + kKontoNummer + "]}",
+            [](TStub &S) {
+                generel::InvalidStateStates fejl, meddelelser, spoergsmaal;
+                posteringer::KontoNummer14CifretState foersteFejl;
+                S.beregnBillede(5001, QStringLiteral("FI"), 64, fejl, meddelelser, spoergsmaal, foersteFejl);
+                EXPECT_EQ(Text(fejl), Items(InvalidState(1703001)));
+                EXPECT_TRUE(meddelelser.isEmpty());
+                EXPECT_EQ(Text(spoergsmaal), Items(InvalidState(1703002)));
+                EXPECT_EQ(Text(foersteFejl), kKontoNummer);
+            }},
+        {2, "udtraekAllePosteringer", "[5001]", R"({"returnValue":)" + List(kPostering) + "}",
+            [](TStub &S) { EXPECT_EQ(Text(S.udtraekAllePosteringer(5001)), Items(kPostering)); }},
+        {3, "udtraekBilledPosteringer", R"([5001,"FI"])", R"({"returnValue":)" + List(kPostering) + "}",
+            [](TStub &S) {
+                EXPECT_EQ(Text(S.udtraekBilledPosteringer(5001, QStringLiteral("FI"))), Items(kPostering));
+            }},
+        // Account 1234 05 as two integers after the system number.
+        {4, "udtraekKontoPosteringer", "[5001,1234,5]", R"({"returnValue":)" + List() + "}",
+            [](TStub &S) { EXPECT_TRUE(S.udtraekKontoPosteringer(5001, 1234, 5).isEmpty()); }},
+        // The account object with all seven keys; a proposal keeps its "[NEW]" id.
+        {5, "listForslagPosteringer", R"([5001,"E",)" + kKontoNummer + "]",
+            R"({"returnValue":)" + List(Replaced(kPostering, R"("id":"pø1")", R"("id":"[NEW]17")")) + "}",
+            [](TStub &S) {
+                const posteringer::PosteringStateArray forslag
+                    = S.listForslagPosteringer(5001, u'E', Make<posteringer::KontoNummer14CifretState>(kKontoNummer));
+                ASSERT_EQ(forslag.size(), 1);
+                EXPECT_EQ(forslag[0]->id(), QStringLiteral("[NEW]17"));
+            }},
+        {6, "udtraekStatusPosterForrigePeriode", "[5001]", R"({"returnValue":)" + List(kPostering) + "}",
+            [](TStub &S) { EXPECT_EQ(Text(S.udtraekStatusPosterForrigePeriode(5001)), Items(kPostering)); }},
+        // Æ, Ø and Å of picture codes survive the code page.
+        {7, "hentBruttoraekkefolgeForAktuelleOpgave", "[5001]", R"({"returnValue":[null,["AOD","BN","ÆØÅ"]]})",
+            [](TStub &S) {
+                EXPECT_EQ(S.hentBruttoraekkefolgeForAktuelleOpgave(5001),
+                    (QStringList{QStringLiteral("AOD"), QStringLiteral("BN"), QStringLiteral("ÆØÅ")}));
+            }},
+        // The warnings' placeholder stands between the picture code and the accepted warnings.
+        {8, "aktiverBillede", R"([5001,"AOD",)" + kOut + ",3]",
+            R"({"returnValue":true,"returnOutparameters":[)" + List(InvalidState(1701004)) + "]}",
+            [](TStub &S) {
+                generel::InvalidStateStates advarsler;
+                EXPECT_TRUE(S.aktiverBillede(5001, QStringLiteral("AOD"), advarsler, 3));
+                EXPECT_EQ(Text(advarsler), Items(InvalidState(1701004)));
+            }},
+    };
+}
+
+std::vector<stubtest::TOperationCase<TStub>> SpecificationCases()
+{
+    return {
+        // The statement date first, the system number second.
+        {9, "hentForskelsBeloeb", "[20231231,5001]", R"({"returnValue":)" + kForskelsBeloeb + "}",
+            [](TStub &S) { EXPECT_EQ(Text(S.hentForskelsBeloeb(20231231, 5001)), kForskelsBeloeb); }},
+        {10, "gemForskelsBeloeb", "[5001," + kForskelsBeloeb + "]",
+            R"({"returnValue":)" + Replaced(kForskelsBeloeb, "fø1", "fø2") + "}",
+            [](TStub &S) {
+                EXPECT_EQ(Text(S.gemForskelsBeloeb(5001, Make<ForskelsBeloebState>(kForskelsBeloeb))),
+                    Replaced(kForskelsBeloeb, "fø1", "fø2"));
+            }},
+        {11, "opretPrimoForskelsBelob", "[5001]", R"({"returnValue":)" + kForskelsBeloeb + "}",
+            [](TStub &S) { EXPECT_EQ(Text(S.opretPrimoForskelsBelob(5001)), kForskelsBeloeb); }},
+        // The specification state goes as {"value":n} at index 8 and comes back at returnOutparameters[0].
+        {12, "listAfskrivningSpecifikation", R"([5001,1234,5,1,"AOD",20240101,20241231,"AOD_ORP",{"value":0}])",
+            R"({"returnValue":)" + List(kOpgoerelse) + R"(,"returnOutparameters":[2]})",
+            [](TStub &S) {
+                int tilstand = 0;
+                const OpgoerelseStateArray linier = S.listAfskrivningSpecifikation(
+                    5001, 1234, 5, 1, QStringLiteral("AOD"), 20240101, 20241231, QStringLiteral("AOD_ORP"), tilstand);
+                EXPECT_EQ(Text(linier), Items(kOpgoerelse));
+                EXPECT_EQ(tilstand, 2);
+            }},
+        {13, "danOpgoerelseStateObjekt", R"([5001,1234,5,"AOD",20240101,20241231])",
+            R"({"returnValue":)" + kOpgoerelse + "}",
+            [](TStub &S) {
+                EXPECT_EQ(Text(S.danOpgoerelseStateObjekt(5001, 1234, 5, QStringLiteral("AOD"), 20240101, 20241231)),
+                    kOpgoerelse);
+            }},
+        {14, "checkAfstemningPrimo", R"([5001,1234,5,"AOD",20240101,20241231,)" + kOut + "]",
+            R"({"returnOutparameters":[)" + List(InvalidState(1704001)) + "]}",
+            [](TStub &S) {
+                generel::InvalidStateStates meddelelser;
+                S.checkAfstemningPrimo(5001, 1234, 5, QStringLiteral("AOD"), 20240101, 20241231, meddelelser);
+                EXPECT_EQ(Text(meddelelser), Items(InvalidState(1704001)));
+            }},
+        {15, "listBevUltimoAfskStates", R"([5001,1234,5,"AOD",20240101,20241231])",
+            R"({"returnValue":)" + List(kBevUltimoAfsk) + "}",
+            [](TStub &S) {
+                EXPECT_EQ(Text(S.listBevUltimoAfskStates(5001, 1234, 5, QStringLiteral("AOD"), 20240101, 20241231)),
+                    Items(kBevUltimoAfsk));
+            }},
+        // Placeholders at 9-12 after the text; the lines are read also when nothing was calculated.
+        {16, "beregnAfskrivningsObjekt",
+            R"([5001,"AOS",)" + kOpgoerelse + R"(,1,20240101,20241231,64,2,"",)" + kOut + "," + kOut + "," + kOut + ","
+                + kOut + "]",
+            R"({"returnOutparameters":[false,)" + List(InvalidState(1705001)) + "," + List() + ","
+                + List(InvalidState(1705002)) + R"(],"returnValue":)" + List(kOpgoerelse) + "}",
+            [](TStub &S) {
+                bool beregnet = true;
+                generel::InvalidStateStates fejl, spoergsmaal, meddelelser;
+                const OpgoerelseStateArray linier
+                    = S.beregnAfskrivningsObjekt(5001, QStringLiteral("AOS"), Make<OpgoerelseState>(kOpgoerelse), 1,
+                        20240101, 20241231, 64, 2, QString(), beregnet, fejl, spoergsmaal, meddelelser);
+                EXPECT_FALSE(beregnet);
+                EXPECT_EQ(Text(fejl), Items(InvalidState(1705001)));
+                EXPECT_TRUE(spoergsmaal.isEmpty());
+                EXPECT_EQ(Text(meddelelser), Items(InvalidState(1705002)));
+                EXPECT_EQ(Text(linier), Items(kOpgoerelse));
+            }},
+        // Five integers, the place 0 included, then the three placeholders.
+        {17, "listProdgreneResultat", "[1,3,0,4,5001," + kOut + "," + kOut + "," + kOut + "]",
+            R"({"returnOutparameters":[)" + List(kProdgren) + "," + List(kProdgrenLinie) + "," + List(kProdgrenValue)
+                + "]}",
+            [](TStub &S) {
+                ProdgreneResultatProdgrenStateArray prodgrene;
+                ProdgreneResultatLinieStateArray linier;
+                ProdgreneResultatValueStateArray values;
+                S.listProdgreneResultat(1, 3, 0, 4, 5001, prodgrene, linier, values);
+                EXPECT_EQ(Text(prodgrene), Items(kProdgren));
+                EXPECT_EQ(Text(linier), Items(kProdgrenLinie));
+                EXPECT_EQ(Text(values), Items(kProdgrenValue));
+            }},
+        {18, "hentNaesteBBRVurdering", R"([5001,{"value":6}])",
+            R"({"returnOutparameters":[7],"returnValue":)" + List(kBbrVurdering) + "}",
+            [](TStub &S) {
+                int bbr = 6;
+                EXPECT_EQ(Text(S.hentNaesteBBRVurdering(5001, bbr)), Items(kBbrVurdering));
+                EXPECT_EQ(bbr, 7);
+            }},
+        // An empty list still brings the unit's number; 0 goes as {"value":0}.
+        {19, "hentForrigeBBRVurdering", R"([5001,{"value":0}])",
+            R"({"returnOutparameters":[3],"returnValue":)" + List() + "}",
+            [](TStub &S) {
+                int bbr = 0;
+                EXPECT_TRUE(S.hentForrigeBBRVurdering(5001, bbr).isEmpty());
+                EXPECT_EQ(bbr, 3);
+            }},
+        {20, "DoBundledCalls", "[" + kInState + R"(,{"value":)" + kInOut + "}," + kOut + "]",
+            ::Answer(kInOutGemt, OutState("uø1", R"({"value":14})")),
+            [](TStub &S) {
+                BundledCallsInOutState inOut = Make<BundledCallsInOutState>(kInOut);
+                BundledCallsOutState outState;
+                S.DoBundledCalls(Make<BundledCallsInState>(kInState), inOut, outState);
+                EXPECT_EQ(Text(inOut), kInOutGemt);
+            }},
+    };
+}
+
+std::vector<stubtest::TOperationCase<TStub>> AnalyseCases()
+{
+    return {
+        // The level as {"value":n}.
+        {21, "listKolonneOverskrift", R"([10,"P",{"value":2},5001])",
+            R"({"returnValue":)" + List(kKolonneOverskrift) + "}",
+            [](TStub &S) {
+                EXPECT_EQ(Text(S.listKolonneOverskrift(10, u'P', kEjendomsNiveau, 5001)), Items(kKolonneOverskrift));
+            }},
+        {22, "saveKolonneOverskrift", R"([10,"SA","P",{"value":0},5001,)" + kKolonneOverskrift + "," + kOut + "]",
+            R"({"returnValue":)" + kKolonneOverskrift + R"(,"returnOutparameters":[)" + List(InvalidState(1780002))
+                + "]}",
+            [](TStub &S) {
+                generel::InvalidStateStates fejl;
+                EXPECT_EQ(Text(S.saveKolonneOverskrift(10, QStringLiteral("SA"), u'P', kLandsNiveau, 5001,
+                              Make<AnalyseKolonneOverskriftState>(kKolonneOverskrift), fejl)),
+                    kKolonneOverskrift);
+                EXPECT_EQ(Text(fejl), Items(InvalidState(1780002)));
+            }},
+        // No division code.
+        {23, "deleteKolonneOverskrift", R"([10,"SA",{"value":2},5001,)" + kKolonneOverskrift + "]", "{}",
+            [](TStub &S) {
+                S.deleteKolonneOverskrift(10, QStringLiteral("SA"), kEjendomsNiveau, 5001,
+                    Make<AnalyseKolonneOverskriftState>(kKolonneOverskrift));
+            }},
+        {24, "listAnalyseInterval", R"([30,"S",{"value":2},4,5001,true,20241231])",
+            R"({"returnValue":)" + List(kAnalyseInterval) + "}",
+            [](TStub &S) {
+                EXPECT_EQ(Text(S.listAnalyseInterval(30, u'S', kEjendomsNiveau, 4, 5001, true, 20241231)),
+                    Items(kAnalyseInterval));
+            }},
+        // The placeholder at 8, the first-attempt flag at 9.
+        {25, "saveAnalyseInterval",
+            R"([30,"SA","S",{"value":2},4,5001,20241231,)" + kAnalyseInterval + "," + kOut + ",false]",
+            R"({"returnValue":)" + kAnalyseInterval + R"(,"returnOutparameters":[)" + List() + "]}",
+            [](TStub &S) {
+                generel::InvalidStateStates spoergsmaal;
+                EXPECT_EQ(Text(S.saveAnalyseInterval(30, QStringLiteral("SA"), u'S', kEjendomsNiveau, 4, 5001, 20241231,
+                              Make<AnalyseIntervalState>(kAnalyseInterval), spoergsmaal, false)),
+                    kAnalyseInterval);
+                EXPECT_TRUE(spoergsmaal.isEmpty());
+            }},
+        // The placeholder at 6, the first-attempt flag at 7.
+        {26, "deleteAnalyseInterval", R"([30,"SA","S",{"value":0},5001,)" + kAnalyseInterval + "," + kOut + ",true]",
+            R"({"returnOutparameters":[)" + List(InvalidState(1780003)) + "]}",
+            [](TStub &S) {
+                generel::InvalidStateStates spoergsmaal;
+                S.deleteAnalyseInterval(30, QStringLiteral("SA"), u'S', kLandsNiveau, 5001,
+                    Make<AnalyseIntervalState>(kAnalyseInterval), spoergsmaal, true);
+                EXPECT_EQ(Text(spoergsmaal), Items(InvalidState(1780003)));
+            }},
+        // The line-list argument before the analysis number.
+        {27, "listAnalyseLinie", "[-1,40]", R"({"returnValue":)" + List(kAnalyseLinie) + "}",
+            [](TStub &S) { EXPECT_EQ(Text(S.listAnalyseLinie(-1, 40)), Items(kAnalyseLinie)); }},
+        {28, "saveAnalyseLinie", "[40," + kAnalyseLinie + "]", R"({"returnValue":)" + kAnalyseLinie + "}",
+            [](TStub &S) {
+                EXPECT_EQ(Text(S.saveAnalyseLinie(40, Make<AnalyseLinieState>(kAnalyseLinie))), kAnalyseLinie);
+            }},
+        {29, "deleteAnalyseLinie", "[40," + kAnalyseLinie + "]", "{}",
+            [](TStub &S) { S.deleteAnalyseLinie(40, Make<AnalyseLinieState>(kAnalyseLinie)); }},
+        // A division code of a blank goes as " ".
+        {30, "listAnalyseBillede", R"([40," ","SA",5001,20240101,20241231,true])",
+            R"({"returnValue":)" + List(kAnalyseNrData) + "}",
+            [](TStub &S) {
+                EXPECT_EQ(Text(S.listAnalyseBillede(40, u' ', QStringLiteral("SA"), 5001, 20240101, 20241231, true)),
+                    Items(kAnalyseNrData));
+            }},
+        {31, "beregnAnalyseBillede", R"([40," ","SA",5001,20240101,20241231,false])",
+            R"({"returnValue":)" + List() + "}",
+            [](TStub &S) {
+                EXPECT_TRUE(
+                    S.beregnAnalyseBillede(40, u' ', QStringLiteral("SA"), 5001, 20240101, 20241231, false).isEmpty());
+            }},
+        // The lines as a plain array.
+        {32, "saveAnalyseBillederListe", R"([40," ",4,5001,20240101,20241231,false,"Berørt",[)" + kAnalyseNrData + "]]",
+            "{}",
+            [](TStub &S) {
+                S.saveAnalyseBillederListe(40, u' ', 4, 5001, 20240101, 20241231, false, QStringLiteral("Berørt"),
+                    {Make<AnalyseNrDataState>(kAnalyseNrData)});
+            }},
+        // The placeholders at 9 and 10, the statement state at 11.
+        {33, "saveAnalyseBilleder",
+            R"([40,"SA",4,5001,20240101,20241231,true,)" + kAnalyseNrData + ",64," + kOut + "," + kOut + R"(,"Låst"])",
+            R"({"returnValue":)" + kAnalyseNrData + R"(,"returnOutparameters":[)" + List() + ","
+                + List(InvalidState(1780004)) + "]}",
+            [](TStub &S) {
+                generel::InvalidStateStates fejl, advarsler;
+                EXPECT_EQ(Text(S.saveAnalyseBilleder(40, QStringLiteral("SA"), 4, 5001, 20240101, 20241231, true,
+                              Make<AnalyseNrDataState>(kAnalyseNrData), 64, fejl, advarsler, QStringLiteral("Låst"))),
+                    kAnalyseNrData);
+                EXPECT_TRUE(fejl.isEmpty());
+                EXPECT_EQ(Text(advarsler), Items(InvalidState(1780004)));
+            }},
+        {34, "ajourUdskrivLinie", "[40,5001,20240101,20241231,true," + kAnalyseNrData + "]",
+            R"({"returnValue":)" + kAnalyseNrData + "}",
+            [](TStub &S) {
+                EXPECT_EQ(Text(S.ajourUdskrivLinie(
+                              40, 5001, 20240101, 20241231, true, Make<AnalyseNrDataState>(kAnalyseNrData))),
+                    kAnalyseNrData);
+            }},
+        {35, "deleteAnalyseBillede", R"([40," ",4,5001,20240101,20241231,true,""])", "{}",
+            [](TStub &S) { S.deleteAnalyseBillede(40, u' ', 4, 5001, 20240101, 20241231, true, QString()); }},
+        // The confirmation value first, the placeholders last; line -1 for every line.
+        {36, "deleteAnalyseBilledeLinie",
+            R"([64,40,"SA"," ",4,5001,-1,20240101,20241231,false,"Låst",)" + kOut + "," + kOut + "]",
+            R"({"returnOutparameters":[)" + List(InvalidState(1780005)) + "," + List() + "]}",
+            [](TStub &S) {
+                generel::InvalidStateStates fejl, advarsler;
+                S.deleteAnalyseBilledeLinie(64, 40, QStringLiteral("SA"), u' ', 4, 5001, -1, 20240101, 20241231, false,
+                    QStringLiteral("Låst"), fejl, advarsler);
+                EXPECT_EQ(Text(fejl), Items(InvalidState(1780005)));
+                EXPECT_TRUE(advarsler.isEmpty());
+            }},
+        {37, "listAnalyseFordeling", R"(["P"])", R"({"returnValue":)" + List(kAnalyseFordeling) + "}",
+            [](TStub &S) { EXPECT_EQ(Text(S.listAnalyseFordeling(u'P')), Items(kAnalyseFordeling)); }},
+        {38, "saveAnalyseFordeling", R"(["P",20241231,)" + kAnalyseFordeling + "]",
+            R"({"returnValue":)" + kAnalyseFordeling + "}",
+            [](TStub &S) {
+                EXPECT_EQ(Text(S.saveAnalyseFordeling(u'P', 20241231, Make<AnalyseFordelingState>(kAnalyseFordeling))),
+                    kAnalyseFordeling);
+            }},
+        {39, "deleteAnalyseFordeling", R"(["P",)" + kAnalyseFordeling + "]", "{}",
+            [](TStub &S) { S.deleteAnalyseFordeling(u'P', Make<AnalyseFordelingState>(kAnalyseFordeling)); }},
+        // No "args" at all.
+        {40, "listAnalyseEnhedsType", std::nullopt, R"({"returnValue":)" + List(kAnalyseEnhedsType) + "}",
+            [](TStub &S) { EXPECT_EQ(Text(S.listAnalyseEnhedsType()), Items(kAnalyseEnhedsType)); }},
+    };
+}
+
+TEST_F(OpgoerelsebillederStubTest, EveryOperation)
+{
+    Run(PictureCases());
+    Run(SpecificationCases());
+    Run(AnalyseCases());
+}
+
+TEST(OpgoerelsebillederStub, EverySlotHasItsGoldenCase)
+{
+    EXPECT_EQ(OpgoerelseBillederFacade::WireInterface.OperationCount, 41u);
+    stubtest::ExpectEverySlotCovered<TStub>({PictureCases(), SpecificationCases(), AnalyseCases()});
+}
+
+// Calls and expects the failure Message; what the caller held before stays.
+template<class TCall>
+void ExpectFailure(TCall Call, const std::string &Message)
+{
+    try {
+        Call();
+        ADD_FAILURE() << "no failure";
+    } catch (const EWireError &e) {
+        EXPECT_EQ(e.Message().toStdString(), "OpgoerelseBillederFacade." + Message);
+    }
+}
+
+TEST_F(OpgoerelsebillederStubTest, ABadAnswerFailsNamingThePlaceAndChangesNoVariable)
+{
+    const generel::InvalidStateStates held{
+        Make<generel::InvalidStateState>(InvalidState(1)), Make<generel::InvalidStateState>(InvalidState(2))};
+    const std::vector<stubtest::TReadCase<TStub>> cases = {
+        {"a null statement line",
+            R"({"returnOutparameters":[[null,[null]],)" + List() + "," + List() + "," + List() + "," + List() + ","
+                + List() + "]}",
+            [held](TStub &S) {
+                OpgoerelseStateArray primaer{Make<OpgoerelseState>(kOpgoerelse)};
+                const OpgoerelseStateArray before = primaer;
+                OpgoerelseStateArray sekundaer;
+                notater::NotatStateArray notatListe;
+                supplerendeoplysninger::SupplerendeOplysningStateArray primaerSuppl, sekundaerSuppl;
+                generel::InvalidStateStates meddelelser = held;
+                ExpectFailure(
+                    [&] {
+                        S.beregnOpgoerelse(1, QStringLiteral("AOD"), 5001, true, false, false, primaer, sekundaer,
+                            notatListe, primaerSuppl, sekundaerSuppl, meddelelser);
+                    },
+                    "beregnOpgoerelse primaerKonti[0]: JSON null cannot be read as OpgoerelseState");
+                EXPECT_EQ(primaer, before);
+                EXPECT_EQ(meddelelser, held);
+            }},
+        {"a text for the account of the first error",
+            R"({"returnOutparameters":[)" + List(InvalidState(1703001)) + "," + List() + "," + List() + R"(,"x"]})",
+            [held](TStub &S) {
+                generel::InvalidStateStates fejl = held, meddelelser, spoergsmaal;
+                posteringer::KontoNummer14CifretState foersteFejl
+                    = Make<posteringer::KontoNummer14CifretState>(kKontoNummer);
+                const posteringer::KontoNummer14CifretState before = foersteFejl;
+                ExpectFailure(
+                    [&] {
+                        S.beregnBillede(5001, QStringLiteral("FI"), 0, fejl, meddelelser, spoergsmaal, foersteFejl);
+                    },
+                    "beregnBillede foersteFejlidentState: JSON string cannot be read as KontoNummer14CifretState");
+                EXPECT_EQ(fejl, held);
+                EXPECT_EQ(foersteFejl, before);
+            }},
+        {"a text for the difference amounts", R"({"returnValue":"x"})",
+            [](TStub &S) {
+                ExpectFailure([&] { S.hentForskelsBeloeb(20231231, 5001); },
+                    "hentForskelsBeloeb returnValue: JSON string cannot be read as ForskelsBeloebState");
+            }},
+        {"an error kind that is no number",
+            R"({"returnValue":true,"returnOutparameters":[[null,[{"errorCode":1,"errorOfType":{"value":"x"}}]]]})",
+            [held](TStub &S) {
+                generel::InvalidStateStates advarsler = held;
+                ExpectFailure([&] { S.aktiverBillede(5001, QStringLiteral("AOD"), advarsler, 0); },
+                    "aktiverBillede advarsler[0].errorOfType: 'x' is not a valid ErrorType value");
+                EXPECT_EQ(advarsler, held);
+            }},
+        {"no specification state", R"({"returnValue":)" + List(kOpgoerelse) + R"(,"returnOutparameters":[]})",
+            [](TStub &S) {
+                int tilstand = 2;
+                ExpectFailure(
+                    [&] {
+                        S.listAfskrivningSpecifikation(
+                            5001, 1234, 5, 0, QStringLiteral("AOD"), 20240101, 20241231, QString(), tilstand);
+                    },
+                    "listAfskrivningSpecifikation specifikationsTilstand: List index out of bounds (0)");
+                EXPECT_EQ(tilstand, 2);
+            }},
+        // The calculated flag and the first lists read well; the messages are missing.
+        {"no messages of a recalculation",
+            R"({"returnOutparameters":[true,)" + List(InvalidState(1705001)) + "," + List() + R"(],"returnValue":)"
+                + List() + "}",
+            [held](TStub &S) {
+                bool beregnet = false;
+                generel::InvalidStateStates fejl = held, spoergsmaal = held, meddelelser = held;
+                ExpectFailure(
+                    [&] {
+                        S.beregnAfskrivningsObjekt(5001, QStringLiteral("AOS"), Make<OpgoerelseState>(kOpgoerelse), 1,
+                            20240101, 20241231, 0, 0, QString(), beregnet, fejl, spoergsmaal, meddelelser);
+                    },
+                    "beregnAfskrivningsObjekt meddelelser: List index out of bounds (3)");
+                EXPECT_FALSE(beregnet);
+                EXPECT_EQ(fejl, held);
+                EXPECT_EQ(spoergsmaal, held);
+                EXPECT_EQ(meddelelser, held);
+            }},
+        // The lines fail after a good specification state.
+        {"a text for a specification line",
+            R"({"returnOutparameters":[true,)" + List() + "," + List() + "," + List()
+                + R"(],"returnValue":[null,["x"]]})",
+            [](TStub &S) {
+                bool beregnet = false;
+                generel::InvalidStateStates fejl, spoergsmaal, meddelelser;
+                ExpectFailure(
+                    [&] {
+                        S.beregnAfskrivningsObjekt(5001, QStringLiteral("AOS"), Make<OpgoerelseState>(kOpgoerelse), 1,
+                            20240101, 20241231, 0, 0, QString(), beregnet, fejl, spoergsmaal, meddelelser);
+                    },
+                    "beregnAfskrivningsObjekt returnValue[0]: JSON string cannot be read as OpgoerelseState");
+                EXPECT_FALSE(beregnet);
+            }},
+        {"no values of the production-branch result",
+            R"({"returnOutparameters":[)" + List(kProdgren) + "," + List(kProdgrenLinie) + "]}",
+            [](TStub &S) {
+                ProdgreneResultatProdgrenStateArray prodgrene;
+                ProdgreneResultatLinieStateArray linier;
+                ProdgreneResultatValueStateArray values{Make<ProdgreneResultatValueState>(kProdgrenValue)};
+                const ProdgreneResultatValueStateArray before = values;
+                ExpectFailure([&] { S.listProdgreneResultat(1, 3, 0, 4, 5001, prodgrene, linier, values); },
+                    "listProdgreneResultat values: List index out of bounds (2)");
+                EXPECT_TRUE(prodgrene.isEmpty());
+                EXPECT_TRUE(linier.isEmpty());
+                EXPECT_EQ(values, before);
+            }},
+        // The unit's number reads well, a valuation does not.
+        {"a null valuation", R"({"returnOutparameters":[7],"returnValue":[null,[)" + kBbrVurdering + ",null]]}",
+            [](TStub &S) {
+                int bbr = 6;
+                ExpectFailure([&] { S.hentNaesteBBRVurdering(5001, bbr); },
+                    "hentNaesteBBRVurdering returnValue[1]: JSON null cannot be read as BbrVurderingState");
+                EXPECT_EQ(bbr, 6);
+            }},
+        {"a number for a unit's number", R"({"returnOutparameters":[{"value":7}],"returnValue":)" + List() + "}",
+            [](TStub &S) {
+                int bbr = 6;
+                ExpectFailure([&] { S.hentForrigeBBRVurdering(5001, bbr); },
+                    "hentForrigeBBRVurdering bbrNummer: JSON object cannot be read as long");
+                EXPECT_EQ(bbr, 6);
+            }},
+        {"a second list that is no list",
+            R"({"returnValue":)" + kAnalyseNrData + R"(,"returnOutparameters":[)" + List() + R"(,{"x":1}]})",
+            [held](TStub &S) {
+                generel::InvalidStateStates fejl = held, advarsler = held;
+                ExpectFailure(
+                    [&] {
+                        S.saveAnalyseBilleder(40, QStringLiteral("SA"), 4, 5001, 20240101, 20241231, true,
+                            Make<AnalyseNrDataState>(kAnalyseNrData), 0, fejl, advarsler, QString());
+                    },
+                    "saveAnalyseBilleder advarsler: JSON object cannot be read as InvalidStateStateArray");
+                EXPECT_EQ(fejl, held);
+                EXPECT_EQ(advarsler, held);
+            }},
+    };
+    RunFailures(cases);
+}
+
+// The server's refusal of a posting names its account; it reaches the caller as the transport raised it, and
+// nothing of the caller's changes.
+TEST_F(OpgoerelsebillederStubTest, APostingRefusalOfARecalculationCarriesItsAccount)
+{
+    FExchange.Failure = [] {
+        boost::system::error_code error;
+        const Wire::TJsonDocument answer
+            = Wire::ParseJson(R"({"exception":{"cName":"PosteringInvalidStateException","objectID":"o1",)"
+                              R"("propertyName":"belob","errorCode":1703010,"errorText":"Fejl","additionalText":["ø"],)"
+                              R"("kontoNr14CifretState":)"
+                    + kKontoNummer + "}}",
+                error);
+        RaiseServerException(answer.Object());
+    };
+    generel::InvalidStateStates fejl{Make<generel::InvalidStateState>(InvalidState(1))};
+    const generel::InvalidStateStates before = fejl;
+    generel::InvalidStateStates meddelelser, spoergsmaal;
+    posteringer::KontoNummer14CifretState foersteFejl;
+    try {
+        FStub.beregnBillede(5001, QStringLiteral("FI"), 0, fejl, meddelelser, spoergsmaal, foersteFejl);
+        ADD_FAILURE() << "no exception";
+    } catch (const EPosteringInvalidStateException &e) {
+        EXPECT_EQ(e.errorCode(), 1703010);
+        EXPECT_EQ(e.Message(), QStringLiteral("EPosteringInvalidStateException"));
+        EXPECT_EQ(Text(e.kontoNr14CifretState()), kKontoNummer);
+    }
+    EXPECT_EQ(fejl, before);
+    EXPECT_FALSE(foersteFejl);
+    EXPECT_EQ(FReports.size(), 1u);
+}
 
 TEST_F(OpgoerelsebillederStubTest, DoBundledCallsSendsItsThreeArgumentsAndReadsBothOutParameters)
 {

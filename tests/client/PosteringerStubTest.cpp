@@ -498,12 +498,12 @@ TEST_F(PosteringerStubTest, MalformedAnswersFailAndAreReported)
                 generel::InvalidStateStates fejl, spoergsmaal;
                 EXPECT_ANY_THROW(S.deletePostering(0, Postering(), fejl, spoergsmaal));
             }},
-        // The second list is missing after the first was read.
+        // The second list is missing after the first was read: neither reaches the caller.
         {"a delete with one list", Outs(kFejl),
             [](TStub &S) {
                 generel::InvalidStateStates fejl, spoergsmaal;
                 EXPECT_ANY_THROW(S.deleteStatusPostering(0, Postering(), fejl, spoergsmaal));
-                EXPECT_EQ(Koder(fejl), kFejlKoder);
+                EXPECT_TRUE(fejl.isEmpty());
             }},
         {"a save without its posting", Outs(kIngen + "," + kIngen + "," + kIngen),
             [](TStub &S) {
@@ -546,8 +546,8 @@ TEST_F(PosteringerStubTest, MalformedAnswersFailAndAreReported)
                 generel::InvalidStateStates fejl1, fejl2, spoergsmaal, fejl3;
                 EXPECT_ANY_THROW(S.autoGenererEfterpostering(
                     Make<ForeslagEfterposteringState>(kEfterpostering), 0, fejl1, fejl2, spoergsmaal, fejl3));
-                EXPECT_EQ(Koder(fejl2), kFejlKoder);
-                EXPECT_EQ(Koder(spoergsmaal), kSpoergsmaalKoder);
+                EXPECT_TRUE(fejl2.isEmpty());
+                EXPECT_TRUE(spoergsmaal.isEmpty());
             }},
         {"null sums", Svar("[0,[" + kLinie + "]]", "null"),
             [](TStub &S) {

@@ -138,7 +138,7 @@ TEST_F(StubCallTest, SecretsGoToTheServerButNotIntoTheLogOrTheReport)
     login->setPassword(QStringLiteral("hemmelig"));
     wiretest::LoginState saved;
     wiretest::LoginStates alle;
-    // The answer is read into the out parameters, then the read of the missing second one fails.
+    // The first out parameter reads, then the read of the missing second one fails.
     Answer("{\"returnOutparameters\":[{\"bruger\":\"kreds12\",\"password\":\"svar-hemmelig\"}]}");
     EXPECT_THROW(FStub.saveLogin(login, QStringLiteral("4321"), saved, alle), EWireIndexError);
 
@@ -155,9 +155,8 @@ TEST_F(StubCallTest, SecretsGoToTheServerButNotIntoTheLogOrTheReport)
     }
     EXPECT_TRUE(
         log.contains(QLatin1String(" <- {\"returnOutparameters\":[{\"bruger\":\"kreds12\",\"password\":\"\"}]}")));
-    // What was read before the failure stays with the caller.
-    ASSERT_TRUE(saved);
-    EXPECT_EQ(saved->password(), QStringLiteral("svar-hemmelig"));
+    // What was read before the failure does not reach the caller.
+    EXPECT_FALSE(saved);
 }
 
 TEST_F(StubCallTest, TransportFailureIsReportedWithTheRequestAndRaisedUnchanged)
@@ -185,9 +184,9 @@ TEST_F(StubCallTest, ReadFailureNamesALaterStepAndCarriesTheAnswer)
     Answer("{\"returnValue\":\"abc\"}");
     EXPECT_THROW(FStub.add(1, 2), EWireConvertError);
     ASSERT_EQ(FReports.size(), 1u);
-    EXPECT_TRUE(
-        FReports[0].contains(QLatin1String(" ** Exception after lineid 2000007 message 'abc' is not a valid long "
-                                           "value ClassName:EWireConvertError\r\n")))
+    EXPECT_TRUE(FReports[0].contains(
+        QLatin1String(" ** Exception after lineid 2000007 message TestFacade.add returnValue: 'abc' is not a "
+                      "valid long value ClassName:EWireConvertError\r\n")))
         << FReports[0].toStdString();
     EXPECT_TRUE(FReports[0].contains(QLatin1String("Response: {\"returnValue\":\"abc\"}\r\n")));
 
@@ -195,7 +194,8 @@ TEST_F(StubCallTest, ReadFailureNamesALaterStepAndCarriesTheAnswer)
     Answer("{}");
     EXPECT_THROW(FStub.numbers(), EWireIndexError);
     ASSERT_EQ(FReports.size(), 1u);
-    EXPECT_TRUE(FReports[0].contains(QLatin1String("message List index out of bounds (1) ClassName:EWireIndexError")));
+    EXPECT_TRUE(FReports[0].contains(QLatin1String(
+        "message TestFacade.numbers returnValue: List index out of bounds (1) ClassName:EWireIndexError")));
 }
 
 TEST_F(StubCallTest, FailureOfTheReportDoesNotReplaceTheCallsFailure)

@@ -201,6 +201,7 @@ protected:
 
 TEST_F(PosteringerFacadeStandinTest, APostingIsStoredWithItsCounterPosting)
 {
+    const qint64 foer = Count("SELECT count(*) FROM postering");
     const auto par = NyEfterpostering(kFoder, 1250.4, QChar(u'F'));
     Gem(par);
     auto [postering, mod] = par;
@@ -224,13 +225,14 @@ TEST_F(PosteringerFacadeStandinTest, APostingIsStoredWithItsCounterPosting)
     mod->Setbelob(-900);
     Gem(par);
     EXPECT_EQ(postering->ObjectID(), id);
-    EXPECT_EQ(Count("SELECT count(*) FROM postering"), 2);
+    EXPECT_EQ(Count("SELECT count(*) FROM postering"), foer + 2);
     EXPECT_EQ(Count("SELECT belob_oere FROM postering WHERE id = ?1", id), 90000);
 }
 
 // A posting without an account is refused for it alone; neither is stored and both stay new.
 TEST_F(PosteringerFacadeStandinTest, APostingWithoutAccountIsRefused)
 {
+    const qint64 foer = Count("SELECT count(*) FROM postering");
     const auto par = NyEfterpostering(kFoder, 100, QChar(u'F'));
     TQ27KontoNr ingen;
     ingen.SetAsInteger(TQ27KontoNr::NullValue);
@@ -247,17 +249,18 @@ TEST_F(PosteringerFacadeStandinTest, APostingWithoutAccountIsRefused)
     EXPECT_TRUE(TKOVCorbaObject::IsNewID(par.first));
     EXPECT_TRUE(TKOVCorbaObject::IsNewID(par.second));
     EXPECT_EQ(par.first->kontonummer()->AsInteger(), TQ27KontoNr::NullValue);
-    EXPECT_EQ(Count("SELECT count(*) FROM postering"), 0);
+    EXPECT_EQ(Count("SELECT count(*) FROM postering"), foer);
 }
 
 // An amount beyond what øre in 64 bits hold is refused as an unreadable argument; nothing is stored.
 TEST_F(PosteringerFacadeStandinTest, AnAmountBeyondWhatTheServerKeepsIsRefused)
 {
+    const qint64 foer = Count("SELECT count(*) FROM postering");
     const auto par = NyEfterpostering(kFoder, 1e17, QChar(u'F'));
     TMultiError *spoergsmaal = nullptr;
     EXPECT_THROW(Facade().savePostering(0, par.second, par.first, spoergsmaal), EKOVSaveException);
     EXPECT_TRUE(TKOVCorbaObject::IsNewID(par.first));
-    EXPECT_EQ(Count("SELECT count(*) FROM postering"), 0);
+    EXPECT_EQ(Count("SELECT count(*) FROM postering"), foer);
 }
 
 // The card adds the statement's postings to what the cash book holds on the account.

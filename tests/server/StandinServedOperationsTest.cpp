@@ -151,9 +151,25 @@ const TServedTable kExpected = {
             // The VAT and energy-duty calculation's locked SE numbers.
             "beregnMomsEnergiOpgoerelse",
             // The undoing of the locks of statement tasks and status slips.
-            "ophaevLaasPaaOpgoerelser", "ophaevLaasPaaStatusSedler"}},
+            "ophaevLaasPaaOpgoerelser", "ophaevLaasPaaStatusSedler",
+            // The state of a statement picture.
+            "hentStatusoplysninger", "erBilledeBeroertTidlBeregnet"}},
     {"dk.kov.q27.opgoerelseadmin.OpgoerelseAdminFacade", {"findUndertypeViaKonto"}},
-    {"dk.kov.q27.opgoerelsebilleder.OpgoerelseBillederFacade", {}},
+    {"dk.kov.q27.opgoerelsebilleder.OpgoerelseBillederFacade",
+        {// The pictures, their statement lines and postings, and the combined call.
+            "beregnOpgoerelse", "beregnBillede", "udtraekAllePosteringer", "udtraekBilledPosteringer",
+            "udtraekKontoPosteringer", "listForslagPosteringer", "udtraekStatusPosterForrigePeriode",
+            "hentBruttoraekkefolgeForAktuelleOpgave", "aktiverBillede", "danOpgoerelseStateObjekt",
+            "checkAfstemningPrimo", "DoBundledCalls",
+            // Difference amounts, depreciation, production-branch results, valuations and analyses.
+            "hentForskelsBeloeb", "gemForskelsBeloeb", "opretPrimoForskelsBelob", "listAfskrivningSpecifikation",
+            "listBevUltimoAfskStates", "beregnAfskrivningsObjekt", "listProdgreneResultat", "hentNaesteBBRVurdering",
+            "hentForrigeBBRVurdering", "listKolonneOverskrift", "saveKolonneOverskrift", "deleteKolonneOverskrift",
+            "listAnalyseInterval", "saveAnalyseInterval", "deleteAnalyseInterval", "listAnalyseLinie",
+            "saveAnalyseLinie", "deleteAnalyseLinie", "listAnalyseBillede", "beregnAnalyseBillede",
+            "saveAnalyseBillederListe", "saveAnalyseBilleder", "ajourUdskrivLinie", "deleteAnalyseBillede",
+            "deleteAnalyseBilledeLinie", "listAnalyseFordeling", "saveAnalyseFordeling", "deleteAnalyseFordeling",
+            "listAnalyseEnhedsType"}},
     // A posting with its counter-posting, the account card and the move orders.
     {"dk.kov.q27.posteringer.PosteringerFacade",
         {"savePostering", "udtraekKontokort", "hentFlytninger", "hentNaesteFlytning", "gemFlytning", "sletFlytning",

@@ -151,7 +151,7 @@ TEST_F(StandinStamoplysningerTest, ErrorTextsOfAnAreaAreListedSavedAndDeleted)
     };
     EXPECT_EQ(delopgaveNumre(),
         (QList<int>{1, 2, 6, 100, 101, 110, 200, 201, 202, 206, 210, 218, 402, 403, 501, 502, 505, 506, 516, 610, 611,
-            612, 613, 637, 810, 820}));
+            612, 613, 637, 780, 790, 810, 820}));
 
     auto delopgave = std::make_shared<hovedmodul::TFejltekstDelopgaveState>();
     delopgave->setId(QStringLiteral("[NEW]1"));
@@ -161,7 +161,7 @@ TEST_F(StandinStamoplysningerTest, ErrorTextsOfAnAreaAreListedSavedAndDeleted)
     EXPECT_EQ(RefusalOf([&] { FFacade.saveFejltekstDelopgave(true, delopgave); }).Code, 1002003);
     EXPECT_EQ(delopgaveNumre(),
         (QList<int>{1, 2, 6, 7, 100, 101, 110, 200, 201, 202, 206, 210, 218, 402, 403, 501, 502, 505, 506, 516, 610,
-            611, 612, 613, 637, 810, 820}));
+            611, 612, 613, 637, 780, 790, 810, 820}));
 
     auto tekst = std::make_shared<hovedmodul::TFejltekstState>();
     tekst->setId(QStringLiteral("[NEW]2"));
@@ -193,7 +193,7 @@ TEST_F(StandinStamoplysningerTest, ErrorTextsOfAnAreaAreListedSavedAndDeleted)
     FFacade.deleteFejltekstDelopgave(7);
     EXPECT_EQ(delopgaveNumre(),
         (QList<int>{1, 2, 6, 100, 101, 110, 200, 201, 202, 206, 210, 218, 402, 403, 501, 502, 505, 506, 516, 610, 611,
-            612, 613, 637, 810, 820}));
+            612, 613, 637, 780, 790, 810, 820}));
     EXPECT_EQ(RefusalOf([&] { FFacade.saveFejltekst(7, tekst); }).Code, 1002002);
 
     // A subject consultant is not offered the texts, and the server keeps them from him too.

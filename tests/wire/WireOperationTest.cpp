@@ -226,31 +226,60 @@ TEST(WireAnswer, InOutValuesAreReplacedByNewObjects)
     EXPECT_EQ(result, wiretest::Farve::GUL);
 }
 
-TEST(WireAnswer, MissingOutParametersFailWithTheirIndex)
+TEST(WireAnswer, AFailedAnswerNamesThePlaceAndLeavesTheCallersVariables)
 {
-    int a = 1, b = 0, c = 3;
-    QString d;
-    void *const args[] = {&a, &b, &c, &d};
+    const std::string enums = R"("aEnum":{"value":1},"aNotherEnum":{"value":0},"aNamelessEnum":{"value":2})";
     const struct
     {
-        const char *answer;
-        const char *message;
+        const char *Operation;
+        std::string Answer;
+        const char *Message;
     } cases[] = {
-        {"{}", "List index out of bounds (0)"},
-        {"{\"returnOutparameters\":[]}", "List index out of bounds (0)"},
-        {"{\"returnOutparameters\":[7]}", "List index out of bounds (1)"},
+        {"outBeforeIn", "{}", "TestFacade.outBeforeIn b: List index out of bounds (0)"},
+        {"outBeforeIn", R"({"returnOutparameters":[]})", "TestFacade.outBeforeIn b: List index out of bounds (0)"},
+        {"outBeforeIn", R"({"returnOutparameters":[7]})", "TestFacade.outBeforeIn d: List index out of bounds (1)"},
+        {"outBeforeIn", R"({"returnOutparameters":[7,null]})",
+            "TestFacade.outBeforeIn d: JSON null cannot be read as string"},
+        {"roundTrip",
+            R"({"returnOutparameters":[[0,[]],6,{)" + enums + R"(,"aSub":{"aSubArray":[{"nr":1},{"nr":"x"}]}}]})",
+            "TestFacade.roundTrip kopi.aSub.aSubArray[1].nr: 'x' is not a valid long value"},
+        {"roundTrip", R"({"returnOutparameters":[[0,[{"errorOfType":{"value":"x"}}]],6,{}]})",
+            "TestFacade.roundTrip fejl[0].errorOfType: 'x' is not a valid ErrorType value"},
+        {"roundTrip",
+            R"({"returnOutparameters":[[0,[]],6,{)" + enums + R"(}],"returnValue":{)" + enums + R"(,"aSub":"x"}})",
+            "TestFacade.roundTrip returnValue.aSub: JSON string cannot be read as SubState"},
     };
     for (const auto &c : cases) {
+        SCOPED_TRACE(c.Answer);
+        int a = 1, b = -5, version = 5;
+        QString d = QStringLiteral("før");
+        generel::InvalidStateStates fejl{std::make_shared<generel::TInvalidStateState>()};
+        const generel::InvalidStateStates fejlBefore = fejl;
+        wiretest::AllTypesState value = FullValue(), kopi = value, result = value;
+        void *const outArgs[] = {&a, &b, &a, &d};
+        void *const tripArgs[] = {&value, &fejl, &version, &kopi};
+        const bool trip = std::string_view(c.Operation) == "roundTrip";
         try {
-            Wire::ReadAnswer(ParseObject(c.answer), Op("outBeforeIn"), args, nullptr);
-            ADD_FAILURE() << c.answer;
-        } catch (const EWireIndexError &e) {
-            EXPECT_EQ(e.Message(), QString::fromLatin1(c.message)) << c.answer;
+            Wire::ReadAnswer(ParseObject(c.Answer), Op(c.Operation), trip ? tripArgs : outArgs, &result);
+            ADD_FAILURE() << "read";
+        } catch (const EWireError &e) {
+            EXPECT_EQ(e.Message().toStdString(), c.Message);
         }
+        EXPECT_EQ(b, -5);
+        EXPECT_EQ(d, QStringLiteral("før"));
+        EXPECT_EQ(version, 5);
+        EXPECT_EQ(fejl, fejlBefore);
+        EXPECT_EQ(kopi, value);
+        EXPECT_EQ(result, value);
     }
+    int b = 0;
+    QString d;
+    void *const args[] = {&b, &b, &b, &d};
     EXPECT_THROW(
-        Wire::ReadAnswer(ParseObject("{\"returnOutparameters\":[null,\"x\"]}"), Op("outBeforeIn"), args, nullptr),
+        Wire::ReadAnswer(ParseObject(R"({"returnOutparameters":[null,"x"]})"), Op("outBeforeIn"), args, nullptr),
         EWireConvertError);
+    EXPECT_THROW(Wire::ReadAnswer(ParseObject(R"({"returnOutparameters":[7]})"), Op("outBeforeIn"), args, nullptr),
+        EWireIndexError);
 }
 
 TEST(WireAnswer, AbsentAndNullResults)

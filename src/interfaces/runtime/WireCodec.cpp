@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <vector>
 
 #include <boost/json/array.hpp>
 #include <boost/json/object.hpp>
@@ -17,6 +19,38 @@
 EWireIndexError::EWireIndexError(long long Index)
     : EWireError(QStringLiteral("List index out of bounds (%1)").arg(Index))
 { }
+
+EWireIndexError::EWireIndexError(TLocated, QString Message)
+    : EWireError(std::move(Message))
+{ }
+
+std::exception_ptr EWireIndexError::WithMessage(QString Message) const
+{
+    return std::make_exception_ptr(EWireIndexError(TLocated(), std::move(Message)));
+}
+
+std::exception_ptr EWireConvertError::WithMessage(QString Message) const
+{
+    return std::make_exception_ptr(EWireConvertError(std::move(Message)));
+}
+
+std::exception_ptr EWireError::WithMessage(QString Message) const
+{
+    return std::make_exception_ptr(EWireError(std::move(Message)));
+}
+
+void EWireError::Within(const QString &Step)
+{
+    FPlace.prepend(Step);
+}
+
+void EWireError::RaiseLocated(const TWireOperation &Op) const
+{
+    const auto latin1
+        = [](std::string_view Text) { return QString::fromLatin1(Text.data(), static_cast<qsizetype>(Text.size())); };
+    std::rethrow_exception(WithMessage(latin1(Op.Interface ? Op.Interface->ShortName : std::string_view())
+        + QLatin1Char('.') + latin1(Op.Name) + QLatin1Char(' ') + FPlace + QStringLiteral(": ") + Message()));
+}
 
 namespace Wire {
 
@@ -330,7 +364,12 @@ void DecodeStructMembers(
     for (std::size_t i = 0; i < Desc.MemberCount; ++i) {
         const TWireMember &member = Desc.Members[i];
         const boost::json::value *json = Object ? FindMember(*Object, i, member.Key) : nullptr;
-        Decode(*member.Type, json, member.Field(Target), Policy);
+        try {
+            Decode(*member.Type, json, member.Field(Target), Policy);
+        } catch (EWireError &e) {
+            e.Within(QLatin1Char('.') + QString::fromLatin1(member.Key.data(), qsizetype(member.Key.size())));
+            throw;
+        }
     }
 }
 
@@ -338,8 +377,14 @@ void DecodeItems(const TWireType &Type, const boost::json::array &Items, void *V
 {
     const TWireType &element = *Type.Element;
     auto *data = static_cast<char *>(Type.SeqResize(Value, static_cast<qsizetype>(Items.size())));
-    for (std::size_t i = 0; i < Items.size(); ++i)
-        Decode(element, &Items[i], data + i * Type.ElementSize, Policy);
+    for (std::size_t i = 0; i < Items.size(); ++i) {
+        try {
+            Decode(element, &Items[i], data + i * Type.ElementSize, Policy);
+        } catch (EWireError &e) {
+            e.Within(QStringLiteral("[%1]").arg(i));
+            throw;
+        }
+    }
 }
 
 void EncodeStruct(const TWireStruct &Desc, const TValueState *Source, boost::json::value &Out)
@@ -681,32 +726,60 @@ void WriteArgs(boost::json::object &Request, const TWireOperation &Op, void *con
 void ReadAnswer(
     const boost::json::object &Answer, const TWireOperation &Op, void *const *Args, void *Result, int *Marker)
 {
-    const boost::json::array *outs = nullptr;
-    bool outsRead = false;
-    std::size_t outIndex = 0;
-    for (std::size_t i = 0; i < Op.ParamCount; ++i) {
-        const TWireParam &param = Op.Params[i];
-        if (param.Direction == TWireDirection::In)
-            continue;
-        if (Marker)
-            ++*Marker;
-        if (!outsRead) {
-            outs = OutParameters(Answer);
-            outsRead = true;
+    using TValue = std::unique_ptr<void, void (*)(void *)>;
+    const auto latin1
+        = [](std::string_view Text) { return QString::fromLatin1(Text.data(), static_cast<qsizetype>(Text.size())); };
+    // The values are read into storage of their own and reach the caller's variables only once the whole
+    // answer has been read: a failed call leaves every out and in-out variable as it was.
+    std::vector<TValue> outs;
+    std::vector<std::size_t> outParams;
+    TValue result(nullptr, nullptr);
+    try {
+        const boost::json::array *outArray = nullptr;
+        bool outsRead = false;
+        for (std::size_t i = 0; i < Op.ParamCount; ++i) {
+            const TWireParam &param = Op.Params[i];
+            if (param.Direction == TWireDirection::In)
+                continue;
+            if (Marker)
+                ++*Marker;
+            try {
+                if (!outsRead) {
+                    outArray = OutParameters(Answer);
+                    outsRead = true;
+                }
+                const std::size_t outIndex = outs.size();
+                if (!outArray || outIndex >= outArray->size())
+                    throw EWireIndexError(static_cast<long long>(outIndex));
+                TValue &value = outs.emplace_back(param.Type->Create(), param.Type->Destroy);
+                outParams.push_back(i);
+                DecodeResult(*param.Type, &(*outArray)[outIndex], value.get(), Op.Policy);
+            } catch (EWireError &e) {
+                e.Within(latin1(param.Name));
+                throw;
+            }
         }
-        if (!outs || outIndex >= outs->size())
-            throw EWireIndexError(static_cast<long long>(outIndex));
-        DecodeResult(*param.Type, &(*outs)[outIndex], Args[i], Op.Policy);
-        ++outIndex;
+        if (Op.Result && Op.Result->Kind != TWireKind::Interface) {
+            if (Marker)
+                ++*Marker;
+            try {
+                const boost::json::value *json = Answer.if_contains("returnValue");
+                if (!json && (Op.Policy & rpRequireResult))
+                    throw EWireConvertError(QStringLiteral("the answer has no \"returnValue\""));
+                result = TValue(Op.Result->Create(), Op.Result->Destroy);
+                DecodeResult(*Op.Result, json, result.get(), Op.Policy);
+            } catch (EWireError &e) {
+                e.Within(QStringLiteral("returnValue"));
+                throw;
+            }
+        }
+    } catch (const EWireError &e) {
+        e.RaiseLocated(Op);
     }
-    if (Op.Result && Op.Result->Kind != TWireKind::Interface) {
-        if (Marker)
-            ++*Marker;
-        const boost::json::value *result = Answer.if_contains("returnValue");
-        if (!result && (Op.Policy & rpRequireResult))
-            throw EWireConvertError(QStringLiteral("the answer has no \"returnValue\""));
-        DecodeResult(*Op.Result, result, Result, Op.Policy);
-    }
+    for (std::size_t k = 0; k < outs.size(); ++k)
+        Op.Params[outParams[k]].Type->Swap(Args[outParams[k]], outs[k].get());
+    if (result)
+        Op.Result->Swap(Result, result.get());
 }
 
 void ReadArgs(const boost::json::object &Request, const TWireOperation &Op, void *const *Args)

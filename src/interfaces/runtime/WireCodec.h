@@ -5,6 +5,7 @@
 // "returnOutparameters" of an answer, driven by the operation descriptors; and the masked copies of a
 // request and an answer for the debug log and the failure report.
 
+#include <exception>
 #include <memory>
 #include <string_view>
 
@@ -14,12 +15,27 @@
 #include "interfaces/runtime/WireTypes.h"
 #include "platform/Exception.h"
 
-// A value in an answer (or request) that cannot be read as its declared type.
+// A value in an answer (or request) that cannot be read as its declared type. The reader of an answer
+// raises it again with the place of the value before the message: "OpgoerelseBillederFacade.beregnOpgoerelse
+// primaerKonti[0].kontoGrund: JSON null cannot be read as long".
 class EWireError : public Exception
 {
     Q27_EXCEPTION_CLASS(EWireError)
 public:
     using Exception::Exception;
+
+    // While the failure unwinds: the member (".key"), item ("[i]"), parameter or result that held the
+    // value, from the innermost out.
+    void Within(const QString &Step);
+    // Raises the failure again as its own class, the operation and the place in its answer named first.
+    [[noreturn]] void RaiseLocated(const TWireOperation &Op) const;
+
+protected:
+    // The same failure as its own class with another message.
+    virtual std::exception_ptr WithMessage(QString Message) const;
+
+private:
+    QString FPlace;
 };
 
 // A value of the wrong JSON kind, JSON null, or text that is no number.
@@ -28,6 +44,9 @@ class EWireConvertError : public EWireError
     Q27_EXCEPTION_CLASS(EWireConvertError)
 public:
     using EWireError::EWireError;
+
+protected:
+    std::exception_ptr WithMessage(QString Message) const override;
 };
 
 // An array element that is not there: a sequence result without its item array, a missing element of
@@ -37,6 +56,14 @@ class EWireIndexError : public EWireError
     Q27_EXCEPTION_CLASS(EWireIndexError)
 public:
     explicit EWireIndexError(long long Index);
+
+protected:
+    std::exception_ptr WithMessage(QString Message) const override;
+
+private:
+    struct TLocated
+    { };
+    EWireIndexError(TLocated, QString Message);
 };
 
 namespace Wire {

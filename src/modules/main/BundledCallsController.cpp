@@ -86,6 +86,18 @@ TBundledCallsOutStateCO *TBundledCallsController::UsableOutState()
     return call->OutState();
 }
 
+TBundledCallsOutStateCO *TBundledCallsController::UsableOutStateFor(
+    int SysNummer, const QString &BilledKode, const std::function<bool(const TBundledCallsInStateCO &)> &Settings)
+{
+    TBundledCallsOutStateCO *out = UsableOutState();
+    if (!out)
+        return nullptr;
+    const TBundledCallsInStateCO &in = *SystemKlasse()->CacheController()->BundledCallsObject()->InState();
+    if (in.sysNummer() != SysNummer || in.billedUndertype() != BilledKode)
+        return nullptr;
+    return !Settings || Settings(in) ? out : nullptr;
+}
+
 namespace {
 
 // The steps a caller asks for, in the in value's order of flags.

@@ -5,7 +5,10 @@
 // posting and its counter-posting, recalculates the picture and the statement, runs the controls and
 // fetches their outcomes and the status information; while its answer is usable (status
 // BUNDLEDCALLSTATUS_OK) the statement, statement-pictures and controls facade objects answer their
-// reads from it instead of calling the server. Everything here runs on the GUI thread.
+// reads from it instead of calling the server, each only a read of the property, picture and settings
+// the call was made for. Everything here runs on the GUI thread.
+
+#include <functional>
 
 #include <QString>
 
@@ -86,4 +89,8 @@ public:
     static bool IsBundledCallsUsable();
     // The out value of the usable cache; null when the cache is not usable.
     static TBundledCallsOutStateCO *UsableOutState();
+    // The same, only when the cached call was made for the property SysNummer and the picture BilledKode
+    // and its in value passes Settings (the steps and settings the read needs; none when empty).
+    static TBundledCallsOutStateCO *UsableOutStateFor(int SysNummer, const QString &BilledKode,
+        const std::function<bool(const TBundledCallsInStateCO &)> &Settings = {});
 };

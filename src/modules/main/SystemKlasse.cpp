@@ -17,6 +17,9 @@
 namespace {
 
 std::atomic<TSystemKlasse *> gSystemKlasse{nullptr};
+// The current system object's state as worker threads see it.
+std::atomic<bool> gClosingForWorkers{true};
+std::atomic<bool> gUpdatePendingForWorkers{false};
 
 } // namespace
 
@@ -41,6 +44,9 @@ TSystemKlasse::TSystemKlasse()
 
 TSystemKlasse::~TSystemKlasse()
 {
+    // Worker threads stop asking before anything of the object goes.
+    if (gSystemKlasse == this)
+        gClosingForWorkers = true;
     if (FSenderInstalled)
         TJson_Controller::SetErrorReportSender(nullptr);
     SetkasseregistreringOverspringsOplysninger(nullptr);
@@ -207,6 +213,36 @@ void TSystemKlasse::ClearAktueltMedlem()
     FHarAktueltMedlem = false;
 }
 
+void TSystemKlasse::PublishWorkerState() const
+{
+    if (gSystemKlasse.load(std::memory_order_acquire) != this)
+        return;
+    gClosingForWorkers = FVedAtAfslutte || FOpdateringStartet;
+    gUpdatePendingForWorkers = FVersionskonflikt;
+}
+
+void TSystemKlasse::SetvedAtAfslutte(bool Value)
+{
+    FVedAtAfslutte = Value;
+    PublishWorkerState();
+}
+
+void TSystemKlasse::SetopdateringStartet(bool Value)
+{
+    FOpdateringStartet = Value;
+    PublishWorkerState();
+}
+
+bool TSystemKlasse::ClosingForWorkers()
+{
+    return gClosingForWorkers;
+}
+
+bool TSystemKlasse::ClientUpdatePendingForWorkers()
+{
+    return gUpdatePendingForWorkers;
+}
+
 TSystemKlasse *SystemKlasse()
 {
     return gSystemKlasse.load(std::memory_order_acquire);
@@ -215,5 +251,9 @@ TSystemKlasse *SystemKlasse()
 void SetSystemKlasse(TSystemKlasse *Obj)
 {
     gSystemKlasse.store(Obj, std::memory_order_release);
+    if (Obj)
+        Obj->PublishWorkerState();
+    else
+        gClosingForWorkers = true;
     SetSystemObject(Obj);
 }

@@ -407,9 +407,16 @@ public:
     // The program is being closed, or a client update has started: the facade helpers then return
     // without raising.
     bool vedAtAfslutte() const { return FVedAtAfslutte; }
-    void SetvedAtAfslutte(bool Value) { FVedAtAfslutte = Value; }
+    void SetvedAtAfslutte(bool Value);
     bool opdateringStartet() const { return FOpdateringStartet; }
-    void SetopdateringStartet(bool Value) { FOpdateringStartet = Value; }
+    void SetopdateringStartet(bool Value);
+
+    // What a worker thread may ask without touching the system object, which the GUI thread can free
+    // meanwhile: there is none, it is going, or the program closes or updates; a client update waits.
+    static bool ClosingForWorkers();
+    static bool ClientUpdatePendingForWorkers();
+    // Hands this object's state to the workers' view when it is the current system object.
+    void PublishWorkerState() const;
 
     // Re-establishes the session after a lost connection: releases the facade objects and runs the
     // no-connection dialog; true when a new session was made. A version conflict records the required

@@ -273,6 +273,7 @@ bool TSystemKlasse::Reconnect()
         return ShowNoConnectionDialog();
     } catch (const EVersionConflict &E) {
         FVersionskonflikt = true;
+        PublishWorkerState();
         FKraevetVersion = E.RequiredVersion();
         if (FOpdaterVedKonflikt)
             const std::unique_ptr<TKOVError> fejl(RunAutoUpdate(QString()));
@@ -354,6 +355,7 @@ TKOVError *TSystemKlasse::RunAutoUpdate(const QString &Version)
 {
     const QString version = Version.isEmpty() ? FKraevetVersion : Version;
     FVersionskonflikt = false;
+    PublishWorkerState();
     std::unique_ptr<TKOVError> fejl(StartAutoUpdate(version, true));
     if (!fejl) {
         FProgramAfsluttes = true;

@@ -192,15 +192,17 @@ TEST_F(BundledCallsControllerTest, WithoutPostingsOneBlankPostingStandsInForBoth
 TEST_F(BundledCallsControllerTest, ReadersAnswerFromTheUsableCacheThenCallTheServerOnceItIsGone)
 {
     TOpgoerelseFacadeCO *facade = FSystem->opgoerelseFacade();
-    Execute(Answer(Replaced(
-        OutState("u1", kOk), R"("erBilledeBeroertTidlBeregnet":true)", R"("erBilledeBeroertTidlBeregnet":false)")));
+    const QString alleTrin = QStringLiteral("TfrmOpgorelseBillede.gemKOVExecute");
+    Execute(Answer(Replaced(OutState("u1", kOk), R"("erBilledeBeroertTidlBeregnet":true)",
+                R"("erBilledeBeroertTidlBeregnet":false)")),
+        alleTrin);
     const std::size_t sent = FExchange.Requests.size();
 
     TStatusoplysningerStateCO *status
-        = Held(facade->hentStatusoplysninger(FSystem->aktueltMedlem(), QStringLiteral("XY")));
+        = Held(facade->hentStatusoplysninger(FSystem->aktueltMedlem(), QStringLiteral("FI")));
     ASSERT_NE(status, nullptr);
     EXPECT_EQ(status->tilstandSkat(), QStringLiteral("Låst"));
-    EXPECT_FALSE(facade->erBilledeBeroertTidlBeregnet(QStringLiteral("M0"), 17));
+    EXPECT_FALSE(facade->erBilledeBeroertTidlBeregnet(QStringLiteral("FI"), 5001));
     EXPECT_EQ(FExchange.Requests.size(), sent);
 
     TBundledCallsController::DiscardBundledCalls();
@@ -212,6 +214,39 @@ TEST_F(BundledCallsControllerTest, ReadersAnswerFromTheUsableCacheThenCallTheSer
     EXPECT_EQ(status->tilstandSkat(), QStringLiteral("Åben"));
     EXPECT_TRUE(facade->erBilledeBeroertTidlBeregnet(QStringLiteral("M0"), 17));
     EXPECT_EQ(Args(), R"([17,"M0"])");
+}
+
+TEST_F(BundledCallsControllerTest, TheCacheAnswersOnlyReadsOfItsPropertyPictureAndSteps)
+{
+    TOpgoerelseFacadeCO *facade = FSystem->opgoerelseFacade();
+    const struct
+    {
+        const char *Navn;
+        QString Caller;
+        const char *BilledKode;
+        int SystemNummer;
+        bool FraCache;
+    } cases[] = {
+        {"same picture", QStringLiteral("TfrmOpgorelseBillede.gemKOVExecute"), "FI", 5001, true},
+        {"another picture", QStringLiteral("TfrmOpgorelseBillede.gemKOVExecute"), "XY", 5001, false},
+        {"another property", QStringLiteral("TfrmOpgorelseBillede.gemKOVExecute"), "FI", 17, false},
+        {"picture load without the step", TBundledCallsController::IndlaesData, "FI", 5001, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Navn);
+        Execute(Answer(OutState("u1", kOk)), c.Caller);
+        const std::size_t sent = FExchange.Requests.size();
+        FExchange.Answers = {R"({"returnValue":false})"};
+        EXPECT_EQ(facade->erBilledeBeroertTidlBeregnet(QString::fromLatin1(c.BilledKode), c.SystemNummer), c.FraCache);
+        EXPECT_EQ(FExchange.Requests.size(), sent + (c.FraCache ? 0 : 1));
+    }
+    Execute(Answer(OutState("u1", kOk)));
+    FExchange.Answers = {cannedexchange::Value(R"({"id":"st2","tilstandSkat":"Åben"})")};
+    TStatusoplysningerStateCO *status
+        = Held(facade->hentStatusoplysninger(FSystem->aktueltMedlem(), QStringLiteral("XY")));
+    EXPECT_EQ(Operation(), "hentStatusoplysninger");
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->tilstandSkat(), QStringLiteral("Åben"));
 }
 
 TEST_F(BundledCallsControllerTest, AnIncompleteAnswerIsNotReadAndAFailedReaderEmptiesTheCache)

@@ -102,4 +102,69 @@ inline std::string OutState(const std::string &Id, const std::string &Stat)
         + "}";
 }
 
+// The values of the operations 0-40, one of each.
+
+const std::string kForskelsBeloeb
+    = R"({"id":"fø1","opgoerelsesdatoForrige":20221231,"opgoerelsesdato":20231231,)"
+      R"("opgoerelsesdatoNaeste":20241231,"kvaegReguleretBasisAntal":105,"kvaegForskelsBeloeb":106,)"
+      R"("kvaegAntalDetteAar":107,"kvaegAntalDetteAar1":108,"kvaegAntalDetteAar2":109,)"
+      R"("kvaegReduktionDetteAar":110,"kvaegReduktionDetteAar1":111,"kvaegReduktionDetteAar2":112,)"
+      R"("kvaegDato":20240105,"kvaegInitialer":"Kø","svinReguleretBasisAntal":115,"svinForskelsBeloeb":116,)"
+      R"("svinAntalDetteAar":117,"svinAntalDetteAar1":118,"svinAntalDetteAar2":119,)"
+      R"("svinReduktionDetteAar":120,"svinReduktionDetteAar1":121,"svinReduktionDetteAar2":122,)"
+      R"("svinDato":20240106,"svinInitialer":"Sø","faarReguleretBasisAntal":125,"faarForskelsBeloeb":126,)"
+      R"("faarAntalDetteAar":127,"faarAntalDetteAar1":128,"faarAntalDetteAar2":129,)"
+      R"("faarReduktionDetteAar":130,"faarReduktionDetteAar1":131,"faarReduktionDetteAar2":132,)"
+      R"("faarDato":20240107,"faarInitialer":"Fø"})";
+
+const std::string kBevUltimoAfsk
+    = R"({"id":"bø1","overskrift":"Primo ø","tilgang":"1.000,00","afgang":"250,50","ultimo":"749,50",)"
+      R"("sekvens":3})";
+
+const std::string kProdgren = R"({"id":"pgø1","prodGrenNr":12,"prodGrenTekst":"Kvæg ø"})";
+
+const std::string kProdgrenLinie = R"({"id":"plø1","linieNr":4,"linieNavn":"Dækningsbidrag ø","sumNiveau":1})";
+
+const std::string kProdgrenValue = R"({"id":"pvø1","linieNr":4,"prodGrenNr":12,"value":-1e+125})";
+
+const std::string kBbrVurdering
+    = R"({"id":"vø1","bbrnummer":7,"vurderingsDato":20230101,"ajourfoertDato":20230315,)"
+      R"("ejendomsvaerdi":4500000.5,"herafGrundvaerdi":1200000.25,"fradragGrundforbedring":15000.5,)"
+      R"("forskelsvaerdiDriftsbygning":300000.5,"differencebeloebByzone":1.5,)"
+      R"("grundvaerdiUbebyggetLandbrugslod":2.5,"stuehusvaerdiInklGrund":950000.5,"stuehusvaerdi":800000.5,)"
+      R"("skovvaerdi":3.5,"areal":42.75,"benyttelsesKode":5,"omvurderingsAarsag":9,)"
+      R"("paragraf4bvurderinger":-1e+125})";
+
+const std::string kKolonneOverskrift
+    = R"({"id":"kø1","analyseNr":10,"oprindelsesKode":"L","overskriftNiveau":"E","kolonneNr":2,)"
+      R"("kolonneNrNiv":"K","overskrift1":"Kvæg ø","overskrift1Niv":"A","overskrift2":"pr. ko",)"
+      R"("overskrift2Niv":"B","fordelingIdent":17,"fordelingIdentNiv":"C","fordelingTekst":"Malkekøer ø",)"
+      R"("enhedsType":3,"enhedsTypeNiv":"D","ajourDato":20240201,"ajourIni":"JØ"})";
+
+const std::string kAnalyseInterval
+    = R"({"id":"iø1","kolonneNr":2,"fordelingIdent":17,"fordelingTxt":"Malkekøer ø","intervalFra":100,)"
+      R"("intervalFraNavn":"Kvæg ø","intervalTil":199,"intervalTilNavn":"Kalve","ajourDato":20240202,)"
+      R"("ajourIni":"AB","oprindelsesKode":"E","maaEditeres":true})";
+
+const std::string kAnalyseLinie
+    = R"({"id":"lø1","linieNr":1010,"linieNavn":"Bruttoudbytte Ω","overskriftsLinie":false,"sumNiveau":2,)"
+      R"("refNrFremskriv":123456,"refNr2":654321,"tekst2":"kr Ω","linieType":7,"grafNr":3,"sumNr":44,)"
+      R"("sumTekst":"I alt Ω","gemPaaKontoGrund":1234,"gemPaaKontoSpec":5,"ajourDato":20240203,)"
+      R"("ajourIni":"Cø","enhedsDivisor":1000,"kravDetailLinie":true,"kontoplanNr":11,"gruppenr":120,)"
+      R"("tekstnr":130})";
+
+const std::string kAnalyseNrData
+    = R"({"id":"dø1","analyseNr":40,"linieNr":7001,"udskrivLinie":true,"udskrivLinieNiv":"*","sumNiveau":0,)"
+      R"("linieTilstand":false,"gemPaaKontoGrund":2345,"gemPaaKontoSpec":6,"kravDetailLinie":true,)"
+      R"("kodeVirkprivat":"1","kodePerson":"2","kol0Tekst":"Foder ø","kol1Data":1.5,"kol1DataNiv":"a",)"
+      R"("kol2Data":2.5,"kol2DataNiv":"b","kol3Data":-1e+125,"kol3DataNiv":"c","kol4Data":4.25,)"
+      R"("kol4DataNiv":"d","kol5Data":5.5,"kol5DataNiv":"e","kol6Data":6.5,"kol6DataNiv":" ",)"
+      R"("kol4DataString":"tekst ø"})";
+
+const std::string kAnalyseFordeling
+    = R"({"id":"fdø1","fordelingIdent":17,"fordelingTxt":"Malkekøer ø","ajourDato":20240204,"ajourIni":"DE",)"
+      R"("enhedsType":3,"enhedsNavn":"Årsko ø"})";
+
+const std::string kAnalyseEnhedsType = R"({"id":"eø1","enhedsType":3,"enhedsNavn":"Årsko ø"})";
+
 } // namespace opgoerelsebilledertest

@@ -257,6 +257,18 @@ TEST_F(PosteringStateCOTest, TheSavedCopyAndTheCounterPosting)
     EXPECT_EQ(postering->Modpostering(), nullptr);
 }
 
+TEST_F(PosteringStateCOTest, TheProposalMarkIsOffUntilTheFacadeSetsItAndAStoredPostingClearsIt)
+{
+    TNew<TPosteringStateCO> postering = MakeNew<TPosteringStateCO>();
+    EXPECT_FALSE(postering->ArrivedAsNew());
+    postering->SetArrivedAsNew(true);
+    EXPECT_TRUE(postering->ArrivedAsNew());
+    Load(postering.get(), FromJson<TValue>(R"({"id":"[NEW]7","posteringsTypeKode":"U"})"));
+    EXPECT_TRUE(postering->ArrivedAsNew());
+    Load(postering.get(), FromJson<TValue>(R"({"id":"p7","posteringsTypeKode":"U"})"));
+    EXPECT_FALSE(postering->ArrivedAsNew());
+}
+
 TEST_F(PosteringStateCOTest, AValueWithoutIdLoadsOnlyTheId)
 {
     ExpectEmptyIdChangesOnlyTheId<TPosteringStateCO, TValue>(

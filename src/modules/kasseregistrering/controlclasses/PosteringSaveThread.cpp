@@ -27,15 +27,15 @@ using kasseregistrering::TEksternposteringState;
 // How many of the last postings under a key are read back to find one whose answer was lost.
 constexpr int kPosteringerUnderNoegle = 50;
 
+// Both are asked on the worker thread too, so they never read the system object.
 bool Closing()
 {
-    return !SystemKlasse() || TQ27CorbaFacade::IsClosing();
+    return TSystemKlasse::ClosingForWorkers();
 }
 
 bool UpdatePending()
 {
-    const TSystemKlasse *system = SystemKlasse();
-    return system && system->ClientUpdatePending();
+    return TSystemKlasse::ClientUpdatePendingForWorkers();
 }
 
 // The reconnect logic starts no client update while a background call runs.

@@ -212,9 +212,9 @@ public:
     TSupplerendeOpgoerelseTilvalgStateCO *gemSupplerendeOpgoerelseTilvalg(
         int SystemNummer, TSupplerendeOpgoerelseTilvalgStateCO *Tilvalg);
 
-    // Status reads. While the combined call's answer is usable, hentStatusoplysninger and
-    // erBilledeBeroertTidlBeregnet take it from there for any picture and send nothing; a failure of
-    // either empties that cache before it is mapped.
+    // Status reads. While the combined call's answer is usable and was made for the same property and
+    // picture with that step, hentStatusoplysninger and erBilledeBeroertTidlBeregnet take it from there
+    // and send nothing; a failure of either empties that cache before it is mapped.
     // The status information of the picture for Medlem (the caller passes the current member); null
     // without a member (nothing sent) or for an answer without id. Failures as hentStatusoplysningerForStamdata.
     TStatusoplysningerStateCO *hentStatusoplysninger(

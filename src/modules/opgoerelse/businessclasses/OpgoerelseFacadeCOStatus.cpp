@@ -13,6 +13,7 @@
 #include "modules/opgoerelse/businessclasses/StatusBilledeStateCO.h"
 #include "modules/opgoerelse/businessclasses/StatusBilledeTilstandStateCO.h"
 #include "modules/opgoerelse/businessclasses/StatusoplysningerStateCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/BundledCallsInStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/BundledCallsOutStateCO.h"
 
 using namespace FacadeCalls;
@@ -24,7 +25,9 @@ TStatusoplysningerStateCO *TOpgoerelseFacadeCO::hentStatusoplysninger(
         return nullptr;
     try {
         std::shared_ptr<opgoerelse::TStatusoplysningerState> value;
-        if (const TBundledCallsOutStateCO *cached = TBundledCallsController::UsableOutState())
+        const TBundledCallsOutStateCO *cached = TBundledCallsController::UsableOutStateFor(Medlem->systemNummer(),
+            BilledKode, [](const TBundledCallsInStateCO &In) { return In.udfoerHentStatusOplysninger(); });
+        if (cached)
             value = cached->statusOplysninger();
         else
             value = Stub().hentStatusoplysninger(Medlem->systemNummer(), BilledKode);
@@ -39,7 +42,9 @@ TStatusoplysningerStateCO *TOpgoerelseFacadeCO::hentStatusoplysninger(
 bool TOpgoerelseFacadeCO::erBilledeBeroertTidlBeregnet(const QString &BilledKode, int SystemNummer)
 {
     try {
-        if (const TBundledCallsOutStateCO *cached = TBundledCallsController::UsableOutState())
+        const TBundledCallsOutStateCO *cached = TBundledCallsController::UsableOutStateFor(
+            SystemNummer, BilledKode, [](const TBundledCallsInStateCO &In) { return In.udfoerErBilledeBerort(); });
+        if (cached)
             return cached->erBilledeBeroertTidlBeregnet();
         return Stub().erBilledeBeroertTidlBeregnet(SystemNummer, BilledKode);
     } catch (const std::exception &E) {

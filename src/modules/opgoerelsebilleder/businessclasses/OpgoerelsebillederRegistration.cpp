@@ -1,10 +1,23 @@
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelsebillederRegistration.h"
 
 #include "modules/main/KOVCorbaObject.h"
+#include "modules/opgoerelsebilleder/businessclasses/AnalyseEnhedsTypeStateCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/AnalyseFordelingStateCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/AnalyseIntervalStateCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/AnalyseKolonneOverskriftStateCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/AnalyseLinieStateCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/AnalyseNrDataStateCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/BbrVurderingStateCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/BevUltimoAfskStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/BundledCallsInOutStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/BundledCallsInStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/BundledCallsOutStateCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/ForskelsBeloebStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/ProdgreneResultatLinieStateCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/ProdgreneResultatProdgrenStateCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/ProdgreneResultatValueStateCO.h"
 
 void RegisterOpgoerelsebillederClasses()
 {
@@ -13,8 +26,21 @@ void RegisterOpgoerelsebillederClasses()
         return;
     done = true;
 
+    RegisterStateClass<TOpgoerelseStateCO>();
+    RegisterStateClass<TBevUltimoAfskStateCO>();
+    RegisterStateClass<TBbrVurderingStateCO>();
+    RegisterStateClass<TForskelsBeloebStateCO>();
     RegisterStateClass<TBundledCallsInStateCO>();
     RegisterStateClass<TBundledCallsInOutStateCO>();
     RegisterStateClass<TBundledCallsOutStateCO>();
+    RegisterStateClass<TAnalyseNrDataStateCO>();
+    RegisterStateClass<TAnalyseKolonneOverskriftStateCO>();
+    RegisterStateClass<TAnalyseIntervalStateCO>();
+    RegisterStateClass<TAnalyseLinieStateCO>();
+    RegisterStateClass<TProdgreneResultatProdgrenStateCO>();
+    RegisterStateClass<TProdgreneResultatLinieStateCO>();
+    RegisterStateClass<TProdgreneResultatValueStateCO>();
+    RegisterStateClass<TAnalyseFordelingStateCO>();
+    RegisterStateClass<TAnalyseEnhedsTypeStateCO>();
     RegisterClass(TOpgoerelseBillederFacadeCO::StaticClass());
 }

@@ -75,7 +75,9 @@ public:
     // the edit).
     bool KeepSavedCopy() const { return FKeepSavedCopy; }
     void SetKeepSavedCopy(bool Value) { FKeepSavedCopy = Value; }
-    // Set by the facade on a listed posting the server returns without having stored it.
+    // The proposal mark, off when the posting is made: set by the statement-pictures facade on a proposed
+    // posting the server returns without having stored it (its id begins "[NEW]"), so that the posting
+    // screens treat it as new; a load of a stored posting clears it.
     bool ArrivedAsNew() const { return FArrivedAsNew; }
     void SetArrivedAsNew(bool Value) { FArrivedAsNew = Value; }
     void TakeSavedCopy();

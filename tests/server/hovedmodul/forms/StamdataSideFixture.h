@@ -130,6 +130,12 @@ protected:
     // Types Tekst into Felt after emptying it, and leaves it for Naeste, as the user does.
     static void Skriv(QWidget *Felt, const QString &Tekst, QWidget *Naeste)
     {
+        // The offscreen platform leaves no window active once a dialog has closed, where a window manager
+        // activates its parent again; without it the fields would get no focus events.
+        if (QApplication::activeWindow() != Felt->window()) {
+            QApplication::setActiveWindow(Felt->window());
+            EXPECT_TRUE(QTest::qWaitForWindowActive(Felt->window()));
+        }
         Felt->setFocus();
         QTest::keyClick(Felt, Qt::Key_End);
         auto *linje = qobject_cast<QLineEdit *>(Felt);

@@ -73,6 +73,7 @@ TEST_F(FrameEjendomsOplysningerTest, AnEanNumberIsCheckedAndTypedTwice)
         {"a bad check digit", "5798000000017", nullptr, TfmEjendomsOplysninger::UgyldigtEanNr, 5790000123456},
         {"typed differently again", "5798000000018", "5798000000019", TfmEjendomsOplysninger::EanNrIkkeEns,
             5790000123456},
+        {"typed the same again", "5798000000018", "5798000000018", 0, 5798000000018},
     };
     for (const auto &t : tilfaelde) {
         SCOPED_TRACE(t.Hvad);

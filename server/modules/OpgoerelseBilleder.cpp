@@ -1,0 +1,980 @@
+// The statement-pictures facade: the pictures of a chart of accounts with their primary and linked account
+// intervals in task order; the statement lines of a picture over the period of the property's saved task
+// choice, summed by SQL from the cash book's postings and the statement's status, internal-turnover and
+// adjusting postings; the postings behind them and the proposals that close a line on its status; the
+// mark of a calculated picture, which a saved posting on its accounts turns into "affected"; and the
+// combined save-and-recalculate call. Amounts are kept in øre, quantities in hundredths.
+
+#include <algorithm>
+#include <functional>
+#include <map>
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <sqlite3.h>
+
+#include "StandinContext.h"
+#include "StandinDatabase.h"
+#include "StandinFault.h"
+#include "modules/Hovedmodul.h"
+#include "modules/Kontoplan.h"
+#include "modules/Opgoerelse.h"
+#include "modules/OpgoerelseBilleder.h"
+#include "modules/Posteringer.h"
+#include "modules/StandinModules.h"
+
+namespace OpgoerelseBilleder {
+namespace {
+
+using opgoerelsebilleder::OpgoerelseState;
+using opgoerelsebilleder::OpgoerelseStateArray;
+using opgoerelsebilleder::TOpgoerelseState;
+
+struct TFejl
+{
+    int Code;
+    const char *Text;
+};
+
+// Refusals and messages of the pictures: their codes (area 702) and texts.
+constexpr TFejl kBilledeUkendt{1702120, "Billedet findes ikke i ejendommens kontoplan."};
+constexpr TFejl kOpgaveLaast{1702121, "Opgørelsen for perioden er låst. Billedet kan ikke beregnes."};
+constexpr TFejl kPrimoAfviger{1702122, "Primosaldoen på konto %1 stemmer ikke med sidste års ultimosaldo."};
+// The statement module's refusal of a property without a saved task choice (area 501).
+constexpr int kIntetOpgavevalg = 1501121;
+
+EStandinFault Afvist(const TFejl &Fejl)
+{
+    return EStandinFault::InvalidState(QString::fromUtf8(Fejl.Text), Fejl.Code);
+}
+
+generel::InvalidStateState Besked(const TFejl &Fejl, const QString &ObjectId, const QString &Tillaeg = QString())
+{
+    auto b = std::make_shared<generel::TInvalidStateState>();
+    b->setCName(QStringLiteral("OpgoerelseState"));
+    b->setObjectID(ObjectId);
+    b->setErrorCode(Fejl.Code);
+    b->setErrorText(QString::fromUtf8(Fejl.Text).arg(Tillaeg));
+    if (!Tillaeg.isEmpty())
+        b->setAdditionalText({Tillaeg});
+    return b;
+}
+
+constexpr const char *kSchema[] = {
+    // The pictures of a chart of accounts in task order; omraader holds the letters of the statement
+    // areas whose tasks show the picture: M VAT, S tax, D operating, L liquidity.
+    R"(CREATE TABLE IF NOT EXISTS opgoerelsesbillede (
+        kontoplan_nr INTEGER NOT NULL REFERENCES kontoplan,
+        billed_kode TEXT NOT NULL,
+        raekkefoelge INTEGER NOT NULL,
+        navn TEXT NOT NULL,
+        omraader TEXT NOT NULL,
+        PRIMARY KEY (kontoplan_nr, billed_kode)))",
+    // Account intervals of a picture (basic account * 100 + sub-account, both included): its own lines
+    // (primaer 1) and the linked ones (0). The intervals of one kind do not overlap.
+    R"(CREATE TABLE IF NOT EXISTS opgoerelsesbillede_interval (
+        kontoplan_nr INTEGER NOT NULL,
+        billed_kode TEXT NOT NULL,
+        primaer INTEGER NOT NULL,
+        konto_fra INTEGER NOT NULL,
+        konto_til INTEGER NOT NULL,
+        PRIMARY KEY (kontoplan_nr, billed_kode, primaer, konto_fra),
+        FOREIGN KEY (kontoplan_nr, billed_kode) REFERENCES opgoerelsesbillede))",
+    // A picture calculated for a task period; beroert 1 once a posting on its accounts was saved since.
+    R"(CREATE TABLE IF NOT EXISTS opgoerelsesbillede_beregning (
+        system_nummer INTEGER NOT NULL REFERENCES ejendom,
+        billed_kode TEXT NOT NULL,
+        dato_fra INTEGER NOT NULL,
+        dato_til INTEGER NOT NULL,
+        beroert INTEGER NOT NULL DEFAULT 0,
+        PRIMARY KEY (system_nummer, billed_kode, dato_fra, dato_til)))",
+    // The statement's sums read a property's cash-book postings of an account and period from the index.
+    "CREATE INDEX IF NOT EXISTS eksternpostering_opgoerelse ON eksternpostering (system_nummer, konto, "
+    "posterings_dato, belob_oere, kvantum1, kvantum2, kode_betalingsart)",
+};
+
+// Every way a posting reaches the stores (the cash book's save, split and import, the statement's
+// postings, the I/S settlement, moves) affects the calculated pictures whose intervals hold its account.
+constexpr const char *kBeroer
+    = "UPDATE opgoerelsesbillede_beregning SET beroert = 1 WHERE system_nummer = %1.system_nummer AND beroert = 0 "
+      "AND billed_kode IN (SELECT i.billed_kode FROM opgoerelsesbillede_interval i JOIN ejendom j "
+      "ON j.kontoplan_nr = i.kontoplan_nr WHERE j.system_nummer = %1.system_nummer "
+      "AND %1.konto BETWEEN i.konto_fra AND i.konto_til);";
+
+void CreateTriggers(sqlite3 *Db)
+{
+    struct TTabel
+    {
+        const char *Navn;
+        const char *Kolonner; // those an update changes the sums by
+    };
+    constexpr TTabel kTabeller[] = {
+        {"eksternpostering", "konto, posterings_dato, belob_oere, kvantum1, kvantum2, kode_betalingsart"},
+        {"postering", "konto, dato, posterings_type, belob_oere, kvantum1_hundrededele, kvantum2_hundrededele"},
+    };
+    for (const TTabel &t : kTabeller) {
+        const QString navn = QString::fromLatin1(t.Navn);
+        const QString ny = QString::fromLatin1(kBeroer).arg(QStringLiteral("NEW"));
+        const QString gammel = QString::fromLatin1(kBeroer).arg(QStringLiteral("OLD"));
+        const QString triggere[] = {
+            QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1_beroer_ny AFTER INSERT ON %1 BEGIN %2 END").arg(navn, ny),
+            QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1_beroer_ret AFTER UPDATE OF %2 ON %1 BEGIN %3 %4 END")
+                .arg(navn, QString::fromLatin1(t.Kolonner), ny, gammel),
+            QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1_beroer_slet AFTER DELETE ON %1 BEGIN %2 END")
+                .arg(navn, gammel),
+        };
+        for (const QString &sql : triggere)
+            TStandinDatabase::Exec(Db, sql.toUtf8().constData());
+    }
+}
+
+// Pictures.
+
+struct TInterval
+{
+    int Fra;
+    int Til;
+};
+
+int Kontoplan(sqlite3 *Db, int SystemNummer)
+{
+    return Kontoplan::EjendommensKontoplan(Db, SystemNummer);
+}
+
+bool BilledeFindes(sqlite3 *Db, int SystemNummer, const QString &Kode)
+{
+    TSqlStatement q(Db, "SELECT 1 FROM opgoerelsesbillede WHERE kontoplan_nr = ?1 AND billed_kode = ?2");
+    q.Bind(1, Kontoplan(Db, SystemNummer)).Bind(2, Kode);
+    return q.Step();
+}
+
+QList<TInterval> Intervaller(sqlite3 *Db, int SystemNummer, const QString &Kode, bool Primaer)
+{
+    TSqlStatement q(Db,
+        "SELECT konto_fra, konto_til FROM opgoerelsesbillede_interval WHERE kontoplan_nr = ?1 AND billed_kode = ?2 "
+        "AND primaer = ?3 ORDER BY konto_fra");
+    q.Bind(1, Kontoplan(Db, SystemNummer)).Bind(2, Kode).Bind(3, Primaer ? 1 : 0);
+    QList<TInterval> result;
+    while (q.Step())
+        result.append({int(q.Int(0)), int(q.Int(1))});
+    return result;
+}
+
+bool IInterval(const QList<TInterval> &Intervaller, int Konto)
+{
+    for (const TInterval &i : Intervaller) {
+        if (Konto >= i.Fra && Konto <= i.Til)
+            return true;
+    }
+    return false;
+}
+
+// The pictures of the task: those of the chart whose areas the saved task choice has in use, in task order.
+QStringList OpgavensBilleder(sqlite3 *Db, int SystemNummer)
+{
+    OpgavePeriode(Db, SystemNummer);
+    const opgoerelse::OpgavevalgState opgave = Opgoerelse::StoredOpgave(Db, SystemNummer);
+    QString omraader;
+    if (opgave->momsIBrug())
+        omraader += u'M';
+    if (opgave->skatIBrug())
+        omraader += u'S';
+    if (opgave->driftIBrug())
+        omraader += u'D';
+    if (opgave->likvIBrug())
+        omraader += u'L';
+    TSqlStatement q(
+        Db, "SELECT billed_kode, omraader FROM opgoerelsesbillede WHERE kontoplan_nr = ?1 ORDER BY raekkefoelge");
+    q.Bind(1, Kontoplan(Db, SystemNummer));
+    QStringList result;
+    while (q.Step()) {
+        const QString billedOmraader = q.Text(1);
+        if (std::any_of(omraader.begin(), omraader.end(), [&](QChar O) { return billedOmraader.contains(O); }))
+            result.append(q.Text(0));
+    }
+    return result;
+}
+
+// Whether a statement task of the period is locked.
+bool OpgaveLaast(sqlite3 *Db, int SystemNummer, const TOpgavePeriode &P)
+{
+    TSqlStatement q(Db,
+        "SELECT 1 FROM opgoerelsesopgave WHERE system_nummer = ?1 AND dato_fra = ?2 AND dato_til = ?3 "
+        "AND tilstand_opgoerelse = 'L'");
+    q.Bind(1, SystemNummer).Bind(2, P.Fra).Bind(3, P.Til);
+    return q.Step();
+}
+
+// Sums.
+
+// An amount in øre with its two quantities in hundredths.
+struct TTal
+{
+    qint64 Belob = 0;
+    qint64 Kvantum1 = 0;
+    qint64 Kvantum2 = 0;
+
+    bool Tom() const { return Belob == 0 && Kvantum1 == 0 && Kvantum2 == 0; }
+    TTal operator+(const TTal &O) const { return {Belob + O.Belob, Kvantum1 + O.Kvantum1, Kvantum2 + O.Kvantum2}; }
+    TTal operator-(const TTal &O) const { return {Belob - O.Belob, Kvantum1 - O.Kvantum1, Kvantum2 - O.Kvantum2}; }
+};
+
+struct TKontoSummer
+{
+    TTal Primo;
+    TTal Omsaetning;
+    TTal Intern;
+    TTal Efterpostering;
+    TTal Status; // the status postings of the period's last day
+    bool HarStatus = false;
+
+    TTal OmsaetningIAlt() const { return Omsaetning + Intern + Efterpostering; }
+    TTal Ultimo() const { return HarStatus ? Status : Primo + OmsaetningIAlt(); }
+    bool Tom() const { return Primo.Tom() && Omsaetning.Tom() && Intern.Tom() && Efterpostering.Tom() && Status.Tom(); }
+};
+
+using TSummer = std::map<int, TKontoSummer>;
+
+int DagFoer(int Dato)
+{
+    return Hovedmodul::Dato(Hovedmodul::AfDato(Dato).addDays(-1));
+}
+
+// The intervals as a table of bound values from parameter Foerste on.
+std::string IntervalTabel(qsizetype Antal, int Foerste)
+{
+    std::string sql = "iv(fra, til) AS (VALUES ";
+    for (qsizetype i = 0; i < Antal; ++i) {
+        const int n = Foerste + int(i) * 2;
+        sql += (i ? ", (?" : "(?") + std::to_string(n) + ", ?" + std::to_string(n + 1) + ")";
+    }
+    return sql + ")";
+}
+
+// The payment types of the property by number, with their accounts (the property's own over the district's).
+std::map<qint64, int> Betalingsarter(sqlite3 *Db, int SystemNummer)
+{
+    TSqlStatement q(Db,
+        "SELECT b.nummer, b.grundkonto * 100 + b.specifikation FROM ejendom j JOIN betalingsart b "
+        "ON b.kontoplan_nr = j.kontoplan_nr AND b.kreds_nr = j.kreds_nr AND b.system_nummer IN (-1, j.system_nummer) "
+        "WHERE j.system_nummer = ?1 ORDER BY b.nummer, b.system_nummer");
+    q.Bind(1, SystemNummer);
+    std::map<qint64, int> result;
+    while (q.Step())
+        result[q.Int(0)] = int(q.Int(1));
+    return result;
+}
+
+// The sums per account of the intervals over the period Fra to Til: the opening from the status postings
+// of the day before, the movements from the cash book (each posting on its account and on its payment
+// type's account), the internal turnover and the adjusting postings of the period, and the status
+// postings of its last day.
+TSummer Summer(sqlite3 *Db, int SystemNummer, int Fra, int Til, const QList<TInterval> &Intervaller)
+{
+    TSummer summer;
+    if (Intervaller.isEmpty())
+        return summer;
+    TSqlStatement q(Db,
+        "WITH " + IntervalTabel(Intervaller.size(), 5)
+            + " SELECT konto, art, SUM(b), SUM(k1), SUM(k2) FROM ("
+              "SELECT e.konto AS konto, 'M' AS art, e.belob_oere AS b, "
+              "CASE WHEN e.kvantum1 > -1e100 THEN CAST(round(e.kvantum1 * 100) AS INTEGER) ELSE 0 END AS k1, "
+              "CASE WHEN e.kvantum2 > -1e100 THEN CAST(round(e.kvantum2 * 100) AS INTEGER) ELSE 0 END AS k2 "
+              "FROM iv JOIN eksternpostering e ON e.system_nummer = ?1 AND e.konto BETWEEN iv.fra AND iv.til "
+              "AND e.posterings_dato BETWEEN ?2 AND ?3 "
+              "UNION ALL "
+              "SELECT s.konto, CASE WHEN s.posterings_type <> 'U' THEN s.posterings_type WHEN s.dato = ?3 THEN 'S' "
+              "ELSE 'P' END, s.belob_oere, s.kvantum1_hundrededele, s.kvantum2_hundrededele "
+              "FROM iv JOIN postering s ON s.system_nummer = ?1 AND s.konto BETWEEN iv.fra AND iv.til "
+              "AND ((s.posterings_type IN ('I', 'E') AND s.dato BETWEEN ?2 AND ?3) "
+              "OR (s.posterings_type = 'U' AND s.dato IN (?4, ?3)))"
+              ") GROUP BY konto, art");
+    q.Bind(1, SystemNummer).Bind(2, Fra).Bind(3, Til).Bind(4, DagFoer(Fra));
+    for (qsizetype i = 0; i < Intervaller.size(); ++i)
+        q.Bind(5 + int(i) * 2, Intervaller[i].Fra).Bind(6 + int(i) * 2, Intervaller[i].Til);
+    while (q.Step()) {
+        TKontoSummer &s = summer[int(q.Int(0))];
+        const TTal tal{q.Int(2), q.Int(3), q.Int(4)};
+        switch (q.Text(1).at(0).unicode()) {
+        case u'M':
+            s.Omsaetning = tal;
+            break;
+        case u'I':
+            s.Intern = tal;
+            break;
+        case u'E':
+            s.Efterpostering = tal;
+            break;
+        case u'P':
+            s.Primo = tal;
+            break;
+        default:
+            s.Status = tal;
+            s.HarStatus = true;
+        }
+    }
+    std::map<qint64, int> modkonti;
+    for (const auto &[nummer, konto] : Betalingsarter(Db, SystemNummer)) {
+        if (IInterval(Intervaller, konto))
+            modkonti[nummer] = konto;
+    }
+    if (modkonti.empty())
+        return summer;
+    std::string sql = "SELECT kode_betalingsart, SUM(belob_oere) FROM eksternpostering WHERE system_nummer = ?1 "
+                      "AND posterings_dato BETWEEN ?2 AND ?3 AND kode_betalingsart IN (";
+    for (std::size_t i = 0; i < modkonti.size(); ++i)
+        sql += (i ? ", ?" : "?") + std::to_string(4 + i);
+    TSqlStatement m(Db, sql + ") GROUP BY kode_betalingsart");
+    m.Bind(1, SystemNummer).Bind(2, Fra).Bind(3, Til);
+    int n = 4;
+    for (const auto &entry : modkonti)
+        m.Bind(n++, entry.first);
+    while (m.Step())
+        summer[modkonti.at(m.Int(0))].Omsaetning.Belob += m.Int(1);
+    return summer;
+}
+
+// Statement lines.
+
+double Kr(qint64 Hundrededele)
+{
+    return double(Hundrededele) / 100;
+}
+
+QString LinieId(int SystemNummer, int Fra, int Konto)
+{
+    return QStringLiteral("%1:%2:%3").arg(SystemNummer).arg(Fra).arg(Konto, 6, 10, QChar(u'0'));
+}
+
+OpgoerelseState Linie(int SystemNummer, int Fra, int Konto, const QString &Tekst, const TKontoSummer &S)
+{
+    auto l = std::make_shared<TOpgoerelseState>();
+    l->setId(LinieId(SystemNummer, Fra, Konto));
+    l->setRegnskabstype(u'F');
+    l->setKontoGrund(Konto / 100);
+    l->setKontoSpecifikation(Konto % 100);
+    l->setKontotekst(Tekst);
+    l->setPrimoBelob(Kr(S.Primo.Belob));
+    l->setPrimoKvantum1(Kr(S.Primo.Kvantum1));
+    l->setPrimoKvantum2(Kr(S.Primo.Kvantum2));
+    l->setOmsaetningBelob(Kr(S.Omsaetning.Belob));
+    l->setOmsaetningKvantum1(Kr(S.Omsaetning.Kvantum1));
+    l->setOmsaetningKvantum2(Kr(S.Omsaetning.Kvantum2));
+    l->setEksternOmsaetningBelob(Kr(S.Omsaetning.Belob));
+    l->setInternomsaetningBelob(Kr(S.Intern.Belob));
+    l->setInternomsaetningKvantum1(Kr(S.Intern.Kvantum1));
+    l->setInternomsaetningKvantum2(Kr(S.Intern.Kvantum2));
+    l->setEfterposteringBelob(Kr(S.Efterpostering.Belob));
+    l->setEfterposteringKvantum1(Kr(S.Efterpostering.Kvantum1));
+    l->setEfterposteringKvantum2(Kr(S.Efterpostering.Kvantum2));
+    l->setEfterposteringExclBsbBelob(Kr(S.Efterpostering.Belob));
+    l->setEfterposteringExclBsbKvantum1(Kr(S.Efterpostering.Kvantum1));
+    l->setEfterposteringExclBsbKvantum2(Kr(S.Efterpostering.Kvantum2));
+    const TTal iAlt = S.OmsaetningIAlt();
+    l->setOmsaetningIAltBelob(Kr(iAlt.Belob));
+    l->setOmsaetningIAltKvantum(Kr(iAlt.Kvantum1));
+    l->setOmsaetningIAltKvantum2(Kr(iAlt.Kvantum2));
+    const TTal ultimo = S.Ultimo();
+    l->setUltimoBelob(Kr(ultimo.Belob));
+    l->setUltimoKvantum1(Kr(ultimo.Kvantum1));
+    l->setUltimoKvantum2(Kr(ultimo.Kvantum2));
+    // The operating accounts below 6000 show the period's result, the balance accounts their closing.
+    const TTal saldo = Konto / 100 < 6000 ? iAlt : ultimo;
+    l->setSaldoBelob(Kr(saldo.Belob));
+    l->setSaldoKvantum1(Kr(saldo.Kvantum1));
+    l->setSaldoKvantum2(Kr(saldo.Kvantum2));
+    l->setKodeVirksomhed(u' ');
+    l->setKodePerson(u' ');
+    l->setKodeSted(-1);
+    l->setProduktionsgren(-1);
+    l->setLavesteGodkendKode(u' ');
+    l->setLavesteGodkendKodeDF(u' ');
+    l->setLavesteGodkendKodeSF(u' ');
+    l->setJaNejKode(u'N');
+    l->setErhvervsAndel(100);
+    return l;
+}
+
+QString KontoTekst(sqlite3 *Db, int SystemNummer, int Konto)
+{
+    return Kontoplan::KontoTekst(Db, Kontoplan(Db, SystemNummer), Kontoplan::FindNiveau(Db, -1, SystemNummer), Konto);
+}
+
+// The lines of the intervals over the task period: with VisAlle every account of the chart in them and
+// every account with postings, else only the lines with an amount or a quantity.
+OpgoerelseStateArray Linier(
+    sqlite3 *Db, int SystemNummer, const TOpgavePeriode &P, const QList<TInterval> &Intervaller, bool VisAlle)
+{
+    TSummer summer = Summer(Db, SystemNummer, P.Fra, P.Til, Intervaller);
+    if (VisAlle && !Intervaller.isEmpty()) {
+        TSqlStatement q(Db,
+            "WITH " + IntervalTabel(Intervaller.size(), 2)
+                + " SELECT k.grundkonto * 100 + k.specifikation FROM iv JOIN konto k ON k.kontoplan_nr = ?1 "
+                  "AND k.grundkonto * 100 + k.specifikation BETWEEN iv.fra AND iv.til");
+        q.Bind(1, Kontoplan(Db, SystemNummer));
+        for (qsizetype i = 0; i < Intervaller.size(); ++i)
+            q.Bind(2 + int(i) * 2, Intervaller[i].Fra).Bind(3 + int(i) * 2, Intervaller[i].Til);
+        while (q.Step())
+            summer.try_emplace(int(q.Int(0)));
+    }
+    OpgoerelseStateArray linier;
+    for (const auto &[konto, s] : summer) {
+        if (VisAlle || !s.Tom())
+            linier.append(Linie(SystemNummer, P.Fra, konto, KontoTekst(Db, SystemNummer, konto), s));
+    }
+    return linier;
+}
+
+// The picture's code must be one of the property's chart.
+void KontrollerBillede(sqlite3 *Db, int SystemNummer, const QString &Kode)
+{
+    if (!BilledeFindes(Db, SystemNummer, Kode))
+        throw Afvist(kBilledeUkendt);
+}
+
+struct TOpgoerelse
+{
+    OpgoerelseStateArray Primaer;
+    OpgoerelseStateArray Sekundaer;
+};
+
+// The picture's own lines (part 1) and linked lines (part 2) as the parts mask asks.
+TOpgoerelse BeregnOpgoerelse(sqlite3 *Db, int SystemNummer, const QString &Kode, int BilledDele, bool VisAlle)
+{
+    const TOpgavePeriode periode = OpgavePeriode(Db, SystemNummer);
+    KontrollerBillede(Db, SystemNummer, Kode);
+    TOpgoerelse result;
+    if (BilledDele & 1)
+        result.Primaer = Linier(Db, SystemNummer, periode, Intervaller(Db, SystemNummer, Kode, true), VisAlle);
+    if (BilledDele & 2)
+        result.Sekundaer = Linier(Db, SystemNummer, periode, Intervaller(Db, SystemNummer, Kode, false), VisAlle);
+    return result;
+}
+
+// Marks the picture calculated for the task period; a locked task refuses.
+void BeregnBillede(sqlite3 *Db, int SystemNummer, const QString &Kode)
+{
+    const TOpgavePeriode periode = OpgavePeriode(Db, SystemNummer);
+    KontrollerBillede(Db, SystemNummer, Kode);
+    if (OpgaveLaast(Db, SystemNummer, periode))
+        throw Afvist(kOpgaveLaast);
+    TSqlStatement(Db,
+        "INSERT INTO opgoerelsesbillede_beregning (system_nummer, billed_kode, dato_fra, dato_til, beroert) "
+        "VALUES (?1, ?2, ?3, ?4, 0) ON CONFLICT DO UPDATE SET beroert = 0")
+        .Bind(1, SystemNummer)
+        .Bind(2, Kode)
+        .Bind(3, periode.Fra)
+        .Bind(4, periode.Til)
+        .Run();
+}
+
+// The picture's state for the task period: -1 never calculated, 0 calculated, 1 affected since.
+int Beregning(sqlite3 *Db, int SystemNummer, const QString &Kode)
+{
+    const TOpgavePeriode periode = OpgavePeriode(Db, SystemNummer);
+    TSqlStatement q(Db,
+        "SELECT beroert FROM opgoerelsesbillede_beregning WHERE system_nummer = ?1 AND billed_kode = ?2 "
+        "AND dato_fra = ?3 AND dato_til = ?4");
+    q.Bind(1, SystemNummer).Bind(2, Kode).Bind(3, periode.Fra).Bind(4, periode.Til);
+    return q.Step() ? int(q.Int(0)) : -1;
+}
+
+// The status information of a picture: per area in use its task's state ("Låst" for a locked task) or the
+// picture's ("Beregnet", "Berørt" after a change, empty before its first calculation).
+opgoerelse::StatusoplysningerState Statusoplysninger(sqlite3 *Db, int SystemNummer, const QString &Kode)
+{
+    const TOpgavePeriode periode = OpgavePeriode(Db, SystemNummer);
+    const opgoerelse::OpgavevalgState opgave = Opgoerelse::StoredOpgave(Db, SystemNummer);
+    const int beregning = Beregning(Db, SystemNummer, Kode);
+    const QString billedTilstand = beregning < 0 ? QString()
+        : beregning == 0                         ? QStringLiteral("Beregnet")
+                                                 : QStringLiteral("Berørt");
+    auto status = std::make_shared<opgoerelse::TStatusoplysningerState>();
+    status->setId(QStringLiteral("%1:%2:%3:%4").arg(SystemNummer).arg(Kode).arg(periode.Fra).arg(periode.Til));
+    struct TOmraade
+    {
+        const char *Navn;
+        bool IBrug;
+        void (opgoerelse::TStatusoplysningerState::*Tilstand)(const QString &);
+        void (opgoerelse::TStatusoplysningerState::*Opgoerelsestilstand)(int);
+    };
+    const TOmraade omraader[] = {
+        {"Moms", opgave->momsIBrug(), &opgoerelse::TStatusoplysningerState::setTilstandMoms,
+            &opgoerelse::TStatusoplysningerState::setOpgoerelsetilstandMoms},
+        {"Skat", opgave->skatIBrug(), &opgoerelse::TStatusoplysningerState::setTilstandSkat,
+            &opgoerelse::TStatusoplysningerState::setOpgoerelsetilstandSkat},
+        {"Drift", opgave->driftIBrug(), &opgoerelse::TStatusoplysningerState::setTilstandDrift,
+            &opgoerelse::TStatusoplysningerState::setOpgoerelsetilstandDrift},
+        {"Likv", opgave->likvIBrug(), &opgoerelse::TStatusoplysningerState::setTilstandLikv,
+            &opgoerelse::TStatusoplysningerState::setOpgoerelsetilstandLikv},
+    };
+    for (const TOmraade &o : omraader) {
+        if (!o.IBrug)
+            continue;
+        TSqlStatement q(Db,
+            "SELECT tilstand_opgoerelse FROM opgoerelsesopgave WHERE system_nummer = ?1 AND dato_fra = ?2 "
+            "AND dato_til = ?3 AND omraade = ?4");
+        q.Bind(1, SystemNummer).Bind(2, periode.Fra).Bind(3, periode.Til).Bind(4, QString::fromLatin1(o.Navn));
+        const QString tilstand = q.Step() ? q.Text(0) : QString();
+        const bool laast = tilstand == QLatin1String("L");
+        ((*status).*o.Tilstand)(laast ? QStringLiteral("Låst") : billedTilstand);
+        // As the task choice's states: 5 locked, 2 checked, 1 any other.
+        ((*status).*o.Opgoerelsestilstand)(laast ? 5 : tilstand == QLatin1String("T") ? 2 : 1);
+    }
+    return status;
+}
+
+// Postings.
+
+posteringer::PosteringStateArray Posteringer(
+    sqlite3 *Db, const std::string &Where, const std::function<void(TSqlStatement &)> &Bind)
+{
+    TSqlStatement q(Db,
+        std::string("SELECT ") + Posteringer::kPosteringKolonner + " FROM postering p WHERE " + Where
+            + " ORDER BY p.dato, p.konto, p.id");
+    Bind(q);
+    posteringer::PosteringStateArray result;
+    while (q.Step())
+        result.append(Posteringer::PosteringAf(q));
+    return result;
+}
+
+// The statement's postings of the task period, with the status postings of the day before it.
+constexpr const char *kPeriodensPosteringer
+    = "p.system_nummer = ?1 AND (p.dato BETWEEN ?2 AND ?3 OR (p.posterings_type = 'U' AND p.dato = ?4))";
+
+posteringer::PosteringStateArray PeriodensPosteringer(
+    sqlite3 *Db, int SystemNummer, const std::string &Betingelse, const QList<TInterval> &Intervaller = {})
+{
+    const TOpgavePeriode periode = OpgavePeriode(Db, SystemNummer);
+    std::string where = std::string(kPeriodensPosteringer) + Betingelse;
+    if (!Intervaller.isEmpty()) {
+        where += " AND (";
+        for (qsizetype i = 0; i < Intervaller.size(); ++i) {
+            const int n = 5 + int(i) * 2;
+            where += (i ? " OR p.konto BETWEEN ?" : "p.konto BETWEEN ?") + std::to_string(n) + " AND ?"
+                + std::to_string(n + 1);
+        }
+        where += ")";
+    }
+    return Posteringer(Db, where, [&](TSqlStatement &Q) {
+        Q.Bind(1, SystemNummer).Bind(2, periode.Fra).Bind(3, periode.Til).Bind(4, DagFoer(periode.Fra));
+        for (qsizetype i = 0; i < Intervaller.size(); ++i)
+            Q.Bind(5 + int(i) * 2, Intervaller[i].Fra).Bind(6 + int(i) * 2, Intervaller[i].Til);
+    });
+}
+
+// The posting that closes the account's line on its status: the status of the period's last day less the
+// line's calculated closing, on that day, as a new posting of the type asked; none while the line has no
+// status or agrees with it.
+posteringer::PosteringStateArray Forslag(
+    sqlite3 *Db, int SystemNummer, QChar Type, const posteringer::TKontoNummer14CifretState &Konto)
+{
+    const TOpgavePeriode periode = OpgavePeriode(Db, SystemNummer);
+    const int konto = Konto.kontoGrundkonto() * 100 + Konto.kontoSpecifikation();
+    const TSummer summer = Summer(Db, SystemNummer, periode.Fra, periode.Til, {{konto, konto}});
+    posteringer::PosteringStateArray result;
+    const auto s = summer.find(konto);
+    if (s == summer.end() || !s->second.HarStatus)
+        return result;
+    const TTal forskel = s->second.Status - (s->second.Primo + s->second.OmsaetningIAlt());
+    if (forskel.Tom())
+        return result;
+    auto p = std::make_shared<posteringer::TPosteringState>();
+    p->setId(QStringLiteral("[NEW]%1:%2").arg(Type).arg(konto));
+    p->setSystemNummer(SystemNummer);
+    p->setPosteringsTypeKode(Type);
+    p->setDato(periode.Til);
+    p->setDatoUltimo(periode.Til);
+    p->setIndberetterKode(u' ');
+    p->setDebetKredit(forskel.Belob < 0 ? u'K' : u'D');
+    p->setKontoGrundkonto(Konto.kontoGrundkonto());
+    p->setKontoSpecifikation(Konto.kontoSpecifikation());
+    p->setTekstPostering(
+        Type == u'I' ? QStringLiteral("Forslag til intern omsætning") : QStringLiteral("Forslag til efterpostering"));
+    p->setKvantum1Postering(Kr(forskel.Kvantum1));
+    p->setKvantum2Postering(Kr(forskel.Kvantum2));
+    p->setBelob(Kr(forskel.Belob));
+    p->setBelobPostering(Kr(forskel.Belob));
+    p->setRegnskabsType(u'F');
+    p->setKodeProduktionsgren(Konto.kodeProduktionsgren());
+    p->setKodeSted(Konto.kodeSted());
+    p->setKodeVirkprivat(Konto.kodeVirkprivat());
+    p->setKodePerson(Konto.kodePerson());
+    p->setKodeGodkend(u' ');
+    p->setKodeAflusning(u' ');
+    p->setKodeAjour(u' ');
+    p->setUrlOprindelse(u' ');
+    result.append(p);
+    return result;
+}
+
+// The opening of the account (status postings of the day before the task period) against last year's
+// calculated closing: a message when they differ.
+generel::InvalidStateStates CheckAfstemningPrimo(sqlite3 *Db, int SystemNummer, int Konto, int Fra)
+{
+    const TOpgavePeriode periode = OpgavePeriode(Db, SystemNummer);
+    const int sidsteFra
+        = periode.SidsteFra != 0 ? periode.SidsteFra : Hovedmodul::Dato(Hovedmodul::AfDato(Fra).addYears(-1));
+    const TSummer nu = Summer(Db, SystemNummer, Fra, Fra, {{Konto, Konto}});
+    const TSummer sidst = Summer(Db, SystemNummer, sidsteFra, DagFoer(Fra), {{Konto, Konto}});
+    const TKontoSummer tom;
+    const TKontoSummer &n = nu.count(Konto) ? nu.at(Konto) : tom;
+    const TKontoSummer &s = sidst.count(Konto) ? sidst.at(Konto) : tom;
+    // Last year's status of its last day is this year's opening; the check is against its calculation.
+    const TTal beregnet = s.Primo + s.OmsaetningIAlt();
+    generel::InvalidStateStates result;
+    if (n.Primo.Belob != beregnet.Belob)
+        result.append(Besked(kPrimoAfviger, LinieId(SystemNummer, Fra, Konto),
+            QStringLiteral("%1-%2").arg(Konto / 100, 4, 10, QChar(u'0')).arg(Konto % 100, 2, 10, QChar(u'0'))));
+    return result;
+}
+
+// Demo data.
+
+struct TDemoBillede
+{
+    const char *Kode;
+    const char *Navn;
+    const char *Omraader;
+    std::initializer_list<TInterval> Primaer;
+    std::initializer_list<TInterval> Sekundaer;
+};
+
+// The pictures of the demo chart (1) in task order; grain and pigs take their costs along as linked lines.
+const TDemoBillede kDemoBilleder[] = {
+    {"FI", "Bank og kasse", "MSDL", {{600000, 619999}}, {{500000, 519999}}},
+    {"KK", "Korn", "SD", {{101000, 101099}}, {{211000, 239999}}},
+    {"BS", "Slagtesvin", "SD", {{111000, 111099}}, {{201000, 201099}}},
+    {"VM", "Mælk og andre indtægter", "SD", {{120000, 199999}}, {}},
+    {"VL", "Løn", "SD", {{400000, 419999}}, {}},
+    {"MX", "Maskiner, energi og vedligeholdelse", "SD", {{300000, 399999}}, {}},
+    // The depreciation pictures take the fixed assets, which the demo chart has none of yet.
+    {"AOD", "Afskrivninger, drift", "D", {{640000, 649999}}, {}},
+    {"AOS", "Afskrivninger, skat", "S", {{640000, 649999}}, {}},
+    {"EJ", "Ejere og egenkapital", "SDL", {{690000, 719999}}, {}},
+    {"BN", "Balance og moms", "MSDL", {{620000, 639999}, {650000, 689999}, {720000, 799999}}, {}},
+};
+
+constexpr int kDemoKontoplan = 1;
+
+// The balance accounts whose status postings give the demo's opening balances.
+const QList<TInterval> kStatusKonti = {{600000, 699999}, {700000, 709999}};
+
+// A statement posting of the demo, linked to its counter-posting when Mod is not 0; answers its row.
+qint64 DemoPostering(sqlite3 *Db, int SystemNummer, char Type, int Dato, int Konto, const char *Tekst, qint64 BelobOere,
+    qint64 Kvantum1 = 0, qint64 Mod = 0)
+{
+    const QString type = QString(QLatin1Char(Type));
+    TSqlStatement(Db,
+        "INSERT INTO postering (system_nummer, posterings_type, posteringsundertype, dato, dato_ultimo, "
+        "indberetter_kode, loebenummer, debet_kredit, konto, tekst, bilag, kvantum1_hundrededele, "
+        "kvantum2_hundrededele, belob_oere, regnskabs_type, kode_produktionsgren, kode_sted, kode_godkend, "
+        "kode_aflusning, kode_virkprivat, kode_person, kode_ajour, kode_moms, idfelt1, idfelt2, ajour_dato, "
+        "ajour_ini, tekst_fra_kontoplan, url_oprindelse, url, modpostering_id) "
+        "VALUES (?1, ?2, '', ?3, ?3, ' ', (SELECT COALESCE(MAX(loebenummer), 0) + 1 FROM postering "
+        "WHERE system_nummer = ?1 AND dato = ?3 AND posterings_type = ?2), ?4, ?5, ?6, 0, ?7, 0, ?8, 'F', -1, -1, "
+        "' ', ' ', ' ', ' ', ' ', 0, '', 0, ?3, 'DEMO', 0, ' ', '', NULLIF(?9, 0))")
+        .Bind(1, SystemNummer)
+        .Bind(2, type)
+        .Bind(3, Dato)
+        .Bind(4, QString(QLatin1Char(BelobOere < 0 ? 'K' : 'D')))
+        .Bind(5, Konto)
+        .Bind(6, QString::fromUtf8(Tekst))
+        .Bind(7, Kvantum1)
+        .Bind(8, BelobOere)
+        .Bind(9, Mod)
+        .Run();
+    const qint64 row = sqlite3_last_insert_rowid(Db);
+    if (Mod != 0)
+        TSqlStatement(Db, "UPDATE postering SET modpostering_id = ?1 WHERE id = ?2").Bind(1, row).Bind(2, Mod).Run();
+    return row;
+}
+
+// A posting on Konto and its counter-posting on Mod.
+void DemoPar(sqlite3 *Db, int SystemNummer, char Type, int Dato, int Konto, int Mod, const char *Tekst,
+    qint64 BelobOere, qint64 Kvantum1 = 0)
+{
+    const qint64 row = DemoPostering(Db, SystemNummer, Type, Dato, Konto, Tekst, BelobOere, Kvantum1);
+    DemoPostering(Db, SystemNummer, Type, Dato, Mod, Tekst, -BelobOere, -Kvantum1, row);
+}
+
+// A year's internal turnover and adjusting postings: grain of the own harvest sown, the subsidy of the year
+// accrued, the private share of electricity and water.
+void DemoAaretsPosteringer(sqlite3 *Db, int SystemNummer, int Aar)
+{
+    DemoPar(Db, SystemNummer, 'I', Aar * 10000 + 630, 101000, 221000, "Korn til udsæd", 1800000, 600000);
+    DemoPar(Db, SystemNummer, 'E', Aar * 10000 + 1231, 131000, 621000, "Periodisering af tilskud", 1200000);
+    DemoPar(Db, SystemNummer, 'E', Aar * 10000 + 1231, 331000, 711000, "Privat andel af el og vand", -240000);
+}
+
+// The opening balances at the end of the year before last, the statement postings of last and this year,
+// and this year's opening worked out from last year's statement, so that it reconciles.
+void SeedEjendom(sqlite3 *Db, int SystemNummer, int Aar)
+{
+    struct TPrimo
+    {
+        int Konto;
+        qint64 BelobOere;
+    };
+    const TPrimo primo[] = {{601000, 25000000}, {601005, 1250000}, {611000, 500000}, {621000, 3200000},
+        {631000, -4100000}, {701000, -25850000}};
+    const int forrigeUltimo = (Aar - 2) * 10000 + 1231;
+    for (const TPrimo &p : primo)
+        DemoPostering(Db, SystemNummer, 'U', forrigeUltimo, p.Konto, "Primosaldo", p.BelobOere);
+    DemoAaretsPosteringer(Db, SystemNummer, Aar - 1);
+    const TSummer sidsteAar = Summer(Db, SystemNummer, (Aar - 1) * 10000 + 101, (Aar - 1) * 10000 + 1231, kStatusKonti);
+    for (const auto &[konto, s] : sidsteAar) {
+        const TTal ultimo = s.Ultimo();
+        if (!ultimo.Tom())
+            DemoPostering(Db, SystemNummer, 'U', (Aar - 1) * 10000 + 1231, konto, "Primosaldo", ultimo.Belob);
+    }
+    DemoAaretsPosteringer(Db, SystemNummer, Aar);
+}
+
+} // namespace
+
+void SeedDemo(sqlite3 *Db)
+{
+    for (const TDemoBillede &b : kDemoBilleder) {
+        TSqlStatement(Db,
+            "INSERT INTO opgoerelsesbillede (kontoplan_nr, billed_kode, raekkefoelge, navn, omraader) "
+            "VALUES (?1, ?2, (SELECT COUNT(*) + 1 FROM opgoerelsesbillede WHERE kontoplan_nr = ?1), ?3, ?4)")
+            .Bind(1, kDemoKontoplan)
+            .Bind(2, QString::fromUtf8(b.Kode))
+            .Bind(3, QString::fromUtf8(b.Navn))
+            .Bind(4, QString::fromUtf8(b.Omraader))
+            .Run();
+        for (const bool primaer : {true, false}) {
+            for (const TInterval &i : primaer ? b.Primaer : b.Sekundaer) {
+                TSqlStatement(Db,
+                    "INSERT INTO opgoerelsesbillede_interval (kontoplan_nr, billed_kode, primaer, konto_fra, "
+                    "konto_til) VALUES (?1, ?2, ?3, ?4, ?5)")
+                    .Bind(1, kDemoKontoplan)
+                    .Bind(2, QString::fromUtf8(b.Kode))
+                    .Bind(3, primaer ? 1 : 0)
+                    .Bind(4, i.Fra)
+                    .Bind(5, i.Til)
+                    .Run();
+            }
+        }
+    }
+    const int aar = QDate::currentDate().year();
+    for (const int systemNummer : {5001, 5002})
+        SeedEjendom(Db, systemNummer, aar);
+}
+
+TOpgavePeriode OpgavePeriode(sqlite3 *Db, int SystemNummer)
+{
+    Opgoerelse::CheckEjendom(Db, SystemNummer);
+    const opgoerelse::OpgavevalgState opgave = Opgoerelse::StoredOpgave(Db, SystemNummer);
+    if (!opgave)
+        throw Hovedmodul::Refusal(Db, kIntetOpgavevalg);
+    return TOpgavePeriode{opgave->opgoerelseFradato(), opgave->opgoerelseTildato(), opgave->opgoerelseSidsteFradato(),
+        opgave->opgoerelseSidsteTildato()};
+}
+
+void CreateSchema(sqlite3 *Db)
+{
+    for (const char *sql : kSchema)
+        TStandinDatabase::Exec(Db, sql);
+    CreateTriggers(Db);
+}
+
+namespace {
+
+using opgoerelsebilleder::BundledCallStatus;
+
+// The account of a picture calculation's first error: none, as the stand-in finds no errors in a picture.
+posteringer::KontoNummer14CifretState IngenKonto()
+{
+    auto k = std::make_shared<posteringer::TKontoNummer14CifretState>();
+    k->setKodeSted(-1);
+    k->setKodeProduktionsgren(-1);
+    k->setKodePerson(u' ');
+    k->setKodeVirkprivat(u' ');
+    return k;
+}
+
+// The combined call: each step that the in state asks for, in order, until one fails; the out state
+// says how far it came (the failing step's PRE_ status) or BUNDLEDCALLSTATUS_OK. The control steps
+// carry no outcomes.
+void DoBundledCalls(sqlite3 *Db, const TCall &Call, const opgoerelsebilleder::TBundledCallsInState &In,
+    opgoerelsebilleder::TBundledCallsInOutState &InOut, opgoerelsebilleder::TBundledCallsOutState &Out)
+{
+    const int systemNummer = In.sysNummer();
+    const QString kode = In.billedUndertype();
+    OpgavePeriode(Db, systemNummer);
+    Out.setFoersteFejlidentState(IngenKonto());
+    Out.setBundledCallStat(BundledCallStatus::PRE_SAVEPOSTERING);
+    if (In.udfoerSavePostering()) {
+        posteringer::PosteringState postering = InOut.postering();
+        posteringer::PosteringState mod = InOut.modPostering();
+        generel::InvalidStateStates fejl;
+        generel::InvalidStateStates fejlModpost;
+        Posteringer::GemMedModpostering(Db, Call, postering, mod, fejl, fejlModpost);
+        Out.setFejl(fejl);
+        Out.setFejlModpost(fejlModpost);
+        if (!fejl.isEmpty() || !fejlModpost.isEmpty())
+            return;
+        InOut.setPostering(postering);
+        InOut.setModPostering(mod);
+    }
+    Out.setBundledCallStat(BundledCallStatus::PRE_ERBILLEDEBEROERTTIDLBEREGNET);
+    if (In.udfoerErBilledeBerort())
+        Out.setErBilledeBeroertTidlBeregnet(Beregning(Db, systemNummer, kode) == 1);
+    Out.setBundledCallStat(BundledCallStatus::PRE_BEREGNBILLEDE);
+    if (In.udfoerBeregnBillede()) {
+        const TFejl *fejl = !BilledeFindes(Db, systemNummer, kode)           ? &kBilledeUkendt
+            : OpgaveLaast(Db, systemNummer, OpgavePeriode(Db, systemNummer)) ? &kOpgaveLaast
+                                                                             : nullptr;
+        if (fejl) {
+            Out.setFejl({Besked(*fejl, kode)});
+            return;
+        }
+        BeregnBillede(Db, systemNummer, kode);
+    }
+    Out.setBundledCallStat(BundledCallStatus::PRE_BEREGNOPGOERELSE);
+    if (In.udfoerBeregnOpgoerelse()) {
+        if (!BilledeFindes(Db, systemNummer, kode)) {
+            Out.setFejl({Besked(kBilledeUkendt, kode)});
+            return;
+        }
+        TOpgoerelse o = BeregnOpgoerelse(Db, systemNummer, kode, In.funkBeregnOpgoerelse(), In.visAlle());
+        Out.setPrimaerKonti(o.Primaer);
+        Out.setSekundaerKonti(o.Sekundaer);
+    }
+    Out.setBundledCallStat(BundledCallStatus::PRE_HENTSTATUSOPLYSNINGER);
+    if (In.udfoerHentStatusOplysninger())
+        Out.setStatusOplysninger(Statusoplysninger(Db, systemNummer, kode));
+    Out.setBundledCallStat(BundledCallStatus::BUNDLEDCALLSTATUS_OK);
+}
+
+void RegisterStatus(TDispatcher &D)
+{
+    auto &facade = D.Serve<opgoerelse::TOpgoerelseFacadeSkeleton>();
+    facade.erBilledeBeroertTidlBeregnet(
+        TAccess::Session, [](TCall &C, opgoerelse::TOpgoerelseFacadeSkeleton::TErBilledeBeroertTidlBeregnet &A) {
+            A.Result = C.Server.Db.With([&A](sqlite3 *Db) { return Beregning(Db, A.systemNummer, A.billedKode) == 1; });
+        });
+    facade.hentStatusoplysninger(
+        TAccess::Session, [](TCall &C, opgoerelse::TOpgoerelseFacadeSkeleton::THentStatusoplysninger &A) {
+            A.Result
+                = C.Server.Db.With([&A](sqlite3 *Db) { return Statusoplysninger(Db, A.systemNummer, A.billedKode); });
+        });
+}
+
+} // namespace
+
+void RegisterHandlers(TDispatcher &D)
+{
+    auto &facade = D.Serve<TFacade>();
+
+    // Only the statement lines are calculated: supplementary information and notes stay empty.
+    facade.beregnOpgoerelse(TAccess::Session, [](TCall &C, TFacade::TBeregnOpgoerelse &A) {
+        TOpgoerelse o = C.Server.Db.With(
+            [&A](sqlite3 *Db) { return BeregnOpgoerelse(Db, A.systemNummer, A.billedKode, A.billedDele, A.visAlle); });
+        A.primaerKonti = o.Primaer;
+        A.sekundaerKonti = o.Sekundaer;
+    });
+
+    facade.beregnBillede(TAccess::Session, [](TCall &C, TFacade::TBeregnBillede &A) {
+        C.Server.Db.Transaction([&A](sqlite3 *Db) { BeregnBillede(Db, A.systemNummer, A.billedKode); });
+        A.foersteFejlidentState = IngenKonto();
+    });
+
+    facade.udtraekAllePosteringer(TAccess::Session, [](TCall &C, TFacade::TUdtraekAllePosteringer &A) {
+        A.Result = C.Server.Db.With([&A](sqlite3 *Db) { return PeriodensPosteringer(Db, A.systemNummer, ""); });
+    });
+
+    // The postings on the picture's own accounts.
+    facade.udtraekBilledPosteringer(TAccess::Session, [](TCall &C, TFacade::TUdtraekBilledPosteringer &A) {
+        A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
+            KontrollerBillede(Db, A.systemNummer, A.billedKode);
+            const QList<TInterval> intervaller = Intervaller(Db, A.systemNummer, A.billedKode, true);
+            if (intervaller.isEmpty())
+                return posteringer::PosteringStateArray();
+            return PeriodensPosteringer(Db, A.systemNummer, "", intervaller);
+        });
+    });
+
+    facade.udtraekKontoPosteringer(TAccess::Session, [](TCall &C, TFacade::TUdtraekKontoPosteringer &A) {
+        A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
+            const int konto = A.kontoGrundkonto * 100 + A.kontoSpecifikation;
+            return PeriodensPosteringer(Db, A.systemNummer, "", {{konto, konto}});
+        });
+    });
+
+    facade.listForslagPosteringer(TAccess::Session, [](TCall &C, TFacade::TListForslagPosteringer &A) {
+        const posteringer::TKontoNummer14CifretState &konto = Hovedmodul::Given(A.konto, "Kontoen");
+        if (A.posteringsType != u'E' && A.posteringsType != u'I')
+            throw EStandinFault::InvalidState(
+                QStringLiteral("Ugyldig posteringstype: %1.").arg(A.posteringsType), 1703001);
+        A.Result = C.Server.Db.With([&](sqlite3 *Db) { return Forslag(Db, A.systemNummer, A.posteringsType, konto); });
+    });
+
+    // The status postings of last year's period.
+    facade.udtraekStatusPosterForrigePeriode(
+        TAccess::Session, [](TCall &C, TFacade::TUdtraekStatusPosterForrigePeriode &A) {
+            A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
+                const TOpgavePeriode periode = OpgavePeriode(Db, A.systemNummer);
+                return Posteringer(Db, "p.system_nummer = ?1 AND p.posterings_type = 'U' AND p.dato BETWEEN ?2 AND ?3",
+                    [&](TSqlStatement &Q) {
+                        Q.Bind(1, A.systemNummer).Bind(2, periode.SidsteFra).Bind(3, periode.SidsteTil);
+                    });
+            });
+        });
+
+    facade.hentBruttoraekkefolgeForAktuelleOpgave(
+        TAccess::Session, [](TCall &C, TFacade::THentBruttoraekkefolgeForAktuelleOpgave &A) {
+            A.Result = C.Server.Db.With([&A](sqlite3 *Db) { return OpgavensBilleder(Db, A.systemNummer); });
+        });
+
+    // A picture outside the chosen task's pictures may not go on; the stand-in warns of nothing.
+    facade.aktiverBillede(TAccess::Session, [](TCall &C, TFacade::TAktiverBillede &A) {
+        A.Result = C.Server.Db.With(
+            [&A](sqlite3 *Db) { return OpgavensBilleder(Db, A.systemNummer).contains(A.billedKode); });
+    });
+
+    // The line of one account over the period given; an account neither in the chart nor posted on has none.
+    facade.danOpgoerelseStateObjekt(TAccess::Session, [](TCall &C, TFacade::TDanOpgoerelseStateObjekt &A) {
+        A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
+            Opgoerelse::CheckEjendom(Db, A.systemNummer);
+            Opgoerelse::CheckPeriode(Db, A.fraDato, A.tilDato);
+            const int konto = A.kontoGrund * 100 + A.kontoSpecifikation;
+            const TSummer summer = Summer(Db, A.systemNummer, A.fraDato, A.tilDato, {{konto, konto}});
+            const QString tekst = KontoTekst(Db, A.systemNummer, konto);
+            if (summer.empty() && tekst.isEmpty())
+                return std::make_shared<TOpgoerelseState>();
+            const TKontoSummer tom;
+            return Linie(A.systemNummer, A.fraDato, konto, tekst, summer.empty() ? tom : summer.begin()->second);
+        });
+    });
+
+    facade.checkAfstemningPrimo(TAccess::Session, [](TCall &C, TFacade::TCheckAfstemningPrimo &A) {
+        A.meddelelser = C.Server.Db.With([&A](sqlite3 *Db) {
+            Opgoerelse::CheckPeriode(Db, A.fraDato, A.tilDato);
+            return CheckAfstemningPrimo(Db, A.systemNummer, A.kontoGrundkonto * 100 + A.kontoSpecifikation, A.fraDato);
+        });
+    });
+
+    facade.DoBundledCalls(TAccess::Session, [](TCall &C, TFacade::TDoBundledCalls &A) {
+        const opgoerelsebilleder::TBundledCallsInState &in = Hovedmodul::Given(A.inState, "Kaldets inddata");
+        if (!A.inOutState)
+            A.inOutState = std::make_shared<opgoerelsebilleder::TBundledCallsInOutState>();
+        auto out = std::make_shared<opgoerelsebilleder::TBundledCallsOutState>();
+        out->setId(in.id());
+        C.Server.Db.Transaction([&](sqlite3 *Db) { DoBundledCalls(Db, C, in, *A.inOutState, *out); });
+        A.outState = out;
+    });
+
+    RegisterStatus(D);
+}
+
+} // namespace OpgoerelseBilleder
+
+extern const TStandinModule OpgoerelseBillederModule;
+const TStandinModule OpgoerelseBillederModule = {"opgoerelsebilleder", &OpgoerelseBilleder::RegisterHandlers,
+    &OpgoerelseBilleder::CreateSchema, &OpgoerelseBilleder::SeedDemo};

@@ -1,0 +1,32 @@
+#pragma once
+
+// What the units of the statement-pictures module share: the facade's skeleton, the task period of a
+// property, and the module's handler, schema and demo-data hooks.
+
+#include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_s.h"
+
+struct sqlite3;
+class TDispatcher;
+
+namespace OpgoerelseBilleder {
+
+using TFacade = opgoerelsebilleder::TOpgoerelseBillederFacadeSkeleton;
+
+// The periods of a property's saved task choice ("Opgavevalg"): the statement period and last year's.
+struct TOpgavePeriode
+{
+    int Fra = 0;
+    int Til = 0;
+    int SidsteFra = 0;
+    int SidsteTil = 0;
+};
+
+// The task period of the property; refuses an unknown property and one without a saved task choice.
+TOpgavePeriode OpgavePeriode(sqlite3 *Db, int SystemNummer);
+
+// The pictures, statement lines, postings, proposals, picture states and the combined call.
+void RegisterHandlers(TDispatcher &Dispatcher);
+void CreateSchema(sqlite3 *Db);
+void SeedDemo(sqlite3 *Db);
+
+} // namespace OpgoerelseBilleder

@@ -1,0 +1,720 @@
+// The statement-pictures facade's livestock difference amounts, depreciation and property valuations.
+// Difference amounts: one record per property and statement date, its members as JSON, linked to the
+// records before and after it by date. Depreciation: the lines of a property's depreciation accounts per
+// picture ("AOD" operating, "AOS" tax) with their opening value, additions and rate; the depreciation of a
+// line is (opening + additions) x rate, worked out again when the rate changes. Valuations: the official
+// valuations of each BBR unit of a property, stepped through unit by unit. Also the parts these units
+// share with the production-branch results and the analyses, and the module's entry.
+
+#include <cmath>
+#include <optional>
+
+#include <QDate>
+#include <QLocale>
+
+#include <sqlite3.h>
+
+#include "StandinContext.h"
+#include "StandinDatabase.h"
+#include "modules/Bankdata.h"
+#include "modules/Hovedmodul.h"
+#include "modules/Opgoerelse.h"
+#include "modules/OpgoerelseBillederAfskrivning.h"
+#include "modules/StandinModules.h"
+
+namespace OpgoerelseBillederAfskrivning {
+
+using opgoerelsebilleder::BbrVurderingState;
+using opgoerelsebilleder::BbrVurderingStateArray;
+using opgoerelsebilleder::ForskelsBeloebState;
+using opgoerelsebilleder::OpgoerelseState;
+using opgoerelsebilleder::OpgoerelseStateArray;
+using opgoerelsebilleder::TForskelsBeloebState;
+
+namespace {
+
+constexpr TFejl kDatoUgyldig{1790001, "Opgørelsesdatoen er ugyldig."};
+constexpr TFejl kDatoOptaget{1790002, "Der findes allerede forskelsbeløb for opgørelsesdatoen."};
+constexpr TFejl kIngenAfskrivninger{1790010, "Billedet %1 har ingen afskrivninger."};
+constexpr TFejl kSatsUgyldig{1790011, "Afskrivningsprocenten skal ligge mellem 0 og 100."};
+constexpr TFejl kSatsAendret{1790012, "Afskrivningsprocenten er ændret til %1. Vil du beregne afskrivningen igen?"};
+constexpr TFejl kKontoUdenAfskrivning{1790013, "Kontoen %1 har ingen afskrivninger."};
+constexpr TFejl kVisningUgyldig{1790014, "Visningen skal være 0, 1 eller 2."};
+constexpr TFejl kIngenBbr{1790020, "Der er ikke flere BBR-numre på ejendommen."};
+
+constexpr TFejl kTekster[] = {kDatoUgyldig, kDatoOptaget, kIngenAfskrivninger, kSatsUgyldig, kSatsAendret,
+    kKontoUdenAfskrivning, kVisningUgyldig, kIngenBbr};
+
+constexpr int kBekraeftet = 64;
+// The rate that "Vis normale" shows the lines of.
+constexpr double kNormalSats = 25;
+
+constexpr const char *kSchema[] = {
+    R"(CREATE TABLE IF NOT EXISTS forskelsbeloeb (
+        id INTEGER PRIMARY KEY,
+        system_nummer INTEGER NOT NULL REFERENCES ejendom,
+        opgoerelsesdato INTEGER NOT NULL,
+        medlemmer TEXT NOT NULL,
+        UNIQUE (system_nummer, opgoerelsesdato)))",
+    // konto: basic account * 100 + specification; amounts in øre; sats in per cent; beregnet 0 while the
+    // depreciation stored is that of a rate changed since.
+    R"(CREATE TABLE IF NOT EXISTS afskrivning_linie (
+        id INTEGER PRIMARY KEY,
+        system_nummer INTEGER NOT NULL REFERENCES ejendom,
+        billed_kode TEXT NOT NULL,
+        konto INTEGER NOT NULL,
+        tekst TEXT NOT NULL,
+        primo_oere INTEGER NOT NULL,
+        tilgang_oere INTEGER NOT NULL,
+        sats REAL NOT NULL,
+        afskrivning_oere INTEGER NOT NULL,
+        beregnet INTEGER NOT NULL,
+        UNIQUE (system_nummer, billed_kode, konto)))",
+    R"(CREATE TABLE IF NOT EXISTS bbr_vurdering (
+        id INTEGER PRIMARY KEY,
+        system_nummer INTEGER NOT NULL REFERENCES ejendom,
+        bbrnummer INTEGER NOT NULL,
+        vurderings_dato INTEGER NOT NULL,
+        medlemmer TEXT NOT NULL))",
+    "CREATE INDEX IF NOT EXISTS bbr_vurdering_enhed ON bbr_vurdering (system_nummer, bbrnummer)",
+};
+
+int Dato(const QDate &Dag)
+{
+    return Hovedmodul::Dato(Dag);
+}
+
+// -- Difference amounts -------------------------------------------------------------------------------------
+
+// The eight numbers of an animal group, its date and its initials.
+struct TGruppe
+{
+    int (TForskelsBeloebState::*Tal[8])() const;
+    void (TForskelsBeloebState::*SetDato)(int);
+    void (TForskelsBeloebState::*SetInitialer)(const QString &);
+};
+
+const TGruppe kGrupper[] = {
+    {{&TForskelsBeloebState::kvaegReguleretBasisAntal, &TForskelsBeloebState::kvaegForskelsBeloeb,
+         &TForskelsBeloebState::kvaegAntalDetteAar, &TForskelsBeloebState::kvaegAntalDetteAar1,
+         &TForskelsBeloebState::kvaegAntalDetteAar2, &TForskelsBeloebState::kvaegReduktionDetteAar,
+         &TForskelsBeloebState::kvaegReduktionDetteAar1, &TForskelsBeloebState::kvaegReduktionDetteAar2},
+        &TForskelsBeloebState::setKvaegDato, &TForskelsBeloebState::setKvaegInitialer},
+    {{&TForskelsBeloebState::svinReguleretBasisAntal, &TForskelsBeloebState::svinForskelsBeloeb,
+         &TForskelsBeloebState::svinAntalDetteAar, &TForskelsBeloebState::svinAntalDetteAar1,
+         &TForskelsBeloebState::svinAntalDetteAar2, &TForskelsBeloebState::svinReduktionDetteAar,
+         &TForskelsBeloebState::svinReduktionDetteAar1, &TForskelsBeloebState::svinReduktionDetteAar2},
+        &TForskelsBeloebState::setSvinDato, &TForskelsBeloebState::setSvinInitialer},
+    {{&TForskelsBeloebState::faarReguleretBasisAntal, &TForskelsBeloebState::faarForskelsBeloeb,
+         &TForskelsBeloebState::faarAntalDetteAar, &TForskelsBeloebState::faarAntalDetteAar1,
+         &TForskelsBeloebState::faarAntalDetteAar2, &TForskelsBeloebState::faarReduktionDetteAar,
+         &TForskelsBeloebState::faarReduktionDetteAar1, &TForskelsBeloebState::faarReduktionDetteAar2},
+        &TForskelsBeloebState::setFaarDato, &TForskelsBeloebState::setFaarInitialer},
+};
+
+bool SammeTal(const TGruppe &G, const TForskelsBeloebState &A, const TForskelsBeloebState &B)
+{
+    for (auto tal : G.Tal) {
+        if ((A.*tal)() != (B.*tal)())
+            return false;
+    }
+    return true;
+}
+
+// The stored record of the row with its links to the records before and after it.
+ForskelsBeloebState Forskel(sqlite3 *Db, qint64 Row)
+{
+    TSqlStatement q(Db,
+        "SELECT f.system_nummer, f.opgoerelsesdato, f.medlemmer, "
+        "(SELECT max(p.opgoerelsesdato) FROM forskelsbeloeb p WHERE p.system_nummer = f.system_nummer "
+        "AND p.opgoerelsesdato < f.opgoerelsesdato), "
+        "(SELECT min(n.opgoerelsesdato) FROM forskelsbeloeb n WHERE n.system_nummer = f.system_nummer "
+        "AND n.opgoerelsesdato > f.opgoerelsesdato) FROM forskelsbeloeb f WHERE f.id = ?1");
+    q.Bind(1, Row);
+    if (!q.Step())
+        return nullptr;
+    auto f = Bankdata::FraJson<ForskelsBeloebState>(q.Text(2));
+    f->setId(Hovedmodul::IdOfRow(Row));
+    f->setOpgoerelsesdato(int(q.Int(1)));
+    f->setOpgoerelsesdatoForrige(q.IsNull(3) ? 0 : int(q.Int(3)));
+    f->setOpgoerelsesdatoNaeste(q.IsNull(4) ? 0 : int(q.Int(4)));
+    return f;
+}
+
+// The row of the record of the date; 0 when there is none. Foer: else the newest record before it.
+qint64 ForskelRow(sqlite3 *Db, int SystemNummer, int Dato, bool Foer)
+{
+    TSqlStatement q(Db,
+        Foer ? "SELECT id FROM forskelsbeloeb WHERE system_nummer = ?1 AND opgoerelsesdato <= ?2 "
+               "ORDER BY opgoerelsesdato DESC LIMIT 1"
+             : "SELECT id FROM forskelsbeloeb WHERE system_nummer = ?1 AND opgoerelsesdato = ?2");
+    q.Bind(1, SystemNummer).Bind(2, Dato);
+    return q.Step() ? q.Int(0) : 0;
+}
+
+qint64 IndsaetForskel(sqlite3 *Db, int SystemNummer, const ForskelsBeloebState &F)
+{
+    TSqlStatement(Db, "INSERT INTO forskelsbeloeb (system_nummer, opgoerelsesdato, medlemmer) VALUES (?1, ?2, ?3)")
+        .Bind(1, SystemNummer)
+        .Bind(2, F->opgoerelsesdato())
+        .Bind(3, Bankdata::SomJson(F))
+        .Run();
+    return sqlite3_last_insert_rowid(Db);
+}
+
+// Stores a record for its statement date: the one its id names, or else the one of its date, or a new
+// one. A group whose numbers changed gets today's date and the user's initials.
+ForskelsBeloebState GemForskel(sqlite3 *Db, int SystemNummer, const TForskelsBeloebState &Given, const QString &Ini)
+{
+    Hovedmodul::KontrollerEjendom(Db, SystemNummer);
+    if (Given.opgoerelsesdato() == 0 || !Hovedmodul::AfDato(Given.opgoerelsesdato()).isValid())
+        throw Afvist(kDatoUgyldig);
+    qint64 row = Hovedmodul::RowOfId(Given.id());
+    {
+        TSqlStatement q(Db, "SELECT 1 FROM forskelsbeloeb WHERE id = ?1 AND system_nummer = ?2");
+        q.Bind(1, row).Bind(2, SystemNummer);
+        if (!q.Step())
+            row = ForskelRow(Db, SystemNummer, Given.opgoerelsesdato(), false);
+    }
+    const qint64 datoRow = ForskelRow(Db, SystemNummer, Given.opgoerelsesdato(), false);
+    if (datoRow != 0 && datoRow != row)
+        throw Afvist(kDatoOptaget);
+    const ForskelsBeloebState gemt = row != 0 ? Forskel(Db, row) : nullptr;
+    auto ny = std::make_shared<TForskelsBeloebState>(Given);
+    const TForskelsBeloebState tom;
+    for (const TGruppe &g : kGrupper) {
+        if (!SammeTal(g, Given, gemt ? *gemt : tom)) {
+            (ny.get()->*g.SetDato)(Hovedmodul::Today());
+            (ny.get()->*g.SetInitialer)(Ini);
+        }
+    }
+    ny->setId(QString());
+    ny->setOpgoerelsesdatoForrige(0);
+    ny->setOpgoerelsesdatoNaeste(0);
+    if (row == 0) {
+        row = IndsaetForskel(Db, SystemNummer, ny);
+    } else {
+        TSqlStatement(Db, "UPDATE forskelsbeloeb SET opgoerelsesdato = ?2, medlemmer = ?3 WHERE id = ?1")
+            .Bind(1, row)
+            .Bind(2, ny->opgoerelsesdato())
+            .Bind(3, Bankdata::SomJson(ny))
+            .Run();
+    }
+    return Forskel(Db, row);
+}
+
+// -- Depreciation -------------------------------------------------------------------------------------------
+
+QChar Regnskabstype(const QString &BilledKode)
+{
+    return QLatin1Char(BilledKode == QLatin1String("AOS") ? 'S' : 'D');
+}
+
+void CheckBillede(const QString &BilledKode)
+{
+    if (BilledKode != QLatin1String("AOD") && BilledKode != QLatin1String("AOS"))
+        throw Afvist(kIngenAfskrivninger, BilledKode);
+}
+
+void CheckVisning(int Visning)
+{
+    if (Visning < 0 || Visning > 2)
+        throw Afvist(kVisningUgyldig);
+}
+
+qint64 Afskrivning(qint64 PrimoOere, qint64 TilgangOere, double Sats)
+{
+    return std::llround(double(PrimoOere + TilgangOere) * Sats / 100);
+}
+
+constexpr const char *kAfskrivningKolonner
+    = "id, konto, tekst, primo_oere, tilgang_oere, sats, afskrivning_oere, beregnet FROM afskrivning_linie "
+      "WHERE system_nummer = ?1 AND billed_kode = ?2 AND (konto = ?3 OR (?3 % 100 = 0 AND konto / 100 = ?3 / 100))";
+
+// The statement line of a depreciation line: its opening value, additions, rate, basis, depreciation and
+// closing value.
+OpgoerelseState AfskrivningsLinie(const TSqlStatement &Q, const QString &BilledKode)
+{
+    const qint64 primo = Q.Int(3);
+    const qint64 tilgang = Q.Int(4);
+    const qint64 afskrivning = Q.Int(6);
+    const qint64 ultimo = primo + tilgang - afskrivning;
+    auto l = std::make_shared<opgoerelsebilleder::TOpgoerelseState>();
+    l->setId(QStringLiteral("AFS%1").arg(Q.Int(0)));
+    l->setOpgOmraadeID(BilledKode);
+    l->setRegnskabstype(Regnskabstype(BilledKode));
+    l->setTjekKode(Q.Int(7) != 0);
+    l->setKontoGrund(int(Q.Int(1) / 100));
+    l->setKontoSpecifikation(int(Q.Int(1) % 100));
+    l->setKontotekst(Q.Text(2));
+    l->setKodeVirksomhed(QLatin1Char(' '));
+    l->setKodePerson(QLatin1Char(' '));
+    l->setJaNejKode(QLatin1Char(' '));
+    l->setLavesteGodkendKode(QLatin1Char(' '));
+    l->setLavesteGodkendKodeDF(QLatin1Char(' '));
+    l->setLavesteGodkendKodeSF(QLatin1Char(' '));
+    l->setPrimoBelob(double(primo) / 100);
+    l->setOmsaetningBelob(double(tilgang) / 100);
+    l->setOmsaetningIAltBelob(double(tilgang - afskrivning) / 100);
+    l->setUltimoBelob(double(ultimo) / 100);
+    l->setSaldoBelob(double(ultimo) / 100);
+    l->setAfskrivningsPct(Q.Real(5));
+    l->setSumPct(Q.Real(5));
+    l->setAfskrivningsGrundlag(double(primo + tilgang) / 100);
+    l->setPeriodensAfskrivning(double(afskrivning) / 100);
+    l->setErhvervsAndel(100);
+    return l;
+}
+
+// The lines of the account (of every specification of its basic account when the specification is 0) that
+// the display choice shows; Uberegnet tells whether one of them waits for its calculation.
+OpgoerelseStateArray Specifikation(
+    sqlite3 *Db, int SystemNummer, const QString &BilledKode, int Konto, int Visning, bool *Uberegnet = nullptr)
+{
+    TSqlStatement q(Db, std::string("SELECT ") + kAfskrivningKolonner + " ORDER BY konto");
+    q.Bind(1, SystemNummer).Bind(2, BilledKode).Bind(3, Konto);
+    OpgoerelseStateArray linier;
+    while (q.Step()) {
+        const bool iBrug = q.Int(3) != 0 || q.Int(4) != 0;
+        if ((Visning == 0 && !iBrug) || (Visning == 2 && q.Real(5) != kNormalSats))
+            continue;
+        if (Uberegnet && q.Int(7) == 0)
+            *Uberegnet = true;
+        linier.append(AfskrivningsLinie(q, BilledKode));
+    }
+    return linier;
+}
+
+bool HarAfskrivning(sqlite3 *Db, int SystemNummer, const QString &BilledKode, int Konto)
+{
+    TSqlStatement q(Db, std::string("SELECT ") + kAfskrivningKolonner + " LIMIT 1");
+    q.Bind(1, SystemNummer).Bind(2, BilledKode).Bind(3, Konto);
+    return q.Step();
+}
+
+// Works out the depreciation of the account's lines again, a specification line with the rate Sats (a
+// basic account with the rate of each line).
+void Beregn(sqlite3 *Db, int SystemNummer, const QString &BilledKode, int Konto, double Sats)
+{
+    struct TLinie
+    {
+        qint64 Row;
+        qint64 Afskrivning;
+        double Sats;
+    };
+    QList<TLinie> linier;
+    {
+        TSqlStatement q(Db, std::string("SELECT ") + kAfskrivningKolonner);
+        q.Bind(1, SystemNummer).Bind(2, BilledKode).Bind(3, Konto);
+        while (q.Step()) {
+            const double sats = Konto % 100 != 0 ? Sats : q.Real(5);
+            linier.append({q.Int(0), Afskrivning(q.Int(3), q.Int(4), sats), sats});
+        }
+    }
+    for (const TLinie &l : linier) {
+        TSqlStatement(Db, "UPDATE afskrivning_linie SET afskrivning_oere = ?2, sats = ?3, beregnet = 1 WHERE id = ?1")
+            .Bind(1, l.Row)
+            .Bind(2, l.Afskrivning)
+            .Bind(3, QString::number(l.Sats, 'g', 17))
+            .Run();
+    }
+}
+
+// The rate stored on the line of the account; a basic account has none of its own.
+std::optional<double> GemtSats(sqlite3 *Db, int SystemNummer, const QString &BilledKode, int Konto)
+{
+    TSqlStatement q(
+        Db, "SELECT sats FROM afskrivning_linie WHERE system_nummer = ?1 AND billed_kode = ?2 AND konto = ?3");
+    q.Bind(1, SystemNummer).Bind(2, BilledKode).Bind(3, Konto);
+    if (Konto % 100 == 0 || !q.Step())
+        return std::nullopt;
+    return q.Real(0);
+}
+
+QString Procent(double Sats)
+{
+    return QLocale(QLocale::Danish).toString(Sats, 'g', 15) + QStringLiteral(" %");
+}
+
+opgoerelsebilleder::BevUltimoAfskStateArray Bevaegelser(
+    sqlite3 *Db, int SystemNummer, const QString &BilledKode, int Konto)
+{
+    TSqlStatement q(Db,
+        "SELECT coalesce(sum(primo_oere), 0), coalesce(sum(tilgang_oere), 0), coalesce(sum(afskrivning_oere), 0), "
+        "count(*) FROM afskrivning_linie WHERE system_nummer = ?1 AND billed_kode = ?2 AND (konto = ?3 "
+        "OR (?3 % 100 = 0 AND konto / 100 = ?3 / 100))");
+    q.Bind(1, SystemNummer).Bind(2, BilledKode).Bind(3, Konto);
+    opgoerelsebilleder::BevUltimoAfskStateArray linier;
+    if (!q.Step() || q.Int(3) == 0)
+        return linier;
+    const qint64 primo = q.Int(0);
+    const qint64 tilgang = q.Int(1);
+    const qint64 afskrivning = q.Int(2);
+    struct TLinie
+    {
+        const char *Overskrift;
+        QString Tilgang;
+        QString Afgang;
+        QString Ultimo;
+    };
+    const TLinie raekker[] = {
+        {"Saldo primo", {}, {}, Kroner(primo)},
+        {"Tilgang i perioden", Kroner(tilgang), {}, {}},
+        {"Afgang i perioden", {}, Kroner(0), {}},
+        {"Årets afskrivning", {}, Kroner(afskrivning), {}},
+        {"Saldo ultimo", {}, {}, Kroner(primo + tilgang - afskrivning)},
+    };
+    int sekvens = 0;
+    for (const TLinie &r : raekker) {
+        auto l = std::make_shared<opgoerelsebilleder::TBevUltimoAfskState>();
+        l->setSekvens(++sekvens);
+        l->setId(QStringLiteral("%1-%2-%3-%4").arg(SystemNummer).arg(BilledKode).arg(Konto).arg(sekvens));
+        l->setOverskrift(QString::fromUtf8(r.Overskrift));
+        l->setTilgang(r.Tilgang);
+        l->setAfgang(r.Afgang);
+        l->setUltimo(r.Ultimo);
+        linier.append(l);
+    }
+    return linier;
+}
+
+// -- Valuations ---------------------------------------------------------------------------------------------
+
+// The valuations of the unit after (Naeste) or before BbrNummer, newest first; raises 1790020 when there
+// is none, leaving BbrNummer as it was.
+BbrVurderingStateArray Vurderinger(sqlite3 *Db, int SystemNummer, int &BbrNummer, bool Naeste)
+{
+    Hovedmodul::KontrollerEjendom(Db, SystemNummer);
+    TSqlStatement u(Db,
+        Naeste ? "SELECT min(bbrnummer) FROM bbr_vurdering WHERE system_nummer = ?1 AND bbrnummer > ?2"
+               : "SELECT max(bbrnummer) FROM bbr_vurdering WHERE system_nummer = ?1 AND bbrnummer < ?2");
+    u.Bind(1, SystemNummer).Bind(2, BbrNummer);
+    if (!u.Step() || u.IsNull(0))
+        throw Afvist(kIngenBbr);
+    const int enhed = int(u.Int(0));
+    TSqlStatement q(Db,
+        "SELECT id, medlemmer FROM bbr_vurdering WHERE system_nummer = ?1 AND bbrnummer = ?2 "
+        "ORDER BY vurderings_dato DESC, id");
+    q.Bind(1, SystemNummer).Bind(2, enhed);
+    BbrVurderingStateArray vurderinger;
+    while (q.Step()) {
+        auto v = Bankdata::FraJson<BbrVurderingState>(q.Text(1));
+        v->setId(Hovedmodul::IdOfRow(q.Int(0)));
+        vurderinger.append(v);
+    }
+    BbrNummer = enhed;
+    return vurderinger;
+}
+
+// -- Handlers -----------------------------------------------------------------------------------------------
+
+void RegisterForskel(TFacade &Facade)
+{
+    // A date without a record of its own gets the newest record before it; without any, an empty record of
+    // that date (no id).
+    Facade.hentForskelsBeloeb(TAccess::Session, [](TCall &C, TFacade::THentForskelsBeloeb &A) {
+        A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
+            Hovedmodul::KontrollerEjendom(Db, A.systemNummer);
+            const qint64 row = ForskelRow(Db, A.systemNummer, A.opgoerelsesdato, true);
+            if (row != 0)
+                return Forskel(Db, row);
+            auto tom = std::make_shared<TForskelsBeloebState>();
+            tom->setOpgoerelsesdato(A.opgoerelsesdato);
+            return tom;
+        });
+    });
+    Facade.gemForskelsBeloeb(TAccess::Session, [](TCall &C, TFacade::TGemForskelsBeloeb &A) {
+        const TForskelsBeloebState &given = Hovedmodul::Given(A.forskelsBeloeb, "Forskelsbeløbet");
+        const QString ini = Hovedmodul::Initialer(C);
+        A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) { return GemForskel(Db, A.systemNummer, given, ini); });
+    });
+    // The opening record is the one of the statement date a year before the end of the task period.
+    Facade.opretPrimoForskelsBelob(TAccess::Session, [](TCall &C, TFacade::TOpretPrimoForskelsBelob &A) {
+        A.Result = C.Server.Db.Transaction([&A](sqlite3 *Db) {
+            Hovedmodul::KontrollerEjendom(Db, A.systemNummer);
+            const int dato = Dato(Hovedmodul::AfDato(OpgavePeriode(Db, A.systemNummer).Til).addYears(-1));
+            qint64 row = ForskelRow(Db, A.systemNummer, dato, false);
+            if (row == 0) {
+                auto ny = std::make_shared<TForskelsBeloebState>();
+                ny->setOpgoerelsesdato(dato);
+                row = IndsaetForskel(Db, A.systemNummer, ny);
+            }
+            return Forskel(Db, row);
+        });
+    });
+}
+
+void RegisterAfskrivningen(TFacade &Facade)
+{
+    // The specification state comes back 1 while a listed line waits for its calculation, else 0.
+    Facade.listAfskrivningSpecifikation(TAccess::Session, [](TCall &C, TFacade::TListAfskrivningSpecifikation &A) {
+        CheckBillede(A.billedKode);
+        CheckVisning(A.visning);
+        bool uberegnet = false;
+        A.Result = C.Server.Db.With([&](sqlite3 *Db) {
+            Hovedmodul::KontrollerEjendom(Db, A.systemNummer);
+            return Specifikation(
+                Db, A.systemNummer, A.billedKode, A.kontoGrund * 100 + A.kontoSpecifikation, A.visning, &uberegnet);
+        });
+        A.specifikationsTilstand = uberegnet ? 1 : 0;
+    });
+    Facade.listBevUltimoAfskStates(TAccess::Session, [](TCall &C, TFacade::TListBevUltimoAfskStates &A) {
+        CheckBillede(A.billedKode);
+        A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
+            Hovedmodul::KontrollerEjendom(Db, A.systemNummer);
+            return Bevaegelser(Db, A.systemNummer, A.billedKode, A.kontoGrund * 100 + A.kontoSpecifikation);
+        });
+    });
+    // A rate other than the stored one asks first; confirmed (64) it is stored and the depreciation worked
+    // out again. The lines come back in every case.
+    Facade.beregnAfskrivningsObjekt(TAccess::Session, [](TCall &C, TFacade::TBeregnAfskrivningsObjekt &A) {
+        CheckBillede(A.billedKode);
+        CheckVisning(A.visning);
+        const opgoerelsebilleder::TOpgoerelseState &linie = Hovedmodul::Given(A.opgoerelse, "Opgørelseslinien");
+        const int konto = linie.kontoGrund() * 100 + linie.kontoSpecifikation();
+        const QString kontoTekst = QStringLiteral("%1-%2")
+                                       .arg(linie.kontoGrund(), 4, 10, QLatin1Char('0'))
+                                       .arg(linie.kontoSpecifikation(), 2, 10, QLatin1Char('0'));
+        A.beregnet = false;
+        A.fejl.clear();
+        A.spoergsmaal.clear();
+        A.meddelelser.clear();
+        A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
+            Hovedmodul::KontrollerEjendom(Db, A.systemNummer);
+            const std::optional<double> gemt = GemtSats(Db, A.systemNummer, A.billedKode, konto);
+            // The float null of an unfilled rate keeps the stored one.
+            const double sats = linie.afskrivningsPct() <= -1e100 ? gemt.value_or(0) : linie.afskrivningsPct();
+            if (!HarAfskrivning(Db, A.systemNummer, A.billedKode, konto))
+                A.fejl.append(Besked(kKontoUdenAfskrivning, linie.id(), kontoTekst));
+            else if (gemt && (sats < 0 || sats > 100))
+                A.fejl.append(Besked(kSatsUgyldig, linie.id()));
+            else if (gemt && sats != *gemt && A.bekraeftelse != kBekraeftet)
+                A.spoergsmaal.append(Besked(kSatsAendret, linie.id(), Procent(sats)));
+            else {
+                Beregn(Db, A.systemNummer, A.billedKode, konto, sats);
+                A.beregnet = true;
+            }
+            return Specifikation(Db, A.systemNummer, A.billedKode, konto, A.visning);
+        });
+    });
+}
+
+void RegisterVurderinger(TFacade &Facade)
+{
+    Facade.hentNaesteBBRVurdering(TAccess::Session, [](TCall &C, TFacade::THentNaesteBBRVurdering &A) {
+        A.Result = C.Server.Db.With([&A](sqlite3 *Db) { return Vurderinger(Db, A.systemNummer, A.bbrNummer, true); });
+    });
+    Facade.hentForrigeBBRVurdering(TAccess::Session, [](TCall &C, TFacade::THentForrigeBBRVurdering &A) {
+        A.Result = C.Server.Db.With([&A](sqlite3 *Db) { return Vurderinger(Db, A.systemNummer, A.bbrNummer, false); });
+    });
+}
+
+// -- Demo ---------------------------------------------------------------------------------------------------
+
+constexpr int kOestergaard = 5001;
+
+struct TDemoAfskrivning
+{
+    int Konto;
+    const char *Tekst;
+    qint64 PrimoOere;
+    qint64 TilgangOere;
+    double Sats;
+};
+
+// Østergård's machinery, on both depreciation pictures; the old trailer is written off.
+constexpr TDemoAfskrivning kDemoAfskrivninger[] = {
+    {641001, "Traktor", 48000000, 0, 25},
+    {641002, "Mejetærsker", 65000000, 12000000, 25},
+    {641003, "Plov og harve", 8500000, 2500000, 20},
+    {641004, "Gammel vogn", 0, 0, 25},
+};
+
+struct TDemoVurdering
+{
+    int BbrNummer;
+    int AarTilbage;
+    double Ejendomsvaerdi;
+    double Grundvaerdi;
+    double Stuehusvaerdi;
+    double Areal;
+    int Benyttelse;
+};
+
+// Østergård's two BBR units, the farm and a plot of forest, each valued in each of the last two years.
+constexpr TDemoVurdering kDemoVurderinger[] = {
+    {24711, 1, 8400000, 3100000, 1450000, 1052000, 5},
+    {24711, 2, 7900000, 2950000, 1400000, 1052000, 5},
+    {24718, 1, 650000, 600000, 0, 85000, 7},
+    {24718, 2, 620000, 580000, 0, 85000, 7},
+};
+
+void SeedDemo(sqlite3 *Db)
+{
+    const int aar = QDate::currentDate().year();
+    GemTekster(Db, 790, "Opgørelsesbilleder", kTekster, int(std::size(kTekster)));
+
+    // Difference amounts of the statements of the year before last and of last year.
+    for (const int tilbage : {2, 1}) {
+        auto f = std::make_shared<TForskelsBeloebState>();
+        f->setOpgoerelsesdato((aar - tilbage) * 10000 + 1231);
+        f->setKvaegReguleretBasisAntal(120);
+        f->setKvaegForskelsBeloeb(tilbage == 1 ? 45000 : 42000);
+        f->setKvaegAntalDetteAar(tilbage == 1 ? 118 : 121);
+        f->setKvaegAntalDetteAar1(tilbage == 1 ? 121 : 119);
+        f->setKvaegAntalDetteAar2(tilbage == 1 ? 119 : 117);
+        f->setKvaegDato((aar - tilbage + 1) * 10000 + 215);
+        f->setKvaegInitialer(QStringLiteral("DEMO"));
+        f->setSvinReguleretBasisAntal(850);
+        f->setSvinForskelsBeloeb(tilbage == 1 ? 61000 : 58500);
+        f->setSvinAntalDetteAar(tilbage == 1 ? 870 : 840);
+        f->setSvinAntalDetteAar1(tilbage == 1 ? 840 : 815);
+        f->setSvinAntalDetteAar2(tilbage == 1 ? 815 : 800);
+        f->setSvinReduktionDetteAar(tilbage == 1 ? 20 : 0);
+        f->setSvinDato((aar - tilbage + 1) * 10000 + 215);
+        f->setSvinInitialer(QStringLiteral("DEMO"));
+        IndsaetForskel(Db, kOestergaard, f);
+    }
+
+    for (const char *billede : {"AOD", "AOS"}) {
+        for (const TDemoAfskrivning &a : kDemoAfskrivninger) {
+            TSqlStatement(Db,
+                "INSERT INTO afskrivning_linie (system_nummer, billed_kode, konto, tekst, primo_oere, tilgang_oere, "
+                "sats, afskrivning_oere, beregnet) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, 1)")
+                .Bind(1, kOestergaard)
+                .Bind(2, QString::fromLatin1(billede))
+                .Bind(3, a.Konto)
+                .Bind(4, QString::fromUtf8(a.Tekst))
+                .Bind(5, a.PrimoOere)
+                .Bind(6, a.TilgangOere)
+                .Bind(7, QString::number(a.Sats))
+                .Bind(8, Afskrivning(a.PrimoOere, a.TilgangOere, a.Sats))
+                .Run();
+        }
+    }
+
+    for (const TDemoVurdering &d : kDemoVurderinger) {
+        auto v = std::make_shared<opgoerelsebilleder::TBbrVurderingState>();
+        v->setBbrnummer(d.BbrNummer);
+        v->setVurderingsDato((aar - d.AarTilbage) * 10000 + 1001);
+        v->setAjourfoertDato((aar - d.AarTilbage) * 10000 + 1115);
+        v->setEjendomsvaerdi(d.Ejendomsvaerdi);
+        v->setHerafGrundvaerdi(d.Grundvaerdi);
+        v->setStuehusvaerdiInklGrund(d.Stuehusvaerdi);
+        v->setStuehusvaerdi(d.Stuehusvaerdi > 0 ? 250000 : 0);
+        v->setSkovvaerdi(d.Benyttelse == 7 ? d.Ejendomsvaerdi : 0);
+        v->setAreal(d.Areal);
+        v->setBenyttelsesKode(d.Benyttelse);
+        TSqlStatement(Db,
+            "INSERT INTO bbr_vurdering (system_nummer, bbrnummer, vurderings_dato, medlemmer) VALUES (?1, ?2, ?3, ?4)")
+            .Bind(1, kOestergaard)
+            .Bind(2, d.BbrNummer)
+            .Bind(3, v->vurderingsDato())
+            .Bind(4, Bankdata::SomJson(v))
+            .Run();
+    }
+}
+
+void RegisterHandlers(TDispatcher &D)
+{
+    auto &facade = D.Serve<TFacade>();
+    RegisterAfskrivning(facade);
+    RegisterProdgrene(facade);
+    RegisterAnalyse(facade);
+}
+
+void CreateSchema(sqlite3 *Db)
+{
+    CreateAfskrivningSchema(Db);
+    CreateAnalyseSchema(Db);
+}
+
+void SeedModuleDemo(sqlite3 *Db)
+{
+    SeedAfskrivningDemo(Db);
+    SeedProdgreneDemo(Db);
+    SeedAnalyseDemo(Db);
+}
+
+} // namespace
+
+EStandinFault Afvist(const TFejl &Fejl, const QString &Detail)
+{
+    return EStandinFault::InvalidState(QString::fromUtf8(Fejl.Text).arg(Detail), Fejl.Code);
+}
+
+generel::InvalidStateState Besked(const TFejl &Fejl, const QString &ObjectId, const QString &Detail)
+{
+    auto b = std::make_shared<generel::TInvalidStateState>();
+    b->setCName(QStringLiteral("OpgoerelseState"));
+    b->setObjectID(ObjectId);
+    b->setErrorCode(Fejl.Code);
+    b->setErrorText(QString::fromUtf8(Fejl.Text).arg(Detail));
+    if (!Detail.isEmpty())
+        b->setAdditionalText({Detail});
+    return b;
+}
+
+void GemTekster(sqlite3 *Db, int Omraade, const char *Navn, const TFejl *Fejl, int Antal)
+{
+    Hovedmodul::GemFejltekstOmraade(Db, Omraade, QString::fromUtf8(Navn));
+    for (int i = 0; i < Antal; ++i)
+        Hovedmodul::GemFejltekst(Db, Fejl[i].Code, 1, QString::fromUtf8(Fejl[i].Text));
+}
+
+TPeriode OpgavePeriode(sqlite3 *Db, int SystemNummer)
+{
+    const opgoerelse::OpgavevalgState opgave = Opgoerelse::StoredOpgave(Db, SystemNummer);
+    if (opgave && opgave->opgoerelseFradato() != 0 && opgave->opgoerelseTildato() != 0)
+        return {opgave->opgoerelseFradato(), opgave->opgoerelseTildato()};
+    const int aar = QDate::currentDate().year();
+    return {aar * 10000 + 101, aar * 10000 + 1231};
+}
+
+QList<TBevaegelse> Bevaegelser(sqlite3 *Db, int SystemNummer, int Fra, int Til)
+{
+    TSqlStatement q(Db,
+        "SELECT konto / 1000, gren, sted, sum(oere) FROM ("
+        "SELECT konto, kode_produktionsgren AS gren, kode_sted AS sted, belob_oere - belob_moms_oere AS oere "
+        "FROM eksternpostering WHERE system_nummer = ?1 AND posterings_dato BETWEEN ?2 AND ?3 "
+        "UNION ALL SELECT konto, kode_produktionsgren, kode_sted, belob_oere FROM postering "
+        "WHERE system_nummer = ?1 AND dato BETWEEN ?2 AND ?3 AND posterings_type IN ('E', 'I')) "
+        "GROUP BY konto / 1000, gren, sted");
+    q.Bind(1, SystemNummer).Bind(2, Fra).Bind(3, Til);
+    QList<TBevaegelse> bevaegelser;
+    while (q.Step()) {
+        const auto kode = [&q](int Column) { return q.Int(Column) < 0 ? -1 : int(q.Int(Column)); };
+        bevaegelser.append({int(q.Int(0)), kode(1), kode(2), double(q.Int(3)) / 100});
+    }
+    return bevaegelser;
+}
+
+QString Kroner(qint64 Oere)
+{
+    return QLocale(QLocale::Danish).toString(double(Oere) / 100, 'f', 2);
+}
+
+void RegisterAfskrivning(TFacade &Facade)
+{
+    RegisterForskel(Facade);
+    RegisterAfskrivningen(Facade);
+    RegisterVurderinger(Facade);
+}
+
+void CreateAfskrivningSchema(sqlite3 *Db)
+{
+    for (const char *sql : kSchema)
+        TStandinDatabase::Exec(Db, sql);
+}
+
+void SeedAfskrivningDemo(sqlite3 *Db)
+{
+    SeedDemo(Db);
+}
+
+} // namespace OpgoerelseBillederAfskrivning
+
+extern const TStandinModule OpgoerelseBillederAfskrivningModule;
+const TStandinModule OpgoerelseBillederAfskrivningModule
+    = {"opgoerelsebilleder-afskrivning", &OpgoerelseBillederAfskrivning::RegisterHandlers,
+        &OpgoerelseBillederAfskrivning::CreateSchema, &OpgoerelseBillederAfskrivning::SeedModuleDemo};

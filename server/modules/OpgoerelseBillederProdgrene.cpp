@@ -1,0 +1,153 @@
+// The statement-pictures facade's result per production branch: over the period of the property's task
+// choice, the movements of its postings that carry a production branch, summed by branch into the lines
+// of a contribution-margin statement. The cells hold the line's amount in kroner (the stand-in keeps no
+// unit counts to divide by). The area only has to be one of the nine; a place other than 0 takes the
+// postings of that place alone.
+
+#include <map>
+
+#include <sqlite3.h>
+
+#include "StandinContext.h"
+#include "StandinDatabase.h"
+#include "modules/Hovedmodul.h"
+#include "modules/OpgoerelseBillederAfskrivning.h"
+
+namespace OpgoerelseBillederAfskrivning {
+namespace {
+
+constexpr TFejl kOmraadeUgyldigt{1790030, "Området skal være et tal fra 1 til 9."};
+
+// A line of the result: the account groups it sums (From to Til, both included), or, for a sum line, the
+// lines it adds up.
+struct TResultatLinie
+{
+    int Nr;
+    const char *Navn;
+    int SumNiveau;
+    int FraGruppe;
+    int TilGruppe;
+    int Led[2];
+};
+
+constexpr TResultatLinie kLinier[] = {
+    {0, "Produktionsgren", 0, 0, -1, {}},
+    {1, "Salg og tilskud", 0, 100, 199, {}},
+    {2, "Stykomkostninger", 0, 200, 299, {}},
+    {3, "Dækningsbidrag", 1, 0, -1, {1, 2}},
+    {4, "Kapacitetsomkostninger og renter", 0, 300, 599, {}},
+    {5, "Resultat", 2, 0, -1, {3, 4}},
+};
+
+// The text of a production branch as the property sees it: its own, its district's or the national one.
+QString GrenTekst(sqlite3 *Db, int KredsNr, int SystemNummer, int Gren)
+{
+    TSqlStatement q(Db,
+        "SELECT tekst FROM produktionsgren WHERE nummer = ?1 AND tekst IS NOT NULL AND ((kreds_nr = -1 AND "
+        "system_nummer = -1) OR (kreds_nr = ?2 AND system_nummer IN (-1, ?3))) "
+        "ORDER BY system_nummer DESC, kreds_nr DESC LIMIT 1");
+    q.Bind(1, Gren).Bind(2, KredsNr).Bind(3, SystemNummer);
+    return q.Step() ? q.Text(0) : QString();
+}
+
+void Resultat(sqlite3 *Db, TFacade::TListProdgreneResultat &A)
+{
+    Hovedmodul::KontrollerEjendom(Db, A.systemNummer);
+    if (A.omraade < 1 || A.omraade > 9)
+        throw Afvist(kOmraadeUgyldigt);
+    const TPeriode periode = OpgavePeriode(Db, A.systemNummer);
+    // Amounts by branch and line.
+    std::map<int, std::map<int, double>> belob;
+    for (const TBevaegelse &b : Bevaegelser(Db, A.systemNummer, periode.Fra, periode.Til)) {
+        if (b.Gren < 0 || (A.sted != 0 && b.Sted != A.sted))
+            continue;
+        std::map<int, double> &gren = belob[b.Gren];
+        for (const TResultatLinie &l : kLinier) {
+            if (b.Gruppe >= l.FraGruppe && b.Gruppe <= l.TilGruppe)
+                gren[l.Nr] += b.Belob;
+        }
+    }
+    for (auto &[gren, linier] : belob) {
+        for (const TResultatLinie &l : kLinier) {
+            if (l.SumNiveau > 0)
+                linier[l.Nr] = linier[l.Led[0]] + linier[l.Led[1]];
+        }
+    }
+
+    const QString prefix = QStringLiteral("%1-").arg(A.systemNummer);
+    for (const auto &[gren, linier] : belob) {
+        auto g = std::make_shared<opgoerelsebilleder::TProdgreneResultatProdgrenState>();
+        g->setId(prefix + QString::number(gren));
+        g->setProdGrenNr(gren);
+        g->setProdGrenTekst(GrenTekst(Db, A.kredsnr, A.systemNummer, gren));
+        A.prodgrene.append(g);
+        for (const TResultatLinie &l : kLinier) {
+            if (l.Nr == 0)
+                continue;
+            auto v = std::make_shared<opgoerelsebilleder::TProdgreneResultatValueState>();
+            v->setId(prefix + QStringLiteral("%1-%2").arg(gren).arg(l.Nr));
+            v->setLinieNr(l.Nr);
+            v->setProdGrenNr(gren);
+            v->setValue(linier.count(l.Nr) ? linier.at(l.Nr) : 0);
+            A.values.append(v);
+        }
+    }
+    for (const TResultatLinie &l : kLinier) {
+        auto r = std::make_shared<opgoerelsebilleder::TProdgreneResultatLinieState>();
+        r->setId(prefix + QStringLiteral("L%1").arg(l.Nr));
+        r->setLinieNr(l.Nr);
+        r->setLinieNavn(QString::fromUtf8(l.Navn));
+        r->setSumNiveau(l.SumNiveau);
+        A.linier.append(r);
+    }
+}
+
+struct TDemoKode
+{
+    int Konto;
+    int Gren;
+    int Sted;
+};
+
+// The branches and places of Østergård's farm accounts: the fields lie on the leased land (place 2), the
+// stables on the main property (1); the forest plot (3) takes a share of the fuel.
+constexpr TDemoKode kDemoKoder[] = {
+    {101000, 10, 2},
+    {101005, 11, 2},
+    {111000, 20, 1},
+    {111005, 21, 1},
+    {121000, 30, 1},
+    {201000, 20, 1},
+    {201005, 30, 1},
+    {211000, 10, 2},
+    {221000, 10, 2},
+    {231000, 11, 2},
+    {311000, -1, 3},
+};
+
+} // namespace
+
+void RegisterProdgrene(TFacade &Facade)
+{
+    Facade.listProdgreneResultat(TAccess::Session, [](TCall &C, TFacade::TListProdgreneResultat &A) {
+        A.prodgrene.clear();
+        A.linier.clear();
+        A.values.clear();
+        C.Server.Db.With([&A](sqlite3 *Db) { Resultat(Db, A); });
+    });
+}
+
+void SeedProdgreneDemo(sqlite3 *Db)
+{
+    for (const TDemoKode &k : kDemoKoder) {
+        TSqlStatement(Db,
+            "UPDATE eksternpostering SET kode_produktionsgren = ?2, kode_sted = ?3 WHERE system_nummer = 5001 "
+            "AND konto = ?1")
+            .Bind(1, k.Konto)
+            .Bind(2, k.Gren)
+            .Bind(3, k.Sted)
+            .Run();
+    }
+}
+
+} // namespace OpgoerelseBillederAfskrivning

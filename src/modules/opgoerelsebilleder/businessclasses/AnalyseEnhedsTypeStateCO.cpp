@@ -1,0 +1,5 @@
+#include "modules/opgoerelsebilleder/businessclasses/AnalyseEnhedsTypeStateCO.h"
+
+TAnalyseEnhedsTypeStateCO::TAnalyseEnhedsTypeStateCO() = default;
+
+TAnalyseEnhedsTypeStateCO::~TAnalyseEnhedsTypeStateCO() = default;

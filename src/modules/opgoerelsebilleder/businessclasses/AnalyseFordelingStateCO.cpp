@@ -1,0 +1,5 @@
+#include "modules/opgoerelsebilleder/businessclasses/AnalyseFordelingStateCO.h"
+
+TAnalyseFordelingStateCO::TAnalyseFordelingStateCO() = default;
+
+TAnalyseFordelingStateCO::~TAnalyseFordelingStateCO() = default;

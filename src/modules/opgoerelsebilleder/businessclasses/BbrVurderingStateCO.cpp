@@ -1,0 +1,5 @@
+#include "modules/opgoerelsebilleder/businessclasses/BbrVurderingStateCO.h"
+
+TBbrVurderingStateCO::TBbrVurderingStateCO() = default;
+
+TBbrVurderingStateCO::~TBbrVurderingStateCO() = default;

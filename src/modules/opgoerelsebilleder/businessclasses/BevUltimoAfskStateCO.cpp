@@ -1,0 +1,5 @@
+#include "modules/opgoerelsebilleder/businessclasses/BevUltimoAfskStateCO.h"
+
+TBevUltimoAfskStateCO::TBevUltimoAfskStateCO() = default;
+
+TBevUltimoAfskStateCO::~TBevUltimoAfskStateCO() = default;

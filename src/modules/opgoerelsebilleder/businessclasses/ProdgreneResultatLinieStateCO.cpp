@@ -1,0 +1,5 @@
+#include "modules/opgoerelsebilleder/businessclasses/ProdgreneResultatLinieStateCO.h"
+
+TProdgreneResultatLinieStateCO::TProdgreneResultatLinieStateCO() = default;
+
+TProdgreneResultatLinieStateCO::~TProdgreneResultatLinieStateCO() = default;

@@ -1,0 +1,5 @@
+#include "modules/opgoerelsebilleder/businessclasses/ProdgreneResultatProdgrenStateCO.h"
+
+TProdgreneResultatProdgrenStateCO::TProdgreneResultatProdgrenStateCO() = default;
+
+TProdgreneResultatProdgrenStateCO::~TProdgreneResultatProdgrenStateCO() = default;

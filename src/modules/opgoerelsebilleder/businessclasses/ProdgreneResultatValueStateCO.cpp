@@ -1,0 +1,5 @@
+#include "modules/opgoerelsebilleder/businessclasses/ProdgreneResultatValueStateCO.h"
+
+TProdgreneResultatValueStateCO::TProdgreneResultatValueStateCO() = default;
+
+TProdgreneResultatValueStateCO::~TProdgreneResultatValueStateCO() = default;

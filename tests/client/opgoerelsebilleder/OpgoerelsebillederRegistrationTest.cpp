@@ -1,0 +1,56 @@
+// The statement pictures' client classes are found by their server class names and their class names.
+
+#include <gtest/gtest.h>
+
+#include "kovtools/KOVClass.h"
+#include "modules/main/KOVCorbaObject.h"
+#include "modules/opgoerelsebilleder/businessclasses/AnalyseEnhedsTypeStateCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/AnalyseFordelingStateCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/AnalyseIntervalStateCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/AnalyseKolonneOverskriftStateCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/AnalyseLinieStateCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/AnalyseNrDataStateCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/BbrVurderingStateCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/BevUltimoAfskStateCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/ForskelsBeloebStateCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/OpgoerelsebillederRegistration.h"
+#include "modules/opgoerelsebilleder/businessclasses/ProdgreneResultatLinieStateCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/ProdgreneResultatProdgrenStateCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/ProdgreneResultatValueStateCO.h"
+
+namespace {
+
+TEST(OpgoerelsebillederRegistration, TheStatementPicturesClassesAreFoundByTheirServerAndClassNames)
+{
+    RegisterOpgoerelsebillederClasses();
+    const struct
+    {
+        const char *ServerName;
+        const TKOVClass *Class;
+    } cases[] = {
+        {"OpgoerelseState", TOpgoerelseStateCO::StaticClass()},
+        {"BevUltimoAfskState", TBevUltimoAfskStateCO::StaticClass()},
+        {"BbrVurderingState", TBbrVurderingStateCO::StaticClass()},
+        {"ForskelsBeloebState", TForskelsBeloebStateCO::StaticClass()},
+        {"AnalyseNrDataState", TAnalyseNrDataStateCO::StaticClass()},
+        {"AnalyseKolonneOverskriftState", TAnalyseKolonneOverskriftStateCO::StaticClass()},
+        {"AnalyseIntervalState", TAnalyseIntervalStateCO::StaticClass()},
+        {"AnalyseLinieState", TAnalyseLinieStateCO::StaticClass()},
+        {"ProdgreneResultatProdgrenState", TProdgreneResultatProdgrenStateCO::StaticClass()},
+        {"ProdgreneResultatLinieState", TProdgreneResultatLinieStateCO::StaticClass()},
+        {"ProdgreneResultatValueState", TProdgreneResultatValueStateCO::StaticClass()},
+        {"AnalyseFordelingState", TAnalyseFordelingStateCO::StaticClass()},
+        {"AnalyseEnhedsTypeState", TAnalyseEnhedsTypeStateCO::StaticClass()},
+    };
+    for (const auto &c : cases) {
+        const QString serverName
+            = QStringLiteral("dk.kov.q27.opgoerelsebilleder.server.") + QLatin1String(c.ServerName);
+        EXPECT_EQ(TKOVCorbaObject::ClassForServerName(serverName), c.Class) << c.ServerName;
+        EXPECT_EQ(GetClass(c.Class->ClassName()), c.Class) << c.ServerName;
+    }
+    EXPECT_EQ(
+        TKOVCorbaObject::ClassForServerName(QStringLiteral("dk.kov.q27.opgoerelsebilleder.server.Ukendt")), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,246 @@
+// The statement-pictures facade's difference amounts, depreciation and property valuations against the
+// stand-in, through the client's generated stub, as Østergård's (property 10001) consultant works on the
+// statement: a changed depreciation rate asked about and recalculated, the BBR units stepped through to
+// their end, and the difference amounts saved and read back.
+
+#include "StandinFixture.h"
+#include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_c.h"
+#include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_c.h"
+#include "modules/main/ServerExceptions.h"
+
+namespace StandinTest {
+namespace {
+
+using opgoerelsebilleder::OpgoerelseState;
+using opgoerelsebilleder::OpgoerelseStateArray;
+
+constexpr int kMaskiner = 6410;
+constexpr int kMejetaersker = 2;
+
+class StandinOpgoerelseBillederAfskrivningTest : public StandinTest
+{
+protected:
+    void SetUp() override
+    {
+        StandinTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
+        hovedmodul::TStamoplysningerFacadeStub stamdata;
+        const hovedmodul::MedlemsoplysningerState medlem = stamdata.hentStamoplysninger(4, 10001);
+        ASSERT_TRUE(medlem);
+        FSystemNummer = medlem->systemNummer();
+        ASSERT_EQ(FSystemNummer, 5001);
+    }
+
+    OpgoerelseStateArray Specifikation(int Visning, int &Tilstand, const QString &BilledKode = QStringLiteral("AOD"))
+    {
+        return FStub.listAfskrivningSpecifikation(
+            FSystemNummer, kMaskiner, 0, Visning, BilledKode, DemoDato(0, 101), DemoDato(0, 1231), QString(), Tilstand);
+    }
+
+    static OpgoerelseState Linie(const OpgoerelseStateArray &Linier, int Specifikation)
+    {
+        for (const OpgoerelseState &l : Linier) {
+            if (l->kontoSpecifikation() == Specifikation)
+                return l;
+        }
+        return nullptr;
+    }
+
+    struct TSvar
+    {
+        OpgoerelseStateArray Linier;
+        bool Beregnet = false;
+        generel::InvalidStateStates Fejl;
+        generel::InvalidStateStates Spoergsmaal;
+        generel::InvalidStateStates Meddelelser;
+    };
+
+    TSvar Beregn(const OpgoerelseState &Linie, int Bekraeftelse)
+    {
+        TSvar s;
+        s.Linier = FStub.beregnAfskrivningsObjekt(FSystemNummer, QStringLiteral("AOD"), Linie, 1, DemoDato(0, 101),
+            DemoDato(0, 1231), Bekraeftelse, 0, QString(), s.Beregnet, s.Fejl, s.Spoergsmaal, s.Meddelelser);
+        return s;
+    }
+
+    opgoerelsebilleder::TOpgoerelseBillederFacadeStub FStub;
+    int FSystemNummer = 0;
+};
+
+TEST_F(StandinOpgoerelseBillederAfskrivningTest, TheSpecificationListsTheLinesOfTheDisplayChoice)
+{
+    struct TCase
+    {
+        int Visning;
+        QList<int> Specifikationer;
+    };
+    // The old trailer has no values; the plough is depreciated at 20 %, not at the normal 25 %.
+    const TCase cases[] = {{0, {1, 2, 3}}, {1, {1, 2, 3, 4}}, {2, {1, 2, 4}}};
+    for (const TCase &c : cases) {
+        int tilstand = 2;
+        QList<int> specifikationer;
+        for (const OpgoerelseState &l : Specifikation(c.Visning, tilstand))
+            specifikationer.append(l->kontoSpecifikation());
+        EXPECT_EQ(specifikationer, c.Specifikationer) << c.Visning;
+        EXPECT_EQ(tilstand, 0) << "every line is calculated";
+    }
+
+    int tilstand = 0;
+    const OpgoerelseState mejetaersker = Linie(Specifikation(1, tilstand), kMejetaersker);
+    ASSERT_TRUE(mejetaersker);
+    EXPECT_EQ(mejetaersker->kontoGrund(), kMaskiner);
+    EXPECT_EQ(mejetaersker->kontotekst(), QStringLiteral("Mejetærsker"));
+    EXPECT_EQ(mejetaersker->primoBelob(), 650000.0);
+    EXPECT_EQ(mejetaersker->afskrivningsGrundlag(), 770000.0);
+    EXPECT_EQ(mejetaersker->afskrivningsPct(), 25.0);
+    EXPECT_EQ(mejetaersker->periodensAfskrivning(), 192500.0);
+    EXPECT_EQ(mejetaersker->ultimoBelob(), 577500.0);
+
+    EXPECT_EQ(RefusalCode([&] { Specifikation(1, tilstand, QStringLiteral("KK")); }), 1790010);
+    EXPECT_EQ(RefusalCode([&] { Specifikation(3, tilstand); }), 1790014);
+}
+
+// A rate other than the stored one asks first and changes nothing; confirmed, the depreciation is
+// (opening + additions) x the new rate, and the specification and the movements show it.
+TEST_F(StandinOpgoerelseBillederAfskrivningTest, AChangedRateIsRecalculatedOnceConfirmed)
+{
+    int tilstand = 0;
+    const OpgoerelseState linie = Linie(Specifikation(1, tilstand), kMejetaersker);
+    ASSERT_TRUE(linie);
+    linie->setAfskrivningsPct(30);
+
+    const TSvar spurgt = Beregn(linie, 0);
+    EXPECT_FALSE(spurgt.Beregnet);
+    ASSERT_EQ(spurgt.Spoergsmaal.size(), 1);
+    EXPECT_EQ(spurgt.Spoergsmaal[0]->errorCode(), 1790012);
+    EXPECT_TRUE(spurgt.Fejl.isEmpty());
+    EXPECT_EQ(Linie(spurgt.Linier, kMejetaersker)->periodensAfskrivning(), 192500.0) << "nothing changed yet";
+
+    const TSvar beregnet = Beregn(linie, 64);
+    EXPECT_TRUE(beregnet.Beregnet);
+    EXPECT_TRUE(beregnet.Spoergsmaal.isEmpty());
+    const OpgoerelseState ny = Linie(beregnet.Linier, kMejetaersker);
+    ASSERT_TRUE(ny);
+    EXPECT_EQ(ny->afskrivningsPct(), 30.0);
+    EXPECT_EQ(ny->periodensAfskrivning(), 231000.0);
+    EXPECT_EQ(ny->ultimoBelob(), 539000.0);
+    EXPECT_EQ(Linie(Specifikation(1, tilstand), kMejetaersker)->periodensAfskrivning(), 231000.0);
+    EXPECT_EQ(Linie(Specifikation(1, tilstand, QStringLiteral("AOS")), kMejetaersker)->afskrivningsPct(), 25.0)
+        << "the tax picture keeps its own rate";
+
+    const opgoerelsebilleder::BevUltimoAfskStateArray bevaegelser = FStub.listBevUltimoAfskStates(
+        FSystemNummer, kMaskiner, kMejetaersker, QStringLiteral("AOD"), DemoDato(0, 101), DemoDato(0, 1231));
+    ASSERT_EQ(bevaegelser.size(), 5);
+    EXPECT_EQ(bevaegelser[0]->ultimo(), QStringLiteral("650.000,00"));
+    EXPECT_EQ(bevaegelser[1]->tilgang(), QStringLiteral("120.000,00"));
+    EXPECT_EQ(bevaegelser[3]->afgang(), QStringLiteral("231.000,00"));
+    EXPECT_EQ(bevaegelser[4]->overskrift(), QStringLiteral("Saldo ultimo"));
+    EXPECT_EQ(bevaegelser[4]->ultimo(), QStringLiteral("539.000,00"));
+    EXPECT_TRUE(
+        FStub
+            .listBevUltimoAfskStates(FSystemNummer, 1010, 0, QStringLiteral("AOD"), DemoDato(0, 101), DemoDato(0, 1231))
+            .isEmpty());
+}
+
+TEST_F(StandinOpgoerelseBillederAfskrivningTest, ARateOutOfRangeOrAnAccountWithoutDepreciationIsAnError)
+{
+    int tilstand = 0;
+    const OpgoerelseState linie = Linie(Specifikation(1, tilstand), kMejetaersker);
+    ASSERT_TRUE(linie);
+    linie->setAfskrivningsPct(150);
+    TSvar svar = Beregn(linie, 64);
+    EXPECT_FALSE(svar.Beregnet);
+    ASSERT_EQ(svar.Fejl.size(), 1);
+    EXPECT_EQ(svar.Fejl[0]->errorCode(), 1790011);
+
+    linie->setKontoGrund(1010);
+    svar = Beregn(linie, 64);
+    EXPECT_FALSE(svar.Beregnet);
+    ASSERT_EQ(svar.Fejl.size(), 1);
+    EXPECT_EQ(svar.Fejl[0]->errorCode(), 1790013);
+    EXPECT_EQ(Linie(Specifikation(1, tilstand), kMejetaersker)->afskrivningsPct(), 25.0);
+}
+
+// The dialog opens from the number before a unit to get that unit; stepping past either end is 1790020 and
+// leaves the number as it was.
+TEST_F(StandinOpgoerelseBillederAfskrivningTest, TheBbrUnitsAreSteppedThroughToTheirEnd)
+{
+    int bbr = 0;
+    opgoerelsebilleder::BbrVurderingStateArray vurderinger = FStub.hentNaesteBBRVurdering(FSystemNummer, bbr);
+    EXPECT_EQ(bbr, 24711);
+    ASSERT_EQ(vurderinger.size(), 2);
+    EXPECT_EQ(vurderinger[0]->vurderingsDato(), DemoDato(1, 1001)) << "the newest first";
+    EXPECT_EQ(vurderinger[0]->ejendomsvaerdi(), 8400000.0);
+    EXPECT_EQ(vurderinger[0]->bbrnummer(), 24711);
+    EXPECT_NE(vurderinger[0]->id(), vurderinger[1]->id());
+
+    vurderinger = FStub.hentNaesteBBRVurdering(FSystemNummer, bbr);
+    EXPECT_EQ(bbr, 24718);
+    ASSERT_EQ(vurderinger.size(), 2);
+    EXPECT_EQ(vurderinger[0]->benyttelsesKode(), 7);
+    EXPECT_EQ(RefusalCode([&] { FStub.hentNaesteBBRVurdering(FSystemNummer, bbr); }), 1790020);
+    EXPECT_EQ(bbr, 24718);
+
+    FStub.hentForrigeBBRVurdering(FSystemNummer, bbr);
+    EXPECT_EQ(bbr, 24711);
+    EXPECT_EQ(RefusalCode([&] { FStub.hentForrigeBBRVurdering(FSystemNummer, bbr); }), 1790020);
+    EXPECT_EQ(bbr, 24711);
+
+    bbr = 24710;
+    FStub.hentNaesteBBRVurdering(FSystemNummer, bbr);
+    EXPECT_EQ(bbr, 24711);
+    bbr = 0;
+    EXPECT_EQ(RefusalCode([&] { FStub.hentNaesteBBRVurdering(5002, bbr); }), 1790020) << "Vestergård has none";
+}
+
+// The end of the task period has no record of its own and gets last year's, the one the dialog may edit; a
+// saved group gets the date and initials of the change, and reads back as saved.
+TEST_F(StandinOpgoerelseBillederAfskrivningTest, TheDifferenceAmountsReadBackAsSaved)
+{
+    const opgoerelsebilleder::ForskelsBeloebState sidsteAar
+        = FStub.hentForskelsBeloeb(DemoDato(0, 1231), FSystemNummer);
+    ASSERT_TRUE(sidsteAar);
+    ASSERT_FALSE(sidsteAar->id().isEmpty());
+    EXPECT_EQ(sidsteAar->opgoerelsesdato(), DemoDato(1, 1231));
+    EXPECT_EQ(sidsteAar->opgoerelsesdatoForrige(), DemoDato(2, 1231));
+    EXPECT_EQ(sidsteAar->opgoerelsesdatoNaeste(), 0);
+    EXPECT_EQ(sidsteAar->svinForskelsBeloeb(), 61000);
+    const int kvaegDato = sidsteAar->kvaegDato();
+
+    sidsteAar->setSvinAntalDetteAar(900);
+    sidsteAar->setSvinReduktionDetteAar(-30);
+    sidsteAar->setFaarAntalDetteAar(12);
+    const opgoerelsebilleder::ForskelsBeloebState gemt = FStub.gemForskelsBeloeb(FSystemNummer, sidsteAar);
+    ASSERT_TRUE(gemt);
+    EXPECT_EQ(gemt->id(), sidsteAar->id());
+    EXPECT_EQ(gemt->opgoerelsesdatoForrige(), DemoDato(2, 1231));
+
+    const opgoerelsebilleder::ForskelsBeloebState igen = FStub.hentForskelsBeloeb(DemoDato(1, 1231), FSystemNummer);
+    ASSERT_TRUE(igen);
+    EXPECT_EQ(igen->svinAntalDetteAar(), 900);
+    EXPECT_EQ(igen->svinReduktionDetteAar(), -30);
+    EXPECT_EQ(igen->faarAntalDetteAar(), 12);
+    EXPECT_EQ(igen->svinForskelsBeloeb(), 61000);
+    EXPECT_EQ(igen->svinInitialer(), QStringLiteral("DEMO"));
+    EXPECT_EQ(igen->faarDato(),
+        QDate::currentDate().year() * 10000 + QDate::currentDate().month() * 100 + QDate::currentDate().day());
+    EXPECT_EQ(igen->kvaegDato(), kvaegDato) << "an unchanged group keeps its date";
+
+    const opgoerelsebilleder::ForskelsBeloebState forrige = FStub.hentForskelsBeloeb(DemoDato(2, 1231), FSystemNummer);
+    EXPECT_EQ(forrige->opgoerelsesdatoNaeste(), DemoDato(1, 1231));
+    EXPECT_EQ(FStub.opretPrimoForskelsBelob(FSystemNummer)->id(), sidsteAar->id())
+        << "the opening record of the task is last year's";
+
+    // A record before the first has no id; a date the calendar lacks is refused.
+    EXPECT_TRUE(FStub.hentForskelsBeloeb(DemoDato(3, 1231), FSystemNummer)->id().isEmpty());
+    sidsteAar->setOpgoerelsesdato(DemoDato(1, 1232));
+    EXPECT_EQ(RefusalCode([&] { FStub.gemForskelsBeloeb(FSystemNummer, sidsteAar); }), 1790001);
+    sidsteAar->setOpgoerelsesdato(DemoDato(2, 1231));
+    EXPECT_EQ(RefusalCode([&] { FStub.gemForskelsBeloeb(FSystemNummer, sidsteAar); }), 1790002)
+        << "another record holds that date";
+}
+
+} // namespace
+} // namespace StandinTest
