@@ -17,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include "../common/BareParse.h"
+#include "../common/CannedAnswer.h"
 #include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_i.h"
 #include "interfaces/runtime/JsonReader.h"
 #include "interfaces/runtime/JsonWriter.h"
@@ -86,21 +87,6 @@ std::string AnswerText(int Count)
     return Wire::CompactText(answer);
 }
 
-// Answers every request with the same body, read anew as the real transport reads what it receives.
-class TCannedAnswer : public TJson_Controller
-{
-public:
-    explicit TCannedAnswer(const std::string &Text)
-        : FBody(QByteArray::fromStdString(Text))
-    { }
-
-protected:
-    Wire::TJsonDocument DoSend(const QString &) override { return ParseAnswer(FBody); }
-
-private:
-    QByteArray FBody;
-};
-
 // Heap bytes in use, as the allocator counts them (its chunk headers included).
 std::size_t HeapInUse()
 {
@@ -115,7 +101,7 @@ void BM_ListPosteringerAnswerToObjects(benchmark::State &State)
     TSystemKlasse *system = new TSystemKlasse;
     SetSystemKlasse(system);
     const std::string text = AnswerText(int(State.range(0)));
-    TCannedAnswer transport(text);
+    BenchMeasure::TCannedAnswer transport(text);
     TJson_Controller::SetCurrent(&transport);
     auto *facade = CreateNew<TKasseregistreringFacadeCO>();
     auto *param = CreateNew<TListEksternposteringSoegeParamStateCO>();

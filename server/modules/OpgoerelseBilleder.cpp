@@ -96,12 +96,19 @@ constexpr const char *kSchema[] = {
 };
 
 // Every way a posting reaches the stores (the cash book's save, split and import, the statement's
-// postings, the I/S settlement, moves) affects the calculated pictures whose intervals hold its account.
+// postings, the I/S settlement, moves) affects the calculated pictures whose intervals hold its account (%2:
+// the condition on the interval i of the chart of the property j).
 constexpr const char *kBeroer
     = "UPDATE opgoerelsesbillede_beregning SET beroert = 1 WHERE system_nummer = %1.system_nummer AND beroert = 0 "
       "AND billed_kode IN (SELECT i.billed_kode FROM opgoerelsesbillede_interval i JOIN ejendom j "
-      "ON j.kontoplan_nr = i.kontoplan_nr WHERE j.system_nummer = %1.system_nummer "
-      "AND %1.konto BETWEEN i.konto_fra AND i.konto_til);";
+      "ON j.kontoplan_nr = i.kontoplan_nr WHERE j.system_nummer = %1.system_nummer AND (%2));";
+constexpr const char *kKontoIInterval = "%1.konto BETWEEN i.konto_fra AND i.konto_til";
+// A cash-book posting counts on its payment type's account as well.
+constexpr const char *kKasseKontiIInterval
+    = "%1.konto BETWEEN i.konto_fra AND i.konto_til OR EXISTS (SELECT 1 FROM betalingsart b "
+      "WHERE b.kontoplan_nr = j.kontoplan_nr AND b.kreds_nr = j.kreds_nr AND b.system_nummer IN (-1, j.system_nummer) "
+      "AND b.nummer = %1.kode_betalingsart AND b.grundkonto * 100 + b.specifikation BETWEEN i.konto_fra AND "
+      "i.konto_til)";
 
 void CreateTriggers(sqlite3 *Db)
 {
@@ -109,21 +116,36 @@ void CreateTriggers(sqlite3 *Db)
     {
         const char *Navn;
         const char *Kolonner; // those an update changes the sums by
+        const char *Konti;
     };
     constexpr TTabel kTabeller[] = {
-        {"eksternpostering", "konto, posterings_dato, belob_oere, kvantum1, kvantum2, kode_betalingsart"},
-        {"postering", "konto, dato, posterings_type, belob_oere, kvantum1_hundrededele, kvantum2_hundrededele"},
+        {"eksternpostering", "konto, posterings_dato, belob_oere, kvantum1, kvantum2, kode_betalingsart",
+            kKasseKontiIInterval},
+        {"postering", "konto, dato, posterings_type, belob_oere, kvantum1_hundrededele, kvantum2_hundrededele",
+            kKontoIInterval},
     };
     for (const TTabel &t : kTabeller) {
         const QString navn = QString::fromLatin1(t.Navn);
-        const QString ny = QString::fromLatin1(kBeroer).arg(QStringLiteral("NEW"));
-        const QString gammel = QString::fromLatin1(kBeroer).arg(QStringLiteral("OLD"));
+        const auto beroer = [&t](const QString &Raekke) {
+            return QString::fromLatin1(kBeroer).arg(Raekke, QString::fromLatin1(t.Konti).arg(Raekke));
+        };
+        // Bulk loads find no calculated picture of the property and skip the search of its intervals.
+        const auto beregnet = [](const QString &Raekke) {
+            return QStringLiteral("EXISTS (SELECT 1 FROM opgoerelsesbillede_beregning WHERE system_nummer = "
+                                  "%1.system_nummer AND beroert = 0)")
+                .arg(Raekke);
+        };
+        const QString ny = beroer(QStringLiteral("NEW"));
+        const QString gammel = beroer(QStringLiteral("OLD"));
         const QString triggere[] = {
-            QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1_beroer_ny AFTER INSERT ON %1 BEGIN %2 END").arg(navn, ny),
-            QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1_beroer_ret AFTER UPDATE OF %2 ON %1 BEGIN %3 %4 END")
-                .arg(navn, QString::fromLatin1(t.Kolonner), ny, gammel),
-            QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1_beroer_slet AFTER DELETE ON %1 BEGIN %2 END")
-                .arg(navn, gammel),
+            QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1_beroer_ny AFTER INSERT ON %1 WHEN %2 BEGIN %3 END")
+                .arg(navn, beregnet(QStringLiteral("NEW")), ny),
+            QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1_beroer_ret AFTER UPDATE OF %2 ON %1 WHEN %3 OR %4 "
+                           "BEGIN %5 %6 END")
+                .arg(navn, QString::fromLatin1(t.Kolonner), beregnet(QStringLiteral("NEW")),
+                    beregnet(QStringLiteral("OLD")), ny, gammel),
+            QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1_beroer_slet AFTER DELETE ON %1 WHEN %2 BEGIN %3 END")
+                .arg(navn, beregnet(QStringLiteral("OLD")), gammel),
         };
         for (const QString &sql : triggere)
             TStandinDatabase::Exec(Db, sql.toUtf8().constData());
@@ -611,15 +633,28 @@ posteringer::PosteringStateArray Forslag(
     return result;
 }
 
-// The opening of the account (status postings of the day before the task period) against last year's
-// calculated closing: a message when they differ.
-generel::InvalidStateStates CheckAfstemningPrimo(sqlite3 *Db, int SystemNummer, int Konto, int Fra)
+// The period an operation names, checked; without its dates the task period. Last year's period is the
+// task choice's.
+TOpgavePeriode GivenPeriode(sqlite3 *Db, int SystemNummer, int Fra, int Til)
 {
-    const TOpgavePeriode periode = OpgavePeriode(Db, SystemNummer);
-    const int sidsteFra
-        = periode.SidsteFra != 0 ? periode.SidsteFra : Hovedmodul::Dato(Hovedmodul::AfDato(Fra).addYears(-1));
-    const TSummer nu = Summer(Db, SystemNummer, Fra, Fra, {{Konto, Konto}});
-    const TSummer sidst = Summer(Db, SystemNummer, sidsteFra, DagFoer(Fra), {{Konto, Konto}});
+    Opgoerelse::CheckPeriode(Db, Fra, Til);
+    TOpgavePeriode periode = OpgavePeriode(Db, SystemNummer);
+    if (Fra != 0 && Til != 0) {
+        periode.Fra = Fra;
+        periode.Til = Til;
+    }
+    return periode;
+}
+
+// The opening of the account (status postings of the day before the period) against last year's
+// calculated closing: a message when they differ.
+generel::InvalidStateStates CheckAfstemningPrimo(sqlite3 *Db, int SystemNummer, int Konto, const TOpgavePeriode &P)
+{
+    const int sidsteFra = P.SidsteFra != 0 && P.SidsteFra < P.Fra
+        ? P.SidsteFra
+        : Hovedmodul::Dato(Hovedmodul::AfDato(P.Fra).addYears(-1));
+    const TSummer nu = Summer(Db, SystemNummer, P.Fra, P.Fra, {{Konto, Konto}});
+    const TSummer sidst = Summer(Db, SystemNummer, sidsteFra, DagFoer(P.Fra), {{Konto, Konto}});
     const TKontoSummer tom;
     const TKontoSummer &n = nu.count(Konto) ? nu.at(Konto) : tom;
     const TKontoSummer &s = sidst.count(Konto) ? sidst.at(Konto) : tom;
@@ -627,7 +662,7 @@ generel::InvalidStateStates CheckAfstemningPrimo(sqlite3 *Db, int SystemNummer, 
     const TTal beregnet = s.Primo + s.OmsaetningIAlt();
     generel::InvalidStateStates result;
     if (n.Primo.Belob != beregnet.Belob)
-        result.append(Besked(kPrimoAfviger, LinieId(SystemNummer, Fra, Konto),
+        result.append(Besked(kPrimoAfviger, LinieId(SystemNummer, P.Fra, Konto),
             QStringLiteral("%1-%2").arg(Konto / 100, 4, 10, QChar(u'0')).arg(Konto % 100, 2, 10, QChar(u'0'))));
     return result;
 }
@@ -941,22 +976,21 @@ void RegisterHandlers(TDispatcher &D)
     // The line of one account over the period given; an account neither in the chart nor posted on has none.
     facade.danOpgoerelseStateObjekt(TAccess::Session, [](TCall &C, TFacade::TDanOpgoerelseStateObjekt &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
-            Opgoerelse::CheckEjendom(Db, A.systemNummer);
-            Opgoerelse::CheckPeriode(Db, A.fraDato, A.tilDato);
+            const TOpgavePeriode periode = GivenPeriode(Db, A.systemNummer, A.fraDato, A.tilDato);
             const int konto = A.kontoGrund * 100 + A.kontoSpecifikation;
-            const TSummer summer = Summer(Db, A.systemNummer, A.fraDato, A.tilDato, {{konto, konto}});
+            const TSummer summer = Summer(Db, A.systemNummer, periode.Fra, periode.Til, {{konto, konto}});
             const QString tekst = KontoTekst(Db, A.systemNummer, konto);
             if (summer.empty() && tekst.isEmpty())
                 return std::make_shared<TOpgoerelseState>();
             const TKontoSummer tom;
-            return Linie(A.systemNummer, A.fraDato, konto, tekst, summer.empty() ? tom : summer.begin()->second);
+            return Linie(A.systemNummer, periode.Fra, konto, tekst, summer.empty() ? tom : summer.begin()->second);
         });
     });
 
     facade.checkAfstemningPrimo(TAccess::Session, [](TCall &C, TFacade::TCheckAfstemningPrimo &A) {
         A.meddelelser = C.Server.Db.With([&A](sqlite3 *Db) {
-            Opgoerelse::CheckPeriode(Db, A.fraDato, A.tilDato);
-            return CheckAfstemningPrimo(Db, A.systemNummer, A.kontoGrundkonto * 100 + A.kontoSpecifikation, A.fraDato);
+            return CheckAfstemningPrimo(Db, A.systemNummer, A.kontoGrundkonto * 100 + A.kontoSpecifikation,
+                GivenPeriode(Db, A.systemNummer, A.fraDato, A.tilDato));
         });
     });
 

@@ -56,8 +56,8 @@ constexpr const char *kSchema[] = {
         opgoerelsesdato INTEGER NOT NULL,
         medlemmer TEXT NOT NULL,
         UNIQUE (system_nummer, opgoerelsesdato)))",
-    // konto: basic account * 100 + specification; amounts in øre; sats in per cent; beregnet 0 while the
-    // depreciation stored is that of a rate changed since.
+    // konto: basic account * 100 + specification; amounts in øre; sats in per cent; afskrivning_oere as last
+    // calculated.
     R"(CREATE TABLE IF NOT EXISTS afskrivning_linie (
         id INTEGER PRIMARY KEY,
         system_nummer INTEGER NOT NULL REFERENCES ejendom,
@@ -68,7 +68,6 @@ constexpr const char *kSchema[] = {
         tilgang_oere INTEGER NOT NULL,
         sats REAL NOT NULL,
         afskrivning_oere INTEGER NOT NULL,
-        beregnet INTEGER NOT NULL,
         UNIQUE (system_nummer, billed_kode, konto)))",
     R"(CREATE TABLE IF NOT EXISTS bbr_vurdering (
         id INTEGER PRIMARY KEY,
@@ -228,7 +227,7 @@ qint64 Afskrivning(qint64 PrimoOere, qint64 TilgangOere, double Sats)
 }
 
 constexpr const char *kAfskrivningKolonner
-    = "id, konto, tekst, primo_oere, tilgang_oere, sats, afskrivning_oere, beregnet FROM afskrivning_linie "
+    = "id, konto, tekst, primo_oere, tilgang_oere, sats, afskrivning_oere FROM afskrivning_linie "
       "WHERE system_nummer = ?1 AND billed_kode = ?2 AND (konto = ?3 OR (?3 % 100 = 0 AND konto / 100 = ?3 / 100))";
 
 // The statement line of a depreciation line: its opening value, additions, rate, basis, depreciation and
@@ -243,7 +242,6 @@ OpgoerelseState AfskrivningsLinie(const TSqlStatement &Q, const QString &BilledK
     l->setId(QStringLiteral("AFS%1").arg(Q.Int(0)));
     l->setOpgOmraadeID(BilledKode);
     l->setRegnskabstype(Regnskabstype(BilledKode));
-    l->setTjekKode(Q.Int(7) != 0);
     l->setKontoGrund(int(Q.Int(1) / 100));
     l->setKontoSpecifikation(int(Q.Int(1) % 100));
     l->setKontotekst(Q.Text(2));
@@ -267,9 +265,8 @@ OpgoerelseState AfskrivningsLinie(const TSqlStatement &Q, const QString &BilledK
 }
 
 // The lines of the account (of every specification of its basic account when the specification is 0) that
-// the display choice shows; Uberegnet tells whether one of them waits for its calculation.
-OpgoerelseStateArray Specifikation(
-    sqlite3 *Db, int SystemNummer, const QString &BilledKode, int Konto, int Visning, bool *Uberegnet = nullptr)
+// the display choice shows.
+OpgoerelseStateArray Specifikation(sqlite3 *Db, int SystemNummer, const QString &BilledKode, int Konto, int Visning)
 {
     TSqlStatement q(Db, std::string("SELECT ") + kAfskrivningKolonner + " ORDER BY konto");
     q.Bind(1, SystemNummer).Bind(2, BilledKode).Bind(3, Konto);
@@ -278,8 +275,6 @@ OpgoerelseStateArray Specifikation(
         const bool iBrug = q.Int(3) != 0 || q.Int(4) != 0;
         if ((Visning == 0 && !iBrug) || (Visning == 2 && q.Real(5) != kNormalSats))
             continue;
-        if (Uberegnet && q.Int(7) == 0)
-            *Uberegnet = true;
         linier.append(AfskrivningsLinie(q, BilledKode));
     }
     return linier;
@@ -312,7 +307,7 @@ void Beregn(sqlite3 *Db, int SystemNummer, const QString &BilledKode, int Konto,
         }
     }
     for (const TLinie &l : linier) {
-        TSqlStatement(Db, "UPDATE afskrivning_linie SET afskrivning_oere = ?2, sats = ?3, beregnet = 1 WHERE id = ?1")
+        TSqlStatement(Db, "UPDATE afskrivning_linie SET afskrivning_oere = ?2, sats = ?3 WHERE id = ?1")
             .Bind(1, l.Row)
             .Bind(2, l.Afskrivning)
             .Bind(3, QString::number(l.Sats, 'g', 17))
@@ -446,17 +441,16 @@ void RegisterForskel(TFacade &Facade)
 
 void RegisterAfskrivningen(TFacade &Facade)
 {
-    // The specification state comes back 1 while a listed line waits for its calculation, else 0.
+    // Every stored depreciation is calculated: the specification state comes back 0.
     Facade.listAfskrivningSpecifikation(TAccess::Session, [](TCall &C, TFacade::TListAfskrivningSpecifikation &A) {
         CheckBillede(A.billedKode);
         CheckVisning(A.visning);
-        bool uberegnet = false;
         A.Result = C.Server.Db.With([&](sqlite3 *Db) {
             Hovedmodul::KontrollerEjendom(Db, A.systemNummer);
             return Specifikation(
-                Db, A.systemNummer, A.billedKode, A.kontoGrund * 100 + A.kontoSpecifikation, A.visning, &uberegnet);
+                Db, A.systemNummer, A.billedKode, A.kontoGrund * 100 + A.kontoSpecifikation, A.visning);
         });
-        A.specifikationsTilstand = uberegnet ? 1 : 0;
+        A.specifikationsTilstand = 0;
     });
     Facade.listBevUltimoAfskStates(TAccess::Session, [](TCall &C, TFacade::TListBevUltimoAfskStates &A) {
         CheckBillede(A.billedKode);
@@ -580,7 +574,7 @@ void SeedDemo(sqlite3 *Db)
         for (const TDemoAfskrivning &a : kDemoAfskrivninger) {
             TSqlStatement(Db,
                 "INSERT INTO afskrivning_linie (system_nummer, billed_kode, konto, tekst, primo_oere, tilgang_oere, "
-                "sats, afskrivning_oere, beregnet) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, 1)")
+                "sats, afskrivning_oere) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)")
                 .Bind(1, kOestergaard)
                 .Bind(2, QString::fromLatin1(billede))
                 .Bind(3, a.Konto)

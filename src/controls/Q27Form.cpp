@@ -92,6 +92,14 @@ protected:
         if (Event->type() != QEvent::KeyPress || !Watched->isWidgetType())
             return false;
         auto *widget = static_cast<QWidget *>(Watched);
+        // An embedded form that previews its own keys sees those of its focused control.
+        for (QWidget *parent = widget; parent && !parent->isWindow(); parent = parent->parentWidget()) {
+            if (auto *embedded = qobject_cast<TfrmQ27 *>(parent); embedded && embedded->KeyPreviewEmbedded()) {
+                if (widget != QApplication::focusWidget())
+                    return false;
+                return embedded->FormKeyDown(widget, static_cast<QKeyEvent *>(Event));
+            }
+        }
         // A key that the focused control passes on travels up its parents; the form sees it once.
         auto *form = qobject_cast<TfrmQ27 *>(widget->window());
         if (!form)

@@ -177,6 +177,10 @@ public:
     // The form's key handling, run before the focused control sees the key. Answers True when the
     // key was used up.
     virtual bool FormKeyDown(QWidget *Sender, QKeyEvent *Event);
+    // True: while the form is embedded in another window (a module window in the main window's MDI
+    // area), the keys of its controls reach its own FormKeyDown rather than that window's.
+    void SetKeyPreviewEmbedded(bool Value) { FKeyPreviewEmbedded = Value; }
+    bool KeyPreviewEmbedded() const { return FKeyPreviewEmbedded; }
 
     // Runs a server call; when it fails with a save exception, its error (KaldetsFejl) is shown as an error
     // in Panel (cleared first with Ryd; none: nothing is shown) and the panel made visible. An exception
@@ -229,6 +233,7 @@ private:
 
     QPointer<TQ27Panel> FAktueltPanel;
     bool FFocusPageControl = false;
+    bool FKeyPreviewEmbedded = false;
     bool FPanelSkiftIGang = false;
     bool FSuspenderAssociationer = false;
     bool FBrokerSuspended = false;

@@ -3,6 +3,7 @@
 // and what it reads from "returnOutparameters" and "returnValue"; every record in its wire form; and
 // answers that fail their call, naming the place, with the caller's variables left as they were.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -416,6 +417,26 @@ void ExpectFailure(TCall Call, const std::string &Message)
     }
 }
 
+// A depreciation recalculation whose answer fails at Place: the flag and the three lists stay as they were.
+std::function<void(TStub &)> RecalculationFails(const std::string &Place)
+{
+    return [Place](TStub &S) {
+        const generel::InvalidStateStates held{Make<generel::InvalidStateState>(InvalidState(1))};
+        bool beregnet = false;
+        generel::InvalidStateStates fejl = held, spoergsmaal = held, meddelelser = held;
+        ExpectFailure(
+            [&] {
+                S.beregnAfskrivningsObjekt(5001, QStringLiteral("AOS"), Make<OpgoerelseState>(kOpgoerelse), 1, 20240101,
+                    20241231, 0, 0, QString(), beregnet, fejl, spoergsmaal, meddelelser);
+            },
+            "beregnAfskrivningsObjekt " + Place);
+        EXPECT_FALSE(beregnet);
+        EXPECT_EQ(fejl, held);
+        EXPECT_EQ(spoergsmaal, held);
+        EXPECT_EQ(meddelelser, held);
+    };
+}
+
 TEST_F(OpgoerelsebillederStubTest, ABadAnswerFailsNamingThePlaceAndChangesNoVariable)
 {
     const generel::InvalidStateStates held{
@@ -483,35 +504,12 @@ TEST_F(OpgoerelsebillederStubTest, ABadAnswerFailsNamingThePlaceAndChangesNoVari
         {"no messages of a recalculation",
             R"({"returnOutparameters":[true,)" + List(InvalidState(1705001)) + "," + List() + R"(],"returnValue":)"
                 + List() + "}",
-            [held](TStub &S) {
-                bool beregnet = false;
-                generel::InvalidStateStates fejl = held, spoergsmaal = held, meddelelser = held;
-                ExpectFailure(
-                    [&] {
-                        S.beregnAfskrivningsObjekt(5001, QStringLiteral("AOS"), Make<OpgoerelseState>(kOpgoerelse), 1,
-                            20240101, 20241231, 0, 0, QString(), beregnet, fejl, spoergsmaal, meddelelser);
-                    },
-                    "beregnAfskrivningsObjekt meddelelser: List index out of bounds (3)");
-                EXPECT_FALSE(beregnet);
-                EXPECT_EQ(fejl, held);
-                EXPECT_EQ(spoergsmaal, held);
-                EXPECT_EQ(meddelelser, held);
-            }},
-        // The lines fail after a good specification state.
+            RecalculationFails("meddelelser: List index out of bounds (3)")},
+        // The lines fail after the flag and the three lists read well.
         {"a text for a specification line",
             R"({"returnOutparameters":[true,)" + List() + "," + List() + "," + List()
                 + R"(],"returnValue":[null,["x"]]})",
-            [](TStub &S) {
-                bool beregnet = false;
-                generel::InvalidStateStates fejl, spoergsmaal, meddelelser;
-                ExpectFailure(
-                    [&] {
-                        S.beregnAfskrivningsObjekt(5001, QStringLiteral("AOS"), Make<OpgoerelseState>(kOpgoerelse), 1,
-                            20240101, 20241231, 0, 0, QString(), beregnet, fejl, spoergsmaal, meddelelser);
-                    },
-                    "beregnAfskrivningsObjekt returnValue[0]: JSON string cannot be read as OpgoerelseState");
-                EXPECT_FALSE(beregnet);
-            }},
+            RecalculationFails("returnValue[0]: JSON string cannot be read as OpgoerelseState")},
         {"no values of the production-branch result",
             R"({"returnOutparameters":[)" + List(kProdgren) + "," + List(kProdgrenLinie) + "]}",
             [](TStub &S) {

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -285,6 +287,39 @@ TEST(Q27Form, F6WithTwoPanelsOfTheSameNumberStartsFromTheFirstOfThem)
     EXPECT_EQ(QApplication::focusWidget(), edits[1]);
     edits[2]->setFocus();
     QTest::keyClick(edits[2], Qt::Key_F6);
+    EXPECT_EQ(QApplication::focusWidget(), edits[0]);
+}
+
+// A form in another window's MDI area, as a module window in the main window, takes F6 for its own panels
+// once it asks for the keys of its controls; until then the window's form has them.
+TEST(Q27Form, AnEmbeddedFormThatPreviewsItsKeysCyclesItsOwnPanels)
+{
+    TfrmUdenAdgang window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *windowPanel = new TQ27Panel(&window);
+    windowPanel->SetKOVPanelNummer(1);
+    auto *windowEdit = new QLineEdit(windowPanel);
+    layout->addWidget(windowPanel);
+    auto *area = new QMdiArea(&window);
+    layout->addWidget(area);
+    auto *embedded = new TfrmUdenAdgang;
+    auto *embeddedLayout = new QVBoxLayout(embedded);
+    QList<QLineEdit *> edits;
+    for (int n : {1, 2}) {
+        auto *panel = new TQ27Panel(embedded);
+        panel->SetKOVPanelNummer(n);
+        edits.append(new QLineEdit(panel));
+        embeddedLayout->addWidget(panel);
+    }
+    area->addSubWindow(embedded)->show();
+    ShowActive(&window);
+
+    edits[1]->setFocus();
+    QTest::keyClick(edits[1], Qt::Key_F6);
+    EXPECT_EQ(QApplication::focusWidget(), windowEdit);
+    embedded->SetKeyPreviewEmbedded(true);
+    edits[1]->setFocus();
+    QTest::keyClick(edits[1], Qt::Key_F6);
     EXPECT_EQ(QApplication::focusWidget(), edits[0]);
 }
 

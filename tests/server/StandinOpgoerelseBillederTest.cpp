@@ -3,16 +3,28 @@
 // current year): a picture's statement lines summed from the demo postings, changed by a cash-book posting
 // and a status posting, the proposal that closes a line on its status, the combined call with the mark of
 // a calculated picture and its end by a saved posting, a locked task's refusal, the task's pictures and
-// their activation, the postings behind the lines and the check of an opening balance.
+// their activation, the postings behind the lines, the check of an opening balance, and the client's facade
+// object on the same picture.
 
 #include <map>
 
 #include "StandinFixture.h"
+#include "controls/Q27KontoNr.h"
 #include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_c.h"
 #include "interfaces/opgoerelse/dk_kov_q27_opgoerelse_c.h"
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_c.h"
 #include "interfaces/posteringer/dk_kov_q27_posteringer_c.h"
+#include "kovtools/KOVForretningsKlasseError.h"
+#include "kovtools/KOVList.h"
+#include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
+#include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
+#include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
+#include "modules/main/MultiError.h"
 #include "modules/main/ServerExceptions.h"
+#include "modules/main/SystemKlasse.h"
+#include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/OpgoerelsebillederRegistration.h"
 
 namespace StandinTest {
 namespace {
@@ -81,11 +93,11 @@ protected:
 
     static qint64 Oere(double Kroner) { return qint64(Kroner * 100 + (Kroner < 0 ? -0.5 : 0.5)); }
 
-    void BeregnBillede(const QString &Kode)
+    void BeregnBillede(const QString &Kode, int SystemNummer = kOestergaard)
     {
         generel::InvalidStateStates fejl, meddelelser, spoergsmaal;
         posteringer::KontoNummer14CifretState konto;
-        FStub.beregnBillede(kOestergaard, Kode, 0, fejl, meddelelser, spoergsmaal, konto);
+        FStub.beregnBillede(SystemNummer, Kode, 0, fejl, meddelelser, spoergsmaal, konto);
         EXPECT_TRUE(fejl.isEmpty() && spoergsmaal.isEmpty());
         ASSERT_TRUE(konto);
         EXPECT_TRUE(konto->id().isEmpty());
@@ -257,8 +269,10 @@ TEST_F(StandinOpgoerelseBillederTest, TheCombinedCallMarksThePictureCalculatedUn
     EXPECT_EQ(out->statusOplysninger()->tilstandDrift(), QStringLiteral("Beregnet"));
     EXPECT_FALSE(Beroert(QStringLiteral("KK")));
 
+    BeregnBillede(QStringLiteral("FI"));
     Kassepostering(401000, -100, DemoDato(0, 311));
     EXPECT_FALSE(Beroert(QStringLiteral("KK"))) << "wages are no account of the grain picture";
+    EXPECT_TRUE(Beroert(QStringLiteral("FI"))) << "paid from the bank";
     Kassepostering(kKorn, 1000, DemoDato(0, 312));
     EXPECT_TRUE(Beroert(QStringLiteral("KK")));
     EXPECT_EQ(Tilstand(QStringLiteral("KK")), QStringLiteral("Berørt"));
@@ -299,7 +313,29 @@ TEST_F(StandinOpgoerelseBillederTest, TheTaskPicturesAreTheOnesItsAreasShow)
         EXPECT_EQ(FStub.aktiverBillede(c.SystemNummer, QString::fromLatin1(c.Kode), advarsler, 0), c.Aktiv) << c.Kode;
         EXPECT_TRUE(advarsler.isEmpty());
     }
-    EXPECT_EQ(RefusalCode([this] { FStub.hentBruttoraekkefolgeForAktuelleOpgave(999999); }), 1101001);
+}
+
+// An unknown property, one without a saved task choice and a period the wrong way round are refused.
+TEST_F(StandinOpgoerelseBillederTest, AnUnknownPropertyATaskChoiceMissingAndABadPeriodAreRefused)
+{
+    Execute("DELETE FROM opgavevalg WHERE system_nummer = 5003");
+    const struct
+    {
+        int SystemNummer;
+        int Til;
+        int Code;
+    } cases[] = {{999999, 0, 1101001}, {5003, 0, 1501121}, {kOestergaard, DemoDato(1, 1231), 1501054}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Code);
+        EXPECT_EQ(RefusalCode([&] { FStub.hentBruttoraekkefolgeForAktuelleOpgave(c.SystemNummer); }),
+            c.Til == 0 ? c.Code : 0);
+        EXPECT_EQ(RefusalCode([&] {
+            FStub.danOpgoerelseStateObjekt(
+                c.SystemNummer, kKorn / 100, 0, QStringLiteral("KK"), c.Til == 0 ? 0 : DemoDato(0, 101), c.Til);
+        }),
+            c.Code);
+        EXPECT_EQ(RefusalCode([&] { BeregnBillede(QStringLiteral("KK"), c.SystemNummer); }), c.Til == 0 ? c.Code : 0);
+    }
 }
 
 // The postings behind the lines, one account's line, and the opening balance against last year's statement.
@@ -323,6 +359,9 @@ TEST_F(StandinOpgoerelseBillederTest, PostingsLinesAndOpeningBalancesOfOneAccoun
     ASSERT_TRUE(linie);
     EXPECT_FALSE(linie->id().isEmpty());
     EXPECT_EQ(Oere(linie->primoBelob()), Statement('U', kBank, DemoDato(1, 1231)));
+    EXPECT_EQ(FStub.danOpgoerelseStateObjekt(kOestergaard, kBank / 100, 0, QStringLiteral("FI"), 0, 0)->primoBelob(),
+        linie->primoBelob())
+        << "without dates the task period";
     EXPECT_TRUE(
         FStub
             .danOpgoerelseStateObjekt(kOestergaard, 9999, 99, QStringLiteral("FI"), DemoDato(0, 101), DemoDato(0, 1231))
@@ -341,6 +380,52 @@ TEST_F(StandinOpgoerelseBillederTest, PostingsLinesAndOpeningBalancesOfOneAccoun
     ASSERT_EQ(meddelelser.size(), 1);
     EXPECT_EQ(meddelelser[0]->errorCode(), 1702122);
     EXPECT_EQ(meddelelser[0]->additionalText(), QStringList({"6010-00"}));
+}
+
+// The client's facade object on the same server, with Østergård as the current member: the picture's lines
+// as statement-line objects, its recalculation, the task's pictures and their activation.
+TEST_F(StandinOpgoerelseBillederTest, TheClientFacadeReadsAndRecalculatesAPicture)
+{
+    RegisterHovedmodulClasses();
+    RegisterOpgoerelsebillederClasses();
+    FSystem->SetAktuelKredsnr(4);
+    FSystem->SetaktueltMedlem(FSystem->stamoplysningerFacade()->hentStamoplysninger(4, 10001, false));
+    ASSERT_NE(FSystem->aktueltMedlem(), nullptr);
+    FSystem->SetopgaveValgFradato(DemoDato(0, 101));
+    FSystem->SetopgaveValgTildato(DemoDato(0, 1231));
+    TOpgoerelseBillederFacadeCO &facade = *FSystem->opgoerelseBillederFacade();
+
+    TKOVError *meddelelser = nullptr;
+    TKOVObjectList *primaer = nullptr;
+    TKOVObjectList *sekundaer = nullptr;
+    facade.beregnOpgoerelse(QStringLiteral("KK"), 3, meddelelser, primaer, false, sekundaer, false, false);
+    EXPECT_EQ(meddelelser, nullptr);
+    ASSERT_NE(primaer, nullptr);
+    ASSERT_NE(sekundaer, nullptr);
+    const auto stub = Beregn(QStringLiteral("KK"));
+    ASSERT_EQ(primaer->Count(), qsizetype(stub.Primaer.size()));
+    EXPECT_EQ(sekundaer->Count(), qsizetype(stub.Sekundaer.size()));
+    auto *korn = static_cast<TOpgoerelseStateCO *>(primaer->Objects(0));
+    EXPECT_EQ(korn->kontonummer()->AsInteger(), kKorn);
+    EXPECT_DOUBLE_EQ(korn->omsaetningBelob(), stub.Primaer.at(kKorn)->omsaetningBelob());
+    EXPECT_DOUBLE_EQ(korn->internomsaetningBelob(), 18000);
+    FreeAndNilObjectList(primaer);
+    FreeAndNilObjectList(sekundaer);
+
+    TMultiError *fejl = nullptr;
+    TMultiError *beskeder = nullptr;
+    TMultiError *spoergsmaal = nullptr;
+    TKontoNummer14CifretStateCO *konto = nullptr;
+    facade.beregnBillede(fejl, konto, 0, beskeder, spoergsmaal, QStringLiteral("KK"));
+    EXPECT_EQ(fejl, nullptr);
+    EXPECT_EQ(spoergsmaal, nullptr);
+    EXPECT_EQ(konto, nullptr) << "no account in error";
+    EXPECT_EQ(Tilstand(QStringLiteral("KK")), QStringLiteral("Beregnet"));
+
+    EXPECT_EQ(facade.hentBruttoraekkefolgeForAktuelleOpgave().first(), QStringLiteral("FI"));
+    TMultiError *advarsler = nullptr;
+    EXPECT_TRUE(facade.aktiverBillede(advarsler, 0, QStringLiteral("KK")));
+    EXPECT_EQ(advarsler, nullptr);
 }
 
 } // namespace

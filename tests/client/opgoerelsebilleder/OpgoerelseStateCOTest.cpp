@@ -13,6 +13,7 @@
 #include "client/StateCOTestUtil.h"
 #include "controls/Q27KontoNr.h"
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_i.h"
+#include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVEmbeddedClass.h"
 #include "kovtools/KOVList.h"
 #include "modules/main/FacadeCalls.h"
@@ -143,6 +144,24 @@ TEST_F(OpgoerelseStateCOTest, TheSnapshotHoldsTheFiguresAsLoadedUntilTheNextLoad
     Load(linie.get(), Line(R"("ultimoBelob":2000,"tjekKode":false)"));
     EXPECT_EQ(linie->beregnetUltimoBelob(), 2000.0);
     EXPECT_FALSE(linie->gemtTjekKode());
+}
+
+TEST_F(OpgoerelseStateCOTest, AReloadInAnOpenEditSessionLogsNoChangeOfTheLine)
+{
+    const auto list = [](const std::string &Members) {
+        return std::unique_ptr<TKOVObjectList>(FacadeCalls::ListFromStates(
+            TOpgoerelseStateCO::StaticClass(), {Line(Members)}, FacadeCalls::TRefresh::Reload));
+    };
+    const std::unique_ptr<TKOVObjectList> foerst = list("");
+    TKOVEditSession session;
+    session.Start();
+    const std::unique_ptr<TKOVObjectList> igen = list(R"("erhvervsAndel":60,"kontoGrund":1010)");
+    session.Stop();
+    ASSERT_EQ(igen->Items(0), foerst->Items(0));
+    auto *linie = static_cast<TOpgoerelseStateCO *>(igen->Items(0));
+    EXPECT_EQ(linie->privatAndel(), 40.0);
+    EXPECT_EQ(linie->kontonummer()->AsInteger(), 101005);
+    EXPECT_FALSE(session.HasChanges());
 }
 
 TEST_F(OpgoerelseStateCOTest, TheBusinessShareSetsThePrivateShareAndOnlyTheNameAccountShowsThem)

@@ -1,6 +1,6 @@
 #pragma once
 
-// Values of the combined save-and-recalculate call on the wire: every member of every record set,
+// Values of the statement-pictures facade on the wire: every member of every record set,
 // integers distinct so that a member read into its neighbour shows; 8-bit texts carry "ø", wide texts
 // "Ω".
 

@@ -98,6 +98,8 @@ TFrmStamdataKreds::TFrmStamdataKreds(QWidget *Owner)
 {
     setObjectName(QStringLiteral("FrmStamdataKreds"));
     setProperty("HelpContext", HelpContext);
+    // F6, Enter in the record and Ctrl+Del in the grids are the window's own in the main window too.
+    SetKeyPreviewEmbedded(true);
 
     esKreds = new TKOVEditSession(this);
     esKreds->setObjectName(QStringLiteral("esKreds"));

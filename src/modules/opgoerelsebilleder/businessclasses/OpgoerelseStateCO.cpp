@@ -158,7 +158,9 @@ void TOpgoerelseStateCO::AfterLoad()
     SetberegnetLevetid(FLevetid);
     SetberegnetPristalsPct(FPristalsPct);
     SetberegnetErhvervsAndel(FErhvervsAndel);
-    SetprivatAndel(100.0 - FErhvervsAndel);
+    // Written like a loaded field, so that a reload in an open edit session logs no change of the line; the
+    // reload's notice of the whole object tells the views.
+    FPrivatAndel = FloatFromNull(100.0 - FErhvervsAndel);
     SetberegnetEfterposteringBelob(FEfterposteringBelob);
     SetberegnetEfterposteringKvantum1(FEfterposteringKvantum1);
 }

@@ -2,8 +2,8 @@
 // administrator KREDSADMIN creates a user whose type follows the typed district ID and who then logs on
 // with the password given, a user ID taken already is refused on a red row, a stored user's new
 // password asks 1202004 (Cancel undoes it), deleting a user with legalisations asks first, and the
-// fields and views of the window; the national administrator LANDSADM sees a changed text of 1202047 at
-// once.
+// fields and views of the window; a title click sorts the list; the national administrator LANDSADM sees
+// a changed text of 1202047 at once.
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -405,6 +405,64 @@ TEST_F(FLegaliseringTest, APropertyNumberGoesToItsUserOrSaysThatNobodyHasIt)
     aktuel = dynamic_cast<TBrugerStateCO *>(form->frameBrugere->pocBrugere->CurrentObject());
     ASSERT_NE(aktuel, nullptr);
     EXPECT_EQ(aktuel->brugerID(), QStringLiteral("LANDMAND"));
+}
+
+// A title sorts ascending, again descending; "Ejd. nr." by the property number (a user without one,
+// shown empty, comes before a legalised user's -1), and "Type" with the legalised users before every
+// type. The rows show the new order
+// and the current user stays current.
+TEST_F(FLegaliseringTest, ATitleClickSortsTheUsersByItsColumnAndAgainTurnsTheDirection)
+{
+    SaetOpl(QStringLiteral("ADMIN"), "ejendoms_nummer", 10001);
+    SaetOpl(QStringLiteral("AFVIST"), "ejendoms_nummer", 10002);
+    TfrmLegalisering *form = Aabn();
+    ASSERT_NE(form, nullptr);
+    TQ27Grid *g = Grid(form);
+    ASSERT_EQ(Linier(g), 7);
+    const int navn = Kolonne(g, QStringLiteral("navn"));
+    const int person = Kolonne(g, QStringLiteral("brugerID"));
+    const int ejendom = KolonneNr(g, TfmBrugere::EjendomKolonne);
+    const int type = KolonneNr(g, TfmBrugere::TypeKolonne);
+    g->setFocus();
+    g->GotoCell(navn, g->FixedRows() + LinieAf(g, QStringLiteral("KREDSADMIN")));
+    Vent();
+    TKOVForretningsKlasse *aktuel = form->frameBrugere->pocBrugere->CurrentObject();
+    ASSERT_NE(aktuel, nullptr);
+
+    const QString m = TfmBrugere::MarkoerTekst();
+    struct TCase
+    {
+        int Kolonne;
+        int Titelraekke;
+        int Vist; // the column whose cells are compared
+        QStringList Celler;
+    };
+    const TCase cases[] = {
+        {navn, 0, person, {"ADMIN", "AFVIST", "LANDMAND", "DEMO", "KREDSADMIN", "BONDE", "LANDSADM"}},
+        {navn, 0, person, {"LANDSADM", "BONDE", "KREDSADMIN", "DEMO", "LANDMAND", "AFVIST", "ADMIN"}},
+        {ejendom, 0, ejendom, {"", "", m, m, m, "10001", "10002"}},
+        {ejendom, 0, ejendom, {"10002", "10001", m, m, m, "", ""}},
+        {type, 0, type, {m, m, m, "1", "12", "21", "599"}},
+        {type, 0, type, {"599", "21", "12", "1", m, m, m}},
+        // The sub-title under a joined title sorts its own column.
+        {person, 1, person, {"ADMIN", "AFVIST", "BONDE", "DEMO", "KREDSADMIN", "LANDMAND", "LANDSADM"}},
+        {person, 1, person, {"LANDSADM", "LANDMAND", "KREDSADMIN", "DEMO", "BONDE", "AFVIST", "ADMIN"}},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(g->Cells(c.Kolonne, c.Titelraekke).toStdString());
+        const QRect titel = g->CellRect(c.Kolonne, c.Titelraekke);
+        ASSERT_FALSE(titel.isEmpty());
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, titel.center());
+        Vent();
+        QStringList vist;
+        for (int i = 0; i < Linier(g); ++i)
+            vist << Celle(g, c.Vist, i);
+        EXPECT_EQ(vist, c.Celler);
+        EXPECT_EQ(form->frameBrugere->pocBrugere->CurrentObject(), aktuel);
+        EXPECT_EQ(g->ObjectOfRow(g->Row()), aktuel);
+    }
+    // The markers keep their colour on the rows they moved to.
+    EXPECT_EQ(Tekstfarve(g, type, LinieAf(g, QStringLiteral("DEMO"))), QColor(0xFF, 0x00, 0x00));
 }
 
 TEST_F(FLegaliseringTest, AChangedTextOfNoInactiveUsersShowsAtOnce)

@@ -2,12 +2,14 @@
 // administrator changes the record, a contact and a department's tax data, which are kept on reopening;
 // "Slet arkiv" removes the archive mail only; No to the question 1402032 keeps the department; a delete
 // item away from its tab is refused; users without the district right see the window read only, the
-// farmers without its tax tabs; a district without master data opens with an empty record.
+// farmers without its tax tabs; a district without master data opens with an empty record; F6 goes from
+// the record to the contacts and on to the tax data; "Re&gnemaskine" opens the calculator alone.
 
 #include <QGroupBox>
 #include <QLineEdit>
 
 #include "controls/Q27DateEdit.h"
+#include "controls/Q27Lommeregner.h"
 #include "controls/Q27ObjectControls.h"
 #include "controls/Q27PageControl.h"
 #include "kovtools/KOVDate.h"
@@ -125,7 +127,13 @@ TEST_F(FStamdataKredsTest, TheDistrictAdministratorsChangesAreKeptOnReopening)
     EXPECT_EQ(Linier(form->grArkiv), 2);
     EXPECT_TRUE(form->edNavn->isEnabled());
 
-    // The record is saved when the focus leaves its group.
+    // The record is saved on Enter inside its group, and when the focus leaves the group.
+    QApplication::setActiveWindow(FHovedvindue.get());
+    SkrivFelt(form->edAdresse3, QStringLiteral("Fyn"));
+    QTest::keyClick(form->edAdresse3, Qt::Key_Return);
+    Vent();
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM kreds_opl WHERE kreds_nr = 4 AND adresse3 = 'Fyn'"), 1);
+    EXPECT_TRUE(form->edAdresse3->hasFocus());
     SkrivFelt(form->edNavn, QStringLiteral("Sydfyns Landboforening"));
     SkrivFelt(form->edAdresse4, QStringLiteral("Danmark"));
     GaaTil(form->grKontakt, 0);
@@ -273,6 +281,104 @@ TEST_F(FStamdataKredsTest, NoToTheQuestionKeepsTheDepartment)
     EXPECT_EQ(Linier(form->grKontakt), 1);
 }
 
+// F6 from the district's fields opens "&Kontakt" at the name, from there "&Skat" at the name; from the
+// other tabs it moves nothing.
+TEST_F(FStamdataKredsTest, F6GoesFromTheRecordToTheContactsAndOnToTheTaxDataAtTheName)
+{
+    TFrmStamdataKreds *form = AabnSomKredsadministrator();
+    ASSERT_NE(form, nullptr);
+    QApplication::setActiveWindow(FHovedvindue.get());
+    struct TCase
+    {
+        int Fane; // the tab open before the key
+        QWidget *Fokus;
+        int NyFane;
+        TQ27Grid *NytGrid;
+    };
+    const TCase cases[] = {
+        {TFrmStamdataKreds::ArkivFane, form->edNavn, TFrmStamdataKreds::KontaktFane, form->grKontakt},
+        {TFrmStamdataKreds::SkatFane, form->edTlfNr, TFrmStamdataKreds::KontaktFane, form->grKontakt},
+        {TFrmStamdataKreds::KontaktFane, form->grKontakt, TFrmStamdataKreds::SkatFane, form->grSkat},
+        {TFrmStamdataKreds::SkatFane, form->grSkat, TFrmStamdataKreds::SkatFane, form->grSkat},
+        {TFrmStamdataKreds::ArkivFane, form->grArkiv, TFrmStamdataKreds::ArkivFane, form->grArkiv},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Fokus->objectName().toStdString());
+        VaelgFane(form, c.Fane);
+        for (TQ27Grid *grid : {form->grKontakt, form->grSkat, form->grArkiv})
+            grid->GotoCell(0, grid->FixedRows());
+        c.Fokus->setFocus();
+        Vent();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+        Vent();
+        EXPECT_EQ(form->pcKreds->currentIndex(), c.NyFane);
+        EXPECT_TRUE(c.NytGrid->HarFokus());
+        const TObjectColumn *kolonne = c.NytGrid->GetColumnByGridCol(c.NytGrid->Col());
+        ASSERT_NE(kolonne, nullptr);
+        EXPECT_EQ(kolonne->PropertyName, c.NytGrid == c.Fokus ? QStringLiteral("afdNr") : QStringLiteral("navn"));
+    }
+    EXPECT_FALSE(form->fmErrorPanel->HarLinier()) << PanelTekst(form->fmErrorPanel).toStdString();
+}
+
+// No field of the window hands its value to the calculator: Ctrl+Enter and "Re&gnemaskine" open it
+// without the transfer, from the record's number fields and from the number cells of the grids alike,
+// and the field keeps its value.
+TEST_F(FStamdataKredsTest, TheCalculatorOpensAloneAndLeavesTheFieldAsItWas)
+{
+    TFrmStamdataKreds *form = AabnSomKredsadministrator();
+    ASSERT_NE(form, nullptr);
+    struct TCase
+    {
+        int Fane;
+        TQ27Grid *Grid; // null: the record's telephone field
+        const char *Kolonne;
+        bool Menu; // the menu item rather than Ctrl+Enter
+    };
+    const TCase cases[] = {
+        {TFrmStamdataKreds::KontaktFane, nullptr, "", false},
+        {TFrmStamdataKreds::KontaktFane, form->grKontakt, "tlfNr", false},
+        {TFrmStamdataKreds::KontaktFane, form->grKontakt, "navn", true},
+        {TFrmStamdataKreds::SkatFane, form->grSkat, "", false},
+        {TFrmStamdataKreds::SkatFane, form->grSkat, "", true},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(std::string(c.Grid ? c.Grid->objectName().toStdString() : "edTlfNr") + " " + c.Kolonne);
+        // The window is active again once the calculator before has closed.
+        QApplication::setActiveWindow(FHovedvindue.get());
+        VaelgFane(form, c.Fane);
+        QLineEdit *felt = form->edTlfNr;
+        if (c.Grid) {
+            // The cell is being edited: its editor holds the value.
+            c.Grid->setFocus();
+            c.Grid->FocusCell(Kolonne(c.Grid, QString::fromLatin1(c.Kolonne)), c.Grid->FixedRows(), true);
+            felt = qobject_cast<QLineEdit *>(c.Grid->Editor());
+            ASSERT_NE(felt, nullptr);
+            QTest::keyClicks(felt, QStringLiteral("7"));
+        } else {
+            SkrivFelt(felt, QStringLiteral("12345678"));
+        }
+        const QString foer = felt->text();
+        bool aabnet = false;
+        bool medOverfoer = true;
+        I<TQ27Lommeregner>([&](TQ27Lommeregner *Dialog) {
+            aabnet = true;
+            medOverfoer = !Dialog->pbOverfoer->isHidden();
+            QTest::keyClicks(Dialog, QStringLiteral("5+4="));
+            Dialog->pbAnnuller->click();
+        });
+        if (c.Menu)
+            form->mniRegnemaskine->trigger();
+        else
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);
+        Vent();
+        EXPECT_TRUE(aabnet);
+        EXPECT_FALSE(medOverfoer);
+        EXPECT_EQ(felt->text(), foer);
+        if (c.Grid)
+            c.Grid->CancelCellEdit();
+    }
+}
+
 // Opened by a user without the district right on property 10001 of district 4: nothing can be changed; the
 // farmers do not see the tax tabs, nor get the access codes from the server.
 void FStamdataKredsTest::KontrollerLaeseadgang(const char *Bruger, const char *Kode, bool Landmand)
@@ -300,6 +406,11 @@ void FStamdataKredsTest::KontrollerLaeseadgang(const char *Bruger, const char *K
     EXPECT_EQ(form->pcKreds->isTabVisible(TFrmStamdataKreds::ArkivFane), !Landmand);
     EXPECT_EQ(form->mniSletAfdeling->isVisible(), !Landmand);
     EXPECT_EQ(form->mniSletArkiv->isVisible(), !Landmand);
+    // F6 from the contacts goes to the tax data where the user sees them.
+    GaaTil(form->grKontakt, 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+    Vent();
+    EXPECT_EQ(form->pcKreds->currentIndex(), Landmand ? TFrmStamdataKreds::KontaktFane : TFrmStamdataKreds::SkatFane);
     const auto *afdeling = dynamic_cast<TKredsAfdStateCO *>(form->grSkat->GetObjectList()->Objects(0));
     ASSERT_NE(afdeling, nullptr);
     EXPECT_EQ(afdeling->tastselvAdgang().isEmpty(), Landmand);

@@ -2,17 +2,25 @@
 // district 4, so he may go there only with a property; the consultant DEMO (level 10) owns it. An empty
 // or unknown district is refused in the dialog's panel; a property opens at once; after a change without
 // a property none is open and the task period is empty. "&Skift kreds..." of the main window frees the
-// module window and starts the task selection again.
+// module window and starts the task selection again; from the cash book only once its postings are saved
+// and free of errors.
 
+#include <QAction>
 #include <QApplication>
+#include <QHash>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
+#include "controls/Q27Grid.h"
 #include "controls/Q27NumEdit.h"
 #include "controls/frameErrorPanel.h"
+#include "kovtools/KOVObjectListCtrlColumns.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/hovedmodul/forms/FVaelgKreds.h"
+#include "modules/kasseregistrering/forms/FKasseregistrering.h"
+#include "modules/kasseregistrering/forms/framePosteringsGrid.h"
 #include "server/kasseregistrering/forms/KasseDialogFixture.h"
 #include "server/kasseregistrering/forms/KasseModulFixture.h"
 
@@ -161,6 +169,99 @@ TEST_F(FVaelgKredsTest, TheMainWindowsChangeOfDistrictOpensTheProperty)
         << FHovedvindue->windowTitle().toStdString();
     EXPECT_TRUE(QTest::qWaitFor([&] { return forrigeModul.isNull(); }, 5000)) << "the module window was freed";
     EXPECT_TRUE(QTest::qWaitFor([&] { return Opgavevalg(); }, 10000)) << "task selection started again";
+}
+
+// From the cash book, "&Skift kreds..." first stores the line being typed and waits for its save: while a
+// posting is in error the user is told so and stays in the cash book; once it is stored the dialog opens,
+// and after "Ann&uller" the task selection starts again on the same property.
+TEST_F(FVaelgKredsTest, TheCashBookLetsTheDistrictChangeOnlyWithItsPostingsSavedWithoutErrors)
+{
+    LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"), QStringLiteral("10001"));
+    ASSERT_FALSE(HasFatalFailure());
+    FHovedvindue->findChild<QAction *>(QStringLiteral("mniKasseregistrering"))->trigger();
+    TfrmKasseregistrering *kassebog = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            kassebog = qobject_cast<TfrmKasseregistrering *>(FHovedvindue->AktueltModul());
+            return kassebog && kassebog->framePosteringsGrid->ListeStatus() == 1;
+        },
+        30000));
+    Vent();
+    TQ27Grid *grid = kassebog->framePosteringsGrid->grPosteringer;
+    const auto editor = [grid] {
+        EXPECT_TRUE(QTest::qWaitFor([grid] { return grid->tasterAktive() && grid->EditorHasFocus(); }, 5000));
+        return QApplication::focusWidget();
+    };
+    const auto kolonne = [grid] {
+        const TObjectColumn *k = grid->GetColumnByGridCol(grid->Col());
+        return k ? k->PropertyName : QString();
+    };
+    constexpr int bilag = 88101;
+    const auto gemte
+        = [this] { return Count("SELECT count(*) FROM eksternpostering WHERE bilag = ?1", QString::number(bilag)); };
+
+    // A line on an account outside the chart, typed up to its amount and not left.
+    QApplication::setActiveWindow(FHovedvindue.get());
+    grid->setFocus();
+    grid->GotoCell(0, grid->RowCount() - 1);
+    const int dato = DemoDato(0, 310);
+    const QHash<QString, QString> felter = {{QStringLiteral("posteringsDato"),
+                                                QStringLiteral("%1%2%3")
+                                                    .arg(dato % 100, 2, 10, QLatin1Char('0'))
+                                                    .arg(dato / 100 % 100, 2, 10, QLatin1Char('0'))
+                                                    .arg(dato / 10000 % 100, 2, 10, QLatin1Char('0'))},
+        {QStringLiteral("bilagPostering"), QString::number(bilag)},
+        {QStringLiteral("kontonummer"), QStringLiteral("4444")}, {QStringLiteral("belob"), QStringLiteral("100")}};
+    for (int trin = 0; trin < 30 && kolonne() != QLatin1String("belob"); ++trin) {
+        const int kol = grid->Col();
+        QTest::keyClicks(editor(), felter.value(kolonne()));
+        if (grid->Col() == kol)
+            QTest::keyClick(editor(), Qt::Key_Tab);
+    }
+    ASSERT_EQ(kolonne(), QStringLiteral("belob"));
+    QTest::keyClicks(editor(), felter.value(kolonne()));
+    const int raekke = grid->Row();
+
+    QAction *punkt = FHovedvindue->findChild<QAction *>(QStringLiteral("mniSkiftKreds"));
+    ASSERT_NE(punkt, nullptr);
+    FVentedeDialoger << QStringLiteral("TfrmVaelgKreds");
+    bool vist = false;
+    qint64 gemtVedDialogen = -1;
+    FVenter.Ved([&](TfrmVaelgKreds *Dialog) {
+        vist = true;
+        gemtVedDialogen = gemte();
+        Dialog->pbAnnuller->click();
+    });
+    FBeskeder.clear();
+    punkt->trigger();
+    Vent();
+    EXPECT_FALSE(vist);
+    // The count of the postings in error, as a warning.
+    ASSERT_EQ(FBeskeder.size(), 1);
+    EXPECT_EQ(FFlag.first(), KOVMessageBox::MB_TASKMODAL | KOVMessageBox::MB_OK | KOVMessageBox::MB_ICONEXCLAMATION)
+        << FBeskeder.first().toStdString();
+    EXPECT_EQ(FHovedvindue->AktueltModul(), kassebog);
+    EXPECT_EQ(gemte(), 0);
+    EXPECT_EQ(Ejendom(), 10001);
+
+    // The account corrected in the cell, and the line not left.
+    grid->setFocus();
+    for (int c = 0; c < grid->ColCount(); ++c) {
+        if (const TObjectColumn *k = grid->GetColumnByGridCol(c); k && k->PropertyName == QLatin1String("kontonummer"))
+            grid->FocusCell(c, raekke, true);
+    }
+    ASSERT_EQ(kolonne(), QStringLiteral("kontonummer"));
+    QTest::keyClick(editor(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor(), QStringLiteral("2010"));
+    const QPointer<TfrmKasseregistrering> vindue = kassebog;
+    punkt->trigger();
+    Vent();
+    EXPECT_TRUE(vist);
+    EXPECT_EQ(gemtVedDialogen, 1) << "stored before the dialog opened";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return vindue.isNull() && Opgavevalg(); }, 10000))
+        << "task selection started again";
+    EXPECT_EQ(Ejendom(), 10001);
+    EXPECT_EQ(gemte(), 1);
 }
 
 } // namespace StandinTest
