@@ -27,6 +27,7 @@
 #include "modules/opgoerelse/businessclasses/OpgavevalgStateCO.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelseFacadeCO.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelseRegistration.h"
+#include "modules/opgoerelse/businessclasses/StatusoplysningerStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/AnalyseNrDataStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
@@ -289,12 +290,14 @@ TEST_F(OpgoerelseBillederFacadeStandinTest, ThePicturesLinesAreTheSumsOfThePosti
     FreeAndNilObjectList(forslag);
 }
 
-// The combined call saves an adjusting posting and recalculates the picture; its answer serves the
-// statement read of its property, picture and settings, and any other read asks the server.
+// The combined call saves an adjusting posting and recalculates the picture; its answer serves the reads of
+// its property, picture and settings (statement, calculation, status, affected mark), and any other read
+// asks the server.
 TEST_F(OpgoerelseBillederFacadeStandinTest, TheCombinedCallsAnswerServesOnlyTheSameRead)
 {
     const auto par = NyPar(QChar(u'E'), kKorn, kBank, 500);
     TMultiError *spoergsmaal = nullptr;
+    // A caller of a name of its own asks for all seven steps.
     TBundledCallsController::ExecuteBundledCalls(QStringLiteral("TfrmStatusEfterposteringer.gem"), 0, 0,
         TOpgoerelseBillederFacadeCO::DelPrimaerKonti | TOpgoerelseBillederFacadeCO::DelSekundaerKonti, par.second,
         par.first, QStringLiteral("KK"), false, false, false, spoergsmaal);
@@ -305,23 +308,62 @@ TEST_F(OpgoerelseBillederFacadeStandinTest, TheCombinedCallsAnswerServesOnlyTheS
     ASSERT_FALSE(TKOVCorbaObject::IsNewID(par.second));
     EXPECT_EQ(Count("SELECT belob_oere FROM postering WHERE id = ?1", par.first->ObjectID()), 50000);
 
-    const QString beregn = QStringLiteral(" OpgoerelseBillederFacade.beregnOpgoerelse ");
+    EXPECT_EQ(Billede(QStringLiteral("KK")).first, Databasen(101000, 101099)) << "the cached lines are the server's";
+
+    const auto beregnOpgoerelse = [this](const char *Kode, bool VisAlle) {
+        return [this, Kode, VisAlle] { EXPECT_FALSE(Billede(QString::fromLatin1(Kode), VisAlle).first.empty()); };
+    };
+    const auto beregnBillede = [this](const char *Kode) {
+        return [this, Kode] {
+            TMultiError *fejl = nullptr;
+            TMultiError *meddelelser = nullptr;
+            TMultiError *spoergsmaal = nullptr;
+            TKontoNummer14CifretStateCO *konto = nullptr;
+            Facade().beregnBillede(fejl, konto, 0, meddelelser, spoergsmaal, QString::fromLatin1(Kode));
+            EXPECT_EQ(fejl, nullptr);
+            EXPECT_EQ(konto, nullptr) << "no account in error";
+            delete fejl;
+            delete meddelelser;
+            delete spoergsmaal;
+        };
+    };
+    // The calculated picture's state; one never calculated has none.
+    const auto status = [this](const char *Kode, const char *Tilstand) {
+        return [this, Kode, Tilstand] {
+            TStatusoplysningerStateCO *s = FSystem->opgoerelseFacade()->hentStatusoplysninger(
+                FSystem->aktueltMedlem(), QString::fromLatin1(Kode));
+            ASSERT_NE(s, nullptr);
+            EXPECT_EQ(s->tilstandDrift(), QString::fromUtf8(Tilstand));
+            TKOVForretningsKlasse::Free(s);
+        };
+    };
+    const auto beroert = [this](const char *Kode) {
+        return [this, Kode] {
+            EXPECT_FALSE(
+                FSystem->opgoerelseFacade()->erBilledeBeroertTidlBeregnet(QString::fromLatin1(Kode), kSystemNummer));
+        };
+    };
     struct TCase
     {
-        const char *Kode;
-        bool VisAlle;
+        const char *Navn;
+        const char *Operation;
+        std::function<void()> Call;
         qsizetype Kald;
     };
-    const TCase cases[] = {{"KK", false, 0}, {"KK", true, 1}, {"FI", false, 1}};
+    const TCase cases[] = {
+        {"the same statement", "OpgoerelseBillederFacade.beregnOpgoerelse", beregnOpgoerelse("KK", false), 0},
+        {"the same calculation", "OpgoerelseBillederFacade.beregnBillede", beregnBillede("KK"), 0},
+        {"the same status", "OpgoerelseFacade.hentStatusoplysninger", status("KK", "Beregnet"), 0},
+        {"the same mark", "OpgoerelseFacade.erBilledeBeroertTidlBeregnet", beroert("KK"), 0},
+        {"all lines", "OpgoerelseBillederFacade.beregnOpgoerelse", beregnOpgoerelse("KK", true), 1},
+        {"another statement", "OpgoerelseBillederFacade.beregnOpgoerelse", beregnOpgoerelse("FI", false), 1},
+        {"another status", "OpgoerelseFacade.hentStatusoplysninger", status("BS", ""), 1},
+        {"another mark", "OpgoerelseFacade.erBilledeBeroertTidlBeregnet", beroert("FI"), 1},
+        {"another calculation", "OpgoerelseBillederFacade.beregnBillede", beregnBillede("FI"), 1},
+    };
     for (const TCase &c : cases) {
-        SCOPED_TRACE(c.Kode);
-        TLinier linier;
-        EXPECT_EQ(Kald(beregn, [&] { linier = Billede(QString::fromLatin1(c.Kode), c.VisAlle).first; }), c.Kald)
-            << c.VisAlle;
-        EXPECT_FALSE(linier.empty());
-        if (c.Kald == 0) {
-            EXPECT_EQ(linier, Databasen(101000, 101099)) << "the cached lines are the server's";
-        }
+        SCOPED_TRACE(c.Navn);
+        EXPECT_EQ(Kald(QStringLiteral(" %1 ").arg(QString::fromLatin1(c.Operation)), c.Call), c.Kald);
     }
     EXPECT_TRUE(TBundledCallsController::IsBundledCallsUsable()) << "a read past the cache keeps it";
 }
