@@ -686,7 +686,7 @@ const TDemoBillede kDemoBilleder[] = {
     {"VM", "Mælk og andre indtægter", "SD", {{120000, 199999}}, {}},
     {"VL", "Løn", "SD", {{400000, 419999}}, {}},
     {"MX", "Maskiner, energi og vedligeholdelse", "SD", {{300000, 399999}}, {}},
-    // The depreciation pictures take the fixed assets, which the demo chart has none of yet.
+    // The depreciation pictures take the fixed assets: Østergård's machinery.
     {"AOD", "Afskrivninger, drift", "D", {{640000, 649999}}, {}},
     {"AOS", "Afskrivninger, skat", "S", {{640000, 649999}}, {}},
     {"EJ", "Ejere og egenkapital", "SDL", {{690000, 719999}}, {}},
@@ -698,9 +698,10 @@ constexpr int kDemoKontoplan = 1;
 // The balance accounts whose status postings give the demo's opening balances.
 const QList<TInterval> kStatusKonti = {{600000, 699999}, {700000, 709999}};
 
-// A statement posting of the demo, linked to its counter-posting when Mod is not 0; answers its row.
+} // namespace
+
 qint64 DemoPostering(sqlite3 *Db, int SystemNummer, char Type, int Dato, int Konto, const char *Tekst, qint64 BelobOere,
-    qint64 Kvantum1 = 0, qint64 Mod = 0)
+    qint64 Kvantum1, qint64 Mod)
 {
     const QString type = QString(QLatin1Char(Type));
     TSqlStatement(Db,
@@ -728,13 +729,14 @@ qint64 DemoPostering(sqlite3 *Db, int SystemNummer, char Type, int Dato, int Kon
     return row;
 }
 
-// A posting on Konto and its counter-posting on Mod.
 void DemoPar(sqlite3 *Db, int SystemNummer, char Type, int Dato, int Konto, int Mod, const char *Tekst,
-    qint64 BelobOere, qint64 Kvantum1 = 0)
+    qint64 BelobOere, qint64 Kvantum1)
 {
     const qint64 row = DemoPostering(Db, SystemNummer, Type, Dato, Konto, Tekst, BelobOere, Kvantum1);
     DemoPostering(Db, SystemNummer, Type, Dato, Mod, Tekst, -BelobOere, -Kvantum1, row);
 }
+
+namespace {
 
 // A year's internal turnover and adjusting postings: grain of the own harvest sown, the subsidy of the year
 // accrued, the private share of electricity and water.

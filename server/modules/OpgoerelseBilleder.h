@@ -24,6 +24,14 @@ struct TOpgavePeriode
 // The task period of the property; refuses an unknown property and one without a saved task choice.
 TOpgavePeriode OpgavePeriode(sqlite3 *Db, int SystemNummer);
 
+// A statement posting of the demo data (amounts in øre, quantities in hundredths), linked to its
+// counter-posting when Mod is not 0; answers its row.
+qint64 DemoPostering(sqlite3 *Db, int SystemNummer, char Type, int Dato, int Konto, const char *Tekst, qint64 BelobOere,
+    qint64 Kvantum1 = 0, qint64 Mod = 0);
+// A statement posting of the demo data on Konto and its counter-posting on Mod.
+void DemoPar(sqlite3 *Db, int SystemNummer, char Type, int Dato, int Konto, int Mod, const char *Tekst,
+    qint64 BelobOere, qint64 Kvantum1 = 0);
+
 // The pictures, statement lines, postings, proposals, picture states and the combined call.
 void RegisterHandlers(TDispatcher &Dispatcher);
 void CreateSchema(sqlite3 *Db);

@@ -19,6 +19,7 @@
 #include "modules/Bankdata.h"
 #include "modules/Hovedmodul.h"
 #include "modules/Opgoerelse.h"
+#include "modules/OpgoerelseBilleder.h"
 #include "modules/OpgoerelseBillederAfskrivning.h"
 #include "modules/StandinModules.h"
 
@@ -511,18 +512,55 @@ struct TDemoAfskrivning
 {
     int Konto;
     const char *Tekst;
+    qint64 SidstePrimoOere;
     qint64 PrimoOere;
     qint64 TilgangOere;
+    const char *TilgangTekst;
     double Sats;
 };
 
-// Østergård's machinery, on both depreciation pictures; the old trailer is written off.
+// Østergård's machinery, on both depreciation pictures. Last year's depreciation took last year's opening
+// to this year's (25 % and 20 %); the old trailer was written off last year.
 constexpr TDemoAfskrivning kDemoAfskrivninger[] = {
-    {641001, "Traktor", 48000000, 0, 25},
-    {641002, "Mejetærsker", 65000000, 12000000, 25},
-    {641003, "Plov og harve", 8500000, 2500000, 20},
-    {641004, "Gammel vogn", 0, 0, 25},
+    {641001, "Traktor", 64000000, 48000000, 0, "", 25},
+    {641002, "Mejetærsker", 81250000, 65000000, 12000000, "Nyt skærebord", 25},
+    {641003, "Plov og harve", 10625000, 8500000, 2500000, "Ny harve", 20},
+    {641004, "Gammel vogn", 1200000, 0, 0, "", 25},
 };
+
+constexpr int kAfskrivningKonto = 341000;
+constexpr int kKreditorer = 631000;
+constexpr int kEgenkapital = 701000;
+
+// The machinery's statement postings, so that the pictures' lines show what the depreciation lines do: the
+// status of last year's opening and of this year's, against the equity; the additions bought on credit and
+// the depreciation of both years as adjusting postings.
+void SeedMaskinposteringer(sqlite3 *Db, int Aar)
+{
+    const auto status = [Db](int Dato, int Konto, qint64 Oere) {
+        if (Oere != 0)
+            OpgoerelseBilleder::DemoPostering(Db, kOestergaard, 'U', Dato, Konto, "Primosaldo", Oere);
+    };
+    const auto efterpostering = [Db](int Dato, int Konto, int Mod, const char *Tekst, qint64 Oere) {
+        if (Oere != 0)
+            OpgoerelseBilleder::DemoPar(Db, kOestergaard, 'E', Dato, Konto, Mod, Tekst, Oere);
+    };
+    const int forrigeUltimo = (Aar - 2) * 10000 + 1231;
+    const int sidsteUltimo = (Aar - 1) * 10000 + 1231;
+    qint64 sidstePrimo = 0;
+    for (const TDemoAfskrivning &a : kDemoAfskrivninger) {
+        sidstePrimo += a.SidstePrimoOere;
+        status(forrigeUltimo, a.Konto, a.SidstePrimoOere);
+        efterpostering(sidsteUltimo, a.Konto, kAfskrivningKonto, "Afskrivning", a.PrimoOere - a.SidstePrimoOere);
+        status(sidsteUltimo, a.Konto, a.PrimoOere);
+        efterpostering(Aar * 10000 + 501, a.Konto, kKreditorer, a.TilgangTekst, a.TilgangOere);
+        efterpostering(Aar * 10000 + 1231, a.Konto, kAfskrivningKonto, "Afskrivning",
+            -Afskrivning(a.PrimoOere, a.TilgangOere, a.Sats));
+    }
+    // The statement carries no result over into the equity, so its status stays as it was.
+    status(forrigeUltimo, kEgenkapital, -sidstePrimo);
+    status(sidsteUltimo, kEgenkapital, -sidstePrimo);
+}
 
 struct TDemoVurdering
 {
@@ -586,6 +624,8 @@ void SeedDemo(sqlite3 *Db)
                 .Run();
         }
     }
+
+    SeedMaskinposteringer(Db, aar);
 
     for (const TDemoVurdering &d : kDemoVurderinger) {
         auto v = std::make_shared<opgoerelsebilleder::TBbrVurderingState>();

@@ -148,7 +148,7 @@ TEST_F(StandinKontoplanTest, PagesRunForwardsAndBackwardsFromAnAccountNumber)
     EXPECT_EQ(Numre(FFacade.listKonti(sted, tekster)), QList<int>({311000}));
     kontoplan::ListKontiSoegeParamState aabne = Soegning(-1, -1, 330000, 3, true);
     aabne->setKunAabenForOmsaetning(true);
-    EXPECT_EQ(Numre(FFacade.listKonti(aabne, tekster)), QList<int>({331000}));
+    EXPECT_EQ(Numre(FFacade.listKonti(aabne, tekster)), QList<int>({331000, 341000}));
     // Liquid accounts are those the level's payment types post to.
     kontoplan::ListKontiSoegeParamState likvide = Soegning(kKreds, kEjendom, 0, 0, true);
     likvide->setKunLikvideKonti(true);

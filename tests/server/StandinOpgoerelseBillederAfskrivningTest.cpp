@@ -1,7 +1,8 @@
 // The statement-pictures facade's difference amounts, depreciation and property valuations against the
 // stand-in, through the client's generated stub, as Østergård's (property 10001) consultant works on the
-// statement: a changed depreciation rate asked about and recalculated, the BBR units stepped through to
-// their end, and the difference amounts saved and read back.
+// statement: the depreciation lines as the depreciation pictures' statement lines show them, a changed
+// depreciation rate asked about and recalculated, the BBR units stepped through to their end, and the
+// difference amounts saved and read back.
 
 #include "StandinFixture.h"
 #include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_c.h"
@@ -100,6 +101,58 @@ TEST_F(StandinOpgoerelseBillederAfskrivningTest, TheSpecificationListsTheLinesOf
 
     EXPECT_EQ(RefusalCode([&] { Specifikation(1, tilstand, QStringLiteral("KK")); }), 1790010);
     EXPECT_EQ(RefusalCode([&] { Specifikation(3, tilstand); }), 1790014);
+}
+
+// The machinery's postings are what the depreciation lines say: the opening, the additions and the
+// depreciation as adjusting postings, and an opening that last year's statement reconciles.
+TEST_F(StandinOpgoerelseBillederAfskrivningTest, TheDepreciationPicturesListTheDepreciationLines)
+{
+    for (const char *billede : {"AOD", "AOS"}) {
+        const QString kode = QString::fromLatin1(billede);
+        SCOPED_TRACE(kode.toStdString());
+        OpgoerelseStateArray primaer, sekundaer;
+        notater::NotatStateArray notater;
+        supplerendeoplysninger::SupplerendeOplysningStateArray primaerSuppl, sekundaerSuppl;
+        generel::InvalidStateStates meddelelser;
+        FStub.beregnOpgoerelse(3, kode, FSystemNummer, false, false, false, primaer, sekundaer, notater, primaerSuppl,
+            sekundaerSuppl, meddelelser);
+        int tilstand = 0;
+        const OpgoerelseStateArray specifikation = Specifikation(0, tilstand, kode);
+        ASSERT_EQ(primaer.size(), specifikation.size());
+        ASSERT_EQ(primaer.size(), 3) << "the written-off trailer has no line";
+        EXPECT_TRUE(sekundaer.isEmpty());
+        for (const OpgoerelseState &a : specifikation) {
+            SCOPED_TRACE(a->kontoSpecifikation());
+            const OpgoerelseState l = Linie(primaer, a->kontoSpecifikation());
+            ASSERT_TRUE(l);
+            EXPECT_EQ(l->kontoGrund(), kMaskiner);
+            EXPECT_EQ(l->kontotekst(), a->kontotekst());
+            EXPECT_EQ(l->primoBelob(), a->primoBelob());
+            EXPECT_EQ(l->omsaetningIAltBelob(), a->omsaetningIAltBelob());
+            EXPECT_EQ(l->ultimoBelob(), a->ultimoBelob());
+
+            QList<double> efterposteringer;
+            for (const posteringer::PosteringState &p :
+                FStub.udtraekKontoPosteringer(FSystemNummer, kMaskiner, a->kontoSpecifikation())) {
+                if (p->posteringsTypeKode() == u'E')
+                    efterposteringer.append(p->belob());
+            }
+            QList<double> forventet;
+            if (a->omsaetningBelob() != 0)
+                forventet.append(a->omsaetningBelob());
+            forventet.append(-a->periodensAfskrivning());
+            EXPECT_EQ(efterposteringer, forventet) << "the additions, then the depreciation";
+
+            generel::InvalidStateStates afstemning;
+            FStub.checkAfstemningPrimo(FSystemNummer, kMaskiner, a->kontoSpecifikation(), kode, DemoDato(0, 101),
+                DemoDato(0, 1231), afstemning);
+            EXPECT_TRUE(afstemning.isEmpty()) << "last year's statement closes on this year's opening";
+        }
+    }
+    generel::InvalidStateStates afstemning;
+    FStub.checkAfstemningPrimo(
+        FSystemNummer, 7010, 0, QStringLiteral("EJ"), DemoDato(0, 101), DemoDato(0, 1231), afstemning);
+    EXPECT_TRUE(afstemning.isEmpty()) << "the equity the machinery's opening stands against";
 }
 
 // A rate other than the stored one asks first and changes nothing; confirmed, the depreciation is
