@@ -18,7 +18,6 @@
 #include "StandinDatabase.h"
 #include "modules/Bankdata.h"
 #include "modules/Hovedmodul.h"
-#include "modules/Opgoerelse.h"
 #include "modules/OpgoerelseBilleder.h"
 #include "modules/OpgoerelseBillederAfskrivning.h"
 #include "modules/StandinModules.h"
@@ -428,7 +427,8 @@ void RegisterForskel(TFacade &Facade)
     Facade.opretPrimoForskelsBelob(TAccess::Session, [](TCall &C, TFacade::TOpretPrimoForskelsBelob &A) {
         A.Result = C.Server.Db.Transaction([&A](sqlite3 *Db) {
             Hovedmodul::KontrollerEjendom(Db, A.systemNummer);
-            const int dato = Dato(Hovedmodul::AfDato(OpgavePeriode(Db, A.systemNummer).Til).addYears(-1));
+            const int dato
+                = Dato(Hovedmodul::AfDato(OpgoerelseBilleder::OpgavePeriode(Db, A.systemNummer).Til).addYears(-1));
             qint64 row = ForskelRow(Db, A.systemNummer, dato, false);
             if (row == 0) {
                 auto ny = std::make_shared<TForskelsBeloebState>();
@@ -694,15 +694,6 @@ void GemTekster(sqlite3 *Db, int Omraade, const char *Navn, const TFejl *Fejl, i
     Hovedmodul::GemFejltekstOmraade(Db, Omraade, QString::fromUtf8(Navn));
     for (int i = 0; i < Antal; ++i)
         Hovedmodul::GemFejltekst(Db, Fejl[i].Code, 1, QString::fromUtf8(Fejl[i].Text));
-}
-
-TPeriode OpgavePeriode(sqlite3 *Db, int SystemNummer)
-{
-    const opgoerelse::OpgavevalgState opgave = Opgoerelse::StoredOpgave(Db, SystemNummer);
-    if (opgave && opgave->opgoerelseFradato() != 0 && opgave->opgoerelseTildato() != 0)
-        return {opgave->opgoerelseFradato(), opgave->opgoerelseTildato()};
-    const int aar = QDate::currentDate().year();
-    return {aar * 10000 + 101, aar * 10000 + 1231};
 }
 
 QList<TBevaegelse> Bevaegelser(sqlite3 *Db, int SystemNummer, int Fra, int Til)

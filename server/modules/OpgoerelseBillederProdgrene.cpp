@@ -11,6 +11,7 @@
 #include "StandinContext.h"
 #include "StandinDatabase.h"
 #include "modules/Hovedmodul.h"
+#include "modules/OpgoerelseBilleder.h"
 #include "modules/OpgoerelseBillederAfskrivning.h"
 
 namespace OpgoerelseBillederAfskrivning {
@@ -55,7 +56,7 @@ void Resultat(sqlite3 *Db, TFacade::TListProdgreneResultat &A)
     Hovedmodul::KontrollerEjendom(Db, A.systemNummer);
     if (A.omraade < 1 || A.omraade > 9)
         throw Afvist(kOmraadeUgyldigt);
-    const TPeriode periode = OpgavePeriode(Db, A.systemNummer);
+    const OpgoerelseBilleder::TOpgavePeriode periode = OpgoerelseBilleder::OpgavePeriode(Db, A.systemNummer);
     // Amounts by branch and line.
     std::map<int, std::map<int, double>> belob;
     for (const TBevaegelse &b : Bevaegelser(Db, A.systemNummer, periode.Fra, periode.Til)) {
