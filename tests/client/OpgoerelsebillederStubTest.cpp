@@ -1,7 +1,8 @@
-// The statement-pictures stub against golden requests and answers: every operation of slots 0-40 with
+// The statement-pictures stub against golden requests and answers: every operation of slots 0-49 with
 // its exact "args" (out parameters as {"value":null} in their own place, in-out values wrapped in "value")
-// and what it reads from "returnOutparameters" and "returnValue"; every record in its wire form; and
-// answers that fail their call, naming the place, with the caller's variables left as they were.
+// and what it reads from "returnOutparameters" and "returnValue"; every record in its wire form; an
+// income disposition of realistic size; and answers that fail their call, naming the place, with the
+// caller's variables left as they were.
 
 #include <functional>
 #include <string>
@@ -57,6 +58,15 @@ TEST(OpgoerelsebillederStructures, KeysOrderAndTypesSurviveTheWire)
         {"AnalyseNrDataState", &Trip<AnalyseNrDataState>, kAnalyseNrData},
         {"AnalyseFordelingState", &Trip<AnalyseFordelingState>, kAnalyseFordeling},
         {"AnalyseEnhedsTypeState", &Trip<AnalyseEnhedsTypeState>, kAnalyseEnhedsType},
+        {"IndkomstDisponeringInParamState", &Trip<IndkomstDisponeringInParamState>, kIndkomstInParam},
+        {"IndkomstDisponeringOutState", &Trip<IndkomstDisponeringOutState>, IndkomstOut(2, 1, 1, 1)},
+        {"OpgoerelseMomsInState", &Trip<OpgoerelseMomsInState>,
+            MomsIn("[" + kMomsEnergiBeregn + "," + Replaced(kMomsEnergiBeregn, "me1", "me2") + "]")},
+        {"OpgoerelseMomsOutState", &Trip<OpgoerelseMomsOutState>, MomsOut("[" + kMomsEnergiBeregn + "]")},
+        {"MomsTilsvarState", &Trip<momsopgoerelse::MomsTilsvarState>, kMomsTilsvar},
+        {"MomsTekstState", &Trip<momsopgoerelse::MomsTekstState>, kMomsTekst},
+        {"PreviewInState", &Trip<PreviewInState>, kPreviewIn},
+        {"PreviewOutState", &Trip<PreviewOutState>, PreviewOut()},
     });
 }
 
@@ -392,17 +402,147 @@ std::vector<stubtest::TOperationCase<TStub>> AnalyseCases()
     };
 }
 
+std::vector<stubtest::TOperationCase<TStub>> IndkomstMomsPreviewCases()
+{
+    const std::string linieGemt = Replaced(kPreviewLinie, "plø1", "plø2");
+    const std::string bemerkningGemt = Replaced(kPreviewBemerkning, "pbø1", "pbø2");
+    return {
+        // The in value with its 18 members, the nine display modes at their places, then the placeholder.
+        {41, "behandlIndkomstDisponering", "[" + kIndkomstInParam + "," + kOut + "]",
+            R"({"returnOutparameters":[)" + IndkomstOut(1, 1, 1, 1) + "]}",
+            [](TStub &S) {
+                IndkomstDisponeringOutState out;
+                S.behandlIndkomstDisponering(Make<IndkomstDisponeringInParamState>(kIndkomstInParam), out);
+                EXPECT_EQ(Text(out), IndkomstOut(1, 1, 1, 1));
+            }},
+        // A call repeated after confirmed questions and accepted warnings, without energy-tax choices.
+        {42, "behandlOpgoerelseMoms", "[" + MomsIn("[]") + "," + kOut + "]",
+            R"({"returnOutparameters":[)" + MomsOut("[]") + "]}",
+            [](TStub &S) {
+                OpgoerelseMomsOutState out;
+                S.behandlOpgoerelseMoms(Make<OpgoerelseMomsInState>(MomsIn("[]")), out);
+                EXPECT_EQ(Text(out), MomsOut("[]"));
+                ASSERT_TRUE(out && out->momsTilsvar().size() == 1);
+                EXPECT_EQ(out->momsTilsvar()[0]->momslinier().size(), 2);
+            }},
+        {43, "behandlPreview", "[" + kPreviewIn + "," + kOut + "]", R"({"returnOutparameters":[)" + PreviewOut() + "]}",
+            [](TStub &S) {
+                PreviewOutState out;
+                S.behandlPreview(Make<PreviewInState>(kPreviewIn), out);
+                EXPECT_EQ(Text(out), PreviewOut());
+                ASSERT_TRUE(out && out->fane07());
+                EXPECT_TRUE(out->fane07()->linier().isEmpty());
+            }},
+        // No "returnValue" reads as the empty text.
+        {44, "HentTestSkatteberegning", R"(["år=2024 ø"])", "{}",
+            [](TStub &S) { EXPECT_EQ(S.HentTestSkatteberegning(QStringLiteral("år=2024 ø")), QString()); }},
+        {44, "HentTestSkatteberegning", R"([""])", R"({"returnValue":"Skat Ω"})",
+            [](TStub &S) { EXPECT_EQ(S.HentTestSkatteberegning(QString()), QStringLiteral("Skat Ω")); }},
+        // The district first.
+        {45, "hentFagoplysninger", "[4,5001,20240101,20241231,10001,10002]", R"({"returnValue":"<fag>Ω</fag>"})",
+            [](TStub &S) {
+                EXPECT_EQ(
+                    S.hentFagoplysninger(4, 5001, 20240101, 20241231, 10001, 10002), QStringLiteral("<fag>Ω</fag>"));
+            }},
+        {46, "markerOpgoerelseIBrug", "[17,true,20240101,20241231]", "{}",
+            [](TStub &S) { S.markerOpgoerelseIBrug(17, true, 20240101, 20241231); }},
+        // The system number first, then the district and the preview's order number.
+        {47, "savePreviewLinie", "[5001,4,77," + kPreviewLinie + "]", R"({"returnValue":)" + linieGemt + "}",
+            [linieGemt](TStub &S) {
+                EXPECT_EQ(Text(S.savePreviewLinie(5001, 4, 77, Make<PreviewLinieState>(kPreviewLinie))), linieGemt);
+            }},
+        // The district first.
+        {48, "saveBemPreview", "[4,5001,77," + kPreviewBemerkning + "]", R"({"returnValue":)" + bemerkningGemt + "}",
+            [bemerkningGemt](TStub &S) {
+                EXPECT_EQ(Text(S.saveBemPreview(4, 5001, 77, Make<PreviewBemerkningState>(kPreviewBemerkning))),
+                    bemerkningGemt);
+            }},
+        // A deleted remark comes back with an empty id.
+        {49, "deleteBemPreview", "[4,5001,77," + kPreviewBemerkning + "]",
+            R"({"returnValue":)" + Replaced(kPreviewBemerkning, R"("id":"pbø1")", R"("id":"")") + "}",
+            [](TStub &S) {
+                const PreviewBemerkningState svar
+                    = S.deleteBemPreview(4, 5001, 77, Make<PreviewBemerkningState>(kPreviewBemerkning));
+                ASSERT_TRUE(svar);
+                EXPECT_TRUE(svar->id().isEmpty());
+                EXPECT_EQ(svar->aktiv(), QChar(u'J'));
+            }},
+    };
+}
+
 TEST_F(OpgoerelsebillederStubTest, EveryOperation)
 {
     Run(PictureCases());
     Run(SpecificationCases());
     Run(AnalyseCases());
+    Run(IndkomstMomsPreviewCases());
 }
 
 TEST(OpgoerelsebillederStub, EverySlotHasItsGoldenCase)
 {
-    EXPECT_EQ(OpgoerelseBillederFacade::WireInterface.OperationCount, 41u);
-    stubtest::ExpectEverySlotCovered<TStub>({PictureCases(), SpecificationCases(), AnalyseCases()});
+    EXPECT_EQ(OpgoerelseBillederFacade::WireInterface.OperationCount, 50u);
+    stubtest::ExpectEverySlotCovered<TStub>(
+        {PictureCases(), SpecificationCases(), AnalyseCases(), IndkomstMomsPreviewCases()});
+}
+
+// The income disposition as the server sends it: a summary of 40 lines with 20 control outcomes and 20
+// notes, and nine tabs of 40 lines, 3 x 25 supplementary items and 30 secondary accounts each.
+TEST_F(OpgoerelsebillederStubTest, AnIncomeDispositionOfRealisticSizeReadsIntoItsValues)
+{
+    const std::string outJson = IndkomstOut(40, 20, 25, 30);
+    Answer(R"({"returnOutparameters":[)" + outJson + "]}");
+    IndkomstDisponeringOutState out;
+    FStub.behandlIndkomstDisponering(Make<IndkomstDisponeringInParamState>(kIndkomstInParam), out);
+    ASSERT_TRUE(out);
+    EXPECT_EQ(Text(out), outJson);
+    EXPECT_EQ(out->id(), QStringLiteral("ud1"));
+    EXPECT_TRUE(out->erBilledeBeroertTidlBeregnet());
+
+    const IndkomstDisponeringArbejdsblokFastState &fast = out->fastSammendrag();
+    ASSERT_TRUE(fast);
+    EXPECT_EQ(fast->billedNavn(), QStringLiteral("Sammendrag Ω"));
+    ASSERT_EQ(fast->linier().size(), 40);
+    EXPECT_EQ(Text(fast->linier()[39]), IndkomstLinie(0, 39));
+    ASSERT_EQ(fast->kontrolUdfald().size(), 20);
+    EXPECT_EQ(Text(fast->kontrolUdfald()[19]), kKontrolUdfald);
+    ASSERT_EQ(fast->notater().size(), 20);
+    EXPECT_EQ(fast->notater()[7]->notatGyldighed(), notater::NotatGyldigheder::FREMTIDIG_PERIODE);
+
+    const IndkomstDisponeringArbejdsblokFaneState faner[] = {out->faneOverblik(), out->faneKapitalOgRente(),
+        out->faneVSMellemregning(), out->faneVSOpsparing(), out->faneKonjunkturUdligning(), out->faneUnderskudOgTab(),
+        out->faneSkatteGrundlag(), out->faneEjendomsVaerdiSkat(), out->faneSelvangivelse()};
+    for (int tab = 1; tab <= 9; ++tab) {
+        SCOPED_TRACE(kIndkomstFaner[tab - 1]);
+        const IndkomstDisponeringArbejdsblokFaneState &fane = faner[tab - 1];
+        ASSERT_TRUE(fane);
+        EXPECT_EQ(fane->undertype(), QStringLiteral("T%1").arg(tab));
+        EXPECT_EQ(fane->visible(), tab % 2 == 1);
+        ASSERT_EQ(fane->linier().size(), 40);
+        const IndkomstDisponeringLinieState &linie = fane->linier()[tab];
+        EXPECT_EQ(Text(linie), IndkomstLinie(tab, tab));
+        EXPECT_EQ(linie->vaerdi3(), tab * 1000 + tab + 0.25);
+        ASSERT_TRUE(linie->skala());
+        EXPECT_EQ(linie->skala()->aktuelSkala(), tab);
+        for (const auto *suppl : {&fane->primaerSupplerendeOplysninger(), &fane->simuleringSupplerendeOplysninger(),
+                 &fane->sekundaerSupplerendeOplysninger()}) {
+            ASSERT_EQ(suppl->size(), 25);
+            EXPECT_EQ(Text(suppl->at(24)), kSupplerendeOplysning);
+        }
+        EXPECT_EQ(fane->primaerSupplerendeOplysninger()[3]->oplysningNiv(),
+            supplerendeoplysninger::SupplOplNiveau::EJENDOMS_NIVEAU);
+        ASSERT_EQ(fane->sekundaerKonti().size(), 30);
+        EXPECT_EQ(Text(fane->sekundaerKonti()[29]), kOpgoerelse);
+    }
+    // Lines of identical tabs are values of their own.
+    EXPECT_NE(out->faneOverblik()->sekundaerKonti()[0], out->faneSelvangivelse()->sekundaerKonti()[0]);
+
+    EXPECT_EQ(Text(out->statusOplysninger()), kStatusoplysninger);
+    ASSERT_EQ(out->fejl().size(), 1);
+    EXPECT_EQ(out->fejl()[0]->errorCode(), 1790001);
+    EXPECT_TRUE(out->meddelelser().isEmpty());
+    EXPECT_EQ(out->spoergsmaal().size(), 1);
+    EXPECT_EQ(out->bundledCallStat(), BundledCallStatus::BUNDLEDCALLSTATUS_OK);
+    EXPECT_TRUE(FReports.empty());
 }
 
 // Calls and expects the failure Message; what the caller held before stays.
@@ -550,6 +690,104 @@ TEST_F(OpgoerelsebillederStubTest, ABadAnswerFailsNamingThePlaceAndChangesNoVari
                     "saveAnalyseBilleder advarsler: JSON object cannot be read as InvalidStateStateArray");
                 EXPECT_EQ(fejl, held);
                 EXPECT_EQ(advarsler, held);
+            }},
+    };
+    RunFailures(cases);
+}
+
+// A call of Operation with the in value In whose answer fails at Place: the caller's out value stays.
+template<class TIn, class TOut>
+std::function<void(TStub &)> OutValueFails(
+    void (TStub::*Operation)(const TIn &, TOut &), const std::string &In, const std::string &Place)
+{
+    return [=](TStub &S) {
+        TOut out = std::make_shared<typename TOut::element_type>();
+        const TOut before = out;
+        ExpectFailure([&] { (S.*Operation)(Make<TIn>(In), out); }, Place);
+        EXPECT_EQ(out, before);
+    };
+}
+
+std::function<void(TStub &)> IndkomstFails(const std::string &Place)
+{
+    return OutValueFails(
+        &TStub::behandlIndkomstDisponering, kIndkomstInParam, "behandlIndkomstDisponering outParam" + Place);
+}
+
+std::function<void(TStub &)> MomsFails(const std::string &Place)
+{
+    return OutValueFails(&TStub::behandlOpgoerelseMoms, MomsIn("[]"), "behandlOpgoerelseMoms outState" + Place);
+}
+
+std::function<void(TStub &)> PreviewFails(const std::string &Place)
+{
+    return OutValueFails(&TStub::behandlPreview, kPreviewIn, "behandlPreview outState" + Place);
+}
+
+std::string OutAnswer(const std::string &Out)
+{
+    return R"({"returnOutparameters":[)" + Out + "]}";
+}
+
+TEST_F(OpgoerelsebillederStubTest, ABadIncomeVatOrPreviewAnswerFailsNamingThePlaceAndChangesNoVariable)
+{
+    const std::string indkomst = IndkomstOut(4, 2, 2, 2);
+    const std::string moms = MomsOut("[" + kMomsEnergiBeregn + "]");
+    const std::string preview = PreviewOut();
+    const std::vector<stubtest::TReadCase<TStub>> cases = {
+        {"no out parameters", R"({"returnValue":null})", IndkomstFails(": List index out of bounds (0)")},
+        {"no out value", R"({"returnOutparameters":[]})", IndkomstFails(": List index out of bounds (0)")},
+        // The tab's object stays in the answer under a key nobody reads.
+        {"a number for a tab",
+            OutAnswer(Replaced(indkomst, R"("faneOverblik":{"id":"fa1")", R"("faneOverblik":5,"x":{"id":"fa1")")),
+            IndkomstFails(".faneOverblik: JSON number cannot be read as IndkomstDisponeringArbejdsblokFaneState")},
+        {"null lines of a tab",
+            OutAnswer(Replaced(indkomst, R"("visible":false,"linier":[{"id":"lø2000")",
+                R"("visible":false,"linier":null,"x":[{"id":"lø2000")")),
+            IndkomstFails(
+                ".faneKapitalOgRente.linier: JSON null cannot be read as IndkomstDisponeringLinieStateArray")},
+        {"a number for a line", OutAnswer(Replaced(indkomst, R"("linier":[{"id":"lø0")", R"("linier":[7,{"id":"lø0")")),
+            IndkomstFails(".fastSammendrag.linier[0]: JSON number cannot be read as IndkomstDisponeringLinieState")},
+        {"a null value of a line", OutAnswer(Replaced(indkomst, R"("vaerdi3":7003.25)", R"("vaerdi3":null)")),
+            IndkomstFails(".faneSkatteGrundlag.linier[3].vaerdi3: JSON null cannot be read as double")},
+        {"no level of a supplementary item", OutAnswer(Replaced(indkomst, R"("oplysningNiv":{"value":2},)", "")),
+            IndkomstFails(".faneOverblik.primaerSupplerendeOplysninger[0].oplysningNiv: The enumeration "
+                          "SupplOplNiveau is missing")},
+        {"a call status that is no number",
+            OutAnswer(Replaced(indkomst, R"("bundledCallStat":{"value":14})", R"("bundledCallStat":{"value":"x"})")),
+            IndkomstFails(".bundledCallStat: 'x' is not a valid BundledCallStatus value")},
+        // 258 is no byte: it is not read as its low byte 2.
+        {"a note's validity past a byte",
+            OutAnswer(Replaced(indkomst, R"("notatGyldighed":{"value":3})", R"("notatGyldighed":{"value":258})")),
+            IndkomstFails(".fastSammendrag.notater[0].notatGyldighed: 258 is out of range for NotatGyldigheder")},
+        // 2^32 + 1 is not read as its low 32 bits 1.
+        {"a level past 32 bits",
+            OutAnswer(Replaced(indkomst, R"("id":"lø8002","niveau":2)", R"("id":"lø8002","niveau":4294967297)")),
+            IndkomstFails(".faneEjendomsVaerdiSkat.linier[2].niveau: 4294967297 is out of range for long")},
+        {"no call status", OutAnswer(Replaced(indkomst, R"(,"bundledCallStat":{"value":14})", "")),
+            IndkomstFails(".bundledCallStat: The enumeration BundledCallStatus is missing")},
+        {"a null amount of a VAT line", OutAnswer(Replaced(moms, R"("momsbelob":99.5)", R"("momsbelob":null)")),
+            MomsFails(".momsTilsvar[0].momslinier[1].momsbelob: JSON null cannot be read as double")},
+        {"an SE number past 32 bits", OutAnswer(Replaced(moms, "12345678,\"efter", "4294967297,\"efter")),
+            MomsFails(".momsEnergiBeregninger[0].seNr: 4294967297 is out of range for long")},
+        {"a VAT call status past a byte",
+            OutAnswer(Replaced(moms, R"("bundledCallStat":{"value":14})", R"("bundledCallStat":{"value":258})")),
+            MomsFails(".bundledCallStat: 258 is out of range for BundledCallStatus")},
+        {"no preview", R"({"returnOutparameters":[]})", PreviewFails(": List index out of bounds (0)")},
+        {"a null active flag of a remark", OutAnswer(Replaced(preview, R"("aktiv":"J")", R"("aktiv":null)")),
+            PreviewFails(".fane06.linier[0].aktiv: JSON null cannot be read as char")},
+        {"a bar that is no number", OutAnswer(Replaced(preview, R"("value":-125000)", R"("value":"x")")),
+            PreviewFails(".statistik[0].value: 'x' is not a valid long value")},
+        {"a null test result", R"({"returnValue":null})",
+            [](TStub &S) {
+                ExpectFailure([&] { S.HentTestSkatteberegning(QString()); },
+                    "HentTestSkatteberegning returnValue: JSON null cannot be read as wstring");
+            }},
+        {"an object for a saved line's flag",
+            R"({"returnValue":)" + Replaced(kPreviewLinie, R"("bold":true)", R"("bold":{})") + "}",
+            [](TStub &S) {
+                ExpectFailure([&] { S.savePreviewLinie(5001, 4, 77, Make<PreviewLinieState>(kPreviewLinie)); },
+                    "savePreviewLinie returnValue.bold: JSON object cannot be read as boolean");
             }},
     };
     RunFailures(cases);

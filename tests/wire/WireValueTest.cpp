@@ -215,7 +215,7 @@ TEST(WireDecode, EnumerationValueIsReadAsText)
     EXPECT_EQ(Decoded<Farve>(farve, "{\"value\":2}"), Farve::BLAA);
     EXPECT_EQ(Decoded<Farve>(farve, "{\"value\":\"2\"}"), Farve::BLAA);
     EXPECT_EQ(Decoded<Farve>(farve, "{\"value\":2.0}"), Farve::BLAA);
-    // The ordinal is kept without a range check.
+    // An ordinal past the names is kept (one outside a byte fails, below).
     EXPECT_EQ(static_cast<int>(Decoded<Farve>(farve, "{\"value\":9}")), 9);
     ExpectFails<Farve>(farve, "{\"value\":\"BLAA\"}", rpDefault, "enumerator name");
     ExpectFails<Farve>(farve, "{}", rpDefault, "no value");
@@ -251,6 +251,9 @@ TEST(WireDecode, NumbersOutsideTheirTypeFail)
         {&Wire::LongLongType, "1e400", "out of range"},
         {&Wire::LongLongType, "\"1e19\"", "out of range"},
         {&Wire::LongLongType, "\"-inf\"", "out of range"},
+        {&farve, "{\"value\":256}", "out of range"},
+        {&farve, "{\"value\":\"258\"}", "out of range"},
+        {&farve, "{\"value\":-1}", "out of range"},
         {&farve, "{\"value\":1e40}", "out of range"},
         {&farve, "{\"value\":-1e40}", "out of range"},
         {&farve, "{\"value\":1e400}", "out of range"},
@@ -319,8 +322,9 @@ TEST(WireDecode, NumbersAtTheEdgesOfTheirType)
 
     const TWireType &farve = wiretest::FarveWireType;
     using wiretest::Farve;
-    EXPECT_EQ(static_cast<int>(Decoded<Farve>(farve, "{\"value\":2147483647}")), 2147483647);
-    EXPECT_EQ(static_cast<int>(Decoded<Farve>(farve, "{\"value\":-2147483648.0}")), -2147483647 - 1);
+    // An enumeration's ordinal is one byte.
+    EXPECT_EQ(static_cast<int>(Decoded<Farve>(farve, "{\"value\":255.0}")), 255);
+    EXPECT_EQ(static_cast<int>(Decoded<Farve>(farve, "{\"value\":\"0\"}")), 0);
     EXPECT_EQ(Decoded<Wire::Interval>(Wire::IntervalType, "[2147483647,-2147483648]"),
         (Wire::Interval{2147483647, -2147483647 - 1}));
     EXPECT_EQ(Decoded<double>(Wire::DoubleType, "1.7976931348623157e308"), 1.7976931348623157e308);

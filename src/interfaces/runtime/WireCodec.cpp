@@ -512,8 +512,10 @@ void Intern::DecodeScalar(const TWireType &Type, const TScalar &Json, void *Valu
 
 int Intern::EnumOrdinal(const TWireType &Type, const TScalar &Value)
 {
-    constexpr long long low = std::numeric_limits<int>::min();
-    constexpr long long high = std::numeric_limits<int>::max();
+    // An enumeration is one byte on the server: an ordinal outside a byte is no value of it, and fails
+    // rather than being kept cut to its low byte. One that its names do not reach is kept.
+    constexpr long long low = 0;
+    constexpr long long high = 255;
     long long ordinal = 0;
     switch (Value.Kind) {
     case kind::int64:

@@ -167,4 +167,160 @@ const std::string kAnalyseFordeling
 
 const std::string kAnalyseEnhedsType = R"({"id":"eø1","enhedsType":3,"enhedsNavn":"Årsko ø"})";
 
+// The values of the operations 41-49.
+
+// The display mode of one tab.
+inline std::string VisMode(const std::string &Id)
+{
+    return R"({"id":")" + Id + R"(","visAlle":true,"primaerSupplerendeStedOgPgrenKunNul":false,)"
+        + R"("simuleringSupplerendeStedOgPgrenKunNul":true,"sekundaerSupplerendeStedOgPgrenKunNul":false})";
+}
+
+const std::string kIndkomstInParam = R"({"id":"[NEW]ip1","sysNummer":5001,"aktuelKredsnr":4,"aktuelKontoplan":1,)"
+                                     R"("versionNr":3,"opfriskAnfordring":-2,"visOverblik":)"
+    + VisMode("v1") + R"(,"visKapitalOgRente":)" + VisMode("v2") + R"(,"visVSMellemregning":)" + VisMode("v3")
+    + R"(,"visVSOpsparing":)" + VisMode("v4") + R"(,"visKonjunkturUdligning":)" + VisMode("v5")
+    + R"(,"visUnderskudOgTab":)" + VisMode("v6") + R"(,"visSkatteGrundlag":)" + VisMode("v7")
+    + R"(,"visEjendomsVaerdiSkat":)" + VisMode("vø8") + R"(,"visSelvangivelse":)" + VisMode("")
+    + R"(,"ejerVisning":true,"initielVisning":false,"funktionberegn":true})";
+
+// Line N of a block; its numbers are distinct per block and line (Block * 1000 + N).
+inline std::string IndkomstLinie(int Block, int N)
+{
+    const std::string k = std::to_string(Block * 1000 + N);
+    return R"({"id":"lø)" + k + R"(","niveau":)" + std::to_string(N % 4) + R"(,"linieTekst":"Linie Ω)" + k
+        + R"(","fed":true,"kursiv":false,"underStreg":true,"tusindTal":false,"billedKodeHenvisning":"Bø",)"
+        + R"("antalDec1":0,"kolTekst1":"kr Ω","vaerdi1":)" + k + R"(.5,"antalDec2":1,"kolTekst2":"",)"
+        + R"("vaerdi2":-1e+125,"antalDec3":2,"kolTekst3":"pct","vaerdi3":)" + k
+        + R"(.25,"antalDec4":3,"kolTekst4":"t","vaerdi4":-)" + k + R"(.75,"harSkalaFelt":true,"skrivebeskyttet":false,)"
+        + R"("skala":{"id":"sk)" + k + R"(","erMaxSat":true,"maxSkalBruges":false,"erMaxSatRef":)" + k
+        + R"(,"minSkala":-5,"maxSkala":100,"aktuelSkala":)" + std::to_string(N) + R"(,"aktuelSkalaRef":7}})";
+}
+
+// Count values made by Item(0), Item(1), ... as a plain array.
+template<class TItem>
+std::string Array(int Count, TItem Item)
+{
+    std::string out = "[";
+    for (int i = 0; i < Count; ++i)
+        out += (i ? "," : "") + Item(i);
+    return out + "]";
+}
+
+// The summary block with Lines lines and Count control outcomes and notes.
+inline std::string IndkomstFast(int Lines, int Count)
+{
+    return R"({"id":"fsø1","billedKode":"IDø","undertype":"S","billedNavn":"Sammendrag Ω","linier":)"
+        + Array(Lines, [](int N) { return IndkomstLinie(0, N); }) + R"(,"kontrolUdfald":)"
+        + Array(Count, [](int) { return kKontrolUdfald; }) + R"(,"notater":)" + Array(Count, [](int) { return kNotat; })
+        + "}";
+}
+
+// Tab Tab (1-9) with Lines lines, Suppl items in each of its three supplementary lists and Konti secondary
+// accounts.
+inline std::string IndkomstFane(int Tab, int Lines, int Suppl, int Konti)
+{
+    const std::string suppl = Array(Suppl, [](int) { return kSupplerendeOplysning; });
+    return R"({"id":"fa)" + std::to_string(Tab) + R"(","billedKode":"Iø","undertype":"T)" + std::to_string(Tab)
+        + R"(","billedNavn":"Fane Ω)" + std::to_string(Tab) + R"(","visible":)" + (Tab % 2 ? "true" : "false")
+        + R"(,"linier":)" + Array(Lines, [Tab](int N) { return IndkomstLinie(Tab, N); })
+        + R"(,"primaerSupplerendeOplysninger":)" + suppl + R"(,"simuleringSupplerendeOplysninger":)" + suppl
+        + R"(,"sekundaerKonti":)" + Array(Konti, [](int) { return kOpgoerelse; })
+        + R"(,"sekundaerSupplerendeOplysninger":)" + suppl + "}";
+}
+
+const char *const kIndkomstFaner[]
+    = {"faneOverblik", "faneKapitalOgRente", "faneVSMellemregning", "faneVSOpsparing", "faneKonjunkturUdligning",
+        "faneUnderskudOgTab", "faneSkatteGrundlag", "faneEjendomsVaerdiSkat", "faneSelvangivelse"};
+
+// The out value: Lines lines in the summary and in each tab, Count control outcomes and notes, Suppl
+// supplementary items per list and Konti secondary accounts per tab.
+inline std::string IndkomstOut(int Lines, int Count, int Suppl, int Konti)
+{
+    std::string out
+        = R"({"id":"ud1","erBilledeBeroertTidlBeregnet":true,"fastSammendrag":)" + IndkomstFast(Lines, Count);
+    for (int tab = 1; tab <= 9; ++tab)
+        out += R"(,")" + std::string(kIndkomstFaner[tab - 1]) + R"(":)" + IndkomstFane(tab, Lines, Suppl, Konti);
+    return out + R"(,"statusOplysninger":)" + kStatusoplysninger + R"(,"fejl":[)" + InvalidState(1790001)
+        + R"(],"meddelelser":[],"spoergsmaal":[)" + InvalidState(1790002) + R"(],"bundledCallStat":{"value":14}})";
+}
+
+const std::string kMomsEnergiBeregn = R"({"id":"me1","seNr":12345678,"efterAngiv":true,"naestePeriode":false})";
+
+// The VAT request with the energy-tax choices Energi (a JSON array).
+inline std::string MomsIn(const std::string &Energi)
+{
+    return R"({"id":"[NEW]mi1","sysNummer":5001,"aktuelKredsnr":4,"aktuelBrugersKredsNr":5,"aktuelBrugertype":10,)"
+           R"("billedUndertype":"MX","visAlle":true,"visAlleMoms":false,"primaerSupplerendeStedOgPgrenKunNul":false,)"
+           R"("sekundaerSupplerendeStedOgPgrenKunNul":false,"opfriskAnfordring":64,"valgtEnergi":false,)"
+           R"("brugOpgaveValg":true,"ignorerAdvarsler":true,"fraDato":20240101,"tilDato":20241231,)"
+           R"("momsEnergiBeregninger":)"
+        + Energi + "}";
+}
+
+const std::string kMomsTilsvarLinie = R"({"id":"mlø1","linienr":110,"momsbelob":-1e+125,"momsbelobRet":"*"})";
+
+const std::string kMomsTilsvar
+    = R"({"id":"mtø1","senr":12345678,"senrRet":" ","fradato":20240101,"tildato":20240331,"sted":3,)"
+      R"("momsprincip":2,"omfang":1,"version":-2147483647,"tilstand":"L","oprindelse":100,"overfoertTS":1,)"
+      R"("statusTS":9,"betalLevService":1250.75,"betalDato":20240501,"overfoertDato":20240415,)"
+      R"("overfoertAf":"JØ","overfoertKlok":"14:05","genOverfoert":2,"ajourdato":20240416,"ajourinit":"AØ",)"
+      R"("orgId":"org Ω","momslinier":[)"
+    + kMomsTilsvarLinie + "," + R"({"id":"ml2","linienr":699,"momsbelob":99.5,"momsbelobRet":" "}])" + "}";
+
+const std::string kMomsTekst = R"({"id":"mtk1","linienr":110,"tekst":"Salgsmoms ø","sekvensnr":4})";
+
+// The VAT answer with the energy-tax differences Energi (a JSON array).
+inline std::string MomsOut(const std::string &Energi)
+{
+    return R"({"id":"mo1","erBilledeBeroertTidlBeregnet":false,"kontrolUdfald":[)" + kKontrolUdfald
+        + R"(],"momsEnergiBeregninger":)" + Energi + R"(,"foersteFejlidentState":)" + kKontoNummer
+        + R"(,"momsTilsvar":[)" + kMomsTilsvar + R"(],"momsTekster":[)" + kMomsTekst + R"(],"sekundaerKonti":[)"
+        + kOpgoerelse + R"(],"notater":[)" + kNotat + R"(],"primaerSupplerendeOplysninger":[)" + kSupplerendeOplysning
+        + R"(],"sekundaerSupplerendeOplysninger":[],"statusOplysninger":)" + kStatusoplysninger + R"(,"fejl":[],)"
+        + R"("meddelelser":[)" + InvalidState(1791001) + R"(],"spoergsmaal":[],"advarsler":[)" + InvalidState(1791002)
+        + R"(],"bundledCallStat":{"value":14}})";
+}
+
+const std::string kPreviewIn
+    = R"({"id":"[NEW]pi1","sysNummer":5001,"aktuelKredsnr":4,"aktuelBrugersKredsNr":5,"aktuelBrugertype":10,)"
+      R"("billedUndertype":"GS","visAlle":false,"udgave":"A","beregnIntern":true,"intern":false,)"
+      R"("liniestyringVersion":2,"beregningVersion":-1,"visSidsteAar":true})";
+
+const std::string kPreviewLinie
+    = R"({"id":"plø1","rudeId":"R1","noteNumber":"3 Ω","ltext":"Nettoomsætning Ω","groupNumber":2,)"
+      R"("textNumber":17,"niveau":"E","bold":true,"italic":false,"underline":true,"thousandSep":true,)"
+      R"("decimalCount1":0,"text1":"kr","value1":-1e+125,"decimalCount2":1,"text2":"Ω","value2":1234.5,)"
+      R"("decimalCount3":2,"text3":"","value3":-0.25,"decimalCount4":3,"text4":"t","value4":42})";
+
+const std::string kPreviewBemerkning
+    = R"({"id":"pbø1","bemtype":"T","oprindelsesKode":"E","bemerkningNiveau":"E","bestillingsNavn":"Årsrapport ø",)"
+      R"("afsnit":1,"delAfsnit":2,"note":"Note ø","produktionsGren":12,"sekvens":3,"placeringsTekst":"Efter ø",)"
+      R"("gyldigFra":20240101,"gyldigTil":20241231,"gyldigTilNiv":"K","tekstId":"T Ω","tekst":"{\\rtf1 Ω}",)"
+      R"("tekstNummer":44,"ejendomTekstNummer":45,"aktiv":"J","aktivNiv":"E","rekkeFoelge":6,"rekkeFoelgeNiv":"L",)"
+      R"("navn":"Bem ø","navnNiv":"*","tolvMaaneders":"N","tolvMaanedersNiv":" ","linjeType":"NOP",)"
+      R"("formatering":"FN"})";
+
+const std::string kPreviewStatistik = R"({"id":"ps1","value":-125000,"description":"Resultat ø"})";
+
+// The preview answer: every tab Name-d "Fane <n>" with one line or remark, except remarks tab fane07,
+// which is empty.
+inline std::string PreviewOut()
+{
+    std::string out = R"({"id":"po1","bestillingsnummer":77,"beregningVersion":3,"beregningIntern":true,)"
+                      R"("erBilledeBeroertTidlBeregnet":false)";
+    for (int tab = 1; tab <= 13; ++tab) {
+        const std::string key = (tab < 10 ? "fane0" : "fane") + std::to_string(tab);
+        const std::string items = tab == 7 ? "" : tab <= 5 ? kPreviewLinie : kPreviewBemerkning;
+        out += R"(,")" + key + R"(":{"id":"f)" + std::to_string(tab) + R"(","name":)"
+            + (tab == 7 ? std::string(R"("")") : R"("Fane ø)" + std::to_string(tab) + "\"") + R"(,"linier":[)" + items
+            + "]}";
+    }
+    return out + R"(,"statistikTitle":"Resultat ø","statistik":[)" + kPreviewStatistik + R"(],"kontrolUdfald":[)"
+        + kKontrolUdfald + R"(],"primaerSupplerendeOplysninger":[)" + kSupplerendeOplysning
+        + R"(],"sekundaerSupplerendeOplysninger":[],"statusOplysninger":)" + kStatusoplysninger + R"(,"fejl":[)"
+        + InvalidState(1792001)
+        + R"(],"meddelelser":[],"spoergsmaal":[],"advarsler":[],"bundledCallStat":{"value":13}})";
+}
+
 } // namespace opgoerelsebilledertest
