@@ -56,7 +56,7 @@ constexpr const char *kSchema[] = {
         opgoerelsesdato INTEGER NOT NULL,
         medlemmer TEXT NOT NULL,
         UNIQUE (system_nummer, opgoerelsesdato)))",
-    // konto: basic account * 100 + specification; amounts in øre; sats in per cent; afskrivning_oere as last
+    // konto: basic account * 100 + sub-account; amounts in øre; sats in per cent; afskrivning_oere as last
     // calculated.
     R"(CREATE TABLE IF NOT EXISTS afskrivning_linie (
         id INTEGER PRIMARY KEY,
@@ -264,7 +264,7 @@ OpgoerelseState AfskrivningsLinie(const TSqlStatement &Q, const QString &BilledK
     return l;
 }
 
-// The lines of the account (of every specification of its basic account when the specification is 0) that
+// The lines of the account (of every sub-account of its basic account when the sub-account is 0) that
 // the display choice shows.
 OpgoerelseStateArray Specifikation(sqlite3 *Db, int SystemNummer, const QString &BilledKode, int Konto, int Visning)
 {
@@ -287,7 +287,7 @@ bool HarAfskrivning(sqlite3 *Db, int SystemNummer, const QString &BilledKode, in
     return q.Step();
 }
 
-// Works out the depreciation of the account's lines again, a specification line with the rate Sats (a
+// Works out the depreciation of the account's lines again, one depreciation line with the rate Sats (a
 // basic account with the rate of each line).
 void Beregn(sqlite3 *Db, int SystemNummer, const QString &BilledKode, int Konto, double Sats)
 {
@@ -442,7 +442,7 @@ void RegisterForskel(TFacade &Facade)
 
 void RegisterAfskrivningen(TFacade &Facade)
 {
-    // Every stored depreciation is calculated: the specification state comes back 0.
+    // Every stored depreciation is calculated: the depreciation-list state comes back 0.
     Facade.listAfskrivningSpecifikation(TAccess::Session, [](TCall &C, TFacade::TListAfskrivningSpecifikation &A) {
         CheckBillede(A.billedKode);
         CheckVisning(A.visning);

@@ -187,7 +187,7 @@ std::vector<stubtest::TOperationCase<TStub>> SpecificationCases()
             }},
         {11, "opretPrimoForskelsBelob", "[5001]", R"({"returnValue":)" + kForskelsBeloeb + "}",
             [](TStub &S) { EXPECT_EQ(Text(S.opretPrimoForskelsBelob(5001)), kForskelsBeloeb); }},
-        // The specification state goes as {"value":n} at index 8 and comes back at returnOutparameters[0].
+        // The depreciation-list state goes as {"value":n} at index 8 and comes back at returnOutparameters[0].
         {12, "listAfskrivningSpecifikation", R"([5001,1234,5,1,"AOD",20240101,20241231,"AOD_ORP",{"value":0}])",
             R"({"returnValue":)" + List(kOpgoerelse) + R"(,"returnOutparameters":[2]})",
             [](TStub &S) {
@@ -629,7 +629,7 @@ TEST_F(OpgoerelsebillederStubTest, ABadAnswerFailsNamingThePlaceAndChangesNoVari
                     "aktiverBillede advarsler[0].errorOfType: 'x' is not a valid ErrorType value");
                 EXPECT_EQ(advarsler, held);
             }},
-        {"no specification state", R"({"returnValue":)" + List(kOpgoerelse) + R"(,"returnOutparameters":[]})",
+        {"no depreciation-list state", R"({"returnValue":)" + List(kOpgoerelse) + R"(,"returnOutparameters":[]})",
             [](TStub &S) {
                 int tilstand = 2;
                 ExpectFailure(
@@ -646,7 +646,7 @@ TEST_F(OpgoerelsebillederStubTest, ABadAnswerFailsNamingThePlaceAndChangesNoVari
                 + List() + "}",
             RecalculationFails("meddelelser: List index out of bounds (3)")},
         // The lines fail after the flag and the three lists read well.
-        {"a text for a specification line",
+        {"a text for a depreciation line",
             R"({"returnOutparameters":[true,)" + List() + "," + List() + "," + List()
                 + R"(],"returnValue":[null,["x"]]})",
             RecalculationFails("returnValue[0]: JSON string cannot be read as OpgoerelseState")},

@@ -18,7 +18,7 @@
 //   without id is a faulty answer, not a deletion: the save fails with error 1003 on the object, which
 //   stays as it was. A failed save raises EKOVSaveException with its error on the object, also while the
 //   program closes.
-// - Variables the server answers (specification state, valuation number, the calculated flag) change only
+// - Variables the server answers (depreciation-list state, valuation number, the calculated flag) change only
 //   after the whole answer was read.
 
 #include <memory>
