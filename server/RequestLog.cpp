@@ -11,6 +11,7 @@ namespace {
 struct TRecord
 {
     bool Active = false;
+    bool Written = false; // the line went out before the answer did
     std::chrono::steady_clock::time_point Start;
     std::string Operation;
     QString Outcome;
@@ -49,7 +50,7 @@ namespace RequestLog {
 
 void Begin()
 {
-    tRecord = TRecord{true, std::chrono::steady_clock::now(), {}, {}};
+    tRecord = TRecord{true, false, std::chrono::steady_clock::now(), {}, {}};
 }
 
 void Note(const std::string &Operation, const QString &Outcome)
@@ -60,6 +61,10 @@ void Note(const std::string &Operation, const QString &Outcome)
 
 void End(const std::string &Method, const std::string &Path, int Status)
 {
+    if (tRecord.Written) {
+        tRecord = TRecord{};
+        return;
+    }
     double ms = 0;
     if (tRecord.Active)
         ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - tRecord.Start).count();
@@ -71,6 +76,12 @@ void End(const std::string &Method, const std::string &Path, int Status)
     Write(Printable(QString::fromUtf8(Method)) + blank + Printable(QString::fromUtf8(Path)) + blank + operation + blank
         + QString::number(ms, 'f', 1) + QStringLiteral(" ms ") + QString::number(Status) + blank + outcome);
     tRecord = TRecord{};
+}
+
+void Answering(const std::string &Method, const std::string &Path, int Status)
+{
+    End(Method, Path, Status);
+    tRecord.Written = true;
 }
 
 void Message(const QString &Text)

@@ -16,6 +16,9 @@ void Begin();
 void Note(const std::string &Operation, const QString &Outcome);
 // Writes the line of the request; Status is the HTTP status answered.
 void End(const std::string &Method, const std::string &Path, int Status);
+// Writes the line before the answer is sent, so that calls a client makes one after the other are
+// logged in that order; the End that follows writes nothing.
+void Answering(const std::string &Method, const std::string &Path, int Status);
 // A line outside any request (start, stop, failures of the server itself).
 void Message(const QString &Text);
 

@@ -618,6 +618,7 @@ void TStandinServer::TPrivate::ClientApi(
         SetSessionCookie(Res, result.SetCookie);
     // A page's answer is large: it moves into the response rather than being copied.
     Res.body = std::move(result.Answer);
+    RequestLog::Answering(Req.method, Req.path, Res.status == -1 ? 200 : Res.status);
     Res.set_header("Content-Type", kJson);
 }
 

@@ -237,8 +237,10 @@ void TPosteringSaveThread::Stop()
 bool TPosteringSaveThread::ShouldEnd() const
 {
     {
+        // A stopped thread still saves what was committed before: its frame is gone, and the user
+        // would never learn that those postings were not stored.
         const std::lock_guard<std::mutex> lock(FQueueLock);
-        if (FStopRequested)
+        if (FStopRequested && FQueue.isEmpty())
             return true;
     }
     return UpdatePending() || Closing();

@@ -45,8 +45,9 @@ public:
     // True at once when the queue is empty; else waits up to Ms milliseconds for it to become empty
     // and answers whether it did. Callers wait in short slices and process events in between.
     bool WaitUntilSaved(int Ms);
-    // Asks the thread to end and wakes it; a save under way ends first, postings still waiting are not
-    // saved and get error 1002. Returns at once.
+    // Asks the thread to end once the postings queued so far are saved, and wakes it. Returns at once.
+    // A client update due or the program closing ends it sooner: postings still waiting then are not
+    // saved and get error 1002.
     void Stop();
 
 signals:

@@ -318,7 +318,7 @@ TfmPosteringsGrid::~TfmPosteringsGrid()
     FHentekontroller.reset();
     FSidekontroller.reset();
     if (FGemmeTraad) {
-        // The thread frees itself once its running save is done; it tells nothing to this frame again.
+        // The thread frees itself once the postings queued are saved; it tells nothing to this frame again.
         disconnect(FGemmeTraad.data(), nullptr, this, nullptr);
         FGemmeTraad->Stop();
     }
