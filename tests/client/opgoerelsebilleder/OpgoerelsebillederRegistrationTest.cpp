@@ -20,8 +20,14 @@
 #include "modules/opgoerelsebilleder/businessclasses/IndkomstDisponeringOutStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/IndkomstDisponeringSkalaStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/IndkomstDisponeringVisModeStateCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/OpgoerelseMomsInStateCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/OpgoerelseMomsOutStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelsebillederRegistration.h"
+#include "modules/opgoerelsebilleder/businessclasses/PreviewBemerkningStateCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/PreviewInStateCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/PreviewLinieStateCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/PreviewOutStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/ProdgreneResultatLinieStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/ProdgreneResultatProdgrenStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/ProdgreneResultatValueStateCO.h"
@@ -56,6 +62,12 @@ TEST(OpgoerelsebillederRegistration, TheStatementPicturesClassesAreFoundByTheirS
         {"IndkomstDisponeringArbejdsblokFaneState", TIndkomstDisponeringArbejdsblokFaneStateCO::StaticClass()},
         {"IndkomstDisponeringOutState", TIndkomstDisponeringOutStateCO::StaticClass()},
         {"IndkomstDisponeringSkalaState", TIndkomstDisponeringSkalaStateCO::StaticClass()},
+        {"OpgoerelseMomsInState", TOpgoerelseMomsInStateCO::StaticClass()},
+        {"OpgoerelseMomsOutState", TOpgoerelseMomsOutStateCO::StaticClass()},
+        {"PreviewInState", TPreviewInStateCO::StaticClass()},
+        {"PreviewOutState", TPreviewOutStateCO::StaticClass()},
+        {"PreviewLinieState", TPreviewLinieStateCO::StaticClass()},
+        {"PreviewBemerkningState", TPreviewBemerkningStateCO::StaticClass()},
     };
     for (const auto &c : cases) {
         const QString serverName

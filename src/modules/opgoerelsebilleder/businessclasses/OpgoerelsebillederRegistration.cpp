@@ -21,7 +21,13 @@
 #include "modules/opgoerelsebilleder/businessclasses/IndkomstDisponeringSkalaStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/IndkomstDisponeringVisModeStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/OpgoerelseMomsInStateCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/OpgoerelseMomsOutStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/PreviewBemerkningStateCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/PreviewInStateCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/PreviewLinieStateCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/PreviewOutStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/ProdgreneResultatLinieStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/ProdgreneResultatProdgrenStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/ProdgreneResultatValueStateCO.h"
@@ -56,5 +62,11 @@ void RegisterOpgoerelsebillederClasses()
     RegisterStateClass<TIndkomstDisponeringArbejdsblokFaneStateCO>();
     RegisterStateClass<TIndkomstDisponeringOutStateCO>();
     RegisterStateClass<TIndkomstDisponeringSkalaStateCO>();
+    RegisterStateClass<TOpgoerelseMomsInStateCO>();
+    RegisterStateClass<TOpgoerelseMomsOutStateCO>();
+    RegisterStateClass<TPreviewInStateCO>();
+    RegisterStateClass<TPreviewOutStateCO>();
+    RegisterStateClass<TPreviewLinieStateCO>();
+    RegisterStateClass<TPreviewBemerkningStateCO>();
     RegisterClass(TOpgoerelseBillederFacadeCO::StaticClass());
 }
