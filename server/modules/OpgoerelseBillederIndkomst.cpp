@@ -25,14 +25,14 @@
 namespace OpgoerelseBillederIndkomst {
 namespace {
 
-using OpgoerelseBilleder::TFacade;
-using OpgoerelseBilleder::TOpgavePeriode;
 using opgoerelsebilleder::BundledCallStatus;
 using opgoerelsebilleder::IndkomstDisponeringArbejdsblokFaneState;
 using opgoerelsebilleder::IndkomstDisponeringLinieState;
 using opgoerelsebilleder::IndkomstDisponeringLinieStateArray;
 using opgoerelsebilleder::IndkomstDisponeringVisModeState;
 using opgoerelsebilleder::OpgoerelseStateArray;
+using OpgoerelseBilleder::TFacade;
+using OpgoerelseBilleder::TOpgavePeriode;
 
 struct TFejl
 {
@@ -234,8 +234,7 @@ const TFane kFaner[] = {
     {TFaneNr::Konjunktur, "ID9", "Konjunkturudli&gning", &TOut::setFaneKonjunkturUdligning,
         &TIn::visKonjunkturUdligning, true},
     {TFaneNr::Underskud, "IDA", "Un&derskud og tab", &TOut::setFaneUnderskudOgTab, &TIn::visUnderskudOgTab, true},
-    {TFaneNr::Skattegrundlag, "IDB", "Ska&ttegrundlag", &TOut::setFaneSkatteGrundlag, &TIn::visSkatteGrundlag,
-        true},
+    {TFaneNr::Skattegrundlag, "IDB", "Ska&ttegrundlag", &TOut::setFaneSkatteGrundlag, &TIn::visSkatteGrundlag, true},
     {TFaneNr::Ejendomsvaerdiskat, "IDC", "E&jendomsværdiskat", &TOut::setFaneEjendomsVaerdiSkat,
         &TIn::visEjendomsVaerdiSkat, true},
     {TFaneNr::Selvangivelse, "IDD", "Selvang&ivelse", &TOut::setFaneSelvangivelse, &TIn::visSelvangivelse, true},
@@ -276,17 +275,16 @@ IndkomstDisponeringLinieState Udligningslinie(TLinier &Linier, const TTal &Tal)
     return l;
 }
 
-void FyldFane(opgoerelsebilleder::TIndkomstDisponeringArbejdsblokFaneState &Fane, TFaneNr Nr, const TTal &Tal,
-    bool VisAlle)
+void FyldFane(
+    opgoerelsebilleder::TIndkomstDisponeringArbejdsblokFaneState &Fane, TFaneNr Nr, const TTal &Tal, bool VisAlle)
 {
     TLinier linier(Fane.id());
     switch (Nr) {
     case TFaneNr::Overblik:
-        Fane.setLinier(linier.Linier({{"Driftsindtægter", Tal.Indtaegter()},
-            {"Driftsomkostninger", Tal.Omkostninger()}, {"Resultat før renter", Tal.FoerRenter(), true},
-            {"Renter, netto", Tal.Renter()}, {"Private poster", Tal.Private()},
-            {"Årets resultat", Tal.Resultat(), true}, {"Privatforbrug", Tal.Privatforbrug},
-            {"Konsolidering", Tal.Konsolidering(), true}}));
+        Fane.setLinier(linier.Linier({{"Driftsindtægter", Tal.Indtaegter()}, {"Driftsomkostninger", Tal.Omkostninger()},
+            {"Resultat før renter", Tal.FoerRenter(), true}, {"Renter, netto", Tal.Renter()},
+            {"Private poster", Tal.Private()}, {"Årets resultat", Tal.Resultat(), true},
+            {"Privatforbrug", Tal.Privatforbrug}, {"Konsolidering", Tal.Konsolidering(), true}}));
         Fane.setSekundaerKonti(Konti(Tal, kResultatFra, kResultatTil, VisAlle));
         break;
     case TFaneNr::KapitalOgRente:
@@ -518,6 +516,6 @@ void SeedDemo(sqlite3 *Db)
 } // namespace OpgoerelseBillederIndkomst
 
 extern const TStandinModule OpgoerelseBillederIndkomstModule;
-const TStandinModule OpgoerelseBillederIndkomstModule = {"opgoerelsebillederindkomst",
-    &OpgoerelseBillederIndkomst::RegisterHandlers, &OpgoerelseBillederIndkomst::CreateSchema,
-    &OpgoerelseBillederIndkomst::SeedDemo};
+const TStandinModule OpgoerelseBillederIndkomstModule
+    = {"opgoerelsebillederindkomst", &OpgoerelseBillederIndkomst::RegisterHandlers,
+        &OpgoerelseBillederIndkomst::CreateSchema, &OpgoerelseBillederIndkomst::SeedDemo};

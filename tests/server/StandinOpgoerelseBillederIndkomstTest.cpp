@@ -119,8 +119,8 @@ TEST_F(StandinOpgoerelseBillederIndkomstTest, TheFirstCalculationShowsTheYearsRe
     EXPECT_EQ(Vaerdi(linier, QStringLiteral("Driftsindtægter")) + Vaerdi(linier, QStringLiteral("Driftsomkostninger"))
             + Vaerdi(linier, QStringLiteral("Renter, netto")) + Vaerdi(linier, QStringLiteral("Private poster")),
         resultat);
-    EXPECT_EQ(Vaerdi(linier, QStringLiteral("Konsolidering")),
-        resultat - Vaerdi(linier, QStringLiteral("Privatforbrug")));
+    EXPECT_EQ(
+        Vaerdi(linier, QStringLiteral("Konsolidering")), resultat - Vaerdi(linier, QStringLiteral("Privatforbrug")));
     qint64 konti = 0;
     for (const auto &l : overblik->sekundaerKonti()) {
         EXPECT_LT(l->kontoGrund(), 6000);
@@ -174,12 +174,16 @@ TEST_F(StandinOpgoerelseBillederIndkomstTest, TheNineTabsHaveTheirCaptionsAndThe
             ids.append(l->id());
     }
     ids.removeDuplicates();
-    EXPECT_EQ(ids.size(), 9 + [&] {
-        qsizetype n = 0;
-        for (const auto &c : cases)
-            n += c.Fane->linier().size();
-        return n;
-    }()) << "every tab and line has an id of its own";
+    EXPECT_EQ(
+        ids.size(),
+        9 +
+            [&] {
+                qsizetype n = 0;
+                for (const auto &c : cases)
+                    n += c.Fane->linier().size();
+                return n;
+            }())
+        << "every tab and line has an id of its own";
     EXPECT_EQ(Behandl()->faneOverblik()->linier().front()->id(), out->faneOverblik()->linier().front()->id())
         << "a line keeps its id from one calculation to the next";
 }
@@ -256,8 +260,8 @@ TEST_F(StandinOpgoerelseBillederIndkomstTest, TheCyclicalEqualisationKeepsItsVal
     FStub.behandlIndkomstDisponering(InParam(kVestergaard), vestergaard);
     EXPECT_EQ(vestergaard->faneKonjunkturUdligning()->linier().at(1)->skala()->aktuelSkala(), 0)
         << "nothing kept for the property";
-    EXPECT_EQ(Vaerdi(vestergaard->fastSammendrag()->linier(), QStringLiteral("Årets resultat")),
-        Resultatkonti(kVestergaard));
+    EXPECT_EQ(
+        Vaerdi(vestergaard->fastSammendrag()->linier(), QStringLiteral("Årets resultat")), Resultatkonti(kVestergaard));
 }
 
 TEST_F(StandinOpgoerelseBillederIndkomstTest, TheCallsRefuseWhatTheyCannotServe)
@@ -269,10 +273,11 @@ TEST_F(StandinOpgoerelseBillederIndkomstTest, TheCallsRefuseWhatTheyCannotServe)
         std::function<void()> Kald;
         int Kode;
     } cases[] = {
-        {"no task choice", [this] {
-             IndkomstDisponeringOutState out;
-             FStub.behandlIndkomstDisponering(InParam(kSoendergaard), out);
-         },
+        {"no task choice",
+            [this] {
+                IndkomstDisponeringOutState out;
+                FStub.behandlIndkomstDisponering(InParam(kSoendergaard), out);
+            },
             1501121},
         {"empty tax parameter", [this] { FStub.HentTestSkatteberegning(QString()); }, 1791010},
         {"blank tax parameter", [this] { FStub.HentTestSkatteberegning(QStringLiteral("  ")); }, 1791010},
@@ -316,9 +321,8 @@ TEST_F(StandinOpgoerelseBillederIndkomstTest, TheTradeInformationListsTheDistric
     for (const char *nummer : {"3000", "3001", "3002", "10001"})
         EXPECT_TRUE(numre.contains(QLatin1String(nummer))) << nummer;
     EXPECT_FALSE(numre.contains(QStringLiteral("10002")));
-    EXPECT_TRUE(std::is_sorted(numre.begin(), numre.end(), [](const QString &A, const QString &B) {
-        return A.toInt() < B.toInt();
-    }));
+    EXPECT_TRUE(std::is_sorted(
+        numre.begin(), numre.end(), [](const QString &A, const QString &B) { return A.toInt() < B.toInt(); }));
     EXPECT_TRUE(navne.contains(QStringLiteral("Nordgård & <Søn> \"A/S\""))) << xml.toStdString();
     EXPECT_TRUE(navne.contains(QStringLiteral("Østergård")));
     EXPECT_EQ(Oere(resultat.toDouble()), Resultatkonti());
