@@ -58,7 +58,7 @@ constexpr int kResultatTil = 599999;
 constexpr int kPrivatFra = 710000;
 constexpr int kPrivatTil = 719999;
 
-// Who may read the trade information of another district than his own.
+// The user types of the trade information's readers.
 constexpr int kSystemAdministrator = 1;
 constexpr int kLandsadministrator = 12;
 constexpr int kLandmand = 30;
@@ -391,7 +391,8 @@ QString XmlTekst(const QString &Tekst)
     return result;
 }
 
-// The district's trade information is for its own users, and for the system and national administrators.
+// The district's trade information is for its own users below the farmers, and for the system and national
+// administrators.
 void KontrollerKreds(const TCall &C, int KredsNr)
 {
     const int type = C.User ? C.User->UserType : 0;
