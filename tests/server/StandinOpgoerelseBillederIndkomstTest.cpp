@@ -260,6 +260,7 @@ TEST_F(StandinOpgoerelseBillederIndkomstTest, TheCyclicalEqualisationKeepsItsVal
     FStub.behandlIndkomstDisponering(InParam(kVestergaard), vestergaard);
     EXPECT_EQ(vestergaard->faneKonjunkturUdligning()->linier().at(1)->skala()->aktuelSkala(), 0)
         << "nothing kept for the property";
+    EXPECT_NE(Resultatkonti(kVestergaard), 0);
     EXPECT_EQ(
         Vaerdi(vestergaard->fastSammendrag()->linier(), QStringLiteral("Årets resultat")), Resultatkonti(kVestergaard));
 }
