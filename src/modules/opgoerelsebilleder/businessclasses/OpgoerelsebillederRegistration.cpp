@@ -50,11 +50,6 @@ void RegisterOpgoerelsebillederClasses()
     RegisterStateClass<TAnalyseKolonneOverskriftStateCO>();
     RegisterStateClass<TAnalyseIntervalStateCO>();
     RegisterStateClass<TAnalyseLinieStateCO>();
-    RegisterStateClass<TProdgreneResultatProdgrenStateCO>();
-    RegisterStateClass<TProdgreneResultatLinieStateCO>();
-    RegisterStateClass<TProdgreneResultatValueStateCO>();
-    RegisterStateClass<TAnalyseFordelingStateCO>();
-    RegisterStateClass<TAnalyseEnhedsTypeStateCO>();
     RegisterStateClass<TIndkomstDisponeringArbejdsblokFastStateCO>();
     RegisterStateClass<TIndkomstDisponeringVisModeStateCO>();
     RegisterStateClass<TIndkomstDisponeringInparamStateCO>();
@@ -64,6 +59,11 @@ void RegisterOpgoerelsebillederClasses()
     RegisterStateClass<TIndkomstDisponeringSkalaStateCO>();
     RegisterStateClass<TOpgoerelseMomsInStateCO>();
     RegisterStateClass<TOpgoerelseMomsOutStateCO>();
+    RegisterStateClass<TProdgreneResultatProdgrenStateCO>();
+    RegisterStateClass<TProdgreneResultatLinieStateCO>();
+    RegisterStateClass<TProdgreneResultatValueStateCO>();
+    RegisterStateClass<TAnalyseFordelingStateCO>();
+    RegisterStateClass<TAnalyseEnhedsTypeStateCO>();
     RegisterStateClass<TPreviewInStateCO>();
     RegisterStateClass<TPreviewOutStateCO>();
     RegisterStateClass<TPreviewLinieStateCO>();
