@@ -1,4 +1,4 @@
-// The statement-pictures facade's VAT picture, preview and smaller calls against a canned
+// The statement-pictures facade's income disposition, VAT picture, preview and smaller calls against a canned
 // transport: the arguments in the server's order, the answer's live objects handed out, the remark deleted
 // only by an answer without id, saves answered without id refused, and each call's failure mapping.
 
@@ -22,6 +22,8 @@
 #include "modules/main/ServerExceptions.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelseRegistration.h"
+#include "modules/opgoerelsebilleder/businessclasses/IndkomstDisponeringInparamStateCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/IndkomstDisponeringOutStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseMomsInStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseMomsOutStateCO.h"
@@ -121,6 +123,8 @@ struct TKald
 TEST_F(OpgoerelseBillederFacadeCOIndkomstTest, EachCallSendsItsArgumentsInTheServersOrder)
 {
     TOpgoerelseBillederFacadeCO *f = FFacade;
+    auto *indkomstInd = New<TIndkomstDisponeringInparamStateCO>();
+    auto *indkomstUd = New<TIndkomstDisponeringOutStateCO>();
     auto *momsInd = New<TOpgoerelseMomsInStateCO>();
     auto *momsUd = New<TOpgoerelseMomsOutStateCO>();
     auto *previewInd = New<TPreviewInStateCO>();
@@ -133,6 +137,12 @@ TEST_F(OpgoerelseBillederFacadeCOIndkomstTest, EachCallSendsItsArgumentsInTheSer
     const std::string sendtSlettes = Sendt(slettes);
 
     const TKald kald[] = {
+        {"behandlIndkomstDisponering", Ud(IndkomstOut(1, 1, 1, 1)), "[" + Sendt(indkomstInd) + "," + kN + "]",
+            [&] {
+                f->behandlIndkomstDisponering(indkomstInd, indkomstUd);
+                return Id(indkomstUd);
+            },
+            "ud1"},
         {"behandlOpgoerelseMoms", Ud(MomsOut("[]")), "[" + Sendt(momsInd) + "," + kN + "]",
             [&] {
                 f->behandlOpgoerelseMoms(momsInd, momsUd);
@@ -198,6 +208,33 @@ TEST_F(OpgoerelseBillederFacadeCOIndkomstTest, EachCallSendsItsArgumentsInTheSer
 
 TEST_F(OpgoerelseBillederFacadeCOIndkomstTest, TheInOutCallsHandOutTheLiveObjectOfTheAnswer)
 {
+    auto *ind = New<TIndkomstDisponeringInparamStateCO>();
+    auto *ud = New<TIndkomstDisponeringOutStateCO>();
+    TIndkomstDisponeringInparamStateCO *indVar = ind;
+    TIndkomstDisponeringOutStateCO *udVar = ud;
+    FExchange.Answers = {Ud(IndkomstOut(2, 1, 1, 1))};
+    FFacade->behandlIndkomstDisponering(indVar, udVar);
+    Held(indVar);
+    Held(udVar);
+    EXPECT_EQ(indVar, ind);
+    ASSERT_NE(udVar, ud);
+    EXPECT_EQ(udVar->ObjectID(), QStringLiteral("ud1"));
+    EXPECT_TRUE(udVar->erBilledeBeroertTidlBeregnet());
+    ASSERT_TRUE(udVar->fastSammendrag());
+    EXPECT_EQ(udVar->fastSammendrag()->linier().size(), 2);
+    EXPECT_FALSE(ud->erBilledeBeroertTidlBeregnet());
+
+    // The repeat finds the answer's object live under its id and reloads it.
+    TIndkomstDisponeringOutStateCO *igen = udVar;
+    FExchange.Answers = {Ud(Replaced(
+        IndkomstOut(3, 1, 1, 1), R"("erBilledeBeroertTidlBeregnet":true)", R"("erBilledeBeroertTidlBeregnet":false)"))};
+    FFacade->behandlIndkomstDisponering(indVar, igen);
+    Held(indVar);
+    Held(igen);
+    EXPECT_EQ(igen, udVar);
+    EXPECT_FALSE(igen->erBilledeBeroertTidlBeregnet());
+    EXPECT_EQ(igen->fastSammendrag()->linier().size(), 3);
+
     auto *momsInd = New<TOpgoerelseMomsInStateCO>();
     auto *momsUd = New<TOpgoerelseMomsOutStateCO>();
     TOpgoerelseMomsOutStateCO *momsVar = momsUd;
@@ -222,12 +259,12 @@ TEST_F(OpgoerelseBillederFacadeCOIndkomstTest, TheInOutCallsHandOutTheLiveObject
     EXPECT_EQ(previewUd->bestillingsnummer(), 0);
 
     // The repeat finds the answer's object live under its id and reloads it.
-    TPreviewOutStateCO *igen = previewVar;
+    TPreviewOutStateCO *previewIgen = previewVar;
     FExchange.Answers = {Ud(Replaced(PreviewOut(), R"("bestillingsnummer":77)", R"("bestillingsnummer":78)"))};
-    FFacade->behandlPreview(previewInd, igen);
-    Held(igen);
-    EXPECT_EQ(igen, previewVar);
-    EXPECT_EQ(igen->bestillingsnummer(), 78);
+    FFacade->behandlPreview(previewInd, previewIgen);
+    Held(previewIgen);
+    EXPECT_EQ(previewIgen, previewVar);
+    EXPECT_EQ(previewIgen->bestillingsnummer(), 78);
 }
 
 TEST_F(OpgoerelseBillederFacadeCOIndkomstTest, AFaultyAnswerLeavesTheVariablesAsTheyWere)
@@ -235,19 +272,30 @@ TEST_F(OpgoerelseBillederFacadeCOIndkomstTest, AFaultyAnswerLeavesTheVariablesAs
     const struct
     {
         const char *Navn;
-        std::string Moms, Preview;
+        std::string Indkomst, Moms, Preview;
     } svar[] = {
-        {"an out value without id", Ud(MedId(MomsOut("[]"), "")), Ud(MedId(PreviewOut(), ""))},
-        {"no out value", R"({"returnOutparameters":[]})", R"({"returnOutparameters":[]})"},
-        {"a null member", Ud(Replaced(MomsOut("[]"), R"("momsbelob":99.5)", R"("momsbelob":null)")),
+        {"an out value without id", Ud(MedId(IndkomstOut(1, 1, 1, 1), "")), Ud(MedId(MomsOut("[]"), "")),
+            Ud(MedId(PreviewOut(), ""))},
+        {"no out value", R"({"returnOutparameters":[]})", R"({"returnOutparameters":[]})",
+            R"({"returnOutparameters":[]})"},
+        {"a null member", Ud(Replaced(IndkomstOut(1, 1, 1, 1), R"("vaerdi3":1000.25)", R"("vaerdi3":null)")),
+            Ud(Replaced(MomsOut("[]"), R"("momsbelob":99.5)", R"("momsbelob":null)")),
             Ud(Replaced(PreviewOut(), R"("bestillingsnummer":77)", R"("bestillingsnummer":null)"))},
     };
+    auto *ind = New<TIndkomstDisponeringInparamStateCO>();
+    auto *ud = New<TIndkomstDisponeringOutStateCO>();
     auto *momsInd = New<TOpgoerelseMomsInStateCO>();
     auto *momsUd = New<TOpgoerelseMomsOutStateCO>();
     auto *previewInd = New<TPreviewInStateCO>();
     auto *previewUd = New<TPreviewOutStateCO>();
     for (const auto &s : svar) {
         SCOPED_TRACE(s.Navn);
+        TIndkomstDisponeringInparamStateCO *indVar = ind;
+        TIndkomstDisponeringOutStateCO *udVar = ud;
+        FExchange.Answers = {s.Indkomst};
+        EXPECT_ANY_THROW(FFacade->behandlIndkomstDisponering(indVar, udVar));
+        EXPECT_EQ(indVar, ind);
+        EXPECT_EQ(udVar, ud);
         TOpgoerelseMomsOutStateCO *momsVar = momsUd;
         FExchange.Answers = {s.Moms};
         EXPECT_ANY_THROW(FFacade->behandlOpgoerelseMoms(momsInd, momsVar));
@@ -317,9 +365,16 @@ TEST_F(OpgoerelseBillederFacadeCOIndkomstTest, ASaveAnsweredWithoutIdFailsAndKee
     }
 }
 
-TEST_F(OpgoerelseBillederFacadeCOIndkomstTest, TheTestAndTheTradeInformationMapNoFailure)
+TEST_F(OpgoerelseBillederFacadeCOIndkomstTest, TheIncomeDispositionTheTestAndTheTradeInformationMapNoFailure)
 {
+    auto *ind = New<TIndkomstDisponeringInparamStateCO>();
+    auto *ud = New<TIndkomstDisponeringOutStateCO>();
     const std::function<void()> kald[] = {
+        [&] {
+            TIndkomstDisponeringInparamStateCO *indVar = ind;
+            TIndkomstDisponeringOutStateCO *udVar = ud;
+            FFacade->behandlIndkomstDisponering(indVar, udVar);
+        },
         [&] {
             QString resultat = QStringLiteral("før");
             FFacade->HentTestSkatteberegning(QStringLiteral("x"), resultat);

@@ -43,6 +43,8 @@ class TBundledCallsInOutStateCO;
 class TBundledCallsInStateCO;
 class TBundledCallsOutStateCO;
 class TForskelsBeloebStateCO;
+class TIndkomstDisponeringInparamStateCO;
+class TIndkomstDisponeringOutStateCO;
 class TKOVDate;
 class TKOVObjectList;
 class TKontoNummer14CifretStateCO;
@@ -215,11 +217,14 @@ public:
     void deleteAnalyseFordeling(TAnalyseFordelingStateCO *Fordeling, QChar Opdeling);
     TKOVObjectList *listAnalyseEnhedsType();
 
-    // The statement's VAT picture and its preview: the in object's value goes out with an empty out value.
-    // OutState receives a new reference to the live client object of the answer (the same object reloaded
-    // when it is live under that id, never the one passed in, which stays the caller's); the in object
-    // reloads from the value it sent. An answer whose out value has no id fails the call. A failure leaves
-    // the variables as they were.
+    // Income disposition, the statement's VAT picture and its preview: the in object's value goes out with
+    // an empty out value. OutState receives a new reference to the live client object of the answer (the
+    // same object reloaded when it is live under that id, never the one passed in, which stays the
+    // caller's); the in object reloads from the value it sent. An answer whose out value has no id fails
+    // the call. A failure leaves the variables as they were.
+    // InState too receives a new reference (to the same object); failures reach the caller unchanged.
+    void behandlIndkomstDisponering(
+        TIndkomstDisponeringInparamStateCO *&InState, TIndkomstDisponeringOutStateCO *&OutState);
     // Reads that re-raise; while the program closes OutState stays as it was.
     void behandlOpgoerelseMoms(TOpgoerelseMomsInStateCO *InState, TOpgoerelseMomsOutStateCO *&OutState);
     void behandlPreview(TPreviewInStateCO *InState, TPreviewOutStateCO *&OutState);

@@ -1,12 +1,16 @@
-// TOpgoerelseBillederFacadeCO: the statement's VAT picture and its preview with the
+// TOpgoerelseBillederFacadeCO: the income disposition, the statement's VAT picture and its preview with the
 // preview's line and remark saves, the test of the tax calculation, the trade information and the mark that
 // a statement is open in a picture.
 
 #include <memory>
 
+#include <QScopeGuard>
+
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_c.h"
 #include "kovtools/KOVDate.h"
 #include "modules/main/FacadeCalls.h"
+#include "modules/opgoerelsebilleder/businessclasses/IndkomstDisponeringInparamStateCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/IndkomstDisponeringOutStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCOCalls.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseMomsInStateCO.h"
@@ -51,6 +55,22 @@ void ReadInOut(TInCO *InState, TOutCO *&OutState, const char *Operation, TCall C
 }
 
 } // namespace
+
+void TOpgoerelseBillederFacadeCO::behandlIndkomstDisponering(
+    TIndkomstDisponeringInparamStateCO *&InState, TIndkomstDisponeringOutStateCO *&OutState)
+{
+    const auto inValue = InState->GetState();
+    opgoerelsebilleder::IndkomstDisponeringOutState outValue;
+    Stub().behandlIndkomstDisponering(inValue, outValue);
+    const QString outId = AnswerId(outValue, "behandlIndkomstDisponering");
+    TIndkomstDisponeringInparamStateCO *in
+        = GetObjectFromState<TIndkomstDisponeringInparamStateCO>(inValue->id(), inValue);
+    // An answer the out object refuses leaves both variables as they were.
+    auto release = qScopeGuard([in] { TKOVForretningsKlasse::Free(in); });
+    OutState = GetObjectFromState<TIndkomstDisponeringOutStateCO>(outId, outValue);
+    release.dismiss();
+    InState = in;
+}
 
 void TOpgoerelseBillederFacadeCO::behandlOpgoerelseMoms(
     TOpgoerelseMomsInStateCO *InState, TOpgoerelseMomsOutStateCO *&OutState)

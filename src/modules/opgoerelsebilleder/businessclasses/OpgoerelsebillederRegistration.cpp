@@ -50,17 +50,6 @@ void RegisterOpgoerelsebillederClasses()
     RegisterStateClass<TAnalyseKolonneOverskriftStateCO>();
     RegisterStateClass<TAnalyseIntervalStateCO>();
     RegisterStateClass<TAnalyseLinieStateCO>();
-    RegisterStateClass<TProdgreneResultatProdgrenStateCO>();
-    RegisterStateClass<TProdgreneResultatLinieStateCO>();
-    RegisterStateClass<TProdgreneResultatValueStateCO>();
-    RegisterStateClass<TAnalyseFordelingStateCO>();
-    RegisterStateClass<TAnalyseEnhedsTypeStateCO>();
-    RegisterStateClass<TOpgoerelseMomsInStateCO>();
-    RegisterStateClass<TOpgoerelseMomsOutStateCO>();
-    RegisterStateClass<TPreviewInStateCO>();
-    RegisterStateClass<TPreviewOutStateCO>();
-    RegisterStateClass<TPreviewLinieStateCO>();
-    RegisterStateClass<TPreviewBemerkningStateCO>();
     RegisterStateClass<TIndkomstDisponeringArbejdsblokFastStateCO>();
     RegisterStateClass<TIndkomstDisponeringVisModeStateCO>();
     RegisterStateClass<TIndkomstDisponeringInparamStateCO>();
@@ -68,5 +57,16 @@ void RegisterOpgoerelsebillederClasses()
     RegisterStateClass<TIndkomstDisponeringArbejdsblokFaneStateCO>();
     RegisterStateClass<TIndkomstDisponeringOutStateCO>();
     RegisterStateClass<TIndkomstDisponeringSkalaStateCO>();
+    RegisterStateClass<TOpgoerelseMomsInStateCO>();
+    RegisterStateClass<TOpgoerelseMomsOutStateCO>();
+    RegisterStateClass<TProdgreneResultatProdgrenStateCO>();
+    RegisterStateClass<TProdgreneResultatLinieStateCO>();
+    RegisterStateClass<TProdgreneResultatValueStateCO>();
+    RegisterStateClass<TAnalyseFordelingStateCO>();
+    RegisterStateClass<TAnalyseEnhedsTypeStateCO>();
+    RegisterStateClass<TPreviewInStateCO>();
+    RegisterStateClass<TPreviewOutStateCO>();
+    RegisterStateClass<TPreviewLinieStateCO>();
+    RegisterStateClass<TPreviewBemerkningStateCO>();
     RegisterClass(TOpgoerelseBillederFacadeCO::StaticClass());
 }
