@@ -10,42 +10,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include "../kasseregistrering/BenchStandin.h"
-#include "interfaces/corbafw/dk_kov_vobel_corbafw_c.h"
+#include "BenchMiljoe.h"
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_c.h"
-#include "modules/main/SystemKlasse.h"
-#include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
 
 namespace {
 
-using StandinBench::TStandin;
-constexpr int kOestergaard = 5001;
-
-// The server and a logged-on session, shared by the benchmarks of the program.
-class TMiljoe
-{
-public:
-    TMiljoe()
-    {
-        FSystem = new TSystemKlasse;
-        SetSystemKlasse(FSystem);
-        FSystem->SetJsonUrl(FServer.Url());
-        FSystem->SetJsonTimeout(30000);
-        corbafw::TSessionBrokerStub().createSession(TSikkerhedFacadeCO::EnCryptString(QStringLiteral("DEMO")),
-            TSikkerhedFacadeCO::EnCryptString(QStringLiteral("demo")));
-    }
-    ~TMiljoe()
-    {
-        SetSystemKlasse(nullptr);
-        FSystem->Free();
-    }
-    TMiljoe(const TMiljoe &) = delete;
-    TMiljoe &operator=(const TMiljoe &) = delete;
-
-private:
-    TStandin FServer;
-    TSystemKlasse *FSystem = nullptr;
-};
+using OpgoerelseBillederBench::kOestergaard;
+using OpgoerelseBillederBench::TMiljoe;
 
 // The bank picture ("FI") sums every posting of the period on its payment type's account besides its own;
 // the grain picture ("KK") only those of its accounts.

@@ -691,6 +691,9 @@ const TDemoBillede kDemoBilleder[] = {
     {"AOS", "Afskrivninger, skat", "S", {{640000, 649999}}, {}},
     {"EJ", "Ejere og egenkapital", "SDL", {{690000, 719999}}, {}},
     {"BN", "Balance og moms", "MSDL", {{620000, 639999}, {650000, 689999}, {720000, 799999}}, {}},
+    // The income disposition's accounts, so that a posting on them marks its calculation affected; it is
+    // worked out by its own call and stands in no task's order.
+    {"ID", "Indkomstdisponering", "", {{100000, 599999}}, {{710000, 719999}}},
 };
 
 constexpr int kDemoKontoplan = 1;
@@ -811,6 +814,27 @@ TOpgavePeriode OpgavePeriode(sqlite3 *Db, int SystemNummer)
         throw Hovedmodul::Refusal(Db, kIntetOpgavevalg);
     return TOpgavePeriode{opgave->opgoerelseFradato(), opgave->opgoerelseTildato(), opgave->opgoerelseSidsteFradato(),
         opgave->opgoerelseSidsteTildato()};
+}
+
+OpgoerelseStateArray Kontolinier(
+    sqlite3 *Db, int SystemNummer, const TOpgavePeriode &P, int KontoFra, int KontoTil, bool VisAlle)
+{
+    return Linier(Db, SystemNummer, P, {{KontoFra, KontoTil}}, VisAlle);
+}
+
+int BilledeBeregning(sqlite3 *Db, int SystemNummer, const QString &Kode)
+{
+    return Beregning(Db, SystemNummer, Kode);
+}
+
+void MarkerBilledeBeregnet(sqlite3 *Db, int SystemNummer, const QString &Kode)
+{
+    BeregnBillede(Db, SystemNummer, Kode);
+}
+
+opgoerelse::StatusoplysningerState BilledeStatusoplysninger(sqlite3 *Db, int SystemNummer, const QString &Kode)
+{
+    return Statusoplysninger(Db, SystemNummer, Kode);
 }
 
 void CreateSchema(sqlite3 *Db)

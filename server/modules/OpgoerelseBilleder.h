@@ -32,6 +32,17 @@ qint64 DemoPostering(sqlite3 *Db, int SystemNummer, char Type, int Dato, int Kon
 void DemoPar(sqlite3 *Db, int SystemNummer, char Type, int Dato, int Konto, int Mod, const char *Tekst,
     qint64 BelobOere, qint64 Kvantum1 = 0);
 
+// The statement lines of the accounts from KontoFra to KontoTil (basic account * 100 + sub-account) over the
+// period P: with VisAlle every account of the chart among them, else only the lines with an amount.
+opgoerelsebilleder::OpgoerelseStateArray Kontolinier(
+    sqlite3 *Db, int SystemNummer, const TOpgavePeriode &P, int KontoFra, int KontoTil, bool VisAlle);
+// The calculation of a picture for the task period: -1 never calculated, 0 calculated, 1 affected since.
+int BilledeBeregning(sqlite3 *Db, int SystemNummer, const QString &Kode);
+// Marks the picture calculated for the task period; refuses a picture the chart lacks and a locked task.
+void MarkerBilledeBeregnet(sqlite3 *Db, int SystemNummer, const QString &Kode);
+// The status information of a picture for the task period.
+opgoerelse::StatusoplysningerState BilledeStatusoplysninger(sqlite3 *Db, int SystemNummer, const QString &Kode);
+
 // The pictures, statement lines, postings, proposals, picture states and the combined call.
 void RegisterHandlers(TDispatcher &Dispatcher);
 void CreateSchema(sqlite3 *Db);

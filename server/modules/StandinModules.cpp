@@ -13,6 +13,7 @@ extern const TStandinModule KontoplanModule;
 extern const TStandinModule KontoplanOvrigeModule;
 extern const TStandinModule OpgoerelseAdminModule;
 extern const TStandinModule OpgoerelseBillederAfskrivningModule;
+extern const TStandinModule OpgoerelseBillederIndkomstModule;
 extern const TStandinModule OpgoerelseBillederModule;
 extern const TStandinModule OpgoerelseModule;
 extern const TStandinModule OpsaetningModule;
@@ -26,6 +27,6 @@ std::span<const TStandinModule *const> StandinModules()
         &SikkerhedModule, &KontoplanModule, &KontoplanOvrigeModule, &OpgoerelseModule, &BestillingsmodulModule,
         &UserassistanceModule, &FaktureringModule, &KasseregistreringModule, &ArkivModule, &KontokoblingerModule,
         &BankdataModule, &PosteringerModule, &DataoverforselModule, &OpgoerelseAdminModule, &OpgoerelseBillederModule,
-        &OpgoerelseBillederAfskrivningModule};
+        &OpgoerelseBillederAfskrivningModule, &OpgoerelseBillederIndkomstModule};
     return modules;
 }
