@@ -55,12 +55,6 @@ TEST(OpgoerelsebillederRegistration, TheStatementPicturesClassesAreFoundByTheirS
         {"ProdgreneResultatValueState", TProdgreneResultatValueStateCO::StaticClass()},
         {"AnalyseFordelingState", TAnalyseFordelingStateCO::StaticClass()},
         {"AnalyseEnhedsTypeState", TAnalyseEnhedsTypeStateCO::StaticClass()},
-        {"OpgoerelseMomsInState", TOpgoerelseMomsInStateCO::StaticClass()},
-        {"OpgoerelseMomsOutState", TOpgoerelseMomsOutStateCO::StaticClass()},
-        {"PreviewInState", TPreviewInStateCO::StaticClass()},
-        {"PreviewOutState", TPreviewOutStateCO::StaticClass()},
-        {"PreviewLinieState", TPreviewLinieStateCO::StaticClass()},
-        {"PreviewBemerkningState", TPreviewBemerkningStateCO::StaticClass()},
         {"IndkomstDisponeringArbejdsblokFastState", TIndkomstDisponeringArbejdsblokFastStateCO::StaticClass()},
         {"IndkomstDisponeringVisModeState", TIndkomstDisponeringVisModeStateCO::StaticClass()},
         {"IndkomstDisponeringInparamState", TIndkomstDisponeringInparamStateCO::StaticClass()},
@@ -68,6 +62,12 @@ TEST(OpgoerelsebillederRegistration, TheStatementPicturesClassesAreFoundByTheirS
         {"IndkomstDisponeringArbejdsblokFaneState", TIndkomstDisponeringArbejdsblokFaneStateCO::StaticClass()},
         {"IndkomstDisponeringOutState", TIndkomstDisponeringOutStateCO::StaticClass()},
         {"IndkomstDisponeringSkalaState", TIndkomstDisponeringSkalaStateCO::StaticClass()},
+        {"OpgoerelseMomsInState", TOpgoerelseMomsInStateCO::StaticClass()},
+        {"OpgoerelseMomsOutState", TOpgoerelseMomsOutStateCO::StaticClass()},
+        {"PreviewInState", TPreviewInStateCO::StaticClass()},
+        {"PreviewOutState", TPreviewOutStateCO::StaticClass()},
+        {"PreviewLinieState", TPreviewLinieStateCO::StaticClass()},
+        {"PreviewBemerkningState", TPreviewBemerkningStateCO::StaticClass()},
     };
     for (const auto &c : cases) {
         const QString serverName
