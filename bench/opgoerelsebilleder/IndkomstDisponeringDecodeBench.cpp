@@ -28,8 +28,7 @@ void BM_IndkomstDisponeringAnswerToObjects(benchmark::State &State)
     RegisterOpgoerelsebillederClasses();
     TSystemKlasse *system = new TSystemKlasse;
     SetSystemKlasse(system);
-    const std::string text
-        = R"({"returnOutparameters":[)" + opgoerelsebilledertest::IndkomstOut(40, 20, 25, 30) + "]}";
+    const std::string text = R"({"returnOutparameters":[)" + opgoerelsebilledertest::IndkomstOut(40, 20, 25, 30) + "]}";
     BenchMeasure::TCannedAnswer transport(text);
     TJson_Controller::SetCurrent(&transport);
     auto *facade = CreateNew<TOpgoerelseBillederFacadeCO>();
