@@ -820,6 +820,37 @@ void CreateSchema(sqlite3 *Db)
     CreateTriggers(Db);
 }
 
+int BilledeBeregning(sqlite3 *Db, int SystemNummer, const QString &Kode)
+{
+    return Beregning(Db, SystemNummer, Kode);
+}
+
+bool MarkerBilledeBeregnet(sqlite3 *Db, int SystemNummer, const QString &Kode)
+{
+    if (OpgaveLaast(Db, SystemNummer, OpgavePeriode(Db, SystemNummer)))
+        return false;
+    BeregnBillede(Db, SystemNummer, Kode);
+    return true;
+}
+
+opgoerelse::StatusoplysningerState BilledeStatus(sqlite3 *Db, int SystemNummer, const QString &Kode)
+{
+    return Statusoplysninger(Db, SystemNummer, Kode);
+}
+
+OpgoerelseStateArray BilledeLinier(sqlite3 *Db, int SystemNummer, const QString &Kode, bool VisAlle)
+{
+    return BeregnOpgoerelse(Db, SystemNummer, Kode, 1, VisAlle).Primaer;
+}
+
+std::map<int, qint64> Saldi(sqlite3 *Db, int SystemNummer, int Fra, int Til)
+{
+    std::map<int, qint64> saldi;
+    for (const auto &[konto, s] : Summer(Db, SystemNummer, Fra, Til, {{0, 999999}}))
+        saldi[konto] = (konto / 100 < 6000 ? s.OmsaetningIAlt() : s.Ultimo()).Belob;
+    return saldi;
+}
+
 namespace {
 
 using opgoerelsebilleder::BundledCallStatus;

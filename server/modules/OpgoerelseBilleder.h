@@ -3,6 +3,8 @@
 // What the units of the statement-pictures module share: the facade's skeleton, the task period of a
 // property, and the module's handler, schema and demo-data hooks.
 
+#include <map>
+
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_s.h"
 
 struct sqlite3;
@@ -31,6 +33,18 @@ qint64 DemoPostering(sqlite3 *Db, int SystemNummer, char Type, int Dato, int Kon
 // A statement posting of the demo data on Konto and its counter-posting on Mod.
 void DemoPar(sqlite3 *Db, int SystemNummer, char Type, int Dato, int Konto, int Mod, const char *Tekst,
     qint64 BelobOere, qint64 Kvantum1 = 0);
+
+// What the statement's VAT picture and preview take of a picture's calculation over the task period: its
+// state (-1 never calculated, 0 calculated, 1 affected since), the mark that it is calculated (false, and
+// nothing marked, while its task is locked), its status information and its own statement lines.
+int BilledeBeregning(sqlite3 *Db, int SystemNummer, const QString &Kode);
+bool MarkerBilledeBeregnet(sqlite3 *Db, int SystemNummer, const QString &Kode);
+opgoerelse::StatusoplysningerState BilledeStatus(sqlite3 *Db, int SystemNummer, const QString &Kode);
+opgoerelsebilleder::OpgoerelseStateArray BilledeLinier(
+    sqlite3 *Db, int SystemNummer, const QString &Kode, bool VisAlle);
+// The balance in øre of each account with postings from Fra to Til, as its statement line shows it: the
+// period's result below basic account 6000, else the closing.
+std::map<int, qint64> Saldi(sqlite3 *Db, int SystemNummer, int Fra, int Til);
 
 // The pictures, statement lines, postings, proposals, picture states and the combined call.
 void RegisterHandlers(TDispatcher &Dispatcher);

@@ -14,6 +14,8 @@ extern const TStandinModule KontoplanOvrigeModule;
 extern const TStandinModule OpgoerelseAdminModule;
 extern const TStandinModule OpgoerelseBillederAfskrivningModule;
 extern const TStandinModule OpgoerelseBillederModule;
+extern const TStandinModule OpgoerelseBillederMomsModule;
+extern const TStandinModule OpgoerelseBillederPreviewModule;
 extern const TStandinModule OpgoerelseModule;
 extern const TStandinModule OpsaetningModule;
 extern const TStandinModule PosteringerModule;
@@ -26,6 +28,6 @@ std::span<const TStandinModule *const> StandinModules()
         &SikkerhedModule, &KontoplanModule, &KontoplanOvrigeModule, &OpgoerelseModule, &BestillingsmodulModule,
         &UserassistanceModule, &FaktureringModule, &KasseregistreringModule, &ArkivModule, &KontokoblingerModule,
         &BankdataModule, &PosteringerModule, &DataoverforselModule, &OpgoerelseAdminModule, &OpgoerelseBillederModule,
-        &OpgoerelseBillederAfskrivningModule};
+        &OpgoerelseBillederAfskrivningModule, &OpgoerelseBillederMomsModule, &OpgoerelseBillederPreviewModule};
     return modules;
 }

@@ -169,7 +169,9 @@ const TServedTable kExpected = {
             "saveAnalyseLinie", "deleteAnalyseLinie", "listAnalyseBillede", "beregnAnalyseBillede",
             "saveAnalyseBillederListe", "saveAnalyseBilleder", "ajourUdskrivLinie", "deleteAnalyseBillede",
             "deleteAnalyseBilledeLinie", "listAnalyseFordeling", "saveAnalyseFordeling", "deleteAnalyseFordeling",
-            "listAnalyseEnhedsType"}},
+            "listAnalyseEnhedsType",
+            // The statement's VAT picture, the preview and its lines and remarks.
+            "behandlOpgoerelseMoms", "behandlPreview", "savePreviewLinie", "saveBemPreview", "deleteBemPreview"}},
     // A posting with its counter-posting, the account card and the move orders.
     {"dk.kov.q27.posteringer.PosteringerFacade",
         {"savePostering", "udtraekKontokort", "hentFlytninger", "hentNaesteFlytning", "gemFlytning", "sletFlytning",
