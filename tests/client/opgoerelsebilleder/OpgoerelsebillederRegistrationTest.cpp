@@ -13,8 +13,14 @@
 #include "modules/opgoerelsebilleder/businessclasses/BbrVurderingStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/BevUltimoAfskStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/ForskelsBeloebStateCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/OpgoerelseMomsInStateCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/OpgoerelseMomsOutStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelsebillederRegistration.h"
+#include "modules/opgoerelsebilleder/businessclasses/PreviewBemerkningStateCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/PreviewInStateCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/PreviewLinieStateCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/PreviewOutStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/ProdgreneResultatLinieStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/ProdgreneResultatProdgrenStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/ProdgreneResultatValueStateCO.h"
@@ -42,6 +48,12 @@ TEST(OpgoerelsebillederRegistration, TheStatementPicturesClassesAreFoundByTheirS
         {"ProdgreneResultatValueState", TProdgreneResultatValueStateCO::StaticClass()},
         {"AnalyseFordelingState", TAnalyseFordelingStateCO::StaticClass()},
         {"AnalyseEnhedsTypeState", TAnalyseEnhedsTypeStateCO::StaticClass()},
+        {"OpgoerelseMomsInState", TOpgoerelseMomsInStateCO::StaticClass()},
+        {"OpgoerelseMomsOutState", TOpgoerelseMomsOutStateCO::StaticClass()},
+        {"PreviewInState", TPreviewInStateCO::StaticClass()},
+        {"PreviewOutState", TPreviewOutStateCO::StaticClass()},
+        {"PreviewLinieState", TPreviewLinieStateCO::StaticClass()},
+        {"PreviewBemerkningState", TPreviewBemerkningStateCO::StaticClass()},
     };
     for (const auto &c : cases) {
         const QString serverName

@@ -47,7 +47,13 @@ class TKOVDate;
 class TKOVObjectList;
 class TKontoNummer14CifretStateCO;
 class TMultiError;
+class TOpgoerelseMomsInStateCO;
+class TOpgoerelseMomsOutStateCO;
 class TOpgoerelseStateCO;
+class TPreviewBemerkningStateCO;
+class TPreviewInStateCO;
+class TPreviewLinieStateCO;
+class TPreviewOutStateCO;
 
 // The server refused a picture's recalculation for one account: the error carries its code, text,
 // property and additional texts, Konto is that account (the exception holds one reference), and there is
@@ -208,6 +214,29 @@ public:
     // Sent only when stored; then deleted on the client.
     void deleteAnalyseFordeling(TAnalyseFordelingStateCO *Fordeling, QChar Opdeling);
     TKOVObjectList *listAnalyseEnhedsType();
+
+    // The statement's VAT picture and its preview: the in object's value goes out with an empty out value.
+    // OutState receives a new reference to the live client object of the answer (the same object reloaded
+    // when it is live under that id, never the one passed in, which stays the caller's); the in object
+    // reloads from the value it sent. An answer whose out value has no id fails the call. A failure leaves
+    // the variables as they were.
+    // Reads that re-raise; while the program closes OutState stays as it was.
+    void behandlOpgoerelseMoms(TOpgoerelseMomsInStateCO *InState, TOpgoerelseMomsOutStateCO *&OutState);
+    void behandlPreview(TPreviewInStateCO *InState, TPreviewOutStateCO *&OutState);
+    // The server's test of the tax calculation for the input Param; failures reach the caller unchanged.
+    void HentTestSkatteberegning(const QString &Param, QString &Resultat);
+    // The trade information (an XML document) of the district's properties FraEjendomsnr to TilEjendomsnr
+    // for the period (yyyymmdd); failures reach the caller unchanged.
+    void hentFagoplysninger(
+        int Kredsnr, int SystemNummer, int FraDato, int TilDato, int FraEjendomsnr, int TilEjendomsnr, QString &Tekst);
+    // Marks the statement of the period as open in a picture (IBrug) or no longer.
+    void markerOpgoerelseIBrug(int SystemNummer, bool IBrug, TKOVDate *FraDato, TKOVDate *TilDato);
+    // A preview line and remark saved under the preview's order number (bestillingsnummer of its answer).
+    void savePreviewLinie(TPreviewLinieStateCO *Linie, int SystemNummer, int Kredsnr, int Bestillingsnummer);
+    void saveBemPreview(int Kredsnr, int SystemNummer, int Bestillingsnummer, TPreviewBemerkningStateCO *Bemerkning);
+    // The server answers the remark as it is after the delete: without id it is deleted on the client, with
+    // one it stays and reloads.
+    void deleteBemPreview(int Kredsnr, int SystemNummer, int Bestillingsnummer, TPreviewBemerkningStateCO *Bemerkning);
 
 protected:
     ~TOpgoerelseBillederFacadeCO() override;

@@ -14,7 +14,13 @@
 #include "modules/opgoerelsebilleder/businessclasses/BundledCallsOutStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/ForskelsBeloebStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/OpgoerelseMomsInStateCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/OpgoerelseMomsOutStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/PreviewBemerkningStateCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/PreviewInStateCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/PreviewLinieStateCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/PreviewOutStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/ProdgreneResultatLinieStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/ProdgreneResultatProdgrenStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/ProdgreneResultatValueStateCO.h"
@@ -42,5 +48,11 @@ void RegisterOpgoerelsebillederClasses()
     RegisterStateClass<TProdgreneResultatValueStateCO>();
     RegisterStateClass<TAnalyseFordelingStateCO>();
     RegisterStateClass<TAnalyseEnhedsTypeStateCO>();
+    RegisterStateClass<TOpgoerelseMomsInStateCO>();
+    RegisterStateClass<TOpgoerelseMomsOutStateCO>();
+    RegisterStateClass<TPreviewInStateCO>();
+    RegisterStateClass<TPreviewOutStateCO>();
+    RegisterStateClass<TPreviewLinieStateCO>();
+    RegisterStateClass<TPreviewBemerkningStateCO>();
     RegisterClass(TOpgoerelseBillederFacadeCO::StaticClass());
 }

@@ -1,0 +1,112 @@
+// TOpgoerelseBillederFacadeCO: the statement's VAT picture and its preview with the
+// preview's line and remark saves, the test of the tax calculation, the trade information and the mark that
+// a statement is open in a picture.
+
+#include <memory>
+
+#include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_c.h"
+#include "kovtools/KOVDate.h"
+#include "modules/main/FacadeCalls.h"
+#include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCOCalls.h"
+#include "modules/opgoerelsebilleder/businessclasses/OpgoerelseMomsInStateCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/OpgoerelseMomsOutStateCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/PreviewBemerkningStateCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/PreviewInStateCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/PreviewLinieStateCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/PreviewOutStateCO.h"
+
+using namespace FacadeCalls;
+using namespace opgoerelsebillederfacade;
+
+namespace {
+
+// The caller goes on with the answer's client object, so an out value without id is a faulty answer
+// rather than no answer.
+template<class TValue>
+QString AnswerId(const std::shared_ptr<TValue> &Value, const char *Operation)
+{
+    if (!Value || Value->id().isEmpty())
+        throw Exception(QStringLiteral("%1: the answer's out value holds no id").arg(QLatin1String(Operation)));
+    return Value->id();
+}
+
+// The VAT picture and the preview: a read that re-raises; after the mapping the in object reloads from the
+// value it sent and OutState receives the answer's object.
+template<class TOutValue, class TInCO, class TOutCO, class TCall>
+void ReadInOut(TInCO *InState, TOutCO *&OutState, const char *Operation, TCall Call)
+{
+    decltype(InState->GetState()) inValue;
+    TOutValue outValue;
+    try {
+        inValue = InState->GetState();
+        Call(inValue, outValue);
+        AnswerId(outValue, Operation);
+    } catch (const std::exception &E) {
+        TQ27CorbaFacade::HandleCallError(E, true);
+        return;
+    }
+    TKOVForretningsKlasse::Free(TQ27CorbaFacade::GetObjectFromState<TInCO>(inValue->id(), inValue));
+    OutState = TQ27CorbaFacade::GetObjectFromState<TOutCO>(outValue->id(), outValue);
+}
+
+} // namespace
+
+void TOpgoerelseBillederFacadeCO::behandlOpgoerelseMoms(
+    TOpgoerelseMomsInStateCO *InState, TOpgoerelseMomsOutStateCO *&OutState)
+{
+    ReadInOut<opgoerelsebilleder::OpgoerelseMomsOutState>(InState, OutState, "behandlOpgoerelseMoms",
+        [&](const auto &In, auto &Out) { Stub().behandlOpgoerelseMoms(In, Out); });
+}
+
+void TOpgoerelseBillederFacadeCO::behandlPreview(TPreviewInStateCO *InState, TPreviewOutStateCO *&OutState)
+{
+    ReadInOut<opgoerelsebilleder::PreviewOutState>(
+        InState, OutState, "behandlPreview", [&](const auto &In, auto &Out) { Stub().behandlPreview(In, Out); });
+}
+
+void TOpgoerelseBillederFacadeCO::HentTestSkatteberegning(const QString &Param, QString &Resultat)
+{
+    Resultat = Stub().HentTestSkatteberegning(Param);
+}
+
+void TOpgoerelseBillederFacadeCO::hentFagoplysninger(
+    int Kredsnr, int SystemNummer, int FraDato, int TilDato, int FraEjendomsnr, int TilEjendomsnr, QString &Tekst)
+{
+    Tekst = Stub().hentFagoplysninger(Kredsnr, SystemNummer, FraDato, TilDato, FraEjendomsnr, TilEjendomsnr);
+}
+
+void TOpgoerelseBillederFacadeCO::markerOpgoerelseIBrug(
+    int SystemNummer, bool IBrug, TKOVDate *FraDato, TKOVDate *TilDato)
+{
+    try {
+        Stub().markerOpgoerelseIBrug(SystemNummer, IBrug, FraDato->AsInteger(), TilDato->AsInteger());
+    } catch (const std::exception &E) {
+        HandleCallError(E, true);
+    }
+}
+
+void TOpgoerelseBillederFacadeCO::savePreviewLinie(
+    TPreviewLinieStateCO *Linie, int SystemNummer, int Kredsnr, int Bestillingsnummer)
+{
+    SaveAndTake(Linie, "savePreviewLinie",
+        [&](const auto &Value) { return Stub().savePreviewLinie(SystemNummer, Kredsnr, Bestillingsnummer, Value); });
+}
+
+void TOpgoerelseBillederFacadeCO::saveBemPreview(
+    int Kredsnr, int SystemNummer, int Bestillingsnummer, TPreviewBemerkningStateCO *Bemerkning)
+{
+    SaveAndTake(Bemerkning, "saveBemPreview",
+        [&](const auto &Value) { return Stub().saveBemPreview(Kredsnr, SystemNummer, Bestillingsnummer, Value); });
+}
+
+void TOpgoerelseBillederFacadeCO::deleteBemPreview(
+    int Kredsnr, int SystemNummer, int Bestillingsnummer, TPreviewBemerkningStateCO *Bemerkning)
+{
+    try {
+        TakeAnswer(
+            Bemerkning, Stub().deleteBemPreview(Kredsnr, SystemNummer, Bestillingsnummer, Bemerkning->GetState()));
+    } catch (const std::exception &E) {
+        HandleSaveError(E, Bemerkning);
+    }
+}

@@ -1,0 +1,5 @@
+#include "modules/opgoerelsebilleder/businessclasses/OpgoerelseMomsInStateCO.h"
+
+TOpgoerelseMomsInStateCO::TOpgoerelseMomsInStateCO() = default;
+
+TOpgoerelseMomsInStateCO::~TOpgoerelseMomsInStateCO() = default;

@@ -1,0 +1,5 @@
+#include "modules/opgoerelsebilleder/businessclasses/OpgoerelseMomsOutStateCO.h"
+
+TOpgoerelseMomsOutStateCO::TOpgoerelseMomsOutStateCO() = default;
+
+TOpgoerelseMomsOutStateCO::~TOpgoerelseMomsOutStateCO() = default;

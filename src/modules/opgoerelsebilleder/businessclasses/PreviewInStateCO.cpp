@@ -1,0 +1,5 @@
+#include "modules/opgoerelsebilleder/businessclasses/PreviewInStateCO.h"
+
+TPreviewInStateCO::TPreviewInStateCO() = default;
+
+TPreviewInStateCO::~TPreviewInStateCO() = default;

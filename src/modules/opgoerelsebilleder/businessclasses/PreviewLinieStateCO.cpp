@@ -1,0 +1,5 @@
+#include "modules/opgoerelsebilleder/businessclasses/PreviewLinieStateCO.h"
+
+TPreviewLinieStateCO::TPreviewLinieStateCO() = default;
+
+TPreviewLinieStateCO::~TPreviewLinieStateCO() = default;

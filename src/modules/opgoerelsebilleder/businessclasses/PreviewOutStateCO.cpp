@@ -1,0 +1,5 @@
+#include "modules/opgoerelsebilleder/businessclasses/PreviewOutStateCO.h"
+
+TPreviewOutStateCO::TPreviewOutStateCO() = default;
+
+TPreviewOutStateCO::~TPreviewOutStateCO() = default;
