@@ -51,9 +51,11 @@ TEST_F(OpgoerelseMomsStateCOTest, ANewRequestSendsItsDatesAsZeroUntilTheyAreSet)
 
     in->fraDato()->SetAsInteger(20240101);
     in->tilDato()->SetAsInteger(20241231);
+    in->SetbilledUndertype(QStringLiteral("MΩ"));
     sent = boost::json::parse(Json(in->GetState())).as_object();
     EXPECT_EQ(sent.at("fraDato"), 20240101);
     EXPECT_EQ(sent.at("tilDato"), 20241231);
+    EXPECT_EQ(sent.at("billedUndertype"), "M?") << "the sub-type is 8-bit text";
 }
 
 TEST_F(OpgoerelseMomsStateCOTest, AssignOfARequestCopiesItsDatesAnnouncedAndSharesTheEnergyChoices)

@@ -16,6 +16,7 @@
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseMomsInStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseMomsOutStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelsebillederRegistration.h"
+#include "modules/opgoerelsebilleder/businessclasses/PreviewBemerkningStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/PreviewInStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/PreviewLinieStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/PreviewOutStateCO.h"
@@ -155,12 +156,15 @@ TEST_F(PreviewStateCOTest, AssignFromAnotherClassChangesNothing)
         FromJson<opgoerelsebilleder::TOpgoerelseMomsInState>(MomsIn("[" + kMomsEnergiBeregn + "]")));
     TLoose<TOpgoerelseMomsOutStateCO> momsOut
         = Loaded<TOpgoerelseMomsOutStateCO>(FromJson<opgoerelsebilleder::TOpgoerelseMomsOutState>(MomsOut("[]")));
+    TLoose<TPreviewBemerkningStateCO> bemerkning
+        = Loaded<TPreviewBemerkningStateCO>(FromJson<opgoerelsebilleder::TPreviewBemerkningState>(kPreviewBemerkning));
     const struct
     {
         TQ27CorbaObject *Target;
         TQ27CorbaObject *Source;
     } cases[] = {
         {linie.get(), in.get()},
+        {bemerkning.get(), linie.get()},
         {in.get(), momsIn.get()},
         {out.get(), momsOut.get()},
         {momsIn.get(), in.get()},
