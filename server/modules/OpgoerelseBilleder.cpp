@@ -813,11 +813,10 @@ TOpgavePeriode OpgavePeriode(sqlite3 *Db, int SystemNummer)
         opgave->opgoerelseSidsteTildato()};
 }
 
-void CreateSchema(sqlite3 *Db)
+OpgoerelseStateArray Kontolinier(
+    sqlite3 *Db, int SystemNummer, const TOpgavePeriode &P, int KontoFra, int KontoTil, bool VisAlle)
 {
-    for (const char *sql : kSchema)
-        TStandinDatabase::Exec(Db, sql);
-    CreateTriggers(Db);
+    return Linier(Db, SystemNummer, P, {{KontoFra, KontoTil}}, VisAlle);
 }
 
 int BilledeBeregning(sqlite3 *Db, int SystemNummer, const QString &Kode)
@@ -825,17 +824,21 @@ int BilledeBeregning(sqlite3 *Db, int SystemNummer, const QString &Kode)
     return Beregning(Db, SystemNummer, Kode);
 }
 
-bool MarkerBilledeBeregnet(sqlite3 *Db, int SystemNummer, const QString &Kode)
+void MarkerBilledeBeregnet(sqlite3 *Db, int SystemNummer, const QString &Kode)
 {
-    if (OpgaveLaast(Db, SystemNummer, OpgavePeriode(Db, SystemNummer)))
-        return false;
     BeregnBillede(Db, SystemNummer, Kode);
-    return true;
 }
 
-opgoerelse::StatusoplysningerState BilledeStatus(sqlite3 *Db, int SystemNummer, const QString &Kode)
+opgoerelse::StatusoplysningerState BilledeStatusoplysninger(sqlite3 *Db, int SystemNummer, const QString &Kode)
 {
     return Statusoplysninger(Db, SystemNummer, Kode);
+}
+
+void CreateSchema(sqlite3 *Db)
+{
+    for (const char *sql : kSchema)
+        TStandinDatabase::Exec(Db, sql);
+    CreateTriggers(Db);
 }
 
 OpgoerelseStateArray BilledeLinier(sqlite3 *Db, int SystemNummer, const QString &Kode, bool VisAlle)

@@ -34,21 +34,27 @@ qint64 DemoPostering(sqlite3 *Db, int SystemNummer, char Type, int Dato, int Kon
 void DemoPar(sqlite3 *Db, int SystemNummer, char Type, int Dato, int Konto, int Mod, const char *Tekst,
     qint64 BelobOere, qint64 Kvantum1 = 0);
 
-// What the statement's VAT picture and preview take of a picture's calculation over the task period: its
-// state (-1 never calculated, 0 calculated, 1 affected since), the mark that it is calculated (false, and
-// nothing marked, while its task is locked), its status information and its own statement lines.
+// The statement lines of the accounts from KontoFra to KontoTil (basic account * 100 + sub-account) over the
+// period P: with VisAlle every account of the chart among them, else only the lines with an amount.
+opgoerelsebilleder::OpgoerelseStateArray Kontolinier(
+    sqlite3 *Db, int SystemNummer, const TOpgavePeriode &P, int KontoFra, int KontoTil, bool VisAlle);
+// The calculation of a picture for the task period: -1 never calculated, 0 calculated, 1 affected since.
 int BilledeBeregning(sqlite3 *Db, int SystemNummer, const QString &Kode);
-bool MarkerBilledeBeregnet(sqlite3 *Db, int SystemNummer, const QString &Kode);
-opgoerelse::StatusoplysningerState BilledeStatus(sqlite3 *Db, int SystemNummer, const QString &Kode);
-opgoerelsebilleder::OpgoerelseStateArray BilledeLinier(
-    sqlite3 *Db, int SystemNummer, const QString &Kode, bool VisAlle);
-// The balance in øre of each account with postings from Fra to Til, as its statement line shows it: the
-// period's result below basic account 6000, else the closing.
-std::map<int, qint64> Saldi(sqlite3 *Db, int SystemNummer, int Fra, int Til);
+// Marks the picture calculated for the task period; refuses a picture the chart lacks and a locked task.
+void MarkerBilledeBeregnet(sqlite3 *Db, int SystemNummer, const QString &Kode);
+// The status information of a picture for the task period.
+opgoerelse::StatusoplysningerState BilledeStatusoplysninger(sqlite3 *Db, int SystemNummer, const QString &Kode);
 
 // The pictures, statement lines, postings, proposals, picture states and the combined call.
 void RegisterHandlers(TDispatcher &Dispatcher);
 void CreateSchema(sqlite3 *Db);
 void SeedDemo(sqlite3 *Db);
+
+// What the statement's VAT picture and preview take of the statement lines over the task period: a picture's
+// own lines, and the balance in øre of each account with postings from Fra to Til as its line shows it (the
+// period's result below basic account 6000, else the closing).
+opgoerelsebilleder::OpgoerelseStateArray BilledeLinier(
+    sqlite3 *Db, int SystemNummer, const QString &Kode, bool VisAlle);
+std::map<int, qint64> Saldi(sqlite3 *Db, int SystemNummer, int Fra, int Til);
 
 } // namespace OpgoerelseBilleder

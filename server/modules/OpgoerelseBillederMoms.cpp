@@ -89,12 +89,13 @@ int SeNummer(sqlite3 *Db, int SystemNummer)
     return q.Step() ? int(q.Int(0)) : 0;
 }
 
-bool MomsOpgaveLaast(sqlite3 *Db, int SystemNummer, int Fra, int Til)
+// Whether a locked statement task of the property (of VAT only when KunMoms) overlaps the period.
+bool OpgaveLaast(sqlite3 *Db, int SystemNummer, int Fra, int Til, bool KunMoms = true)
 {
     TSqlStatement q(Db,
-        "SELECT 1 FROM opgoerelsesopgave WHERE system_nummer = ?1 AND omraade = 'Moms' "
-        "AND tilstand_opgoerelse = 'L' AND dato_fra <= ?3 AND dato_til >= ?2");
-    q.Bind(1, SystemNummer).Bind(2, Fra).Bind(3, Til);
+        "SELECT 1 FROM opgoerelsesopgave WHERE system_nummer = ?1 AND tilstand_opgoerelse = 'L' "
+        "AND dato_fra <= ?3 AND dato_til >= ?2 AND (?4 = 0 OR omraade = 'Moms')");
+    q.Bind(1, SystemNummer).Bind(2, Fra).Bind(3, Til).Bind(4, KunMoms ? 1 : 0);
     return q.Step();
 }
 
@@ -124,7 +125,7 @@ momsopgoerelse::MomsTilsvarState Tilsvar(sqlite3 *Db, const TCall &Call, int Sys
     t->setMomsprincip(kKvartalsvis);
     t->setOmfang(kKunMoms);
     t->setVersion(kNyVersion);
-    t->setTilstand(MomsOpgaveLaast(Db, SystemNummer, K.Fra, K.Til) ? u'L' : u' ');
+    t->setTilstand(OpgaveLaast(Db, SystemNummer, K.Fra, K.Til) ? u'L' : u' ');
     t->setAjourdato(Hovedmodul::Today());
     t->setAjourinit(Hovedmodul::Initialer(Call));
     momsopgoerelse::MomsTilsvarLinieStateArray linier;
@@ -185,7 +186,7 @@ std::optional<TKvartal> LaastKvartal(sqlite3 *Db, int SystemNummer, const Opgoer
     if (P.SidsteFra == 0 || P.SidsteTil == 0)
         return std::nullopt;
     const QList<TKvartal> kvartaler = Kvartaler(P.SidsteFra, P.SidsteTil);
-    if (kvartaler.isEmpty() || !MomsOpgaveLaast(Db, SystemNummer, kvartaler.last().Fra, kvartaler.last().Til))
+    if (kvartaler.isEmpty() || !OpgaveLaast(Db, SystemNummer, kvartaler.last().Fra, kvartaler.last().Til))
         return std::nullopt;
     return kvartaler.last();
 }
@@ -226,14 +227,17 @@ void Behandl(sqlite3 *Db, const TCall &Call, const TOpgoerelseMomsInState &In, T
     Out.setBundledCallStat(opgoerelsebilleder::BundledCallStatus::BUNDLEDCALLSTATUS_OK);
     const bool beroert = OpgoerelseBilleder::BilledeBeregning(Db, systemNummer, kMomsBillede) == 1;
     Out.setErBilledeBeroertTidlBeregnet(beroert);
-    const auto status
-        = [&] { Out.setStatusOplysninger(OpgoerelseBilleder::BilledeStatus(Db, systemNummer, kMomsBillede)); };
+    const auto status = [&] {
+        Out.setStatusOplysninger(OpgoerelseBilleder::BilledeStatusoplysninger(Db, systemNummer, kMomsBillede));
+    };
     if (beroert && In.opfriskAnfordring() != 64) {
         Out.setSpoergsmaal({OpgoerelseBillederAfskrivning::Besked(kBeroert, kMomsBillede)});
         status();
         return;
     }
-    OpgoerelseBilleder::MarkerBilledeBeregnet(Db, systemNummer, kMomsBillede);
+    // A locked statement is read as it stands.
+    if (!OpgaveLaast(Db, systemNummer, periode.Fra, periode.Til, false))
+        OpgoerelseBilleder::MarkerBilledeBeregnet(Db, systemNummer, kMomsBillede);
     if (!In.ignorerAdvarsler()) {
         const generel::InvalidStateStates advarsler = Advarsler(Db, systemNummer, periode.Fra, periode.Til);
         if (!advarsler.isEmpty()) {

@@ -599,7 +599,8 @@ void Behandl(sqlite3 *Db, const TCall &Call, const opgoerelsebilleder::TPreviewI
         statistik.append(s);
     }
     Out.setStatistik(statistik);
-    Out.setStatusOplysninger(OpgoerelseBilleder::BilledeStatus(Db, systemNummer, QString::fromLatin1(billede.Kode)));
+    Out.setStatusOplysninger(
+        OpgoerelseBilleder::BilledeStatusoplysninger(Db, systemNummer, QString::fromLatin1(billede.Kode)));
     Out.setBundledCallStat(opgoerelsebilleder::BundledCallStatus::BUNDLEDCALLSTATUS_OK);
 }
 
