@@ -49,8 +49,8 @@ constexpr struct
     const char *Tekst;
 } kLinier[] = {{liSalgsmoms, "Salgsmoms"}, {liKoebsmoms, "Købsmoms"}, {liTilsvar, "Momstilsvar"}};
 
-constexpr int kKvartalsvis = 2;
-constexpr int kKunMoms = 2;
+constexpr int kMomsprincipKvartal = 2;
+constexpr int kOmfangMoms = 2;
 // The version of a return the server has not stored.
 constexpr int kNyVersion = -2147483647;
 
@@ -122,8 +122,8 @@ momsopgoerelse::MomsTilsvarState Tilsvar(sqlite3 *Db, const TCall &Call, int Sys
     t->setSenrRet(u' ');
     t->setFradato(K.Fra);
     t->setTildato(K.Til);
-    t->setMomsprincip(kKvartalsvis);
-    t->setOmfang(kKunMoms);
+    t->setMomsprincip(kMomsprincipKvartal);
+    t->setOmfang(kOmfangMoms);
     t->setVersion(kNyVersion);
     t->setTilstand(OpgaveLaast(Db, SystemNummer, K.Fra, K.Til) ? u'L' : u' ');
     t->setAjourdato(Hovedmodul::Today());
