@@ -9,6 +9,7 @@
 #include <memory>
 #include <type_traits>
 
+#include <QObject>
 #include <QString>
 #include <QVariant>
 
@@ -127,6 +128,17 @@ struct TKOVPropTraits<P *, std::enable_if_t<std::is_base_of_v<TObject, P>>>
     }
 };
 
+// A control a business object holds for a grid cell (a slider, say): the variant holds it as a QObject,
+// which is how the grid finds the embedded control behind the property.
+template<class P>
+struct TKOVPropTraits<P *, std::enable_if_t<std::is_base_of_v<QObject, P> && !std::is_base_of_v<TObject, P>>>
+{
+    static constexpr TTypeKind Kind = TTypeKind::tkClass;
+    static QString TypeName() { return QString::fromLatin1(P::staticMetaObject.className()); }
+    static QVariant ToVariant(P *Value) { return QVariant::fromValue(static_cast<QObject *>(Value)); }
+    static P *FromVariant(const QVariant &Value) { return qobject_cast<P *>(Value.value<QObject *>()); }
+};
+
 // Builds the class record of T. Used through KOV_BEGIN_CLASS / KOV_END_CLASS.
 template<class T>
 class TKOVClassBuilder
@@ -203,11 +215,16 @@ public:
     operator const TKOVClass *() const { return FClass; }
 
 private:
+    // A property holding a framework object; a control is no framework object.
+    template<class V>
+    static constexpr bool IsObjectPointer
+        = std::conjunction_v<std::is_pointer<V>, std::is_base_of<TObject, std::remove_pointer_t<V>>>;
+
     // The property records live as long as their class record, so setters may keep a pointer to theirs.
     template<class V>
     static V FromVariant(const TObject *Obj, const TKOVPropInfo *Info, const QVariant &Value)
     {
-        if constexpr (std::is_pointer_v<V>)
+        if constexpr (IsObjectPointer<V>)
             return TKOVPropTraits<V>::FromVariant(Value, Obj, Info);
         else
             return TKOVPropTraits<V>::FromVariant(Value);
@@ -220,7 +237,7 @@ private:
         prop->Name = QString::fromLatin1(Name);
         prop->Kind = TKOVPropTraits<V>::Kind;
         // A class-kind property names its class lazily: the declared class may not be built yet.
-        if constexpr (std::is_pointer_v<V>)
+        if constexpr (IsObjectPointer<V>)
             prop->ClassTypeFn = []() { return std::remove_pointer_t<V>::StaticClass(); };
         else
             prop->DeclaredTypeName = TKOVPropTraits<V>::TypeName();

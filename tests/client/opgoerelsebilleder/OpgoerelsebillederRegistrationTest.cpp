@@ -13,6 +13,13 @@
 #include "modules/opgoerelsebilleder/businessclasses/BbrVurderingStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/BevUltimoAfskStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/ForskelsBeloebStateCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/IndkomstDisponeringArbejdsblokFaneStateCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/IndkomstDisponeringArbejdsblokFastStateCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/IndkomstDisponeringInparamStateCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/IndkomstDisponeringLinieStateCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/IndkomstDisponeringOutStateCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/IndkomstDisponeringSkalaStateCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/IndkomstDisponeringVisModeStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseMomsInStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseMomsOutStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
@@ -48,6 +55,13 @@ TEST(OpgoerelsebillederRegistration, TheStatementPicturesClassesAreFoundByTheirS
         {"ProdgreneResultatValueState", TProdgreneResultatValueStateCO::StaticClass()},
         {"AnalyseFordelingState", TAnalyseFordelingStateCO::StaticClass()},
         {"AnalyseEnhedsTypeState", TAnalyseEnhedsTypeStateCO::StaticClass()},
+        {"IndkomstDisponeringArbejdsblokFastState", TIndkomstDisponeringArbejdsblokFastStateCO::StaticClass()},
+        {"IndkomstDisponeringVisModeState", TIndkomstDisponeringVisModeStateCO::StaticClass()},
+        {"IndkomstDisponeringInparamState", TIndkomstDisponeringInparamStateCO::StaticClass()},
+        {"IndkomstDisponeringLinieState", TIndkomstDisponeringLinieStateCO::StaticClass()},
+        {"IndkomstDisponeringArbejdsblokFaneState", TIndkomstDisponeringArbejdsblokFaneStateCO::StaticClass()},
+        {"IndkomstDisponeringOutState", TIndkomstDisponeringOutStateCO::StaticClass()},
+        {"IndkomstDisponeringSkalaState", TIndkomstDisponeringSkalaStateCO::StaticClass()},
         {"OpgoerelseMomsInState", TOpgoerelseMomsInStateCO::StaticClass()},
         {"OpgoerelseMomsOutState", TOpgoerelseMomsOutStateCO::StaticClass()},
         {"PreviewInState", TPreviewInStateCO::StaticClass()},
@@ -63,6 +77,10 @@ TEST(OpgoerelsebillederRegistration, TheStatementPicturesClassesAreFoundByTheirS
     }
     EXPECT_EQ(
         TKOVCorbaObject::ClassForServerName(QStringLiteral("dk.kov.q27.opgoerelsebilleder.server.Ukendt")), nullptr);
+    // The server spells the income disposition's request so, not as its structure.
+    EXPECT_EQ(TKOVCorbaObject::ClassForServerName(
+                  QStringLiteral("dk.kov.q27.opgoerelsebilleder.server.IndkomstDisponeringInParamState")),
+        nullptr);
 }
 
 } // namespace

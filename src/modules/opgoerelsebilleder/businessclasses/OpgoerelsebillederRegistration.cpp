@@ -13,6 +13,13 @@
 #include "modules/opgoerelsebilleder/businessclasses/BundledCallsInStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/BundledCallsOutStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/ForskelsBeloebStateCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/IndkomstDisponeringArbejdsblokFaneStateCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/IndkomstDisponeringArbejdsblokFastStateCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/IndkomstDisponeringInparamStateCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/IndkomstDisponeringLinieStateCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/IndkomstDisponeringOutStateCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/IndkomstDisponeringSkalaStateCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/IndkomstDisponeringVisModeStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseMomsInStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseMomsOutStateCO.h"
@@ -43,13 +50,20 @@ void RegisterOpgoerelsebillederClasses()
     RegisterStateClass<TAnalyseKolonneOverskriftStateCO>();
     RegisterStateClass<TAnalyseIntervalStateCO>();
     RegisterStateClass<TAnalyseLinieStateCO>();
+    RegisterStateClass<TIndkomstDisponeringArbejdsblokFastStateCO>();
+    RegisterStateClass<TIndkomstDisponeringVisModeStateCO>();
+    RegisterStateClass<TIndkomstDisponeringInparamStateCO>();
+    RegisterStateClass<TIndkomstDisponeringLinieStateCO>();
+    RegisterStateClass<TIndkomstDisponeringArbejdsblokFaneStateCO>();
+    RegisterStateClass<TIndkomstDisponeringOutStateCO>();
+    RegisterStateClass<TIndkomstDisponeringSkalaStateCO>();
+    RegisterStateClass<TOpgoerelseMomsInStateCO>();
+    RegisterStateClass<TOpgoerelseMomsOutStateCO>();
     RegisterStateClass<TProdgreneResultatProdgrenStateCO>();
     RegisterStateClass<TProdgreneResultatLinieStateCO>();
     RegisterStateClass<TProdgreneResultatValueStateCO>();
     RegisterStateClass<TAnalyseFordelingStateCO>();
     RegisterStateClass<TAnalyseEnhedsTypeStateCO>();
-    RegisterStateClass<TOpgoerelseMomsInStateCO>();
-    RegisterStateClass<TOpgoerelseMomsOutStateCO>();
     RegisterStateClass<TPreviewInStateCO>();
     RegisterStateClass<TPreviewOutStateCO>();
     RegisterStateClass<TPreviewLinieStateCO>();

@@ -1,0 +1,5 @@
+#include "modules/opgoerelsebilleder/businessclasses/IndkomstDisponeringArbejdsblokFaneStateCO.h"
+
+TIndkomstDisponeringArbejdsblokFaneStateCO::TIndkomstDisponeringArbejdsblokFaneStateCO() = default;
+
+TIndkomstDisponeringArbejdsblokFaneStateCO::~TIndkomstDisponeringArbejdsblokFaneStateCO() = default;

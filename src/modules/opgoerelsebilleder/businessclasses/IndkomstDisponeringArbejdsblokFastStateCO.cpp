@@ -1,0 +1,5 @@
+#include "modules/opgoerelsebilleder/businessclasses/IndkomstDisponeringArbejdsblokFastStateCO.h"
+
+TIndkomstDisponeringArbejdsblokFastStateCO::TIndkomstDisponeringArbejdsblokFastStateCO() = default;
+
+TIndkomstDisponeringArbejdsblokFastStateCO::~TIndkomstDisponeringArbejdsblokFastStateCO() = default;

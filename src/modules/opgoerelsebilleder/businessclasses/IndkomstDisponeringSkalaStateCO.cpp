@@ -1,0 +1,5 @@
+#include "modules/opgoerelsebilleder/businessclasses/IndkomstDisponeringSkalaStateCO.h"
+
+TIndkomstDisponeringSkalaStateCO::TIndkomstDisponeringSkalaStateCO() = default;
+
+TIndkomstDisponeringSkalaStateCO::~TIndkomstDisponeringSkalaStateCO() = default;

@@ -1,0 +1,5 @@
+#include "modules/opgoerelsebilleder/businessclasses/IndkomstDisponeringVisModeStateCO.h"
+
+TIndkomstDisponeringVisModeStateCO::TIndkomstDisponeringVisModeStateCO() = default;
+
+TIndkomstDisponeringVisModeStateCO::~TIndkomstDisponeringVisModeStateCO() = default;
