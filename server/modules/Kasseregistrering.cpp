@@ -194,7 +194,7 @@ struct TDemoPostering
 };
 
 constexpr TDemoPostering kDemoPosteringer[] = {
-    {102, "E", 1, 1, 101005, "Salg af slagtesvin", 4850000, 970000, 1},
+    {102, "E", 1, 1, 101005, "Salg af slagtesvin", 4850000, 970000, 2},
     {103, "E", 2, 2, 201000, "Foderstof", -1250000, -250000, 1},
     {103, "E", 3, 3, 690000, "Kontingent", -120000, 0, 0},
     {110, "E", 4, 4, 230000, "Dyrlæge", -312500, -62500, 1},

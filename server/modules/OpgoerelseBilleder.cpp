@@ -844,6 +844,19 @@ void CreateSchema(sqlite3 *Db)
     CreateTriggers(Db);
 }
 
+OpgoerelseStateArray BilledeLinier(sqlite3 *Db, int SystemNummer, const QString &Kode, bool VisAlle)
+{
+    return BeregnOpgoerelse(Db, SystemNummer, Kode, 1, VisAlle).Primaer;
+}
+
+std::map<int, qint64> Saldi(sqlite3 *Db, int SystemNummer, int Fra, int Til)
+{
+    std::map<int, qint64> saldi;
+    for (const auto &[konto, s] : Summer(Db, SystemNummer, Fra, Til, {{0, 999999}}))
+        saldi[konto] = (konto / 100 < 6000 ? s.OmsaetningIAlt() : s.Ultimo()).Belob;
+    return saldi;
+}
+
 namespace {
 
 using opgoerelsebilleder::BundledCallStatus;

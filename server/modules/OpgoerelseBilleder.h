@@ -3,6 +3,8 @@
 // What the units of the statement-pictures module share: the facade's skeleton, the task period of a
 // property, and the module's handler, schema and demo-data hooks.
 
+#include <map>
+
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_s.h"
 
 struct sqlite3;
@@ -47,5 +49,12 @@ opgoerelse::StatusoplysningerState BilledeStatusoplysninger(sqlite3 *Db, int Sys
 void RegisterHandlers(TDispatcher &Dispatcher);
 void CreateSchema(sqlite3 *Db);
 void SeedDemo(sqlite3 *Db);
+
+// What the statement's VAT picture and preview take of the statement lines over the task period: a picture's
+// own lines, and the balance in øre of each account with postings from Fra to Til as its line shows it (the
+// period's result below basic account 6000, else the closing).
+opgoerelsebilleder::OpgoerelseStateArray BilledeLinier(
+    sqlite3 *Db, int SystemNummer, const QString &Kode, bool VisAlle);
+std::map<int, qint64> Saldi(sqlite3 *Db, int SystemNummer, int Fra, int Til);
 
 } // namespace OpgoerelseBilleder

@@ -15,6 +15,8 @@ extern const TStandinModule OpgoerelseAdminModule;
 extern const TStandinModule OpgoerelseBillederAfskrivningModule;
 extern const TStandinModule OpgoerelseBillederIndkomstModule;
 extern const TStandinModule OpgoerelseBillederModule;
+extern const TStandinModule OpgoerelseBillederMomsModule;
+extern const TStandinModule OpgoerelseBillederPreviewModule;
 extern const TStandinModule OpgoerelseModule;
 extern const TStandinModule OpsaetningModule;
 extern const TStandinModule PosteringerModule;
@@ -27,6 +29,7 @@ std::span<const TStandinModule *const> StandinModules()
         &SikkerhedModule, &KontoplanModule, &KontoplanOvrigeModule, &OpgoerelseModule, &BestillingsmodulModule,
         &UserassistanceModule, &FaktureringModule, &KasseregistreringModule, &ArkivModule, &KontokoblingerModule,
         &BankdataModule, &PosteringerModule, &DataoverforselModule, &OpgoerelseAdminModule, &OpgoerelseBillederModule,
-        &OpgoerelseBillederAfskrivningModule, &OpgoerelseBillederIndkomstModule};
+        &OpgoerelseBillederAfskrivningModule, &OpgoerelseBillederIndkomstModule, &OpgoerelseBillederMomsModule,
+        &OpgoerelseBillederPreviewModule};
     return modules;
 }

@@ -171,7 +171,9 @@ const TServedTable kExpected = {
             "deleteAnalyseBilledeLinie", "listAnalyseFordeling", "saveAnalyseFordeling", "deleteAnalyseFordeling",
             "listAnalyseEnhedsType",
             // The income disposition, the test of the tax calculation, the trade information, the in-use mark.
-            "behandlIndkomstDisponering", "HentTestSkatteberegning", "hentFagoplysninger", "markerOpgoerelseIBrug"}},
+            "behandlIndkomstDisponering", "HentTestSkatteberegning", "hentFagoplysninger", "markerOpgoerelseIBrug",
+            // The statement's VAT picture, the preview and its lines and remarks.
+            "behandlOpgoerelseMoms", "behandlPreview", "savePreviewLinie", "saveBemPreview", "deleteBemPreview"}},
     // A posting with its counter-posting, the account card and the move orders.
     {"dk.kov.q27.posteringer.PosteringerFacade",
         {"savePostering", "udtraekKontokort", "hentFlytninger", "hentNaesteFlytning", "gemFlytning", "sletFlytning",

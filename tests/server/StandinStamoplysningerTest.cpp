@@ -2,6 +2,7 @@
 // property data, the error texts by area, and districts with departments and contacts saved and listed
 // back. Refusals arrive as InvalidStateException with the server's error code and its stored text.
 
+#include <algorithm>
 #include <functional>
 
 #include <QDate>
@@ -149,9 +150,15 @@ TEST_F(StandinStamoplysningerTest, ErrorTextsOfAnAreaAreListedSavedAndDeleted)
             numre.append(d->delopgaveNummer());
         return numre;
     };
-    EXPECT_EQ(delopgaveNumre(),
-        (QList<int>{1, 2, 6, 100, 101, 110, 200, 201, 202, 206, 210, 218, 402, 403, 501, 502, 505, 506, 516, 610, 611,
-            612, 613, 637, 780, 790, 810, 820}));
+    // Modules add areas of their own: the demo's areas are among those listed, in order.
+    const QList<int> demo = delopgaveNumre();
+    for (const int nummer : {1, 2, 6, 100, 101, 110, 200, 201, 202, 206, 210, 218, 402, 403, 501, 502, 505, 506, 516,
+             610, 611, 612, 613, 637, 780, 790, 810, 820})
+        EXPECT_TRUE(demo.contains(nummer)) << nummer;
+    EXPECT_TRUE(std::is_sorted(demo.begin(), demo.end()));
+    ASSERT_FALSE(demo.contains(7));
+    QList<int> med7 = demo;
+    med7.insert(std::lower_bound(med7.begin(), med7.end(), 7) - med7.begin(), 7);
 
     auto delopgave = std::make_shared<hovedmodul::TFejltekstDelopgaveState>();
     delopgave->setId(QStringLiteral("[NEW]1"));
@@ -159,9 +166,7 @@ TEST_F(StandinStamoplysningerTest, ErrorTextsOfAnAreaAreListedSavedAndDeleted)
     delopgave->setNavn(QStringLiteral("Prøveområde"));
     FFacade.saveFejltekstDelopgave(true, delopgave);
     EXPECT_EQ(RefusalOf([&] { FFacade.saveFejltekstDelopgave(true, delopgave); }).Code, 1002003);
-    EXPECT_EQ(delopgaveNumre(),
-        (QList<int>{1, 2, 6, 7, 100, 101, 110, 200, 201, 202, 206, 210, 218, 402, 403, 501, 502, 505, 506, 516, 610,
-            611, 612, 613, 637, 780, 790, 810, 820}));
+    EXPECT_EQ(delopgaveNumre(), med7);
 
     auto tekst = std::make_shared<hovedmodul::TFejltekstState>();
     tekst->setId(QStringLiteral("[NEW]2"));
@@ -191,9 +196,7 @@ TEST_F(StandinStamoplysningerTest, ErrorTextsOfAnAreaAreListedSavedAndDeleted)
     EXPECT_EQ(RefusalOf([&] { FFacade.deleteFejltekst(gemt->id()); }).Code, 1002001);
 
     FFacade.deleteFejltekstDelopgave(7);
-    EXPECT_EQ(delopgaveNumre(),
-        (QList<int>{1, 2, 6, 100, 101, 110, 200, 201, 202, 206, 210, 218, 402, 403, 501, 502, 505, 506, 516, 610, 611,
-            612, 613, 637, 780, 790, 810, 820}));
+    EXPECT_EQ(delopgaveNumre(), demo);
     EXPECT_EQ(RefusalOf([&] { FFacade.saveFejltekst(7, tekst); }).Code, 1002002);
 
     // A subject consultant is not offered the texts, and the server keeps them from him too.
