@@ -201,6 +201,7 @@ TEST_F(FVaelgOpsaetningBankdataTest, F4OnTheIntermediateAccountTakesTheChoiceOfT
     const auto afmeld = qScopeGuard([] { TModulDialoger::RegistrerKontoplanVaelger(nullptr); });
     for (const bool registreret : {false, true}) {
         TTestKontoplanVaelger::Kald.clear();
+        TTestKontoplanVaelger::SidsteOverfoer = false;
         if (registreret)
             TModulDialoger::RegistrerKontoplanVaelger(std::make_unique<TTestKontoplanVaelger>(611000, QString()));
         Vaelg([registreret](TfrmVaelgOpsaetningBankdata *Dialog) {
