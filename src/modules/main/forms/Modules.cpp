@@ -3,6 +3,8 @@
 #include "controls/Q27Form.h"
 #include "modules/arkiv/businessclasses/ArkivRegistration.h"
 #include "modules/bankdata/businessclasses/BankdataRegistration.h"
+#include "modules/bemerkninger/businessclasses/BemerkningerRegistration.h"
+#include "modules/bemerkninger2/businessclasses/Bemerkninger2Registration.h"
 #include "modules/bestillingsmodul/forms/BestillingsmodulModule.h"
 #include "modules/dataoverforsel/forms/DataoverforselModule.h"
 #include "modules/fakturering/forms/FaktureringModule.h"
@@ -41,6 +43,8 @@ void RegisterModules()
     RegisterOpgoerelseadminClasses();
     RegisterOpgoerelsebillederClasses();
     RegisterPosteringerClasses();
+    RegisterBemerkningerClasses();
+    RegisterBemerkninger2Classes();
     RegisterBestillingsmodulModule();
     RegisterFaktureringModule();
     RegisterKasseregistreringModule();
