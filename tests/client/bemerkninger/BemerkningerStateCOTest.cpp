@@ -45,6 +45,9 @@ TEST_F(BemerkningerStateCOTest, EachValueComesBackAsTheServerSentItButWhatTheCli
         {TBemerkningDialogueStateCO::StaticClass(), &bemerkninger::TBemerkningDialogueState::WireType,
             R"({"id":"d2","bemerkningId":"b1","bemerkning_binaer":""})",
             R"({"id":"d2","bemerkningId":"b1","bemerkning_binaer":""})"},
+        // Its texts are 8-bit: what the code page lacks goes back as "?".
+        {TBemerkningDialogueStateCO::StaticClass(), &bemerkninger::TBemerkningDialogueState::WireType,
+            R"({"id":"d3","bemerkningId":"Ω ø"})", R"({"id":"d3","bemerkningId":"? ø","bemerkning_binaer":""})"},
         {TBemerkningerIdentStateCO::StaticClass(), &bemerkninger::TBemerkningerIdentState::WireType,
             R"({"id":"i1","bestillingsNummer":110,"afsnit":12,"delAfsnit":1,"note":"N4","sekvens":5,)"
             R"("placeringsTekst":"Før noter","ajourDato":20240315,"ajourInit":"ABC","prodgrenTilladt":true,)"
