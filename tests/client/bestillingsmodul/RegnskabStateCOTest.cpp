@@ -47,17 +47,19 @@ std::string Regnskab(int SeNummer, int KoerselsKlok)
         + R"(,"ajourDato":20240403,"ajourIni":"AB","prevPeriodeFra":20230101,"prevPeriodeTil":20231231})";
 }
 
-// The thread of every change notice a view of the object is told.
+// The thread of every change notice a view of the object is told, and how many it was told.
 class TNoticeThreads : public QObject
 {
 public:
     QList<QThread *> Threads;
+    std::atomic<int> Count = 0;
 
     bool event(QEvent *E) override
     {
         if (!IsKOVMessage(E, KOVMsg::Notify))
             return QObject::event(E);
         Threads.append(QThread::currentThread());
+        ++Count;
         return true;
     }
 };
@@ -184,8 +186,10 @@ TEST_F(RegnskabStateCOTest, ARefreshAfterASaveOnAWorkerThreadRunsOnTheGuiThread)
     auto saved = FromJson<TRegnskabState>(Regnskab(12345678, 143015));
     saved->setBemaerkning(QStringLiteral("Sendt"));
     std::atomic<bool> done = false;
+    int toldBeforeReturn = 0;
     std::thread worker([&] {
         regnskab->UpdateFromSavedState(saved);
+        toldBeforeReturn = view.Count;
         done = true;
     });
     while (!done)
@@ -195,6 +199,9 @@ TEST_F(RegnskabStateCOTest, ARefreshAfterASaveOnAWorkerThreadRunsOnTheGuiThread)
 
     EXPECT_EQ(regnskab->bemaerkning(), QStringLiteral("Sendt"));
     EXPECT_EQ(regnskab->koerselsKlok()->AsInteger(), 143015);
+    // The refresh ran on the GUI thread while the worker waited: its views were told before the call
+    // returned, not later from a notice the worker left queued behind it.
+    EXPECT_GT(toldBeforeReturn, 0);
     ASSERT_FALSE(view.Threads.isEmpty());
     for (QThread *thread : view.Threads)
         EXPECT_EQ(thread, QCoreApplication::instance()->thread());
