@@ -76,6 +76,7 @@ TEST_F(BestillingsnummerStateCOTest, TheChosenMarkOfAnEditionStaysOnTheClient)
     kopi->Assign(udgave.get());
     EXPECT_TRUE(kopi->valgt());
     EXPECT_EQ(kopi->udgaveNavn(), QStringLiteral("Bank A/S"));
+    ExpectEmptyIdChangesOnlyTheId<TUdgaveStateCO, TUdgaveState>(kUdgave);
 }
 
 TEST_F(BestillingsnummerStateCOTest, AGroupedOrderAlwaysSendsAllFifteenPairs)
@@ -99,4 +100,5 @@ TEST_F(BestillingsnummerStateCOTest, AGroupedOrderAlwaysSendsAllFifteenPairs)
     const std::string text = Saved<TSamlebestillingsnummerState>(samle.get());
     auto loaded = Loaded<TSamlebestillingsnummerStateCO>(FromJson<TSamlebestillingsnummerState>(text));
     EXPECT_EQ(Saved<TSamlebestillingsnummerState>(loaded.get()), text);
+    ExpectEmptyIdChangesOnlyTheId<TSamlebestillingsnummerStateCO, TSamlebestillingsnummerState>(text);
 }
