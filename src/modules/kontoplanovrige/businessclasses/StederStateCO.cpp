@@ -3,8 +3,8 @@
 #include <QScopeGuard>
 
 #include "interfaces/kontoplanovrige/dk_kov_q27_kontoplanovrige_i.h"
-#include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVSENumber.h"
+#include "modules/main/LevelMarkers.h"
 
 TStederStateCO::TStederStateCO()
     : FSENr(std::make_unique<TKOVSENumber>(this, QStringLiteral("sENr")))
@@ -27,14 +27,7 @@ void TStederStateCO::SetsENr(TKOVSENumber *Value)
 
 void TStederStateCO::SaveObject()
 {
-    if (TKOVEditSession *session = SaveSession()) {
-        for (const QString &name : ClassType()->GetPropertyNames()) {
-            if (!name.endsWith(QLatin1String("Niv"), Qt::CaseInsensitive))
-                continue;
-            if (session->IsPropertyChanged(this, name.chopped(3)))
-                SetPropertyByName(name, QStringLiteral("*"));
-        }
-    }
+    MarkChangedLevels(this);
     inherited::SaveObject();
 }
 

@@ -1,0 +1,5 @@
+#include "modules/bestillingsmodul/businessclasses/AfsnitStateCO.h"
+
+TAfsnitStateCO::TAfsnitStateCO() = default;
+
+TAfsnitStateCO::~TAfsnitStateCO() = default;

@@ -1,0 +1,5 @@
+#include "modules/bestillingsmodul/businessclasses/AktuelleModtagerStateCO.h"
+
+TAktuelleModtagerStateCO::TAktuelleModtagerStateCO() = default;
+
+TAktuelleModtagerStateCO::~TAktuelleModtagerStateCO() = default;

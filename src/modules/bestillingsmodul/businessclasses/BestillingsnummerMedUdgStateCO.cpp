@@ -1,0 +1,5 @@
+#include "modules/bestillingsmodul/businessclasses/BestillingsnummerMedUdgStateCO.h"
+
+TBestillingsnummerMedUdgStateCO::TBestillingsnummerMedUdgStateCO() = default;
+
+TBestillingsnummerMedUdgStateCO::~TBestillingsnummerMedUdgStateCO() = default;

@@ -1,0 +1,5 @@
+#include "modules/bestillingsmodul/businessclasses/BestillingsnummerStateCO.h"
+
+TBestillingsnummerStateCO::TBestillingsnummerStateCO() = default;
+
+TBestillingsnummerStateCO::~TBestillingsnummerStateCO() = default;

@@ -1,0 +1,5 @@
+#include "modules/bestillingsmodul/businessclasses/KoerselsBestillingStateCO.h"
+
+TKoerselsBestillingStateCO::TKoerselsBestillingStateCO() = default;
+
+TKoerselsBestillingStateCO::~TKoerselsBestillingStateCO() = default;

@@ -1,0 +1,5 @@
+#include "modules/bestillingsmodul/businessclasses/KoerselsTypeStateCO.h"
+
+TKoerselsTypeStateCO::TKoerselsTypeStateCO() = default;
+
+TKoerselsTypeStateCO::~TKoerselsTypeStateCO() = default;

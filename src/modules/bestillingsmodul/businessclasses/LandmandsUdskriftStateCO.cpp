@@ -1,0 +1,5 @@
+#include "modules/bestillingsmodul/businessclasses/LandmandsUdskriftStateCO.h"
+
+TLandmandsUdskriftStateCO::TLandmandsUdskriftStateCO() = default;
+
+TLandmandsUdskriftStateCO::~TLandmandsUdskriftStateCO() = default;

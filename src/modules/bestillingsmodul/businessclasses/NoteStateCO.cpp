@@ -1,0 +1,5 @@
+#include "modules/bestillingsmodul/businessclasses/NoteStateCO.h"
+
+TNoteStateCO::TNoteStateCO() = default;
+
+TNoteStateCO::~TNoteStateCO() = default;

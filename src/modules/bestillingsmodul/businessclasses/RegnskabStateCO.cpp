@@ -1,0 +1,70 @@
+#include "modules/bestillingsmodul/businessclasses/RegnskabStateCO.h"
+
+#include <exception>
+
+#include <QCoreApplication>
+#include <QThread>
+
+#include "interfaces/bestillingsmodul/dk_kov_q27_bestillingsmodul_i.h"
+#include "kovtools/KOVDate.h"
+#include "kovtools/KOVTime.h"
+#include "modules/main/Q27CorbaFacade.h"
+
+TRegnskabStateCO::TRegnskabStateCO() = default;
+
+TRegnskabStateCO::~TRegnskabStateCO() = default;
+
+int TRegnskabStateCO::KoerselsKlokFromServer(int Raw)
+{
+    if (Raw == -1)
+        return 0;
+    return Raw >= 10000 ? Raw : Raw * 100;
+}
+
+void TRegnskabStateCO::CopyState(bool Save)
+{
+    inherited::CopyState(Save);
+    if (Save) {
+        auto value = std::make_shared<bestillingsmodul::TRegnskabState>();
+        MembersToValue(*value);
+        value->setKoerselsKlok(FKoerselsKlokRaw);
+        SetState(value);
+        return;
+    }
+    const auto value = StateAs<bestillingsmodul::TRegnskabState>();
+    if (!value)
+        return;
+    SetObjectID(value->id());
+    if (value->id().isEmpty())
+        return;
+    bestillingsmodul::TRegnskabState loaded(*value);
+    loaded.setKoerselsKlok(KoerselsKlokFromServer(value->koerselsKlok()));
+    MembersFromValue(loaded);
+    FKoerselsKlokRaw = value->koerselsKlok();
+    if (Reloading() && IsRegistered())
+        Notify(nullptr, KOVNotice::Changed, nullptr);
+}
+
+void TRegnskabStateCO::UpdateFromSavedState(const std::shared_ptr<bestillingsmodul::TRegnskabState> &Saved)
+{
+    const auto refresh
+        = [this, &Saved] { TQ27CorbaFacade::UpdateFromSavedState(this, Saved ? Saved->id() : QString(), Saved); };
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() == app->thread()) {
+        refresh();
+        return;
+    }
+    std::exception_ptr failure;
+    QMetaObject::invokeMethod(
+        app,
+        [&refresh, &failure] {
+            try {
+                refresh();
+            } catch (...) {
+                failure = std::current_exception();
+            }
+        },
+        Qt::BlockingQueuedConnection);
+    if (failure)
+        std::rethrow_exception(failure);
+}

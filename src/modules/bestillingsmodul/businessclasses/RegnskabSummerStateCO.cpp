@@ -1,0 +1,5 @@
+#include "modules/bestillingsmodul/businessclasses/RegnskabSummerStateCO.h"
+
+TRegnskabSummerStateCO::TRegnskabSummerStateCO() = default;
+
+TRegnskabSummerStateCO::~TRegnskabSummerStateCO() = default;

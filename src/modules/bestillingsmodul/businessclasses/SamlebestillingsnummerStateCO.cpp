@@ -1,0 +1,5 @@
+#include "modules/bestillingsmodul/businessclasses/SamlebestillingsnummerStateCO.h"
+
+TSamlebestillingsnummerStateCO::TSamlebestillingsnummerStateCO() = default;
+
+TSamlebestillingsnummerStateCO::~TSamlebestillingsnummerStateCO() = default;

@@ -1,0 +1,5 @@
+#include "modules/bestillingsmodul/businessclasses/SummerOverfoertRegnskabStateCO.h"
+
+TSummerOverfoertRegnskabStateCO::TSummerOverfoertRegnskabStateCO() = default;
+
+TSummerOverfoertRegnskabStateCO::~TSummerOverfoertRegnskabStateCO() = default;

@@ -1,0 +1,5 @@
+#include "modules/bestillingsmodul/businessclasses/UdgaveLandKredsStateCO.h"
+
+TUdgaveLandKredsStateCO::TUdgaveLandKredsStateCO() = default;
+
+TUdgaveLandKredsStateCO::~TUdgaveLandKredsStateCO() = default;
