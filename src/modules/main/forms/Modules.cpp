@@ -13,6 +13,7 @@
 #include "modules/kontoplan/businessclasses/KontoplanRegistration.h"
 #include "modules/kontoplan/forms/KontoplanModule.h"
 #include "modules/kontoplanovrige/businessclasses/KontoplanOvrigeRegistration.h"
+#include "modules/kontrol/businessclasses/KontrolRegistration.h"
 #include "modules/main/forms/FOpgavevalg.h"
 #include "modules/main/forms/MainModule.h"
 #include "modules/opgoerelse/forms/OpgoerelseModule.h"
@@ -41,6 +42,7 @@ void RegisterModules()
     RegisterOpgoerelseadminClasses();
     RegisterOpgoerelsebillederClasses();
     RegisterPosteringerClasses();
+    RegisterKontrolClasses();
     RegisterBestillingsmodulModule();
     RegisterFaktureringModule();
     RegisterKasseregistreringModule();
