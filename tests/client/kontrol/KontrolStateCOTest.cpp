@@ -47,12 +47,6 @@ const std::string kOversigt = R"({"id":"o1","nummer":1203,"tekst1":"Første linj
 
 const std::string kTekst = R"({"id":"t1","tekstLinie1":"Én","tekstLinie2":"To"})";
 
-template<class CO, class V>
-std::string RoundTrip(const std::string &Text)
-{
-    return Saved<V>(Loaded<CO>(FromJson<V>(Text)).get());
-}
-
 class KontrolStateCOTest : public ::testing::Test
 {
 protected:

@@ -4,6 +4,7 @@
 #include "modules/arkiv/businessclasses/ArkivRegistration.h"
 #include "modules/bankdata/businessclasses/BankdataRegistration.h"
 #include "modules/bestillingsmodul/forms/BestillingsmodulModule.h"
+#include "modules/budget/businessclasses/BudgetRegistration.h"
 #include "modules/dataoverforsel/forms/DataoverforselModule.h"
 #include "modules/fakturering/forms/FaktureringModule.h"
 #include "modules/generel/businessclasses/GenerelRegistration.h"
@@ -43,6 +44,7 @@ void RegisterModules()
     RegisterOpgoerelsebillederClasses();
     RegisterPosteringerClasses();
     RegisterKontrolClasses();
+    RegisterBudgetClasses();
     RegisterBestillingsmodulModule();
     RegisterFaktureringModule();
     RegisterKasseregistreringModule();
