@@ -3,6 +3,8 @@
 #include "controls/Q27Form.h"
 #include "modules/arkiv/businessclasses/ArkivRegistration.h"
 #include "modules/bankdata/businessclasses/BankdataRegistration.h"
+#include "modules/bemerkninger/businessclasses/BemerkningerRegistration.h"
+#include "modules/bemerkninger2/businessclasses/Bemerkninger2Registration.h"
 #include "modules/bestillingsmodul/forms/BestillingsmodulModule.h"
 #include "modules/budget/businessclasses/BudgetRegistration.h"
 #include "modules/dataoverforsel/forms/DataoverforselModule.h"
@@ -43,6 +45,8 @@ void RegisterModules()
     RegisterOpgoerelseadminClasses();
     RegisterOpgoerelsebillederClasses();
     RegisterPosteringerClasses();
+    RegisterBemerkningerClasses();
+    RegisterBemerkninger2Classes();
     RegisterKontrolClasses();
     RegisterBudgetClasses();
     RegisterBestillingsmodulModule();

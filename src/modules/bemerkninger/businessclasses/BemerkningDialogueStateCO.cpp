@@ -1,0 +1,5 @@
+#include "modules/bemerkninger/businessclasses/BemerkningDialogueStateCO.h"
+
+TBemerkningDialogueStateCO::TBemerkningDialogueStateCO() = default;
+
+TBemerkningDialogueStateCO::~TBemerkningDialogueStateCO() = default;

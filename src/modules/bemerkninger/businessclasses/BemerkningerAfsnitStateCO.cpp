@@ -1,0 +1,5 @@
+#include "modules/bemerkninger/businessclasses/BemerkningerAfsnitStateCO.h"
+
+TBemerkningerAfsnitStateCO::TBemerkningerAfsnitStateCO() = default;
+
+TBemerkningerAfsnitStateCO::~TBemerkningerAfsnitStateCO() = default;

@@ -1,0 +1,5 @@
+#include "modules/bemerkninger/businessclasses/BemerkningerIdentStateCO.h"
+
+TBemerkningerIdentStateCO::TBemerkningerIdentStateCO() = default;
+
+TBemerkningerIdentStateCO::~TBemerkningerIdentStateCO() = default;

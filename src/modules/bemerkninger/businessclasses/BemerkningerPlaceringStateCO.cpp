@@ -1,0 +1,5 @@
+#include "modules/bemerkninger/businessclasses/BemerkningerPlaceringStateCO.h"
+
+TBemerkningerPlaceringStateCO::TBemerkningerPlaceringStateCO() = default;
+
+TBemerkningerPlaceringStateCO::~TBemerkningerPlaceringStateCO() = default;

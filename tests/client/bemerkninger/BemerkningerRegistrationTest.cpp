@@ -1,0 +1,63 @@
+// The remark classes of both versions are found by their class names and their server
+// class names, and every one of them is made by the generated members.
+
+#include <gtest/gtest.h>
+
+#include "client/StateCOTestUtil.h"
+#include "interfaces/bemerkninger/dk_kov_q27_bemerkninger_co.h"
+#include "interfaces/bemerkninger2/dk_kov_q27_bemerkninger2_co.h"
+#include "kovtools/KOVClass.h"
+#include "modules/bemerkninger/businessclasses/BemerkningDialogueStateCO.h"
+#include "modules/bemerkninger/businessclasses/BemerkningerAfsnitStateCO.h"
+#include "modules/bemerkninger/businessclasses/BemerkningerIdentStateCO.h"
+#include "modules/bemerkninger/businessclasses/BemerkningerLinieStateCO.h"
+#include "modules/bemerkninger/businessclasses/BemerkningerPlaceringStateCO.h"
+#include "modules/bemerkninger/businessclasses/BemerkningerRegistration.h"
+#include "modules/bemerkninger/businessclasses/LandsBemerkningerKopiStateCO.h"
+#include "modules/bemerkninger2/businessclasses/Bemerkninger2BestillingStateCO.h"
+#include "modules/bemerkninger2/businessclasses/Bemerkninger2IdentStateCO.h"
+#include "modules/bemerkninger2/businessclasses/Bemerkninger2Registration.h"
+#include "modules/bemerkninger2/businessclasses/LandsBemerkninger2KopiStateCO.h"
+#include "modules/main/KOVCorbaObject.h"
+
+namespace {
+
+TEST(BemerkningerRegistration, TheRemarkClassesAreFoundByTheirServerAndClassNames)
+{
+    RegisterBemerkningerClasses();
+    RegisterBemerkninger2Classes();
+    const struct
+    {
+        const char *ServerName;
+        const TKOVClass *Class;
+    } cases[] = {
+        {"dk.kov.q27.bemerkninger.server.BemerkningDialogueState", TBemerkningDialogueStateCO::StaticClass()},
+        {"dk.kov.q27.bemerkninger.server.BemerkningerIdentState", TBemerkningerIdentStateCO::StaticClass()},
+        {"dk.kov.q27.bemerkninger.server.LandsBemerkningerKopiState", TLandsBemerkningerKopiStateCO::StaticClass()},
+        {"dk.kov.q27.bemerkninger.server.BemerkningerLinieState", TBemerkningerLinieStateCO::StaticClass()},
+        {"dk.kov.q27.bemerkninger.server.BemerkningerAfsnitState", TBemerkningerAfsnitStateCO::StaticClass()},
+        {"dk.kov.q27.bemerkninger.server.BemerkningerPlaceringState", TBemerkningerPlaceringStateCO::StaticClass()},
+        {"dk.kov.q27.bemerkninger2.server.Bemerkninger2IdentState", TBemerkninger2IdentStateCO::StaticClass()},
+        {"dk.kov.q27.bemerkninger2.server.LandsBemerkninger2KopiState", TLandsBemerkninger2KopiStateCO::StaticClass()},
+        {"dk.kov.q27.bemerkninger2.server.Bemerkninger2BestillingState",
+            TBemerkninger2BestillingStateCO::StaticClass()},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(TKOVCorbaObject::ClassForServerName(QLatin1String(c.ServerName)), c.Class) << c.ServerName;
+        EXPECT_EQ(GetClass(c.Class->ClassName()), c.Class) << c.ServerName;
+    }
+    // The records whose objects come with the remarks interfaces are not registered yet.
+    for (const char *name : {"dk.kov.q27.bemerkninger.server.BemerkningerOversigtState",
+             "dk.kov.q27.bemerkninger2.server.Bemerkninger2AfsnitState",
+             "dk.kov.q27.bemerkninger.server.BemerkningerBestillingState",
+             "dk.kov.q27.bemerkninger2.server.BemerkningerIdentState"})
+        EXPECT_EQ(TKOVCorbaObject::ClassForServerName(QLatin1String(name)), nullptr) << name;
+}
+
+TEST(BemerkningerRegistration, EveryMemberTravels)
+{
+    statecotests::ExpectMembersTravel(bemerkninger::ClientClasses, bemerkninger::ClientClassCount);
+    statecotests::ExpectMembersTravel(bemerkninger2::ClientClasses, bemerkninger2::ClientClassCount);
+}
+
+} // namespace
