@@ -124,6 +124,13 @@ std::string Saved(TQ27CorbaObject *Obj)
     return value ? Json(value) : std::string();
 }
 
+// The value an object loaded from a wire text sends back, as its wire text.
+template<class CO, class V>
+std::string RoundTrip(const std::string &Text)
+{
+    return Saved<V>(Loaded<CO>(FromJson<V>(Text)).get());
+}
+
 // A value with an empty id read into a loaded object changes its id and nothing else.
 template<class CO, class V>
 void ExpectEmptyIdChangesOnlyTheId(const std::string &Text)

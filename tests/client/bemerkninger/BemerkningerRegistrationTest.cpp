@@ -14,8 +14,10 @@
 #include "modules/bemerkninger/businessclasses/BemerkningerPlaceringStateCO.h"
 #include "modules/bemerkninger/businessclasses/BemerkningerRegistration.h"
 #include "modules/bemerkninger/businessclasses/LandsBemerkningerKopiStateCO.h"
+#include "modules/bemerkninger2/businessclasses/Bemerkninger2AfsnitStateCO.h"
 #include "modules/bemerkninger2/businessclasses/Bemerkninger2BestillingStateCO.h"
 #include "modules/bemerkninger2/businessclasses/Bemerkninger2IdentStateCO.h"
+#include "modules/bemerkninger2/businessclasses/Bemerkninger2PlaceringStateCO.h"
 #include "modules/bemerkninger2/businessclasses/Bemerkninger2Registration.h"
 #include "modules/bemerkninger2/businessclasses/LandsBemerkninger2KopiStateCO.h"
 #include "modules/main/KOVCorbaObject.h"
@@ -41,6 +43,8 @@ TEST(BemerkningerRegistration, TheRemarkClassesAreFoundByTheirServerAndClassName
         {"dk.kov.q27.bemerkninger2.server.LandsBemerkninger2KopiState", TLandsBemerkninger2KopiStateCO::StaticClass()},
         {"dk.kov.q27.bemerkninger2.server.Bemerkninger2BestillingState",
             TBemerkninger2BestillingStateCO::StaticClass()},
+        {"dk.kov.q27.bemerkninger2.server.Bemerkninger2AfsnitState", TBemerkninger2AfsnitStateCO::StaticClass()},
+        {"dk.kov.q27.bemerkninger2.server.Bemerkninger2PlaceringState", TBemerkninger2PlaceringStateCO::StaticClass()},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(TKOVCorbaObject::ClassForServerName(QLatin1String(c.ServerName)), c.Class) << c.ServerName;
@@ -48,7 +52,6 @@ TEST(BemerkningerRegistration, TheRemarkClassesAreFoundByTheirServerAndClassName
     }
     // The records whose objects come with the remarks interfaces are not registered yet.
     for (const char *name : {"dk.kov.q27.bemerkninger.server.BemerkningerOversigtState",
-             "dk.kov.q27.bemerkninger2.server.Bemerkninger2AfsnitState",
              "dk.kov.q27.bemerkninger.server.BemerkningerBestillingState",
              "dk.kov.q27.bemerkninger2.server.BemerkningerIdentState"})
         EXPECT_EQ(TKOVCorbaObject::ClassForServerName(QLatin1String(name)), nullptr) << name;

@@ -1,7 +1,9 @@
 #include "modules/bemerkninger2/businessclasses/Bemerkninger2Registration.h"
 
+#include "modules/bemerkninger2/businessclasses/Bemerkninger2AfsnitStateCO.h"
 #include "modules/bemerkninger2/businessclasses/Bemerkninger2BestillingStateCO.h"
 #include "modules/bemerkninger2/businessclasses/Bemerkninger2IdentStateCO.h"
+#include "modules/bemerkninger2/businessclasses/Bemerkninger2PlaceringStateCO.h"
 #include "modules/bemerkninger2/businessclasses/LandsBemerkninger2KopiStateCO.h"
 #include "modules/main/KOVCorbaObject.h"
 
@@ -15,4 +17,6 @@ void RegisterBemerkninger2Classes()
     RegisterStateClass<TBemerkninger2IdentStateCO>();
     RegisterStateClass<TLandsBemerkninger2KopiStateCO>();
     RegisterStateClass<TBemerkninger2BestillingStateCO>();
+    RegisterStateClass<TBemerkninger2AfsnitStateCO>();
+    RegisterStateClass<TBemerkninger2PlaceringStateCO>();
 }

@@ -3,6 +3,7 @@
 #include "modules/dataoverforsel/businessclasses/DataoverforselFacadeCO.h"
 #include "modules/dataoverforsel/businessclasses/KredsPostkasseStateCO.h"
 #include "modules/dataoverforsel/businessclasses/OpfriskParamCO.h"
+#include "modules/dataoverforsel/businessclasses/PosteringOpfolgningStateCO.h"
 
 void RegisterDataoverforselClasses()
 {
@@ -14,4 +15,5 @@ void RegisterDataoverforselClasses()
     RegisterClass(TDataoverforselFacadeCO::StaticClass());
     RegisterClass(TOpfriskParamCO::StaticClass());
     RegisterStateClass<TKredsPostkasseStateCO>();
+    RegisterStateClass<TPosteringOpfolgningStateCO>();
 }

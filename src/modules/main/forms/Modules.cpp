@@ -6,6 +6,7 @@
 #include "modules/bemerkninger/businessclasses/BemerkningerRegistration.h"
 #include "modules/bemerkninger2/businessclasses/Bemerkninger2Registration.h"
 #include "modules/bestillingsmodul/forms/BestillingsmodulModule.h"
+#include "modules/budget/businessclasses/BudgetRegistration.h"
 #include "modules/dataoverforsel/forms/DataoverforselModule.h"
 #include "modules/fakturering/forms/FaktureringModule.h"
 #include "modules/generel/businessclasses/GenerelRegistration.h"
@@ -15,6 +16,7 @@
 #include "modules/kontoplan/businessclasses/KontoplanRegistration.h"
 #include "modules/kontoplan/forms/KontoplanModule.h"
 #include "modules/kontoplanovrige/businessclasses/KontoplanOvrigeRegistration.h"
+#include "modules/kontrol/businessclasses/KontrolRegistration.h"
 #include "modules/main/forms/FOpgavevalg.h"
 #include "modules/main/forms/MainModule.h"
 #include "modules/opgoerelse/forms/OpgoerelseModule.h"
@@ -45,6 +47,8 @@ void RegisterModules()
     RegisterPosteringerClasses();
     RegisterBemerkningerClasses();
     RegisterBemerkninger2Classes();
+    RegisterKontrolClasses();
+    RegisterBudgetClasses();
     RegisterBestillingsmodulModule();
     RegisterFaktureringModule();
     RegisterKasseregistreringModule();

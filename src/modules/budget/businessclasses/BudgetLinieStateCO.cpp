@@ -1,0 +1,5 @@
+#include "modules/budget/businessclasses/BudgetLinieStateCO.h"
+
+TBudgetLinieStateCO::TBudgetLinieStateCO() = default;
+
+TBudgetLinieStateCO::~TBudgetLinieStateCO() = default;

@@ -1,0 +1,5 @@
+#include "modules/budget/businessclasses/MuligeUdvaelgelsesKriterierStateCO.h"
+
+TMuligeUdvaelgelsesKriterierStateCO::TMuligeUdvaelgelsesKriterierStateCO() = default;
+
+TMuligeUdvaelgelsesKriterierStateCO::~TMuligeUdvaelgelsesKriterierStateCO() = default;

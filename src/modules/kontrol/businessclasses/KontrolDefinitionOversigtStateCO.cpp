@@ -1,0 +1,5 @@
+#include "modules/kontrol/businessclasses/KontrolDefinitionOversigtStateCO.h"
+
+TKontrolDefinitionOversigtStateCO::TKontrolDefinitionOversigtStateCO() = default;
+
+TKontrolDefinitionOversigtStateCO::~TKontrolDefinitionOversigtStateCO() = default;

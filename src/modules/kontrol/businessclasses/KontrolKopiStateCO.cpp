@@ -1,0 +1,5 @@
+#include "modules/kontrol/businessclasses/KontrolKopiStateCO.h"
+
+TKontrolKopiStateCO::TKontrolKopiStateCO() = default;
+
+TKontrolKopiStateCO::~TKontrolKopiStateCO() = default;

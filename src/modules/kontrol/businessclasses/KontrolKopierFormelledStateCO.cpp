@@ -1,0 +1,5 @@
+#include "modules/kontrol/businessclasses/KontrolKopierFormelledStateCO.h"
+
+TKontrolKopierFormelledStateCO::TKontrolKopierFormelledStateCO() = default;
+
+TKontrolKopierFormelledStateCO::~TKontrolKopierFormelledStateCO() = default;

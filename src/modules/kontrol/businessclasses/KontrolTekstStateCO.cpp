@@ -1,0 +1,5 @@
+#include "modules/kontrol/businessclasses/KontrolTekstStateCO.h"
+
+TKontrolTekstStateCO::TKontrolTekstStateCO() = default;
+
+TKontrolTekstStateCO::~TKontrolTekstStateCO() = default;
