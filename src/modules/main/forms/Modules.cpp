@@ -15,6 +15,7 @@
 #include "modules/kontoplanovrige/businessclasses/KontoplanOvrigeRegistration.h"
 #include "modules/main/forms/FOpgavevalg.h"
 #include "modules/main/forms/MainModule.h"
+#include "modules/notater/businessclasses/NotaterRegistration.h"
 #include "modules/opgoerelse/forms/OpgoerelseModule.h"
 #include "modules/opgoerelseadmin/businessclasses/OpgoerelseadminRegistration.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelsebillederRegistration.h"
@@ -40,6 +41,7 @@ void RegisterModules()
     RegisterOpgoerelseModule();
     RegisterOpgoerelseadminClasses();
     RegisterOpgoerelsebillederClasses();
+    RegisterNotaterClasses();
     RegisterPosteringerClasses();
     RegisterBestillingsmodulModule();
     RegisterFaktureringModule();
