@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "client/StateCOTestUtil.h"
+#include "client/supplerendeoplysninger/SupplerendeoplysningerTestValues.h"
 #include "interfaces/supplerendeoplysninger/dk_kov_q27_supplerendeoplysninger_i.h"
 
 namespace {
@@ -48,14 +49,7 @@ TEST(SupplerendeOplysningerValues, EachValueTravelsInDeclarationOrder)
             R"("ajourfoertDato":20250103,"ajourfoertInitialer":"LA","tekstType":"F","sorteringsGruppeLand":10,)"
             R"("laasIndberetningLand":"J","tomRaekke":false,"indholdAflusningsKode":1,"indholdDecimalKode":2})"},
         {[](const std::string &T) { return Json(FromJson<TMasterState>(T)); },
-            R"({"id":"m1","referenceNummer":100200,"billedKodeEjd":"AS","billedKodeKrs":"","billedKodeLand":"AL",)"
-            R"("datoKode":"-","referenceTekst":"Salg af jord","tekstType":"V","gemKode":"J","aflusningsKode":1,)"
-            R"("maxVaerdi":-2147483647,"maxVaerdiIndtastet":" ","minVaerdi":-2147483647,"minVaerdiIndtastet":" ",)"
-            R"("decimalAntal":-2147483647,"decimalAntalIndtastet":" ","arkiveringsKode":10,)"
-            R"("arkiveringsKodeIndtastet":"J","sorteringsGruppeEjd":1,"sorteringsGruppeKrs":2,)"
-            R"("sorteringsGruppeLand":3,"laasIndberetningLand":"J","laasIndberetningKrs":"N",)"
-            R"("laasIndberetningEjd":"N","parameterKode":"P","sletKode":"N","kodProdLandbrug":1000,)"
-            R"("kodProdForretning":2000,"ajourfoertDato":20250104,"ajourfoertInitialer":"ØÆ"})"},
+            supplerendeoplysningertest::MasterMedNullGraenser},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Text);

@@ -22,6 +22,7 @@
 #include "modules/opsaetning/businessclasses/OpsaetningRegistration.h"
 #include "modules/posteringer/businessclasses/PosteringerRegistration.h"
 #include "modules/sikkerhed/forms/SikkerhedModule.h"
+#include "modules/supplerendeoplysninger/businessclasses/SupplerendeoplysningerRegistration.h"
 #include "modules/userassistance/businessclasses/UserassistanceRegistration.h"
 
 void RegisterModules()
@@ -42,6 +43,7 @@ void RegisterModules()
     RegisterOpgoerelseadminClasses();
     RegisterOpgoerelsebillederClasses();
     RegisterNotaterClasses();
+    RegisterSupplerendeoplysningerClasses();
     RegisterPosteringerClasses();
     RegisterBestillingsmodulModule();
     RegisterFaktureringModule();
