@@ -19,12 +19,14 @@
 #include "modules/kontrol/businessclasses/KontrolRegistration.h"
 #include "modules/main/forms/FOpgavevalg.h"
 #include "modules/main/forms/MainModule.h"
+#include "modules/notater/businessclasses/NotaterRegistration.h"
 #include "modules/opgoerelse/forms/OpgoerelseModule.h"
 #include "modules/opgoerelseadmin/businessclasses/OpgoerelseadminRegistration.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelsebillederRegistration.h"
 #include "modules/opsaetning/businessclasses/OpsaetningRegistration.h"
 #include "modules/posteringer/businessclasses/PosteringerRegistration.h"
 #include "modules/sikkerhed/forms/SikkerhedModule.h"
+#include "modules/supplerendeoplysninger/businessclasses/SupplerendeoplysningerRegistration.h"
 #include "modules/userassistance/businessclasses/UserassistanceRegistration.h"
 
 void RegisterModules()
@@ -44,6 +46,8 @@ void RegisterModules()
     RegisterOpgoerelseModule();
     RegisterOpgoerelseadminClasses();
     RegisterOpgoerelsebillederClasses();
+    RegisterNotaterClasses();
+    RegisterSupplerendeoplysningerClasses();
     RegisterPosteringerClasses();
     RegisterBemerkningerClasses();
     RegisterBemerkninger2Classes();

@@ -1,0 +1,5 @@
+#include "modules/supplerendeoplysninger/businessclasses/LandslogStateCO.h"
+
+TLandslogStateCO::TLandslogStateCO() = default;
+
+TLandslogStateCO::~TLandslogStateCO() = default;

@@ -1,0 +1,22 @@
+#pragma once
+
+// One line of a national run definition: an if-line ("H") or a then-line ("S") over an account range,
+// with the field it reads, its sign filter and its person and business codes.
+
+#include "interfaces/supplerendeoplysninger/dk_kov_q27_supplerendeoplysninger_co.h"
+#include "modules/main/Q27CorbaObject.h"
+
+class TLandsloglinieStateCO : public TQ27CorbaObject
+{
+    KOV_CLASS(TLandsloglinieStateCO, TQ27CorbaObject)
+    Q27_CLIENT_MEMBERS(TLandsloglinieStateCO)
+
+public:
+    TLandsloglinieStateCO();
+
+    // A new line is an if-line.
+    void CreateNew() override;
+
+protected:
+    ~TLandsloglinieStateCO() override;
+};

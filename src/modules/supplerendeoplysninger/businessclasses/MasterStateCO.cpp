@@ -1,0 +1,5 @@
+#include "modules/supplerendeoplysninger/businessclasses/MasterStateCO.h"
+
+TMasterStateCO::TMasterStateCO() = default;
+
+TMasterStateCO::~TMasterStateCO() = default;

@@ -1,0 +1,40 @@
+// The supplementary-information client classes are found by their class names and their server class
+// names, which for the request parameters and the master definition lie in the types package.
+
+#include <gtest/gtest.h>
+
+#include "kovtools/KOVClass.h"
+#include "modules/main/KOVCorbaObject.h"
+#include "modules/supplerendeoplysninger/businessclasses/LandslogStateCO.h"
+#include "modules/supplerendeoplysninger/businessclasses/LandsloglinieStateCO.h"
+#include "modules/supplerendeoplysninger/businessclasses/MasterStateCO.h"
+#include "modules/supplerendeoplysninger/businessclasses/SupplerendeOplysningerParamStateCO.h"
+#include "modules/supplerendeoplysninger/businessclasses/SupplerendeoplysningerRegistration.h"
+
+namespace {
+
+TEST(SupplerendeoplysningerRegistration, TheClassesAreFoundByTheirServerAndClassNames)
+{
+    RegisterSupplerendeoplysningerClasses();
+    const struct
+    {
+        const char *ServerName;
+        const TKOVClass *Class;
+    } cases[] = {
+        {"dk.kov.q27.supplerendeoplysninger_typer.server.SupplerendeOplysningerParamState",
+            TSupplerendeOplysningerParamStateCO::StaticClass()},
+        {"dk.kov.q27.supplerendeoplysninger.server.LandslogState", TLandslogStateCO::StaticClass()},
+        {"dk.kov.q27.supplerendeoplysninger.server.LandsloglinieState", TLandsloglinieStateCO::StaticClass()},
+        {"dk.kov.q27.supplerendeoplysninger_typer.server.MasterState", TMasterStateCO::StaticClass()},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(TKOVCorbaObject::ClassForServerName(QLatin1String(c.ServerName)), c.Class) << c.ServerName;
+        EXPECT_EQ(GetClass(c.Class->ClassName()), c.Class) << c.ServerName;
+    }
+    for (const char *unknown : {"dk.kov.q27.supplerendeoplysninger.server.SupplerendeOplysningerParamState",
+             "dk.kov.q27.supplerendeoplysninger.server.MasterState",
+             "dk.kov.q27.supplerendeoplysninger_typer.server.Ukendt"})
+        EXPECT_EQ(TKOVCorbaObject::ClassForServerName(QLatin1String(unknown)), nullptr) << unknown;
+}
+
+} // namespace
