@@ -38,15 +38,15 @@ TEST_F(Bemerkninger2AfsnitOgPlaceringStateCOTest, TheValuesTravelBackInTheServer
         std::string Sent;
     } cases[] = {
         {"section", &RoundTrip<TBemerkninger2AfsnitStateCO, bemerkninger2::TBemerkninger2AfsnitState>, kAfsnit,
-         kAfsnit},
+            kAfsnit},
         {"placement", &RoundTrip<TBemerkninger2PlaceringStateCO, bemerkninger2::TBemerkninger2PlaceringState>,
-         kPlacering, kPlacering},
+            kPlacering, kPlacering},
         {"placement allowing a branch",
-         &RoundTrip<TBemerkninger2PlaceringStateCO, bemerkninger2::TBemerkninger2PlaceringState>,
-         R"({"id":"p2","bestillingsNummer":1,"afsnit":0,"delAfsnit":0,"note":"","noteTekst":"","sekvens":0,)"
-         R"("placeringsTekst":"","prodgrenTilladt":true})",
-         R"({"id":"p2","bestillingsNummer":1,"afsnit":0,"delAfsnit":0,"note":"","noteTekst":"","sekvens":0,)"
-         R"("placeringsTekst":"","prodgrenTilladt":false})"},
+            &RoundTrip<TBemerkninger2PlaceringStateCO, bemerkninger2::TBemerkninger2PlaceringState>,
+            R"({"id":"p2","bestillingsNummer":1,"afsnit":0,"delAfsnit":0,"note":"","noteTekst":"","sekvens":0,)"
+            R"("placeringsTekst":"","prodgrenTilladt":true})",
+            R"({"id":"p2","bestillingsNummer":1,"afsnit":0,"delAfsnit":0,"note":"","noteTekst":"","sekvens":0,)"
+            R"("placeringsTekst":"","prodgrenTilladt":false})"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(c.RoundTrip(c.Read), c.Sent) << c.Name;
