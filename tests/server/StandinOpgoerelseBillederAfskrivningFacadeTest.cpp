@@ -1,5 +1,5 @@
 // The statement-pictures facade object against the stand-in, end to end, as the depreciation
-// specification and the valuation dialog use it on Østergård (property 10001) in its task period: a changed
+// lines dialog and the valuation dialog use it on Østergård (property 10001) in its task period: a changed
 // rate is asked about, confirmed and recalculated into client objects, and the BBR units are stepped through
 // to the server's refusal at their end.
 

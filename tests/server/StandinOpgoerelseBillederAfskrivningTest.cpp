@@ -156,7 +156,7 @@ TEST_F(StandinOpgoerelseBillederAfskrivningTest, TheDepreciationPicturesListTheD
 }
 
 // A rate other than the stored one asks first and changes nothing; confirmed, the depreciation is
-// (opening + additions) x the new rate, and the specification and the movements show it.
+// (opening + additions) x the new rate, and the depreciation lines and the movements show it.
 TEST_F(StandinOpgoerelseBillederAfskrivningTest, AChangedRateIsRecalculatedOnceConfirmed)
 {
     int tilstand = 0;

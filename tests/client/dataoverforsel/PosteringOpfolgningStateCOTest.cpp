@@ -74,7 +74,7 @@ TEST_F(PosteringOpfolgningStateCOTest, TheAccountsComeFromTheirPairsAndGoBackAsP
             Opfolgning(Ml(1234, 5), Segment(2010, 0), Postering(1020, 99))},
         {"empty pairs", Opfolgning(Ml(0, 0), Segment(0, 0), Postering(0, 0)), -1, -1, -1,
             Opfolgning(Ml(0, 0), Segment(0, 0), Postering(0, 0))},
-        {"specification only", Opfolgning(Ml(0, 7), Segment(0, 0), Postering(0, 1)), 7, -1, 1,
+        {"sub-account only", Opfolgning(Ml(0, 7), Segment(0, 0), Postering(0, 1)), 7, -1, 1,
             Opfolgning(Ml(0, 7), Segment(0, 0), Postering(0, 1))},
     };
     for (const auto &c : cases) {

@@ -1,7 +1,7 @@
 #pragma once
 
 // The follow-up of one posting whose account a prediction questions. Its three accounts are held whole
-// (basic account * 100 + specification, -1 empty) beside their pairs: loading makes them from the pairs,
+// (basic account * 100 + sub-account, -1 empty) beside their pairs: loading makes them from the pairs,
 // a pair of 0 and 0 giving the empty account, and sending makes the pairs from them, an account below 1
 // giving 0 and 0. No screen uses it yet: it is registered so that a server error naming its server
 // class is attributed to it.

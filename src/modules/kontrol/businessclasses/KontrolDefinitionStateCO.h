@@ -22,7 +22,7 @@ public:
     TKontrolDefinitionStateCO();
 
     // A new definition: then-formula 1, outcome text 1, if-formula 0, no pass criterion, and no account
-    // to put the outcome into (basic account and codes empty, specification, place and branch -1).
+    // to put the outcome into (basic account and codes empty, sub-account, place and branch -1).
     void CreateNew() override;
     // The first failing rule sets its error and ends the check: the outcome text number (0-99), the
     // then- and if-formula numbers (0-999), each of them may be empty; the variable texts S1 to S4, each
