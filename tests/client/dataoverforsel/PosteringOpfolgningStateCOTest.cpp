@@ -31,19 +31,20 @@ std::string Opfolgning(const std::string &Ml, const std::string &Segment, const 
         + Postering + R"(,"mlKonteringsType":"K",)" + Ml + "," + Segment + "}";
 }
 
-std::string Ml(int Grund, int Spec)
+std::string Ml(int Grund, int Underkonto)
 {
-    return R"("mlKontoGrund":)" + std::to_string(Grund) + R"(,"mlKontoSpec":)" + std::to_string(Spec);
+    return R"("mlKontoGrund":)" + std::to_string(Grund) + R"(,"mlKontoSpec":)" + std::to_string(Underkonto);
 }
 
-std::string Segment(int Grund, int Spec)
+std::string Segment(int Grund, int Underkonto)
 {
-    return R"("segmentKontoGrund":)" + std::to_string(Grund) + R"(,"segmentKontoSpec":)" + std::to_string(Spec);
+    return R"("segmentKontoGrund":)" + std::to_string(Grund) + R"(,"segmentKontoSpec":)" + std::to_string(Underkonto);
 }
 
-std::string Postering(int Grund, int Spec)
+std::string Postering(int Grund, int Underkonto)
 {
-    return R"("posteringsKontoGrund":)" + std::to_string(Grund) + R"(,"posteringsKontoSpec":)" + std::to_string(Spec);
+    return R"("posteringsKontoGrund":)" + std::to_string(Grund) + R"(,"posteringsKontoSpec":)"
+        + std::to_string(Underkonto);
 }
 
 std::unique_ptr<TQ27KontoNr> Konto(int Value)
@@ -92,7 +93,7 @@ TEST_F(PosteringOpfolgningStateCOTest, ThePredictedAccountIsSentFromTheAccount)
     {
         int Konto;
         int Grund;
-        int Spec;
+        int Underkonto;
     } cases[] = {{567801, 5678, 1}, {0, 0, 0}, {TQ27KontoNr::NullValue, 0, 0}, {99, 0, 99}};
     for (const auto &c : cases) {
         // A registered object, as a screen holds it.
@@ -110,8 +111,8 @@ TEST_F(PosteringOpfolgningStateCOTest, ThePredictedAccountIsSentFromTheAccount)
         EXPECT_EQ(opfolgning->mlKontoGrund(), 1234);
         opfolgning->AttachView(&view);
         view.Names.clear();
-        EXPECT_EQ(
-            Saved<TValue>(opfolgning.get()), Opfolgning(Ml(c.Grund, c.Spec), Segment(2010, 0), Postering(1020, 99)))
+        EXPECT_EQ(Saved<TValue>(opfolgning.get()),
+            Opfolgning(Ml(c.Grund, c.Underkonto), Segment(2010, 0), Postering(1020, 99)))
             << c.Konto;
         opfolgning->DetachView(&view);
         EXPECT_TRUE(view.Names.isEmpty()) << c.Konto;

@@ -49,17 +49,17 @@ void TPosteringOpfolgningStateCO::Assign(TObject *Source)
 namespace {
 
 // The pair sent for an account: 0 and 0 for an account below 1 (the empty one included).
-void SplitKonto(const TQ27KontoNr &Konto, int &Grund, int &Spec)
+void SplitKonto(const TQ27KontoNr &Konto, int &Grund, int &Underkonto)
 {
     const int value = Konto.AsInteger();
     Grund = value < 1 ? 0 : value / 100;
-    Spec = value < 1 ? 0 : value % 100;
+    Underkonto = value < 1 ? 0 : value % 100;
 }
 
 // The account of a pair; 0 and 0 is the empty account.
-void JoinKonto(TQ27KontoNr &Konto, int Grund, int Spec)
+void JoinKonto(TQ27KontoNr &Konto, int Grund, int Underkonto)
 {
-    const int value = Grund * 100 + Spec;
+    const int value = Grund * 100 + Underkonto;
     Konto.SetAsInteger(value == 0 ? TQ27KontoNr::NullValue : value);
 }
 
