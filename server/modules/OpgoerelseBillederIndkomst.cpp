@@ -215,8 +215,8 @@ enum class TFaneNr {
 struct TFane
 {
     TFaneNr Nr;
-    const char *Undertype;
-    const char *Navn;
+    QStringView Undertype;
+    QStringView Navn;
     void (TOut::*SetFane)(const IndkomstDisponeringArbejdsblokFaneState &);
     const IndkomstDisponeringVisModeState &(TIn::*VisMode)() const;
     bool Synlig;
@@ -225,19 +225,28 @@ struct TFane
 // The nine tabs in the order of the answer. The stand-in's owners run no business-tax scheme, so the VS
 // tabs stay hidden.
 const TFane kFaner[] = {
-    {TFaneNr::Overblik, "ID1", "Ov&erblik", &TOut::setFaneOverblik, &TIn::visOverblik, true},
-    {TFaneNr::KapitalOgRente, "ID3", "K&apitalafkast og rentekorrektion", &TOut::setFaneKapitalOgRente,
-        &TIn::visKapitalOgRente, true},
-    {TFaneNr::VSMellemregning, "ID5", "VS-me&llemregning", &TOut::setFaneVSMellemregning, &TIn::visVSMellemregning,
+    {TFaneNr::Overblik, opgoerelsebilleder::INDKOMSTDISP_OVERBLIK, opgoerelsebilleder::INDKOMSTDISP_OVERBLIK_NAVN,
+        &TOut::setFaneOverblik, &TIn::visOverblik, true},
+    {TFaneNr::KapitalOgRente, opgoerelsebilleder::INDKOMSTDISP_KAPITALAFKAST,
+        opgoerelsebilleder::INDKOMSTDISP_KAPITALAFKAST_NAVN, &TOut::setFaneKapitalOgRente, &TIn::visKapitalOgRente,
+        true},
+    {TFaneNr::VSMellemregning, opgoerelsebilleder::INDKOMSTDISP_VSMELLEMREGNING,
+        opgoerelsebilleder::INDKOMSTDISP_VSMELLEMREGNING_NAVN, &TOut::setFaneVSMellemregning, &TIn::visVSMellemregning,
         false},
-    {TFaneNr::VSOpsparing, "ID7", "VS-O&psparing", &TOut::setFaneVSOpsparing, &TIn::visVSOpsparing, false},
-    {TFaneNr::Konjunktur, "ID9", "Konjunkturudli&gning", &TOut::setFaneKonjunkturUdligning,
-        &TIn::visKonjunkturUdligning, true},
-    {TFaneNr::Underskud, "IDA", "Un&derskud og tab", &TOut::setFaneUnderskudOgTab, &TIn::visUnderskudOgTab, true},
-    {TFaneNr::Skattegrundlag, "IDB", "Ska&ttegrundlag", &TOut::setFaneSkatteGrundlag, &TIn::visSkatteGrundlag, true},
-    {TFaneNr::Ejendomsvaerdiskat, "IDC", "E&jendomsværdiskat", &TOut::setFaneEjendomsVaerdiSkat,
+    {TFaneNr::VSOpsparing, opgoerelsebilleder::INDKOMSTDISP_VSOPSPARING,
+        opgoerelsebilleder::INDKOMSTDISP_VSOPSPARING_NAVN, &TOut::setFaneVSOpsparing, &TIn::visVSOpsparing, false},
+    {TFaneNr::Konjunktur, opgoerelsebilleder::INDKOMSTDISP_KONJUNKTUR, opgoerelsebilleder::INDKOMSTDISP_KONJUNKTUR_NAVN,
+        &TOut::setFaneKonjunkturUdligning, &TIn::visKonjunkturUdligning, true},
+    {TFaneNr::Underskud, opgoerelsebilleder::INDKOMSTDISP_UNDERSKUD, opgoerelsebilleder::INDKOMSTDISP_UNDERSKUD_NAVN,
+        &TOut::setFaneUnderskudOgTab, &TIn::visUnderskudOgTab, true},
+    {TFaneNr::Skattegrundlag, opgoerelsebilleder::INDKOMSTDISP_SKATTEGRUNDLAG,
+        opgoerelsebilleder::INDKOMSTDISP_SKATTEGRUNDLAG_NAVN, &TOut::setFaneSkatteGrundlag, &TIn::visSkatteGrundlag,
+        true},
+    {TFaneNr::Ejendomsvaerdiskat, opgoerelsebilleder::INDKOMSTDISP_EJENDOMSVAERDISKAT,
+        opgoerelsebilleder::INDKOMSTDISP_EJENDOMSVAERDISKAT_NAVN, &TOut::setFaneEjendomsVaerdiSkat,
         &TIn::visEjendomsVaerdiSkat, true},
-    {TFaneNr::Selvangivelse, "IDD", "Selvang&ivelse", &TOut::setFaneSelvangivelse, &TIn::visSelvangivelse, true},
+    {TFaneNr::Selvangivelse, opgoerelsebilleder::INDKOMSTDISP_SELVANGIVELSE,
+        opgoerelsebilleder::INDKOMSTDISP_SELVANGIVELSE_NAVN, &TOut::setFaneSelvangivelse, &TIn::visSelvangivelse, true},
 };
 
 bool HarBeloeb(const opgoerelsebilleder::TOpgoerelseState &L)
@@ -329,18 +338,18 @@ void BehandlIndkomstDisponering(sqlite3 *Db, const TIn &In, TOut &Out)
     const QString id = QStringLiteral("%1:%2:%3:%4").arg(systemNummer).arg(kode).arg(periode.Fra).arg(periode.Til);
     Out.setId(id);
     auto fast = std::make_shared<opgoerelsebilleder::TIndkomstDisponeringArbejdsblokFastState>();
-    fast->setId(id + QStringLiteral(":IDS"));
+    fast->setId(id + u':' + opgoerelsebilleder::INDKOMSTDISP_SAMMENDRAG.toString());
     fast->setBilledKode(kode);
-    fast->setUndertype(QStringLiteral("IDS"));
-    fast->setBilledNavn(QStringLiteral("Sammendrag"));
+    fast->setUndertype(opgoerelsebilleder::INDKOMSTDISP_SAMMENDRAG.toString());
+    fast->setBilledNavn(opgoerelsebilleder::INDKOMSTDISP_SAMMENDRAG_NAVN.toString());
     Out.setFastSammendrag(fast);
     QList<std::shared_ptr<opgoerelsebilleder::TIndkomstDisponeringArbejdsblokFaneState>> faner;
     for (const TFane &f : kFaner) {
         auto fane = std::make_shared<opgoerelsebilleder::TIndkomstDisponeringArbejdsblokFaneState>();
-        fane->setId(id + u':' + QLatin1String(f.Undertype));
+        fane->setId(id + u':' + f.Undertype.toString());
         fane->setBilledKode(kode);
-        fane->setUndertype(QLatin1String(f.Undertype));
-        fane->setBilledNavn(QString::fromUtf8(f.Navn));
+        fane->setUndertype(f.Undertype.toString());
+        fane->setBilledNavn(f.Navn.toString());
         fane->setVisible(f.Synlig);
         (Out.*f.SetFane)(fane);
         faner.append(fane);

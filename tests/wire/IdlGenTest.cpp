@@ -87,6 +87,12 @@ TEST(IdlGen, FaultyIdlIsRefusedWithItsPlace)
         {"module m;\nstruct B { long y; };\n@client(\"TAStateCO\") @properties(\"b\") struct A { @held B b; };",
             "'b' is held, not published"},
         {"module m;\n@client(\"TAStateCO\") @properties(\"-x\") struct A { long x; };", "only a @held member"},
+        // Constants of the interface unit.
+        {"module m;\nconst double X = 1;", "a constant is a long or a string, not 'double'"},
+        {"module m;\nconst long X = \"ten\";", "the constant 'X' needs a number"},
+        {"module m;\nconst string X = 10;", "the constant 'X' needs a text"},
+        {"module m;\nconst long X = 1;\nconst long X = 2;", "probe.idl:3: duplicate declaration 'X'"},
+        {"module m;\nconst long A = 1;\nstruct A { long x; };", "duplicate declaration 'A'"},
     };
     for (const auto &c : cases) {
         QTemporaryDir dir;

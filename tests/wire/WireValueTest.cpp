@@ -441,3 +441,10 @@ TEST(WireDecode, NestedAnonymousSequences)
 }
 
 } // namespace
+
+TEST(WireConstants, TheUnitsConstantsKeepTheirValuesAndCharacters)
+{
+    static_assert(wiretest::ANTAL == 51);
+    EXPECT_EQ(wiretest::TILSTAND, QString::fromUtf8("Ophæv lås"));
+    EXPECT_EQ(wiretest::TILSTAND.size(), 9);
+}

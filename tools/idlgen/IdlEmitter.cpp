@@ -368,6 +368,15 @@ std::string TUnitWriter::Header()
         h << "extern const TWireType " << d->Name << "WireType;\n";
     }
 
+    if (!FModule.Constants.empty())
+        h << "\n";
+    for (const auto &c : FModule.Constants) {
+        if (c.Type == TBuiltin::Long)
+            h << "inline constexpr int " << c.Name << " = " << c.Value << ";\n";
+        else
+            h << "inline constexpr QStringView " << c.Name << " = u" << Quote(c.Value) << ";\n";
+    }
+
     any = false;
     for (const auto &d : FModule.Decls) {
         if (!IsRecord(*d))

@@ -135,6 +135,15 @@ struct TDecl : TAnnotated
     bool OwnTypedLoad = false; // the class loads typed values of its own from the value, after the typed members
 };
 
+// A named constant of the interface unit: a long or a string.
+struct TConstant
+{
+    std::string Name;
+    TBuiltin Type = TBuiltin::Long;
+    std::string Value; // the digits, or the text
+    TLocation Where;
+};
+
 struct TModule : TAnnotated
 {
     std::string Package; // "dk.kov.vobel.corbafw"
@@ -145,6 +154,7 @@ struct TModule : TAnnotated
     std::vector<TModule *> Imports;
     std::vector<std::unique_ptr<TDecl>> Decls;
     std::map<std::string, TDecl *> ByName;
+    std::vector<TConstant> Constants; // in declaration order
 };
 
 // Read policy flags (the runtime's TWireReadPolicy).

@@ -398,6 +398,30 @@ void ParseStruct(TLexer &Lex, TDecl &Decl)
     Lex.Expect(';');
 }
 
+// const long NAME = 10;  const string NAME = "text";
+TConstant ParseConstant(TLexer &Lex)
+{
+    TConstant c;
+    c.Where = Lex.Where();
+    Lex.Next();
+    const std::string type = Lex.Ident();
+    if (type == "long")
+        c.Type = TBuiltin::Long;
+    else if (type == "string")
+        c.Type = TBuiltin::String;
+    else
+        throw EIdlError(c.Where, "a constant is a long or a string, not '" + type + "'");
+    c.Name = Lex.Ident();
+    Lex.Expect('=');
+    const TTokenKind kind = c.Type == TBuiltin::Long ? TTokenKind::Number : TTokenKind::String;
+    if (Lex.Peek().Kind != kind)
+        throw EIdlError(
+            Lex.Where(), "the constant '" + c.Name + "' needs a " + (kind == TTokenKind::Number ? "number" : "text"));
+    c.Value = Lex.Next().Text;
+    Lex.Expect(';');
+    return c;
+}
+
 void ParseEnum(TLexer &Lex, TDecl &Decl)
 {
     // An enumeration whose values have no names on the client: "enum X;".
@@ -530,7 +554,15 @@ TModule &TParser::Load(const std::string &Path)
         module->Imports.push_back(&LoadImport(package, where));
     }
 
+    std::set<std::string> constantNames;
     while (lex.Peek().Kind != TTokenKind::End) {
+        if (lex.IsWord("const")) {
+            module->Constants.push_back(ParseConstant(lex));
+            const TConstant &c = module->Constants.back();
+            if (!constantNames.insert(c.Name).second)
+                throw EIdlError(c.Where, "duplicate declaration '" + c.Name + "'");
+            continue;
+        }
         auto decl = std::make_unique<TDecl>();
         decl->Annotations = ParseAnnotations(lex);
         decl->Where = lex.Where();
@@ -607,7 +639,7 @@ TModule &TParser::Load(const std::string &Path)
             throw EIdlError(
                 decl->Where, "expected struct, exception, enum, typedef or interface, found '" + word + "'");
         }
-        if (module->ByName.count(decl->Name))
+        if (module->ByName.count(decl->Name) || constantNames.count(decl->Name))
             throw EIdlError(decl->Where, "duplicate declaration '" + decl->Name + "'");
         module->ByName[decl->Name] = decl.get();
         module->Decls.push_back(std::move(decl));

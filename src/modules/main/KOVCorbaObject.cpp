@@ -200,6 +200,11 @@ QString TKOVCorbaObject::ServerClassNameOf(const TKOVClass *Class)
     return adm ? adm->ServerClassName : QString();
 }
 
+const QStringList &TKOVCorbaObject::RegisteredServerNames()
+{
+    return RegistryAdm()->ServerNames;
+}
+
 bool TKOVCorbaObject::IsNewID(const QString &ObjectID)
 {
     return ObjectID.startsWith(kNewPrefix);

@@ -108,6 +108,8 @@ public:
     static const TKOVClass *ClassForServerName(const QString &ServerClassName);
     // The server class name given to Class; empty when none was registered.
     static QString ServerClassNameOf(const TKOVClass *Class);
+    // Every server class name registered, in registration order.
+    static const QStringList &RegisteredServerNames();
 
     static bool IsNewID(const QString &ObjectID);
     static bool IsNewID(const TKOVForretningsKlasse *Obj);

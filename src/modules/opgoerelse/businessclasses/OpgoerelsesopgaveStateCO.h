@@ -17,6 +17,10 @@ public:
     // From another object of the class only (itself included): every property.
     void Assign(TObject *Source) override;
 
+    // Equal in every property but the id and the lock-release marking (dates as yyyymmdd, texts case
+    // sensitive): the task overview treats a list it fetched again as changed when any pair differs.
+    bool SameValues(const TOpgoerelsesopgaveStateCO &Other) const;
+
 protected:
     ~TOpgoerelsesopgaveStateCO() override;
 };

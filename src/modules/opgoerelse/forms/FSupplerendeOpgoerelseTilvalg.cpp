@@ -10,6 +10,7 @@
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/Q27Panel.h"
 #include "controls/frameErrorPanel.h"
+#include "interfaces/opgoerelse/dk_kov_q27_opgoerelse_i.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForm.h"
 #include "kovtools/KOVForretningsKlasseError.h"
@@ -24,13 +25,6 @@
 #include "modules/opgoerelse/businessclasses/SupplerendeOpgoerelseTilvalgStateCO.h"
 
 using namespace Q27Layout;
-
-namespace {
-
-// The state text of a locked statement.
-const QString kLaast = QString::fromUtf8("Låst");
-
-} // namespace
 
 TfrmSupplerendeOpgoerelseTilvalg::TfrmSupplerendeOpgoerelseTilvalg(QWidget *Owner)
     : TfrmQ27Dialog(Owner)
@@ -114,8 +108,8 @@ void TfrmSupplerendeOpgoerelseTilvalg::Indlaes()
     KaldOgVisFejl(fmErrorPanel, [&] {
         TStatusoplysningerStateCO *status
             = MedGenforsoeg([&] { return system->opgoerelseFacade()->hentStatusoplysningerForStamdata(medlem); });
-        redigerbar
-            = status && status->tilstandDrift() != kLaast && medlem && HarOpdateringsAdgang(QLatin1Char('E'), false);
+        redigerbar = status && status->tilstandDrift() != opgoerelse::LAAST && medlem
+            && HarOpdateringsAdgang(QLatin1Char('E'), false);
         if (status)
             status->Free();
     });

@@ -1,0 +1,170 @@
+// After start every statement client class is found by its class name, and the server class name of
+// each client object (dk.kov.q27.<module>.server.<X>State for T<X>StateCO) maps to it. Rows whose classes
+// later work brings name that work and are not checked yet.
+
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "kovtools/KOVClass.h"
+#include "modules/main/KOVCorbaObject.h"
+#include "modules/main/forms/Modules.h"
+
+namespace {
+
+struct TStateRow
+{
+    const char *Module;
+    const char *ClassName;
+    const char *PendingWith; // the work that adds the class; null when it exists
+};
+
+const TStateRow kStateClasses[] = {
+        {"opgoerelse", "TOpfriskBerortOpgavePeriodeStateCO", nullptr},
+        {"opgoerelse", "TOpgoerelsesopgaveStateCO", nullptr},
+        {"opgoerelse", "TStatusoplysningerStateCO", nullptr},
+        {"opgoerelse", "TDatoOgInitialStateCO", nullptr},
+        {"opgoerelse", "TStatusBilledeStateCO", nullptr},
+        {"opgoerelse", "TStatusBilledeTilstandStateCO", nullptr},
+        {"opgoerelse", "TStatusseddelLinieStateCO", nullptr},
+        {"opgoerelse", "TStatusseddelStateCO", nullptr},
+        {"opgoerelse", "TStatusBilledeSammentaelStateCO", nullptr},
+        {"opgoerelse", "TSupplerendeOpgoerelseTilvalgStateCO", nullptr},
+        {"opgoerelse", "TMomsEnergiBeregnStateCO", nullptr},
+        {"opgoerelseadmin", "TBilledStateCO", "Statement-picture screens"},
+        {"opgoerelseadmin", "TKontrolStateCO", "Statement-picture screens"},
+        {"opgoerelseadmin", "TOpsamlingsnummerStateCO", "Statement-picture screens"},
+        {"opgoerelsebilleder", "TForskelsBeloebStateCO", nullptr},
+        {"opgoerelsebilleder", "TBundledCallsInStateCO", nullptr},
+        {"opgoerelsebilleder", "TBundledCallsInOutStateCO", nullptr},
+        {"opgoerelsebilleder", "TBundledCallsOutStateCO", nullptr},
+        {"opgoerelsebilleder", "TAnalyseNrDataStateCO", nullptr},
+        {"opgoerelsebilleder", "TAnalyseKolonneOverskriftStateCO", nullptr},
+        {"opgoerelsebilleder", "TAnalyseIntervalStateCO", nullptr},
+        {"opgoerelsebilleder", "TAnalyseLinieStateCO", nullptr},
+        {"opgoerelsebilleder", "TIndkomstDisponeringVisModeStateCO", nullptr},
+        {"opgoerelsebilleder", "TIndkomstDisponeringInparamStateCO", nullptr},
+        {"opgoerelsebilleder", "TIndkomstDisponeringLinieStateCO", nullptr},
+        {"opgoerelsebilleder", "TIndkomstDisponeringArbejdsblokFaneStateCO", nullptr},
+        {"opgoerelsebilleder", "TIndkomstDisponeringOutStateCO", nullptr},
+        {"opgoerelsebilleder", "TIndkomstDisponeringSkalaStateCO", nullptr},
+        {"opgoerelsebilleder", "TOpgoerelseMomsInStateCO", nullptr},
+        {"opgoerelsebilleder", "TOpgoerelseMomsOutStateCO", nullptr},
+        {"opgoerelsebilleder", "TProdgreneResultatProdgrenStateCO", nullptr},
+        {"opgoerelsebilleder", "TProdgreneResultatLinieStateCO", nullptr},
+        {"opgoerelsebilleder", "TProdgreneResultatValueStateCO", nullptr},
+        {"opgoerelsebilleder", "TAnalyseFordelingStateCO", nullptr},
+        {"opgoerelsebilleder", "TAnalyseEnhedsTypeStateCO", nullptr},
+        {"opgoerelsebilleder", "TPreviewInStateCO", nullptr},
+        {"opgoerelsebilleder", "TPreviewOutStateCO", nullptr},
+        {"opgoerelsebilleder", "TPreviewLinieStateCO", nullptr},
+        {"posteringer", "TKontoNummer14CifretStateCO", nullptr},
+        {"posteringer", "TForeslagStatusposteringStateCO", nullptr},
+        {"posteringer", "TForeslagEfterposteringStateCO", nullptr},
+        {"posteringer", "TKontokortSummerStateCO", nullptr},
+        {"posteringer", "TStatusposteringSkatOgDriftStateCO", nullptr},
+        {"supplerendeoplysninger", "TLandslogStateCO", nullptr},
+        {"supplerendeoplysninger", "TLandsloglinieStateCO", nullptr},
+        {"supplerendeoplysninger_typer", "TSupplerendeOplysningerParamStateCO", nullptr},
+        {"supplerendeoplysninger_typer", "TMasterStateCO", nullptr},
+        {"bemerkninger", "TBemerkningDialogueStateCO", nullptr},
+        {"bemerkninger", "TBemerkningerIdentStateCO", nullptr},
+        {"bemerkninger", "TLandsBemerkningerKopiStateCO", nullptr},
+        {"bemerkninger", "TBemerkningerLinieStateCO", nullptr},
+        {"bemerkninger", "TBemerkningerAfsnitStateCO", nullptr},
+        {"bemerkninger", "TBemerkningerPlaceringStateCO", nullptr},
+        {"bemerkninger2", "TBemerkninger2IdentStateCO", nullptr},
+        {"bemerkninger2", "TLandsBemerkninger2KopiStateCO", nullptr},
+        {"bemerkninger2", "TBemerkninger2BestillingStateCO", nullptr},
+        {"bemerkninger2", "TBemerkninger2AfsnitStateCO", nullptr},
+        {"bemerkninger2", "TBemerkninger2PlaceringStateCO", nullptr},
+        {"kontrol", "TKontrolOplysningStateCO", nullptr},
+        {"kontrol", "TKontrolDefinitionStateCO", nullptr},
+        {"kontrol", "TKontrolDefinitionOversigtStateCO", nullptr},
+        {"kontrol", "TKontrolKopiStateCO", nullptr},
+        {"kontrol", "TKontrolKopierFormelledStateCO", nullptr},
+        {"kontrol", "TKontrolTekstStateCO", nullptr},
+        {"bestillingsmodul", "TTekstSumLinierStateCO", nullptr},
+        {"bestillingsmodul", "TBestillingOpsaetningStateCO", nullptr},
+        {"bestillingsmodul", "TOverfoertRegnskabStateCO", nullptr},
+        {"bestillingsmodul", "TAfsnitStateCO", nullptr},
+        {"bestillingsmodul", "TNoteStateCO", nullptr},
+        {"bestillingsmodul", "TRegnskabSummerStateCO", nullptr},
+        {"bestillingsmodul", "TSummerOverfoertRegnskabStateCO", nullptr},
+        {"bestillingsmodul", "TRegnskabStateCO", nullptr},
+        {"bestillingsmodul", "TAktuelleModtagerStateCO", nullptr},
+        {"bestillingsmodul", "TLandmandsUdskriftStateCO", nullptr},
+        {"bestillingsmodul", "TAarsopgoerelseSkatStateCO", nullptr},
+        {"bestillingsmodul", "TBestillingsnummerStateCO", nullptr},
+        {"bestillingsmodul", "TBestillingsnummerMedUdgStateCO", nullptr},
+        {"bestillingsmodul", "TUdgaveStateCO", nullptr},
+        {"bestillingsmodul", "TUdgaveLandKredsStateCO", nullptr},
+        {"bestillingsmodul", "TSamlebestillingsnummerStateCO", nullptr},
+        {"bestillingsmodul", "TKoerselsTypeStateCO", nullptr},
+        {"bestillingsmodul", "TKoerselsBestillingStateCO", nullptr},
+        {"budget", "TMuligeUdvaelgelsesKriterierStateCO", nullptr},
+        {"budget", "TBudgetLinieStateCO", nullptr},
+        {"dataoverforsel", "TPosteringOpfolgningStateCO", nullptr},
+};
+
+// Registered by class name only: they have no server value of their own.
+const struct
+{
+    const char *ClassName;
+    const char *PendingWith;
+} kPlainClasses[] = {
+        {"TNotatKaldParametreCO", nullptr},
+        {"TOpgoerelseAdminFacadeCO", nullptr},
+        {"TBemerkninger2FacadeCO", "Controls, remarks and notes interfaces"},
+        {"TBestillingsModulFacadeCO", nullptr},
+};
+
+QString ServerName(const TStateRow &Row)
+{
+    const QString name = QLatin1String(Row.ClassName);
+    return QStringLiteral("dk.kov.q27.%1.server.%2State")
+        .arg(QLatin1String(Row.Module), name.mid(1, name.size() - 1 - int(qstrlen("StateCO"))));
+}
+
+TEST(StatementClassRegistration, EveryClassIsFoundByItsClassAndServerName)
+{
+    RegisterModules();
+    for (const TStateRow &row : kStateClasses) {
+        if (row.PendingWith)
+            continue;
+        SCOPED_TRACE(row.ClassName);
+        const TKOVClass *cls = GetClass(QString::fromLatin1(row.ClassName));
+        ASSERT_NE(cls, nullptr);
+        EXPECT_EQ(TKOVCorbaObject::ClassForServerName(ServerName(row)), cls);
+        EXPECT_EQ(TKOVCorbaObject::ServerClassNameOf(cls), ServerName(row));
+    }
+    for (const auto &row : kPlainClasses) {
+        if (row.PendingWith)
+            continue;
+        SCOPED_TRACE(row.ClassName);
+        const TKOVClass *cls = GetClass(QString::fromLatin1(row.ClassName));
+        ASSERT_NE(cls, nullptr);
+        EXPECT_TRUE(TKOVCorbaObject::ServerClassNameOf(cls).isEmpty());
+    }
+    EXPECT_EQ(TKOVCorbaObject::ClassForServerName(
+                  QStringLiteral("dk.kov.q27.dataoverforsel.server.PosteringOpfolgningState")),
+        GetClass(u"TPosteringOpfolgningStateCO"));
+    EXPECT_EQ(TKOVCorbaObject::ClassForServerName(QStringLiteral("dk.kov.q27.opgoerelse.server.UkendtState")), nullptr);
+    EXPECT_EQ(GetClass(u"TUkendtStateCO"), nullptr);
+}
+
+TEST(StatementClassRegistration, NoServerNameIsRegisteredTwice)
+{
+    RegisterModules();
+    const QStringList &names = TKOVCorbaObject::RegisteredServerNames();
+    std::set<QString> seen;
+    for (const QString &name : names)
+        EXPECT_TRUE(seen.insert(name).second) << name.toStdString();
+    // The table itself names each class once.
+    std::set<std::string> classes;
+    for (const TStateRow &row : kStateClasses)
+        EXPECT_TRUE(classes.insert(row.ClassName).second) << row.ClassName;
+    EXPECT_EQ(classes.size(), 85u);
+}
+
+} // namespace
