@@ -1,6 +1,7 @@
-// The ordering set-up and the accounts for delivery: the period checks, the transfer time as shown, the SE
-// number and the raw run time of the accounts data, the id property sent in place of the ObjectID, and
-// the refresh after a save from a background thread, which runs on the GUI thread.
+// The ordering set-up, the transferred accounts, the accounts for delivery and their totals: the period
+// checks, the transfer time as shown, the values as they came, the SE number and the raw run time of the
+// accounts data, the id property sent in place of the ObjectID, and the refresh after a save from a
+// background thread, which runs on the GUI thread.
 
 #include <atomic>
 #include <memory>
@@ -22,6 +23,8 @@
 #include "modules/bestillingsmodul/businessclasses/BestillingsmodulRegistration.h"
 #include "modules/bestillingsmodul/businessclasses/OverfoertRegnskabStateCO.h"
 #include "modules/bestillingsmodul/businessclasses/RegnskabStateCO.h"
+#include "modules/bestillingsmodul/businessclasses/RegnskabSummerStateCO.h"
+#include "modules/bestillingsmodul/businessclasses/SummerOverfoertRegnskabStateCO.h"
 #include "modules/main/Q27CorbaFacade.h"
 #include "platform/KOVMessages.h"
 
@@ -29,6 +32,8 @@ using namespace statecotests;
 using bestillingsmodul::TBestillingOpsaetningState;
 using bestillingsmodul::TOverfoertRegnskabState;
 using bestillingsmodul::TRegnskabState;
+using bestillingsmodul::TRegnskabSummerState;
+using bestillingsmodul::TSummerOverfoertRegnskabState;
 
 namespace {
 
@@ -142,6 +147,34 @@ TEST_F(RegnskabStateCOTest, TheTransferTimeShowsHoursAndMinutesOrNothing)
         EXPECT_EQ(overfoert->beretningOverfoertKlokAsString(), c.Shown) << c.Klok;
         EXPECT_EQ(overfoert->GetPropertyByName(QStringLiteral("beretningOverfoertKlokAsString")).toString(), c.Shown);
     }
+    // A new record has no transfer time at all.
+    EXPECT_TRUE(MakeNew<TOverfoertRegnskabStateCO>()->beretningOverfoertKlokAsString().isEmpty());
+}
+
+TEST_F(RegnskabStateCOTest, TheTransferredAccountsAndTheTotalsTravelAsTheyCame)
+{
+    const struct
+    {
+        const char *Name;
+        std::string (*RoundTrip)(const std::string &);
+        std::string Text;
+    } cases[] = {
+        {"transferred accounts", &RoundTrip<TOverfoertRegnskabStateCO, TOverfoertRegnskabState>,
+            R"({"id":"O1","systemNummer":5001,"kredsNummer":4,"ejendomsNummer":10001,"datoSlut":20241231,)"
+            R"("beretningKlar":true,"beretningKlarDato":20250110,"beretningOverfoert":true,)"
+            R"("beretningOverfoertDato":20250111,"beretningOverfoertKlok":140530,"beretningGenoverfoer":false,)"
+            R"("beretningSlet":false,"pgrenKlar":true,"pgrenKlarDato":20250112,"pgrenOverfoert":false,)"
+            R"("pgrenOverfoertDato":0,"pgrenGenoverfoer":true,"pgrenSlet":false,"foiKlar":false,"foiKlarDato":0,)"
+            R"("foiOverfoert":false,"foiOverfoertDato":0,"foiGenoverfoer":false,"foiSlet":true,)"
+            R"("ajourfoertDato":20250113,"ajourfoertInitialer":"ØB"})"},
+        {"transfer totals", &RoundTrip<TSummerOverfoertRegnskabStateCO, TSummerOverfoertRegnskabState>,
+            R"({"id":"S1","brhRegnskaber":120,"brhProdgrene":-2147483647,"foiRegnskaber":7})"},
+        {"delivery totals", &RoundTrip<TRegnskabSummerStateCO, TRegnskabSummerState>,
+            R"({"id":"RS1","holdOverfoerte":3,"holdIkkeOverfoerte":2,"holdIalt":5,"kredsOverfoerte":40,)"
+            R"("kredsIkkeOverfoerte":-2147483647,"kredsIalt":45})"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.RoundTrip(c.Text), c.Text) << c.Name;
 }
 
 TEST_F(RegnskabStateCOTest, ASeNumberOfZeroReadsAsTheEmptyInteger)
@@ -161,19 +194,28 @@ TEST_F(RegnskabStateCOTest, TheRunTimeGoesBackAsTheServerSentIt)
 {
     struct TCase
     {
-        int Raw, Klok;
+        int Raw;
+        QString Shown; // empty: no run time
     };
-    const TCase cases[] = {{930, 93000}, {93000, 93000}, {143015, 143015}, {5, 500}, {-1, 0}};
+    const TCase cases[]
+        = {{930, QStringLiteral("093000")}, {93000, QStringLiteral("093000")}, {143015, QStringLiteral("143015")},
+            {5, QStringLiteral("000500")}, {0, QStringLiteral("000000")}, {-1, QString()}};
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.Raw);
         const std::string text = Regnskab(12345678, c.Raw);
         auto regnskab = Loaded<TRegnskabStateCO>(FromJson<TRegnskabState>(text));
-        EXPECT_EQ(regnskab->koerselsKlok()->AsInteger(), c.Klok);
+        EXPECT_EQ(regnskab->koerselsKlok()->AsString(), c.Shown);
         EXPECT_EQ(Saved<TRegnskabState>(regnskab.get()), text);
         regnskab->koerselsKlok()->SetAsInteger(120000);
         EXPECT_EQ(Saved<TRegnskabState>(regnskab.get()), text) << "an edit of the run time never reaches the server";
     }
     EXPECT_EQ(MakeNew<TRegnskabStateCO>()->GetState()->koerselsKlok(), 0);
+
+    // A reload that brings no run time leaves none, not the time of the last load.
+    auto regnskab = Loaded<TRegnskabStateCO>(FromJson<TRegnskabState>(Regnskab(12345678, 143015)));
+    Load(regnskab.get(), FromJson<TRegnskabState>(Regnskab(12345678, -1)));
+    EXPECT_TRUE(regnskab->koerselsKlok()->AsString().isEmpty());
+    EXPECT_EQ(Saved<TRegnskabState>(regnskab.get()), Regnskab(12345678, -1));
 }
 
 TEST_F(RegnskabStateCOTest, ARefreshAfterASaveOnAWorkerThreadRunsOnTheGuiThread)

@@ -16,8 +16,9 @@ TRegnskabStateCO::~TRegnskabStateCO() = default;
 
 int TRegnskabStateCO::KoerselsKlokFromServer(int Raw)
 {
+    // 0 is midnight while the system keeps undefined values: no run time must read as the empty time.
     if (Raw == -1)
-        return 0;
+        return TKOVTime::InitialValue();
     return Raw >= 10000 ? Raw : Raw * 100;
 }
 

@@ -25,7 +25,7 @@ public:
     void UpdateFromSavedState(const std::shared_ptr<bestillingsmodul::TRegnskabState> &Saved);
 
     static int SeNummerFromServer(int Value) { return Value == 0 ? NullInt : Value; }
-    // The run time as hhmmss from the server's raw value; 0 (no time) for -1.
+    // The run time as hhmmss from the server's raw value; the empty time for -1 (no run time).
     static int KoerselsKlokFromServer(int Raw);
 
 protected:
