@@ -1,8 +1,8 @@
 // The remarks facade objects of both versions against the stand-in, as DEMO on Østergård (10001) of
 // district 4: the orders, placements and idents; a new line at an occupied placement warned with 1902013
 // and stored only once accepted, under the server's id; a copy whose source the save refreshes through
-// its oldId; a line deleted where it was made; both versions seeing the same lines, a character the
-// code page lacks kept only by the second; the documents; and the national copy orders carried out.
+// its oldId; a line deleted where it was made; both versions seeing the same lines, a save of the first
+// leaving the text the second saved; the documents; and the national copy orders carried out.
 
 #include <functional>
 #include <memory>
@@ -271,41 +271,37 @@ TEST_F(BemerkningerFacadeStandinTest, ALineIsDeletedWhereItWasMadeAndRefusedAbov
         land->Error()->Text(), QStringLiteral("Bemærkningen er oprettet på et højere niveau og kan ikke slettes her."));
 }
 
-// Both versions list the same lines; the second carries the text whole, so a character the code page
-// lacks survives its save and is lost in the first version's.
-TEST_F(BemerkningerFacadeStandinTest, BothVersionsShareTheLinesButOnlyTheSecondKeepsWideText)
+// Both versions list the same lines. The second version saves the text, which a first-version save of
+// the line leaves as it is. The transport carries its texts in the code page, so what the code page lacks
+// reaches the server as "?" from either version (the records keep it in the second version only).
+TEST_F(BemerkningerFacadeStandinTest, BothVersionsShareTheLinesAndTheFirstLeavesTheText)
 {
     EXPECT_EQ(Linier2()->Count(), Linier()->Count());
     EXPECT_EQ(
         Held(Facade().listBemOversigt(-1, &FFraDato, kKreds, true, TypeList::ALLE, FSysNr, &FTilDato))->Count(), 2);
 
-    TKOVObjectList *linier2 = Linier2();
-    auto *linie2 = Find<TBemerkninger2OversigtStateCO>(
-        linier2, [](auto *L) { return L->navn() == QStringLiteral("Østergård 685"); });
+    const auto navn
+        = [](const QString &Navn) { return [Navn](TBemerkninger2OversigtStateCO *L) { return L->navn() == Navn; }; };
+    auto *linie2 = Find<TBemerkninger2OversigtStateCO>(Linier2(), navn(QStringLiteral("Østergård 685")));
     ASSERT_NE(linie2, nullptr);
-    linie2->Settekst(QStringLiteral("Ejeren har gennemgået regnskabet Ω"));
+    linie2->Settekst(QStringLiteral("{\\rtf1 Ejeren har gennemgået regnskabet € Ω}"));
     linie2->SetbemerkningNiveau(u'E');
     generel::InvalidStateStates advarsler;
     Held(Facade2().saveBemOversigt(
         advarsler, linie2, nullptr, FFra, kKreds, false, bemerkninger2::TypeList::ALLE, FSysNr, 0, FTil));
     EXPECT_TRUE(advarsler.isEmpty());
-    EXPECT_EQ(linie2->tekst(), QStringLiteral("Ejeren har gennemgået regnskabet Ω"));
+    const QString gemt = QStringLiteral("{\\rtf1 Ejeren har gennemgået regnskabet € ?}");
+    EXPECT_EQ(linie2->tekst(), gemt);
 
-    auto *igen2 = Find<TBemerkninger2OversigtStateCO>(
-        Linier2(), [](auto *L) { return L->navn() == QStringLiteral("Østergård 685"); });
-    ASSERT_NE(igen2, nullptr);
-    EXPECT_EQ(igen2->tekst(), QStringLiteral("Ejeren har gennemgået regnskabet Ω"));
     TBemerkningerOversigtStateCO *linie1 = LinieMedNavn(Linier(), QStringLiteral("Østergård 685"));
     ASSERT_NE(linie1, nullptr);
-    EXPECT_EQ(linie1->tekst(), QStringLiteral("Ejeren har gennemgået regnskabet ?"));
-
-    // A first-version save keeps the stored text.
+    EXPECT_EQ(linie1->tekst(), gemt);
     linie1->Setnavn(QStringLiteral("Østergård 685 b"));
+    linie1->Settekst(QStringLiteral("Ændret i første version"));
     EXPECT_TRUE(Gem(linie1).isEmpty());
-    auto *efter = Find<TBemerkninger2OversigtStateCO>(
-        Linier2(), [](auto *L) { return L->navn() == QStringLiteral("Østergård 685 b"); });
+    auto *efter = Find<TBemerkninger2OversigtStateCO>(Linier2(), navn(QStringLiteral("Østergård 685 b")));
     ASSERT_NE(efter, nullptr);
-    EXPECT_EQ(efter->tekst(), QStringLiteral("Ejeren har gennemgået regnskabet Ω"));
+    EXPECT_EQ(efter->tekst(), gemt);
 }
 
 TEST_F(BemerkningerFacadeStandinTest, EachLineHasItsDocument)

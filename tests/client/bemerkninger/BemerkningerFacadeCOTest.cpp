@@ -318,6 +318,25 @@ TEST_F(BemerkningerFacadeCOTest, OrdersAreListedIntoTheLiveObjects)
     EXPECT_EQ(Member(-1, "args"), "");
 }
 
+// A character the code page lacks in an answer's text survives in the second version's line only.
+TEST_F(BemerkningerFacadeCOTest, OnlyTheSecondVersionKeepsACharacterTheCodePageLacks)
+{
+    const std::string tekst = R"("tekst":"Omsætning Ω")";
+    FExchange.Answers = {List(Replaced(kLinie, R"("tekst":"")", tekst))};
+    TKOVObjectList *foerste
+        = HeldList(FFacade->listBemOversigt(-1, nullptr, 4, false, bemerkninger::TypeList::ALLE, 5001, nullptr));
+    ASSERT_EQ(foerste->Count(), 1);
+    EXPECT_EQ(static_cast<TBemerkningerOversigtStateCO *>(foerste->Items(0))->tekst(), QStringLiteral("Omsætning ?"));
+
+    FExchange.Answers = {List(Replaced(Replaced(kLinie, R"("tekst":"")", R"("tekstId":"t1",)" + tekst),
+        R"("needsConversionToDLF":false,"hasDialogueBemerkning":0,)", ""))};
+    TKOVObjectList *anden = HeldList(FSystem->bemerkninger2Facade()->listBemOversigt(
+        -1, nullptr, 4, false, bemerkninger2::TypeList::ALLE, 5001, nullptr));
+    ASSERT_EQ(anden->Count(), 1);
+    EXPECT_EQ(static_cast<TBemerkninger2OversigtStateCO *>(anden->Items(0))->tekst(), QStringLiteral("Omsætning Ω"));
+    EXPECT_EQ(Args(), R"([false,-1,{"value":2},4,5001,0,0])") << "no dates go as 0";
+}
+
 TEST_F(BemerkningerFacadeCOTest, TheSystemObjectMakesEachFacadeOnceUntilItClearsItsFacades)
 {
     TBemerkningerFacadeCO *foerste = FSystem->bemerkningerFacade();
