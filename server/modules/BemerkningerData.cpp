@@ -206,24 +206,24 @@ QString NiveauNoegle(const TNiveau &Niveau)
     return QStringLiteral("K%1").arg(Niveau.KredsNr);
 }
 
-// Whether a line of level Ejer is seen at level Ser.
-bool Ser(const TNiveau &Ser, const TNiveau &Ejer)
+// Whether a line of level Ejer is seen at level Visning.
+bool Ser(const TNiveau &Visning, const TNiveau &Ejer)
 {
     if (Ejer.IsLand())
         return true;
     if (Ejer.IsEjendom())
-        return Ser.SystemNr == Ejer.SystemNr;
-    return Ser.KredsNr == Ejer.KredsNr;
+        return Visning.SystemNr == Ejer.SystemNr;
+    return Visning.KredsNr == Ejer.KredsNr;
 }
 
-// The levels below Ejer down to Ser that may set values of the line: the district, then the property.
-QList<TNiveau> Mellemniveauer(const TNiveau &Ser, const TNiveau &Ejer)
+// The levels below Ejer down to Visning that may set values of the line: the district, then the property.
+QList<TNiveau> Mellemniveauer(const TNiveau &Visning, const TNiveau &Ejer)
 {
     QList<TNiveau> niveauer;
-    if (Ejer.IsLand() && !Ser.IsLand())
-        niveauer.append(TNiveau{Ser.KredsNr, -1});
-    if (!Ejer.IsEjendom() && Ser.IsEjendom())
-        niveauer.append(Ser);
+    if (Ejer.IsLand() && !Visning.IsLand())
+        niveauer.append(TNiveau{Visning.KredsNr, -1});
+    if (!Ejer.IsEjendom() && Visning.IsEjendom())
+        niveauer.append(Visning);
     return niveauer;
 }
 
