@@ -2,6 +2,8 @@
 
 extern const TStandinModule ArkivModule;
 extern const TStandinModule BankdataModule;
+extern const TStandinModule BemerkningerModule;
+extern const TStandinModule Bemerkninger2Module;
 extern const TStandinModule BestillingsmodulModule;
 extern const TStandinModule CorbafwModule;
 extern const TStandinModule DataoverforselModule;
@@ -30,6 +32,6 @@ std::span<const TStandinModule *const> StandinModules()
         &UserassistanceModule, &FaktureringModule, &KasseregistreringModule, &ArkivModule, &KontokoblingerModule,
         &BankdataModule, &PosteringerModule, &DataoverforselModule, &OpgoerelseAdminModule, &OpgoerelseBillederModule,
         &OpgoerelseBillederAfskrivningModule, &OpgoerelseBillederIndkomstModule, &OpgoerelseBillederMomsModule,
-        &OpgoerelseBillederPreviewModule};
+        &OpgoerelseBillederPreviewModule, &BemerkningerModule, &Bemerkninger2Module};
     return modules;
 }

@@ -27,6 +27,8 @@ class QLockFile;
 class QWidget;
 class TArkivFacadeCO;
 class TBankdataFacadeCO;
+class TBemerkningerFacadeCO;
+class TBemerkninger2FacadeCO;
 class TBestillingsModulFacadeCO;
 class TCacheController;
 class TKOVError;
@@ -166,6 +168,8 @@ public:
     TArkivFacadeCO *arkivFacade();
     // The bank-data facade (import filters and set-ups, account relations, bank-data links and their rules).
     TBankdataFacadeCO *bankdataFacade();
+    TBemerkningerFacadeCO *bemerkningerFacade();
+    TBemerkninger2FacadeCO *bemerkninger2Facade();
     // The cash-book facade is shared with the background save thread: a caller holds it for the length of
     // its call, and ClearFacades only drops the system object's share. The last share is given back on
     // the GUI thread.
@@ -584,6 +588,8 @@ private:
     TQ27CorbaFacade *FKontokoblingerFacade = nullptr;
     TQ27CorbaFacade *FArkivFacade = nullptr;
     TQ27CorbaFacade *FBankdataFacade = nullptr;
+    TQ27CorbaFacade *FBemerkningerFacade = nullptr;
+    TQ27CorbaFacade *FBemerkninger2Facade = nullptr;
     std::shared_ptr<TKasseregistreringFacadeCO> FKasseregistreringFacade;
     // Deletes the cache where its class is known, so that this header needs only its name.
     struct TCacheControllerDeleter

@@ -11,6 +11,8 @@
 #include "kovtools/KOVUtils.h"
 #include "modules/arkiv/businessclasses/ArkivFacadeCO.h"
 #include "modules/bankdata/businessclasses/BankdataFacadeCO.h"
+#include "modules/bemerkninger/businessclasses/BemerkningerFacadeCO.h"
+#include "modules/bemerkninger2/businessclasses/Bemerkninger2FacadeCO.h"
 #include "modules/bestillingsmodul/businessclasses/BestillingsModulFacadeCO.h"
 #include "modules/dataoverforsel/businessclasses/DataoverforselFacadeCO.h"
 #include "modules/fakturering/businessclasses/FaktureringFacadeCO.h"
@@ -144,6 +146,17 @@ TBankdataFacadeCO *TSystemKlasse::bankdataFacade()
     return static_cast<TBankdataFacadeCO *>(GetFacade(FBankdataFacade, TBankdataFacadeCO::StaticClass()));
 }
 
+TBemerkningerFacadeCO *TSystemKlasse::bemerkningerFacade()
+{
+    return static_cast<TBemerkningerFacadeCO *>(GetFacade(FBemerkningerFacade, TBemerkningerFacadeCO::StaticClass()));
+}
+
+TBemerkninger2FacadeCO *TSystemKlasse::bemerkninger2Facade()
+{
+    return static_cast<TBemerkninger2FacadeCO *>(
+        GetFacade(FBemerkninger2Facade, TBemerkninger2FacadeCO::StaticClass()));
+}
+
 namespace {
 
 // The identity map belongs to the GUI thread: a share given back last on another thread frees the
@@ -196,6 +209,8 @@ void TSystemKlasse::ClearFacades()
         TKOVForretningsKlasse::Free(facade);
     }
     TKOVForretningsKlasse::Free(std::exchange(FKontokoblingerFacade, nullptr));
+    TKOVForretningsKlasse::Free(std::exchange(FBemerkningerFacade, nullptr));
+    TKOVForretningsKlasse::Free(std::exchange(FBemerkninger2Facade, nullptr));
     // A call in progress keeps its own share until it returns.
     FKasseregistreringFacade.reset();
 }

@@ -1,5 +1,5 @@
 // The remark classes of both versions are found by their class names and their server
-// class names, and every one of them is made by the generated members.
+// class names, the facades by their class names, and every client class is made by the generated members.
 
 #include <gtest/gtest.h>
 
@@ -9,14 +9,19 @@
 #include "kovtools/KOVClass.h"
 #include "modules/bemerkninger/businessclasses/BemerkningDialogueStateCO.h"
 #include "modules/bemerkninger/businessclasses/BemerkningerAfsnitStateCO.h"
+#include "modules/bemerkninger/businessclasses/BemerkningerBestillingStateCO.h"
+#include "modules/bemerkninger/businessclasses/BemerkningerFacadeCO.h"
 #include "modules/bemerkninger/businessclasses/BemerkningerIdentStateCO.h"
 #include "modules/bemerkninger/businessclasses/BemerkningerLinieStateCO.h"
+#include "modules/bemerkninger/businessclasses/BemerkningerOversigtStateCO.h"
 #include "modules/bemerkninger/businessclasses/BemerkningerPlaceringStateCO.h"
 #include "modules/bemerkninger/businessclasses/BemerkningerRegistration.h"
 #include "modules/bemerkninger/businessclasses/LandsBemerkningerKopiStateCO.h"
 #include "modules/bemerkninger2/businessclasses/Bemerkninger2AfsnitStateCO.h"
 #include "modules/bemerkninger2/businessclasses/Bemerkninger2BestillingStateCO.h"
+#include "modules/bemerkninger2/businessclasses/Bemerkninger2FacadeCO.h"
 #include "modules/bemerkninger2/businessclasses/Bemerkninger2IdentStateCO.h"
+#include "modules/bemerkninger2/businessclasses/Bemerkninger2OversigtStateCO.h"
 #include "modules/bemerkninger2/businessclasses/Bemerkninger2PlaceringStateCO.h"
 #include "modules/bemerkninger2/businessclasses/Bemerkninger2Registration.h"
 #include "modules/bemerkninger2/businessclasses/LandsBemerkninger2KopiStateCO.h"
@@ -45,16 +50,21 @@ TEST(BemerkningerRegistration, TheRemarkClassesAreFoundByTheirServerAndClassName
             TBemerkninger2BestillingStateCO::StaticClass()},
         {"dk.kov.q27.bemerkninger2.server.Bemerkninger2AfsnitState", TBemerkninger2AfsnitStateCO::StaticClass()},
         {"dk.kov.q27.bemerkninger2.server.Bemerkninger2PlaceringState", TBemerkninger2PlaceringStateCO::StaticClass()},
+        {"dk.kov.q27.bemerkninger.server.BemerkningerOversigtState", TBemerkningerOversigtStateCO::StaticClass()},
+        {"dk.kov.q27.bemerkninger.server.BemerkningerBestillingState", TBemerkningerBestillingStateCO::StaticClass()},
+        {"dk.kov.q27.bemerkninger2.server.Bemerkninger2OversigtState", TBemerkninger2OversigtStateCO::StaticClass()},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(TKOVCorbaObject::ClassForServerName(QLatin1String(c.ServerName)), c.Class) << c.ServerName;
         EXPECT_EQ(GetClass(c.Class->ClassName()), c.Class) << c.ServerName;
     }
-    // The records whose objects come with the remarks interfaces are not registered yet.
-    for (const char *name : {"dk.kov.q27.bemerkninger.server.BemerkningerOversigtState",
-             "dk.kov.q27.bemerkninger.server.BemerkningerBestillingState",
-             "dk.kov.q27.bemerkninger2.server.BemerkningerIdentState"})
-        EXPECT_EQ(TKOVCorbaObject::ClassForServerName(QLatin1String(name)), nullptr) << name;
+    // A record's server class name carries its own version's package.
+    EXPECT_EQ(
+        TKOVCorbaObject::ClassForServerName(QLatin1String("dk.kov.q27.bemerkninger2.server.BemerkningerIdentState")),
+        nullptr);
+    // The facades register their classes only.
+    for (const TKOVClass *facade : {TBemerkningerFacadeCO::StaticClass(), TBemerkninger2FacadeCO::StaticClass()})
+        EXPECT_EQ(GetClass(facade->ClassName()), facade);
 }
 
 TEST(BemerkningerRegistration, EveryMemberTravels)

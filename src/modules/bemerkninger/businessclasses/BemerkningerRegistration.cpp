@@ -2,8 +2,11 @@
 
 #include "modules/bemerkninger/businessclasses/BemerkningDialogueStateCO.h"
 #include "modules/bemerkninger/businessclasses/BemerkningerAfsnitStateCO.h"
+#include "modules/bemerkninger/businessclasses/BemerkningerBestillingStateCO.h"
+#include "modules/bemerkninger/businessclasses/BemerkningerFacadeCO.h"
 #include "modules/bemerkninger/businessclasses/BemerkningerIdentStateCO.h"
 #include "modules/bemerkninger/businessclasses/BemerkningerLinieStateCO.h"
+#include "modules/bemerkninger/businessclasses/BemerkningerOversigtStateCO.h"
 #include "modules/bemerkninger/businessclasses/BemerkningerPlaceringStateCO.h"
 #include "modules/bemerkninger/businessclasses/LandsBemerkningerKopiStateCO.h"
 #include "modules/main/KOVCorbaObject.h"
@@ -21,4 +24,7 @@ void RegisterBemerkningerClasses()
     RegisterStateClass<TBemerkningerLinieStateCO>();
     RegisterStateClass<TBemerkningerAfsnitStateCO>();
     RegisterStateClass<TBemerkningerPlaceringStateCO>();
+    RegisterStateClass<TBemerkningerOversigtStateCO>();
+    RegisterStateClass<TBemerkningerBestillingStateCO>();
+    RegisterClass(TBemerkningerFacadeCO::StaticClass());
 }

@@ -1,0 +1,5 @@
+#include "modules/bemerkninger/businessclasses/BemerkningerBestillingStateCO.h"
+
+TBemerkningerBestillingStateCO::TBemerkningerBestillingStateCO() = default;
+
+TBemerkningerBestillingStateCO::~TBemerkningerBestillingStateCO() = default;

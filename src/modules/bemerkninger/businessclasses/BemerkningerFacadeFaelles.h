@@ -1,0 +1,86 @@
+#pragma once
+
+// What the facades of both remarks versions do alike: the copy orders by running number, the count
+// message of a copy run, and the save of an overview line with its copy source.
+
+#include <exception>
+#include <memory>
+
+#include <QString>
+
+#include "kovtools/KOVForretningsKlasseError.h"
+#include "kovtools/KOVList.h"
+#include "modules/main/FacadeCalls.h"
+#include "modules/main/MultiError.h"
+#include "modules/main/Q27CorbaFacade.h"
+
+namespace BemerkningerFacadeFaelles {
+
+// The code of the count message of a copy run.
+constexpr int kAntalKopieretKode = 9;
+
+inline TKOVObjectList *EfterLbnr(TKOVObjectList *List)
+{
+    if (List->Count() > 0) {
+        List->AddSortProperty(QStringLiteral("lbnr"), false);
+        List->Sort();
+    }
+    return List;
+}
+
+// A copy run: Errors is a new list, the server's errors if any, then the count message unless the
+// server sent one of its code. A failure is mapped as a read's.
+template<class TCall>
+void Kopier(TMultiError *&Errors, TCall Call)
+{
+    Errors = new TMultiError;
+    try {
+        generel::InvalidStateStates fejl;
+        const int antal = Call(fejl);
+        if (!fejl.isEmpty()) {
+            delete Errors;
+            Errors = TMultiError::CreateFromStates(fejl, false);
+        }
+        Errors->AddError(TKOVError::CreateCode(
+            QString(), kAntalKopieretKode, QStringLiteral("Antal kopieret ") + QString::number(antal)));
+    } catch (const std::exception &E) {
+        TQ27CorbaFacade::HandleCallError(E, true);
+    }
+}
+
+// Saves Linie with its copy source KopiFra (null: a new line's defaults under a "[NEW]" id): Call sends
+// the two values and answers the saved lines. The line takes element 0; KopiFra the further element
+// whose oldId is its id. A failure is mapped as an object save's on Linie.
+template<class TCO, class TCall>
+TKOVObjectList *GemOversigt(TCO *Linie, TCO *KopiFra, TCall Call)
+{
+    decltype(Linie->GetState()) kopiFraVaerdi;
+    QList<decltype(Linie->GetState())> svar;
+    try {
+        Linie->SaveObject();
+        const auto vaerdi = Linie->GetState();
+        if (KopiFra) {
+            kopiFraVaerdi = KopiFra->GetState();
+        } else {
+            TCO *ny = ::CreateNew<TCO>();
+            kopiFraVaerdi = ny->GetState();
+            TKOVForretningsKlasse::Free(ny);
+        }
+        svar = Call(vaerdi, kopiFraVaerdi);
+    } catch (const std::exception &E) {
+        TQ27CorbaFacade::HandleObjectSaveError(E, Linie);
+    }
+    // The two objects take their answers before the listing, so that it finds them under their new ids
+    // and lists them, rather than registering second objects of the same ids beside them.
+    if (!svar.isEmpty()) {
+        const QString kildeId = KopiFra ? KopiFra->ObjectID() : QString();
+        FacadeCalls::TakeAnswer(Linie, svar.first());
+        for (qsizetype i = 1; KopiFra && i < svar.size(); ++i) {
+            if (svar[i] && svar[i]->oldId() == kildeId)
+                FacadeCalls::TakeAnswer(KopiFra, svar[i]);
+        }
+    }
+    return FacadeCalls::ListFromStates(TCO::StaticClass(), FacadeCalls::ToStates(svar));
+}
+
+} // namespace BemerkningerFacadeFaelles

@@ -1,0 +1,122 @@
+#include "modules/bemerkninger2/businessclasses/Bemerkninger2FacadeCO.h"
+
+#include "interfaces/bemerkninger2/dk_kov_q27_bemerkninger2_c.h"
+#include "kovtools/KOVClassBuilder.h"
+#include "kovtools/KOVDate.h"
+#include "modules/bemerkninger/businessclasses/BemerkningerFacadeFaelles.h"
+#include "modules/bemerkninger2/businessclasses/Bemerkninger2BestillingStateCO.h"
+#include "modules/bemerkninger2/businessclasses/Bemerkninger2OversigtStateCO.h"
+#include "modules/bemerkninger2/businessclasses/LandsBemerkninger2KopiStateCO.h"
+
+using namespace FacadeCalls;
+using namespace BemerkningerFacadeFaelles;
+
+namespace {
+
+int DatoTal(const TKOVDate *Dato)
+{
+    return Dato ? Dato->AsInteger() : 0;
+}
+
+} // namespace
+
+KOV_BEGIN_CLASS(TBemerkninger2FacadeCO, TQ27CorbaFacade);
+KOV_END_CLASS
+
+TBemerkninger2FacadeCO::TBemerkninger2FacadeCO() = default;
+
+TBemerkninger2FacadeCO::~TBemerkninger2FacadeCO() = default;
+
+void TBemerkninger2FacadeCO::CreateNew()
+{
+    inherited::CreateNew();
+    FStub = std::make_unique<bemerkninger2::TBemerkninger2FacadeStub>();
+}
+
+void TBemerkninger2FacadeCO::Assign(TObject *Source)
+{
+    if (dynamic_cast<TBemerkninger2FacadeCO *>(Source))
+        inherited::Assign(Source);
+}
+
+bemerkninger2::TBemerkninger2FacadeStub &TBemerkninger2FacadeCO::Stub()
+{
+    if (!FStub)
+        FStub = std::make_unique<bemerkninger2::TBemerkninger2FacadeStub>();
+    return *FStub;
+}
+
+TKOVObjectList *TBemerkninger2FacadeCO::listBemBestillinger()
+{
+    return ReadList<TBemerkninger2BestillingStateCO>([&] { return Stub().listBemBestillinger(); });
+}
+
+TKOVObjectList *TBemerkninger2FacadeCO::listBemOversigt(int BestillingsNummer, const TKOVDate *FraDato, int KredsNummer,
+    bool OnlineBruger, bemerkninger2::TypeList Visning, int SystemNummer, const TKOVDate *TilDato)
+{
+    return ReadList<TBemerkninger2OversigtStateCO>([&] {
+        return Stub().listBemOversigt(
+            OnlineBruger, BestillingsNummer, Visning, KredsNummer, SystemNummer, DatoTal(FraDato), DatoTal(TilDato));
+    });
+}
+
+TKOVObjectList *TBemerkninger2FacadeCO::saveBemOversigt(generel::InvalidStateStates &Advarsler,
+    TBemerkninger2OversigtStateCO *Bemerkning, TBemerkninger2OversigtStateCO *KopiFra, int FraDato, int KredsNummer,
+    bool OnlineBruger, bemerkninger2::TypeList Visning, int SystemNummer, int BekraeftetKode, int TilDato)
+{
+    return GemOversigt(Bemerkning, KopiFra, [&](const auto &Linie, const auto &Kilde) {
+        Advarsler.clear();
+        return Stub().saveBemOversigt(OnlineBruger, Visning, KredsNummer, SystemNummer, FraDato, TilDato, Linie, Kilde,
+            BekraeftetKode, Advarsler);
+    });
+}
+
+int TBemerkninger2FacadeCO::deleteBemOversigt(TBemerkninger2OversigtStateCO *Bemerkning, int FraDato, int KredsNummer,
+    bool OnlineBruger, bemerkninger2::TypeList Visning, int SystemNummer, int TilDato)
+{
+    try {
+        TakeAnswer(Bemerkning,
+            Stub().deleteBemOversigt(
+                OnlineBruger, Visning, KredsNummer, SystemNummer, FraDato, TilDato, Bemerkning->GetState()));
+    } catch (const std::exception &E) {
+        HandleSaveError(E, Bemerkning);
+    }
+    return 0;
+}
+
+TKOVObjectList *TBemerkninger2FacadeCO::listLandsBemerkningerKopi()
+{
+    return EfterLbnr(ReadList<TLandsBemerkninger2KopiStateCO>([&] { return Stub().listLandsBemerkningerKopi(); }));
+}
+
+TKOVObjectList *TBemerkninger2FacadeCO::listLandsBemerkningerKopiNotCopied()
+{
+    return EfterLbnr(
+        ReadList<TLandsBemerkninger2KopiStateCO>([&] { return Stub().listLandsBemerkningerKopiNotCopied(); }));
+}
+
+TLandsBemerkninger2KopiStateCO *TBemerkninger2FacadeCO::saveLandsBemerkningerKopi(TLandsBemerkninger2KopiStateCO *Kopi)
+{
+    // Outside the failure mapping: a failure here passes unchanged.
+    Kopi->SaveObject();
+    return SaveOne(Kopi, [&](const auto &Value) { return Stub().saveLandsBemerkningerKopi(Value); });
+}
+
+TLandsBemerkninger2KopiStateCO *TBemerkninger2FacadeCO::deleteLandsBemerkningerKopi(
+    TLandsBemerkninger2KopiStateCO *Kopi)
+{
+    try {
+        if (Kopi->Stored())
+            Stub().deleteLandsBemerkningerKopi(Kopi->ObjectID());
+        Kopi->DeleteObject(nullptr);
+        return nullptr;
+    } catch (const std::exception &E) {
+        HandleSaveError(E, Kopi);
+    }
+    return Kopi;
+}
+
+void TBemerkninger2FacadeCO::kopier(TMultiError *&Fejl)
+{
+    Kopier(Fejl, [&](generel::InvalidStateStates &Liste) { return Stub().kopier(Liste); });
+}
