@@ -184,4 +184,32 @@ TEST(IdlGen, UnchangedOutputIsNotWrittenAgain)
     EXPECT_TRUE(generated.contains("virtual ::probe::A hent(int nr, ::generel::InvalidStateStates &fejl) = 0;"));
 }
 
+TEST(IdlGen, AModulesOneFacadeNamesItsServerFacade)
+{
+    const struct
+    {
+        const char *Idl;
+        const char *Expected; // null: no such constant
+    } cases[] = {
+        {"module dk.kov.q27.probe;\ninterface ProbeFacade { void f(); };",
+            "inline constexpr QStringView FACADE_SERVER_NAVN = u\"dk.kov.q27.probe.server.ProbeFacade\";"},
+        {"module dk.kov.q27.probe;\nconst string FACADE_SERVER_NAVN = \"x.Y\";\ninterface ProbeFacade { void f(); };",
+            "inline constexpr QStringView FACADE_SERVER_NAVN = u\"x.Y\";"},
+        {"module dk.kov.q27.probe;\ninterface AFacade { void f(); };\ninterface BFacade { void f(); };", nullptr},
+    };
+    for (const auto &c : cases) {
+        QTemporaryDir dir;
+        ASSERT_EQ(Generate(dir, c.Idl).exitCode, 0) << c.Idl;
+        QFile text(dir.filePath(QStringLiteral("out/dk_kov_q27_probe_i.h")));
+        ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+        const QByteArray generated = text.readAll();
+        if (c.Expected) {
+            EXPECT_TRUE(generated.contains(c.Expected)) << c.Idl;
+            EXPECT_EQ(generated.count("FACADE_SERVER_NAVN"), 1) << c.Idl;
+        } else {
+            EXPECT_FALSE(generated.contains("FACADE_SERVER_NAVN")) << c.Idl;
+        }
+    }
+}
+
 } // namespace

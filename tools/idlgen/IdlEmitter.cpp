@@ -368,8 +368,18 @@ std::string TUnitWriter::Header()
         h << "extern const TWireType " << d->Name << "WireType;\n";
     }
 
-    if (!FModule.Constants.empty())
+    // The server's name of the module's facade, unless the module names it itself.
+    std::vector<const TDecl *> facades;
+    for (const auto &d : FModule.Decls)
+        if (d->Kind == TDeclKind::Interface && d->Name.ends_with("Facade"))
+            facades.push_back(d.get());
+    const bool ownFacadeName = std::any_of(FModule.Constants.begin(), FModule.Constants.end(),
+        [](const TConstant &C) { return C.Name == "FACADE_SERVER_NAVN"; });
+    if (!FModule.Constants.empty() || (facades.size() == 1 && !ownFacadeName))
         h << "\n";
+    if (facades.size() == 1 && !ownFacadeName)
+        h << "inline constexpr QStringView FACADE_SERVER_NAVN = u"
+          << Quote(FModule.Package + ".server." + facades.front()->Name) << ";\n";
     for (const auto &c : FModule.Constants) {
         if (c.Type == TBuiltin::Long)
             h << "inline constexpr int " << c.Name << " = " << c.Value << ";\n";
