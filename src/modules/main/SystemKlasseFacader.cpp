@@ -19,6 +19,7 @@
 #include "modules/kontokoblinger/businessclasses/KontoKoblingerFacadeCO.h"
 #include "modules/kontoplan/businessclasses/KontoplanFacadeCO.h"
 #include "modules/kontoplanovrige/businessclasses/KontoplanOvrigeFacadeCO.h"
+#include "modules/kontrol/businessclasses/KontrolFacadeCO.h"
 #include "modules/main/BundledCallsController.h"
 #include "modules/main/Json_Controller.h"
 #include "modules/main/SystemKlasse.h"
@@ -144,6 +145,11 @@ TBankdataFacadeCO *TSystemKlasse::bankdataFacade()
     return static_cast<TBankdataFacadeCO *>(GetFacade(FBankdataFacade, TBankdataFacadeCO::StaticClass()));
 }
 
+TKontrolFacadeCO *TSystemKlasse::kontrolFacade()
+{
+    return static_cast<TKontrolFacadeCO *>(GetFacade(FKontrolFacade, TKontrolFacadeCO::StaticClass()));
+}
+
 namespace {
 
 // The identity map belongs to the GUI thread: a share given back last on another thread frees the
@@ -196,6 +202,7 @@ void TSystemKlasse::ClearFacades()
         TKOVForretningsKlasse::Free(facade);
     }
     TKOVForretningsKlasse::Free(std::exchange(FKontokoblingerFacade, nullptr));
+    TKOVForretningsKlasse::Free(std::exchange(FKontrolFacade, nullptr));
     // A call in progress keeps its own share until it returns.
     FKasseregistreringFacade.reset();
 }
