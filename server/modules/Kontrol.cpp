@@ -634,7 +634,6 @@ void SeedDefinition(
 
 void SeedDemo(sqlite3 *Db)
 {
-    Hovedmodul::GemFejltekstOmraade(Db, 202, QStringLiteral("Kontroller"));
     Hovedmodul::GemFejltekstOmraade(Db, 203, QStringLiteral("Kontroldefinitioner"));
     for (const TFejl &t : kTekster)
         Hovedmodul::GemFejltekst(

@@ -18,10 +18,11 @@ namespace Kontrol {
 using TFacade = kontrol::TKontrolFacadeSkeleton;
 using Kontoplan::TFejl;
 
+// The area is shared with the passwords: 1202004 is theirs.
 constexpr TFejl kKontrolNrUgyldigt{1202001, "Kontrolnummeret skal være større end 0."};
 constexpr TFejl kKontrolFindes{1202002, "Kontrol %1 findes allerede."};
 constexpr TFejl kGraenseLaast{1202003, "Grænsen er låst for kredsene og kan ikke ændres."};
-constexpr TFejl kGraenseKunOp{1202004, "Grænsen må kun hæves i kredsen."};
+constexpr TFejl kGraenseKunOp{1202022, "Grænsen må kun hæves i kredsen."};
 constexpr TFejl kGraenseKunNed{1202005, "Grænsen må kun sænkes i kredsen."};
 constexpr TFejl kKontrolFast{1202006, "Kontrollen er fast og kan ikke ændres i kredsen."};
 constexpr TFejl kKontrolUkendt{1202007, "Kontrol %1 findes ikke."};

@@ -22,9 +22,9 @@ using TStub = TKontrolFacadeStub;
 
 const std::string kUdfald
     = R"({"id":"kø1","kontrolnr":101,"kontonrGrund":1010,"kontonrSpec":5,"kontonrProd":12,"kontonrSted":3,)"
-      R"("kontonrVKode":1,"kontonrPKode":2,"kontrolstatus":"A","bemerkning":true,"kontroludfaldtekst1":"Tekst ø1",)"
+      R"("kontonrVKode":1,"kontonrPKode":2,"kontrolstatus":"A","bemerkning":true,"kontroludfaldtekst1":"Tekst Ω1",)"
       R"("kontroludfaldtekst2":"Tekst 2","udfaldstekst1":"Grænse 1","granse1":1.5,"udfaldstekst2":"Grænse 2",)"
-      R"("granse2":-2.5,"udfaldstekst3":"Beløb","granse3":-1e+125,"bemerkningtekst1":"Bem 1",)"
+      R"("granse2":-2.5,"udfaldstekst3":"BelΩb","granse3":-1e+125,"bemerkningtekst1":"Bem 1",)"
       R"("bemerkningtekst2":"Bem 2","moms":true,"skat":false,"drift":true,"likv":false,"udfaldsnr":7,)"
       R"("utyp":"K","ajourini":"JB","ajourdato":20240102,"kodebem":"\u0000","hasBemerkningtekst1":true,)"
       R"("hasBemerkningtekst2":false})";
@@ -52,9 +52,9 @@ const std::string kLinie
       R"("tilProd":-2147483647,"tilSted":5,"feltnavn":{"value":16},"felttype":{"value":28},"vendfortegn":{"value":1},)"
       R"("filtertal":{"value":2},"konstant":-1e+125,"gennemlob":true,"ajourDato":20250105,"ajourIni":"KN"})";
 
-const std::string kTekst = R"({"id":"tø1","tekstLinie1":"Én","tekstLinie2":"Tø"})";
+const std::string kTekst = R"({"id":"tø1","tekstLinie1":"Én","tekstLinie2":"TΩ"})";
 
-const std::string kOversigt = R"({"id":"oø1","nummer":1203,"tekst1":"Første linje","tekst2":"Anden"})";
+const std::string kOversigt = R"({"id":"oø1","nummer":1203,"tekst1":"FΩrste linje","tekst2":"Anden"})";
 
 const std::string kKopi = R"({"id":"cø1","kontrolKopiFra":100,"kontrolKopiTil":-2147483647,)"
                           R"("kontrolKopiKlar":0,"koerselFlag":2,"ajourDato":20250215,"ajourIni":"AB"})";

@@ -248,8 +248,9 @@ TEST_F(KontrolFacadeStandinTest, AcceptWithdrawMoveAndDelete)
 TEST_F(KontrolFacadeStandinTest, TheCombinedCallsOutcomesServeThePictureWithoutARequest)
 {
     TMultiError *spoergsmaal = nullptr;
-    TBundledCallsController::ExecuteBundledCalls(QStringLiteral("TfrmOpgorelseBillede.gemKOVExecute"), -1, 0, 3,
-        nullptr, nullptr, QStringLiteral("FI"), false, false, false, spoergsmaal);
+    // The status postings' OK saves nothing and runs the picture's calculation and controls.
+    TBundledCallsController::ExecuteBundledCalls(TBundledCallsController::StatusEfterposteringerOK, -1, 0, 3, nullptr,
+        nullptr, QStringLiteral("FI"), false, false, false, spoergsmaal);
     EXPECT_EQ(spoergsmaal, nullptr);
     ASSERT_TRUE(TBundledCallsController::IsBundledCallsUsable());
 
@@ -295,7 +296,7 @@ TEST_F(KontrolFacadeStandinTest, ADistrictLimitItsCorrectionCodeLocksIsRefusedAn
     Facade().gemKontrolOplysning(kunOp, kKreds);
     EXPECT_EQ(kunOp->granse1Niv(), kontrol::NiveauKode::KREDSNIVEAU);
     kunOp->Setgranse1(500);
-    EXPECT_EQ(Afvisning([&] { Facade().gemKontrolOplysning(kunOp, kKreds); }), 1202004);
+    EXPECT_EQ(Afvisning([&] { Facade().gemKontrolOplysning(kunOp, kKreds); }), 1202022);
 }
 
 TEST_F(KontrolFacadeStandinTest, ALineBackwardsIsRefusedInTheServersWords)

@@ -86,7 +86,7 @@ TEST_F(KontrolFacadeCOTest, TheArgumentsGoInTheOperationsOrder)
 {
     TKOVObjectList *linier = nullptr;
     TKontrolDefinitionStateCO *definition = nullptr;
-    FExchange.Answers = {R"({"returnOutparameters":[{"id":""},[0,[]]]})"};
+    FExchange.Answers = {R"({"returnOutparameters":[{"id":"","overordnetGennemlobsKriterier":{"value":0}},[0,[]]]})"};
     FFacade->hentKontrolDefinition(0, 1, linier, definition, 17);
     HeldList(linier);
     EXPECT_EQ(Args(), "[0,17,1," + kN + "," + kN + "]");
@@ -255,6 +255,15 @@ TEST_F(KontrolFacadeCOTest, ATextWithoutIdIsNone)
     FExchange.Answers = {R"({"returnValue":{"id":"","tekstLinie1":"x"}})"};
     EXPECT_EQ(FFacade->hentKontroltekst(101, New<TPeriodeStateCO>()), nullptr);
     EXPECT_EQ(Operation(), "hentKontroltekst");
+}
+
+TEST_F(KontrolFacadeCOTest, TheSystemObjectMakesTheFacadeOnceUntilItClearsItsFacades)
+{
+    TKontrolFacadeCO *first = FSystem->kontrolFacade();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(FSystem->kontrolFacade(), first);
+    FSystem->ClearFacades();
+    EXPECT_NE(FSystem->kontrolFacade(), nullptr);
 }
 
 } // namespace
