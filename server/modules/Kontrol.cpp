@@ -298,8 +298,10 @@ QString TestUdfoer(sqlite3 *Db, int SystemNummer, const KontrolDefinitionLinieSt
 void KontrollerUdskrift(const QStringList &Linier)
 {
     static const QRegularExpression interval(QStringLiteral("^\\d{6},\\d{6}$"));
-    const bool gyldig = Linier.size() >= 2 && Linier.first().startsWith(QLatin1String("BESTILLINGSNR=111,"))
-        && std::all_of(Linier.begin() + 1, Linier.end(), [](const QString &L) { return interval.match(L).hasMatch(); });
+    const bool gyldig = Linier.size() >= 3 && Linier[0] == QLatin1String("BESTILLINGSNR=111,")
+        && (Linier[1] == QLatin1String("KONTROLDEFINITION     ")
+            || Linier[1] == QLatin1String("GENEREL KONTOOPSAMLING"))
+        && std::all_of(Linier.begin() + 2, Linier.end(), [](const QString &L) { return interval.match(L).hasMatch(); });
     if (!gyldig)
         throw Refusal(kUdskriftUgyldig);
 }

@@ -19,12 +19,17 @@
 #include "modules/generel/businessclasses/PeriodeStateCO.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/kontrol/businessclasses/KontrolDefinitionLinieStateCO.h"
+#include "modules/kontrol/businessclasses/KontrolDefinitionOversigtStateCO.h"
 #include "modules/kontrol/businessclasses/KontrolDefinitionStateCO.h"
 #include "modules/kontrol/businessclasses/KontrolFacadeCO.h"
+#include "modules/kontrol/businessclasses/KontrolKopiStateCO.h"
+#include "modules/kontrol/businessclasses/KontrolKopierFormelledStateCO.h"
 #include "modules/kontrol/businessclasses/KontrolOplysningStateCO.h"
 #include "modules/kontrol/businessclasses/KontrolRegistration.h"
+#include "modules/kontrol/businessclasses/KontrolTekstStateCO.h"
 #include "modules/kontrol/businessclasses/KontrolUdfaldStateCO.h"
 #include "modules/main/BundledCallsController.h"
+#include "modules/main/KOVCorbaObject.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/opgoerelse/businessclasses/OpgavevalgStateCO.h"
@@ -351,6 +356,68 @@ TEST_F(KontrolFacadeStandinTest, DefinitionsWrapByDirectionAndATestRunSumsEachEl
             + QString::number(double(renter) / 100, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')));
     TKOVForretningsKlasse::Free(periode);
     TKOVForretningsKlasse::Free(definition);
+}
+
+TEST_F(KontrolFacadeStandinTest, CopyOrdersTextsOverviewAndPrintout)
+{
+    TKOVObjectList *kopier = Held(Facade().hentKontrolKopiList(TKontrolFacadeCO::TabelKontrolDefinitioner));
+    ASSERT_EQ(kopier->Count(), 1);
+    EXPECT_EQ(static_cast<TKontrolKopiStateCO *>(kopier->Objects(0))->kontrolKopiTil(), 105);
+
+    TKontrolKopiStateCO *kopi = CreateNew<TKontrolKopiStateCO>();
+    kopi->SetkontrolKopiFra(200);
+    kopi->SetkontrolKopiTil(100);
+    EXPECT_EQ(Afvisning([&] { Facade().gemKontrolKopi(TKontrolFacadeCO::TabelKontoopsamlinger, kopi); }), 1202016);
+    kopi->SetkontrolKopiTil(300);
+    Facade().gemKontrolKopi(TKontrolFacadeCO::TabelKontoopsamlinger, kopi);
+    EXPECT_FALSE(TKOVCorbaObject::IsNewID(kopi));
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM kontrol_kopi WHERE tabel_type = 1"), 1);
+    Facade().sletKontrolKopi(kopi);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM kontrol_kopi WHERE tabel_type = 1"), 0);
+    TKOVForretningsKlasse::Free(kopi);
+
+    // A formula-element copy to a definition that does not exist is refused.
+    TKontrolKopierFormelledStateCO *maal = CreateNew<TKontrolKopierFormelledStateCO>();
+    maal->SettabelType(0);
+    maal->Setnummer(999);
+    maal->SetformelLed(QLatin1Char('b'));
+    EXPECT_EQ(Afvisning([&] { Facade().validerKontrolKopierFormelled(maal); }), 1202015);
+    maal->Setnummer(101);
+    EXPECT_EQ(Afvisning([&] { Facade().validerKontrolKopierFormelled(maal); }), 0);
+    TKOVForretningsKlasse::Free(maal);
+
+    TPeriodeStateCO *periode = CreateNew<TPeriodeStateCO>();
+    TKontrolTekstStateCO *tekst = Facade().hentKontroltekst(101, periode);
+    ASSERT_NE(tekst, nullptr);
+    EXPECT_EQ(tekst->tekstLinie1(), QStringLiteral("Store bevægelser på driftskonti"));
+    TKOVForretningsKlasse::Free(tekst);
+    EXPECT_EQ(Facade().hentKontroltekst(999, periode), nullptr);
+    TKOVForretningsKlasse::Free(periode);
+
+    TKOVObjectList *oversigt = Held(Facade().listKontrolDefinitionOversigt(
+        TKontrolFacadeCO::TabelKontrolDefinitioner, FSystem->opgaveValgTildato()));
+    ASSERT_EQ(oversigt->Count(), 5);
+    EXPECT_EQ(static_cast<TKontrolDefinitionOversigtStateCO *>(oversigt->Objects(1))->tekst1(),
+        QStringLiteral("Kontanthævninger"));
+
+    Facade().startUdskriftKontrolDef({QStringLiteral("BESTILLINGSNR=111,"), QStringLiteral("KONTROLDEFINITION     "),
+        QStringLiteral("000101,000105")});
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM kontrol_udskrift"), 1);
+    EXPECT_EQ(Afvisning([&] { Facade().startUdskriftKontrolDef({QStringLiteral("101-105")}); }), 1202017);
+}
+
+TEST_F(KontrolFacadeStandinTest, AStoppedControlFindsNothingAndADistrictVersionGoes)
+{
+    TKOVObjectList *oplysninger = Held(Facade().listKontrolOplysninger(kKreds));
+    TKontrolOplysningStateCO *bevaegelser = static_cast<TKontrolOplysningStateCO *>(oplysninger->Objects(0));
+    ASSERT_EQ(bevaegelser->kontrolNr(), 101);
+    // The district's own limit goes; the national one applies again.
+    Facade().sletKontrolOplysning(bevaegelser, kKreds);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM kontrol_kreds WHERE kontrol_nr = 101"), 0);
+    Facade().stopKontrolOplysning(bevaegelser);
+    Facade().udforKontroller(QStringLiteral("FI"), kKreds, kSystemNummer);
+    for (const auto &[noegle, u] : Udfald(Relevante()))
+        EXPECT_NE(noegle.first, 101);
 }
 
 } // namespace
