@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
 
 #include <boost/json.hpp>
 
@@ -27,6 +28,8 @@ using Kontoplan::Refusal;
 namespace {
 
 constexpr int kSvarJa = 64;
+// The picture code of the master data's controls.
+const QString kStamdata = QStringLiteral("");
 
 constexpr const char *kSchema[] = {
     // One outcome of a control on an account (basic account * 100 + sub-account; 0 for the master data).
@@ -55,14 +58,16 @@ QString Encoded(const KontrolUdfaldState &Udfald)
     return QString::fromStdString(boost::json::serialize(v));
 }
 
-KontrolUdfaldStateArray Udfald(sqlite3 *Db, const char *Where, int SystemNummer, const QString &Tekst = QString())
+// The property's outcomes that pass Where (on the table's columns, Tekst as ?2 when given).
+KontrolUdfaldStateArray Udfald(
+    sqlite3 *Db, const char *Where, int SystemNummer, const std::optional<QString> &Tekst = std::nullopt)
 {
     TSqlStatement q(Db,
         std::string("SELECT data FROM kontrol_udfald WHERE system_nummer = ?1 ") + Where
             + " ORDER BY kontrol_nr, konto");
     q.Bind(1, SystemNummer);
-    if (!Tekst.isNull())
-        q.Bind(2, Tekst);
+    if (Tekst)
+        q.Bind(2, *Tekst);
     KontrolUdfaldStateArray result;
     while (q.Step())
         result.append(Decoded(q.Text(0)));
@@ -215,7 +220,7 @@ void UdforKontroller(sqlite3 *Db, int SystemNummer, const QString &BilledKode, i
     const OpgoerelseBilleder::TOpgavePeriode periode = OpgoerelseBilleder::OpgavePeriode(Db, SystemNummer);
     QList<int> kontroller = Kontroller(Db, BilledKode);
     if (!BilledKode.isEmpty())
-        kontroller += Kontroller(Db, QString(""));
+        kontroller += Kontroller(Db, kStamdata);
     for (const int nr : kontroller)
         UdforKontrol(Db, SystemNummer, nr, Kredsnr > 0 ? Kredsnr : -1, periode);
 }
@@ -231,7 +236,7 @@ void RegisterUdfald(TFacade &F)
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) { return RelevanteUdfald(Db, A.systemNummer, A.billedKode); });
     });
     F.hentKontrolUdfaldStamdata(TAccess::Session, [](TCall &C, TFacade::THentKontrolUdfaldStamdata &A) {
-        A.Result = C.Server.Db.With([&A](sqlite3 *Db) { return RelevanteUdfald(Db, A.systemNummer, QString("")); });
+        A.Result = C.Server.Db.With([&A](sqlite3 *Db) { return RelevanteUdfald(Db, A.systemNummer, kStamdata); });
     });
     F.hentKontrolUdfaldAlleMedUdslag(TAccess::Session, [](TCall &C, TFacade::THentKontrolUdfaldAlleMedUdslag &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
