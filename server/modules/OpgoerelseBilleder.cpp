@@ -3,7 +3,8 @@
 // choice, summed by SQL from the cash book's postings and the statement's status, internal-turnover and
 // adjusting postings; the postings behind them and the proposals that close a line on its status; the
 // mark of a calculated picture, which a saved posting on its accounts turns into "affected"; and the
-// combined save-and-recalculate call. Amounts are kept in øre, quantities in hundredths.
+// combined save-and-recalculate call, whose control steps run the picture's controls. Amounts are kept in øre,
+// quantities in hundredths.
 
 #include <algorithm>
 #include <functional>
@@ -20,6 +21,7 @@
 #include "StandinFault.h"
 #include "modules/Hovedmodul.h"
 #include "modules/Kontoplan.h"
+#include "modules/Kontrol.h"
 #include "modules/Opgoerelse.h"
 #include "modules/OpgoerelseBilleder.h"
 #include "modules/Posteringer.h"
@@ -920,6 +922,12 @@ void DoBundledCalls(sqlite3 *Db, const TCall &Call, const opgoerelsebilleder::TB
         Out.setPrimaerKonti(o.Primaer);
         Out.setSekundaerKonti(o.Sekundaer);
     }
+    Out.setBundledCallStat(BundledCallStatus::PRE_UDFORKONTROLLER);
+    if (In.udfoerUdforKontroller())
+        Kontrol::UdforKontroller(Db, systemNummer, kode, In.aktuelKredsnr());
+    Out.setBundledCallStat(BundledCallStatus::PRE_HENTKONTROLUDFALDRELEVANTE);
+    if (In.udfoerHentKontrolUdfald())
+        Out.setKontrolUdfaldStateArray(Kontrol::RelevanteUdfald(Db, systemNummer, kode));
     Out.setBundledCallStat(BundledCallStatus::PRE_HENTSTATUSOPLYSNINGER);
     if (In.udfoerHentStatusOplysninger())
         Out.setStatusOplysninger(Statusoplysninger(Db, systemNummer, kode));

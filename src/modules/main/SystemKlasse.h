@@ -39,6 +39,7 @@ class TKasseregistreringFacadeCO;
 class TKontoplanFacadeCO;
 class TKontoplanOvrigeFacadeCO;
 class TKontoKoblingerFacadeCO;
+class TKontrolFacadeCO;
 class TMedlemsoplysningerStateCO;
 class TOpgoerelseBillederFacadeCO;
 class TOpgoerelseFacadeCO;
@@ -170,6 +171,8 @@ public:
     TBankdataFacadeCO *bankdataFacade();
     TBemerkningerFacadeCO *bemerkningerFacade();
     TBemerkninger2FacadeCO *bemerkninger2Facade();
+    // The controls facade (outcomes of a picture's controls and their acceptance, limits, definitions, copies).
+    TKontrolFacadeCO *kontrolFacade();
     // The cash-book facade is shared with the background save thread: a caller holds it for the length of
     // its call, and ClearFacades only drops the system object's share. The last share is given back on
     // the GUI thread.
@@ -590,6 +593,7 @@ private:
     TQ27CorbaFacade *FBankdataFacade = nullptr;
     TQ27CorbaFacade *FBemerkningerFacade = nullptr;
     TQ27CorbaFacade *FBemerkninger2Facade = nullptr;
+    TQ27CorbaFacade *FKontrolFacade = nullptr;
     std::shared_ptr<TKasseregistreringFacadeCO> FKasseregistreringFacade;
     // Deletes the cache where its class is known, so that this header needs only its name.
     struct TCacheControllerDeleter

@@ -21,6 +21,7 @@
 #include "modules/kontokoblinger/businessclasses/KontoKoblingerFacadeCO.h"
 #include "modules/kontoplan/businessclasses/KontoplanFacadeCO.h"
 #include "modules/kontoplanovrige/businessclasses/KontoplanOvrigeFacadeCO.h"
+#include "modules/kontrol/businessclasses/KontrolFacadeCO.h"
 #include "modules/main/BundledCallsController.h"
 #include "modules/main/Json_Controller.h"
 #include "modules/main/SystemKlasse.h"
@@ -157,6 +158,11 @@ TBemerkninger2FacadeCO *TSystemKlasse::bemerkninger2Facade()
         GetFacade(FBemerkninger2Facade, TBemerkninger2FacadeCO::StaticClass()));
 }
 
+TKontrolFacadeCO *TSystemKlasse::kontrolFacade()
+{
+    return static_cast<TKontrolFacadeCO *>(GetFacade(FKontrolFacade, TKontrolFacadeCO::StaticClass()));
+}
+
 namespace {
 
 // The identity map belongs to the GUI thread: a share given back last on another thread frees the
@@ -211,6 +217,7 @@ void TSystemKlasse::ClearFacades()
     TKOVForretningsKlasse::Free(std::exchange(FKontokoblingerFacade, nullptr));
     TKOVForretningsKlasse::Free(std::exchange(FBemerkningerFacade, nullptr));
     TKOVForretningsKlasse::Free(std::exchange(FBemerkninger2Facade, nullptr));
+    TKOVForretningsKlasse::Free(std::exchange(FKontrolFacade, nullptr));
     // A call in progress keeps its own share until it returns.
     FKasseregistreringFacade.reset();
 }

@@ -11,6 +11,7 @@
 #include "kovtools/KOVClass.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
+#include "modules/kontrol/businessclasses/KontrolDefinitionLinieStateCO.h"
 #include "modules/kontrol/businessclasses/KontrolDefinitionOversigtStateCO.h"
 #include "modules/kontrol/businessclasses/KontrolDefinitionStateCO.h"
 #include "modules/kontrol/businessclasses/KontrolKopiStateCO.h"
@@ -18,6 +19,7 @@
 #include "modules/kontrol/businessclasses/KontrolOplysningStateCO.h"
 #include "modules/kontrol/businessclasses/KontrolRegistration.h"
 #include "modules/kontrol/businessclasses/KontrolTekstStateCO.h"
+#include "modules/kontrol/businessclasses/KontrolUdfaldStateCO.h"
 
 namespace {
 
@@ -280,14 +282,14 @@ TEST_F(KontrolStateCOTest, TheClassesAreFoundByTheirServerAndClassNames)
         {"KontrolKopiState", TKontrolKopiStateCO::StaticClass()},
         {"KontrolKopierFormelledState", TKontrolKopierFormelledStateCO::StaticClass()},
         {"KontrolTekstState", TKontrolTekstStateCO::StaticClass()},
+        {"KontrolUdfaldState", TKontrolUdfaldStateCO::StaticClass()},
+        {"KontrolDefinitionLinieState", TKontrolDefinitionLinieStateCO::StaticClass()},
     };
     for (const auto &c : cases) {
         const QString serverName = QStringLiteral("dk.kov.q27.kontrol.server.") + QLatin1String(c.ServerName);
         EXPECT_EQ(TKOVCorbaObject::ClassForServerName(serverName), c.Class) << c.ServerName;
         EXPECT_EQ(GetClass(c.Class->ClassName()), c.Class) << c.ServerName;
     }
-    EXPECT_EQ(
-        TKOVCorbaObject::ClassForServerName(QStringLiteral("dk.kov.q27.kontrol.server.KontrolUdfaldState")), nullptr);
 }
 
 } // namespace
