@@ -20,6 +20,7 @@ extern const TStandinModule OpgoerelseBillederPreviewModule;
 extern const TStandinModule OpgoerelseModule;
 extern const TStandinModule OpsaetningModule;
 extern const TStandinModule PosteringerModule;
+extern const TStandinModule PrisgruppeModule;
 extern const TStandinModule SikkerhedModule;
 extern const TStandinModule UserassistanceModule;
 
@@ -30,6 +31,6 @@ std::span<const TStandinModule *const> StandinModules()
         &UserassistanceModule, &FaktureringModule, &KasseregistreringModule, &ArkivModule, &KontokoblingerModule,
         &BankdataModule, &PosteringerModule, &DataoverforselModule, &OpgoerelseAdminModule, &OpgoerelseBillederModule,
         &OpgoerelseBillederAfskrivningModule, &OpgoerelseBillederIndkomstModule, &OpgoerelseBillederMomsModule,
-        &OpgoerelseBillederPreviewModule};
+        &OpgoerelseBillederPreviewModule, &PrisgruppeModule};
     return modules;
 }
