@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include <QCoreApplication>
 #include <QDate>
 
 #include <benchmark/benchmark.h>

@@ -92,19 +92,19 @@ const TFormel *FindFormel(int Nummer)
     return nullptr;
 }
 
-// The price group as the level sees it from its rows.
-PrisgruppeState Vaerdi(const TNiveau &Niveau, const std::vector<TRaekke> &Raekker)
+// The price group of its rows as a level sees them.
+PrisgruppeState Vaerdi(const std::vector<TRaekke> &Raekker)
 {
-    boost::json::object json = Effektiv(PrisgruppeArt, Niveau, Raekker);
+    boost::json::object json = Effektiv(PrisgruppeArt, Raekker);
     json["prisgruppeNummer"] = Raekker.front().Noegle;
     json["prisgruppeNummerNiv"] = JsonText(QString(Raekker.front().Niveau.Bogstav()));
     return Decoded<PrisgruppeState>(std::move(json));
 }
 
 // The answer of a change: the price group as the level now sees it, or one with an empty id for none.
-PrisgruppeState Svar(const TNiveau &Niveau, const std::vector<TRaekke> &Raekker)
+PrisgruppeState Svar(const std::vector<TRaekke> &Raekker)
 {
-    return Raekker.empty() ? std::make_shared<TPrisgruppeState>() : Vaerdi(Niveau, Raekker);
+    return Raekker.empty() ? std::make_shared<TPrisgruppeState>() : Vaerdi(Raekker);
 }
 
 PrisgruppeStateArray List(sqlite3 *Db, const TNiveau &Niveau, int Dato, int Start, int Antal, bool Fremad)
@@ -115,7 +115,7 @@ PrisgruppeStateArray List(sqlite3 *Db, const TNiveau &Niveau, int Dato, int Star
     const std::size_t fra = Fremad ? 0 : alle.size() - antal;
     PrisgruppeStateArray result;
     for (std::size_t i = fra; i < fra + antal; ++i)
-        result.append(Vaerdi(Niveau, alle[i]));
+        result.append(Vaerdi(alle[i]));
     return result;
 }
 
@@ -154,7 +154,7 @@ PrisgruppeState Gem(TCall &C, sqlite3 *Db, int SystemNummer, int KredsNummer, in
         sendt["tilDato"] = kAaben;
     const auto gemt
         = Prisgruppe::Gem(C, Db, PrisgruppeArt, p.prisgruppeNummer(), niveau, id, std::move(sendt), Dato, Fejl, kCName);
-    return gemt ? Svar(niveau, *gemt) : std::make_shared<TPrisgruppeState>();
+    return gemt ? Svar(*gemt) : std::make_shared<TPrisgruppeState>();
 }
 
 void RegisterPrisgrupper(TFacade &F)
@@ -175,12 +175,11 @@ void RegisterPrisgrupper(TFacade &F)
             const std::optional<TId> id = LaesId(PrisgruppeArt, p.id());
             if (!id)
                 throw Kontoplan::Refusal(kVersionUkendt);
-            const QChar bogstav = p.prisgruppeNiv().isNull() ? id->Niveau.Bogstav() : p.prisgruppeNiv();
-            const TNiveau niveau = Kontoplan::NiveauAfBogstav(Db, bogstav, id->Niveau.KredsNr, id->Niveau.SystemNr);
-            Kontoplan::RequireRet(C, Db, niveau);
-            if (!Stop(Db, PrisgruppeArt, id->Noegle, niveau, 0, A.dato))
+            // The id names the level that defines the version.
+            Kontoplan::RequireRet(C, Db, id->Niveau);
+            if (!Stop(Db, PrisgruppeArt, id->Noegle, id->Niveau, 0, A.dato))
                 throw Kontoplan::Refusal(kVersionUkendt);
-            return Svar(id->Niveau, RaekkerGaeldende(Db, PrisgruppeArt, id->Niveau, A.dato, id->Noegle));
+            return Svar(RaekkerGaeldende(Db, PrisgruppeArt, id->Niveau, A.dato, id->Noegle));
         });
     });
     F.sletPrisgruppe(TAccess::Session, [](TCall &C, TFacade::TSletPrisgruppe &A) {
@@ -193,7 +192,7 @@ void RegisterPrisgrupper(TFacade &F)
         A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
             const TNiveau niveau = Niveau(Db, A.kredsNummer, A.systemNummer);
             Kontoplan::RequireRet(C, Db, niveau);
-            return Svar(niveau, SletVersion(Db, PrisgruppeArt, A.prisgruppeNummer, niveau, A.dato));
+            return Svar(SletVersion(Db, PrisgruppeArt, A.prisgruppeNummer, niveau, A.dato));
         });
     });
 }
@@ -304,7 +303,7 @@ bool FormelMulig(int Formel, int Konto)
 QString PrisgruppeTekst(sqlite3 *Db, const TNiveau &Niveau, int Dato, int Nummer)
 {
     const std::vector<TRaekke> raekker = RaekkerGaeldende(Db, PrisgruppeArt, Niveau, Dato, Nummer);
-    return raekker.empty() ? QString() : Vaerdi(Niveau, raekker)->prisgruppeTekst();
+    return raekker.empty() ? QString() : Vaerdi(raekker)->prisgruppeTekst();
 }
 
 // About 150 national price groups, numbers 10 to 1500 in steps of 10, from the start of last year and

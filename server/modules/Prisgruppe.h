@@ -72,18 +72,18 @@ std::vector<std::vector<TRaekke>> RaekkerGaeldende(
     sqlite3 *Db, const TArt &Art, const TNiveau &Niveau, int Dato, qint64 Fra, qint64 Til);
 std::vector<TRaekke> RaekkerGaeldende(sqlite3 *Db, const TArt &Art, const TNiveau &Niveau, int Dato, qint64 Noegle);
 
-// The entry as the level sees it from its rows (the top level first): the values overlaid, each mark, the
-// level of the version (its lowest row), the update of that row, and the id naming the level, the key and
-// the level's own row.
-boost::json::object Effektiv(const TArt &Art, const TNiveau &Niveau, const std::vector<TRaekke> &Raekker);
+// The entry as a level sees it from its rows (the top level first): the values overlaid, each mark, the
+// level of the version (its lowest row), the update of that row, and the id of that row. Every level that
+// sees the same rows sees the same entry under the same id.
+boost::json::object Effektiv(const TArt &Art, const std::vector<TRaekke> &Raekker);
 
-// The id of an entry seen at a level: key, level and the start of the level's own row (0 for none).
-QString Id(const TArt &Art, qint64 Noegle, const TNiveau &Niveau, int EgenFra);
+// The id of an entry: its key and the level and start of the row that defines its version.
+QString Id(const TArt &Art, qint64 Noegle, const TNiveau &Niveau, int Fra);
 struct TId
 {
     qint64 Noegle = 0;
     TNiveau Niveau;
-    int EgenFra = 0;
+    int Fra = 0;
 };
 std::optional<TId> LaesId(const TArt &Art, const QString &Id);
 

@@ -51,7 +51,7 @@ int KontoplanNr(sqlite3 *Db, const TNiveau &Niveau)
 
 KonteringState Vaerdi(sqlite3 *Db, const TNiveau &Niveau, int Dato, const std::vector<TRaekke> &Raekker)
 {
-    boost::json::object json = Effektiv(KonteringArt, Niveau, Raekker);
+    boost::json::object json = Effektiv(KonteringArt, Raekker);
     const int konto = int(Raekker.front().Noegle / 1000);
     json["konto"] = konto;
     json["formel"] = int(Raekker.front().Noegle % 1000);

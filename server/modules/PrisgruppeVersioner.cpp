@@ -139,14 +139,14 @@ std::vector<TRaekke> RaekkerGaeldende(sqlite3 *Db, const TArt &Art, const TNivea
     return alle.empty() ? std::vector<TRaekke>() : std::move(alle.front());
 }
 
-QString Id(const TArt &Art, qint64 Noegle, const TNiveau &Niveau, int EgenFra)
+QString Id(const TArt &Art, qint64 Noegle, const TNiveau &Niveau, int Fra)
 {
     return QStringLiteral("%1%2:%3:%4:%5")
         .arg(QLatin1Char(Art.Bogstav))
         .arg(Noegle)
         .arg(Niveau.KredsNr)
         .arg(Niveau.SystemNr)
-        .arg(EgenFra);
+        .arg(Fra);
 }
 
 std::optional<TId> LaesId(const TArt &Art, const QString &Id)
@@ -160,13 +160,13 @@ std::optional<TId> LaesId(const TArt &Art, const QString &Id)
     TId id;
     id.Noegle = dele[0].toLongLong(&ok[0]);
     id.Niveau = TNiveau{dele[1].toInt(&ok[1]), dele[2].toInt(&ok[2])};
-    id.EgenFra = dele[3].toInt(&ok[3]);
+    id.Fra = dele[3].toInt(&ok[3]);
     if (!(ok[0] && ok[1] && ok[2] && ok[3]))
         return std::nullopt;
     return id;
 }
 
-boost::json::object Effektiv(const TArt &Art, const TNiveau &Niveau, const std::vector<TRaekke> &Raekker)
+boost::json::object Effektiv(const TArt &Art, const std::vector<TRaekke> &Raekker)
 {
     boost::json::object json;
     std::map<std::string, QChar> fra;
@@ -182,7 +182,7 @@ boost::json::object Effektiv(const TArt &Art, const TNiveau &Niveau, const std::
     }
     const TRaekke &egen = Raekker.back();
     json[Art.NiveauMedlem] = JsonText(QString(egen.Niveau.Bogstav()));
-    json["id"] = JsonText(Id(Art, egen.Noegle, Niveau, egen.Niveau == Niveau ? egen.Fra : 0));
+    json["id"] = JsonText(Id(Art, egen.Noegle, egen.Niveau, egen.Fra));
     json["ajourfoertDato"] = egen.AjourDato;
     json["ajourfoertInitialer"] = JsonText(egen.AjourInit);
     return json;
@@ -229,8 +229,8 @@ std::optional<std::vector<TRaekke>> Gem(const TCall &Call, sqlite3 *Db, const TA
     const QString objektId = Text(Sendt.if_contains("id"));
     const int fraDato = Heltal(Sendt, "fraDato");
     const int tilDato = Heltal(Sendt, "tilDato") == 0 ? kAaben : Heltal(Sendt, "tilDato");
-    // The level's own row that the version sent shows, replaced by the one saved.
-    const int erstatter = Id && Id->Niveau == Niveau && Id->Noegle == Noegle ? Id->EgenFra : 0;
+    // The level's own row that defines the version sent, replaced by the one saved.
+    const int erstatter = Id && Id->Niveau == Niveau && Id->Noegle == Noegle ? Id->Fra : 0;
     for (const TRaekke &r : NiveauetsRaekker(Db, Art, Noegle, Niveau)) {
         if (r.Fra != erstatter && r.Fra != fraDato && r.Fra <= tilDato && fraDato <= r.Til) {
             Indvendinger.append(Indvending(CName, objektId, "fraDato", kOverlapper));
@@ -259,7 +259,7 @@ std::optional<std::vector<TRaekke>> Gem(const TCall &Call, sqlite3 *Db, const TA
                 egen.Medlemmer[v] = *sendt;
         }
     } else {
-        const boost::json::object arv = Effektiv(Art, over.back().Niveau, over);
+        const boost::json::object arv = Effektiv(Art, over);
         const QChar bogstav = Niveau.Bogstav();
         for (const std::string &v : Art.Vaerdier) {
             const boost::json::value *sendt = Sendt.if_contains(v);

@@ -104,11 +104,9 @@ TEST(PrisgruppeStructures, ValuesReadByKey)
 {
     // talKode3 keeps twelve digits: a double, not a 32-bit integer.
     EXPECT_EQ(Make<PrisgruppeState>(kPrisgruppe)->talKode3(), 123456789012.0);
-    // A missing key and JSON null read empty, the others are still read.
-    const PrisgruppeState uden = Make<PrisgruppeState>(Replaced(
-        Replaced(kPrisgruppe, R"("prisgruppeTekst":"Maskiner ø",)", ""), R"("sats1":25.5)", R"("sats1":null)"));
+    // A missing key reads empty, the others are still read.
+    const PrisgruppeState uden = Make<PrisgruppeState>(Replaced(kPrisgruppe, R"("prisgruppeTekst":"Maskiner ø",)", ""));
     EXPECT_TRUE(uden->prisgruppeTekst().isEmpty());
-    EXPECT_EQ(uden->sats1(), 0.0);
     EXPECT_EQ(uden->sats4(), 1.25);
     // A character takes the first character of its text; an absent one reads as U+0000.
     EXPECT_EQ(Make<KonteringState>(Replaced(kKontering, R"("iBrug":"A")", R"("iBrug":"AP")"))->iBrug(), QChar(u'A'));
@@ -146,6 +144,17 @@ std::vector<TCase> PrisgruppeCases()
             [](TStub &S) {
                 EXPECT_EQ(
                     Text(S.listPrisgrupper(5001, 4, 20251231, 99, 85, true)), "[" + kPrisgruppe + "," + kGemt + "]");
+            }},
+        // JSON null in an answer reads as an empty value.
+        {0, "listPrisgrupper", "[-1,-1,20251231,0,85,true]",
+            List(Replaced(Replaced(kPrisgruppe, R"("sats1":25.5)", R"("sats1":null)"), R"("diverse1":"Div")",
+                R"("diverse1":null)")),
+            [](TStub &S) {
+                const PrisgruppeStateArray side = S.listPrisgrupper(-1, -1, 20251231, 0, 85, true);
+                ASSERT_EQ(side.size(), 1);
+                EXPECT_EQ(side[0]->sats1(), 0.0);
+                EXPECT_TRUE(side[0]->diverse1().isEmpty());
+                EXPECT_EQ(side[0]->sats4(), 1.25);
             }},
         {0, "listPrisgrupper", "[-1,-1,20251231,101,40,false]", List(""),
             [](TStub &S) { EXPECT_TRUE(S.listPrisgrupper(-1, -1, 20251231, 101, 40, false).isEmpty()); }},
@@ -200,6 +209,8 @@ std::vector<TCase> KonteringCases()
             }},
         {11, "visMuligeFormler", R"([true,0,0,20251231,{"value":1}])", List(""),
             [](TStub &S) { EXPECT_TRUE(S.visMuligeFormler(true, 0, 0, 20251231, Vejledning::KONTERING).isEmpty()); }},
+        {11, "visMuligeFormler", R"([true,0,0,20251231,{"value":2}])", List(kFormelTom),
+            [](TStub &S) { EXPECT_EQ(S.visMuligeFormler(true, 0, 0, 20251231, Vejledning::PRISGRUPPE).size(), 1); }},
         {11, "visMuligeFormler", R"([false,6410,1,20251231,{"value":2}])", List(kFormel),
             [](TStub &S) {
                 EXPECT_EQ(S.visMuligeFormler(false, 6410, 1, 20251231, Vejledning::PRISGRUPPE).size(), 1);

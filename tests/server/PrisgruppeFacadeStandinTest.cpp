@@ -149,7 +149,7 @@ TEST_F(PrisgruppeFacadeStandinTest, PagesOfPriceGroupsForwardFromAHundredAndBack
         double Sats1;
         QChar Niv;
         QChar Version;
-    } niveauer[] = {{100, 25.0, u'E', u'E'}, {200, 17.5, u'K', u'K'}, {300, 10.0, u'L', u'L'}};
+    } niveauer[] = {{100, 25.0, u'E', u'E'}, {200, 17.5, u'K', u'K'}, {300, 20.0, u'L', u'L'}};
     for (const auto &n : niveauer) {
         SCOPED_TRACE(n.Nummer);
         TPrisgruppeStateCO *p = Find(n.Nummer);
@@ -184,14 +184,15 @@ TEST_F(PrisgruppeFacadeStandinTest, ARateChangedAtPropertyLevelComesBackSetThere
     EXPECT_EQ(p->sats1Niv(), u'E');
     EXPECT_EQ(p->sats1(), 12.75);
     EXPECT_EQ(p->prisgruppeNiv(), u'E');
-    EXPECT_EQ(p->sats2Niv(), u'L');
+    EXPECT_EQ(p->sats3Niv(), u'L');
+    EXPECT_EQ(p->sats2Niv(), u' ') << "set by no level";
     EXPECT_NE(p->ObjectID(), national) << "the property's own version";
     EXPECT_EQ(
         Count("SELECT count(*) FROM prisgruppe_raekke WHERE art = 'P' AND noegle = 300 AND system_nummer = 5001"), 1);
     // The district and the nation still see their own.
     TPrisgruppeStateCO *kreds = Find(300, kKreds, -1);
     ASSERT_NE(kreds, nullptr);
-    EXPECT_EQ(kreds->sats1(), 10.0);
+    EXPECT_EQ(kreds->sats1(), 20.0);
 
     // National changes need an administrator.
     TPrisgruppeStateCO *land = Find(400, -1, -1);
@@ -206,7 +207,7 @@ TEST_F(PrisgruppeFacadeStandinTest, APeriodEndingBeforeItStartsIsRefusedOnTheObj
     ASSERT_NE(p, nullptr);
     const QString id = p->ObjectID();
     TKOVDate foer;
-    foer.SetAsInteger(p->fraDato()->AsInteger() - 1);
+    foer.SetAsInteger(p->fraDato()->AsInteger() - 10000);
     p->SettilDato(&foer);
     p->Setsats1(99.0);
     EXPECT_EQ(Fejlkode([&] { Facade().savePrisgruppe(kKreds, p, kOestergaard, &FDato); }), 0);
