@@ -23,6 +23,7 @@ extern const TStandinModule OpgoerelseBillederPreviewModule;
 extern const TStandinModule OpgoerelseModule;
 extern const TStandinModule OpsaetningModule;
 extern const TStandinModule PosteringerModule;
+extern const TStandinModule PrisgruppeModule;
 extern const TStandinModule SikkerhedModule;
 extern const TStandinModule UserassistanceModule;
 
@@ -33,6 +34,7 @@ std::span<const TStandinModule *const> StandinModules()
         &UserassistanceModule, &FaktureringModule, &KasseregistreringModule, &ArkivModule, &KontokoblingerModule,
         &BankdataModule, &PosteringerModule, &DataoverforselModule, &OpgoerelseAdminModule, &OpgoerelseBillederModule,
         &OpgoerelseBillederAfskrivningModule, &OpgoerelseBillederIndkomstModule, &OpgoerelseBillederMomsModule,
-        &OpgoerelseBillederPreviewModule, &BemerkningerModule, &Bemerkninger2Module, &KontrolModule};
+        &OpgoerelseBillederPreviewModule, &BemerkningerModule, &Bemerkninger2Module, &KontrolModule,
+        &PrisgruppeModule};
     return modules;
 }

@@ -45,6 +45,7 @@ class TOpgoerelseBillederFacadeCO;
 class TOpgoerelseFacadeCO;
 class TOpsaetningFacadeCO;
 class TPosteringerFacadeCO;
+class TPrisgruppeFacadeCO;
 class TQ27CorbaFacade;
 class TSidepanelFacadeCO;
 class TOpgoerelseAdminFacadeCO;
@@ -177,6 +178,9 @@ public:
     // its call, and ClearFacades only drops the system object's share. The last share is given back on
     // the GUI thread.
     std::shared_ptr<TKasseregistreringFacadeCO> kasseregistreringFacade();
+    // The price-groups facade, shared in the same way: the price-group and posting-rule grids call it on
+    // their list threads while a reconnect may clear the facades on the GUI thread.
+    std::shared_ptr<TPrisgruppeFacadeCO> prisgruppeFacade();
     // The cache of the combined save-and-recalculate call, made on first read; the system object owns it.
     // A change of the current member empties it: its answer belongs to the property it was made for.
     TCacheController *CacheController();
@@ -595,6 +599,7 @@ private:
     TQ27CorbaFacade *FBemerkninger2Facade = nullptr;
     TQ27CorbaFacade *FKontrolFacade = nullptr;
     std::shared_ptr<TKasseregistreringFacadeCO> FKasseregistreringFacade;
+    std::shared_ptr<TPrisgruppeFacadeCO> FPrisgruppeFacade;
     // Deletes the cache where its class is known, so that this header needs only its name.
     struct TCacheControllerDeleter
     {

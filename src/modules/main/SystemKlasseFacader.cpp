@@ -30,6 +30,7 @@
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
 #include "modules/opsaetning/businessclasses/OpsaetningFacadeCO.h"
 #include "modules/posteringer/businessclasses/PosteringerFacadeCO.h"
+#include "modules/prisgruppe/businessclasses/PrisgruppeFacadeCO.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
 #include "modules/userassistance/businessclasses/SidepanelFacadeCO.h"
 
@@ -191,6 +192,17 @@ std::shared_ptr<TKasseregistreringFacadeCO> TSystemKlasse::kasseregistreringFaca
     return FKasseregistreringFacade;
 }
 
+std::shared_ptr<TPrisgruppeFacadeCO> TSystemKlasse::prisgruppeFacade()
+{
+    std::lock_guard guard(FFacadeLock);
+    if (!FPrisgruppeFacade) {
+        TQ27CorbaFacade *facade = nullptr;
+        GetFacade(facade, TPrisgruppeFacadeCO::StaticClass());
+        FPrisgruppeFacade.reset(static_cast<TPrisgruppeFacadeCO *>(facade), ReleaseFacadeOnGuiThread);
+    }
+    return FPrisgruppeFacade;
+}
+
 TCacheController *TSystemKlasse::CacheController()
 {
     if (!FCacheController)
@@ -220,6 +232,7 @@ void TSystemKlasse::ClearFacades()
     TKOVForretningsKlasse::Free(std::exchange(FKontrolFacade, nullptr));
     // A call in progress keeps its own share until it returns.
     FKasseregistreringFacade.reset();
+    FPrisgruppeFacade.reset();
 }
 
 void TSystemKlasse::InitJsonTransport()

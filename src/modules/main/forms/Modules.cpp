@@ -25,6 +25,7 @@
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelsebillederRegistration.h"
 #include "modules/opsaetning/businessclasses/OpsaetningRegistration.h"
 #include "modules/posteringer/businessclasses/PosteringerRegistration.h"
+#include "modules/prisgruppe/businessclasses/PrisgruppeRegistration.h"
 #include "modules/sikkerhed/forms/SikkerhedModule.h"
 #include "modules/supplerendeoplysninger/businessclasses/SupplerendeoplysningerRegistration.h"
 #include "modules/userassistance/businessclasses/UserassistanceRegistration.h"
@@ -61,6 +62,7 @@ void RegisterModules()
     RegisterArkivClasses();
     RegisterDataoverforselModule();
     RegisterBankdataClasses();
+    RegisterPrisgruppeClasses();
     RegisterMainModule();
     // The task selection is the main window's start module.
     RegistrerOpgavevalg();

@@ -1,0 +1,5 @@
+#include "modules/prisgruppe/businessclasses/KonteringOverskriftStateCO.h"
+
+TKonteringOverskriftStateCO::TKonteringOverskriftStateCO() = default;
+
+TKonteringOverskriftStateCO::~TKonteringOverskriftStateCO() = default;

@@ -1,0 +1,5 @@
+#include "modules/prisgruppe/businessclasses/MuligeFormlerStateCO.h"
+
+TMuligeFormlerStateCO::TMuligeFormlerStateCO() = default;
+
+TMuligeFormlerStateCO::~TMuligeFormlerStateCO() = default;

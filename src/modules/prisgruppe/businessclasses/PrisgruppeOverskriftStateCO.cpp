@@ -1,0 +1,5 @@
+#include "modules/prisgruppe/businessclasses/PrisgruppeOverskriftStateCO.h"
+
+TPrisgruppeOverskriftStateCO::TPrisgruppeOverskriftStateCO() = default;
+
+TPrisgruppeOverskriftStateCO::~TPrisgruppeOverskriftStateCO() = default;

@@ -1,0 +1,7 @@
+#pragma once
+
+// The price-groups module's start-up step: registers its client classes with the run-time class registry
+// and under their server class names, and its facade class. The program calls it once at start; further
+// calls do nothing.
+
+void RegisterPrisgruppeClasses();
