@@ -37,6 +37,7 @@ class TKasseregistreringFacadeCO;
 class TKontoplanFacadeCO;
 class TKontoplanOvrigeFacadeCO;
 class TKontoKoblingerFacadeCO;
+class TNotaterFacadeCO;
 class TMedlemsoplysningerStateCO;
 class TOpgoerelseBillederFacadeCO;
 class TOpgoerelseFacadeCO;
@@ -166,6 +167,8 @@ public:
     TArkivFacadeCO *arkivFacade();
     // The bank-data facade (import filters and set-ups, account relations, bank-data links and their rules).
     TBankdataFacadeCO *bankdataFacade();
+    // The notes facade (save, accept, find, list and delete notes, withdraw acceptances).
+    TNotaterFacadeCO *notatFacade();
     // The cash-book facade is shared with the background save thread: a caller holds it for the length of
     // its call, and ClearFacades only drops the system object's share. The last share is given back on
     // the GUI thread.
@@ -584,6 +587,7 @@ private:
     TQ27CorbaFacade *FKontokoblingerFacade = nullptr;
     TQ27CorbaFacade *FArkivFacade = nullptr;
     TQ27CorbaFacade *FBankdataFacade = nullptr;
+    TQ27CorbaFacade *FNotatFacade = nullptr;
     std::shared_ptr<TKasseregistreringFacadeCO> FKasseregistreringFacade;
     // Deletes the cache where its class is known, so that this header needs only its name.
     struct TCacheControllerDeleter
