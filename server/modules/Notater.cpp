@@ -204,15 +204,6 @@ qint64 Gem(sqlite3 *Db, const TCall &C, const TNotatState &N, qint64 Raekke, con
     return Raekke;
 }
 
-// The action of a save, as the client sends it.
-enum THandling : int {
-    kGem = 0,
-    kGemBekraeftet = 1,
-    kAccepter = 2,
-    kGemAdvarselAfvist = 3,
-    kAccepterBekraeftet = 5,
-};
-
 void GemNotat(sqlite3 *Db, TCall &C, TFacade::TGemNotat &A)
 {
     const TNotatState &n = Hovedmodul::Given(A.notat, "Notatet");
@@ -224,23 +215,23 @@ void GemNotat(sqlite3 *Db, TCall &C, TFacade::TGemNotat &A)
     if (n.notatPeriodetil() != 0 && n.notatPeriodetil() < n.notatPeriodefra())
         throw Refusal(Db, kPeriodeUgyldig);
 
-    const int handling = int(A.handling);
+    const Handlinger handling = A.handling;
     // Questions store nothing: the note goes back as it came.
-    if (handling == kAccepter) {
+    if (handling == Handlinger::ACCEPTER) {
         A.fejl.append(Spoergsmaal(Db, kAccepterSpoerg, n));
         A.Result = std::make_shared<TNotatState>(n);
         return;
     }
     const bool andre
         = HarKonto(n) && n.notatGyldighed() != NotatGyldigheder::UDLOEBET && AndreGyldige(Db, n, raekke) > 0;
-    if (handling == kGem && andre) {
+    if (handling == Handlinger::GEM && andre) {
         A.fejl.append(Spoergsmaal(Db, kGyldigtNotatFindes, n));
         A.Result = std::make_shared<TNotatState>(n);
         return;
     }
-    raekke = Gem(Db, C, n, raekke, kontoTekst, handling == kAccepterBekraeftet);
+    raekke = Gem(Db, C, n, raekke, kontoTekst, handling == Handlinger::ACCEPTER_BEKRAEFTET);
     // Confirmed: the old valid notes on the account expire.
-    if (handling == kGemBekraeftet && andre) {
+    if (handling == Handlinger::GEM_BEKRAEFTET && andre) {
         TSqlStatement(Db,
             "UPDATE notat SET gyldighed = 0 WHERE system_nummer = ?1 AND grundkonto = ?2 "
             "AND specifikation = ?3 AND gyldighed <> 0 AND id <> ?4")
