@@ -5,7 +5,6 @@
 // nothing. The statement administration's picture placement is saved and saved again in place.
 
 #include <QDate>
-#include <QSet>
 
 #include "StandinKasseFixture.h"
 #include "controls/Q27KontoNr.h"
@@ -89,24 +88,13 @@ protected:
         return liste;
     }
 
-    static QSet<QString> Ids(const TKOVObjectList *Liste)
+    // The list holds exactly the property's notes that Where selects.
+    void ExpectNotaterHvor(const TKOVObjectList *Liste, const std::string &Where) const
     {
-        QSet<QString> ids;
+        const std::string hvor = "SELECT count(*) FROM notat WHERE system_nummer = 5001 AND (" + Where + ")";
+        EXPECT_EQ(Liste->Count(), Count(hvor)) << Where;
         for (int i = 0; i < Liste->Count(); ++i)
-            ids.insert(Liste->Objects(i)->ObjectID());
-        return ids;
-    }
-
-    QSet<QString> IdsAf(const std::string &Where) const
-    {
-        QSet<QString> ids;
-        const qint64 antal = Count("SELECT count(*) FROM notat WHERE system_nummer = 5001");
-        for (qint64 id = 1; id <= antal + 20; ++id) {
-            if (Count("SELECT count(*) FROM notat WHERE system_nummer = 5001 AND id = " + std::to_string(id) + " AND "
-                    + Where))
-                ids.insert(QString::number(id));
-        }
-        return ids;
+            EXPECT_EQ(Count(hvor + " AND id = ?1", Liste->Objects(i)->ObjectID()), 1) << Where;
     }
 
     static TNotatStateCO *Notat(const TKOVObjectList *Liste, int Grund)
@@ -277,15 +265,16 @@ TEST_F(NotaterFacadeStandinTest, TheSearchesFilterByDateAndTaskArea)
 {
     const int idag = Idag();
     const std::string dato = std::to_string(idag);
-    EXPECT_EQ(Ids(Soeg(SoegeKriterier::RELEVANTE, idag)),
-        IdsAf("gyldighed <> 0 AND opgoerelse <> 0 AND periode_fra <= " + dato
-            + " AND (periode_til = 0 OR periode_til >= " + dato + ")"));
-    EXPECT_EQ(Ids(Soeg(SoegeKriterier::RELEVANTE, idag)).size(), 3);
-    EXPECT_EQ(Ids(Soeg(SoegeKriterier::RELEVANTE, idag, generel::Opgavetyper::AFLEVERING)).size(), 1);
-    EXPECT_EQ(Ids(Soeg(SoegeKriterier::RELEVANTE, idag - 10000)).size(), 0) << "last year's notes have expired";
-    EXPECT_EQ(Ids(Soeg(SoegeKriterier::ALLE_GYLDIGE)), IdsAf("gyldighed <> 0"));
-    EXPECT_EQ(Ids(Soeg(SoegeKriterier::ALLE)), IdsAf("1"));
-    EXPECT_EQ(Ids(Soeg(SoegeKriterier::ALLE)).size(), 4);
+    ExpectNotaterHvor(Soeg(SoegeKriterier::RELEVANTE, idag),
+        "gyldighed <> 0 AND opgoerelse <> 0 AND periode_fra <= " + dato
+            + " AND (periode_til = 0 OR periode_til >= " + dato + ")");
+    EXPECT_EQ(Soeg(SoegeKriterier::RELEVANTE, idag)->Count(), 3);
+    EXPECT_EQ(Soeg(SoegeKriterier::RELEVANTE, idag, generel::Opgavetyper::AFLEVERING)->Count(), 1);
+    EXPECT_EQ(Soeg(SoegeKriterier::RELEVANTE, idag - 10000)->Count(), 0) << "last year's notes have expired";
+    ExpectNotaterHvor(Soeg(SoegeKriterier::ALLE_GYLDIGE), "gyldighed <> 0");
+    EXPECT_EQ(Soeg(SoegeKriterier::ALLE_GYLDIGE)->Count(), 3);
+    ExpectNotaterHvor(Soeg(SoegeKriterier::ALLE), "1");
+    EXPECT_EQ(Soeg(SoegeKriterier::ALLE)->Count(), 4);
 }
 
 TEST_F(NotaterFacadeStandinTest, ARefusalIsTheNotesErrorAndNothingIsStored)
