@@ -52,7 +52,7 @@ void TNotaterFacadeCO::gemNotat(notater::Handlinger Handling, TNotatKaldParametr
             Notat->SetError(TMultiError::CreateFromStates(fejl, true));
             return;
         }
-        UpdateFromSaveResult(Notat, svar->id(), svar, fejl);
+        UpdateFromSavedState(Notat, svar->id(), svar);
     } catch (const std::exception &E) {
         HandleObjectSaveError(E, Notat);
     }
