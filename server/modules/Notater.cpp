@@ -326,7 +326,7 @@ void SeedDemo(sqlite3 *Db)
     struct TDemo
     {
         int Grund;
-        int Spec;
+        int Underkonto;
         const char *KontoTekst;
         NotatGyldigheder Gyldighed;
         int Fra;
@@ -355,7 +355,7 @@ void SeedDemo(sqlite3 *Db)
             "VALUES (5001, ?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, 0, ?12, ?13, ?14, 'DEMO', ?15)")
             .Bind(1, ++loebeNr)
             .Bind(2, d.Grund)
-            .Bind(3, d.Spec)
+            .Bind(3, d.Underkonto)
             .Bind(4, QString::fromUtf8(d.KontoTekst))
             .Bind(5, int(d.Gyldighed))
             .Bind(6, d.Fra)

@@ -116,12 +116,12 @@ protected:
     }
 
     // A new note on the account (none for -1) in this year, shown in the statement, with one line.
-    TNotatStateCO *NytNotat(int Grund, int Spec, const QString &Tekst)
+    TNotatStateCO *NytNotat(int Grund, int Underkonto, const QString &Tekst)
     {
         auto *n = CreateNew<TNotatStateCO>();
         FHeld.append(n);
         TQ27KontoNr konto;
-        konto.SetAsInteger(Grund < 0 ? TQ27KontoNr::NullValue : Grund * 100 + Spec);
+        konto.SetAsInteger(Grund < 0 ? TQ27KontoNr::NullValue : Grund * 100 + Underkonto);
         n->Setkontonummer(&konto);
         TKOVDate fra, til;
         fra.SetAsInteger(Idag() / 10000 * 10000 + 101);

@@ -35,11 +35,11 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 // A stored note as the server answers it; Id, Tekst and the account's pair vary.
 std::string NotatJson(
-    const std::string &Id, const std::string &Tekst, int Grund = 1010, int Spec = 0, int AcceptDato = 20250115)
+    const std::string &Id, const std::string &Tekst, int Grund = 1010, int Underkonto = 0, int AcceptDato = 20250115)
 {
     return R"({"id":")" + Id + R"(","moreTekst":false,"notatGyldighed":{"value":1},"kontoTekst":"Salg af korn",)"
         + R"("systemNummer":5001,"notatkontoGrundkonto":)" + std::to_string(Grund) + R"(,"notatkontoSpecifikation":)"
-        + std::to_string(Spec)
+        + std::to_string(Underkonto)
         + R"(,"loebeNr":2,"notatPeriodefra":20250101,"notatPeriodetil":20251231,"gyldighedsomraadeKasse":true,)"
           R"("gyldighedsomraadeOpgoerelse":true,"gyldighedsomraadeFaerdiggoerelse":false,)"
           R"("gyldighedsomraadeAflevering":false,"regnskabstypeNotat":{"value":0},"status":"A","acceptDato":)"
@@ -189,14 +189,14 @@ TEST_F(NotaterFacadeCOTest, TheAccountGoesAsItsPairAndAPairWithANegativePartIsNo
     const struct
     {
         int Grund;
-        int Spec;
+        int Underkonto;
         int Konto;
     } loads[]
         = {{1010, 5, 101005}, {-1, -1, -1}, {1010, -1, -1}, {-1, 5, -1}, {-2147483647, -2147483647, -1}, {0, 0, 0}};
     int n = 0;
     for (const auto &c : loads) {
-        SCOPED_TRACE(std::to_string(c.Grund) + " " + std::to_string(c.Spec));
-        TNotatStateCO *gemt = Gemt(NotatJson("k" + std::to_string(++n), "x", c.Grund, c.Spec));
+        SCOPED_TRACE(std::to_string(c.Grund) + " " + std::to_string(c.Underkonto));
+        TNotatStateCO *gemt = Gemt(NotatJson("k" + std::to_string(++n), "x", c.Grund, c.Underkonto));
         ASSERT_NE(gemt, nullptr);
         EXPECT_EQ(gemt->kontonummer()->AsInteger(), c.Konto);
     }

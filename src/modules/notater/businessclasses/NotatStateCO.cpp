@@ -148,6 +148,6 @@ void TNotatStateCO::BeforeSend()
 void TNotatStateCO::OwnTypedFromValue(const notater::TNotatState &Value)
 {
     const int grund = Value.notatkontoGrundkonto();
-    const int spec = Value.notatkontoSpecifikation();
-    FKontonummer->SetAsInteger(grund < 0 || spec < 0 ? TQ27KontoNr::NullValue : grund * 100 + spec);
+    const int underkonto = Value.notatkontoSpecifikation();
+    FKontonummer->SetAsInteger(grund < 0 || underkonto < 0 ? TQ27KontoNr::NullValue : grund * 100 + underkonto);
 }
