@@ -352,7 +352,11 @@ TEST_F(NotaterFacadeCOTest, AListRefreshesAShownNoteInPlaceAndGivesEveryNoteItsL
     soeg->SetsystemNummer(5001);
     soeg->Setsoegekriterie(notater::SoegeKriterier::ALLE);
     FExchange.Answers = {cannedexchange::List(NotatJson("18", "a\\r\\nb") + "," + NotatJson("17", "ny"))};
+    statecotests::TChangedProperties view;
+    vist->AttachView(&view);
     TKOVObjectList *liste = HeldList(FFacade->listNotater(soeg));
+    vist->DetachView(&view);
+    EXPECT_TRUE(view.Names.contains(QString())) << "the shown note's views hear of the whole note";
     EXPECT_EQ(Operation(), "listNotater");
     EXPECT_EQ(Arg(0),
         R"({"id":")" + soeg->ObjectID().toStdString()
