@@ -14,6 +14,7 @@ extern const TStandinModule KontokoblingerModule;
 extern const TStandinModule KontoplanModule;
 extern const TStandinModule KontoplanOvrigeModule;
 extern const TStandinModule KontrolModule;
+extern const TStandinModule NotaterModule;
 extern const TStandinModule OpgoerelseAdminModule;
 extern const TStandinModule OpgoerelseBillederAfskrivningModule;
 extern const TStandinModule OpgoerelseBillederIndkomstModule;
@@ -34,7 +35,7 @@ std::span<const TStandinModule *const> StandinModules()
         &UserassistanceModule, &FaktureringModule, &KasseregistreringModule, &ArkivModule, &KontokoblingerModule,
         &BankdataModule, &PosteringerModule, &DataoverforselModule, &OpgoerelseAdminModule, &OpgoerelseBillederModule,
         &OpgoerelseBillederAfskrivningModule, &OpgoerelseBillederIndkomstModule, &OpgoerelseBillederMomsModule,
-        &OpgoerelseBillederPreviewModule, &BemerkningerModule, &Bemerkninger2Module, &KontrolModule,
-        &PrisgruppeModule};
+        &OpgoerelseBillederPreviewModule, &BemerkningerModule, &Bemerkninger2Module, &KontrolModule, &PrisgruppeModule,
+        &NotaterModule};
     return modules;
 }

@@ -1,5 +1,6 @@
-// The statement-administration stub against golden requests and answers: the account's two parts go as
-// numbers, the picture's name comes back as the out parameter beside the code.
+// The statement-administration stub against golden requests and answers: a picture placement goes with
+// all its members and comes back as saved; the account's two parts go as numbers, the picture's name comes
+// back as the out parameter beside the code.
 
 #include <string>
 #include <vector>
@@ -12,16 +13,39 @@
 namespace {
 
 using namespace opgoerelseadmin;
+using cannedexchange::Value;
+using stubtest::Make;
+using stubtest::Text;
 using TStub = TOpgoerelseAdminFacadeStub;
 using TCase = stubtest::TOperationCase<TStub>;
+
+// The 8-bit texts carry "ø".
+const std::string kPlacering
+    = R"({"id":"pø1","undertype":"Fø","loebeNr":120,"momsAlmindelig":true,"momsStedOpdelt":false,)"
+      R"("skatLandbrug":true,"skatForretning":false,"driftLandbrug":true,"driftForretning":false,)"
+      R"("driftStedOpdelt":true,"driftProduktionsgren":false,"likviditet":true})";
+const std::string kNyPlacering
+    = R"({"id":"[NEW]3","undertype":"","loebeNr":0,"momsAlmindelig":false,"momsStedOpdelt":false,)"
+      R"("skatLandbrug":false,"skatForretning":false,"driftLandbrug":false,"driftForretning":false,)"
+      R"("driftStedOpdelt":false,"driftProduktionsgren":false,"likviditet":false})";
 
 class OpgoerelseadminStubTest : public stubtest::TStubTest<TStub>
 { };
 
+TEST_F(OpgoerelseadminStubTest, ThePlacementSurvivesTheWire)
+{
+    stubtest::ExpectStructuresSurviveTheWire(
+        {{"BilledPlaceringState", &stubtest::Trip<BilledPlaceringState>, kPlacering}});
+}
+
 std::vector<TCase> OperationCases()
 {
     return {
-        {0, "findUndertypeViaKonto", R"([1010,5,{"value":null}])",
+        {0, "gemBilledPlacering", "[" + kNyPlacering + "]", Value(kPlacering),
+            [](TStub &S) {
+                EXPECT_EQ(Text(S.gemBilledPlacering(Make<BilledPlaceringState>(kNyPlacering))), kPlacering);
+            }},
+        {1, "findUndertypeViaKonto", R"([1010,5,{"value":null}])",
             R"({"returnValue":"DR","returnOutparameters":["Driftsresultat Ø"]})",
             [](TStub &S) {
                 QString navn;
@@ -29,7 +53,7 @@ std::vector<TCase> OperationCases()
                 EXPECT_EQ(navn, QStringLiteral("Driftsresultat Ø"));
             }},
         // An account in no picture: two empty texts.
-        {0, "findUndertypeViaKonto", R"([9999,0,{"value":null}])", R"({"returnValue":"","returnOutparameters":[""]})",
+        {1, "findUndertypeViaKonto", R"([9999,0,{"value":null}])", R"({"returnValue":"","returnOutparameters":[""]})",
             [](TStub &S) {
                 QString navn = QStringLiteral("x");
                 EXPECT_TRUE(S.findUndertypeViaKonto(9999, 0, navn).isEmpty());

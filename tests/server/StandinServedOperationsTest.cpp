@@ -174,7 +174,8 @@ const TServedTable kExpected = {
             "ophaevLaasPaaOpgoerelser", "ophaevLaasPaaStatusSedler",
             // The state of a statement picture.
             "hentStatusoplysninger", "erBilledeBeroertTidlBeregnet"}},
-    {"dk.kov.q27.opgoerelseadmin.OpgoerelseAdminFacade", {"findUndertypeViaKonto"}},
+    {"dk.kov.q27.notater.NotaterFacade", {"gemNotat", "sletNotat", "findNotat", "ophaevAccepterNotat", "listNotater"}},
+    {"dk.kov.q27.opgoerelseadmin.OpgoerelseAdminFacade", {"gemBilledPlacering", "findUndertypeViaKonto"}},
     {"dk.kov.q27.opgoerelsebilleder.OpgoerelseBillederFacade",
         {// The pictures, their statement lines and postings, and the combined call.
             "beregnOpgoerelse", "beregnBillede", "udtraekAllePosteringer", "udtraekBilledPosteringer",

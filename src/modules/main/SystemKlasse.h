@@ -40,6 +40,7 @@ class TKontoplanFacadeCO;
 class TKontoplanOvrigeFacadeCO;
 class TKontoKoblingerFacadeCO;
 class TKontrolFacadeCO;
+class TNotaterFacadeCO;
 class TMedlemsoplysningerStateCO;
 class TOpgoerelseBillederFacadeCO;
 class TOpgoerelseFacadeCO;
@@ -174,6 +175,8 @@ public:
     TBemerkninger2FacadeCO *bemerkninger2Facade();
     // The controls facade (outcomes of a picture's controls and their acceptance, limits, definitions, copies).
     TKontrolFacadeCO *kontrolFacade();
+    // The notes facade (save, accept, find, list and delete notes, withdraw acceptances).
+    TNotaterFacadeCO *notatFacade();
     // The cash-book facade is shared with the background save thread: a caller holds it for the length of
     // its call, and ClearFacades only drops the system object's share. The last share is given back on
     // the GUI thread.
@@ -598,6 +601,7 @@ private:
     TQ27CorbaFacade *FBemerkningerFacade = nullptr;
     TQ27CorbaFacade *FBemerkninger2Facade = nullptr;
     TQ27CorbaFacade *FKontrolFacade = nullptr;
+    TQ27CorbaFacade *FNotatFacade = nullptr;
     std::shared_ptr<TKasseregistreringFacadeCO> FKasseregistreringFacade;
     std::shared_ptr<TPrisgruppeFacadeCO> FPrisgruppeFacade;
     // Deletes the cache where its class is known, so that this header needs only its name.

@@ -25,6 +25,7 @@
 #include "modules/main/BundledCallsController.h"
 #include "modules/main/Json_Controller.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/notater/businessclasses/NotaterFacadeCO.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelseFacadeCO.h"
 #include "modules/opgoerelseadmin/businessclasses/OpgoerelseAdminFacadeCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
@@ -164,6 +165,11 @@ TKontrolFacadeCO *TSystemKlasse::kontrolFacade()
     return static_cast<TKontrolFacadeCO *>(GetFacade(FKontrolFacade, TKontrolFacadeCO::StaticClass()));
 }
 
+TNotaterFacadeCO *TSystemKlasse::notatFacade()
+{
+    return static_cast<TNotaterFacadeCO *>(GetFacade(FNotatFacade, TNotaterFacadeCO::StaticClass()));
+}
+
 namespace {
 
 // The identity map belongs to the GUI thread: a share given back last on another thread frees the
@@ -221,15 +227,13 @@ void TSystemKlasse::ClearFacades()
     for (TQ27CorbaFacade **field : {&FStamoplysningerFacade, &FSikkerhedFacade, &FOpsaetningFacade,
              &FKontoplanOvrigeFacade, &FKontoplanFacade, &FSidepanelFacade, &FOpgoerelseFacade,
              &FBestillingsModulFacade, &FFaktureringFacade, &FOpgoerelseBillederFacade, &FPosteringerFacade,
-             &FArkivFacade, &FOpgoerelseAdminFacade, &FDataoverforselFacade, &FBankdataFacade}) {
+             &FArkivFacade, &FOpgoerelseAdminFacade, &FDataoverforselFacade, &FBankdataFacade, &FNotatFacade,
+             &FBemerkningerFacade, &FBemerkninger2Facade, &FKontrolFacade}) {
         TQ27CorbaFacade *facade = *field;
         *field = nullptr;
         TKOVForretningsKlasse::Free(facade);
     }
     TKOVForretningsKlasse::Free(std::exchange(FKontokoblingerFacade, nullptr));
-    TKOVForretningsKlasse::Free(std::exchange(FBemerkningerFacade, nullptr));
-    TKOVForretningsKlasse::Free(std::exchange(FBemerkninger2Facade, nullptr));
-    TKOVForretningsKlasse::Free(std::exchange(FKontrolFacade, nullptr));
     // A call in progress keeps its own share until it returns.
     FKasseregistreringFacade.reset();
     FPrisgruppeFacade.reset();

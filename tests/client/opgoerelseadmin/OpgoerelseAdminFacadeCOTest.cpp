@@ -1,5 +1,5 @@
-// The statement-administration facade object against a canned transport: the picture of an account, the
-// failures through the save-error mapping, and the system object's getter.
+// The statement-administration facade object against a canned transport: a picture placement saved, the
+// picture of an account, the failures through the save-error mapping, and the system object's getter.
 
 #include <functional>
 #include <stdexcept>
@@ -9,6 +9,7 @@
 #include "client/FacadeTestFixture.h"
 #include "modules/main/ServerExceptions.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/opgoerelseadmin/businessclasses/BilledPlaceringStateCO.h"
 #include "modules/opgoerelseadmin/businessclasses/OpgoerelseAdminFacadeCO.h"
 #include "modules/opgoerelseadmin/businessclasses/OpgoerelseadminRegistration.h"
 
@@ -19,6 +20,33 @@ class OpgoerelseAdminFacadeCOTest : public TFacadeTest<TOpgoerelseAdminFacadeCO>
 protected:
     void RegisterClasses() override { RegisterOpgoerelseadminClasses(); }
 };
+
+TEST_F(OpgoerelseAdminFacadeCOTest, ANewPlacementGoesEmptyAndTakesTheSavedOne)
+{
+    auto *placering = New<TBilledPlaceringStateCO>();
+    const std::string nyId = placering->ObjectID().toStdString();
+    ASSERT_EQ(nyId.rfind("[NEW]", 0), 0u);
+    FExchange.Answers = {R"({"returnValue":{"id":"7","undertype":"FI","loebeNr":120,"momsAlmindelig":true,)"
+                         R"("momsStedOpdelt":false,"skatLandbrug":true,"skatForretning":false,"driftLandbrug":false,)"
+                         R"("driftForretning":false,"driftStedOpdelt":false,"driftProduktionsgren":true,)"
+                         R"("likviditet":false}})"};
+    EXPECT_EQ(FFacade->gemBilledPlacering(placering), placering);
+    EXPECT_EQ(Operation(), "gemBilledPlacering");
+    EXPECT_EQ(Args(),
+        R"([{"id":")" + nyId
+            + R"(","undertype":"","loebeNr":0,"momsAlmindelig":false,"momsStedOpdelt":false,)"
+              R"("skatLandbrug":false,"skatForretning":false,"driftLandbrug":false,"driftForretning":false,)"
+              R"("driftStedOpdelt":false,"driftProduktionsgren":false,"likviditet":false}])");
+    EXPECT_EQ(placering->ObjectID(), QStringLiteral("7"));
+    EXPECT_EQ(placering->undertype(), QStringLiteral("FI"));
+    EXPECT_EQ(placering->loebeNr(), 120);
+    EXPECT_TRUE(placering->driftProduktionsgren());
+
+    Fail([] { throw EExternalException(QStringLiteral("os")); });
+    EXPECT_EQ(
+        facadetest::SaveErrorCode([&] { FFacade->gemBilledPlacering(placering); }), TQ27CorbaFacade::ErrConnectionLost);
+    EXPECT_EQ(placering->Error()->Code(), TQ27CorbaFacade::ErrConnectionLost);
+}
 
 TEST_F(OpgoerelseAdminFacadeCOTest, ThePictureOfAnAccountIsTheResultAndTheOutText)
 {

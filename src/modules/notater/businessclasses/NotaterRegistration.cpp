@@ -1,6 +1,12 @@
 #include "modules/notater/businessclasses/NotaterRegistration.h"
 
+#include "kovtools/KOVAssociationBroker.h"
+#include "modules/main/KOVCorbaObject.h"
 #include "modules/notater/businessclasses/NotatKaldParametre.h"
+#include "modules/notater/businessclasses/NotatSoegeParamStateCO.h"
+#include "modules/notater/businessclasses/NotatStateCO.h"
+#include "modules/notater/businessclasses/NotatTekstLinie.h"
+#include "modules/notater/businessclasses/NotaterFacadeCO.h"
 
 void RegisterNotaterClasses()
 {
@@ -9,5 +15,14 @@ void RegisterNotaterClasses()
         return;
     done = true;
 
+    RegisterStateClass<TNotatSoegeParamStateCO>();
+    // A note's "tekster" are the lines whose "notat" points at it.
+    AssociationBroker()->RegisterAssociation(TNotatStateCO::StaticClass(), QStringLiteral("tekster"),
+        TNotatTekstLinieCO::StaticClass(), QStringLiteral("notat"));
+    RegisterStateClass<TNotatStateCO>();
+    RegisterClass(TNotaterFacadeCO::StaticClass());
     RegisterClass(TNotatKaldParametreCO::StaticClass());
+    RegisterClass(TNotatTekstLinieCO::StaticClass());
+    AssociationBroker()->RegisterAssociation(
+        TNotatTekstLinieCO::StaticClass(), QStringLiteral("notat"), TNotatStateCO::StaticClass(), QString());
 }

@@ -2,6 +2,8 @@
 
 #include "interfaces/opgoerelseadmin/dk_kov_q27_opgoerelseadmin_c.h"
 #include "kovtools/KOVClassBuilder.h"
+#include "modules/main/FacadeCalls.h"
+#include "modules/opgoerelseadmin/businessclasses/BilledPlaceringStateCO.h"
 
 KOV_BEGIN_CLASS(TOpgoerelseAdminFacadeCO, TQ27CorbaFacade);
 KOV_END_CLASS
@@ -27,6 +29,12 @@ opgoerelseadmin::TOpgoerelseAdminFacadeStub &TOpgoerelseAdminFacadeCO::Stub()
     if (!FStub)
         FStub = std::make_unique<opgoerelseadmin::TOpgoerelseAdminFacadeStub>();
     return *FStub;
+}
+
+TBilledPlaceringStateCO *TOpgoerelseAdminFacadeCO::gemBilledPlacering(TBilledPlaceringStateCO *Obj)
+{
+    return FacadeCalls::SaveOne(
+        Obj, [this](const opgoerelseadmin::BilledPlaceringState &Value) { return Stub().gemBilledPlacering(Value); });
 }
 
 void TOpgoerelseAdminFacadeCO::findUndertypeViaKonto(

@@ -1,5 +1,7 @@
 #include "modules/opgoerelseadmin/businessclasses/OpgoerelseadminRegistration.h"
 
+#include "modules/main/KOVCorbaObject.h"
+#include "modules/opgoerelseadmin/businessclasses/BilledPlaceringStateCO.h"
 #include "modules/opgoerelseadmin/businessclasses/OpgoerelseAdminFacadeCO.h"
 
 void RegisterOpgoerelseadminClasses()
@@ -10,4 +12,5 @@ void RegisterOpgoerelseadminClasses()
     done = true;
 
     RegisterClass(TOpgoerelseAdminFacadeCO::StaticClass());
+    RegisterStateClass<TBilledPlaceringStateCO>();
 }

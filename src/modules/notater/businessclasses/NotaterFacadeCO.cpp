@@ -1,0 +1,101 @@
+#include "modules/notater/businessclasses/NotaterFacadeCO.h"
+
+#include "interfaces/notater/dk_kov_q27_notater_c.h"
+#include "kovtools/KOVClassBuilder.h"
+#include "kovtools/KOVDate.h"
+#include "modules/main/FacadeCalls.h"
+#include "modules/notater/businessclasses/NotatKaldParametre.h"
+#include "modules/notater/businessclasses/NotatSoegeParamStateCO.h"
+#include "modules/notater/businessclasses/NotatStateCO.h"
+
+using namespace FacadeCalls;
+
+KOV_BEGIN_CLASS(TNotaterFacadeCO, TQ27CorbaFacade);
+KOV_END_CLASS
+
+TNotaterFacadeCO::TNotaterFacadeCO() = default;
+
+TNotaterFacadeCO::~TNotaterFacadeCO() = default;
+
+void TNotaterFacadeCO::CreateNew()
+{
+    inherited::CreateNew();
+    FStub = std::make_unique<notater::TNotaterFacadeStub>();
+}
+
+void TNotaterFacadeCO::Assign(TObject *Source)
+{
+    if (dynamic_cast<TNotaterFacadeCO *>(Source))
+        inherited::Assign(Source);
+}
+
+notater::TNotaterFacadeStub &TNotaterFacadeCO::Stub()
+{
+    if (!FStub)
+        FStub = std::make_unique<notater::TNotaterFacadeStub>();
+    return *FStub;
+}
+
+void TNotaterFacadeCO::gemNotat(notater::Handlinger Handling, TNotatKaldParametreCO *Parametre, TNotatStateCO *Notat)
+{
+    // The note's error tells the outcome of this save alone.
+    Notat->SetError(nullptr);
+    try {
+        Notat->SaveObject();
+        generel::InvalidStateStates fejl;
+        const notater::NotatState svar = Stub().gemNotat(Notat->GetState(), Parametre->visDato()->AsInteger(),
+            Parametre->billedUndertype(), Parametre->opgavetype(), Handling, fejl);
+        if (!fejl.isEmpty()) {
+            // Nothing is stored until the questions are answered: the note stays as it is (a new one new)
+            // for the repeat, whatever the answer holds beside them.
+            Notat->SetStored(!IsNewID(Notat));
+            Notat->SetError(TMultiError::CreateFromStates(fejl, true));
+            return;
+        }
+        UpdateFromSavedState(Notat, svar->id(), svar);
+    } catch (const std::exception &E) {
+        HandleObjectSaveError(E, Notat);
+    }
+}
+
+void TNotaterFacadeCO::findNotat(TNotatStateCO *Notat, generel::Opgavetyper Opgavetype, TKOVDate *Dato)
+{
+    try {
+        const notater::NotatState svar = Stub().findNotat(Notat->ObjectID(), Dato->AsInteger(), Opgavetype);
+        // An answer without the note would empty the live note's id.
+        StoredId(svar, "NotaterFacade.findNotat");
+        Notat->SetState(svar);
+        Notat->LoadObject();
+        Notat->RebuildTextLines();
+    } catch (const std::exception &E) {
+        HandleCallError(E, true);
+    }
+}
+
+TKOVObjectList *TNotaterFacadeCO::listNotater(TNotatSoegeParamStateCO *SoegeParam)
+{
+    return ReadList<TNotatStateCO>([&] { return Stub().listNotater(SoegeParam->GetState()); });
+}
+
+void TNotaterFacadeCO::ophaevAccepterNotat(TNotatStateCO *Notat, generel::Opgavetyper Opgavetype, TKOVDate *Dato)
+{
+    try {
+        const notater::NotatState svar = Stub().ophaevAccepterNotat(Notat->ObjectID(), Dato->AsInteger(), Opgavetype);
+        StoredId(svar, "NotaterFacade.ophaevAccepterNotat");
+        Notat->SetState(svar);
+        Notat->RefreshObject();
+    } catch (const std::exception &E) {
+        HandleObjectSaveError(E, Notat);
+    }
+}
+
+void TNotaterFacadeCO::sletNotat(TNotatStateCO *Notat)
+{
+    try {
+        if (Notat->Stored())
+            Stub().sletNotat(Notat->ObjectID());
+        Notat->DeleteObject(nullptr);
+    } catch (const std::exception &E) {
+        HandleObjectSaveError(E, Notat);
+    }
+}
