@@ -11,6 +11,8 @@ extern const TStandinModule KasseregistreringModule;
 extern const TStandinModule KontokoblingerModule;
 extern const TStandinModule KontoplanModule;
 extern const TStandinModule KontoplanOvrigeModule;
+extern const TStandinModule KurserModule;
+extern const TStandinModule MomsopgoerelseModule;
 extern const TStandinModule OpgoerelseAdminModule;
 extern const TStandinModule OpgoerelseBillederAfskrivningModule;
 extern const TStandinModule OpgoerelseBillederIndkomstModule;
@@ -30,6 +32,6 @@ std::span<const TStandinModule *const> StandinModules()
         &UserassistanceModule, &FaktureringModule, &KasseregistreringModule, &ArkivModule, &KontokoblingerModule,
         &BankdataModule, &PosteringerModule, &DataoverforselModule, &OpgoerelseAdminModule, &OpgoerelseBillederModule,
         &OpgoerelseBillederAfskrivningModule, &OpgoerelseBillederIndkomstModule, &OpgoerelseBillederMomsModule,
-        &OpgoerelseBillederPreviewModule};
+        &OpgoerelseBillederPreviewModule, &MomsopgoerelseModule, &KurserModule};
     return modules;
 }

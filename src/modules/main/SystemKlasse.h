@@ -37,7 +37,9 @@ class TKasseregistreringFacadeCO;
 class TKontoplanFacadeCO;
 class TKontoplanOvrigeFacadeCO;
 class TKontoKoblingerFacadeCO;
+class TKursFacadeCO;
 class TMedlemsoplysningerStateCO;
+class TMomsOpgoerelseFacadeCO;
 class TOpgoerelseBillederFacadeCO;
 class TOpgoerelseFacadeCO;
 class TOpsaetningFacadeCO;
@@ -166,6 +168,10 @@ public:
     TArkivFacadeCO *arkivFacade();
     // The bank-data facade (import filters and set-ups, account relations, bank-data links and their rules).
     TBankdataFacadeCO *bankdataFacade();
+    // The securities-quote facade (securities and their quotes, a currency's exchange rate).
+    TKursFacadeCO *KursFacade();
+    // The VAT-statement facade (VAT texts and terms, VAT returns, their lock and transfer, receipts).
+    TMomsOpgoerelseFacadeCO *momsOpgoerelseFacade();
     // The cash-book facade is shared with the background save thread: a caller holds it for the length of
     // its call, and ClearFacades only drops the system object's share. The last share is given back on
     // the GUI thread.
@@ -584,6 +590,8 @@ private:
     TQ27CorbaFacade *FKontokoblingerFacade = nullptr;
     TQ27CorbaFacade *FArkivFacade = nullptr;
     TQ27CorbaFacade *FBankdataFacade = nullptr;
+    TQ27CorbaFacade *FKursFacade = nullptr;
+    TQ27CorbaFacade *FMomsOpgoerelseFacade = nullptr;
     std::shared_ptr<TKasseregistreringFacadeCO> FKasseregistreringFacade;
     // Deletes the cache where its class is known, so that this header needs only its name.
     struct TCacheControllerDeleter

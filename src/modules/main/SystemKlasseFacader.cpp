@@ -19,9 +19,11 @@
 #include "modules/kontokoblinger/businessclasses/KontoKoblingerFacadeCO.h"
 #include "modules/kontoplan/businessclasses/KontoplanFacadeCO.h"
 #include "modules/kontoplanovrige/businessclasses/KontoplanOvrigeFacadeCO.h"
+#include "modules/kurser/businessclasses/KursFacadeCO.h"
 #include "modules/main/BundledCallsController.h"
 #include "modules/main/Json_Controller.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/momsopgoerelse/businessclasses/MomsOpgoerelseFacadeCO.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelseFacadeCO.h"
 #include "modules/opgoerelseadmin/businessclasses/OpgoerelseAdminFacadeCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
@@ -144,6 +146,17 @@ TBankdataFacadeCO *TSystemKlasse::bankdataFacade()
     return static_cast<TBankdataFacadeCO *>(GetFacade(FBankdataFacade, TBankdataFacadeCO::StaticClass()));
 }
 
+TKursFacadeCO *TSystemKlasse::KursFacade()
+{
+    return static_cast<TKursFacadeCO *>(GetFacade(FKursFacade, TKursFacadeCO::StaticClass()));
+}
+
+TMomsOpgoerelseFacadeCO *TSystemKlasse::momsOpgoerelseFacade()
+{
+    return static_cast<TMomsOpgoerelseFacadeCO *>(
+        GetFacade(FMomsOpgoerelseFacade, TMomsOpgoerelseFacadeCO::StaticClass()));
+}
+
 namespace {
 
 // The identity map belongs to the GUI thread: a share given back last on another thread frees the
@@ -196,6 +209,8 @@ void TSystemKlasse::ClearFacades()
         TKOVForretningsKlasse::Free(facade);
     }
     TKOVForretningsKlasse::Free(std::exchange(FKontokoblingerFacade, nullptr));
+    TKOVForretningsKlasse::Free(std::exchange(FKursFacade, nullptr));
+    TKOVForretningsKlasse::Free(std::exchange(FMomsOpgoerelseFacade, nullptr));
     // A call in progress keeps its own share until it returns.
     FKasseregistreringFacade.reset();
 }
