@@ -21,7 +21,9 @@ namespace {
 
 using TFacade = kurser::TKursFacadeSkeleton;
 
+// Of area 31 of the error texts, which the VAT statement names.
 constexpr int kDatoraekkefoelge = 1031101;
+constexpr const char *kDatoraekkefoelgeTekst = "Til-datoen ligger før fra-datoen.";
 constexpr int kMaaneder = 24;
 
 constexpr const char *kSchema[] = {
@@ -107,7 +109,7 @@ void RegisterHandlers(TDispatcher &D)
             fejl->setCName(QStringLiteral("PapirState"));
             fejl->setPropertyName(QStringLiteral("tilDato"));
             fejl->setErrorCode(kDatoraekkefoelge);
-            fejl->setErrorText(QStringLiteral("Til-datoen ligger før fra-datoen."));
+            fejl->setErrorText(QString::fromUtf8(kDatoraekkefoelgeTekst));
             A.fejl = {fejl};
             return;
         }
@@ -151,6 +153,7 @@ constexpr TPapir kPapirer[] = {
 // The securities and their monthly quotes of the last two years, up to this month's.
 void SeedDemo(sqlite3 *Db)
 {
+    Hovedmodul::GemFejltekst(Db, kDatoraekkefoelge, 1, QString::fromUtf8(kDatoraekkefoelgeTekst));
     const QDate idag = QDate::currentDate();
     const QDate foerste = QDate(idag.year(), idag.month(), 1).addMonths(1 - kMaaneder);
     for (const TPapir &p : kPapirer) {

@@ -67,6 +67,10 @@ constexpr TFejl kSlet{1031021, "Vil du slette angivelsen for SE-nr. %1 i periode
 constexpr TFejl kOverfoer{
     1031022, "Angivelsen for SE-nr. %1 i perioden %2 låses og overføres til SKAT. Vil du fortsætte?"};
 
+constexpr const TFejl *kFejltekster[] = {&kTekstUgyldig, &kTekstFindes, &kTekstUkendt, &kTerminUgyldig, &kTerminUkendt,
+    &kTerminFindes, &kSeNrUgyldigt, &kIkkeTermin, &kAngivelseLaast, &kAngivelseLaastSlet, &kAngivelseUkendt,
+    &kAlleredeOverfoert, &kTrinUkendt, &kRettelse, &kSlet, &kOverfoer};
+
 constexpr int kOestergaard = 5001;
 constexpr int kKvartal = 2;
 constexpr int kOmfangMoms = 2;
@@ -774,9 +778,12 @@ void SeedTilsvar(sqlite3 *Db)
     }
 }
 
-// The texts, and the terms of every principle from the year before last on.
+// The error texts of area 31, the VAT texts, and the terms of every principle from the year before last on.
 void SeedDemo(sqlite3 *Db)
 {
+    Hovedmodul::GemFejltekstOmraade(Db, 31, QStringLiteral("Momsopgørelse og kurser"));
+    for (const TFejl *fejl : kFejltekster)
+        Hovedmodul::GemFejltekst(Db, fejl->Code, 1, QString::fromUtf8(fejl->Text));
     for (const auto &t : kTekster) {
         TSqlStatement(Db, "INSERT INTO moms_tekst (linienr, tekst, sekvensnr) VALUES (?1, ?2, ?1)")
             .Bind(1, t.Linienr)
