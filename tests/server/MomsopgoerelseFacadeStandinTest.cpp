@@ -28,6 +28,7 @@
 #include "modules/momsopgoerelse/businessclasses/MomsKvitteringStateCO.h"
 #include "modules/momsopgoerelse/businessclasses/MomsOpgoerelseFacadeCO.h"
 #include "modules/momsopgoerelse/businessclasses/MomsTekstStateCO.h"
+#include "modules/momsopgoerelse/businessclasses/MomsTerminerStateCO.h"
 #include "modules/momsopgoerelse/businessclasses/MomsTilsvarLinieStateCO.h"
 #include "modules/momsopgoerelse/businessclasses/MomsTilsvarStateCO.h"
 #include "modules/momsopgoerelse/businessclasses/MomsopgoerelseRegistration.h"
@@ -116,16 +117,16 @@ protected:
 
     qint64 Returer() const { return Count("SELECT COUNT(*) FROM moms_tilsvar WHERE system_nummer = 5001"); }
 
-    // A new return of this year's first quarter.
-    TMomsTilsvarStateCO *NyForFoersteKvartal(int SeNr)
+    // A new return of the first quarter of this year (or of AarTilbage years back).
+    TMomsTilsvarStateCO *NyForFoersteKvartal(int SeNr, int AarTilbage = 0)
     {
         auto *ny = static_cast<TMomsTilsvarStateCO *>(TMomsTilsvarStateCO::StaticClass()->CreateNew());
         FNye.emplace_back(ny);
         ny->Setsenr(SeNr);
         TKOVDate fra;
-        fra.SetAsInteger(DemoDato(0, 101));
+        fra.SetAsInteger(DemoDato(AarTilbage, 101));
         TKOVDate til;
-        til.SetAsInteger(DemoDato(0, 331));
+        til.SetAsInteger(DemoDato(AarTilbage, 331));
         ny->Setfradato(&fra);
         ny->Settildato(&til);
         ny->Setmomsprincip(2);
@@ -227,6 +228,37 @@ TEST_F(MomsopgoerelseFacadeStandinTest, TheReturnsLinesAreTheCashBooksVatPerQuar
         }
     }
     EXPECT_GT(SqlMoms(kSalgsmoms, DemoDato(1, 101), DemoDato(1, 1231)), 0) << "the demo posts sales";
+}
+
+// Summed per SE number, a quarter of two places shows once, under the receipt of its transferred
+// return; the chosen lines are those with an amount, and the VAT payable, with only their texts.
+TEST_F(MomsopgoerelseFacadeStandinTest, TheSumsPerSeNumberAndTheChosenLines)
+{
+    const QString foerste = Tilsvar(0)->ObjectID();
+    // Another place of the same SE number and quarter.
+    TMomsTilsvarStateCO *sted2 = NyForFoersteKvartal(kSeNr, 1);
+    sted2->Setsted(2);
+    TMultiError *fejl = nullptr;
+    TKOVForretningsKlasse::Free(Moms().saveMomsAngivelse(fejl, false, sted2, kOestergaard));
+    ASSERT_EQ(fejl, nullptr);
+    ASSERT_EQ(List().Count(), 9);
+    const double salg = Linie(*Tilsvar(0), 100);
+
+    FreeAndNilObjectList(FTekster);
+    FreeAndNilObjectList(FTilsvar);
+    FTilsvar = Moms().listMomsOpgoerelse(FTekster, kOestergaard, false, true);
+    ASSERT_EQ(FTilsvar->Count(), 8);
+    const auto *sum = static_cast<TMomsTilsvarStateCO *>(FTilsvar->Objects(0));
+    EXPECT_EQ(sum->sted(), 0);
+    EXPECT_EQ(sum->orgId(), foerste);
+    EXPECT_EQ(Oere(Linie(*sum, 100)), Oere(salg) + 12500);
+    TMomsKvitteringStateCO *kvittering = Moms().hentMomsKvittering(sum->orgId());
+    ASSERT_NE(kvittering, nullptr);
+    kvittering->Free();
+    QList<int> linier;
+    for (int i = 0; i < FTekster->Count(); ++i)
+        linier.append(static_cast<TMomsTekstStateCO *>(FTekster->Objects(i))->linienr());
+    EXPECT_EQ(linier, QList<int>({100, 200, 699}));
 }
 
 TEST_F(MomsopgoerelseFacadeStandinTest, ASecondReturnForAQuarterAsksThenIsStoredAsTheNextCorrection)
@@ -340,6 +372,36 @@ TEST_F(MomsopgoerelseFacadeStandinTest, OnlyAnAdministratorChangesTheNationalTex
     Moms().saveMomsTekst(tekst);
     FreeAndNilObjectList(tekster);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM moms_tekst WHERE tekst = 'Salgsmoms (udgående moms)'"), 1);
+
+    // The terms of three years: half-yearly, quarterly and monthly; one more, then deleted again.
+    TKOVObjectList *terminer = Moms().listMomsTerminer();
+    EXPECT_EQ(terminer->Count(), 3 * (2 + 4 + 12));
+    FreeAndNilObjectList(terminer);
+    auto *termin = static_cast<TMomsTerminerStateCO *>(TMomsTerminerStateCO::StaticClass()->CreateNew());
+    termin->SetmomsPrincip(4);
+    termin->SetperiodeNummer(1);
+    TKOVDate dato;
+    dato.SetAsInteger(DemoDato(-1, 101));
+    termin->SetangivelsesPrimo(&dato);
+    dato.SetAsInteger(DemoDato(-1, 331));
+    termin->SetangivelsesUltimo(&dato);
+    EXPECT_EQ(SaveError([&] { Moms().saveMomsTerminer(termin); }), 1031004) << "no fourth principle";
+    termin->SetmomsPrincip(2);
+    Moms().saveMomsTerminer(termin);
+    terminer = Moms().listMomsTerminer();
+    ASSERT_EQ(terminer->Count(), 3 * (2 + 4 + 12) + 1);
+    TMomsTerminerStateCO *gemt = nullptr;
+    for (int i = 0; i < terminer->Count(); ++i) {
+        auto *t = static_cast<TMomsTerminerStateCO *>(terminer->Objects(i));
+        if (t->angivelsesPrimo()->AsInteger() == DemoDato(-1, 101) && t->momsPrincip() == 2)
+            gemt = t;
+    }
+    ASSERT_NE(gemt, nullptr);
+    EXPECT_EQ(gemt->ajourIni(), QStringLiteral("ADMIN"));
+    Moms().deleteMomsTerminer(gemt);
+    EXPECT_TRUE(gemt->IsLive());
+    FreeAndNilObjectList(terminer);
+    termin->Free();
     EXPECT_EQ(Count("SELECT COUNT(*) FROM moms_termin"), 3 * (2 + 4 + 12));
 }
 
