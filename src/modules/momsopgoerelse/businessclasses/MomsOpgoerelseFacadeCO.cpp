@@ -194,7 +194,8 @@ bool TMomsOpgoerelseFacadeCO::LaasOgOverfoerTilSkat(int SysNr, TMomsTilsvarState
         // A failure swallowed while the program closes ends the exchange.
         if (IsClosing())
             return afslut(false);
-        if (advarsler && !BekraeftAdvarsler(*advarsler))
+        // Warnings nobody can confirm are not confirmed.
+        if (advarsler && !(BekraeftAdvarsler && BekraeftAdvarsler(*advarsler)))
             return afslut(false);
         if (trin == SidsteTrin)
             return afslut(true);
