@@ -20,6 +20,7 @@
 #include "modules/Hovedmodul.h"
 #include "modules/OpgoerelseBilleder.h"
 #include "modules/OpgoerelseBillederAfskrivning.h"
+#include "modules/OpgoerelseBillederMoms.h"
 #include "modules/StandinModules.h"
 
 namespace OpgoerelseBillederMoms {
@@ -69,7 +70,8 @@ QList<TKvartal> Kvartaler(int Fra, int Til)
     return kvartaler;
 }
 
-// The VAT codes of the rates in force in the period: true for outgoing (sales) VAT, false for incoming.
+} // namespace
+
 std::map<qint64, bool> MomsKoder(sqlite3 *Db, int Fra, int Til)
 {
     TSqlStatement q(Db,
@@ -81,6 +83,23 @@ std::map<qint64, bool> MomsKoder(sqlite3 *Db, int Fra, int Til)
         koder[q.Int(0)] = q.Text(1) == QLatin1String("U");
     return koder;
 }
+
+TMomssummer Momssummer(sqlite3 *Db, int SystemNummer, int Fra, int Til, const std::map<qint64, bool> &Koder)
+{
+    TSqlStatement q(Db,
+        "SELECT kode_moms, SUM(belob_moms_oere) FROM eksternpostering WHERE system_nummer = ?1 "
+        "AND posterings_dato BETWEEN ?2 AND ?3 GROUP BY kode_moms");
+    q.Bind(1, SystemNummer).Bind(2, Fra).Bind(3, Til);
+    TMomssummer sum;
+    while (q.Step()) {
+        const auto kode = Koder.find(q.Int(0));
+        if (kode != Koder.end())
+            (kode->second ? sum.Salg : sum.Koeb) += q.Int(1);
+    }
+    return sum;
+}
+
+namespace {
 
 int SeNummer(sqlite3 *Db, int SystemNummer)
 {
@@ -102,19 +121,9 @@ bool OpgaveLaast(sqlite3 *Db, int SystemNummer, int Fra, int Til, bool KunMoms =
 momsopgoerelse::MomsTilsvarState Tilsvar(sqlite3 *Db, const TCall &Call, int SystemNummer, int SeNr, const TKvartal &K,
     const std::map<qint64, bool> &Koder, bool VisAlle)
 {
-    TSqlStatement q(Db,
-        "SELECT kode_moms, SUM(belob_moms_oere) FROM eksternpostering WHERE system_nummer = ?1 "
-        "AND posterings_dato BETWEEN ?2 AND ?3 GROUP BY kode_moms");
-    q.Bind(1, SystemNummer).Bind(2, K.Fra).Bind(3, K.Til);
-    qint64 salg = 0;
-    qint64 koeb = 0;
-    while (q.Step()) {
-        const auto kode = Koder.find(q.Int(0));
-        if (kode != Koder.end())
-            (kode->second ? salg : koeb) += q.Int(1);
-    }
+    const TMomssummer sum = Momssummer(Db, SystemNummer, K.Fra, K.Til, Koder);
     // Purchases are posted as negative amounts, so their VAT is too: the return shows it as a deduction.
-    const qint64 beloeb[] = {0, salg, -koeb, salg + koeb};
+    const qint64 beloeb[] = {0, sum.Salg, -sum.Koeb, sum.Salg + sum.Koeb};
 
     auto t = std::make_shared<momsopgoerelse::TMomsTilsvarState>();
     t->setId(QStringLiteral("%1:%2:%3").arg(SystemNummer).arg(SeNr).arg(K.Fra));

@@ -14,6 +14,8 @@ extern const TStandinModule KontokoblingerModule;
 extern const TStandinModule KontoplanModule;
 extern const TStandinModule KontoplanOvrigeModule;
 extern const TStandinModule KontrolModule;
+extern const TStandinModule KurserModule;
+extern const TStandinModule MomsopgoerelseModule;
 extern const TStandinModule NotaterModule;
 extern const TStandinModule OpgoerelseAdminModule;
 extern const TStandinModule OpgoerelseBillederAfskrivningModule;
@@ -36,6 +38,6 @@ std::span<const TStandinModule *const> StandinModules()
         &BankdataModule, &PosteringerModule, &DataoverforselModule, &OpgoerelseAdminModule, &OpgoerelseBillederModule,
         &OpgoerelseBillederAfskrivningModule, &OpgoerelseBillederIndkomstModule, &OpgoerelseBillederMomsModule,
         &OpgoerelseBillederPreviewModule, &BemerkningerModule, &Bemerkninger2Module, &KontrolModule, &PrisgruppeModule,
-        &NotaterModule};
+        &NotaterModule, &MomsopgoerelseModule, &KurserModule};
     return modules;
 }

@@ -40,8 +40,10 @@ class TKontoplanFacadeCO;
 class TKontoplanOvrigeFacadeCO;
 class TKontoKoblingerFacadeCO;
 class TKontrolFacadeCO;
-class TNotaterFacadeCO;
+class TKursFacadeCO;
 class TMedlemsoplysningerStateCO;
+class TMomsOpgoerelseFacadeCO;
+class TNotaterFacadeCO;
 class TOpgoerelseBillederFacadeCO;
 class TOpgoerelseFacadeCO;
 class TOpsaetningFacadeCO;
@@ -177,6 +179,10 @@ public:
     TKontrolFacadeCO *kontrolFacade();
     // The notes facade (save, accept, find, list and delete notes, withdraw acceptances).
     TNotaterFacadeCO *notatFacade();
+    // The securities-quote facade (securities and their quotes, a currency's exchange rate).
+    TKursFacadeCO *KursFacade();
+    // The VAT-statement facade (VAT texts and terms, VAT returns, their lock and transfer, receipts).
+    TMomsOpgoerelseFacadeCO *momsOpgoerelseFacade();
     // The cash-book facade is shared with the background save thread: a caller holds it for the length of
     // its call, and ClearFacades only drops the system object's share. The last share is given back on
     // the GUI thread.
@@ -602,6 +608,8 @@ private:
     TQ27CorbaFacade *FBemerkninger2Facade = nullptr;
     TQ27CorbaFacade *FKontrolFacade = nullptr;
     TQ27CorbaFacade *FNotatFacade = nullptr;
+    TQ27CorbaFacade *FKursFacade = nullptr;
+    TQ27CorbaFacade *FMomsOpgoerelseFacade = nullptr;
     std::shared_ptr<TKasseregistreringFacadeCO> FKasseregistreringFacade;
     std::shared_ptr<TPrisgruppeFacadeCO> FPrisgruppeFacade;
     // Deletes the cache where its class is known, so that this header needs only its name.

@@ -22,9 +22,11 @@
 #include "modules/kontoplan/businessclasses/KontoplanFacadeCO.h"
 #include "modules/kontoplanovrige/businessclasses/KontoplanOvrigeFacadeCO.h"
 #include "modules/kontrol/businessclasses/KontrolFacadeCO.h"
+#include "modules/kurser/businessclasses/KursFacadeCO.h"
 #include "modules/main/BundledCallsController.h"
 #include "modules/main/Json_Controller.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/momsopgoerelse/businessclasses/MomsOpgoerelseFacadeCO.h"
 #include "modules/notater/businessclasses/NotaterFacadeCO.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelseFacadeCO.h"
 #include "modules/opgoerelseadmin/businessclasses/OpgoerelseAdminFacadeCO.h"
@@ -170,6 +172,17 @@ TNotaterFacadeCO *TSystemKlasse::notatFacade()
     return static_cast<TNotaterFacadeCO *>(GetFacade(FNotatFacade, TNotaterFacadeCO::StaticClass()));
 }
 
+TKursFacadeCO *TSystemKlasse::KursFacade()
+{
+    return static_cast<TKursFacadeCO *>(GetFacade(FKursFacade, TKursFacadeCO::StaticClass()));
+}
+
+TMomsOpgoerelseFacadeCO *TSystemKlasse::momsOpgoerelseFacade()
+{
+    return static_cast<TMomsOpgoerelseFacadeCO *>(
+        GetFacade(FMomsOpgoerelseFacade, TMomsOpgoerelseFacadeCO::StaticClass()));
+}
+
 namespace {
 
 // The identity map belongs to the GUI thread: a share given back last on another thread frees the
@@ -228,7 +241,7 @@ void TSystemKlasse::ClearFacades()
              &FKontoplanOvrigeFacade, &FKontoplanFacade, &FSidepanelFacade, &FOpgoerelseFacade,
              &FBestillingsModulFacade, &FFaktureringFacade, &FOpgoerelseBillederFacade, &FPosteringerFacade,
              &FArkivFacade, &FOpgoerelseAdminFacade, &FDataoverforselFacade, &FBankdataFacade, &FNotatFacade,
-             &FBemerkningerFacade, &FBemerkninger2Facade, &FKontrolFacade}) {
+             &FBemerkningerFacade, &FBemerkninger2Facade, &FKontrolFacade, &FKursFacade, &FMomsOpgoerelseFacade}) {
         TQ27CorbaFacade *facade = *field;
         *field = nullptr;
         TKOVForretningsKlasse::Free(facade);

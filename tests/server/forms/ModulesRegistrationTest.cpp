@@ -115,7 +115,7 @@ const struct
 } kPlainClasses[] = {
     {"TNotatKaldParametreCO", nullptr},
     {"TOpgoerelseAdminFacadeCO", nullptr},
-    {"TBemerkninger2FacadeCO", "Controls, remarks and notes interfaces"},
+    {"TBemerkninger2FacadeCO", nullptr},
     {"TBestillingsModulFacadeCO", nullptr},
 };
 

@@ -17,8 +17,10 @@
 #include "modules/kontoplan/forms/KontoplanModule.h"
 #include "modules/kontoplanovrige/businessclasses/KontoplanOvrigeRegistration.h"
 #include "modules/kontrol/businessclasses/KontrolRegistration.h"
+#include "modules/kurser/businessclasses/KurserRegistration.h"
 #include "modules/main/forms/FOpgavevalg.h"
 #include "modules/main/forms/MainModule.h"
+#include "modules/momsopgoerelse/businessclasses/MomsopgoerelseRegistration.h"
 #include "modules/notater/businessclasses/NotaterRegistration.h"
 #include "modules/opgoerelse/forms/OpgoerelseModule.h"
 #include "modules/opgoerelseadmin/businessclasses/OpgoerelseadminRegistration.h"
@@ -63,6 +65,8 @@ void RegisterModules()
     RegisterDataoverforselModule();
     RegisterBankdataClasses();
     RegisterPrisgruppeClasses();
+    RegisterMomsopgoerelseClasses();
+    RegisterKurserClasses();
     RegisterMainModule();
     // The task selection is the main window's start module.
     RegistrerOpgavevalg();

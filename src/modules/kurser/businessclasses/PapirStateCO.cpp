@@ -1,0 +1,5 @@
+#include "modules/kurser/businessclasses/PapirStateCO.h"
+
+TPapirStateCO::TPapirStateCO() = default;
+
+TPapirStateCO::~TPapirStateCO() = default;

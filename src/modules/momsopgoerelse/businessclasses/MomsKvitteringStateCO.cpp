@@ -1,0 +1,5 @@
+#include "modules/momsopgoerelse/businessclasses/MomsKvitteringStateCO.h"
+
+TMomsKvitteringStateCO::TMomsKvitteringStateCO() = default;
+
+TMomsKvitteringStateCO::~TMomsKvitteringStateCO() = default;

@@ -1,0 +1,212 @@
+#include "modules/momsopgoerelse/businessclasses/MomsOpgoerelseFacadeCO.h"
+
+#include "interfaces/momsopgoerelse/dk_kov_q27_momsopgoerelse_c.h"
+#include "kovtools/KOVAssociationBroker.h"
+#include "kovtools/KOVClassBuilder.h"
+#include "kovtools/KOVList.h"
+#include "modules/main/FacadeCalls.h"
+#include "modules/momsopgoerelse/businessclasses/MomsKvitteringStateCO.h"
+#include "modules/momsopgoerelse/businessclasses/MomsTekstStateCO.h"
+#include "modules/momsopgoerelse/businessclasses/MomsTerminerStateCO.h"
+#include "modules/momsopgoerelse/businessclasses/MomsTilsvarStateCO.h"
+
+using namespace FacadeCalls;
+
+KOV_BEGIN_CLASS(TMomsOpgoerelseFacadeCO, TQ27CorbaFacade);
+KOV_END_CLASS
+
+TMomsOpgoerelseFacadeCO::TMomsOpgoerelseFacadeCO() = default;
+
+TMomsOpgoerelseFacadeCO::~TMomsOpgoerelseFacadeCO() = default;
+
+void TMomsOpgoerelseFacadeCO::CreateNew()
+{
+    inherited::CreateNew();
+    FStub = std::make_unique<momsopgoerelse::TMomsOpgoerelseFacadeStub>();
+}
+
+void TMomsOpgoerelseFacadeCO::Assign(TObject *Source)
+{
+    if (dynamic_cast<TMomsOpgoerelseFacadeCO *>(Source))
+        inherited::Assign(Source);
+}
+
+momsopgoerelse::TMomsOpgoerelseFacadeStub &TMomsOpgoerelseFacadeCO::Stub()
+{
+    if (!FStub)
+        FStub = std::make_unique<momsopgoerelse::TMomsOpgoerelseFacadeStub>();
+    return *FStub;
+}
+
+TKOVObjectList *TMomsOpgoerelseFacadeCO::listMomsTekst()
+{
+    return ReadList<TMomsTekstStateCO>([&] { return Stub().listMomsTekst(); });
+}
+
+void TMomsOpgoerelseFacadeCO::saveMomsTekst(TMomsTekstStateCO *Tekst)
+{
+    try {
+        Stub().saveMomsTekst(Tekst->GetState());
+    } catch (const std::exception &E) {
+        HandleCallError(E, true);
+    }
+}
+
+TKOVObjectList *TMomsOpgoerelseFacadeCO::listMomsTerminer()
+{
+    return ReadList<TMomsTerminerStateCO>([&] { return Stub().listMomsTerminer(); });
+}
+
+void TMomsOpgoerelseFacadeCO::saveMomsTerminer(TMomsTerminerStateCO *Termin)
+{
+    try {
+        Stub().saveMomsTerminer(Termin->GetState());
+    } catch (const std::exception &E) {
+        HandleCallError(E, true);
+    }
+}
+
+void TMomsOpgoerelseFacadeCO::deleteMomsTerminer(TMomsTerminerStateCO *Termin)
+{
+    try {
+        Stub().deleteMomsTerminer(Termin->GetState());
+    } catch (const std::exception &E) {
+        HandleSaveError(E, nullptr);
+    }
+}
+
+TKOVObjectList *TMomsOpgoerelseFacadeCO::listMomsOpgoerelse(
+    TKOVObjectList *&Tekster, int SysNr, bool VisAlle, bool VisSumPrSeNr)
+{
+    // Returns and lines that nothing uses any more go before the new ones come.
+    AssociationBroker()->PurgeNodes();
+    QList<std::shared_ptr<TValueState>> tilsvar;
+    momsopgoerelse::MomsTekstStateArray tekster;
+    try {
+        tilsvar = ToStates(Stub().listMomsOpgoerelse(SysNr, VisSumPrSeNr, VisAlle, tekster));
+    } catch (const std::exception &E) {
+        HandleCallError(E, true);
+    }
+    // A text the screens show already keeps what they show.
+    Tekster = ListFromStates(TMomsTekstStateCO::StaticClass(), ToStates(tekster), TRefresh::KeepLive);
+    return ListFromStates(TMomsTilsvarStateCO::StaticClass(), std::move(tilsvar));
+}
+
+TMomsKvitteringStateCO *TMomsOpgoerelseFacadeCO::hentMomsKvittering(const QString &Id)
+{
+    return ReadOne<TMomsKvitteringStateCO>([&] { return Stub().hentMomsKvittering(Id); });
+}
+
+TMomsTilsvarStateCO *TMomsOpgoerelseFacadeCO::saveMomsAngivelse(
+    TMultiError *&Fejl, bool Bekraeftet, TMomsTilsvarStateCO *Tilsvar, int SysNr)
+{
+    try {
+        generel::InvalidStateStates fejl;
+        const momsopgoerelse::MomsTilsvarState svar
+            = Stub().saveMomsAngivelse(SysNr, Tilsvar->GetState(), Bekraeftet, fejl);
+        // Objections store nothing: the return stays as sent, to be sent again once they are accepted.
+        if (!fejl.isEmpty()) {
+            SetErrors(Fejl, fejl, true);
+            return nullptr;
+        }
+        const QString id = StoredId(svar, "MomsOpgoerelseFacade.saveMomsAngivelse");
+        TakeAnswer(Tilsvar, svar);
+        return GetObjectFromState<TMomsTilsvarStateCO>(id, svar);
+    } catch (const std::exception &E) {
+        HandleObjectSaveError(E, Tilsvar);
+    }
+    return nullptr;
+}
+
+void TMomsOpgoerelseFacadeCO::deleteMomsAngivelse(TMultiError *&Fejl, int SysNr, const QString &Id, bool Bekraeftet)
+{
+    try {
+        generel::InvalidStateStates fejl;
+        Stub().deleteMomsAngivelse(SysNr, Id, Bekraeftet, fejl);
+        SetErrors(Fejl, fejl, true);
+    } catch (const std::exception &E) {
+        HandleSaveError(E, nullptr);
+    }
+}
+
+TMomsTilsvarStateCO *TMomsOpgoerelseFacadeCO::laasMomsAngivelse(TMomsTilsvarStateCO *Tilsvar)
+{
+    try {
+        const momsopgoerelse::MomsTilsvarState svar = Stub().laasMomsAngivelse(Tilsvar->ObjectID());
+        const QString id = StoredId(svar, "MomsOpgoerelseFacade.laasMomsAngivelse");
+        TakeAnswer(Tilsvar, svar);
+        return GetObjectFromState<TMomsTilsvarStateCO>(id, svar);
+    } catch (const std::exception &E) {
+        HandleObjectSaveError(E, Tilsvar);
+    }
+    return nullptr;
+}
+
+TMomsTilsvarStateCO *TMomsOpgoerelseFacadeCO::laasOgOverfoerMomsTilSkat(int SysNr, TMomsTilsvarStateCO *Tilsvar,
+    int &Trin, TMultiError *&Spoergsmaal, TMultiError *&Fejl, bool FraOpgoerelse)
+{
+    try {
+        generel::InvalidStateStates spoergsmaal;
+        generel::InvalidStateStates fejl;
+        const momsopgoerelse::MomsTilsvarState svar
+            = Stub().laasOgOverfoerMomsTilSkat(SysNr, Trin, Tilsvar->ObjectID(), spoergsmaal, fejl, FraOpgoerelse);
+        SetErrors(Spoergsmaal, spoergsmaal, true);
+        SetErrors(Fejl, fejl, true);
+        // A step that answers no return leaves the one the screens show, rather than deleting it.
+        if (!svar || svar->id().isEmpty())
+            return nullptr;
+        TakeAnswer(Tilsvar, svar);
+        return GetObjectFromState<TMomsTilsvarStateCO>(svar->id(), svar);
+    } catch (const std::exception &E) {
+        HandleObjectSaveError(E, Tilsvar);
+    }
+    return nullptr;
+}
+
+void TMomsOpgoerelseFacadeCO::testLaasOgOverfoerMomsTilSkat(
+    int SysNr, TMomsTilsvarStateCO *Tilsvar, bool FraOpgoerelse, QString &TestResultat)
+{
+    try {
+        TestResultat = Stub().testLaasOgOverfoerMomsTilSkat(SysNr, Tilsvar->ObjectID(), FraOpgoerelse);
+    } catch (const std::exception &E) {
+        HandleObjectSaveError(E, Tilsvar);
+    }
+}
+
+bool TMomsOpgoerelseFacadeCO::LaasOgOverfoerTilSkat(int SysNr, TMomsTilsvarStateCO *Tilsvar, bool FraOpgoerelse,
+    const std::function<bool(const TMultiError &Advarsler)> &BekraeftAdvarsler, TMultiError *&Fejl)
+{
+    std::unique_ptr<TMultiError> sidsteFejl;
+    const auto afslut = [&](bool Resultat) {
+        if (sidsteFejl)
+            Fejl = sidsteFejl.release();
+        return Resultat;
+    };
+    int trin = FoersteTrin;
+    for (;;) {
+        const int sendt = trin;
+        TMultiError *spoergsmaal = nullptr;
+        TMultiError *fejl = nullptr;
+        TKOVForretningsKlasse::Free(laasOgOverfoerMomsTilSkat(SysNr, Tilsvar, trin, spoergsmaal, fejl, FraOpgoerelse));
+        const std::unique_ptr<TMultiError> advarsler(spoergsmaal);
+        if (fejl)
+            sidsteFejl.reset(fejl);
+        // A failure swallowed while the program closes ends the exchange.
+        if (IsClosing())
+            return afslut(false);
+        // Warnings nobody can confirm are not confirmed.
+        if (advarsler && !(BekraeftAdvarsler && BekraeftAdvarsler(*advarsler)))
+            return afslut(false);
+        if (trin == SidsteTrin)
+            return afslut(true);
+        // Each step must lead on towards the last one, or the exchange would never end.
+        if (trin <= sendt || trin > SidsteTrin) {
+            afslut(false);
+            Tilsvar->SetError(TKOVError::CreateCode(QString(), ErrUnknownServerError,
+                QStringLiteral("Overførslen til SKAT kom ikke videre: serveren svarede trin %1 på trin %2.")
+                    .arg(trin)
+                    .arg(sendt)));
+            throw EKOVSaveException(Tilsvar);
+        }
+    }
+}

@@ -1,0 +1,5 @@
+#include "modules/momsopgoerelse/businessclasses/MomsTekstStateCO.h"
+
+TMomsTekstStateCO::TMomsTekstStateCO() = default;
+
+TMomsTekstStateCO::~TMomsTekstStateCO() = default;

@@ -1,0 +1,5 @@
+#include "modules/momsopgoerelse/businessclasses/MomsTerminerStateCO.h"
+
+TMomsTerminerStateCO::TMomsTerminerStateCO() = default;
+
+TMomsTerminerStateCO::~TMomsTerminerStateCO() = default;

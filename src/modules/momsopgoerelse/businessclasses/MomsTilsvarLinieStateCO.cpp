@@ -1,0 +1,5 @@
+#include "modules/momsopgoerelse/businessclasses/MomsTilsvarLinieStateCO.h"
+
+TMomsTilsvarLinieStateCO::TMomsTilsvarLinieStateCO() = default;
+
+TMomsTilsvarLinieStateCO::~TMomsTilsvarLinieStateCO() = default;
