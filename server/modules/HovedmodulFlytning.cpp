@@ -86,16 +86,18 @@ bool HarKolonne(const std::vector<TKolonne> &Kolonner, const std::string &Navn)
     return false;
 }
 
-// The table's row number under the name "id" (an INTEGER PRIMARY KEY alone), which a copy must renumber.
-bool HarRaekkeId(const std::vector<TKolonne> &Kolonner)
+// The column of the table's row number (an INTEGER PRIMARY KEY alone, "id" or another name), which a copy
+// must renumber; empty when the table has none.
+std::string RaekkeKolonne(const std::vector<TKolonne> &Kolonner)
 {
     int pk = 0;
-    bool id = false;
+    std::string raekke;
     for (const TKolonne &k : Kolonner) {
         pk += k.Pk > 0;
-        id = id || (k.Navn == "id" && k.Pk == 1 && k.Type == "INTEGER");
+        if (k.Pk == 1 && k.Type == "INTEGER")
+            raekke = k.Navn;
     }
-    return id && pk == 1;
+    return pk == 1 ? raekke : std::string();
 }
 
 // Column -> the table whose row it names, for the declared and the undeclared links of a table.
@@ -186,7 +188,7 @@ int Kopier(sqlite3 *Db, int SystemNummer, int NyKreds, int NytNummer)
         std::vector<TKolonne> Kolonner;
         std::map<std::string, std::string> Links;
         bool Egen = false; // holds the property's rows by system number
-        bool RaekkeId = false;
+        std::string Raekke; // the row-number column, empty for none
         qint64 Forskydning = 0;
     };
     std::map<std::string, TTabel> tabeller;
@@ -195,14 +197,14 @@ int Kopier(sqlite3 *Db, int SystemNummer, int NyKreds, int NytNummer)
             continue;
         TTabel t{navn, Kolonner(Db, navn), Links(Db, navn)};
         t.Egen = HarKolonne(t.Kolonner, "system_nummer");
-        t.RaekkeId = HarRaekkeId(t.Kolonner);
+        t.Raekke = RaekkeKolonne(t.Kolonner);
         tabeller.emplace(navn, std::move(t));
     }
     // The rows that hang on a copied row: those of a table without a system number that name one.
     const auto foraelder = [&](const TTabel &T) -> const TTabel * {
         for (const auto &[kolonne, tabel] : T.Links) {
             const auto f = tabeller.find(tabel);
-            if (f != tabeller.end() && f->second.Egen && f->second.RaekkeId)
+            if (f != tabeller.end() && f->second.Egen && !f->second.Raekke.empty())
                 return &f->second;
         }
         return nullptr;
@@ -212,8 +214,8 @@ int Kopier(sqlite3 *Db, int SystemNummer, int NyKreds, int NytNummer)
             return std::string(" WHERE system_nummer = ?1");
         for (const auto &[kolonne, tabel] : T.Links) {
             const auto f = tabeller.find(tabel);
-            if (f != tabeller.end() && f->second.Egen && f->second.RaekkeId)
-                return " WHERE " + Citer(kolonne) + " IN (SELECT id FROM " + Citer(tabel)
+            if (f != tabeller.end() && f->second.Egen && !f->second.Raekke.empty())
+                return " WHERE " + Citer(kolonne) + " IN (SELECT " + Citer(f->second.Raekke) + " FROM " + Citer(tabel)
                     + " WHERE system_nummer = ?1)";
         }
         return std::string();
@@ -221,10 +223,11 @@ int Kopier(sqlite3 *Db, int SystemNummer, int NyKreds, int NytNummer)
 
     // Every offset first: a row may name a row of a table copied after it.
     for (auto &[navn, t] : tabeller) {
-        if (!t.RaekkeId || (!t.Egen && !foraelder(t)))
+        if (t.Raekke.empty() || (!t.Egen && !foraelder(t)))
             continue;
-        const qint64 hoejeste = Tal(Db, "SELECT max(id) FROM " + Citer(navn));
-        const qint64 laveste = Tal(Db, "SELECT min(id) FROM " + Citer(navn) + hvor(t), SystemNummer);
+        const qint64 hoejeste = Tal(Db, "SELECT max(" + Citer(t.Raekke) + ") FROM " + Citer(navn));
+        const qint64 laveste
+            = Tal(Db, "SELECT min(" + Citer(t.Raekke) + ") FROM " + Citer(navn) + hvor(t), SystemNummer);
         t.Forskydning = hoejeste - laveste + 1;
     }
     for (const auto &[navn, t] : tabeller) {
@@ -239,11 +242,11 @@ int Kopier(sqlite3 *Db, int SystemNummer, int NyKreds, int NytNummer)
                 vaerdi = "?2";
             } else if (k.Navn == "kreds_nr" && t.Egen) {
                 vaerdi = "?3";
-            } else if (k.Navn == "id" && t.RaekkeId) {
-                vaerdi = "id + " + std::to_string(t.Forskydning);
+            } else if (k.Navn == t.Raekke) {
+                vaerdi = navnK + " + " + std::to_string(t.Forskydning);
             } else if (const auto link = t.Links.find(k.Navn); link != t.Links.end()) {
                 const auto f = tabeller.find(link->second);
-                if (f != tabeller.end() && f->second.RaekkeId && (f->second.Egen || foraelder(f->second)))
+                if (f != tabeller.end() && !f->second.Raekke.empty() && (f->second.Egen || foraelder(f->second)))
                     vaerdi = navnK + " + " + std::to_string(f->second.Forskydning);
             }
             kolonner += (kolonner.empty() ? "" : ", ") + navnK;

@@ -188,8 +188,8 @@ void RegisterKonteringer(TFacade &F)
     F.stopKontering(TAccess::Session, [](TCall &C, TFacade::TStopKontering &A) {
         C.Server.Db.Transaction([&](sqlite3 *Db) {
             int stoppet = 0;
-            for (int spec = A.fraSpecifikation; spec <= A.tilSpecifikation; ++spec) {
-                const qint64 noegle = Noegle(A.grundkonto * 100 + spec, A.formel);
+            for (int underkonto = A.fraSpecifikation; underkonto <= A.tilSpecifikation; ++underkonto) {
+                const qint64 noegle = Noegle(A.grundkonto * 100 + underkonto, A.formel);
                 for (const TNiveau &niveau : NiveauerFra(Db, noegle, A.fraDato)) {
                     Kontoplan::RequireRet(C, Db, niveau);
                     stoppet += Stop(Db, KonteringArt, noegle, niveau, A.fraDato, A.dato) ? 1 : 0;
@@ -202,8 +202,8 @@ void RegisterKonteringer(TFacade &F)
     F.sletKontering(TAccess::Session, [](TCall &C, TFacade::TSletKontering &A) {
         C.Server.Db.Transaction([&](sqlite3 *Db) {
             Kontoplan::RequireRet(C, Db, Land());
-            for (int spec = A.fraSpecifikation; spec <= A.tilSpecifikation; ++spec) {
-                const qint64 noegle = Noegle(A.grundkonto * 100 + spec, A.formel);
+            for (int underkonto = A.fraSpecifikation; underkonto <= A.tilSpecifikation; ++underkonto) {
+                const qint64 noegle = Noegle(A.grundkonto * 100 + underkonto, A.formel);
                 SletAlle(Db, KonteringArt, noegle, noegle);
             }
         });

@@ -55,7 +55,8 @@ TEST_F(FFejlteksterTest, AChangedTextIsStoredAndShownAtOnce)
     SkrivOmraade(form, QStringLiteral("202"));
     ASSERT_EQ(form->AktueltOmraadeNummer(), 202);
     EXPECT_EQ(form->cbOmraade->currentText(), QStringLiteral("Adgangskoder"));
-    ASSERT_EQ(Linier(form->grFejltekster), 8);
+    // The area holds the passwords' texts and the controls' refusals.
+    ASSERT_EQ(Linier(form->grFejltekster), 29);
 
     // "&Gå til fejl" moves to the line of that number.
     form->edGaaTilFejl->setFocus();
