@@ -422,8 +422,9 @@ TEST_F(NotaterFacadeCOTest, TheUnitsRegisterTheirClassesServerNamesAndTheLinesRe
         const TKOVClass *cls = GetClass(QString::fromLatin1(r.Klasse));
         ASSERT_NE(cls, nullptr);
         EXPECT_EQ(TKOVCorbaObject::ServerClassNameOf(cls), QString::fromLatin1(r.ServerNavn));
-        if (*r.ServerNavn)
+        if (*r.ServerNavn) {
             EXPECT_EQ(TKOVCorbaObject::ClassForServerName(QString::fromLatin1(r.ServerNavn)), cls);
+        }
     }
     EXPECT_EQ(AssociationBroker()->InversePropertyNameOf(TNotatStateCO::StaticClass(), QStringLiteral("tekster")),
         QStringLiteral("notat"));
