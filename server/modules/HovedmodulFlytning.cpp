@@ -188,7 +188,7 @@ int Kopier(sqlite3 *Db, int SystemNummer, int NyKreds, int NytNummer)
         std::vector<TKolonne> Kolonner;
         std::map<std::string, std::string> Links;
         bool Egen = false; // holds the property's rows by system number
-        std::string Raekke; // the row-number column, empty for none
+        std::string Raekke{}; // the row-number column, empty for none
         qint64 Forskydning = 0;
     };
     std::map<std::string, TTabel> tabeller;
