@@ -19,13 +19,18 @@ namespace StandinBench {
 
 constexpr int kPostings = 100000;
 
+// The arguments that have the server generate kPostings postings of property 10001.
+inline QStringList GeneratedPostings()
+{
+    return {QStringLiteral("--generate-postings"), QStringLiteral("10001:%1").arg(kPostings)};
+}
+
 // The stand-in with the demo data and kPostings generated postings of property 10001 (or what Ekstra
 // asks for instead), on a free port.
 class TStandin
 {
 public:
-    explicit TStandin(
-        const QStringList &Ekstra = {QStringLiteral("--generate-postings"), QStringLiteral("10001:%1").arg(kPostings)})
+    explicit TStandin(const QStringList &Ekstra = GeneratedPostings())
     {
         if (!FFolder.isValid())
             throw std::runtime_error("no temporary folder");

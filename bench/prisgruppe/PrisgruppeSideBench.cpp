@@ -5,52 +5,30 @@
 
 #include <memory>
 
-#include <QCoreApplication>
 #include <QDate>
 
 #include <benchmark/benchmark.h>
 
-#include "../kasseregistrering/BenchStandin.h"
-#include "interfaces/corbafw/dk_kov_vobel_corbafw_c.h"
+#include "../common/BenchSession.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVList.h"
-#include "modules/main/SystemKlasse.h"
 #include "modules/prisgruppe/businessclasses/PrisgruppeFacadeCO.h"
 #include "modules/prisgruppe/businessclasses/PrisgruppeRegistration.h"
-#include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
 
 namespace {
 
 constexpr int kKreds = 4;
 constexpr int kOestergaard = 5001;
 
-class TMiljoe
+// The demo data alone: the price groups do not need the generated postings.
+class TMiljoe : public StandinBench::TSession
 {
 public:
     TMiljoe()
-        : FServer(QStringList())
+        : TSession(QStringList())
     {
         RegisterPrisgruppeClasses();
-        FSystem = new TSystemKlasse;
-        SetSystemKlasse(FSystem);
-        FSystem->SetJsonUrl(FServer.Url());
-        FSystem->SetJsonTimeout(30000);
-        corbafw::TSessionBrokerStub().createSession(TSikkerhedFacadeCO::EnCryptString(QStringLiteral("DEMO")),
-            TSikkerhedFacadeCO::EnCryptString(QStringLiteral("demo")));
     }
-    ~TMiljoe()
-    {
-        SetSystemKlasse(nullptr);
-        FSystem->Free();
-    }
-    TMiljoe(const TMiljoe &) = delete;
-    TMiljoe &operator=(const TMiljoe &) = delete;
-
-    TSystemKlasse &System() { return *FSystem; }
-
-private:
-    StandinBench::TStandin FServer;
-    TSystemKlasse *FSystem = nullptr;
 };
 
 void BM_ListPrisgrupperSide(benchmark::State &State)

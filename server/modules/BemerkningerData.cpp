@@ -18,6 +18,7 @@
 #include <sqlite3.h>
 
 #include "StandinDatabase.h"
+#include "StandinJson.h"
 #include "modules/Bemerkninger.h"
 #include "modules/Hovedmodul.h"
 #include "modules/Kontoplan.h"
@@ -26,6 +27,8 @@ namespace Bemerkninger {
 namespace {
 
 using Kontoplan::TNiveau;
+using StandinJson::Heltal;
+using StandinJson::JsonText;
 
 // Error texts of area 902.
 constexpr int kLinieUkendt = 1902001;
@@ -119,23 +122,7 @@ bool Udledt(std::string_view Key)
 
 QString Tekst(const boost::json::object &Json, std::string_view Key)
 {
-    const boost::json::value *v = Json.if_contains(Key);
-    if (!v || !v->is_string())
-        return QString();
-    const boost::json::string &s = v->get_string();
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
-
-boost::json::string JsonTekst(const QString &Text)
-{
-    const QByteArray utf8 = Text.toUtf8();
-    return boost::json::string(utf8.constData(), std::size_t(utf8.size()));
-}
-
-int Heltal(const boost::json::object &Json, std::string_view Key)
-{
-    const boost::json::value *v = Json.if_contains(Key);
-    return v && v->is_int64() ? int(v->get_int64()) : 0;
+    return StandinJson::Text(Json.if_contains(Key));
 }
 
 bool Flag(const boost::json::object &Json, std::string_view Key)
@@ -308,12 +295,12 @@ QString LinieId(const TLinie &Linie, const TNiveau &Visning)
 boost::json::object Record(const TLinie &Linie, const TNiveau &Visning)
 {
     boost::json::object json = Linie.Medlemmer;
-    json["id"] = JsonTekst(LinieId(Linie, Visning));
+    json["id"] = JsonText(LinieId(Linie, Visning));
     json["oldId"] = "";
-    json["oprindelsesKode"] = JsonTekst(QString(Linie.Ejer.Bogstav()));
-    json["bemerkningNiveau"] = JsonTekst(QString(Visning.Bogstav()));
+    json["oprindelsesKode"] = JsonText(QString(Linie.Ejer.Bogstav()));
+    json["bemerkningNiveau"] = JsonText(QString(Visning.Bogstav()));
     for (const auto &[vaerdi, bogstav] : Linie.SatAf)
-        json[vaerdi + "Niv"] = JsonTekst(QString(bogstav));
+        json[vaerdi + "Niv"] = JsonText(QString(bogstav));
     json["hasDialogueBemerkning"] = Linie.HarDokument ? 1 : 0;
     return json;
 }
@@ -385,7 +372,7 @@ boost::json::object Gemte(const boost::json::object &Sendt, TVersion Version, bo
 void GemAjour(boost::json::object &Json, const TCall &Call)
 {
     Json["ajourDato"] = Hovedmodul::Today();
-    Json["ajourInit"] = JsonTekst(Hovedmodul::Initialer(Call));
+    Json["ajourInit"] = JsonText(Hovedmodul::Initialer(Call));
 }
 
 void SkrivLinie(sqlite3 *Db, qint64 Nr, const boost::json::object &Medlemmer)
@@ -419,7 +406,7 @@ void GemTilpasning(
     if (egne.empty())
         return;
     egne["ajourDato"] = Hovedmodul::Today();
-    egne["ajourInit"] = JsonTekst(Hovedmodul::Initialer(Call));
+    egne["ajourInit"] = JsonText(Hovedmodul::Initialer(Call));
     SkrivTilpasning(Db, Linie.Nr, Niveau, egne);
 }
 
@@ -467,14 +454,14 @@ TNiveau NiveauAf(sqlite3 *Db, const TVisning &Visning)
 boost::json::object IdentRecord(qint64 Nr, const QString &Medlemmer)
 {
     boost::json::object json = Parse(Medlemmer);
-    json["id"] = JsonTekst(QStringLiteral("ident%1").arg(Nr));
+    json["id"] = JsonText(QStringLiteral("ident%1").arg(Nr));
     return json;
 }
 
 boost::json::object KopiRecord(qint64 Lbnr, const QString &Medlemmer)
 {
     boost::json::object json = Parse(Medlemmer);
-    json["id"] = JsonTekst(QStringLiteral("kopi%1").arg(Lbnr));
+    json["id"] = JsonText(QStringLiteral("kopi%1").arg(Lbnr));
     json["lbnr"] = Lbnr;
     return json;
 }
@@ -499,9 +486,9 @@ TRecords Bestillinger(sqlite3 *Db)
     TRecords records;
     while (q.Step()) {
         boost::json::object json;
-        json["id"] = JsonTekst(QStringLiteral("best%1").arg(q.Int(0)));
+        json["id"] = JsonText(QStringLiteral("best%1").arg(q.Int(0)));
         json["bestillingsNummer"] = q.Int(0);
-        json["bestillingsNavn"] = JsonTekst(q.Text(1));
+        json["bestillingsNavn"] = JsonText(q.Text(1));
         records.push_back(std::move(json));
     }
     return records;
@@ -515,11 +502,11 @@ TRecords Afsnit(sqlite3 *Db, [[maybe_unused]] int KredsNummer, int BestillingsNu
     TRecords records;
     while (q.Step()) {
         boost::json::object json;
-        json["id"] = JsonTekst(QStringLiteral("afsnit%1-%2-%3").arg(BestillingsNummer).arg(q.Int(0)).arg(q.Int(1)));
+        json["id"] = JsonText(QStringLiteral("afsnit%1-%2-%3").arg(BestillingsNummer).arg(q.Int(0)).arg(q.Int(1)));
         json["bestillingsNummer"] = BestillingsNummer;
         json["afsnit"] = q.Int(0);
         json["delAfsnit"] = q.Int(1);
-        json["afsnitTekst"] = JsonTekst(q.Text(2));
+        json["afsnitTekst"] = JsonText(q.Text(2));
         records.push_back(std::move(json));
     }
     return records;
@@ -554,14 +541,14 @@ TRecords Placeringer(sqlite3 *Db, int KredsNummer, int BestillingsNummer, int Af
             || Heltal(ident, "delAfsnit") != DelAfsnit || (kreds != 0 && kreds != KredsNummer))
             continue;
         boost::json::object json;
-        json["id"] = JsonTekst(QStringLiteral("plac%1").arg(q.Int(0)));
+        json["id"] = JsonText(QStringLiteral("plac%1").arg(q.Int(0)));
         json["bestillingsNummer"] = BestillingsNummer;
         json["afsnit"] = Afsnit;
         json["delAfsnit"] = DelAfsnit;
-        json["note"] = JsonTekst(Tekst(ident, "note"));
-        json["noteTekst"] = JsonTekst(q.Text(2));
+        json["note"] = JsonText(Tekst(ident, "note"));
+        json["noteTekst"] = JsonText(q.Text(2));
         json["sekvens"] = Heltal(ident, "sekvens");
-        json["placeringsTekst"] = JsonTekst(Tekst(ident, "placeringsTekst"));
+        json["placeringsTekst"] = JsonText(Tekst(ident, "placeringsTekst"));
         json["prodgrenTilladt"] = Flag(ident, "prodgrenTilladt");
         records.push_back(std::move(json));
     }
@@ -700,11 +687,11 @@ TRecords GemOversigt(sqlite3 *Db, const TCall &Call, TVersion Version, const TVi
 
     TRecords svar;
     boost::json::object linie = Record(*FindLinie(Db, gemtNr, niveau), niveau);
-    linie["oldId"] = JsonTekst(id);
+    linie["oldId"] = JsonText(id);
     svar.push_back(std::move(linie));
     if (kilde) {
         boost::json::object kildeLinie = Record(*FindLinie(Db, kilde->Nr, niveau), niveau);
-        kildeLinie["oldId"] = JsonTekst(kildeId);
+        kildeLinie["oldId"] = JsonText(kildeId);
         svar.push_back(std::move(kildeLinie));
     }
     return svar;
@@ -746,9 +733,9 @@ boost::json::object Dokument(sqlite3 *Db, const QString &BemerkningId)
         json["id"] = "";
         return json;
     }
-    json["id"] = JsonTekst(QStringLiteral("dok%1").arg(nr));
-    json["bemerkningId"] = JsonTekst(BemerkningId);
-    json["bemerkning_binaer"] = JsonTekst(QString::fromLatin1(q.Blob(0).toBase64()));
+    json["id"] = JsonText(QStringLiteral("dok%1").arg(nr));
+    json["bemerkningId"] = JsonText(BemerkningId);
+    json["bemerkning_binaer"] = JsonText(QString::fromLatin1(q.Blob(0).toBase64()));
     return json;
 }
 
@@ -775,7 +762,7 @@ boost::json::object GemKopiordre(sqlite3 *Db, const TCall &Call, const boost::js
     medlemmer.erase("lbnr");
     medlemmer["ajourDato"] = Hovedmodul::Today();
     medlemmer["ajourKlok"] = Nu();
-    medlemmer["ajourInit"] = JsonTekst(Hovedmodul::Initialer(Call));
+    medlemmer["ajourInit"] = JsonText(Hovedmodul::Initialer(Call));
     qint64 lbnr = NrAf(Tekst(Kopi, "id"), QLatin1String("kopi"));
     if (lbnr == 0) {
         medlemmer["flytDato"] = 0;
@@ -831,7 +818,7 @@ int Kopier(sqlite3 *Db, const TCall &Call, generel::InvalidStateStates &Fejl)
                 continue;
             boost::json::object ny = m;
             ny["bestillingsNummer"] = til;
-            ny["bestillingsNavn"] = JsonTekst(BestillingsTekst(Db, til));
+            ny["bestillingsNavn"] = JsonText(BestillingsTekst(Db, til));
             GemAjour(ny, Call);
             NyLinie(Db, TNiveau{}, ny);
             ++antal;
@@ -842,7 +829,7 @@ int Kopier(sqlite3 *Db, const TCall &Call, generel::InvalidStateStates &Fejl)
         medlemmer.erase("lbnr");
         medlemmer["flytDato"] = Hovedmodul::Today();
         medlemmer["flytKlok"] = Nu();
-        medlemmer["flytInit"] = JsonTekst(Hovedmodul::Initialer(Call));
+        medlemmer["flytInit"] = JsonText(Hovedmodul::Initialer(Call));
         TSqlStatement(Db, "UPDATE bem_kopi SET medlemmer = ?2 WHERE lbnr = ?1")
             .Bind(1, lbnr)
             .Bind(2, Serialize(medlemmer))
@@ -998,9 +985,9 @@ boost::json::object DemoIdent(const TDemoIdent &I)
     json["bestillingsNummer"] = I.Bestilling;
     json["afsnit"] = I.Afsnit;
     json["delAfsnit"] = I.DelAfsnit;
-    json["note"] = JsonTekst(QString::fromUtf8(I.Note));
+    json["note"] = JsonText(QString::fromUtf8(I.Note));
     json["sekvens"] = I.Sekvens;
-    json["placeringsTekst"] = JsonTekst(QString::fromUtf8(I.Placering));
+    json["placeringsTekst"] = JsonText(QString::fromUtf8(I.Placering));
     json["ajourDato"] = (QDate::currentDate().year() - 1) * 10000 + 101;
     json["ajourInit"] = "DEMO";
     json["prodgrenTilladt"] = I.Prodgren;
@@ -1020,24 +1007,24 @@ boost::json::object DemoLinie(const TDemoLinie &L)
     boost::json::object json;
     json["landmandsBem"] = L.Landmand;
     json["bestillingsNummer"] = ident.Bestilling;
-    json["bestillingsNavn"] = JsonTekst(QString::fromUtf8(navn));
+    json["bestillingsNavn"] = JsonText(QString::fromUtf8(navn));
     json["sted"] = -2147483647;
     json["afsnit"] = ident.Afsnit;
     json["delAfsnit"] = ident.DelAfsnit;
-    json["note"] = JsonTekst(QString::fromUtf8(ident.Note));
+    json["note"] = JsonText(QString::fromUtf8(ident.Note));
     json["produktionsGren"] = -2147483647;
     json["sekvens"] = ident.Sekvens;
-    json["placeringsTekst"] = JsonTekst(QString::fromUtf8(ident.Placering));
+    json["placeringsTekst"] = JsonText(QString::fromUtf8(ident.Placering));
     json["gyldigFra"] = (aar - L.FraAar) * 10000 + 101;
     json["gyldigTil"] = L.TilAar == 0 ? 0 : (aar + L.TilAar - 1) * 10000 + 1231;
     json["tekstId"] = "";
-    json["tekst"] = JsonTekst(QString::fromUtf8(L.Tekst));
+    json["tekst"] = JsonText(QString::fromUtf8(L.Tekst));
     json["tekstType"] = "T";
     json["tekstNummer"] = 0;
     json["ejendomTekstNummer"] = 0;
     json["aktiv"] = L.Aktiv ? "J" : "N";
     json["rekkeFoelge"] = L.Raekkefoelge;
-    json["navn"] = JsonTekst(QString::fromUtf8(L.Navn));
+    json["navn"] = JsonText(QString::fromUtf8(L.Navn));
     json["tolvMaaneders"] = "A";
     json["nySide"] = "N";
     json["slet"] = false;

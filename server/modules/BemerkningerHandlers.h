@@ -10,29 +10,14 @@
 
 #include "StandinContext.h"
 #include "StandinDatabase.h"
+#include "StandinJson.h"
 #include "interfaces/runtime/WireCodec.h"
 #include "modules/Bemerkninger.h"
 
 namespace Bemerkninger {
 
-template<class TPtr>
-boost::json::object Encoded(const TPtr &Value)
-{
-    if (!Value)
-        return boost::json::object();
-    boost::json::value v;
-    Wire::Encode(TPtr::element_type::WireType, &Value, v);
-    return std::move(v.as_object());
-}
-
-template<class TPtr>
-TPtr Decoded(const boost::json::object &Json)
-{
-    const boost::json::value v(Json);
-    TPtr value;
-    Wire::Decode(TPtr::element_type::WireType, &v, &value, rpDefault);
-    return value;
-}
+using StandinJson::Decoded;
+using StandinJson::Encoded;
 
 template<class TList>
 TList DecodedList(const TRecords &Records)

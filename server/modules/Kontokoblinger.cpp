@@ -21,8 +21,8 @@
 
 #include "StandinContext.h"
 #include "StandinDatabase.h"
+#include "StandinJson.h"
 #include "interfaces/kontokoblinger/dk_kov_q27_kontokoblinger_s.h"
-#include "interfaces/runtime/WireCodec.h"
 #include "modules/Hovedmodul.h"
 #include "modules/Kontoplan.h"
 #include "modules/StandinModules.h"
@@ -32,6 +32,11 @@ namespace {
 using Kontoplan::Refusal;
 using Kontoplan::TFejl;
 using Kontoplan::TNiveau;
+using StandinJson::Decoded;
+using StandinJson::Encoded;
+using StandinJson::Heltal;
+using StandinJson::JsonText;
+using StandinJson::Text;
 using TFacade = kontokoblinger::TKontoKoblingerFacadeSkeleton;
 using kontokoblinger::KoblingDetailState;
 using kontokoblinger::KoblingDetailStateArray;
@@ -113,43 +118,6 @@ struct TRaekke
     int AjourDato = 0;
     QString AjourInit;
 };
-
-QString Text(const boost::json::value *Value)
-{
-    if (!Value || !Value->is_string())
-        return QString();
-    const boost::json::string &s = Value->get_string();
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
-
-boost::json::string JsonText(const QString &Text)
-{
-    const QByteArray utf8 = Text.toUtf8();
-    return boost::json::string(utf8.constData(), std::size_t(utf8.size()));
-}
-
-int Heltal(const boost::json::object &Json, std::string_view Key)
-{
-    const boost::json::value *v = Json.if_contains(Key);
-    return v && v->is_int64() ? int(v->get_int64()) : 0;
-}
-
-template<class TPtr>
-boost::json::object Encoded(const TPtr &Value)
-{
-    boost::json::value v;
-    Wire::Encode(TPtr::element_type::WireType, &Value, v);
-    return std::move(v.as_object());
-}
-
-template<class TPtr>
-TPtr Decoded(boost::json::object Json)
-{
-    const boost::json::value v(std::move(Json));
-    TPtr value;
-    Wire::Decode(TPtr::element_type::WireType, &v, &value, rpDefault);
-    return value;
-}
 
 // Every character member blank instead of unset, and every basis blank instead of empty, so that stored
 // and sent values compare.

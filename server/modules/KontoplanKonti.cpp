@@ -20,7 +20,7 @@
 
 #include "StandinContext.h"
 #include "StandinDatabase.h"
-#include "interfaces/runtime/WireCodec.h"
+#include "StandinJson.h"
 #include "modules/Hovedmodul.h"
 #include "modules/Kontoplan.h"
 #include "platform/Exception.h"
@@ -30,6 +30,10 @@ namespace {
 
 using kontoplan::KontoState;
 using kontoplan::TKontoState;
+using StandinJson::Decoded;
+using StandinJson::Encoded;
+using StandinJson::JsonText;
+using StandinJson::Text;
 
 constexpr const char *kSchema[] = {
     R"(CREATE TABLE IF NOT EXISTS konto_niveau (
@@ -103,39 +107,10 @@ constexpr TKodeRegel kKodeRegler[] = {
     {"kodeSlettet", u" S"},
 };
 
-QString Text(const boost::json::value *Value)
-{
-    if (!Value || !Value->is_string())
-        return QString();
-    const boost::json::string &s = Value->get_string();
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
-
-boost::json::string JsonText(const QString &Text)
-{
-    const QByteArray utf8 = Text.toUtf8();
-    return boost::json::string(utf8.constData(), std::size_t(utf8.size()));
-}
-
 QChar Tegn(const boost::json::object &Json, std::string_view Key)
 {
     const QString text = Text(Json.if_contains(Key));
     return text.isEmpty() ? QChar() : text.front();
-}
-
-boost::json::object Encoded(const KontoState &Konto)
-{
-    boost::json::value v;
-    Wire::Encode(TKontoState::WireType, &Konto, v);
-    return std::move(v.as_object());
-}
-
-KontoState Decoded(boost::json::object Json)
-{
-    const boost::json::value v(std::move(Json));
-    KontoState konto;
-    Wire::Decode(TKontoState::WireType, &v, &konto, rpDefault);
-    return konto;
 }
 
 // Every character member blank instead of unset, so that stored and sent values compare.
@@ -283,7 +258,7 @@ KontoState Effektiv(
     json["anvendtKode"] = Anvendt;
     json["ajourfoertDato"] = Raekker.back().AjourDato;
     json["ajourfoertInitialer"] = JsonText(Raekker.back().AjourInit);
-    return Decoded(std::move(json));
+    return Decoded<KontoState>(std::move(json));
 }
 
 QStringList TekstLinier(sqlite3 *Db, const QString &TekstId)

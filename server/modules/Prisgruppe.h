@@ -15,9 +15,9 @@
 
 #include <boost/json.hpp>
 
+#include "StandinJson.h"
 #include "interfaces/generel/dk_kov_q27_generel_i.h"
 #include "interfaces/prisgruppe/dk_kov_q27_prisgruppe_s.h"
-#include "interfaces/runtime/WireCodec.h"
 #include "modules/Kontoplan.h"
 
 struct sqlite3;
@@ -114,27 +114,11 @@ void SletAlle(sqlite3 *Db, const TArt &Art, qint64 Fra, qint64 Til);
 // Stores a row as it stands (demo data).
 void StoreRaekke(sqlite3 *Db, const TArt &Art, const TRaekke &R);
 
-// JSON of and from the values.
-QString Text(const boost::json::value *Value);
-int Heltal(const boost::json::object &Json, std::string_view Key);
-boost::json::string JsonText(const QString &Text);
-
-template<class TPtr>
-boost::json::object Encoded(const TPtr &Value)
-{
-    boost::json::value v;
-    Wire::Encode(TPtr::element_type::WireType, &Value, v);
-    return std::move(v.as_object());
-}
-
-template<class TPtr>
-TPtr Decoded(boost::json::object Json)
-{
-    const boost::json::value v(std::move(Json));
-    TPtr value;
-    Wire::Decode(TPtr::element_type::WireType, &v, &value, rpDefault);
-    return value;
-}
+using StandinJson::Decoded;
+using StandinJson::Encoded;
+using StandinJson::Heltal;
+using StandinJson::JsonText;
+using StandinJson::Text;
 
 // The national level: the one the operations without a level change.
 inline TNiveau Land()

@@ -13,26 +13,6 @@
 
 namespace Prisgruppe {
 
-QString Text(const boost::json::value *Value)
-{
-    if (!Value || !Value->is_string())
-        return QString();
-    const boost::json::string &s = Value->get_string();
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
-
-boost::json::string JsonText(const QString &Text)
-{
-    const QByteArray utf8 = Text.toUtf8();
-    return boost::json::string(utf8.constData(), std::size_t(utf8.size()));
-}
-
-int Heltal(const boost::json::object &Json, std::string_view Key)
-{
-    const boost::json::value *v = Json.if_contains(Key);
-    return v && v->is_int64() ? int(v->get_int64()) : 0;
-}
-
 TNiveau Niveau(sqlite3 *Db, int KredsNummer, int SystemNummer)
 {
     return Kontoplan::FindNiveau(Db, KredsNummer, SystemNummer);

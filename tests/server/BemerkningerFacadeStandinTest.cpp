@@ -9,13 +9,10 @@
 
 #include <QDate>
 
-#include "StandinFixture.h"
+#include "StandinFacadeFixture.h"
 #include "interfaces/bemerkninger/dk_kov_q27_bemerkninger_i.h"
 #include "interfaces/bemerkninger2/dk_kov_q27_bemerkninger2_i.h"
 #include "kovtools/KOVDate.h"
-#include "kovtools/KOVForretningsKlasse.h"
-#include "kovtools/KOVForretningsKlasseError.h"
-#include "kovtools/KOVList.h"
 #include "modules/bemerkninger/businessclasses/BemerkningDialogueStateCO.h"
 #include "modules/bemerkninger/businessclasses/BemerkningerBestillingStateCO.h"
 #include "modules/bemerkninger/businessclasses/BemerkningerFacadeCO.h"
@@ -41,18 +38,7 @@ constexpr int kKreds = 4;
 constexpr int kOverlapper = 1902013;
 using bemerkninger::TypeList;
 
-int Fejlkode(const std::function<void()> &Call)
-{
-    try {
-        Call();
-    } catch (const EKOVSaveException &e) {
-        const TKOVError *error = e.Error() ? e.Error() : (e.Object() ? e.Object()->Error() : nullptr);
-        return error ? error->Code() : -1;
-    }
-    return 0;
-}
-
-class BemerkningerFacadeStandinTest : public StandinTest
+class BemerkningerFacadeStandinTest : public FacadeStandinTest
 {
 protected:
     void SetUp() override
@@ -60,7 +46,7 @@ protected:
         RegisterHovedmodulClasses();
         RegisterBemerkningerClasses();
         RegisterBemerkninger2Classes();
-        StandinTest::SetUp();
+        FacadeStandinTest::SetUp();
         if (HasFatalFailure())
             return;
         LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
@@ -76,33 +62,8 @@ protected:
         FTilDato.SetAsInteger(FTil);
     }
 
-    void TearDown() override
-    {
-        for (TKOVForretningsKlasse *obj : std::as_const(FHeld))
-            TKOVForretningsKlasse::Free(obj);
-        for (TKOVObjectList *list : std::as_const(FLists)) {
-            TKOVObjectList *owned = list;
-            FreeAndNilObjectList(owned);
-        }
-        StandinTest::TearDown();
-    }
-
     TBemerkningerFacadeCO &Facade() { return *FSystem->bemerkningerFacade(); }
     TBemerkninger2FacadeCO &Facade2() { return *FSystem->bemerkninger2Facade(); }
-
-    TKOVObjectList *Held(TKOVObjectList *List)
-    {
-        FLists.append(List);
-        return List;
-    }
-
-    template<class T>
-    T *Held(T *Obj)
-    {
-        if (Obj)
-            FHeld.append(Obj);
-        return Obj;
-    }
 
     // Every line the property level sees, of the advisory centre or of the farmer.
     TKOVObjectList *Linier(bool Landmand = false, int Bestilling = -1)
@@ -150,8 +111,6 @@ protected:
     int FTil = 0;
     TKOVDate FFraDato;
     TKOVDate FTilDato;
-    QList<TKOVForretningsKlasse *> FHeld;
-    QList<TKOVObjectList *> FLists;
 };
 
 TEST_F(BemerkningerFacadeStandinTest, OrdersSectionsPlacementsAndIdents)

@@ -2,14 +2,9 @@
 // overridden, at property level; its detail line overridden below the level that made it; the postings it
 // derives from a registration and the VAT recalculated; and the refusals of the level rules.
 
-#include <functional>
-
-#include "StandinFixture.h"
+#include "StandinFacadeFixture.h"
 #include "controls/Q27KontoNr.h"
 #include "kovtools/KOVDate.h"
-#include "kovtools/KOVForretningsKlasse.h"
-#include "kovtools/KOVForretningsKlasseError.h"
-#include "kovtools/KOVList.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
@@ -29,26 +24,14 @@ constexpr quint8 kLand = 0;
 constexpr quint8 kKredsNiveau = 1;
 constexpr quint8 kEjendom = 2;
 
-// The code of the error a save or delete leaves on its object; 0 when it went through.
-int Fejlkode(const std::function<void()> &Call)
-{
-    try {
-        Call();
-    } catch (const EKOVSaveException &e) {
-        const TKOVError *error = e.Error() ? e.Error() : (e.Object() ? e.Object()->Error() : nullptr);
-        return error ? error->Code() : -1;
-    }
-    return 0;
-}
-
-class KontokoblingerFacadeStandinTest : public StandinTest
+class KontokoblingerFacadeStandinTest : public FacadeStandinTest
 {
 protected:
     void SetUp() override
     {
         RegisterHovedmodulClasses();
         RegisterKontokoblingerClasses();
-        StandinTest::SetUp();
+        FacadeStandinTest::SetUp();
         if (HasFatalFailure())
             return;
         LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
@@ -61,26 +44,7 @@ protected:
         FTil.SetAsInteger(29991231);
     }
 
-    void TearDown() override
-    {
-        for (TKOVForretningsKlasse *obj : std::as_const(FHeld))
-            TKOVForretningsKlasse::Free(obj);
-        for (TKOVObjectList *list : std::as_const(FLists)) {
-            TKOVObjectList *owned = list;
-            FreeAndNilObjectList(owned);
-        }
-        StandinTest::TearDown();
-    }
-
     TKontoKoblingerFacadeCO &Facade() { return *FSystem->kontokoblingerFacade(); }
-
-    template<class T>
-    T *Held(T *Obj)
-    {
-        if (Obj)
-            FHeld.append(Obj);
-        return Obj;
-    }
 
     template<class T>
     T *New()
@@ -136,8 +100,6 @@ protected:
     int FSysNr = 0;
     TKOVDate FFra;
     TKOVDate FTil;
-    QList<TKOVForretningsKlasse *> FHeld;
-    QList<TKOVObjectList *> FLists;
 };
 
 } // namespace

@@ -6,14 +6,13 @@
 // texts, which only an administrator changes.
 
 #include <cmath>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <QDate>
 
-#include "StandinFixture.h"
+#include "StandinFacadeFixture.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
@@ -45,18 +44,6 @@ constexpr int kSalgsmoms = 2;
 qint64 Oere(double Kroner)
 {
     return qint64(Kroner * 100 + (Kroner < 0 ? -0.5 : 0.5));
-}
-
-// The first error code of a failed call's EKOVSaveException (its own, or its object's); 0 for none.
-int SaveError(const std::function<void()> &Call)
-{
-    try {
-        Call();
-    } catch (const EKOVSaveException &e) {
-        const TKOVError *error = e.Error() ? e.Error() : (e.Object() ? e.Object()->Error() : nullptr);
-        return error ? error->Code() : -1;
-    }
-    return 0;
 }
 
 class MomsopgoerelseFacadeStandinTest : public StandinTest
@@ -315,14 +302,14 @@ TEST_F(MomsopgoerelseFacadeStandinTest, LockAndTransferReachTheLastStepAndARecei
     kvittering->Free();
 
     // Transferred once, it is not transferred again.
-    EXPECT_EQ(SaveError([&] { Moms().LaasOgOverfoerTilSkat(kOestergaard, tilsvar, false, nullptr, fejl); }), 1031015);
+    EXPECT_EQ(Fejlkode([&] { Moms().LaasOgOverfoerTilSkat(kOestergaard, tilsvar, false, nullptr, fejl); }), 1031015);
 }
 
 TEST_F(MomsopgoerelseFacadeStandinTest, ALockedReturnsDeletionIsRefusedAndItStays)
 {
     const QString laast = Tilsvar(0)->ObjectID();
     TMultiError *fejl = nullptr;
-    EXPECT_EQ(SaveError([&] { Moms().deleteMomsAngivelse(fejl, kOestergaard, laast, false); }), 1031013);
+    EXPECT_EQ(Fejlkode([&] { Moms().deleteMomsAngivelse(fejl, kOestergaard, laast, false); }), 1031013);
     EXPECT_EQ(fejl, nullptr);
     EXPECT_EQ(Returer(), 8);
 
@@ -342,7 +329,7 @@ TEST_F(MomsopgoerelseFacadeStandinTest, ASevenDigitSeNumberIsRefusedOnTheReturnA
 {
     TMomsTilsvarStateCO *ny = NyForFoersteKvartal(1234567);
     TMultiError *fejl = nullptr;
-    EXPECT_EQ(SaveError([&] { Moms().saveMomsAngivelse(fejl, true, ny, kOestergaard); }), 1031010);
+    EXPECT_EQ(Fejlkode([&] { Moms().saveMomsAngivelse(fejl, true, ny, kOestergaard); }), 1031010);
     ASSERT_NE(ny->Error(), nullptr);
     EXPECT_EQ(ny->Error()->Code(), 1031010);
     EXPECT_EQ(Returer(), 8);
@@ -352,10 +339,10 @@ TEST_F(MomsopgoerelseFacadeStandinTest, ASevenDigitSeNumberIsRefusedOnTheReturnA
     TKOVDate til;
     til.SetAsInteger(DemoDato(0, 430));
     ny->Settildato(&til);
-    EXPECT_EQ(SaveError([&] { Moms().saveMomsAngivelse(fejl, true, ny, kOestergaard); }), 1031011);
+    EXPECT_EQ(Fejlkode([&] { Moms().saveMomsAngivelse(fejl, true, ny, kOestergaard); }), 1031011);
     TMomsTilsvarStateCO *laast = Tilsvar(0);
     laast->SetbetalLevService(10);
-    EXPECT_EQ(SaveError([&] { Moms().saveMomsAngivelse(fejl, true, laast, kOestergaard); }), 1031012);
+    EXPECT_EQ(Fejlkode([&] { Moms().saveMomsAngivelse(fejl, true, laast, kOestergaard); }), 1031012);
     EXPECT_EQ(Returer(), 8);
 }
 
@@ -366,7 +353,7 @@ TEST_F(MomsopgoerelseFacadeStandinTest, OnlyAnAdministratorChangesTheNationalTex
     auto *tekst = static_cast<TMomsTekstStateCO *>(tekster->Objects(0));
     EXPECT_EQ(tekst->linienr(), 100);
     tekst->Settekst(QStringLiteral("Salgsmoms (udgående moms)"));
-    EXPECT_EQ(SaveError([&] { Moms().saveMomsTekst(tekst); }), 1006001);
+    EXPECT_EQ(Fejlkode([&] { Moms().saveMomsTekst(tekst); }), 1006001);
 
     LogOn(QStringLiteral("ADMIN"), QStringLiteral("admin"));
     Moms().saveMomsTekst(tekst);
@@ -385,7 +372,7 @@ TEST_F(MomsopgoerelseFacadeStandinTest, OnlyAnAdministratorChangesTheNationalTex
     termin->SetangivelsesPrimo(&dato);
     dato.SetAsInteger(DemoDato(-1, 331));
     termin->SetangivelsesUltimo(&dato);
-    EXPECT_EQ(SaveError([&] { Moms().saveMomsTerminer(termin); }), 1031004) << "no fourth principle";
+    EXPECT_EQ(Fejlkode([&] { Moms().saveMomsTerminer(termin); }), 1031004) << "no fourth principle";
     termin->SetmomsPrincip(2);
     Moms().saveMomsTerminer(termin);
     terminer = Moms().listMomsTerminer();

@@ -6,7 +6,7 @@
 
 #include <utility>
 
-#include "StandinFixture.h"
+#include "StandinFacadeFixture.h"
 #include "controls/Q27KontoNr.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
@@ -36,7 +36,7 @@ constexpr int kFoder = 201000;
 constexpr int kMineralfoder = 201005;
 constexpr int kBank = 601000;
 
-class PosteringerFacadeStandinTest : public StandinTest
+class PosteringerFacadeStandinTest : public FacadeStandinTest
 {
 protected:
     void SetUp() override
@@ -44,7 +44,7 @@ protected:
         RegisterGenerelClasses();
         RegisterHovedmodulClasses();
         RegisterPosteringerClasses();
-        StandinTest::SetUp();
+        FacadeStandinTest::SetUp();
         if (HasFatalFailure())
             return;
         LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
@@ -60,24 +60,10 @@ protected:
         for (TKOVForretningsKlasse *obj : std::as_const(FHeld))
             if (auto *postering = dynamic_cast<TPosteringStateCO *>(obj))
                 postering->SetModpostering(nullptr);
-        for (TKOVForretningsKlasse *obj : std::as_const(FHeld))
-            TKOVForretningsKlasse::Free(obj);
-        for (TKOVObjectList *list : std::as_const(FLists)) {
-            TKOVObjectList *owned = list;
-            FreeAndNilObjectList(owned);
-        }
-        StandinTest::TearDown();
+        FacadeStandinTest::TearDown();
     }
 
     TPosteringerFacadeCO &Facade() { return *FSystem->posteringerFacade(); }
-
-    template<class T>
-    T *Held(T *Obj)
-    {
-        if (Obj)
-            FHeld.append(Obj);
-        return Obj;
-    }
 
     // An adjusting posting of Belob on Konto against the bank, linked both ways, as the statement makes it.
     std::pair<TPosteringStateCO *, TPosteringStateCO *> NyEfterpostering(
@@ -194,9 +180,6 @@ protected:
         flytning->SetKredsnr(kKreds);
         return flytning;
     }
-
-    QList<TKOVForretningsKlasse *> FHeld;
-    QList<TKOVObjectList *> FLists;
 };
 
 TEST_F(PosteringerFacadeStandinTest, APostingIsStoredWithItsCounterPosting)

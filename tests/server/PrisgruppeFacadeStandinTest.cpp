@@ -4,15 +4,10 @@
 // deleted, posting rules saved, stopped on a range of sub-accounts and deleted nationally, and the formulas
 // with their guidance and headings.
 
-#include <functional>
-
-#include "StandinFixture.h"
+#include "StandinFacadeFixture.h"
 #include "controls/Q27KontoNr.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVEditSession.h"
-#include "kovtools/KOVForretningsKlasse.h"
-#include "kovtools/KOVForretningsKlasseError.h"
-#include "kovtools/KOVList.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/prisgruppe/businessclasses/KonteringStateCO.h"
@@ -28,25 +23,13 @@ namespace {
 constexpr int kKreds = 4;
 constexpr int kOestergaard = 5001;
 
-// The code of the error a save or delete leaves on its object; 0 when it went through.
-int Fejlkode(const std::function<void()> &Call)
-{
-    try {
-        Call();
-    } catch (const EKOVSaveException &e) {
-        const TKOVError *error = e.Error() ? e.Error() : (e.Object() ? e.Object()->Error() : nullptr);
-        return error ? error->Code() : -1;
-    }
-    return 0;
-}
-
-class PrisgruppeFacadeStandinTest : public StandinTest
+class PrisgruppeFacadeStandinTest : public FacadeStandinTest
 {
 protected:
     void SetUp() override
     {
         RegisterPrisgruppeClasses();
-        StandinTest::SetUp();
+        FacadeStandinTest::SetUp();
         if (HasFatalFailure())
             return;
         LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
@@ -55,32 +38,7 @@ protected:
         FDato.SetAsInteger(DemoDato(0, 1231));
     }
 
-    void TearDown() override
-    {
-        for (TKOVForretningsKlasse *obj : std::as_const(FHeld))
-            TKOVForretningsKlasse::Free(obj);
-        for (TKOVObjectList *list : std::as_const(FLists)) {
-            TKOVObjectList *owned = list;
-            FreeAndNilObjectList(owned);
-        }
-        StandinTest::TearDown();
-    }
-
     TPrisgruppeFacadeCO &Facade() { return *FSystem->prisgruppeFacade(); }
-
-    template<class T>
-    T *Held(T *Obj)
-    {
-        if (Obj)
-            FHeld.append(Obj);
-        return Obj;
-    }
-
-    TKOVObjectList *Held(TKOVObjectList *List)
-    {
-        FLists.append(List);
-        return List;
-    }
 
     // A page of price groups as Østergård sees them.
     TKOVObjectList *Side(int Antal, int Start, bool Fremad, int KredsNr = kKreds, int SysNr = kOestergaard)
@@ -120,8 +78,6 @@ protected:
     }
 
     TKOVDate FDato;
-    QList<TKOVForretningsKlasse *> FHeld;
-    QList<TKOVObjectList *> FLists;
 };
 
 TEST_F(PrisgruppeFacadeStandinTest, PagesOfPriceGroupsForwardFromAHundredAndBack)

@@ -1,0 +1,45 @@
+#pragma once
+
+// A stand-in server and a session of the demo consultant on it, with the client's system object talking
+// to it: what the benchmarks that go end to end through a facade share.
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include "../kasseregistrering/BenchStandin.h"
+#include "interfaces/corbafw/dk_kov_vobel_corbafw_c.h"
+#include "modules/main/SystemKlasse.h"
+#include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
+
+namespace StandinBench {
+
+class TSession
+{
+public:
+    // Ekstra: the server's arguments after the demo data (TStandin's).
+    explicit TSession(const QStringList &Ekstra = GeneratedPostings())
+        : FServer(Ekstra)
+    {
+        FSystem = new TSystemKlasse;
+        SetSystemKlasse(FSystem);
+        FSystem->SetJsonUrl(FServer.Url());
+        FSystem->SetJsonTimeout(30000);
+        corbafw::TSessionBrokerStub().createSession(TSikkerhedFacadeCO::EnCryptString(QStringLiteral("DEMO")),
+            TSikkerhedFacadeCO::EnCryptString(QStringLiteral("demo")));
+    }
+    ~TSession()
+    {
+        SetSystemKlasse(nullptr);
+        FSystem->Free();
+    }
+    TSession(const TSession &) = delete;
+    TSession &operator=(const TSession &) = delete;
+
+    TSystemKlasse &System() { return *FSystem; }
+
+private:
+    TStandin FServer;
+    TSystemKlasse *FSystem = nullptr;
+};
+
+} // namespace StandinBench
