@@ -36,6 +36,7 @@ public:
     TSession &operator=(const TSession &) = delete;
 
     TSystemKlasse &System() { return *FSystem; }
+    QString DatabasePath() const { return FServer.DatabasePath(); }
 
 private:
     TStandin FServer;

@@ -11,12 +11,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include "BenchStandin.h"
+#include "../common/BenchSession.h"
 #include "controls/Q27Form.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27Layout.h"
 #include "controls/frameErrorPanel.h"
-#include "interfaces/corbafw/dk_kov_vobel_corbafw_c.h"
 #include "kovtools/KOVList.h"
 #include "modules/generel/businessclasses/GenerelRegistration.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
@@ -26,14 +25,12 @@
 #include "modules/kasseregistrering/forms/KasseregistreringModule.h"
 #include "modules/kasseregistrering/forms/framePosteringsGrid.h"
 #include "modules/kontoplan/businessclasses/KontoplanRegistration.h"
-#include "modules/main/SystemKlasse.h"
 #include "modules/opsaetning/businessclasses/OpsaetningRegistration.h"
-#include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
 
 namespace {
 
 // The server and the logged-on consultant on Østergård, once for all the benchmarks.
-class TMiljoe
+class TMiljoe : public StandinBench::TSession
 {
 public:
     TMiljoe()
@@ -43,29 +40,13 @@ public:
         RegisterKontoplanClasses();
         RegisterOpsaetningClasses();
         RegisterKasseregistreringModule();
-        FSystem = new TSystemKlasse;
-        SetSystemKlasse(FSystem);
-        FSystem->SetJsonUrl(FServer.Url());
-        FSystem->SetJsonTimeout(30000);
-        corbafw::TSessionBrokerStub().createSession(TSikkerhedFacadeCO::EnCryptString(QStringLiteral("DEMO")),
-            TSikkerhedFacadeCO::EnCryptString(QStringLiteral("demo")));
-        FSystem->SetUserName(QStringLiteral("DEMO"));
-        FSystem->SetLoggetPaa(true);
-        FSystem->SetAktuelKredsnr(4);
-        FSystem->SetaktueltMedlem(FSystem->stamoplysningerFacade()->hentStamoplysninger(4, 10001, false));
+        System().SetUserName(QStringLiteral("DEMO"));
+        System().SetLoggetPaa(true);
+        System().SetAktuelKredsnr(4);
+        System().SetaktueltMedlem(System().stamoplysningerFacade()->hentStamoplysninger(4, 10001, false));
     }
 
     static TMiljoe *Faelles(benchmark::State &State) { return StandinBench::FaellesMiljoe<TMiljoe>(State); }
-
-    ~TMiljoe()
-    {
-        SetSystemKlasse(nullptr);
-        FSystem->Free();
-    }
-
-private:
-    StandinBench::TStandin FServer;
-    TSystemKlasse *FSystem = nullptr;
 };
 
 class TVaert : public TfrmQ27

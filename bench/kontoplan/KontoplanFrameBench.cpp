@@ -14,17 +14,14 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include "../kasseregistrering/BenchStandin.h"
+#include "../common/BenchSession.h"
 #include "controls/Q27Form.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27RadioButton.h"
-#include "interfaces/corbafw/dk_kov_vobel_corbafw_c.h"
 #include "kovtools/KOVList.h"
 #include "modules/kontoplan/forms/FrameKontoplan.h"
-#include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/Modules.h"
-#include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
 
 namespace {
 
@@ -56,38 +53,22 @@ void GenererKonti(const QString &Database)
 }
 
 // The server with the generated chart and the consultant logged on to Østergård, once for all.
-class TMiljoe
+class TMiljoe : public StandinBench::TSession
 {
 public:
     TMiljoe()
-        : FServer(QStringList{})
+        : TSession(QStringList())
     {
         RegisterModules();
-        GenererKonti(FServer.DatabasePath());
-        FSystem = new TSystemKlasse;
-        SetSystemKlasse(FSystem);
-        FSystem->SetJsonUrl(FServer.Url());
-        FSystem->SetJsonTimeout(30000);
-        corbafw::TSessionBrokerStub().createSession(TSikkerhedFacadeCO::EnCryptString(QStringLiteral("DEMO")),
-            TSikkerhedFacadeCO::EnCryptString(QStringLiteral("demo")));
-        FSystem->SetUserName(QStringLiteral("DEMO"));
-        FSystem->SetLoggetPaa(true);
-        FSystem->SetaktuelBrugertype(10);
-        FSystem->SetAktuelKredsnr(4);
-        FSystem->OpenMember(4, 10001, false);
-    }
-
-    ~TMiljoe()
-    {
-        SetSystemKlasse(nullptr);
-        FSystem->Free();
+        GenererKonti(DatabasePath());
+        System().SetUserName(QStringLiteral("DEMO"));
+        System().SetLoggetPaa(true);
+        System().SetaktuelBrugertype(10);
+        System().SetAktuelKredsnr(4);
+        System().OpenMember(4, 10001, false);
     }
 
     static TMiljoe *Faelles(benchmark::State &State) { return StandinBench::FaellesMiljoe<TMiljoe>(State); }
-
-private:
-    StandinBench::TStandin FServer;
-    TSystemKlasse *FSystem = nullptr;
 };
 
 class TVaert : public TfrmQ27

@@ -1,7 +1,7 @@
 // The chart-of-accounts facade object against the stand-in: an account saved at district level, and
 // which saves read the live sub-accounts of a basic account back from the server.
 
-#include "StandinFixture.h"
+#include "StandinFacadeFixture.h"
 #include "kovtools/KOVForretningsKlasse.h"
 #include "modules/kontoplan/businessclasses/KontoStateCO.h"
 #include "modules/kontoplan/businessclasses/KontoplanFacadeCO.h"
@@ -12,20 +12,13 @@
 namespace StandinTest {
 namespace {
 
-class StandinKontoplanFacadeTest : public StandinTest
+class StandinKontoplanFacadeTest : public FacadeStandinTest
 {
 protected:
     void SetUp() override
     {
         RegisterKontoplanClasses();
-        StandinTest::SetUp();
-    }
-
-    void TearDown() override
-    {
-        for (TKOVForretningsKlasse *obj : std::as_const(FHeld))
-            TKOVForretningsKlasse::Free(obj);
-        StandinTest::TearDown();
+        FacadeStandinTest::SetUp();
     }
 
     TKontoplanFacadeCO &Facade() { return *FSystem->kontoplanFacade(); }
@@ -53,8 +46,6 @@ protected:
             [&](const QString &Log) { return Log.count(Operation) > before && Log.count(read) >= Reads; });
         return log.count(read);
     }
-
-    QList<TKOVForretningsKlasse *> FHeld;
 };
 
 } // namespace

@@ -3,7 +3,7 @@
 // warning and energy choice to its returns, and the tax preview with a property remark saved and deleted and
 // a national one refused.
 
-#include "StandinFixture.h"
+#include "StandinFacadeFixture.h"
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_c.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
@@ -24,14 +24,14 @@ namespace {
 constexpr int kOestergaard = 5001;
 constexpr int kKreds = 4;
 
-class StandinOpgoerelseBillederMomsPreviewFacadeTest : public StandinTest
+class StandinOpgoerelseBillederMomsPreviewFacadeTest : public FacadeStandinTest
 {
 protected:
     void SetUp() override
     {
         RegisterHovedmodulClasses();
         RegisterOpgoerelsebillederClasses();
-        StandinTest::SetUp();
+        FacadeStandinTest::SetUp();
         if (HasFatalFailure())
             return;
         LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
@@ -40,24 +40,7 @@ protected:
         FSystem->SetopgaveValgTildato(DemoDato(0, 1231));
     }
 
-    void TearDown() override
-    {
-        for (TKOVForretningsKlasse *obj : std::as_const(FHeld))
-            obj->Free();
-        StandinTest::TearDown();
-    }
-
-    template<class T>
-    T *Held(T *Obj)
-    {
-        if (Obj)
-            FHeld.append(Obj);
-        return Obj;
-    }
-
     TOpgoerelseBillederFacadeCO &Facade() { return *FSystem->opgoerelseBillederFacade(); }
-
-    QList<TKOVForretningsKlasse *> FHeld;
 };
 
 TEST_F(StandinOpgoerelseBillederMomsPreviewFacadeTest, TheVatPictureIsRepeatedWithTheAnswersToItsReturns)

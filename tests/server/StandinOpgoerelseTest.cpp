@@ -6,7 +6,7 @@
 
 #include <QDate>
 
-#include "StandinFixture.h"
+#include "StandinFacadeFixture.h"
 #include "interfaces/opgoerelse/dk_kov_q27_opgoerelse_c.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
@@ -34,14 +34,14 @@ int Dato(int Aar, int Maaned, int Dag)
 
 const int kAar = QDate::currentDate().year();
 
-class StandinOpgoerelseTest : public StandinTest
+class StandinOpgoerelseTest : public FacadeStandinTest
 {
 protected:
     void SetUp() override
     {
         RegisterHovedmodulClasses();
         RegisterOpgoerelseClasses();
-        StandinTest::SetUp();
+        FacadeStandinTest::SetUp();
         if (HasFatalFailure())
             return;
         LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
@@ -50,14 +50,8 @@ protected:
 
     void TearDown() override
     {
-        for (TKOVForretningsKlasse *obj : std::as_const(FHeld))
-            TKOVForretningsKlasse::Free(obj);
-        for (TKOVObjectList *list : std::as_const(FLists)) {
-            TKOVObjectList *owned = list;
-            FreeAndNilObjectList(owned);
-        }
         delete FFejl;
-        StandinTest::TearDown();
+        FacadeStandinTest::TearDown();
     }
 
     TOpgoerelseFacadeCO &Facade() { return *FSystem->opgoerelseFacade(); }
@@ -108,8 +102,6 @@ protected:
             .arg(QString::fromLatin1(Omraade), QString::fromLatin1(Tilstand));
     }
 
-    QList<TKOVForretningsKlasse *> FHeld;
-    QList<TKOVObjectList *> FLists;
     TMultiError *FFejl = nullptr;
 };
 

@@ -1,7 +1,7 @@
 // The setup facade object against the stand-in: field-skip settings, the toolbar choice, the posting
 // default line and the general setup saved at the district and the property level and read back.
 
-#include "StandinFixture.h"
+#include "StandinFacadeFixture.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
@@ -17,29 +17,18 @@
 namespace StandinTest {
 namespace {
 
-class StandinOpsaetningTest : public StandinTest
+class StandinOpsaetningTest : public FacadeStandinTest
 {
 protected:
     void SetUp() override
     {
         RegisterHovedmodulClasses();
         RegisterOpsaetningClasses();
-        StandinTest::SetUp();
+        FacadeStandinTest::SetUp();
         if (HasFatalFailure())
             return;
         LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
         FSystem->SetAktuelKredsnr(4);
-    }
-
-    void TearDown() override
-    {
-        for (TKOVForretningsKlasse *obj : std::as_const(FHeld))
-            TKOVForretningsKlasse::Free(obj);
-        for (TKOVObjectList *list : std::as_const(FLists)) {
-            TKOVObjectList *owned = list;
-            FreeAndNilObjectList(owned);
-        }
-        StandinTest::TearDown();
     }
 
     TOpsaetningFacadeCO &Facade() { return *FSystem->opsaetningFacade(); }
@@ -49,14 +38,6 @@ protected:
     {
         FSystem->SetaktueltMedlem(FSystem->stamoplysningerFacade()->hentStamoplysninger(4, 10001, false));
         ASSERT_NE(FSystem->aktueltMedlem(), nullptr);
-    }
-
-    template<class T>
-    T *Held(T *Obj)
-    {
-        if (Obj)
-            FHeld.append(Obj);
-        return Obj;
     }
 
     // The cash-book entry settings of a level, by field name.
@@ -71,9 +52,6 @@ protected:
         }
         return felter;
     }
-
-    QList<TKOVForretningsKlasse *> FHeld;
-    QList<TKOVObjectList *> FLists;
 };
 
 } // namespace

@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QSettings>
 
-#include "StandinFixture.h"
+#include "StandinFacadeFixture.h"
 #include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_c.h"
 #include "kovtools/KOVList.h"
 #include "modules/hovedmodul/businessclasses/FejlTekstStateCO.h"
@@ -22,30 +22,19 @@
 namespace StandinTest {
 namespace {
 
-class StandinStamoplysningerFacadeTest : public StandinTest
+class StandinStamoplysningerFacadeTest : public FacadeStandinTest
 {
 protected:
     void SetUp() override
     {
         RegisterHovedmodulClasses();
-        StandinTest::SetUp();
+        FacadeStandinTest::SetUp();
         if (HasFatalFailure())
             return;
         // The transport set-up asks the production endpoint: here the stand-in.
         QSettings ini(FFolder.filePath(QStringLiteral("q27.conf")), QSettings::IniFormat);
         ini.setValue(QStringLiteral("endpoints/production"), FServer->Url());
         ini.sync();
-    }
-
-    void TearDown() override
-    {
-        for (TKOVForretningsKlasse *obj : std::as_const(FHeld))
-            TKOVForretningsKlasse::Free(obj);
-        for (TKOVObjectList *list : std::as_const(FLists)) {
-            TKOVObjectList *owned = list;
-            FreeAndNilObjectList(owned);
-        }
-        StandinTest::TearDown();
     }
 
     // The server's time-out setting differs from the demo's 50000, so that its reading shows.
@@ -67,23 +56,12 @@ protected:
 
     TStamoplysningerFacadeCO &Facade() { return *FSystem->stamoplysningerFacade(); }
 
-    template<class T>
-    T *Held(T *Obj)
-    {
-        if (Obj)
-            FHeld.append(Obj);
-        return Obj;
-    }
-
     TKOVObjectList *HeldList(TKOVObjectList *List)
     {
         if (List)
             FLists.append(List);
         return List;
     }
-
-    QList<TKOVForretningsKlasse *> FHeld;
-    QList<TKOVObjectList *> FLists;
 };
 
 } // namespace
