@@ -1,5 +1,7 @@
 #include "PasswordHash.h"
 
+#include <atomic>
+
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -10,6 +12,8 @@ namespace {
 
 constexpr int kSaltBytes = 16;
 constexpr int kHashBytes = 32;
+
+std::atomic<int> gNewIterations{TPasswordHash::DefaultIterations};
 
 QByteArray Derive(QByteArrayView Password, QByteArrayView Salt, int Iterations)
 {
@@ -24,6 +28,16 @@ QByteArray Derive(QByteArrayView Password, QByteArrayView Salt, int Iterations)
 }
 
 } // namespace
+
+int TPasswordHash::NewIterations()
+{
+    return gNewIterations.load(std::memory_order_relaxed);
+}
+
+void TPasswordHash::SetNewIterations(int Iterations)
+{
+    gNewIterations.store(Iterations, std::memory_order_relaxed);
+}
 
 TPasswordHash TPasswordHash::Make(QByteArrayView Password, int Iterations)
 {
@@ -47,5 +61,5 @@ bool TPasswordHash::Matches(QByteArrayView Password) const
 void TPasswordHash::Burn(QByteArrayView Password)
 {
     static const QByteArray salt(kSaltBytes, '\x5a');
-    (void)Derive(Password, salt, DefaultIterations);
+    (void)Derive(Password, salt, NewIterations());
 }

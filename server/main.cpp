@@ -19,6 +19,7 @@
 #include <QStringList>
 
 #include "DemoData.h"
+#include "PasswordHash.h"
 #include "RequestLog.h"
 #include "StandinContext.h"
 #include "StandinDatabase.h"
@@ -63,6 +64,8 @@ Options:
   --max-sessions N       most sessions open at once (default 1000)
   --max-user-sessions N  most sessions of one user; a further log-on ends his longest idle one
                          (default 10)
+  --hash-iterations N    PBKDF2 iterations of the password hashes made from now on (1 to 10000000,
+                         default 100000); fewer only for tests, which start servers by the thousand
   --drop-save-answers N  the first N cash-book postings saved are stored, but their connection is
                          closed unanswered (default 0), as when the network fails during a save
   --help                 show this text
@@ -86,6 +89,7 @@ struct TOptions
     int MaxSessions = 1000;
     int MaxUserSessions = 10;
     int DropSaveAnswers = 0;
+    int HashIterations = TPasswordHash::DefaultIterations;
     bool Help = false;
 };
 
@@ -180,6 +184,11 @@ std::optional<TOptions> ParseOptions(const QStringList &Args, QString &Error)
             if (!number(1, 1000000, n))
                 return std::nullopt;
             (arg == QLatin1String("--max-sessions") ? o.MaxSessions : o.MaxUserSessions) = int(n);
+        } else if (arg == QLatin1String("--hash-iterations")) {
+            qint64 n = 0;
+            if (!number(1, 10000000, n))
+                return std::nullopt;
+            o.HashIterations = int(n);
         } else if (arg == QLatin1String("--drop-save-answers")) {
             qint64 n = 0;
             if (!number(0, 1000000, n))
@@ -223,6 +232,7 @@ void Print(FILE *Stream, const QString &Text)
 
 int Serve(const TOptions &Options)
 {
+    TPasswordHash::SetNewIterations(Options.HashIterations);
     const TQ27Config config = Q27Config();
     std::optional<TWireCipher> cipher;
     try {

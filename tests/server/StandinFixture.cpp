@@ -99,8 +99,12 @@ bool TStandinProcess::Start(const QStringList &ExtraArgs, int Port)
     ++FRun;
     FProcess.setStandardOutputFile(FFolder + QStringLiteral("/stdout-%1.txt").arg(FRun));
     FProcess.setStandardErrorFile(FFolder + QStringLiteral("/stderr-%1.txt").arg(FRun));
+    // A hash of the real strength takes a sanitizer build most of a second, and every server start and
+    // log-on makes or checks some.
     QStringList args{
         QStringLiteral("--listen"), QStringLiteral("127.0.0.1:%1").arg(Port), QStringLiteral("--db"), DatabasePath()};
+    if (FHashIterations > 0)
+        args += {QStringLiteral("--hash-iterations"), QString::number(FHashIterations)};
     args += ExtraArgs;
     FProcess.start(QStringLiteral(Q27_STANDIN_PATH), args);
     if (!FProcess.waitForStarted(10000))
@@ -256,6 +260,7 @@ void StandinTest::SetUp()
     ASSERT_TRUE(FFolder.isValid());
     WriteConfig(QString());
     FServer.emplace(FFolder.path());
+    FServer->SetHashIterations(HashIterations());
     PrepareDatabase(FServer->DatabasePath());
     if (HasFatalFailure())
         return;

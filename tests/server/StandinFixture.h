@@ -34,6 +34,8 @@ extern const char kTransportIv[];
 extern const char kCredentialsKey[];
 extern const char kServiceUser[];
 extern const char kServicePassword[];
+// PBKDF2 iterations of the password hashes the tests' servers make.
+inline constexpr int kHashIterations = 1000;
 
 // The server process. Its standard output and error go to files in the folder, so a busy server never
 // waits for the test to read them.
@@ -46,6 +48,8 @@ public:
     // Starts the server on Port (0: a free one) with the database in the folder and waits until it
     // listens. False (with the reason in Output()) when it did not come up.
     bool Start(const QStringList &ExtraArgs = {}, int Port = 0);
+    // PBKDF2 iterations of the hashes the server makes (kHashIterations unless set; 0: the server's own).
+    void SetHashIterations(int Iterations) { FHashIterations = Iterations; }
     // SIGTERM, then waits for the end; answers the exit code (-1 when it had to be killed).
     int Stop();
     bool Running() const;
@@ -67,6 +71,7 @@ private:
     QProcess FProcess;
     int FPort = 0;
     int FRun = 0;
+    int FHashIterations = kHashIterations;
 };
 
 // A server exception of an answer, as the raw wire client sees it.
@@ -151,6 +156,9 @@ protected:
     {
         return {QStringLiteral("--seed-demo"), QStringLiteral("--max-user-sessions"), QStringLiteral("50")};
     }
+
+    // PBKDF2 iterations of the hashes of the server started by SetUp (0: the server's own).
+    virtual int HashIterations() const { return kHashIterations; }
 
     // Runs before the server starts, with the path of its still empty database: a test stores server
     // settings there that the demo data must not overwrite.

@@ -74,6 +74,8 @@ TEST(StandinOptionsTest, HelpAndOptionErrors)
             {QStringLiteral("--max-body"), QStringLiteral("2000000"), QStringLiteral("--read-budget"),
                 QStringLiteral("1000000")},
             {}, 2, QStringLiteral("--read-budget: 1000000 is less than the body limit 2000000")},
+        {"no hash iterations", {QStringLiteral("--hash-iterations"), QStringLiteral("0")}, {}, 2,
+            QStringLiteral("is not a number from")},
         {"no read time", {QStringLiteral("--read-timeout"), QStringLiteral("0")}, {}, 2,
             QStringLiteral("is not a number from")},
         {"database folder missing",

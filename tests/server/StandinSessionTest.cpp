@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <functional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -250,12 +251,19 @@ TEST_F(StandinTest, SessionPropertiesAndTheAdministrationInterface)
     EXPECT_EQ(users[0]->userName(), QStringLiteral("ADMIN"));
 }
 
-TEST_F(StandinTest, PasswordsAreKeptAsSaltedHashesOnly)
+// A server of its own strength: the other tests' servers hash with a count of their own.
+class StandinHashStrengthTest : public StandinTest
+{
+protected:
+    int HashIterations() const override { return 0; }
+};
+
+TEST_F(StandinHashStrengthTest, PasswordsAreKeptAsSaltedHashesOnly)
 {
     EXPECT_EQ(Count("SELECT count(*) FROM bruger"), 8);
     EXPECT_EQ(Count("SELECT count(DISTINCT password_salt) FROM bruger"), 8);
     EXPECT_EQ(Count("SELECT count(*) FROM bruger WHERE length(password_hash) = 32 AND length(password_salt) = 16 "
-                    "AND password_iterationer >= 100000"),
+                    "AND password_iterationer = 100000"),
         8);
     for (const char *password :
         {"demo", "admin", "landmand", "bonde", "afvist", "kredsadm", "landsadm", kServicePassword}) {
@@ -283,6 +291,13 @@ TEST_F(StandinTest, PasswordsAreKeptAsSaltedHashesOnly)
     EXPECT_FALSE(log.contains(Credential(QStringLiteral("hemmelig1")).trimmed()));
     EXPECT_FALSE(log.contains(Credential(QStringLiteral("demo")).trimmed()));
     EXPECT_EQ(ClientApiLines(log), 2);
+}
+
+TEST_F(StandinTest, AServerGivenAHashCountMakesItsHashesWithItAndChecksThem)
+{
+    EXPECT_EQ(Count("SELECT count(*) FROM bruger WHERE password_iterationer = " + std::to_string(kHashIterations)), 8);
+    LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    EXPECT_EQ(ErrorTextOf([&] { LogOn(QStringLiteral("DEMO"), QStringLiteral("hemmelig1")); }), kRefused);
 }
 
 // A server with room for two sessions.
