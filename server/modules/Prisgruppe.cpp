@@ -125,13 +125,7 @@ void Tjek(sqlite3 *Db, const TNiveau &Niveau, const TPrisgruppeState &P, generel
 {
     if (P.prisgruppeNummer() < 1 || P.prisgruppeNummer() > 999999)
         Fejl.append(Indvending(kCName, P.id(), "prisgruppeNummer", kPrisgruppeNummerUgyldigt));
-    if (!Kontoplan::IsDato(P.fraDato(), false))
-        Fejl.append(Indvending(kCName, P.id(), "fraDato", kDatoUgyldig, QString::number(P.fraDato())));
-    const int til = P.tilDato() == 0 ? kAaben : P.tilDato();
-    if (til != kAaben && !Kontoplan::IsDato(til, false))
-        Fejl.append(Indvending(kCName, P.id(), "tilDato", kDatoUgyldig, QString::number(til)));
-    else if (til < P.fraDato())
-        Fejl.append(Indvending(kCName, P.id(), "tilDato", kPeriodeUgyldig));
+    TjekPeriode(kCName, P.id(), P.fraDato(), P.tilDato(), Fejl);
     if (!Niveau.IsLand() && Fejl.isEmpty()) {
         const TNiveau over = Niveau.Overliggende().back();
         if (RaekkerGaeldende(Db, PrisgruppeArt, over, P.fraDato(), P.prisgruppeNummer()).empty())
@@ -148,12 +142,8 @@ PrisgruppeState Gem(TCall &C, sqlite3 *Db, int SystemNummer, int KredsNummer, in
     Tjek(Db, niveau, p, Fejl);
     if (!Fejl.isEmpty())
         return std::make_shared<TPrisgruppeState>();
-    const std::optional<TId> id = Hovedmodul::ErNytId(p.id()) ? std::nullopt : LaesId(PrisgruppeArt, p.id());
-    boost::json::object sendt = Encoded(Sendt);
-    if (p.tilDato() == 0)
-        sendt["tilDato"] = kAaben;
     const auto gemt
-        = Prisgruppe::Gem(C, Db, PrisgruppeArt, p.prisgruppeNummer(), niveau, id, std::move(sendt), Dato, Fejl, kCName);
+        = Prisgruppe::Gem(C, Db, PrisgruppeArt, p.prisgruppeNummer(), niveau, Encoded(Sendt), Dato, Fejl, kCName);
     return gemt ? Svar(*gemt) : std::make_shared<TPrisgruppeState>();
 }
 

@@ -91,14 +91,19 @@ std::optional<TId> LaesId(const TArt &Art, const QString &Id);
 std::shared_ptr<generel::TInvalidStateState> Indvending(
     const char *CName, const QString &ObjektId, const char *Egenskab, const TFejl &Fejl, const QString &Detail = {});
 
-// Stores what the level sets of the version sent (Sendt, its id read as Id): the owner every value not empty,
-// a lower level the values marked "*" or with its own letter and those that differ from the level above; a
-// lower level that then sets nothing keeps no row. A period that overlaps another row of the level answers
-// an invalid state on "fraDato" and stores nothing (no rows). Answers the rows the level sees afterwards at
-// Dato, or at the start of the period when Dato lies outside it.
+// The objections to a period sent (Til 0: open-ended) on the value with id ObjektId: a date that is none, or
+// an end before the start.
+void TjekPeriode(const char *CName, const QString &ObjektId, int Fra, int Til, generel::InvalidStateStates &Fejl);
+
+// Stores what the level sets of the version sent (Sendt: a tilDato of 0 is open-ended, an id not new names the
+// row it replaces): the owner every value not empty, a lower level the values marked "*" or with its own
+// letter and those that differ from the level above; a lower level that then sets nothing keeps no row. A
+// period that overlaps another row of the level answers an invalid state on "fraDato" and stores nothing (no
+// rows). Answers the rows the level sees afterwards at Dato, or at the start of the period when Dato lies
+// outside it.
 std::optional<std::vector<TRaekke>> Gem(const TCall &Call, sqlite3 *Db, const TArt &Art, qint64 Noegle,
-    const TNiveau &Niveau, const std::optional<TId> &Id, boost::json::object Sendt, int Dato,
-    generel::InvalidStateStates &Indvendinger, const char *CName);
+    const TNiveau &Niveau, boost::json::object Sendt, int Dato, generel::InvalidStateStates &Indvendinger,
+    const char *CName);
 
 // Deletes the level's own row in force at Dato (the owner's only while no lower level has rows of the key)
 // and answers the rows the level sees afterwards (none: empty).

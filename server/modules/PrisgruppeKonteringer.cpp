@@ -100,13 +100,7 @@ QString KontoVist(int Konto)
 void Tjek(sqlite3 *Db, const TNiveau &Niveau, const TKonteringState &K, generel::InvalidStateStates &Fejl)
 {
     const QString &id = K.id();
-    if (!Kontoplan::IsDato(K.fraDato(), false))
-        Fejl.append(Indvending(kCName, id, "fraDato", kDatoUgyldig, QString::number(K.fraDato())));
-    const int til = K.tilDato() == 0 ? kAaben : K.tilDato();
-    if (til != kAaben && !Kontoplan::IsDato(til, false))
-        Fejl.append(Indvending(kCName, id, "tilDato", kDatoUgyldig, QString::number(til)));
-    else if (til < K.fraDato())
-        Fejl.append(Indvending(kCName, id, "tilDato", kPeriodeUgyldig));
+    TjekPeriode(kCName, id, K.fraDato(), K.tilDato(), Fejl);
     const int kontoplan = KontoplanNr(Db, Niveau);
     const struct
     {
@@ -134,12 +128,8 @@ KonteringState Gem(TCall &C, sqlite3 *Db, int SystemNummer, int KredsNummer, int
     Tjek(Db, niveau, k, Fejl);
     if (!Fejl.isEmpty())
         return std::make_shared<TKonteringState>();
-    const std::optional<TId> id = Hovedmodul::ErNytId(k.id()) ? std::nullopt : LaesId(KonteringArt, k.id());
-    boost::json::object sendt = Encoded(Kontering);
-    if (k.tilDato() == 0)
-        sendt["tilDato"] = kAaben;
     const auto gemt = Prisgruppe::Gem(
-        C, Db, KonteringArt, Noegle(k.konto(), k.formel()), niveau, id, std::move(sendt), Dato, Fejl, kCName);
+        C, Db, KonteringArt, Noegle(k.konto(), k.formel()), niveau, Encoded(Kontering), Dato, Fejl, kCName);
     if (!gemt)
         return std::make_shared<TKonteringState>();
     const int fra = k.fraDato();

@@ -202,15 +202,29 @@ void StoreRaekke(sqlite3 *Db, const TArt &Art, const TRaekke &R)
         .Run();
 }
 
+void TjekPeriode(const char *CName, const QString &ObjektId, int Fra, int Til, generel::InvalidStateStates &Fejl)
+{
+    if (!Kontoplan::IsDato(Fra, false))
+        Fejl.append(Indvending(CName, ObjektId, "fraDato", kDatoUgyldig, QString::number(Fra)));
+    const int til = Til == 0 ? kAaben : Til;
+    if (til != kAaben && !Kontoplan::IsDato(til, false))
+        Fejl.append(Indvending(CName, ObjektId, "tilDato", kDatoUgyldig, QString::number(til)));
+    else if (til < Fra)
+        Fejl.append(Indvending(CName, ObjektId, "tilDato", kPeriodeUgyldig));
+}
+
 std::optional<std::vector<TRaekke>> Gem(const TCall &Call, sqlite3 *Db, const TArt &Art, qint64 Noegle,
-    const TNiveau &Niveau, const std::optional<TId> &Id, boost::json::object Sendt, int Dato,
-    generel::InvalidStateStates &Indvendinger, const char *CName)
+    const TNiveau &Niveau, boost::json::object Sendt, int Dato, generel::InvalidStateStates &Indvendinger,
+    const char *CName)
 {
     const QString objektId = Text(Sendt.if_contains("id"));
+    const std::optional<TId> id = Hovedmodul::ErNytId(objektId) ? std::nullopt : LaesId(Art, objektId);
     const int fraDato = Heltal(Sendt, "fraDato");
-    const int tilDato = Heltal(Sendt, "tilDato") == 0 ? kAaben : Heltal(Sendt, "tilDato");
+    if (Heltal(Sendt, "tilDato") == 0)
+        Sendt["tilDato"] = kAaben;
+    const int tilDato = Heltal(Sendt, "tilDato");
     // The level's own row that defines the version sent, replaced by the one saved.
-    const int erstatter = Id && Id->Niveau == Niveau && Id->Noegle == Noegle ? Id->Fra : 0;
+    const int erstatter = id && id->Niveau == Niveau && id->Noegle == Noegle ? id->Fra : 0;
     for (const TRaekke &r : NiveauetsRaekker(Db, Art, Noegle, Niveau)) {
         if (r.Fra != erstatter && r.Fra != fraDato && r.Fra <= tilDato && fraDato <= r.Til) {
             Indvendinger.append(Indvending(CName, objektId, "fraDato", kOverlapper));

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "StandinFacadeFixture.h"
 #include "StandinKasseFixture.h"
 #include "interfaces/kontrol/dk_kov_q27_kontrol_i.h"
 #include "kovtools/KOVDate.h"
@@ -42,20 +43,6 @@ namespace StandinTest {
 namespace {
 
 constexpr int kSystemNummer = 5001;
-
-// The code of the error a save exception carries (or its object's); -1 for another exception, 0 for none.
-int Afvisning(const std::function<void()> &Call)
-{
-    try {
-        Call();
-    } catch (const EKOVSaveException &e) {
-        const TKOVError *fejl = e.Error() ? e.Error() : e.Object() ? e.Object()->Error() : nullptr;
-        return fejl ? fejl->Code() : -1;
-    } catch (const std::exception &) {
-        return -1;
-    }
-    return 0;
-}
 
 // The codes of an error list, as "code/severity,...".
 std::string Koder(const TKOVError *Error)
@@ -245,7 +232,7 @@ TEST_F(KontrolFacadeStandinTest, AcceptWithdrawMoveAndDelete)
 
     // Cash withdrawals are not for the user to accept: the refusal on the outcome.
     TKontrolUdfaldStateCO *kontant = udfald.at({102, 580001});
-    EXPECT_EQ(Afvisning([&] { Facade().accepterKontroludfald(kontant, fejl, accepteret); }), 1202009);
+    EXPECT_EQ(Fejlkode([&] { Facade().accepterKontroludfald(kontant, fejl, accepteret); }), 1202009);
     ASSERT_NE(kontant->Error(), nullptr);
     EXPECT_EQ(kontant->Error()->Code(), 1202009);
 }
@@ -271,7 +258,7 @@ TEST_F(KontrolFacadeStandinTest, TheCombinedCallsOutcomesServeThePictureWithoutA
                   [&] { Held(Facade().hentKontrolUdfaldRelevante(QStringLiteral("EJ"), kSystemNummer)); }),
         1);
     // After a failure the cache is empty.
-    EXPECT_NE(Afvisning([&] { Facade().udforKontroller(QStringLiteral("EJ"), kKreds, 999999); }), 0);
+    EXPECT_NE(Fejlkode([&] { Facade().udforKontroller(QStringLiteral("EJ"), kKreds, 999999); }), 0);
     EXPECT_FALSE(TBundledCallsController::IsBundledCallsUsable());
 }
 
@@ -290,7 +277,7 @@ TEST_F(KontrolFacadeStandinTest, ADistrictLimitItsCorrectionCodeLocksIsRefusedAn
 
     TKontrolOplysningStateCO *laast = efterNr[103];
     laast->Setgranse1(800);
-    EXPECT_EQ(Afvisning([&] { Facade().gemKontrolOplysning(laast, kKreds); }), 1202003);
+    EXPECT_EQ(Fejlkode([&] { Facade().gemKontrolOplysning(laast, kKreds); }), 1202003);
     ASSERT_NE(laast->Error(), nullptr);
     EXPECT_EQ(laast->Error()->Code(), 1202003);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM kontrol_kreds WHERE kontrol_nr = 103"), 0);
@@ -301,7 +288,7 @@ TEST_F(KontrolFacadeStandinTest, ADistrictLimitItsCorrectionCodeLocksIsRefusedAn
     Facade().gemKontrolOplysning(kunOp, kKreds);
     EXPECT_EQ(kunOp->granse1Niv(), kontrol::NiveauKode::KREDSNIVEAU);
     kunOp->Setgranse1(500);
-    EXPECT_EQ(Afvisning([&] { Facade().gemKontrolOplysning(kunOp, kKreds); }), 1202022);
+    EXPECT_EQ(Fejlkode([&] { Facade().gemKontrolOplysning(kunOp, kKreds); }), 1202022);
 }
 
 TEST_F(KontrolFacadeStandinTest, ALineBackwardsIsRefusedInTheServersWords)
@@ -367,7 +354,7 @@ TEST_F(KontrolFacadeStandinTest, CopyOrdersTextsOverviewAndPrintout)
     TKontrolKopiStateCO *kopi = CreateNew<TKontrolKopiStateCO>();
     kopi->SetkontrolKopiFra(200);
     kopi->SetkontrolKopiTil(100);
-    EXPECT_EQ(Afvisning([&] { Facade().gemKontrolKopi(TKontrolFacadeCO::TabelKontoopsamlinger, kopi); }), 1202016);
+    EXPECT_EQ(Fejlkode([&] { Facade().gemKontrolKopi(TKontrolFacadeCO::TabelKontoopsamlinger, kopi); }), 1202016);
     kopi->SetkontrolKopiTil(300);
     Facade().gemKontrolKopi(TKontrolFacadeCO::TabelKontoopsamlinger, kopi);
     EXPECT_FALSE(TKOVCorbaObject::IsNewID(kopi));
@@ -381,9 +368,9 @@ TEST_F(KontrolFacadeStandinTest, CopyOrdersTextsOverviewAndPrintout)
     maal->SettabelType(0);
     maal->Setnummer(999);
     maal->SetformelLed(QLatin1Char('b'));
-    EXPECT_EQ(Afvisning([&] { Facade().validerKontrolKopierFormelled(maal); }), 1202015);
+    EXPECT_EQ(Fejlkode([&] { Facade().validerKontrolKopierFormelled(maal); }), 1202015);
     maal->Setnummer(101);
-    EXPECT_EQ(Afvisning([&] { Facade().validerKontrolKopierFormelled(maal); }), 0);
+    EXPECT_EQ(Fejlkode([&] { Facade().validerKontrolKopierFormelled(maal); }), 0);
     TKOVForretningsKlasse::Free(maal);
 
     TPeriodeStateCO *periode = CreateNew<TPeriodeStateCO>();
@@ -403,7 +390,7 @@ TEST_F(KontrolFacadeStandinTest, CopyOrdersTextsOverviewAndPrintout)
     Facade().startUdskriftKontrolDef({QStringLiteral("BESTILLINGSNR=111,"), QStringLiteral("KONTROLDEFINITION     "),
         QStringLiteral("000101,000105")});
     EXPECT_EQ(Count("SELECT COUNT(*) FROM kontrol_udskrift"), 1);
-    EXPECT_EQ(Afvisning([&] { Facade().startUdskriftKontrolDef({QStringLiteral("101-105")}); }), 1202017);
+    EXPECT_EQ(Fejlkode([&] { Facade().startUdskriftKontrolDef({QStringLiteral("101-105")}); }), 1202017);
 }
 
 TEST_F(KontrolFacadeStandinTest, AStoppedControlFindsNothingAndADistrictVersionGoes)

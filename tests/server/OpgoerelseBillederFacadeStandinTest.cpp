@@ -10,6 +10,7 @@
 
 #include <QDate>
 
+#include "StandinFacadeFixture.h"
 #include "StandinKasseFixture.h"
 #include "controls/Q27KontoNr.h"
 #include "kovtools/KOVDate.h"
@@ -229,20 +230,6 @@ protected:
     QList<TKOVForretningsKlasse *> FHeld;
 };
 
-// The error code of the save exception Call raises; -1 for another exception, 0 for none.
-int Afvisning(const std::function<void()> &Call)
-{
-    try {
-        Call();
-    } catch (const EKOVSaveException &e) {
-        const TKOVError *fejl = e.Error() ? e.Error() : e.Object() ? e.Object()->Error() : nullptr;
-        return fejl ? fejl->Code() : -1;
-    } catch (const std::exception &) {
-        return -1;
-    }
-    return 0;
-}
-
 // The grain picture's own lines and its linked cost lines are the postings' sums; a cash-book posting on
 // grain raises its movements, and a status posting on the bank is its closing.
 TEST_F(OpgoerelseBillederFacadeStandinTest, ThePicturesLinesAreTheSumsOfThePostings)
@@ -429,7 +416,7 @@ TEST_F(OpgoerelseBillederFacadeStandinTest, TheBbrUnitsEndInAnErrorPastTheLast)
     int afvist = 0;
     while (enheder.size() < 10) {
         TKOVObjectList *vurderinger = nullptr;
-        afvist = Afvisning([&] { vurderinger = Facade().hentNaesteBBRVurdering(nummer); });
+        afvist = Fejlkode([&] { vurderinger = Facade().hentNaesteBBRVurdering(nummer); });
         if (afvist != 0)
             break;
         ASSERT_NE(vurderinger, nullptr);
@@ -504,7 +491,7 @@ TEST_F(OpgoerelseBillederFacadeStandinTest, ALockedTaskAndAPictureOutsideTheTask
     Execute("UPDATE opgoerelsesopgave SET tilstand_opgoerelse = 'L' WHERE system_nummer = 5001 AND dato_fra = "
         + std::to_string(FSystem->opgaveValgFradato()) + " AND omraade = 'Drift'");
     const auto beregnBillede = [this](const char *Kode) {
-        return Afvisning([&] {
+        return Fejlkode([&] {
             TMultiError *fejl = nullptr;
             TMultiError *meddelelser = nullptr;
             TMultiError *spoergsmaal = nullptr;

@@ -3,6 +3,7 @@
 // What the facade tests against the stand-in share: the objects and lists a test receives are held
 // until the test ends, and a save's refusal is read as the code of the error it leaves.
 
+#include <exception>
 #include <functional>
 
 #include <QList>
@@ -14,7 +15,8 @@
 
 namespace StandinTest {
 
-// The code of the error a save or delete leaves on its object; 0 when it went through.
+// The code of the error a save or delete leaves on its object; 0 when it went through, -1 for a failure
+// without a code.
 inline int Fejlkode(const std::function<void()> &Call)
 {
     try {
@@ -22,6 +24,8 @@ inline int Fejlkode(const std::function<void()> &Call)
     } catch (const EKOVSaveException &e) {
         const TKOVError *error = e.Error() ? e.Error() : (e.Object() ? e.Object()->Error() : nullptr);
         return error ? error->Code() : -1;
+    } catch (const std::exception &) {
+        return -1;
     }
     return 0;
 }
