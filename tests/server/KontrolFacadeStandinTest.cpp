@@ -13,6 +13,7 @@
 
 #include "StandinFacadeFixture.h"
 #include "StandinKasseFixture.h"
+#include "common/FejlKoder.h"
 #include "interfaces/kontrol/dk_kov_q27_kontrol_i.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
@@ -43,19 +44,6 @@ namespace StandinTest {
 namespace {
 
 constexpr int kSystemNummer = 5001;
-
-// The codes of an error list, as "code/severity,...".
-std::string Koder(const TKOVError *Error)
-{
-    const auto *liste = dynamic_cast<const TMultiError *>(Error);
-    if (!liste)
-        return Error ? "?" : "-";
-    std::string koder;
-    for (int i = 0; i < liste->Count(); ++i)
-        koder += (koder.empty() ? "" : ",") + std::to_string(liste->GetError(i)->Code()) + "/"
-            + std::to_string(liste->GetError(i)->Severity());
-    return koder;
-}
 
 class KontrolFacadeStandinTest : public StandinKasseTest
 {

@@ -18,6 +18,7 @@
 #include "client/StateCOTestUtil.h"
 #include "client/StubTestUtil.h"
 #include "client/opgoerelsebilleder/OpgoerelsebillederTestValues.h"
+#include "common/FejlKoder.h"
 #include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_i.h"
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_i.h"
 #include "interfaces/posteringer/dk_kov_q27_posteringer_i.h"
@@ -99,19 +100,6 @@ std::string Linie(const std::string &Id)
 std::string Normal(const std::string &Json)
 {
     return boost::json::serialize(boost::json::parse(Json));
-}
-
-// What an error list holds: code/severity of each error.
-std::string Koder(const TKOVError *Error)
-{
-    const auto *liste = dynamic_cast<const TMultiError *>(Error);
-    if (!liste)
-        return Error ? "?" : "-";
-    std::string koder;
-    for (int i = 0; i < liste->Count(); ++i)
-        koder += (koder.empty() ? "" : ",") + std::to_string(liste->GetError(i)->Code()) + "/"
-            + std::to_string(liste->GetError(i)->Severity());
-    return koder;
 }
 
 class OpgoerelseBillederFacadeCOTest : public TFacadeTest<TOpgoerelseBillederFacadeCO>
