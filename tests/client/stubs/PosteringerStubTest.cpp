@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "StubTestUtil.h"
+#include "client/StubTestUtil.h"
 #include "interfaces/posteringer/dk_kov_q27_posteringer_c.h"
 
 namespace {

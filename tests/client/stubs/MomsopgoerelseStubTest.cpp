@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "StubTestUtil.h"
+#include "client/StubTestUtil.h"
 #include "interfaces/momsopgoerelse/dk_kov_q27_momsopgoerelse_c.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "StubTestUtil.h"
+#include "client/StubTestUtil.h"
 #include "interfaces/bemerkninger/dk_kov_q27_bemerkninger_c.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "StubTestUtil.h"
+#include "client/StubTestUtil.h"
 #include "interfaces/userassistance/dk_kov_q27_userassistance_c.h"
 
 namespace {

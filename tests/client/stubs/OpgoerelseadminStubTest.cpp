@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "StubTestUtil.h"
+#include "client/StubTestUtil.h"
 #include "interfaces/opgoerelseadmin/dk_kov_q27_opgoerelseadmin_c.h"
 
 namespace {

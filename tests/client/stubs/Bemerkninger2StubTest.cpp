@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "StubTestUtil.h"
+#include "client/StubTestUtil.h"
 #include "interfaces/bemerkninger/dk_kov_q27_bemerkninger_c.h"
 #include "interfaces/bemerkninger2/dk_kov_q27_bemerkninger2_c.h"
 

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "StubTestUtil.h"
+#include "client/StubTestUtil.h"
 #include "interfaces/notater/dk_kov_q27_notater_c.h"
 
 namespace {

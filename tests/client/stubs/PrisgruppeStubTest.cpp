@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "StubTestUtil.h"
+#include "client/StubTestUtil.h"
 #include "interfaces/prisgruppe/dk_kov_q27_prisgruppe_c.h"
 
 namespace {

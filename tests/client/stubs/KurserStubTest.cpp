@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "StubTestUtil.h"
+#include "client/StubTestUtil.h"
 #include "interfaces/kurser/dk_kov_q27_kurser_c.h"
 
 namespace {

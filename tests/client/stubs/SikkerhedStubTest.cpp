@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "StubTestUtil.h"
+#include "client/StubTestUtil.h"
 #include "interfaces/sikkerhed/dk_kov_q27_sikkerhed_c.h"
 #include "modules/main/SystemKlasse.h"
 

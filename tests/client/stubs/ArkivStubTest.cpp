@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "StubTestUtil.h"
+#include "client/StubTestUtil.h"
 #include "interfaces/arkiv/dk_kov_q27_arkiv_c.h"
 
 namespace {

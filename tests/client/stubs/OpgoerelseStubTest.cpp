@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "StubTestUtil.h"
+#include "client/StubTestUtil.h"
 #include "client/opgoerelse/OpgoerelseTestValues.h"
 #include "interfaces/opgoerelse/dk_kov_q27_opgoerelse_c.h"
 

@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include "StubTestUtil.h"
+#include "client/StubTestUtil.h"
 #include "interfaces/kontoplan/dk_kov_q27_kontoplan_c.h"
 
 namespace {

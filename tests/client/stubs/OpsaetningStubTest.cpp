@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "StubTestUtil.h"
+#include "client/StubTestUtil.h"
 #include "interfaces/opsaetning/dk_kov_q27_opsaetning_c.h"
 
 namespace {

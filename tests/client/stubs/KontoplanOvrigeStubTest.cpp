@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "StubTestUtil.h"
+#include "client/StubTestUtil.h"
 #include "interfaces/kontoplanovrige/dk_kov_q27_kontoplanovrige_c.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "StubTestUtil.h"
+#include "client/StubTestUtil.h"
 #include "interfaces/dataoverforsel/dk_kov_q27_dataoverforsel_c.h"
 
 namespace {

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "GridTestSupport.h"
-#include "KOVTestClasses.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectController.h"
 #include "kovtools/KOVObjectListCtrl.h"
+#include "kovtools/KOVTestClasses.h"
 
 // Texts in failure messages.
 inline void PrintTo(const QString &Text, std::ostream *Stream)

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "StubTestUtil.h"
+#include "client/StubTestUtil.h"
 #include "interfaces/bankdata/dk_kov_q27_bankdata_c.h"
 
 namespace {

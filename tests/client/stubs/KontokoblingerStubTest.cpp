@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "StubTestUtil.h"
+#include "client/StubTestUtil.h"
 #include "interfaces/kontokoblinger/dk_kov_q27_kontokoblinger_c.h"
 
 namespace {

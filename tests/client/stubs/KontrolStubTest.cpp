@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "StubTestUtil.h"
+#include "client/StubTestUtil.h"
 #include "interfaces/kontrol/dk_kov_q27_kontrol_c.h"
 
 namespace {

@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "StubTestUtil.h"
+#include "client/StubTestUtil.h"
 #include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_c.h"
 #include "interfaces/runtime/JsonWriter.h"
 #include "interfaces/runtime/WireCodec.h"

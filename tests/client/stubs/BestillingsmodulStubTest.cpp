@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "StubTestUtil.h"
+#include "client/StubTestUtil.h"
 #include "interfaces/bestillingsmodul/dk_kov_q27_bestillingsmodul_c.h"
 
 namespace {

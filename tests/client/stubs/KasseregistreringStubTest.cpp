@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "StubTestUtil.h"
+#include "client/StubTestUtil.h"
 #include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_c.h"
 
 namespace {
