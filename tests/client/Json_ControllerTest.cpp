@@ -588,6 +588,38 @@ TEST_F(JsonTransportTest, ACallWhoseKeptConnectionClosesUnansweredIsNotSentAgain
     EXPECT_EQ(server.Connections(), 2);
 }
 
+TEST_F(JsonTransportTest, ACallMadeWhileAnotherWaitsRunsBesideItAndTheWaitShowsOnce)
+{
+    // The slow call is answered once the quick one, made from an event of its wait, has arrived.
+    std::atomic<bool> quickArrived{false};
+    std::atomic<bool> slowSawQuick{false};
+    FServer.SetHandler([&](const QString &Text, httplib::Response &Res) {
+        if (!Text.contains(QLatin1String("slow"))) {
+            quickArrived = true;
+            Answer(Res, R"({"returnValue":2})");
+            return;
+        }
+        QElapsedTimer waited;
+        waited.start();
+        while (!quickArrived && waited.elapsed() < 5000)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        slowSawQuick = quickArrived.load();
+        Answer(Res, R"({"returnValue":1})");
+    });
+    TRecordingPresenter presenter;
+    TServerWait::TScope scope(presenter);
+    std::int64_t quick = 0;
+    QTimer::singleShot(0, [&quick] {
+        const Wire::TJsonDocument answer = TJson_Controller::Send(Request("quick"));
+        quick = answer.Object().at("returnValue").as_int64();
+    });
+    const Wire::TJsonDocument slow = TJson_Controller::Send(Request("slow"));
+    EXPECT_EQ(slow.Object().at("returnValue").as_int64(), 1);
+    EXPECT_EQ(quick, 2);
+    EXPECT_TRUE(slowSawQuick);
+    EXPECT_EQ(presenter.Events, (QStringList{"started", "ended"}));
+}
+
 TEST_F(JsonTransportTest, AWaitInAScopeKeepsTheEventsGoingAndEndsAtOnceWhenCancelled)
 {
     TSilentServer silent;
