@@ -37,6 +37,7 @@ public:
 
     TSystemKlasse &System() { return *FSystem; }
     QString DatabasePath() const { return FServer.DatabasePath(); }
+    QString LogPath() const { return FServer.LogPath(); }
 
 private:
     TStandin FServer;

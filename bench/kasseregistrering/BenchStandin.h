@@ -69,6 +69,8 @@ public:
 
     const QString &Url() const { return FUrl; }
     QString DatabasePath() const { return FFolder.filePath(QStringLiteral("standin.db")); }
+    // The server's request log (its standard error): a line per request with the server's own time.
+    QString LogPath() const { return FFolder.filePath(QStringLiteral("stderr.txt")); }
 
 private:
     QTemporaryDir FFolder;

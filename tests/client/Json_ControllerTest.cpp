@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <set>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -169,6 +171,88 @@ private:
     std::thread FThread;
     std::mutex FLock;
     std::string FHead;
+};
+
+// A loopback HTTP server that keeps its connections open, one at a time, and counts the connections it
+// accepted and the requests it read whole. Each request is answered "{}", except those whose number (from
+// 1) is in Drop: their connection closes without an answer, as a server's that did the work and then lost
+// the connection.
+class TKeepAliveServer
+{
+public:
+    explicit TKeepAliveServer(std::set<int> Drop = {})
+        : FDrop(std::move(Drop))
+    {
+        FSocket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(FSocket, reinterpret_cast<sockaddr *>(&addr), sizeof addr);
+        ::listen(FSocket, 4);
+        socklen_t len = sizeof addr;
+        ::getsockname(FSocket, reinterpret_cast<sockaddr *>(&addr), &len);
+        FPort = ntohs(addr.sin_port);
+        FThread = std::thread([this] {
+            for (;;) {
+                const int client = ::accept(FSocket, nullptr, nullptr);
+                if (client < 0)
+                    return;
+                ++FConnections;
+                FClient = client;
+                Serve(client);
+                FClient = -1;
+                ::close(client);
+            }
+        });
+    }
+    ~TKeepAliveServer()
+    {
+        ::shutdown(FSocket, SHUT_RDWR);
+        ::close(FSocket);
+        if (const int client = FClient; client >= 0)
+            ::shutdown(client, SHUT_RDWR);
+        FThread.join();
+    }
+    QString Url() const { return QStringLiteral("http://127.0.0.1:%1/clientapi").arg(FPort); }
+    int Connections() const { return FConnections; }
+    int Requests() const { return FRequests; }
+
+private:
+    void Serve(int Client)
+    {
+        std::string buffer;
+        char chunk[4096];
+        for (;;) {
+            std::size_t headEnd = std::string::npos;
+            std::size_t length = 0;
+            while ((headEnd = buffer.find("\r\n\r\n")) == std::string::npos
+                || buffer.size() < headEnd + 4 + (length = ContentLength(buffer.substr(0, headEnd)))) {
+                const ssize_t n = ::recv(Client, chunk, sizeof chunk, 0);
+                if (n <= 0)
+                    return;
+                buffer.append(chunk, size_t(n));
+            }
+            buffer.erase(0, headEnd + 4 + length);
+            if (FDrop.count(++FRequests) != 0)
+                return;
+            static const std::string answer
+                = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 2\r\n\r\n{}";
+            (void)::send(Client, answer.data(), answer.size(), MSG_NOSIGNAL);
+        }
+    }
+    static std::size_t ContentLength(const std::string &Head)
+    {
+        const std::size_t at = Head.find("Content-Length: ");
+        return at == std::string::npos ? 0 : std::stoul(Head.substr(at + 16));
+    }
+
+    const std::set<int> FDrop;
+    int FSocket = -1;
+    int FPort = 0;
+    std::atomic<int> FClient{-1};
+    std::atomic<int> FConnections{0};
+    std::atomic<int> FRequests{0};
+    std::thread FThread;
 };
 
 // The waits a scope shows, as "started", "lasting" and "ended" in their order.
@@ -465,6 +549,75 @@ TEST_F(JsonTransportTest, HttpAndConnectionFailures)
     const size_t before = FServer.Received().size();
     EXPECT_NE(ClassAndMessageOf([] { TJson_Controller::Send(Request("negative")); }), kNoException);
     EXPECT_EQ(FServer.Received().size(), before);
+}
+
+TEST_F(JsonTransportTest, ConsecutiveCallsShareOneConnection)
+{
+    TKeepAliveServer server;
+    FSystem->SetJsonUrl(server.Url());
+    TJson_Controller::Send(Request("first"));
+    TJson_Controller::Send(Request("second"));
+    {
+        TRecordingPresenter presenter;
+        TServerWait::TScope scope(presenter);
+        TJson_Controller::Send(Request("in a wait"));
+        TJson_Controller::Send(Request("in the same wait"));
+    }
+    std::thread([] { TJson_Controller::Send(Request("on a worker")); }).join();
+    EXPECT_EQ(server.Requests(), 5);
+    EXPECT_EQ(server.Connections(), 1);
+
+    // Once closed, the next call opens a new one.
+    TJson_Controller::CloseConnections();
+    TJson_Controller::Send(Request("after closing"));
+    EXPECT_EQ(server.Connections(), 2);
+}
+
+TEST_F(JsonTransportTest, ACallWhoseKeptConnectionClosesUnansweredIsNotSentAgain)
+{
+    // The server may have done the call's work: the call fails as on a broken new connection, and the
+    // next one opens a connection of its own.
+    TKeepAliveServer server({2});
+    FSystem->SetJsonUrl(server.Url());
+    TJson_Controller::Send(Request("answered"));
+    EXPECT_EQ(FailureOf([] { TJson_Controller::Send(Request("dropped")); }),
+        QStringLiteral("Exception: BAD RETURNCODE FROM REQUEST: 0 [no answer]"));
+    EXPECT_EQ(server.Requests(), 2);
+    TJson_Controller::Send(Request("next"));
+    EXPECT_EQ(server.Requests(), 3);
+    EXPECT_EQ(server.Connections(), 2);
+}
+
+TEST_F(JsonTransportTest, ACallMadeWhileAnotherWaitsRunsBesideItAndTheWaitShowsOnce)
+{
+    // The slow call is answered once the quick one, made from an event of its wait, has arrived.
+    std::atomic<bool> quickArrived{false};
+    std::atomic<bool> slowSawQuick{false};
+    FServer.SetHandler([&](const QString &Text, httplib::Response &Res) {
+        if (!Text.contains(QLatin1String("slow"))) {
+            quickArrived = true;
+            Answer(Res, R"({"returnValue":2})");
+            return;
+        }
+        QElapsedTimer waited;
+        waited.start();
+        while (!quickArrived && waited.elapsed() < 5000)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        slowSawQuick = quickArrived.load();
+        Answer(Res, R"({"returnValue":1})");
+    });
+    TRecordingPresenter presenter;
+    TServerWait::TScope scope(presenter);
+    std::int64_t quick = 0;
+    QTimer::singleShot(0, [&quick] {
+        const Wire::TJsonDocument answer = TJson_Controller::Send(Request("quick"));
+        quick = answer.Object().at("returnValue").as_int64();
+    });
+    const Wire::TJsonDocument slow = TJson_Controller::Send(Request("slow"));
+    EXPECT_EQ(slow.Object().at("returnValue").as_int64(), 1);
+    EXPECT_EQ(quick, 2);
+    EXPECT_TRUE(slowSawQuick);
+    EXPECT_EQ(presenter.Events, (QStringList{"started", "ended"}));
 }
 
 TEST_F(JsonTransportTest, AWaitInAScopeKeepsTheEventsGoingAndEndsAtOnceWhenCancelled)

@@ -5,6 +5,9 @@
 #include <cstring>
 #include <mutex>
 #include <utility>
+#include <vector>
+
+#include <sys/socket.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -104,6 +107,7 @@ struct TCurlDeleter
 {
     void operator()(CURL *Curl) const { curl_easy_cleanup(Curl); }
 };
+using TCurlHandle = std::unique_ptr<CURL, TCurlDeleter>;
 struct TSlistDeleter
 {
     void operator()(curl_slist *List) const { curl_slist_free_all(List); }
@@ -115,6 +119,78 @@ void GlobalCurlInit()
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+// The idle HTTP handles, each keeping its connection to the server open between calls: a new
+// connection for every call costs its own round trips and a thread of the server's. A call takes a
+// handle and gives it back reset; calls at the same time on several threads take handles of their own.
+class THandlePool
+{
+public:
+    TCurlHandle Take()
+    {
+        {
+            std::lock_guard guard(FLock);
+            if (!FIdle.empty()) {
+                TCurlHandle handle = std::move(FIdle.back());
+                FIdle.pop_back();
+                return handle;
+            }
+        }
+        GlobalCurlInit();
+        return TCurlHandle(curl_easy_init());
+    }
+
+    // The reset drops every option of the call and keeps the open connection.
+    void Give(TCurlHandle Handle)
+    {
+        curl_easy_reset(Handle.get());
+        std::lock_guard guard(FLock);
+        if (FIdle.size() < kMaxIdle)
+            FIdle.push_back(std::move(Handle));
+    }
+
+    // The handles close their connections outside the lock.
+    void Clear()
+    {
+        std::vector<TCurlHandle> idle;
+        {
+            std::lock_guard guard(FLock);
+            idle.swap(FIdle);
+        }
+    }
+
+private:
+    static constexpr std::size_t kMaxIdle = 4;
+    std::mutex FLock;
+    std::vector<TCurlHandle> FIdle;
+};
+
+THandlePool &HandlePool()
+{
+    static THandlePool pool;
+    return pool;
+}
+
+// A handle of the pool for the length of one call.
+class TPooledHandle
+{
+public:
+    TPooledHandle()
+        : FHandle(HandlePool().Take())
+    { }
+    ~TPooledHandle()
+    {
+        if (FHandle)
+            HandlePool().Give(std::move(FHandle));
+    }
+    TPooledHandle(const TPooledHandle &) = delete;
+    TPooledHandle &operator=(const TPooledHandle &) = delete;
+
+    CURL *Get() const { return FHandle.get(); }
+
+private:
+    TCurlHandle FHandle;
+};
+
 size_t AppendToByteArray(char *Data, size_t Size, size_t Count, void *Target)
 {
     static_cast<QByteArray *>(Target)->append(Data, qsizetype(Size * Count));
@@ -123,6 +199,10 @@ size_t AppendToByteArray(char *Data, size_t Size, size_t Count, void *Target)
 
 // The HTTP client's own time-out, for a time-out setting of 0.
 constexpr int kDefaultTimeoutMs = 60000;
+
+// An open connection idle for longer is not used again: a server closes its idle connections after a
+// few seconds, and a call sent just as it does so would fail.
+constexpr long kMaxIdleSeconds = 2;
 
 struct TExchange
 {
@@ -137,17 +217,32 @@ int StopWhenCancelled(void *Cancelled, curl_off_t, curl_off_t, curl_off_t, curl_
     return (*static_cast<const TServerWait::TCancelled *>(Cancelled))() ? 1 : 0;
 }
 
+// Called before the request goes out on a connection. When a reused connection closes without an answer,
+// libcurl would send the request once more on a new one; but the server may have done the call's work
+// already, so the call fails as on a connection that broke instead of being made twice.
+int SendOnlyOnce(void *Sent, char *, char *, int, int)
+{
+    bool &sent = *static_cast<bool *>(Sent);
+    if (sent)
+        return CURL_PREREQFUNC_ABORT;
+    sent = true;
+    return CURL_PREREQFUNC_OK;
+}
+
+// Nor is a new connection opened for a request that went out already (the socket libcurl would make).
+curl_socket_t OpenUnlessSent(void *Sent, curlsocktype, curl_sockaddr *Address)
+{
+    if (*static_cast<const bool *>(Sent))
+        return CURL_SOCKET_BAD;
+    return ::socket(Address->family, Address->socktype, Address->protocol);
+}
+
 // Posts Body; status 0 when no HTTP exchange took place, 404 when the URL cannot be used. The transfer
 // stops soon after Cancelled turns true.
 TExchange Post(const QString &Url, const QByteArray &Body, const QByteArray &CookieLine, int TimeoutMs,
     const TServerWait::TCancelled &Cancelled)
 {
-    GlobalCurlInit();
     TExchange result;
-    std::unique_ptr<CURL, TCurlDeleter> curl(curl_easy_init());
-    if (!curl)
-        return result;
-    const QByteArray url = Url.toUtf8();
     std::unique_ptr<curl_slist, TSlistDeleter> headers;
     const auto addHeader = [&headers](const char *Line) {
         curl_slist *list = curl_slist_append(headers.get(), Line);
@@ -162,7 +257,13 @@ TExchange Post(const QString &Url, const QByteArray &Body, const QByteArray &Coo
     addHeader("Expect:");
     addHeader("Connection: keep-alive");
 
-    CURL *h = curl.get();
+    // Given back (and reset) before the header list goes.
+    const TPooledHandle handle;
+    CURL *h = handle.Get();
+    if (!h)
+        return result;
+    const QByteArray url = Url.toUtf8();
+    bool sent = false;
     curl_easy_setopt(h, CURLOPT_URL, url.constData());
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(h, CURLOPT_POST, 1L);
@@ -172,6 +273,11 @@ TExchange Post(const QString &Url, const QByteArray &Body, const QByteArray &Coo
     curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, long(TimeoutMs == 0 ? kDefaultTimeoutMs : TimeoutMs));
     curl_easy_setopt(h, CURLOPT_TCP_KEEPALIVE, 1L);
     curl_easy_setopt(h, CURLOPT_TCP_KEEPIDLE, 10L);
+    curl_easy_setopt(h, CURLOPT_MAXAGE_CONN, kMaxIdleSeconds);
+    curl_easy_setopt(h, CURLOPT_PREREQFUNCTION, &SendOnlyOnce);
+    curl_easy_setopt(h, CURLOPT_PREREQDATA, &sent);
+    curl_easy_setopt(h, CURLOPT_OPENSOCKETFUNCTION, &OpenUnlessSent);
+    curl_easy_setopt(h, CURLOPT_OPENSOCKETDATA, &sent);
     curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, &AppendToByteArray);
     curl_easy_setopt(h, CURLOPT_HEADERDATA, &result.Headers);
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &AppendToByteArray);
@@ -370,6 +476,11 @@ Wire::TJsonDocument TJson_Controller::DoSend(const QString &RequestText)
     sys->SetSessionCookie(s1);
     sys->SetRouteCookie(r1);
     return answer;
+}
+
+void TJson_Controller::CloseConnections()
+{
+    HandlePool().Clear();
 }
 
 bool TJson_Controller::IsNoAnswer(const std::exception &E)

@@ -34,6 +34,8 @@ public:
     // the server handed out another session, the mapped server exception, or a parse failure; inside a
     // wait scope (TServerWait) that was cancelled, EServerWaitCancelled.
     static Wire::TJsonDocument Send(const QString &RequestText);
+    // Closes the connections that calls keep open for the next call; the next call opens a new one.
+    static void CloseConnections();
     // True for Send's failure without an answer (status 0: no connection, time-out, connection closed):
     // the request may or may not have reached the server. Other statuses and failures are false.
     static bool IsNoAnswer(const std::exception &E);

@@ -1,7 +1,12 @@
 #include "modules/main/ServerWait.h"
 
+#include <condition_variable>
 #include <exception>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -18,6 +23,80 @@ bool OnGuiThread()
     const QCoreApplication *app = QCoreApplication::instance();
     return app && QThread::currentThread() == app->thread();
 }
+
+// A thread that runs the transfers of waits, one at a time. A new thread for every call would cost more
+// than the call itself on a busy machine, so idle ones are kept for the next wait.
+class TTransferThread
+{
+public:
+    TTransferThread()
+        : FThread([this] { Loop(); })
+    { }
+    ~TTransferThread()
+    {
+        {
+            std::lock_guard guard(FLock);
+            FStopping = true;
+        }
+        FChanged.notify_all();
+        FThread.join();
+    }
+    TTransferThread(const TTransferThread &) = delete;
+    TTransferThread &operator=(const TTransferThread &) = delete;
+
+    // Runs Job on this thread; Finish waits until it has ended.
+    void Start(std::function<void()> Job)
+    {
+        {
+            std::lock_guard guard(FLock);
+            FJob = std::move(Job);
+            FRunning = true;
+        }
+        FChanged.notify_all();
+    }
+    void Finish()
+    {
+        std::unique_lock lock(FLock);
+        FChanged.wait(lock, [this] { return !FRunning; });
+    }
+
+private:
+    void Loop()
+    {
+        std::unique_lock lock(FLock);
+        for (;;) {
+            FChanged.wait(lock, [this] { return FStopping || FJob; });
+            if (!FJob)
+                return;
+            std::function<void()> job = std::move(FJob);
+            FJob = nullptr;
+            lock.unlock();
+            job();
+            job = nullptr;
+            lock.lock();
+            FRunning = false;
+            // Under the lock: the waiting Finish may free what the job used as soon as it sees the end.
+            FChanged.notify_all();
+        }
+    }
+
+    std::mutex FLock;
+    std::condition_variable FChanged;
+    std::function<void()> FJob;
+    bool FRunning = false;
+    bool FStopping = false;
+    std::thread FThread;
+};
+
+// The idle transfer threads; only the GUI thread takes and gives them back. A wait nested in another's
+// event loop takes a thread of its own.
+std::vector<std::unique_ptr<TTransferThread>> &IdleTransferThreads()
+{
+    static std::vector<std::unique_ptr<TTransferThread>> idle;
+    return idle;
+}
+
+constexpr std::size_t kMaxIdleTransferThreads = 2;
 
 } // namespace
 
@@ -79,8 +158,16 @@ bool TServerWait::Run(const TTransfer &Transfer)
     std::exception_ptr failure;
     const std::atomic<bool> &cancelled = scope->FCancelled;
     std::atomic<bool> abandoned{false};
-    // The worker ends before this function returns, so it may use what lives on this stack.
-    std::thread worker([&] {
+    std::vector<std::unique_ptr<TTransferThread>> &idle = IdleTransferThreads();
+    std::unique_ptr<TTransferThread> worker;
+    if (idle.empty()) {
+        worker = std::make_unique<TTransferThread>();
+    } else {
+        worker = std::move(idle.back());
+        idle.pop_back();
+    }
+    // The transfer ends before this function returns, so it may use what lives on this stack.
+    worker->Start([&] {
         try {
             Transfer([&cancelled, &abandoned] { return cancelled.load() || abandoned.load(); });
         } catch (...) {
@@ -91,7 +178,9 @@ bool TServerWait::Run(const TTransfer &Transfer)
     loop.exec();
     // The loop also ends when the application quits; the transfer is not waited out then.
     abandoned = true;
-    worker.join();
+    worker->Finish();
+    if (idle.size() < kMaxIdleTransferThreads)
+        idle.push_back(std::move(worker));
     moment.stop();
 
     if (--scope->FDepth == 0)

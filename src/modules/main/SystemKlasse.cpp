@@ -54,6 +54,8 @@ TSystemKlasse::~TSystemKlasse()
     ClearFacades();
     SetaktueltMedlem(nullptr);
     ClearErrorTextCache();
+    // The connections of its session go with it.
+    TJson_Controller::CloseConnections();
     if (gSystemKlasse == this)
         SetSystemKlasse(nullptr);
 }
