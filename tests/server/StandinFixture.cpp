@@ -15,6 +15,7 @@
 #include <httplib.h>
 #include <sqlite3.h>
 
+#include "common/TiedChildProcess.h"
 #include "interfaces/corbafw/dk_kov_vobel_corbafw_c.h"
 #include "interfaces/runtime/JsonWriter.h"
 #include "interfaces/runtime/WireCodec.h"
@@ -106,7 +107,7 @@ bool TStandinProcess::Start(const QStringList &ExtraArgs, int Port)
     if (FHashIterations > 0)
         args += {QStringLiteral("--hash-iterations"), QString::number(FHashIterations)};
     args += ExtraArgs;
-    FProcess.start(QStringLiteral(Q27_STANDIN_PATH), args);
+    StartTiedToProgram(FProcess, QStringLiteral(Q27_STANDIN_PATH), args);
     if (!FProcess.waitForStarted(10000))
         return false;
     static const QRegularExpression listening(QStringLiteral("listening on http://127\\.0\\.0\\.1:(\\d+)/clientapi"));
