@@ -15,6 +15,7 @@
 #include <httplib.h>
 #include <sqlite3.h>
 
+#include "common/ProcessState.h"
 #include "common/TiedChildProcess.h"
 #include "interfaces/corbafw/dk_kov_vobel_corbafw_c.h"
 #include "interfaces/runtime/JsonWriter.h"
@@ -258,6 +259,8 @@ void StandinTest::WriteConfig(const QString &Endpoint)
 
 void StandinTest::SetUp()
 {
+    FProcessState = std::make_unique<TProcessState>();
+    FProcessState->Record();
     ASSERT_TRUE(FFolder.isValid());
     WriteConfig(QString());
     FServer.emplace(FFolder.path());
@@ -289,6 +292,14 @@ void StandinTest::TearDown()
         EXPECT_EQ(FServer->Stop(), 0) << FServer->Log().toStdString();
     }
     qunsetenv("Q27_CONFIG");
+}
+
+StandinTest::StandinTest() = default;
+
+StandinTest::~StandinTest()
+{
+    if (FProcessState)
+        FProcessState->Restore();
 }
 
 void StandinTest::LogOn(const QString &User, const QString &Password)
