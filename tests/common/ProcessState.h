@@ -77,15 +77,16 @@ private:
         AssociationBroker()->PurgeNodes();
     }
 
-    // Each live object with a stored id as "class id (references)". A new object's id is never handed out
-    // again, so one that a screen forgets does not reach the next test.
+    // Each object a later lookup of its stored id would find, as "class id (references)". A new object's
+    // id is never handed out again, and a deleted object that is still referenced is found by no one, so
+    // neither reaches the next test.
     static QSet<QString> LiveObjects()
     {
         const std::lock_guard lock(KOVObjectLock());
         QSet<QString> objects;
         const std::function<void(const TKOVClassNode *)> add = [&](const TKOVClassNode *Node) {
             for (const auto &[id, node] : Node->Ids) {
-                if (!TKOVCorbaObject::IsNewID(id))
+                if (!TKOVCorbaObject::IsNewID(id) && node->Object->IsLive() && !node->Object->IsDeleting())
                     objects.insert(QStringLiteral("%1 %2 (%3)").arg(Node->Class->ClassName(), id).arg(node->RefCount));
             }
             for (const TKOVClassNode *child : Node->Children)
