@@ -78,8 +78,8 @@ private:
     }
 
     // Each object a later lookup of its stored id would find, as "class id (references)". A new object's
-    // id is never handed out again, and a deleted object that is still referenced is found by no one, so
-    // neither reaches the next test.
+    // id is never handed out again. Every look-up passes a deleted object by; one that is still referenced
+    // comes back only when a later test loads a state of its id, and is reported there.
     static QSet<QString> LiveObjects()
     {
         const std::lock_guard lock(KOVObjectLock());
