@@ -15,6 +15,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "../../tests/common/TiedChildProcess.h"
+
 namespace StandinBench {
 
 constexpr int kPostings = 100000;
@@ -39,7 +41,7 @@ public:
         QFile(config).open(QIODevice::WriteOnly);
         qputenv("Q27_CONFIG", config.toLocal8Bit());
         FProcess.setStandardErrorFile(FFolder.filePath(QStringLiteral("stderr.txt")));
-        FProcess.start(QStringLiteral(Q27_STANDIN_PATH),
+        StartTiedToProgram(FProcess, QStringLiteral(Q27_STANDIN_PATH),
             QStringList{QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"), QStringLiteral("--db"),
                 FFolder.filePath(QStringLiteral("standin.db")), QStringLiteral("--seed-demo")}
                 + Ekstra);

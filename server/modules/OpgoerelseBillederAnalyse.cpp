@@ -273,7 +273,9 @@ void RegisterKolonner(TFacade &Facade)
                 return A.kolonneOverskrift;
             }
             const std::optional<TRaekke> egen = FindRaekke(Db, "analyse_kolonne", given.id());
-            std::optional<qint64> row = egen && egen->Niveau == niveau ? std::optional(egen->Row) : std::nullopt;
+            std::optional<qint64> row;
+            if (egen && egen->Niveau == niveau)
+                row = egen->Row;
             const std::optional<qint64> kolonne = KolonneRow(Db, A.analyseNr, niveau, given.kolonneNr());
             if (kolonne && row && *kolonne != *row) {
                 A.fejl.append(Besked(kKolonneFindes, given.id(), QString::number(given.kolonneNr())));

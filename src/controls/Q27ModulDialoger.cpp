@@ -10,10 +10,15 @@
 
 namespace {
 
+TModulDialoger::TRegistreringer &Registreret()
+{
+    static TModulDialoger::TRegistreringer registreret;
+    return registreret;
+}
+
 std::map<TModulDialog, TModulDialoger::TFabrik> &Fabrikker()
 {
-    static std::map<TModulDialog, TModulDialoger::TFabrik> fabrikker;
-    return fabrikker;
+    return Registreret().Dialoger;
 }
 
 // Makes the registered dialog and answers it as the interface its entry uses.
@@ -32,20 +37,6 @@ std::unique_ptr<TfrmQ27Dialog> LavDialog(TModulDialog Dialog, QWidget *Owner, co
     return dialog;
 }
 
-struct TVaelgere
-{
-    std::unique_ptr<IKontoplanVaelger> Kontoplan;
-    TVaelgProduktionsgren Produktionsgren;
-    TVaelgMomssats Momssats;
-    TVaelgSted Sted;
-};
-
-TVaelgere &Vaelgere()
-{
-    static TVaelgere vaelgere;
-    return vaelgere;
-}
-
 [[noreturn]] void IkkeRegistreret(const char *Indgang)
 {
     throw EKOVFrameworkError(
@@ -56,22 +47,22 @@ TVaelgere &Vaelgere()
 
 void TModulDialoger::RegistrerKontoplanVaelger(std::unique_ptr<IKontoplanVaelger> Vaelger)
 {
-    Vaelgere().Kontoplan = std::move(Vaelger);
+    Registreret().Kontoplan = std::move(Vaelger);
 }
 
 void TModulDialoger::RegistrerProduktionsgrenVaelger(TVaelgProduktionsgren Vaelger)
 {
-    Vaelgere().Produktionsgren = std::move(Vaelger);
+    Registreret().Produktionsgren = std::move(Vaelger);
 }
 
 void TModulDialoger::RegistrerMomssatsVaelger(TVaelgMomssats Vaelger)
 {
-    Vaelgere().Momssats = std::move(Vaelger);
+    Registreret().Momssats = std::move(Vaelger);
 }
 
 void TModulDialoger::RegistrerStedVaelger(TVaelgSted Vaelger)
 {
-    Vaelgere().Sted = std::move(Vaelger);
+    Registreret().Sted = std::move(Vaelger);
 }
 
 void TModulDialoger::RegistrerModulDialog(TModulDialog Dialog, TFabrik Fabrik)
@@ -82,17 +73,27 @@ void TModulDialoger::RegistrerModulDialog(TModulDialog Dialog, TFabrik Fabrik)
         Fabrikker().erase(Dialog);
 }
 
+TModulDialoger::TRegistreringer TModulDialoger::Registreringer()
+{
+    return Registreret();
+}
+
+void TModulDialoger::Gendan(const TRegistreringer &Registreringer)
+{
+    Registreret() = Registreringer;
+}
+
 bool TModulDialoger::ErRegistreret(TModulDialog Dialog)
 {
     switch (Dialog) {
     case TModulDialog::Kontoplan:
-        return Vaelgere().Kontoplan != nullptr;
+        return Registreret().Kontoplan != nullptr;
     case TModulDialog::Produktionsgrene:
-        return bool(Vaelgere().Produktionsgren);
+        return bool(Registreret().Produktionsgren);
     case TModulDialog::Momssatser:
-        return bool(Vaelgere().Momssats);
+        return bool(Registreret().Momssats);
     case TModulDialog::Steder:
-        return bool(Vaelgere().Sted);
+        return bool(Registreret().Sted);
     default:
         return Fabrikker().count(Dialog) != 0;
     }
@@ -100,31 +101,31 @@ bool TModulDialoger::ErRegistreret(TModulDialog Dialog)
 
 IKontoplanVaelger &TModulDialoger::Kontoplan()
 {
-    if (!Vaelgere().Kontoplan)
+    if (!Registreret().Kontoplan)
         IkkeRegistreret("Kontoplan");
-    return *Vaelgere().Kontoplan;
+    return *Registreret().Kontoplan;
 }
 
 int TModulDialoger::VaelgProduktionsgren(const QString &Nummer, QChar Niveau, bool Overfoer, bool &Aendret)
 {
-    if (!Vaelgere().Produktionsgren)
+    if (!Registreret().Produktionsgren)
         IkkeRegistreret("VaelgProduktionsgren");
-    return Vaelgere().Produktionsgren(Nummer, Niveau, Overfoer, Aendret);
+    return Registreret().Produktionsgren(Nummer, Niveau, Overfoer, Aendret);
 }
 
 bool TModulDialoger::VaelgMomssats(QWidget *Owner, bool Overfoer, int FokusKolonne, TKOVForretningsKlasse *&Sats)
 {
-    if (!Vaelgere().Momssats)
+    if (!Registreret().Momssats)
         IkkeRegistreret("VaelgMomssats");
-    return Vaelgere().Momssats(Owner, Overfoer, FokusKolonne, Sats);
+    return Registreret().Momssats(Owner, Overfoer, FokusKolonne, Sats);
 }
 
 bool TModulDialoger::VaelgSted(QWidget *Owner, const TKOVDate *Dato, bool Overfoer, bool AlleSteder, QChar Niveau,
     TKOVForretningsKlasse *&Sted, bool &Aendret)
 {
-    if (!Vaelgere().Sted)
+    if (!Registreret().Sted)
         IkkeRegistreret("VaelgSted");
-    return Vaelgere().Sted(Owner, Dato, Overfoer, AlleSteder, Niveau, Sted, Aendret);
+    return Registreret().Sted(Owner, Dato, Overfoer, AlleSteder, Niveau, Sted, Aendret);
 }
 
 namespace {

@@ -10,6 +10,7 @@
 // implements the interface below that the entry uses, or registers its picker's functions.
 
 #include <functional>
+#include <map>
 #include <memory>
 
 #include <QChar>
@@ -120,13 +121,26 @@ public:
         RegistrerModulDialog(Dialog, [](QWidget *Owner) -> TfrmQ27Dialog * { return TfrmQ27Dialog::Create<F>(Owner); });
     }
     // The pickers register their functions (null forgets them); the chart-of-accounts picker keeps the
-    // object it is given until it is replaced.
+    // object it is given until it is replaced (and no saved TRegistreringer holds it).
     static void RegistrerKontoplanVaelger(std::unique_ptr<IKontoplanVaelger> Vaelger);
     static void RegistrerProduktionsgrenVaelger(TVaelgProduktionsgren Vaelger);
     static void RegistrerMomssatsVaelger(TVaelgMomssats Vaelger);
     static void RegistrerStedVaelger(TVaelgSted Vaelger);
     // Whether the dialog or picker is registered: commands that need it stay disabled until it is.
     static bool ErRegistreret(TModulDialog Dialog);
+
+    // Every registration as it stands, to be put back with Gendan: a test that registers dialogs or
+    // pickers of its own leaves them as it found them.
+    struct TRegistreringer
+    {
+        std::map<TModulDialog, TFabrik> Dialoger;
+        std::shared_ptr<IKontoplanVaelger> Kontoplan;
+        TVaelgProduktionsgren Produktionsgren;
+        TVaelgMomssats Momssats;
+        TVaelgSted Sted;
+    };
+    static TRegistreringer Registreringer();
+    static void Gendan(const TRegistreringer &Registreringer);
 
     // Shows the payment types. True when a choice was transferred; Kode then holds it (the number of
     // the payment type, or a one-letter code), otherwise Kode is left as it was.

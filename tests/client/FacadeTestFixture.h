@@ -21,6 +21,7 @@
 
 #include "client/CannedExchange.h"
 #include "client/StateCOTestUtil.h"
+#include "common/ProcessState.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "modules/main/Json_Controller.h"
@@ -50,6 +51,8 @@ template<class TFacade>
 class TFacadeTest : public ::testing::Test
 {
 protected:
+    ~TFacadeTest() override { FProcessState.Restore(); }
+
     // The module's class registrations.
     virtual void RegisterClasses() = 0;
     // What the module's tests want of the system object before the facade is made.
@@ -58,6 +61,7 @@ protected:
     void SetUp() override
     {
         RegisterClasses();
+        FProcessState.Record();
         FSystem = new TSystemKlasse;
         SetSystemKlasse(FSystem);
         FSystem->SetReconnectHandler([this](TSystemKlasse *) {
@@ -173,6 +177,8 @@ protected:
         return member->is_string() ? std::string(member->as_string().c_str()) : boost::json::serialize(*member);
     }
 
+    // Recorded once the classes are registered, restored when everything else of the test is gone.
+    TProcessState FProcessState;
     TSystemKlasse *FSystem = nullptr;
     TFacade *FFacade = nullptr;
     TCannedExchange FExchange;

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include "client/StateCOTestUtil.h"
+#include "common/ProcessState.h"
 #include "common/VedDialog.h"
 #include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_i.h"
 #include "interfaces/runtime/JsonReader.h"
@@ -94,12 +95,15 @@ protected:
 class ShellDialogTest : public ::testing::Test
 {
 protected:
+    ~ShellDialogTest() override { FProcessState.Restore(); }
+
     void SetUp() override
     {
         RegisterHovedmodulClasses();
         RegisterOpgoerelseModule();
         RegisterMainModule();
         RegisterUserassistanceClasses();
+        FProcessState.Record();
         FSystem = new TSystemKlasse;
         SetSystemKlasse(FSystem);
         FSystem->SetReconnectHandler([this](TSystemKlasse *) {
@@ -130,6 +134,8 @@ protected:
         FSystem->Free();
     }
 
+    // Recorded once the modules are registered, restored when everything else of the test is gone.
+    TProcessState FProcessState;
     TSystemKlasse *FSystem = nullptr;
     TOperationExchange FExchange;
     int FReconnects = 0;

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "kovtools/KOVIntegerList.h"
@@ -12,7 +14,7 @@ QList<int> Values(const TKOVIntegerList &List)
     return result;
 }
 
-TKOVIntegerList *ListOf(std::initializer_list<int> Values)
+TKOVIntegerList *ListOf(const std::vector<int> &Values)
 {
     auto *list = new TKOVIntegerList;
     for (int v : Values)
@@ -26,7 +28,7 @@ TEST(KOVIntegerListTest, IndexOfFindsTheFirstOccurrence)
 {
     struct TCase
     {
-        std::initializer_list<int> Items;
+        std::vector<int> Items;
         int Value;
         int Expected;
     };

@@ -15,6 +15,8 @@
 #include <httplib.h>
 #include <sqlite3.h>
 
+#include "common/ProcessState.h"
+#include "common/TiedChildProcess.h"
 #include "interfaces/corbafw/dk_kov_vobel_corbafw_c.h"
 #include "interfaces/runtime/JsonWriter.h"
 #include "interfaces/runtime/WireCodec.h"
@@ -106,7 +108,7 @@ bool TStandinProcess::Start(const QStringList &ExtraArgs, int Port)
     if (FHashIterations > 0)
         args += {QStringLiteral("--hash-iterations"), QString::number(FHashIterations)};
     args += ExtraArgs;
-    FProcess.start(QStringLiteral(Q27_STANDIN_PATH), args);
+    StartTiedToProgram(FProcess, QStringLiteral(Q27_STANDIN_PATH), args);
     if (!FProcess.waitForStarted(10000))
         return false;
     static const QRegularExpression listening(QStringLiteral("listening on http://127\\.0\\.0\\.1:(\\d+)/clientapi"));
@@ -257,6 +259,8 @@ void StandinTest::WriteConfig(const QString &Endpoint)
 
 void StandinTest::SetUp()
 {
+    FProcessState = std::make_unique<TProcessState>();
+    FProcessState->Record();
     ASSERT_TRUE(FFolder.isValid());
     WriteConfig(QString());
     FServer.emplace(FFolder.path());
@@ -288,6 +292,14 @@ void StandinTest::TearDown()
         EXPECT_EQ(FServer->Stop(), 0) << FServer->Log().toStdString();
     }
     qunsetenv("Q27_CONFIG");
+}
+
+StandinTest::StandinTest() = default;
+
+StandinTest::~StandinTest()
+{
+    if (FProcessState)
+        FProcessState->Restore();
 }
 
 void StandinTest::LogOn(const QString &User, const QString &Password)

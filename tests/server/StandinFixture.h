@@ -6,6 +6,7 @@
 // its own for the tests that need several sessions at once or bodies the client never sends.
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -21,6 +22,7 @@
 
 #include "platform/Exception.h"
 
+class TProcessState;
 class TSystemKlasse;
 struct TWireInterface;
 struct TWireOperation;
@@ -148,6 +150,10 @@ std::string ExceptionOf(const std::string &Body);
 class StandinTest : public ::testing::Test
 {
 protected:
+    StandinTest();
+    // Restores the process state once everything else of the test is gone.
+    ~StandinTest() override;
+
     void SetUp() override;
     void TearDown() override;
 
@@ -174,6 +180,8 @@ protected:
     void Execute(const std::string &Sql, const QString &Parameter = QString()) const;
 
     QTemporaryDir FFolder;
+    // Recorded by SetUp, after the classes and modules the fixture registers once for the program.
+    std::unique_ptr<TProcessState> FProcessState;
     // The production endpoint names the server too: the client's start-up aims its transport there.
     bool FProductionIsStandin = false;
     std::optional<TStandinProcess> FServer;

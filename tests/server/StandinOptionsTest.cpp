@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "StandinFixture.h"
+#include "common/TiedChildProcess.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ TRun RunStandin(const QStringList &Args, const QString &Config = QString())
     if (!Config.isEmpty())
         environment.insert(QStringLiteral("Q27_CONFIG"), Config);
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(Q27_STANDIN_PATH), Args);
+    StartTiedToProgram(process, QStringLiteral(Q27_STANDIN_PATH), Args);
     TRun run;
     if (!process.waitForFinished(30000)) {
         process.kill();

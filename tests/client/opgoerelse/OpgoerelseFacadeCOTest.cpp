@@ -366,10 +366,13 @@ TEST_F(OpgoerelseFacadeCOTest, SwitchingATaskLeavesItDeletingRemovesIt)
     };
     ExpectErrorsOnObjects(
         calls, [] { throw Refusal(1501101); }, 1501101);
-    EXPECT_EQ(TaskBroker()->FindObject(QStringLiteral("t1"), TOpgoerelsesopgaveStateCO::StaticClass(), false), opgave);
+    TKOVForretningsKlasse *fundet
+        = TaskBroker()->FindObject(QStringLiteral("t1"), TOpgoerelsesopgaveStateCO::StaticClass(), false);
+    EXPECT_EQ(fundet, opgave);
+    // The look-up took a reference of its own.
+    TKOVForretningsKlasse::Free(fundet);
 
-    // A deleted task leaves the identity map; the reference the test held went with it.
-    FHeld.removeOne(opgave);
+    // A deleted task is found no more; the test's own reference still holds it until the test ends.
     FExchange.Failure = nullptr;
     FExchange.Answers = {R"({"returnValue":null})"};
     FFacade->sletOpgoerelsesopgave(opgave, 17);

@@ -454,6 +454,8 @@ TEST_F(PosteringSaveThreadTest, WhileTheProgramClosesNothingIsRedrawnAndNoNotice
     FTraad->Enqueue(p);
     EXPECT_TRUE(VentTil([this] { return FTraad.isNull(); }));
     FSystem->SetvedAtAfslutte(false);
+    // A closing program leaves the queue's reference alone; this one goes on, so it lets go of it.
+    TKOVForretningsKlasse::Free(p);
     EXPECT_TRUE(FRamme->Gemt.empty());
     EXPECT_EQ(FAfsluttet, 0);
     EXPECT_EQ(Antal(QStringLiteral("Under lukning")), 0);

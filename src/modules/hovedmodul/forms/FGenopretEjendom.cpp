@@ -1,7 +1,5 @@
 #include "modules/hovedmodul/forms/FGenopretEjendom.h"
 
-#include <memory>
-
 #include <QLabel>
 #include <QPushButton>
 
@@ -18,6 +16,7 @@
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/hovedmodul/businessclasses/NedlagtEjendomStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
+#include "modules/main/EjetObjektListe.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 
@@ -137,7 +136,8 @@ void TfrmGenopretEjendom::IndlaesListe()
     FLukkedatoer.clear();
     fmErrorPanel->RydOgSkjul();
     const TTimeglas timeglas;
-    std::unique_ptr<TKOVObjectList> liste;
+    // The list hands out a reference to each property; the grid takes its own.
+    TEjetObjektListe liste;
     KaldOgVisFejl(
         fmErrorPanel,
         [&] {

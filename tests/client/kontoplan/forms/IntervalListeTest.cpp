@@ -1,8 +1,8 @@
 // The interval list of the collective production branches: which intervals merge and in which order
 // they come out.
 
-#include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include <QList>
 
@@ -19,7 +19,7 @@ TEST(IntervalListeTest, OverlappingIntervalsMergeAndTouchingOnesStayApart)
     const struct
     {
         const char *Navn;
-        std::initializer_list<TPar> Ind;
+        std::vector<TPar> Ind;
         QList<int> Fra;
         QList<int> Til;
     } tilfaelde[] = {

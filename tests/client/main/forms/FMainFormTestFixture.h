@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/ProcessState.h"
 #include "controls/Q27ControlBar.h"
 #include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_i.h"
 #include "kovtools/KOVForretningsKlasseError.h"
@@ -173,10 +174,13 @@ protected:
         (void)registreret;
     }
 
+    ~FMainFormTest() override { FProcessState.Restore(); }
+
     void SetUp() override
     {
         TfrmTestModul::NaegterLuk = false;
         TfrmTestModul::Beskeder.clear();
+        FProcessState.Record();
         FSystem = new TSystemKlasse;
         SetSystemKlasse(FSystem);
         FSystem->SetaktuelBrugertype(10);
@@ -223,6 +227,8 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    // Restored when everything else of the test is gone.
+    TProcessState FProcessState;
     TSystemKlasse *FSystem = nullptr;
     std::unique_ptr<TFakeStamoplysninger> FStamoplysninger;
     std::unique_ptr<TFakeSikkerhed> FSikkerhed;

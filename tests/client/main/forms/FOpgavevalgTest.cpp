@@ -568,8 +568,9 @@ TEST_F(FOpgavevalgTest, ItsOwnErrorCodesAreShownWithTheirTexts)
         bool Boks;
     };
     // A new task with a valid period, whose area boxes the user clicks before saving with Ctrl+M.
-    const auto gem = [this](std::initializer_list<TQ27ObjectCheckBox * TfrmOpgavevalg::*> Klik) {
-        return [this, Klik](TfrmOpgavevalg *Form) {
+    // The boxes are copied: the handling outlives the braced list it is given.
+    const auto gem = [this](std::vector<TQ27ObjectCheckBox * TfrmOpgavevalg::*> Klik) {
+        return [this, Klik = std::move(Klik)](TfrmOpgavevalg *Form) {
             ASSERT_TRUE(Form->mniNy->isEnabled());
             Form->mniNy->trigger();
             SaetDatoer(Form,

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <QCheckBox>
 #include <QPlainTextEdit>
@@ -36,7 +37,7 @@ protected:
         ShellDialogTest::TearDown();
     }
 
-    TKOVObjectList *Liste(std::initializer_list<TPeriode> Perioder)
+    TKOVObjectList *Liste(const std::vector<TPeriode> &Perioder)
     {
         FreeAndNilObjectList(FListe);
         FListe = new TKOVObjectList;
@@ -71,7 +72,7 @@ TEST_F(FOpfriskEksterneDataTest, EachSourceGivesOneLineOfItsDistinctPeriods)
     const struct
     {
         const char *Navn;
-        std::initializer_list<TPeriode> Perioder;
+        std::vector<TPeriode> Perioder;
         QStringList Linier;
         bool Skat;
     } cases[] = {

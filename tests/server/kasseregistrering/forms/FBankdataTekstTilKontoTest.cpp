@@ -9,7 +9,6 @@
 #include <memory>
 
 #include <QPushButton>
-#include <QScopeGuard>
 
 #include "controls/Q27CheckBox.h"
 #include "controls/Q27KontoNr.h"
@@ -159,7 +158,6 @@ TEST_F(FBankdataTekstTilKontoTest, F4OnTheAccountOfARuleTakesTheChosenAccountWit
 {
     TTestKontoplanVaelger::Kald.clear();
     TModulDialoger::RegistrerKontoplanVaelger(std::make_unique<TTestKontoplanVaelger>(611000, QStringLiteral("Kasse")));
-    const auto afmeld = qScopeGuard([] { TModulDialoger::RegistrerKontoplanVaelger(nullptr); });
     Vis(FSammenhaeng, [](TfrmBankdataTekstTilKonto *Dialog) {
         TQ27Grid *grid = Dialog->ogMain;
         Dialog->UpdateControlStates();

@@ -10,7 +10,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTest>
 
 #include "controls/Q27CheckBox.h"
@@ -316,10 +315,6 @@ TEST_F(FFindPosteringTest, F4InAnAccountOrBranchFieldPutsThePickersChoiceIntoThe
     TModulDialoger::RegistrerProduktionsgrenVaelger([&grenKald](const QString &Nummer, QChar Niveau, bool, bool &) {
         grenKald.append(Nummer + Niveau);
         return 1210;
-    });
-    const auto afmeld = qScopeGuard([] {
-        TModulDialoger::RegistrerKontoplanVaelger(nullptr);
-        TModulDialoger::RegistrerProduktionsgrenVaelger(nullptr);
     });
     TTestKontoplanVaelger::Kald.clear();
     TfrmFindPosteringer *dialog = Dialog();

@@ -62,8 +62,6 @@
 #include "modules/kasseregistrering/forms/frameSummer.h"
 #include "modules/kontoplan/businessclasses/KontoStateCO.h"
 #include "modules/kontoplan/forms/FKontoplanDialog.h"
-#include "modules/kontoplan/forms/FMoms.h"
-#include "modules/kontoplan/forms/FSteder.h"
 #include "modules/kontoplan/forms/FrameKontoplan.h"
 #include "modules/kontoplanovrige/businessclasses/MomsSatsStateCO.h"
 #include "modules/kontoplanovrige/businessclasses/StederStateCO.h"
@@ -1195,20 +1193,11 @@ TEST_F(KasseregistreringIndtastningTest, F4OnATypedAccountOpensTheChartOfAccount
 class KasseregistreringVaelgerTest : public KasseregistreringIndtastningTest
 {
 protected:
-    // The pickers the module registered give way to the test's.
+    // The pickers the module registered give way to the test's (the fixture puts them back).
     void SetUp() override
     {
         KasseregistreringIndtastningTest::SetUp();
         IngenVaelgere();
-    }
-
-    void TearDown() override
-    {
-        IngenVaelgere();
-        TfrmKontoplanDialog::Registrer();
-        TModulDialoger::RegistrerMomssatsVaelger(&TfrmMoms::VaelgMomssats);
-        TModulDialoger::RegistrerStedVaelger(&TfrmSteder::VaelgSted);
-        KasseregistreringIndtastningTest::TearDown();
     }
 
     static void IngenVaelgere()

@@ -321,11 +321,10 @@ TEST_F(FOpsplitPosteringTest, TheChartOfAccountsPickerPutsItsAccountWithItsDefau
 {
     TEksternposteringStateCO *hoved = Hoved();
     ASSERT_NE(hoved, nullptr);
-    const auto afmeld = qScopeGuard([] { TModulDialoger::RegistrerKontoplanVaelger(nullptr); });
     for (const bool registreret : {false, true}) {
         TTestKontoplanVaelger::Kald.clear();
-        if (registreret)
-            TModulDialoger::RegistrerKontoplanVaelger(std::make_unique<TTestKontoplanVaelger>(201000, QString()));
+        TModulDialoger::RegistrerKontoplanVaelger(
+            registreret ? std::make_unique<TTestKontoplanVaelger>(201000, QString()) : nullptr);
         FVenter.Ved([&](F *Skaerm) {
             TQ27Grid *grid = Skaerm->grPosteringer;
             QApplication::setActiveWindow(Skaerm);

@@ -180,7 +180,6 @@ TEST_F(FVaelgOpsaetningBankdataTest, F4OnThePaymentTypeTakesTheChoiceOfThePaymen
 {
     TModulDialoger::RegistrerModulDialog(
         TModulDialog::Betalingsarter, [](QWidget *Owner) -> TfrmQ27Dialog * { return new TBetalingsartR(Owner); });
-    const auto afmeld = qScopeGuard([] { TModulDialoger::RegistrerModulDialog(TModulDialog::Betalingsarter, {}); });
     Vaelg([](TfrmVaelgOpsaetningBankdata *Dialog) {
         TQ27Grid *grid = Dialog->grSammenhaeng;
         Dialog->UpdateControlStates();
@@ -198,12 +197,11 @@ TEST_F(FVaelgOpsaetningBankdataTest, F4OnThePaymentTypeTakesTheChoiceOfThePaymen
 
 TEST_F(FVaelgOpsaetningBankdataTest, F4OnTheIntermediateAccountTakesTheChoiceOfTheChartOfAccounts)
 {
-    const auto afmeld = qScopeGuard([] { TModulDialoger::RegistrerKontoplanVaelger(nullptr); });
     for (const bool registreret : {false, true}) {
         TTestKontoplanVaelger::Kald.clear();
         TTestKontoplanVaelger::SidsteOverfoer = false;
-        if (registreret)
-            TModulDialoger::RegistrerKontoplanVaelger(std::make_unique<TTestKontoplanVaelger>(611000, QString()));
+        TModulDialoger::RegistrerKontoplanVaelger(
+            registreret ? std::make_unique<TTestKontoplanVaelger>(611000, QString()) : nullptr);
         Vaelg([registreret](TfrmVaelgOpsaetningBankdata *Dialog) {
             TQ27Grid *grid = Dialog->grSammenhaeng;
             Dialog->UpdateControlStates();

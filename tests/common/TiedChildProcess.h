@@ -1,0 +1,30 @@
+#pragma once
+
+// A child process that ends with the program that started it, however the program ends (a crash,
+// SIGKILL, a time-out): a server a test or a benchmark starts must not run on without it.
+
+#include <csignal>
+#include <stdexcept>
+
+#include <sys/prctl.h>
+#include <unistd.h>
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+// Starts Program in Process; the kernel kills it when the starting thread ends. So only the main
+// thread, which lives as long as the program, may start one: any other raises std::logic_error.
+inline void StartTiedToProgram(QProcess &Process, const QString &Program, const QStringList &Args)
+{
+    const pid_t parent = ::getpid();
+    if (::gettid() != parent)
+        throw std::logic_error("a child tied to the program is started from its main thread");
+    Process.setChildProcessModifier([parent] {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        // The parent may have died before the signal was asked for: then nobody would send it.
+        if (::getppid() != parent)
+            ::_exit(127);
+    });
+    Process.start(Program, Args);
+}
