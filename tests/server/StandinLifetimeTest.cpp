@@ -53,6 +53,9 @@ TEST(StandinLifetimeTest, AServerEndsWithTheProgramThatStartedItEvenWhenThatIsKi
     QProcess helper;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(kHelperFolder), folder.path());
+    // The helper runs its one case whatever shard of the cases this run is.
+    environment.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
+    environment.remove(QStringLiteral("GTEST_SHARD_INDEX"));
     helper.setProcessEnvironment(environment);
     helper.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     StartTiedToProgram(helper, QCoreApplication::applicationFilePath(),
