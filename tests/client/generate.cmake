@@ -15,3 +15,6 @@ q27_generate_interfaces("${synthetic_dir}/syntetisk.idl" "${CMAKE_CURRENT_BINARY
     synthetic_units)
 target_sources(${target} PRIVATE ${synthetic_units})
 target_include_directories(${target} PRIVATE "${synthetic_dir}")
+if(NOT synthetic_units MATCHES "_i_2\\.cpp" OR NOT synthetic_units MATCHES "_c_2\\.cpp")
+    message(FATAL_ERROR "the synthetic module no longer fills more than one part of its units")
+endif()
