@@ -539,7 +539,7 @@ std::vector<std::size_t> SpreadOverParts(const std::vector<TPartItem> &Items, st
 // of its members; an operation compiles at almost no cost, but its parameter table and its line of the
 // table of operations take room. q27_generate_interfaces counts the same weights from the IDL when it
 // decides the number of parts.
-constexpr std::size_t kRecordWeight = 20; // plus 1 per member
+constexpr std::size_t kRecordWeight = 30; // plus 1 per member
 constexpr std::size_t kClientClassWeight = 12; // plus 1 per member
 
 void TUnitWriter::WriteEnum(std::ostream &Body, const TDecl &Enum)
