@@ -17,7 +17,8 @@ struct TRun
     QString errors;
 };
 
-TRun Generate(const QTemporaryDir &Dir, const QByteArray &Idl, const QString &Units = QStringLiteral("ic"))
+TRun Generate(const QTemporaryDir &Dir, const QByteArray &Idl, const QString &Units = QStringLiteral("ic"),
+    const QStringList &Options = {})
 {
     QFile file(Dir.filePath(QStringLiteral("probe.idl")));
     if (!file.open(QIODevice::WriteOnly))
@@ -26,8 +27,9 @@ TRun Generate(const QTemporaryDir &Dir, const QByteArray &Idl, const QString &Un
     file.close();
     QProcess process;
     process.start(QStringLiteral(Q27_IDLGEN),
-        {QStringLiteral("--units"), Units, QStringLiteral("-I"), QStringLiteral(Q27_IDL_DIR), file.fileName(),
-            Dir.filePath(QStringLiteral("out"))});
+        QStringList{QStringLiteral("--units"), Units} + Options
+            + QStringList{QStringLiteral("-I"), QStringLiteral(Q27_IDL_DIR), file.fileName(),
+                Dir.filePath(QStringLiteral("out"))});
     process.waitForFinished(30000);
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardError())};
 }
@@ -182,6 +184,93 @@ TEST(IdlGen, UnchangedOutputIsNotWrittenAgain)
     EXPECT_TRUE(generated.contains("const ::generel::PeriodeState &periode() const"));
     EXPECT_TRUE(generated.contains("int new_() const"));
     EXPECT_TRUE(generated.contains("virtual ::probe::A hent(int nr, ::generel::InvalidStateStates &fejl) = 0;"));
+}
+
+QByteArray ReadFile(const QString &Path)
+{
+    QFile file(Path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A unit written in parts has each declaration in exactly one part; a second run with fewer parts deletes
+// the parts left over and leaves the parts that did not change untouched.
+TEST(IdlGen, AUnitInPartsHasEachDeclarationOnceAndNoStalePart)
+{
+    QByteArray idl = "module dk.kov.q27.probe;\nexception Fejl { long errorCode; };\n";
+    for (int r = 0; r < 12; ++r)
+        idl += "@client(\"TS" + QByteArray::number(r) + "CO\") struct S" + QByteArray::number(r)
+            + " { long nr; @notOnClient sequence<sequence<long>> tal; };\n";
+    idl += "interface ProbeFacade {\n";
+    for (int k = 0; k < 30; ++k)
+        idl += "    S" + QByteArray::number(k % 12) + " op" + QByteArray::number(k) + "(in long nr);\n";
+    idl += "};\n";
+    const QStringList threeParts = {QStringLiteral("--parts"), QStringLiteral("i=3"), QStringLiteral("--parts"),
+        QStringLiteral("c=3"), QStringLiteral("--parts"), QStringLiteral("o=3")};
+    QTemporaryDir dir;
+    ASSERT_EQ(Generate(dir, idl, QStringLiteral("ico"), threeParts).exitCode, 0);
+    const auto part = [&dir](const char *Unit, int Number) {
+        return dir.filePath(
+            QStringLiteral("out/dk_kov_q27_probe_%1%2.cpp")
+                .arg(QString::fromLatin1(Unit), Number == 1 ? QString() : QStringLiteral("_%1").arg(Number)));
+    };
+    const struct
+    {
+        const char *Unit;
+        QByteArray Declaration;
+        int Count;
+    } declarations[] = {
+        {"i", "TS%1::Struct = {", 12},
+        {"i", "ProbeFacade_op%1[] = {", 30},
+        {"c", "ProbeFacadeStub::op%1(int nr)", 30},
+        {"co", "void TS%1CO::AssignMembers(", 12},
+        {"co", "const TClientMember S%1Members[] = {", 12},
+        {"co", "{&TS%1CO::StaticClass, ", 12},
+    };
+    for (const auto &d : declarations) {
+        for (int n = 0; n < d.Count; ++n) {
+            const QByteArray text = QString::fromLatin1(d.Declaration).arg(n).toLatin1();
+            int found = 0;
+            for (int p = 1; p <= 3; ++p)
+                found += ReadFile(part(d.Unit, p)).count(text);
+            EXPECT_EQ(found, 1) << text.constData();
+        }
+    }
+    for (int p = 1; p <= 3; ++p) {
+        // Every part has some of the declarations, and the anonymous sequence descriptors it uses itself.
+        EXPECT_TRUE(ReadFile(part("c", p)).contains("StubCall(")) << p;
+        EXPECT_TRUE(ReadFile(part("co", p)).contains("KOV_BEGIN_CLASS(")) << p;
+        const QByteArray values = ReadFile(part("i", p));
+        EXPECT_TRUE(values.contains("::Struct = {") || values.contains("TWireParam")) << p;
+        EXPECT_EQ(values.count("constinit const TWireType Sequence0 ="), values.contains("&Sequence0") ? 1 : 0) << p;
+    }
+    EXPECT_EQ(ReadFile(part("i", 3)).count("constinit const TWireOperation ProbeFacade::WireOperations[]"), 1);
+
+    {
+        QFile first(part("i", 1));
+        ASSERT_TRUE(first.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(first.setFileTime(QDateTime::fromSecsSinceEpoch(1000000000), QFileDevice::FileModificationTime));
+    }
+    ASSERT_EQ(Generate(dir, idl, QStringLiteral("ico"), threeParts).exitCode, 0);
+    EXPECT_EQ(QFileInfo(part("i", 1)).lastModified().toSecsSinceEpoch(), 1000000000);
+    // A unit that is not generated keeps its parts.
+    ASSERT_EQ(Generate(dir, idl, QStringLiteral("ic"), {QStringLiteral("--parts"), QStringLiteral("c=2")}).exitCode, 0);
+    EXPECT_TRUE(QFileInfo::exists(part("co", 3)));
+    EXPECT_TRUE(QFileInfo::exists(part("c", 2)));
+    EXPECT_FALSE(QFileInfo::exists(part("c", 3)));
+    EXPECT_FALSE(QFileInfo::exists(part("i", 2)));
+    EXPECT_FALSE(QFileInfo::exists(part("i", 3)));
+    EXPECT_TRUE(ReadFile(part("i", 1)).contains("ProbeFacade::WireOperations[]"));
+}
+
+TEST(IdlGen, APartsOptionWithoutAUnitAndACountIsRefused)
+{
+    for (const char *parts : {"i=0", "x=2", "o2", "c=", "i=1000000"}) {
+        QTemporaryDir dir;
+        const TRun run = Generate(dir, "module m;\nstruct A { long x; };", QStringLiteral("ic"),
+            {QStringLiteral("--parts"), QString::fromLatin1(parts)});
+        EXPECT_EQ(run.exitCode, 2) << parts;
+        EXPECT_TRUE(run.errors.contains(QStringLiteral("usage: idlgen"))) << parts;
+    }
 }
 
 TEST(IdlGen, AModulesOneFacadeNamesItsServerFacade)

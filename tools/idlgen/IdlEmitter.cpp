@@ -123,13 +123,18 @@ public:
     { }
 
     std::string Header();
-    std::string Source();
+    std::vector<std::string> Source(std::size_t Parts);
+    void WriteEnum(std::ostream &Body, const TDecl &Enum);
+    void WriteRecord(std::ostream &Body, const TDecl &Record);
+    void WriteParams(std::ostream &Body, const TDecl &Interface, const TOperation &Operation, bool Extern);
+    void WriteOperations(std::ostream &Body, const TDecl &Interface);
     std::string StubHeader();
-    std::string StubSource();
+    std::vector<std::string> StubSource(std::size_t Parts);
+    void WriteStub(std::ostream &Body, const TDecl &Interface, std::size_t Slot);
     std::string SkeletonHeader();
     std::string SkeletonSource();
     std::string ClientHeader();
-    std::string ClientSource();
+    std::vector<std::string> ClientSource(std::size_t Parts);
 
 private:
     // The name of a declaration as written inside this module's namespace.
@@ -505,55 +510,137 @@ std::string TUnitWriter::Header()
     return h.str();
 }
 
-std::string TUnitWriter::Source()
+// A part of a unit's source: items in the order of the IDL, each with its weight and the text it writes.
+struct TPartItem
 {
-    std::ostringstream body;
-    for (const auto &d : FModule.Decls) {
-        if (d->Kind != TDeclKind::Enum)
-            continue;
-        body << "\n";
-        if (!d->Enumerators.empty()) {
-            body << "constinit const std::string_view " << d->Name << "Names[] = {";
-            for (std::size_t i = 0; i < d->Enumerators.size(); ++i)
-                body << (i ? ", " : "") << Quote(d->Enumerators[i]);
-            body << "};\n";
-        }
-        body << "constinit const TWireEnum " << d->Name << "Enum = {" << Quote(d->Name) << ", "
-             << (d->Enumerators.empty() ? std::string("nullptr") : d->Name + "Names") << ", " << d->Enumerators.size()
-             << "};\n";
-        body << "constinit const TWireType " << d->Name << "WireType = Wire::EnumType<" << d->Name << ">("
-             << Quote(d->Name) << ", &" << d->Name << "Enum);\n";
+    std::size_t Weight;
+    std::function<void(std::ostream &)> Write;
+};
+
+// Spreads the items over Parts files in their order, each part taking about the same weight: an item goes
+// to the part that its middle falls into. Answers each item's part.
+std::vector<std::size_t> SpreadOverParts(const std::vector<TPartItem> &Items, std::size_t Parts)
+{
+    std::size_t total = 0;
+    for (const TPartItem &item : Items)
+        total += item.Weight;
+    std::vector<std::size_t> part(Items.size(), 0);
+    std::size_t before = 0;
+    for (std::size_t i = 0; i < Items.size(); ++i) {
+        if (total)
+            part[i] = std::min(Parts - 1, (2 * before + Items[i].Weight) * Parts / (2 * total));
+        before += Items[i].Weight;
     }
+    return part;
+}
+
+// The weights of the items of the parts, as measured in the sanitizer build: a value class's compile time
+// is mostly its own (its list, shared pointer and destructor code), a client class's about that of a dozen
+// of its members; an operation compiles at almost no cost, but its parameter table and its line of the
+// table of operations take room. q27_generate_interfaces counts the same weights from the IDL when it
+// decides the number of parts.
+constexpr std::size_t kRecordWeight = 30; // plus 1 per member
+constexpr std::size_t kClientClassWeight = 12; // plus 1 per member
+
+void TUnitWriter::WriteEnum(std::ostream &Body, const TDecl &Enum)
+{
+    Body << "\n";
+    if (!Enum.Enumerators.empty()) {
+        Body << "constinit const std::string_view " << Enum.Name << "Names[] = {";
+        for (std::size_t i = 0; i < Enum.Enumerators.size(); ++i)
+            Body << (i ? ", " : "") << Quote(Enum.Enumerators[i]);
+        Body << "};\n";
+    }
+    Body << "constinit const TWireEnum " << Enum.Name << "Enum = {" << Quote(Enum.Name) << ", "
+         << (Enum.Enumerators.empty() ? std::string("nullptr") : Enum.Name + "Names") << ", " << Enum.Enumerators.size()
+         << "};\n";
+    Body << "constinit const TWireType " << Enum.Name << "WireType = Wire::EnumType<" << Enum.Name << ">("
+         << Quote(Enum.Name) << ", &" << Enum.Name << "Enum);\n";
+}
+
+void TUnitWriter::WriteRecord(std::ostream &Body, const TDecl &Record)
+{
+    const std::string cls = "T" + Record.Name;
+    const bool secrets = StructSecrets(Record);
+    Body << "\n";
+    if (!Record.Members.empty()) {
+        Body << "constinit const TWireMember " << cls << "::Members[] = {\n";
+        for (const auto &m : Record.Members)
+            Body << "    {" << Quote(m.Key) << ", " << Desc(m.Type)
+                 << ", [](TValueState *s) -> void * { return &static_cast<" << cls << " *>(s)->F" << UpperFirst(m.Name)
+                 << "; }, " << (m.Secret ? "true" : "false") << "},\n";
+        Body << "};\n";
+    }
+    Body << "constinit const TWireStruct " << cls << "::Struct = {" << Quote(Record.Name) << ", "
+         << (Record.Members.empty() ? "nullptr" : "Members") << ", " << Record.Members.size()
+         << ", &Wire::CreateStructInSlot<" << cls << ">, &Wire::StructSlotValue<" << cls
+         << ">, &Wire::EmptyStructValue<" << cls << ">, " << (secrets ? "true" : "false") << "};\n"
+         << "constinit const TWireType " << cls << "::WireType = Wire::StructType<" << cls << ">(" << Quote(Record.Name)
+         << ", &Struct, " << (secrets ? "true" : "false") << ");\n"
+         << "constinit const TWireType " << cls << "::WireArrayType = Wire::SequenceType<" << Record.Name << "Array>("
+         << Quote(Record.Name + "Array") << ", &WireType, " << (secrets ? "true" : "false") << ");\n"
+         << "const TWireStruct &" << cls << "::WireStruct() const\n{\n    return Struct;\n}\n";
+    if (Record.Kind == TDeclKind::Exception)
+        Body << "constinit const TWireException " << cls << "::WireException = {" << Quote(Record.Name)
+             << ", &WireType};\n";
+}
+
+// The parameter table of an operation: in the part's anonymous namespace, or with external linkage where the
+// interface's table of operations may be in another part.
+void TUnitWriter::WriteParams(std::ostream &Body, const TDecl &Interface, const TOperation &Operation, bool Extern)
+{
+    const std::string table = Interface.Name + "_" + Operation.Name;
+    if (Extern)
+        Body << "extern const TWireParam " << table << "[];\n";
+    Body << "constinit const TWireParam " << table << "[] = {";
+    for (std::size_t i = 0; i < Operation.Params.size(); ++i) {
+        const TParam &p = Operation.Params[i];
+        static const char *dirs[] = {"TWireDirection::In", "TWireDirection::Out", "TWireDirection::InOut"};
+        Body << (i ? ", " : "") << "{" << Quote(p.Name) << ", " << Desc(p.Type) << ", "
+             << dirs[static_cast<int>(p.Direction)] << ", " << (p.Secret ? "true" : "false") << "}";
+    }
+    Body << "};\n";
+}
+
+void TUnitWriter::WriteOperations(std::ostream &Body, const TDecl &Interface)
+{
+    if (!Interface.Operations.empty()) {
+        Body << "constinit const TWireOperation " << Interface.Name << "::WireOperations[] = {\n";
+        for (const auto &op : Interface.Operations) {
+            bool secrets = op.SecretResult || (op.Result.Builtin != TBuiltin::Void && Secrets(op.Result));
+            for (const auto &p : op.Params)
+                secrets = secrets || p.Secret || Secrets(p.Type);
+            Body << "    {&WireInterface, " << Quote(op.Name) << ", "
+                 << (op.Params.empty() ? std::string("nullptr") : Interface.Name + "_" + op.Name) << ", "
+                 << op.Params.size() << ", "
+                 << (op.Result.Builtin == TBuiltin::Void ? std::string("nullptr") : Desc(op.Result)) << ", "
+                 << PolicyText(op.Policy) << ", " << (op.SecretResult ? "true" : "false") << ", "
+                 << (secrets ? "true" : "false") << "},\n";
+        }
+        Body << "};\n";
+    }
+    Body << "constinit const TWireInterface " << Interface.Name << "::WireInterface = {"
+         << Quote(FModule.Package + "." + Interface.Name) << ", " << Quote(Interface.Name) << ", "
+         << (Interface.Operations.empty() ? "nullptr" : "WireOperations") << ", " << Interface.Operations.size()
+         << "};\n";
+}
+
+std::vector<std::string> TUnitWriter::Source(std::size_t Parts)
+{
+    const bool split = Parts > 1;
+    std::vector<TPartItem> items;
+    for (const auto &d : FModule.Decls)
+        if (d->Kind == TDeclKind::Enum)
+            items.push_back({1, [this, d = d.get()](std::ostream &Body) { WriteEnum(Body, *d); }});
 
     std::vector<std::string> exceptions;
     for (const auto &d : FModule.Decls) {
         if (!IsRecord(*d))
             continue;
-        const std::string cls = "T" + d->Name;
-        const bool secrets = StructSecrets(*d);
-        body << "\n";
-        if (!d->Members.empty()) {
-            body << "constinit const TWireMember " << cls << "::Members[] = {\n";
-            for (const auto &m : d->Members)
-                body << "    {" << Quote(m.Key) << ", " << Desc(m.Type)
-                     << ", [](TValueState *s) -> void * { return &static_cast<" << cls << " *>(s)->F"
-                     << UpperFirst(m.Name) << "; }, " << (m.Secret ? "true" : "false") << "},\n";
-            body << "};\n";
-        }
-        body << "constinit const TWireStruct " << cls << "::Struct = {" << Quote(d->Name) << ", "
-             << (d->Members.empty() ? "nullptr" : "Members") << ", " << d->Members.size()
-             << ", &Wire::CreateStructInSlot<" << cls << ">, &Wire::StructSlotValue<" << cls
-             << ">, &Wire::EmptyStructValue<" << cls << ">, " << (secrets ? "true" : "false") << "};\n"
-             << "constinit const TWireType " << cls << "::WireType = Wire::StructType<" << cls << ">(" << Quote(d->Name)
-             << ", &Struct, " << (secrets ? "true" : "false") << ");\n"
-             << "constinit const TWireType " << cls << "::WireArrayType = Wire::SequenceType<" << d->Name << "Array>("
-             << Quote(d->Name + "Array") << ", &WireType, " << (secrets ? "true" : "false") << ");\n"
-             << "const TWireStruct &" << cls << "::WireStruct() const\n{\n    return Struct;\n}\n";
-        if (d->Kind == TDeclKind::Exception) {
-            body << "constinit const TWireException " << cls << "::WireException = {" << Quote(d->Name)
-                 << ", &WireType};\n";
-            exceptions.push_back(cls);
-        }
+        if (d->Kind == TDeclKind::Exception)
+            exceptions.push_back("T" + d->Name);
+        items.push_back(
+            {kRecordWeight + d->Members.size(), [this, d = d.get()](std::ostream &Body) { WriteRecord(Body, *d); }});
     }
 
     std::vector<std::string> interfaces;
@@ -561,70 +648,67 @@ std::string TUnitWriter::Source()
         if (d->Kind != TDeclKind::Interface)
             continue;
         interfaces.push_back(d->Name);
-        body << "\nconstinit const TWireType " << d->Name << "::WireType = Wire::InterfaceType<" << d->Name << ">("
-             << Quote(d->Name) << ");\n";
         bool anyParams = false;
         for (const auto &op : d->Operations)
             anyParams = anyParams || !op.Params.empty();
-        if (anyParams)
-            body << "namespace {\n";
-        for (const auto &op : d->Operations) {
-            if (op.Params.empty())
-                continue;
-            body << "constinit const TWireParam " << d->Name << "_" << op.Name << "[] = {";
-            for (std::size_t i = 0; i < op.Params.size(); ++i) {
-                const TParam &p = op.Params[i];
-                static const char *dirs[] = {"TWireDirection::In", "TWireDirection::Out", "TWireDirection::InOut"};
-                body << (i ? ", " : "") << "{" << Quote(p.Name) << ", " << Desc(p.Type) << ", "
-                     << dirs[static_cast<int>(p.Direction)] << ", " << (p.Secret ? "true" : "false") << "}";
-            }
-            body << "};\n";
-        }
-        if (anyParams)
-            body << "} // namespace\n";
-        if (!d->Operations.empty()) {
-            body << "constinit const TWireOperation " << d->Name << "::WireOperations[] = {\n";
-            for (const auto &op : d->Operations) {
-                bool secrets = op.SecretResult || (op.Result.Builtin != TBuiltin::Void && Secrets(op.Result));
-                for (const auto &p : op.Params)
-                    secrets = secrets || p.Secret || Secrets(p.Type);
-                body << "    {&WireInterface, " << Quote(op.Name) << ", "
-                     << (op.Params.empty() ? std::string("nullptr") : d->Name + "_" + op.Name) << ", "
-                     << op.Params.size() << ", "
-                     << (op.Result.Builtin == TBuiltin::Void ? std::string("nullptr") : Desc(op.Result)) << ", "
-                     << PolicyText(op.Policy) << ", " << (op.SecretResult ? "true" : "false") << ", "
-                     << (secrets ? "true" : "false") << "},\n";
-            }
-            body << "};\n";
-        }
-        body << "constinit const TWireInterface " << d->Name << "::WireInterface = {"
-             << Quote(FModule.Package + "." + d->Name) << ", " << Quote(d->Name) << ", "
-             << (d->Operations.empty() ? "nullptr" : "WireOperations") << ", " << d->Operations.size() << "};\n";
+        // In one part the parameter tables share one anonymous namespace.
+        const bool anonymous = anyParams && !split;
+        items.push_back({1, [d = d.get(), anonymous](std::ostream &Body) {
+                             Body << "\nconstinit const TWireType " << d->Name << "::WireType = Wire::InterfaceType<"
+                                  << d->Name << ">(" << Quote(d->Name) << ");\n"
+                                  << (anonymous ? "namespace {\n" : "");
+                         }});
+        for (const auto &op : d->Operations)
+            if (!op.Params.empty())
+                items.push_back({1,
+                    [this, d = d.get(), op = &op, split](std::ostream &Body) { WriteParams(Body, *d, *op, split); }});
+        items.push_back({1 + d->Operations.size(), [this, d = d.get(), anonymous, split](std::ostream &Body) {
+                             if (anonymous)
+                                 Body << "} // namespace\n";
+                             for (const auto &op : d->Operations)
+                                 if (split && !op.Params.empty())
+                                     Body << "extern const TWireParam " << d->Name << "_" << op.Name << "[];\n";
+                             WriteOperations(Body, *d);
+                         }});
     }
 
-    body << "\nconstinit const TWireInterface *const WireInterfaces[] = {";
-    for (std::size_t i = 0; i < interfaces.size(); ++i)
-        body << (i ? ", " : "") << "&" << interfaces[i] << "::WireInterface";
-    if (interfaces.empty())
-        body << "nullptr";
-    body << "};\nconst std::size_t WireInterfaceCount = " << interfaces.size() << ";\n";
-    if (!exceptions.empty()) {
-        body << "constinit const TWireException *const WireExceptions[] = {";
-        for (std::size_t i = 0; i < exceptions.size(); ++i)
-            body << (i ? ", " : "") << "&" << exceptions[i] << "::WireException";
-        body << "};\nconst std::size_t WireExceptionCount = " << exceptions.size() << ";\n";
-    }
+    items.push_back({1, [&interfaces, &exceptions](std::ostream &Body) {
+                         Body << "\nconstinit const TWireInterface *const WireInterfaces[] = {";
+                         for (std::size_t i = 0; i < interfaces.size(); ++i)
+                             Body << (i ? ", " : "") << "&" << interfaces[i] << "::WireInterface";
+                         if (interfaces.empty())
+                             Body << "nullptr";
+                         Body << "};\nconst std::size_t WireInterfaceCount = " << interfaces.size() << ";\n";
+                         if (!exceptions.empty()) {
+                             Body << "constinit const TWireException *const WireExceptions[] = {";
+                             for (std::size_t i = 0; i < exceptions.size(); ++i)
+                                 Body << (i ? ", " : "") << "&" << exceptions[i] << "::WireException";
+                             Body << "};\nconst std::size_t WireExceptionCount = " << exceptions.size() << ";\n";
+                         }
+                     }});
 
-    std::ostringstream s;
-    s << Banner(FModule) << IncludeOf(FModule, "_i") << "\nnamespace " << FModule.Ns << " {\n";
-    if (!FAnonymous.empty()) {
-        s << "\nnamespace {\n";
-        for (const auto &a : FAnonymous)
-            s << a;
-        s << "} // namespace\n";
+    // Each part makes the descriptors of the anonymous sequence types it uses itself.
+    const std::vector<std::size_t> partOf = SpreadOverParts(items, Parts);
+    std::vector<std::string> parts;
+    for (std::size_t part = 0; part < Parts; ++part) {
+        FAnonymous.clear();
+        FAnonymousByType.clear();
+        std::ostringstream body;
+        for (std::size_t i = 0; i < items.size(); ++i)
+            if (partOf[i] == part)
+                items[i].Write(body);
+        std::ostringstream s;
+        s << Banner(FModule) << IncludeOf(FModule, "_i") << "\nnamespace " << FModule.Ns << " {\n";
+        if (!FAnonymous.empty()) {
+            s << "\nnamespace {\n";
+            for (const auto &a : FAnonymous)
+                s << a;
+            s << "} // namespace\n";
+        }
+        s << body.str() << "\n} // namespace " << FModule.Ns << "\n";
+        parts.push_back(s.str());
     }
-    s << body.str() << "\n} // namespace " << FModule.Ns << "\n";
-    return s.str();
+    return parts;
 }
 
 std::string TUnitWriter::StubHeader()
@@ -651,9 +735,44 @@ std::string TUnitWriter::StubHeader()
     return h.str();
 }
 
-std::string TUnitWriter::StubSource()
+void TUnitWriter::WriteStub(std::ostream &Body, const TDecl &Interface, std::size_t Slot)
 {
-    std::ostringstream s;
+    const TOperation &op = Interface.Operations[Slot];
+    for (const auto &p : op.Params)
+        if (p.Name == "wireArgs" || p.Name == "wireResult")
+            throw EIdlError(p.Where, "parameter name '" + p.Name + "' is reserved");
+    Body << "\n" << Signature(op, "T" + Interface.Name + "Stub::") << "\n{\n";
+    std::string args = "nullptr";
+    if (!op.Params.empty()) {
+        Body << "    void *const wireArgs[] = {";
+        for (std::size_t i = 0; i < op.Params.size(); ++i) {
+            const TParam &p = op.Params[i];
+            const bool byConstRef = p.Direction == TDirection::In && !IsSmall(p.Type);
+            Body << (i ? ", " : "");
+            if (byConstRef)
+                Body << "const_cast<" << CppType(p.Type) << " *>(&" << Ident(p.Name) << ")";
+            else
+                Body << "&" << Ident(p.Name);
+        }
+        Body << "};\n";
+        args = "wireArgs";
+    }
+    const std::string opRef = "WireOperations[" + std::to_string(Slot) + "]";
+    if (op.Result.Builtin == TBuiltin::Void) {
+        Body << "    StubCall(" << opRef << ", " << args << ", nullptr);\n";
+    } else if (op.Result.Decl && op.Result.Decl->Kind == TDeclKind::Interface) {
+        Body << "    StubCall(" << opRef << ", " << args << ", nullptr);\n"
+             << "    return std::make_shared<" << Qualified(*op.Result.Decl, "T" + op.Result.Decl->Name + "Stub")
+             << ">();\n";
+    } else {
+        Body << "    " << CppType(op.Result) << " wireResult{};\n"
+             << "    StubCall(" << opRef << ", " << args << ", &wireResult);\n    return wireResult;\n";
+    }
+    Body << "}\n";
+}
+
+std::vector<std::string> TUnitWriter::StubSource(std::size_t Parts)
+{
     std::set<const TModule *> foreignStubs;
     for (const auto &d : FModule.Decls)
         if (d->Kind == TDeclKind::Interface)
@@ -661,64 +780,42 @@ std::string TUnitWriter::StubSource()
                 if (op.Result.Decl && op.Result.Decl->Kind == TDeclKind::Interface
                     && op.Result.Decl->Module != &FModule)
                     foreignStubs.insert(op.Result.Decl->Module);
-    s << Banner(FModule) << IncludeOf(FModule, "_c");
-    for (const TModule *m : foreignStubs)
-        s << IncludeOf(*m, "_c");
-    if (HasExceptions(FModule))
-        s << "#include \"modules/main/ServerExceptions.h\"\n";
-    s << "#include \"modules/main/StubCall.h\"\n\nnamespace " << FModule.Ns << " {\n";
+    std::vector<TPartItem> items;
     if (HasExceptions(FModule)) {
         std::size_t count = 0;
-        s << "\nconstinit const TServerExceptionClass ServerExceptionClasses[] = {\n";
-        for (const auto &d : FModule.Decls) {
-            if (d->Kind != TDeclKind::Exception)
-                continue;
-            s << "    {&T" << d->Name << "::WireException, &RaiseServerExceptionAs<::E" << d->Name << ", T" << d->Name
-              << ">},\n";
-            ++count;
-        }
-        s << "};\nconst std::size_t ServerExceptionClassCount = " << count << ";\n";
+        for (const auto &d : FModule.Decls)
+            count += d->Kind == TDeclKind::Exception;
+        items.push_back({1 + count / 4, [this, count](std::ostream &Body) {
+                             Body << "\nconstinit const TServerExceptionClass ServerExceptionClasses[] = {\n";
+                             for (const auto &d : FModule.Decls)
+                                 if (d->Kind == TDeclKind::Exception)
+                                     Body << "    {&T" << d->Name << "::WireException, &RaiseServerExceptionAs<::E"
+                                          << d->Name << ", T" << d->Name << ">},\n";
+                             Body << "};\nconst std::size_t ServerExceptionClassCount = " << count << ";\n";
+                         }});
     }
-    for (const auto &d : FModule.Decls) {
-        if (d->Kind != TDeclKind::Interface)
-            continue;
-        for (std::size_t k = 0; k < d->Operations.size(); ++k) {
-            const TOperation &op = d->Operations[k];
-            for (const auto &p : op.Params)
-                if (p.Name == "wireArgs" || p.Name == "wireResult")
-                    throw EIdlError(p.Where, "parameter name '" + p.Name + "' is reserved");
-            s << "\n" << Signature(op, "T" + d->Name + "Stub::") << "\n{\n";
-            std::string args = "nullptr";
-            if (!op.Params.empty()) {
-                s << "    void *const wireArgs[] = {";
-                for (std::size_t i = 0; i < op.Params.size(); ++i) {
-                    const TParam &p = op.Params[i];
-                    const bool byConstRef = p.Direction == TDirection::In && !IsSmall(p.Type);
-                    s << (i ? ", " : "");
-                    if (byConstRef)
-                        s << "const_cast<" << CppType(p.Type) << " *>(&" << Ident(p.Name) << ")";
-                    else
-                        s << "&" << Ident(p.Name);
-                }
-                s << "};\n";
-                args = "wireArgs";
-            }
-            const std::string opRef = "WireOperations[" + std::to_string(k) + "]";
-            if (op.Result.Builtin == TBuiltin::Void) {
-                s << "    StubCall(" << opRef << ", " << args << ", nullptr);\n";
-            } else if (op.Result.Decl && op.Result.Decl->Kind == TDeclKind::Interface) {
-                s << "    StubCall(" << opRef << ", " << args << ", nullptr);\n"
-                  << "    return std::make_shared<" << Qualified(*op.Result.Decl, "T" + op.Result.Decl->Name + "Stub")
-                  << ">();\n";
-            } else {
-                s << "    " << CppType(op.Result) << " wireResult{};\n"
-                  << "    StubCall(" << opRef << ", " << args << ", &wireResult);\n    return wireResult;\n";
-            }
-            s << "}\n";
-        }
+    for (const auto &d : FModule.Decls)
+        if (d->Kind == TDeclKind::Interface)
+            for (std::size_t k = 0; k < d->Operations.size(); ++k)
+                items.push_back({1, [this, d = d.get(), k](std::ostream &Body) { WriteStub(Body, *d, k); }});
+
+    const std::vector<std::size_t> partOf = SpreadOverParts(items, Parts);
+    std::vector<std::string> parts;
+    for (std::size_t part = 0; part < Parts; ++part) {
+        std::ostringstream s;
+        s << Banner(FModule) << IncludeOf(FModule, "_c");
+        for (const TModule *m : foreignStubs)
+            s << IncludeOf(*m, "_c");
+        if (HasExceptions(FModule))
+            s << "#include \"modules/main/ServerExceptions.h\"\n";
+        s << "#include \"modules/main/StubCall.h\"\n\nnamespace " << FModule.Ns << " {\n";
+        for (std::size_t i = 0; i < items.size(); ++i)
+            if (partOf[i] == part)
+                items[i].Write(s);
+        s << "\n} // namespace " << FModule.Ns << "\n";
+        parts.push_back(s.str());
     }
-    s << "\n} // namespace " << FModule.Ns << "\n";
-    return s.str();
+    return parts;
 }
 
 // The arguments record of an operation inside its interface's skeleton: "T" + the operation's name.
@@ -1529,12 +1626,15 @@ std::string TUnitWriter::ClientHeader()
     return h.str();
 }
 
-std::string TUnitWriter::ClientSource()
+std::vector<std::string> TUnitWriter::ClientSource(std::size_t Parts)
 {
+    const bool split = Parts > 1;
     const std::vector<TClientClass> classes = ClientClasses(FModule);
-    std::ostringstream s;
-    s << Banner(FModule) << IncludeOf(FModule, "_co") << "\n#include <QScopeGuard>\n\n"
-      << IncludeOf(FModule, "_i") << "#include \"kovtools/KOVClassBuilder.h\"\n#include \"kovtools/KOVDate.h\"\n";
+    // Every part includes what the whole unit needs: the class record of a class may use another's header.
+    std::ostringstream preamble;
+    preamble << Banner(FModule) << IncludeOf(FModule, "_co") << "\n#include <QScopeGuard>\n\n"
+             << IncludeOf(FModule, "_i")
+             << "#include \"kovtools/KOVClassBuilder.h\"\n#include \"kovtools/KOVDate.h\"\n";
     std::set<std::string> includes;
     for (const auto &c : classes) {
         includes.insert(c.Decl->ClientIncludes.begin(), c.Decl->ClientIncludes.end());
@@ -1546,10 +1646,12 @@ std::string TUnitWriter::ClientSource()
         }
     }
     for (const auto &i : includes)
-        s << "#include " << Quote(i) << "\n";
+        preamble << "#include " << Quote(i) << "\n";
     for (const auto &c : classes)
-        s << ClientInclude(FModule, *c.Decl);
+        preamble << ClientInclude(FModule, *c.Decl);
+    std::vector<std::string> code;
     for (const auto &c : classes) {
+        std::ostringstream s;
         const std::string &cls = c.Decl->ClientClass;
         const std::string value = "::" + FModule.Ns + "::T" + c.Decl->Name;
         s << "\nKOV_BEGIN_CLASS(" << cls << ", " << cls << "::inherited)";
@@ -1660,6 +1762,7 @@ std::string TUnitWriter::ClientSource()
         s << "\nvoid " << cls << "::MembersFromValue(const " << value << " &Value)\n{\n";
         if (c.Decl->Has("load")) {
             s << LoadInOrder(c) << "}\n";
+            code.push_back(s.str());
             continue;
         }
         if (c.HasTyped || c.Decl->OwnTypedLoad) {
@@ -1679,30 +1782,63 @@ std::string TUnitWriter::ClientSource()
             s << "    " << FieldFromValue(m) << "\n";
         }
         s << "}\n";
+        code.push_back(s.str());
     }
 
-    s << "\nnamespace " << FModule.Ns << " {\n";
-    for (const auto &c : classes) {
-        s << "\nnamespace {\nconstinit const TClientMember " << c.Decl->Name << "Members[] = {\n";
-        for (const auto &m : c.Members)
-            s << "    {" << Quote(m.Member->Key) << ", " << Quote(m.Property) << ", "
-              << (m.Member->Date ? "true" : "false") << ", " << (m.Member->UpCase ? "true" : "false") << ", "
-              << (m.Typed == "TKOVTime" ? "true" : "false") << ", " << (m.Typed.empty() ? "false" : "true") << ", "
-              << (Assigned(*m.Member) ? "true" : "false") << ", " << (Published(c, m) ? "true" : "false") << ", "
-              << (m.Held ? "true" : "false") << "},\n";
-        if (c.Members.empty())
-            s << "    {nullptr, nullptr, false, false, false, false, false, false, false},\n";
-        s << "};\n} // namespace\n";
-    }
-    s << "\nconstinit const TClientClassMembers ClientClasses[] = {\n";
+    std::vector<TPartItem> items;
     for (const auto &c : classes)
-        s << "    {&" << c.Decl->ClientClass << "::StaticClass, &T" << c.Decl->Name << "::WireType, " << c.Decl->Name
-          << "Members, " << c.Members.size() << ", " << (c.Decl->OnlyReceived ? "false" : "true") << ", "
-          << (c.Decl->OnlySent ? "false" : "true") << "},\n";
-    if (classes.empty())
-        s << "    {nullptr, nullptr, nullptr, 0, false, false},\n";
-    s << "};\nconst std::size_t ClientClassCount = " << classes.size() << ";\n\n} // namespace " << FModule.Ns << "\n";
-    return s.str();
+        items.push_back({kClientClassWeight + c.Members.size(), nullptr});
+    items.push_back({1 + classes.size() / 4, nullptr});
+    const std::vector<std::size_t> partOf = SpreadOverParts(items, Parts);
+    const std::size_t tablePart = partOf.back();
+    std::vector<std::string> parts;
+    for (std::size_t part = 0; part < Parts; ++part) {
+        std::ostringstream s;
+        s << preamble.str();
+        for (std::size_t k = 0; k < classes.size(); ++k)
+            if (partOf[k] == part)
+                s << code[k];
+        s << "\nnamespace " << FModule.Ns << " {\n";
+        for (std::size_t k = 0; k < classes.size(); ++k) {
+            if (partOf[k] != part)
+                continue;
+            const TClientClass &c = classes[k];
+            // The table of the class's members is in the table of classes, which may be in another part.
+            if (split)
+                s << "\nextern const TClientMember " << c.Decl->Name << "Members[];\nconstinit const TClientMember "
+                  << c.Decl->Name << "Members[] = {\n";
+            else
+                s << "\nnamespace {\nconstinit const TClientMember " << c.Decl->Name << "Members[] = {\n";
+            for (const auto &m : c.Members)
+                s << "    {" << Quote(m.Member->Key) << ", " << Quote(m.Property) << ", "
+                  << (m.Member->Date ? "true" : "false") << ", " << (m.Member->UpCase ? "true" : "false") << ", "
+                  << (m.Typed == "TKOVTime" ? "true" : "false") << ", " << (m.Typed.empty() ? "false" : "true") << ", "
+                  << (Assigned(*m.Member) ? "true" : "false") << ", " << (Published(c, m) ? "true" : "false") << ", "
+                  << (m.Held ? "true" : "false") << "},\n";
+            if (c.Members.empty())
+                s << "    {nullptr, nullptr, false, false, false, false, false, false, false},\n";
+            s << (split ? "};\n" : "};\n} // namespace\n");
+        }
+        if (part != tablePart) {
+            s << "\n} // namespace " << FModule.Ns << "\n";
+            parts.push_back(s.str());
+            continue;
+        }
+        for (std::size_t k = 0; k < classes.size(); ++k)
+            if (partOf[k] != part)
+                s << "\nextern const TClientMember " << classes[k].Decl->Name << "Members[];";
+        s << "\nconstinit const TClientClassMembers ClientClasses[] = {\n";
+        for (const auto &c : classes)
+            s << "    {&" << c.Decl->ClientClass << "::StaticClass, &T" << c.Decl->Name << "::WireType, "
+              << c.Decl->Name << "Members, " << c.Members.size() << ", " << (c.Decl->OnlyReceived ? "false" : "true")
+              << ", " << (c.Decl->OnlySent ? "false" : "true") << "},\n";
+        if (classes.empty())
+            s << "    {nullptr, nullptr, nullptr, 0, false, false},\n";
+        s << "};\nconst std::size_t ClientClassCount = " << classes.size() << ";\n\n} // namespace " << FModule.Ns
+          << "\n";
+        parts.push_back(s.str());
+    }
+    return parts;
 }
 
 void WriteIfChanged(const std::filesystem::path &Path, const std::string &Text)
@@ -1729,13 +1865,20 @@ void Emit(const TModule &Module, const std::string &OutDir, const TUnits &Units)
     // Every text is made before any is written, so an IDL fault leaves no unit behind.
     TUnitWriter writer(Module);
     std::vector<std::pair<std::string, std::string>> files;
+    // The suffixes of the units written in parts, with their number of parts.
+    std::vector<std::pair<std::string, std::size_t>> inParts;
+    const auto addParts = [&](const std::string &Suffix, const std::vector<std::string> &Parts) {
+        for (std::size_t k = 0; k < Parts.size(); ++k)
+            files.emplace_back(Module.Unit + Suffix + (k ? "_" + std::to_string(k + 1) : "") + ".cpp", Parts[k]);
+        inParts.emplace_back(Suffix, Parts.size());
+    };
     if (Units.Interfaces) {
         files.emplace_back(Module.Unit + "_i.h", writer.Header());
-        files.emplace_back(Module.Unit + "_i.cpp", writer.Source());
+        addParts("_i", writer.Source(Units.InterfaceParts));
     }
     if (Units.Stubs) {
         files.emplace_back(Module.Unit + "_c.h", writer.StubHeader());
-        files.emplace_back(Module.Unit + "_c.cpp", writer.StubSource());
+        addParts("_c", writer.StubSource(Units.StubParts));
     }
     if (Units.Skeletons) {
         files.emplace_back(Module.Unit + "_s.h", writer.SkeletonHeader());
@@ -1743,12 +1886,28 @@ void Emit(const TModule &Module, const std::string &OutDir, const TUnits &Units)
     }
     if (Units.ClientObjects) {
         files.emplace_back(Module.Unit + "_co.h", writer.ClientHeader());
-        files.emplace_back(Module.Unit + "_co.cpp", writer.ClientSource());
+        addParts("_co", writer.ClientSource(Units.ClientObjectParts));
     }
     std::filesystem::create_directories(OutDir);
     const std::filesystem::path dir(OutDir);
     for (const auto &[name, text] : files)
         WriteIfChanged(dir / name, text);
+    // A part left from a run with more parts is compiled by nothing: it goes, so that no stale code is found.
+    std::vector<std::filesystem::path> stale;
+    for (const auto &entry : std::filesystem::directory_iterator(dir)) {
+        const std::string name = entry.path().filename().string();
+        for (const auto &[suffix, count] : inParts) {
+            const std::string prefix = Module.Unit + suffix + "_";
+            if (!name.starts_with(prefix) || !name.ends_with(".cpp"))
+                continue;
+            const std::string number = name.substr(prefix.size(), name.size() - prefix.size() - 4);
+            if (!number.empty() && number.size() < 6 && number.find_first_not_of("0123456789") == std::string::npos
+                && std::stoul(number) > count)
+                stale.push_back(entry.path());
+        }
+    }
+    for (const auto &path : stale)
+        std::filesystem::remove(path);
 }
 
 } // namespace idl

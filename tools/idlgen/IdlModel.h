@@ -2,6 +2,7 @@
 
 // The parsed form of an IDL file and the modules it imports.
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -210,9 +211,15 @@ struct TUnits
     bool Stubs = false; // "_c": the client's stubs and its table of exception classes
     bool Skeletons = false; // "_s": the stand-in server's skeletons
     bool ClientObjects = false; // "_co": the members of the client objects that mirror structures
+    // The number of source files of "_i", "_c" and "_co": <unit>_i.cpp, <unit>_i_2.cpp, ... The build
+    // counts them from the IDL; the declarations are spread over them by weight.
+    std::size_t InterfaceParts = 1;
+    std::size_t StubParts = 1;
+    std::size_t ClientObjectParts = 1;
 };
 
-// Writes the units of a module into outDir. A file whose text is unchanged is not touched.
+// Writes the units of a module into outDir. A file whose text is unchanged is not touched; a part of a
+// written unit beyond its number of parts is deleted.
 void Emit(const TModule &Module, const std::string &OutDir, const TUnits &Units);
 
 } // namespace idl
