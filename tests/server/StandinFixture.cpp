@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QElapsedTimer>
 #include <QFile>
@@ -285,6 +286,9 @@ void StandinTest::SetUp()
 
 void StandinTest::TearDown()
 {
+    // What the test's screens left for the event loop (a save thread's last call, a deferred release)
+    // runs while its system object and server are still there, not in the next test.
+    QCoreApplication::processEvents();
     SetSystemKlasse(nullptr);
     if (FSystem)
         FSystem->Free();
