@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
@@ -258,6 +259,23 @@ void StandinTest::WriteConfig(const QString &Endpoint)
     qputenv("Q27_CONFIG", QFile::encodeName(path));
 }
 
+namespace {
+
+// Whether a cash-book frame's save thread still runs: it ends after its frame, once the call it is in
+// has its answer. The system name is the thread object's name, cut to the kernel's 15 characters.
+bool SaveThreadRuns()
+{
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "PosteringSaveTh")
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 void StandinTest::SetUp()
 {
     FProcessState = std::make_unique<TProcessState>();
@@ -289,6 +307,15 @@ void StandinTest::TearDown()
     // What the test's screens left for the event loop (a save thread's last call, a deferred release)
     // runs while its system object and server are still there, not in the next test.
     QCoreApplication::processEvents();
+    // A save thread's call uses the system object: it goes only once the thread has ended (its last steps
+    // run on this thread, so events are processed meanwhile).
+    QElapsedTimer waited;
+    waited.start();
+    while (SaveThreadRuns() && waited.elapsed() < 30000) {
+        QCoreApplication::processEvents();
+        QThread::msleep(5);
+    }
+    EXPECT_FALSE(SaveThreadRuns()) << "a cash-book save thread still runs after its test";
     SetSystemKlasse(nullptr);
     if (FSystem)
         FSystem->Free();
