@@ -373,7 +373,11 @@ TEST_F(FVaelgOpsaetningBankdataTest, AnnullerWithStoredLinksNeedsAnActiveOne)
         EXPECT_TRUE(Dialog->isVisible());
         EXPECT_EQ(PanelKode(Dialog->fmErrorPanel), TfrmVaelgOpsaetningBankdata::IngenAktiv);
         Dialog->fmErrorPanel->RydAlt();
-        QTest::keyClick(grid, Qt::Key_Escape);
+        // The key goes where the user's keys go: to the control that has the focus once the error shown
+        // has moved it.
+        QCoreApplication::processEvents();
+        QWidget *fokus = Dialog->focusWidget();
+        QTest::keyClick(fokus ? fokus : grid, Qt::Key_Escape);
         EXPECT_TRUE(Dialog->isVisible()) << "the Cancel key makes the same checks";
         EXPECT_EQ(PanelKode(Dialog->fmErrorPanel), TfrmVaelgOpsaetningBankdata::IngenAktiv);
         Dialog->btnOverfoer->click();
