@@ -588,6 +588,22 @@ bool TfrmQ27::KaldOgVisFejl(TfmErrorPanel *Panel, const std::function<void()> &K
     return false;
 }
 
+bool TfrmQ27::VisFejl(TfmErrorPanel *Panel, const TKOVError *Fejl, TKOVForretningsKlasse *Obj, bool Ryd)
+{
+    if (!Fejl && Obj)
+        Fejl = Obj->Error();
+    if (!Panel || !Fejl)
+        return false;
+    Panel->VisFejlOgPanel(Fejl, TfmErrorPanel::tyFejl, Ryd);
+    return true;
+}
+
+void TfrmQ27::VisFejl(TfmErrorPanel *Panel, int Kode, const QStringList &Argumenter, bool Ryd)
+{
+    const std::unique_ptr<TKOVError> fejl(TKOVError::CreateFmt(QString(), Kode, QString(), Argumenter));
+    VisFejl(Panel, fejl.get(), nullptr, Ryd);
+}
+
 // ---------------------------------------------------------------------------------------------------
 // Control bar
 

@@ -24,6 +24,7 @@ class QMenuBar;
 class QMenu;
 class TAdgang;
 class TKOVError;
+class TKOVForretningsKlasse;
 class TKOVRealObjectController;
 class TQ27ControlBar;
 class TQ27FormAdgang;
@@ -186,6 +187,12 @@ public:
     // in Panel (cleared first with Ryd; none: nothing is shown) and the panel made visible. An exception
     // that carries no error is raised on. Answers whether the call went through.
     static bool KaldOgVisFejl(TfmErrorPanel *Panel, const std::function<void()> &Kald, bool Ryd = false);
+    // Shows Fejl, else Obj's own error, as an error in Panel (cleared first with Ryd) and makes the panel
+    // visible; nothing without a panel or an error. Answers whether an error was shown.
+    static bool VisFejl(
+        TfmErrorPanel *Panel, const TKOVError *Fejl, TKOVForretningsKlasse *Obj = nullptr, bool Ryd = true);
+    // The error text of Kode, with Argumenter for its place-holders, shown in the same way.
+    static void VisFejl(TfmErrorPanel *Panel, int Kode, const QStringList &Argumenter = {}, bool Ryd = true);
 
 protected:
     void Loaded() override;

@@ -2,6 +2,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include <QScopeGuard>
 #include <QStringList>
 #include <QVBoxLayout>
 
@@ -190,6 +191,38 @@ TEST_F(Q27FormServerKald, AFailedCallShowsItsErrorInThePanel)
     EXPECT_FALSE(TKaldForm::KaldOgVisFejl(form.Panel, [&] { throw GemFejl(gammel.get()); }));
     EXPECT_TRUE(form.Panel->HarFejlkode(1));
     EXPECT_TRUE(form.Panel->HarFejlkode(3));
+}
+
+TEST_F(Q27FormServerKald, VisFejlShowsTheErrorElseTheObjectsOwnInThePanel)
+{
+    TKaldForm form;
+    auto *objekt = CreateNew<TKaldTestObjekt>();
+    const auto frigiv = qScopeGuard([objekt] { objekt->Free(); });
+    const auto fejl = std::unique_ptr<TKOVError>(TKOVError::CreateCode(QString(), 2, QStringLiteral("Egen fejl")));
+
+    // Nothing to show, or nowhere to show it.
+    EXPECT_FALSE(TfrmQ27::VisFejl(form.Panel, nullptr, objekt));
+    EXPECT_FALSE(TfrmQ27::VisFejl(nullptr, fejl.get()));
+    EXPECT_FALSE(form.Panel->HarLinier());
+    EXPECT_FALSE(form.Panel->isVisibleTo(&form));
+
+    // The error given goes before the object's own.
+    objekt->SetError(TKOVError::CreateCode(QString(), 3, QStringLiteral("Objektets fejl")));
+    EXPECT_TRUE(TfrmQ27::VisFejl(form.Panel, fejl.get(), objekt));
+    EXPECT_TRUE(form.Panel->isVisibleTo(&form));
+    EXPECT_TRUE(form.Panel->HarFejlkode(2));
+    EXPECT_FALSE(form.Panel->HarFejlkode(3));
+
+    // Without one, the object's; clearing first unless told to keep the panel's lines.
+    EXPECT_TRUE(TfrmQ27::VisFejl(form.Panel, nullptr, objekt));
+    EXPECT_FALSE(form.Panel->HarFejlkode(2));
+    EXPECT_TRUE(form.Panel->HarFejlkode(3));
+    TfrmQ27::VisFejl(form.Panel, 4, {}, false);
+    EXPECT_TRUE(form.Panel->HarFejlkode(3));
+    EXPECT_TRUE(form.Panel->HarFejlkode(4));
+    TfrmQ27::VisFejl(form.Panel, 5, {QStringLiteral("x")});
+    EXPECT_FALSE(form.Panel->HarFejlkode(4));
+    EXPECT_TRUE(form.Panel->HarFejlkode(5));
 }
 
 TEST_F(Q27FormServerKald, AFailureWithNoErrorToShowIsRaisedOn)

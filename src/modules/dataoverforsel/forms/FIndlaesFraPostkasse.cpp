@@ -14,6 +14,7 @@
 
 #include "controls/Q27BudgetGrid.h"
 #include "controls/Q27ControlBar.h"
+#include "controls/Q27Form.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27Layout.h"
@@ -495,7 +496,7 @@ bool TfrmIndlaesFraPostkasse::visFejlmeddelelse(TKOVError *Error, QWidget *Contr
 
 void TfrmIndlaesFraPostkasse::VisFejl(const TKOVError *Error)
 {
-    fmErrorPanel->VisFejlOgPanel(Error, TfmErrorPanel::tyFejl, true);
+    TfrmQ27::VisFejl(fmErrorPanel, Error);
     OpdaterFejlpanel();
     grIndlaesFraPostkasse->setFocus();
 }

@@ -352,14 +352,14 @@ void TfrmIndlaesLogo::IndlaesFil()
         QFile f(fil);
         QImage billede;
         if (!f.open(QIODevice::ReadOnly) || !billede.loadFromData(bytes = f.readAll(), laeser.constData())) {
-            VisFejlKode(FejlKanIkkeVises);
+            VisFejl(fmErrorPanel, FejlKanIkkeVises, {}, false);
             return;
         }
         // The file's bytes are kept as they are: the picture was checked to load in its own format.
         FBillede = billede;
     }
     if (double(bytes.size()) / 1024 > MaksKb) {
-        VisFejlKode(FejlForStor, {QString::number(MaksKb)});
+        VisFejl(fmErrorPanel, FejlForStor, {QString::number(MaksKb)}, false);
         VisBillede();
         return;
     }
@@ -397,18 +397,12 @@ void TfrmIndlaesLogo::VisBillede()
         }
         if (!vist) {
             FBillede = QImage();
-            VisFejlKode(FejlKanIkkeVises);
+            VisFejl(fmErrorPanel, FejlKanIkkeVises, {}, false);
         }
     } else {
         FBillede = QImage();
     }
     imgLogo->setPixmap(FBillede.isNull() ? QPixmap() : QPixmap::fromImage(FBillede));
-}
-
-void TfrmIndlaesLogo::VisFejlKode(int Code, const QStringList &Params)
-{
-    const std::unique_ptr<TKOVError> fejl(TKOVError::CreateFmt(QString(), Code, QString(), Params));
-    fmErrorPanel->VisFejlOgPanel(fejl.get(), TfmErrorPanel::tyFejl, false);
 }
 
 bool TfrmIndlaesLogo::visFejlmeddelelse(TKOVError *Error, QWidget *Control)

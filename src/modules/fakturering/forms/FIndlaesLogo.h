@@ -98,7 +98,6 @@ private:
     // Hent, then the same logo place again as the current one.
     void Genvis();
     void VisLogoer(TKOVObjectList *Logoer);
-    void VisFejlKode(int Code, const QStringList &Params = {});
     void btnLukClick();
     void btnOverfoerClick();
 

@@ -232,7 +232,7 @@ void TfrmISSammensaetning::FyldISListe()
     try {
         liste = MedGenforsoeg([this] { return Facade()->getPartnerShipForKreds(FKredsNr, FDato); });
     } catch (const EKOVSaveException &E) {
-        VisFejl(KaldetsFejl(E));
+        VisFejl(fmErrorPanel, KaldetsFejl(E), nullptr, false);
     }
     QStringList emner;
     QStringList vaerdier;
@@ -266,7 +266,7 @@ void TfrmISSammensaetning::LaesSammensaetning()
     try {
         FSammensaetning = MedGenforsoeg([&] { return Facade()->getPartnerShip(FKredsNr, ejendom, FDato, modtaget); });
     } catch (const EKOVSaveException &E) {
-        VisFejl(KaldetsFejl(E));
+        VisFejl(fmErrorPanel, KaldetsFejl(E), nullptr, false);
     }
     const std::unique_ptr<TMultiError> fejl(modtaget);
     if (fejl && fejl->Count() > 0)
@@ -347,7 +347,7 @@ void TfrmISSammensaetning::EjendomForladt()
     if (!tal) {
         fmErrorPanel->RydFejl();
         const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), EjendomIkkeTal, QString()));
-        VisFejl(fejl.get());
+        VisFejl(fmErrorPanel, fejl.get(), nullptr, false);
         return;
     }
     if (!FEjendomAendret)
@@ -411,8 +411,7 @@ bool TfrmISSammensaetning::GemDeltager()
 void TfrmISSammensaetning::GemSammensaetning()
 {
     if (!(FSammensaetning->partnerShip()->antalDele() > 0)) {
-        const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), AntalDeleForLille, QString()));
-        fmErrorPanel->VisFejlOgPanel(fejl.get(), TfmErrorPanel::tyFejl, true);
+        VisFejl(fmErrorPanel, AntalDeleForLille);
         SaetAntalDeleRedigerbar(true);
         edAntalDele->setFocus();
         return;
@@ -544,7 +543,7 @@ bool TfrmISSammensaetning::Aendr(const std::function<void(TMultiError *&Fejl)> &
         const TKOVError *fejl = KaldetsFejl(E);
         if (!fejl)
             throw;
-        VisFejl(fejl);
+        VisFejl(fmErrorPanel, fejl, nullptr, false);
         grISDeltager->RedrawCurrentRow();
         return false;
     }
@@ -553,12 +552,6 @@ bool TfrmISSammensaetning::Aendr(const std::function<void(TMultiError *&Fejl)> &
         return true;
     fmErrorPanel->VisFejlOgPanel(fejl.get(), TfmErrorPanel::tyFejl, false);
     return false;
-}
-
-void TfrmISSammensaetning::VisFejl(const TKOVError *Fejl)
-{
-    if (Fejl)
-        fmErrorPanel->VisFejlOgPanel(Fejl, TfmErrorPanel::tyFejl, false);
 }
 
 void TfrmISSammensaetning::UpdateControlStates()

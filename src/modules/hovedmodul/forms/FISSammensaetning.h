@@ -103,7 +103,6 @@ private:
     // is shown and the composition is not read again. Objections come back through Kald's argument and
     // are shown. False when it was refused or objected to.
     bool Aendr(const std::function<void(TMultiError *&Fejl)> &Kald);
-    void VisFejl(const TKOVError *Fejl);
     void SaetAntalDeleRedigerbar(bool Redigerbar);
     TISOplStateCO *AktuelDeltager() const;
     // Remembers the participant whose save was refused (null: none), holding one reference.

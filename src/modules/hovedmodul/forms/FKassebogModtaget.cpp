@@ -119,8 +119,7 @@ TfrmKassebogModtaget::TfrmKassebogModtaget(QWidget *Owner)
 
     esMain->SetOnKOVPostCommit([this](QObject *) { GemLinie(); });
     esMain->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
-        if (const TKOVError *fejl = Error ? Error : (Obj ? Obj->Error() : nullptr))
-            frameErrorPanel->VisFejlOgPanel(fejl, TfmErrorPanel::tyFejl, true);
+        VisFejl(frameErrorPanel, Error, Obj);
         Handled = true;
     });
 

@@ -22,7 +22,6 @@
 #include "kovtools/KOVPersistentForretningsKlasse.h"
 #include "modules/hovedmodul/forms/OmraadeSkaerme.h"
 #include "modules/kontoplan/forms/DimensionLinier.h"
-#include "modules/kontoplan/forms/DimensionsDialogFejl.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
@@ -151,7 +150,10 @@ TfrmKredsoplysninger::TfrmKredsoplysninger(QWidget *Owner)
         QTimer::singleShot(0, this, [this] { UpdateControlStates(); });
     });
     esKredsoplysninger->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Fejl, bool &Handled) {
-        VisFejl(Obj, Fejl);
+        VisFejl(fmErrorPanel, Fejl, Obj);
+        if (const int index = grKredsoplysninger->GetObjectList()->IndexOf(Obj); Obj && index >= 0)
+            grKredsoplysninger->RedrawRow(index);
+        UpdateControlStates();
         Handled = true;
     });
     connect(pmiNyKreds, &QAction::triggered, this, [this] { NyKreds(); });
@@ -226,7 +228,8 @@ void TfrmKredsoplysninger::Slet()
     try {
         FHentning->sletMarkeredeLinier();
     } catch (const EKOVSaveException &E) {
-        VisFejl(kreds, KaldetsFejl(E));
+        VisFejl(fmErrorPanel, KaldetsFejl(E), kreds);
+        UpdateControlStates();
         if (const int index = grKredsoplysninger->GetObjectList()->IndexOf(kreds); index >= 0)
             grKredsoplysninger->RedrawRow(index);
     }
@@ -251,14 +254,6 @@ void TfrmKredsoplysninger::pbLukClick()
 {
     if (grKredsoplysninger->UpdateCurrentRow())
         done(Q27ModalResult::mrOk);
-}
-
-void TfrmKredsoplysninger::VisFejl(TKOVForretningsKlasse *Obj, const TKOVError *Fejl)
-{
-    DimensionsDialog::VisFejl(fmErrorPanel, Obj, Fejl);
-    if (const int index = grKredsoplysninger->GetObjectList()->IndexOf(Obj); Obj && index >= 0)
-        grKredsoplysninger->RedrawRow(index);
-    UpdateControlStates();
 }
 
 void TfrmKredsoplysninger::UpdateControlStates()

@@ -68,7 +68,6 @@ private:
     void Slet();
     void Fortryd();
     void pbLukClick();
-    void VisFejl(TKOVForretningsKlasse *Obj, const TKOVError *Fejl);
 
     std::unique_ptr<TFagImplGridController> FFag;
     std::unique_ptr<TSimpleFetchGridController> FHentning;

@@ -84,7 +84,8 @@ void TfrmOphaevLaasPaaDetail::btnOphaevClick()
             dato->StoreText();
         } catch (const EKOVInvalidValue &) {
             const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), 0, QStringLiteral("Ugyldig dato")));
-            VisFejl(fejl.get(), dato);
+            VisFejl(fmErrorPanel, fejl.get());
+            dato->setFocus(Qt::OtherFocusReason);
             FKanLukke = false;
             return;
         }
@@ -99,7 +100,8 @@ void TfrmOphaevLaasPaaDetail::btnOphaevClick()
             perioder ? perioder->Perioder() : nullptr, Posteringstype(), periode, false);
         const std::unique_ptr<TPosteringError> fejl(modtaget);
         if (fejl && fejl->Count() > 0) {
-            VisFejl(fejl.get(), cbPosteringstype);
+            VisFejl(fmErrorPanel, fejl.get());
+            cbPosteringstype->setFocus(Qt::OtherFocusReason);
             FKanLukke = false;
             return;
         }
@@ -108,7 +110,8 @@ void TfrmOphaevLaasPaaDetail::btnOphaevClick()
         const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), 0,
             QString::fromUtf8("Ophæv lås på markerede posteringsrækker: Der opstod en ukendt fejl (")
                 + (undtagelse ? undtagelse->Message() : QString::fromUtf8(E.what())) + QLatin1Char(')')));
-        VisFejl(fejl.get(), btnOphaev);
+        VisFejl(fmErrorPanel, fejl.get());
+        btnOphaev->setFocus(Qt::OtherFocusReason);
         FKanLukke = false;
         return;
     }
@@ -132,13 +135,6 @@ void TfrmOphaevLaasPaaDetail::done(int Result)
 {
     if (FKanLukke)
         TfrmQ27Dialog::done(Result);
-}
-
-void TfrmOphaevLaasPaaDetail::VisFejl(const TKOVError *Fejl, QWidget *Kontrol)
-{
-    fmErrorPanel->VisFejlOgPanel(Fejl, TfmErrorPanel::tyFejl, true);
-    if (Kontrol)
-        Kontrol->setFocus(Qt::OtherFocusReason);
 }
 
 bool TfrmOphaevLaasPaaDetail::visFejlmeddelelse(TKOVError *Error, QWidget *Control)

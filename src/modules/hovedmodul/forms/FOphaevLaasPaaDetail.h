@@ -46,8 +46,6 @@ protected:
     void showEvent(QShowEvent *Event) override;
 
 private:
-    void VisFejl(const TKOVError *Fejl, QWidget *Kontrol);
-
     TfrmOphaevLaasPaaEjendom *FEjer = nullptr;
     int FSystemNummer = -1;
     bool FKanLukke = true;

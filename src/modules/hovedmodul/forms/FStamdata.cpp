@@ -642,8 +642,7 @@ void TfrmStamdata::VisSide(TSide Side)
 
 void TfrmStamdata::VisServerfejl()
 {
-    const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), FejlUkendtServerfejl, QString()));
-    frameErrorPanel->VisFejlOgPanel(fejl.get(), TfmErrorPanel::tyFejl, false);
+    VisFejl(frameErrorPanel, FejlUkendtServerfejl, {}, false);
 }
 
 bool TfrmStamdata::GemSide()

@@ -182,7 +182,8 @@ TFrmStamdataKreds::TFrmStamdataKreds(QWidget *Owner)
 
     esMain->SetOnKOVPostCommit([this](QObject *) { GemAendredeRaekker(); });
     const auto sessionsFejl = [this](TKOVForretningsKlasse *Obj, TKOVError *Fejl, bool &Handled) {
-        VisFejl(Obj, Fejl);
+        VisFejl(fmErrorPanel, Fejl, Obj);
+        UpdateControlStates();
         Handled = true;
     };
     esMain->SetOnKOVHandleError(sessionsFejl);
@@ -432,7 +433,8 @@ bool TFrmStamdataKreds::GemKreds()
     const QScopedValueRollback<bool> gemmer(FGemmer, true);
     bool gemt = pocKreds->UpdateObject();
     if (!gemt) {
-        VisFejl(FKreds, FKreds->Error());
+        VisFejl(fmErrorPanel, FKreds->Error(), FKreds);
+        UpdateControlStates();
     } else if (esKreds->HasChanges()) {
         fmErrorPanel->RydFejl();
         try {
@@ -440,7 +442,8 @@ bool TFrmStamdataKreds::GemKreds()
             SystemKlasse()->stamoplysningerFacade()->saveKreds(FKreds);
             esKreds->Commit();
         } catch (const EKOVSaveException &E) {
-            VisFejl(E.Object(), KaldetsFejl(E));
+            VisFejl(fmErrorPanel, KaldetsFejl(E), E.Object());
+            UpdateControlStates();
             gemt = false;
         }
     }
@@ -552,8 +555,7 @@ bool TFrmStamdataKreds::PaaFane(int Fane, int Kode)
     fmErrorPanel->RydFejl();
     if (pcKreds->currentIndex() == Fane)
         return true;
-    const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), Kode, QString()));
-    fmErrorPanel->VisFejlOgPanel(fejl.get(), TfmErrorPanel::tyFejl, true);
+    VisFejl(fmErrorPanel, Kode);
     return false;
 }
 
@@ -657,7 +659,8 @@ void TFrmStamdataKreds::SletAfdeling()
     } catch (const EKOVSaveException &E) {
         const TKOVError *fejl = KaldetsFejl(E);
         if (!fejl || fejl->Code() != SletAfdelingSpoerg) {
-            VisFejl(E.Object(), fejl);
+            VisFejl(fmErrorPanel, fejl, E.Object());
+            UpdateControlStates();
             return;
         }
         // The server's text of the refusal is the question.
@@ -707,13 +710,6 @@ void TFrmStamdataKreds::Regnemaskine()
         grid->VisLommeregner();
     else
         TQ27Lommeregner::VisLommeregner();
-}
-
-void TFrmStamdataKreds::VisFejl(TKOVForretningsKlasse *Obj, const TKOVError *Fejl)
-{
-    if (const TKOVError *fejl = Fejl ? Fejl : (Obj ? Obj->Error() : nullptr))
-        fmErrorPanel->VisFejlOgPanel(fejl, TfmErrorPanel::tyFejl, true);
-    UpdateControlStates();
 }
 
 void TFrmStamdataKreds::UpdateControlStates()

@@ -145,7 +145,6 @@ private:
     bool PaaFane(int Fane, int Kode);
     TQ27Grid *FokuseretGrid() const;
     bool MaaRedigere(const TKOVForretningsKlasse *Obj, const QString &Egenskab) const;
-    void VisFejl(TKOVForretningsKlasse *Obj, const TKOVError *Fejl);
     // Opens the tab and gives its grid the focus once the current event is done.
     void FokuserFane(int Fane);
     void GaaTilObjekt(TQ27Grid *Grid, TKOVForretningsKlasse *Obj);

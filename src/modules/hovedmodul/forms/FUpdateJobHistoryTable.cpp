@@ -125,7 +125,7 @@ TfrmUpdateJobHistoryTable::TfrmUpdateJobHistoryTable(QWidget *Owner)
 
     esMain->SetOnKOVPostCommit([this](QObject *) { GemKoersel(); });
     esMain->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
-        VisFejl(Obj, Error);
+        VisFejl(frameErrorPanel, Error, Obj);
         Handled = true;
     });
 
@@ -300,7 +300,7 @@ void TfrmUpdateJobHistoryTable::osbCompleteClick()
     try {
         SystemKlasse()->stamoplysningerFacade()->saveJobHistory(koersel);
     } catch (const EKOVSaveException &E) {
-        VisFejl(E.Object(), E.Error());
+        VisFejl(frameErrorPanel, E.Error(), E.Object());
     }
     grJobHistoryList->RedrawCurrentRow();
 }
@@ -326,12 +326,6 @@ void TfrmUpdateJobHistoryTable::GemKoersel()
 {
     if (TJobHistoryStateCO *koersel = AktuelKoersel())
         SystemKlasse()->stamoplysningerFacade()->saveJobHistory(koersel);
-}
-
-void TfrmUpdateJobHistoryTable::VisFejl(TKOVForretningsKlasse *Obj, const TKOVError *Error)
-{
-    if (const TKOVError *fejl = Error ? Error : (Obj ? Obj->Error() : nullptr))
-        frameErrorPanel->VisFejlOgPanel(fejl, TfmErrorPanel::tyFejl, true);
 }
 
 bool TfrmUpdateJobHistoryTable::visFejlmeddelelse(TKOVError *Error, QWidget *Control)

@@ -82,8 +82,6 @@ private:
     void OpretKolonner();
     void FormActivate();
     void GemKoersel();
-    // The error of a failed save, else that of the object in error, in the panel; nothing when neither.
-    void VisFejl(TKOVForretningsKlasse *Obj, const TKOVError *Error);
 
     bool FVist = false;
     bool FIMdi = false;

@@ -102,19 +102,13 @@ bool TfrmVaelgKreds::visFejlmeddelelse(TKOVError *Error, QWidget *Control)
     return VisFejlIPanel(fmErrorPanel, Error, Control);
 }
 
-void TfrmVaelgKreds::VisFejl(int Kode)
-{
-    const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), Kode, QString()));
-    fmErrorPanel->VisFejlOgPanel(fejl.get(), TfmErrorPanel::tyFejl, false);
-}
-
 bool TfrmVaelgKreds::KontrollerKreds()
 {
     const QScopedValueRollback<bool> kontrollerer(FKontrollerer, true);
     fmErrorPanel->RydOgSkjul();
     edKredsnavn->clear();
     if (Tom(edKredsnummer)) {
-        VisFejl(kIngenKreds);
+        VisFejl(fmErrorPanel, kIngenKreds, {}, false);
     } else {
         const int kreds = int(edKredsnummer->GetValueAsInt64());
         try {
@@ -176,7 +170,7 @@ void TfrmVaelgKreds::pbSkiftKredsClick()
     if (medEjendom && !EjendomKanAabnes(ejendom, kreds))
         return;
     if (!medEjendom && !EgenKreds(kreds)) {
-        VisFejl(kIkkeEgenKreds);
+        VisFejl(fmErrorPanel, kIkkeEgenKreds, {}, false);
         return;
     }
 

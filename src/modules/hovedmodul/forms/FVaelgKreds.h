@@ -47,7 +47,6 @@ private:
     bool EgenKreds(int Kreds) const;
     // Whether the server lets the property open; shows 1201038 when not.
     bool EjendomKanAabnes(int Ejendom, int Kreds);
-    void VisFejl(int Kode);
 
     bool FKontrollerer = false;
 };

@@ -16,6 +16,7 @@
 
 #include "controls/Q27BudgetGrid.h"
 #include "controls/Q27ControlBar.h"
+#include "controls/Q27Form.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27Menupunkt.h"
@@ -394,7 +395,7 @@ void TfrmFlytEjendomOrdrer::RydFejl()
 
 void TfrmFlytEjendomOrdrer::VisFejl(const TKOVError *Fejl)
 {
-    fmErrorPanel->VisFejlOgPanel(Fejl, TfmErrorPanel::tyFejl, true);
+    TfrmQ27::VisFejl(fmErrorPanel, Fejl);
     OpdaterFejlpanel();
 }
 

@@ -22,7 +22,6 @@
 #include "kovtools/KOVObjectController.h"
 #include "kovtools/KOVPersistentForretningsKlasse.h"
 #include "modules/kontoplan/forms/DimensionLinier.h"
-#include "modules/kontoplan/forms/DimensionsDialogFejl.h"
 #include "modules/main/Q27CorbaObject.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
@@ -215,7 +214,8 @@ void TfrmOmraadeLinier::Faerdiggoer(
         QTimer::singleShot(0, this, [this] { UpdateControlStates(); });
     });
     esLinier->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Fejl, bool &Handled) {
-        VisFejl(Obj, Fejl);
+        VisFejl(fmErrorPanel, Fejl, Obj);
+        UpdateControlStates();
         Handled = true;
     });
 
@@ -390,7 +390,8 @@ void TfrmOmraadeLinier::Slet()
     try {
         SletLinier();
     } catch (const EKOVSaveException &E) {
-        VisFejl(linie, KaldetsFejl(E));
+        VisFejl(fmErrorPanel, KaldetsFejl(E), linie);
+        UpdateControlStates();
         if (const int index = FGrid->GetObjectList()->IndexOf(linie); index >= 0)
             FGrid->RedrawRow(index);
     }
@@ -405,12 +406,6 @@ void TfrmOmraadeLinier::Fortryd()
         FHentning->genvisLinie(linie);
     }
     fmErrorPanel->RydFejl();
-    UpdateControlStates();
-}
-
-void TfrmOmraadeLinier::VisFejl(TKOVForretningsKlasse *Obj, const TKOVError *Fejl)
-{
-    DimensionsDialog::VisFejl(fmErrorPanel, Obj, Fejl);
     UpdateControlStates();
 }
 
@@ -505,7 +500,8 @@ TfrmOmraadeDialog::TfrmOmraadeDialog(QWidget *Owner, const char *Klasse, const c
         QTimer::singleShot(0, this, [this] { UpdateControlStates(); });
     });
     esOmraader->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Fejl, bool &Handled) {
-        VisFejl(Obj, Fejl);
+        VisFejl(fmErrorPanel, Fejl, Obj);
+        UpdateControlStates();
         Handled = true;
     });
     connect(pmiNytOmraade, &QAction::triggered, this, [this] {
@@ -560,7 +556,8 @@ void TfrmOmraadeDialog::Slet()
     try {
         SletOmraader();
     } catch (const EKOVSaveException &E) {
-        VisFejl(omraade, KaldetsFejl(E));
+        VisFejl(fmErrorPanel, KaldetsFejl(E), omraade);
+        UpdateControlStates();
         if (const int index = grOmraader->GetObjectList()->IndexOf(omraade); index >= 0)
             grOmraader->RedrawRow(index);
     }
@@ -582,12 +579,6 @@ void TfrmOmraadeDialog::pbLukClick()
 {
     if (grOmraader->UpdateCurrentRow())
         done(Q27ModalResult::mrOk);
-}
-
-void TfrmOmraadeDialog::VisFejl(TKOVForretningsKlasse *Obj, const TKOVError *Fejl)
-{
-    DimensionsDialog::VisFejl(fmErrorPanel, Obj, Fejl);
-    UpdateControlStates();
 }
 
 void TfrmOmraadeDialog::UpdateControlStates()

@@ -155,7 +155,6 @@ private:
     void NyLinie();
     void Slet();
     void Fortryd();
-    void VisFejl(TKOVForretningsKlasse *Obj, const TKOVError *Fejl);
 
     TOpsaetning FOpsaetning;
     std::unique_ptr<TKOVObjectList> FOmraader;
@@ -210,7 +209,6 @@ private:
     void Slet();
     void Fortryd();
     void pbLukClick();
-    void VisFejl(TKOVForretningsKlasse *Obj, const TKOVError *Fejl);
 
     QString FNoegle;
     bool FRet;

@@ -29,19 +29,13 @@ void Deaktiver(QWidget *Felt)
     Felt->setEnabled(false);
 }
 
-void VisFejl(TfmErrorPanel *Panel, const TKOVError *Fejl)
-{
-    if (Panel && Fejl)
-        Panel->VisFejlOgPanel(Fejl, TfmErrorPanel::tyFejl, false);
-}
-
 bool Kald(TfmErrorPanel *Panel, const std::function<void()> &Kald)
 {
     try {
         const TTimeglas timeglas;
         MedGenforsoeg(Kald);
     } catch (const EKOVSaveException &E) {
-        VisFejl(Panel, TfrmQ27::KaldetsFejl(E));
+        TfrmQ27::VisFejl(Panel, TfrmQ27::KaldetsFejl(E), nullptr, false);
         return false;
     }
     return true;

@@ -26,9 +26,6 @@ TKOVPersistentObjectController *OpretController(QObject *Ejer, const char *Contr
 // the field is bound, so binding an object does not enable it.
 void Deaktiver(QWidget *Felt);
 
-// Shows Fejl (when there is one) as an error in Panel (when there is one), keeping what it shows.
-void VisFejl(TfmErrorPanel *Panel, const TKOVError *Fejl);
-
 // Runs Kald under the hourglass, once more after a re-created session; a failure with a save exception is
 // shown in Panel and answers false.
 bool Kald(TfmErrorPanel *Panel, const std::function<void()> &Kald);

@@ -11,6 +11,7 @@
 
 #include "controls/FStdTexboxDialog.h"
 #include "controls/Q27Dialog.h"
+#include "controls/Q27Form.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27NumEdit.h"
 #include "controls/Q27ObjectControls.h"
@@ -282,7 +283,7 @@ bool TfmEjendomsOplysninger::Gem()
             indvendinger.reset(fejl);
         }))
         return false;
-    StamdataSide::VisFejl(FFejlpanel, indvendinger.get());
+    TfrmQ27::VisFejl(FFejlpanel, indvendinger.get(), nullptr, false);
     pocEjendomsOplysninger->PerformFieldAction(KOVFieldAction::Show);
     esEjendomsOplysninger->Commit();
     system->SetaktuelKontoplan(oplysninger->kontoplanNummer());

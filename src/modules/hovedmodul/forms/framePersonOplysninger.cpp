@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "controls/Q27Dialog.h"
+#include "controls/Q27Form.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27ObjectControls.h"
 #include "controls/Q27OpdateringsAdgang.h"
@@ -132,7 +133,7 @@ bool TfmPersonOplysninger::Gem()
             indvendinger.reset(fejl);
         }))
         return false;
-    StamdataSide::VisFejl(FFejlpanel, indvendinger.get());
+    TfrmQ27::VisFejl(FFejlpanel, indvendinger.get(), nullptr, false);
     pocPersonoplysninger->PerformFieldAction(KOVFieldAction::Show);
     if (FFejlpanel && FFejlpanel->FejlVises(EjerCprMangler))
         return false;
@@ -235,7 +236,7 @@ bool TfmPersonOplysninger::KontrollerCprNr(TQ27ObjectEdit *Felt)
                 return true;
             }
         }
-        StamdataSide::VisFejl(FFejlpanel, fejl.get());
+        TfrmQ27::VisFejl(FFejlpanel, fejl.get(), nullptr, false);
     } catch (const std::exception &) {
         // A check that cannot be made refuses nothing.
         return true;

@@ -84,7 +84,8 @@ TfrmBankdataTekstTilKonto::TfrmBankdataTekstTilKonto(QWidget *Owner)
         QTimer::singleShot(0, this, [this] { UpdateControlStates(); });
     });
     esMain->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
-        VisFejl(Error ? Error : (Obj ? Obj->Error() : nullptr));
+        VisFejl(fmErrorPanel, Error, Obj);
+        UpdateControlStates();
         Handled = true;
     });
 
@@ -404,13 +405,6 @@ void TfrmBankdataTekstTilKonto::reject()
 {
     ogMain->CancelCellEdit();
     done(Q27ModalResult::mrCancel);
-}
-
-void TfrmBankdataTekstTilKonto::VisFejl(const TKOVError *Fejl)
-{
-    if (Fejl)
-        fmErrorPanel->VisFejlOgPanel(Fejl, TfmErrorPanel::tyFejl, true);
-    UpdateControlStates();
 }
 
 void TfrmBankdataTekstTilKonto::UpdateControlStates()

@@ -93,7 +93,6 @@ private:
     // Sends the rules just activated in one call, again after each EReconnected.
     void GemAktiverede(const QList<TBankdataTekstTilKontoStateCO *> &Tekster);
     void KopierTilEjendom();
-    void VisFejl(const TKOVError *Fejl);
     int SystemNummer() const;
     bool MaaAfkrydse() const;
 

@@ -95,8 +95,7 @@ TfrmIndlaesData::TfrmIndlaesData(QWidget *Owner)
     pocOpsaetning->SetKOVClassType(QStringLiteral("TOpsaetIndlaesDataStateCO"));
     pocOpsaetning->SetKOVEditSession(esOpsaetning);
     esOpsaetning->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
-        if (const TKOVError *fejl = Error ? Error : (Obj ? Obj->Error() : nullptr))
-            fmErrorPanel->VisFejlOgPanel(fejl, TfmErrorPanel::tyFejl, true);
+        VisFejl(fmErrorPanel, Error, Obj);
         Handled = true;
     });
     reqLaesOpsaetning = new TKOVRequestHandler(this);
@@ -247,12 +246,6 @@ TOpsaetIndlaesDataStateCO *TfrmIndlaesData::Opsaetning() const
     return dynamic_cast<TOpsaetIndlaesDataStateCO *>(pocOpsaetning->CurrentObject());
 }
 
-void TfrmIndlaesData::VisFejl(int Kode)
-{
-    const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), Kode, QString()));
-    fmErrorPanel->VisFejlOgPanel(fejl.get(), TfmErrorPanel::tyFejl, false);
-}
-
 QChar TfrmIndlaesData::NiveauBogstav(const QLineEdit *Felt)
 {
     const QString tekst = Felt->text();
@@ -333,7 +326,7 @@ void TfrmIndlaesData::VisBetalingsart()
     }
     if (!art) {
         if (!fmErrorPanel->HarFejl())
-            VisFejl(FejlIngenBetalingsart);
+            VisFejl(fmErrorPanel, FejlIngenBetalingsart, {}, false);
         return;
     }
     oedBetalingsArtKontonr->setText(art->kontonummer()->AsPresentation());
@@ -473,12 +466,12 @@ void TfrmIndlaesData::mniOverfoerNuClick()
         if (!oedImportfilternavnData->text().isEmpty() && oedBetalingsart->text().toInt() != 0)
             OverfoerKasse();
         else
-            VisFejl(FejlKasseUdenFilter);
+            VisFejl(fmErrorPanel, FejlKasseUdenFilter, {}, false);
     } else if (!edKontoplanFilTilOverfoersel->text().isEmpty()) {
         if (!oedImportfilternavnKontoplan->text().isEmpty())
             OverfoerKontoplan();
         else
-            VisFejl(FejlKontoplanUdenFilter);
+            VisFejl(fmErrorPanel, FejlKontoplanUdenFilter, {}, false);
     }
 }
 
@@ -501,12 +494,12 @@ bool TfrmIndlaesData::LaesOgKontroller(
         return false;
     // A file read without its filter would reach the server unchecked.
     if (!filter) {
-        VisFejl(Art == KasseArt ? FejlKasseUdenFilter : FejlKontoplanUdenFilter);
+        VisFejl(fmErrorPanel, Art == KasseArt ? FejlKasseUdenFilter : FejlKontoplanUdenFilter, {}, false);
         return false;
     }
     const QString sti = FilFelt->text();
     if (!QFileInfo(sti).isFile()) {
-        VisFejl(FejlFilFindesIkke);
+        VisFejl(fmErrorPanel, FejlFilFindesIkke, {}, false);
         FilFelt->setFocus();
         return false;
     }
@@ -683,7 +676,7 @@ bool TfrmIndlaesData::FormCloseQuery()
         return true;
     GemKontrollerIOpsaetning();
     if (Opsaetning() && esOpsaetning->HasChanges()) {
-        VisFejl(FejlIkkeGemt);
+        VisFejl(fmErrorPanel, FejlIkkeGemt, {}, false);
         return false;
     }
     return true;

@@ -122,7 +122,6 @@ private:
     void OverfoerKontoplan();
     void HentFil(int Art);
     void VaelgFilter(int Art);
-    void VisFejl(int Kode);
     static QChar NiveauBogstav(const QLineEdit *Felt);
 
     bool FAdgang = false;

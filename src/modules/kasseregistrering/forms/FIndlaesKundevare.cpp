@@ -833,7 +833,7 @@ bool TfrmIndlaesKundevare::OverfoerVarer()
             } catch (const EKOVInvalidValue &E) {
                 const std::unique_ptr<TKOVError> fejl(
                     TKOVError::CreateCode(QStringLiteral("konto"), E.Code, E.Message()));
-                VisFejl(fejl.get());
+                VisFejl(fmErrorPanel, fejl.get());
                 grResultat->SetRow(grResultat->RowOfObject(linier->Objects(i)));
                 grResultat->setFocus();
                 return false;
@@ -920,16 +920,11 @@ bool TfrmIndlaesKundevare::VisFoersteFejl(TKOVObjectList *Objekter)
 // ---------------------------------------------------------------------------------------------------
 // Errors
 
-void TfrmIndlaesKundevare::VisFejl(const TKOVError *Fejl)
-{
-    fmErrorPanel->VisFejlOgPanel(Fejl, TfmErrorPanel::tyFejl, true);
-}
-
 void TfrmIndlaesKundevare::VisAfvisning(const TKOVError *Fejl)
 {
     const auto *liste = dynamic_cast<const IQ27ErrorList *>(Fejl);
     if (!liste) {
-        VisFejl(Fejl);
+        VisFejl(fmErrorPanel, Fejl);
         return;
     }
     // The facade hands the server's refusals on as questions; here they are what failed the transfer.
@@ -946,8 +941,7 @@ void TfrmIndlaesKundevare::VisAfvisning(const TKOVError *Fejl)
 
 void TfrmIndlaesKundevare::VisFejlkode(int Kode, QWidget *Fokus)
 {
-    const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), Kode, QString()));
-    VisFejl(fejl.get());
+    VisFejl(fmErrorPanel, Kode);
     if (Fokus)
         QTimer::singleShot(0, Fokus, [Fokus] { Fokus->setFocus(); });
 }

@@ -188,7 +188,6 @@ private:
     // Shows the first error of Objekter in the panel and makes its line current; false when there was one.
     bool VisFoersteFejl(TKOVObjectList *Objekter);
     void VisFejlkode(int Kode, QWidget *Fokus = nullptr);
-    void VisFejl(const TKOVError *Fejl);
     // A refusal of the server, each of its errors shown as an error.
     void VisAfvisning(const TKOVError *Fejl);
     // Makes Opsaetning current and gives up the reference the caller handed over.

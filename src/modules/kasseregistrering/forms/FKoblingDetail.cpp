@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QButtonGroup>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -11,6 +10,7 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include "controls/Q27Form.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27Layout.h"
@@ -46,9 +46,6 @@ namespace {
 
 // The question whether a link left without lines is deleted.
 constexpr int kSletTomKobling = 1610876;
-
-const QColor kIkkeRedigerbar(0xEA, 0xEA, 0xEA);
-const QColor kArbejdsniveau(0x00, 0x80, 0x00);
 
 const QString kKontonummer = QStringLiteral("kontonummer");
 
@@ -139,16 +136,6 @@ void TKoblingDetailGridController::sletPaaServer(TKOVForretningsKlasse *Obj)
     }
 }
 
-TKOVForretningsKlasse *TKoblingDetailGridController::nytObjekt()
-{
-    return CreateNew<TKoblingDetailStateCO>();
-}
-
-bool TKoblingDetailGridController::maaSlette(TKOVObjectList *)
-{
-    return true;
-}
-
 int TKoblingDetailGridController::KeyValue(TKOVForretningsKlasse *Obj)
 {
     const auto *linie = static_cast<TKoblingDetailStateCO *>(Obj);
@@ -229,28 +216,22 @@ TfrmKoblingDetail::TfrmKoblingDetail(QWidget *Owner)
     edOprindelse->setEnabled(false);
     edkontoTekst->setReadOnly(true);
     edOprindelse->setReadOnly(true);
-    auto *visning = new QButtonGroup(this);
-    visning->addButton(rbVisAlle);
-    visning->addButton(rbVisAktive);
+    TfmNiveauRamme::GrupperKnapper(this, {{rbVisAlle, rbVisAktive}});
     rbVisAlle->setChecked(true);
     fmErrorPanel->SkjulPanel();
     OpretKolonner();
 
-    ovKoblDetail = new TQ27VisOvenliggendeNiveau(this);
-    ovKoblDetail->setObjectName(QStringLiteral("ovKoblDetail"));
-    ovKoblDetail->SetKOVGrid(grKoblDetail);
-    ovKoblDetail->SetKOVObjectController(pocKoblingDetail);
-    ovKoblDetail->SetOnKOVGetOvenliggende([this](TKOVForretningsKlasse *&Ovenliggende) {
-        Ovenliggende = nullptr;
-        TKoblingDetailStateCO *linie = AktuelLinie();
-        if (!linie || !Kobling())
-            return;
-        const TKoblingDetailSelectionController &k = *FKriterier;
-        const TTimeglas timeglas;
-        Ovenliggende = SystemKlasse()->kontokoblingerFacade()->hentDetailLinie(linie, Kobling(), Kontoplan(),
-            k.KredsNummer(), k.KunAktive(), k.OvenliggendeNiveauBogstav(), k.SystemNummer());
-    });
-    ovKoblDetail->Loaded();
+    ovKoblDetail = TfmNiveauRamme::OpretOvenliggende(
+        this, "ovKoblDetail", grKoblDetail, pocKoblingDetail, [this](TKOVForretningsKlasse *&Ovenliggende) {
+            Ovenliggende = nullptr;
+            TKoblingDetailStateCO *linie = AktuelLinie();
+            if (!linie || !Kobling())
+                return;
+            const TKoblingDetailSelectionController &k = *FKriterier;
+            const TTimeglas timeglas;
+            Ovenliggende = SystemKlasse()->kontokoblingerFacade()->hentDetailLinie(linie, Kobling(), Kontoplan(),
+                k.KredsNummer(), k.KunAktive(), k.OvenliggendeNiveauBogstav(), k.SystemNummer());
+        });
 
     FLinier = std::make_unique<TKoblingDetailGridController>(FKriterier.get());
     FHentning = std::make_unique<TSimpleFetchGridController>(grKoblDetail, FLinier.get());
@@ -292,9 +273,7 @@ TfrmKoblingDetail::~TfrmKoblingDetail()
     FHentning.reset();
     ovKoblDetail->SkjulHint();
     pocKontoKobling->SetObject(nullptr);
-    pocKoblingDetail->SetObject(nullptr);
-    grKoblDetail->SetKOVLookupObjectController(nullptr);
-    grKoblDetail->ClearList();
+    TfmNiveauRamme::FrigivGrid(grKoblDetail, pocKoblingDetail);
 }
 
 void TfrmKoblingDetail::OpretMenuer()
@@ -424,10 +403,10 @@ void TfrmKoblingDetail::OpretKolonner()
         [this](TKOVForretningsKlasse *Obj, const QString &Egenskab, QColor &Baggrund, QColor &Tekst) {
             auto *linie = dynamic_cast<TKoblingDetailStateCO *>(Obj);
             if (!MaaRedigere(linie, Egenskab))
-                Baggrund = kIkkeRedigerbar;
+                Baggrund = TfmNiveauRamme::IkkeRedigerbar;
             const QChar arbejdsniveau = FKriterier->NiveauBogstav();
             if (arbejdsniveau != QLatin1Char('L') && Niveaumaerke(linie, Egenskab) == arbejdsniveau)
-                Tekst = kArbejdsniveau;
+                Tekst = TfmNiveauRamme::SatPaaNiveauFarve;
         });
     grKoblDetail->SetOnKOVNewValue([this](TKOVForretningsKlasse *Obj, const QString &Egenskab, TKOVError *&) {
         if (Egenskab.startsWith(QLatin1String("beregn")) && Egenskab.endsWith(QLatin1Char('A'))
@@ -439,10 +418,7 @@ void TfrmKoblingDetail::OpretKolonner()
         const TObjectColumn *k = grKoblDetail->GetColumnByGridCol(Col);
         Aktiver = k && ErVaerdiKolonne(k->PropertyName) && MaaRedigere(AktuelLinie(), k->PropertyName);
     });
-    grKoblDetail->SetOnSelectCell([this](QObject *, int, int ARow, bool &) {
-        if (ARow != grKoblDetail->Row())
-            QTimer::singleShot(0, this, [this] { UpdateControlStates(); });
-    });
+    TfmNiveauRamme::OpdaterVedRaekkeskift(this, grKoblDetail, [this] { UpdateControlStates(); });
     grKoblDetail->Loaded();
     grKoblDetail->BrugSkaermensSkrift();
     grKoblDetail->SetKOVLookupObjectController(pocKoblingDetail);
@@ -481,14 +457,14 @@ void TfrmKoblingDetail::InitKoblingDetail(TKontokoblingStateCO *Kobling, int Niv
         FKriterier->SetKunAktive(rbVisAktive->isChecked());
     for (QWidget *graa : {static_cast<QWidget *>(edOprindelse), static_cast<QWidget *>(edkontoTekst)}) {
         QPalette p = graa->palette();
-        p.setColor(QPalette::Base, kIkkeRedigerbar);
+        p.setColor(QPalette::Base, TfmNiveauRamme::IkkeRedigerbar);
         graa->setPalette(p);
     }
     edkoblingNavn->setEnabled(ret);
     edkoblingNavn->setReadOnly(!ret);
     if (!ret) {
         QPalette p = edkoblingNavn->palette();
-        p.setColor(QPalette::Base, kIkkeRedigerbar);
+        p.setColor(QPalette::Base, TfmNiveauRamme::IkkeRedigerbar);
         edkoblingNavn->setPalette(p);
     }
     mniVisKontokort->setEnabled(SystemKlasse()->aktueltMedlem() != nullptr);
@@ -644,8 +620,7 @@ bool TfrmKoblingDetail::HarFejl() const
 
 void TfrmKoblingDetail::VisFejl(const TKOVError *Fejl, QWidget *Felt)
 {
-    if (Fejl)
-        fmErrorPanel->VisFejlOgPanel(Fejl, TfmErrorPanel::tyFejl, true);
+    TfrmQ27::VisFejl(fmErrorPanel, Fejl);
     if (Felt)
         Felt->setFocus();
     UpdateControlStates();
@@ -870,13 +845,15 @@ void TfrmKoblingDetail::UpdateControlStates()
     };
     const auto graa = [&farve](QWidget *Felt, bool Aktiv) {
         Felt->setEnabled(Aktiv);
-        farve(Felt, QPalette::Base, Aktiv ? QApplication::palette().color(QPalette::Base) : kIkkeRedigerbar);
+        farve(Felt, QPalette::Base,
+            Aktiv ? QApplication::palette().color(QPalette::Base) : TfmNiveauRamme::IkkeRedigerbar);
     };
     // A value the working level set itself is green.
     const QChar arbejdsniveau = FKriterier->NiveauBogstav();
     const auto niveaufarve = [&farve, arbejdsniveau](QWidget *Felt, QChar Maerke) {
         const bool egen = arbejdsniveau != QLatin1Char('L') && Maerke == arbejdsniveau;
-        farve(Felt, QPalette::Text, egen ? kArbejdsniveau : QApplication::palette().color(QPalette::Text));
+        farve(Felt, QPalette::Text,
+            egen ? TfmNiveauRamme::SatPaaNiveauFarve : QApplication::palette().color(QPalette::Text));
     };
     if (kobling) {
         niveaufarve(edkoblingNavn, kobling->koblingNavnNiv());

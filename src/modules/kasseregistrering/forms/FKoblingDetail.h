@@ -13,7 +13,7 @@
 
 #include <QString>
 
-#include "controls/AbstraktGridController.h"
+#include "controls/NiveauRamme.h"
 #include "controls/Q27Dialog.h"
 #include "modules/kasseregistrering/forms/KontoKoblingKriterier.h"
 
@@ -54,7 +54,7 @@ private:
 };
 
 // The server side of the lines grid: the detail lines of the criteria's link at its level.
-class TKoblingDetailGridController : public TFagImplGridController
+class TKoblingDetailGridController : public TNiveauGridController<TKoblingDetailStateCO>
 {
 public:
     explicit TKoblingDetailGridController(TKoblingDetailSelectionController *Kriterier);
@@ -66,8 +66,6 @@ public:
     using TFagImplGridController::sletPaaServer;
     // A refusal arrives as EQ27ServerFejl with the line.
     void sletPaaServer(TKOVForretningsKlasse *Obj) override;
-    TKOVForretningsKlasse *nytObjekt() override;
-    bool maaSlette(TKOVObjectList *Markerede) override;
     // National lines before district lines before property lines, each by serial number.
     int KeyValue(TKOVForretningsKlasse *Obj) override;
     bool tjekDubletter() override;

@@ -97,8 +97,7 @@ TfrmKontoRelation::TfrmKontoRelation(QWidget *Owner)
     esMain->SetOnKOVPreCommit([this](QObject *) { fmErrorPanel->RydFejl(); });
     esMain->SetOnKOVPostCommit([this](QObject *) { GemRelation(AktuelRelation()); });
     esMain->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
-        if (const TKOVError *fejl = Error ? Error : (Obj ? Obj->Error() : nullptr))
-            fmErrorPanel->VisFejlOgPanel(fejl, TfmErrorPanel::tyFejl, false);
+        VisFejl(fmErrorPanel, Error, Obj, false);
         Handled = true;
     });
 
@@ -374,8 +373,7 @@ int TfrmKontoRelation::Q27Konto() const
 
 void TfrmKontoRelation::VisSoegeFejl(int Kode)
 {
-    const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), Kode, QString()));
-    fmErrorPanel->VisFejlOgPanel(fejl.get(), TfmErrorPanel::tyFejl, false);
+    VisFejl(fmErrorPanel, Kode, {}, false);
     grKontorelation->RedrawCurrentRow();
 }
 

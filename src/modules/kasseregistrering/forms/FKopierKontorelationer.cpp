@@ -52,12 +52,6 @@ bool TfrmKopierKontorelationer::KopierKontorelationer(QWidget *Owner)
     return dialog->exec() == Q27ModalResult::mrOk;
 }
 
-void TfrmKopierKontorelationer::VisFejl(int Kode)
-{
-    const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), Kode, QString()));
-    fmErrorPanel->VisFejlOgPanel(fejl.get(), TfmErrorPanel::tyFejl, true);
-}
-
 bool TfrmKopierKontorelationer::KontrollerEjendom()
 {
     fmErrorPanel->RydFejl();
@@ -66,7 +60,7 @@ bool TfrmKopierKontorelationer::KontrollerEjendom()
     const int nummer = edEjendom->text().trimmed().toInt();
     const TMedlemsoplysningerStateCO *aktuel = system->aktueltMedlem();
     if (nummer >= 1 && aktuel && nummer == aktuel->ejendomsNummer()) {
-        VisFejl(FejlSammeEjendom);
+        VisFejl(fmErrorPanel, FejlSammeEjendom);
         return false;
     }
     TMedlemsoplysningerStateCO *medlem = nullptr;
@@ -82,7 +76,7 @@ bool TfrmKopierKontorelationer::KontrollerEjendom()
         }
     }
     if (!medlem) {
-        VisFejl(FejlUkendtEjendom);
+        VisFejl(fmErrorPanel, FejlUkendtEjendom);
         return false;
     }
     laMedlemNavn->setText(medlem->medlemNavn());

@@ -43,7 +43,6 @@ public:
     TfmErrorPanel *fmErrorPanel = nullptr;
 
 private:
-    void VisFejl(int Kode);
     // Sends the copy; false with the refusal in the panel.
     bool Kopier(bool Bekraeftet, std::unique_ptr<TMultiError> &Advarsler);
 };

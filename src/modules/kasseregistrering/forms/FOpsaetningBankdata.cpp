@@ -755,7 +755,7 @@ void TfrmOpsaetningBankdata::mniGemClick()
         // A filter is never saved to a wider level than its own.
         const QChar ejer = filter->ejerNiveau();
         if ((ejer == u'E' && niveau != u'E') || (ejer == u'K' && niveau == u'L')) {
-            VisFejlkode(FejlBredereNiveau);
+            VisFejl(fmErrorPanel, FejlBredereNiveau);
             return;
         }
         const int type = system->aktuelBrugertype();
@@ -828,7 +828,7 @@ bool TfrmOpsaetningBankdata::FormCloseQuery()
 {
     if (!AktueltFilter() || !esImportFilter->HasChanges())
         return true;
-    VisFejlkode(FejlIkkeGemt);
+    VisFejl(fmErrorPanel, FejlIkkeGemt);
     return false;
 }
 
@@ -898,12 +898,6 @@ void TfrmOpsaetningBankdata::OpdaterResultat()
     TKOVObjectList ingen;
     TKOVObjectList *linier = FKildefil->Linier();
     FResultat->VisKonverteret(linier ? linier : &ingen, filter, ValgtFilterArt(), fmErrorPanel);
-}
-
-void TfrmOpsaetningBankdata::VisFejlkode(int Kode)
-{
-    const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), Kode, QString()));
-    fmErrorPanel->VisFejlOgPanel(fejl.get(), TfmErrorPanel::tyFejl, true);
 }
 
 bool TfrmOpsaetningBankdata::visFejlmeddelelse(TKOVError *Error, QWidget *Control)

@@ -204,8 +204,6 @@ private:
     void OpdaterKildefil();
     // The converted view, unless two fields share a column; emptied without a filter.
     void OpdaterResultat();
-    // Shows an error by its code in the panel, clearing it first.
-    void VisFejlkode(int Kode);
 
     std::unique_ptr<TBankfilVisning> FKildefil;
     std::unique_ptr<TBankfilKonverteretVisning> FResultat;

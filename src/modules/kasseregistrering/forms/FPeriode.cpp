@@ -172,8 +172,7 @@ bool TfrmPeriode::Godkend()
         sidsteFra.SetAsInteger(Dato(edSidsteFraDato));
         sidsteTil.SetAsInteger(Dato(edSidsteTilDato));
     } catch (const EKOVInvalidValue &) {
-        const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), UgyldigVaerdi, QString()));
-        fmErrorPanel->VisFejlOgPanel(fejl.get(), TfmErrorPanel::tyFejl, true);
+        VisFejl(fmErrorPanel, UgyldigVaerdi);
         return false;
     }
     if (!TValideringsController::ValiderPeriode(&fra, &til, edFraDato, edTilDato))

@@ -201,8 +201,7 @@ void TfrmPrimosaldi::pbOpretClick()
         edPrimoDato->StoreText();
         primoDato.SetAsInteger(edPrimoDato->GetEmbeddedObject()->AsInteger());
     } catch (const EKOVInvalidValue &) {
-        const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), kUgyldigDato, QString()));
-        errPanel->VisFejlOgPanel(fejl.get(), TfmErrorPanel::tyFejl, true);
+        VisFejl(errPanel, kUgyldigDato);
         edPrimoDato->setFocus();
         return;
     }

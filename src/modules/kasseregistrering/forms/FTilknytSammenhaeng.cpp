@@ -149,18 +149,12 @@ void TfrmTilknytSammenhaeng::BetalingsartAendret()
     pocTilknyt->RefreshObject();
 }
 
-void TfrmTilknytSammenhaeng::VisFejl(int Kode, const QStringList &Argumenter)
-{
-    const std::unique_ptr<TKOVError> fejl(TKOVError::CreateFmt(QString(), Kode, QString(), Argumenter));
-    fmErrorPanel->VisFejlOgPanel(fejl.get(), TfmErrorPanel::tyFejl, true);
-}
-
 void TfrmTilknytSammenhaeng::Overfoer()
 {
     fmErrorPanel->RydFejl();
     TTilknytSammenhaengCO *link = Tilknytning();
     if (!link) {
-        VisFejl(IngenBetalingsart);
+        VisFejl(fmErrorPanel, IngenBetalingsart);
         return;
     }
     pocTilknyt->UpdateObject();
@@ -168,7 +162,7 @@ void TfrmTilknytSammenhaeng::Overfoer()
         return;
     const QString navn = edImportfilterNavn->text();
     if (navn.trimmed().isEmpty()) {
-        VisFejl(IntetFilternavn);
+        VisFejl(fmErrorPanel, IntetFilternavn);
         edImportfilterNavn->setFocus();
         return;
     }
@@ -193,23 +187,23 @@ void TfrmTilknytSammenhaeng::Overfoer()
 
     const QString art = Betalingsart(link->betalingsart());
     if (art.isEmpty()) {
-        VisFejl(IngenBetalingsart);
+        VisFejl(fmErrorPanel, IngenBetalingsart);
         edBetalingsart->setFocus();
         return;
     }
     const int brugertype = SystemKlasse()->aktuelBrugertype();
     if (art == QLatin1String("R") && brugertype >= RMaxBrugertype) {
-        VisFejl(RForBrugertype, {QString::number(brugertype)});
+        VisFejl(fmErrorPanel, RForBrugertype, {QString::number(brugertype)});
         edBetalingsart->setFocus();
         return;
     }
     if (MedMellemregning(art) && link->kontonummer()->AsInteger() <= 0) {
-        VisFejl(IngenMellemregningskonto);
+        VisFejl(fmErrorPanel, IngenMellemregningskonto);
         edKontonummer->setFocus();
         return;
     }
     if (art == QLatin1String("I")) {
-        VisFejl(BetalingsartI);
+        VisFejl(fmErrorPanel, BetalingsartI);
         edBetalingsart->setFocus();
         return;
     }

@@ -71,7 +71,6 @@ protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
-    void VisFejl(int Kode, const QStringList &Argumenter = {});
     // The intermediate account is for payment types "O" and "R" only: otherwise it is emptied.
     void BetalingsartAendret();
     bool KontoTilladt() const;

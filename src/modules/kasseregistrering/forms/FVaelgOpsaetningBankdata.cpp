@@ -98,15 +98,18 @@ TfrmVaelgOpsaetningBankdata::TfrmVaelgOpsaetningBankdata(QWidget *Owner)
         QTimer::singleShot(0, this, [this] { UpdateControlStates(); });
     });
     esTilknytSammenhaeng->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
-        VisFejl(Error ? Error : (Obj ? Obj->Error() : nullptr));
+        VisFejl(fmErrorPanel, Error, Obj);
+        UpdateControlStates();
         Handled = true;
     });
     pocTilknytSammenhaeng->SetOnKOVChange([this](QObject *) {
         TBankdataSammenhaengStateCO *sammenhaeng = AktuelSammenhaeng();
-        if (sammenhaeng && sammenhaeng->Error())
-            VisFejl(sammenhaeng->Error());
-        else
+        if (sammenhaeng && sammenhaeng->Error()) {
+            VisFejl(fmErrorPanel, sammenhaeng->Error());
+            UpdateControlStates();
+        } else {
             fmErrorPanel->RydFejl();
+        }
     });
 
     connect(btnOverfoer, &QPushButton::clicked, this, [this] { btnOverfoerClick(); });
@@ -500,17 +503,10 @@ void TfrmVaelgOpsaetningBankdata::SaetResultat(TBankdataSammenhaengStateCO *Samm
     FResultat = Sammenhaeng;
 }
 
-void TfrmVaelgOpsaetningBankdata::VisFejl(const TKOVError *Fejl)
-{
-    if (Fejl)
-        fmErrorPanel->VisFejlOgPanel(Fejl, TfmErrorPanel::tyFejl, true);
-    UpdateControlStates();
-}
-
 void TfrmVaelgOpsaetningBankdata::VisFejlkode(int Kode, const QStringList &Parametre)
 {
-    const std::unique_ptr<TKOVError> fejl(TKOVError::CreateFmt(QString(), Kode, QString(), Parametre));
-    VisFejl(fejl.get());
+    VisFejl(fmErrorPanel, Kode, Parametre);
+    UpdateControlStates();
 }
 
 void TfrmVaelgOpsaetningBankdata::UpdateControlStates()

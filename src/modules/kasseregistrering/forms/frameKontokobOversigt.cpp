@@ -1,13 +1,13 @@
 #include "modules/kasseregistrering/forms/frameKontokobOversigt.h"
 
 #include <QAction>
-#include <QButtonGroup>
 #include <QLabel>
 #include <QMenu>
 #include <QScopeGuard>
 #include <QTimer>
 #include <QToolBar>
 
+#include "controls/Q27Form.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27Layout.h"
@@ -31,9 +31,6 @@
 using namespace Q27Layout;
 
 namespace {
-
-const QColor kIkkeRedigerbar(0xEA, 0xEA, 0xEA);
-const QColor kArbejdsniveau(0x00, 0x80, 0x00);
 
 const QString kAktivKode = QStringLiteral("aktivKode");
 
@@ -72,7 +69,7 @@ void TKontokobOversigtSelectionController::SetAktueltNiveau(int Niveau)
 // The frame
 
 TfmKontokobOversigt::TfmKontokobOversigt(QWidget *Parent)
-    : TframeQ27(Parent)
+    : TfmNiveauRamme(Parent)
     , FKriterier(std::make_unique<TKontokobOversigtSelectionController>(this, [this] { HentKoblinger(); }))
 {
     setObjectName(QStringLiteral("fmKontokobOversigt"));
@@ -126,31 +123,22 @@ TfmKontokobOversigt::TfmKontokobOversigt(QWidget *Parent)
                })
             .Margins(0));
     lbPeriodeTxt->setProperty("HelpContext", TfrmKontoKobOversigt::ToolbarHelpContext);
-    for (auto gruppe : {std::initializer_list<QAbstractButton *>{rbLand, rbKreds, rbEjendom},
-             std::initializer_list<QAbstractButton *>{rbVisAlle, rbVisAktive}}) {
-        auto *knapper = new QButtonGroup(this);
-        for (QAbstractButton *b : gruppe)
-            knapper->addButton(b);
-    }
+    GrupperKnapper(this, {{rbLand, rbKreds, rbEjendom}, {rbVisAlle, rbVisAktive}});
     rbVisAktive->setChecked(true);
     fmErrorPanel->SkjulPanel();
     OpretKolonner();
 
-    ovKontokobOversigt = new TQ27VisOvenliggendeNiveau(this);
-    ovKontokobOversigt->setObjectName(QStringLiteral("ovKontokobOversigt"));
-    ovKontokobOversigt->SetKOVGrid(grKontokobOversigt);
-    ovKontokobOversigt->SetKOVObjectController(pocKontokobOversigt);
-    ovKontokobOversigt->SetOnKOVGetOvenliggende([this](TKOVForretningsKlasse *&Ovenliggende) {
-        Ovenliggende = nullptr;
-        TKontokoblingStateCO *kobling = AktuelKobling();
-        if (!kobling)
-            return;
-        const TKontokobOversigtSelectionController &k = *FKriterier;
-        const TTimeglas timeglas;
-        Ovenliggende = SystemKlasse()->kontokoblingerFacade()->hentKontoKobling(
-            kobling, Kontoplan(), k.KredsNummer(), k.KunAktive(), k.OvenliggendeNiveauBogstav(), k.SystemNummer());
-    });
-    ovKontokobOversigt->Loaded();
+    ovKontokobOversigt = OpretOvenliggende(this, "ovKontokobOversigt", grKontokobOversigt, pocKontokobOversigt,
+        [this](TKOVForretningsKlasse *&Ovenliggende) {
+            Ovenliggende = nullptr;
+            TKontokoblingStateCO *kobling = AktuelKobling();
+            if (!kobling)
+                return;
+            const TKontokobOversigtSelectionController &k = *FKriterier;
+            const TTimeglas timeglas;
+            Ovenliggende = SystemKlasse()->kontokoblingerFacade()->hentKontoKobling(
+                kobling, Kontoplan(), k.KredsNummer(), k.KunAktive(), k.OvenliggendeNiveauBogstav(), k.SystemNummer());
+        });
 
     // A committed row saves its link at the level; a refusal keeps the row with its error shown.
     esKontokobOversigt->SetOnKOVPostCommit([this](QObject *) {
@@ -165,16 +153,13 @@ TfmKontokobOversigt::TfmKontokobOversigt(QWidget *Parent)
         QTimer::singleShot(0, this, [this] { OpdaterKontroller(); });
     });
     esKontokobOversigt->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
-        VisFejl(Error ? Error : (Obj ? Obj->Error() : nullptr));
+        TfrmQ27::VisFejl(fmErrorPanel, Error, Obj);
+        OpdaterKontroller();
         Handled = true;
     });
 
-    const auto niveauKnap = [this](TQ27RadioButton *Knap, int Niveau) {
-        connect(Knap, &QRadioButton::clicked, this, [this, Niveau] { FKriterier->SetAktueltNiveau(Niveau); });
-    };
-    niveauKnap(rbLand, KontoKoblingNiveau::Land);
-    niveauKnap(rbKreds, KontoKoblingNiveau::Kreds);
-    niveauKnap(rbEjendom, KontoKoblingNiveau::Ejendom);
+    ForbindNiveauKnapper(
+        this, rbLand, rbKreds, rbEjendom, [this](int Niveau) { FKriterier->SetAktueltNiveau(Niveau); });
     connect(rbVisAlle, &QRadioButton::clicked, this, [this] { FKriterier->SetKunAktive(false); });
     connect(rbVisAktive, &QRadioButton::clicked, this, [this] { FKriterier->SetKunAktive(true); });
     connect(mniRedigerKontokobling, &QAction::triggered, this, [this] { RedigerKontokobling(); });
@@ -185,10 +170,7 @@ TfmKontokobOversigt::TfmKontokobOversigt(QWidget *Parent)
 
 TfmKontokobOversigt::~TfmKontokobOversigt()
 {
-    ovKontokobOversigt->SkjulHint();
-    pocKontokobOversigt->SetObject(nullptr);
-    grKontokobOversigt->SetKOVLookupObjectController(nullptr);
-    grKontokobOversigt->ClearList();
+    FrigivGrid(grKontokobOversigt, pocKontokobOversigt, ovKontokobOversigt);
 }
 
 void TfmKontokobOversigt::OpretKolonner()
@@ -221,17 +203,11 @@ void TfmKontokobOversigt::OpretKolonner()
     grKontokobOversigt->SetOnKOVCellColors(
         [this](TKOVForretningsKlasse *Obj, const QString &Egenskab, QColor &Baggrund, QColor &Tekst) {
             if (!MaaRedigere(Egenskab))
-                Baggrund = kIkkeRedigerbar;
-            const QString niv = Egenskab + QStringLiteral("Niv");
-            const QChar arbejdsniveau = FKriterier->NiveauBogstav();
-            if (Obj && !Egenskab.isEmpty() && arbejdsniveau != QLatin1Char('L') && Obj->ClassType()->FindProperty(niv)
-                && Obj->GetPropertyByName(niv).toString() == QString(arbejdsniveau))
-                Tekst = kArbejdsniveau;
+                Baggrund = IkkeRedigerbar;
+            if (SatPaaNiveau(Obj, Egenskab, FKriterier->NiveauBogstav()))
+                Tekst = SatPaaNiveauFarve;
         });
-    grKontokobOversigt->SetOnSelectCell([this](QObject *, int, int ARow, bool &) {
-        if (ARow != grKontokobOversigt->Row())
-            QTimer::singleShot(0, this, [this] { OpdaterKontroller(); });
-    });
+    OpdaterVedRaekkeskift(this, grKontokobOversigt, [this] { OpdaterKontroller(); });
     grKontokobOversigt->Loaded();
     grKontokobOversigt->BrugSkaermensSkrift();
     grKontokobOversigt->SetKOVLookupObjectController(pocKontokobOversigt);
@@ -337,7 +313,8 @@ void TfmKontokobOversigt::SletKontokobling()
             kobling, quint8(k.AktueltNiveau()), Kontoplan(), k.KredsNummer(), k.KunAktive(), k.SystemNummer());
     } catch (const EReconnected &) {
     } catch (const EKOVSaveException &E) {
-        VisFejl(TfrmQ27::KaldetsFejl(E));
+        TfrmQ27::VisFejl(fmErrorPanel, TfrmQ27::KaldetsFejl(E));
+        OpdaterKontroller();
     }
     FjernSlettet(kobling);
     grKontokobOversigt->RedrawList();
@@ -358,13 +335,6 @@ void TfmKontokobOversigt::VisOvenliggende()
 {
     if (mniVisOvenliggende->isEnabled())
         ovKontokobOversigt->VisHint();
-}
-
-void TfmKontokobOversigt::VisFejl(const TKOVError *Fejl)
-{
-    if (Fejl)
-        fmErrorPanel->VisFejlOgPanel(Fejl, TfmErrorPanel::tyFejl, true);
-    OpdaterKontroller();
 }
 
 void TfmKontokobOversigt::OpdaterKontroller()

@@ -8,7 +8,7 @@
 
 #include <QChar>
 
-#include "controls/Q27Frame.h"
+#include "controls/NiveauRamme.h"
 #include "kovtools/KOVDate.h"
 #include "modules/kasseregistrering/forms/KontoKoblingKriterier.h"
 
@@ -45,7 +45,7 @@ private:
     TKOVDate FTilDato;
 };
 
-class TfmKontokobOversigt : public TframeQ27
+class TfmKontokobOversigt : public TfmNiveauRamme
 {
     Q_OBJECT
 
@@ -96,7 +96,6 @@ public:
 private:
     void OpretKolonner();
     bool MaaRedigere(const QString &Egenskab) const;
-    void VisFejl(const TKOVError *Fejl);
     // Removes the link's row when the link was deleted on the client.
     void FjernSlettet(TKontokoblingStateCO *Kobling);
 

@@ -1,12 +1,11 @@
 #pragma once
 
 // What the dialogs of VAT rates, places and payment types share besides the refusals of
-// DimensionsDialogFejl.h: the cell colours, the object controller, pop-up menu and grid of a frame, the
+// DimensionsDialogFejl.h and the level frame: the object controller, pop-up menu and grid of a frame, the
 // key of a line numbered by code and start date, the read of a whole list, and the save of a committed
 // line with the rule against a key another line holds.
 
 #include <QChar>
-#include <QColor>
 #include <QString>
 
 #include "modules/main/ServerKald.h"
@@ -24,10 +23,6 @@ class TKOVForretningsKlasse;
 class TKOVObjectList;
 
 namespace DimensionLinier {
-
-// Background of a cell that may not be edited; text of a value set at the level shown.
-inline const QColor IkkeRedigerbar{0xEA, 0xEA, 0xEA};
-inline const QColor SatPaaNiveau{0x00, 0x80, 0x00};
 
 // Whether the user may change data of the level (HarOpdateringsAdgang) in the dialog that holds Frame: a
 // farmer's access is that dialog's, wherever the focus is.

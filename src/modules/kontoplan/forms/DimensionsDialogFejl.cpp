@@ -28,19 +28,11 @@ void SletMedServerFejl(TKOVForretningsKlasse *Linie, const std::function<void()>
     }
 }
 
-void VisFejl(TfmErrorPanel *Panel, TKOVForretningsKlasse *Obj, const TKOVError *Fejl)
-{
-    if (!Fejl && Obj)
-        Fejl = Obj->Error();
-    if (Fejl)
-        Panel->VisFejlOgPanel(Fejl, TfmErrorPanel::tyFejl, true);
-}
-
 void VisSessionsFejl(TKOVEditSession *Session, TfmErrorPanel *Panel, std::function<void()> Efter)
 {
     Session->SetOnKOVHandleError(
         [Panel, Efter = std::move(Efter)](TKOVForretningsKlasse *Obj, TKOVError *Fejl, bool &Handled) {
-            VisFejl(Panel, Obj, Fejl);
+            TfrmQ27::VisFejl(Panel, Fejl, Obj);
             Handled = true;
             if (Efter)
                 Efter();

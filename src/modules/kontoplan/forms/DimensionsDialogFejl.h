@@ -23,11 +23,7 @@ namespace DimensionsDialog {
 // error of the object the exception names (else the exception's own) and the line.
 void SletMedServerFejl(TKOVForretningsKlasse *Linie, const std::function<void()> &Slet);
 
-// The error Fejl, else Obj's own, in Panel (cleared first and made visible); nothing when neither is
-// there.
-void VisFejl(TfmErrorPanel *Panel, TKOVForretningsKlasse *Obj, const TKOVError *Fejl);
-
-// Gives Session the dialogs' error handler: VisFejl in Panel, marked handled, then Efter (the screen
+// Gives Session the dialogs' error handler: TfrmQ27::VisFejl in Panel, marked handled, then Efter (the screen
 // updates its controls).
 void VisSessionsFejl(TKOVEditSession *Session, TfmErrorPanel *Panel, std::function<void()> Efter = {});
 

@@ -107,7 +107,8 @@ TfrmFeltOverspring::TfrmFeltOverspring(QWidget *Owner, int Art, const QString &C
 
     esMain->SetOnKOVPostCommit([this](QObject *) { GemFelt(); });
     esMain->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
-        VisFejl(Error ? Error : (Obj ? Obj->Error() : nullptr));
+        VisFejl(fmErrorPanel, Error, Obj);
+        grOverspring->RedrawCurrentRow();
         Handled = true;
     });
 
@@ -291,13 +292,6 @@ void TfrmFeltOverspring::GemFelt()
     const TTimeglas timeglas;
     SystemKlasse()->opsaetningFacade()->gemOverspringsOplysninger(FKriterier->Art(), FKriterier->Niveau(), felt);
     fmErrorPanel->RydFejl();
-    grOverspring->RedrawCurrentRow();
-}
-
-void TfrmFeltOverspring::VisFejl(const TKOVError *Fejl)
-{
-    if (Fejl)
-        fmErrorPanel->VisFejlOgPanel(Fejl, TfmErrorPanel::tyFejl, true);
     grOverspring->RedrawCurrentRow();
 }
 

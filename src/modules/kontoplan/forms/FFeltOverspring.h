@@ -71,7 +71,6 @@ private:
     void TilfoejKontekstKolonner();
     void NiveauKlik(QChar Niveau);
     void GemFelt();
-    void VisFejl(const TKOVError *Fejl);
     void mniFortrydRettelserClick();
     void pbLukClick();
     // The district's setting in the current row's place, with one reference; null when there is none.

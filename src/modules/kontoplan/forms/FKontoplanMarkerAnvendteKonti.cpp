@@ -92,8 +92,7 @@ void TfrmKontoplanMarkerAnvendteKonti::btnOkClick()
         return;
     }
     if (marker && fraDato.IsEmpty()) {
-        const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), DatoMangler, QString()));
-        fmErrorPanel->VisFejlOgPanel(fejl.get(), TfmErrorPanel::tyFejl, true);
+        VisFejl(fmErrorPanel, DatoMangler);
         deFradato->setFocus();
         return;
     }

@@ -62,8 +62,7 @@ TdlgSupplerendeTekster::TdlgSupplerendeTekster(QWidget *Owner)
     OpretKolonner();
 
     esMain->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
-        if (const TKOVError *fejl = Error ? Error : (Obj ? Obj->Error() : nullptr))
-            fmErrorPanel->VisFejlOgPanel(fejl, TfmErrorPanel::tyFejl, true);
+        VisFejl(fmErrorPanel, Error, Obj);
         Handled = true;
     });
     connect(pbLuk, &QPushButton::clicked, this, [this] { pbLukClick(); });

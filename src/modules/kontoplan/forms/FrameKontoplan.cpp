@@ -407,7 +407,7 @@ void TFmKontoplan::FyldPlanListe(const QList<int> &Numre)
             cmbKontoplan->setCurrentIndex(vist);
     }
     if (cmbKontoplan->findText(QString::number(FKontoplanNummer)) < 0)
-        VisFejl(ErrPlanIkkeFundet, TfmErrorPanel::tyFejl);
+        TfrmQ27::VisFejl(errPanel, ErrPlanIkkeFundet, {}, false);
 }
 
 void TFmKontoplan::HentPlanListe()
@@ -561,7 +561,7 @@ void TFmKontoplan::FoersteSide(TKontoListThread *Thread)
     }
     FIndlaest = true;
     if (FFindAktiv && grKonti->GetObjectList()->Count() == 0)
-        VisFejl(ErrIngenKontoMedTekst, TfmErrorPanel::tyFejl);
+        TfrmQ27::VisFejl(errPanel, ErrIngenKontoMedTekst, {}, false);
     if (aktuel)
         FHenter = false;
     if (FFokusEfterLaes && grKonti->isEnabled() && grKonti->isVisible()) {
@@ -1005,10 +1005,4 @@ void TFmKontoplan::VaelgRaekke(int Index)
     if (Index < 0)
         return;
     grKonti->GotoCell(-1, Index + grKonti->FixedRows());
-}
-
-void TFmKontoplan::VisFejl(int Kode, int Type)
-{
-    const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), Kode, QString()));
-    errPanel->VisFejlOgPanel(fejl.get(), Type, false);
 }

@@ -228,7 +228,6 @@ private:
     int SidsteTekstRaekke(int Index) const;
     int IndexAfKonto(int Nummer) const;
     void VaelgRaekke(int Index);
-    void VisFejl(int Kode, int Type);
     void OpsaetRedigering();
     // The level the frame's keys save at: 'E' with a system number, else 'K' with a district, else 'L'.
     QChar GemmeNiveau() const;

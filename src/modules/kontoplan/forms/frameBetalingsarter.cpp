@@ -3,10 +3,10 @@
 #include <memory>
 
 #include <QAction>
-#include <QButtonGroup>
 #include <QMenu>
 #include <QTimer>
 
+#include "controls/Q27Form.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27GroupBox.h"
@@ -104,16 +104,6 @@ void TBetalingsArterGridController::sletPaaServer(TKOVForretningsKlasse *Obj)
     });
 }
 
-TKOVForretningsKlasse *TBetalingsArterGridController::nytObjekt()
-{
-    return CreateNew<TBetalingsArtStateCO>();
-}
-
-bool TBetalingsArterGridController::maaSlette(TKOVObjectList *)
-{
-    return true;
-}
-
 int TBetalingsArterGridController::KeyValue(TKOVForretningsKlasse *Obj)
 {
     return static_cast<TBetalingsArtStateCO *>(Obj)->betalingsArtNummer();
@@ -123,7 +113,7 @@ int TBetalingsArterGridController::KeyValue(TKOVForretningsKlasse *Obj)
 // The frame
 
 TfmBetalingsarter::TfmBetalingsarter(QWidget *Parent)
-    : TframeQ27(Parent)
+    : TfmNiveauRamme(Parent)
 {
     setObjectName(QStringLiteral("fmBetalingsarter"));
     DimensionLinier::OpretController(
@@ -154,9 +144,7 @@ TfmBetalingsarter::TfmBetalingsarter(QWidget *Parent)
                            Q27_CONTROL(rabInternOmsaetning).Caption("&Intern omsætning"), Stretch()})),
                })
             .Margins(0));
-    auto *knapper = new QButtonGroup(this);
-    for (QAbstractButton *b : {raBetalingsart, rabOmpostering, rabRettelse, rabInternOmsaetning})
-        knapper->addButton(b);
+    GrupperKnapper(this, {{raBetalingsart, rabOmpostering, rabRettelse, rabInternOmsaetning}});
     raBetalingsart->setChecked(true);
     fmErrorPanel->SkjulPanel();
     OpretKolonner();
@@ -181,9 +169,7 @@ TfmBetalingsarter::TfmBetalingsarter(QWidget *Parent)
 TfmBetalingsarter::~TfmBetalingsarter()
 {
     FHentning.reset();
-    pocBetalingsArter->SetObject(nullptr);
-    grBetalingsarter->SetKOVLookupObjectController(nullptr);
-    grBetalingsarter->ClearList();
+    FrigivGrid(grBetalingsarter, pocBetalingsArter);
 }
 
 void TfmBetalingsarter::OpretKolonner()
@@ -206,7 +192,7 @@ void TfmBetalingsarter::OpretKolonner()
     grBetalingsarter->SetOnKOVCellColors(
         [this](TKOVForretningsKlasse *Obj, const QString &Egenskab, QColor &Baggrund, QColor &) {
             if (!MaaRedigere(dynamic_cast<TBetalingsArtStateCO *>(Obj), Egenskab))
-                Baggrund = DimensionLinier::IkkeRedigerbar;
+                Baggrund = IkkeRedigerbar;
         });
     // The property's own payment types are not taken: their box has no frame.
     grBetalingsarter->SetOnKOVCustomizeCell(
@@ -219,10 +205,7 @@ void TfmBetalingsarter::OpretKolonner()
         if (auto *art = dynamic_cast<TBetalingsArtStateCO *>(Obj))
             art->SetfindesKunPaaEjendomsNiveau(true);
     });
-    grBetalingsarter->SetOnSelectCell([this](QObject *, int, int ARow, bool &) {
-        if (ARow != grBetalingsarter->Row())
-            QTimer::singleShot(0, this, [this] { OpdaterKontroller(); });
-    });
+    OpdaterVedRaekkeskift(this, grBetalingsarter, [this] { OpdaterKontroller(); });
     DimensionLinier::OpsaetGrid(grBetalingsarter, pocBetalingsArter, pmBetalingsarter, 200);
 }
 
@@ -352,7 +335,7 @@ void TfmBetalingsarter::GemEllerFravaelg(TBetalingsArtStateCO *Art)
 
 void TfmBetalingsarter::VisFejl(TKOVForretningsKlasse *Linie, const TKOVError *Fejl)
 {
-    DimensionsDialog::VisFejl(fmErrorPanel, Linie, Fejl);
+    TfrmQ27::VisFejl(fmErrorPanel, Fejl, Linie);
     grBetalingsarter->setFocus();
     OpdaterKontroller();
 }
@@ -376,7 +359,7 @@ void TfmBetalingsarter::SletBetalingsart()
     try {
         FHentning->sletMarkeredeLinier();
     } catch (const EQ27ServerFejl &E) {
-        DimensionsDialog::VisFejl(fmErrorPanel, E.Object(), E.Fejl());
+        TfrmQ27::VisFejl(fmErrorPanel, E.Fejl(), E.Object());
     }
     grBetalingsarter->setFocus();
     OpdaterKontroller();

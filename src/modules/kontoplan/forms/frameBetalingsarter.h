@@ -9,8 +9,7 @@
 #include <QChar>
 #include <QString>
 
-#include "controls/AbstraktGridController.h"
-#include "controls/Q27Frame.h"
+#include "controls/NiveauRamme.h"
 
 class QAction;
 class QMenu;
@@ -29,7 +28,7 @@ class TfmErrorPanel;
 
 // The server side of the grid. The level follows the session: the property when one is chosen, else
 // the district, else the nation (where there are no payment types).
-class TBetalingsArterGridController : public TFagImplGridController
+class TBetalingsArterGridController : public TNiveauGridController<TBetalingsArtStateCO>
 {
 public:
     // 'E', 'K' or 'L'; the level number 2, 1 or 0.
@@ -43,12 +42,10 @@ public:
     // The line takes the server's answer (at a property: the district's payment type it no longer takes),
     // or goes when nothing remains; a refusal arrives as EQ27ServerFejl with the line.
     void sletPaaServer(TKOVForretningsKlasse *Obj) override;
-    TKOVForretningsKlasse *nytObjekt() override;
-    bool maaSlette(TKOVObjectList *Markerede) override;
     int KeyValue(TKOVForretningsKlasse *Obj) override;
 };
 
-class TfmBetalingsarter : public TframeQ27
+class TfmBetalingsarter : public TfmNiveauRamme
 {
     Q_OBJECT
 

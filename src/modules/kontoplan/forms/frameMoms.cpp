@@ -1,10 +1,10 @@
 #include "modules/kontoplan/forms/frameMoms.h"
 
 #include <QAction>
-#include <QButtonGroup>
 #include <QMenu>
 #include <QTimer>
 
+#include "controls/Q27Form.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27Layout.h"
@@ -70,16 +70,6 @@ void TMomsGridController::sletPaaServer(TKOVForretningsKlasse *Obj)
     Obj->DeleteObject(nullptr);
 }
 
-TKOVForretningsKlasse *TMomsGridController::nytObjekt()
-{
-    return CreateNew<TMomsSatsStateCO>();
-}
-
-bool TMomsGridController::maaSlette(TKOVObjectList *)
-{
-    return true;
-}
-
 int TMomsGridController::KeyValue(TKOVForretningsKlasse *Obj)
 {
     const auto *sats = static_cast<TMomsSatsStateCO *>(Obj);
@@ -90,7 +80,7 @@ int TMomsGridController::KeyValue(TKOVForretningsKlasse *Obj)
 // The frame
 
 TfmMoms::TfmMoms(QWidget *Parent)
-    : TframeQ27(Parent)
+    : TfmNiveauRamme(Parent)
     , FKriterier(std::make_unique<TMomsSelectionController>(this, [this] { Genlaes(); }))
 {
     setObjectName(QStringLiteral("fmMoms"));
@@ -117,9 +107,7 @@ TfmMoms::TfmMoms(QWidget *Parent)
                    Q27_CONTROL(grMoms).Help(GridHelpContext).Stretch(1),
                })
             .Margins(0));
-    auto *knapper = new QButtonGroup(this);
-    knapper->addButton(rbVisGaeldende);
-    knapper->addButton(rbVisAlle);
+    GrupperKnapper(this, {{rbVisGaeldende, rbVisAlle}});
     rbVisGaeldende->setChecked(true);
     OpretKolonner();
 
@@ -136,7 +124,8 @@ TfmMoms::TfmMoms(QWidget *Parent)
         QTimer::singleShot(0, this, [this] { OpdaterKontroller(); });
     });
     esMoms->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
-        VisFejl(Obj, Error);
+        TfrmQ27::VisFejl(FErrorPanel, Error, Obj);
+        OpdaterKontroller();
         Handled = true;
     });
 
@@ -150,9 +139,7 @@ TfmMoms::TfmMoms(QWidget *Parent)
 TfmMoms::~TfmMoms()
 {
     FHentning.reset();
-    pocMoms->SetObject(nullptr);
-    grMoms->SetKOVLookupObjectController(nullptr);
-    grMoms->ClearList();
+    FrigivGrid(grMoms, pocMoms);
 }
 
 void TfmMoms::OpretKolonner()
@@ -163,13 +150,10 @@ void TfmMoms::OpretKolonner()
     });
     grMoms->SetOnKOVCellColors([this](TKOVForretningsKlasse *Obj, const QString &Egenskab, QColor &Baggrund, QColor &) {
         if (!MaaRedigere(dynamic_cast<TMomsSatsStateCO *>(Obj), Egenskab))
-            Baggrund = DimensionLinier::IkkeRedigerbar;
+            Baggrund = IkkeRedigerbar;
     });
     grMoms->SetOnKOVNewValue([this](TKOVForretningsKlasse *, const QString &, TKOVError *&) { OpdaterKontroller(); });
-    grMoms->SetOnSelectCell([this](QObject *, int, int ARow, bool &) {
-        if (ARow != grMoms->Row())
-            QTimer::singleShot(0, this, [this] { OpdaterKontroller(); });
-    });
+    OpdaterVedRaekkeskift(this, grMoms, [this] { OpdaterKontroller(); });
     DimensionLinier::OpsaetGrid(grMoms, pocMoms, pmMoms, 220);
 }
 
@@ -223,13 +207,6 @@ bool TfmMoms::MaaRedigere(TMomsSatsStateCO *Sats, const QString &Egenskab) const
     return true;
 }
 
-void TfmMoms::VisFejl(TKOVForretningsKlasse *Linie, const TKOVError *Fejl)
-{
-    if (FErrorPanel)
-        DimensionsDialog::VisFejl(FErrorPanel, Linie, Fejl);
-    OpdaterKontroller();
-}
-
 void TfmMoms::NyMoms()
 {
     OpdaterKontroller();
@@ -249,7 +226,8 @@ void TfmMoms::SletMoms()
     try {
         FHentning->sletMarkeredeLinier();
     } catch (const EQ27ServerFejl &E) {
-        VisFejl(E.Object(), E.Fejl());
+        TfrmQ27::VisFejl(FErrorPanel, E.Fejl(), E.Object());
+        OpdaterKontroller();
     }
     grMoms->setFocus();
     OpdaterKontroller();

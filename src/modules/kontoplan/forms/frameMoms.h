@@ -7,8 +7,7 @@
 
 #include <QPointer>
 
-#include "controls/AbstraktGridController.h"
-#include "controls/Q27Frame.h"
+#include "controls/NiveauRamme.h"
 
 class QAction;
 class QMenu;
@@ -25,7 +24,7 @@ class TSimpleFetchGridController;
 class TfmErrorPanel;
 
 // The server side of the grid: every VAT rate, or those that apply now, by code and start date.
-class TMomsGridController : public TFagImplGridController
+class TMomsGridController : public TNiveauGridController<TMomsSatsStateCO>
 {
 public:
     explicit TMomsGridController(TMomsSelectionController *Kriterier);
@@ -36,15 +35,13 @@ public:
     using TFagImplGridController::sletPaaServer;
     // A refusal arrives as EQ27ServerFejl with the rate; a deleted rate is deleted on the client too.
     void sletPaaServer(TKOVForretningsKlasse *Obj) override;
-    TKOVForretningsKlasse *nytObjekt() override;
-    bool maaSlette(TKOVObjectList *Markerede) override;
     int KeyValue(TKOVForretningsKlasse *Obj) override;
 
 private:
     TMomsSelectionController *FKriterier;
 };
 
-class TfmMoms : public TframeQ27
+class TfmMoms : public TfmNiveauRamme
 {
     Q_OBJECT
 
@@ -86,7 +83,6 @@ public:
 private:
     void OpretKolonner();
     bool MaaRedigere(TMomsSatsStateCO *Sats, const QString &Egenskab) const;
-    void VisFejl(TKOVForretningsKlasse *Linie, const TKOVError *Fejl);
     void NyMoms();
     void SletMoms();
     void FortrydRettelse();

@@ -1,7 +1,6 @@
 #include "modules/kontoplan/forms/frameProduktionsgrene.h"
 
 #include <QAction>
-#include <QButtonGroup>
 #include <QMenu>
 #include <QScopeGuard>
 #include <QTreeWidget>
@@ -46,9 +45,6 @@
 using namespace Q27Layout;
 
 namespace {
-
-const QColor kIkkeRedigerbar(0xEA, 0xEA, 0xEA);
-const QColor kSatPaaNiveau(0x00, 0x80, 0x00);
 
 const QString kAnvendt = QStringLiteral("anvendtKode");
 const QString kNummer = QStringLiteral("produktionsGrensNummer");
@@ -167,11 +163,6 @@ void TProdGrenGridController::sletPaaServer(TKOVForretningsKlasse *Obj)
     });
 }
 
-TKOVForretningsKlasse *TProdGrenGridController::nytObjekt()
-{
-    return CreateNew<TProduktionsgrenStateCO>();
-}
-
 bool TProdGrenGridController::maaSlette(TKOVObjectList *Markerede)
 {
     if (Markerede->Count() >= 2)
@@ -197,7 +188,7 @@ bool TProdGrenGridController::ErSatPaaNiveau(TKOVForretningsKlasse *Obj, const Q
 // The frame
 
 TfrmProduktionsgrene::TfrmProduktionsgrene(QWidget *Parent)
-    : TframeQ27(Parent)
+    : TfmNiveauRamme(Parent)
 {
     setObjectName(QStringLiteral("frmProduktionsgrene"));
     esProdGrene = new TKOVEditSession(this);
@@ -264,12 +255,7 @@ TfrmProduktionsgrene::TfrmProduktionsgrene(QWidget *Parent)
                     .Stretch(1),
             })
             .Margins(0));
-    for (auto gruppe : {std::initializer_list<QAbstractButton *>{rbLand, rbKreds, rbEjendom},
-             std::initializer_list<QAbstractButton *>{rbVisAlle, rbVisAnvendte}}) {
-        auto *knapper = new QButtonGroup(this);
-        for (QAbstractButton *b : gruppe)
-            knapper->addButton(b);
-    }
+    GrupperKnapper(this, {{rbLand, rbKreds, rbEjendom}, {rbVisAlle, rbVisAnvendte}});
     rbEjendom->setChecked(true);
     rbVisAlle->setChecked(true);
     tvOverskrifter->setHeaderHidden(true);
@@ -289,17 +275,13 @@ TfrmProduktionsgrene::TfrmProduktionsgrene(QWidget *Parent)
     errPanel->SkjulPanel();
     OpretKolonner();
 
-    ovenliggende = new TQ27VisOvenliggendeNiveau(this);
-    ovenliggende->setObjectName(QStringLiteral("ovenliggende"));
-    ovenliggende->SetKOVGrid(grProduktionsgrene);
-    ovenliggende->SetKOVObjectController(pocProdgrene);
-    ovenliggende->SetOnKOVGetOvenliggende(
-        [this](TKOVForretningsKlasse *&Ovenliggende) { HentOvenliggende(Ovenliggende); });
-    ovenliggende->SetOnKOVEditTekst([this](TKOVForretningsKlasse *, QString &Tekst) {
-        if (grProduktionsgrene->Col() == grProduktionsgrene->FixedCols())
-            Tekst = Tekst.rightJustified(4, QLatin1Char('0'));
-    });
-    ovenliggende->Loaded();
+    ovenliggende = OpretOvenliggende(
+        this, "ovenliggende", grProduktionsgrene, pocProdgrene,
+        [this](TKOVForretningsKlasse *&Ovenliggende) { HentOvenliggende(Ovenliggende); },
+        [this](TKOVForretningsKlasse *, QString &Tekst) {
+            if (grProduktionsgrene->Col() == grProduktionsgrene->FixedCols())
+                Tekst = Tekst.rightJustified(4, QLatin1Char('0'));
+        });
 
     esProdGrene->SetOnKOVPostCommit([this](QObject *) { EfterCommit(); });
     DimensionsDialog::VisSessionsFejl(esProdGrene, errPanel, [this] { OpdaterKontroller(); });
@@ -342,10 +324,7 @@ TfrmProduktionsgrene::TfrmProduktionsgrene(QWidget *Parent)
 TfrmProduktionsgrene::~TfrmProduktionsgrene()
 {
     OnDestroy();
-    ovenliggende->SkjulHint();
-    pocProdgrene->SetObject(nullptr);
-    grProduktionsgrene->SetKOVLookupObjectController(nullptr);
-    grProduktionsgrene->ClearList();
+    FrigivGrid(grProduktionsgrene, pocProdgrene, ovenliggende);
 }
 
 void TfrmProduktionsgrene::OpretKolonner()
@@ -388,9 +367,9 @@ void TfrmProduktionsgrene::OpretKolonner()
     grid->SetOnKOVCellColors(
         [this](TKOVForretningsKlasse *Obj, const QString &Egenskab, QColor &Baggrund, QColor &Tekst) {
             if (!MaaRedigere(Obj, Egenskab))
-                Baggrund = kIkkeRedigerbar;
+                Baggrund = IkkeRedigerbar;
             if (FGrene && FGrene->ErSatPaaNiveau(Obj, Egenskab))
-                Tekst = kSatPaaNiveau;
+                Tekst = SatPaaNiveauFarve;
         });
     grid->SetOnKOVNewValue([this](TKOVForretningsKlasse *Obj, const QString &Egenskab, TKOVError *&) {
         if (Egenskab == kTekst && FValg) {
@@ -402,11 +381,7 @@ void TfrmProduktionsgrene::OpretKolonner()
         }
         OpdaterKontroller();
     });
-    grid->SetOnSelectCell([this](QObject *, int, int ARow, bool &) {
-        if (ARow != grProduktionsgrene->Row())
-            QMetaObject::invokeMethod(
-                this, [this] { OpdaterKontroller(); }, Qt::QueuedConnection);
-    });
+    OpdaterVedRaekkeskift(this, grid, [this] { OpdaterKontroller(); });
     grid->Loaded();
     grid->BrugSkaermensSkrift();
     grid->SetKOVLookupObjectController(pocProdgrene);
@@ -644,7 +619,7 @@ void TfrmProduktionsgrene::ErstatLinie(TProduktionsgrenStateCO *Produktionsgren)
 
 void TfrmProduktionsgrene::VisFejl(TKOVForretningsKlasse *Obj, const TKOVError *Fejl)
 {
-    DimensionsDialog::VisFejl(errPanel, Obj, Fejl);
+    TfrmQ27::VisFejl(errPanel, Fejl, Obj);
     OpdaterKontroller();
 }
 

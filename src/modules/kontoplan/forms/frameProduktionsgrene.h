@@ -7,8 +7,7 @@
 
 #include <memory>
 
-#include "controls/AbstraktGridController.h"
-#include "controls/Q27Frame.h"
+#include "controls/NiveauRamme.h"
 
 class QAction;
 class QMenu;
@@ -32,7 +31,7 @@ class TfmErrorPanel;
 
 // The server side of the production-branch grid at the selection's level. In attach mode the attached
 // branches (the caller's list, not owned) are read as used.
-class TProdGrenGridController : public TFagImplGridController
+class TProdGrenGridController : public TNiveauGridController<TProduktionsgrenStateCO>
 {
 public:
     TProdGrenGridController(TSelectionController *Valg, TKOVObjectList *Tilknyttede);
@@ -47,7 +46,6 @@ public:
     using TFagImplGridController::sletPaaServer;
     // The line takes the entry that applies afterwards; a refusal arrives as EQ27ServerFejl.
     void sletPaaServer(TKOVForretningsKlasse *Obj) override;
-    TKOVForretningsKlasse *nytObjekt() override;
     // Asks "Bekræft" for several lines, a collective branch, or one line of a user of type 30 to 85.
     bool maaSlette(TKOVObjectList *Markerede) override;
     // Only the name, below the national level, when the shown level set it.
@@ -58,7 +56,7 @@ private:
     TKOVObjectList *FTilknyttede;
 };
 
-class TfrmProduktionsgrene : public TframeQ27
+class TfrmProduktionsgrene : public TfmNiveauRamme
 {
     Q_OBJECT
 

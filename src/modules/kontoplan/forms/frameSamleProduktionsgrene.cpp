@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QScopeGuard>
 
+#include "controls/Q27Form.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27Layout.h"
@@ -98,16 +99,6 @@ void TSamleProdGrenGridController::sletPaaServer(TKOVForretningsKlasse *Obj)
         });
     }
     Obj->DeleteObject(nullptr);
-}
-
-TKOVForretningsKlasse *TSamleProdGrenGridController::nytObjekt()
-{
-    return CreateNew<TSamleProduktionsgrensIntervalStateCO>();
-}
-
-bool TSamleProdGrenGridController::maaSlette(TKOVObjectList *)
-{
-    return true;
 }
 
 int TSamleProdGrenGridController::KeyValue(TKOVForretningsKlasse *Obj)
@@ -363,7 +354,7 @@ void TfmSamleProdgrene::SletLinie()
         FHentning->sletMarkeredeLinier();
         FAendret = true;
     } catch (const EQ27ServerFejl &E) {
-        DimensionsDialog::VisFejl(errPanel, E.Object(), E.Fejl());
+        TfrmQ27::VisFejl(errPanel, E.Fejl(), E.Object());
     }
     OpdaterMenu();
 }

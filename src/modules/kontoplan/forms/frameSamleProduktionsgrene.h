@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "controls/AbstraktGridController.h"
+#include "controls/NiveauRamme.h"
 #include "controls/Q27Frame.h"
 #include "modules/kontoplan/forms/IntervalListe.h"
 
@@ -26,7 +26,7 @@ class TSimpleFetchGridController;
 class TfmErrorPanel;
 
 // The server side of the intervals grid, in the current district and property.
-class TSamleProdGrenGridController : public TFagImplGridController
+class TSamleProdGrenGridController : public TNiveauGridController<TSamleProduktionsgrensIntervalStateCO>
 {
 public:
     TSamleProdGrenGridController();
@@ -40,8 +40,6 @@ public:
     using TFagImplGridController::sletPaaServer;
     // The interval goes on the client too; a refusal arrives as EQ27ServerFejl with the interval.
     void sletPaaServer(TKOVForretningsKlasse *Obj) override;
-    TKOVForretningsKlasse *nytObjekt() override;
-    bool maaSlette(TKOVObjectList *Markerede) override;
     int KeyValue(TKOVForretningsKlasse *Obj) override;
     // Two intervals may start at the same number; the server decides.
     bool tjekDubletter() override;

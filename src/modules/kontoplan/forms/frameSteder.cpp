@@ -1,11 +1,11 @@
 #include "modules/kontoplan/forms/frameSteder.h"
 
 #include <QAction>
-#include <QButtonGroup>
 #include <QDate>
 #include <QMenu>
 #include <QTimer>
 
+#include "controls/Q27Form.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27Layout.h"
@@ -100,14 +100,9 @@ void TStederGridController::sletPaaServer(TKOVForretningsKlasse *Obj)
 
 TKOVForretningsKlasse *TStederGridController::nytObjekt()
 {
-    auto *sted = CreateNew<TStederStateCO>();
+    auto *sted = static_cast<TStederStateCO *>(TNiveauGridController::nytObjekt());
     sted->SetkontoNiveau(TNiveau::TilKontoNiveau(FKriterier->AktueltNiveau()));
     return sted;
-}
-
-bool TStederGridController::maaSlette(TKOVObjectList *)
-{
-    return true;
 }
 
 int TStederGridController::KeyValue(TKOVForretningsKlasse *Obj)
@@ -120,7 +115,7 @@ int TStederGridController::KeyValue(TKOVForretningsKlasse *Obj)
 // The frame
 
 TfmSteder::TfmSteder(QWidget *Parent)
-    : TframeQ27(Parent)
+    : TfmNiveauRamme(Parent)
     , FKriterier(std::make_unique<TStederSelectionController>(this, [this] { Genlaes(); }))
 {
     setObjectName(QStringLiteral("fmSteder"));
@@ -158,33 +153,24 @@ TfmSteder::TfmSteder(QWidget *Parent)
                    Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
                })
             .Margins(0));
-    for (auto gruppe : {std::initializer_list<QAbstractButton *>{rbLand, rbKreds, rbEjendom},
-             std::initializer_list<QAbstractButton *>{rbAlle, rbGaeldende}}) {
-        auto *knapper = new QButtonGroup(this);
-        for (QAbstractButton *b : gruppe)
-            knapper->addButton(b);
-    }
+    GrupperKnapper(this, {{rbLand, rbKreds, rbEjendom}, {rbAlle, rbGaeldende}});
     rbGaeldende->setChecked(true);
     fmErrorPanel->SkjulPanel();
     OpretKolonner();
 
-    ovenliggende = new TQ27VisOvenliggendeNiveau(this);
-    ovenliggende->setObjectName(QStringLiteral("ovenliggende"));
-    ovenliggende->SetKOVGrid(grSteder);
-    ovenliggende->SetKOVObjectController(pocSteder);
-    ovenliggende->SetOnKOVGetOvenliggende([this](TKOVForretningsKlasse *&Ovenliggende) {
-        Ovenliggende = nullptr;
-        TStederStateCO *sted = AktueltSted();
-        if (!sted || ErAlleSteder(sted))
-            return;
-        const int kreds = sted->kontoNiveau() == KontoNiveauer::EJENDOMS_NIVEAU ? FKriterier->KredsNummer() : -1;
-        const TTimeglas timeglas;
-        Ovenliggende = MedGenforsoeg([&] {
-            return SystemKlasse()->kontoplanOvrigeFacade()->hentStedGennemlaest(
-                sted->datoFra(), sted->kodeSted(), kreds, -1);
-        });
-    });
-    ovenliggende->Loaded();
+    ovenliggende
+        = OpretOvenliggende(this, "ovenliggende", grSteder, pocSteder, [this](TKOVForretningsKlasse *&Ovenliggende) {
+              Ovenliggende = nullptr;
+              TStederStateCO *sted = AktueltSted();
+              if (!sted || ErAlleSteder(sted))
+                  return;
+              const int kreds = sted->kontoNiveau() == KontoNiveauer::EJENDOMS_NIVEAU ? FKriterier->KredsNummer() : -1;
+              const TTimeglas timeglas;
+              Ovenliggende = MedGenforsoeg([&] {
+                  return SystemKlasse()->kontoplanOvrigeFacade()->hentStedGennemlaest(
+                      sted->datoFra(), sted->kodeSted(), kreds, -1);
+              });
+          });
 
     FSteder = std::make_unique<TStederGridController>(FKriterier.get());
     FHentning = std::make_unique<TSimpleFetchGridController>(grSteder, FSteder.get());
@@ -201,17 +187,12 @@ TfmSteder::TfmSteder(QWidget *Parent)
     });
     DimensionsDialog::VisSessionsFejl(esSteder, fmErrorPanel, [this] { OpdaterKontroller(); });
 
-    const auto niveauKnap = [this](TQ27RadioButton *Knap, int Niveau) {
-        connect(Knap, &QRadioButton::clicked, this, [this, Niveau] {
-            const bool ejendom = Niveau == KontoKoblingNiveau::Ejendom;
-            rbAlle->setEnabled(ejendom);
-            rbGaeldende->setEnabled(ejendom);
-            FKriterier->SetAktueltNiveau(Niveau);
-        });
-    };
-    niveauKnap(rbLand, KontoKoblingNiveau::Land);
-    niveauKnap(rbKreds, KontoKoblingNiveau::Kreds);
-    niveauKnap(rbEjendom, KontoKoblingNiveau::Ejendom);
+    ForbindNiveauKnapper(this, rbLand, rbKreds, rbEjendom, [this](int Niveau) {
+        const bool ejendom = Niveau == KontoKoblingNiveau::Ejendom;
+        rbAlle->setEnabled(ejendom);
+        rbGaeldende->setEnabled(ejendom);
+        FKriterier->SetAktueltNiveau(Niveau);
+    });
     connect(rbAlle, &QRadioButton::clicked, this, [this] { FKriterier->SetVisGaeldende(0); });
     connect(rbGaeldende, &QRadioButton::clicked, this, [this] { FKriterier->SetVisGaeldende(1); });
     connect(mniNytSted, &QAction::triggered, this, [this] { NytSted(); });
@@ -227,10 +208,7 @@ TfmSteder::~TfmSteder()
 {
     FHentning.reset();
     HuskLinie(nullptr);
-    ovenliggende->SkjulHint();
-    pocSteder->SetObject(nullptr);
-    grSteder->SetKOVLookupObjectController(nullptr);
-    grSteder->ClearList();
+    FrigivGrid(grSteder, pocSteder, ovenliggende);
 }
 
 void TfmSteder::OpretKolonner()
@@ -263,13 +241,9 @@ void TfmSteder::OpretKolonner()
         [this](TKOVForretningsKlasse *Obj, const QString &Egenskab, QColor &Baggrund, QColor &Tekst) {
             auto *sted = dynamic_cast<TStederStateCO *>(Obj);
             if (!MaaRedigere(sted, Egenskab))
-                Baggrund = DimensionLinier::IkkeRedigerbar;
-            const QChar niveau = FKriterier->GetNiveauTegn();
-            const QString niv = Egenskab + QStringLiteral("Niv");
-            if (!sted || niveau == QLatin1Char('L') || !sted->ClassType()->FindProperty(niv))
-                return;
-            if (sted->GetPropertyByName(niv).toString() == QString(niveau))
-                Tekst = DimensionLinier::SatPaaNiveau;
+                Baggrund = IkkeRedigerbar;
+            if (SatPaaNiveau(sted, Egenskab, FKriterier->GetNiveauTegn()))
+                Tekst = SatPaaNiveauFarve;
         });
     grSteder->SetOnKOVCustomizeCell([this](TKOVForretningsKlasse *, const QString &Egenskab, TObjectColumn *Column) {
         if (Egenskab == kSletMarkeret)
@@ -282,10 +256,7 @@ void TfmSteder::OpretKolonner()
         }
     });
     grSteder->SetOnKOVNewValue([this](TKOVForretningsKlasse *, const QString &, TKOVError *&) { OpdaterKontroller(); });
-    grSteder->SetOnSelectCell([this](QObject *, int, int ARow, bool &) {
-        if (ARow != grSteder->Row())
-            QTimer::singleShot(0, this, [this] { OpdaterKontroller(); });
-    });
+    OpdaterVedRaekkeskift(this, grSteder, [this] { OpdaterKontroller(); });
     DimensionLinier::OpsaetGrid(grSteder, pocSteder, pmSteder, 240);
 }
 
@@ -376,12 +347,6 @@ bool TfmSteder::MaaRedigere(TStederStateCO *Sted, const QString &Egenskab) const
     return !(Sted && Sted->sletMarkeret());
 }
 
-void TfmSteder::VisFejl(TKOVForretningsKlasse *Linie, const TKOVError *Fejl)
-{
-    DimensionsDialog::VisFejl(fmErrorPanel, Linie, Fejl);
-    OpdaterKontroller();
-}
-
 void TfmSteder::NytSted()
 {
     OpdaterKontroller();
@@ -404,7 +369,8 @@ void TfmSteder::SletSted()
         FAendret = true;
         reqGenlaesLinie->PostRequest(nullptr);
     } catch (const EQ27ServerFejl &E) {
-        VisFejl(E.Object(), E.Fejl());
+        TfrmQ27::VisFejl(fmErrorPanel, E.Fejl(), E.Object());
+        OpdaterKontroller();
     }
     grSteder->setFocus();
     OpdaterKontroller();

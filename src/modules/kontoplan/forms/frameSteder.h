@@ -6,8 +6,7 @@
 
 #include <memory>
 
-#include "controls/AbstraktGridController.h"
-#include "controls/Q27Frame.h"
+#include "controls/NiveauRamme.h"
 
 class QAction;
 class QMenu;
@@ -25,7 +24,7 @@ class TStederStateCO;
 class TfmErrorPanel;
 
 // The server side of the grid: the places of the criteria's level, by number and start date.
-class TStederGridController : public TFagImplGridController
+class TStederGridController : public TNiveauGridController<TStederStateCO>
 {
 public:
     explicit TStederGridController(TStederSelectionController *Kriterier);
@@ -36,15 +35,15 @@ public:
     using TFagImplGridController::sletPaaServer;
     // A refusal arrives as EQ27ServerFejl with the place; the nation keeps a deleted place, marked.
     void sletPaaServer(TKOVForretningsKlasse *Obj) override;
+    // A place of the criteria's level.
     TKOVForretningsKlasse *nytObjekt() override;
-    bool maaSlette(TKOVObjectList *Markerede) override;
     int KeyValue(TKOVForretningsKlasse *Obj) override;
 
 private:
     TStederSelectionController *FKriterier;
 };
 
-class TfmSteder : public TframeQ27
+class TfmSteder : public TfmNiveauRamme
 {
     Q_OBJECT
 
@@ -97,7 +96,6 @@ public:
 private:
     void OpretKolonner();
     bool MaaRedigere(TStederStateCO *Sted, const QString &Egenskab) const;
-    void VisFejl(TKOVForretningsKlasse *Linie, const TKOVError *Fejl);
     void IndsaetAlleSteder();
     void GenlaesOgVaelg();
     void HuskLinie(TStederStateCO *Sted);

@@ -41,17 +41,6 @@ void TLegaliseringEjendommeGridController::sletPaaServer(TKOVForretningsKlasse *
     SystemKlasse()->sikkerhedFacade()->sletLegalisering(static_cast<TBrugerLegaliseringStateCO *>(Obj));
 }
 
-TKOVForretningsKlasse *TLegaliseringEjendommeGridController::nytObjekt()
-{
-    return CreateNew<TBrugerLegaliseringStateCO>();
-}
-
-bool TLegaliseringEjendommeGridController::maaSlette(TKOVObjectList *Markerede)
-{
-    Q_UNUSED(Markerede);
-    return true;
-}
-
 int TLegaliseringEjendommeGridController::KeyValue(TKOVForretningsKlasse *Obj)
 {
     Q_UNUSED(Obj);

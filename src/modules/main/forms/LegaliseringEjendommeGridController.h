@@ -5,9 +5,11 @@
 
 #include <QString>
 
-#include "controls/AbstraktGridController.h"
+#include "controls/NiveauRamme.h"
 
-class TLegaliseringEjendommeGridController : public TFagImplGridController
+class TBrugerLegaliseringStateCO;
+
+class TLegaliseringEjendommeGridController : public TNiveauGridController<TBrugerLegaliseringStateCO>
 {
 public:
     // The legalisations of the user KredsID followed by PersonID, of the property Ejendomsnummer (0:
@@ -19,8 +21,6 @@ public:
     using TFagImplGridController::gemPaaServer;
     void sletPaaServer(TKOVForretningsKlasse *Obj) override;
     using TFagImplGridController::sletPaaServer;
-    TKOVForretningsKlasse *nytObjekt() override;
-    bool maaSlette(TKOVObjectList *Markerede) override;
     int KeyValue(TKOVForretningsKlasse *Obj) override;
     // The line object itself.
     std::unique_ptr<TGridKeyItem> noegle(TKOVForretningsKlasse *Obj) override;
