@@ -1,6 +1,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -388,6 +389,95 @@ TEST_F(Q27CorbaFacadeTest, ClosingDuringTheReconnectRaisesNothing)
     const TSaveOutcome outcome = SaveOutcomeOf(Outcome([&] { Facade::RaiseConnectionLost(obj); }));
     ASSERT_TRUE(outcome.IsSave);
     EXPECT_EQ(outcome.Code, 1002);
+}
+
+TEST_F(Q27CorbaFacadeTest, GuardedHandsOnlyItsCaughtTypeToTheHandler)
+{
+    TTestVareStateCO *obj = Stored(QStringLiteral("w1"));
+    using THandler = std::function<void(const std::exception &, TTestVareStateCO *)>;
+    const THandler callError = [](const std::exception &E, TTestVareStateCO *) { Facade::HandleCallError(E, true); };
+    const struct
+    {
+        const char *Name;
+        bool OnlyRefusals;
+        std::function<void()> Fail;
+        THandler Handler;
+        bool Handled;
+        const char *RaisedClass;
+        const char *RaisedMessage;
+        int SaveCode;
+        int Reconnects;
+    } cases[] = {
+        {"call error: refusal", false, [] { throw Refusal(QStringLiteral("w1")); }, callError, true,
+            "EKOVSaveException", "", 1201005, 0},
+        {"call error: a transport failure is raised again", false,
+            [] { throw Exception(QStringLiteral("BAD RETURNCODE FROM REQUEST: 0")); }, callError, true, "Exception",
+            "BAD RETURNCODE FROM REQUEST: 0", -1, 0},
+        {"call error without reraise", false, [] { throw Exception(QStringLiteral("BAD")); },
+            [](const std::exception &E, TTestVareStateCO *) { Facade::HandleCallError(E, false); }, true,
+            "EReconnected", "", -1, 1},
+        {"save error", false, [] { throw std::runtime_error("x"); },
+            [](const std::exception &E, TTestVareStateCO *O) { Facade::HandleSaveError(E, O); }, true,
+            "EKOVSaveException", "", 1003, 0},
+        {"object save error", false, [] { throw EExternalException(QString()); },
+            [](const std::exception &E, TTestVareStateCO *O) { Facade::HandleObjectSaveError(E, O); }, true,
+            "EKOVSaveException", "", 1002, 1},
+        {"only refusals: a refusal", true, [] { throw Refusal(QStringLiteral("w1")); }, callError, true,
+            "EKOVSaveException", "", 1201005, 0},
+        {"only refusals: a lost connection passes", true, [] { throw EExternalException(QStringLiteral("os")); },
+            callError, false, "EExternalException", "os", -1, 0},
+        {"not a standard exception passes", false, [] { throw 7; }, callError, false, "?", "", -1, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        FReconnects = 0;
+        int calls = 0;
+        const auto handler = [&](const std::exception &E, TTestVareStateCO *O) {
+            ++calls;
+            EXPECT_EQ(O, obj);
+            c.Handler(E, O);
+        };
+        const std::exception_ptr raised = Outcome([&] {
+            if (c.OnlyRefusals)
+                Facade::Guarded<EInvalidStateException>(handler, obj, c.Fail);
+            else
+                Facade::Guarded(handler, obj, c.Fail);
+        });
+        ASSERT_TRUE(raised);
+        EXPECT_EQ(calls, c.Handled ? 1 : 0);
+        EXPECT_EQ(ClassOf(raised), QString::fromUtf8(c.RaisedClass));
+        EXPECT_EQ(MessageOf(raised), QString::fromUtf8(c.RaisedMessage));
+        if (c.SaveCode >= 0) {
+            EXPECT_EQ(SaveOutcomeOf(raised).Code, c.SaveCode);
+        }
+        EXPECT_EQ(FReconnects, c.Reconnects);
+        obj->SetError(nullptr);
+    }
+}
+
+TEST_F(Q27CorbaFacadeTest, GuardedGivesTheResultOrAnEmptyOneWhenTheHandlerReturns)
+{
+    EXPECT_EQ(Facade::Guarded(&Facade::HandleCallError, true, [] { return 5; }), 5);
+    EXPECT_TRUE(Facade::Guarded(&Facade::HandleCallError, true, [] {}));
+
+    FSystem->SetvedAtAfslutte(true);
+    const auto lost = [] { throw EExternalException(QString()); };
+    EXPECT_EQ(Facade::Guarded(&Facade::HandleCallError, true, []() -> int { throw EExternalException(QString()); }), 0);
+    EXPECT_EQ(Facade::Guarded(
+                  &Facade::HandleObjectSaveError, nullptr, []() -> QString { throw EExternalException(QString()); }),
+        QString());
+    EXPECT_FALSE(Facade::Guarded(&Facade::HandleSaveError, nullptr, lost));
+
+    // The handler's argument is read when the failure is handled, as a catch block reads it.
+    TTestVareStateCO *target = nullptr;
+    TTestVareStateCO *seen = nullptr;
+    TTestVareStateCO *obj = Stored(QStringLiteral("w2"));
+    Facade::Guarded([&](const std::exception &, TTestVareStateCO *O) { seen = O; }, target,
+        [&] {
+            target = obj;
+            lost();
+        });
+    EXPECT_EQ(seen, obj);
 }
 
 TEST_F(Q27CorbaFacadeTest, ObjectsFromStatesAreTheLiveObjectsOfTheirIds)

@@ -76,15 +76,12 @@ QString StoredId(const std::shared_ptr<TValue> &Value, const char *Operation)
 template<class TCO, class TCall>
 TCO *ReadOne(TCall Call, bool Reraise = true)
 {
-    try {
+    return TQ27CorbaFacade::Guarded(&TQ27CorbaFacade::HandleCallError, Reraise, [&]() -> TCO * {
         const auto value = Call();
         if (!value)
             return nullptr;
         return TQ27CorbaFacade::GetObjectFromState<TCO>(value->id(), value);
-    } catch (const std::exception &E) {
-        TQ27CorbaFacade::HandleCallError(E, Reraise);
-    }
-    return nullptr;
+    });
 }
 
 // Whether a list read reloads the client objects already alive from the answer, or leaves their values
@@ -109,11 +106,7 @@ template<class TCO, class TCall, class TOnError>
 TKOVObjectList *ReadList(TCall Call, TOnError OnError, TRefresh Refresh = TRefresh::Reload)
 {
     QList<std::shared_ptr<TValueState>> states;
-    try {
-        states = ToStates(Call());
-    } catch (const std::exception &E) {
-        OnError(E);
-    }
+    TQ27CorbaFacade::Guarded(OnError, [&] { states = ToStates(Call()); });
     return ListFromStates(TCO::StaticClass(), std::move(states), Refresh);
 }
 
@@ -136,11 +129,8 @@ void TakeAnswer(TKOVCorbaObject *Obj, const std::shared_ptr<TValue> &Value)
 template<class TCO, class TCall>
 TCO *SaveOne(TCO *Obj, TCall Call)
 {
-    try {
-        TakeAnswer(Obj, Call(Obj->GetState()));
-    } catch (const std::exception &E) {
-        TQ27CorbaFacade::HandleObjectSaveError(E, Obj);
-    }
+    TQ27CorbaFacade::Guarded(
+        &TQ27CorbaFacade::HandleObjectSaveError, Obj, [&] { TakeAnswer(Obj, Call(Obj->GetState())); });
     return Obj;
 }
 
@@ -148,13 +138,11 @@ TCO *SaveOne(TCO *Obj, TCall Call)
 template<class TCall>
 void DeleteOne(TKOVCorbaObject *Obj, bool Always, TCall Call)
 {
-    try {
+    TQ27CorbaFacade::Guarded(&TQ27CorbaFacade::HandleSaveError, Obj, [&] {
         if (Always || Obj->Stored())
             Call();
         Obj->DeleteObject(nullptr);
-    } catch (const std::exception &E) {
-        TQ27CorbaFacade::HandleSaveError(E, Obj);
-    }
+    });
 }
 
 // Errors receives the invalid states when there are any.

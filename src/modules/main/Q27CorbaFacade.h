@@ -4,18 +4,14 @@
 // what the screens expect (an error on the object and EKOVSaveException, a reconnect and
 // EReconnected, or ENoConnection), and the two steps every save performs on success.
 //
-// A facade method calls its stub inside a try block and hands a failure to one helper from inside
-// the catch block (a helper that passes the failure on rethrows the exception being handled):
+// A facade method calls its stub through Guarded, which hands a failure to one helper from inside the
+// catch block (a helper that passes the failure on rethrows the exception being handled):
 //
-//     try {
-//         return GetObjectFromState(...stub call...);
-//     } catch (const std::exception &E) {
-//         HandleCallError(E, true);
-//     }
-//     return nullptr;
+//     return Guarded(&HandleCallError, true, [&] { return GetObjectFromState(...stub call...); });
 
 #include <exception>
 #include <memory>
+#include <type_traits>
 
 #include <QList>
 #include <QString>
@@ -88,6 +84,35 @@ public:
     // Reconnects, gives Obj error 1002 and raises EKOVSaveException for it.
     static void RaiseConnectionLost(TKOVForretningsKlasse *Obj);
     static void HandleObjectConnectionLost(TKOVCorbaObject *Obj);
+
+    // Runs Body; a TCaught it raises goes to Handler(E) from inside the catch block, any other exception
+    // passes untouched. Gives Body's result, or a value-initialised one when the handler returns (as the
+    // helpers do while the program closes); for a void Body, whether it ran through.
+    template<class TCaught = std::exception, class THandler, class TBody>
+    static auto Guarded(THandler &&Handler, TBody &&Body)
+    {
+        using TResult = decltype(Body());
+        try {
+            if constexpr (std::is_void_v<TResult>) {
+                Body();
+                return true;
+            } else {
+                return Body();
+            }
+        } catch (const TCaught &E) {
+            Handler(E);
+        }
+        if constexpr (std::is_void_v<TResult>)
+            return false;
+        else
+            return TResult{};
+    }
+    // The same with Handler(E, Arg); Arg is read when the failure is handled, not before Body runs.
+    template<class TCaught = std::exception, class THandler, class TArg, class TBody>
+    static auto Guarded(THandler &&Handler, TArg &&Arg, TBody &&Body)
+    {
+        return Guarded<TCaught>([&](const TCaught &E) { Handler(E, Arg); }, Body);
+    }
 
     // The live client object of Class for one server value, refreshed from it when already live, with
     // one reference for the caller; null for an empty id.

@@ -21,24 +21,18 @@ namespace {
 template<class TCall>
 void SletGemt(TKOVCorbaObject *Obj, TCall Call)
 {
-    try {
+    TQ27CorbaFacade::Guarded(&TQ27CorbaFacade::HandleSaveError, Obj, [&] {
         if (!TKOVCorbaObject::IsNewID(Obj))
             Call();
         Obj->DeleteObject(nullptr);
-    } catch (const std::exception &E) {
-        TQ27CorbaFacade::HandleSaveError(E, Obj);
-    }
+    });
 }
 
 // A call whose answer refreshes no client object.
 template<class TCall>
 void Kommando(TCall Call)
 {
-    try {
-        Call();
-    } catch (const std::exception &E) {
-        TQ27CorbaFacade::HandleObjectSaveError(E, nullptr);
-    }
+    TQ27CorbaFacade::Guarded(&TQ27CorbaFacade::HandleObjectSaveError, nullptr, [&] { Call(); });
 }
 
 // The id a link is sent by; the empty text for none.
@@ -157,12 +151,11 @@ void TBankdataFacadeCO::kopierKontorelationer(
     TMultiError *&Fejl, int FraEjendomsNummer, bool Bekraeftet, int KontoplanNummer, int KredsNummer, int SystemNummer)
 {
     generel::InvalidStateStates fejl;
-    try {
+    const bool done = Guarded(&HandleCallError, true, [&] {
         Stub().kopierKontorelationer(KontoplanNummer, KredsNummer, SystemNummer, FraEjendomsNummer, Bekraeftet, fejl);
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
+    });
+    if (!done)
         return;
-    }
     SetErrors(Fejl, fejl, true);
 }
 
@@ -194,14 +187,12 @@ void TBankdataFacadeCO::hentAktivBankdataSammenhaeng(
 
 void TBankdataFacadeCO::gemBankdataSammenhaeng(TBankdataSammenhaengStateCO *Sammenhaeng, int SystemNummer)
 {
-    try {
+    Guarded(&HandleObjectSaveError, Sammenhaeng, [&] {
         bankdata::BankdataSammenhaengState anden;
         TakeAnswer(Sammenhaeng, Stub().gemBankdataSammenhaeng(SystemNummer, Sammenhaeng->GetState(), anden));
         // The facade keeps no reference of its own to the other link: it is only reloaded where it is live.
         TKOVForretningsKlasse::Free(ObjektAf<TBankdataSammenhaengStateCO>(anden));
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, Sammenhaeng);
-    }
+    });
 }
 
 void TBankdataFacadeCO::sletBankdataSammenhaeng(TBankdataSammenhaengStateCO *Sammenhaeng)
@@ -219,25 +210,21 @@ TKOVObjectList *TBankdataFacadeCO::listBankdataKontoTekst(
 void TBankdataFacadeCO::gemBankdataKontoTekst(
     int SystemNummer, TBankdataSammenhaengStateCO *Sammenhaeng, TBankdataTekstTilKontoStateCO *KontoTekst)
 {
-    try {
+    Guarded(&HandleObjectSaveError, Sammenhaeng, [&] {
         TakeAnswer(
             KontoTekst, Stub().gemBankdataKontoTekst(SystemNummer, SammenhaengId(Sammenhaeng), KontoTekst->GetState()));
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, Sammenhaeng);
-    }
+    });
 }
 
 void TBankdataFacadeCO::gemBankdataKontoTekster(
     int SystemNummer, TBankdataSammenhaengStateCO *Sammenhaeng, TKOVObjectList *KontoTekster)
 {
-    try {
+    Guarded(&HandleObjectSaveError, nullptr, [&] {
         TKOVObjectList *genindlaest = ListFromStates(TBankdataTekstTilKontoStateCO::StaticClass(),
             ToStates(Stub().gemBankdataKontoTekster(
                 SystemNummer, SammenhaengId(Sammenhaeng), StatesOf<TBankdataTekstTilKontoStateCO>(KontoTekster))));
         FreeAndNilObjectList(genindlaest);
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, nullptr);
-    }
+    });
 }
 
 void TBankdataFacadeCO::sletBankdataKontoTekst(int SystemNummer, TBankdataTekstTilKontoStateCO *KontoTekst)

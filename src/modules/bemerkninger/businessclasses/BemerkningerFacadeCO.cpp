@@ -112,13 +112,11 @@ TKOVObjectList *TBemerkningerFacadeCO::saveBemOversigt(generel::InvalidStateStat
 int TBemerkningerFacadeCO::deleteBemOversigt(TBemerkningerOversigtStateCO *BemOversigt, int FraDato, int KredsNr,
     bool OnlineBruger, bemerkninger::TypeList Visning, int SystemNummer, int TilDato)
 {
-    try {
+    Guarded(&HandleSaveError, BemOversigt, [&] {
         TakeAnswer(BemOversigt,
             Stub().deleteBemOversigt(
                 OnlineBruger, Visning, KredsNr, SystemNummer, FraDato, TilDato, BemOversigt->GetState()));
-    } catch (const std::exception &E) {
-        HandleSaveError(E, BemOversigt);
-    }
+    });
     return 0;
 }
 

@@ -74,13 +74,11 @@ TKOVObjectList *TBemerkninger2FacadeCO::saveBemOversigt(generel::InvalidStateSta
 int TBemerkninger2FacadeCO::deleteBemOversigt(TBemerkninger2OversigtStateCO *Bemerkning, int FraDato, int KredsNummer,
     bool OnlineBruger, bemerkninger2::TypeList Visning, int SystemNummer, int TilDato)
 {
-    try {
+    Guarded(&HandleSaveError, Bemerkning, [&] {
         TakeAnswer(Bemerkning,
             Stub().deleteBemOversigt(
                 OnlineBruger, Visning, KredsNummer, SystemNummer, FraDato, TilDato, Bemerkning->GetState()));
-    } catch (const std::exception &E) {
-        HandleSaveError(E, Bemerkning);
-    }
+    });
     return 0;
 }
 
@@ -105,15 +103,12 @@ TLandsBemerkninger2KopiStateCO *TBemerkninger2FacadeCO::saveLandsBemerkningerKop
 TLandsBemerkninger2KopiStateCO *TBemerkninger2FacadeCO::deleteLandsBemerkningerKopi(
     TLandsBemerkninger2KopiStateCO *Kopi)
 {
-    try {
+    const bool deleted = Guarded(&HandleSaveError, Kopi, [&] {
         if (Kopi->Stored())
             Stub().deleteLandsBemerkningerKopi(Kopi->ObjectID());
         Kopi->DeleteObject(nullptr);
-        return nullptr;
-    } catch (const std::exception &E) {
-        HandleSaveError(E, Kopi);
-    }
-    return Kopi;
+    });
+    return deleted ? nullptr : Kopi;
 }
 
 void TBemerkninger2FacadeCO::kopier(TMultiError *&Fejl)

@@ -36,12 +36,7 @@ bestillingsmodul::TBestillingsModulFacadeStub &TBestillingsModulFacadeCO::Stub()
 
 int TBestillingsModulFacadeCO::hentPrimoDrift(int SystemNummer)
 {
-    try {
-        return Stub().hentPrimoDrift(SystemNummer);
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
-    }
-    return 0;
+    return Guarded(&HandleCallError, true, [&] { return Stub().hentPrimoDrift(SystemNummer); });
 }
 
 TKOVObjectList *TBestillingsModulFacadeCO::listAarsOpgoerelseLinier(
@@ -54,21 +49,12 @@ TKOVObjectList *TBestillingsModulFacadeCO::listAarsOpgoerelseLinier(
 
 bool TBestillingsModulFacadeCO::maaKontrolOplysningerHentes(int SystemNummer)
 {
-    try {
-        return Stub().maaKontrolOplysningerHentes(SystemNummer);
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
-    }
-    return false;
+    return Guarded(&HandleCallError, true, [&] { return Stub().maaKontrolOplysningerHentes(SystemNummer); });
 }
 
 void TBestillingsModulFacadeCO::hentKontrolOplysningerFraSkat(int SystemNummer, TMultiError *&Fejl)
 {
     generel::InvalidStateStates fejl;
-    try {
-        Stub().hentKontrolOplysningerFraSkat(SystemNummer, fejl);
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
-    }
+    Guarded(&HandleCallError, true, [&] { Stub().hentKontrolOplysningerFraSkat(SystemNummer, fejl); });
     SetErrors(Fejl, fejl, true);
 }

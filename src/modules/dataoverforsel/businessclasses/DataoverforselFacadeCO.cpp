@@ -34,12 +34,8 @@ dataoverforsel::TDataoverforselFacadeStub &TDataoverforselFacadeCO::Stub()
 
 int TDataoverforselFacadeCO::hentEjendomSystemNummerViaSamtykkeForCvrProjVirk(int Cvr, int Dato, int ProjNr, int Virknr)
 {
-    try {
-        return Stub().hentEjendomSystemNummerViaSamtykkeForCvrProjVirk(Cvr, Dato, ProjNr, Virknr);
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
-    }
-    return 0;
+    return Guarded(&HandleCallError, true,
+        [&] { return Stub().hentEjendomSystemNummerViaSamtykkeForCvrProjVirk(Cvr, Dato, ProjNr, Virknr); });
 }
 
 TKOVObjectList *TDataoverforselFacadeCO::ListKredsPostkasser()
@@ -54,12 +50,8 @@ void TDataoverforselFacadeCO::PostkasseKald(
 {
     Fejl = nullptr;
     generel::InvalidStateStates fejl;
-    try {
-        (Stub().*Operation)(Postkasse->GetState(), fejl);
-    } catch (const std::exception &E) {
-        HandleCallError(E, false);
+    if (!Guarded(&HandleCallError, false, [&] { (Stub().*Operation)(Postkasse->GetState(), fejl); }))
         return;
-    }
     if (!fejl.isEmpty())
         Fejl = lavPosteringError(fejl, false);
 }

@@ -68,12 +68,9 @@ TKOVObjectList *TFaktureringFacadeCO::findKunder(TKundeSoegeParamStateCO *Soeg)
 void TFaktureringFacadeCO::saveKundeListe(int SysNr, TKOVObjectList *Kunder, bool Markoer)
 {
     generel::InvalidStateStates fejl;
-    try {
-        Stub().saveKundeListe(SysNr, StatesOf<TKundeStateCO>(Kunder), Markoer, fejl);
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, nullptr);
+    if (!Guarded(&HandleObjectSaveError, nullptr,
+            [&] { Stub().saveKundeListe(SysNr, StatesOf<TKundeStateCO>(Kunder), Markoer, fejl); }))
         return;
-    }
     RefusalsOnObject(Kunder, fejl, false);
 }
 
@@ -81,13 +78,12 @@ void TFaktureringFacadeCO::saveVareListe(int SysNr, bool KostprisInklMoms, bool 
     TImportFilterStateCO *Filter, TKOVObjectList *Varer, bool Markoer)
 {
     generel::InvalidStateStates fejl;
-    try {
+    const bool done = Guarded(&HandleObjectSaveError, nullptr, [&] {
         Stub().saveVareListe(SysNr, KostprisInklMoms, SalgsprisInklMoms, Filter->GetState(),
             StatesOf<TVareStateCO>(Varer), Markoer, fejl);
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, nullptr);
+    });
+    if (!done)
         return;
-    }
     RefusalsOnObject(Varer, fejl, true);
 }
 
@@ -98,11 +94,8 @@ TKOVObjectList *TFaktureringFacadeCO::hentLogoer(int KredsNummer, int SystemNumm
 
 void TFaktureringFacadeCO::saveLogoer(TKOVObjectList *List, int KredsNummer, int SystemNummer)
 {
-    try {
-        Stub().saveLogoer(StatesOf<TLogoStateCO>(List), KredsNummer, SystemNummer);
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, nullptr);
-    }
+    Guarded(&HandleObjectSaveError, nullptr,
+        [&] { Stub().saveLogoer(StatesOf<TLogoStateCO>(List), KredsNummer, SystemNummer); });
 }
 
 TKOVObjectList *TFaktureringFacadeCO::listQiroFakturaSalgsPosterTilBetalingsMatch(

@@ -60,23 +60,17 @@ void TStamoplysningerFacadeCO::checkEjendom(int EjendomsNummer, int KredsNummer,
 {
     Flag1 = false;
     Flag2 = false;
-    try {
+    Guarded(&HandleCallError, true, [&] {
         const int result = Stub().checkEjendom(EjendomsNummer, KredsNummer);
         Flag1 = result == 2 || result == 5;
         Flag2 = result == 5;
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
-    }
+    });
 }
 
 bool TStamoplysningerFacadeCO::checkPersonOpl(int SystemNummer)
 {
-    try {
-        return Stub().checkPersonOpl(SystemNummer, System().opgaveValgTildato()) == 0;
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, nullptr);
-    }
-    return false;
+    return Guarded(&HandleObjectSaveError, nullptr,
+        [&] { return Stub().checkPersonOpl(SystemNummer, System().opgaveValgTildato()) == 0; });
 }
 
 bool TStamoplysningerFacadeCO::erPersonoplAflusningOK()
@@ -84,12 +78,8 @@ bool TStamoplysningerFacadeCO::erPersonoplAflusningOK()
     const TSystemKlasse *system = SystemKlasse();
     if (!system || !system->aktueltMedlem())
         return false;
-    try {
-        return Stub().erPersonoplAflusningOK(system->aktueltMedlem()->systemNummer());
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
-    }
-    return false;
+    return Guarded(
+        &HandleCallError, true, [&] { return Stub().erPersonoplAflusningOK(system->aktueltMedlem()->systemNummer()); });
 }
 
 TStamdataFasteDelStateCO *TStamoplysningerFacadeCO::hentStamdataFasteDel(int KredsNummer, int SystemNummer)
@@ -182,146 +172,92 @@ TKOVObjectList *TStamoplysningerFacadeCO::hentStamdataTekst(int KredsNummer, int
 
 void TStamoplysningerFacadeCO::saveStamdataTekst(int KredsNummer, int SystemNummer, TKOVObjectList *Tekster)
 {
-    try {
-        Stub().saveStamdataTekst(KredsNummer, SystemNummer, StatesOf<TStamdataTekstStateCO>(Tekster));
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, nullptr);
-    }
+    Guarded(&HandleObjectSaveError, nullptr,
+        [&] { Stub().saveStamdataTekst(KredsNummer, SystemNummer, StatesOf<TStamdataTekstStateCO>(Tekster)); });
 }
 
 void TStamoplysningerFacadeCO::saveStamdataOpgavestyring()
 {
     const TSystemKlasse &system = System();
     const int systemNummer = MedlemSystemNummer();
-    try {
+    Guarded(&HandleObjectSaveError, nullptr, [&] {
         Stub().saveStamdataOpgavestyring(
             system.aktuelKredsnr(), systemNummer, system.opgaveValgFradato(), system.opgaveValgTildato());
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, nullptr);
-    }
+    });
 }
 
 void TStamoplysningerFacadeCO::afslutStamdata(int KredsNummer, int SystemNummer)
 {
-    try {
+    Guarded(&HandleObjectSaveError, nullptr, [&] {
         Stub().afslutStamdata(KredsNummer, SystemNummer, System().opgaveValgFradato(), System().opgaveValgTildato());
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, nullptr);
-    }
+    });
 }
 
 void TStamoplysningerFacadeCO::findPostNummerBy(const QString &PostNummer, const QString &By, QString &Result)
 {
     Result.clear();
-    try {
-        Result = Stub().findPostNummerBy(PostNummer, By);
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
-    }
+    Guarded(&HandleCallError, true, [&] { Result = Stub().findPostNummerBy(PostNummer, By); });
 }
 
 int TStamoplysningerFacadeCO::hentSysnrFromCvrNr(int CvrNr)
 {
-    try {
-        return Stub().hentSysnrFromCvrNr(CvrNr);
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
-    }
-    return 0;
+    return Guarded(&HandleCallError, true, [&] { return Stub().hentSysnrFromCvrNr(CvrNr); });
 }
 
 bool TStamoplysningerFacadeCO::validSEnrAndDemo(int A, int B, bool Flag)
 {
-    try {
-        return Stub().validSEnrAndDemo(A, B, Flag);
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, nullptr);
-    }
-    return false;
+    return Guarded(&HandleObjectSaveError, nullptr, [&] { return Stub().validSEnrAndDemo(A, B, Flag); });
 }
 
 void TStamoplysningerFacadeCO::readStringConfig(int SystemNummer, const QString &Key, QString &Value)
 {
     Value.clear();
-    try {
-        Value = Stub().readStringConfig(SystemNummer, Key);
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
-    }
+    Guarded(&HandleCallError, true, [&] { Value = Stub().readStringConfig(SystemNummer, Key); });
 }
 
 void TStamoplysningerFacadeCO::writeStringConfig(int SystemNummer, const QString &Key, const QString &Value)
 {
-    try {
-        Stub().writeStringConfig(SystemNummer, Key, Value);
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
-    }
+    Guarded(&HandleCallError, true, [&] { Stub().writeStringConfig(SystemNummer, Key, Value); });
 }
 
 int TStamoplysningerFacadeCO::readIntegerConfig(int SystemNummer, const QString &Key)
 {
-    try {
-        return Stub().readIntegerConfig(SystemNummer, Key);
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
-    }
-    return -1;
+    int value = -1;
+    Guarded(&HandleCallError, true, [&] { value = Stub().readIntegerConfig(SystemNummer, Key); });
+    return value;
 }
 
 void TStamoplysningerFacadeCO::writeIntegerConfig(int SystemNummer, const QString &Key, int Value)
 {
-    try {
-        Stub().writeIntegerConfig(SystemNummer, Key, Value);
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
-    }
+    Guarded(&HandleCallError, true, [&] { Stub().writeIntegerConfig(SystemNummer, Key, Value); });
 }
 
 void TStamoplysningerFacadeCO::readStringLConfig(const QString &UserName, const QString &Key, QString &Value)
 {
     Value.clear();
-    try {
-        Value = Stub().readStringLConfig(UserName, Key);
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
-    }
+    Guarded(&HandleCallError, true, [&] { Value = Stub().readStringLConfig(UserName, Key); });
 }
 
 void TStamoplysningerFacadeCO::writeStringLConfig(const QString &UserName, const QString &Key, const QString &Value)
 {
-    try {
-        Stub().writeStringLConfig(UserName, Key, Value);
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
-    }
+    Guarded(&HandleCallError, true, [&] { Stub().writeStringLConfig(UserName, Key, Value); });
 }
 
 int TStamoplysningerFacadeCO::readIntegerLConfig(const QString &UserName, const QString &Key)
 {
-    try {
-        return Stub().readIntegerLConfig(UserName, Key);
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
-    }
-    return -1;
+    int value = -1;
+    Guarded(&HandleCallError, true, [&] { value = Stub().readIntegerLConfig(UserName, Key); });
+    return value;
 }
 
 void TStamoplysningerFacadeCO::writeIntegerLConfig(const QString &UserName, const QString &Key, int Value)
 {
-    try {
-        Stub().writeIntegerLConfig(UserName, Key, Value);
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
-    }
+    Guarded(&HandleCallError, true, [&] { Stub().writeIntegerLConfig(UserName, Key, Value); });
 }
 
 void TStamoplysningerFacadeCO::clearCache(const QStringList &Names)
 {
     const int systemNummer = MedlemSystemNummer();
-    try {
-        Stub().clearCache(hovedmodul::StringArray(Names.begin(), Names.end()), systemNummer);
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
-    }
+    Guarded(&HandleCallError, true,
+        [&] { Stub().clearCache(hovedmodul::StringArray(Names.begin(), Names.end()), systemNummer); });
 }

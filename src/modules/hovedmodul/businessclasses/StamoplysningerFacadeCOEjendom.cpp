@@ -22,31 +22,25 @@ namespace {
 template<class TCO, class TCall>
 bool DeleteRequest(TCO *Obj, TCall Call)
 {
-    try {
+    return TQ27CorbaFacade::Guarded(&TQ27CorbaFacade::HandleSaveError, Obj, [&]() -> bool {
         if (!Obj->Stored())
             return true;
         return Call(Obj->GetState());
-    } catch (const std::exception &E) {
-        TQ27CorbaFacade::HandleSaveError(E, Obj);
-    }
-    return false;
+    });
 }
 
 // The branch takes the server's answer, then the returned link becomes a client object.
 template<class TLink, class TCall>
 TLink *SaveLink(TDriftsgrenStateCO *Driftsgren, TCall Call)
 {
-    try {
+    return TQ27CorbaFacade::Guarded(&TQ27CorbaFacade::HandleObjectSaveError, Driftsgren, [&]() -> TLink * {
         hovedmodul::DriftsgrenState branch = Driftsgren->GetState();
         const auto link = Call(branch);
         TakeAnswer(Driftsgren, branch);
         if (!link)
             return nullptr;
         return TQ27CorbaFacade::GetObjectFromState<TLink>(link->id(), link);
-    } catch (const std::exception &E) {
-        TQ27CorbaFacade::HandleObjectSaveError(E, Driftsgren);
-    }
-    return nullptr;
+    });
 }
 
 } // namespace
@@ -58,11 +52,7 @@ TKOVObjectList *TStamoplysningerFacadeCO::listKredsNedlagteEjendomme(int KredsNu
 
 void TStamoplysningerFacadeCO::saveNedlagtEjendom(TNedlagtEjendomStateCO *Obj)
 {
-    try {
-        Stub().saveNedlagtEjendom(Obj->GetState());
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, Obj);
-    }
+    Guarded(&HandleObjectSaveError, Obj, [&] { Stub().saveNedlagtEjendom(Obj->GetState()); });
 }
 
 TKOVObjectList *TStamoplysningerFacadeCO::listFlytNedlaegEjendomme(int KredsNummer)
@@ -134,11 +124,7 @@ TKOVObjectList *TStamoplysningerFacadeCO::listJobsHistory(TJobsHistoryFilterPara
 
 void TStamoplysningerFacadeCO::saveJobHistory(TJobHistoryStateCO *Obj)
 {
-    try {
-        Stub().saveJobHistory(Obj->GetState());
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, Obj);
-    }
+    Guarded(&HandleObjectSaveError, Obj, [&] { Stub().saveJobHistory(Obj->GetState()); });
 }
 
 TKOVObjectList *TStamoplysningerFacadeCO::listDriftsgrene(int Kontoplan)

@@ -38,7 +38,7 @@ TFejlTekstStateCO *TStamoplysningerFacadeCO::saveFejltekst(int DelopgaveNummer, 
 
 void TStamoplysningerFacadeCO::deleteFejltekst(TFejlTekstStateCO *Obj)
 {
-    try {
+    Guarded(&HandleSaveError, Obj, [&] {
         try {
             if (Obj->Stored())
                 Stub().deleteFejltekst(Obj->ObjectID());
@@ -49,9 +49,7 @@ void TStamoplysningerFacadeCO::deleteFejltekst(TFejlTekstStateCO *Obj)
         }
         ClearErrorTexts();
         Obj->DeleteObject(nullptr);
-    } catch (const std::exception &E) {
-        HandleSaveError(E, Obj);
-    }
+    });
 }
 
 TKOVObjectList *TStamoplysningerFacadeCO::listFejltekstDelopgaver()
@@ -61,11 +59,7 @@ TKOVObjectList *TStamoplysningerFacadeCO::listFejltekstDelopgaver()
 
 void TStamoplysningerFacadeCO::saveFejltekstDelopgave(TFejltekstDelopgaveStateCO *Obj)
 {
-    try {
-        Stub().saveFejltekstDelopgave(IsNewID(Obj), Obj->GetState());
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, Obj);
-    }
+    Guarded(&HandleObjectSaveError, Obj, [&] { Stub().saveFejltekstDelopgave(IsNewID(Obj), Obj->GetState()); });
 }
 
 void TStamoplysningerFacadeCO::deleteFejltekstDelopgave(TFejltekstDelopgaveStateCO *Obj)
@@ -106,71 +100,46 @@ void TStamoplysningerFacadeCO::deleteHjaelpeSammenhaeng(THjaelpesammenhaengState
 void TStamoplysningerFacadeCO::hentHyperlinkTilHjaelp(int HelpContext, QString &Link)
 {
     Link.clear();
-    try {
-        Link = Stub().hentHyperlinkTilHjaelp(HelpContext);
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
-    }
+    Guarded(&HandleCallError, true, [&] { Link = Stub().hentHyperlinkTilHjaelp(HelpContext); });
 }
 
 void TStamoplysningerFacadeCO::getApplicationContext(const QString &Key, QString &Value)
 {
-    try {
-        Value = Stub().getApplicationContext(Key);
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
-    }
+    Guarded(&HandleCallError, true, [&] { Value = Stub().getApplicationContext(Key); });
 }
 
 int TStamoplysningerFacadeCO::getCurrentDate()
 {
-    try {
-        return Stub().getCurrentDate();
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
-    }
-    return NullInteger;
+    int dato = NullInteger;
+    Guarded(&HandleCallError, true, [&] { dato = Stub().getCurrentDate(); });
+    return dato;
 }
 
 void TStamoplysningerFacadeCO::hentVersionsnumre(QString &First, QString &Second)
 {
-    try {
+    Guarded(&HandleCallError, true, [&] {
         QString serverVersion;
         QString kraevetVersion;
         Stub().hentVersionsnumre(serverVersion, kraevetVersion);
         First = kraevetVersion;
         Second = serverVersion;
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
-    }
+    });
 }
 
 void TStamoplysningerFacadeCO::notice(const QString &Text)
 {
-    try {
-        Stub().notice(Text);
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, nullptr);
-    }
+    Guarded(&HandleObjectSaveError, nullptr, [&] { Stub().notice(Text); });
 }
 
 void TStamoplysningerFacadeCO::GetUserConfigProperties(QString &Text)
 {
     notice(QStringLiteral("test fra getuserconfig"));
-    try {
-        Text = Stub().getUserConfigProperties();
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
-    }
+    Guarded(&HandleCallError, true, [&] { Text = Stub().getUserConfigProperties(); });
 }
 
 void TStamoplysningerFacadeCO::saveUserConfig(const QString &UserName, const QString &ConfigText)
 {
-    try {
-        Stub().saveUserConfig(UserName, ConfigText);
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, nullptr);
-    }
+    Guarded(&HandleObjectSaveError, nullptr, [&] { Stub().saveUserConfig(UserName, ConfigText); });
 }
 
 void TStamoplysningerFacadeCO::logKlientFejl(const QString &Text)
@@ -188,13 +157,10 @@ bool TStamoplysningerFacadeCO::isClientLoggingEnabled(QString &A, QString &B, QS
     A.clear();
     B.clear();
     C.clear();
-    try {
+    return Guarded(&HandleCallError, true, [&] {
         Stub().isClientLoggingEnabled(A, B, C);
         return true;
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
-    }
-    return false;
+    });
 }
 
 TKOVObjectList *TStamoplysningerFacadeCO::listModtagetKassebog(TListModtagetKassebogParamStateCO *Param)

@@ -19,7 +19,7 @@ TKOVObjectList *TStamoplysningerFacadeCO::listLegaleKredse()
 void TStamoplysningerFacadeCO::listKreds(
     int KredsNummer, TKredsStateCO *&Kreds, TKOVObjectList *&Afdelinger, TKOVObjectList *&Kontakter)
 {
-    try {
+    Guarded(&HandleCallError, true, [&] {
         hovedmodul::KredsState kreds;
         hovedmodul::KredsAfdStateArray afdelinger;
         hovedmodul::KredsAfdKontaktStateArray kontakter;
@@ -37,9 +37,7 @@ void TStamoplysningerFacadeCO::listKreds(
         Kreds = kredsObj;
         Afdelinger = afdList;
         Kontakter = kontaktList;
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
-    }
+    });
 }
 
 TKredsStateCO *TStamoplysningerFacadeCO::saveKreds(TKredsStateCO *Obj)
@@ -69,11 +67,7 @@ void TStamoplysningerFacadeCO::deleteKredsAfdKontakt(TKredsAfdKontaktStateCO *Ob
 
 void TStamoplysningerFacadeCO::deleteKredsAfdArkivMail(TKredsAfdStateCO *Obj)
 {
-    try {
-        Stub().deleteKredsAfdArkivMail(Obj->ObjectID());
-    } catch (const std::exception &E) {
-        HandleSaveError(E, Obj);
-    }
+    Guarded(&HandleSaveError, Obj, [&] { Stub().deleteKredsAfdArkivMail(Obj->ObjectID()); });
 }
 
 TKOVObjectList *TStamoplysningerFacadeCO::getPartnerShipForKreds(int KredsNummer, int Dato)
@@ -95,54 +89,36 @@ TISSammensaetningStateCO *TStamoplysningerFacadeCO::getPartnerShip(
 void TStamoplysningerFacadeCO::savePartnerShip(TISSammensaetningStateCO *Obj, TMultiError *&Errors)
 {
     generel::InvalidStateStates invalid;
-    try {
-        Stub().savePartnerShip(Obj->GetState(), invalid);
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, nullptr);
-    }
+    Guarded(&HandleObjectSaveError, nullptr, [&] { Stub().savePartnerShip(Obj->GetState(), invalid); });
     SetErrors(Errors, invalid, false);
 }
 
 void TStamoplysningerFacadeCO::copyPartnerShipPeriode(TISSammensaetningStateCO *Obj, int Dato, TMultiError *&Errors)
 {
     generel::InvalidStateStates invalid;
-    try {
-        Stub().copyPartnerShipPeriode(Obj->GetState()->partnerShip(), Dato, invalid);
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, nullptr);
-    }
+    Guarded(&HandleObjectSaveError, nullptr,
+        [&] { Stub().copyPartnerShipPeriode(Obj->GetState()->partnerShip(), Dato, invalid); });
     SetErrors(Errors, invalid, false);
 }
 
 void TStamoplysningerFacadeCO::deletePartnerShipPeriode(TISSammensaetningStateCO *Obj, TMultiError *&Errors)
 {
     generel::InvalidStateStates invalid;
-    try {
-        Stub().deletePartnerShipPeriode(Obj->GetState()->partnerShip(), invalid);
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, nullptr);
-    }
+    Guarded(&HandleObjectSaveError, nullptr,
+        [&] { Stub().deletePartnerShipPeriode(Obj->GetState()->partnerShip(), invalid); });
     SetErrors(Errors, invalid, false);
 }
 
 void TStamoplysningerFacadeCO::savePartner(TISOplStateCO *Partner, TMultiError *&Errors)
 {
     generel::InvalidStateStates invalid;
-    try {
-        Stub().savePartner(Partner->GetState(), invalid);
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, nullptr);
-    }
+    Guarded(&HandleObjectSaveError, nullptr, [&] { Stub().savePartner(Partner->GetState(), invalid); });
     SetErrors(Errors, invalid, false);
 }
 
 void TStamoplysningerFacadeCO::deletePartner(TISOplStateCO *Partner, TMultiError *&Errors)
 {
     generel::InvalidStateStates invalid;
-    try {
-        Stub().deletePartner(Partner->GetState(), invalid);
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, nullptr);
-    }
+    Guarded(&HandleObjectSaveError, nullptr, [&] { Stub().deletePartner(Partner->GetState(), invalid); });
     SetErrors(Errors, invalid, false);
 }

@@ -110,12 +110,11 @@ TPosteringError *TKasseregistreringFacadeCO::lavPosteringError(
 void TKasseregistreringFacadeCO::savePostering(TEksternposteringStateCO *Postering, bool KontoChanged)
 {
     TPosteringSave save;
-    try {
+    const auto failure = [&](const std::exception &E) { ApplySaveFailure(Postering, E); };
+    Guarded(failure, [&] {
         PrepareSave(Postering, KontoChanged, save);
         SendSave(save);
-    } catch (const std::exception &E) {
-        ApplySaveFailure(Postering, E);
-    }
+    });
     ApplySave(Postering, save);
 }
 
@@ -136,7 +135,8 @@ void TKasseregistreringFacadeCO::SendSave(TPosteringSave &Save)
 
 void TKasseregistreringFacadeCO::ApplySave(TEksternposteringStateCO *Postering, const TPosteringSave &Save)
 {
-    try {
+    const auto failure = [&](const std::exception &E) { ApplySaveFailure(Postering, E); };
+    Guarded(failure, [&] {
         if (!Save.Errors.isEmpty())
             RaiseSaveError(Postering, Save.Saved, Save.Errors, Save.Messages);
         if (!Save.MoreErrors.isEmpty())
@@ -149,9 +149,7 @@ void TKasseregistreringFacadeCO::ApplySave(TEksternposteringStateCO *Postering, 
         UpdateFromSavedState(Postering, id, Save.Saved);
         Postering->SetgammelPosteringsDato(Postering->posteringsDato());
         Postering->gemtBetalingsart = Postering->kodeBetalingsart();
-    } catch (const std::exception &E) {
-        ApplySaveFailure(Postering, E);
-    }
+    });
 }
 
 void TKasseregistreringFacadeCO::ApplySaveFailure(TEksternposteringStateCO *Postering, const std::exception &E)
@@ -196,7 +194,7 @@ void TKasseregistreringFacadeCO::genlaesPostering(TEksternposteringStateCO *Post
 {
     TListEksternposteringSoegeParamStateCO *param = ::CreateNew<TListEksternposteringSoegeParamStateCO>();
     const auto release = qScopeGuard([param] { param->Free(); });
-    try {
+    Guarded(&HandleCallError, true, [&] {
         param->SetsystemNummer(MedlemSystemNummer());
         param->SetsidenSidsteAfstemning(false);
         param->SetsidstePosteringsType(Postering->posteringsType());
@@ -213,9 +211,7 @@ void TKasseregistreringFacadeCO::genlaesPostering(TEksternposteringStateCO *Post
             const auto &foerste = svar.first();
             UpdateFromSavedState(Postering, StoredId(foerste, "listPosteringer"), foerste);
         }
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
-    }
+    });
     Postering->SetError(nullptr);
 }
 
@@ -231,11 +227,8 @@ TKOVObjectList *TKasseregistreringFacadeCO::listPosteringerFejlOgMedd(
     generel::InvalidStateStates fejl;
     generel::InvalidStateStates meddelelser;
     QList<std::shared_ptr<TValueState>> states;
-    try {
-        states = ToStates(Stub().listPosteringerFejlOgMedd(Param->GetState(), fejl, meddelelser));
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
-    }
+    Guarded(&HandleCallError, true,
+        [&] { states = ToStates(Stub().listPosteringerFejlOgMedd(Param->GetState(), fejl, meddelelser)); });
     SetPosteringError(Errors, fejl, false);
     SetPosteringError(Messages, meddelelser, true);
     return ListFromStates(TEksternposteringStateCO::StaticClass(), std::move(states));
@@ -248,47 +241,31 @@ TKOVObjectList *TKasseregistreringFacadeCO::listPosteringer(TListEksternposterin
 
 double TKasseregistreringFacadeCO::beregnPostLinieMoms(TEksternposteringStateCO *Postering, bool Flag)
 {
-    try {
-        return Stub().beregnPostLinieMoms(Postering->GetState(), Flag);
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
-    }
-    return 0;
+    return Guarded(&HandleCallError, true, [&] { return Stub().beregnPostLinieMoms(Postering->GetState(), Flag); });
 }
 
 double TKasseregistreringFacadeCO::beregnSumAfBilag(int SystemNr, int BilagNr, int Dato)
 {
-    try {
-        return Stub().beregnSumAfBilag(SystemNr, BilagNr, Dato);
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
-    }
-    return 0;
+    return Guarded(&HandleCallError, true, [&] { return Stub().beregnSumAfBilag(SystemNr, BilagNr, Dato); });
 }
 
 double TKasseregistreringFacadeCO::beregnMomsForFastMomsSats(int SystemNr, int Dato, double Beloeb)
 {
-    try {
+    return Guarded(&HandleCallError, true, [&] {
         auto del = std::make_shared<kasseregistrering::TOpsplitPosteringState>();
         del->setUdgiftUdenMoms(Beloeb);
         const auto svar = Stub().beregnMomsForFastMomsSats(SystemNr, Dato, del);
         if (!svar)
             throw Exception(QStringLiteral("beregnMomsForFastMomsSats: the answer holds no value"));
         return svar->udgiftMedMoms();
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
-    }
-    return 0;
+    });
 }
 
 void TKasseregistreringFacadeCO::hentPosteringsTilstand(
     QChar PosteringsType, const TKOVDate *Dato, int SystemNr, QString &Tilstand)
 {
-    try {
-        Tilstand = Stub().hentPosteringsTilstand(SystemNr, PosteringsType, Dato->AsInteger());
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
-    }
+    Guarded(&HandleCallError, true,
+        [&] { Tilstand = Stub().hentPosteringsTilstand(SystemNr, PosteringsType, Dato->AsInteger()); });
 }
 
 namespace {
@@ -315,11 +292,8 @@ TKOVObjectList *ListPeriodePosteringer(TPosteringError *&Questions1, TQuestions2
     generel::InvalidStateStates liste1;
     generel::InvalidStateStates liste2;
     QList<std::shared_ptr<TValueState>> states;
-    try {
-        states = ToStates(Call(liste1, liste2));
-    } catch (const std::exception &E) {
-        TQ27CorbaFacade::HandleCallError(E, Reraise);
-    }
+    TQ27CorbaFacade::Guarded(
+        &TQ27CorbaFacade::HandleCallError, Reraise, [&] { states = ToStates(Call(liste1, liste2)); });
     SetPosteringError(Questions2, liste1, true);
     SetPosteringError(Questions1, liste2, true);
     return ListFromStates(TEksternposteringStateCO::StaticClass(), std::move(states));
@@ -383,7 +357,7 @@ TKOVObjectList *TKasseregistreringFacadeCO::saveOpsplittedePosteringerDelphi(TKO
     generel::InvalidStateStates liste2;
     generel::InvalidStateStates liste3;
     QList<std::shared_ptr<TValueState>> states;
-    try {
+    Guarded(&HandleCallError, false, [&] {
         // Taking the value turns the code 'F' into a blank; the server needs the first line's own code.
         const QChar aflusning = static_cast<TEksternposteringStateCO *>(Postings->Items(0))->kodeAflusning();
         auto faelles = std::make_shared<kasseregistrering::TOpsplittedePosteringerVO>();
@@ -395,9 +369,7 @@ TKOVObjectList *TKasseregistreringFacadeCO::saveOpsplittedePosteringerDelphi(TKO
             postering->setKodeAjour(QChar(u'O'));
         posteringer.first()->setKodeAflusning(aflusning);
         states = ToStates(Stub().saveOpsplittedePosteringerDelphi(posteringer, faelles, liste1, liste2, liste3));
-    } catch (const std::exception &E) {
-        HandleCallError(E, false);
-    }
+    });
     SetPosteringError(List1, liste1, true);
     SetPosteringError(List2, liste2, true);
     SetPosteringError(List3, liste3, true);
@@ -406,24 +378,19 @@ TKOVObjectList *TKasseregistreringFacadeCO::saveOpsplittedePosteringerDelphi(TKO
 
 bool TKasseregistreringFacadeCO::findSummerForBilag(TSumFelterStateCO *&Sums)
 {
-    try {
+    return Guarded(&HandleCallError, true, [&] {
         auto value = Sums->GetState();
         Stub().findSummerForBilag(value);
         UpdateFromSavedState(Sums, StoredId(value, "findSummerForBilag"), value);
         return true;
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
-    }
-    return false;
+    });
 }
 
 void TKasseregistreringFacadeCO::findSummerForNotater(TSumFelterNotaterStateCO *&Sums)
 {
-    try {
+    Guarded(&HandleCallError, true, [&] {
         auto value = Sums->GetState();
         Stub().findSummerForNotater(value);
         UpdateFromSavedState(Sums, StoredId(value, "findSummerForNotater"), value);
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
-    }
+    });
 }

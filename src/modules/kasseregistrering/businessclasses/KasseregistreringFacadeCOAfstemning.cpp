@@ -34,15 +34,13 @@ void ForeslaaPeriode(TKOVDate *&FraDato, TKOVDate *&TilDato, TCall Call)
         FraDato = new TKOVDate();
     if (!TilDato)
         TilDato = new TKOVDate();
-    try {
+    TQ27CorbaFacade::Guarded(&TQ27CorbaFacade::HandleCallError, true, [&] {
         int fra = 0;
         int til = 0;
         Call(fra, til);
         FraDato->SetAsInteger(fra);
         TilDato->SetAsInteger(til);
-    } catch (const std::exception &E) {
-        TQ27CorbaFacade::HandleCallError(E, true);
-    }
+    });
 }
 
 // The own mapping of the I/S settlement and the reconciliation status: only an operating-system failure
@@ -91,12 +89,10 @@ TKOVObjectList *TKasseregistreringFacadeCO::listAfstemningsSaldi(TPosteringError
     generel::InvalidStateStates fejl;
     generel::InvalidStateStates opfriskBeroerte;
     QList<std::shared_ptr<TValueState>> states;
-    try {
+    Guarded(&HandleCallError, true, [&] {
         states = ToStates(Stub().listAfstemningsSaldi(
             SystemNr, DatoTal(FraDato), DatoTal(TilDato), advarsler, fejl, opfriskBeroerte, Confirmation));
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
-    }
+    });
     SetPosteringError(Questions, advarsler, true);
     SetPosteringError(Errors, fejl, false);
     // The screen asks the questions of touched periods itself: they keep the plain style of a TMultiError.
@@ -114,12 +110,10 @@ void TKasseregistreringFacadeCO::udfoerAfstemning(const TKOVObjectList *Lines, T
 {
     generel::InvalidStateStates advarsler;
     generel::InvalidStateStates fejl;
-    try {
+    Guarded(&HandleCallError, true, [&] {
         Stub().udfoerAfstemning(
             SystemNr, DatoTal(FraDato), DatoTal(TilDato), advarsler, fejl, StatesOf<TAfstemningsLinieStateCO>(Lines));
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
-    }
+    });
     SetPosteringError(Questions, advarsler, true);
     SetPosteringError(Errors, fejl, false);
 }
@@ -129,11 +123,7 @@ void TKasseregistreringFacadeCO::checkAfstemningsStatus(
 {
     generel::InvalidStateStates fejl;
     generel::InvalidStateStates advarsler;
-    try {
-        Stub().checkAfstemningsStatus(SystemNr, fejl, advarsler);
-    } catch (const std::exception &E) {
-        RaiseLostConnection(E);
-    }
+    Guarded(&RaiseLostConnection, [&] { Stub().checkAfstemningsStatus(SystemNr, fejl, advarsler); });
     if (!fejl.isEmpty())
         SetPosteringError(Errors, fejl, false);
     else
@@ -142,11 +132,8 @@ void TKasseregistreringFacadeCO::checkAfstemningsStatus(
 
 void TKasseregistreringFacadeCO::ophaevAfstemOgTjek(const TKOVDate *Dato, int SystemNr)
 {
-    try {
-        Stub().ophaevAfstemOgTjek(SystemNr, DatoTal(Dato));
-    } catch (const EInvalidStateException &E) {
-        HandleObjectSaveError(E, nullptr);
-    }
+    Guarded<EInvalidStateException>(
+        &HandleObjectSaveError, nullptr, [&] { Stub().ophaevAfstemOgTjek(SystemNr, DatoTal(Dato)); });
 }
 
 TKOVObjectList *TKasseregistreringFacadeCO::listPosteringsTilstand(
@@ -164,12 +151,10 @@ void TKasseregistreringFacadeCO::tjekPosteringTilstand(kasseregistrering::TjekLa
     TPosteringError *&Errors, bool Flag, int SystemNr, const TKOVObjectList *Periods)
 {
     generel::InvalidStateStates fejl;
-    try {
+    Guarded(&HandleCallError, true, [&] {
         Stub().tjekPosteringTilstand(
             Aktivitet, SystemNr, Flag, StatesOf<TTjekOgLaasAfstemPeriodeStateCO>(Periods), fejl);
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
-    }
+    });
     SetPosteringError(Errors, fejl, false);
 }
 
@@ -181,12 +166,10 @@ void TKasseregistreringFacadeCO::changePosteringDetail(kasseregistrering::TjekLa
     if (!Periode)
         throw Exception(QStringLiteral("changePosteringDetail: no period is given"));
     generel::InvalidStateStates fejl;
-    try {
+    Guarded(&HandleCallError, true, [&] {
         Stub().changePosteringDetail(Aktivitet, SystemNr, Flag, Periode->GetState(), Posteringstype,
             StatesOf<TTjekOgLaasAfstemPeriodeStateCO>(Periods), fejl);
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
-    }
+    });
     SetPosteringError(Errors, fejl, false);
 }
 
@@ -203,12 +186,10 @@ bool TKasseregistreringFacadeCO::beregnIS(QList<int> &Accepted1610405, QList<int
     generel::InvalidStateStates meddelelser;
     generel::InvalidStateStates fejl;
     bool result = false;
-    try {
+    Guarded(&RaiseLostConnection, [&] {
         result = Stub().beregnIS(SystemNr, KredsNr, DatoTal(FraDato), DatoTal(TilDato), Accepted1610405,
             Rejected1610405, Accepted1610404, Rejected1610404, meddelelser, fejl);
-    } catch (const std::exception &E) {
-        RaiseLostConnection(E);
-    }
+    });
     SetPosteringError(Errors, fejl, false);
     SetPosteringError(Questions, meddelelser, true);
     return result;
@@ -224,12 +205,7 @@ bool TKasseregistreringFacadeCO::findesPrimoSaldi()
 {
     // Read before the call: a missing member is no lost connection.
     const int systemNr = MedlemSystemNummer();
-    try {
-        return Stub().findesPrimoSaldi(systemNr);
-    } catch (const std::exception &E) {
-        HandleCallError(E, false);
-    }
-    return false;
+    return Guarded(&HandleCallError, false, [&] { return Stub().findesPrimoSaldi(systemNr); });
 }
 
 TKOVObjectList *TKasseregistreringFacadeCO::listPrimoSaldi(TPosteringError *&Messages, TKOVDate *PrimoDato)
@@ -242,13 +218,11 @@ TKOVObjectList *TKasseregistreringFacadeCO::listPrimoSaldi(TPosteringError *&Mes
     const int systemNr = MedlemSystemNummer();
     generel::InvalidStateStates meddelelser;
     QList<std::shared_ptr<TValueState>> states;
-    try {
+    Guarded(&HandleCallError, true, [&] {
         int primoDato = 0;
         states = ToStates(Stub().listPrimoSaldi(kontoplan, kreds, systemNr, primoDato, meddelelser));
         PrimoDato->SetAsInteger(primoDato);
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
-    }
+    });
     SetPosteringError(Messages, meddelelser, true);
     return ListFromStates(TPrimoSaldoStateCO::StaticClass(), std::move(states));
 }
@@ -256,7 +230,7 @@ TKOVObjectList *TKasseregistreringFacadeCO::listPrimoSaldi(TPosteringError *&Mes
 TPosteringError *TKasseregistreringFacadeCO::savePrimoSaldi(const TKOVDate *PrimoDato, const TKOVObjectList *Saldi)
 {
     const int systemNr = MedlemSystemNummer();
-    try {
+    return Guarded(&HandleObjectSaveError, nullptr, [&] {
         generel::InvalidStateStates meddelelser;
         generel::InvalidStateStates fejl;
         Stub().savePrimoSaldi(systemNr, DatoTal(PrimoDato), StatesOf<TPrimoSaldoStateCO>(Saldi), meddelelser, fejl);
@@ -267,38 +241,20 @@ TPosteringError *TKasseregistreringFacadeCO::savePrimoSaldi(const TKOVDate *Prim
             throw exception;
         }
         return meddelelser.isEmpty() ? nullptr : lavPosteringError(meddelelser, true);
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, nullptr);
-    }
-    return nullptr;
+    });
 }
 
 int TKasseregistreringFacadeCO::hentSenestAfstemtDatoFoerAktuelDato(int SystemNr, int Dato)
 {
-    try {
-        return Stub().hentSenestAfstemtDatoFoerAktuelDato(SystemNr, Dato);
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
-    }
-    return 0;
+    return Guarded(&HandleCallError, true, [&] { return Stub().hentSenestAfstemtDatoFoerAktuelDato(SystemNr, Dato); });
 }
 
 int TKasseregistreringFacadeCO::findSidsteAfstemningsdato(int SystemNr)
 {
-    try {
-        return Stub().findSidsteAfstemningsdato(SystemNr);
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
-    }
-    return 0;
+    return Guarded(&HandleCallError, true, [&] { return Stub().findSidsteAfstemningsdato(SystemNr); });
 }
 
 int TKasseregistreringFacadeCO::findSidsteTjekketdato(int SystemNr)
 {
-    try {
-        return Stub().findSidsteTjekketdato(SystemNr);
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
-    }
-    return 0;
+    return Guarded(&HandleCallError, true, [&] { return Stub().findSidsteTjekketdato(SystemNr); });
 }

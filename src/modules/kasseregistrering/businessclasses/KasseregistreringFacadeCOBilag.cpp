@@ -2,7 +2,6 @@
 // archive, the match of payments with sales invoices, and the Control run with its received e-invoices
 // and their lines.
 
-#include <exception>
 #include <memory>
 #include <utility>
 
@@ -48,48 +47,37 @@ void TKasseregistreringFacadeCO::hentBilagEkstern(
     int SystemNr, const QString &Idfelt1, int Idfelt2, int Dato, int BilagNr, QString &Url)
 {
     Url.clear();
-    try {
-        Url = Stub().hentBilagEkstern(SystemNr, Idfelt1, Idfelt2, Dato, BilagNr);
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
-    }
+    Guarded(&HandleCallError, true, [&] { Url = Stub().hentBilagEkstern(SystemNr, Idfelt1, Idfelt2, Dato, BilagNr); });
 }
 
 void TKasseregistreringFacadeCO::saveUrlPaaPostering(TEksternposteringStateCO *Postering)
 {
-    try {
+    Guarded(&HandleObjectSaveError, Postering, [&] {
         Postering->SaveObject();
         Stub().saveUrlPaaPostering(Postering->GetState());
         // The answer brings nothing back: the posting holds what was sent.
         UpdateFromSavedState(Postering, Postering->ObjectID(), Postering->GetState());
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, Postering);
-    }
+    });
 }
 
 bool TKasseregistreringFacadeCO::fjernUrlPaaPostering(TEksternposteringStateCO *Postering)
 {
-    try {
+    return Guarded(&HandleObjectSaveError, Postering, [&] {
         auto value = Postering->GetState();
         const bool fjernet = Stub().fjernUrlPaaPostering(value);
         UpdateFromSavedState(Postering, StoredId(value, "fjernUrlPaaPostering"), value);
         return fjernet;
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, Postering);
-    }
-    return false;
+    });
 }
 
 void TKasseregistreringFacadeCO::createUrlOnPost(TEksternposteringStateCO *Postering, TMultiError *&Messages)
 {
     generel::InvalidStateStates meddelelser;
-    try {
+    Guarded(&HandleObjectSaveError, Postering, [&] {
         auto value = Postering->GetState();
         Stub().createUrlOnPost(value, meddelelser);
         UpdateFromSavedState(Postering, StoredId(value, "createUrlOnPost"), value);
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, Postering);
-    }
+    });
     SetErrors(Messages, meddelelser, false);
 }
 
@@ -98,11 +86,7 @@ void TKasseregistreringFacadeCO::findMatchIArkiv(
 {
     auto foerste = StatesOf<TEksternposteringStateCO>(Posteringer1);
     auto anden = StatesOf<TEksternposteringStateCO>(Posteringer2);
-    try {
-        Stub().findMatchIArkiv(SystemNr, foerste, anden);
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
-    }
+    Guarded(&HandleCallError, true, [&] { Stub().findMatchIArkiv(SystemNr, foerste, anden); });
     TKOVObjectList *nyFoerste = ListFromStates(TEksternposteringStateCO::StaticClass(), ToStates(foerste));
     auto release = qScopeGuard([&nyFoerste] { FreeAndNilObjectList(nyFoerste); });
     Posteringer2 = ListFromStates(TEksternposteringStateCO::StaticClass(), ToStates(anden));
@@ -112,11 +96,7 @@ void TKasseregistreringFacadeCO::findMatchIArkiv(
 
 void TKasseregistreringFacadeCO::linkArkiveToPosteringMatch2(int SystemNr)
 {
-    try {
-        Stub().linkArkiveToPosteringMatch2(SystemNr);
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
-    }
+    Guarded(&HandleCallError, true, [&] { Stub().linkArkiveToPosteringMatch2(SystemNr); });
 }
 
 void TKasseregistreringFacadeCO::linkArkivTilPostering(
@@ -130,27 +110,21 @@ void TKasseregistreringFacadeCO::linkArkivTilPostering(
 TEksternposteringStateCO *TKasseregistreringFacadeCO::matchQiroPaymentPostWithQiroInvoicePost(
     TEksternposteringStateCO *Postering, const std::shared_ptr<fakturering::TFakturaSalgListeState> &Faktura)
 {
-    try {
+    return Guarded(&HandleCallError, true, [&] {
         const auto gemt = Stub().matchQiroPaymentPostWithQiroInvoicePost(Postering->GetState(), Faktura);
         UpdateFromSavedState(Postering, StoredId(gemt, "matchQiroPaymentPostWithQiroInvoicePost"), gemt);
         return Postering;
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
-    }
-    return nullptr;
+    });
 }
 
 TEksternposteringStateCO *TKasseregistreringFacadeCO::linkMatchedFakturaToPosteringAndArkiv(
     TEksternposteringStateCO *Postering, const QString &FakturaID)
 {
-    try {
+    return Guarded(&HandleObjectSaveError, Postering, [&] {
         const auto gemt = Stub().linkMatchedFakturaToPosteringAndArkiv(Postering->GetState(), FakturaID);
         UpdateFromSavedState(Postering, StoredId(gemt, "linkMatchedFakturaToPosteringAndArkiv"), gemt);
         return Postering;
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, Postering);
-    }
-    return nullptr;
+    });
 }
 
 kasseregistrering::ControlStateType TKasseregistreringFacadeCO::controlRefreshPosteringer(int SystemNr,
@@ -161,15 +135,13 @@ kasseregistrering::ControlStateType TKasseregistreringFacadeCO::controlRefreshPo
     auto resultat = AfstemningsTrin;
     kasseregistrering::EksternposteringStateArray posteringer;
     generel::InvalidStateStates fejl;
-    try {
+    Guarded(&HandleCallError, true, [&] {
         kasseregistrering::FindSumState sum;
         const auto naeste = Stub().controlRefreshPosteringer(SystemNr, Step, Flag, DatoTal(FraDato), DatoTal(TilDato),
             EFakturaFlag, DatoTal(EFakturaDato), KontoNr, posteringer, sum, fejl);
         Sum = sum ? GetObjectFromState<TFindSumStateCO>(sum->id(), sum) : nullptr;
         resultat = naeste;
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
-    }
+    });
     Posteringer = ListFromStates(TEksternposteringStateCO::StaticClass(), ToStates(posteringer));
     if (!fejl.isEmpty()) {
         Errors = lavPosteringError(fejl, true);
@@ -184,11 +156,9 @@ TKOVObjectList *TKasseregistreringFacadeCO::listControlFakturaer(
 {
     generel::InvalidStateStates fejl;
     QList<std::shared_ptr<TValueState>> states;
-    try {
+    Guarded(&HandleCallError, true, [&] {
         states = ToStates(Stub().listControlFakturaer(SystemNr, Filter, DatoTal(Dato1), DatoTal(Dato2), fejl));
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
-    }
+    });
     TKOVObjectList *fakturaer = ListFromStates(TControlFakturaStateCO::StaticClass(), std::move(states));
     if (fejl.isEmpty())
         return fakturaer;
@@ -209,11 +179,9 @@ TKOVObjectList *TKasseregistreringFacadeCO::listControlFakturaDetailUdenLink(
     Questions = nullptr;
     generel::InvalidStateStates fejl;
     QList<std::shared_ptr<TValueState>> states;
-    try {
+    Guarded(&HandleCallError, true, [&] {
         states = ToStates(Stub().listControlFakturaDetailUdenLink(SystemNr, DatoTal(Dato1), DatoTal(Dato2), fejl));
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
-    }
+    });
     TKOVObjectList *linier = ListFromStates(TControlFakturaDetailStateCO::StaticClass(), std::move(states));
     if (!fejl.isEmpty()) {
         Questions = lavPosteringError(fejl, true);
@@ -230,7 +198,7 @@ TControlFakturaDetailStateCO *TKasseregistreringFacadeCO::saveControlFakturaDeta
     generel::InvalidStateStates fejl1;
     generel::InvalidStateStates spoergsmaal;
     generel::InvalidStateStates fejl2;
-    try {
+    Guarded(&HandleObjectSaveError, Linie, [&] {
         const auto value = Linie->GetState();
         const bool kontoChanged = Linie->kontoChanged();
         const auto gemt
@@ -239,9 +207,7 @@ TControlFakturaDetailStateCO *TKasseregistreringFacadeCO::saveControlFakturaDeta
         if (fejl1.isEmpty() && fejl2.isEmpty())
             UpdateFromSavedState(Linie, StoredId(gemt, "saveControlFakturaDetailPostering"), gemt);
         resultat = Linie;
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, Linie);
-    }
+    });
     SetPosteringError(Errors1, fejl1, false);
     SetPosteringError(Questions, spoergsmaal, true);
     SetPosteringError(Errors2, fejl2, false);
@@ -259,14 +225,12 @@ TArkivBilagSoegeStateCO *TKasseregistreringFacadeCO::linkArkivTilControlFakturaD
     int SystemNr, const TKOVObjectList *Linier, TArkivBilagSoegeStateCO *Bilag)
 {
     kasseregistrering::ControlFakturaDetailStateArray linier;
-    try {
+    Guarded(&HandleObjectSaveError, Bilag, [&] {
         linier = StatesOf<TControlFakturaDetailStateCO>(Linier);
         const auto bilag = Bilag->GetState();
         const auto svar = Stub().linkArkivTilControlFakturaDetailPosteringer(SystemNr, linier, bilag);
         UpdateFromSavedState(Bilag, StoredId(svar, "linkArkivTilControlFakturaDetailPosteringer"), svar);
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, Bilag);
-    }
+    });
     RefreshLive(TControlFakturaDetailStateCO::StaticClass(), ToStates(linier));
     return Bilag;
 }
@@ -275,13 +239,11 @@ void TKasseregistreringFacadeCO::fjernArkivLinkPaaControlFakturaDetailPostering(
     int SystemNr, TControlFakturaDetailStateCO *Linie)
 {
     arkiv::ArkivBilagSoegeState bilag;
-    try {
+    Guarded(&HandleObjectSaveError, Linie, [&] {
         auto value = Linie->GetState();
         bilag = Stub().fjernArkivLinkPaaControlFakturaDetailPostering(SystemNr, value);
         UpdateFromSavedState(Linie, StoredId(value, "fjernArkivLinkPaaControlFakturaDetailPostering"), value);
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, Linie);
-    }
+    });
     // The voucher the search screen may hold shows that it is no longer linked.
     if (bilag)
         RefreshLive(TArkivBilagSoegeStateCO::StaticClass(), {bilag});

@@ -3,8 +3,6 @@
 // What the cash-book facade's methods share beside the common call shapes: dates as the wire carries
 // them and the server's message lists handed out as posting errors.
 
-#include <exception>
-
 #include "interfaces/generel/dk_kov_q27_generel_i.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
@@ -36,7 +34,7 @@ void SletMedmindreAfvist(TCO *Obj, TCall Call)
 {
     if (Obj->posteringsType() == u'L')
         return;
-    try {
+    TQ27CorbaFacade::Guarded(&TQ27CorbaFacade::HandleSaveError, Obj, [&] {
         generel::InvalidStateStates fejl;
         generel::InvalidStateStates yderligereFejl;
         Call(fejl, yderligereFejl);
@@ -48,9 +46,7 @@ void SletMedmindreAfvist(TCO *Obj, TCall Call)
             throw EKOVSaveException(Obj);
         }
         Obj->DeleteObject(nullptr);
-    } catch (const std::exception &E) {
-        TQ27CorbaFacade::HandleSaveError(E, Obj);
-    }
+    });
 }
 
 } // namespace kasseregistreringfacade

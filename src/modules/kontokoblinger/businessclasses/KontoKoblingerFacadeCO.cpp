@@ -75,7 +75,7 @@ TKOVObjectList *TKontoKoblingerFacadeCO::listKoblinger(const TKOVDate *FraDato, 
 void TKontoKoblingerFacadeCO::deleteKobling(
     TKontokoblingStateCO *Kobling, quint8 Niveau, int KontoplanNr, int KredsNr, bool OnlyActive, int SysNr)
 {
-    try {
+    Guarded(&HandleSaveError, Kobling, [&] {
         Kobling->SaveObject();
         kontokoblinger::KontokoblingState svar;
         switch (Niveau) {
@@ -92,15 +92,13 @@ void TKontoKoblingerFacadeCO::deleteKobling(
             ForkertNiveau(Niveau, "deleteKobling");
         }
         TakeAnswer(Kobling, svar);
-    } catch (const std::exception &E) {
-        HandleSaveError(E, Kobling);
-    }
+    });
 }
 
 bool TKontoKoblingerFacadeCO::saveKobling(TKontokoblingStateCO *Kobling, quint8 Niveau, int KontoplanNr, int KredsNr,
     [[maybe_unused]] bool OnlyActive, int SysNr)
 {
-    try {
+    Guarded(&HandleObjectSaveError, Kobling, [&] {
         kontokoblinger::KontokoblingState svar;
         switch (Niveau) {
         case 0:
@@ -116,9 +114,7 @@ bool TKontoKoblingerFacadeCO::saveKobling(TKontokoblingStateCO *Kobling, quint8 
             ForkertNiveau(Niveau, "saveKobling");
         }
         TakeAnswer(Kobling, svar);
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, Kobling);
-    }
+    });
     return true;
 }
 
@@ -153,7 +149,7 @@ TKOVObjectList *TKontoKoblingerFacadeCO::listDetail(
 void TKontoKoblingerFacadeCO::saveDetailKobling(TKoblingDetailStateCO *DetailLinie, TKontokoblingStateCO *Kobling,
     quint8 Niveau, int KontoplanNr, int KredsNr, [[maybe_unused]] bool OnlyActive, int SysNr)
 {
-    try {
+    Guarded(&HandleObjectSaveError, DetailLinie, [&] {
         kontokoblinger::KoblingDetailState svar;
         switch (Niveau) {
         case 0:
@@ -171,15 +167,13 @@ void TKontoKoblingerFacadeCO::saveDetailKobling(TKoblingDetailStateCO *DetailLin
             ForkertNiveau(Niveau, "saveDetailKobling");
         }
         TakeAnswer(DetailLinie, svar);
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, DetailLinie);
-    }
+    });
 }
 
 void TKontoKoblingerFacadeCO::deleteDetailKobling(TKoblingDetailStateCO *DetailLinie, TKontokoblingStateCO *Kobling,
     quint8 Niveau, int KontoplanNr, int KredsNr, bool OnlyActive, int SysNr)
 {
-    try {
+    Guarded(&HandleSaveError, DetailLinie, [&] {
         switch (Niveau) {
         case 0:
             Stub().deleteLandDetailKobling(KontoplanNr, Kobling->GetState(), DetailLinie->GetState());
@@ -198,9 +192,7 @@ void TKontoKoblingerFacadeCO::deleteDetailKobling(TKoblingDetailStateCO *DetailL
         default:
             ForkertNiveau(Niveau, "deleteDetailKobling");
         }
-    } catch (const std::exception &E) {
-        HandleSaveError(E, DetailLinie);
-    }
+    });
 }
 
 TKoblingDetailStateCO *TKontoKoblingerFacadeCO::hentDetailLinie(TKoblingDetailStateCO *DetailLinie,

@@ -94,7 +94,7 @@ kontoplan::TKontoplanFacadeStub &TKontoplanFacadeCO::Stub()
 
 void TKontoplanFacadeCO::DeleteKonto(TKontoStateCO *Konto, QChar Niveau)
 {
-    try {
+    Guarded(&HandleSaveError, Konto, [&] {
         const int kontoNummer = Konto->kontonummer()->AsInteger();
         switch (Niveau.unicode()) {
         case u'L':
@@ -110,21 +110,17 @@ void TKontoplanFacadeCO::DeleteKonto(TKontoStateCO *Konto, QChar Niveau)
         default:
             break;
         }
-    } catch (const std::exception &E) {
-        HandleSaveError(E, Konto);
-    }
+    });
 }
 
 bool TKontoplanFacadeCO::deleteKontoOverskrift(
     int KontoplanNummer, int KredsNummer, TKontoOverskriftStateCO *Overskrift, int SystemNummer)
 {
-    try {
+    Guarded(&HandleSaveError, Overskrift, [&] {
         const auto svar
             = Stub().deleteKontoOverskrift(KontoplanNummer, KredsNummer, SystemNummer, Overskrift->GetState());
         TakeAnswer(Overskrift, svar);
-    } catch (const std::exception &E) {
-        HandleSaveError(E, Overskrift);
-    }
+    });
     return true;
 }
 
@@ -132,12 +128,9 @@ TKontoStateCO *TKontoplanFacadeCO::hentEjdKonto(int KontoGrundkonto, int KontoSp
 {
     kontoplan::KontoState svar;
     kontoplan::SupplerendeTeksterState tekst;
-    try {
-        svar = Stub().hentEjdKonto(SystemNummer, KontoGrundkonto, KontoSpecifikation, tekst);
-    } catch (const std::exception &E) {
-        HandleCallError(E, false);
+    if (!Guarded(&HandleCallError, false,
+            [&] { svar = Stub().hentEjdKonto(SystemNummer, KontoGrundkonto, KontoSpecifikation, tekst); }))
         return nullptr;
-    }
     if (!svar)
         return nullptr;
     return MedTekst(GetObjectFromState<TKontoStateCO>(svar->id(), svar), tekst);
@@ -148,12 +141,11 @@ TKontoStateCO *TKontoplanFacadeCO::hentKontoGennemlaest(
 {
     kontoplan::KontoState svar;
     kontoplan::SupplerendeTeksterState tekst;
-    try {
+    const bool done = Guarded(&HandleCallError, true, [&] {
         svar = Stub().hentKontoGennemlaest(KredsNummer, SystemNummer, KontoplanNummer, KontoNummer, Niveau, tekst);
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
+    });
+    if (!done)
         return nullptr;
-    }
     if (!svar)
         return nullptr;
     TKOVObjectList *liste = ListFromStates(TKontoStateCO::StaticClass(), ToStates(kontoplan::KontoStateArray{svar}));
@@ -194,12 +186,9 @@ void TKontoplanFacadeCO::listKontiUdfraNumre(
             numre.append(static_cast<TKontoStateCO *>(Konti->Objects(i))->kontonummer()->AsInteger());
     }
     kontoplan::KontoStateArray konti;
-    try {
-        konti = Stub().listKontiUdfraNumre(KontoplanNummer, KredsNummer, SystemNummer, numre);
-    } catch (const std::exception &E) {
-        HandleCallError(E, false);
+    if (!Guarded(&HandleCallError, false,
+            [&] { konti = Stub().listKontiUdfraNumre(KontoplanNummer, KredsNummer, SystemNummer, numre); }))
         return;
-    }
     // The effect is the reload of the live accounts; the list itself is not wanted.
     TKOVObjectList *genlaest = ListFromStates(TKontoStateCO::StaticClass(), ToStates(konti));
     FreeAndNilObjectList(genlaest);
@@ -211,7 +200,7 @@ void TKontoplanFacadeCO::SaveKonto(
     Fejl = nullptr;
     if (Niveau != u'L' && Niveau != u'K' && Niveau != u'E')
         return;
-    try {
+    const bool videre = Guarded(&HandleObjectSaveError, Konto, [&] {
         kontoplan::SupplerendeTeksterState tekst;
         if (Niveau != u'L') {
             TSupplerendeTeksterStateCO *tekstObjekt = Konto->supplerendeTekst();
@@ -228,7 +217,7 @@ void TKontoplanFacadeCO::SaveKonto(
                 kontoNummer, konto, tekst, Bekraeftet, Aendret, advarsler);
             if (!advarsler.isEmpty()) {
                 Fejl = TMultiError::CreateFromStates(advarsler, true);
-                return;
+                return false;
             }
         } else if (Niveau == u'K') {
             gemt = Stub().saveKredskonto(Konto->kredsNummer(), Konto->kontoplanNummer(), kontoNummer, konto, tekst);
@@ -240,10 +229,10 @@ void TKontoplanFacadeCO::SaveKonto(
                 UpdateFromSavedState(tekstObjekt, tekst->id(), tekst);
         }
         TakeAnswer(Konto, gemt);
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, Konto);
+        return true;
+    });
+    if (!videre)
         return;
-    }
     // Outside the save's error mapping: the account is saved, and a failed reload of its sub-accounts
     // reaches the caller as the reload's own failure rather than as a failed save.
     if (Niveau != u'E' && Konto->kontoSpecifikation() == 0)
@@ -266,31 +255,23 @@ void TKontoplanFacadeCO::GenindlaesUnderkonti(TKontoStateCO *Grundkonto)
 void TKontoplanFacadeCO::saveKontoOverskrift(
     int KontoplanNummer, int KredsNummer, TKontoOverskriftStateCO *Overskrift, int SystemNummer)
 {
-    try {
-        Stub().saveKontoOverskrift(KontoplanNummer, KredsNummer, SystemNummer, Overskrift->GetState());
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, Overskrift);
-    }
+    Guarded(&HandleObjectSaveError, Overskrift,
+        [&] { Stub().saveKontoOverskrift(KontoplanNummer, KredsNummer, SystemNummer, Overskrift->GetState()); });
 }
 
 void TKontoplanFacadeCO::sletAlleEjendomsKontoAnvendtMarkering(int KontoplanNummer, int KredsNummer, int SystemNummer)
 {
-    try {
-        Stub().sletAlleEjendomsKontoAnvendtMarkering(KontoplanNummer, KredsNummer, SystemNummer);
-    } catch (const std::exception &E) {
-        HandleCallError(E, false);
-    }
+    Guarded(&HandleCallError, false,
+        [&] { Stub().sletAlleEjendomsKontoAnvendtMarkering(KontoplanNummer, KredsNummer, SystemNummer); });
 }
 
 void TKontoplanFacadeCO::saetEjendomsKontoAnvendtMarkering(
     int KontoplanNummer, int KredsNummer, int SystemNummer, TKOVDate *FraDato, bool Omsaetning, bool Balance)
 {
-    try {
+    Guarded(&HandleCallError, false, [&] {
         Stub().saetEjendomsKontoAnvendtMarkering(
             KontoplanNummer, KredsNummer, SystemNummer, FraDato->AsInteger(), Omsaetning, Balance);
-    } catch (const std::exception &E) {
-        HandleCallError(E, false);
-    }
+    });
 }
 
 TKontoForvalgCO *TKontoplanFacadeCO::hentForvalg(
@@ -305,12 +286,7 @@ TKontoForvalgCO *TKontoplanFacadeCO::hentForvalg(
 void TKontoplanFacadeCO::listKontoPlanerLand(QList<int> &Numre)
 {
     Numre.clear();
-    try {
-        Numre = Stub().listKontoPlanerLand();
-    } catch (const std::exception &E) {
-        Numre.clear();
-        HandleCallError(E, false);
-    }
+    Guarded(&HandleCallError, false, [&] { Numre = Stub().listKontoPlanerLand(); });
 }
 
 TKOVObjectList *TKontoplanFacadeCO::listNavneKontoMedlemmer(int KontoplanNummer, int KredsNummer, int KontoGrundkonto,
@@ -333,10 +309,5 @@ TKOVObjectList *TKontoplanFacadeCO::listNavneKontoMedlemmer(int KontoplanNummer,
 void TKontoplanFacadeCO::listKontoPlanerKreds(int KredsNummer, QList<int> &Numre)
 {
     Numre.clear();
-    try {
-        Numre = Stub().listKontoPlanerKreds(KredsNummer);
-    } catch (const std::exception &E) {
-        Numre.clear();
-        HandleCallError(E, false);
-    }
+    Guarded(&HandleCallError, false, [&] { Numre = Stub().listKontoPlanerKreds(KredsNummer); });
 }

@@ -115,28 +115,23 @@ TKOVObjectList *TKontoplanOvrigeFacadeCO::listSamleProduktionsgrene(
 void TKontoplanOvrigeFacadeCO::saveProduktionsgrenOverskrift(
     int KredsNummer, TProduktionsgrenOverskriftStateCO *Overskrift, int SystemNummer)
 {
-    try {
-        Stub().saveProduktionsgrenOverskrift(KredsNummer, SystemNummer, Overskrift->GetState());
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, Overskrift);
-    }
+    Guarded(&HandleObjectSaveError, Overskrift,
+        [&] { Stub().saveProduktionsgrenOverskrift(KredsNummer, SystemNummer, Overskrift->GetState()); });
 }
 
 bool TKontoplanOvrigeFacadeCO::deleteProduktionsgrenOverskrift(
     int KredsNummer, TProduktionsgrenOverskriftStateCO *Overskrift, int SystemNummer)
 {
-    try {
+    Guarded(&HandleSaveError, Overskrift, [&] {
         TakeAnswer(
             Overskrift, Stub().deleteProduktionsgrenOverskrift(KredsNummer, SystemNummer, Overskrift->GetState()));
-    } catch (const std::exception &E) {
-        HandleSaveError(E, Overskrift);
-    }
+    });
     return true;
 }
 
 int TKontoplanOvrigeFacadeCO::SaveProduktionsgren(TProduktionsgrenStateCO *Produktionsgren)
 {
-    try {
+    Guarded(&HandleObjectSaveError, Produktionsgren, [&] {
         kontoplanovrige::ProduktionsgrenState svar;
         const QChar niveau = Produktionsgren->ejerNiveau();
         if (niveau == u'L')
@@ -148,15 +143,13 @@ int TKontoplanOvrigeFacadeCO::SaveProduktionsgren(TProduktionsgrenStateCO *Produ
         else
             ForkertNiveau(QString(niveau), "saveProduktionsgren");
         TakeAnswer(Produktionsgren, svar);
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, Produktionsgren);
-    }
+    });
     return 0;
 }
 
 bool TKontoplanOvrigeFacadeCO::DeleteProduktionsgren(int Niveau, TProduktionsgrenStateCO *Produktionsgren)
 {
-    try {
+    Guarded(&HandleSaveError, Produktionsgren, [&] {
         kontoplanovrige::ProduktionsgrenState svar;
         const int nummer = Produktionsgren->produktionsGrensNummer();
         switch (Niveau) {
@@ -175,9 +168,7 @@ bool TKontoplanOvrigeFacadeCO::DeleteProduktionsgren(int Niveau, TProduktionsgre
             ForkertNiveau(QString(Produktionsgren->ejerNiveau()), "deleteProduktionsgren");
         }
         TakeAnswer(Produktionsgren, svar);
-    } catch (const std::exception &E) {
-        HandleSaveError(E, Produktionsgren);
-    }
+    });
     return true;
 }
 
@@ -193,18 +184,16 @@ int TKontoplanOvrigeFacadeCO::saveSamleProduktionsgrenInterval(
 void TKontoplanOvrigeFacadeCO::deleteSamleProduktionsgrenInterval(
     TSamleProduktionsgrensIntervalStateCO *Interval, int SamleProduktionsGrensNummer, int SystemNummer)
 {
-    try {
+    Guarded(&HandleSaveError, Interval, [&] {
         Stub().deleteSamleProduktionsgrenInterval(
             SystemNummer, SamleProduktionsGrensNummer, Interval->fraProduktionsGrensNummer());
-    } catch (const std::exception &E) {
-        HandleSaveError(E, Interval);
-    }
+    });
 }
 
 int TKontoplanOvrigeFacadeCO::SaveBetalingsArt(
     TBetalingsArtStateCO *BetalingsArt, int Niveau, int KontoplanNummer, int KredsNummer, int SystemNummer)
 {
-    try {
+    Guarded(&HandleObjectSaveError, BetalingsArt, [&] {
         kontoplanovrige::BetalingsArtState svar;
         if (Niveau == 1)
             svar = Stub().saveKredsBetalingsArt(KontoplanNummer, KredsNummer, BetalingsArt->GetState());
@@ -214,16 +203,14 @@ int TKontoplanOvrigeFacadeCO::SaveBetalingsArt(
         else
             ForkertNiveau(Niveau, "saveBetalingsArt");
         TakeAnswer(BetalingsArt, svar);
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, BetalingsArt);
-    }
+    });
     return 0;
 }
 
 void TKontoplanOvrigeFacadeCO::DeleteBetalingsArt(TBetalingsArtStateCO *BetalingsArt, int BetalingsArtNummer,
     int Niveau, int KontoplanNummer, int KredsNummer, int SystemNummer)
 {
-    try {
+    Guarded(&HandleSaveError, BetalingsArt, [&] {
         kontoplanovrige::BetalingsArtState svar;
         if (Niveau == 1)
             svar = Stub().deleteKredsBetalingsArt(KontoplanNummer, KredsNummer, BetalingsArtNummer);
@@ -232,9 +219,7 @@ void TKontoplanOvrigeFacadeCO::DeleteBetalingsArt(TBetalingsArtStateCO *Betaling
         else
             ForkertNiveau(Niveau, "deleteBetalingsArt");
         TakeAnswer(BetalingsArt, svar);
-    } catch (const std::exception &E) {
-        HandleSaveError(E, BetalingsArt);
-    }
+    });
 }
 
 TKOVObjectList *TKontoplanOvrigeFacadeCO::listBetalingsArter(int KontoplanNummer, int KredsNummer, int SystemNummer)
@@ -254,19 +239,17 @@ TKOVIntegerList *TKontoplanOvrigeFacadeCO::listEjendomsBetalingsarter()
 {
     const int systemNummer = MedlemSystemNummer();
     auto numre = std::make_unique<TKOVIntegerList>();
-    try {
+    Guarded(&HandleCallError, true, [&] {
         for (const int nummer : Stub().listEjendomsBetalingsarter(systemNummer))
             numre->Add(nummer);
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
-    }
+    });
     return numre.release();
 }
 
 int TKontoplanOvrigeFacadeCO::SaveSted(
     [[maybe_unused]] const TKOVDate *Dato, int Niveau, int KredsNummer, TStederStateCO *Sted, int SystemNummer)
 {
-    try {
+    Guarded(&HandleObjectSaveError, Sted, [&] {
         kontoplanovrige::StederState svar;
         switch (Niveau) {
         case 0:
@@ -282,16 +265,14 @@ int TKontoplanOvrigeFacadeCO::SaveSted(
             ForkertNiveau(Niveau, "saveSted");
         }
         TakeAnswer(Sted, svar);
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, Sted);
-    }
+    });
     return 0;
 }
 
 void TKontoplanOvrigeFacadeCO::DeleteSted(const TKOVDate *Dato, int KodeSted, int Niveau, int KredsNummer,
     [[maybe_unused]] TStederStateCO *Sted, int SystemNummer)
 {
-    try {
+    Guarded(&HandleSaveError, nullptr, [&] {
         const int dato = DatoTal(Dato);
         switch (Niveau) {
         case 0:
@@ -306,9 +287,7 @@ void TKontoplanOvrigeFacadeCO::DeleteSted(const TKOVDate *Dato, int KodeSted, in
         default:
             ForkertNiveau(Niveau, "deleteSted");
         }
-    } catch (const std::exception &E) {
-        HandleSaveError(E, nullptr);
-    }
+    });
 }
 
 TKOVObjectList *TKontoplanOvrigeFacadeCO::listSteder(
@@ -332,12 +311,10 @@ void TKontoplanOvrigeFacadeCO::saveMomsSats(TMomsSatsStateCO *MomsSats)
 
 void TKontoplanOvrigeFacadeCO::deleteMomsSats(TMomsSatsStateCO *MomsSats)
 {
-    try {
+    Guarded(&HandleSaveError, MomsSats, [&] {
         MomsSats->SaveObject();
         Stub().deleteMomsSats(MomsSats->GetState());
-    } catch (const std::exception &E) {
-        HandleSaveError(E, MomsSats);
-    }
+    });
 }
 
 TKOVObjectList *TKontoplanOvrigeFacadeCO::listMomsSatser(int VisMode)

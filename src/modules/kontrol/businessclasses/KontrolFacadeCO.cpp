@@ -105,11 +105,7 @@ TKOVObjectList *TKontrolFacadeCO::hentKontrolUdfaldAlle(int SystemNummer)
 
 void TKontrolFacadeCO::gemKontrolUdfald(TKontrolUdfaldStateCO *Udfald)
 {
-    try {
-        Stub().gemKontrolUdfald(Udfald->GetState(), MedlemSystemNummer());
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, Udfald);
-    }
+    Guarded(&HandleObjectSaveError, Udfald, [&] { Stub().gemKontrolUdfald(Udfald->GetState(), MedlemSystemNummer()); });
 }
 
 void TKontrolFacadeCO::udforKontroller(const QString &BilledKode, int Kredsnr, int SystemNummer)
@@ -127,7 +123,7 @@ void TKontrolFacadeCO::udforKontroller(const QString &BilledKode, int Kredsnr, i
 void TKontrolFacadeCO::accepterKontroludfald(TKontrolUdfaldStateCO *Udfald, TKOVError *&Fejl, bool &Accepteret)
 {
     Fejl = nullptr;
-    try {
+    Guarded(&HandleObjectSaveError, Udfald, [&] {
         generel::InvalidStateStates spoergsmaal;
         bool accepteret = false;
         const auto udfald
@@ -136,15 +132,13 @@ void TKontrolFacadeCO::accepterKontroludfald(TKontrolUdfaldStateCO *Udfald, TKOV
         if (!spoergsmaal.isEmpty())
             Fejl = TMultiError::CreateFromStates(spoergsmaal, true);
         Accepteret = accepteret;
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, Udfald);
-    }
+    });
 }
 
 void TKontrolFacadeCO::ophaevAcceptAfKontroludfald(TKontrolUdfaldStateCO *Udfald, TKOVError *&Fejl, int Svar)
 {
     Fejl = nullptr;
-    try {
+    Guarded(&HandleObjectSaveError, Udfald, [&] {
         generel::InvalidStateStates spoergsmaal;
         const auto udfald
             = Stub().ophaevAcceptAfKontroludfald(MedlemSystemNummer(), Udfald->GetState(), spoergsmaal, Svar);
@@ -152,40 +146,29 @@ void TKontrolFacadeCO::ophaevAcceptAfKontroludfald(TKontrolUdfaldStateCO *Udfald
         if (!spoergsmaal.isEmpty())
             Fejl = TMultiError::CreateFromStates(spoergsmaal, true);
         UpdateFromSavedState(Udfald, id, udfald);
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, Udfald);
-    }
+    });
 }
 
 void TKontrolFacadeCO::flytAcceptAfKontroludfald(TKontrolUdfaldStateCO *Udfald, TKontrolUdfaldStateCO *&Flyttet)
 {
-    try {
+    Guarded(&HandleObjectSaveError, Udfald, [&] {
         const auto udfald = Stub().flytAcceptAfKontroludfald(MedlemSystemNummer(), Udfald->GetState());
         auto *live = static_cast<TKontrolUdfaldStateCO *>(Find(TKontrolUdfaldStateCO::StaticClass(), udfald->id()));
         if (live)
             UpdateFromSavedState(live, live->ObjectID(), udfald);
         Flyttet = live;
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, Udfald);
-    }
+    });
 }
 
 void TKontrolFacadeCO::sletAccepteretKontroludfald(TKontrolUdfaldStateCO *Udfald)
 {
-    try {
-        Stub().sletAccepteretKontroludfald(MedlemSystemNummer(), Udfald->GetState());
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, Udfald);
-    }
+    Guarded(&HandleObjectSaveError, Udfald,
+        [&] { Stub().sletAccepteretKontroludfald(MedlemSystemNummer(), Udfald->GetState()); });
 }
 
 void TKontrolFacadeCO::clearCacheKontroludfald()
 {
-    try {
-        Stub().clearCacheKontroludfald();
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
-    }
+    Guarded(&HandleCallError, true, [&] { Stub().clearCacheKontroludfald(); });
 }
 
 TKOVObjectList *TKontrolFacadeCO::listKontrolOplysninger(int Kredsnr)
@@ -202,30 +185,22 @@ void TKontrolFacadeCO::gemKontrolOplysning(TKontrolOplysningStateCO *Oplysning, 
 
 void TKontrolFacadeCO::sletKontrolOplysning(TKontrolOplysningStateCO *Oplysning, int Kredsnr)
 {
-    try {
-        Stub().sletKontrolOplysning(Oplysning->GetState(), Kredsnr, OpgavePeriode());
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, Oplysning);
-    }
+    Guarded(&HandleObjectSaveError, Oplysning,
+        [&] { Stub().sletKontrolOplysning(Oplysning->GetState(), Kredsnr, OpgavePeriode()); });
 }
 
 void TKontrolFacadeCO::sletAltKontrolOplysning(TKontrolOplysningStateCO *Oplysning)
 {
-    try {
+    Guarded(&HandleObjectSaveError, Oplysning, [&] {
         Stub().sletAltKontrolOplysning(Oplysning->GetState());
         Oplysning->DeleteObject(nullptr);
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, Oplysning);
-    }
+    });
 }
 
 void TKontrolFacadeCO::stopKontrolOplysning(TKontrolOplysningStateCO *Oplysning)
 {
-    try {
-        Stub().stopKontrolOplysning(Oplysning->GetState(), OpgavePeriode());
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, Oplysning);
-    }
+    Guarded(&HandleObjectSaveError, Oplysning,
+        [&] { Stub().stopKontrolOplysning(Oplysning->GetState(), OpgavePeriode()); });
 }
 
 TKontrolTekstStateCO *TKontrolFacadeCO::hentKontroltekst(int KontrolNr, TPeriodeStateCO *Periode)
@@ -238,12 +213,10 @@ void TKontrolFacadeCO::gemKontrolDefinition(
     int TabelType, TKOVObjectList *Linier, TKontrolDefinitionStateCO *Definition)
 {
     Definition->SaveObject();
-    try {
+    Guarded(&HandleObjectSaveError, Definition, [&] {
         Stub().gemKontrolDefinition(
             TabelType, Definition->GetState(), StatesOf<TKontrolDefinitionLinieStateCO>(Linier));
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, Definition);
-    }
+    });
 }
 
 void TKontrolFacadeCO::hentKontrolDefinition(
@@ -251,11 +224,7 @@ void TKontrolFacadeCO::hentKontrolDefinition(
 {
     kontrol::KontrolDefinitionState hoved;
     kontrol::KontrolDefinitionLinieStateArray linier;
-    try {
-        Stub().hentKontrolDefinition(TabelType, Nummer, Retning, hoved, linier);
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
-    }
+    Guarded(&HandleCallError, true, [&] { Stub().hentKontrolDefinition(TabelType, Nummer, Retning, hoved, linier); });
     Linier = ListFromStates(TKontrolDefinitionLinieStateCO::StaticClass(), ToStates(linier));
     TKOVForretningsKlasse::Free(std::exchange(Definition, nullptr));
     if (hoved)
@@ -264,32 +233,22 @@ void TKontrolFacadeCO::hentKontrolDefinition(
 
 void TKontrolFacadeCO::sletKontrolDefinition(TKontrolDefinitionStateCO *Definition)
 {
-    try {
-        Stub().sletKontrolDefinition(Definition->GetState());
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, Definition);
-    }
+    Guarded(&HandleObjectSaveError, Definition, [&] { Stub().sletKontrolDefinition(Definition->GetState()); });
 }
 
 void TKontrolFacadeCO::testUdforKontrolDefinition(int TabelType, TKOVObjectList *Linier,
     TKontrolDefinitionStateCO *Definition, TPeriodeStateCO *Periode, int Kredsnr, int SystemNummer, QString &Resultat)
 {
     Resultat.clear();
-    try {
+    Guarded(&HandleObjectSaveError, Definition, [&] {
         Resultat = Stub().testUdforKontrolDefinition(TabelType, Definition->GetState(),
             StatesOf<TKontrolDefinitionLinieStateCO>(Linier), Periode->GetState(), SystemNummer, Kredsnr);
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, Definition);
-    }
+    });
 }
 
 void TKontrolFacadeCO::startUdskriftKontrolDef(const QStringList &BestillingsLinier)
 {
-    try {
-        Stub().startUdskriftKontrolDef(BestillingsLinier);
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, nullptr);
-    }
+    Guarded(&HandleObjectSaveError, nullptr, [&] { Stub().startUdskriftKontrolDef(BestillingsLinier); });
 }
 
 TKOVObjectList *TKontrolFacadeCO::listKontrolDefinitionOversigt(int TabelType, int Dato)
@@ -310,19 +269,13 @@ void TKontrolFacadeCO::gemKontrolKopi(int TabelType, TKontrolKopiStateCO *Kopi)
 
 void TKontrolFacadeCO::sletKontrolKopi(TKontrolKopiStateCO *Kopi)
 {
-    try {
+    Guarded(&HandleObjectSaveError, Kopi, [&] {
         Stub().sletKontrolKopi(Kopi->GetState());
         Kopi->DeleteObject(nullptr);
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, Kopi);
-    }
+    });
 }
 
 void TKontrolFacadeCO::validerKontrolKopierFormelled(TKontrolKopierFormelledStateCO *Maal)
 {
-    try {
-        Stub().validerKontrolKopierFormelled(Maal->GetState());
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
-    }
+    Guarded(&HandleCallError, true, [&] { Stub().validerKontrolKopierFormelled(Maal->GetState()); });
 }

@@ -45,11 +45,7 @@ TKOVObjectList *TMomsOpgoerelseFacadeCO::listMomsTekst()
 
 void TMomsOpgoerelseFacadeCO::saveMomsTekst(TMomsTekstStateCO *Tekst)
 {
-    try {
-        Stub().saveMomsTekst(Tekst->GetState());
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
-    }
+    Guarded(&HandleCallError, true, [&] { Stub().saveMomsTekst(Tekst->GetState()); });
 }
 
 TKOVObjectList *TMomsOpgoerelseFacadeCO::listMomsTerminer()
@@ -59,20 +55,12 @@ TKOVObjectList *TMomsOpgoerelseFacadeCO::listMomsTerminer()
 
 void TMomsOpgoerelseFacadeCO::saveMomsTerminer(TMomsTerminerStateCO *Termin)
 {
-    try {
-        Stub().saveMomsTerminer(Termin->GetState());
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
-    }
+    Guarded(&HandleCallError, true, [&] { Stub().saveMomsTerminer(Termin->GetState()); });
 }
 
 void TMomsOpgoerelseFacadeCO::deleteMomsTerminer(TMomsTerminerStateCO *Termin)
 {
-    try {
-        Stub().deleteMomsTerminer(Termin->GetState());
-    } catch (const std::exception &E) {
-        HandleSaveError(E, nullptr);
-    }
+    Guarded(&HandleSaveError, nullptr, [&] { Stub().deleteMomsTerminer(Termin->GetState()); });
 }
 
 TKOVObjectList *TMomsOpgoerelseFacadeCO::listMomsOpgoerelse(
@@ -82,11 +70,8 @@ TKOVObjectList *TMomsOpgoerelseFacadeCO::listMomsOpgoerelse(
     AssociationBroker()->PurgeNodes();
     QList<std::shared_ptr<TValueState>> tilsvar;
     momsopgoerelse::MomsTekstStateArray tekster;
-    try {
-        tilsvar = ToStates(Stub().listMomsOpgoerelse(SysNr, VisSumPrSeNr, VisAlle, tekster));
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
-    }
+    Guarded(&HandleCallError, true,
+        [&] { tilsvar = ToStates(Stub().listMomsOpgoerelse(SysNr, VisSumPrSeNr, VisAlle, tekster)); });
     // A text the screens show already keeps what they show.
     Tekster = ListFromStates(TMomsTekstStateCO::StaticClass(), ToStates(tekster), TRefresh::KeepLive);
     return ListFromStates(TMomsTilsvarStateCO::StaticClass(), std::move(tilsvar));
@@ -100,7 +85,7 @@ TMomsKvitteringStateCO *TMomsOpgoerelseFacadeCO::hentMomsKvittering(const QStrin
 TMomsTilsvarStateCO *TMomsOpgoerelseFacadeCO::saveMomsAngivelse(
     TMultiError *&Fejl, bool Bekraeftet, TMomsTilsvarStateCO *Tilsvar, int SysNr)
 {
-    try {
+    return Guarded(&HandleObjectSaveError, Tilsvar, [&]() -> TMomsTilsvarStateCO * {
         generel::InvalidStateStates fejl;
         const momsopgoerelse::MomsTilsvarState svar
             = Stub().saveMomsAngivelse(SysNr, Tilsvar->GetState(), Bekraeftet, fejl);
@@ -112,40 +97,32 @@ TMomsTilsvarStateCO *TMomsOpgoerelseFacadeCO::saveMomsAngivelse(
         const QString id = StoredId(svar, "MomsOpgoerelseFacade.saveMomsAngivelse");
         TakeAnswer(Tilsvar, svar);
         return GetObjectFromState<TMomsTilsvarStateCO>(id, svar);
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, Tilsvar);
-    }
-    return nullptr;
+    });
 }
 
 void TMomsOpgoerelseFacadeCO::deleteMomsAngivelse(TMultiError *&Fejl, int SysNr, const QString &Id, bool Bekraeftet)
 {
-    try {
+    Guarded(&HandleSaveError, nullptr, [&] {
         generel::InvalidStateStates fejl;
         Stub().deleteMomsAngivelse(SysNr, Id, Bekraeftet, fejl);
         SetErrors(Fejl, fejl, true);
-    } catch (const std::exception &E) {
-        HandleSaveError(E, nullptr);
-    }
+    });
 }
 
 TMomsTilsvarStateCO *TMomsOpgoerelseFacadeCO::laasMomsAngivelse(TMomsTilsvarStateCO *Tilsvar)
 {
-    try {
+    return Guarded(&HandleObjectSaveError, Tilsvar, [&] {
         const momsopgoerelse::MomsTilsvarState svar = Stub().laasMomsAngivelse(Tilsvar->ObjectID());
         const QString id = StoredId(svar, "MomsOpgoerelseFacade.laasMomsAngivelse");
         TakeAnswer(Tilsvar, svar);
         return GetObjectFromState<TMomsTilsvarStateCO>(id, svar);
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, Tilsvar);
-    }
-    return nullptr;
+    });
 }
 
 TMomsTilsvarStateCO *TMomsOpgoerelseFacadeCO::laasOgOverfoerMomsTilSkat(int SysNr, TMomsTilsvarStateCO *Tilsvar,
     int &Trin, TMultiError *&Spoergsmaal, TMultiError *&Fejl, bool FraOpgoerelse)
 {
-    try {
+    return Guarded(&HandleObjectSaveError, Tilsvar, [&]() -> TMomsTilsvarStateCO * {
         generel::InvalidStateStates spoergsmaal;
         generel::InvalidStateStates fejl;
         const momsopgoerelse::MomsTilsvarState svar
@@ -157,20 +134,14 @@ TMomsTilsvarStateCO *TMomsOpgoerelseFacadeCO::laasOgOverfoerMomsTilSkat(int SysN
             return nullptr;
         TakeAnswer(Tilsvar, svar);
         return GetObjectFromState<TMomsTilsvarStateCO>(svar->id(), svar);
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, Tilsvar);
-    }
-    return nullptr;
+    });
 }
 
 void TMomsOpgoerelseFacadeCO::testLaasOgOverfoerMomsTilSkat(
     int SysNr, TMomsTilsvarStateCO *Tilsvar, bool FraOpgoerelse, QString &TestResultat)
 {
-    try {
-        TestResultat = Stub().testLaasOgOverfoerMomsTilSkat(SysNr, Tilsvar->ObjectID(), FraOpgoerelse);
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, Tilsvar);
-    }
+    Guarded(&HandleObjectSaveError, Tilsvar,
+        [&] { TestResultat = Stub().testLaasOgOverfoerMomsTilSkat(SysNr, Tilsvar->ObjectID(), FraOpgoerelse); });
 }
 
 bool TMomsOpgoerelseFacadeCO::LaasOgOverfoerTilSkat(int SysNr, TMomsTilsvarStateCO *Tilsvar, bool FraOpgoerelse,

@@ -40,7 +40,7 @@ void TNotaterFacadeCO::gemNotat(notater::Handlinger Handling, TNotatKaldParametr
 {
     // The note's error tells the outcome of this save alone.
     Notat->SetError(nullptr);
-    try {
+    Guarded(&HandleObjectSaveError, Notat, [&] {
         Notat->SaveObject();
         generel::InvalidStateStates fejl;
         const notater::NotatState svar = Stub().gemNotat(Notat->GetState(), Parametre->visDato()->AsInteger(),
@@ -53,23 +53,19 @@ void TNotaterFacadeCO::gemNotat(notater::Handlinger Handling, TNotatKaldParametr
             return;
         }
         UpdateFromSavedState(Notat, svar->id(), svar);
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, Notat);
-    }
+    });
 }
 
 void TNotaterFacadeCO::findNotat(TNotatStateCO *Notat, generel::Opgavetyper Opgavetype, TKOVDate *Dato)
 {
-    try {
+    Guarded(&HandleCallError, true, [&] {
         const notater::NotatState svar = Stub().findNotat(Notat->ObjectID(), Dato->AsInteger(), Opgavetype);
         // An answer without the note would empty the live note's id.
         StoredId(svar, "NotaterFacade.findNotat");
         Notat->SetState(svar);
         Notat->LoadObject();
         Notat->RebuildTextLines();
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
-    }
+    });
 }
 
 TKOVObjectList *TNotaterFacadeCO::listNotater(TNotatSoegeParamStateCO *SoegeParam)
@@ -79,23 +75,19 @@ TKOVObjectList *TNotaterFacadeCO::listNotater(TNotatSoegeParamStateCO *SoegePara
 
 void TNotaterFacadeCO::ophaevAccepterNotat(TNotatStateCO *Notat, generel::Opgavetyper Opgavetype, TKOVDate *Dato)
 {
-    try {
+    Guarded(&HandleObjectSaveError, Notat, [&] {
         const notater::NotatState svar = Stub().ophaevAccepterNotat(Notat->ObjectID(), Dato->AsInteger(), Opgavetype);
         StoredId(svar, "NotaterFacade.ophaevAccepterNotat");
         Notat->SetState(svar);
         Notat->RefreshObject();
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, Notat);
-    }
+    });
 }
 
 void TNotaterFacadeCO::sletNotat(TNotatStateCO *Notat)
 {
-    try {
+    Guarded(&HandleObjectSaveError, Notat, [&] {
         if (Notat->Stored())
             Stub().sletNotat(Notat->ObjectID());
         Notat->DeleteObject(nullptr);
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, Notat);
-    }
+    });
 }

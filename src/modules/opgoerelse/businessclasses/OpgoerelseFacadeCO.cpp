@@ -61,17 +61,14 @@ TOpgavevalgStateCO *TOpgoerelseFacadeCO::hentOpgave(TMultiError *&Fejl, int Syst
 
 bool TOpgoerelseFacadeCO::erStamdataAendret(bool &Drift, bool &Likviditet, bool &Moms, bool &Skat, int SystemNummer)
 {
-    try {
+    return Guarded(&HandleCallError, true, [&] {
         const auto value = Stub().erStamdataAendret(SystemNummer);
         Moms = value->moms();
         Skat = value->skat();
         Drift = value->drift();
         Likviditet = value->likviditet();
         return Moms || Skat || Drift || Likviditet;
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
-    }
-    return false;
+    });
 }
 
 TOpgavevalgStateCO *TOpgoerelseFacadeCO::gemOpgave(TMultiError *&Fejl, TOpgavevalgStateCO *Opgave)
@@ -81,13 +78,11 @@ TOpgavevalgStateCO *TOpgoerelseFacadeCO::gemOpgave(TMultiError *&Fejl, TOpgaveva
     if (!medlem)
         return Opgave;
     generel::InvalidStateStates fejl;
-    try {
+    Guarded(&HandleObjectSaveError, Opgave, [&] {
         Opgave->SaveObject();
         const auto value = Stub().gemOpgave(medlem->systemNummer(), Opgave->GetState(), fejl);
         TakeAnswer(Opgave, value);
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, Opgave);
-    }
+    });
     SetErrors(Fejl, fejl, true);
     return Opgave;
 }
@@ -99,12 +94,10 @@ void TOpgoerelseFacadeCO::retOpgave(TOpgavevalgStateCO *Gammel, TMultiError *&Fe
     if (!medlem)
         return;
     generel::InvalidStateStates fejl;
-    try {
+    Guarded(&HandleObjectSaveError, Opgave, [&] {
         const auto value = Stub().retOpgave(medlem->systemNummer(), Gammel->GetState(), Opgave->GetState(), fejl);
         TakeAnswer(Opgave, value);
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, Opgave);
-    }
+    });
     SetErrors(Fejl, fejl, true);
 }
 
@@ -138,12 +131,10 @@ TKOVObjectList *TOpgoerelseFacadeCO::listOpgoerelsesDriftopgaver(int SystemNumme
 
 void TOpgoerelseFacadeCO::skiftOpgoerelsesopgave(TOpgoerelsesopgaveStateCO *Opgave, int SystemNummer)
 {
-    try {
+    Guarded(&HandleObjectSaveError, Opgave, [&] {
         Stub().skiftOpgoerelsesopgave(
             SystemNummer, Opgave->datoFra()->AsInteger(), Opgave->datoTil()->AsInteger(), Opgave->opgoerelsesomraade());
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, Opgave);
-    }
+    });
 }
 
 void TOpgoerelseFacadeCO::sletOpgoerelsesopgave(TOpgoerelsesopgaveStateCO *Opgave, int SystemNummer)
@@ -173,15 +164,14 @@ QString TOpgoerelseFacadeCO::startOpgorelse(bool SletStatus, TMultiError *&Fejl,
         return QString();
     QString billedKode;
     generel::InvalidStateStates fejl;
-    try {
+    const bool done = Guarded(&HandleObjectSaveError, nullptr, [&] {
         if (SletStatus)
             billedKode = Stub().startOpgorelseMSletStatus(medlem->systemNummer(), true);
         else
             billedKode = Stub().startOpgorelse(medlem->systemNummer(), fejl, BekraeftNiveau);
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, nullptr);
+    });
+    if (!done)
         return QString();
-    }
     SetErrors(Fejl, fejl, true);
     return billedKode;
 }
@@ -189,12 +179,7 @@ QString TOpgoerelseFacadeCO::startOpgorelse(bool SletStatus, TMultiError *&Fejl,
 QString TOpgoerelseFacadeCO::startSupplerendeOpgorelse()
 {
     const int systemNummer = MedlemSystemNummer();
-    try {
-        return Stub().startSupplerendeOpgorelse(systemNummer);
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, nullptr);
-    }
-    return QString();
+    return Guarded(&HandleObjectSaveError, nullptr, [&] { return Stub().startSupplerendeOpgorelse(systemNummer); });
 }
 
 QString TOpgoerelseFacadeCO::naeste(TMultiError *&Fejl, int BekraeftNiveau)
@@ -205,12 +190,9 @@ QString TOpgoerelseFacadeCO::naeste(TMultiError *&Fejl, int BekraeftNiveau)
         return QString();
     QString billedKode;
     generel::InvalidStateStates fejl;
-    try {
-        billedKode = Stub().naeste(medlem->systemNummer(), fejl, BekraeftNiveau);
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, nullptr);
+    if (!Guarded(&HandleObjectSaveError, nullptr,
+            [&] { billedKode = Stub().naeste(medlem->systemNummer(), fejl, BekraeftNiveau); }))
         return QString();
-    }
     SetErrors(Fejl, fejl, true);
     return billedKode;
 }
@@ -219,12 +201,9 @@ void TOpgoerelseFacadeCO::sletBilledindhold(const QString &BilledKode, TMultiErr
     TMultiError *&Meddelelser, TMultiError *&Advarsler, int SystemNummer)
 {
     generel::InvalidStateStates fejl, advarsler, meddelelser;
-    try {
-        Stub().sletBilledindhold(SystemNummer, BekraeftNiveau, BilledKode, fejl, advarsler, meddelelser);
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, nullptr);
+    if (!Guarded(&HandleObjectSaveError, nullptr,
+            [&] { Stub().sletBilledindhold(SystemNummer, BekraeftNiveau, BilledKode, fejl, advarsler, meddelelser); }))
         return;
-    }
     SetErrors(Fejl, fejl, true);
     SetErrors(Advarsler, advarsler, true);
     SetErrors(Meddelelser, meddelelser, true);
@@ -234,12 +213,9 @@ void TOpgoerelseFacadeCO::fortrydBeregning(const QString &BilledKode, TMultiErro
     TMultiError *&Meddelelser, TMultiError *&Advarsler, int SystemNummer)
 {
     generel::InvalidStateStates fejl, advarsler, meddelelser;
-    try {
-        Stub().fortrydBeregning(SystemNummer, BekraeftNiveau, BilledKode, fejl, advarsler, meddelelser);
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, nullptr);
+    if (!Guarded(&HandleObjectSaveError, nullptr,
+            [&] { Stub().fortrydBeregning(SystemNummer, BekraeftNiveau, BilledKode, fejl, advarsler, meddelelser); }))
         return;
-    }
     SetErrors(Fejl, fejl, true);
     SetErrors(Advarsler, advarsler, true);
     SetErrors(Meddelelser, meddelelser, true);
@@ -247,19 +223,11 @@ void TOpgoerelseFacadeCO::fortrydBeregning(const QString &BilledKode, TMultiErro
 
 bool TOpgoerelseFacadeCO::skalBrugerBekraefteBeregning(int SystemNummer, const QString &BilledKode)
 {
-    try {
-        return Stub().skalBrugerBekraefteBeregning(SystemNummer, BilledKode);
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
-    }
-    return false;
+    return Guarded(
+        &HandleCallError, true, [&] { return Stub().skalBrugerBekraefteBeregning(SystemNummer, BilledKode); });
 }
 
 void TOpgoerelseFacadeCO::setBrugerBekraeftBeregningPassiv(int SystemNummer, const QString &BilledKode)
 {
-    try {
-        Stub().setBrugerBekraeftBeregningPassiv(SystemNummer, BilledKode);
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
-    }
+    Guarded(&HandleCallError, true, [&] { Stub().setBrugerBekraeftBeregningPassiv(SystemNummer, BilledKode); });
 }

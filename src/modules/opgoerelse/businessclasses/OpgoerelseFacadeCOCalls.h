@@ -3,7 +3,6 @@
 // A call shape of the statement facade's own: a task named on the wire by its period (a new period
 // object holding the task's dates; no server id of the task travels).
 
-#include <exception>
 #include <memory>
 
 #include <QList>
@@ -25,15 +24,13 @@ void MedOpgavePeriode(TOpgoerelsesopgaveStateCO *Opgave, bool Save, TCall Call)
 {
     TPeriodeStateCO *periode = ::CreateNew<TPeriodeStateCO>();
     const auto release = qScopeGuard([periode] { periode->Free(); });
-    try {
+    TQ27CorbaFacade::Guarded(&TQ27CorbaFacade::HandleObjectSaveError, Opgave, [&] {
         periode->SetfraDato(Opgave->datoFra());
         periode->SettilDato(Opgave->datoTil());
         if (Save)
             periode->SaveObject();
         Call(periode->GetState());
-    } catch (const std::exception &E) {
-        TQ27CorbaFacade::HandleObjectSaveError(E, Opgave);
-    }
+    });
 }
 
 } // namespace opgoerelsefacade

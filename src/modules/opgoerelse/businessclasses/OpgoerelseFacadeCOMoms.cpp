@@ -14,13 +14,11 @@ void TOpgoerelseFacadeCO::beregnMomsEnergiOpgoerelse(int SystemNummer, int FraDa
 {
     opgoerelse::MomsEnergiBeregnStateArray laasteSeNumre;
     generel::InvalidStateStates fejl, information, spoergsmaal, advarsler;
-    try {
+    Guarded(&HandleCallError, true, [&] {
         Stub().beregnMomsEnergiOpgoerelse(SystemNummer, FraDato, TilDato, Energi, FraOpgoerelse,
             StatesOf<TMomsEnergiBeregnStateCO>(Svar), laasteSeNumre, fejl, information, spoergsmaal, advarsler,
             Bekraeftet, BekraeftNiveau);
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
-    }
+    });
     // A live SE number keeps the user's choice.
     LaasteSeNumre
         = ListFromStates(TMomsEnergiBeregnStateCO::StaticClass(), ToStates(laasteSeNumre), TRefresh::KeepLive);

@@ -27,21 +27,13 @@ TKOVObjectList *TOpgoerelseFacadeCO::listOpfriskBerortEksterneData(int SystemNum
 
 void TOpgoerelseFacadeCO::annullerOpfriskBerortEksterneData(int SystemNummer)
 {
-    try {
-        Stub().annullerOpfriskBerortEksterneData(SystemNummer);
-    } catch (const std::exception &E) {
-        HandleCallError(E, false);
-    }
+    Guarded(&HandleCallError, false, [&] { Stub().annullerOpfriskBerortEksterneData(SystemNummer); });
 }
 
 TKOVError *TOpgoerelseFacadeCO::opfriskBeroertEksterneData(bool UdenSkat, int SystemNummer)
 {
-    try {
-        Stub().opfriskBeroertEksterneData(SystemNummer, UdenSkat);
-    } catch (const std::exception &E) {
-        HandleCallError(E, false);
+    if (!Guarded(&HandleCallError, false, [&] { Stub().opfriskBeroertEksterneData(SystemNummer, UdenSkat); }))
         return nullptr;
-    }
     return TKOVError::CreateCode(QString(), kOpfrisket, QString());
 }
 

@@ -19,14 +19,12 @@ TOpgavevalgStateCO *TOpgoerelseFacadeCO::hentStamopl(TOpgavevalgStateCO *Opgave,
     const TMedlemsoplysningerStateCO *medlem = System().aktueltMedlem();
     if (!medlem)
         return Opgave;
-    try {
+    Guarded(&HandleObjectSaveError, Opgave, [&] {
         Opgave->SaveObject();
         const auto value = Stub().hentStamopl(medlem->systemNummer(), Opgave->opgoerelseFradato()->AsInteger(),
             Opgave->opgoerelseTildato()->AsInteger(), Opgave->GetState(), Flag);
         TakeAnswer(Opgave, value);
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, Opgave);
-    }
+    });
     return Opgave;
 }
 
@@ -36,15 +34,13 @@ TOpgavevalgStateCO *TOpgoerelseFacadeCO::hentStamoplOgOpgaveTilstand(
     const TMedlemsoplysningerStateCO *medlem = System().aktueltMedlem();
     if (!medlem)
         return Opgave;
-    try {
+    Guarded(&HandleObjectSaveError, Opgave, [&] {
         // The stub sets the states as soon as the answer is in; a failure before leaves them.
         const auto value = Stub().hentStamoplOgOpgaveTilstand(medlem->systemNummer(),
             Opgave->opgoerelseFradato()->AsInteger(), Opgave->opgoerelseTildato()->AsInteger(), Opgave->GetState(),
             TilstandMoms, TilstandSkat, TilstandDrift, TilstandLikv);
         TakeAnswer(Opgave, value);
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, Opgave);
-    }
+    });
     return Opgave;
 }
 
@@ -52,12 +48,10 @@ void TOpgoerelseFacadeCO::stamdataAendretUdfald(
     bool Drift, bool Likviditet, bool Moms, TOpgavevalgStateCO *Opgave, bool RettetIkke, bool Skat)
 {
     const int systemNummer = MedlemSystemNummer();
-    try {
+    Guarded(&HandleObjectSaveError, nullptr, [&] {
         Stub().stamdataAendretUdfald(systemNummer, Opgave->opgoerelseFradato()->AsInteger(),
             Opgave->opgoerelseTildato()->AsInteger(), Moms, Skat, Drift, Likviditet, RettetIkke);
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, nullptr);
-    }
+    });
 }
 
 void TOpgoerelseFacadeCO::foreslaaOpgoerelsesPeriode(TMultiError *&Fejl, TOpgavevalgStateCO *Opgave)
@@ -67,7 +61,7 @@ void TOpgoerelseFacadeCO::foreslaaOpgoerelsesPeriode(TMultiError *&Fejl, TOpgave
     if (!medlem)
         return;
     generel::InvalidStateStates fejl;
-    try {
+    Guarded(&HandleObjectSaveError, Opgave, [&] {
         Opgave->SaveObject();
         const auto forslag = Stub().foreslaaOpgoerelsesPeriode(medlem->systemNummer(), Opgave->GetState(), fejl);
         // A period the answer lacks empties its two dates.
@@ -80,9 +74,7 @@ void TOpgoerelseFacadeCO::foreslaaOpgoerelsesPeriode(TMultiError *&Fejl, TOpgave
         Opgave->opgoerelseTildato()->SetAsInteger(til);
         Opgave->opgoerelseSidsteFradato()->SetAsInteger(sidsteFra);
         Opgave->opgoerelseSidsteTildato()->SetAsInteger(sidsteTil);
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, Opgave);
-    }
+    });
     SetErrors(Fejl, fejl, true);
 }
 
@@ -95,12 +87,7 @@ void TOpgoerelseFacadeCO::toggleOnlineKode(TOpgoerelsesopgaveStateCO *Opgave, in
 
 bool TOpgoerelseFacadeCO::erLandmandsOpgave(TPeriodeStateCO *Periode, int SystemNummer)
 {
-    try {
-        return Stub().erLandmandsOpgave(SystemNummer, Periode->GetState());
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
-    }
-    return false;
+    return Guarded(&HandleCallError, true, [&] { return Stub().erLandmandsOpgave(SystemNummer, Periode->GetState()); });
 }
 
 TDatoOgInitialStateCO *TOpgoerelseFacadeCO::visInitialer(

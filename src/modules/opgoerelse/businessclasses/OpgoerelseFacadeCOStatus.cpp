@@ -59,11 +59,9 @@ void TOpgoerelseFacadeCO::listBilledStatusser(
 {
     opgoerelse::StatusBilledeState status;
     opgoerelse::StatusBilledeTilstandStateArray tilstande;
-    try {
+    Guarded(&HandleCallError, true, [&] {
         Stub().listBilledStatusser(SystemNummer, status, tilstande, FraDato->AsInteger(), TilDato->AsInteger());
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
-    }
+    });
     // Live picture states keep their values: the overview shows them as it first read them.
     Liste = ListFromStates(TStatusBilledeTilstandStateCO::StaticClass(), ToStates(tilstande), TRefresh::KeepLive);
     // A record without id would delete the caller's object; it keeps what it holds instead.
@@ -77,14 +75,11 @@ TStatusBilledeSammentaelStateCO *TOpgoerelseFacadeCO::listKontroludfaldSammentae
     bool Drift, bool Likviditet, bool Moms, bool Skat)
 {
     const int systemNummer = MedlemSystemNummer();
-    try {
+    return Guarded(&HandleCallError, false, [&] {
         const auto value = Stub().listKontroludfaldSammentael(
             systemNummer, System().opgaveValgFradato(), System().opgaveValgTildato(), Moms, Skat, Drift, Likviditet);
         return value ? GetObjectFromState<TStatusBilledeSammentaelStateCO>(value->id(), value) : nullptr;
-    } catch (const std::exception &E) {
-        HandleCallError(E, false);
-    }
-    return nullptr;
+    });
 }
 
 TKOVObjectList *TOpgoerelseFacadeCO::listBilledTilstande(

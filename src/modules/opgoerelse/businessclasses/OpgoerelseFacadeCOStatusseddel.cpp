@@ -15,12 +15,9 @@ void TOpgoerelseFacadeCO::overfoerStatusSeddel(
     TMultiError *&Fejl, int FraDato, int BekraeftNiveau, TMultiError *&Advarsler, int SystemNummer, int TilDato)
 {
     generel::InvalidStateStates fejl, advarsler;
-    try {
-        Stub().overfoerStatusSeddel(SystemNummer, FraDato, TilDato, BekraeftNiveau, fejl, advarsler);
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
+    if (!Guarded(&HandleCallError, true,
+            [&] { Stub().overfoerStatusSeddel(SystemNummer, FraDato, TilDato, BekraeftNiveau, fejl, advarsler); }))
         return;
-    }
     SetErrors(Fejl, fejl, true);
     SetErrors(Advarsler, advarsler, true);
 }
@@ -29,53 +26,34 @@ bool TOpgoerelseFacadeCO::findesStatusSeddel(int FraDato, TMultiError *&Meddelel
 {
     generel::InvalidStateStates meddelelser;
     bool findes = false;
-    try {
-        findes = Stub().findesStatusSeddel(SystemNummer, FraDato, TilDato, meddelelser);
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
+    if (!Guarded(&HandleCallError, true,
+            [&] { findes = Stub().findesStatusSeddel(SystemNummer, FraDato, TilDato, meddelelser); }))
         return false;
-    }
     SetErrors(Meddelelser, meddelelser, true);
     return findes;
 }
 
 void TOpgoerelseFacadeCO::afvisStatusSeddel(int FraDato, int SystemNummer, int TilDato)
 {
-    try {
-        Stub().afvisStatusSeddel(SystemNummer, FraDato, TilDato);
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
-    }
+    Guarded(&HandleCallError, true, [&] { Stub().afvisStatusSeddel(SystemNummer, FraDato, TilDato); });
 }
 
 void TOpgoerelseFacadeCO::annullerStatusSeddel(int FraDato, int SystemNummer, int TilDato)
 {
-    try {
-        Stub().annullerStatusSeddel(SystemNummer, FraDato, TilDato);
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
-    }
+    Guarded(&HandleCallError, true, [&] { Stub().annullerStatusSeddel(SystemNummer, FraDato, TilDato); });
 }
 
 void TOpgoerelseFacadeCO::hentStatusSedler(TKOVObjectList *&Sedler, int SystemNummer)
 {
     opgoerelse::StatusseddelStateArray sedler;
-    try {
-        Stub().hentStatusSedler(SystemNummer, sedler);
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
-    }
+    Guarded(&HandleCallError, true, [&] { Stub().hentStatusSedler(SystemNummer, sedler); });
     Sedler = ListFromStates(TStatusseddelStateCO::StaticClass(), ToStates(sedler), TRefresh::KeepLive);
 }
 
 void TOpgoerelseFacadeCO::hentStatusSeddelLinier(const QString &SeddelId, TKOVObjectList *&Linier)
 {
     opgoerelse::StatusseddelLinieStateArray linier;
-    try {
-        Stub().hentStatusSeddelLinier(SeddelId, linier);
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
-    }
+    Guarded(&HandleCallError, true, [&] { Stub().hentStatusSeddelLinier(SeddelId, linier); });
     Linier = ListFromStates(TStatusseddelLinieStateCO::StaticClass(), ToStates(linier), TRefresh::KeepLive);
 }
 
@@ -87,39 +65,32 @@ TStatusseddelStateCO *TOpgoerelseFacadeCO::gemStatusSeddel(
     Linie->SaveObject();
     const auto seddel = Seddel->GetState();
     const auto linie = Linie->GetState();
-    try {
+    return Guarded(&HandleObjectSaveError, Seddel, [&] {
         const auto value = Stub().gemStatusSeddel(seddel, linie);
         return value ? GetObjectFromState<TStatusseddelStateCO>(value->id(), value) : nullptr;
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, Seddel);
-    }
-    return nullptr;
+    });
 }
 
 void TOpgoerelseFacadeCO::validerArealOgBonitet(TMultiError *&Fejl, TStatusseddelStateCO *Seddel)
 {
     Fejl = nullptr;
     generel::InvalidStateStates fejl;
-    try {
+    const bool done = Guarded(&HandleObjectSaveError, Seddel, [&] {
         Seddel->SaveObject();
         Stub().validerArealOgBonitet(Seddel->GetState(), fejl);
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, Seddel);
+    });
+    if (!done)
         return;
-    }
     SetErrors(Fejl, fejl, true);
 }
 
 TStatusseddelStateCO *TOpgoerelseFacadeCO::laasStatusSeddel(TStatusseddelStateCO *Seddel)
 {
-    try {
+    return Guarded(&HandleObjectSaveError, Seddel, [&] {
         Seddel->SaveObject();
         const auto value = Stub().laasStatusSeddel(Seddel->GetState());
         return value ? GetObjectFromState<TStatusseddelStateCO>(value->id(), value) : nullptr;
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, Seddel);
-    }
-    return nullptr;
+    });
 }
 
 TPosteringError *TOpgoerelseFacadeCO::lavPosteringError(
@@ -134,12 +105,11 @@ void TOpgoerelseFacadeCO::ophaevLaasPaaStatusSedler(
     Meddelelser = nullptr;
     Fejl = nullptr;
     generel::InvalidStateStates meddelelser, fejl;
-    try {
+    const bool done = Guarded(&HandleCallError, true, [&] {
         Stub().ophaevLaasPaaStatusSedler(SystemNummer, StatesOf<TStatusseddelStateCO>(Sedler), meddelelser, fejl);
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
+    });
+    if (!done)
         return;
-    }
     if (!meddelelser.isEmpty())
         Meddelelser = lavPosteringError(meddelelser, false);
     if (!fejl.isEmpty())

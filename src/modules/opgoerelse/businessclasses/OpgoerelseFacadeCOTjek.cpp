@@ -30,11 +30,8 @@ QChar CharProperty(const TObject *Linie, const QString &Navn)
 
 void TOpgoerelseFacadeCO::tjekBillede(const TKOVObjectList *Konti, int SystemNummer, const QString &BilledKode)
 {
-    try {
-        Stub().tjekBillede(SystemNummer, BilledKode, StatesOf<TKontoNummer14CifretStateCO>(Konti));
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, nullptr);
-    }
+    Guarded(&HandleObjectSaveError, nullptr,
+        [&] { Stub().tjekBillede(SystemNummer, BilledKode, StatesOf<TKontoNummer14CifretStateCO>(Konti)); });
 }
 
 void TOpgoerelseFacadeCO::tjekLinie(TKOVCorbaObject *Linie, bool Tjekket, QChar Regnskabstype, TMultiError *&Fejl,
@@ -46,7 +43,7 @@ void TOpgoerelseFacadeCO::tjekLinie(TKOVCorbaObject *Linie, bool Tjekket, QChar 
     TKontoNummer14CifretStateCO *konto = ::CreateNew<TKontoNummer14CifretStateCO>();
     const auto release = qScopeGuard([konto] { konto->Free(); });
     generel::InvalidStateStates fejl;
-    try {
+    const bool done = Guarded(&HandleObjectSaveError, Linie, [&] {
         konto->SetkontoGrundKonto(GetPropertyValue(Linie, QStringLiteral("kontoGrund")).toInt());
         konto->SetkontoSpecifikation(GetPropertyValue(Linie, QStringLiteral("kontoSpecifikation")).toInt());
         konto->SetkodeSted(GetPropertyValue(Linie, QStringLiteral("kodeSted")).toInt());
@@ -54,10 +51,9 @@ void TOpgoerelseFacadeCO::tjekLinie(TKOVCorbaObject *Linie, bool Tjekket, QChar 
         konto->SetkodeVirkPrivat(CharProperty(Linie, QStringLiteral("kodeVirksomhed")));
         konto->SetkodeProduktionsGren(GetPropertyValue(Linie, QStringLiteral("produktionsgren")).toInt());
         Stub().tjekLinie(systemNummer, BilledKode, konto->GetState(), Tjekket, Regnskabstype, fejl, BekraeftNiveau);
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, Linie);
+    });
+    if (!done)
         return;
-    }
     SetErrors(Fejl, fejl, true);
 }
 
@@ -66,13 +62,12 @@ void TOpgoerelseFacadeCO::checkModEksisterendeOpgaver(TMultiError *&Advarsler, b
 {
     Advarsler = nullptr;
     generel::InvalidStateStates advarsler;
-    try {
+    const bool done = Guarded(&HandleObjectSaveError, nullptr, [&] {
         Stub().checkModEksisterendeOpgaver(SystemNummer, FoersteDag->AsInteger(), SidsteDag->AsInteger(), Moms, Skat,
             Likviditet, Drift, Udskrift486, advarsler);
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, nullptr);
+    });
+    if (!done)
         return;
-    }
     SetErrors(Advarsler, advarsler, true);
 }
 
@@ -136,12 +131,9 @@ void TOpgoerelseFacadeCO::ophaevLaasPaaOpgoerelser(
 {
     Fejl = nullptr;
     generel::InvalidStateStates fejl;
-    try {
-        Stub().ophaevLaasPaaOpgoerelser(SystemNummer, StatesOf<TOpgoerelsesopgaveStateCO>(Opgaver), fejl);
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
+    if (!Guarded(&HandleCallError, true,
+            [&] { Stub().ophaevLaasPaaOpgoerelser(SystemNummer, StatesOf<TOpgoerelsesopgaveStateCO>(Opgaver), fejl); }))
         return;
-    }
     if (!fejl.isEmpty())
         Fejl = lavPosteringError(fejl, false);
 }

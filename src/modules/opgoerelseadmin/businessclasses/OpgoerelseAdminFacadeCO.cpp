@@ -42,12 +42,10 @@ void TOpgoerelseAdminFacadeCO::findUndertypeViaKonto(
 {
     Undertype.clear();
     Billedkode.clear();
-    try {
+    Guarded(&HandleObjectSaveError, nullptr, [&] {
         // The name is taken only from a whole answer.
         QString navn;
         Undertype = Stub().findUndertypeViaKonto(Grundkonto, Specifikation, navn);
         Billedkode = navn;
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, nullptr);
-    }
+    });
 }

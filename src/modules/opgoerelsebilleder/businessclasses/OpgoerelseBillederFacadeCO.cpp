@@ -176,12 +176,7 @@ void TOpgoerelseBillederFacadeCO::beregnBillede(TMultiError *&Fejl, TKontoNummer
 QStringList TOpgoerelseBillederFacadeCO::hentBruttoraekkefolgeForAktuelleOpgave()
 {
     const int systemNummer = MedlemSystemNummer();
-    try {
-        return Stub().hentBruttoraekkefolgeForAktuelleOpgave(systemNummer);
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
-    }
-    return {};
+    return Guarded(&HandleCallError, true, [&] { return Stub().hentBruttoraekkefolgeForAktuelleOpgave(systemNummer); });
 }
 
 bool TOpgoerelseBillederFacadeCO::aktiverBillede(
@@ -189,15 +184,12 @@ bool TOpgoerelseBillederFacadeCO::aktiverBillede(
 {
     Advarsler = nullptr;
     const int systemNummer = MedlemSystemNummer();
-    try {
+    return Guarded(&HandleObjectSaveError, nullptr, [&] {
         generel::InvalidStateStates advarsler;
         const bool videre = Stub().aktiverBillede(systemNummer, BilledKode, advarsler, AccepteredeAdvarsler);
         SetErrors(Advarsler, advarsler, true);
         return videre;
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, nullptr);
-    }
-    return false;
+    });
 }
 
 TOpgoerelseStateCO *TOpgoerelseBillederFacadeCO::danOpgoerelseStateObjekt(
@@ -216,14 +208,12 @@ void TOpgoerelseBillederFacadeCO::checkAfstemningPrimo(
 {
     const int systemNummer = MedlemSystemNummer();
     TSystemKlasse &system = System();
-    try {
+    Guarded(&HandleCallError, true, [&] {
         generel::InvalidStateStates meddelelser;
         Stub().checkAfstemningPrimo(systemNummer, KontoGrund, KontoSpecifikation, BilledKode,
             system.opgaveValgFradato(), system.opgaveValgTildato(), meddelelser);
         SetErrors(Meddelelser, meddelelser, true);
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
-    }
+    });
 }
 
 void TOpgoerelseBillederFacadeCO::DoBundledCalls(

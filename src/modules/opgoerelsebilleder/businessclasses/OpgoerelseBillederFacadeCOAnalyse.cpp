@@ -53,13 +53,11 @@ void TOpgoerelseBillederFacadeCO::saveKolonneOverskrift(int AnalyseNr, const QSt
 void TOpgoerelseBillederFacadeCO::deleteKolonneOverskrift(int AnalyseNr, const QString &BilledKode,
     TAnalyseKolonneOverskriftStateCO *Overskrift, int Niveau, int SystemNummer)
 {
-    try {
+    Guarded(&HandleSaveError, Overskrift, [&] {
         Overskrift->SaveObject();
         Stub().deleteKolonneOverskrift(
             AnalyseNr, BilledKode, opgoerelsebilleder::Niveau(Niveau), SystemNummer, Overskrift->GetState());
-    } catch (const std::exception &E) {
-        HandleSaveError(E, Overskrift);
-    }
+    });
 }
 
 TKOVObjectList *TOpgoerelseBillederFacadeCO::listAnalyseInterval(
@@ -88,7 +86,7 @@ void TOpgoerelseBillederFacadeCO::deleteAnalyseInterval(int AnalyseNr, const QSt
     TAnalyseIntervalStateCO *Interval, int Niveau, int SystemNummer, TMultiError *&Spoergsmaal, bool FoersteForsoeg)
 {
     Spoergsmaal = nullptr;
-    try {
+    Guarded(&HandleSaveError, Interval, [&] {
         generel::InvalidStateStates spoergsmaal;
         if (Interval->Stored())
             Stub().deleteAnalyseInterval(AnalyseNr, BilledKode, Opdeling, opgoerelsebilleder::Niveau(Niveau),
@@ -98,9 +96,7 @@ void TOpgoerelseBillederFacadeCO::deleteAnalyseInterval(int AnalyseNr, const QSt
             return;
         }
         Interval->DeleteObject(nullptr);
-    } catch (const std::exception &E) {
-        HandleSaveError(E, Interval);
-    }
+    });
 }
 
 TKOVObjectList *TOpgoerelseBillederFacadeCO::listAnalyseLinie(int AnalyseNr, int LinieListe)
@@ -141,12 +137,10 @@ void TOpgoerelseBillederFacadeCO::saveAnalyseBillederListe(TKOVObjectList *Linie
     TKOVDate *PeriodeFra, int Kredsnr, int SystemNummer, TKOVDate *PeriodeTil, bool AktuelOpgave,
     const QString &TilstandDrift)
 {
-    try {
+    Guarded(&RaiseUnsaved, nullptr, [&] {
         Stub().saveAnalyseBillederListe(AnalyseNr, Opdeling, Kredsnr, SystemNummer, PeriodeFra->AsInteger(),
             PeriodeTil->AsInteger(), AktuelOpgave, TilstandDrift, StatesOf<TAnalyseNrDataStateCO>(Linier));
-    } catch (const std::exception &E) {
-        RaiseUnsaved(E, nullptr);
-    }
+    });
 }
 
 void TOpgoerelseBillederFacadeCO::saveAnalyseBilleder(TAnalyseNrDataStateCO *Linie, int AnalyseNr, int Kredsnr,
@@ -175,28 +169,24 @@ void TOpgoerelseBillederFacadeCO::ajourUdskrivLinie(TAnalyseNrDataStateCO *Linie
 void TOpgoerelseBillederFacadeCO::deleteAnalyseBillede(int AnalyseNr, QChar Opdeling, TKOVDate *PeriodeFra, int Kredsnr,
     int SystemNummer, TKOVDate *PeriodeTil, bool AktuelOpgave, const QString &TilstandDrift)
 {
-    try {
+    Guarded(&HandleSaveError, nullptr, [&] {
         Stub().deleteAnalyseBillede(AnalyseNr, Opdeling, Kredsnr, SystemNummer, PeriodeFra->AsInteger(),
             PeriodeTil->AsInteger(), AktuelOpgave, TilstandDrift);
-    } catch (const std::exception &E) {
-        HandleSaveError(E, nullptr);
-    }
+    });
 }
 
 void TOpgoerelseBillederFacadeCO::deleteAnalyseBilledeLinie(int AnalyseNr, const QString &BilledKode, QChar Opdeling,
     TKOVDate *PeriodeFra, TMultiError *&Fejl1, int Bekraeftelse, int Kredsnr, int LinieNr, int SystemNummer,
     TMultiError *&Fejl2, TKOVDate *PeriodeTil, bool AktuelOpgave, const QString &TilstandDrift)
 {
-    try {
+    Guarded(&HandleSaveError, nullptr, [&] {
         generel::InvalidStateStates fejl1;
         generel::InvalidStateStates fejl2;
         Stub().deleteAnalyseBilledeLinie(Bekraeftelse, AnalyseNr, BilledKode, Opdeling, Kredsnr, SystemNummer, LinieNr,
             PeriodeFra->AsInteger(), PeriodeTil->AsInteger(), AktuelOpgave, TilstandDrift, fejl1, fejl2);
         SetErrors(Fejl1, fejl1, true);
         SetErrors(Fejl2, fejl2, true);
-    } catch (const std::exception &E) {
-        HandleSaveError(E, nullptr);
-    }
+    });
 }
 
 TKOVObjectList *TOpgoerelseBillederFacadeCO::listAnalyseFordeling(QChar Opdeling)

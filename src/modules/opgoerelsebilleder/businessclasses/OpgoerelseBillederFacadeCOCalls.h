@@ -42,12 +42,10 @@ private:
 template<class TCO, class TCall>
 void SaveAndTake(TCO *Obj, const char *Operation, TCall Call)
 {
-    try {
+    TQ27CorbaFacade::Guarded(&RaiseUnsaved, Obj, [&] {
         const auto saved = Call(Obj->GetState());
         TQ27CorbaFacade::UpdateFromSavedState(Obj, FacadeCalls::StoredId(saved, Operation), saved);
-    } catch (const std::exception &E) {
-        RaiseUnsaved(E, Obj);
-    }
+    });
 }
 
 } // namespace opgoerelsebillederfacade

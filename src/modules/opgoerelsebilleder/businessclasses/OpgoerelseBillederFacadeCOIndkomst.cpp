@@ -42,14 +42,13 @@ void ReadInOut(TInCO *InState, TOutCO *&OutState, const char *Operation, TCall C
 {
     decltype(InState->GetState()) inValue;
     TOutValue outValue;
-    try {
+    const bool done = TQ27CorbaFacade::Guarded(&TQ27CorbaFacade::HandleCallError, true, [&] {
         inValue = InState->GetState();
         Call(inValue, outValue);
         AnswerId(outValue, Operation);
-    } catch (const std::exception &E) {
-        TQ27CorbaFacade::HandleCallError(E, true);
+    });
+    if (!done)
         return;
-    }
     TKOVForretningsKlasse::Free(TQ27CorbaFacade::GetObjectFromState<TInCO>(inValue->id(), inValue));
     OutState = TQ27CorbaFacade::GetObjectFromState<TOutCO>(outValue->id(), outValue);
 }
@@ -99,11 +98,8 @@ void TOpgoerelseBillederFacadeCO::hentFagoplysninger(
 void TOpgoerelseBillederFacadeCO::markerOpgoerelseIBrug(
     int SystemNummer, bool IBrug, TKOVDate *FraDato, TKOVDate *TilDato)
 {
-    try {
-        Stub().markerOpgoerelseIBrug(SystemNummer, IBrug, FraDato->AsInteger(), TilDato->AsInteger());
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
-    }
+    Guarded(&HandleCallError, true,
+        [&] { Stub().markerOpgoerelseIBrug(SystemNummer, IBrug, FraDato->AsInteger(), TilDato->AsInteger()); });
 }
 
 void TOpgoerelseBillederFacadeCO::savePreviewLinie(
@@ -123,10 +119,8 @@ void TOpgoerelseBillederFacadeCO::saveBemPreview(
 void TOpgoerelseBillederFacadeCO::deleteBemPreview(
     int Kredsnr, int SystemNummer, int Bestillingsnummer, TPreviewBemerkningStateCO *Bemerkning)
 {
-    try {
+    Guarded(&HandleSaveError, Bemerkning, [&] {
         TakeAnswer(
             Bemerkning, Stub().deleteBemPreview(Kredsnr, SystemNummer, Bestillingsnummer, Bemerkning->GetState()));
-    } catch (const std::exception &E) {
-        HandleSaveError(E, Bemerkning);
-    }
+    });
 }

@@ -140,7 +140,7 @@ TKOVObjectList *TOpgoerelseBillederFacadeCO::beregnAfskrivningsObjekt(bool &Bere
     TOpgoerelseStateCO *Linie, TMultiError *&Spoergsmaal, const QString &BilledKode, int Visning)
 {
     const int systemNummer = MedlemSystemNummer();
-    try {
+    return Guarded(&HandleObjectSaveError, nullptr, [&] {
         bool beregnet = false;
         generel::InvalidStateStates fejl;
         generel::InvalidStateStates spoergsmaal;
@@ -155,10 +155,7 @@ TKOVObjectList *TOpgoerelseBillederFacadeCO::beregnAfskrivningsObjekt(bool &Bere
         SetErrors(Fejl, fejl, false);
         SetErrors(Spoergsmaal, spoergsmaal, false);
         return liste;
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, nullptr);
-    }
-    return nullptr;
+    });
 }
 
 void TOpgoerelseBillederFacadeCO::listProdgreneResultat(int Kredsnr, int Omraade, int Kontoplan,
@@ -166,7 +163,7 @@ void TOpgoerelseBillederFacadeCO::listProdgreneResultat(int Kredsnr, int Omraade
 {
     // The screen shows the results as it first read them.
     const auto keepLive = TRefresh::KeepLive;
-    try {
+    const bool done = Guarded(&Reconnecting, [&] {
         opgoerelsebilleder::ProdgreneResultatProdgrenStateArray prodgrene;
         opgoerelsebilleder::ProdgreneResultatLinieStateArray linier;
         opgoerelsebilleder::ProdgreneResultatValueStateArray vaerdier;
@@ -182,10 +179,9 @@ void TOpgoerelseBillederFacadeCO::listProdgreneResultat(int Kredsnr, int Omraade
         Prodgrene = prodgrenListe;
         ResultatLinier = linieListe;
         Vaerdier = vaerdiListe;
+    });
+    if (done)
         return;
-    } catch (const std::exception &E) {
-        Reconnecting(E);
-    }
     Prodgrene = ListFromStates(TProdgreneResultatProdgrenStateCO::StaticClass(), {}, keepLive);
     ResultatLinier = ListFromStates(TProdgreneResultatLinieStateCO::StaticClass(), {}, keepLive);
     Vaerdier = ListFromStates(TProdgreneResultatValueStateCO::StaticClass(), {}, keepLive);

@@ -80,26 +80,19 @@ TForvalgStateCO *TOpsaetningFacadeCO::hentForvalgsLinie()
     const TMedlemsoplysningerStateCO *medlem = Medlem();
     if (!medlem)
         return nullptr;
-    try {
+    return Guarded(&HandleCallError, false, [&]() -> TForvalgStateCO * {
         const auto value = Stub().hentForvalgsLinie(medlem->systemNummer());
         if (!value)
             return nullptr;
         return GetObjectFromState<TForvalgStateCO>(value->id(), value);
-    } catch (const std::exception &E) {
-        HandleCallError(E, false);
-    }
-    return nullptr;
+    });
 }
 
 void TOpsaetningFacadeCO::gemForvalgsLinie(TForvalgStateCO *Forvalg)
 {
     // Refused before the call: a line sent without a property would be stored for none.
     const int systemNummer = MedlemSystemNummer();
-    try {
-        Stub().gemForvalgsLinie(systemNummer, Forvalg->GetState());
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, Forvalg);
-    }
+    Guarded(&HandleObjectSaveError, Forvalg, [&] { Stub().gemForvalgsLinie(systemNummer, Forvalg->GetState()); });
 }
 
 bool TOpsaetningFacadeCO::visToolbar()
@@ -107,12 +100,9 @@ bool TOpsaetningFacadeCO::visToolbar()
     const TMedlemsoplysningerStateCO *medlem = Medlem();
     if (!medlem)
         return true;
-    try {
-        return Stub().visToolbar(medlem->systemNummer());
-    } catch (const std::exception &E) {
-        HandleCallError(E, false);
-    }
-    return true;
+    bool vis = true;
+    Guarded(&HandleCallError, false, [&] { vis = Stub().visToolbar(medlem->systemNummer()); });
+    return vis;
 }
 
 void TOpsaetningFacadeCO::gemVisToolbar(bool Vis)
@@ -129,9 +119,7 @@ TGenerelOpsaetningStateCO *TOpsaetningFacadeCO::hentGenerelOpsaetning(QChar Nive
 
 void TOpsaetningFacadeCO::gemGenerelOpsaetning(QChar Niveau, TGenerelOpsaetningStateCO *Opsaetning)
 {
-    try {
+    Guarded(&HandleObjectSaveError, Opsaetning, [&] {
         Stub().gemGenerelOpsaetning(System().aktuelKredsnr(), SystemNummerForNiveau(Niveau), Opsaetning->GetState());
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, Opsaetning);
-    }
+    });
 }

@@ -83,44 +83,38 @@ posteringer::TPosteringerFacadeStub &TPosteringerFacadeCO::Stub()
 void TPosteringerFacadeCO::autoGenererEfterpostering(TMultiError *&Fejl1, TForeslagEfterposteringStateCO *Forslag,
     int Bekraeftelse, TMultiError *&Fejl2, TMultiError *&Fejl3, TMultiError *&Spoergsmaal)
 {
-    try {
+    Guarded(&HandleObjectSaveError, Forslag, [&] {
         generel::InvalidStateStates fejl1, fejl2, spoergsmaal, fejl3;
         Stub().autoGenererEfterpostering(Forslag->GetState(), Bekraeftelse, fejl1, fejl2, spoergsmaal, fejl3);
         SetErrors(Fejl1, fejl1, true);
         SetErrors(Fejl2, fejl2, true);
         SetErrors(Spoergsmaal, spoergsmaal, true);
         SetErrors(Fejl3, fejl3, true);
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, Forslag);
-    }
+    });
 }
 
 void TPosteringerFacadeCO::autoGenererStatuspostering(TMultiError *&Fejl1, TForeslagStatusposteringStateCO *Forslag,
     int Bekraeftelse, TMultiError *&Fejl2, TMultiError *&Spoergsmaal)
 {
-    try {
+    Guarded(&HandleObjectSaveError, Forslag, [&] {
         generel::InvalidStateStates fejl1, fejl2, spoergsmaal;
         Stub().autoGenererStatuspostering(Forslag->GetState(), Bekraeftelse, fejl1, fejl2, spoergsmaal);
         SetErrors(Fejl1, fejl1, true);
         SetErrors(Fejl2, fejl2, true);
         SetErrors(Spoergsmaal, spoergsmaal, true);
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, Forslag);
-    }
+    });
 }
 
 void TPosteringerFacadeCO::genererStatusposteringSkatOgDrift(TMultiError *&Fejl1, int Bekraeftelse, TMultiError *&Fejl2,
     TStatusposteringSkatOgDriftStateCO *Statuspostering, TMultiError *&Spoergsmaal)
 {
-    try {
+    Guarded(&HandleObjectSaveError, Statuspostering, [&] {
         generel::InvalidStateStates fejl1, fejl2, spoergsmaal;
         Stub().genererStatusposteringSkatOgDrift(Statuspostering->GetState(), Bekraeftelse, fejl1, fejl2, spoergsmaal);
         SetErrors(Fejl1, fejl1, true);
         SetErrors(Fejl2, fejl2, true);
         SetErrors(Spoergsmaal, spoergsmaal, true);
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, Statuspostering);
-    }
+    });
 }
 
 void TPosteringerFacadeCO::deletePostering(
@@ -306,26 +300,22 @@ TKOVObjectList *TPosteringerFacadeCO::udtraekKontokort(int KontoGrund, TKontokor
 bool TPosteringerFacadeCO::fjernUrlPaaPostering(TPosteringStateCO *Postering)
 {
     bool fjernet = false;
-    try {
+    Guarded(&HandleObjectSaveError, Postering, [&] {
         posteringer::PosteringState postering = Postering->GetState();
         fjernet = Stub().fjernUrlPaaPostering(postering);
         UpdateFromSavedState(Postering, StoredId(postering, "fjernUrlPaaPostering"), postering);
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, Postering);
-    }
+    });
     return fjernet;
 }
 
 void TPosteringerFacadeCO::createUrlOnPost(TPosteringStateCO *Postering, TMultiError *&Fejl)
 {
     generel::InvalidStateStates fejl;
-    try {
+    Guarded(&HandleObjectSaveError, Postering, [&] {
         posteringer::PosteringState postering = Postering->GetState();
         Stub().createUrlOnPost(postering, fejl);
         UpdateFromSavedState(Postering, StoredId(postering, "createUrlOnPost"), postering);
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, Postering);
-    }
+    });
     SetErrors(Fejl, fejl, false);
 }
 
@@ -342,25 +332,19 @@ TKOVObjectList *TPosteringerFacadeCO::hentFlytninger(
 void TPosteringerFacadeCO::hentNaesteFlytning(int Systemnr, QString &Id)
 {
     Id.clear();
-    try {
-        Id = Stub().hentNaesteFlytning(kEjendom, Systemnr);
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
-    }
+    Guarded(&HandleCallError, true, [&] { Id = Stub().hentNaesteFlytning(kEjendom, Systemnr); });
 }
 
 void TPosteringerFacadeCO::gemFlytning(TFlytningAfPosterStateCO *Flytning, TMultiError *&Fejl, int Bekraeftelse)
 {
-    try {
+    Guarded(&HandleObjectSaveError, Flytning, [&] {
         posteringer::FlytningAfPosterState flytning = Flytning->GetState();
         generel::InvalidStateStates fejl;
         Stub().gemFlytning(flytning, fejl, Bekraeftelse);
         UpdateFromSavedState(Flytning, StoredId(flytning, "gemFlytning"), flytning);
         // Every error and warning of a refused order, not only the first.
         Fejl = fejl.isEmpty() ? nullptr : TMultiError::CreateFromStates(fejl, true);
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, Flytning);
-    }
+    });
 }
 
 void TPosteringerFacadeCO::sletFlytning(QChar Niveau, bool &FlytningVenter, TFlytningAfPosterStateCO *Flytning)

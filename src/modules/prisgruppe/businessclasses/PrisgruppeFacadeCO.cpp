@@ -27,17 +27,12 @@ int PeriodeSlut()
     return System().opgaveValgTildato();
 }
 
-// A single read: only the server's refusal is mapped (EKOVSaveException); Empty is the result when the
+// A single read: only the server's refusal is mapped (EKOVSaveException); the result is empty when the
 // mapping returns because the program is closing.
-template<class TResult, class TCall>
-TResult Read(TCall Call, TResult Empty)
+template<class TCall>
+auto Read(TCall Call)
 {
-    try {
-        return Call();
-    } catch (const EInvalidStateException &E) {
-        TQ27CorbaFacade::HandleCallError(E, true);
-    }
-    return Empty;
+    return TQ27CorbaFacade::Guarded<EInvalidStateException>(&TQ27CorbaFacade::HandleCallError, true, Call);
 }
 
 // A save's answer: the saved version goes into the object, or deletes it when there is none. With objections
@@ -84,27 +79,23 @@ prisgruppe::TPrisgruppeFacadeStub &TPrisgruppeFacadeCO::Stub()
 
 bool TPrisgruppeFacadeCO::findesFlereKonteringerKontogrund(TKonteringStateCO *Kontering)
 {
-    return Read([&] { return Stub().findesFlereKonteringerKontogrund(Kontering->konto() / 100); }, false);
+    return Read([&] { return Stub().findesFlereKonteringerKontogrund(Kontering->konto() / 100); });
 }
 
 TKonteringOverskriftStateCO *TPrisgruppeFacadeCO::hentKonteringOverskrift(int Formel, int Konto)
 {
-    return Read(
-        [&] {
-            const auto value = Stub().hentKonteringOverskrift(Formel, Konto);
-            return value ? GetObjectFromState<TKonteringOverskriftStateCO>(value->id(), value) : nullptr;
-        },
-        static_cast<TKonteringOverskriftStateCO *>(nullptr));
+    return Read([&] {
+        const auto value = Stub().hentKonteringOverskrift(Formel, Konto);
+        return value ? GetObjectFromState<TKonteringOverskriftStateCO>(value->id(), value) : nullptr;
+    });
 }
 
 TPrisgruppeOverskriftStateCO *TPrisgruppeFacadeCO::hentPrisgruppeOverskrift(int Formel, int PrisgruppeNummer)
 {
-    return Read(
-        [&] {
-            const auto value = Stub().hentPrisgruppeOverskrift(Formel, PrisgruppeNummer);
-            return value ? GetObjectFromState<TPrisgruppeOverskriftStateCO>(value->id(), value) : nullptr;
-        },
-        static_cast<TPrisgruppeOverskriftStateCO *>(nullptr));
+    return Read([&] {
+        const auto value = Stub().hentPrisgruppeOverskrift(Formel, PrisgruppeNummer);
+        return value ? GetObjectFromState<TPrisgruppeOverskriftStateCO>(value->id(), value) : nullptr;
+    });
 }
 
 TKOVObjectList *TPrisgruppeFacadeCO::listKonteringer(int Antal, int StartFormel, int StartKonto, bool Fremad,
@@ -133,97 +124,77 @@ TKOVObjectList *TPrisgruppeFacadeCO::visMuligeFormler(
 void TPrisgruppeFacadeCO::saveKontering(
     TKonteringStateCO *Kontering, int KredsNummer, int SystemNummer, const TKOVDate *Dato)
 {
-    try {
+    Guarded(&HandleObjectSaveError, Kontering, [&] {
         generel::InvalidStateStates indvendinger;
         const auto svar
             = Stub().saveKontering(SystemNummer, KredsNummer, DatoTal(Dato), Kontering->GetState(), indvendinger);
         TakeSaveAnswer(Kontering, svar, indvendinger);
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, Kontering);
-    }
+    });
 }
 
 void TPrisgruppeFacadeCO::savePrisgruppe(
     int KredsNummer, TPrisgruppeStateCO *Prisgruppe, int SystemNummer, const TKOVDate *Dato)
 {
-    try {
+    Guarded(&HandleObjectSaveError, Prisgruppe, [&] {
         generel::InvalidStateStates indvendinger;
         const auto svar
             = Stub().savePrisgruppe(SystemNummer, KredsNummer, DatoTal(Dato), Prisgruppe->GetState(), indvendinger);
         TakeSaveAnswer(Prisgruppe, svar, indvendinger);
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, Prisgruppe);
-    }
+    });
 }
 
 void TPrisgruppeFacadeCO::sletKontering(
     int Formel, TKonteringStateCO *Kontering, int Grundkonto, int FraSpecifikation, int TilSpecifikation)
 {
-    try {
+    Guarded(&HandleObjectSaveError, Kontering, [&] {
         Stub().sletKontering(Grundkonto, FraSpecifikation, TilSpecifikation, Formel);
         UpdateFromSavedState(Kontering, QString(), nullptr);
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, Kontering);
-    }
+    });
 }
 
 void TPrisgruppeFacadeCO::sletKonteringGrundkonto(TKonteringStateCO *Kontering)
 {
-    try {
+    Guarded(&HandleObjectSaveError, Kontering, [&] {
         Stub().sletKonteringGrundkonto(Kontering->konto() / 100);
         UpdateFromSavedState(Kontering, QString(), nullptr);
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, Kontering);
-    }
+    });
 }
 
 void TPrisgruppeFacadeCO::sletPrisgruppe(TPrisgruppeStateCO *Prisgruppe)
 {
-    try {
+    Guarded(&HandleObjectSaveError, Prisgruppe, [&] {
         Stub().sletPrisgruppe(Prisgruppe->prisgruppeNummer());
         UpdateFromSavedState(Prisgruppe, QString(), nullptr);
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, Prisgruppe);
-    }
+    });
 }
 
 void TPrisgruppeFacadeCO::sletKonteringVersion(TKonteringStateCO *Kontering, int KredsNummer, int SystemNummer)
 {
-    try {
+    Guarded(&HandleObjectSaveError, Kontering, [&] {
         const int konto = Kontering->konto();
         TakeAnswer(Kontering,
             Stub().sletKonteringVersion(
                 SystemNummer, KredsNummer, konto / 100, konto % 100, Kontering->formel(), PeriodeSlut()));
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, Kontering);
-    }
+    });
 }
 
 void TPrisgruppeFacadeCO::sletPrisgruppeVersion(int KredsNummer, TPrisgruppeStateCO *Prisgruppe, int SystemNummer)
 {
-    try {
+    Guarded(&HandleObjectSaveError, Prisgruppe, [&] {
         TakeAnswer(Prisgruppe,
             Stub().sletPrisgruppeVersion(SystemNummer, KredsNummer, Prisgruppe->prisgruppeNummer(), PeriodeSlut()));
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, Prisgruppe);
-    }
+    });
 }
 
 void TPrisgruppeFacadeCO::stopKontering(int Formel, int FraDato, TKonteringStateCO *Kontering, int Grundkonto,
     int FraSpecifikation, int TilSpecifikation, int Dato)
 {
-    try {
-        Stub().stopKontering(Grundkonto, FraSpecifikation, TilSpecifikation, Formel, FraDato, Dato);
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, Kontering);
-    }
+    Guarded(&HandleObjectSaveError, Kontering,
+        [&] { Stub().stopKontering(Grundkonto, FraSpecifikation, TilSpecifikation, Formel, FraDato, Dato); });
 }
 
 void TPrisgruppeFacadeCO::stopPrisgruppe(TPrisgruppeStateCO *Prisgruppe)
 {
-    try {
-        TakeAnswer(Prisgruppe, Stub().stopPrisgruppe(Prisgruppe->GetState(), PeriodeSlut()));
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, Prisgruppe);
-    }
+    Guarded(&HandleObjectSaveError, Prisgruppe,
+        [&] { TakeAnswer(Prisgruppe, Stub().stopPrisgruppe(Prisgruppe->GetState(), PeriodeSlut())); });
 }

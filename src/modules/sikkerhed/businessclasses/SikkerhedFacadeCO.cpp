@@ -152,14 +152,12 @@ void TSikkerhedFacadeCO::frigivEjendom()
 void TSikkerhedFacadeCO::laasEjendom(int LaasSystemNummer, int FrigivSystemNummer, QString &Tekst)
 {
     System().SetreadAdgang(true);
-    try {
+    Guarded(&HandleCallError, true, [&] {
         bool laast = false;
         Tekst = Stub().laasEjendom(FrigivSystemNummer, LaasSystemNummer, laast);
         if (laast)
             System().SetreadAdgang(false);
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
-    }
+    });
 }
 
 TKOVError *TSikkerhedFacadeCO::skiftPassword(const QString &NyKode, const QString &BekraeftKode, bool Tvunget)
@@ -182,13 +180,11 @@ TKOVError *TSikkerhedFacadeCO::skiftPassword(const QString &NyKode, const QStrin
 
 void TSikkerhedFacadeCO::gemBruger(TBrugerStateCO *Bruger)
 {
-    try {
+    Guarded(&HandleObjectSaveError, Bruger, [&] {
         generel::InvalidStateStates fejl;
         const sikkerhed::BrugerState svar = Stub().gemBruger(Bruger->GetState(), fejl);
         UpdateFromSaveResult(Bruger, svar ? svar->id() : QString(), svar, fejl);
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, Bruger);
-    }
+    });
 }
 
 void TSikkerhedFacadeCO::sletBruger(TBrugerStateCO *Bruger)
@@ -231,30 +227,18 @@ void TSikkerhedFacadeCO::getServiceTilladelser(bool &ServiceKOV, bool &ServiceZJ
 
 QString TSikkerhedFacadeCO::hentKredsnavn(int KredsNummer)
 {
-    try {
-        return Stub().hentKredsnavn(KredsNummer);
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, nullptr);
-    }
-    return QString();
+    return Guarded(&HandleObjectSaveError, nullptr, [&] { return Stub().hentKredsnavn(KredsNummer); });
 }
 
 void TSikkerhedFacadeCO::gemLandmandsbrugertype(TKOVObjectList *Lines)
 {
-    try {
-        Stub().gemLandmandsbrugertype(StatesOf<TLandmandsbrugertypeStateCO>(Lines));
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, nullptr);
-    }
+    Guarded(&HandleObjectSaveError, nullptr,
+        [&] { Stub().gemLandmandsbrugertype(StatesOf<TLandmandsbrugertypeStateCO>(Lines)); });
 }
 
 void TSikkerhedFacadeCO::sletLandmandsbrugertype(int BrugerType)
 {
-    try {
-        Stub().sletLandmandsbrugertype(BrugerType);
-    } catch (const std::exception &E) {
-        HandleSaveError(E, nullptr);
-    }
+    Guarded(&HandleSaveError, nullptr, [&] { Stub().sletLandmandsbrugertype(BrugerType); });
 }
 
 TKOVObjectList *TSikkerhedFacadeCO::listLandmandsbrugertyper()
@@ -264,22 +248,15 @@ TKOVObjectList *TSikkerhedFacadeCO::listLandmandsbrugertyper()
 
 QString TSikkerhedFacadeCO::landmandLogDownload(TKOVDate *Dato1, TKOVTime *Tid1, TKOVDate *Dato2, TKOVTime *Tid2)
 {
-    try {
+    return Guarded(&HandleObjectSaveError, nullptr, [&] {
         return Stub().landmandLogDownload(
             GetKlientNavn(), Dato1->AsInteger(), Tid1->AsString(), Dato2->AsInteger(), Tid2->AsString());
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, nullptr);
-    }
-    return QString();
+    });
 }
 
 void TSikkerhedFacadeCO::landmandUpdateDownloadLog(const QString &LogId)
 {
-    try {
-        Stub().landmandUpdateDownloadLog(LogId);
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, nullptr);
-    }
+    Guarded(&HandleObjectSaveError, nullptr, [&] { Stub().landmandUpdateDownloadLog(LogId); });
 }
 
 TKOVObjectList *TSikkerhedFacadeCO::listLegaliseringer(const QString &Bruger, int EjendomsNummer)
@@ -289,14 +266,12 @@ TKOVObjectList *TSikkerhedFacadeCO::listLegaliseringer(const QString &Bruger, in
 
 void TSikkerhedFacadeCO::gemLegalisering(TBrugerLegaliseringStateCO *Legalisering)
 {
-    try {
+    Guarded(&HandleObjectSaveError, Legalisering, [&] {
         sikkerhed::BrugerState bruger;
         const sikkerhed::BrugerLegaliseringState svar = Stub().gemLegalisering(Legalisering->GetState(), bruger);
         UpdateFromSaveResult(Legalisering, svar ? svar->id() : QString(), svar, {});
         OpdaterBruger(bruger);
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, Legalisering);
-    }
+    });
 }
 
 void TSikkerhedFacadeCO::sletLegalisering(TBrugerLegaliseringStateCO *Legalisering)
@@ -310,22 +285,12 @@ void TSikkerhedFacadeCO::sletLegalisering(TBrugerLegaliseringStateCO *Legaliseri
 
 int TSikkerhedFacadeCO::findBrugerLegalisering(int EjendomsNummer)
 {
-    try {
-        return Stub().findBrugerLegalisering(EjendomsNummer);
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
-    }
-    return 0;
+    return Guarded(&HandleCallError, true, [&] { return Stub().findBrugerLegalisering(EjendomsNummer); });
 }
 
 int TSikkerhedFacadeCO::findAntalLegaliseringer(const QString &Bruger)
 {
-    try {
-        return Stub().findAntalLegaliseringer(Bruger);
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
-    }
-    return 0;
+    return Guarded(&HandleCallError, true, [&] { return Stub().findAntalLegaliseringer(Bruger); });
 }
 
 TNyEjendomStateCO *TSikkerhedFacadeCO::hentValgTilNyEjendom(bool Flag, int EjendomsNummer)
@@ -337,7 +302,7 @@ void TSikkerhedFacadeCO::opretNyEjendom(TNyEjendomStateCO *Ejendom)
 {
     const TMedlemsoplysningerStateCO *medlem = System().aktueltMedlem();
     const int ejendomsNummer = medlem ? medlem->ejendomsNummer() : 0;
-    try {
+    Guarded(&HandleObjectSaveError, Ejendom, [&] {
         generel::InvalidStateStates fejl;
         const sikkerhed::NyEjendomState svar = Stub().opretNyEjendom(Ejendom->GetState(), ejendomsNummer, fejl);
         if (!fejl.isEmpty()) {
@@ -345,9 +310,7 @@ void TSikkerhedFacadeCO::opretNyEjendom(TNyEjendomStateCO *Ejendom)
             throw EKOVSaveException(Ejendom);
         }
         TakeAnswer(Ejendom, svar);
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, Ejendom);
-    }
+    });
 }
 
 QString TSikkerhedFacadeCO::GetKlientNavn()

@@ -31,9 +31,5 @@ userassistance::TSidepanelFacadeStub &TSidepanelFacadeCO::Stub()
 
 void TSidepanelFacadeCO::getFrontpageSidepanelURL(int SystemNummer, QString &Url)
 {
-    try {
-        Url = Stub().getFrontpageSidepanelURL(SystemNummer);
-    } catch (const std::exception &E) {
-        HandleSaveError(E, nullptr);
-    }
+    Guarded(&HandleSaveError, nullptr, [&] { Url = Stub().getFrontpageSidepanelURL(SystemNummer); });
 }
