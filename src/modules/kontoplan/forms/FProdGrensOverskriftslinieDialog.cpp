@@ -11,6 +11,7 @@
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27Layout.h"
 #include "controls/frameErrorPanel.h"
+#include "interfaces/kontoplanovrige/dk_kov_q27_kontoplanovrige_co.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
@@ -20,7 +21,6 @@
 #include "modules/kontoplan/forms/Niveau.h"
 #include "modules/kontoplan/forms/OverskriftsDialogController.h"
 #include "modules/kontoplan/forms/ProdGrensOverskrift.h"
-#include "modules/kontoplanovrige/businessclasses/ProduktionsgrenOverskriftStateCO.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/SystemKlasse.h"
 
