@@ -4,12 +4,12 @@
 
 #include "StandinFacadeFixture.h"
 #include "controls/Q27KontoNr.h"
+#include "interfaces/kontokoblinger/dk_kov_q27_kontokoblinger_co.h"
 #include "kovtools/KOVDate.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/kontokoblinger/businessclasses/KoblingDetailStateCO.h"
-#include "modules/kontokoblinger/businessclasses/KoblingRegistreringStateCO.h"
 #include "modules/kontokoblinger/businessclasses/KontoKoblingerFacadeCO.h"
 #include "modules/kontokoblinger/businessclasses/KontokoblingStateCO.h"
 #include "modules/kontokoblinger/businessclasses/KontokoblingerRegistration.h"

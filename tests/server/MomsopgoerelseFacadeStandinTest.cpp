@@ -13,6 +13,8 @@
 #include <QDate>
 
 #include "StandinFacadeFixture.h"
+#include "interfaces/kurser/dk_kov_q27_kurser_co.h"
+#include "interfaces/momsopgoerelse/dk_kov_q27_momsopgoerelse_co.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
@@ -21,14 +23,9 @@
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/kurser/businessclasses/KursFacadeCO.h"
 #include "modules/kurser/businessclasses/KurserRegistration.h"
-#include "modules/kurser/businessclasses/PapirStateCO.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/SystemKlasse.h"
-#include "modules/momsopgoerelse/businessclasses/MomsKvitteringStateCO.h"
 #include "modules/momsopgoerelse/businessclasses/MomsOpgoerelseFacadeCO.h"
-#include "modules/momsopgoerelse/businessclasses/MomsTekstStateCO.h"
-#include "modules/momsopgoerelse/businessclasses/MomsTerminerStateCO.h"
-#include "modules/momsopgoerelse/businessclasses/MomsTilsvarLinieStateCO.h"
 #include "modules/momsopgoerelse/businessclasses/MomsTilsvarStateCO.h"
 #include "modules/momsopgoerelse/businessclasses/MomsopgoerelseRegistration.h"
 

@@ -8,6 +8,8 @@
 
 #include "StandinKasseFixture.h"
 #include "controls/Q27KontoNr.h"
+#include "interfaces/notater/dk_kov_q27_notater_co.h"
+#include "interfaces/opgoerelseadmin/dk_kov_q27_opgoerelseadmin_co.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
@@ -16,12 +18,10 @@
 #include "modules/main/MultiError.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/notater/businessclasses/NotatKaldParametre.h"
-#include "modules/notater/businessclasses/NotatSoegeParamStateCO.h"
 #include "modules/notater/businessclasses/NotatStateCO.h"
 #include "modules/notater/businessclasses/NotatTekstLinie.h"
 #include "modules/notater/businessclasses/NotaterFacadeCO.h"
 #include "modules/notater/businessclasses/NotaterRegistration.h"
-#include "modules/opgoerelseadmin/businessclasses/BilledPlaceringStateCO.h"
 #include "modules/opgoerelseadmin/businessclasses/OpgoerelseAdminFacadeCO.h"
 #include "modules/opgoerelseadmin/businessclasses/OpgoerelseadminRegistration.h"
 

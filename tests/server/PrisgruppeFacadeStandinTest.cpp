@@ -6,14 +6,13 @@
 
 #include "StandinFacadeFixture.h"
 #include "controls/Q27KontoNr.h"
+#include "interfaces/prisgruppe/dk_kov_q27_prisgruppe_co.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVEditSession.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/prisgruppe/businessclasses/KonteringStateCO.h"
-#include "modules/prisgruppe/businessclasses/MuligeFormlerStateCO.h"
 #include "modules/prisgruppe/businessclasses/PrisgruppeFacadeCO.h"
-#include "modules/prisgruppe/businessclasses/PrisgruppeOverskriftStateCO.h"
 #include "modules/prisgruppe/businessclasses/PrisgruppeRegistration.h"
 #include "modules/prisgruppe/businessclasses/PrisgruppeStateCO.h"
 

@@ -5,10 +5,10 @@
 #include <QDate>
 
 #include "StandinFixture.h"
+#include "interfaces/bestillingsmodul/dk_kov_q27_bestillingsmodul_co.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
-#include "modules/bestillingsmodul/businessclasses/AarsopgoerelseSkatStateCO.h"
 #include "modules/bestillingsmodul/businessclasses/BestillingsModulFacadeCO.h"
 #include "modules/bestillingsmodul/businessclasses/BestillingsmodulRegistration.h"
 #include "modules/main/MultiError.h"

@@ -6,6 +6,7 @@
 #include <list>
 
 #include "StandinFixture.h"
+#include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_co.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVList.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
@@ -13,7 +14,6 @@
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/SystemKlasse.h"
-#include "modules/opgoerelsebilleder/businessclasses/BbrVurderingStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelsebillederRegistration.h"

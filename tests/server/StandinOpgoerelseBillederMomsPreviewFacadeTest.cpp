@@ -5,18 +5,15 @@
 
 #include "StandinFacadeFixture.h"
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_c.h"
+#include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_co.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/main/Q27CorbaFacade.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
-#include "modules/opgoerelsebilleder/businessclasses/OpgoerelseMomsInStateCO.h"
-#include "modules/opgoerelsebilleder/businessclasses/OpgoerelseMomsOutStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelsebillederRegistration.h"
 #include "modules/opgoerelsebilleder/businessclasses/PreviewBemerkningStateCO.h"
-#include "modules/opgoerelsebilleder/businessclasses/PreviewInStateCO.h"
-#include "modules/opgoerelsebilleder/businessclasses/PreviewOutStateCO.h"
 
 namespace StandinTest {
 namespace {

@@ -2,6 +2,7 @@
 // default line and the general setup saved at the district and the property level and read back.
 
 #include "StandinFacadeFixture.h"
+#include "interfaces/opsaetning/dk_kov_q27_opsaetning_co.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
@@ -9,8 +10,6 @@
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/opsaetning/businessclasses/FeltOverspringStateCO.h"
-#include "modules/opsaetning/businessclasses/ForvalgStateCO.h"
-#include "modules/opsaetning/businessclasses/GenerelOpsaetningStateCO.h"
 #include "modules/opsaetning/businessclasses/OpsaetningFacadeCO.h"
 #include "modules/opsaetning/businessclasses/OpsaetningRegistration.h"
 

@@ -149,6 +149,18 @@ TEST(IdlGen, FaultyClientAnnotationsAreRefused)
         {"module m;\n@client(\"TAStateCO\") struct A { @rare @upcase string x; };", "@rare is a text member without"},
         {"module m;\n@client(\"TAStateCO\") @properties(\"-x\") struct A { @rare sequence<long> x; };",
             "@rare a text member"},
+        // A class written whole has no code of its own.
+        {"module m;\n@plainClass struct A { long x; };", "@plainClass needs @client"},
+        {"module m;\n@client(\"TAStateCO\") @plainClass @ownAssign struct A { long x; };",
+            "no code of its own for @ownAssign"},
+        {"module m;\n@client(\"TAStateCO\") @plainClass @afterLoad struct A { long x; };",
+            "no code of its own for @afterLoad"},
+        {"module m;\n@client(\"TAStateCO\") @plainClass @properties(\"x\", \"+y\") struct A { long x; };",
+            "declares no property 'y'"},
+        {"module m;\n@client(\"TAStateCO\") @plainClass struct A { @ownSetter long x; };",
+            "no code of its own for @ownSetter"},
+        {"module m;\n@client(\"TAStateCO\") @plainClass struct A { @relation(\"TBStateCO\") string x; };",
+            "no code of its own for @relation"},
     };
     for (const auto &c : cases) {
         QTemporaryDir dir;
@@ -260,6 +272,38 @@ TEST(IdlGen, AUnitInPartsHasEachDeclarationOnceAndNoStalePart)
     EXPECT_FALSE(QFileInfo::exists(part("i", 2)));
     EXPECT_FALSE(QFileInfo::exists(part("i", 3)));
     EXPECT_TRUE(ReadFile(part("i", 1)).contains("ProbeFacade::WireOperations[]"));
+}
+
+// A plain class is declared in the "_co" header and defined in its source, which includes no hand-written
+// header for it; each class's entry in ClientClasses[] names its server class name and, for a class in
+// another module's folder, that folder, which the registration walks.
+TEST(IdlGen, APlainClassIsGeneratedWholeAndItsTableEntryRegistersIt)
+{
+    const QByteArray idl = "module dk.kov.q27.probe;\n"
+                           "@client(\"TPlainStateCO\") @plainClass struct PlainState { string id; long nr; };\n"
+                           "@client(\"TOwnStateCO\") struct OwnState { string id; long nr; };\n"
+                           "@client(\"TAwayStateCO\", \"andet\") @plainClass struct AwayState { string id; };\n";
+    QTemporaryDir dir;
+    ASSERT_EQ(Generate(dir, idl, QStringLiteral("io")).exitCode, 0);
+    const QByteArray header = ReadFile(dir.filePath(QStringLiteral("out/dk_kov_q27_probe_co.h")));
+    const QByteArray source = ReadFile(dir.filePath(QStringLiteral("out/dk_kov_q27_probe_co.cpp")));
+    EXPECT_TRUE(header.contains("class TPlainStateCO : public TQ27CorbaObject\n{\n"
+                                "    KOV_CLASS(TPlainStateCO, TQ27CorbaObject)\n"
+                                "    Q27_CLIENT_MEMBERS(TPlainStateCO)\n\npublic:\n    TPlainStateCO();\n\n"
+                                "protected:\n    ~TPlainStateCO() override;\n};"));
+    EXPECT_TRUE(header.contains("class TAwayStateCO : public TQ27CorbaObject"));
+    // The class with behaviour stays hand-written; the header only has its members.
+    EXPECT_FALSE(header.contains("class TOwnStateCO"));
+    EXPECT_LT(header.indexOf("#define Q27_CLIENT_MEMBERS_TPlainStateCO"), header.indexOf("class TPlainStateCO"));
+    EXPECT_TRUE(
+        source.contains("TPlainStateCO::TPlainStateCO() = default;\n\nTPlainStateCO::~TPlainStateCO() = default;"));
+    EXPECT_FALSE(source.contains("TOwnStateCO::TOwnStateCO()"));
+    EXPECT_TRUE(source.contains("#include \"modules/probe/businessclasses/OwnStateCO.h\""));
+    EXPECT_FALSE(source.contains("PlainStateCO.h"));
+    EXPECT_FALSE(source.contains("AwayStateCO.h"));
+    EXPECT_TRUE(source.contains("&TPlainStateCO::ServerName, nullptr},"));
+    EXPECT_TRUE(source.contains("&TOwnStateCO::ServerName, nullptr},"));
+    EXPECT_TRUE(source.contains("&TAwayStateCO::ServerName, \"andet\"},"));
 }
 
 TEST(IdlGen, APartsOptionWithoutAUnitAndACountIsRefused)

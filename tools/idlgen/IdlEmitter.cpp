@@ -1430,7 +1430,7 @@ TClientClass ClientClassOf(const TDecl &Decl)
     return cls;
 }
 
-// The hand-written header of a client class: TMomsSatsStateCO -> MomsSatsStateCO.h in the businessclasses
+// The hand-written header of a client class: TPrimoSaldoStateCO -> PrimoSaldoStateCO.h in the businessclasses
 // folder of the module (or of the folder @client names).
 std::string ClientInclude(const TModule &Module, const TDecl &Decl)
 {
@@ -1623,6 +1623,14 @@ std::string TUnitWriter::ClientHeader()
             h << " \\\n" << l;
         h << "\n";
     }
+    for (const auto &c : classes) {
+        if (!c.Decl->PlainClass)
+            continue;
+        const std::string &cls = c.Decl->ClientClass;
+        h << "\n// Generated whole: the class has no behaviour of its own.\nclass " << cls
+          << " : public TQ27CorbaObject\n{\n    KOV_CLASS(" << cls << ", TQ27CorbaObject)\n    Q27_CLIENT_MEMBERS("
+          << cls << ")\n\npublic:\n    " << cls << "();\n\nprotected:\n    ~" << cls << "() override;\n};\n";
+    }
     return h.str();
 }
 
@@ -1648,12 +1656,15 @@ std::vector<std::string> TUnitWriter::ClientSource(std::size_t Parts)
     for (const auto &i : includes)
         preamble << "#include " << Quote(i) << "\n";
     for (const auto &c : classes)
-        preamble << ClientInclude(FModule, *c.Decl);
+        if (!c.Decl->PlainClass)
+            preamble << ClientInclude(FModule, *c.Decl);
     std::vector<std::string> code;
     for (const auto &c : classes) {
         std::ostringstream s;
         const std::string &cls = c.Decl->ClientClass;
         const std::string value = "::" + FModule.Ns + "::T" + c.Decl->Name;
+        if (c.Decl->PlainClass)
+            s << "\n" << cls << "::" << cls << "() = default;\n\n" << cls << "::~" << cls << "() = default;\n";
         s << "\nKOV_BEGIN_CLASS(" << cls << ", " << cls << "::inherited)";
         for (const auto &p : c.Properties) {
             if (p.Unpublished)
@@ -1831,9 +1842,10 @@ std::vector<std::string> TUnitWriter::ClientSource(std::size_t Parts)
         for (const auto &c : classes)
             s << "    {&" << c.Decl->ClientClass << "::StaticClass, &T" << c.Decl->Name << "::WireType, "
               << c.Decl->Name << "Members, " << c.Members.size() << ", " << (c.Decl->OnlyReceived ? "false" : "true")
-              << ", " << (c.Decl->OnlySent ? "false" : "true") << "},\n";
+              << ", " << (c.Decl->OnlySent ? "false" : "true") << ", &" << c.Decl->ClientClass << "::ServerName, "
+              << (c.Decl->ClientFolder.empty() ? "nullptr" : Quote(c.Decl->ClientFolder)) << "},\n";
         if (classes.empty())
-            s << "    {nullptr, nullptr, nullptr, 0, false, false},\n";
+            s << "    {nullptr, nullptr, nullptr, 0, false, false, nullptr, nullptr},\n";
         s << "};\nconst std::size_t ClientClassCount = " << classes.size() << ";\n\n} // namespace " << FModule.Ns
           << "\n";
         parts.push_back(s.str());

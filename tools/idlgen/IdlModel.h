@@ -134,6 +134,7 @@ struct TDecl : TAnnotated
     bool PropertyOrderLoad = false;
     bool PlainGetters = false; // getters read the fields without completing a partial load
     bool OwnTypedLoad = false; // the class loads typed values of its own from the value, after the typed members
+    bool PlainClass = false; // the class has no behaviour: the generator writes all of it into the "_co" unit
 };
 
 // A named constant of the interface unit: a long or a string.

@@ -173,7 +173,7 @@ const std::map<std::string, int> kClientAnnotations = {{"client", -1}, {"propert
     {"clientInclude", -1}, {"date", 0}, {"upcase", 0}, {"notOnClient", 0}, {"property", 1}, {"ownSetter", 0},
     {"typeName", 1}, {"readOnly", 0}, {"notAssigned", 0}, {"ownGetter", 0}, {"serverName", 1}, {"zeroForNull", 0},
     {"time", 0}, {"seNumber", 0}, {"emptyAs", 1}, {"held", 0}, {"load", -1}, {"plainGetters", 0}, {"refGetter", 0},
-    {"ownTypedLoad", 0}, {"loadAs", 1}, {"relation", 1}, {"sendAs", 1}, {"lazy", 0}, {"rare", 0}};
+    {"ownTypedLoad", 0}, {"loadAs", 1}, {"relation", 1}, {"sendAs", 1}, {"lazy", 0}, {"rare", 0}, {"plainClass", 0}};
 
 int ArgCount(const std::string &Name)
 {
@@ -248,6 +248,22 @@ void ReadClient(const TAnnotation &Client, TDecl &Decl)
     Decl.ClientClass = Client.Args[0];
     if (Client.Args.size() == 2)
         Decl.ClientFolder = Client.Args[1];
+}
+
+// A class the generator writes whole has no code of its own: nothing may ask for it.
+void CheckPlainClass(const TDecl &Decl)
+{
+    const TAnnotation *plain = Decl.Find("plainClass");
+    for (const char *own : {"ownAssign", "ownCopyState", "afterLoad", "beforeSend", "ownTypedLoad", "clientInclude"})
+        if (Decl.Has(own))
+            throw EIdlError(plain->Where, std::string("@plainClass: the class has no code of its own for @") + own);
+    for (const auto &p : Decl.ClientProperties)
+        if (!p.empty() && (p[0] == '+' || p[0] == '='))
+            throw EIdlError(plain->Where, "@plainClass: the class declares no property '" + p.substr(1) + "'");
+    for (const auto &m : Decl.Members)
+        for (const char *own : {"ownSetter", "ownGetter", "relation", "seNumber"})
+            if (m.Has(own))
+                throw EIdlError(m.Where, std::string("@plainClass: the class has no code of its own for @") + own);
 }
 
 unsigned PolicyOf(const TAnnotated &Item)
@@ -571,7 +587,8 @@ TModule &TParser::Load(const std::string &Path)
         if (word == "struct") {
             Allow(decl->Annotations,
                 {"client", "properties", "ownAssign", "ownCopyState", "onlySent", "onlyReceived", "afterLoad",
-                    "beforeSend", "clientInclude", "serverName", "readOnly", "load", "plainGetters", "ownTypedLoad"},
+                    "beforeSend", "clientInclude", "serverName", "readOnly", "load", "plainGetters", "ownTypedLoad",
+                    "plainClass"},
                 "a structure");
             decl->Kind = TDeclKind::Struct;
             decl->Name = lex.Ident();
@@ -599,6 +616,9 @@ TModule &TParser::Load(const std::string &Path)
             decl->OwnTypedLoad = decl->Has("ownTypedLoad");
             if (decl->OwnTypedLoad && decl->Has("load"))
                 throw EIdlError(decl->Where, "@ownTypedLoad loads with the typed members first: it takes no @load");
+            decl->PlainClass = decl->Has("plainClass");
+            if (decl->PlainClass)
+                CheckPlainClass(*decl);
             if (decl->OwnCopyState + decl->OnlySent + decl->OnlyReceived > 1)
                 throw EIdlError(decl->Where, "@ownCopyState, @onlySent and @onlyReceived exclude each other");
             for (const auto &a : decl->Annotations)

@@ -141,3 +141,15 @@ void TQ27CorbaObject::ClearError(TKOVForretningsKlasse *Obj)
     if (Obj && Obj->Error())
         Obj->SetError(nullptr);
 }
+
+void RegisterClientClasses(const TClientClassMembers *Classes, std::size_t Count, const char *Folder)
+{
+    for (std::size_t k = 0; k < Count; ++k) {
+        const TClientClassMembers &entry = Classes[k];
+        const bool here = Folder ? entry.Folder && qstrcmp(entry.Folder, Folder) == 0 : entry.Folder == nullptr;
+        if (!here)
+            continue;
+        RegisterClass(entry.Class());
+        TKOVCorbaObject::RegisterServerClass(entry.Class(), *entry.ServerName);
+    }
+}

@@ -47,7 +47,14 @@ struct TClientClassMembers
     std::size_t Count;
     bool Sent; // CopyState builds values
     bool Received; // CopyState reads values
+    const QString *ServerName; // the class name the server knows the structure by
+    const char *Folder; // the module folder of a class that lives in another module's folder; null otherwise
 };
+
+// Registers the classes of a module's table (ClientClasses[] of its "_co" unit) with the framework and
+// under their server class names, in table order: those in the module's own folder, or with Folder those
+// that live in that module folder.
+void RegisterClientClasses(const TClientClassMembers *Classes, std::size_t Count, const char *Folder = nullptr);
 
 class TQ27CorbaObject : public TKOVCorbaObject
 {

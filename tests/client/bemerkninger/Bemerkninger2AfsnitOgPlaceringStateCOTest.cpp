@@ -7,9 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "client/StateCOTestUtil.h"
+#include "interfaces/bemerkninger2/dk_kov_q27_bemerkninger2_co.h"
 #include "interfaces/bemerkninger2/dk_kov_q27_bemerkninger2_i.h"
-#include "modules/bemerkninger2/businessclasses/Bemerkninger2AfsnitStateCO.h"
-#include "modules/bemerkninger2/businessclasses/Bemerkninger2PlaceringStateCO.h"
 #include "modules/bemerkninger2/businessclasses/Bemerkninger2Registration.h"
 
 namespace {

@@ -9,10 +9,7 @@
 #include "client/bemerkninger/BemerkningerTestUtil.h"
 #include "interfaces/bemerkninger2/dk_kov_q27_bemerkninger2_co.h"
 #include "interfaces/bemerkninger2/dk_kov_q27_bemerkninger2_i.h"
-#include "modules/bemerkninger2/businessclasses/Bemerkninger2BestillingStateCO.h"
-#include "modules/bemerkninger2/businessclasses/Bemerkninger2IdentStateCO.h"
 #include "modules/bemerkninger2/businessclasses/Bemerkninger2Registration.h"
-#include "modules/bemerkninger2/businessclasses/LandsBemerkninger2KopiStateCO.h"
 
 namespace {
 

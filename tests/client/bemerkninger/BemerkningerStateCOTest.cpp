@@ -14,11 +14,7 @@
 #include "interfaces/bemerkninger/dk_kov_q27_bemerkninger_co.h"
 #include "interfaces/bemerkninger/dk_kov_q27_bemerkninger_i.h"
 #include "kovtools/KOVDate.h"
-#include "modules/bemerkninger/businessclasses/BemerkningDialogueStateCO.h"
-#include "modules/bemerkninger/businessclasses/BemerkningerAfsnitStateCO.h"
-#include "modules/bemerkninger/businessclasses/BemerkningerIdentStateCO.h"
 #include "modules/bemerkninger/businessclasses/BemerkningerLinieStateCO.h"
-#include "modules/bemerkninger/businessclasses/BemerkningerPlaceringStateCO.h"
 #include "modules/bemerkninger/businessclasses/BemerkningerRegistration.h"
 #include "modules/bemerkninger/businessclasses/LandsBemerkningerKopiStateCO.h"
 

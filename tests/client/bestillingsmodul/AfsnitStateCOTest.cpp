@@ -6,10 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "client/StateCOTestUtil.h"
+#include "interfaces/bestillingsmodul/dk_kov_q27_bestillingsmodul_co.h"
 #include "interfaces/bestillingsmodul/dk_kov_q27_bestillingsmodul_i.h"
-#include "modules/bestillingsmodul/businessclasses/AfsnitStateCO.h"
 #include "modules/bestillingsmodul/businessclasses/BestillingsmodulRegistration.h"
-#include "modules/bestillingsmodul/businessclasses/NoteStateCO.h"
 
 using namespace statecotests;
 using bestillingsmodul::TAfsnitState;

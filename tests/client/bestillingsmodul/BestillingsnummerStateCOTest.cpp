@@ -8,12 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "client/StateCOTestUtil.h"
+#include "interfaces/bestillingsmodul/dk_kov_q27_bestillingsmodul_co.h"
 #include "interfaces/bestillingsmodul/dk_kov_q27_bestillingsmodul_i.h"
 #include "modules/bestillingsmodul/businessclasses/BestillingsmodulRegistration.h"
-#include "modules/bestillingsmodul/businessclasses/BestillingsnummerMedUdgStateCO.h"
-#include "modules/bestillingsmodul/businessclasses/BestillingsnummerStateCO.h"
-#include "modules/bestillingsmodul/businessclasses/SamlebestillingsnummerStateCO.h"
-#include "modules/bestillingsmodul/businessclasses/UdgaveLandKredsStateCO.h"
 #include "modules/bestillingsmodul/businessclasses/UdgaveStateCO.h"
 
 using namespace statecotests;

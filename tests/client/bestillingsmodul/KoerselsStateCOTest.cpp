@@ -6,12 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "client/StateCOTestUtil.h"
+#include "interfaces/bestillingsmodul/dk_kov_q27_bestillingsmodul_co.h"
 #include "interfaces/bestillingsmodul/dk_kov_q27_bestillingsmodul_i.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVTime.h"
 #include "modules/bestillingsmodul/businessclasses/BestillingsmodulRegistration.h"
-#include "modules/bestillingsmodul/businessclasses/KoerselsBestillingStateCO.h"
-#include "modules/bestillingsmodul/businessclasses/KoerselsTypeStateCO.h"
 
 using namespace statecotests;
 using bestillingsmodul::TKoerselsBestillingState;

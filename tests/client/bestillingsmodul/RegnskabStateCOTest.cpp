@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "client/StateCOTestUtil.h"
+#include "interfaces/bestillingsmodul/dk_kov_q27_bestillingsmodul_co.h"
 #include "interfaces/bestillingsmodul/dk_kov_q27_bestillingsmodul_i.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
@@ -23,8 +24,6 @@
 #include "modules/bestillingsmodul/businessclasses/BestillingsmodulRegistration.h"
 #include "modules/bestillingsmodul/businessclasses/OverfoertRegnskabStateCO.h"
 #include "modules/bestillingsmodul/businessclasses/RegnskabStateCO.h"
-#include "modules/bestillingsmodul/businessclasses/RegnskabSummerStateCO.h"
-#include "modules/bestillingsmodul/businessclasses/SummerOverfoertRegnskabStateCO.h"
 #include "modules/main/Q27CorbaFacade.h"
 #include "platform/KOVMessages.h"
 

@@ -6,11 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "client/StateCOTestUtil.h"
+#include "interfaces/budget/dk_kov_q27_budget_co.h"
 #include "interfaces/budget/dk_kov_q27_budget_i.h"
 #include "kovtools/KOVClass.h"
-#include "modules/budget/businessclasses/BudgetLinieStateCO.h"
 #include "modules/budget/businessclasses/BudgetRegistration.h"
-#include "modules/budget/businessclasses/MuligeUdvaelgelsesKriterierStateCO.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "client/StateCOTestUtil.h"
+#include "interfaces/generel/dk_kov_q27_generel_co.h"
 #include "interfaces/generel/dk_kov_q27_generel_i.h"
 #include "kovtools/KOVDate.h"
-#include "modules/generel/businessclasses/PeriodeStateCO.h"
 
 using namespace statecotests;
 using generel::TPeriodeState;

@@ -7,10 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "client/StateCOTestUtil.h"
+#include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_co.h"
 #include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_i.h"
 #include "kovtools/KOVDate.h"
-#include "modules/hovedmodul/businessclasses/DriftsgrenAnvendtKontoStateCO.h"
-#include "modules/hovedmodul/businessclasses/DriftsgrenAnvendtPgrenStateCO.h"
 #include "modules/hovedmodul/businessclasses/DriftsgrenStateCO.h"
 
 using namespace statecotests;

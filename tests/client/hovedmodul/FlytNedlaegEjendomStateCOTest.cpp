@@ -7,11 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "client/StateCOTestUtil.h"
+#include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_co.h"
 #include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_i.h"
 #include "kovtools/KOVDate.h"
-#include "modules/hovedmodul/businessclasses/FlytEjendomOgEjendomSletningArkivStateCO.h"
 #include "modules/hovedmodul/businessclasses/FlytNedlaegEjendomStateCO.h"
-#include "modules/hovedmodul/businessclasses/FlytningKopiEjendomStateCO.h"
 #include "modules/main/Q27CorbaFacade.h"
 
 using namespace statecotests;

@@ -7,12 +7,11 @@
 #include <gtest/gtest.h>
 
 #include "client/StateCOTestUtil.h"
+#include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_co.h"
 #include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_i.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVSystemClass.h"
 #include "kovtools/KOVTime.h"
-#include "modules/hovedmodul/businessclasses/JobHistoryStateCO.h"
-#include "modules/hovedmodul/businessclasses/JobsHistoryFilterParamStateCO.h"
 
 using namespace statecotests;
 using hovedmodul::TJobHistoryState;

@@ -2,16 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_co.h"
 #include "modules/kasseregistrering/businessclasses/AfstemningsLinieStateCO.h"
 #include "modules/kasseregistrering/businessclasses/ControlFakturaDetailStateCO.h"
 #include "modules/kasseregistrering/businessclasses/ControlFakturaStateCO.h"
 #include "modules/kasseregistrering/businessclasses/FindPosteringerStateCO.h"
-#include "modules/kasseregistrering/businessclasses/FindSumStateCO.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringRegistration.h"
-#include "modules/kasseregistrering/businessclasses/KredsISOplysningStateCO.h"
 #include "modules/kasseregistrering/businessclasses/ListEksternposteringSoegeParamStateCO.h"
 #include "modules/kasseregistrering/businessclasses/PeriodeTilstandStateCO.h"
-#include "modules/kasseregistrering/businessclasses/SumFelterNotaterStateCO.h"
 #include "modules/kasseregistrering/businessclasses/SumFelterStateCO.h"
 #include "modules/kasseregistrering/businessclasses/TjekOgLaasAfstemPeriodeStateCO.h"
 

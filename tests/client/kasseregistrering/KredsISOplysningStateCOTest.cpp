@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "client/StateCOTestUtil.h"
+#include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_co.h"
 #include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_i.h"
-#include "modules/kasseregistrering/businessclasses/KredsISOplysningStateCO.h"
 
 using namespace statecotests;
 using kasseregistrering::TKredsISOplysningState;

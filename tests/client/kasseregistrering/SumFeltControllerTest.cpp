@@ -10,11 +10,11 @@
 #include <gtest/gtest.h>
 
 #include "client/kasseregistrering/KasseregistreringTestFixture.h"
+#include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_co.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVList.h"
 #include "modules/kasseregistrering/businessclasses/AfstemningsLinieStateCO.h"
 #include "modules/kasseregistrering/businessclasses/PosteringError.h"
-#include "modules/kasseregistrering/businessclasses/SumFelterNotaterStateCO.h"
 #include "modules/kasseregistrering/businessclasses/SumFelterStateCO.h"
 #include "modules/kasseregistrering/controlclasses/SumFeltController.h"
 

@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "client/StateCOTestUtil.h"
+#include "interfaces/kontokoblinger/dk_kov_q27_kontokoblinger_co.h"
 #include "interfaces/kontokoblinger/dk_kov_q27_kontokoblinger_i.h"
 #include "kovtools/KOVDate.h"
-#include "modules/kontokoblinger/businessclasses/KoblingRegistreringStateCO.h"
 
 using namespace statecotests;
 using kontokoblinger::TKoblingRegistreringState;

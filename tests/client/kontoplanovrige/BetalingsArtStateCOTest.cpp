@@ -7,10 +7,10 @@
 
 #include "client/StateCOTestUtil.h"
 #include "controls/Q27KontoNr.h"
+#include "interfaces/kontoplanovrige/dk_kov_q27_kontoplanovrige_co.h"
 #include "interfaces/kontoplanovrige/dk_kov_q27_kontoplanovrige_i.h"
 #include "kovtools/KOVDate.h"
 #include "modules/kontoplanovrige/businessclasses/BetalingsArtStateCO.h"
-#include "modules/kontoplanovrige/businessclasses/MomsSatsStateCO.h"
 
 using namespace statecotests;
 using kontoplanovrige::TBetalingsArtState;

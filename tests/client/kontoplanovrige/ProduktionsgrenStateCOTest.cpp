@@ -7,13 +7,12 @@
 #include <gtest/gtest.h>
 
 #include "client/StateCOTestUtil.h"
+#include "interfaces/kontoplanovrige/dk_kov_q27_kontoplanovrige_co.h"
 #include "interfaces/kontoplanovrige/dk_kov_q27_kontoplanovrige_i.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVEditSession.h"
 #include "modules/kontoplanovrige/businessclasses/ListProduktionsGreneSoegeParamStateCO.h"
-#include "modules/kontoplanovrige/businessclasses/ProduktionsgrenOverskriftStateCO.h"
 #include "modules/kontoplanovrige/businessclasses/ProduktionsgrenStateCO.h"
-#include "modules/kontoplanovrige/businessclasses/SamleProduktionsgrenStateCO.h"
 #include "modules/kontoplanovrige/businessclasses/SamleProduktionsgrensIntervalStateCO.h"
 
 using namespace statecotests;

@@ -6,12 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "client/StateCOTestUtil.h"
+#include "interfaces/kontoplanovrige/dk_kov_q27_kontoplanovrige_co.h"
 #include "interfaces/kontoplanovrige/dk_kov_q27_kontoplanovrige_i.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVSENumber.h"
-#include "modules/kontoplanovrige/businessclasses/MomsSatsStateCO.h"
 #include "modules/kontoplanovrige/businessclasses/StederStateCO.h"
 
 using namespace statecotests;

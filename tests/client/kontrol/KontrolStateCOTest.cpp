@@ -7,18 +7,15 @@
 #include <gtest/gtest.h>
 
 #include "client/StateCOTestUtil.h"
+#include "interfaces/kontrol/dk_kov_q27_kontrol_co.h"
 #include "interfaces/kontrol/dk_kov_q27_kontrol_i.h"
 #include "kovtools/KOVClass.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "modules/kontrol/businessclasses/KontrolDefinitionLinieStateCO.h"
-#include "modules/kontrol/businessclasses/KontrolDefinitionOversigtStateCO.h"
 #include "modules/kontrol/businessclasses/KontrolDefinitionStateCO.h"
-#include "modules/kontrol/businessclasses/KontrolKopiStateCO.h"
-#include "modules/kontrol/businessclasses/KontrolKopierFormelledStateCO.h"
 #include "modules/kontrol/businessclasses/KontrolOplysningStateCO.h"
 #include "modules/kontrol/businessclasses/KontrolRegistration.h"
-#include "modules/kontrol/businessclasses/KontrolTekstStateCO.h"
 #include "modules/kontrol/businessclasses/KontrolUdfaldStateCO.h"
 
 namespace {

@@ -12,12 +12,12 @@
 
 #include "client/CannedExchange.h"
 #include "client/FacadeTestFixture.h"
+#include "interfaces/kurser/dk_kov_q27_kurser_co.h"
 #include "interfaces/kurser/dk_kov_q27_kurser_i.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVList.h"
 #include "modules/kurser/businessclasses/KursFacadeCO.h"
 #include "modules/kurser/businessclasses/KurserRegistration.h"
-#include "modules/kurser/businessclasses/PapirStateCO.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/ServerExceptions.h"
 #include "modules/main/SystemKlasse.h"

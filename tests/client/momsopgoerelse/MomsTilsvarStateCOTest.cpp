@@ -9,10 +9,10 @@
 #include <gtest/gtest.h>
 
 #include "client/StateCOTestUtil.h"
+#include "interfaces/momsopgoerelse/dk_kov_q27_momsopgoerelse_co.h"
 #include "interfaces/momsopgoerelse/dk_kov_q27_momsopgoerelse_i.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVList.h"
-#include "modules/momsopgoerelse/businessclasses/MomsTilsvarLinieStateCO.h"
 #include "modules/momsopgoerelse/businessclasses/MomsTilsvarStateCO.h"
 #include "modules/momsopgoerelse/businessclasses/MomsopgoerelseRegistration.h"
 

@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "client/FacadeTestFixture.h"
+#include "interfaces/opgoerelseadmin/dk_kov_q27_opgoerelseadmin_co.h"
 #include "modules/main/ServerExceptions.h"
 #include "modules/main/SystemKlasse.h"
-#include "modules/opgoerelseadmin/businessclasses/BilledPlaceringStateCO.h"
 #include "modules/opgoerelseadmin/businessclasses/OpgoerelseAdminFacadeCO.h"
 #include "modules/opgoerelseadmin/businessclasses/OpgoerelseadminRegistration.h"
 

@@ -8,15 +8,13 @@
 
 #include "client/StateCOTestUtil.h"
 #include "controls/Q27KontoNr.h"
+#include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_co.h"
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_i.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVEmbeddedClass.h"
-#include "modules/opgoerelsebilleder/businessclasses/AnalyseFordelingStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/AnalyseIntervalStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/AnalyseKolonneOverskriftStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/AnalyseLinieStateCO.h"
-#include "modules/opgoerelsebilleder/businessclasses/ProdgreneResultatLinieStateCO.h"
-#include "modules/opgoerelsebilleder/businessclasses/ProdgreneResultatValueStateCO.h"
 
 namespace {
 

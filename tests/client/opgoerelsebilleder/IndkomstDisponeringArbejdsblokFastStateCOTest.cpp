@@ -9,10 +9,9 @@
 
 #include "client/StateCOTestUtil.h"
 #include "client/opgoerelsebilleder/OpgoerelsebillederTestValues.h"
+#include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_co.h"
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_i.h"
 #include "modules/main/Q27CorbaFacade.h"
-#include "modules/opgoerelsebilleder/businessclasses/IndkomstDisponeringArbejdsblokFastStateCO.h"
-#include "modules/opgoerelsebilleder/businessclasses/IndkomstDisponeringVisModeStateCO.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include "client/StateCOTestUtil.h"
 #include "client/opgoerelsebilleder/IndkomstDisponeringTestUtil.h"
 #include "client/opgoerelsebilleder/OpgoerelsebillederTestValues.h"
+#include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_co.h"
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_i.h"
 #include "modules/opgoerelsebilleder/businessclasses/IndkomstDisponeringInparamStateCO.h"
-#include "modules/opgoerelsebilleder/businessclasses/IndkomstDisponeringVisModeStateCO.h"
 
 namespace {
 

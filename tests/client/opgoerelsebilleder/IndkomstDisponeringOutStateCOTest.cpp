@@ -14,10 +14,9 @@
 #include "client/opgoerelsebilleder/IndkomstDisponeringTestUtil.h"
 #include "client/opgoerelsebilleder/OpgoerelsebillederTestValues.h"
 #include "interfaces/opgoerelse/dk_kov_q27_opgoerelse_i.h"
+#include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_co.h"
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_i.h"
 #include "modules/opgoerelse/businessclasses/StatusoplysningerStateCO.h"
-#include "modules/opgoerelsebilleder/businessclasses/IndkomstDisponeringArbejdsblokFaneStateCO.h"
-#include "modules/opgoerelsebilleder/businessclasses/IndkomstDisponeringArbejdsblokFastStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/IndkomstDisponeringInparamStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/IndkomstDisponeringOutStateCO.h"
 

@@ -15,6 +15,7 @@
 #include "client/StateCOTestUtil.h"
 #include "client/StubTestUtil.h"
 #include "client/opgoerelsebilleder/OpgoerelsebillederTestValues.h"
+#include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_co.h"
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_i.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
@@ -25,13 +26,8 @@
 #include "modules/opgoerelsebilleder/businessclasses/IndkomstDisponeringInparamStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/IndkomstDisponeringOutStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
-#include "modules/opgoerelsebilleder/businessclasses/OpgoerelseMomsInStateCO.h"
-#include "modules/opgoerelsebilleder/businessclasses/OpgoerelseMomsOutStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelsebillederRegistration.h"
 #include "modules/opgoerelsebilleder/businessclasses/PreviewBemerkningStateCO.h"
-#include "modules/opgoerelsebilleder/businessclasses/PreviewInStateCO.h"
-#include "modules/opgoerelsebilleder/businessclasses/PreviewLinieStateCO.h"
-#include "modules/opgoerelsebilleder/businessclasses/PreviewOutStateCO.h"
 
 namespace {
 

@@ -10,12 +10,11 @@
 
 #include "client/StateCOTestUtil.h"
 #include "client/opgoerelsebilleder/OpgoerelsebillederTestValues.h"
+#include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_co.h"
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_i.h"
 #include "interfaces/posteringer/dk_kov_q27_posteringer_i.h"
 #include "kovtools/KOVDate.h"
 #include "modules/main/Q27CorbaFacade.h"
-#include "modules/opgoerelsebilleder/businessclasses/OpgoerelseMomsInStateCO.h"
-#include "modules/opgoerelsebilleder/businessclasses/OpgoerelseMomsOutStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelsebillederRegistration.h"
 
 namespace {

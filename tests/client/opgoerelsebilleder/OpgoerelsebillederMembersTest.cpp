@@ -9,9 +9,6 @@
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_co.h"
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_i.h"
 #include "kovtools/KOVDate.h"
-#include "modules/opgoerelsebilleder/businessclasses/BbrVurderingStateCO.h"
-#include "modules/opgoerelsebilleder/businessclasses/BevUltimoAfskStateCO.h"
-#include "modules/opgoerelsebilleder/businessclasses/ProdgreneResultatValueStateCO.h"
 
 TEST(OpgoerelsebillederMembers, EveryMemberTravels)
 {

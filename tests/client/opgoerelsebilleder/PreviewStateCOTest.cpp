@@ -11,15 +11,11 @@
 
 #include "client/StateCOTestUtil.h"
 #include "client/opgoerelsebilleder/OpgoerelsebillederTestValues.h"
+#include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_co.h"
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_i.h"
 #include "kovtools/KOVClass.h"
-#include "modules/opgoerelsebilleder/businessclasses/OpgoerelseMomsInStateCO.h"
-#include "modules/opgoerelsebilleder/businessclasses/OpgoerelseMomsOutStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelsebillederRegistration.h"
 #include "modules/opgoerelsebilleder/businessclasses/PreviewBemerkningStateCO.h"
-#include "modules/opgoerelsebilleder/businessclasses/PreviewInStateCO.h"
-#include "modules/opgoerelsebilleder/businessclasses/PreviewLinieStateCO.h"
-#include "modules/opgoerelsebilleder/businessclasses/PreviewOutStateCO.h"
 
 namespace {
 

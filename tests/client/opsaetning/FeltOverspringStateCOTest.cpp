@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "client/StateCOTestUtil.h"
+#include "interfaces/opsaetning/dk_kov_q27_opsaetning_co.h"
 #include "interfaces/opsaetning/dk_kov_q27_opsaetning_i.h"
 #include "kovtools/KOVEditSession.h"
 #include "modules/opsaetning/businessclasses/FeltOverspringStateCO.h"
-#include "modules/opsaetning/businessclasses/ForvalgStateCO.h"
 
 using namespace statecotests;
 using opsaetning::TFeltOverspringState;

@@ -4,9 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "client/StateCOTestUtil.h"
+#include "interfaces/opsaetning/dk_kov_q27_opsaetning_co.h"
 #include "interfaces/opsaetning/dk_kov_q27_opsaetning_i.h"
-#include "modules/opsaetning/businessclasses/ForvalgStateCO.h"
-#include "modules/opsaetning/businessclasses/GenerelOpsaetningStateCO.h"
 
 using namespace statecotests;
 using opsaetning::TGenerelOpsaetningState;

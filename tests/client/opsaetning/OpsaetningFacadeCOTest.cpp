@@ -15,6 +15,7 @@
 #include "client/FacadeTestFixture.h"
 #include "client/StateCOTestUtil.h"
 #include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_i.h"
+#include "interfaces/opsaetning/dk_kov_q27_opsaetning_co.h"
 #include "interfaces/opsaetning/dk_kov_q27_opsaetning_i.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
@@ -24,8 +25,6 @@
 #include "modules/main/ServerExceptions.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/opsaetning/businessclasses/FeltOverspringStateCO.h"
-#include "modules/opsaetning/businessclasses/ForvalgStateCO.h"
-#include "modules/opsaetning/businessclasses/GenerelOpsaetningStateCO.h"
 #include "modules/opsaetning/businessclasses/OpsaetningFacadeCO.h"
 #include "modules/opsaetning/businessclasses/OpsaetningRegistration.h"
 

@@ -3,16 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "interfaces/posteringer/dk_kov_q27_posteringer_co.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/posteringer/businessclasses/FlytningAfPosterStateCO.h"
-#include "modules/posteringer/businessclasses/ForeslagEfterposteringStateCO.h"
-#include "modules/posteringer/businessclasses/ForeslagStatusposteringStateCO.h"
 #include "modules/posteringer/businessclasses/KontokortPosteringStateCO.h"
-#include "modules/posteringer/businessclasses/KontokortSummerStateCO.h"
 #include "modules/posteringer/businessclasses/PosteringStateCO.h"
 #include "modules/posteringer/businessclasses/PosteringerFacadeCO.h"
 #include "modules/posteringer/businessclasses/PosteringerRegistration.h"
-#include "modules/posteringer/businessclasses/StatusposteringSkatOgDriftStateCO.h"
 
 TEST(PosteringerRegistration, FindsEveryClassByItsNameAndItsServerName)
 {

@@ -9,14 +9,11 @@
 
 #include "client/StateCOTestUtil.h"
 #include "controls/Q27KontoNr.h"
+#include "interfaces/posteringer/dk_kov_q27_posteringer_co.h"
 #include "interfaces/posteringer/dk_kov_q27_posteringer_i.h"
 #include "kovtools/KOVDate.h"
-#include "modules/posteringer/businessclasses/ForeslagEfterposteringStateCO.h"
-#include "modules/posteringer/businessclasses/ForeslagStatusposteringStateCO.h"
 #include "modules/posteringer/businessclasses/KontokortPosteringStateCO.h"
-#include "modules/posteringer/businessclasses/KontokortSummerStateCO.h"
 #include "modules/posteringer/businessclasses/PosteringerRegistration.h"
-#include "modules/posteringer/businessclasses/StatusposteringSkatOgDriftStateCO.h"
 
 namespace {
 

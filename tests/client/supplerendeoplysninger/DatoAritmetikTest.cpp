@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "interfaces/generel/dk_kov_q27_generel_co.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasse.h"
 #include "modules/generel/businessclasses/GenerelRegistration.h"
-#include "modules/generel/businessclasses/PeriodeStateCO.h"
 #include "modules/supplerendeoplysninger/controlclasses/DatoAritmetik.h"
 
 namespace {

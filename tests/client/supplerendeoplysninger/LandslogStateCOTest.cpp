@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "client/StateCOTestUtil.h"
+#include "interfaces/supplerendeoplysninger/dk_kov_q27_supplerendeoplysninger_co.h"
 #include "interfaces/supplerendeoplysninger/dk_kov_q27_supplerendeoplysninger_i.h"
-#include "modules/supplerendeoplysninger/businessclasses/LandslogStateCO.h"
 #include "modules/supplerendeoplysninger/businessclasses/LandsloglinieStateCO.h"
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include "client/StateCOTestUtil.h"
 #include "client/supplerendeoplysninger/SupplerendeoplysningerTestValues.h"
+#include "interfaces/supplerendeoplysninger/dk_kov_q27_supplerendeoplysninger_co.h"
 #include "interfaces/supplerendeoplysninger/dk_kov_q27_supplerendeoplysninger_i.h"
-#include "modules/supplerendeoplysninger/businessclasses/MasterStateCO.h"
 
 namespace {
 

@@ -3,11 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "interfaces/supplerendeoplysninger/dk_kov_q27_supplerendeoplysninger_co.h"
 #include "kovtools/KOVClass.h"
 #include "modules/main/KOVCorbaObject.h"
-#include "modules/supplerendeoplysninger/businessclasses/LandslogStateCO.h"
 #include "modules/supplerendeoplysninger/businessclasses/LandsloglinieStateCO.h"
-#include "modules/supplerendeoplysninger/businessclasses/MasterStateCO.h"
 #include "modules/supplerendeoplysninger/businessclasses/SupplerendeOplysningerParamStateCO.h"
 #include "modules/supplerendeoplysninger/businessclasses/SupplerendeoplysningerRegistration.h"
 

@@ -1,7 +1,6 @@
 #include "modules/arkiv/businessclasses/ArkivRegistration.h"
 
-#include "modules/arkiv/businessclasses/ArkivBilagSoegeParamStateCO.h"
-#include "modules/arkiv/businessclasses/ArkivBilagSoegeStateCO.h"
+#include "interfaces/arkiv/dk_kov_q27_arkiv_co.h"
 #include "modules/arkiv/businessclasses/ArkivFacadeCO.h"
 #include "modules/main/KOVCorbaObject.h"
 
@@ -12,7 +11,6 @@ void RegisterArkivClasses()
         return;
     done = true;
 
-    RegisterStateClass<TArkivBilagSoegeStateCO>();
-    RegisterStateClass<TArkivBilagSoegeParamStateCO>();
+    RegisterClientClasses(arkiv::ClientClasses, arkiv::ClientClassCount);
     RegisterClass(TArkivFacadeCO::StaticClass());
 }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "interfaces/bankdata/dk_kov_q27_bankdata_c.h"
+#include "interfaces/bankdata/dk_kov_q27_bankdata_co.h"
 #include "kovtools/KOVClassBuilder.h"
 #include "kovtools/KOVList.h"
 #include "modules/bankdata/businessclasses/BankdataSammenhaengStateCO.h"
@@ -10,7 +11,6 @@
 #include "modules/bankdata/businessclasses/ImportFilterStateCO.h"
 #include "modules/bankdata/businessclasses/KontorelationStateCO.h"
 #include "modules/bankdata/businessclasses/OpsaetIndlaesDataStateCO.h"
-#include "modules/bankdata/businessclasses/ZippedFileByteArrayStateCO.h"
 #include "modules/main/FacadeCalls.h"
 
 using namespace FacadeCalls;

@@ -1,12 +1,7 @@
 #include "modules/bankdata/businessclasses/BankdataRegistration.h"
 
+#include "interfaces/bankdata/dk_kov_q27_bankdata_co.h"
 #include "modules/bankdata/businessclasses/BankdataFacadeCO.h"
-#include "modules/bankdata/businessclasses/BankdataSammenhaengStateCO.h"
-#include "modules/bankdata/businessclasses/BankdataTekstTilKontoStateCO.h"
-#include "modules/bankdata/businessclasses/ImportFilterStateCO.h"
-#include "modules/bankdata/businessclasses/KontorelationStateCO.h"
-#include "modules/bankdata/businessclasses/OpsaetIndlaesDataStateCO.h"
-#include "modules/bankdata/businessclasses/ZippedFileByteArrayStateCO.h"
 #include "modules/main/KOVCorbaObject.h"
 
 void RegisterBankdataClasses()
@@ -16,11 +11,6 @@ void RegisterBankdataClasses()
         return;
     done = true;
 
-    RegisterStateClass<TImportFilterStateCO>();
-    RegisterStateClass<TZippedFileByteArrayStateCO>();
-    RegisterStateClass<TOpsaetIndlaesDataStateCO>();
-    RegisterStateClass<TKontorelationStateCO>();
-    RegisterStateClass<TBankdataSammenhaengStateCO>();
-    RegisterStateClass<TBankdataTekstTilKontoStateCO>();
+    RegisterClientClasses(bankdata::ClientClasses, bankdata::ClientClassCount);
     RegisterClass(TBankdataFacadeCO::StaticClass());
 }

@@ -1,15 +1,11 @@
 #include "modules/bemerkninger/businessclasses/BemerkningerFacadeCO.h"
 
 #include "interfaces/bemerkninger/dk_kov_q27_bemerkninger_c.h"
+#include "interfaces/bemerkninger/dk_kov_q27_bemerkninger_co.h"
 #include "kovtools/KOVClassBuilder.h"
 #include "kovtools/KOVDate.h"
-#include "modules/bemerkninger/businessclasses/BemerkningDialogueStateCO.h"
-#include "modules/bemerkninger/businessclasses/BemerkningerAfsnitStateCO.h"
-#include "modules/bemerkninger/businessclasses/BemerkningerBestillingStateCO.h"
 #include "modules/bemerkninger/businessclasses/BemerkningerFacadeFaelles.h"
-#include "modules/bemerkninger/businessclasses/BemerkningerIdentStateCO.h"
 #include "modules/bemerkninger/businessclasses/BemerkningerOversigtStateCO.h"
-#include "modules/bemerkninger/businessclasses/BemerkningerPlaceringStateCO.h"
 #include "modules/bemerkninger/businessclasses/LandsBemerkningerKopiStateCO.h"
 #include "modules/udskrifter/controlclasses/UdskriftsController.h"
 

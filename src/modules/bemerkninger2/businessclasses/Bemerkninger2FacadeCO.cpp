@@ -1,12 +1,11 @@
 #include "modules/bemerkninger2/businessclasses/Bemerkninger2FacadeCO.h"
 
 #include "interfaces/bemerkninger2/dk_kov_q27_bemerkninger2_c.h"
+#include "interfaces/bemerkninger2/dk_kov_q27_bemerkninger2_co.h"
 #include "kovtools/KOVClassBuilder.h"
 #include "kovtools/KOVDate.h"
 #include "modules/bemerkninger/businessclasses/BemerkningerFacadeFaelles.h"
-#include "modules/bemerkninger2/businessclasses/Bemerkninger2BestillingStateCO.h"
 #include "modules/bemerkninger2/businessclasses/Bemerkninger2OversigtStateCO.h"
-#include "modules/bemerkninger2/businessclasses/LandsBemerkninger2KopiStateCO.h"
 
 using namespace FacadeCalls;
 using namespace BemerkningerFacadeFaelles;

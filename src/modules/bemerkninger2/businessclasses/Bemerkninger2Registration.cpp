@@ -1,12 +1,7 @@
 #include "modules/bemerkninger2/businessclasses/Bemerkninger2Registration.h"
 
-#include "modules/bemerkninger2/businessclasses/Bemerkninger2AfsnitStateCO.h"
-#include "modules/bemerkninger2/businessclasses/Bemerkninger2BestillingStateCO.h"
+#include "interfaces/bemerkninger2/dk_kov_q27_bemerkninger2_co.h"
 #include "modules/bemerkninger2/businessclasses/Bemerkninger2FacadeCO.h"
-#include "modules/bemerkninger2/businessclasses/Bemerkninger2IdentStateCO.h"
-#include "modules/bemerkninger2/businessclasses/Bemerkninger2OversigtStateCO.h"
-#include "modules/bemerkninger2/businessclasses/Bemerkninger2PlaceringStateCO.h"
-#include "modules/bemerkninger2/businessclasses/LandsBemerkninger2KopiStateCO.h"
 #include "modules/main/KOVCorbaObject.h"
 
 void RegisterBemerkninger2Classes()
@@ -16,11 +11,6 @@ void RegisterBemerkninger2Classes()
         return;
     done = true;
 
-    RegisterStateClass<TBemerkninger2IdentStateCO>();
-    RegisterStateClass<TLandsBemerkninger2KopiStateCO>();
-    RegisterStateClass<TBemerkninger2BestillingStateCO>();
-    RegisterStateClass<TBemerkninger2AfsnitStateCO>();
-    RegisterStateClass<TBemerkninger2PlaceringStateCO>();
-    RegisterStateClass<TBemerkninger2OversigtStateCO>();
+    RegisterClientClasses(bemerkninger2::ClientClasses, bemerkninger2::ClientClassCount);
     RegisterClass(TBemerkninger2FacadeCO::StaticClass());
 }

@@ -1,9 +1,9 @@
 #include "modules/bestillingsmodul/businessclasses/BestillingsModulFacadeCO.h"
 
 #include "interfaces/bestillingsmodul/dk_kov_q27_bestillingsmodul_c.h"
+#include "interfaces/bestillingsmodul/dk_kov_q27_bestillingsmodul_co.h"
 #include "kovtools/KOVClassBuilder.h"
 #include "kovtools/KOVDate.h"
-#include "modules/bestillingsmodul/businessclasses/AarsopgoerelseSkatStateCO.h"
 #include "modules/main/FacadeCalls.h"
 
 using namespace FacadeCalls;

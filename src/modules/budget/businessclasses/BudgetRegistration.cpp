@@ -1,7 +1,6 @@
 #include "modules/budget/businessclasses/BudgetRegistration.h"
 
-#include "modules/budget/businessclasses/BudgetLinieStateCO.h"
-#include "modules/budget/businessclasses/MuligeUdvaelgelsesKriterierStateCO.h"
+#include "interfaces/budget/dk_kov_q27_budget_co.h"
 #include "modules/main/KOVCorbaObject.h"
 
 void RegisterBudgetClasses()
@@ -11,6 +10,5 @@ void RegisterBudgetClasses()
         return;
     done = true;
 
-    RegisterStateClass<TMuligeUdvaelgelsesKriterierStateCO>();
-    RegisterStateClass<TBudgetLinieStateCO>();
+    RegisterClientClasses(budget::ClientClasses, budget::ClientClassCount);
 }

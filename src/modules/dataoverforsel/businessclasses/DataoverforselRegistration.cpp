@@ -1,9 +1,8 @@
 #include "modules/dataoverforsel/businessclasses/DataoverforselRegistration.h"
 
+#include "interfaces/dataoverforsel/dk_kov_q27_dataoverforsel_co.h"
 #include "modules/dataoverforsel/businessclasses/DataoverforselFacadeCO.h"
-#include "modules/dataoverforsel/businessclasses/KredsPostkasseStateCO.h"
 #include "modules/dataoverforsel/businessclasses/OpfriskParamCO.h"
-#include "modules/dataoverforsel/businessclasses/PosteringOpfolgningStateCO.h"
 
 void RegisterDataoverforselClasses()
 {
@@ -14,6 +13,5 @@ void RegisterDataoverforselClasses()
 
     RegisterClass(TDataoverforselFacadeCO::StaticClass());
     RegisterClass(TOpfriskParamCO::StaticClass());
-    RegisterStateClass<TKredsPostkasseStateCO>();
-    RegisterStateClass<TPosteringOpfolgningStateCO>();
+    RegisterClientClasses(dataoverforsel::ClientClasses, dataoverforsel::ClientClassCount);
 }

@@ -1,14 +1,9 @@
 #include "modules/fakturering/businessclasses/FaktureringRegistration.h"
 
+#include "interfaces/fakturering/dk_kov_q27_fakturering_co.h"
 #include "modules/fakturering/businessclasses/FakturaKundeCO.h"
-#include "modules/fakturering/businessclasses/FakturaSalgListeSoegeParamStateCO.h"
-#include "modules/fakturering/businessclasses/FakturaSalgListeStateCO.h"
 #include "modules/fakturering/businessclasses/FakturaVareCO.h"
 #include "modules/fakturering/businessclasses/FaktureringFacadeCO.h"
-#include "modules/fakturering/businessclasses/KundeSoegeParamStateCO.h"
-#include "modules/fakturering/businessclasses/KundeStateCO.h"
-#include "modules/fakturering/businessclasses/LogoStateCO.h"
-#include "modules/fakturering/businessclasses/VareStateCO.h"
 #include "modules/main/KOVCorbaObject.h"
 
 void RegisterFaktureringClasses()
@@ -18,12 +13,7 @@ void RegisterFaktureringClasses()
         return;
     done = true;
 
-    RegisterStateClass<TLogoStateCO>();
-    RegisterStateClass<TFakturaSalgListeSoegeParamStateCO>();
-    RegisterStateClass<TFakturaSalgListeStateCO>();
-    RegisterStateClass<TKundeSoegeParamStateCO>();
-    RegisterStateClass<TKundeStateCO>();
-    RegisterStateClass<TVareStateCO>();
+    RegisterClientClasses(fakturering::ClientClasses, fakturering::ClientClassCount);
     // The import's file reader makes its lines by class name.
     RegisterClass(TFakturaKundeCO::StaticClass());
     RegisterClass(TFakturaVareCO::StaticClass());

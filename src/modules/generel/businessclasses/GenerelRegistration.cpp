@@ -1,6 +1,6 @@
 #include "modules/generel/businessclasses/GenerelRegistration.h"
 
-#include "modules/generel/businessclasses/PeriodeStateCO.h"
+#include "interfaces/generel/dk_kov_q27_generel_co.h"
 #include "modules/main/KOVCorbaObject.h"
 
 void RegisterGenerelClasses()
@@ -10,5 +10,5 @@ void RegisterGenerelClasses()
         return;
     done = true;
 
-    RegisterStateClass<TPeriodeStateCO>();
+    RegisterClientClasses(generel::ClientClasses, generel::ClientClassCount);
 }

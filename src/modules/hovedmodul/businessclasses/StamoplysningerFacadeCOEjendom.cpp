@@ -2,14 +2,9 @@
 // the production branches.
 
 #include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_c.h"
-#include "modules/hovedmodul/businessclasses/DriftsgrenAnvendtKontoStateCO.h"
-#include "modules/hovedmodul/businessclasses/DriftsgrenAnvendtPgrenStateCO.h"
+#include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_co.h"
 #include "modules/hovedmodul/businessclasses/DriftsgrenStateCO.h"
-#include "modules/hovedmodul/businessclasses/FlytEjendomOgEjendomSletningArkivStateCO.h"
 #include "modules/hovedmodul/businessclasses/FlytNedlaegEjendomStateCO.h"
-#include "modules/hovedmodul/businessclasses/FlytningKopiEjendomStateCO.h"
-#include "modules/hovedmodul/businessclasses/JobHistoryStateCO.h"
-#include "modules/hovedmodul/businessclasses/JobsHistoryFilterParamStateCO.h"
 #include "modules/hovedmodul/businessclasses/NedlagtEjendomStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/main/FacadeCalls.h"

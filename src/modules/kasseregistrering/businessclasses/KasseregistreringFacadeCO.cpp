@@ -6,15 +6,14 @@
 #include <QScopeGuard>
 
 #include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_c.h"
+#include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_co.h"
 #include "kovtools/KOVClassBuilder.h"
 #include "kovtools/KOVDate.h"
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
 #include "modules/kasseregistrering/businessclasses/FindPosteringerStateCO.h"
-#include "modules/kasseregistrering/businessclasses/FindSumStateCO.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCOSave.h"
 #include "modules/kasseregistrering/businessclasses/ListEksternposteringSoegeParamStateCO.h"
 #include "modules/kasseregistrering/businessclasses/PosteringError.h"
-#include "modules/kasseregistrering/businessclasses/SumFelterNotaterStateCO.h"
 #include "modules/kasseregistrering/businessclasses/SumFelterStateCO.h"
 #include "modules/main/FacadeCalls.h"
 #include "modules/main/ServerExceptions.h"

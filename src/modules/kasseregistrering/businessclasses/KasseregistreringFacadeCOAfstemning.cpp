@@ -7,13 +7,13 @@
 #include <QList>
 #include <QString>
 
+#include "interfaces/generel/dk_kov_q27_generel_co.h"
 #include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_c.h"
+#include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_co.h"
 #include "kovtools/KOVDate.h"
-#include "modules/generel/businessclasses/PeriodeStateCO.h"
 #include "modules/kasseregistrering/businessclasses/AfstemningsLinieStateCO.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCOIntern.h"
-#include "modules/kasseregistrering/businessclasses/KredsISOplysningStateCO.h"
 #include "modules/kasseregistrering/businessclasses/PeriodeTilstandStateCO.h"
 #include "modules/kasseregistrering/businessclasses/PosteringError.h"
 #include "modules/kasseregistrering/businessclasses/PrimoSaldoStateCO.h"

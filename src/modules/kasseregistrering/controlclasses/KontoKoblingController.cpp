@@ -6,6 +6,7 @@
 #include <QScopeGuard>
 
 #include "controls/Q27KontoNr.h"
+#include "interfaces/kontokoblinger/dk_kov_q27_kontokoblinger_co.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
@@ -14,7 +15,6 @@
 #include "modules/kasseregistrering/businessclasses/ControlFakturaDetailStateCO.h"
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
-#include "modules/kontokoblinger/businessclasses/KoblingRegistreringStateCO.h"
 #include "modules/kontokoblinger/businessclasses/KontoKoblingerFacadeCO.h"
 #include "modules/kontokoblinger/businessclasses/KontokoblingStateCO.h"
 #include "modules/main/EjetObjektListe.h"

@@ -3,13 +3,13 @@
 #include <QScopeGuard>
 
 #include "controls/Q27ErrorList.h"
+#include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_co.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "modules/kasseregistrering/businessclasses/AfstemningsLinieStateCO.h"
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
-#include "modules/kasseregistrering/businessclasses/SumFelterNotaterStateCO.h"
 #include "modules/kasseregistrering/businessclasses/SumFelterStateCO.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"

@@ -12,6 +12,7 @@
 #include "controls/Q27Layout.h"
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/Q27Panel.h"
+#include "interfaces/opsaetning/dk_kov_q27_opsaetning_co.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVDateEdit.h"
 #include "kovtools/KOVEditSession.h"
@@ -27,7 +28,6 @@
 #include "modules/kontoplanovrige/businessclasses/KontoplanOvrigeFacadeCO.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
-#include "modules/opsaetning/businessclasses/ForvalgStateCO.h"
 #include "modules/opsaetning/businessclasses/OpsaetningFacadeCO.h"
 #include "platform/KOVMessages.h"
 

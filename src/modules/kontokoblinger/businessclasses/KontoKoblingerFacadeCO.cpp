@@ -1,11 +1,11 @@
 #include "modules/kontokoblinger/businessclasses/KontoKoblingerFacadeCO.h"
 
 #include "interfaces/kontokoblinger/dk_kov_q27_kontokoblinger_c.h"
+#include "interfaces/kontokoblinger/dk_kov_q27_kontokoblinger_co.h"
 #include "kovtools/KOVClassBuilder.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVList.h"
 #include "modules/kontokoblinger/businessclasses/KoblingDetailStateCO.h"
-#include "modules/kontokoblinger/businessclasses/KoblingRegistreringStateCO.h"
 #include "modules/kontokoblinger/businessclasses/KontokoblingStateCO.h"
 #include "modules/main/FacadeCalls.h"
 #include "platform/Exception.h"

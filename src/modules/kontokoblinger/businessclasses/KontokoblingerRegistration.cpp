@@ -1,9 +1,7 @@
 #include "modules/kontokoblinger/businessclasses/KontokoblingerRegistration.h"
 
-#include "modules/kontokoblinger/businessclasses/KoblingDetailStateCO.h"
-#include "modules/kontokoblinger/businessclasses/KoblingRegistreringStateCO.h"
+#include "interfaces/kontokoblinger/dk_kov_q27_kontokoblinger_co.h"
 #include "modules/kontokoblinger/businessclasses/KontoKoblingerFacadeCO.h"
-#include "modules/kontokoblinger/businessclasses/KontokoblingStateCO.h"
 #include "modules/main/KOVCorbaObject.h"
 
 void RegisterKontokoblingerClasses()
@@ -13,8 +11,6 @@ void RegisterKontokoblingerClasses()
         return;
     done = true;
 
-    RegisterStateClass<TKontokoblingStateCO>();
-    RegisterStateClass<TKoblingDetailStateCO>();
-    RegisterStateClass<TKoblingRegistreringStateCO>();
+    RegisterClientClasses(kontokoblinger::ClientClasses, kontokoblinger::ClientClassCount);
     RegisterClass(TKontoKoblingerFacadeCO::StaticClass());
 }

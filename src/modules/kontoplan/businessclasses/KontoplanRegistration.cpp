@@ -1,12 +1,10 @@
 #include "modules/kontoplan/businessclasses/KontoplanRegistration.h"
 
+#include "interfaces/kontoplan/dk_kov_q27_kontoplan_co.h"
 #include "kovtools/KOVAssociationBroker.h"
 #include "modules/kontoplan/businessclasses/KontoForvalgCO.h"
-#include "modules/kontoplan/businessclasses/KontoOverskriftStateCO.h"
 #include "modules/kontoplan/businessclasses/KontoStateCO.h"
 #include "modules/kontoplan/businessclasses/KontoplanFacadeCO.h"
-#include "modules/kontoplan/businessclasses/ListKontiSoegeParamStateCO.h"
-#include "modules/kontoplan/businessclasses/ListKontoOverskrifterParamStateCO.h"
 #include "modules/kontoplan/businessclasses/SupplerendeTeksterStateCO.h"
 #include "modules/main/KOVCorbaObject.h"
 
@@ -18,12 +16,8 @@ void RegisterKontoplanClasses()
     done = true;
 
     RegisterClass(TKontoplanFacadeCO::StaticClass());
-    RegisterStateClass<TKontoStateCO>();
+    RegisterClientClasses(kontoplan::ClientClasses, kontoplan::ClientClassCount);
     AssociationBroker()->RegisterAssociation(TKontoStateCO::StaticClass(), QStringLiteral("supplerendeTekst"),
         TSupplerendeTeksterStateCO::StaticClass(), QString());
-    RegisterStateClass<TListKontiSoegeParamStateCO>();
-    RegisterStateClass<TSupplerendeTeksterStateCO>();
     RegisterStateClass<TKontoForvalgCO>();
-    RegisterStateClass<TKontoOverskriftStateCO>();
-    RegisterStateClass<TListKontoOverskrifterParamStateCO>();
 }

@@ -16,6 +16,7 @@
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/Q27RadioButton.h"
 #include "controls/frameErrorPanel.h"
+#include "interfaces/opsaetning/dk_kov_q27_opsaetning_co.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVObjectController.h"
@@ -23,7 +24,6 @@
 #include "modules/kontoplan/forms/GenerelOpsaetningSelectionController.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
-#include "modules/opsaetning/businessclasses/GenerelOpsaetningStateCO.h"
 #include "modules/opsaetning/businessclasses/OpsaetningFacadeCO.h"
 
 using namespace Q27Layout;

@@ -8,10 +8,10 @@
 #include "controls/Q27Grid.h"
 #include "controls/Q27Layout.h"
 #include "controls/frameErrorPanel.h"
+#include "interfaces/kontoplanovrige/dk_kov_q27_kontoplanovrige_co.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVObjectController.h"
 #include "modules/kontoplan/forms/frameMoms.h"
-#include "modules/kontoplanovrige/businessclasses/MomsSatsStateCO.h"
 #include "modules/main/SystemKlasse.h"
 
 using namespace Q27Layout;

@@ -1,11 +1,11 @@
 #include "modules/kontoplan/forms/FProdGrensOverskriftslinieDialog.h"
 
 #include "controls/Q27Grid.h"
+#include "interfaces/kontoplanovrige/dk_kov_q27_kontoplanovrige_co.h"
 #include "kovtools/KOVRequestHandler.h"
 #include "modules/kontoplan/forms/Niveau.h"
 #include "modules/kontoplan/forms/OverskriftsDialogController.h"
 #include "modules/kontoplan/forms/ProdGrensOverskrift.h"
-#include "modules/kontoplanovrige/businessclasses/ProduktionsgrenOverskriftStateCO.h"
 
 namespace {
 

@@ -23,6 +23,7 @@
 #include "controls/Q27SpeedButton.h"
 #include "controls/Q27VisOvenliggendeNiveau.h"
 #include "controls/frameErrorPanel.h"
+#include "interfaces/opsaetning/dk_kov_q27_opsaetning_co.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVEmbeddedClass.h"
 #include "kovtools/KOVForretningsKlasseError.h"
@@ -38,7 +39,6 @@
 #include "modules/kontoplan/forms/SupplerendeTekstLinie.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
-#include "modules/opsaetning/businessclasses/GenerelOpsaetningStateCO.h"
 #include "modules/opsaetning/businessclasses/OpsaetningFacadeCO.h"
 
 using namespace Q27Layout;

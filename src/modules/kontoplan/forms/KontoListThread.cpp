@@ -4,11 +4,11 @@
 #include <QMetaObject>
 
 #include "controls/ListThread.h"
+#include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_co.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVSystemClass.h"
 #include "kovtools/KOVTaskBroker.h"
-#include "modules/hovedmodul/businessclasses/DriftsgrenAnvendtKontoStateCO.h"
 #include "modules/kontoplan/businessclasses/KontoStateCO.h"
 #include "modules/kontoplan/businessclasses/KontoplanFacadeCO.h"
 #include "modules/kontoplan/businessclasses/ListKontiSoegeParamStateCO.h"

@@ -5,13 +5,13 @@
 #include "controls/Q27Dialog.h"
 #include <QTreeWidget>
 
+#include "interfaces/kontoplanovrige/dk_kov_q27_kontoplanovrige_co.h"
 #include "kovtools/KOVList.h"
 #include "modules/kontoplan/forms/FProdGrensOverskriftslinieDialog.h"
 #include "modules/kontoplan/forms/Niveau.h"
 #include "modules/kontoplan/forms/OverskriftsDialogController.h"
 #include "modules/kontoplan/forms/SelectionController.h"
 #include "modules/kontoplanovrige/businessclasses/KontoplanOvrigeFacadeCO.h"
-#include "modules/kontoplanovrige/businessclasses/ProduktionsgrenOverskriftStateCO.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 

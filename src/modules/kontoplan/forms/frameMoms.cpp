@@ -12,6 +12,7 @@
 #include "controls/Q27RadioButton.h"
 #include "controls/ThreadFetchGridController.h"
 #include "controls/frameErrorPanel.h"
+#include "interfaces/kontoplanovrige/dk_kov_q27_kontoplanovrige_co.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVList.h"
@@ -22,7 +23,6 @@
 #include "modules/kontoplan/forms/DimensionsDialogFejl.h"
 #include "modules/kontoplan/forms/MomsSelectionController.h"
 #include "modules/kontoplanovrige/businessclasses/KontoplanOvrigeFacadeCO.h"
-#include "modules/kontoplanovrige/businessclasses/MomsSatsStateCO.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/SystemKlasse.h"
 

@@ -1,6 +1,7 @@
 #include "modules/kontoplanovrige/businessclasses/KontoplanOvrigeFacadeCO.h"
 
 #include "interfaces/kontoplanovrige/dk_kov_q27_kontoplanovrige_c.h"
+#include "interfaces/kontoplanovrige/dk_kov_q27_kontoplanovrige_co.h"
 #include "kovtools/KOVClassBuilder.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
@@ -8,10 +9,7 @@
 #include "kovtools/KOVList.h"
 #include "modules/kontoplanovrige/businessclasses/BetalingsArtStateCO.h"
 #include "modules/kontoplanovrige/businessclasses/ListProduktionsGreneSoegeParamStateCO.h"
-#include "modules/kontoplanovrige/businessclasses/MomsSatsStateCO.h"
-#include "modules/kontoplanovrige/businessclasses/ProduktionsgrenOverskriftStateCO.h"
 #include "modules/kontoplanovrige/businessclasses/ProduktionsgrenStateCO.h"
-#include "modules/kontoplanovrige/businessclasses/SamleProduktionsgrenStateCO.h"
 #include "modules/kontoplanovrige/businessclasses/SamleProduktionsgrensIntervalStateCO.h"
 #include "modules/kontoplanovrige/businessclasses/StederStateCO.h"
 #include "modules/main/FacadeCalls.h"

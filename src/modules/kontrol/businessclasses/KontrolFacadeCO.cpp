@@ -2,18 +2,15 @@
 
 #include <QScopeGuard>
 
+#include "interfaces/generel/dk_kov_q27_generel_co.h"
 #include "interfaces/kontrol/dk_kov_q27_kontrol_c.h"
+#include "interfaces/kontrol/dk_kov_q27_kontrol_co.h"
 #include "kovtools/KOVClassBuilder.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVList.h"
-#include "modules/generel/businessclasses/PeriodeStateCO.h"
 #include "modules/kontrol/businessclasses/KontrolDefinitionLinieStateCO.h"
-#include "modules/kontrol/businessclasses/KontrolDefinitionOversigtStateCO.h"
 #include "modules/kontrol/businessclasses/KontrolDefinitionStateCO.h"
-#include "modules/kontrol/businessclasses/KontrolKopiStateCO.h"
-#include "modules/kontrol/businessclasses/KontrolKopierFormelledStateCO.h"
 #include "modules/kontrol/businessclasses/KontrolOplysningStateCO.h"
-#include "modules/kontrol/businessclasses/KontrolTekstStateCO.h"
 #include "modules/kontrol/businessclasses/KontrolUdfaldStateCO.h"
 #include "modules/main/BundledCallsController.h"
 #include "modules/main/FacadeCalls.h"

@@ -1,14 +1,7 @@
 #include "modules/kontrol/businessclasses/KontrolRegistration.h"
 
-#include "modules/kontrol/businessclasses/KontrolDefinitionLinieStateCO.h"
-#include "modules/kontrol/businessclasses/KontrolDefinitionOversigtStateCO.h"
-#include "modules/kontrol/businessclasses/KontrolDefinitionStateCO.h"
+#include "interfaces/kontrol/dk_kov_q27_kontrol_co.h"
 #include "modules/kontrol/businessclasses/KontrolFacadeCO.h"
-#include "modules/kontrol/businessclasses/KontrolKopiStateCO.h"
-#include "modules/kontrol/businessclasses/KontrolKopierFormelledStateCO.h"
-#include "modules/kontrol/businessclasses/KontrolOplysningStateCO.h"
-#include "modules/kontrol/businessclasses/KontrolTekstStateCO.h"
-#include "modules/kontrol/businessclasses/KontrolUdfaldStateCO.h"
 #include "modules/main/KOVCorbaObject.h"
 
 void RegisterKontrolClasses()
@@ -18,13 +11,6 @@ void RegisterKontrolClasses()
         return;
     done = true;
 
-    RegisterStateClass<TKontrolOplysningStateCO>();
-    RegisterStateClass<TKontrolDefinitionStateCO>();
-    RegisterStateClass<TKontrolDefinitionOversigtStateCO>();
-    RegisterStateClass<TKontrolKopiStateCO>();
-    RegisterStateClass<TKontrolKopierFormelledStateCO>();
-    RegisterStateClass<TKontrolTekstStateCO>();
-    RegisterStateClass<TKontrolUdfaldStateCO>();
-    RegisterStateClass<TKontrolDefinitionLinieStateCO>();
+    RegisterClientClasses(kontrol::ClientClasses, kontrol::ClientClassCount);
     RegisterClass(TKontrolFacadeCO::StaticClass());
 }

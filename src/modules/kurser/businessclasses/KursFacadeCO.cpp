@@ -3,10 +3,10 @@
 #include <QScopeGuard>
 
 #include "interfaces/kurser/dk_kov_q27_kurser_c.h"
+#include "interfaces/kurser/dk_kov_q27_kurser_co.h"
 #include "kovtools/KOVClassBuilder.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVList.h"
-#include "modules/kurser/businessclasses/PapirStateCO.h"
 #include "modules/main/FacadeCalls.h"
 
 using namespace FacadeCalls;

@@ -1,7 +1,7 @@
 #include "modules/kurser/businessclasses/KurserRegistration.h"
 
+#include "interfaces/kurser/dk_kov_q27_kurser_co.h"
 #include "modules/kurser/businessclasses/KursFacadeCO.h"
-#include "modules/kurser/businessclasses/PapirStateCO.h"
 #include "modules/main/KOVCorbaObject.h"
 
 void RegisterKurserClasses()
@@ -11,6 +11,6 @@ void RegisterKurserClasses()
         return;
     done = true;
 
-    RegisterStateClass<TPapirStateCO>();
+    RegisterClientClasses(kurser::ClientClasses, kurser::ClientClassCount);
     RegisterClass(TKursFacadeCO::StaticClass());
 }

@@ -1,13 +1,11 @@
 #include "modules/momsopgoerelse/businessclasses/MomsOpgoerelseFacadeCO.h"
 
 #include "interfaces/momsopgoerelse/dk_kov_q27_momsopgoerelse_c.h"
+#include "interfaces/momsopgoerelse/dk_kov_q27_momsopgoerelse_co.h"
 #include "kovtools/KOVAssociationBroker.h"
 #include "kovtools/KOVClassBuilder.h"
 #include "kovtools/KOVList.h"
 #include "modules/main/FacadeCalls.h"
-#include "modules/momsopgoerelse/businessclasses/MomsKvitteringStateCO.h"
-#include "modules/momsopgoerelse/businessclasses/MomsTekstStateCO.h"
-#include "modules/momsopgoerelse/businessclasses/MomsTerminerStateCO.h"
 #include "modules/momsopgoerelse/businessclasses/MomsTilsvarStateCO.h"
 
 using namespace FacadeCalls;

@@ -1,9 +1,9 @@
 #include "modules/momsopgoerelse/businessclasses/MomsTilsvarStateCO.h"
 
+#include "interfaces/momsopgoerelse/dk_kov_q27_momsopgoerelse_co.h"
 #include "interfaces/momsopgoerelse/dk_kov_q27_momsopgoerelse_i.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVTaskBroker.h"
-#include "modules/momsopgoerelse/businessclasses/MomsTilsvarLinieStateCO.h"
 
 TMomsTilsvarStateCO::TMomsTilsvarStateCO()
     : FMomslinierObjectList(std::make_unique<TKOVObjectList>())

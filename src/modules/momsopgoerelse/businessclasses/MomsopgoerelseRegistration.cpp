@@ -1,12 +1,8 @@
 #include "modules/momsopgoerelse/businessclasses/MomsopgoerelseRegistration.h"
 
+#include "interfaces/momsopgoerelse/dk_kov_q27_momsopgoerelse_co.h"
 #include "modules/main/KOVCorbaObject.h"
-#include "modules/momsopgoerelse/businessclasses/MomsKvitteringStateCO.h"
 #include "modules/momsopgoerelse/businessclasses/MomsOpgoerelseFacadeCO.h"
-#include "modules/momsopgoerelse/businessclasses/MomsTekstStateCO.h"
-#include "modules/momsopgoerelse/businessclasses/MomsTerminerStateCO.h"
-#include "modules/momsopgoerelse/businessclasses/MomsTilsvarLinieStateCO.h"
-#include "modules/momsopgoerelse/businessclasses/MomsTilsvarStateCO.h"
 
 void RegisterMomsopgoerelseClasses()
 {
@@ -15,10 +11,6 @@ void RegisterMomsopgoerelseClasses()
         return;
     done = true;
 
-    RegisterStateClass<TMomsTekstStateCO>();
-    RegisterStateClass<TMomsTerminerStateCO>();
-    RegisterStateClass<TMomsKvitteringStateCO>();
-    RegisterStateClass<TMomsTilsvarLinieStateCO>();
-    RegisterStateClass<TMomsTilsvarStateCO>();
+    RegisterClientClasses(momsopgoerelse::ClientClasses, momsopgoerelse::ClientClassCount);
     RegisterClass(TMomsOpgoerelseFacadeCO::StaticClass());
 }

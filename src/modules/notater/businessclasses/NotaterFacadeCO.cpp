@@ -1,11 +1,11 @@
 #include "modules/notater/businessclasses/NotaterFacadeCO.h"
 
 #include "interfaces/notater/dk_kov_q27_notater_c.h"
+#include "interfaces/notater/dk_kov_q27_notater_co.h"
 #include "kovtools/KOVClassBuilder.h"
 #include "kovtools/KOVDate.h"
 #include "modules/main/FacadeCalls.h"
 #include "modules/notater/businessclasses/NotatKaldParametre.h"
-#include "modules/notater/businessclasses/NotatSoegeParamStateCO.h"
 #include "modules/notater/businessclasses/NotatStateCO.h"
 
 using namespace FacadeCalls;

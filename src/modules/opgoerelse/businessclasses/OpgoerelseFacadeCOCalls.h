@@ -8,9 +8,9 @@
 #include <QList>
 #include <QScopeGuard>
 
+#include "interfaces/generel/dk_kov_q27_generel_co.h"
 #include "interfaces/generel/dk_kov_q27_generel_i.h"
 #include "kovtools/KOVForretningsKlasse.h"
-#include "modules/generel/businessclasses/PeriodeStateCO.h"
 #include "modules/main/FacadeCalls.h"
 #include "modules/main/Q27CorbaFacade.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelsesopgaveStateCO.h"

@@ -2,10 +2,10 @@
 
 #include "modules/opgoerelse/businessclasses/OpgoerelseFacadeCO.h"
 
+#include "interfaces/generel/dk_kov_q27_generel_co.h"
 #include "interfaces/generel/dk_kov_q27_generel_i.h"
 #include "interfaces/opgoerelse/dk_kov_q27_opgoerelse_c.h"
 #include "kovtools/KOVDate.h"
-#include "modules/generel/businessclasses/PeriodeStateCO.h"
 #include "modules/main/FacadeCalls.h"
 #include "modules/opgoerelse/businessclasses/DatoOgInitialStateCO.h"
 #include "modules/opgoerelse/businessclasses/OpgavevalgStateCO.h"

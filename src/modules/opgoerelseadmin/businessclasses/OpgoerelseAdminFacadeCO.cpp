@@ -1,9 +1,9 @@
 #include "modules/opgoerelseadmin/businessclasses/OpgoerelseAdminFacadeCO.h"
 
 #include "interfaces/opgoerelseadmin/dk_kov_q27_opgoerelseadmin_c.h"
+#include "interfaces/opgoerelseadmin/dk_kov_q27_opgoerelseadmin_co.h"
 #include "kovtools/KOVClassBuilder.h"
 #include "modules/main/FacadeCalls.h"
-#include "modules/opgoerelseadmin/businessclasses/BilledPlaceringStateCO.h"
 
 KOV_BEGIN_CLASS(TOpgoerelseAdminFacadeCO, TQ27CorbaFacade);
 KOV_END_CLASS

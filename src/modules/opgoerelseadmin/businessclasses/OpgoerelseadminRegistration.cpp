@@ -1,7 +1,7 @@
 #include "modules/opgoerelseadmin/businessclasses/OpgoerelseadminRegistration.h"
 
+#include "interfaces/opgoerelseadmin/dk_kov_q27_opgoerelseadmin_co.h"
 #include "modules/main/KOVCorbaObject.h"
-#include "modules/opgoerelseadmin/businessclasses/BilledPlaceringStateCO.h"
 #include "modules/opgoerelseadmin/businessclasses/OpgoerelseAdminFacadeCO.h"
 
 void RegisterOpgoerelseadminClasses()
@@ -12,5 +12,5 @@ void RegisterOpgoerelseadminClasses()
     done = true;
 
     RegisterClass(TOpgoerelseAdminFacadeCO::StaticClass());
-    RegisterStateClass<TBilledPlaceringStateCO>();
+    RegisterClientClasses(opgoerelseadmin::ClientClasses, opgoerelseadmin::ClientClassCount);
 }

@@ -1,10 +1,9 @@
 #include "modules/opgoerelsebilleder/businessclasses/IndkomstDisponeringOutStateCO.h"
 
 #include "interfaces/opgoerelse/dk_kov_q27_opgoerelse_i.h"
+#include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_co.h"
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_i.h"
 #include "modules/opgoerelse/businessclasses/StatusoplysningerStateCO.h"
-#include "modules/opgoerelsebilleder/businessclasses/IndkomstDisponeringArbejdsblokFaneStateCO.h"
-#include "modules/opgoerelsebilleder/businessclasses/IndkomstDisponeringArbejdsblokFastStateCO.h"
 
 TIndkomstDisponeringOutStateCO::TIndkomstDisponeringOutStateCO() = default;
 

@@ -4,12 +4,11 @@
 #include <QScopeGuard>
 
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_c.h"
+#include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_co.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVList.h"
 #include "modules/main/FacadeCalls.h"
 #include "modules/main/MultiError.h"
-#include "modules/opgoerelsebilleder/businessclasses/AnalyseEnhedsTypeStateCO.h"
-#include "modules/opgoerelsebilleder/businessclasses/AnalyseFordelingStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/AnalyseIntervalStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/AnalyseKolonneOverskriftStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/AnalyseLinieStateCO.h"

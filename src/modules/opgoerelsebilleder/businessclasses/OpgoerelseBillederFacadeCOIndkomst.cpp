@@ -7,18 +7,14 @@
 #include <QScopeGuard>
 
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_c.h"
+#include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_co.h"
 #include "kovtools/KOVDate.h"
 #include "modules/main/FacadeCalls.h"
 #include "modules/opgoerelsebilleder/businessclasses/IndkomstDisponeringInparamStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/IndkomstDisponeringOutStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCOCalls.h"
-#include "modules/opgoerelsebilleder/businessclasses/OpgoerelseMomsInStateCO.h"
-#include "modules/opgoerelsebilleder/businessclasses/OpgoerelseMomsOutStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/PreviewBemerkningStateCO.h"
-#include "modules/opgoerelsebilleder/businessclasses/PreviewInStateCO.h"
-#include "modules/opgoerelsebilleder/businessclasses/PreviewLinieStateCO.h"
-#include "modules/opgoerelsebilleder/businessclasses/PreviewOutStateCO.h"
 
 using namespace FacadeCalls;
 using namespace opgoerelsebillederfacade;

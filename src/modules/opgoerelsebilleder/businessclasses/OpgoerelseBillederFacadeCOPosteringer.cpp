@@ -4,20 +4,16 @@
 #include <QScopeGuard>
 
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_c.h"
+#include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_co.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVList.h"
 #include "modules/main/FacadeCalls.h"
 #include "modules/main/MultiError.h"
 #include "modules/opgoerelse/businessclasses/KontoNummer14CifretStateCO.h"
-#include "modules/opgoerelsebilleder/businessclasses/BbrVurderingStateCO.h"
-#include "modules/opgoerelsebilleder/businessclasses/BevUltimoAfskStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/ForskelsBeloebStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCOCalls.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
-#include "modules/opgoerelsebilleder/businessclasses/ProdgreneResultatLinieStateCO.h"
-#include "modules/opgoerelsebilleder/businessclasses/ProdgreneResultatProdgrenStateCO.h"
-#include "modules/opgoerelsebilleder/businessclasses/ProdgreneResultatValueStateCO.h"
 #include "modules/posteringer/businessclasses/PosteringStateCO.h"
 
 using namespace FacadeCalls;

@@ -1,14 +1,13 @@
 #include "modules/opsaetning/businessclasses/OpsaetningFacadeCO.h"
 
 #include "interfaces/opsaetning/dk_kov_q27_opsaetning_c.h"
+#include "interfaces/opsaetning/dk_kov_q27_opsaetning_co.h"
 #include "kovtools/KOVClassBuilder.h"
 #include "kovtools/KOVList.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/main/FacadeCalls.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/opsaetning/businessclasses/FeltOverspringStateCO.h"
-#include "modules/opsaetning/businessclasses/ForvalgStateCO.h"
-#include "modules/opsaetning/businessclasses/GenerelOpsaetningStateCO.h"
 
 using namespace FacadeCalls;
 

@@ -1,9 +1,7 @@
 #include "modules/opsaetning/businessclasses/OpsaetningRegistration.h"
 
+#include "interfaces/opsaetning/dk_kov_q27_opsaetning_co.h"
 #include "modules/main/KOVCorbaObject.h"
-#include "modules/opsaetning/businessclasses/FeltOverspringStateCO.h"
-#include "modules/opsaetning/businessclasses/ForvalgStateCO.h"
-#include "modules/opsaetning/businessclasses/GenerelOpsaetningStateCO.h"
 #include "modules/opsaetning/businessclasses/OpsaetningFacadeCO.h"
 
 void RegisterOpsaetningClasses()
@@ -13,8 +11,6 @@ void RegisterOpsaetningClasses()
         return;
     done = true;
 
-    RegisterStateClass<TFeltOverspringStateCO>();
-    RegisterStateClass<TForvalgStateCO>();
-    RegisterStateClass<TGenerelOpsaetningStateCO>();
+    RegisterClientClasses(opsaetning::ClientClasses, opsaetning::ClientClassCount);
     RegisterClass(TOpsaetningFacadeCO::StaticClass());
 }

@@ -4,20 +4,17 @@
 
 #include <QScopeGuard>
 
+#include "interfaces/generel/dk_kov_q27_generel_co.h"
 #include "interfaces/posteringer/dk_kov_q27_posteringer_c.h"
+#include "interfaces/posteringer/dk_kov_q27_posteringer_co.h"
 #include "kovtools/KOVClassBuilder.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVTaskBroker.h"
-#include "modules/generel/businessclasses/PeriodeStateCO.h"
 #include "modules/main/FacadeCalls.h"
 #include "modules/main/MultiError.h"
 #include "modules/posteringer/businessclasses/FlytningAfPosterStateCO.h"
-#include "modules/posteringer/businessclasses/ForeslagEfterposteringStateCO.h"
-#include "modules/posteringer/businessclasses/ForeslagStatusposteringStateCO.h"
 #include "modules/posteringer/businessclasses/KontokortPosteringStateCO.h"
-#include "modules/posteringer/businessclasses/KontokortSummerStateCO.h"
 #include "modules/posteringer/businessclasses/PosteringStateCO.h"
-#include "modules/posteringer/businessclasses/StatusposteringSkatOgDriftStateCO.h"
 
 using namespace FacadeCalls;
 

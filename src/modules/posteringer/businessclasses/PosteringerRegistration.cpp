@@ -1,14 +1,8 @@
 #include "modules/posteringer/businessclasses/PosteringerRegistration.h"
 
+#include "interfaces/posteringer/dk_kov_q27_posteringer_co.h"
 #include "modules/main/KOVCorbaObject.h"
-#include "modules/posteringer/businessclasses/FlytningAfPosterStateCO.h"
-#include "modules/posteringer/businessclasses/ForeslagEfterposteringStateCO.h"
-#include "modules/posteringer/businessclasses/ForeslagStatusposteringStateCO.h"
-#include "modules/posteringer/businessclasses/KontokortPosteringStateCO.h"
-#include "modules/posteringer/businessclasses/KontokortSummerStateCO.h"
-#include "modules/posteringer/businessclasses/PosteringStateCO.h"
 #include "modules/posteringer/businessclasses/PosteringerFacadeCO.h"
-#include "modules/posteringer/businessclasses/StatusposteringSkatOgDriftStateCO.h"
 
 void RegisterPosteringerClasses()
 {
@@ -17,12 +11,6 @@ void RegisterPosteringerClasses()
         return;
     done = true;
 
-    RegisterStateClass<TPosteringStateCO>();
-    RegisterStateClass<TFlytningAfPosterStateCO>();
-    RegisterStateClass<TForeslagStatusposteringStateCO>();
-    RegisterStateClass<TForeslagEfterposteringStateCO>();
-    RegisterStateClass<TStatusposteringSkatOgDriftStateCO>();
-    RegisterStateClass<TKontokortSummerStateCO>();
-    RegisterStateClass<TKontokortPosteringStateCO>();
+    RegisterClientClasses(posteringer::ClientClasses, posteringer::ClientClassCount);
     RegisterClass(TPosteringerFacadeCO::StaticClass());
 }

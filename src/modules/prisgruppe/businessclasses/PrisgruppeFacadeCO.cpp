@@ -1,15 +1,13 @@
 #include "modules/prisgruppe/businessclasses/PrisgruppeFacadeCO.h"
 
 #include "interfaces/prisgruppe/dk_kov_q27_prisgruppe_c.h"
+#include "interfaces/prisgruppe/dk_kov_q27_prisgruppe_co.h"
 #include "kovtools/KOVClassBuilder.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVList.h"
 #include "modules/main/FacadeCalls.h"
 #include "modules/main/ServerExceptions.h"
-#include "modules/prisgruppe/businessclasses/KonteringOverskriftStateCO.h"
 #include "modules/prisgruppe/businessclasses/KonteringStateCO.h"
-#include "modules/prisgruppe/businessclasses/MuligeFormlerStateCO.h"
-#include "modules/prisgruppe/businessclasses/PrisgruppeOverskriftStateCO.h"
 #include "modules/prisgruppe/businessclasses/PrisgruppeStateCO.h"
 
 using namespace FacadeCalls;

@@ -1,12 +1,8 @@
 #include "modules/prisgruppe/businessclasses/PrisgruppeRegistration.h"
 
+#include "interfaces/prisgruppe/dk_kov_q27_prisgruppe_co.h"
 #include "modules/main/KOVCorbaObject.h"
-#include "modules/prisgruppe/businessclasses/KonteringOverskriftStateCO.h"
-#include "modules/prisgruppe/businessclasses/KonteringStateCO.h"
-#include "modules/prisgruppe/businessclasses/MuligeFormlerStateCO.h"
 #include "modules/prisgruppe/businessclasses/PrisgruppeFacadeCO.h"
-#include "modules/prisgruppe/businessclasses/PrisgruppeOverskriftStateCO.h"
-#include "modules/prisgruppe/businessclasses/PrisgruppeStateCO.h"
 
 void RegisterPrisgruppeClasses()
 {
@@ -15,10 +11,6 @@ void RegisterPrisgruppeClasses()
         return;
     done = true;
 
-    RegisterStateClass<TPrisgruppeStateCO>();
-    RegisterStateClass<TKonteringStateCO>();
-    RegisterStateClass<TPrisgruppeOverskriftStateCO>();
-    RegisterStateClass<TKonteringOverskriftStateCO>();
-    RegisterStateClass<TMuligeFormlerStateCO>();
+    RegisterClientClasses(prisgruppe::ClientClasses, prisgruppe::ClientClassCount);
     RegisterClass(TPrisgruppeFacadeCO::StaticClass());
 }

@@ -1,13 +1,7 @@
 #include "modules/sikkerhed/businessclasses/SikkerhedRegistration.h"
 
+#include "interfaces/sikkerhed/dk_kov_q27_sikkerhed_co.h"
 #include "modules/main/KOVCorbaObject.h"
-#include "modules/sikkerhed/businessclasses/BrugerLegaliseringStateCO.h"
-#include "modules/sikkerhed/businessclasses/BrugerStateCO.h"
-#include "modules/sikkerhed/businessclasses/KredsoplysningerStateCO.h"
-#include "modules/sikkerhed/businessclasses/LandmandsbrugertypeStateCO.h"
-#include "modules/sikkerhed/businessclasses/LogonInfoStateCO.h"
-#include "modules/sikkerhed/businessclasses/NyEjendomStateCO.h"
-#include "modules/sikkerhed/businessclasses/ServiceStateCO.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
 
 void RegisterSikkerhedClasses()
@@ -17,12 +11,6 @@ void RegisterSikkerhedClasses()
         return;
     done = true;
 
-    RegisterStateClass<TServiceStateCO>();
-    RegisterStateClass<TBrugerStateCO>();
-    RegisterStateClass<TKredsoplysningerStateCO>();
-    RegisterStateClass<TLogonInfoStateCO>();
-    RegisterStateClass<TBrugerLegaliseringStateCO>();
-    RegisterStateClass<TNyEjendomStateCO>();
-    RegisterStateClass<TLandmandsbrugertypeStateCO>();
+    RegisterClientClasses(sikkerhed::ClientClasses, sikkerhed::ClientClassCount);
     RegisterClass(TSikkerhedFacadeCO::StaticClass());
 }

@@ -1,10 +1,7 @@
 #include "modules/supplerendeoplysninger/businessclasses/SupplerendeoplysningerRegistration.h"
 
+#include "interfaces/supplerendeoplysninger/dk_kov_q27_supplerendeoplysninger_co.h"
 #include "modules/main/KOVCorbaObject.h"
-#include "modules/supplerendeoplysninger/businessclasses/LandslogStateCO.h"
-#include "modules/supplerendeoplysninger/businessclasses/LandsloglinieStateCO.h"
-#include "modules/supplerendeoplysninger/businessclasses/MasterStateCO.h"
-#include "modules/supplerendeoplysninger/businessclasses/SupplerendeOplysningerParamStateCO.h"
 
 void RegisterSupplerendeoplysningerClasses()
 {
@@ -13,8 +10,5 @@ void RegisterSupplerendeoplysningerClasses()
         return;
     done = true;
 
-    RegisterStateClass<TSupplerendeOplysningerParamStateCO>();
-    RegisterStateClass<TLandslogStateCO>();
-    RegisterStateClass<TLandsloglinieStateCO>();
-    RegisterStateClass<TMasterStateCO>();
+    RegisterClientClasses(supplerendeoplysninger::ClientClasses, supplerendeoplysninger::ClientClassCount);
 }

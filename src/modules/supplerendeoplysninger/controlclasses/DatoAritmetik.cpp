@@ -2,8 +2,8 @@
 
 #include <QDate>
 
+#include "interfaces/generel/dk_kov_q27_generel_co.h"
 #include "kovtools/KOVDate.h"
-#include "modules/generel/businessclasses/PeriodeStateCO.h"
 
 namespace {
 

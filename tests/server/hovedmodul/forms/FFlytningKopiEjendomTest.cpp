@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QTest>
 
-#include "modules/hovedmodul/businessclasses/FlytningKopiEjendomStateCO.h"
+#include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_co.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/hovedmodul/forms/FFlytningKopiEjendom.h"

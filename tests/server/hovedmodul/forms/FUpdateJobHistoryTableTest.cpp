@@ -14,11 +14,10 @@
 #include "controls/Q27Grid.h"
 #include "controls/Q27Label.h"
 #include "controls/Q27ObjectControls.h"
+#include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_co.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVList.h"
-#include "modules/hovedmodul/businessclasses/JobHistoryStateCO.h"
-#include "modules/hovedmodul/businessclasses/JobsHistoryFilterParamStateCO.h"
 #include "modules/hovedmodul/forms/FUpdateJobHistoryTable.h"
 #include "server/hovedmodul/forms/KassebogJobHistorikFixture.h"
 

@@ -13,6 +13,7 @@
 #include "controls/Q27FormAdgang.h"
 #include "controls/Q27RadioButton.h"
 #include "controls/frameErrorPanel.h"
+#include "interfaces/opsaetning/dk_kov_q27_opsaetning_co.h"
 #include "kovtools/KOVStdCtrls.h"
 #include "modules/kontoplan/forms/FFeltOverspring.h"
 #include "modules/kontoplan/forms/FGenerelOpsaetning.h"
@@ -20,7 +21,6 @@
 #include "modules/kontoplan/forms/GenerelOpsaetningSelectionController.h"
 #include "modules/kontoplan/forms/OverspringSelectionController.h"
 #include "modules/main/forms/FMainForm.h"
-#include "modules/opsaetning/businessclasses/GenerelOpsaetningStateCO.h"
 #include "modules/opsaetning/businessclasses/OpsaetningFacadeCO.h"
 #include "server/kontoplan/forms/OpsaetningDialogFixture.h"
 

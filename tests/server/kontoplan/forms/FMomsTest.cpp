@@ -8,13 +8,13 @@
 
 #include "controls/Q27ModulDialoger.h"
 #include "controls/Q27RadioButton.h"
+#include "interfaces/kontoplanovrige/dk_kov_q27_kontoplanovrige_co.h"
 #include "interfaces/kontoplanovrige/dk_kov_q27_kontoplanovrige_i.h"
 #include "interfaces/runtime/WireOperation.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVEditSession.h"
 #include "modules/kontoplan/forms/FMoms.h"
 #include "modules/kontoplan/forms/frameMoms.h"
-#include "modules/kontoplanovrige/businessclasses/MomsSatsStateCO.h"
 #include "server/kontoplan/forms/DimensionLinierFixture.h"
 
 namespace StandinTest {

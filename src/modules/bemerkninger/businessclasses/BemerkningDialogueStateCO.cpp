@@ -1,5 +1,0 @@
-#include "modules/bemerkninger/businessclasses/BemerkningDialogueStateCO.h"
-
-TBemerkningDialogueStateCO::TBemerkningDialogueStateCO() = default;
-
-TBemerkningDialogueStateCO::~TBemerkningDialogueStateCO() = default;

@@ -1,5 +1,0 @@
-#include "modules/bemerkninger/businessclasses/BemerkningerAfsnitStateCO.h"
-
-TBemerkningerAfsnitStateCO::TBemerkningerAfsnitStateCO() = default;
-
-TBemerkningerAfsnitStateCO::~TBemerkningerAfsnitStateCO() = default;

@@ -1,5 +1,0 @@
-#include "modules/bemerkninger/businessclasses/BemerkningerBestillingStateCO.h"
-
-TBemerkningerBestillingStateCO::TBemerkningerBestillingStateCO() = default;
-
-TBemerkningerBestillingStateCO::~TBemerkningerBestillingStateCO() = default;

@@ -1,5 +1,0 @@
-#include "modules/bemerkninger/businessclasses/BemerkningerIdentStateCO.h"
-
-TBemerkningerIdentStateCO::TBemerkningerIdentStateCO() = default;
-
-TBemerkningerIdentStateCO::~TBemerkningerIdentStateCO() = default;

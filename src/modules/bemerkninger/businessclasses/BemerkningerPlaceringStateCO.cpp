@@ -1,5 +1,0 @@
-#include "modules/bemerkninger/businessclasses/BemerkningerPlaceringStateCO.h"
-
-TBemerkningerPlaceringStateCO::TBemerkningerPlaceringStateCO() = default;
-
-TBemerkningerPlaceringStateCO::~TBemerkningerPlaceringStateCO() = default;

@@ -1,5 +1,0 @@
-#include "modules/bemerkninger2/businessclasses/Bemerkninger2IdentStateCO.h"
-
-TBemerkninger2IdentStateCO::TBemerkninger2IdentStateCO() = default;
-
-TBemerkninger2IdentStateCO::~TBemerkninger2IdentStateCO() = default;

@@ -1,5 +1,0 @@
-#include "modules/bestillingsmodul/businessclasses/AarsopgoerelseSkatStateCO.h"
-
-TAarsopgoerelseSkatStateCO::TAarsopgoerelseSkatStateCO() = default;
-
-TAarsopgoerelseSkatStateCO::~TAarsopgoerelseSkatStateCO() = default;

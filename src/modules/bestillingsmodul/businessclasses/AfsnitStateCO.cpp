@@ -1,5 +1,0 @@
-#include "modules/bestillingsmodul/businessclasses/AfsnitStateCO.h"
-
-TAfsnitStateCO::TAfsnitStateCO() = default;
-
-TAfsnitStateCO::~TAfsnitStateCO() = default;

@@ -1,5 +1,0 @@
-#include "modules/bestillingsmodul/businessclasses/AktuelleModtagerStateCO.h"
-
-TAktuelleModtagerStateCO::TAktuelleModtagerStateCO() = default;
-
-TAktuelleModtagerStateCO::~TAktuelleModtagerStateCO() = default;

@@ -1,5 +1,0 @@
-#include "modules/bestillingsmodul/businessclasses/BestillingsnummerMedUdgStateCO.h"
-
-TBestillingsnummerMedUdgStateCO::TBestillingsnummerMedUdgStateCO() = default;
-
-TBestillingsnummerMedUdgStateCO::~TBestillingsnummerMedUdgStateCO() = default;

@@ -1,5 +1,0 @@
-#include "modules/bestillingsmodul/businessclasses/BestillingsnummerStateCO.h"
-
-TBestillingsnummerStateCO::TBestillingsnummerStateCO() = default;
-
-TBestillingsnummerStateCO::~TBestillingsnummerStateCO() = default;

@@ -1,5 +1,0 @@
-#include "modules/bestillingsmodul/businessclasses/KoerselsBestillingStateCO.h"
-
-TKoerselsBestillingStateCO::TKoerselsBestillingStateCO() = default;
-
-TKoerselsBestillingStateCO::~TKoerselsBestillingStateCO() = default;

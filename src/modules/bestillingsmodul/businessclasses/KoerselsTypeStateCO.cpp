@@ -1,5 +1,0 @@
-#include "modules/bestillingsmodul/businessclasses/KoerselsTypeStateCO.h"
-
-TKoerselsTypeStateCO::TKoerselsTypeStateCO() = default;
-
-TKoerselsTypeStateCO::~TKoerselsTypeStateCO() = default;

@@ -1,5 +1,0 @@
-#include "modules/bestillingsmodul/businessclasses/LandmandsUdskriftStateCO.h"
-
-TLandmandsUdskriftStateCO::TLandmandsUdskriftStateCO() = default;
-
-TLandmandsUdskriftStateCO::~TLandmandsUdskriftStateCO() = default;

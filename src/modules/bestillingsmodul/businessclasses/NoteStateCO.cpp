@@ -1,5 +1,0 @@
-#include "modules/bestillingsmodul/businessclasses/NoteStateCO.h"
-
-TNoteStateCO::TNoteStateCO() = default;
-
-TNoteStateCO::~TNoteStateCO() = default;

@@ -1,5 +1,0 @@
-#include "modules/bestillingsmodul/businessclasses/RegnskabSummerStateCO.h"
-
-TRegnskabSummerStateCO::TRegnskabSummerStateCO() = default;
-
-TRegnskabSummerStateCO::~TRegnskabSummerStateCO() = default;

@@ -1,5 +1,0 @@
-#include "modules/bestillingsmodul/businessclasses/SamlebestillingsnummerStateCO.h"
-
-TSamlebestillingsnummerStateCO::TSamlebestillingsnummerStateCO() = default;
-
-TSamlebestillingsnummerStateCO::~TSamlebestillingsnummerStateCO() = default;

@@ -1,5 +1,0 @@
-#include "modules/bestillingsmodul/businessclasses/SummerOverfoertRegnskabStateCO.h"
-
-TSummerOverfoertRegnskabStateCO::TSummerOverfoertRegnskabStateCO() = default;
-
-TSummerOverfoertRegnskabStateCO::~TSummerOverfoertRegnskabStateCO() = default;

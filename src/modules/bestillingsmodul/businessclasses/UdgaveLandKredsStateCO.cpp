@@ -1,5 +1,0 @@
-#include "modules/bestillingsmodul/businessclasses/UdgaveLandKredsStateCO.h"
-
-TUdgaveLandKredsStateCO::TUdgaveLandKredsStateCO() = default;
-
-TUdgaveLandKredsStateCO::~TUdgaveLandKredsStateCO() = default;

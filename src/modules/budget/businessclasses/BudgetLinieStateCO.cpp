@@ -1,5 +1,0 @@
-#include "modules/budget/businessclasses/BudgetLinieStateCO.h"
-
-TBudgetLinieStateCO::TBudgetLinieStateCO() = default;
-
-TBudgetLinieStateCO::~TBudgetLinieStateCO() = default;

@@ -1,5 +1,0 @@
-#include "modules/budget/businessclasses/MuligeUdvaelgelsesKriterierStateCO.h"
-
-TMuligeUdvaelgelsesKriterierStateCO::TMuligeUdvaelgelsesKriterierStateCO() = default;
-
-TMuligeUdvaelgelsesKriterierStateCO::~TMuligeUdvaelgelsesKriterierStateCO() = default;

@@ -1,5 +1,0 @@
-#include "modules/generel/businessclasses/PeriodeStateCO.h"
-
-TPeriodeStateCO::TPeriodeStateCO() = default;
-
-TPeriodeStateCO::~TPeriodeStateCO() = default;

@@ -1,5 +1,0 @@
-#include "modules/hovedmodul/businessclasses/DriftsgrenAnvendtKontoStateCO.h"
-
-TDriftsgrenAnvendtKontoStateCO::TDriftsgrenAnvendtKontoStateCO() = default;
-
-TDriftsgrenAnvendtKontoStateCO::~TDriftsgrenAnvendtKontoStateCO() = default;

@@ -1,5 +1,0 @@
-#include "modules/hovedmodul/businessclasses/DriftsgrenAnvendtPgrenStateCO.h"
-
-TDriftsgrenAnvendtPgrenStateCO::TDriftsgrenAnvendtPgrenStateCO() = default;
-
-TDriftsgrenAnvendtPgrenStateCO::~TDriftsgrenAnvendtPgrenStateCO() = default;

@@ -1,5 +1,0 @@
-#include "modules/hovedmodul/businessclasses/FlytEjendomOgEjendomSletningArkivStateCO.h"
-
-TFlytEjendomOgEjendomSletningArkivStateCO::TFlytEjendomOgEjendomSletningArkivStateCO() = default;
-
-TFlytEjendomOgEjendomSletningArkivStateCO::~TFlytEjendomOgEjendomSletningArkivStateCO() = default;

@@ -1,5 +1,0 @@
-#include "modules/hovedmodul/businessclasses/FlytningKopiEjendomStateCO.h"
-
-TFlytningKopiEjendomStateCO::TFlytningKopiEjendomStateCO() = default;
-
-TFlytningKopiEjendomStateCO::~TFlytningKopiEjendomStateCO() = default;

@@ -1,5 +1,0 @@
-#include "modules/hovedmodul/businessclasses/JobHistoryStateCO.h"
-
-TJobHistoryStateCO::TJobHistoryStateCO() = default;
-
-TJobHistoryStateCO::~TJobHistoryStateCO() = default;

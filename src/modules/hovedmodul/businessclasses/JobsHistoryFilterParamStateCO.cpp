@@ -1,5 +1,0 @@
-#include "modules/hovedmodul/businessclasses/JobsHistoryFilterParamStateCO.h"
-
-TJobsHistoryFilterParamStateCO::TJobsHistoryFilterParamStateCO() = default;
-
-TJobsHistoryFilterParamStateCO::~TJobsHistoryFilterParamStateCO() = default;

@@ -1,5 +1,0 @@
-#include "modules/kasseregistrering/businessclasses/FindSumStateCO.h"
-
-TFindSumStateCO::TFindSumStateCO() = default;
-
-TFindSumStateCO::~TFindSumStateCO() = default;

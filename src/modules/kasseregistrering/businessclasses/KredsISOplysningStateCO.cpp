@@ -1,5 +1,0 @@
-#include "modules/kasseregistrering/businessclasses/KredsISOplysningStateCO.h"
-
-TKredsISOplysningStateCO::TKredsISOplysningStateCO() = default;
-
-TKredsISOplysningStateCO::~TKredsISOplysningStateCO() = default;

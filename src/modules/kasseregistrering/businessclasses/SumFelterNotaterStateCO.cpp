@@ -1,5 +1,0 @@
-#include "modules/kasseregistrering/businessclasses/SumFelterNotaterStateCO.h"
-
-TSumFelterNotaterStateCO::TSumFelterNotaterStateCO() = default;
-
-TSumFelterNotaterStateCO::~TSumFelterNotaterStateCO() = default;

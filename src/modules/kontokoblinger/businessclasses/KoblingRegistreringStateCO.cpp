@@ -1,5 +1,0 @@
-#include "modules/kontokoblinger/businessclasses/KoblingRegistreringStateCO.h"
-
-TKoblingRegistreringStateCO::TKoblingRegistreringStateCO() = default;
-
-TKoblingRegistreringStateCO::~TKoblingRegistreringStateCO() = default;

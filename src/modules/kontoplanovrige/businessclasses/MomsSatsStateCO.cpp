@@ -1,5 +1,0 @@
-#include "modules/kontoplanovrige/businessclasses/MomsSatsStateCO.h"
-
-TMomsSatsStateCO::TMomsSatsStateCO() = default;
-
-TMomsSatsStateCO::~TMomsSatsStateCO() = default;

@@ -1,5 +1,0 @@
-#include "modules/kontoplanovrige/businessclasses/ProduktionsgrenOverskriftStateCO.h"
-
-TProduktionsgrenOverskriftStateCO::TProduktionsgrenOverskriftStateCO() = default;
-
-TProduktionsgrenOverskriftStateCO::~TProduktionsgrenOverskriftStateCO() = default;

@@ -1,5 +1,0 @@
-#include "modules/kontoplanovrige/businessclasses/SamleProduktionsgrenStateCO.h"
-
-TSamleProduktionsgrenStateCO::TSamleProduktionsgrenStateCO() = default;
-
-TSamleProduktionsgrenStateCO::~TSamleProduktionsgrenStateCO() = default;

@@ -1,5 +1,0 @@
-#include "modules/kontrol/businessclasses/KontrolDefinitionOversigtStateCO.h"
-
-TKontrolDefinitionOversigtStateCO::TKontrolDefinitionOversigtStateCO() = default;
-
-TKontrolDefinitionOversigtStateCO::~TKontrolDefinitionOversigtStateCO() = default;

@@ -1,5 +1,0 @@
-#include "modules/kontrol/businessclasses/KontrolKopiStateCO.h"
-
-TKontrolKopiStateCO::TKontrolKopiStateCO() = default;
-
-TKontrolKopiStateCO::~TKontrolKopiStateCO() = default;

@@ -1,5 +1,0 @@
-#include "modules/kontrol/businessclasses/KontrolKopierFormelledStateCO.h"
-
-TKontrolKopierFormelledStateCO::TKontrolKopierFormelledStateCO() = default;
-
-TKontrolKopierFormelledStateCO::~TKontrolKopierFormelledStateCO() = default;

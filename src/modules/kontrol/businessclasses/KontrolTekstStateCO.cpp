@@ -1,5 +1,0 @@
-#include "modules/kontrol/businessclasses/KontrolTekstStateCO.h"
-
-TKontrolTekstStateCO::TKontrolTekstStateCO() = default;
-
-TKontrolTekstStateCO::~TKontrolTekstStateCO() = default;

@@ -1,5 +1,0 @@
-#include "modules/kurser/businessclasses/PapirStateCO.h"
-
-TPapirStateCO::TPapirStateCO() = default;
-
-TPapirStateCO::~TPapirStateCO() = default;

@@ -1,5 +1,0 @@
-#include "modules/momsopgoerelse/businessclasses/MomsKvitteringStateCO.h"
-
-TMomsKvitteringStateCO::TMomsKvitteringStateCO() = default;
-
-TMomsKvitteringStateCO::~TMomsKvitteringStateCO() = default;

@@ -1,5 +1,0 @@
-#include "modules/momsopgoerelse/businessclasses/MomsTekstStateCO.h"
-
-TMomsTekstStateCO::TMomsTekstStateCO() = default;
-
-TMomsTekstStateCO::~TMomsTekstStateCO() = default;

@@ -1,5 +1,0 @@
-#include "modules/momsopgoerelse/businessclasses/MomsTerminerStateCO.h"
-
-TMomsTerminerStateCO::TMomsTerminerStateCO() = default;
-
-TMomsTerminerStateCO::~TMomsTerminerStateCO() = default;

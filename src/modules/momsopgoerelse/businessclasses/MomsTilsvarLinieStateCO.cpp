@@ -1,5 +1,0 @@
-#include "modules/momsopgoerelse/businessclasses/MomsTilsvarLinieStateCO.h"
-
-TMomsTilsvarLinieStateCO::TMomsTilsvarLinieStateCO() = default;
-
-TMomsTilsvarLinieStateCO::~TMomsTilsvarLinieStateCO() = default;

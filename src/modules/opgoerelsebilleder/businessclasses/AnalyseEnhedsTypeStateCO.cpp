@@ -1,5 +1,0 @@
-#include "modules/opgoerelsebilleder/businessclasses/AnalyseEnhedsTypeStateCO.h"
-
-TAnalyseEnhedsTypeStateCO::TAnalyseEnhedsTypeStateCO() = default;
-
-TAnalyseEnhedsTypeStateCO::~TAnalyseEnhedsTypeStateCO() = default;

@@ -1,5 +1,0 @@
-#include "modules/opgoerelsebilleder/businessclasses/AnalyseFordelingStateCO.h"
-
-TAnalyseFordelingStateCO::TAnalyseFordelingStateCO() = default;
-
-TAnalyseFordelingStateCO::~TAnalyseFordelingStateCO() = default;

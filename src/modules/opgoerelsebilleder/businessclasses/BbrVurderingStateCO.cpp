@@ -1,5 +1,0 @@
-#include "modules/opgoerelsebilleder/businessclasses/BbrVurderingStateCO.h"
-
-TBbrVurderingStateCO::TBbrVurderingStateCO() = default;
-
-TBbrVurderingStateCO::~TBbrVurderingStateCO() = default;

@@ -1,5 +1,0 @@
-#include "modules/opgoerelsebilleder/businessclasses/BevUltimoAfskStateCO.h"
-
-TBevUltimoAfskStateCO::TBevUltimoAfskStateCO() = default;
-
-TBevUltimoAfskStateCO::~TBevUltimoAfskStateCO() = default;

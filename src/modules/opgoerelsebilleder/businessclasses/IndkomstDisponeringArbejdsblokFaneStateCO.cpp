@@ -1,5 +1,0 @@
-#include "modules/opgoerelsebilleder/businessclasses/IndkomstDisponeringArbejdsblokFaneStateCO.h"
-
-TIndkomstDisponeringArbejdsblokFaneStateCO::TIndkomstDisponeringArbejdsblokFaneStateCO() = default;
-
-TIndkomstDisponeringArbejdsblokFaneStateCO::~TIndkomstDisponeringArbejdsblokFaneStateCO() = default;

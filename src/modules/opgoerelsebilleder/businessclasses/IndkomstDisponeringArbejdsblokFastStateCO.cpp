@@ -1,5 +1,0 @@
-#include "modules/opgoerelsebilleder/businessclasses/IndkomstDisponeringArbejdsblokFastStateCO.h"
-
-TIndkomstDisponeringArbejdsblokFastStateCO::TIndkomstDisponeringArbejdsblokFastStateCO() = default;
-
-TIndkomstDisponeringArbejdsblokFastStateCO::~TIndkomstDisponeringArbejdsblokFastStateCO() = default;

@@ -1,5 +1,0 @@
-#include "modules/opgoerelsebilleder/businessclasses/IndkomstDisponeringSkalaStateCO.h"
-
-TIndkomstDisponeringSkalaStateCO::TIndkomstDisponeringSkalaStateCO() = default;
-
-TIndkomstDisponeringSkalaStateCO::~TIndkomstDisponeringSkalaStateCO() = default;

@@ -1,5 +1,0 @@
-#include "modules/opgoerelsebilleder/businessclasses/IndkomstDisponeringVisModeStateCO.h"
-
-TIndkomstDisponeringVisModeStateCO::TIndkomstDisponeringVisModeStateCO() = default;
-
-TIndkomstDisponeringVisModeStateCO::~TIndkomstDisponeringVisModeStateCO() = default;

@@ -1,5 +1,0 @@
-#include "modules/opgoerelsebilleder/businessclasses/OpgoerelseMomsInStateCO.h"
-
-TOpgoerelseMomsInStateCO::TOpgoerelseMomsInStateCO() = default;
-
-TOpgoerelseMomsInStateCO::~TOpgoerelseMomsInStateCO() = default;

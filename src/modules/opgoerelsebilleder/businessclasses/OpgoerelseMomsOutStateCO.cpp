@@ -1,5 +1,0 @@
-#include "modules/opgoerelsebilleder/businessclasses/OpgoerelseMomsOutStateCO.h"
-
-TOpgoerelseMomsOutStateCO::TOpgoerelseMomsOutStateCO() = default;
-
-TOpgoerelseMomsOutStateCO::~TOpgoerelseMomsOutStateCO() = default;

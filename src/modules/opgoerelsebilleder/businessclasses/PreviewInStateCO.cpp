@@ -1,5 +1,0 @@
-#include "modules/opgoerelsebilleder/businessclasses/PreviewInStateCO.h"
-
-TPreviewInStateCO::TPreviewInStateCO() = default;
-
-TPreviewInStateCO::~TPreviewInStateCO() = default;

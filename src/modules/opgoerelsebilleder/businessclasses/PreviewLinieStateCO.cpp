@@ -1,5 +1,0 @@
-#include "modules/opgoerelsebilleder/businessclasses/PreviewLinieStateCO.h"
-
-TPreviewLinieStateCO::TPreviewLinieStateCO() = default;
-
-TPreviewLinieStateCO::~TPreviewLinieStateCO() = default;

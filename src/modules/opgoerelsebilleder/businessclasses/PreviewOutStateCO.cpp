@@ -1,5 +1,0 @@
-#include "modules/opgoerelsebilleder/businessclasses/PreviewOutStateCO.h"
-
-TPreviewOutStateCO::TPreviewOutStateCO() = default;
-
-TPreviewOutStateCO::~TPreviewOutStateCO() = default;

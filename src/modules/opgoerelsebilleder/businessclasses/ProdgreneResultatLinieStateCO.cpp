@@ -1,5 +1,0 @@
-#include "modules/opgoerelsebilleder/businessclasses/ProdgreneResultatLinieStateCO.h"
-
-TProdgreneResultatLinieStateCO::TProdgreneResultatLinieStateCO() = default;
-
-TProdgreneResultatLinieStateCO::~TProdgreneResultatLinieStateCO() = default;

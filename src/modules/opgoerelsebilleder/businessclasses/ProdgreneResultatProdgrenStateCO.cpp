@@ -1,5 +1,0 @@
-#include "modules/opgoerelsebilleder/businessclasses/ProdgreneResultatProdgrenStateCO.h"
-
-TProdgreneResultatProdgrenStateCO::TProdgreneResultatProdgrenStateCO() = default;
-
-TProdgreneResultatProdgrenStateCO::~TProdgreneResultatProdgrenStateCO() = default;

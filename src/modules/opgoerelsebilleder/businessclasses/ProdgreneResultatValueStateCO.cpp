@@ -1,5 +1,0 @@
-#include "modules/opgoerelsebilleder/businessclasses/ProdgreneResultatValueStateCO.h"
-
-TProdgreneResultatValueStateCO::TProdgreneResultatValueStateCO() = default;
-
-TProdgreneResultatValueStateCO::~TProdgreneResultatValueStateCO() = default;

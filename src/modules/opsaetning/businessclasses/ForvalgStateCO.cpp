@@ -1,5 +1,0 @@
-#include "modules/opsaetning/businessclasses/ForvalgStateCO.h"
-
-TForvalgStateCO::TForvalgStateCO() = default;
-
-TForvalgStateCO::~TForvalgStateCO() = default;

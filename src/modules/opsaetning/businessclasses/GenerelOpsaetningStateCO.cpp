@@ -1,5 +1,0 @@
-#include "modules/opsaetning/businessclasses/GenerelOpsaetningStateCO.h"
-
-TGenerelOpsaetningStateCO::TGenerelOpsaetningStateCO() = default;
-
-TGenerelOpsaetningStateCO::~TGenerelOpsaetningStateCO() = default;

@@ -1,5 +1,0 @@
-#include "modules/posteringer/businessclasses/ForeslagEfterposteringStateCO.h"
-
-TForeslagEfterposteringStateCO::TForeslagEfterposteringStateCO() = default;
-
-TForeslagEfterposteringStateCO::~TForeslagEfterposteringStateCO() = default;

@@ -1,5 +1,0 @@
-#include "modules/posteringer/businessclasses/ForeslagStatusposteringStateCO.h"
-
-TForeslagStatusposteringStateCO::TForeslagStatusposteringStateCO() = default;
-
-TForeslagStatusposteringStateCO::~TForeslagStatusposteringStateCO() = default;

@@ -1,5 +1,0 @@
-#include "modules/posteringer/businessclasses/KontokortSummerStateCO.h"
-
-TKontokortSummerStateCO::TKontokortSummerStateCO() = default;
-
-TKontokortSummerStateCO::~TKontokortSummerStateCO() = default;

@@ -1,5 +1,0 @@
-#include "modules/posteringer/businessclasses/StatusposteringSkatOgDriftStateCO.h"
-
-TStatusposteringSkatOgDriftStateCO::TStatusposteringSkatOgDriftStateCO() = default;
-
-TStatusposteringSkatOgDriftStateCO::~TStatusposteringSkatOgDriftStateCO() = default;

@@ -1,5 +1,0 @@
-#include "modules/prisgruppe/businessclasses/KonteringOverskriftStateCO.h"
-
-TKonteringOverskriftStateCO::TKonteringOverskriftStateCO() = default;
-
-TKonteringOverskriftStateCO::~TKonteringOverskriftStateCO() = default;

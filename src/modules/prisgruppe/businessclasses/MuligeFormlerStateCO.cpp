@@ -1,5 +1,0 @@
-#include "modules/prisgruppe/businessclasses/MuligeFormlerStateCO.h"
-
-TMuligeFormlerStateCO::TMuligeFormlerStateCO() = default;
-
-TMuligeFormlerStateCO::~TMuligeFormlerStateCO() = default;

@@ -1,5 +1,0 @@
-#include "modules/prisgruppe/businessclasses/PrisgruppeOverskriftStateCO.h"
-
-TPrisgruppeOverskriftStateCO::TPrisgruppeOverskriftStateCO() = default;
-
-TPrisgruppeOverskriftStateCO::~TPrisgruppeOverskriftStateCO() = default;

@@ -1,5 +1,0 @@
-#include "modules/supplerendeoplysninger/businessclasses/LandslogStateCO.h"
-
-TLandslogStateCO::TLandslogStateCO() = default;
-
-TLandslogStateCO::~TLandslogStateCO() = default;

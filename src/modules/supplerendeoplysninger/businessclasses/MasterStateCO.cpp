@@ -1,5 +1,0 @@
-#include "modules/supplerendeoplysninger/businessclasses/MasterStateCO.h"
-
-TMasterStateCO::TMasterStateCO() = default;
-
-TMasterStateCO::~TMasterStateCO() = default;
