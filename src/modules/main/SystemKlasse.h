@@ -151,9 +151,10 @@ public:
     // a failure of the question reaches the caller.
     void InitJsonTransport();
 
-    // The master-data facade object, made on first use; the system object owns it. A creation that
-    // fails reconnects and tries once more; without success it raises "Ukendt fejl under forsøg på at
-    // connecte". Any thread may call it.
+    // The master-data facade object, made on first use; the system object owns it and every facade below,
+    // and a getter answers a pointer that does not own. A creation that fails reconnects and tries once
+    // more; without success it raises "Ukendt fejl under forsøg på at connecte". Any thread may call it.
+    // Each getter is defined with its facade's module.
     TStamoplysningerFacadeCO *stamoplysningerFacade();
     TSikkerhedFacadeCO *sikkerhedFacade();
     TOpsaetningFacadeCO *opsaetningFacade();
@@ -192,6 +193,7 @@ public:
     std::shared_ptr<TPrisgruppeFacadeCO> prisgruppeFacade();
     // The cache of the combined save-and-recalculate call, made on first read; the system object owns it.
     // A change of the current member empties it: its answer belongs to the property it was made for.
+    // Defined with the statement pictures' combined call.
     TCacheController *CacheController();
     // Releases the facade objects; the next read makes new ones (before a new session).
     void ClearFacades();
@@ -500,6 +502,10 @@ protected:
 
 private:
     TQ27CorbaFacade *GetFacade(TQ27CorbaFacade *&Field, const TKOVClass *FacadeClass);
+    // A facade that worker threads share, made as GetFacade makes one; its last share is given back on the
+    // GUI thread.
+    std::shared_ptr<TQ27CorbaFacade> GetSharedFacade(
+        std::shared_ptr<TQ27CorbaFacade> &Field, const TKOVClass *FacadeClass);
     // The failure report of a call, sent through the master-data facade.
     void SendErrorReport(const QString &Report);
 
@@ -610,9 +616,10 @@ private:
     TQ27CorbaFacade *FNotatFacade = nullptr;
     TQ27CorbaFacade *FKursFacade = nullptr;
     TQ27CorbaFacade *FMomsOpgoerelseFacade = nullptr;
-    std::shared_ptr<TKasseregistreringFacadeCO> FKasseregistreringFacade;
-    std::shared_ptr<TPrisgruppeFacadeCO> FPrisgruppeFacade;
-    // Deletes the cache where its class is known, so that this header needs only its name.
+    std::shared_ptr<TQ27CorbaFacade> FKasseregistreringFacade;
+    std::shared_ptr<TQ27CorbaFacade> FPrisgruppeFacade;
+    // Deletes the cache where its class is known (with the statement pictures), so that this header needs
+    // only its name.
     struct TCacheControllerDeleter
     {
         void operator()(TCacheController *Cache) const;

@@ -1,5 +1,7 @@
 // TSystemKlasse: the facade objects it owns and what rests on the master-data facade (the transport's
 // set-up before log-on, the failure report of every call, the master-data operations of the controls).
+// Each facade's getter is defined with its facade (<Facade>Access.cpp), so that main needs no module's
+// facade but the few it works with.
 
 #include <utility>
 
@@ -9,33 +11,9 @@
 
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVUtils.h"
-#include "modules/arkiv/businessclasses/ArkivFacadeCO.h"
-#include "modules/bankdata/businessclasses/BankdataFacadeCO.h"
-#include "modules/bemerkninger/businessclasses/BemerkningerFacadeCO.h"
-#include "modules/bemerkninger2/businessclasses/Bemerkninger2FacadeCO.h"
-#include "modules/bestillingsmodul/businessclasses/BestillingsModulFacadeCO.h"
-#include "modules/dataoverforsel/businessclasses/DataoverforselFacadeCO.h"
-#include "modules/fakturering/businessclasses/FaktureringFacadeCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
-#include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
-#include "modules/kontokoblinger/businessclasses/KontoKoblingerFacadeCO.h"
-#include "modules/kontoplan/businessclasses/KontoplanFacadeCO.h"
-#include "modules/kontoplanovrige/businessclasses/KontoplanOvrigeFacadeCO.h"
-#include "modules/kontrol/businessclasses/KontrolFacadeCO.h"
-#include "modules/kurser/businessclasses/KursFacadeCO.h"
-#include "modules/main/BundledCallsController.h"
 #include "modules/main/Json_Controller.h"
 #include "modules/main/SystemKlasse.h"
-#include "modules/momsopgoerelse/businessclasses/MomsOpgoerelseFacadeCO.h"
-#include "modules/notater/businessclasses/NotaterFacadeCO.h"
-#include "modules/opgoerelse/businessclasses/OpgoerelseFacadeCO.h"
-#include "modules/opgoerelseadmin/businessclasses/OpgoerelseAdminFacadeCO.h"
-#include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
-#include "modules/opsaetning/businessclasses/OpsaetningFacadeCO.h"
-#include "modules/posteringer/businessclasses/PosteringerFacadeCO.h"
-#include "modules/prisgruppe/businessclasses/PrisgruppeFacadeCO.h"
-#include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
-#include "modules/userassistance/businessclasses/SidepanelFacadeCO.h"
 
 namespace {
 
@@ -64,125 +42,6 @@ TQ27CorbaFacade *TSystemKlasse::GetFacade(TQ27CorbaFacade *&Field, const TKOVCla
     return Field;
 }
 
-TStamoplysningerFacadeCO *TSystemKlasse::stamoplysningerFacade()
-{
-    return static_cast<TStamoplysningerFacadeCO *>(
-        GetFacade(FStamoplysningerFacade, TStamoplysningerFacadeCO::StaticClass()));
-}
-
-TSikkerhedFacadeCO *TSystemKlasse::sikkerhedFacade()
-{
-    return static_cast<TSikkerhedFacadeCO *>(GetFacade(FSikkerhedFacade, TSikkerhedFacadeCO::StaticClass()));
-}
-
-TOpsaetningFacadeCO *TSystemKlasse::opsaetningFacade()
-{
-    return static_cast<TOpsaetningFacadeCO *>(GetFacade(FOpsaetningFacade, TOpsaetningFacadeCO::StaticClass()));
-}
-
-TKontoplanOvrigeFacadeCO *TSystemKlasse::kontoplanOvrigeFacade()
-{
-    return static_cast<TKontoplanOvrigeFacadeCO *>(
-        GetFacade(FKontoplanOvrigeFacade, TKontoplanOvrigeFacadeCO::StaticClass()));
-}
-
-TKontoplanFacadeCO *TSystemKlasse::kontoplanFacade()
-{
-    return static_cast<TKontoplanFacadeCO *>(GetFacade(FKontoplanFacade, TKontoplanFacadeCO::StaticClass()));
-}
-
-TSidepanelFacadeCO *TSystemKlasse::sidepanelFacade()
-{
-    return static_cast<TSidepanelFacadeCO *>(GetFacade(FSidepanelFacade, TSidepanelFacadeCO::StaticClass()));
-}
-
-TOpgoerelseAdminFacadeCO *TSystemKlasse::opgoerelseAdminFacade()
-{
-    return static_cast<TOpgoerelseAdminFacadeCO *>(
-        GetFacade(FOpgoerelseAdminFacade, TOpgoerelseAdminFacadeCO::StaticClass()));
-}
-
-TDataoverforselFacadeCO *TSystemKlasse::DataoverforselFacade()
-{
-    return static_cast<TDataoverforselFacadeCO *>(
-        GetFacade(FDataoverforselFacade, TDataoverforselFacadeCO::StaticClass()));
-}
-
-TOpgoerelseFacadeCO *TSystemKlasse::opgoerelseFacade()
-{
-    return static_cast<TOpgoerelseFacadeCO *>(GetFacade(FOpgoerelseFacade, TOpgoerelseFacadeCO::StaticClass()));
-}
-
-TBestillingsModulFacadeCO *TSystemKlasse::bestillingsModulFacade()
-{
-    return static_cast<TBestillingsModulFacadeCO *>(
-        GetFacade(FBestillingsModulFacade, TBestillingsModulFacadeCO::StaticClass()));
-}
-
-TFaktureringFacadeCO *TSystemKlasse::faktureringFacade()
-{
-    return static_cast<TFaktureringFacadeCO *>(GetFacade(FFaktureringFacade, TFaktureringFacadeCO::StaticClass()));
-}
-
-TOpgoerelseBillederFacadeCO *TSystemKlasse::opgoerelseBillederFacade()
-{
-    return static_cast<TOpgoerelseBillederFacadeCO *>(
-        GetFacade(FOpgoerelseBillederFacade, TOpgoerelseBillederFacadeCO::StaticClass()));
-}
-
-TPosteringerFacadeCO *TSystemKlasse::posteringerFacade()
-{
-    return static_cast<TPosteringerFacadeCO *>(GetFacade(FPosteringerFacade, TPosteringerFacadeCO::StaticClass()));
-}
-
-TKontoKoblingerFacadeCO *TSystemKlasse::kontokoblingerFacade()
-{
-    return static_cast<TKontoKoblingerFacadeCO *>(
-        GetFacade(FKontokoblingerFacade, TKontoKoblingerFacadeCO::StaticClass()));
-}
-
-TArkivFacadeCO *TSystemKlasse::arkivFacade()
-{
-    return static_cast<TArkivFacadeCO *>(GetFacade(FArkivFacade, TArkivFacadeCO::StaticClass()));
-}
-
-TBankdataFacadeCO *TSystemKlasse::bankdataFacade()
-{
-    return static_cast<TBankdataFacadeCO *>(GetFacade(FBankdataFacade, TBankdataFacadeCO::StaticClass()));
-}
-
-TBemerkningerFacadeCO *TSystemKlasse::bemerkningerFacade()
-{
-    return static_cast<TBemerkningerFacadeCO *>(GetFacade(FBemerkningerFacade, TBemerkningerFacadeCO::StaticClass()));
-}
-
-TBemerkninger2FacadeCO *TSystemKlasse::bemerkninger2Facade()
-{
-    return static_cast<TBemerkninger2FacadeCO *>(
-        GetFacade(FBemerkninger2Facade, TBemerkninger2FacadeCO::StaticClass()));
-}
-
-TKontrolFacadeCO *TSystemKlasse::kontrolFacade()
-{
-    return static_cast<TKontrolFacadeCO *>(GetFacade(FKontrolFacade, TKontrolFacadeCO::StaticClass()));
-}
-
-TNotaterFacadeCO *TSystemKlasse::notatFacade()
-{
-    return static_cast<TNotaterFacadeCO *>(GetFacade(FNotatFacade, TNotaterFacadeCO::StaticClass()));
-}
-
-TKursFacadeCO *TSystemKlasse::KursFacade()
-{
-    return static_cast<TKursFacadeCO *>(GetFacade(FKursFacade, TKursFacadeCO::StaticClass()));
-}
-
-TMomsOpgoerelseFacadeCO *TSystemKlasse::momsOpgoerelseFacade()
-{
-    return static_cast<TMomsOpgoerelseFacadeCO *>(
-        GetFacade(FMomsOpgoerelseFacade, TMomsOpgoerelseFacadeCO::StaticClass()));
-}
-
 namespace {
 
 // The identity map belongs to the GUI thread: a share given back last on another thread frees the
@@ -200,38 +59,16 @@ void ReleaseFacadeOnGuiThread(TKOVForretningsKlasse *Facade)
 
 } // namespace
 
-std::shared_ptr<TKasseregistreringFacadeCO> TSystemKlasse::kasseregistreringFacade()
+std::shared_ptr<TQ27CorbaFacade> TSystemKlasse::GetSharedFacade(
+    std::shared_ptr<TQ27CorbaFacade> &Field, const TKOVClass *FacadeClass)
 {
     std::lock_guard guard(FFacadeLock);
-    if (!FKasseregistreringFacade) {
+    if (!Field) {
         TQ27CorbaFacade *facade = nullptr;
-        GetFacade(facade, TKasseregistreringFacadeCO::StaticClass());
-        FKasseregistreringFacade.reset(static_cast<TKasseregistreringFacadeCO *>(facade), ReleaseFacadeOnGuiThread);
+        GetFacade(facade, FacadeClass);
+        Field.reset(facade, ReleaseFacadeOnGuiThread);
     }
-    return FKasseregistreringFacade;
-}
-
-std::shared_ptr<TPrisgruppeFacadeCO> TSystemKlasse::prisgruppeFacade()
-{
-    std::lock_guard guard(FFacadeLock);
-    if (!FPrisgruppeFacade) {
-        TQ27CorbaFacade *facade = nullptr;
-        GetFacade(facade, TPrisgruppeFacadeCO::StaticClass());
-        FPrisgruppeFacade.reset(static_cast<TPrisgruppeFacadeCO *>(facade), ReleaseFacadeOnGuiThread);
-    }
-    return FPrisgruppeFacade;
-}
-
-TCacheController *TSystemKlasse::CacheController()
-{
-    if (!FCacheController)
-        FCacheController.reset(new TCacheController);
-    return FCacheController.get();
-}
-
-void TSystemKlasse::TCacheControllerDeleter::operator()(TCacheController *Cache) const
-{
-    delete Cache;
+    return Field;
 }
 
 void TSystemKlasse::ClearFacades()

@@ -6,7 +6,6 @@
 #include "kovtools/KOVIntegerList.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
-#include "modules/main/BundledCallsController.h"
 #include "modules/main/HentStamoplysningerInterface.h"
 #include "modules/main/LaasEjendomInterface.h"
 #include "modules/main/SystemKlasse.h"
@@ -23,8 +22,8 @@ void TSystemKlasse::SetaktueltMedlem(TMedlemsoplysningerStateCO *Value)
 {
     TMedlemsoplysningerStateCO *previous = FAktueltMedlem;
     FAktueltMedlem = Value;
-    if (Value != previous && FCacheController)
-        FCacheController->Discard();
+    if (Value != previous)
+        FCacheController.reset();
     if (Value) {
         FAktuelKontoplan = Value->kontoplanNummer();
         SetAktuelKredsnr(Value->kredsNummer());

@@ -19,7 +19,6 @@
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVUtils.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
-#include "modules/main/BundledCallsController.h"
 #include "modules/main/ServerExceptions.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
@@ -200,8 +199,7 @@ void TSystemKlasse::Disconnect(bool KeepServerSession)
         FServiceSession = false;
     });
     // The cached combined call belongs to the session that made it.
-    if (FCacheController)
-        FCacheController->Discard();
+    FCacheController.reset();
     if (!KeepServerSession)
         sikkerhedFacade()->logAf();
     if (!GetSessionCookie().isEmpty())

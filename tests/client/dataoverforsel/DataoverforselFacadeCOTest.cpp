@@ -14,7 +14,7 @@
 #include "modules/dataoverforsel/businessclasses/DataoverforselFacadeCO.h"
 #include "modules/dataoverforsel/businessclasses/DataoverforselRegistration.h"
 #include "modules/dataoverforsel/businessclasses/KredsPostkasseStateCO.h"
-#include "modules/kasseregistrering/businessclasses/PosteringError.h"
+#include "modules/generel/businessclasses/PosteringError.h"
 #include "modules/main/Q27CorbaObject.h"
 #include "modules/main/ServerExceptions.h"
 #include "modules/main/SystemKlasse.h"

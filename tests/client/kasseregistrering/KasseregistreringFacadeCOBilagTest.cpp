@@ -25,11 +25,11 @@
 #include "kovtools/KOVList.h"
 #include "modules/arkiv/businessclasses/ArkivBilagSoegeStateCO.h"
 #include "modules/arkiv/businessclasses/ArkivRegistration.h"
+#include "modules/generel/businessclasses/PosteringError.h"
 #include "modules/kasseregistrering/businessclasses/ControlFakturaDetailStateCO.h"
 #include "modules/kasseregistrering/businessclasses/ControlFakturaStateCO.h"
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
-#include "modules/kasseregistrering/businessclasses/PosteringError.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/ServerExceptions.h"
 

@@ -13,8 +13,8 @@
 #include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_co.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVList.h"
+#include "modules/generel/businessclasses/PosteringError.h"
 #include "modules/kasseregistrering/businessclasses/AfstemningsLinieStateCO.h"
-#include "modules/kasseregistrering/businessclasses/PosteringError.h"
 #include "modules/kasseregistrering/businessclasses/SumFelterStateCO.h"
 #include "modules/kasseregistrering/controlclasses/SumFeltController.h"
 

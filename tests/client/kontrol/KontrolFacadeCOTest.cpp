@@ -21,10 +21,10 @@
 #include "modules/kontrol/businessclasses/KontrolFacadeCO.h"
 #include "modules/kontrol/businessclasses/KontrolRegistration.h"
 #include "modules/kontrol/businessclasses/KontrolUdfaldStateCO.h"
-#include "modules/main/BundledCallsController.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/ServerExceptions.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelseRegistration.h"
+#include "modules/opgoerelsebilleder/businessclasses/BundledCallsController.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelsebillederRegistration.h"
 #include "modules/posteringer/businessclasses/PosteringerRegistration.h"
 

@@ -12,7 +12,7 @@
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVTime.h"
-#include "modules/kasseregistrering/businessclasses/PosteringError.h"
+#include "modules/generel/businessclasses/PosteringError.h"
 #include "modules/opgoerelse/businessclasses/StatusseddelLinieStateCO.h"
 #include "modules/opgoerelse/businessclasses/StatusseddelStateCO.h"
 

@@ -16,7 +16,7 @@
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVTaskBroker.h"
-#include "modules/kasseregistrering/businessclasses/PosteringError.h"
+#include "modules/generel/businessclasses/PosteringError.h"
 #include "modules/opgoerelse/businessclasses/DatoOgInitialStateCO.h"
 #include "modules/opgoerelse/businessclasses/KontoNummer14CifretStateCO.h"
 #include "modules/opgoerelse/businessclasses/MomsEnergiBeregnStateCO.h"

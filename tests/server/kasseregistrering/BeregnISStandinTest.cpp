@@ -9,8 +9,8 @@
 #include "controls/Q27Form.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
+#include "modules/generel/businessclasses/PosteringError.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
-#include "modules/kasseregistrering/businessclasses/PosteringError.h"
 #include "server/kasseregistrering/forms/KasseDialogFixture.h"
 
 namespace StandinTest {

@@ -10,9 +10,9 @@
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
+#include "modules/generel/businessclasses/PosteringError.h"
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
-#include "modules/kasseregistrering/businessclasses/PosteringError.h"
 #include "server/kasseregistrering/forms/KasseDialogFixture.h"
 #include "server/kasseregistrering/forms/OpsplitFixture.h"
 

@@ -3,7 +3,7 @@
 #include "interfaces/dataoverforsel/dk_kov_q27_dataoverforsel_c.h"
 #include "kovtools/KOVClassBuilder.h"
 #include "modules/dataoverforsel/businessclasses/KredsPostkasseStateCO.h"
-#include "modules/kasseregistrering/businessclasses/PosteringError.h"
+#include "modules/generel/businessclasses/PosteringError.h"
 #include "modules/main/FacadeCalls.h"
 
 KOV_BEGIN_CLASS(TDataoverforselFacadeCO, TQ27CorbaFacade);

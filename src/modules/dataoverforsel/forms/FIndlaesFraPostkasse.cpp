@@ -29,7 +29,7 @@
 #include "kovtools/KOVTaskBroker.h"
 #include "modules/dataoverforsel/businessclasses/DataoverforselFacadeCO.h"
 #include "modules/dataoverforsel/businessclasses/KredsPostkasseStateCO.h"
-#include "modules/kasseregistrering/businessclasses/PosteringError.h"
+#include "modules/generel/businessclasses/PosteringError.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/Q27CorbaObject.h"
 #include "modules/main/ServerKald.h"

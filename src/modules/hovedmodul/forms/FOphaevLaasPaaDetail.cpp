@@ -13,8 +13,8 @@
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVDateEdit.h"
 #include "kovtools/KOVForretningsKlasseError.h"
+#include "modules/generel/businessclasses/PosteringError.h"
 #include "modules/hovedmodul/forms/FOphaevLaasPaaEjendom.h"
-#include "modules/kasseregistrering/businessclasses/PosteringError.h"
 #include "modules/kasseregistrering/forms/frameTjekOgLaas.h"
 #include "platform/Exception.h"
 

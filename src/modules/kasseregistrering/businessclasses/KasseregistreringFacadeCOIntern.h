@@ -6,8 +6,8 @@
 #include "interfaces/generel/dk_kov_q27_generel_i.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
+#include "modules/generel/businessclasses/PosteringError.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
-#include "modules/kasseregistrering/businessclasses/PosteringError.h"
 #include "modules/main/Q27CorbaFacade.h"
 
 namespace kasseregistreringfacade {

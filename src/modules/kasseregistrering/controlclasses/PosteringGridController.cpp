@@ -7,10 +7,10 @@
 
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVList.h"
+#include "modules/generel/businessclasses/PosteringError.h"
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
 #include "modules/kasseregistrering/businessclasses/ListEksternposteringSoegeParamStateCO.h"
-#include "modules/kasseregistrering/businessclasses/PosteringError.h"
 #include "modules/main/SystemKlasse.h"
 
 namespace {

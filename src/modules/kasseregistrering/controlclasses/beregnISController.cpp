@@ -9,8 +9,8 @@
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVSystemClass.h"
+#include "modules/generel/businessclasses/PosteringError.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
-#include "modules/kasseregistrering/businessclasses/PosteringError.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 

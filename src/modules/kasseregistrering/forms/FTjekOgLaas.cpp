@@ -13,7 +13,7 @@
 #include "controls/Q27Panel.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVForretningsKlasseError.h"
-#include "modules/kasseregistrering/businessclasses/PosteringError.h"
+#include "modules/generel/businessclasses/PosteringError.h"
 #include "modules/kasseregistrering/forms/FLaas.h"
 #include "modules/kasseregistrering/forms/FOphaevAfstem.h"
 #include "modules/kasseregistrering/forms/FTjek.h"

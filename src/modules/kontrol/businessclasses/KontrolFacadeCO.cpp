@@ -12,8 +12,8 @@
 #include "modules/kontrol/businessclasses/KontrolDefinitionStateCO.h"
 #include "modules/kontrol/businessclasses/KontrolOplysningStateCO.h"
 #include "modules/kontrol/businessclasses/KontrolUdfaldStateCO.h"
-#include "modules/main/BundledCallsController.h"
 #include "modules/main/FacadeCalls.h"
+#include "modules/opgoerelsebilleder/businessclasses/BundledCallsController.h"
 #include "modules/opgoerelsebilleder/businessclasses/BundledCallsInStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/BundledCallsOutStateCO.h"
 

@@ -5,18 +5,26 @@
 
 #include "interfaces/opgoerelse/dk_kov_q27_opgoerelse_c.h"
 #include "kovtools/KOVDate.h"
-#include "modules/main/BundledCallsController.h"
 #include "modules/main/FacadeCalls.h"
 #include "modules/opgoerelse/businessclasses/BilledTilstandStateCO.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelseFacadeCO.h"
+#include "modules/opgoerelse/businessclasses/OpgoerelseSvarCache.h"
 #include "modules/opgoerelse/businessclasses/StatusBilledeSammentaelStateCO.h"
 #include "modules/opgoerelse/businessclasses/StatusBilledeStateCO.h"
 #include "modules/opgoerelse/businessclasses/StatusBilledeTilstandStateCO.h"
 #include "modules/opgoerelse/businessclasses/StatusoplysningerStateCO.h"
-#include "modules/opgoerelsebilleder/businessclasses/BundledCallsInStateCO.h"
-#include "modules/opgoerelsebilleder/businessclasses/BundledCallsOutStateCO.h"
 
 using namespace FacadeCalls;
+
+namespace {
+
+void DiscardSvarCache()
+{
+    if (const auto &discard = TOpgoerelseSvarCache::Installed().Discard)
+        discard();
+}
+
+} // namespace
 
 TStatusoplysningerStateCO *TOpgoerelseFacadeCO::hentStatusoplysninger(
     const TMedlemsoplysningerStateCO *Medlem, const QString &BilledKode)
@@ -25,15 +33,15 @@ TStatusoplysningerStateCO *TOpgoerelseFacadeCO::hentStatusoplysninger(
         return nullptr;
     try {
         std::shared_ptr<opgoerelse::TStatusoplysningerState> value;
-        const TBundledCallsOutStateCO *cached = TBundledCallsController::UsableOutStateFor(Medlem->systemNummer(),
-            BilledKode, [](const TBundledCallsInStateCO &In) { return In.udfoerHentStatusOplysninger(); });
+        const auto &fraCache = TOpgoerelseSvarCache::Installed().Statusoplysninger;
+        const auto cached = fraCache ? fraCache(Medlem->systemNummer(), BilledKode) : std::nullopt;
         if (cached)
-            value = cached->statusOplysninger();
+            value = *cached;
         else
             value = Stub().hentStatusoplysninger(Medlem->systemNummer(), BilledKode);
         return value ? GetObjectFromState<TStatusoplysningerStateCO>(value->id(), value) : nullptr;
     } catch (const std::exception &E) {
-        TBundledCallsController::DiscardBundledCalls();
+        DiscardSvarCache();
         HandleCallError(E, true);
     }
     return nullptr;
@@ -42,13 +50,12 @@ TStatusoplysningerStateCO *TOpgoerelseFacadeCO::hentStatusoplysninger(
 bool TOpgoerelseFacadeCO::erBilledeBeroertTidlBeregnet(const QString &BilledKode, int SystemNummer)
 {
     try {
-        const TBundledCallsOutStateCO *cached = TBundledCallsController::UsableOutStateFor(
-            SystemNummer, BilledKode, [](const TBundledCallsInStateCO &In) { return In.udfoerErBilledeBerort(); });
-        if (cached)
-            return cached->erBilledeBeroertTidlBeregnet();
+        const auto &fraCache = TOpgoerelseSvarCache::Installed().ErBilledeBeroert;
+        if (const auto cached = fraCache ? fraCache(SystemNummer, BilledKode) : std::nullopt)
+            return *cached;
         return Stub().erBilledeBeroertTidlBeregnet(SystemNummer, BilledKode);
     } catch (const std::exception &E) {
-        TBundledCallsController::DiscardBundledCalls();
+        DiscardSvarCache();
         HandleObjectSaveError(E, nullptr);
     }
     return true;

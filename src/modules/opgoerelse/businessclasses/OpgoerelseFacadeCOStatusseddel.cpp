@@ -4,7 +4,7 @@
 #include "modules/opgoerelse/businessclasses/OpgoerelseFacadeCO.h"
 
 #include "interfaces/opgoerelse/dk_kov_q27_opgoerelse_c.h"
-#include "modules/kasseregistrering/businessclasses/PosteringError.h"
+#include "modules/generel/businessclasses/PosteringError.h"
 #include "modules/main/FacadeCalls.h"
 #include "modules/opgoerelse/businessclasses/StatusseddelLinieStateCO.h"
 #include "modules/opgoerelse/businessclasses/StatusseddelStateCO.h"

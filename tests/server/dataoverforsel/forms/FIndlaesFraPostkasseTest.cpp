@@ -17,7 +17,7 @@
 #include "modules/dataoverforsel/businessclasses/DataoverforselFacadeCO.h"
 #include "modules/dataoverforsel/businessclasses/KredsPostkasseStateCO.h"
 #include "modules/dataoverforsel/forms/FIndlaesFraPostkasse.h"
-#include "modules/kasseregistrering/businessclasses/PosteringError.h"
+#include "modules/generel/businessclasses/PosteringError.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "server/kasseregistrering/forms/KasseModulFixture.h"
 

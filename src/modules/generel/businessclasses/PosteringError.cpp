@@ -1,4 +1,4 @@
-#include "modules/kasseregistrering/businessclasses/PosteringError.h"
+#include "modules/generel/businessclasses/PosteringError.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,6 +1,7 @@
-#include "modules/main/BundledCallsController.h"
+#include "modules/opgoerelsebilleder/businessclasses/BundledCallsController.h"
 
 #include <memory>
+#include <optional>
 
 #include <QScopeGuard>
 
@@ -13,6 +14,7 @@
 #include "modules/main/Q27CorbaFacade.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/opgoerelse/businessclasses/KontoNummer14CifretStateCO.h"
+#include "modules/opgoerelse/businessclasses/OpgoerelseSvarCache.h"
 #include "modules/opgoerelse/businessclasses/StatusoplysningerStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/BundledCallsInOutStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/BundledCallsInStateCO.h"
@@ -50,6 +52,18 @@ void TBundledCallsObject::SetOutState(TBundledCallsOutStateCO *Value)
 {
     TKOVForretningsKlasse::Free(FOutState);
     FOutState = Value;
+}
+
+TCacheController *TSystemKlasse::CacheController()
+{
+    if (!FCacheController)
+        FCacheController.reset(new TCacheController);
+    return FCacheController.get();
+}
+
+void TSystemKlasse::TCacheControllerDeleter::operator()(TCacheController *Cache) const
+{
+    delete Cache;
 }
 
 TCacheController::~TCacheController()
@@ -134,6 +148,32 @@ struct TRemembered
     }
 };
 
+// The statement's reads answered from the usable cache, each only for the property, picture and step
+// its call was made with; installed once, with the first call.
+void InstallStatementReader()
+{
+    [[maybe_unused]] static const bool installed = [] {
+        TOpgoerelseSvarCache::Install({
+            [](int SysNummer, const QString &BilledKode) -> std::optional<opgoerelse::StatusoplysningerState> {
+                const TBundledCallsOutStateCO *cached = TBundledCallsController::UsableOutStateFor(SysNummer,
+                    BilledKode, [](const TBundledCallsInStateCO &In) { return In.udfoerHentStatusOplysninger(); });
+                if (!cached)
+                    return std::nullopt;
+                return cached->statusOplysninger();
+            },
+            [](int SysNummer, const QString &BilledKode) -> std::optional<bool> {
+                const TBundledCallsOutStateCO *cached = TBundledCallsController::UsableOutStateFor(
+                    SysNummer, BilledKode, [](const TBundledCallsInStateCO &In) { return In.udfoerErBilledeBerort(); });
+                if (!cached)
+                    return std::nullopt;
+                return cached->erBilledeBeroertTidlBeregnet();
+            },
+            [] { TBundledCallsController::DiscardBundledCalls(); },
+        });
+        return true;
+    }();
+}
+
 // The value of a new, blank client object of class T.
 template<class T>
 auto BlankValue()
@@ -152,6 +192,7 @@ void TBundledCallsController::ExecuteBundledCalls(const QString &CallerName, int
 {
     TSystemKlasse &system = FacadeCalls::System();
     const int sysNummer = FacadeCalls::MedlemSystemNummer();
+    InstallStatementReader();
     DiscardBundledCalls();
     system.CacheController()->SetBundledCallsObject(new TBundledCallsObject);
     TBundledCallsObject *call = system.CacheController()->BundledCallsObject();

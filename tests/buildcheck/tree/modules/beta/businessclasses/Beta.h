@@ -1,0 +1,3 @@
+#pragma once
+#include "modules/alfa/businessclasses/Alfa.h"
+#include "modules/main/System.h"

@@ -1,0 +1,2 @@
+#pragma once
+#include "modules/hovedmodul/businessclasses/Stamdata.h"
