@@ -15,7 +15,7 @@
 #include "modules/generel/businessclasses/PeriodeStateCO.h"
 #include "modules/hovedmodul/forms/FOphaevLaasPaaEjendom.h"
 #include "modules/kasseregistrering/businessclasses/PosteringError.h"
-#include "modules/kasseregistrering/forms/frameTjekOgLaas.h"
+#include "modules/kasseregistrering/forms/afstemning/frameTjekOgLaas.h"
 #include "platform/Exception.h"
 
 using namespace Q27Layout;

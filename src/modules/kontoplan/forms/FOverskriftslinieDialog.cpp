@@ -20,7 +20,7 @@
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectController.h"
-#include "modules/kasseregistrering/forms/BankdataOpsaetning.h"
+#include "modules/bankdata/forms/BankdataOpsaetning.h"
 #include "modules/kontoplan/businessclasses/KontoOverskriftStateCO.h"
 #include "modules/kontoplan/forms/KontoOverskrift.h"
 #include "modules/kontoplan/forms/OverskriftsDialogController.h"

@@ -16,7 +16,7 @@
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectController.h"
 #include "kovtools/KOVRequestHandler.h"
-#include "modules/kasseregistrering/forms/BankdataOpsaetning.h"
+#include "modules/bankdata/forms/BankdataOpsaetning.h"
 #include "modules/kontoplan/forms/Niveau.h"
 #include "modules/kontoplan/forms/OverskriftsDialogController.h"
 #include "modules/kontoplan/forms/ProdGrensOverskrift.h"
