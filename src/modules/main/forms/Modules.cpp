@@ -3,6 +3,7 @@
 #include "controls/Q27Form.h"
 #include "modules/arkiv/businessclasses/ArkivRegistration.h"
 #include "modules/bankdata/businessclasses/BankdataRegistration.h"
+#include "modules/bankdata/forms/BankdataModule.h"
 #include "modules/bemerkninger/businessclasses/BemerkningerRegistration.h"
 #include "modules/bemerkninger2/businessclasses/Bemerkninger2Registration.h"
 #include "modules/bestillingsmodul/forms/BestillingsmodulModule.h"
@@ -13,6 +14,7 @@
 #include "modules/hovedmodul/forms/HovedmodulModule.h"
 #include "modules/kasseregistrering/forms/KasseregistreringModule.h"
 #include "modules/kontokoblinger/businessclasses/KontokoblingerRegistration.h"
+#include "modules/kontokoblinger/forms/KontokoblingerModule.h"
 #include "modules/kontoplan/businessclasses/KontoplanRegistration.h"
 #include "modules/kontoplan/forms/KontoplanModule.h"
 #include "modules/kontoplanovrige/businessclasses/KontoplanOvrigeRegistration.h"
@@ -59,6 +61,8 @@ void RegisterModules()
     RegisterBestillingsmodulModule();
     RegisterFaktureringModule();
     RegisterKasseregistreringModule();
+    RegisterKontokoblingerModule();
+    RegisterBankdataModule();
     RegisterKontoplanModule();
     RegisterKontokoblingerClasses();
     RegisterArkivClasses();

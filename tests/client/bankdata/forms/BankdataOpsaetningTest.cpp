@@ -21,9 +21,11 @@
 #include "kovtools/KOVList.h"
 #include "modules/bankdata/businessclasses/BankdataRegistration.h"
 #include "modules/bankdata/businessclasses/BankdataSammenhaengStateCO.h"
+#include "modules/bankdata/forms/BankdataModule.h"
 #include "modules/bankdata/forms/FBankdataTekstTilKonto.h"
 #include "modules/bankdata/forms/FVaelgOpsaetningBankdata.h"
 #include "modules/kasseregistrering/forms/KasseregistreringModule.h"
+#include "modules/kontokoblinger/forms/KontokoblingerModule.h"
 #include "platform/Exception.h"
 
 namespace {
@@ -39,6 +41,8 @@ protected:
         TKasseregistreringTest::RegisterClasses();
         RegisterBankdataClasses();
         RegisterKasseregistreringModule();
+        RegisterKontokoblingerModule();
+        RegisterBankdataModule();
     }
 
     // Runs Action in the first modal dialog of class T once it is shown; a dialog left open is cancelled.

@@ -20,10 +20,12 @@
 #include "kovtools/KOVList.h"
 #include "modules/bankdata/businessclasses/BankdataRegistration.h"
 #include "modules/bankdata/businessclasses/BankdataTekstTilKontoStateCO.h"
+#include "modules/bankdata/forms/BankdataModule.h"
 #include "modules/bankdata/forms/FBankdataVaelgKontoforslag.h"
 #include "modules/bankdata/forms/FKonterBankdata.h"
 #include "modules/kasseregistrering/businessclasses/BankdataKassepostCO.h"
 #include "modules/kasseregistrering/forms/KasseregistreringModule.h"
+#include "modules/kontokoblinger/forms/KontokoblingerModule.h"
 #include "modules/main/ServerExceptions.h"
 
 namespace {
@@ -38,6 +40,8 @@ protected:
         TKasseregistreringTest::RegisterClasses();
         RegisterBankdataClasses();
         RegisterKasseregistreringModule();
+        RegisterKontokoblingerModule();
+        RegisterBankdataModule();
     }
 
     void TearDown() override

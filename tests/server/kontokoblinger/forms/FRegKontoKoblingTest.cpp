@@ -26,6 +26,7 @@
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVSystemClass.h"
+#include "modules/bankdata/forms/BankdataModule.h"
 #include "modules/generel/businessclasses/GenerelRegistration.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
@@ -38,6 +39,7 @@
 #include "modules/kontokoblinger/businessclasses/KontokoblingStateCO.h"
 #include "modules/kontokoblinger/forms/FKoblingDetail.h"
 #include "modules/kontokoblinger/forms/FRegKontoKobling.h"
+#include "modules/kontokoblinger/forms/KontokoblingerModule.h"
 #include "modules/kontoplan/businessclasses/KontoplanRegistration.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/SystemKlasse.h"
@@ -96,6 +98,8 @@ protected:
         RegisterKontoplanClasses();
         RegisterOpsaetningClasses();
         RegisterKasseregistreringModule();
+        RegisterKontokoblingerModule();
+        RegisterBankdataModule();
         StandinTest::SetUp();
         if (HasFatalFailure())
             return;

@@ -24,7 +24,9 @@
 #include "modules/kasseregistrering/controlclasses/AfstemController.h"
 #include "modules/kasseregistrering/controlclasses/FindFejlRamteController.h"
 #include "modules/kasseregistrering/controlclasses/ValideringsController.h"
+#include "modules/kasseregistrering/forms/FKasseregistrering.h"
 #include "modules/kasseregistrering/forms/FKontokort.h"
+#include "modules/kasseregistrering/forms/framePosteringsGrid.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 
@@ -110,6 +112,41 @@ TfrmAfstem::~TfrmAfstem()
 {
     ogAfstemningsLinie->SetKOVLookupObjectController(nullptr);
     ogAfstemningsLinie->ClearList();
+}
+
+void TfrmAfstem::VisFraKasseregistrering(TfrmKasseregistrering &Skaerm)
+{
+    TfmPosteringsGrid *grid = Skaerm.framePosteringsGrid;
+    const auto aktuelPosteringAendret = qScopeGuard([grid] {
+        if (const auto &aendret = grid->pocMain->OnKOVChange())
+            aendret(grid->pocMain);
+    });
+    if (!grid->KanForlade())
+        return;
+    TfmErrorPanel *panel = Skaerm.ErrorPanel();
+    TAfstemController kontroller(SystemKlasse()->aktueltMedlemSystemNummer(), panel, &Skaerm);
+    TKOVDate fra;
+    TKOVDate til;
+    kontroller.ForeslaaPeriode(kontroller.sysNummer, fra, til);
+    til.SetAsInteger(Skaerm.IDag()->AsInteger() / 100 * 100 + Skaerm.IDag()->DaysInMonth());
+    if (grid->HarFejlramte(true, false, &fra, &til)) {
+        const std::unique_ptr<TKOVError> advarsel(TKOVError::CreateFmt(
+            QString(), TAfstemController::Fejlramte, QString(), {fra.AsPresentation(), til.AsPresentation()}));
+        panel->SaetFasteFejl(advarsel.get(), TfmErrorPanel::tyAdvarsel, true);
+        return;
+    }
+    grid->LukHint(false);
+    panel->RydAlt();
+    const std::unique_ptr<TfrmAfstem> dialog(TfrmQ27Dialog::Create<TfrmAfstem>(&Skaerm));
+    if (!dialog->Kontroller()->Lukkes)
+        dialog->exec();
+    TKOVObjectList *fejlramte = dialog->FindKontroller()->Fundne();
+    if (dialog->FindFejlramteValgt() && fejlramte->Count() > 0)
+        grid->VisEksternListe(QStringLiteral("V i s   a d v a r s l e r "), fejlramte);
+    else if (dialog->Afstemt() || dialog->Kontroller()->Lukkes)
+        Skaerm.Opfrisk();
+    grid->grPosteringer->setFocus();
+    panel->RydFejl();
 }
 
 void TfrmAfstem::OpretKolonner()

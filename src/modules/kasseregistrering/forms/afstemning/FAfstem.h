@@ -26,6 +26,7 @@ class TQ27DateEdit;
 class TQ27Grid;
 class TQ27Panel;
 class TfmErrorPanel;
+class TfrmKasseregistrering;
 
 class TfrmAfstem : public TfrmQ27Dialog
 {
@@ -39,6 +40,11 @@ public:
     // nothing to reconcile and the dialog is not to be shown.
     Q_INVOKABLE explicit TfrmAfstem(QWidget *Owner = nullptr);
     ~TfrmAfstem() override;
+
+    // "&Afstem..." of the cash-book screen Skaerm: only with every posting saved and free of errors, and no
+    // posting of the period up to the end of the current month in error; the postings and sums are read
+    // again once something was reconciled or the dialog found nothing to do.
+    static void VisFraKasseregistrering(TfrmKasseregistrering &Skaerm);
 
     TAfstemController *Kontroller() const { return FKontroller.get(); }
     TFindFejlRamteController *FindKontroller() const { return FFindKontroller.get(); }

@@ -14,10 +14,12 @@
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "modules/kasseregistrering/businessclasses/PosteringError.h"
+#include "modules/kasseregistrering/forms/FKasseregistrering.h"
 #include "modules/kasseregistrering/forms/afstemning/FLaas.h"
 #include "modules/kasseregistrering/forms/afstemning/FOphaevAfstem.h"
 #include "modules/kasseregistrering/forms/afstemning/FTjek.h"
 #include "modules/kasseregistrering/forms/afstemning/frameTjekOgLaas.h"
+#include "modules/kasseregistrering/forms/framePosteringsGrid.h"
 #include "modules/main/SystemKlasse.h"
 
 using namespace Q27Layout;
@@ -177,4 +179,16 @@ bool TfrmTjekOgLaas::Vis(QWidget *Ejer, int Mode, TfmErrorPanel *Panel)
     if (fejl && fejl->Count() > 0)
         frame->VisFejl(fejl, Panel);
     return true;
+}
+
+void TfrmTjekOgLaas::VisFraKasseregistrering(TfrmKasseregistrering &Skaerm, int Mode)
+{
+    TfmPosteringsGrid *grid = Skaerm.framePosteringsGrid;
+    if (!grid->KanForlade())
+        return;
+    grid->LukHint(false);
+    Skaerm.ErrorPanel()->RydAlt();
+    if (Vis(&Skaerm, Mode, Skaerm.ErrorPanel()))
+        Skaerm.Opfrisk();
+    grid->grPosteringer->setFocus();
 }

@@ -12,6 +12,7 @@ class QRadioButton;
 class TQ27Panel;
 class TfmErrorPanel;
 class TfmTjekOgLaas;
+class TfrmKasseregistrering;
 
 class TfrmTjekOgLaas : public TfrmQ27Dialog
 {
@@ -25,6 +26,9 @@ public:
     // go to Panel as kept errors. True when the user confirmed; the caller then reloads its postings
     // and sums. A refused undoing of a reconciliation reaches the caller.
     static bool Vis(QWidget *Ejer, int Mode, TfmErrorPanel *Panel);
+    // The cash book's command for Mode: it leaves the cash-book screen Skaerm, so every posting is saved and
+    // free of errors first; the postings and sums are read again after a confirmed action.
+    static void VisFraKasseregistrering(TfrmKasseregistrering &Skaerm, int Mode);
 
     // Sets captions, help and the lock question up for Mode over the periods already loaded.
     void Opsaet(int Mode);

@@ -17,8 +17,10 @@
 #include "common/VedDialog.h"
 #include "controls/Q27Memo.h"
 #include "controls/frameErrorPanel.h"
+#include "modules/bankdata/forms/BankdataModule.h"
 #include "modules/kasseregistrering/forms/KasseregistreringModule.h"
 #include "modules/kasseregistrering/forms/import/FVisKildeFil.h"
+#include "modules/kontokoblinger/forms/KontokoblingerModule.h"
 
 namespace {
 
@@ -31,6 +33,8 @@ protected:
     {
         TKasseregistreringTest::RegisterClasses();
         RegisterKasseregistreringModule();
+        RegisterKontokoblingerModule();
+        RegisterBankdataModule();
     }
 
     // Opens the dialog on the file and runs Action on it while it is shown; answers whether the file was

@@ -15,7 +15,9 @@
 #include "interfaces/bankdata/dk_kov_q27_bankdata_i.h"
 #include "kovtools/KOVSystemClass.h"
 #include "modules/bankdata/businessclasses/BankdataRegistration.h"
+#include "modules/bankdata/forms/BankdataModule.h"
 #include "modules/kasseregistrering/forms/KasseregistreringModule.h"
+#include "modules/kontokoblinger/forms/KontokoblingerModule.h"
 
 namespace importdialogtest {
 
@@ -48,6 +50,8 @@ protected:
         TKasseregistreringTest::RegisterClasses();
         RegisterBankdataClasses();
         RegisterKasseregistreringModule();
+        RegisterKontokoblingerModule();
+        RegisterBankdataModule();
     }
 
     void SetUp() override
