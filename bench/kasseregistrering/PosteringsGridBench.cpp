@@ -17,6 +17,7 @@
 #include "controls/Q27Layout.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVList.h"
+#include "modules/bankdata/forms/BankdataModule.h"
 #include "modules/generel/businessclasses/GenerelRegistration.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
@@ -24,6 +25,7 @@
 #include "modules/kasseregistrering/controlclasses/PosteringSaveThread.h"
 #include "modules/kasseregistrering/forms/KasseregistreringModule.h"
 #include "modules/kasseregistrering/forms/framePosteringsGrid.h"
+#include "modules/kontokoblinger/forms/KontokoblingerModule.h"
 #include "modules/kontoplan/businessclasses/KontoplanRegistration.h"
 #include "modules/opsaetning/businessclasses/OpsaetningRegistration.h"
 
@@ -40,6 +42,8 @@ public:
         RegisterKontoplanClasses();
         RegisterOpsaetningClasses();
         RegisterKasseregistreringModule();
+        RegisterKontokoblingerModule();
+        RegisterBankdataModule();
         System().SetUserName(QStringLiteral("DEMO"));
         System().SetLoggetPaa(true);
         System().SetAktuelKredsnr(4);

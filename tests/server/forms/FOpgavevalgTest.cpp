@@ -33,6 +33,7 @@
 #include "kovtools/KOVForm.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVSystemClass.h"
+#include "modules/bankdata/forms/BankdataModule.h"
 #include "modules/bestillingsmodul/forms/BestillingsmodulModule.h"
 #include "modules/fakturering/forms/FaktureringModule.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
@@ -40,6 +41,7 @@
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/kasseregistrering/forms/FPeriode.h"
 #include "modules/kasseregistrering/forms/KasseregistreringModule.h"
+#include "modules/kontokoblinger/forms/KontokoblingerModule.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FLogon.h"
 #include "modules/main/forms/FMainForm.h"
@@ -71,6 +73,8 @@ protected:
         RegisterBestillingsmodulModule();
         RegisterFaktureringModule();
         RegisterKasseregistreringModule();
+        RegisterKontokoblingerModule();
+        RegisterBankdataModule();
         // The tests type a new task's dates in the window; the test of the period dialog enters it itself.
         TfrmMainForm::AfmeldModulKlasse(QStringLiteral("TfrmPeriode"));
         RegisterMainModule();

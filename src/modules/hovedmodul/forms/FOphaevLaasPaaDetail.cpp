@@ -15,7 +15,7 @@
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "modules/generel/businessclasses/PosteringError.h"
 #include "modules/hovedmodul/forms/FOphaevLaasPaaEjendom.h"
-#include "modules/kasseregistrering/forms/frameTjekOgLaas.h"
+#include "modules/kasseregistrering/forms/afstemning/frameTjekOgLaas.h"
 #include "platform/Exception.h"
 
 using namespace Q27Layout;

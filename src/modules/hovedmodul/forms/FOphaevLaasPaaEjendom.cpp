@@ -33,7 +33,7 @@
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/hovedmodul/forms/FOphaevLaasPaaDetail.h"
-#include "modules/kasseregistrering/forms/frameTjekOgLaas.h"
+#include "modules/kasseregistrering/forms/afstemning/frameTjekOgLaas.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"

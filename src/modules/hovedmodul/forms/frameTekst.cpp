@@ -17,10 +17,10 @@
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectController.h"
+#include "modules/bankdata/forms/BankdataOpsaetning.h"
 #include "modules/hovedmodul/businessclasses/StamdataTekstStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/hovedmodul/forms/StamdataSide.h"
-#include "modules/kasseregistrering/forms/BankdataOpsaetning.h"
 #include "modules/main/SystemKlasse.h"
 
 using namespace Q27Layout;

@@ -14,6 +14,8 @@
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/kasseregistrering/controlclasses/ValideringsController.h"
 #include "modules/kasseregistrering/controlclasses/beregnISController.h"
+#include "modules/kasseregistrering/forms/FKasseregistrering.h"
+#include "modules/kasseregistrering/forms/framePosteringsGrid.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 
@@ -156,4 +158,15 @@ bool TfrmBeregnIS::Vis(QWidget *Ejer)
     if (dialog->Kontroller()->ForslagFejlede)
         return false;
     return dialog->exec() == Q27ModalResult::mrOk;
+}
+
+void TfrmBeregnIS::VisFraKasseregistrering(TfrmKasseregistrering &Skaerm)
+{
+    TfmPosteringsGrid *grid = Skaerm.framePosteringsGrid;
+    if (!grid->VentPaaGemning())
+        return;
+    grid->LukHint(false);
+    Skaerm.ErrorPanel()->RydAlt();
+    if (Vis(&Skaerm))
+        Skaerm.Opfrisk();
 }

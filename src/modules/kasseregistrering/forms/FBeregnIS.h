@@ -13,6 +13,7 @@ class TQ27DateEdit;
 class TQ27Panel;
 class TberegnISController;
 class TfmErrorPanel;
+class TfrmKasseregistrering;
 
 class TfrmBeregnIS : public TfrmQ27Dialog
 {
@@ -32,6 +33,9 @@ public:
     // calculation that went through); false without showing it when the proposal failed, else true
     // when it closed with OK.
     static bool Vis(QWidget *Ejer);
+    // "Be&regn I/S-mellemregning" of the cash-book screen Skaerm: once every posting is saved; the
+    // settlement postings are read afterwards.
+    static void VisFraKasseregistrering(TfrmKasseregistrering &Skaerm);
 
     TberegnISController *Kontroller() const { return FKontroller.get(); }
 

@@ -19,6 +19,7 @@
 
 #include "controls/FOm.h"
 #include "controls/Q27BudgetGrid.h"
+#include "controls/Q27Grid.h"
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27GroupBox.h"
 #include "controls/Q27Layout.h"
@@ -45,6 +46,7 @@
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
 #include "modules/kasseregistrering/forms/FKasseregistrering.h"
+#include "modules/kasseregistrering/forms/framePosteringsGrid.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
@@ -360,6 +362,16 @@ bool TfrmFindBilag::VisFindBilag(TfrmKasseregistrering *Skaerm, TEksternposterin
     const std::unique_ptr<TfrmFindBilag> dialog(TfrmQ27Dialog::Create<TfrmFindBilag>(Skaerm));
     dialog->Initialiser(Skaerm);
     return dialog->exec() == Q27ModalResult::mrOk;
+}
+
+void TfrmFindBilag::VisFraKasseregistrering(TfrmKasseregistrering &Skaerm)
+{
+    TfmPosteringsGrid *grid = Skaerm.framePosteringsGrid;
+    if (!grid->VentPaaGemning() || !HarOpdateringsAdgang(QLatin1Char('E'), false))
+        return;
+    if (TEksternposteringStateCO *postering = Skaerm.AktuelPostering())
+        VisFindBilag(&Skaerm, postering);
+    grid->grPosteringer->setFocus();
 }
 
 void TfrmFindBilag::Initialiser(TfrmKasseregistrering *Skaerm)

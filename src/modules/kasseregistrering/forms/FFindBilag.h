@@ -46,6 +46,9 @@ public:
     // Opens the dialog for Skaerm's current posting (Postering only starts it) and shows it modally;
     // true when it was closed with "L&uk".
     static bool VisFindBilag(TfrmKasseregistrering *Skaerm, TEksternposteringStateCO *Postering);
+    // "Find bilag i arki&v..." of the cash-book screen Skaerm: for its current posting, once every posting
+    // is saved and for a user who may update the property.
+    static void VisFraKasseregistrering(TfrmKasseregistrering &Skaerm);
 
     // Takes Skaerm's current posting and proposes the first search, which runs 500 ms later.
     void Initialiser(TfrmKasseregistrering *Skaerm);

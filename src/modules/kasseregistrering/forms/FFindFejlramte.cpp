@@ -5,16 +5,20 @@
 #include <QPushButton>
 
 #include "controls/Q27DateEdit.h"
+#include "controls/Q27Grid.h"
 #include "controls/Q27Layout.h"
 #include "controls/Util.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVEmbeddedClass.h"
 #include "kovtools/KOVForretningsKlasseError.h"
+#include "kovtools/KOVList.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/kasseregistrering/controlclasses/AfstemController.h"
 #include "modules/kasseregistrering/controlclasses/FindFejlRamteController.h"
 #include "modules/kasseregistrering/controlclasses/ValideringsController.h"
+#include "modules/kasseregistrering/forms/FKasseregistrering.h"
+#include "modules/kasseregistrering/forms/framePosteringsGrid.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 
@@ -111,6 +115,37 @@ TfrmFindFejlramte *TfrmFindFejlramte::Opret(QWidget *Ejer, int Fejltype)
     }
     dialog->Setfejltype(Fejltype);
     return dialog;
+}
+
+void TfrmFindFejlramte::VisFraKasseregistrering(TfrmKasseregistrering &Skaerm, int Fejltype)
+{
+    TfmPosteringsGrid *grid = Skaerm.framePosteringsGrid;
+    const bool faktura = Fejltype == TFindFejlRamteController::ftFaktura;
+    grid->LukHint(false);
+    if (!grid->KanForlade())
+        return;
+    Skaerm.ErrorPanel()->RydAlt();
+    const std::unique_ptr<TfrmFindFejlramte> dialog(Opret(&Skaerm, Fejltype));
+    dialog->foreslaaPeriode();
+    if (dialog->exec() == Q27ModalResult::mrOk) {
+        TKOVObjectList *fundne = dialog->Kontroller()->Fundne();
+        if (fundne->Count() > 0) {
+            grid->VisEksternListe(
+                faktura ? QStringLiteral("V i s   f a k t u r a ") : QStringLiteral("V i s   a d v a r s l e r "),
+                fundne);
+            if (faktura)
+                grid->SaetVisning(1);
+        } else {
+            QString fra;
+            QString til;
+            TUtil::DatoTilTekst(dialog->edFradato->GetDate(), fra);
+            TUtil::DatoTilTekst(dialog->edTildato->GetDate(), til);
+            const std::unique_ptr<TKOVError> ingen(
+                TKOVError::CreateFmt(QString(), dialog->IngenFundetKode(), QString(), {fra, til}));
+            Skaerm.ErrorPanel()->SaetFasteFejl(ingen.get(), TfmErrorPanel::tyAdvarsel, true);
+        }
+    }
+    grid->grPosteringer->setFocus();
 }
 
 int TfrmFindFejlramte::fejltype() const

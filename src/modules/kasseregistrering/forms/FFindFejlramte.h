@@ -13,6 +13,7 @@ class QPushButton;
 class TFindFejlRamteController;
 class TQ27DateEdit;
 class TfmErrorPanel;
+class TfrmKasseregistrering;
 
 class TfrmFindFejlramte : public TfrmQ27Dialog
 {
@@ -26,6 +27,10 @@ public:
     // The dialog class of the kind (1 to 3), created for Ejer and set to the kind; the caller owns it,
     // proposes the period (foreslaaPeriode) and shows it.
     static TfrmFindFejlramte *Opret(QWidget *Ejer, int Fejltype);
+    // The cash book's search of the kind: it leaves the cash-book screen Skaerm; what it finds is shown in
+    // the grid's list view, invoice postings as a search result; without any, the dialog's message with
+    // its period is kept as a warning.
+    static void VisFraKasseregistrering(TfrmKasseregistrering &Skaerm, int Fejltype);
 
     int fejltype() const;
     // Sets caption, guiding text, not-found code, help context and the controller's kind.

@@ -37,6 +37,7 @@
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
 #include "modules/kasseregistrering/controlclasses/KontoKoblingController.h"
+#include "modules/kasseregistrering/forms/FKasseregistrering.h"
 #include "modules/kasseregistrering/forms/FKontokort.h"
 #include "modules/kasseregistrering/forms/framePosteringsGrid.h"
 #include "modules/kontoplan/businessclasses/KontoForvalgCO.h"
@@ -198,6 +199,29 @@ bool TfrmOpsplitPostering::Vis(
     TfrmOpsplitPostering skaerm(Ejer, PosteringsGrid, Hovedpostering);
     skaerm.CenterOnScreen();
     return skaerm.exec() == Q27ModalResult::mrOk;
+}
+
+void TfrmOpsplitPostering::VisFraKasseregistrering(TfrmKasseregistrering &Skaerm)
+{
+    TEksternposteringStateCO *postering = Skaerm.AktuelPostering();
+    if (!postering)
+        return;
+    const QChar tilstand = postering->kodeGodkendO();
+    const int spoergsmaal = tilstand == u'T' ? 1610113 : tilstand == u'A' ? 1610112 : 0;
+    if (spoergsmaal != 0) {
+        const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), spoergsmaal, QString()));
+        fejl->SetStyle(292);
+        fejl->SetTitle(QStringLiteral("Bekræft"));
+        if (SystemKlasse()->ShowError(fejl.get(), nullptr) != 6)
+            return;
+    }
+    TfmPosteringsGrid *grid = Skaerm.framePosteringsGrid;
+    if (!grid->grPosteringer->UpdateCurrentRow() || !grid->VentPaaGemning())
+        return;
+    if (Vis(&Skaerm, grid, postering)) {
+        const TTimeglas timeglas;
+        Skaerm.Opfrisk();
+    }
 }
 
 void TfrmOpsplitPostering::OpretMenu()

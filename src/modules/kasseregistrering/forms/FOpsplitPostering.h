@@ -31,6 +31,7 @@ class TQ27NumEdit;
 class TQ27Panel;
 class TfmErrorPanel;
 class TfmPosteringsGrid;
+class TfrmKasseregistrering;
 
 class TfrmOpsplitPostering : public TfrmQ27
 {
@@ -68,6 +69,10 @@ public:
     // Shows the screen modally for the posting; true when the split was stored. A user whose type the
     // access levels do not admit gets EIngenAdgang.
     static bool Vis(QWidget *Ejer, TfmPosteringsGrid *PosteringsGrid, TEksternposteringStateCO *Hovedpostering);
+    // The split of the current posting of the cash-book screen Skaerm. A checked or reconciled posting is
+    // split only once the user confirms it; the posting's own change is saved first, so the split works
+    // on the posting as stored, and the postings are read again after a stored split.
+    static void VisFraKasseregistrering(TfrmKasseregistrering &Skaerm);
 
     TEksternposteringStateCO *Hovedpostering() const { return FHovedpostering; }
     double BeloebAtOpsplitte() const { return FBeloebAtOpsplitte; }

@@ -16,6 +16,7 @@
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27Lommeregner.h"
+#include "controls/Q27OpdateringsAdgang.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVEditSession.h"
@@ -26,7 +27,9 @@
 #include "modules/generel/businessclasses/PosteringError.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
 #include "modules/kasseregistrering/businessclasses/PrimoSaldoStateCO.h"
+#include "modules/kasseregistrering/forms/FKasseregistrering.h"
 #include "modules/kasseregistrering/forms/FKontokort.h"
+#include "modules/kasseregistrering/forms/framePosteringsGrid.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 
@@ -176,6 +179,16 @@ bool TfrmPrimosaldi::Vis(TfmErrorPanel *Panel)
     }
     dialog->EjerPanel = Panel;
     return dialog->exec() == Q27ModalResult::mrOk;
+}
+
+void TfrmPrimosaldi::VisFraKasseregistrering(TfrmKasseregistrering &Skaerm)
+{
+    TfmPosteringsGrid *grid = Skaerm.framePosteringsGrid;
+    if (!grid->VentPaaGemning() || !HarOpdateringsAdgang(QLatin1Char('E'), false) || !Vis(Skaerm.ErrorPanel()))
+        return;
+    grid->PrimosaldiOprettet();
+    Skaerm.ErrorPanel()->RydAlt();
+    Skaerm.Opfrisk();
 }
 
 void TfrmPrimosaldi::VisListe(const TKOVError *Fejl)

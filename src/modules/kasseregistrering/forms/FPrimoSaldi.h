@@ -18,6 +18,7 @@ class TPrimoSaldoStateCO;
 class TQ27DateEdit;
 class TQ27Grid;
 class TfmErrorPanel;
+class TfrmKasseregistrering;
 
 class TfrmPrimosaldi : public TfrmQ27Dialog
 {
@@ -34,6 +35,10 @@ public:
     // The warnings of a successful save become Panel's kept warnings. True when the balances were saved.
     // A user whose type the dialog's access levels do not admit gets EIngenAdgang.
     static bool Vis(TfmErrorPanel *Panel);
+    // "Opret primosaldo..." of the cash-book screen Skaerm: once every posting is saved, for a user who may
+    // update the property; once the balances are created, the grid leaves its read-only state and the
+    // postings are read again.
+    static void VisFraKasseregistrering(TfrmKasseregistrering &Skaerm);
 
     // Loads the proposed lines and the opening date; the server's warnings go to errPanel. A failure
     // raises EKOVSaveException and leaves the grid as it was.

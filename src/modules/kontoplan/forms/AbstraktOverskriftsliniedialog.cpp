@@ -14,7 +14,7 @@
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectController.h"
-#include "modules/kasseregistrering/forms/BankdataOpsaetning.h"
+#include "modules/bankdata/forms/BankdataOpsaetning.h"
 #include "modules/kontoplan/forms/DimensionLinier.h"
 #include "modules/kontoplan/forms/OverskriftsDialogController.h"
 #include "modules/main/KOVCorbaObject.h"

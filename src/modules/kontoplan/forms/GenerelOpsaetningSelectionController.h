@@ -11,7 +11,7 @@
 #include <QChar>
 #include <QString>
 
-#include "modules/kasseregistrering/forms/KontoKoblingKriterier.h"
+#include "modules/kontokoblinger/forms/KontoKoblingKriterier.h"
 
 // The level of a setup dialog with the district and system number that go with it. The dialog is told
 // after each change of the level.

@@ -2,7 +2,7 @@
 
 // The criterion of the dialog "Momssats": whether it lists only the VAT rates that apply now.
 
-#include "modules/kasseregistrering/forms/KontoKoblingKriterier.h"
+#include "modules/kontokoblinger/forms/KontoKoblingKriterier.h"
 
 class TMomsSelectionController : public TDialogKriterieController
 {

@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "interfaces/kontoplanovrige/dk_kov_q27_kontoplanovrige_i.h"
-#include "modules/kasseregistrering/forms/KontoKoblingKriterier.h"
+#include "modules/kontokoblinger/forms/KontoKoblingKriterier.h"
 
 namespace {
 

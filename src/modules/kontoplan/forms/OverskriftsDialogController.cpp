@@ -9,7 +9,7 @@
 #include "kovtools/KOVForretningsKlasse.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectController.h"
-#include "modules/kasseregistrering/forms/BankdataOpsaetning.h"
+#include "modules/bankdata/forms/BankdataOpsaetning.h"
 #include "modules/kontoplan/forms/OverskriftsTreeView.h"
 #include "modules/main/KOVCorbaObject.h"
 

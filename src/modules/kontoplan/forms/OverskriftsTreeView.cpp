@@ -14,7 +14,7 @@
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVTaskBroker.h"
 #include "kovtools/KOVTreeView.h"
-#include "modules/kasseregistrering/forms/KontoKoblingKriterier.h"
+#include "modules/kontokoblinger/forms/KontoKoblingKriterier.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <QChar>
 
-#include "modules/kasseregistrering/forms/KontoKoblingKriterier.h"
+#include "modules/kontokoblinger/forms/KontoKoblingKriterier.h"
 
 class TSelectionController : public TDialogKriterieController
 {

@@ -6,7 +6,7 @@
 #include <QChar>
 
 #include "kovtools/KOVDate.h"
-#include "modules/kasseregistrering/forms/KontoKoblingKriterier.h"
+#include "modules/kontokoblinger/forms/KontoKoblingKriterier.h"
 
 class TStederSelectionController : public TDialogKriterieController
 {

@@ -23,7 +23,7 @@
 #include "kovtools/KOVRequestHandler.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/kasseregistrering/forms/FKontokort.h"
-#include "modules/kasseregistrering/forms/KontoKoblingKriterier.h"
+#include "modules/kontokoblinger/forms/KontoKoblingKriterier.h"
 #include "modules/kontoplan/forms/DimensionLinier.h"
 #include "modules/kontoplan/forms/DimensionsDialogFejl.h"
 #include "modules/kontoplanovrige/businessclasses/BetalingsArtStateCO.h"

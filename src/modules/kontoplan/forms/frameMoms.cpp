@@ -18,7 +18,7 @@
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectController.h"
 #include "kovtools/KOVRequestHandler.h"
-#include "modules/kasseregistrering/forms/KontoKoblingKriterier.h"
+#include "modules/kontokoblinger/forms/KontoKoblingKriterier.h"
 #include "modules/kontoplan/forms/DimensionLinier.h"
 #include "modules/kontoplan/forms/DimensionsDialogFejl.h"
 #include "modules/kontoplan/forms/MomsSelectionController.h"

@@ -29,7 +29,7 @@
 #include "kovtools/KOVTreeView.h"
 #include "modules/hovedmodul/businessclasses/DriftsgrenStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
-#include "modules/kasseregistrering/forms/KontoKoblingKriterier.h"
+#include "modules/kontokoblinger/forms/KontoKoblingKriterier.h"
 #include "modules/kontoplan/forms/DimensionsDialogFejl.h"
 #include "modules/kontoplan/forms/Niveau.h"
 #include "modules/kontoplan/forms/ProdGrensOverskrift.h"

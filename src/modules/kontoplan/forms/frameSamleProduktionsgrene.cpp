@@ -21,7 +21,7 @@
 #include "kovtools/KOVRequestHandler.h"
 #include "kovtools/KOVTaskBroker.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
-#include "modules/kasseregistrering/forms/KontoKoblingKriterier.h"
+#include "modules/kontokoblinger/forms/KontoKoblingKriterier.h"
 #include "modules/kontoplan/forms/DimensionsDialogFejl.h"
 #include "modules/kontoplan/forms/Niveau.h"
 #include "modules/kontoplanovrige/businessclasses/KontoplanOvrigeFacadeCO.h"

@@ -22,7 +22,7 @@
 #include "kovtools/KOVObjectListCtrlColumns.h"
 #include "kovtools/KOVRequestHandler.h"
 #include "kovtools/KOVSENumber.h"
-#include "modules/kasseregistrering/forms/KontoKoblingKriterier.h"
+#include "modules/kontokoblinger/forms/KontoKoblingKriterier.h"
 #include "modules/kontoplan/forms/DimensionLinier.h"
 #include "modules/kontoplan/forms/DimensionsDialogFejl.h"
 #include "modules/kontoplan/forms/Niveau.h"

@@ -9,8 +9,10 @@
 
 #include "client/kasseregistrering/KasseregistreringTestFixture.h"
 #include "controls/Q27PageControl.h"
+#include "modules/bankdata/forms/BankdataModule.h"
 #include "modules/kasseregistrering/forms/FIndstillinger.h"
 #include "modules/kasseregistrering/forms/KasseregistreringModule.h"
+#include "modules/kontokoblinger/forms/KontokoblingerModule.h"
 
 namespace {
 
@@ -21,6 +23,8 @@ protected:
     {
         TKasseregistreringTest::RegisterClasses();
         RegisterKasseregistreringModule();
+        RegisterKontokoblingerModule();
+        RegisterBankdataModule();
     }
 };
 

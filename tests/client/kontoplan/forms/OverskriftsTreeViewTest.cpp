@@ -16,7 +16,7 @@
 #include "controls/Q27KontoNr.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVTreeView.h"
-#include "modules/kasseregistrering/forms/KontoKoblingKriterier.h"
+#include "modules/kontokoblinger/forms/KontoKoblingKriterier.h"
 #include "modules/kontoplan/businessclasses/KontoOverskriftStateCO.h"
 #include "modules/kontoplan/businessclasses/KontoplanRegistration.h"
 #include "modules/kontoplan/forms/KontoOverskrift.h"

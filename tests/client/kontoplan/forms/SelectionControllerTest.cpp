@@ -11,7 +11,7 @@
 #include "interfaces/kontoplanovrige/dk_kov_q27_kontoplanovrige_i.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
-#include "modules/kasseregistrering/forms/KontoKoblingKriterier.h"
+#include "modules/kontokoblinger/forms/KontoKoblingKriterier.h"
 #include "modules/kontoplan/forms/Niveau.h"
 #include "modules/kontoplan/forms/SelectionController.h"
 #include "modules/main/SystemKlasse.h"

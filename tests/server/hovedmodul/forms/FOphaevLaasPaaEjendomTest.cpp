@@ -27,7 +27,7 @@
 #include "modules/hovedmodul/forms/FOphaevLaasPaaDetail.h"
 #include "modules/hovedmodul/forms/FOphaevLaasPaaEjendom.h"
 #include "modules/kasseregistrering/businessclasses/TjekOgLaasAfstemPeriodeStateCO.h"
-#include "modules/kasseregistrering/forms/frameTjekOgLaas.h"
+#include "modules/kasseregistrering/forms/afstemning/frameTjekOgLaas.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/Modules.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelsesopgaveStateCO.h"

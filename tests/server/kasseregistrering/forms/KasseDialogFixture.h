@@ -19,9 +19,11 @@
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVSystemClass.h"
 
+#include "modules/bankdata/forms/BankdataModule.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/kasseregistrering/forms/KasseregistreringModule.h"
+#include "modules/kontokoblinger/forms/KontokoblingerModule.h"
 #include "modules/main/SystemKlasse.h"
 #include "server/StandinFixture.h"
 
@@ -60,6 +62,8 @@ protected:
     {
         RegisterHovedmodulClasses();
         RegisterKasseregistreringModule();
+        RegisterKontokoblingerModule();
+        RegisterBankdataModule();
         StandinTest::SetUp();
         if (HasFatalFailure())
             return;

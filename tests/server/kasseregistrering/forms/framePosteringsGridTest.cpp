@@ -26,6 +26,7 @@
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVSystemClass.h"
+#include "modules/bankdata/forms/BankdataModule.h"
 #include "modules/generel/businessclasses/GenerelRegistration.h"
 #include "modules/generel/businessclasses/PosteringError.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
@@ -35,6 +36,7 @@
 #include "modules/kasseregistrering/controlclasses/PosteringSaveThread.h"
 #include "modules/kasseregistrering/forms/KasseregistreringModule.h"
 #include "modules/kasseregistrering/forms/framePosteringsGrid.h"
+#include "modules/kontokoblinger/forms/KontokoblingerModule.h"
 #include "modules/kontoplan/businessclasses/KontoplanRegistration.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/SystemKlasse.h"
@@ -84,6 +86,8 @@ protected:
         RegisterKontoplanClasses();
         RegisterOpsaetningClasses();
         RegisterKasseregistreringModule();
+        RegisterKontokoblingerModule();
+        RegisterBankdataModule();
         StandinTest::SetUp();
         if (HasFatalFailure())
             return;

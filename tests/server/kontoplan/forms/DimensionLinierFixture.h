@@ -17,9 +17,11 @@
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectListCtrlColumns.h"
 #include "kovtools/KOVSystemClass.h"
+#include "modules/bankdata/forms/BankdataModule.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/kasseregistrering/forms/KasseregistreringModule.h"
+#include "modules/kontokoblinger/forms/KontokoblingerModule.h"
 #include "modules/kontoplan/forms/KontoplanModule.h"
 #include "modules/main/SystemKlasse.h"
 #include "server/StandinFixture.h"
@@ -34,6 +36,8 @@ protected:
     {
         RegisterHovedmodulClasses();
         RegisterKasseregistreringModule();
+        RegisterKontokoblingerModule();
+        RegisterBankdataModule();
         RegisterKontoplanModule();
         StandinTest::SetUp();
         if (HasFatalFailure())

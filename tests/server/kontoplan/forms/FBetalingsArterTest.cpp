@@ -14,7 +14,7 @@
 #include "controls/Q27ModulDialoger.h"
 #include "controls/Q27RadioButton.h"
 #include "kovtools/KOVEditSession.h"
-#include "modules/kasseregistrering/forms/FIndlaesData.h"
+#include "modules/kasseregistrering/forms/import/FIndlaesData.h"
 #include "modules/kontoplan/forms/FBetalingsArter.h"
 #include "modules/kontoplan/forms/frameBetalingsarter.h"
 #include "modules/kontoplanovrige/businessclasses/BetalingsArtStateCO.h"

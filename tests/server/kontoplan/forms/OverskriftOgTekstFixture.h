@@ -5,7 +5,7 @@
 // a test adds its own data in Forbered.
 
 #include "modules/kontoplan/forms/KontoplanModule.h"
-#include "server/kasseregistrering/forms/BankdataOpsaetningFixture.h"
+#include "server/bankdata/forms/BankdataOpsaetningFixture.h"
 
 namespace StandinTest {
 

@@ -1,0 +1,434 @@
+#include "modules/bankdata/forms/FBankdataTekstTilKonto.h"
+
+#include <memory>
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTimer>
+#include <QToolBar>
+
+#include "controls/Q27Grid.h"
+#include "controls/Q27GridKolonner.h"
+#include "controls/Q27KontoNr.h"
+#include "controls/Q27Layout.h"
+#include "controls/Q27ModulDialoger.h"
+#include "controls/frameErrorPanel.h"
+#include "kovtools/KOVEditSession.h"
+#include "kovtools/KOVForretningsKlasse.h"
+#include "kovtools/KOVForretningsKlasseError.h"
+#include "kovtools/KOVList.h"
+#include "kovtools/KOVObjectController.h"
+#include "modules/bankdata/businessclasses/BankdataFacadeCO.h"
+#include "modules/bankdata/businessclasses/BankdataSammenhaengStateCO.h"
+#include "modules/bankdata/businessclasses/BankdataTekstTilKontoStateCO.h"
+#include "modules/bankdata/forms/BankdataOpsaetning.h"
+#include "modules/bankdata/forms/FBankdataTilEjendom.h"
+#include "modules/main/KOVCorbaObject.h"
+#include "modules/main/Q27CorbaObject.h"
+#include "modules/main/ServerKald.h"
+#include "modules/main/SystemKlasse.h"
+
+using namespace Q27Layout;
+
+namespace {
+
+const QString kKontonummer = QStringLiteral("kontonummer");
+const QString kAktiv = QStringLiteral("aktiv");
+const QString kVaelg = QString::number(TfrmBankdataTekstTilKonto::VaelgKolonne);
+
+const QColor kOpslag(210, 225, 246);
+const QColor kIkkeRedigerbar(0xEA, 0xEA, 0xEA);
+
+bool ErLaast(const QString &Egenskab)
+{
+    return Egenskab == QLatin1String("tekstKontoplan") || Egenskab == QLatin1String("ajourIni")
+        || Egenskab == QLatin1String("ajourDato");
+}
+
+} // namespace
+
+TfrmBankdataTekstTilKonto::TfrmBankdataTekstTilKonto(QWidget *Owner)
+    : TfrmQ27Dialog(Owner)
+{
+    setObjectName(QStringLiteral("frmBankdataTekstTilKonto"));
+    setWindowTitle(QStringLiteral("Kobling mellem tekst og kontonr"));
+    setProperty("HelpContext", HelpContext);
+
+    esMain = new TKOVEditSession(this);
+    esMain->setObjectName(QStringLiteral("esMain"));
+    esMain->SetKOVPerformValidate(true);
+    pocMain = new TKOVObjectController(this);
+    pocMain->setObjectName(QStringLiteral("pocMain"));
+    pocMain->SetKOVClassType(QStringLiteral("TBankdataTekstTilKontoStateCO"));
+    pocMain->SetKOVEditSession(esMain);
+
+    OpretMenuer();
+    Build(this,
+        Column({
+                   Widget(cbMain),
+                   Q27_CONTROL(ogMain).MinimumSize(800, 240).Stretch(1),
+                   Row({Stretch(), Q27_CONTROL(pbLuk).Caption("OK").Default(),
+                       Q27_CONTROL(pbCancel).Caption("Ann&uller").NoAutoDefault()}),
+                   Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
+               })
+            .MenuBar(mmMain));
+    fmErrorPanel->SkjulPanel();
+    OpretKolonner();
+
+    esMain->SetOnKOVPostCommit([this](QObject *) {
+        GemTekst(AktuelTekst());
+        QTimer::singleShot(0, this, [this] { UpdateControlStates(); });
+    });
+    esMain->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
+        VisFejl(fmErrorPanel, Error, Obj);
+        UpdateControlStates();
+        Handled = true;
+    });
+
+    connect(pbLuk, &QPushButton::clicked, this, [this] { pbLukClick(); });
+    connect(pbCancel, &QPushButton::clicked, this, [this] { reject(); });
+    SetFirstControl(ogMain);
+}
+
+TfrmBankdataTekstTilKonto::~TfrmBankdataTekstTilKonto()
+{
+    pocMain->SetObject(nullptr);
+    ogMain->SetKOVLookupObjectController(nullptr);
+    ogMain->ClearList();
+    for (TBankdataTekstTilKontoStateCO *tekst : std::as_const(FAfkrydsede))
+        TKOVForretningsKlasse::Free(tekst);
+    TKOVForretningsKlasse::Free(FSammenhaeng);
+}
+
+void TfrmBankdataTekstTilKonto::OpretMenuer()
+{
+    using namespace BankdataOpsaetning;
+    mmMain = new QMenuBar(this);
+    mmMain->setObjectName(QStringLiteral("mmMain"));
+    TomMenu(mmMain, "mniMenu", QStringLiteral("&Menu"));
+    QMenu *rediger = Menu(mmMain, "mniRediger", QStringLiteral("&Rediger"));
+    mniNy = Punkt(this, rediger, "mniNy", QStringLiteral("&Ny"), QKeySequence(Qt::CTRL | Qt::Key_Y));
+    mniSlet = Punkt(this, rediger, "mniSlet", QStringLiteral("&Slet"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    mniFortryd = Punkt(this, rediger, "mniFortryd", QStringLiteral("&Fortryd"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QMenu *vis = Menu(mmMain, "mniVis", QStringLiteral("&Vis"));
+    mniKontokort = Punkt(this, vis, "mniKontokort", QStringLiteral("Vis &kontokort..."), QKeySequence(Qt::Key_F12));
+    QMenu *funktioner = Menu(mmMain, "mniFunktioner", QStringLiteral("&Funktioner"));
+    mniKontoplan
+        = Punkt(this, funktioner, "mniKontoplan", QStringLiteral("&Kontoplan"), QKeySequence(Qt::CTRL | Qt::Key_K));
+    mniKopier = Punkt(this, funktioner, "mniKopier", QStringLiteral("Kopier til anden ejendom..."));
+    mniMarkerAlle = Punkt(this, funktioner, "mniMarkerAlle", QStringLiteral("Aktiver alle"));
+    TomMenu(mmMain, "mniOpsaetning", QString::fromUtf8("&Opsætning"));
+    HjaelpMenu(this, mmMain, "mniBankdataHelp", QString::fromUtf8("Hjælp til bankdata"), HelpContext, "mniAbout");
+
+    pmMain = new QMenu(this);
+    pmMain->setObjectName(QStringLiteral("pmMain"));
+    pmSlet = PopupPunkt(this, pmMain, "pmSlet", QStringLiteral("Slet"), mniSlet);
+    pmKontoplan = PopupPunkt(this, pmMain, "pmKontoplan", QStringLiteral("Kontoplan"), mniKontoplan);
+    pmKopier = PopupPunkt(this, pmMain, "pmKopier", QStringLiteral("Kopier til anden ejendom..."), mniKopier);
+    pmMarkerAlle = PopupPunkt(this, pmMain, "pmMarkerAlle", QStringLiteral("Aktiver alle"), mniMarkerAlle);
+
+    cbMain = new QToolBar(this);
+    cbMain->setObjectName(QStringLiteral("cbMain"));
+    Knap(cbMain, "tbNy", QStringLiteral("Ny kobling"), mniNy);
+    Knap(cbMain, "tbSlet", QStringLiteral("Slet kobling"), mniSlet);
+    Knap(cbMain, "tbMarkerAlle", QStringLiteral("Aktiver alle"), mniMarkerAlle);
+    Knap(cbMain, "tbKopier", QStringLiteral("Kopier til anden ejendom"), mniKopier);
+
+    connect(mniNy, &QAction::triggered, this, [this] { mniNyClick(); });
+    connect(mniSlet, &QAction::triggered, this, [this] { pmSletClick(); });
+    connect(mniFortryd, &QAction::triggered, this, [this] { mniFortrydClick(); });
+    connect(mniKontokort, &QAction::triggered, this, [this] { mniKontokortClick(); });
+    connect(mniKopier, &QAction::triggered, this, [this] { pmKopierClick(); });
+    connect(mniMarkerAlle, &QAction::triggered, this, [this] { pmMarkerAlleClick(); });
+    connect(mniKontoplan, &QAction::triggered, this, [this] { pmKontoplanClick(); });
+    mniKopier->setEnabled(MaaAfkrydse());
+}
+
+void TfrmBankdataTekstTilKonto::OpretKolonner()
+{
+    static const TQ27Kolonne kolonner[] = {
+        {"Vælg", "", "", tyBoolean, 50, 10, 0, 0, taLeftJustify, true},
+        {"Konto nr.", "", "kontonummer", tyEmbedded, 70, 7, 0, 0, taLeftJustify, true},
+        {"Posteringstekst", "", "tekstKontoplan", tyString, 240, 45},
+        {"Tekst", "", "tekst", tyString, 190, 35, 0, 0, taLeftJustify, true},
+        {"Aktiv", "", "aktiv", tyBoolean, 50, 10, 0, 0, taLeftJustify, true},
+        {"Ajourført", "Af", "ajourIni", tyString, 77},
+        {"-", "Dato", "ajourDato", tyDate, 84},
+    };
+    TilfoejKolonner(ogMain, kolonner);
+    ogMain->Loaded();
+    ogMain->BrugSkaermensSkrift();
+    ogMain->SetKOVLookupObjectController(pocMain);
+    ogMain->SetKOVAutoCommit(true);
+    ogMain->SetKOVEditable(!SystemKlasse()->readAdgang());
+    ogMain->SetKOVMaintainEmptyLine(true);
+    ogMain->SetKOVMultipleNewObjects(false);
+    ogMain->SetKOVTitleSort(true);
+    ogMain->SetPopupMenu(pmMain);
+
+    ogMain->SetOnKOVGetValue([this](QObject *, TKOVForretningsKlasse *Obj, int Col, QVariant &Value) {
+        if (Col == VaelgKolonne)
+            Value = ErAfkrydset(static_cast<TBankdataTekstTilKontoStateCO *>(Obj));
+    });
+    ogMain->SetOnKOVSetValue([this](TKOVForretningsKlasse *Obj, int Col, const QVariant &Value, TKOVError *&) {
+        if (Col == VaelgKolonne)
+            SaetAfkrydset(static_cast<TBankdataTekstTilKontoStateCO *>(Obj), Value.toBool());
+    });
+    ogMain->SetOnKOVFieldEditAllowed([this](TKOVForretningsKlasse *, const QString &Egenskab, bool &Tilladt) {
+        if (ErLaast(Egenskab))
+            Tilladt = false;
+        else if (Egenskab == kVaelg)
+            Tilladt = MaaAfkrydse();
+        else if (Egenskab == kAktiv)
+            Tilladt = FSammenhaeng != nullptr;
+    });
+    ogMain->SetOnKOVCellColors([this](TKOVForretningsKlasse *, const QString &Egenskab, QColor &Baggrund, QColor &) {
+        if (Egenskab == kKontonummer)
+            Baggrund = kOpslag;
+        else if (ErLaast(Egenskab) || (Egenskab == kAktiv && !FSammenhaeng) || (Egenskab == kVaelg && !MaaAfkrydse()))
+            Baggrund = kIkkeRedigerbar;
+    });
+    ogMain->SetOnKOVNewObjectCreated([this](TKOVForretningsKlasse *Obj) {
+        const TKOVSessionScope session(esMain);
+        static_cast<TBankdataTekstTilKontoStateCO *>(Obj)->Setaktiv(true);
+    });
+    ogMain->SetOnSelectCell(
+        [this](QObject *, int, int, bool &) { QTimer::singleShot(0, this, [this] { UpdateControlStates(); }); });
+    ogMain->RegistrerVisMulighed(kKontonummer, [this](TVisMulighederController *) {
+        if (mniKontoplan->isEnabled())
+            pmKontoplanClick();
+    });
+}
+
+void TfrmBankdataTekstTilKonto::pmKontoplanClick()
+{
+    if (!TModulDialoger::ErRegistreret(TModulDialog::Kontoplan))
+        return;
+    TBankdataTekstTilKontoStateCO *regel = AktuelTekst();
+    QString tekst;
+    const std::unique_ptr<TQ27KontoNr> konto(TModulDialoger::Kontoplan().VaelgKontonummerOgTekst(
+        ogMain->GetKolonneTekst(kKontonummer), regel != nullptr, tekst));
+    if (!konto || !regel || AktuelTekst() != regel)
+        return;
+    {
+        const TKOVSessionScope session(esMain);
+        regel->kontonummer()->Assign(konto.get());
+        regel->SettekstKontoplan(tekst);
+    }
+    ogMain->SetRowModified();
+    ogMain->RedrawCurrentRow();
+}
+
+void TfrmBankdataTekstTilKonto::Vis(QWidget *Owner, TBankdataSammenhaengStateCO *Sammenhaeng)
+{
+    const std::unique_ptr<TfrmBankdataTekstTilKonto> dialog(TfrmQ27Dialog::Create<TfrmBankdataTekstTilKonto>(Owner));
+    dialog->LaesTekster(Sammenhaeng);
+    dialog->exec();
+}
+
+void TfrmBankdataTekstTilKonto::LaesTekster(TBankdataSammenhaengStateCO *Sammenhaeng)
+{
+    if (Sammenhaeng)
+        Sammenhaeng->IncRefCount();
+    TKOVForretningsKlasse::Free(FSammenhaeng);
+    FSammenhaeng = Sammenhaeng;
+    mniMarkerAlle->setEnabled(FSammenhaeng != nullptr);
+    TKOVObjectList *liste = nullptr;
+    const auto frigiv = qScopeGuard([&liste] { FreeAndNilObjectList(liste); });
+    // A refusal is shown in the panel, over an empty list.
+    KaldOgVisFejl(fmErrorPanel, [this, &liste] {
+        const TTimeglas timeglas;
+        liste = MedGenforsoeg([this] {
+            return SystemKlasse()->bankdataFacade()->listBankdataKontoTekst(SystemNummer(), FSammenhaeng, false);
+        });
+    });
+    ogMain->GenindlaesListe(liste);
+    UpdateControlStates();
+}
+
+int TfrmBankdataTekstTilKonto::SystemNummer() const
+{
+    return SystemKlasse()->aktueltMedlem() ? SystemKlasse()->aktueltMedlemSystemNummer() : -1;
+}
+
+bool TfrmBankdataTekstTilKonto::MaaAfkrydse() const
+{
+    return SystemKlasse()->aktuelBrugertype() <= HoejesteKopiBrugertype;
+}
+
+TBankdataTekstTilKontoStateCO *TfrmBankdataTekstTilKonto::AktuelTekst() const
+{
+    return dynamic_cast<TBankdataTekstTilKontoStateCO *>(pocMain->CurrentObject());
+}
+
+bool TfrmBankdataTekstTilKonto::ErAfkrydset(const TBankdataTekstTilKontoStateCO *Tekst) const
+{
+    return FAfkrydsede.contains(Tekst);
+}
+
+void TfrmBankdataTekstTilKonto::SaetAfkrydset(TBankdataTekstTilKontoStateCO *Tekst, bool Afkrydset)
+{
+    if (!Tekst || Afkrydset == ErAfkrydset(Tekst))
+        return;
+    if (Afkrydset) {
+        Tekst->IncRefCount();
+        FAfkrydsede.append(Tekst);
+    } else {
+        FAfkrydsede.removeOne(Tekst);
+        TKOVForretningsKlasse::Free(Tekst);
+    }
+    UpdateControlStates();
+}
+
+void TfrmBankdataTekstTilKonto::GemTekst(TBankdataTekstTilKontoStateCO *Tekst)
+{
+    if (!Tekst)
+        return;
+    const TTimeglas timeglas;
+    try {
+        MedGenforsoeg([this, Tekst] {
+            SystemKlasse()->bankdataFacade()->gemBankdataKontoTekst(SystemNummer(), FSammenhaeng, Tekst);
+        });
+    } catch (const EKOVSaveException &E) {
+        // The facade reports a refused rule on its link, or in the exception alone when there is none: the
+        // rule's row carries it instead, so the panel shows it and the link keeps no error of a rule.
+        if (const TKOVError *fejl = KaldetsFejl(E); fejl && fejl != Tekst->Error())
+            Tekst->SetError(fejl->Clone());
+        if (FSammenhaeng && E.Object() == FSammenhaeng)
+            FSammenhaeng->SetError(nullptr);
+        throw EKOVSaveException(Tekst);
+    }
+}
+
+void TfrmBankdataTekstTilKonto::mniNyClick()
+{
+    if (!BankdataOpsaetning::MaaOpretteNy(ogMain))
+        return;
+    BankdataOpsaetning::IndsaetNy(ogMain, CreateNew<TBankdataTekstTilKontoStateCO>());
+    UpdateControlStates();
+}
+
+void TfrmBankdataTekstTilKonto::pmSletClick()
+{
+    fmErrorPanel->RydFejl();
+    TBankdataTekstTilKontoStateCO *tekst = AktuelTekst();
+    if (!tekst || !SystemKlasse()->aktueltMedlem())
+        return;
+    SaetAfkrydset(tekst, false);
+    BankdataOpsaetning::SletLinie(ogMain, esMain, fmErrorPanel, tekst,
+        [this, tekst] { SystemKlasse()->bankdataFacade()->sletBankdataKontoTekst(SystemNummer(), tekst); });
+    UpdateControlStates();
+}
+
+void TfrmBankdataTekstTilKonto::mniFortrydClick()
+{
+    ogMain->CancelCellEdit();
+}
+
+void TfrmBankdataTekstTilKonto::mniKontokortClick()
+{
+    const TBankdataTekstTilKontoStateCO *tekst = AktuelTekst();
+    BankdataOpsaetning::VisKontokort(this, tekst ? tekst->kontonummer()->AsInteger() : 0);
+}
+
+void TfrmBankdataTekstTilKonto::pmMarkerAlleClick()
+{
+    QList<TBankdataTekstTilKontoStateCO *> aktiverede;
+    const TKOVObjectList *liste = ogMain->GetObjectList();
+    for (int i = 0; i < liste->Count(); ++i) {
+        auto *tekst = static_cast<TBankdataTekstTilKontoStateCO *>(liste->Items(i));
+        // The empty line for entry is no rule yet.
+        if (tekst->aktiv() || TKOVCorbaObject::IsNewID(tekst))
+            continue;
+        tekst->Setaktiv(true);
+        aktiverede.append(tekst);
+    }
+    if (!aktiverede.isEmpty())
+        GemAktiverede(aktiverede);
+    ogMain->RedrawList();
+}
+
+void TfrmBankdataTekstTilKonto::GemAktiverede(const QList<TBankdataTekstTilKontoStateCO *> &Tekster)
+{
+    TKOVObjectList liste;
+    for (TBankdataTekstTilKontoStateCO *tekst : Tekster)
+        liste.Add(tekst);
+    KaldOgVisFejl(fmErrorPanel, [this, &liste] {
+        const TTimeglas timeglas;
+        for (;;) {
+            try {
+                SystemKlasse()->bankdataFacade()->gemBankdataKontoTekster(SystemNummer(), FSammenhaeng, &liste);
+                return;
+            } catch (const EReconnected &) { }
+        }
+    });
+}
+
+void TfrmBankdataTekstTilKonto::pmKopierClick()
+{
+    KopierTilEjendom();
+}
+
+void TfrmBankdataTekstTilKonto::KopierTilEjendom()
+{
+    if (FAfkrydsede.isEmpty())
+        return;
+    bool aktiver = false;
+    const int ejendom = TfrmBankdataTilEjendom::VaelgEjendom(this, aktiver);
+    if (ejendom == TQ27CorbaObject::NullInt)
+        return;
+    // The list holds no references of its own: the dialog keeps the ticked rules.
+    TKOVObjectList liste;
+    for (TBankdataTekstTilKontoStateCO *tekst : std::as_const(FAfkrydsede))
+        liste.Add(tekst);
+    fmErrorPanel->RydFejl();
+    KaldOgVisFejl(fmErrorPanel, [this, &liste, ejendom, aktiver] {
+        const TTimeglas timeglas;
+        MedGenforsoeg([this, &liste, ejendom, aktiver] {
+            SystemKlasse()->bankdataFacade()->kopierBankdataKontoTeksterTilAndenEjendom(
+                SystemNummer(), &liste, ejendom, aktiver);
+        });
+    });
+}
+
+void TfrmBankdataTekstTilKonto::pbLukClick()
+{
+    if (ogMain->UpdateCurrentRow())
+        done(Q27ModalResult::mrOk);
+}
+
+void TfrmBankdataTekstTilKonto::reject()
+{
+    ogMain->CancelCellEdit();
+    done(Q27ModalResult::mrCancel);
+}
+
+void TfrmBankdataTekstTilKonto::UpdateControlStates()
+{
+    TfrmQ27Dialog::UpdateControlStates();
+    const bool aktuel = AktuelTekst() != nullptr;
+    const bool redigerbar = ogMain->KOVEditable();
+    mniNy->setEnabled(redigerbar);
+    mniSlet->setEnabled(aktuel && redigerbar && SystemKlasse()->aktueltMedlem() != nullptr);
+    mniKontokort->setEnabled(SystemKlasse()->aktueltMedlem() != nullptr);
+    mniKontoplan->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::Kontoplan));
+    mniKopier->setEnabled(MaaAfkrydse() && !FAfkrydsede.isEmpty());
+}
+
+bool TfrmBankdataTekstTilKonto::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
+{
+    if (Event->key() == Qt::Key_Escape && Event->modifiers() == Qt::NoModifier) {
+        reject();
+        return true;
+    }
+    return TfrmQ27Dialog::FormKeyDown(Sender, Event);
+}
+
+bool TfrmBankdataTekstTilKonto::visFejlmeddelelse(TKOVError *Error, QWidget *Control)
+{
+    return VisFejlIPanel(fmErrorPanel, Error, Control);
+}

@@ -1,0 +1,621 @@
+#include "modules/kontokoblinger/forms/FRegKontoKobling.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QToolBar>
+
+#include "controls/FOm.h"
+#include "controls/Q27Grid.h"
+#include "controls/Q27KontoNr.h"
+#include "controls/Q27Layout.h"
+#include "controls/Q27Lommeregner.h"
+#include "controls/Q27Menupunkt.h"
+#include "controls/Q27ModulDialoger.h"
+#include "controls/Q27NumEdit.h"
+#include "controls/Q27Panel.h"
+#include "controls/Q27SystemInterface.h"
+#include "controls/frameErrorPanel.h"
+#include "kovtools/KOVEditSession.h"
+#include "kovtools/KOVForm.h"
+#include "kovtools/KOVForretningsKlasseError.h"
+#include "kovtools/KOVList.h"
+#include "kovtools/KOVObjectController.h"
+#include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
+#include "modules/kasseregistrering/forms/FKontokort.h"
+#include "modules/kontokoblinger/businessclasses/KontokoblingStateCO.h"
+#include "modules/kontokoblinger/forms/FKoblingDetail.h"
+#include "modules/kontoplan/businessclasses/KontoStateCO.h"
+#include "modules/main/Q27CorbaObject.h"
+
+using namespace Q27Layout;
+
+namespace {
+
+constexpr int NullInt = TQ27CorbaObject::NullInt;
+// The cash-book grid's design indices of its two columns without a property.
+constexpr int KildeBeKolonne = 5;
+constexpr int KildeTekstKolonne = 7;
+const QColor KGraa(128, 128, 128);
+const QColor KRoed(255, 0, 0);
+const QColor KGroen(0, 128, 0);
+const QColor KIkkeRedigerbar(234, 234, 234);
+const QString KBelob = QStringLiteral("belob");
+constexpr int kEjendomsNiveau = 2;
+
+// A read-only sum without thousands separator.
+TControl<TQ27NumEdit> Sumfelt(TQ27NumEdit *&Felt, const char *Navn, int Cifre, int Decimaler)
+{
+    return Control(Felt, Navn).MinimumWidth(100).With([Cifre, Decimaler](TQ27NumEdit *F) {
+        F->SetKOVCifre(Cifre);
+        F->SetKOVDecimaler(Decimaler);
+        F->SetKOVThousandSeparator(false);
+        F->setReadOnly(true);
+        F->setAlignment(Qt::AlignRight);
+    });
+}
+
+// An action of the main window, run from this dialog's menu; null when the main window has none.
+QAction *HovedvinduetsPunkt(const char *Navn)
+{
+    QWidget *hoved = ApplicationMainForm();
+    return hoved ? hoved->findChild<QAction *>(QString::fromLatin1(Navn)) : nullptr;
+}
+
+} // namespace
+
+TfrmFRegKontoKobling::TfrmFRegKontoKobling(QWidget *Owner)
+    : TfrmQ27Dialog(Owner)
+{
+    setObjectName(QStringLiteral("frmFRegKontoKobling"));
+    setWindowTitle(QStringLiteral("Kontokoblinger"));
+    setProperty("HelpContext", HelpContext);
+    setSizeGripEnabled(true);
+
+    esMain = new TKOVEditSession(this);
+    esMain->setObjectName(QStringLiteral("esMain"));
+    esMain->SetKOVPerformValidate(true);
+    pocMain = new TKOVPersistentObjectController(this);
+    pocMain->setObjectName(QStringLiteral("pocMain"));
+    pocMain->SetKOVClassType(QStringLiteral("TEksternposteringStateCO"));
+    pocMain->SetKOVEditSession(esMain);
+
+    OpretMenuer();
+    Build(this,
+        Column({
+                   Widget(tbMain),
+                   Q27_CONTROL(panTitel).Hidden().Layout(Column({Q27_CONTROL(lbTitel).Caption("Kontokoblinger")})),
+                   Q27_CONTROL(panGrid)
+                       .Help(GridHelpContext)
+                       .Stretch(1)
+                       .Layout(Column({Q27_CONTROL(grPosteringer).MinimumSize(700, 160).Stretch(1)}).Margins(0)),
+                   Q27_CONTROL(panSummer)
+                       .Help(SummerHelpContext)
+                       .Layout(Row({
+                           Field(QString::fromUtf8("Beløb"), Sumfelt(edSumBeloeb, "edSumBeloeb", 9, 2)),
+                           Field(QStringLiteral("Kvantum 1"), Sumfelt(edSumKv1, "edSumKv1", 9, 1)),
+                           Field(QStringLiteral("Kvantum 2"), Sumfelt(edSumKv2, "edSumKv2", 9, 1)),
+                           Field(QStringLiteral("Ekskl. moms"), Sumfelt(edEkslMoms, "edEkslMoms", 9, 2)),
+                           Field(QStringLiteral("Moms"), Sumfelt(edMoms, "edMoms", 9, 2)),
+                           Stretch(),
+                       })),
+                   Row({Stretch(), Q27_CONTROL(btnOverfoer).Caption(QString::fromUtf8("Ov&erfør")).Default(),
+                       Q27_CONTROL(btnLuk).Caption("L&uk").NoAutoDefault()}),
+                   Q27_CONTROL(fmErrorPanel1).Help(TfmErrorPanel::PanelHelpContext),
+               })
+            .MenuBar(mnMain));
+    QFont titel = lbTitel->font();
+    titel.setBold(true);
+    titel.setPointSize(titel.pointSize() * 2);
+    lbTitel->setFont(titel);
+    lbTitel->setStyleSheet(QStringLiteral("color: white;"));
+    panTitel->setStyleSheet(QStringLiteral("background-color: rgb(0, 0, 128);"));
+
+    grPosteringer->SetPopupMenu(pmGrid);
+    ForbindGrid();
+    connect(btnOverfoer, &QPushButton::clicked, this, [this] { btnOverfoerClick(); });
+    connect(btnLuk, &QPushButton::clicked, this, [this] { done(Q27ModalResult::mrCancel); });
+    SetFirstControl(grPosteringer);
+}
+
+TfrmFRegKontoKobling::~TfrmFRegKontoKobling()
+{
+    pocMain->SetObject(nullptr);
+    grPosteringer->ClearList();
+}
+
+void TfrmFRegKontoKobling::Registrer()
+{
+    TKontoKoblingController::RegistrerDialog([](TKontoKoblingController &Controller, QWidget *Ejer, bool Control) {
+        std::unique_ptr<TfrmFRegKontoKobling> dialog(Control ? TfrmQ27Dialog::Create<TfrmRegKontoKoblingControl>(Ejer)
+                                                             : TfrmQ27Dialog::Create<TfrmFRegKontoKobling>(Ejer));
+        dialog->SetKoblingController(&Controller);
+        return std::unique_ptr<IKontoKoblingDialog>(dialog.release());
+    });
+}
+
+void TfrmFRegKontoKobling::OpretMenuer()
+{
+    mnMain = new QMenuBar(this);
+    mnMain->setObjectName(QStringLiteral("mnMain"));
+    tbMain = new QToolBar(this);
+    tbMain->setObjectName(QStringLiteral("tbMain"));
+    pmGrid = new QMenu(this);
+    pmGrid->setObjectName(QStringLiteral("pmGrid"));
+    const auto menu = [this](const char *Navn, const QString &Caption) {
+        QMenu *m = mnMain->addMenu(Caption);
+        m->menuAction()->setObjectName(QString::fromLatin1(Navn));
+        return m;
+    };
+    const auto punkt = [this](QMenu *Menu, QAction *&Punkt, const char *Navn, const QString &Caption,
+                           const QKeySequence &Genvej = QKeySequence()) {
+        Punkt = TilfoejMenupunkt(this, Menu, Navn, Caption, Genvej);
+    };
+
+    QMenu *rediger = menu("mniRediger", QString::fromUtf8("&Redigér"));
+    punkt(rediger, mniSlet, "mniSlet", QStringLiteral("&Slet"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    punkt(rediger, mniFortryd, "mniFortryd", QStringLiteral("&Fortryd"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    punkt(rediger, mniRedigerKobling, "mniRedigerKobling", QStringLiteral("&Rediger kobling"),
+        QKeySequence(Qt::CTRL | Qt::Key_I));
+    QMenu *vis = menu("mniVis", QStringLiteral("&Vis"));
+    punkt(vis, mniVisKontokort, "mniVisKontokort", QStringLiteral("Vis &kontokort..."), QKeySequence(Qt::Key_F12));
+    punkt(vis, mniVaerktoejslinie, "mniVaerktoejslinie", QString::fromUtf8("&Værktøjslinie"));
+    mniVaerktoejslinie->setCheckable(true);
+    mniVaerktoejslinie->setChecked(true);
+    QMenu *funktioner = menu("mniFunktioner", QStringLiteral("&Funktioner"));
+    punkt(funktioner, mniKontoplan, "mniKontoplan", QStringLiteral("Kontoplan..."), QKeySequence(Qt::CTRL | Qt::Key_K));
+    punkt(funktioner, mniMoms, "mniMoms", QStringLiteral("&Moms"), QKeySequence(Qt::CTRL | Qt::Key_M));
+    punkt(funktioner, mniSted, "mniSted", QStringLiteral("&Sted..."), QKeySequence(Qt::CTRL | Qt::Key_S));
+    punkt(funktioner, mniProduktionsgrene, "mniProduktionsgrene", QStringLiteral("&Produktionsgrene..."),
+        QKeySequence(Qt::CTRL | Qt::Key_G));
+    punkt(funktioner, mniType, "mniType", QStringLiteral("&Type"));
+    punkt(funktioner, mniRegnemaskine, "mniRegnemaskine", QStringLiteral("Re&gnemaskine..."),
+        QKeySequence(Qt::CTRL | Qt::Key_Return));
+    QMenu *opsaetning = menu("mniOpsaetning", QString::fromUtf8("&Opsætning"));
+    punkt(opsaetning, mniGenerelt, "mniGenerelt", QStringLiteral("&Generelt..."));
+    punkt(opsaetning, mniOverspringKasseregistrering, "mniOverspringKasseregistrering",
+        QStringLiteral("Overspring &Kassergistrering..."));
+    punkt(
+        opsaetning, mniOverspringFakturering, "mniOverspringFakturering", QStringLiteral("Overspring &Fakturering..."));
+    QMenu *hjaelp = menu("mniHjaelp", QString::fromUtf8("&Hjælp"));
+    punkt(hjaelp, mniHjaelpAktueltOmraade, "mniHjaelpAktueltOmraade", QString::fromUtf8("&Hjælp til aktuelt område"),
+        QKeySequence(Qt::Key_F1));
+    punkt(hjaelp, mniHjaelpKontokoblinger, "mniHjaelpKontokoblinger", QString::fromUtf8("H&jælp til kontokoblinger"));
+    punkt(hjaelp, mniOm, "mniOm", QStringLiteral("&Om Q27..."));
+
+    for (QAction *knap : {mniSlet, mniFortryd, mniRedigerKobling})
+        tbMain->addAction(knap);
+    // The grid's menu offers the same commands.
+    for (QAction *a : {mniRedigerKobling, mniKontoplan, mniMoms, mniSted, mniProduktionsgrene, mniType})
+        pmGrid->addAction(a);
+    QAction *sletGrid = pmGrid->addAction(QStringLiteral("&Slet"));
+    sletGrid->setObjectName(QStringLiteral("mniSletGrid"));
+    sletGrid->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    connect(sletGrid, &QAction::triggered, this, [this] { mniSletClick(); });
+
+    mniKontoplan->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::Kontoplan));
+    mniMoms->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::Momssatser));
+    mniSted->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::Steder));
+    mniProduktionsgrene->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::Produktionsgrene));
+    mniType->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::Betalingsarter));
+    const struct
+    {
+        QAction *Punkt;
+        const char *Hovedpunkt;
+    } hovedpunkter[]
+        = {{mniGenerelt, "mniGenerelt"}, {mniOverspringKasseregistrering, "mniOverspringKasseregistrering"},
+            {mniOverspringFakturering, "mniOverspringFakturering"}};
+    for (const auto &h : hovedpunkter) {
+        QAction *hovedpunkt = HovedvinduetsPunkt(h.Hovedpunkt);
+        h.Punkt->setEnabled(hovedpunkt && hovedpunkt->isEnabled());
+        const char *navn = h.Hovedpunkt;
+        connect(h.Punkt, &QAction::triggered, this, [navn] {
+            if (QAction *a = HovedvinduetsPunkt(navn))
+                a->trigger();
+        });
+    }
+
+    connect(mniSlet, &QAction::triggered, this, [this] { mniSletClick(); });
+    connect(mniRedigerKobling, &QAction::triggered, this, [this] { mniRedigerKoblingClick(); });
+    connect(mniFortryd, &QAction::triggered, this, [this] { mniFortrydClick(); });
+    connect(mniVisKontokort, &QAction::triggered, this, [this] { mniVisKontokortClick(); });
+    connect(mniVaerktoejslinie, &QAction::toggled, tbMain, &QToolBar::setVisible);
+    connect(mniType, &QAction::triggered, this, [this] { mniTypeClick(); });
+    connect(mniKontoplan, &QAction::triggered, this, [this] { mniKontoplanClick(); });
+    connect(mniMoms, &QAction::triggered, this, [this] { mniMomsClick(); });
+    connect(mniSted, &QAction::triggered, this, [this] { mniStedClick(); });
+    connect(mniProduktionsgrene, &QAction::triggered, this, [this] { mniProduktionsgreneClick(); });
+    connect(mniRegnemaskine, &QAction::triggered, this, [this] { mniRegnemaskineClick(); });
+    // F1 is the menu's: the dialog's own help action would make the key ambiguous.
+    acHjaelp->setShortcut(QKeySequence());
+    connect(mniHjaelpAktueltOmraade, &QAction::triggered, this, [this] { acHjaelpExecute(); });
+    connect(mniHjaelpKontokoblinger, &QAction::triggered, this, [] {
+        if (IQ27System *system = Q27System())
+            system->ShowHelp(HelpContext);
+    });
+    connect(mniOm, &QAction::triggered, this, [] { TfrmOm::VisOm(); });
+}
+
+void TfrmFRegKontoKobling::ForbindGrid()
+{
+    grPosteringer->SetOnKOVGetValue([this](QObject *, TKOVForretningsKlasse *Obj, int Col, QVariant &Value) {
+        auto *linie = static_cast<TEksternposteringStateCO *>(Obj);
+        if (Col == FTekstKolonne) {
+            Value = linie->tekstFraKontoplan() ? linie->tekstKontoplan() : linie->tekstPostering();
+        } else if (Col == FBeKolonne) {
+            if (!linie->kodeAjour().isNull() && linie->kodeAjour() != QLatin1Char(' '))
+                Value = QString(linie->kodeAjour());
+            else if (linie->kodeBetalingsart() == NullInt)
+                Value = QString();
+            else
+                Value = QString::number(linie->kodeBetalingsart());
+        }
+    });
+    grPosteringer->SetOnKOVSetValue([this](TKOVForretningsKlasse *Obj, int Col, const QVariant &Value, TKOVError *&) {
+        auto *linie = static_cast<TEksternposteringStateCO *>(Obj);
+        const QString tekst = Value.toString();
+        if (Col == FTekstKolonne) {
+            linie->SettekstPostering(tekst);
+            linie->SettekstFraKontoplan(tekst.isEmpty());
+        } else if (Col == FBeKolonne) {
+            SaetBetalingsart(linie, tekst);
+        }
+    });
+    grPosteringer->SetOnKOVNewValue([this](TKOVForretningsKlasse *Obj, const QString &Kolonne, TKOVError *&) {
+        auto *linie = static_cast<TEksternposteringStateCO *>(Obj);
+        const bool momsen
+            = Kolonne == KBelob || Kolonne == QLatin1String("kodeMoms") || Kolonne == QLatin1String("posteringsDato");
+        if (momsen && KoblingController) {
+            try {
+                KoblingController->GenberegnLinie(linie);
+            } catch (const EKOVSaveException &E) {
+                if (const TKOVError *fejl = KaldetsFejl(E))
+                    fmErrorPanel1->VisFejlOgPanel(fejl, TfmErrorPanel::tyFejl, true);
+            }
+        }
+        if (momsen || Kolonne == QLatin1String("kvantum1Postering") || Kolonne == QLatin1String("kvantum2Postering"))
+            VisSummer();
+    });
+    grPosteringer->SetOnKOVCellColors(
+        [this](TKOVForretningsKlasse *Obj, const QString &Kolonne, QColor &Baggrund, QColor &Tekst) {
+            auto *linie = static_cast<TEksternposteringStateCO *>(Obj);
+            if (Kolonne == QString::number(FTekstKolonne) && linie->tekstFraKontoplan())
+                Tekst = KGraa;
+            if (FSymbolKolonner && Kolonne == QLatin1String("kommentarSymbol")) {
+                if (!linie->arkivKommentar().trimmed().isEmpty())
+                    Tekst = KRoed;
+                else if (!linie->eFakturaNote().trimmed().isEmpty())
+                    Tekst = KGroen;
+                Baggrund = KIkkeRedigerbar;
+            }
+        });
+    grPosteringer->SetOnKOVCellFont([this](TKOVForretningsKlasse *, const QString &Kolonne, QFont &Font) {
+        if (FSymbolKolonner
+            && (Kolonne == QLatin1String("bilagSymbol") || Kolonne == QLatin1String("kommentarSymbol"))) {
+            Font.setFamily(QStringLiteral("Webdings"));
+            Font.setPointSize(12);
+        }
+    });
+    grPosteringer->SetOnKOVLommeregner([this](int Col, bool &Aktiver) {
+        const TObjectColumn *kolonne = grPosteringer->GetColumnByGridCol(Col);
+        const QString navn = kolonne ? kolonne->PropertyName : QString();
+        Aktiver = navn == KBelob || navn == QLatin1String("kvantum1Postering")
+            || navn == QLatin1String("kvantum2Postering");
+    });
+}
+
+void TfrmFRegKontoKobling::OpretKolonner(TQ27Grid *KildeGrid, bool ReferenceLaast)
+{
+    TObjectListColumns *kolonner = grPosteringer->KOVColumns();
+    kolonner->Clear();
+    if (!KildeGrid)
+        return;
+    // The source's columns in the order the user sees them.
+    std::vector<TObjectColumn *> vist;
+    for (int i = 0; i < KildeGrid->KOVColumns()->Count(); ++i)
+        vist.push_back(KildeGrid->KOVColumns()->GetItem(i));
+    std::stable_sort(vist.begin(), vist.end(),
+        [](const TObjectColumn *A, const TObjectColumn *B) { return A->GridPosition < B->GridPosition; });
+    for (const TObjectColumn *kilde : vist) {
+        TObjectColumn *kopi = kolonner->Add();
+        const int designIndex = kopi->DesignIndex;
+        kopi->Assign(*kilde);
+        kopi->Editor = nullptr;
+        kopi->DesignIndex = designIndex;
+        if (kilde->IsUnbound() && kilde->DesignIndex == KildeBeKolonne)
+            FBeKolonne = designIndex;
+        else if (kilde->IsUnbound() && kilde->DesignIndex == KildeTekstKolonne)
+            FTekstKolonne = designIndex;
+        if (kopi->ColName == QLatin1String("Reference") && ReferenceLaast) {
+            kopi->Editable = false;
+            kopi->ReadOnly = true;
+        }
+    }
+}
+
+void TfrmFRegKontoKobling::VisLinier(TKOVObjectList *Linier, TQ27Grid *KildeGrid, bool ReferenceLaast)
+{
+    OpretKolonner(KildeGrid, ReferenceLaast);
+    grPosteringer->Loaded();
+    grPosteringer->SetKOVLookupObjectController(pocMain);
+    grPosteringer->SetKOVAutoCommit(true);
+    grPosteringer->SetKOVMaintainEmptyLine(false);
+    grPosteringer->SetKOVEditable(true);
+    grPosteringer->ShowList(Linier);
+    VisSummer();
+    SaetStartcelle();
+}
+
+void TfrmFRegKontoKobling::SaetStartcelle()
+{
+    int kolonne = -1;
+    grPosteringer->FindColumnByProperty(KBelob, false, kolonne);
+    const int raekke = grPosteringer->FixedRows() + (Linier()->Count() > 1 ? 1 : 0);
+    if (Linier()->Count() > 0)
+        grPosteringer->GotoCell(kolonne, raekke);
+}
+
+bool TfrmFRegKontoKobling::Udfoer()
+{
+    return exec() == Q27ModalResult::mrOk;
+}
+
+TKOVObjectList *TfrmFRegKontoKobling::Linier() const
+{
+    return grPosteringer->GetObjectList();
+}
+
+TEksternposteringStateCO *TfrmFRegKontoKobling::AktuelLinie() const
+{
+    return dynamic_cast<TEksternposteringStateCO *>(pocMain->CurrentObject());
+}
+
+void TfrmFRegKontoKobling::VisSummer()
+{
+    if (!KoblingController)
+        return;
+    KoblingController->BeregnSummer(Linier());
+    edSumBeloeb->SetKOVValue(KoblingController->SumBeloeb());
+    edSumKv1->SetKOVValue(KoblingController->SumKvantum1());
+    edSumKv2->SetKOVValue(KoblingController->SumKvantum2());
+    edEkslMoms->SetKOVValue(KoblingController->SumEksklMoms());
+    edMoms->SetKOVValue(KoblingController->SumMoms());
+}
+
+void TfrmFRegKontoKobling::btnOverfoerClick()
+{
+    if (grPosteringer->UpdateCurrentRow())
+        done(Q27ModalResult::mrOk);
+}
+
+void TfrmFRegKontoKobling::mniSletClick()
+{
+    TEksternposteringStateCO *linie = AktuelLinie();
+    if (!linie)
+        return;
+    // A coupled line is never stored, so it goes from the grid only.
+    esMain->Rollback();
+    grPosteringer->RemoveObject(linie);
+    VisSummer();
+    grPosteringer->setFocus();
+}
+
+void TfrmFRegKontoKobling::mniRedigerKoblingClick()
+{
+    TKontokoblingStateCO *kobling = KoblingController ? KoblingController->AktuelKobling() : nullptr;
+    if (!kobling)
+        return;
+    // The property's view of the link; the lines on show are not derived again.
+    TKOVForretningsKlasse::Free(VisKoblingDetail(this, kobling, kEjendomsNiveau));
+}
+
+void TfrmFRegKontoKobling::mniFortrydClick()
+{
+    grPosteringer->CancelCellEdit();
+    grPosteringer->RedrawCurrentRow();
+    fmErrorPanel1->RydFejl();
+}
+
+void TfrmFRegKontoKobling::mniVisKontokortClick()
+{
+    const TEksternposteringStateCO *linie = AktuelLinie();
+    TKontoStateCO *konto = CreateNew<TKontoStateCO>();
+    const auto frigiv = qScopeGuard([konto] { konto->Free(); });
+    const TQ27KontoNr *kontonummer = linie ? linie->kontonummer() : nullptr;
+    if (kontonummer && !kontonummer->IsEmpty() && kontonummer->AsInteger() > 0) {
+        konto->SetkontoGrundkonto(kontonummer->GetGrundkonto());
+        konto->SetkontoSpecifikation(kontonummer->GetSpecifikation());
+        konto->kontonummer()->SetAsInteger(kontonummer->AsInteger());
+        konto->SetkodeVirkPrivat(linie->kodeVirkprivat());
+        konto->SetkodePerson(linie->kodePerson());
+        konto->SetkodeSted(linie->kodeSted());
+        konto->SetkodeProduktionsgren(linie->kodeProduktionsgren());
+    }
+    TfrmKontokort::VisKontokort(this, nullptr, false, konto, nullptr, -1, -1, true);
+}
+
+void TfrmFRegKontoKobling::SaetBetalingsart(TEksternposteringStateCO *Linie, const QString &Tekst)
+{
+    bool tal = false;
+    const int art = Tekst.trimmed().toInt(&tal);
+    if (tal) {
+        Linie->SetkodeBetalingsart(art);
+        Linie->SetkodeAjour(QLatin1Char(' '));
+    } else {
+        Linie->SetkodeAjour(Tekst.isEmpty() ? QChar(QLatin1Char(' ')) : Tekst.at(0));
+        Linie->SetkodeBetalingsart(NullInt);
+    }
+}
+
+void TfrmFRegKontoKobling::NyVaerdi(const QString &Kolonne, const std::function<void(TEksternposteringStateCO *)> &Saet)
+{
+    TEksternposteringStateCO *linie = AktuelLinie();
+    if (!linie)
+        return;
+    {
+        const TKOVSessionScope indre(esMain);
+        Saet(linie);
+    }
+    grPosteringer->SetRowModified();
+    if (!Kolonne.isEmpty())
+        grPosteringer->GaaTilKolonne(Kolonne);
+    grPosteringer->RedrawCurrentRow();
+}
+
+void TfrmFRegKontoKobling::mniTypeClick()
+{
+    QString kode;
+    if (!AktuelLinie() || !TModulDialoger::VaelgBetalingsart(this, true, kode))
+        return;
+    NyVaerdi(QString(), [this, kode](TEksternposteringStateCO *Linie) { SaetBetalingsart(Linie, kode); });
+}
+
+void TfrmFRegKontoKobling::mniKontoplanClick()
+{
+    if (!AktuelLinie() || !TModulDialoger::ErRegistreret(TModulDialog::Kontoplan))
+        return;
+    const std::unique_ptr<TQ27KontoNr> konto(TModulDialoger::Kontoplan().VaelgKontonummer(
+        grPosteringer->GetKolonneTekst(QStringLiteral("kontonummer")), true));
+    if (konto)
+        NyVaerdi(QStringLiteral("kontonummer"), [&konto](TEksternposteringStateCO *Linie) {
+            TQ27KontoNr kopi;
+            kopi.Assign(konto.get());
+            Linie->Setkontonummer(&kopi);
+        });
+}
+
+void TfrmFRegKontoKobling::mniMomsClick()
+{
+    int kode = 0;
+    if (AktuelLinie() && TModulDialoger::ErRegistreret(TModulDialog::Momssatser)
+        && TModulDialoger::VaelgMomsKode(this, true, 1, kode))
+        NyVaerdi(QStringLiteral("kodeMoms"), [kode](TEksternposteringStateCO *Linie) { Linie->SetkodeMoms(kode); });
+}
+
+void TfrmFRegKontoKobling::mniStedClick()
+{
+    int kode = 0;
+    bool aendret = false;
+    if (AktuelLinie() && TModulDialoger::ErRegistreret(TModulDialog::Steder)
+        && TModulDialoger::VaelgStedKode(this, nullptr, true, false, QLatin1Char('E'), kode, aendret))
+        NyVaerdi(QStringLiteral("kodeSted"), [kode](TEksternposteringStateCO *Linie) { Linie->SetkodeSted(kode); });
+}
+
+void TfrmFRegKontoKobling::mniProduktionsgreneClick()
+{
+    if (!AktuelLinie() || !TModulDialoger::ErRegistreret(TModulDialog::Produktionsgrene))
+        return;
+    bool aendret = false;
+    const int gren = TModulDialoger::VaelgProduktionsgren(
+        grPosteringer->GetKolonneTalTekst(QStringLiteral("kodeProduktionsgren"), 4), QLatin1Char('E'), true, aendret);
+    if (gren >= 0)
+        NyVaerdi(QStringLiteral("kodeProduktionsgren"),
+            [gren](TEksternposteringStateCO *Linie) { Linie->SetkodeProduktionsgren(gren); });
+}
+
+void TfrmFRegKontoKobling::mniRegnemaskineClick()
+{
+    if (grPosteringer->HarFokus() && grPosteringer->LommeregnerTilladt())
+        grPosteringer->VisLommeregner();
+    else
+        TQ27Lommeregner::VisLommeregner();
+}
+
+bool TfrmFRegKontoKobling::visFejlmeddelelse(TKOVError *Error, QWidget *Control)
+{
+    return VisFejlIPanel(fmErrorPanel1, Error, Control);
+}
+
+TfrmRegKontoKoblingControl::TfrmRegKontoKoblingControl(QWidget *Owner)
+    : TfrmFRegKontoKobling(Owner)
+{
+    setObjectName(QStringLiteral("frmRegKontoKoblingControl"));
+    FSymbolKolonner = true;
+    tbMain->hide();
+    mniVaerktoejslinie->setChecked(false);
+    panTitel->show();
+}
+
+void TfrmRegKontoKoblingControl::OpretKolonner(TQ27Grid *, bool)
+{
+    struct TKolonne
+    {
+        const char *Titel;
+        const char *Undertitel;
+        const char *Egenskab;
+        TColumnType Type;
+        int Bredde;
+        int Laengde;
+        int Decimaler;
+        bool Redigerbar;
+    };
+    // Index 5 is "Be" and 7 "Tekst", as in the cash book.
+    static const TKolonne kolonner[] = {
+        {"Dato", "", "posteringsDato", tyDate, 72, 8, 0, false},
+        {"Reference", "Id", "idfelt1", tyString, 34, 2, 0, false},
+        {"-", "Nr", "idfelt2", tyInteger, 53, 5, 0, false},
+        {"Bilag", "", "bilagPostering", tyInteger, 53, 5, 0, false},
+        {"", "", "bilagSymbol", tyString, 20, 3, 0, false},
+        {"Be", "", "", tyString, 25, 2, 0, true},
+        {"Kontonr", "", "kontonummer", tyEmbedded, 66, 7, 0, true},
+        {"Tekst", "", "", tyString, 220, 35, 0, true},
+        {"", "", "kommentarSymbol", tyString, 18, 3, 0, false},
+        {"Kvantum 2", "", "kvantum2Postering", tyDouble, 85, 10, 1, true},
+        {"Kvantum 1", "", "kvantum1Postering", tyDouble, 85, 10, 1, true},
+        {"Beløb", "", "belob", tyDouble, 122, 12, 2, true},
+        {"M", "", "kodeMoms", tyInteger, 17, 1, 0, true},
+        {"St", "", "kodeSted", tyInteger, 23, 2, 0, true},
+        {"Prod", "", "kodeProduktionsgren", tyInteger, 44, 4, 0, true},
+        {"V", "", "kodeVirkprivatNumerisk", tyInteger, 16, 1, 0, true},
+        {"P", "", "kodePersonNumerisk", tyInteger, 16, 1, 0, true},
+        {"O", "", "posteringsundertype", tyString, 28, 2, 0, false},
+        {"Ajourført", "Af", "ajourfoertInitialer", tyString, 75, 6, 0, false},
+        {"-", "Dato", "ajourfoertDato", tyDate, 75, 8, 0, false},
+    };
+    TObjectListColumns *liste = grPosteringer->KOVColumns();
+    liste->Clear();
+    for (const TKolonne &k : kolonner) {
+        TObjectColumn *c = liste->Add();
+        c->ColName = QString::fromUtf8(k.Titel);
+        c->SubCaption = QString::fromUtf8(k.Undertitel);
+        c->PropertyName = QString::fromLatin1(k.Egenskab);
+        c->ColType = k.Type;
+        c->ColWidth = k.Bredde;
+        c->StringLength = k.Laengde;
+        c->Digits = k.Type == tyDouble ? 9 : k.Laengde;
+        c->Decimals = k.Decimaler;
+        c->Editable = k.Redigerbar;
+        c->ReadOnly = !k.Redigerbar;
+        if (k.Type == tyEmbedded)
+            c->EmbeddedClassName = QStringLiteral("TQ27KontoNr");
+        if (k.Type == tyDouble || k.Type == tyInteger)
+            c->ColAlignment = taRightJustify;
+    }
+    FBeKolonne = 5;
+    FTekstKolonne = 7;
+}
+
+void TfrmRegKontoKoblingControl::VisLinier(TKOVObjectList *Linier, TQ27Grid *KildeGrid, bool ReferenceLaast)
+{
+    TfrmFRegKontoKobling::VisLinier(Linier, KildeGrid, ReferenceLaast);
+    // Rows are kept as typed until "Ov&erfør".
+    grPosteringer->SetKOVAutoCommit(false);
+}
+
+TKOVObjectList *TfrmRegKontoKoblingControl::HentLinjer() const
+{
+    auto *liste = new TKOVObjectList;
+    for (int i = 0; i < Linier()->Count(); ++i) {
+        TKOVForretningsKlasse *linie = Linier()->Objects(i);
+        linie->IncRefCount();
+        liste->Add(linie);
+    }
+    return liste;
+}

@@ -1,0 +1,167 @@
+#include "modules/kontokoblinger/forms/KontoKoblingKriterier.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QWidget>
+
+#include "controls/FOm.h"
+#include "controls/Q27Form.h"
+#include "controls/Q27OpdateringsAdgang.h"
+#include "kovtools/KOVForretningsKlasseError.h"
+#include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
+#include "modules/main/SystemKlasse.h"
+
+EQ27ServerFejl::EQ27ServerFejl(const TKOVError *Fejl, TKOVForretningsKlasse *Obj)
+    : FFejl(Fejl ? Fejl->Clone() : nullptr)
+    , FObject(Obj)
+{ }
+
+TDialogKriterieController::TDialogKriterieController(QWidget *Ejer, TAendret Aendret)
+    : FEjer(Ejer)
+    , FAendret(std::move(Aendret))
+{ }
+
+TDialogKriterieController::~TDialogKriterieController() = default;
+
+void TDialogKriterieController::Aendret() const
+{
+    if (FAendret)
+        FAendret();
+}
+
+namespace KontoKoblingNiveau {
+
+QChar Bogstav(int Niveau)
+{
+    switch (Niveau) {
+    case Land:
+        return QLatin1Char('L');
+    case Kreds:
+        return QLatin1Char('K');
+    case Ejendom:
+        return QLatin1Char('E');
+    default:
+        return QLatin1Char('*');
+    }
+}
+
+QChar OvenliggendeBogstav(int Niveau)
+{
+    return Niveau == Ejendom ? QLatin1Char('K') : QLatin1Char('L');
+}
+
+int AfBogstav(QChar Bogstav)
+{
+    for (int niveau = Land; niveau <= Ejendom; ++niveau) {
+        if (KontoKoblingNiveau::Bogstav(niveau) == Bogstav)
+            return niveau;
+    }
+    return -1;
+}
+
+void Kontroller(int Niveau)
+{
+    if (Niveau < Land || Niveau > Ejendom)
+        throw ERangeError(QString::fromUtf8("AktueltNiveau har fået en umulig værdi (%1)").arg(Niveau));
+}
+
+int KredsNummer(int Niveau)
+{
+    return Niveau == Land ? -1 : SystemKlasse()->aktuelKredsnr();
+}
+
+int SystemNummer(int Niveau)
+{
+    const TMedlemsoplysningerStateCO *medlem = SystemKlasse()->aktueltMedlem();
+    return Niveau == Ejendom && medlem ? medlem->systemNummer() : -1;
+}
+
+bool HarOpdateringsret(int Niveau)
+{
+    return HarOpdateringsAdgang(Bogstav(Niveau), false);
+}
+
+} // namespace KontoKoblingNiveau
+
+void TKontoKoblingKriterier::SetKunAktive(bool Value)
+{
+    FKunAktive = Value;
+    Aendret();
+}
+
+QChar TKontoKoblingKriterier::NiveauBogstav() const
+{
+    return KontoKoblingNiveau::Bogstav(FAktueltNiveau);
+}
+
+QChar TKontoKoblingKriterier::OvenliggendeNiveauBogstav() const
+{
+    return KontoKoblingNiveau::OvenliggendeBogstav(FAktueltNiveau);
+}
+
+void TKontoKoblingKriterier::SaetNiveau(int Niveau)
+{
+    KontoKoblingNiveau::Kontroller(Niveau);
+    FAktueltNiveau = Niveau;
+    FKredsNummer = KontoKoblingNiveau::KredsNummer(Niveau);
+    FSystemNummer = KontoKoblingNiveau::SystemNummer(Niveau);
+}
+
+TKontoKoblingMenuer::TKontoKoblingMenuer(QWidget *Form, QMenuBar *Bar)
+    : FForm(Form)
+    , FBar(Bar)
+{ }
+
+QMenu *TKontoKoblingMenuer::Menu(const char *Navn, const QString &Caption) const
+{
+    QMenu *menu = FBar->addMenu(Caption);
+    menu->menuAction()->setObjectName(QString::fromLatin1(Navn));
+    return menu;
+}
+
+QAction *TKontoKoblingMenuer::Punkt(
+    QMenu *Menu, const char *Navn, const QString &Caption, const QKeySequence &Genvej) const
+{
+    auto *punkt = new QAction(Caption, FForm);
+    punkt->setObjectName(QString::fromLatin1(Navn));
+    punkt->setShortcut(Genvej);
+    Menu->addAction(punkt);
+    return punkt;
+}
+
+void TKontoKoblingMenuer::OpsaetningOgHjaelp(int HelpContext) const
+{
+    QMenu *opsaetning = Menu("mniOpsaetning", QString::fromUtf8("&Opsætning"));
+    const struct
+    {
+        const char *Navn;
+        const char *Caption;
+    } hovedvindue[]
+        = {{"mniGenerelt", "&Generelt..."}, {"mniOverspringKasseregistrering", "Overspring &Kasseregistrering..."},
+            {"mniOverspringFakturering", "Overspring &Fakturering..."}};
+    for (const auto &h : hovedvindue) {
+        const QString navn = QString::fromLatin1(h.Navn);
+        QObject::connect(Punkt(opsaetning, h.Navn, QString::fromUtf8(h.Caption), QKeySequence()), &QAction::triggered,
+            FForm, [navn] {
+                QWidget *vindue = ApplicationMainForm();
+                QAction *handling = vindue ? vindue->findChild<QAction *>(navn) : nullptr;
+                if (handling && handling->isEnabled())
+                    handling->trigger();
+            });
+    }
+    QMenu *hjaelp = Menu("mniHjaelp", QString::fromUtf8("&Hjælp"));
+    QWidget *form = FForm;
+    QObject::connect(Punkt(hjaelp, "mniHjaelpAktueltOmraade", QString::fromUtf8("&Hjælp til aktuelt område"),
+                         QKeySequence(Qt::Key_F1)),
+        &QAction::triggered, FForm, [form] {
+            if (auto *q27 = qobject_cast<TfrmQ27 *>(form))
+                SystemKlasse()->ShowFormHelp(q27);
+        });
+    QObject::connect(
+        Punkt(hjaelp, "mniHjaelpKontokoblinger", QString::fromUtf8("H&jælp til Kontokoblinger"), QKeySequence()),
+        &QAction::triggered, FForm, [HelpContext] { SystemKlasse()->ShowHelp(HelpContext); });
+    QObject::connect(Punkt(hjaelp, "mniOmQ27", QStringLiteral("&Om Q27..."), QKeySequence()), &QAction::triggered,
+        FForm, [] { TfrmOm::VisOm(); });
+}

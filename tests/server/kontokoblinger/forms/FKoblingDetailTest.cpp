@@ -1,0 +1,267 @@
+// The account-link editor against the stand-in on Østergård (10001) as the district consultant DEMO: a
+// new link with two lines stored, a line changed and deactivated and a link left without lines deleted
+// on the question; a value overridden at property level marked and green; the national level read-only;
+// and the server's refusal of a link without a name shown in the editor's panel.
+
+#include <functional>
+#include <memory>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QStringList>
+#include <QTest>
+
+#include "controls/Q27Grid.h"
+#include "controls/Q27KontoNr.h"
+#include "controls/Q27ObjectControls.h"
+#include "controls/Q27RadioButton.h"
+#include "controls/frameErrorPanel.h"
+#include "kovtools/KOVEditSession.h"
+#include "kovtools/KOVList.h"
+#include "kovtools/KOVObjectController.h"
+#include "kovtools/KOVObjectListCtrlColumns.h"
+#include "kovtools/KOVSystemClass.h"
+#include "modules/kontokoblinger/businessclasses/KoblingDetailStateCO.h"
+#include "modules/kontokoblinger/businessclasses/KontokoblingStateCO.h"
+#include "modules/kontokoblinger/forms/FKoblingDetail.h"
+#include "server/kasseregistrering/forms/KasseDialogFixture.h"
+#include "server/kontokoblinger/forms/KontokoblingFixture.h"
+
+namespace StandinTest {
+namespace {
+
+class FKoblingDetailTest : public KontokoblingTest
+{
+protected:
+    void TearDown() override
+    {
+        FVenter.Stop();
+        KontokoblingTest::TearDown();
+    }
+
+    // Opens the editor on Kobling (null: a new link) at Niveau, runs Action in it and answers the
+    // entry's result, released here.
+    bool Rediger(TKontokoblingStateCO *Kobling, int Niveau, std::function<void(TfrmKoblingDetail *)> Action)
+    {
+        // A failed expectation leaves the editor open: it is closed, so the test goes on.
+        FVenter.Ved([Action](TfrmKoblingDetail *Editor) {
+            Action(Editor);
+            if (Editor->isVisible())
+                Editor->done(Q27ModalResult::mrCancel);
+        });
+        TKontokoblingStateCO *gemt = VisKoblingDetail(nullptr, Kobling, Niveau);
+        FVenter.Stop();
+        TKOVForretningsKlasse::Free(gemt);
+        return gemt != nullptr;
+    }
+
+    // Sets the line's values as a typed row does and commits the row.
+    static void SkrivLinie(TfrmKoblingDetail *Editor, int Konto, const QString &Grundlag, double Vaerdi)
+    {
+        TKoblingDetailStateCO *linie = Editor->AktuelLinie();
+        ASSERT_NE(linie, nullptr);
+        Editor->esKoblingDetail->Start();
+        if (Konto > 0)
+            linie->kontonummer()->SetAsInteger(Konto);
+        linie->SetberegnBelobA(Grundlag);
+        linie->SetberegnBelobB(Vaerdi);
+        linie->SetberegnBelobC(1);
+        Editor->esKoblingDetail->Stop();
+        Editor->grKoblDetail->SetRowModified();
+        ASSERT_TRUE(Editor->grKoblDetail->UpdateCurrentRow()) << PanelTekst(Editor->fmErrorPanel).toStdString();
+    }
+
+    // The account and start of a new link, as the header's fields store them.
+    static void SkrivHoved(TfrmKoblingDetail *Editor, int Konto, int FraDato)
+    {
+        TKontokoblingStateCO *kobling = Editor->Kobling();
+        Editor->esKontoKobling->Start();
+        kobling->kontonummer()->SetAsInteger(Konto);
+        kobling->gyldigFra()->SetAsInteger(FraDato);
+        Editor->esKontoKobling->Stop();
+        Editor->pocKontoKobling->PerformFieldAction(0);
+    }
+
+    static void GaaIGrid(TfrmKoblingDetail *Editor)
+    {
+        Editor->grKoblDetail->setFocus();
+        QCoreApplication::processEvents();
+    }
+
+    TModalDialogVenter<TfrmKoblingDetail> FVenter;
+};
+
+TEST_F(FKoblingDetailTest, ANewLinkWithTwoLinesIsStoredChangedAndDeactivated)
+{
+    const bool gemt = Rediger(nullptr, 2, [](TfrmKoblingDetail *Editor) {
+        EXPECT_EQ(Editor->windowTitle(), QStringLiteral("Kontokoblinger redigering"));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Editor->focusWidget(), Editor->edKonto) << "a new link starts in the account field";
+        SkrivHoved(Editor, 101000, DemoDato(1, 101));
+        Editor->edkoblingNavn->setFocus();
+        QTest::keyClicks(Editor->edkoblingNavn, QStringLiteral("Korn til foder"));
+        // Entering the grid saves the link and opens its first line.
+        GaaIGrid(Editor);
+        ASSERT_TRUE(Editor->Kobling()->Stored()) << PanelTekst(Editor->fmErrorPanel).toStdString();
+        ASSERT_EQ(Editor->grKoblDetail->GetObjectList()->Count(), 1);
+        SkrivLinie(Editor, 111000, QStringLiteral("B"), 0.25);
+        Editor->UpdateControlStates();
+        Editor->mniNyLinie->trigger();
+        SkrivLinie(Editor, 121000, QStringLiteral("1"), 2);
+        Editor->pbOk->click();
+    });
+    EXPECT_TRUE(gemt);
+    EXPECT_EQ(Links(QStringLiteral("linie_nr = 0 AND konto_nummer = 101000 AND medlemmer LIKE '%Korn til foder%'")), 1);
+    EXPECT_EQ(Links(QStringLiteral("linie_nr > 0 AND konto_nummer = 101000")), 2);
+    EXPECT_EQ(Links(QStringLiteral("linie_nr > 0 AND medlemmer LIKE '%\"beregnKvantum1A\":\" \"%'"
+                                   " AND medlemmer LIKE '%\"beregnBelobA\":\"1\"%'")),
+        1);
+
+    // Opened again: both lines in key order; the second is changed and deactivated.
+    TKontokoblingStateCO *kobling = FoersteKobling(2);
+    ASSERT_NE(kobling, nullptr);
+    Rediger(kobling, 2, [](TfrmKoblingDetail *Editor) {
+        TKOVObjectList *linier = Editor->grKoblDetail->GetObjectList();
+        ASSERT_EQ(linier->Count(), 2);
+        EXPECT_EQ(static_cast<TKoblingDetailStateCO *>(linier->Items(0))->kontonummer()->AsInteger(), 111000);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(Editor->grKoblDetail->HarFokus()) << "a stored link with lines starts in the grid";
+        Editor->grKoblDetail->GotoCell(Editor->grKoblDetail->Col(), Editor->grKoblDetail->FixedRows() + 1);
+        TKoblingDetailStateCO *linie = Editor->AktuelLinie();
+        ASSERT_EQ(linie, linier->Items(1));
+        Editor->esKoblingDetail->Start();
+        linie->SetaktivKode(QLatin1Char(' '));
+        linie->SetberegnBelobB(3.5);
+        Editor->esKoblingDetail->Stop();
+        Editor->grKoblDetail->SetRowModified();
+        ASSERT_TRUE(Editor->grKoblDetail->UpdateCurrentRow()) << PanelTekst(Editor->fmErrorPanel).toStdString();
+        Editor->pbOk->click();
+    });
+    EXPECT_EQ(Links(QStringLiteral("linie_nr = 2 AND medlemmer LIKE '%\"aktivKode\":\" \"%'"
+                                   " AND medlemmer LIKE '%\"beregnBelobB\":3.5%'")),
+        1);
+    // Shown active only, the deactivated line is not listed.
+    Rediger(kobling, 2, [](TfrmKoblingDetail *Editor) {
+        Editor->rbVisAktive->click();
+        EXPECT_EQ(Editor->grKoblDetail->GetObjectList()->Count(), 1);
+        Editor->pbAnnuller->click();
+    });
+    TKOVForretningsKlasse::Free(kobling);
+}
+
+TEST_F(FKoblingDetailTest, ALinkWhoseLastLineIsDeletedIsDeletedOnTheQuestion)
+{
+    OpretEjendomsKobling(111000, QStringLiteral("Til sletning"));
+    TKontokoblingStateCO *kobling = FoersteKobling(2);
+    ASSERT_NE(kobling, nullptr);
+    QStringList spurgt;
+    SetMessageBoxHook([&spurgt](const TKOVMessageBoxRequest &Request) {
+        spurgt.append(Request.Caption + QLatin1Char('|') + Request.Text);
+        return KOVMessageBox::IDYES;
+    });
+    Rediger(kobling, 2, [](TfrmKoblingDetail *Editor) {
+        ASSERT_EQ(Editor->grKoblDetail->GetObjectList()->Count(), 1);
+        GaaIGrid(Editor);
+        Editor->UpdateControlStates();
+        ASSERT_TRUE(Editor->mniSletLinie->isEnabled());
+        Editor->mniSletLinie->trigger();
+        EXPECT_EQ(GemteLinier(Editor->grKoblDetail), 0);
+        Editor->pbOk->click();
+    });
+    ASSERT_EQ(spurgt.size(), 1);
+    EXPECT_TRUE(spurgt.front().startsWith(QString::fromUtf8("Bekræft|Kontokoblingen har ingen linier.")))
+        << spurgt.front().toStdString();
+    EXPECT_EQ(Links(QStringLiteral("konto_nummer = 111000")), 0);
+    TKOVForretningsKlasse::Free(kobling);
+}
+
+TEST_F(FKoblingDetailTest, CancelUndoesWhatWasNotSaved)
+{
+    OpretEjendomsKobling(111000, QStringLiteral("Uændret"));
+    TKontokoblingStateCO *kobling = FoersteKobling(2);
+    ASSERT_NE(kobling, nullptr);
+    Rediger(kobling, 2, [](TfrmKoblingDetail *Editor) {
+        Editor->edkoblingNavn->setFocus();
+        QTest::keyClicks(Editor->edkoblingNavn, QStringLiteral(" rettet"));
+        Editor->pocKontoKobling->UpdateObject();
+        Editor->pbAnnuller->click();
+    });
+    EXPECT_EQ(kobling->koblingNavn(), QString::fromUtf8("Uændret"));
+    EXPECT_EQ(Links(QStringLiteral("medlemmer LIKE '%rettet%'")), 0);
+    TKOVForretningsKlasse::Free(kobling);
+}
+
+TEST_F(FKoblingDetailTest, AValueOverriddenAtPropertyLevelIsMarkedAndGreen)
+{
+    OpretKredsKobling(121000);
+    TKontokoblingStateCO *kobling = FoersteKobling(2);
+    ASSERT_NE(kobling, nullptr);
+    Rediger(kobling, 2, [](TfrmKoblingDetail *Editor) {
+        TQ27Grid *grid = Editor->grKoblDetail;
+        ASSERT_EQ(grid->GetObjectList()->Count(), 1);
+        GaaIGrid(Editor);
+        TKoblingDetailStateCO *linie = Editor->AktuelLinie();
+        ASSERT_NE(linie, nullptr);
+        EXPECT_EQ(linie->koblingNiv(), QLatin1Char('K'));
+        Editor->UpdateControlStates();
+        EXPECT_FALSE(Editor->mniSletLinie->isEnabled()) << "a district line is not deleted from the property";
+        Editor->esKoblingDetail->Start();
+        linie->SetberegnBelobB(7);
+        Editor->esKoblingDetail->Stop();
+        grid->SetRowModified();
+        ASSERT_TRUE(grid->UpdateCurrentRow()) << PanelTekst(Editor->fmErrorPanel).toStdString();
+        EXPECT_EQ(linie->beregnBelobBNiv(), QLatin1Char('E'));
+        EXPECT_EQ(linie->beregnBelobCNiv(), QLatin1Char('K'));
+        EXPECT_EQ(TekstFarve(grid, QStringLiteral("beregnBelobB")), QColor(0, 0x80, 0));
+        EXPECT_NE(TekstFarve(grid, QStringLiteral("beregnBelobC")), QColor(0, 0x80, 0));
+        Editor->pbOk->click();
+    });
+    EXPECT_EQ(Links(QStringLiteral("linie_nr = 1 AND system_nummer >= 0 AND medlemmer LIKE '%beregnBelobB%'"
+                                   " AND medlemmer NOT LIKE '%beregnBelobC%'")),
+        1)
+        << "the property keeps only its own value";
+    TKOVForretningsKlasse::Free(kobling);
+}
+
+TEST_F(FKoblingDetailTest, TheNationalLevelIsReadOnlyForTheConsultant)
+{
+    OpretLandKobling(101000);
+    TKontokoblingStateCO *kobling = FoersteKobling(0);
+    ASSERT_NE(kobling, nullptr);
+    bool spurgt = false;
+    SetMessageBoxHook([&spurgt](const TKOVMessageBoxRequest &) {
+        spurgt = true;
+        return KOVMessageBox::IDYES;
+    });
+    Rediger(kobling, 0, [](TfrmKoblingDetail *Editor) {
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Editor->focusWidget(), Editor->pbOk);
+        EXPECT_FALSE(Editor->edkoblingNavn->isEnabled());
+        EXPECT_FALSE(Editor->odgyldigTil->isEnabled());
+        EXPECT_FALSE(Editor->grKoblDetail->KOVEditable());
+        Editor->UpdateControlStates();
+        EXPECT_FALSE(Editor->mniNyLinie->isEnabled());
+        EXPECT_FALSE(Editor->mniSletLinie->isEnabled());
+        EXPECT_FALSE(Editor->mniVisOverliggende->isEnabled()) << "nothing lies above the nation";
+        Editor->pbOk->click();
+    });
+    EXPECT_FALSE(spurgt);
+    TKOVForretningsKlasse::Free(kobling);
+}
+
+TEST_F(FKoblingDetailTest, TheServersRefusalOfALinkWithoutNameIsShownInThePanel)
+{
+    const bool gemt = Rediger(nullptr, 2, [](TfrmKoblingDetail *Editor) {
+        SkrivHoved(Editor, 101000, DemoDato(1, 101));
+        Editor->pbOk->click();
+        ASSERT_TRUE(Editor->isVisible()) << "the editor stays open";
+        EXPECT_TRUE(Editor->fmErrorPanel->HarFejl());
+        EXPECT_EQ(PanelTekst(Editor->fmErrorPanel), QStringLiteral("Kontokoblingen skal have et navn."));
+        Editor->pbAnnuller->click();
+    });
+    EXPECT_FALSE(gemt);
+    EXPECT_EQ(Links(QStringLiteral("1 = 1")), 0);
+}
+
+} // namespace
+} // namespace StandinTest
