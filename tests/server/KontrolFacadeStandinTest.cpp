@@ -279,6 +279,27 @@ TEST_F(KontrolFacadeStandinTest, ADistrictLimitItsCorrectionCodeLocksIsRefusedAn
     EXPECT_EQ(Fejlkode([&] { Facade().gemKontrolOplysning(kunOp, kKreds); }), 1202022);
 }
 
+TEST_F(KontrolFacadeStandinTest, ASaveForAPeriodThatEndsBeforeItStartsIsRefusedAndNotStored)
+{
+    TKOVObjectList *oplysninger = Held(Facade().listKontrolOplysninger(kKreds));
+    ASSERT_GT(oplysninger->Count(), 0);
+    auto *o = static_cast<TKontrolOplysningStateCO *>(oplysninger->Objects(0));
+    const double foer = o->granse1();
+    const int aar = FSystem->opgaveValgFradato() / 10000;
+    FSystem->SetopgaveValgFradato(aar * 10000 + 1231);
+    FSystem->SetopgaveValgTildato(aar * 10000 + 101);
+    o->Setgranse1(foer + 100);
+    EXPECT_EQ(Fejlkode([&] { Facade().gemKontrolOplysning(o, kKreds); }), 1100045);
+    ASSERT_NE(o->Error(), nullptr);
+    FSystem->GetErrorText(o->Error());
+    EXPECT_EQ(o->Error()->Text(), QStringLiteral("Til-datoen ligger før fra-datoen."));
+    // Listed again, the object shows what the server keeps.
+    FSystem->SetopgaveValgFradato(aar * 10000 + 101);
+    FSystem->SetopgaveValgTildato(aar * 10000 + 1231);
+    Held(Facade().listKontrolOplysninger(kKreds));
+    EXPECT_EQ(o->granse1(), foer);
+}
+
 TEST_F(KontrolFacadeStandinTest, ALineBackwardsIsRefusedInTheServersWords)
 {
     TKontrolDefinitionLinieStateCO *linie = CreateNew<TKontrolDefinitionLinieStateCO>();
