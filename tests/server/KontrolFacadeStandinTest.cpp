@@ -154,7 +154,7 @@ TEST_F(KontrolFacadeStandinTest, TheBankPicturesOutcomesCarryTheCashBooksSums)
         forventet[{101, konto}] = Kassebog(konto);
     for (const int konto : KontiMedPosteringer(580000, 589999))
         forventet[{102, konto}] = Kassebog(konto);
-    ASSERT_EQ(udfald.size(), 4u);
+    ASSERT_FALSE(forventet.empty());
     ASSERT_EQ(forventet.size(), udfald.size());
     for (const auto &[noegle, oere] : forventet) {
         SCOPED_TRACE(std::to_string(noegle.first) + " " + std::to_string(noegle.second));
@@ -178,7 +178,8 @@ TEST_F(KontrolFacadeStandinTest, AcceptWithdrawMoveAndDelete)
     Facade().udforKontroller(QStringLiteral("FI"), kKreds, kSystemNummer);
     const auto udfald = Udfald(Relevante());
     TKontrolUdfaldStateCO *korn = udfald.at({101, 101005});
-    TKontrolUdfaldStateCO *foder = udfald.at({101, 201000});
+    // The control's next outcome is that of the next account with postings.
+    TKontrolUdfaldStateCO *foder = udfald.at({101, KontiMedPosteringer(101006, 299999).front()});
     ASSERT_EQ(korn->kontrolstatus(), QLatin1Char('F'));
     ASSERT_EQ(foder->kontrolstatus(), QLatin1Char('F'));
 
@@ -237,7 +238,7 @@ TEST_F(KontrolFacadeStandinTest, TheCombinedCallsOutcomesServeThePictureWithoutA
     std::map<std::pair<int, int>, TKontrolUdfaldStateCO *> cached;
     EXPECT_EQ(
         Kald(QStringLiteral(" KontrolFacade.hentKontrolUdfaldRelevante "), [&] { cached = Udfald(Relevante()); }), 0);
-    EXPECT_EQ(cached.size(), 4u);
+    EXPECT_EQ(cached.size(), KontiMedPosteringer(100000, 299999).size() + KontiMedPosteringer(580000, 589999).size());
     EXPECT_EQ(Kald(QStringLiteral(" KontrolFacade.udforKontroller "),
                   [&] { Facade().udforKontroller(QStringLiteral("FI"), kKreds, kSystemNummer); }),
         0);
