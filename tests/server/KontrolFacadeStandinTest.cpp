@@ -179,7 +179,8 @@ TEST_F(KontrolFacadeStandinTest, AcceptWithdrawMoveAndDelete)
     const auto udfald = Udfald(Relevante());
     TKontrolUdfaldStateCO *korn = udfald.at({101, 101005});
     // The control's next outcome is that of the next account with postings.
-    TKontrolUdfaldStateCO *foder = udfald.at({101, KontiMedPosteringer(101006, 299999).front()});
+    const int naesteKonto = KontiMedPosteringer(101006, 299999).front();
+    TKontrolUdfaldStateCO *foder = udfald.at({101, naesteKonto});
     ASSERT_EQ(korn->kontrolstatus(), QLatin1Char('F'));
     ASSERT_EQ(foder->kontrolstatus(), QLatin1Char('F'));
 
@@ -216,7 +217,7 @@ TEST_F(KontrolFacadeStandinTest, AcceptWithdrawMoveAndDelete)
 
     Facade().sletAccepteretKontroludfald(foder);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM kontrol_udfald WHERE system_nummer = 5001 AND kontrol_nr = 101 AND konto = "
-                    "201000"),
+                  + std::to_string(naesteKonto)),
         0);
 
     // Cash withdrawals are not for the user to accept: the refusal on the outcome.
