@@ -180,7 +180,7 @@ TEST_F(IndlaesDataTest, AFileWhoseTransferRunsOutOfTimeIsPostedOnceWhateverTheUs
 
     // Asked again: the server's answer to the file sent again tells that it is posted, and the task
     // choice opens.
-    Execute("DELETE FROM eksternpostering WHERE system_nummer = 5001 AND bilag >= 700");
+    Execute("DELETE FROM eksternpostering WHERE system_nummer = 5001 AND tekst LIKE 'Foder %'");
     Execute("DELETE FROM bankdata_overfoersel");
     FBeskeder.clear();
     svar(KOVMessageBox::IDYES);
