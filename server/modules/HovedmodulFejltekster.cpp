@@ -110,6 +110,8 @@ constexpr TDemoTekst kTekster[] = {
     {1501001, 1, "Opgørelsesperioden og sidste års periode skal udfyldes."},
     {1501011, 1, "Likviditet kan ikke vælges sammen med Drift eller Skat."},
     {1501012, 1, "Vælg mindst én opgave."},
+    {1501060, 1, "De berørte oplysninger er opfrisket."},
+    {1501061, 1, "Posteringsperioden er tjekket i årsopgørelsen. Vil du ophæve tjekket?"},
     {1501065, 1, "Der er modtaget en godkendt statusseddel for opgørelsesperioden."},
     {1501065, 2, "Vil du overføre statusoplysningerne til opgørelsen?"},
     {1501066, 1, "Vil du afvise statussedlen?"},

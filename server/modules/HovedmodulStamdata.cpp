@@ -86,7 +86,7 @@ struct TDemoStamdata
 
 constexpr TDemoStamdata kDemo[] = {
     {5001, "Jens*Hansen", "Gårdejer", "Jens Hansen", "Østergårdsvej", "12", "5762", "Vester Skerninge", "Mette Hansen",
-        12345678, 40123, 1, "62241122", "jens@oestergaard.dk", 5790000123456, true, true, true, true},
+        12345678, 40123, 1, "62241122", "jens@oestergaard.dk", 5790000123452, true, true, true, true},
     {5002, "Anne Marie*Vestergaard", "Landmand", "Anne Marie Vestergaard", "Vestergårdsvej", "3A", "5771", "Stenstrup",
         "", 23456789, 40456, 7, "62263344", "anne@vestergaard.dk", 0, false, true, true, false},
     {5003, "Peter*Sønder", "Gårdejer", "Peter Sønder", "Søndergårdsvej", "8", "5750", "Ringe", "Lise Sønder", 34567890,

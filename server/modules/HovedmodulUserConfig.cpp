@@ -1,6 +1,7 @@
 // The client-environment reports: the setting that tells a logged-on user's client whether to report
 // and on which days of the month ("TRUE 7": every 7th day), and the reports the clients send, kept
-// with when and from whom. A user without a setting is not asked.
+// with when and from whom. A user without a setting is not asked. And the client logging, which the
+// stand-in keeps off.
 
 #include <QDateTime>
 
@@ -56,6 +57,14 @@ void RegisterUserConfig(TFacade &Facade)
                 .arg(q.Int(0) != 0 ? QStringLiteral("TRUE") : QStringLiteral("FALSE"))
                 .arg(q.Int(1));
         });
+    });
+
+    // The client asks whenever task selection or a module opens and keeps the three settings unread.
+    Facade.isClientLoggingEnabled(TAccess::Session, [](TCall &, TFacade::TIsClientLoggingEnabled &A) {
+        A.foerste.clear();
+        A.anden.clear();
+        A.tredje.clear();
+        A.Result = false;
     });
 
     // Kept under the session's user beside the user name the client sent; an empty report is a broken

@@ -49,6 +49,13 @@ constexpr TFejl kKlientTekster[] = {
     {1610125, "Der er ingen afstemte perioder at tjekke."},
     {1610126, "Der er ingen tjekkede perioder at låse."},
     {1610197, "Der er ingen afstemte perioder at ophæve."},
+    // The cash book's own texts.
+    {1610127, "Posteringen kunne ikke gemmes. Ret den, og prøv igen."},
+    {1610184, "Der er %s posteringer med fejl. Ret dem, før du forlader kasseregistreringen."},
+    {1610199, "Posteringen har allerede et link til et dokument. Det erstattes af det nye link."},
+    {1610210, "Der er ikke givet samtykke til, at bilagsarkivet må bruges."},
+    {1610882, "Linket til arkivdokumentet på bilag %s kunne ikke fjernes."},
+    {1610883, "Linket kan kun kopieres fra en postering med et bilagsnummer over 9999."},
 };
 
 // A kind of posting: its letter in the store and the mark property of a period line.

@@ -150,6 +150,9 @@ KontrolOplysningState GemOplysning(
 {
     if (Ny.kontrolNr() <= 0)
         throw Refusal(kKontrolNrUgyldigt);
+    // A version starts on the period's first day; a period that ends before it starts has none.
+    if (P.fraDato() > 0 && P.tilDato() > 0 && P.tilDato() < P.fraDato())
+        throw Refusal(kPeriodeOmvendt);
     const KontrolOplysningState national = National(Db, Ny.kontrolNr());
     if (Kredsnr <= 0) {
         if (Hovedmodul::ErNytId(Ny.id()) && national)

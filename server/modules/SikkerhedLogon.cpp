@@ -103,6 +103,7 @@ void RegisterLogon(TFacade &Facade)
             A.fejl = LogonSpoergsmaal(user);
             return LogonInfo(Db, user);
         });
+        C.Server.Sessions.TakeOverLocks(C.SessionId, A.klientNavn);
     });
 
     Facade.hentLogonInfo(TAccess::Session, [](TCall &C, TFacade::THentLogonInfo &A) {

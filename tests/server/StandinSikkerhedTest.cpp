@@ -243,6 +243,45 @@ TEST_F(StandinSikkerhedTest, ALockIsHeldByOneSessionUntilItIsReleased)
     EXPECT_EQ(RefusalCode([&] { FFacade.laasEjendom(-1, 9999, laast); }), 1005050);
 }
 
+TEST_F(StandinSikkerhedTest, AUsersNewLogOnFromTheClientThatHeldALockTakesItOver)
+{
+    bool laast = false;
+    TOtherSession gammel(FServer->Port(), QStringLiteral("DEMO"), QStringLiteral("demo"));
+    gammel.LogPaa(QStringLiteral("pc-1"));
+    gammel.Laas(-1, 5001, laast);
+    ASSERT_TRUE(laast);
+
+    const struct
+    {
+        const char *Name;
+        const char *User;
+        const char *Password;
+        const char *Klient;
+    } refused[] = {
+        {"the same user from another client", "DEMO", "demo", "pc-2"},
+        {"another user from the same client", "ADMIN", "admin", "pc-1"},
+    };
+    for (const auto &c : refused) {
+        SCOPED_TRACE(c.Name);
+        TOtherSession session(FServer->Port(), QString::fromLatin1(c.User), QString::fromLatin1(c.Password));
+        session.LogPaa(QString::fromLatin1(c.Klient));
+        EXPECT_EQ(session.Laas(-1, 5001, laast), QStringLiteral("DEMO"));
+        EXPECT_FALSE(laast);
+    }
+
+    TOtherSession ny(FServer->Port(), QStringLiteral("DEMO"), QStringLiteral("demo"));
+    ny.LogPaa(QStringLiteral("pc-1"));
+    EXPECT_EQ(ny.Laas(-1, 5001, laast), QString());
+    EXPECT_TRUE(laast);
+    // The old session holds it no more: it cannot take it back, and the new one's release frees it.
+    EXPECT_EQ(gammel.Laas(-1, 5001, laast), QStringLiteral("DEMO"));
+    EXPECT_FALSE(laast);
+    ny.Call(sikkerhed::SikkerhedFacade::WireInterface, "frigivEjendom");
+    TOtherSession admin(FServer->Port(), QStringLiteral("ADMIN"), QStringLiteral("admin"));
+    EXPECT_EQ(admin.Laas(-1, 5001, laast), QString());
+    EXPECT_TRUE(laast);
+}
+
 TEST_F(StandinSikkerhedTest, ASessionThatEndsOrRunsOutLeavesNoLock)
 {
     LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
