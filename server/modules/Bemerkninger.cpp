@@ -31,16 +31,18 @@ void RegisterIdenter(TFacade &Facade)
             return DecodedList<bemerkninger::BemerkningerIdentStateArray>(Identer(Db, A.bestillingsNummer));
         });
     });
-    Facade.saveBemerkningerIdent(TAccess::Change(Right::ByPlace("ident.kredsNummer", nullptr)),
-        [](TCall &C, TFacade::TSaveBemerkningerIdent &A) {
-            A.Result = C.Server.Db.Transaction([&A, &C](sqlite3 *Db) {
-                return Decoded<bemerkninger::BemerkningerIdentState>(GemIdent(Db, C, Encoded(A.ident)));
-            });
+    // The idents of the orders are kept by the staff that keep remarks.
+    constexpr TAccess kIdentRet = TAccess::Change(
+        Right::Types(UserGroup::System | UserGroup::Consultant | UserGroup::National | UserGroup::DistrictAdmin)
+            .Refusing(kBemRefusal));
+    Facade.saveBemerkningerIdent(kIdentRet, [](TCall &C, TFacade::TSaveBemerkningerIdent &A) {
+        A.Result = C.Server.Db.Transaction([&A, &C](sqlite3 *Db) {
+            return Decoded<bemerkninger::BemerkningerIdentState>(GemIdent(Db, C, Encoded(A.ident)));
         });
-    Facade.sletBemerkningerIdent(TAccess::Change(Right::ByPlace("ident.kredsNummer", nullptr)),
-        [](TCall &C, TFacade::TSletBemerkningerIdent &A) {
-            C.Server.Db.Transaction([&A](sqlite3 *Db) { SletIdent(Db, Encoded(A.ident)); });
-        });
+    });
+    Facade.sletBemerkningerIdent(kIdentRet, [](TCall &C, TFacade::TSletBemerkningerIdent &A) {
+        C.Server.Db.Transaction([&A](sqlite3 *Db) { SletIdent(Db, Encoded(A.ident)); });
+    });
     Facade.listBemIdenterPlaceringer(TAccess::Read, [](TCall &C, TFacade::TListBemIdenterPlaceringer &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
             return DecodedList<bemerkninger::BemerkningerPlaceringStateArray>(

@@ -43,6 +43,9 @@ auto GemOversigtSvar(TCall &C, TArgs &A, TVersion Version)
     });
 }
 
+// The module's refusal of a change at a level where the user has no rights.
+constexpr TRefusal kBemRefusal{1902009, "Du har ikke adgang til at rette bemærkninger på dette niveau."};
+
 template<class TFacade>
 void RegisterOversigt(TFacade &Facade, TVersion Version)
 {
@@ -56,7 +59,7 @@ void RegisterOversigt(TFacade &Facade, TVersion Version)
                 ListOversigt(Db, VisningAf(A), A.bestillingsNummer));
         });
     });
-    Facade.deleteBemOversigt(TAccess::Change(Right::ByPlace("kredsNr", "systemNummer")),
+    Facade.deleteBemOversigt(TAccess::Change(Right::ByPlace("kredsNr", "systemNummer").Refusing(kBemRefusal)),
         [](TCall &C, typename TFacade::TDeleteBemOversigt &A) {
             A.Result = C.Server.Db.Transaction([&A, &C](sqlite3 *Db) {
                 return Decoded<std::remove_cvref_t<decltype(A.Result)>>(
@@ -65,12 +68,12 @@ void RegisterOversigt(TFacade &Facade, TVersion Version)
         });
     // The version travels in the handler's type: a capture-free handler per version.
     if (Version == TVersion::Foerste)
-        Facade.saveBemOversigt(TAccess::Change(Right::ByPlace("kredsNr", "systemNummer")),
+        Facade.saveBemOversigt(TAccess::Change(Right::ByPlace("kredsNr", "systemNummer").Refusing(kBemRefusal)),
             [](TCall &C, typename TFacade::TSaveBemOversigt &A) {
                 A.Result = GemOversigtSvar(C, A, TVersion::Foerste);
             });
     else
-        Facade.saveBemOversigt(TAccess::Change(Right::ByPlace("kredsNr", "systemNummer")),
+        Facade.saveBemOversigt(TAccess::Change(Right::ByPlace("kredsNr", "systemNummer").Refusing(kBemRefusal)),
             [](TCall &C, typename TFacade::TSaveBemOversigt &A) { A.Result = GemOversigtSvar(C, A, TVersion::Anden); });
 }
 
@@ -86,17 +89,17 @@ void RegisterKopiordrer(TFacade &Facade)
             A.Result = C.Server.Db.With(
                 [](sqlite3 *Db) { return DecodedList<std::remove_cvref_t<decltype(A.Result)>>(Kopiordrer(Db, true)); });
         });
-    Facade.saveLandsBemerkningerKopi(
-        TAccess::Change(Right::National()), [](TCall &C, typename TFacade::TSaveLandsBemerkningerKopi &A) {
+    Facade.saveLandsBemerkningerKopi(TAccess::Change(Right::National().Refusing(kBemRefusal)),
+        [](TCall &C, typename TFacade::TSaveLandsBemerkningerKopi &A) {
             A.Result = C.Server.Db.Transaction([&A, &C](sqlite3 *Db) {
                 return Decoded<std::remove_cvref_t<decltype(A.Result)>>(GemKopiordre(Db, C, Encoded(A.kopi)));
             });
         });
-    Facade.kopier(TAccess::Change(Right::National()), [](TCall &C, typename TFacade::TKopier &A) {
+    Facade.kopier(TAccess::Change(Right::National().Refusing(kBemRefusal)), [](TCall &C, typename TFacade::TKopier &A) {
         A.Result = C.Server.Db.Transaction([&A, &C](sqlite3 *Db) { return Kopier(Db, C, A.invalidStates); });
     });
-    Facade.deleteLandsBemerkningerKopi(
-        TAccess::Change(Right::National()), [](TCall &C, typename TFacade::TDeleteLandsBemerkningerKopi &A) {
+    Facade.deleteLandsBemerkningerKopi(TAccess::Change(Right::National().Refusing(kBemRefusal)),
+        [](TCall &C, typename TFacade::TDeleteLandsBemerkningerKopi &A) {
             A.Result = C.Server.Db.Transaction([&A](sqlite3 *Db) { return SletKopiordre(Db, A.id); });
         });
 }

@@ -230,19 +230,20 @@ protected:
 
 // The changes every logged-on user may make: his own session, settings and password, and the client's
 // reports. Anything else must name who may.
-const std::set<std::string> kEveryUser = {"Session.addProperty", "StamoplysningerFacade.logMirtaKlientFejl",
-    "StamoplysningerFacade.logKlientFejl", "StamoplysningerFacade.writeIntegerLConfig",
-    "StamoplysningerFacade.saveUserConfig", "SikkerhedFacade.logPaa", "SikkerhedFacade.logAf",
-    "SikkerhedFacade.frigivEjendom", "SikkerhedFacade.skiftPassword", "SikkerhedFacade.landmandLogDownload",
-    "SikkerhedFacade.landmandUpdateDownloadLog",
-    // The stop of a price group's version or an account's formula: its id names the level, which the handler
-    // judges as the saves' rights do.
-    "PrisgruppeFacade.stopPrisgruppe", "PrisgruppeFacade.stopKontering"};
+const std::set<std::string> kEveryUser
+    = {"Session.addProperty", "StamoplysningerFacade.logMirtaKlientFejl", "StamoplysningerFacade.logKlientFejl",
+        "StamoplysningerFacade.writeIntegerLConfig", "StamoplysningerFacade.saveUserConfig", "SikkerhedFacade.logPaa",
+        "SikkerhedFacade.logAf", "SikkerhedFacade.frigivEjendom", "SikkerhedFacade.skiftPassword",
+        "SikkerhedFacade.landmandLogDownload", "SikkerhedFacade.landmandUpdateDownloadLog",
+        // The stop of a price group's version or an account's formula: its id names the level, which the handler
+        // judges as the saves' rights do.
+        "PrisgruppeFacade.stopPrisgruppe", "PrisgruppeFacade.stopKontering"};
 
 // Names that say an operation changes something.
 const std::regex kChangeName(
     "(save|Save|gem|Gem|slet|Slet|delete|opret|Opret|write|laas|ophaev|kopier|copy|flyt|stop|trigger|accepter|"
-    "afvis|annuller|overfoer|udfoer|fjern|create|link|saet|marker|skift|frigiv|change|tjek|ret|opfrisk|opdater)[A-Z]?.*");
+    "afvis|annuller|overfoer|udfoer|fjern|create|link|saet|marker|skift|frigiv|change|tjek|ret|opfrisk|opdater)[A-Z]?."
+    "*");
 
 } // namespace
 
@@ -274,7 +275,8 @@ TEST(StandinRights, ARightThatNamesAMissingArgumentStopsTheStart)
         { }
         void Bad(std::size_t Index, const char *Argument)
         {
-            Serve(Index, TAccess::Change(Right::Property(Argument)), +[](TCall &, TNoArgs &) {});
+            Serve(
+                Index, TAccess::Change(Right::Property(Argument)), +[](TCall &, TNoArgs &) {});
         }
     };
     const TWireOperation &laas = *FindServed("SikkerhedFacade.laasEjendom").Operation;
@@ -396,7 +398,8 @@ TEST_F(StandinRightsTest, TheCallsOfStrangersAreRefusedAndChangeNothing)
         {"KasseregistreringFacade.savePostering", "FREMMED", property("postering.systemNummer", kSoendergaard)},
         {"KasseregistreringFacade.savePostering", "KREDS12", property("postering.systemNummer", kSoendergaard)},
         {"KasseregistreringFacade.savePostering", "BONDE", property("postering.systemNummer", kVestergaard)},
-        {"StamoplysningerFacade.saveStamdataFasteDel", "BONDE", placed("kredsNummer", 4, "systemNummer", kSoendergaard)},
+        {"StamoplysningerFacade.saveStamdataFasteDel", "BONDE",
+            placed("kredsNummer", 4, "systemNummer", kSoendergaard)},
         {"StamoplysningerFacade.saveStamdataFasteDel", "BONDE", placed("kredsNummer", 4, "systemNummer", kVestergaard)},
         {"StamoplysningerFacade.saveStamdataEjendomsoplysninger", "BONDE",
             placed("kredsNummer", 4, "systemNummer", kSoendergaard)},
@@ -411,7 +414,8 @@ TEST_F(StandinRightsTest, TheCallsOfStrangersAreRefusedAndChangeNothing)
         {"OpsaetningFacade.gemGenerelOpsaetning", "FREMMED", placed("kredsNummer", 4, "systemNummer", -1)},
         {"OpsaetningFacade.gemGenerelOpsaetning", "BONDE", placed("kredsNummer", 4, "systemNummer", kSoendergaard)},
         {"OpsaetningFacade.gemOverspringsOplysninger", "KREDS12", placed("kredsNummer", 4, "systemNummer", -1)},
-        {"OpsaetningFacade.gemOverspringsOplysninger", "BONDE", placed("kredsNummer", 4, "systemNummer", kSoendergaard)},
+        {"OpsaetningFacade.gemOverspringsOplysninger", "BONDE",
+            placed("kredsNummer", 4, "systemNummer", kSoendergaard)},
         {"KontoplanFacade.saveEjendomskonto", "BONDE", placed("kredsNummer", 4, "systemNummer", kVestergaard)},
         {"KontoplanFacade.sletAlleEjendomsKontoAnvendtMarkering", "BONDE",
             placed("kredsNummer", 4, "systemNummer", kSoendergaard)},
@@ -435,14 +439,17 @@ TEST_F(StandinRightsTest, TheCallsOfStrangersAreRefusedAndChangeNothing)
         {"OpgoerelseBillederFacade.gemForskelsBeloeb", "BONDE", property("systemNummer", kSoendergaard)},
         {"OpgoerelseBillederFacade.gemForskelsBeloeb", "FREMMED", property("systemNummer", kSoendergaard)},
         {"OpgoerelseBillederFacade.opretPrimoForskelsBelob", "BONDE", property("systemNummer", kSoendergaard)},
-        {"StamoplysningerFacade.hentStamdataCprNumre", "BONDE", placed("kredsNummer", 4, "systemNummer", kSoendergaard)},
+        {"StamoplysningerFacade.hentStamdataCprNumre", "BONDE",
+            placed("kredsNummer", 4, "systemNummer", kSoendergaard)},
         {"StamoplysningerFacade.hentStamdataCprNumre", "KREDS12",
             placed("kredsNummer", 4, "systemNummer", kSoendergaard)},
         {"SikkerhedFacade.gemBruger", "DEMO", property("bruger.kredsNummer", kDemoKreds)},
         {"SikkerhedFacade.gemBruger", "FREMMED", property("bruger.kredsNummer", kDemoKreds)},
         {"SikkerhedFacade.gemBruger", "KREDS12", property("bruger.kredsNummer", kDemoKreds)},
-        {"SikkerhedFacade.sletBruger", "FREMMED", {{}, {{"kredsID", QStringLiteral("DLB04")}, {"brugerID", QStringLiteral("DEMO")}}}},
-        {"SikkerhedFacade.sletBruger", "KREDS12", {{}, {{"kredsID", QStringLiteral("DLB04")}, {"brugerID", QStringLiteral("DEMO")}}}},
+        {"SikkerhedFacade.sletBruger", "FREMMED",
+            {{}, {{"kredsID", QStringLiteral("DLB04")}, {"brugerID", QStringLiteral("DEMO")}}}},
+        {"SikkerhedFacade.sletBruger", "KREDS12",
+            {{}, {{"kredsID", QStringLiteral("DLB04")}, {"brugerID", QStringLiteral("DEMO")}}}},
         {"StamoplysningerFacade.saveFejltekst", "DEMO", {}},
         {"StamoplysningerFacade.deleteFejltekst", "FREMMED", {}},
     };
