@@ -25,7 +25,8 @@ inline constexpr TRefusal kNoChartAccess{1006001, "Du har ikke adgang til at ret
 // The modules' own refusals: the main module's, the error texts', the partnerships' and the bank data's.
 inline constexpr TRefusal kNoMainAccess{1001003, "Du har ikke adgang til denne funktion."};
 inline constexpr TRefusal kNoErrorTextAccess{1002008, "Du har ikke ret til at rette fejltekster."};
-inline constexpr TRefusal kNoPartnershipAccess{1403020, "Du har ikke adgang til at rette kredsens I/S-sammensætninger."};
+inline constexpr TRefusal kNoPartnershipAccess{
+    1403020, "Du har ikke adgang til at rette kredsens I/S-sammensætninger."};
 inline constexpr TRefusal kNoBankdataAccess{1613040, "Du har ikke adgang til at ændre bankdata på dette niveau."};
 
 // Groups of server user types, combined as bits.
