@@ -529,22 +529,28 @@ void SeedOpsaetningDemo(sqlite3 *Db)
         .Run();
 }
 
+// A property's import set-ups and transfers, and the deletion of a stored set-up, want a legalisation on it.
+constexpr TAccess kEjendomsRet = TAccess::Change(Right::Property("systemNummer").Refusing(kNoBankdataAccess));
+constexpr TAccess kSletRet = TAccess::Change(
+    Right::Stored("id", "SELECT NULL, system_nummer FROM bankdata_opsaetning WHERE id = CAST(?1 AS INTEGER)")
+        .Refusing(kNoBankdataAccess));
+
 void RegisterOpsaetning(TFacade &Facade)
 {
-    Facade.hentOpsaetIndlaesData(TAccess::Session, [](TCall &C, TFacade::THentOpsaetIndlaesData &A) {
+    Facade.hentOpsaetIndlaesData(TAccess::Read, [](TCall &C, TFacade::THentOpsaetIndlaesData &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
             EjendomsNiveau(Db, A.systemNummer);
             return LaesOpsaetning(Db, A.systemNummer);
         });
     });
-    Facade.saveOpsaetIndlaesData(TAccess::Session, [](TCall &C, TFacade::TSaveOpsaetIndlaesData &A) {
+    Facade.saveOpsaetIndlaesData(kEjendomsRet, [](TCall &C, TFacade::TSaveOpsaetIndlaesData &A) {
         const TOpsaetIndlaesDataState &o = Hovedmodul::Given(A.opsaetning, "Opsætningen");
         A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) { return GemOpsaetning(Db, C, A.systemNummer, o); });
     });
-    Facade.sletOpsaetIndlaesData(TAccess::Session, [](TCall &C, TFacade::TSletOpsaetIndlaesData &A) {
+    Facade.sletOpsaetIndlaesData(kSletRet, [](TCall &C, TFacade::TSletOpsaetIndlaesData &A) {
         C.Server.Db.Transaction([&](sqlite3 *Db) { SletOpsaetning(Db, C, A.id); });
     });
-    Facade.overfoerIndlaesDataZipped(TAccess::Session, [](TCall &C, TFacade::TOverfoerIndlaesDataZipped &A) {
+    Facade.overfoerIndlaesDataZipped(kEjendomsRet, [](TCall &C, TFacade::TOverfoerIndlaesDataZipped &A) {
         const bankdata::TZippedFileByteArrayState &fil = Hovedmodul::Given(A.fil, "Filen");
         const QByteArray indhold = Udpak(fil.zippedFileByteArray());
         const QString sha256
@@ -553,7 +559,7 @@ void RegisterOpsaetning(TFacade &Facade)
         C.Server.Db.Transaction([&](sqlite3 *Db) { Overfoer(Db, C, A.systemNummer, sha256, linier); });
     });
     // A transfer is unpacked in memory and leaves nothing behind to clear.
-    Facade.cleanupK432Files(TAccess::Session, [](TCall &, TFacade::TCleanupK432Files &) {});
+    Facade.cleanupK432Files(TAccess::Read, [](TCall &, TFacade::TCleanupK432Files &) {});
 }
 
 } // namespace Bankdata

@@ -192,7 +192,7 @@ void RegisterStamdata(TFacade &Facade)
 {
     // A closed property does not open: it is answered without id, which the client takes for a property it
     // cannot open (1201033); an unknown one is refused.
-    Facade.hentStamoplysninger(TAccess::Session, [](TCall &C, TFacade::THentStamoplysninger &A) {
+    Facade.hentStamoplysninger(TAccess::Read, [](TCall &C, TFacade::THentStamoplysninger &A) {
         const bool lukket = C.Server.Db.With([&](sqlite3 *Db) {
             TSqlStatement q(Db,
                 "SELECT 1 FROM ejendom e JOIN ejendom_nedlagt n ON n.system_nummer = e.system_nummer "
@@ -209,7 +209,7 @@ void RegisterStamdata(TFacade &Facade)
             "AND NOT EXISTS (SELECT 1 FROM ejendom_nedlagt n WHERE n.system_nummer = e.system_nummer)",
             {A.kredsNummer, A.ejendomsNummer}, &Medlem);
     });
-    Facade.findMedlemsoplysningerState(TAccess::Session, [](TCall &C, TFacade::TFindMedlemsoplysningerState &A) {
+    Facade.findMedlemsoplysningerState(TAccess::Read, [](TCall &C, TFacade::TFindMedlemsoplysningerState &A) {
         A.Result = ReadProperty(C, "WHERE e.system_nummer = ?1", {A.systemNummer}, &Medlem);
     });
 }

@@ -47,7 +47,7 @@ void SeedUserConfigDemo(sqlite3 *Db)
 
 void RegisterUserConfig(TFacade &Facade)
 {
-    Facade.getUserConfigProperties(TAccess::Session, [](TCall &C, TFacade::TGetUserConfigProperties &A) {
+    Facade.getUserConfigProperties(TAccess::Read, [](TCall &C, TFacade::TGetUserConfigProperties &A) {
         A.Result = C.Server.Db.With([&C](sqlite3 *Db) {
             TSqlStatement q(Db, "SELECT aktiv, interval FROM klient_miljoe_valg WHERE bruger_id = ?1");
             q.Bind(1, Initialer(C));
@@ -69,7 +69,7 @@ void RegisterUserConfig(TFacade &Facade)
 
     // Kept under the session's user beside the user name the client sent; an empty report is a broken
     // call.
-    Facade.saveUserConfig(TAccess::Session, [](TCall &C, TFacade::TSaveUserConfig &A) {
+    Facade.saveUserConfig(TAccess::Own, [](TCall &C, TFacade::TSaveUserConfig &A) {
         if (A.config.isEmpty())
             throw EStandinFault::Application(QStringLiteral("Rapporten over klientens miljø er tom."));
         C.Server.Db.With([&](sqlite3 *Db) {

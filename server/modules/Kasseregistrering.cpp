@@ -154,15 +154,15 @@ void RegisterHandlers(TDispatcher &D)
     auto &facade = D.Serve<TFacade>();
 
     // The store keeps no error marks on postings, so the lists of errors and messages are empty.
-    facade.listPosteringerFejlOgMedd(TAccess::Session, [](TCall &C, TFacade::TListPosteringerFejlOgMedd &A) {
+    facade.listPosteringerFejlOgMedd(TAccess::Read, [](TCall &C, TFacade::TListPosteringerFejlOgMedd &A) {
         const auto &param = Hovedmodul::Given(A.soegeParam, "Søgeparametrene");
         A.Result = C.Server.Db.With([&param](sqlite3 *Db) { return Side(Db, param); });
     });
-    facade.listPosteringer(TAccess::Session, [](TCall &C, TFacade::TListPosteringer &A) {
+    facade.listPosteringer(TAccess::Read, [](TCall &C, TFacade::TListPosteringer &A) {
         const auto &param = Hovedmodul::Given(A.soegeParam, "Søgeparametrene");
         A.Result = C.Server.Db.With([&param](sqlite3 *Db) { return Side(Db, param); });
     });
-    facade.listPosteringerPeriode(TAccess::Session, [](TCall &C, TFacade::TListPosteringerPeriode &A) {
+    facade.listPosteringerPeriode(TAccess::Read, [](TCall &C, TFacade::TListPosteringerPeriode &A) {
         const auto &param = Hovedmodul::Given(A.soegeParam, "Søgeparametrene");
         A.Result = C.Server.Db.With([&param](sqlite3 *Db) { return Side(Db, param); });
     });

@@ -412,26 +412,28 @@ void TPosteringsIndsaetter::Indsaet(const TEksternposteringState &P)
 void RegisterGem(TFacade &Facade)
 {
     // The stand-in reports every failing check in the first list; the list of further errors stays empty.
-    Facade.savePostering(TAccess::Session, [](TCall &C, TFacade::TSavePostering &A) {
-        Hovedmodul::Given(A.postering, "Posteringen");
-        A.Result = C.Server.Db.Transaction(
-            [&](sqlite3 *Db) { return Gem(Db, C, A.postering, A.kontoAendret, A.fejl, A.meddelelser); });
-        if (!A.fejl.isEmpty() || !A.meddelelser.isEmpty())
-            return;
-        int tilbage = C.Server.DropSaveAnswers.load();
-        while (tilbage > 0 && !C.Server.DropSaveAnswers.compare_exchange_weak(tilbage, tilbage - 1)) { }
-        C.Unanswered = tilbage > 0;
-    });
-    Facade.matchQiroPaymentPostWithQiroInvoicePost(
-        TAccess::Session, [](TCall &C, TFacade::TMatchQiroPaymentPostWithQiroInvoicePost &A) {
+    Facade.savePostering(
+        TAccess::Change(Right::Property("postering.systemNummer")), [](TCall &C, TFacade::TSavePostering &A) {
+            Hovedmodul::Given(A.postering, "Posteringen");
+            A.Result = C.Server.Db.Transaction(
+                [&](sqlite3 *Db) { return Gem(Db, C, A.postering, A.kontoAendret, A.fejl, A.meddelelser); });
+            if (!A.fejl.isEmpty() || !A.meddelelser.isEmpty())
+                return;
+            int tilbage = C.Server.DropSaveAnswers.load();
+            while (tilbage > 0 && !C.Server.DropSaveAnswers.compare_exchange_weak(tilbage, tilbage - 1)) { }
+            C.Unanswered = tilbage > 0;
+        });
+    Facade.matchQiroPaymentPostWithQiroInvoicePost(TAccess::Change(Right::Property("postering.systemNummer")),
+        [](TCall &C, TFacade::TMatchQiroPaymentPostWithQiroInvoicePost &A) {
             const TEksternposteringState &p = Hovedmodul::Given(A.postering, "Posteringen");
             const fakturering::TFakturaSalgListeState &faktura = Hovedmodul::Given(A.faktura, "Fakturaen");
             A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) { return Match(Db, p, faktura); });
         });
-    Facade.deletePostering(TAccess::Session, [](TCall &C, TFacade::TDeletePostering &A) {
-        const TEksternposteringState &p = Hovedmodul::Given(A.postering, "Posteringen");
-        C.Server.Db.Transaction([&](sqlite3 *Db) { Slet(Db, p, A.fejl); });
-    });
+    Facade.deletePostering(
+        TAccess::Change(Right::Property("postering.systemNummer")), [](TCall &C, TFacade::TDeletePostering &A) {
+            const TEksternposteringState &p = Hovedmodul::Given(A.postering, "Posteringen");
+            C.Server.Db.Transaction([&](sqlite3 *Db) { Slet(Db, p, A.fejl); });
+        });
 }
 
 } // namespace Kasseregistrering

@@ -251,7 +251,10 @@ TEST_F(BankdataFacadeStandinTest, FiltersAreSeenFromTheirLevelDownAndKeepTheirLe
     // A stored district filter is saved at its level from the property, never at the national one.
     kreds->setFeltNrDato(2);
     EXPECT_EQ(FStub.saveImportfilter(kKreds, kOestergaard, FilterType::KASSE, kreds)->ejerNiveau(), QLatin1Char('K'));
+    EXPECT_EQ(Afvist([&] { FStub.saveImportfilter(-1, -1, FilterType::KASSE, kreds); }), 1613040);
+    LogOn(QStringLiteral("LANDSADM"), QStringLiteral("landsadm"));
     EXPECT_EQ(Afvist([&] { FStub.saveImportfilter(-1, -1, FilterType::KASSE, kreds); }), 1613010);
+    LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
     EXPECT_EQ(Afvist([&] { NytFilter(kKreds, -1, QStringLiteral("Kredsens")); }), 1613041);
     EXPECT_EQ(Afvist([&] { NytFilter(kKreds, -1, QStringLiteral("  ")); }), 1613042);
 
@@ -310,7 +313,7 @@ TEST_F(BankdataFacadeStandinTest, CopiesWantTheCallersLegalisationAndAskBeforeTh
     Execute("DELETE FROM legalisering WHERE bruger_id = 'DEMO' AND system_nummer = 5002");
     generel::InvalidStateStates fejl;
     EXPECT_EQ(
-        Afvist([&] { FStub.kopierKontorelationer(kKontoplan, kKreds, kVestergaard, 10001, true, fejl); }), 1613044);
+        Afvist([&] { FStub.kopierKontorelationer(kKontoplan, kKreds, kVestergaard, 10001, true, fejl); }), 1613040);
     EXPECT_EQ(
         Afvist([&] { FStub.kopierKontorelationer(kKontoplan, kKreds, kOestergaard, 10002, true, fejl); }), 1613044);
     EXPECT_EQ(

@@ -359,8 +359,12 @@ TEST_F(KontrolFacadeStandinTest, CopyOrdersTextsOverviewAndPrintout)
     ASSERT_EQ(kopier->Count(), 1);
     EXPECT_EQ(static_cast<TKontrolKopiStateCO *>(kopier->Objects(0))->kontrolKopiTil(), 105);
 
+    // Copy orders are kept by the national administrator.
     TKontrolKopiStateCO *kopi = CreateNew<TKontrolKopiStateCO>();
     kopi->SetkontrolKopiFra(200);
+    kopi->SetkontrolKopiTil(300);
+    EXPECT_EQ(Fejlkode([&] { Facade().gemKontrolKopi(TKontrolFacadeCO::TabelKontoopsamlinger, kopi); }), 1005001);
+    LogOn(QStringLiteral("LANDSADM"), QStringLiteral("landsadm"));
     kopi->SetkontrolKopiTil(100);
     EXPECT_EQ(Fejlkode([&] { Facade().gemKontrolKopi(TKontrolFacadeCO::TabelKontoopsamlinger, kopi); }), 1202016);
     kopi->SetkontrolKopiTil(300);
