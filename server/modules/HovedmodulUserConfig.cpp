@@ -60,7 +60,7 @@ void RegisterUserConfig(TFacade &Facade)
     });
 
     // The client asks whenever task selection or a module opens and keeps the three settings unread.
-    Facade.isClientLoggingEnabled(TAccess::Session, [](TCall &, TFacade::TIsClientLoggingEnabled &A) {
+    Facade.isClientLoggingEnabled(TAccess::Read, [](TCall &, TFacade::TIsClientLoggingEnabled &A) {
         A.foerste.clear();
         A.anden.clear();
         A.tredje.clear();

@@ -415,12 +415,15 @@ TEST_F(AutoUpdateInstallTest, FolderCatalogsSetupRunsOnlyWithItsSignature)
         if (c.Signatur == TSignatur::Fremmed) {
             ASSERT_TRUE(TSigningKey::Stranger().SignFileAs(setup, QStringLiteral("Tool-2.1/setup")));
         }
-        if (c.Signatur == TSignatur::AndetNavn)
+        if (c.Signatur == TSignatur::AndetNavn) {
             ASSERT_TRUE(TSigningKey::Demo().SignFileAs(setup, QStringLiteral("Andet-2.1/setup")));
-        if (c.Signatur == TSignatur::AndenUdgave)
+        }
+        if (c.Signatur == TSignatur::AndenUdgave) {
             ASSERT_TRUE(TSigningKey::Demo().SignFileAs(setup, QStringLiteral("Tool-2.0/setup")));
-        if (c.Signatur == TSignatur::KunIndholdet)
+        }
+        if (c.Signatur == TSignatur::KunIndholdet) {
             ASSERT_TRUE(TSigningKey::Demo().SignFile(setup));
+        }
 
         const bool god = c.Signatur == TSignatur::God;
         EXPECT_EQ(TAutoUpdate::InstallerVaerktoej(FTool, *FTools, FVaert), god);
@@ -723,11 +726,12 @@ TEST_F(AutoUpdateScriptTest, AnOlderReleaseGoesInOnlyAsTheSignedRollbackFromTheI
         SkrivManifest(QStringLiteral("4.1.0.7"), kFiler, c.Ekstra);
         ASSERT_TRUE(Koer(QStringLiteral("4.1.0.7"), Katalog(), QString(), QString::fromLatin1(c.Installeret)));
         EXPECT_EQ(Genstart(), c.Genstart);
-        if (c.Genstart.startsWith("gammel"))
+        if (c.Genstart.startsWith("gammel")) {
             EXPECT_EQ(Log(),
                 QStringList{QStringLiteral("Versionen 4.1.0.7 er ikke nyere end den installerede version %1, og den "
                                            "er ikke udgivet til at erstatte den")
                                 .arg(QString::fromLatin1(c.Installeret))});
+        }
     }
 }
 
@@ -818,10 +822,12 @@ TEST_F(AutoUpdateScriptTest, RefusesBadInputAndKeepsTheOldClient)
             ASSERT_TRUE(QFile::remove(fil));
             ASSERT_TRUE(QFile::copy(Udgave(QStringLiteral("q27-autoupdate")), fil));
         }
-        if (c.UsigneretManifest)
+        if (c.UsigneretManifest) {
             ASSERT_TRUE(QFile::remove(Udgave(QStringLiteral("release.manifest.sig"))));
-        if (c.FremmedManifest)
+        }
+        if (c.FremmedManifest) {
             ASSERT_TRUE(TSigningKey::Stranger().SignFile(Udgave(QStringLiteral("release.manifest"))));
+        }
         if (c.ManifestVersion) {
             const QString anden = QString::fromLatin1(c.ManifestVersion);
             for (const QString &fil : kFiler) {
