@@ -113,6 +113,11 @@ TSqlStatement &TSqlStatement::BindNull(int Index)
     return *this;
 }
 
+void TSqlStatement::Reset()
+{
+    sqlite3_reset(FStatement);
+}
+
 bool TSqlStatement::Step()
 {
     const int rc = sqlite3_step(FStatement);

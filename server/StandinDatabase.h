@@ -37,6 +37,8 @@ public:
     bool Step();
     // Steps to the end (statements without rows).
     void Run();
+    // Makes the statement ready to run again; the bindings stay until they are bound anew.
+    void Reset();
 
     qint64 Int(int Column) const;
     double Real(int Column) const;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "StandinContext.h"
+#include "StandinDatabase.h"
 #include "StandinFault.h"
 #include "interfaces/runtime/JsonWriter.h"
 #include "interfaces/runtime/ValueState.h"
@@ -159,6 +160,18 @@ void AppendResult(std::string &Out, const TWireType &Type, const void *Value)
         Out.push_back(']');
 }
 
+// Refuses, before the handler runs, a call by a user who lacks the operation's right.
+void CheckRight(
+    TStandinContext &Server, const TRight &Right, const TWireOperation &Operation, const TCall &Call, void *const *Args)
+{
+    const bool allowed = Server.Db.With([&](sqlite3 *Db) {
+        const std::optional<TUserRecord> user = TUserDirectory::Read(Db, Call.User->UserId);
+        return user && !user->Inaktiv && RightAllows(Db, Right, *user, PlaceOf(Db, Right, Operation, Args));
+    });
+    if (!allowed)
+        throw EStandinFault::InvalidState(QString::fromUtf8(Right.Refusal.Text), Right.Refusal.Code);
+}
+
 } // namespace
 
 // -- TCallArgs -------------------------------------------------------------------------------------------
@@ -206,6 +219,12 @@ void TStandinSkeleton::Set(std::size_t Index, const TServed &Served)
     if (FServed[Index].Run)
         throw EKOVFrameworkError(QStringLiteral("TStandinSkeleton.Serve: %1.%2 has a handler already")
                                      .arg(Latin1(FInterface.ShortName), Latin1(FInterface.Operations[Index].Name)));
+    if (const std::optional<TRight> &right = Served.Access.Right()) {
+        if (const std::optional<QString> wrong = RightMismatch(*right, FInterface.Operations[Index]))
+            throw EKOVFrameworkError(
+                QStringLiteral("TStandinSkeleton.Serve: the right of %1.%2 %3")
+                    .arg(Latin1(FInterface.ShortName), Latin1(FInterface.Operations[Index].Name), *wrong));
+    }
     FServed[Index] = Served;
 }
 
@@ -268,7 +287,7 @@ TDispatcher::TResult TDispatcher::Call(
             QStringLiteral("operation without handler"));
         return result;
     }
-    if (served->Access == TAccess::Session && !(session && session->User)) {
+    if (served->Access.NeedsUser() && !(session && session->User)) {
         fail(EStandinFault::InvalidState(QStringLiteral("Der er ikke logget på - log på først.")),
             session ? QStringLiteral("refused: session not logged on") : QStringLiteral("refused: no session"));
         return result;
@@ -286,6 +305,8 @@ TDispatcher::TResult TDispatcher::Call(
             // A secret argument's text must not reach the answer or the log.
             throw EStandinFault::UnreadableArguments(*op, op->HasSecrets ? QString() : e.Message());
         }
+        if (const std::optional<TRight> &right = served->Access.Right())
+            CheckRight(Server, *right, *op, call, args.Pointers());
         served->Invoke(call, args.Pointers(), args.ResultPointer());
         result.Answer = AnswerText(*op, args.Pointers(), args.ResultPointer());
         result.SetCookie = call.SetCookie;

@@ -17,6 +17,7 @@
 
 #include <boost/json/object.hpp>
 
+#include "StandinRights.h"
 #include "StandinUsers.h"
 #include "interfaces/runtime/WireOperation.h"
 #include "interfaces/runtime/WireTypes.h"
@@ -44,12 +45,48 @@ private:
     void *FResult = nullptr;
 };
 
-// Who may call an operation.
-enum class TAccess {
-    Session, // a session with a logged-on user
-    Public, // also without a session (calls the client makes before it logs on)
-    OpensSession, // the session broker's log-on operations
+// Who may call an operation, and whether it changes anything. Every operation that changes data,
+// takes or releases a lock, or reads a secret declares its right (StandinRights.h).
+class TAccess
+{
+public:
+    enum class TKind {
+        Read, // a read by a session with a logged-on user
+        Change, // a change by a session with a logged-on user who has the right
+        Public, // also without a session (calls the client makes before it logs on)
+        OpensSession, // the session broker's log-on operations
+    };
+
+    static const TAccess Read;
+    // A change of the caller's own session or data, or one that every user may make.
+    static const TAccess Own;
+    static const TAccess Public;
+    static const TAccess OpensSession;
+    static constexpr TAccess Change(const TRight &Right) { return TAccess(TKind::Change, Right); }
+    // A read of a secret: refused, as a change is, to a user without the right.
+    static constexpr TAccess Secret(const TRight &Right) { return TAccess(TKind::Read, Right); }
+
+    TKind Kind() const { return FKind; }
+    const std::optional<TRight> &Right() const { return FRight; }
+    bool NeedsUser() const { return FKind == TKind::Read || FKind == TKind::Change; }
+
+private:
+    constexpr explicit TAccess(TKind Kind)
+        : FKind(Kind)
+    { }
+    constexpr TAccess(TKind Kind, const TRight &Right)
+        : FKind(Kind)
+        , FRight(Right)
+    { }
+
+    TKind FKind;
+    std::optional<TRight> FRight;
 };
+
+inline constexpr TAccess TAccess::Read{TAccess::TKind::Read};
+inline constexpr TAccess TAccess::Own{TAccess::TKind::Change, TRight{}};
+inline constexpr TAccess TAccess::Public{TAccess::TKind::Public};
+inline constexpr TAccess TAccess::OpensSession{TAccess::TKind::OpensSession};
 
 // One call as its handler sees it.
 struct TCall
@@ -74,11 +111,12 @@ public:
 
     const TWireInterface &Interface() const { return FInterface; }
 
-    // A served operation: the module's handler and the routine that binds its arguments record.
+    // A served operation: who may call it, the module's handler and the routine that binds its
+    // arguments record.
     struct TServed
     {
         using THandler = void (*)();
-        TAccess Access;
+        TAccess Access = TAccess::Read;
         THandler Handler; // void (*)(TCall &, <arguments record> &)
         void (*Run)(THandler Handler, TCall &Call, void *const *Slots, void *ResultSlot);
 
@@ -107,7 +145,8 @@ private:
         reinterpret_cast<void (*)(TCall &, TArgs &)>(Handler)(Call, args);
     }
 
-    // Raises EKOVFrameworkError when the operation has a handler already: two modules serve it.
+    // Raises EKOVFrameworkError when the operation has a handler already (two modules serve it) or when
+    // its right names an argument the operation does not have.
     void Set(std::size_t Index, const TServed &Served);
 
     const TWireInterface &FInterface;

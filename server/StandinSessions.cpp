@@ -153,8 +153,28 @@ std::string TSessionStore::LogOn(const std::string &Id, const TSessionUser &User
         throw EStandinFault::TooManySessions(
             QStringLiteral("Der er for mange samtidige sessioner - prøv igen senere."));
     std::string id = NewId();
-    FSessions.emplace(id, TSession{User, User.UserId, now, idle, {}, {}});
+    FSessions.emplace(id, TSession{User, User.UserId, now, idle, {}, {}, {}});
     return id;
+}
+
+void TSessionStore::TakeOverLocks(const std::string &Id, const QString &Klient)
+{
+    std::lock_guard guard(FLock);
+    TSession *session = FindLocked(Id, Clock::now());
+    if (!session || !session->User)
+        return;
+    session->Klient = Klient;
+    if (Klient.isEmpty())
+        return;
+    for (auto &[id, other] : FSessions) {
+        if (id == Id || other.Owner != session->Owner || other.Klient != Klient)
+            continue;
+        for (const int systemNummer : other.Locks) {
+            FPropertyLocks[systemNummer] = Id;
+            session->Locks.insert(systemNummer);
+        }
+        other.Locks.clear();
+    }
 }
 
 void TSessionStore::LogOff(const std::string &Id)

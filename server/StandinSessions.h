@@ -72,6 +72,10 @@ public:
     void UnlockAll(const std::string &Id);
     // The user ID of the session that holds the lock on SystemNummer; empty when it is free.
     QString LockHolder(int SystemNummer);
+    // The log-on of the session Id came from the client Klient: the locks of the same user's other
+    // sessions from that client pass to it. Those sessions are the client's own before a lost answer
+    // or a restart, which it cannot end itself any more.
+    void TakeOverLocks(const std::string &Id, const QString &Klient);
 
     // A new session ID: 32 random bytes in hexadecimal.
     static std::string NewId();
@@ -87,6 +91,7 @@ private:
         std::chrono::seconds Idle;
         std::map<QString, QString> Properties;
         std::set<int> Locks; // system numbers
+        QString Klient; // the client the user logged on from; empty until he does
     };
 
     // Drops the sessions that have run out; the lock is held.

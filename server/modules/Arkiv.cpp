@@ -228,21 +228,24 @@ void RegisterHandlers(TDispatcher &D)
 {
     auto &facade = D.Serve<TFacade>();
 
-    facade.soegArkivBilag(TAccess::Session, [](TCall &C, TFacade::TSoegArkivBilag &A) {
+    facade.soegArkivBilag(TAccess::Read, [](TCall &C, TFacade::TSoegArkivBilag &A) {
         const TArkivBilagSoegeParamState &param = Hovedmodul::Given(A.soegeParam, "Søgekriterierne");
         A.Result = C.Server.Db.With([&param](sqlite3 *Db) { return Soeg(Db, param); });
     });
 
     // The archive keeps the links of its vouchers, so it serves the cash book's link operation.
     auto &kasse = D.Serve<TKasseFacade>();
-    kasse.linkArkivTilPostering(TAccess::Session, [](TCall &C, TKasseFacade::TLinkArkivTilPostering &A) {
-        const auto &postering = Hovedmodul::Given(A.postering, "Posteringen");
-        const auto &bilag = Hovedmodul::Given(A.bilag, "Bilaget");
-        A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) { return Link(Db, C, A.systemNummer, postering, bilag); });
-    });
-    kasse.findMatchIArkiv(TAccess::Session, [](TCall &C, TKasseFacade::TFindMatchIArkiv &A) {
-        C.Server.Db.With([&A](sqlite3 *Db) { MatchNye(Db, A.systemNummer, A.posteringer); });
-    });
+    kasse.linkArkivTilPostering(
+        TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TKasseFacade::TLinkArkivTilPostering &A) {
+            const auto &postering = Hovedmodul::Given(A.postering, "Posteringen");
+            const auto &bilag = Hovedmodul::Given(A.bilag, "Bilaget");
+            A.Result
+                = C.Server.Db.Transaction([&](sqlite3 *Db) { return Link(Db, C, A.systemNummer, postering, bilag); });
+        });
+    kasse.findMatchIArkiv(
+        TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TKasseFacade::TFindMatchIArkiv &A) {
+            C.Server.Db.With([&A](sqlite3 *Db) { MatchNye(Db, A.systemNummer, A.posteringer); });
+        });
 }
 
 // One voucher of the demo archive; the dates as month and day of the current year, 0 for none.

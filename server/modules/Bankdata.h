@@ -48,6 +48,8 @@ constexpr TFejl kFilAndenEjendom{1613051, "Kassefilen er lavet til en anden ejen
 constexpr TFejl kFilUdenHoved{1613052, "Kassefilen mangler linien med ejendommens systemnummer."};
 constexpr TFejl kIntetKassefilter{1613053, "Ejendommen har ikke valgt et importfilter til kassefiler, som findes."};
 constexpr TFejl kLinieUgyldig{1613054, "Linie %s i kassefilen kan ikke bogføres: %s. Intet er overført."};
+constexpr TFejl kFilOverfoert{
+    1613058, "Kassefilen er allerede overført til ejendommen: overførsel %s. Den overføres ikke igen."};
 constexpr TFejl kKopierErstatter{
     1613055, "Ejendommen har allerede %s kontorelationer. De erstattes af kontorelationerne fra ejendom %s."};
 constexpr TFejl kSammeEjendom{1613056, "Koblingerne kan ikke kopieres til den ejendom, de kommer fra."};

@@ -224,7 +224,7 @@ void SeedFilterDemo(sqlite3 *Db)
 
 void RegisterFiltre(TFacade &Facade)
 {
-    Facade.listImportfiltre(TAccess::Session, [](TCall &C, TFacade::TListImportfiltre &A) {
+    Facade.listImportfiltre(TAccess::Read, [](TCall &C, TFacade::TListImportfiltre &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
             const TNiveau niveau = Kontoplan::FindNiveau(Db, A.kredsNummer, A.systemNummer);
             TSqlStatement q(Db,
@@ -237,21 +237,26 @@ void RegisterFiltre(TFacade &Facade)
             return filtre;
         });
     });
-    Facade.saveImportfilter(TAccess::Session, [](TCall &C, TFacade::TSaveImportfilter &A) {
-        const TImportFilterState &f = Hovedmodul::Given(A.filter, "Importfilteret");
-        A.Result = C.Server.Db.Transaction(
-            [&](sqlite3 *Db) { return Gem(Db, C, A.kredsNummer, A.systemNummer, A.filterType, f); });
-    });
-    Facade.hentImportfilterPaaFilterNavn(TAccess::Session, [](TCall &C, TFacade::THentImportfilterPaaFilterNavn &A) {
+    Facade.saveImportfilter(TAccess::Change(Right::ByPlace("kredsNummer", "systemNummer").Refusing(kNoBankdataAccess)),
+        [](TCall &C, TFacade::TSaveImportfilter &A) {
+            const TImportFilterState &f = Hovedmodul::Given(A.filter, "Importfilteret");
+            A.Result = C.Server.Db.Transaction(
+                [&](sqlite3 *Db) { return Gem(Db, C, A.kredsNummer, A.systemNummer, A.filterType, f); });
+        });
+    Facade.hentImportfilterPaaFilterNavn(TAccess::Read, [](TCall &C, TFacade::THentImportfilterPaaFilterNavn &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
             const TNiveau niveau = Kontoplan::FindNiveau(Db, A.kredsNummer, A.systemNummer);
             ImportFilterState f = FindFilter(Db, A.filterType, A.filterNavn, A.ejerNiveau, niveau);
             return f ? f : std::make_shared<TImportFilterState>();
         });
     });
-    Facade.sletImportfilter(TAccess::Session, [](TCall &C, TFacade::TSletImportfilter &A) {
-        C.Server.Db.Transaction([&](sqlite3 *Db) { Slet(Db, C, A.id, A.ejerNiveau); });
-    });
+    Facade.sletImportfilter(
+        TAccess::Change(Right::Stored(
+            "id", "SELECT kreds_nr, system_nummer FROM bankdata_importfilter WHERE id = CAST(?1 AS INTEGER)")
+                            .Refusing(kNoBankdataAccess)),
+        [](TCall &C, TFacade::TSletImportfilter &A) {
+            C.Server.Db.Transaction([&](sqlite3 *Db) { Slet(Db, C, A.id, A.ejerNiveau); });
+        });
 }
 
 } // namespace Bankdata

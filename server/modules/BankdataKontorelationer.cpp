@@ -202,26 +202,28 @@ void CreateKontorelationSchema(sqlite3 *Db)
 
 void RegisterKontorelationer(TFacade &Facade)
 {
-    Facade.listKontorelationer(TAccess::Session, [](TCall &C, TFacade::TListKontorelationer &A) {
+    Facade.listKontorelationer(TAccess::Read, [](TCall &C, TFacade::TListKontorelationer &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
             return Relationer(Db, A.kontoplanNummer, Niveau(Db, A.kontoplanNummer, A.kredsNummer, A.systemNummer));
         });
     });
-    Facade.saveKontorelation(TAccess::Session, [](TCall &C, TFacade::TSaveKontorelation &A) {
-        const TKontorelationState &r = Hovedmodul::Given(A.relation, "Kontorelationen");
-        A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
-            const TNiveau niveau = Niveau(Db, A.kontoplanNummer, A.kredsNummer, A.systemNummer);
-            KraevRet(C, Db, niveau);
-            TSqlStatement q(Db, std::string(kSelect) + "WHERE id = ?1");
-            q.Bind(1, GemRelation(Db, C, niveau.SystemNr, r));
-            q.Step();
-            return Relation(Db, q, A.kontoplanNummer, niveau);
+    Facade.saveKontorelation(TAccess::Change(Right::ByPlace("kredsNummer", "systemNummer").Refusing(kNoBankdataAccess)),
+        [](TCall &C, TFacade::TSaveKontorelation &A) {
+            const TKontorelationState &r = Hovedmodul::Given(A.relation, "Kontorelationen");
+            A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
+                const TNiveau niveau = Niveau(Db, A.kontoplanNummer, A.kredsNummer, A.systemNummer);
+                KraevRet(C, Db, niveau);
+                TSqlStatement q(Db, std::string(kSelect) + "WHERE id = ?1");
+                q.Bind(1, GemRelation(Db, C, niveau.SystemNr, r));
+                q.Step();
+                return Relation(Db, q, A.kontoplanNummer, niveau);
+            });
         });
-    });
-    Facade.saveKontorelationerListe(TAccess::Session, [](TCall &C, TFacade::TSaveKontorelationerListe &A) {
-        C.Server.Db.Transaction([&](sqlite3 *Db) { GemListe(Db, C, A.systemNummer, A.relationer); });
-    });
-    Facade.findesKontorelation(TAccess::Session, [](TCall &C, TFacade::TFindesKontorelation &A) {
+    Facade.saveKontorelationerListe(TAccess::Change(Right::Property("systemNummer").Refusing(kNoBankdataAccess)),
+        [](TCall &C, TFacade::TSaveKontorelationerListe &A) {
+            C.Server.Db.Transaction([&](sqlite3 *Db) { GemListe(Db, C, A.systemNummer, A.relationer); });
+        });
+    Facade.findesKontorelation(TAccess::Read, [](TCall &C, TFacade::TFindesKontorelation &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
             EjendomsNiveau(Db, A.systemNummer);
             TSqlStatement q(Db, "SELECT 1 FROM bankdata_kontorelation WHERE system_nummer = ?1 AND ekstern_konto = ?2");
@@ -229,15 +231,21 @@ void RegisterKontorelationer(TFacade &Facade)
             return q.Step();
         });
     });
-    Facade.sletKontorelation(TAccess::Session, [](TCall &C, TFacade::TSletKontorelation &A) {
-        C.Server.Db.Transaction([&](sqlite3 *Db) { Slet(Db, C, A.id); });
-    });
-    Facade.kopierKontorelationer(TAccess::Session, [](TCall &C, TFacade::TKopierKontorelationer &A) {
-        C.Server.Db.Transaction([&](sqlite3 *Db) {
-            const TNiveau niveau = Niveau(Db, A.kontoplanNummer, A.kredsNummer, A.systemNummer);
-            Kopier(Db, C, niveau, A.fraEjendomsNummer, A.bekraeftet, A.fejl);
+    Facade.sletKontorelation(
+        TAccess::Change(
+            Right::Stored("id", "SELECT NULL, system_nummer FROM bankdata_kontorelation WHERE id = CAST(?1 AS INTEGER)")
+                .Refusing(kNoBankdataAccess)),
+        [](TCall &C, TFacade::TSletKontorelation &A) {
+            C.Server.Db.Transaction([&](sqlite3 *Db) { Slet(Db, C, A.id); });
         });
-    });
+    Facade.kopierKontorelationer(
+        TAccess::Change(Right::ByPlace("kredsNummer", "systemNummer").Refusing(kNoBankdataAccess)),
+        [](TCall &C, TFacade::TKopierKontorelationer &A) {
+            C.Server.Db.Transaction([&](sqlite3 *Db) {
+                const TNiveau niveau = Niveau(Db, A.kontoplanNummer, A.kredsNummer, A.systemNummer);
+                Kopier(Db, C, niveau, A.fraEjendomsNummer, A.bekraeftet, A.fejl);
+            });
+        });
 }
 
 } // namespace Bankdata

@@ -8,9 +8,12 @@
 // whole file: every line is posted in one transaction, or none.
 
 #include <cmath>
+#include <map>
 #include <optional>
 
+#include <QCryptographicHash>
 #include <QDate>
+#include <QDateTime>
 #include <QList>
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -44,6 +47,15 @@ constexpr const char *kSchema[] = {
         medlemmer TEXT NOT NULL,
         ajour_dato INTEGER NOT NULL,
         ajour_ini TEXT NOT NULL))",
+    // The cash-book files posted to a property, by the SHA-256 of the file as received (its header names
+    // the property): a file is posted once, however often it is sent.
+    R"(CREATE TABLE IF NOT EXISTS bankdata_overfoersel (
+        system_nummer INTEGER NOT NULL REFERENCES ejendom,
+        sha256 TEXT NOT NULL,
+        posteringer INTEGER NOT NULL,
+        tidspunkt TEXT NOT NULL,
+        ajour_ini TEXT NOT NULL,
+        PRIMARY KEY (system_nummer, sha256)))",
 };
 
 OpsaetIndlaesDataState LaesOpsaetning(sqlite3 *Db, int SystemNummer)
@@ -310,12 +322,40 @@ TModtager Modtager(sqlite3 *Db, int SystemNummer)
     return m;
 }
 
+// What the lines of one file look up in the store, looked up once for every line that names the same.
+struct TOpslag
+{
+    std::map<qint64, int> Relationer; // outside account -> account, 0 for none
+    std::map<int, bool> Konti; // account -> in the chart
+    std::map<int, QString> Dage; // date -> why nothing may be posted on it, empty when it may
+};
+
+// Why nothing may be posted on the day Dag; empty when it may.
+QString DagensHindring(sqlite3 *Db, int SystemNummer, int Dag)
+{
+    Kasseregistrering::TRegnskabsaar aar;
+    if (!Kasseregistrering::FindRegnskabsaar(Db, SystemNummer, Dag, aar))
+        return QStringLiteral("datoen ligger ikke i et af ejendommens regnskabsår");
+    if (aar.Laast)
+        return QStringLiteral("regnskabsåret er låst");
+    // The cash book asks before it changes a reconciled or checked period; a file cannot be asked.
+    TSqlStatement tilstand(
+        Db, "SELECT 1 FROM kasse_periodetilstand WHERE system_nummer = ?1 AND fra_dato <= ?2 AND til_dato >= ?2");
+    tilstand.Bind(1, SystemNummer).Bind(2, Dag);
+    if (tilstand.Step())
+        return QStringLiteral("perioden er afstemt eller tjekket");
+    return QString();
+}
+
 // The posting of one line of the file (Nr its index from 0).
 kasseregistrering::EksternposteringState Postering(
-    sqlite3 *Db, const TModtager &M, const QString &Linie, qsizetype Nr, int SystemNummer)
+    sqlite3 *Db, const TModtager &M, const QString &Linie, qsizetype Nr, int SystemNummer, TOpslag &Opslag)
 {
     const TImportFilterState &f = *M.Filter;
     const int linieNr = int(Nr) + 1;
+    // A NUL would end the text in the systems that read the postings on.
+    if (Linie.contains(QChar(u'\0')))
+        throw LinieFejl(linieNr, QStringLiteral("linien indeholder et NUL-tegn"));
     const QStringList felter = Felter(Linie, f);
     // A column named for two fields feeds the first of them.
     QList<int> brugte;
@@ -372,26 +412,26 @@ kasseregistrering::EksternposteringState Postering(
     const qint64 ekstern = kontoTekst.toLongLong(&ok);
     if (!ok || ekstern < 1 || ekstern > 999999999999999LL)
         throw LinieFejl(linieNr, QStringLiteral("kontonummeret %1 er ikke en ekstern konto").arg(kontoTekst));
-    const int konto = KontoAfRelation(Db, SystemNummer, ekstern);
+    auto relation = Opslag.Relationer.find(ekstern);
+    if (relation == Opslag.Relationer.end())
+        relation = Opslag.Relationer.emplace(ekstern, KontoAfRelation(Db, SystemNummer, ekstern)).first;
+    const int konto = relation->second;
     if (konto <= 0)
         throw LinieFejl(linieNr, QStringLiteral("den eksterne konto %1 har ingen kontorelation").arg(ekstern));
-    if (!Kontoplan::KontoFindes(Db, M.Kontoplan, M.Niveau, konto))
+    auto findes = Opslag.Konti.find(konto);
+    if (findes == Opslag.Konti.end())
+        findes = Opslag.Konti.emplace(konto, Kontoplan::KontoFindes(Db, M.Kontoplan, M.Niveau, konto)).first;
+    if (!findes->second)
         throw LinieFejl(linieNr,
             QStringLiteral("kontoen %1-%2 findes ikke i kontoplanen")
                 .arg(konto / 100, 4, 10, QLatin1Char('0'))
                 .arg(konto % 100, 2, 10, QLatin1Char('0')));
     const int dag = Hovedmodul::Dato(*dato);
-    Kasseregistrering::TRegnskabsaar aar;
-    if (!Kasseregistrering::FindRegnskabsaar(Db, SystemNummer, dag, aar))
-        throw LinieFejl(linieNr, QStringLiteral("datoen ligger ikke i et af ejendommens regnskabsår"));
-    if (aar.Laast)
-        throw LinieFejl(linieNr, QStringLiteral("regnskabsåret er låst"));
-    // The cash book asks before it changes a reconciled or checked period; a file cannot be asked.
-    TSqlStatement tilstand(
-        Db, "SELECT 1 FROM kasse_periodetilstand WHERE system_nummer = ?1 AND fra_dato <= ?2 AND til_dato >= ?2");
-    tilstand.Bind(1, SystemNummer).Bind(2, dag);
-    if (tilstand.Step())
-        throw LinieFejl(linieNr, QStringLiteral("perioden er afstemt eller tjekket"));
+    auto hindring = Opslag.Dage.find(dag);
+    if (hindring == Opslag.Dage.end())
+        hindring = Opslag.Dage.emplace(dag, DagensHindring(Db, SystemNummer, dag)).first;
+    if (!hindring->second.isEmpty())
+        throw LinieFejl(linieNr, hindring->second);
 
     auto p = std::make_shared<kasseregistrering::TEksternposteringState>();
     p->setSystemNummer(SystemNummer);
@@ -413,22 +453,50 @@ kasseregistrering::EksternposteringState Postering(
     return p;
 }
 
-void Overfoer(sqlite3 *Db, const TCall &Call, int SystemNummer, const QStringList &Linier)
+// The transfer of the file of that SHA-256 that the property already has; nothing when it has none.
+QString TidligereOverfoersel(sqlite3 *Db, int SystemNummer, const QString &Sha256)
+{
+    TSqlStatement q(Db,
+        "SELECT tidspunkt, ajour_ini, posteringer FROM bankdata_overfoersel WHERE system_nummer = ?1 AND sha256 = ?2");
+    q.Bind(1, SystemNummer).Bind(2, Sha256);
+    if (!q.Step())
+        return QString();
+    const QDateTime tidspunkt = QDateTime::fromString(q.Text(0), Qt::ISODate);
+    return QStringLiteral("%1 (%2 af %3, %4 posteringer)")
+        .arg(Sha256.left(12), tidspunkt.toString(QStringLiteral("dd.MM.yyyy 'kl.' HH:mm")), q.Text(1))
+        .arg(q.Int(2));
+}
+
+void Overfoer(sqlite3 *Db, const TCall &Call, int SystemNummer, const QString &Sha256, const QStringList &Linier)
 {
     const TModtager m = Modtager(Db, SystemNummer);
     KraevRet(Call, Db, m.Niveau);
+    const QString tidligere = TidligereOverfoersel(Db, SystemNummer, Sha256);
+    if (!tidligere.isEmpty())
+        throw Afvist(kFilOverfoert, {tidligere});
     const TImportFilterState &f = *m.Filter;
     const qsizetype foerste = f.begyndRaekke() - 1;
     const qsizetype sidste = std::min(Linier.size() - std::max(f.slutRaekke(), 1), Linier.size() - 1);
     QList<kasseregistrering::EksternposteringState> posteringer;
+    TOpslag opslag;
     for (qsizetype i = std::max<qsizetype>(foerste, 0); i <= sidste; ++i) {
         const QString &linie = Linier.at(i);
         if (linie.trimmed().isEmpty() || linie.front() == f.feltSeparator())
             continue;
-        posteringer.append(Postering(Db, m, linie, i, SystemNummer));
+        posteringer.append(Postering(Db, m, linie, i, SystemNummer, opslag));
     }
+    Kasseregistrering::TPosteringsIndsaetter indsaetter(Db, Call);
     for (const kasseregistrering::EksternposteringState &p : std::as_const(posteringer))
-        Kasseregistrering::IndsaetPostering(Db, *p, p->tekstPostering(), Call);
+        indsaetter.Indsaet(*p);
+    TSqlStatement(Db,
+        "INSERT INTO bankdata_overfoersel (system_nummer, sha256, posteringer, tidspunkt, ajour_ini) "
+        "VALUES (?1, ?2, ?3, ?4, ?5)")
+        .Bind(1, SystemNummer)
+        .Bind(2, Sha256)
+        .Bind(3, qint64(posteringer.size()))
+        .Bind(4, QDateTime::currentDateTime().toString(Qt::ISODate))
+        .Bind(5, Hovedmodul::Initialer(Call))
+        .Run();
 }
 
 } // namespace
@@ -461,28 +529,37 @@ void SeedOpsaetningDemo(sqlite3 *Db)
         .Run();
 }
 
+// A property's import set-ups and transfers, and the deletion of a stored set-up, want a legalisation on it.
+constexpr TAccess kEjendomsRet = TAccess::Change(Right::Property("systemNummer").Refusing(kNoBankdataAccess));
+constexpr TAccess kSletRet = TAccess::Change(
+    Right::Stored("id", "SELECT NULL, system_nummer FROM bankdata_opsaetning WHERE id = CAST(?1 AS INTEGER)")
+        .Refusing(kNoBankdataAccess));
+
 void RegisterOpsaetning(TFacade &Facade)
 {
-    Facade.hentOpsaetIndlaesData(TAccess::Session, [](TCall &C, TFacade::THentOpsaetIndlaesData &A) {
+    Facade.hentOpsaetIndlaesData(TAccess::Read, [](TCall &C, TFacade::THentOpsaetIndlaesData &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
             EjendomsNiveau(Db, A.systemNummer);
             return LaesOpsaetning(Db, A.systemNummer);
         });
     });
-    Facade.saveOpsaetIndlaesData(TAccess::Session, [](TCall &C, TFacade::TSaveOpsaetIndlaesData &A) {
+    Facade.saveOpsaetIndlaesData(kEjendomsRet, [](TCall &C, TFacade::TSaveOpsaetIndlaesData &A) {
         const TOpsaetIndlaesDataState &o = Hovedmodul::Given(A.opsaetning, "Opsætningen");
         A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) { return GemOpsaetning(Db, C, A.systemNummer, o); });
     });
-    Facade.sletOpsaetIndlaesData(TAccess::Session, [](TCall &C, TFacade::TSletOpsaetIndlaesData &A) {
+    Facade.sletOpsaetIndlaesData(kSletRet, [](TCall &C, TFacade::TSletOpsaetIndlaesData &A) {
         C.Server.Db.Transaction([&](sqlite3 *Db) { SletOpsaetning(Db, C, A.id); });
     });
-    Facade.overfoerIndlaesDataZipped(TAccess::Session, [](TCall &C, TFacade::TOverfoerIndlaesDataZipped &A) {
+    Facade.overfoerIndlaesDataZipped(kEjendomsRet, [](TCall &C, TFacade::TOverfoerIndlaesDataZipped &A) {
         const bankdata::TZippedFileByteArrayState &fil = Hovedmodul::Given(A.fil, "Filen");
-        const QStringList linier = Linier(Udpak(fil.zippedFileByteArray()), A.systemNummer);
-        C.Server.Db.Transaction([&](sqlite3 *Db) { Overfoer(Db, C, A.systemNummer, linier); });
+        const QByteArray indhold = Udpak(fil.zippedFileByteArray());
+        const QString sha256
+            = QString::fromLatin1(QCryptographicHash::hash(indhold, QCryptographicHash::Sha256).toHex());
+        const QStringList linier = Linier(indhold, A.systemNummer);
+        C.Server.Db.Transaction([&](sqlite3 *Db) { Overfoer(Db, C, A.systemNummer, sha256, linier); });
     });
     // A transfer is unpacked in memory and leaves nothing behind to clear.
-    Facade.cleanupK432Files(TAccess::Session, [](TCall &, TFacade::TCleanupK432Files &) {});
+    Facade.cleanupK432Files(TAccess::Read, [](TCall &, TFacade::TCleanupK432Files &) {});
 }
 
 } // namespace Bankdata

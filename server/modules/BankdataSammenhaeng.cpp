@@ -273,7 +273,7 @@ void SeedSammenhaengDemo(sqlite3 *Db)
 
 void RegisterSammenhaeng(TFacade &Facade)
 {
-    Facade.listBankdataSammenhaeng(TAccess::Session, [](TCall &C, TFacade::TListBankdataSammenhaeng &A) {
+    Facade.listBankdataSammenhaeng(TAccess::Read, [](TCall &C, TFacade::TListBankdataSammenhaeng &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
             EjendomsNiveau(Db, A.systemNummer);
             TSqlStatement q(Db, std::string(kSammenhaengSelect) + "WHERE system_nummer = ?1 ORDER BY navn, id");
@@ -284,7 +284,7 @@ void RegisterSammenhaeng(TFacade &Facade)
             return result;
         });
     });
-    Facade.hentAktivBankdataSammenhaeng(TAccess::Session, [](TCall &C, TFacade::THentAktivBankdataSammenhaeng &A) {
+    Facade.hentAktivBankdataSammenhaeng(TAccess::Read, [](TCall &C, TFacade::THentAktivBankdataSammenhaeng &A) {
         C.Server.Db.With([&A](sqlite3 *Db) {
             const TNiveau niveau = EjendomsNiveau(Db, A.systemNummer);
             A.sammenhaeng = AktivSammenhaeng(Db, A.systemNummer);
@@ -296,16 +296,21 @@ void RegisterSammenhaeng(TFacade &Facade)
                 A.filter = std::make_shared<bankdata::TImportFilterState>();
         });
     });
-    Facade.gemBankdataSammenhaeng(TAccess::Session, [](TCall &C, TFacade::TGemBankdataSammenhaeng &A) {
-        const TBankdataSammenhaengState &s = Hovedmodul::Given(A.sammenhaeng, "Opsætningen");
-        A.Result = C.Server.Db.Transaction(
-            [&](sqlite3 *Db) { return GemSammenhaeng(Db, C, A.systemNummer, s, A.andenSammenhaeng); });
-    });
-    Facade.sletBankdataSammenhaeng(TAccess::Session, [](TCall &C, TFacade::TSletBankdataSammenhaeng &A) {
-        C.Server.Db.Transaction([&](sqlite3 *Db) { SletSammenhaeng(Db, C, A.id); });
-    });
+    Facade.gemBankdataSammenhaeng(TAccess::Change(Right::Property("systemNummer").Refusing(kNoBankdataAccess)),
+        [](TCall &C, TFacade::TGemBankdataSammenhaeng &A) {
+            const TBankdataSammenhaengState &s = Hovedmodul::Given(A.sammenhaeng, "Opsætningen");
+            A.Result = C.Server.Db.Transaction(
+                [&](sqlite3 *Db) { return GemSammenhaeng(Db, C, A.systemNummer, s, A.andenSammenhaeng); });
+        });
+    Facade.sletBankdataSammenhaeng(
+        TAccess::Change(
+            Right::Stored("id", "SELECT NULL, system_nummer FROM bankdata_sammenhaeng WHERE id = CAST(?1 AS INTEGER)")
+                .Refusing(kNoBankdataAccess)),
+        [](TCall &C, TFacade::TSletBankdataSammenhaeng &A) {
+            C.Server.Db.Transaction([&](sqlite3 *Db) { SletSammenhaeng(Db, C, A.id); });
+        });
 
-    Facade.listBankdataKontoTekst(TAccess::Session, [](TCall &C, TFacade::TListBankdataKontoTekst &A) {
+    Facade.listBankdataKontoTekst(TAccess::Read, [](TCall &C, TFacade::TListBankdataKontoTekst &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
             EjendomsNiveau(Db, A.systemNummer);
             TSqlStatement q(Db,
@@ -319,34 +324,40 @@ void RegisterSammenhaeng(TFacade &Facade)
             return result;
         });
     });
-    Facade.gemBankdataKontoTekst(TAccess::Session, [](TCall &C, TFacade::TGemBankdataKontoTekst &A) {
-        Hovedmodul::Given(A.kontoTekst, "Koblingen");
-        A.Result = C.Server.Db.Transaction(
-            [&](sqlite3 *Db) { return GemTekster(Db, C, A.systemNummer, A.sammenhaengId, {A.kontoTekst}).front(); });
-    });
-    Facade.gemBankdataKontoTekster(TAccess::Session, [](TCall &C, TFacade::TGemBankdataKontoTekster &A) {
-        A.Result = C.Server.Db.Transaction(
-            [&](sqlite3 *Db) { return GemTekster(Db, C, A.systemNummer, A.sammenhaengId, A.kontoTekster); });
-    });
-    Facade.sletBankdataKontoTekst(TAccess::Session, [](TCall &C, TFacade::TSletBankdataKontoTekst &A) {
-        C.Server.Db.Transaction([&](sqlite3 *Db) {
-            KraevRet(C, Db, EjendomsNiveau(Db, A.systemNummer));
-            TSqlStatement(Db, "DELETE FROM bankdata_tekst_konto WHERE id = ?1 AND system_nummer = ?2")
-                .Bind(1, Hovedmodul::RowOfId(A.id))
-                .Bind(2, A.systemNummer)
-                .Run();
-            if (sqlite3_changes(Db) == 0)
-                throw Afvist(kKontoTekstUkendt, {}, kTekstCName, A.id, "id");
+    Facade.gemBankdataKontoTekst(TAccess::Change(Right::Property("systemNummer").Refusing(kNoBankdataAccess)),
+        [](TCall &C, TFacade::TGemBankdataKontoTekst &A) {
+            Hovedmodul::Given(A.kontoTekst, "Koblingen");
+            A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
+                return GemTekster(Db, C, A.systemNummer, A.sammenhaengId, {A.kontoTekst}).front();
+            });
         });
-    });
+    Facade.gemBankdataKontoTekster(TAccess::Change(Right::Property("systemNummer").Refusing(kNoBankdataAccess)),
+        [](TCall &C, TFacade::TGemBankdataKontoTekster &A) {
+            A.Result = C.Server.Db.Transaction(
+                [&](sqlite3 *Db) { return GemTekster(Db, C, A.systemNummer, A.sammenhaengId, A.kontoTekster); });
+        });
+    Facade.sletBankdataKontoTekst(TAccess::Change(Right::Property("systemNummer").Refusing(kNoBankdataAccess)),
+        [](TCall &C, TFacade::TSletBankdataKontoTekst &A) {
+            C.Server.Db.Transaction([&](sqlite3 *Db) {
+                KraevRet(C, Db, EjendomsNiveau(Db, A.systemNummer));
+                TSqlStatement(Db, "DELETE FROM bankdata_tekst_konto WHERE id = ?1 AND system_nummer = ?2")
+                    .Bind(1, Hovedmodul::RowOfId(A.id))
+                    .Bind(2, A.systemNummer)
+                    .Run();
+                if (sqlite3_changes(Db) == 0)
+                    throw Afvist(kKontoTekstUkendt, {}, kTekstCName, A.id, "id");
+            });
+        });
     Facade.kopierBankdataKontoTeksterTilAndenEjendom(
-        TAccess::Session, [](TCall &C, TFacade::TKopierBankdataKontoTeksterTilAndenEjendom &A) {
+        TAccess::Change(Right::Property("systemNummer").Refusing(kNoBankdataAccess)),
+        [](TCall &C, TFacade::TKopierBankdataKontoTeksterTilAndenEjendom &A) {
             C.Server.Db.Transaction([&](sqlite3 *Db) {
                 KopierTekster(Db, C, A.systemNummer, A.kontoTekster, A.ejendomsNummer, A.aktiverHosModtager);
             });
         });
     Facade.saetAlleBankdataKontoTeksterTilAktive(
-        TAccess::Session, [](TCall &C, TFacade::TSaetAlleBankdataKontoTeksterTilAktive &A) {
+        TAccess::Change(Right::Property("systemNummer").Refusing(kNoBankdataAccess)),
+        [](TCall &C, TFacade::TSaetAlleBankdataKontoTeksterTilAktive &A) {
             C.Server.Db.Transaction([&](sqlite3 *Db) {
                 KraevRet(C, Db, EjendomsNiveau(Db, A.systemNummer));
                 TSqlStatement(

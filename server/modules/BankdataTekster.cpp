@@ -61,10 +61,11 @@ constexpr TFejl kSkaermTekster[] = {
     {1613030, "Vil du slette importfilteret?"},
 };
 
-constexpr TFejl kServerTekster[] = {kIngenAdgang, kFilterNavnFindes, kFilterNavnMangler, kFilterUkendt,
-    kIkkeLegaliseret, kOpsaetningUkendt, kKontorelationUkendt, kKontorelationFindes, kSammenhaengUkendt,
-    kKontoTekstUkendt, kFilUgyldig, kFilAndenEjendom, kFilUdenHoved, kIntetKassefilter, kLinieUgyldig, kKopierErstatter,
-    kSammeEjendom, kTekstMangler, kHovedbetalingsartUkendt, kEjendomUkendt, kKopierFraSamme, kEksternKontoUgyldig};
+constexpr TFejl kServerTekster[]
+    = {kIngenAdgang, kFilterNavnFindes, kFilterNavnMangler, kFilterUkendt, kIkkeLegaliseret, kOpsaetningUkendt,
+        kKontorelationUkendt, kKontorelationFindes, kSammenhaengUkendt, kKontoTekstUkendt, kFilUgyldig,
+        kFilAndenEjendom, kFilUdenHoved, kIntetKassefilter, kLinieUgyldig, kKopierErstatter, kSammeEjendom,
+        kTekstMangler, kHovedbetalingsartUkendt, kEjendomUkendt, kKopierFraSamme, kEksternKontoUgyldig, kFilOverfoert};
 
 } // namespace
 

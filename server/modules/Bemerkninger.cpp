@@ -17,29 +17,33 @@ using namespace Bemerkninger;
 
 void RegisterIdenter(TFacade &Facade)
 {
-    Facade.hentBestillingsTekst(TAccess::Session, [](TCall &C, TFacade::THentBestillingsTekst &A) {
+    Facade.hentBestillingsTekst(TAccess::Read, [](TCall &C, TFacade::THentBestillingsTekst &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) { return BestillingsTekst(Db, A.bestillingsNummer); });
     });
-    Facade.listBemIdenterAfsnit(TAccess::Session, [](TCall &C, TFacade::TListBemIdenterAfsnit &A) {
+    Facade.listBemIdenterAfsnit(TAccess::Read, [](TCall &C, TFacade::TListBemIdenterAfsnit &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
             return DecodedList<bemerkninger::BemerkningerAfsnitStateArray>(
                 Afsnit(Db, A.kredsNummer, A.bestillingsNummer));
         });
     });
-    Facade.listBemIdenterPaaBestnr(TAccess::Session, [](TCall &C, TFacade::TListBemIdenterPaaBestnr &A) {
+    Facade.listBemIdenterPaaBestnr(TAccess::Read, [](TCall &C, TFacade::TListBemIdenterPaaBestnr &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
             return DecodedList<bemerkninger::BemerkningerIdentStateArray>(Identer(Db, A.bestillingsNummer));
         });
     });
-    Facade.saveBemerkningerIdent(TAccess::Session, [](TCall &C, TFacade::TSaveBemerkningerIdent &A) {
+    // The idents of the orders are kept by the staff that keep remarks.
+    constexpr TAccess kIdentRet = TAccess::Change(
+        Right::Types(UserGroup::System | UserGroup::Consultant | UserGroup::National | UserGroup::DistrictAdmin)
+            .Refusing(kBemRefusal));
+    Facade.saveBemerkningerIdent(kIdentRet, [](TCall &C, TFacade::TSaveBemerkningerIdent &A) {
         A.Result = C.Server.Db.Transaction([&A, &C](sqlite3 *Db) {
             return Decoded<bemerkninger::BemerkningerIdentState>(GemIdent(Db, C, Encoded(A.ident)));
         });
     });
-    Facade.sletBemerkningerIdent(TAccess::Session, [](TCall &C, TFacade::TSletBemerkningerIdent &A) {
+    Facade.sletBemerkningerIdent(kIdentRet, [](TCall &C, TFacade::TSletBemerkningerIdent &A) {
         C.Server.Db.Transaction([&A](sqlite3 *Db) { SletIdent(Db, Encoded(A.ident)); });
     });
-    Facade.listBemIdenterPlaceringer(TAccess::Session, [](TCall &C, TFacade::TListBemIdenterPlaceringer &A) {
+    Facade.listBemIdenterPlaceringer(TAccess::Read, [](TCall &C, TFacade::TListBemIdenterPlaceringer &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
             return DecodedList<bemerkninger::BemerkningerPlaceringStateArray>(
                 Placeringer(Db, A.kredsNummer, A.bestillingsNummer, A.afsnit, A.delAfsnit));
@@ -49,15 +53,15 @@ void RegisterIdenter(TFacade &Facade)
 
 void RegisterDokumenter(TFacade &Facade)
 {
-    Facade.listEjendomsBemBinaerDialogue(TAccess::Session, [](TCall &C, TFacade::TListEjendomsBemBinaerDialogue &A) {
+    Facade.listEjendomsBemBinaerDialogue(TAccess::Read, [](TCall &C, TFacade::TListEjendomsBemBinaerDialogue &A) {
         A.Result = C.Server.Db.With(
             [&A](sqlite3 *Db) { return Decoded<bemerkninger::BemerkningDialogueState>(Dokument(Db, A.bemerkningId)); });
     });
-    Facade.listKredsBemBinaerDialogue(TAccess::Session, [](TCall &C, TFacade::TListKredsBemBinaerDialogue &A) {
+    Facade.listKredsBemBinaerDialogue(TAccess::Read, [](TCall &C, TFacade::TListKredsBemBinaerDialogue &A) {
         A.Result = C.Server.Db.With(
             [&A](sqlite3 *Db) { return Decoded<bemerkninger::BemerkningDialogueState>(Dokument(Db, A.bemerkningId)); });
     });
-    Facade.listLandsBemBinaerDialogue(TAccess::Session, [](TCall &C, TFacade::TListLandsBemBinaerDialogue &A) {
+    Facade.listLandsBemBinaerDialogue(TAccess::Read, [](TCall &C, TFacade::TListLandsBemBinaerDialogue &A) {
         A.Result = C.Server.Db.With(
             [&A](sqlite3 *Db) { return Decoded<bemerkninger::BemerkningDialogueState>(Dokument(Db, A.bemerkningId)); });
     });

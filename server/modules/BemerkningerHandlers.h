@@ -43,57 +43,63 @@ auto GemOversigtSvar(TCall &C, TArgs &A, TVersion Version)
     });
 }
 
+// The module's refusal of a change at a level where the user has no rights.
+constexpr TRefusal kBemRefusal{1902009, "Du har ikke adgang til at rette bemærkninger på dette niveau."};
+
 template<class TFacade>
 void RegisterOversigt(TFacade &Facade, TVersion Version)
 {
-    Facade.listBemBestillinger(TAccess::Session, [](TCall &C, typename TFacade::TListBemBestillinger &A) {
+    Facade.listBemBestillinger(TAccess::Read, [](TCall &C, typename TFacade::TListBemBestillinger &A) {
         A.Result = C.Server.Db.With(
             [](sqlite3 *Db) { return DecodedList<std::remove_cvref_t<decltype(A.Result)>>(Bestillinger(Db)); });
     });
-    Facade.listBemOversigt(TAccess::Session, [](TCall &C, typename TFacade::TListBemOversigt &A) {
+    Facade.listBemOversigt(TAccess::Read, [](TCall &C, typename TFacade::TListBemOversigt &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
             return DecodedList<std::remove_cvref_t<decltype(A.Result)>>(
                 ListOversigt(Db, VisningAf(A), A.bestillingsNummer));
         });
     });
-    Facade.deleteBemOversigt(TAccess::Session, [](TCall &C, typename TFacade::TDeleteBemOversigt &A) {
-        A.Result = C.Server.Db.Transaction([&A, &C](sqlite3 *Db) {
-            return Decoded<std::remove_cvref_t<decltype(A.Result)>>(
-                SletOversigt(Db, C, VisningAf(A), Encoded(A.bemOversigt)));
+    Facade.deleteBemOversigt(TAccess::Change(Right::ByPlace("kredsNr", "systemNummer").Refusing(kBemRefusal)),
+        [](TCall &C, typename TFacade::TDeleteBemOversigt &A) {
+            A.Result = C.Server.Db.Transaction([&A, &C](sqlite3 *Db) {
+                return Decoded<std::remove_cvref_t<decltype(A.Result)>>(
+                    SletOversigt(Db, C, VisningAf(A), Encoded(A.bemOversigt)));
+            });
         });
-    });
     // The version travels in the handler's type: a capture-free handler per version.
     if (Version == TVersion::Foerste)
-        Facade.saveBemOversigt(TAccess::Session, [](TCall &C, typename TFacade::TSaveBemOversigt &A) {
-            A.Result = GemOversigtSvar(C, A, TVersion::Foerste);
-        });
+        Facade.saveBemOversigt(TAccess::Change(Right::ByPlace("kredsNr", "systemNummer").Refusing(kBemRefusal)),
+            [](TCall &C, typename TFacade::TSaveBemOversigt &A) {
+                A.Result = GemOversigtSvar(C, A, TVersion::Foerste);
+            });
     else
-        Facade.saveBemOversigt(TAccess::Session,
+        Facade.saveBemOversigt(TAccess::Change(Right::ByPlace("kredsNr", "systemNummer").Refusing(kBemRefusal)),
             [](TCall &C, typename TFacade::TSaveBemOversigt &A) { A.Result = GemOversigtSvar(C, A, TVersion::Anden); });
 }
 
 template<class TFacade>
 void RegisterKopiordrer(TFacade &Facade)
 {
-    Facade.listLandsBemerkningerKopi(TAccess::Session, [](TCall &C, typename TFacade::TListLandsBemerkningerKopi &A) {
+    Facade.listLandsBemerkningerKopi(TAccess::Read, [](TCall &C, typename TFacade::TListLandsBemerkningerKopi &A) {
         A.Result = C.Server.Db.With(
             [](sqlite3 *Db) { return DecodedList<std::remove_cvref_t<decltype(A.Result)>>(Kopiordrer(Db, false)); });
     });
     Facade.listLandsBemerkningerKopiNotCopied(
-        TAccess::Session, [](TCall &C, typename TFacade::TListLandsBemerkningerKopiNotCopied &A) {
+        TAccess::Read, [](TCall &C, typename TFacade::TListLandsBemerkningerKopiNotCopied &A) {
             A.Result = C.Server.Db.With(
                 [](sqlite3 *Db) { return DecodedList<std::remove_cvref_t<decltype(A.Result)>>(Kopiordrer(Db, true)); });
         });
-    Facade.saveLandsBemerkningerKopi(TAccess::Session, [](TCall &C, typename TFacade::TSaveLandsBemerkningerKopi &A) {
-        A.Result = C.Server.Db.Transaction([&A, &C](sqlite3 *Db) {
-            return Decoded<std::remove_cvref_t<decltype(A.Result)>>(GemKopiordre(Db, C, Encoded(A.kopi)));
+    Facade.saveLandsBemerkningerKopi(TAccess::Change(Right::National().Refusing(kBemRefusal)),
+        [](TCall &C, typename TFacade::TSaveLandsBemerkningerKopi &A) {
+            A.Result = C.Server.Db.Transaction([&A, &C](sqlite3 *Db) {
+                return Decoded<std::remove_cvref_t<decltype(A.Result)>>(GemKopiordre(Db, C, Encoded(A.kopi)));
+            });
         });
-    });
-    Facade.kopier(TAccess::Session, [](TCall &C, typename TFacade::TKopier &A) {
+    Facade.kopier(TAccess::Change(Right::National().Refusing(kBemRefusal)), [](TCall &C, typename TFacade::TKopier &A) {
         A.Result = C.Server.Db.Transaction([&A, &C](sqlite3 *Db) { return Kopier(Db, C, A.invalidStates); });
     });
-    Facade.deleteLandsBemerkningerKopi(
-        TAccess::Session, [](TCall &C, typename TFacade::TDeleteLandsBemerkningerKopi &A) {
+    Facade.deleteLandsBemerkningerKopi(TAccess::Change(Right::National().Refusing(kBemRefusal)),
+        [](TCall &C, typename TFacade::TDeleteLandsBemerkningerKopi &A) {
             A.Result = C.Server.Db.Transaction([&A](sqlite3 *Db) { return SletKopiordre(Db, A.id); });
         });
 }

@@ -114,28 +114,29 @@ void RegisterHandlers(TDispatcher &D)
 {
     auto &facade = D.Serve<TFacade>();
 
-    facade.listAarsOpgoerelseLinier(TAccess::Session, [](TCall &C, TFacade::TListAarsOpgoerelseLinier &A) {
+    facade.listAarsOpgoerelseLinier(TAccess::Read, [](TCall &C, TFacade::TListAarsOpgoerelseLinier &A) {
         A.Result
             = C.Server.Db.With([&A](sqlite3 *Db) { return Linier(Db, A.systemNummer, A.periodeFra, A.periodeTil); });
     });
 
-    facade.hentPrimoDrift(TAccess::Session, [](TCall &C, TFacade::THentPrimoDrift &A) {
+    facade.hentPrimoDrift(TAccess::Read, [](TCall &C, TFacade::THentPrimoDrift &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) { return PrimoDrift(Db, A.systemNummer); });
     });
 
-    facade.maaKontrolOplysningerHentes(TAccess::Session, [](TCall &C, TFacade::TMaaKontrolOplysningerHentes &A) {
+    facade.maaKontrolOplysningerHentes(TAccess::Read, [](TCall &C, TFacade::TMaaKontrolOplysningerHentes &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) { return MaaHentes(Db, A.systemNummer); });
     });
 
     // The order goes through where the information may be fetched; elsewhere the answer says why not.
-    facade.hentKontrolOplysningerFraSkat(TAccess::Session, [](TCall &C, TFacade::THentKontrolOplysningerFraSkat &A) {
-        if (C.Server.Db.With([&A](sqlite3 *Db) { return MaaHentes(Db, A.systemNummer); }))
-            return;
-        auto fejl = std::make_shared<generel::TInvalidStateState>();
-        fejl->setCName(QStringLiteral("KontrolOplysningerState"));
-        fejl->setErrorText(QStringLiteral("Kontroloplysninger fra SKAT kan ikke hentes for ejendommen."));
-        A.invalidStates.append(fejl);
-    });
+    facade.hentKontrolOplysningerFraSkat(
+        TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::THentKontrolOplysningerFraSkat &A) {
+            if (C.Server.Db.With([&A](sqlite3 *Db) { return MaaHentes(Db, A.systemNummer); }))
+                return;
+            auto fejl = std::make_shared<generel::TInvalidStateState>();
+            fejl->setCName(QStringLiteral("KontrolOplysningerState"));
+            fejl->setErrorText(QStringLiteral("Kontroloplysninger fra SKAT kan ikke hentes for ejendommen."));
+            A.invalidStates.append(fejl);
+        });
 }
 
 void CreateSchema(sqlite3 *Db)

@@ -126,37 +126,37 @@ void RegisterHandlers(TDispatcher &D)
     };
     session.release(TAccess::Public, release);
     session.releaseNoNotification(TAccess::Public, release);
-    session.newObject(TAccess::Session, [](TCall &, TSession::TNewObject &) {});
-    session.addProperty(TAccess::Session,
+    session.newObject(TAccess::Read, [](TCall &, TSession::TNewObject &) {});
+    session.addProperty(TAccess::Own,
         [](TCall &C, TSession::TAddProperty &A) { C.Server.Sessions.SetProperty(C.SessionId, A.name, A.value); });
-    session.getProperty(TAccess::Session,
+    session.getProperty(TAccess::Read,
         [](TCall &C, TSession::TGetProperty &A) { A.Result = C.Server.Sessions.Property(C.SessionId, A.name); });
     session.getSessionID(
-        TAccess::Session, [](TCall &C, TSession::TGetSessionID &A) { A.Result = QString::fromStdString(C.SessionId); });
+        TAccess::Read, [](TCall &C, TSession::TGetSessionID &A) { A.Result = QString::fromStdString(C.SessionId); });
 
     auto &admin = D.Serve<corbafw::TAdminSkeleton>();
     using TAdmin = corbafw::TAdminSkeleton;
-    admin.getNoOfSessionInUse(TAccess::Session, [](TCall &C, TAdmin::TGetNoOfSessionInUse &A) {
+    admin.getNoOfSessionInUse(TAccess::Read, [](TCall &C, TAdmin::TGetNoOfSessionInUse &A) {
         RequireAdministrator(C);
         A.Result = C.Server.Sessions.LoggedOnCount();
     });
-    admin.getNoOfSessionsRequested(TAccess::Session, [](TCall &C, TAdmin::TGetNoOfSessionsRequested &A) {
+    admin.getNoOfSessionsRequested(TAccess::Read, [](TCall &C, TAdmin::TGetNoOfSessionsRequested &A) {
         RequireAdministrator(C);
         A.Result = C.Server.SessionsRequested.load();
     });
-    admin.getNoOfSessionsRequestRejected(TAccess::Session, [](TCall &C, TAdmin::TGetNoOfSessionsRequestRejected &A) {
+    admin.getNoOfSessionsRequestRejected(TAccess::Read, [](TCall &C, TAdmin::TGetNoOfSessionsRequestRejected &A) {
         RequireAdministrator(C);
         A.Result = C.Server.SessionsRejected.load();
     });
-    admin.getDBUseCount(TAccess::Session, [](TCall &C, TAdmin::TGetDBUseCount &A) {
+    admin.getDBUseCount(TAccess::Read, [](TCall &C, TAdmin::TGetDBUseCount &A) {
         RequireAdministrator(C);
         A.Result = C.Server.OperationsCarriedOut.load();
     });
-    admin.getDBSize(TAccess::Session, [](TCall &C, TAdmin::TGetDBSize &A) {
+    admin.getDBSize(TAccess::Read, [](TCall &C, TAdmin::TGetDBSize &A) {
         RequireAdministrator(C);
         A.Result = DatabaseKilobytes(C.Server.Db);
     });
-    admin.getCurrentUsers(TAccess::Session, [](TCall &C, TAdmin::TGetCurrentUsers &A) {
+    admin.getCurrentUsers(TAccess::Read, [](TCall &C, TAdmin::TGetCurrentUsers &A) {
         RequireAdministrator(C);
         for (const QString &id : C.Server.Sessions.LoggedOnUsers()) {
             auto info = std::make_shared<corbafw::TActiveUserInfo>();
@@ -164,7 +164,7 @@ void RegisterHandlers(TDispatcher &D)
             A.Result.append(info);
         }
     });
-    admin.getAdditionalInfo(TAccess::Session, [](TCall &C, TAdmin::TGetAdditionalInfo &A) {
+    admin.getAdditionalInfo(TAccess::Read, [](TCall &C, TAdmin::TGetAdditionalInfo &A) {
         RequireAdministrator(C);
         const auto add = [&A](const QString &Name, const QString &Value) {
             auto info = std::make_shared<corbafw::TPropertyInfo>();
@@ -175,7 +175,7 @@ void RegisterHandlers(TDispatcher &D)
         add(QStringLiteral("version"), QStringLiteral(Q27_VERSION));
         add(QStringLiteral("address"), C.Server.BaseUrl);
     });
-    admin.getDBVerification(TAccess::Session, [](TCall &C, TAdmin::TGetDBVerification &A) {
+    admin.getDBVerification(TAccess::Read, [](TCall &C, TAdmin::TGetDBVerification &A) {
         RequireAdministrator(C);
         A.Result = C.Server.Db.With([](sqlite3 *Db) {
             TSqlStatement check(Db, "PRAGMA quick_check");

@@ -29,7 +29,7 @@ void RegisterHandlers(TDispatcher &D)
 {
     auto &facade = D.Serve<TFacade>();
     facade.hentEjendomSystemNummerViaSamtykkeForCvrProjVirk(
-        TAccess::Session, [](TCall &C, TFacade::THentEjendomSystemNummerViaSamtykkeForCvrProjVirk &A) {
+        TAccess::Read, [](TCall &C, TFacade::THentEjendomSystemNummerViaSamtykkeForCvrProjVirk &A) {
             A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
                 TSqlStatement q(Db,
                     "SELECT s.system_nummer FROM samtykke s JOIN ejendom_stamdata e ON e.system_nummer = "

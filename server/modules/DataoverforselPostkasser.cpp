@@ -164,7 +164,7 @@ void CreatePostkasseSchema(sqlite3 *Db)
 
 void RegisterPostkasser(TFacade &Facade)
 {
-    Facade.ListKredsPostkasser(TAccess::Session, [](TCall &C, TFacade::TListKredsPostkasser &A) {
+    Facade.ListKredsPostkasser(TAccess::Read, [](TCall &C, TFacade::TListKredsPostkasser &A) {
         A.Result = C.Server.Db.With([](sqlite3 *Db) {
             dataoverforsel::KredsPostkasseStateArray liste;
             TSqlStatement q(Db,
@@ -183,9 +183,12 @@ void RegisterPostkasser(TFacade &Facade)
             return liste;
         });
     });
-    Facade.OpretKredsPostkasse(TAccess::Session, [](TCall &C, TFacade::TOpretKredsPostkasse &A) { Ret(C, A, &Opret); });
-    Facade.GemKredsPostkasse(TAccess::Session, [](TCall &C, TFacade::TGemKredsPostkasse &A) { Ret(C, A, &Gem); });
-    Facade.SletKredsPostkasse(TAccess::Session, [](TCall &C, TFacade::TSletKredsPostkasse &A) { Ret(C, A, &Slet); });
+    Facade.OpretKredsPostkasse(TAccess::Change(Right::Types(UserGroup::System | UserGroup::National)),
+        [](TCall &C, TFacade::TOpretKredsPostkasse &A) { Ret(C, A, &Opret); });
+    Facade.GemKredsPostkasse(TAccess::Change(Right::Types(UserGroup::System | UserGroup::National)),
+        [](TCall &C, TFacade::TGemKredsPostkasse &A) { Ret(C, A, &Gem); });
+    Facade.SletKredsPostkasse(TAccess::Change(Right::Types(UserGroup::System | UserGroup::National)),
+        [](TCall &C, TFacade::TSletKredsPostkasse &A) { Ret(C, A, &Slet); });
 }
 
 // Demo Landboforening (district 4) reads two mailboxes, a district without a district record of its

@@ -183,12 +183,12 @@ void RegisterHandlers(TDispatcher &D)
     Fakturering::RegisterKunderVarer(facade);
 
     facade.listQiroFakturaSalgsPosterTilBetalingsMatch(
-        TAccess::Session, [](TCall &C, TFacade::TListQiroFakturaSalgsPosterTilBetalingsMatch &A) {
+        TAccess::Read, [](TCall &C, TFacade::TListQiroFakturaSalgsPosterTilBetalingsMatch &A) {
             const auto &soeg = Hovedmodul::Given(A.soeg, "Søgningen");
             A.Result = C.Server.Db.With([&soeg](sqlite3 *Db) { return SalgsFakturaer(Db, soeg); });
         });
 
-    facade.hentLogoer(TAccess::Session, [](TCall &C, TFacade::THentLogoer &A) {
+    facade.hentLogoer(TAccess::Read, [](TCall &C, TFacade::THentLogoer &A) {
         if (A.nr < 0 || A.nr > kPladser)
             throw Refusal(kPladsUgyldig);
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
@@ -202,51 +202,53 @@ void RegisterHandlers(TDispatcher &D)
 
     // Only the places marked changed are written: a picture replaces the stored one, an empty picture
     // empties the place.
-    facade.saveLogoer(TAccess::Session, [](TCall &C, TFacade::TSaveLogoer &A) {
-        for (const fakturering::LogoState &l : A.logoer) {
-            const fakturering::TLogoState &logo = Hovedmodul::Given(l, "Logoet");
-            if (logo.kredsNummer() != A.kredsNummer || logo.systemNummer() != A.systemNummer)
-                throw Refusal(kAndetNiveau);
-            if (logo.nr() < 1 || logo.nr() > kPladser)
-                throw Refusal(kPladsUgyldig);
-            if (logo.aendret() && logo.logo().size() > kMaksBytes)
-                throw Refusal(kForStort, QString::number(kMaksBytes / 1024));
-        }
-        const QString ini = Hovedmodul::Initialer(C);
-        C.Server.Db.Transaction([&](sqlite3 *Db) {
-            KontrollerNiveau(Db, A.kredsNummer, A.systemNummer);
-            bool aendring = false;
-            for (const fakturering::LogoState &logo : A.logoer)
-                aendring = aendring || logo->aendret();
-            if (aendring)
-                KontrollerAdgang(C, A.kredsNummer, A.systemNummer);
-            for (const fakturering::LogoState &logo : A.logoer) {
-                if (!logo->aendret())
-                    continue;
-                if (logo->logo().isEmpty()) {
-                    TSqlStatement(Db, "DELETE FROM logo WHERE kreds_nr = ?1 AND system_nummer = ?2 AND nr = ?3")
+    facade.saveLogoer(
+        TAccess::Change(Right::ByPlace("kredsNummer", "systemNummer")), [](TCall &C, TFacade::TSaveLogoer &A) {
+            for (const fakturering::LogoState &l : A.logoer) {
+                const fakturering::TLogoState &logo = Hovedmodul::Given(l, "Logoet");
+                if (logo.kredsNummer() != A.kredsNummer || logo.systemNummer() != A.systemNummer)
+                    throw Refusal(kAndetNiveau);
+                if (logo.nr() < 1 || logo.nr() > kPladser)
+                    throw Refusal(kPladsUgyldig);
+                if (logo.aendret() && logo.logo().size() > kMaksBytes)
+                    throw Refusal(kForStort, QString::number(kMaksBytes / 1024));
+            }
+            const QString ini = Hovedmodul::Initialer(C);
+            C.Server.Db.Transaction([&](sqlite3 *Db) {
+                KontrollerNiveau(Db, A.kredsNummer, A.systemNummer);
+                bool aendring = false;
+                for (const fakturering::LogoState &logo : A.logoer)
+                    aendring = aendring || logo->aendret();
+                if (aendring)
+                    KontrollerAdgang(C, A.kredsNummer, A.systemNummer);
+                for (const fakturering::LogoState &logo : A.logoer) {
+                    if (!logo->aendret())
+                        continue;
+                    if (logo->logo().isEmpty()) {
+                        TSqlStatement(Db, "DELETE FROM logo WHERE kreds_nr = ?1 AND system_nummer = ?2 AND nr = ?3")
+                            .Bind(1, A.kredsNummer)
+                            .Bind(2, A.systemNummer)
+                            .Bind(3, logo->nr())
+                            .Run();
+                        continue;
+                    }
+                    TSqlStatement(Db,
+                        "INSERT OR REPLACE INTO logo (kreds_nr, system_nummer, nr, navn, billede, fil_ext, "
+                        "sidst_anvendt, "
+                        "ajour_dato, ajour_ini) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)")
                         .Bind(1, A.kredsNummer)
                         .Bind(2, A.systemNummer)
                         .Bind(3, logo->nr())
+                        .Bind(4, logo->navn())
+                        .BindBlob(5, logo->logo())
+                        .Bind(6, logo->fileExt())
+                        .Bind(7, logo->sidstAnvendtDato())
+                        .Bind(8, Hovedmodul::Today())
+                        .Bind(9, ini)
                         .Run();
-                    continue;
                 }
-                TSqlStatement(Db,
-                    "INSERT OR REPLACE INTO logo (kreds_nr, system_nummer, nr, navn, billede, fil_ext, sidst_anvendt, "
-                    "ajour_dato, ajour_ini) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)")
-                    .Bind(1, A.kredsNummer)
-                    .Bind(2, A.systemNummer)
-                    .Bind(3, logo->nr())
-                    .Bind(4, logo->navn())
-                    .BindBlob(5, logo->logo())
-                    .Bind(6, logo->fileExt())
-                    .Bind(7, logo->sidstAnvendtDato())
-                    .Bind(8, Hovedmodul::Today())
-                    .Bind(9, ini)
-                    .Run();
-            }
+            });
         });
-    });
 }
 
 void CreateSchema(sqlite3 *Db)

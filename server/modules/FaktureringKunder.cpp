@@ -249,12 +249,12 @@ void CreateKunderVarerSchema(sqlite3 *Db)
 
 void RegisterKunderVarer(TFacade &Facade)
 {
-    Facade.findKunder(TAccess::Session, [](TCall &C, TFacade::TFindKunder &A) {
+    Facade.findKunder(TAccess::Read, [](TCall &C, TFacade::TFindKunder &A) {
         const auto &soeg = Hovedmodul::Given(A.soeg, "Søgningen");
         A.Result = C.Server.Db.With([&soeg](sqlite3 *Db) { return FindKunder(Db, soeg); });
     });
 
-    Facade.saveKundeListe(TAccess::Session, [](TCall &C, TFacade::TSaveKundeListe &A) {
+    Facade.saveKundeListe(TAccess::Change(Right::Property("sysNr")), [](TCall &C, TFacade::TSaveKundeListe &A) {
         C.Server.Db.Transaction([&](sqlite3 *Db) {
             Hovedmodul::KontrollerEjendom(Db, A.sysNr);
             for (const fakturering::KundeState &k : A.kunder)
@@ -263,7 +263,7 @@ void RegisterKunderVarer(TFacade &Facade)
         });
     });
 
-    Facade.saveVareListe(TAccess::Session, [](TCall &C, TFacade::TSaveVareListe &A) {
+    Facade.saveVareListe(TAccess::Change(Right::Property("sysNr")), [](TCall &C, TFacade::TSaveVareListe &A) {
         Hovedmodul::Given(A.filter, "Importfilteret");
         C.Server.Db.Transaction([&](sqlite3 *Db) {
             Hovedmodul::KontrollerEjendom(Db, A.sysNr);

@@ -137,20 +137,19 @@ void RegisterHandlers(TDispatcher &D)
     });
 
     facade.logMirtaKlientFejl(
-        TAccess::Session, [](TCall &C, TFacade::TLogMirtaKlientFejl &A) { GemKlientFejl(C, A.mirtaFejl); });
+        TAccess::Own, [](TCall &C, TFacade::TLogMirtaKlientFejl &A) { GemKlientFejl(C, A.mirtaFejl); });
     // The client's reports of unhandled exceptions and of failed updates, kept with the call failures.
-    facade.logKlientFejl(TAccess::Session, [](TCall &C, TFacade::TLogKlientFejl &A) { GemKlientFejl(C, A.fejl); });
+    facade.logKlientFejl(TAccess::Own, [](TCall &C, TFacade::TLogKlientFejl &A) { GemKlientFejl(C, A.fejl); });
 
-    facade.getCurrentDate(TAccess::Session, [](TCall &, TFacade::TGetCurrentDate &A) { A.Result = Today(); });
+    facade.getCurrentDate(TAccess::Read, [](TCall &, TFacade::TGetCurrentDate &A) { A.Result = Today(); });
     // The client's keep-alive: the call itself keeps the session from running out.
-    facade.notice(TAccess::Session, [](TCall &, TFacade::TNotice &) {});
+    facade.notice(TAccess::Read, [](TCall &, TFacade::TNotice &) {});
     // The log-on's check of the property it opened. Results 2 and 5 report a property that may not be
     // worked on; the stand-in keeps no such state, so every property passes.
-    facade.checkEjendom(TAccess::Session, [](TCall &, TFacade::TCheckEjendom &A) { A.Result = 0; });
+    facade.checkEjendom(TAccess::Read, [](TCall &, TFacade::TCheckEjendom &A) { A.Result = 0; });
     // The person-information check of the task selection: the stand-in keeps no person data to find
     // wanting.
-    facade.erPersonoplAflusningOK(
-        TAccess::Session, [](TCall &, TFacade::TErPersonoplAflusningOK &A) { A.Result = true; });
+    facade.erPersonoplAflusningOK(TAccess::Read, [](TCall &, TFacade::TErPersonoplAflusningOK &A) { A.Result = true; });
 
     RegisterStamdata(facade);
     RegisterStamdataFasteDel(facade);

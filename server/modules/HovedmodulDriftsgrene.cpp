@@ -124,7 +124,7 @@ hovedmodul::DriftsgrenState Aendret(sqlite3 *Db, const TCall &Call, qint64 Row)
 
 void RegisterTilknytninger(TFacade &Facade)
 {
-    Facade.listAnvendteKonti(TAccess::Session, [](TCall &C, TFacade::TListAnvendteKonti &A) {
+    Facade.listAnvendteKonti(TAccess::Read, [](TCall &C, TFacade::TListAnvendteKonti &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
             const qint64 row = RowOfId(StoredDriftsgren(Db, A.driftsgren)->id());
             TSqlStatement q(Db,
@@ -138,7 +138,7 @@ void RegisterTilknytninger(TFacade &Facade)
         });
     });
 
-    Facade.listAnvendtePgrene(TAccess::Session, [](TCall &C, TFacade::TListAnvendtePgrene &A) {
+    Facade.listAnvendtePgrene(TAccess::Read, [](TCall &C, TFacade::TListAnvendtePgrene &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
             const qint64 row = RowOfId(StoredDriftsgren(Db, A.driftsgren)->id());
             TSqlStatement q(Db, "SELECT pgren FROM driftsgren_pgren WHERE driftsgren_id = ?1 ORDER BY pgren");
@@ -152,61 +152,63 @@ void RegisterTilknytninger(TFacade &Facade)
 
     // Linking (anvendt) a national account of the standard property's chart, or unlinking it; the answer
     // keeps the link's id either way, so the client finds the link it drops.
-    Facade.saveDriftsgrenKontotilknytning(TAccess::Session, [](TCall &C, TFacade::TSaveDriftsgrenKontotilknytning &A) {
-        C.Server.Db.Transaction([&](sqlite3 *Db) {
-            const hovedmodul::DriftsgrenState d = StoredDriftsgren(Db, A.driftsgren);
-            Kontoplan::RequireRet(C, Db, Kontoplan::TNiveau());
-            const qint64 row = RowOfId(d->id());
-            if (A.anvendt) {
-                if (A.kontospec < 0 || A.kontospec > 99
-                    || !Kontoplan::KontoFindes(
-                        Db, d->kontoplan(), Kontoplan::TNiveau(), A.kontogrund * 100 + A.kontospec))
-                    throw Refusal(Db, kDriftsgrenKontoUkendt);
-                TSqlStatement(Db,
-                    "INSERT OR IGNORE INTO driftsgren_konto (driftsgren_id, kontogrund, kontospec) "
-                    "VALUES (?1, ?2, ?3)")
-                    .Bind(1, row)
-                    .Bind(2, A.kontogrund)
-                    .Bind(3, A.kontospec)
-                    .Run();
-            } else {
-                TSqlStatement(
-                    Db, "DELETE FROM driftsgren_konto WHERE driftsgren_id = ?1 AND kontogrund = ?2 AND kontospec = ?3")
-                    .Bind(1, row)
-                    .Bind(2, A.kontogrund)
-                    .Bind(3, A.kontospec)
-                    .Run();
-            }
-            A.driftsgren = Aendret(Db, C, row);
-            A.Result = KontoTilknytning(row, A.kontogrund, A.kontospec);
+    Facade.saveDriftsgrenKontotilknytning(TAccess::Change(Right::National().Refusing(kNoChartAccess)),
+        [](TCall &C, TFacade::TSaveDriftsgrenKontotilknytning &A) {
+            C.Server.Db.Transaction([&](sqlite3 *Db) {
+                const hovedmodul::DriftsgrenState d = StoredDriftsgren(Db, A.driftsgren);
+                Kontoplan::RequireRet(C, Db, Kontoplan::TNiveau());
+                const qint64 row = RowOfId(d->id());
+                if (A.anvendt) {
+                    if (A.kontospec < 0 || A.kontospec > 99
+                        || !Kontoplan::KontoFindes(
+                            Db, d->kontoplan(), Kontoplan::TNiveau(), A.kontogrund * 100 + A.kontospec))
+                        throw Refusal(Db, kDriftsgrenKontoUkendt);
+                    TSqlStatement(Db,
+                        "INSERT OR IGNORE INTO driftsgren_konto (driftsgren_id, kontogrund, kontospec) "
+                        "VALUES (?1, ?2, ?3)")
+                        .Bind(1, row)
+                        .Bind(2, A.kontogrund)
+                        .Bind(3, A.kontospec)
+                        .Run();
+                } else {
+                    TSqlStatement(Db,
+                        "DELETE FROM driftsgren_konto WHERE driftsgren_id = ?1 AND kontogrund = ?2 AND kontospec = ?3")
+                        .Bind(1, row)
+                        .Bind(2, A.kontogrund)
+                        .Bind(3, A.kontospec)
+                        .Run();
+                }
+                A.driftsgren = Aendret(Db, C, row);
+                A.Result = KontoTilknytning(row, A.kontogrund, A.kontospec);
+            });
         });
-    });
 
-    Facade.saveDriftsgrenPgrentilknytning(TAccess::Session, [](TCall &C, TFacade::TSaveDriftsgrenPgrentilknytning &A) {
-        C.Server.Db.Transaction([&](sqlite3 *Db) {
-            const hovedmodul::DriftsgrenState d = StoredDriftsgren(Db, A.driftsgren);
-            Kontoplan::RequireRet(C, Db, Kontoplan::TNiveau());
-            const qint64 row = RowOfId(d->id());
-            if (A.anvendt) {
-                TSqlStatement gren(
-                    Db, "SELECT 1 FROM produktionsgren WHERE kreds_nr = -1 AND system_nummer = -1 AND nummer = ?1");
-                gren.Bind(1, A.pgren);
-                if (!gren.Step())
-                    throw Refusal(Db, kDriftsgrenPgrenUkendt);
-                TSqlStatement(Db, "INSERT OR IGNORE INTO driftsgren_pgren (driftsgren_id, pgren) VALUES (?1, ?2)")
-                    .Bind(1, row)
-                    .Bind(2, A.pgren)
-                    .Run();
-            } else {
-                TSqlStatement(Db, "DELETE FROM driftsgren_pgren WHERE driftsgren_id = ?1 AND pgren = ?2")
-                    .Bind(1, row)
-                    .Bind(2, A.pgren)
-                    .Run();
-            }
-            A.driftsgren = Aendret(Db, C, row);
-            A.Result = PgrenTilknytning(row, A.pgren);
+    Facade.saveDriftsgrenPgrentilknytning(TAccess::Change(Right::National().Refusing(kNoChartAccess)),
+        [](TCall &C, TFacade::TSaveDriftsgrenPgrentilknytning &A) {
+            C.Server.Db.Transaction([&](sqlite3 *Db) {
+                const hovedmodul::DriftsgrenState d = StoredDriftsgren(Db, A.driftsgren);
+                Kontoplan::RequireRet(C, Db, Kontoplan::TNiveau());
+                const qint64 row = RowOfId(d->id());
+                if (A.anvendt) {
+                    TSqlStatement gren(
+                        Db, "SELECT 1 FROM produktionsgren WHERE kreds_nr = -1 AND system_nummer = -1 AND nummer = ?1");
+                    gren.Bind(1, A.pgren);
+                    if (!gren.Step())
+                        throw Refusal(Db, kDriftsgrenPgrenUkendt);
+                    TSqlStatement(Db, "INSERT OR IGNORE INTO driftsgren_pgren (driftsgren_id, pgren) VALUES (?1, ?2)")
+                        .Bind(1, row)
+                        .Bind(2, A.pgren)
+                        .Run();
+                } else {
+                    TSqlStatement(Db, "DELETE FROM driftsgren_pgren WHERE driftsgren_id = ?1 AND pgren = ?2")
+                        .Bind(1, row)
+                        .Bind(2, A.pgren)
+                        .Run();
+                }
+                A.driftsgren = Aendret(Db, C, row);
+                A.Result = PgrenTilknytning(row, A.pgren);
+            });
         });
-    });
 }
 
 } // namespace
@@ -260,7 +262,7 @@ bool DriftsgrenFindes(sqlite3 *Db, int Kontoplan, int Loebenr)
 void RegisterDriftsgrene(TFacade &Facade)
 {
     // In running-number order; a chart without operation types answers an empty list.
-    Facade.listDriftsgrene(TAccess::Session, [](TCall &C, TFacade::TListDriftsgrene &A) {
+    Facade.listDriftsgrene(TAccess::Read, [](TCall &C, TFacade::TListDriftsgrene &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
             TSqlStatement q(Db, std::string(kSelectDriftsgren) + "WHERE kontoplan_nr = ?1 ORDER BY loebenr");
             q.Bind(1, A.kontoplan);

@@ -110,6 +110,8 @@ constexpr TDemoTekst kTekster[] = {
     {1501001, 1, "Opgørelsesperioden og sidste års periode skal udfyldes."},
     {1501011, 1, "Likviditet kan ikke vælges sammen med Drift eller Skat."},
     {1501012, 1, "Vælg mindst én opgave."},
+    {1501060, 1, "De berørte oplysninger er opfrisket."},
+    {1501061, 1, "Posteringsperioden er tjekket i årsopgørelsen. Vil du ophæve tjekket?"},
     {1501065, 1, "Der er modtaget en godkendt statusseddel for opgørelsesperioden."},
     {1501065, 2, "Vil du overføre statusoplysningerne til opgørelsen?"},
     {1501066, 1, "Vil du afvise statussedlen?"},
@@ -175,12 +177,11 @@ hovedmodul::FejltekstStateArray Tekster(sqlite3 *Db, const char *Where, std::opt
     return result;
 }
 
-// The texts are kept by the users the main window offers "Fejltekster": the system administrator, the
-// consultants and the national administrator.
+// The texts are the same in every district, so only the system and national administrators keep them.
 void KraevRet(const TCall &C, sqlite3 *Db)
 {
     const int type = C.User ? C.User->UserType : 0;
-    if (type != 1 && type != 10 && type != 12)
+    if (type != 1 && type != 12)
         throw Refusal(Db, kFejltekstIngenRet);
 }
 
@@ -230,7 +231,7 @@ void SeedFejltekstDemo(sqlite3 *Db)
 
 void RegisterFejltekster(TFacade &Facade)
 {
-    Facade.listFejltekstDelopgaver(TAccess::Session, [](TCall &C, TFacade::TListFejltekstDelopgaver &A) {
+    Facade.listFejltekstDelopgaver(TAccess::Read, [](TCall &C, TFacade::TListFejltekstDelopgaver &A) {
         A.Result = C.Server.Db.With([](sqlite3 *Db) {
             TSqlStatement q(Db,
                 "SELECT delopgave_nr AS delopgaveNummer, navn AS navn FROM fejltekst_delopgave ORDER BY delopgave_nr");
@@ -244,91 +245,95 @@ void RegisterFejltekster(TFacade &Facade)
         });
     });
 
-    Facade.listFejltekster(TAccess::Session, [](TCall &C, TFacade::TListFejltekster &A) {
+    Facade.listFejltekster(TAccess::Read, [](TCall &C, TFacade::TListFejltekster &A) {
         A.Result
             = C.Server.Db.With([&A](sqlite3 *Db) { return Tekster(Db, "WHERE delopgave_nr = ?1", A.delopgaveNummer); });
     });
 
-    Facade.listAlleFejltekster(TAccess::Session, [](TCall &C, TFacade::TListAlleFejltekster &A) {
+    Facade.listAlleFejltekster(TAccess::Read, [](TCall &C, TFacade::TListAlleFejltekster &A) {
         A.Result = C.Server.Db.With([](sqlite3 *Db) { return Tekster(Db, "", std::nullopt); });
     });
 
     // A new line (its id empty or "[NEW]...") is added under the area; a stored one is changed in place.
-    Facade.saveFejltekst(TAccess::Session, [](TCall &C, TFacade::TSaveFejltekst &A) {
-        const hovedmodul::TFejltekstState &tekst = Given(A.fejltekst, "Fejlteksten");
-        A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
-            KraevRet(C, Db);
-            if (!DelopgaveFindes(Db, A.delopgaveNummer))
-                throw Refusal(Db, kDelopgaveUkendt);
-            qint64 row = RowOfId(tekst.id());
-            if (row == 0) {
-                TSqlStatement(
-                    Db, "INSERT INTO fejltekst (delopgave_nr, fejl_nr, linie_nr, tekst) VALUES (?1, ?2, ?3, ?4)")
-                    .Bind(1, A.delopgaveNummer)
-                    .Bind(2, tekst.fejlNummer())
-                    .Bind(3, tekst.linieNummer())
-                    .Bind(4, tekst.tekst())
-                    .Run();
-                row = sqlite3_last_insert_rowid(Db);
-            } else {
-                TSqlStatement(
-                    Db, "UPDATE fejltekst SET delopgave_nr = ?2, fejl_nr = ?3, linie_nr = ?4, tekst = ?5 WHERE id = ?1")
-                    .Bind(1, row)
-                    .Bind(2, A.delopgaveNummer)
-                    .Bind(3, tekst.fejlNummer())
-                    .Bind(4, tekst.linieNummer())
-                    .Bind(5, tekst.tekst())
-                    .Run();
+    Facade.saveFejltekst(
+        TAccess::Change(Right::National().Refusing(kNoErrorTextAccess)), [](TCall &C, TFacade::TSaveFejltekst &A) {
+            const hovedmodul::TFejltekstState &tekst = Given(A.fejltekst, "Fejlteksten");
+            A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
+                KraevRet(C, Db);
+                if (!DelopgaveFindes(Db, A.delopgaveNummer))
+                    throw Refusal(Db, kDelopgaveUkendt);
+                qint64 row = RowOfId(tekst.id());
+                if (row == 0) {
+                    TSqlStatement(
+                        Db, "INSERT INTO fejltekst (delopgave_nr, fejl_nr, linie_nr, tekst) VALUES (?1, ?2, ?3, ?4)")
+                        .Bind(1, A.delopgaveNummer)
+                        .Bind(2, tekst.fejlNummer())
+                        .Bind(3, tekst.linieNummer())
+                        .Bind(4, tekst.tekst())
+                        .Run();
+                    row = sqlite3_last_insert_rowid(Db);
+                } else {
+                    TSqlStatement(Db,
+                        "UPDATE fejltekst SET delopgave_nr = ?2, fejl_nr = ?3, linie_nr = ?4, tekst = ?5 WHERE id = ?1")
+                        .Bind(1, row)
+                        .Bind(2, A.delopgaveNummer)
+                        .Bind(3, tekst.fejlNummer())
+                        .Bind(4, tekst.linieNummer())
+                        .Bind(5, tekst.tekst())
+                        .Run();
+                    if (sqlite3_changes(Db) == 0)
+                        throw Refusal(Db, kFejltekstUkendt);
+                }
+                TSqlStatement q(Db, std::string(kSelectTekst) + "WHERE id = ?1");
+                q.Bind(1, row);
+                q.Step();
+                return Tekst(q);
+            });
+        });
+
+    Facade.deleteFejltekst(
+        TAccess::Change(Right::National().Refusing(kNoErrorTextAccess)), [](TCall &C, TFacade::TDeleteFejltekst &A) {
+            C.Server.Db.With([&C, &A](sqlite3 *Db) {
+                KraevRet(C, Db);
+                TSqlStatement(Db, "DELETE FROM fejltekst WHERE id = ?1").Bind(1, RowOfId(A.id)).Run();
                 if (sqlite3_changes(Db) == 0)
                     throw Refusal(Db, kFejltekstUkendt);
-            }
-            TSqlStatement q(Db, std::string(kSelectTekst) + "WHERE id = ?1");
-            q.Bind(1, row);
-            q.Step();
-            return Tekst(q);
+            });
         });
-    });
-
-    Facade.deleteFejltekst(TAccess::Session, [](TCall &C, TFacade::TDeleteFejltekst &A) {
-        C.Server.Db.With([&C, &A](sqlite3 *Db) {
-            KraevRet(C, Db);
-            TSqlStatement(Db, "DELETE FROM fejltekst WHERE id = ?1").Bind(1, RowOfId(A.id)).Run();
-            if (sqlite3_changes(Db) == 0)
-                throw Refusal(Db, kFejltekstUkendt);
-        });
-    });
 
     // "ny": the client made the area; otherwise it renames a stored one.
-    Facade.saveFejltekstDelopgave(TAccess::Session, [](TCall &C, TFacade::TSaveFejltekstDelopgave &A) {
-        const hovedmodul::TFejltekstDelopgaveState &delopgave = Given(A.delopgave, "Delopgaven");
-        C.Server.Db.With([&](sqlite3 *Db) {
-            KraevRet(C, Db);
-            const bool findes = DelopgaveFindes(Db, delopgave.delopgaveNummer());
-            if (A.ny && findes)
-                throw Refusal(Db, kDelopgaveFindes);
-            if (!A.ny && !findes)
-                throw Refusal(Db, kDelopgaveUkendt);
-            TSqlStatement(Db,
-                A.ny ? "INSERT INTO fejltekst_delopgave (delopgave_nr, navn) VALUES (?1, ?2)"
-                     : "UPDATE fejltekst_delopgave SET navn = ?2 WHERE delopgave_nr = ?1")
-                .Bind(1, delopgave.delopgaveNummer())
-                .Bind(2, delopgave.navn())
-                .Run();
+    Facade.saveFejltekstDelopgave(TAccess::Change(Right::National().Refusing(kNoErrorTextAccess)),
+        [](TCall &C, TFacade::TSaveFejltekstDelopgave &A) {
+            const hovedmodul::TFejltekstDelopgaveState &delopgave = Given(A.delopgave, "Delopgaven");
+            C.Server.Db.With([&](sqlite3 *Db) {
+                KraevRet(C, Db);
+                const bool findes = DelopgaveFindes(Db, delopgave.delopgaveNummer());
+                if (A.ny && findes)
+                    throw Refusal(Db, kDelopgaveFindes);
+                if (!A.ny && !findes)
+                    throw Refusal(Db, kDelopgaveUkendt);
+                TSqlStatement(Db,
+                    A.ny ? "INSERT INTO fejltekst_delopgave (delopgave_nr, navn) VALUES (?1, ?2)"
+                         : "UPDATE fejltekst_delopgave SET navn = ?2 WHERE delopgave_nr = ?1")
+                    .Bind(1, delopgave.delopgaveNummer())
+                    .Bind(2, delopgave.navn())
+                    .Run();
+            });
         });
-    });
 
     // The area goes with its texts.
-    Facade.deleteFejltekstDelopgave(TAccess::Session, [](TCall &C, TFacade::TDeleteFejltekstDelopgave &A) {
-        C.Server.Db.Transaction([&C, &A](sqlite3 *Db) {
-            KraevRet(C, Db);
-            if (!DelopgaveFindes(Db, A.delopgaveNummer))
-                throw Refusal(Db, kDelopgaveUkendt);
-            TSqlStatement(Db, "DELETE FROM fejltekst WHERE delopgave_nr = ?1").Bind(1, A.delopgaveNummer).Run();
-            TSqlStatement(Db, "DELETE FROM fejltekst_delopgave WHERE delopgave_nr = ?1")
-                .Bind(1, A.delopgaveNummer)
-                .Run();
+    Facade.deleteFejltekstDelopgave(TAccess::Change(Right::National().Refusing(kNoErrorTextAccess)),
+        [](TCall &C, TFacade::TDeleteFejltekstDelopgave &A) {
+            C.Server.Db.Transaction([&C, &A](sqlite3 *Db) {
+                KraevRet(C, Db);
+                if (!DelopgaveFindes(Db, A.delopgaveNummer))
+                    throw Refusal(Db, kDelopgaveUkendt);
+                TSqlStatement(Db, "DELETE FROM fejltekst WHERE delopgave_nr = ?1").Bind(1, A.delopgaveNummer).Run();
+                TSqlStatement(Db, "DELETE FROM fejltekst_delopgave WHERE delopgave_nr = ?1")
+                    .Bind(1, A.delopgaveNummer)
+                    .Run();
+            });
         });
-    });
 }
 
 void GemFejltekst(sqlite3 *Db, int Kode, int Linie, const QString &Tekst)

@@ -37,6 +37,12 @@ constexpr int kLandsadministrator = 12;
 constexpr int kKredsmedarbejder = 20;
 constexpr int kKredsadministrator = 21;
 
+// A district's orders are kept by its administrators and consultants (KontrollerKredsAdgang).
+constexpr unsigned kOrdreGrupper
+    = UserGroup::System | UserGroup::Consultant | UserGroup::National | UserGroup::DistrictAdmin | UserGroup::Staff;
+constexpr TRefusal kFlytningRefusal{
+    kFlytningIngenAdgang, "Du har ikke adgang til at flytte, kopiere eller nedlægge ejendomme."};
+
 constexpr const char kKreds[] = "K";
 constexpr const char kLand[] = "L";
 
@@ -628,7 +634,7 @@ void SeedFlytningDemo(sqlite3 *Db)
 
 void RegisterFlytning(TFacade &Facade)
 {
-    Facade.listFlytNedlaegEjendomme(TAccess::Session, [](TCall &C, TFacade::TListFlytNedlaegEjendomme &A) {
+    Facade.listFlytNedlaegEjendomme(TAccess::Read, [](TCall &C, TFacade::TListFlytNedlaegEjendomme &A) {
         A.Result = C.Server.Db.With([&](sqlite3 *Db) {
             KontrollerKredsAdgang(C, Db, A.kredsNummer, false);
             hovedmodul::FlytNedlaegEjendomStateArray liste;
@@ -638,54 +644,62 @@ void RegisterFlytning(TFacade &Facade)
         });
     });
 
-    Facade.saveFlytNedlaegEjendom(TAccess::Session, [](TCall &C, TFacade::TSaveFlytNedlaegEjendom &A) {
-        const hovedmodul::TFlytNedlaegEjendomState &o = Given(A.anmodning, "Bestillingen");
-        A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
-            const int kreds = o.kredsNummer();
-            KontrollerKredsAdgang(C, Db, kreds, true);
-            const qint64 id = GemtOrdre(Db, o.id(), kKreds);
-            const QString handling = o.kodeFlytSlet();
-            if (handling != QLatin1String("F") && handling != QLatin1String("K") && handling != QLatin1String("S"))
-                throw Refusal(Db, kHandlingUgyldig);
-            if (AabenEjendom(Db, kreds, o.ejendomFraNummer()) == 0)
-                throw Refusal(Db, kEjendomUkendt);
-            if (handling != QLatin1String("S"))
-                KontrollerMaal(Db, kreds, o.ejendomTilNummer(), id);
-            const int til = handling == QLatin1String("S") ? 0 : o.ejendomTilNummer();
-            return KredsOrdre(
-                Db, GemOrdre(Db, id, kKreds, kreds, o.ejendomFraNummer(), handling, kreds, til, QString(), 0, 0));
-        });
-    });
-
-    Facade.deleteFlytNedlaegEjendom(TAccess::Session, [](TCall &C, TFacade::TDeleteFlytNedlaegEjendom &A) {
-        const hovedmodul::TFlytNedlaegEjendomState &o = Given(A.anmodning, "Bestillingen");
-        A.Result = C.Server.Db.With([&](sqlite3 *Db) {
-            TSqlStatement q(Db, "SELECT kreds_fra FROM ejendom_flytning WHERE id = ?1 AND niveau = 'K'");
-            q.Bind(1, RowOfId(o.id()));
-            if (!q.Step())
-                return false;
-            KontrollerKredsAdgang(C, Db, int(q.Int(0)), true);
-            return SletOrdre(Db, o.id(), kKreds);
-        });
-    });
-
-    Facade.triggerNedlaegEjendomJob(TAccess::Session, [](TCall &C, TFacade::TTriggerNedlaegEjendomJob &A) {
-        C.Server.Db.Transaction([&](sqlite3 *Db) {
-            KontrollerKredsAdgang(C, Db, A.kredsNummer, true);
-            KoerKredsOrdrer(Db, A.kredsNummer);
-        });
-        A.Result = true;
-    });
-
-    Facade.hentAlleKvitteringerKredsNiveau(
-        TAccess::Session, [](TCall &C, TFacade::THentAlleKvitteringerKredsNiveau &A) {
-            A.Result = C.Server.Db.With([&](sqlite3 *Db) {
-                KontrollerKredsAdgang(C, Db, A.kredsNummer, false);
-                return Kvitteringer(Db, kKreds, A.kredsNummer);
+    Facade.saveFlytNedlaegEjendom(TAccess::Change(Right::District("anmodning.kredsNummer", kOrdreGrupper)
+                                                      .AnywhereFor(UserGroup::System | UserGroup::National)
+                                                      .Refusing(kFlytningRefusal)),
+        [](TCall &C, TFacade::TSaveFlytNedlaegEjendom &A) {
+            const hovedmodul::TFlytNedlaegEjendomState &o = Given(A.anmodning, "Bestillingen");
+            A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
+                const int kreds = o.kredsNummer();
+                KontrollerKredsAdgang(C, Db, kreds, true);
+                const qint64 id = GemtOrdre(Db, o.id(), kKreds);
+                const QString handling = o.kodeFlytSlet();
+                if (handling != QLatin1String("F") && handling != QLatin1String("K") && handling != QLatin1String("S"))
+                    throw Refusal(Db, kHandlingUgyldig);
+                if (AabenEjendom(Db, kreds, o.ejendomFraNummer()) == 0)
+                    throw Refusal(Db, kEjendomUkendt);
+                if (handling != QLatin1String("S"))
+                    KontrollerMaal(Db, kreds, o.ejendomTilNummer(), id);
+                const int til = handling == QLatin1String("S") ? 0 : o.ejendomTilNummer();
+                return KredsOrdre(
+                    Db, GemOrdre(Db, id, kKreds, kreds, o.ejendomFraNummer(), handling, kreds, til, QString(), 0, 0));
             });
         });
 
-    Facade.listFlytningKopiEjendomme(TAccess::Session, [](TCall &C, TFacade::TListFlytningKopiEjendomme &A) {
+    Facade.deleteFlytNedlaegEjendom(TAccess::Change(Right::District("anmodning.kredsNummer", kOrdreGrupper)
+                                                        .AnywhereFor(UserGroup::System | UserGroup::National)
+                                                        .Refusing(kFlytningRefusal)),
+        [](TCall &C, TFacade::TDeleteFlytNedlaegEjendom &A) {
+            const hovedmodul::TFlytNedlaegEjendomState &o = Given(A.anmodning, "Bestillingen");
+            A.Result = C.Server.Db.With([&](sqlite3 *Db) {
+                TSqlStatement q(Db, "SELECT kreds_fra FROM ejendom_flytning WHERE id = ?1 AND niveau = 'K'");
+                q.Bind(1, RowOfId(o.id()));
+                if (!q.Step())
+                    return false;
+                KontrollerKredsAdgang(C, Db, int(q.Int(0)), true);
+                return SletOrdre(Db, o.id(), kKreds);
+            });
+        });
+
+    Facade.triggerNedlaegEjendomJob(TAccess::Change(Right::District("kredsNummer", kOrdreGrupper)
+                                                        .AnywhereFor(UserGroup::System | UserGroup::National)
+                                                        .Refusing(kFlytningRefusal)),
+        [](TCall &C, TFacade::TTriggerNedlaegEjendomJob &A) {
+            C.Server.Db.Transaction([&](sqlite3 *Db) {
+                KontrollerKredsAdgang(C, Db, A.kredsNummer, true);
+                KoerKredsOrdrer(Db, A.kredsNummer);
+            });
+            A.Result = true;
+        });
+
+    Facade.hentAlleKvitteringerKredsNiveau(TAccess::Read, [](TCall &C, TFacade::THentAlleKvitteringerKredsNiveau &A) {
+        A.Result = C.Server.Db.With([&](sqlite3 *Db) {
+            KontrollerKredsAdgang(C, Db, A.kredsNummer, false);
+            return Kvitteringer(Db, kKreds, A.kredsNummer);
+        });
+    });
+
+    Facade.listFlytningKopiEjendomme(TAccess::Read, [](TCall &C, TFacade::TListFlytningKopiEjendomme &A) {
         A.Result = C.Server.Db.With([&](sqlite3 *Db) {
             KontrollerLandsAdgang(C, Db, false);
             hovedmodul::FlytningKopiEjendomStateArray liste;
@@ -695,58 +709,62 @@ void RegisterFlytning(TFacade &Facade)
         });
     });
 
-    Facade.saveFlytningKopiEjendom(TAccess::Session, [](TCall &C, TFacade::TSaveFlytningKopiEjendom &A) {
-        const hovedmodul::TFlytningKopiEjendomState &o = Given(A.anmodning, "Bestillingen");
-        A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
-            KontrollerLandsAdgang(C, Db, true);
-            const qint64 id = GemtOrdre(Db, o.id(), kLand);
-            const QString handling = o.flytningKopi().trimmed();
-            const bool medio = o.kopiTilMedio().trimmed() == QLatin1String("K");
-            if ((handling != QLatin1String("F") && handling != QLatin1String("K") && !handling.isEmpty())
-                || (!o.kopiTilMedio().trimmed().isEmpty() && !medio) || (handling.isEmpty() && !medio))
-                throw Refusal(Db, kHandlingUgyldig);
-            if (!KredsFindes(Db, o.kredsFra()) || (!handling.isEmpty() && !KredsFindes(Db, o.kredsTil()))
-                || (medio && !KredsFindes(Db, o.kredsTilMedio())))
-                throw Refusal(Db, kKredsUkendt);
-            if (AabenEjendom(Db, o.kredsFra(), o.ejendomFra()) == 0)
-                throw Refusal(Db, kEjendomUkendt);
-            if (!handling.isEmpty())
-                KontrollerMaal(Db, o.kredsTil(), o.ejendomTil(), id);
-            if (medio) {
-                KontrollerMaal(Db, o.kredsTilMedio(), o.ejendomTilMedio(), id);
-                if (!handling.isEmpty() && o.kredsTilMedio() == o.kredsTil() && o.ejendomTilMedio() == o.ejendomTil())
-                    throw Refusal(Db, kTilOptaget);
-            }
-            return LandsOrdre(Db,
-                GemOrdre(Db, id, kLand, o.kredsFra(), o.ejendomFra(), handling, handling.isEmpty() ? 0 : o.kredsTil(),
-                    handling.isEmpty() ? 0 : o.ejendomTil(), medio ? QStringLiteral("K") : QString(),
-                    medio ? o.kredsTilMedio() : 0, medio ? o.ejendomTilMedio() : 0));
-        });
-    });
-
-    Facade.deleteFlytningKopiEjendom(TAccess::Session, [](TCall &C, TFacade::TDeleteFlytningKopiEjendom &A) {
-        const hovedmodul::TFlytningKopiEjendomState &o = Given(A.anmodning, "Bestillingen");
-        A.Result = C.Server.Db.With([&](sqlite3 *Db) {
-            KontrollerLandsAdgang(C, Db, true);
-            return SletOrdre(Db, o.id(), kLand);
-        });
-    });
-
-    Facade.triggerFlytningKopiJob(TAccess::Session, [](TCall &C, TFacade::TTriggerFlytningKopiJob &A) {
-        C.Server.Db.Transaction([&](sqlite3 *Db) {
-            KontrollerLandsAdgang(C, Db, true);
-            KoerLandsOrdrer(Db);
-        });
-        A.Result = true;
-    });
-
-    Facade.hentAlleKvitteringerLandsNiveau(
-        TAccess::Session, [](TCall &C, TFacade::THentAlleKvitteringerLandsNiveau &A) {
-            A.Result = C.Server.Db.With([&](sqlite3 *Db) {
-                KontrollerLandsAdgang(C, Db, false);
-                return Kvitteringer(Db, kLand, 0);
+    Facade.saveFlytningKopiEjendom(TAccess::Change(Right::National().Refusing(kFlytningRefusal)),
+        [](TCall &C, TFacade::TSaveFlytningKopiEjendom &A) {
+            const hovedmodul::TFlytningKopiEjendomState &o = Given(A.anmodning, "Bestillingen");
+            A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
+                KontrollerLandsAdgang(C, Db, true);
+                const qint64 id = GemtOrdre(Db, o.id(), kLand);
+                const QString handling = o.flytningKopi().trimmed();
+                const bool medio = o.kopiTilMedio().trimmed() == QLatin1String("K");
+                if ((handling != QLatin1String("F") && handling != QLatin1String("K") && !handling.isEmpty())
+                    || (!o.kopiTilMedio().trimmed().isEmpty() && !medio) || (handling.isEmpty() && !medio))
+                    throw Refusal(Db, kHandlingUgyldig);
+                if (!KredsFindes(Db, o.kredsFra()) || (!handling.isEmpty() && !KredsFindes(Db, o.kredsTil()))
+                    || (medio && !KredsFindes(Db, o.kredsTilMedio())))
+                    throw Refusal(Db, kKredsUkendt);
+                if (AabenEjendom(Db, o.kredsFra(), o.ejendomFra()) == 0)
+                    throw Refusal(Db, kEjendomUkendt);
+                if (!handling.isEmpty())
+                    KontrollerMaal(Db, o.kredsTil(), o.ejendomTil(), id);
+                if (medio) {
+                    KontrollerMaal(Db, o.kredsTilMedio(), o.ejendomTilMedio(), id);
+                    if (!handling.isEmpty() && o.kredsTilMedio() == o.kredsTil()
+                        && o.ejendomTilMedio() == o.ejendomTil())
+                        throw Refusal(Db, kTilOptaget);
+                }
+                return LandsOrdre(Db,
+                    GemOrdre(Db, id, kLand, o.kredsFra(), o.ejendomFra(), handling,
+                        handling.isEmpty() ? 0 : o.kredsTil(), handling.isEmpty() ? 0 : o.ejendomTil(),
+                        medio ? QStringLiteral("K") : QString(), medio ? o.kredsTilMedio() : 0,
+                        medio ? o.ejendomTilMedio() : 0));
             });
         });
+
+    Facade.deleteFlytningKopiEjendom(TAccess::Change(Right::National().Refusing(kFlytningRefusal)),
+        [](TCall &C, TFacade::TDeleteFlytningKopiEjendom &A) {
+            const hovedmodul::TFlytningKopiEjendomState &o = Given(A.anmodning, "Bestillingen");
+            A.Result = C.Server.Db.With([&](sqlite3 *Db) {
+                KontrollerLandsAdgang(C, Db, true);
+                return SletOrdre(Db, o.id(), kLand);
+            });
+        });
+
+    Facade.triggerFlytningKopiJob(TAccess::Change(Right::National().Refusing(kFlytningRefusal)),
+        [](TCall &C, TFacade::TTriggerFlytningKopiJob &A) {
+            C.Server.Db.Transaction([&](sqlite3 *Db) {
+                KontrollerLandsAdgang(C, Db, true);
+                KoerLandsOrdrer(Db);
+            });
+            A.Result = true;
+        });
+
+    Facade.hentAlleKvitteringerLandsNiveau(TAccess::Read, [](TCall &C, TFacade::THentAlleKvitteringerLandsNiveau &A) {
+        A.Result = C.Server.Db.With([&](sqlite3 *Db) {
+            KontrollerLandsAdgang(C, Db, false);
+            return Kvitteringer(Db, kLand, 0);
+        });
+    });
 }
 
 } // namespace Hovedmodul

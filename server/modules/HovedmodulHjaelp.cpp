@@ -131,7 +131,7 @@ void SeedHjaelpDemo(sqlite3 *Db)
 
 void RegisterHjaelp(TFacade &Facade)
 {
-    Facade.listHjaelpeOmraade(TAccess::Session, [](TCall &C, TFacade::TListHjaelpeOmraade &A) {
+    Facade.listHjaelpeOmraade(TAccess::Read, [](TCall &C, TFacade::TListHjaelpeOmraade &A) {
         A.Result = C.Server.Db.With([](sqlite3 *Db) {
             TSqlStatement q(Db, std::string(kSelectOmraade) + "ORDER BY omraade_nr");
             hovedmodul::HjaelpeOmraadeStateArray result;
@@ -142,7 +142,7 @@ void RegisterHjaelp(TFacade &Facade)
     });
 
     // A new area (its id empty or "[NEW]...") takes a number no area has; a stored one is renamed.
-    Facade.saveHjaelpeOmraade(TAccess::Session, [](TCall &C, TFacade::TSaveHjaelpeOmraade &A) {
+    Facade.saveHjaelpeOmraade(TAccess::Change(Right::National()), [](TCall &C, TFacade::TSaveHjaelpeOmraade &A) {
         const hovedmodul::THjaelpeOmraadeState &omraade = Given(A.omraade, "Hjælpeområdet");
         A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
             KraevRet(C, Db);
@@ -166,7 +166,7 @@ void RegisterHjaelp(TFacade &Facade)
     });
 
     // The area goes with its links.
-    Facade.deleteHjaelpeOmraade(TAccess::Session, [](TCall &C, TFacade::TDeleteHjaelpeOmraade &A) {
+    Facade.deleteHjaelpeOmraade(TAccess::Change(Right::National()), [](TCall &C, TFacade::TDeleteHjaelpeOmraade &A) {
         C.Server.Db.Transaction([&](sqlite3 *Db) {
             KraevRet(C, Db);
             const auto omraade
@@ -176,7 +176,7 @@ void RegisterHjaelp(TFacade &Facade)
         });
     });
 
-    Facade.listHjaelpeSammenhaeng(TAccess::Session, [](TCall &C, TFacade::TListHjaelpeSammenhaeng &A) {
+    Facade.listHjaelpeSammenhaeng(TAccess::Read, [](TCall &C, TFacade::TListHjaelpeSammenhaeng &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
             TSqlStatement q(Db, std::string(kSelectLink) + "WHERE omraade_nr = ?1 ORDER BY ident");
             q.Bind(1, A.omraadeNr);
@@ -189,49 +189,51 @@ void RegisterHjaelp(TFacade &Facade)
 
     // A new link takes a number its area has not given; a stored one keeps its area and number and
     // changes its hyperlink. Either way it is stamped with the user and the day.
-    Facade.saveHjaelpeSammenhaeng(TAccess::Session, [](TCall &C, TFacade::TSaveHjaelpeSammenhaeng &A) {
-        const hovedmodul::THjaelpesammenhaengState &link = Given(A.sammenhaeng, "Hjælpesammenhængen");
-        A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
-            KraevRet(C, Db);
-            qint64 row = RowOfId(link.id());
-            if (row == 0) {
-                if (!OmraadeFindes(Db, link.omraadenr()))
-                    throw Refusal(Db, kHjaelpOmraadeUkendt);
-                TSqlStatement findes(Db, "SELECT 1 FROM hjaelp_link WHERE omraade_nr = ?1 AND ident = ?2");
-                findes.Bind(1, link.omraadenr()).Bind(2, link.ident());
-                if (findes.Step())
-                    throw Refusal(Db, kHjaelpLinkFindes);
-                TSqlStatement(Db,
-                    "INSERT INTO hjaelp_link (omraade_nr, ident, hyperlink, ajour_dato, ajour_ini) "
-                    "VALUES (?1, ?2, ?3, ?4, ?5)")
-                    .Bind(1, link.omraadenr())
-                    .Bind(2, link.ident())
-                    .Bind(3, link.hyperlink())
-                    .Bind(4, Today())
-                    .Bind(5, Initialer(C))
-                    .Run();
-                row = sqlite3_last_insert_rowid(Db);
-            } else {
-                TSqlStatement(
-                    Db, "UPDATE hjaelp_link SET hyperlink = ?2, ajour_dato = ?3, ajour_ini = ?4 WHERE id = ?1")
-                    .Bind(1, row)
-                    .Bind(2, link.hyperlink())
-                    .Bind(3, Today())
-                    .Bind(4, Initialer(C))
-                    .Run();
-            }
-            return Gemt<hovedmodul::THjaelpesammenhaengState>(Db, kSelectLink, row, kHjaelpLinkUkendt);
+    Facade.saveHjaelpeSammenhaeng(
+        TAccess::Change(Right::National()), [](TCall &C, TFacade::TSaveHjaelpeSammenhaeng &A) {
+            const hovedmodul::THjaelpesammenhaengState &link = Given(A.sammenhaeng, "Hjælpesammenhængen");
+            A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
+                KraevRet(C, Db);
+                qint64 row = RowOfId(link.id());
+                if (row == 0) {
+                    if (!OmraadeFindes(Db, link.omraadenr()))
+                        throw Refusal(Db, kHjaelpOmraadeUkendt);
+                    TSqlStatement findes(Db, "SELECT 1 FROM hjaelp_link WHERE omraade_nr = ?1 AND ident = ?2");
+                    findes.Bind(1, link.omraadenr()).Bind(2, link.ident());
+                    if (findes.Step())
+                        throw Refusal(Db, kHjaelpLinkFindes);
+                    TSqlStatement(Db,
+                        "INSERT INTO hjaelp_link (omraade_nr, ident, hyperlink, ajour_dato, ajour_ini) "
+                        "VALUES (?1, ?2, ?3, ?4, ?5)")
+                        .Bind(1, link.omraadenr())
+                        .Bind(2, link.ident())
+                        .Bind(3, link.hyperlink())
+                        .Bind(4, Today())
+                        .Bind(5, Initialer(C))
+                        .Run();
+                    row = sqlite3_last_insert_rowid(Db);
+                } else {
+                    TSqlStatement(
+                        Db, "UPDATE hjaelp_link SET hyperlink = ?2, ajour_dato = ?3, ajour_ini = ?4 WHERE id = ?1")
+                        .Bind(1, row)
+                        .Bind(2, link.hyperlink())
+                        .Bind(3, Today())
+                        .Bind(4, Initialer(C))
+                        .Run();
+                }
+                return Gemt<hovedmodul::THjaelpesammenhaengState>(Db, kSelectLink, row, kHjaelpLinkUkendt);
+            });
         });
-    });
 
-    Facade.deleteHjaelpeSammenhaeng(TAccess::Session, [](TCall &C, TFacade::TDeleteHjaelpeSammenhaeng &A) {
-        C.Server.Db.Transaction([&](sqlite3 *Db) {
-            KraevRet(C, Db);
-            TSqlStatement(Db, "DELETE FROM hjaelp_link WHERE id = ?1").Bind(1, RowOfId(A.id)).Run();
-            if (sqlite3_changes(Db) == 0)
-                throw Refusal(Db, kHjaelpLinkUkendt);
+    Facade.deleteHjaelpeSammenhaeng(
+        TAccess::Change(Right::National()), [](TCall &C, TFacade::TDeleteHjaelpeSammenhaeng &A) {
+            C.Server.Db.Transaction([&](sqlite3 *Db) {
+                KraevRet(C, Db);
+                TSqlStatement(Db, "DELETE FROM hjaelp_link WHERE id = ?1").Bind(1, RowOfId(A.id)).Run();
+                if (sqlite3_changes(Db) == 0)
+                    throw Refusal(Db, kHjaelpLinkUkendt);
+            });
         });
-    });
 }
 
 } // namespace Hovedmodul

@@ -500,7 +500,7 @@ void SeedISSammensaetningDemo(sqlite3 *Db)
 void RegisterISSammensaetning(TFacade &Facade)
 {
     // The district's partnerships: properties marked as I/S or holding a composition valid at the date.
-    Facade.getPartnerShipForKreds(TAccess::Session, [](TCall &C, TFacade::TGetPartnerShipForKreds &A) {
+    Facade.getPartnerShipForKreds(TAccess::Read, [](TCall &C, TFacade::TGetPartnerShipForKreds &A) {
         A.Result = C.Server.Db.With([&](sqlite3 *Db) {
             TSqlStatement q(Db,
                 "SELECT e.system_nummer AS systemNummer, e.kreds_nr AS kredsNummer, "
@@ -522,7 +522,7 @@ void RegisterISSammensaetning(TFacade &Facade)
     });
 
     // A property without a composition at the date answers the frame of a new one from that day.
-    Facade.getPartnerShip(TAccess::Session, [](TCall &C, TFacade::TGetPartnerShip &A) {
+    Facade.getPartnerShip(TAccess::Read, [](TCall &C, TFacade::TGetPartnerShip &A) {
         A.Result = C.Server.Db.With([&](sqlite3 *Db) {
             TEjendom is;
             if (!FindEjendom(Db, "e.kreds_nr = ?1 AND e.ejendoms_nummer = ?2", A.kredsNummer, A.ejendomsNummer, is))
@@ -548,41 +548,56 @@ void RegisterISSammensaetning(TFacade &Facade)
     });
 
     // Only the number of shares of the partnership line is stored; the participants' shares follow it.
-    Facade.savePartnerShip(TAccess::Session, [](TCall &C, TFacade::TSavePartnerShip &A) {
-        const hovedmodul::TISSammensaetningState &s = Given(A.sammensaetning, "Sammensætningen");
-        C.Server.Db.Transaction([&](sqlite3 *Db) {
-            const TPeriode p = PeriodeTilRettelse(C, Db, s.partnerShip());
-            SaetAntalDele(C, Db, p, Hundrededele(C, s.partnerShip()->antalDele()));
+    Facade.savePartnerShip(TAccess::Change(Right::Types(UserGroup::System | UserGroup::National | UserGroup::Consultant
+                               | UserGroup::DistrictAdmin)
+                                               .Refusing(kNoPartnershipAccess)),
+        [](TCall &C, TFacade::TSavePartnerShip &A) {
+            const hovedmodul::TISSammensaetningState &s = Given(A.sammensaetning, "Sammensætningen");
+            C.Server.Db.Transaction([&](sqlite3 *Db) {
+                const TPeriode p = PeriodeTilRettelse(C, Db, s.partnerShip());
+                SaetAntalDele(C, Db, p, Hundrededele(C, s.partnerShip()->antalDele()));
+            });
         });
-    });
 
-    Facade.savePartner(TAccess::Session, [](TCall &C, TFacade::TSavePartner &A) {
-        const hovedmodul::TISOplState &linie = Given(A.partner, "Deltageren");
-        C.Server.Db.Transaction([&](sqlite3 *Db) { GemDeltager(C, Db, linie); });
-    });
-
-    Facade.deletePartner(TAccess::Session, [](TCall &C, TFacade::TDeletePartner &A) {
-        const hovedmodul::TISOplState &linie = Given(A.partner, "Deltageren");
-        C.Server.Db.Transaction([&](sqlite3 *Db) {
-            const qint64 id = RowOfId(linie.id());
-            TSqlStatement q(Db, "SELECT periode_id FROM is_deltager WHERE id = ?1");
-            q.Bind(1, id);
-            if (id == 0 || !q.Step())
-                throw Refusal(Db, kDeltagerUkendt);
-            const TPeriode p = PeriodeAfId(Db, PeriodeId(q.Int(0)));
-            KontrollerAdgang(C, Db, EjendomAf(Db, p.SystemNummer).KredsNr);
-            TSqlStatement(Db, "DELETE FROM is_deltager WHERE id = ?1").Bind(1, id).Run();
+    Facade.savePartner(TAccess::Change(Right::Types(
+                           UserGroup::System | UserGroup::National | UserGroup::Consultant | UserGroup::DistrictAdmin)
+                                           .Refusing(kNoPartnershipAccess)),
+        [](TCall &C, TFacade::TSavePartner &A) {
+            const hovedmodul::TISOplState &linie = Given(A.partner, "Deltageren");
+            C.Server.Db.Transaction([&](sqlite3 *Db) { GemDeltager(C, Db, linie); });
         });
-    });
 
-    Facade.copyPartnerShipPeriode(TAccess::Session, [](TCall &C, TFacade::TCopyPartnerShipPeriode &A) {
-        C.Server.Db.Transaction(
-            [&](sqlite3 *Db) { KopierPeriode(C, Db, PeriodeTilRettelse(C, Db, A.partnerShip), A.dato); });
-    });
+    Facade.deletePartner(TAccess::Change(Right::Types(
+                             UserGroup::System | UserGroup::National | UserGroup::Consultant | UserGroup::DistrictAdmin)
+                                             .Refusing(kNoPartnershipAccess)),
+        [](TCall &C, TFacade::TDeletePartner &A) {
+            const hovedmodul::TISOplState &linie = Given(A.partner, "Deltageren");
+            C.Server.Db.Transaction([&](sqlite3 *Db) {
+                const qint64 id = RowOfId(linie.id());
+                TSqlStatement q(Db, "SELECT periode_id FROM is_deltager WHERE id = ?1");
+                q.Bind(1, id);
+                if (id == 0 || !q.Step())
+                    throw Refusal(Db, kDeltagerUkendt);
+                const TPeriode p = PeriodeAfId(Db, PeriodeId(q.Int(0)));
+                KontrollerAdgang(C, Db, EjendomAf(Db, p.SystemNummer).KredsNr);
+                TSqlStatement(Db, "DELETE FROM is_deltager WHERE id = ?1").Bind(1, id).Run();
+            });
+        });
 
-    Facade.deletePartnerShipPeriode(TAccess::Session, [](TCall &C, TFacade::TDeletePartnerShipPeriode &A) {
-        C.Server.Db.Transaction([&](sqlite3 *Db) { SletPeriode(Db, PeriodeTilRettelse(C, Db, A.partnerShip)); });
-    });
+    Facade.copyPartnerShipPeriode(TAccess::Change(Right::Types(UserGroup::System | UserGroup::National
+                                      | UserGroup::Consultant | UserGroup::DistrictAdmin)
+                                                      .Refusing(kNoPartnershipAccess)),
+        [](TCall &C, TFacade::TCopyPartnerShipPeriode &A) {
+            C.Server.Db.Transaction(
+                [&](sqlite3 *Db) { KopierPeriode(C, Db, PeriodeTilRettelse(C, Db, A.partnerShip), A.dato); });
+        });
+
+    Facade.deletePartnerShipPeriode(TAccess::Change(Right::Types(UserGroup::System | UserGroup::National
+                                        | UserGroup::Consultant | UserGroup::DistrictAdmin)
+                                                        .Refusing(kNoPartnershipAccess)),
+        [](TCall &C, TFacade::TDeletePartnerShipPeriode &A) {
+            C.Server.Db.Transaction([&](sqlite3 *Db) { SletPeriode(Db, PeriodeTilRettelse(C, Db, A.partnerShip)); });
+        });
 }
 
 } // namespace Hovedmodul

@@ -132,7 +132,7 @@ void SeedJobHistorikDemo(sqlite3 *Db)
 
 void RegisterJobHistorik(TFacade &Facade)
 {
-    Facade.listJobsHistory(TAccess::Session, [](TCall &C, TFacade::TListJobsHistory &A) {
+    Facade.listJobsHistory(TAccess::Read, [](TCall &C, TFacade::TListJobsHistory &A) {
         const hovedmodul::TJobsHistoryFilterParamState &f = Given(A.filter, "Filteret");
         const qint64 fra = f.startDate() > 0 ? Tidspunkt(f.startDate(), qMax(f.startTime(), 0)) : 0;
         const qint64 til = f.endDate() > 0 ? Tidspunkt(f.endDate(), f.endTime() > 0 ? f.endTime() : 235959) : 0;
@@ -160,27 +160,29 @@ void RegisterJobHistorik(TFacade &Facade)
         });
     });
 
-    Facade.saveJobHistory(TAccess::Session, [](TCall &C, TFacade::TSaveJobHistory &A) {
-        const hovedmodul::TJobHistoryState &j = Given(A.job, "Kørslen");
-        if (j.status().isNull() || !QString::fromLatin1(kStatusser).contains(j.status()))
-            throw EStandinFault::Application(QStringLiteral("Ukendt status for kørslen: '%1'").arg(j.status()));
-        C.Server.Db.Transaction([&](sqlite3 *Db) {
-            const TUserRecord bruger = Sikkerhed::SessionUser(C, Db);
-            if (bruger.UserType != kJobAdministrator && bruger.UserType != Sikkerhed::kSystemAdministrator)
-                throw Refusal(Db, kIngenAdgang);
-            TSqlStatement q(Db,
-                "UPDATE job_historik SET status = ?2, kort_beskrivelse = ?3, ajour_init = ?4, ajour_dato = ?5 "
-                "WHERE id = ?1");
-            q.Bind(1, RowOfId(j.id()))
-                .Bind(2, QString(j.status()))
-                .Bind(3, j.shortDescription())
-                .Bind(4, Initialer(C).toUpper())
-                .Bind(5, AfDato(j.ajourDate()).isValid() ? j.ajourDate() : Today())
-                .Run();
-            if (sqlite3_changes(Db) != 1)
-                throw EStandinFault::Application(QStringLiteral("Kørslen findes ikke: %1").arg(j.idx()));
+    Facade.saveJobHistory(
+        TAccess::Change(Right::Types(UserGroup::System | UserGroup::Consultant).Refusing(kNoMainAccess)),
+        [](TCall &C, TFacade::TSaveJobHistory &A) {
+            const hovedmodul::TJobHistoryState &j = Given(A.job, "Kørslen");
+            if (j.status().isNull() || !QString::fromLatin1(kStatusser).contains(j.status()))
+                throw EStandinFault::Application(QStringLiteral("Ukendt status for kørslen: '%1'").arg(j.status()));
+            C.Server.Db.Transaction([&](sqlite3 *Db) {
+                const TUserRecord bruger = Sikkerhed::SessionUser(C, Db);
+                if (bruger.UserType != kJobAdministrator && bruger.UserType != Sikkerhed::kSystemAdministrator)
+                    throw Refusal(Db, kIngenAdgang);
+                TSqlStatement q(Db,
+                    "UPDATE job_historik SET status = ?2, kort_beskrivelse = ?3, ajour_init = ?4, ajour_dato = ?5 "
+                    "WHERE id = ?1");
+                q.Bind(1, RowOfId(j.id()))
+                    .Bind(2, QString(j.status()))
+                    .Bind(3, j.shortDescription())
+                    .Bind(4, Initialer(C).toUpper())
+                    .Bind(5, AfDato(j.ajourDate()).isValid() ? j.ajourDate() : Today())
+                    .Run();
+                if (sqlite3_changes(Db) != 1)
+                    throw EStandinFault::Application(QStringLiteral("Kørslen findes ikke: %1").arg(j.idx()));
+            });
         });
-    });
 }
 
 } // namespace Hovedmodul

@@ -159,7 +159,7 @@ void SeedKassebogDemo(sqlite3 *Db)
 
 void RegisterKassebog(TFacade &Facade)
 {
-    Facade.listModtagetKassebog(TAccess::Session, [](TCall &C, TFacade::TListModtagetKassebog &A) {
+    Facade.listModtagetKassebog(TAccess::Read, [](TCall &C, TFacade::TListModtagetKassebog &A) {
         const hovedmodul::TListModtagetKassebogParamState &p = Given(A.param, "Søgeparametrene");
         KontrollerType(p.modtagetType());
         A.Result = C.Server.Db.With([&](sqlite3 *Db) {
@@ -181,40 +181,44 @@ void RegisterKassebog(TFacade &Facade)
         });
     });
 
-    Facade.saveModtagetKassebog(TAccess::Session, [](TCall &C, TFacade::TSaveModtagetKassebog &A) {
-        const hovedmodul::TModtagetKasseStatusState &s = Given(A.status, "Modtagelsesstatus");
-        KontrollerType(s.modtagetType());
-        if (s.modtaget().size() != kMaaneder)
-            throw EStandinFault::Application(QStringLiteral("Modtagelsesstatus skal have %1 måneder, ikke %2.")
-                                                 .arg(kMaaneder)
-                                                 .arg(s.modtaget().size()));
-        A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
-            TSqlStatement kreds(
-                Db, std::string("SELECT kreds_nr FROM ejendom e WHERE e.system_nummer = ?1 AND ") + kIkkeNedlagt);
-            kreds.Bind(1, s.systemNummer());
-            if (!kreds.Step())
-                throw Refusal(Db, kEjendomUkendt);
-            const TUserRecord bruger = Sikkerhed::SessionUser(C, Db);
-            KontrollerKreds(bruger, Db, int(kreds.Int(0)));
-            if (bruger.UserType == Sikkerhed::kKredsAdministrator)
-                throw Refusal(Db, kIngenAdgang);
-            TSqlStatement(Db,
-                "INSERT INTO modtaget_kassebog (system_nummer, aar, modtaget_type, maaneder, ajour_dato, ajour_init) "
-                "VALUES (?1, ?2, ?3, ?4, ?5, ?6) ON CONFLICT (system_nummer, aar, modtaget_type) DO UPDATE SET "
-                "maaneder = excluded.maaneder, ajour_dato = excluded.ajour_dato, ajour_init = excluded.ajour_init")
-                .Bind(1, s.systemNummer())
-                .Bind(2, s.aar())
-                .Bind(3, s.modtagetType())
-                .Bind(4, Maaneder(s.modtaget()))
-                .Bind(5, Today())
-                .Bind(6, Initialer(C).toUpper())
-                .Run();
-            TSqlStatement q(Db, std::string(kSelect) + "WHERE e.system_nummer = ?3");
-            q.Bind(1, s.aar()).Bind(2, s.modtagetType()).Bind(3, s.systemNummer());
-            q.Step();
-            return Linie(q, s.aar(), s.modtagetType());
+    Facade.saveModtagetKassebog(TAccess::Change(Right::Property("status.systemNummer", TLegalisation::OwnDistrict)
+                                                    .For(UserGroup::DistrictUpdate | UserGroup::Employee)
+                                                    .Refusing(kNoMainAccess)),
+        [](TCall &C, TFacade::TSaveModtagetKassebog &A) {
+            const hovedmodul::TModtagetKasseStatusState &s = Given(A.status, "Modtagelsesstatus");
+            KontrollerType(s.modtagetType());
+            if (s.modtaget().size() != kMaaneder)
+                throw EStandinFault::Application(QStringLiteral("Modtagelsesstatus skal have %1 måneder, ikke %2.")
+                                                     .arg(kMaaneder)
+                                                     .arg(s.modtaget().size()));
+            A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
+                TSqlStatement kreds(
+                    Db, std::string("SELECT kreds_nr FROM ejendom e WHERE e.system_nummer = ?1 AND ") + kIkkeNedlagt);
+                kreds.Bind(1, s.systemNummer());
+                if (!kreds.Step())
+                    throw Refusal(Db, kEjendomUkendt);
+                const TUserRecord bruger = Sikkerhed::SessionUser(C, Db);
+                KontrollerKreds(bruger, Db, int(kreds.Int(0)));
+                if (bruger.UserType == Sikkerhed::kKredsAdministrator)
+                    throw Refusal(Db, kIngenAdgang);
+                TSqlStatement(Db,
+                    "INSERT INTO modtaget_kassebog (system_nummer, aar, modtaget_type, maaneder, ajour_dato, "
+                    "ajour_init) "
+                    "VALUES (?1, ?2, ?3, ?4, ?5, ?6) ON CONFLICT (system_nummer, aar, modtaget_type) DO UPDATE SET "
+                    "maaneder = excluded.maaneder, ajour_dato = excluded.ajour_dato, ajour_init = excluded.ajour_init")
+                    .Bind(1, s.systemNummer())
+                    .Bind(2, s.aar())
+                    .Bind(3, s.modtagetType())
+                    .Bind(4, Maaneder(s.modtaget()))
+                    .Bind(5, Today())
+                    .Bind(6, Initialer(C).toUpper())
+                    .Run();
+                TSqlStatement q(Db, std::string(kSelect) + "WHERE e.system_nummer = ?3");
+                q.Bind(1, s.aar()).Bind(2, s.modtagetType()).Bind(3, s.systemNummer());
+                q.Step();
+                return Linie(q, s.aar(), s.modtagetType());
+            });
         });
-    });
 }
 
 } // namespace Hovedmodul

@@ -39,9 +39,12 @@ QString EgenBruger(const TCall &Call, const QString &UserName)
 
 } // namespace
 
+// A property's settings are the task selection's, which a read legalisation opens too.
+constexpr TAccess kIndstillingRet = TAccess::Change(Right::Property("systemNummer", TLegalisation::Read));
+
 void RegisterKonfiguration(TFacade &Facade)
 {
-    Facade.readStringConfig(TAccess::Session, [](TCall &C, TFacade::TReadStringConfig &A) {
+    Facade.readStringConfig(TAccess::Read, [](TCall &C, TFacade::TReadStringConfig &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
             TSqlStatement q(Db, "SELECT vaerdi FROM ejendom_konfiguration WHERE system_nummer = ?1 AND noegle = ?2");
             q.Bind(1, A.systemNummer).Bind(2, A.key);
@@ -49,7 +52,7 @@ void RegisterKonfiguration(TFacade &Facade)
         });
     });
 
-    Facade.writeStringConfig(TAccess::Session, [](TCall &C, TFacade::TWriteStringConfig &A) {
+    Facade.writeStringConfig(kIndstillingRet, [](TCall &C, TFacade::TWriteStringConfig &A) {
         if (A.key.isEmpty())
             throw EStandinFault::Application(QStringLiteral("Konfigurationsværdien mangler sin nøgle."));
         C.Server.Db.With([&A](sqlite3 *Db) {
@@ -70,7 +73,7 @@ void RegisterKonfiguration(TFacade &Facade)
         });
     });
 
-    Facade.readIntegerLConfig(TAccess::Session, [](TCall &C, TFacade::TReadIntegerLConfig &A) {
+    Facade.readIntegerLConfig(TAccess::Read, [](TCall &C, TFacade::TReadIntegerLConfig &A) {
         const QString bruger = EgenBruger(C, A.userName);
         A.Result = C.Server.Db.With([&](sqlite3 *Db) {
             TSqlStatement q(Db, "SELECT vaerdi FROM bruger_konfiguration WHERE bruger_id = ?1 AND noegle = ?2");
@@ -79,7 +82,7 @@ void RegisterKonfiguration(TFacade &Facade)
         });
     });
 
-    Facade.writeIntegerLConfig(TAccess::Session, [](TCall &C, TFacade::TWriteIntegerLConfig &A) {
+    Facade.writeIntegerLConfig(TAccess::Own, [](TCall &C, TFacade::TWriteIntegerLConfig &A) {
         const QString bruger = EgenBruger(C, A.userName);
         if (A.key.isEmpty())
             throw EStandinFault::Application(QStringLiteral("Konfigurationsværdien mangler sin nøgle."));

@@ -159,8 +159,12 @@ constexpr struct
     {kKredsIngenRet, "Du har ikke ret til at rette kredsens stamoplysninger."},
 };
 
-// The user types below the farmers'; the farmers' own start here.
-constexpr int kLandmandstype = 30;
+// Who may change a district's master data (KontrollerRet), with its refusal.
+constexpr unsigned kKredsGrupper
+    = UserGroup::System | UserGroup::Consultant | UserGroup::National | UserGroup::DistrictAdmin;
+constexpr TRefusal kKredsRefusal{kKredsIngenRet, "Du har ikke ret til at rette kredsens stamoplysninger."};
+// Who sees the departments' TastSelv access codes: the district's own staff.
+constexpr TRight kAdgangskodeRet = Right::District("kredsNummer", UserGroup::DistrictUpdate | UserGroup::Employee);
 
 // Refuses (kKredsIngenRet) a user who may not change the district's master data.
 void KontrollerRet(const TCall &Call, sqlite3 *Db, int KredsNr)
@@ -230,7 +234,7 @@ void SeedKredsDemo(sqlite3 *Db)
 
 void RegisterKredse(TFacade &Facade)
 {
-    Facade.listLegaleKredse(TAccess::Session, [](TCall &C, TFacade::TListLegaleKredse &A) {
+    Facade.listLegaleKredse(TAccess::Read, [](TCall &C, TFacade::TListLegaleKredse &A) {
         A.Result = C.Server.Db.With([](sqlite3 *Db) {
             TSqlStatement q(Db, std::string(kSelectKreds) + "ORDER BY k.kreds_nr");
             hovedmodul::KredsStateArray result;
@@ -241,7 +245,7 @@ void RegisterKredse(TFacade &Facade)
     });
 
     // An unknown district answers an empty one (no id) without departments.
-    Facade.listKreds(TAccess::Session, [](TCall &C, TFacade::TListKreds &A) {
+    Facade.listKreds(TAccess::Read, [](TCall &C, TFacade::TListKreds &A) {
         C.Server.Db.With([&](sqlite3 *Db) {
             A.afdelinger.clear();
             A.kontakter.clear();
@@ -254,10 +258,11 @@ void RegisterKredse(TFacade &Facade)
             A.kreds = Kreds(kreds);
             TSqlStatement afdelinger(Db, std::string(kSelectAfd) + "WHERE kreds_nr = ?1 ORDER BY afd_nr");
             afdelinger.Bind(1, A.kredsNummer);
-            const bool landmand = Sikkerhed::SessionUser(C, Db).UserType >= kLandmandstype;
+            const bool adgangskoder
+                = RightAllows(Db, kAdgangskodeRet, Sikkerhed::SessionUser(C, Db), TPlace{A.kredsNummer, -1});
             while (afdelinger.Step()) {
                 A.afdelinger.append(Afdeling(afdelinger));
-                if (landmand)
+                if (!adgangskoder)
                     A.afdelinger.last()->setTastselvAdgang(QString());
             }
             TSqlStatement kontakter(Db, std::string(kSelectKontakt) + "WHERE a.kreds_nr = ?1 ORDER BY a.afd_nr, c.id");
@@ -268,162 +273,176 @@ void RegisterKredse(TFacade &Facade)
     });
 
     // A new district (id empty or "[NEW]...") takes its number as id; a stored one keeps its number.
-    Facade.saveKreds(TAccess::Session, [](TCall &C, TFacade::TSaveKreds &A) {
-        const hovedmodul::TKredsState &kreds = Given(A.kreds, "Kredsen");
-        const QString initialer = Initialer(C);
-        A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
-            KontrollerRet(C, Db, kreds.kredsNr());
-            const qint64 row = RowOfId(kreds.id());
-            if (row == 0) {
-                if (kreds.kredsNr() <= 0)
-                    throw Refusal(Db, kKredsNrUgyldigt);
-                if (KredsFindes(Db, kreds.kredsNr()))
-                    throw Refusal(Db, kKredsFindes);
-                TSqlStatement(Db, "INSERT INTO kreds (kreds_nr, navn) VALUES (?1, ?2)")
+    Facade.saveKreds(TAccess::Change(Right::District("kreds.kredsNr", kKredsGrupper).Refusing(kKredsRefusal)),
+        [](TCall &C, TFacade::TSaveKreds &A) {
+            const hovedmodul::TKredsState &kreds = Given(A.kreds, "Kredsen");
+            const QString initialer = Initialer(C);
+            A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
+                KontrollerRet(C, Db, kreds.kredsNr());
+                const qint64 row = RowOfId(kreds.id());
+                if (row == 0) {
+                    if (kreds.kredsNr() <= 0)
+                        throw Refusal(Db, kKredsNrUgyldigt);
+                    if (KredsFindes(Db, kreds.kredsNr()))
+                        throw Refusal(Db, kKredsFindes);
+                    TSqlStatement(Db, "INSERT INTO kreds (kreds_nr, navn) VALUES (?1, ?2)")
+                        .Bind(1, kreds.kredsNr())
+                        .Bind(2, kreds.navn())
+                        .Run();
+                } else {
+                    if (row != kreds.kredsNr())
+                        throw Refusal(Db, kKredsNrAendret);
+                    TSqlStatement(Db, "UPDATE kreds SET navn = ?2 WHERE kreds_nr = ?1")
+                        .Bind(1, row)
+                        .Bind(2, kreds.navn())
+                        .Run();
+                    if (sqlite3_changes(Db) == 0)
+                        throw Refusal(Db, kKredsUkendt);
+                }
+                TSqlStatement(Db,
+                    "INSERT INTO kreds_opl (kreds_nr, adresse1, adresse2, adresse3, adresse4, cvr_nr, tlf_nr, fax_nr, "
+                    "mail_adresse, ajour_dato, ajour_init) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11) "
+                    "ON CONFLICT (kreds_nr) DO UPDATE SET adresse1 = ?2, adresse2 = ?3, adresse3 = ?4, adresse4 = ?5, "
+                    "cvr_nr = ?6, tlf_nr = ?7, fax_nr = ?8, mail_adresse = ?9, ajour_dato = ?10, ajour_init = ?11")
                     .Bind(1, kreds.kredsNr())
-                    .Bind(2, kreds.navn())
+                    .Bind(2, kreds.adresse1())
+                    .Bind(3, kreds.adresse2())
+                    .Bind(4, kreds.adresse3())
+                    .Bind(5, kreds.adresse4())
+                    .Bind(6, kreds.cvrNr())
+                    .Bind(7, kreds.tlfNr())
+                    .Bind(8, kreds.faxNr())
+                    .Bind(9, kreds.mailAdresse())
+                    .Bind(10, Today())
+                    .Bind(11, initialer)
                     .Run();
-            } else {
-                if (row != kreds.kredsNr())
-                    throw Refusal(Db, kKredsNrAendret);
-                TSqlStatement(Db, "UPDATE kreds SET navn = ?2 WHERE kreds_nr = ?1")
-                    .Bind(1, row)
-                    .Bind(2, kreds.navn())
-                    .Run();
-                if (sqlite3_changes(Db) == 0)
+                return ReadRow(Db, kSelectKreds, "WHERE k.kreds_nr = ?1", kreds.kredsNr(), kKredsUkendt, &Kreds);
+            });
+        });
+
+    Facade.saveKredsAfd(TAccess::Change(Right::District("kredsNummer", kKredsGrupper).Refusing(kKredsRefusal)),
+        [](TCall &C, TFacade::TSaveKredsAfd &A) {
+            const hovedmodul::TKredsAfdState &afdeling = Given(A.afdeling, "Afdelingen");
+            const QString initialer = Initialer(C);
+            A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
+                KontrollerRet(C, Db, A.kredsNummer);
+                if (!KredsFindes(Db, A.kredsNummer))
                     throw Refusal(Db, kKredsUkendt);
-            }
-            TSqlStatement(Db,
-                "INSERT INTO kreds_opl (kreds_nr, adresse1, adresse2, adresse3, adresse4, cvr_nr, tlf_nr, fax_nr, "
-                "mail_adresse, ajour_dato, ajour_init) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11) "
-                "ON CONFLICT (kreds_nr) DO UPDATE SET adresse1 = ?2, adresse2 = ?3, adresse3 = ?4, adresse4 = ?5, "
-                "cvr_nr = ?6, tlf_nr = ?7, fax_nr = ?8, mail_adresse = ?9, ajour_dato = ?10, ajour_init = ?11")
-                .Bind(1, kreds.kredsNr())
-                .Bind(2, kreds.adresse1())
-                .Bind(3, kreds.adresse2())
-                .Bind(4, kreds.adresse3())
-                .Bind(5, kreds.adresse4())
-                .Bind(6, kreds.cvrNr())
-                .Bind(7, kreds.tlfNr())
-                .Bind(8, kreds.faxNr())
-                .Bind(9, kreds.mailAdresse())
-                .Bind(10, Today())
-                .Bind(11, initialer)
-                .Run();
-            return ReadRow(Db, kSelectKreds, "WHERE k.kreds_nr = ?1", kreds.kredsNr(), kKredsUkendt, &Kreds);
+                qint64 row = RowOfId(afdeling.id());
+                TSqlStatement taget(Db, "SELECT 1 FROM kreds_afd WHERE kreds_nr = ?1 AND afd_nr = ?2 AND id <> ?3");
+                taget.Bind(1, A.kredsNummer).Bind(2, afdeling.afdNr()).Bind(3, row);
+                if (taget.Step())
+                    throw Refusal(Db, kAfdelingFindes);
+                TSqlStatement save(Db,
+                    row == 0 ? "INSERT INTO kreds_afd (kreds_nr, afd_nr, navn, se_nr, tastselv_id, tastselv_adgang, "
+                               "arkiv_mail, ajour_dato, ajour_init) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)"
+                             : "UPDATE kreds_afd SET afd_nr = ?2, navn = ?3, se_nr = ?4, tastselv_id = ?5, "
+                               "tastselv_adgang = ?6, arkiv_mail = ?7, ajour_dato = ?8, ajour_init = ?9 "
+                               "WHERE kreds_nr = ?1 AND id = ?10");
+                save.Bind(1, A.kredsNummer)
+                    .Bind(2, afdeling.afdNr())
+                    .Bind(3, afdeling.navn())
+                    .Bind(4, afdeling.seNr())
+                    .Bind(5, afdeling.tastselvId())
+                    .Bind(6, afdeling.tastselvAdgang())
+                    .Bind(7, afdeling.arkivMail())
+                    .Bind(8, Today())
+                    .Bind(9, initialer);
+                if (row != 0)
+                    save.Bind(10, row);
+                save.Run();
+                if (sqlite3_changes(Db) == 0)
+                    throw Refusal(Db, kAfdelingUkendt);
+                if (row == 0)
+                    row = sqlite3_last_insert_rowid(Db);
+                return ReadRow(Db, kSelectAfd, "WHERE id = ?1", row, kAfdelingUkendt, &Afdeling);
+            });
         });
-    });
 
-    Facade.saveKredsAfd(TAccess::Session, [](TCall &C, TFacade::TSaveKredsAfd &A) {
-        const hovedmodul::TKredsAfdState &afdeling = Given(A.afdeling, "Afdelingen");
-        const QString initialer = Initialer(C);
-        A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
-            KontrollerRet(C, Db, A.kredsNummer);
-            if (!KredsFindes(Db, A.kredsNummer))
-                throw Refusal(Db, kKredsUkendt);
-            qint64 row = RowOfId(afdeling.id());
-            TSqlStatement taget(Db, "SELECT 1 FROM kreds_afd WHERE kreds_nr = ?1 AND afd_nr = ?2 AND id <> ?3");
-            taget.Bind(1, A.kredsNummer).Bind(2, afdeling.afdNr()).Bind(3, row);
-            if (taget.Step())
-                throw Refusal(Db, kAfdelingFindes);
-            TSqlStatement save(Db,
-                row == 0 ? "INSERT INTO kreds_afd (kreds_nr, afd_nr, navn, se_nr, tastselv_id, tastselv_adgang, "
-                           "arkiv_mail, ajour_dato, ajour_init) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)"
-                         : "UPDATE kreds_afd SET afd_nr = ?2, navn = ?3, se_nr = ?4, tastselv_id = ?5, "
-                           "tastselv_adgang = ?6, arkiv_mail = ?7, ajour_dato = ?8, ajour_init = ?9 "
-                           "WHERE kreds_nr = ?1 AND id = ?10");
-            save.Bind(1, A.kredsNummer)
-                .Bind(2, afdeling.afdNr())
-                .Bind(3, afdeling.navn())
-                .Bind(4, afdeling.seNr())
-                .Bind(5, afdeling.tastselvId())
-                .Bind(6, afdeling.tastselvAdgang())
-                .Bind(7, afdeling.arkivMail())
-                .Bind(8, Today())
-                .Bind(9, initialer);
-            if (row != 0)
-                save.Bind(10, row);
-            save.Run();
-            if (sqlite3_changes(Db) == 0)
-                throw Refusal(Db, kAfdelingUkendt);
-            if (row == 0)
-                row = sqlite3_last_insert_rowid(Db);
-            return ReadRow(Db, kSelectAfd, "WHERE id = ?1", row, kAfdelingUkendt, &Afdeling);
+    Facade.saveKredsAfdKontakt(TAccess::Change(Right::District("kredsNummer", kKredsGrupper).Refusing(kKredsRefusal)),
+        [](TCall &C, TFacade::TSaveKredsAfdKontakt &A) {
+            const hovedmodul::TKredsAfdKontaktState &kontakt = Given(A.kontakt, "Kontaktpersonen");
+            const QString initialer = Initialer(C);
+            A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
+                KontrollerRet(C, Db, A.kredsNummer);
+                const qint64 afdeling = KontaktensAfdeling(Db, A.kredsNummer, kontakt);
+                if (afdeling == 0)
+                    throw Refusal(Db, kAfdelingUkendt);
+                qint64 row = RowOfId(kontakt.id());
+                TSqlStatement save(Db,
+                    row == 0 ? "INSERT INTO kreds_afd_kontakt (afd_id, navn, funktion, noter, tlf_nr, mail_adresse, "
+                               "ajour_dato, ajour_init) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)"
+                             : "UPDATE kreds_afd_kontakt SET afd_id = ?1, navn = ?2, funktion = ?3, noter = ?4, "
+                               "tlf_nr = ?5, mail_adresse = ?6, ajour_dato = ?7, ajour_init = ?8 WHERE id = ?9 "
+                               "AND afd_id IN (SELECT id FROM kreds_afd WHERE kreds_nr = ?10)");
+                save.Bind(1, afdeling)
+                    .Bind(2, kontakt.navn())
+                    .Bind(3, kontakt.funktion())
+                    .Bind(4, kontakt.noter())
+                    .Bind(5, kontakt.tlfNr())
+                    .Bind(6, kontakt.mailAdresse())
+                    .Bind(7, Today())
+                    .Bind(8, initialer);
+                if (row != 0)
+                    save.Bind(9, row).Bind(10, A.kredsNummer);
+                save.Run();
+                if (sqlite3_changes(Db) == 0)
+                    throw Refusal(Db, kKontaktUkendt);
+                if (row == 0)
+                    row = sqlite3_last_insert_rowid(Db);
+                return ReadRow(Db, kSelectKontakt, "WHERE c.id = ?1", row, kKontaktUkendt, &Kontakt);
+            });
         });
-    });
-
-    Facade.saveKredsAfdKontakt(TAccess::Session, [](TCall &C, TFacade::TSaveKredsAfdKontakt &A) {
-        const hovedmodul::TKredsAfdKontaktState &kontakt = Given(A.kontakt, "Kontaktpersonen");
-        const QString initialer = Initialer(C);
-        A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
-            KontrollerRet(C, Db, A.kredsNummer);
-            const qint64 afdeling = KontaktensAfdeling(Db, A.kredsNummer, kontakt);
-            if (afdeling == 0)
-                throw Refusal(Db, kAfdelingUkendt);
-            qint64 row = RowOfId(kontakt.id());
-            TSqlStatement save(Db,
-                row == 0 ? "INSERT INTO kreds_afd_kontakt (afd_id, navn, funktion, noter, tlf_nr, mail_adresse, "
-                           "ajour_dato, ajour_init) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)"
-                         : "UPDATE kreds_afd_kontakt SET afd_id = ?1, navn = ?2, funktion = ?3, noter = ?4, "
-                           "tlf_nr = ?5, mail_adresse = ?6, ajour_dato = ?7, ajour_init = ?8 WHERE id = ?9 "
-                           "AND afd_id IN (SELECT id FROM kreds_afd WHERE kreds_nr = ?10)");
-            save.Bind(1, afdeling)
-                .Bind(2, kontakt.navn())
-                .Bind(3, kontakt.funktion())
-                .Bind(4, kontakt.noter())
-                .Bind(5, kontakt.tlfNr())
-                .Bind(6, kontakt.mailAdresse())
-                .Bind(7, Today())
-                .Bind(8, initialer);
-            if (row != 0)
-                save.Bind(9, row).Bind(10, A.kredsNummer);
-            save.Run();
-            if (sqlite3_changes(Db) == 0)
-                throw Refusal(Db, kKontaktUkendt);
-            if (row == 0)
-                row = sqlite3_last_insert_rowid(Db);
-            return ReadRow(Db, kSelectKontakt, "WHERE c.id = ?1", row, kKontaktUkendt, &Kontakt);
-        });
-    });
 
     // The client asks first without "bekraeftet"; the refusal's text is the question it puts to the user.
-    Facade.deleteKredsAfd(TAccess::Session, [](TCall &C, TFacade::TDeleteKredsAfd &A) {
-        C.Server.Db.Transaction([&](sqlite3 *Db) {
-            const qint64 row = RowOfId(A.id);
-            KontrollerRet(C, Db, AfdelingensKreds(Db, row));
-            if (!A.bekraeftet)
-                throw Refusal(Db, kAfdelingSletBekraeft);
-            TSqlStatement(Db, "DELETE FROM kreds_afd_kontakt WHERE afd_id = ?1").Bind(1, row).Run();
-            TSqlStatement(Db, "DELETE FROM kreds_afd WHERE id = ?1").Bind(1, row).Run();
+    Facade.deleteKredsAfd(
+        TAccess::Change(Right::Stored("id", "SELECT kreds_nr, NULL FROM kreds_afd WHERE id = CAST(?1 AS INTEGER)")
+                            .Refusing(kKredsRefusal)),
+        [](TCall &C, TFacade::TDeleteKredsAfd &A) {
+            C.Server.Db.Transaction([&](sqlite3 *Db) {
+                const qint64 row = RowOfId(A.id);
+                KontrollerRet(C, Db, AfdelingensKreds(Db, row));
+                if (!A.bekraeftet)
+                    throw Refusal(Db, kAfdelingSletBekraeft);
+                TSqlStatement(Db, "DELETE FROM kreds_afd_kontakt WHERE afd_id = ?1").Bind(1, row).Run();
+                TSqlStatement(Db, "DELETE FROM kreds_afd WHERE id = ?1").Bind(1, row).Run();
+            });
         });
-    });
 
-    Facade.deleteKredsAfdKontakt(TAccess::Session, [](TCall &C, TFacade::TDeleteKredsAfdKontakt &A) {
-        C.Server.Db.Transaction([&](sqlite3 *Db) {
-            const qint64 row = RowOfId(A.id);
-            TSqlStatement kreds(
-                Db, "SELECT a.kreds_nr FROM kreds_afd_kontakt c JOIN kreds_afd a ON a.id = c.afd_id WHERE c.id = ?1");
-            kreds.Bind(1, row);
-            if (!kreds.Step())
-                throw Refusal(Db, kKontaktUkendt);
-            KontrollerRet(C, Db, int(kreds.Int(0)));
-            TSqlStatement(Db, "DELETE FROM kreds_afd_kontakt WHERE id = ?1").Bind(1, row).Run();
+    Facade.deleteKredsAfdKontakt(TAccess::Change(Right::Stored("id",
+                                     "SELECT a.kreds_nr, NULL FROM kreds_afd_kontakt k JOIN kreds_afd a ON a.id = "
+                                     "k.afd_id WHERE k.id = CAST(?1 AS INTEGER)")
+                                                     .Refusing(kKredsRefusal)),
+        [](TCall &C, TFacade::TDeleteKredsAfdKontakt &A) {
+            C.Server.Db.Transaction([&](sqlite3 *Db) {
+                const qint64 row = RowOfId(A.id);
+                TSqlStatement kreds(Db,
+                    "SELECT a.kreds_nr FROM kreds_afd_kontakt c JOIN kreds_afd a ON a.id = c.afd_id WHERE c.id = ?1");
+                kreds.Bind(1, row);
+                if (!kreds.Step())
+                    throw Refusal(Db, kKontaktUkendt);
+                KontrollerRet(C, Db, int(kreds.Int(0)));
+                TSqlStatement(Db, "DELETE FROM kreds_afd_kontakt WHERE id = ?1").Bind(1, row).Run();
+            });
         });
-    });
 
     // Only the archive mail address goes; the department and its contacts stay.
-    Facade.deleteKredsAfdArkivMail(TAccess::Session, [](TCall &C, TFacade::TDeleteKredsAfdArkivMail &A) {
-        const QString initialer = Initialer(C);
-        C.Server.Db.Transaction([&](sqlite3 *Db) {
-            const qint64 row = RowOfId(A.id);
-            KontrollerRet(C, Db, AfdelingensKreds(Db, row));
-            TSqlStatement(Db, "UPDATE kreds_afd SET arkiv_mail = '', ajour_dato = ?2, ajour_init = ?3 WHERE id = ?1")
-                .Bind(1, row)
-                .Bind(2, Today())
-                .Bind(3, initialer)
-                .Run();
+    Facade.deleteKredsAfdArkivMail(
+        TAccess::Change(Right::Stored("id", "SELECT kreds_nr, NULL FROM kreds_afd WHERE id = CAST(?1 AS INTEGER)")
+                            .Refusing(kKredsRefusal)),
+        [](TCall &C, TFacade::TDeleteKredsAfdArkivMail &A) {
+            const QString initialer = Initialer(C);
+            C.Server.Db.Transaction([&](sqlite3 *Db) {
+                const qint64 row = RowOfId(A.id);
+                KontrollerRet(C, Db, AfdelingensKreds(Db, row));
+                TSqlStatement(
+                    Db, "UPDATE kreds_afd SET arkiv_mail = '', ajour_dato = ?2, ajour_init = ?3 WHERE id = ?1")
+                    .Bind(1, row)
+                    .Bind(2, Today())
+                    .Bind(3, initialer)
+                    .Run();
+            });
         });
-    });
 }
 
 } // namespace Hovedmodul

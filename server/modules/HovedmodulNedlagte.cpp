@@ -65,7 +65,7 @@ void SeedNedlagteDemo(sqlite3 *Db)
 
 void RegisterNedlagte(TFacade &Facade)
 {
-    Facade.listKredsNedlagteEjendomme(TAccess::Session, [](TCall &C, TFacade::TListKredsNedlagteEjendomme &A) {
+    Facade.listKredsNedlagteEjendomme(TAccess::Read, [](TCall &C, TFacade::TListKredsNedlagteEjendomme &A) {
         A.Result = C.Server.Db.With([&](sqlite3 *Db) {
             KontrollerAdgang(C, Db, A.kredsNummer);
             TSqlStatement q(Db,
@@ -81,28 +81,33 @@ void RegisterNedlagte(TFacade &Facade)
     });
 
     // An empty closing date restores the property; a date moves its closing to that day.
-    Facade.saveNedlagtEjendom(TAccess::Session, [](TCall &C, TFacade::TSaveNedlagtEjendom &A) {
-        const hovedmodul::TNedlagtEjendomState &ejendom = Given(A.ejendom, "Den nedlagte ejendom");
-        C.Server.Db.With([&](sqlite3 *Db) {
-            bool ok = false;
-            const int systemNummer = ejendom.id().toInt(&ok);
-            TSqlStatement q(Db,
-                "SELECT e.kreds_nr FROM ejendom_nedlagt n JOIN ejendom e ON e.system_nummer = n.system_nummer "
-                "WHERE n.system_nummer = ?1");
-            q.Bind(1, systemNummer);
-            if (!ok || !q.Step())
-                throw Refusal(Db, kNedlagtUkendt);
-            KontrollerAdgang(C, Db, int(q.Int(0)));
-            if (ejendom.datoSlet() <= 0) {
-                TSqlStatement(Db, "DELETE FROM ejendom_nedlagt WHERE system_nummer = ?1").Bind(1, systemNummer).Run();
-            } else {
-                TSqlStatement(Db, "UPDATE ejendom_nedlagt SET dato_slet = ?2 WHERE system_nummer = ?1")
-                    .Bind(1, systemNummer)
-                    .Bind(2, ejendom.datoSlet())
-                    .Run();
-            }
+    Facade.saveNedlagtEjendom(TAccess::Change(Right::District("ejendom.kredsNummer",
+                                  UserGroup::System | UserGroup::Consultant | UserGroup::National | UserGroup::Staff)
+                                                  .AnywhereFor(UserGroup::System | UserGroup::National)),
+        [](TCall &C, TFacade::TSaveNedlagtEjendom &A) {
+            const hovedmodul::TNedlagtEjendomState &ejendom = Given(A.ejendom, "Den nedlagte ejendom");
+            C.Server.Db.With([&](sqlite3 *Db) {
+                bool ok = false;
+                const int systemNummer = ejendom.id().toInt(&ok);
+                TSqlStatement q(Db,
+                    "SELECT e.kreds_nr FROM ejendom_nedlagt n JOIN ejendom e ON e.system_nummer = n.system_nummer "
+                    "WHERE n.system_nummer = ?1");
+                q.Bind(1, systemNummer);
+                if (!ok || !q.Step())
+                    throw Refusal(Db, kNedlagtUkendt);
+                KontrollerAdgang(C, Db, int(q.Int(0)));
+                if (ejendom.datoSlet() <= 0) {
+                    TSqlStatement(Db, "DELETE FROM ejendom_nedlagt WHERE system_nummer = ?1")
+                        .Bind(1, systemNummer)
+                        .Run();
+                } else {
+                    TSqlStatement(Db, "UPDATE ejendom_nedlagt SET dato_slet = ?2 WHERE system_nummer = ?1")
+                        .Bind(1, systemNummer)
+                        .Bind(2, ejendom.datoSlet())
+                        .Run();
+                }
+            });
         });
-    });
 }
 
 } // namespace Hovedmodul

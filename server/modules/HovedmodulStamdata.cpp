@@ -86,7 +86,7 @@ struct TDemoStamdata
 
 constexpr TDemoStamdata kDemo[] = {
     {5001, "Jens*Hansen", "Gårdejer", "Jens Hansen", "Østergårdsvej", "12", "5762", "Vester Skerninge", "Mette Hansen",
-        12345678, 40123, 1, "62241122", "jens@oestergaard.dk", 5790000123456, true, true, true, true},
+        12345678, 40123, 1, "62241122", "jens@oestergaard.dk", 5790000123452, true, true, true, true},
     {5002, "Anne Marie*Vestergaard", "Landmand", "Anne Marie Vestergaard", "Vestergårdsvej", "3A", "5771", "Stenstrup",
         "", 23456789, 40456, 7, "62263344", "anne@vestergaard.dk", 0, false, true, true, false},
     {5003, "Peter*Sønder", "Gårdejer", "Peter Sønder", "Søndergårdsvej", "8", "5750", "Ringe", "Lise Sønder", 34567890,
@@ -192,7 +192,7 @@ void RegisterStamdata(TFacade &Facade)
 {
     // A closed property does not open: it is answered without id, which the client takes for a property it
     // cannot open (1201033); an unknown one is refused.
-    Facade.hentStamoplysninger(TAccess::Session, [](TCall &C, TFacade::THentStamoplysninger &A) {
+    Facade.hentStamoplysninger(TAccess::Read, [](TCall &C, TFacade::THentStamoplysninger &A) {
         const bool lukket = C.Server.Db.With([&](sqlite3 *Db) {
             TSqlStatement q(Db,
                 "SELECT 1 FROM ejendom e JOIN ejendom_nedlagt n ON n.system_nummer = e.system_nummer "
@@ -209,7 +209,7 @@ void RegisterStamdata(TFacade &Facade)
             "AND NOT EXISTS (SELECT 1 FROM ejendom_nedlagt n WHERE n.system_nummer = e.system_nummer)",
             {A.kredsNummer, A.ejendomsNummer}, &Medlem);
     });
-    Facade.findMedlemsoplysningerState(TAccess::Session, [](TCall &C, TFacade::TFindMedlemsoplysningerState &A) {
+    Facade.findMedlemsoplysningerState(TAccess::Read, [](TCall &C, TFacade::TFindMedlemsoplysningerState &A) {
         A.Result = ReadProperty(C, "WHERE e.system_nummer = ?1", {A.systemNummer}, &Medlem);
     });
 }

@@ -109,24 +109,25 @@ void SeedStamdataFasteDelDemo(sqlite3 *Db)
 
 void RegisterStamdataFasteDel(TFacade &Facade)
 {
-    Facade.hentStamdataFasteDel(TAccess::Session, [](TCall &C, TFacade::THentStamdataFasteDel &A) {
+    Facade.hentStamdataFasteDel(TAccess::Read, [](TCall &C, TFacade::THentStamdataFasteDel &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) { return LaesFasteDel(Db, A.kredsNummer, A.systemNummer); });
     });
 
     // Saved by a user with the right to change the property's data, in the session that has it open; the
     // answer is the fixed part as stored.
-    Facade.saveStamdataFasteDel(TAccess::Session, [](TCall &C, TFacade::TSaveStamdataFasteDel &A) {
-        const hovedmodul::TStamdataFasteDelState &fasteDel = Given(A.stamdata, "Stamdata");
-        C.Server.Db.With([&](sqlite3 *Db) { LaesFasteDel(Db, A.kredsNummer, A.systemNummer); });
-        QString holder;
-        if (!C.Server.Sessions.Lock(C.SessionId, A.systemNummer, holder))
-            throw C.Server.Db.With([](sqlite3 *Db) { return Refusal(Db, kEjendomAnvendes); });
-        A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
-            Kontoplan::RequireRet(C, Db, Kontoplan::FindNiveau(Db, A.kredsNummer, A.systemNummer));
-            GemFasteDel(Db, A.systemNummer, fasteDel, Initialer(C));
-            return LaesFasteDel(Db, A.kredsNummer, A.systemNummer);
+    Facade.saveStamdataFasteDel(TAccess::Change(Right::ByPlace("kredsNummer", "systemNummer").Refusing(kNoMainAccess)),
+        [](TCall &C, TFacade::TSaveStamdataFasteDel &A) {
+            const hovedmodul::TStamdataFasteDelState &fasteDel = Given(A.stamdata, "Stamdata");
+            C.Server.Db.With([&](sqlite3 *Db) { LaesFasteDel(Db, A.kredsNummer, A.systemNummer); });
+            QString holder;
+            if (!C.Server.Sessions.Lock(C.SessionId, A.systemNummer, holder))
+                throw C.Server.Db.With([](sqlite3 *Db) { return Refusal(Db, kEjendomAnvendes); });
+            A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
+                Kontoplan::RequireRet(C, Db, Kontoplan::FindNiveau(Db, A.kredsNummer, A.systemNummer));
+                GemFasteDel(Db, A.systemNummer, fasteDel, Initialer(C));
+                return LaesFasteDel(Db, A.kredsNummer, A.systemNummer);
+            });
         });
-    });
 }
 
 } // namespace Hovedmodul

@@ -519,13 +519,12 @@ void SeedStamdataSiderDemo(sqlite3 *Db)
 
 void RegisterStamdataSider(TFacade &Facade)
 {
-    Facade.hentStamdataEjendomsoplysninger(
-        TAccess::Session, [](TCall &C, TFacade::THentStamdataEjendomsoplysninger &A) {
-            A.Result
-                = C.Server.Db.With([&](sqlite3 *Db) { return LaesOplysninger(Db, A.systemNummer, A.kredsNummer); });
-        });
+    Facade.hentStamdataEjendomsoplysninger(TAccess::Read, [](TCall &C, TFacade::THentStamdataEjendomsoplysninger &A) {
+        A.Result = C.Server.Db.With([&](sqlite3 *Db) { return LaesOplysninger(Db, A.systemNummer, A.kredsNummer); });
+    });
     Facade.saveStamdataEjendomsoplysninger(
-        TAccess::Session, [](TCall &C, TFacade::TSaveStamdataEjendomsoplysninger &A) {
+        TAccess::Change(Right::ByPlace("kredsNummer", "systemNummer").Refusing(kNoMainAccess)),
+        [](TCall &C, TFacade::TSaveStamdataEjendomsoplysninger &A) {
             const auto &oplysninger = Given(A.stamdata, "stamdata");
             A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
                 KontrollerRet(C, Db, A.systemNummer);
@@ -533,45 +532,50 @@ void RegisterStamdataSider(TFacade &Facade)
                 return LaesOplysninger(Db, A.systemNummer, A.kredsNummer);
             });
         });
-    Facade.hentStamdataKontorAftaler(TAccess::Session, [](TCall &C, TFacade::THentStamdataKontorAftaler &A) {
+    Facade.hentStamdataKontorAftaler(TAccess::Read, [](TCall &C, TFacade::THentStamdataKontorAftaler &A) {
         A.Result = C.Server.Db.With([&](sqlite3 *Db) {
             return LaesSide<hovedmodul::TStamdataKontorAftalerState>(Db, kSelectKontor, A.systemNummer, A.kredsNummer);
         });
     });
-    Facade.saveStamdataKontorAftaler(TAccess::Session, [](TCall &C, TFacade::TSaveStamdataKontorAftaler &A) {
-        const auto &aftaler = Given(A.stamdata, "stamdata");
-        A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
-            KontrollerRet(C, Db, A.systemNummer);
-            GemKontor(Db, A.systemNummer, aftaler);
-            return LaesSide<hovedmodul::TStamdataKontorAftalerState>(Db, kSelectKontor, A.systemNummer, A.kredsNummer);
+    Facade.saveStamdataKontorAftaler(
+        TAccess::Change(Right::ByPlace("kredsNummer", "systemNummer").Refusing(kNoMainAccess)),
+        [](TCall &C, TFacade::TSaveStamdataKontorAftaler &A) {
+            const auto &aftaler = Given(A.stamdata, "stamdata");
+            A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
+                KontrollerRet(C, Db, A.systemNummer);
+                GemKontor(Db, A.systemNummer, aftaler);
+                return LaesSide<hovedmodul::TStamdataKontorAftalerState>(
+                    Db, kSelectKontor, A.systemNummer, A.kredsNummer);
+            });
         });
+    Facade.hentStamdataCprNumre(
+        TAccess::Secret(Right::Property("systemNummer", TLegalisation::Read).Refusing(kNoMainAccess)),
+        [](TCall &C, TFacade::THentStamdataCprNumre &A) {
+            A.Result = C.Server.Db.With([&](sqlite3 *Db) {
+                return LaesSide<hovedmodul::TStamdataCprNumreState>(Db, kSelectCpr, A.systemNummer, A.kredsNummer);
+            });
+        });
+    Facade.saveStamdataCprNumre(TAccess::Change(Right::ByPlace("kredsNummer", "systemNummer").Refusing(kNoMainAccess)),
+        [](TCall &C, TFacade::TSaveStamdataCprNumre &A) {
+            const auto &numre = Given(A.stamdata, "stamdata");
+            A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
+                KontrollerRet(C, Db, A.systemNummer);
+                if (!GemCpr(Db, A.systemNummer, numre)) {
+                    auto fejl = std::make_shared<generel::TInvalidStateState>();
+                    fejl->setObjectID(IdOfRow(A.systemNummer));
+                    fejl->setPropertyName(QStringLiteral("personnummerEjer"));
+                    fejl->setErrorCode(kEjerCprMangler);
+                    fejl->setErrorText(Refusal(Db, kEjerCprMangler).Message());
+                    A.fejl.append(fejl);
+                }
+                return LaesSide<hovedmodul::TStamdataCprNumreState>(Db, kSelectCpr, A.systemNummer, A.kredsNummer);
+            });
+        });
+    Facade.hentStamdataOpsaetninge_faktura(TAccess::Read, [](TCall &C, TFacade::THentStamdataOpsaetninge_faktura &A) {
+        A.Result = C.Server.Db.With([&](sqlite3 *Db) { return LaesEfaktura(Db, A.systemNummer); });
     });
-    Facade.hentStamdataCprNumre(TAccess::Session, [](TCall &C, TFacade::THentStamdataCprNumre &A) {
-        A.Result = C.Server.Db.With([&](sqlite3 *Db) {
-            return LaesSide<hovedmodul::TStamdataCprNumreState>(Db, kSelectCpr, A.systemNummer, A.kredsNummer);
-        });
-    });
-    Facade.saveStamdataCprNumre(TAccess::Session, [](TCall &C, TFacade::TSaveStamdataCprNumre &A) {
-        const auto &numre = Given(A.stamdata, "stamdata");
-        A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
-            KontrollerRet(C, Db, A.systemNummer);
-            if (!GemCpr(Db, A.systemNummer, numre)) {
-                auto fejl = std::make_shared<generel::TInvalidStateState>();
-                fejl->setObjectID(IdOfRow(A.systemNummer));
-                fejl->setPropertyName(QStringLiteral("personnummerEjer"));
-                fejl->setErrorCode(kEjerCprMangler);
-                fejl->setErrorText(Refusal(Db, kEjerCprMangler).Message());
-                A.fejl.append(fejl);
-            }
-            return LaesSide<hovedmodul::TStamdataCprNumreState>(Db, kSelectCpr, A.systemNummer, A.kredsNummer);
-        });
-    });
-    Facade.hentStamdataOpsaetninge_faktura(
-        TAccess::Session, [](TCall &C, TFacade::THentStamdataOpsaetninge_faktura &A) {
-            A.Result = C.Server.Db.With([&](sqlite3 *Db) { return LaesEfaktura(Db, A.systemNummer); });
-        });
-    Facade.saveStamdataOpsaetninge_faktura(
-        TAccess::Session, [](TCall &C, TFacade::TSaveStamdataOpsaetninge_faktura &A) {
+    Facade.saveStamdataOpsaetninge_faktura(TAccess::Change(Right::Property("systemNummer").Refusing(kNoMainAccess)),
+        [](TCall &C, TFacade::TSaveStamdataOpsaetninge_faktura &A) {
             const auto &opsaetning = Given(A.stamdata, "stamdata");
             A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
                 KontrollerRet(C, Db, A.systemNummer);
@@ -579,17 +583,18 @@ void RegisterStamdataSider(TFacade &Facade)
                 return LaesEfaktura(Db, A.systemNummer);
             });
         });
-    Facade.hentStamdataTekst(TAccess::Session, [](TCall &C, TFacade::THentStamdataTekst &A) {
+    Facade.hentStamdataTekst(TAccess::Read, [](TCall &C, TFacade::THentStamdataTekst &A) {
         A.Result = C.Server.Db.With([&](sqlite3 *Db) { return LaesTekster(Db, A.systemNummer, A.kredsNummer); });
     });
-    Facade.saveStamdataTekst(TAccess::Session, [](TCall &C, TFacade::TSaveStamdataTekst &A) {
-        C.Server.Db.Transaction([&](sqlite3 *Db) {
-            KontrollerRet(C, Db, A.systemNummer);
-            GemTekster(Db, A.systemNummer, A.tekster);
+    Facade.saveStamdataTekst(TAccess::Change(Right::ByPlace("kredsNummer", "systemNummer").Refusing(kNoMainAccess)),
+        [](TCall &C, TFacade::TSaveStamdataTekst &A) {
+            C.Server.Db.Transaction([&](sqlite3 *Db) {
+                KontrollerRet(C, Db, A.systemNummer);
+                GemTekster(Db, A.systemNummer, A.tekster);
+            });
         });
-    });
     // Complete while the owner's CPR number is there.
-    Facade.checkPersonOpl(TAccess::Session, [](TCall &C, TFacade::TCheckPersonOpl &A) {
+    Facade.checkPersonOpl(TAccess::Read, [](TCall &C, TFacade::TCheckPersonOpl &A) {
         A.Result = C.Server.Db.With([&](sqlite3 *Db) {
             KontrollerEjendom(Db, A.systemNummer);
             TSqlStatement q(Db, "SELECT 1 FROM ejendom_cpr WHERE system_nummer = ?1 AND ejer <> ''");
@@ -598,7 +603,7 @@ void RegisterStamdataSider(TFacade &Facade)
         });
     });
     // A property is marked, or unmarked, as a test property only with its own SE number of place 0.
-    Facade.validSEnrAndDemo(TAccess::Session, [](TCall &C, TFacade::TValidSEnrAndDemo &A) {
+    Facade.validSEnrAndDemo(TAccess::Read, [](TCall &C, TFacade::TValidSEnrAndDemo &A) {
         A.Result = C.Server.Db.With([&](sqlite3 *Db) {
             KontrollerEjendom(Db, A.systemNummer);
             TSqlStatement q(Db, "SELECT 1 FROM ejendom_stamdata WHERE system_nummer = ?1 AND se_nr_sted0 = ?2");

@@ -1,6 +1,7 @@
 // The client-environment reports: the setting that tells a logged-on user's client whether to report
 // and on which days of the month ("TRUE 7": every 7th day), and the reports the clients send, kept
-// with when and from whom. A user without a setting is not asked.
+// with when and from whom. A user without a setting is not asked. And the client logging, which the
+// stand-in keeps off.
 
 #include <QDateTime>
 
@@ -46,7 +47,7 @@ void SeedUserConfigDemo(sqlite3 *Db)
 
 void RegisterUserConfig(TFacade &Facade)
 {
-    Facade.getUserConfigProperties(TAccess::Session, [](TCall &C, TFacade::TGetUserConfigProperties &A) {
+    Facade.getUserConfigProperties(TAccess::Read, [](TCall &C, TFacade::TGetUserConfigProperties &A) {
         A.Result = C.Server.Db.With([&C](sqlite3 *Db) {
             TSqlStatement q(Db, "SELECT aktiv, interval FROM klient_miljoe_valg WHERE bruger_id = ?1");
             q.Bind(1, Initialer(C));
@@ -58,9 +59,17 @@ void RegisterUserConfig(TFacade &Facade)
         });
     });
 
+    // The client asks whenever task selection or a module opens and keeps the three settings unread.
+    Facade.isClientLoggingEnabled(TAccess::Read, [](TCall &, TFacade::TIsClientLoggingEnabled &A) {
+        A.foerste.clear();
+        A.anden.clear();
+        A.tredje.clear();
+        A.Result = false;
+    });
+
     // Kept under the session's user beside the user name the client sent; an empty report is a broken
     // call.
-    Facade.saveUserConfig(TAccess::Session, [](TCall &C, TFacade::TSaveUserConfig &A) {
+    Facade.saveUserConfig(TAccess::Own, [](TCall &C, TFacade::TSaveUserConfig &A) {
         if (A.config.isEmpty())
             throw EStandinFault::Application(QStringLiteral("Rapporten over klientens miljø er tom."));
         C.Server.Db.With([&](sqlite3 *Db) {

@@ -154,15 +154,15 @@ void RegisterHandlers(TDispatcher &D)
     auto &facade = D.Serve<TFacade>();
 
     // The store keeps no error marks on postings, so the lists of errors and messages are empty.
-    facade.listPosteringerFejlOgMedd(TAccess::Session, [](TCall &C, TFacade::TListPosteringerFejlOgMedd &A) {
+    facade.listPosteringerFejlOgMedd(TAccess::Read, [](TCall &C, TFacade::TListPosteringerFejlOgMedd &A) {
         const auto &param = Hovedmodul::Given(A.soegeParam, "Søgeparametrene");
         A.Result = C.Server.Db.With([&param](sqlite3 *Db) { return Side(Db, param); });
     });
-    facade.listPosteringer(TAccess::Session, [](TCall &C, TFacade::TListPosteringer &A) {
+    facade.listPosteringer(TAccess::Read, [](TCall &C, TFacade::TListPosteringer &A) {
         const auto &param = Hovedmodul::Given(A.soegeParam, "Søgeparametrene");
         A.Result = C.Server.Db.With([&param](sqlite3 *Db) { return Side(Db, param); });
     });
-    facade.listPosteringerPeriode(TAccess::Session, [](TCall &C, TFacade::TListPosteringerPeriode &A) {
+    facade.listPosteringerPeriode(TAccess::Read, [](TCall &C, TFacade::TListPosteringerPeriode &A) {
         const auto &param = Hovedmodul::Given(A.soegeParam, "Søgeparametrene");
         A.Result = C.Server.Db.With([&param](sqlite3 *Db) { return Side(Db, param); });
     });
@@ -239,10 +239,10 @@ void SeedDemo(sqlite3 *Db)
             .Bind(4, QString(QLatin1Char(tilstand)))
             .Run();
     }
-    GenererPosteringer(Db, kOestergaard, kOestergaardAntal, sidsteAar + 101, sidsteAar + 1231);
     // Østergård opens its cash book at the start of last year; Vestergård has no opening balances and no
     // reconciliation, and its postings run from last year up to today.
     SeedSaldiDemo(Db, kOestergaard, sidsteAar + 101);
+    GenererPosteringer(Db, kOestergaard, kOestergaardAntal, sidsteAar + 101, sidsteAar + 1231);
     SeedTjekTekster(Db);
     SeedOpsplitTekster(Db);
     SeedAfstemTekster(Db);
@@ -270,6 +270,12 @@ void SeedDemo(sqlite3 *Db)
             .Run();
     }
     SeedFindDemo(Db, kOestergaard, aar);
+    // After its January, Østergård's year goes on up to today at last year's pace.
+    const QDate februar(aar, 2, 1);
+    const qint64 dage = februar.daysTo(QDate::currentDate()) + 1;
+    if (dage > 0)
+        GenererPosteringer(Db, kOestergaard, std::max<qint64>(1, kOestergaardAntal * dage / 365), aar * 10000 + 201,
+            Hovedmodul::Today());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 // codes and texts, the handler hooks of each unit, and the generator of postings that the demo data and
 // the --generate-postings option use.
 
+#include <memory>
 #include <optional>
 
 #include <QString>
@@ -87,6 +88,22 @@ void RegisterGem(TFacade &Facade);
 // Stores P as a new posting of its key with the text given, and answers it as stored.
 kasseregistrering::EksternposteringState IndsaetPostering(
     sqlite3 *Db, const kasseregistrering::TEksternposteringState &P, const QString &PosteringsTekst, const TCall &Call);
+// Stores many new postings in the transaction under way, as IndsaetPostering does one by one but without
+// reading them back: one prepared statement, and each key's running numbers read once and counted on.
+class TPosteringsIndsaetter
+{
+public:
+    TPosteringsIndsaetter(sqlite3 *Db, const TCall &Call);
+    ~TPosteringsIndsaetter();
+    TPosteringsIndsaetter(const TPosteringsIndsaetter &) = delete;
+    TPosteringsIndsaetter &operator=(const TPosteringsIndsaetter &) = delete;
+
+    void Indsaet(const kasseregistrering::TEksternposteringState &P);
+
+private:
+    struct TData;
+    std::unique_ptr<TData> FData;
+};
 // The unit of split postings and their VAT (KasseregistreringOpsplit.cpp).
 void SeedOpsplitTekster(sqlite3 *Db);
 void RegisterOpsplit(TFacade &Facade);

@@ -164,21 +164,22 @@ void SeedAfstemTekster(sqlite3 *Db)
 
 void RegisterAfstem(TFacade &Facade)
 {
-    Facade.foreslaaAfstemningPeriode(TAccess::Session, [](TCall &C, TFacade::TForeslaaAfstemningPeriode &A) {
+    Facade.foreslaaAfstemningPeriode(TAccess::Read, [](TCall &C, TFacade::TForeslaaAfstemningPeriode &A) {
         C.Server.Db.With([&A](sqlite3 *Db) { ForeslaaPeriode(Db, A.systemNummer, A.fraDato, A.tilDato); });
     });
-    Facade.listAfstemningsSaldi(TAccess::Session, [](TCall &C, TFacade::TListAfstemningsSaldi &A) {
+    Facade.listAfstemningsSaldi(TAccess::Read, [](TCall &C, TFacade::TListAfstemningsSaldi &A) {
         A.Result = C.Server.Db.Transaction([&A](sqlite3 *Db) {
             return ListAfstemningsSaldi(
                 Db, A.systemNummer, int(A.fraDato), int(A.tilDato), A.opfriskAnfordring, A.fejl, A.opfriskBeroerte);
         });
     });
-    Facade.udfoerAfstemning(TAccess::Session, [](TCall &C, TFacade::TUdfoerAfstemning &A) {
-        C.Server.Db.Transaction(
-            [&A](sqlite3 *Db) { UdfoerAfstemning(Db, A.systemNummer, int(A.fraDato), int(A.tilDato), A.linier); });
-    });
+    Facade.udfoerAfstemning(
+        TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TUdfoerAfstemning &A) {
+            C.Server.Db.Transaction(
+                [&A](sqlite3 *Db) { UdfoerAfstemning(Db, A.systemNummer, int(A.fraDato), int(A.tilDato), A.linier); });
+        });
     // The remark after a reconciliation: how far the cash book is reconciled.
-    Facade.checkAfstemningsStatus(TAccess::Session, [](TCall &C, TFacade::TCheckAfstemningsStatus &A) {
+    Facade.checkAfstemningsStatus(TAccess::Read, [](TCall &C, TFacade::TCheckAfstemningsStatus &A) {
         C.Server.Db.With([&A](sqlite3 *Db) {
             Hovedmodul::KontrollerEjendom(Db, A.systemNummer);
             if (const int afstemt = SidsteAfstemning(Db, A.systemNummer); afstemt > 0) {

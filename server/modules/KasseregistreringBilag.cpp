@@ -149,23 +149,27 @@ void MatchMedArkiv(sqlite3 *Db, int SystemNummer)
 
 void RegisterBilag(TFacade &Facade)
 {
-    Facade.saveUrlPaaPostering(TAccess::Session, [](TCall &C, TFacade::TSaveUrlPaaPostering &A) {
-        const auto &p = Hovedmodul::Given(A.postering, "Posteringen");
-        C.Server.Db.Transaction([&p](sqlite3 *Db) { GemAdresse(Db, p); });
-    });
-    Facade.createUrlOnPost(TAccess::Session, [](TCall &C, TFacade::TCreateUrlOnPost &A) {
-        const auto &p = Hovedmodul::Given(A.postering, "Posteringen");
-        A.postering = C.Server.Db.Transaction([&](sqlite3 *Db) { return OpretAdresse(Db, p, A.fejl); });
-    });
-    Facade.fjernUrlPaaPostering(TAccess::Session, [](TCall &C, TFacade::TFjernUrlPaaPostering &A) {
-        Hovedmodul::Given(A.postering, "Posteringen");
-        A.Result = C.Server.Db.Transaction([&A](sqlite3 *Db) { return FjernAdresse(Db, A.postering); });
-    });
-    Facade.linkArkiveToPosteringMatch2(TAccess::Session, [](TCall &C, TFacade::TLinkArkiveToPosteringMatch2 &A) {
-        C.Server.Db.Transaction([&A](sqlite3 *Db) { MatchMedArkiv(Db, A.systemNummer); });
-    });
+    Facade.saveUrlPaaPostering(
+        TAccess::Change(Right::Property("postering.systemNummer")), [](TCall &C, TFacade::TSaveUrlPaaPostering &A) {
+            const auto &p = Hovedmodul::Given(A.postering, "Posteringen");
+            C.Server.Db.Transaction([&p](sqlite3 *Db) { GemAdresse(Db, p); });
+        });
+    Facade.createUrlOnPost(
+        TAccess::Change(Right::Property("postering.systemNummer")), [](TCall &C, TFacade::TCreateUrlOnPost &A) {
+            const auto &p = Hovedmodul::Given(A.postering, "Posteringen");
+            A.postering = C.Server.Db.Transaction([&](sqlite3 *Db) { return OpretAdresse(Db, p, A.fejl); });
+        });
+    Facade.fjernUrlPaaPostering(
+        TAccess::Change(Right::Property("postering.systemNummer")), [](TCall &C, TFacade::TFjernUrlPaaPostering &A) {
+            Hovedmodul::Given(A.postering, "Posteringen");
+            A.Result = C.Server.Db.Transaction([&A](sqlite3 *Db) { return FjernAdresse(Db, A.postering); });
+        });
+    Facade.linkArkiveToPosteringMatch2(
+        TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TLinkArkiveToPosteringMatch2 &A) {
+            C.Server.Db.Transaction([&A](sqlite3 *Db) { MatchMedArkiv(Db, A.systemNummer); });
+        });
     // Only invoice postings have a voucher at the outside source; for the others the text is empty.
-    Facade.hentBilagEkstern(TAccess::Session, [](TCall &C, TFacade::THentBilagEkstern &A) {
+    Facade.hentBilagEkstern(TAccess::Read, [](TCall &C, TFacade::THentBilagEkstern &A) {
         if (A.idfelt1 != QLatin1String("FA"))
             return;
         const bool findes = C.Server.Db.With([&A](sqlite3 *Db) {

@@ -124,7 +124,7 @@ EksternposteringStateArray Flagede(
 
 void RegisterControl(TFacade &Facade)
 {
-    Facade.controlRefreshPosteringer(TAccess::Session, [](TCall &C, TFacade::TControlRefreshPosteringer &A) {
+    Facade.controlRefreshPosteringer(TAccess::Read, [](TCall &C, TFacade::TControlRefreshPosteringer &A) {
         if (A.opfriskFraDato > A.opfriskTilDato)
             throw EStandinFault::InvalidState(QString::fromUtf8(kPeriodeOmvendt.Text), kPeriodeOmvendt.Code);
         const TPeriode periode{A.systemNummer, A.opfriskFraDato, A.opfriskTilDato, A.kontonummer};

@@ -158,21 +158,21 @@ void SeedFindDemo(sqlite3 *Db, int SystemNummer, int Aar)
 
 void RegisterFind(TFacade &Facade)
 {
-    Facade.listFejlramtePosteringer(TAccess::Session, [](TCall &C, TFacade::TListFejlramtePosteringer &A) {
+    Facade.listFejlramtePosteringer(TAccess::Read, [](TCall &C, TFacade::TListFejlramtePosteringer &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
             Hovedmodul::KontrollerEjendom(Db, A.systemNummer);
             KontrollerPeriode(A.fraDato, A.tilDato);
             return Maerkede(Db, A.systemNummer, A.fraDato, A.tilDato, alFejl, A.fejlListe1, A.fejlListe2);
         });
     });
-    Facade.listAdvarselsramtePosteringer(TAccess::Session, [](TCall &C, TFacade::TListAdvarselsramtePosteringer &A) {
+    Facade.listAdvarselsramtePosteringer(TAccess::Read, [](TCall &C, TFacade::TListAdvarselsramtePosteringer &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
             Hovedmodul::KontrollerEjendom(Db, A.systemNummer);
             KontrollerPeriode(A.fraDato, A.tilDato);
             return Maerkede(Db, A.systemNummer, A.fraDato, A.tilDato, alAdvarsel, A.fejlListe1, A.fejlListe2);
         });
     });
-    Facade.listFakturaPosteringer(TAccess::Session, [](TCall &C, TFacade::TListFakturaPosteringer &A) {
+    Facade.listFakturaPosteringer(TAccess::Read, [](TCall &C, TFacade::TListFakturaPosteringer &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
             Hovedmodul::KontrollerEjendom(Db, A.systemNummer);
             KontrollerPeriode(A.fraDato, A.tilDato);

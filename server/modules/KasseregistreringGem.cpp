@@ -5,6 +5,10 @@
 // first asks whether to undo each state; the client sends the posting again with the sum of the values
 // of the questions the user said Yes to, and then the change is made and the states are gone.
 
+#include <map>
+#include <string>
+#include <tuple>
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -201,8 +205,7 @@ void BindMedlemmer(TSqlStatement &Q, const TEksternposteringState &P, int Loeben
     Q.Bind(i++, P.predictionId());
 }
 
-qint64 Indsaet(
-    sqlite3 *Db, const TEksternposteringState &P, int Loebenummer, const QString &PosteringsTekst, const TCall &Call)
+std::string IndsaetSql()
 {
     QStringList kolonner{QStringLiteral("system_nummer")};
     QStringList parametre{QStringLiteral("?2")};
@@ -210,10 +213,15 @@ qint64 Indsaet(
         kolonner.append(QString::fromLatin1(kGemKolonner[i]));
         parametre.append(QStringLiteral("?%1").arg(int(i) + kFoersteMedlem));
     }
-    TSqlStatement q(Db,
-        QStringLiteral("INSERT INTO eksternpostering (%1) VALUES (%2)")
-            .arg(kolonner.join(QStringLiteral(", ")), parametre.join(QStringLiteral(", ")))
-            .toStdString());
+    return QStringLiteral("INSERT INTO eksternpostering (%1) VALUES (%2)")
+        .arg(kolonner.join(QStringLiteral(", ")), parametre.join(QStringLiteral(", ")))
+        .toStdString();
+}
+
+qint64 Indsaet(
+    sqlite3 *Db, const TEksternposteringState &P, int Loebenummer, const QString &PosteringsTekst, const TCall &Call)
+{
+    TSqlStatement q(Db, IndsaetSql());
     q.Bind(2, P.systemNummer());
     BindMedlemmer(q, P, Loebenummer, PosteringsTekst, Call);
     q.Run();
@@ -366,29 +374,66 @@ EksternposteringState IndsaetPostering(
     return LaesPostering(Db, Indsaet(Db, P, NaesteLoebenummer(Db, P), PosteringsTekst, Call));
 }
 
+struct TPosteringsIndsaetter::TData
+{
+    TData(sqlite3 *Db, const TCall &Call)
+        : Call(Call)
+        , Insert(Db, IndsaetSql())
+        , Db(Db)
+    { }
+
+    const TCall &Call;
+    TSqlStatement Insert;
+    sqlite3 *Db;
+    // The last running number of each key (date, type, reporter code, subtype).
+    std::map<std::tuple<int, QString, QString, QString>, int> Loebenumre;
+};
+
+TPosteringsIndsaetter::TPosteringsIndsaetter(sqlite3 *Db, const TCall &Call)
+    : FData(std::make_unique<TData>(Db, Call))
+{ }
+
+TPosteringsIndsaetter::~TPosteringsIndsaetter() = default;
+
+void TPosteringsIndsaetter::Indsaet(const TEksternposteringState &P)
+{
+    const auto noegle = std::make_tuple(P.posteringsDato(), Hovedmodul::TegnTekst(P.posteringsType()),
+        Hovedmodul::TegnTekst(P.indberetterKode()), P.posteringsundertype());
+    auto it = FData->Loebenumre.find(noegle);
+    if (it == FData->Loebenumre.end())
+        it = FData->Loebenumre.emplace(noegle, NaesteLoebenummer(FData->Db, P) - 1).first;
+    TSqlStatement &q = FData->Insert;
+    q.Reset();
+    q.Bind(2, P.systemNummer());
+    BindMedlemmer(q, P, ++it->second, P.tekstPostering(), FData->Call);
+    q.Run();
+}
+
 void RegisterGem(TFacade &Facade)
 {
     // The stand-in reports every failing check in the first list; the list of further errors stays empty.
-    Facade.savePostering(TAccess::Session, [](TCall &C, TFacade::TSavePostering &A) {
-        Hovedmodul::Given(A.postering, "Posteringen");
-        A.Result = C.Server.Db.Transaction(
-            [&](sqlite3 *Db) { return Gem(Db, C, A.postering, A.kontoAendret, A.fejl, A.meddelelser); });
-        if (!A.fejl.isEmpty() || !A.meddelelser.isEmpty())
-            return;
-        int tilbage = C.Server.DropSaveAnswers.load();
-        while (tilbage > 0 && !C.Server.DropSaveAnswers.compare_exchange_weak(tilbage, tilbage - 1)) { }
-        C.Unanswered = tilbage > 0;
-    });
-    Facade.matchQiroPaymentPostWithQiroInvoicePost(
-        TAccess::Session, [](TCall &C, TFacade::TMatchQiroPaymentPostWithQiroInvoicePost &A) {
+    Facade.savePostering(
+        TAccess::Change(Right::Property("postering.systemNummer")), [](TCall &C, TFacade::TSavePostering &A) {
+            Hovedmodul::Given(A.postering, "Posteringen");
+            A.Result = C.Server.Db.Transaction(
+                [&](sqlite3 *Db) { return Gem(Db, C, A.postering, A.kontoAendret, A.fejl, A.meddelelser); });
+            if (!A.fejl.isEmpty() || !A.meddelelser.isEmpty())
+                return;
+            int tilbage = C.Server.DropSaveAnswers.load();
+            while (tilbage > 0 && !C.Server.DropSaveAnswers.compare_exchange_weak(tilbage, tilbage - 1)) { }
+            C.Unanswered = tilbage > 0;
+        });
+    Facade.matchQiroPaymentPostWithQiroInvoicePost(TAccess::Change(Right::Property("postering.systemNummer")),
+        [](TCall &C, TFacade::TMatchQiroPaymentPostWithQiroInvoicePost &A) {
             const TEksternposteringState &p = Hovedmodul::Given(A.postering, "Posteringen");
             const fakturering::TFakturaSalgListeState &faktura = Hovedmodul::Given(A.faktura, "Fakturaen");
             A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) { return Match(Db, p, faktura); });
         });
-    Facade.deletePostering(TAccess::Session, [](TCall &C, TFacade::TDeletePostering &A) {
-        const TEksternposteringState &p = Hovedmodul::Given(A.postering, "Posteringen");
-        C.Server.Db.Transaction([&](sqlite3 *Db) { Slet(Db, p, A.fejl); });
-    });
+    Facade.deletePostering(
+        TAccess::Change(Right::Property("postering.systemNummer")), [](TCall &C, TFacade::TDeletePostering &A) {
+            const TEksternposteringState &p = Hovedmodul::Given(A.postering, "Posteringen");
+            C.Server.Db.Transaction([&](sqlite3 *Db) { Slet(Db, p, A.fejl); });
+        });
 }
 
 } // namespace Kasseregistrering

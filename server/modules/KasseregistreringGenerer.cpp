@@ -2,7 +2,9 @@
 // --generate-postings adds for load tests. A farm's year on a few accounts: sales of grain, pigs and
 // milk, subsidies, feed, fertiliser, machines, wages, interest and private drawings, each with its VAT
 // code, payment type, reference and voucher. A fixed pseudo-random sequence makes the same arguments
-// give the same postings.
+// give the same postings. The balances stay those of a farm: the bank account between a few hundred
+// thousand kroner and a million (income and costs take turns as the balance asks), and the cash never
+// below nothing (money is drawn from the bank into the till before a cash payment it cannot meet).
 
 #include <map>
 #include <utility>
@@ -27,6 +29,13 @@ constexpr int kKoebsmoms = 1;
 constexpr int kSalgsmoms = 2;
 constexpr int kBank = 1;
 constexpr int kKasse = 2;
+// The accounts of the bank and the cash payment types: a drawing into the till is posted on each.
+constexpr int kBankKonto = 601000;
+constexpr int kKasseKonto = 611000;
+// The band the bank balance is steered within, and what one drawing brings into the till, in øre.
+constexpr qint64 kBankGulv = 20000000;
+constexpr qint64 kBankLoft = 70000000;
+constexpr qint64 kHaevning = 500000;
 
 // One kind of posting: its account and text, VAT code, whether it is income, the range of its amount
 // in kroner, its reference, quantity per krone (0: none), how often it comes (weight) and whether it
@@ -182,47 +191,83 @@ void GenererPosteringer(sqlite3 *Db, int SystemNummer, qint64 Antal, int Fra, in
         TSqlStatement q(Db,
             "SELECT posterings_dato / 10000, max(bilag) FROM eksternpostering WHERE system_nummer = ?1 "
             "AND posterings_dato BETWEEN ?2 AND ?3 GROUP BY posterings_dato / 10000");
-        q.Bind(1, SystemNummer).Bind(2, Fra).Bind(3, Til);
+        // Vouchers are numbered through the whole year, also when the postings start within it.
+        q.Bind(1, SystemNummer).Bind(2, Fra / 10000 * 10000 + 101).Bind(3, Til / 10000 * 10000 + 1231);
         while (q.Step())
             bilag[int(q.Int(0))] = int(q.Int(1));
     }
+
+    // The balances so far: the opening balances and the postings already there.
+    const auto saldo = [&](int Betalingsart) {
+        TSqlStatement q(Db,
+            "SELECT (SELECT coalesce(sum(saldo_oere), 0) FROM kasse_primosaldo WHERE system_nummer = ?1 AND "
+            "betalingsart = ?2) + (SELECT coalesce(sum(belob_oere), 0) FROM eksternpostering WHERE system_nummer = "
+            "?1 AND kode_betalingsart = ?2)");
+        q.Bind(1, SystemNummer).Bind(2, Betalingsart);
+        return q.Step() ? q.Int(0) : 0;
+    };
+    qint64 bank = saldo(kBank);
+    qint64 kasse = saldo(kKasse);
+    const Kontoplan::TNiveau niveau = Kontoplan::FindNiveau(Db, -1, SystemNummer);
+    const int kontoplan = Kontoplan::EjendommensKontoplan(Db, SystemNummer);
+    const bool haevninger = Kontoplan::KontoFindes(Db, kontoplan, niveau, kBankKonto)
+        && Kontoplan::KontoFindes(Db, kontoplan, niveau, kKasseKonto);
 
     TTal tal(quint64(SystemNummer) * 1000003ULL ^ quint64(Fra));
     TIndsaet indsaet(Db);
     int sidsteBilag = 0;
     int sidsteAar = 0;
+    const auto bogfoer = [&](int Dato, bool Kontant, int BilagNr, int Konto, const char *Tekst, double Kvantum,
+                             qint64 Oere, qint64 Moms, int KodeMoms, const char *IdFelt1) {
+        indsaet.Int(1, SystemNummer);
+        indsaet.Int(2, Dato);
+        indsaet.Text(3, Kontant ? "K" : "E");
+        indsaet.Int(4, ++loebenumre[{Dato, Kontant ? 'K' : 'E'}]);
+        indsaet.Int(5, BilagNr);
+        indsaet.Int(6, Konto);
+        indsaet.Text(7, Tekst);
+        indsaet.Double(8, Kvantum);
+        indsaet.Int(9, Oere);
+        indsaet.Int(10, Moms);
+        indsaet.Int(11, KodeMoms);
+        indsaet.Int(12, Kontant ? kKasse : kBank);
+        indsaet.Text(13, IdFelt1);
+        indsaet.Int(14, tal.Mellem(1000, 99999));
+        indsaet.Run();
+        (Kontant ? kasse : bank) += Oere;
+    };
     for (qint64 i = 0; i < Antal; ++i) {
         const QDate dag = QDate::fromJulianDay(foerste + i * dage / Antal);
         const int dato = dag.year() * 10000 + dag.month() * 100 + dag.day();
-        const TSkabelon &s = *skabeloner[std::size_t(tal.Mellem(0, qint64(skabeloner.size()) - 1))];
-        const bool kontant = s.Kontant && tal.Mellem(0, 2) == 0;
-        const char type = kontant ? 'K' : 'E';
-        // Now and then a voucher holds two postings of the same year.
-        const bool sammeBilag = sidsteAar == dag.year() && tal.Mellem(0, 5) == 0;
-        const int bilagNr = sammeBilag ? sidsteBilag : ++bilag[dag.year()];
-        sidsteBilag = bilagNr;
-        sidsteAar = dag.year();
-
+        const TSkabelon *valgt = skabeloner[std::size_t(tal.Mellem(0, qint64(skabeloner.size()) - 1))];
+        // Past the band the other kind of posting comes next, as long as the chart has one.
+        for (int forsoeg = 0;
+             forsoeg < 32 && ((bank > kBankLoft && valgt->Indtaegt) || (bank < kBankGulv && !valgt->Indtaegt));
+             ++forsoeg)
+            valgt = skabeloner[std::size_t(tal.Mellem(0, qint64(skabeloner.size()) - 1))];
+        const TSkabelon &s = *valgt;
         // Amounts in whole kroner and øre; the VAT part of an amount with 25 % VAT is a fifth of it.
         const qint64 oere = tal.Mellem(qint64(s.MinKr) * 100, qint64(s.MaxKr) * 100) * (s.Indtaegt ? 1 : -1);
+        bool kontant = s.Kontant && tal.Mellem(0, 2) == 0;
+        // Now and then a voucher holds two postings of the same year.
+        const bool sammeBilag = sidsteAar == dag.year() && tal.Mellem(0, 5) == 0;
+        int bilagNr = sammeBilag ? sidsteBilag : ++bilag[dag.year()];
+        if (kontant && kasse + oere < 0) {
+            // A payment the till cannot meet: money is drawn from the bank first, or the bank pays.
+            kontant = haevninger && i + 2 < Antal;
+            if (kontant) {
+                const qint64 haevning = ((-oere - kasse) / kHaevning + 1) * kHaevning;
+                bogfoer(dato, false, bilagNr, kKasseKonto, "Hævet til kassen", 0, -haevning, 0, kIngenMoms, "KU");
+                bogfoer(dato, true, bilagNr, kBankKonto, "Hævet til kassen", 0, haevning, 0, kIngenMoms, "KU");
+                bilagNr = ++bilag[dag.year()];
+                i += 2;
+            }
+        }
+        sidsteBilag = bilagNr;
+        sidsteAar = dag.year();
         const qint64 moms = s.KodeMoms == kIngenMoms ? 0 : oere / 5;
         const double kvantum = s.KvantumPrKr > 0 ? double(qRound64(double(oere / 100) * s.KvantumPrKr * 10)) / 10 : 0;
-
-        indsaet.Int(1, SystemNummer);
-        indsaet.Int(2, dato);
-        indsaet.Text(3, kontant ? "K" : "E");
-        indsaet.Int(4, ++loebenumre[{dato, type}]);
-        indsaet.Int(5, bilagNr);
-        indsaet.Int(6, s.Konto);
-        indsaet.Text(7, s.Tekst);
-        indsaet.Double(8, kvantum);
-        indsaet.Int(9, oere);
-        indsaet.Int(10, moms);
-        indsaet.Int(11, s.KodeMoms);
-        indsaet.Int(12, kontant ? kKasse : kBank);
-        indsaet.Text(13, s.IdFelt1);
-        indsaet.Int(14, tal.Mellem(1000, 99999));
-        indsaet.Run();
+        bogfoer(dato, kontant, bilagNr, s.Konto, s.Tekst, kvantum, oere, moms, s.KodeMoms, s.IdFelt1);
     }
 }
 

@@ -241,10 +241,10 @@ void SeedISDemo(sqlite3 *Db, int SystemNummer)
 
 void RegisterIS(TFacade &Facade)
 {
-    Facade.foreslaaISPeriode(TAccess::Session, [](TCall &C, TFacade::TForeslaaISPeriode &A) {
+    Facade.foreslaaISPeriode(TAccess::Read, [](TCall &C, TFacade::TForeslaaISPeriode &A) {
         C.Server.Db.With([&A](sqlite3 *Db) { ForeslaaPeriode(Db, A.systemNummer, A.fraDato, A.tilDato); });
     });
-    Facade.beregnIS(TAccess::Session, [](TCall &C, TFacade::TBeregnIS &A) {
+    Facade.beregnIS(TAccess::Read, [](TCall &C, TFacade::TBeregnIS &A) {
         A.Result = C.Server.Db.Transaction([&A](sqlite3 *Db) { return BeregnIS(Db, A); });
         // The client sends the answers of the questions of the last call only.
         A.accepteret1610405.clear();

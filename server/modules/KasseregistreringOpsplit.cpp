@@ -184,13 +184,13 @@ void SeedOpsplitTekster(sqlite3 *Db)
 void RegisterOpsplit(TFacade &Facade)
 {
     // The stand-in reports every reason for a refusal in the third list; the first two stay empty.
-    Facade.saveOpsplittedePosteringerDelphi(
-        TAccess::Session, [](TCall &C, TFacade::TSaveOpsplittedePosteringerDelphi &A) {
+    Facade.saveOpsplittedePosteringerDelphi(TAccess::Change(Right::ByPlace("faelles.kredsnr", "faelles.sysnr")),
+        [](TCall &C, TFacade::TSaveOpsplittedePosteringerDelphi &A) {
             const auto &faelles = Hovedmodul::Given(A.faelles, "De fælles oplysninger");
             A.Result = C.Server.Db.Transaction(
                 [&](sqlite3 *Db) { return Opsplit(Db, C, A.posteringer, faelles.sysnr(), A.fejlListe3); });
         });
-    Facade.beregnPostLinieMoms(TAccess::Session, [](TCall &C, TFacade::TBeregnPostLinieMoms &A) {
+    Facade.beregnPostLinieMoms(TAccess::Read, [](TCall &C, TFacade::TBeregnPostLinieMoms &A) {
         const TEksternposteringState &p = Hovedmodul::Given(A.postering, "Posteringen");
         const qint64 beloeb = Oere(C, p.belob());
         A.Result = C.Server.Db.With([&](sqlite3 *Db) {
@@ -200,7 +200,7 @@ void RegisterOpsplit(TFacade &Facade)
             return double(MomsAndelOere(Db, p.kodeMoms(), p.posteringsDato(), beloeb)) / 100;
         });
     });
-    Facade.beregnMomsForFastMomsSats(TAccess::Session, [](TCall &C, TFacade::TBeregnMomsForFastMomsSats &A) {
+    Facade.beregnMomsForFastMomsSats(TAccess::Read, [](TCall &C, TFacade::TBeregnMomsForFastMomsSats &A) {
         const auto &del = Hovedmodul::Given(A.del, "Delen");
         C.Server.Db.With([&A](sqlite3 *Db) { Hovedmodul::KontrollerEjendom(Db, A.systemNummer); });
         auto svar = std::make_shared<kasseregistrering::TOpsplitPosteringState>(del);

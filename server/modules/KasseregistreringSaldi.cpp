@@ -283,7 +283,7 @@ void SeedSaldiDemo(sqlite3 *Db, int SystemNummer, int PrimoDatoInd)
 
 void RegisterSaldi(TFacade &Facade)
 {
-    Facade.findesPrimoSaldi(TAccess::Session, [](TCall &C, TFacade::TFindesPrimoSaldi &A) {
+    Facade.findesPrimoSaldi(TAccess::Read, [](TCall &C, TFacade::TFindesPrimoSaldi &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
             Hovedmodul::KontrollerEjendom(Db, A.systemNummer);
             TSqlStatement q(Db, "SELECT count(*) FROM kasse_primosaldo WHERE system_nummer = ?1");
@@ -291,26 +291,26 @@ void RegisterSaldi(TFacade &Facade)
             return q.Step() && q.Int(0) > 0;
         });
     });
-    Facade.listPrimoSaldi(TAccess::Session, [](TCall &C, TFacade::TListPrimoSaldi &A) {
+    Facade.listPrimoSaldi(TAccess::Read, [](TCall &C, TFacade::TListPrimoSaldi &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
             return ListPrimoSaldi(Db, A.kontoplanNummer, A.kredsNummer, A.systemNummer, A.primoDato);
         });
     });
-    Facade.savePrimoSaldi(TAccess::Session, [](TCall &C, TFacade::TSavePrimoSaldi &A) {
+    Facade.savePrimoSaldi(TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TSavePrimoSaldi &A) {
         C.Server.Db.Transaction(
             [&C, &A](sqlite3 *Db) { SavePrimoSaldi(C, Db, A.systemNummer, A.primoDato, A.primoSaldi, A.fejl); });
     });
-    Facade.listSaldoPrBetArt(TAccess::Session, [](TCall &C, TFacade::TListSaldoPrBetArt &A) {
+    Facade.listSaldoPrBetArt(TAccess::Read, [](TCall &C, TFacade::TListSaldoPrBetArt &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) { return AfstemningsLinier(Db, A.systemNummer, 0, 99999999); });
     });
-    Facade.foreslaaPeriodeUdFraOpgavevalg(TAccess::Session, [](TCall &C, TFacade::TForeslaaPeriodeUdFraOpgavevalg &A) {
+    Facade.foreslaaPeriodeUdFraOpgavevalg(TAccess::Read, [](TCall &C, TFacade::TForeslaaPeriodeUdFraOpgavevalg &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) { return ForeslaaPeriode(Db, A.systemNummer, A.dato); });
     });
     // Both printouts list the same months; the stand-in prints nothing, so no month is 'U'.
-    Facade.listPerioderTilstande(TAccess::Session, [](TCall &C, TFacade::TListPerioderTilstande &A) {
+    Facade.listPerioderTilstande(TAccess::Read, [](TCall &C, TFacade::TListPerioderTilstande &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) { return ListPerioder(Db, A.systemNummer); });
     });
-    Facade.hentPosteringsTilstand(TAccess::Session, [](TCall &C, TFacade::THentPosteringsTilstand &A) {
+    Facade.hentPosteringsTilstand(TAccess::Read, [](TCall &C, TFacade::THentPosteringsTilstand &A) {
         A.Result
             = C.Server.Db.With([&A](sqlite3 *Db) { return PosteringsTilstand(Db, A.systemNummer, A.posteringsDato); });
     });

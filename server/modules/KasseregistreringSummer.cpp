@@ -350,7 +350,7 @@ EksternposteringStateArray MedFilter(sqlite3 *Db, int SystemNummer, const TFindP
 void RegisterSummer(TFacade &Facade)
 {
     // The default search period, of either kind: the property's open accounting years, 0 and 0 without.
-    Facade.findDefaultSoegePeriode(TAccess::Session, [](TCall &C, TFacade::TFindDefaultSoegePeriode &A) {
+    Facade.findDefaultSoegePeriode(TAccess::Read, [](TCall &C, TFacade::TFindDefaultSoegePeriode &A) {
         C.Server.Db.With([&A](sqlite3 *Db) {
             Hovedmodul::KontrollerEjendom(Db, A.systemNummer);
             TSqlStatement q(Db,
@@ -362,19 +362,19 @@ void RegisterSummer(TFacade &Facade)
             A.tilDato = int(q.Int(1));
         });
     });
-    Facade.beregnSumAfBilag(TAccess::Session, [](TCall &C, TFacade::TBeregnSumAfBilag &A) {
+    Facade.beregnSumAfBilag(TAccess::Read, [](TCall &C, TFacade::TBeregnSumAfBilag &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
             Hovedmodul::KontrollerEjendom(Db, A.systemNummer);
             return double(BilagSum(Db, A.systemNummer, A.bilagNummer, A.posteringsDato).Brutto) / 100;
         });
     });
     // The sums go back in the record that came, under its id.
-    Facade.findSummerForBilag(TAccess::Session, [](TCall &C, TFacade::TFindSummerForBilag &A) {
+    Facade.findSummerForBilag(TAccess::Read, [](TCall &C, TFacade::TFindSummerForBilag &A) {
         const auto &felter = Hovedmodul::Given(A.sumFelter, "Sumfelterne");
         A.sumFelter = C.Server.Db.With([&felter](sqlite3 *Db) { return SummerForBilag(Db, felter); });
     });
     // The stand-in keeps no cash-book notes: none are open.
-    Facade.findSummerForNotater(TAccess::Session, [](TCall &C, TFacade::TFindSummerForNotater &A) {
+    Facade.findSummerForNotater(TAccess::Read, [](TCall &C, TFacade::TFindSummerForNotater &A) {
         const auto &felter = Hovedmodul::Given(A.sumFelter, "Sumfelterne");
         C.Server.Db.With([&felter](sqlite3 *Db) { Hovedmodul::KontrollerEjendom(Db, felter.systemNummer()); });
         auto s = std::make_shared<kasseregistrering::TSumFelterNotaterState>(felter);
@@ -383,7 +383,7 @@ void RegisterSummer(TFacade &Facade)
     });
     // At most kMaksFundne postings in key order or by amount, with the sums of all found; more found
     // than that is said in the error list.
-    Facade.listPosteringerMedFilter(TAccess::Session, [](TCall &C, TFacade::TListPosteringerMedFilter &A) {
+    Facade.listPosteringerMedFilter(TAccess::Read, [](TCall &C, TFacade::TListPosteringerMedFilter &A) {
         const auto &filter = Hovedmodul::Given(A.filter, "Filteret");
         A.Result = C.Server.Db.With([&](sqlite3 *Db) { return MedFilter(Db, A.systemNummer, filter, A.sum, A.fejl); });
     });

@@ -49,6 +49,13 @@ constexpr TFejl kKlientTekster[] = {
     {1610125, "Der er ingen afstemte perioder at tjekke."},
     {1610126, "Der er ingen tjekkede perioder at låse."},
     {1610197, "Der er ingen afstemte perioder at ophæve."},
+    // The cash book's own texts.
+    {1610127, "Posteringen kunne ikke gemmes. Ret den, og prøv igen."},
+    {1610184, "Der er %s posteringer med fejl. Ret dem, før du forlader kasseregistreringen."},
+    {1610199, "Posteringen har allerede et link til et dokument. Det erstattes af det nye link."},
+    {1610210, "Der er ikke givet samtykke til, at bilagsarkivet må bruges."},
+    {1610882, "Linket til arkivdokumentet på bilag %s kunne ikke fjernes."},
+    {1610883, "Linket kan kun kopieres fra en postering med et bilagsnummer over 9999."},
 };
 
 // A kind of posting: its letter in the store and the mark property of a period line.
@@ -357,32 +364,35 @@ void SeedTjekTekster(sqlite3 *Db)
 
 void RegisterTjek(TFacade &Facade)
 {
-    Facade.listPosteringsTilstand(TAccess::Session, [](TCall &C, TFacade::TListPosteringsTilstand &A) {
+    Facade.listPosteringsTilstand(TAccess::Read, [](TCall &C, TFacade::TListPosteringsTilstand &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) { return Perioder(Db, A.systemNummer); });
     });
-    Facade.tjekPosteringTilstand(TAccess::Session, [](TCall &C, TFacade::TTjekPosteringTilstand &A) {
-        C.Server.Db.Transaction([&C, &A](sqlite3 *Db) {
-            if (int(A.aktivitet) == kOphaevLaas)
-                Sikkerhed::RequireKredsRet(C, Db, A.systemNummer);
-            TjekOgLaas(Db, int(A.aktivitet), A.systemNummer, A.laasForNyeRettelser, A.perioder, A.fejl);
+    Facade.tjekPosteringTilstand(
+        TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TTjekPosteringTilstand &A) {
+            C.Server.Db.Transaction([&C, &A](sqlite3 *Db) {
+                if (int(A.aktivitet) == kOphaevLaas)
+                    Sikkerhed::RequireKredsRet(C, Db, A.systemNummer);
+                TjekOgLaas(Db, int(A.aktivitet), A.systemNummer, A.laasForNyeRettelser, A.perioder, A.fejl);
+            });
         });
-    });
     // Only the undoing of locks releases detail postings; the flag and the periods shown make no difference.
-    Facade.changePosteringDetail(TAccess::Session, [](TCall &C, TFacade::TChangePosteringDetail &A) {
-        if (int(A.aktivitet) != kOphaevLaas)
-            throw EStandinFault::Application(
-                QStringLiteral("Detailposteringer kan kun frigives ved ophævelse af lås."));
-        const auto &periode = Hovedmodul::Given(A.periode, "Perioden");
-        const QString initialer = Hovedmodul::Initialer(C);
-        C.Server.Db.Transaction([&](sqlite3 *Db) {
-            Hovedmodul::KontrollerEjendom(Db, A.systemNummer);
-            Sikkerhed::RequireKredsRet(C, Db, A.systemNummer);
-            FrigivDetail(Db, A.systemNummer, periode, A.posteringsType, initialer, A.fejl);
+    Facade.changePosteringDetail(
+        TAccess::Change(Right::DistrictOfProperty("systemNummer")), [](TCall &C, TFacade::TChangePosteringDetail &A) {
+            if (int(A.aktivitet) != kOphaevLaas)
+                throw EStandinFault::Application(
+                    QStringLiteral("Detailposteringer kan kun frigives ved ophævelse af lås."));
+            const auto &periode = Hovedmodul::Given(A.periode, "Perioden");
+            const QString initialer = Hovedmodul::Initialer(C);
+            C.Server.Db.Transaction([&](sqlite3 *Db) {
+                Hovedmodul::KontrollerEjendom(Db, A.systemNummer);
+                Sikkerhed::RequireKredsRet(C, Db, A.systemNummer);
+                FrigivDetail(Db, A.systemNummer, periode, A.posteringsType, initialer, A.fejl);
+            });
         });
-    });
-    Facade.ophaevAfstemOgTjek(TAccess::Session, [](TCall &C, TFacade::TOphaevAfstemOgTjek &A) {
-        C.Server.Db.Transaction([&A](sqlite3 *Db) { OphaevAfstemning(Db, A.systemNummer, A.fraDato); });
-    });
+    Facade.ophaevAfstemOgTjek(
+        TAccess::Change(Right::DistrictOfProperty("systemNummer")), [](TCall &C, TFacade::TOphaevAfstemOgTjek &A) {
+            C.Server.Db.Transaction([&A](sqlite3 *Db) { OphaevAfstemning(Db, A.systemNummer, A.fraDato); });
+        });
 }
 
 } // namespace Kasseregistrering

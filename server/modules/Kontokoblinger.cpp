@@ -437,61 +437,67 @@ KontokoblingState SletKobling(
 
 void RegisterKoblinger(TFacade &Facade)
 {
-    Facade.listLandKoblinger(TAccess::Session, [](TCall &C, TFacade::TListLandKoblinger &A) {
+    Facade.listLandKoblinger(TAccess::Read, [](TCall &C, TFacade::TListLandKoblinger &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
             return ListKoblinger(
                 Db, A.kontoplanNr, Niveau(Db, A.kontoplanNr, -1, -1), A.onlyActive, A.fraDato, A.tilDato);
         });
     });
-    Facade.listKredsKoblinger(TAccess::Session, [](TCall &C, TFacade::TListKredsKoblinger &A) {
+    Facade.listKredsKoblinger(TAccess::Read, [](TCall &C, TFacade::TListKredsKoblinger &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
             return ListKoblinger(
                 Db, A.kontoplanNr, Niveau(Db, A.kontoplanNr, A.kredsNr, -1), A.onlyActive, A.fraDato, A.tilDato);
         });
     });
-    Facade.listEjendomKoblinger(TAccess::Session, [](TCall &C, TFacade::TListEjendomKoblinger &A) {
+    Facade.listEjendomKoblinger(TAccess::Read, [](TCall &C, TFacade::TListEjendomKoblinger &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
             return ListKoblinger(
                 Db, A.kontoplanNr, Niveau(Db, A.kontoplanNr, A.kredsNr, A.sysNr), A.onlyActive, A.fraDato, A.tilDato);
         });
     });
 
-    Facade.saveLandKobling(TAccess::Session, [](TCall &C, TFacade::TSaveLandKobling &A) {
-        A.Result
-            = C.Server.Db.Transaction([&](sqlite3 *Db) { return GemKobling(C, Db, A.kontoplanNr, -1, -1, A.kobling); });
-    });
-    Facade.saveKredsKobling(TAccess::Session, [](TCall &C, TFacade::TSaveKredsKobling &A) {
-        if (A.kredsNr < 0)
-            throw Refusal(Kontoplan::kKredsUkendt);
-        A.Result = C.Server.Db.Transaction(
-            [&](sqlite3 *Db) { return GemKobling(C, Db, A.kontoplanNr, A.kredsNr, -1, A.kobling); });
-    });
-    Facade.saveEjendomKobling(TAccess::Session, [](TCall &C, TFacade::TSaveEjendomKobling &A) {
-        if (A.sysNr < 0)
-            throw Refusal(Kontoplan::kEjendomUkendt);
-        A.Result = C.Server.Db.Transaction(
-            [&](sqlite3 *Db) { return GemKobling(C, Db, A.kontoplanNr, A.kredsNr, A.sysNr, A.kobling); });
-    });
+    Facade.saveLandKobling(
+        TAccess::Change(Right::National().Refusing(kNoChartAccess)), [](TCall &C, TFacade::TSaveLandKobling &A) {
+            A.Result = C.Server.Db.Transaction(
+                [&](sqlite3 *Db) { return GemKobling(C, Db, A.kontoplanNr, -1, -1, A.kobling); });
+        });
+    Facade.saveKredsKobling(TAccess::Change(Right::ByPlace("kredsNr", nullptr).Refusing(kNoChartAccess)),
+        [](TCall &C, TFacade::TSaveKredsKobling &A) {
+            if (A.kredsNr < 0)
+                throw Refusal(Kontoplan::kKredsUkendt);
+            A.Result = C.Server.Db.Transaction(
+                [&](sqlite3 *Db) { return GemKobling(C, Db, A.kontoplanNr, A.kredsNr, -1, A.kobling); });
+        });
+    Facade.saveEjendomKobling(TAccess::Change(Right::ByPlace("kredsNr", "sysNr").Refusing(kNoChartAccess)),
+        [](TCall &C, TFacade::TSaveEjendomKobling &A) {
+            if (A.sysNr < 0)
+                throw Refusal(Kontoplan::kEjendomUkendt);
+            A.Result = C.Server.Db.Transaction(
+                [&](sqlite3 *Db) { return GemKobling(C, Db, A.kontoplanNr, A.kredsNr, A.sysNr, A.kobling); });
+        });
 
-    Facade.deleteLandKobling(TAccess::Session, [](TCall &C, TFacade::TDeleteLandKobling &A) {
-        A.Result = C.Server.Db.Transaction(
-            [&](sqlite3 *Db) { return SletKobling(C, Db, A.kontoplanNr, -1, -1, A.kobling); });
-    });
-    Facade.deleteKredsKobling(TAccess::Session, [](TCall &C, TFacade::TDeleteKredsKobling &A) {
-        if (A.kredsNr < 0)
-            throw Refusal(Kontoplan::kKredsUkendt);
-        A.Result = C.Server.Db.Transaction(
-            [&](sqlite3 *Db) { return SletKobling(C, Db, A.kontoplanNr, A.kredsNr, -1, A.kobling); });
-    });
-    Facade.deleteEjendomKobling(TAccess::Session, [](TCall &C, TFacade::TDeleteEjendomKobling &A) {
-        if (A.sysNr < 0)
-            throw Refusal(Kontoplan::kEjendomUkendt);
-        A.Result = C.Server.Db.Transaction(
-            [&](sqlite3 *Db) { return SletKobling(C, Db, A.kontoplanNr, A.kredsNr, A.sysNr, A.kobling); });
-    });
+    Facade.deleteLandKobling(
+        TAccess::Change(Right::National().Refusing(kNoChartAccess)), [](TCall &C, TFacade::TDeleteLandKobling &A) {
+            A.Result = C.Server.Db.Transaction(
+                [&](sqlite3 *Db) { return SletKobling(C, Db, A.kontoplanNr, -1, -1, A.kobling); });
+        });
+    Facade.deleteKredsKobling(TAccess::Change(Right::ByPlace("kredsNr", nullptr).Refusing(kNoChartAccess)),
+        [](TCall &C, TFacade::TDeleteKredsKobling &A) {
+            if (A.kredsNr < 0)
+                throw Refusal(Kontoplan::kKredsUkendt);
+            A.Result = C.Server.Db.Transaction(
+                [&](sqlite3 *Db) { return SletKobling(C, Db, A.kontoplanNr, A.kredsNr, -1, A.kobling); });
+        });
+    Facade.deleteEjendomKobling(TAccess::Change(Right::ByPlace("kredsNr", "sysNr").Refusing(kNoChartAccess)),
+        [](TCall &C, TFacade::TDeleteEjendomKobling &A) {
+            if (A.sysNr < 0)
+                throw Refusal(Kontoplan::kEjendomUkendt);
+            A.Result = C.Server.Db.Transaction(
+                [&](sqlite3 *Db) { return SletKobling(C, Db, A.kontoplanNr, A.kredsNr, A.sysNr, A.kobling); });
+        });
 
     // The link as the level of niveauTegn sees it; an empty id when it sees none.
-    Facade.hentKontoKobling(TAccess::Session, [](TCall &C, TFacade::THentKontoKobling &A) {
+    Facade.hentKontoKobling(TAccess::Read, [](TCall &C, TFacade::THentKontoKobling &A) {
         const TKontokoblingState &k = Hovedmodul::Given(A.kobling, "Kontokoblingen");
         A.Result = C.Server.Db.With([&](sqlite3 *Db) {
             const TNiveau niveau = Kontoplan::NiveauAfBogstav(Db, A.niveauTegn, A.kredsNr, A.sysNr);
@@ -577,61 +583,68 @@ KoblingDetailState DetailSvar(const std::optional<boost::json::object> &Json)
 
 void RegisterDetail(TFacade &Facade)
 {
-    Facade.listLandDetail(TAccess::Session, [](TCall &C, TFacade::TListLandDetail &A) {
+    Facade.listLandDetail(TAccess::Read, [](TCall &C, TFacade::TListLandDetail &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
             return ListDetail(Db, A.kontoplanNr, Niveau(Db, A.kontoplanNr, -1, -1), A.onlyActive, A.kobling);
         });
     });
-    Facade.listKredsDetail(TAccess::Session, [](TCall &C, TFacade::TListKredsDetail &A) {
+    Facade.listKredsDetail(TAccess::Read, [](TCall &C, TFacade::TListKredsDetail &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
             return ListDetail(Db, A.kontoplanNr, Niveau(Db, A.kontoplanNr, A.kredsNr, -1), A.onlyActive, A.kobling);
         });
     });
-    Facade.listEjendomDetail(TAccess::Session, [](TCall &C, TFacade::TListEjendomDetail &A) {
+    Facade.listEjendomDetail(TAccess::Read, [](TCall &C, TFacade::TListEjendomDetail &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
             return ListDetail(
                 Db, A.kontoplanNr, Niveau(Db, A.kontoplanNr, A.kredsNr, A.sysNr), A.onlyActive, A.kobling);
         });
     });
 
-    Facade.saveLandDetailKobling(TAccess::Session, [](TCall &C, TFacade::TSaveLandDetailKobling &A) {
-        A.Result = C.Server.Db.Transaction(
-            [&](sqlite3 *Db) { return GemDetail(C, Db, A.kontoplanNr, -1, -1, A.kobling, A.detailLinie); });
-    });
-    Facade.saveKredsDetailKobling(TAccess::Session, [](TCall &C, TFacade::TSaveKredsDetailKobling &A) {
-        if (A.kredsNr < 0)
-            throw Refusal(Kontoplan::kKredsUkendt);
-        A.Result = C.Server.Db.Transaction(
-            [&](sqlite3 *Db) { return GemDetail(C, Db, A.kontoplanNr, A.kredsNr, -1, A.kobling, A.detailLinie); });
-    });
-    Facade.saveEjendomDetailKobling(TAccess::Session, [](TCall &C, TFacade::TSaveEjendomDetailKobling &A) {
-        if (A.sysNr < 0)
-            throw Refusal(Kontoplan::kEjendomUkendt);
-        A.Result = C.Server.Db.Transaction(
-            [&](sqlite3 *Db) { return GemDetail(C, Db, A.kontoplanNr, A.kredsNr, A.sysNr, A.kobling, A.detailLinie); });
-    });
+    Facade.saveLandDetailKobling(
+        TAccess::Change(Right::National().Refusing(kNoChartAccess)), [](TCall &C, TFacade::TSaveLandDetailKobling &A) {
+            A.Result = C.Server.Db.Transaction(
+                [&](sqlite3 *Db) { return GemDetail(C, Db, A.kontoplanNr, -1, -1, A.kobling, A.detailLinie); });
+        });
+    Facade.saveKredsDetailKobling(TAccess::Change(Right::ByPlace("kredsNr", nullptr).Refusing(kNoChartAccess)),
+        [](TCall &C, TFacade::TSaveKredsDetailKobling &A) {
+            if (A.kredsNr < 0)
+                throw Refusal(Kontoplan::kKredsUkendt);
+            A.Result = C.Server.Db.Transaction(
+                [&](sqlite3 *Db) { return GemDetail(C, Db, A.kontoplanNr, A.kredsNr, -1, A.kobling, A.detailLinie); });
+        });
+    Facade.saveEjendomDetailKobling(TAccess::Change(Right::ByPlace("kredsNr", "sysNr").Refusing(kNoChartAccess)),
+        [](TCall &C, TFacade::TSaveEjendomDetailKobling &A) {
+            if (A.sysNr < 0)
+                throw Refusal(Kontoplan::kEjendomUkendt);
+            A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
+                return GemDetail(C, Db, A.kontoplanNr, A.kredsNr, A.sysNr, A.kobling, A.detailLinie);
+            });
+        });
 
-    Facade.deleteLandDetailKobling(TAccess::Session, [](TCall &C, TFacade::TDeleteLandDetailKobling &A) {
-        C.Server.Db.Transaction(
-            [&](sqlite3 *Db) { SletDetail(C, Db, A.kontoplanNr, -1, -1, A.kobling, A.detailLinie); });
-    });
-    Facade.deleteKredsDetailKobling(TAccess::Session, [](TCall &C, TFacade::TDeleteKredsDetailKobling &A) {
-        if (A.kredsNr < 0)
-            throw Refusal(Kontoplan::kKredsUkendt);
-        A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
-            return DetailSvar(SletDetail(C, Db, A.kontoplanNr, A.kredsNr, -1, A.kobling, A.detailLinie));
+    Facade.deleteLandDetailKobling(TAccess::Change(Right::National().Refusing(kNoChartAccess)),
+        [](TCall &C, TFacade::TDeleteLandDetailKobling &A) {
+            C.Server.Db.Transaction(
+                [&](sqlite3 *Db) { SletDetail(C, Db, A.kontoplanNr, -1, -1, A.kobling, A.detailLinie); });
         });
-    });
-    Facade.deleteEjendomDetailKobling(TAccess::Session, [](TCall &C, TFacade::TDeleteEjendomDetailKobling &A) {
-        if (A.sysNr < 0)
-            throw Refusal(Kontoplan::kEjendomUkendt);
-        A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
-            return DetailSvar(SletDetail(C, Db, A.kontoplanNr, A.kredsNr, A.sysNr, A.kobling, A.detailLinie));
+    Facade.deleteKredsDetailKobling(TAccess::Change(Right::ByPlace("kredsNr", nullptr).Refusing(kNoChartAccess)),
+        [](TCall &C, TFacade::TDeleteKredsDetailKobling &A) {
+            if (A.kredsNr < 0)
+                throw Refusal(Kontoplan::kKredsUkendt);
+            A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
+                return DetailSvar(SletDetail(C, Db, A.kontoplanNr, A.kredsNr, -1, A.kobling, A.detailLinie));
+            });
         });
-    });
+    Facade.deleteEjendomDetailKobling(TAccess::Change(Right::ByPlace("kredsNr", "sysNr").Refusing(kNoChartAccess)),
+        [](TCall &C, TFacade::TDeleteEjendomDetailKobling &A) {
+            if (A.sysNr < 0)
+                throw Refusal(Kontoplan::kEjendomUkendt);
+            A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
+                return DetailSvar(SletDetail(C, Db, A.kontoplanNr, A.kredsNr, A.sysNr, A.kobling, A.detailLinie));
+            });
+        });
 
     // The line as the level of niveauTegn sees it; an empty id when it sees none.
-    Facade.hentDetailLinie(TAccess::Session, [](TCall &C, TFacade::THentDetailLinie &A) {
+    Facade.hentDetailLinie(TAccess::Read, [](TCall &C, TFacade::THentDetailLinie &A) {
         const TKoblingDetailState &d = Hovedmodul::Given(A.detailLinie, "Detaljelinien");
         const TKontokoblingState &k = Hovedmodul::Given(A.kobling, "Kontokoblingen");
         A.Result = C.Server.Db.With([&](sqlite3 *Db) {
@@ -744,13 +757,13 @@ KoblingRegistreringStateArray ListRegistreringer(sqlite3 *Db, int KontoplanNr, c
 
 void RegisterRegistreringer(TFacade &Facade)
 {
-    Facade.listRegistreringer(TAccess::Session, [](TCall &C, TFacade::TListRegistreringer &A) {
+    Facade.listRegistreringer(TAccess::Read, [](TCall &C, TFacade::TListRegistreringer &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
             return ListRegistreringer(
                 Db, A.kontoplanNr, Niveau(Db, A.kontoplanNr, A.kredsNr, A.sysNr), A.kobling, A.registrering);
         });
     });
-    Facade.genBeregnRegistrering(TAccess::Session, [](TCall &C, TFacade::TGenBeregnRegistrering &A) {
+    Facade.genBeregnRegistrering(TAccess::Read, [](TCall &C, TFacade::TGenBeregnRegistrering &A) {
         const TKoblingRegistreringState &r = Hovedmodul::Given(A.registrering, "Registreringen");
         A.Result = C.Server.Db.With([&r](sqlite3 *Db) { return GenBeregn(Db, r); });
     });

@@ -108,7 +108,7 @@ bool HarRet(const TCall &Call, sqlite3 *Db, const TNiveau &Niveau)
     if (user.UserType == kSystemAdministrator || (Niveau.IsLand() && user.UserType == kLandsAdministrator))
         return true;
     if (Niveau.IsEjendom())
-        return user.KredsNr == Niveau.KredsNr;
+        return Legalised(Db, user, Niveau.SystemNr, TLegalisation::Update);
     if (!Niveau.IsLand())
         return user.KredsNr == Niveau.KredsNr && (user.UserType == kKredsAdministrator || user.UserType == kKonsulent);
     return false;

@@ -130,8 +130,9 @@ void CheckKontoplan(sqlite3 *Db, int KontoplanNr, const TNiveau &Niveau);
 int EjendommensKontoplan(sqlite3 *Db, int SystemNr);
 
 // Changes at national level need a system administrator or a national administrator; at district level a system
-// administrator or the district's own administrator or consultant; at property level any user of the property's
-// district (or a system administrator). HarRet answers whether the session's user may; RequireRet refuses him.
+// administrator or the district's own administrator or consultant; at property level a legalisation on the
+// property that is not for reading only (or a system administrator). HarRet answers whether the session's user may;
+// RequireRet refuses him.
 bool HarRet(const TCall &Call, sqlite3 *Db, const TNiveau &Niveau);
 void RequireRet(const TCall &Call, sqlite3 *Db, const TNiveau &Niveau);
 

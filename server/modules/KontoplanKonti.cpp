@@ -688,7 +688,7 @@ KontoState EjendomsKonto(sqlite3 *Db, int SystemNr, int Grundkonto, int Specifik
 
 void RegisterLister(TFacade &Facade)
 {
-    Facade.listKonti(TAccess::Session, [](TCall &C, TFacade::TListKonti &A) {
+    Facade.listKonti(TAccess::Read, [](TCall &C, TFacade::TListKonti &A) {
         const auto &p = Hovedmodul::Given(A.soegeParam, "Søgningen");
         C.Server.Db.With([&A, &p](sqlite3 *Db) {
             A.Result = Soeg(Db, p);
@@ -696,13 +696,13 @@ void RegisterLister(TFacade &Facade)
         });
     });
 
-    Facade.listKontiWeb(TAccess::Session, [](TCall &C, TFacade::TListKontiWeb &A) {
+    Facade.listKontiWeb(TAccess::Read, [](TCall &C, TFacade::TListKontiWeb &A) {
         const auto &p = Hovedmodul::Given(A.soegeParam, "Søgningen");
         A.Result = C.Server.Db.With([&p](sqlite3 *Db) { return Soeg(Db, p); });
     });
 
     // The accounts of the search that carry output VAT, with the rate in force today.
-    Facade.listVareSalgKontiWeb(TAccess::Session, [](TCall &C, TFacade::TListVareSalgKontiWeb &A) {
+    Facade.listVareSalgKontiWeb(TAccess::Read, [](TCall &C, TFacade::TListVareSalgKontiWeb &A) {
         const auto &p = Hovedmodul::Given(A.soegeParam, "Søgningen");
         A.Result = C.Server.Db.With([&p](sqlite3 *Db) {
             kontoplan::VareSalgKontoWebStateArray salg;
@@ -724,7 +724,7 @@ void RegisterLister(TFacade &Facade)
     });
 
     // a: the chart, b: the district, c: the system number; d: pairs of first and last account number.
-    Facade.listKontiUdfraIntervaller(TAccess::Session, [](TCall &C, TFacade::TListKontiUdfraIntervaller &A) {
+    Facade.listKontiUdfraIntervaller(TAccess::Read, [](TCall &C, TFacade::TListKontiUdfraIntervaller &A) {
         if (A.d.size() % 2 != 0)
             throw Refusal(kIntervalUlige);
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
@@ -745,7 +745,7 @@ void RegisterLister(TFacade &Facade)
     });
 
     // The sub-accounts of the name account's basic account.
-    Facade.listNavneKontoMedlemmer(TAccess::Session, [](TCall &C, TFacade::TListNavneKontoMedlemmer &A) {
+    Facade.listNavneKontoMedlemmer(TAccess::Read, [](TCall &C, TFacade::TListNavneKontoMedlemmer &A) {
         C.Server.Db.With([&A](sqlite3 *Db) {
             const TNiveau niveau = FindNiveau(Db, A.kredsNummer, A.systemNummer);
             CheckKontoplan(Db, A.kontoplanNummer, niveau);
@@ -764,7 +764,7 @@ void RegisterLister(TFacade &Facade)
     });
 
     // In the order asked; numbers the level sees no account of are left out.
-    Facade.listKontiUdfraNumre(TAccess::Session, [](TCall &C, TFacade::TListKontiUdfraNumre &A) {
+    Facade.listKontiUdfraNumre(TAccess::Read, [](TCall &C, TFacade::TListKontiUdfraNumre &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
             const TNiveau niveau = FindNiveau(Db, A.kredsNummer, A.systemNummer);
             CheckKontoplan(Db, A.kontoplanNummer, niveau);
@@ -780,65 +780,70 @@ void RegisterLister(TFacade &Facade)
 
 void RegisterGem(TFacade &Facade)
 {
-    Facade.saveLandskonto(TAccess::Session, [](TCall &C, TFacade::TSaveLandskonto &A) {
-        const TKontoState &konto = Hovedmodul::Given(A.konto, "Kontoen");
-        A.Result = C.Server.Db.Transaction(
-            [&](sqlite3 *Db) { return GemKonto(Db, C, A.kontoplanNummer, TNiveau(), A.kontoNummer, konto, nullptr); });
-    });
-
-    Facade.saveKredskonto(TAccess::Session, [](TCall &C, TFacade::TSaveKredskonto &A) {
-        const TKontoState &konto = Hovedmodul::Given(A.konto, "Kontoen");
-        const kontoplan::TSupplerendeTeksterState &tekst = Hovedmodul::Given(A.tekst, "Den supplerende tekst");
-        A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
-            if (A.kredsNummer < 0)
-                throw Refusal(kKredsUkendt);
-            const TNiveau niveau = FindNiveau(Db, A.kredsNummer, -1);
-            return GemKonto(Db, C, A.kontoplanNummer, niveau, A.kontoNummer, konto, &tekst);
+    Facade.saveLandskonto(
+        TAccess::Change(Right::National().Refusing(kNoChartAccess)), [](TCall &C, TFacade::TSaveLandskonto &A) {
+            const TKontoState &konto = Hovedmodul::Given(A.konto, "Kontoen");
+            A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
+                return GemKonto(Db, C, A.kontoplanNummer, TNiveau(), A.kontoNummer, konto, nullptr);
+            });
         });
-    });
+
+    Facade.saveKredskonto(TAccess::Change(Right::ByPlace("kredsNummer", nullptr).Refusing(kNoChartAccess)),
+        [](TCall &C, TFacade::TSaveKredskonto &A) {
+            const TKontoState &konto = Hovedmodul::Given(A.konto, "Kontoen");
+            const kontoplan::TSupplerendeTeksterState &tekst = Hovedmodul::Given(A.tekst, "Den supplerende tekst");
+            A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
+                if (A.kredsNummer < 0)
+                    throw Refusal(kKredsUkendt);
+                const TNiveau niveau = FindNiveau(Db, A.kredsNummer, -1);
+                return GemKonto(Db, C, A.kontoplanNummer, niveau, A.kontoNummer, konto, &tekst);
+            });
+        });
 
     // Only the used mark changed ("aendret" false): the mark alone is stored. A change of an account the
     // property has used asks for confirmation first.
-    Facade.saveEjendomskonto(TAccess::Session, [](TCall &C, TFacade::TSaveEjendomskonto &A) {
-        const TKontoState &konto = Hovedmodul::Given(A.konto, "Kontoen");
-        const kontoplan::TSupplerendeTeksterState tekst = A.tekst ? *A.tekst : kontoplan::TSupplerendeTeksterState();
-        A.advarsler.clear();
-        A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
-            if (A.systemNummer < 0)
-                throw Refusal(kEjendomUkendt);
-            const TNiveau niveau = FindNiveau(Db, A.kredsNummer, A.systemNummer);
-            CheckKontoNummer(A.kontoNummer);
-            CheckKontoplan(Db, A.kontoplanNummer, niveau);
-            RequireRet(C, Db, niveau);
-            KontoState foer = FindKonto(Db, A.kontoplanNummer, niveau, A.kontoNummer);
-            if (foer && Hovedmodul::ErNytId(konto.id()))
-                throw Refusal(kKontoNrFindes);
-            if (foer && !A.aendret) {
+    Facade.saveEjendomskonto(TAccess::Change(Right::ByPlace("kredsNummer", "systemNummer").Refusing(kNoChartAccess)),
+        [](TCall &C, TFacade::TSaveEjendomskonto &A) {
+            const TKontoState &konto = Hovedmodul::Given(A.konto, "Kontoen");
+            const kontoplan::TSupplerendeTeksterState tekst
+                = A.tekst ? *A.tekst : kontoplan::TSupplerendeTeksterState();
+            A.advarsler.clear();
+            A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
+                if (A.systemNummer < 0)
+                    throw Refusal(kEjendomUkendt);
+                const TNiveau niveau = FindNiveau(Db, A.kredsNummer, A.systemNummer);
+                CheckKontoNummer(A.kontoNummer);
+                CheckKontoplan(Db, A.kontoplanNummer, niveau);
+                RequireRet(C, Db, niveau);
+                KontoState foer = FindKonto(Db, A.kontoplanNummer, niveau, A.kontoNummer);
+                if (foer && Hovedmodul::ErNytId(konto.id()))
+                    throw Refusal(kKontoNrFindes);
+                if (foer && !A.aendret) {
+                    SaetAnvendt(Db, niveau.SystemNr, A.kontoNummer, konto.anvendtKode());
+                    return HentKonto(Db, A.kontoplanNummer, niveau, A.kontoNummer);
+                }
+                if (foer && foer->anvendtKode() && !A.bekraeftet) {
+                    auto advarsel = std::make_shared<generel::TInvalidStateState>();
+                    advarsel->setCName(QStringLiteral("KontoState"));
+                    advarsel->setObjectID(konto.id());
+                    advarsel->setPropertyName(QStringLiteral("anvendtKode"));
+                    advarsel->setErrorCode(kKontoAnvendtAendres.Code);
+                    advarsel->setErrorText(QString::fromUtf8(kKontoAnvendtAendres.Text));
+                    A.advarsler.append(advarsel);
+                    return foer;
+                }
+                GemKonto(Db, C, A.kontoplanNummer, niveau, A.kontoNummer, konto, &tekst);
                 SaetAnvendt(Db, niveau.SystemNr, A.kontoNummer, konto.anvendtKode());
                 return HentKonto(Db, A.kontoplanNummer, niveau, A.kontoNummer);
-            }
-            if (foer && foer->anvendtKode() && !A.bekraeftet) {
-                auto advarsel = std::make_shared<generel::TInvalidStateState>();
-                advarsel->setCName(QStringLiteral("KontoState"));
-                advarsel->setObjectID(konto.id());
-                advarsel->setPropertyName(QStringLiteral("anvendtKode"));
-                advarsel->setErrorCode(kKontoAnvendtAendres.Code);
-                advarsel->setErrorText(QString::fromUtf8(kKontoAnvendtAendres.Text));
-                A.advarsler.append(advarsel);
-                return foer;
-            }
-            GemKonto(Db, C, A.kontoplanNummer, niveau, A.kontoNummer, konto, &tekst);
-            SaetAnvendt(Db, niveau.SystemNr, A.kontoNummer, konto.anvendtKode());
-            return HentKonto(Db, A.kontoplanNummer, niveau, A.kontoNummer);
+            });
+            A.tekst = C.Server.Db.With([&A](sqlite3 *Db) { return Tekst(Db, A.Result->supplerendeTekstID()); });
         });
-        A.tekst = C.Server.Db.With([&A](sqlite3 *Db) { return Tekst(Db, A.Result->supplerendeTekstID()); });
-    });
 }
 
 void RegisterHent(TFacade &Facade)
 {
     // An account the level does not see comes back with an empty id, as does its text.
-    Facade.hentKontoGennemlaest(TAccess::Session, [](TCall &C, TFacade::THentKontoGennemlaest &A) {
+    Facade.hentKontoGennemlaest(TAccess::Read, [](TCall &C, TFacade::THentKontoGennemlaest &A) {
         C.Server.Db.With([&A](sqlite3 *Db) {
             const TNiveau niveau = NiveauAfBogstav(Db, A.niveau, A.kredsNummer, A.systemNummer);
             CheckKontoplan(Db, A.kontoplanNummer, niveau);
@@ -848,7 +853,7 @@ void RegisterHent(TFacade &Facade)
         });
     });
 
-    Facade.hentEjdKonto(TAccess::Session, [](TCall &C, TFacade::THentEjdKonto &A) {
+    Facade.hentEjdKonto(TAccess::Read, [](TCall &C, TFacade::THentEjdKonto &A) {
         C.Server.Db.With([&A](sqlite3 *Db) {
             KontoState konto = EjendomsKonto(Db, A.systemNummer, A.kontoGrundkonto, A.kontoSpecifikation);
             A.Result = konto ? konto : std::make_shared<TKontoState>();
@@ -857,7 +862,7 @@ void RegisterHent(TFacade &Facade)
     });
 
     // For electronic bookkeeping: only an account that can take postings.
-    Facade.hentEjdKontoEbogf(TAccess::Session, [](TCall &C, TFacade::THentEjdKontoEbogf &A) {
+    Facade.hentEjdKontoEbogf(TAccess::Read, [](TCall &C, TFacade::THentEjdKontoEbogf &A) {
         C.Server.Db.With([&A](sqlite3 *Db) {
             KontoState konto = EjendomsKonto(Db, A.systemNummer, A.kontoGrundkonto, A.kontoSpecifikation);
             if (konto && (konto->kodeSlettet() == QLatin1Char('S') || !IsBlank(konto->kodeUgyldigKonto())))
@@ -867,7 +872,7 @@ void RegisterHent(TFacade &Facade)
         });
     });
 
-    Facade.hentForvalg(TAccess::Session, [](TCall &C, TFacade::THentForvalg &A) {
+    Facade.hentForvalg(TAccess::Read, [](TCall &C, TFacade::THentForvalg &A) {
         CheckDato(A.dato, false);
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
             const TNiveau niveau = FindNiveau(Db, A.kredsNummer, A.systemNummer);
@@ -889,26 +894,30 @@ void RegisterHent(TFacade &Facade)
 
 void RegisterSlet(TFacade &Facade)
 {
-    Facade.deleteLandskonto(TAccess::Session, [](TCall &C, TFacade::TDeleteLandskonto &A) {
-        C.Server.Db.Transaction([&](sqlite3 *Db) { SletKonto(Db, C, A.kontoplanNummer, TNiveau(), A.kontoNummer); });
-    });
-
-    Facade.deleteKredskonto(TAccess::Session, [](TCall &C, TFacade::TDeleteKredskonto &A) {
-        C.Server.Db.Transaction([&](sqlite3 *Db) {
-            if (A.kredsNummer < 0)
-                throw Refusal(kKredsUkendt);
-            SletKonto(Db, C, A.kontoplanNummer, FindNiveau(Db, A.kredsNummer, -1), A.kontoNummer);
+    Facade.deleteLandskonto(
+        TAccess::Change(Right::National().Refusing(kNoChartAccess)), [](TCall &C, TFacade::TDeleteLandskonto &A) {
+            C.Server.Db.Transaction(
+                [&](sqlite3 *Db) { SletKonto(Db, C, A.kontoplanNummer, TNiveau(), A.kontoNummer); });
         });
-    });
 
-    Facade.deleteEjendomskonto(TAccess::Session, [](TCall &C, TFacade::TDeleteEjendomskonto &A) {
-        C.Server.Db.Transaction([&](sqlite3 *Db) {
-            if (A.systemNummer < 0)
-                throw Refusal(kEjendomUkendt);
-            const TNiveau niveau = FindNiveau(Db, -1, A.systemNummer);
-            SletKonto(Db, C, EjendommensKontoplan(Db, A.systemNummer), niveau, A.kontoNummer);
+    Facade.deleteKredskonto(TAccess::Change(Right::ByPlace("kredsNummer", nullptr).Refusing(kNoChartAccess)),
+        [](TCall &C, TFacade::TDeleteKredskonto &A) {
+            C.Server.Db.Transaction([&](sqlite3 *Db) {
+                if (A.kredsNummer < 0)
+                    throw Refusal(kKredsUkendt);
+                SletKonto(Db, C, A.kontoplanNummer, FindNiveau(Db, A.kredsNummer, -1), A.kontoNummer);
+            });
         });
-    });
+
+    Facade.deleteEjendomskonto(TAccess::Change(Right::Property("systemNummer").Refusing(kNoChartAccess)),
+        [](TCall &C, TFacade::TDeleteEjendomskonto &A) {
+            C.Server.Db.Transaction([&](sqlite3 *Db) {
+                if (A.systemNummer < 0)
+                    throw Refusal(kEjendomUkendt);
+                const TNiveau niveau = FindNiveau(Db, -1, A.systemNummer);
+                SletKonto(Db, C, EjendommensKontoplan(Db, A.systemNummer), niveau, A.kontoNummer);
+            });
+        });
 }
 
 // The property level of a used-mark operation, with the rights to change it.
@@ -925,7 +934,8 @@ TNiveau AnvendtNiveau(const TCall &Call, sqlite3 *Db, int KontoplanNr, int Kreds
 void RegisterAnvendt(TFacade &Facade)
 {
     Facade.sletAlleEjendomsKontoAnvendtMarkering(
-        TAccess::Session, [](TCall &C, TFacade::TSletAlleEjendomsKontoAnvendtMarkering &A) {
+        TAccess::Change(Right::ByPlace("kredsNummer", "systemNummer").Refusing(kNoChartAccess)),
+        [](TCall &C, TFacade::TSletAlleEjendomsKontoAnvendtMarkering &A) {
             C.Server.Db.Transaction([&](sqlite3 *Db) {
                 const TNiveau niveau = AnvendtNiveau(C, Db, A.kontoplanNummer, A.kredsNummer, A.systemNummer);
                 TSqlStatement(Db, "DELETE FROM konto_anvendt WHERE system_nummer = ?1").Bind(1, niveau.SystemNr).Run();
@@ -935,20 +945,22 @@ void RegisterAnvendt(TFacade &Facade)
     // Marks the accounts with postings from the date on. The stand-in keeps no cash book or accounts,
     // so no account has any and the marks stay as they are.
     Facade.saetEjendomsKontoAnvendtMarkering(
-        TAccess::Session, [](TCall &C, TFacade::TSaetEjendomsKontoAnvendtMarkering &A) {
+        TAccess::Change(Right::ByPlace("kredsNummer", "systemNummer").Refusing(kNoChartAccess)),
+        [](TCall &C, TFacade::TSaetEjendomsKontoAnvendtMarkering &A) {
             CheckDato(A.fraDato, true);
             C.Server.Db.Transaction(
                 [&](sqlite3 *Db) { AnvendtNiveau(C, Db, A.kontoplanNummer, A.kredsNummer, A.systemNummer); });
         });
 
     // a: the system number, b: the account number, c: the chart; d: used or not.
-    Facade.opdaterAnvendtMarkering(TAccess::Session, [](TCall &C, TFacade::TOpdaterAnvendtMarkering &A) {
-        C.Server.Db.Transaction([&](sqlite3 *Db) {
-            const TNiveau niveau = AnvendtNiveau(C, Db, A.c, -1, A.a);
-            HentKonto(Db, A.c, niveau, A.b);
-            SaetAnvendt(Db, niveau.SystemNr, A.b, A.d);
+    Facade.opdaterAnvendtMarkering(TAccess::Change(Right::Property("a").Refusing(kNoChartAccess)),
+        [](TCall &C, TFacade::TOpdaterAnvendtMarkering &A) {
+            C.Server.Db.Transaction([&](sqlite3 *Db) {
+                const TNiveau niveau = AnvendtNiveau(C, Db, A.c, -1, A.a);
+                HentKonto(Db, A.c, niveau, A.b);
+                SaetAnvendt(Db, niveau.SystemNr, A.b, A.d);
+            });
         });
-    });
 }
 
 // Demo: the national accounts of the shared chart table, with VAT codes by the account's range and the

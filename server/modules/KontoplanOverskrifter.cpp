@@ -236,7 +236,7 @@ TOverskrift SletOverskrift(sqlite3 *Db, char Art, int KontoplanNr, const TNiveau
 
 void RegisterOverskrifter(TFacade &Facade)
 {
-    Facade.listKontoOverskrifter(TAccess::Session, [](TCall &C, TFacade::TListKontoOverskrifter &A) {
+    Facade.listKontoOverskrifter(TAccess::Read, [](TCall &C, TFacade::TListKontoOverskrifter &A) {
         const auto &param = Hovedmodul::Given(A.param, "Parametrene");
         A.Result = C.Server.Db.With([&param](sqlite3 *Db) {
             const TNiveau niveau = FindNiveau(Db, param.kredsNummer(), param.systemNummer());
@@ -250,25 +250,28 @@ void RegisterOverskrifter(TFacade &Facade)
 
     // A heading whose id names one of the level's headings is changed in place (and may move); any
     // other is a new heading of the level at its place.
-    Facade.saveKontoOverskrift(TAccess::Session, [](TCall &C, TFacade::TSaveKontoOverskrift &A) {
-        const auto &o = Hovedmodul::Given(A.overskrift, "Overskriften");
-        C.Server.Db.Transaction([&](sqlite3 *Db) {
-            const TNiveau niveau = AendringsNiveau(C, Db, A.kontoplanNummer, A.kredsNummer, A.systemNummer);
-            GemOverskrift(Db, kKontoOverskrift, A.kontoplanNummer, niveau, OverskriftAf(o, o.fraKontoNummer()));
+    Facade.saveKontoOverskrift(TAccess::Change(Right::ByPlace("kredsNummer", "systemNummer").Refusing(kNoChartAccess)),
+        [](TCall &C, TFacade::TSaveKontoOverskrift &A) {
+            const auto &o = Hovedmodul::Given(A.overskrift, "Overskriften");
+            C.Server.Db.Transaction([&](sqlite3 *Db) {
+                const TNiveau niveau = AendringsNiveau(C, Db, A.kontoplanNummer, A.kredsNummer, A.systemNummer);
+                GemOverskrift(Db, kKontoOverskrift, A.kontoplanNummer, niveau, OverskriftAf(o, o.fraKontoNummer()));
+            });
         });
-    });
 
     // The answer is the heading above that now stands at the place, or one with an empty id.
-    Facade.deleteKontoOverskrift(TAccess::Session, [](TCall &C, TFacade::TDeleteKontoOverskrift &A) {
-        const auto &o = Hovedmodul::Given(A.overskrift, "Overskriften");
-        A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
-            const TNiveau niveau = AendringsNiveau(C, Db, A.kontoplanNummer, A.kredsNummer, A.systemNummer);
-            return KontoOverskrift(
-                SletOverskrift(Db, kKontoOverskrift, A.kontoplanNummer, niveau, OverskriftAf(o, o.fraKontoNummer())));
+    Facade.deleteKontoOverskrift(
+        TAccess::Change(Right::ByPlace("kredsNummer", "systemNummer").Refusing(kNoChartAccess)),
+        [](TCall &C, TFacade::TDeleteKontoOverskrift &A) {
+            const auto &o = Hovedmodul::Given(A.overskrift, "Overskriften");
+            A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
+                const TNiveau niveau = AendringsNiveau(C, Db, A.kontoplanNummer, A.kredsNummer, A.systemNummer);
+                return KontoOverskrift(SletOverskrift(
+                    Db, kKontoOverskrift, A.kontoplanNummer, niveau, OverskriftAf(o, o.fraKontoNummer())));
+            });
         });
-    });
 
-    Facade.listKontoPlanerLand(TAccess::Session, [](TCall &C, TFacade::TListKontoPlanerLand &A) {
+    Facade.listKontoPlanerLand(TAccess::Read, [](TCall &C, TFacade::TListKontoPlanerLand &A) {
         A.Result = C.Server.Db.With([](sqlite3 *Db) {
             generel::IntArray numre;
             TSqlStatement q(Db, "SELECT kontoplan_nr FROM kontoplan ORDER BY kontoplan_nr");
@@ -279,7 +282,7 @@ void RegisterOverskrifter(TFacade &Facade)
     });
 
     // The charts the district's properties use and those the district has accounts in.
-    Facade.listKontoPlanerKreds(TAccess::Session, [](TCall &C, TFacade::TListKontoPlanerKreds &A) {
+    Facade.listKontoPlanerKreds(TAccess::Read, [](TCall &C, TFacade::TListKontoPlanerKreds &A) {
         if (A.kredsNummer < 0)
             throw Refusal(kKredsUkendt);
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {

@@ -150,7 +150,7 @@ void SeedBetalingsartDemo(sqlite3 *Db)
 
 void RegisterBetalingsarter(TOvrigeFacade &Facade)
 {
-    Facade.listBetalingsArter(TAccess::Session, [](TCall &C, TOvrigeFacade::TListBetalingsArter &A) {
+    Facade.listBetalingsArter(TAccess::Read, [](TCall &C, TOvrigeFacade::TListBetalingsArter &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
             const TNiveau niveau = FindNiveau(Db, A.kredsNummer, A.systemNummer);
             CheckKontoplan(Db, A.kontoplanNummer, niveau);
@@ -161,7 +161,7 @@ void RegisterBetalingsarter(TOvrigeFacade &Facade)
         });
     });
 
-    Facade.listEjendomsBetalingsarter(TAccess::Session, [](TCall &C, TOvrigeFacade::TListEjendomsBetalingsarter &A) {
+    Facade.listEjendomsBetalingsarter(TAccess::Read, [](TCall &C, TOvrigeFacade::TListEjendomsBetalingsarter &A) {
         if (A.systemNummer < 0)
             throw Refusal(kEjendomUkendt);
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
@@ -175,7 +175,7 @@ void RegisterBetalingsarter(TOvrigeFacade &Facade)
         });
     });
 
-    Facade.hentBetalingsartEjendom(TAccess::Session, [](TCall &C, TOvrigeFacade::THentBetalingsartEjendom &A) {
+    Facade.hentBetalingsartEjendom(TAccess::Read, [](TCall &C, TOvrigeFacade::THentBetalingsartEjendom &A) {
         if (A.systemNummer < 0)
             throw Refusal(kEjendomUkendt);
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
@@ -185,36 +185,42 @@ void RegisterBetalingsarter(TOvrigeFacade &Facade)
         });
     });
 
-    Facade.saveKredsBetalingsArt(TAccess::Session, [](TCall &C, TOvrigeFacade::TSaveKredsBetalingsArt &A) {
-        const auto &b = Hovedmodul::Given(A.betalingsArt, "Betalingsarten");
-        if (A.kredsNummer < 0)
-            throw Refusal(kKredsUkendt);
-        A.Result
-            = C.Server.Db.Transaction([&](sqlite3 *Db) { return Gem(C, Db, A.kontoplanNummer, A.kredsNummer, -1, b); });
-    });
-
-    Facade.saveEjendomsBetalingsArt(TAccess::Session, [](TCall &C, TOvrigeFacade::TSaveEjendomsBetalingsArt &A) {
-        const auto &b = Hovedmodul::Given(A.betalingsArt, "Betalingsarten");
-        if (A.systemNummer < 0)
-            throw Refusal(kEjendomUkendt);
-        A.Result = C.Server.Db.Transaction(
-            [&](sqlite3 *Db) { return Gem(C, Db, A.kontoplanNummer, A.kredsNummer, A.systemNummer, b); });
-    });
-
-    Facade.deleteKredsBetalingsArt(TAccess::Session, [](TCall &C, TOvrigeFacade::TDeleteKredsBetalingsArt &A) {
-        if (A.kredsNummer < 0)
-            throw Refusal(kKredsUkendt);
-        A.Result = C.Server.Db.Transaction(
-            [&](sqlite3 *Db) { return Slet(C, Db, A.kontoplanNummer, A.kredsNummer, -1, A.betalingsArtNummer); });
-    });
-
-    Facade.deleteEjendomsBetalingsArt(TAccess::Session, [](TCall &C, TOvrigeFacade::TDeleteEjendomsBetalingsArt &A) {
-        if (A.systemNummer < 0)
-            throw Refusal(kEjendomUkendt);
-        A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
-            return Slet(C, Db, A.kontoplanNummer, A.kredsNummer, A.systemNummer, A.betalingsArtNummer);
+    Facade.saveKredsBetalingsArt(TAccess::Change(Right::ByPlace("kredsNummer", nullptr).Refusing(kNoChartAccess)),
+        [](TCall &C, TOvrigeFacade::TSaveKredsBetalingsArt &A) {
+            const auto &b = Hovedmodul::Given(A.betalingsArt, "Betalingsarten");
+            if (A.kredsNummer < 0)
+                throw Refusal(kKredsUkendt);
+            A.Result = C.Server.Db.Transaction(
+                [&](sqlite3 *Db) { return Gem(C, Db, A.kontoplanNummer, A.kredsNummer, -1, b); });
         });
-    });
+
+    Facade.saveEjendomsBetalingsArt(
+        TAccess::Change(Right::ByPlace("kredsNummer", "systemNummer").Refusing(kNoChartAccess)),
+        [](TCall &C, TOvrigeFacade::TSaveEjendomsBetalingsArt &A) {
+            const auto &b = Hovedmodul::Given(A.betalingsArt, "Betalingsarten");
+            if (A.systemNummer < 0)
+                throw Refusal(kEjendomUkendt);
+            A.Result = C.Server.Db.Transaction(
+                [&](sqlite3 *Db) { return Gem(C, Db, A.kontoplanNummer, A.kredsNummer, A.systemNummer, b); });
+        });
+
+    Facade.deleteKredsBetalingsArt(TAccess::Change(Right::ByPlace("kredsNummer", nullptr).Refusing(kNoChartAccess)),
+        [](TCall &C, TOvrigeFacade::TDeleteKredsBetalingsArt &A) {
+            if (A.kredsNummer < 0)
+                throw Refusal(kKredsUkendt);
+            A.Result = C.Server.Db.Transaction(
+                [&](sqlite3 *Db) { return Slet(C, Db, A.kontoplanNummer, A.kredsNummer, -1, A.betalingsArtNummer); });
+        });
+
+    Facade.deleteEjendomsBetalingsArt(
+        TAccess::Change(Right::ByPlace("kredsNummer", "systemNummer").Refusing(kNoChartAccess)),
+        [](TCall &C, TOvrigeFacade::TDeleteEjendomsBetalingsArt &A) {
+            if (A.systemNummer < 0)
+                throw Refusal(kEjendomUkendt);
+            A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
+                return Slet(C, Db, A.kontoplanNummer, A.kredsNummer, A.systemNummer, A.betalingsArtNummer);
+            });
+        });
 }
 
 } // namespace Kontoplan

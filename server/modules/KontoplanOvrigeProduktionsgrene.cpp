@@ -314,7 +314,7 @@ kontoplanovrige::SamleProduktionsgrensIntervalState IntervalState(const TInterva
 void RegisterGrenLister(TOvrigeFacade &Facade)
 {
     // "antal" branches (0: all) from "fraProduktionsGren" on, forwards or backwards, in number order.
-    Facade.listProduktionsgrene(TAccess::Session, [](TCall &C, TOvrigeFacade::TListProduktionsgrene &A) {
+    Facade.listProduktionsgrene(TAccess::Read, [](TCall &C, TOvrigeFacade::TListProduktionsgrene &A) {
         const auto &s = Hovedmodul::Given(A.soegeParam, "Søgningen");
         if (s.antal() < 0)
             throw Refusal(kAntalUgyldigt);
@@ -334,7 +334,7 @@ void RegisterGrenLister(TOvrigeFacade &Facade)
 
     // a: the system number of the property.
     Facade.listEjdAnvendteProduktionsgrene(
-        TAccess::Session, [](TCall &C, TOvrigeFacade::TListEjdAnvendteProduktionsgrene &A) {
+        TAccess::Read, [](TCall &C, TOvrigeFacade::TListEjdAnvendteProduktionsgrene &A) {
             if (A.a < 0)
                 throw Refusal(kEjendomUkendt);
             A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
@@ -345,7 +345,7 @@ void RegisterGrenLister(TOvrigeFacade &Facade)
         });
 
     Facade.listProduktionsgreneUdfraSamleProduktionsgren(
-        TAccess::Session, [](TCall &C, TOvrigeFacade::TListProduktionsgreneUdfraSamleProduktionsgren &A) {
+        TAccess::Read, [](TCall &C, TOvrigeFacade::TListProduktionsgreneUdfraSamleProduktionsgren &A) {
             A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
                 const TNiveau niveau = FindNiveau(Db, A.kredsNummer, A.systemNummer);
                 const QList<TInterval> intervaller = Intervaller(Db, niveau, A.samleProduktionsGrensNummer);
@@ -360,7 +360,7 @@ void RegisterGrenLister(TOvrigeFacade &Facade)
         });
 
     Facade.listProduktionsgreneUdfraIntervaller(
-        TAccess::Session, [](TCall &C, TOvrigeFacade::TListProduktionsgreneUdfraIntervaller &A) {
+        TAccess::Read, [](TCall &C, TOvrigeFacade::TListProduktionsgreneUdfraIntervaller &A) {
             if (A.fraNumre.size() != A.tilNumre.size())
                 throw Refusal(kIntervalLister);
             A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
@@ -376,7 +376,7 @@ void RegisterGrenLister(TOvrigeFacade &Facade)
 
     // The collective branch of the branch (the branch itself when it is one) with its intervals; without
     // one, no intervals and a head with an empty id.
-    Facade.listSamleProduktionsgrene(TAccess::Session, [](TCall &C, TOvrigeFacade::TListSamleProduktionsgrene &A) {
+    Facade.listSamleProduktionsgrene(TAccess::Read, [](TCall &C, TOvrigeFacade::TListSamleProduktionsgrene &A) {
         C.Server.Db.With([&A](sqlite3 *Db) {
             const TNiveau niveau = FindNiveau(Db, A.kredsNummer, A.systemNummer);
             const ProduktionsgrenState gren = HentGren(Db, niveau, A.produktionsGrensNummer);
@@ -400,7 +400,7 @@ void RegisterGrenLister(TOvrigeFacade &Facade)
     });
 
     // a: the district, b: the system number, c: the branch; empty when the level has no such branch.
-    Facade.hentProduktiongrenTekst(TAccess::Session, [](TCall &C, TOvrigeFacade::THentProduktiongrenTekst &A) {
+    Facade.hentProduktiongrenTekst(TAccess::Read, [](TCall &C, TOvrigeFacade::THentProduktiongrenTekst &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
             const std::optional<TGren> g = FindGren(Db, FindNiveau(Db, A.a, A.b), A.c);
             return g ? g->Tekst : QString();
@@ -410,7 +410,7 @@ void RegisterGrenLister(TOvrigeFacade &Facade)
     // a: the district, b: the system number; c: count only the level's own branches. The next number
     // after the highest collective branch (9000 and up) that no branch of the level holds.
     Facade.naesteSamleProduktionsgrensNummer(
-        TAccess::Session, [](TCall &C, TOvrigeFacade::TNaesteSamleProduktionsgrensNummer &A) {
+        TAccess::Read, [](TCall &C, TOvrigeFacade::TNaesteSamleProduktionsgrensNummer &A) {
             A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
                 const std::map<int, TGren> alle = Grene(Db, FindNiveau(Db, A.a, A.b));
                 int naeste = 9000;
@@ -429,31 +429,41 @@ void RegisterGrenLister(TOvrigeFacade &Facade)
 
 void RegisterGrenAendringer(TOvrigeFacade &Facade)
 {
-    Facade.saveLandsProduktionsgren(TAccess::Session, [](TCall &C, TOvrigeFacade::TSaveLandsProduktionsgren &A) {
-        const auto &p = Hovedmodul::Given(A.produktionsgren, "Produktionsgrenen");
-        A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) { return GemGren(C, Db, p, QLatin1Char('L')); });
-    });
-    Facade.saveKredsProduktionsgren(TAccess::Session, [](TCall &C, TOvrigeFacade::TSaveKredsProduktionsgren &A) {
-        const auto &p = Hovedmodul::Given(A.produktionsgren, "Produktionsgrenen");
-        A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) { return GemGren(C, Db, p, QLatin1Char('K')); });
-    });
-    Facade.saveEjendomsProduktionsgren(TAccess::Session, [](TCall &C, TOvrigeFacade::TSaveEjendomsProduktionsgren &A) {
-        const auto &p = Hovedmodul::Given(A.produktionsgren, "Produktionsgrenen");
-        A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) { return GemGren(C, Db, p, QLatin1Char('E')); });
-    });
+    Facade.saveLandsProduktionsgren(TAccess::Change(Right::National().Refusing(kNoChartAccess)),
+        [](TCall &C, TOvrigeFacade::TSaveLandsProduktionsgren &A) {
+            const auto &p = Hovedmodul::Given(A.produktionsgren, "Produktionsgrenen");
+            A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) { return GemGren(C, Db, p, QLatin1Char('L')); });
+        });
+    Facade.saveKredsProduktionsgren(
+        TAccess::Change(
+            Right::ByPlace("produktionsgren.kredsNummer", "produktionsgren.systemNummer").Refusing(kNoChartAccess)),
+        [](TCall &C, TOvrigeFacade::TSaveKredsProduktionsgren &A) {
+            const auto &p = Hovedmodul::Given(A.produktionsgren, "Produktionsgrenen");
+            A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) { return GemGren(C, Db, p, QLatin1Char('K')); });
+        });
+    Facade.saveEjendomsProduktionsgren(
+        TAccess::Change(
+            Right::ByPlace("produktionsgren.kredsNummer", "produktionsgren.systemNummer").Refusing(kNoChartAccess)),
+        [](TCall &C, TOvrigeFacade::TSaveEjendomsProduktionsgren &A) {
+            const auto &p = Hovedmodul::Given(A.produktionsgren, "Produktionsgrenen");
+            A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) { return GemGren(C, Db, p, QLatin1Char('E')); });
+        });
 
-    Facade.deleteLandsProduktionsgren(TAccess::Session, [](TCall &C, TOvrigeFacade::TDeleteLandsProduktionsgren &A) {
-        A.Result
-            = C.Server.Db.Transaction([&](sqlite3 *Db) { return SletGren(C, Db, -1, -1, A.produktionsGrensNummer); });
-    });
-    Facade.deleteKredsProduktionsgren(TAccess::Session, [](TCall &C, TOvrigeFacade::TDeleteKredsProduktionsgren &A) {
-        if (A.kredsNummer < 0)
-            throw Refusal(kKredsUkendt);
-        A.Result = C.Server.Db.Transaction(
-            [&](sqlite3 *Db) { return SletGren(C, Db, A.kredsNummer, -1, A.produktionsGrensNummer); });
-    });
+    Facade.deleteLandsProduktionsgren(TAccess::Change(Right::National().Refusing(kNoChartAccess)),
+        [](TCall &C, TOvrigeFacade::TDeleteLandsProduktionsgren &A) {
+            A.Result = C.Server.Db.Transaction(
+                [&](sqlite3 *Db) { return SletGren(C, Db, -1, -1, A.produktionsGrensNummer); });
+        });
+    Facade.deleteKredsProduktionsgren(TAccess::Change(Right::ByPlace("kredsNummer", nullptr).Refusing(kNoChartAccess)),
+        [](TCall &C, TOvrigeFacade::TDeleteKredsProduktionsgren &A) {
+            if (A.kredsNummer < 0)
+                throw Refusal(kKredsUkendt);
+            A.Result = C.Server.Db.Transaction(
+                [&](sqlite3 *Db) { return SletGren(C, Db, A.kredsNummer, -1, A.produktionsGrensNummer); });
+        });
     Facade.deleteEjendomsProduktionsgren(
-        TAccess::Session, [](TCall &C, TOvrigeFacade::TDeleteEjendomsProduktionsgren &A) {
+        TAccess::Change(Right::ByPlace("kredsNummer", "systemNummer").Refusing(kNoChartAccess)),
+        [](TCall &C, TOvrigeFacade::TDeleteEjendomsProduktionsgren &A) {
             if (A.systemNummer < 0)
                 throw Refusal(kEjendomUkendt);
             A.Result = C.Server.Db.Transaction(
@@ -463,7 +473,8 @@ void RegisterGrenAendringer(TOvrigeFacade &Facade)
     // An interval whose id names one of the collective branch's intervals is changed in place; the
     // intervals of a collective branch do not overlap.
     Facade.saveSamleProduktionsgrenInterval(
-        TAccess::Session, [](TCall &C, TOvrigeFacade::TSaveSamleProduktionsgrenInterval &A) {
+        TAccess::Change(Right::ByPlace("kredsNummer", "systemNummer").Refusing(kNoChartAccess)),
+        [](TCall &C, TOvrigeFacade::TSaveSamleProduktionsgrenInterval &A) {
             const auto &interval = Hovedmodul::Given(A.interval, "Intervallet");
             A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
                 const TNiveau niveau = AendringsNiveau(C, Db, A.kredsNummer, A.systemNummer);
@@ -514,8 +525,8 @@ void RegisterGrenAendringer(TOvrigeFacade &Facade)
         });
 
     // The interval's level is the one it was saved at.
-    Facade.deleteSamleProduktionsgrenInterval(
-        TAccess::Session, [](TCall &C, TOvrigeFacade::TDeleteSamleProduktionsgrenInterval &A) {
+    Facade.deleteSamleProduktionsgrenInterval(TAccess::Change(Right::Property("systemNummer").Refusing(kNoChartAccess)),
+        [](TCall &C, TOvrigeFacade::TDeleteSamleProduktionsgrenInterval &A) {
             C.Server.Db.Transaction([&](sqlite3 *Db) {
                 TSqlStatement q(Db,
                     "SELECT kreds_nr FROM samle_interval WHERE system_nummer = ?1 AND samle_nummer = ?2 AND fra = ?3");
@@ -547,7 +558,7 @@ kontoplanovrige::ProduktionsgrenOverskriftState GrenOverskrift(const TOverskrift
 void RegisterGrenOverskrifter(TOvrigeFacade &Facade)
 {
     Facade.listProduktionsgrenOverskrifter(
-        TAccess::Session, [](TCall &C, TOvrigeFacade::TListProduktionsgrenOverskrifter &A) {
+        TAccess::Read, [](TCall &C, TOvrigeFacade::TListProduktionsgrenOverskrifter &A) {
             A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
                 kontoplanovrige::ProduktionsgrenOverskriftStateArray result;
                 for (const TOverskrift &o :
@@ -558,7 +569,8 @@ void RegisterGrenOverskrifter(TOvrigeFacade &Facade)
         });
 
     Facade.saveProduktionsgrenOverskrift(
-        TAccess::Session, [](TCall &C, TOvrigeFacade::TSaveProduktionsgrenOverskrift &A) {
+        TAccess::Change(Right::ByPlace("kredsNummer", "systemNummer").Refusing(kNoChartAccess)),
+        [](TCall &C, TOvrigeFacade::TSaveProduktionsgrenOverskrift &A) {
             const auto &o = Hovedmodul::Given(A.overskrift, "Overskriften");
             C.Server.Db.Transaction([&](sqlite3 *Db) {
                 const TNiveau niveau = AendringsNiveau(C, Db, A.kredsNummer, A.systemNummer);
@@ -567,7 +579,8 @@ void RegisterGrenOverskrifter(TOvrigeFacade &Facade)
         });
 
     Facade.deleteProduktionsgrenOverskrift(
-        TAccess::Session, [](TCall &C, TOvrigeFacade::TDeleteProduktionsgrenOverskrift &A) {
+        TAccess::Change(Right::ByPlace("kredsNummer", "systemNummer").Refusing(kNoChartAccess)),
+        [](TCall &C, TOvrigeFacade::TDeleteProduktionsgrenOverskrift &A) {
             const auto &o = Hovedmodul::Given(A.overskrift, "Overskriften");
             A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
                 const TNiveau niveau = AendringsNiveau(C, Db, A.kredsNummer, A.systemNummer);

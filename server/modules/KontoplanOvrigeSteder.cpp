@@ -240,7 +240,7 @@ void SletSted(const TCall &Call, sqlite3 *Db, int KredsNr, int SystemNr, int Kod
 void RegisterStedHandlers(TOvrigeFacade &Facade)
 {
     // "kunGaeldende" 1: the places in force at the date; 0: all.
-    Facade.listSteder(TAccess::Session, [](TCall &C, TOvrigeFacade::TListSteder &A) {
+    Facade.listSteder(TAccess::Read, [](TCall &C, TOvrigeFacade::TListSteder &A) {
         if (A.kunGaeldende != 0)
             CheckDato(A.dato, false);
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
@@ -256,7 +256,7 @@ void RegisterStedHandlers(TOvrigeFacade &Facade)
 
     // The period of the code that holds the date (its first day, as the places screen asks); one with
     // an empty id when the level sees none.
-    Facade.hentStedGennemlaest(TAccess::Session, [](TCall &C, TOvrigeFacade::THentStedGennemlaest &A) {
+    Facade.hentStedGennemlaest(TAccess::Read, [](TCall &C, TOvrigeFacade::THentStedGennemlaest &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
             const TNiveau niveau = FindNiveau(Db, A.kredsNummer, A.systemNummer);
             for (const auto &[noegle, s] : Steder(Db, niveau)) {
@@ -267,37 +267,43 @@ void RegisterStedHandlers(TOvrigeFacade &Facade)
         });
     });
 
-    Facade.saveLandsSted(TAccess::Session, [](TCall &C, TOvrigeFacade::TSaveLandsSted &A) {
-        const auto &s = Hovedmodul::Given(A.sted, "Stedet");
-        A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) { return GemSted(C, Db, -1, -1, s); });
-    });
-    Facade.saveKredsSted(TAccess::Session, [](TCall &C, TOvrigeFacade::TSaveKredsSted &A) {
-        const auto &s = Hovedmodul::Given(A.sted, "Stedet");
-        if (A.kredsNummer < 0)
-            throw Refusal(kKredsUkendt);
-        A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) { return GemSted(C, Db, A.kredsNummer, -1, s); });
-    });
-    Facade.saveEjendomsSted(TAccess::Session, [](TCall &C, TOvrigeFacade::TSaveEjendomsSted &A) {
-        const auto &s = Hovedmodul::Given(A.sted, "Stedet");
-        if (A.systemNummer < 0)
-            throw Refusal(kEjendomUkendt);
-        A.Result
-            = C.Server.Db.Transaction([&](sqlite3 *Db) { return GemSted(C, Db, A.kredsNummer, A.systemNummer, s); });
-    });
+    Facade.saveLandsSted(
+        TAccess::Change(Right::National().Refusing(kNoChartAccess)), [](TCall &C, TOvrigeFacade::TSaveLandsSted &A) {
+            const auto &s = Hovedmodul::Given(A.sted, "Stedet");
+            A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) { return GemSted(C, Db, -1, -1, s); });
+        });
+    Facade.saveKredsSted(TAccess::Change(Right::ByPlace("kredsNummer", nullptr).Refusing(kNoChartAccess)),
+        [](TCall &C, TOvrigeFacade::TSaveKredsSted &A) {
+            const auto &s = Hovedmodul::Given(A.sted, "Stedet");
+            if (A.kredsNummer < 0)
+                throw Refusal(kKredsUkendt);
+            A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) { return GemSted(C, Db, A.kredsNummer, -1, s); });
+        });
+    Facade.saveEjendomsSted(TAccess::Change(Right::ByPlace("kredsNummer", "systemNummer").Refusing(kNoChartAccess)),
+        [](TCall &C, TOvrigeFacade::TSaveEjendomsSted &A) {
+            const auto &s = Hovedmodul::Given(A.sted, "Stedet");
+            if (A.systemNummer < 0)
+                throw Refusal(kEjendomUkendt);
+            A.Result = C.Server.Db.Transaction(
+                [&](sqlite3 *Db) { return GemSted(C, Db, A.kredsNummer, A.systemNummer, s); });
+        });
 
-    Facade.deleteLandsSted(TAccess::Session, [](TCall &C, TOvrigeFacade::TDeleteLandsSted &A) {
-        C.Server.Db.Transaction([&](sqlite3 *Db) { SletSted(C, Db, -1, -1, A.kodeSted, A.datoFra); });
-    });
-    Facade.deleteKredsSted(TAccess::Session, [](TCall &C, TOvrigeFacade::TDeleteKredsSted &A) {
-        if (A.kredsNummer < 0)
-            throw Refusal(kKredsUkendt);
-        C.Server.Db.Transaction([&](sqlite3 *Db) { SletSted(C, Db, A.kredsNummer, -1, A.kodeSted, A.datoFra); });
-    });
-    Facade.deleteEjendomsSted(TAccess::Session, [](TCall &C, TOvrigeFacade::TDeleteEjendomsSted &A) {
-        if (A.systemNummer < 0)
-            throw Refusal(kEjendomUkendt);
-        C.Server.Db.Transaction([&](sqlite3 *Db) { SletSted(C, Db, -1, A.systemNummer, A.kodeSted, A.datoFra); });
-    });
+    Facade.deleteLandsSted(
+        TAccess::Change(Right::National().Refusing(kNoChartAccess)), [](TCall &C, TOvrigeFacade::TDeleteLandsSted &A) {
+            C.Server.Db.Transaction([&](sqlite3 *Db) { SletSted(C, Db, -1, -1, A.kodeSted, A.datoFra); });
+        });
+    Facade.deleteKredsSted(TAccess::Change(Right::ByPlace("kredsNummer", nullptr).Refusing(kNoChartAccess)),
+        [](TCall &C, TOvrigeFacade::TDeleteKredsSted &A) {
+            if (A.kredsNummer < 0)
+                throw Refusal(kKredsUkendt);
+            C.Server.Db.Transaction([&](sqlite3 *Db) { SletSted(C, Db, A.kredsNummer, -1, A.kodeSted, A.datoFra); });
+        });
+    Facade.deleteEjendomsSted(TAccess::Change(Right::Property("systemNummer").Refusing(kNoChartAccess)),
+        [](TCall &C, TOvrigeFacade::TDeleteEjendomsSted &A) {
+            if (A.systemNummer < 0)
+                throw Refusal(kEjendomUkendt);
+            C.Server.Db.Transaction([&](sqlite3 *Db) { SletSted(C, Db, -1, A.systemNummer, A.kodeSted, A.datoFra); });
+        });
 }
 
 // VAT rates.
@@ -355,7 +361,7 @@ void SletMoms(sqlite3 *Db, std::pair<int, int> Noegle)
 
 void RegisterMoms(TOvrigeFacade &Facade)
 {
-    Facade.listMomsSatser(TAccess::Session, [](TCall &C, TOvrigeFacade::TListMomsSatser &A) {
+    Facade.listMomsSatser(TAccess::Read, [](TCall &C, TOvrigeFacade::TListMomsSatser &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
             return MomsSatser(Db, A.kunGaeldende != 0 ? std::optional<int>(Hovedmodul::Today()) : std::nullopt);
         });
@@ -363,66 +369,70 @@ void RegisterMoms(TOvrigeFacade &Facade)
 
     // A rate whose id names a stored one replaces it (its code or first day may change, but not onto
     // another rate's); the periods of one code do not overlap.
-    Facade.saveMomsSats(TAccess::Session, [](TCall &C, TOvrigeFacade::TSaveMomsSats &A) {
-        const auto &m = Hovedmodul::Given(A.momsSats, "Momssatsen");
-        if (m.momsKode() <= 0)
-            throw Refusal(kMomsKodeUgyldig);
-        const double hundrededele = m.momsSats() * 100;
-        if (!(m.momsSats() >= 0 && m.momsSats() <= 100) || std::abs(hundrededele - std::round(hundrededele)) > 1e-6)
-            throw Refusal(kMomsSatsUgyldig);
-        if (m.forvalg().size() != 1 || !m.forvalg().front().isLetter())
-            throw Refusal(kMomsForvalgUgyldigt);
-        CheckDato(m.datoFra(), false);
-        CheckDato(m.datoTil(), true);
-        if (m.datoTil() != 0 && m.datoTil() < m.datoFra())
-            throw Refusal(kMomsPeriode);
-        A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
-            RequireRet(C, Db, TNiveau());
-            const auto gammel = MomsNoegle(Db, m.id());
-            const auto noegle = MomsNoegle(Db, MomsId(m.momsKode(), m.datoFra()));
-            if (noegle && noegle != gammel)
-                throw Refusal(kNoegleFindes);
-            if (gammel)
-                SletMoms(Db, *gammel);
-            TSqlStatement overlap(Db,
-                "SELECT 1 FROM moms_sats WHERE moms_kode = ?1 AND dato_fra <> ?2 AND (dato_til = 0 OR dato_til >= ?2) "
-                "AND (?3 = 0 OR dato_fra <= ?3)");
-            overlap.Bind(1, m.momsKode()).Bind(2, m.datoFra()).Bind(3, m.datoTil());
-            if (overlap.Step())
-                throw Refusal(kMomsOverlapper);
-            TSqlStatement(Db,
-                "INSERT INTO moms_sats (moms_kode, dato_fra, dato_til, forvalg, sats, ajour_dato, ajour_init) "
-                "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7) ON CONFLICT (moms_kode, dato_fra) DO UPDATE SET dato_til = ?3, "
-                "forvalg = ?4, sats = ?5, ajour_dato = ?6, ajour_init = ?7")
-                .Bind(1, m.momsKode())
-                .Bind(2, m.datoFra())
-                .Bind(3, m.datoTil())
-                .Bind(4, m.forvalg().toUpper())
-                .Bind(5, qint64(std::llround(hundrededele)))
-                .Bind(6, Hovedmodul::Today())
-                .Bind(7, Hovedmodul::Initialer(C))
-                .Run();
-            for (const kontoplanovrige::MomsSatsState &gemt : MomsSatser(Db, std::nullopt)) {
-                if (gemt->id() == MomsId(m.momsKode(), m.datoFra()))
-                    return gemt;
-            }
-            throw EStandinFault::Application(QStringLiteral("Momssatsen blev ikke gemt."));
+    Facade.saveMomsSats(
+        TAccess::Change(Right::National().Refusing(kNoChartAccess)), [](TCall &C, TOvrigeFacade::TSaveMomsSats &A) {
+            const auto &m = Hovedmodul::Given(A.momsSats, "Momssatsen");
+            if (m.momsKode() <= 0)
+                throw Refusal(kMomsKodeUgyldig);
+            const double hundrededele = m.momsSats() * 100;
+            if (!(m.momsSats() >= 0 && m.momsSats() <= 100) || std::abs(hundrededele - std::round(hundrededele)) > 1e-6)
+                throw Refusal(kMomsSatsUgyldig);
+            if (m.forvalg().size() != 1 || !m.forvalg().front().isLetter())
+                throw Refusal(kMomsForvalgUgyldigt);
+            CheckDato(m.datoFra(), false);
+            CheckDato(m.datoTil(), true);
+            if (m.datoTil() != 0 && m.datoTil() < m.datoFra())
+                throw Refusal(kMomsPeriode);
+            A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
+                RequireRet(C, Db, TNiveau());
+                const auto gammel = MomsNoegle(Db, m.id());
+                const auto noegle = MomsNoegle(Db, MomsId(m.momsKode(), m.datoFra()));
+                if (noegle && noegle != gammel)
+                    throw Refusal(kNoegleFindes);
+                if (gammel)
+                    SletMoms(Db, *gammel);
+                TSqlStatement overlap(Db,
+                    "SELECT 1 FROM moms_sats WHERE moms_kode = ?1 AND dato_fra <> ?2 AND (dato_til = 0 OR dato_til >= "
+                    "?2) "
+                    "AND (?3 = 0 OR dato_fra <= ?3)");
+                overlap.Bind(1, m.momsKode()).Bind(2, m.datoFra()).Bind(3, m.datoTil());
+                if (overlap.Step())
+                    throw Refusal(kMomsOverlapper);
+                TSqlStatement(Db,
+                    "INSERT INTO moms_sats (moms_kode, dato_fra, dato_til, forvalg, sats, ajour_dato, ajour_init) "
+                    "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7) ON CONFLICT (moms_kode, dato_fra) DO UPDATE SET dato_til = "
+                    "?3, "
+                    "forvalg = ?4, sats = ?5, ajour_dato = ?6, ajour_init = ?7")
+                    .Bind(1, m.momsKode())
+                    .Bind(2, m.datoFra())
+                    .Bind(3, m.datoTil())
+                    .Bind(4, m.forvalg().toUpper())
+                    .Bind(5, qint64(std::llround(hundrededele)))
+                    .Bind(6, Hovedmodul::Today())
+                    .Bind(7, Hovedmodul::Initialer(C))
+                    .Run();
+                for (const kontoplanovrige::MomsSatsState &gemt : MomsSatser(Db, std::nullopt)) {
+                    if (gemt->id() == MomsId(m.momsKode(), m.datoFra()))
+                        return gemt;
+                }
+                throw EStandinFault::Application(QStringLiteral("Momssatsen blev ikke gemt."));
+            });
         });
-    });
 
     // Named by its id, or else by its code and first day.
-    Facade.deleteMomsSats(TAccess::Session, [](TCall &C, TOvrigeFacade::TDeleteMomsSats &A) {
-        const auto &m = Hovedmodul::Given(A.momsSats, "Momssatsen");
-        C.Server.Db.Transaction([&](sqlite3 *Db) {
-            RequireRet(C, Db, TNiveau());
-            std::optional<std::pair<int, int>> noegle = MomsNoegle(Db, m.id());
-            if (!noegle)
-                noegle = MomsNoegle(Db, MomsId(m.momsKode(), m.datoFra()));
-            if (!noegle)
-                throw Refusal(kMomsUkendt);
-            SletMoms(Db, *noegle);
+    Facade.deleteMomsSats(
+        TAccess::Change(Right::National().Refusing(kNoChartAccess)), [](TCall &C, TOvrigeFacade::TDeleteMomsSats &A) {
+            const auto &m = Hovedmodul::Given(A.momsSats, "Momssatsen");
+            C.Server.Db.Transaction([&](sqlite3 *Db) {
+                RequireRet(C, Db, TNiveau());
+                std::optional<std::pair<int, int>> noegle = MomsNoegle(Db, m.id());
+                if (!noegle)
+                    noegle = MomsNoegle(Db, MomsId(m.momsKode(), m.datoFra()));
+                if (!noegle)
+                    throw Refusal(kMomsUkendt);
+                SletMoms(Db, *noegle);
+            });
         });
-    });
 }
 
 struct TDemoSted

@@ -36,6 +36,7 @@ constexpr TLinie kSkaermTekster[] = {
     {1100043, 1, "Der findes ingen konto, der begynder med det indtastede nummer."},
     {1100043, 2, "Den første konto efter nummeret vises."},
     {1100044, 1, "Vælg en betalingsart, som ejendommen har tilvalgt eller selv har oprettet."},
+    {1100045, 1, "Til-datoen ligger før fra-datoen."},
     {1100060, 1, "Kontoplanen findes ikke blandt de kontoplaner, der kan vælges."},
     {1100083, 1, "Der er ingen konti, hvis tekst indeholder søgeteksten."},
     {1100084, 1, "Angiv en dato, før kontiene markeres som anvendte."},

@@ -150,6 +150,9 @@ KontrolOplysningState GemOplysning(
 {
     if (Ny.kontrolNr() <= 0)
         throw Refusal(kKontrolNrUgyldigt);
+    // A version starts on the period's first day; a period that ends before it starts has none.
+    if (P.fraDato() > 0 && P.tilDato() > 0 && P.tilDato() < P.fraDato())
+        throw Refusal(kPeriodeOmvendt);
     const KontrolOplysningState national = National(Db, Ny.kontrolNr());
     if (Kredsnr <= 0) {
         if (Hovedmodul::ErNytId(Ny.id()) && national)
@@ -327,7 +330,7 @@ KontrolKopiState GemKopi(sqlite3 *Db, const TCall &Call, int TabelType, const TK
 
 void RegisterOplysninger(TFacade &F)
 {
-    F.listKontrolOplysninger(TAccess::Session, [](TCall &C, TFacade::TListKontrolOplysninger &A) {
+    F.listKontrolOplysninger(TAccess::Read, [](TCall &C, TFacade::TListKontrolOplysninger &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
             KontrolOplysningStateArray result;
             TSqlStatement q(Db, "SELECT kontrol_nr FROM kontrol_oplysning ORDER BY kontrol_nr");
@@ -336,24 +339,26 @@ void RegisterOplysninger(TFacade &F)
             return result;
         });
     });
-    F.gemKontrolOplysning(TAccess::Session, [](TCall &C, TFacade::TGemKontrolOplysning &A) {
-        A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
-            return GemOplysning(Db, C, Hovedmodul::Given(A.kontrolOplysning, "Kontroloplysningen"), A.kredsNr,
-                Hovedmodul::Given(A.periode, "Perioden"));
+    F.gemKontrolOplysning(
+        TAccess::Change(Right::ByPlace("kredsNr", nullptr)), [](TCall &C, TFacade::TGemKontrolOplysning &A) {
+            A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
+                return GemOplysning(Db, C, Hovedmodul::Given(A.kontrolOplysning, "Kontroloplysningen"), A.kredsNr,
+                    Hovedmodul::Given(A.periode, "Perioden"));
+            });
         });
-    });
-    F.sletKontrolOplysning(TAccess::Session, [](TCall &C, TFacade::TSletKontrolOplysning &A) {
-        C.Server.Db.Transaction([&A](sqlite3 *Db) {
-            SletOplysning(Db, Hovedmodul::Given(A.kontrolOplysning, "Kontroloplysningen"), A.kredsNr);
+    F.sletKontrolOplysning(
+        TAccess::Change(Right::ByPlace("kredsNr", nullptr)), [](TCall &C, TFacade::TSletKontrolOplysning &A) {
+            C.Server.Db.Transaction([&A](sqlite3 *Db) {
+                SletOplysning(Db, Hovedmodul::Given(A.kontrolOplysning, "Kontroloplysningen"), A.kredsNr);
+            });
         });
-    });
-    F.sletAltKontrolOplysning(TAccess::Session, [](TCall &C, TFacade::TSletAltKontrolOplysning &A) {
+    F.sletAltKontrolOplysning(TAccess::Change(Right::National()), [](TCall &C, TFacade::TSletAltKontrolOplysning &A) {
         C.Server.Db.Transaction([&A](sqlite3 *Db) {
             SletOplysning(Db, Hovedmodul::Given(A.kontrolOplysning, "Kontroloplysningen"), kLand);
         });
     });
     // A stopped control is passive from then on, at every level.
-    F.stopKontrolOplysning(TAccess::Session, [](TCall &C, TFacade::TStopKontrolOplysning &A) {
+    F.stopKontrolOplysning(TAccess::Change(Right::National()), [](TCall &C, TFacade::TStopKontrolOplysning &A) {
         C.Server.Db.Transaction([&](sqlite3 *Db) {
             const int nr = Hovedmodul::Given(A.kontrolOplysning, "Kontroloplysningen").kontrolNr();
             const KontrolOplysningState national = National(Db, nr);
@@ -366,7 +371,7 @@ void RegisterOplysninger(TFacade &F)
             TSqlStatement(Db, "UPDATE kontrol_kreds SET aktiv_passiv = NULL WHERE kontrol_nr = ?1").Bind(1, nr).Run();
         });
     });
-    F.hentKontroltekst(TAccess::Session, [](TCall &C, TFacade::THentKontroltekst &A) {
+    F.hentKontroltekst(TAccess::Read, [](TCall &C, TFacade::THentKontroltekst &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
             auto tekst = std::make_shared<TKontrolTekstState>();
             if (const KontrolOplysningState national = National(Db, A.kontrolNr)) {
@@ -381,7 +386,7 @@ void RegisterOplysninger(TFacade &F)
 
 void RegisterDefinitioner(TFacade &F)
 {
-    F.testUdforKontrolDefinition(TAccess::Session, [](TCall &C, TFacade::TTestUdforKontrolDefinition &A) {
+    F.testUdforKontrolDefinition(TAccess::Read, [](TCall &C, TFacade::TTestUdforKontrolDefinition &A) {
         KontrollerTabel(A.tabelType);
         const generel::TPeriodeState &periode = Hovedmodul::Given(A.periode, "Perioden");
         A.Result = C.Server.Db.With([&](sqlite3 *Db) {
@@ -389,19 +394,19 @@ void RegisterDefinitioner(TFacade &F)
             return TestUdfoer(Db, A.systemNummer, A.linier, periode.fraDato(), periode.tilDato());
         });
     });
-    F.gemKontrolDefinition(TAccess::Session, [](TCall &C, TFacade::TGemKontrolDefinition &A) {
+    F.gemKontrolDefinition(TAccess::Change(Right::National()), [](TCall &C, TFacade::TGemKontrolDefinition &A) {
         C.Server.Db.Transaction([&](sqlite3 *Db) {
             GemDefinition(Db, C, A.tabelType, Hovedmodul::Given(A.definition, "Definitionen"), A.linier);
         });
     });
-    F.hentKontrolDefinition(TAccess::Session, [](TCall &C, TFacade::THentKontrolDefinition &A) {
+    F.hentKontrolDefinition(TAccess::Read, [](TCall &C, TFacade::THentKontrolDefinition &A) {
         KontrollerTabel(A.tabelType);
         const TDefinition d
             = C.Server.Db.With([&A](sqlite3 *Db) { return Naermeste(Db, A.tabelType, A.nummer, A.retning); });
         A.definition = d.Hoved;
         A.linier = d.Linier;
     });
-    F.sletKontrolDefinition(TAccess::Session, [](TCall &C, TFacade::TSletKontrolDefinition &A) {
+    F.sletKontrolDefinition(TAccess::Change(Right::National()), [](TCall &C, TFacade::TSletKontrolDefinition &A) {
         const TKontrolDefinitionState &hoved = Hovedmodul::Given(A.definition, "Definitionen");
         C.Server.Db.Transaction([&hoved](sqlite3 *Db) {
             TSqlStatement(Db, "DELETE FROM kontrol_definition WHERE id = ?1")
@@ -411,7 +416,7 @@ void RegisterDefinitioner(TFacade &F)
                 throw Refusal(kDefinitionUkendt, QString::number(hoved.kontrolNr()));
         });
     });
-    F.startUdskriftKontrolDef(TAccess::Session, [](TCall &C, TFacade::TStartUdskriftKontrolDef &A) {
+    F.startUdskriftKontrolDef(TAccess::Read, [](TCall &C, TFacade::TStartUdskriftKontrolDef &A) {
         KontrollerUdskrift(A.bestillingsLinier);
         C.Server.Db.With([&](sqlite3 *Db) {
             TSqlStatement(Db, "INSERT INTO kontrol_udskrift (linier, ajour_ini) VALUES (?1, ?2)")
@@ -421,7 +426,7 @@ void RegisterDefinitioner(TFacade &F)
         });
     });
     // A control definition shows its control's texts; an accumulation its own text.
-    F.listKontrolDefinitionOversigt(TAccess::Session, [](TCall &C, TFacade::TListKontrolDefinitionOversigt &A) {
+    F.listKontrolDefinitionOversigt(TAccess::Read, [](TCall &C, TFacade::TListKontrolDefinitionOversigt &A) {
         KontrollerTabel(A.tabelType);
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
             KontrolDefinitionOversigtStateArray result;
@@ -447,7 +452,7 @@ void RegisterDefinitioner(TFacade &F)
 
 void RegisterKopier(TFacade &F)
 {
-    F.hentKontrolKopiList(TAccess::Session, [](TCall &C, TFacade::THentKontrolKopiList &A) {
+    F.hentKontrolKopiList(TAccess::Read, [](TCall &C, TFacade::THentKontrolKopiList &A) {
         KontrollerTabel(A.tabelType);
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
             KontrolKopiStateArray result;
@@ -458,17 +463,17 @@ void RegisterKopier(TFacade &F)
             return result;
         });
     });
-    F.gemKontrolKopi(TAccess::Session, [](TCall &C, TFacade::TGemKontrolKopi &A) {
+    F.gemKontrolKopi(TAccess::Change(Right::National()), [](TCall &C, TFacade::TGemKontrolKopi &A) {
         A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
             return GemKopi(Db, C, A.tabelType, Hovedmodul::Given(A.kontrolKopi, "Kopibestillingen"));
         });
     });
-    F.sletKontrolKopi(TAccess::Session, [](TCall &C, TFacade::TSletKontrolKopi &A) {
+    F.sletKontrolKopi(TAccess::Change(Right::National()), [](TCall &C, TFacade::TSletKontrolKopi &A) {
         const qint64 row = Hovedmodul::RowOfId(Hovedmodul::Given(A.kontrolKopi, "Kopibestillingen").id());
         C.Server.Db.With(
             [row](sqlite3 *Db) { TSqlStatement(Db, "DELETE FROM kontrol_kopi WHERE id = ?1").Bind(1, row).Run(); });
     });
-    F.validerKontrolKopierFormelled(TAccess::Session, [](TCall &C, TFacade::TValiderKontrolKopierFormelled &A) {
+    F.validerKontrolKopierFormelled(TAccess::Read, [](TCall &C, TFacade::TValiderKontrolKopierFormelled &A) {
         const TKontrolKopierFormelledState &maal = Hovedmodul::Given(A.kopierFormelled, "Kopimålet");
         KontrollerTabel(maal.tabelType());
         const char16_t led = maal.formelLed().unicode();

@@ -40,6 +40,8 @@ constexpr TFejl kAlleredeAccepteret{1202018, "Kontroludfaldet er allerede accept
 constexpr TFejl kTeksterKunLand{1202019, "Kontrollens tekster og koder rettes kun på landsniveau."};
 constexpr TFejl kFormelledUgyldigt{1202020, "Formelleddet skal være et bogstav a-z eller A-I."};
 constexpr TFejl kTabelUgyldig{1202021, "Ukendt tabeltype: %1."};
+// The system's own text of a period that ends before it starts (its text is among the chart's screen texts).
+constexpr TFejl kPeriodeOmvendt{1100045, "Til-datoen ligger før fra-datoen."};
 
 // The status of an outcome: a finding, none, or a finding the user accepted.
 constexpr char16_t kUdslag = u'F';

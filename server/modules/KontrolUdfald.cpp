@@ -232,13 +232,13 @@ KontrolUdfaldStateArray RelevanteUdfald(sqlite3 *Db, int SystemNummer, const QSt
 
 void RegisterUdfald(TFacade &F)
 {
-    F.hentKontrolUdfaldRelevante(TAccess::Session, [](TCall &C, TFacade::THentKontrolUdfaldRelevante &A) {
+    F.hentKontrolUdfaldRelevante(TAccess::Read, [](TCall &C, TFacade::THentKontrolUdfaldRelevante &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) { return RelevanteUdfald(Db, A.systemNummer, A.billedKode); });
     });
-    F.hentKontrolUdfaldStamdata(TAccess::Session, [](TCall &C, TFacade::THentKontrolUdfaldStamdata &A) {
+    F.hentKontrolUdfaldStamdata(TAccess::Read, [](TCall &C, TFacade::THentKontrolUdfaldStamdata &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) { return RelevanteUdfald(Db, A.systemNummer, kStamdata); });
     });
-    F.hentKontrolUdfaldAlleMedUdslag(TAccess::Session, [](TCall &C, TFacade::THentKontrolUdfaldAlleMedUdslag &A) {
+    F.hentKontrolUdfaldAlleMedUdslag(TAccess::Read, [](TCall &C, TFacade::THentKontrolUdfaldAlleMedUdslag &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
             KontrolUdfaldStateArray result;
             for (const KontrolUdfaldState &u : Udfald(Db, "", A.systemNummer))
@@ -247,11 +247,11 @@ void RegisterUdfald(TFacade &F)
             return result;
         });
     });
-    F.hentKontrolUdfaldAlle(TAccess::Session, [](TCall &C, TFacade::THentKontrolUdfaldAlle &A) {
+    F.hentKontrolUdfaldAlle(TAccess::Read, [](TCall &C, TFacade::THentKontrolUdfaldAlle &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) { return Udfald(Db, "", A.systemNummer); });
     });
     // The user's remark and the four marks.
-    F.gemKontrolUdfald(TAccess::Session, [](TCall &C, TFacade::TGemKontrolUdfald &A) {
+    F.gemKontrolUdfald(TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TGemKontrolUdfald &A) {
         C.Server.Db.Transaction([&](sqlite3 *Db) {
             const KontrolUdfaldState u = Gemt(Db, A.systemNummer, A.kontrolUdfald);
             const TKontrolUdfaldState &ny = *A.kontrolUdfald;
@@ -266,71 +266,79 @@ void RegisterUdfald(TFacade &F)
             Gem(Db, u);
         });
     });
-    F.udforKontroller(TAccess::Session, [](TCall &C, TFacade::TUdforKontroller &A) {
-        C.Server.Db.Transaction([&A](sqlite3 *Db) { UdforKontroller(Db, A.systemNummer, A.billedKode, A.kredsNr); });
-    });
-    F.accepterKontroludfald(TAccess::Session, [](TCall &C, TFacade::TAccepterKontroludfald &A) {
-        A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
-            const KontrolUdfaldState u = Gemt(Db, A.systemNummer, A.kontrolUdfald);
-            if (!Oplysning(Db, u->kontrolnr(), -1)->brugerAccepterbar())
-                throw Refusal(kIkkeBrugerAccepterbar);
-            if (u->kontrolstatus() == kAccepteret)
-                throw Refusal(kAlleredeAccepteret);
-            if (u->kontrolstatus() != kUdslag)
-                throw Refusal(kIntetUdslag);
-            const TKontrolUdfaldState &ny = *A.kontrolUdfald;
-            u->setBemerkningtekst1(ny.bemerkningtekst1());
-            u->setBemerkningtekst2(ny.bemerkningtekst2());
-            u->setBemerkning(!ny.bemerkningtekst1().isEmpty() || !ny.bemerkningtekst2().isEmpty());
-            if (!u->bemerkning())
-                A.invalidStates = {Spoergsmaal(kAccepterUdenBemerkning, u->id())};
-            u->setKontrolstatus(QChar(kAccepteret));
-            Stemplet(C, *u);
-            Gem(Db, u);
-            return u;
+    F.udforKontroller(
+        TAccess::Change(Right::ByPlace("kredsNr", "systemNummer")), [](TCall &C, TFacade::TUdforKontroller &A) {
+            C.Server.Db.Transaction(
+                [&A](sqlite3 *Db) { UdforKontroller(Db, A.systemNummer, A.billedKode, A.kredsNr); });
         });
-        A.accepteret = true;
-    });
-    F.ophaevAcceptAfKontroludfald(TAccess::Session, [](TCall &C, TFacade::TOphaevAcceptAfKontroludfald &A) {
-        A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
-            const KontrolUdfaldState u = Gemt(Db, A.systemNummer, A.kontrolUdfald);
-            if (u->kontrolstatus() != kAccepteret)
-                throw Refusal(kIkkeAccepteret);
-            if (A.svar != kSvarJa) {
-                A.invalidStates = {Spoergsmaal(kOphaevAccept, u->id())};
+    F.accepterKontroludfald(
+        TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TAccepterKontroludfald &A) {
+            A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
+                const KontrolUdfaldState u = Gemt(Db, A.systemNummer, A.kontrolUdfald);
+                if (!Oplysning(Db, u->kontrolnr(), -1)->brugerAccepterbar())
+                    throw Refusal(kIkkeBrugerAccepterbar);
+                if (u->kontrolstatus() == kAccepteret)
+                    throw Refusal(kAlleredeAccepteret);
+                if (u->kontrolstatus() != kUdslag)
+                    throw Refusal(kIntetUdslag);
+                const TKontrolUdfaldState &ny = *A.kontrolUdfald;
+                u->setBemerkningtekst1(ny.bemerkningtekst1());
+                u->setBemerkningtekst2(ny.bemerkningtekst2());
+                u->setBemerkning(!ny.bemerkningtekst1().isEmpty() || !ny.bemerkningtekst2().isEmpty());
+                if (!u->bemerkning())
+                    A.invalidStates = {Spoergsmaal(kAccepterUdenBemerkning, u->id())};
+                u->setKontrolstatus(QChar(kAccepteret));
+                Stemplet(C, *u);
+                Gem(Db, u);
                 return u;
-            }
-            u->setKontrolstatus(QChar(kUdslag));
-            Stemplet(C, *u);
-            Gem(Db, u);
-            return u;
+            });
+            A.accepteret = true;
         });
-    });
-    F.flytAcceptAfKontroludfald(TAccess::Session, [](TCall &C, TFacade::TFlytAcceptAfKontroludfald &A) {
-        A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
-            const KontrolUdfaldState u = Gemt(Db, A.systemNummer, A.kontrolUdfald);
-            if (u->kontrolstatus() != kAccepteret)
-                throw Refusal(kIkkeAccepteret);
-            const KontrolUdfaldState naeste = NaesteUdfald(Db, A.systemNummer, *u);
-            u->setKontrolstatus(QChar(kUdslag));
-            Stemplet(C, *u);
-            Gem(Db, u);
-            naeste->setKontrolstatus(QChar(kAccepteret));
-            Stemplet(C, *naeste);
-            Gem(Db, naeste);
-            return naeste;
+    F.ophaevAcceptAfKontroludfald(
+        TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TOphaevAcceptAfKontroludfald &A) {
+            A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
+                const KontrolUdfaldState u = Gemt(Db, A.systemNummer, A.kontrolUdfald);
+                if (u->kontrolstatus() != kAccepteret)
+                    throw Refusal(kIkkeAccepteret);
+                if (A.svar != kSvarJa) {
+                    A.invalidStates = {Spoergsmaal(kOphaevAccept, u->id())};
+                    return u;
+                }
+                u->setKontrolstatus(QChar(kUdslag));
+                Stemplet(C, *u);
+                Gem(Db, u);
+                return u;
+            });
         });
-    });
-    F.sletAccepteretKontroludfald(TAccess::Session, [](TCall &C, TFacade::TSletAccepteretKontroludfald &A) {
-        C.Server.Db.Transaction([&A](sqlite3 *Db) {
-            const KontrolUdfaldState u = Gemt(Db, A.systemNummer, A.kontrolUdfald);
-            if (u->kontrolstatus() != kAccepteret)
-                throw Refusal(kIkkeAccepteret);
-            TSqlStatement(Db, "DELETE FROM kontrol_udfald WHERE id = ?1").Bind(1, Hovedmodul::RowOfId(u->id())).Run();
+    F.flytAcceptAfKontroludfald(
+        TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TFlytAcceptAfKontroludfald &A) {
+            A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
+                const KontrolUdfaldState u = Gemt(Db, A.systemNummer, A.kontrolUdfald);
+                if (u->kontrolstatus() != kAccepteret)
+                    throw Refusal(kIkkeAccepteret);
+                const KontrolUdfaldState naeste = NaesteUdfald(Db, A.systemNummer, *u);
+                u->setKontrolstatus(QChar(kUdslag));
+                Stemplet(C, *u);
+                Gem(Db, u);
+                naeste->setKontrolstatus(QChar(kAccepteret));
+                Stemplet(C, *naeste);
+                Gem(Db, naeste);
+                return naeste;
+            });
         });
-    });
+    F.sletAccepteretKontroludfald(
+        TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TSletAccepteretKontroludfald &A) {
+            C.Server.Db.Transaction([&A](sqlite3 *Db) {
+                const KontrolUdfaldState u = Gemt(Db, A.systemNummer, A.kontrolUdfald);
+                if (u->kontrolstatus() != kAccepteret)
+                    throw Refusal(kIkkeAccepteret);
+                TSqlStatement(Db, "DELETE FROM kontrol_udfald WHERE id = ?1")
+                    .Bind(1, Hovedmodul::RowOfId(u->id()))
+                    .Run();
+            });
+        });
     // The stand-in keeps no cache of outcomes: they are read from the stores each time.
-    F.clearCacheKontroludfald(TAccess::Session, [](TCall &, TFacade::TClearCacheKontroludfald &) {});
+    F.clearCacheKontroludfald(TAccess::Read, [](TCall &, TFacade::TClearCacheKontroludfald &) {});
 }
 
 void CreateUdfaldSchema(sqlite3 *Db)

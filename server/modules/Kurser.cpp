@@ -103,7 +103,7 @@ kurser::PapirStateArray Find(sqlite3 *Db, int Fra, int Til, const QString &Isink
 
 void RegisterHandlers(TDispatcher &D)
 {
-    D.Serve<TFacade>().findPapirer(TAccess::Session, [](TCall &C, TFacade::TFindPapirer &A) {
+    D.Serve<TFacade>().findPapirer(TAccess::Read, [](TCall &C, TFacade::TFindPapirer &A) {
         if (A.fraDato != 0 && A.tilDato != 0 && A.fraDato > A.tilDato) {
             auto fejl = std::make_shared<generel::TInvalidStateState>();
             fejl->setCName(QStringLiteral("PapirState"));

@@ -606,40 +606,45 @@ QString TestRapport(sqlite3 *Db, const MomsTilsvarState &T)
 void RegisterHandlers(TDispatcher &D)
 {
     auto &f = D.Serve<TFacade>();
-    f.listMomsTekst(TAccess::Session, [](TCall &C, TFacade::TListMomsTekst &A) {
+    f.listMomsTekst(TAccess::Read, [](TCall &C, TFacade::TListMomsTekst &A) {
         A.Result = C.Server.Db.With([](sqlite3 *Db) { return ListTekster(Db); });
     });
-    f.saveMomsTekst(TAccess::Session, [](TCall &C, TFacade::TSaveMomsTekst &A) {
-        const momsopgoerelse::TMomsTekstState &tekst = Hovedmodul::Given(A.tekst, "Momsteksten");
-        C.Server.Db.Transaction([&](sqlite3 *Db) {
-            RequireLand(C, Db);
-            GemTekst(Db, tekst);
+    f.saveMomsTekst(
+        TAccess::Change(Right::National().Refusing(kNoChartAccess)), [](TCall &C, TFacade::TSaveMomsTekst &A) {
+            const momsopgoerelse::TMomsTekstState &tekst = Hovedmodul::Given(A.tekst, "Momsteksten");
+            C.Server.Db.Transaction([&](sqlite3 *Db) {
+                RequireLand(C, Db);
+                GemTekst(Db, tekst);
+            });
         });
-    });
-    f.listMomsTerminer(TAccess::Session, [](TCall &C, TFacade::TListMomsTerminer &A) {
+    f.listMomsTerminer(TAccess::Read, [](TCall &C, TFacade::TListMomsTerminer &A) {
         A.Result = C.Server.Db.With([](sqlite3 *Db) { return ListTerminer(Db); });
     });
-    f.saveMomsTerminer(TAccess::Session, [](TCall &C, TFacade::TSaveMomsTerminer &A) {
-        const momsopgoerelse::TMomsTerminerState &termin = Hovedmodul::Given(A.termin, "Momsterminen");
-        C.Server.Db.Transaction([&](sqlite3 *Db) {
-            RequireLand(C, Db);
-            GemTermin(Db, C, termin);
+    f.saveMomsTerminer(
+        TAccess::Change(Right::National().Refusing(kNoChartAccess)), [](TCall &C, TFacade::TSaveMomsTerminer &A) {
+            const momsopgoerelse::TMomsTerminerState &termin = Hovedmodul::Given(A.termin, "Momsterminen");
+            C.Server.Db.Transaction([&](sqlite3 *Db) {
+                RequireLand(C, Db);
+                GemTermin(Db, C, termin);
+            });
         });
-    });
-    f.deleteMomsTerminer(TAccess::Session, [](TCall &C, TFacade::TDeleteMomsTerminer &A) {
-        const momsopgoerelse::TMomsTerminerState &termin = Hovedmodul::Given(A.termin, "Momsterminen");
-        C.Server.Db.Transaction([&](sqlite3 *Db) {
-            RequireLand(C, Db);
-            TSqlStatement(Db, "DELETE FROM moms_termin WHERE id = ?1").Bind(1, Hovedmodul::RowOfId(termin.id())).Run();
-            if (sqlite3_changes(Db) == 0)
-                throw Refusal(kTerminUkendt);
+    f.deleteMomsTerminer(
+        TAccess::Change(Right::National().Refusing(kNoChartAccess)), [](TCall &C, TFacade::TDeleteMomsTerminer &A) {
+            const momsopgoerelse::TMomsTerminerState &termin = Hovedmodul::Given(A.termin, "Momsterminen");
+            C.Server.Db.Transaction([&](sqlite3 *Db) {
+                RequireLand(C, Db);
+                TSqlStatement(Db, "DELETE FROM moms_termin WHERE id = ?1")
+                    .Bind(1, Hovedmodul::RowOfId(termin.id()))
+                    .Run();
+                if (sqlite3_changes(Db) == 0)
+                    throw Refusal(kTerminUkendt);
+            });
         });
-    });
-    f.listMomsOpgoerelse(TAccess::Session, [](TCall &C, TFacade::TListMomsOpgoerelse &A) {
+    f.listMomsOpgoerelse(TAccess::Read, [](TCall &C, TFacade::TListMomsOpgoerelse &A) {
         A.Result = C.Server.Db.With(
             [&](sqlite3 *Db) { return ListTilsvar(Db, A.sysNr, A.visSumPrSeNr, A.visAlle, A.tekster); });
     });
-    f.listMomsOpgoerelseEmoms(TAccess::Session, [](TCall &C, TFacade::TListMomsOpgoerelseEmoms &A) {
+    f.listMomsOpgoerelseEmoms(TAccess::Read, [](TCall &C, TFacade::TListMomsOpgoerelseEmoms &A) {
         C.Server.Db.With([&](sqlite3 *Db) {
             MomsTekstStateArray tekster;
             for (const MomsTilsvarState &t : ListTilsvar(Db, A.sysNr, A.visSumPrSeNr, A.visAlle, tekster)) {
@@ -654,16 +659,16 @@ void RegisterHandlers(TDispatcher &D)
             }
         });
     });
-    f.hentMomsKvittering(TAccess::Session, [](TCall &C, TFacade::THentMomsKvittering &A) {
+    f.hentMomsKvittering(TAccess::Read, [](TCall &C, TFacade::THentMomsKvittering &A) {
         A.Result = C.Server.Db.With([&](sqlite3 *Db) { return Kvittering(Db, A.id); });
     });
-    f.saveMomsAngivelse(TAccess::Session, [](TCall &C, TFacade::TSaveMomsAngivelse &A) {
+    f.saveMomsAngivelse(TAccess::Change(Right::Property("sysNr")), [](TCall &C, TFacade::TSaveMomsAngivelse &A) {
         const MomsTilsvarState &tilsvar = A.tilsvar;
         Hovedmodul::Given(tilsvar, "Angivelsen");
         A.Result = C.Server.Db.Transaction(
             [&](sqlite3 *Db) { return GemAngivelse(Db, C, A.sysNr, tilsvar, A.bekraeftet, A.fejl); });
     });
-    f.deleteMomsAngivelse(TAccess::Session, [](TCall &C, TFacade::TDeleteMomsAngivelse &A) {
+    f.deleteMomsAngivelse(TAccess::Change(Right::Property("sysNr")), [](TCall &C, TFacade::TDeleteMomsAngivelse &A) {
         C.Server.Db.Transaction([&](sqlite3 *Db) {
             const TGemt gemt = EjendommensTilsvar(Db, A.sysNr, A.id);
             const MomsTilsvarState &t = gemt.Tilsvar;
@@ -677,52 +682,57 @@ void RegisterHandlers(TDispatcher &D)
             TSqlStatement(Db, "DELETE FROM moms_tilsvar WHERE id = ?1").Bind(1, gemt.Row).Run();
         });
     });
-    f.laasMomsAngivelse(TAccess::Session, [](TCall &C, TFacade::TLaasMomsAngivelse &A) {
-        A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
-            const std::optional<TGemt> gemt = FindTilsvar(Db, A.id);
-            if (!gemt)
-                throw Refusal(kAngivelseUkendt);
-            Laas(Db, C, *gemt);
-            return gemt->Tilsvar;
+    f.laasMomsAngivelse(TAccess::Change(Right::Stored(
+                            "id", "SELECT NULL, system_nummer FROM moms_tilsvar WHERE id = CAST(?1 AS INTEGER)")),
+        [](TCall &C, TFacade::TLaasMomsAngivelse &A) {
+            A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
+                const std::optional<TGemt> gemt = FindTilsvar(Db, A.id);
+                if (!gemt)
+                    throw Refusal(kAngivelseUkendt);
+                Laas(Db, C, *gemt);
+                return gemt->Tilsvar;
+            });
         });
-    });
-    f.laasMomsAngivelseWeb(TAccess::Session, [](TCall &C, TFacade::TLaasMomsAngivelseWeb &A) {
-        const QString id = A.tilsvar && !A.tilsvar->id().isEmpty() ? A.tilsvar->id() : A.id;
-        A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
-            const std::optional<TGemt> gemt = FindTilsvar(Db, id);
-            if (!gemt)
-                throw Refusal(kAngivelseUkendt);
-            Laas(Db, C, *gemt);
-            return gemt->Tilsvar;
+    f.laasMomsAngivelseWeb(TAccess::Change(Right::Stored(
+                               "id", "SELECT NULL, system_nummer FROM moms_tilsvar WHERE id = CAST(?1 AS INTEGER)")),
+        [](TCall &C, TFacade::TLaasMomsAngivelseWeb &A) {
+            const QString id = A.tilsvar && !A.tilsvar->id().isEmpty() ? A.tilsvar->id() : A.id;
+            A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
+                const std::optional<TGemt> gemt = FindTilsvar(Db, id);
+                if (!gemt)
+                    throw Refusal(kAngivelseUkendt);
+                Laas(Db, C, *gemt);
+                return gemt->Tilsvar;
+            });
         });
-    });
-    f.testLaasOgOverfoerMomsTilSkat(TAccess::Session, [](TCall &C, TFacade::TTestLaasOgOverfoerMomsTilSkat &A) {
+    f.testLaasOgOverfoerMomsTilSkat(TAccess::Read, [](TCall &C, TFacade::TTestLaasOgOverfoerMomsTilSkat &A) {
         A.Result = C.Server.Db.With(
             [&](sqlite3 *Db) { return TestRapport(Db, EjendommensTilsvar(Db, A.sysNr, A.id).Tilsvar); });
     });
-    f.laasOgOverfoerMomsTilSkat(TAccess::Session, [](TCall &C, TFacade::TLaasOgOverfoerMomsTilSkat &A) {
-        A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
-            const TGemt gemt = EjendommensTilsvar(Db, A.sysNr, A.id);
-            const MomsTilsvarState &t = gemt.Tilsvar;
-            if (t->statusTS() == kStatusOverfoert)
-                throw Refusal(kAlleredeOverfoert);
-            switch (A.trin) {
-            case kFoersteTrin:
-                A.spoergsmaal
-                    = {Spoergsmaal(kOverfoer, A.id, {QString::number(t->senr()), Periode(t->fradato(), t->tildato())})};
-                A.trin = kLaasTrin;
-                break;
-            case kLaasTrin:
-                Overfoer(Db, Hovedmodul::Initialer(C), Hovedmodul::Today(),
-                    QTime::currentTime().toString(QStringLiteral("HH:mm:ss")), gemt);
-                A.trin = kSidsteTrin;
-                break;
-            default:
-                throw Refusal(kTrinUkendt, QString::number(A.trin));
-            }
-            return t;
+    f.laasOgOverfoerMomsTilSkat(
+        TAccess::Change(Right::Property("sysNr")), [](TCall &C, TFacade::TLaasOgOverfoerMomsTilSkat &A) {
+            A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
+                const TGemt gemt = EjendommensTilsvar(Db, A.sysNr, A.id);
+                const MomsTilsvarState &t = gemt.Tilsvar;
+                if (t->statusTS() == kStatusOverfoert)
+                    throw Refusal(kAlleredeOverfoert);
+                switch (A.trin) {
+                case kFoersteTrin:
+                    A.spoergsmaal = {Spoergsmaal(
+                        kOverfoer, A.id, {QString::number(t->senr()), Periode(t->fradato(), t->tildato())})};
+                    A.trin = kLaasTrin;
+                    break;
+                case kLaasTrin:
+                    Overfoer(Db, Hovedmodul::Initialer(C), Hovedmodul::Today(),
+                        QTime::currentTime().toString(QStringLiteral("HH:mm:ss")), gemt);
+                    A.trin = kSidsteTrin;
+                    break;
+                default:
+                    throw Refusal(kTrinUkendt, QString::number(A.trin));
+                }
+                return t;
+            });
         });
-    });
 }
 
 // Østergård's (10001) returns, quarterly, of the years of its postings: the VAT of its sales and purchases

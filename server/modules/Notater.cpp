@@ -279,34 +279,38 @@ void CreateSchema(sqlite3 *Db)
 void RegisterHandlers(TDispatcher &D)
 {
     auto &facade = D.Serve<TFacade>();
-    facade.gemNotat(TAccess::Session, [](TCall &C, TFacade::TGemNotat &A) {
+    facade.gemNotat(TAccess::Change(Right::Property("notat.systemNummer")), [](TCall &C, TFacade::TGemNotat &A) {
         C.Server.Db.Transaction([&C, &A](sqlite3 *Db) { GemNotat(Db, C, A); });
     });
-    facade.sletNotat(TAccess::Session, [](TCall &C, TFacade::TSletNotat &A) {
-        C.Server.Db.Transaction([&A](sqlite3 *Db) {
-            const qint64 raekke = Hovedmodul::RowOfId(NotatMedId(Db, A.notatId)->id());
-            TSqlStatement(Db, "DELETE FROM notat WHERE id = ?1").Bind(1, raekke).Run();
+    facade.sletNotat(TAccess::Change(Right::Stored(
+                         "notatId", "SELECT NULL, system_nummer FROM notat WHERE id = CAST(?1 AS INTEGER)")),
+        [](TCall &C, TFacade::TSletNotat &A) {
+            C.Server.Db.Transaction([&A](sqlite3 *Db) {
+                const qint64 raekke = Hovedmodul::RowOfId(NotatMedId(Db, A.notatId)->id());
+                TSqlStatement(Db, "DELETE FROM notat WHERE id = ?1").Bind(1, raekke).Run();
+            });
         });
-    });
-    facade.findNotat(TAccess::Session, [](TCall &C, TFacade::TFindNotat &A) {
+    facade.findNotat(TAccess::Read, [](TCall &C, TFacade::TFindNotat &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) { return NotatMedId(Db, A.notatId); });
     });
-    facade.ophaevAccepterNotat(TAccess::Session, [](TCall &C, TFacade::TOphaevAccepterNotat &A) {
-        A.Result = C.Server.Db.Transaction([&C, &A](sqlite3 *Db) {
-            const NotatState n = NotatMedId(Db, A.notatId);
-            if (n->acceptDato() == 0)
-                throw Refusal(Db, kIkkeAccepteret);
-            TSqlStatement(Db,
-                "UPDATE notat SET accept_dato = 0, accept_ini = '', ajour_dato = ?2, ajour_ini = ?3 "
-                "WHERE id = ?1")
-                .Bind(1, Hovedmodul::RowOfId(n->id()))
-                .Bind(2, Hovedmodul::Today())
-                .Bind(3, Hovedmodul::Initialer(C))
-                .Run();
-            return NotatMedId(Db, n->id());
+    facade.ophaevAccepterNotat(TAccess::Change(Right::Stored(
+                                   "notatId", "SELECT NULL, system_nummer FROM notat WHERE id = CAST(?1 AS INTEGER)")),
+        [](TCall &C, TFacade::TOphaevAccepterNotat &A) {
+            A.Result = C.Server.Db.Transaction([&C, &A](sqlite3 *Db) {
+                const NotatState n = NotatMedId(Db, A.notatId);
+                if (n->acceptDato() == 0)
+                    throw Refusal(Db, kIkkeAccepteret);
+                TSqlStatement(Db,
+                    "UPDATE notat SET accept_dato = 0, accept_ini = '', ajour_dato = ?2, ajour_ini = ?3 "
+                    "WHERE id = ?1")
+                    .Bind(1, Hovedmodul::RowOfId(n->id()))
+                    .Bind(2, Hovedmodul::Today())
+                    .Bind(3, Hovedmodul::Initialer(C))
+                    .Run();
+                return NotatMedId(Db, n->id());
+            });
         });
-    });
-    facade.listNotater(TAccess::Session, [](TCall &C, TFacade::TListNotater &A) {
+    facade.listNotater(TAccess::Read, [](TCall &C, TFacade::TListNotater &A) {
         A.Result
             = C.Server.Db.With([&A](sqlite3 *Db) { return Soeg(Db, Hovedmodul::Given(A.soegeParam, "Søgningen")); });
     });

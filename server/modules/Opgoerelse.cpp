@@ -305,7 +305,7 @@ void RegisterHandlers(TDispatcher &D)
 
     // Without a stored task choice (or without a property, system number 0) the answer has no id, so
     // the client starts a new one.
-    facade.hentOpgave(TAccess::Session, [](TCall &C, TFacade::THentOpgave &A) {
+    facade.hentOpgave(TAccess::Read, [](TCall &C, TFacade::THentOpgave &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
             if (A.systemNummer != 0)
                 CheckEjendom(Db, A.systemNummer);
@@ -319,14 +319,14 @@ void RegisterHandlers(TDispatcher &D)
     });
 
     // The stand-in keeps no master data history: nothing has changed since the save.
-    facade.erStamdataAendret(TAccess::Session, [](TCall &C, TFacade::TErStamdataAendret &A) {
+    facade.erStamdataAendret(TAccess::Read, [](TCall &C, TFacade::TErStamdataAendret &A) {
         C.Server.Db.With([&A](sqlite3 *Db) { CheckEjendom(Db, A.systemNummer); });
         A.Result = std::make_shared<opgoerelse::TStamdataAendretInfoState>();
     });
 
     // A new task choice ("[NEW]" or empty id) takes the place of the property's stored one; any other
     // id must be the stored one's.
-    facade.gemOpgave(TAccess::Session, [](TCall &C, TFacade::TGemOpgave &A) {
+    facade.gemOpgave(TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TGemOpgave &A) {
         const TOpgavevalgState &opgave = Hovedmodul::Given(A.opgave, "Opgavevalget");
         A.Result = C.Server.Db.Transaction([&A, &opgave](sqlite3 *Db) {
             CheckEjendom(Db, A.systemNummer);
@@ -340,7 +340,7 @@ void RegisterHandlers(TDispatcher &D)
     });
 
     // Amends the stored task choice, which must still be the one the caller last loaded or saved.
-    facade.retOpgave(TAccess::Session, [](TCall &C, TFacade::TRetOpgave &A) {
+    facade.retOpgave(TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TRetOpgave &A) {
         const TOpgavevalgState &gammel = Hovedmodul::Given(A.gammelOpgave, "Det gemte opgavevalg");
         const TOpgavevalgState &opgave = Hovedmodul::Given(A.opgave, "Opgavevalget");
         A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
@@ -362,23 +362,23 @@ void RegisterHandlers(TDispatcher &D)
         });
     });
 
-    facade.listOpgoerelsesopgaver(TAccess::Session, [](TCall &C, TFacade::TListOpgoerelsesopgaver &A) {
+    facade.listOpgoerelsesopgaver(TAccess::Read, [](TCall &C, TFacade::TListOpgoerelsesopgaver &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) { return ListOpgaver(Db, A.systemNummer, ""); });
     });
 
-    facade.listLaasteOpgoerelsesopgaver(TAccess::Session, [](TCall &C, TFacade::TListLaasteOpgoerelsesopgaver &A) {
+    facade.listLaasteOpgoerelsesopgaver(TAccess::Read, [](TCall &C, TFacade::TListLaasteOpgoerelsesopgaver &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
             return ListOpgaver(Db, A.systemNummer, "AND (tilstand_opgoerelse = 'L' OR tilstand_faerdiggoerelse = 'L')");
         });
     });
 
-    facade.listOpgoerelsesDriftopgaver(TAccess::Session, [](TCall &C, TFacade::TListOpgoerelsesDriftopgaver &A) {
+    facade.listOpgoerelsesDriftopgaver(TAccess::Read, [](TCall &C, TFacade::TListOpgoerelsesDriftopgaver &A) {
         A.Result
             = C.Server.Db.With([&A](sqlite3 *Db) { return ListOpgaver(Db, A.systemNummer, "AND omraade = 'Drift'"); });
     });
 
     // The property's task choice when its statement period holds the date and the area is in use.
-    facade.hentOpgaverTilOmraadePaaDato(TAccess::Session, [](TCall &C, TFacade::THentOpgaverTilOmraadePaaDato &A) {
+    facade.hentOpgaverTilOmraadePaaDato(TAccess::Read, [](TCall &C, TFacade::THentOpgaverTilOmraadePaaDato &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
             CheckEjendom(Db, A.systemNummer);
             opgoerelse::OpgavevalgStateArray result;
@@ -394,21 +394,20 @@ void RegisterHandlers(TDispatcher &D)
     });
 
     // Nothing is checked or noted by the stand-in: no controls, no notes, no state.
-    facade.hentStatusoplysningerForStamdata(
-        TAccess::Session, [](TCall &C, TFacade::THentStatusoplysningerForStamdata &A) {
-            C.Server.Db.With([&A](sqlite3 *Db) {
-                CheckEjendom(Db, A.systemNummer);
-                CheckPeriode(Db, A.fraDato, A.tilDato);
-            });
-            auto status = std::make_shared<opgoerelse::TStatusoplysningerState>();
-            status->setId(QStringLiteral("%1:%2:%3").arg(A.systemNummer).arg(A.fraDato).arg(A.tilDato));
-            A.Result = status;
+    facade.hentStatusoplysningerForStamdata(TAccess::Read, [](TCall &C, TFacade::THentStatusoplysningerForStamdata &A) {
+        C.Server.Db.With([&A](sqlite3 *Db) {
+            CheckEjendom(Db, A.systemNummer);
+            CheckPeriode(Db, A.fraDato, A.tilDato);
         });
+        auto status = std::make_shared<opgoerelse::TStatusoplysningerState>();
+        status->setId(QStringLiteral("%1:%2:%3").arg(A.systemNummer).arg(A.fraDato).arg(A.tilDato));
+        A.Result = status;
+    });
 
     // The task choice worked out again from the master data: the stand-in keeps no master data of the
     // statement beyond the stored choice, so the areas' settings come from it, the period and the areas
     // in use from the caller's choice, which keeps its id.
-    facade.hentStamoplOgOpgaveTilstand(TAccess::Session, [](TCall &C, TFacade::THentStamoplOgOpgaveTilstand &A) {
+    facade.hentStamoplOgOpgaveTilstand(TAccess::Read, [](TCall &C, TFacade::THentStamoplOgOpgaveTilstand &A) {
         const TOpgavevalgState &opgave = Hovedmodul::Given(A.opgave, "Opgavevalget");
         C.Server.Db.With([&](sqlite3 *Db) {
             const OpgavevalgState result = Opgoerelse::Stamopl(Db, A.systemNummer, A.fraDato, A.tilDato, opgave);
@@ -421,7 +420,7 @@ void RegisterHandlers(TDispatcher &D)
     });
 
     // The outcome of changed master data is only taken note of.
-    facade.stamdataAendretUdfald(TAccess::Session, [](TCall &C, TFacade::TStamdataAendretUdfald &A) {
+    facade.stamdataAendretUdfald(TAccess::Read, [](TCall &C, TFacade::TStamdataAendretUdfald &A) {
         C.Server.Db.With([&A](sqlite3 *Db) {
             CheckEjendom(Db, A.systemNummer);
             CheckPeriode(Db, A.fraDato, A.tilDato);
@@ -431,11 +430,10 @@ void RegisterHandlers(TDispatcher &D)
     // A statement starts at its first picture; the stand-in asks nothing and keeps no picture
     // progress, so the next picture is the first as well.
     facade.startOpgorelse(
-        TAccess::Session, [](TCall &C, TFacade::TStartOpgorelse &A) { A.Result = FoersteBillede(C, A.systemNummer); });
-    facade.startOpgorelseMSletStatus(TAccess::Session,
+        TAccess::Read, [](TCall &C, TFacade::TStartOpgorelse &A) { A.Result = FoersteBillede(C, A.systemNummer); });
+    facade.startOpgorelseMSletStatus(TAccess::Read,
         [](TCall &C, TFacade::TStartOpgorelseMSletStatus &A) { A.Result = FoersteBillede(C, A.systemNummer); });
-    facade.naeste(
-        TAccess::Session, [](TCall &C, TFacade::TNaeste &A) { A.Result = FoersteBillede(C, A.systemNummer); });
+    facade.naeste(TAccess::Read, [](TCall &C, TFacade::TNaeste &A) { A.Result = FoersteBillede(C, A.systemNummer); });
 
     Opgoerelse::RegisterStatusseddel(facade);
     Opgoerelse::RegisterLaas(facade);

@@ -90,12 +90,14 @@ qint64 GemPlacering(sqlite3 *Db, const opgoerelseadmin::TBilledPlaceringState &P
 void RegisterHandlers(TDispatcher &D)
 {
     auto &facade = D.Serve<TFacade>();
-    facade.gemBilledPlacering(TAccess::Session, [](TCall &C, TFacade::TGemBilledPlacering &A) {
-        A.Result = C.Server.Db.Transaction([&A](sqlite3 *Db) {
-            return Placering(Db, GemPlacering(Db, Hovedmodul::Given(A.billedPlacering, "Billedplaceringen")));
+    facade.gemBilledPlacering(
+        TAccess::Change(Right::Types(UserGroup::System | UserGroup::Consultant | UserGroup::National)),
+        [](TCall &C, TFacade::TGemBilledPlacering &A) {
+            A.Result = C.Server.Db.Transaction([&A](sqlite3 *Db) {
+                return Placering(Db, GemPlacering(Db, Hovedmodul::Given(A.billedPlacering, "Billedplaceringen")));
+            });
         });
-    });
-    facade.findUndertypeViaKonto(TAccess::Session, [](TCall &C, TFacade::TFindUndertypeViaKonto &A) {
+    facade.findUndertypeViaKonto(TAccess::Read, [](TCall &C, TFacade::TFindUndertypeViaKonto &A) {
         C.Server.Db.With([&A](sqlite3 *Db) {
             TSqlStatement q(Db,
                 "SELECT billed_kode, billed_navn FROM billed_interval WHERE ?1 BETWEEN konto_fra AND konto_til "

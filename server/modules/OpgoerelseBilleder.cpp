@@ -938,11 +938,11 @@ void RegisterStatus(TDispatcher &D)
 {
     auto &facade = D.Serve<opgoerelse::TOpgoerelseFacadeSkeleton>();
     facade.erBilledeBeroertTidlBeregnet(
-        TAccess::Session, [](TCall &C, opgoerelse::TOpgoerelseFacadeSkeleton::TErBilledeBeroertTidlBeregnet &A) {
+        TAccess::Read, [](TCall &C, opgoerelse::TOpgoerelseFacadeSkeleton::TErBilledeBeroertTidlBeregnet &A) {
             A.Result = C.Server.Db.With([&A](sqlite3 *Db) { return Beregning(Db, A.systemNummer, A.billedKode) == 1; });
         });
     facade.hentStatusoplysninger(
-        TAccess::Session, [](TCall &C, opgoerelse::TOpgoerelseFacadeSkeleton::THentStatusoplysninger &A) {
+        TAccess::Read, [](TCall &C, opgoerelse::TOpgoerelseFacadeSkeleton::THentStatusoplysninger &A) {
             A.Result
                 = C.Server.Db.With([&A](sqlite3 *Db) { return Statusoplysninger(Db, A.systemNummer, A.billedKode); });
         });
@@ -955,24 +955,24 @@ void RegisterHandlers(TDispatcher &D)
     auto &facade = D.Serve<TFacade>();
 
     // Only the statement lines are calculated: supplementary information and notes stay empty.
-    facade.beregnOpgoerelse(TAccess::Session, [](TCall &C, TFacade::TBeregnOpgoerelse &A) {
+    facade.beregnOpgoerelse(TAccess::Read, [](TCall &C, TFacade::TBeregnOpgoerelse &A) {
         TOpgoerelse o = C.Server.Db.With(
             [&A](sqlite3 *Db) { return BeregnOpgoerelse(Db, A.systemNummer, A.billedKode, A.billedDele, A.visAlle); });
         A.primaerKonti = o.Primaer;
         A.sekundaerKonti = o.Sekundaer;
     });
 
-    facade.beregnBillede(TAccess::Session, [](TCall &C, TFacade::TBeregnBillede &A) {
+    facade.beregnBillede(TAccess::Read, [](TCall &C, TFacade::TBeregnBillede &A) {
         C.Server.Db.Transaction([&A](sqlite3 *Db) { BeregnBillede(Db, A.systemNummer, A.billedKode); });
         A.foersteFejlidentState = IngenKonto();
     });
 
-    facade.udtraekAllePosteringer(TAccess::Session, [](TCall &C, TFacade::TUdtraekAllePosteringer &A) {
+    facade.udtraekAllePosteringer(TAccess::Read, [](TCall &C, TFacade::TUdtraekAllePosteringer &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) { return PeriodensPosteringer(Db, A.systemNummer, ""); });
     });
 
     // The postings on the picture's own accounts.
-    facade.udtraekBilledPosteringer(TAccess::Session, [](TCall &C, TFacade::TUdtraekBilledPosteringer &A) {
+    facade.udtraekBilledPosteringer(TAccess::Read, [](TCall &C, TFacade::TUdtraekBilledPosteringer &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
             KontrollerBillede(Db, A.systemNummer, A.billedKode);
             const QList<TInterval> intervaller = Intervaller(Db, A.systemNummer, A.billedKode, true);
@@ -982,14 +982,14 @@ void RegisterHandlers(TDispatcher &D)
         });
     });
 
-    facade.udtraekKontoPosteringer(TAccess::Session, [](TCall &C, TFacade::TUdtraekKontoPosteringer &A) {
+    facade.udtraekKontoPosteringer(TAccess::Read, [](TCall &C, TFacade::TUdtraekKontoPosteringer &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
             const int konto = A.kontoGrundkonto * 100 + A.kontoSpecifikation;
             return PeriodensPosteringer(Db, A.systemNummer, "", {{konto, konto}});
         });
     });
 
-    facade.listForslagPosteringer(TAccess::Session, [](TCall &C, TFacade::TListForslagPosteringer &A) {
+    facade.listForslagPosteringer(TAccess::Read, [](TCall &C, TFacade::TListForslagPosteringer &A) {
         const posteringer::TKontoNummer14CifretState &konto = Hovedmodul::Given(A.konto, "Kontoen");
         if (A.posteringsType != u'E' && A.posteringsType != u'I')
             throw EStandinFault::InvalidState(
@@ -999,7 +999,7 @@ void RegisterHandlers(TDispatcher &D)
 
     // The status postings of last year's period.
     facade.udtraekStatusPosterForrigePeriode(
-        TAccess::Session, [](TCall &C, TFacade::TUdtraekStatusPosterForrigePeriode &A) {
+        TAccess::Read, [](TCall &C, TFacade::TUdtraekStatusPosterForrigePeriode &A) {
             A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
                 const TOpgavePeriode periode = OpgavePeriode(Db, A.systemNummer);
                 return Posteringer(Db, "p.system_nummer = ?1 AND p.posterings_type = 'U' AND p.dato BETWEEN ?2 AND ?3",
@@ -1010,18 +1010,18 @@ void RegisterHandlers(TDispatcher &D)
         });
 
     facade.hentBruttoraekkefolgeForAktuelleOpgave(
-        TAccess::Session, [](TCall &C, TFacade::THentBruttoraekkefolgeForAktuelleOpgave &A) {
+        TAccess::Read, [](TCall &C, TFacade::THentBruttoraekkefolgeForAktuelleOpgave &A) {
             A.Result = C.Server.Db.With([&A](sqlite3 *Db) { return OpgavensBilleder(Db, A.systemNummer); });
         });
 
     // A picture outside the chosen task's pictures may not go on; the stand-in warns of nothing.
-    facade.aktiverBillede(TAccess::Session, [](TCall &C, TFacade::TAktiverBillede &A) {
+    facade.aktiverBillede(TAccess::Read, [](TCall &C, TFacade::TAktiverBillede &A) {
         A.Result = C.Server.Db.With(
             [&A](sqlite3 *Db) { return OpgavensBilleder(Db, A.systemNummer).contains(A.billedKode); });
     });
 
     // The line of one account over the period given; an account neither in the chart nor posted on has none.
-    facade.danOpgoerelseStateObjekt(TAccess::Session, [](TCall &C, TFacade::TDanOpgoerelseStateObjekt &A) {
+    facade.danOpgoerelseStateObjekt(TAccess::Read, [](TCall &C, TFacade::TDanOpgoerelseStateObjekt &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
             const TOpgavePeriode periode = GivenPeriode(Db, A.systemNummer, A.fraDato, A.tilDato);
             const int konto = A.kontoGrund * 100 + A.kontoSpecifikation;
@@ -1034,14 +1034,14 @@ void RegisterHandlers(TDispatcher &D)
         });
     });
 
-    facade.checkAfstemningPrimo(TAccess::Session, [](TCall &C, TFacade::TCheckAfstemningPrimo &A) {
+    facade.checkAfstemningPrimo(TAccess::Read, [](TCall &C, TFacade::TCheckAfstemningPrimo &A) {
         A.meddelelser = C.Server.Db.With([&A](sqlite3 *Db) {
             return CheckAfstemningPrimo(Db, A.systemNummer, A.kontoGrundkonto * 100 + A.kontoSpecifikation,
                 GivenPeriode(Db, A.systemNummer, A.fraDato, A.tilDato));
         });
     });
 
-    facade.DoBundledCalls(TAccess::Session, [](TCall &C, TFacade::TDoBundledCalls &A) {
+    facade.DoBundledCalls(TAccess::Read, [](TCall &C, TFacade::TDoBundledCalls &A) {
         const opgoerelsebilleder::TBundledCallsInState &in = Hovedmodul::Given(A.inState, "Kaldets inddata");
         if (!A.inOutState)
             A.inOutState = std::make_shared<opgoerelsebilleder::TBundledCallsInOutState>();

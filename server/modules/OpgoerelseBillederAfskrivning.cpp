@@ -407,7 +407,7 @@ void RegisterForskel(TFacade &Facade)
 {
     // A date without a record of its own gets the newest record before it; without any, an empty record of
     // that date (no id).
-    Facade.hentForskelsBeloeb(TAccess::Session, [](TCall &C, TFacade::THentForskelsBeloeb &A) {
+    Facade.hentForskelsBeloeb(TAccess::Read, [](TCall &C, TFacade::THentForskelsBeloeb &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
             Hovedmodul::KontrollerEjendom(Db, A.systemNummer);
             const qint64 row = ForskelRow(Db, A.systemNummer, A.opgoerelsesdato, true);
@@ -418,32 +418,34 @@ void RegisterForskel(TFacade &Facade)
             return tom;
         });
     });
-    Facade.gemForskelsBeloeb(TAccess::Session, [](TCall &C, TFacade::TGemForskelsBeloeb &A) {
-        const TForskelsBeloebState &given = Hovedmodul::Given(A.forskelsBeloeb, "Forskelsbeløbet");
-        const QString ini = Hovedmodul::Initialer(C);
-        A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) { return GemForskel(Db, A.systemNummer, given, ini); });
-    });
-    // The opening record is the one of the statement date a year before the end of the task period.
-    Facade.opretPrimoForskelsBelob(TAccess::Session, [](TCall &C, TFacade::TOpretPrimoForskelsBelob &A) {
-        A.Result = C.Server.Db.Transaction([&A](sqlite3 *Db) {
-            Hovedmodul::KontrollerEjendom(Db, A.systemNummer);
-            const int dato
-                = Dato(Hovedmodul::AfDato(OpgoerelseBilleder::OpgavePeriode(Db, A.systemNummer).Til).addYears(-1));
-            qint64 row = ForskelRow(Db, A.systemNummer, dato, false);
-            if (row == 0) {
-                auto ny = std::make_shared<TForskelsBeloebState>();
-                ny->setOpgoerelsesdato(dato);
-                row = IndsaetForskel(Db, A.systemNummer, ny);
-            }
-            return Forskel(Db, row);
+    Facade.gemForskelsBeloeb(
+        TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TGemForskelsBeloeb &A) {
+            const TForskelsBeloebState &given = Hovedmodul::Given(A.forskelsBeloeb, "Forskelsbeløbet");
+            const QString ini = Hovedmodul::Initialer(C);
+            A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) { return GemForskel(Db, A.systemNummer, given, ini); });
         });
-    });
+    // The opening record is the one of the statement date a year before the end of the task period.
+    Facade.opretPrimoForskelsBelob(
+        TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TOpretPrimoForskelsBelob &A) {
+            A.Result = C.Server.Db.Transaction([&A](sqlite3 *Db) {
+                Hovedmodul::KontrollerEjendom(Db, A.systemNummer);
+                const int dato
+                    = Dato(Hovedmodul::AfDato(OpgoerelseBilleder::OpgavePeriode(Db, A.systemNummer).Til).addYears(-1));
+                qint64 row = ForskelRow(Db, A.systemNummer, dato, false);
+                if (row == 0) {
+                    auto ny = std::make_shared<TForskelsBeloebState>();
+                    ny->setOpgoerelsesdato(dato);
+                    row = IndsaetForskel(Db, A.systemNummer, ny);
+                }
+                return Forskel(Db, row);
+            });
+        });
 }
 
 void RegisterAfskrivningen(TFacade &Facade)
 {
     // Every stored depreciation is calculated: the depreciation-list state comes back 0.
-    Facade.listAfskrivningSpecifikation(TAccess::Session, [](TCall &C, TFacade::TListAfskrivningSpecifikation &A) {
+    Facade.listAfskrivningSpecifikation(TAccess::Read, [](TCall &C, TFacade::TListAfskrivningSpecifikation &A) {
         CheckBillede(A.billedKode);
         CheckVisning(A.visning);
         A.Result = C.Server.Db.With([&](sqlite3 *Db) {
@@ -453,7 +455,7 @@ void RegisterAfskrivningen(TFacade &Facade)
         });
         A.specifikationsTilstand = 0;
     });
-    Facade.listBevUltimoAfskStates(TAccess::Session, [](TCall &C, TFacade::TListBevUltimoAfskStates &A) {
+    Facade.listBevUltimoAfskStates(TAccess::Read, [](TCall &C, TFacade::TListBevUltimoAfskStates &A) {
         CheckBillede(A.billedKode);
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
             Hovedmodul::KontrollerEjendom(Db, A.systemNummer);
@@ -462,7 +464,7 @@ void RegisterAfskrivningen(TFacade &Facade)
     });
     // A rate other than the stored one asks first; confirmed (64) it is stored and the depreciation worked
     // out again. The lines come back in every case.
-    Facade.beregnAfskrivningsObjekt(TAccess::Session, [](TCall &C, TFacade::TBeregnAfskrivningsObjekt &A) {
+    Facade.beregnAfskrivningsObjekt(TAccess::Read, [](TCall &C, TFacade::TBeregnAfskrivningsObjekt &A) {
         CheckBillede(A.billedKode);
         CheckVisning(A.visning);
         const opgoerelsebilleder::TOpgoerelseState &linie = Hovedmodul::Given(A.opgoerelse, "Opgørelseslinien");
@@ -496,10 +498,10 @@ void RegisterAfskrivningen(TFacade &Facade)
 
 void RegisterVurderinger(TFacade &Facade)
 {
-    Facade.hentNaesteBBRVurdering(TAccess::Session, [](TCall &C, TFacade::THentNaesteBBRVurdering &A) {
+    Facade.hentNaesteBBRVurdering(TAccess::Read, [](TCall &C, TFacade::THentNaesteBBRVurdering &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) { return Vurderinger(Db, A.systemNummer, A.bbrNummer, true); });
     });
-    Facade.hentForrigeBBRVurdering(TAccess::Session, [](TCall &C, TFacade::THentForrigeBBRVurdering &A) {
+    Facade.hentForrigeBBRVurdering(TAccess::Read, [](TCall &C, TFacade::THentForrigeBBRVurdering &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) { return Vurderinger(Db, A.systemNummer, A.bbrNummer, false); });
     });
 }

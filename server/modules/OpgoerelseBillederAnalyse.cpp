@@ -251,7 +251,7 @@ QString FordelingTekst(sqlite3 *Db, QChar Opdeling, int Ident)
 
 void RegisterKolonner(TFacade &Facade)
 {
-    Facade.listKolonneOverskrift(TAccess::Session, [](TCall &C, TFacade::TListKolonneOverskrift &A) {
+    Facade.listKolonneOverskrift(TAccess::Read, [](TCall &C, TFacade::TListKolonneOverskrift &A) {
         CheckOpdeling(A.analyseNr, A.opdelingsKode);
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
             opgoerelsebilleder::AnalyseKolonneOverskriftStateArray liste;
@@ -261,61 +261,63 @@ void RegisterKolonner(TFacade &Facade)
         });
     });
     // A national heading saved at property level becomes the property's own heading of that column.
-    Facade.saveKolonneOverskrift(TAccess::Session, [](TCall &C, TFacade::TSaveKolonneOverskrift &A) {
-        CheckOpdeling(A.analyseNr, A.opdelingsKode);
-        const TAnalyseKolonneOverskriftState &given = Hovedmodul::Given(A.kolonneOverskrift, "Kolonneoverskriften");
-        const QString ini = Hovedmodul::Initialer(C);
-        A.fejl.clear();
-        A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
-            const int niveau = Niveau(Db, A.niveau, A.systemNummer);
-            if (given.kolonneNr() < 1 || given.kolonneNr() > kKolonner) {
-                A.fejl.append(Besked(kKolonneUgyldig, given.id()));
-                return A.kolonneOverskrift;
-            }
-            const std::optional<TRaekke> egen = FindRaekke(Db, "analyse_kolonne", given.id());
-            std::optional<qint64> row;
-            if (egen && egen->Niveau == niveau)
-                row = egen->Row;
-            const std::optional<qint64> kolonne = KolonneRow(Db, A.analyseNr, niveau, given.kolonneNr());
-            if (kolonne && row && *kolonne != *row) {
-                A.fejl.append(Besked(kKolonneFindes, given.id(), QString::number(given.kolonneNr())));
-                return A.kolonneOverskrift;
-            }
-            if (!row)
-                row = kolonne;
-            const std::map<int, AnalyseKolonneOverskriftState> land = Overskrifter(Db, A.analyseNr, kLand);
-            const auto l = land.find(given.kolonneNr());
-            const AnalyseKolonneOverskriftState ny
-                = KolonneMedNiveauer(given, l == land.end() ? nullptr : l->second, niveau);
-            ny->setId(QString());
-            ny->setAnalyseNr(A.analyseNr);
-            ny->setOverskriftNiveau(NiveauKode(niveau));
-            if (!row || ny->oprindelsesKode().isNull() || ny->oprindelsesKode() == QLatin1Char(' '))
-                ny->setOprindelsesKode(NiveauKode(niveau));
-            ny->setFordelingTekst(FordelingTekst(Db, Opdeling(A.analyseNr), ny->fordelingIdent()));
-            ny->setAjourDato(Hovedmodul::Today());
-            ny->setAjourIni(ini);
-            TSqlStatement s(Db,
-                row ? "UPDATE analyse_kolonne SET kolonne_nr = ?3, medlemmer = ?4 WHERE id = ?5"
-                    : "INSERT INTO analyse_kolonne (analyse_nr, system_nummer, kolonne_nr, medlemmer) "
-                      "VALUES (?1, ?2, ?3, ?4)");
-            s.Bind(1, A.analyseNr).Bind(2, niveau).Bind(3, ny->kolonneNr()).Bind(4, Bankdata::SomJson(ny));
-            if (row)
-                s.Bind(5, *row);
-            s.Run();
-            return MedId(ny, row ? *row : sqlite3_last_insert_rowid(Db));
+    Facade.saveKolonneOverskrift(
+        TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TSaveKolonneOverskrift &A) {
+            CheckOpdeling(A.analyseNr, A.opdelingsKode);
+            const TAnalyseKolonneOverskriftState &given = Hovedmodul::Given(A.kolonneOverskrift, "Kolonneoverskriften");
+            const QString ini = Hovedmodul::Initialer(C);
+            A.fejl.clear();
+            A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
+                const int niveau = Niveau(Db, A.niveau, A.systemNummer);
+                if (given.kolonneNr() < 1 || given.kolonneNr() > kKolonner) {
+                    A.fejl.append(Besked(kKolonneUgyldig, given.id()));
+                    return A.kolonneOverskrift;
+                }
+                const std::optional<TRaekke> egen = FindRaekke(Db, "analyse_kolonne", given.id());
+                std::optional<qint64> row;
+                if (egen && egen->Niveau == niveau)
+                    row = egen->Row;
+                const std::optional<qint64> kolonne = KolonneRow(Db, A.analyseNr, niveau, given.kolonneNr());
+                if (kolonne && row && *kolonne != *row) {
+                    A.fejl.append(Besked(kKolonneFindes, given.id(), QString::number(given.kolonneNr())));
+                    return A.kolonneOverskrift;
+                }
+                if (!row)
+                    row = kolonne;
+                const std::map<int, AnalyseKolonneOverskriftState> land = Overskrifter(Db, A.analyseNr, kLand);
+                const auto l = land.find(given.kolonneNr());
+                const AnalyseKolonneOverskriftState ny
+                    = KolonneMedNiveauer(given, l == land.end() ? nullptr : l->second, niveau);
+                ny->setId(QString());
+                ny->setAnalyseNr(A.analyseNr);
+                ny->setOverskriftNiveau(NiveauKode(niveau));
+                if (!row || ny->oprindelsesKode().isNull() || ny->oprindelsesKode() == QLatin1Char(' '))
+                    ny->setOprindelsesKode(NiveauKode(niveau));
+                ny->setFordelingTekst(FordelingTekst(Db, Opdeling(A.analyseNr), ny->fordelingIdent()));
+                ny->setAjourDato(Hovedmodul::Today());
+                ny->setAjourIni(ini);
+                TSqlStatement s(Db,
+                    row ? "UPDATE analyse_kolonne SET kolonne_nr = ?3, medlemmer = ?4 WHERE id = ?5"
+                        : "INSERT INTO analyse_kolonne (analyse_nr, system_nummer, kolonne_nr, medlemmer) "
+                          "VALUES (?1, ?2, ?3, ?4)");
+                s.Bind(1, A.analyseNr).Bind(2, niveau).Bind(3, ny->kolonneNr()).Bind(4, Bankdata::SomJson(ny));
+                if (row)
+                    s.Bind(5, *row);
+                s.Run();
+                return MedId(ny, row ? *row : sqlite3_last_insert_rowid(Db));
+            });
         });
-    });
-    Facade.deleteKolonneOverskrift(TAccess::Session, [](TCall &C, TFacade::TDeleteKolonneOverskrift &A) {
-        const TAnalyseKolonneOverskriftState &given = Hovedmodul::Given(A.kolonneOverskrift, "Kolonneoverskriften");
-        C.Server.Db.Transaction([&](sqlite3 *Db) {
-            const std::optional<TRaekke> r
-                = EgenRaekke(Db, "analyse_kolonne", given.id(), Niveau(Db, A.niveau, A.systemNummer));
-            if (!r)
-                throw Afvist(kRaekkeUkendt);
-            TSqlStatement(Db, "DELETE FROM analyse_kolonne WHERE id = ?1").Bind(1, r->Row).Run();
+    Facade.deleteKolonneOverskrift(
+        TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TDeleteKolonneOverskrift &A) {
+            const TAnalyseKolonneOverskriftState &given = Hovedmodul::Given(A.kolonneOverskrift, "Kolonneoverskriften");
+            C.Server.Db.Transaction([&](sqlite3 *Db) {
+                const std::optional<TRaekke> r
+                    = EgenRaekke(Db, "analyse_kolonne", given.id(), Niveau(Db, A.niveau, A.systemNummer));
+                if (!r)
+                    throw Afvist(kRaekkeUkendt);
+                TSqlStatement(Db, "DELETE FROM analyse_kolonne WHERE id = ?1").Bind(1, r->Row).Run();
+            });
         });
-    });
 }
 
 // -- Intervals ----------------------------------------------------------------------------------------------
@@ -358,7 +360,7 @@ QString IntervalTekst(const TAnalyseIntervalState &I)
 void RegisterIntervaller(TFacade &Facade)
 {
     // Used only: the intervals of the columns that have a heading.
-    Facade.listAnalyseInterval(TAccess::Session, [](TCall &C, TFacade::TListAnalyseInterval &A) {
+    Facade.listAnalyseInterval(TAccess::Read, [](TCall &C, TFacade::TListAnalyseInterval &A) {
         CheckOpdeling(A.analyseNr, A.opdelingsKode);
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
             const int niveau = Niveau(Db, A.niveau, A.systemNummer);
@@ -372,61 +374,63 @@ void RegisterIntervaller(TFacade &Facade)
         });
     });
     // An interval that overlaps another of the analysis asks on the first attempt.
-    Facade.saveAnalyseInterval(TAccess::Session, [](TCall &C, TFacade::TSaveAnalyseInterval &A) {
-        CheckOpdeling(A.analyseNr, A.opdelingsKode);
-        const TAnalyseIntervalState &given = Hovedmodul::Given(A.interval, "Intervallet");
-        if (given.intervalFra() > given.intervalTil())
-            throw Afvist(kFraEfterTil);
-        const QString ini = Hovedmodul::Initialer(C);
-        A.spoergsmaal.clear();
-        A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
-            const int niveau = Niveau(Db, A.niveau, A.systemNummer);
-            const std::optional<TRaekke> egen = EgenRaekke(Db, "analyse_interval", given.id(), niveau);
-            if (A.foersteForsoeg) {
-                for (const AnalyseIntervalState &i : Intervaller(Db, A.analyseNr, niveau)) {
-                    if ((!egen || Hovedmodul::RowOfId(i->id()) != egen->Row) && i->intervalFra() <= given.intervalTil()
-                        && i->intervalTil() >= given.intervalFra())
-                        A.spoergsmaal.append(Besked(kOverlapper, given.id(), IntervalTekst(*i)));
+    Facade.saveAnalyseInterval(
+        TAccess::Change(Right::ByPlace("kredsnr", "systemNummer")), [](TCall &C, TFacade::TSaveAnalyseInterval &A) {
+            CheckOpdeling(A.analyseNr, A.opdelingsKode);
+            const TAnalyseIntervalState &given = Hovedmodul::Given(A.interval, "Intervallet");
+            if (given.intervalFra() > given.intervalTil())
+                throw Afvist(kFraEfterTil);
+            const QString ini = Hovedmodul::Initialer(C);
+            A.spoergsmaal.clear();
+            A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
+                const int niveau = Niveau(Db, A.niveau, A.systemNummer);
+                const std::optional<TRaekke> egen = EgenRaekke(Db, "analyse_interval", given.id(), niveau);
+                if (A.foersteForsoeg) {
+                    for (const AnalyseIntervalState &i : Intervaller(Db, A.analyseNr, niveau)) {
+                        if ((!egen || Hovedmodul::RowOfId(i->id()) != egen->Row)
+                            && i->intervalFra() <= given.intervalTil() && i->intervalTil() >= given.intervalFra())
+                            A.spoergsmaal.append(Besked(kOverlapper, given.id(), IntervalTekst(*i)));
+                    }
+                    if (!A.spoergsmaal.isEmpty())
+                        return A.interval;
                 }
-                if (!A.spoergsmaal.isEmpty())
-                    return A.interval;
-            }
-            auto ny = std::make_shared<TAnalyseIntervalState>(given);
-            ny->setId(QString());
-            const QChar opdeling = Opdeling(A.analyseNr);
-            ny->setIntervalFraNavn(IntervalNavn(Db, opdeling, A.systemNummer, ny->intervalFra()));
-            ny->setIntervalTilNavn(IntervalNavn(Db, opdeling, A.systemNummer, ny->intervalTil()));
-            ny->setFordelingTxt(FordelingTekst(Db, opdeling, ny->fordelingIdent()));
-            if (!egen)
-                ny->setOprindelsesKode(NiveauKode(niveau));
-            ny->setMaaEditeres(true);
-            ny->setAjourDato(Hovedmodul::Today());
-            ny->setAjourIni(ini);
-            TSqlStatement s(Db,
-                egen ? "UPDATE analyse_interval SET medlemmer = ?3 WHERE id = ?4"
-                     : "INSERT INTO analyse_interval (analyse_nr, system_nummer, medlemmer) VALUES (?1, ?2, ?3)");
-            s.Bind(1, A.analyseNr).Bind(2, niveau).Bind(3, Bankdata::SomJson(ny));
-            if (egen)
-                s.Bind(4, egen->Row);
-            s.Run();
-            return MedId(ny, egen ? egen->Row : sqlite3_last_insert_rowid(Db));
+                auto ny = std::make_shared<TAnalyseIntervalState>(given);
+                ny->setId(QString());
+                const QChar opdeling = Opdeling(A.analyseNr);
+                ny->setIntervalFraNavn(IntervalNavn(Db, opdeling, A.systemNummer, ny->intervalFra()));
+                ny->setIntervalTilNavn(IntervalNavn(Db, opdeling, A.systemNummer, ny->intervalTil()));
+                ny->setFordelingTxt(FordelingTekst(Db, opdeling, ny->fordelingIdent()));
+                if (!egen)
+                    ny->setOprindelsesKode(NiveauKode(niveau));
+                ny->setMaaEditeres(true);
+                ny->setAjourDato(Hovedmodul::Today());
+                ny->setAjourIni(ini);
+                TSqlStatement s(Db,
+                    egen ? "UPDATE analyse_interval SET medlemmer = ?3 WHERE id = ?4"
+                         : "INSERT INTO analyse_interval (analyse_nr, system_nummer, medlemmer) VALUES (?1, ?2, ?3)");
+                s.Bind(1, A.analyseNr).Bind(2, niveau).Bind(3, Bankdata::SomJson(ny));
+                if (egen)
+                    s.Bind(4, egen->Row);
+                s.Run();
+                return MedId(ny, egen ? egen->Row : sqlite3_last_insert_rowid(Db));
+            });
         });
-    });
-    Facade.deleteAnalyseInterval(TAccess::Session, [](TCall &C, TFacade::TDeleteAnalyseInterval &A) {
-        CheckOpdeling(A.analyseNr, A.opdelingsKode);
-        const TAnalyseIntervalState &given = Hovedmodul::Given(A.interval, "Intervallet");
-        A.spoergsmaal.clear();
-        C.Server.Db.Transaction([&](sqlite3 *Db) {
-            const std::optional<TRaekke> r
-                = EgenRaekke(Db, "analyse_interval", given.id(), Niveau(Db, A.niveau, A.systemNummer));
-            if (!r)
-                throw Afvist(kRaekkeUkendt);
-            if (A.foersteForsoeg)
-                A.spoergsmaal.append(Besked(kSletInterval, given.id(), IntervalTekst(given)));
-            else
-                TSqlStatement(Db, "DELETE FROM analyse_interval WHERE id = ?1").Bind(1, r->Row).Run();
+    Facade.deleteAnalyseInterval(
+        TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TDeleteAnalyseInterval &A) {
+            CheckOpdeling(A.analyseNr, A.opdelingsKode);
+            const TAnalyseIntervalState &given = Hovedmodul::Given(A.interval, "Intervallet");
+            A.spoergsmaal.clear();
+            C.Server.Db.Transaction([&](sqlite3 *Db) {
+                const std::optional<TRaekke> r
+                    = EgenRaekke(Db, "analyse_interval", given.id(), Niveau(Db, A.niveau, A.systemNummer));
+                if (!r)
+                    throw Afvist(kRaekkeUkendt);
+                if (A.foersteForsoeg)
+                    A.spoergsmaal.append(Besked(kSletInterval, given.id(), IntervalTekst(given)));
+                else
+                    TSqlStatement(Db, "DELETE FROM analyse_interval WHERE id = ?1").Bind(1, r->Row).Run();
+            });
         });
-    });
 }
 
 // -- Lines and distributions --------------------------------------------------------------------------------
@@ -475,7 +479,7 @@ qint64 AndenMedNummer(sqlite3 *Db, const char *Sql, const QString &Noegle, int N
 
 void RegisterLinier(TFacade &Facade)
 {
-    Facade.listAnalyseLinie(TAccess::Session, [](TCall &C, TFacade::TListAnalyseLinie &A) {
+    Facade.listAnalyseLinie(TAccess::Read, [](TCall &C, TFacade::TListAnalyseLinie &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
             opgoerelsebilleder::AnalyseLinieStateArray liste;
             for (const AnalyseLinieState &l : Linier(Db, A.analyseNr))
@@ -483,36 +487,39 @@ void RegisterLinier(TFacade &Facade)
             return liste;
         });
     });
-    Facade.saveAnalyseLinie(TAccess::Session, [](TCall &C, TFacade::TSaveAnalyseLinie &A) {
-        const opgoerelsebilleder::TAnalyseLinieState &given = Hovedmodul::Given(A.linie, "Analyselinien");
-        if (given.linieNr() <= 0)
-            throw Afvist(kLinieNrUgyldigt);
-        const QString ini = Hovedmodul::Initialer(C);
-        A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
-            const std::optional<TRaekke> egen = FindRaekke(Db, "analyse_linie", given.id(), false);
-            if (AndenMedNummer(Db,
-                    "SELECT id FROM analyse_linie WHERE analyse_nr = CAST(?1 AS INTEGER) AND linie_nr = ?2 AND id <> "
-                    "?3",
-                    QString::number(A.analyseNr), given.linieNr(), egen ? egen->Row : 0))
-                throw Afvist(kLinieNrFindes, QString::number(given.linieNr()));
-            auto ny = std::make_shared<opgoerelsebilleder::TAnalyseLinieState>(given);
-            ny->setId(QString());
-            ny->setAjourDato(Hovedmodul::Today());
-            ny->setAjourIni(ini);
-            return MedId(ny, GemLinie(Db, A.analyseNr, ny, egen ? egen->Row : 0));
+    Facade.saveAnalyseLinie(
+        TAccess::Change(Right::Types(UserGroup::DistrictUpdate)), [](TCall &C, TFacade::TSaveAnalyseLinie &A) {
+            const opgoerelsebilleder::TAnalyseLinieState &given = Hovedmodul::Given(A.linie, "Analyselinien");
+            if (given.linieNr() <= 0)
+                throw Afvist(kLinieNrUgyldigt);
+            const QString ini = Hovedmodul::Initialer(C);
+            A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
+                const std::optional<TRaekke> egen = FindRaekke(Db, "analyse_linie", given.id(), false);
+                if (AndenMedNummer(Db,
+                        "SELECT id FROM analyse_linie WHERE analyse_nr = CAST(?1 AS INTEGER) AND linie_nr = ?2 AND id "
+                        "<> "
+                        "?3",
+                        QString::number(A.analyseNr), given.linieNr(), egen ? egen->Row : 0))
+                    throw Afvist(kLinieNrFindes, QString::number(given.linieNr()));
+                auto ny = std::make_shared<opgoerelsebilleder::TAnalyseLinieState>(given);
+                ny->setId(QString());
+                ny->setAjourDato(Hovedmodul::Today());
+                ny->setAjourIni(ini);
+                return MedId(ny, GemLinie(Db, A.analyseNr, ny, egen ? egen->Row : 0));
+            });
         });
-    });
-    Facade.deleteAnalyseLinie(TAccess::Session, [](TCall &C, TFacade::TDeleteAnalyseLinie &A) {
-        const opgoerelsebilleder::TAnalyseLinieState &given = Hovedmodul::Given(A.linie, "Analyselinien");
-        C.Server.Db.Transaction([&](sqlite3 *Db) {
-            const std::optional<TRaekke> r = FindRaekke(Db, "analyse_linie", given.id(), false);
-            if (!r)
-                throw Afvist(kRaekkeUkendt);
-            TSqlStatement(Db, "DELETE FROM analyse_linie WHERE id = ?1").Bind(1, r->Row).Run();
+    Facade.deleteAnalyseLinie(
+        TAccess::Change(Right::Types(UserGroup::DistrictUpdate)), [](TCall &C, TFacade::TDeleteAnalyseLinie &A) {
+            const opgoerelsebilleder::TAnalyseLinieState &given = Hovedmodul::Given(A.linie, "Analyselinien");
+            C.Server.Db.Transaction([&](sqlite3 *Db) {
+                const std::optional<TRaekke> r = FindRaekke(Db, "analyse_linie", given.id(), false);
+                if (!r)
+                    throw Afvist(kRaekkeUkendt);
+                TSqlStatement(Db, "DELETE FROM analyse_linie WHERE id = ?1").Bind(1, r->Row).Run();
+            });
         });
-    });
 
-    Facade.listAnalyseFordeling(TAccess::Session, [](TCall &C, TFacade::TListAnalyseFordeling &A) {
+    Facade.listAnalyseFordeling(TAccess::Read, [](TCall &C, TFacade::TListAnalyseFordeling &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
             TSqlStatement q(
                 Db, "SELECT id, medlemmer FROM analyse_fordeling WHERE opdeling = ?1 ORDER BY fordeling_ident");
@@ -526,45 +533,49 @@ void RegisterLinier(TFacade &Facade)
             return liste;
         });
     });
-    Facade.saveAnalyseFordeling(TAccess::Session, [](TCall &C, TFacade::TSaveAnalyseFordeling &A) {
-        const opgoerelsebilleder::TAnalyseFordelingState &given = Hovedmodul::Given(A.fordeling, "Standardkolonnen");
-        if (given.fordelingIdent() < 1 || given.fordelingIdent() > 9999)
-            throw Afvist(kFordelingUgyldig);
-        const QChar opdeling = A.opdelingsKode.isNull() ? QLatin1Char(' ') : A.opdelingsKode;
-        const QString ini = Hovedmodul::Initialer(C);
-        A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
-            const std::optional<TRaekke> egen = FindRaekke(Db, "analyse_fordeling", given.id(), false);
-            if (AndenMedNummer(Db,
-                    "SELECT id FROM analyse_fordeling WHERE opdeling = ?1 AND fordeling_ident = ?2 AND id <> ?3",
-                    QString(opdeling), given.fordelingIdent(), egen ? egen->Row : 0))
-                throw Afvist(kFordelingFindes, QString::number(given.fordelingIdent()));
-            auto ny = std::make_shared<opgoerelsebilleder::TAnalyseFordelingState>(given);
-            ny->setId(QString());
-            ny->setEnhedsNavn(EnhedsNavn(ny->enhedsType()));
-            ny->setAjourDato(Hovedmodul::Today());
-            ny->setAjourIni(ini);
-            return MedId(ny, GemFordeling(Db, opdeling, ny, egen ? egen->Row : 0));
+    Facade.saveAnalyseFordeling(
+        TAccess::Change(Right::Types(UserGroup::DistrictUpdate)), [](TCall &C, TFacade::TSaveAnalyseFordeling &A) {
+            const opgoerelsebilleder::TAnalyseFordelingState &given
+                = Hovedmodul::Given(A.fordeling, "Standardkolonnen");
+            if (given.fordelingIdent() < 1 || given.fordelingIdent() > 9999)
+                throw Afvist(kFordelingUgyldig);
+            const QChar opdeling = A.opdelingsKode.isNull() ? QLatin1Char(' ') : A.opdelingsKode;
+            const QString ini = Hovedmodul::Initialer(C);
+            A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
+                const std::optional<TRaekke> egen = FindRaekke(Db, "analyse_fordeling", given.id(), false);
+                if (AndenMedNummer(Db,
+                        "SELECT id FROM analyse_fordeling WHERE opdeling = ?1 AND fordeling_ident = ?2 AND id <> ?3",
+                        QString(opdeling), given.fordelingIdent(), egen ? egen->Row : 0))
+                    throw Afvist(kFordelingFindes, QString::number(given.fordelingIdent()));
+                auto ny = std::make_shared<opgoerelsebilleder::TAnalyseFordelingState>(given);
+                ny->setId(QString());
+                ny->setEnhedsNavn(EnhedsNavn(ny->enhedsType()));
+                ny->setAjourDato(Hovedmodul::Today());
+                ny->setAjourIni(ini);
+                return MedId(ny, GemFordeling(Db, opdeling, ny, egen ? egen->Row : 0));
+            });
         });
-    });
     // A distribution that fills a column of an analysis of its division stays.
-    Facade.deleteAnalyseFordeling(TAccess::Session, [](TCall &C, TFacade::TDeleteAnalyseFordeling &A) {
-        const opgoerelsebilleder::TAnalyseFordelingState &given = Hovedmodul::Given(A.fordeling, "Standardkolonnen");
-        const QChar opdeling = A.opdelingsKode.isNull() ? QLatin1Char(' ') : A.opdelingsKode;
-        C.Server.Db.Transaction([&](sqlite3 *Db) {
-            const std::optional<TRaekke> r = FindRaekke(Db, "analyse_fordeling", given.id(), false);
-            if (!r)
-                throw Afvist(kRaekkeUkendt);
-            TSqlStatement brugt(
-                Db, "SELECT analyse_nr FROM analyse_kolonne WHERE json_extract(medlemmer, '$.fordelingIdent') = ?1");
-            brugt.Bind(1, given.fordelingIdent());
-            while (brugt.Step()) {
-                if (Opdeling(int(brugt.Int(0))) == opdeling)
-                    throw Afvist(kFordelingBrugt);
-            }
-            TSqlStatement(Db, "DELETE FROM analyse_fordeling WHERE id = ?1").Bind(1, r->Row).Run();
+    Facade.deleteAnalyseFordeling(
+        TAccess::Change(Right::Types(UserGroup::DistrictUpdate)), [](TCall &C, TFacade::TDeleteAnalyseFordeling &A) {
+            const opgoerelsebilleder::TAnalyseFordelingState &given
+                = Hovedmodul::Given(A.fordeling, "Standardkolonnen");
+            const QChar opdeling = A.opdelingsKode.isNull() ? QLatin1Char(' ') : A.opdelingsKode;
+            C.Server.Db.Transaction([&](sqlite3 *Db) {
+                const std::optional<TRaekke> r = FindRaekke(Db, "analyse_fordeling", given.id(), false);
+                if (!r)
+                    throw Afvist(kRaekkeUkendt);
+                TSqlStatement brugt(Db,
+                    "SELECT analyse_nr FROM analyse_kolonne WHERE json_extract(medlemmer, '$.fordelingIdent') = ?1");
+                brugt.Bind(1, given.fordelingIdent());
+                while (brugt.Step()) {
+                    if (Opdeling(int(brugt.Int(0))) == opdeling)
+                        throw Afvist(kFordelingBrugt);
+                }
+                TSqlStatement(Db, "DELETE FROM analyse_fordeling WHERE id = ?1").Bind(1, r->Row).Run();
+            });
         });
-    });
-    Facade.listAnalyseEnhedsType(TAccess::Session, [](TCall &, TFacade::TListAnalyseEnhedsType &A) {
+    Facade.listAnalyseEnhedsType(TAccess::Read, [](TCall &, TFacade::TListAnalyseEnhedsType &A) {
         for (const TEnhedsType &e : kEnhedsTyper) {
             auto t = std::make_shared<opgoerelsebilleder::TAnalyseEnhedsTypeState>();
             t->setId(QString::number(e.Nr));
@@ -766,86 +777,92 @@ AnalyseNrDataStateArray SomListe(const QList<AnalyseNrDataState> &Linier)
 
 void RegisterBilleder(TFacade &Facade)
 {
-    Facade.listAnalyseBillede(TAccess::Session, [](TCall &C, TFacade::TListAnalyseBillede &A) {
+    Facade.listAnalyseBillede(TAccess::Read, [](TCall &C, TFacade::TListAnalyseBillede &A) {
         CheckOpdeling(A.analyseNr, A.opdelingsKode);
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
             return SomListe(Billede(Db, Billedet(Db, A.systemNummer, A.analyseNr, A.fraDato, A.tilDato)));
         });
     });
-    Facade.beregnAnalyseBillede(TAccess::Session, [](TCall &C, TFacade::TBeregnAnalyseBillede &A) {
+    Facade.beregnAnalyseBillede(TAccess::Read, [](TCall &C, TFacade::TBeregnAnalyseBillede &A) {
         CheckOpdeling(A.analyseNr, A.opdelingsKode);
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
             return SomListe(Beregnet(Db, Billedet(Db, A.systemNummer, A.analyseNr, A.fraDato, A.tilDato)));
         });
     });
-    Facade.saveAnalyseBillederListe(TAccess::Session, [](TCall &C, TFacade::TSaveAnalyseBillederListe &A) {
-        CheckOpdeling(A.analyseNr, A.opdelingsKode);
-        CheckLaast(A.opgoerelsesTilstand);
-        for (const AnalyseNrDataState &l : A.linier)
-            Hovedmodul::Given(l, "Analyselinien");
-        C.Server.Db.Transaction([&A](sqlite3 *Db) {
-            const TBillede b = Billedet(Db, A.systemNummer, A.analyseNr, A.fraDato, A.tilDato);
-            SletBillede(Db, b);
+    Facade.saveAnalyseBillederListe(TAccess::Change(Right::ByPlace("kredsnr", "systemNummer")),
+        [](TCall &C, TFacade::TSaveAnalyseBillederListe &A) {
+            CheckOpdeling(A.analyseNr, A.opdelingsKode);
+            CheckLaast(A.opgoerelsesTilstand);
             for (const AnalyseNrDataState &l : A.linier)
-                GemBilledLinie(Db, b, l);
+                Hovedmodul::Given(l, "Analyselinien");
+            C.Server.Db.Transaction([&A](sqlite3 *Db) {
+                const TBillede b = Billedet(Db, A.systemNummer, A.analyseNr, A.fraDato, A.tilDato);
+                SletBillede(Db, b);
+                for (const AnalyseNrDataState &l : A.linier)
+                    GemBilledLinie(Db, b, l);
+            });
         });
-    });
     // A changed figure (its change code "*") asks first; the line comes back as sent until confirmed.
-    Facade.saveAnalyseBilleder(TAccess::Session, [](TCall &C, TFacade::TSaveAnalyseBilleder &A) {
-        const TAnalyseNrDataState &given = Hovedmodul::Given(A.linie, "Analyselinien");
-        CheckLaast(A.opgoerelsesTilstand);
-        A.fejl.clear();
-        A.advarsler.clear();
-        A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
-            const TBillede b = Billedet(Db, A.systemNummer, A.analyseNr, A.fraDato, A.tilDato);
-            const AnalyseNrDataState nu = BilledLinie(Db, b, given.linieNr());
-            bool aendret = false;
-            for (const TDataKolonne &k : kData)
-                aendret
-                    = aendret || ((given.*k.Niv)() == QLatin1Char('*') && (given.*k.Data)() != (nu.get()->*k.Data)());
-            if (aendret && A.bekraeftelse != kBekraeftet) {
-                A.advarsler.append(Besked(kTalAendret, given.id(), QString::number(given.linieNr())));
-                return A.linie;
-            }
-            GemBilledLinie(Db, b, A.linie);
-            return BilledLinie(Db, b, given.linieNr());
+    Facade.saveAnalyseBilleder(
+        TAccess::Change(Right::ByPlace("kredsnr", "systemNummer")), [](TCall &C, TFacade::TSaveAnalyseBilleder &A) {
+            const TAnalyseNrDataState &given = Hovedmodul::Given(A.linie, "Analyselinien");
+            CheckLaast(A.opgoerelsesTilstand);
+            A.fejl.clear();
+            A.advarsler.clear();
+            A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
+                const TBillede b = Billedet(Db, A.systemNummer, A.analyseNr, A.fraDato, A.tilDato);
+                const AnalyseNrDataState nu = BilledLinie(Db, b, given.linieNr());
+                bool aendret = false;
+                for (const TDataKolonne &k : kData)
+                    aendret = aendret
+                        || ((given.*k.Niv)() == QLatin1Char('*') && (given.*k.Data)() != (nu.get()->*k.Data)());
+                if (aendret && A.bekraeftelse != kBekraeftet) {
+                    A.advarsler.append(Besked(kTalAendret, given.id(), QString::number(given.linieNr())));
+                    return A.linie;
+                }
+                GemBilledLinie(Db, b, A.linie);
+                return BilledLinie(Db, b, given.linieNr());
+            });
         });
-    });
-    Facade.ajourUdskrivLinie(TAccess::Session, [](TCall &C, TFacade::TAjourUdskrivLinie &A) {
-        const TAnalyseNrDataState &given = Hovedmodul::Given(A.linie, "Analyselinien");
-        A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
-            const TBillede b = Billedet(Db, A.systemNummer, A.analyseNr, A.fraDato, A.tilDato);
-            const AnalyseNrDataState l = BilledLinie(Db, b, given.linieNr());
-            l->setUdskrivLinie(given.udskrivLinie());
-            GemBilledLinie(Db, b, l);
-            return BilledLinie(Db, b, given.linieNr());
+    Facade.ajourUdskrivLinie(
+        TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TAjourUdskrivLinie &A) {
+            const TAnalyseNrDataState &given = Hovedmodul::Given(A.linie, "Analyselinien");
+            A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
+                const TBillede b = Billedet(Db, A.systemNummer, A.analyseNr, A.fraDato, A.tilDato);
+                const AnalyseNrDataState l = BilledLinie(Db, b, given.linieNr());
+                l->setUdskrivLinie(given.udskrivLinie());
+                GemBilledLinie(Db, b, l);
+                return BilledLinie(Db, b, given.linieNr());
+            });
         });
-    });
-    Facade.deleteAnalyseBillede(TAccess::Session, [](TCall &C, TFacade::TDeleteAnalyseBillede &A) {
-        CheckOpdeling(A.analyseNr, A.opdelingsKode);
-        CheckLaast(A.opgoerelsesTilstand);
-        C.Server.Db.Transaction(
-            [&A](sqlite3 *Db) { SletBillede(Db, Billedet(Db, A.systemNummer, A.analyseNr, A.fraDato, A.tilDato)); });
-    });
+    Facade.deleteAnalyseBillede(
+        TAccess::Change(Right::ByPlace("kredsnr", "systemNummer")), [](TCall &C, TFacade::TDeleteAnalyseBillede &A) {
+            CheckOpdeling(A.analyseNr, A.opdelingsKode);
+            CheckLaast(A.opgoerelsesTilstand);
+            C.Server.Db.Transaction([&A](sqlite3 *Db) {
+                SletBillede(Db, Billedet(Db, A.systemNummer, A.analyseNr, A.fraDato, A.tilDato));
+            });
+        });
     // Line -1 is every line; the deletion asks first.
-    Facade.deleteAnalyseBilledeLinie(TAccess::Session, [](TCall &C, TFacade::TDeleteAnalyseBilledeLinie &A) {
-        CheckOpdeling(A.analyseNr, A.opdelingsKode);
-        CheckLaast(A.opgoerelsesTilstand);
-        A.fejl.clear();
-        A.advarsler.clear();
-        C.Server.Db.Transaction([&A](sqlite3 *Db) {
-            const TBillede b = Billedet(Db, A.systemNummer, A.analyseNr, A.fraDato, A.tilDato);
-            if (A.linieNr != -1)
-                BilledLinie(Db, b, A.linieNr);
-            if (A.bekraeftelse != kBekraeftet) {
-                A.advarsler.append(A.linieNr == -1
-                        ? Besked(kSletAlleLinier, QString())
-                        : Besked(kSletLinie, LinieId(b, A.linieNr), QString::number(A.linieNr)));
-                return;
-            }
-            SletBillede(Db, b, A.linieNr == -1 ? std::nullopt : std::optional(A.linieNr));
+    Facade.deleteAnalyseBilledeLinie(TAccess::Change(Right::ByPlace("kredsnr", "systemNummer")),
+        [](TCall &C, TFacade::TDeleteAnalyseBilledeLinie &A) {
+            CheckOpdeling(A.analyseNr, A.opdelingsKode);
+            CheckLaast(A.opgoerelsesTilstand);
+            A.fejl.clear();
+            A.advarsler.clear();
+            C.Server.Db.Transaction([&A](sqlite3 *Db) {
+                const TBillede b = Billedet(Db, A.systemNummer, A.analyseNr, A.fraDato, A.tilDato);
+                if (A.linieNr != -1)
+                    BilledLinie(Db, b, A.linieNr);
+                if (A.bekraeftelse != kBekraeftet) {
+                    A.advarsler.append(A.linieNr == -1
+                            ? Besked(kSletAlleLinier, QString())
+                            : Besked(kSletLinie, LinieId(b, A.linieNr), QString::number(A.linieNr)));
+                    return;
+                }
+                SletBillede(Db, b, A.linieNr == -1 ? std::nullopt : std::optional(A.linieNr));
+            });
         });
-    });
 }
 
 // -- Demo ---------------------------------------------------------------------------------------------------

@@ -476,14 +476,14 @@ void RegisterHandlers(TDispatcher &D)
 {
     auto &facade = D.Serve<TFacade>();
 
-    facade.behandlIndkomstDisponering(TAccess::Session, [](TCall &C, TFacade::TBehandlIndkomstDisponering &A) {
+    facade.behandlIndkomstDisponering(TAccess::Read, [](TCall &C, TFacade::TBehandlIndkomstDisponering &A) {
         const TIn &in = Hovedmodul::Given(A.inParam, "Kaldets inddata");
         auto out = std::make_shared<TOut>();
         C.Server.Db.Transaction([&](sqlite3 *Db) { BehandlIndkomstDisponering(Db, in, *out); });
         A.outParam = out;
     });
 
-    facade.HentTestSkatteberegning(TAccess::Session, [](TCall &, TFacade::THentTestSkatteberegning &A) {
+    facade.HentTestSkatteberegning(TAccess::Read, [](TCall &, TFacade::THentTestSkatteberegning &A) {
         const QString param = A.param.trimmed();
         if (param.isEmpty())
             throw EStandinFault::InvalidState(QString::fromUtf8(kTomParameter.Text), kTomParameter.Code);
@@ -492,7 +492,7 @@ void RegisterHandlers(TDispatcher &D)
                        .arg(param);
     });
 
-    facade.hentFagoplysninger(TAccess::Session, [](TCall &C, TFacade::THentFagoplysninger &A) {
+    facade.hentFagoplysninger(TAccess::Read, [](TCall &C, TFacade::THentFagoplysninger &A) {
         A.Result = C.Server.Db.With([&](sqlite3 *Db) {
             KontrollerKreds(C, A.kredsnr);
             Opgoerelse::CheckPeriode(Db, A.fraDato, A.tilDato);
@@ -500,10 +500,11 @@ void RegisterHandlers(TDispatcher &D)
         });
     });
 
-    facade.markerOpgoerelseIBrug(TAccess::Session, [](TCall &C, TFacade::TMarkerOpgoerelseIBrug &A) {
-        C.Server.Db.Transaction(
-            [&](sqlite3 *Db) { MarkerIBrug(Db, C, A.systemNummer, A.iBrug, A.fraDato, A.tilDato); });
-    });
+    facade.markerOpgoerelseIBrug(
+        TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TMarkerOpgoerelseIBrug &A) {
+            C.Server.Db.Transaction(
+                [&](sqlite3 *Db) { MarkerIBrug(Db, C, A.systemNummer, A.iBrug, A.fraDato, A.tilDato); });
+        });
 }
 
 void CreateSchema(sqlite3 *Db)

@@ -286,7 +286,7 @@ void Behandl(sqlite3 *Db, const TCall &Call, const TOpgoerelseMomsInState &In, T
 
 void RegisterHandlers(TDispatcher &D)
 {
-    D.Serve<TFacade>().behandlOpgoerelseMoms(TAccess::Session, [](TCall &C, TFacade::TBehandlOpgoerelseMoms &A) {
+    D.Serve<TFacade>().behandlOpgoerelseMoms(TAccess::Read, [](TCall &C, TFacade::TBehandlOpgoerelseMoms &A) {
         const TOpgoerelseMomsInState &in = Hovedmodul::Given(A.inState, "Momsbilledets inddata");
         auto out = std::make_shared<TOpgoerelseMomsOutState>();
         C.Server.Db.Transaction([&](sqlite3 *Db) { Behandl(Db, C, in, *out); });

@@ -607,27 +607,30 @@ void Behandl(sqlite3 *Db, const TCall &Call, const opgoerelsebilleder::TPreviewI
 void RegisterHandlers(TDispatcher &D)
 {
     auto &facade = D.Serve<TFacade>();
-    facade.behandlPreview(TAccess::Session, [](TCall &C, TFacade::TBehandlPreview &A) {
+    facade.behandlPreview(TAccess::Read, [](TCall &C, TFacade::TBehandlPreview &A) {
         const auto &in = Hovedmodul::Given(A.inState, "Forhåndsvisningens inddata");
         auto out = std::make_shared<opgoerelsebilleder::TPreviewOutState>();
         C.Server.Db.Transaction([&](sqlite3 *Db) { Behandl(Db, C, in, *out); });
         A.outState = out;
     });
-    facade.savePreviewLinie(TAccess::Session, [](TCall &C, TFacade::TSavePreviewLinie &A) {
-        const auto &linie = Hovedmodul::Given(A.linie, "Linien");
-        A.Result = C.Server.Db.Transaction(
-            [&](sqlite3 *Db) { return GemLinie(Db, A.systemNummer, A.bestillingsnummer, linie); });
-    });
-    facade.saveBemPreview(TAccess::Session, [](TCall &C, TFacade::TSaveBemPreview &A) {
-        const auto &bemerkning = Hovedmodul::Given(A.bemerkning, "Bemærkningen");
-        A.Result = C.Server.Db.Transaction(
-            [&](sqlite3 *Db) { return GemBemerkning(Db, C, A.systemNummer, A.bestillingsnummer, bemerkning); });
-    });
-    facade.deleteBemPreview(TAccess::Session, [](TCall &C, TFacade::TDeleteBemPreview &A) {
-        const auto &bemerkning = Hovedmodul::Given(A.bemerkning, "Bemærkningen");
-        A.Result = C.Server.Db.Transaction(
-            [&](sqlite3 *Db) { return SletBemerkning(Db, A.systemNummer, A.bestillingsnummer, bemerkning); });
-    });
+    facade.savePreviewLinie(
+        TAccess::Change(Right::ByPlace("kredsnr", "systemNummer")), [](TCall &C, TFacade::TSavePreviewLinie &A) {
+            const auto &linie = Hovedmodul::Given(A.linie, "Linien");
+            A.Result = C.Server.Db.Transaction(
+                [&](sqlite3 *Db) { return GemLinie(Db, A.systemNummer, A.bestillingsnummer, linie); });
+        });
+    facade.saveBemPreview(
+        TAccess::Change(Right::ByPlace("kredsnr", "systemNummer")), [](TCall &C, TFacade::TSaveBemPreview &A) {
+            const auto &bemerkning = Hovedmodul::Given(A.bemerkning, "Bemærkningen");
+            A.Result = C.Server.Db.Transaction(
+                [&](sqlite3 *Db) { return GemBemerkning(Db, C, A.systemNummer, A.bestillingsnummer, bemerkning); });
+        });
+    facade.deleteBemPreview(
+        TAccess::Change(Right::ByPlace("kredsnr", "systemNummer")), [](TCall &C, TFacade::TDeleteBemPreview &A) {
+            const auto &bemerkning = Hovedmodul::Given(A.bemerkning, "Bemærkningen");
+            A.Result = C.Server.Db.Transaction(
+                [&](sqlite3 *Db) { return SletBemerkning(Db, A.systemNummer, A.bestillingsnummer, bemerkning); });
+        });
 }
 
 void CreateSchema(sqlite3 *Db)

@@ -130,7 +130,7 @@ constexpr TDemoKode kDemoKoder[] = {
 
 void RegisterProdgrene(TFacade &Facade)
 {
-    Facade.listProdgreneResultat(TAccess::Session, [](TCall &C, TFacade::TListProdgreneResultat &A) {
+    Facade.listProdgreneResultat(TAccess::Read, [](TCall &C, TFacade::TListProdgreneResultat &A) {
         A.prodgrene.clear();
         A.linier.clear();
         A.values.clear();

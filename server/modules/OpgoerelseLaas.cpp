@@ -244,20 +244,22 @@ void SeedLaasTekster(sqlite3 *Db)
 
 void RegisterLaas(TFacade &Facade)
 {
-    Facade.ophaevLaasPaaOpgoerelser(TAccess::Session, [](TCall &C, TFacade::TOphaevLaasPaaOpgoerelser &A) {
-        C.Server.Db.Transaction([&](sqlite3 *Db) {
-            CheckEjendom(Db, A.systemNummer);
-            Sikkerhed::RequireKredsRet(C, Db, A.systemNummer);
-            OphaevOpgaver(Db, A.systemNummer, A.opgaver, A.fejl);
+    Facade.ophaevLaasPaaOpgoerelser(TAccess::Change(Right::DistrictOfProperty("systemNummer")),
+        [](TCall &C, TFacade::TOphaevLaasPaaOpgoerelser &A) {
+            C.Server.Db.Transaction([&](sqlite3 *Db) {
+                CheckEjendom(Db, A.systemNummer);
+                Sikkerhed::RequireKredsRet(C, Db, A.systemNummer);
+                OphaevOpgaver(Db, A.systemNummer, A.opgaver, A.fejl);
+            });
         });
-    });
-    Facade.ophaevLaasPaaStatusSedler(TAccess::Session, [](TCall &C, TFacade::TOphaevLaasPaaStatusSedler &A) {
-        C.Server.Db.Transaction([&](sqlite3 *Db) {
-            CheckEjendom(Db, A.systemNummer);
-            Sikkerhed::RequireKredsRet(C, Db, A.systemNummer);
-            OphaevSedler(Db, A.systemNummer, A.sedler, A.meddelelser, A.fejl);
+    Facade.ophaevLaasPaaStatusSedler(TAccess::Change(Right::DistrictOfProperty("systemNummer")),
+        [](TCall &C, TFacade::TOphaevLaasPaaStatusSedler &A) {
+            C.Server.Db.Transaction([&](sqlite3 *Db) {
+                CheckEjendom(Db, A.systemNummer);
+                Sikkerhed::RequireKredsRet(C, Db, A.systemNummer);
+                OphaevSedler(Db, A.systemNummer, A.sedler, A.meddelelser, A.fejl);
+            });
         });
-    });
 }
 
 } // namespace Opgoerelse

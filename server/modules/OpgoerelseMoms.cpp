@@ -83,7 +83,7 @@ void CreateMomsSchema(sqlite3 *Db)
 
 void RegisterMoms(TFacade &Facade)
 {
-    Facade.beregnMomsEnergiOpgoerelse(TAccess::Session, [](TCall &C, TFacade::TBeregnMomsEnergiOpgoerelse &A) {
+    Facade.beregnMomsEnergiOpgoerelse(TAccess::Read, [](TCall &C, TFacade::TBeregnMomsEnergiOpgoerelse &A) {
         A.laasteSeNumre = C.Server.Db.Transaction(
             [&A](sqlite3 *Db) { return Beregn(Db, A.systemNummer, A.fraDato, A.tilDato, A.energi, A.svar); });
     });

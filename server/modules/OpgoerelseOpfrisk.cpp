@@ -247,7 +247,7 @@ void Opfrisk(sqlite3 *Db, int SystemNummer)
 
 void Register(opgoerelse::TOpgoerelseFacadeSkeleton &Facade)
 {
-    Facade.listOpfriskBerortEksterneData(TAccess::Session, [](TCall &C, TFacade::TListOpfriskBerortEksterneData &A) {
+    Facade.listOpfriskBerortEksterneData(TAccess::Read, [](TCall &C, TFacade::TListOpfriskBerortEksterneData &A) {
         A.Result = C.Server.Db.Transaction([&A](sqlite3 *Db) {
             SikrTabeller(Db);
             CheckEjendom(Db, A.systemNummer);
@@ -255,15 +255,16 @@ void Register(opgoerelse::TOpgoerelseFacadeSkeleton &Facade)
         });
     });
 
-    Facade.opfriskBeroertEksterneData(TAccess::Session, [](TCall &C, TFacade::TOpfriskBeroertEksterneData &A) {
-        C.Server.Db.Transaction([&A](sqlite3 *Db) {
-            SikrTabeller(Db);
-            Afgoer(Db, A.systemNummer, "opfrisk", A.udenSkat);
+    Facade.opfriskBeroertEksterneData(
+        TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TOpfriskBeroertEksterneData &A) {
+            C.Server.Db.Transaction([&A](sqlite3 *Db) {
+                SikrTabeller(Db);
+                Afgoer(Db, A.systemNummer, "opfrisk", A.udenSkat);
+            });
         });
-    });
 
     Facade.annullerOpfriskBerortEksterneData(
-        TAccess::Session, [](TCall &C, TFacade::TAnnullerOpfriskBerortEksterneData &A) {
+        TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TAnnullerOpfriskBerortEksterneData &A) {
             C.Server.Db.Transaction([&A](sqlite3 *Db) {
                 SikrTabeller(Db);
                 Afgoer(Db, A.systemNummer, "annuller", false);
@@ -272,19 +273,18 @@ void Register(opgoerelse::TOpgoerelseFacadeSkeleton &Facade)
 
     // Without stored options the answer has no id, so the client starts new ones; stored options are
     // fixed (the flag).
-    Facade.hentSupplerendeOpgoerelseTilvalg(
-        TAccess::Session, [](TCall &C, TFacade::THentSupplerendeOpgoerelseTilvalg &A) {
-            A.Result = C.Server.Db.Transaction([&A](sqlite3 *Db) {
-                SikrTabeller(Db);
-                CheckEjendom(Db, A.systemNummer);
-                auto tilvalg = StoredTilvalg(Db, A.systemNummer);
-                A.flag = tilvalg != nullptr;
-                return tilvalg ? tilvalg : std::make_shared<TSupplerendeOpgoerelseTilvalgState>();
-            });
+    Facade.hentSupplerendeOpgoerelseTilvalg(TAccess::Read, [](TCall &C, TFacade::THentSupplerendeOpgoerelseTilvalg &A) {
+        A.Result = C.Server.Db.Transaction([&A](sqlite3 *Db) {
+            SikrTabeller(Db);
+            CheckEjendom(Db, A.systemNummer);
+            auto tilvalg = StoredTilvalg(Db, A.systemNummer);
+            A.flag = tilvalg != nullptr;
+            return tilvalg ? tilvalg : std::make_shared<TSupplerendeOpgoerelseTilvalgState>();
         });
+    });
 
     Facade.gemSupplerendeOpgoerelseTilvalg(
-        TAccess::Session, [](TCall &C, TFacade::TGemSupplerendeOpgoerelseTilvalg &A) {
+        TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TGemSupplerendeOpgoerelseTilvalg &A) {
             const TSupplerendeOpgoerelseTilvalgState &tilvalg = Hovedmodul::Given(A.tilvalg, "Tilvalget");
             const QString initialer = Hovedmodul::Initialer(C);
             A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {

@@ -99,16 +99,16 @@ generel::PeriodeState Periode(int SystemNummer, int Fra, int Til)
 
 void RegisterPeriode(TFacade &Facade)
 {
-    Facade.hentStamopl(TAccess::Session, [](TCall &C, TFacade::THentStamopl &A) {
+    Facade.hentStamopl(TAccess::Read, [](TCall &C, TFacade::THentStamopl &A) {
         const TOpgavevalgState &opgave = Hovedmodul::Given(A.opgave, "Opgavevalget");
         A.Result
             = C.Server.Db.With([&](sqlite3 *Db) { return Stamopl(Db, A.systemNummer, A.fraDato, A.tilDato, opgave); });
     });
-    Facade.foreslaaOpgoerelsesPeriode(TAccess::Session, [](TCall &C, TFacade::TForeslaaOpgoerelsesPeriode &A) {
+    Facade.foreslaaOpgoerelsesPeriode(TAccess::Read, [](TCall &C, TFacade::TForeslaaOpgoerelsesPeriode &A) {
         Hovedmodul::Given(A.opgave, "Opgavevalget");
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) { return Forslag(Db, A.systemNummer); });
     });
-    Facade.checkModEksisterendeOpgaver(TAccess::Session, [](TCall &C, TFacade::TCheckModEksisterendeOpgaver &A) {
+    Facade.checkModEksisterendeOpgaver(TAccess::Read, [](TCall &C, TFacade::TCheckModEksisterendeOpgaver &A) {
         QStringList omraader;
         const std::pair<bool, const char *> valgt[]
             = {{A.moms, "Moms"}, {A.skat, "Skat"}, {A.drift, "Drift"}, {A.likv, "Likv"}};
@@ -119,7 +119,7 @@ void RegisterPeriode(TFacade &Facade)
         A.advarsler = C.Server.Db.With(
             [&](sqlite3 *Db) { return LaasteOverlap(Db, A.systemNummer, A.fraDato, A.tilDato, omraader); });
     });
-    Facade.erLandmandsOpgave(TAccess::Session, [](TCall &C, TFacade::TErLandmandsOpgave &A) {
+    Facade.erLandmandsOpgave(TAccess::Read, [](TCall &C, TFacade::TErLandmandsOpgave &A) {
         const generel::TPeriodeState &periode = Hovedmodul::Given(A.periode, "Perioden");
         A.Result = C.Server.Db.With([&](sqlite3 *Db) { return ErLandmandsOpgave(Db, A.systemNummer, periode); });
     });

@@ -171,7 +171,7 @@ void SeedStatusseddelDemo(sqlite3 *Db, int Aar)
 void RegisterStatusseddel(TFacade &Facade)
 {
     // The notice of a waiting slip comes with the answer; without one the list is empty.
-    Facade.findesStatusSeddel(TAccess::Session, [](TCall &C, TFacade::TFindesStatusSeddel &A) {
+    Facade.findesStatusSeddel(TAccess::Read, [](TCall &C, TFacade::TFindesStatusSeddel &A) {
         C.Server.Db.With([&A](sqlite3 *Db) {
             const qint64 seddel = VentendeSeddel(Db, A.systemNummer, A.fraDato, A.tilDato);
             A.Result = seddel != 0;
@@ -182,38 +182,41 @@ void RegisterStatusseddel(TFacade &Facade)
 
     // Without a waiting slip the answer is an error; on a first call a warning the user accepts with
     // the confirmation level.
-    Facade.overfoerStatusSeddel(TAccess::Session, [](TCall &C, TFacade::TOverfoerStatusSeddel &A) {
-        const QString initialer = Hovedmodul::Initialer(C);
-        C.Server.Db.Transaction([&](sqlite3 *Db) {
-            const qint64 seddel = VentendeSeddel(Db, A.systemNummer, A.fraDato, A.tilDato);
-            if (seddel == 0)
-                A.fejl.append(Besked(Db, kIngenStatusseddel, 0));
-            else if (A.bekraeftNiveau != kBekraeftet)
-                A.spoergsmaal.append(Besked(Db, kOverfoerOverskriver, seddel));
-            else
-                SaetTrin(Db, seddel, "overfoert", initialer);
+    Facade.overfoerStatusSeddel(
+        TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TOverfoerStatusSeddel &A) {
+            const QString initialer = Hovedmodul::Initialer(C);
+            C.Server.Db.Transaction([&](sqlite3 *Db) {
+                const qint64 seddel = VentendeSeddel(Db, A.systemNummer, A.fraDato, A.tilDato);
+                if (seddel == 0)
+                    A.fejl.append(Besked(Db, kIngenStatusseddel, 0));
+                else if (A.bekraeftNiveau != kBekraeftet)
+                    A.spoergsmaal.append(Besked(Db, kOverfoerOverskriver, seddel));
+                else
+                    SaetTrin(Db, seddel, "overfoert", initialer);
+            });
         });
-    });
 
-    Facade.afvisStatusSeddel(TAccess::Session, [](TCall &C, TFacade::TAfvisStatusSeddel &A) {
-        const QString initialer = Hovedmodul::Initialer(C);
-        C.Server.Db.Transaction([&](sqlite3 *Db) {
-            const qint64 seddel = VentendeSeddel(Db, A.systemNummer, A.fraDato, A.tilDato);
-            if (seddel == 0)
-                throw Hovedmodul::Refusal(Db, kIngenStatusseddel);
-            SaetTrin(Db, seddel, "afvist", initialer);
+    Facade.afvisStatusSeddel(
+        TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TAfvisStatusSeddel &A) {
+            const QString initialer = Hovedmodul::Initialer(C);
+            C.Server.Db.Transaction([&](sqlite3 *Db) {
+                const qint64 seddel = VentendeSeddel(Db, A.systemNummer, A.fraDato, A.tilDato);
+                if (seddel == 0)
+                    throw Hovedmodul::Refusal(Db, kIngenStatusseddel);
+                SaetTrin(Db, seddel, "afvist", initialer);
+            });
         });
-    });
 
     // Cancelling puts the decision off: the slip keeps waiting.
-    Facade.annullerStatusSeddel(TAccess::Session, [](TCall &C, TFacade::TAnnullerStatusSeddel &A) {
-        C.Server.Db.With([&A](sqlite3 *Db) {
-            if (VentendeSeddel(Db, A.systemNummer, A.fraDato, A.tilDato) == 0)
-                throw Hovedmodul::Refusal(Db, kIngenStatusseddel);
+    Facade.annullerStatusSeddel(
+        TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TAnnullerStatusSeddel &A) {
+            C.Server.Db.With([&A](sqlite3 *Db) {
+                if (VentendeSeddel(Db, A.systemNummer, A.fraDato, A.tilDato) == 0)
+                    throw Hovedmodul::Refusal(Db, kIngenStatusseddel);
+            });
         });
-    });
 
-    Facade.hentStatusSedler(TAccess::Session, [](TCall &C, TFacade::THentStatusSedler &A) {
+    Facade.hentStatusSedler(TAccess::Read, [](TCall &C, TFacade::THentStatusSedler &A) {
         C.Server.Db.With([&A](sqlite3 *Db) {
             CheckEjendom(Db, A.systemNummer);
             TSqlStatement q(Db,
@@ -226,7 +229,7 @@ void RegisterStatusseddel(TFacade &Facade)
     });
 
     // An id that names no slip has no lines.
-    Facade.hentStatusSeddelLinier(TAccess::Session, [](TCall &C, TFacade::THentStatusSeddelLinier &A) {
+    Facade.hentStatusSeddelLinier(TAccess::Read, [](TCall &C, TFacade::THentStatusSeddelLinier &A) {
         C.Server.Db.With([&A](sqlite3 *Db) {
             TSqlStatement q(Db,
                 "SELECT id, data_type AS dataType, tekst AS tekst, benaevnelse AS benaevnelse, oplysning AS oplysning, "

@@ -291,7 +291,7 @@ void RegisterHandlers(TDispatcher &D)
 {
     auto &facade = D.Serve<TFacade>();
 
-    facade.hentOverspringsOplysninger(TAccess::Session, [](TCall &C, TFacade::THentOverspringsOplysninger &A) {
+    facade.hentOverspringsOplysninger(TAccess::Read, [](TCall &C, TFacade::THentOverspringsOplysninger &A) {
         CheckArt(A.art);
         C.Server.Db.With([&A](sqlite3 *Db) {
             CheckNiveau(Db, A.kredsNummer, A.systemNummer);
@@ -301,38 +301,39 @@ void RegisterHandlers(TDispatcher &D)
     });
 
     // Stored under the level and field; the answer is the setting as stored, with the id of that level.
-    facade.gemOverspringsOplysninger(TAccess::Session, [](TCall &C, TFacade::TGemOverspringsOplysninger &A) {
-        const opsaetning::TFeltOverspringState &overspring = Given(A.overspring, "Feltoverspringet");
-        CheckArt(A.art);
-        A.Result = C.Server.Db.Transaction([&A, &overspring](sqlite3 *Db) {
-            CheckNiveau(Db, A.kredsNummer, A.systemNummer);
-            TSqlStatement felt(
-                Db, "SELECT 1 FROM overspring_felt WHERE kreds_nr = ?1 AND art = ?2 AND felt_nummer = ?3");
-            felt.Bind(1, A.kredsNummer).Bind(2, A.art).Bind(3, overspring.feltNummer());
-            if (!felt.Step())
-                throw Afvisning(QStringLiteral("Ukendt felt: %1.").arg(overspring.feltNummer()));
-            QString maerker;
-            CheckOverspring(overspring, Kolonner(Db, A.kredsNummer, A.art).size(), maerker);
-            TSqlStatement(Db,
-                "INSERT INTO overspring (kreds_nr, system_nummer, art, felt_nummer, vaerdier, maerker) "
-                "VALUES (?1, ?2, ?3, ?4, ?5, ?6) "
-                "ON CONFLICT (kreds_nr, system_nummer, art, felt_nummer) DO UPDATE SET vaerdier = ?5, maerker = ?6")
-                .Bind(1, A.kredsNummer)
-                .Bind(2, A.systemNummer)
-                .Bind(3, A.art)
-                .Bind(4, overspring.feltNummer())
-                .Bind(5, overspring.vaerdier())
-                .Bind(6, maerker)
-                .Run();
-            TSqlStatement q(Db, std::string(kSelectOverspring) + "AND f.felt_nummer = ?4");
-            q.Bind(1, A.kredsNummer).Bind(2, A.art).Bind(3, A.systemNummer).Bind(4, overspring.feltNummer());
-            q.Step();
-            return Overspring(q, A.kredsNummer, A.systemNummer, A.art);
+    facade.gemOverspringsOplysninger(TAccess::Change(Right::ByPlace("kredsNummer", "systemNummer")),
+        [](TCall &C, TFacade::TGemOverspringsOplysninger &A) {
+            const opsaetning::TFeltOverspringState &overspring = Given(A.overspring, "Feltoverspringet");
+            CheckArt(A.art);
+            A.Result = C.Server.Db.Transaction([&A, &overspring](sqlite3 *Db) {
+                CheckNiveau(Db, A.kredsNummer, A.systemNummer);
+                TSqlStatement felt(
+                    Db, "SELECT 1 FROM overspring_felt WHERE kreds_nr = ?1 AND art = ?2 AND felt_nummer = ?3");
+                felt.Bind(1, A.kredsNummer).Bind(2, A.art).Bind(3, overspring.feltNummer());
+                if (!felt.Step())
+                    throw Afvisning(QStringLiteral("Ukendt felt: %1.").arg(overspring.feltNummer()));
+                QString maerker;
+                CheckOverspring(overspring, Kolonner(Db, A.kredsNummer, A.art).size(), maerker);
+                TSqlStatement(Db,
+                    "INSERT INTO overspring (kreds_nr, system_nummer, art, felt_nummer, vaerdier, maerker) "
+                    "VALUES (?1, ?2, ?3, ?4, ?5, ?6) "
+                    "ON CONFLICT (kreds_nr, system_nummer, art, felt_nummer) DO UPDATE SET vaerdier = ?5, maerker = ?6")
+                    .Bind(1, A.kredsNummer)
+                    .Bind(2, A.systemNummer)
+                    .Bind(3, A.art)
+                    .Bind(4, overspring.feltNummer())
+                    .Bind(5, overspring.vaerdier())
+                    .Bind(6, maerker)
+                    .Run();
+                TSqlStatement q(Db, std::string(kSelectOverspring) + "AND f.felt_nummer = ?4");
+                q.Bind(1, A.kredsNummer).Bind(2, A.art).Bind(3, A.systemNummer).Bind(4, overspring.feltNummer());
+                q.Step();
+                return Overspring(q, A.kredsNummer, A.systemNummer, A.art);
+            });
         });
-    });
 
     // A property without a stored line answers a line without id: no defaults.
-    facade.hentForvalgsLinie(TAccess::Session, [](TCall &C, TFacade::THentForvalgsLinie &A) {
+    facade.hentForvalgsLinie(TAccess::Read, [](TCall &C, TFacade::THentForvalgsLinie &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
             CheckEjendom(Db, A.systemNummer);
             auto forvalg = std::make_shared<opsaetning::TForvalgState>();
@@ -349,31 +350,32 @@ void RegisterHandlers(TDispatcher &D)
         });
     });
 
-    facade.gemForvalgsLinie(TAccess::Session, [](TCall &C, TFacade::TGemForvalgsLinie &A) {
-        const opsaetning::TForvalgState &forvalg = Given(A.forvalg, "Forvalgslinien");
-        CheckForvalg(forvalg);
-        C.Server.Db.With([&A, &forvalg](sqlite3 *Db) {
-            CheckEjendom(Db, A.systemNummer);
-            TSqlStatement(Db,
-                "INSERT INTO forvalgslinie (system_nummer, dag, maaned, aar, post_type, idfelt1, idfelt2, "
-                "bilags_nummer, link) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9) ON CONFLICT (system_nummer) DO "
-                "UPDATE SET dag = ?2, maaned = ?3, aar = ?4, post_type = ?5, idfelt1 = ?6, idfelt2 = ?7, "
-                "bilags_nummer = ?8, link = ?9")
-                .Bind(1, A.systemNummer)
-                .Bind(2, forvalg.dag())
-                .Bind(3, forvalg.maaned())
-                .Bind(4, forvalg.aar())
-                .Bind(5, forvalg.postType())
-                .Bind(6, forvalg.idfelt1())
-                .Bind(7, forvalg.idfelt2())
-                .Bind(8, forvalg.bilagsNummer())
-                .Bind(9, forvalg.link())
-                .Run();
+    facade.gemForvalgsLinie(
+        TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TGemForvalgsLinie &A) {
+            const opsaetning::TForvalgState &forvalg = Given(A.forvalg, "Forvalgslinien");
+            CheckForvalg(forvalg);
+            C.Server.Db.With([&A, &forvalg](sqlite3 *Db) {
+                CheckEjendom(Db, A.systemNummer);
+                TSqlStatement(Db,
+                    "INSERT INTO forvalgslinie (system_nummer, dag, maaned, aar, post_type, idfelt1, idfelt2, "
+                    "bilags_nummer, link) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9) ON CONFLICT (system_nummer) DO "
+                    "UPDATE SET dag = ?2, maaned = ?3, aar = ?4, post_type = ?5, idfelt1 = ?6, idfelt2 = ?7, "
+                    "bilags_nummer = ?8, link = ?9")
+                    .Bind(1, A.systemNummer)
+                    .Bind(2, forvalg.dag())
+                    .Bind(3, forvalg.maaned())
+                    .Bind(4, forvalg.aar())
+                    .Bind(5, forvalg.postType())
+                    .Bind(6, forvalg.idfelt1())
+                    .Bind(7, forvalg.idfelt2())
+                    .Bind(8, forvalg.bilagsNummer())
+                    .Bind(9, forvalg.link())
+                    .Run();
+            });
         });
-    });
 
     // Shown until the property's user switches it off.
-    facade.visToolbar(TAccess::Session, [](TCall &C, TFacade::TVisToolbar &A) {
+    facade.visToolbar(TAccess::Read, [](TCall &C, TFacade::TVisToolbar &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
             CheckEjendom(Db, A.systemNummer);
             TSqlStatement q(Db, "SELECT vis FROM vis_toolbar WHERE system_nummer = ?1");
@@ -382,7 +384,7 @@ void RegisterHandlers(TDispatcher &D)
         });
     });
 
-    facade.gemVisToolbar(TAccess::Session, [](TCall &C, TFacade::TGemVisToolbar &A) {
+    facade.gemVisToolbar(TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TGemVisToolbar &A) {
         C.Server.Db.With([&A](sqlite3 *Db) {
             CheckEjendom(Db, A.systemNummer);
             TSqlStatement(Db,
@@ -396,7 +398,7 @@ void RegisterHandlers(TDispatcher &D)
 
     // The district's members from the district's row; a property's own ones from its row, 0 at the
     // district level.
-    facade.hentGenerelOpsaetning(TAccess::Session, [](TCall &C, TFacade::THentGenerelOpsaetning &A) {
+    facade.hentGenerelOpsaetning(TAccess::Read, [](TCall &C, TFacade::THentGenerelOpsaetning &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
             CheckNiveau(Db, A.kredsNummer, A.systemNummer);
             const TNiveauOpsaetning kreds = ReadNiveau(Db, A.kredsNummer, kKredsNiveau);
@@ -423,35 +425,37 @@ void RegisterHandlers(TDispatcher &D)
 
     // Each level stores its own members. The other level's members must come back as read, so that
     // nothing the caller changed there is silently dropped.
-    facade.gemGenerelOpsaetning(TAccess::Session, [](TCall &C, TFacade::TGemGenerelOpsaetning &A) {
-        const opsaetning::TGenerelOpsaetningState &opsaetning = Given(A.opsaetning, "Opsætningen");
-        const bool kredsNiveau = A.systemNummer == kKredsNiveau;
-        const TNiveauOpsaetning egen = kredsNiveau ? KredsDel(opsaetning) : EjendomsDel(opsaetning);
-        CheckNiveauOpsaetning(egen, kredsNiveau);
-        C.Server.Db.Transaction([&](sqlite3 *Db) {
-            CheckNiveau(Db, A.kredsNummer, A.systemNummer);
-            if (kredsNiveau && EjendomsDel(opsaetning) != TNiveauOpsaetning())
-                throw Afvisning(QStringLiteral("Ejendommens opsætning gemmes på ejendomsniveau."));
-            if (!kredsNiveau && KredsDel(opsaetning) != ReadNiveau(Db, A.kredsNummer, kKredsNiveau))
-                throw Afvisning(QStringLiteral("Kredsens opsætning gemmes på kredsniveau."));
-            TSqlStatement(Db,
-                "INSERT INTO generel_opsaetning (kreds_nr, system_nummer, kolonne_sekvens, vis_posteringstekst, "
-                "vis_kontoplan, vis_kolonne_raekkefoelge, vis_kolonner, vis_produktionsgren, moms_anvendelse) "
-                "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9) ON CONFLICT (kreds_nr, system_nummer) DO UPDATE SET "
-                "kolonne_sekvens = ?3, vis_posteringstekst = ?4, vis_kontoplan = ?5, vis_kolonne_raekkefoelge = ?6, "
-                "vis_kolonner = ?7, vis_produktionsgren = ?8, moms_anvendelse = ?9")
-                .Bind(1, A.kredsNummer)
-                .Bind(2, A.systemNummer)
-                .Bind(3, egen.KolonneSekvens)
-                .Bind(4, egen.VisPosteringsTekst)
-                .Bind(5, egen.VisKontoplan)
-                .Bind(6, egen.VisKolonneRaekkeFoelge)
-                .Bind(7, egen.VisKolonner)
-                .Bind(8, egen.VisProduktionsgren)
-                .Bind(9, egen.MomsAnvendelse ? 1 : 0)
-                .Run();
+    facade.gemGenerelOpsaetning(TAccess::Change(Right::ByPlace("kredsNummer", "systemNummer")),
+        [](TCall &C, TFacade::TGemGenerelOpsaetning &A) {
+            const opsaetning::TGenerelOpsaetningState &opsaetning = Given(A.opsaetning, "Opsætningen");
+            const bool kredsNiveau = A.systemNummer == kKredsNiveau;
+            const TNiveauOpsaetning egen = kredsNiveau ? KredsDel(opsaetning) : EjendomsDel(opsaetning);
+            CheckNiveauOpsaetning(egen, kredsNiveau);
+            C.Server.Db.Transaction([&](sqlite3 *Db) {
+                CheckNiveau(Db, A.kredsNummer, A.systemNummer);
+                if (kredsNiveau && EjendomsDel(opsaetning) != TNiveauOpsaetning())
+                    throw Afvisning(QStringLiteral("Ejendommens opsætning gemmes på ejendomsniveau."));
+                if (!kredsNiveau && KredsDel(opsaetning) != ReadNiveau(Db, A.kredsNummer, kKredsNiveau))
+                    throw Afvisning(QStringLiteral("Kredsens opsætning gemmes på kredsniveau."));
+                TSqlStatement(Db,
+                    "INSERT INTO generel_opsaetning (kreds_nr, system_nummer, kolonne_sekvens, vis_posteringstekst, "
+                    "vis_kontoplan, vis_kolonne_raekkefoelge, vis_kolonner, vis_produktionsgren, moms_anvendelse) "
+                    "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9) ON CONFLICT (kreds_nr, system_nummer) DO UPDATE SET "
+                    "kolonne_sekvens = ?3, vis_posteringstekst = ?4, vis_kontoplan = ?5, vis_kolonne_raekkefoelge = "
+                    "?6, "
+                    "vis_kolonner = ?7, vis_produktionsgren = ?8, moms_anvendelse = ?9")
+                    .Bind(1, A.kredsNummer)
+                    .Bind(2, A.systemNummer)
+                    .Bind(3, egen.KolonneSekvens)
+                    .Bind(4, egen.VisPosteringsTekst)
+                    .Bind(5, egen.VisKontoplan)
+                    .Bind(6, egen.VisKolonneRaekkeFoelge)
+                    .Bind(7, egen.VisKolonner)
+                    .Bind(8, egen.VisProduktionsgren)
+                    .Bind(9, egen.MomsAnvendelse ? 1 : 0)
+                    .Run();
+            });
         });
-    });
 }
 
 void CreateSchema(sqlite3 *Db)

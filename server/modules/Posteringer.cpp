@@ -473,14 +473,15 @@ void RegisterHandlers(TDispatcher &D)
 
     // Both postings or neither: the errors of either keep both from being stored; the stored ones come
     // back with their ids and running numbers, linked to each other.
-    facade.savePostering(TAccess::Session, [](TCall &C, TFacade::TSavePostering &A) {
-        C.Server.Db.Transaction([&](sqlite3 *Db) {
-            Posteringer::GemMedModpostering(Db, C, A.postering, A.modPostering, A.fejl, A.fejlModpost);
+    facade.savePostering(
+        TAccess::Change(Right::Property("postering.systemNummer")), [](TCall &C, TFacade::TSavePostering &A) {
+            C.Server.Db.Transaction([&](sqlite3 *Db) {
+                Posteringer::GemMedModpostering(Db, C, A.postering, A.modPostering, A.fejl, A.fejlModpost);
+            });
         });
-    });
 
     // kontoSpec -1 is every sub-account of the basic account.
-    facade.udtraekKontokort(TAccess::Session, [](TCall &C, TFacade::TUdtraekKontokort &A) {
+    facade.udtraekKontokort(TAccess::Read, [](TCall &C, TFacade::TUdtraekKontokort &A) {
         const generel::TPeriodeState &periode = Hovedmodul::Given(A.periode, "Perioden");
         const bool alle = A.kontoSpec < 0;
         const TKortFilter filter{A.systemNummer, periode.fraDato(),
@@ -495,7 +496,7 @@ void RegisterHandlers(TDispatcher &D)
         });
     });
 
-    facade.hentFlytninger(TAccess::Session, [](TCall &C, TFacade::THentFlytninger &A) {
+    facade.hentFlytninger(TAccess::Read, [](TCall &C, TFacade::THentFlytninger &A) {
         C.Server.Db.With([&](sqlite3 *Db) {
             TSqlStatement q(Db,
                 std::string("SELECT ") + kFlytningKolonner + " FROM flytning WHERE " + NiveauBetingelse(A.niveau)
@@ -507,138 +508,145 @@ void RegisterHandlers(TDispatcher &D)
         });
     });
 
-    facade.hentNaesteFlytning(TAccess::Session, [](TCall &C, TFacade::THentNaesteFlytning &A) {
+    facade.hentNaesteFlytning(TAccess::Read, [](TCall &C, TFacade::THentNaesteFlytning &A) {
         const qint64 id = C.Server.Db.With([&A](sqlite3 *Db) { return NaesteFlytning(Db, A.systemnr); });
         A.Result = id == 0 ? QString() : Hovedmodul::IdOfRow(id);
     });
 
     // The two accounts must differ. A property's order that would move nothing is a warning that the
     // user confirms (bekraeftelse 1) before it is stored.
-    facade.gemFlytning(TAccess::Session, [](TCall &C, TFacade::TGemFlytning &A) {
-        const TFlytningAfPosterState &f = Hovedmodul::Given(A.flytning, "Flytningen");
-        const int fra = f.kontoGrundFra() * 100 + f.kontoSpecFra();
-        const int til = f.kontoGrundTil() * 100 + f.kontoSpecTil();
-        if (fra == til)
-            throw EStandinFault::InvalidState(
-                QStringLiteral("Der kan ikke flyttes fra og til samme konto (%1).").arg(fra, 6, 10, QChar(u'0')),
-                kSammeKonto);
-        const QString initialer = Hovedmodul::Initialer(C);
-        C.Server.Db.Transaction([&](sqlite3 *Db) {
-            const QChar niveau = f.niveau();
-            const int nummer = niveau == u'E' ? f.systemnr() : f.kredsnr();
-            const std::string paaNiveau = NiveauBetingelse(niveau);
-            qint64 row = Hovedmodul::RowOfId(f.id());
-            if (row != 0) {
-                const posteringer::FlytningAfPosterState gemt = LaesFlytning(Db, row);
-                if (gemt->flyttetDato() != 0)
-                    throw EStandinFault::InvalidState(QStringLiteral("Flytningen er udført."), kFlytningUdfoert);
-            }
-            if (niveau == u'E' && A.bekraeftelse == 0) {
-                const auto [kontoFra, kontoTil] = FraKonti(f);
-                TSqlStatement q(
-                    Db, "SELECT 1 FROM postering WHERE system_nummer = ?1 AND konto BETWEEN ?2 AND ?3 AND dato >= ?4");
-                q.Bind(1, f.systemnr()).Bind(2, kontoFra).Bind(3, kontoTil).Bind(4, f.startDato());
-                if (!q.Step()) {
-                    A.fejl.append(Besked(kIngenPosteringer,
-                        QStringLiteral("Der er ingen posteringer at flytte fra konto %1.").arg(fra, 6, 10, QChar(u'0')),
-                        f.id()));
-                    return;
+    facade.gemFlytning(TAccess::Change(Right::ByPlace("flytning.kredsnr", "flytning.systemnr")),
+        [](TCall &C, TFacade::TGemFlytning &A) {
+            const TFlytningAfPosterState &f = Hovedmodul::Given(A.flytning, "Flytningen");
+            const int fra = f.kontoGrundFra() * 100 + f.kontoSpecFra();
+            const int til = f.kontoGrundTil() * 100 + f.kontoSpecTil();
+            if (fra == til)
+                throw EStandinFault::InvalidState(
+                    QStringLiteral("Der kan ikke flyttes fra og til samme konto (%1).").arg(fra, 6, 10, QChar(u'0')),
+                    kSammeKonto);
+            const QString initialer = Hovedmodul::Initialer(C);
+            C.Server.Db.Transaction([&](sqlite3 *Db) {
+                const QChar niveau = f.niveau();
+                const int nummer = niveau == u'E' ? f.systemnr() : f.kredsnr();
+                const std::string paaNiveau = NiveauBetingelse(niveau);
+                qint64 row = Hovedmodul::RowOfId(f.id());
+                if (row != 0) {
+                    const posteringer::FlytningAfPosterState gemt = LaesFlytning(Db, row);
+                    if (gemt->flyttetDato() != 0)
+                        throw EStandinFault::InvalidState(QStringLiteral("Flytningen er udført."), kFlytningUdfoert);
                 }
-            }
-            int indtastningsnr = f.indtastningsnr();
-            if (row == 0) {
-                TSqlStatement q(Db, "SELECT COALESCE(MAX(indtastningsnr), 0) + 1 FROM flytning WHERE " + paaNiveau);
-                q.Bind(1, nummer);
-                q.Step();
-                indtastningsnr = int(q.Int(0));
-            }
-            TSqlStatement(Db,
-                "INSERT INTO flytning (id, niveau, systemnr, kredsnr, indtastningsnr, konto_fra, konto_fra_tekst, "
-                "konto_til, konto_til_tekst, start_dato, regnskab, okonomi_styring, kontoplan1, kontoplan5, "
-                "bestil_flyt, bestil_udskrift, alle_spec, ajour_dato, ajour_klok, ajour_ini) VALUES (NULLIF(?1, 0), "
-                "?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19, ?20) "
-                "ON CONFLICT (id) DO UPDATE SET konto_fra = ?6, konto_fra_tekst = ?7, konto_til = ?8, "
-                "konto_til_tekst = ?9, start_dato = ?10, regnskab = ?11, okonomi_styring = ?12, kontoplan1 = ?13, "
-                "kontoplan5 = ?14, bestil_flyt = ?15, bestil_udskrift = ?16, alle_spec = ?17, ajour_dato = ?18, "
-                "ajour_klok = ?19, ajour_ini = ?20")
-                .Bind(1, row)
-                .Bind(2, QString(niveau))
-                .Bind(3, f.systemnr())
-                .Bind(4, f.kredsnr())
-                .Bind(5, indtastningsnr)
-                .Bind(6, fra)
-                .Bind(7, f.kontoFraTekst())
-                .Bind(8, til)
-                .Bind(9, f.kontoTilTekst())
-                .Bind(10, f.startDato())
-                .Bind(11, f.regnskab() ? 1 : 0)
-                .Bind(12, f.okonomiStyring() ? 1 : 0)
-                .Bind(13, f.kontoplan1() ? 1 : 0)
-                .Bind(14, f.kontoplan5() ? 1 : 0)
-                .Bind(15, f.bestilFlyt() ? 1 : 0)
-                .Bind(16, f.bestilUdskrift() ? 1 : 0)
-                .Bind(17, f.alleSpec() ? 1 : 0)
-                .Bind(18, Hovedmodul::Today())
-                .Bind(19, Klokken())
-                .Bind(20, initialer)
-                .Run();
-            A.flytning = LaesFlytning(Db, row != 0 ? row : sqlite3_last_insert_rowid(Db));
+                if (niveau == u'E' && A.bekraeftelse == 0) {
+                    const auto [kontoFra, kontoTil] = FraKonti(f);
+                    TSqlStatement q(Db,
+                        "SELECT 1 FROM postering WHERE system_nummer = ?1 AND konto BETWEEN ?2 AND ?3 AND dato >= ?4");
+                    q.Bind(1, f.systemnr()).Bind(2, kontoFra).Bind(3, kontoTil).Bind(4, f.startDato());
+                    if (!q.Step()) {
+                        A.fejl.append(Besked(kIngenPosteringer,
+                            QStringLiteral("Der er ingen posteringer at flytte fra konto %1.")
+                                .arg(fra, 6, 10, QChar(u'0')),
+                            f.id()));
+                        return;
+                    }
+                }
+                int indtastningsnr = f.indtastningsnr();
+                if (row == 0) {
+                    TSqlStatement q(Db, "SELECT COALESCE(MAX(indtastningsnr), 0) + 1 FROM flytning WHERE " + paaNiveau);
+                    q.Bind(1, nummer);
+                    q.Step();
+                    indtastningsnr = int(q.Int(0));
+                }
+                TSqlStatement(Db,
+                    "INSERT INTO flytning (id, niveau, systemnr, kredsnr, indtastningsnr, konto_fra, konto_fra_tekst, "
+                    "konto_til, konto_til_tekst, start_dato, regnskab, okonomi_styring, kontoplan1, kontoplan5, "
+                    "bestil_flyt, bestil_udskrift, alle_spec, ajour_dato, ajour_klok, ajour_ini) VALUES (NULLIF(?1, "
+                    "0), "
+                    "?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19, ?20) "
+                    "ON CONFLICT (id) DO UPDATE SET konto_fra = ?6, konto_fra_tekst = ?7, konto_til = ?8, "
+                    "konto_til_tekst = ?9, start_dato = ?10, regnskab = ?11, okonomi_styring = ?12, kontoplan1 = ?13, "
+                    "kontoplan5 = ?14, bestil_flyt = ?15, bestil_udskrift = ?16, alle_spec = ?17, ajour_dato = ?18, "
+                    "ajour_klok = ?19, ajour_ini = ?20")
+                    .Bind(1, row)
+                    .Bind(2, QString(niveau))
+                    .Bind(3, f.systemnr())
+                    .Bind(4, f.kredsnr())
+                    .Bind(5, indtastningsnr)
+                    .Bind(6, fra)
+                    .Bind(7, f.kontoFraTekst())
+                    .Bind(8, til)
+                    .Bind(9, f.kontoTilTekst())
+                    .Bind(10, f.startDato())
+                    .Bind(11, f.regnskab() ? 1 : 0)
+                    .Bind(12, f.okonomiStyring() ? 1 : 0)
+                    .Bind(13, f.kontoplan1() ? 1 : 0)
+                    .Bind(14, f.kontoplan5() ? 1 : 0)
+                    .Bind(15, f.bestilFlyt() ? 1 : 0)
+                    .Bind(16, f.bestilUdskrift() ? 1 : 0)
+                    .Bind(17, f.alleSpec() ? 1 : 0)
+                    .Bind(18, Hovedmodul::Today())
+                    .Bind(19, Klokken())
+                    .Bind(20, initialer)
+                    .Run();
+                A.flytning = LaesFlytning(Db, row != 0 ? row : sqlite3_last_insert_rowid(Db));
+            });
         });
-    });
 
-    facade.sletFlytning(TAccess::Session, [](TCall &C, TFacade::TSletFlytning &A) {
-        C.Server.Db.Transaction([&](sqlite3 *Db) {
-            const posteringer::FlytningAfPosterState f = LaesFlytning(Db, Hovedmodul::RowOfId(A.id));
-            if (f->flyttetDato() != 0)
-                throw EStandinFault::InvalidState(QStringLiteral("Flytningen er udført."), kFlytningUdfoert);
-            TSqlStatement(Db, "DELETE FROM flytning WHERE id = ?1").Bind(1, Hovedmodul::RowOfId(A.id)).Run();
-            A.flytningVenter = Venter(Db, A.niveau, A.niveau == u'E' ? f->systemnr() : f->kredsnr());
+    facade.sletFlytning(
+        TAccess::Change(Right::Stored("id", "SELECT kredsnr, systemnr FROM flytning WHERE id = CAST(?1 AS INTEGER)")),
+        [](TCall &C, TFacade::TSletFlytning &A) {
+            C.Server.Db.Transaction([&](sqlite3 *Db) {
+                const posteringer::FlytningAfPosterState f = LaesFlytning(Db, Hovedmodul::RowOfId(A.id));
+                if (f->flyttetDato() != 0)
+                    throw EStandinFault::InvalidState(QStringLiteral("Flytningen er udført."), kFlytningUdfoert);
+                TSqlStatement(Db, "DELETE FROM flytning WHERE id = ?1").Bind(1, Hovedmodul::RowOfId(A.id)).Run();
+                A.flytningVenter = Venter(Db, A.niveau, A.niveau == u'E' ? f->systemnr() : f->kredsnr());
+            });
         });
-    });
 
     // Carries out the property's next waiting order on its postings from the start date on; the
     // counter-postings keep theirs.
-    facade.flytPosteringerFraEenKonto(TAccess::Session, [](TCall &C, TFacade::TFlytPosteringerFraEenKonto &A) {
-        const QString initialer = Hovedmodul::Initialer(C);
-        C.Server.Db.Transaction([&](sqlite3 *Db) {
-            const qint64 row = NaesteFlytning(Db, A.systemnr);
-            if (row == 0) {
-                A.flytning = std::make_shared<TFlytningAfPosterState>();
-                A.flytning->setNiveau(QChar(u'E'));
-                A.flytningVenter = false;
-                return;
-            }
-            const posteringer::FlytningAfPosterState f = LaesFlytning(Db, row);
-            const auto [kontoFra, kontoTil] = FraKonti(*f);
-            const int grundTil = f->kontoGrundTil();
-            TSqlStatement(Db,
-                "UPDATE postering SET konto = CASE WHEN ?5 THEN ?6 * 100 + konto % 100 ELSE ?7 END, ajour_dato = ?8, "
-                "ajour_ini = ?9 WHERE system_nummer = ?1 AND konto BETWEEN ?2 AND ?3 AND dato >= ?4")
-                .Bind(1, A.systemnr)
-                .Bind(2, kontoFra)
-                .Bind(3, kontoTil)
-                .Bind(4, f->startDato())
-                .Bind(5, f->alleSpec() ? 1 : 0)
-                .Bind(6, grundTil)
-                .Bind(7, grundTil * 100 + f->kontoSpecTil())
-                .Bind(8, Hovedmodul::Today())
-                .Bind(9, initialer)
-                .Run();
-            const int flyttet = sqlite3_changes(Db);
-            TSqlStatement(Db,
-                "UPDATE flytning SET flyttet_dato = ?2, flyttet_klokken = ?3, flyttet_ok = ?4, flyttet_af_ini = ?5 "
-                "WHERE id = ?1")
-                .Bind(1, row)
-                .Bind(2, Hovedmodul::Today())
-                .Bind(3, Klokken())
-                .Bind(4, QStringLiteral("%1 posteringer flyttet").arg(flyttet))
-                .Bind(5, initialer)
-                .Run();
-            A.flytning = LaesFlytning(Db, row);
-            A.id = A.flytning->id();
-            A.flytningVenter = NaesteFlytning(Db, A.systemnr) != 0;
+    facade.flytPosteringerFraEenKonto(
+        TAccess::Change(Right::Property("systemnr")), [](TCall &C, TFacade::TFlytPosteringerFraEenKonto &A) {
+            const QString initialer = Hovedmodul::Initialer(C);
+            C.Server.Db.Transaction([&](sqlite3 *Db) {
+                const qint64 row = NaesteFlytning(Db, A.systemnr);
+                if (row == 0) {
+                    A.flytning = std::make_shared<TFlytningAfPosterState>();
+                    A.flytning->setNiveau(QChar(u'E'));
+                    A.flytningVenter = false;
+                    return;
+                }
+                const posteringer::FlytningAfPosterState f = LaesFlytning(Db, row);
+                const auto [kontoFra, kontoTil] = FraKonti(*f);
+                const int grundTil = f->kontoGrundTil();
+                TSqlStatement(Db,
+                    "UPDATE postering SET konto = CASE WHEN ?5 THEN ?6 * 100 + konto % 100 ELSE ?7 END, ajour_dato = "
+                    "?8, "
+                    "ajour_ini = ?9 WHERE system_nummer = ?1 AND konto BETWEEN ?2 AND ?3 AND dato >= ?4")
+                    .Bind(1, A.systemnr)
+                    .Bind(2, kontoFra)
+                    .Bind(3, kontoTil)
+                    .Bind(4, f->startDato())
+                    .Bind(5, f->alleSpec() ? 1 : 0)
+                    .Bind(6, grundTil)
+                    .Bind(7, grundTil * 100 + f->kontoSpecTil())
+                    .Bind(8, Hovedmodul::Today())
+                    .Bind(9, initialer)
+                    .Run();
+                const int flyttet = sqlite3_changes(Db);
+                TSqlStatement(Db,
+                    "UPDATE flytning SET flyttet_dato = ?2, flyttet_klokken = ?3, flyttet_ok = ?4, flyttet_af_ini = ?5 "
+                    "WHERE id = ?1")
+                    .Bind(1, row)
+                    .Bind(2, Hovedmodul::Today())
+                    .Bind(3, Klokken())
+                    .Bind(4, QStringLiteral("%1 posteringer flyttet").arg(flyttet))
+                    .Bind(5, initialer)
+                    .Run();
+                A.flytning = LaesFlytning(Db, row);
+                A.id = A.flytning->id();
+                A.flytningVenter = NaesteFlytning(Db, A.systemnr) != 0;
+            });
         });
-    });
 }
 
 } // namespace

@@ -149,47 +149,51 @@ PrisgruppeState Gem(TCall &C, sqlite3 *Db, int SystemNummer, int KredsNummer, in
 
 void RegisterPrisgrupper(TFacade &F)
 {
-    F.listPrisgrupper(TAccess::Session, [](TCall &C, TFacade::TListPrisgrupper &A) {
+    F.listPrisgrupper(TAccess::Read, [](TCall &C, TFacade::TListPrisgrupper &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
             return List(Db, Niveau(Db, A.kredsNummer, A.systemNummer), A.dato, A.startNummer, A.antal, A.fremad);
         });
     });
-    F.savePrisgruppe(TAccess::Session, [](TCall &C, TFacade::TSavePrisgruppe &A) {
-        A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
-            return Gem(C, Db, A.systemNummer, A.kredsNummer, A.dato, A.prisgruppe, A.invalidStates);
+    F.savePrisgruppe(TAccess::Change(Right::ByPlace("kredsNummer", "systemNummer").Refusing(kNoChartAccess)),
+        [](TCall &C, TFacade::TSavePrisgruppe &A) {
+            A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
+                return Gem(C, Db, A.systemNummer, A.kredsNummer, A.dato, A.prisgruppe, A.invalidStates);
+            });
         });
-    });
-    F.stopPrisgruppe(TAccess::Session, [](TCall &C, TFacade::TStopPrisgruppe &A) {
-        A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
-            const TPrisgruppeState &p = Hovedmodul::Given(A.prisgruppe, "Prisgruppen");
-            const std::optional<TId> id = LaesId(PrisgruppeArt, p.id());
-            if (!id)
-                throw Kontoplan::Refusal(kVersionUkendt);
-            // The id names the level that defines the version.
-            Kontoplan::RequireRet(C, Db, id->Niveau);
-            if (!Stop(Db, PrisgruppeArt, id->Noegle, id->Niveau, 0, A.dato))
-                throw Kontoplan::Refusal(kVersionUkendt);
-            return Svar(RaekkerGaeldende(Db, PrisgruppeArt, id->Niveau, A.dato, id->Noegle));
+    F.stopPrisgruppe(TAccess::Change(Right::Types(UserGroup::All).Refusing(kNoChartAccess)),
+        [](TCall &C, TFacade::TStopPrisgruppe &A) {
+            A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
+                const TPrisgruppeState &p = Hovedmodul::Given(A.prisgruppe, "Prisgruppen");
+                const std::optional<TId> id = LaesId(PrisgruppeArt, p.id());
+                if (!id)
+                    throw Kontoplan::Refusal(kVersionUkendt);
+                // The id names the level that defines the version.
+                Kontoplan::RequireRet(C, Db, id->Niveau);
+                if (!Stop(Db, PrisgruppeArt, id->Noegle, id->Niveau, 0, A.dato))
+                    throw Kontoplan::Refusal(kVersionUkendt);
+                return Svar(RaekkerGaeldende(Db, PrisgruppeArt, id->Niveau, A.dato, id->Noegle));
+            });
         });
-    });
-    F.sletPrisgruppe(TAccess::Session, [](TCall &C, TFacade::TSletPrisgruppe &A) {
-        C.Server.Db.Transaction([&](sqlite3 *Db) {
-            Kontoplan::RequireRet(C, Db, Land());
-            SletAlle(Db, PrisgruppeArt, A.prisgruppeNummer, A.prisgruppeNummer);
+    F.sletPrisgruppe(
+        TAccess::Change(Right::National().Refusing(kNoChartAccess)), [](TCall &C, TFacade::TSletPrisgruppe &A) {
+            C.Server.Db.Transaction([&](sqlite3 *Db) {
+                Kontoplan::RequireRet(C, Db, Land());
+                SletAlle(Db, PrisgruppeArt, A.prisgruppeNummer, A.prisgruppeNummer);
+            });
         });
-    });
-    F.sletPrisgruppeVersion(TAccess::Session, [](TCall &C, TFacade::TSletPrisgruppeVersion &A) {
-        A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
-            const TNiveau niveau = Niveau(Db, A.kredsNummer, A.systemNummer);
-            Kontoplan::RequireRet(C, Db, niveau);
-            return Svar(SletVersion(Db, PrisgruppeArt, A.prisgruppeNummer, niveau, A.dato));
+    F.sletPrisgruppeVersion(TAccess::Change(Right::ByPlace("kredsNummer", "systemNummer").Refusing(kNoChartAccess)),
+        [](TCall &C, TFacade::TSletPrisgruppeVersion &A) {
+            A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
+                const TNiveau niveau = Niveau(Db, A.kredsNummer, A.systemNummer);
+                Kontoplan::RequireRet(C, Db, niveau);
+                return Svar(SletVersion(Db, PrisgruppeArt, A.prisgruppeNummer, niveau, A.dato));
+            });
         });
-    });
 }
 
 void RegisterOverskrifter(TFacade &F)
 {
-    F.hentPrisgruppeOverskrift(TAccess::Session, [](TCall &, TFacade::THentPrisgruppeOverskrift &A) {
+    F.hentPrisgruppeOverskrift(TAccess::Read, [](TCall &, TFacade::THentPrisgruppeOverskrift &A) {
         const TFormel *formel = FindFormel(A.formel);
         auto o = std::make_shared<prisgruppe::TPrisgruppeOverskriftState>();
         o->setId(QStringLiteral("PO%1:%2").arg(A.formel).arg(A.prisgruppeNummer));
@@ -209,7 +213,7 @@ void RegisterOverskrifter(TFacade &F)
         o->setDiverse1Linie1(QStringLiteral("Diverse"));
         A.Result = o;
     });
-    F.hentKonteringOverskrift(TAccess::Session, [](TCall &, TFacade::THentKonteringOverskrift &A) {
+    F.hentKonteringOverskrift(TAccess::Read, [](TCall &, TFacade::THentKonteringOverskrift &A) {
         const TFormel *formel = FindFormel(A.formel);
         auto o = std::make_shared<prisgruppe::TKonteringOverskriftState>();
         o->setId(QStringLiteral("KO%1:%2").arg(A.formel).arg(A.konto));
@@ -225,7 +229,7 @@ void RegisterOverskrifter(TFacade &F)
         o->setGrundlagTil2Linie2(QStringLiteral("Til"));
         A.Result = o;
     });
-    F.visMuligeFormler(TAccess::Session, [](TCall &, TFacade::TVisMuligeFormler &A) {
+    F.visMuligeFormler(TAccess::Read, [](TCall &, TFacade::TVisMuligeFormler &A) {
         const int konto = A.grundkonto * 100 + A.specifikation;
         for (const TFormel &f : Formler()) {
             if (!A.alleFormler && !FormelMulig(f.Nummer, konto))

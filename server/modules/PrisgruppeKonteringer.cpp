@@ -164,41 +164,44 @@ const TArt KonteringArt{'K', TKonteringState::Struct,
 
 void RegisterKonteringer(TFacade &F)
 {
-    F.listKonteringer(TAccess::Session, [](TCall &C, TFacade::TListKonteringer &A) {
+    F.listKonteringer(TAccess::Read, [](TCall &C, TFacade::TListKonteringer &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
             return List(Db, Niveau(Db, A.kredsNummer, A.systemNummer), A.dato, A.visAlle,
                 Noegle(A.startKonto, A.startFormel), A.antal, A.fremad);
         });
     });
-    F.saveKontering(TAccess::Session, [](TCall &C, TFacade::TSaveKontering &A) {
-        A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
-            return Gem(C, Db, A.systemNummer, A.kredsNummer, A.dato, A.kontering, A.invalidStates);
+    F.saveKontering(TAccess::Change(Right::ByPlace("kredsNummer", "systemNummer").Refusing(kNoChartAccess)),
+        [](TCall &C, TFacade::TSaveKontering &A) {
+            A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
+                return Gem(C, Db, A.systemNummer, A.kredsNummer, A.dato, A.kontering, A.invalidStates);
+            });
         });
-    });
-    F.stopKontering(TAccess::Session, [](TCall &C, TFacade::TStopKontering &A) {
-        C.Server.Db.Transaction([&](sqlite3 *Db) {
-            int stoppet = 0;
-            for (int underkonto = A.fraSpecifikation; underkonto <= A.tilSpecifikation; ++underkonto) {
-                const qint64 noegle = Noegle(A.grundkonto * 100 + underkonto, A.formel);
-                for (const TNiveau &niveau : NiveauerFra(Db, noegle, A.fraDato)) {
-                    Kontoplan::RequireRet(C, Db, niveau);
-                    stoppet += Stop(Db, KonteringArt, noegle, niveau, A.fraDato, A.dato) ? 1 : 0;
+    F.stopKontering(TAccess::Change(Right::Types(UserGroup::All).Refusing(kNoChartAccess)),
+        [](TCall &C, TFacade::TStopKontering &A) {
+            C.Server.Db.Transaction([&](sqlite3 *Db) {
+                int stoppet = 0;
+                for (int underkonto = A.fraSpecifikation; underkonto <= A.tilSpecifikation; ++underkonto) {
+                    const qint64 noegle = Noegle(A.grundkonto * 100 + underkonto, A.formel);
+                    for (const TNiveau &niveau : NiveauerFra(Db, noegle, A.fraDato)) {
+                        Kontoplan::RequireRet(C, Db, niveau);
+                        stoppet += Stop(Db, KonteringArt, noegle, niveau, A.fraDato, A.dato) ? 1 : 0;
+                    }
                 }
-            }
-            if (stoppet == 0)
-                throw Kontoplan::Refusal(kKonteringUkendt);
+                if (stoppet == 0)
+                    throw Kontoplan::Refusal(kKonteringUkendt);
+            });
         });
-    });
-    F.sletKontering(TAccess::Session, [](TCall &C, TFacade::TSletKontering &A) {
-        C.Server.Db.Transaction([&](sqlite3 *Db) {
-            Kontoplan::RequireRet(C, Db, Land());
-            for (int underkonto = A.fraSpecifikation; underkonto <= A.tilSpecifikation; ++underkonto) {
-                const qint64 noegle = Noegle(A.grundkonto * 100 + underkonto, A.formel);
-                SletAlle(Db, KonteringArt, noegle, noegle);
-            }
+    F.sletKontering(
+        TAccess::Change(Right::National().Refusing(kNoChartAccess)), [](TCall &C, TFacade::TSletKontering &A) {
+            C.Server.Db.Transaction([&](sqlite3 *Db) {
+                Kontoplan::RequireRet(C, Db, Land());
+                for (int underkonto = A.fraSpecifikation; underkonto <= A.tilSpecifikation; ++underkonto) {
+                    const qint64 noegle = Noegle(A.grundkonto * 100 + underkonto, A.formel);
+                    SletAlle(Db, KonteringArt, noegle, noegle);
+                }
+            });
         });
-    });
-    F.findesFlereKonteringerKontogrund(TAccess::Session, [](TCall &C, TFacade::TFindesFlereKonteringerKontogrund &A) {
+    F.findesFlereKonteringerKontogrund(TAccess::Read, [](TCall &C, TFacade::TFindesFlereKonteringerKontogrund &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
             const auto [fra, til] = Interval(A.grundkonto, 0, 99);
             TSqlStatement q(Db,
@@ -207,21 +210,23 @@ void RegisterKonteringer(TFacade &F)
             return q.Step() && q.Int(0) > 1;
         });
     });
-    F.sletKonteringGrundkonto(TAccess::Session, [](TCall &C, TFacade::TSletKonteringGrundkonto &A) {
-        C.Server.Db.Transaction([&](sqlite3 *Db) {
-            Kontoplan::RequireRet(C, Db, Land());
-            const auto [fra, til] = Interval(A.grundkonto, 0, 99);
-            SletAlle(Db, KonteringArt, fra, til);
+    F.sletKonteringGrundkonto(TAccess::Change(Right::National().Refusing(kNoChartAccess)),
+        [](TCall &C, TFacade::TSletKonteringGrundkonto &A) {
+            C.Server.Db.Transaction([&](sqlite3 *Db) {
+                Kontoplan::RequireRet(C, Db, Land());
+                const auto [fra, til] = Interval(A.grundkonto, 0, 99);
+                SletAlle(Db, KonteringArt, fra, til);
+            });
         });
-    });
-    F.sletKonteringVersion(TAccess::Session, [](TCall &C, TFacade::TSletKonteringVersion &A) {
-        A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
-            const TNiveau niveau = Niveau(Db, A.kredsNummer, A.systemNummer);
-            Kontoplan::RequireRet(C, Db, niveau);
-            const qint64 noegle = Noegle(A.grundkonto * 100 + A.specifikation, A.formel);
-            return Svar(Db, niveau, A.dato, SletVersion(Db, KonteringArt, noegle, niveau, A.dato));
+    F.sletKonteringVersion(TAccess::Change(Right::ByPlace("kredsNummer", "systemNummer").Refusing(kNoChartAccess)),
+        [](TCall &C, TFacade::TSletKonteringVersion &A) {
+            A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
+                const TNiveau niveau = Niveau(Db, A.kredsNummer, A.systemNummer);
+                Kontoplan::RequireRet(C, Db, niveau);
+                const qint64 noegle = Noegle(A.grundkonto * 100 + A.specifikation, A.formel);
+                return Svar(Db, niveau, A.dato, SletVersion(Db, KonteringArt, noegle, niveau, A.dato));
+            });
         });
-    });
 }
 
 // About 60 national rules on the demo chart from the start of last year, open-ended: each account with the

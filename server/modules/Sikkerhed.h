@@ -31,6 +31,7 @@ constexpr TFejl kBrugerUkendt{1005002, "Brugeren findes ikke."};
 constexpr TFejl kIngenKreds{1005003, "Brugeren hører ikke til en kreds."};
 constexpr TFejl kKodeForskellig{1005010, "De to adgangskoder er ikke ens."};
 constexpr TFejl kKodeForKort{1005011, "Adgangskoden skal have mindst 6 tegn."};
+constexpr TFejl kKodeForLang{1005012, "Adgangskoden må højst have 8 tegn, for der kan ikke skrives flere ved log ind."};
 constexpr TFejl kKredsUkendt{1005020, "Kredsen findes ikke."};
 constexpr TFejl kKredsFindes{1005021, "Der findes allerede en kreds med det nummer."};
 constexpr TFejl kKredsNrUgyldigt{1005022, "Kredsnummeret skal være større end 0."};
@@ -66,8 +67,9 @@ EStandinFault Refusal(const TFejl &Fejl);
 constexpr int kSystemAdministrator = 1;
 constexpr int kKredsAdministrator = 21;
 constexpr int kKredsMedarbejder = 20;
-// Shortest password the server takes.
+// Shortest and longest password the server takes; the log-on field takes 8 characters.
 constexpr int kMinKodeLaengde = 6;
+constexpr int kMaxKodeLaengde = 8;
 // Days a changed password lasts, for a user whose password runs out.
 constexpr int kKodeGyldigDage = 90;
 

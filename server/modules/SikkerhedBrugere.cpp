@@ -64,20 +64,23 @@ int KredsOfBruger(sqlite3 *Db, int KredsNummer, const QString &KredsId)
     return int(q.Int(0));
 }
 
-// The user administrators: the system administrator and the two national levels keep every district's
-// users, a district administrator and a district-level administrator those of their own district.
-constexpr int kLandsadministratorKOV = 10;
-constexpr int kLandsadministratorZJ = 12;
+// The user administrators: the system administrator and the national administrator keep every district's
+// users, a district administrator and a district-level administrator those of their own district; a
+// consultant keeps none.
+constexpr int kLandsadministrator = 12;
+constexpr int kKonsulent = 10;
 constexpr int kDistriktsniveauAdministrator = 22;
 // The type of the users a district-level administrator creates.
 constexpr int kDistriktsniveauBruger = 999;
 // The lowest type a district's own administrators may give; the types below it hold national rights.
 constexpr int kLavesteKredsBrugertype = 20;
+// The users' administrators: the system and national administrators everywhere, a district's
+// administrators in their district (RequireMayKeep judges the district).
+constexpr unsigned kBrugerAdministratorer = UserGroup::System | UserGroup::National | UserGroup::DistrictAdmin;
 
 bool IsLandsBrugeradministrator(const TUserRecord &User)
 {
-    return User.UserType == kSystemAdministrator || User.UserType == kLandsadministratorKOV
-        || User.UserType == kLandsadministratorZJ;
+    return User.UserType == kSystemAdministrator || User.UserType == kLandsadministrator;
 }
 
 bool IsKredsBrugeradministrator(const TUserRecord &User)
@@ -85,9 +88,16 @@ bool IsKredsBrugeradministrator(const TUserRecord &User)
     return User.UserType == kKredsAdministrator || User.UserType == kDistriktsniveauAdministrator;
 }
 
-void RequireBrugeradministrator(const TUserRecord &User)
+// The users' lists are read by their administrators and by the consultants, who see every district's
+// users but change none.
+bool SerAlleBrugere(const TUserRecord &User)
 {
-    if (!IsLandsBrugeradministrator(User) && !(IsKredsBrugeradministrator(User) && User.KredsNr >= 0))
+    return IsLandsBrugeradministrator(User) || User.UserType == kKonsulent;
+}
+
+void RequireBrugerlaeser(const TUserRecord &User)
+{
+    if (!SerAlleBrugere(User) && !(IsKredsBrugeradministrator(User) && User.KredsNr >= 0))
         throw Refusal(kIngenAdgang);
 }
 
@@ -252,12 +262,12 @@ void RegisterBrugere(TFacade &Facade)
 {
     // The system administrator and the national levels see every user, a district's administrators
     // those of their district.
-    Facade.listBrugere(TAccess::Session, [](TCall &C, TFacade::TListBrugere &A) {
+    Facade.listBrugere(TAccess::Read, [](TCall &C, TFacade::TListBrugere &A) {
         A.Result = C.Server.Db.With([&C](sqlite3 *Db) {
             const TUserRecord me = SessionUser(C, Db);
-            RequireBrugeradministrator(me);
+            RequireBrugerlaeser(me);
             sikkerhed::BrugerStateArray result;
-            for (const TUserRecord &user : TUserDirectory::List(Db, IsLandsBrugeradministrator(me) ? -1 : me.KredsNr)) {
+            for (const TUserRecord &user : TUserDirectory::List(Db, SerAlleBrugere(me) ? -1 : me.KredsNr)) {
                 if (!C.Server.Users.IsServiceAccount(user.UserId))
                     result.append(BrugerStateOf(C, Db, user));
             }
@@ -267,67 +277,71 @@ void RegisterBrugere(TFacade &Facade)
 
     // A new user (id empty or "[NEW]...") needs a password; a stored one keeps his unless a new one
     // comes. Refusals come as exceptions; the list of invalid states stays empty.
-    Facade.gemBruger(TAccess::Session, [](TCall &C, TFacade::TGemBruger &A) {
-        const sikkerhed::TBrugerState &bruger = Hovedmodul::Given(A.bruger, "Brugeren");
-        A.fejl.clear();
-        const QString brugerId = bruger.brugerID().isEmpty()
-            ? QString()
-            : TUserDirectory::NormalisedId(Decipher(C, bruger.brugerID(), "Brugerens bruger-ID"));
-        if (brugerId.isEmpty())
-            throw Refusal(kBrugerIdMangler);
-        const QString kredsId
-            = bruger.kredsID().isEmpty() ? QString() : Decipher(C, bruger.kredsID(), "Brugerens kreds-ID");
-        const QString password
-            = bruger.password().isEmpty() ? QString() : Decipher(C, bruger.password(), "Brugerens adgangskode");
-        if (!password.isEmpty() && password.size() < kMinKodeLaengde)
-            throw Refusal(kKodeForKort);
-        if (bruger.brugerType() <= 0)
-            throw Refusal(kBrugertypeUgyldig);
-        // The hash takes its time outside the database lock.
-        std::optional<TPasswordHash> hash;
-        if (!password.isEmpty())
-            hash = TPasswordHash::Make(password.toUtf8());
+    Facade.gemBruger(TAccess::Change(Right::District("bruger.kredsNummer", kBrugerAdministratorer)
+                                         .AnywhereFor(UserGroup::System | UserGroup::National)),
+        [](TCall &C, TFacade::TGemBruger &A) {
+            const sikkerhed::TBrugerState &bruger = Hovedmodul::Given(A.bruger, "Brugeren");
+            A.fejl.clear();
+            const QString brugerId = bruger.brugerID().isEmpty()
+                ? QString()
+                : TUserDirectory::NormalisedId(Decipher(C, bruger.brugerID(), "Brugerens bruger-ID"));
+            if (brugerId.isEmpty())
+                throw Refusal(kBrugerIdMangler);
+            const QString kredsId
+                = bruger.kredsID().isEmpty() ? QString() : Decipher(C, bruger.kredsID(), "Brugerens kreds-ID");
+            const QString password
+                = bruger.password().isEmpty() ? QString() : Decipher(C, bruger.password(), "Brugerens adgangskode");
+            if (!password.isEmpty() && password.size() < kMinKodeLaengde)
+                throw Refusal(kKodeForKort);
+            if (password.size() > kMaxKodeLaengde)
+                throw Refusal(kKodeForLang);
+            if (bruger.brugerType() <= 0)
+                throw Refusal(kBrugertypeUgyldig);
+            // The hash takes its time outside the database lock.
+            std::optional<TPasswordHash> hash;
+            if (!password.isEmpty())
+                hash = TPasswordHash::Make(password.toUtf8());
 
-        A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
-            const TUserRecord me = SessionUser(C, Db);
-            const std::optional<TUserRecord> stored = TUserDirectory::Read(Db, brugerId);
-            if (IsNewId(bruger.id())) {
-                if (stored || C.Server.Users.IsServiceAccount(brugerId))
-                    throw Refusal(kBrugerFindes);
-                if (!hash)
-                    throw Refusal(kBrugerKodeMangler);
-            } else {
-                if (TUserDirectory::NormalisedId(bruger.id()) != brugerId)
-                    throw Refusal(kBrugerIdAendret);
-                if (!stored)
-                    throw Refusal(kBrugerUkendt);
-                RequireMayMaintain(C, me, *stored);
-            }
-            TUserRecord user;
-            user.UserId = brugerId;
-            user.Name = bruger.navn();
-            user.UserType = bruger.brugerType();
-            user.KredsNr = KredsOfBruger(Db, bruger.kredsNummer(), kredsId);
-            RequireMayKeep(me, user.KredsNr, user.UserType);
-            user.Email = bruger.eMailAdr();
-            user.Administrator = user.UserType == kSystemAdministrator;
-            user.PasswordMidlertidigt = bruger.passwordMidlertidigt();
-            user.SidsteLogonDato = stored ? stored->SidsteLogonDato : 0; // the server's to keep
-            user.LogonForsoeg = bruger.logonForsoeg();
-            user.SkiftKodeSenest = bruger.skiftKodeSenest();
-            // -1 names the legalisations, which the server counts itself.
-            user.EjendomsNummer = std::max(bruger.ejendomsNummer(), 0);
-            user.Inaktiv = bruger.inaktivBruger();
-            user.Demo = bruger.demoBruger();
-            user.AjourDato = Hovedmodul::Today();
-            user.AjourInit = me.UserId;
-            TUserDirectory::Save(Db, user, hash ? &*hash : nullptr);
-            return BrugerStateOf(C, Db, *TUserDirectory::Read(Db, brugerId));
+            A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
+                const TUserRecord me = SessionUser(C, Db);
+                const std::optional<TUserRecord> stored = TUserDirectory::Read(Db, brugerId);
+                if (IsNewId(bruger.id())) {
+                    if (stored || C.Server.Users.IsServiceAccount(brugerId))
+                        throw Refusal(kBrugerFindes);
+                    if (!hash)
+                        throw Refusal(kBrugerKodeMangler);
+                } else {
+                    if (TUserDirectory::NormalisedId(bruger.id()) != brugerId)
+                        throw Refusal(kBrugerIdAendret);
+                    if (!stored)
+                        throw Refusal(kBrugerUkendt);
+                    RequireMayMaintain(C, me, *stored);
+                }
+                TUserRecord user;
+                user.UserId = brugerId;
+                user.Name = bruger.navn();
+                user.UserType = bruger.brugerType();
+                user.KredsNr = KredsOfBruger(Db, bruger.kredsNummer(), kredsId);
+                RequireMayKeep(me, user.KredsNr, user.UserType);
+                user.Email = bruger.eMailAdr();
+                user.Administrator = user.UserType == kSystemAdministrator;
+                user.PasswordMidlertidigt = bruger.passwordMidlertidigt();
+                user.SidsteLogonDato = stored ? stored->SidsteLogonDato : 0; // the server's to keep
+                user.LogonForsoeg = bruger.logonForsoeg();
+                user.SkiftKodeSenest = bruger.skiftKodeSenest();
+                // -1 names the legalisations, which the server counts itself.
+                user.EjendomsNummer = std::max(bruger.ejendomsNummer(), 0);
+                user.Inaktiv = bruger.inaktivBruger();
+                user.Demo = bruger.demoBruger();
+                user.AjourDato = Hovedmodul::Today();
+                user.AjourInit = me.UserId;
+                TUserDirectory::Save(Db, user, hash ? &*hash : nullptr);
+                return BrugerStateOf(C, Db, *TUserDirectory::Read(Db, brugerId));
+            });
         });
-    });
 
     // The client sends both ids in clear. A user goes with his legalisations.
-    Facade.sletBruger(TAccess::Session, [](TCall &C, TFacade::TSletBruger &A) {
+    Facade.sletBruger(TAccess::Change(Right::Types(kBrugerAdministratorer)), [](TCall &C, TFacade::TSletBruger &A) {
         C.Server.Db.Transaction([&](sqlite3 *Db) {
             const TUserRecord me = SessionUser(C, Db);
             const std::optional<TUserRecord> user = TUserDirectory::Read(Db, A.brugerID);
@@ -342,7 +356,7 @@ void RegisterBrugere(TFacade &Facade)
         });
     });
 
-    Facade.listLandmandsbrugertyper(TAccess::Session, [](TCall &C, TFacade::TListLandmandsbrugertyper &A) {
+    Facade.listLandmandsbrugertyper(TAccess::Read, [](TCall &C, TFacade::TListLandmandsbrugertyper &A) {
         A.Result = C.Server.Db.With([](sqlite3 *Db) {
             TSqlStatement q(Db,
                 "SELECT id, bruger_type AS brugerType, linie_nr AS linieNummer, tekst AS tekst "
@@ -358,44 +372,47 @@ void RegisterBrugere(TFacade &Facade)
     });
 
     // The lines given replace every line of their user types; other types stay as they are.
-    Facade.gemLandmandsbrugertype(TAccess::Session, [](TCall &C, TFacade::TGemLandmandsbrugertype &A) {
-        std::set<int> typer;
-        std::set<std::pair<int, int>> linier;
-        for (const sikkerhed::LandmandsbrugertypeState &l : A.linier) {
-            const sikkerhed::TLandmandsbrugertypeState &linie = Hovedmodul::Given(l, "Linjen");
-            if (linie.brugerType() <= 0)
-                throw Refusal(kBrugertypeUgyldig);
-            if (!linier.insert({linie.brugerType(), linie.linieNummer()}).second)
-                throw Refusal(kLinieDobbelt);
-            typer.insert(linie.brugerType());
-        }
-        C.Server.Db.Transaction([&](sqlite3 *Db) {
-            RequireSystemAdministrator(SessionUser(C, Db));
-            for (const int type : typer)
-                TSqlStatement(Db, "DELETE FROM landmandsbrugertype WHERE bruger_type = ?1").Bind(1, type).Run();
+    Facade.gemLandmandsbrugertype(
+        TAccess::Change(Right::Types(UserGroup::System)), [](TCall &C, TFacade::TGemLandmandsbrugertype &A) {
+            std::set<int> typer;
+            std::set<std::pair<int, int>> linier;
             for (const sikkerhed::LandmandsbrugertypeState &l : A.linier) {
-                TSqlStatement(Db, "INSERT INTO landmandsbrugertype (bruger_type, linie_nr, tekst) VALUES (?1, ?2, ?3)")
-                    .Bind(1, l->brugerType())
-                    .Bind(2, l->linieNummer())
-                    .Bind(3, l->tekst())
-                    .Run();
+                const sikkerhed::TLandmandsbrugertypeState &linie = Hovedmodul::Given(l, "Linjen");
+                if (linie.brugerType() <= 0)
+                    throw Refusal(kBrugertypeUgyldig);
+                if (!linier.insert({linie.brugerType(), linie.linieNummer()}).second)
+                    throw Refusal(kLinieDobbelt);
+                typer.insert(linie.brugerType());
             }
+            C.Server.Db.Transaction([&](sqlite3 *Db) {
+                RequireSystemAdministrator(SessionUser(C, Db));
+                for (const int type : typer)
+                    TSqlStatement(Db, "DELETE FROM landmandsbrugertype WHERE bruger_type = ?1").Bind(1, type).Run();
+                for (const sikkerhed::LandmandsbrugertypeState &l : A.linier) {
+                    TSqlStatement(
+                        Db, "INSERT INTO landmandsbrugertype (bruger_type, linie_nr, tekst) VALUES (?1, ?2, ?3)")
+                        .Bind(1, l->brugerType())
+                        .Bind(2, l->linieNummer())
+                        .Bind(3, l->tekst())
+                        .Run();
+                }
+            });
         });
-    });
 
-    Facade.sletLandmandsbrugertype(TAccess::Session, [](TCall &C, TFacade::TSletLandmandsbrugertype &A) {
-        C.Server.Db.Transaction([&](sqlite3 *Db) {
-            RequireSystemAdministrator(SessionUser(C, Db));
-            TSqlStatement(Db, "DELETE FROM landmandsbrugertype WHERE bruger_type = ?1").Bind(1, A.brugerType).Run();
-            if (sqlite3_changes(Db) == 0)
-                throw Refusal(kBrugertypeUkendt);
+    Facade.sletLandmandsbrugertype(
+        TAccess::Change(Right::Types(UserGroup::System)), [](TCall &C, TFacade::TSletLandmandsbrugertype &A) {
+            C.Server.Db.Transaction([&](sqlite3 *Db) {
+                RequireSystemAdministrator(SessionUser(C, Db));
+                TSqlStatement(Db, "DELETE FROM landmandsbrugertype WHERE bruger_type = ?1").Bind(1, A.brugerType).Run();
+                if (sqlite3_changes(Db) == 0)
+                    throw Refusal(kBrugertypeUkendt);
+            });
         });
-    });
 
     // By user key and/or property number (empty or 0 and below: any). Every user lists his own
     // legalisations by his own key; beyond that a system administrator sees all, a district's
     // administrator those on his district's properties or of his district's users.
-    Facade.listLegaliseringer(TAccess::Session, [](TCall &C, TFacade::TListLegaliseringer &A) {
+    Facade.listLegaliseringer(TAccess::Read, [](TCall &C, TFacade::TListLegaliseringer &A) {
         A.Result = C.Server.Db.With([&](sqlite3 *Db) {
             const TUserRecord me = SessionUser(C, Db);
             std::string where = "WHERE 1";
@@ -423,79 +440,85 @@ void RegisterBrugere(TFacade &Facade)
     });
 
     // A new legalisation of a user on a property he has one on already changes that one.
-    Facade.gemLegalisering(TAccess::Session, [](TCall &C, TFacade::TGemLegalisering &A) {
-        const sikkerhed::TBrugerLegaliseringState &legalisering = Hovedmodul::Given(A.legalisering, "Legaliseringen");
-        if (legalisering.brugerType() <= 0)
-            throw Refusal(kBrugertypeUgyldig);
-        C.Server.Db.Transaction([&](sqlite3 *Db) {
-            const TUserRecord me = SessionUser(C, Db);
-            const std::optional<TUserRecord> user = TUserDirectory::Read(Db, legalisering.brugerID());
-            if (!user || C.Server.Users.IsServiceAccount(user->UserId))
-                throw Refusal(kBrugerUkendt);
-            KontrollerBrugersKreds(Db, *user, legalisering.brugerKredsID());
-            const TEjendom ejendom
-                = EjendomOf(Db, legalisering.kredsNummer(), legalisering.ejendomsNummer(), C.User->KredsNr);
-            const int systemNummer = ejendom.SystemNummer;
-            RequireKredsAdministrator(me, ejendom.KredsNr);
-            qint64 row = 0;
-            if (!IsNewId(legalisering.id())) {
+    Facade.gemLegalisering(
+        TAccess::Change(Right::District("legalisering.kredsNummer", UserGroup::System | UserGroup::DistrictAdmin)),
+        [](TCall &C, TFacade::TGemLegalisering &A) {
+            const sikkerhed::TBrugerLegaliseringState &legalisering
+                = Hovedmodul::Given(A.legalisering, "Legaliseringen");
+            if (legalisering.brugerType() <= 0)
+                throw Refusal(kBrugertypeUgyldig);
+            C.Server.Db.Transaction([&](sqlite3 *Db) {
+                const TUserRecord me = SessionUser(C, Db);
+                const std::optional<TUserRecord> user = TUserDirectory::Read(Db, legalisering.brugerID());
+                if (!user || C.Server.Users.IsServiceAccount(user->UserId))
+                    throw Refusal(kBrugerUkendt);
+                KontrollerBrugersKreds(Db, *user, legalisering.brugerKredsID());
+                const TEjendom ejendom
+                    = EjendomOf(Db, legalisering.kredsNummer(), legalisering.ejendomsNummer(), C.User->KredsNr);
+                const int systemNummer = ejendom.SystemNummer;
+                RequireKredsAdministrator(me, ejendom.KredsNr);
+                qint64 row = 0;
+                if (!IsNewId(legalisering.id())) {
+                    const std::optional<TStoredLegalisering> stored
+                        = FindLegalisering(Db, Hovedmodul::RowOfId(legalisering.id()));
+                    if (!stored)
+                        throw Refusal(kLegaliseringUkendt);
+                    RequireKredsAdministrator(me, stored->KredsNr);
+                    row = stored->Row;
+                }
+                TSqlStatement taget(Db, "SELECT rowid FROM legalisering WHERE bruger_id = ?1 AND system_nummer = ?2");
+                taget.Bind(1, user->UserId).Bind(2, systemNummer);
+                const qint64 andenRow = taget.Step() ? taget.Int(0) : 0;
+                if (row == 0)
+                    row = andenRow;
+                else if (andenRow != 0 && andenRow != row)
+                    throw Refusal(kLegaliseringFindes);
+                if (row == 0) {
+                    TSqlStatement(
+                        Db, "INSERT INTO legalisering (bruger_id, system_nummer, bruger_type) VALUES (?1, ?2, ?3)")
+                        .Bind(1, user->UserId)
+                        .Bind(2, systemNummer)
+                        .Bind(3, legalisering.brugerType())
+                        .Run();
+                    row = sqlite3_last_insert_rowid(Db);
+                } else {
+                    TSqlStatement(Db,
+                        "UPDATE legalisering SET bruger_id = ?2, system_nummer = ?3, bruger_type = ?4 WHERE rowid = ?1")
+                        .Bind(1, row)
+                        .Bind(2, user->UserId)
+                        .Bind(3, systemNummer)
+                        .Bind(4, legalisering.brugerType())
+                        .Run();
+                }
+                const sikkerhed::BrugerLegaliseringStateArray saved
+                    = Legaliseringer(Db, "WHERE l.rowid = ?1", {}, {{1, row}});
+                if (saved.isEmpty())
+                    throw Refusal(kLegaliseringUkendt);
+                A.Result = saved.first();
+                A.bruger = BrugerStateOf(C, Db, *user);
+            });
+        });
+
+    Facade.sletLegalisering(
+        TAccess::Change(Right::District("legalisering.kredsNummer", UserGroup::System | UserGroup::DistrictAdmin)),
+        [](TCall &C, TFacade::TSletLegalisering &A) {
+            const sikkerhed::TBrugerLegaliseringState &legalisering
+                = Hovedmodul::Given(A.legalisering, "Legaliseringen");
+            C.Server.Db.Transaction([&](sqlite3 *Db) {
+                const TUserRecord me = SessionUser(C, Db);
                 const std::optional<TStoredLegalisering> stored
                     = FindLegalisering(Db, Hovedmodul::RowOfId(legalisering.id()));
                 if (!stored)
                     throw Refusal(kLegaliseringUkendt);
                 RequireKredsAdministrator(me, stored->KredsNr);
-                row = stored->Row;
-            }
-            TSqlStatement taget(Db, "SELECT rowid FROM legalisering WHERE bruger_id = ?1 AND system_nummer = ?2");
-            taget.Bind(1, user->UserId).Bind(2, systemNummer);
-            const qint64 andenRow = taget.Step() ? taget.Int(0) : 0;
-            if (row == 0)
-                row = andenRow;
-            else if (andenRow != 0 && andenRow != row)
-                throw Refusal(kLegaliseringFindes);
-            if (row == 0) {
-                TSqlStatement(
-                    Db, "INSERT INTO legalisering (bruger_id, system_nummer, bruger_type) VALUES (?1, ?2, ?3)")
-                    .Bind(1, user->UserId)
-                    .Bind(2, systemNummer)
-                    .Bind(3, legalisering.brugerType())
-                    .Run();
-                row = sqlite3_last_insert_rowid(Db);
-            } else {
-                TSqlStatement(
-                    Db, "UPDATE legalisering SET bruger_id = ?2, system_nummer = ?3, bruger_type = ?4 WHERE rowid = ?1")
-                    .Bind(1, row)
-                    .Bind(2, user->UserId)
-                    .Bind(3, systemNummer)
-                    .Bind(4, legalisering.brugerType())
-                    .Run();
-            }
-            const sikkerhed::BrugerLegaliseringStateArray saved
-                = Legaliseringer(Db, "WHERE l.rowid = ?1", {}, {{1, row}});
-            if (saved.isEmpty())
-                throw Refusal(kLegaliseringUkendt);
-            A.Result = saved.first();
-            A.bruger = BrugerStateOf(C, Db, *user);
+                TSqlStatement(Db, "DELETE FROM legalisering WHERE rowid = ?1").Bind(1, stored->Row).Run();
+                A.bruger = BrugerOut(C, Db, stored->BrugerId);
+            });
         });
-    });
-
-    Facade.sletLegalisering(TAccess::Session, [](TCall &C, TFacade::TSletLegalisering &A) {
-        const sikkerhed::TBrugerLegaliseringState &legalisering = Hovedmodul::Given(A.legalisering, "Legaliseringen");
-        C.Server.Db.Transaction([&](sqlite3 *Db) {
-            const TUserRecord me = SessionUser(C, Db);
-            const std::optional<TStoredLegalisering> stored
-                = FindLegalisering(Db, Hovedmodul::RowOfId(legalisering.id()));
-            if (!stored)
-                throw Refusal(kLegaliseringUkendt);
-            RequireKredsAdministrator(me, stored->KredsNr);
-            TSqlStatement(Db, "DELETE FROM legalisering WHERE rowid = ?1").Bind(1, stored->Row).Run();
-            A.bruger = BrugerOut(C, Db, stored->BrugerId);
-        });
-    });
 
     // The session user's type on the property, of the session's district first; 0 without a
     // legalisation.
-    Facade.findBrugerLegalisering(TAccess::Session, [](TCall &C, TFacade::TFindBrugerLegalisering &A) {
+    Facade.findBrugerLegalisering(TAccess::Read, [](TCall &C, TFacade::TFindBrugerLegalisering &A) {
         A.Result = C.Server.Db.With([&](sqlite3 *Db) {
             const TUserRecord me = SessionUser(C, Db);
             TSqlStatement q(Db,
@@ -506,15 +529,15 @@ void RegisterBrugere(TFacade &Facade)
         });
     });
 
-    Facade.findBrugersLegaliseringer(TAccess::Session, [](TCall &C, TFacade::TFindBrugersLegaliseringer &A) {
+    Facade.findBrugersLegaliseringer(TAccess::Read, [](TCall &C, TFacade::TFindBrugersLegaliseringer &A) {
         A.Result = C.Server.Db.With([&C](sqlite3 *Db) {
             return Legaliseringer(Db, "WHERE l.bruger_id = ?1", {{1, SessionUser(C, Db).UserId}}, {});
         });
     });
 
-    Facade.findAntalLegaliseringer(TAccess::Session, [](TCall &C, TFacade::TFindAntalLegaliseringer &A) {
+    Facade.findAntalLegaliseringer(TAccess::Read, [](TCall &C, TFacade::TFindAntalLegaliseringer &A) {
         A.Result = C.Server.Db.With([&](sqlite3 *Db) {
-            RequireBrugeradministrator(SessionUser(C, Db));
+            RequireBrugerlaeser(SessionUser(C, Db));
             TSqlStatement q(Db,
                 std::string("SELECT count(*) FROM legalisering l LEFT JOIN bruger b ON b.bruger_id = l.bruger_id "
                             "LEFT JOIN kreds_sikkerhed bs ON bs.kreds_nr = b.kreds_nr WHERE ")

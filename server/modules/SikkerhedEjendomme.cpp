@@ -105,7 +105,7 @@ void RegisterEjendomme(TFacade &Facade)
 {
     // The number asked for when it is free in the user's district, else the next free one; the flag
     // of the dialog proposes a demonstration property.
-    Facade.hentValgTilNyEjendom(TAccess::Session, [](TCall &C, TFacade::THentValgTilNyEjendom &A) {
+    Facade.hentValgTilNyEjendom(TAccess::Read, [](TCall &C, TFacade::THentValgTilNyEjendom &A) {
         A.Result = C.Server.Db.With([&](sqlite3 *Db) {
             const TUserRecord me = SessionUser(C, Db);
             if (me.KredsNr < 0)
@@ -127,89 +127,92 @@ void RegisterEjendomme(TFacade &Facade)
     // In the user's own district (a system administrator: in any). What is wrong with the data comes
     // back as invalid states, and nothing is created; the current property's number is not used.
     // A demonstration property is legalised to its creator.
-    Facade.opretNyEjendom(TAccess::Session, [](TCall &C, TFacade::TOpretNyEjendom &A) {
-        const sikkerhed::TNyEjendomState &ny = Hovedmodul::Given(A.ejendom, "Ejendommen");
-        A.fejl.clear();
-        A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) -> sikkerhed::NyEjendomState {
-            const TUserRecord me = SessionUser(C, Db);
-            const int kredsNr = ny.kredsNr() > 0 ? ny.kredsNr() : me.KredsNr;
-            if (me.UserType != kSystemAdministrator && kredsNr != me.KredsNr)
-                throw Refusal(kIngenAdgang);
-            if (!KredsFindes(Db, kredsNr))
-                A.fejl.append(Fejl(kKredsUkendt, ny.id(), "kredsNr"));
-            if (ny.ejendomsNr() <= 0)
-                A.fejl.append(Fejl(kEjendomsNrUgyldigt, ny.id(), "ejendomsNr"));
-            else if (EjendomsNummerTaget(Db, kredsNr, ny.ejendomsNr()))
-                A.fejl.append(Fejl(kEjendomsNrOptaget, ny.id(), "ejendomsNr"));
-            TSqlStatement kontoplan(Db, "SELECT 1 FROM kontoplan WHERE kontoplan_nr = ?1");
-            kontoplan.Bind(1, ny.kontoplan());
-            if (!kontoplan.Step())
-                A.fejl.append(Fejl(kKontoplanUkendt, ny.id(), "kontoplan"));
-            for (const int loebenr : ny.driftsgrene()) {
-                if (!Hovedmodul::DriftsgrenFindes(Db, ny.kontoplan(), loebenr)) {
-                    A.fejl.append(Fejl(kDriftsgrenUkendt, ny.id(), "driftsgrene"));
-                    break;
+    Facade.opretNyEjendom(
+        TAccess::Change(Right::District("ejendom.kredsNr", UserGroup::DistrictUpdate | UserGroup::Employee)),
+        [](TCall &C, TFacade::TOpretNyEjendom &A) {
+            const sikkerhed::TNyEjendomState &ny = Hovedmodul::Given(A.ejendom, "Ejendommen");
+            A.fejl.clear();
+            A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) -> sikkerhed::NyEjendomState {
+                const TUserRecord me = SessionUser(C, Db);
+                const int kredsNr = ny.kredsNr() > 0 ? ny.kredsNr() : me.KredsNr;
+                if (me.UserType != kSystemAdministrator && kredsNr != me.KredsNr)
+                    throw Refusal(kIngenAdgang);
+                if (!KredsFindes(Db, kredsNr))
+                    A.fejl.append(Fejl(kKredsUkendt, ny.id(), "kredsNr"));
+                if (ny.ejendomsNr() <= 0)
+                    A.fejl.append(Fejl(kEjendomsNrUgyldigt, ny.id(), "ejendomsNr"));
+                else if (EjendomsNummerTaget(Db, kredsNr, ny.ejendomsNr()))
+                    A.fejl.append(Fejl(kEjendomsNrOptaget, ny.id(), "ejendomsNr"));
+                TSqlStatement kontoplan(Db, "SELECT 1 FROM kontoplan WHERE kontoplan_nr = ?1");
+                kontoplan.Bind(1, ny.kontoplan());
+                if (!kontoplan.Step())
+                    A.fejl.append(Fejl(kKontoplanUkendt, ny.id(), "kontoplan"));
+                for (const int loebenr : ny.driftsgrene()) {
+                    if (!Hovedmodul::DriftsgrenFindes(Db, ny.kontoplan(), loebenr)) {
+                        A.fejl.append(Fejl(kDriftsgrenUkendt, ny.id(), "driftsgrene"));
+                        break;
+                    }
                 }
-            }
-            if (ny.navn().trimmed().isEmpty())
-                A.fejl.append(Fejl(kEjendomNavnMangler, ny.id(), "navn"));
-            if (!A.fejl.isEmpty())
-                return A.ejendom;
+                if (ny.navn().trimmed().isEmpty())
+                    A.fejl.append(Fejl(kEjendomNavnMangler, ny.id(), "navn"));
+                if (!A.fejl.isEmpty())
+                    return A.ejendom;
 
-            TSqlStatement naeste(Db, "SELECT max(coalesce(max(system_nummer), 0) + 1, ?1) FROM ejendom");
-            naeste.Bind(1, kFoersteSystemNummer);
-            const int systemNummer = naeste.Step() ? int(naeste.Int(0)) : kFoersteSystemNummer;
-            TSqlStatement(Db,
-                "INSERT INTO ejendom (system_nummer, kreds_nr, ejendoms_nummer, navn, kontoplan_nr) "
-                "VALUES (?1, ?2, ?3, ?4, ?5)")
-                .Bind(1, systemNummer)
-                .Bind(2, kredsNr)
-                .Bind(3, ny.ejendomsNr())
-                .Bind(4, ny.navn())
-                .Bind(5, ny.kontoplan())
-                .Run();
-            // The master data of the member: name, address and mail as the new-property dialog gave them.
-            TSqlStatement(Db,
-                "INSERT INTO ejendom_stamdata (system_nummer, medlem_navn, navn, gade, gade_nr, post_nr, by_navn, "
-                "email1, opret_dato, opret_init, ajour_dato, ajour_init) "
-                "VALUES (?1, ?2, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?8, ?9)")
-                .Bind(1, systemNummer)
-                .Bind(2, ny.navn())
-                .Bind(3, ny.gadenavn())
-                .Bind(4, ny.gadenummer())
-                .Bind(5, ny.postNummer() > 0 ? QString::number(ny.postNummer()) : QString())
-                .Bind(6, ny.bynavn())
-                .Bind(7, ny.mailAdresse())
-                .Bind(8, Hovedmodul::Today())
-                .Bind(9, me.UserId)
-                .Run();
-            TSqlStatement(Db,
-                "INSERT INTO ny_ejendom (system_nummer, demo, gadenavn, gadenummer, post_nummer, bynavn, mail_adresse, "
-                "driftsgrene, start_dato_kassekredit, start_saldo_kassekredit) "
-                "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)")
-                .Bind(1, systemNummer)
-                .Bind(2, ny.demoEjendom() ? 1 : 0)
-                .Bind(3, ny.gadenavn())
-                .Bind(4, ny.gadenummer())
-                .Bind(5, ny.postNummer())
-                .Bind(6, ny.bynavn())
-                .Bind(7, ny.mailAdresse())
-                .Bind(8, DriftsgreneText(ny.driftsgrene()))
-                .Bind(9, ny.startDatoKassekredit())
-                .Bind(10, QString::number(ny.startSaldoKassekredit(), 'g', 17))
-                .Run();
-            // Whoever creates a demonstration property works on it, so his property chooser lists it.
-            if (ny.demoEjendom()) {
-                TSqlStatement(
-                    Db, "INSERT INTO legalisering (bruger_id, system_nummer, bruger_type) VALUES (?1, ?2, ?3)")
-                    .Bind(1, me.UserId)
-                    .Bind(2, systemNummer)
-                    .Bind(3, me.UserType)
+                TSqlStatement naeste(Db, "SELECT max(coalesce(max(system_nummer), 0) + 1, ?1) FROM ejendom");
+                naeste.Bind(1, kFoersteSystemNummer);
+                const int systemNummer = naeste.Step() ? int(naeste.Int(0)) : kFoersteSystemNummer;
+                TSqlStatement(Db,
+                    "INSERT INTO ejendom (system_nummer, kreds_nr, ejendoms_nummer, navn, kontoplan_nr) "
+                    "VALUES (?1, ?2, ?3, ?4, ?5)")
+                    .Bind(1, systemNummer)
+                    .Bind(2, kredsNr)
+                    .Bind(3, ny.ejendomsNr())
+                    .Bind(4, ny.navn())
+                    .Bind(5, ny.kontoplan())
                     .Run();
-            }
-            return NyEjendom(Db, systemNummer);
+                // The master data of the member: name, address and mail as the new-property dialog gave them.
+                TSqlStatement(Db,
+                    "INSERT INTO ejendom_stamdata (system_nummer, medlem_navn, navn, gade, gade_nr, post_nr, by_navn, "
+                    "email1, opret_dato, opret_init, ajour_dato, ajour_init) "
+                    "VALUES (?1, ?2, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?8, ?9)")
+                    .Bind(1, systemNummer)
+                    .Bind(2, ny.navn())
+                    .Bind(3, ny.gadenavn())
+                    .Bind(4, ny.gadenummer())
+                    .Bind(5, ny.postNummer() > 0 ? QString::number(ny.postNummer()) : QString())
+                    .Bind(6, ny.bynavn())
+                    .Bind(7, ny.mailAdresse())
+                    .Bind(8, Hovedmodul::Today())
+                    .Bind(9, me.UserId)
+                    .Run();
+                TSqlStatement(Db,
+                    "INSERT INTO ny_ejendom (system_nummer, demo, gadenavn, gadenummer, post_nummer, bynavn, "
+                    "mail_adresse, "
+                    "driftsgrene, start_dato_kassekredit, start_saldo_kassekredit) "
+                    "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)")
+                    .Bind(1, systemNummer)
+                    .Bind(2, ny.demoEjendom() ? 1 : 0)
+                    .Bind(3, ny.gadenavn())
+                    .Bind(4, ny.gadenummer())
+                    .Bind(5, ny.postNummer())
+                    .Bind(6, ny.bynavn())
+                    .Bind(7, ny.mailAdresse())
+                    .Bind(8, DriftsgreneText(ny.driftsgrene()))
+                    .Bind(9, ny.startDatoKassekredit())
+                    .Bind(10, QString::number(ny.startSaldoKassekredit(), 'g', 17))
+                    .Run();
+                // Whoever creates a demonstration property works on it, so his property chooser lists it.
+                if (ny.demoEjendom()) {
+                    TSqlStatement(
+                        Db, "INSERT INTO legalisering (bruger_id, system_nummer, bruger_type) VALUES (?1, ?2, ?3)")
+                        .Bind(1, me.UserId)
+                        .Bind(2, systemNummer)
+                        .Bind(3, me.UserType)
+                        .Run();
+                }
+                return NyEjendom(Db, systemNummer);
+            });
         });
-    });
 }
 
 } // namespace Sikkerhed

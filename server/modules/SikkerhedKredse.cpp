@@ -72,7 +72,7 @@ void SeedKredsDemo(sqlite3 *Db)
 
 void RegisterKredse(TFacade &Facade)
 {
-    Facade.listKredsoplysninger(TAccess::Session, [](TCall &C, TFacade::TListKredsoplysninger &A) {
+    Facade.listKredsoplysninger(TAccess::Read, [](TCall &C, TFacade::TListKredsoplysninger &A) {
         A.Result = C.Server.Db.With([](sqlite3 *Db) {
             TSqlStatement q(Db, std::string(kSelectKreds) + "ORDER BY k.kreds_nr");
             sikkerhed::KredsoplysningerStateArray result;
@@ -84,77 +84,80 @@ void RegisterKredse(TFacade &Facade)
 
     // A new district (id empty or "[NEW]...") only by a system administrator; a stored one also by its
     // own administrators. A district identifier names one district only.
-    Facade.gemKredsoplysninger(TAccess::Session, [](TCall &C, TFacade::TGemKredsoplysninger &A) {
-        const sikkerhed::TKredsoplysningerState &kreds = Hovedmodul::Given(A.kreds, "Kredsen");
-        A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
-            const TUserRecord user = SessionUser(C, Db);
-            const qint64 row = Hovedmodul::RowOfId(kreds.id());
-            if (row == 0) {
-                RequireSystemAdministrator(user);
-                if (kreds.kredsNummer() <= 0)
-                    throw Refusal(kKredsNrUgyldigt);
-                if (KredsFindes(Db, kreds.kredsNummer()))
-                    throw Refusal(kKredsFindes);
-                TSqlStatement(Db, "INSERT INTO kreds (kreds_nr, navn) VALUES (?1, ?2)")
+    Facade.gemKredsoplysninger(
+        TAccess::Change(Right::District("kreds.kredsNummer", UserGroup::System | UserGroup::DistrictAdmin)),
+        [](TCall &C, TFacade::TGemKredsoplysninger &A) {
+            const sikkerhed::TKredsoplysningerState &kreds = Hovedmodul::Given(A.kreds, "Kredsen");
+            A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
+                const TUserRecord user = SessionUser(C, Db);
+                const qint64 row = Hovedmodul::RowOfId(kreds.id());
+                if (row == 0) {
+                    RequireSystemAdministrator(user);
+                    if (kreds.kredsNummer() <= 0)
+                        throw Refusal(kKredsNrUgyldigt);
+                    if (KredsFindes(Db, kreds.kredsNummer()))
+                        throw Refusal(kKredsFindes);
+                    TSqlStatement(Db, "INSERT INTO kreds (kreds_nr, navn) VALUES (?1, ?2)")
+                        .Bind(1, kreds.kredsNummer())
+                        .Bind(2, kreds.navn())
+                        .Run();
+                } else {
+                    if (row != kreds.kredsNummer())
+                        throw Refusal(kKredsNrAendret);
+                    RequireKredsAdministrator(user, kreds.kredsNummer());
+                    TSqlStatement(Db, "UPDATE kreds SET navn = ?2 WHERE kreds_nr = ?1")
+                        .Bind(1, row)
+                        .Bind(2, kreds.navn())
+                        .Run();
+                    if (sqlite3_changes(Db) == 0)
+                        throw Refusal(kKredsUkendt);
+                }
+                if (!kreds.kredsID().isEmpty()) {
+                    TSqlStatement taget(
+                        Db, "SELECT 1 FROM kreds_sikkerhed WHERE upper(kreds_id) = upper(?1) AND kreds_nr <> ?2");
+                    taget.Bind(1, kreds.kredsID()).Bind(2, kreds.kredsNummer());
+                    if (taget.Step())
+                        throw Refusal(kKredsIdFindes);
+                }
+                TSqlStatement(Db,
+                    "INSERT INTO kreds_sikkerhed (kreds_nr, kreds_type, kreds_id, kreds_id_landmand, service_zj, "
+                    "service_kov, ajour_dato, ajour_init) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8) "
+                    "ON CONFLICT (kreds_nr) DO UPDATE SET kreds_type = ?2, kreds_id = ?3, kreds_id_landmand = ?4, "
+                    "service_zj = ?5, service_kov = ?6, ajour_dato = ?7, ajour_init = ?8")
                     .Bind(1, kreds.kredsNummer())
-                    .Bind(2, kreds.navn())
+                    .Bind(2, int(kreds.kredsensType()))
+                    .Bind(3, kreds.kredsID())
+                    .Bind(4, kreds.kredsIDLandmand())
+                    .Bind(5, kreds.serviceZJ() ? 1 : 0)
+                    .Bind(6, kreds.serviceKOV() ? 1 : 0)
+                    .Bind(7, Hovedmodul::Today())
+                    .Bind(8, user.UserId)
                     .Run();
-            } else {
-                if (row != kreds.kredsNummer())
-                    throw Refusal(kKredsNrAendret);
-                RequireKredsAdministrator(user, kreds.kredsNummer());
-                TSqlStatement(Db, "UPDATE kreds SET navn = ?2 WHERE kreds_nr = ?1")
-                    .Bind(1, row)
-                    .Bind(2, kreds.navn())
-                    .Run();
-                if (sqlite3_changes(Db) == 0)
+                TSqlStatement q(Db, std::string(kSelectKreds) + "WHERE k.kreds_nr = ?1");
+                q.Bind(1, kreds.kredsNummer());
+                if (!q.Step())
                     throw Refusal(kKredsUkendt);
-            }
-            if (!kreds.kredsID().isEmpty()) {
-                TSqlStatement taget(
-                    Db, "SELECT 1 FROM kreds_sikkerhed WHERE upper(kreds_id) = upper(?1) AND kreds_nr <> ?2");
-                taget.Bind(1, kreds.kredsID()).Bind(2, kreds.kredsNummer());
-                if (taget.Step())
-                    throw Refusal(kKredsIdFindes);
-            }
-            TSqlStatement(Db,
-                "INSERT INTO kreds_sikkerhed (kreds_nr, kreds_type, kreds_id, kreds_id_landmand, service_zj, "
-                "service_kov, ajour_dato, ajour_init) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8) "
-                "ON CONFLICT (kreds_nr) DO UPDATE SET kreds_type = ?2, kreds_id = ?3, kreds_id_landmand = ?4, "
-                "service_zj = ?5, service_kov = ?6, ajour_dato = ?7, ajour_init = ?8")
-                .Bind(1, kreds.kredsNummer())
-                .Bind(2, int(kreds.kredsensType()))
-                .Bind(3, kreds.kredsID())
-                .Bind(4, kreds.kredsIDLandmand())
-                .Bind(5, kreds.serviceZJ() ? 1 : 0)
-                .Bind(6, kreds.serviceKOV() ? 1 : 0)
-                .Bind(7, Hovedmodul::Today())
-                .Bind(8, user.UserId)
-                .Run();
-            TSqlStatement q(Db, std::string(kSelectKreds) + "WHERE k.kreds_nr = ?1");
-            q.Bind(1, kreds.kredsNummer());
-            if (!q.Step())
-                throw Refusal(kKredsUkendt);
-            return Kreds(q);
+                return Kreds(q);
+            });
         });
-    });
 
     // Only a district that nothing refers to any more; its address goes with it.
-    Facade.sletKredsoplysninger(TAccess::Session, [](TCall &C, TFacade::TSletKredsoplysninger &A) {
-        C.Server.Db.Transaction([&](sqlite3 *Db) {
-            RequireSystemAdministrator(SessionUser(C, Db));
-            if (!KredsFindes(Db, A.kredsNummer))
-                throw Refusal(kKredsUkendt);
-            if (KredsIBrug(Db, A.kredsNummer))
-                throw Refusal(kKredsIBrug);
-            for (const char *sql : {"DELETE FROM kreds_sikkerhed WHERE kreds_nr = ?1",
-                     "DELETE FROM kreds_opl WHERE kreds_nr = ?1", "DELETE FROM kreds WHERE kreds_nr = ?1"})
-                TSqlStatement(Db, sql).Bind(1, A.kredsNummer).Run();
+    Facade.sletKredsoplysninger(
+        TAccess::Change(Right::Types(UserGroup::System)), [](TCall &C, TFacade::TSletKredsoplysninger &A) {
+            C.Server.Db.Transaction([&](sqlite3 *Db) {
+                RequireSystemAdministrator(SessionUser(C, Db));
+                if (!KredsFindes(Db, A.kredsNummer))
+                    throw Refusal(kKredsUkendt);
+                if (KredsIBrug(Db, A.kredsNummer))
+                    throw Refusal(kKredsIBrug);
+                for (const char *sql : {"DELETE FROM kreds_sikkerhed WHERE kreds_nr = ?1",
+                         "DELETE FROM kreds_opl WHERE kreds_nr = ?1", "DELETE FROM kreds WHERE kreds_nr = ?1"})
+                    TSqlStatement(Db, sql).Bind(1, A.kredsNummer).Run();
+            });
         });
-    });
 
     // An unknown district answers permissions without an id, which the client reads as none.
-    Facade.getServiceTilladelser(TAccess::Session, [](TCall &C, TFacade::TGetServiceTilladelser &A) {
+    Facade.getServiceTilladelser(TAccess::Read, [](TCall &C, TFacade::TGetServiceTilladelser &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
             auto service = std::make_shared<sikkerhed::TServiceState>();
             TSqlStatement q(Db, std::string(kSelectKreds) + "WHERE k.kreds_nr = ?1");
@@ -168,7 +171,7 @@ void RegisterKredse(TFacade &Facade)
         });
     });
 
-    Facade.hentKredsnavn(TAccess::Session, [](TCall &C, TFacade::THentKredsnavn &A) {
+    Facade.hentKredsnavn(TAccess::Read, [](TCall &C, TFacade::THentKredsnavn &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
             TSqlStatement q(Db, "SELECT navn FROM kreds WHERE kreds_nr = ?1");
             q.Bind(1, A.kredsNummer);

@@ -92,31 +92,35 @@ void CreateLogonSchema(sqlite3 *Db)
         TStandinDatabase::Exec(Db, statement);
 }
 
+// Opening a property, for reading too, wants a legalisation on it.
+constexpr TAccess kLaasRet = TAccess::Change(Right::Property("laasSystemNummer", TLegalisation::Read));
+
 void RegisterLogon(TFacade &Facade)
 {
     // The property number the client sends does not matter here: the stand-in keeps no property of the
     // last log-on.
-    Facade.logPaa(TAccess::Session, [](TCall &C, TFacade::TLogPaa &A) {
+    Facade.logPaa(TAccess::Own, [](TCall &C, TFacade::TLogPaa &A) {
         A.Result = C.Server.Db.Transaction([&C, &A](sqlite3 *Db) {
             const TUserRecord user = SessionUser(C, Db);
             TUserDirectory::NoteLogon(Db, user.UserId, Hovedmodul::Today());
             A.fejl = LogonSpoergsmaal(user);
             return LogonInfo(Db, user);
         });
+        C.Server.Sessions.TakeOverLocks(C.SessionId, A.klientNavn);
     });
 
-    Facade.hentLogonInfo(TAccess::Session, [](TCall &C, TFacade::THentLogonInfo &A) {
+    Facade.hentLogonInfo(TAccess::Read, [](TCall &C, TFacade::THentLogonInfo &A) {
         A.Result = C.Server.Db.With([&C](sqlite3 *Db) { return LogonInfo(Db, SessionUser(C, Db)); });
     });
 
     // Ends the log-on as releasing the session does; its locks go with it.
-    Facade.logAf(TAccess::Session, [](TCall &C, TFacade::TLogAf &) { C.Server.Sessions.LogOff(C.SessionId); });
+    Facade.logAf(TAccess::Own, [](TCall &C, TFacade::TLogAf &) { C.Server.Sessions.LogOff(C.SessionId); });
 
     Facade.frigivEjendom(
-        TAccess::Session, [](TCall &C, TFacade::TFrigivEjendom &) { C.Server.Sessions.UnlockAll(C.SessionId); });
+        TAccess::Own, [](TCall &C, TFacade::TFrigivEjendom &) { C.Server.Sessions.UnlockAll(C.SessionId); });
 
     // System numbers of 0 or below stand for none.
-    Facade.laasEjendom(TAccess::Session, [](TCall &C, TFacade::TLaasEjendom &A) {
+    Facade.laasEjendom(kLaasRet, [](TCall &C, TFacade::TLaasEjendom &A) {
         A.laast = false;
         A.Result.clear();
         if (A.frigivSystemNummer > 0 && A.frigivSystemNummer != A.laasSystemNummer)
@@ -139,7 +143,7 @@ void RegisterLogon(TFacade &Facade)
         C.Server.Sessions.SetKreds(C.SessionId, *kreds);
     });
 
-    Facade.ejendomBruger(TAccess::Session, [](TCall &C, TFacade::TEjendomBruger &A) {
+    Facade.ejendomBruger(TAccess::Read, [](TCall &C, TFacade::TEjendomBruger &A) {
         const int systemNummer = C.Server.Db.With([&](sqlite3 *Db) {
             SessionUser(C, Db);
             return SystemNummerOf(Db, A.ejendomsNummer, C.User->KredsNr);
@@ -148,7 +152,7 @@ void RegisterLogon(TFacade &Facade)
     });
 
     // Whether the client asked because the server demanded the change (tvunget) makes no difference here.
-    Facade.skiftPassword(TAccess::Session, [](TCall &C, TFacade::TSkiftPassword &A) {
+    Facade.skiftPassword(TAccess::Own, [](TCall &C, TFacade::TSkiftPassword &A) {
         // The client sends an empty password as empty text, which is no cipher text.
         const QString ny = A.nyKode.isEmpty() ? QString() : Decipher(C, A.nyKode, "Den nye adgangskode");
         const QString bekraeft
@@ -157,6 +161,8 @@ void RegisterLogon(TFacade &Facade)
             throw Refusal(kKodeForskellig);
         if (ny.size() < kMinKodeLaengde)
             throw Refusal(kKodeForKort);
+        if (ny.size() > kMaxKodeLaengde)
+            throw Refusal(kKodeForLang);
         // The hash takes its time outside the database lock.
         const TPasswordHash hash = TPasswordHash::Make(ny.toUtf8());
         C.Server.Db.Transaction([&](sqlite3 *Db) {
@@ -172,7 +178,7 @@ void RegisterLogon(TFacade &Facade)
         });
     });
 
-    Facade.landmandLogDownload(TAccess::Session, [](TCall &C, TFacade::TLandmandLogDownload &A) {
+    Facade.landmandLogDownload(TAccess::Own, [](TCall &C, TFacade::TLandmandLogDownload &A) {
         A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
             const TUserRecord user = SessionUser(C, Db);
             TSqlStatement(Db,
@@ -191,7 +197,7 @@ void RegisterLogon(TFacade &Facade)
     });
 
     // Only the user who recorded the download may mark it.
-    Facade.landmandUpdateDownloadLog(TAccess::Session, [](TCall &C, TFacade::TLandmandUpdateDownloadLog &A) {
+    Facade.landmandUpdateDownloadLog(TAccess::Own, [](TCall &C, TFacade::TLandmandUpdateDownloadLog &A) {
         C.Server.Db.Transaction([&](sqlite3 *Db) {
             const TUserRecord user = SessionUser(C, Db);
             TSqlStatement(Db, "UPDATE download_log SET opdateret = ?3 WHERE id = ?1 AND bruger_id = ?2")

@@ -36,14 +36,14 @@ void RegisterHandlers(TDispatcher &D)
 {
     auto &facade = D.Serve<TFacade>();
 
-    facade.getFrontpageSidepanelURL(TAccess::Session, [](TCall &C, TFacade::TGetFrontpageSidepanelURL &A) {
+    facade.getFrontpageSidepanelURL(TAccess::Read, [](TCall &C, TFacade::TGetFrontpageSidepanelURL &A) {
         C.Server.Db.With([&A](sqlite3 *Db) { EjendomsNummer(Db, A.systemNummer); });
         A.Result
             = C.Server.BaseUrl + QStringLiteral("/sidepanel/forside?id=") + kForside + QString::number(A.systemNummer);
     });
 
     // The ids the front page's address names: "forside-" and the property's system number.
-    facade.getSidepanelData(TAccess::Session, [](TCall &C, TFacade::TGetSidepanelData &A) {
+    facade.getSidepanelData(TAccess::Read, [](TCall &C, TFacade::TGetSidepanelData &A) {
         bool ok = false;
         const int systemNummer = A.id.startsWith(kForside) ? A.id.mid(kForside.size()).toInt(&ok) : 0;
         if (!ok)

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -21,6 +22,7 @@
 #include "UpdateSigningKey.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "modules/main/AutoUpdate.h"
+#include "modules/main/SystemKlasse.h"
 #include "modules/main/UpdateSignature.h"
 
 namespace {
@@ -330,7 +332,7 @@ protected:
         const QString setup = QDir(Mappe).filePath(QStringLiteral("setup"));
         SkrivFil(setup, QStringLiteral("#!/bin/sh\npwd > '%1/koert'\nexit %2\n").arg(Sti(QString())).arg(Exit).toUtf8(),
             true);
-        ASSERT_TRUE(TSigningKey::Demo().SignFile(setup));
+        ASSERT_TRUE(TSigningKey::Demo().SignFileAs(setup, QFileInfo(Mappe).fileName() + QStringLiteral("/setup")));
     }
     QString ToolMappe() const { return QDir(Katalog()).filePath(QStringLiteral("Tool-2.1")); }
     bool Koert() const { return QFileInfo::exists(Sti(QStringLiteral("koert"))); }
@@ -380,7 +382,7 @@ TEST_F(AutoUpdateInstallTest, FailedOrRefusedSetupIsNotRecorded)
 
 TEST_F(AutoUpdateInstallTest, FolderCatalogsSetupRunsOnlyWithItsSignature)
 {
-    enum class TSignatur { God, Ingen, Aendret, Fremmed };
+    enum class TSignatur { God, Ingen, Aendret, Fremmed, AndetNavn, AndenUdgave, KunIndholdet };
     struct TCase
     {
         const char *Navn;
@@ -396,6 +398,9 @@ TEST_F(AutoUpdateInstallTest, FolderCatalogsSetupRunsOnlyWithItsSignature)
         {"unsigned", TSignatur::Ingen, afvist + QStringLiteral("Signaturen %1.sig mangler").arg(setup)},
         {"altered after signing", TSignatur::Aendret, passerIkke},
         {"signed by a stranger", TSignatur::Fremmed, passerIkke},
+        {"signed as another tool's program", TSignatur::AndetNavn, passerIkke},
+        {"signed for another release", TSignatur::AndenUdgave, passerIkke},
+        {"its bytes signed without a name", TSignatur::KunIndholdet, passerIkke},
         {"signed", TSignatur::God, QString()},
     };
     for (const TCase &c : cases) {
@@ -408,7 +413,16 @@ TEST_F(AutoUpdateInstallTest, FolderCatalogsSetupRunsOnlyWithItsSignature)
         if (c.Signatur == TSignatur::Aendret)
             SkrivFil(setup, LaesFil(setup) + "echo ond\n", true);
         if (c.Signatur == TSignatur::Fremmed) {
-            ASSERT_TRUE(TSigningKey::Stranger().SignFile(setup));
+            ASSERT_TRUE(TSigningKey::Stranger().SignFileAs(setup, QStringLiteral("Tool-2.1/setup")));
+        }
+        if (c.Signatur == TSignatur::AndetNavn) {
+            ASSERT_TRUE(TSigningKey::Demo().SignFileAs(setup, QStringLiteral("Andet-2.1/setup")));
+        }
+        if (c.Signatur == TSignatur::AndenUdgave) {
+            ASSERT_TRUE(TSigningKey::Demo().SignFileAs(setup, QStringLiteral("Tool-2.0/setup")));
+        }
+        if (c.Signatur == TSignatur::KunIndholdet) {
+            ASSERT_TRUE(TSigningKey::Demo().SignFile(setup));
         }
 
         const bool god = c.Signatur == TSignatur::God;
@@ -520,7 +534,7 @@ TEST_F(AutoUpdateTest, StartAutoUpdateStartsTheProgramFoldersUpdaterAndEnds)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !LaesFil(argumenter).isEmpty(); }, 5000));
     EXPECT_EQ(LaesFil(argumenter),
         "4.1.0.7\n" + QFile::encodeName(QCoreApplication::applicationFilePath()) + "\n" + QFile::encodeName(Katalog())
-            + "/\n");
+            + "/\n" + TSystemKlasse::ProgramVersion().toUtf8() + "\n");
     EXPECT_EQ(vaert.Afsluttet, 0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return vaert.Afsluttet == 1; }, 5000));
 }
@@ -596,12 +610,30 @@ TEST_F(AutoUpdateTest, OnlyAWholeLogIsReported)
 
 // ---- the updater script ----
 
-// A program folder with the client "q27total" and a folder catalog whose release files are signed with
-// the demo key; the client, when restarted, writes its arguments (prefixed by its release) into
-// "genstart". The script reads the test's own q27.conf, missing unless a test writes it.
+// A program folder with the client "q27total" of release 4.1.0.6 and a folder catalog with release
+// 4.1.0.7, whose manifest is signed with the demo key; the client, when restarted, writes its arguments
+// (prefixed by its release) into "genstart". The script reads the test's own q27.conf, missing unless a
+// test writes it.
 class AutoUpdateScriptTest : public AutoUpdateTest
 {
 protected:
+    static inline const QStringList kFiler{
+        QStringLiteral("q27total"), QStringLiteral("renderhost"), QStringLiteral("q27-autoupdate")};
+
+    // The manifest of the release folder Version for Filer as they lie there now, with the lines Ekstra,
+    // signed with Noegle.
+    void SkrivManifest(const QString &Version = QStringLiteral("4.1.0.7"), const QStringList &Filer = kFiler,
+        const QByteArray &Ekstra = {}, const TSigningKey &Noegle = TSigningKey::Demo())
+    {
+        const QDir udgave(QDir(Katalog()).filePath(Version));
+        QByteArray manifest = "release " + Version.toUtf8() + "\n" + Ekstra;
+        for (const QString &fil : Filer)
+            manifest += "sha256 "
+                + QCryptographicHash::hash(LaesFil(udgave.filePath(fil)), QCryptographicHash::Sha256).toHex() + " "
+                + fil.toUtf8() + "\n";
+        SkrivFil(udgave.filePath(QStringLiteral("release.manifest")), manifest);
+        ASSERT_TRUE(Noegle.SignFile(udgave.filePath(QStringLiteral("release.manifest"))));
+    }
     QString Klient() const { return QDir(Program()).filePath(QStringLiteral("q27total")); }
     QString Udgave(const QString &Fil) const { return QDir(Katalog()).filePath(QStringLiteral("4.1.0.7/") + Fil); }
     QByteArray KlientProgram(const QByteArray &Udgave) const
@@ -615,12 +647,11 @@ protected:
         SkrivFil(Udgave(QStringLiteral("renderhost")), "renderhost");
         SkrivFil(Udgave(QStringLiteral("q27-autoupdate")), "updater");
         SkrivFil(Udgave(QStringLiteral("andet")), "andet");
-        for (const QString &fil :
-            {QStringLiteral("q27total"), QStringLiteral("renderhost"), QStringLiteral("q27-autoupdate")})
-            ASSERT_TRUE(TSigningKey::Demo().SignFile(Udgave(fil)));
+        SkrivManifest();
     }
-    // Runs the script; true when it ended and restarted the client.
-    bool Koer(const QString &Version, const QString &Katalog, const QString &Path = QString())
+    // Runs the script over the client of release Installeret; true when it ended and restarted the client.
+    bool Koer(const QString &Version, const QString &Katalog, const QString &Path = QString(),
+        const QString &Installeret = QStringLiteral("4.1.0.6"))
     {
         QProcess script;
         QProcessEnvironment miljoe = QProcessEnvironment::systemEnvironment();
@@ -628,7 +659,7 @@ protected:
         if (!Path.isEmpty())
             miljoe.insert(QStringLiteral("PATH"), Path);
         script.setProcessEnvironment(miljoe);
-        script.start(QStringLiteral("/bin/sh"), {kScript, Version, Klient(), Katalog});
+        script.start(QStringLiteral("/bin/sh"), {kScript, Version, Klient(), Katalog, Installeret});
         return script.waitForFinished(20000) && script.exitStatus() == QProcess::NormalExit
             && QFileInfo::exists(Sti(QStringLiteral("genstart")));
     }
@@ -665,11 +696,43 @@ TEST_F(AutoUpdateScriptTest, AnInstallationsOwnKeyTakesThePlaceOfTheBuiltInOne)
     SkrivFil(
         Sti(QStringLiteral("q27.conf")), "[transport]\nkey=x\n\n[update]\npublickey = \"" + egen.PublicKey() + "\"\n");
     ForberedUdgave();
-    for (const QString &fil :
-        {QStringLiteral("q27total"), QStringLiteral("renderhost"), QStringLiteral("q27-autoupdate")})
-        ASSERT_TRUE(egen.SignFile(Udgave(fil)));
+    SkrivManifest(QStringLiteral("4.1.0.7"), kFiler, {}, egen);
     ASSERT_TRUE(Koer(QStringLiteral("4.1.0.7"), Katalog()));
     EXPECT_EQ(Genstart(), "ny 0\n");
+}
+
+// A release before or equal to the installed one goes in only when its signed manifest names the
+// installed release as the one it is to replace.
+TEST_F(AutoUpdateScriptTest, AnOlderReleaseGoesInOnlyAsTheSignedRollbackFromTheInstalledOne)
+{
+    const struct
+    {
+        const char *Navn;
+        const char *Installeret;
+        QByteArray Ekstra;
+        QByteArray Genstart;
+    } cases[] = {
+        {"the installed release offered again", "4.1.0.7", {}, "gammel 7\n"},
+        {"an older release offered again", "4.1.10.0", {}, "gammel 7\n"},
+        {"a rollback from another release", "4.1.10.0", "rollback 4.1.9.0\n", "gammel 7\n"},
+        {"the rollback from the installed release", "4.1.10.0", "rollback 4.1.9.0\nrollback 4.1.10.0\n", "ny 0\n"},
+        {"a later release", "4.1.0.6", {}, "ny 0\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Navn);
+        QFile::remove(Sti(QStringLiteral("genstart")));
+        ASSERT_TRUE(QDir(Katalog()).removeRecursively());
+        ForberedUdgave();
+        SkrivManifest(QStringLiteral("4.1.0.7"), kFiler, c.Ekstra);
+        ASSERT_TRUE(Koer(QStringLiteral("4.1.0.7"), Katalog(), QString(), QString::fromLatin1(c.Installeret)));
+        EXPECT_EQ(Genstart(), c.Genstart);
+        if (c.Genstart.startsWith("gammel")) {
+            EXPECT_EQ(Log(),
+                QStringList{QStringLiteral("Versionen 4.1.0.7 er ikke nyere end den installerede version %1, og den "
+                                           "er ikke udgivet til at erstatte den")
+                                .arg(QString::fromLatin1(c.Installeret))});
+        }
+    }
 }
 
 struct TScriptFejlCase
@@ -679,9 +742,13 @@ struct TScriptFejlCase
     const char *Katalog = nullptr; // null: the test's folder catalog
     const char *Symlink = nullptr; // a file of the release made a symbolic link
     const char *Kode = "6";
-    const char *Usigneret = nullptr; // a file of the release without its signature
-    const char *Aendret = nullptr; // a file of the release altered after it was signed
-    const char *Fremmed = nullptr; // a file of the release signed with another key
+    const char *Udeladt = nullptr; // a file of the release the manifest does not name
+    const char *Aendret = nullptr; // a file of the release altered after the manifest was signed
+    const char *Blandet = nullptr; // a file of the release taken from the signed release 4.1.0.8
+    const char *Omdoebt = nullptr; // a file of the release that is another file of it under its name
+    bool UsigneretManifest = false;
+    bool FremmedManifest = false; // the manifest signed with another key
+    const char *ManifestVersion = nullptr; // the manifest of another release in this one's folder
     const char *Konfiguration = nullptr; // the q27.conf the script reads, null: none
     bool UdenOpenssl = false;
 };
@@ -691,7 +758,7 @@ QString PathUdenOpenssl(const QString &Mappe)
 {
     QDir().mkpath(Mappe);
     for (const char *kommando : {"awk", "basename", "chmod", "cp", "date", "dirname", "fold", "grep", "mktemp", "mv",
-             "readlink", "rm", "sleep"}) {
+             "readlink", "rm", "sha256sum", "sleep"}) {
         const QString sti = QStandardPaths::findExecutable(QString::fromLatin1(kommando));
         EXPECT_FALSE(sti.isEmpty()) << kommando;
         QFile::link(sti, QDir(Mappe).filePath(QString::fromLatin1(kommando)));
@@ -708,12 +775,15 @@ TEST_F(AutoUpdateScriptTest, RefusesBadInputAndKeepsTheOldClient)
         {.Navn = "HTTP catalog", .Katalog = "http://opdatering.example/q27", .Kode = "4"},
         {.Navn = "client is a link", .Symlink = "q27total", .Kode = "2"},
         {.Navn = "renderhost is a link", .Symlink = "renderhost", .Kode = "3"},
-        {.Navn = "unsigned client", .Usigneret = "q27total"},
-        {.Navn = "unsigned updater", .Usigneret = "q27-autoupdate"},
+        {.Navn = "client not in the manifest", .Udeladt = "q27total"},
+        {.Navn = "updater not in the manifest", .Udeladt = "q27-autoupdate"},
         {.Navn = "altered client", .Aendret = "q27total"},
         {.Navn = "altered renderhost", .Aendret = "renderhost"},
-        {.Navn = "client signed by a stranger", .Fremmed = "q27total"},
-        {.Navn = "updater signed by a stranger", .Fremmed = "q27-autoupdate"},
+        {.Navn = "renderhost of another release", .Blandet = "renderhost"},
+        {.Navn = "client that is the updater renamed", .Omdoebt = "q27total"},
+        {.Navn = "unsigned manifest", .UsigneretManifest = true},
+        {.Navn = "manifest signed by a stranger", .FremmedManifest = true},
+        {.Navn = "manifest of another release", .ManifestVersion = "4.1.0.5"},
         {.Navn = "installation with a key of its own", .Konfiguration = fremmedNoegle.constData()},
         {.Navn = "key that is none", .Konfiguration = "[update]\npublickey=ikke-en-noegle\n"},
         {.Navn = "empty key", .Konfiguration = "[update]\npublickey=\n"},
@@ -730,15 +800,47 @@ TEST_F(AutoUpdateScriptTest, RefusesBadInputAndKeepsTheOldClient)
             QFile::remove(fil);
             ASSERT_TRUE(QFile::link(Udgave(QStringLiteral("andet")), fil));
         }
-        if (c.Usigneret) {
-            ASSERT_TRUE(QFile::remove(Udgave(QString::fromLatin1(c.Usigneret)) + QStringLiteral(".sig")));
+        if (c.Udeladt) {
+            QStringList filer = kFiler;
+            filer.removeAll(QString::fromLatin1(c.Udeladt));
+            SkrivManifest(QStringLiteral("4.1.0.7"), filer);
         }
         if (c.Aendret) {
             const QString fil = Udgave(QString::fromLatin1(c.Aendret));
             SkrivFil(fil, LaesFil(fil) + "\n", true);
         }
-        if (c.Fremmed) {
-            ASSERT_TRUE(TSigningKey::Stranger().SignFile(Udgave(QString::fromLatin1(c.Fremmed))));
+        if (c.Blandet) {
+            const QString fil = QString::fromLatin1(c.Blandet);
+            const QString anden = QDir(Katalog()).filePath(QStringLiteral("4.1.0.8/") + fil);
+            SkrivFil(anden, "fra 4.1.0.8", true);
+            SkrivManifest(QStringLiteral("4.1.0.8"), {fil});
+            ASSERT_TRUE(QFile::remove(Udgave(fil)));
+            ASSERT_TRUE(QFile::copy(anden, Udgave(fil)));
+        }
+        if (c.Omdoebt) {
+            const QString fil = Udgave(QString::fromLatin1(c.Omdoebt));
+            ASSERT_TRUE(QFile::remove(fil));
+            ASSERT_TRUE(QFile::copy(Udgave(QStringLiteral("q27-autoupdate")), fil));
+        }
+        if (c.UsigneretManifest) {
+            ASSERT_TRUE(QFile::remove(Udgave(QStringLiteral("release.manifest.sig"))));
+        }
+        if (c.FremmedManifest) {
+            ASSERT_TRUE(TSigningKey::Stranger().SignFile(Udgave(QStringLiteral("release.manifest"))));
+        }
+        if (c.ManifestVersion) {
+            const QString anden = QString::fromLatin1(c.ManifestVersion);
+            for (const QString &fil : kFiler) {
+                QDir().mkpath(QDir(Katalog()).filePath(anden));
+                ASSERT_TRUE(QFile::copy(Udgave(fil), QDir(Katalog()).filePath(anden + QLatin1Char('/') + fil)));
+            }
+            SkrivManifest(anden);
+            for (const QString &manifest :
+                {QStringLiteral("release.manifest"), QStringLiteral("release.manifest.sig")}) {
+                ASSERT_TRUE(QFile::remove(Udgave(manifest)));
+                ASSERT_TRUE(
+                    QFile::copy(QDir(Katalog()).filePath(anden + QLatin1Char('/') + manifest), Udgave(manifest)));
+            }
         }
         if (c.Konfiguration)
             SkrivFil(Sti(QStringLiteral("q27.conf")), c.Konfiguration);
@@ -754,20 +856,26 @@ TEST_F(AutoUpdateScriptTest, RefusesBadInputAndKeepsTheOldClient)
     }
 }
 
-TEST_F(AutoUpdateScriptTest, ARefusedSignatureIsLoggedInDanish)
+TEST_F(AutoUpdateScriptTest, ARefusedReleaseIsLoggedInDanish)
 {
     ForberedUdgave();
     SkrivFil(Udgave(QStringLiteral("q27total")), KlientProgram("ond"), true);
     ASSERT_TRUE(Koer(QStringLiteral("4.1.0.7"), Katalog()));
     EXPECT_EQ(Log(),
-        QStringList{QStringLiteral("Signaturen af %1 passer ikke: filen er ændret eller signeret med en anden nøgle")
+        QStringList{QStringLiteral("%1 passer ikke med manifestet: filen er ændret eller hører til en anden version")
                         .arg(Udgave(QStringLiteral("q27total")))});
 
-    QFile::remove(Udgave(QStringLiteral("q27total.sig")));
+    SkrivFil(Udgave(QStringLiteral("release.manifest")), "release 4.1.0.7\n");
     ASSERT_TRUE(Koer(QStringLiteral("4.1.0.7"), Katalog()));
     EXPECT_EQ(Log(),
-        QStringList{
-            QStringLiteral("%1 er ikke signeret: signaturen %1.sig mangler").arg(Udgave(QStringLiteral("q27total")))});
+        QStringList{QStringLiteral("Signaturen af %1 passer ikke: filen er ændret eller signeret med en anden nøgle")
+                        .arg(Udgave(QStringLiteral("release.manifest")))});
+
+    QFile::remove(Udgave(QStringLiteral("release.manifest.sig")));
+    ASSERT_TRUE(Koer(QStringLiteral("4.1.0.7"), Katalog()));
+    EXPECT_EQ(Log(),
+        QStringList{QStringLiteral("%1 er ikke signeret: signaturen %1.sig mangler")
+                        .arg(Udgave(QStringLiteral("release.manifest")))});
 }
 
 } // namespace

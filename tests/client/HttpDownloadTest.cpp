@@ -69,7 +69,7 @@ public:
     void ServeSigned(const std::string &Path, const QByteArray &Body, const TSigningKey &Key = TSigningKey::Demo())
     {
         Serve(Path, Body);
-        Serve(Path + ".sig", Key.Sign(Body));
+        Serve(Path + ".sig", Key.SignAs(QString::fromStdString(Path.substr(Path.rfind('/') + 1)), Body));
     }
     std::vector<std::string> Requested()
     {

@@ -14,6 +14,7 @@
 
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -893,15 +894,57 @@ TEST_F(JsonTransportTest, LogIsWrittenOnlyWhenEnabledWithExactlyYES)
     EXPECT_EQ(bytes, QByteArray(reinterpret_cast<const char *>(expected.utf16()), expected.size() * 2));
 }
 
-TEST_F(JsonTransportTest, SuccessfulSendLogsTheResponseHeaders)
+TEST_F(JsonTransportTest, SuccessfulSendLogsTheResponseHeadersWithoutTheSessionInAFileOfTheUsersOwn)
 {
     qputenv("Q27LOGENABLED", "YES");
-    FServer.SetHandler(
-        [](const QString &, httplib::Response &Res) { Answer(Res, "{}", {"JSESSIONID=h1; Path=/; HttpOnly"}); });
+    FServer.SetHandler([](const QString &, httplib::Response &Res) {
+        Answer(Res, "{}", {"JSESSIONID=9F3A77C2E1; Path=/; HttpOnly"});
+    });
     TJson_Controller::Send(Request("x"));
     const QString log = LogText();
     EXPECT_TRUE(log.startsWith(QLatin1String("HEADERS FROM REQUEST: HTTP/1.1 200"))) << log.toStdString();
-    EXPECT_TRUE(log.contains(QLatin1String("Set-Cookie: JSESSIONID=h1; Path=/; HttpOnly\r\n")));
+    EXPECT_TRUE(log.contains(QStringLiteral("Set-Cookie: JSESSIONID=\u2026; Path=/; HttpOnly\r\n")))
+        << log.toStdString();
+    EXPECT_FALSE(log.contains(QLatin1String("9F3A77C2E1")));
+    // The client still took the session.
+    EXPECT_EQ(FSystem->GetSessionCookie(), QStringLiteral("9F3A77C2E1"));
+    struct stat info
+    { };
+    ASSERT_EQ(::stat(QFile::encodeName(LogPath()).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+TEST_F(JsonTransportTest, AnExistingLogIsMadeTheUsersOwnAndCprNumbersAreLoggedAsTheirBirthDate)
+{
+    qputenv("Q27LOGENABLED", "YES");
+    {
+        QFile file(LogPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.setPermissions(
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    }
+    const struct
+    {
+        const char *Line;
+        const char *Logged;
+    } cases[] = {
+        {R"({"cprNummer1":"0101801234"})", R"({"cprNummer1":"010180****"})"},
+        {"CPR 311299-4321 og 1201651235.", "CPR 311299-**** og 120165****."},
+        // Longer numbers, and numbers whose first six digits are no date, are no CPR numbers.
+        {"EAN 5790001234568, telefon 62241122, konto 9999999999",
+            "EAN 5790001234568, telefon 62241122, konto 9999999999"},
+        {"Cookie: JSESSIONID=ABC123;OpenShiftRouteID=r1", "Cookie: JSESSIONID=\u2026;OpenShiftRouteID=r1"},
+    };
+    QString expected;
+    for (const auto &c : cases) {
+        TJson_Controller::LogDebugLine(QString::fromUtf8(c.Line));
+        expected += QString::fromUtf8(c.Logged) + QStringLiteral("\r\n");
+    }
+    EXPECT_EQ(LogText(), expected);
+    struct stat info
+    { };
+    ASSERT_EQ(::stat(QFile::encodeName(LogPath()).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
 
 TEST_F(JsonTransportTest, WorkerLinesAreQueuedWhileTheGuiThreadWaitsForTheWorker)

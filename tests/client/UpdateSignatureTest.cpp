@@ -78,15 +78,21 @@ TEST(UpdateSignature, FileIsCheckedWithTheKeyOfQ27Conf)
     file.close();
     const TSigningKey demo = TSigningKey::Demo();
     const TSigningKey stranger = TSigningKey::Stranger();
-    ASSERT_TRUE(demo.SignFile(setup));
+    const QString navn = QStringLiteral("Tool-2.1/setup");
+    ASSERT_TRUE(demo.SignFileAs(setup, navn));
 
     const QByteArray signature = TUpdateSignature::ReadSignature(setup + QStringLiteral(".sig"));
-    EXPECT_EQ(ClassAndMessageOf([&] { TUpdateSignature::VerifyFile(setup, signature, QStringLiteral("setup")); }),
+    EXPECT_EQ(ClassAndMessageOf([&] { TUpdateSignature::VerifyFile(setup, signature, navn, QStringLiteral("setup")); }),
         kNoException);
+    // The signature is the file's under its name only.
+    EXPECT_EQ(ClassAndMessageOf([&] {
+        TUpdateSignature::VerifyFile(setup, signature, QStringLiteral("Andet-2.1/setup"), QStringLiteral("setup"));
+    }),
+        kPasserIkke);
     EXPECT_EQ(ClassAndMessageOf([&] { TUpdateSignature::ReadSignature(setup + QStringLiteral(".mangler")); }),
         QStringLiteral("ESignatureError: Signaturen %1.mangler mangler").arg(setup));
     EXPECT_TRUE(ClassAndMessageOf([&] {
-        TUpdateSignature::VerifyFile(temp.filePath(QStringLiteral("væk")), signature, QStringLiteral("væk"));
+        TUpdateSignature::VerifyFile(temp.filePath(QStringLiteral("væk")), signature, navn, QStringLiteral("væk"));
     }).startsWith(QStringLiteral("ESignatureError: væk kan ikke læses: ")));
 
     // An installation with a key of its own no longer takes the demo key's signatures.
@@ -97,10 +103,11 @@ TEST(UpdateSignature, FileIsCheckedWithTheKeyOfQ27Conf)
     confFile.close();
     const QByteArray saved = qgetenv("Q27_CONFIG");
     qputenv("Q27_CONFIG", QFile::encodeName(conf));
-    EXPECT_EQ(ClassAndMessageOf([&] { TUpdateSignature::VerifyFile(setup, signature, QStringLiteral("setup")); }),
+    EXPECT_EQ(ClassAndMessageOf([&] { TUpdateSignature::VerifyFile(setup, signature, navn, QStringLiteral("setup")); }),
         kPasserIkke);
-    EXPECT_EQ(ClassAndMessageOf(
-                  [&] { TUpdateSignature::VerifyFile(setup, stranger.Sign("#!/bin/sh\n"), QStringLiteral("setup")); }),
+    EXPECT_EQ(ClassAndMessageOf([&] {
+        TUpdateSignature::VerifyFile(setup, stranger.SignAs(navn, "#!/bin/sh\n"), navn, QStringLiteral("setup"));
+    }),
         kNoException);
     qputenv("Q27_CONFIG", saved);
 }

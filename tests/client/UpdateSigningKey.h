@@ -54,6 +54,19 @@ public:
         return file.open(QIODevice::ReadOnly) && signature.open(QIODevice::WriteOnly | QIODevice::Truncate)
             && signature.write(Sign(file.readAll())) == 64;
     }
+    // The signature of a tool's file offered as Name, as the publisher makes it.
+    QByteArray SignAs(const QString &Name, const QByteArray &Bytes) const
+    {
+        return Sign("q27-signed-file " + Name.toUtf8() + "\n" + Bytes);
+    }
+    // Writes Path + ".sig", the signature of the tool's file at Path offered as Name.
+    bool SignFileAs(const QString &Path, const QString &Name) const
+    {
+        QFile file(Path);
+        QFile signature(Path + QStringLiteral(".sig"));
+        return file.open(QIODevice::ReadOnly) && signature.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            && signature.write(SignAs(Name, file.readAll())) == 64;
+    }
     // The public half as [update] publickey holds it.
     QByteArray PublicKey() const
     {

@@ -6,6 +6,7 @@
 #include <map>
 
 #include <QByteArray>
+#include <QCryptographicHash>
 #include <QDate>
 #include <QDir>
 #include <QTemporaryDir>
@@ -34,13 +35,15 @@ constexpr int kKreds = 4;
 constexpr int kOestergaard = 5001;
 constexpr int kVestergaard = 5002;
 
-// The error code of the refusal Call raises; 0 when it goes through.
+// The error code of the refusal Call raises; 0 when it goes through. Tekst takes the refusal's text.
 template<class F>
-int Afvist(F &&Call)
+int Afvist(F &&Call, QString *Tekst = nullptr)
 {
     try {
         Call();
     } catch (const EInvalidStateException &e) {
+        if (Tekst)
+            *Tekst = e.errorText();
         return e.errorCode();
     }
     return 0;
@@ -157,6 +160,7 @@ TEST_F(BankdataFacadeStandinTest, TransferRefusesAFaultyFileWholeAndPostsAGoodOn
     const QByteArray fejlLinie = GodFil() + Dato(207).toLatin1() + ";503;2000;Foder;12,3x\r\n";
     const QByteArray ukendtKonto = GodFil() + Dato(207).toLatin1() + ";503;4000;Foder;12,30\r\n";
     const QByteArray afstemt = GodFil() + Dato(1215, 1).toLatin1() + ";503;2000;Foder;12,30\r\n";
+    const QByteArray nul = GodFil() + Dato(207).toLatin1() + QByteArray(";503;2000;Fo\0der;12,30\r\n", 24);
     const struct
     {
         const char *Name;
@@ -174,6 +178,7 @@ TEST_F(BankdataFacadeStandinTest, TransferRefusesAFaultyFileWholeAndPostsAGoodOn
         {"a malformed line", {{navn, fejlLinie}}, 1613054},
         {"an outside account without relation", {{navn, ukendtKonto}}, 1613054},
         {"a line in a reconciled period", {{navn, afstemt}}, 1613054},
+        {"a NUL in a text", {{navn, nul}}, 1613054},
     };
     const qint64 foer = Posteringer();
     for (const auto &c : cases) {
@@ -185,9 +190,25 @@ TEST_F(BankdataFacadeStandinTest, TransferRefusesAFaultyFileWholeAndPostsAGoodOn
     ingenZip->setZippedFileByteArray("ikke et arkiv");
     EXPECT_EQ(Afvist([&] { FStub.overfoerIndlaesDataZipped(ingenZip, kOestergaard); }), 1613050);
 
+    // The line is named: the file's column heading is its first line.
+    QString tekst;
+    EXPECT_EQ(Afvist([&] { Overfoer({{navn, nul}}); }, &tekst), 1613054);
+    EXPECT_TRUE(
+        tekst.startsWith(QStringLiteral("Linie 4 i kassefilen kan ikke bogføres: linien indeholder et NUL-tegn")))
+        << tekst.toStdString();
+
     FStub.cleanupK432Files();
     Overfoer({{navn, GodFil()}});
     EXPECT_EQ(Posteringer(), foer + 2);
+    // The same file again is refused, naming the transfer that posted it; another file goes through.
+    EXPECT_EQ(Afvist([&] { Overfoer({{navn, GodFil()}}); }, &tekst), 1613058);
+    EXPECT_EQ(Posteringer(), foer + 2);
+    EXPECT_TRUE(tekst.contains(QStringLiteral(" af DEMO, 2 posteringer)"))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(
+        QString::fromLatin1(QCryptographicHash::hash(GodFil(), QCryptographicHash::Sha256).toHex().left(12))))
+        << tekst.toStdString();
+    Overfoer({{navn, QByteArray(GodFil()).replace(";50", ";55")}});
+    EXPECT_EQ(Posteringer(), foer + 4);
     EXPECT_EQ(Count("SELECT count(*) FROM eksternpostering WHERE system_nummer = 5001 AND bilag = 501 AND konto = "
                     "201000 AND belob_oere = -125050 AND kode_betalingsart = 1 AND tekst = 'Foder'"),
         1);
@@ -230,7 +251,10 @@ TEST_F(BankdataFacadeStandinTest, FiltersAreSeenFromTheirLevelDownAndKeepTheirLe
     // A stored district filter is saved at its level from the property, never at the national one.
     kreds->setFeltNrDato(2);
     EXPECT_EQ(FStub.saveImportfilter(kKreds, kOestergaard, FilterType::KASSE, kreds)->ejerNiveau(), QLatin1Char('K'));
+    EXPECT_EQ(Afvist([&] { FStub.saveImportfilter(-1, -1, FilterType::KASSE, kreds); }), 1613040);
+    LogOn(QStringLiteral("LANDSADM"), QStringLiteral("landsadm"));
     EXPECT_EQ(Afvist([&] { FStub.saveImportfilter(-1, -1, FilterType::KASSE, kreds); }), 1613010);
+    LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
     EXPECT_EQ(Afvist([&] { NytFilter(kKreds, -1, QStringLiteral("Kredsens")); }), 1613041);
     EXPECT_EQ(Afvist([&] { NytFilter(kKreds, -1, QStringLiteral("  ")); }), 1613042);
 
@@ -289,7 +313,7 @@ TEST_F(BankdataFacadeStandinTest, CopiesWantTheCallersLegalisationAndAskBeforeTh
     Execute("DELETE FROM legalisering WHERE bruger_id = 'DEMO' AND system_nummer = 5002");
     generel::InvalidStateStates fejl;
     EXPECT_EQ(
-        Afvist([&] { FStub.kopierKontorelationer(kKontoplan, kKreds, kVestergaard, 10001, true, fejl); }), 1613044);
+        Afvist([&] { FStub.kopierKontorelationer(kKontoplan, kKreds, kVestergaard, 10001, true, fejl); }), 1613040);
     EXPECT_EQ(
         Afvist([&] { FStub.kopierKontorelationer(kKontoplan, kKreds, kOestergaard, 10002, true, fejl); }), 1613044);
     EXPECT_EQ(

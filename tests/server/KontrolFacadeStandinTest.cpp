@@ -151,7 +151,7 @@ TEST_F(KontrolFacadeStandinTest, TheBankPicturesOutcomesCarryTheCashBooksSums)
         forventet[{101, konto}] = Kassebog(konto);
     for (const int konto : KontiMedPosteringer(580000, 589999))
         forventet[{102, konto}] = Kassebog(konto);
-    ASSERT_EQ(udfald.size(), 4u);
+    ASSERT_FALSE(forventet.empty());
     ASSERT_EQ(forventet.size(), udfald.size());
     for (const auto &[noegle, oere] : forventet) {
         SCOPED_TRACE(std::to_string(noegle.first) + " " + std::to_string(noegle.second));
@@ -175,7 +175,9 @@ TEST_F(KontrolFacadeStandinTest, AcceptWithdrawMoveAndDelete)
     Facade().udforKontroller(QStringLiteral("FI"), kKreds, kSystemNummer);
     const auto udfald = Udfald(Relevante());
     TKontrolUdfaldStateCO *korn = udfald.at({101, 101005});
-    TKontrolUdfaldStateCO *foder = udfald.at({101, 201000});
+    // The control's next outcome is that of the next account with postings.
+    const int naesteKonto = KontiMedPosteringer(101006, 299999).front();
+    TKontrolUdfaldStateCO *foder = udfald.at({101, naesteKonto});
     ASSERT_EQ(korn->kontrolstatus(), QLatin1Char('F'));
     ASSERT_EQ(foder->kontrolstatus(), QLatin1Char('F'));
 
@@ -212,7 +214,7 @@ TEST_F(KontrolFacadeStandinTest, AcceptWithdrawMoveAndDelete)
 
     Facade().sletAccepteretKontroludfald(foder);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM kontrol_udfald WHERE system_nummer = 5001 AND kontrol_nr = 101 AND konto = "
-                    "201000"),
+                  + std::to_string(naesteKonto)),
         0);
 
     // Cash withdrawals are not for the user to accept: the refusal on the outcome.
@@ -234,7 +236,7 @@ TEST_F(KontrolFacadeStandinTest, TheCombinedCallsOutcomesServeThePictureWithoutA
     std::map<std::pair<int, int>, TKontrolUdfaldStateCO *> cached;
     EXPECT_EQ(
         Kald(QStringLiteral(" KontrolFacade.hentKontrolUdfaldRelevante "), [&] { cached = Udfald(Relevante()); }), 0);
-    EXPECT_EQ(cached.size(), 4u);
+    EXPECT_EQ(cached.size(), KontiMedPosteringer(100000, 299999).size() + KontiMedPosteringer(580000, 589999).size());
     EXPECT_EQ(Kald(QStringLiteral(" KontrolFacade.udforKontroller "),
                   [&] { Facade().udforKontroller(QStringLiteral("FI"), kKreds, kSystemNummer); }),
         0);
@@ -274,6 +276,27 @@ TEST_F(KontrolFacadeStandinTest, ADistrictLimitItsCorrectionCodeLocksIsRefusedAn
     EXPECT_EQ(kunOp->granse1Niv(), kontrol::NiveauKode::KREDSNIVEAU);
     kunOp->Setgranse1(500);
     EXPECT_EQ(Fejlkode([&] { Facade().gemKontrolOplysning(kunOp, kKreds); }), 1202022);
+}
+
+TEST_F(KontrolFacadeStandinTest, ASaveForAPeriodThatEndsBeforeItStartsIsRefusedAndNotStored)
+{
+    TKOVObjectList *oplysninger = Held(Facade().listKontrolOplysninger(kKreds));
+    ASSERT_GT(oplysninger->Count(), 0);
+    auto *o = static_cast<TKontrolOplysningStateCO *>(oplysninger->Objects(0));
+    const double foer = o->granse1();
+    const int aar = FSystem->opgaveValgFradato() / 10000;
+    FSystem->SetopgaveValgFradato(aar * 10000 + 1231);
+    FSystem->SetopgaveValgTildato(aar * 10000 + 101);
+    o->Setgranse1(foer + 100);
+    EXPECT_EQ(Fejlkode([&] { Facade().gemKontrolOplysning(o, kKreds); }), 1100045);
+    ASSERT_NE(o->Error(), nullptr);
+    FSystem->GetErrorText(o->Error());
+    EXPECT_EQ(o->Error()->Text(), QStringLiteral("Til-datoen ligger før fra-datoen."));
+    // Listed again, the object shows what the server keeps.
+    FSystem->SetopgaveValgFradato(aar * 10000 + 101);
+    FSystem->SetopgaveValgTildato(aar * 10000 + 1231);
+    Held(Facade().listKontrolOplysninger(kKreds));
+    EXPECT_EQ(o->granse1(), foer);
 }
 
 TEST_F(KontrolFacadeStandinTest, ALineBackwardsIsRefusedInTheServersWords)
@@ -336,8 +359,12 @@ TEST_F(KontrolFacadeStandinTest, CopyOrdersTextsOverviewAndPrintout)
     ASSERT_EQ(kopier->Count(), 1);
     EXPECT_EQ(static_cast<TKontrolKopiStateCO *>(kopier->Objects(0))->kontrolKopiTil(), 105);
 
+    // Copy orders are kept by the national administrator.
     TKontrolKopiStateCO *kopi = CreateNew<TKontrolKopiStateCO>();
     kopi->SetkontrolKopiFra(200);
+    kopi->SetkontrolKopiTil(300);
+    EXPECT_EQ(Fejlkode([&] { Facade().gemKontrolKopi(TKontrolFacadeCO::TabelKontoopsamlinger, kopi); }), 1005001);
+    LogOn(QStringLiteral("LANDSADM"), QStringLiteral("landsadm"));
     kopi->SetkontrolKopiTil(100);
     EXPECT_EQ(Fejlkode([&] { Facade().gemKontrolKopi(TKontrolFacadeCO::TabelKontoopsamlinger, kopi); }), 1202016);
     kopi->SetkontrolKopiTil(300);

@@ -399,6 +399,16 @@ TOtherSession::TOtherSession(int Port, const QString &User, const QString &Passw
     FClient.Call(*Wire::FindOperation(corbafw::SessionBroker::WireInterface, "createTimeOutSession"), args, &session);
 }
 
+void TOtherSession::LogPaa(const QString &KlientNavn)
+{
+    QString klient = KlientNavn;
+    int ejendom = 0;
+    generel::InvalidStateStates fejl;
+    void *args[] = {&klient, &ejendom, &fejl};
+    sikkerhed::LogonInfoState info;
+    FClient.Call(*Wire::FindOperation(sikkerhed::SikkerhedFacade::WireInterface, "logPaa"), args, &info);
+}
+
 QString TOtherSession::Laas(int Frigiv, int Laas, bool &Laast)
 {
     void *args[] = {&Frigiv, &Laas, &Laast};

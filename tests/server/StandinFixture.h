@@ -130,6 +130,8 @@ class TOtherSession
 public:
     TOtherSession(int Port, const QString &User, const QString &Password, int TimeOut = 0);
 
+    // logPaa from the client KlientNavn, without a property.
+    void LogPaa(const QString &KlientNavn);
     // laasEjendom: the holder's name, with whether this session got the lock.
     QString Laas(int Frigiv, int Laas, bool &Laast);
     // An operation without arguments or result.

@@ -82,9 +82,11 @@ protected:
 };
 
 // The demo postings by sequence number: 1 on 2 January, 2 and 3 on the 3rd, 4 on the 10th, 5 (type 'K')
-// on the 15th and 6 on the 31st.
+// on the 15th and 6 on the 31st; the pages run over them alone.
 TEST_F(StandinKasseregistreringTest, PagesRunAlongThePostingKey)
 {
+    Execute("DELETE FROM eksternpostering WHERE system_nummer = 5001 AND posterings_dato > "
+        + std::to_string(DemoDato(0, 131)));
     const TSide sider[] = {
         {"from the beginning", true, 0, 0, 0, 4, false, false, {1, 2, 3, 4}},
         {"from a date", false, DemoDato(0, 103), 0, 0, 2, true, false, {2, 3}},
@@ -744,6 +746,44 @@ TEST_F(StandinKasseSaldiTest, OpeningBalancesAreListedPerPaymentType)
         EXPECT_EQ(l->primoSaldo(), 0.0);
 }
 
+// Both demo properties keep books through the current year up to the day the demo was loaded, with the
+// balances of a farm: the bank in the hundreds of thousands of kroner and the till never below nothing.
+TEST_F(StandinKasseSaldiTest, TheDemoBooksRunUpToTodayWithAFarmsBalances)
+{
+    const QDate idag = QDate::currentDate();
+    const int iDag = DemoDato(0, idag.month() * 100 + idag.day());
+    // The balance of a payment type in øre after each posting, in the order of the posting key.
+    const auto saldi = [](int SystemNummer, int Betalingsart) {
+        return "SELECT (SELECT coalesce(sum(saldo_oere), 0) FROM kasse_primosaldo WHERE system_nummer = "
+            + std::to_string(SystemNummer) + " AND betalingsart = " + std::to_string(Betalingsart)
+            + ") + sum(belob_oere) OVER (ORDER BY posterings_dato, posterings_type, loebenummer) AS saldo "
+              "FROM eksternpostering WHERE system_nummer = "
+            + std::to_string(SystemNummer) + " AND kode_betalingsart = " + std::to_string(Betalingsart);
+    };
+    for (const int systemNummer : {kOestergaard, kVestergaard}) {
+        SCOPED_TRACE(systemNummer);
+        const std::string ejendom = " FROM eksternpostering WHERE system_nummer = " + std::to_string(systemNummer);
+        for (int maaned = 1; maaned < idag.month(); ++maaned)
+            EXPECT_GT(Count("SELECT count(*)" + ejendom
+                          + " AND posterings_dato / 100 = " + std::to_string(DemoDato(0, maaned * 100) / 100)),
+                0)
+                << "month " << maaned;
+        if (idag.month() > 1) {
+            const qint64 sidste = Count("SELECT max(posterings_dato)" + ejendom);
+            EXPECT_LE(sidste, iDag);
+            const QDate tiDageFoer = idag.addDays(-10);
+            EXPECT_GE(sidste, tiDageFoer.year() * 10000 + tiDageFoer.month() * 100 + tiDageFoer.day());
+        }
+        const qint64 bank = Count("SELECT (SELECT coalesce(sum(saldo_oere), 0) FROM kasse_primosaldo WHERE "
+                                  "system_nummer = "
+            + std::to_string(systemNummer) + " AND betalingsart = 1) + (SELECT sum(belob_oere)" + ejendom
+            + " AND kode_betalingsart = 1)");
+        EXPECT_GE(bank, 100000 * 100);
+        EXPECT_LT(bank, 1000000 * 100);
+        EXPECT_GE(Count("SELECT coalesce(min(saldo), 0) FROM (" + saldi(systemNummer, 2) + ")"), 0);
+    }
+}
+
 // Any bad line or date refuses the whole save; a good one replaces the property's balances.
 TEST_F(StandinKasseSaldiTest, SavedOpeningBalancesAreRefusedOrStoredWhole)
 {
@@ -905,20 +945,10 @@ TEST_F(StandinKasseregistreringTest, GeneratePostingsAddsThemOrRefusesABadValue)
         EXPECT_TRUE(server.Log().contains(QString::fromUtf8(c.Message))) << server.Log().toStdString();
     }
 
-    // Given twice, it adds both counts over last year and this; the demo data holds 2,006 postings of
-    // Østergård and 300 of Vestergård, all in those years.
-    QTemporaryDir folder;
-    TStandinProcess server(folder.path());
-    ASSERT_TRUE(server.Start({QStringLiteral("--seed-demo"), QStringLiteral("--generate-postings"),
-        QStringLiteral("10001:300"), QStringLiteral("--generate-postings"), QStringLiteral("10002:200")}))
-        << server.Log().toStdString();
-    // The bulk inserts leave no write-ahead log behind them.
-    EXPECT_EQ(QFileInfo(server.DatabasePath() + QStringLiteral("-wal")).size(), 0);
-    EXPECT_EQ(server.Stop(), 0);
-    const auto antal = [&server](const char *Sql) {
+    const auto antal = [](const TStandinProcess &Server, const char *Sql) {
         sqlite3 *db = nullptr;
         EXPECT_EQ(
-            sqlite3_open_v2(QFile::encodeName(server.DatabasePath()).constData(), &db, SQLITE_OPEN_READONLY, nullptr),
+            sqlite3_open_v2(QFile::encodeName(Server.DatabasePath()).constData(), &db, SQLITE_OPEN_READONLY, nullptr),
             SQLITE_OK);
         sqlite3_stmt *q = nullptr;
         sqlite3_prepare_v2(db, Sql, -1, &q, nullptr);
@@ -927,11 +957,28 @@ TEST_F(StandinKasseregistreringTest, GeneratePostingsAddsThemOrRefusesABadValue)
         sqlite3_close(db);
         return n;
     };
-    EXPECT_EQ(antal("SELECT count(*) FROM eksternpostering WHERE system_nummer = 5001"), 2006 + 300);
-    EXPECT_EQ(antal("SELECT count(*) FROM eksternpostering WHERE system_nummer = 5002"), 300 + 200);
+    const char *const oester = "SELECT count(*) FROM eksternpostering WHERE system_nummer = 5001";
+    const char *const vester = "SELECT count(*) FROM eksternpostering WHERE system_nummer = 5002";
+    // What the demo data holds itself, all in those years.
+    QTemporaryDir demoFolder;
+    TStandinProcess demo(demoFolder.path());
+    ASSERT_TRUE(demo.Start({QStringLiteral("--seed-demo")})) << demo.Log().toStdString();
+    EXPECT_EQ(demo.Stop(), 0);
+
+    // Given twice, it adds both counts over last year and this.
+    QTemporaryDir folder;
+    TStandinProcess server(folder.path());
+    ASSERT_TRUE(server.Start({QStringLiteral("--seed-demo"), QStringLiteral("--generate-postings"),
+        QStringLiteral("10001:300"), QStringLiteral("--generate-postings"), QStringLiteral("10002:200")}))
+        << server.Log().toStdString();
+    // The bulk inserts leave no write-ahead log behind them.
+    EXPECT_EQ(QFileInfo(server.DatabasePath() + QStringLiteral("-wal")).size(), 0);
+    EXPECT_EQ(server.Stop(), 0);
+    EXPECT_EQ(antal(server, oester), antal(demo, oester) + 300);
+    EXPECT_EQ(antal(server, vester), antal(demo, vester) + 200);
     const std::string udenfor = "SELECT count(*) FROM eksternpostering WHERE posterings_dato NOT BETWEEN "
         + std::to_string(DemoDato(1, 101)) + " AND " + std::to_string(DemoDato(0, 1231));
-    EXPECT_EQ(antal(udenfor.c_str()), 0);
+    EXPECT_EQ(antal(server, udenfor.c_str()), 0);
 }
 
 } // namespace

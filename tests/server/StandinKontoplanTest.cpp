@@ -312,12 +312,12 @@ TEST_F(StandinKontoplanTest, ChangesNeedTheRightsOfTheLevel)
         QString User, Password;
         int Land, Kreds, Ejendom;
     };
-    // 1006001: no rights at that level; 0: saved.
+    // 1006001: no rights at that level; 0: saved. A property's chart wants a legalisation on it.
     const TCase cases[] = {
         {QStringLiteral("ADMIN"), QStringLiteral("admin"), 0, 0, 0},
         {QStringLiteral("DEMO"), QStringLiteral("demo"), 1006001, 0, 0},
         {QStringLiteral("LANDMAND"), QStringLiteral("landmand"), 1006001, 1006001, 0},
-        {QStringLiteral("AFVIST"), QStringLiteral("afvist"), 1006001, 1006001, 0},
+        {QStringLiteral("AFVIST"), QStringLiteral("afvist"), 1006001, 1006001, 1006001},
     };
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.User.toStdString());

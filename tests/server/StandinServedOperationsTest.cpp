@@ -71,6 +71,8 @@ const TServedTable kExpected = {
             // The new-property dialog's operation types and the client-environment report.
             "listDriftsgrene", "listAnvendteKonti", "listAnvendtePgrene", "saveDriftsgrenKontotilknytning",
             "saveDriftsgrenPgrentilknytning", "getUserConfigProperties", "saveUserConfig",
+            // The client logging that task selection asks for.
+            "isClientLoggingEnabled",
             // The per-property configuration values of the task selection.
             "readStringConfig", "writeStringConfig",
             // The per-user whole-number settings of the cash book.

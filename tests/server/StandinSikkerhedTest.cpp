@@ -188,7 +188,7 @@ TEST_F(StandinSikkerhedTest, AChangedPasswordRunsOutAPeriodLater)
         LogOn(QStringLiteral("DEMO"), kode);
         FFacade.logPaa(QStringLiteral("testmaskine"), 0, fejl);
         EXPECT_EQ(fejl.isEmpty() ? 0 : fejl.first()->errorCode(), c.Spoergsmaal);
-        kode = QStringLiteral("ny-%1").arg(QLatin1String(c.Name));
+        kode = QStringLiteral("nykode%1").arg(&c - cases);
         FFacade.skiftPassword(Credential(kode), Credential(kode), c.Spoergsmaal != 0);
 
         LogOn(QStringLiteral("DEMO"), kode);
@@ -243,6 +243,45 @@ TEST_F(StandinSikkerhedTest, ALockIsHeldByOneSessionUntilItIsReleased)
     EXPECT_EQ(RefusalCode([&] { FFacade.laasEjendom(-1, 9999, laast); }), 1005050);
 }
 
+TEST_F(StandinSikkerhedTest, AUsersNewLogOnFromTheClientThatHeldALockTakesItOver)
+{
+    bool laast = false;
+    TOtherSession gammel(FServer->Port(), QStringLiteral("DEMO"), QStringLiteral("demo"));
+    gammel.LogPaa(QStringLiteral("pc-1"));
+    gammel.Laas(-1, 5001, laast);
+    ASSERT_TRUE(laast);
+
+    const struct
+    {
+        const char *Name;
+        const char *User;
+        const char *Password;
+        const char *Klient;
+    } refused[] = {
+        {"the same user from another client", "DEMO", "demo", "pc-2"},
+        {"another user from the same client", "ADMIN", "admin", "pc-1"},
+    };
+    for (const auto &c : refused) {
+        SCOPED_TRACE(c.Name);
+        TOtherSession session(FServer->Port(), QString::fromLatin1(c.User), QString::fromLatin1(c.Password));
+        session.LogPaa(QString::fromLatin1(c.Klient));
+        EXPECT_EQ(session.Laas(-1, 5001, laast), QStringLiteral("DEMO"));
+        EXPECT_FALSE(laast);
+    }
+
+    TOtherSession ny(FServer->Port(), QStringLiteral("DEMO"), QStringLiteral("demo"));
+    ny.LogPaa(QStringLiteral("pc-1"));
+    EXPECT_EQ(ny.Laas(-1, 5001, laast), QString());
+    EXPECT_TRUE(laast);
+    // The old session holds it no more: it cannot take it back, and the new one's release frees it.
+    EXPECT_EQ(gammel.Laas(-1, 5001, laast), QStringLiteral("DEMO"));
+    EXPECT_FALSE(laast);
+    ny.Call(sikkerhed::SikkerhedFacade::WireInterface, "frigivEjendom");
+    TOtherSession admin(FServer->Port(), QStringLiteral("ADMIN"), QStringLiteral("admin"));
+    EXPECT_EQ(admin.Laas(-1, 5001, laast), QString());
+    EXPECT_TRUE(laast);
+}
+
 TEST_F(StandinSikkerhedTest, ASessionThatEndsOrRunsOutLeavesNoLock)
 {
     LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
@@ -280,7 +319,7 @@ TEST_F(StandinSikkerhedTest, APasswordChangeTakesEffectForTheNextLogOn)
         int Code;
     };
     const TCase refused[] = {
-        {QStringLiteral("hemmelig1"), QStringLiteral("hemmelig2"), 1005010},
+        {QStringLiteral("hemmlig1"), QStringLiteral("hemmlig2"), 1005010},
         {QStringLiteral("kort"), QStringLiteral("kort"), 1005011},
         {QString(), QString(), 1005011},
     };
@@ -290,9 +329,9 @@ TEST_F(StandinSikkerhedTest, APasswordChangeTakesEffectForTheNextLogOn)
     }
     EXPECT_TRUE(CanLogOn(QStringLiteral("DEMO"), QStringLiteral("demo")));
 
-    const QString ny = Credential(QStringLiteral("hemmelig1"));
+    const QString ny = Credential(QStringLiteral("hemmlig1"));
     FFacade.skiftPassword(ny, ny, true);
-    EXPECT_TRUE(CanLogOn(QStringLiteral("DEMO"), QStringLiteral("hemmelig1")));
+    EXPECT_TRUE(CanLogOn(QStringLiteral("DEMO"), QStringLiteral("hemmlig1")));
     EXPECT_FALSE(CanLogOn(QStringLiteral("DEMO"), QStringLiteral("demo")));
 }
 
@@ -313,7 +352,7 @@ TEST_F(StandinSikkerhedTest, UsersAreSavedAndListedWithoutTheirPasswords)
     EXPECT_EQ(FindBruger(QStringLiteral("DEMO"))->ejendomsNummer(), -1);
     EXPECT_EQ(FindBruger(QStringLiteral("KREDSADMIN"))->ejendomsNummer(), 0);
 
-    sikkerhed::BrugerState ny = NyBruger(QStringLiteral("nybruger"), QStringLiteral("hemmelig1"), 10);
+    sikkerhed::BrugerState ny = NyBruger(QStringLiteral("nybruger"), QStringLiteral("hemmlig1"), 10);
     ny->setDemoBruger(true);
     ny->setEMailAdr(QStringLiteral("ny@demolandbo.dk"));
     generel::InvalidStateStates fejl;
@@ -324,21 +363,21 @@ TEST_F(StandinSikkerhedTest, UsersAreSavedAndListedWithoutTheirPasswords)
     EXPECT_TRUE(gemt->password().isEmpty());
     EXPECT_TRUE(gemt->demoBruger());
     EXPECT_EQ(gemt->ajourfoertInitialer(), QStringLiteral("ADMIN"));
-    EXPECT_TRUE(CanLogOn(QStringLiteral("NYBRUGER"), QStringLiteral("hemmelig1")));
+    EXPECT_TRUE(CanLogOn(QStringLiteral("NYBRUGER"), QStringLiteral("hemmlig1")));
 
     // Saved back as listed (without a password) he keeps his password.
     sikkerhed::BrugerState listet = FindBruger(QStringLiteral("NYBRUGER"));
     ASSERT_TRUE(listet);
     listet->setNavn(QStringLiteral("Omdøbt Bruger"));
     EXPECT_EQ(FFacade.gemBruger(listet, fejl)->navn(), QStringLiteral("Omdøbt Bruger"));
-    EXPECT_TRUE(CanLogOn(QStringLiteral("NYBRUGER"), QStringLiteral("hemmelig1")));
-    listet->setPassword(Credential(QStringLiteral("hemmelig2")));
+    EXPECT_TRUE(CanLogOn(QStringLiteral("NYBRUGER"), QStringLiteral("hemmlig1")));
+    listet->setPassword(Credential(QStringLiteral("hemmlig2")));
     FFacade.gemBruger(listet, fejl);
-    EXPECT_TRUE(CanLogOn(QStringLiteral("NYBRUGER"), QStringLiteral("hemmelig2")));
-    EXPECT_FALSE(CanLogOn(QStringLiteral("NYBRUGER"), QStringLiteral("hemmelig1")));
+    EXPECT_TRUE(CanLogOn(QStringLiteral("NYBRUGER"), QStringLiteral("hemmlig2")));
+    EXPECT_FALSE(CanLogOn(QStringLiteral("NYBRUGER"), QStringLiteral("hemmlig1")));
 
     // What he saw of himself at log-on.
-    LogOn(QStringLiteral("NYBRUGER"), QStringLiteral("hemmelig2"));
+    LogOn(QStringLiteral("NYBRUGER"), QStringLiteral("hemmlig2"));
     const sikkerhed::LogonInfoState info = FFacade.logPaa(QStringLiteral("testmaskine"), 0, fejl);
     EXPECT_TRUE(info->demoBruger());
     EXPECT_EQ(info->brugerEmail(), QStringLiteral("ny@demolandbo.dk"));
@@ -348,7 +387,7 @@ TEST_F(StandinSikkerhedTest, UsersAreSavedAndListedWithoutTheirPasswords)
     listet->setPassword(QString());
     listet->setInaktivBruger(true);
     FFacade.gemBruger(listet, fejl);
-    EXPECT_FALSE(CanLogOn(QStringLiteral("NYBRUGER"), QStringLiteral("hemmelig2")));
+    EXPECT_FALSE(CanLogOn(QStringLiteral("NYBRUGER"), QStringLiteral("hemmlig2")));
     FFacade.sletBruger(QStringLiteral("DLB04"), QStringLiteral("NYBRUGER"));
     EXPECT_FALSE(FindBruger(QStringLiteral("NYBRUGER")));
 }
@@ -359,13 +398,13 @@ TEST_F(StandinSikkerhedTest, UserMaintenanceRefusesWhatItMayNotDo)
     LogOn(QStringLiteral("ADMIN"), QStringLiteral("admin"));
     const std::pair<const char *, std::function<void()>> adminCases[] = {
         {"existing user ID",
-            [&] { FFacade.gemBruger(NyBruger(QStringLiteral("demo"), QStringLiteral("hemmelig1"), 10), fejl); }},
+            [&] { FFacade.gemBruger(NyBruger(QStringLiteral("demo"), QStringLiteral("hemmlig1"), 10), fejl); }},
         {"new user without password", [&] { FFacade.gemBruger(NyBruger(QStringLiteral("ny"), QString(), 10), fejl); }},
         {"short password",
             [&] { FFacade.gemBruger(NyBruger(QStringLiteral("ny"), QStringLiteral("kort"), 10), fejl); }},
         {"service account",
             [&] {
-                FFacade.gemBruger(NyBruger(QString::fromLatin1(kServiceUser), QStringLiteral("hemmelig1"), 10), fejl);
+                FFacade.gemBruger(NyBruger(QString::fromLatin1(kServiceUser), QStringLiteral("hemmlig1"), 10), fejl);
             }},
         {"deleting oneself", [&] { FFacade.sletBruger(QStringLiteral("DLB04"), QStringLiteral("ADMIN")); }},
         {"unknown user", [&] { FFacade.sletBruger(QString(), QStringLiteral("UKENDT")); }},
@@ -378,23 +417,28 @@ TEST_F(StandinSikkerhedTest, UserMaintenanceRefusesWhatItMayNotDo)
 
     // A district's administrator may not make a system administrator or a national one, nor touch a
     // system administrator; his district's employees are his.
-    FFacade.gemBruger(NyBruger(QStringLiteral("kredsadm"), QStringLiteral("hemmelig1"), 21), fejl);
-    LogOn(QStringLiteral("KREDSADM"), QStringLiteral("hemmelig1"));
+    FFacade.gemBruger(NyBruger(QStringLiteral("kredsadm"), QStringLiteral("hemmlig1"), 21), fejl);
+    LogOn(QStringLiteral("KREDSADM"), QStringLiteral("hemmlig1"));
     const std::pair<const char *, int> typer[] = {{"super", 1}, {"konsulent", 10}, {"landskonsulent", 12}};
     for (const auto &[id, type] : typer) {
         SCOPED_TRACE(type);
-        const sikkerhed::BrugerState ny = NyBruger(QString::fromLatin1(id), QStringLiteral("hemmelig1"), type);
+        const sikkerhed::BrugerState ny = NyBruger(QString::fromLatin1(id), QStringLiteral("hemmlig1"), type);
         EXPECT_EQ(RefusalCode([&] { FFacade.gemBruger(ny, fejl); }), 1005001);
     }
     EXPECT_EQ(RefusalCode([&] { FFacade.sletBruger(QString(), QStringLiteral("ADMIN")); }), 1005001);
-    EXPECT_EQ(RefusalCode([&] {
-        FFacade.gemBruger(NyBruger(QStringLiteral("medarb"), QStringLiteral("hemmelig1"), 20), fejl);
-    }),
+    EXPECT_EQ(RefusalCode(
+                  [&] { FFacade.gemBruger(NyBruger(QStringLiteral("medarb"), QStringLiteral("hemmlig1"), 20), fejl); }),
         0);
 
-    // The national levels keep every district's users; nobody else maintains users at all.
+    // The national administrator keeps every district's users; a consultant sees them and keeps none;
+    // nobody else maintains users at all.
     LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
     EXPECT_EQ(RefusalCode([&] { FFacade.listBrugere(); }), 0);
+    EXPECT_EQ(RefusalCode([&] {
+        FFacade.gemBruger(NyBruger(QStringLiteral("fremmed"), QStringLiteral("hemmlig1"), 20), fejl);
+    }),
+        1005001);
+    EXPECT_EQ(RefusalCode([&] { FFacade.sletBruger(QStringLiteral("DLB04"), QStringLiteral("BONDE")); }), 1005001);
     LogOn(QStringLiteral("LANDMAND"), QStringLiteral("landmand"));
     EXPECT_EQ(RefusalCode([&] { FFacade.listBrugere(); }), 1005001);
     EXPECT_EQ(RefusalCode([&] { FFacade.sletBruger(QString(), QStringLiteral("BONDE")); }), 1005001);

@@ -88,6 +88,22 @@ TEST_F(StandinStamoplysningerFacadeTest, TheTransportIsSetUpBeforeLogOnAndReport
         1);
 }
 
+// Task selection asks for the client logging at once: the answer is a completed call, not a failure
+// to report.
+TEST_F(StandinStamoplysningerFacadeTest, TheClientLoggingIsAnsweredOffWithoutAFailureReport)
+{
+    LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    const qint64 foer = Count("SELECT count(*) FROM klient_fejl");
+    QString foerste = QStringLiteral("INIT");
+    QString anden = QStringLiteral("INIT");
+    QString tredje = QStringLiteral("INIT");
+    EXPECT_TRUE(Facade().isClientLoggingEnabled(foerste, anden, tredje));
+    EXPECT_EQ(foerste, QString());
+    EXPECT_EQ(anden, QString());
+    EXPECT_EQ(tredje, QString());
+    EXPECT_EQ(Count("SELECT count(*) FROM klient_fejl"), foer);
+}
+
 TEST_F(StandinStamoplysningerFacadeTest, TheDemoMemberIsReadAsAClientObject)
 {
     LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));

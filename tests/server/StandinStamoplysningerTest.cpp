@@ -131,6 +131,10 @@ TEST_F(StandinStamoplysningerTest, AnUnknownPropertyIsRefused)
 
 TEST_F(StandinStamoplysningerTest, ErrorTextsOfAnAreaAreListedSavedAndDeleted)
 {
+    // The texts are the same in every district: the national administrator keeps them, a consultant
+    // only reads them.
+    EXPECT_EQ(RefusalOf([&] { FFacade.deleteFejltekstDelopgave(202); }).Code, 1002008);
+    LogOn(QStringLiteral("LANDSADM"), QStringLiteral("landsadm"));
     // Area 1 holds the texts of 1001001..; a text of two lines is two entries with one number.
     const hovedmodul::FejltekstStateArray omraade1 = FFacade.listFejltekster(1);
     QStringList linjer4;

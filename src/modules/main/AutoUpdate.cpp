@@ -321,7 +321,9 @@ std::unique_ptr<TKOVError> TAutoUpdate::StartAutoUpdate(const QString &Version, 
 
     // Only the installation's own updater is started, never one from the catalog.
     const QString updater = FindUpdater();
-    const QStringList argumenter{Version, QCoreApplication::applicationFilePath(), katalog};
+    // The installed release goes along: the updater refuses to go back from it unless the release says so.
+    const QStringList argumenter{
+        Version, QCoreApplication::applicationFilePath(), katalog, TSystemKlasse::ProgramVersion()};
     int resultat = 0;
     if (updater.isEmpty())
         resultat = 2;
@@ -563,7 +565,8 @@ bool TAutoUpdate::InstallerVaerktoej(const TToolInfo &Vaerktoej, QSettings &Tool
                     qUtf8Printable(privat));
                 return false;
             }
-            TUpdateSignature::VerifyFile(kopi, signatur, program);
+            TUpdateSignature::VerifyFile(kopi, signatur,
+                Vaerktoej.Navn + QLatin1Char('-') + Vaerktoej.Version + QLatin1Char('/') + Vaerktoej.Program, program);
             program = kopi;
         } catch (const ESignatureError &E) {
             afvis(E);

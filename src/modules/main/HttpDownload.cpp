@@ -203,7 +203,7 @@ void TfrmHttpDownload::Download()
         throw ESignatureError(QStringLiteral("%1 er ikke signeret: signaturen kan ikke hentes (%2)")
                                   .arg(FBaseUrl + FFileName, E.Message()));
     }
-    TUpdateSignature::VerifyFile(localFile, signature.data(), FBaseUrl + FFileName);
+    TUpdateSignature::VerifyFile(localFile, signature.data(), FFileName, FBaseUrl + FFileName);
 
     TQ27ZipController::Unzip(localFile, FResultFolder);
     removeFolder.dismiss();

@@ -11,8 +11,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QThread>
@@ -79,11 +81,31 @@ void WriteLogText(const QString &Text)
     std::lock_guard guard(log.WriteLock);
     const QString path = TJson_Controller::DebugLogPath();
     QDir().mkpath(QFileInfo(path).absolutePath());
+    // The log tells what the user did with whose data: it is the user's alone.
+    constexpr QFileDevice::Permissions kEgen = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    QFile file(path);
+    if (!file.exists())
+        file.open(QIODevice::WriteOnly | QIODevice::Append, kEgen);
+    else if (file.permissions() & ~(kEgen | QFileDevice::ReadUser | QFileDevice::WriteUser))
+        file.setPermissions(kEgen);
+    file.close();
     try {
         TQ27FileUtils::AppendText(path, Text, true);
     } catch (const Exception &) {
         // The log is a diagnostic aid: a log that cannot be written must not fail the call.
     }
+}
+
+// A line as the debug log keeps it: a session cookie without its value, a CPR number as its birth date.
+QString MaskedLogLine(const QString &Text)
+{
+    static const QRegularExpression cookie(
+        QStringLiteral("(JSESSIONID=)[^;,\\s\"]+"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression cpr(QStringLiteral("(?<!\\d)([0-3]\\d[01]\\d{3})(-?)\\d{4}(?!\\d)"));
+    QString line = Text;
+    line.replace(cookie, QStringLiteral("\\1\u2026"));
+    line.replace(cpr, QStringLiteral("\\1\\2****"));
+    return line;
 }
 
 QString TakePending()
@@ -614,7 +636,7 @@ void TJson_Controller::LogDebugLine(const QString &Text)
 {
     if (!DebugLogEnabled())
         return;
-    const QString line = Text + kCrLf;
+    const QString line = MaskedLogLine(Text) + kCrLf;
     QCoreApplication *app = QCoreApplication::instance();
     TDebugLog &log = DebugLog();
     if (!app || QThread::currentThread() == app->thread()) {

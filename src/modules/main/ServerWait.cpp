@@ -124,10 +124,30 @@ TServerWait::TScope *TServerWait::Current()
     return OnGuiThread() ? gScope : nullptr;
 }
 
+namespace {
+
+// The calls of this thread that ran out of their time-out, and the last one's time-out.
+thread_local int tTimedOutCalls = 0;
+thread_local int tLastTimedOutMs = 0;
+
+} // namespace
+
 void TServerWait::NoteTimedOut(int TimeoutMs)
 {
+    ++tTimedOutCalls;
+    tLastTimedOutMs = TimeoutMs;
     if (TScope *scope = Current())
         scope->FTimedOutMs = TimeoutMs;
+}
+
+int TServerWait::TimedOutCalls()
+{
+    return tTimedOutCalls;
+}
+
+int TServerWait::LastTimedOutMs()
+{
+    return tLastTimedOutMs;
 }
 
 bool TServerWait::Run(const TTransfer &Transfer)

@@ -74,8 +74,13 @@ public:
     // the calling thread. Raises what Transfer raised; false when the scope was cancelled (Transfer then
     // either did not start or was told to stop).
     static bool Run(const TTransfer &Transfer);
-    // A call of the calling thread's scope ran out of its time-out.
+    // A call of the calling thread ran out of its time-out.
     static void NoteTimedOut(int TimeoutMs);
+    // How many calls of the calling thread ran out of their time-out so far, in a scope or not: a screen
+    // compares the count before and after a call that failed.
+    static int TimedOutCalls();
+    // The time-out in milliseconds of the last of them; 0 before the first.
+    static int LastTimedOutMs();
     // The scope in use on the GUI thread; null outside one and on other threads.
     static TScope *Current();
 };

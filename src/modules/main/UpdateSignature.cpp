@@ -76,7 +76,15 @@ QByteArray TUpdateSignature::ReadSignature(const QString &Sti)
     return signatur.read(kSignaturLaengde + 1);
 }
 
-void TUpdateSignature::VerifyFile(const QString &Sti, QByteArrayView Signature, const QString &Navn)
+QByteArray TUpdateSignature::SignedBytes(const QString &SigneretNavn, QByteArrayView Bytes)
+{
+    QByteArray signeret = "q27-signed-file " + SigneretNavn.toUtf8() + "\n";
+    signeret.append(Bytes);
+    return signeret;
+}
+
+void TUpdateSignature::VerifyFile(
+    const QString &Sti, QByteArrayView Signature, const QString &SigneretNavn, const QString &Navn)
 {
     QFile fil(Sti);
     if (!fil.open(QIODevice::ReadOnly))
@@ -85,5 +93,5 @@ void TUpdateSignature::VerifyFile(const QString &Sti, QByteArrayView Signature, 
     const uchar *bytes = stoerrelse > 0 ? fil.map(0, stoerrelse) : nullptr;
     if (stoerrelse > 0 && !bytes)
         throw ESignatureError(QStringLiteral("%1 kan ikke læses: %2").arg(Navn, fil.errorString()));
-    Verify(QByteArrayView(bytes, stoerrelse), Signature, Q27Config().UpdatePublicKey, Navn);
+    Verify(SignedBytes(SigneretNavn, QByteArrayView(bytes, stoerrelse)), Signature, Q27Config().UpdatePublicKey, Navn);
 }

@@ -2,9 +2,13 @@
 
 // Declares ESignatureError and TUpdateSignature.
 //
-// The authenticity of what the update catalog offers to install: beside each client release file and
-// tool setup program (or tool package) lies "<file>.sig", the 64-byte Ed25519 signature of the file's
-// bytes, made with the publisher's private key. The public key is "[update] publickey" of q27.conf.
+// The authenticity of the outside tools the update catalog offers to install: beside each tool setup
+// program (or tool package) lies "<file>.sig", the 64-byte Ed25519 signature, made with the publisher's
+// private key, of the line "q27-signed-file <name>" and the file's bytes after it, where the name is
+// where the catalog offers the file ("<tool>-<release>/<program>", or the package's name): a signed file
+// offered under another name or for another release does not pass. The public key is "[update]
+// publickey" of q27.conf. (The client's own releases are checked by the updater against their signed
+// manifests.)
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -34,7 +38,10 @@ public:
         QByteArrayView Bytes, QByteArrayView Signature, const QByteArray &PublicKey, const QString &Navn);
     // The signature file at Sti; raises ESignatureError when there is none.
     static QByteArray ReadSignature(const QString &Sti);
-    // Verify for the bytes of the file at Sti with the key of q27.conf. Sti should be a copy only the
-    // user can change, so that the bytes checked are those used afterwards.
-    static void VerifyFile(const QString &Sti, QByteArrayView Signature, const QString &Navn);
+    // What the publisher signs of the file Bytes offered as SigneretNavn.
+    static QByteArray SignedBytes(const QString &SigneretNavn, QByteArrayView Bytes);
+    // Verify for the file at Sti, offered as SigneretNavn, with the key of q27.conf. Sti should be a copy
+    // only the user can change, so that the bytes checked are those used afterwards.
+    static void VerifyFile(
+        const QString &Sti, QByteArrayView Signature, const QString &SigneretNavn, const QString &Navn);
 };

@@ -271,7 +271,7 @@ TEST_F(FLegaliseringTest, AUserIdTakenAlreadyIsRefusedOnARedRow)
     TfrmLegalisering *form = Aabn();
     ASSERT_NE(form, nullptr);
     TQ27Grid *g = Grid(form);
-    NyBruger(form, QStringLiteral("DLB04"), QStringLiteral("BONDE"), QStringLiteral("hemmelig1"));
+    NyBruger(form, QStringLiteral("DLB04"), QStringLiteral("BONDE"), QStringLiteral("hemmlig1"));
     const int linie = g->Row() - g->FixedRows();
     EXPECT_FALSE(g->UpdateCurrentRow());
     Vent();

@@ -10,6 +10,7 @@
 #include "controls/FStdTexboxDialog.h"
 #include "controls/Q27NumEdit.h"
 #include "controls/Q27ObjectControls.h"
+#include "controls/Util.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVObjectController.h"
 #include "kovtools/KOVSENumber.h"
@@ -61,6 +62,9 @@ TEST_F(FrameEjendomsOplysningerTest, AChangedTelephoneNumberIsThereWhenThePageIs
 TEST_F(FrameEjendomsOplysningerTest, AnEanNumberIsCheckedAndTypedTwice)
 {
     TfmEjendomsOplysninger *side = Aabn();
+    // The demo's own number passes the check it would meet if it were typed again.
+    const qint64 demo = side->Ejendomsoplysninger()->eanNr();
+    EXPECT_TRUE(TModulusCheck::Modulus10(QString::number(demo))) << demo;
     struct
     {
         const char *Hvad;
@@ -69,10 +73,9 @@ TEST_F(FrameEjendomsOplysningerTest, AnEanNumberIsCheckedAndTypedTwice)
         int Fejl;
         qint64 Gemt;
     } const tilfaelde[] = {
-        {"twelve digits", "579800000001", nullptr, TfmEjendomsOplysninger::UgyldigtEanNr, 5790000123456},
-        {"a bad check digit", "5798000000017", nullptr, TfmEjendomsOplysninger::UgyldigtEanNr, 5790000123456},
-        {"typed differently again", "5798000000018", "5798000000019", TfmEjendomsOplysninger::EanNrIkkeEns,
-            5790000123456},
+        {"twelve digits", "579800000001", nullptr, TfmEjendomsOplysninger::UgyldigtEanNr, demo},
+        {"a bad check digit", "5798000000017", nullptr, TfmEjendomsOplysninger::UgyldigtEanNr, demo},
+        {"typed differently again", "5798000000018", "5798000000019", TfmEjendomsOplysninger::EanNrIkkeEns, demo},
         {"typed the same again", "5798000000018", "5798000000018", 0, 5798000000018},
     };
     for (const auto &t : tilfaelde) {

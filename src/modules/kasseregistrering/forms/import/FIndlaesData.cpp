@@ -1,5 +1,6 @@
 #include "modules/kasseregistrering/forms/import/FIndlaesData.h"
 
+#include <functional>
 #include <memory>
 
 #include <QAction>
@@ -28,6 +29,7 @@
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectController.h"
 #include "kovtools/KOVRequestHandler.h"
+#include "kovtools/KOVSystemClass.h"
 #include "modules/bankdata/businessclasses/BankdataFacadeCO.h"
 #include "modules/bankdata/businessclasses/ImportFilterStateCO.h"
 #include "modules/bankdata/businessclasses/KontorelationStateCO.h"
@@ -46,6 +48,7 @@
 #include "modules/main/Q27CorbaObject.h"
 #include "modules/main/Q27ZipController.h"
 #include "modules/main/ServerKald.h"
+#include "modules/main/ServerWait.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
 
@@ -581,16 +584,25 @@ void TfrmIndlaesData::OverfoerKasse()
             // The property's own errors were shown by OpenMember.
         }
     };
+    const auto overfoer
+        = [&] { MedGenforsoeg([&] { system->bankdataFacade()->overfoerIndlaesDataZipped(zippet, systemNummer); }); };
+    const int tidsudloebFoer = TServerWait::TimedOutCalls();
     try {
         const TTimeglas timeglas;
         MedGenforsoeg([system] { system->bankdataFacade()->cleanupK432Files(); });
         system->OpenMember(kreds, -1, true);
-        MedGenforsoeg([&] { system->bankdataFacade()->overfoerIndlaesDataZipped(zippet, systemNummer); });
+        overfoer();
     } catch (const EKOVSaveException &E) {
-        genaabn();
-        if (const TKOVError *fejl = KaldetsFejl(E))
-            fmErrorPanel->VisFejlOgPanel(fejl, TfmErrorPanel::tyFejl, false);
-        return;
+        if (TServerWait::TimedOutCalls() == tidsudloebFoer) {
+            genaabn();
+            if (const TKOVError *fejl = KaldetsFejl(E))
+                fmErrorPanel->VisFejlOgPanel(fejl, TfmErrorPanel::tyFejl, false);
+            return;
+        }
+        // The server may still be working; the property is opened again only once the user has decided.
+        if (!EfterTidsudloeb(
+                overfoer, [system, kreds] { system->OpenMember(kreds, -1, true); }, genaabn))
+            return;
     } catch (const std::exception &E) {
         // Whatever failed, the property is chosen again as before.
         genaabn();
@@ -601,6 +613,56 @@ void TfrmIndlaesData::OverfoerKasse()
         return;
     }
     KoerHovedvindueHandling("mniOpgavevalg");
+}
+
+bool TfrmIndlaesData::EfterTidsudloeb(
+    const std::function<void()> &Overfoer, const std::function<void()> &Frigiv, const std::function<void()> &Genaabn)
+{
+    // The server goes on with a transfer whose answer did not come in time. It keeps each file it has
+    // posted and refuses it when it comes again, so sending the file again is how the client learns
+    // whether it went through, and can never post it twice.
+    for (;;) {
+        const int sekunder = qMax(1, (TServerWait::LastTimedOutMs() + 500) / 1000);
+        const QString spoergsmaal = QString::fromUtf8(
+            "Serveren svarede ikke inden for %1 sekunder. Den kan stadig være i gang med at overføre filen.\n\n"
+            "Vil du spørge serveren, om filen er overført? Filen sendes igen, og serveren overfører den ikke to "
+            "gange.")
+                                        .arg(sekunder);
+        if (ShowKOVMessageBox(spoergsmaal, windowTitle(), KOVMessageBox::MB_YESNO | KOVMessageBox::MB_ICONQUESTION)
+            != KOVMessageBox::IDYES) {
+            Genaabn();
+            const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), 0,
+                QString::fromUtf8("Overførslen kan være gennemført på serveren. Se efter i kasseregistreringen, "
+                                  "før du overfører filen igen.")));
+            fmErrorPanel->VisFejlOgPanel(fejl.get(), TfmErrorPanel::tyFejl, false);
+            return false;
+        }
+        const int tidsudloebFoer = TServerWait::TimedOutCalls();
+        try {
+            const TTimeglas timeglas;
+            Frigiv();
+            Overfoer();
+            return true;
+        } catch (const EKOVSaveException &E) {
+            const TKOVError *fejl = KaldetsFejl(E);
+            // The file the server already holds: the first transfer went through.
+            if (fejl && fejl->Code() == FilAlleredeOverfoert)
+                return true;
+            if (TServerWait::TimedOutCalls() != tidsudloebFoer)
+                continue;
+            Genaabn();
+            if (fejl)
+                fmErrorPanel->VisFejlOgPanel(fejl, TfmErrorPanel::tyFejl, false);
+            return false;
+        } catch (const std::exception &E) {
+            Genaabn();
+            const auto *egen = dynamic_cast<const Exception *>(&E);
+            const std::unique_ptr<TKOVError> fejl(
+                TKOVError::CreateCode(QString(), 0, egen ? egen->Message() : QString::fromLocal8Bit(E.what())));
+            fmErrorPanel->VisFejlOgPanel(fejl.get(), TfmErrorPanel::tyFejl, false);
+            return false;
+        }
+    }
 }
 
 void TfrmIndlaesData::OverfoerKontoplan()

@@ -6,6 +6,8 @@
 // "Kontorelation". Per property the screen keeps the filters that read each file and the cash book's
 // main payment type.
 
+#include <functional>
+
 #include <QByteArray>
 #include <QString>
 
@@ -35,6 +37,8 @@ public:
     static constexpr int FejlKasseUdenFilter = 1505101;
     static constexpr int FejlKontoplanUdenFilter = 1505102;
     static constexpr int FejlFilFindesIkke = 1506015;
+    // The server's refusal of a cash-book file it has posted before.
+    static constexpr int FilAlleredeOverfoert = 1613058;
     static constexpr int KasseArt = 1;
     static constexpr int KontoplanArt = 2;
 
@@ -119,6 +123,11 @@ private:
     bool LaesOgKontroller(
         int Art, const QString &FilterNavn, QLineEdit *FilFelt, QChar Niveau, TKOVObjectList *Resultat);
     void OverfoerKasse();
+    // After a transfer ran out of time (the property released by Frigiv, opened again by Genaabn): the
+    // user is told that the server may still be working and asked whether to send the file again; true
+    // when the server holds the file.
+    bool EfterTidsudloeb(const std::function<void()> &Overfoer, const std::function<void()> &Frigiv,
+        const std::function<void()> &Genaabn);
     void OverfoerKontoplan();
     void HentFil(int Art);
     void VaelgFilter(int Art);

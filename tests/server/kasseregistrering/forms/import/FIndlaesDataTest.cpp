@@ -144,6 +144,53 @@ TEST_F(IndlaesDataTest, ACashFileOfThirtyLinesBecomesThirtyPostingsAndTheTaskCho
     EXPECT_EQ(FSystem->aktueltMedlem(), nullptr);
 }
 
+// The server goes on posting a file whose answer does not come within the client's time-out; whatever
+// the user answers then, and however often he starts the transfer again, the file is posted once.
+TEST_F(IndlaesDataTest, AFileWhoseTransferRunsOutOfTimeIsPostedOnceWhateverTheUserDoes)
+{
+    constexpr int kLinier = 30000;
+    GemRelation(2000, 201000);
+    TfrmIndlaesData *form = Aabn();
+    ASSERT_NE(form, nullptr);
+    const QString sti = Kassefil("stor.csv", kLinier);
+    const qint64 foer = Posteringer();
+    const int normal = FSystem->GetJsonTimeout();
+    const auto svar = [&](int Svar) {
+        SetMessageBoxHook([this, Svar, normal](const TKOVMessageBoxRequest &Request) {
+            FBeskeder.append(Request.Text);
+            FSystem->SetJsonTimeout(normal);
+            return Svar;
+        });
+    };
+
+    // Declined: the user is told that the transfer may have gone through; started again, the file is
+    // refused by name.
+    FBeskeder.clear();
+    svar(KOVMessageBox::IDNO);
+    FSystem->SetJsonTimeout(1000);
+    StartKasse(form, kKassefilter, sti);
+    ASSERT_EQ(FBeskeder.size(), 1);
+    EXPECT_TRUE(FBeskeder.front().contains(QStringLiteral("svarede ikke inden for 1 sekunder")))
+        << FBeskeder.front().toStdString();
+    EXPECT_EQ(Skaerm(), form);
+    ASSERT_NE(FSystem->aktueltMedlem(), nullptr);
+    StartKasse(form, kKassefilter, sti);
+    EXPECT_TRUE(form->fmErrorPanel->HarFejlkode(TfrmIndlaesData::FilAlleredeOverfoert));
+    EXPECT_EQ(Posteringer(), foer + kLinier);
+
+    // Asked again: the server's answer to the file sent again tells that it is posted, and the task
+    // choice opens.
+    Execute("DELETE FROM eksternpostering WHERE system_nummer = 5001 AND tekst LIKE 'Foder %'");
+    Execute("DELETE FROM bankdata_overfoersel");
+    FBeskeder.clear();
+    svar(KOVMessageBox::IDYES);
+    FSystem->SetJsonTimeout(1000);
+    StartKasse(form, kKassefilter, sti);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Opgavevalg(); }, 60000));
+    EXPECT_EQ(FBeskeder.size(), 1);
+    EXPECT_EQ(Posteringer(), foer + kLinier);
+}
+
 TEST_F(IndlaesDataTest, AFileThatFailsItsCheckOrIsRefusedPostsNothingAndLeavesThePropertyChosen)
 {
     GemRelation(2000, 201000);

@@ -1,0 +1,515 @@
+// The rights of the stand-in's operations. Every registration says whether it reads or changes; a change
+// declares its right, and the dispatcher refuses a user without it before the handler runs: the test
+// calls every changing operation as such a user and finds the refusal and the database unchanged, and
+// as a user with the right and finds no refusal.
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <QString>
+
+#include <sqlite3.h>
+
+#include <gtest/gtest.h>
+
+#include "IdlModules.h"
+#include "StandinDispatcher.h"
+#include "StandinFixture.h"
+#include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_s.h"
+#include "interfaces/runtime/ValueState.h"
+#include "interfaces/runtime/WireTypes.h"
+#include "modules/StandinModules.h"
+
+namespace {
+
+using namespace StandinTest;
+
+struct TServedOperation
+{
+    std::string Name; // "<interface>.<operation>"
+    const TWireOperation *Operation;
+    TAccess Access;
+};
+
+// The operations the stand-in serves, with their access, as the modules register them.
+const std::vector<TServedOperation> &ServedOperations()
+{
+    static const std::vector<TServedOperation> operations = [] {
+        static TDispatcher dispatcher;
+        for (const TStandinModule *module : StandinModules())
+            module->RegisterHandlers(dispatcher);
+        std::vector<TServedOperation> result;
+        for (const TIdlModule &module : IdlModules()) {
+            for (std::size_t i = 0; i < module.Count; ++i) {
+                const TStandinSkeleton *skeleton = dispatcher.FindSkeleton(module.Interfaces[i]->Name);
+                for (std::size_t k = 0; skeleton && k < skeleton->Interface().OperationCount; ++k) {
+                    if (const TStandinSkeleton::TServed *served = skeleton->Served(k)) {
+                        const TWireOperation &op = skeleton->Interface().Operations[k];
+                        result.push_back({std::string(skeleton->Interface().ShortName) + '.' + std::string(op.Name),
+                            &op, served->Access});
+                    }
+                }
+            }
+        }
+        return result;
+    }();
+    return operations;
+}
+
+const TServedOperation &FindServed(const std::string &Name)
+{
+    for (const TServedOperation &op : ServedOperations()) {
+        if (op.Name == Name)
+            return op;
+    }
+    throw Exception(QStringLiteral("not served: %1").arg(QString::fromStdString(Name)));
+}
+
+// Sets the number that an argument (or a member of a structure argument, made when absent) holds.
+void SetNumber(const TWireOperation &Operation, void *const *Args, std::string_view Path, int Value)
+{
+    const std::size_t dot = Path.find('.');
+    for (std::size_t i = 0; i < Operation.ParamCount; ++i) {
+        const TWireParam &param = Operation.Params[i];
+        if (param.Name != Path.substr(0, dot))
+            continue;
+        void *storage = Args[i];
+        const TWireType *type = param.Type;
+        if (dot != std::string_view::npos) {
+            const TWireStruct &desc = *param.Type->Struct;
+            auto *value = const_cast<TValueState *>(desc.SlotValue(Args[i]));
+            if (!value)
+                value = desc.CreateInSlot(Args[i]);
+            for (std::size_t m = 0; m < desc.MemberCount; ++m) {
+                if (desc.Members[m].Key == Path.substr(dot + 1)) {
+                    storage = desc.Members[m].Field(value);
+                    type = desc.Members[m].Type;
+                }
+            }
+        }
+        if (type->Kind == TWireKind::LongLong)
+            *static_cast<qint64 *>(storage) = Value;
+        else
+            *static_cast<int *>(storage) = Value;
+        return;
+    }
+    throw Exception(QStringLiteral("no argument %1").arg(QString::fromUtf8(Path.data(), qsizetype(Path.size()))));
+}
+
+void SetText(const TWireOperation &Operation, void *const *Args, std::string_view Name, const QString &Value)
+{
+    for (std::size_t i = 0; i < Operation.ParamCount; ++i) {
+        if (Operation.Params[i].Name == Name)
+            *static_cast<QString *>(Args[i]) = Value;
+    }
+}
+
+// What a call's arguments are set to, beyond their empty values.
+struct TFill
+{
+    std::vector<std::pair<std::string, int>> Numbers;
+    std::vector<std::pair<std::string, QString>> Texts;
+};
+
+// The demo data's system numbers: Østergård (10001), Vestergård (10002) and Søndergård (3001).
+constexpr int kOestergaard = 5001;
+constexpr int kVestergaard = 5002;
+constexpr int kSoendergaard = 5003;
+constexpr int kDemoKreds = 4;
+
+class StandinRightsTest : public StandinTest
+{
+protected:
+    void SetUp() override
+    {
+        StandinTest::SetUp();
+        // A second district with a consultant and an administrator, and an employee of the demo district;
+        // each has DEMO's password.
+        Execute("INSERT INTO kreds (kreds_nr, navn) VALUES (12, 'Anden Landboforening')");
+        const char *users[] = {"'FREMMED', 'Fremmed konsulent', 10, 12", "'KREDS12', 'Kredsadministrator 12', 21, 12",
+            "'ASSISTENT', 'Kredsmedarbejder', 20, 4"};
+        for (const char *user : users)
+            Execute(std::string("INSERT INTO bruger (bruger_id, navn, bruger_type, kreds_nr, password_salt, "
+                                "password_hash, password_iterationer) SELECT ")
+                + user + ", password_salt, password_hash, password_iterationer FROM bruger WHERE bruger_id = 'DEMO'");
+    }
+
+    TWireClient &Client(const QString &User)
+    {
+        auto known = FClients.find(User);
+        if (known == FClients.end()) {
+            known = FClients.emplace(User, TWireClient(FServer->Port())).first;
+            const QString password = User == QLatin1String("BONDE") ? QStringLiteral("bonde")
+                : User == QLatin1String("ADMIN")                    ? QStringLiteral("admin")
+                : User == QLatin1String("LANDSADM")                 ? QStringLiteral("landsadm")
+                : User == QLatin1String("KREDSADMIN")               ? QStringLiteral("kredsadm")
+                                                                    : QStringLiteral("demo");
+            known->second.LogOn(User, password);
+        }
+        return known->second;
+    }
+
+    // The call as User; empty when it was answered, else the error text of its exception.
+    QString CallAs(const QString &User, const TWireOperation &Operation, const TFill &Fill)
+    {
+        FDump.clear();
+        TCallArgs args(Operation);
+        for (const auto &[path, value] : Fill.Numbers)
+            SetNumber(Operation, args.Pointers(), path, value);
+        for (const auto &[name, value] : Fill.Texts)
+            SetText(Operation, args.Pointers(), name, value);
+        try {
+            Client(User).Call(Operation, args.Pointers(), args.ResultPointer());
+        } catch (const TWireFault &e) {
+            return e.errorText.isEmpty() ? e.cName : e.errorText;
+        } catch (const Exception &e) {
+            return QStringLiteral("failed: ") + e.Message();
+        }
+        return {};
+    }
+
+    // Every row of every table, in order.
+    std::string Dump() const
+    {
+        sqlite3 *db = nullptr;
+        sqlite3_open_v2(FServer->DatabasePath().toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+        std::vector<std::string> tables;
+        sqlite3_exec(
+            db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name",
+            [](void *Tables, int, char **Values, char **) {
+                static_cast<std::vector<std::string> *>(Tables)->push_back(Values[0]);
+                return 0;
+            },
+            &tables, nullptr);
+        std::string dump;
+        for (const std::string &table : tables) {
+            dump += "\n[" + table + "]";
+            sqlite3_exec(
+                db, ("SELECT * FROM \"" + table + "\"").c_str(),
+                [](void *Dump, int Count, char **Values, char **) {
+                    auto &text = *static_cast<std::string *>(Dump);
+                    text += '\n';
+                    for (int i = 0; i < Count; ++i)
+                        text += std::string(Values[i] ? Values[i] : "null") + '|';
+                    return 0;
+                },
+                &dump, nullptr);
+        }
+        sqlite3_close(db);
+        return dump;
+    }
+
+    // Refused with the right's error, with nothing changed.
+    void ExpectRefused(const std::string &Name, const QString &User, const TFill &Fill)
+    {
+        const TServedOperation &op = FindServed(Name);
+        ASSERT_TRUE(op.Access.Right()) << Name;
+        const std::string before = FDump.empty() ? Dump() : FDump;
+        EXPECT_EQ(CallAs(User, *op.Operation, Fill), QString::fromUtf8(op.Access.Right()->Refusal.Text))
+            << Name << " as " << User.toStdString();
+        FDump = Dump();
+        EXPECT_TRUE(FDump == before) << Name << " as " << User.toStdString() << " changed the database";
+    }
+
+    // Not refused by the right (the handler may still refuse the empty arguments).
+    void ExpectAllowed(const std::string &Name, const QString &User, const TFill &Fill)
+    {
+        const TServedOperation &op = FindServed(Name);
+        EXPECT_NE(CallAs(User, *op.Operation, Fill), QString::fromUtf8(op.Access.Right()->Refusal.Text))
+            << Name << " as " << User.toStdString();
+    }
+
+    std::map<QString, TWireClient> FClients;
+    std::string FDump; // the database as the last refusal left it; empty after any other call
+};
+
+// The changes every logged-on user may make: his own session, settings and password, and the client's
+// reports. Anything else must name who may.
+const std::set<std::string> kEveryUser
+    = {"Session.addProperty", "StamoplysningerFacade.logMirtaKlientFejl", "StamoplysningerFacade.logKlientFejl",
+        "StamoplysningerFacade.writeIntegerLConfig", "StamoplysningerFacade.saveUserConfig", "SikkerhedFacade.logPaa",
+        "SikkerhedFacade.logAf", "SikkerhedFacade.frigivEjendom", "SikkerhedFacade.skiftPassword",
+        "SikkerhedFacade.landmandLogDownload", "SikkerhedFacade.landmandUpdateDownloadLog",
+        // The stop of a price group's version or an account's formula: its id names the level, which the handler
+        // judges as the saves' rights do.
+        "PrisgruppeFacade.stopPrisgruppe", "PrisgruppeFacade.stopKontering"};
+
+// Names that say an operation changes something.
+const std::regex kChangeName(
+    "(save|Save|gem|Gem|slet|Slet|delete|opret|Opret|write|laas|ophaev|kopier|copy|flyt|stop|trigger|accepter|"
+    "afvis|annuller|overfoer|udfoer|fjern|create|link|saet|marker|skift|frigiv|change|tjek|ret|opfrisk|opdater)[A-Z]?."
+    "*");
+
+} // namespace
+
+TEST(StandinRights, EveryOperationThatChangesDeclaresWhoMay)
+{
+    std::set<std::string> everyUser;
+    for (const TServedOperation &op : ServedOperations()) {
+        const std::string name(op.Operation->Name);
+        if (op.Access.Kind() == TAccess::TKind::Read && !op.Access.Right()) {
+            EXPECT_FALSE(std::regex_match(name, kChangeName)) << op.Name << " is registered as a read";
+        }
+        if (op.Access.Kind() == TAccess::TKind::Change && op.Access.Right()->Level == TLevel::EveryUser
+            && op.Access.Right()->Groups == UserGroup::All)
+            everyUser.insert(op.Name);
+    }
+    EXPECT_EQ(everyUser, kEveryUser);
+}
+
+TEST(StandinRights, ARightThatNamesAMissingArgumentStopsTheStart)
+{
+    struct TNoArgs
+    {
+        TNoArgs(void *const *, void *) { }
+    };
+    struct TBadSkeleton : TStandinSkeleton
+    {
+        TBadSkeleton()
+            : TStandinSkeleton(*FindServed("SikkerhedFacade.laasEjendom").Operation->Interface)
+        { }
+        void Bad(std::size_t Index, const char *Argument)
+        {
+            Serve(
+                Index, TAccess::Change(Right::Property(Argument)), +[](TCall &, TNoArgs &) {});
+        }
+    };
+    const TWireOperation &laas = *FindServed("SikkerhedFacade.laasEjendom").Operation;
+    TBadSkeleton skeleton;
+    const std::size_t index = std::size_t(&laas - laas.Interface->Operations);
+    EXPECT_THROW(skeleton.Bad(index, "systemNummer"), EKOVFrameworkError);
+    EXPECT_NO_THROW(skeleton.Bad(index, "laasSystemNummer"));
+}
+
+namespace {
+
+// Each changing operation as a stranger to the place it touches (Stranger) and as a user with the right
+// (Holder), with the arguments that name the place.
+struct TPlan
+{
+    std::string Name;
+    QString Stranger;
+    QString Holder;
+    TFill Fill;
+};
+
+std::vector<TPlan> Plans()
+{
+    std::vector<TPlan> plans;
+    for (const TServedOperation &op : ServedOperations()) {
+        const std::optional<TRight> &right = op.Access.Right();
+        if (!right || (op.Access.Kind() == TAccess::TKind::Read && right->Level != TLevel::Property))
+            continue;
+        TPlan plan{op.Name, {}, {}, {}};
+        const auto fill = [&](const char *Path, int Value) {
+            if (Path)
+                plan.Fill.Numbers.emplace_back(Path, Value);
+        };
+        switch (right->Level) {
+        case TLevel::EveryUser:
+            if (right->Groups & UserGroup::Farmer)
+                continue;
+            plan.Stranger = QStringLiteral("BONDE");
+            plan.Holder = QStringLiteral("ADMIN");
+            break;
+        case TLevel::National:
+            plan.Stranger = QStringLiteral("DEMO");
+            plan.Holder = QStringLiteral("LANDSADM");
+            break;
+        case TLevel::District:
+            fill(right->District, kDemoKreds);
+            plan.Stranger = QStringLiteral("FREMMED");
+            plan.Holder = (right->Groups & UserGroup::Consultant) ? QStringLiteral("DEMO")
+                : (right->Groups & UserGroup::DistrictAdmin)      ? QStringLiteral("KREDSADMIN")
+                                                                  : QStringLiteral("ADMIN");
+            break;
+        case TLevel::DistrictOfProperty:
+            fill(right->Property, kOestergaard);
+            plan.Stranger = QStringLiteral("ASSISTENT");
+            plan.Holder = QStringLiteral("DEMO");
+            break;
+        case TLevel::Property:
+        case TLevel::ByPlace:
+            if (right->PlaceSql)
+                continue; // a stored object's place: the cases of the strangers' calls below
+            fill(right->District, kDemoKreds);
+            fill(right->Property, right->Property ? kSoendergaard : -1);
+            plan.Stranger = right->Property ? QStringLiteral("BONDE") : QStringLiteral("FREMMED");
+            plan.Holder = QStringLiteral("DEMO");
+            break;
+        }
+        plans.push_back(plan);
+    }
+    // The empty district of the call is a new one, which only the system administrator makes.
+    for (TPlan &plan : plans) {
+        if (plan.Name == "SikkerhedFacade.gemKredsoplysninger")
+            plan.Holder = QStringLiteral("ADMIN");
+    }
+    return plans;
+}
+
+} // namespace
+
+TEST_F(StandinRightsTest, EachChangeIsRefusedToAUserWithoutTheRight)
+{
+    const std::vector<TPlan> plans = Plans();
+    ASSERT_GT(plans.size(), 150u);
+    for (const TPlan &plan : plans)
+        ExpectRefused(plan.Name, plan.Stranger, plan.Fill);
+    // A read legalisation is no update right.
+    for (const TServedOperation &op : ServedOperations()) {
+        const std::optional<TRight> &right = op.Access.Right();
+        if (op.Access.Kind() == TAccess::TKind::Change && right && right->Level == TLevel::Property
+            && right->Legalisation == TLegalisation::Update && (right->Groups & UserGroup::Farmer))
+            ExpectRefused(op.Name, QStringLiteral("BONDE"), TFill{{{right->Property, kVestergaard}}, {}});
+    }
+}
+
+TEST_F(StandinRightsTest, EachChangeIsLetThroughToAUserWithTheRight)
+{
+    for (const TPlan &plan : Plans())
+        ExpectAllowed(plan.Name, plan.Holder, plan.Fill);
+}
+
+// The calls that were accepted from users without the right.
+TEST_F(StandinRightsTest, TheCallsOfStrangersAreRefusedAndChangeNothing)
+{
+    // One of DEMO's notes on Søndergård, where BONDE has no legalisation.
+    const int notat = int(Count("SELECT min(id) FROM notat"));
+    ASSERT_GT(notat, 0);
+    Execute("UPDATE notat SET system_nummer = 5003 WHERE id = ?1", QString::number(notat));
+    struct TCase
+    {
+        const char *Name;
+        const char *User;
+        TFill Fill;
+    };
+    const auto property = [](const char *Path, int SystemNr) { return TFill{{{Path, SystemNr}}, {}}; };
+    const auto placed = [](const char *District, int KredsNr, const char *Property, int SystemNr) {
+        return TFill{{{District, KredsNr}, {Property, SystemNr}}, {}};
+    };
+    const TCase cases[] = {
+        {"KasseregistreringFacade.savePostering", "BONDE", property("postering.systemNummer", kSoendergaard)},
+        {"KasseregistreringFacade.savePostering", "FREMMED", property("postering.systemNummer", kSoendergaard)},
+        {"KasseregistreringFacade.savePostering", "KREDS12", property("postering.systemNummer", kSoendergaard)},
+        {"KasseregistreringFacade.savePostering", "BONDE", property("postering.systemNummer", kVestergaard)},
+        {"StamoplysningerFacade.saveStamdataFasteDel", "BONDE",
+            placed("kredsNummer", 4, "systemNummer", kSoendergaard)},
+        {"StamoplysningerFacade.saveStamdataFasteDel", "BONDE", placed("kredsNummer", 4, "systemNummer", kVestergaard)},
+        {"StamoplysningerFacade.saveStamdataEjendomsoplysninger", "BONDE",
+            placed("kredsNummer", 4, "systemNummer", kSoendergaard)},
+        {"StamoplysningerFacade.saveStamdataEjendomsoplysninger", "BONDE",
+            placed("kredsNummer", 4, "systemNummer", kVestergaard)},
+        {"SikkerhedFacade.laasEjendom", "BONDE", property("laasSystemNummer", kSoendergaard)},
+        {"SikkerhedFacade.laasEjendom", "FREMMED", property("laasSystemNummer", kSoendergaard)},
+        {"SikkerhedFacade.laasEjendom", "ASSISTENT", property("laasSystemNummer", kSoendergaard)},
+        {"KasseregistreringFacade.ophaevAfstemOgTjek", "FREMMED", property("systemNummer", kOestergaard)},
+        {"KasseregistreringFacade.ophaevAfstemOgTjek", "ASSISTENT", property("systemNummer", kOestergaard)},
+        {"OpsaetningFacade.gemGenerelOpsaetning", "BONDE", placed("kredsNummer", 4, "systemNummer", -1)},
+        {"OpsaetningFacade.gemGenerelOpsaetning", "FREMMED", placed("kredsNummer", 4, "systemNummer", -1)},
+        {"OpsaetningFacade.gemGenerelOpsaetning", "BONDE", placed("kredsNummer", 4, "systemNummer", kSoendergaard)},
+        {"OpsaetningFacade.gemOverspringsOplysninger", "KREDS12", placed("kredsNummer", 4, "systemNummer", -1)},
+        {"OpsaetningFacade.gemOverspringsOplysninger", "BONDE",
+            placed("kredsNummer", 4, "systemNummer", kSoendergaard)},
+        {"KontoplanFacade.saveEjendomskonto", "BONDE", placed("kredsNummer", 4, "systemNummer", kVestergaard)},
+        {"KontoplanFacade.sletAlleEjendomsKontoAnvendtMarkering", "BONDE",
+            placed("kredsNummer", 4, "systemNummer", kSoendergaard)},
+        {"StamoplysningerFacade.writeStringConfig", "BONDE", property("systemNummer", kSoendergaard)},
+        {"StamoplysningerFacade.writeStringConfig", "FREMMED", property("systemNummer", kSoendergaard)},
+        {"StamoplysningerFacade.writeStringConfig", "KREDS12", property("systemNummer", kSoendergaard)},
+        {"KontrolFacade.gemKontrolOplysning", "DEMO", property("kredsNr", -1)},
+        {"KontrolFacade.sletAltKontrolOplysning", "DEMO", {}},
+        {"KontrolFacade.sletKontrolDefinition", "DEMO", {}},
+        {"BemerkningerFacade.deleteLandsBemerkningerKopi", "DEMO", {}},
+        {"BankdataFacade.saveImportfilter", "BONDE", placed("kredsNummer", 4, "systemNummer", kSoendergaard)},
+        {"BankdataFacade.saveOpsaetIndlaesData", "BONDE", property("systemNummer", kSoendergaard)},
+        {"BankdataFacade.saveKontorelation", "BONDE", placed("kredsNummer", 4, "systemNummer", kSoendergaard)},
+        {"BankdataFacade.gemBankdataSammenhaeng", "BONDE", property("systemNummer", kSoendergaard)},
+        {"NotaterFacade.gemNotat", "BONDE", property("notat.systemNummer", kSoendergaard)},
+        {"NotaterFacade.gemNotat", "FREMMED", property("notat.systemNummer", kSoendergaard)},
+        {"NotaterFacade.sletNotat", "BONDE", {{}, {{"notatId", QString::number(notat)}}}},
+        {"PrisgruppeFacade.savePrisgruppe", "BONDE", placed("kredsNummer", 4, "systemNummer", kSoendergaard)},
+        {"MomsOpgoerelseFacade.saveMomsAngivelse", "BONDE", property("sysNr", kSoendergaard)},
+        {"MomsOpgoerelseFacade.saveMomsAngivelse", "FREMMED", property("sysNr", kSoendergaard)},
+        {"OpgoerelseBillederFacade.gemForskelsBeloeb", "BONDE", property("systemNummer", kSoendergaard)},
+        {"OpgoerelseBillederFacade.gemForskelsBeloeb", "FREMMED", property("systemNummer", kSoendergaard)},
+        {"OpgoerelseBillederFacade.opretPrimoForskelsBelob", "BONDE", property("systemNummer", kSoendergaard)},
+        {"StamoplysningerFacade.hentStamdataCprNumre", "BONDE",
+            placed("kredsNummer", 4, "systemNummer", kSoendergaard)},
+        {"StamoplysningerFacade.hentStamdataCprNumre", "KREDS12",
+            placed("kredsNummer", 4, "systemNummer", kSoendergaard)},
+        {"SikkerhedFacade.gemBruger", "DEMO", property("bruger.kredsNummer", kDemoKreds)},
+        {"SikkerhedFacade.gemBruger", "FREMMED", property("bruger.kredsNummer", kDemoKreds)},
+        {"SikkerhedFacade.gemBruger", "KREDS12", property("bruger.kredsNummer", kDemoKreds)},
+        {"SikkerhedFacade.sletBruger", "FREMMED",
+            {{}, {{"kredsID", QStringLiteral("DLB04")}, {"brugerID", QStringLiteral("DEMO")}}}},
+        {"SikkerhedFacade.sletBruger", "KREDS12",
+            {{}, {{"kredsID", QStringLiteral("DLB04")}, {"brugerID", QStringLiteral("DEMO")}}}},
+        {"StamoplysningerFacade.saveFejltekst", "DEMO", {}},
+        {"StamoplysningerFacade.deleteFejltekst", "FREMMED", {}},
+    };
+    for (const TCase &c : cases)
+        ExpectRefused(c.Name, QString::fromUtf8(c.User), c.Fill);
+    EXPECT_EQ(Count("SELECT count(*) FROM notat WHERE id = ?1", QString::number(notat)), 1);
+
+    // With the right: DEMO's note goes, and DEMO reads the CPR numbers of the property he works on.
+    EXPECT_EQ(CallAs(QStringLiteral("DEMO"), *FindServed("NotaterFacade.sletNotat").Operation,
+                  {{}, {{"notatId", QString::number(notat)}}}),
+        QString());
+    EXPECT_EQ(Count("SELECT count(*) FROM notat WHERE id = ?1", QString::number(notat)), 0);
+    EXPECT_EQ(CallAs(QStringLiteral("DEMO"), *FindServed("StamoplysningerFacade.hentStamdataCprNumre").Operation,
+                  placed("kredsNummer", 4, "systemNummer", kSoendergaard)),
+        QString());
+}
+
+TEST_F(StandinRightsTest, ARefusedSaveTakesNoLock)
+{
+    ExpectRefused("StamoplysningerFacade.saveStamdataFasteDel", QStringLiteral("BONDE"),
+        {{{"kredsNummer", kDemoKreds}, {"systemNummer", kSoendergaard}}, {}});
+    TOtherSession demo(FServer->Port(), QStringLiteral("DEMO"), QStringLiteral("demo"));
+    bool laast = false;
+    demo.Laas(0, kSoendergaard, laast);
+    EXPECT_TRUE(laast);
+}
+
+TEST_F(StandinRightsTest, AccessCodesReachOnlyTheDistrictsOwnStaff)
+{
+    const TWireOperation &listKreds = *FindServed("StamoplysningerFacade.listKreds").Operation;
+    const auto codes = [&](const QString &User) {
+        TCallArgs args(listKreds);
+        SetNumber(listKreds, args.Pointers(), "kredsNummer", kDemoKreds);
+        Client(User).Call(listKreds, args.Pointers(), args.ResultPointer());
+        QStringList result;
+        for (std::size_t i = 0; i < listKreds.ParamCount; ++i) {
+            if (listKreds.Params[i].Name == "afdelinger") {
+                for (const auto &afd : *static_cast<const hovedmodul::KredsAfdStateArray *>(args.Pointers()[i]))
+                    result.append(afd->tastselvAdgang());
+            }
+        }
+        result.removeAll(QString());
+        return result;
+    };
+    EXPECT_FALSE(codes(QStringLiteral("DEMO")).isEmpty());
+    EXPECT_FALSE(codes(QStringLiteral("ASSISTENT")).isEmpty());
+    EXPECT_TRUE(codes(QStringLiteral("FREMMED")).isEmpty());
+    EXPECT_TRUE(codes(QStringLiteral("KREDS12")).isEmpty());
+    EXPECT_TRUE(codes(QStringLiteral("BONDE")).isEmpty());
+}
+
+// The log-on field takes 8 characters, so a longer password could never be typed.
+TEST_F(StandinRightsTest, APasswordLongerThanTheLogOnFieldIsRefused)
+{
+    const TWireOperation &skift = *FindServed("SikkerhedFacade.skiftPassword").Operation;
+    const auto change = [&](const QString &Password) {
+        return CallAs(QStringLiteral("DEMO"), skift,
+            {{}, {{"nyKode", Credential(Password)}, {"bekraeftKode", Credential(Password)}}});
+    };
+    EXPECT_EQ(change(QStringLiteral("demo12345")),
+        QStringLiteral("Adgangskoden må højst have 8 tegn, for der kan ikke skrives flere ved log ind."));
+    EXPECT_EQ(change(QStringLiteral("demo1234")), QString());
+}
