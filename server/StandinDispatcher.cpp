@@ -305,7 +305,7 @@ TDispatcher::TResult TDispatcher::Call(
             // A secret argument's text must not reach the answer or the log.
             throw EStandinFault::UnreadableArguments(*op, op->HasSecrets ? QString() : e.Message());
         }
-        if (const std::optional<TRight> &right = served->Access.Right())
+        if (const std::optional<TRight> &right = served->Access.Right(); right && !right->InAnswer)
             CheckRight(Server, *right, *op, call, args.Pointers());
         served->Invoke(call, args.Pointers(), args.ResultPointer());
         result.Answer = AnswerText(*op, args.Pointers(), args.ResultPointer());

@@ -107,7 +107,9 @@ bool DistrictAllows(const TRight &Right, unsigned Group, const TUserRecord &User
 
 bool PropertyAllows(sqlite3 *Db, const TRight &Right, unsigned Group, const TUserRecord &User, int SystemNr)
 {
-    return (Group & Right.Anywhere) || Legalised(Db, User, SystemNr, Right.Legalisation);
+    return (Group & Right.Anywhere)
+        || ((Group & Right.InOwnDistrict) && User.KredsNr >= 0 && User.KredsNr == KredsOfProperty(Db, SystemNr))
+        || Legalised(Db, User, SystemNr, Right.Legalisation);
 }
 
 } // namespace

@@ -79,23 +79,24 @@ struct TRight
     const char *PlaceSql = nullptr;
     TRefusal Refusal = kNoAccess;
     unsigned Anywhere = UserGroup::System; // groups not tied to their district or to legalisations
+    unsigned InOwnDistrict = 0; // groups that need no legalisation on a property of their own district
+    // The handler judges the right and answers a refusal among the call's objections, as the operation's
+    // answer carries them; the dispatcher lets the call through to it.
+    bool InAnswer = false;
 
-    constexpr TRight Refusing(TRefusal Other) const
+    constexpr TRight Refusing(TRefusal Other) const { return With(&TRight::Refusal, Other); }
+    constexpr TRight For(unsigned Who) const { return With(&TRight::Groups, Who); }
+    constexpr TRight AnywhereFor(unsigned Who) const { return With(&TRight::Anywhere, Who); }
+    constexpr TRight InOwnDistrictFor(unsigned Who) const { return With(&TRight::InOwnDistrict, Who); }
+    constexpr TRight RefusedInAnswer() const { return With(&TRight::InAnswer, true); }
+
+private:
+    // This right with one member changed.
+    template<class T>
+    constexpr TRight With(T TRight::*Member, T Value) const
     {
         TRight right = *this;
-        right.Refusal = Other;
-        return right;
-    }
-    constexpr TRight For(unsigned Who) const
-    {
-        TRight right = *this;
-        right.Groups = Who;
-        return right;
-    }
-    constexpr TRight AnywhereFor(unsigned Who) const
-    {
-        TRight right = *this;
-        right.Anywhere = Who;
+        right.*Member = Value;
         return right;
     }
 };

@@ -20,9 +20,6 @@ namespace {
 using TFacade = dataoverforsel::TDataoverforselFacadeSkeleton;
 using TPostkasse = dataoverforsel::KredsPostkasseState;
 
-constexpr int kSystemAdministrator = 1;
-constexpr int kLandsAdministrator = 12;
-
 struct TFejl
 {
     int Code;
@@ -50,10 +47,15 @@ void Indvend(generel::InvalidStateStates &Fejl, const TFejl &F, const TPostkasse
     Fejl.append(fejl);
 }
 
+// The mailboxes are kept by the system and national administrators; anyone else's change is answered
+// with an objection, as the screens show it.
+constexpr TAccess kRet = TAccess::Change(Right::Types(UserGroup::System | UserGroup::National)
+                                             .Refusing({kIngenAdgang.Code, kIngenAdgang.Text})
+                                             .RefusedInAnswer());
+
 bool MaaRette(const TCall &C)
 {
-    const int type = C.User ? C.User->UserType : 0;
-    return type == kSystemAdministrator || type == kLandsAdministrator;
+    return C.User && (UserGroup::Of(C.User->UserType) & kRet.Right()->Groups);
 }
 
 bool ErJaNej(QChar Tegn)
@@ -183,12 +185,9 @@ void RegisterPostkasser(TFacade &Facade)
             return liste;
         });
     });
-    Facade.OpretKredsPostkasse(TAccess::Change(Right::Types(UserGroup::System | UserGroup::National)),
-        [](TCall &C, TFacade::TOpretKredsPostkasse &A) { Ret(C, A, &Opret); });
-    Facade.GemKredsPostkasse(TAccess::Change(Right::Types(UserGroup::System | UserGroup::National)),
-        [](TCall &C, TFacade::TGemKredsPostkasse &A) { Ret(C, A, &Gem); });
-    Facade.SletKredsPostkasse(TAccess::Change(Right::Types(UserGroup::System | UserGroup::National)),
-        [](TCall &C, TFacade::TSletKredsPostkasse &A) { Ret(C, A, &Slet); });
+    Facade.OpretKredsPostkasse(kRet, [](TCall &C, TFacade::TOpretKredsPostkasse &A) { Ret(C, A, &Opret); });
+    Facade.GemKredsPostkasse(kRet, [](TCall &C, TFacade::TGemKredsPostkasse &A) { Ret(C, A, &Gem); });
+    Facade.SletKredsPostkasse(kRet, [](TCall &C, TFacade::TSletKredsPostkasse &A) { Ret(C, A, &Slet); });
 }
 
 // Demo Landboforening (district 4) reads two mailboxes, a district without a district record of its

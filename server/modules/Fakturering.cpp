@@ -42,6 +42,7 @@ constexpr TFejl kNiveauUgyldigt{1508010, "Logoniveauet findes ikke."};
 constexpr TFejl kAndetNiveau{1508011, "Logoet hører ikke til det niveau, der gemmes."};
 constexpr TFejl kPladsUgyldig{1508012, "Logonummeret skal ligge fra 1 til 9."};
 constexpr TFejl kIngenAdgang{1508013, "Du har ikke adgang til at ændre logoer på dette niveau."};
+constexpr TRefusal kIngenLogoRet{kIngenAdgang.Code, kIngenAdgang.Text};
 
 EStandinFault Refusal(const TFejl &Fejl, const QString &Detail = QString())
 {
@@ -202,8 +203,8 @@ void RegisterHandlers(TDispatcher &D)
 
     // Only the places marked changed are written: a picture replaces the stored one, an empty picture
     // empties the place.
-    facade.saveLogoer(
-        TAccess::Change(Right::ByPlace("kredsNummer", "systemNummer")), [](TCall &C, TFacade::TSaveLogoer &A) {
+    facade.saveLogoer(TAccess::Change(Right::ByPlace("kredsNummer", "systemNummer").Refusing(kIngenLogoRet)),
+        [](TCall &C, TFacade::TSaveLogoer &A) {
             for (const fakturering::LogoState &l : A.logoer) {
                 const fakturering::TLogoState &logo = Hovedmodul::Given(l, "Logoet");
                 if (logo.kredsNummer() != A.kredsNummer || logo.systemNummer() != A.systemNummer)

@@ -384,17 +384,21 @@ void RegisterHandlers(TDispatcher &D)
         });
     });
 
-    facade.gemVisToolbar(TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TGemVisToolbar &A) {
-        C.Server.Db.With([&A](sqlite3 *Db) {
-            CheckEjendom(Db, A.systemNummer);
-            TSqlStatement(Db,
-                "INSERT INTO vis_toolbar (system_nummer, vis) VALUES (?1, ?2) "
-                "ON CONFLICT (system_nummer) DO UPDATE SET vis = ?2")
-                .Bind(1, A.systemNummer)
-                .Bind(2, A.vis ? 1 : 0)
-                .Run();
+    // The user's own display setting: whoever may open the property may keep it.
+    facade.gemVisToolbar(
+        TAccess::Change(
+            Right::Property("systemNummer", TLegalisation::Read).InOwnDistrictFor(UserGroup::DistrictUpdate)),
+        [](TCall &C, TFacade::TGemVisToolbar &A) {
+            C.Server.Db.With([&A](sqlite3 *Db) {
+                CheckEjendom(Db, A.systemNummer);
+                TSqlStatement(Db,
+                    "INSERT INTO vis_toolbar (system_nummer, vis) VALUES (?1, ?2) "
+                    "ON CONFLICT (system_nummer) DO UPDATE SET vis = ?2")
+                    .Bind(1, A.systemNummer)
+                    .Bind(2, A.vis ? 1 : 0)
+                    .Run();
+            });
         });
-    });
 
     // The district's members from the district's row; a property's own ones from its row, 0 at the
     // district level.

@@ -92,8 +92,10 @@ void CreateLogonSchema(sqlite3 *Db)
         TStandinDatabase::Exec(Db, statement);
 }
 
-// Opening a property, for reading too, wants a legalisation on it.
-constexpr TAccess kLaasRet = TAccess::Change(Right::Property("laasSystemNummer", TLegalisation::Read));
+// Opening a property, for reading too, wants a legalisation on it; the district's staff with its update
+// right open its properties without one (the screen that undoes the locks on a property's work holds it).
+constexpr TAccess kLaasRet = TAccess::Change(
+    Right::Property("laasSystemNummer", TLegalisation::Read).InOwnDistrictFor(UserGroup::DistrictUpdate));
 
 void RegisterLogon(TFacade &Facade)
 {

@@ -65,11 +65,13 @@ public:
         std::lock_guard guard(FLock);
         FFiles[Path] = Body;
     }
-    // Body at Path with its signature by Key at Path + ".sig".
-    void ServeSigned(const std::string &Path, const QByteArray &Body, const TSigningKey &Key = TSigningKey::Demo())
+    // Body at Path with its signature by Key at Path + ".sig", signed under its name below Base, the
+    // address the client fetches it from.
+    void ServeSigned(const std::string &Path, const QByteArray &Body, const TSigningKey &Key = TSigningKey::Demo(),
+        const std::string &Base = "/")
     {
         Serve(Path, Body);
-        Serve(Path + ".sig", Key.SignAs(QString::fromStdString(Path.substr(Path.rfind('/') + 1)), Body));
+        Serve(Path + ".sig", Key.SignAs(QString::fromStdString(Path.substr(Base.size())), Body));
     }
     std::vector<std::string> Requested()
     {
@@ -200,8 +202,8 @@ TEST_F(HttpDownloadTest, GetRaisesWhatFails)
 
 TEST_F(HttpDownloadTest, HentVaerktoejFetchesTheWholeNameAndStoresThePartAfterTheSlash)
 {
-    FServer.ServeSigned(
-        "/vaerktoej/pakker/pdf.zip", Archive({{"pdfvaerktoej/start.sh", "#!/bin/sh\n"}, {"LICENS", "fri"}}));
+    FServer.ServeSigned("/vaerktoej/pakker/pdf.zip",
+        Archive({{"pdfvaerktoej/start.sh", "#!/bin/sh\n"}, {"LICENS", "fri"}}), TSigningKey::Demo(), "/vaerktoej/");
 
     const QString folder
         = TfrmHttpDownload::HentVaerktoej(FServer.Url(QStringLiteral("/vaerktoej/")), QStringLiteral("pakker/pdf.zip"));

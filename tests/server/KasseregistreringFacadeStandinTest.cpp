@@ -90,12 +90,17 @@ protected:
 
 TEST_F(KasseregistreringFacadeStandinTest, APostingIsSavedReadAgainChangedAndDeleted)
 {
+    // The day's postings are numbered on: the new one comes after the demo's postings of that day.
+    const qint64 dagensSidste
+        = Count("SELECT coalesce(max(loebenummer), 0) FROM eksternpostering WHERE system_nummer = "
+            + std::to_string(kSystemNummer) + " AND posterings_dato = " + std::to_string(kAabenDato)
+            + " AND posterings_type = 'E'");
     TEksternposteringStateCO *posting = NyPostering(kAabenDato, 2010);
     Facade().savePostering(posting, false);
     ASSERT_EQ(posting->Error(), nullptr);
     ASSERT_FALSE(TKOVCorbaObject::IsNewID(posting));
     const QString id = posting->ObjectID();
-    EXPECT_EQ(posting->lobenummerPostering(), 1);
+    EXPECT_EQ(posting->lobenummerPostering(), dagensSidste + 1);
     EXPECT_EQ(posting->ajourfoertInitialer(), QStringLiteral("DEMO"));
     EXPECT_EQ(Count("SELECT belob_oere FROM eksternpostering WHERE id = ?1", id), -125040);
 

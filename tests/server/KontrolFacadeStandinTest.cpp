@@ -413,7 +413,11 @@ TEST_F(KontrolFacadeStandinTest, AStoppedControlFindsNothingAndADistrictVersionG
     // The district's own limit goes; the national one applies again.
     Facade().sletKontrolOplysning(bevaegelser, kKreds);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM kontrol_kreds WHERE kontrol_nr = 101"), 0);
+    // Stopping a control is the national administrator's.
+    EXPECT_EQ(Fejlkode([&] { Facade().stopKontrolOplysning(bevaegelser); }), 1005001);
+    LogOn(QStringLiteral("LANDSADM"), QStringLiteral("landsadm"));
     Facade().stopKontrolOplysning(bevaegelser);
+    LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
     Facade().udforKontroller(QStringLiteral("FI"), kKreds, kSystemNummer);
     for (const auto &[noegle, u] : Udfald(Relevante()))
         EXPECT_NE(noegle.first, 101);

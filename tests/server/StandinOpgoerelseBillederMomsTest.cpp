@@ -204,6 +204,10 @@ TEST_F(StandinOpgoerelseBillederMomsTest, VestergaardAnswersItsReturnsAtOnceAndT
     udvalgte->setMomsEnergiBeregninger({fremmed});
     EXPECT_EQ(Kald(udvalgte)->momsEnergiBeregninger().size(), 1) << "a choice for another SE number";
     fremmed->setSeNr(12345678);
+    // Østergård's second quarter without postings shows how a quarter without amounts is answered.
+    Execute("DELETE FROM eksternpostering WHERE system_nummer = " + std::to_string(kOestergaard)
+        + " AND posterings_dato BETWEEN " + std::to_string(DemoDato(0, 401)) + " AND "
+        + std::to_string(DemoDato(0, 630)));
     const OpgoerelseMomsOutState oestergaard = Kald(udvalgte);
     ASSERT_EQ(oestergaard->momsTilsvar().size(), 4);
     EXPECT_EQ(oestergaard->momsTilsvar().at(0)->momslinier().size(), 3) << "January's postings";

@@ -155,6 +155,9 @@ protected:
 // turnover and adjusting postings from the statement's postings; the result of an operating account.
 TEST_F(StandinOpgoerelseBillederTest, TheGrainPictureSumsTheDemoPostingsOfTheTaskPeriod)
 {
+    // Plant protection without an amount this year shows how a line without amounts is left out.
+    Execute("DELETE FROM eksternpostering WHERE system_nummer = 5001 AND konto = 231000 AND posterings_dato >= "
+        + std::to_string(DemoDato(0, 101)));
     const TBillede kk = Beregn(QStringLiteral("KK"));
     EXPECT_EQ(kk.Oevrige, 0);
     ASSERT_TRUE(kk.Primaer.count(kKorn));

@@ -25,9 +25,8 @@
 #include "interfaces/runtime/WireTypes.h"
 #include "modules/StandinModules.h"
 
+namespace StandinTest {
 namespace {
-
-using namespace StandinTest;
 
 struct TServedOperation
 {
@@ -210,7 +209,9 @@ protected:
         const TServedOperation &op = FindServed(Name);
         ASSERT_TRUE(op.Access.Right()) << Name;
         const std::string before = FDump.empty() ? Dump() : FDump;
-        EXPECT_EQ(CallAs(User, *op.Operation, Fill), QString::fromUtf8(op.Access.Right()->Refusal.Text))
+        // A refusal in the answer comes as the call's objection, not as a fault.
+        const TRight &right = *op.Access.Right();
+        EXPECT_EQ(CallAs(User, *op.Operation, Fill), right.InAnswer ? QString() : QString::fromUtf8(right.Refusal.Text))
             << Name << " as " << User.toStdString();
         FDump = Dump();
         EXPECT_TRUE(FDump == before) << Name << " as " << User.toStdString() << " changed the database";
@@ -513,3 +514,5 @@ TEST_F(StandinRightsTest, APasswordLongerThanTheLogOnFieldIsRefused)
         QStringLiteral("Adgangskoden må højst have 8 tegn, for der kan ikke skrives flere ved log ind."));
     EXPECT_EQ(change(QStringLiteral("demo1234")), QString());
 }
+
+} // namespace StandinTest

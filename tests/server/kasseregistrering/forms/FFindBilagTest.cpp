@@ -36,6 +36,7 @@
 #include "modules/kasseregistrering/forms/framePosteringsGrid.h"
 #include "modules/main/forms/Modules.h"
 #include "platform/Q27Config.h"
+#include "server/kasseregistrering/forms/GaaTilDato.h"
 #include "server/kasseregistrering/forms/KasseDialogFixture.h"
 
 namespace StandinTest {
@@ -78,7 +79,8 @@ protected:
         StandinTest::TearDown();
     }
 
-    // The cash-book screen on its first page of postings.
+    // The cash-book screen on the page from this year's first of January, where the demo's vouchers to
+    // find are.
     void AabnSkaerm()
     {
         FSkaerm = std::make_unique<TfrmKasseregistrering>();
@@ -86,6 +88,7 @@ protected:
         FSkaerm->show();
         QApplication::setActiveWindow(FSkaerm.get());
         ASSERT_TRUE(QTest::qWaitFor([this] { return FSkaerm->framePosteringsGrid->ListeStatus() == 1; }, kVentMs));
+        ASSERT_TRUE(GaaTilDato(FSkaerm->framePosteringsGrid, DemoDato(0, 101)));
     }
 
     // The posting of this year with the voucher number.
@@ -273,6 +276,8 @@ TEST_F(FFindBilagTest, TheWalkPassesPostingsWithAVoucherOrOfDataTransferAndStops
             "WHERE system_nummer = 5001 AND bilag = 3"
         + iAar);
     Execute("UPDATE eksternpostering SET idfelt1 = 'DA' WHERE system_nummer = 5001 AND bilag = 5" + iAar);
+    // The walk ends with the year's last posting, January's voucher 6.
+    Execute("DELETE FROM eksternpostering WHERE system_nummer = 5001 AND bilag > 6" + iAar);
     AabnSkaerm();
     ASSERT_FALSE(HasFatalFailure());
     TfrmFindBilag *dialog = AabnDialog(2);

@@ -73,6 +73,7 @@
 #include "modules/main/forms/Modules.h"
 #include "platform/KOVMessages.h"
 #include "server/StandinFixture.h"
+#include "server/kasseregistrering/forms/GaaTilDato.h"
 #include "server/kasseregistrering/forms/KasseModulFixture.h"
 #include "server/kasseregistrering/forms/OpsplitFixture.h"
 #include "server/kasseregistrering/forms/TestKontoplanVaelger.h"
@@ -323,6 +324,16 @@ protected:
         Vent();
     }
 
+    // The screen on the page from this year's first of January, where the demo's January postings are.
+    void AabnIJanuar()
+    {
+        Aabn();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(GaaTilDato(Frame(), DemoDato(0, 101)));
+        Vent();
+    }
+
     // The empty new line, then a posting: Tab to each field and its value typed, Return at the end.
     void TastLinie(int Dato, int Bilag, const QString &Konto, const QString &Beloeb, const QString &Be = {})
     {
@@ -565,7 +576,7 @@ TEST_F(KasseregistreringIndtastningTest, TheVoucherOfAPostingOpensFromItsAddress
         return true;
     });
     const auto udenHook = qScopeGuard([] { Q27WebbrowserController::SetOpenUrlHook({}); });
-    Aabn();
+    AabnIJanuar();
     if (HasFatalFailure())
         return;
     const auto gaaTil = [this](int Bilag) {
@@ -627,7 +638,7 @@ TEST_F(KasseregistreringIndtastningTest, MatchWithTheArchiveLinksTheVouchersOfTh
             + std::to_string(bilagsnr) + ", " + std::to_string(dato) + ", 'Dyrlægen', " + std::to_string(oere)
             + ", 'https://arkiv.example/" + std::to_string(bilagsnr) + "', 'Betalt')");
     }
-    Aabn();
+    AabnIJanuar();
     if (HasFatalFailure())
         return;
     FForm->mniMatch->trigger();
@@ -660,7 +671,7 @@ TEST_F(KasseregistreringIndtastningTest, AVoucherLinkIsTakenFromTheArchiveRemove
     Execute("INSERT INTO arkiv_bilag (system_nummer, bilagsnr, arkiv_dato, afsender, belob_oere, url, kommentar) "
             "VALUES (5001, 10005, "
         + std::to_string(DemoDato(0, 102)) + ", 'Slagteriet', 4850000, 'https://arkiv.example/10005', 'Afregning')");
-    Aabn();
+    AabnIJanuar();
     if (HasFatalFailure())
         return;
     TEksternposteringStateCO *postering = Find(10005);
@@ -1094,7 +1105,7 @@ TEST_F(KasseregistreringIndtastningTest, SplitPostingAsksForAReconciledPostingAn
     Execute("UPDATE eksternpostering SET kode_godkend_o = 'A' WHERE system_nummer = 5001 AND bilag = 2 AND "
             "posterings_dato = "
         + std::to_string(DemoDato(0, 103)));
-    Aabn();
+    AabnIJanuar();
     if (HasFatalFailure())
         return;
     TEksternposteringStateCO *postering = Find(2);

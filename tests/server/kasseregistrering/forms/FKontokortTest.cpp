@@ -62,8 +62,8 @@ TPar Par(qint64 Skat, qint64 Drift)
 constexpr int kFoder = 201000;
 constexpr int kMineralfoder = 201005;
 constexpr int kBank = 601000;
-// The cash book holds nothing on it this year, so the card shows only what a test stores.
-constexpr int kGoedning = 211000;
+// The demo posts nothing on it, so the card shows only what a test stores.
+constexpr int kFeriepenge = 411000;
 
 // One posting of the card's account with its counter-posting on the bank.
 struct TPost
@@ -358,10 +358,10 @@ TEST_F(KontokortTest, ACashBookPostingIsALineOfTheCardWithItsValues)
     postering->SetposteringsDato(&dato);
     postering->SetposteringsType(QChar(u'E'));
     TQ27KontoNr konto;
-    konto.SetAsInteger(kGoedning);
+    konto.SetAsInteger(kFeriepenge);
     postering->Setkontonummer(&konto);
     postering->SetbilagPostering(77001);
-    postering->SettekstPostering(QStringLiteral("Kalk til marken"));
+    postering->SettekstPostering(QStringLiteral("Feriepenge til medhjælper"));
     postering->Setbelob(-1250.4);
     postering->SetbelobMoms(-250.08);
     postering->SetkodeMoms(1);
@@ -373,13 +373,13 @@ TEST_F(KontokortTest, ACashBookPostingIsALineOfTheCardWithItsValues)
     FSystem->kasseregistreringFacade()->savePostering(postering, false);
     ASSERT_EQ(postering->Error(), nullptr);
 
-    TfrmKontokort *kort = Aabn(kGoedning, Aaret(0));
+    TfrmKontokort *kort = Aabn(kFeriepenge, Aaret(0));
     const QList<TKontokortPosteringStateCO *> linier = Linier(kort);
     ASSERT_EQ(linier.size(), 1);
     const TKontokortPosteringStateCO *l = linier.first();
     EXPECT_EQ(l->dato()->AsInteger(), DemoDato(0, 305));
-    EXPECT_EQ(l->kontoGrund() * 100 + l->kontoSpec(), kGoedning);
-    EXPECT_EQ(l->tekstPostering(), QStringLiteral("Kalk til marken"));
+    EXPECT_EQ(l->kontoGrund() * 100 + l->kontoSpec(), kFeriepenge);
+    EXPECT_EQ(l->tekstPostering(), QStringLiteral("Feriepenge til medhjælper"));
     EXPECT_EQ(l->bilagPostering(), 77001);
     EXPECT_EQ(l->belob(), -1250.4);
     EXPECT_EQ(l->kvantum1(), 12.5);
@@ -399,7 +399,7 @@ TEST_F(KontokortTest, ACashBookPostingIsALineOfTheCardWithItsValues)
     EXPECT_EQ(kort->edSkatBelob->GetKOVValue(), -1250.4);
     EXPECT_EQ(kort->edDriftBelob->GetKOVValue(), -1250.4);
     EXPECT_EQ(kort->edSkatKvantum1->GetKOVValue(), 12.5);
-    const TSummer databasen = Databasen(kGoedning, kGoedning, Aaret(0));
+    const TSummer databasen = Databasen(kFeriepenge, kFeriepenge, Aaret(0));
     EXPECT_EQ(Vist(kort).Skat, databasen.Skat);
     EXPECT_EQ(Vist(kort).Linier, databasen.Linier);
 }
@@ -497,8 +497,8 @@ TEST_F(KontokortTest, LastYearMovesThePeriodBackAndDisablesThePostingFunctions)
 // A fetch the server refuses shows its error and leaves the card empty, without sums.
 TEST_F(KontokortTest, ARefusedFetchLeavesTheCardEmptyWithItsError)
 {
-    Gem({{kGoedning, 1000, u'F', u'E', DemoDato(0, 110)}});
-    TfrmKontokort *kort = Aabn(kGoedning, Aaret(0));
+    Gem({{kFeriepenge, 1000, u'F', u'E', DemoDato(0, 110)}});
+    TfrmKontokort *kort = Aabn(kFeriepenge, Aaret(0));
     ASSERT_EQ(Vist(kort).Linier, 1);
     const int systemNummer = FSystem->aktueltMedlem()->systemNummer();
     FSystem->aktueltMedlem()->SetsystemNummer(99999);
@@ -515,17 +515,17 @@ TEST_F(KontokortTest, MarkedLinesAddUpInTheMarkedSums)
     // Tax: 1000 + 200 - 50 + 25; operations: 1000 + 300 - 50 + 70 + 25. A tax reposting ('S', 'R')
     // counts in neither. The server takes only the kinds 'E' and 'I', so the others are set behind it.
     const QStringList ider = Gem({
-        {kGoedning, 1000, u'F', u'E', DemoDato(0, 110)},
-        {kGoedning, 200, u'S', u'E', DemoDato(0, 111)},
-        {kGoedning, 300, u'D', u'E', DemoDato(0, 112)},
-        {kGoedning, 50, u'F', u'E', DemoDato(0, 113)},
-        {kGoedning, 70, u'S', u'I', DemoDato(0, 114)},
-        {kGoedning, 40, u'S', u'E', DemoDato(0, 115)},
-        {kGoedning, 25, u'F', u'E', DemoDato(0, 116)},
+        {kFeriepenge, 1000, u'F', u'E', DemoDato(0, 110)},
+        {kFeriepenge, 200, u'S', u'E', DemoDato(0, 111)},
+        {kFeriepenge, 300, u'D', u'E', DemoDato(0, 112)},
+        {kFeriepenge, 50, u'F', u'E', DemoDato(0, 113)},
+        {kFeriepenge, 70, u'S', u'I', DemoDato(0, 114)},
+        {kFeriepenge, 40, u'S', u'E', DemoDato(0, 115)},
+        {kFeriepenge, 25, u'F', u'E', DemoDato(0, 116)},
     });
     for (const auto &[linie, type] : {std::pair{1, "U"}, std::pair{3, "P"}, std::pair{5, "R"}, std::pair{6, "R"}})
         Execute(std::string("UPDATE postering SET posterings_type = '") + type + "' WHERE id = ?1", ider[linie]);
-    TfrmKontokort *kort = Aabn(kGoedning, Aaret(0));
+    TfrmKontokort *kort = Aabn(kFeriepenge, Aaret(0));
     ASSERT_EQ(Linier(kort).size(), 7);
     EXPECT_EQ(Markeret(kort), Par(0, 0));
 
@@ -601,13 +601,13 @@ TEST(KontokortMarkering, EachLineCountsOnTheBasesItBelongsTo)
 TEST_F(KontokortTest, AVoucherOpensOnlyAsAWebAddress)
 {
     const QStringList ider = Gem({
-        {kGoedning, 100, u'F', u'E', DemoDato(0, 110)},
-        {kGoedning, 100, u'F', u'E', DemoDato(0, 111)},
-        {kGoedning, 100, u'F', u'E', DemoDato(0, 112)},
+        {kFeriepenge, 100, u'F', u'E', DemoDato(0, 110)},
+        {kFeriepenge, 100, u'F', u'E', DemoDato(0, 111)},
+        {kFeriepenge, 100, u'F', u'E', DemoDato(0, 112)},
     });
     Execute("UPDATE postering SET url_oprindelse = 'A', url = 'https://arkiv.example/vis?id=7' WHERE id = ?1", ider[0]);
     Execute("UPDATE postering SET url_oprindelse = 'A', url = 'file:///etc/passwd' WHERE id = ?1", ider[1]);
-    TfrmKontokort *kort = Aabn(kGoedning, Aaret(0));
+    TfrmKontokort *kort = Aabn(kFeriepenge, Aaret(0));
     ASSERT_EQ(Linier(kort).size(), 3);
     EXPECT_EQ(Linier(kort).at(0)->bilagSymbol(), QStringLiteral("i"));
 
@@ -703,7 +703,7 @@ TEST_F(KontokortTest, VisKontokortOpensOnTheTaskChoicesPeriod)
 TEST_F(KontokortTest, TheAccountFieldChoosesTheAccount)
 {
     Gem({
-        {kGoedning, 1000, u'F', u'E', DemoDato(0, 110)},
+        {kFeriepenge, 1000, u'F', u'E', DemoDato(0, 110)},
         {kMineralfoder, 400, u'F', u'E', DemoDato(0, 116)},
     });
     // The task selection's new account: an empty field, nothing found.
@@ -712,7 +712,7 @@ TEST_F(KontokortTest, TheAccountFieldChoosesTheAccount)
     EXPECT_EQ(Vist(kort).Linier, 0);
     EXPECT_FALSE(kort->frameErrorPanel->HarFejl());
 
-    kort = Aabn(kGoedning, Aaret(0));
+    kort = Aabn(kFeriepenge, Aaret(0));
     EXPECT_EQ(Vist(kort).Linier, 1);
     EXPECT_FALSE(kort->edV->isEnabled());
 
@@ -728,14 +728,15 @@ TEST_F(KontokortTest, TheAccountFieldChoosesTheAccount)
     QTest::keyClick(kort->kontonummer, Qt::Key_Return);
     Vent(kort);
     const TSummer vist = Vist(kort);
-    EXPECT_EQ(vist.Linier, 1);
-    EXPECT_EQ(vist.Skat, 40000);
+    const TSummer databasen = Databasen(kMineralfoder, kMineralfoder, Aaret(0));
+    EXPECT_EQ(vist.Linier, databasen.Linier);
+    EXPECT_EQ(vist.Skat, databasen.Skat);
     EXPECT_EQ(kort->lbBilledKode->text(), QStringLiteral("DO"));
 
     // Leaving the field for another control fetches the account typed there.
     kort->kontonummer->setFocus();
     kort->kontonummer->selectAll();
-    QTest::keyClicks(kort->kontonummer, QStringLiteral("211000"));
+    QTest::keyClicks(kort->kontonummer, QStringLiteral("411000"));
     QTest::keyClick(kort->kontonummer, Qt::Key_Tab);
     Vent(kort);
     EXPECT_EQ(Vist(kort).Skat, 100000);

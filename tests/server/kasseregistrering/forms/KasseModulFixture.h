@@ -13,6 +13,7 @@
 
 #include "controls/Q27Dialog.h"
 #include "controls/Q27NumEdit.h"
+#include "controls/frameErrorPanel.h"
 #include "kovtools/KOVForm.h"
 #include "kovtools/KOVMessagingBox.h"
 #include "modules/main/SystemKlasse.h"
@@ -76,7 +77,9 @@ protected:
         QTest::keyClicks(logon.edPassword, Kode);
         QTest::keyClicks(logon.edEjendom, Ejendom);
         QTest::mouseClick(logon.pbLogon, Qt::LeftButton);
-        ASSERT_EQ(logon.result(), Q27ModalResult::mrOk);
+        // A refused log-on names its error and the server's last requests.
+        ASSERT_EQ(logon.result(), Q27ModalResult::mrOk) << logon.frameErrorpanel->LinjeTekst(0).toStdString() << '\n'
+                                                        << FServer->Log().right(3000).toStdString();
         FHovedvindue = std::make_unique<TfrmMainForm>();
         SetApplicationMainForm(FHovedvindue.get());
         FHovedvindue->resize(1280, 800);

@@ -148,10 +148,11 @@ protected:
         ASSERT_TRUE(Punkt->isEnabled()) << Punkt->objectName().toStdString();
         Punkt->trigger();
     }
-    // The first of Østergård's stored postings that meet Where, by its id; empty when none.
+    // The last of Østergård's stored postings that meet Where, by its id; empty when none. The newest
+    // postings are on the screen's first page, which ends with the latest day.
     QString PosteringsId(const std::string &Where) const
     {
-        const qint64 id = Count("SELECT coalesce(min(id), 0) FROM eksternpostering WHERE system_nummer = "
+        const qint64 id = Count("SELECT coalesce(max(id), 0) FROM eksternpostering WHERE system_nummer = "
             + std::to_string(kOestergaard) + " AND " + Where);
         return id > 0 ? QString::number(id) : QString();
     }
@@ -307,7 +308,7 @@ TEST_F(GridKommandoerTest, ACommentAndAVoucherLinkOfALine)
 {
     const QString id = PosteringsId("posterings_dato >= " + std::to_string(DemoDato(0, 101)));
     const QString andet
-        = PosteringsId("id > " + id.toStdString() + " AND posterings_dato >= " + std::to_string(DemoDato(0, 101)));
+        = PosteringsId("id < " + id.toStdString() + " AND posterings_dato >= " + std::to_string(DemoDato(0, 101)));
     ASSERT_FALSE(andet.isEmpty());
     Execute("UPDATE eksternpostering SET bilag = 10042, arkiv_kommentar = 'Betalt kontant', "
             "url = 'https://arkiv.example/bilag?id=42', url_oprindelse = 'D' WHERE id = "

@@ -318,10 +318,10 @@ TEST_F(PosteringsGridTest, ALineOnAnAccountOutsideTheChartTurnsRedAndKeepsTheScr
     FBeskeder.clear();
     FStile.clear();
     EXPECT_FALSE(Frame()->KanForlade());
-    // The warning box of error 1610184 (the demo data hold no texts of its area, so the box names it).
+    // The warning box of error 1610184, with the count of postings in error.
     ASSERT_EQ(FBeskeder.size(), 1);
-    EXPECT_TRUE(FBeskeder.first().contains(QStringLiteral("610")) && FBeskeder.first().contains(QStringLiteral("184")))
-        << FBeskeder.first().toStdString();
+    EXPECT_EQ(FBeskeder.first(),
+        QStringLiteral("Der er 1 posteringer med fejl. Ret dem, før du forlader kasseregistreringen."));
     EXPECT_EQ(FStile.first() & 0xF0, 48);
     EXPECT_EQ(Frame()->AktuelPostering(), afvist);
 }

@@ -1,0 +1,43 @@
+#pragma once
+
+// Declares GaaTilDato: the cash book's jump to a date, as the user makes it. The screen opens on the page
+// that ends with the latest day; tests that work on postings early in the year jump to them first.
+
+#include <QApplication>
+#include <QString>
+#include <QTest>
+
+#include "controls/Q27DateEdit.h"
+#include "controls/Q27Grid.h"
+#include "kovtools/KOVList.h"
+#include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
+#include "modules/kasseregistrering/forms/framePosteringsGrid.h"
+#include "server/StandinFixture.h"
+
+namespace StandinTest {
+
+// Types Dato (yyyymmdd) into "Gå til dato" with Return; true once the page from that day on is shown.
+inline bool GaaTilDato(TfmPosteringsGrid *Frame, int Dato)
+{
+    TQ27DateEdit *felt = Frame->edGaaTilDato;
+    felt->setFocus();
+    QApplication::processEvents();
+    felt->selectAll();
+    QTest::keyClick(felt, Qt::Key_Delete);
+    QTest::keyClicks(felt,
+        QStringLiteral("%1%2%3")
+            .arg(Dato % 100, 2, 10, QLatin1Char('0'))
+            .arg(Dato / 100 % 100, 2, 10, QLatin1Char('0'))
+            .arg(Dato / 10000 % 100, 2, 10, QLatin1Char('0')));
+    QTest::keyClick(felt, Qt::Key_Return);
+    return QTest::qWaitFor(
+        [&] {
+            // The grid takes a new list with each page.
+            TKOVObjectList *liste = Frame->grPosteringer->GetObjectList();
+            return Frame->ListeStatus() == 1 && liste->Count() > 0
+                && static_cast<TEksternposteringStateCO *>(liste->Objects(0))->posteringsDato()->AsInteger() >= Dato;
+        },
+        20000);
+}
+
+} // namespace StandinTest
