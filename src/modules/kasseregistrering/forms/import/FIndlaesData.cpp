@@ -588,8 +588,14 @@ void TfrmIndlaesData::OverfoerKasse()
             // The property's own errors were shown by OpenMember.
         }
     };
-    const auto overfoer
-        = [&] { MedGenforsoeg([&] { system->bankdataFacade()->overfoerIndlaesDataZipped(zippet, systemNummer); }); };
+    const auto overfoer = [&] {
+        // Once sent, the file is posted whatever the client does; what came of it is read back after a
+        // time-out.
+        const TServerWait::TUncancellable udenAfbrydelse(QString::fromUtf8(
+            "Serveren overfører filen. Overførslen kan ikke afbrydes undervejs; bliver den ikke færdig i tide, "
+            "kan du bagefter spørge serveren, om filen er overført."));
+        MedGenforsoeg([&] { system->bankdataFacade()->overfoerIndlaesDataZipped(zippet, systemNummer); });
+    };
     const int tidsudloebFoer = TServerWait::TimedOutCalls();
     try {
         const TTimeglas timeglas;
