@@ -25,6 +25,7 @@
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/main/ErrorLog.h"
 #include "modules/main/Json_Controller.h"
+#include "modules/main/ServerWait.h"
 #include "modules/main/SystemKlasse.h"
 
 namespace {
@@ -286,6 +287,12 @@ TEST_F(ErrorLogTest, ErrorsForTheUserAreShownAndNotReported)
     HaandterUndtagelse(FHovedvindue.get(), EKOVInvalidValue(QStringLiteral("31-02-24"), KOVInvalidValueCode::Date));
     EXPECT_EQ(form.Koder, QList<int>({1001011, KOVInvalidValueCode::Date}));
     EXPECT_EQ(form.Parametre, QStringList({QStringLiteral("30")}));
+    EXPECT_EQ(Rapporter(), 0);
+
+    // A wait the user cancelled ends the command without a word.
+    HaandterUndtagelse(
+        FHovedvindue.get(), EServerWaitCancelled(QString::fromUtf8("Ventetiden på serveren blev afbrudt")));
+    EXPECT_EQ(form.Koder.size(), 2);
     EXPECT_EQ(Rapporter(), 0);
 
     // Anything else reaches the form as the error log's message.

@@ -20,6 +20,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -680,6 +681,75 @@ TEST_F(JsonTransportTest, AScopeNotesTheTimeOutAndLeavesWorkerThreadsAlone)
         QStringLiteral("Exception: BAD RETURNCODE FROM REQUEST: 0"));
     EXPECT_EQ(scope.TimedOutMs(), 300);
     EXPECT_FALSE(scope.Cancelled());
+}
+
+namespace {
+
+// The "returnValue" of the answer to Text.
+std::int64_t Value(const QString &Text)
+{
+    const Wire::TJsonDocument answer = TJson_Controller::Send(Text);
+    return answer.Object().at("returnValue").as_int64();
+}
+
+} // namespace
+
+// The calls of the GUI thread outside every scope wait in the program's default scope.
+TEST_F(JsonTransportTest, ACallOutsideAScopeWaitsInTheDefaultScopeWhoseCancelEndsTheCommandsCalls)
+{
+    const auto cancelled = QString::fromUtf8("EServerWaitCancelled: Ventetiden på serveren blev afbrudt");
+    FServer.SetHandler([](const QString &Text, httplib::Response &Res) {
+        if (Text.contains(QLatin1String("slow")))
+            std::this_thread::sleep_for(std::chrono::milliseconds(TServerWait::MomentMs + 600));
+        Answer(Res, R"({"returnValue":7})");
+    });
+    TRecordingPresenter presenter;
+    TServerWait::SetDefaultPresenter(&presenter);
+    const auto reset = qScopeGuard([] { TServerWait::SetDefaultPresenter(nullptr); });
+
+    EXPECT_EQ(Value(Request("prompt")), 7);
+    EXPECT_EQ(presenter.Events, (QStringList{"started", "ended"}));
+
+    // Cancelled: the stalled call ends at once, and so do the command's later calls, unsent, until the GUI
+    // thread is back at its events.
+    presenter.Events.clear();
+    TSilentServer silent;
+    FSystem->SetJsonUrl(silent.Url());
+    FSystem->SetJsonTimeout(30000);
+    QTimer::singleShot(TServerWait::MomentMs + 200, [] { TServerWait::DefaultScope()->Cancel(); });
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(ClassAndMessageOf([] { TJson_Controller::Send(Request("stalled")); }), cancelled);
+    EXPECT_LT(clock.elapsed(), 10000);
+    EXPECT_EQ(presenter.Events, (QStringList{"started", "lasting", "ended"}));
+    FSystem->SetJsonUrl(FServer.Url());
+    const size_t before = FServer.Received().size();
+    EXPECT_EQ(ClassAndMessageOf([] { TJson_Controller::Send(Request("same command")); }), cancelled);
+    EXPECT_EQ(FServer.Received().size(), before);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Value(Request("next command")), 7);
+
+    // A call that may not be cancelled halfway gets its answer all the same.
+    {
+        const TServerWait::TUncancellable uncancellable(QStringLiteral("goes on"));
+        EXPECT_EQ(TServerWait::UncancellableNote(), QStringLiteral("goes on"));
+        QTimer::singleShot(TServerWait::MomentMs + 100, [] { TServerWait::DefaultScope()->Cancel(); });
+        EXPECT_EQ(Value(Request("slow")), 7);
+    }
+    EXPECT_TRUE(TServerWait::UncancellableNote().isEmpty());
+    // Its scope's next call is refused before it is sent.
+    EXPECT_EQ(ClassAndMessageOf([] { TJson_Controller::Send(Request("after it")); }), cancelled);
+    QCoreApplication::processEvents();
+
+    // A scope of a screen's own takes the screen's calls.
+    presenter.Events.clear();
+    TRecordingPresenter own;
+    {
+        TServerWait::TScope scope(own);
+        TJson_Controller::Send(Request("own"));
+    }
+    EXPECT_EQ(own.Events, (QStringList{"started", "ended"}));
+    EXPECT_TRUE(presenter.Events.isEmpty());
 }
 
 TEST_F(JsonTransportTest, AnswersThatAreNoJsonObject)

@@ -19,6 +19,7 @@
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/main/Json_Controller.h"
+#include "modules/main/ServerWait.h"
 #include "modules/main/SystemKlasse.h"
 
 namespace {
@@ -234,6 +235,9 @@ void HaandterUndtagelse(QWidget *Hovedvindue, const std::exception &E)
     if (!system || system->programAfsluttes() || system->opdateringStartet() || system->vedAtAfslutte())
         return;
     if (const auto *aktiv = qobject_cast<TKOVForm *>(QApplication::activeWindow()); aktiv && aktiv->IsDestroying())
+        return;
+    // The user stopped waiting for the server; the command ends there, no fault of the program.
+    if (dynamic_cast<const EServerWaitCancelled *>(&E))
         return;
 
     std::unique_ptr<TKOVError> fejl;

@@ -79,7 +79,8 @@ public:
 
 // The main window's handler of exceptions that no screen handled (TfrmMainForm::HaandterUndtagelse).
 // Nothing happens without a system object, while the program is being ended, a client update runs or
-// the program closes, or while the active window is being destroyed. An invalid typed value shows its error code, a
+// the program closes, while the active window is being destroyed, or for a wait the user cancelled
+// (EServerWaitCancelled). An invalid typed value shows its error code, a
 // dialog the user may not open error 1001011 with the user type; every other exception goes to the error log that
 // Hovedvindue owns (made on first use).
 void HaandterUndtagelse(QWidget *Hovedvindue, const std::exception &E);

@@ -9,6 +9,7 @@
 #include <QTranslator>
 
 #include "kovtools/KOVForm.h"
+#include "modules/main/ServerWait.h"
 #include "platform/Exception.h"
 
 namespace {
@@ -49,6 +50,12 @@ QTranslator *TQ27Application::InstallQtTranslations(const QString &Folder)
 bool TQ27Application::notify(QObject *Receiver, QEvent *Event)
 {
     try {
+        // A server call made while a window paints waits without handling the events: they would paint
+        // into the paint under way.
+        if (Event->type() == QEvent::Paint || Event->type() == QEvent::UpdateRequest) {
+            const TServerWait::TNoEvents udenHaendelser;
+            return QApplication::notify(Receiver, Event);
+        }
         return QApplication::notify(Receiver, Event);
     } catch (...) {
         const std::exception_ptr undtagelse = std::current_exception();

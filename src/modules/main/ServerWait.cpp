@@ -15,8 +15,12 @@
 
 namespace {
 
-// The innermost scope; only the GUI thread touches it.
+// The innermost scope, the default scope and the note of the innermost TUncancellable; only the GUI
+// thread touches them.
 TServerWait::TScope *gScope = nullptr;
+std::unique_ptr<TServerWait::TScope> gDefault;
+QString gUncancellableNote;
+int gNoEvents = 0;
 
 bool OnGuiThread()
 {
@@ -108,6 +112,12 @@ TServerWait::TScope::TScope(IServerWaitPresenter &Presenter)
         gScope = this;
 }
 
+TServerWait::TScope::TScope(IServerWaitPresenter &Presenter, TDefault)
+    : FPresenter(Presenter)
+    , FOuter(nullptr)
+    , FDefault(true)
+{ }
+
 TServerWait::TScope::~TScope()
 {
     if (gScope == this)
@@ -116,12 +126,71 @@ TServerWait::TScope::~TScope()
 
 void TServerWait::TScope::Cancel()
 {
-    FCancelled = true;
+    if (!FCancelled.exchange(true) && FDefault)
+        EndCancelLater();
+}
+
+void TServerWait::TScope::EndCancelLater()
+{
+    // The default scope's cancel ends with the command it cancelled: once no wait of it is under way and
+    // the GUI thread handles its events again.
+    QTimer::singleShot(0, [] {
+        TScope *scope = gDefault.get();
+        if (!scope || !scope->Cancelled())
+            return;
+        if (scope->FDepth > 0)
+            scope->EndCancelLater();
+        else
+            scope->FCancelled = false;
+    });
 }
 
 TServerWait::TScope *TServerWait::Current()
 {
-    return OnGuiThread() ? gScope : nullptr;
+    if (!OnGuiThread())
+        return nullptr;
+    return gScope ? gScope : gDefault.get();
+}
+
+void TServerWait::SetDefaultPresenter(IServerWaitPresenter *Presenter)
+{
+    gDefault.reset(Presenter ? new TScope(*Presenter, TScope::TDefault{}) : nullptr);
+}
+
+TServerWait::TScope *TServerWait::DefaultScope()
+{
+    return gDefault.get();
+}
+
+TServerWait::TUncancellable::TUncancellable(const QString &Note)
+    : FOuterNote(OnGuiThread() ? gUncancellableNote : QString())
+{
+    if (OnGuiThread())
+        gUncancellableNote = Note;
+}
+
+TServerWait::TUncancellable::~TUncancellable()
+{
+    if (OnGuiThread())
+        gUncancellableNote = FOuterNote;
+}
+
+TServerWait::TNoEvents::TNoEvents()
+    : FGuiThread(OnGuiThread())
+{
+    if (FGuiThread)
+        ++gNoEvents;
+}
+
+TServerWait::TNoEvents::~TNoEvents()
+{
+    if (FGuiThread)
+        --gNoEvents;
+}
+
+QString TServerWait::UncancellableNote()
+{
+    return OnGuiThread() ? gUncancellableNote : QString();
 }
 
 namespace {
@@ -153,12 +222,12 @@ int TServerWait::LastTimedOutMs()
 bool TServerWait::Run(const TTransfer &Transfer)
 {
     TScope *scope = Current();
-    if (!scope) {
+    if (scope && scope->Cancelled())
+        return false;
+    if (!scope || gNoEvents > 0) {
         Transfer([] { return false; });
         return true;
     }
-    if (scope->Cancelled())
-        return false;
 
     if (scope->FDepth++ == 0) {
         scope->FLasting = false;
@@ -167,6 +236,8 @@ bool TServerWait::Run(const TTransfer &Transfer)
     QEventLoop loop;
     QTimer moment;
     moment.setSingleShot(true);
+    // A coarse timer may fire a twentieth early, and a prompt call is never to be shown.
+    moment.setTimerType(Qt::PreciseTimer);
     QObject::connect(&moment, &QTimer::timeout, &loop, [scope] {
         if (!scope->FLasting) {
             scope->FLasting = true;
@@ -176,6 +247,8 @@ bool TServerWait::Run(const TTransfer &Transfer)
     moment.start(MomentMs);
 
     std::exception_ptr failure;
+    // A call that may not be cancelled halfway stops only when the program ends.
+    const bool mayCancel = gUncancellableNote.isEmpty();
     const std::atomic<bool> &cancelled = scope->FCancelled;
     std::atomic<bool> abandoned{false};
     std::vector<std::unique_ptr<TTransferThread>> &idle = IdleTransferThreads();
@@ -189,7 +262,8 @@ bool TServerWait::Run(const TTransfer &Transfer)
     // The transfer ends before this function returns, so it may use what lives on this stack.
     worker->Start([&] {
         try {
-            Transfer([&cancelled, &abandoned] { return cancelled.load() || abandoned.load(); });
+            Transfer(
+                [mayCancel, &cancelled, &abandoned] { return (mayCancel && cancelled.load()) || abandoned.load(); });
         } catch (...) {
             failure = std::current_exception();
         }
@@ -207,5 +281,5 @@ bool TServerWait::Run(const TTransfer &Transfer)
         scope->FPresenter.WaitEnded();
     if (failure)
         std::rethrow_exception(failure);
-    return !scope->Cancelled();
+    return !mayCancel || !scope->Cancelled();
 }

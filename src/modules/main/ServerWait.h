@@ -2,13 +2,16 @@
 
 // Declares TServerWait, IServerWaitPresenter and EServerWaitCancelled.
 //
-// A screen that must stay usable while the server is slow opens a wait scope around its server
-// calls: inside it the GUI thread's calls run their transfer on a worker thread while the GUI
-// thread goes on handling events, and the screen shows the wait. Outside a scope, and on worker
-// threads, a call runs its transfer on the calling thread as before.
+// The GUI thread's server calls run their transfer on a worker thread while the GUI thread goes on
+// handling events, and the wait is shown. A screen with a wait display of its own opens a scope around
+// its calls; every other call of the GUI thread waits in the program's default scope, whose presenter
+// the program installs once for all screens. Without a scope, and on worker threads, a call runs its
+// transfer on the calling thread.
 
 #include <atomic>
 #include <functional>
+
+#include <QString>
 
 #include "platform/Exception.h"
 
@@ -58,21 +61,57 @@ public:
 
     private:
         friend class TServerWait;
+        struct TDefault
+        { };
+        TScope(IServerWaitPresenter &Presenter, TDefault);
+        void EndCancelLater();
+
         IServerWaitPresenter &FPresenter;
         TScope *FOuter;
         std::atomic<bool> FCancelled{false};
         int FTimedOutMs = 0;
         int FDepth = 0;
         bool FLasting = false;
+        bool FDefault = false;
+    };
+
+    // While one lives, the GUI thread's calls are not cancelled halfway: the work they start on the
+    // server goes on whatever the client does, so a cancel would only hide how it ended. A call is still
+    // refused before it is sent when its scope was cancelled. Note says so in the wait shown.
+    class TUncancellable
+    {
+    public:
+        explicit TUncancellable(const QString &Note);
+        ~TUncancellable();
+        TUncancellable(const TUncancellable &) = delete;
+        TUncancellable &operator=(const TUncancellable &) = delete;
+
+    private:
+        QString FOuterNote;
+    };
+
+    // While one lives on the GUI thread, its calls run their transfer on the GUI thread with no event
+    // handled and no wait shown, as outside a scope: for what runs where events must not be handled
+    // (a paint).
+    class TNoEvents
+    {
+    public:
+        TNoEvents();
+        ~TNoEvents();
+        TNoEvents(const TNoEvents &) = delete;
+        TNoEvents &operator=(const TNoEvents &) = delete;
+
+    private:
+        bool FGuiThread;
     };
 
     // Whether the transfer is to stop; polled by the transfer from its own thread.
     using TCancelled = std::function<bool()>;
     using TTransfer = std::function<void(const TCancelled &Cancelled)>;
 
-    // Runs Transfer: inside a scope on the GUI thread on a worker thread while the events go on, else on
-    // the calling thread. Raises what Transfer raised; false when the scope was cancelled (Transfer then
-    // either did not start or was told to stop).
+    // Runs Transfer: inside a scope on the GUI thread on a worker thread while the events go on, else
+    // (and under TNoEvents) on the calling thread. Raises what Transfer raised; false when the scope was
+    // cancelled (Transfer then either did not start or was told to stop) unless it may not be cancelled.
     static bool Run(const TTransfer &Transfer);
     // A call of the calling thread ran out of its time-out.
     static void NoteTimedOut(int TimeoutMs);
@@ -81,6 +120,15 @@ public:
     static int TimedOutCalls();
     // The time-out in milliseconds of the last of them; 0 before the first.
     static int LastTimedOutMs();
-    // The scope in use on the GUI thread; null outside one and on other threads.
+    // The scope in use on the GUI thread: the innermost one opened, else the default scope; null without
+    // either and on other threads.
     static TScope *Current();
+
+    // The presenter of the default scope, for the program's lifetime (null: none, the calls outside a
+    // scope run on the GUI thread as it waits). A cancel of the default scope holds for the rest of the
+    // command under way: its later calls fail at once, until the GUI thread is back in its event loop.
+    static void SetDefaultPresenter(IServerWaitPresenter *Presenter);
+    static TScope *DefaultScope();
+    // Why the calls under way may not be cancelled (TUncancellable); empty when they may.
+    static QString UncancellableNote();
 };

@@ -136,11 +136,11 @@ TEST(BankdataController, ReadsAFileInEachEncodingOrRefusesItWithTheReasonAndNoLi
             EXPECT_TRUE(beskeder.Tekster.at(0).contains(QString::fromUtf8(c.Grund)))
                 << beskeder.Tekster.at(0).toStdString();
             EXPECT_TRUE(controller.Fejl().contains(QString::fromUtf8(c.Grund)));
-            EXPECT_TRUE(controller.Linjer().isEmpty());
+            EXPECT_EQ(controller.AntalLinjer(), 0);
         } else {
             EXPECT_TRUE(beskeder.Tekster.isEmpty());
             EXPECT_TRUE(controller.Fejl().isEmpty());
-            EXPECT_EQ(controller.Linjer().size(), 3);
+            EXPECT_EQ(controller.AntalLinjer(), 3);
         }
     }
 }
@@ -433,6 +433,87 @@ TEST(BankdataController, AFailureOutsideTheFieldsIsRaisedWithTheObjectsMadeBefor
         EXPECT_TRUE(e.Message().startsWith(QStringLiteral("TBankdataController.UdfoerImport. Uventet fejl: ")));
     }
     EXPECT_EQ(poster->Count(), 1);
+}
+
+// Read and converted line by line, a file gives the objects that reading it whole and converting its
+// lines gives, or the same refusal.
+TEST(BankdataController, ConvertingLineByLineGivesWhatReadingAndConvertingTheWholeFileGives)
+{
+    const TTestMappe mappe;
+    const QByteArray fil = "##FENU;Kontoudtog\r\nDato;Tekst;Bel\xF8"
+                           "b\r\n02-01-2024;Husleje;-4.500,00\n\n;x\n03-01-2024;M\xE6lk;1.2x\r"
+                           "31-02-2024;Forkert dato;1\r\n04-01-2024;\"Sidste; linje\";7,5\r\n05-01-2024;Cut";
+    const struct
+    {
+        const char *Navn;
+        QByteArray Indhold;
+        int BegyndRaekke;
+        int SlutRaekke;
+        // The objects of the lines read, -1 for a file that is no file read.
+        int Objekter;
+    } cases[] = {
+        {"from row 1 to the last", fil, 1, 1, 7},
+        {"from row 3", fil, 3, 0, 5},
+        {"the last two rows left off", fil, 2, 3, 4},
+        {"more rows left off than the file has", fil, 1, 40, 0},
+        {"a file that is no file read",
+            "\xEF\xBB\xBF"
+            "02-01-2024;a;1\r\n03-01-2024;\xE6;2\r\n",
+            1, 1, -1},
+    };
+    const auto beskriv = [](const TKOVForretningsKlasse *Objekt) {
+        const auto *post = static_cast<const TBankdataKassepostCO *>(Objekt);
+        return QStringLiteral("%1|%2|%3|%4")
+            .arg(post->dato()->AsInteger())
+            .arg(post->tekst())
+            .arg(post->belob())
+            .arg(post->Error() ? post->Error()->Code() : 0);
+    };
+    int nr = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Navn);
+        auto filter = EksempelFilter();
+        filter->SetbegyndRaekke(c.BegyndRaekke);
+        filter->SetslutRaekke(c.SlutRaekke);
+        TKolonneKort kort(true);
+        filter->hentKassefelter(kort, 0);
+        const QString sti = mappe.Fil(QStringLiteral("k%1.csv").arg(++nr), c.Indhold);
+
+        TBeskeder helBesked;
+        TBankdataController hel;
+        bool helMarkoer = false;
+        TEjetObjektListe linjer(hel.HentBankdata(filter.get(), sti, helMarkoer, false));
+        TEjetObjektListe poster(new TKOVObjectList);
+        hel.UdfoerImport(TBankdataKassepostCO::StaticClass(), filter.get(), poster.get(), linjer.get(), kort);
+        QStringList forventet;
+        for (int i = 0; i < poster->Count(); ++i)
+            forventet.append(beskriv(poster->Objects(i)));
+        const QStringList helBeskeder = helBesked.Tekster;
+
+        TBeskeder linjevisBesked;
+        TBankdataController linjevis;
+        bool markoer = !helMarkoer;
+        QStringList faaet;
+        int beholdt = 0;
+        TEjetObjektListe taget(new TKOVObjectList);
+        const bool laest = linjevis.KonverterFil(TBankdataKassepostCO::StaticClass(), filter.get(), sti, kort, markoer,
+            false, [&](TEjetForretningsobjekt &Objekt) {
+                faaet.append(beskriv(Objekt.get()));
+                // Every other object is taken over; the rest are the reader's to free.
+                if (beholdt++ % 2 == 0)
+                    taget->Add(Objekt.release());
+            });
+        EXPECT_EQ(laest, c.Objekter >= 0);
+        EXPECT_EQ(helBeskeder.isEmpty(), c.Objekter >= 0);
+        if (laest) {
+            EXPECT_EQ(faaet, forventet);
+            EXPECT_EQ(faaet.size(), c.Objekter);
+        }
+        EXPECT_EQ(markoer, helMarkoer);
+        EXPECT_EQ(linjevis.AntalLinjer(), hel.AntalLinjer());
+        EXPECT_EQ(linjevis.Fejl(), hel.Fejl());
+        EXPECT_EQ(linjevisBesked.Tekster, helBeskeder);
+    }
 }
 
 TEST(BankdataController, ReadsDatesByThePatternAndRefusesWhatIsNoDate)

@@ -1,6 +1,6 @@
 // Writing an import file back: each encoding with its byte-order mark and CR LF line ends, read back as
 // written, and a character the encoding cannot hold or a folder that does not exist refused with the
-// file as it was.
+// file as it was. Reading line by line gives what reading the whole file gives, or the same refusal.
 
 #include <gtest/gtest.h>
 
@@ -83,4 +83,101 @@ TEST(ImportTekstfil, SplitsLinesAtCrOrLfOrCrLf)
     };
     for (const auto &c : cases)
         EXPECT_EQ(TImportTekstfil::DelLinjer(c.Tekst), c.Linjer) << c.Tekst.toStdString();
+}
+
+namespace {
+
+QByteArray Utf16(const QString &Tekst, bool LittleEndian)
+{
+    QByteArray ud = LittleEndian ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+    for (const QChar c : Tekst) {
+        const char hoej = char(c.unicode() >> 8);
+        const char lav = char(c.unicode() & 0xFF);
+        ud.append(LittleEndian ? lav : hoej);
+        ud.append(LittleEndian ? hoej : lav);
+    }
+    return ud;
+}
+
+// The lines or the refusal of a read.
+struct TLaesning
+{
+    QStringList Linjer;
+    TTekstKodning Kodning = TTekstKodning::Ansi;
+    QString Fejl;
+};
+
+} // namespace
+
+TEST(ImportTekstfil, ReadsLineByLineWhatTheWholeFileReadGives)
+{
+    const TTestMappe mappe;
+    // Every kind of line end, empty lines, and a last line without its end.
+    const QString blandet = QString::fromUtf8("Dato;Tekst;Beløb\r\n02-01;Mælk;€ 5\n\n03-01;Æg\r\r\n04-01;Øl\n\r"
+                                              "05-01;Å\r \r\n\t\n06-01;sidst");
+    const QByteArray ansi = "Bel\xF8"
+                            "b\r\nM\xE6lk\n\x80 5\r\r\nsidst";
+    const QByteArray oem = "Bel\x9B"
+                           "b\r\nM\x91lk\n\x86\x92\r";
+    const struct
+    {
+        const char *Navn;
+        QByteArray Indhold;
+        bool OemTest;
+    } cases[] = {
+        {"windows-1252", ansi, false},
+        {"windows-1252 with the oem test", ansi, true},
+        {"oem with the test", oem, true},
+        {"oem without the test", oem, false},
+        {"utf-8", "\xEF\xBB\xBF" + blandet.toUtf8(), false},
+        {"utf-8 ending in CR LF", "\xEF\xBB\xBF" + (blandet + QStringLiteral("\r\n")).toUtf8(), false},
+        {"utf-8 mark only", "\xEF\xBB\xBF", false},
+        {"utf-16 LE", Utf16(blandet, true), false},
+        {"utf-16 BE", Utf16(blandet, false), false},
+        {"utf-16 LE with a pair", Utf16(QStringLiteral("a\r\n") + QString::fromUtf8("😀") + QStringLiteral("\n"), true),
+            false},
+        {"empty", "", false},
+        {"only line ends", "\r\n\n\r", false},
+        {"utf-8 invalid in the middle",
+            "\xEF\xBB\xBF"
+            "a\r\nb\xE6"
+            "c\r\nd",
+            false},
+        {"utf-8 cut inside a character at a line end",
+            "\xEF\xBB\xBF"
+            "a\xC3\r\nb",
+            false},
+        {"utf-8 with a NUL", "\xEF\xBB\xBF" + QByteArray("a\r\nb\0c\r\nd", 9), false},
+        {"utf-8 with a NUL before invalid bytes", "\xEF\xBB\xBF" + QByteArray("a\0\r\nb\xFF", 7), false},
+        {"utf-16 odd", Utf16(blandet, true) + 'x', false},
+        {"utf-16 lone surrogate at a line end",
+            Utf16(QStringLiteral("a") + QChar(0xD800) + QStringLiteral("\nb"), true), false},
+        {"utf-16 with a NUL", Utf16(QStringLiteral("a\nb") + QChar(0) + QStringLiteral("c"), false), false},
+        {"windows-1252 with a NUL", QByteArray("a\r\nb\0", 5), false},
+    };
+    int nr = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Navn);
+        const QString sti = mappe.Fil(QStringLiteral("l%1.csv").arg(++nr), c.Indhold);
+        TLaesning hel;
+        try {
+            const TImportTekst tekst = TImportTekstfil::Laes(sti, c.OemTest);
+            hel.Linjer = tekst.Linjer;
+            hel.Kodning = tekst.Kodning;
+        } catch (const EImportTekstfil &e) {
+            hel.Fejl = e.Message();
+        }
+        TLaesning linjevis;
+        try {
+            linjevis.Kodning = TImportTekstfil::LaesLinjer(
+                sti, c.OemTest, [&linjevis](const QString &Linje) { linjevis.Linjer.append(Linje); });
+        } catch (const EImportTekstfil &e) {
+            linjevis.Fejl = e.Message();
+        }
+        EXPECT_EQ(linjevis.Fejl, hel.Fejl);
+        if (hel.Fejl.isEmpty()) {
+            EXPECT_EQ(linjevis.Linjer, hel.Linjer);
+            EXPECT_EQ(linjevis.Kodning, hel.Kodning);
+        }
+    }
 }

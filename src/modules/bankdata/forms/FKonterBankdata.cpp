@@ -403,11 +403,12 @@ void TfrmKonterBankdata::LaesFil(const QString &Sti)
     TImportFilterStateCO *filter = sammenhaeng->filter();
     TBankdataController laeser;
     bool markoer = false;
-    const TEjetObjektListe raa(laeser.HentBankdata(filter, Sti, markoer, false));
     const TEjetObjektListe linier(new TKOVObjectList);
     TKolonneKort kort(true);
     filter->hentKassefelter(kort, KBankfil);
-    laeser.UdfoerImport(TBankdataKassepostCO::StaticClass(), filter, linier.get(), raa.get(), kort);
+    if (!laeser.KonverterFil(TBankdataKassepostCO::StaticClass(), filter, Sti, kort, markoer, false,
+            [&linier](TEjetForretningsobjekt &Objekt) { linier->Add(Objekt.release()); }))
+        linier->ClearItems();
 
     const int antal = linier->Count();
     if (antal >= 2) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <deque>
+#include <exception>
 #include <memory>
 
 #include <QCoreApplication>
@@ -186,56 +188,135 @@ QString Besked(const std::exception &E)
     return egen ? egen->Message() : QString::fromUtf8(E.what());
 }
 
-struct TFrigivObjekt
+// The highest file column the map names.
+int HoejesteKolonne(const TKolonneKort &Kort)
 {
-    void operator()(TKOVForretningsKlasse *Objekt) const { TKOVForretningsKlasse::Free(Objekt); }
+    int hoejeste = 0;
+    for (int k = 0; k < Kort.Count(); ++k)
+        hoejeste = std::max(hoejeste, Kort.Noegle(k).toInt());
+    return hoejeste;
+}
+
+// One new object of Klasse with the fields of Linje that Kort names.
+TEjetForretningsobjekt KonverterLinje(const TKOVClass *Klasse, TImportFilterStateCO *Filter,
+    const TBankdataImportLinieCO *Linje, const TKolonneKort &Kort, int Hoejeste)
+{
+    TEjetForretningsobjekt objekt(Klasse->CreateNew());
+    if (!objekt)
+        throw EKOVFrameworkError(Klasse->ClassName() + QStringLiteral(" kan ikke oprettes"));
+
+    const int felter = Linje->count();
+    for (int k = 0; k < std::max(felter, Hoejeste); ++k) {
+        const TKassefeltInfo *felt = Kort.Find(QString::number(k + 1));
+        if (!felt)
+            continue;
+        if (k >= felter) {
+            // A column the line ends before has no value; a number, date or account needs one.
+            if (k >= Linje->kolonneAntal() && !ErTekstType(felt->felttype))
+                SaetFejl(objekt.get(), *felt, FejlForType(felt->felttype));
+            continue;
+        }
+        const QString tekst = Trim(Linje->Felter().at(k));
+        if (tekst.isEmpty())
+            continue;
+        try {
+            SaetFelt(objekt.get(), *felt, tekst, Filter);
+        } catch (const EFeltKonvertering &e) {
+            SaetFejl(objekt.get(), *felt, e.Kode());
+        } catch (const std::exception &) {
+            SaetFejl(objekt.get(), *felt, FejlForType(felt->felttype));
+        }
+    }
+    return objekt;
+}
+
+[[noreturn]] void UventetFejl(const std::exception &E)
+{
+    throw EKOVFrameworkError(QStringLiteral("TBankdataController.UdfoerImport. Uventet fejl: ") + Besked(E));
+}
+
+// A failure of the conversion, carried out of the reader past its handling of read failures.
+struct TKonverteringsfejl
+{
+    std::exception_ptr Fejl;
 };
 
 } // namespace
 
-TKOVObjectList *TBankdataController::HentBankdata(
-    TImportFilterStateCO *Filter, const QString &Filnavn, bool &MarkoerFundet, bool OemTest)
+void TFrigivForretningsobjekt::operator()(TKOVForretningsKlasse *Objekt) const
+{
+    TKOVForretningsKlasse::Free(Objekt);
+}
+
+bool TBankdataController::LaesDatalinjer(TImportFilterStateCO *Filter, const QString &Filnavn, bool &MarkoerFundet,
+    bool OemTest, const std::function<void(int LinjeNr, const QString &Linje)> &Datalinje)
 {
     MarkoerFundet = false;
-    FLinjer.clear();
+    FAntalLinjer = 0;
     FFejl.clear();
-    TEjetObjektListe resultat(new TKOVObjectList);
-    if (!QFileInfo::exists(Filnavn))
-        return resultat.release();
-
     try {
         if (!Filter)
             throw EKOVFrameworkError(QStringLiteral("TBankdataController.HentBankdata: importOpsaeting er nil"));
-        FLinjer = TImportTekstfil::Laes(Filnavn, OemTest).Linjer;
-
-        const qsizetype antal = FLinjer.size();
         const qsizetype foerste = qsizetype(Filter->begyndRaekke()) - 1;
-        qsizetype sidste = antal - Filter->slutRaekke();
-        if (sidste >= antal)
-            sidste = antal - 1;
+        // The rows the filter leaves off the end: they are known only once the lines after them are read.
+        const qsizetype tilbage = std::max(0, Filter->slutRaekke() - 1);
         const QChar separator = Filter->feltSeparator();
-        const QChar citationstegn = Filter->citationstegn();
-        for (qsizetype i = 0; i <= sidste; ++i) {
-            const QString &linje = FLinjer.at(i);
-            if (i == 0 && linje.size() > 5 && linje.startsWith(Markoer, Qt::CaseInsensitive))
+        std::deque<QString> venter;
+        const auto behandl = [&](qsizetype I, const QString &Linje) {
+            if (I == 0 && Linje.size() > 5 && Linje.startsWith(Markoer, Qt::CaseInsensitive))
                 MarkoerFundet = true;
-            if (i < foerste || ErTomLinje(linje) || linje.front() == separator)
-                continue;
-            auto *data = CreateNew<TBankdataImportLinieCO>();
-            resultat->Add(data);
-            data->SetlinjeNr(int(i));
-            data->DelLinje(linje, separator, citationstegn);
-        }
+            if (I < foerste || ErTomLinje(Linje) || Linje.front() == separator)
+                return;
+            Datalinje(int(I), Linje);
+        };
+        TImportTekstfil::LaesLinjer(Filnavn, OemTest, [&](const QString &Linje) {
+            const qsizetype i = FAntalLinjer++;
+            if (tilbage == 0) {
+                behandl(i, Linje);
+                return;
+            }
+            venter.push_back(Linje);
+            if (qsizetype(venter.size()) > tilbage) {
+                behandl(i - tilbage, venter.front());
+                venter.pop_front();
+            }
+        });
+    } catch (const TKonverteringsfejl &) {
+        FAntalLinjer = 0;
+        MarkoerFundet = false;
+        throw;
     } catch (const std::exception &e) {
         // A file read in part is no file read: nothing of it is handed on.
-        resultat->ClearItems();
-        FLinjer.clear();
+        FAntalLinjer = 0;
         MarkoerFundet = false;
         FFejl = Besked(e);
         const bool grund = dynamic_cast<const EImportTekstfil *>(&e) != nullptr;
         ShowKOVMessageBox(grund ? LaeseFejl + QStringLiteral("\n\n") + FFejl : LaeseFejl,
             QCoreApplication::applicationName(), KOVMessageBox::MB_OK);
+        return false;
     }
+    return true;
+}
+
+TKOVObjectList *TBankdataController::HentBankdata(
+    TImportFilterStateCO *Filter, const QString &Filnavn, bool &MarkoerFundet, bool OemTest)
+{
+    MarkoerFundet = false;
+    FAntalLinjer = 0;
+    FFejl.clear();
+    TEjetObjektListe resultat(new TKOVObjectList);
+    if (!QFileInfo::exists(Filnavn))
+        return resultat.release();
+
+    const QChar separator = Filter ? Filter->feltSeparator() : QChar();
+    const QChar citationstegn = Filter ? Filter->citationstegn() : QChar();
+    if (!LaesDatalinjer(Filter, Filnavn, MarkoerFundet, OemTest, [&](int LinjeNr, const QString &Linje) {
+            auto *data = CreateNew<TBankdataImportLinieCO>();
+            resultat->Add(data);
+            data->SetlinjeNr(LinjeNr);
+            data->DelLinje(Linje, separator, citationstegn);
+        }))
+        resultat->ClearItems();
     return resultat.release();
 }
 
@@ -245,44 +326,53 @@ void TBankdataController::UdfoerImport(const TKOVClass *Klasse, TImportFilterSta
     try {
         if (!Klasse || !Filter || !Resultat || !Linjer)
             throw EKOVFrameworkError(QStringLiteral("klasse, importOpsaeting, resultat eller linjer er nil"));
-        int hoejesteKolonne = 0;
-        for (int k = 0; k < Kort.Count(); ++k)
-            hoejesteKolonne = std::max(hoejesteKolonne, Kort.Noegle(k).toInt());
-
+        const int hoejeste = HoejesteKolonne(Kort);
         for (int l = 0; l < Linjer->Count(); ++l) {
-            auto *linje = dynamic_cast<TBankdataImportLinieCO *>(Linjer->Objects(l));
+            const auto *linje = dynamic_cast<const TBankdataImportLinieCO *>(Linjer->Objects(l));
             if (!linje)
                 throw EKOVFrameworkError(QStringLiteral("linje %1 er ingen TBankdataImportLinieCO").arg(l));
-            std::unique_ptr<TKOVForretningsKlasse, TFrigivObjekt> objekt(Klasse->CreateNew());
-            if (!objekt)
-                throw EKOVFrameworkError(Klasse->ClassName() + QStringLiteral(" kan ikke oprettes"));
-
-            const int felter = linje->count();
-            for (int k = 0; k < std::max(felter, hoejesteKolonne); ++k) {
-                const TKassefeltInfo *felt = Kort.Find(QString::number(k + 1));
-                if (!felt)
-                    continue;
-                if (k >= felter) {
-                    // A column the line ends before has no value; a number, date or account needs one.
-                    if (k >= linje->kolonneAntal() && !ErTekstType(felt->felttype))
-                        SaetFejl(objekt.get(), *felt, FejlForType(felt->felttype));
-                    continue;
-                }
-                const QString tekst = Trim(linje->Felter().at(k));
-                if (tekst.isEmpty())
-                    continue;
-                try {
-                    SaetFelt(objekt.get(), *felt, tekst, Filter);
-                } catch (const EFeltKonvertering &e) {
-                    SaetFejl(objekt.get(), *felt, e.Kode());
-                } catch (const std::exception &) {
-                    SaetFejl(objekt.get(), *felt, FejlForType(felt->felttype));
-                }
-            }
-            Resultat->Add(objekt.release());
+            Resultat->Add(KonverterLinje(Klasse, Filter, linje, Kort, hoejeste).release());
         }
     } catch (const std::exception &e) {
-        throw EKOVFrameworkError(QStringLiteral("TBankdataController.UdfoerImport. Uventet fejl: ") + Besked(e));
+        UventetFejl(e);
+    }
+}
+
+bool TBankdataController::KonverterFil(const TKOVClass *Klasse, TImportFilterStateCO *Filter, const QString &Filnavn,
+    const TKolonneKort &Kort, bool &MarkoerFundet, bool OemTest,
+    const std::function<void(TEjetForretningsobjekt &Objekt)> &Modtag)
+{
+    MarkoerFundet = false;
+    FAntalLinjer = 0;
+    FFejl.clear();
+    if (!QFileInfo::exists(Filnavn))
+        return true;
+    if (!Klasse)
+        UventetFejl(EKOVFrameworkError(QStringLiteral("klasse, importOpsaeting, resultat eller linjer er nil")));
+
+    const QChar separator = Filter ? Filter->feltSeparator() : QChar();
+    const QChar citationstegn = Filter ? Filter->citationstegn() : QChar();
+    const int hoejeste = HoejesteKolonne(Kort);
+    // One raw line at a time, split anew for each line of the file.
+    const TEjetForretningsobjekt raa(CreateNew<TBankdataImportLinieCO>());
+    auto *linje = static_cast<TBankdataImportLinieCO *>(raa.get());
+    try {
+        return LaesDatalinjer(Filter, Filnavn, MarkoerFundet, OemTest, [&](int LinjeNr, const QString &Tekst) {
+            try {
+                linje->SetlinjeNr(LinjeNr);
+                linje->DelLinje(Tekst, separator, citationstegn);
+                TEjetForretningsobjekt objekt = KonverterLinje(Klasse, Filter, linje, Kort, hoejeste);
+                Modtag(objekt);
+            } catch (const std::exception &) {
+                throw TKonverteringsfejl{std::current_exception()};
+            }
+        });
+    } catch (const TKonverteringsfejl &f) {
+        try {
+            std::rethrow_exception(f.Fejl);
+        } catch (const std::exception &e) {
+            UventetFejl(e);
+        }
     }
 }
 

@@ -3,14 +3,26 @@
 // The one reader of bank and import files: reads a file into raw lines through an import filter and
 // converts raw lines into business objects through the filter's column map.
 
+#include <functional>
+#include <memory>
+
 #include <QChar>
 #include <QString>
 #include <QStringList>
 
+class TBankdataImportLinieCO;
 class TImportFilterStateCO;
 class TKOVClass;
+class TKOVForretningsKlasse;
 class TKOVObjectList;
 class TKolonneKort;
+
+struct TFrigivForretningsobjekt
+{
+    void operator()(TKOVForretningsKlasse *Objekt) const;
+};
+// A business object whose reference the holder owns.
+using TEjetForretningsobjekt = std::unique_ptr<TKOVForretningsKlasse, TFrigivForretningsobjekt>;
 
 class TBankdataController
 {
@@ -40,6 +52,15 @@ public:
     void UdfoerImport(const TKOVClass *Klasse, TImportFilterStateCO *Filter, TKOVObjectList *Resultat,
         const TKOVObjectList *Linjer, const TKolonneKort &Kort);
 
+    // HentBankdata and UdfoerImport in one, line by line: each data line is converted as soon as it is
+    // read and its object handed to Modtag, which may take it over (else it is freed); neither the file's
+    // text nor its raw lines are kept. False when the file cannot be read, with the message box and Fejl()
+    // of HentBankdata (objects handed on before the fault came from a file that is no file read). A missing
+    // file hands on nothing and is true. A failure of the conversion raises as UdfoerImport.
+    bool KonverterFil(const TKOVClass *Klasse, TImportFilterStateCO *Filter, const QString &Filnavn,
+        const TKolonneKort &Kort, bool &MarkoerFundet, bool OemTest,
+        const std::function<void(TEjetForretningsobjekt &Objekt)> &Modtag);
+
     // The number of a field: digits, the thousands separator (none when blank), at most one decimal
     // separator and a leading sign. Anything else raises EConvertError.
     static double StrToDouble(const QString &Tekst, QChar Tusindtal, QChar Decimal);
@@ -49,12 +70,17 @@ public:
     // impossible date, a missing or non-numeric part or text beyond the date raises EConvertError.
     static double StrToDato(const QString &Tekst, const QString &Moenster);
 
-    // The text lines of the file last read; none after a failed read.
-    const QStringList &Linjer() const { return FLinjer; }
+    // The number of text lines of the file last read; 0 after a failed read.
+    qsizetype AntalLinjer() const { return FAntalLinjer; }
     // Why the last read failed; empty after a read that succeeded.
     const QString &Fejl() const { return FFejl; }
 
 private:
-    QStringList FLinjer;
+    // Reads the file and hands on its data lines with their index in the file; false, after the message
+    // box, when it cannot be read. A failure of Datalinje's conversion goes on to the caller.
+    bool LaesDatalinjer(TImportFilterStateCO *Filter, const QString &Filnavn, bool &MarkoerFundet, bool OemTest,
+        const std::function<void(int LinjeNr, const QString &Linje)> &Datalinje);
+
+    qsizetype FAntalLinjer = 0;
     QString FFejl;
 };

@@ -1,5 +1,7 @@
 #include "modules/kasseregistrering/controlclasses/ImportTekstfil.h"
 
+#include <algorithm>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -68,25 +70,39 @@ QString TegnTekst(QStringView Linje, qsizetype Pos)
     return QStringLiteral("\"%1\" (U+%2)").arg(tegn, QString::number(kode, 16).toUpper().rightJustified(4, u'0'));
 }
 
+TTekstKodning BomKodning(QByteArrayView Bytes)
+{
+    if (Bytes.startsWith(Utf8Bom))
+        return TTekstKodning::Utf8;
+    if (Bytes.startsWith(Utf16LEBom))
+        return TTekstKodning::Utf16LE;
+    if (Bytes.startsWith(Utf16BEBom))
+        return TTekstKodning::Utf16BE;
+    return TTekstKodning::Ansi;
+}
+
+EImportTekstfil NulTegn(const QString &Filnavn)
+{
+    return EImportTekstfil(QStringLiteral("Filen %1 indeholder NUL-tegn og er ikke en tekstfil, der kan læses "
+                                          "(en UTF-16-fil skal begynde med et byte-order-mærke).")
+                               .arg(Filnavn));
+}
+
+EImportTekstfil UgyldigKodning(const QString &Filnavn, TTekstKodning Kodning)
+{
+    return EImportTekstfil(
+        QString::fromUtf8("Filen %1 er ikke gyldig %2, som dens byte-order-mærke angiver, og er ikke læst.")
+            .arg(Filnavn, KodningsNavn(Kodning)));
+}
+
 QString Afkod(const QByteArray &Bytes, bool OemTest, const QString &Filnavn, TTekstKodning &Kodning)
 {
     QByteArrayView rest(Bytes);
-    if (rest.startsWith(Utf8Bom))
-        Kodning = TTekstKodning::Utf8;
-    else if (rest.startsWith(Utf16LEBom))
-        Kodning = TTekstKodning::Utf16LE;
-    else if (rest.startsWith(Utf16BEBom))
-        Kodning = TTekstKodning::Utf16BE;
-    else
-        Kodning = TTekstKodning::Ansi;
-
-    const QString nulTegn = QStringLiteral("Filen %1 indeholder NUL-tegn og er ikke en tekstfil, der kan læses "
-                                           "(en UTF-16-fil skal begynde med et byte-order-mærke).")
-                                .arg(Filnavn);
+    Kodning = BomKodning(rest);
     if (Kodning == TTekstKodning::Ansi) {
         // Without a byte-order mark a NUL byte is no text: most likely UTF-16 that does not say so.
         if (rest.contains('\0'))
-            throw EImportTekstfil(nulTegn);
+            throw NulTegn(Filnavn);
         if (OemTest && TUtil::ErOEMBytes(Bytes)) {
             QByteArray ansi;
             TUtil::OEMBytesTilAnsi(Bytes, ansi);
@@ -100,12 +116,63 @@ QString Afkod(const QByteArray &Bytes, bool OemTest, const QString &Filnavn, TTe
     QStringDecoder decoder(Konverter(Kodning), QStringConverter::Flag::Stateless);
     const QString tekst = decoder.decode(rest);
     if (decoder.hasError() || (utf16 && (rest.size() % 2 != 0 || EnligSurrogat(tekst) >= 0)))
-        throw EImportTekstfil(
-            QString::fromUtf8("Filen %1 er ikke gyldig %2, som dens byte-order-mærke angiver, og er ikke læst.")
-                .arg(Filnavn, KodningsNavn(Kodning)));
+        throw UgyldigKodning(Filnavn, Kodning);
     if (tekst.contains(QChar(u'\0')))
-        throw EImportTekstfil(nulTegn);
+        throw NulTegn(Filnavn);
     return tekst;
+}
+
+// Every file Laes reads, whole: what it refuses before it decodes anything is refused here.
+QByteArray LaesBytes(const QString &Filnavn)
+{
+    const QFileInfo info(Filnavn);
+    if (!info.exists())
+        throw EImportTekstfil(QStringLiteral("Filen %1 findes ikke.").arg(Filnavn));
+    if (!info.isFile())
+        throw EImportTekstfil(QString::fromUtf8("%1 er ikke en almindelig fil og kan ikke læses.").arg(Filnavn));
+    const QString forStor = QString::fromUtf8("Filen %1 er større end %2 MB og læses ikke.")
+                                .arg(Filnavn)
+                                .arg(TImportTekstfil::MaksStoerrelse >> 20);
+    if (info.size() > TImportTekstfil::MaksStoerrelse)
+        throw EImportTekstfil(forStor);
+
+    QFile fil(Filnavn);
+    if (!fil.open(QIODevice::ReadOnly))
+        throw EImportTekstfil(QString::fromUtf8("Filen %1 kan ikke åbnes: %2").arg(Filnavn, fil.errorString()));
+    // A buffer of the file's size, not of the limit's, read into at once (a read of the device grows its
+    // own buffer past the size). One byte beyond tells a file that grew since it was measured, read on to
+    // one byte beyond the limit.
+    const qint64 maalt = std::min(info.size(), TImportTekstfil::MaksStoerrelse);
+    QByteArray bytes(maalt + 1, Qt::Uninitialized);
+    bytes.resize(std::max<qint64>(0, fil.read(bytes.data(), bytes.size())));
+    if (bytes.size() > maalt && fil.error() == QFileDevice::NoError)
+        bytes += fil.read(TImportTekstfil::MaksStoerrelse + 1 - bytes.size());
+    if (fil.error() != QFileDevice::NoError)
+        throw EImportTekstfil(QString::fromUtf8("Filen %1 kunne ikke læses: %2").arg(Filnavn, fil.errorString()));
+    if (bytes.size() > TImportTekstfil::MaksStoerrelse)
+        throw EImportTekstfil(forStor);
+    return bytes;
+}
+
+// Hands Linje the pieces of Tekst between line ends, as DelLinjer splits a text: a line ends at the unit
+// CR, LF or the pair CR LF, and what follows the last line end is a line when it is not empty. Enhed is the
+// size of a unit in bytes; Kode reads the unit at a position.
+template<class TKode, class TLinje>
+void DelEnheder(QByteArrayView Tekst, qsizetype Enhed, TKode Kode, TLinje Linje)
+{
+    qsizetype start = 0;
+    const qsizetype n = Tekst.size() - Tekst.size() % Enhed;
+    for (qsizetype i = 0; i < n; i += Enhed) {
+        const char16_t c = Kode(i);
+        if (c != u'\r' && c != u'\n')
+            continue;
+        Linje(Tekst.sliced(start, i - start));
+        if (c == u'\r' && i + Enhed < n && Kode(i + Enhed) == u'\n')
+            i += Enhed;
+        start = i + Enhed;
+    }
+    if (start < n)
+        Linje(Tekst.sliced(start, n - start));
 }
 
 } // namespace
@@ -131,29 +198,63 @@ QStringList TImportTekstfil::DelLinjer(QStringView Tekst)
 
 TImportTekst TImportTekstfil::Laes(const QString &Filnavn, bool OemTest)
 {
-    const QFileInfo info(Filnavn);
-    if (!info.exists())
-        throw EImportTekstfil(QStringLiteral("Filen %1 findes ikke.").arg(Filnavn));
-    if (!info.isFile())
-        throw EImportTekstfil(QString::fromUtf8("%1 er ikke en almindelig fil og kan ikke læses.").arg(Filnavn));
-    const QString forStor
-        = QString::fromUtf8("Filen %1 er større end %2 MB og læses ikke.").arg(Filnavn).arg(MaksStoerrelse >> 20);
-    if (info.size() > MaksStoerrelse)
-        throw EImportTekstfil(forStor);
-
-    QFile fil(Filnavn);
-    if (!fil.open(QIODevice::ReadOnly))
-        throw EImportTekstfil(QString::fromUtf8("Filen %1 kan ikke åbnes: %2").arg(Filnavn, fil.errorString()));
-    // One byte beyond the limit tells a file that grew since it was measured.
-    const QByteArray bytes = fil.read(MaksStoerrelse + 1);
-    if (fil.error() != QFileDevice::NoError)
-        throw EImportTekstfil(QString::fromUtf8("Filen %1 kunne ikke læses: %2").arg(Filnavn, fil.errorString()));
-    if (bytes.size() > MaksStoerrelse)
-        throw EImportTekstfil(forStor);
-
+    const QByteArray bytes = LaesBytes(Filnavn);
     TImportTekst resultat;
     resultat.Linjer = DelLinjer(Afkod(bytes, OemTest, Filnavn, resultat.Kodning));
     return resultat;
+}
+
+TTekstKodning TImportTekstfil::LaesLinjer(
+    const QString &Filnavn, bool OemTest, const std::function<void(const QString &Linje)> &Linje)
+{
+    const QByteArray bytes = LaesBytes(Filnavn);
+    const TTekstKodning kodning = BomKodning(bytes);
+    if (kodning == TTekstKodning::Ansi) {
+        if (bytes.contains('\0'))
+            throw NulTegn(Filnavn);
+        // Both code pages keep the line ends, and map every byte on its own.
+        const bool oem = OemTest && TUtil::ErOEMBytes(bytes);
+        QByteArray ansi;
+        DelEnheder(
+            bytes, 1, [&bytes](qsizetype I) { return char16_t(bytes.at(I)); },
+            [&](QByteArrayView Bytes) {
+                if (oem) {
+                    TUtil::OEMBytesTilAnsi(Bytes.toByteArray(), ansi);
+                    Linje(Win1252::ToUnicode(ansi));
+                } else {
+                    Linje(Win1252::ToUnicode(Bytes));
+                }
+            });
+        return kodning;
+    }
+
+    const bool utf16 = kodning != TTekstKodning::Utf8;
+    const QByteArrayView rest = QByteArrayView(bytes).sliced(utf16 ? 2 : 3);
+    if (utf16 && rest.size() % 2 != 0)
+        throw UgyldigKodning(Filnavn, kodning);
+    QStringDecoder decoder(Konverter(kodning), QStringConverter::Flag::Stateless);
+    bool nul = false;
+    // Neither encoding has a line end inside a character: each line decodes on its own.
+    const auto linje = [&](QByteArrayView Bytes) {
+        const QString tekst = decoder.decode(Bytes);
+        if (decoder.hasError() || (utf16 && EnligSurrogat(tekst) >= 0))
+            throw UgyldigKodning(Filnavn, kodning);
+        nul = nul || tekst.contains(QChar(u'\0'));
+        Linje(tekst);
+    };
+    const auto *data = reinterpret_cast<const uchar *>(rest.data());
+    if (!utf16)
+        DelEnheder(
+            rest, 1, [data](qsizetype I) { return char16_t(data[I]); }, linje);
+    else if (kodning == TTekstKodning::Utf16LE)
+        DelEnheder(
+            rest, 2, [data](qsizetype I) { return char16_t(data[I] | data[I + 1] << 8); }, linje);
+    else
+        DelEnheder(
+            rest, 2, [data](qsizetype I) { return char16_t(data[I] << 8 | data[I + 1]); }, linje);
+    if (nul)
+        throw NulTegn(Filnavn);
+    return kodning;
 }
 
 void TImportTekstfil::Skriv(const QString &Filnavn, const QStringList &Linjer, TTekstKodning Kodning)

@@ -2,10 +2,12 @@
 
 // Declares TTekstKodning, TImportTekst, EImportTekstfil and TImportTekstfil.
 //
-// Import text files read whole into lines and written back: the encoding is UTF-8 or UTF-16 when a
+// Import text files read into lines and written back: the encoding is UTF-8 or UTF-16 when a
 // byte-order mark names it, else Windows-1252 (with the optional test for OEM text, code page 850).
 // A read either gives every line of the file or fails with a clear reason; a write either replaces the
 // file whole or leaves it as it was.
+
+#include <functional>
 
 #include <QString>
 #include <QStringList>
@@ -40,6 +42,12 @@ public:
     // bytes invalid in the encoding its byte-order mark names, and a file holding NUL bytes (such as
     // UTF-16 without byte-order mark).
     static TImportTekst Laes(const QString &Filnavn, bool OemTest);
+    // The lines Laes gives, handed to Linje one at a time in file order while only the file's bytes and
+    // the line at hand are held; the file's encoding. Raises what Laes raises: a file Laes refuses whole
+    // is refused before the first line, a fault of the encoding or a NUL character after the lines before
+    // it were handed on (the NUL only after the last line, for the encoding's fault is named first).
+    static TTekstKodning LaesLinjer(
+        const QString &Filnavn, bool OemTest, const std::function<void(const QString &Linje)> &Linje);
 
     // Replaces the file by the lines, each followed by CR LF, in the encoding with its byte-order
     // mark (none for Ansi), through a temporary file in the same folder. Raises EImportTekstfil, with

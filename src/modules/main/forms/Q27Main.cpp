@@ -1,6 +1,7 @@
 #include "modules/main/forms/Q27Main.h"
 
 #include <memory>
+#include <optional>
 
 #include <QApplication>
 #include <QScopeGuard>
@@ -14,6 +15,7 @@
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FLogon.h"
 #include "modules/main/forms/FMainForm.h"
+#include "modules/main/forms/ServerWaitDisplay.h"
 #include "modules/opsaetning/businessclasses/OpsaetningFacadeCO.h"
 
 namespace {
@@ -95,6 +97,9 @@ int Q27Main(const QStringList &Argumenter)
     if (!TQ27ChromiumController::StartHovedproces())
         return 1;
 
+    // Every server call of the screens waits with the windows repainting and can be cancelled; the calls
+    // of the start-up before and of the clean-up after the message loop wait on the GUI thread.
+    std::optional<TServerWaitDisplay> ventevisning;
     try {
         if (opdateringsTjek) {
             TAutoUpdate::TjekVersion(
@@ -104,6 +109,7 @@ int Q27Main(const QStringList &Argumenter)
                 OpdateringsVaert(*system));
             return 0;
         }
+        ventevisning.emplace();
         if (!StartLogon(toolNavn))
             return 0;
 
@@ -120,7 +126,9 @@ int Q27Main(const QStringList &Argumenter)
             system->SetvisToolbar(system->opsaetningFacade()->visToolbar());
         }
         hovedvindue->show();
-        return QApplication::exec();
+        const int resultat = QApplication::exec();
+        ventevisning.reset();
+        return resultat;
     } catch (const std::exception &E) {
         // What escapes the start-up is reported as any unhandled failure, and the program ends.
         HandleApplicationException(E);

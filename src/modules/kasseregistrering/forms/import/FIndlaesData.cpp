@@ -508,24 +508,28 @@ bool TfrmIndlaesData::LaesOgKontroller(
     }
     TBankdataController laeser;
     bool markoer = false;
-    const TEjetObjektListe linjer(laeser.HentBankdata(filter, sti, markoer, true));
-    if (!linjer || linjer->Count() == 0)
-        return false;
     TKolonneKort kort;
     filter->hentKassefelter(kort, Art);
     const TKOVClass *klasse
         = Art == KasseArt ? TBankdataKassepostCO::StaticClass() : TKontorelationStateCO::StaticClass();
-    laeser.UdfoerImport(klasse, filter, Resultat, linjer.get(), kort);
-    for (int i = 0; i < Resultat->Count(); ++i) {
-        const auto *objekt = static_cast<TKOVForretningsKlasse *>(Resultat->Items(i));
-        const TKOVError *fejl = objekt->Error();
-        if (!fejl)
-            continue;
-        // A chart line's outside account must be a number; a cash line must convert whole.
-        if (Art == KasseArt || fejl->Code() == 1505103 || fejl->Code() == 1505104) {
-            fmErrorPanel->VisFejlOgPanel(fejl, TfmErrorPanel::tyFejl, false);
-            return false;
-        }
+    // The first line that stops the transfer: a chart line's outside account must be a number; a cash
+    // line must convert whole.
+    TEjetForretningsobjekt fejlramt;
+    int antal = 0;
+    const bool laest
+        = laeser.KonverterFil(klasse, filter, sti, kort, markoer, true, [&](TEjetForretningsobjekt &Objekt) {
+              ++antal;
+              const TKOVError *fejl = Objekt->Error();
+              if (fejl && !fejlramt && (Art == KasseArt || fejl->Code() == 1505103 || fejl->Code() == 1505104))
+                  fejlramt = std::move(Objekt);
+              else if (Resultat)
+                  Resultat->Add(Objekt.release());
+          });
+    if (!laest || antal == 0)
+        return false;
+    if (fejlramt) {
+        fmErrorPanel->VisFejlOgPanel(fejlramt->Error(), TfmErrorPanel::tyFejl, false);
+        return false;
     }
     return true;
 }
@@ -551,9 +555,9 @@ void TfrmIndlaesData::OverfoerKasse()
         mniGemClick();
     if (fmErrorPanel->HarFejl())
         return;
-    TEjetObjektListe linjer(new TKOVObjectList);
-    if (!LaesOgKontroller(KasseArt, oedImportfilternavnData->text(), edDatafilTilOverfoersel,
-            NiveauBogstav(oedDataNiveau), linjer.get()))
+    // The file itself goes to the server; its lines are only checked.
+    if (!LaesOgKontroller(
+            KasseArt, oedImportfilternavnData->text(), edDatafilTilOverfoersel, NiveauBogstav(oedDataNiveau), nullptr))
         return;
 
     TSystemKlasse *system = SystemKlasse();
@@ -584,8 +588,14 @@ void TfrmIndlaesData::OverfoerKasse()
             // The property's own errors were shown by OpenMember.
         }
     };
-    const auto overfoer
-        = [&] { MedGenforsoeg([&] { system->bankdataFacade()->overfoerIndlaesDataZipped(zippet, systemNummer); }); };
+    const auto overfoer = [&] {
+        // Once sent, the file is posted whatever the client does; what came of it is read back after a
+        // time-out.
+        const TServerWait::TUncancellable udenAfbrydelse(QString::fromUtf8(
+            "Serveren overfører filen. Overførslen kan ikke afbrydes undervejs; bliver den ikke færdig i tide, "
+            "kan du bagefter spørge serveren, om filen er overført."));
+        MedGenforsoeg([&] { system->bankdataFacade()->overfoerIndlaesDataZipped(zippet, systemNummer); });
+    };
     const int tidsudloebFoer = TServerWait::TimedOutCalls();
     try {
         const TTimeglas timeglas;

@@ -118,8 +118,9 @@ private:
     void GemKontrollerIOpsaetning();
     // Makes Opsaetning current and gives up the reference the caller handed over.
     void SaetOpsaetning(TOpsaetIndlaesDataStateCO *Opsaetning);
-    // Reads the file with the filter of that kind and converts its lines into Resultat; false (with
-    // the reason shown) when the filter, the file or a line is not right.
+    // Reads the file with the filter of that kind and converts its lines, line by line, into Resultat
+    // (none kept when it is null); false (with the reason shown) when the filter, the file or a line is
+    // not right.
     bool LaesOgKontroller(
         int Art, const QString &FilterNavn, QLineEdit *FilFelt, QChar Niveau, TKOVObjectList *Resultat);
     void OverfoerKasse();

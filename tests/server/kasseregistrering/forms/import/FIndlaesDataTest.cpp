@@ -3,18 +3,22 @@
 // task choice; a malformed amount, a filter the server does not know, a zip that fails and a file the
 // server refuses post nothing and leave the property chosen with the error; the server refuses an
 // archive that climbs out of its folder or holds two entries; a chart-of-accounts file becomes the
-// relations of "Kontorelation". And the searches of "Kontorelation".
+// relations of "Kontorelation"; the wait for a transfer cannot be cancelled halfway. And the searches
+// of "Kontorelation".
 
 #include <memory>
 
 #include <QAction>
+#include <QDialog>
 #include <QFile>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "client/ZipTestUtil.h"
 #include "controls/Q27Grid.h"
@@ -31,6 +35,8 @@
 #include "modules/kasseregistrering/forms/import/FKontoRelation.h"
 #include "modules/kasseregistrering/forms/import/FKopierKontorelationer.h"
 #include "modules/main/EjetObjektListe.h"
+#include "modules/main/ServerWait.h"
+#include "modules/main/forms/ServerWaitDisplay.h"
 #include "platform/Win1252.h"
 #include "server/kasseregistrering/forms/KasseDialogFixture.h"
 #include "server/kasseregistrering/forms/KasseModulFixture.h"
@@ -188,6 +194,41 @@ TEST_F(IndlaesDataTest, AFileWhoseTransferRunsOutOfTimeIsPostedOnceWhateverTheUs
     StartKasse(form, kKassefilter, sti);
     ASSERT_TRUE(QTest::qWaitFor([this] { return Opgavevalg(); }, 60000));
     EXPECT_EQ(FBeskeder.size(), 1);
+    EXPECT_EQ(Posteringer(), foer + kLinier);
+}
+
+// The wait for a transfer under way offers no cancel and says why; Escape or a cancel of the wait does
+// not stop it, and the file is posted once.
+TEST_F(IndlaesDataTest, TheWaitForATransferCannotBeCancelledHalfwayAndTheFileIsPosted)
+{
+    constexpr int kLinier = 30000;
+    GemRelation(2000, 201000);
+    TfrmIndlaesData *form = Aabn();
+    ASSERT_NE(form, nullptr);
+    const QString sti = Kassefil("vent.csv", kLinier);
+    const qint64 foer = Posteringer();
+    TServerWaitDisplay visning;
+    bool vist = false;
+    bool afbryd = true;
+    QString note;
+    QTimer kig;
+    QObject::connect(&kig, &QTimer::timeout, [&] {
+        QDialog *vindue = visning.Window();
+        const auto *tekst = vindue ? vindue->findChild<QLabel *>(QStringLiteral("lbIkkeAfbryd")) : nullptr;
+        if (vist || !vindue || !vindue->isVisible() || !tekst->isVisible())
+            return;
+        vist = true;
+        note = tekst->text();
+        afbryd = vindue->findChild<QPushButton *>(QStringLiteral("pbAfbryd"))->isVisible();
+        QTest::keyClick(vindue, Qt::Key_Escape);
+        TServerWait::DefaultScope()->Cancel();
+    });
+    kig.start(10);
+    StartKasse(form, kKassefilter, sti);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Opgavevalg(); }, 60000));
+    EXPECT_TRUE(vist);
+    EXPECT_FALSE(afbryd);
+    EXPECT_TRUE(note.contains(QStringLiteral("kan ikke afbrydes"))) << note.toStdString();
     EXPECT_EQ(Posteringer(), foer + kLinier);
 }
 

@@ -1,0 +1,188 @@
+#include "modules/main/forms/ServerWaitDisplay.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include "kovtools/KOVForm.h"
+
+namespace {
+
+// Escape is "Af&bryd" where the call may be cancelled; the window goes only when the wait ends.
+class TWaitWindow : public QDialog
+{
+public:
+    TWaitWindow(QWidget *Parent, QPushButton *&Cancel)
+        : QDialog(Parent)
+    {
+        Cancel = new QPushButton(QStringLiteral("Af&bryd"), this);
+        FCancel = Cancel;
+    }
+
+    void reject() override
+    {
+        if (FCancel->isVisible() && FCancel->isEnabled())
+            FCancel->click();
+    }
+
+protected:
+    void closeEvent(QCloseEvent *Event) override
+    {
+        Event->ignore();
+        reject();
+    }
+
+private:
+    QPushButton *FCancel;
+};
+
+// What a user does with the program's windows; none of it reaches them while a call waits.
+bool IsInput(QEvent::Type Type)
+{
+    switch (Type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+    case QEvent::Close:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+TServerWaitDisplay::TServerWaitDisplay()
+{
+    TServerWait::SetDefaultPresenter(this);
+}
+
+TServerWaitDisplay::~TServerWaitDisplay()
+{
+    TServerWait::SetDefaultPresenter(nullptr);
+    if (FFiltering)
+        qApp->removeEventFilter(this);
+    delete FWindow.data();
+}
+
+void TServerWaitDisplay::MakeWindow(QWidget *Parent)
+{
+    if (FWindow && FWindow->parentWidget() != Parent)
+        delete FWindow.data();
+    if (FWindow)
+        return;
+    auto *window = new TWaitWindow(Parent, FCancel);
+    FWindow = window;
+    window->setObjectName(QStringLiteral("frmServerWait"));
+    window->setWindowTitle(QApplication::applicationName());
+    window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    FText = new QLabel(QString::fromUtf8("Venter på svar fra serveren ..."), window);
+    FText->setObjectName(QStringLiteral("lbVent"));
+    FNote = new QLabel(window);
+    FNote->setObjectName(QStringLiteral("lbIkkeAfbryd"));
+    FNote->setWordWrap(true);
+    auto *bar = new QProgressBar(window);
+    bar->setObjectName(QStringLiteral("pgVent"));
+    // No end is known: the bar only shows that the wait goes on.
+    bar->setRange(0, 0);
+    bar->setTextVisible(false);
+    FCancel->setObjectName(QStringLiteral("pbAfbryd"));
+    FCancel->setAutoDefault(false);
+    connect(FCancel, &QPushButton::clicked, this, [] {
+        if (TServerWait::TScope *scope = TServerWait::DefaultScope())
+            scope->Cancel();
+    });
+    auto *layout = new QVBoxLayout(window);
+    layout->addWidget(FText);
+    layout->addWidget(bar);
+    layout->addWidget(FNote);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(FCancel);
+    layout->addLayout(buttons);
+}
+
+void TServerWaitDisplay::WaitStarted()
+{
+    FFocusBefore = QApplication::focusWidget();
+    if (!FFiltering) {
+        qApp->installEventFilter(this);
+        FFiltering = true;
+    }
+}
+
+void TServerWaitDisplay::WaitLasting()
+{
+    QWidget *parent = QApplication::activeModalWidget();
+    if (!parent)
+        parent = QApplication::activeWindow();
+    if (!parent || parent == FWindow)
+        parent = FWindow ? FWindow->parentWidget() : ApplicationMainForm();
+    MakeWindow(parent);
+    const QString note = TServerWait::UncancellableNote();
+    FNote->setText(note);
+    FNote->setVisible(!note.isEmpty());
+    FCancel->setVisible(note.isEmpty());
+    FWindow->adjustSize();
+    if (parent)
+        FWindow->move(parent->geometry().center() - FWindow->rect().center());
+    FWindow->show();
+    FWindow->raise();
+    FWindow->activateWindow();
+    if (note.isEmpty())
+        FCancel->setFocus(Qt::OtherFocusReason);
+}
+
+void TServerWaitDisplay::WaitEnded()
+{
+    if (FFiltering) {
+        qApp->removeEventFilter(this);
+        FFiltering = false;
+    }
+    const bool shown = FWindow && FWindow->isVisible();
+    if (FWindow)
+        FWindow->hide();
+    // The wait's window took the focus; the screen gets it back.
+    if (shown && FFocusBefore) {
+        FFocusBefore->activateWindow();
+        FFocusBefore->setFocus(Qt::OtherFocusReason);
+    }
+    FFocusBefore = nullptr;
+}
+
+bool TServerWaitDisplay::InWindow(QObject *Receiver) const
+{
+    if (!FWindow || !FWindow->isVisible())
+        return false;
+    if (const auto *widget = qobject_cast<QWidget *>(Receiver))
+        return widget->window() == FWindow;
+    if (const auto *window = qobject_cast<QWindow *>(Receiver))
+        return window == FWindow->windowHandle();
+    return false;
+}
+
+bool TServerWaitDisplay::eventFilter(QObject *Watched, QEvent *Event)
+{
+    return IsInput(Event->type()) && !InWindow(Watched);
+}

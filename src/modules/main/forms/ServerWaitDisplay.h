@@ -1,0 +1,51 @@
+#pragma once
+
+// The program's one wait display for the server calls of every screen without a display of its own:
+// while a call waits, the program's windows take no input (a second click cannot start a second call,
+// the menu runs nothing, no window closes) but go on repainting; a wait that lasts past a moment shows
+// a small window over the active one with "Af&bryd", or, for a call that may not be cancelled halfway,
+// with why it cannot be.
+
+#include <QObject>
+#include <QPointer>
+
+#include "modules/main/ServerWait.h"
+
+class QDialog;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+class TServerWaitDisplay : public QObject, public IServerWaitPresenter
+{
+    Q_OBJECT
+
+public:
+    // Installs itself as the presenter of the default scope; the destructor takes it away again.
+    TServerWaitDisplay();
+    ~TServerWaitDisplay() override;
+    TServerWaitDisplay(const TServerWaitDisplay &) = delete;
+    TServerWaitDisplay &operator=(const TServerWaitDisplay &) = delete;
+
+    // The window of a wait that lasts (object name "frmServerWait"); null before the first.
+    QDialog *Window() const { return FWindow.data(); }
+
+    void WaitStarted() override;
+    void WaitLasting() override;
+    void WaitEnded() override;
+
+protected:
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
+
+private:
+    void MakeWindow(QWidget *Parent);
+    bool InWindow(QObject *Receiver) const;
+
+    // Goes with its parent, the window that was active when it was made.
+    QPointer<QDialog> FWindow;
+    QLabel *FText = nullptr;
+    QLabel *FNote = nullptr;
+    QPushButton *FCancel = nullptr;
+    QPointer<QWidget> FFocusBefore;
+    bool FFiltering = false;
+};

@@ -1,0 +1,249 @@
+// The program's wait display for the server calls of every screen, with a transfer that answers after a
+// delay: a prompt call shows nothing (nor one made in a paint), a slow one shows "Af&bryd" after the
+// moment, cancelling ends the call and the command's later calls, the windows take no input while a call
+// waits but go on painting, and a call that may not be cancelled halfway says so and runs to its end.
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <thread>
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include "modules/main/ServerWait.h"
+#include "modules/main/forms/ServerWaitDisplay.h"
+
+namespace {
+
+// A call whose transfer takes Ms unless it is told to stop first; Stopped tells whether it was.
+bool Call(int Ms, bool *Stopped = nullptr)
+{
+    return TServerWait::Run([Ms, Stopped](const TServerWait::TCancelled &Cancelled) {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < Ms) {
+            if (Cancelled()) {
+                if (Stopped)
+                    *Stopped = true;
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    });
+}
+
+// A widget that counts its paints.
+class TPaintCounter : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    int Paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        ++Paints;
+        QPainter(this).fillRect(rect(), Qt::white);
+    }
+};
+
+class ServerWaitDisplayTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        FScreen.setObjectName(QStringLiteral("frmScreen"));
+        auto *layout = new QVBoxLayout(&FScreen);
+        FButton = new QPushButton(QStringLiteral("&Hent"), &FScreen);
+        FEdit = new QLineEdit(&FScreen);
+        FPaint = new TPaintCounter(&FScreen);
+        FPaint->setMinimumSize(50, 50);
+        layout->addWidget(FButton);
+        layout->addWidget(FEdit);
+        layout->addWidget(FPaint);
+        FScreen.show();
+        FScreen.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&FScreen));
+    }
+
+    bool Shown() const { return FDisplay.Window() && FDisplay.Window()->isVisible(); }
+    template<class T>
+    T *InWindow(const char *Name) const
+    {
+        return FDisplay.Window() ? FDisplay.Window()->findChild<T *>(QLatin1String(Name)) : nullptr;
+    }
+    // Runs Action once the wait is shown, from the wait's own event loop.
+    void WhenShown(std::function<void()> Action)
+    {
+        auto *poll = new QTimer(&FScreen);
+        QObject::connect(poll, &QTimer::timeout, poll, [this, poll, Action] {
+            if (!Shown())
+                return;
+            poll->stop();
+            poll->deleteLater();
+            Action();
+        });
+        poll->start(10);
+    }
+
+    TServerWaitDisplay FDisplay;
+    QWidget FScreen;
+    QPushButton *FButton = nullptr;
+    QLineEdit *FEdit = nullptr;
+    TPaintCounter *FPaint = nullptr;
+};
+
+} // namespace
+
+TEST_F(ServerWaitDisplayTest, AWaitIsShownWithAfbrydOnlyOnceItLastsPastTheMoment)
+{
+    struct TCase
+    {
+        const char *Name;
+        int Ms;
+        bool Shown;
+        // Made where no event may be handled (a paint): nothing runs while it waits.
+        bool NoEvents;
+    };
+    const TCase cases[]
+        = {{"prompt", 100, false, false}, {"slow", 1200, true, false}, {"slow in a paint", 700, false, true}};
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        QElapsedTimer clock;
+        qint64 shownAt = -1;
+        bool afbryd = false;
+        int samples = 0;
+        QTimer sample;
+        QObject::connect(&sample, &QTimer::timeout, [&] {
+            ++samples;
+            if (shownAt < 0 && Shown()) {
+                shownAt = clock.elapsed();
+                const QPushButton *button = InWindow<QPushButton>("pbAfbryd");
+                afbryd = button && button->isVisible() && button->text() == QStringLiteral("Af&bryd");
+            }
+        });
+        sample.start(10);
+        clock.start();
+        {
+            std::optional<TServerWait::TNoEvents> noEvents;
+            if (c.NoEvents)
+                noEvents.emplace();
+            EXPECT_TRUE(Call(c.Ms));
+        }
+        sample.stop();
+        EXPECT_EQ(shownAt >= 0, c.Shown);
+        EXPECT_EQ(samples == 0, c.NoEvents);
+        if (c.Shown) {
+            EXPECT_GE(shownAt, TServerWait::MomentMs);
+            EXPECT_LT(shownAt, c.Ms);
+            EXPECT_TRUE(afbryd);
+            EXPECT_EQ(InWindow<QLabel>("lbVent")->text(), QString::fromUtf8("Venter på svar fra serveren ..."));
+        }
+        EXPECT_FALSE(Shown());
+    }
+}
+
+TEST_F(ServerWaitDisplayTest, AfbrydEndsTheCallAndTheCommandsLaterCallsButNotTheNext)
+{
+    const struct
+    {
+        const char *Name;
+        std::function<void(QDialog *)> Cancel;
+    } ways[] = {
+        {"click", [](QDialog *W) { QTest::mouseClick(W->findChild<QPushButton *>("pbAfbryd"), Qt::LeftButton); }},
+        {"Escape", [](QDialog *W) { QTest::keyClick(W, Qt::Key_Escape); }},
+    };
+    for (const auto &way : ways) {
+        SCOPED_TRACE(way.Name);
+        WhenShown([this, &way] { way.Cancel(FDisplay.Window()); });
+        bool stopped = false;
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_FALSE(Call(20000, &stopped));
+        EXPECT_TRUE(stopped);
+        EXPECT_LT(clock.elapsed(), 10000);
+        EXPECT_FALSE(Shown());
+
+        // The cancelled command's next call is not made at all.
+        bool ran = false;
+        EXPECT_FALSE(TServerWait::Run([&ran](const TServerWait::TCancelled &) { ran = true; }));
+        EXPECT_FALSE(ran);
+        // The next command's calls are.
+        QTest::qWait(20);
+        EXPECT_TRUE(Call(10));
+    }
+}
+
+TEST_F(ServerWaitDisplayTest, WhileACallWaitsTheWindowsPaintButTakeNoInput)
+{
+    int calls = 0;
+    QObject::connect(FButton, &QPushButton::clicked, [&calls] {
+        ++calls;
+        Call(1000);
+    });
+    int paintsDuring = 0;
+    QTimer::singleShot(200, [&] {
+        // A second click, typing, the window's close and a repaint.
+        QTest::mouseClick(FButton, Qt::LeftButton);
+        QTest::keyClicks(FEdit, QStringLiteral("abc"));
+        FScreen.close();
+        const int before = FPaint->Paints;
+        FPaint->update();
+        QTest::qWait(100);
+        paintsDuring = FPaint->Paints - before;
+    });
+    QTest::mouseClick(FButton, Qt::LeftButton);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(FEdit->text().isEmpty());
+    EXPECT_TRUE(FScreen.isVisible());
+    EXPECT_GT(paintsDuring, 0);
+
+    // Afterwards the screen is as usable as before.
+    QTest::keyClicks(FEdit, QStringLiteral("abc"));
+    EXPECT_EQ(FEdit->text(), QStringLiteral("abc"));
+    QTest::mouseClick(FButton, Qt::LeftButton);
+    EXPECT_EQ(calls, 2);
+}
+
+TEST_F(ServerWaitDisplayTest, ACallThatMayNotBeCancelledHalfwaySaysSoAndRunsToItsEnd)
+{
+    const QString note = QStringLiteral("Serveren overfører filen.");
+    bool afbryd = true;
+    QString shownNote;
+    WhenShown([&] {
+        afbryd = InWindow<QPushButton>("pbAfbryd")->isVisible();
+        const QLabel *label = InWindow<QLabel>("lbIkkeAfbryd");
+        shownNote = label->isVisible() ? label->text() : QString();
+        // Neither the keyboard nor a cancel of the scope stops it.
+        QTest::keyClick(FDisplay.Window(), Qt::Key_Escape);
+        FDisplay.Window()->reject();
+        TServerWait::DefaultScope()->Cancel();
+    });
+    bool stopped = false;
+    QElapsedTimer clock;
+    clock.start();
+    {
+        const TServerWait::TUncancellable uncancellable(note);
+        EXPECT_TRUE(Call(1200, &stopped));
+    }
+    EXPECT_FALSE(stopped);
+    EXPECT_GE(clock.elapsed(), 1200);
+    EXPECT_FALSE(afbryd);
+    EXPECT_EQ(shownNote, note);
+    QTest::qWait(20);
+
+    // The next wait may be cancelled again.
+    WhenShown([this] { QTest::mouseClick(InWindow<QPushButton>("pbAfbryd"), Qt::LeftButton); });
+    EXPECT_FALSE(Call(20000));
+}
