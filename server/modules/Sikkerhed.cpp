@@ -78,6 +78,15 @@ bool KredsFindes(sqlite3 *Db, int KredsNr)
     return q.Step();
 }
 
+int LegaliseringsType(sqlite3 *Db, const QString &BrugerId, int EjendomsNummer, int KredsNr)
+{
+    TSqlStatement q(Db,
+        "SELECT l.bruger_type FROM legalisering l JOIN ejendom e ON e.system_nummer = l.system_nummer "
+        "WHERE l.bruger_id = ?1 AND e.ejendoms_nummer = ?2 ORDER BY e.kreds_nr = ?3 DESC, e.kreds_nr LIMIT 1");
+    q.Bind(1, BrugerId).Bind(2, EjendomsNummer).Bind(3, KredsNr);
+    return q.Step() ? int(q.Int(0)) : 0;
+}
+
 QString Encipher(const TCall &Call, const QString &Text)
 {
     return RndCrypt::EnCryptString(Text, Call.Server.CredentialsKey);

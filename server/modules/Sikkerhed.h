@@ -88,6 +88,9 @@ void RequireKredsRet(const TCall &Call, sqlite3 *Db, int SystemNummer);
 QString KredsIdOf(sqlite3 *Db, int KredsNr);
 bool KredsFindes(sqlite3 *Db, int KredsNr);
 
+// A user's type on a property by his legalisation, one in the district KredsNr first; 0 without one.
+int LegaliseringsType(sqlite3 *Db, const QString &BrugerId, int EjendomsNummer, int KredsNr);
+
 // A text in the user-name and password encoding and back; a text that does not decode is a broken call.
 QString Encipher(const TCall &Call, const QString &Text);
 QString Decipher(const TCall &Call, const QString &Text, const char *What);

@@ -520,12 +520,7 @@ void RegisterBrugere(TFacade &Facade)
     // legalisation.
     Facade.findBrugerLegalisering(TAccess::Read, [](TCall &C, TFacade::TFindBrugerLegalisering &A) {
         A.Result = C.Server.Db.With([&](sqlite3 *Db) {
-            const TUserRecord me = SessionUser(C, Db);
-            TSqlStatement q(Db,
-                "SELECT l.bruger_type FROM legalisering l JOIN ejendom e ON e.system_nummer = l.system_nummer "
-                "WHERE l.bruger_id = ?1 AND e.ejendoms_nummer = ?2 ORDER BY e.kreds_nr = ?3 DESC, e.kreds_nr LIMIT 1");
-            q.Bind(1, me.UserId).Bind(2, A.ejendomsNummer).Bind(3, C.User->KredsNr);
-            return q.Step() ? int(q.Int(0)) : 0;
+            return LegaliseringsType(Db, SessionUser(C, Db).UserId, A.ejendomsNummer, C.User->KredsNr);
         });
     });
 

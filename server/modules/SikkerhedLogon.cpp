@@ -99,14 +99,19 @@ constexpr TAccess kLaasRet = TAccess::Change(
 
 void RegisterLogon(TFacade &Facade)
 {
-    // The property number the client sends does not matter here: the stand-in keeps no property of the
-    // last log-on.
+    // The stand-in keeps no property of the last log-on. A farmer who names a property he is legalised on
+    // works there as the legalisation's user type, so that a read legalisation reads only.
     Facade.logPaa(TAccess::Own, [](TCall &C, TFacade::TLogPaa &A) {
         A.Result = C.Server.Db.Transaction([&C, &A](sqlite3 *Db) {
             const TUserRecord user = SessionUser(C, Db);
             TUserDirectory::NoteLogon(Db, user.UserId, Hovedmodul::Today());
             A.fejl = LogonSpoergsmaal(user);
-            return LogonInfo(Db, user);
+            sikkerhed::LogonInfoState info = LogonInfo(Db, user);
+            if (user.UserType >= 30 && A.ejendomsNummer > 0) {
+                if (const int type = LegaliseringsType(Db, user.UserId, A.ejendomsNummer, user.KredsNr); type > 0)
+                    info->setBrugerType(type);
+            }
+            return info;
         });
         C.Server.Sessions.TakeOverLocks(C.SessionId, A.klientNavn);
     });

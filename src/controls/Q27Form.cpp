@@ -5,16 +5,22 @@
 #include <unordered_map>
 #include <vector>
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDebug>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QSet>
+#include <QTextEdit>
 
 #include "controls/AdvarselFremviser.h"
 #include "controls/Q27ControlBar.h"
@@ -681,6 +687,57 @@ void TfrmQ27::SkiftControlBar(qintptr Bar)
         system->SetVisToolbar(FToolbarVist);
         if (!system->readAdgang())
             system->GemVisToolbar(FToolbarVist);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Read-only screens
+
+namespace {
+
+// Marks a field that SaetSkrivebeskyttet disabled.
+constexpr char kSkrivebeskyttet[] = "Q27Skrivebeskyttet";
+
+bool ErInputFelt(const QWidget *W)
+{
+    return qobject_cast<const QLineEdit *>(W) || qobject_cast<const QAbstractSpinBox *>(W)
+        || qobject_cast<const QComboBox *>(W) || qobject_cast<const QTextEdit *>(W)
+        || qobject_cast<const QPlainTextEdit *>(W) || qobject_cast<const QCheckBox *>(W)
+        || qobject_cast<const QRadioButton *>(W);
+}
+
+} // namespace
+
+void TfrmQ27::SaetSkrivebeskyttet(QWidget *Omraade, bool Skrivebeskyttet)
+{
+    if (!Omraade)
+        return;
+    QList<QWidget *> felter;
+    for (QWidget *w : Omraade->findChildren<QWidget *>()) {
+        // The parts of a field (the edit inside a list or number field) go with it.
+        bool del = false;
+        for (QWidget *p = w->parentWidget(); p && p != Omraade && !del; p = p->parentWidget())
+            del = ErInputFelt(p);
+        if (!del && ErInputFelt(w))
+            felter.append(w);
+    }
+    SaetSkrivebeskyttet(felter, Skrivebeskyttet);
+}
+
+void TfrmQ27::SaetSkrivebeskyttet(const QList<QWidget *> &Felter, bool Skrivebeskyttet)
+{
+    for (QWidget *felt : Felter) {
+        if (!felt)
+            continue;
+        if (Skrivebeskyttet) {
+            if (!felt->testAttribute(Qt::WA_ForceDisabled)) {
+                felt->setProperty(kSkrivebeskyttet, true);
+                felt->setEnabled(false);
+            }
+        } else if (felt->property(kSkrivebeskyttet).toBool()) {
+            felt->setProperty(kSkrivebeskyttet, QVariant());
+            felt->setEnabled(true);
+        }
     }
 }
 

@@ -141,6 +141,13 @@ public:
     virtual bool visFejlmeddelelse(TKOVError *Error, QWidget *Control);
     virtual void TilpasFejl(TKOVError *Error);
 
+    // Read-only screens: Skrivebeskyttet disables every input field inside Omraade (text, number, date,
+    // list, check and radio fields, the platform's disabled look), so that nothing can be typed and nothing
+    // is sent; False enables again exactly the fields that this disabled. A field disabled for a reason of
+    // its own stays disabled either way.
+    static void SaetSkrivebeskyttet(QWidget *Omraade, bool Skrivebeskyttet);
+    static void SaetSkrivebeskyttet(const QList<QWidget *> &Felter, bool Skrivebeskyttet);
+
     // Runs the main window's menu item of that object name, when it has one and it is enabled: the set-up
     // items that a dialog offers in its own menu.
     static void KoerHovedvindueHandling(const char *Punkt);

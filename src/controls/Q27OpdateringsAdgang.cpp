@@ -1,6 +1,8 @@
 #include "controls/Q27OpdateringsAdgang.h"
 
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 #include "controls/Q27Form.h"
 #include "controls/Q27SystemInterface.h"
@@ -8,13 +10,25 @@
 
 namespace {
 
+// The product form the user works in: the one that holds the focus, else the active window; in a window
+// that holds module windows, while the focus is outside them, the module in front. Null outside product forms.
+const TfrmQ27 *AktivForm()
+{
+    QWidget *aktiv = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    const auto *form = qobject_cast<const TfrmQ27 *>(TKOVForm::OwningForm(aktiv));
+    if (const QMdiArea *moduler = form ? form->findChild<QMdiArea *>() : nullptr) {
+        const QMdiSubWindow *vindue = moduler->currentSubWindow();
+        if (const auto *modul = vindue ? qobject_cast<const TfrmQ27 *>(vindue->widget()) : nullptr)
+            return modul;
+    }
+    return form;
+}
+
 // The farmer's access to the property in the form he works in; true outside product forms.
 bool LandmandsAdgangIAktivForm()
 {
-    QWidget *aktiv = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
-    if (const auto *form = qobject_cast<const TfrmQ27 *>(TKOVForm::OwningForm(aktiv)))
-        return form->LandmandOpdateringsAdgang();
-    return true;
+    const TfrmQ27 *form = AktivForm();
+    return !form || form->LandmandOpdateringsAdgang();
 }
 
 bool EjendomsAdgang(const IQ27System &System, int Type, bool IKOV, bool IZJ)

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -112,6 +114,28 @@ TEST_F(OpdateringsAdgangTest, AFarmersAccessToThePropertyIsTheActiveFormsWriteLe
         QApplication::setActiveWindow(form.get());
         form->Felt->setFocus();
         QApplication::processEvents();
+        EXPECT_EQ(HarOpdateringsAdgangKreds(QLatin1Char('E'), 4, false), skriveAdgang >= 30);
+    }
+}
+
+// The main window holds the modules as windows of its own and has no write level: while the focus is in
+// its own controls (the menu, the task period), the module in front is the form the farmer works in.
+TEST_F(OpdateringsAdgangTest, AFarmersAccessInTheMainWindowIsTheModuleInFront)
+{
+    FSystem->Brugertype = 30;
+    FSystem->Medlem = true;
+    for (const int skriveAdgang : {30, 29}) {
+        SCOPED_TRACE(skriveAdgang);
+        TfrmSkriveTest hoved(-1);
+        auto *moduler = new QMdiArea(&hoved);
+        hoved.layout()->addWidget(moduler);
+        auto *modul = new TfrmSkriveTest(skriveAdgang);
+        moduler->addSubWindow(modul)->show();
+        hoved.show();
+        QApplication::setActiveWindow(&hoved);
+        hoved.Felt->setFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), hoved.Felt);
         EXPECT_EQ(HarOpdateringsAdgangKreds(QLatin1Char('E'), 4, false), skriveAdgang >= 30);
     }
 }

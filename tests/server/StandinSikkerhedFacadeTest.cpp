@@ -1,6 +1,6 @@
 // The system object and its security facade against the stand-in: the log-on answer written into the
-// system object, user types the client refuses, and the current member opened, locked on the server
-// and released again when another property is opened.
+// system object, a farmer's type on the property he names, user types the client refuses, and the current
+// member opened, locked on the server and released again when another property is opened.
 
 #include <memory>
 
@@ -53,6 +53,32 @@ TEST_F(StandinSikkerhedFacadeTest, LogOnWritesTheUserIntoTheSystemObject)
     EXPECT_EQ(error->Code(), 1001011);
     ASSERT_NE(error->AdditionalText(), nullptr);
     EXPECT_EQ(*error->AdditionalText(), QStringList{QStringLiteral("599")});
+}
+
+// A farmer who names a property at log-on works there as his legalisation's type (31 reads only); without
+// a legalisation on it, and for the other users, the user's own type holds.
+TEST_F(StandinSikkerhedFacadeTest, AFarmerNamingAPropertyWorksAsHisLegalisationsType)
+{
+    struct TCase
+    {
+        const char *Bruger;
+        const char *Kode;
+        int Ejendom;
+        int Brugertype;
+    };
+    const TCase cases[] = {
+        {"BONDE", "bonde", 0, 30},
+        {"BONDE", "bonde", 10001, 30},
+        {"BONDE", "bonde", 10002, 31},
+        {"BONDE", "bonde", 3001, 30},
+        {"DEMO", "demo", 10002, 10},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Bruger << " on " << c.Ejendom);
+        LogOn(QString::fromLatin1(c.Bruger), QString::fromLatin1(c.Kode));
+        EXPECT_EQ(Facade().logPaa(c.Ejendom, false), nullptr);
+        EXPECT_EQ(FSystem->aktuelBrugertype(), c.Brugertype);
+    }
 }
 
 TEST_F(StandinSikkerhedFacadeTest, TheCurrentMemberIsLockedOnTheServerUntilAnotherIsOpened)

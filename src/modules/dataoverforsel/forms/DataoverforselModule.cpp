@@ -14,7 +14,8 @@ void RegisterDataoverforselModule()
 
     RegisterDataoverforselClasses();
 
-    // The district mailboxes, kept by the national administration.
+    // The district mailboxes, kept by the national administration; every other user below 99 sees them
+    // read-only.
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmIndlaesFraPostkasse>());
-    RegistrerForm<TfrmIndlaesFraPostkasse>(12, 12);
+    RegistrerForm<TfrmIndlaesFraPostkasse>(98, 12);
 }

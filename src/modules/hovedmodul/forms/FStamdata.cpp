@@ -521,27 +521,26 @@ void TfrmStamdata::IndlaesStatus()
     TKOVForretningsKlasse::Free(status);
 }
 
+bool TfrmStamdata::KunLaesning() const
+{
+    const TSystemKlasse &system = System();
+    return system.readAdgang() || (system.aktuelBrugertype() >= 30 && !LandmandOpdateringsAdgang());
+}
+
 void TfrmStamdata::SaetFasteDelAdgang()
 {
-    const bool ret = Opdateringsret();
-    for (QWidget *felt :
-        {static_cast<QWidget *>(oedAltNavn), static_cast<QWidget *>(oedAltGade), static_cast<QWidget *>(oedAltGadeNr),
-            static_cast<QWidget *>(oedAltLandsByNavn), static_cast<QWidget *>(oedAltPostNr),
-            static_cast<QWidget *>(oedAltByNavn), static_cast<QWidget *>(oedAegtefaeldeTitel)})
-        felt->setEnabled(ret);
-    // Another session has the property: nothing of it may be changed here.
-    const bool laes = System().readAdgang();
-    for (QWidget *felt : {static_cast<QWidget *>(oedTitel), static_cast<QWidget *>(edNavn),
-             static_cast<QWidget *>(oedSupAdr), static_cast<QWidget *>(oedGade), static_cast<QWidget *>(oedGadeNr),
-             static_cast<QWidget *>(oedLandsByNavn), static_cast<QWidget *>(oedPostNr),
-             static_cast<QWidget *>(oedByNavn), static_cast<QWidget *>(oedAegtefaeldeNavn)})
-        felt->setEnabled(!laes);
+    const bool laes = KunLaesning();
+    SaetSkrivebeskyttet(panFastDel, laes);
+    SaetSkrivebeskyttet(panSide, laes);
+    SaetSkrivebeskyttet(QList<QWidget *>{oedAltNavn, oedAltGade, oedAltGadeNr, oedAltLandsByNavn, oedAltPostNr,
+                            oedAltByNavn, oedAegtefaeldeTitel},
+        laes || !Opdateringsret());
 }
 
 bool TfrmStamdata::GemFasteDel()
 {
     TStamdataFasteDelStateCO *fasteDel = FasteDel();
-    if (!fasteDel || System().readAdgang())
+    if (!fasteDel || KunLaesning())
         return true;
     FIGem = true;
     const auto slut = qScopeGuard([this] { FIGem = false; });
@@ -653,7 +652,7 @@ bool TfrmStamdata::GemSide()
 bool TfrmStamdata::GemSide(TSide Side)
 {
     const TSideHandlinger &side = FSider[Side];
-    if (!side.Gem || System().readAdgang())
+    if (!side.Gem || KunLaesning())
         return true;
     FIGem = true;
     const auto slut = qScopeGuard([this] { FIGem = false; });
@@ -779,7 +778,7 @@ void TfrmStamdata::TilpasFejl(TKOVError *Error)
 void TfrmStamdata::UpdateControlStates()
 {
     TfrmQ27::UpdateControlStates();
-    const bool ret = Opdateringsret();
+    const bool ret = !KunLaesning() && Opdateringsret();
     mniFortryd->setEnabled(ret);
     lbFortryd->setEnabled(ret);
 }

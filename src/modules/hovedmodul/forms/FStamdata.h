@@ -203,7 +203,11 @@ private:
     void reqIndlaesDataFastDelKOVExecute();
     void IndlaesFasteDel();
     void IndlaesStatus();
-    // The edits that follow the update right, and every edit while the property is open for reading.
+    // Read only: the property is open for reading, or the farmer's type is above the screen's write level.
+    // Nothing of the property can be typed then and nothing is saved.
+    bool KunLaesning() const;
+    // The fixed part read-only while the screen is, and the alternative address and the spouse's title
+    // without the update right.
     void SaetFasteDelAdgang();
     // The mask of the main window's menus after the personal-information check.
     void SaetMenuMaske();

@@ -729,9 +729,7 @@ void TFrmStamdataKreds::UpdateControlStates()
     }
     if (FVistRet != ret) {
         FVistRet = ret;
-        for (QWidget *felt : std::initializer_list<QWidget *>{
-                 edNavn, edAdresse1, edAdresse2, edAdresse3, edAdresse4, edMailAdresse, edCvrNr, edTlfNr, edFaxNr})
-            felt->setEnabled(ret);
+        SaetSkrivebeskyttet(gbKreds, !ret);
         for (TQ27Grid *grid : {grKontakt, grSkat, grArkiv}) {
             grid->SetKOVEditable(ret);
             grid->SetKOVMaintainEmptyLine(ret && grid != grArkiv);

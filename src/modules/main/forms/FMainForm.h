@@ -181,7 +181,8 @@ private:
     struct TMenuHandling;
     static const std::vector<TMenuHandling> &MenuHandlinger();
     static const TMenuHandling *FindHandling(const QString &Punkt);
-    // The item has a handler and every screen of it is registered.
+    // The item has a handler and every screen of it is registered and may be opened by the user's type; an
+    // item whose screen would refuse him is disabled rather than offered.
     static bool PunktKlar(const QString &Punkt);
     void ForbindMenu();
     // A submenu opens: its items' access rights and opening rules.

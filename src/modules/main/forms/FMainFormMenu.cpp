@@ -674,8 +674,10 @@ bool TfrmMainForm::PunktKlar(const QString &Punkt)
     const TMenuHandling *handling = FindHandling(Punkt);
     if (!handling)
         return false;
-    return std::all_of(handling->Skaerme.begin(), handling->Skaerme.end(),
-        [](const char *Skaerm) { return !FindModulKlasse(QString::fromLatin1(Skaerm)).IsNull(); });
+    return std::all_of(handling->Skaerme.begin(), handling->Skaerme.end(), [](const char *Skaerm) {
+        const TfrmQ27Class klasse = FindModulKlasse(QString::fromLatin1(Skaerm));
+        return !klasse.IsNull() && klasse.HarAdgang();
+    });
 }
 
 void TfrmMainForm::ForbindMenu()

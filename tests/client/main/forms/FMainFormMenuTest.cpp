@@ -47,6 +47,17 @@ protected:
     }
 };
 
+// A module that user types above 11 may not open.
+class TfrmMenuLukketModul : public TfrmTestModul
+{
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE explicit TfrmMenuLukketModul(QWidget *Owner = nullptr)
+        : TfrmTestModul(Owner)
+    { }
+};
+
 namespace {
 
 // The rights the selected property opens, or the log-on's full access.
@@ -365,6 +376,32 @@ TEST_F(FMainFormMenuTest, AnItemWorksOnlyOnceItsScreenIsRegistered)
     EXPECT_TRUE(Punkt("mniAfslut")->isEnabled());
     EXPECT_TRUE(Punkt("mniOm")->isEnabled());
     EXPECT_TRUE(Punkt("mniHjaelpAktueltOmraade")->isEnabled());
+}
+
+// An item whose screen the user's type may not open is disabled, not offered to be refused.
+TEST_F(FMainFormMenuTest, AnItemIsDisabledWhenTheUsersTypeMayNotOpenItsScreen)
+{
+    struct TCase
+    {
+        TfrmQ27Class Skaerm;
+        int Brugertype;
+        bool Aktiv;
+    };
+    static const bool registreret = (RegistrerFormAdgang(FormClass<TfrmMenuLukketModul>(), 11, 11), true);
+    ASSERT_TRUE(registreret);
+    const TCase cases[] = {
+        {FormClass<TfrmMenuTestModul>(), 12, true},
+        {FormClass<TfrmMenuLukketModul>(), 10, true},
+        {FormClass<TfrmMenuLukketModul>(), 12, false},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Skaerm.ClassName().toStdString() << " type " << c.Brugertype);
+        TfrmMainForm::RegistrerModulKlasse(QStringLiteral("TfrmDatatilknytning"), c.Skaerm);
+        Saet(c.Brugertype, 0x31FF, false, Fuld);
+        EXPECT_TRUE(Punkt("mniDatatilknytning")->isVisible());
+        EXPECT_EQ(Punkt("mniDatatilknytning")->isEnabled(), c.Aktiv);
+        TfrmMainForm::AfmeldModulKlasse(QStringLiteral("TfrmDatatilknytning"));
+    }
 }
 
 TEST_F(FMainFormMenuTest, OpeningAMenuOnlyDisablesAndTheMainMenuFirstAppliesTheRules)

@@ -2,7 +2,8 @@
 // administrator (LANDSADM): the demo mailboxes listed; a new row of district 4 created under its id
 // "4-<mailbox>"; an empty or unknown district refused with 1516001 on a red row; a switch changed and a
 // row deleted on the server, a delete of a row gone meanwhile refused with the row kept; "Fortryd" on
-// a new and on an edited row; the server's other objections; and the table read-only for a consultant.
+// a new and on an edited row; the server's other objections; and the table read-only for a consultant and
+// a farmer.
 
 #include <QAction>
 #include <QApplication>
@@ -324,6 +325,19 @@ TEST_F(FIndlaesFraPostkasseTest, AConsultantSeesTheTableReadOnly)
     EXPECT_EQ(fejl->GetError(0)->Code(), 1516005);
     delete fejl;
     EXPECT_EQ(Server(QStringLiteral("4-4001")).Id, QStringLiteral("4-4001"));
+}
+
+// A farmer opens the table from the menu too, and only reads it.
+TEST_F(FIndlaesFraPostkasseTest, AFarmerOpensTheTableReadOnly)
+{
+    LogIndOgAabn(QStringLiteral("BONDE"), QStringLiteral("bonde"), QStringLiteral("10001"));
+    ASSERT_NE(Skaerm(), nullptr);
+    ASSERT_EQ(FGrid->GetObjectList()->Count(), 3);
+    Skaerm()->UpdateControlStates();
+    for (const QAction *punkt : {Skaerm()->mniOpretPostkasse, Skaerm()->mniSletLinie, Skaerm()->mniFortryd})
+        EXPECT_FALSE(punkt->isEnabled()) << punkt->objectName().toStdString();
+    GaaTil(0, QStringLiteral("indlaesKasseRegistrering"));
+    EXPECT_EQ(Farver(QStringLiteral("indlaesKasseRegistrering")).first, kGraa);
 }
 
 } // namespace

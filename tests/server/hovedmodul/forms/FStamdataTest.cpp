@@ -1,8 +1,9 @@
 // "Stamdata" against the stand-in, opened from the main window's menu: a change of the fixed part or a
 // page is saved when the user leaves it and is there when the screen opens again; without the owner's
 // CPR number only the task selection is offered and closing asks; a user who opens a property
-// that another session holds reads it only; "Tekst (&x)" is for user types up to 30; a close whose save
-// failed keeps the screen and what was typed.
+// that another session holds reads it only, and so does a farmer with a read legalisation or above the
+// screen's write level, while one at it changes the alternative address; "Tekst (&x)" is for user types
+// up to 30; a close whose save failed keeps the screen and what was typed.
 
 #include <QAction>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QTest>
 
 #include "controls/Q27ObjectControls.h"
+#include "controls/Q27Panel.h"
 #include "controls/Q27RadioButton.h"
 #include "controls/frameErrorPanel.h"
 #include "modules/hovedmodul/forms/FStamdata.h"
@@ -65,6 +67,8 @@ protected:
     {
         return Panel->HarLinier() ? Panel->LinjeTekst(0) : QString();
     }
+
+    void KontrollerKunLaesning(const QString &Ejendom, int SystemNummer);
 };
 
 } // namespace
@@ -218,9 +222,76 @@ TEST_F(FStamdataTest, APropertyThatAnotherSessionHoldsIsOnlyRead)
     EXPECT_TRUE(TilOpgavevalg());
 }
 
+// A farmer who may only read the property types into no field of the fixed part or of the page, and
+// leaving either saves nothing: the database keeps its stamps and the panel shows no refusal.
+void FStamdataTest::KontrollerKunLaesning(const QString &Ejendom, int SystemNummer)
+{
+    const std::string uaendret = "SELECT count(*) FROM ejendom_stamdata WHERE system_nummer = "
+        + std::to_string(SystemNummer) + " AND ajour_init IS NOT 'BONDE'";
+    const std::string alternativ = "SELECT count(*) FROM ejendom_alternativ_adresse WHERE system_nummer = "
+        + std::to_string(SystemNummer) + " AND navn = 'Bondes nye navn'";
+    ASSERT_EQ(Count(uaendret), 1);
+
+    LogInd(QStringLiteral("BONDE"), QStringLiteral("bonde"), Ejendom);
+    TfrmStamdata *form = AabnStamdata();
+    ASSERT_NE(form, nullptr);
+    for (QLineEdit *felt : form->panFastDel->findChildren<QLineEdit *>())
+        EXPECT_FALSE(felt->isEnabled()) << felt->objectName().toStdString();
+    for (QWidget *felt : std::initializer_list<QWidget *>{form->fmEjendomsOplysninger->edTelefonNr1,
+             form->fmEjendomsOplysninger->edEmailAdresse1, form->fmEjendomsOplysninger->edKontoplanNummer})
+        EXPECT_FALSE(felt->isEnabled()) << felt->objectName().toStdString();
+    EXPECT_FALSE(form->mniFortryd->isEnabled());
+
+    Skriv(form->oedAltNavn, QStringLiteral("Bondes nye navn"));
+    Skriv(form->oedAegtefaeldeTitel, QStringLiteral("Dr."));
+    Skriv(form->fmEjendomsOplysninger->edTelefonNr1, QStringLiteral("11223344"));
+    EXPECT_NE(form->oedAltNavn->text(), QStringLiteral("Bondes nye navn"));
+    Klik(form->rbKontorAftaler);
+    Vent();
+    EXPECT_TRUE(form->rbKontorAftaler->isChecked());
+    EXPECT_FALSE(form->frameErrorPanel->HarLinier()) << PanelTekst(form->frameErrorPanel).toStdString();
+    EXPECT_TRUE(TilOpgavevalg());
+    EXPECT_EQ(Count(uaendret), 1);
+    EXPECT_EQ(Count(alternativ), 0);
+}
+
+TEST_F(FStamdataTest, AFarmerWithAReadLegalisationTypesNothingAndNothingIsSaved)
+{
+    KontrollerKunLaesning(QStringLiteral("10002"), 5002);
+}
+
+TEST_F(FStamdataTest, AFarmerAboveTheWriteLevelTypesNothingAndNothingIsSaved)
+{
+    Execute("UPDATE legalisering SET bruger_type = 32 WHERE bruger_id = 'BONDE' AND system_nummer = 5001");
+    KontrollerKunLaesning(QStringLiteral("10001"), 5001);
+}
+
+// The farmer on his own property, at the screen's write level, keeps the alternative address, the
+// spouse's title and "Fortryd".
+TEST_F(FStamdataTest, AFarmerAtTheWriteLevelChangesTheAlternativeAddress)
+{
+    LogInd(QStringLiteral("BONDE"), QStringLiteral("bonde"), QStringLiteral("10001"));
+    TfrmStamdata *form = AabnStamdata();
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(form->oedAltNavn->isEnabled());
+    EXPECT_TRUE(form->oedAegtefaeldeTitel->isEnabled());
+    EXPECT_TRUE(form->mniFortryd->isEnabled());
+    // Fields the page does not use yet look disabled to every user.
+    EXPECT_FALSE(form->fmEjendomsOplysninger->edOverfoerselsPlan->isEnabled());
+    EXPECT_FALSE(form->fmEjendomsOplysninger->edAnvendesTilTest->isEnabled());
+    Skriv(form->oedAltNavn, QStringLiteral("Bondes nye navn"));
+    Klik(form->rbKontorAftaler);
+    Vent();
+    EXPECT_FALSE(form->frameErrorPanel->HarLinier()) << PanelTekst(form->frameErrorPanel).toStdString();
+    EXPECT_EQ(Count("SELECT count(*) FROM ejendom_alternativ_adresse WHERE system_nummer = 5001 AND navn = ?1",
+                  QStringLiteral("Bondes nye navn")),
+        1);
+}
+
 TEST_F(FStamdataTest, AUserTypeAbove30CannotChooseTheFreeText)
 {
-    Execute("UPDATE bruger SET bruger_type = 31 WHERE bruger_id = 'BONDE'");
+    // A farmer works on a property as his legalisation's type.
+    Execute("UPDATE legalisering SET bruger_type = 31 WHERE bruger_id = 'BONDE' AND system_nummer = 5001");
     LogInd(QStringLiteral("BONDE"), QStringLiteral("bonde"), QStringLiteral("10001"));
     TfrmStamdata *form = AabnStamdata();
     ASSERT_NE(form, nullptr);
