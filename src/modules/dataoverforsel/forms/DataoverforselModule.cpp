@@ -14,8 +14,8 @@ void RegisterDataoverforselModule()
 
     RegisterDataoverforselClasses();
 
-    // The district mailboxes, kept by the national administration; every other user below 99 sees them
-    // read-only.
+    // The district mailboxes, kept by the national administration and read by the staff up to type 12
+    // (read-only without the national update right); a farmer's menu item is disabled.
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmIndlaesFraPostkasse>());
-    RegistrerForm<TfrmIndlaesFraPostkasse>(98, 12);
+    RegistrerForm<TfrmIndlaesFraPostkasse>(12, 12);
 }

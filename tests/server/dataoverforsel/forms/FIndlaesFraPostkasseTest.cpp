@@ -2,8 +2,8 @@
 // administrator (LANDSADM): the demo mailboxes listed; a new row of district 4 created under its id
 // "4-<mailbox>"; an empty or unknown district refused with 1516001 on a red row; a switch changed and a
 // row deleted on the server, a delete of a row gone meanwhile refused with the row kept; "Fortryd" on
-// a new and on an edited row; the server's other objections; and the table read-only for a consultant and
-// a farmer.
+// a new and on an edited row; the server's other objections; the table read-only for a consultant; and
+// a farmer's menu item disabled.
 
 #include <QAction>
 #include <QApplication>
@@ -327,17 +327,18 @@ TEST_F(FIndlaesFraPostkasseTest, AConsultantSeesTheTableReadOnly)
     EXPECT_EQ(Server(QStringLiteral("4-4001")).Id, QStringLiteral("4-4001"));
 }
 
-// A farmer opens the table from the menu too, and only reads it.
-TEST_F(FIndlaesFraPostkasseTest, AFarmerOpensTheTableReadOnly)
+// A farmer's type may not open the table: its menu item is disabled, and choosing it opens nothing.
+TEST_F(FIndlaesFraPostkasseTest, AFarmersMenuItemIsDisabled)
 {
-    LogIndOgAabn(QStringLiteral("BONDE"), QStringLiteral("bonde"), QStringLiteral("10001"));
-    ASSERT_NE(Skaerm(), nullptr);
-    ASSERT_EQ(FGrid->GetObjectList()->Count(), 3);
-    Skaerm()->UpdateControlStates();
-    for (const QAction *punkt : {Skaerm()->mniOpretPostkasse, Skaerm()->mniSletLinie, Skaerm()->mniFortryd})
-        EXPECT_FALSE(punkt->isEnabled()) << punkt->objectName().toStdString();
-    GaaTil(0, QStringLiteral("indlaesKasseRegistrering"));
-    EXPECT_EQ(Farver(QStringLiteral("indlaesKasseRegistrering")).first, kGraa);
+    LogInd(QStringLiteral("BONDE"), QStringLiteral("bonde"), QStringLiteral("10001"));
+    ASSERT_FALSE(HasFatalFailure());
+    FHovedvindue->OpdaterMenuer();
+    QAction *punkt = FHovedvindue->findChild<QAction *>(QStringLiteral("mniIndlaesFraPostkasse"));
+    ASSERT_NE(punkt, nullptr);
+    EXPECT_FALSE(punkt->isEnabled());
+    punkt->trigger();
+    Vent();
+    EXPECT_EQ(Skaerm(), nullptr);
 }
 
 } // namespace
