@@ -523,18 +523,32 @@ TEST_F(Q27CorbaFacadeTest, ASavedValueUpdatesTheObject)
     EXPECT_EQ(obj->nr(), 6);
 }
 
-TEST_F(Q27CorbaFacadeTest, WithoutAValueOrIdTheObjectIsDeleted)
+// A save's answer without a value or id is a faulty answer that leaves the object as it was; the value that
+// stands after a delete deletes the object when it is missing or has no id.
+TEST_F(Q27CorbaFacadeTest, WithoutAValueOrIdASaveFailsAndARemainderDeletes)
 {
-    for (const bool withValue : {false, true}) {
-        SCOPED_TRACE(withValue);
-        TTestVareStateCO *obj = Stored(withValue ? QStringLiteral("x1") : QStringLiteral("x2"));
-        Facade::UpdateFromSavedState(obj, QString(), withValue ? MakeVare(QString(), 1, QString()) : nullptr);
-        EXPECT_TRUE(obj->IsDeleting());
-        EXPECT_EQ(TTestVareStateCO::StaticClass()->Find(obj->ObjectID()), nullptr);
+    const struct
+    {
+        const char *Navn;
+        const char *Id;
+        const char *NewId;
+        bool WithValue;
+    } cases[] = {
+        {"no id", "x1", "", true},
+        {"no value", "x2", "", false},
+        {"no value under the same id", "x3", "x3", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Navn);
+        const QString id = QString::fromLatin1(c.Id);
+        const auto value = [&] { return c.WithValue ? MakeVare(QString(), 1, QString()) : nullptr; };
+        TTestVareStateCO *saved = Stored(id);
+        EXPECT_THROW(Facade::UpdateFromSavedState(saved, QString::fromLatin1(c.NewId), value()), EFaultyAnswer);
+        EXPECT_FALSE(saved->IsDeleting());
+        EXPECT_EQ(saved->ObjectID(), id);
+        Facade::UpdateFromRemainingState(saved, QString::fromLatin1(c.NewId), value());
+        EXPECT_TRUE(saved->IsDeleting());
     }
-    TTestVareStateCO *kept = Stored(QStringLiteral("x3"));
-    Facade::UpdateFromSavedState(kept, QStringLiteral("x3"), nullptr);
-    EXPECT_TRUE(kept->IsDeleting()) << "a missing value deletes even under the same id";
 }
 
 TEST_F(Q27CorbaFacadeTest, InvalidStatesOfASaveBecomeQuestionsOnTheObject)

@@ -164,6 +164,7 @@ constexpr unsigned kNullAsEmpty = 1;
 constexpr unsigned kStrictKinds = 2;
 constexpr unsigned kRequireChar = 4;
 constexpr unsigned kRequireResult = 16;
+constexpr unsigned kRequireId = 32;
 
 // The read-policy annotations, allowed on a module, an interface or an operation: the annotation, its
 // flag and the runtime's name of that flag.
@@ -178,6 +179,7 @@ inline constexpr TPolicyAnnotation kPolicyAnnotations[] = {
     {"strictKinds", kStrictKinds, "rpStrictKinds"},
     {"requireChar", kRequireChar, "rpRequireChar"},
     {"requireResult", kRequireResult, "rpRequireResult"},
+    {"requireId", kRequireId, "rpRequireId"},
 };
 
 // Parses a file and, through its imports, the modules it uses (found as <folder>/<last part>.idl in the

@@ -663,6 +663,29 @@ void Decode(const TWireType &Type, const boost::json::value *Json, void *Value, 
     }
 }
 
+namespace {
+
+// An answer that names its stored values: a structure result, or each item of a sequence result, carries
+// its "id" member.
+void RequireIds(const TWireType &Type, const boost::json::value *Json)
+{
+    const auto named = [](const boost::json::value &Value) {
+        if (!Value.is_object() || !Value.get_object().contains("id"))
+            throw EWireConvertError(QStringLiteral("the stored value has no \"id\""));
+    };
+    if (Type.Kind == TWireKind::Struct) {
+        if (!Json)
+            throw EWireConvertError(QStringLiteral("the answer has no \"returnValue\""));
+        named(*Json);
+    } else if (Type.Kind == TWireKind::Sequence && Json && Json->is_array() && Json->get_array().size() >= 2
+        && Json->get_array()[1].is_array()) {
+        for (const boost::json::value &item : Json->get_array()[1].get_array())
+            named(item);
+    }
+}
+
+} // namespace
+
 void DecodeResult(const TWireType &Type, const boost::json::value *Json, void *Value, unsigned Policy)
 {
     if (Type.Kind != TWireKind::Sequence) {
@@ -768,6 +791,8 @@ void ReadAnswer(
                 const boost::json::value *json = Answer.if_contains("returnValue");
                 if (!json && (Op.Policy & rpRequireResult))
                     throw EWireConvertError(QStringLiteral("the answer has no \"returnValue\""));
+                if (Op.Policy & rpRequireId)
+                    RequireIds(*Op.Result, json);
                 result = TValue(Op.Result->Create(), Op.Result->Destroy);
                 DecodeResult(*Op.Result, json, result.get(), Op.Policy);
             } catch (EWireError &e) {

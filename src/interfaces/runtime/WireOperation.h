@@ -27,6 +27,9 @@ enum TWireReadPolicy : unsigned {
     rpAbsentEnumAsZero = 8,
     // An answer without "returnValue" fails the call, also where the result is no sequence.
     rpRequireResult = 16,
+    // The result structure (each item of a sequence result) must carry its "id" member: a save whose
+    // answer may name a deleted object by an empty id tells it apart from an answer that lost the id.
+    rpRequireId = 32,
 };
 
 struct TWireParam

@@ -66,7 +66,7 @@ template<class TValue>
 QString StoredId(const std::shared_ptr<TValue> &Value, const char *Operation)
 {
     if (!Value || Value->id().isEmpty())
-        throw Exception(
+        throw EFaultyAnswer(
             QStringLiteral("%1: the answer holds no id of the stored object").arg(QLatin1String(Operation)));
     return Value->id();
 }
@@ -117,12 +117,30 @@ TKOVObjectList *ReadList(TCall Call, TRefresh Refresh = TRefresh::Reload)
         Call, [](const std::exception &E) { TQ27CorbaFacade::HandleCallError(E, true); }, Refresh);
 }
 
-// Takes the server's answer to a save or delete into the object: reloaded, re-keyed under a new id,
-// or deleted for an answer without id.
+// Takes the server's answer to a save into the object: reloaded, re-keyed under a new id; an answer
+// without the value or its id raises EFaultyAnswer and leaves the object as it was.
 template<class TValue>
 void TakeAnswer(TKOVCorbaObject *Obj, const std::shared_ptr<TValue> &Value)
 {
     TQ27CorbaFacade::UpdateFromSavedState(Obj, Value ? Value->id() : QString(), Value);
+}
+
+// A save answered with objections: the object takes what the server stored, or, when it stored nothing,
+// stays as it was sent, for the repeat once the objections are answered. Without objections TakeAnswer.
+template<class TValue>
+void TakeAnswerOrObjections(
+    TKOVCorbaObject *Obj, const std::shared_ptr<TValue> &Value, const generel::InvalidStateStates &Objections)
+{
+    if (Objections.isEmpty() || (Value && !Value->id().isEmpty()))
+        TakeAnswer(Obj, Value);
+}
+
+// Takes the value that stands after a delete on the server into the object, which is deleted on the
+// client when nothing stands (no value or an empty id).
+template<class TValue>
+void TakeRemainingAnswer(TKOVCorbaObject *Obj, const std::shared_ptr<TValue> &Value)
+{
+    TQ27CorbaFacade::UpdateFromRemainingState(Obj, Value ? Value->id() : QString(), Value);
 }
 
 // Sends the object's value and takes the answer into the object.

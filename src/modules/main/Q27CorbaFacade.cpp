@@ -226,21 +226,33 @@ TKOVForretningsKlasse *TQ27CorbaFacade::GetObjectFromState(
 void TQ27CorbaFacade::UpdateFromSavedState(
     TKOVCorbaObject *Obj, const QString &NewID, const std::shared_ptr<TValueState> &State)
 {
-    if (!State || NewID != Obj->ObjectID()) {
-        if (!State || NewID.isEmpty()) {
-            Obj->DeleteObject(nullptr);
-            return;
-        }
+    if (!State || NewID.isEmpty())
+        throw EFaultyAnswer(
+            QStringLiteral("The answer to the save of %1 holds no id of the stored object").arg(Obj->KOVClass()));
+    if (NewID != Obj->ObjectID())
         TaskBroker()->ChangeObjectID(Obj, NewID);
-    }
     Obj->SetState(State);
     Obj->RefreshObject();
+}
+
+void TQ27CorbaFacade::UpdateFromRemainingState(
+    TKOVCorbaObject *Obj, const QString &NewID, const std::shared_ptr<TValueState> &State)
+{
+    if (!State || NewID.isEmpty()) {
+        Obj->DeleteObject(nullptr);
+        return;
+    }
+    UpdateFromSavedState(Obj, NewID, State);
 }
 
 void TQ27CorbaFacade::UpdateFromSaveResult(TKOVCorbaObject *Obj, const QString &NewID,
     const std::shared_ptr<TValueState> &State, const QList<std::shared_ptr<generel::TInvalidStateState>> &InvalidStates)
 {
-    if (!InvalidStates.isEmpty())
+    if (!InvalidStates.isEmpty()) {
         Obj->SetError(TMultiError::CreateFromStates(InvalidStates, true));
+        // Objections with nothing stored: the object stays as it was sent, for the repeat.
+        if (!State || NewID.isEmpty())
+            return;
+    }
     UpdateFromSavedState(Obj, NewID, State);
 }

@@ -43,6 +43,14 @@ public:
     using Exception::Exception;
 };
 
+// A save's answer that lacks the stored value or its id.
+class EFaultyAnswer : public Exception
+{
+    Q27_EXCEPTION_CLASS(EFaultyAnswer)
+public:
+    using Exception::Exception;
+};
+
 class TQ27CorbaFacade : public TKOVCorbaFacade
 {
     KOV_CLASS(TQ27CorbaFacade, TKOVCorbaFacade)
@@ -123,11 +131,17 @@ public:
     {
         return static_cast<T *>(GetObjectFromState(T::StaticClass(), ObjectID, State));
     }
-    // Takes the saved server value into Obj: without a value or id the object is deleted on the
-    // client; under a new id it is re-keyed; then it is reloaded from the value.
+    // Takes the saved server value into Obj: under a new id it is re-keyed; then it is reloaded from the
+    // value. An answer without the value or its id stored nothing the client can show: it raises
+    // EFaultyAnswer, which the save's failure mapping makes error 1003 on Obj, kept with its edits.
     static void UpdateFromSavedState(
         TKOVCorbaObject *Obj, const QString &NewID, const std::shared_ptr<TValueState> &State);
-    // The same after attaching the server's invalid states to Obj as questions.
+    // Takes the value that stands after the server deleted Obj or one of its versions: no value or an
+    // empty id means nothing stands, and Obj is deleted on the client; otherwise as UpdateFromSavedState.
+    static void UpdateFromRemainingState(
+        TKOVCorbaObject *Obj, const QString &NewID, const std::shared_ptr<TValueState> &State);
+    // UpdateFromSavedState after attaching the server's invalid states to Obj as questions; with invalid
+    // states and nothing stored Obj stays as it was.
     static void UpdateFromSaveResult(TKOVCorbaObject *Obj, const QString &NewID,
         const std::shared_ptr<TValueState> &State,
         const QList<std::shared_ptr<generel::TInvalidStateState>> &InvalidStates);

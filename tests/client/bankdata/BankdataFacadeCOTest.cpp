@@ -362,11 +362,12 @@ TEST_F(BankdataFacadeCOTest, AnswersOfSavesReachTheObjectsSent)
     EXPECT_NE(Args().find(R"("kontoGrund":2020,"kontoSpec":0)"), std::string::npos) << Args();
     EXPECT_EQ(relation->kontonummer()->AsInteger(), 202001);
 
-    // An answer without id deletes the object.
+    // An answer without id stored nothing: the save fails and the set-up stays.
     TOpsaetIndlaesDataStateCO *opsaetning = Opsaetning();
     FExchange.Answers = {Value(Tom<TOpsaetIndlaesDataState>())};
-    FFacade->saveOpsaetIndlaesData(opsaetning, 5001);
-    EXPECT_EQ(Live<TOpsaetIndlaesDataStateCO>("O1"), nullptr);
+    EXPECT_EQ(SaveErrorCode([&] { FFacade->saveOpsaetIndlaesData(opsaetning, 5001); }),
+        TQ27CorbaFacade::ErrUnknownServerError);
+    EXPECT_EQ(Live<TOpsaetIndlaesDataStateCO>("O1"), opsaetning);
 }
 
 TEST_F(BankdataFacadeCOTest, RulesSavedTogetherReloadTheLiveRulesAndLeaveNothingBehind)

@@ -91,7 +91,8 @@ TEST_F(KursFacadeCOTest, FindsSecuritiesAsClientObjectsAndInvalidStatesAsQuestio
     EXPECT_EQ(spoergsmaal->GetError(0)->Severity(), 1);
 }
 
-// The rate comes from exactly one security; any other answer says why and leaves the rate the user typed.
+// The rate comes from exactly one security; any other answer, and a look-up that fails, says why and leaves
+// the rate the user typed.
 TEST_F(KursFacadeCOTest, AnInvoicesExchangeRateComesFromExactlyOneSecurity)
 {
     const struct
@@ -112,6 +113,9 @@ TEST_F(KursFacadeCOTest, AnInvoicesExchangeRateComesFromExactlyOneSecurity)
                 throw EInvalidStateException(QStringLiteral("PapirState"), QString(), QString(), 5,
                     QStringLiteral("Ingen adgang."), {}, generel::ErrorType(0));
             }},
+        {"a malformed answer", R"({"returnOutparameters":[]})", false, 750, "ukendt serverfejl"},
+        {"a connection lost twice", "{}", false, 750, "Forbindelsen til serveren",
+            [] { throw EExternalException(QStringLiteral("forbindelse tabt")); }},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Navn);

@@ -228,9 +228,11 @@ TEST_F(StatusseddelTest, SavingALineSendsBothAndTakesTheServersSlip)
     EXPECT_NE(Arg(1).find(R"("kv1kv2belkode":0)"), std::string::npos);
     EXPECT_EQ(seddel->gemtKlok()->AsInteger(), 93000);
 
-    // An answer without id gives null, as does approving one.
+    // A save answered without id stored nothing: it fails and the screen keeps its slip. Approving one gives
+    // null.
     FExchange.Answers = {cannedexchange::Value(R"({"id":""})"), cannedexchange::Value(R"({"id":""})")};
-    EXPECT_EQ(FFacade->gemStatusSeddel(seddel, linie), nullptr);
+    EXPECT_EQ(SaveErrorCode([&] { FFacade->gemStatusSeddel(seddel, linie); }), TQ27CorbaFacade::ErrUnknownServerError);
+    EXPECT_EQ(seddel->Error()->Code(), TQ27CorbaFacade::ErrUnknownServerError);
     EXPECT_EQ(FFacade->laasStatusSeddel(seddel), nullptr);
     EXPECT_EQ(Operation(), "laasStatusSeddel");
     EXPECT_EQ(Args(), "[" + statecotests::Json(seddel->GetState()) + "]");

@@ -48,15 +48,31 @@ TEST_F(OpgoerelseAdminFacadeCOTest, ANewPlacementGoesEmptyAndTakesTheSavedOne)
     EXPECT_EQ(placering->Error()->Code(), TQ27CorbaFacade::ErrConnectionLost);
 }
 
+// A null or missing text is an empty one: an account outside every picture.
 TEST_F(OpgoerelseAdminFacadeCOTest, ThePictureOfAnAccountIsTheResultAndTheOutText)
 {
-    FExchange.Answers = {R"({"returnValue":"DR","returnOutparameters":["Driftsresultat"]})"};
-    QString undertype = QStringLiteral("gammel"), billedkode = QStringLiteral("gammel");
-    FFacade->findUndertypeViaKonto(1010, 5, undertype, billedkode);
-    EXPECT_EQ(Operation(), "findUndertypeViaKonto");
-    EXPECT_EQ(Args(), R"([1010,5,{"value":null}])");
-    EXPECT_EQ(undertype, QStringLiteral("DR"));
-    EXPECT_EQ(billedkode, QStringLiteral("Driftsresultat"));
+    const struct
+    {
+        const char *Navn;
+        const char *Answer;
+        const char *Undertype;
+        const char *Billedkode;
+    } cases[] = {
+        {"a picture", R"({"returnValue":"DR","returnOutparameters":["Driftsresultat"]})", "DR", "Driftsresultat"},
+        {"null texts", R"({"returnValue":null,"returnOutparameters":[null]})", "", ""},
+        {"no result", R"({"returnOutparameters":[""]})", "", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Navn);
+        FExchange.Answers = {c.Answer};
+        QString undertype = QStringLiteral("gammel"), billedkode = QStringLiteral("gammel");
+        EXPECT_EQ(
+            facadetest::SaveErrorCode([&] { FFacade->findUndertypeViaKonto(1010, 5, undertype, billedkode); }), -1);
+        EXPECT_EQ(Operation(), "findUndertypeViaKonto");
+        EXPECT_EQ(Args(), R"([1010,5,{"value":null}])");
+        EXPECT_EQ(undertype, QString::fromUtf8(c.Undertype));
+        EXPECT_EQ(billedkode, QString::fromUtf8(c.Billedkode));
+    }
 }
 
 TEST_F(OpgoerelseAdminFacadeCOTest, AFailureEmptiesBothTextsAndRaisesTheMappedError)

@@ -192,8 +192,10 @@ TEST_F(OpsaetningFacadeCOTest, ASavedFieldSkipSettingIsReloadedRekeyedOrDeleted)
     EXPECT_EQ(TFeltOverspringStateCO::StaticClass()->Find(QStringLiteral("4:-1:1:3")), nullptr);
 
     FExchange.Answers = {Value(R"({"id":""})")};
-    FFacade->gemOverspringsOplysninger(1, u'E', overspring);
-    EXPECT_TRUE(overspring->IsDeleting()) << "an answer without id deletes the setting";
+    EXPECT_EQ(facadetest::SaveErrorCode([&] { FFacade->gemOverspringsOplysninger(1, u'E', overspring); }),
+        TQ27CorbaFacade::ErrUnknownServerError);
+    EXPECT_FALSE(overspring->IsDeleting()) << "an answer without id stored nothing; the setting stays";
+    EXPECT_EQ(overspring->ObjectID(), QStringLiteral("4:5001:1:3"));
 }
 
 TEST_F(OpsaetningFacadeCOTest, ReadFailuresReconnectExceptTheGeneralSetupsOwnFailures)

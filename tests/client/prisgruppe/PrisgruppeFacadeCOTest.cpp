@@ -158,30 +158,34 @@ TEST_F(PrisgruppeFacadeCOTest, EachMethodSendsItsOperationWithItsArguments)
 }
 
 // Objections keep the object: reloaded from a stored version, or as sent when nothing was stored, and
-// carrying the objections as questions. Without objections an answer without id deletes it.
-TEST_F(PrisgruppeFacadeCOTest, ObjectionsStayOnTheObjectWhichIsNeverTouchedAfterItsDeletion)
+// carrying the objections as questions. Without objections an answer without id stored nothing: the save
+// fails and the object keeps what was typed.
+TEST_F(PrisgruppeFacadeCOTest, ObjectionsStayOnTheObjectAndAnAnswerWithoutIdKeepsIt)
 {
     const struct
     {
         const char *Navn;
         std::string Answer;
-        bool Deleted;
+        int Code;
         double Sats1;
         int Errors;
     } cases[] = {
-        {"objections, nothing stored", SaveAnswer(kTomPrisgruppe, kIndvendinger), false, 30.0, 2},
-        {"objections, version stored", SaveAnswer(kPrisgruppe, kIndvendinger), false, 25.0, 2},
-        {"stored", SaveAnswer(kPrisgruppe, "[0,[]]"), false, 25.0, 0},
-        {"nothing stored, no objections", SaveAnswer(kTomPrisgruppe, "[0,[]]"), true, 30.0, 0},
+        {"objections, nothing stored", SaveAnswer(kTomPrisgruppe, kIndvendinger), -1, 30.0, 2},
+        {"objections, version stored", SaveAnswer(kPrisgruppe, kIndvendinger), -1, 25.0, 2},
+        {"stored", SaveAnswer(kPrisgruppe, "[0,[]]"), -1, 25.0, 0},
+        {"nothing stored, no objections", SaveAnswer(kTomPrisgruppe, "[0,[]]"), TQ27CorbaFacade::ErrUnknownServerError,
+            30.0, 0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Navn);
         TPrisgruppeStateCO *prisgruppe = Prisgruppe();
         prisgruppe->Setsats1(30.0);
         FExchange.Answers = {c.Answer};
-        EXPECT_EQ(SaveErrorCode([&] { FFacade->savePrisgruppe(4, prisgruppe, 5001, nullptr); }), -1);
-        EXPECT_EQ(TKOVCorbaObject::Find(TPrisgruppeStateCO::StaticClass(), QStringLiteral("P100:4:5001:0")) == nullptr,
-            c.Deleted);
+        EXPECT_EQ(SaveErrorCode([&] { FFacade->savePrisgruppe(4, prisgruppe, 5001, nullptr); }), c.Code);
+        TKOVForretningsKlasse *live
+            = TKOVCorbaObject::Find(TPrisgruppeStateCO::StaticClass(), QStringLiteral("P100:4:5001:0"));
+        TKOVForretningsKlasse::Free(live);
+        EXPECT_EQ(live, prisgruppe) << "the object stays registered";
         EXPECT_EQ(prisgruppe->sats1(), c.Sats1);
         const auto *fejl = dynamic_cast<const TMultiError *>(prisgruppe->Error());
         EXPECT_EQ(fejl ? fejl->Count() : 0, c.Errors);
@@ -189,8 +193,6 @@ TEST_F(PrisgruppeFacadeCOTest, ObjectionsStayOnTheObjectWhichIsNeverTouchedAfter
             EXPECT_EQ(fejl->GetError(0)->Severity(), 1);
             EXPECT_EQ(fejl->GetError(0)->PropertyName(), QStringLiteral("tilDato"));
         }
-        if (c.Deleted)
-            break;
         prisgruppe->SetError(nullptr);
     }
 }

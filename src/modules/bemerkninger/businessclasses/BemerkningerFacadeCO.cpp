@@ -109,7 +109,7 @@ int TBemerkningerFacadeCO::deleteBemOversigt(TBemerkningerOversigtStateCO *BemOv
     bool OnlineBruger, bemerkninger::TypeList Visning, int SystemNummer, int TilDato)
 {
     Guarded(&HandleSaveError, BemOversigt, [&] {
-        TakeAnswer(BemOversigt,
+        TakeRemainingAnswer(BemOversigt,
             Stub().deleteBemOversigt(
                 OnlineBruger, Visning, KredsNr, SystemNummer, FraDato, TilDato, BemOversigt->GetState()));
     });

@@ -71,13 +71,14 @@ TKOVObjectList *GemOversigt(TCO *Linie, TCO *KopiFra, TCall Call)
         TQ27CorbaFacade::HandleObjectSaveError(E, Linie);
     }
     // The two objects take their answers before the listing, so that it finds them under their new ids
-    // and lists them, rather than registering second objects of the same ids beside them.
+    // and lists them, rather than registering second objects of the same ids beside them. A remark the
+    // server answers without id was deleted by the save (a confirmed deletion warning).
     if (!svar.isEmpty()) {
         const QString kildeId = KopiFra ? KopiFra->ObjectID() : QString();
-        FacadeCalls::TakeAnswer(Linie, svar.first());
+        FacadeCalls::TakeRemainingAnswer(Linie, svar.first());
         for (qsizetype i = 1; KopiFra && i < svar.size(); ++i) {
             if (svar[i] && svar[i]->oldId() == kildeId)
-                FacadeCalls::TakeAnswer(KopiFra, svar[i]);
+                FacadeCalls::TakeRemainingAnswer(KopiFra, svar[i]);
         }
     }
     return FacadeCalls::ListFromStates(TCO::StaticClass(), FacadeCalls::ToStates(svar));

@@ -74,7 +74,7 @@ int TBemerkninger2FacadeCO::deleteBemOversigt(TBemerkninger2OversigtStateCO *Bem
     bool OnlineBruger, bemerkninger2::TypeList Visning, int SystemNummer, int TilDato)
 {
     Guarded(&HandleSaveError, Bemerkning, [&] {
-        TakeAnswer(Bemerkning,
+        TakeRemainingAnswer(Bemerkning,
             Stub().deleteBemOversigt(
                 OnlineBruger, Visning, KredsNummer, SystemNummer, FraDato, TilDato, Bemerkning->GetState()));
     });

@@ -91,7 +91,7 @@ void TKontoKoblingerFacadeCO::deleteKobling(
         default:
             ForkertNiveau(Niveau, "deleteKobling");
         }
-        TakeAnswer(Kobling, svar);
+        TakeRemainingAnswer(Kobling, svar);
     });
 }
 
@@ -180,12 +180,12 @@ void TKontoKoblingerFacadeCO::deleteDetailKobling(TKoblingDetailStateCO *DetailL
             DetailLinie->DeleteObject(nullptr);
             break;
         case 1:
-            TakeAnswer(DetailLinie,
+            TakeRemainingAnswer(DetailLinie,
                 Stub().deleteKredsDetailKobling(
                     KontoplanNr, KredsNr, OnlyActive, Kobling->GetState(), DetailLinie->GetState()));
             break;
         case 2:
-            TakeAnswer(DetailLinie,
+            TakeRemainingAnswer(DetailLinie,
                 Stub().deleteEjendomDetailKobling(
                     KontoplanNr, KredsNr, SysNr, OnlyActive, Kobling->GetState(), DetailLinie->GetState()));
             break;

@@ -119,7 +119,7 @@ bool TKontoplanFacadeCO::deleteKontoOverskrift(
     Guarded(&HandleSaveError, Overskrift, [&] {
         const auto svar
             = Stub().deleteKontoOverskrift(KontoplanNummer, KredsNummer, SystemNummer, Overskrift->GetState());
-        TakeAnswer(Overskrift, svar);
+        TakeRemainingAnswer(Overskrift, svar);
     });
     return true;
 }
@@ -224,9 +224,10 @@ void TKontoplanFacadeCO::SaveKonto(
         } else {
             gemt = Stub().saveLandskonto(Konto->kontoplanNummer(), kontoNummer, konto);
         }
+        // A text left without lines is deleted by the server and answered without id.
         if (tekst) {
             if (TSupplerendeTeksterStateCO *tekstObjekt = Konto->supplerendeTekst())
-                UpdateFromSavedState(tekstObjekt, tekst->id(), tekst);
+                UpdateFromRemainingState(tekstObjekt, tekst->id(), tekst);
         }
         TakeAnswer(Konto, gemt);
         return true;

@@ -121,7 +121,7 @@ bool TKontoplanOvrigeFacadeCO::deleteProduktionsgrenOverskrift(
     int KredsNummer, TProduktionsgrenOverskriftStateCO *Overskrift, int SystemNummer)
 {
     Guarded(&HandleSaveError, Overskrift, [&] {
-        TakeAnswer(
+        TakeRemainingAnswer(
             Overskrift, Stub().deleteProduktionsgrenOverskrift(KredsNummer, SystemNummer, Overskrift->GetState()));
     });
     return true;
@@ -165,7 +165,7 @@ bool TKontoplanOvrigeFacadeCO::DeleteProduktionsgren(int Niveau, TProduktionsgre
             // The screens' message names the branch's own level letter.
             ForkertNiveau(QString(Produktionsgren->ejerNiveau()), "deleteProduktionsgren");
         }
-        TakeAnswer(Produktionsgren, svar);
+        TakeRemainingAnswer(Produktionsgren, svar);
     });
     return true;
 }
@@ -216,7 +216,7 @@ void TKontoplanOvrigeFacadeCO::DeleteBetalingsArt(TBetalingsArtStateCO *Betaling
             svar = Stub().deleteEjendomsBetalingsArt(KontoplanNummer, KredsNummer, SystemNummer, BetalingsArtNummer);
         else
             ForkertNiveau(Niveau, "deleteBetalingsArt");
-        TakeAnswer(BetalingsArt, svar);
+        TakeRemainingAnswer(BetalingsArt, svar);
     });
 }
 

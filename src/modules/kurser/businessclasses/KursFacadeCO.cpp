@@ -1,5 +1,8 @@
 #include "modules/kurser/businessclasses/KursFacadeCO.h"
 
+#include <exception>
+#include <memory>
+
 #include <QScopeGuard>
 
 #include "interfaces/kurser/dk_kov_q27_kurser_c.h"
@@ -8,6 +11,7 @@
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVList.h"
 #include "modules/main/FacadeCalls.h"
+#include "modules/main/SystemKlasse.h"
 
 using namespace FacadeCalls;
 
@@ -23,6 +27,13 @@ QString FejlTekst(const EKOVSaveException &E)
 {
     const TKOVError *error = E.Error() ? E.Error() : (E.Object() ? E.Object()->Error() : nullptr);
     return error ? error->Text() : QString();
+}
+
+// The text of a built-in error of the facades.
+QString FejlTekst(int Code)
+{
+    const std::unique_ptr<TKOVError> error(TQ27CorbaFacade::NewError(Code));
+    return error->Text();
 }
 
 } // namespace
@@ -86,6 +97,13 @@ bool TKursFacadeCO::hentValutakurs(
         }
     } catch (const EKOVSaveException &E) {
         return ikkeHentet(FejlTekst(E));
+    } catch (const EReconnected &) {
+        return ikkeHentet(FejlTekst(TQ27CorbaFacade::ErrConnectionLost));
+    } catch (const ENoConnection &E) {
+        return ikkeHentet(E.Message());
+    } catch (const std::exception &) {
+        // A malformed answer: invoicing asks the user for the rate instead of failing.
+        return ikkeHentet(FejlTekst(TQ27CorbaFacade::ErrUnknownServerError));
     }
     if (fejl && fejl->Count() > 0)
         return ikkeHentet(fejl->GetError(0)->Text());

@@ -81,7 +81,7 @@ TOpgavevalgStateCO *TOpgoerelseFacadeCO::gemOpgave(TMultiError *&Fejl, TOpgaveva
     Guarded(&HandleObjectSaveError, Opgave, [&] {
         Opgave->SaveObject();
         const auto value = Stub().gemOpgave(medlem->systemNummer(), Opgave->GetState(), fejl);
-        TakeAnswer(Opgave, value);
+        TakeAnswerOrObjections(Opgave, value, fejl);
     });
     SetErrors(Fejl, fejl, true);
     return Opgave;
@@ -96,7 +96,7 @@ void TOpgoerelseFacadeCO::retOpgave(TOpgavevalgStateCO *Gammel, TMultiError *&Fe
     generel::InvalidStateStates fejl;
     Guarded(&HandleObjectSaveError, Opgave, [&] {
         const auto value = Stub().retOpgave(medlem->systemNummer(), Gammel->GetState(), Opgave->GetState(), fejl);
-        TakeAnswer(Opgave, value);
+        TakeAnswerOrObjections(Opgave, value, fejl);
     });
     SetErrors(Fejl, fejl, true);
 }

@@ -23,7 +23,8 @@ TOpgavevalgStateCO *TOpgoerelseFacadeCO::hentStamopl(TOpgavevalgStateCO *Opgave,
         Opgave->SaveObject();
         const auto value = Stub().hentStamopl(medlem->systemNummer(), Opgave->opgoerelseFradato()->AsInteger(),
             Opgave->opgoerelseTildato()->AsInteger(), Opgave->GetState(), Flag);
-        TakeAnswer(Opgave, value);
+        // The task choice as the server holds it now; one it no longer holds is gone.
+        TakeRemainingAnswer(Opgave, value);
     });
     return Opgave;
 }
@@ -39,7 +40,7 @@ TOpgavevalgStateCO *TOpgoerelseFacadeCO::hentStamoplOgOpgaveTilstand(
         const auto value = Stub().hentStamoplOgOpgaveTilstand(medlem->systemNummer(),
             Opgave->opgoerelseFradato()->AsInteger(), Opgave->opgoerelseTildato()->AsInteger(), Opgave->GetState(),
             TilstandMoms, TilstandSkat, TilstandDrift, TilstandLikv);
-        TakeAnswer(Opgave, value);
+        TakeRemainingAnswer(Opgave, value);
     });
     return Opgave;
 }

@@ -67,7 +67,8 @@ TStatusseddelStateCO *TOpgoerelseFacadeCO::gemStatusSeddel(
     const auto linie = Linie->GetState();
     return Guarded(&HandleObjectSaveError, Seddel, [&] {
         const auto value = Stub().gemStatusSeddel(seddel, linie);
-        return value ? GetObjectFromState<TStatusseddelStateCO>(value->id(), value) : nullptr;
+        // An answer without the stored slip is a failed save: the screen keeps its slip and the line's text.
+        return GetObjectFromState<TStatusseddelStateCO>(StoredId(value, "gemStatusSeddel"), value);
     });
 }
 

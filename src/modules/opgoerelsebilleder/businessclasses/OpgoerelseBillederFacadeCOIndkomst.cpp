@@ -116,7 +116,7 @@ void TOpgoerelseBillederFacadeCO::deleteBemPreview(
     int Kredsnr, int SystemNummer, int Bestillingsnummer, TPreviewBemerkningStateCO *Bemerkning)
 {
     Guarded(&HandleSaveError, Bemerkning, [&] {
-        TakeAnswer(
+        TakeRemainingAnswer(
             Bemerkning, Stub().deleteBemPreview(Kredsnr, SystemNummer, Bestillingsnummer, Bemerkning->GetState()));
     });
 }

@@ -33,16 +33,13 @@ auto Read(TCall Call)
     return TQ27CorbaFacade::Guarded<EInvalidStateException>(&TQ27CorbaFacade::HandleCallError, true, Call);
 }
 
-// A save's answer: the saved version goes into the object, or deletes it when there is none. With objections
-// the object is kept (as sent, when nothing was stored) and carries them as a TMultiError of questions; it
-// is never touched once deleted.
+// A save's answer: the saved version goes into the object. With objections the object is kept (as sent,
+// when nothing was stored) and carries them as a TMultiError of questions.
 template<class TValue>
 void TakeSaveAnswer(
     TKOVCorbaObject *Obj, const std::shared_ptr<TValue> &Value, const generel::InvalidStateStates &Indvendinger)
 {
-    const bool gemt = Value && !Value->id().isEmpty();
-    if (Indvendinger.isEmpty() || gemt)
-        TakeAnswer(Obj, Value);
+    TakeAnswerOrObjections(Obj, Value, Indvendinger);
     if (!Indvendinger.isEmpty())
         Obj->SetError(TMultiError::CreateFromStates(Indvendinger, true));
 }
@@ -146,7 +143,7 @@ void TPrisgruppeFacadeCO::sletKontering(
 {
     Guarded(&HandleObjectSaveError, Kontering, [&] {
         Stub().sletKontering(Grundkonto, FraSpecifikation, TilSpecifikation, Formel);
-        UpdateFromSavedState(Kontering, QString(), nullptr);
+        UpdateFromRemainingState(Kontering, QString(), nullptr);
     });
 }
 
@@ -154,7 +151,7 @@ void TPrisgruppeFacadeCO::sletKonteringGrundkonto(TKonteringStateCO *Kontering)
 {
     Guarded(&HandleObjectSaveError, Kontering, [&] {
         Stub().sletKonteringGrundkonto(Kontering->konto() / 100);
-        UpdateFromSavedState(Kontering, QString(), nullptr);
+        UpdateFromRemainingState(Kontering, QString(), nullptr);
     });
 }
 
@@ -162,7 +159,7 @@ void TPrisgruppeFacadeCO::sletPrisgruppe(TPrisgruppeStateCO *Prisgruppe)
 {
     Guarded(&HandleObjectSaveError, Prisgruppe, [&] {
         Stub().sletPrisgruppe(Prisgruppe->prisgruppeNummer());
-        UpdateFromSavedState(Prisgruppe, QString(), nullptr);
+        UpdateFromRemainingState(Prisgruppe, QString(), nullptr);
     });
 }
 
@@ -170,7 +167,7 @@ void TPrisgruppeFacadeCO::sletKonteringVersion(TKonteringStateCO *Kontering, int
 {
     Guarded(&HandleObjectSaveError, Kontering, [&] {
         const int konto = Kontering->konto();
-        TakeAnswer(Kontering,
+        TakeRemainingAnswer(Kontering,
             Stub().sletKonteringVersion(
                 SystemNummer, KredsNummer, konto / 100, konto % 100, Kontering->formel(), PeriodeSlut()));
     });
@@ -179,7 +176,7 @@ void TPrisgruppeFacadeCO::sletKonteringVersion(TKonteringStateCO *Kontering, int
 void TPrisgruppeFacadeCO::sletPrisgruppeVersion(int KredsNummer, TPrisgruppeStateCO *Prisgruppe, int SystemNummer)
 {
     Guarded(&HandleObjectSaveError, Prisgruppe, [&] {
-        TakeAnswer(Prisgruppe,
+        TakeRemainingAnswer(Prisgruppe,
             Stub().sletPrisgruppeVersion(SystemNummer, KredsNummer, Prisgruppe->prisgruppeNummer(), PeriodeSlut()));
     });
 }
@@ -194,5 +191,5 @@ void TPrisgruppeFacadeCO::stopKontering(int Formel, int FraDato, TKonteringState
 void TPrisgruppeFacadeCO::stopPrisgruppe(TPrisgruppeStateCO *Prisgruppe)
 {
     Guarded(&HandleObjectSaveError, Prisgruppe,
-        [&] { TakeAnswer(Prisgruppe, Stub().stopPrisgruppe(Prisgruppe->GetState(), PeriodeSlut())); });
+        [&] { TakeRemainingAnswer(Prisgruppe, Stub().stopPrisgruppe(Prisgruppe->GetState(), PeriodeSlut())); });
 }
