@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QKeyEvent>
 
 #include "controls/Q27SystemInterface.h"
 
@@ -51,6 +52,21 @@ void TfrmQ27Dialog::setVisible(bool Visible)
     if (Visible && !FAdgangKontrolleret)
         KontrollerAdgang();
     TfrmQ27::setVisible(Visible);
+}
+
+void TfrmQ27Dialog::reject()
+{
+    done(Q27ModalResult::mrCancel);
+}
+
+void TfrmQ27Dialog::keyPressEvent(QKeyEvent *Event)
+{
+    if (Event->key() == Qt::Key_Escape && Event->modifiers() == Qt::NoModifier) {
+        Event->accept();
+        reject();
+        return;
+    }
+    TfrmQ27::keyPressEvent(Event);
 }
 
 void TfrmQ27Dialog::Loaded()

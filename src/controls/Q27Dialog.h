@@ -1,7 +1,8 @@
 #pragma once
 
 // The base of every modal dialog of the product: a product form with a fixed border, centred on the
-// screen, with the help action on F1, that refuses to open for a user without access to its class.
+// screen, with the help action on F1 and Escape as Cancel, that refuses to open for a user without
+// access to its class.
 
 #include <memory>
 #include <utility>
@@ -52,12 +53,17 @@ public:
     int exec() override;
     void open() override;
     void setVisible(bool Visible) override;
+    // Cancel: closes with mrCancel. A dialog whose cancel does more (a grid's cell edit thrown away, a
+    // row stored first) overrides it; one that gives Escape another meaning takes the key in FormKeyDown.
+    void reject() override;
 
     QActionGroup *acMain = nullptr;
     QAction *acHjaelp = nullptr;
 
 protected:
     void Loaded() override;
+    // Escape that no control used (an unchanged field, a grid that does not edit) is Cancel.
+    void keyPressEvent(QKeyEvent *Event) override;
     // Shows the help of the dialog through the system object.
     virtual void acHjaelpExecute();
 

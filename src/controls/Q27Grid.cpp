@@ -121,6 +121,10 @@ void TQ27Grid::Loaded()
     SetColor(QColor(0xFF, 0xFF, 0xFF));
     SetFixedColColor(QColor(0xFF, 0xFF, 0xFF));
     SetDefaultRowHeight(21);
+    // The columns are designed in the screens' font (TfrmQ27's, 11 pixels); the cells' font is larger.
+    QFont designFont = QApplication::font();
+    designFont.setPixelSize(11);
+    SetKOVDesignFont(designFont);
     QFont cellFont(QStringLiteral("Arial"));
     cellFont.setPixelSize(18);
     setFont(cellFont);
@@ -1081,12 +1085,13 @@ void TQ27Grid::resizeEvent(QResizeEvent *Event)
 void TQ27Grid::FyldBredden()
 {
     int kolonne = -1;
-    if (FFyldKolonne.isEmpty() || !FindColumnByProperty(FFyldKolonne, false, kolonne) || kolonne >= ColCount())
+    TObjectColumn *column = FFyldKolonne.isEmpty() ? nullptr : FindColumnByProperty(FFyldKolonne, false, kolonne);
+    if (!column || kolonne >= ColCount())
         return;
     int andre = 0;
     for (int i = 0; i < ColCount(); ++i)
         andre += (i == kolonne ? 0 : ColWidths(i)) + GridLineWidth();
-    SetColWidths(kolonne, qMax(FFyldMindste, viewport()->width() - andre));
+    SetColWidths(kolonne, qMax(LeastColumnWidth(column, FFyldMindste), viewport()->width() - andre));
 }
 
 void TQ27Grid::MouseDown(Qt::MouseButton Button, TShiftState Shift, int X, int Y)

@@ -188,7 +188,11 @@ void TfmErrorPanel::TilfoejFejllinier(const TKOVError *Error, int Type)
     if (TKOVSystemKlasse *system = SystemObject())
         system->GetErrorText(copy.get());
 
+    if (Vises(*copy))
+        return;
+
     // One line per carriage-return part; a line break written as CR LF counts once.
+    const int foerste = LinjeAntal();
     const QStringList parts = copy->Text().split(QLatin1Char('\r'));
     for (qsizetype i = 0; i < parts.size(); ++i) {
         QString line = parts.at(i);
@@ -196,8 +200,21 @@ void TfmErrorPanel::TilfoejFejllinier(const TKOVError *Error, int Type)
             line.remove(0, 1);
         TilfoejLinie(line, copy);
     }
+    // The newest error in view, its first line before its last.
+    listFejl->scrollToItem(listFejl->topLevelItem(LinjeAntal() - 1));
+    listFejl->scrollToItem(listFejl->topLevelItem(foerste));
     if (FBip)
         Beep();
+}
+
+bool TfmErrorPanel::Vises(const TKOVError &Error) const
+{
+    for (const auto &vist : FLinjeFejl) {
+        if (vist->Code() == Error.Code() && vist->PropertyName() == Error.PropertyName()
+            && vist->ErrObjectID() == Error.ErrObjectID() && vist->Text() == Error.Text())
+            return true;
+    }
+    return false;
 }
 
 void TfmErrorPanel::VisFejl(const TKOVError *Error, int Type, bool Ryd)
@@ -296,12 +313,13 @@ void TfmErrorPanel::RydAlt()
     RydFejl();
 }
 
-void TfmErrorPanel::FjernFejl(int Code)
+template<class TPredicate>
+void TfmErrorPanel::FjernLinier(TPredicate Fjern)
 {
     bool removed = false;
     int i = 0;
     while (i < LinjeAntal()) {
-        if (FLinjeFejl[std::size_t(i)]->Code() == Code) {
+        if (Fjern(*FLinjeFejl[std::size_t(i)])) {
             FjernLinie(i);
             FHarFejl = LinjeAntal() > 0;
             removed = true;
@@ -311,6 +329,18 @@ void TfmErrorPanel::FjernFejl(int Code)
     }
     if (removed)
         MeddelEjer();
+}
+
+void TfmErrorPanel::FjernFejl(int Code)
+{
+    FjernLinier([Code](const TKOVError &Error) { return Error.Code() == Code; });
+}
+
+void TfmErrorPanel::FjernFeltFejl(const QString &PropertyName)
+{
+    if (PropertyName.isEmpty())
+        return;
+    FjernLinier([&PropertyName](const TKOVError &Error) { return Error.PropertyName() == PropertyName; });
 }
 
 void TfmErrorPanel::FjernDubletter()

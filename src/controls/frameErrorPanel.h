@@ -2,9 +2,10 @@
 
 // The error panel: a frame that screens place along an edge to show errors, warnings and information
 // as lines of text instead of message boxes. Each error becomes one line per carriage-return part of
-// its text (every error of a multiple error in turn); kept errors survive clearing and are shown again
-// after it. The panel tells the outermost product form how many lines it shows (message 0x4C7 with
-// wParam 1241), so that the form can show or hide it.
+// its text (every error of a multiple error in turn), once: an error already shown (same code, field,
+// object and text) is not added again, and the newest error is scrolled into view. Kept errors survive
+// clearing and are shown again after it. The panel tells the outermost product form how many lines it
+// shows (message 0x4C7 with wParam 1241), so that the form can show or hide it.
 //
 // The panel keeps its own copy of every error it is given: the caller keeps, and frees, its own.
 // Lines share the copy they came from, which goes with its last line.
@@ -52,6 +53,8 @@ public:
     void RydAlt();
     // Removes every line whose error has Code.
     void FjernFejl(int Code);
+    // Removes every line whose error names the field PropertyName: the field was corrected.
+    void FjernFeltFejl(const QString &PropertyName);
     // Keeps the lines of the first error of each distinct text.
     void FjernDubletter();
     bool HarFejlkode(int Code) const;
@@ -90,6 +93,9 @@ private:
     void TilfoejFejllinier(const TKOVError *Error, int Type);
     void TilfoejFeltnavn(TKOVError *Error) const;
     void TilfoejLinie(const QString &Text, const std::shared_ptr<TKOVError> &Error);
+    bool Vises(const TKOVError &Error) const;
+    template<class TPredicate>
+    void FjernLinier(TPredicate Fjern);
     void FjernLinie(int Index);
     void TomListe();
 

@@ -15,6 +15,7 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QTimer>
+#include <QWindow>
 
 #include "kovtools/GridBase.h"
 
@@ -935,6 +936,12 @@ void TCustomIncCombo::ShowDropDown(TDropDownState)
         ? origin.x()
         : rightAligned;
     dd->move(x, y);
+    // The list is a window of its own: tied to the combo's window, a modal dialog holding the combo
+    // does not block the clicks on it.
+    if (QWindow *owner = window()->windowHandle()) {
+        dd->winId();
+        dd->windowHandle()->setTransientParent(owner);
+    }
     dd->show();
     WatchApplication(true);
     if (!hasFocus())

@@ -16,6 +16,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -128,6 +129,9 @@ public:
     void SetKOVSortCollection(const TSortCollection *Value);
     const QFont &KOVTitleFont() const { return FKOVTitleFont; }
     void SetKOVTitleFont(const QFont &Value) { FKOVTitleFont = Value; }
+    // The font the text columns' widths were designed in; with one set, a text column is never narrower
+    // than its designed width measured in the grid's own font. None by default.
+    void SetKOVDesignFont(const QFont &Value);
     bool KOVTitleSort() const { return FKOVTitleSort; }
     void SetKOVTitleSort(bool Value) { FKOVTitleSort = Value; }
     TVisitStrategy KOVVisitStrategy() const { return FKOVVisitStrategy; }
@@ -212,6 +216,9 @@ public:
     void FillTitleCells(bool SetWidths);
     // Widens the columns that are narrower than their format needs in the grid's font.
     void WidenColumnsToFormat();
+    // The least width of Column in the grid's font: the width Designed (its ColWidth unless given),
+    // widened to its format or, for a text, to that width in the grid's font.
+    int LeastColumnWidth(TObjectColumn *Column, int Designed = -1) const;
     void StoreColumnWidths();
     void SaveColumnOrder();
     TObjectColumn *GetColumnByGridCol(int GridCol) const;
@@ -475,6 +482,7 @@ private:
     bool FKOVPartialLoad = false;
     std::unique_ptr<TSortCollection> FKOVSortCollection;
     QFont FKOVTitleFont;
+    std::optional<QFont> FKOVDesignFont;
     bool FKOVTitleSort = true;
     TVisitStrategy FKOVVisitStrategy = vs_All;
 

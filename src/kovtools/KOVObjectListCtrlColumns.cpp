@@ -502,7 +502,7 @@ void TKOVObjectListCtrl::FillTitleCells(bool SetWidths)
         if (FTwoTitleRows)
             SetCells(col, 1, translate(column->SubCaptionText.isEmpty() ? column->SubCaption : column->SubCaptionText));
         if (SetWidths)
-            SetColWidths(col, std::max(column->ColWidth, column->FormatWidth(font())));
+            SetColWidths(col, LeastColumnWidth(column));
     }
 }
 
@@ -510,8 +510,38 @@ void TKOVObjectListCtrl::WidenColumnsToFormat()
 {
     for (int col = 0; col < ColCount(); ++col) {
         if (TObjectColumn *column = GetColumnByGridCol(col))
-            SetColWidths(col, std::max(ColWidths(col), column->FormatWidth(font())));
+            SetColWidths(col, std::max(ColWidths(col), LeastColumnWidth(column)));
     }
+}
+
+void TKOVObjectListCtrl::SetKOVDesignFont(const QFont &Value)
+{
+    FKOVDesignFont = Value;
+    if (FKOVColumns->Count() > 0)
+        WidenColumnsToFormat();
+}
+
+int TKOVObjectListCtrl::LeastColumnWidth(TObjectColumn *Column, int Designed) const
+{
+    if (Designed < 0)
+        Designed = Column->ColWidth;
+    int least = std::max(Designed, Column->FormatWidth(font()));
+    const bool tekst = Column->ColType == tyString || Column->ColType == tyMemo || Column->ColType == tyRelation;
+    if (!tekst || !FKOVDesignFont)
+        return least;
+    // A text that filled the designed width in the design font, in the grid's font: scaled by the
+    // widest ratio of small letters, capitals and digits, so that any of them fit.
+    static const QString samples[] = {QString::fromUtf8("abcdefghijklmnopqrstuvwxyzæøå"),
+        QString::fromUtf8("ABCDEFGHIJKLMNOPQRSTUVWXYZÆØÅ"), QStringLiteral("0123456789")};
+    const QFontMetrics design(*FKOVDesignFont);
+    const QFontMetrics own(font());
+    for (const QString &sample : samples) {
+        const qint64 designed = design.horizontalAdvance(sample);
+        const qint64 widened = own.horizontalAdvance(sample);
+        if (designed > 0 && widened > designed)
+            least = std::max(least, int((qint64(Designed) * widened + designed - 1) / designed));
+    }
+    return least;
 }
 
 void TKOVObjectListCtrl::StoreColumnWidths()

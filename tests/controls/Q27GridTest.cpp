@@ -502,9 +502,11 @@ TEST_F(Q27GridTest, TheFillColumnFillsTheGridsWidth)
     QCoreApplication::processEvents();
     EXPECT_EQ(brugt(), FGrid->viewport()->width());
 
+    // Narrower than the others leave room for, the text keeps its designed 90 in the grid's font.
     FWindow->resize(150, 300);
     QCoreApplication::processEvents();
-    EXPECT_EQ(FGrid->ColWidths(1), 90);
+    EXPECT_EQ(FGrid->ColWidths(1), FGrid->LeastColumnWidth(FGrid->GetColumnByGridCol(1), 90));
+    EXPECT_GT(FGrid->ColWidths(1), 90);
 }
 
 TEST_F(Q27GridTest, AReversedGridTabsDownTheColumnAndThenToTheTopOfTheNext)
@@ -764,7 +766,8 @@ const TFormatCase KFormater[] = {
 };
 
 // Columns designed too narrow for the grid's font widen so that the widest value of their format
-// fits whole, margins included; a wider design width, and a free text, keep their width.
+// fits whole, margins included; a wider design width keeps its width, and a free text widens to its
+// designed width in the grid's larger font.
 TEST(Q27GridColumnWidths, EveryValueOfTheFormatFitsWholeAndWiderDesignWidthsStay)
 {
     TQ27TestSystemScope scope;
@@ -807,7 +810,7 @@ TEST(Q27GridColumnWidths, EveryValueOfTheFormatFitsWholeAndWiderDesignWidthsStay
             << KFormater[i].Navn << ": " << bredeste.toStdString();
     }
     EXPECT_EQ(grid->ColWidths(bred), 300);
-    EXPECT_EQ(grid->ColWidths(tekst), 20);
+    EXPECT_GT(grid->ColWidths(tekst), 20);
 
     // A larger font widens the date column again.
     QFont stor = grid->font();
@@ -816,6 +819,51 @@ TEST(Q27GridColumnWidths, EveryValueOfTheFormatFitsWholeAndWiderDesignWidthsStay
     EXPECT_GE(
         grid->ColWidths(1), QFontMetrics(stor).horizontalAdvance(QStringLiteral("31-12-2026")) + 2 * KOVCellMargin);
     delete grid;
+}
+
+// A text that fills a text column's designed width in the screens' font fits whole in the grid's larger
+// font, as the account texts of the chart of accounts must; without a design font the width stays.
+TEST(Q27GridColumnWidths, ATextThatFillsTheDesignedWidthInTheScreensFontFitsInTheGrid)
+{
+    TQ27TestSystemScope scope;
+    QWidget vindue;
+    auto *layout = new QVBoxLayout(&vindue);
+    auto *grid = new TQ27Grid(&vindue);
+    layout->addWidget(grid);
+    const int bredder[] = {285, 120, 40};
+    for (const int bredde : bredder) {
+        TObjectColumn *kolonne = grid->KOVColumns()->Add();
+        kolonne->ColName = QStringLiteral("Tekst");
+        kolonne->PropertyName = QStringLiteral("T%1").arg(bredde);
+        kolonne->ColType = tyString;
+        kolonne->ColWidth = bredde;
+    }
+    grid->Loaded();
+    vindue.resize(1200, 300);
+    vindue.show();
+    QCoreApplication::processEvents();
+
+    QFont skaerm = QApplication::font();
+    skaerm.setPixelSize(11);
+    const QFontMetrics iSkaerm(skaerm);
+    const QFontMetrics iGrid(grid->font());
+    ASSERT_GT(iGrid.horizontalAdvance(QStringLiteral("konto")), iSkaerm.horizontalAdvance(QStringLiteral("konto")));
+    const QString saetning
+        = QString::fromUtf8("Efterbetaling bogføres på samme konto, Salg af korn til grovvareselskab");
+    for (int i = 0; i < int(std::size(bredder)); ++i) {
+        QString tekst = saetning;
+        while (iSkaerm.horizontalAdvance(tekst) + 2 * KOVCellMargin > bredder[i])
+            tekst.chop(1);
+        EXPECT_GE(grid->ColWidths(i), iGrid.horizontalAdvance(tekst) + 2 * KOVCellMargin)
+            << bredder[i] << ": " << tekst.toStdString();
+    }
+    delete grid;
+
+    TKOVObjectListCtrl uden;
+    TObjectColumn *kolonne = uden.KOVColumns()->Add();
+    kolonne->ColType = tyString;
+    kolonne->ColWidth = 40;
+    EXPECT_EQ(uden.LeastColumnWidth(kolonne), 40);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -184,6 +185,76 @@ TEST(ErrorPanelLayout, KeepsTwoLinesAtTheFootOfAScreen)
             }
         }
     }
+}
+
+TEST(ErrorPanelLayout, TheNewestErrorIsInView)
+{
+    TQ27TestSystemScope scope;
+    QWidget screen;
+    auto *layout = new QVBoxLayout(&screen);
+    layout->addWidget(new QTreeWidget(&screen));
+    auto *panel = new TCountingPanel(&screen);
+    layout->addWidget(panel);
+    screen.resize(400, 300);
+    screen.show();
+    QCoreApplication::processEvents();
+    // The last one has three lines: its first is shown.
+    const char *const tekster[] = {"En", "To", "Tre", "Fire", "Fem\rFem b\rFem c"};
+    for (int i = 0; i < int(std::size(tekster)); ++i) {
+        auto error = Fejl(i + 1, QString::fromLatin1(tekster[i]));
+        const int foerste = panel->LinjeAntal();
+        panel->VisFejl(error.get(), TfmErrorPanel::tyFejl, false);
+        QCoreApplication::processEvents();
+        const QRect view = panel->listFejl->viewport()->rect();
+        EXPECT_TRUE(view.contains(panel->listFejl->visualItemRect(panel->listFejl->topLevelItem(foerste))))
+            << tekster[i];
+    }
+}
+
+TEST_F(ErrorPanel, AnErrorAlreadyShownIsNotAddedAgain)
+{
+    const auto felt = [](int Code, const char *Felt, const char *Tekst) {
+        auto error = Fejl(Code, QString::fromLatin1(Tekst));
+        error->SetPropertyName(QString::fromLatin1(Felt));
+        return error;
+    };
+    const struct
+    {
+        const char *Hvad;
+        int Code;
+        const char *Felt;
+        const char *Tekst;
+        int Linier;
+    } tilfaelde[] = {
+        {"the same again", 1, "cpr", "Ugyldig", 1},
+        {"another text", 1, "cpr", "Ugyldig dato", 2},
+        {"another field", 1, "navn", "Ugyldig", 2},
+        {"another code", 2, "cpr", "Ugyldig", 2},
+    };
+    for (const auto &t : tilfaelde) {
+        SCOPED_TRACE(t.Hvad);
+        FPanel->RydFejl();
+        auto foerste = felt(1, "cpr", "Ugyldig");
+        auto anden = felt(t.Code, t.Felt, t.Tekst);
+        FPanel->VisFejl(foerste.get(), TfmErrorPanel::tyFejl, false);
+        FPanel->VisFejl(anden.get(), TfmErrorPanel::tyFejl, false);
+        EXPECT_EQ(FPanel->LinjeAntal(), t.Linier);
+    }
+}
+
+TEST_F(ErrorPanel, FjernFeltFejlRemovesTheLinesOfThatFieldOnly)
+{
+    auto a = Fejl(1, QStringLiteral("a1\ra2"));
+    a->SetPropertyName(QStringLiteral("cpr"));
+    auto b = Fejl(2, QStringLiteral("b"));
+    b->SetPropertyName(QStringLiteral("navn"));
+    auto c = Fejl(3, QStringLiteral("c"));
+    for (auto *e : {a.get(), b.get(), c.get()})
+        FPanel->VisFejl(e, TfmErrorPanel::tyFejl, false);
+    FPanel->FjernFeltFejl(QStringLiteral("cpr"));
+    EXPECT_EQ(Lines(), (QStringList{QStringLiteral("b"), QStringLiteral("c")}));
+    FPanel->FjernFeltFejl(QString());
+    EXPECT_EQ(Lines(), (QStringList{QStringLiteral("b"), QStringLiteral("c")})) << "no field names no line";
 }
 
 TEST_F(ErrorPanel, ACarriageReturnSplitsTheTextIntoLinesThatShareTheError)

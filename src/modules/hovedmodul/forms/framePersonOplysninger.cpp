@@ -196,8 +196,10 @@ void TfmPersonOplysninger::ForladCprFelt(TQ27ObjectEdit *Felt)
         delete Felt->UpdateProperty();
     if (edPersonnummerEjer->text() == FHusketEjer && edPersonnummerAagtefaalle->text() == FHusketAegtefaelle) {
         FCprFejl = false;
-        if (FFejlpanel)
-            FFejlpanel->FjernFejl(UgyldigtCprNr);
+        for (const TQ27ObjectEdit *felt : {edPersonnummerEjer, edPersonnummerAagtefaalle}) {
+            if (FFejlpanel)
+                FFejlpanel->FjernFeltFejl(felt->KOVObjectProperty());
+        }
     }
     // An accepted number replaces the refused one: its refusal no longer holds the save back.
     if (Felt->text() != Husket(Felt) && KontrollerCprNr(Felt)) {
@@ -209,8 +211,9 @@ void TfmPersonOplysninger::ForladCprFelt(TQ27ObjectEdit *Felt)
 bool TfmPersonOplysninger::KontrollerCprNr(TQ27ObjectEdit *Felt)
 {
     const QScopedValueRollback kontrollerer(FKontrollerer, true);
+    // The field's earlier refusals go: the check below gives the number's own, once.
     if (FFejlpanel)
-        FFejlpanel->FjernFejl(UgyldigtCprNr);
+        FFejlpanel->FjernFeltFejl(Felt->KOVObjectProperty());
     TStamdataCprNumreStateCO *numre = CprNumre();
     const QString tekst = Felt->text();
     if (!numre || tekst.isEmpty() || !esPersonoplysninger->IsPropertyChanged(numre, Felt->KOVObjectProperty()))

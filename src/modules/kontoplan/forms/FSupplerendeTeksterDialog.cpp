@@ -124,6 +124,9 @@ void TdlgSupplerendeTekster::SetKonto(TKontoStateCO *Konto)
 {
     FKonto = Konto;
     pocKonto->SetObject(Konto);
+    // The account is only shown: binding enabled its fields, and the lines are what the dialog edits.
+    edKontonr->setEnabled(false);
+    edtekstKontoplan->setEnabled(false);
     const TSupplerendeTeksterStateCO *tekst = Konto ? Konto->supplerendeTekst() : nullptr;
     FLinier = tekst ? tekst->linier() : QStringList();
     while (FLinier.size() < AntalLinier)

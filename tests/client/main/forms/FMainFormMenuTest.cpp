@@ -2,6 +2,7 @@
 #include <QMenu>
 
 #include "FMainFormTestFixture.h"
+#include "common/Mnemonikker.h"
 
 // A screen opened modally: it records that it was shown and answers at once.
 class TfrmMenuTestDialog : public TfrmQ27
@@ -430,6 +431,13 @@ TEST_F(FMainFormMenuTest, OpeningAMenuOnlyDisablesAndTheMainMenuFirstAppliesTheR
     budget->close();
     Form()->UpdateControlStates();
     EXPECT_TRUE(Punkt("mniBudgetKontrol")->isEnabled());
+}
+
+TEST_F(FMainFormMenuTest, NoTwoItemsOfAMenuShareAMnemonic)
+{
+    // The district consultant sees the most items.
+    Saet(10, 0xFFFF, true, Fuld);
+    EXPECT_EQ(DelteMnemonikker(Form()->mainMenu).join(QLatin1Char('\n')).toStdString(), "");
 }
 
 TEST_F(FMainFormMenuTest, HandlersOpenTheirScreensWithTheirSettings)

@@ -376,9 +376,11 @@ TEST_F(FOpgavevalgTest, TheWindowTakesAltSOnlyWithStartAndCtrlPageKeysOnlyForALo
     EXPECT_TRUE(Tast(form, Qt::Key_D, Qt::AltModifier));
     EXPECT_TRUE(form->edFradato->hasFocus());
 
-    std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), 1501054, QStringLiteral("Linje")));
     for (int linjer = 1; linjer <= 4; ++linjer) {
         SCOPED_TRACE(linjer);
+        // Errors of their own: the panel shows an error once.
+        const std::unique_ptr<TKOVError> fejl(
+            TKOVError::CreateCode(QString(), 1501054, QStringLiteral("Linje %1").arg(linjer)));
         form->fmErrorPanel->VisFejl(fejl.get(), TfmErrorPanel::tyFejl, linjer == 1);
         ASSERT_EQ(form->fmErrorPanel->LinjeAntal(), linjer);
         EXPECT_EQ(Tast(form, Qt::Key_PageDown, Qt::ControlModifier), linjer > 3);

@@ -2,7 +2,8 @@
 // with 60 % and Nordgård (3002) with 40 % from the start of the current year: the share mode changes only
 // with a number of shares above 0; shares that add up to more than 100 % are refused, and "L&uk" then
 // stays open with the refusal instead of losing the participant; participants are added and deleted; a
-// period is copied and deleted, and a property without a composition gets one through "N&yt I/S".
+// period is copied and deleted, and a property without a composition gets one through "N&yt I/S"; in the
+// modal dialog a click on a property of the drop-down reads that property.
 
 #include <memory>
 
@@ -19,6 +20,7 @@
 #include "controls/Q27Grid.h"
 #include "controls/Q27NumEdit.h"
 #include "controls/frameErrorPanel.h"
+#include "kovtools/IncBase.h"
 #include "kovtools/KOVCustomEdit.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVEditSession.h"
@@ -60,12 +62,14 @@ protected:
         FSystem->SetopgaveValgTildato(DemoDato(0, 1231));
     }
 
-    // Opens the dialog on the property of that number (0: none selected).
-    std::unique_ptr<TfrmISSammensaetning> Aabn(int Ejendom)
+    // Opens the dialog on the property of that number (0: none selected); Modal as the menu opens it.
+    std::unique_ptr<TfrmISSammensaetning> Aabn(int Ejendom, bool Modal = false)
     {
         FSystem->SetaktueltMedlem(
             Ejendom ? FSystem->stamoplysningerFacade()->hentStamoplysninger(kKreds, Ejendom, false) : nullptr);
         auto dialog = std::make_unique<TfrmISSammensaetning>(nullptr);
+        if (Modal)
+            dialog->setWindowModality(Qt::ApplicationModal);
         dialog->show();
         QApplication::setActiveWindow(dialog.get());
         Vent();
@@ -358,6 +362,25 @@ TEST_F(FISSammensaetningTest, WithoutAPropertyOnlyTheComboWorks)
     EXPECT_EQ(Fejlkode(dialog.get()), 1101001);
     EXPECT_EQ(Deltagere(dialog.get()), 0);
     EXPECT_FALSE(dialog->btnKopiPeriode->isEnabled());
+}
+
+TEST_F(FISSammensaetningTest, AClickOnAPropertyInTheDropDownOfTheModalDialogReadsIt)
+{
+    auto dialog = Aabn(0, true);
+    TQ27ComboBox *combo = dialog->cbEjendomsNr;
+    const int emne = int(combo->Items()->List().indexOf(QString::fromUtf8("3000;Sønder og Nord I/S")));
+    ASSERT_GE(emne, 0);
+    QTest::mouseClick(combo, Qt::LeftButton, {}, combo->ButtonRect().center());
+    ASSERT_TRUE(combo->DroppedDown());
+    TIncDropDown *liste = combo->GetDropDownControl();
+    const QRect celle = liste->CellRect(0, liste->FixedRows() + emne);
+    ASSERT_FALSE(celle.isEmpty());
+    // Through the window system, where a modal dialog blocks the windows outside it.
+    QTest::mouseClick(liste->windowHandle(), Qt::LeftButton, {}, celle.center());
+    Vent();
+    EXPECT_FALSE(combo->DroppedDown());
+    EXPECT_EQ(combo->text(), QStringLiteral("3000"));
+    EXPECT_EQ(Deltagere(dialog.get()), 2);
 }
 
 // From the main window's menu, as the consultant with Østergård chosen: a property without a composition.

@@ -71,7 +71,7 @@ protected:
         return qobject_cast<TfrmUpdateJobHistoryTable *>(FHovedvindue->AktueltModul());
     }
 
-    // "&Update JobHistory" of the main window; waits for the first search's runs.
+    // "Update &JobHistory" of the main window; waits for the first search's runs.
     TfrmUpdateJobHistoryTable *Aabn()
     {
         QAction *punkt = FHovedvindue->findChild<QAction *>(QStringLiteral("mniJobHistory"));

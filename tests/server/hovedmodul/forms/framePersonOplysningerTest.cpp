@@ -1,7 +1,8 @@
 // The personal-information page against the stand-in: a CPR number is checked when its edit is left
 // (ten digits 1502050, a birth date 1502060 or 1502061, the check digit by question 1502054); a refusal
 // stays pending and fails the save until the number is put back; a save without the owner's number shows
-// the server's 1502002 and answers false; the century of a birth year follows the serial number.
+// the server's 1502002 and answers false; the century of a birth year follows the serial number. A number
+// typed again takes its field's earlier refusals away, and leaving a refused edit again adds none.
 
 #include <QTest>
 
@@ -75,6 +76,44 @@ TEST_F(FramePersonOplysningerTest, ARefusedNumberStaysPendingUntilItIsPutBack)
         EXPECT_FALSE(Fejlkoder().contains(TfmPersonOplysninger::UgyldigtCprNr));
     }
     EXPECT_TRUE(FSpurgt.isEmpty());
+}
+
+TEST_F(FramePersonOplysningerTest, ACorrectedNumbersRefusalsGoAndLeavingAgainAddsNone)
+{
+    TfmPersonOplysninger *side = Aabn();
+    const struct
+    {
+        const char *Hvad;
+        bool Ejer;
+        const char *Cpr;
+        const char *AndenFejl; // refused again, for another reason or another day
+        int Fejl;
+        int AndenKode;
+    } tilfaelde[] = {
+        {"the owner's day 32, then 33", true, "3203621009", "3303621009", TfmPersonOplysninger::UgyldigFoedselsdatoEjer,
+            TfmPersonOplysninger::UgyldigFoedselsdatoEjer},
+        {"the spouse's day 32, then nine digits", false, "3207702005", "020770200",
+            TfmPersonOplysninger::UgyldigFoedselsdatoAegtefaelle, TfmPersonOplysninger::UgyldigtCprNr},
+    };
+    for (const auto &t : tilfaelde) {
+        SCOPED_TRACE(t.Hvad);
+        TQ27ObjectEdit *felt = t.Ejer ? side->edPersonnummerEjer : side->edPersonnummerAagtefaalle;
+        TQ27ObjectEdit *anden = t.Ejer ? side->edPersonnummerAagtefaalle : side->edPersonnummerEjer;
+        const QString gemt = felt->text();
+        Panel()->RydFejl();
+        Skriv(felt, QString::fromLatin1(t.Cpr), anden);
+        EXPECT_EQ(Fejlkoder(), QList<int>{t.Fejl});
+        // Back into the refused edit and out again.
+        QTest::qWait(20);
+        anden->setFocus();
+        QTest::qWait(20);
+        EXPECT_EQ(Fejlkoder(), QList<int>{t.Fejl});
+        Skriv(felt, QString::fromLatin1(t.AndenFejl), anden);
+        EXPECT_EQ(Fejlkoder(), QList<int>{t.AndenKode});
+        Skriv(felt, gemt, anden);
+        EXPECT_EQ(Fejlkoder(), QList<int>());
+        EXPECT_FALSE(side->HarCprFejl());
+    }
 }
 
 TEST_F(FramePersonOplysningerTest, ABadCheckDigitIsAcceptedOnlyWhenTheUserSaysYes)

@@ -2,7 +2,8 @@
 // 1010 05: three lines with a blank one between are saved as two, in order, and the frame's rows of the
 // account go, and emptying every line leaves none; opening and closing without typing leaves the
 // account's lines as they were; a refused save gives the account back its lines and level and leaves the
-// frame's rows; without the update right the lines are shown but cannot be changed.
+// frame's rows; without the update right the lines are shown but cannot be changed. The account's own
+// fields cannot be typed into: a line typed as the dialog opens is saved by "OK".
 
 #include <functional>
 #include <memory>
@@ -12,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "controls/Q27GridKolonner.h"
+#include "controls/Q27ObjectControls.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVObjectController.h"
 #include "modules/kontoplan/businessclasses/KontoStateCO.h"
@@ -160,6 +162,28 @@ TEST_F(FSupplerendeTeksterDialogTest, ThreeLinesWithTheMiddleOneBlankAreSavedAsT
         Q27ModalResult::mrOk);
     EXPECT_EQ(Linier(), QStringList());
     EXPECT_EQ(FFrameGrid->GetObjectList()->Count(), 1) << "only the account's own row stays";
+}
+
+TEST_F(FSupplerendeTeksterDialogTest, TheAccountCannotBeTypedIntoAndALineTypedAtOnceIsSavedByOk)
+{
+    const QString tekst = QStringLiteral("Skrevet straks");
+    EXPECT_EQ(Rediger([&tekst](TdlgSupplerendeTekster *Dialog) {
+        EXPECT_FALSE(Dialog->edKontonr->isEnabled());
+        EXPECT_FALSE(Dialog->edtekstKontoplan->isEnabled());
+        // Typed as the dialog opens, into the first line, and OK clicked without leaving the cell.
+        QApplication::setActiveWindow(Dialog);
+        QCoreApplication::processEvents();
+        TQ27Grid *grid = Dialog->grSupplerendeTekster;
+        QWidget *fokus = Dialog->focusWidget();
+        ASSERT_TRUE(fokus && (fokus == grid || fokus == grid->Editor()))
+            << (fokus ? fokus->metaObject()->className() : "no focus");
+        QTest::keyClicks(fokus, tekst);
+        QTest::mouseClick(Dialog->pbLuk, Qt::LeftButton);
+        EXPECT_FALSE(Dialog->isVisible()) << PanelTekst(Dialog->fmErrorPanel).toStdString();
+    }),
+        Q27ModalResult::mrOk);
+    EXPECT_EQ(Linier(), QStringList{tekst});
+    EXPECT_TRUE(Gemt({tekst}));
 }
 
 TEST_F(FSupplerendeTeksterDialogTest, ClosingWithoutTypingLeavesTheAccountsLinesAsTheyWere)
