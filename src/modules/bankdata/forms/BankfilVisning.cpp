@@ -27,7 +27,8 @@ constexpr int kDatoBredde = 72;
 constexpr int kKontoBredde = 66;
 const QColor kFejlFarve(255, 0, 0);
 
-// Replaces the grid's columns by those Fyld adds; the grid is emptied first.
+// Replaces the grid's columns by those Fyld adds; the grid is emptied first. Their widths are measured
+// in the grid's own font, so none is scaled up as a width designed in the screens' font would be.
 void ErstatKolonner(TQ27Grid *Grid, const std::function<void(TObjectListColumns *)> &Fyld)
 {
     Grid->ClearList();
@@ -35,6 +36,8 @@ void ErstatKolonner(TQ27Grid *Grid, const std::function<void(TObjectListColumns 
     if (Fyld)
         Fyld(Grid->KOVColumns());
     Grid->Loaded();
+    Grid->SetKOVDesignFont(Grid->font());
+    Grid->FillTitleCells(true);
 }
 
 int TekstBredde(const QFont &Font, const QString &Tekst)
