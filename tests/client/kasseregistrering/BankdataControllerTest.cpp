@@ -49,18 +49,6 @@ QStringList Felter(const TKOVObjectList *Linjer, int Index)
     return static_cast<TBankdataImportLinieCO *>(Linjer->Objects(Index))->Felter();
 }
 
-QByteArray Utf16(const QString &Tekst, bool LittleEndian)
-{
-    QByteArray ud = LittleEndian ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
-    for (const QChar c : Tekst) {
-        const char hoej = char(c.unicode() >> 8);
-        const char lav = char(c.unicode() & 0xFF);
-        ud.append(LittleEndian ? lav : hoej);
-        ud.append(LittleEndian ? hoej : lav);
-    }
-    return ud;
-}
-
 const QString Eksempel
     = QString::fromUtf8("Dato;Tekst;Beløb\r\n02-01-2024;Husleje;-4.500,00\r\n03-01-2024;Mælk;1.250,5\r\n");
 

@@ -56,4 +56,17 @@ inline statecotests::TNew<TImportFilterStateCO> EksempelFilter()
     return filter;
 }
 
+// Tekst in UTF-16 with its byte-order mark, little- or big-endian.
+inline QByteArray Utf16(const QString &Tekst, bool LittleEndian)
+{
+    QByteArray ud = LittleEndian ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+    for (const QChar c : Tekst) {
+        const char hoej = char(c.unicode() >> 8);
+        const char lav = char(c.unicode() & 0xFF);
+        ud.append(LittleEndian ? lav : hoej);
+        ud.append(LittleEndian ? hoej : lav);
+    }
+    return ud;
+}
+
 } // namespace bankdatatests

@@ -87,18 +87,6 @@ TEST(ImportTekstfil, SplitsLinesAtCrOrLfOrCrLf)
 
 namespace {
 
-QByteArray Utf16(const QString &Tekst, bool LittleEndian)
-{
-    QByteArray ud = LittleEndian ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
-    for (const QChar c : Tekst) {
-        const char hoej = char(c.unicode() >> 8);
-        const char lav = char(c.unicode() & 0xFF);
-        ud.append(LittleEndian ? lav : hoej);
-        ud.append(LittleEndian ? hoej : lav);
-    }
-    return ud;
-}
-
 // The lines or the refusal of a read.
 struct TLaesning
 {
