@@ -84,14 +84,7 @@ struct TRight
     // answer carries them; the dispatcher lets the call through to it.
     bool InAnswer = false;
 
-    constexpr TRight Refusing(TRefusal Other) const { return With(&TRight::Refusal, Other); }
-    constexpr TRight For(unsigned Who) const { return With(&TRight::Groups, Who); }
-    constexpr TRight AnywhereFor(unsigned Who) const { return With(&TRight::Anywhere, Who); }
-    constexpr TRight InOwnDistrictFor(unsigned Who) const { return With(&TRight::InOwnDistrict, Who); }
-    constexpr TRight RefusedInAnswer() const { return With(&TRight::InAnswer, true); }
-
-private:
-    // This right with one member changed.
+    // This right with one member changed (defined before its users, which constant evaluation needs).
     template<class T>
     constexpr TRight With(T TRight::*Member, T Value) const
     {
@@ -99,6 +92,11 @@ private:
         right.*Member = Value;
         return right;
     }
+    constexpr TRight Refusing(TRefusal Other) const { return With(&TRight::Refusal, Other); }
+    constexpr TRight For(unsigned Who) const { return With(&TRight::Groups, Who); }
+    constexpr TRight AnywhereFor(unsigned Who) const { return With(&TRight::Anywhere, Who); }
+    constexpr TRight InOwnDistrictFor(unsigned Who) const { return With(&TRight::InOwnDistrict, Who); }
+    constexpr TRight RefusedInAnswer() const { return With(&TRight::InAnswer, true); }
 };
 
 // The usual rights.
