@@ -173,7 +173,8 @@ TEST_F(IndlaesDataTest, AFileWhoseTransferRunsOutOfTimeIsPostedOnceWhateverTheUs
     // refused by name.
     FBeskeder.clear();
     svar(KOVMessageBox::IDNO);
-    FSystem->SetJsonTimeout(1000);
+    // Well below what the optimised stand-in takes for the file, well above its other calls.
+    FSystem->SetJsonTimeout(300);
     StartKasse(form, kKassefilter, sti);
     ASSERT_EQ(FBeskeder.size(), 1);
     EXPECT_TRUE(FBeskeder.front().contains(QStringLiteral("svarede ikke inden for 1 sekunder")))
@@ -190,7 +191,7 @@ TEST_F(IndlaesDataTest, AFileWhoseTransferRunsOutOfTimeIsPostedOnceWhateverTheUs
     Execute("DELETE FROM bankdata_overfoersel");
     FBeskeder.clear();
     svar(KOVMessageBox::IDYES);
-    FSystem->SetJsonTimeout(1000);
+    FSystem->SetJsonTimeout(300);
     StartKasse(form, kKassefilter, sti);
     ASSERT_TRUE(QTest::qWaitFor([this] { return Opgavevalg(); }, 60000));
     EXPECT_EQ(FBeskeder.size(), 1);
