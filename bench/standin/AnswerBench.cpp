@@ -4,11 +4,8 @@
 // of the wire that the client's requests use.
 
 #include <memory>
-#include <optional>
 #include <stdexcept>
 #include <string>
-
-#include <QTemporaryDir>
 
 #include <boost/json/object.hpp>
 
@@ -16,58 +13,22 @@
 
 #include <sqlite3.h>
 
-#include "DemoData.h"
-#include "StandinContext.h"
+#include "DemoStandin.h"
 #include "StandinDatabase.h"
 #include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_s.h"
 #include "interfaces/runtime/JsonWriter.h"
 #include "interfaces/runtime/WireCodec.h"
 #include "modules/Kasseregistrering.h"
-#include "modules/StandinModules.h"
-#include "platform/WireCipher.h"
 
 namespace {
 
 constexpr int kPostings = 100000;
 constexpr int kPage = 85;
 
-// A database with the demo data and kPostings generated postings of property 10001, the handlers of every
-// module, and a session of the consultant.
-class TServer
+// The demo data and kPostings generated postings of property 10001.
+TDemoStandin &Server()
 {
-public:
-    TServer()
-    {
-        if (!FFolder.isValid())
-            throw std::runtime_error("no temporary folder");
-        FDb.emplace(FFolder.filePath(QStringLiteral("standin.db")));
-        for (const TStandinModule *module : StandinModules()) {
-            if (module->CreateSchema)
-                FDb->Transaction([module](sqlite3 *Db) { module->CreateSchema(Db); });
-        }
-        FContext = std::make_unique<TStandinContext>(*FDb, FCipher, QByteArray(), 10, 10);
-        LoadDemoData(*FDb, QStringLiteral("Q27SERVICE"));
-        FDb->Transaction([](sqlite3 *Db) { GenererPosteringerForEjendom(Db, 10001, kPostings); });
-        for (const TStandinModule *module : StandinModules())
-            module->RegisterHandlers(FContext->Dispatcher);
-        FSession = FContext->Sessions.LogOn(
-            {}, TSessionUser{QStringLiteral("DEMO"), QStringLiteral("Demo Konsulent"), 10, 4, false}, {});
-    }
-
-    TStandinContext &Context() { return *FContext; }
-    const std::string &Session() const { return FSession; }
-
-private:
-    QTemporaryDir FFolder;
-    std::optional<TStandinDatabase> FDb;
-    TWireCipher FCipher{QByteArray(32, 'k'), QByteArray(16, 'i')};
-    std::unique_ptr<TStandinContext> FContext;
-    std::string FSession;
-};
-
-TServer &Server()
-{
-    static TServer server;
+    static TDemoStandin server([](sqlite3 *Db) { GenererPosteringerForEjendom(Db, 10001, kPostings); });
     return server;
 }
 
@@ -110,7 +71,7 @@ public:
     TPage()
         : FArgs(ListPosteringer())
     {
-        TServer &server = Server();
+        TDemoStandin &server = Server();
         TCallArgs first(ListPosteringer());
         const auto call = [&](const boost::json::object &Request, TCallArgs &Args) {
             Wire::ReadArgs(Request, ListPosteringer(), Args.Pointers());
@@ -145,7 +106,7 @@ TPage &Page()
 
 void BM_PostingPageCall(benchmark::State &State)
 {
-    TServer &server = Server();
+    TDemoStandin &server = Server();
     const boost::json::object &request = Page().Request();
     for (auto _ : State) {
         TDispatcher::TResult result = server.Context().Dispatcher.Call(server.Context(), request, server.Session());

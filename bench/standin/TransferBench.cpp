@@ -3,9 +3,9 @@
 // transaction). Each round sends a file of its own and its postings are deleted again untimed.
 
 #include <memory>
-#include <optional>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 
 #include <QDate>
 #include <QTemporaryDir>
@@ -17,68 +17,34 @@
 #include <sqlite3.h>
 #include <zip.h>
 
-#include "DemoData.h"
-#include "StandinContext.h"
+#include "DemoStandin.h"
 #include "StandinDatabase.h"
 #include "interfaces/bankdata/dk_kov_q27_bankdata_s.h"
 #include "interfaces/runtime/WireCodec.h"
-#include "modules/StandinModules.h"
-#include "platform/WireCipher.h"
 
 namespace {
 
 constexpr int kOestergaard = 5001;
 constexpr int kFoersteBilag = 1000000;
 
-class TServer
+// The file's outside accounts 2000 (feed) and 6000 (bank) are Østergård's 2010-00 and 6010-00.
+void SeedRelationer(sqlite3 *Db)
 {
-public:
-    TServer()
-    {
-        if (!FFolder.isValid())
-            throw std::runtime_error("no temporary folder");
-        FDb.emplace(FFolder.filePath(QStringLiteral("standin.db")));
-        for (const TStandinModule *module : StandinModules()) {
-            if (module->CreateSchema)
-                FDb->Transaction([module](sqlite3 *Db) { module->CreateSchema(Db); });
-        }
-        FContext = std::make_unique<TStandinContext>(*FDb, FCipher, QByteArray(), 10, 10);
-        LoadDemoData(*FDb, QStringLiteral("Q27SERVICE"));
-        // The file's outside accounts 2000 (feed) and 6000 (bank) are Østergård's 2010-00 and 6010-00.
-        FDb->Transaction([](sqlite3 *Db) {
-            TSqlStatement relation(Db,
-                "INSERT INTO bankdata_kontorelation (system_nummer, ekstern_konto, ekstern_tekst, konto, sekvens, "
-                "ajour_dato, ajour_ini) VALUES (?1, ?2, 'Ekstern', ?3, 1, 20260101, 'DEMO')");
-            relation.Bind(1, kOestergaard).Bind(2, 2000).Bind(3, 201000).Run();
-            TSqlStatement(Db,
-                "INSERT INTO bankdata_kontorelation (system_nummer, ekstern_konto, ekstern_tekst, konto, sekvens, "
-                "ajour_dato, ajour_ini) VALUES (?1, ?2, 'Ekstern', ?3, 2, 20260101, 'DEMO')")
-                .Bind(1, kOestergaard)
-                .Bind(2, 6000)
-                .Bind(3, 601000)
-                .Run();
-        });
-        for (const TStandinModule *module : StandinModules())
-            module->RegisterHandlers(FContext->Dispatcher);
-        FSession = FContext->Sessions.LogOn(
-            {}, TSessionUser{QStringLiteral("DEMO"), QStringLiteral("Demo Konsulent"), 10, 4, false}, {});
+    for (const auto &[ekstern, konto, sekvens] : {std::tuple{2000, 201000, 1}, std::tuple{6000, 601000, 2}}) {
+        TSqlStatement(Db,
+            "INSERT INTO bankdata_kontorelation (system_nummer, ekstern_konto, ekstern_tekst, konto, sekvens, "
+            "ajour_dato, ajour_ini) VALUES (?1, ?2, 'Ekstern', ?3, ?4, 20260101, 'DEMO')")
+            .Bind(1, kOestergaard)
+            .Bind(2, ekstern)
+            .Bind(3, konto)
+            .Bind(4, sekvens)
+            .Run();
     }
+}
 
-    TStandinContext &Context() { return *FContext; }
-    TStandinDatabase &Db() { return *FDb; }
-    const std::string &Session() const { return FSession; }
-
-private:
-    QTemporaryDir FFolder;
-    std::optional<TStandinDatabase> FDb;
-    TWireCipher FCipher{QByteArray(32, 'k'), QByteArray(16, 'i')};
-    std::unique_ptr<TStandinContext> FContext;
-    std::string FSession;
-};
-
-TServer &Server()
+TDemoStandin &Server()
 {
-    static TServer server;
+    static TDemoStandin server(&SeedRelationer);
     return server;
 }
 
@@ -132,7 +98,7 @@ boost::json::object Request(const QByteArray &Arkiv)
 
 void BM_TransferCashFile(benchmark::State &State)
 {
-    TServer &server = Server();
+    TDemoStandin &server = Server();
     const int linier = int(State.range(0));
     int runde = 0;
     for (auto _ : State) {
