@@ -36,7 +36,7 @@
 #include "modules/kasseregistrering/forms/framePosteringsGrid.h"
 #include "modules/main/forms/Modules.h"
 #include "platform/Q27Config.h"
-#include "server/kasseregistrering/forms/GaaTilDato.h"
+#include "server/kasseregistrering/forms/DatoTastning.h"
 #include "server/kasseregistrering/forms/KasseDialogFixture.h"
 
 namespace StandinTest {

@@ -27,20 +27,12 @@
 #include "modules/kasseregistrering/businessclasses/FindPosteringerSoegeParam.h"
 #include "modules/kasseregistrering/businessclasses/FindPosteringerStateCO.h"
 #include "modules/kasseregistrering/forms/FFindPostering.h"
+#include "server/kasseregistrering/forms/DatoTastning.h"
 #include "server/kasseregistrering/forms/KasseDialogFixture.h"
 #include "server/kasseregistrering/forms/TestKontoplanVaelger.h"
 
 namespace StandinTest {
 namespace {
-
-// A date as typed in the dialog: ddmmyy.
-QString Tastet(int Dato)
-{
-    return QStringLiteral("%1%2%3")
-        .arg(Dato % 100, 2, 10, QLatin1Char('0'))
-        .arg(Dato / 100 % 100, 2, 10, QLatin1Char('0'))
-        .arg(Dato / 10000 % 100, 2, 10, QLatin1Char('0'));
-}
 
 class FFindPosteringTest : public KasseDialogTest
 {

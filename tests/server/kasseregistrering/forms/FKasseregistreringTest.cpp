@@ -73,7 +73,7 @@
 #include "modules/main/forms/Modules.h"
 #include "platform/KOVMessages.h"
 #include "server/StandinFixture.h"
-#include "server/kasseregistrering/forms/GaaTilDato.h"
+#include "server/kasseregistrering/forms/DatoTastning.h"
 #include "server/kasseregistrering/forms/KasseModulFixture.h"
 #include "server/kasseregistrering/forms/OpsplitFixture.h"
 #include "server/kasseregistrering/forms/TestKontoplanVaelger.h"

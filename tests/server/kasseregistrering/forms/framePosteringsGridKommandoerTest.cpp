@@ -45,21 +45,13 @@
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/Modules.h"
 #include "server/StandinFixture.h"
+#include "server/kasseregistrering/forms/DatoTastning.h"
 
 namespace StandinTest {
 namespace {
 
 constexpr int kVentMs = 20000;
 constexpr int kOestergaard = 5001;
-
-// A date as typed in a date field: ddmmyy.
-QString Tastet(int Dato)
-{
-    return QStringLiteral("%1%2%3")
-        .arg(Dato % 100, 2, 10, QLatin1Char('0'))
-        .arg(Dato / 100 % 100, 2, 10, QLatin1Char('0'))
-        .arg(Dato / 10000 % 100, 2, 10, QLatin1Char('0'));
-}
 
 // Types Tekst over the field's text, as the user does.
 void Tast(QLineEdit *Felt, const QString &Tekst)

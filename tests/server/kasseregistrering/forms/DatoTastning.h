@@ -1,7 +1,7 @@
 #pragma once
 
-// Declares GaaTilDato: the cash book's jump to a date, as the user makes it. The screen opens on the page
-// that ends with the latest day; tests that work on postings early in the year jump to them first.
+// Declares Tastet and GaaTilDato: a date as typed, and the cash book's jump to a date, as the user makes it. The screen
+// opens on the page that ends with the latest day; tests that work on postings early in the year jump to them first.
 
 #include <QApplication>
 #include <QString>
@@ -16,6 +16,15 @@
 
 namespace StandinTest {
 
+// A date (yyyymmdd) as typed in a date field: ddmmyy.
+inline QString Tastet(int Dato)
+{
+    return QStringLiteral("%1%2%3")
+        .arg(Dato % 100, 2, 10, QLatin1Char('0'))
+        .arg(Dato / 100 % 100, 2, 10, QLatin1Char('0'))
+        .arg(Dato / 10000 % 100, 2, 10, QLatin1Char('0'));
+}
+
 // Types Dato (yyyymmdd) into "Gå til dato" with Return; true once the page from that day on is shown.
 inline bool GaaTilDato(TfmPosteringsGrid *Frame, int Dato)
 {
@@ -24,11 +33,7 @@ inline bool GaaTilDato(TfmPosteringsGrid *Frame, int Dato)
     QApplication::processEvents();
     felt->selectAll();
     QTest::keyClick(felt, Qt::Key_Delete);
-    QTest::keyClicks(felt,
-        QStringLiteral("%1%2%3")
-            .arg(Dato % 100, 2, 10, QLatin1Char('0'))
-            .arg(Dato / 100 % 100, 2, 10, QLatin1Char('0'))
-            .arg(Dato / 10000 % 100, 2, 10, QLatin1Char('0')));
+    QTest::keyClicks(felt, Tastet(Dato));
     QTest::keyClick(felt, Qt::Key_Return);
     return QTest::qWaitFor(
         [&] {
