@@ -27,11 +27,6 @@ constexpr unsigned KEdgeTop = 2;
 constexpr unsigned KEdgeRight = 4;
 constexpr unsigned KEdgeBottom = 8;
 
-QRect RectLTRB(int Left, int Top, int Right, int Bottom)
-{
-    return QRect(Left, Top, Right - Left, Bottom - Top);
-}
-
 bool PointInGridRect(int Col, int Row, const TGridRect &Rect)
 {
     return Col >= Rect.Left && Col <= Rect.Right && Row >= Rect.Top && Row <= Rect.Bottom;

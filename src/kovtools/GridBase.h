@@ -51,6 +51,12 @@ struct TGridRect
     friend bool operator==(const TGridRect &, const TGridRect &) = default;
 };
 
+// The rectangle from its left, top, right and bottom edges.
+inline QRect RectLTRB(int Left, int Top, int Right, int Bottom)
+{
+    return QRect(Left, Top, Right - Left, Bottom - Top);
+}
+
 enum TGridOption : unsigned {
     goFixedVertLine = 1u << 0,
     goFixedHorzLine = 1u << 1,

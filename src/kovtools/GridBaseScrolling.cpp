@@ -60,11 +60,6 @@ bool CalcScroll(const TGridAxisDrawInfo &Axis, int OldPos, int CurrentPos, int &
     return true;
 }
 
-QRect RectLTRB(int Left, int Top, int Right, int Bottom)
-{
-    return QRect(Left, Top, Right - Left, Bottom - Top);
-}
-
 } // namespace
 
 TGridCoord TxCustomGrid::CalcMaxTopLeft(const TGridCoord &Coord, const TGridDrawInfo &DrawInfo) const

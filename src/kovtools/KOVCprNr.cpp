@@ -9,7 +9,7 @@ KOV_END_CLASS
 
 namespace {
 
-[[maybe_unused]] const bool registered = (RegisterClass(TKOVCprNr::StaticClass()), true);
+[[maybe_unused]] const bool registeredCprNr = (RegisterClass(TKOVCprNr::StaticClass()), true);
 
 bool AllDigits(const QString &S)
 {

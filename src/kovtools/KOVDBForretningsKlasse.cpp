@@ -4,6 +4,7 @@
 
 #include "kovtools/KOVClassBuilder.h"
 #include "kovtools/KOVDatabase.h"
+#include "kovtools/KOVFieldNames.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVSystemClass.h"
 #include "kovtools/KOVTaskBroker.h"
@@ -16,7 +17,6 @@ KOV_END_CLASS
 
 namespace {
 
-const QString kObjectID = QStringLiteral("ObjectID");
 const QString kIDTable = QStringLiteral("KOVIDTable");
 const QString kMdbDriver = QStringLiteral("Microsoft Access Driver (*.mdb)");
 

@@ -10,6 +10,7 @@
 #include "kovtools/KOVDatabase.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVEditSession.h"
+#include "kovtools/KOVFieldNames.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVTaskBroker.h"
 #include "kovtools/KOVUtils.h"
@@ -24,9 +25,6 @@ KOV_END_CLASS
 
 namespace {
 
-const QString kObjectID = QStringLiteral("ObjectID");
-const QString kKOVClass = QStringLiteral("KOVClass");
-const QString kKOVVersion = QStringLiteral("KOVVersion");
 const QString kUserKeys = QString::fromLatin1(TKOVDatasetObject::UserKeysPrefix);
 const QString kDeletedPrefix = QStringLiteral("[DELETED");
 

@@ -10,12 +10,11 @@
 #include "kovtools/KOVAssociationBroker.h"
 #include "kovtools/KOVDatabase.h"
 #include "kovtools/KOVEditSession.h"
+#include "kovtools/KOVFieldNames.h"
 #include "kovtools/KOVForretningsKlasseAssociation.h"
 #include "kovtools/KOVTaskBroker.h"
 
 namespace {
-
-const QString kObjectID = QStringLiteral("ObjectID");
 
 // A delete of the rows of a listed class, run at the outermost commit.
 class TSQLDeleteAction : public TActionLog

@@ -22,7 +22,7 @@ KOV_END_CLASS
 
 namespace {
 
-[[maybe_unused]] const bool registered = (RegisterClass(TKOVDate::StaticClass()), true);
+[[maybe_unused]] const bool registeredDate = (RegisterClass(TKOVDate::StaticClass()), true);
 
 constexpr qint64 msecsPerDay = 86400000;
 

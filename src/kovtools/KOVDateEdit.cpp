@@ -28,7 +28,7 @@ QDate GToday;
 
 const QString TwoBlanks = QStringLiteral("  ");
 
-QString TwoDigits(int Value)
+QString LastTwoDigits(int Value)
 {
     return QStringLiteral("%1").arg(Value % 100, 2, 10, QLatin1Char('0'));
 }
@@ -72,7 +72,7 @@ QString CompleteYear(const QString &C, const TKOVYearAttributes *YA, bool AutoCo
         if (b == 1) {
             if (C.mid(2, 2) != TwoBlanks)
                 return C;
-            yy = TwoDigits(todayYear);
+            yy = LastTwoDigits(todayYear);
             fromToday = true;
         } else if (b == 3) {
             yy = C.left(2);
@@ -80,7 +80,7 @@ QString CompleteYear(const QString &C, const TKOVYearAttributes *YA, bool AutoCo
             return C;
         }
     } else if (C.contains(TwoBlanks) && AutoComplete) {
-        yy = TwoDigits(todayYear);
+        yy = LastTwoDigits(todayYear);
         fromToday = true;
     } else {
         yy = C.left(2);
@@ -88,7 +88,7 @@ QString CompleteYear(const QString &C, const TKOVYearAttributes *YA, bool AutoCo
 
     QString century;
     if (YA->DefaultCentury() > 0) {
-        century = TwoDigits(YA->DefaultCentury());
+        century = LastTwoDigits(YA->DefaultCentury());
     } else if (fromToday) {
         century = QString::number(todayYear / 100);
     } else if (Infinite) {
@@ -390,13 +390,13 @@ void TKOVDateEdit::CompleteDate(
         const bool blanks = chunk.contains(TwoBlanks);
         if (part.startsWith(u'd')) {
             if (blanks && AutoComplete)
-                chunk = TwoDigits(today.day());
+                chunk = LastTwoDigits(today.day());
             Result.replace(0, chunk.size(), chunk);
         } else if (part.startsWith(u'm')) {
             if (chunk == QLatin1String("99"))
                 infinite = true;
             if (blanks && AutoComplete)
-                chunk = TwoDigits(today.month());
+                chunk = LastTwoDigits(today.month());
             Result.replace(2, chunk.size(), chunk);
         } else if (part.startsWith(u'y')) {
             if (part.size() == 2 || (blanks && AutoComplete))

@@ -222,6 +222,12 @@ TKOVForm *TKOVForm::OwningForm(const QObject *Object)
     return nullptr;
 }
 
+bool TKOVForm::IsOwnerLoading(const QObject *Object)
+{
+    const TKOVForm *form = OwningForm(Object);
+    return form && form->IsLoading();
+}
+
 bool TKOVForm::event(QEvent *Event)
 {
     if (Event->type() == LoadedEventType()) {

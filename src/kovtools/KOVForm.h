@@ -94,6 +94,8 @@ public:
 
     // The form that owns Object: the nearest TKOVForm among it and its parents; null when none.
     static TKOVForm *OwningForm(const QObject *Object);
+    // Whether the form that owns Object is still loading.
+    static bool IsOwnerLoading(const QObject *Object);
 
 protected:
     // Runs once when loading completes (see IsLoading). Overrides call the inherited one first.

@@ -28,13 +28,6 @@ bool IsObjectGrid(QObject *Control)
     return qobject_cast<IKOVObjectGrid *>(Control) != nullptr;
 }
 
-// True when the form that owns Object is still being set up.
-bool IsFormLoading(const QObject *Object)
-{
-    const TKOVForm *form = TKOVForm::OwningForm(Object);
-    return form && form->IsLoading();
-}
-
 // A widget's own Visible: only an explicit hide makes it invisible.
 bool OwnVisible(const QWidget *W)
 {
@@ -826,7 +819,7 @@ void TKOVObjectController::SetKOVObjectController(TKOVRealObjectController *Valu
         auto *child = qobject_cast<TKOVObjectController *>(link);
         link = child ? child->KOVObjectController() : nullptr;
     }
-    if (!IsFormLoading(this))
+    if (!TKOVForm::IsOwnerLoading(this))
         FKOVObjectProperty.clear();
     Unregister();
     FKOVObjectController = Value;

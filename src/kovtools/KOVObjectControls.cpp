@@ -18,12 +18,6 @@
 
 namespace {
 
-bool IsFormLoading(const QObject *Object)
-{
-    const TKOVForm *form = TKOVForm::OwningForm(Object);
-    return form && form->IsLoading();
-}
-
 // Runs Start on the session (when there is one) and Stop when the scope ends, also on failure.
 
 } // namespace
@@ -44,7 +38,7 @@ TKOVFieldLink::~TKOVFieldLink()
 void TKOVFieldLink::SetKOVObjectController(TKOVRealObjectController *Value)
 {
     Unregister();
-    if (Value != FKOVObjectController && !IsFormLoading(FControl))
+    if (Value != FKOVObjectController && !TKOVForm::IsOwnerLoading(FControl))
         FKOVObjectProperty.clear();
     FKOVObjectController = Value;
     BindingChanged();

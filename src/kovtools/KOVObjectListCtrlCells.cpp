@@ -92,12 +92,6 @@ QString FormatFixed(double Value, int Decimals, bool ThousandSep)
     return text;
 }
 
-template<class T>
-T *ObjectValue(const QVariant &Value)
-{
-    return dynamic_cast<T *>(VarToObject(Value));
-}
-
 } // namespace
 
 QString TKOVObjectListCtrl::ColPropName(const TObjectColumn *Column) const
@@ -369,7 +363,7 @@ QString TKOVObjectListCtrl::FormatBoolean(const QVariant &Value, const TObjectCo
 
 QString TKOVObjectListCtrl::FormatDate(const QVariant &Value, const TObjectColumn *Column) const
 {
-    const TKOVDate *date = ObjectValue<TKOVDate>(Value);
+    const TKOVDate *date = VarToObjectOf<TKOVDate>(Value);
     if (!date || date->AsInteger() == 0)
         return QString();
     return date->FormatDate(Column->FourDigitsYear);
@@ -377,7 +371,7 @@ QString TKOVObjectListCtrl::FormatDate(const QVariant &Value, const TObjectColum
 
 QString TKOVObjectListCtrl::FormatTime(const QVariant &Value, const TObjectColumn *Column) const
 {
-    const TKOVTime *time = ObjectValue<TKOVTime>(Value);
+    const TKOVTime *time = VarToObjectOf<TKOVTime>(Value);
     if (!time || time->AsInteger() < 0)
         return QString();
     const QString text = time->AsPresentation();
@@ -397,13 +391,13 @@ QString TKOVObjectListCtrl::FormatMemo(const QVariant &Value, const TObjectColum
 QString TKOVObjectListCtrl::FormatEmbedded(const QVariant &Value, const TObjectColumn *Column) const
 {
     Q_UNUSED(Column);
-    const TKOVEmbeddedClass *value = ObjectValue<TKOVEmbeddedClass>(Value);
+    const TKOVEmbeddedClass *value = VarToObjectOf<TKOVEmbeddedClass>(Value);
     return value ? value->AsPresentation() : QString();
 }
 
 QString TKOVObjectListCtrl::FormatRelation(const QVariant &Value, const TObjectColumn *Column)
 {
-    TObj *related = ObjectValue<TKOVForretningsKlasse>(Value);
+    TObj *related = VarToObjectOf<TKOVForretningsKlasse>(Value);
     if (!related)
         return QString();
     QString text;
@@ -423,7 +417,7 @@ QString TKOVObjectListCtrl::FormatRelation(const QVariant &Value, const TObjectC
                 return FormatFixed(n, options->Decimaler(), options->ThousandSeparator());
             };
             auto presentation = [&]() {
-                const TKOVEmbeddedClass *embedded = ObjectValue<TKOVEmbeddedClass>(value);
+                const TKOVEmbeddedClass *embedded = VarToObjectOf<TKOVEmbeddedClass>(value);
                 return embedded ? embedded->AsPresentation() : text;
             };
             switch (Column->SelBoxEntryType) {

@@ -572,7 +572,7 @@ bool IsEmptyOrNull(const QVariant &Value)
     return VarIsNull(Value);
 }
 
-double NumberOf(const QVariant &Value)
+double SortNumber(const QVariant &Value)
 {
     if (VarIsText(Value))
         return QLocale().toDouble(Value.toString().trimmed());
@@ -626,9 +626,9 @@ QVariant TKOVObjectListCtrl::GetSortValue(const QVariant &Value, TObjectColumn *
             // The number shown for the chosen item of the column's combo.
             const int index = Value.toInt();
             const QStringList items = Column->ComboItems;
-            return index >= 0 && index < items.size() ? NumberOf(items.at(index)) : 0.0;
+            return index >= 0 && index < items.size() ? SortNumber(items.at(index)) : 0.0;
         }
-        return NumberOf(Value);
+        return SortNumber(Value);
     }
     case tyDate:
     case tyTime:

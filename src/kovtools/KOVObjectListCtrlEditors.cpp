@@ -20,12 +20,6 @@
 
 namespace {
 
-template<class T>
-T *ObjectValue(const QVariant &Value)
-{
-    return dynamic_cast<T *>(VarToObject(Value));
-}
-
 // The item whose shown column is Text; -1 when none.
 int ItemIndexOfText(TGridComboBox *Combo, const QString &Text)
 {
@@ -501,7 +495,7 @@ void TKOVObjectListCtrl::ShowCellEditor(TObjectColumn *Column, TObj *Obj, int AR
                 SendKOVMessage(date, KOVMsg::GridDiscardEdit);
             try {
                 auto *dateValue = static_cast<TKOVDate *>(date->GetEmbeddedObject());
-                if (const TKOVDate *source = ObjectValue<TKOVDate>(value))
+                if (const TKOVDate *source = VarToObjectOf<TKOVDate>(value))
                     dateValue->Assign(source);
                 else
                     dateValue->SetAsInteger(0);
@@ -522,7 +516,7 @@ void TKOVObjectListCtrl::ShowCellEditor(TObjectColumn *Column, TObj *Obj, int AR
     case tyTime:
         if (auto *time = qobject_cast<TGridTimeField *>(editor)) {
             auto *timeValue = static_cast<TKOVTime *>(time->GetEmbeddedObject());
-            if (const TKOVTime *source = ObjectValue<TKOVTime>(value))
+            if (const TKOVTime *source = VarToObjectOf<TKOVTime>(value))
                 timeValue->Assign(source);
             else
                 timeValue->SetAsInteger(TKOVTime::InitialValue());
@@ -558,7 +552,7 @@ void TKOVObjectListCtrl::ShowCellEditor(TObjectColumn *Column, TObj *Obj, int AR
     case tyEmbedded:
         if (auto *field = qobject_cast<TGridEmbeddedField *>(editor)) {
             TKOVEmbeddedClass *fieldValue = field->GetEmbeddedObject();
-            if (const auto *source = ObjectValue<TKOVEmbeddedClass>(value))
+            if (const auto *source = VarToObjectOf<TKOVEmbeddedClass>(value))
                 fieldValue->Assign(source);
             else
                 fieldValue->SetAsString(QString());

@@ -21,12 +21,6 @@
 
 namespace {
 
-bool IsFormLoading(const QObject *Object)
-{
-    const TKOVForm *form = TKOVForm::OwningForm(Object);
-    return form && form->IsLoading();
-}
-
 // The entry type that shows a property of Cls.
 TEntryType EntryTypeOf(const TKOVClass *Cls, const QString &PropertyName)
 {
@@ -83,7 +77,7 @@ TKOVObjectSelectBox::~TKOVObjectSelectBox()
 void TKOVObjectSelectBox::SetKOVObjectController(TKOVRealObjectController *Value)
 {
     if (Value != FKOVObjectController) {
-        if (!IsFormLoading(this))
+        if (!TKOVForm::IsOwnerLoading(this))
             FKOVLookupObjectProperty.clear();
         if (FKOVObjectController)
             FKOVObjectController->RemoveField(this, false);

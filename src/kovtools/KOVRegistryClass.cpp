@@ -9,6 +9,7 @@
 
 #include "kovtools/KOVAssociationBroker.h"
 #include "kovtools/KOVClassBuilder.h"
+#include "kovtools/KOVFieldNames.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVTaskBroker.h"
@@ -18,10 +19,6 @@ KOV_BEGIN_CLASS(TKOVRegistryClass, TKOVPersistentForretningsKlasse);
 KOV_END_CLASS
 
 namespace {
-
-const QString kObjectID = QStringLiteral("ObjectID");
-const QString kKOVClass = QStringLiteral("KOVClass");
-const QString kKOVVersion = QStringLiteral("KOVVersion");
 
 QStringList SplitKey(const QString &Key)
 {

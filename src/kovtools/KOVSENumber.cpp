@@ -8,7 +8,7 @@ KOV_END_CLASS
 
 namespace {
 
-[[maybe_unused]] const bool registered = (RegisterClass(TKOVSENumber::StaticClass()), true);
+[[maybe_unused]] const bool registeredSENumber = (RegisterClass(TKOVSENumber::StaticClass()), true);
 
 } // namespace
 

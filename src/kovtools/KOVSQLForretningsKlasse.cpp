@@ -1,6 +1,7 @@
 #include "kovtools/KOVSQLForretningsKlasse.h"
 
 #include "kovtools/KOVClassBuilder.h"
+#include "kovtools/KOVFieldNames.h"
 
 KOV_BEGIN_CLASS(TKOVSQLForretningsKlasse, TKOVPersistentForretningsKlasse);
 KOV_END_CLASS
@@ -8,11 +9,7 @@ KOV_END_CLASS
 KOV_BEGIN_CLASS(TKOVSQLHint, TKOVPersistentHint);
 KOV_END_CLASS
 
-namespace {
-
-const QString kObjectID = QStringLiteral("ObjectID");
-
-} // namespace
+namespace { } // namespace
 
 // ---------------------------------------------------------------------------------------------------
 // Administration object

@@ -9,13 +9,12 @@
 #include "kovtools/KOVAssociationBroker.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVEmbeddedClass.h"
+#include "kovtools/KOVFieldNames.h"
 #include "kovtools/KOVForretningsKlasseAssociation.h"
 #include "kovtools/KOVTime.h"
 #include "kovtools/KOVUtils.h"
 
 namespace {
-
-const QString kObjectID = QStringLiteral("ObjectID");
 
 bool IsObjectID(const QString &Name)
 {

@@ -14,7 +14,7 @@ KOV_END_CLASS
 
 namespace {
 
-[[maybe_unused]] const bool registered = (RegisterClass(TKOVTime::StaticClass()), true);
+[[maybe_unused]] const bool registeredTime = (RegisterClass(TKOVTime::StaticClass()), true);
 
 QString TwoDigits(int N)
 {

@@ -5,15 +5,11 @@
 #include <openssl/evp.h>
 
 #include "platform/Base64.h"
+#include "platform/CipherContext.h"
 #include "platform/Exception.h"
 #include "platform/Win1252.h"
 
 namespace {
-
-struct TCtxDeleter
-{
-    void operator()(EVP_CIPHER_CTX *Ctx) const { EVP_CIPHER_CTX_free(Ctx); }
-};
 
 int HexValue(char C)
 {
@@ -37,7 +33,7 @@ QByteArray Run(QByteArrayView Data, QByteArrayView KeyText, bool Encrypt)
 {
     const QByteArray key = KeyBytes(KeyText);
     const unsigned char iv[16] = {};
-    std::unique_ptr<EVP_CIPHER_CTX, TCtxDeleter> ctx(EVP_CIPHER_CTX_new());
+    TCipherCtx ctx(EVP_CIPHER_CTX_new());
     if (!ctx
         || EVP_CipherInit_ex(ctx.get(), EVP_aes_128_cbc(), nullptr, reinterpret_cast<const unsigned char *>(key.data()),
                iv, Encrypt ? 1 : 0)

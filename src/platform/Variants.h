@@ -27,6 +27,12 @@ inline QVariant VarFromObject(TObject *Obj)
 
 // The object a value refers to: a TObject* value, or null for Null, 0 and anything else.
 TObject *VarToObject(const QVariant &V);
+// The object a value refers to when it is a T; null otherwise.
+template<class T>
+T *VarToObjectOf(const QVariant &V)
+{
+    return dynamic_cast<T *>(VarToObject(V));
+}
 bool VarIsObject(const QVariant &V);
 
 // True for text values (strings and single characters).

@@ -6,17 +6,12 @@
 #include <openssl/evp.h>
 
 #include "platform/Base64.h"
+#include "platform/CipherContext.h"
 #include "platform/Exception.h"
 #include "platform/Q27Config.h"
 #include "platform/Win1252.h"
 
 namespace {
-
-struct TCtxDeleter
-{
-    void operator()(EVP_CIPHER_CTX *Ctx) const { EVP_CIPHER_CTX_free(Ctx); }
-};
-using TCtx = std::unique_ptr<EVP_CIPHER_CTX, TCtxDeleter>;
 
 constexpr char kBodyPrefix[] = "{\"content\": \"";
 constexpr char kBodySuffix[] = "\"}";
@@ -27,7 +22,7 @@ constexpr qsizetype kBodySuffixLength = sizeof(kBodySuffix) - 1;
 // length.
 qsizetype EncryptInPlace(const unsigned char *Key, const unsigned char *Iv, unsigned char *Buffer, qsizetype Length)
 {
-    TCtx ctx(EVP_CIPHER_CTX_new());
+    TCipherCtx ctx(EVP_CIPHER_CTX_new());
     int written = 0;
     int last = 0;
     if (!ctx || EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, Key, Iv) != 1
@@ -69,7 +64,7 @@ QByteArray TWireCipher::Decrypt(QByteArrayView Cipher) const
 {
     if (Cipher.isEmpty() || Cipher.size() % 16 != 0)
         throw Exception(QStringLiteral("TWireCipher.Decrypt: the cipher text is not whole blocks"));
-    TCtx ctx(EVP_CIPHER_CTX_new());
+    TCipherCtx ctx(EVP_CIPHER_CTX_new());
     QByteArray out(Cipher.size() + 16, Qt::Uninitialized);
     auto *o = reinterpret_cast<unsigned char *>(out.data());
     int written = 0;

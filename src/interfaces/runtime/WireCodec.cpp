@@ -58,6 +58,7 @@ namespace {
 
 using boost::json::kind;
 using Intern::TScalar;
+using Intern::View;
 
 QString KindName(kind Kind)
 {
@@ -105,11 +106,6 @@ QString TypeName(const TWireType &Type)
     throw EWireConvertError(
         QStringLiteral("'%1' is not a valid %2 value")
             .arg(QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size())), TypeName(Type)));
-}
-
-std::string_view View(boost::json::string_view Text)
-{
-    return {Text.data(), Text.size()};
 }
 
 void SetString(boost::json::value &Out, const QString &Text)

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include <boost/json/kind.hpp>
+#include <boost/json/string_view.hpp>
 
 #include "interfaces/runtime/WireTypes.h"
 
@@ -24,6 +25,12 @@ struct TScalar
     bool Bool = false;
     std::string_view Text;
 };
+
+// A text of the JSON library as a standard view.
+inline std::string_view View(boost::json::string_view Text)
+{
+    return {Text.data(), Text.size()};
+}
 
 // The kinds whose values are one JSON scalar: Long, LongLong, Double, Boolean, String, WString, Char, Octets.
 inline bool IsScalar(TWireKind Kind)

@@ -27,6 +27,7 @@ using boost::json::error_code;
 using boost::json::kind;
 using boost::json::string_view;
 using Intern::TScalar;
+using Intern::View;
 
 // Thrown by the handler where the answer is to be read from the parsed document instead.
 struct TFallBack
@@ -35,11 +36,6 @@ struct TFallBack
 [[noreturn]] void FallBack()
 {
     throw TFallBack();
-}
-
-std::string_view View(string_view Text)
-{
-    return {Text.data(), Text.size()};
 }
 
 // Member keys are short: compared in place, not through a library call per key.

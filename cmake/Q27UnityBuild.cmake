@@ -1,0 +1,15 @@
+# Unity build: a target's sources compile in batches of a few files, so that what they share (the inline
+# and template code of Qt, the standard library and our own headers) is compiled once per batch instead of
+# once per file; a library compiles in about half the time. In return a file-local name (anonymous
+# namespace, static) must be unique within its target, and a test file keeps its helpers in a namespace
+# named after the file. Configure with -DQ27_UNITY_BUILD=OFF to compile file by file.
+
+option(Q27_UNITY_BUILD "Compile the client's libraries and the test programs in batches of sources" ON)
+set(Q27_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per unit of a unity build")
+
+# q27_unity_build(<target>)
+function(q27_unity_build target)
+    if(Q27_UNITY_BUILD)
+        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${Q27_UNITY_BATCH_SIZE})
+    endif()
+endfunction()
