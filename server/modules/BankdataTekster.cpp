@@ -2,6 +2,7 @@
 // screens show of their own, in the areas of their codes. "%s" takes the additional texts in order.
 
 #include <QString>
+#include <QStringList>
 
 #include "modules/Bankdata.h"
 #include "modules/Hovedmodul.h"
@@ -37,7 +38,7 @@ constexpr TFejl kSkaermTekster[] = {
     {1506015, "Filen findes ikke."},
     {1506017, "Der er kontorelationer til konti, som ikke findes i kontoplanen."},
     {1611010, "Bankposteringerne er overført til kasseregistreringen."},
-    {1611011, "Nogle bankposteringer kunne ikke gemmes. Ret de røde linier."},
+    {1611011, "Nogle bankposteringer kunne ikke gemmes. Ret de røde linier.\rIkke gemt: %s."},
     {1612001, "Vælg en opsætning, og angiv dens betalingsart."},
     {1612002, "Betalingsart R kan ikke bruges af brugertype %s."},
     {1612003, "Betalingsart O og R kræver en mellemregningskonto."},
@@ -67,6 +68,14 @@ constexpr TFejl kServerTekster[]
         kFilAndenEjendom, kFilUdenHoved, kIntetKassefilter, kLinieUgyldig, kKopierErstatter, kSammeEjendom,
         kTekstMangler, kHovedbetalingsartUkendt, kEjendomUkendt, kKopierFraSamme, kEksternKontoUgyldig, kFilOverfoert};
 
+// A text of several lines ("\r" between them) keeps a line of the table for each.
+void GemBankdataTekst(sqlite3 *Db, const TFejl &T)
+{
+    const QStringList linier = QString::fromUtf8(T.Text).split(u'\r');
+    for (int i = 0; i < linier.size(); ++i)
+        Hovedmodul::GemFejltekst(Db, T.Code, i + 1, linier.at(i));
+}
+
 } // namespace
 
 void SeedTekster(sqlite3 *Db)
@@ -74,9 +83,9 @@ void SeedTekster(sqlite3 *Db)
     for (const TOmraade &o : kOmraader)
         Hovedmodul::GemFejltekstOmraade(Db, o.Nr, QString::fromUtf8(o.Navn));
     for (const TFejl &t : kSkaermTekster)
-        Hovedmodul::GemFejltekst(Db, t.Code, 1, QString::fromUtf8(t.Text));
+        GemBankdataTekst(Db, t);
     for (const TFejl &t : kServerTekster)
-        Hovedmodul::GemFejltekst(Db, t.Code, 1, QString::fromUtf8(t.Text));
+        GemBankdataTekst(Db, t);
 }
 
 } // namespace Bankdata

@@ -46,8 +46,13 @@ constexpr TDemoDelopgave kDelopgaver[] = {
     {218, "Standardejendomme"},
     {402, "Kredse og afdelinger"},
     {501, "Opgavevalg"},
+    {510, "Flytning af poster"},
     {610, "Kasseregistrering"},
+    {638, "Faktura"},
+    {701, "Opgørelse"},
+    {703, "Posteringer"},
     {810, "Kalkuler"},
+    {904, "Perioder"},
     {820, "Klientens meddelelser"},
 };
 
@@ -64,7 +69,9 @@ constexpr TDemoTekst kTekster[] = {
     {1001003, 1, "Du har ikke adgang til denne funktion."},
     {1001004, 1, "Adgangskoden er udløbet."},
     {1001004, 2, "Vælg en ny adgangskode, før du fortsætter."},
+    {1001006, 1, "Ugyldig dato."},
     {1001011, 1, "Brugertype %s kan ikke anvende Q27."},
+    {1001012, 1, "Der opstod en uventet fejl på serveren. Prøv igen."},
     {1201013, 1, "Din adgangskode er midlertidig og skal skiftes, før du fortsætter."},
     {1201032, 1, "Din brugertype kan ikke åbne en ejendom ved log ind."},
     {1201032, 2, "Lad feltet Ejendom stå tomt."},
@@ -138,6 +145,22 @@ constexpr TDemoTekst kTekster[] = {
     {1501077, 1, "Vælg præcis én af Moms, Skat, Drift og Likviditet, før du retter opgaven."},
     {1501090, 1, "Som fagkonsulent skal du angive et ejendomsnummer."},
     {1501104, 1, "Sidste års periode må ikke slutte efter opgørelsesperioden."},
+    {1501015, 1, "Ejendommens stamdata passer ikke til perioden."},
+    {1501015, 2, "Vil du fortsætte alligevel?"},
+    {1501056, 1, "Til-datoen må ikke ligge mere end et år efter dags dato."},
+    // The account card's moves of postings and its postings.
+    {1510000, 1, "Posteringerne kan ikke flyttes til den konto, de står på. Vælg en anden konto."},
+    {1703001, 1, "Posteringstypen skal være E, I eller U."},
+    // The warnings the server may give when a statement is started from the task selection.
+    {1701003, 1, "Opgørelsen har en advarsel."},
+    {1701003, 2, "Vil du starte den alligevel?"},
+    {1701004, 1, "Opgørelsen har en advarsel."},
+    {1701004, 2, "Vil du starte den alligevel?"},
+    {1701006, 1, "Opgørelsen har en advarsel."},
+    {1701006, 2, "Vil du starte den alligevel?"},
+    // What the cash book's searches and period choice show of their own.
+    {1638100, 1, "Der er ingen posteringer til faktura i perioden fra %s til %s."},
+    {1904003, 1, "Vælg en periode."},
     // Also the change of district to one that is not the administrator's own.
     {1501222, 1,
         "Angiv en ejendom. Uden ejendom kan du hverken vælge en opgave eller skifte til en anden kreds end dine egne."},

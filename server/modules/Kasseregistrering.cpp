@@ -10,6 +10,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <sqlite3.h>
 
@@ -347,10 +348,15 @@ EStandinFault Afvist(const TFejl &Fejl, const QString &CName, const char *Proper
 
 void GemTekst(sqlite3 *Db, const TFejl &Fejl)
 {
-    TSqlStatement(Db, "INSERT INTO fejltekst (delopgave_nr, fejl_nr, linie_nr, tekst) VALUES (610, ?1, 1, ?2)")
-        .Bind(1, Fejl.Code % 1000)
-        .Bind(2, QString::fromUtf8(Fejl.Text))
-        .Run();
+    // A text of several lines keeps a line of the table for each.
+    const QStringList linier = QString::fromUtf8(Fejl.Text).split(u'\r');
+    for (int i = 0; i < linier.size(); ++i) {
+        TSqlStatement(Db, "INSERT INTO fejltekst (delopgave_nr, fejl_nr, linie_nr, tekst) VALUES (610, ?1, ?2, ?3)")
+            .Bind(1, Fejl.Code % 1000)
+            .Bind(2, i + 1)
+            .Bind(3, linier.at(i))
+            .Run();
+    }
 }
 
 int AktueltAar()

@@ -5,6 +5,7 @@
 // first asks whether to undo each state; the client sends the posting again with the sum of the values
 // of the questions the user said Yes to, and then the change is made and the states are gone.
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <tuple>
@@ -51,6 +52,21 @@ QList<TTilstand> Tilstande(sqlite3 *Db, int SystemNummer, const QList<int> &Dato
     q.Bind(1, SystemNummer).Bind(2, Datoer.value(0)).Bind(3, Datoer.value(1, Datoer.value(0)));
     while (q.Step())
         tilstande.append(TTilstand{int(q.Int(0)), int(q.Int(1)), char(q.Text(2).front().toLatin1())});
+    // A month checked in the check dialog is as checked as a period the server's runs left checked: the
+    // dialog and the questions show one state.
+    TSqlStatement tjekket(Db,
+        "SELECT DISTINCT fra_dato, til_dato FROM kasse_tjeklaas WHERE system_nummer = ?1 AND tilstand = 'T' "
+        "AND ((fra_dato <= ?2 AND til_dato >= ?2) OR (fra_dato <= ?3 AND til_dato >= ?3)) ORDER BY fra_dato");
+    tjekket.Bind(1, SystemNummer).Bind(2, Datoer.value(0)).Bind(3, Datoer.value(1, Datoer.value(0)));
+    while (tjekket.Step()) {
+        const int fra = int(tjekket.Int(0));
+        const int til = int(tjekket.Int(1));
+        const bool kendt = std::any_of(tilstande.cbegin(), tilstande.cend(), [fra, til](const TTilstand &T) {
+            return T.Fra <= fra && T.Til >= til && (T.Tilstand == 'T' || T.Tilstand == 'B');
+        });
+        if (!kendt)
+            tilstande.append(TTilstand{fra, til, 'T'});
+    }
     return tilstande;
 }
 
@@ -95,6 +111,15 @@ void OphaevTilstande(sqlite3 *Db, int SystemNummer, const QList<TTilstand> &Tils
             .Bind(3, t.Til)
             .Bind(4, QString(QLatin1Char(t.Tilstand)))
             .Run();
+        if (t.Tilstand == 'T' || t.Tilstand == 'B') {
+            TSqlStatement(Db,
+                "DELETE FROM kasse_tjeklaas WHERE system_nummer = ?1 AND fra_dato >= ?2 AND til_dato <= ?3 "
+                "AND tilstand = 'T'")
+                .Bind(1, SystemNummer)
+                .Bind(2, t.Fra)
+                .Bind(3, t.Til)
+                .Run();
+        }
     }
 }
 

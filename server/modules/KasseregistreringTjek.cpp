@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include <QDate>
+#include <QStringList>
 
 #include <sqlite3.h>
 
@@ -31,7 +32,7 @@ enum TAktivitet { kTjek = 0, kLaas = 1, kOphaev = 2, kOphaevLaas = 3 };
 constexpr TFejl kPeriodeFindesIkke{1610040, "Afstemningsperioden findes ikke. Den kan være ændret af en anden bruger."};
 constexpr TFejl kLaastKanIkkeTjekkes{1610041, "Perioden er låst og kan ikke tjekkes."};
 constexpr TFejl kKasseIkkeTjekket{1610042, "Kasseposteringerne skal tjekkes i perioden før de øvrige posteringer."};
-constexpr TFejl kIkkeTjekket{1610043, "Perioden skal være tjekket, før den kan låses."};
+constexpr TFejl kIkkeTjekket{1610043, "Perioden skal være tjekket, før den kan låses.\rIkke tjekket: %s."};
 constexpr TFejl kLaastKanIkkeOphaeves{1610044, "Der er låste perioder. Afstemningen kan ikke ophæves."};
 constexpr TFejl kIkkeLaast{1610045, "Perioden er ikke låst."};
 constexpr TFejl kPosteringstypeUkendt{1610046, "Posteringstypen kendes ikke."};
@@ -50,9 +51,20 @@ constexpr TFejl kKlientTekster[] = {
     {1610126, "Der er ingen tjekkede perioder at låse."},
     {1610197, "Der er ingen afstemte perioder at ophæve."},
     // The cash book's own texts.
+    {1610124, "Der er ingen posteringer, der passer til søgningen."},
     {1610127, "Posteringen kunne ikke gemmes. Ret den, og prøv igen."},
+    {1610130, "Der er ingen fejlramte I/S-posteringer i perioden fra %s til %s."},
+    {1610132, "Der er ingen primosaldi. Kasseregistreringen kan kun ses, indtil de er oprettet."},
+    {1610175, "Referencetypen er forbeholdt posteringer, som systemet danner, og kan ikke angives."},
+    {1610183, "Der er ingen posteringer med advarsler i perioden fra %s til %s."},
     {1610184, "Der er %s posteringer med fejl. Ret dem, før du forlader kasseregistreringen."},
     {1610199, "Posteringen har allerede et link til et dokument. Det erstattes af det nye link."},
+    // The warnings of the reconciliation's listing.
+    {1610201, "Afstemningslisten har en advarsel for perioden. Kontrollér posteringerne, før du afstemmer."},
+    {1610203, "Afstemningslisten har en advarsel for perioden. Kontrollér posteringerne, før du afstemmer."},
+    {1610204, "Afstemningslisten har en advarsel for perioden. Kontrollér posteringerne, før du afstemmer."},
+    {1610205, "Afstemningslisten har en advarsel for perioden. Kontrollér posteringerne, før du afstemmer."},
+    {1610206, "Afstemningslisten har en advarsel for perioden. Kontrollér posteringerne, før du afstemmer."},
     {1610210, "Der er ikke givet samtykke til, at bilagsarkivet må bruges."},
     {1610882, "Linket til arkivdokumentet på bilag %s kunne ikke fjernes."},
     {1610883, "Linket kan kun kopieres fra en postering med et bilagsnummer over 9999."},
@@ -67,6 +79,10 @@ struct TArt
 
 constexpr TArt kArter[] = {{'K', "erMarkeretKassePostering"}, {'O', "erMarkeretOmPostering"},
     {'R', "erMarkeretRetPostering"}, {'I', "erMarkeretInternPostering"}};
+
+// The kinds as a message names them.
+constexpr const char *kTjekArtNavne[]
+    = {"kasseposteringer", "omposteringer", "rettelsesposteringer", "interne posteringer"};
 
 QChar Tilstand(const TTjekOgLaasAfstemPeriodeState &P, int Art)
 {
@@ -149,8 +165,15 @@ TjekOgLaasAfstemPeriodeStateArray Perioder(sqlite3 *Db, int SystemNummer)
             p->setId(QStringLiteral("%1:%2").arg(SystemNummer).arg(Hovedmodul::Dato(start)));
             p->setFraDato(Hovedmodul::Dato(start));
             p->setTilDato(Hovedmodul::Dato(slut));
+            // A period that a run of the server left checked is checked for every kind, as the questions
+            // of a change in it say.
+            TSqlStatement koersel(Db,
+                "SELECT 1 FROM kasse_periodetilstand WHERE system_nummer = ?1 AND tilstand IN ('B', 'T') "
+                "AND fra_dato <= ?3 AND til_dato >= ?2");
+            koersel.Bind(1, SystemNummer).Bind(2, Hovedmodul::Dato(start)).Bind(3, Hovedmodul::Dato(slut));
+            const QChar standard = koersel.Step() ? QChar(u'T') : QChar(u'A');
             for (int art = 0; art < kAntalArter; ++art)
-                SaetArt(*p, art, QChar(u'A'));
+                SaetArt(*p, art, standard);
             TSqlStatement tilstand(
                 Db, "SELECT art, tilstand FROM kasse_tjeklaas WHERE system_nummer = ?1 AND fra_dato = ?2");
             tilstand.Bind(1, SystemNummer).Bind(2, Hovedmodul::Dato(start));
@@ -164,6 +187,13 @@ TjekOgLaasAfstemPeriodeStateArray Perioder(sqlite3 *Db, int SystemNummer)
         }
     }
     return perioder;
+}
+
+// A period as a message names it: "01.12.2025-31.12.2025".
+QString AfstemPeriodeTekst(const TTjekOgLaasAfstemPeriodeState &P)
+{
+    const QString format = QStringLiteral("dd.MM.yyyy");
+    return Hovedmodul::AfDato(P.fraDato()).toString(format) + u'-' + Hovedmodul::AfDato(P.tilDato()).toString(format);
 }
 
 // The stored period that Linie stands for; null when the property has no such period.
@@ -215,6 +245,9 @@ void TjekOgLaas(sqlite3 *Db, int Aktivitet, int SystemNummer, bool LaasRettelser
     const TjekOgLaasAfstemPeriodeStateArray &Linier, generel::InvalidStateStates &Fejlliste)
 {
     const TjekOgLaasAfstemPeriodeStateArray perioder = Perioder(Db, SystemNummer);
+    // The marks that may not be locked yet make one message that names each period with its kinds.
+    generel::InvalidStateState ikkeTjekket;
+    QStringList ikkeTjekkede;
     for (const TjekOgLaasAfstemPeriodeState &linie : Linier) {
         const auto &l = Hovedmodul::Given(linie, "Afstemningsperioden");
         const TTjekOgLaasAfstemPeriodeState *gemt = Gemt(perioder, l);
@@ -222,13 +255,26 @@ void TjekOgLaas(sqlite3 *Db, int Aktivitet, int SystemNummer, bool LaasRettelser
             Fejlliste.append(Fejl(kPeriodeFindesIkke, l.id(), "fraDato", kCName));
             continue;
         }
+        QStringList arter;
         for (int art = 0; art < kAntalArter; ++art) {
             if (!Markeret(l, art))
                 continue;
-            if (const TFejl *fejl = Afvisning(Aktivitet, l, *gemt, art))
+            const TFejl *fejl = Afvisning(Aktivitet, l, *gemt, art);
+            if (fejl == &kIkkeTjekket) {
+                if (!ikkeTjekket) {
+                    ikkeTjekket = Fejl(*fejl, l.id(), kArter[art].Property, kCName);
+                    Fejlliste.append(ikkeTjekket);
+                }
+                arter.append(QString::fromUtf8(kTjekArtNavne[art]));
+            } else if (fejl) {
                 Fejlliste.append(Fejl(*fejl, l.id(), kArter[art].Property, kCName));
+            }
         }
+        if (!arter.isEmpty())
+            ikkeTjekkede.append(AfstemPeriodeTekst(l) + QStringLiteral(" (") + arter.join(QStringLiteral(", ")) + u')');
     }
+    if (ikkeTjekket)
+        ikkeTjekket->setAdditionalText({ikkeTjekkede.join(QStringLiteral("; "))});
     if (!Fejlliste.isEmpty())
         return;
     for (const TjekOgLaasAfstemPeriodeState &linie : Linier) {

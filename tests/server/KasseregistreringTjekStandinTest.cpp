@@ -63,8 +63,8 @@ protected:
     }
 
     // Carries out Mode with the marks given per period as "KORI" letters (e.g. {"K", "KO"}); the codes of
-    // the refusals.
-    QList<int> Udfoer(int Mode, const QStringList &Marks, bool LaasRettelser = true)
+    // the refusals, and their texts as the user reads them in Tekster when given.
+    QList<int> Udfoer(int Mode, const QStringList &Marks, bool LaasRettelser = true, QStringList *Tekster = nullptr)
     {
         TEjetObjektListe perioder = Perioder();
         for (int i = 0; i < Marks.size(); ++i) {
@@ -78,12 +78,19 @@ protected:
         Facade().tjekPosteringTilstand(Aktivitet(Mode), fejl, LaasRettelser, kSystemNummer, perioder.get());
         const std::unique_ptr<TPosteringError> ejet(fejl);
         QList<int> koder;
-        for (int i = 0; fejl && i < fejl->Count(); ++i)
+        for (int i = 0; fejl && i < fejl->Count(); ++i) {
             koder << fejl->GetError(i)->Code();
+            if (Tekster) {
+                const std::unique_ptr<TKOVError> kopi(fejl->GetError(i)->Clone());
+                FSystem->GetErrorText(kopi.get());
+                *Tekster << kopi->Text();
+            }
+        }
         return koder;
     }
 };
 
+// December, which the demo's server runs left checked, is listed checked.
 TEST_F(KasseregistreringTjekStandinTest, TheMonthsOfTheLastReconciliationAreListedReconciled)
 {
     TEjetObjektListe perioder = Perioder();
@@ -93,7 +100,7 @@ TEST_F(KasseregistreringTjekStandinTest, TheMonthsOfTheLastReconciliationAreList
     EXPECT_EQ(december->fraDato()->AsInteger(), aar * 10000 + 1201);
     EXPECT_EQ(december->tilDato()->AsInteger(), aar * 10000 + 1231);
     EXPECT_EQ(Tilstande(perioder.get(), &TTjekOgLaasAfstemPeriodeStateCO::tilstandInternPostering),
-        QStringLiteral("AAAAAAAAAAAA"));
+        QStringLiteral("AAAAAAAAAAAT"));
     EXPECT_FALSE(december->erLaastKassePostering());
     EXPECT_EQ(Perioder(5002)->Count(), 0) << "Vestergård has no reconciliation";
 }
@@ -103,22 +110,22 @@ TEST_F(KasseregistreringTjekStandinTest, CheckThenLockStoresTheStatePerKindAndUn
     ASSERT_EQ(Udfoer(kTjek, {"KORI", "KO"}), QList<int>());
     TEjetObjektListe perioder = Perioder();
     EXPECT_EQ(Tilstande(perioder.get(), &TTjekOgLaasAfstemPeriodeStateCO::tilstandOmPostering),
-        QStringLiteral("TTAAAAAAAAAA"));
+        QStringLiteral("TTAAAAAAAAAT"));
     EXPECT_EQ(Tilstande(perioder.get(), &TTjekOgLaasAfstemPeriodeStateCO::tilstandRetPostering),
-        QStringLiteral("TAAAAAAAAAAA"));
+        QStringLiteral("TAAAAAAAAAAT"));
 
     ASSERT_EQ(Udfoer(kLaas, {"KORI"}, false), QList<int>());
     perioder = Perioder();
     EXPECT_EQ(Tilstande(perioder.get(), &TTjekOgLaasAfstemPeriodeStateCO::tilstandKassePostering),
-        QStringLiteral("LTAAAAAAAAAA"));
+        QStringLiteral("LTAAAAAAAAAT"));
     EXPECT_EQ(Tilstande(perioder.get(), &TTjekOgLaasAfstemPeriodeStateCO::tilstandRetPostering),
-        QStringLiteral("TAAAAAAAAAAA"))
+        QStringLiteral("TAAAAAAAAAAT"))
         << "corrections stay open without the lock for new corrections";
     EXPECT_TRUE(static_cast<TTjekOgLaasAfstemPeriodeStateCO *>(perioder->Items(0))->erLaastKassePostering());
 
     ASSERT_EQ(Udfoer(kOphaevLaas, {"K"}), QList<int>());
     EXPECT_EQ(Tilstande(Perioder().get(), &TTjekOgLaasAfstemPeriodeStateCO::tilstandKassePostering),
-        QStringLiteral("TTAAAAAAAAAA"));
+        QStringLiteral("TTAAAAAAAAAT"));
 }
 
 TEST_F(KasseregistreringTjekStandinTest, ARefusedActionGivesItsCodesAndChangesNothing)
@@ -133,7 +140,7 @@ TEST_F(KasseregistreringTjekStandinTest, ARefusedActionGivesItsCodesAndChangesNo
     } tilfaelde[] = {
         {kTjek, {"K"}, {1610041}}, // January's cash postings are locked
         {kTjek, {"", "O"}, {1610042}}, // re-postings before the cash postings
-        {kLaas, {"O", "KO"}, {1610043, 1610043}}, // February is not checked, January's re-postings are
+        {kLaas, {"O", "KO"}, {1610043}}, // February is not checked, January's re-postings are
         {kOphaevLaas, {"", "K"}, {1610045}},
     };
     for (const auto &t : tilfaelde) {
@@ -141,6 +148,23 @@ TEST_F(KasseregistreringTjekStandinTest, ARefusedActionGivesItsCodesAndChangesNo
             << "mode " << t.Mode << " marks " << t.Marks.join(u',').toStdString();
         EXPECT_EQ(Count("SELECT count(*) FROM kasse_tjeklaas"), 4) << "January's four kinds only";
     }
+}
+
+// A lock of kinds not checked is refused with one message that names each period with those kinds.
+TEST_F(KasseregistreringTjekStandinTest, ALockOfUncheckedKindsNamesThemInOneMessage)
+{
+    ASSERT_EQ(Udfoer(kTjek, {"K"}), QList<int>());
+    QStringList tekster;
+    ASSERT_EQ(Udfoer(kLaas, {"KOI", "K"}, true, &tekster), QList<int>{1610043});
+    const int aar = QDate::currentDate().year() - 1;
+    const QString februar = QStringLiteral("01.02.%1-%2.02.%1").arg(aar).arg(QDate(aar, 2, 1).daysInMonth());
+    EXPECT_EQ(tekster.value(0),
+        QStringLiteral(
+            "Perioden skal være tjekket, før den kan låses.\rIkke tjekket: 01.01.%1-31.01.%1 (omposteringer, "
+            "interne posteringer); %2 (kasseposteringer).")
+            .arg(aar)
+            .arg(februar));
+    EXPECT_EQ(Count("SELECT count(*) FROM kasse_tjeklaas WHERE tilstand = 'L'"), 0);
 }
 
 TEST_F(KasseregistreringTjekStandinTest, UndoingAReconciliationKeepsThePeriodsBeforeItAndIsRefusedOverALock)
@@ -157,7 +181,7 @@ TEST_F(KasseregistreringTjekStandinTest, UndoingAReconciliationKeepsThePeriodsBe
         Count("SELECT count(*) FROM kasse_periodetilstand WHERE til_dato > " + std::to_string(aar * 10000 + 331)), 0)
         << "no state is left on the undone months";
 
-    ASSERT_EQ(Udfoer(kLaas, {"KORI"}), QList<int>({1610043, 1610043, 1610043}));
+    ASSERT_EQ(Udfoer(kLaas, {"KORI"}), QList<int>({1610043}));
     ASSERT_EQ(Udfoer(kTjek, {"KORI"}), QList<int>());
     ASSERT_EQ(Udfoer(kLaas, {"KORI"}), QList<int>());
     TKOVDate januar;

@@ -2,7 +2,13 @@
 // text of a demo area comes through a session of the service account, which is released afterwards.
 
 #include <memory>
+#include <set>
 #include <vector>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
 
 #include "StandinFixture.h"
 #include "kovtools/KOVForretningsKlasseError.h"
@@ -74,6 +80,55 @@ TEST_F(StandinFejltekstTest, EveryCodeTheFirstScreensCanShowHasADemoText)
             std::unique_ptr<TKOVError> error(TKOVError::CreateCode(QString(), kode, QString()));
             FSystem->GetErrorText(error.get());
             EXPECT_FALSE(error->Text().isEmpty()) << kode;
+            EXPECT_FALSE(error->Text().contains(QStringLiteral("ikke defineret"))) << error->Text().toStdString();
+        }
+    }
+}
+
+// The error codes that the client's sources under Folder (relative to src/) name, in the files whose name
+// matches Filter: every seven-digit number from 1000000 on is one.
+std::set<int> KoderIKilden(const QString &Folder, const QString &Filter)
+{
+    const QString src = QDir::cleanPath(QStringLiteral(Q27_TEST_DATA_DIR "/../../../src/") + Folder);
+    static const QRegularExpression kode(QStringLiteral("(?<![\\w.])1\\d{6}(?![\\w.])"));
+    std::set<int> koder;
+    QDirIterator filer(src, {Filter}, QDir::Files, QDirIterator::Subdirectories);
+    while (filer.hasNext()) {
+        QFile fil(filer.next());
+        if (!fil.open(QIODevice::ReadOnly))
+            continue;
+        const QString tekst = QString::fromUtf8(fil.readAll());
+        for (auto fund = kode.globalMatch(tekst); fund.hasNext();)
+            koder.insert(fund.next().captured().toInt());
+    }
+    return koder;
+}
+
+// Each code that the cash book (with the account card and the bank transfer), bank data and the task
+// selection name in their code has its text in the demo data, so a code added there without a text fails.
+TEST_F(StandinFejltekstTest, EveryCodeTheCashBookBankDataAndTaskSelectionNameHasADemoText)
+{
+    FSystem->SetUserName(QStringLiteral("DEMO"));
+    FSystem->SetPassWord(QStringLiteral("demo"));
+    const struct
+    {
+        const char *Skaerm;
+        const char *Mappe;
+        const char *Filer;
+        size_t Mindst; // guards against a moved folder that would find nothing
+    } skaerme[] = {
+        {"cash book", "modules/kasseregistrering", "*", 60},
+        {"account card", "modules/posteringer", "*", 1},
+        {"bank data", "modules/bankdata", "*", 10},
+        {"task selection", "modules/main/forms", "FOpgavevalg*", 15},
+    };
+    for (const auto &s : skaerme) {
+        SCOPED_TRACE(s.Skaerm);
+        const std::set<int> koder = KoderIKilden(QString::fromUtf8(s.Mappe), QString::fromUtf8(s.Filer));
+        EXPECT_GE(koder.size(), s.Mindst);
+        for (const int kode : koder) {
+            std::unique_ptr<TKOVError> error(TKOVError::CreateCode(QString(), kode, QString()));
+            FSystem->GetErrorText(error.get());
             EXPECT_FALSE(error->Text().contains(QStringLiteral("ikke defineret"))) << error->Text().toStdString();
         }
     }

@@ -450,6 +450,43 @@ TEST_F(StandinKassePosteringTest, APeriodsStatesAreQuestionsUntilTheyAreAccepted
     EXPECT_EQ(Tilstande(), 0);
 }
 
+// The check dialog's state of a period and the questions of a change in it are one state: December,
+// which the server's runs left checked, is listed checked for every kind; a month checked in the dialog
+// is asked about as checked, and the accepted question lifts the check from the dialog as well.
+TEST_F(StandinKassePosteringTest, TheCheckDialogAndTheQuestionsOfAChangeShowOnePeriodState)
+{
+    const auto perioder = [this] { return FStub.listPosteringsTilstand(TjekLaasAktivitet(0), kOestergaard); };
+    TjekOgLaasAfstemPeriodeStateArray liste = perioder();
+    ASSERT_EQ(liste.size(), 12);
+    for (const QChar tilstand : {liste[11]->tilstandKassePostering(), liste[11]->tilstandOmPostering(),
+             liste[11]->tilstandRetPostering(), liste[11]->tilstandInternPostering()})
+        EXPECT_EQ(tilstand, QChar(u'T'));
+    EXPECT_EQ(liste[2]->tilstandKassePostering(), QChar(u'A'));
+
+    liste[2]->setErMarkeretKassePostering(true);
+    generel::InvalidStateStates fejl;
+    FStub.tjekPosteringTilstand(TjekLaasAktivitet(0), kOestergaard, false, liste, fejl);
+    ASSERT_TRUE(fejl.isEmpty());
+    ASSERT_EQ(perioder()[2]->tilstandKassePostering(), QChar(u'T'));
+
+    const EksternposteringState p = NyPostering(QStringLiteral("I marts"));
+    p->setPosteringsDato(DemoDato(1, 315));
+    TGemSvar svar = Gem(p);
+    ASSERT_EQ(Koder(svar.Meddelelser), QList<int>{1610116});
+    const QString marts = QDate(QDate::currentDate().year() - 1, 3, 1).toString(QStringLiteral("dd.MM.yyyy"));
+    EXPECT_TRUE(svar.Meddelelser[0]->additionalText().first().startsWith(marts))
+        << svar.Meddelelser[0]->additionalText().join(u',').toStdString();
+    EXPECT_EQ(Count("SELECT count(*) FROM eksternpostering WHERE tekst = 'I marts'"), 0);
+
+    p->setPosteringsTilstandsaendring(4);
+    svar = Gem(p);
+    EXPECT_TRUE(svar.Fejl.isEmpty() && svar.Meddelelser.isEmpty());
+    EXPECT_EQ(Count("SELECT count(*) FROM eksternpostering WHERE tekst = 'I marts'"), 1);
+    liste = perioder();
+    EXPECT_EQ(liste[2]->tilstandKassePostering(), QChar(u'A'));
+    EXPECT_EQ(liste[11]->tilstandKassePostering(), QChar(u'T')) << "December keeps its own check";
+}
+
 // Errors and questions come together, and with errors nothing is lifted either.
 TEST_F(StandinKassePosteringTest, ErrorsAndQuestionsComeTogether)
 {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <memory>
 
+#include <QScopeGuard>
+
 #include "controls/Q27Grid.h"
 #include "controls/Q27KontoNr.h"
 #include "controls/frameErrorPanel.h"
@@ -24,6 +26,21 @@ namespace {
 
 constexpr int NullInt = TQ27CorbaObject::NullInt;
 constexpr double NullFloat = TQ27CorbaObject::NullFloat;
+
+// A posting as the transfer's message names it: its date, voucher and text.
+QString BankpostBeskrivelse(TEksternposteringStateCO *Postering)
+{
+    const int dato = Postering->posteringsDato()->AsInteger();
+    const int bilag = Postering->bilagPostering();
+    QString tekst = QStringLiteral("%1.%2.%3")
+                        .arg(dato % 100, 2, 10, QLatin1Char('0'))
+                        .arg(dato / 100 % 100, 2, 10, QLatin1Char('0'))
+                        .arg(dato / 10000)
+        + (bilag == NullInt || bilag == 0 ? QStringLiteral(" uden bilag") : QStringLiteral(" bilag %1").arg(bilag));
+    if (!Postering->tekstPostering().trimmed().isEmpty())
+        tekst += QStringLiteral(" \"") + Postering->tekstPostering().trimmed() + u'"';
+    return tekst;
+}
 
 TEksternposteringStateCO *PosteringAfLinie(TBankdataKassepostCO *Linie)
 {
@@ -94,10 +111,12 @@ int TBankdataImportController::IndsaetPosition() const
     return std::max(foranNyRaekke ? index : index + 1, 0);
 }
 
-void TBankdataImportController::IndsaetPosteringer(TKOVObjectList *Linier, TTilknytSammenhaengCO *Kobling)
+void TBankdataImportController::IndsaetPosteringer(
+    TKOVObjectList *Linier, TTilknytSammenhaengCO *Kobling, const std::function<bool()> &VentPaaGemning)
 {
     const bool samtykke = TSamtykkeController::Instans().HarSamtykke();
     FFejlet = false;
+    FIkkeGemte.clear();
     FPosition = IndsaetPosition();
 
     const TEjetObjektListe posteringer(new TKOVObjectList);
@@ -128,19 +147,42 @@ void TBankdataImportController::IndsaetPosteringer(TKOVObjectList *Linier, TTilk
         const TEjetObjektListe modSvar(modMatchede);
     }
 
+    // The transfer holds each posting until it has seen what became of it.
+    QList<TEksternposteringStateCO *> indsatte;
+    const auto frigiv = qScopeGuard([&indsatte] {
+        for (TEksternposteringStateCO *postering : std::as_const(indsatte))
+            TKOVForretningsKlasse::Free(postering);
+    });
+    const auto indsaet = [&](TEksternposteringStateCO *Postering, int Raekke) {
+        Postering->IncRefCount();
+        indsatte.append(Postering);
+        IndsaetPostering(Postering, Raekke);
+    };
     for (int i = 0; i < posteringer->Count(); ++i) {
-        IndsaetPostering(static_cast<TEksternposteringStateCO *>(posteringer->Objects(i)), FPosition + i);
+        indsaet(static_cast<TEksternposteringStateCO *>(posteringer->Objects(i)), FPosition + i);
         auto *modpostering = static_cast<TEksternposteringStateCO *>(modposteringer->Objects(i));
         if (!ErPladsholder(modpostering)) {
             ++FPosition;
-            IndsaetPostering(modpostering, FPosition + i);
+            indsaet(modpostering, FPosition + i);
         }
+    }
+
+    // A posting the server refused is still new once its save is through.
+    if (VentPaaGemning && VentPaaGemning()) {
+        for (TEksternposteringStateCO *postering : std::as_const(indsatte)) {
+            if (TKOVCorbaObject::IsNewID(postering) && FGrid->GetObjectList()->IndexOf(postering) >= 0)
+                FIkkeGemte.append(BankpostBeskrivelse(postering));
+        }
+        // A line's posting and its counter-posting are named once.
+        FIkkeGemte.removeDuplicates();
+        FFejlet = FFejlet || !FIkkeGemte.isEmpty();
     }
 
     if (FFejlpanel) {
         FFejlpanel->RydAlt();
-        const std::unique_ptr<TKOVError> besked(
-            TKOVError::CreateCode(QString(), FFejlet ? MsgIkkeAlleOverfoert : MsgOverfoert, QString()));
+        const std::unique_ptr<TKOVError> besked(FFejlet ? TKOVError::CreateFmt(QString(), MsgIkkeAlleOverfoert,
+                                                    QString(), {FIkkeGemte.join(QStringLiteral("; "))})
+                                                        : TKOVError::CreateCode(QString(), MsgOverfoert, QString()));
         FFejlpanel->SaetFasteFejl(
             besked.get(), FFejlet ? TfmErrorPanel::tyAdvarsel : TfmErrorPanel::tyInformation, true);
     }

@@ -5,6 +5,10 @@
 // grid's cursor and stored through the grid's own save path. With the property's archive consent the
 // postings are first matched with vouchers of the archive. Made for one transfer.
 
+#include <functional>
+
+#include <QStringList>
+
 class TBankdataKassepostCO;
 class TEksternposteringStateCO;
 class TKOVObjectList;
@@ -25,7 +29,10 @@ public:
 
     // The lines (TBankdataKassepostCO) in the given order as postings of the grid; the caller keeps the
     // lines and the link. A failing archive match stops the transfer before anything is inserted.
-    void IndsaetPosteringer(TKOVObjectList *Linier, TTilknytSammenhaengCO *Kobling);
+    // VentPaaGemning, when given, waits for the grid's background saves (false when it could not), so
+    // that the message after the transfer counts a posting the server refused as not stored and names it.
+    void IndsaetPosteringer(
+        TKOVObjectList *Linier, TTilknytSammenhaengCO *Kobling, const std::function<bool()> &VentPaaGemning = {});
 
     // The posting of one line and its counter-posting (null with a numeric payment type), each new with
     // one reference for the caller.
@@ -38,6 +45,8 @@ public:
 
     // A posting could not be stored by the last transfer.
     bool Fejlet() const { return FFejlet; }
+    // The postings of the last transfer that are not stored, as its message names them.
+    const QStringList &IkkeGemte() const { return FIkkeGemte; }
 
 private:
     void IndsaetPostering(TEksternposteringStateCO *Postering, int Raekke);
@@ -46,4 +55,5 @@ private:
     TfmErrorPanel *FFejlpanel;
     int FPosition = 0;
     bool FFejlet = false;
+    QStringList FIkkeGemte;
 };

@@ -211,6 +211,12 @@ bool TPosteringSaveThread::IsQueued(const TEksternposteringStateCO *Postering) c
     return FQueue.contains(const_cast<TEksternposteringStateCO *>(Postering));
 }
 
+int TPosteringSaveThread::QueuedCount() const
+{
+    const std::lock_guard<std::mutex> lock(FQueueLock);
+    return int(FQueue.size());
+}
+
 bool TPosteringSaveThread::WaitUntilSaved(int Ms)
 {
     std::unique_lock<std::mutex> lock(FQueueLock);

@@ -42,6 +42,8 @@ public:
     void Enqueue(TEksternposteringStateCO *Postering);
     // True while the posting waits in the queue or is being saved.
     bool IsQueued(const TEksternposteringStateCO *Postering) const;
+    // The postings waiting in the queue, the one being saved included.
+    int QueuedCount() const;
     // True at once when the queue is empty; else waits up to Ms milliseconds for it to become empty
     // and answers whether it did. Callers wait in short slices and process events in between.
     bool WaitUntilSaved(int Ms);

@@ -33,9 +33,11 @@
 #include "modules/kasseregistrering/controlclasses/WEBKasseregController.h"
 #include "modules/kontoplan/businessclasses/KontoStateCO.h"
 #include "modules/kontoplan/businessclasses/KontoplanFacadeCO.h"
+#include "modules/main/Json_Controller.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/ServerExceptions.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/main/forms/FNoConnection.h"
 #include "modules/opsaetning/businessclasses/FeltOverspringStateCO.h"
 #include "modules/opsaetning/businessclasses/OpsaetningFacadeCO.h"
 #include "platform/KOVMessages.h"
@@ -301,6 +303,14 @@ TfmPosteringsGrid::TfmPosteringsGrid(QWidget *Parent)
     FSkrivebeskyttet = true;
     FListeStatus = 0;
     OpretGemmeTraad();
+    // What a lost connection would keep from the server: the queued postings and the line being typed.
+    TfrmNoConnection::TilmeldIkkeGemte(this, [this] {
+        const int koe = FGemmeTraad ? FGemmeTraad->QueuedCount() : 0;
+        TEksternposteringStateCO *aktuel = AktuelPostering();
+        const bool skrives
+            = aktuel && grPosteringer->IsRowModified() && !(FGemmeTraad && FGemmeTraad->IsQueued(aktuel));
+        return koe + (skrives ? 1 : 0);
+    });
     reqListPosteringer->PostRequest(nullptr);
     FPrimosaldiFindes = MedGenforbindelse([] { return SystemKlasse()->kasseregistreringFacade()->findesPrimoSaldi(); });
     mniVisKontotekst->setChecked(MedGenforbindelse([] {
@@ -314,6 +324,7 @@ TfmPosteringsGrid::TfmPosteringsGrid(QWidget *Parent)
 TfmPosteringsGrid::~TfmPosteringsGrid()
 {
     FNedlukkes = true;
+    TfrmNoConnection::AfmeldIkkeGemte(this);
     // Paging ends first: its thread delivers to the grid, which goes with the frame.
     FHentekontroller.reset();
     FSidekontroller.reset();
@@ -442,11 +453,20 @@ void TfmPosteringsGrid::ForbindGrid()
         if (Kolonne == QLatin1String("kontonummer") && mniVisKontotekst->isChecked()
             && postering->tekstFraKontoplan()) {
             TSystemKlasse *system = SystemKlasse();
-            TKontoStateCO *konto = MedGenforbindelse([&] {
-                return system->kontoplanFacade()->hentKontoGennemlaest(QLatin1Char('E'),
-                    postering->kontoGrundkonto() * 100 + postering->kontoSpecifikation(), system->aktuelKontoplan(),
-                    system->aktuelKredsnr(), system->aktueltMedlemSystemNummer());
-            });
+            TKontoStateCO *konto = nullptr;
+            try {
+                konto = MedGenforbindelse([&] {
+                    return system->kontoplanFacade()->hentKontoGennemlaest(QLatin1Char('E'),
+                        postering->kontoGrundkonto() * 100 + postering->kontoSpecifikation(), system->aktuelKontoplan(),
+                        system->aktuelKredsnr(), system->aktueltMedlemSystemNummer());
+                });
+            } catch (const std::exception &E) {
+                // With the server gone the line is left all the same: the server gives the account's text
+                // when it stores the posting, and its save takes the no-connection path.
+                if (!TJson_Controller::IsNoAnswer(E))
+                    throw;
+                return;
+            }
             postering->SettekstKontoplan(konto ? konto->tekstKontoplan() : QString());
             TKOVForretningsKlasse::Free(konto);
         }

@@ -463,7 +463,9 @@ void TfmPosteringsGrid::KonterBankdata()
     const auto frigiv = qScopeGuard([kobling] { TKOVForretningsKlasse::Free(kobling); });
     if (!linier || !kobling)
         return;
-    TBankdataImportController(grPosteringer, FFejlpanel).IndsaetPosteringer(linier.get(), kobling);
+    TBankdataImportController(grPosteringer, FFejlpanel).IndsaetPosteringer(linier.get(), kobling, [this] {
+        return VentPaaGemning();
+    });
     if (auto *summer = window()->findChild<TKOVRequestHandler *>(QStringLiteral("reqListSummer")))
         summer->PostRequest(nullptr);
     int kolonne = -1;

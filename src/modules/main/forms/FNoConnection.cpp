@@ -1,7 +1,10 @@
 #include "modules/main/forms/FNoConnection.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -22,6 +25,29 @@ namespace {
 
 // Only the GUI thread runs attempts.
 bool gForsoegIgang = false;
+
+// The counters of the screens whose postings are not yet stored, by their keys.
+std::vector<std::pair<const void *, std::function<int()>>> &IkkeGemteTaellere()
+{
+    static std::vector<std::pair<const void *, std::function<int()>>> taellere;
+    return taellere;
+}
+
+QString IkkeGemteTekst(int Antal)
+{
+    return Antal == 1
+        ? QStringLiteral("1 postering er endnu ikke gemt. Den gemmes, når forbindelsen er etableret igen.")
+        : QStringLiteral("%1 posteringer er endnu ikke gemt. De gemmes, når forbindelsen er etableret igen.")
+              .arg(Antal);
+}
+
+QString AfslutSpoergsmaal(int Antal)
+{
+    return (Antal == 1
+                   ? QStringLiteral("1 postering er endnu ikke gemt og går tabt, hvis du afslutter nu.")
+                   : QStringLiteral("%1 posteringer er endnu ikke gemt og går tabt, hvis du afslutter nu.").arg(Antal))
+        + QStringLiteral("\n\nVil du afslutte alligevel?");
+}
 
 } // namespace
 
@@ -52,11 +78,20 @@ TfrmNoConnection::TfrmNoConnection(TSystemKlasse &System, QWidget *Owner)
     stForbindelseKunneIkke->setFont(fed);
     stForbindelseKunneIkke->setVisible(false);
 
+    stIkkeGemte = new QLabel(this);
+    stIkkeGemte->setObjectName(QStringLiteral("stIkkeGemte"));
+    stIkkeGemte->setWordWrap(true);
+    VisIkkeGemte();
+
     pbEtabelerForbndelse = new QPushButton(QStringLiteral("&Etabler forbindelse"), this);
     pbEtabelerForbndelse->setObjectName(QStringLiteral("pbEtabelerForbndelse"));
     pbEtabelerForbndelse->setDefault(true);
     pbAfslut = new QPushButton(QStringLiteral("&Afslut"), this);
     pbAfslut->setObjectName(QStringLiteral("pbAfslut"));
+    // The box comes up under a typist's hands: the Tabs and Enters of the next line reach "Etabler
+    // forbindelse" only, and ending the program takes a click or its Alt key.
+    pbAfslut->setFocusPolicy(Qt::ClickFocus);
+    pbAfslut->setAutoDefault(false);
     connect(pbEtabelerForbndelse, &QPushButton::clicked, this, [this] {
         // An unforeseen failure is shown as the application shows any failure of a click; the dialog
         // stays open for another attempt.
@@ -67,10 +102,11 @@ TfrmNoConnection::TfrmNoConnection(TSystemKlasse &System, QWidget *Owner)
         }
     });
     connect(pbAfslut, &QPushButton::clicked, this, [this] { pbAfslutClick(); });
-    setTabOrder(pbEtabelerForbndelse, pbAfslut);
+    pbEtabelerForbndelse->setFocus();
 
     auto *tekster = new QVBoxLayout;
     tekster->addWidget(stForbindelse);
+    tekster->addWidget(stIkkeGemte);
     tekster->addWidget(stForbindelseKunneIkke);
     tekster->addStretch();
     auto *top = new QHBoxLayout;
@@ -102,6 +138,34 @@ void TfrmNoConnection::ForbindOgGenaabn()
     }
 }
 
+void TfrmNoConnection::VisIkkeGemte()
+{
+    const int antal = IkkeGemte();
+    stIkkeGemte->setText(IkkeGemteTekst(antal));
+    stIkkeGemte->setVisible(antal > 0);
+}
+
+void TfrmNoConnection::TilmeldIkkeGemte(const void *Ejer, std::function<int()> Antal)
+{
+    AfmeldIkkeGemte(Ejer);
+    IkkeGemteTaellere().emplace_back(Ejer, std::move(Antal));
+}
+
+void TfrmNoConnection::AfmeldIkkeGemte(const void *Ejer)
+{
+    auto &taellere = IkkeGemteTaellere();
+    taellere.erase(std::remove_if(taellere.begin(), taellere.end(), [Ejer](const auto &T) { return T.first == Ejer; }),
+        taellere.end());
+}
+
+int TfrmNoConnection::IkkeGemte()
+{
+    int antal = 0;
+    for (const auto &taeller : IkkeGemteTaellere())
+        antal += taeller.second();
+    return antal;
+}
+
 bool TfrmNoConnection::ForsoegIgang()
 {
     return gForsoegIgang;
@@ -120,6 +184,8 @@ void TfrmNoConnection::etablerForbindelse()
 {
     raise();
     activateWindow();
+    pbEtabelerForbndelse->setFocus();
+    const auto taelIgen = qScopeGuard([this] { VisIkkeGemte(); });
     try {
         gForsoegIgang = true;
         const auto slut = qScopeGuard([] { gForsoegIgang = false; });
@@ -162,6 +228,15 @@ void TfrmNoConnection::etablerForbindelse()
 
 void TfrmNoConnection::pbAfslutClick()
 {
+    VisIkkeGemte();
+    const int antal = IkkeGemte();
+    if (antal > 0
+        && ShowKOVMessageBox(AfslutSpoergsmaal(antal), windowTitle(),
+               KOVMessageBox::MB_YESNO | KOVMessageBox::MB_ICONQUESTION | KOVMessageBox::MB_DEFBUTTON2)
+            != KOVMessageBox::IDYES) {
+        pbEtabelerForbndelse->setFocus();
+        return;
+    }
     FSystem.SetvedAtAfslutte(true);
     FSystem.SetprogramAfsluttes(true);
     std::_Exit(1);

@@ -2,6 +2,8 @@
 
 // The dialog that re-establishes a lost server session, or ends the program.
 
+#include <functional>
+
 #include "controls/Q27Dialog.h"
 
 class QLabel;
@@ -18,6 +20,8 @@ public:
     QLabel *imFejl;
     QLabel *stForbindelse;
     QLabel *stForbindelseKunneIkke;
+    // How many postings are not yet stored; hidden while there are none.
+    QLabel *stIkkeGemte;
     QPushButton *pbEtabelerForbndelse;
     QPushButton *pbAfslut;
 
@@ -31,11 +35,19 @@ public:
     // Makes this the dialog the system object shows when the session is lost.
     static void Install();
 
+    // The postings typed but not yet stored on the server, which the dialog names: each screen that
+    // holds such postings counts its own while it is open, under a key of its own. GUI thread only.
+    static void TilmeldIkkeGemte(const void *Ejer, std::function<int()> Antal);
+    static void AfmeldIkkeGemte(const void *Ejer);
+    static int IkkeGemte();
+
 protected:
-    // Ends the process at once.
+    // Ends the process at once; with postings not yet stored only when the user confirms that they are
+    // lost.
     virtual void pbAfslutClick();
 
 private:
     void ForbindOgGenaabn();
+    void VisIkkeGemte();
     TSystemKlasse &FSystem;
 };

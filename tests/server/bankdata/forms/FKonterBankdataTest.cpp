@@ -365,6 +365,34 @@ TEST_F(KonterBankdataTest, ABankFileIsProposedAccountsAndTransferredAsPostingsAn
     EXPECT_EQ(FServer->Log().count(QStringLiteral(" KasseregistreringFacade.findMatchIArkiv ")), 1);
 }
 
+// A line the server refuses (no voucher) stays in the cash book, red, and the message after the transfer
+// says that not all were stored and names that line; the other line is stored.
+TEST_F(KonterBankdataTest, ALineTheServerRefusesIsNamedInTheMessageAfterTheTransfer)
+{
+    QString udenBilag = Linje(5, QStringLiteral("Uden bilag"));
+    udenBilag.replace(QStringLiteral("97005"), QString());
+    const QString sti = SkrivLinier(QStringLiteral("bilag.csv"), {Linje(4, QStringLiteral("Med bilag")), udenBilag});
+    QApplication::setActiveWindow(FHovedvindue.get());
+    Grid()->setFocus();
+    Grid()->GotoCell(0, Grid()->RowCount() - 1);
+    KonterBankdata([&](TfrmKonterBankdata *D) {
+        HentBankfil(D, sti);
+        ASSERT_EQ(D->Linier()->Count(), 2);
+        ASSERT_EQ(D->AntalAtOverfoere(), 2);
+        QTest::mouseClick(D->btnOverfoer, Qt::LeftButton);
+        EXPECT_FALSE(D->isVisible());
+    });
+    EXPECT_EQ(Count("SELECT count(*) FROM eksternpostering WHERE tekst = 'Med bilag'"), 2);
+    EXPECT_EQ(Count("SELECT count(*) FROM eksternpostering WHERE tekst = 'Uden bilag'"), 0);
+    TfmErrorPanel *panel = Form()->ErrorPanel();
+    EXPECT_TRUE(panel->HarFejlkode(TBankdataImportController::MsgIkkeAlleOverfoert));
+    EXPECT_FALSE(panel->HarFejlkode(TBankdataImportController::MsgOverfoert));
+    ASSERT_EQ(panel->LinjeAntal(), 2);
+    EXPECT_EQ(panel->LinjeTekst(0), QString::fromUtf8("Nogle bankposteringer kunne ikke gemmes. Ret de røde linier."));
+    EXPECT_EQ(panel->LinjeTekst(1),
+        QStringLiteral("Ikke gemt: 05.02.%1 uden bilag \"Uden bilag\".").arg(DemoDato(0, 0) / 10000));
+}
+
 TEST_F(KonterBankdataTest, ANewestFirstStatementIsShownOldestFirstAndTheCorrectedSourceFileIsReadAgain)
 {
     // Three lines of February, the newest first.

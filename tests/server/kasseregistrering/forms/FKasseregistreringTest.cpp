@@ -1051,6 +1051,86 @@ TEST_F(KasseregistreringIndtastningTest, ALineTypedWhileTheServerIsKilledIsStore
     EXPECT_EQ(Gemte(kBilag + 1, kBilag + 1), 1);
 }
 
+// The server dies before the next line is typed, the account's text fetched from the chart: leaving the
+// line queues it as any other, and the box that comes up under the typist's hands names the postings not
+// yet stored and keeps "Etabler forbindelse" through the Tabs and the Enter typed at it; "Afslut" asks
+// first and No keeps the box. Once the server is back and the connection made, every posting is stored
+// once.
+TEST_F(KasseregistreringIndtastningTest, TypingAtTheNoConnectionBoxNeverEndsTheProgramAndLosesNoPosting)
+{
+    TfrmNoConnection::Install();
+    Aabn();
+    if (HasFatalFailure())
+        return;
+    Frame()->mniVisKontotekst->setChecked(true);
+    TastLinie(DemoDato(0, 310), kBilag + 1, QStringLiteral("2010"), QStringLiteral("11"));
+    ASSERT_TRUE(Frame()->VentPaaGemning());
+
+    const int port = FServer->Port();
+    bool vist = false;
+    int ikkeGemte = 0;
+    QString tekst;
+    QWidget *fokus = nullptr;
+    bool oppeEfterTast = false;
+    bool oppeEfterNej = false;
+    QStringList spurgt;
+    FVentedeDialoger.append(QStringLiteral("TfrmNoConnection"));
+    QStringList foerBoksen;
+    VedDialog<TfrmNoConnection>(FHovedvindue.get(), [&](TfrmNoConnection *D) {
+        vist = true;
+        foerBoksen = FBeskeder;
+        QApplication::processEvents();
+        // The Tabs and the Return of the next line.
+        for (const Qt::Key tast : {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return}) {
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : D, tast);
+            QApplication::processEvents();
+        }
+        fokus = QApplication::focusWidget();
+        oppeEfterTast = D->isVisible();
+        ikkeGemte = TfrmNoConnection::IkkeGemte();
+        tekst = D->stIkkeGemte->isVisibleTo(D) ? D->stIkkeGemte->text() : QString();
+        FBeskeder.clear();
+        FSvar = KOVMessageBox::IDNO;
+        D->pbAfslut->click();
+        spurgt = FBeskeder;
+        oppeEfterNej = D->isVisible();
+        FSvar = KOVMessageBox::IDYES;
+        if (FServer->Start(ServerArgs(), port))
+            D->etablerForbindelse();
+        else
+            D->reject();
+    });
+    ::kill(pid_t(FServer->Pid()), SIGKILL);
+    FServer->Stop();
+    FBeskeder.clear();
+    TastLinie(DemoDato(0, 310), kBilag, QStringLiteral("2010"), QStringLiteral("10"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vist; }, kVentMs));
+    ASSERT_TRUE(Frame()->VentPaaGemning());
+    Vent();
+
+    EXPECT_TRUE(oppeEfterTast);
+    EXPECT_EQ(fokus ? fokus->objectName() : QString(), QStringLiteral("pbEtabelerForbndelse"));
+    EXPECT_GE(ikkeGemte, 1);
+    EXPECT_EQ(tekst,
+        ikkeGemte == 1
+            ? QStringLiteral("1 postering er endnu ikke gemt. Den gemmes, når forbindelsen er etableret igen.")
+            : QStringLiteral("%1 posteringer er endnu ikke gemt. De gemmes, når forbindelsen er etableret igen.")
+                  .arg(ikkeGemte));
+    ASSERT_EQ(spurgt.size(), 1);
+    EXPECT_TRUE(spurgt.first().startsWith(QString::number(ikkeGemte) + QStringLiteral(" postering")))
+        << spurgt.first().toStdString();
+    EXPECT_TRUE(oppeEfterNej);
+    EXPECT_TRUE(foerBoksen.isEmpty()) << foerBoksen.join(u'\n').toStdString();
+    for (int i = 0; i < FForm->frameErrorPanel->LinjeAntal(); ++i)
+        EXPECT_FALSE(FForm->frameErrorPanel->LinjeTekst(i).contains(QStringLiteral("ukendt fejl")))
+            << FForm->frameErrorPanel->LinjeTekst(i).toStdString();
+    const TEksternposteringStateCO *linie = Find(kBilag);
+    ASSERT_NE(linie, nullptr);
+    EXPECT_EQ(linie->Error(), nullptr) << linie->Error()->Text().toStdString();
+    EXPECT_EQ(Gemte(kBilag, kBilag), 1);
+    EXPECT_EQ(Gemte(kBilag + 1, kBilag + 1), 1);
+}
+
 // The server's answer to the first save is lost: the save was stored, the connection closed.
 class KasseregistreringForbindelseTest : public KasseregistreringIndtastningTest
 {

@@ -152,11 +152,15 @@ protected:
         }));
     }
 
+    // Tekst for the first Antal periods, Resten for the others up to IAlt; December, which the demo's
+    // server runs left checked, is "Tjekket" unless Antal reaches it.
     static QStringList Gentag(const char *Tekst, int Antal, const char *Resten, int IAlt)
     {
         QStringList s;
         for (int i = 0; i < IAlt; ++i)
             s << QString::fromUtf8(i < Antal ? Tekst : Resten);
+        if (IAlt == 12 && Antal < 12)
+            s.last() = QStringLiteral("Tjekket");
         return s;
     }
 
@@ -174,8 +178,10 @@ TEST_F(TjekOgLaasStandinTest, CheckShowsTheReconciledMonthsAndStoresTheRunOfPeri
         ASSERT_EQ(Dialog->fmTjekOgLaas->Antal(), 12);
         EXPECT_EQ(Celle(Dialog, 0, 0), QDate(aar, 1, 1).toString(QStringLiteral("dd-MM-yy")));
         EXPECT_EQ(Celle(Dialog, 1, 11), QDate(aar, 12, 31).toString(QStringLiteral("dd-MM-yy")));
-        for (const int kolonne : {kKasse, kOm, kRet, kIntern})
-            EXPECT_EQ(Celle(Dialog, kolonne + 1, 11), QStringLiteral("Afstemt"));
+        for (const int kolonne : {kKasse, kOm, kRet, kIntern}) {
+            EXPECT_EQ(Celle(Dialog, kolonne + 1, 10), QStringLiteral("Afstemt"));
+            EXPECT_EQ(Celle(Dialog, kolonne + 1, 11), QStringLiteral("Tjekket")) << "as a change in it asks";
+        }
         EXPECT_EQ(Grid(Dialog)->Row(), Grid(Dialog)->FixedRows() + 11) << "the cursor starts on the last period";
         EXPECT_EQ(Grid(Dialog)->Col(), kKasse);
 
@@ -273,10 +279,15 @@ TEST_F(TjekOgLaasStandinTest, ALockOfPeriodsNotCheckedIsRefusedIntoThePanelAndNo
         QTest::keyClick(Grid(Dialog), Qt::Key_Return);
         EXPECT_FALSE(Dialog->isVisible()) << "Enter in the grid confirms";
     }));
-    ASSERT_GT(FPanel->LinjeAntal(), 0);
+    // One message for the three kinds ticked, naming the period and the kinds.
+    ASSERT_EQ(FPanel->LinjeAntal(), 2);
     EXPECT_TRUE(FPanel->HarFejlkode(1610043));
     EXPECT_EQ(FPanel->LinjeTekst(0), QString::fromUtf8("Perioden skal være tjekket, før den kan låses."));
-    EXPECT_EQ(Tilstande(TfmTjekOgLaas::mLaas, kKasse), Gentag("Afstemt", 12, "", 12));
+    const int aar = QDate::currentDate().year() - 1;
+    EXPECT_EQ(FPanel->LinjeTekst(1),
+        QStringLiteral("Ikke tjekket: 01.01.%1-31.01.%1 (kasseposteringer, omposteringer, interne posteringer).")
+            .arg(aar));
+    EXPECT_EQ(Tilstande(TfmTjekOgLaas::mLaas, kKasse), Gentag("Afstemt", 11, "Tjekket", 12));
 }
 
 TEST_F(TjekOgLaasStandinTest, UndoFromTheFirstMarkedPeriodLeavesTheEarlierOnesReconciled)
