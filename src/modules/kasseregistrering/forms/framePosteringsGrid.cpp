@@ -323,6 +323,7 @@ TfmPosteringsGrid::~TfmPosteringsGrid()
         FGemmeTraad->Stop();
     }
     pocMain->SetObject(nullptr);
+    grFindSum->SetKOVLookupObjectController(nullptr);
     grPosteringer->ClearList();
 }
 
