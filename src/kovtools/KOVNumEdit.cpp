@@ -249,11 +249,13 @@ void TKOVNumEdit::SetKOVValue(double Value)
         SetOwnText(QString());
         return;
     }
-    const int precision = FKOVCifre + FKOVDecimaler;
+    // The field's digits bound what the user types, not what it shows: a value set from code is shown
+    // whole (a code of more digits than the field allows, or a field without digits set), never in
+    // exponent form.
     if (FKOVThousandSeparator)
-        SetOwnText(FormatFloat(Value, precision, FKOVDecimaler, true));
+        SetOwnText(NumberText(Value, FKOVDecimaler, true));
     else
-        SetOwnText(PrependZeros(FormatFloat(Value, precision, FKOVDecimaler, false)));
+        SetOwnText(PrependZeros(NumberText(Value, FKOVDecimaler, false)));
 }
 
 qint64 TKOVNumEdit::GetValueAsInt64() const
@@ -321,6 +323,11 @@ QString TKOVNumEdit::FormatFloat(double Value, int Precision, int Digits, bool T
     return result;
 }
 
+QString TKOVNumEdit::NumberText(double Value, int Decimals, bool ThousandSeparators)
+{
+    return FormatFloat(Value, 15, Decimals, ThousandSeparators);
+}
+
 void TKOVNumEdit::SetOwnText(const QString &Text)
 {
     const bool modified = isModified();
@@ -356,7 +363,7 @@ void TKOVNumEdit::FormatText()
     if (FKOVThousandSeparator) {
         double value = 0;
         if (TextToFloat(s, value))
-            s = FormatFloat(value, FKOVCifre + FKOVDecimaler, FKOVDecimaler, true);
+            s = NumberText(value, FKOVDecimaler, true);
     }
     SetOwnText(s);
 }

@@ -88,6 +88,9 @@ public:
     // integer part has more digits than Precision), in the client's number format, with thousand
     // separators when asked.
     static QString FormatFloat(double Value, int Precision, int Digits, bool ThousandSeparators);
+    // A number as every field and grid cell shows it: Decimals decimals after rounding to the 15
+    // significant digits a double holds, in the client's number format ("-12.500,00").
+    static QString NumberText(double Value, int Decimals, bool ThousandSeparators);
 
 protected:
     // Formats the text when the focus leaves.

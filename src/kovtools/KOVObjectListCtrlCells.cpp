@@ -4,6 +4,7 @@
 
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasse.h"
+#include "kovtools/KOVNumEdit.h"
 #include "kovtools/KOVObjectListCtrl.h"
 #include "kovtools/KOVSystemClass.h"
 #include "kovtools/KOVTime.h"
@@ -22,74 +23,10 @@ double NumberOf(const QVariant &Value)
     if (VarIsText(Value)) {
         const QString text = Value.toString().trimmed();
         bool ok = false;
-        const double number = QLocale().toDouble(text, &ok);
+        const double number = FormatLocale().toDouble(text, &ok);
         return ok ? number : text.toDouble();
     }
     return Value.toDouble();
-}
-
-// Value in fixed notation with Decimals decimals after rounding it to 15 significant digits;
-// rounding half away from zero.
-QString FormatFixed(double Value, int Decimals, bool ThousandSep)
-{
-    const QLocale locale;
-    if (!std::isfinite(Value))
-        return QString::number(Value);
-    Decimals = std::clamp(Decimals, 0, 18);
-    const bool negative = Value < 0;
-    // 15 significant digits and the decimal exponent of the first one.
-    const QString scientific = QString::number(std::fabs(Value), 'e', 14);
-    const int ePos = int(scientific.indexOf(QLatin1Char('e')));
-    QString digits = scientific.left(ePos);
-    digits.remove(QLatin1Char('.'));
-    int exponent = scientific.mid(ePos + 1).toInt();
-    if (std::fabs(Value) == 0.0)
-        exponent = 0;
-    // Digits before the point: exponent + 1 (pad when the number is small).
-    int intDigits = exponent + 1;
-    if (intDigits <= 0) {
-        digits = QString(-intDigits + 1, QLatin1Char('0')) + digits;
-        intDigits = 1;
-    }
-    const int keep = intDigits + Decimals;
-    if (digits.size() < keep)
-        digits += QString(keep - digits.size(), QLatin1Char('0'));
-    if (digits.size() > keep) {
-        const bool roundUp = digits.at(keep) >= QLatin1Char('5');
-        digits.truncate(keep);
-        if (roundUp) {
-            int i = keep - 1;
-            while (i >= 0) {
-                if (digits.at(i) == QLatin1Char('9')) {
-                    digits[i] = QLatin1Char('0');
-                    --i;
-                } else {
-                    digits[i] = QChar(digits.at(i).unicode() + 1);
-                    break;
-                }
-            }
-            if (i < 0) {
-                digits.prepend(QLatin1Char('1'));
-                ++intDigits;
-            }
-        }
-    }
-    QString integer = digits.left(intDigits);
-    while (integer.size() > 1 && integer.startsWith(QLatin1Char('0')))
-        integer.remove(0, 1);
-    const QString fraction = digits.mid(intDigits);
-    if (ThousandSep) {
-        const QString separator = locale.groupSeparator();
-        for (int pos = int(integer.size()) - 3; pos > 0; pos -= 3)
-            integer.insert(pos, separator);
-    }
-    QString text = integer;
-    if (Decimals > 0)
-        text += locale.decimalPoint() + fraction;
-    const bool zero = std::all_of(digits.begin(), digits.end(), [](QChar C) { return C == QLatin1Char('0'); });
-    if (negative && !zero)
-        text.prepend(QLatin1Char('-'));
-    return text;
 }
 
 } // namespace
@@ -345,7 +282,7 @@ QString TKOVObjectListCtrl::FormatNumber(TObj *Obj, const QVariant &Value, const
             const double scale = std::pow(10.0, decimals);
             number = double(qint64(number * scale)) / scale;
         }
-        text = FormatFixed(number, decimals, Column->ThousandSep);
+        text = TKOVNumEdit::NumberText(number, decimals, Column->ThousandSep);
         if (Column->ColType == tyInteger && Column->PrependZeroes && !Column->ThousandSep
             && text.size() < Column->Digits)
             text.prepend(QString(Column->Digits - text.size(), QLatin1Char('0')));
@@ -414,7 +351,7 @@ QString TKOVObjectListCtrl::FormatRelation(const QVariant &Value, const TObjectC
                 if ((Type == TKOVCustomSelectBox::etDouble && n == KOVEmptyValue::Double)
                     || (Type == TKOVCustomSelectBox::etInteger && n == double(KOVEmptyValue::Integer)))
                     return QString();
-                return FormatFixed(n, options->Decimaler(), options->ThousandSeparator());
+                return TKOVNumEdit::NumberText(n, options->Decimaler(), options->ThousandSeparator());
             };
             auto presentation = [&]() {
                 const TKOVEmbeddedClass *embedded = VarToObjectOf<TKOVEmbeddedClass>(value);

@@ -218,7 +218,7 @@ QString IntegerPattern(int Digits, bool Grouped)
 {
     QString text(std::max(Digits, 1), QLatin1Char('9'));
     if (Grouped) {
-        const QString separator = QLocale().groupSeparator();
+        const QString separator = FormatSettings().ThousandSeparator;
         for (int pos = int(text.size()) - 3; pos > 0; pos -= 3)
             text.insert(pos, separator);
     }
@@ -256,7 +256,7 @@ int TObjectColumn::FormatWidth(const QFont &Font)
         if (ColType == tyDouble || Decimals > 0)
             pattern.prepend(QLatin1Char('-'));
         if (Decimals > 0)
-            pattern += QLocale().decimalPoint() + QString(Decimals, QLatin1Char('9'));
+            pattern += FormatSettings().DecimalSeparator + QString(Decimals, QLatin1Char('9'));
         break;
     case tyEmbedded:
     case tyCprNr:
@@ -575,7 +575,7 @@ bool IsEmptyOrNull(const QVariant &Value)
 double SortNumber(const QVariant &Value)
 {
     if (VarIsText(Value))
-        return QLocale().toDouble(Value.toString().trimmed());
+        return FormatLocale().toDouble(Value.toString().trimmed());
     return Value.toDouble();
 }
 

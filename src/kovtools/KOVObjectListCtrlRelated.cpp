@@ -182,7 +182,7 @@ QVariant TKOVObjectListCtrl::GetUnboundValue(TObj *Obj, int GridCol)
             return column->ColType == tyString ? QVariant(QString()) : VarNull();
         if (IsNumberType(column->ColType)) {
             bool ok = false;
-            const double number = QLocale().toDouble(text, &ok);
+            const double number = FormatLocale().toDouble(text, &ok);
             const double value = ok ? number : text.toDouble(&ok);
             if (ok && (value == KOVEmptyValue::Double || value == double(KOVEmptyValue::Integer)))
                 return VarNull();

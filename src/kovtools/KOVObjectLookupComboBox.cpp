@@ -25,7 +25,7 @@ QString FormatNumber(double Value, const TComboColumn &Column)
 {
     if ((Column.ColType == ctDouble && Value == NullDouble) || (Column.ColType == ctInteger && Value == NullInteger))
         return {};
-    return TKOVNumEdit::FormatFloat(Value, 15, Column.Decimals, Column.ThousandSep);
+    return TKOVNumEdit::NumberText(Value, Column.Decimals, Column.ThousandSep);
 }
 
 QString FormatDate(const TKOVDate *Date, const TComboColumn &Column)

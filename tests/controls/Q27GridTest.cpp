@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTest>
@@ -722,8 +721,7 @@ TEST_F(Q27GridTest, ACalculatorResultWithTooManyDigitsIsShownAsAnError)
     EXPECT_EQ(FPoster[0]->Beloeb(), 100);
 }
 
-// A column's format and the widest text it can show; "." and "," stand for the locale's thousand
-// separator and decimal point.
+// A column's format and the widest text it can show, in the client's number form.
 struct TFormatCase
 {
     const char *Navn;
@@ -735,21 +733,6 @@ struct TFormatCase
     bool Sekunder;
     const char *Bredeste;
 };
-
-QString Lokalt(const char *Tekst)
-{
-    const QLocale locale;
-    QString tekst;
-    for (const QChar c : QString::fromUtf8(Tekst)) {
-        if (c == QLatin1Char('.'))
-            tekst += locale.groupSeparator();
-        else if (c == QLatin1Char(','))
-            tekst += locale.decimalPoint();
-        else
-            tekst += c;
-    }
-    return tekst;
-}
 
 const TFormatCase KFormater[] = {
     {"date, two-digit year", tyDate, 0, 0, false, false, false, "31-12-26"},
@@ -805,7 +788,7 @@ TEST(Q27GridColumnWidths, EveryValueOfTheFormatFitsWholeAndWiderDesignWidthsStay
 
     const QFontMetrics metrics(grid->font());
     for (int i = 0; i < bred; ++i) {
-        const QString bredeste = Lokalt(KFormater[i].Bredeste);
+        const QString bredeste = QString::fromUtf8(KFormater[i].Bredeste);
         EXPECT_GE(grid->ColWidths(i), metrics.horizontalAdvance(bredeste) + 2 * KOVCellMargin)
             << KFormater[i].Navn << ": " << bredeste.toStdString();
     }

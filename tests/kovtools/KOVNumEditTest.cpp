@@ -301,6 +301,35 @@ TEST_F(KOVNumEditTest, ValueAsInt64RoundsHalvesToEven)
     EXPECT_THROW(FEdit->GetValueAsInt64(), EKOVFrameworkError);
 }
 
+// A code shown in a field is its integer, also when it has more digits than the field lets the user
+// type or the field has no digits set at all (a read-only code on a card).
+TEST_F(KOVNumEditTest, ACodeIsShownWholeWhateverTheFieldsDigits)
+{
+    struct TCase
+    {
+        int Cifre;
+        int Decimaler;
+        bool Tusinder;
+        double Value;
+        const char *Expected;
+    };
+    const TCase cases[] = {
+        {0, 0, false, 20, "20"},
+        {0, 0, false, 39, "39"},
+        {0, 0, false, 4459, "4459"},
+        {2, 0, false, 4459, "4459"},
+        {1, 0, false, -12, "-12"},
+        {3, 2, true, -12500, "-12.500,00"},
+        {4, 0, false, 0, "0"},
+    };
+    for (const TCase &c : cases) {
+        Configure(c.Cifre, c.Decimaler);
+        FEdit->SetKOVThousandSeparator(c.Tusinder);
+        FEdit->SetKOVValue(c.Value);
+        EXPECT_EQ(FEdit->text(), QString::fromUtf8(c.Expected)) << c.Cifre << " " << c.Value;
+    }
+}
+
 TEST(KOVNumEditFormatTest, FormatFloat)
 {
     struct TCase

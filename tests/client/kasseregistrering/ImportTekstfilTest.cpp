@@ -142,6 +142,9 @@ TEST(ImportTekstfil, ReadsLineByLineWhatTheWholeFileReadGives)
             Utf16(QStringLiteral("a") + QChar(0xD800) + QStringLiteral("\nb"), true), false},
         {"utf-16 with a NUL", Utf16(QStringLiteral("a\nb") + QChar(0) + QStringLiteral("c"), false), false},
         {"windows-1252 with a NUL", QByteArray("a\r\nb\0", 5), false},
+        {"utf-8 without mark", blandet.toUtf8(), false},
+        {"utf-8 without mark and the oem test", blandet.toUtf8(), true},
+        {"utf-8 without mark, invalid at the end", blandet.toUtf8() + "\xE6", false},
     };
     int nr = 0;
     for (const auto &c : cases) {
@@ -167,5 +170,40 @@ TEST(ImportTekstfil, ReadsLineByLineWhatTheWholeFileReadGives)
             EXPECT_EQ(linjevis.Linjer, hel.Linjer);
             EXPECT_EQ(linjevis.Kodning, hel.Kodning);
         }
+    }
+}
+
+// Banks export UTF-8 without a byte-order mark: such a file is read as UTF-8 when its bytes are valid
+// UTF-8 and hold a character beyond ASCII; every other file without mark keeps the code page.
+TEST(ImportTekstfil, AFileWithoutMarkIsUtf8OnlyWhenItsBytesAreValidUtf8BeyondAscii)
+{
+    const TTestMappe mappe;
+    const struct
+    {
+        const char *Navn;
+        QByteArray Indhold;
+        bool OemTest;
+        const char *Linje;
+        TTekstKodning Kodning;
+    } cases[] = {
+        {"utf-8", "M\xC3\xA6lk", false, "Mælk", TTekstKodning::Utf8},
+        {"utf-8 with the oem test", "M\xC3\xA6lk;\xC3\x86g", true, "Mælk;Æg", TTekstKodning::Utf8},
+        {"windows-1252", "M\xE6lk", false, "Mælk", TTekstKodning::Ansi},
+        {"oem with the test", "M\x91lk", true, "Mælk", TTekstKodning::Ansi},
+        {"windows-1252 that is not utf-8 throughout", "M\xC3\xA6lk \xE6", false, "MÃ¦lk æ", TTekstKodning::Ansi},
+        {"ascii only", "Maelk", false, "Maelk", TTekstKodning::Ansi},
+    };
+    int nr = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Navn);
+        const QString sti = mappe.Fil(QStringLiteral("m%1.csv").arg(++nr), c.Indhold);
+        const TImportTekst hel = TImportTekstfil::Laes(sti, c.OemTest);
+        EXPECT_EQ(hel.Linjer, QStringList{QString::fromUtf8(c.Linje)});
+        EXPECT_EQ(hel.Kodning, c.Kodning);
+        QStringList linjer;
+        EXPECT_EQ(
+            TImportTekstfil::LaesLinjer(sti, c.OemTest, [&linjer](const QString &Linje) { linjer.append(Linje); }),
+            c.Kodning);
+        EXPECT_EQ(linjer, hel.Linjer);
     }
 }

@@ -4,21 +4,10 @@
 #include <stdexcept>
 
 #include "KOVObjectListCtrlTestSupport.h"
+#include "kovtools/KOVNumEdit.h"
 #include "kovtools/KOVTime.h"
 
 namespace {
-
-// A number text written with "." and "," in the locale's decimal and group separators.
-QString Localised(const char *Text)
-{
-    QString text = QString::fromUtf8(Text);
-    const QString group = QLocale().groupSeparator();
-    const QString point = QLocale().decimalPoint();
-    text.replace(QLatin1Char(','), QChar(0x1));
-    text.replace(QLatin1Char('.'), point);
-    text.replace(QChar(0x1), group);
-    return text;
-}
 
 class KOVObjectListCtrlCellsTest : public KOVObjectListCtrlFixture
 {
@@ -46,16 +35,17 @@ TEST_F(KOVObjectListCtrlCellsTest, NumbersAreFormattedByRangeTypeAndOptions)
         const char *Expected;
     };
     const TCase cases[] = {
-        {"truncated in the low range", tyDouble, 5, true, false, false, 0, 999.999, "999.99"},
+        {"truncated in the low range", tyDouble, 5, true, false, false, 0, 999.999, "999,99"},
         {"rounded in the open range", tyDouble, 5, true, false, false, 0, 1234.56, "1235"},
-        {"outside every range: Decimals, rounded", tyDouble, 1, true, false, false, 0, -2.25, "-2.3"},
-        {"half away from zero", tyDouble, 2, false, false, false, 0, 0.125, "0.13"},
-        {"thousands separators", tyDouble, 2, false, true, false, 0, 1234567.891, "1,234,567.89"},
+        {"outside every range: Decimals, rounded", tyDouble, 1, true, false, false, 0, -2.25, "-2,3"},
+        {"half away from zero", tyDouble, 2, false, false, false, 0, 0.125, "0,13"},
+        {"thousands separators", tyDouble, 2, false, true, false, 0, 1234567.891, "1.234.567,89"},
         {"empty double", tyDouble, 2, false, false, false, 0, -1e125, ""},
         {"empty integer", tyInteger, 0, false, false, false, 0, -2147483647, ""},
         {"zero padded", tyInteger, 0, false, false, true, 4, 7, "0007"},
         {"no padding with separators", tyInteger, 0, false, true, true, 4, 7, "7"},
         {"integer", tyInteger, 0, false, false, false, 0, 42, "42"},
+        {"a code longer than its digits", tyInteger, 0, false, false, false, 2, 4459, "4459"},
     };
     TObjectColumn *column = AddColumn(QStringLiteral("Tal"), QString());
     FGrid->SetOnKOVGetValue([](QObject *, TKOVForretningsKlasse *Obj, int, QVariant &Value) {
@@ -80,7 +70,43 @@ TEST_F(KOVObjectListCtrlCellsTest, NumbersAreFormattedByRangeTypeAndOptions)
             high->toValue = -1e125;
             high->roundingStyle = rsRound;
         }
-        EXPECT_EQ(FirstCell(NewPost(QStringLiteral("x"), c.Value)), Localised(c.Expected)) << c.Name;
+        EXPECT_EQ(FirstCell(NewPost(QStringLiteral("x"), c.Value)), QString::fromUtf8(c.Expected)) << c.Name;
+    }
+}
+
+// Whatever the machine's locale says, an amount reads the same in a grid cell and in an edit field.
+TEST_F(KOVObjectListCtrlCellsTest, AGridCellAndAnEditShowANumberAlikeInDanishForm)
+{
+    struct TCase
+    {
+        double Value;
+        int Decimals;
+        bool ThousandSep;
+        const char *Expected;
+    };
+    const TCase cases[] = {
+        {-12500, 2, true, "-12.500,00"},
+        {1234567.891, 2, true, "1.234.567,89"},
+        {999.5, 2, true, "999,50"},
+        {0, 2, true, "0,00"},
+        {-0.001, 2, false, "0,00"},
+        {0.125, 2, false, "0,13"},
+        {-21763, 2, false, "-21763,00"},
+        {12.5, 1, false, "12,5"},
+        {4459, 0, false, "4459"},
+    };
+    TObjectColumn *column = AddColumn(QStringLiteral("Beløb"), QStringLiteral("Beloeb"), tyDouble);
+    Bind();
+    TKOVNumEdit edit;
+    edit.SetKOVCifre(9);
+    for (const TCase &c : cases) {
+        column->Decimals = c.Decimals;
+        column->ThousandSep = c.ThousandSep;
+        edit.SetKOVDecimaler(c.Decimals);
+        edit.SetKOVThousandSeparator(c.ThousandSep);
+        edit.SetKOVValue(c.Value);
+        EXPECT_EQ(FirstCell(NewPost(QStringLiteral("x"), c.Value)), QString::fromUtf8(c.Expected)) << c.Value;
+        EXPECT_EQ(edit.text(), QString::fromUtf8(c.Expected)) << c.Value;
     }
 }
 
@@ -104,7 +130,7 @@ TEST_F(KOVObjectListCtrlCellsTest, TheNumberEventsAdjustDecimalsAndTextAndSeeThe
         });
     Bind();
     EXPECT_EQ(FirstCell(NewPost(QStringLiteral("x"), 150.9)), QStringLiteral("150"));
-    EXPECT_EQ(FirstCell(NewPost(QStringLiteral("x"), 2.5)), Localised("2.50"));
+    EXPECT_EQ(FirstCell(NewPost(QStringLiteral("x"), 2.5)), QStringLiteral("2,50"));
     EXPECT_EQ(FirstCell(NewPost(QStringLiteral("x"), -1e125)), QStringLiteral("tom"));
     EXPECT_EQ(presented, (std::vector<double>{150, 2.5, -1e125}));
 }
@@ -174,7 +200,7 @@ TEST_F(KOVObjectListCtrlCellsTest, TypedValuesBooleansMemosAndRelationsHaveTheir
     EXPECT_EQ(FGrid->Cells(3, 1), QStringLiteral("Første linie ..(flere linier).."));
     EXPECT_EQ(FGrid->Cells(4, 1), kasse->ObjectID()) << "a relation without display property shows the id";
     EXPECT_EQ(FGrid->Cells(5, 1), QStringLiteral("Kasse"));
-    EXPECT_EQ(FGrid->Cells(6, 1), Localised("1000.0")) << "a select box's number format";
+    EXPECT_EQ(FGrid->Cells(6, 1), QStringLiteral("1000,0")) << "a select box's number format";
     for (int col : {0, 1, 3, 4, 5, 6})
         EXPECT_EQ(FGrid->Cells(col, 2), QString()) << "empty values give empty texts, column " << col;
     EXPECT_EQ(FGrid->Cells(2, 2), QStringLiteral("0"));

@@ -4,14 +4,15 @@
 #include "KOVObjectListCtrlTestSupport.h"
 #include "kovtools/KOVAssociationBroker.h"
 #include "kovtools/KOVForretningsKlasseHint.h"
+#include "kovtools/KOVUtils.h"
 
 namespace {
 
 class KOVObjectListCtrlTest : public KOVObjectListCtrlFixture
 {
 protected:
-    // A number text written with "." in the locale's decimal separator.
-    static QString Decimal(QString Text) { return Text.replace(QLatin1Char('.'), QLocale().decimalPoint()); }
+    // A number text written with "." in the client's decimal separator.
+    static QString Decimal(QString Text) { return Text.replace(QLatin1Char('.'), FormatSettings().DecimalSeparator); }
 
     // Tekst, Beloeb and the account's name.
     void DesignCashBook()
@@ -387,13 +388,13 @@ TEST_F(KOVObjectListCtrlTest, TheUnboundStoreKeepsTextsPerObjectAndShowsServerEm
     expected.SetAsInteger(20240131);
     EXPECT_EQ(FGrid->Cells(2, 1), expected.FormatDate(true));
     FGrid->RedrawList();
-    EXPECT_EQ(ColumnTexts(1), (QStringList{QLocale().toString(12.3, 'f', 1), QString()}));
+    EXPECT_EQ(ColumnTexts(1), (QStringList{QStringLiteral("12,3"), QString()}));
     EXPECT_EQ(FGrid->Cells(2, 1), expected.FormatDate(true)) << "the stored text is read back";
 
     // An object that is not shown gets no cell; one without an entry gets an empty cell.
     TGPost *hidden = NewPost(QStringLiteral("H"));
     FGrid->ShowCellValue(hidden, 1, 5.0);
-    EXPECT_EQ(ColumnTexts(1), (QStringList{QLocale().toString(12.3, 'f', 1), QString()}));
+    EXPECT_EQ(ColumnTexts(1), (QStringList{QStringLiteral("12,3"), QString()}));
     FGrid->RemoveUnboundEntry(a);
     FGrid->ShowCellValue(a, 1, 7.0);
     EXPECT_EQ(FGrid->Cells(1, 1), QString());

@@ -110,7 +110,7 @@ void TfrmBankdataTekstTilKonto::OpretMenuer()
     mmMain = new QMenuBar(this);
     mmMain->setObjectName(QStringLiteral("mmMain"));
     TomMenu(mmMain, "mniMenu", QStringLiteral("&Menu"));
-    QMenu *rediger = Menu(mmMain, "mniRediger", QStringLiteral("&Rediger"));
+    QMenu *rediger = Menu(mmMain, "mniRediger", QStringLiteral("&Redigér"));
     mniNy = Punkt(this, rediger, "mniNy", QStringLiteral("&Ny"), QKeySequence(Qt::CTRL | Qt::Key_Y));
     mniSlet = Punkt(this, rediger, "mniSlet", QStringLiteral("&Slet"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
     mniFortryd = Punkt(this, rediger, "mniFortryd", QStringLiteral("&Fortryd"), QKeySequence(Qt::CTRL | Qt::Key_Z));

@@ -191,7 +191,7 @@ void TfrmKonterBankdata::OpretMenu()
                            const QKeySequence &Genvej = QKeySequence()) {
         Punkt = TilfoejMenupunkt(this, Menu, Navn, Caption, Genvej);
     };
-    QMenu *rediger = menu("mniRediger", QStringLiteral("&Rediger"));
+    QMenu *rediger = menu("mniRediger", QStringLiteral("&Redigér"));
     punkt(rediger, mniFortryd, "mniFortryd", QStringLiteral("&Fortryd"), Qt::CTRL | Qt::Key_Z);
     QMenu *vis = menu("mniVis", QStringLiteral("&Vis"));
     punkt(vis, mniVisKontokort, "mniVisKontokort", QStringLiteral("Vis &kontokort..."), Qt::Key_F12);

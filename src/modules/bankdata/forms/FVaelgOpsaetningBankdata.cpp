@@ -131,7 +131,7 @@ void TfrmVaelgOpsaetningBankdata::OpretMenuer()
     mmOpsaetBankdata = new QMenuBar(this);
     mmOpsaetBankdata->setObjectName(QStringLiteral("mmOpsaetBankdata"));
     TomMenu(mmOpsaetBankdata, "mniMenu", QStringLiteral("Menu"));
-    QMenu *rediger = Menu(mmOpsaetBankdata, "mniRediger", QStringLiteral("&Rediger"));
+    QMenu *rediger = Menu(mmOpsaetBankdata, "mniRediger", QStringLiteral("&Redigér"));
     mniNy = Punkt(this, rediger, "mniNy", QStringLiteral("Ny"), QKeySequence(Qt::CTRL | Qt::Key_Y));
     mniSlet = Punkt(this, rediger, "mniSlet", QStringLiteral("Slet"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
     mniFortryd = Punkt(this, rediger, "mniFortryd", QStringLiteral("Fortryd"), QKeySequence(Qt::CTRL | Qt::Key_Z));

@@ -239,7 +239,7 @@ void TFrmStamdataKreds::OpretMenuer()
         m->setProperty("GroupIndex", Gruppe);
         return m;
     };
-    QMenu *rediger = menu(mniRediger, "mniRediger", QStringLiteral("&Rediger"), 1);
+    QMenu *rediger = menu(mniRediger, "mniRediger", QStringLiteral("&Redigér"), 1);
     mniNy = TilfoejMenupunkt(this, rediger, "mniNy", QStringLiteral("N&y"), Qt::CTRL | Qt::Key_Y);
     mniFortryd = TilfoejMenupunkt(this, rediger, "mniFortryd", QStringLiteral("&Fortryd"), Qt::CTRL | Qt::Key_Z);
     menu(mniVis, "mniVis", QStringLiteral("&Vis"), 2);

@@ -103,7 +103,7 @@ void TfrmFlytEjendomOrdrer::OpretMenuer()
         Member->setProperty("GroupIndex", Gruppe);
         mmMain->addMenu(Member);
     };
-    menu(mniRediger, "mniRediger", "&Rediger", 1);
+    menu(mniRediger, "mniRediger", "&Redigér", 1);
     menu(mniVis, "mniVis", "&Vis", 2);
     menu(mniFunktioner, "mniFunktioner", "&Funktioner", 3);
     const QKeySequence ny(Qt::CTRL | Qt::Key_Y);

@@ -81,6 +81,42 @@ TTekstKodning BomKodning(QByteArrayView Bytes)
     return TTekstKodning::Ansi;
 }
 
+qsizetype BomLaengde(QByteArrayView Bytes)
+{
+    switch (BomKodning(Bytes)) {
+    case TTekstKodning::Utf8:
+        return 3;
+    case TTekstKodning::Utf16LE:
+    case TTekstKodning::Utf16BE:
+        return 2;
+    case TTekstKodning::Ansi:
+        break;
+    }
+    return 0;
+}
+
+// A file without byte-order mark that is valid UTF-8 and holds a character beyond ASCII: banks export
+// UTF-8 without the mark, and the code page's letters rarely form valid UTF-8 sequences by chance.
+bool ErUtf8UdenBom(QByteArrayView Bytes)
+{
+    if (std::all_of(Bytes.begin(), Bytes.end(), [](char C) { return uchar(C) < 0x80; }))
+        return false;
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    // The bytes are decoded when the result becomes a text.
+    const QString tekst = decoder.decode(Bytes);
+    return !decoder.hasError() && !tekst.isEmpty();
+}
+
+// The file's encoding: its byte-order mark's, else UTF-8 for a file that is valid UTF-8 beyond ASCII,
+// else the code page.
+TTekstKodning FilKodning(QByteArrayView Bytes)
+{
+    const TTekstKodning kodning = BomKodning(Bytes);
+    if (kodning == TTekstKodning::Ansi && !Bytes.contains('\0') && ErUtf8UdenBom(Bytes))
+        return TTekstKodning::Utf8;
+    return kodning;
+}
+
 EImportTekstfil NulTegn(const QString &Filnavn)
 {
     return EImportTekstfil(QStringLiteral("Filen %1 indeholder NUL-tegn og er ikke en tekstfil, der kan læses "
@@ -98,7 +134,7 @@ EImportTekstfil UgyldigKodning(const QString &Filnavn, TTekstKodning Kodning)
 QString Afkod(const QByteArray &Bytes, bool OemTest, const QString &Filnavn, TTekstKodning &Kodning)
 {
     QByteArrayView rest(Bytes);
-    Kodning = BomKodning(rest);
+    Kodning = FilKodning(rest);
     if (Kodning == TTekstKodning::Ansi) {
         // Without a byte-order mark a NUL byte is no text: most likely UTF-16 that does not say so.
         if (rest.contains('\0'))
@@ -112,7 +148,7 @@ QString Afkod(const QByteArray &Bytes, bool OemTest, const QString &Filnavn, TTe
     }
 
     const bool utf16 = Kodning != TTekstKodning::Utf8;
-    rest = rest.sliced(utf16 ? 2 : 3);
+    rest = rest.sliced(BomLaengde(rest));
     QStringDecoder decoder(Konverter(Kodning), QStringConverter::Flag::Stateless);
     const QString tekst = decoder.decode(rest);
     if (decoder.hasError() || (utf16 && (rest.size() % 2 != 0 || EnligSurrogat(tekst) >= 0)))
@@ -208,7 +244,7 @@ TTekstKodning TImportTekstfil::LaesLinjer(
     const QString &Filnavn, bool OemTest, const std::function<void(const QString &Linje)> &Linje)
 {
     const QByteArray bytes = LaesBytes(Filnavn);
-    const TTekstKodning kodning = BomKodning(bytes);
+    const TTekstKodning kodning = FilKodning(bytes);
     if (kodning == TTekstKodning::Ansi) {
         if (bytes.contains('\0'))
             throw NulTegn(Filnavn);
@@ -229,7 +265,7 @@ TTekstKodning TImportTekstfil::LaesLinjer(
     }
 
     const bool utf16 = kodning != TTekstKodning::Utf8;
-    const QByteArrayView rest = QByteArrayView(bytes).sliced(utf16 ? 2 : 3);
+    const QByteArrayView rest = QByteArrayView(bytes).sliced(BomLaengde(bytes));
     if (utf16 && rest.size() % 2 != 0)
         throw UgyldigKodning(Filnavn, kodning);
     QStringDecoder decoder(Konverter(kodning), QStringConverter::Flag::Stateless);

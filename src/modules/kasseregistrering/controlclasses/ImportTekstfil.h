@@ -3,7 +3,8 @@
 // Declares TTekstKodning, TImportTekst, EImportTekstfil and TImportTekstfil.
 //
 // Import text files read into lines and written back: the encoding is UTF-8 or UTF-16 when a
-// byte-order mark names it, else Windows-1252 (with the optional test for OEM text, code page 850).
+// byte-order mark names it, UTF-8 for a file without one that is valid UTF-8 beyond ASCII, else
+// Windows-1252 (with the optional test for OEM text, code page 850).
 // A read either gives every line of the file or fails with a clear reason; a write either replaces the
 // file whole or leaves it as it was.
 
@@ -37,8 +38,8 @@ public:
     static constexpr qint64 MaksStoerrelse = 20 * 1024 * 1024;
 
     // Every line of the file; lines end at CR, LF or CR LF, and the last line needs no line end.
-    // With OemTest a file without byte-order mark that holds more OEM letters than ANSI letters is
-    // decoded as code page 850. Raises EImportTekstfil for a missing, oversized or unreadable file,
+    // With OemTest a code-page file (no byte-order mark, not UTF-8) that holds more OEM letters than
+    // ANSI letters is decoded as code page 850. Raises EImportTekstfil for a missing, oversized or unreadable file,
     // bytes invalid in the encoding its byte-order mark names, and a file holding NUL bytes (such as
     // UTF-16 without byte-order mark).
     static TImportTekst Laes(const QString &Filnavn, bool OemTest);

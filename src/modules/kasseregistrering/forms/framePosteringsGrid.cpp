@@ -50,6 +50,9 @@ constexpr int NullInt = KOVEmptyValue::Integer;
 // Colours as the grid takes them.
 const QColor KRoed(255, 0, 0);
 const QColor KHimmelblaa(166, 202, 240);
+// The waiting colour on the current row: the grid's darker current-row colours leave sky blue
+// unreadable, so the row keeps a deep blue of the same hue.
+const QColor KHimmelblaaAktuel(0, 70, 150);
 const QColor KGraa(128, 128, 128);
 const QColor KGroen(0, 128, 0);
 const QColor KIkkeRedigerbar(234, 234, 234);
@@ -334,6 +337,7 @@ TfmPosteringsGrid::~TfmPosteringsGrid()
         FGemmeTraad->Stop();
     }
     pocMain->SetObject(nullptr);
+    grFindSum->SetKOVLookupObjectController(nullptr);
     grPosteringer->ClearList();
 }
 
@@ -419,10 +423,11 @@ void TfmPosteringsGrid::ForbindGrid()
                 return;
             auto *postering = static_cast<TEksternposteringStateCO *>(Obj);
             const bool tekstKolonne = Kolonne == QString::number(TekstKolonneDesign);
+            const bool aktuel = PosteringIRaekke(grPosteringer->Row() - grPosteringer->FixedRows()) == postering;
             if (postering->Error() || postering->kodeAflusning() == QLatin1Char('F'))
                 Tekst = KRoed;
             else if (ErIKoe(postering))
-                Tekst = KHimmelblaa;
+                Tekst = aktuel ? KHimmelblaaAktuel : KHimmelblaa;
             else if (tekstKolonne && postering->tekstFraKontoplan())
                 Tekst = KGraa;
             if (FSkrivebeskyttet || !RaekkeKanRettes(postering))

@@ -120,6 +120,11 @@ void TfmPosteringsGrid::ByggSumKolonner()
 {
     TilfoejKolonner(grFindSum, KSumKolonner);
     grFindSum->Loaded();
+    // The grid reads the bound columns' values through a controller of the sums' class.
+    auto *summer = new TKOVObjectController(this);
+    summer->setObjectName(QStringLiteral("ocFindSum"));
+    summer->SetKOVClassType(QStringLiteral("TFindSumStateCO"));
+    grFindSum->SetKOVLookupObjectController(summer);
     grFindSum->SetOnKOVRowEditAllowed([](TKOVForretningsKlasse *, bool &Allowed) { Allowed = false; });
     grFindSum->SetKOVEditable(false);
 }

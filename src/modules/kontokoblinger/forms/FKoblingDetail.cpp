@@ -289,7 +289,7 @@ void TfrmKoblingDetail::OpretMenuer()
 
     mniMenu = menuer.Menu("mniMenu", QStringLiteral("&Menu"))->menuAction();
     mniMenu->setEnabled(false);
-    QMenu *rediger = menuer.Menu("mniRediger", QStringLiteral("&Rediger"));
+    QMenu *rediger = menuer.Menu("mniRediger", QStringLiteral("&Redigér"));
     punkt(rediger, mniNyLinie, "mniNyLinie", QStringLiteral("N&y linie"), QKeySequence(Qt::CTRL | Qt::Key_Y));
     punkt(
         rediger, mniSletLinie, "mniSletLinie", QStringLiteral("&Slet linie"), QKeySequence(Qt::CTRL | Qt::Key_Delete));

@@ -37,7 +37,7 @@ TfrmKontoKobOversigt::TfrmKontoKobOversigt(QWidget *Owner)
     mmKontoKobOversigt = new QMenuBar(this);
     mmKontoKobOversigt->setObjectName(QStringLiteral("mmKontoKobOversigt"));
     const TKontoKoblingMenuer menuer(this, mmKontoKobOversigt);
-    QMenu *rediger = menuer.Menu("mniRediger", QStringLiteral("&Rediger"));
+    QMenu *rediger = menuer.Menu("mniRediger", QStringLiteral("&Redigér"));
     mniRedigerKontokobling = menuer.Punkt(
         rediger, "mniRedigerKontokobling", QStringLiteral("&Rediger kontokobling"), QKeySequence(Qt::CTRL | Qt::Key_I));
     mniNyKontokobling = menuer.Punkt(

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
@@ -265,6 +266,7 @@ TEST_F(KonterBankdataTest, ABankFileIsProposedAccountsAndTransferredAsPostingsAn
     int spurgt = 0;
     KonterBankdata([&](TfrmKonterBankdata *D) {
         EXPECT_EQ(D->windowTitle(), QStringLiteral("Konter bankdata"));
+        EXPECT_EQ(D->findChild<QMenu *>(QStringLiteral("mniRediger"))->title(), QString::fromUtf8("&Redigér"));
         EXPECT_FALSE(D->btnOverfoer->isEnabled());
         HentBankfil(D, sti);
         ASSERT_EQ(D->Linier()->Count(), kLinier);

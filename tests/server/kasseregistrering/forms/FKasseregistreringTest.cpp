@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
@@ -935,6 +936,43 @@ TEST_F(KasseregistreringIndtastningTest, DefaultsFillANewRowAndAreKeptAndSumsFol
     Tryk(Qt::Key_F11);
     Vent();
     EXPECT_FALSE(FForm->frameSummer->oneSumBilagBrutto->text().trimmed().isEmpty());
+}
+
+TEST_F(KasseregistreringIndtastningTest, AmountsReadInDanishFormInThePostingGridAndTheSums)
+{
+    Aabn();
+    if (HasFatalFailure())
+        return;
+    TQ27Grid *summer = FForm->frameSummer->grSummer;
+    ASSERT_TRUE(QTest::qWaitFor([summer] { return summer->GetObjectList()->Count() > 0; }, kVentMs));
+    TastLinie(DemoDato(0, 310), kBilag, QStringLiteral("2010"), QStringLiteral("-12500"));
+    ASSERT_TRUE(Frame()->VentPaaGemning());
+    TEksternposteringStateCO *gemt = Find(kBilag);
+    ASSERT_NE(gemt, nullptr);
+    int beloeb = -1;
+    for (int kolonne = 0; kolonne < Grid()->ColCount(); ++kolonne) {
+        if (Grid()->ColPropName(Grid()->GetColumnByGridCol(kolonne)) == QLatin1String("belob"))
+            beloeb = kolonne;
+    }
+    EXPECT_EQ(Grid()->Cells(beloeb, Grid()->RowOfObject(gemt)), QStringLiteral("-12.500,00"));
+
+    // Every balance in the sums' grid, and the voucher's sums after F11.
+    const QRegularExpression dansk(QStringLiteral("^-?\\d{1,3}(\\.\\d{3})*,\\d{2}$"));
+    Vent();
+    int vist = 0;
+    for (int raekke = summer->FixedRows(); raekke < summer->FixedRows() + summer->GetObjectList()->Count(); ++raekke) {
+        const QString saldo = summer->Cells(3, raekke);
+        if (saldo.isEmpty())
+            continue;
+        ++vist;
+        EXPECT_TRUE(dansk.match(saldo).hasMatch()) << saldo.toStdString();
+    }
+    EXPECT_GT(vist, 0);
+    FForm->GaaTilPostering(gemt);
+    Vent();
+    Tryk(Qt::Key_F11);
+    Vent();
+    EXPECT_EQ(FForm->frameSummer->oneSumBilagBrutto->text(), QStringLiteral("-12.500,00"));
 }
 
 TEST_F(KasseregistreringIndtastningTest, APropertyWithoutOpeningBalancesAsksForThemFirst)

@@ -53,6 +53,17 @@ namespace {
 constexpr int kVentMs = 20000;
 constexpr int kOestergaard = 5001;
 
+// An amount in øre as the screens show it: "-12.500,00".
+QString DanskBeloeb(qint64 Oere)
+{
+    const qint64 tal = Oere < 0 ? -Oere : Oere;
+    QString kroner = QString::number(tal / 100);
+    for (int i = int(kroner.size()) - 3; i > 0; i -= 3)
+        kroner.insert(i, u'.');
+    return (Oere < 0 ? QStringLiteral("-") : QString()) + kroner + u','
+        + QString::number(tal % 100).rightJustified(2, u'0');
+}
+
 // Types Tekst over the field's text, as the user does.
 void Tast(QLineEdit *Felt, const QString &Tekst)
 {
@@ -189,6 +200,10 @@ TEST_F(GridKommandoerTest, ASearchShowsWhatSqlFindsIsEditedThereAndEndsOnThePage
     ASSERT_EQ(Frame()->grFindSum->GetObjectList()->Count(), 1);
     const auto *sum = static_cast<TFindSumStateCO *>(Frame()->grFindSum->GetObjectList()->Objects(0));
     EXPECT_EQ(sum->bruttoBeloeb(), double(Count("SELECT sum(belob_oere)" + hvor)) / 100);
+    // The row of sums is in view below its titles, with the gross sum in it.
+    EXPECT_GE(Frame()->grFindSum->VisibleRowCount(), 1);
+    EXPECT_EQ(Frame()->grFindSum->Cells(2, Frame()->grFindSum->FixedRows()),
+        DanskBeloeb(Count("SELECT sum(belob_oere)" + hvor)));
     EXPECT_FALSE(Frame()->edGaaTilDato->isEnabled());
     FForm->UpdateControlStates();
     EXPECT_FALSE(FForm->mniFindAdvarsler->isEnabled()) << "the other searches wait for the end of this one";

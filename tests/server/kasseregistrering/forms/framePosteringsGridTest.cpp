@@ -5,6 +5,8 @@
 // the column sequence and the field skipping follow the setup; Vestergård (10002) without opening
 // balances opens read-only.
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <tuple>
@@ -294,6 +296,50 @@ TEST_F(PosteringsGridTest, ATypedLineIsValidatedAndSavedOnceSkyBlueWhileQueued)
     EXPECT_EQ(Count("SELECT posterings_dato FROM eksternpostering WHERE bilag = ?1", QString::number(kBilag)),
         DemoDato(0, 305));
     EXPECT_TRUE(Frame()->KanForlade());
+    EXPECT_EQ(Gemte(kBilag), 1);
+}
+
+// The contrast of two colours as the eye reads text on a background (1 to 21; 4.5 reads well).
+double Kontrast(const QColor &A, const QColor &B)
+{
+    const auto lys = [](const QColor &C) {
+        const auto kanal = [](double V) { return V <= 0.04045 ? V / 12.92 : std::pow((V + 0.055) / 1.055, 2.4); };
+        return 0.2126 * kanal(C.redF()) + 0.7152 * kanal(C.greenF()) + 0.0722 * kanal(C.blueF());
+    };
+    const double a = lys(A);
+    const double b = lys(B);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+TEST_F(PosteringsGridTest, AWaitingLineOnTheCurrentRowKeepsReadableText)
+{
+    Aabn(10001);
+    TastLinie(DemoDato(0, 306), kBilag, QStringLiteral("201000"), QStringLiteral("-12500"));
+    TEksternposteringStateCO *ny = MedBilag(kBilag);
+    ASSERT_TRUE(ny);
+    const int raekke = int(Grid()->GetObjectList()->IndexOf(ny)) + Grid()->FixedRows();
+    // The save waits for the GUI thread, which handles no event here: the line stays queued.
+    Grid()->GotoCell(0, raekke);
+    ASSERT_EQ(Grid()->Row(), raekke);
+    // Both shades of the current row: with the focus in the grid and elsewhere.
+    QLineEdit andetFelt(FVaert.get());
+    andetFelt.show();
+    for (const bool fokus : {true, false}) {
+        if (!fokus)
+            andetFelt.setFocus();
+        ASSERT_EQ(Grid()->HarFokus(), fokus);
+        ASSERT_TRUE(Frame()->GemmeTraad()->IsQueued(ny));
+        for (int kolonne = Grid()->FixedCols(); kolonne < Grid()->ColCount(); ++kolonne) {
+            QColor baggrund = Grid()->Color();
+            QColor tekst = Qt::black;
+            QFont skrift;
+            Grid()->CellColors(kolonne, raekke, Grid()->GetColumnByGridCol(kolonne), baggrund, tekst, skrift);
+            EXPECT_GE(Kontrast(tekst, baggrund), 4.5)
+                << "column " << kolonne << (fokus ? " focused: " : ": ") << tekst.name().toStdString() << " on "
+                << baggrund.name().toStdString();
+        }
+    }
+    ASSERT_TRUE(Frame()->VentPaaGemning());
     EXPECT_EQ(Gemte(kBilag), 1);
 }
 

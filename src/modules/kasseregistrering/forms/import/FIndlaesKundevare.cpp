@@ -212,7 +212,7 @@ void TfrmIndlaesKundevare::OpretMenu()
         Member->setProperty("GroupIndex", Gruppe);
         mainMenu->addMenu(Member);
     };
-    menu(mniRediger, "mniRediger", "&Rediger", 1);
+    menu(mniRediger, "mniRediger", "&Redigér", 1);
     menu(mniVis, "mniVis", "&Vis", 2);
     menu(mniFunktioner, "mniFunktioner", "&Funktioner", 3);
     mniSlet = TilfoejMenupunkt(

@@ -131,7 +131,7 @@ void TfrmKontoRelation::OpretMenuer()
         addAction(p);
         return p;
     };
-    QMenu *rediger = menu("mniRediger", "&Rediger");
+    QMenu *rediger = menu("mniRediger", "&Redigér");
     mniNy = punkt(rediger, "mniNy", "N&y", QKeySequence(Qt::CTRL | Qt::Key_Y));
     mniSlet = punkt(rediger, "mniSlet", "Slet", QKeySequence(Qt::CTRL | Qt::Key_Delete));
     mniFortryd = punkt(rediger, "mniFortryd", "Fortryd", QKeySequence(Qt::CTRL | Qt::Key_Z));

@@ -64,7 +64,7 @@ void TfrmVisKildeFil::OpretMenuer()
         m->setObjectName(QString::fromLatin1(Navn));
         return m;
     };
-    QMenu *rediger = menu("mniRediger", QStringLiteral("Rediger"));
+    QMenu *rediger = menu("mniRediger", QStringLiteral("Redigér"));
     mniFortryd = TilfoejMenupunkt(this, rediger, "mniFortryd", QStringLiteral("Fortryd"), Qt::CTRL | Qt::Key_Z);
     QMenu *opsaetning = menu("mniOpsaetning", QStringLiteral("&Opsætning"));
     mniGenerelt = TilfoejMenupunkt(this, opsaetning, "mniGenerelt", QStringLiteral("&Generelt..."));

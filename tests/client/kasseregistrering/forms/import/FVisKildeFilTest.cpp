@@ -9,6 +9,7 @@
 #include <sys/resource.h>
 
 #include <QDir>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
@@ -74,6 +75,7 @@ TEST_F(FVisKildeFilTest, AUtf8FileWithByteOrderMarkIsSavedBackInUtf8WithItsMark)
     const QString sti = FMappe.Fil(QStringLiteral("kasse.csv"), kBom + QByteArray("Dato;Tekst\r\n05-01-2024;æøå€\r\n"));
     const bool gemt = Ret(sti, 1, [](TfrmVisKildeFil *Dialog) {
         EXPECT_EQ(Dialog->windowTitle(), QStringLiteral("Ret kildefil ") + Dialog->Sti());
+        EXPECT_EQ(Dialog->findChild<QMenu *>(QStringLiteral("mniRediger"))->title(), QString::fromUtf8("Redigér"));
         EXPECT_EQ(Dialog->memoKildeFil->toPlainText(), QString::fromUtf8("Dato;Tekst\n05-01-2024;æøå€"));
         // The caret starts on the line asked for.
         EXPECT_EQ(Dialog->memoKildeFil->textCursor().blockNumber(), 1);
