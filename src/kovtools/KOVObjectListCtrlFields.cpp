@@ -26,6 +26,15 @@ int DuplicateKeyOf(const QKeyEvent *Event)
     return Event->key();
 }
 
+// Alt with a character is a mnemonic of a menu, a label or a button, never text for the field; Ctrl+Alt
+// (AltGr) still types.
+bool IsAltCharacter(const QKeyEvent *Event)
+{
+    const Qt::KeyboardModifiers modifiers = Event->modifiers();
+    return (modifiers & Qt::AltModifier) && !(modifiers & Qt::ControlModifier) && !Event->text().isEmpty()
+        && Event->text().at(0).isPrint();
+}
+
 // The field's message time as the signed 32-bit stamp of the original messages.
 qint32 StampOf(const QInputEvent *Event)
 {
@@ -289,6 +298,10 @@ bool TGridEditField<TEditBase>::event(QEvent *Event)
 template<class TEditBase>
 void TGridEditField<TEditBase>::keyPressEvent(QKeyEvent *Event)
 {
+    if (IsAltCharacter(Event)) {
+        Event->ignore();
+        return;
+    }
     Event->accept();
     FKeySwallowed = FGrid->HandleDuplicateKey(DuplicateKeyOf(Event));
     if (FKeySwallowed)

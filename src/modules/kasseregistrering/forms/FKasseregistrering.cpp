@@ -858,6 +858,8 @@ void TfrmKasseregistrering::showEvent(QShowEvent *Event)
     TfrmQ27::showEvent(Event);
     if (!FVist) {
         FVist = true;
+        // The user types postings from the start, not defaults.
+        framePosteringsGrid->grPosteringer->setFocus();
         reqListSummer->PostRequest(nullptr);
     }
 }

@@ -1,5 +1,6 @@
 #include "modules/kasseregistrering/forms/FKontokort.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <QAction>
@@ -300,6 +301,10 @@ TfrmKontokort::TfrmKontokort(QWidget *Owner)
         if (Key == Qt::Key_Return || Key == Qt::Key_Enter) {
             Key = 0;
             reqSlutPostering->PostRequest(nullptr);
+        } else if (Key == Qt::Key_Escape) {
+            // The marks are no edit to cancel: Esc closes the card as it does from any other control.
+            Key = 0;
+            QMetaObject::invokeMethod(this, &TfrmKontokort::reject, Qt::QueuedConnection);
         }
     });
     gridPosteringer->SetOnMouseUp(
@@ -603,9 +608,31 @@ void TfrmKontokort::FormShow()
     // After the dialog has centred itself.
     if (FLeft != -1 || FTop != -1)
         move(FLeft != -1 ? FLeft : x(), FTop != -1 ? FTop : y());
+    PasSkaermen();
     FocusFirstControl();
     if (!FAktueltAar)
         rbSidsteAar->setChecked(true);
+}
+
+void TfrmKontokort::PasSkaermen()
+{
+    const QScreen *skaerm = screen();
+    if (!skaerm)
+        return;
+    // The whole card, its frame and its buttons, on the screen it opens on: moved in where its size allows,
+    // else kept at its place and made smaller.
+    const QRect frit = skaerm->availableGeometry();
+    const QRect ramme = frameGeometry();
+    const auto ind = [](int Sted, int Foerste, int Laengde, int Plads) {
+        return Laengde <= Plads ? std::clamp(Sted, Foerste, Foerste + Plads - Laengde)
+                                : std::clamp(Sted, Foerste, Foerste + Plads - 1);
+    };
+    const int x = ind(ramme.x(), frit.x(), ramme.width(), frit.width());
+    const int y = ind(ramme.y(), frit.y(), ramme.height(), frit.height());
+    const QSize plads = QSize(frit.right() + 1 - x, frit.bottom() + 1 - y) - (ramme.size() - size());
+    setMinimumSize(minimumSize().boundedTo(plads));
+    resize(size().boundedTo(plads));
+    move(x, y);
 }
 
 bool TfrmKontokort::eventFilter(QObject *Watched, QEvent *Event)

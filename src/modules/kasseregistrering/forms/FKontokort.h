@@ -167,6 +167,7 @@ protected:
 private:
     void OpretMenu();
     void OpretKolonner();
+    void PasSkaermen();
     void FormShow();
 
     void kontonummerExit();

@@ -702,9 +702,10 @@ void TfmPosteringsGrid::mniNyPosteringClick()
     TKOVObjectList *liste = grPosteringer->GetObjectList();
     const int antal = liste->Count();
     const int raekke = grPosteringer->Row() - grPosteringer->FixedRows();
+    // On the grid's last row (the empty line) the new posting takes that row; else it follows the current one.
     int index = 0;
     if (antal > 0)
-        index = raekke >= antal - 1 ? std::max(raekke, 0) : raekke + 1;
+        index = grPosteringer->Row() >= grPosteringer->RowCount() - 1 ? std::max(raekke, 0) : raekke + 1;
     index = std::min(index, antal);
     grPosteringer->InsertObject(ny, index, true, true);
     grPosteringer->setFocus();
@@ -810,6 +811,8 @@ bool TfmPosteringsGrid::KanForlade()
     fejl->SetStyle(48);
     SystemKlasse()->ShowError(fejl.get(), nullptr);
     FindNaesteFejl(true, false, 0);
+    // The box took the focus; typing goes on in the cell of the posting in error.
+    grPosteringer->setFocus();
     return false;
 }
 
@@ -954,6 +957,8 @@ void TfmPosteringsGrid::SletPostering(TEksternposteringStateCO *Postering)
             break;
         }
     } else {
+        // As after a delete on the server: the grid drops the row and its editor with the object.
+        Postering->DeleteObject(nullptr);
         esMain->RemoveObject(Postering);
         grPosteringer->RemoveObject(Postering);
     }

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QToolBar>
 
 #include "controls/FOm.h"
@@ -122,7 +123,46 @@ TfrmFRegKontoKobling::TfrmFRegKontoKobling(QWidget *Owner)
     ForbindGrid();
     connect(btnOverfoer, &QPushButton::clicked, this, [this] { btnOverfoerClick(); });
     connect(btnLuk, &QPushButton::clicked, this, [this] { done(Q27ModalResult::mrCancel); });
+    // Esc in a cell closes as "L&uk" does, as it does from the other controls.
+    grPosteringer->SetOnKeyDown([this](QObject *, int &Key, TShiftState Shift) {
+        if (Key == Qt::Key_Escape && !(Shift & (ssShift | ssCtrl | ssAlt))) {
+            Key = 0;
+            QMetaObject::invokeMethod(btnLuk, &QPushButton::click, Qt::QueuedConnection);
+        }
+    });
     SetFirstControl(grPosteringer);
+}
+
+void TfrmFRegKontoKobling::showEvent(QShowEvent *Event)
+{
+    TfrmQ27Dialog::showEvent(Event);
+    if (FVist)
+        return;
+    FVist = true;
+    // Wide enough, where the screen allows, that the amount is current with the date and the account in view.
+    int kolonne = -1;
+    if (!grPosteringer->FindColumnByProperty(KBelob, false, kolonne))
+        return;
+    int bredde = 0;
+    for (int i = 0; i <= kolonne; ++i)
+        bredde += grPosteringer->ColWidths(i) + grPosteringer->GridLineWidth();
+    const int mangler = bredde - grPosteringer->viewport()->width();
+    if (mangler > 0) {
+        int nyBredde = width() + mangler;
+        if (const QScreen *skaerm = screen())
+            nyBredde = std::min(nyBredde, skaerm->availableGeometry().width() - (frameGeometry().width() - width()));
+        resize(nyBredde, height());
+    }
+    // As far left as keeps the amount whole in view.
+    QMetaObject::invokeMethod(
+        this,
+        [this, kolonne, bredde] {
+            int venstre = grPosteringer->FixedCols();
+            for (int rest = bredde; venstre < kolonne && rest > grPosteringer->viewport()->width(); ++venstre)
+                rest -= grPosteringer->ColWidths(venstre) + grPosteringer->GridLineWidth();
+            grPosteringer->SetLeftCol(venstre);
+        },
+        Qt::QueuedConnection);
 }
 
 TfrmFRegKontoKobling::~TfrmFRegKontoKobling()

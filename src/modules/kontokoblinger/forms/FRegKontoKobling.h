@@ -101,6 +101,7 @@ public:
     TKOVEditSession *esMain = nullptr;
 
 protected:
+    void showEvent(QShowEvent *Event) override;
     // The Control variant lays out its own columns and leaves rows uncommitted until "Ov&erfør".
     virtual void OpretKolonner(TQ27Grid *KildeGrid, bool ReferenceLaast);
     // The current cell after the lines are shown: the amount, on the second line when there are more.
@@ -112,6 +113,7 @@ protected:
     int FTekstKolonne = -1;
     // The voucher and comment symbols are drawn in the symbol font, the comment's colour by its kind.
     bool FSymbolKolonner = false;
+    bool FVist = false;
 
 private:
     void OpretMenuer();

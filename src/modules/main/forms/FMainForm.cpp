@@ -410,16 +410,14 @@ void TfrmMainForm::FletMenu(QMenuBar *Menu, const QString &HjaelpTekst)
             if (!modulMenu->menu())
                 continue;
             const int gruppe = GruppeAf(modulMenu);
-            QAction *foer = nullptr;
             for (QAction *egen : egne) {
+                // Taken out, not hidden: a hidden menu keeps its mnemonic, and Alt+letter would be ambiguous.
                 if (GruppeAf(egen) == gruppe && egen->isVisible() && !FSkjulteMenuer.contains(egen)) {
-                    egen->setVisible(false);
+                    mainMenu->removeAction(egen);
                     FSkjulteMenuer.append(egen);
                 }
-                if (!foer && GruppeAf(egen) > gruppe)
-                    foer = egen;
             }
-            mainMenu->insertAction(foer, modulMenu);
+            mainMenu->insertAction(FoersteEfterGruppe(gruppe), modulMenu);
             FFlettedeMenuer.append(modulMenu);
         }
         // A module that goes takes its menus along; the main menu's own come back.
@@ -427,6 +425,15 @@ void TfrmMainForm::FletMenu(QMenuBar *Menu, const QString &HjaelpTekst)
     }
     Punkt("mniFormHjaelp")->setText(HjaelpTekst);
     SaetMenuHjaelp(mainMenu);
+}
+
+QAction *TfrmMainForm::FoersteEfterGruppe(int Gruppe) const
+{
+    for (QAction *top : mainMenu->actions()) {
+        if (GruppeAf(top) > Gruppe)
+            return top;
+    }
+    return nullptr;
 }
 
 void TfrmMainForm::FjernFlettetMenu()
@@ -438,7 +445,7 @@ void TfrmMainForm::FjernFlettetMenu()
     }
     FFlettedeMenuer.clear();
     for (QAction *menu : std::as_const(FSkjulteMenuer))
-        menu->setVisible(true);
+        mainMenu->insertAction(FoersteEfterGruppe(GruppeAf(menu)), menu);
     FSkjulteMenuer.clear();
 }
 

@@ -176,6 +176,8 @@ private:
 
     // Undoes the last merge.
     void FjernFlettetMenu();
+    // The first menu of the menu bar in a later group than Gruppe; null when there is none.
+    QAction *FoersteEfterGruppe(int Gruppe) const;
 
     // The menu's handlers (FMainFormMenu.cpp): an item with the screens it needs.
     struct TMenuHandling;

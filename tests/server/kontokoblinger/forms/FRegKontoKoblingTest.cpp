@@ -325,6 +325,48 @@ TEST_F(KontoKoblingTest, ClosingTheDialogStoresTheLineAsTyped)
     EXPECT_EQ(Gemte(kBilag + 1, "konto = 331000 AND belob_oere = -50000 AND posteringsundertype = ''"), 1);
 }
 
+TEST_F(KontoKoblingTest, TheDialogOpensWithDateAndAccountInViewAndEscOrLukFromACellClosesIt)
+{
+    struct TCase
+    {
+        const char *Navn;
+        Qt::Key Tast;
+        Qt::KeyboardModifiers Modifiers;
+    };
+    int bilag = kBilag + 40;
+    for (const TCase c : {TCase{"Esc", Qt::Key_Escape, Qt::NoModifier}, TCase{"Alt+U", Qt::Key_U, Qt::AltModifier}}) {
+        TVist vist;
+        bool iSyne = false;
+        bool lukket = false;
+        VedKoblinger(vist, [&](TfrmFRegKontoKobling *D) {
+            QTest::qWait(50);
+            TQ27Grid *grid = D->grPosteringer;
+            // The amount is current and whole in view, with as many of the columns left of it as fit.
+            const int belob = Kolonne(grid, QStringLiteral("belob"));
+            int bredde = 0;
+            for (int i = grid->LeftCol(); i <= belob; ++i)
+                bredde += grid->ColWidths(i) + grid->GridLineWidth();
+            const int foer = grid->LeftCol() > grid->FixedCols()
+                ? grid->ColWidths(grid->LeftCol() - 1) + grid->GridLineWidth()
+                : 0;
+            iSyne = bredde <= grid->viewport()->width()
+                && (grid->LeftCol() == grid->FixedCols() || bredde + foer > grid->viewport()->width());
+            QTest::keyClick(QApplication::focusWidget(), c.Tast, c.Modifiers);
+            // A mnemonic clicks its button as the mouse would, a moment later.
+            lukket = QTest::qWaitFor([D] { return !D->isVisible(); }, 1000);
+            if (!lukket)
+                D->btnLuk->click();
+        });
+        QApplication::setActiveWindow(FVaert.get());
+        TastLinie(DemoDato(0, 117), bilag++, QStringLiteral("3310"), QStringLiteral("-300"));
+        ASSERT_TRUE(vist.Aabnet) << c.Navn;
+        EXPECT_EQ(vist.Kolonne, QStringLiteral("belob")) << c.Navn;
+        EXPECT_TRUE(iSyne) << c.Navn;
+        EXPECT_TRUE(lukket) << c.Navn;
+        ASSERT_TRUE(Frame()->VentPaaGemning());
+    }
+}
+
 TEST_F(KontoKoblingTest, AnAmountChangedInTheDialogGetsItsVatFromTheServerAndTheSumsFollow)
 {
     TVist vist;
