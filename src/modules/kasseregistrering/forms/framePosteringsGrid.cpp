@@ -811,8 +811,10 @@ bool TfmPosteringsGrid::KanForlade()
     fejl->SetStyle(48);
     SystemKlasse()->ShowError(fejl.get(), nullptr);
     FindNaesteFejl(true, false, 0);
-    // The box took the focus; typing goes on in the cell of the posting in error.
-    grPosteringer->setFocus();
+    // Where the box took the focus, typing goes on in the cell of the posting in error; a cell still being
+    // edited keeps it, since taking the focus from its editor would end the edit.
+    if (!grPosteringer->hasFocus() && !grPosteringer->EditorHasFocus())
+        grPosteringer->setFocus();
     return false;
 }
 
