@@ -22,9 +22,6 @@
 
 namespace {
 
-constexpr int NullInt = TQ27CorbaObject::NullInt;
-constexpr double NullFloat = TQ27CorbaObject::NullFloat;
-
 TEksternposteringStateCO *PosteringAfLinie(TBankdataKassepostCO *Linie)
 {
     auto *postering = CreateNew<TEksternposteringStateCO>();
@@ -73,16 +70,16 @@ void TBankdataImportController::LavPosteringer(TBankdataKassepostCO *Linie, TTil
     }
     const QChar ajour = betalingsart.isEmpty() ? QChar(QLatin1Char(' ')) : betalingsart.at(0);
     Postering->SetkodeAjour(ajour);
-    Postering->SetkodeBetalingsart(NullInt);
+    Postering->SetkodeBetalingsart(TQ27CorbaObject::NullInt);
     if (ajour == QLatin1Char('I'))
         Postering->SetkodeMoms(0);
 
     Modpostering = PosteringAfLinie(Linie);
     Modpostering->Setbelob(Linie->belob() * -1);
-    if (Linie->kvantum1() != NullFloat)
+    if (Linie->kvantum1() != TQ27CorbaObject::NullFloat)
         Modpostering->Setkvantum1Postering(Linie->kvantum1() * -1);
     Modpostering->Setkontonummer(Kobling->kontonummer());
-    Modpostering->SetkodeBetalingsart(NullInt);
+    Modpostering->SetkodeBetalingsart(TQ27CorbaObject::NullInt);
     Modpostering->SetkodeAjour(ajour);
 }
 
