@@ -100,22 +100,22 @@ bool ProcesKoerer(qint64 Pid)
 }
 
 // The hourglass for the time of a scope, when there is a GUI.
-class TVenteMarkoer
+class TOpdateringsVenteMarkoer
 {
 public:
-    TVenteMarkoer()
+    TOpdateringsVenteMarkoer()
         : FAktiv(qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr)
     {
         if (FAktiv)
             QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     }
-    ~TVenteMarkoer()
+    ~TOpdateringsVenteMarkoer()
     {
         if (FAktiv)
             QGuiApplication::restoreOverrideCursor();
     }
-    TVenteMarkoer(const TVenteMarkoer &) = delete;
-    TVenteMarkoer &operator=(const TVenteMarkoer &) = delete;
+    TOpdateringsVenteMarkoer(const TOpdateringsVenteMarkoer &) = delete;
+    TOpdateringsVenteMarkoer &operator=(const TOpdateringsVenteMarkoer &) = delete;
 
 private:
     bool FAktiv;
@@ -577,7 +577,7 @@ bool TAutoUpdate::InstallerVaerktoej(const TToolInfo &Vaerktoej, QSettings &Tool
         }
     }
 
-    const TVenteMarkoer markoer;
+    const TOpdateringsVenteMarkoer markoer;
     QProcess proces;
     proces.setWorkingDirectory(mappe);
     proces.setProgram(program);
@@ -605,7 +605,7 @@ bool TAutoUpdate::InstallerVaerktoej(const TToolInfo &Vaerktoej, QSettings &Tool
 
 void TAutoUpdate::GeninstallerLiveEditor()
 {
-    const TVenteMarkoer markoer;
+    const TOpdateringsVenteMarkoer markoer;
     TUtil::SletRegistreringsVaerdier(Q27RegistryRoot::HKEY_CURRENT_USER, TUtil::ToolsKey, LiveEditorNavn);
 }
 

@@ -26,7 +26,7 @@ namespace {
 
 constexpr int FejlIngenAdgang = 1001011;
 
-const QString kCrLf = QStringLiteral("\r\n");
+const QString kLinjeskift = QStringLiteral("\r\n");
 const QString kSkillelinie = QString(52, QLatin1Char('='));
 
 QString &LokalLogStiOverride()
@@ -74,7 +74,7 @@ void SkrivLokalt(const QString &Rapport, const QString &Aarsag)
         return;
     }
     const QString tekst = QDateTime::currentDateTime().toString(Qt::ISODate)
-        + QStringLiteral(" Fejlrapporten kunne ikke sendes: ") + Aarsag + kCrLf + Rapport;
+        + QStringLiteral(" Fejlrapporten kunne ikke sendes: ") + Aarsag + kLinjeskift + Rapport;
     fil.write(tekst.toUtf8());
     qWarning().noquote() << "The error report could not be sent:" << Aarsag << "- written to" << sti;
 }
@@ -149,7 +149,7 @@ void TErrorLog::LogUndtagelse(const std::exception &E)
     } catch (const std::exception &Fejl) {
         // The log cannot show or count any more; a program that goes on would meet the next failure
         // unreported.
-        SkrivLokalt(TQ27ExceptionFilter::RapportTekst(E, QStringLiteral("<ingen>") + kCrLf),
+        SkrivLokalt(TQ27ExceptionFilter::RapportTekst(E, QStringLiteral("<ingen>") + kLinjeskift),
             QStringLiteral("fejl i fejlloggen: ") + KlasseOgMeddelelse(Fejl));
         std::_Exit(1);
     }
@@ -184,11 +184,12 @@ void TErrorLog::SetLokalLogSti(const QString &Sti)
 
 QString TQ27ExceptionFilter::RapportTekst(const std::exception &E, const QString &FejlLinier)
 {
-    QString tekst = kSkillelinie + kCrLf + QStringLiteral("Uhaandteret klient-exception: ") + kCrLf
-        + KlasseOgMeddelelse(E) + kCrLf;
+    QString tekst = kSkillelinie + kLinjeskift + QStringLiteral("Uhaandteret klient-exception: ") + kLinjeskift
+        + KlasseOgMeddelelse(E) + kLinjeskift;
     if (const int kode = GemmefejlKode(E))
-        tekst += QStringLiteral("Modtaget fejlmeddelelse: ") + QString::number(kode) + kCrLf;
-    tekst += kSkillelinie + kCrLf + QStringLiteral("Meddelelsesfelt:") + kCrLf + FejlLinier + kSkillelinie + kCrLf;
+        tekst += QStringLiteral("Modtaget fejlmeddelelse: ") + QString::number(kode) + kLinjeskift;
+    tekst += kSkillelinie + kLinjeskift + QStringLiteral("Meddelelsesfelt:") + kLinjeskift + FejlLinier + kSkillelinie
+        + kLinjeskift;
     return tekst;
 }
 
@@ -196,10 +197,10 @@ QString TQ27ExceptionFilter::FejlLinier(QWidget *AktivForm)
 {
     QTreeWidget *liste = qobject_cast<TfrmQ27 *>(AktivForm) ? FindFejlListe(AktivForm) : nullptr;
     if (!liste)
-        return QStringLiteral("<ingen>") + kCrLf;
+        return QStringLiteral("<ingen>") + kLinjeskift;
     QString linier;
     for (int i = 0; i < liste->topLevelItemCount(); ++i)
-        linier += liste->topLevelItem(i)->text(0) + kCrLf;
+        linier += liste->topLevelItem(i)->text(0) + kLinjeskift;
     return linier;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// The call shapes the facade objects' methods share: read one object, read a list, save, delete, and
-// the server's invalid states as errors or questions.
+// The call shapes the facade objects' methods share: read one object, read a list, save, delete, the
+// server's invalid states as errors or questions, and dates as the wire carries them.
 
 #include <exception>
 #include <memory>
@@ -11,6 +11,7 @@
 #include <QScopeGuard>
 
 #include "interfaces/generel/dk_kov_q27_generel_i.h"
+#include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
@@ -37,6 +38,12 @@ inline int MedlemSystemNummer()
     if (!medlem)
         throw EKOVFrameworkError(QStringLiteral("No property is chosen"));
     return medlem->systemNummer();
+}
+
+// A date as yyyymmdd; no date goes as 0.
+inline int DatoTal(const TKOVDate *Dato)
+{
+    return Dato ? Dato->AsInteger() : 0;
 }
 
 template<class T>

@@ -1,28 +1,16 @@
 #include "modules/main/Http.h"
 
 #include <exception>
-#include <memory>
-#include <mutex>
 
 #include <QBuffer>
 #include <QIODevice>
 
 #include <curl/curl.h>
 
+#include "modules/main/CurlHandle.h"
 #include "platform/Win1252.h"
 
 namespace {
-
-struct TCurlDeleter
-{
-    void operator()(CURL *Curl) const { curl_easy_cleanup(Curl); }
-};
-
-void GlobalCurlInit()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 bool IsSuccess(long Status)
 {
@@ -113,7 +101,7 @@ QStringList Http::Get(const QString &Url)
 void Http::GetInto(const QString &Url, QIODevice &Target, const TWorkHandler &OnWork)
 {
     GlobalCurlInit();
-    std::unique_ptr<CURL, TCurlDeleter> curl(curl_easy_init());
+    TCurlHandle curl(curl_easy_init());
     if (!curl)
         throw EHttpError(Failure(Url, QStringLiteral("HTTP-klienten kunne ikke oprettes")));
 

@@ -23,6 +23,7 @@
 
 #include "interfaces/runtime/JsonReader.h"
 #include "interfaces/runtime/JsonWriter.h"
+#include "modules/main/CurlHandle.h"
 #include "modules/main/Q27FileUtils.h"
 #include "modules/main/ServerExceptions.h"
 #include "modules/main/ServerWait.h"
@@ -125,21 +126,10 @@ void FlushOnGuiThread()
 
 // -- HTTP ----------------------------------------------------------------------------------------------
 
-struct TCurlDeleter
-{
-    void operator()(CURL *Curl) const { curl_easy_cleanup(Curl); }
-};
-using TCurlHandle = std::unique_ptr<CURL, TCurlDeleter>;
 struct TSlistDeleter
 {
     void operator()(curl_slist *List) const { curl_slist_free_all(List); }
 };
-
-void GlobalCurlInit()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 // The idle HTTP handles, each keeping its connection to the server open between calls: a new
 // connection for every call costs its own round trips and a thread of the server's. A call takes a

@@ -22,12 +22,6 @@ std::unique_ptr<TServerWait::TScope> gDefault;
 QString gUncancellableNote;
 int gNoEvents = 0;
 
-bool OnGuiThread()
-{
-    const QCoreApplication *app = QCoreApplication::instance();
-    return app && QThread::currentThread() == app->thread();
-}
-
 // A thread that runs the transfers of waits, one at a time. A new thread for every call would cost more
 // than the call itself on a busy machine, so idle ones are kept for the next wait.
 class TTransferThread
@@ -103,6 +97,12 @@ std::vector<std::unique_ptr<TTransferThread>> &IdleTransferThreads()
 constexpr std::size_t kMaxIdleTransferThreads = 2;
 
 } // namespace
+
+bool OnGuiThread()
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
 
 TServerWait::TScope::TScope(IServerWaitPresenter &Presenter)
     : FPresenter(Presenter)

@@ -1,6 +1,6 @@
 #pragma once
 
-// Declares TServerWait, IServerWaitPresenter and EServerWaitCancelled.
+// Declares TServerWait, IServerWaitPresenter, EServerWaitCancelled and OnGuiThread.
 //
 // The GUI thread's server calls run their transfer on a worker thread while the GUI thread goes on
 // handling events, and the wait is shown. A screen with a wait display of its own opens a scope around
@@ -14,6 +14,9 @@
 #include <QString>
 
 #include "platform/Exception.h"
+
+// Whether the caller runs on the application's GUI thread; false while there is no application.
+bool OnGuiThread();
 
 // A call given up because its scope was cancelled while it waited or before it was sent.
 class EServerWaitCancelled : public Exception

@@ -20,6 +20,7 @@
 #include "kovtools/KOVUtils.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/main/ServerExceptions.h"
+#include "modules/main/ServerWait.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
 #include "platform/Q27Config.h"
@@ -48,12 +49,6 @@ TSystemKlasse::TNoConnectionDialog &NoConnectionDialog()
 {
     static TSystemKlasse::TNoConnectionDialog dialog;
     return dialog;
-}
-
-bool OnGuiThread()
-{
-    const QCoreApplication *app = QCoreApplication::instance();
-    return app && QThread::currentThread() == app->thread();
 }
 
 // The hourglass for the length of a session start, restored however it ends.

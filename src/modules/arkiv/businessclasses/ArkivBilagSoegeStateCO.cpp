@@ -15,7 +15,7 @@ void TArkivBilagSoegeStateCO::AfterLoad()
 namespace {
 
 // Empty once leading and trailing blanks and control characters are gone.
-bool IsBlank(const QString &Text)
+bool IsBlankText(const QString &Text)
 {
     return std::all_of(Text.cbegin(), Text.cend(), [](QChar Ch) { return Ch.unicode() <= u' '; });
 }
@@ -24,13 +24,13 @@ bool IsBlank(const QString &Text)
 
 QString TArkivBilagSoegeStateCO::bilagSymbol() const
 {
-    return IsBlank(url()) ? QString() : QStringLiteral("i");
+    return IsBlankText(url()) ? QString() : QStringLiteral("i");
 }
 
 QString TArkivBilagSoegeStateCO::kommentarSymbol() const
 {
-    const bool harNote = !IsBlank(arkivKommentar()) || !IsBlank(eFakturaNote());
-    const bool harDokument = !IsBlank(url());
+    const bool harNote = !IsBlankText(arkivKommentar()) || !IsBlankText(eFakturaNote());
+    const bool harDokument = !IsBlankText(url());
     const int bilag = bilagsnr();
     if (harNote && (harDokument ? bilag > 0 : bilag <= 0))
         return QStringLiteral("3");

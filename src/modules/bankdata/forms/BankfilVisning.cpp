@@ -5,6 +5,7 @@
 
 #include <QFontMetrics>
 
+#include "controls/Q27Colors.h"
 #include "controls/Q27Grid.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVForretningsKlasseError.h"
@@ -25,7 +26,6 @@ constexpr int kKolonneLuft = 10;
 constexpr int kMindsteResultatKolonne = 60;
 constexpr int kDatoBredde = 72;
 constexpr int kKontoBredde = 66;
-const QColor kFejlFarve(255, 0, 0);
 
 // Replaces the grid's columns by those Fyld adds; the grid is emptied first. Their widths are measured
 // in the grid's own font, so none is scaled up as a width designed in the screens' font would be.

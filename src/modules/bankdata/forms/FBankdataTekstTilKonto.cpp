@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include "controls/FormUtil.h"
+#include "controls/Q27Colors.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27KontoNr.h"
@@ -36,12 +38,8 @@ using namespace Q27Layout;
 
 namespace {
 
-const QString kKontonummer = QStringLiteral("kontonummer");
 const QString kAktiv = QStringLiteral("aktiv");
 const QString kVaelg = QString::number(TfrmBankdataTekstTilKonto::VaelgKolonne);
-
-const QColor kOpslag(210, 225, 246);
-const QColor kIkkeRedigerbar(0xEA, 0xEA, 0xEA);
 
 bool ErLaast(const QString &Egenskab)
 {

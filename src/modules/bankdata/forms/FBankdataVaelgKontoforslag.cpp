@@ -22,7 +22,7 @@ using namespace Q27Layout;
 
 namespace {
 
-const TQ27Kolonne KKolonner[] = {
+const TQ27Kolonne kBankdataVaelgKontoforslagKolonner[] = {
     {"Vælg", "", "", tyBoolean, 40, 1, 0, 0, taCenter, true},
     {"Konto nr.", "", "kontonummer", tyEmbedded, 70, 7, 0, 0, taRightJustify},
     {"Posteringstekst", "", "tekstKontoplan", tyString, 220, 45},
@@ -58,7 +58,7 @@ TfrmBankdataVaelgKontoforslag::TfrmBankdataVaelgKontoforslag(QWidget *Owner)
     btnNavForrige->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
     btnNavNaeste->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
 
-    TilfoejKolonner(grMain, KKolonner);
+    TilfoejKolonner(grMain, kBankdataVaelgKontoforslagKolonner);
     grMain->Loaded();
     grMain->SetKOVLookupObjectController(pocMain);
     grMain->SetKOVAutoCommit(false);

@@ -13,6 +13,7 @@
 #include <QToolBar>
 
 #include "controls/FOm.h"
+#include "controls/Q27Colors.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27KontoNr.h"
@@ -52,11 +53,7 @@ namespace {
 constexpr int KBankfil = 0;
 constexpr double NullFloat = TQ27CorbaObject::NullFloat;
 
-const QColor KRoed(255, 0, 0);
-const QColor KOpslag(210, 225, 246);
-const QColor KIkkeRedigerbar(234, 234, 234);
-
-const TQ27Kolonne KKolonner[] = {
+const TQ27Kolonne kKonterBankdataKolonner[] = {
     {"Dato", "", "dato", tyDate, 72, 8},
     {"Beløb", "", "belob", tyDouble, 110, 12, 9, 2, taRightJustify, false, true, true},
     {"Tekst", "", "tekst", tyString, 220, 35, 0, 0, taLeftJustify, true},
@@ -275,7 +272,7 @@ void TfrmKonterBankdata::mniKontoplanClick()
 
 void TfrmKonterBankdata::OpretKolonner()
 {
-    TilfoejKolonner(grPosteringer, KKolonner);
+    TilfoejKolonner(grPosteringer, kKonterBankdataKolonner);
     grPosteringer->Loaded();
     grPosteringer->SetKOVLookupObjectController(pocMain);
     grPosteringer->SetKOVAutoCommit(true);
@@ -298,11 +295,11 @@ void TfrmKonterBankdata::OpretKolonner()
         [](TKOVForretningsKlasse *Obj, const QString &Kolonne, QColor &Baggrund, QColor &Tekst) {
             const auto *linie = static_cast<TBankdataKassepostCO *>(Obj);
             if (linie->Error() || linie->antalMatches() > 1)
-                Tekst = KRoed;
+                Tekst = kRoed;
             if (Kolonne == QLatin1String("konto") || Kolonne == QLatin1String("tekst"))
-                Baggrund = KOpslag;
+                Baggrund = kOpslag;
             else if (Kolonne == QLatin1String("dato") || Kolonne == QLatin1String("belob"))
-                Baggrund = KIkkeRedigerbar;
+                Baggrund = kIkkeRedigerbar;
         });
     grPosteringer->SetOnKOVGetValue([this](QObject *, TKOVForretningsKlasse *Obj, int Col, QVariant &Value) {
         if (Col == GemKolonne)

@@ -11,6 +11,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "controls/FormUtil.h"
+#include "controls/Q27Colors.h"
 #include "controls/Q27ControlBar.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27Layout.h"
@@ -59,7 +61,7 @@ constexpr TFeltKolonne kBankdata[] = {
     {"Url", 120, "feltNrUrl"},
 };
 
-constexpr TFeltKolonne kKasse[] = {
+constexpr TFeltKolonne kKasseKolonner[] = {
     {"Dato", 70, "feltNrDato"},
     {"Ref id", 70, "feltNrRefID"},
     {"Ref nr", 70, "feltNrRefNr"},
@@ -79,7 +81,7 @@ constexpr TFeltKolonne kKontoplan[] = {
     {"Tekst", 57, "feltNrKontoplanTekst"},
 };
 
-constexpr TFeltKolonne kVarer[] = {
+constexpr TFeltKolonne kVareKolonner[] = {
     {"Vare nr", 57, "feltNrVarenr"},
     {"Varebetegnelse", 100, "feltNrVareBet"},
     {"Salgspris excl. moms", 110, "feltNrSalgsprisExcl"},
@@ -92,7 +94,7 @@ constexpr TFeltKolonne kVarer[] = {
     {"Konto", 57, "feltNrKonto"},
 };
 
-constexpr TFeltKolonne kKunder[] = {
+constexpr TFeltKolonne kKundeKolonner[] = {
     {"Kunde nr", 57, "feltNrKundenr"},
     {"Titel", 57, "feltNrTitel"},
     {"Navn", 57, "feltNrNavn"},
@@ -145,40 +147,16 @@ const TArtTekster &Tekster(int Art)
     return tekst != std::end(kTekster) ? *tekst : kTekster[0];
 }
 
-// Fields and cells that cannot be edited.
-const QColor kIkkeRedigerbar(234, 234, 234);
-
 constexpr int kFoersteKolonneBredde = 79;
-
-TSystemKlasse *System()
-{
-    return SystemKlasse();
-}
 
 bool HarEjendom()
 {
-    return System() && System()->aktueltMedlem() != nullptr;
+    return SystemKlasse() && SystemKlasse()->aktueltMedlem() != nullptr;
 }
 
 int Kredsnr()
 {
-    return System() ? System()->aktuelKredsnr() : -1;
-}
-
-void Graa(QWidget *Felt)
-{
-    QPalette palette = Felt->palette();
-    palette.setColor(QPalette::Base, kIkkeRedigerbar);
-    Felt->setPalette(palette);
-}
-
-// A tool button that runs its menu item.
-TItem Knap(TControl<TQ27SpeedButton> Knap, QAction *Punkt, const QString &Tekst)
-{
-    return Knap.Caption(Tekst).With([&](TQ27SpeedButton *B) {
-        B->setToolTip(Tekst);
-        B->SetMenuItem(Punkt);
-    });
+    return SystemKlasse() ? SystemKlasse()->aktuelKredsnr() : -1;
 }
 
 } // namespace
@@ -189,13 +167,13 @@ std::span<const TFeltKolonne> TfrmOpsaetningBankdata::FeltKolonner(int Art)
     case 0:
         return kBankdata;
     case 1:
-        return kKasse;
+        return kKasseKolonner;
     case 2:
         return kKontoplan;
     case 4:
-        return kVarer;
+        return kVareKolonner;
     case 5:
-        return kKunder;
+        return kKundeKolonner;
     default:
         return {};
     }
@@ -419,13 +397,13 @@ QWidget *TfrmOpsaetningBankdata::OpretToolbar()
     cbarOpsaetning->SetKOVtoggleMenu(mniVisToolbar);
     Build(cbarOpsaetning,
         Row({
-                Knap(Q27_CONTROL(tbNy), mniNy, QStringLiteral("Ny")),
-                Knap(Q27_CONTROL(tbGem), mniGem, QStringLiteral("Gem")),
-                Knap(Q27_CONTROL(tbFortryd), mniFortryd, QStringLiteral("Fortryd")),
+                Vaerktoejsknap(Q27_CONTROL(tbNy), mniNy, QStringLiteral("Ny")),
+                Vaerktoejsknap(Q27_CONTROL(tbGem), mniGem, QStringLiteral("Gem")),
+                Vaerktoejsknap(Q27_CONTROL(tbFortryd), mniFortryd, QStringLiteral("Fortryd")),
                 Spacing(8),
-                Knap(Q27_CONTROL(tbHentFil), mniHentBankdata, QStringLiteral("Hent fil")),
-                Knap(Q27_CONTROL(tbVisImportfiltre), mniVisImportfiltre, QStringLiteral("Vis importfiltre")),
-                Knap(Q27_CONTROL(tbRetKildefil), mniRetkildefil, QStringLiteral("Ret kildefil")),
+                Vaerktoejsknap(Q27_CONTROL(tbHentFil), mniHentBankdata, QStringLiteral("Hent fil")),
+                Vaerktoejsknap(Q27_CONTROL(tbVisImportfiltre), mniVisImportfiltre, QStringLiteral("Vis importfiltre")),
+                Vaerktoejsknap(Q27_CONTROL(tbRetKildefil), mniRetkildefil, QStringLiteral("Ret kildefil")),
                 Stretch(1),
             })
             .Margins(2)
@@ -513,7 +491,7 @@ void TfrmOpsaetningBankdata::FormCreate()
 
 TfrmMainForm *TfrmOpsaetningBankdata::Hovedvindue() const
 {
-    return System() ? qobject_cast<TfrmMainForm *>(System()->Hovedvindue()) : nullptr;
+    return SystemKlasse() ? qobject_cast<TfrmMainForm *>(SystemKlasse()->Hovedvindue()) : nullptr;
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -629,7 +607,7 @@ void TfrmOpsaetningBankdata::OpdaterTilstand()
     mniGem->setEnabled(adgang);
     mniNy->setEnabled(mniGem->isEnabled());
 
-    const TSystemKlasse *system = System();
+    const TSystemKlasse *system = SystemKlasse();
     if (!system)
         return;
     const int type = system->aktuelBrugertype();
@@ -740,7 +718,7 @@ void TfrmOpsaetningBankdata::mniGemClick()
     TImportFilterStateCO *filter = AktueltFilter();
     if (!filter)
         return;
-    TSystemKlasse *system = System();
+    TSystemKlasse *system = SystemKlasse();
     const QChar niveau = ValgtNiveau();
     const bool ejendom = HarEjendom();
     const int kreds = system->aktuelKredsnr();
@@ -778,7 +756,7 @@ void TfrmOpsaetningBankdata::mniGemClick()
 
 void TfrmOpsaetningBankdata::mniHentBankdataClick()
 {
-    TSystemKlasse *system = System();
+    TSystemKlasse *system = SystemKlasse();
     const bool ejendom = HarEjendom();
     const int systemNummer = system->aktueltMedlemSystemNummer();
     QString mappe;
@@ -834,7 +812,7 @@ bool TfrmOpsaetningBankdata::FormCloseQuery()
 
 void TfrmOpsaetningBankdata::closeEvent(QCloseEvent *Event)
 {
-    const TSystemKlasse *system = System();
+    const TSystemKlasse *system = SystemKlasse();
     if (system && !system->programAfsluttes() && !FormCloseQuery()) {
         Event->ignore();
         return;

@@ -27,7 +27,7 @@ using namespace Q27Layout;
 
 namespace {
 
-constexpr int kBankfil = 0;
+constexpr int kBankfilArt = 0;
 
 QString Betalingsart(const QString &Tekst)
 {
@@ -214,7 +214,7 @@ void TfrmTilknytSammenhaeng::Overfoer()
 
 void TfrmTilknytSammenhaeng::VaelgFilter()
 {
-    TImportFilterStateCO *filter = TfrmVisImportFiltre::VisImportFiltre(this, QLatin1Char('E'), true, kBankfil);
+    TImportFilterStateCO *filter = TfrmVisImportFiltre::VisImportFiltre(this, QLatin1Char('E'), true, kBankfilArt);
     if (!filter)
         return;
     const auto slip = qScopeGuard([filter] { filter->Free(); });

@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include "controls/FormUtil.h"
+#include "controls/Q27Colors.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27KontoNr.h"
@@ -39,10 +41,6 @@ namespace {
 
 const QString kFilterNavn = QStringLiteral("filterNavn");
 const QString kBetalingsart = QStringLiteral("betalingsart");
-const QString kKontonummer = QStringLiteral("kontonummer");
-
-const QColor kOpslag(210, 225, 246);
-const QColor kIkkeRedigerbar(0xEA, 0xEA, 0xEA);
 
 // The payment types whose postings go through an intermediate account.
 bool HarMellemregning(const QString &Betalingsart)
@@ -51,13 +49,13 @@ bool HarMellemregning(const QString &Betalingsart)
     return art == QLatin1String("I") || art == QLatin1String("O") || art == QLatin1String("R");
 }
 
-bool ErLaast(const QString &Egenskab)
+bool ErOpsaetningLaast(const QString &Egenskab)
 {
     return Egenskab == QLatin1String("ejerNiveau") || Egenskab == QLatin1String("ajourIni")
         || Egenskab == QLatin1String("ajourDato");
 }
 
-int SystemNummer()
+int OpsaetningSystemNummer()
 {
     return SystemKlasse()->aktueltMedlem() ? SystemKlasse()->aktueltMedlemSystemNummer() : -1;
 }
@@ -199,7 +197,7 @@ void TfrmVaelgOpsaetningBankdata::OpretKolonner()
     grSammenhaeng->SetPopupMenu(pmSammenhaeng);
 
     grSammenhaeng->SetOnKOVFieldEditAllowed([](TKOVForretningsKlasse *Obj, const QString &Egenskab, bool &Tilladt) {
-        if (ErLaast(Egenskab))
+        if (ErOpsaetningLaast(Egenskab))
             Tilladt = false;
         else if (Egenskab == kKontonummer)
             Tilladt = Obj && HarMellemregning(static_cast<TBankdataSammenhaengStateCO *>(Obj)->betalingsart());
@@ -207,7 +205,7 @@ void TfrmVaelgOpsaetningBankdata::OpretKolonner()
     grSammenhaeng->SetOnKOVCellColors([](TKOVForretningsKlasse *, const QString &Egenskab, QColor &Baggrund, QColor &) {
         if (Egenskab == kFilterNavn || Egenskab == kBetalingsart || Egenskab == kKontonummer)
             Baggrund = kOpslag;
-        else if (ErLaast(Egenskab))
+        else if (ErOpsaetningLaast(Egenskab))
             Baggrund = kIkkeRedigerbar;
     });
     grSammenhaeng->SetOnKOVNewValue([this](TKOVForretningsKlasse *Obj, const QString &Egenskab, TKOVError *&) {
@@ -257,7 +255,8 @@ void TfrmVaelgOpsaetningBankdata::LaesSammenhaenge()
     // A refusal is shown in the panel, over an empty list.
     const bool hentet = KaldOgVisFejl(fmErrorPanel, [&liste] {
         const TTimeglas timeglas;
-        liste = MedGenforsoeg([] { return SystemKlasse()->bankdataFacade()->listBankdataSammenhaeng(SystemNummer()); });
+        liste = MedGenforsoeg(
+            [] { return SystemKlasse()->bankdataFacade()->listBankdataSammenhaeng(OpsaetningSystemNummer()); });
     });
     grSammenhaeng->GenindlaesListe(liste);
     grSammenhaeng->GotoCell(1, grSammenhaeng->FixedRows());
@@ -285,8 +284,9 @@ void TfrmVaelgOpsaetningBankdata::GemSammenhaeng(TBankdataSammenhaengStateCO *Sa
     if (!Sammenhaeng)
         return;
     const TTimeglas timeglas;
-    MedGenforsoeg(
-        [Sammenhaeng] { SystemKlasse()->bankdataFacade()->gemBankdataSammenhaeng(Sammenhaeng, SystemNummer()); });
+    MedGenforsoeg([Sammenhaeng] {
+        SystemKlasse()->bankdataFacade()->gemBankdataSammenhaeng(Sammenhaeng, OpsaetningSystemNummer());
+    });
     // The save may also have deactivated another link, refreshed by the facade.
     grSammenhaeng->RedrawList();
 }
@@ -456,7 +456,8 @@ TImportFilterStateCO *TfrmVaelgOpsaetningBankdata::HentFilter(TBankdataSammenhae
         const TTimeglas timeglas;
         filter = MedGenforsoeg([Sammenhaeng] {
             return SystemKlasse()->bankdataFacade()->hentImportfilterPaaFilterNavn(Sammenhaeng->ejerNiveau(),
-                Sammenhaeng->filterNavn(), ImportFilterType::BANKDATA, SystemKlasse()->aktuelKredsnr(), SystemNummer());
+                Sammenhaeng->filterNavn(), ImportFilterType::BANKDATA, SystemKlasse()->aktuelKredsnr(),
+                OpsaetningSystemNummer());
         });
     });
     return filter;

@@ -12,15 +12,6 @@
 using namespace FacadeCalls;
 using namespace BemerkningerFacadeFaelles;
 
-namespace {
-
-int DatoTal(const TKOVDate *Dato)
-{
-    return Dato ? Dato->AsInteger() : 0;
-}
-
-} // namespace
-
 KOV_BEGIN_CLASS(TBemerkningerFacadeCO, TQ27CorbaFacade);
 KOV_END_CLASS
 

@@ -10,15 +10,6 @@
 using namespace FacadeCalls;
 using namespace BemerkningerFacadeFaelles;
 
-namespace {
-
-int DatoTal(const TKOVDate *Dato)
-{
-    return Dato ? Dato->AsInteger() : 0;
-}
-
-} // namespace
-
 KOV_BEGIN_CLASS(TBemerkninger2FacadeCO, TQ27CorbaFacade);
 KOV_END_CLASS
 

@@ -13,6 +13,7 @@
 #include <QSplitter>
 
 #include "controls/Q27BudgetGrid.h"
+#include "controls/Q27Colors.h"
 #include "controls/Q27ControlBar.h"
 #include "controls/Q27Form.h"
 #include "controls/Q27Grid.h"
@@ -47,10 +48,7 @@ const QString kPostkasse = QStringLiteral("postkasse");
 const QString kIndlaesKasse = QStringLiteral("indlaesKasseRegistrering");
 const QString kIndlaesOmRet = QStringLiteral("indlaesOmRetPosteringer");
 
-const QColor kIkkeRedigerbar(0xEA, 0xEA, 0xEA);
-const QColor kFejlRaekke(255, 0, 0);
-
-const TQ27Kolonne kKolonner[] = {
+const TQ27Kolonne kIndlaesFraPostkasseKolonner[] = {
     {"Afsend", "Kreds", "kredsNr", tyInteger, 70, 10, 6, 0, taRightJustify, true},
     {"FENU", "Navn", "kredsNavn", tyString, 200, 45},
     {"-", "Postkasse", "postkasse", tyString, 130, 15, 0, 0, taLeftJustify, true},
@@ -58,13 +56,7 @@ const TQ27Kolonne kKolonner[] = {
     {"-", "Om-/rettelsesposteringer", "indlaesOmRetPosteringer", tyString, 145, 3, 0, 0, taLeftJustify, true},
 };
 
-TfrmMainForm *Hovedvindue()
-{
-    const TSystemKlasse *system = SystemKlasse();
-    return system ? qobject_cast<TfrmMainForm *>(system->Hovedvindue()) : nullptr;
-}
-
-TDataoverforselFacadeCO *Facade()
+TDataoverforselFacadeCO *DataoverforselFacade()
 {
     return SystemKlasse()->DataoverforselFacade();
 }
@@ -198,7 +190,7 @@ void TfrmIndlaesFraPostkasse::OpretToolbar()
 void TfrmIndlaesFraPostkasse::OpretKolonner()
 {
     TQ27Grid *grid = grIndlaesFraPostkasse;
-    TilfoejKolonner(grid, kKolonner);
+    TilfoejKolonner(grid, kIndlaesFraPostkasseKolonner);
     for (const QString &egenskab : {kIndlaesKasse, kIndlaesOmRet}) {
         TObjectColumn *kolonne = grid->FindColumn(egenskab);
         kolonne->ColButtonStyle = cbsCombo;
@@ -225,7 +217,7 @@ void TfrmIndlaesFraPostkasse::OpretKolonner()
             if (!MaaRedigere(Obj, Egenskab))
                 Baggrund = kIkkeRedigerbar;
             if (Obj && Obj == pocKredsPostkasse->CurrentObject() && fmErrorPanel->HarFejl())
-                Tekst = kFejlRaekke;
+                Tekst = kFejlFarve;
         });
     grid->SetOnKOVNewValue([this](TKOVForretningsKlasse *Obj, const QString &Egenskab, TKOVError *&Error) {
         grIndlaesFraPostkasseKOVNewValue(Obj, Egenskab, Error);
@@ -254,11 +246,11 @@ void TfrmIndlaesFraPostkasse::LaesPostkasser()
     {
         const TTimeglas timeglas;
         try {
-            liste = Facade()->ListKredsPostkasser();
+            liste = DataoverforselFacade()->ListKredsPostkasser();
         } catch (const std::exception &) {
             // The second failure is shown over an empty table rather than ending the program.
             try {
-                liste = Facade()->ListKredsPostkasser();
+                liste = DataoverforselFacade()->ListKredsPostkasser();
             } catch (const std::exception &E) {
                 const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), 0, QString::fromUtf8(E.what())));
                 VisFejl(fejl.get());
@@ -325,12 +317,12 @@ void TfrmIndlaesFraPostkasse::esKredsPostkasseKOVPostCommit()
     try {
         postkasse->Validate();
         if (TKOVCorbaObject::IsNewID(postkasse)) {
-            Facade()->OpretKredsPostkasse(postkasse, modtaget);
+            DataoverforselFacade()->OpretKredsPostkasse(postkasse, modtaget);
             if (!modtaget)
                 TaskBroker()->ChangeObjectID(
                     postkasse, TKredsPostkasseStateCO::OprettetId(postkasse->kredsNr(), postkasse->postkasse()));
         } else {
-            Facade()->GemKredsPostkasse(postkasse, modtaget);
+            DataoverforselFacade()->GemKredsPostkasse(postkasse, modtaget);
         }
     } catch (const std::exception &E) {
         delete modtaget;
@@ -395,7 +387,7 @@ void TfrmIndlaesFraPostkasse::mniSletLinieClick()
         const auto tegn = qScopeGuard([grid] { grid->EnablePaint(); });
         try {
             const TTimeglas timeglas;
-            Facade()->SletKredsPostkasse(postkasse, modtaget);
+            DataoverforselFacade()->SletKredsPostkasse(postkasse, modtaget);
         } catch (const EKOVSaveException &E) {
             if (const TKOVError *fejl = KaldetsFejl(E))
                 VisFejl(fejl);

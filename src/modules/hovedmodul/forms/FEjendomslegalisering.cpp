@@ -43,7 +43,7 @@ const QColor kUkendtBruger(0xFF, 0x00, 0x00);
 
 const QString kBrugerType = QStringLiteral("brugerType");
 
-const TQ27Kolonne kKolonner[] = {
+const TQ27Kolonne kEjendomslegaliseringKolonner[] = {
     {"Ejd. nr.", "", "ejendomsNummer", tyInteger, 60, 5, 5, 0, taRightJustify, true},
     {"Kunde", "", "ejendomNavn", tyString, 200, 50},
     {"Bruger ID", "Kreds", "brugerKredsID", tyString, 60, 5, 0, 0, taLeftJustify, true},
@@ -181,7 +181,7 @@ void TfrmEjendomslegalisering::OpretMenuer()
 void TfrmEjendomslegalisering::OpretGrid()
 {
     TQ27Grid *grid = grLegaliseringer;
-    TilfoejKolonner(grid, kKolonner);
+    TilfoejKolonner(grid, kEjendomslegaliseringKolonner);
     SaetVersalKolonner(grid, {QStringLiteral("brugerKredsID"), QStringLiteral("brugerID")});
     grid->SetOnKOVRowEditAllowed([this](TKOVForretningsKlasse *, bool &Tilladt) { Tilladt = !Laeseadgang(); });
     grid->SetOnKOVFieldEditAllowed([this](TKOVForretningsKlasse *Obj, const QString &Egenskab, bool &Tilladt) {

@@ -8,7 +8,7 @@
 
 namespace {
 
-const TQ27Kolonne kKolonner[] = {
+const TQ27Kolonne kDelopgaveKolonner[] = {
     {"Område", "Nr.", "delopgaveNummer", tyInteger, 60, 10, 3, 0, taRightJustify, true},
     {"Navn", "", "navn", tyString, 240, 30, 0, 0, taLeftJustify, true},
 };
@@ -25,7 +25,7 @@ TFejltekstDelopgaveGridController::TFejltekstDelopgaveGridController()
 { }
 
 TfrmFejltekstDelopgaver::TfrmFejltekstDelopgaver(QWidget *Owner)
-    : TfrmOmraadeDialog(Owner, "TFejltekstDelopgaveStateCO", "delopgaveNummer", kKolonner,
+    : TfrmOmraadeDialog(Owner, "TFejltekstDelopgaveStateCO", "delopgaveNummer", kDelopgaveKolonner,
         std::make_unique<TFejltekstDelopgaveGridController>(), true)
 {
     setObjectName(QStringLiteral("frmFejltekstDelopgaver"));

@@ -21,7 +21,7 @@
 
 namespace {
 
-const TQ27Kolonne kKolonner[] = {
+const TQ27Kolonne kFejltekstKolonner[] = {
     {"Område", "Nr.", "", tyInteger, 60, 10, 3, 0, taRightJustify},
     {"Navn", "", "", tyString, 160, 30},
     {"Fejl", "Nr.", "fejlNummer", tyInteger, 50, 10, 3, 0, taRightJustify, true},
@@ -29,7 +29,7 @@ const TQ27Kolonne kKolonner[] = {
     {"Tekst", "", "tekst", tyString, 600, 3000, 0, 0, taLeftJustify, true},
 };
 
-const TfrmOmraadeLinier::TOpsaetning kOpsaetning{
+const TfrmOmraadeLinier::TOpsaetning kFejltekstOpsaetning{
     .Caption = "Fejltekster",
     .HjaelpTekst = "Hjælp til Fejltekster",
     .LinieKlasse = "TFejlTekstStateCO",
@@ -55,7 +55,7 @@ TFejltekstGridController::TFejltekstGridController()
 { }
 
 TfrmFejltekster::TfrmFejltekster(QWidget *Owner)
-    : TfrmOmraadeLinier(Owner, kOpsaetning)
+    : TfrmOmraadeLinier(Owner, kFejltekstOpsaetning)
 {
     setObjectName(QStringLiteral("frmFejltekster"));
     setProperty("HelpContext", HelpContext);
@@ -90,7 +90,7 @@ TfrmFejltekster::TfrmFejltekster(QWidget *Owner)
     fokusFejl->SetKOVGrid(grFejltekster);
     fokusFejl->Loaded();
 
-    Faerdiggoer(grFejltekster, kKolonner, std::make_unique<TFejltekstGridController>());
+    Faerdiggoer(grFejltekster, kFejltekstKolonner, std::make_unique<TFejltekstGridController>());
     grFejltekster->SetFyldKolonne(QStringLiteral("tekst"));
 }
 

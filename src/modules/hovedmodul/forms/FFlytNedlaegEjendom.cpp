@@ -12,27 +12,22 @@
 
 namespace {
 
-const TQ27Kolonne kKolonner[] = {
+const TQ27Kolonne kFlytNedlaegEjendomKolonner[] = {
     {"Fra Ejendom", "Ejendom", "ejendomFraNummer", tyInteger, 80, 10, 4, 0, taRightJustify, true},
     {"-", "Navn", "ejendomFraNavn", tyString, 348, 60},
     {"", "Flyt / Kopi / Nedlæg / ", "kodeFlytSlet", tyString, 105, 1, 0, 0, taLeftJustify, true},
     {"Til Ejendom", "Ejendom", "ejendomTilNummer", tyInteger, 80, 10, 4, 0, taRightJustify, true},
 };
 
-const TfrmFlytEjendomOrdrer::TOpsaetning kOpsaetning{
+const TfrmFlytEjendomOrdrer::TOpsaetning kNedlaegOpsaetning{
     .Titel = "Flyt, Kopi og nedlæg ejendomme",
     .HjaelpTekst = "Hjælp til Flyt, Kopi og nedlæg ejendomme",
     .OrdreKlasse = "TFlytNedlaegEjendomStateCO",
     .HelpContext = TfrmFlytNedlaegEjendom::HelpContext,
-    .Kolonner = kKolonner,
+    .Kolonner = kFlytNedlaegEjendomKolonner,
     .TitelSortering = false,
     .GraaUdefraGrid = false,
 };
-
-TStamoplysningerFacadeCO *Facade()
-{
-    return SystemKlasse()->stamoplysningerFacade();
-}
 
 TFlytNedlaegEjendomStateCO *Ordre(TKOVForretningsKlasse *Obj)
 {
@@ -42,7 +37,7 @@ TFlytNedlaegEjendomStateCO *Ordre(TKOVForretningsKlasse *Obj)
 } // namespace
 
 TfrmFlytNedlaegEjendom::TfrmFlytNedlaegEjendom(QWidget *Owner)
-    : TfrmFlytEjendomOrdrer(Owner, kOpsaetning)
+    : TfrmFlytEjendomOrdrer(Owner, kNedlaegOpsaetning)
 {
     setObjectName(QStringLiteral("frmFlytNedlaegEjendom"));
     Byg(nullptr);
@@ -69,24 +64,24 @@ TKOVForretningsKlasse *TfrmFlytNedlaegEjendom::NyOrdre()
 
 TKOVObjectList *TfrmFlytNedlaegEjendom::HentOrdrer()
 {
-    return Facade()->listFlytNedlaegEjendomme(SystemKlasse()->aktuelKredsnr());
+    return SystemKlasse()->stamoplysningerFacade()->listFlytNedlaegEjendomme(SystemKlasse()->aktuelKredsnr());
 }
 
 void TfrmFlytNedlaegEjendom::GemOrdre(TKOVForretningsKlasse *Obj)
 {
     TFlytNedlaegEjendomStateCO *ordre = Ordre(Obj);
     ordre->SetkredsNummer(SystemKlasse()->aktuelKredsnr());
-    Facade()->saveFlytNedlaegEjendom(ordre);
+    SystemKlasse()->stamoplysningerFacade()->saveFlytNedlaegEjendom(ordre);
 }
 
 bool TfrmFlytNedlaegEjendom::SletOrdre(TKOVForretningsKlasse *Obj)
 {
-    return Facade()->deleteFlytNedlaegEjendom(Ordre(Obj));
+    return SystemKlasse()->stamoplysningerFacade()->deleteFlytNedlaegEjendom(Ordre(Obj));
 }
 
 bool TfrmFlytNedlaegEjendom::StartKoersel()
 {
-    return Facade()->triggerNedlaegEjendomJob(SystemKlasse()->aktuelKredsnr());
+    return SystemKlasse()->stamoplysningerFacade()->triggerNedlaegEjendomJob(SystemKlasse()->aktuelKredsnr());
 }
 
 void TfrmFlytNedlaegEjendom::VisKvitteringer()

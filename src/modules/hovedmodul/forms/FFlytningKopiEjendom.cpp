@@ -17,7 +17,7 @@
 
 namespace {
 
-const TQ27Kolonne kKolonner[] = {
+const TQ27Kolonne kFlytningKopiEjendomKolonner[] = {
     {"Fra Kreds/Ejendom", "Kreds", "kredsFra", tyInteger, 40, 10, 3, 0, taRightJustify, true},
     {"-", "Navn", "kredsFraNavn", tyString, 240, 45},
     {"-", "Ejendom", "ejendomFra", tyInteger, 65, 10, 4, 0, taRightJustify, true},
@@ -33,22 +33,17 @@ const TQ27Kolonne kKolonner[] = {
 // The medio copy's columns begin with "Kopi".
 constexpr int kFoersteMedioKolonne = 8;
 
-const TfrmFlytEjendomOrdrer::TOpsaetning kOpsaetning{
+const TfrmFlytEjendomOrdrer::TOpsaetning kKopiOpsaetning{
     .Titel = "Flytning og kopi af ejendomme",
     .HjaelpTekst = "Hjælp til Flytning og kopi af ejendomme",
     .OrdreKlasse = "TFlytningKopiEjendomStateCO",
     .HelpContext = TfrmFlytningKopiEjendom::HelpContext,
-    .Kolonner = kKolonner,
+    .Kolonner = kFlytningKopiEjendomKolonner,
     .TitelSortering = true,
     .GraaUdefraGrid = true,
 };
 
-TStamoplysningerFacadeCO *Facade()
-{
-    return SystemKlasse()->stamoplysningerFacade();
-}
-
-TFlytningKopiEjendomStateCO *Ordre(TKOVForretningsKlasse *Obj)
+TFlytningKopiEjendomStateCO *KopiOrdre(TKOVForretningsKlasse *Obj)
 {
     return static_cast<TFlytningKopiEjendomStateCO *>(Obj);
 }
@@ -63,7 +58,7 @@ void SaetListe(TObjectColumn *Kolonne, const QStringList &Tekster, const QString
 } // namespace
 
 TfrmFlytningKopiEjendom::TfrmFlytningKopiEjendom(QWidget *Owner)
-    : TfrmFlytEjendomOrdrer(Owner, kOpsaetning)
+    : TfrmFlytEjendomOrdrer(Owner, kKopiOpsaetning)
 {
     setObjectName(QStringLiteral("frmFlytningKopiEjendom"));
     using namespace Q27Layout;
@@ -102,22 +97,22 @@ TKOVForretningsKlasse *TfrmFlytningKopiEjendom::NyOrdre()
 
 TKOVObjectList *TfrmFlytningKopiEjendom::HentOrdrer()
 {
-    return Facade()->listFlytningKopiEjendomme();
+    return SystemKlasse()->stamoplysningerFacade()->listFlytningKopiEjendomme();
 }
 
 void TfrmFlytningKopiEjendom::GemOrdre(TKOVForretningsKlasse *Obj)
 {
-    Facade()->saveFlytningKopiEjendom(Ordre(Obj));
+    SystemKlasse()->stamoplysningerFacade()->saveFlytningKopiEjendom(KopiOrdre(Obj));
 }
 
 bool TfrmFlytningKopiEjendom::SletOrdre(TKOVForretningsKlasse *Obj)
 {
-    return Facade()->deleteFlytningKopiEjendom(Ordre(Obj));
+    return SystemKlasse()->stamoplysningerFacade()->deleteFlytningKopiEjendom(KopiOrdre(Obj));
 }
 
 bool TfrmFlytningKopiEjendom::StartKoersel()
 {
-    return Facade()->triggerFlytningKopiJob();
+    return SystemKlasse()->stamoplysningerFacade()->triggerFlytningKopiJob();
 }
 
 void TfrmFlytningKopiEjendom::VisKvitteringer()

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "controls/Q27Colors.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27Layout.h"
@@ -26,13 +27,11 @@ namespace {
 
 constexpr int kGenopretKolonne = 2;
 
-const TQ27Kolonne kKolonner[] = {
+const TQ27Kolonne kGenopretEjendomKolonner[] = {
     {"Ejendomsnr.", "", "ejendomsNummer", tyNumeric, 153, 8},
     {"Nedlæggelsesdato", "", "datoSlet", tyDate, 151},
     {"Genopret", "", "", tyBoolean, 74, 1, 0, 0, taCenter, true},
 };
-
-const QColor kFejlTekst(0xFF, 0x00, 0x00);
 
 TNedlagtEjendomStateCO *Nedlagt(TKOVForretningsKlasse *Obj)
 {
@@ -64,7 +63,7 @@ TfrmGenopretEjendom::TfrmGenopretEjendom(QWidget *Owner)
     oeKredsNr->SetKOVDecimaler(0);
     oeKredsNr->SetKOVThousandSeparator(false);
 
-    TilfoejKolonner(grMain, kKolonner);
+    TilfoejKolonner(grMain, kGenopretEjendomKolonner);
     grMain->Loaded();
     pocMain = new TKOVObjectController(this);
     pocMain->setObjectName(QStringLiteral("pocMain"));
@@ -91,7 +90,7 @@ TfrmGenopretEjendom::TfrmGenopretEjendom(QWidget *Owner)
     });
     grMain->SetOnKOVCellColors([](TKOVForretningsKlasse *Obj, const QString &, QColor &, QColor &Tekst) {
         if (Obj && Obj->Error())
-            Tekst = kFejlTekst;
+            Tekst = kFejlFarve;
     });
 
     connect(btnOpret, &QPushButton::clicked, this, [this] { btnOpretClick(); });

@@ -10,7 +10,7 @@
 
 namespace {
 
-const TQ27Kolonne kKolonner[] = {
+const TQ27Kolonne kHjaelpOmraadeKolonner[] = {
     {"Område", "Nr.", "omraadeNr", tyInteger, 60, 10, 5, 0, taRightJustify, true},
     {"Navn", "", "omraadeNavn", tyString, 240, 30, 0, 0, taLeftJustify, true},
 };
@@ -26,7 +26,7 @@ THjaelpeOmraadeGridController::THjaelpeOmraadeGridController()
 { }
 
 TfrmHjaelpOmraade::TfrmHjaelpOmraade(QWidget *Owner)
-    : TfrmOmraadeDialog(Owner, "THjaelpeOmraadeStateCO", "omraadeNr", kKolonner,
+    : TfrmOmraadeDialog(Owner, "THjaelpeOmraadeStateCO", "omraadeNr", kHjaelpOmraadeKolonner,
         std::make_unique<THjaelpeOmraadeGridController>(), HarHjaelpRet())
 {
     setObjectName(QStringLiteral("frmHjaelpOmraade"));

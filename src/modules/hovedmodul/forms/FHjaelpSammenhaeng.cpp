@@ -18,7 +18,7 @@
 
 namespace {
 
-const TQ27Kolonne kKolonner[] = {
+const TQ27Kolonne kHjaelpSammenhaengKolonner[] = {
     {"Område", "Nr.", "omraadenr", tyInteger, 60, 10, 5, 0, taRightJustify},
     {"Navn", "", "", tyString, 160, 30},
     {"Hjælpe sammenhænge", "Nr.", "ident", tyInteger, 170, 10, 3, 0, taRightJustify, true},
@@ -27,7 +27,7 @@ const TQ27Kolonne kKolonner[] = {
     {"Dato", "", "ajourdato", tyDate, 80},
 };
 
-const TfrmOmraadeLinier::TOpsaetning kOpsaetning{
+const TfrmOmraadeLinier::TOpsaetning kSammenhaengOpsaetning{
     .Caption = "Hjælp sammenhænge",
     .HjaelpTekst = "Hjælp til hjælp sammenhænge",
     .LinieKlasse = "THjaelpesammenhaengStateCO",
@@ -54,7 +54,7 @@ THjaelpeSammenhaengGridController::THjaelpeSammenhaengGridController()
 { }
 
 TfrmHjaelpSammenhaeng::TfrmHjaelpSammenhaeng(QWidget *Owner)
-    : TfrmOmraadeLinier(Owner, kOpsaetning)
+    : TfrmOmraadeLinier(Owner, kSammenhaengOpsaetning)
 {
     setObjectName(QStringLiteral("frmHjaelpSammenhaeng"));
     setProperty("HelpContext", HelpContext);
@@ -71,7 +71,7 @@ TfrmHjaelpSammenhaeng::TfrmHjaelpSammenhaeng(QWidget *Owner)
                })
             .Margins(0));
     edOmraade->SetKOVPrependZeroes(true);
-    Faerdiggoer(grSammenhaeng, kKolonner, std::make_unique<THjaelpeSammenhaengGridController>());
+    Faerdiggoer(grSammenhaeng, kHjaelpSammenhaengKolonner, std::make_unique<THjaelpeSammenhaengGridController>());
     for (const char *egenskab : {"omraadenr", "ident"})
         grSammenhaeng->FindColumn(QString::fromLatin1(egenskab))->PrependZeroes = true;
     grSammenhaeng->SetFyldKolonne(QStringLiteral("hyperlink"));

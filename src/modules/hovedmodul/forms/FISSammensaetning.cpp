@@ -10,6 +10,8 @@
 #include <QRadioButton>
 #include <QScopedValueRollback>
 
+#include "controls/FormUtil.h"
+#include "controls/Q27Colors.h"
 #include "controls/Q27ComboBox.h"
 #include "controls/Q27DateEdit.h"
 #include "controls/Q27Grid.h"
@@ -40,7 +42,7 @@ using namespace Q27Layout;
 
 namespace {
 
-const TQ27Kolonne kKolonner[] = {
+const TQ27Kolonne kISSammensaetningKolonner[] = {
     {"Nr.", "", "kontospec", tyInteger, 73, 2, 2, 0, taRightJustify, true},
     {"Ejd.", "", "ejendom", tyInteger, 50, 4, 4, 0, taRightJustify, true},
     {"Navn", "", "ejendomNavn", tyString, 285, 60},
@@ -49,23 +51,12 @@ const TQ27Kolonne kKolonner[] = {
     {"dato", "", "ajourDato", tyDate, 84},
 };
 
-const QColor kHvid(0xFF, 0xFF, 0xFF);
 const QColor kLysegraa(0xEA, 0xEA, 0xEA);
-
-TStamoplysningerFacadeCO *Facade()
-{
-    return SystemKlasse()->stamoplysningerFacade();
-}
 
 void SaetDato(TQ27DateEdit *Edit, int Dato)
 {
     Edit->GetEmbeddedObject()->SetAsInteger(Dato);
     Edit->ShowValue();
-}
-
-bool ErEnter(const QKeyEvent *Event)
-{
-    return Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter;
 }
 
 } // namespace
@@ -177,7 +168,7 @@ void TfrmISSammensaetning::OpretMenu()
 
 void TfrmISSammensaetning::OpretGrid()
 {
-    TilfoejKolonner(grISDeltager, kKolonner);
+    TilfoejKolonner(grISDeltager, kISSammensaetningKolonner);
     DimensionLinier::OpsaetGrid(grISDeltager, pocISDeltager, pmMain, 200);
     // A participant's number is fixed once it is stored.
     grISDeltager->SetOnKOVFieldEditAllowed([](TKOVForretningsKlasse *Obj, const QString &Egenskab, bool &Tilladt) {
@@ -230,7 +221,8 @@ void TfrmISSammensaetning::FyldISListe()
     const TTimeglas timeglas;
     TKOVObjectList *liste = nullptr;
     try {
-        liste = MedGenforsoeg([this] { return Facade()->getPartnerShipForKreds(FKredsNr, FDato); });
+        liste = MedGenforsoeg(
+            [this] { return SystemKlasse()->stamoplysningerFacade()->getPartnerShipForKreds(FKredsNr, FDato); });
     } catch (const EKOVSaveException &E) {
         VisFejl(fmErrorPanel, KaldetsFejl(E), nullptr, false);
     }
@@ -264,7 +256,9 @@ void TfrmISSammensaetning::LaesSammensaetning()
     const int ejendom = cbEjendomsNr->text().trimmed().toInt();
     TMultiError *modtaget = nullptr;
     try {
-        FSammensaetning = MedGenforsoeg([&] { return Facade()->getPartnerShip(FKredsNr, ejendom, FDato, modtaget); });
+        FSammensaetning = MedGenforsoeg([&] {
+            return SystemKlasse()->stamoplysningerFacade()->getPartnerShip(FKredsNr, ejendom, FDato, modtaget);
+        });
     } catch (const EKOVSaveException &E) {
         VisFejl(fmErrorPanel, KaldetsFejl(E), nullptr, false);
     }
@@ -401,7 +395,8 @@ bool TfrmISSammensaetning::GemDeltager()
     deltager->SetkredsISEjendom(linie->kredsISEjendom());
     FFokusRaekke = grISDeltager->GetObjectList()->IndexOf(deltager) + 1;
     FGenlaesVentende = true;
-    const bool gemt = Aendr([deltager](TMultiError *&Fejl) { Facade()->savePartner(deltager, Fejl); });
+    const bool gemt = Aendr(
+        [deltager](TMultiError *&Fejl) { SystemKlasse()->stamoplysningerFacade()->savePartner(deltager, Fejl); });
     HuskIkkeGemt(gemt ? nullptr : deltager);
     if (ErNy())
         FyldISListe();
@@ -417,7 +412,8 @@ void TfrmISSammensaetning::GemSammensaetning()
         return;
     }
     FGenlaesVentende = true;
-    Aendr([this](TMultiError *&Fejl) { Facade()->savePartnerShip(FSammensaetning, Fejl); });
+    Aendr([this](
+              TMultiError *&Fejl) { SystemKlasse()->stamoplysningerFacade()->savePartnerShip(FSammensaetning, Fejl); });
 }
 
 void TfrmISSammensaetning::rbDelIPctClick()
@@ -467,14 +463,18 @@ void TfrmISSammensaetning::btnKopiPeriodeClick()
 {
     fmErrorPanel->RydFejl();
     FGenlaesVentende = true;
-    Aendr([this](TMultiError *&Fejl) { Facade()->copyPartnerShipPeriode(FSammensaetning, FDato, Fejl); });
+    Aendr([this](TMultiError *&Fejl) {
+        SystemKlasse()->stamoplysningerFacade()->copyPartnerShipPeriode(FSammensaetning, FDato, Fejl);
+    });
 }
 
 void TfrmISSammensaetning::btnSletPeriodeClick()
 {
     fmErrorPanel->RydFejl();
     FGenlaesVentende = true;
-    Aendr([this](TMultiError *&Fejl) { Facade()->deletePartnerShipPeriode(FSammensaetning, Fejl); });
+    Aendr([this](TMultiError *&Fejl) {
+        SystemKlasse()->stamoplysningerFacade()->deletePartnerShipPeriode(FSammensaetning, Fejl);
+    });
 }
 
 void TfrmISSammensaetning::pmiSletClick()
@@ -486,7 +486,8 @@ void TfrmISSammensaetning::pmiSletClick()
     const TTimeglas timeglas;
     FGenlaesVentende = true;
     if (!TKOVCorbaObject::IsNewID(deltager)) {
-        Aendr([deltager](TMultiError *&Fejl) { Facade()->deletePartner(deltager, Fejl); });
+        Aendr(
+            [deltager](TMultiError *&Fejl) { SystemKlasse()->stamoplysningerFacade()->deletePartner(deltager, Fejl); });
         return;
     }
     // Never stored: it only leaves the grid, and its typing leaves the edit session.

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 
+#include "controls/FormUtil.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27Layout.h"
@@ -34,14 +35,6 @@ using namespace Q27Layout;
 namespace {
 
 const QString kUgyldigeParametre = QString::fromUtf8("Ugyldige søgeparametre");
-
-bool ErEnter(const QEvent *Event)
-{
-    if (Event->type() != QEvent::KeyPress)
-        return false;
-    const int tast = static_cast<const QKeyEvent *>(Event)->key();
-    return tast == Qt::Key_Return || tast == Qt::Key_Enter;
-}
 
 // The month of a grid column; -1 outside the months.
 int Maaned(int Kolonne)

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "controls/FormUtil.h"
+#include "controls/Q27Colors.h"
 #include "controls/Q27ControlBar.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27GridFokusController.h"
@@ -30,10 +32,7 @@
 
 namespace {
 
-// The text of the current row while the panel shows an error.
-const QColor kFejlTekst(0xFF, 0x00, 0x00);
-
-const TQ27Kolonne kKolonner[] = {
+const TQ27Kolonne kKredsoplysningerKolonner[] = {
     {"Type", "", "kredsensType", tyInteger, 110, 1, 1, 0, taLeftJustify, true},
     {"Kreds", "Nr.", "kredsNummer", tyInteger, 45, 3, 3, 0, taRightJustify, true},
     {"Navn", "", "navn", tyString, 220, 30, 0, 0, taLeftJustify, true},
@@ -44,12 +43,6 @@ const TQ27Kolonne kKolonner[] = {
     {"Ajourført", "Af", "ajourfoertInitialer", tyString, 56, 6},
     {"-", "Dato", "ajourfoertDato", tyDate, 80},
 };
-
-bool ErGemt(const TKOVForretningsKlasse *Obj)
-{
-    const auto *persistent = dynamic_cast<const TKOVPersistentForretningsKlasse *>(Obj);
-    return persistent && persistent->Stored();
-}
 
 } // namespace
 
@@ -113,7 +106,7 @@ TfrmKredsoplysninger::TfrmKredsoplysninger(QWidget *Owner)
         felt->SetKOVSearchField(true);
     }
 
-    TilfoejKolonner(grKredsoplysninger, kKolonner);
+    TilfoejKolonner(grKredsoplysninger, kKredsoplysningerKolonner);
     TObjectColumn *type = grKredsoplysninger->KOVColumns()->GetItem(0);
     type->ColButtonStyle = cbsCombo;
     type->ComboItems = {QString::fromUtf8("Økonomikontor"), QStringLiteral("Fagkontor")};
@@ -124,7 +117,7 @@ TfrmKredsoplysninger::TfrmKredsoplysninger(QWidget *Owner)
     grKredsoplysninger->SetOnKOVCellColors(
         [this](TKOVForretningsKlasse *Obj, const QString &, QColor &, QColor &Tekst) {
             if (fmErrorPanel->HarFejl() && Obj && Obj == AktuelKreds())
-                Tekst = kFejlTekst;
+                Tekst = kFejlFarve;
         });
     grKredsoplysninger->SetOnSelectCell([this](QObject *, int, int ARow, bool &) {
         if (ARow != grKredsoplysninger->Row())

@@ -13,6 +13,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "controls/FormUtil.h"
 #include "controls/Q27ControlBar.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27Layout.h"
@@ -33,22 +34,6 @@
 using namespace Q27Layout;
 
 namespace {
-
-constexpr int kTarvik = 10;
-constexpr int kTolka = 12;
-constexpr int kKredsAdministrator = 21;
-constexpr int kDistriktsniveau = 22;
-
-QString Tekst(const char *Utf8)
-{
-    return QString::fromUtf8(Utf8);
-}
-
-TfrmMainForm *Hovedvindue()
-{
-    const TSystemKlasse *system = SystemKlasse();
-    return system ? qobject_cast<TfrmMainForm *>(system->Hovedvindue()) : nullptr;
-}
 
 // A check box or radio button that shows a state the user cannot change.
 void KunVisning(QAbstractButton *Knap)
@@ -72,7 +57,7 @@ TfrmLegalisering::TfrmLegalisering(QWidget *Owner)
     const auto knap = [this](QToolButton *&Knap, const char *Navn, const char *Caption, QAction *Punkt) {
         Knap = new QToolButton(tbLegalisering);
         Knap->setObjectName(QString::fromLatin1(Navn));
-        Knap->setText(Tekst(Caption));
+        Knap->setText(Utf8Tekst(Caption));
         Knap->setToolButtonStyle(Qt::ToolButtonTextOnly);
         tbLegalisering->addWidget(Knap);
         connect(Knap, &QToolButton::clicked, Punkt, &QAction::trigger);
@@ -86,22 +71,22 @@ TfrmLegalisering::TfrmLegalisering(QWidget *Owner)
     cbarGaaTil->setObjectName(QStringLiteral("cbarGaaTil"));
 
     Build(this,
-        Column(
-            {
-                Widget(tbLegalisering),
-                Widget(cbarGaaTil)
-                    .Layout(Row(
-                        {Label(Tekst("Gå til:")), Field(Tekst("&Person-ID:"), Q27_CONTROL(edPersonID).MinimumWidth(70)),
-                            Field(Tekst("Eje&ndom-nr:"), Q27_CONTROL(edEjendomNr).MinimumWidth(60)), Spacing(24),
-                            Label(Tekst("Service tilladt fra:")), Q27_CONTROL(cbServiceTarvik).Caption("Tarvik"),
-                            Q27_CONTROL(cbServiceTolka).Caption("TOLKA INNOVATION P/S"), Spacing(24),
-                            Label(Tekst("Niveau:")), Q27_CONTROL(rbTarvik).Caption("Tarvik"),
-                            Q27_CONTROL(rbTolka).Caption("TOLKA INNOVATION P/S"), Q27_CONTROL(rbKreds).Caption("Kreds"),
-                            Stretch()})
-                                .Margins(4)),
-                Q27_CONTROL(frameBrugere).Stretch(1),
-                Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
-            })
+        Column({
+                   Widget(tbLegalisering),
+                   Widget(cbarGaaTil)
+                       .Layout(Row(
+                           {Label(Utf8Tekst("Gå til:")),
+                               Field(Utf8Tekst("&Person-ID:"), Q27_CONTROL(edPersonID).MinimumWidth(70)),
+                               Field(Utf8Tekst("Eje&ndom-nr:"), Q27_CONTROL(edEjendomNr).MinimumWidth(60)), Spacing(24),
+                               Label(Utf8Tekst("Service tilladt fra:")), Q27_CONTROL(cbServiceTarvik).Caption("Tarvik"),
+                               Q27_CONTROL(cbServiceTolka).Caption("TOLKA INNOVATION P/S"), Spacing(24),
+                               Label(Utf8Tekst("Niveau:")), Q27_CONTROL(rbTarvik).Caption("Tarvik"),
+                               Q27_CONTROL(rbTolka).Caption("TOLKA INNOVATION P/S"),
+                               Q27_CONTROL(rbKreds).Caption("Kreds"), Stretch()})
+                                   .Margins(4)),
+                   Q27_CONTROL(frameBrugere).Stretch(1),
+                   Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
+               })
             .Margins(0));
     edPersonID->setMaxLength(6);
     edEjendomNr->SetKOVCifre(5);
@@ -120,7 +105,7 @@ TfrmLegalisering::TfrmLegalisering(QWidget *Owner)
         punkt->setShortcut(QKeySequence());
 
     if (TfrmMainForm *hoved = Hovedvindue())
-        hoved->FletMenu(mmLegalisering, Tekst("Hjælp til Legalisering"));
+        hoved->FletMenu(mmLegalisering, Utf8Tekst("Hjælp til Legalisering"));
     fmErrorPanel->RydFejl();
     frameBrugere->SaetFejlPanel(fmErrorPanel);
 
@@ -160,28 +145,29 @@ void TfrmLegalisering::OpretMenuer()
     mmLegalisering->setObjectName(QStringLiteral("mmLegalisering"));
     mmLegalisering->hide();
     const auto menu = [this](const char *Navn, const char *Caption, int Gruppe) {
-        QMenu *m = mmLegalisering->addMenu(Tekst(Caption));
+        QMenu *m = mmLegalisering->addMenu(Utf8Tekst(Caption));
         m->setObjectName(QString::fromLatin1(Navn));
         m->menuAction()->setObjectName(QString::fromLatin1(Navn));
         m->setProperty("GroupIndex", Gruppe);
         return m;
     };
     QMenu *rediger = menu("mniRediger", "&Redigér", 1);
-    mniNyBruger = TilfoejMenupunkt(this, rediger, "mniNyBruger", Tekst("&Ny bruger"), Qt::CTRL | Qt::Key_Y);
-    mniSletBruger = TilfoejMenupunkt(this, rediger, "mniSletBruger", Tekst("&Slet bruger"), Qt::CTRL | Qt::Key_Delete);
+    mniNyBruger = TilfoejMenupunkt(this, rediger, "mniNyBruger", Utf8Tekst("&Ny bruger"), Qt::CTRL | Qt::Key_Y);
+    mniSletBruger
+        = TilfoejMenupunkt(this, rediger, "mniSletBruger", Utf8Tekst("&Slet bruger"), Qt::CTRL | Qt::Key_Delete);
     mniFortrydRettelser
-        = TilfoejMenupunkt(this, rediger, "mniFortrydRettelser", Tekst("&Fortryd rettelser"), Qt::CTRL | Qt::Key_Z);
+        = TilfoejMenupunkt(this, rediger, "mniFortrydRettelser", Utf8Tekst("&Fortryd rettelser"), Qt::CTRL | Qt::Key_Z);
     QMenu *vis = menu("mniVis", "&Vis", 2);
-    mniInaktiveBrugere = TilfoejMenupunkt(this, vis, "mniInaktiveBrugere", Tekst("Inaktive / fejlramte brugere"));
+    mniInaktiveBrugere = TilfoejMenupunkt(this, vis, "mniInaktiveBrugere", Utf8Tekst("Inaktive / fejlramte brugere"));
     mniInaktiveBrugere->setCheckable(true);
-    mniVaerktoejslinie = TilfoejMenupunkt(this, vis, "mniVaerktoejslinie", Tekst("&Værktøjslinie"));
+    mniVaerktoejslinie = TilfoejMenupunkt(this, vis, "mniVaerktoejslinie", Utf8Tekst("&Værktøjslinie"));
     mniVaerktoejslinie->setCheckable(true);
     mniVaerktoejslinie->setChecked(true);
     QMenu *funktioner = menu("mniFunktioner", "&Funktioner", 3);
-    mniKredsID = TilfoejMenupunkt(this, funktioner, "mniKredsID", Tekst("&Kreds-ID..."));
-    mniBrugertyper = TilfoejMenupunkt(this, funktioner, "mniBrugertyper", Tekst("&Brugertyper..."));
+    mniKredsID = TilfoejMenupunkt(this, funktioner, "mniKredsID", Utf8Tekst("&Kreds-ID..."));
+    mniBrugertyper = TilfoejMenupunkt(this, funktioner, "mniBrugertyper", Utf8Tekst("&Brugertyper..."));
     mniAdgangTilEjendom = TilfoejMenupunkt(
-        this, funktioner, "mniAdgangTilEjendom", Tekst("&Adgang til ejendom..."), Qt::CTRL | Qt::Key_O);
+        this, funktioner, "mniAdgangTilEjendom", Utf8Tekst("&Adgang til ejendom..."), Qt::CTRL | Qt::Key_O);
 
     connect(mniNyBruger, &QAction::triggered, this, [this] { frameBrugere->pmiNyBruger->trigger(); });
     connect(mniSletBruger, &QAction::triggered, this, [this] { frameBrugere->pmiSletBruger->trigger(); });

@@ -14,6 +14,7 @@
 #include <QSplitter>
 
 #include "controls/Q27Button.h"
+#include "controls/Q27Colors.h"
 #include "controls/Q27ControlBar.h"
 #include "controls/Q27EditSession.h"
 #include "controls/Q27Grid.h"
@@ -48,7 +49,6 @@ namespace {
 const QString kCaption = QString::fromUtf8("Ophæv lås på ejendom");
 const QString kEjendomValgt = QStringLiteral("Ejendom valgt");
 const QString kLaasOp = QStringLiteral("laasOpMarkering");
-const QColor kIkkeRedigerbar(0xEA, 0xEA, 0xEA);
 
 const TQ27Kolonne kOpgoerelseKolonner[] = {
     {"Periode", "Fra", "datoFra", tyDate, 80},
@@ -75,12 +75,6 @@ void SaetValg(TObjectColumn *Kolonne, const QStringList &Tekster, const QStringL
     Kolonne->ColButtonStyle = cbsCombo;
     Kolonne->ComboItems = Tekster;
     Kolonne->ComboValues = Vaerdier;
-}
-
-TfrmMainForm *Hovedvindue()
-{
-    const TSystemKlasse *system = SystemKlasse();
-    return system ? qobject_cast<TfrmMainForm *>(system->Hovedvindue()) : nullptr;
 }
 
 QString Besked(const std::exception &E)

@@ -15,6 +15,7 @@
 #include <QScrollArea>
 #include <QStackedWidget>
 
+#include "controls/FormUtil.h"
 #include "controls/Q27ControlBar.h"
 #include "controls/Q27GroupBox.h"
 #include "controls/Q27Layout.h"
@@ -63,20 +64,6 @@ int SystemNummer()
 {
     const TMedlemsoplysningerStateCO *medlem = System().aktueltMedlem();
     return medlem ? medlem->systemNummer() : -1;
-}
-
-bool Opdateringsret()
-{
-    return HarOpdateringsAdgang(QLatin1Char('E'), false);
-}
-
-// A tool button that runs its menu item.
-TItem Vaerktoejsknap(TControl<TQ27SpeedButton> Knap, QAction *Punkt, const QString &Tekst)
-{
-    return Knap.Caption(Tekst).With([&](TQ27SpeedButton *B) {
-        B->setToolTip(Tekst);
-        B->SetMenuItem(Punkt);
-    });
 }
 
 TControl<TQ27ObjectEdit> Tekst(TControl<TQ27ObjectEdit> Felt, const char *Egenskab, int Laengde, int Bredde)

@@ -79,16 +79,10 @@ const TQ27Kolonne kArkivKolonner[] = {
 const QString kSeNrKolonne = QString::number(TFrmStamdataKreds::SeNrKolonne);
 const QString kAdgangskodeKolonne = QString::number(TFrmStamdataKreds::AdgangskodeKolonne);
 
-bool ErGemt(const TKOVForretningsKlasse *Obj)
+bool ErKredsGemt(const TKOVForretningsKlasse *Obj)
 {
     const auto *corba = dynamic_cast<const TQ27CorbaObject *>(Obj);
     return corba && corba->Stored();
-}
-
-TfrmMainForm *Hovedvindue()
-{
-    const TSystemKlasse *system = SystemKlasse();
-    return system ? qobject_cast<TfrmMainForm *>(system->Hovedvindue()) : nullptr;
 }
 
 } // namespace
@@ -377,7 +371,7 @@ bool TFrmStamdataKreds::MaaRedigere(const TKOVForretningsKlasse *Obj, const QStr
 {
     if (!MaaRette())
         return false;
-    return Egenskab != kAfdNr || !ErGemt(Obj);
+    return Egenskab != kAfdNr || !ErKredsGemt(Obj);
 }
 
 void TFrmStamdataKreds::LaesKreds()
@@ -575,7 +569,7 @@ void TFrmStamdataKreds::NyLinie()
     if (!grid || !mniNy->isEnabled())
         return;
     TKOVForretningsKlasse *aktuel = grid->GetCurrentObject();
-    if (aktuel && !ErGemt(aktuel) && !grid->IsRowModified())
+    if (aktuel && !ErKredsGemt(aktuel) && !grid->IsRowModified())
         return;
     if (!grid->UpdateCurrentRow())
         return;
@@ -622,7 +616,7 @@ void TFrmStamdataKreds::SletKontakt()
     if (!kontakt || !mniSletKontakt->isEnabled())
         return;
     grKontakt->CancelCellEdit();
-    if (ErGemt(kontakt)) {
+    if (ErKredsGemt(kontakt)) {
         if (KaldOgVisFejl(
                 fmErrorPanel, [&] { SystemKlasse()->stamoplysningerFacade()->deleteKredsAfdKontakt(kontakt); }))
             LaesKreds();
@@ -647,7 +641,7 @@ void TFrmStamdataKreds::SletAfdeling()
         grSkat->setFocus();
         UpdateControlStates();
     });
-    if (!ErGemt(afdeling)) {
+    if (!ErKredsGemt(afdeling)) {
         esMain->RemoveObject(afdeling);
         grArkiv->RemoveObject(afdeling);
         grSkat->RemoveObject(afdeling);
@@ -682,7 +676,7 @@ void TFrmStamdataKreds::SletArkiv()
         return;
     UpdateControlStates();
     TKredsAfdStateCO *afdeling = AktuelArkivAfdeling();
-    if (!afdeling || !ErGemt(afdeling) || !mniSletArkiv->isEnabled())
+    if (!afdeling || !ErKredsGemt(afdeling) || !mniSletArkiv->isEnabled())
         return;
     grArkiv->CancelCellEdit();
     afdeling->IncRefCount();

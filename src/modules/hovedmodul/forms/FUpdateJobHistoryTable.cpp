@@ -11,6 +11,7 @@
 #include <QScopeGuard>
 
 #include "controls/FShowMessage.h"
+#include "controls/FormUtil.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27Layout.h"
@@ -32,13 +33,8 @@ using namespace Q27Layout;
 
 namespace {
 
-const QString kJa = QStringLiteral("&Yes");
+const QString kJaKnap = QStringLiteral("&Yes");
 const QString kNej = QStringLiteral("&No");
-
-int Dag(const QDate &D)
-{
-    return D.year() * 10000 + D.month() * 100 + D.day();
-}
 
 } // namespace
 
@@ -243,9 +239,9 @@ void TfrmUpdateJobHistoryTable::btnFindClick()
     if (esMain->HasChanges()) {
         QString svar;
         TfrmShowMessage::VisBekraeftDialog(
-            kJa, kNej, QStringLiteral("There are unsaved changes. Do you want to save them?"), svar);
+            kJaKnap, kNej, QStringLiteral("There are unsaved changes. Do you want to save them?"), svar);
         TKOVForretningsKlasse *fejlramt = nullptr;
-        if (svar == kJa) {
+        if (svar == kJaKnap) {
             esMain->SaveChanges(fejlramt);
         } else {
             esMain->Rollback();
@@ -278,11 +274,11 @@ void TfrmUpdateJobHistoryTable::osbCompleteClick()
     if (!koersel)
         return;
     QString svar;
-    TfrmShowMessage::VisBekraeftDialog(kJa, kNej,
+    TfrmShowMessage::VisBekraeftDialog(kJaKnap, kNej,
         QStringLiteral("You are about to change status to 'C' for idx=%1. Do you want to continue?")
             .arg(koersel->idx()),
         svar);
-    if (svar != kJa)
+    if (svar != kJaKnap)
         return;
     {
         const TKOVSessionScope session(esMain);
@@ -291,7 +287,7 @@ void TfrmUpdateJobHistoryTable::osbCompleteClick()
         koersel->SetshortDescription(QStringLiteral("Old status = '%1', Changed %2").arg(koersel->status(), nu));
         koersel->Setstatus(QLatin1Char('C'));
         koersel->SetajourInit(SystemKlasse()->UserName());
-        koersel->ajourDate()->SetAsInteger(Dag(QDate::currentDate()));
+        koersel->ajourDate()->SetAsInteger(DatoTal(QDate::currentDate()));
     }
     TKOVForretningsKlasse *fejlramt = nullptr;
     if (!esMain->SaveChanges(fejlramt))
@@ -315,8 +311,8 @@ void TfrmUpdateJobHistoryTable::osbClearClick()
         const TKOVSessionScope session(esJobHistoryFilterParam);
         filter->Assign(tomt);
         const QDate idag = QDate::currentDate();
-        filter->startDate()->SetAsInteger(Dag(idag.addDays(-DageTilbage)));
-        filter->endDate()->SetAsInteger(Dag(idag));
+        filter->startDate()->SetAsInteger(DatoTal(idag.addDays(-DageTilbage)));
+        filter->endDate()->SetAsInteger(DatoTal(idag));
     }
     pocJobHistoryFilterParam->RefreshObject();
 }

@@ -14,7 +14,9 @@
 #include <QShowEvent>
 #include <QSplitter>
 
+#include "controls/FormUtil.h"
 #include "controls/Q27BudgetGrid.h"
+#include "controls/Q27Colors.h"
 #include "controls/Q27ControlBar.h"
 #include "controls/Q27Form.h"
 #include "controls/Q27Grid.h"
@@ -36,24 +38,10 @@ using namespace Q27Layout;
 
 namespace {
 
-const QColor kIkkeRedigerbar(0xEA, 0xEA, 0xEA);
-const QColor kFejlRaekke(0xFF, 0x00, 0x00);
-
 const QString kKoerselStartet
     = QString::fromUtf8("Kørsel er startet. Når den er færdig kan resultatet ses ved at trykke på \"Kvitteringer\"");
 const QString kKoerselIkkeStartet
     = QString::fromUtf8("Kørsel er ikke startet, da serveren ikke kunne nås eller afviste den. Prøv igen senere.");
-
-QString Tekst(const char *Utf8)
-{
-    return QString::fromUtf8(Utf8);
-}
-
-TfrmMainForm *Hovedvindue()
-{
-    const TSystemKlasse *system = SystemKlasse();
-    return system ? qobject_cast<TfrmMainForm *>(system->Hovedvindue()) : nullptr;
-}
 
 // What a receipt's action letter is called.
 const TQ27Kolonne kHandlingKolonne = {"Handling", "", "flytningKopi", tyString, 140, 10};
@@ -67,7 +55,7 @@ TfrmFlytEjendomOrdrer::TfrmFlytEjendomOrdrer(QWidget *Owner, const TOpsaetning &
     : TfrmQ27(Owner)
     , FOpsaetning(Opsaetning)
 {
-    setWindowTitle(Tekst(Opsaetning.Titel));
+    setWindowTitle(Utf8Tekst(Opsaetning.Titel));
     setProperty("HelpContext", Opsaetning.HelpContext);
 
     esMain = new TKOVEditSession(this);
@@ -97,7 +85,7 @@ void TfrmFlytEjendomOrdrer::OpretMenuer()
     mmMain->setObjectName(QStringLiteral("mmMain"));
     mmMain->hide();
     const auto menu = [this](QMenu *&Member, const char *Navn, const char *Caption, int Gruppe) {
-        Member = new QMenu(Tekst(Caption), mmMain);
+        Member = new QMenu(Utf8Tekst(Caption), mmMain);
         Member->setObjectName(QString::fromLatin1(Navn));
         Member->menuAction()->setObjectName(QString::fromLatin1(Navn));
         Member->setProperty("GroupIndex", Gruppe);
@@ -109,17 +97,17 @@ void TfrmFlytEjendomOrdrer::OpretMenuer()
     const QKeySequence ny(Qt::CTRL | Qt::Key_Y);
     const QKeySequence slet(Qt::CTRL | Qt::Key_Delete);
     const QKeySequence fortryd(Qt::CTRL | Qt::Key_Z);
-    mniIndsaet = TilfoejMenupunkt(this, mniRediger, "mniIndsaet", Tekst("Ny linie"), ny);
-    mniSlet = TilfoejMenupunkt(this, mniRediger, "mniSlet", Tekst("&Slet linie"), slet);
-    mniFortryd = TilfoejMenupunkt(this, mniRediger, "mniFortryd", Tekst("Fortryd"), fortryd);
-    mniVaerktoejslinie = TilfoejMenupunkt(this, mniVis, "mniVaerktoejslinie", Tekst("&Værktøjslinie"));
+    mniIndsaet = TilfoejMenupunkt(this, mniRediger, "mniIndsaet", Utf8Tekst("Ny linie"), ny);
+    mniSlet = TilfoejMenupunkt(this, mniRediger, "mniSlet", Utf8Tekst("&Slet linie"), slet);
+    mniFortryd = TilfoejMenupunkt(this, mniRediger, "mniFortryd", Utf8Tekst("Fortryd"), fortryd);
+    mniVaerktoejslinie = TilfoejMenupunkt(this, mniVis, "mniVaerktoejslinie", Utf8Tekst("&Værktøjslinie"));
     mniVaerktoejslinie->setCheckable(true);
     mniVaerktoejslinie->setChecked(true);
     mniStartKorsel = TilfoejMenupunkt(
-        this, mniFunktioner, "mniStartKorsel", Tekst("Start kørsel"), QKeySequence(Qt::CTRL | Qt::Key_S));
+        this, mniFunktioner, "mniStartKorsel", Utf8Tekst("Start kørsel"), QKeySequence(Qt::CTRL | Qt::Key_S));
     mniStartKorsel->setVisible(false);
-    mniKvit
-        = TilfoejMenupunkt(this, mniFunktioner, "mniKvit", Tekst("Kvitteringer"), QKeySequence(Qt::CTRL | Qt::Key_K));
+    mniKvit = TilfoejMenupunkt(
+        this, mniFunktioner, "mniKvit", Utf8Tekst("Kvitteringer"), QKeySequence(Qt::CTRL | Qt::Key_K));
 
     // The grid's pop-up repeats the editing items; it only shows their short cuts.
     pmGrid = new QMenu(this);
@@ -214,7 +202,7 @@ void TfrmFlytEjendomOrdrer::Byg(QWidget *Overskrift)
     });
     SetFirstControl(grMain);
     if (TfrmMainForm *hoved = Hovedvindue())
-        hoved->FletMenu(mmMain, Tekst(FOpsaetning.HjaelpTekst));
+        hoved->FletMenu(mmMain, Utf8Tekst(FOpsaetning.HjaelpTekst));
 }
 
 void TfrmFlytEjendomOrdrer::OpretGrid()
@@ -245,7 +233,7 @@ void TfrmFlytEjendomOrdrer::OpretGrid()
         if (!FOpsaetning.GraaUdefraGrid && !MaaRedigere(Obj))
             Baggrund = kIkkeRedigerbar;
         if (Obj && Obj == pocMain->CurrentObject() && fmErrorPanel->HarFejl())
-            Tekst = kFejlRaekke;
+            Tekst = kFejlFarve;
     });
 }
 
@@ -429,7 +417,7 @@ bool TfrmFlytEjendomOrdrer::visFejlmeddelelse(TKOVError *Error, QWidget *Control
 TfrmFlytEjendomKvitteringer::TfrmFlytEjendomKvitteringer(QWidget *Owner, const char *Titel, const TBredder &Bredder)
     : TfrmQ27Dialog(Owner)
 {
-    setWindowTitle(Tekst(Titel));
+    setWindowTitle(Utf8Tekst(Titel));
     TQ27Kolonne handling = kHandlingKolonne;
     handling.Bredde = Bredder.Handling;
     const TQ27Kolonne kolonner[] = {
@@ -456,7 +444,8 @@ TfrmFlytEjendomKvitteringer::TfrmFlytEjendomKvitteringer(QWidget *Owner, const c
     TilfoejKolonner(gridMaster, kolonner);
     TObjectColumn *kolonne = gridMaster->FindColumn(QStringLiteral("flytningKopi"));
     kolonne->ColButtonStyle = cbsCombo;
-    kolonne->ComboItems = {QStringLiteral("Flytning"), QStringLiteral("Kopi"), Tekst("Nedlæg"), QStringLiteral("M")};
+    kolonne->ComboItems
+        = {QStringLiteral("Flytning"), QStringLiteral("Kopi"), Utf8Tekst("Nedlæg"), QStringLiteral("M")};
     kolonne->ComboValues = {QStringLiteral("F"), QStringLiteral("K"), QStringLiteral("S"), QStringLiteral("M")};
     gridMaster->Loaded();
     gridMaster->BrugSkaermensSkrift();

@@ -9,6 +9,8 @@
 #include <QScopedValueRollback>
 #include <QTimer>
 
+#include "controls/FormUtil.h"
+#include "controls/Q27Colors.h"
 #include "controls/Q27ControlBar.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27Layout.h"
@@ -29,20 +31,6 @@
 
 namespace {
 
-// The text of the current row while the panel shows an error.
-const QColor kFejlTekst(0xFF, 0x00, 0x00);
-
-bool ErGemt(const TKOVForretningsKlasse *Obj)
-{
-    const auto *persistent = dynamic_cast<const TKOVPersistentForretningsKlasse *>(Obj);
-    return persistent && persistent->Stored();
-}
-
-QString Tekst(const char *Utf8)
-{
-    return QString::fromUtf8(Utf8);
-}
-
 // The popup menu of a maintenance grid.
 QMenu *PopupMenu(QWidget *Ejer, const char *Navn)
 {
@@ -60,7 +48,7 @@ int Heltal(const TKOVForretningsKlasse *Obj, const QString &Egenskab)
 void MarkerFejlRaekke(TQ27Grid *Grid, TfmErrorPanel *Panel, TKOVForretningsKlasse *Obj, QColor &Tekst)
 {
     if (Panel->HarFejl() && Obj && Obj == Grid->ObjectOfRow(Grid->Row()))
-        Tekst = kFejlTekst;
+        Tekst = kFejlFarve;
 }
 
 } // namespace
@@ -147,21 +135,21 @@ void TfrmOmraadeLinier::OpretMenuer()
         return m;
     };
     QMenu *rediger = menu("mniRediger", "&Redigér", 1);
-    mniNy = TilfoejMenupunkt(this, rediger, "mniNy", Tekst(FOpsaetning.NyTekst));
-    mniSlet = TilfoejMenupunkt(this, rediger, "mniSlet", Tekst(FOpsaetning.SletTekst));
-    mniRedigerOmraader = TilfoejMenupunkt(this, rediger, "mniRedigerOmraader", Tekst("Redigér områder..."));
+    mniNy = TilfoejMenupunkt(this, rediger, "mniNy", Utf8Tekst(FOpsaetning.NyTekst));
+    mniSlet = TilfoejMenupunkt(this, rediger, "mniSlet", Utf8Tekst(FOpsaetning.SletTekst));
+    mniRedigerOmraader = TilfoejMenupunkt(this, rediger, "mniRedigerOmraader", Utf8Tekst("Redigér områder..."));
     QMenu *vis = menu("mniVis", "&Vis", 2);
-    mniVaerktoejslinie = TilfoejMenupunkt(this, vis, "mniVaerktoejslinie", Tekst("&Værktøjslinie"));
+    mniVaerktoejslinie = TilfoejMenupunkt(this, vis, "mniVaerktoejslinie", Utf8Tekst("&Værktøjslinie"));
     mniVaerktoejslinie->setCheckable(true);
     mniVaerktoejslinie->setChecked(true);
     menu("mniFunktioner", "&Funktioner", 3);
 
     pmGrid = PopupMenu(this, "pmGrid");
-    pmiNy = DimensionLinier::MenuPunkt(this, pmGrid, "pmiNy", Tekst(FOpsaetning.NyTekst), Qt::CTRL | Qt::Key_Y);
-    pmiSlet
-        = DimensionLinier::MenuPunkt(this, pmGrid, "pmiSlet", Tekst(FOpsaetning.SletTekst), Qt::CTRL | Qt::Key_Delete);
+    pmiNy = DimensionLinier::MenuPunkt(this, pmGrid, "pmiNy", Utf8Tekst(FOpsaetning.NyTekst), Qt::CTRL | Qt::Key_Y);
+    pmiSlet = DimensionLinier::MenuPunkt(
+        this, pmGrid, "pmiSlet", Utf8Tekst(FOpsaetning.SletTekst), Qt::CTRL | Qt::Key_Delete);
     pmiFortryd
-        = DimensionLinier::MenuPunkt(this, pmGrid, "pmiFortryd", Tekst("&Fortryd rettelser"), Qt::CTRL | Qt::Key_Z);
+        = DimensionLinier::MenuPunkt(this, pmGrid, "pmiFortryd", Utf8Tekst("&Fortryd rettelser"), Qt::CTRL | Qt::Key_Z);
 
     connect(mniNy, &QAction::triggered, pmiNy, &QAction::trigger);
     connect(mniSlet, &QAction::triggered, pmiSlet, &QAction::trigger);
@@ -460,11 +448,11 @@ TfrmOmraadeDialog::TfrmOmraadeDialog(QWidget *Owner, const char *Klasse, const c
     DimensionLinier::OpretController(this, pocOmraader, "pocOmraader", esOmraader, "esOmraader", Klasse);
     pmOmraader = PopupMenu(this, "pmOmraader");
     pmiNytOmraade
-        = DimensionLinier::MenuPunkt(this, pmOmraader, "pmiNytOmraade", Tekst("Nyt område"), Qt::CTRL | Qt::Key_Y);
+        = DimensionLinier::MenuPunkt(this, pmOmraader, "pmiNytOmraade", Utf8Tekst("Nyt område"), Qt::CTRL | Qt::Key_Y);
     pmiSletOmraade = DimensionLinier::MenuPunkt(
-        this, pmOmraader, "pmiSletOmraade", Tekst("Slet område"), Qt::CTRL | Qt::Key_Delete);
-    pmiFortryd
-        = DimensionLinier::MenuPunkt(this, pmOmraader, "pmiFortryd", Tekst("&Fortryd rettelser"), Qt::CTRL | Qt::Key_Z);
+        this, pmOmraader, "pmiSletOmraade", Utf8Tekst("Slet område"), Qt::CTRL | Qt::Key_Delete);
+    pmiFortryd = DimensionLinier::MenuPunkt(
+        this, pmOmraader, "pmiFortryd", Utf8Tekst("&Fortryd rettelser"), Qt::CTRL | Qt::Key_Z);
 
     using namespace Q27Layout;
     Build(this,

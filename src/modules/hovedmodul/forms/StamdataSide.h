@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "controls/Q27ObjectControls.h"
 #include "kovtools/KOVForretningsKlasse.h"
 
 class QObject;
@@ -37,6 +38,14 @@ template<class TCO>
 void Bind(TKOVPersistentObjectController *Controller, TCO *Obj)
 {
     Bind(Controller, Obj, TCO::StaticClass());
+}
+
+// A text field of Bredde pixels that takes at most Laengde characters.
+template<class TKontrol>
+TKontrol &Tekst(TKontrol &Kontrol, int Laengde, int Bredde)
+{
+    Kontrol.MinimumWidth(Bredde).With([Laengde](TQ27ObjectEdit *E) { E->SetMaxLength(Laengde); });
+    return Kontrol;
 }
 
 } // namespace StamdataSide

@@ -10,6 +10,8 @@
 #include <QScopedValueRollback>
 #include <QTimer>
 
+#include "controls/FormUtil.h"
+#include "controls/Q27Colors.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27Layout.h"
@@ -32,7 +34,7 @@
 
 namespace {
 
-const TQ27Kolonne kKolonner[] = {
+const TQ27Kolonne kBrugereKolonner[] = {
     {"Ny adgangskode", "", "", tyString, 90, 8, 0, 0, taLeftJustify, true},
     {"Bruger ID", "Kreds", "kredsID", tyString, 50, 5, 0, 0, taLeftJustify, true},
     {"-", "Person", "brugerID", tyString, 90, 6, 0, 0, taLeftJustify, true},
@@ -55,15 +57,8 @@ const QString kType = QString::number(TfmBrugere::TypeKolonne);
 const QString kKredsID = QStringLiteral("kredsID");
 const QString kBrugerID = QStringLiteral("brugerID");
 
-const QColor kRoed(0xFF, 0x00, 0x00);
-const QColor kHvid(0xFF, 0xFF, 0xFF);
 const QString kMarkoerSkrift = QStringLiteral("Webdings");
 
-// Levels of the user administration.
-constexpr int kTarvik = 10;
-constexpr int kTolka = 12;
-constexpr int kKredsAdministrator = 21;
-constexpr int kDistriktsniveau = 22;
 // The type of the users created at level 22.
 constexpr int kDistriktsniveauBruger = 999;
 // A district employee, and the type of a user whose district ID has four characters.
@@ -133,20 +128,7 @@ private:
     int FRedigeret = -1;
 };
 
-// Letters as capitals, at most Laengde characters.
-class TStoreBogstaver : public QValidator
-{
-public:
-    using QValidator::QValidator;
-
-    State validate(QString &Input, int &) const override
-    {
-        Input = Input.toUpper();
-        return Acceptable;
-    }
-};
-
-bool ErGemt(const TBrugerStateCO *Bruger)
+bool ErBrugerGemt(const TBrugerStateCO *Bruger)
 {
     return Bruger && Bruger->Stored();
 }
@@ -275,7 +257,7 @@ QString TfmBrugere::MarkoerTekst()
 
 void TfmBrugere::OpretKolonner()
 {
-    TilfoejKolonner(grBrugere, kKolonner);
+    TilfoejKolonner(grBrugere, kBrugereKolonner);
     grBrugere->SetOnKOVGetValue([this](QObject *, TKOVForretningsKlasse *Obj, int Kolonne, QVariant &Value) {
         Value = KolonneVaerdi(Bruger(Obj), Kolonne);
     });
@@ -466,7 +448,7 @@ bool TfmBrugere::MaaRedigere(TBrugerStateCO *Bruger, const QString &Kolonne) con
 {
     if (!Bruger)
         return true;
-    if (ErGemt(Bruger)) {
+    if (ErBrugerGemt(Bruger)) {
         if (Kolonne == kKode || Kolonne == QLatin1String("navn") || Kolonne == QLatin1String("eMailAdr")
             || Kolonne == QLatin1String("demoBruger"))
             return true;
@@ -494,7 +476,7 @@ void TfmBrugere::NyVaerdi(TBrugerStateCO *Bruger, const QString &Kolonne)
     if (!Bruger)
         return;
     const int niveau = Niveau();
-    if (Kolonne == kKredsID && !ErGemt(Bruger)
+    if (Kolonne == kKredsID && !ErBrugerGemt(Bruger)
         && (niveau == kTarvik || niveau == kTolka || niveau == kKredsAdministrator)) {
         int type = niveau == kKredsAdministrator ? kKredsMedarbejder : niveau;
         if (Bruger->kredsID().size() == 4)
@@ -632,7 +614,7 @@ bool TfmBrugere::BekraeftSletning()
 void TfmBrugere::OpdaterMenuer()
 {
     const TBrugerStateCO *bruger = AktuelBruger();
-    pmiNyBruger->setEnabled(!bruger || ErGemt(bruger));
+    pmiNyBruger->setEnabled(!bruger || ErBrugerGemt(bruger));
     pmiSletBruger->setEnabled(bruger != nullptr);
     pmiBrugertyper->setEnabled(
         (bruger && bruger->ejendomsNummer() > 0) || (Niveau() == kTarvik && SystemKlasse()->systemAdministrator()));
@@ -721,7 +703,7 @@ void TfmBrugere::BekraeftNyAdgangskode()
             break;
     }
     aendrede.Clear();
-    if (!SystemKlasse() || !ErGemt(bruger) || bruger->password().isEmpty() || bruger->logonForsoeg() >= 3
+    if (!SystemKlasse() || !ErBrugerGemt(bruger) || bruger->password().isEmpty() || bruger->logonForsoeg() >= 3
         || bruger->passwordMidlertidigt())
         return;
     std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), NyAdgangskodeFejl, QString()));

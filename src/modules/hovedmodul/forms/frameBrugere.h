@@ -23,6 +23,12 @@ class TQ27Grid;
 class TSimpleFetchGridController;
 class TfmErrorPanel;
 
+// Levels of the user administration.
+inline constexpr int kTarvik = 10;
+inline constexpr int kTolka = 12;
+inline constexpr int kKredsAdministrator = 21;
+inline constexpr int kDistriktsniveau = 22;
+
 // The users as the server lets the current user administer them, in one call (once more after
 // EReconnected), by district, district ID and person ID; the frame's edit session saves a row.
 class TBrugerGridController : public TFagImplGridController

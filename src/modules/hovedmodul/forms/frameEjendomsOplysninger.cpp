@@ -49,13 +49,6 @@ TKontrol &ToCifre(TKontrol &Kontrol)
     return Kontrol;
 }
 
-template<class TKontrol>
-TKontrol &Tekst(TKontrol &Kontrol, int Laengde, int Bredde)
-{
-    Kontrol.MinimumWidth(Bredde).With([Laengde](TQ27ObjectEdit *E) { E->SetMaxLength(Laengde); });
-    return Kontrol;
-}
-
 // Keys that move or only modify: they never overwrite the number.
 bool ErNavigation(const QKeyEvent *Tast)
 {
@@ -143,21 +136,23 @@ TfmEjendomsOplysninger::TfmEjendomsOplysninger(QWidget *Parent)
                 Group(Q27_CONTROL(gbKontakt), QStringLiteral("Kontakt indehavere"),
                     Grid({
                         {Field(QStringLiteral("Telefonnummer 1:"),
-                             Tekst(Q27_CONTROL(edTelefonNr1).Bind("telefonNr1"), 10, 90)),
+                             StamdataSide::Tekst(Q27_CONTROL(edTelefonNr1).Bind("telefonNr1"), 10, 90)),
                             Field(QString::fromUtf8("Træffes bedst:"),
-                                Tekst(Q27_CONTROL(edTraeffesBedst1).Bind("traeffesBedst1"), 15, 110))},
+                                StamdataSide::Tekst(Q27_CONTROL(edTraeffesBedst1).Bind("traeffesBedst1"), 15, 110))},
                         {Field(QStringLiteral("Telefonnummer 2:"),
-                             Tekst(Q27_CONTROL(edTelefonNr2).Bind("telefonNr2"), 10, 90)),
+                             StamdataSide::Tekst(Q27_CONTROL(edTelefonNr2).Bind("telefonNr2"), 10, 90)),
                             Field(QString::fromUtf8("Træffes bedst:"),
-                                Tekst(Q27_CONTROL(edTraeffesBedst2).Bind("traeffesBedst2"), 15, 110))},
+                                StamdataSide::Tekst(Q27_CONTROL(edTraeffesBedst2).Bind("traeffesBedst2"), 15, 110))},
                         {Field(QStringLiteral("Telefonnummer 3:"),
-                             Tekst(Q27_CONTROL(edTelefonNr3).Bind("telefonNr3"), 10, 90)),
+                             StamdataSide::Tekst(Q27_CONTROL(edTelefonNr3).Bind("telefonNr3"), 10, 90)),
                             Field(QString::fromUtf8("Træffes bedst:"),
-                                Tekst(Q27_CONTROL(edTraeffesBedst3).Bind("traeffesBedst3"), 15, 110))},
+                                StamdataSide::Tekst(Q27_CONTROL(edTraeffesBedst3).Bind("traeffesBedst3"), 15, 110))},
                         {Field(QStringLiteral("e-mail adresse 1:"),
-                            Tekst(Q27_CONTROL(edEmailAdresse1).Bind("emailAdresse1"), 60, 250).Span(1, 3))},
+                            StamdataSide::Tekst(Q27_CONTROL(edEmailAdresse1).Bind("emailAdresse1"), 60, 250)
+                                .Span(1, 3))},
                         {Field(QStringLiteral("e-mail adresse 2:"),
-                            Tekst(Q27_CONTROL(edEmailAdresse2).Bind("emailAdresse2"), 60, 250).Span(1, 3))},
+                            StamdataSide::Tekst(Q27_CONTROL(edEmailAdresse2).Bind("emailAdresse2"), 60, 250)
+                                .Span(1, 3))},
                     })),
                 Stretch(),
             }),
@@ -191,9 +186,9 @@ TfmEjendomsOplysninger::TfmEjendomsOplysninger(QWidget *Parent)
                         Field(QStringLiteral("SYS-nummer i Q27"),
                             Q27_CONTROL(edSysNr).Bind("sysNr").MinimumWidth(80).With(StamdataSide::Deaktiver)),
                         Field(QStringLiteral("E-mail til arkivsystemet"),
-                            Tekst(Q27_CONTROL(edArkivMail).Bind("arkivMail"), 60, 250)),
+                            StamdataSide::Tekst(Q27_CONTROL(edArkivMail).Bind("arkivMail"), 60, 250)),
                         Field(QStringLiteral("E-mailadresse fra legaliseringsbilledet"),
-                            Tekst(Q27_CONTROL(edLegaliseringMail).Bind("legaliseringMail"), 60, 250)
+                            StamdataSide::Tekst(Q27_CONTROL(edLegaliseringMail).Bind("legaliseringMail"), 60, 250)
                                 .With(StamdataSide::Deaktiver)),
                         Field(QStringLiteral("Anvendes til test J/N"),
                             Q27_CONTROL(edAnvendesTilTest).MinimumWidth(40).With([](TQ27Edit *E) {

@@ -15,16 +15,7 @@
 
 using namespace Q27Layout;
 
-namespace {
-
-template<class TKontrol>
-TKontrol &Tekst(TKontrol &Kontrol, int Laengde, int Bredde)
-{
-    Kontrol.MinimumWidth(Bredde).With([Laengde](TQ27ObjectEdit *E) { E->SetMaxLength(Laengde); });
-    return Kontrol;
-}
-
-} // namespace
+namespace { } // namespace
 
 TfmKontor_Aftaler::TfmKontor_Aftaler(QWidget *Parent)
     : TframeQ27(Parent)
@@ -40,7 +31,8 @@ TfmKontor_Aftaler::TfmKontor_Aftaler(QWidget *Parent)
             Group(Q27_CONTROL(gbRegnskabskontor), QStringLiteral("Regnskabskontor"),
                 Grid({
                     {Field(QStringLiteral("Hold nummer:"),
-                        Tekst(Q27_CONTROL(edHoldNr).Bind("holdNr"), 2, 30).With(StamdataSide::Deaktiver))},
+                        StamdataSide::Tekst(Q27_CONTROL(edHoldNr).Bind("holdNr"), 2, 30)
+                            .With(StamdataSide::Deaktiver))},
                     {Field(QStringLiteral("Kode for forsendelsesadresse:"),
                         Q27_CONTROL(edKodeForsendelsesAdresse)
                             .Bind("kodeForsendelsesAdresse")
@@ -50,14 +42,19 @@ TfmKontor_Aftaler::TfmKontor_Aftaler(QWidget *Parent)
                                 E->SetMaxLength(2);
                             }))},
                     {Field(QString::fromUtf8("Økonomikonsulent - skat:"),
-                         Tekst(Q27_CONTROL(edOkonomiKonsulentSkat).Bind("okonomiKonsulentSkat"), 25, 170)),
-                        Tekst(Q27_CONTROL(edEmailOkonomiKonsulentSkat).Bind("emailOkonomiKonsulentSkat"), 60, 250)},
+                         StamdataSide::Tekst(
+                             Q27_CONTROL(edOkonomiKonsulentSkat).Bind("okonomiKonsulentSkat"), 25, 170)),
+                        StamdataSide::Tekst(
+                            Q27_CONTROL(edEmailOkonomiKonsulentSkat).Bind("emailOkonomiKonsulentSkat"), 60, 250)},
                     {Field(QString::fromUtf8("Økonomikonsulent - drift:"),
-                         Tekst(Q27_CONTROL(edOkonomiKonsulentDrift).Bind("okonomiKonsulentDrift"), 25, 170)),
-                        Tekst(Q27_CONTROL(edEmailOkonomiKonsulentDrift).Bind("emailOkonomiKonsulentDrift"), 60, 250)},
+                         StamdataSide::Tekst(
+                             Q27_CONTROL(edOkonomiKonsulentDrift).Bind("okonomiKonsulentDrift"), 25, 170)),
+                        StamdataSide::Tekst(
+                            Q27_CONTROL(edEmailOkonomiKonsulentDrift).Bind("emailOkonomiKonsulentDrift"), 60, 250)},
                     {Field(QStringLiteral("Regnskabsassistent:"),
-                         Tekst(Q27_CONTROL(edRegnskabsAssistent).Bind("regnskabsAssistent"), 25, 170)),
-                        Tekst(Q27_CONTROL(edEmailRegnskabsAssistent).Bind("emailRegnskabsAssistent"), 60, 250)},
+                         StamdataSide::Tekst(Q27_CONTROL(edRegnskabsAssistent).Bind("regnskabsAssistent"), 25, 170)),
+                        StamdataSide::Tekst(
+                            Q27_CONTROL(edEmailRegnskabsAssistent).Bind("emailRegnskabsAssistent"), 60, 250)},
                 })),
             Group(Q27_CONTROL(gbAndreAftaler), QStringLiteral("Andre aftaler"),
                 Column({
@@ -65,16 +62,16 @@ TfmKontor_Aftaler::TfmKontor_Aftaler(QWidget *Parent)
                         .Caption(QStringLiteral("Tilladelse til elektronisk afsendelse af udskrifter vedr.:")),
                     Form({
                         Field(QString::fromUtf8("- momsopgørelse:"),
-                            Tekst(Q27_CONTROL(edTilladMomsOpgoerelse).Bind("tilladMomsOpgoerelse"), 1, 30)
+                            StamdataSide::Tekst(Q27_CONTROL(edTilladMomsOpgoerelse).Bind("tilladMomsOpgoerelse"), 1, 30)
                                 .With(StamdataSide::Deaktiver)),
                         Field(QStringLiteral("- skatteregnskab:"),
-                            Tekst(Q27_CONTROL(edTilladSkatteRegnskab).Bind("tilladSkatteRegnskab"), 1, 30)
+                            StamdataSide::Tekst(Q27_CONTROL(edTilladSkatteRegnskab).Bind("tilladSkatteRegnskab"), 1, 30)
                                 .With(StamdataSide::Deaktiver)),
                         Field(QStringLiteral("- driftsregnskab"),
-                            Tekst(Q27_CONTROL(edTilladDriftsRegnskab).Bind("tilladDriftsRegnskab"), 1, 30)
+                            StamdataSide::Tekst(Q27_CONTROL(edTilladDriftsRegnskab).Bind("tilladDriftsRegnskab"), 1, 30)
                                 .With(StamdataSide::Deaktiver)),
                         Field(QStringLiteral("- budgetkontrol"),
-                            Tekst(Q27_CONTROL(edTilladBudgetKontrol).Bind("tilladBudgetKontrol"), 1, 30)
+                            StamdataSide::Tekst(Q27_CONTROL(edTilladBudgetKontrol).Bind("tilladBudgetKontrol"), 1, 30)
                                 .With(StamdataSide::Deaktiver)),
                         Field(QStringLiteral("Statusseddel indsendes af landmand via WEB:"),
                             Q27_CONTROL(edStatusseddelViaWeb).MinimumWidth(40).With([](TQ27Edit *E) {

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QRadioButton>
 
+#include "controls/Q27Colors.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27ObjectControls.h"
 #include "controls/Q27OpdateringsAdgang.h"
@@ -18,8 +19,6 @@
 using namespace Q27Layout;
 
 namespace {
-
-const QColor kIkkeRedigerbar(0xEA, 0xEA, 0xEA);
 
 template<class TKontrol>
 TKontrol &Email(TKontrol &Kontrol)

@@ -9,6 +9,7 @@
 #include <QScopedValueRollback>
 #include <QTimer>
 
+#include "controls/FormUtil.h"
 #include "controls/Q27Dialog.h"
 #include "controls/Q27Form.h"
 #include "controls/Q27Layout.h"
@@ -30,7 +31,6 @@ using namespace Q27Layout;
 namespace {
 
 constexpr int kCprLaengde = 10;
-constexpr int kJa = 6;
 
 bool ErCifre(const QString &Tekst)
 {
@@ -233,7 +233,7 @@ bool TfmPersonOplysninger::KontrollerCprNr(TQ27ObjectEdit *Felt)
                     TKOVError::CreateCode(Felt->KOVObjectProperty(), BekraeftModulus11, QString()));
                 spoergsmaal->SetStyle(36);
                 spoergsmaal->SetTitle(QString::fromUtf8("Bekræft"));
-                if (SystemKlasse()->ShowError(spoergsmaal.get(), Felt) == kJa)
+                if (SystemKlasse()->ShowError(spoergsmaal.get(), Felt) == kSvarJa)
                     return true;
             } else {
                 return true;

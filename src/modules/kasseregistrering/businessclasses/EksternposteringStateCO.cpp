@@ -8,16 +8,13 @@
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVList.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
+#include "modules/main/ServerCodes.h"
 #include "modules/main/SystemKlasse.h"
 
 using TEksternpostering = TEksternposteringStateCO;
 
 namespace {
 
-const QChar kBlank(u' ');
-
-// The server's "no code" for the VAT code, place and production branch.
-constexpr int kIngenKode = -1;
 // The two accounts a bank posting is booked to before the user chooses its real account.
 constexpr int kBankKonto1 = 840100;
 constexpr int kBankKonto2 = 840200;
@@ -37,16 +34,6 @@ bool HoldsText(const QString &Text)
         if (!IsBlank(ch))
             return true;
     return false;
-}
-
-int CodeAsDigit(QChar Code)
-{
-    return Code == kBlank ? TQ27CorbaObject::NullInt : Code.unicode() - u'0';
-}
-
-QChar DigitAsCode(int Value)
-{
-    return Value == TQ27CorbaObject::NullInt ? kBlank : QChar(char16_t(Value + u'0'));
 }
 
 } // namespace

@@ -27,7 +27,7 @@ KOV_END_CLASS
 namespace {
 
 // The reason of a failed save, for a posting that does not hold one yet.
-TKOVError *ErrorForFailure(const std::exception &E)
+TKOVError *SaveFailureError(const std::exception &E)
 {
     if (const auto *invalid = dynamic_cast<const EInvalidStateException *>(&E))
         return TKOVCorbaFacade::ErrorFromException(*invalid);
@@ -40,15 +40,9 @@ TKOVError *ErrorForFailure(const std::exception &E)
 {
     const auto *saveError = dynamic_cast<const EKOVSaveException *>(&E);
     if (!saveError || !Postering->Error())
-        Postering->SetError(ErrorForFailure(E));
+        Postering->SetError(SaveFailureError(E));
     Postering->SetStored(!TKOVCorbaObject::IsNewID(Postering));
     throw EKOVSaveException(Postering);
-}
-
-// A code of one character as the server keeps it: none is a blank.
-QChar Tegn(QChar C)
-{
-    return C.isNull() ? QChar(u' ') : C;
 }
 
 // The errors L on the posting, which shows what the server made of it but keeps its identity.
@@ -165,8 +159,8 @@ QList<std::shared_ptr<kasseregistrering::TEksternposteringState>> TKasseregistre
     param->setId(QStringLiteral("[NEW]noegle"));
     param->setSystemNummer(sendt.systemNummer());
     param->setSidstePosteringsDato(sendt.posteringsDato());
-    param->setSidstePosteringsType(Tegn(sendt.posteringsType()));
-    param->setSidsteIndberetterKode(Tegn(sendt.indberetterKode()));
+    param->setSidstePosteringsType(KodeTegn(sendt.posteringsType()));
+    param->setSidsteIndberetterKode(KodeTegn(sendt.indberetterKode()));
     param->setSidstePosteringsundertype(sendt.posteringsundertype());
     // Back from past the last running number of the key.
     param->setSidsteLoebenummer(std::numeric_limits<int>::max());
@@ -176,8 +170,8 @@ QList<std::shared_ptr<kasseregistrering::TEksternposteringState>> TKasseregistre
     QList<std::shared_ptr<kasseregistrering::TEksternposteringState>> underNoegle;
     for (const auto &p : Stub().listPosteringer(param)) {
         if (p && p->systemNummer() == sendt.systemNummer() && p->posteringsDato() == sendt.posteringsDato()
-            && Tegn(p->posteringsType()) == Tegn(sendt.posteringsType())
-            && Tegn(p->indberetterKode()) == Tegn(sendt.indberetterKode())
+            && KodeTegn(p->posteringsType()) == KodeTegn(sendt.posteringsType())
+            && KodeTegn(p->indberetterKode()) == KodeTegn(sendt.indberetterKode())
             && p->posteringsundertype() == sendt.posteringsundertype())
             underNoegle.append(p);
     }

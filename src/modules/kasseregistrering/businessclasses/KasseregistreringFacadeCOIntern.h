@@ -1,7 +1,7 @@
 #pragma once
 
-// What the cash-book facade's methods share beside the common call shapes: dates as the wire carries
-// them and the server's message lists handed out as posting errors.
+// What the cash-book facade's methods share beside the common call shapes: the server's message lists
+// handed out as posting errors.
 
 #include "interfaces/generel/dk_kov_q27_generel_i.h"
 #include "kovtools/KOVDate.h"
@@ -11,12 +11,6 @@
 #include "modules/main/Q27CorbaFacade.h"
 
 namespace kasseregistreringfacade {
-
-// A date as yyyymmdd; no date goes as 0.
-inline int DatoTal(const TKOVDate *Dato)
-{
-    return Dato ? Dato->AsInteger() : 0;
-}
 
 // A non-empty message list into the caller's error variable (TPosteringError or its TMultiError base); an
 // empty one leaves the variable as it was.

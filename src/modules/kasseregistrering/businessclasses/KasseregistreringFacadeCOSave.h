@@ -6,8 +6,16 @@
 
 #include <memory>
 
+#include <QChar>
+
 #include "interfaces/generel/dk_kov_q27_generel_i.h"
 #include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_i.h"
+
+// A code of one character as the server keeps it: none is a blank.
+inline QChar KodeTegn(QChar C)
+{
+    return C.isNull() ? QChar(u' ') : C;
+}
 
 struct TPosteringSave
 {

@@ -24,9 +24,6 @@
 
 namespace {
 
-constexpr int NullInt = TQ27CorbaObject::NullInt;
-constexpr double NullFloat = TQ27CorbaObject::NullFloat;
-
 // A posting as the transfer's message names it: its date, voucher and text.
 QString BankpostBeskrivelse(TEksternposteringStateCO *Postering)
 {
@@ -36,7 +33,8 @@ QString BankpostBeskrivelse(TEksternposteringStateCO *Postering)
                         .arg(dato % 100, 2, 10, QLatin1Char('0'))
                         .arg(dato / 100 % 100, 2, 10, QLatin1Char('0'))
                         .arg(dato / 10000)
-        + (bilag == NullInt || bilag == 0 ? QStringLiteral(" uden bilag") : QStringLiteral(" bilag %1").arg(bilag));
+        + (bilag == TQ27CorbaObject::NullInt || bilag == 0 ? QStringLiteral(" uden bilag")
+                                                           : QStringLiteral(" bilag %1").arg(bilag));
     if (!Postering->tekstPostering().trimmed().isEmpty())
         tekst += QStringLiteral(" \"") + Postering->tekstPostering().trimmed() + u'"';
     return tekst;
@@ -90,16 +88,16 @@ void TBankdataImportController::LavPosteringer(TBankdataKassepostCO *Linie, TTil
     }
     const QChar ajour = betalingsart.isEmpty() ? QChar(QLatin1Char(' ')) : betalingsart.at(0);
     Postering->SetkodeAjour(ajour);
-    Postering->SetkodeBetalingsart(NullInt);
+    Postering->SetkodeBetalingsart(TQ27CorbaObject::NullInt);
     if (ajour == QLatin1Char('I'))
         Postering->SetkodeMoms(0);
 
     Modpostering = PosteringAfLinie(Linie);
     Modpostering->Setbelob(Linie->belob() * -1);
-    if (Linie->kvantum1() != NullFloat)
+    if (Linie->kvantum1() != TQ27CorbaObject::NullFloat)
         Modpostering->Setkvantum1Postering(Linie->kvantum1() * -1);
     Modpostering->Setkontonummer(Kobling->kontonummer());
-    Modpostering->SetkodeBetalingsart(NullInt);
+    Modpostering->SetkodeBetalingsart(TQ27CorbaObject::NullInt);
     Modpostering->SetkodeAjour(ajour);
 }
 

@@ -32,7 +32,7 @@ constexpr int kTilDato = 29991231;
 constexpr int kAabenSlut = 99991231;
 constexpr quint8 kEjendomsNiveau = 2;
 // Yes and No with the question icon, No the default.
-constexpr int kSpoergsmaalStil = 0x124;
+constexpr int kJaNejStil = 0x124;
 const QString kKontoudtog = QStringLiteral("KU");
 
 TKontoKoblingController::TDialogFabrik &Fabrik()
@@ -169,7 +169,7 @@ bool TKontoKoblingController::KanKobles(QChar KodeAjour, const TKOVDate *Posteri
     if (tilstand.trimmed().isEmpty())
         return true;
     std::unique_ptr<TKOVError> spoergsmaal(TKOVError::CreateFmt(QString(), ErrPeriodeTilstand, QString(), {}));
-    spoergsmaal->SetStyle(kSpoergsmaalStil);
+    spoergsmaal->SetStyle(kJaNejStil);
     return SystemKlasse()->ShowError(spoergsmaal.get(), nullptr) != KOVMessageBox::IDNO;
 }
 

@@ -55,19 +55,13 @@ bool NoAnswer(const std::exception &E)
 // The server keeps amounts in øre.
 constexpr double kHalvOere = 0.005;
 
-// A code of one character as the server keeps it: none is a blank.
-QChar Tegn(QChar C)
-{
-    return C.isNull() ? QChar(u' ') : C;
-}
-
 // The values that the server keeps as they were sent; the text only when the server does not fill it
 // from the chart of accounts.
 bool SameValues(const TEksternposteringState &Sent, const TEksternposteringState &Stored, bool TextFromChart)
 {
     return Sent.systemNummer() == Stored.systemNummer() && Sent.posteringsDato() == Stored.posteringsDato()
-        && Tegn(Sent.posteringsType()) == Tegn(Stored.posteringsType())
-        && Tegn(Sent.indberetterKode()) == Tegn(Stored.indberetterKode())
+        && KodeTegn(Sent.posteringsType()) == KodeTegn(Stored.posteringsType())
+        && KodeTegn(Sent.indberetterKode()) == KodeTegn(Stored.indberetterKode())
         && Sent.posteringsundertype() == Stored.posteringsundertype()
         && Sent.bilagPostering() == Stored.bilagPostering() && Sent.kontoGrundkonto() == Stored.kontoGrundkonto()
         && Sent.kontoSpecifikation() == Stored.kontoSpecifikation()

@@ -25,7 +25,7 @@ Q27_FORM_CLASS(TfrmBeregnIS)
 
 namespace {
 
-int MedlemSystemNummer()
+int BeregningSystemNummer()
 {
     TSystemKlasse *system = SystemKlasse();
     return system && system->aktueltMedlem() ? system->aktueltMedlem()->systemNummer() : 0;
@@ -84,8 +84,8 @@ bool TfrmBeregnIS::HarAdgang(TfrmQ27Class Self)
 
 void TfrmBeregnIS::FormCreate()
 {
-    FKontroller
-        = std::make_unique<TberegnISController>(MedlemSystemNummer(), EjerensPanel(parentWidget()), errorPanel, this);
+    FKontroller = std::make_unique<TberegnISController>(
+        BeregningSystemNummer(), EjerensPanel(parentWidget()), errorPanel, this);
     errorPanel->RydFejl();
     TKOVDate fra;
     TKOVDate til;

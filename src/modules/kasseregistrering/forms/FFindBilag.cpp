@@ -19,6 +19,7 @@
 
 #include "controls/FOm.h"
 #include "controls/Q27BudgetGrid.h"
+#include "controls/Q27Colors.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27GroupBox.h"
@@ -56,15 +57,13 @@ using namespace Q27Layout;
 namespace {
 
 // Fields and cells that may not be edited (0xEAEAEA), and the voucher symbol's yellow.
-const QColor kIkkeRedigerbar(234, 234, 234);
-const QColor kBilagFarve(255, 255, 0);
 // A search waits this long after the criteria were proposed, so that the dialog is shown first.
 constexpr int kSoegeForsinkelseMs = 500;
 // The first search of a property that opened its operations year less than this many days ago starts
 // a year earlier, so that last year's vouchers are still found.
 constexpr int kDageIAaret = 70;
 
-const QString kTekstKolonne = QStringLiteral("5");
+const QString kTekstKolonneNavn = QStringLiteral("5");
 
 // The posting's "Tekst" column has no property: its value comes from the chart or the posting.
 const TQ27Kolonne kPosteringKolonner[] = {
@@ -100,7 +99,7 @@ void TilfoejLaesteKolonner(TQ27BudgetGrid *Grid, std::span<const TQ27Kolonne> Ko
     Grid->SetOnKOVFieldEditAllowed([](TObject *, const QString &, bool &Tilladt) { Tilladt = false; });
 }
 
-bool ErNy(const TEksternposteringStateCO *Postering)
+bool ErNyPostering(const TEksternposteringStateCO *Postering)
 {
     return TKOVCorbaObject::IsNewID(Postering);
 }
@@ -111,7 +110,7 @@ bool FaarBilagAndetSteds(const TEksternposteringStateCO *Postering)
     return Postering->idfelt1() == QLatin1String("DA") || Postering->idfelt1() == QLatin1String("FA");
 }
 
-int SystemNummer()
+int BilagSystemNummer()
 {
     const TSystemKlasse *system = SystemKlasse();
     return system && system->aktueltMedlem() ? system->aktueltMedlem()->systemNummer() : 0;
@@ -331,7 +330,7 @@ void TfrmFindBilag::OpretKolonner()
     grPostering->SetKOVLookupObjectController(ocPostering);
     grPostering->SetOnKOVGetValue([](QObject *, TObject *Obj, int Kolonne, QVariant &Vaerdi) {
         const auto *postering = dynamic_cast<const TEksternposteringStateCO *>(Obj);
-        if (!postering || QString::number(Kolonne) != kTekstKolonne)
+        if (!postering || QString::number(Kolonne) != kTekstKolonneNavn)
             return;
         Vaerdi = postering->tekstFraKontoplan() ? postering->tekstKontoplan() : postering->tekstPostering();
     });
@@ -381,7 +380,7 @@ void TfrmFindBilag::Initialiser(TfrmKasseregistrering *Skaerm)
     rbVisIkkeLinkede->setChecked(true);
     {
         const TTimeglas timeglas;
-        const int systemNummer = SystemNummer();
+        const int systemNummer = BilagSystemNummer();
         FPrimoDrift = MedGenforsoeg(
             [systemNummer] { return SystemKlasse()->bestillingsModulFacade()->hentPrimoDrift(systemNummer); });
     }
@@ -431,7 +430,7 @@ void TfrmFindBilag::NyeKriterier()
 {
     auto *kriterier = CreateNew<TArkivBilagSoegeParamStateCO>();
     kriterier->SetsortOrder(arkiv::BilagSoegSortOrder::BILAG_DESC);
-    kriterier->SetsystemNummer(SystemNummer());
+    kriterier->SetsystemNummer(BilagSystemNummer());
     kriterier->fraDato()->SetAsInteger(FHuskFraDato);
     kriterier->tilDato()->SetAsInteger(FHuskTilDato);
     if (FPostering) {
@@ -535,7 +534,7 @@ void TfrmFindBilag::btnOverfoerClick()
     postering->Seturl(bilag->url());
     try {
         const TTimeglas timeglas;
-        const int systemNummer = SystemNummer();
+        const int systemNummer = BilagSystemNummer();
         MedGenforsoeg(
             [&] { SystemKlasse()->kasseregistreringFacade()->linkArkivTilPostering(systemNummer, postering, bilag); });
     } catch (const EKOVSaveException &E) {
@@ -577,7 +576,7 @@ void TfrmFindBilag::Gaa(bool Op)
         FSkaerm->SendTastTilGrid(Op ? Qt::Key_Up : Qt::Key_Down);
         QCoreApplication::processEvents();
         TEksternposteringStateCO *nu = FSkaerm->AktuelPostering();
-        if (!nu || (ErNy(nu) && !nu->Error()))
+        if (!nu || (ErNyPostering(nu) && !nu->Error()))
             break;
         if (nu == foer) {
             // The top of the list (or a grid that did not move): its first posting ends the walk.
@@ -592,7 +591,7 @@ void TfrmFindBilag::Gaa(bool Op)
     }
     if (!naaet || naaet == vist) {
         // Off the empty line of a new posting the way the user leaves it, then back to the one shown.
-        if (const TEksternposteringStateCO *nu = FSkaerm->AktuelPostering(); nu && ErNy(nu) && !Op) {
+        if (const TEksternposteringStateCO *nu = FSkaerm->AktuelPostering(); nu && ErNyPostering(nu) && !Op) {
             FSkaerm->SendTastTilGrid(Qt::Key_Up);
             QCoreApplication::processEvents();
         }

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "controls/FormUtil.h"
 #include "controls/Q27DateEdit.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27Layout.h"
@@ -47,12 +48,7 @@ bool OpgaveMedEgenPeriode(int Opgave)
     return Opgave == 2 || Opgave == 6;
 }
 
-int Dag(const QDate &D)
-{
-    return D.year() * 10000 + D.month() * 100 + D.day();
-}
-
-void SaetDato(TQ27DateEdit *Edit, int Dato)
+void SaetDatoFelt(TQ27DateEdit *Edit, int Dato)
 {
     Edit->GetDate()->SetAsInteger(Dato);
     Edit->ShowValue();
@@ -178,14 +174,14 @@ void TfrmFindFejlramte::foreslaaPeriode()
     const auto foreslaa = [&](bool Foreslaaet) {
         if (!Foreslaaet)
             return;
-        SaetDato(edFradato, fra.AsInteger());
-        SaetDato(edTildato, til.AsInteger());
+        SaetDatoFelt(edFradato, fra.AsInteger());
+        SaetDatoFelt(edTildato, til.AsInteger());
     };
     switch (FKontroller->Fejltype) {
     case TFindFejlRamteController::ftFejlIS:
         if (OpgaveMedEgenPeriode(system->opgaveValgValgtOpgave())) {
-            SaetDato(edFradato, system->opgaveValgFradato());
-            SaetDato(edTildato, system->opgaveValgTildato());
+            SaetDatoFelt(edFradato, system->opgaveValgFradato());
+            SaetDatoFelt(edTildato, system->opgaveValgTildato());
         } else {
             bool foreslaaet = false;
             const auto kald = [&] { foreslaaet = afstem.ForeslaaISPeriode(afstem.sysNummer, fra, til); };
@@ -200,8 +196,8 @@ void TfrmFindFejlramte::foreslaaPeriode()
         const int afstemtTil = system->opgaveValgAfstemtTil();
         const QDate afstemt(afstemtTil / 10000, afstemtTil / 100 % 100, afstemtTil % 100);
         if (afstemtTil > 0 && afstemt.isValid()) {
-            SaetDato(edFradato, Dag(afstemt.addDays(1)));
-            SaetDato(edTildato, Dag(afstemt.addYears(1)));
+            SaetDatoFelt(edFradato, DatoTal(afstemt.addDays(1)));
+            SaetDatoFelt(edTildato, DatoTal(afstemt.addYears(1)));
         }
         break;
     }

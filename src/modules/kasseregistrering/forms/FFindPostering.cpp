@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 
+#include "controls/FormUtil.h"
 #include "controls/Q27CheckBox.h"
 #include "controls/Q27EditSession.h"
 #include "controls/Q27GroupBox.h"
@@ -72,11 +73,6 @@ auto Cifre(int Antal, int Decimaler = 0)
         Felt->SetKOVCifre(Antal);
         Felt->SetKOVDecimaler(Decimaler);
     };
-}
-
-auto Laengde(int Tegn)
-{
-    return [Tegn](TQ27ObjectEdit *Felt) { Felt->SetMaxLength(Tegn); };
 }
 
 QPushButton *VaelgKnap(QPushButton *Knap)

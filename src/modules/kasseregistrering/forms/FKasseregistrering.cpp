@@ -16,6 +16,7 @@
 #include <QShowEvent>
 #include <QTreeWidget>
 
+#include "controls/FormUtil.h"
 #include "controls/Q27ControlBar.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27KontoNr.h"
@@ -52,10 +53,6 @@ using namespace Q27Layout;
 
 namespace {
 
-// Who carries out an item: the screen itself, the posting grid frame's own item of the same purpose,
-// the tool-bar toggle of the base form, or a screen that registers the command.
-enum class TUdfoerer { Skaerm, Grid, Toolbar, Andet };
-
 // The questions that the system object asks itself rather than the panel showing them.
 bool ErSpoergsmaal(const TKOVError *Error)
 {
@@ -79,16 +76,6 @@ QHash<QString, TfrmKasseregistrering::TKommando> &Kommandoer()
     return kommandoer;
 }
 
-TSystemKlasse *System()
-{
-    return SystemKlasse();
-}
-
-bool Opdateringsret()
-{
-    return HarOpdateringsAdgang(QLatin1Char('E'), false);
-}
-
 bool ErNy(const TEksternposteringStateCO *Postering)
 {
     return TKOVCorbaObject::IsNewID(Postering);
@@ -103,7 +90,8 @@ bool FoelgerGridPunkt(const QString &Punkt)
 }
 
 // A tool button under its menu item, with the short-cut text below it.
-TLayout Vaerktoejsknap(TControl<TQ27SpeedButton> Knap, QAction *Punkt, const QString &Tekst, const char *Genvej)
+TLayout VaerktoejsknapMedTaster(
+    TControl<TQ27SpeedButton> Knap, QAction *Punkt, const QString &Tekst, const char *Genvej)
 {
     Knap.Caption(Tekst).With([&](TQ27SpeedButton *B) {
         B->setToolTip(Tekst);
@@ -144,6 +132,10 @@ private:
 };
 
 } // namespace
+
+// Who carries out an item: the screen itself, the posting grid frame's own item of the same purpose,
+// the tool-bar toggle of the base form, or a screen that registers the command.
+enum class TUdfoerer { Skaerm, Grid, Toolbar, Andet };
 
 // One entry of the menu, in menu order: a separator when it has no caption.
 struct TfrmKasseregistrering::TPunkt
@@ -327,7 +319,7 @@ TfrmKasseregistrering::~TfrmKasseregistrering()
 
 void TfrmKasseregistrering::GemForvalg()
 {
-    const TSystemKlasse *system = System();
+    const TSystemKlasse *system = SystemKlasse();
     if (system && !system->programAfsluttes())
         frameForvalg->GemForvalg();
 }
@@ -387,37 +379,41 @@ QWidget *TfrmKasseregistrering::OpretToolbar()
     Build(contolbarMain,
         Row({
                 panel(panToolbar1, "panToolbar1",
-                    {Vaerktoejsknap(Q27_CONTROL(tbNyPostering), mniNyPostering, QStringLiteral("Ny"), "Ctrl+Y"),
-                        Vaerktoejsknap(
+                    {VaerktoejsknapMedTaster(
+                         Q27_CONTROL(tbNyPostering), mniNyPostering, QStringLiteral("Ny"), "Ctrl+Y"),
+                        VaerktoejsknapMedTaster(
                             Q27_CONTROL(tbSletPostering), mniSletPostering, QStringLiteral("Slet"), "Ctrl+Del"),
-                        Vaerktoejsknap(Q27_CONTROL(tbFortryd), mniFortryd, QStringLiteral("Fortryd"), "Ctrl+Z")}),
+                        VaerktoejsknapMedTaster(
+                            Q27_CONTROL(tbFortryd), mniFortryd, QStringLiteral("Fortryd"), "Ctrl+Z")}),
                 panel(panToolbar2, "panToolbar2",
-                    {Vaerktoejsknap(Q27_CONTROL(tbKontoplan), mniKontoplan, QStringLiteral("Kontoplan..."), "Ctrl+K"),
-                        Vaerktoejsknap(
+                    {VaerktoejsknapMedTaster(
+                         Q27_CONTROL(tbKontoplan), mniKontoplan, QStringLiteral("Kontoplan..."), "Ctrl+K"),
+                        VaerktoejsknapMedTaster(
                             Q27_CONTROL(tbProduktionsgren), mniProduktionsgrene, QStringLiteral("P-gren..."), "Ctrl+G"),
-                        Vaerktoejsknap(Q27_CONTROL(tbType), mniType, QStringLiteral("Bet.art..."), "")}),
+                        VaerktoejsknapMedTaster(Q27_CONTROL(tbType), mniType, QStringLiteral("Bet.art..."), "")}),
                 panel(panToolbar3, "panToolbar3",
-                    {Vaerktoejsknap(Q27_CONTROL(tbFind), mniFind, QStringLiteral("Find..."), "F5"),
-                        Vaerktoejsknap(Q27_CONTROL(tbFindAdvarsler), mniFindAdvarsler,
+                    {VaerktoejsknapMedTaster(Q27_CONTROL(tbFind), mniFind, QStringLiteral("Find..."), "F5"),
+                        VaerktoejsknapMedTaster(Q27_CONTROL(tbFindAdvarsler), mniFindAdvarsler,
                             QStringLiteral("Find advarsler..."), "Ctrl+I"),
-                        Vaerktoejsknap(
+                        VaerktoejsknapMedTaster(
                             Q27_CONTROL(Q27SpeedButton1), mniFindfaktura, QStringLiteral("Find faktura"), "Ctrl+D"),
-                        Vaerktoejsknap(
+                        VaerktoejsknapMedTaster(
                             Q27_CONTROL(tbAfslutSoegning), mniAfslutSoegning, QStringLiteral("Ophæv find"), "Ctrl+F5"),
-                        Vaerktoejsknap(
+                        VaerktoejsknapMedTaster(
                             Q27_CONTROL(tbKontokoblinger), mniKontokoblinger, QStringLiteral("Koblinger..."), "Ctrl+R"),
-                        Vaerktoejsknap(Q27_CONTROL(tbOpsplitpostering), mniOpsplitpostering,
+                        VaerktoejsknapMedTaster(Q27_CONTROL(tbOpsplitpostering), mniOpsplitpostering,
                             QStringLiteral("Opsplit postering"), "Ctrl+O"),
-                        Vaerktoejsknap(Q27_CONTROL(tbNotater), mniNotater, QStringLiteral("Notat"), "Ctrl+N")}),
+                        VaerktoejsknapMedTaster(
+                            Q27_CONTROL(tbNotater), mniNotater, QStringLiteral("Notat"), "Ctrl+N")}),
                 panel(panToolbar4, "panToolbar4",
-                    {Vaerktoejsknap(Q27_CONTROL(tbVisSum), mniVisSum, QStringLiteral("Vis sum"), "F11"),
-                        Vaerktoejsknap(Q27_CONTROL(tbAccepterAdvarsler), mniAccepterAflusningsfejl,
+                    {VaerktoejsknapMedTaster(Q27_CONTROL(tbVisSum), mniVisSum, QStringLiteral("Vis sum"), "F11"),
+                        VaerktoejsknapMedTaster(Q27_CONTROL(tbAccepterAdvarsler), mniAccepterAflusningsfejl,
                             QStringLiteral("Acc. advarsler"), "F3")}),
                 panel(panToolbar5, "panToolbar5",
-                    {Vaerktoejsknap(Q27_CONTROL(tbAfstem), mniAfstem, QStringLiteral("Afstem..."), "Ctrl+A"),
-                        Vaerktoejsknap(
+                    {VaerktoejsknapMedTaster(Q27_CONTROL(tbAfstem), mniAfstem, QStringLiteral("Afstem..."), "Ctrl+A"),
+                        VaerktoejsknapMedTaster(
                             Q27_CONTROL(tbTjek), mniTjekAfstemningsPerioder, QStringLiteral("Tjek..."), "Ctrl+T"),
-                        Vaerktoejsknap(
+                        VaerktoejsknapMedTaster(
                             Q27_CONTROL(tbLaas), mniLaasAfstemningsPerioder, QStringLiteral("Lås..."), "Ctrl+L")}),
                 Stretch(1),
             })
@@ -476,7 +472,7 @@ void TfrmKasseregistrering::OpsaetMenuer()
         hoved->AktiverVisUdskrift(false);
     }
     QString caption = QStringLiteral("Kasseregistrering");
-    const TSystemKlasse *system = System();
+    const TSystemKlasse *system = SystemKlasse();
     const int opgave = system ? system->opgaveValgValgtOpgave() : 0;
     if ((opgave == 2 || opgave == 6) && Hovedvindue())
         Hovedvindue()->TilfoejOpgavePeriode(caption);
@@ -485,7 +481,7 @@ void TfrmKasseregistrering::OpsaetMenuer()
 
 TfrmMainForm *TfrmKasseregistrering::Hovedvindue() const
 {
-    const TSystemKlasse *system = System();
+    const TSystemKlasse *system = SystemKlasse();
     return system ? qobject_cast<TfrmMainForm *>(system->Hovedvindue()) : nullptr;
 }
 
@@ -600,7 +596,7 @@ void TfrmKasseregistrering::Udfoer(const TPunkt &Punkt)
 TfrmKasseregistrering::TKommandoTilstand TfrmKasseregistrering::Tilstand() const
 {
     TKommandoTilstand tilstand;
-    const TSystemKlasse *system = System();
+    const TSystemKlasse *system = SystemKlasse();
     tilstand.Postering = AktuelPostering();
     tilstand.Opdateringsret = Opdateringsret();
     tilstand.Samtykke = FSamtykke;
@@ -763,7 +759,7 @@ void TfrmKasseregistrering::VisKontokort()
     TEksternposteringStateCO *postering = AktuelPostering();
     if (!postering)
         return;
-    TSystemKlasse *system = System();
+    TSystemKlasse *system = SystemKlasse();
     TPeriodeStateCO *periode = nullptr;
     EnGangTil([&] {
         TKOVForretningsKlasse::Free(periode);
@@ -887,7 +883,7 @@ bool TfrmKasseregistrering::event(QEvent *Event)
 
 bool TfrmKasseregistrering::FormCloseQuery()
 {
-    const TSystemKlasse *system = System();
+    const TSystemKlasse *system = SystemKlasse();
     // Without a session nothing could be saved any more.
     if (!system || system->programAfsluttes())
         return true;

@@ -34,7 +34,7 @@ using namespace Q27Layout;
 
 namespace {
 
-struct TArt
+struct TKontrolArt
 {
     int Art;
     const char *Caption;
@@ -42,7 +42,7 @@ struct TArt
     int HelpContext;
 };
 
-const TArt KArter[] = {
+const TKontrolArt KArter[] = {
     {1, "Control Interessent", "I n t e r e s s e n t", 7200002},
     {2, "Control Betalingsservice", "B e t a l i n g s s e r v i c e", 7200010},
     {3, "Control Link", "L i n k", 7200020},
@@ -153,7 +153,7 @@ TfrmKasseregistreringControl::TPraesentation TfrmKasseregistreringControl::Praes
             QStringLiteral("K o n t o   ") + Spaerret(cifre.left(4)) + QLatin1Char(' ') + Spaerret(cifre.right(2)),
             KKontoHelpContext};
     }
-    for (const TArt &art : KArter) {
+    for (const TKontrolArt &art : KArter) {
         if (art.Art == Art)
             return {QString::fromUtf8(art.Caption), QString::fromUtf8(art.Meddelelse), art.HelpContext};
     }

@@ -31,7 +31,7 @@ constexpr int AdvarselLinkIkkeFjernet = 1610882;
 // Voucher numbers from here on are archive vouchers.
 constexpr int FoersteArkivbilag = 10000;
 
-TKasseregistreringFacadeCO &Facade()
+TKasseregistreringFacadeCO &KasseregistreringFacade()
 {
     return *SystemKlasse()->kasseregistreringFacade();
 }
@@ -47,7 +47,7 @@ void VisAdvarsel(TfmErrorPanel *Panel, int Kode, const QStringList &Parametre = 
 void TfrmKasseregistrering::GemLinkOgGenlaes(TEksternposteringStateCO *Postering)
 {
     try {
-        EnGangTil([Postering] { Facade().saveUrlPaaPostering(Postering); });
+        EnGangTil([Postering] { KasseregistreringFacade().saveUrlPaaPostering(Postering); });
     } catch (const EKOVSaveException &E) {
         if (const TKOVError *fejl = KaldetsFejl(E))
             frameErrorPanel->VisFejl(fejl, TfmErrorPanel::tyAdvarsel, true);
@@ -115,7 +115,7 @@ void TfrmKasseregistrering::LinkTilArkivdokument()
     EnGangTil([postering, &modtaget] {
         delete modtaget;
         modtaget = nullptr;
-        Facade().createUrlOnPost(postering, modtaget);
+        KasseregistreringFacade().createUrlOnPost(postering, modtaget);
     });
     const std::unique_ptr<TMultiError> fejl(modtaget);
     if (fejl && fejl->Count() > 0) {
@@ -132,7 +132,7 @@ void TfrmKasseregistrering::FjernLinkTilArkivdokument()
     if (!postering || !TjekSamtykke())
         return;
     bool fjernet = false;
-    EnGangTil([postering, &fjernet] { fjernet = Facade().fjernUrlPaaPostering(postering); });
+    EnGangTil([postering, &fjernet] { fjernet = KasseregistreringFacade().fjernUrlPaaPostering(postering); });
     if (fjernet)
         GenlaesPostering(postering);
     else
@@ -151,7 +151,7 @@ void TfrmKasseregistrering::FindBilagEksternt(
     QString link;
     try {
         EnGangTil([&] {
-            Facade().hentBilagEkstern(SystemKlasse()->aktueltMedlemSystemNummer(), Idfelt1, Idfelt2,
+            KasseregistreringFacade().hentBilagEkstern(SystemKlasse()->aktueltMedlemSystemNummer(), Idfelt1, Idfelt2,
                 Dato ? Dato->AsInteger() : 0, Bilag, link);
         });
     } catch (const EKOVSaveException &E) {
@@ -183,7 +183,8 @@ void TfrmKasseregistrering::MatchMedArkiv()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto forrige = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
-    EnGangTil([] { Facade().linkArkiveToPosteringMatch2(SystemKlasse()->aktueltMedlemSystemNummer()); });
+    EnGangTil(
+        [] { KasseregistreringFacade().linkArkiveToPosteringMatch2(SystemKlasse()->aktueltMedlemSystemNummer()); });
     Opfrisk();
 }
 

@@ -20,6 +20,7 @@
 #include "controls/FOm.h"
 #include "controls/FShowMessage.h"
 #include "controls/Q27CheckBox.h"
+#include "controls/Q27Colors.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27KontoNr.h"
@@ -61,15 +62,13 @@ using namespace Q27Layout;
 
 namespace {
 
-// The colours of cells that may not be edited and of the comment marks (blue in the high byte where
-// the product writes them: 0xEAEAEA, 0x008000 green, 0x0000FF red).
-const QColor kIkkeRedigerbar(234, 234, 234);
+// The colours of the comment marks (blue in the high byte where the product writes them: 0x008000
+// green, 0x0000FF red).
 const QColor kNoteFarve(0, 128, 0);
 const QColor kKommentarFarve(255, 0, 0);
-const QColor kBilagFarve(255, 255, 0);
 
 // The grid's columns; only the sum mark can be changed.
-const TQ27Kolonne kKolonner[] = {
+const TQ27Kolonne kKontokortKolonner[] = {
     {"Dato", "", "dato", tyDate, 72, 10, 0, 0, taCenter},
     {"R", "", "regnskabsType", tyAutomatic, 25, 1, 0, 0, taCenter},
     {"Ty", "", "typeKode", tyAutomatic, 25, 1, 0, 0, taCenter},
@@ -99,7 +98,7 @@ const TQ27Kolonne kKolonner[] = {
     {"-", "Dato", "ajourfoertDato", tyDate, 75, 10, 0, 0, taLeftJustify},
 };
 
-int SystemNummer()
+int KontokortSystemNummer()
 {
     const TSystemKlasse *system = SystemKlasse();
     const TMedlemsoplysningerStateCO *medlem = system ? system->aktueltMedlem() : nullptr;
@@ -499,7 +498,7 @@ void TfrmKontokort::OpretMenu()
 
 void TfrmKontokort::OpretKolonner()
 {
-    TilfoejKolonner(gridPosteringer, kKolonner);
+    TilfoejKolonner(gridPosteringer, kKontokortKolonner);
     gridPosteringer->Loaded();
     gridPosteringer->BrugSkaermensSkrift();
     gridPosteringer->SetDefaultRowHeight(21);
@@ -544,7 +543,7 @@ void TfrmKontokort::Initialiser(QWidget *Caller, TObject *KaldLinie, bool Poster
             const TKOVDate ingen;
             standard = MedGenforsoeg([&] {
                 return SystemKlasse()->kasseregistreringFacade()->foreslaaPeriodeUdFraOpgavevalg(
-                    &ingen, SystemNummer());
+                    &ingen, KontokortSystemNummer());
             });
         });
         Periode = standard;
@@ -581,8 +580,8 @@ bool TfrmKontokort::BeregnPosteringsfunktioner(bool Tilladt, TPeriodeStateCO *Pe
     if (type >= 31 && type <= 60) {
         bool landmand = false;
         KaldOgVisFejl(frameErrorPanel, [&] {
-            landmand
-                = MedGenforsoeg([&] { return system->opgoerelseFacade()->erLandmandsOpgave(Periode, SystemNummer()); });
+            landmand = MedGenforsoeg(
+                [&] { return system->opgoerelseFacade()->erLandmandsOpgave(Periode, KontokortSystemNummer()); });
         });
         return landmand;
     }
@@ -905,7 +904,7 @@ void TfrmKontokort::reqFremsoegKOVExecute()
         FKontoSummer->Free();
         FKontoSummer = nullptr;
     }
-    const int systemNummer = SystemNummer();
+    const int systemNummer = KontokortSystemNummer();
     if (systemNummer == 0)
         return;
     KaldOgVisFejl(

@@ -15,6 +15,8 @@
 #include <QToolBar>
 
 #include "controls/FOm.h"
+#include "controls/FormUtil.h"
+#include "controls/Q27Colors.h"
 #include "controls/Q27Dialog.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27GridKolonner.h"
@@ -56,12 +58,8 @@ using namespace Q27Layout;
 
 namespace {
 
-constexpr int NullInt = TQ27CorbaObject::NullInt;
-const QColor KIkkeRedigerbar(234, 234, 234);
-const QColor KOpslag(210, 225, 246);
-
 // In design order (TfrmOpsplitPostering::TKolonne).
-const TQ27Kolonne KKolonner[] = {
+const TQ27Kolonne kOpsplitPosteringKolonner[] = {
     {"Dato", "", "posteringsDato", tyDate, 72, 8, 0, 0, taLeftJustify, false},
     {"Tekst", "", "", tyString, 220, 35, 0, 0, taLeftJustify, true},
     {"Reference", "Id", "idfelt1", tyString, 34, 2, 0, 0, taLeftJustify, true},
@@ -85,7 +83,7 @@ double Afrund(double Beloeb)
     return std::round(Beloeb * 100) / 100;
 }
 
-bool ErNy(const TKOVForretningsKlasse *Obj)
+bool ErNytObjekt(const TKOVForretningsKlasse *Obj)
 {
     return Obj && TKOVCorbaObject::IsNewID(Obj);
 }
@@ -316,7 +314,7 @@ void TfrmOpsplitPostering::OpretMenu()
 
 void TfrmOpsplitPostering::OpretKolonner()
 {
-    TilfoejKolonner(grPosteringer, KKolonner);
+    TilfoejKolonner(grPosteringer, kOpsplitPosteringKolonner);
     grPosteringer->Loaded();
     grPosteringer->SetFixedCols(1);
     grPosteringer->SetKOVTitleSort(false);
@@ -331,16 +329,17 @@ void TfrmOpsplitPostering::OpretKolonner()
 void TfrmOpsplitPostering::ForbindGrid()
 {
     grPosteringer->SetOnKOVFieldEditAllowed(
-        [](TKOVForretningsKlasse *Obj, const QString &, bool &Tilladt) { Tilladt = ErNy(Obj); });
-    grPosteringer->SetOnKOVCellColors([](TKOVForretningsKlasse *Obj, const QString &Kolonne, QColor &Baggrund,
-                                          QColor &) {
-        static const QStringList opslag = {QStringLiteral("kontonummer"), QStringLiteral("kodeProduktionsgren"),
-            QStringLiteral("kodeMoms"), QStringLiteral("kodeSted")};
-        if (opslag.contains(Kolonne))
-            Baggrund = KOpslag;
-        else if (!ErNy(Obj) || Kolonne == QLatin1String("posteringsDato") || Kolonne == QLatin1String("bilagPostering"))
-            Baggrund = KIkkeRedigerbar;
-    });
+        [](TKOVForretningsKlasse *Obj, const QString &, bool &Tilladt) { Tilladt = ErNytObjekt(Obj); });
+    grPosteringer->SetOnKOVCellColors(
+        [](TKOVForretningsKlasse *Obj, const QString &Kolonne, QColor &Baggrund, QColor &) {
+            static const QStringList opslag = {QStringLiteral("kontonummer"), QStringLiteral("kodeProduktionsgren"),
+                QStringLiteral("kodeMoms"), QStringLiteral("kodeSted")};
+            if (opslag.contains(Kolonne))
+                Baggrund = kOpslag;
+            else if (!ErNytObjekt(Obj) || Kolonne == QLatin1String("posteringsDato")
+                || Kolonne == QLatin1String("bilagPostering"))
+                Baggrund = kIkkeRedigerbar;
+        });
     grPosteringer->SetOnKOVGetValue([this](QObject *, TKOVForretningsKlasse *Obj, int Kol, QVariant &Vaerdi) {
         const auto *postering = static_cast<TEksternposteringStateCO *>(Obj);
         const bool hoved = postering == FHovedpostering;
@@ -543,11 +542,11 @@ void TfrmOpsplitPostering::UpdateControlStates()
     bool udfyldt = false;
     for (const TEksternposteringStateCO *p : Raekker())
         udfyldt = udfyldt || (p != FHovedpostering && !ErTom(p));
-    mniSletpostering->setEnabled(ErNy(aktuel));
+    mniSletpostering->setEnabled(ErNytObjekt(aktuel));
     const auto *gemt = dynamic_cast<const TKOVPersistentForretningsKlasse *>(aktuel);
     mniNypostering->setEnabled(!aktuel || (gemt && gemt->Stored()));
     btnOverfoer->setEnabled(udfyldt);
-    const bool ny = !aktuel || ErNy(aktuel);
+    const bool ny = !aktuel || ErNytObjekt(aktuel);
     mniKontoplan->setEnabled(ny && TModulDialoger::ErRegistreret(TModulDialog::Kontoplan));
     mniMoms->setEnabled(ny && TModulDialoger::ErRegistreret(TModulDialog::Momssatser));
     mniSteder->setEnabled(ny && TModulDialoger::ErRegistreret(TModulDialog::Steder));
@@ -560,7 +559,7 @@ void TfrmOpsplitPostering::UpdateControlStates()
 void TfrmOpsplitPostering::mniNyposteringClick()
 {
     TEksternposteringStateCO *aktuel = AktuelPostering();
-    if (aktuel && ErNy(aktuel) && !grPosteringer->IsRowModified() && ErTom(aktuel))
+    if (aktuel && ErNytObjekt(aktuel) && !grPosteringer->IsRowModified() && ErTom(aktuel))
         return;
     auto *ny = CreateNew<TEksternposteringStateCO>();
     ny->SetsystemNummer(SystemKlasse()->aktueltMedlemSystemNummer());
@@ -590,7 +589,7 @@ void TfrmOpsplitPostering::FokuserFoersteKolonne(int Raekke)
 void TfrmOpsplitPostering::mniSletposteringClick()
 {
     TEksternposteringStateCO *aktuel = AktuelPostering();
-    if (!ErNy(aktuel))
+    if (!ErNytObjekt(aktuel))
         return;
     grPosteringer->CancelCellEdit();
     esMain->RemoveObject(aktuel);
@@ -680,7 +679,7 @@ void TfrmOpsplitPostering::esMainKOVHandleError(TKOVForretningsKlasse *ObjectInE
 void TfrmOpsplitPostering::esMainKOVPostCommit()
 {
     TEksternposteringStateCO *raekke = AktuelPostering();
-    if (!ErNy(raekke) || !FKoblingKontroller)
+    if (!ErNytObjekt(raekke) || !FKoblingKontroller)
         return;
     const auto vis = qScopeGuard([this] { grPosteringer->RedrawCurrentRow(); });
     bool flere = false;
@@ -844,7 +843,7 @@ void TfrmOpsplitPostering::SaetIRaekke(
 void TfrmOpsplitPostering::mniKontoplanClick()
 {
     TEksternposteringStateCO *postering = AktuelPostering();
-    if (!ErNy(postering) || !TModulDialoger::ErRegistreret(TModulDialog::Kontoplan))
+    if (!ErNytObjekt(postering) || !TModulDialoger::ErRegistreret(TModulDialog::Kontoplan))
         return;
     const std::unique_ptr<TQ27KontoNr> konto(TModulDialoger::Kontoplan().VaelgKontonummer(
         grPosteringer->GetKolonneTekst(QStringLiteral("kontonummer")), true));
@@ -863,7 +862,7 @@ void TfrmOpsplitPostering::mniMomsClick()
 {
     int kode = 0;
     if (AktuelPostering() && TModulDialoger::ErRegistreret(TModulDialog::Momssatser)
-        && TModulDialoger::VaelgMomsKode(this, ErNy(AktuelPostering()), 1, kode))
+        && TModulDialoger::VaelgMomsKode(this, ErNytObjekt(AktuelPostering()), 1, kode))
         SaetIRaekke(QStringLiteral("kodeMoms"), [kode](TEksternposteringStateCO *P) { P->SetkodeMoms(kode); });
 }
 
@@ -871,14 +870,14 @@ void TfrmOpsplitPostering::mniStederClick()
 {
     int kode = 0;
     bool aendret = false;
-    if (ErNy(AktuelPostering()) && TModulDialoger::ErRegistreret(TModulDialog::Steder)
+    if (ErNytObjekt(AktuelPostering()) && TModulDialoger::ErRegistreret(TModulDialog::Steder)
         && TModulDialoger::VaelgStedKode(this, nullptr, true, false, QLatin1Char('E'), kode, aendret))
         SaetIRaekke(QStringLiteral("kodeSted"), [kode](TEksternposteringStateCO *P) { P->SetkodeSted(kode); });
 }
 
 void TfrmOpsplitPostering::mniProduktionsgreneClick()
 {
-    if (!ErNy(AktuelPostering()) || !TModulDialoger::ErRegistreret(TModulDialog::Produktionsgrene))
+    if (!ErNytObjekt(AktuelPostering()) || !TModulDialoger::ErRegistreret(TModulDialog::Produktionsgrene))
         return;
     bool aendret = false;
     const int gren = TModulDialoger::VaelgProduktionsgren(

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "controls/FormUtil.h"
+#include "controls/Q27Colors.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27GroupBox.h"
@@ -36,14 +38,8 @@ namespace {
 
 const QString KIkkeMatchet = QStringLiteral("0");
 const QString KAlle = QStringLiteral("1");
-const QColor KBilagFarve(255, 255, 0);
 constexpr int KFejlHoejde = 60;
 constexpr int KSessionsFejlHoejde = 52;
-
-int Dag(const QDate &D)
-{
-    return D.year() * 10000 + D.month() * 100 + D.day();
-}
 
 } // namespace
 
@@ -161,7 +157,7 @@ void TfmPelvarSalgFakturaListe::OpretKolonner()
     TilfoejKolonner(grFakturaListe, kolonner);
     grFakturaListe->SetOnKOVCellColors([](TKOVForretningsKlasse *, const QString &Kolonne, QColor &, QColor &Tekst) {
         if (Kolonne == QLatin1String("bilagSymbol"))
-            Tekst = KBilagFarve;
+            Tekst = kBilagFarve;
     });
     grFakturaListe->SetOnKOVCellFont([](TKOVForretningsKlasse *, const QString &Kolonne, QFont &Font) {
         if (Kolonne == QLatin1String("bilagSymbol")) {
@@ -195,7 +191,7 @@ int TfmPelvarSalgFakturaListe::StandardFraDato(const QDateTime &Nu)
 {
     const int aar = Nu.date().year();
     const QDateTime juli(QDate(aar, 7, 1), QTime(0, 0));
-    return Dag(QDate(aar - 1, Nu > juli ? 7 : 1, 1));
+    return DatoTal(QDate(aar - 1, Nu > juli ? 7 : 1, 1));
 }
 
 void TfmPelvarSalgFakturaListe::SetMatchPostering(TEksternposteringStateCO *Postering)

@@ -40,7 +40,7 @@ namespace {
 const QString kPrimoSaldo = QStringLiteral("primoSaldo");
 
 // An invalid typed date, as the date edits report it.
-constexpr int kUgyldigDato = 1;
+constexpr int kUgyldigDatoFelt = 1;
 
 } // namespace
 
@@ -214,7 +214,7 @@ void TfrmPrimosaldi::pbOpretClick()
         edPrimoDato->StoreText();
         primoDato.SetAsInteger(edPrimoDato->GetEmbeddedObject()->AsInteger());
     } catch (const EKOVInvalidValue &) {
-        VisFejl(errPanel, kUgyldigDato);
+        VisFejl(errPanel, kUgyldigDatoFelt);
         edPrimoDato->setFocus();
         return;
     }

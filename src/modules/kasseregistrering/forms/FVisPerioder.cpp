@@ -24,7 +24,7 @@ using namespace Q27Layout;
 
 namespace {
 
-const QString kVaelg = QStringLiteral("vaelg");
+const QString kVaelgEgenskab = QStringLiteral("vaelg");
 const QColor kLaast(234, 234, 234);
 
 bool Blank(QChar Tilstand)
@@ -106,7 +106,7 @@ void TfrmVisPerioder::OpretKolonner()
                 BackColor = kLaast;
         });
     grVisPerioder->SetOnKOVNewValue([this](TKOVForretningsKlasse *Obj, const QString &Egenskab, TKOVError *&) {
-        if (Egenskab.compare(kVaelg, Qt::CaseInsensitive) == 0)
+        if (Egenskab.compare(kVaelgEgenskab, Qt::CaseInsensitive) == 0)
             VaelgSkiftet(dynamic_cast<TPeriodeTilstandStateCO *>(Obj));
     });
     grVisPerioder->SetOnSelectCell([this](QObject *, int, int ARow, bool &) {
@@ -126,7 +126,7 @@ void TfrmVisPerioder::OpretKolonner()
 
 bool TfrmVisPerioder::MaaRettes(const QString &Egenskab) const
 {
-    return Egenskab.compare(kVaelg, Qt::CaseInsensitive) == 0 && HarOpdateringsAdgang(QLatin1Char('E'), false);
+    return Egenskab.compare(kVaelgEgenskab, Qt::CaseInsensitive) == 0 && HarOpdateringsAdgang(QLatin1Char('E'), false);
 }
 
 QString TfrmVisPerioder::TilstandTekst(QChar Tilstand)
@@ -185,7 +185,7 @@ void TfrmVisPerioder::LaesPerioder()
     FLinier = std::move(nye);
     Forvaelg();
     grVisPerioder->ShowList(FLinier.get());
-    grVisPerioder->GaaTilKolonne(kVaelg);
+    grVisPerioder->GaaTilKolonne(kVaelgEgenskab);
 }
 
 void TfrmVisPerioder::Forvaelg()

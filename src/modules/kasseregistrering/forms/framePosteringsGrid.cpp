@@ -6,7 +6,9 @@
 #include <QLabel>
 #include <QMenu>
 
+#include "controls/FormUtil.h"
 #include "controls/ListThread.h"
+#include "controls/Q27Colors.h"
 #include "controls/Q27DateEdit.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27GridKolonner.h"
@@ -46,17 +48,11 @@ using namespace Q27Layout;
 
 namespace {
 
-constexpr int NullInt = KOVEmptyValue::Integer;
 // Colours as the grid takes them.
-const QColor KRoed(255, 0, 0);
 const QColor KHimmelblaa(166, 202, 240);
 // The waiting colour on the current row: the grid's darker current-row colours leave sky blue
 // unreadable, so the row keeps a deep blue of the same hue.
 const QColor KHimmelblaaAktuel(0, 70, 150);
-const QColor KGraa(128, 128, 128);
-const QColor KGroen(0, 128, 0);
-const QColor KIkkeRedigerbar(234, 234, 234);
-const QColor KOpslag(210, 225, 246);
 
 // The answer of a failed leave check and the error that stops a delete.
 constexpr int ErrFejlramtePosteringer = 1610184;
@@ -64,7 +60,7 @@ constexpr int ErrIngenPrimosaldi = 1610132;
 constexpr int ErrForbindelseAfbrudt = 1002;
 
 // The columns in the form's order (sequence 1); columns 5 and 7 have no property.
-const TQ27Kolonne KKolonner[] = {
+const TQ27Kolonne kPosteringsGridKolonner[] = {
     {"Dato", "", "posteringsDato", tyDate, 72, 8, 0, 0, taLeftJustify, true, true},
     {"Reference", "Id", "idfelt1", tyString, 34, 2, 0, 0, taLeftJustify, true, true},
     {"-", "Nr", "idfelt2", tyInteger, 53, 5, 5, 0, taRightJustify, true, true},
@@ -353,7 +349,7 @@ TPosteringSaveThread *TfmPosteringsGrid::GemmeTraad() const
 
 void TfmPosteringsGrid::ByggKolonner()
 {
-    TilfoejKolonner(grPosteringer, KKolonner);
+    TilfoejKolonner(grPosteringer, kPosteringsGridKolonner);
     grPosteringer->Loaded();
     grPosteringer->SetKOVLookupObjectController(pocMain);
     grPosteringer->SetKOVAutoCommit(true);
@@ -425,24 +421,24 @@ void TfmPosteringsGrid::ForbindGrid()
             const bool tekstKolonne = Kolonne == QString::number(TekstKolonneDesign);
             const bool aktuel = PosteringIRaekke(grPosteringer->Row() - grPosteringer->FixedRows()) == postering;
             if (postering->Error() || postering->kodeAflusning() == QLatin1Char('F'))
-                Tekst = KRoed;
+                Tekst = kRoed;
             else if (ErIKoe(postering))
                 Tekst = aktuel ? KHimmelblaaAktuel : KHimmelblaa;
             else if (tekstKolonne && postering->tekstFraKontoplan())
-                Tekst = KGraa;
+                Tekst = kGraa;
             if (FSkrivebeskyttet || !RaekkeKanRettes(postering))
-                Baggrund = KIkkeRedigerbar;
+                Baggrund = kIkkeRedigerbar;
             static const QStringList opslag = {QStringLiteral("kontonummer"), QString::number(TekstKolonneDesign),
                 QStringLiteral("kodeProduktionsgren"), QStringLiteral("kodeMoms"), QStringLiteral("kodeSted"),
                 QString::number(BeKolonneDesign)};
             if (opslag.contains(Kolonne))
-                Baggrund = KOpslag;
+                Baggrund = kOpslag;
             if (Kolonne == QLatin1String("kommentarSymbol")) {
                 if (!postering->arkivKommentar().trimmed().isEmpty())
-                    Tekst = KRoed;
+                    Tekst = kRoed;
                 else if (!postering->eFakturaNote().trimmed().isEmpty())
-                    Tekst = KGroen;
-                Baggrund = KIkkeRedigerbar;
+                    Tekst = kGroen;
+                Baggrund = kIkkeRedigerbar;
             }
         });
     grPosteringer->SetOnKOVCellFont([](TKOVForretningsKlasse *, const QString &Kolonne, QFont &Font) {
@@ -1062,13 +1058,13 @@ void TfmPosteringsGrid::SaetKolonneSekvens(int Sekvens)
         for (int design : KSekvens2)
             orden.append(design);
     } else {
-        for (int design = 0; design < int(std::size(KKolonner)); ++design)
+        for (int design = 0; design < int(std::size(kPosteringsGridKolonner)); ++design)
             orden.append(design);
     }
     // Columns a host adds to the form's follow the amount.
     const int belob = int(orden.indexOf(BelobKolonneDesign));
-    for (int design = int(std::size(KKolonner)); design < grPosteringer->KOVColumns()->Count(); ++design)
-        orden.insert(belob + 1 + design - int(std::size(KKolonner)), design);
+    for (int design = int(std::size(kPosteringsGridKolonner)); design < grPosteringer->KOVColumns()->Count(); ++design)
+        orden.insert(belob + 1 + design - int(std::size(kPosteringsGridKolonner)), design);
     TObjectListColumns *kolonner = grPosteringer->KOVColumns();
     for (int i = 0; i < kolonner->Count(); ++i) {
         TObjectColumn *kolonne = kolonner->GetItem(i);

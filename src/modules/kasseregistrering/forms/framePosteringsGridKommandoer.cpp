@@ -11,6 +11,7 @@
 #include <QScopeGuard>
 
 #include "controls/FShowMessage.h"
+#include "controls/FormUtil.h"
 #include "controls/Q27DateEdit.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27GridKolonner.h"
@@ -45,7 +46,6 @@
 
 namespace {
 
-constexpr int NullInt = KOVEmptyValue::Integer;
 const QString KSoegeresultat = QStringLiteral("S ø g e r e s u l t a t");
 // The text of the date field that stands for no start date.
 const QString KIngenStartDato = QStringLiteral("99-99-99");

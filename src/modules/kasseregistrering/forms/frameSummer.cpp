@@ -27,7 +27,7 @@ namespace {
 const QColor kLaestFarve(0xE4, 0xE4, 0xE4);
 constexpr int kVenstreBredde = 504;
 
-const TQ27Kolonne kKolonner[] = {
+const TQ27Kolonne kSummerKolonner[] = {
     {"Be", "", "betalingsArt", tyInteger, 29, 10, 0, 0, taRightJustify},
     {"Konto", "", "kontoNr", tyEmbedded, 75},
     {"Kontotekst", "", "kontoTekst", tyString, 258},
@@ -136,7 +136,7 @@ TfmSummer::TfmSummer(QWidget *Parent)
     }
     oeIdFelter->setAlignment(Qt::AlignLeft);
 
-    TilfoejKolonner(grSummer, kKolonner);
+    TilfoejKolonner(grSummer, kSummerKolonner);
     grSummer->Loaded();
     // The columns as widened for the grid's font.
     int bredde = 0;

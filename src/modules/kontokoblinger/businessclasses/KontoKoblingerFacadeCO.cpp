@@ -15,14 +15,9 @@ using namespace FacadeCalls;
 namespace {
 
 // A level the method has no operation for; the text shows the character whose code is the level.
-[[noreturn]] void ForkertNiveau(quint8 Niveau, const char *Metode)
+[[noreturn]] void ForkertKoblingsNiveau(quint8 Niveau, const char *Metode)
 {
     throw Exception(QStringLiteral("Forkert niveau (%1) i %2").arg(QChar(Niveau), QLatin1String(Metode)));
-}
-
-int DatoTal(const TKOVDate *Dato)
-{
-    return Dato ? Dato->AsInteger() : 0;
 }
 
 } // namespace
@@ -67,7 +62,7 @@ TKOVObjectList *TKontoKoblingerFacadeCO::listKoblinger(const TKOVDate *FraDato, 
         case 2:
             return Stub().listEjendomKoblinger(KontoplanNr, KredsNr, SysNr, OnlyActive, fra, til);
         default:
-            ForkertNiveau(Niveau, "listKoblinger");
+            ForkertKoblingsNiveau(Niveau, "listKoblinger");
         }
     });
 }
@@ -89,7 +84,7 @@ void TKontoKoblingerFacadeCO::deleteKobling(
             svar = Stub().deleteEjendomKobling(KontoplanNr, KredsNr, SysNr, OnlyActive, Kobling->GetState());
             break;
         default:
-            ForkertNiveau(Niveau, "deleteKobling");
+            ForkertKoblingsNiveau(Niveau, "deleteKobling");
         }
         TakeRemainingAnswer(Kobling, svar);
     });
@@ -111,7 +106,7 @@ bool TKontoKoblingerFacadeCO::saveKobling(TKontokoblingStateCO *Kobling, quint8 
             svar = Stub().saveEjendomKobling(KontoplanNr, KredsNr, SysNr, false, Kobling->GetState());
             break;
         default:
-            ForkertNiveau(Niveau, "saveKobling");
+            ForkertKoblingsNiveau(Niveau, "saveKobling");
         }
         TakeAnswer(Kobling, svar);
     });
@@ -141,7 +136,7 @@ TKOVObjectList *TKontoKoblingerFacadeCO::listDetail(
         case 2:
             return Stub().listEjendomDetail(KontoplanNr, KredsNr, SysNr, OnlyActive, Kobling->GetState());
         default:
-            ForkertNiveau(Niveau, "listDetailKoblinger");
+            ForkertKoblingsNiveau(Niveau, "listDetailKoblinger");
         }
     });
 }
@@ -164,7 +159,7 @@ void TKontoKoblingerFacadeCO::saveDetailKobling(TKoblingDetailStateCO *DetailLin
                 KontoplanNr, KredsNr, SysNr, false, Kobling->GetState(), DetailLinie->GetState());
             break;
         default:
-            ForkertNiveau(Niveau, "saveDetailKobling");
+            ForkertKoblingsNiveau(Niveau, "saveDetailKobling");
         }
         TakeAnswer(DetailLinie, svar);
     });
@@ -190,7 +185,7 @@ void TKontoKoblingerFacadeCO::deleteDetailKobling(TKoblingDetailStateCO *DetailL
                     KontoplanNr, KredsNr, SysNr, OnlyActive, Kobling->GetState(), DetailLinie->GetState()));
             break;
         default:
-            ForkertNiveau(Niveau, "deleteDetailKobling");
+            ForkertKoblingsNiveau(Niveau, "deleteDetailKobling");
         }
     });
 }

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include "controls/FormUtil.h"
 #include "controls/Q27Form.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27KontoNr.h"
@@ -47,8 +48,6 @@ namespace {
 // The question whether a link left without lines is deleted.
 constexpr int kSletTomKobling = 1610876;
 
-const QString kKontonummer = QStringLiteral("kontonummer");
-
 // The columns that are never edited.
 bool AltidLaast(const QString &Egenskab)
 {
@@ -73,14 +72,9 @@ QChar Niveaumaerke(TKOVForretningsKlasse *Obj, const QString &Egenskab)
     return tekst.isEmpty() ? QChar(QLatin1Char(' ')) : tekst.front();
 }
 
-bool ErGemt(const TKOVForretningsKlasse *Obj)
+bool ErKoblingGemt(const TKOVForretningsKlasse *Obj)
 {
     return Obj && !TKOVCorbaObject::IsNewID(Obj);
-}
-
-int Kontoplan()
-{
-    return SystemKlasse()->aktuelKontoplan();
 }
 
 } // namespace
@@ -107,8 +101,8 @@ TKOVObjectList *TKoblingDetailGridController::laesFraServer(int, bool, int)
     const TKoblingDetailSelectionController &k = *FKriterier;
     const TTimeglas timeglas;
     return MedGenforsoeg([&] {
-        return SystemKlasse()->kontokoblingerFacade()->listDetail(
-            k.Kobling(), quint8(k.AktueltNiveau()), Kontoplan(), k.KredsNummer(), k.KunAktive(), k.SystemNummer());
+        return SystemKlasse()->kontokoblingerFacade()->listDetail(k.Kobling(), quint8(k.AktueltNiveau()),
+            SystemKlasse()->aktuelKontoplan(), k.KredsNummer(), k.KunAktive(), k.SystemNummer());
     });
 }
 
@@ -118,7 +112,8 @@ void TKoblingDetailGridController::gemPaaServer(TKOVForretningsKlasse *Obj)
     const TTimeglas timeglas;
     MedGenforsoeg([&] {
         SystemKlasse()->kontokoblingerFacade()->saveDetailKobling(static_cast<TKoblingDetailStateCO *>(Obj),
-            k.Kobling(), quint8(k.AktueltNiveau()), Kontoplan(), k.KredsNummer(), k.KunAktive(), k.SystemNummer());
+            k.Kobling(), quint8(k.AktueltNiveau()), SystemKlasse()->aktuelKontoplan(), k.KredsNummer(), k.KunAktive(),
+            k.SystemNummer());
     });
 }
 
@@ -129,7 +124,8 @@ void TKoblingDetailGridController::sletPaaServer(TKOVForretningsKlasse *Obj)
         const TTimeglas timeglas;
         MedGenforsoeg([&] {
             SystemKlasse()->kontokoblingerFacade()->deleteDetailKobling(static_cast<TKoblingDetailStateCO *>(Obj),
-                k.Kobling(), quint8(k.AktueltNiveau()), Kontoplan(), k.KredsNummer(), k.KunAktive(), k.SystemNummer());
+                k.Kobling(), quint8(k.AktueltNiveau()), SystemKlasse()->aktuelKontoplan(), k.KredsNummer(),
+                k.KunAktive(), k.SystemNummer());
         });
     } catch (const EKOVSaveException &E) {
         throw EQ27ServerFejl(TfrmQ27::KaldetsFejl(E), Obj);
@@ -229,8 +225,9 @@ TfrmKoblingDetail::TfrmKoblingDetail(QWidget *Owner)
                 return;
             const TKoblingDetailSelectionController &k = *FKriterier;
             const TTimeglas timeglas;
-            Ovenliggende = SystemKlasse()->kontokoblingerFacade()->hentDetailLinie(linie, Kobling(), Kontoplan(),
-                k.KredsNummer(), k.KunAktive(), k.OvenliggendeNiveauBogstav(), k.SystemNummer());
+            Ovenliggende = SystemKlasse()->kontokoblingerFacade()->hentDetailLinie(linie, Kobling(),
+                SystemKlasse()->aktuelKontoplan(), k.KredsNummer(), k.KunAktive(), k.OvenliggendeNiveauBogstav(),
+                k.SystemNummer());
         });
 
     FLinier = std::make_unique<TKoblingDetailGridController>(FKriterier.get());
@@ -519,8 +516,8 @@ bool TfrmKoblingDetail::GemKobling()
     try {
         const TTimeglas timeglas;
         MedGenforsoeg([&] {
-            SystemKlasse()->kontokoblingerFacade()->saveKobling(
-                kobling, quint8(k.AktueltNiveau()), Kontoplan(), k.KredsNummer(), k.KunAktive(), k.SystemNummer());
+            SystemKlasse()->kontokoblingerFacade()->saveKobling(kobling, quint8(k.AktueltNiveau()),
+                SystemKlasse()->aktuelKontoplan(), k.KredsNummer(), k.KunAktive(), k.SystemNummer());
         });
     } catch (const EKOVSaveException &E) {
         VisFejl(KaldetsFejl(E), edkoblingNavn);
@@ -573,7 +570,7 @@ void TfrmKoblingDetail::SletTomKobling()
         return;
     const TKOVObjectList *linier = grKoblDetail->GetObjectList();
     for (int i = 0; i < linier->Count(); ++i) {
-        if (ErGemt(static_cast<TKOVForretningsKlasse *>(linier->Items(i))))
+        if (ErKoblingGemt(static_cast<TKOVForretningsKlasse *>(linier->Items(i))))
             return;
     }
     const std::unique_ptr<TKOVError> spoergsmaal(TKOVError::CreateCode(QString(), kSletTomKobling, QString()));
@@ -585,8 +582,8 @@ void TfrmKoblingDetail::SletTomKobling()
     try {
         const TTimeglas timeglas;
         MedGenforsoeg([&] {
-            SystemKlasse()->kontokoblingerFacade()->deleteKobling(
-                kobling, quint8(k.AktueltNiveau()), Kontoplan(), k.KredsNummer(), k.KunAktive(), k.SystemNummer());
+            SystemKlasse()->kontokoblingerFacade()->deleteKobling(kobling, quint8(k.AktueltNiveau()),
+                SystemKlasse()->aktuelKontoplan(), k.KredsNummer(), k.KunAktive(), k.SystemNummer());
         });
     } catch (const EKOVSaveException &E) {
         VisFejl(KaldetsFejl(E));
@@ -602,7 +599,7 @@ bool TfrmKoblingDetail::MaaRedigere(TKoblingDetailStateCO *Linie, const QString 
 {
     if (!HarOpdateringsret() || AltidLaast(Egenskab))
         return false;
-    return !(Egenskab.compare(kKontonummer, Qt::CaseInsensitive) == 0 && ErGemt(Linie));
+    return !(Egenskab.compare(kKontonummer, Qt::CaseInsensitive) == 0 && ErKoblingGemt(Linie));
 }
 
 bool TfrmKoblingDetail::LinieKanAendres(TKoblingDetailStateCO *Linie) const
@@ -645,7 +642,7 @@ void TfrmKoblingDetail::SletLinie()
     linie->IncRefCount();
     const auto frigiv = qScopeGuard([linie] { TKOVForretningsKlasse::Free(linie); });
     grKoblDetail->CancelCellEdit();
-    if (!ErGemt(linie)) {
+    if (!ErKoblingGemt(linie)) {
         esKoblingDetail->Rollback();
         linie->DeleteObject(nullptr);
     } else {
@@ -710,8 +707,8 @@ void TfrmKoblingDetail::VisOvenliggendeKobling()
     TKontokoblingStateCO *over = nullptr;
     {
         const TTimeglas timeglas;
-        over = SystemKlasse()->kontokoblingerFacade()->hentKontoKobling(
-            kobling, Kontoplan(), k.KredsNummer(), k.KunAktive(), k.OvenliggendeNiveauBogstav(), k.SystemNummer());
+        over = SystemKlasse()->kontokoblingerFacade()->hentKontoKobling(kobling, SystemKlasse()->aktuelKontoplan(),
+            k.KredsNummer(), k.KunAktive(), k.OvenliggendeNiveauBogstav(), k.SystemNummer());
     }
     if (!over)
         return;
@@ -874,7 +871,7 @@ void TfrmKoblingDetail::UpdateControlStates()
 
     const bool sletLinie = linie && LinieKanAendres(linie) && !fejl;
     pmiSletLinie->setEnabled(sletLinie);
-    pmiNyLinie->setEnabled(ret && (!linie || (ErGemt(linie) && gemt && !fejl)));
+    pmiNyLinie->setEnabled(ret && (!linie || (ErKoblingGemt(linie) && gemt && !fejl)));
     pmiVisOvenliggende->setEnabled(grid && FKriterier->NiveauBogstav() != QLatin1Char('L'));
     mniBetArt->setEnabled(grid && TModulDialoger::ErRegistreret(TModulDialog::Betalingsarter));
     mniKontoplan->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::Kontoplan));

@@ -14,6 +14,8 @@
 #include <QToolBar>
 
 #include "controls/FOm.h"
+#include "controls/FormUtil.h"
+#include "controls/Q27Colors.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27Layout.h"
@@ -40,19 +42,14 @@ using namespace Q27Layout;
 
 namespace {
 
-constexpr int NullInt = TQ27CorbaObject::NullInt;
 // The cash-book grid's design indices of its two columns without a property.
 constexpr int KildeBeKolonne = 5;
 constexpr int KildeTekstKolonne = 7;
-const QColor KGraa(128, 128, 128);
-const QColor KRoed(255, 0, 0);
-const QColor KGroen(0, 128, 0);
-const QColor KIkkeRedigerbar(234, 234, 234);
 const QString KBelob = QStringLiteral("belob");
 constexpr int kEjendomsNiveau = 2;
 
 // A read-only sum without thousands separator.
-TControl<TQ27NumEdit> Sumfelt(TQ27NumEdit *&Felt, const char *Navn, int Cifre, int Decimaler)
+TControl<TQ27NumEdit> KoblingSumfelt(TQ27NumEdit *&Felt, const char *Navn, int Cifre, int Decimaler)
 {
     return Control(Felt, Navn).MinimumWidth(100).With([Cifre, Decimaler](TQ27NumEdit *F) {
         F->SetKOVCifre(Cifre);
@@ -100,11 +97,11 @@ TfrmFRegKontoKobling::TfrmFRegKontoKobling(QWidget *Owner)
                    Q27_CONTROL(panSummer)
                        .Help(SummerHelpContext)
                        .Layout(Row({
-                           Field(QString::fromUtf8("Beløb"), Sumfelt(edSumBeloeb, "edSumBeloeb", 9, 2)),
-                           Field(QStringLiteral("Kvantum 1"), Sumfelt(edSumKv1, "edSumKv1", 9, 1)),
-                           Field(QStringLiteral("Kvantum 2"), Sumfelt(edSumKv2, "edSumKv2", 9, 1)),
-                           Field(QStringLiteral("Ekskl. moms"), Sumfelt(edEkslMoms, "edEkslMoms", 9, 2)),
-                           Field(QStringLiteral("Moms"), Sumfelt(edMoms, "edMoms", 9, 2)),
+                           Field(QString::fromUtf8("Beløb"), KoblingSumfelt(edSumBeloeb, "edSumBeloeb", 9, 2)),
+                           Field(QStringLiteral("Kvantum 1"), KoblingSumfelt(edSumKv1, "edSumKv1", 9, 1)),
+                           Field(QStringLiteral("Kvantum 2"), KoblingSumfelt(edSumKv2, "edSumKv2", 9, 1)),
+                           Field(QStringLiteral("Ekskl. moms"), KoblingSumfelt(edEkslMoms, "edEkslMoms", 9, 2)),
+                           Field(QStringLiteral("Moms"), KoblingSumfelt(edMoms, "edMoms", 9, 2)),
                            Stretch(),
                        })),
                    Row({Stretch(), Q27_CONTROL(btnOverfoer).Caption(QString::fromUtf8("Ov&erfør")).Default(),
@@ -327,13 +324,13 @@ void TfrmFRegKontoKobling::ForbindGrid()
         [this](TKOVForretningsKlasse *Obj, const QString &Kolonne, QColor &Baggrund, QColor &Tekst) {
             auto *linie = static_cast<TEksternposteringStateCO *>(Obj);
             if (Kolonne == QString::number(FTekstKolonne) && linie->tekstFraKontoplan())
-                Tekst = KGraa;
+                Tekst = kGraa;
             if (FSymbolKolonner && Kolonne == QLatin1String("kommentarSymbol")) {
                 if (!linie->arkivKommentar().trimmed().isEmpty())
-                    Tekst = KRoed;
+                    Tekst = kRoed;
                 else if (!linie->eFakturaNote().trimmed().isEmpty())
-                    Tekst = KGroen;
-                Baggrund = KIkkeRedigerbar;
+                    Tekst = kGroen;
+                Baggrund = kIkkeRedigerbar;
             }
         });
     grPosteringer->SetOnKOVCellFont([this](TKOVForretningsKlasse *, const QString &Kolonne, QFont &Font) {

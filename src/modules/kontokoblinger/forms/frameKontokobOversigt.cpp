@@ -34,11 +34,6 @@ namespace {
 
 const QString kAktivKode = QStringLiteral("aktivKode");
 
-int Kontoplan()
-{
-    return SystemKlasse()->aktuelKontoplan();
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------------------------------
@@ -136,8 +131,9 @@ TfmKontokobOversigt::TfmKontokobOversigt(QWidget *Parent)
                 return;
             const TKontokobOversigtSelectionController &k = *FKriterier;
             const TTimeglas timeglas;
-            Ovenliggende = SystemKlasse()->kontokoblingerFacade()->hentKontoKobling(
-                kobling, Kontoplan(), k.KredsNummer(), k.KunAktive(), k.OvenliggendeNiveauBogstav(), k.SystemNummer());
+            Ovenliggende
+                = SystemKlasse()->kontokoblingerFacade()->hentKontoKobling(kobling, SystemKlasse()->aktuelKontoplan(),
+                    k.KredsNummer(), k.KunAktive(), k.OvenliggendeNiveauBogstav(), k.SystemNummer());
         });
 
     // A committed row saves its link at the level; a refusal keeps the row with its error shown.
@@ -146,8 +142,8 @@ TfmKontokobOversigt::TfmKontokobOversigt(QWidget *Parent)
             const TKontokobOversigtSelectionController &k = *FKriterier;
             const TTimeglas timeglas;
             MedGenforsoeg([&] {
-                SystemKlasse()->kontokoblingerFacade()->saveKobling(
-                    kobling, quint8(k.AktueltNiveau()), Kontoplan(), k.KredsNummer(), k.KunAktive(), k.SystemNummer());
+                SystemKlasse()->kontokoblingerFacade()->saveKobling(kobling, quint8(k.AktueltNiveau()),
+                    SystemKlasse()->aktuelKontoplan(), k.KredsNummer(), k.KunAktive(), k.SystemNummer());
             });
         }
         QTimer::singleShot(0, this, [this] { OpdaterKontroller(); });
@@ -259,7 +255,7 @@ void TfmKontokobOversigt::HentKoblinger()
         const TTimeglas timeglas;
         liste = MedGenforsoeg([&] {
             return SystemKlasse()->kontokoblingerFacade()->listKoblinger(k.FraDato(), quint8(k.AktueltNiveau()),
-                Kontoplan(), k.KredsNummer(), k.KunAktive(), k.SystemNummer(), k.TilDato());
+                SystemKlasse()->aktuelKontoplan(), k.KredsNummer(), k.KunAktive(), k.SystemNummer(), k.TilDato());
         });
     }
     const auto frigiv = qScopeGuard([&liste] { FreeAndNilObjectList(liste); });
@@ -309,8 +305,8 @@ void TfmKontokobOversigt::SletKontokobling()
     const TKontokobOversigtSelectionController &k = *FKriterier;
     try {
         const TTimeglas timeglas;
-        SystemKlasse()->kontokoblingerFacade()->deleteKobling(
-            kobling, quint8(k.AktueltNiveau()), Kontoplan(), k.KredsNummer(), k.KunAktive(), k.SystemNummer());
+        SystemKlasse()->kontokoblingerFacade()->deleteKobling(kobling, quint8(k.AktueltNiveau()),
+            SystemKlasse()->aktuelKontoplan(), k.KredsNummer(), k.KunAktive(), k.SystemNummer());
     } catch (const EReconnected &) {
     } catch (const EKOVSaveException &E) {
         TfrmQ27::VisFejl(fmErrorPanel, TfrmQ27::KaldetsFejl(E));

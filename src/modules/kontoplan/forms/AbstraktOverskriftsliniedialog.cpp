@@ -7,6 +7,7 @@
 #include <QScopeGuard>
 #include <QTimer>
 
+#include "controls/Q27Colors.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27Layout.h"
 #include "controls/frameErrorPanel.h"
@@ -25,9 +26,6 @@ using namespace Q27Layout;
 namespace {
 
 const QString kOverskriftsTekst = QStringLiteral("overskriftsTekst");
-
-const QColor kEgetNiveau(0, 0x80, 0);
-const QColor kIkkeRedigerbar(0xEA, 0xEA, 0xEA);
 
 } // namespace
 

@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QValidator>
 
+#include "controls/FormUtil.h"
+#include "controls/Q27Colors.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27Layout.h"
@@ -33,24 +35,10 @@ using namespace Q27Layout;
 
 namespace {
 
-const QColor kEgetNiveau(0x00, 0x80, 0x00);
 const QColor kFejl(0xFF, 0x00, 0x00);
 
 constexpr QChar kFindesIkke = u'-';
 constexpr QChar kSatHer = u'*';
-
-// The in-cell editor of a context takes letters as capitals.
-class TStoreBogstaver : public QValidator
-{
-public:
-    using QValidator::QValidator;
-
-    State validate(QString &Input, int &) const override
-    {
-        Input = Input.toUpper();
-        return Acceptable;
-    }
-};
 
 } // namespace
 

@@ -10,6 +10,7 @@
 #include <QScopedValueRollback>
 #include <QTimer>
 
+#include "controls/Q27Colors.h"
 #include "controls/Q27ComboBox.h"
 #include "controls/Q27GroupBox.h"
 #include "controls/Q27Layout.h"
@@ -30,9 +31,7 @@ using namespace Q27Layout;
 
 namespace {
 
-const QColor kEgetNiveau(0x00, 0x80, 0x00);
 const QColor kRedigerbar(0xFF, 0xFF, 0xFF);
-const QColor kIkkeRedigerbar(0xEA, 0xEA, 0xEA);
 
 const QStringList kVisKontoplan
     = {QStringLiteral("Vis alle"), QStringLiteral("Vis rettede"), QStringLiteral("Vis anvendte")};

@@ -16,7 +16,7 @@
 
 namespace {
 
-const TQ27Kolonne kKolonner[] = {
+const TQ27Kolonne kOverskriftslinieDialogKolonner[] = {
     {"Fra konto", "", "kontonummer", tyEmbedded, 71, 7, 0, 0, taLeftJustify, true},
     {"Overskrift", "", "overskriftsTekst", tyString, 500, 45, 0, 0, taLeftJustify, true},
 };
@@ -31,8 +31,9 @@ TKontoOverskriftStateCO *KontoLinie(TKOVForretningsKlasse *Obj)
 TOverskriftsliniedialog::TOverskriftsliniedialog(QWidget *Owner)
     : TAbstraktOverskriftsliniedialog(Owner,
         // The lines are the tree's headings: Cancel undoes what was typed and answers "cancel".
-        {"Overskriftsliniedialog", HelpContext, "TKontoOverskriftStateCO", QStringLiteral("kontonummer"), kKolonner,
-            600, QString::fromUtf8("Kontonummer skal være større end eller lig frakonto"),
+        {"Overskriftsliniedialog", HelpContext, "TKontoOverskriftStateCO", QStringLiteral("kontonummer"),
+            kOverskriftslinieDialogKolonner, 600,
+            QString::fromUtf8("Kontonummer skal være større end eller lig frakonto"),
             QString::fromUtf8("Kontonummer skal være mindre end tilkonto"),
             KontoplanGrid | FuldOpdatering | AnnullerUdenSvar})
 {

@@ -16,7 +16,7 @@ TProduktionsgrenOverskriftStateCO *GrenLinie(TKOVForretningsKlasse *Obj)
     return static_cast<TProduktionsgrenOverskriftStateCO *>(Obj);
 }
 
-const TQ27Kolonne kKolonner[] = {
+const TQ27Kolonne kProdGrensOverskriftslinieDialogKolonner[] = {
     {"Nr.", "", "fraProduktionsGren", tyInteger, 75, 4, 4, 0, taRightJustify, true},
     {"Overskrift", "", "overskriftsTekst", tyString, 480, 50, 0, 0, taLeftJustify, true},
 };
@@ -25,7 +25,8 @@ const TQ27Kolonne kKolonner[] = {
 
 TProdGrensOverskriftsliniedialog::TProdGrensOverskriftsliniedialog(QWidget *Owner)
     : TAbstraktOverskriftsliniedialog(Owner,
-        {"ProdGrensOverskriftsliniedialog", HelpContext, "TProduktionsgrenOverskriftStateCO", kFra, kKolonner, 580,
+        {"ProdGrensOverskriftsliniedialog", HelpContext, "TProduktionsgrenOverskriftStateCO", kFra,
+            kProdGrensOverskriftslinieDialogKolonner, 580,
             QString::fromUtf8("Nummer skal være større end eller lig fra-nummeret"),
             QString::fromUtf8("Nummer skal være mindre end til-nummeret"), FejlICellen | GentegnFejl})
 {

@@ -46,7 +46,7 @@ using namespace Q27Layout;
 namespace {
 
 // The grid's columns; a "Tekst" without property shows the account's text or the text row's line.
-const TQ27Kolonne kKolonner[] = {
+const TQ27Kolonne kKontoplanKolonner[] = {
     {"Anvendt", "", "anvendtKode", tyBoolean, 56},
     {"Kontonr.", "", "kontonummer", tyEmbedded, 64},
     {"Tekst", "", "", tyString, 285, 45},
@@ -81,12 +81,6 @@ const TQ27Kolonne kKolonner[] = {
 
 const QString kAabenTekst = QStringLiteral("Åben navnekonto");
 const QString kLukTekst = QStringLiteral("Luk navnekonto");
-
-void Frigiv(TKOVObjectList *Liste)
-{
-    if (Liste)
-        Liste->ClearItems();
-}
 
 } // namespace
 
@@ -244,7 +238,7 @@ void TFmKontoplan::OpretMenuer()
 
 void TFmKontoplan::OpretKolonner()
 {
-    TilfoejKolonner(grKonti, kKolonner);
+    TilfoejKolonner(grKonti, kKontoplanKolonner);
     // Whether a cell may be edited is asked per cell; only the update stamp never is.
     for (int i = 0; i < grKonti->KOVColumns()->Count(); ++i) {
         TObjectColumn *kolonne = grKonti->KOVColumns()->GetItem(i);

@@ -14,6 +14,8 @@
 #include <QTimer>
 
 #include "controls/AdvarselFremviser.h"
+#include "controls/FormUtil.h"
+#include "controls/Q27Colors.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27RadioButton.h"
@@ -44,17 +46,12 @@
 
 namespace {
 
-const QColor kIkkeRedigerbar(0xEA, 0xEA, 0xEA);
-const QColor kEgetNiveau(0x00, 0x80, 0x00);
-const QColor kFejlRaekke(0xFF, 0x00, 0x00);
-
 constexpr int ErrKontonummerBrugt = 1100020;
 constexpr int ErrMomskodeAendret = 1100086;
 constexpr int ErrIngenOpgaveperiode = 1110021;
 
 const QString kAnvendtKode = QStringLiteral("anvendtKode");
 const QString kSlettet = QStringLiteral("slettet");
-const QString kKontonummer = QStringLiteral("kontonummer");
 
 } // namespace
 
@@ -69,7 +66,7 @@ void TFmKontoplan::OpsaetRedigering()
             if (!MaaRedigere(Obj, Egenskab))
                 Baggrund = kIkkeRedigerbar;
             if (errPanel->HarFejl() && Obj == grKonti->ObjectOfRow(grKonti->Row())) {
-                Forgrund = kFejlRaekke;
+                Forgrund = kFejlFarve;
                 return;
             }
             TKontoStateCO *konto = KontoAf(Obj);

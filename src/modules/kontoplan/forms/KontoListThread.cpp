@@ -25,12 +25,6 @@ std::atomic<int> &TraadTaeller()
     return taeller;
 }
 
-void Frigiv(TKOVObjectList *Liste)
-{
-    if (Liste)
-        Liste->ClearItems();
-}
-
 } // namespace
 
 TKontoListThread::TKontoListThread()

@@ -18,6 +18,7 @@
 #include <QThread>
 
 #include "controls/ListThread.h"
+#include "kovtools/KOVList.h"
 
 class TKOVObjectList;
 class TKontoStateCO;
@@ -44,6 +45,13 @@ struct TThreadParams
     QString soegeord;
     bool visControl = false;
 };
+
+// Empties a list of accounts the thread read; null is no list.
+inline void Frigiv(TKOVObjectList *Liste)
+{
+    if (Liste)
+        Liste->ClearItems();
+}
 
 class TKontoListThread : public QThread
 {

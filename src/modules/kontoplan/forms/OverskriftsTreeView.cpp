@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
+#include "controls/Q27Colors.h"
 #include "kovtools/KOVForretningsKlasse.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVTaskBroker.h"
@@ -19,7 +20,6 @@
 namespace {
 
 constexpr int kOverskriftRolle = Qt::UserRole;
-const QColor kEgetNiveau(0, 0x80, 0);
 // How long the pop-up menu waits before it looks again whether the tree's change has run.
 constexpr int kMenuVentMs = 10;
 

@@ -35,7 +35,7 @@ using namespace Q27Layout;
 
 namespace {
 
-const TQ27Kolonne kKolonner[] = {
+const TQ27Kolonne kBetalingsarterKolonner[] = {
     {"Nr", "", "betalingsArtNummer", tyInteger, 25, 10, 2, 0, taRightJustify, true},
     {"Tilvalgt", "", "", tyBoolean, 95, 1, 0, 0, taCenter, true},
     {"Kontonr.", "", "kontonummer", tyEmbedded, 70, 10, 0, 0, taLeftJustify, true},
@@ -46,7 +46,7 @@ const TQ27Kolonne kKolonner[] = {
 
 const QString kTilvalgtKolonne = QString::number(TfmBetalingsarter::TilvalgtKolonne);
 
-int SystemNummer()
+int BetalingsartSystemNummer()
 {
     const TMedlemsoplysningerStateCO *medlem = SystemKlasse()->aktueltMedlem();
     return medlem ? medlem->systemNummer() : -1;
@@ -81,7 +81,7 @@ TKOVObjectList *TBetalingsArterGridController::laesFraServer(int, bool, int)
     const TSystemKlasse *system = SystemKlasse();
     return DimensionLinier::LaesListe([system] {
         return SystemKlasse()->kontoplanOvrigeFacade()->listBetalingsArter(
-            system->aktuelKontoplan(), system->aktuelKredsnr(), SystemNummer());
+            system->aktuelKontoplan(), system->aktuelKredsnr(), BetalingsartSystemNummer());
     });
 }
 
@@ -90,7 +90,7 @@ void TBetalingsArterGridController::gemPaaServer(TKOVForretningsKlasse *Obj)
     const TSystemKlasse *system = SystemKlasse();
     const TTimeglas timeglas;
     SystemKlasse()->kontoplanOvrigeFacade()->SaveBetalingsArt(static_cast<TBetalingsArtStateCO *>(Obj), Niveau(),
-        system->aktuelKontoplan(), system->aktuelKredsnr(), SystemNummer());
+        system->aktuelKontoplan(), system->aktuelKredsnr(), BetalingsartSystemNummer());
 }
 
 void TBetalingsArterGridController::sletPaaServer(TKOVForretningsKlasse *Obj)
@@ -100,7 +100,7 @@ void TBetalingsArterGridController::sletPaaServer(TKOVForretningsKlasse *Obj)
     DimensionsDialog::SletMedServerFejl(Obj, [&] {
         const TTimeglas timeglas;
         SystemKlasse()->kontoplanOvrigeFacade()->DeleteBetalingsArt(art, art->betalingsArtNummer(), Niveau(),
-            system->aktuelKontoplan(), system->aktuelKredsnr(), SystemNummer());
+            system->aktuelKontoplan(), system->aktuelKredsnr(), BetalingsartSystemNummer());
     });
 }
 
@@ -174,7 +174,7 @@ TfmBetalingsarter::~TfmBetalingsarter()
 
 void TfmBetalingsarter::OpretKolonner()
 {
-    TilfoejKolonner(grBetalingsarter, kKolonner);
+    TilfoejKolonner(grBetalingsarter, kBetalingsarterKolonner);
     grBetalingsarter->SetOnKOVGetValue([](QObject *, TKOVForretningsKlasse *Obj, int Col, QVariant &Value) {
         const auto *art = dynamic_cast<TBetalingsArtStateCO *>(Obj);
         if (Col == TilvalgtKolonne && art)

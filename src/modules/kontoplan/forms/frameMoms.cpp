@@ -30,7 +30,7 @@ using namespace Q27Layout;
 
 namespace {
 
-const TQ27Kolonne kKolonner[] = {
+const TQ27Kolonne kMomsKolonner[] = {
     {"Forvalg", "", "forvalg", tyString, 50, 1, 0, 0, taLeftJustify, true},
     {"Momskode", "", "momsKode", tyInteger, 72, 10, 1, 0, taRightJustify, true},
     {"Momssats", "", "momsSats", tyDouble, 72, 10, 3, 2, taRightJustify, true},
@@ -144,7 +144,7 @@ TfmMoms::~TfmMoms()
 
 void TfmMoms::OpretKolonner()
 {
-    TilfoejKolonner(grMoms, kKolonner);
+    TilfoejKolonner(grMoms, kMomsKolonner);
     grMoms->SetOnKOVFieldEditAllowed([this](TKOVForretningsKlasse *Obj, const QString &Egenskab, bool &Tilladt) {
         Tilladt = MaaRedigere(dynamic_cast<TMomsSatsStateCO *>(Obj), Egenskab);
     });

@@ -49,15 +49,10 @@ namespace {
 const QString kAnvendt = QStringLiteral("anvendtKode");
 const QString kNummer = QStringLiteral("produktionsGrensNummer");
 const QString kTekst = QStringLiteral("produktionsGrensTekst");
-const QString kAktiv = QStringLiteral("kodeAktivPassiv");
-const QString kSlettet = QStringLiteral("sletMarkeret");
+const QString kGrenAktivPassiv = QStringLiteral("kodeAktivPassiv");
+const QString kGrenSletMarkeret = QStringLiteral("sletMarkeret");
 // The page a list of only the used branches or of all at once asks for.
 constexpr int kAlle = 10000;
-
-TKontoplanOvrigeFacadeCO *Facade()
-{
-    return SystemKlasse()->kontoplanOvrigeFacade();
-}
 
 TProduktionsgrenStateCO *Gren(TKOVForretningsKlasse *Obj)
 {
@@ -99,7 +94,7 @@ TKOVObjectList *TProdGrenGridController::laesFraServer(int Noegle, bool Frem, in
     TKOVObjectList *liste = nullptr;
     for (;;) {
         try {
-            liste = Facade()->listProduktionsgrene(soeg);
+            liste = SystemKlasse()->kontoplanOvrigeFacade()->listProduktionsgrene(soeg);
             break;
         } catch (const EReconnected &) { }
     }
@@ -134,7 +129,7 @@ void TProdGrenGridController::gemPaaServer(TKOVForretningsKlasse *Obj)
     }
     gren->SetejerNiveau(FValg->GetNiveauTegn());
     const TTimeglas timeglas;
-    Facade()->SaveProduktionsgren(gren);
+    SystemKlasse()->kontoplanOvrigeFacade()->SaveProduktionsgren(gren);
 }
 
 void TProdGrenGridController::sletPaaServer(TKOVForretningsKlasse *Obj)
@@ -147,11 +142,11 @@ void TProdGrenGridController::sletPaaServer(TKOVForretningsKlasse *Obj)
     DimensionsDialog::SletMedServerFejl(gren, [&] {
         const TTimeglas timeglas;
         TKOVObjectList *medlemmer = MedGenforsoeg([&] {
-            return Facade()->listProduktionsgreneUdfraSamleProduktionsgren(
+            return SystemKlasse()->kontoplanOvrigeFacade()->listProduktionsgreneUdfraSamleProduktionsgren(
                 FValg->KredsNummer(), nummer, FValg->SystemNummer());
         });
         const auto frigiv = qScopeGuard([&medlemmer] { FreeAndNilObjectList(medlemmer); });
-        Facade()->DeleteProduktionsgren(FValg->AktueltNiveau(), gren);
+        SystemKlasse()->kontoplanOvrigeFacade()->DeleteProduktionsgren(FValg->AktueltNiveau(), gren);
         // National entries are kept, marked deleted.
         if (FValg->AktueltNiveau() == KontoKoblingNiveau::Land && !gren->IsDeleting())
             gren->SetsletMarkeret(true);
@@ -351,7 +346,7 @@ void TfrmProduktionsgrene::OpretKolonner()
         Tilladt = MaaRedigere(Obj, Egenskab);
     });
     grid->SetOnKOVCustomizeCell([this](TKOVForretningsKlasse *Obj, const QString &Egenskab, TObjectColumn *Kolonne) {
-        if (Egenskab == kAktiv) {
+        if (Egenskab == kGrenAktivPassiv) {
             const TProduktionsgrenStateCO *gren = Gren(Obj);
             if (gren && gren->erSamleProduktionsGren()) {
                 Kolonne->ComboItems = {QStringLiteral("Aktiv"), QStringLiteral("Passiv")};
@@ -360,7 +355,7 @@ void TfrmProduktionsgrene::OpretKolonner()
                 Kolonne->ComboItems = {QString(), QStringLiteral("Aktiv"), QStringLiteral("Passiv")};
                 Kolonne->ComboValues = {QStringLiteral(" "), QStringLiteral("A"), QStringLiteral("P")};
             }
-        } else if (Egenskab == kSlettet) {
+        } else if (Egenskab == kGrenSletMarkeret) {
             Kolonne->CheckBoxFramed = FValg && FValg->AktueltNiveau() == KontoKoblingNiveau::Land;
         }
     });
@@ -526,14 +521,14 @@ bool TfrmProduktionsgrene::MaaRedigere(TKOVForretningsKlasse *Obj, const QString
     const TProduktionsgrenStateCO *gren = Gren(Obj);
     const bool ny = !gren || TKOVCorbaObject::IsNewID(gren);
     if (gren && gren->sletMarkeret())
-        return Egenskab == kSlettet && FValg->AktueltNiveau() == KontoKoblingNiveau::Land;
+        return Egenskab == kGrenSletMarkeret && FValg->AktueltNiveau() == KontoKoblingNiveau::Land;
     if (Egenskab == kNummer)
         return ny;
     if (Egenskab == kTekst)
         return true;
-    if (Egenskab == kAktiv)
+    if (Egenskab == kGrenAktivPassiv)
         return gren && gren->erSamleProduktionsGren();
-    if (Egenskab == kSlettet)
+    if (Egenskab == kGrenSletMarkeret)
         return FValg->AktueltNiveau() == KontoKoblingNiveau::Land;
     return false;
 }
@@ -570,7 +565,7 @@ void TfrmProduktionsgrene::EfterCommit()
         OpdaterKontroller();
         return;
     }
-    const bool aktivAendret = esProdGrene->IsPropertyChanged(gren, kAktiv);
+    const bool aktivAendret = esProdGrene->IsPropertyChanged(gren, kGrenAktivPassiv);
     bool flyttet = false;
     if (!FHentning->gemLinie(gren, flyttet))
         DimensionsDialog::AfvisDublet(gren, kNummer, ErrDubletNummer);
@@ -580,7 +575,7 @@ void TfrmProduktionsgrene::EfterCommit()
         reqSetProdGrenGridPos->PostRequest(new TNewPositionRequest(grProduktionsgrene, false, gren));
     if (aktivAendret) {
         TKOVObjectList *medlemmer = MedGenforsoeg([&] {
-            return Facade()->listProduktionsgreneUdfraSamleProduktionsgren(
+            return SystemKlasse()->kontoplanOvrigeFacade()->listProduktionsgreneUdfraSamleProduktionsgren(
                 FValg->KredsNummer(), gren->produktionsGrensNummer(), FValg->SystemNummer());
         });
         FreeAndNilObjectList(medlemmer);
@@ -684,7 +679,7 @@ void TfrmProduktionsgrene::HentOvenliggende(TKOVForretningsKlasse *&Ovenliggende
     TKOVObjectList *liste = nullptr;
     {
         const TTimeglas timeglas;
-        liste = MedGenforsoeg([&] { return Facade()->listProduktionsgrene(soeg); });
+        liste = MedGenforsoeg([&] { return SystemKlasse()->kontoplanOvrigeFacade()->listProduktionsgrene(soeg); });
     }
     if (liste && liste->Count() > 0) {
         Ovenliggende = liste->Objects(0);

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QScopeGuard>
 
+#include "controls/Q27Colors.h"
 #include "controls/Q27Form.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27GridKolonner.h"
@@ -35,20 +36,13 @@ using namespace Q27Layout;
 
 namespace {
 
-const QColor kIkkeRedigerbar(0xEA, 0xEA, 0xEA);
-
-const QString kFra = QStringLiteral("fraProduktionsGrensNummer");
-const QString kTil = QStringLiteral("tilProduktionsGrensNummer");
+const QString kFraGrensNummer = QStringLiteral("fraProduktionsGrensNummer");
+const QString kTilGrensNummer = QStringLiteral("tilProduktionsGrensNummer");
 
 int ValgtSystemNummer()
 {
     const TMedlemsoplysningerStateCO *medlem = SystemKlasse()->aktueltMedlem();
     return medlem ? medlem->systemNummer() : -1;
-}
-
-TKontoplanOvrigeFacadeCO *Facade()
-{
-    return SystemKlasse()->kontoplanOvrigeFacade();
 }
 
 } // namespace
@@ -68,10 +62,10 @@ TKOVObjectList *TSamleProdGrenGridController::laesFraServer(int Noegle, bool, in
     const TTimeglas timeglas;
     for (;;) {
         try {
-            TKOVObjectList *liste = Facade()->listSamleProduktionsgrene(
+            TKOVObjectList *liste = SystemKlasse()->kontoplanOvrigeFacade()->listSamleProduktionsgrene(
                 SystemKlasse()->aktuelKredsnr(), Noegle, FHoved, ValgtSystemNummer());
             if (liste && liste->Count() > 0) {
-                liste->AddSortProperty(kFra, false);
+                liste->AddSortProperty(kFraGrensNummer, false);
                 liste->Sort();
             }
             return liste;
@@ -82,9 +76,9 @@ TKOVObjectList *TSamleProdGrenGridController::laesFraServer(int Noegle, bool, in
 void TSamleProdGrenGridController::gemPaaServer(TKOVForretningsKlasse *Obj)
 {
     const TTimeglas timeglas;
-    Facade()->saveSamleProduktionsgrenInterval(static_cast<TSamleProduktionsgrensIntervalStateCO *>(Obj),
-        SystemKlasse()->aktuelKredsnr(), FHoved ? FHoved->samleProduktionsGrensNummer() : 0,
-        FHoved ? FHoved->systemNummer() : ValgtSystemNummer());
+    SystemKlasse()->kontoplanOvrigeFacade()->saveSamleProduktionsgrenInterval(
+        static_cast<TSamleProduktionsgrensIntervalStateCO *>(Obj), SystemKlasse()->aktuelKredsnr(),
+        FHoved ? FHoved->samleProduktionsGrensNummer() : 0, FHoved ? FHoved->systemNummer() : ValgtSystemNummer());
 }
 
 void TSamleProdGrenGridController::sletPaaServer(TKOVForretningsKlasse *Obj)
@@ -93,7 +87,8 @@ void TSamleProdGrenGridController::sletPaaServer(TKOVForretningsKlasse *Obj)
     if (!TKOVCorbaObject::IsNewID(Obj)) {
         DimensionsDialog::SletMedServerFejl(Obj, [this, Obj] {
             const TTimeglas timeglas;
-            Facade()->deleteSamleProduktionsgrenInterval(static_cast<TSamleProduktionsgrensIntervalStateCO *>(Obj),
+            SystemKlasse()->kontoplanOvrigeFacade()->deleteSamleProduktionsgrenInterval(
+                static_cast<TSamleProduktionsgrensIntervalStateCO *>(Obj),
                 FHoved ? FHoved->samleProduktionsGrensNummer() : 0,
                 FHoved ? FHoved->systemNummer() : ValgtSystemNummer());
         });
@@ -233,7 +228,7 @@ bool TfmSamleProdgrene::HarNiveauAdgang() const
 
 bool TfmSamleProdgrene::MaaRedigere(TKOVForretningsKlasse *Obj, const QString &Egenskab) const
 {
-    if (!HarOpdateringsAdgang(QLatin1Char('E'), false) || (Egenskab != kFra && Egenskab != kTil))
+    if (!HarOpdateringsAdgang(QLatin1Char('E'), false) || (Egenskab != kFraGrensNummer && Egenskab != kTilGrensNummer))
         return false;
     return !Obj || TKOVCorbaObject::IsNewID(Obj);
 }
@@ -296,7 +291,7 @@ void TfmSamleProdgrene::OpdaterProduktionsgrene()
         const QList<int> til = FIntervalListe.TilTal();
         const TTimeglas timeglas;
         opfrisket = MedGenforsoeg([&] {
-            return Facade()->listProduktionsgreneUdfraIntervaller(
+            return SystemKlasse()->kontoplanOvrigeFacade()->listProduktionsgreneUdfraIntervaller(
                 fra, SystemKlasse()->aktuelKredsnr(), systemNummer, til);
         });
     }

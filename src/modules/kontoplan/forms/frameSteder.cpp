@@ -37,7 +37,7 @@ using kontoplanovrige::KontoNiveauer;
 
 namespace {
 
-const TQ27Kolonne kKolonner[] = {
+const TQ27Kolonne kStederKolonner[] = {
     {"Nr", "", "kodeSted", tyInteger, 30, 10, 2, 0, taRightJustify, true},
     {"Stednavn", "", "tekstSted", tyString, 200, 30, 0, 0, taLeftJustify, true},
     {"SE-nummer", "", "", tyInteger, 86, 10, 8, 0, taRightJustify, true},
@@ -213,7 +213,7 @@ TfmSteder::~TfmSteder()
 
 void TfmSteder::OpretKolonner()
 {
-    TilfoejKolonner(grSteder, kKolonner);
+    TilfoejKolonner(grSteder, kStederKolonner);
     TObjectColumn *princip = grSteder->FindColumn(QStringLiteral("momsPrincip"));
     princip->ColButtonStyle = cbsCombo;
     princip->ComboItems

@@ -31,11 +31,6 @@ namespace {
     ForkertNiveau(QString::number(Niveau), Metode);
 }
 
-int DatoTal(const TKOVDate *Dato)
-{
-    return Dato ? Dato->AsInteger() : 0;
-}
-
 } // namespace
 
 KOV_BEGIN_CLASS(TKontoplanOvrigeFacadeCO, TQ27CorbaFacade);

@@ -17,11 +17,6 @@ using namespace FacadeCalls;
 
 namespace {
 
-int DatoTal(const TKOVDate *Dato)
-{
-    return Dato ? Dato->AsInteger() : 0;
-}
-
 // The text of a failed look-up: the error it carries, or that of its object.
 QString FejlTekst(const EKOVSaveException &E)
 {

@@ -50,7 +50,7 @@ constexpr int kKodeUdloebet = 1201040;
 constexpr int kIdentitetFejlet = 1201045;
 constexpr int kBrugertypeUdenEjendom = 1201032;
 constexpr int kUkendtEjendom = 1201033;
-constexpr int kEjendomSpaerret = 1201038;
+constexpr int kEjendomSpaerretKode = 1201038;
 
 constexpr int kKredsadministrator = 21;
 
@@ -613,7 +613,7 @@ bool TfrmLogon::CheckEjendom()
     }
     if (!spaerret)
         return true;
-    const std::unique_ptr<TKOVError> fejl(FejlMedKode(kEjendomSpaerret));
+    const std::unique_ptr<TKOVError> fejl(FejlMedKode(kEjendomSpaerretKode));
     fejl->SetStyle(0);
     fejl->SetTitle(QStringLiteral("Fejl"));
     QApplication::beep();

@@ -59,6 +59,12 @@ int GruppeAf(const QAction *Menu)
 
 } // namespace
 
+TfrmMainForm *Hovedvindue()
+{
+    const TSystemKlasse *system = SystemKlasse();
+    return system ? qobject_cast<TfrmMainForm *>(system->Hovedvindue()) : nullptr;
+}
+
 // ---------------------------------------------------------------------------------------------------
 // TFreeOldFormRequest
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// Declares TFreeOldFormRequest and TfrmMainForm.
+// Declares TFreeOldFormRequest, TfrmMainForm and Hovedvindue.
 //
 // The client's one main window: the main menu, the caption that names the selected property,
 // district or land chart of accounts, and one module window at a time in its MDI area.
@@ -217,3 +217,6 @@ private:
     bool FStartOp = false;
     bool FAfslutter = false;
 };
+
+// The program's main window; null without a system object or when its main window is no TfrmMainForm.
+TfrmMainForm *Hovedvindue();

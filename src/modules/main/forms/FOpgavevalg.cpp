@@ -57,7 +57,7 @@ void Feltfarve(QWidget *Felt)
 }
 
 // A tool button that runs a menu item, captioned with the item's text, with the item's keys in grey below it.
-TLayout Vaerktoejsknap(TControl<TKOVSpeedButton> Knap, QAction *Punkt, TControl<QLabel> Taster, const char *Tekst)
+TLayout OpgaveKnap(TControl<TKOVSpeedButton> Knap, QAction *Punkt, TControl<QLabel> Taster, const char *Tekst)
 {
     const QString caption = Punkt->text().remove(QLatin1Char('&'));
     Knap.Caption(caption).With([&](TKOVSpeedButton *B) {
@@ -297,18 +297,18 @@ QWidget *TfrmOpgavevalg::OpretTop()
                 Stretch(1),
                 // Two rows of tool buttons, so that every caption stays whole in a narrow main window.
                 Grid({
-                         {Vaerktoejsknap(Q27_CONTROL(tbNy), mniNy, Q27_CONTROL(lbNyPostering), "Ctrl+Y"),
-                             Vaerktoejsknap(Q27_CONTROL(tbFortryd), mniFortryd, Q27_CONTROL(lbFortryd), "Ctrl+Z"),
-                             Vaerktoejsknap(Q27_CONTROL(tbRet), mniRet, Q27_CONTROL(lbRet), "Ctrl+R"),
-                             Vaerktoejsknap(Q27_CONTROL(tbGem), mniGem, Q27_CONTROL(lbGem), "Ctrl+M"),
-                             Vaerktoejsknap(Q27_CONTROL(tbOpgaveOversigt), mniOpgaveOversigt,
-                                 Q27_CONTROL(lbOpgaveOversigt), "Ctrl+P")},
-                         {Vaerktoejsknap(Q27_CONTROL(tbKontrollerOversigt), mniKontrolleroversigt,
+                         {OpgaveKnap(Q27_CONTROL(tbNy), mniNy, Q27_CONTROL(lbNyPostering), "Ctrl+Y"),
+                             OpgaveKnap(Q27_CONTROL(tbFortryd), mniFortryd, Q27_CONTROL(lbFortryd), "Ctrl+Z"),
+                             OpgaveKnap(Q27_CONTROL(tbRet), mniRet, Q27_CONTROL(lbRet), "Ctrl+R"),
+                             OpgaveKnap(Q27_CONTROL(tbGem), mniGem, Q27_CONTROL(lbGem), "Ctrl+M"),
+                             OpgaveKnap(Q27_CONTROL(tbOpgaveOversigt), mniOpgaveOversigt, Q27_CONTROL(lbOpgaveOversigt),
+                                 "Ctrl+P")},
+                         {OpgaveKnap(Q27_CONTROL(tbKontrollerOversigt), mniKontrolleroversigt,
                               Q27_CONTROL(lbKontrolleroversigt), "Ctrl+Q"),
-                             Vaerktoejsknap(Q27_CONTROL(tbNotater), mniNotater, Q27_CONTROL(lbNotater), "Ctrl+N"),
-                             Vaerktoejsknap(Q27_CONTROL(spLogo), mniLogo, Q27_CONTROL(lbLogo), "Alt+F+L"),
-                             Vaerktoejsknap(Q27_CONTROL(spPelvar), mniPelvar, Q27_CONTROL(lbPelvar), "Ctrl + F12"),
-                             Vaerktoejsknap(
+                             OpgaveKnap(Q27_CONTROL(tbNotater), mniNotater, Q27_CONTROL(lbNotater), "Ctrl+N"),
+                             OpgaveKnap(Q27_CONTROL(spLogo), mniLogo, Q27_CONTROL(lbLogo), "Alt+F+L"),
+                             OpgaveKnap(Q27_CONTROL(spPelvar), mniPelvar, Q27_CONTROL(lbPelvar), "Ctrl + F12"),
+                             OpgaveKnap(
                                  Q27_CONTROL(spBilagPaaVej), mniBilagPaaVej, Q27_CONTROL(lbBilagPaaVej), "Ctrl + J")},
                      })
                     .Spacing(4, 2),

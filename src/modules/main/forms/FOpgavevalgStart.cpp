@@ -14,6 +14,7 @@
 #include <QScopeGuard>
 #include <QScreen>
 
+#include "controls/FormUtil.h"
 #include "controls/Q27ObjectControls.h"
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/Q27RadioButton.h"
@@ -293,8 +294,6 @@ TVisBilledform &RegistreretVisBilledform()
     return vis;
 }
 
-constexpr int kJa = 6;
-
 } // namespace
 
 void RegistrerVisBilledform(TVisBilledform Vis)
@@ -392,7 +391,7 @@ bool TfrmOpgavevalg::SpoergNyOpgave(int Kode)
     std::unique_ptr<TKOVError> spoerg(TKOVError::CreateCode(QString(), Kode, QString()));
     spoerg->SetStyle(TKOVError::QuestionStyle);
     spoerg->SetTitle(QStringLiteral("Ny opgave?"));
-    return system && system->ShowError(spoerg.get(), nullptr) == kJa;
+    return system && system->ShowError(spoerg.get(), nullptr) == kSvarJa;
 }
 
 void TfrmOpgavevalg::StartMomsOpgave()

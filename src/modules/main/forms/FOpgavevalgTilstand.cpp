@@ -36,7 +36,7 @@ const QColor kMarkeretTekst(0x08, 0x28, 0x6B);
 const QColor kNormal(0xB2, 0xB4, 0xBF);
 
 // The label's text colour while it is enabled; disabled it keeps the grey of a disabled label.
-void SaetTekstfarve(QLabel *Label, const QColor &Farve)
+void SaetEtiketfarve(QLabel *Label, const QColor &Farve)
 {
     QPalette tekst = Label->palette();
     for (const QPalette::ColorGroup gruppe : {QPalette::Active, QPalette::Inactive})
@@ -184,7 +184,7 @@ void TfrmOpgavevalg::RydMarkering()
         QPalette palette = panel->palette();
         palette.setColor(QPalette::Window, kNormal);
         panel->setPalette(palette);
-        SaetTekstfarve(fmOpgaver->Label(nummer), QApplication::palette().color(QPalette::WindowText));
+        SaetEtiketfarve(fmOpgaver->Label(nummer), QApplication::palette().color(QPalette::WindowText));
     }
 }
 
@@ -198,7 +198,7 @@ void TfrmOpgavevalg::MarkerPanel(int Nummer)
     QPalette palette = panel->palette();
     palette.setColor(QPalette::Window, kMarkeret);
     panel->setPalette(palette);
-    SaetTekstfarve(fmOpgaver->Label(Nummer), kMarkeretTekst);
+    SaetEtiketfarve(fmOpgaver->Label(Nummer), kMarkeretTekst);
 }
 
 int TfrmOpgavevalg::MarkeretPanel() const

@@ -20,7 +20,7 @@ using namespace Q27Layout;
 namespace {
 
 // The grid's columns: caption ("-" continues the group before), sub-caption, property, digits, width.
-const TQ27Kolonne kKolonner[] = {
+const TQ27Kolonne kVaelgEjendomKolonner[] = {
     {"Kreds", "Nummer", "kredsNummer", tyAutomatic, 70, 10, 3},
     {"-", "Navn", "kredsNavn", tyAutomatic, 250},
     {"Ejd. nr.", "", "ejendomsNummer", tyAutomatic, 53, 10, 5},
@@ -56,9 +56,9 @@ TfrmVaelgEjendom::TfrmVaelgEjendom(QWidget *Owner)
     overskrift.setBold(true);
     lbOverskrift->setFont(overskrift);
 
-    TilfoejKolonner(grLegaliseringer, kKolonner);
+    TilfoejKolonner(grLegaliseringer, kVaelgEjendomKolonner);
     int bredde = 0;
-    for (const TQ27Kolonne &k : kKolonner)
+    for (const TQ27Kolonne &k : kVaelgEjendomKolonner)
         bredde += k.Bredde;
     grLegaliseringer->Loaded();
     grLegaliseringer->BrugSkaermensSkrift();

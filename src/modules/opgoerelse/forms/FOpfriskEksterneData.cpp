@@ -13,6 +13,7 @@
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVSystemClass.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
+#include "modules/main/FacadeCalls.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/opgoerelse/businessclasses/OpfriskBerortOpgavePeriodeStateCO.h"
@@ -42,14 +43,6 @@ int Kilde(const TOpfriskBerortOpgavePeriodeStateCO &P)
     while (kilde < kKildeAntal && !flag[kilde])
         ++kilde;
     return kilde;
-}
-
-int SystemNummer()
-{
-    const TMedlemsoplysningerStateCO *medlem = SystemKlasse()->aktueltMedlem();
-    if (!medlem)
-        throw EKOVFrameworkError(QStringLiteral("No property is chosen"));
-    return medlem->systemNummer();
 }
 
 } // namespace
@@ -136,8 +129,8 @@ void TfrmOpfriskEksterneData::pbOkClick()
 {
     try {
         TTimeglas timeglas;
-        FFejl.reset(
-            SystemKlasse()->opgoerelseFacade()->opfriskBeroertEksterneData(cbUdenSkat->isChecked(), SystemNummer()));
+        FFejl.reset(SystemKlasse()->opgoerelseFacade()->opfriskBeroertEksterneData(
+            cbUdenSkat->isChecked(), FacadeCalls::MedlemSystemNummer()));
     } catch (const EKOVSaveException &E) {
         const TKOVError *fejl = KaldetsFejl(E);
         FFejl.reset(fejl ? fejl->Clone() : TKOVError::CreateCode(QString(), 0, E.Message()));
@@ -149,7 +142,7 @@ void TfrmOpfriskEksterneData::pbAnnullerClick()
 {
     try {
         TTimeglas timeglas;
-        SystemKlasse()->opgoerelseFacade()->annullerOpfriskBerortEksterneData(SystemNummer());
+        SystemKlasse()->opgoerelseFacade()->annullerOpfriskBerortEksterneData(FacadeCalls::MedlemSystemNummer());
     } catch (const EKOVSaveException &E) {
         // The notice is not dismissed: the user sees why, and the dialog stays for another choice.
         const TKOVError *fejl = KaldetsFejl(E);

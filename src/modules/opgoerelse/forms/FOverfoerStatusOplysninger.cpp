@@ -14,6 +14,7 @@
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVSystemClass.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
+#include "modules/main/FacadeCalls.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
@@ -27,14 +28,6 @@ namespace {
 constexpr int kAfvisSpoergsmaal = 1501066;
 // The accept level of a transfer whose warnings the user accepted.
 constexpr int kAdvarslerAccepteret = 64;
-
-int SystemNummer()
-{
-    const TMedlemsoplysningerStateCO *medlem = SystemKlasse()->aktueltMedlem();
-    if (!medlem)
-        throw EKOVFrameworkError(QStringLiteral("No property is chosen"));
-    return medlem->systemNummer();
-}
 
 } // namespace
 
@@ -79,8 +72,8 @@ void TfrmOverfoerStatusOplysninger::Overfoer()
         BekraeftOgSendIgen<TMultiError>(
             [&](TMultiError *&Advarsler, int Accept) {
                 TMultiError *fejl = nullptr;
-                system->opgoerelseFacade()->overfoerStatusSeddel(
-                    fejl, system->opgaveValgFradato(), Accept, Advarsler, SystemNummer(), system->opgaveValgTildato());
+                system->opgoerelseFacade()->overfoerStatusSeddel(fejl, system->opgaveValgFradato(), Accept, Advarsler,
+                    FacadeCalls::MedlemSystemNummer(), system->opgaveValgTildato());
                 const std::unique_ptr<TMultiError> fejlListe(fejl);
                 // The server's errors end the transfer; warnings that came with them are not asked.
                 if (fejlListe && fejlListe->Count() > 0) {
@@ -100,7 +93,7 @@ void TfrmOverfoerStatusOplysninger::Annuller()
     KaldOgVisFejl([&] {
         TTimeglas timeglas;
         system->opgoerelseFacade()->annullerStatusSeddel(
-            system->opgaveValgFradato(), SystemNummer(), system->opgaveValgTildato());
+            system->opgaveValgFradato(), FacadeCalls::MedlemSystemNummer(), system->opgaveValgTildato());
     });
     done(Q27ModalResult::mrCancel);
 }
@@ -117,7 +110,7 @@ void TfrmOverfoerStatusOplysninger::Afvis()
     KaldOgVisFejl([&] {
         TTimeglas timeglas;
         system->opgoerelseFacade()->afvisStatusSeddel(
-            system->opgaveValgFradato(), SystemNummer(), system->opgaveValgTildato());
+            system->opgaveValgFradato(), FacadeCalls::MedlemSystemNummer(), system->opgaveValgTildato());
     });
     done(Q27ModalResult::mrCancel);
 }

@@ -133,7 +133,7 @@ TSteps StepsOf(const QString &CallerName)
 }
 
 // A posting's id and stored mark before the call, put back after a failure or questions.
-struct TRemembered
+struct TRememberedPosting
 {
     TPosteringStateCO *Postering = nullptr;
     QString ObjectID;
@@ -226,8 +226,8 @@ void TBundledCallsController::ExecuteBundledCalls(const QString &CallerName, int
         blank = CreateNew<TPosteringStateCO>();
     TPosteringStateCO *postering = Postering ? Postering : blank;
     TPosteringStateCO *modPostering = ModPostering ? ModPostering : blank;
-    const TRemembered huskPostering{Postering, Postering ? Postering->ObjectID() : QString()};
-    const TRemembered huskModPostering{ModPostering, ModPostering ? ModPostering->ObjectID() : QString()};
+    const TRememberedPosting huskPostering{Postering, Postering ? Postering->ObjectID() : QString()};
+    const TRememberedPosting huskModPostering{ModPostering, ModPostering ? ModPostering->ObjectID() : QString()};
     const auto sendtPostering = postering->GetState();
     inOut->Setpostering(sendtPostering);
     inOut->SetmodPostering(modPostering == postering ? sendtPostering : modPostering->GetState());
@@ -269,7 +269,7 @@ void TBundledCallsController::ExecuteBundledCalls(const QString &CallerName, int
         }
         if (!out->spoergsmaal().isEmpty()) {
             Questions = TMultiError::CreateFromStates(out->spoergsmaal(), true);
-            for (const TRemembered &husk : {huskPostering, huskModPostering}) {
+            for (const TRememberedPosting &husk : {huskPostering, huskModPostering}) {
                 if (!husk.Postering)
                     continue;
                 husk.Restore();

@@ -2,15 +2,7 @@
 
 #include "controls/Q27KontoNr.h"
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_i.h"
-
-namespace {
-
-const QChar kBlank(u' ');
-
-// The server's "no code" for the place and the production branch, and its "no account" part.
-constexpr int kIngenKode = -1;
-
-} // namespace
+#include "modules/main/ServerCodes.h"
 
 TOpgoerelseStateCO::TOpgoerelseStateCO()
     : FKontonummer(std::make_unique<TQ27KontoNr>(this, QStringLiteral("kontonummer")))

@@ -14,7 +14,7 @@ using namespace FacadeCalls;
 namespace {
 
 // The current member, or null when no property is chosen.
-const TMedlemsoplysningerStateCO *Medlem()
+const TMedlemsoplysningerStateCO *AktueltMedlem()
 {
     return System().aktueltMedlem();
 }
@@ -49,7 +49,7 @@ opsaetning::TOpsaetningFacadeStub &TOpsaetningFacadeCO::Stub()
 
 int TOpsaetningFacadeCO::SystemNummerForNiveau(QChar Niveau)
 {
-    const TMedlemsoplysningerStateCO *medlem = Medlem();
+    const TMedlemsoplysningerStateCO *medlem = AktueltMedlem();
     return Niveau == u'E' && medlem ? medlem->systemNummer() : -1;
 }
 
@@ -76,7 +76,7 @@ void TOpsaetningFacadeCO::gemOverspringsOplysninger(int Art, QChar Niveau, TFelt
 
 TForvalgStateCO *TOpsaetningFacadeCO::hentForvalgsLinie()
 {
-    const TMedlemsoplysningerStateCO *medlem = Medlem();
+    const TMedlemsoplysningerStateCO *medlem = AktueltMedlem();
     if (!medlem)
         return nullptr;
     return Guarded(&HandleCallError, false, [&]() -> TForvalgStateCO * {
@@ -96,7 +96,7 @@ void TOpsaetningFacadeCO::gemForvalgsLinie(TForvalgStateCO *Forvalg)
 
 bool TOpsaetningFacadeCO::visToolbar()
 {
-    const TMedlemsoplysningerStateCO *medlem = Medlem();
+    const TMedlemsoplysningerStateCO *medlem = AktueltMedlem();
     if (!medlem)
         return true;
     bool vis = true;
@@ -106,7 +106,7 @@ bool TOpsaetningFacadeCO::visToolbar()
 
 void TOpsaetningFacadeCO::gemVisToolbar(bool Vis)
 {
-    if (const TMedlemsoplysningerStateCO *medlem = Medlem())
+    if (const TMedlemsoplysningerStateCO *medlem = AktueltMedlem())
         Stub().gemVisToolbar(medlem->systemNummer(), Vis);
 }
 

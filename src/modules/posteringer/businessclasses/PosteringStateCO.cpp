@@ -4,16 +4,8 @@
 #include "interfaces/posteringer/dk_kov_q27_posteringer_i.h"
 #include "kovtools/KOVDate.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
+#include "modules/main/ServerCodes.h"
 #include "modules/main/SystemKlasse.h"
-
-namespace {
-
-const QChar kBlank(u' ');
-
-// The server's "no code" for the VAT code, place and production branch.
-constexpr int kIngenKode = -1;
-
-} // namespace
 
 TPosteringStateCO::TPosteringStateCO()
     : FKontonummer(std::make_unique<TQ27KontoNr>(this, QStringLiteral("kontonummer")))
@@ -72,20 +64,6 @@ void TPosteringStateCO::Setkontonummer(TQ27KontoNr *Value)
     SetkodeVirkprivat(kBlank);
     OnPostSetProperty(name);
 }
-
-namespace {
-
-int CodeAsDigit(QChar Code)
-{
-    return Code == kBlank ? TQ27CorbaObject::NullInt : Code.unicode() - u'0';
-}
-
-QChar DigitAsCode(int Value)
-{
-    return Value == TQ27CorbaObject::NullInt ? kBlank : QChar(char16_t(Value + u'0'));
-}
-
-} // namespace
 
 int TPosteringStateCO::kodePersonNumerisk() const
 {

@@ -14,11 +14,6 @@ using namespace FacadeCalls;
 
 namespace {
 
-int DatoTal(const TKOVDate *Dato)
-{
-    return Dato ? Dato->AsInteger() : 0;
-}
-
 // The end of the chosen task period: the date the version operations work at.
 int PeriodeSlut()
 {

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "controls/FormUtil.h"
 #include "controls/Q27EditSession.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27Layout.h"
@@ -53,13 +54,8 @@ private:
     std::function<void()> FInit;
 };
 
-// The length of a text field; the digits, decimals and thousands separator of a number field.
-auto Laengde(int Tegn)
-{
-    return [Tegn](TQ27ObjectEdit *Felt) { Felt->SetMaxLength(Tegn); };
-}
-
-auto Cifre(int Antal, int Decimaler = 0, bool Tusinder = false)
+// The digits, decimals and thousands separator of a number field.
+auto TalFelt(int Antal, int Decimaler = 0, bool Tusinder = false)
 {
     return [Antal, Decimaler, Tusinder](TQ27ObjectNumEdit *Felt) {
         Felt->SetKOVCifre(Antal);
@@ -102,7 +98,7 @@ TfrmOpretNyEjendom::TfrmOpretNyEjendom(bool Demo, QWidget *Owner)
                                 {Field("&Navn", Q27_CONTROL(edNavn).Bind("navn").With(Laengde(60)).Span(1, 3))},
                                 {Field("&Gadenavn", Q27_CONTROL(edGadenavn).Bind("gadenavn").With(Laengde(60))),
                                     Field("Nr.", Q27_CONTROL(edGadenummer).Bind("gadenummer").With(Laengde(12)))},
-                                {Field("&Postnr.", Q27_CONTROL(edPostNummer).Bind("postNummer").With(Cifre(4))),
+                                {Field("&Postnr.", Q27_CONTROL(edPostNummer).Bind("postNummer").With(TalFelt(4))),
                                     Field("B&y", Q27_CONTROL(edBynavn).Bind("bynavn").With(Laengde(60)))},
                                 {Field("&Mail-adresse",
                                     Q27_CONTROL(edMailAdresse).Bind("mailAdresse").With(Laengde(60)).Span(1, 3))},
@@ -111,9 +107,9 @@ TfrmOpretNyEjendom::TfrmOpretNyEjendom(bool Demo, QWidget *Owner)
                                         .Caption("(mail-adresse for medarbejderen, der opretter ejendommen)")
                                         .Span(1, 3)},
                                 {Field(Q27_CONTROL(lbKredsNr).Caption("Kredsnr."),
-                                    Q27_CONTROL(edKredsNr).Bind("kredsNr").With(Cifre(3)).Enabled(false))},
+                                    Q27_CONTROL(edKredsNr).Bind("kredsNr").With(TalFelt(3)).Enabled(false))},
                                 {Field("Ejendomsnr.",
-                                    Q27_CONTROL(edEjendomsNr).Bind("ejendomsNr").With(Cifre(5)).Enabled(false))},
+                                    Q27_CONTROL(edEjendomsNr).Bind("ejendomsNr").With(TalFelt(5)).Enabled(false))},
                                 {Q27_CONTROL(panKassekredit)
                                         .Layout(Grid(
                                             {
@@ -122,7 +118,7 @@ TfrmOpretNyEjendom::TfrmOpretNyEjendom(bool Demo, QWidget *Owner)
                                                 {Field("Startsaldo for kassekredit (negativ saldo tastes med minus)",
                                                     Q27_CONTROL(edStartSaldoKassekredit)
                                                         .Bind("startSaldoKassekredit")
-                                                        .With(Cifre(10, 2, true)))},
+                                                        .With(TalFelt(10, 2, true)))},
                                             })
                                                     .Margins(0))
                                         .Span(1, 4)},

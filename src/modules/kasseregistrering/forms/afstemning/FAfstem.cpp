@@ -44,7 +44,7 @@ bool Laeseadgang()
     return system && system->readAdgang();
 }
 
-void SaetDato(TQ27DateEdit *Edit, const TKOVDate &Dato)
+void SaetAfstemDato(TQ27DateEdit *Edit, const TKOVDate &Dato)
 {
     Edit->GetEmbeddedObject()->SetAsInteger(Dato.AsInteger());
     Edit->ShowValue();
@@ -224,8 +224,8 @@ void TfrmAfstem::HentForslag()
     TKOVDate til;
     FKontroller->ForeslaaPeriode(FKontroller->sysNummer, fra, til);
     LukHvisAfsluttet();
-    SaetDato(edfraDato, fra);
-    SaetDato(edtilDato, til);
+    SaetAfstemDato(edfraDato, fra);
+    SaetAfstemDato(edtilDato, til);
 }
 
 void TfrmAfstem::TomGrid()

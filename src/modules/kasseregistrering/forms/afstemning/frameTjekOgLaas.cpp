@@ -29,7 +29,7 @@ using namespace Q27Layout;
 namespace {
 
 // The kinds of posting in the order of their columns.
-const QString kArter[] = {QStringLiteral("KassePostering"), QStringLiteral("OmPostering"),
+const QString kPosteringsArter[] = {QStringLiteral("KassePostering"), QStringLiteral("OmPostering"),
     QStringLiteral("RetPostering"), QStringLiteral("InternPostering")};
 constexpr int kKasse = 0;
 constexpr int kOm = 1;
@@ -39,7 +39,7 @@ constexpr int kAntalArter = 4;
 
 QString Markering(int Art)
 {
-    return QStringLiteral("erMarkeret") + kArter[Art];
+    return QStringLiteral("erMarkeret") + kPosteringsArter[Art];
 }
 
 bool ErMarkeret(TTjekOgLaasAfstemPeriodeStateCO *Linie, int Art)
@@ -47,15 +47,15 @@ bool ErMarkeret(TTjekOgLaasAfstemPeriodeStateCO *Linie, int Art)
     return Linie->GetPropertyByName(Markering(Art)).toBool();
 }
 
-bool ErLaast(TTjekOgLaasAfstemPeriodeStateCO *Linie, int Art)
+bool ErArtLaast(TTjekOgLaasAfstemPeriodeStateCO *Linie, int Art)
 {
-    return Linie->GetPropertyByName(QStringLiteral("erLaast") + kArter[Art]).toBool();
+    return Linie->GetPropertyByName(QStringLiteral("erLaast") + kPosteringsArter[Art]).toBool();
 }
 
 // The state letter; the property reads as a one-letter text.
 QChar Tilstand(TTjekOgLaasAfstemPeriodeStateCO *Linie, int Art)
 {
-    const QString tekst = Linie->GetPropertyByName(QStringLiteral("tilstand") + kArter[Art]).toString();
+    const QString tekst = Linie->GetPropertyByName(QStringLiteral("tilstand") + kPosteringsArter[Art]).toString();
     return tekst.isEmpty() ? QChar() : tekst.at(0);
 }
 
@@ -354,7 +354,7 @@ void TfmTjekOgLaas::grTjekOgLaasKOVFieldEditAllowed(
 {
     const int art = ArtAfMarkering(Property);
     if (FMode == mOphaevLaas) {
-        Tilladt = art >= 0 && ErLaast(Linie, art) && HarOpdateringsAdgang(QChar(u'K'), false);
+        Tilladt = art >= 0 && ErArtLaast(Linie, art) && HarOpdateringsAdgang(QChar(u'K'), false);
         return;
     }
     if (art < 0) {
@@ -362,21 +362,21 @@ void TfmTjekOgLaas::grTjekOgLaasKOVFieldEditAllowed(
         return;
     }
     if (art == kKasse) {
-        Tilladt = !ErLaast(Linie, kKasse);
+        Tilladt = !ErArtLaast(Linie, kKasse);
         return;
     }
     if (FMode == mOphaev) {
-        Tilladt = art == kRet && ErLaast(Linie, kKasse) && !ErLaast(Linie, kRet);
+        Tilladt = art == kRet && ErArtLaast(Linie, kKasse) && !ErArtLaast(Linie, kRet);
         return;
     }
-    Tilladt = !ErLaast(Linie, art) && !(FMode == mLaas && art == kRet && NejValgt());
+    Tilladt = !ErArtLaast(Linie, art) && !(FMode == mLaas && art == kRet && NejValgt());
 }
 
 void TfmTjekOgLaas::Marker(int Art, bool Vaerdi, int Fra, int Til)
 {
     for (int i = std::max(Fra, 0); i <= Til && i < Antal(); ++i) {
         TTjekOgLaasAfstemPeriodeStateCO *linie = Linie(i);
-        const bool laast = ErLaast(linie, Art);
+        const bool laast = ErArtLaast(linie, Art);
         if (FMode == mOphaevLaas ? !laast : laast)
             continue;
         if (Vaerdi && FMode == mLaas && Art == kRet && NejValgt())

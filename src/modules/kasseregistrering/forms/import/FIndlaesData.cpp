@@ -15,6 +15,8 @@
 #include <QRegularExpressionValidator>
 #include <QScopeGuard>
 
+#include "controls/FormUtil.h"
+#include "controls/Q27Colors.h"
 #include "controls/Q27ControlBar.h"
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27Layout.h"
@@ -55,26 +57,6 @@
 using namespace Q27Layout;
 
 namespace {
-
-const QColor kIkkeRedigerbar(0xEA, 0xEA, 0xEA);
-
-TfrmMainForm *Hovedvindue()
-{
-    const TSystemKlasse *system = SystemKlasse();
-    return system ? qobject_cast<TfrmMainForm *>(system->Hovedvindue()) : nullptr;
-}
-
-void Graa(QLineEdit *Felt)
-{
-    QPalette palette = Felt->palette();
-    palette.setColor(QPalette::Base, kIkkeRedigerbar);
-    Felt->setPalette(palette);
-}
-
-bool ErEnter(const QKeyEvent *Event)
-{
-    return Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter;
-}
 
 // The error shown for a file that cannot be read, with the reason.
 TKOVError *LaeseFejl(const QString &Aarsag)

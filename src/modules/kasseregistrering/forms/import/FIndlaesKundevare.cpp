@@ -14,6 +14,8 @@
 #include <QScopeGuard>
 #include <QTimer>
 
+#include "controls/FormUtil.h"
+#include "controls/Q27Colors.h"
 #include "controls/Q27ControlBar.h"
 #include "controls/Q27ErrorList.h"
 #include "controls/Q27Grid.h"
@@ -57,10 +59,6 @@ using namespace Q27Layout;
 
 namespace {
 
-// Fields that offer a look-up with F4, and fields that may not be edited.
-const QColor kOpslag(210, 225, 246);
-const QColor kIkkeRedigerbar(234, 234, 234);
-
 void Farv(QWidget *Felt, const QColor &Farve)
 {
     QPalette palette = Felt->palette();
@@ -68,23 +66,9 @@ void Farv(QWidget *Felt, const QColor &Farve)
     Felt->setPalette(palette);
 }
 
-TSystemKlasse *System()
-{
-    return SystemKlasse();
-}
-
 const TMedlemsoplysningerStateCO *Medlem()
 {
-    return System() ? System()->aktueltMedlem() : nullptr;
-}
-
-// A tool button that runs its menu item.
-TItem Knap(TControl<TQ27SpeedButton> Knap, QAction *Punkt, const QString &Tekst)
-{
-    return Knap.Caption(Tekst).With([&](TQ27SpeedButton *B) {
-        B->setToolTip(Tekst);
-        B->SetMenuItem(Punkt);
-    });
+    return SystemKlasse() ? SystemKlasse()->aktueltMedlem() : nullptr;
 }
 
 // A key that counts as typing in a file or filter-name edit.
@@ -253,15 +237,17 @@ QWidget *TfrmIndlaesKundevare::OpretToolbar()
     cbarIndlaes->SetKOVtoggleMenu(mniVisToolbar);
     Build(cbarIndlaes,
         Row({
-                Knap(Q27_CONTROL(tbSlet), mniSlet, QStringLiteral("Slet")),
-                Knap(Q27_CONTROL(tbFortryd), mniFortryd, QStringLiteral("Fortryd")),
-                Knap(Q27_CONTROL(tbGem), mniGem, QStringLiteral("Gem")),
+                Vaerktoejsknap(Q27_CONTROL(tbSlet), mniSlet, QStringLiteral("Slet")),
+                Vaerktoejsknap(Q27_CONTROL(tbFortryd), mniFortryd, QStringLiteral("Fortryd")),
+                Vaerktoejsknap(Q27_CONTROL(tbGem), mniGem, QStringLiteral("Gem")),
                 Spacing(8),
-                Knap(Q27_CONTROL(tbHentKundefil), mniHentkundeFil, QStringLiteral("Hent kundefil")),
-                Knap(Q27_CONTROL(tbHentVarefil), mniHentVarerFil, QStringLiteral("Hent varefil")),
-                Knap(Q27_CONTROL(tbImportfilterKunde), mniImportFilterKunde, QStringLiteral("Importfilter kunde")),
-                Knap(Q27_CONTROL(tbImportfilterVare), mniImportfilterVarer, QStringLiteral("Importfilter vare")),
-                Knap(Q27_CONTROL(tbRetKildefil), mniRetkildefil, QStringLiteral("Ret kildefil")),
+                Vaerktoejsknap(Q27_CONTROL(tbHentKundefil), mniHentkundeFil, QStringLiteral("Hent kundefil")),
+                Vaerktoejsknap(Q27_CONTROL(tbHentVarefil), mniHentVarerFil, QStringLiteral("Hent varefil")),
+                Vaerktoejsknap(
+                    Q27_CONTROL(tbImportfilterKunde), mniImportFilterKunde, QStringLiteral("Importfilter kunde")),
+                Vaerktoejsknap(
+                    Q27_CONTROL(tbImportfilterVare), mniImportfilterVarer, QStringLiteral("Importfilter vare")),
+                Vaerktoejsknap(Q27_CONTROL(tbRetKildefil), mniRetkildefil, QStringLiteral("Ret kildefil")),
                 Stretch(1),
             })
             .Margins(2)
@@ -302,7 +288,7 @@ QList<QWidget *> TfrmIndlaesKundevare::OpslagsFelter() const
 
 TfrmMainForm *TfrmIndlaesKundevare::Hovedvindue() const
 {
-    return System() ? qobject_cast<TfrmMainForm *>(System()->Hovedvindue()) : nullptr;
+    return SystemKlasse() ? qobject_cast<TfrmMainForm *>(SystemKlasse()->Hovedvindue()) : nullptr;
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -427,7 +413,7 @@ bool TfrmIndlaesKundevare::FormCloseQuery()
 
 void TfrmIndlaesKundevare::closeEvent(QCloseEvent *Event)
 {
-    const TSystemKlasse *system = System();
+    const TSystemKlasse *system = SystemKlasse();
     if (system && !system->programAfsluttes() && !FormCloseQuery()) {
         Event->ignore();
         return;
@@ -522,12 +508,12 @@ void TfrmIndlaesKundevare::HentFilterNiveau(int Art)
     }
     const TMedlemsoplysningerStateCO *medlem = Medlem();
     const int systemNummer = medlem ? medlem->systemNummer() : -1;
-    const int kreds = System()->aktuelKredsnr();
+    const int kreds = SystemKlasse()->aktuelKredsnr();
     TImportFilterStateCO *filter = nullptr;
     KaldOgVisFejl(fmErrorPanel, [&] {
         const TTimeglas timeglas;
         filter = MedGenforsoeg([&] {
-            return System()->bankdataFacade()->hentImportfilterPaaFilterNavn(
+            return SystemKlasse()->bankdataFacade()->hentImportfilterPaaFilterNavn(
                 NiveauBogstav(Art), navn, ImportFilterType(Art), kreds, systemNummer);
         });
     });
@@ -556,8 +542,8 @@ bool TfrmIndlaesKundevare::eventFilter(QObject *Watched, QEvent *Event)
     case QEvent::FocusOut: {
         // Another window taking the focus is no leaving of the edit.
         const Qt::FocusReason grund = static_cast<QFocusEvent *>(Event)->reason();
-        if (grund == Qt::ActiveWindowFocusReason || grund == Qt::PopupFocusReason || !FTastet || !System()
-            || System()->programAfsluttes())
+        if (grund == Qt::ActiveWindowFocusReason || grund == Qt::PopupFocusReason || !FTastet || !SystemKlasse()
+            || SystemKlasse()->programAfsluttes())
             break;
         if (felt == edKundefilTilOverfoersel || felt == edVareFilTilOverfoersel)
             FilExit(static_cast<TQ27Edit *>(felt));
@@ -710,12 +696,12 @@ TImportFilterStateCO *TfrmIndlaesKundevare::HentFilterPaaNavn(QChar Niveau, cons
 {
     const TMedlemsoplysningerStateCO *medlem = Medlem();
     const int systemNummer = medlem ? medlem->systemNummer() : -1;
-    const int kreds = medlem ? medlem->kredsNummer() : System()->aktuelKredsnr();
+    const int kreds = medlem ? medlem->kredsNummer() : SystemKlasse()->aktuelKredsnr();
     TImportFilterStateCO *filter = nullptr;
     KaldOgVisFejl(fmErrorPanel, [&] {
         const TTimeglas timeglas;
         filter = MedGenforsoeg([&] {
-            return System()->bankdataFacade()->hentImportfilterPaaFilterNavn(
+            return SystemKlasse()->bankdataFacade()->hentImportfilterPaaFilterNavn(
                 Niveau, Navn, ImportFilterType(Art), kreds, systemNummer);
         });
     });
@@ -769,7 +755,7 @@ void TfrmIndlaesKundevare::mniOverfoerNuClick()
         const std::unique_ptr<TKOVError> spoergsmaal(TKOVError::CreateCode(QString(), SpoergOverfoer, QString()));
         spoergsmaal->SetStyle(36);
         spoergsmaal->SetTitle(QStringLiteral("Bekræft"));
-        if (System()->ShowError(spoergsmaal.get(), nullptr) != 6)
+        if (SystemKlasse()->ShowError(spoergsmaal.get(), nullptr) != 6)
             return;
     }
     reqOverfoerIndlaesData->PostRequest(nullptr);
@@ -808,7 +794,7 @@ bool TfrmIndlaesKundevare::OverfoerVarer()
 {
     const bool kostInkl = FFilter && FFilter->feltNrKostprisIncl() > 0;
     const bool salgInkl = FFilter && FFilter->feltNrSalgsprisIncl() > 0;
-    const int systemNummer = System()->aktueltMedlemSystemNummer();
+    const int systemNummer = SystemKlasse()->aktueltMedlemSystemNummer();
     const TKOVObjectList *linier = grResultat->GetObjectList();
     const int antal = linier->Count();
     pbOverfoersel->setRange(0, antal);
@@ -842,7 +828,7 @@ bool TfrmIndlaesKundevare::OverfoerVarer()
         const bool sendt = KaldOgVisFejl(fmErrorPanel, [&] {
             const TTimeglas timeglas;
             MedGenforsoeg([&] {
-                System()->faktureringFacade()->saveVareListe(
+                SystemKlasse()->faktureringFacade()->saveVareListe(
                     systemNummer, kostInkl, salgInkl, FFilter, batch.get(), MarkoerFundet());
             });
         });
@@ -883,11 +869,11 @@ bool TfrmIndlaesKundevare::OverfoerKunder()
     }
     if (kunder->Count() == 0)
         return true;
-    const int systemNummer = System()->aktueltMedlemSystemNummer();
+    const int systemNummer = SystemKlasse()->aktueltMedlemSystemNummer();
     const bool sendt = KaldOgVisFejl(fmErrorPanel, [&] {
         const TTimeglas timeglas;
         MedGenforsoeg(
-            [&] { System()->faktureringFacade()->saveKundeListe(systemNummer, kunder.get(), MarkoerFundet()); });
+            [&] { SystemKlasse()->faktureringFacade()->saveKundeListe(systemNummer, kunder.get(), MarkoerFundet()); });
     });
     if (!sendt)
         return false;

@@ -14,6 +14,8 @@
 #include <QToolBar>
 
 #include "controls/FOm.h"
+#include "controls/FormUtil.h"
+#include "controls/Q27Colors.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27KontoNr.h"
@@ -37,20 +39,10 @@ using namespace Q27Layout;
 
 namespace {
 
-const QColor kIkkeRedigerbar(0xEA, 0xEA, 0xEA);
-
-bool ErLaast(const QString &Egenskab)
+bool ErRelationLaast(const QString &Egenskab)
 {
     return Egenskab == QLatin1String("kontoTekst") || Egenskab == QLatin1String("ajourIni")
         || Egenskab == QLatin1String("ajourDato");
-}
-
-bool ErEnter(const QEvent *Event)
-{
-    if (Event->type() != QEvent::KeyPress)
-        return false;
-    const int tast = static_cast<const QKeyEvent *>(Event)->key();
-    return tast == Qt::Key_Return || tast == Qt::Key_Enter;
 }
 
 TKontorelationStateCO *Relation(const TKOVObjectList *Liste, int Index)
@@ -195,12 +187,12 @@ void TfrmKontoRelation::OpretKolonner()
     grKontorelation->SetKOVEditable(!SystemKlasse()->readAdgang());
     grKontorelation->SetKOVMultipleNewObjects(false);
     grKontorelation->SetOnKOVFieldEditAllowed([](TKOVForretningsKlasse *, const QString &Egenskab, bool &Tilladt) {
-        if (ErLaast(Egenskab))
+        if (ErRelationLaast(Egenskab))
             Tilladt = false;
     });
     grKontorelation->SetOnKOVCellColors(
         [](TKOVForretningsKlasse *, const QString &Egenskab, QColor &Baggrund, QColor &) {
-            if (ErLaast(Egenskab))
+            if (ErRelationLaast(Egenskab))
                 Baggrund = kIkkeRedigerbar;
         });
     grKontorelation->SetOnSelectCell(
@@ -504,7 +496,7 @@ void TfrmKontoRelation::VaelgKonto()
     if (!relation || !grKontorelation->HarFokus() || !TModulDialoger::ErRegistreret(TModulDialog::Kontoplan))
         return;
     const QString kolonne = QStringLiteral("kontonummer");
-    const bool overfoer = grKontorelation->KOVEditable() && !ErLaast(kolonne);
+    const bool overfoer = grKontorelation->KOVEditable() && !ErRelationLaast(kolonne);
     const std::unique_ptr<TQ27KontoNr> konto(
         TModulDialoger::Kontoplan().VaelgKontonummer(grKontorelation->GetKolonneTekst(kolonne), overfoer));
     if (konto && AktuelRelation() == relation)
