@@ -51,10 +51,7 @@ protected:
         Vent();
     }
 
-    TfrmKasseregistrering *Form() const
-    {
-        return qobject_cast<TfrmKasseregistrering *>(FHovedvindue->AktueltModul());
-    }
+    TfrmKasseregistrering *Form() const { return qobject_cast<TfrmKasseregistrering *>(FHovedvindue->AktueltModul()); }
     TfmPosteringsGrid *Frame() const { return Form()->framePosteringsGrid; }
     TQ27Grid *Grid() const { return Frame()->grPosteringer; }
     QLineEdit *Celle() const { return qobject_cast<QLineEdit *>(Grid()->Editor()); }
@@ -292,8 +289,8 @@ TEST_F(KasseTastaturTest, TheAccountCardFitsItsScreenAndEscapeFromItsLinesCloses
         Vent();
         const QRect frit = Kort->screen()->availableGeometry();
         EXPECT_TRUE(frit.contains(Kort->frameGeometry()))
-            << Kort->frameGeometry().width() << "x" << Kort->frameGeometry().height() << " on " << frit.width()
-            << "x" << frit.height();
+            << Kort->frameGeometry().width() << "x" << Kort->frameGeometry().height() << " on " << frit.width() << "x"
+            << frit.height();
         EXPECT_TRUE(frit.contains(QRect(Kort->btnOk->mapToGlobal(QPoint(0, 0)), Kort->btnOk->size())));
         EXPECT_TRUE(Kort->btnOk->isVisible());
         Kort->gridPosteringer->setFocus();
