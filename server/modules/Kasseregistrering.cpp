@@ -247,6 +247,7 @@ void SeedDemo(sqlite3 *Db)
     SeedTjekTekster(Db);
     SeedOpsplitTekster(Db);
     SeedAfstemTekster(Db);
+    SeedGemTekster(Db);
     // Østergård is run as a partnership of two.
     SeedISDemo(Db, kOestergaard);
     const int tilIdag = std::max(aar * 10000 + 131, Hovedmodul::Today());

@@ -35,6 +35,9 @@ constexpr TFejl kPeriodeLaast{1610003, "Regnskabsåret er låst. Posteringer i d
 constexpr TFejl kBilagMangler{1610004, "Bilagsnummer skal udfyldes."};
 constexpr TFejl kPosteringUkendt{1610005, "Posteringen findes ikke. Den kan være slettet af en anden bruger."};
 constexpr TFejl kBetalingsartUkendt{1610010, "Betalingsarten findes ikke på ejendommen."};
+constexpr TFejl kMomskodeUkendt{1610011, "Momskoden findes ikke."};
+constexpr TFejl kStedUkendt{1610012, "Stedet findes ikke på ejendommen."};
+constexpr TFejl kProduktionsgrenUkendt{1610013, "Produktionsgrenen findes ikke på ejendommen."};
 // The matching of a payment with a sales invoice of the sister product.
 constexpr TFejl kFakturaUkendt{1610470, "Fakturaen findes ikke i salgsprogrammet."};
 constexpr TFejl kFakturaMatchet{1610471, "Fakturaen er allerede matchet med en betaling."};
@@ -85,6 +88,8 @@ int SidsteAfstemning(sqlite3 *Db, int SystemNummer);
 
 // The unit of save and delete (KasseregistreringGem.cpp).
 void RegisterGem(TFacade &Facade);
+// The texts of the save's refusals of codes the property does not have.
+void SeedGemTekster(sqlite3 *Db);
 // Stores P as a new posting of its key with the text given, and answers it as stored.
 kasseregistrering::EksternposteringState IndsaetPostering(
     sqlite3 *Db, const kasseregistrering::TEksternposteringState &P, const QString &PosteringsTekst, const TCall &Call);
@@ -111,6 +116,8 @@ void RegisterOpsplit(TFacade &Facade);
 void RegisterSummer(TFacade &Facade);
 // The unit of opening balances, balances per payment type and periods (KasseregistreringSaldi.cpp).
 void CreateSaldiSchema(sqlite3 *Db);
+// Whether the property (of the chart and district) has the payment type: its own or its district's.
+bool BetalingsartFindes(sqlite3 *Db, int KontoplanNr, int KredsNr, int SystemNummer, int Nummer);
 void SeedSaldiDemo(sqlite3 *Db, int SystemNummer, int PrimoDato);
 void RegisterSaldi(TFacade &Facade);
 // One line per payment type of the property: its balance at the start of the day Fra and at the end of

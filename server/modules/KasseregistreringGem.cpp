@@ -29,6 +29,9 @@ namespace {
 using kasseregistrering::EksternposteringState;
 using kasseregistrering::TEksternposteringState;
 
+// The client's empty number.
+constexpr int kGemNullKode = -2147483647;
+
 QString DatoTekst(int Dato)
 {
     return Hovedmodul::AfDato(Dato).toString(QStringLiteral("dd.MM.yyyy"));
@@ -166,6 +169,45 @@ void KontrollerDato(sqlite3 *Db, const TEksternposteringState &P, int Dato, gene
         Fejlliste.append(Fejl(kDatoUdenforRegnskabsaar, P.id(), "posteringsDato"));
     else if (aar.Laast)
         Fejlliste.append(Fejl(kPeriodeLaast, P.id(), "posteringsDato"));
+}
+
+// A code the client leaves empty: its null, -1 or 0.
+bool GemKodeTom(int Kode)
+{
+    return Kode == kGemNullKode || Kode == -1 || Kode == 0;
+}
+
+// The place or production branch the property sees: its own, its district's or the national one, not
+// marked deleted.
+bool GemKodeFindes(sqlite3 *Db, const char *Tabel, const char *Kolonne, const Kontoplan::TNiveau &Niveau, int Kode)
+{
+    TSqlStatement q(Db,
+        QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?3 AND coalesce(slet_markeret, 0) = 0 AND ((kreds_nr = -1 "
+                       "AND system_nummer = -1) OR (kreds_nr = ?1 AND system_nummer IN (-1, ?2))) LIMIT 1")
+            .arg(QLatin1String(Tabel), QLatin1String(Kolonne))
+            .toStdString());
+    q.Bind(1, Niveau.KredsNr).Bind(2, Niveau.SystemNr).Bind(3, Kode);
+    return q.Step();
+}
+
+// The VAT code, place, production branch and payment type must be ones the property has.
+void KontrollerGemKoder(sqlite3 *Db, const TEksternposteringState &P, const Kontoplan::TNiveau &Niveau, int KontoplanNr,
+    generel::InvalidStateStates &Fejlliste)
+{
+    if (!GemKodeTom(P.kodeMoms())) {
+        TSqlStatement q(Db, "SELECT 1 FROM moms_sats WHERE moms_kode = ?1 LIMIT 1");
+        q.Bind(1, P.kodeMoms());
+        if (!q.Step())
+            Fejlliste.append(Fejl(kMomskodeUkendt, P.id(), "kodeMoms"));
+    }
+    if (!GemKodeTom(P.kodeSted()) && !GemKodeFindes(Db, "sted", "kode", Niveau, P.kodeSted()))
+        Fejlliste.append(Fejl(kStedUkendt, P.id(), "kodeSted"));
+    if (!GemKodeTom(P.kodeProduktionsgren())
+        && !GemKodeFindes(Db, "produktionsgren", "nummer", Niveau, P.kodeProduktionsgren()))
+        Fejlliste.append(Fejl(kProduktionsgrenUkendt, P.id(), "kodeProduktionsgren"));
+    if (!GemKodeTom(P.kodeBetalingsart())
+        && !BetalingsartFindes(Db, KontoplanNr, Niveau.KredsNr, P.systemNummer(), P.kodeBetalingsart()))
+        Fejlliste.append(Fejl(kBetalingsartUkendt, P.id(), "kodeBetalingsart"));
 }
 
 int NaesteLoebenummer(sqlite3 *Db, const TEksternposteringState &P)
@@ -307,6 +349,7 @@ EksternposteringState Gem(sqlite3 *Db, const TCall &Call, const Eksternpostering
     }
     if (p.bilagPostering() <= 0)
         Fejlliste.append(Fejl(kBilagMangler, p.id(), "bilagPostering"));
+    KontrollerGemKoder(Db, p, niveau, kontoplan, Fejlliste);
 
     QList<int> datoer{p.posteringsDato()};
     if (gemt.Row != 0 && gemt.Dato != p.posteringsDato())
@@ -432,6 +475,17 @@ void TPosteringsIndsaetter::Indsaet(const TEksternposteringState &P)
     q.Bind(2, P.systemNummer());
     BindMedlemmer(q, P, ++it->second, P.tekstPostering(), FData->Call);
     q.Run();
+}
+
+void SeedGemTekster(sqlite3 *Db)
+{
+    for (const TFejl *fejl : {&kBetalingsartUkendt, &kMomskodeUkendt, &kStedUkendt, &kProduktionsgrenUkendt})
+        TSqlStatement(Db,
+            "INSERT INTO fejltekst (delopgave_nr, fejl_nr, linie_nr, tekst) SELECT 610, ?1, 1, ?2 WHERE NOT EXISTS "
+            "(SELECT 1 FROM fejltekst WHERE delopgave_nr = 610 AND fejl_nr = ?1)")
+            .Bind(1, fejl->Code % 1000)
+            .Bind(2, QString::fromUtf8(fejl->Text))
+            .Run();
 }
 
 void RegisterGem(TFacade &Facade)

@@ -201,8 +201,8 @@ void GenererPosteringer(sqlite3 *Db, int SystemNummer, qint64 Antal, int Fra, in
     const auto saldo = [&](int Betalingsart) {
         TSqlStatement q(Db,
             "SELECT (SELECT coalesce(sum(saldo_oere), 0) FROM kasse_primosaldo WHERE system_nummer = ?1 AND "
-            "betalingsart = ?2) + (SELECT coalesce(sum(belob_oere), 0) FROM eksternpostering WHERE system_nummer = "
-            "?1 AND kode_betalingsart = ?2)");
+            "betalingsart = ?2) + (SELECT coalesce(sum(belob_oere), 0) FROM kasse_dagsum WHERE system_nummer = ?1 "
+            "AND betalingsart = ?2)");
         q.Bind(1, SystemNummer).Bind(2, Betalingsart);
         return q.Step() ? q.Int(0) : 0;
     };

@@ -216,19 +216,25 @@ QString PosteringsTilstand(sqlite3 *Db, int SystemNummer, int PosteringsDato)
 
 } // namespace
 
+bool BetalingsartFindes(sqlite3 *Db, int KontoplanNr, int KredsNr, int SystemNummer, int Nummer)
+{
+    TSqlStatement q(Db, std::string("SELECT 1 FROM (") + kBetalingsarter + ") WHERE nummer = ?4");
+    q.Bind(1, KontoplanNr).Bind(2, KredsNr).Bind(3, SystemNummer).Bind(4, Nummer);
+    return q.Step();
+}
+
 kasseregistrering::AfstemningsLinieStateArray AfstemningsLinier(sqlite3 *Db, int SystemNummer, int Fra, int Til)
 {
     Hovedmodul::KontrollerEjendom(Db, SystemNummer);
     const Kontoplan::TNiveau niveau = Kontoplan::FindNiveau(Db, -1, SystemNummer);
     const int kontoplan = Kontoplan::EjendommensKontoplan(Db, SystemNummer);
     // Postings before the opening date belong to no balance.
-    constexpr const char *kPosteringer = "(SELECT coalesce(sum(e.belob_oere), 0) FROM eksternpostering e "
-                                         "WHERE e.system_nummer = ?3 AND e.kode_betalingsart = b.nummer "
-                                         "AND e.posterings_dato >= max(coalesce(p.primo_dato, 0), ";
+    constexpr const char *kPosteringer = "(SELECT coalesce(sum(d.belob_oere), 0) FROM kasse_dagsum d "
+                                         "WHERE d.system_nummer = ?3 AND d.betalingsart = b.nummer "
+                                         "AND d.dato >= max(coalesce(p.primo_dato, 0), ";
     TSqlStatement q(Db,
-        std::string("SELECT b.nummer, b.konto, coalesce(p.saldo_oere, 0) + ") + kPosteringer
-            + "0) AND e.posterings_dato < ?4), " + kPosteringer + "?4) AND e.posterings_dato <= ?5) FROM ("
-            + kBetalingsarter
+        std::string("SELECT b.nummer, b.konto, coalesce(p.saldo_oere, 0) + ") + kPosteringer + "0) AND d.dato < ?4), "
+            + kPosteringer + "?4) AND d.dato <= ?5) FROM (" + kBetalingsarter
             + ") b LEFT JOIN kasse_primosaldo p ON p.system_nummer = ?3 AND p.betalingsart = b.nummer "
               "ORDER BY b.nummer");
     q.Bind(1, kontoplan).Bind(2, niveau.KredsNr).Bind(3, SystemNummer).Bind(4, Fra).Bind(5, Til);
@@ -249,6 +255,47 @@ kasseregistrering::AfstemningsLinieStateArray AfstemningsLinier(sqlite3 *Db, int
 
 void CreateSaldiSchema(sqlite3 *Db)
 {
+    // The postings summed per property, payment type and day, kept by the triggers below through every
+    // way a posting is stored, changed or deleted, so that a balance adds up days instead of postings. A
+    // database from before the table gets it filled once from the postings it holds.
+    const bool ny = [Db] {
+        TSqlStatement q(Db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'kasse_dagsum'");
+        return q.Step() && q.Int(0) == 0;
+    }();
+    TStandinDatabase::Exec(Db, R"(CREATE TABLE IF NOT EXISTS kasse_dagsum (
+        system_nummer INTEGER NOT NULL,
+        betalingsart INTEGER NOT NULL,
+        dato INTEGER NOT NULL,
+        belob_oere INTEGER NOT NULL,
+        antal INTEGER NOT NULL,
+        PRIMARY KEY (system_nummer, betalingsart, dato)) WITHOUT ROWID)");
+    if (ny)
+        TStandinDatabase::Exec(Db,
+            "INSERT INTO kasse_dagsum (system_nummer, betalingsart, dato, belob_oere, antal) "
+            "SELECT system_nummer, kode_betalingsart, posterings_dato, sum(belob_oere), count(*) "
+            "FROM eksternpostering GROUP BY system_nummer, kode_betalingsart, posterings_dato");
+    constexpr const char *kDagsumTilfoej
+        = "INSERT INTO kasse_dagsum (system_nummer, betalingsart, dato, belob_oere, antal) "
+          "VALUES (NEW.system_nummer, NEW.kode_betalingsart, NEW.posterings_dato, NEW.belob_oere, 1) "
+          "ON CONFLICT DO UPDATE SET belob_oere = belob_oere + excluded.belob_oere, antal = antal + 1;";
+    constexpr const char *kDagsumFjern
+        = "UPDATE kasse_dagsum SET belob_oere = belob_oere - OLD.belob_oere, antal = antal - 1 "
+          "WHERE system_nummer = OLD.system_nummer AND betalingsart = OLD.kode_betalingsart "
+          "AND dato = OLD.posterings_dato; "
+          "DELETE FROM kasse_dagsum WHERE system_nummer = OLD.system_nummer AND betalingsart = OLD.kode_betalingsart "
+          "AND dato = OLD.posterings_dato AND antal = 0;";
+    const std::string triggere[] = {
+        std::string("CREATE TRIGGER IF NOT EXISTS eksternpostering_dagsum_ny AFTER INSERT ON eksternpostering BEGIN ")
+            + kDagsumTilfoej + " END",
+        std::string("CREATE TRIGGER IF NOT EXISTS eksternpostering_dagsum_ret AFTER UPDATE OF system_nummer, "
+                    "kode_betalingsart, posterings_dato, belob_oere ON eksternpostering BEGIN ")
+            + kDagsumFjern + " " + kDagsumTilfoej + " END",
+        std::string("CREATE TRIGGER IF NOT EXISTS eksternpostering_dagsum_slet AFTER DELETE ON eksternpostering BEGIN ")
+            + kDagsumFjern + " END",
+    };
+    for (const std::string &sql : triggere)
+        TStandinDatabase::Exec(Db, sql.c_str());
+
     // konto: basic account * 100 + sub-account; the balance in øre.
     TStandinDatabase::Exec(Db, R"(CREATE TABLE IF NOT EXISTS kasse_primosaldo (
         system_nummer INTEGER NOT NULL REFERENCES ejendom,

@@ -333,7 +333,10 @@ void BindFilter(TSqlStatement &Q, const TKortFilter &F)
         .Bind(9, F.Produktionsgren);
 }
 
-posteringer::KontokortPosteringStateArray Kortlinier(sqlite3 *Db, const TKortFilter &F)
+// The card's lines and their sums, read in one pass: common postings ('F') count on both bases, 'S' on
+// the tax and 'D' on the operating basis.
+posteringer::KontokortPosteringStateArray Kortlinier(
+    sqlite3 *Db, const TKortFilter &F, posteringer::KontokortSummerState &Summer)
 {
     TSqlStatement q(Db,
         std::string("SELECT p.id AS id, p.konto, p.dato AS dato, p.regnskabs_type AS regnskabsType, "
@@ -349,6 +352,9 @@ posteringer::KontokortPosteringStateArray Kortlinier(sqlite3 *Db, const TKortFil
             + kKortPosteringer + kKortBetingelse + " ORDER BY p.dato, p.kilde, p.raekke");
     BindFilter(q, F);
     posteringer::KontokortPosteringStateArray linier;
+    // Quantity 2, quantity 1 and amount in hundredths, on the tax basis and on the operating basis.
+    qint64 skat[3] = {};
+    qint64 drift[3] = {};
     while (q.Step()) {
         auto l = RowValue<posteringer::TKontokortPosteringState>(q);
         l->setSystemNummer(F.SystemNummer);
@@ -359,34 +365,24 @@ posteringer::KontokortPosteringStateArray Kortlinier(sqlite3 *Db, const TKortFil
         l->setKvantum2(double(q.Int(10)) / 100);
         l->setKvantum1(double(q.Int(11)) / 100);
         l->setBelob(double(q.Int(12)) / 100);
+        const QString type = q.Text(3);
+        for (int i = 0; i < 3; ++i) {
+            if (type == u"F" || type == u"S")
+                skat[i] += q.Int(10 + i);
+            if (type == u"F" || type == u"D")
+                drift[i] += q.Int(10 + i);
+        }
         linier.append(l);
     }
+    Summer = std::make_shared<posteringer::TKontokortSummerState>();
+    Summer->setId(QStringLiteral("%1:%2").arg(F.SystemNummer).arg(F.KontoFra));
+    Summer->setSkatKvantum2(double(skat[0]) / 100);
+    Summer->setSkatKvantum1(double(skat[1]) / 100);
+    Summer->setSkatBelob(double(skat[2]) / 100);
+    Summer->setDriftKvantum2(double(drift[0]) / 100);
+    Summer->setDriftKvantum1(double(drift[1]) / 100);
+    Summer->setDriftBelob(double(drift[2]) / 100);
     return linier;
-}
-
-// The sums: common postings ('F') count on both bases, 'S' on the tax and 'D' on the operating basis.
-posteringer::KontokortSummerState Summer(sqlite3 *Db, const TKortFilter &F)
-{
-    TSqlStatement q(Db,
-        std::string("SELECT "
-                    "COALESCE(SUM(CASE WHEN p.regnskabs_type IN ('F', 'S') THEN p.kvantum2 END), 0), "
-                    "COALESCE(SUM(CASE WHEN p.regnskabs_type IN ('F', 'S') THEN p.kvantum1 END), 0), "
-                    "COALESCE(SUM(CASE WHEN p.regnskabs_type IN ('F', 'S') THEN p.belob_oere END), 0), "
-                    "COALESCE(SUM(CASE WHEN p.regnskabs_type IN ('F', 'D') THEN p.kvantum2 END), 0), "
-                    "COALESCE(SUM(CASE WHEN p.regnskabs_type IN ('F', 'D') THEN p.kvantum1 END), 0), "
-                    "COALESCE(SUM(CASE WHEN p.regnskabs_type IN ('F', 'D') THEN p.belob_oere END), 0) FROM ")
-            + kKortPosteringer + kKortBetingelse);
-    BindFilter(q, F);
-    q.Step();
-    auto s = std::make_shared<posteringer::TKontokortSummerState>();
-    s->setId(QStringLiteral("%1:%2").arg(F.SystemNummer).arg(F.KontoFra));
-    s->setSkatKvantum2(double(q.Int(0)) / 100);
-    s->setSkatKvantum1(double(q.Int(1)) / 100);
-    s->setSkatBelob(double(q.Int(2)) / 100);
-    s->setDriftKvantum2(double(q.Int(3)) / 100);
-    s->setDriftKvantum1(double(q.Int(4)) / 100);
-    s->setDriftBelob(double(q.Int(5)) / 100);
-    return s;
 }
 
 QString KontoTekst(sqlite3 *Db, int SystemNummer, int Konto)
@@ -490,8 +486,7 @@ void RegisterHandlers(TDispatcher &D)
             Hovedmodul::TegnTekst(A.kodePerson), A.kodeSted, A.kodeProduktionsgren};
         C.Server.Db.With([&](sqlite3 *Db) {
             KontrollerEjendom(Db, A.systemNummer);
-            A.Result = Kortlinier(Db, filter);
-            A.summer = Summer(Db, filter);
+            A.Result = Kortlinier(Db, filter, A.summer);
             A.summer->setKontoTekst(KontoTekst(Db, A.systemNummer, filter.KontoFra));
         });
     });

@@ -209,6 +209,7 @@ TEST_F(BankdataFacadeStandinTest, TransferRefusesAFaultyFileWholeAndPostsAGoodOn
         << tekst.toStdString();
     Overfoer({{navn, QByteArray(GodFil()).replace(";50", ";55")}});
     EXPECT_EQ(Posteringer(), foer + 4);
+    EXPECT_EQ(Count(kKasseDagsumAfvigelser), 0) << "the balances' day totals hold the transferred postings";
     EXPECT_EQ(Count("SELECT count(*) FROM eksternpostering WHERE system_nummer = 5001 AND bilag = 501 AND konto = "
                     "201000 AND belob_oere = -125050 AND kode_betalingsart = 1 AND tekst = 'Foder'"),
         1);

@@ -193,6 +193,14 @@ protected:
     QString FPassword;
 };
 
+// The days whose kept cash-book totals (per property, payment type and day) differ from the sum of the
+// postings; 0 when the totals are right.
+inline constexpr const char *kKasseDagsumAfvigelser
+    = "SELECT count(*) FROM (SELECT 1 FROM (SELECT system_nummer, betalingsart, dato, belob_oere, antal FROM "
+      "kasse_dagsum UNION ALL SELECT system_nummer, kode_betalingsart, posterings_dato, sum(belob_oere), count(*) "
+      "FROM eksternpostering GROUP BY system_nummer, kode_betalingsart, posterings_dato) "
+      "GROUP BY system_nummer, betalingsart, dato, belob_oere, antal HAVING count(*) <> 2)";
+
 // A day of the demo data, which counts its years back from the current one on the day it is seeded:
 // AarTilbage 0 is the current year, 1 last year, 2 the locked year before it. MaanedDag is e.g. 1231.
 int DemoDato(int AarTilbage, int MaanedDag);

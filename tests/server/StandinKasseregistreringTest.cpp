@@ -179,7 +179,7 @@ EksternposteringState NyPostering(const QString &Tekst)
     p->setKvantum2Postering(3.25);
     p->setBelob(-4.35);
     p->setBelobMoms(-0.87);
-    p->setKodeProduktionsgren(12);
+    p->setKodeProduktionsgren(50);
     p->setKodeSted(3);
     p->setKodeMoms(1);
     p->setKodeVirkprivat(QChar(u'1'));
@@ -273,7 +273,17 @@ TEST_F(StandinKassePosteringTest, TheServersChecksRefuseAPostingAndStoreNothing)
         {"no voucher number", [](TEksternposteringState &P) { P.setBilagPostering(0); }, 1610004, "bilagPostering"},
         {"the null voucher number", [](TEksternposteringState &P) { P.setBilagPostering(-2147483647); }, 1610004,
             "bilagPostering"},
+        {"a VAT code that does not exist", [](TEksternposteringState &P) { P.setKodeMoms(-2); }, 1610011, "kodeMoms"},
+        {"a place the property does not have", [](TEksternposteringState &P) { P.setKodeSted(39); }, 1610012,
+            "kodeSted"},
+        {"a place of another property", [](TEksternposteringState &P) { P.setKodeSted(7); }, 1610012, "kodeSted"},
+        {"a production branch that does not exist", [](TEksternposteringState &P) { P.setKodeProduktionsgren(4459); },
+            1610013, "kodeProduktionsgren"},
+        {"a payment type the property does not have", [](TEksternposteringState &P) { P.setKodeBetalingsart(9); },
+            1610010, "kodeBetalingsart"},
     };
+    Execute("INSERT INTO sted (kreds_nr, system_nummer, kode, dato_fra, ajour_dato, ajour_init) "
+            "VALUES (4, 5002, 7, 20000101, 20240115, 'DEMO')");
     const qint64 foer = Antal();
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.Name);
@@ -380,7 +390,7 @@ TEST_F(StandinKassePosteringTest, APostingIsStoredWithItsMembersAndMovesWithItsK
     EXPECT_EQ(p.kvantum2Postering(), 3.25);
     EXPECT_EQ(p.belob(), -4.35);
     EXPECT_EQ(p.belobMoms(), -0.87);
-    EXPECT_EQ(p.kodeProduktionsgren(), 12);
+    EXPECT_EQ(p.kodeProduktionsgren(), 50);
     EXPECT_EQ(p.kodeSted(), 3);
     EXPECT_EQ(p.kodeMoms(), 1);
     const QChar koder[] = {p.kodeVirkprivat(), p.kodePerson(), p.kodeGodkend(), p.kodeAflusning(), p.urlOprindelse()};
@@ -530,6 +540,45 @@ TEST_F(StandinKassePosteringTest, DeleteRemovesAPostingUnlessItMayNot)
     EXPECT_TRUE(Slet(december).isEmpty());
     EXPECT_EQ(Antal(), foer - 2);
     EXPECT_EQ(Tilstande(), 0);
+}
+
+// The totals per payment type and day that the balances read stay the sums of the postings through new
+// postings, changes of amount, date and payment type, a deletion and an undo that saves the old values back.
+TEST_F(StandinKassePosteringTest, TheKeptDayTotalsFollowEveryChangeOfThePostings)
+{
+    EXPECT_EQ(Count(kKasseDagsumAfvigelser), 0) << "the demo's generated postings";
+    const EksternposteringState foerste = Gem(NyPostering(QStringLiteral("Foder"))).Postering;
+    const EksternposteringState anden = Gem(NyPostering(QStringLiteral("Korn"))).Postering;
+    ASSERT_TRUE(foerste && anden);
+    EXPECT_EQ(Count(kKasseDagsumAfvigelser), 0) << "two new postings on one day";
+
+    const std::pair<const char *, std::function<void(TEksternposteringState &)>> aendringer[] = {
+        {"amount", [](TEksternposteringState &P) { P.setBelob(-1234.56); }},
+        {"date", [](TEksternposteringState &P) { P.setPosteringsDato(DemoDato(0, 306)); }},
+        {"payment type", [](TEksternposteringState &P) { P.setKodeBetalingsart(2); }},
+    };
+    const double beloeb = anden->belob();
+    const int dato = anden->posteringsDato();
+    const int art = anden->kodeBetalingsart();
+    EksternposteringState rettet = anden;
+    for (const auto &[navn, aendr] : aendringer) {
+        SCOPED_TRACE(navn);
+        aendr(*rettet);
+        const TGemSvar svar = Gem(rettet);
+        ASSERT_TRUE(svar.Fejl.isEmpty());
+        rettet = svar.Postering;
+        EXPECT_EQ(Count(kKasseDagsumAfvigelser), 0);
+    }
+    // The undo of the three changes.
+    rettet->setBelob(beloeb);
+    rettet->setPosteringsDato(dato);
+    rettet->setKodeBetalingsart(art);
+    ASSERT_TRUE(Gem(rettet).Fejl.isEmpty());
+    EXPECT_EQ(Count(kKasseDagsumAfvigelser), 0) << "undone";
+
+    EXPECT_TRUE(Slet(foerste).isEmpty());
+    EXPECT_EQ(Count(kKasseDagsumAfvigelser), 0) << "deleted";
+    EXPECT_EQ(Count("SELECT count(*) FROM kasse_dagsum WHERE antal <= 0"), 0) << "no empty day is kept";
 }
 
 // Under --drop-save-answers the server stores the posting and closes the connection unanswered, as a
@@ -1016,6 +1065,7 @@ TEST_F(StandinKasseregistreringTest, GeneratePostingsAddsThemOrRefusesABadValue)
     const std::string udenfor = "SELECT count(*) FROM eksternpostering WHERE posterings_dato NOT BETWEEN "
         + std::to_string(DemoDato(1, 101)) + " AND " + std::to_string(DemoDato(0, 1231));
     EXPECT_EQ(antal(server, udenfor.c_str()), 0);
+    EXPECT_EQ(antal(server, kKasseDagsumAfvigelser), 0);
 }
 
 } // namespace

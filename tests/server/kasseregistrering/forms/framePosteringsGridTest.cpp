@@ -372,6 +372,54 @@ TEST_F(PosteringsGridTest, ALineOnAnAccountOutsideTheChartTurnsRedAndKeepsTheScr
     EXPECT_EQ(Frame()->AktuelPostering(), afvist);
 }
 
+// A code the property does not have, typed into a stored line, turns the line red with the server's
+// refusal when the row is left, and the stored posting keeps its code.
+TEST_F(PosteringsGridTest, ACodeThePropertyDoesNotHaveTurnsTheLineRedAndIsNotStored)
+{
+    Aabn(10001);
+    const struct
+    {
+        const char *Kolonne; // empty: the Be column
+        const char *Vaerdi;
+        int Code;
+    } tilfaelde[] = {
+        {"kodeMoms", "9", 1610011},
+        {"kodeSted", "39", 1610012},
+        {"kodeProduktionsgren", "4459", 1610013},
+        {"", "9", 1610010},
+    };
+    int bilag = kBilag + 10;
+    for (const auto &t : tilfaelde) {
+        SCOPED_TRACE(t.Kolonne);
+        TastLinie(DemoDato(0, 305), ++bilag, QStringLiteral("201000"), QStringLiteral("100"));
+        ASSERT_TRUE(Frame()->VentPaaGemning());
+        TEksternposteringStateCO *linie = MedBilag(bilag);
+        ASSERT_TRUE(linie);
+        ASSERT_EQ(linie->Error(), nullptr);
+        int kolonne = Frame()->BeKolonne();
+        if (*t.Kolonne)
+            ASSERT_TRUE(Grid()->FindColumnByProperty(QString::fromLatin1(t.Kolonne), false, kolonne));
+        Grid()->GotoCell(kolonne, Grid()->FixedRows() + int(Grid()->GetObjectList()->IndexOf(linie)));
+        QApplication::processEvents();
+        QWidget *editor = CelleEditor();
+        if (auto *felt = qobject_cast<QLineEdit *>(editor); felt && !felt->text().isEmpty())
+            QTest::keyClick(felt, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, QString::fromLatin1(t.Vaerdi));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        ASSERT_TRUE(Frame()->VentPaaGemning());
+        const auto *fejl = dynamic_cast<const TMultiError *>(linie->Error());
+        ASSERT_TRUE(fejl);
+        ASSERT_GE(fejl->Count(), 1);
+        EXPECT_EQ(fejl->GetError(0)->Code(), t.Code);
+        EXPECT_EQ(Tekstfarve(int(Grid()->GetObjectList()->IndexOf(linie))), kRoed);
+        EXPECT_EQ(Count("SELECT count(*) FROM eksternpostering WHERE bilag = ?1 AND (kode_moms = 9 OR kode_sted = 39 "
+                        "OR kode_produktionsgren = 4459 OR kode_betalingsart = 9)",
+                      QString::number(bilag)),
+            0);
+        Frame()->FortrydPostering(linie);
+    }
+}
+
 TEST_F(PosteringsGridTest, TheFrameClosedWhileASaveAndAPageAreUnderWayLosesNothing)
 {
     Aabn(10001);

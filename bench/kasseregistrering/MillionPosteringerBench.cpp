@@ -1,0 +1,161 @@
+// The cash book of a property with a million postings on the stand-in: the screen's opening until the
+// first page of postings is painted and the balances per payment type are shown, the balances alone, and
+// the account card of the current year for a quiet account and for the busiest one.
+
+#include <memory>
+
+#include <QApplication>
+#include <QDate>
+#include <QElapsedTimer>
+
+#include <benchmark/benchmark.h>
+
+#include "../common/BenchSession.h"
+#include "controls/Q27Form.h"
+#include "controls/Q27Grid.h"
+#include "controls/Q27Layout.h"
+#include "controls/frameErrorPanel.h"
+#include "interfaces/generel/dk_kov_q27_generel_co.h"
+#include "interfaces/posteringer/dk_kov_q27_posteringer_co.h"
+#include "kovtools/KOVDate.h"
+#include "kovtools/KOVList.h"
+#include "modules/bankdata/forms/BankdataModule.h"
+#include "modules/generel/businessclasses/GenerelRegistration.h"
+#include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
+#include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
+#include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
+#include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
+#include "modules/kasseregistrering/forms/KasseregistreringModule.h"
+#include "modules/kasseregistrering/forms/framePosteringsGrid.h"
+#include "modules/kasseregistrering/forms/frameSummer.h"
+#include "modules/kontokoblinger/forms/KontokoblingerModule.h"
+#include "modules/kontoplan/businessclasses/KontoplanRegistration.h"
+#include "modules/opsaetning/businessclasses/OpsaetningRegistration.h"
+#include "modules/posteringer/businessclasses/PosteringerFacadeCO.h"
+#include "modules/posteringer/businessclasses/PosteringerRegistration.h"
+
+namespace {
+
+constexpr int kMillionPosteringer = 1000000;
+
+// The server with a million generated postings of Østergård and the consultant logged on there.
+class TMillionMiljoe : public StandinBench::TSession
+{
+public:
+    TMillionMiljoe()
+        : TSession({QStringLiteral("--generate-postings"), QStringLiteral("10001:%1").arg(kMillionPosteringer)})
+    {
+        RegisterGenerelClasses();
+        RegisterHovedmodulClasses();
+        RegisterKontoplanClasses();
+        RegisterOpsaetningClasses();
+        RegisterPosteringerClasses();
+        RegisterKasseregistreringModule();
+        RegisterKontokoblingerModule();
+        RegisterBankdataModule();
+        System().SetUserName(QStringLiteral("DEMO"));
+        System().SetLoggetPaa(true);
+        System().SetAktuelKredsnr(4);
+        System().SetaktueltMedlem(System().stamoplysningerFacade()->hentStamoplysninger(4, 10001, false));
+    }
+
+    int SystemNummer() { return System().aktueltMedlem()->systemNummer(); }
+
+    static TMillionMiljoe *Faelles(benchmark::State &State)
+    {
+        return StandinBench::FaellesMiljoe<TMillionMiljoe>(State);
+    }
+};
+
+// The cash-book screen's posting grid and sums frame, as the screen puts them together.
+class TMillionVaert : public TfrmQ27
+{
+public:
+    TMillionVaert()
+    {
+        using namespace Q27Layout;
+        Build(
+            this, Column({Q27_CONTROL(fmPosteringsGrid).Stretch(1), Q27_CONTROL(fmSummer), Q27_CONTROL(fmErrorPanel)}));
+        fmPosteringsGrid->SetFejlpanel(fmErrorPanel);
+        fmSummer->SetPosteringsGrid(fmPosteringsGrid->grPosteringer);
+        resize(1280, 800);
+    }
+
+    TfmPosteringsGrid *fmPosteringsGrid = nullptr;
+    TfmSummer *fmSummer = nullptr;
+    TfmErrorPanel *fmErrorPanel = nullptr;
+};
+
+void BM_MillionKassebogAabnes(benchmark::State &State)
+{
+    if (!TMillionMiljoe::Faelles(State))
+        return;
+    for (auto _ : State) {
+        auto vaert = std::make_unique<TMillionVaert>();
+        vaert->show();
+        QApplication::setActiveWindow(vaert.get());
+        vaert->fmSummer->HentSaldi();
+        QElapsedTimer tid;
+        tid.start();
+        while (vaert->fmPosteringsGrid->ListeStatus() != 1) {
+            if (tid.elapsed() > 20000) {
+                State.SkipWithError("the first page did not come");
+                return;
+            }
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        vaert->fmPosteringsGrid->grPosteringer->repaint();
+        vaert->fmSummer->repaint();
+        State.PauseTiming();
+        if (!vaert->fmSummer->Saldi() || vaert->fmSummer->Saldi()->Count() == 0)
+            State.SkipWithError("no balances");
+        vaert.reset();
+        QApplication::processEvents();
+        State.ResumeTiming();
+    }
+}
+BENCHMARK(BM_MillionKassebogAabnes)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+
+void BM_MillionSaldoPrBetalingsart(benchmark::State &State)
+{
+    TMillionMiljoe *miljoe = TMillionMiljoe::Faelles(State);
+    if (!miljoe)
+        return;
+    auto facade = miljoe->System().kasseregistreringFacade();
+    for (auto _ : State) {
+        TKOVObjectList *linier = facade->listSaldoPrBetArt(miljoe->SystemNummer());
+        if (linier->Count() == 0)
+            State.SkipWithError("no balances");
+        FreeAndNilObjectList(linier);
+    }
+}
+BENCHMARK(BM_MillionSaldoPrBetalingsart)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The card of the basic account (argument: account * 100 + sub-account) over the current year.
+void BM_MillionKontokort(benchmark::State &State)
+{
+    TMillionMiljoe *miljoe = TMillionMiljoe::Faelles(State);
+    if (!miljoe)
+        return;
+    const int konto = int(State.range(0));
+    const int aar = QDate::currentDate().year();
+    auto *periode = CreateNew<TPeriodeStateCO>();
+    periode->fraDato()->SetAsInteger(aar * 10000 + 101);
+    periode->tilDato()->SetAsInteger(aar * 10000 + 1231);
+    qint64 antal = 0;
+    for (auto _ : State) {
+        TKontokortSummerStateCO *summer = nullptr;
+        TKOVObjectList *linier = miljoe->System().posteringerFacade()->udtraekKontokort(
+            konto / 100, summer, konto % 100, periode, QChar(u' '), -1, -1, miljoe->SystemNummer(), QChar(u' '));
+        antal = linier->Count();
+        FreeAndNilObjectList(linier);
+        if (summer)
+            summer->Free();
+    }
+    State.counters["lines"] = double(antal);
+    periode->Free();
+}
+// 5110-00 holds the fewest of the generated postings, 2010-00 ("Indkøbt foder") the most.
+BENCHMARK(BM_MillionKontokort)->Arg(511000)->Arg(201000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
