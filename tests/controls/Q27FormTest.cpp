@@ -24,16 +24,16 @@
 #include "kovtools/KOVAssociationBroker.h"
 #include "platform/KOVMessages.h"
 
+namespace Q27FormTest {
+
 // Widget classes the forms recognise by name. The grid stand-in is local: the product grid itself is
 // linked into this program too.
-namespace {
 class TQ27Grid : public QLineEdit
 {
     Q_OBJECT
 public:
     using QLineEdit::QLineEdit;
 };
-} // namespace
 
 class TfrmMainForm : public TfrmQ27
 {
@@ -48,8 +48,6 @@ class TfrmLogon : public TfrmQ27
 public:
     using TfrmQ27::TfrmQ27;
 };
-
-namespace {
 
 // Records the private messages it receives (the main window's side).
 class TMessageRecorder : public QWidget
@@ -677,6 +675,6 @@ TEST(Q27Dialog, F1AsksTheSystemObjectForTheDialogsHelpAndLoadingCentresIt)
     EXPECT_EQ(dialog->x(), screen.x() + screen.width() / 2 - dialog->width() / 2);
 }
 
-} // namespace
+} // namespace Q27FormTest
 
 #include "Q27FormTest.moc"

@@ -9,7 +9,7 @@
 #include "controls/Q27KontoNr.h"
 #include "kovtools/KOVForm.h"
 
-namespace {
+namespace Q27KontoNrTest {
 
 class TfrmKontokort : public TKOVForm
 {
@@ -38,8 +38,6 @@ QString InvalidMessage(const std::function<void()> &Action)
     }
     return QString();
 }
-
-} // namespace
 
 TEST_F(Q27KontoNrTest, FormsOfTheValue)
 {
@@ -183,5 +181,7 @@ TEST_F(Q27KontoNrTest, TheClassIsFoundByItsName)
     ASSERT_NE(cls->FindProperty(QStringLiteral("validerKontonummer")), nullptr);
     ASSERT_NE(cls->FindProperty(QStringLiteral("autoFill")), nullptr);
 }
+
+} // namespace Q27KontoNrTest
 
 #include "Q27KontoNrTest.moc"

@@ -12,7 +12,7 @@
 #include "kovtools/KOVFormPlacement.h"
 #include "kovtools/KOVStdCtrls.h"
 
-namespace {
+namespace KOVFormTest {
 
 // A screen that records what the framework asks of it, in order.
 class TRecordingForm : public TKOVForm
@@ -66,8 +66,6 @@ struct TMessageBoxHookScope
     }
     ~TMessageBoxHookScope() { SetMessageBoxHook({}); }
 };
-
-} // namespace
 
 TEST(KOVFormTest, LoadingEndsOnceAtTheFirstEventLoopTurnAndIdleStartsThen)
 {
@@ -327,11 +325,7 @@ public:
     explicit TPlacedForm(const QString &Key) { SetPlacementKey(Key); }
 };
 
-namespace {
-
 const QString kPlacementKey = QStringLiteral("Software\\KOV\\Q27\\FormTestPlacements");
-
-} // namespace
 
 TEST(KOVFormTest, AFormWithAPlacementKeyStoresItsBoundsAndTheNextOneTakesThem)
 {
@@ -382,5 +376,7 @@ TEST(KOVFormTest, AFormWithoutAPlacementKeyLeavesTheRegistryAlone)
     settings.sync();
     EXPECT_EQ(settings.allKeys(), before);
 }
+
+} // namespace KOVFormTest
 
 #include "KOVFormTest.moc"

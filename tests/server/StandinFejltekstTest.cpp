@@ -10,7 +10,7 @@
 #include "modules/main/SystemKlasse.h"
 
 namespace StandinTest {
-namespace {
+namespace StandinFejltekstTest {
 
 class StandinFejltekstTest : public StandinTest
 {
@@ -79,5 +79,5 @@ TEST_F(StandinFejltekstTest, EveryCodeTheFirstScreensCanShowHasADemoText)
     }
 }
 
-} // namespace
+} // namespace StandinFejltekstTest
 } // namespace StandinTest

@@ -23,7 +23,7 @@
 #include "modules/main/ServerExceptions.h"
 
 namespace StandinTest {
-namespace {
+namespace StandinKasseregistreringTest {
 
 using namespace kasseregistrering;
 
@@ -981,5 +981,5 @@ TEST_F(StandinKasseregistreringTest, GeneratePostingsAddsThemOrRefusesABadValue)
     EXPECT_EQ(antal(server, udenfor.c_str()), 0);
 }
 
-} // namespace
+} // namespace StandinKasseregistreringTest
 } // namespace StandinTest

@@ -6,7 +6,7 @@
 #include "KOVObjectListCtrlTestSupport.h"
 #include "kovtools/KOVTime.h"
 
-namespace {
+namespace KOVObjectListCtrlCellsTest {
 
 // A number text written with "." and "," in the locale's decimal and group separators.
 QString Localised(const char *Text)
@@ -294,4 +294,4 @@ TEST_F(KOVObjectListCtrlCellsTest, APaintReadsOnlyTheVisibleRows)
     EXPECT_LE(int(painted.size()), (visible + 2) * 2);
 }
 
-} // namespace
+} // namespace KOVObjectListCtrlCellsTest

@@ -5,7 +5,7 @@
 #include "kovtools/KOVAssociationBroker.h"
 #include "kovtools/KOVForretningsKlasseHint.h"
 
-namespace {
+namespace KOVObjectListCtrlTest {
 
 class KOVObjectListCtrlTest : public KOVObjectListCtrlFixture
 {
@@ -551,4 +551,4 @@ TEST_F(KOVObjectListCtrlLongListTest, APartialLoadFailureOfARowPaintedLaterEmpti
     EXPECT_EQ(FGrid->RowCount(), 2);
 }
 
-} // namespace
+} // namespace KOVObjectListCtrlTest

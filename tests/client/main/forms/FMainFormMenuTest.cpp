@@ -4,6 +4,10 @@
 #include "FMainFormTestFixture.h"
 #include "common/Mnemonikker.h"
 
+namespace FMainFormMenuTest {
+
+using namespace FMainFormTestFixture;
+
 // A screen opened modally: it records that it was shown and answers at once.
 class TfrmMenuTestDialog : public TfrmQ27
 {
@@ -58,8 +62,6 @@ public:
         : TfrmTestModul(Owner)
     { }
 };
-
-namespace {
 
 // The rights the selected property opens, or the log-on's full access.
 enum TRettighed : unsigned {
@@ -555,6 +557,6 @@ TEST_F(FMainFormMenuTest, TaskSelectionItemGivesTheMenusBackAfterwards)
     TfrmTestModul::NaegterLuk = false;
 }
 
-} // namespace
+} // namespace FMainFormMenuTest
 
 #include "FMainFormMenuTest.moc"

@@ -1,6 +1,8 @@
 #include "FMainFormTestFixture.h"
 
-namespace {
+namespace FMainFormTest {
+
+using namespace FMainFormTestFixture;
 
 TEST_F(FMainFormTest, CaptionNamesThePropertyDistrictOrChartOfAccounts)
 {
@@ -346,4 +348,4 @@ TEST_F(FMainFormTest, ClosingWhileAClientUpdateEndsTheProgramDoesNotLogOff)
     EXPECT_TRUE(TAfsluttendeSystemKlasse::LoggetPaaVedFrigivelse);
 }
 
-} // namespace
+} // namespace FMainFormTest

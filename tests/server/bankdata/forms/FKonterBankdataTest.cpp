@@ -41,7 +41,7 @@
 #include "server/kasseregistrering/forms/KasseModulFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace FKonterBankdataTest {
 
 constexpr int kVentMs = 30000;
 constexpr int kLinier = 50;
@@ -471,5 +471,5 @@ TEST_F(KonterBankdataTest, WithoutAnActiveSetUpTheUserChoosesOneAndWithoutOneNot
     });
 }
 
-} // namespace
+} // namespace FKonterBankdataTest
 } // namespace StandinTest

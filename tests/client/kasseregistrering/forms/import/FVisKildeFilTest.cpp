@@ -22,7 +22,7 @@
 #include "modules/kasseregistrering/forms/import/FVisKildeFil.h"
 #include "modules/kontokoblinger/forms/KontokoblingerModule.h"
 
-namespace {
+namespace FVisKildeFilTest {
 
 const QByteArray kBom("\xEF\xBB\xBF");
 
@@ -154,4 +154,4 @@ TEST_F(FVisKildeFilTest, FortrydReadsTheFileAgainAndAFileNotReadIsNeverWrittenOv
     EXPECT_EQ(bankdatatests::TTestMappe::Indhold(ulaeselig), ugyldig);
 }
 
-} // namespace
+} // namespace FVisKildeFilTest
