@@ -24,7 +24,9 @@
 #include "kovtools/KOVAssociationBroker.h"
 #include "platform/KOVMessages.h"
 
-namespace Q27FormTest {
+// Qt's class name of a class in a named namespace carries that namespace, and screens are told apart by
+// their class names: the Qt classes stay in the anonymous namespace.
+namespace {
 
 // Widget classes the forms recognise by name. The grid stand-in is local: the product grid itself is
 // linked into this program too.
@@ -48,6 +50,10 @@ class TfrmLogon : public TfrmQ27
 public:
     using TfrmQ27::TfrmQ27;
 };
+
+} // namespace
+
+namespace Q27FormTest {
 
 // Records the private messages it receives (the main window's side).
 class TMessageRecorder : public QWidget

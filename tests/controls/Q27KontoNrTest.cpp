@@ -9,12 +9,18 @@
 #include "controls/Q27KontoNr.h"
 #include "kovtools/KOVForm.h"
 
-namespace Q27KontoNrTest {
+// Qt's class name of a class in a named namespace carries that namespace, and screens are told apart by
+// their class names: the Qt classes stay in the anonymous namespace.
+namespace {
 
 class TfrmKontokort : public TKOVForm
 {
     Q_OBJECT
 };
+
+} // namespace
+
+namespace Q27KontoNrTest {
 
 // The two switches are program-wide: every test leaves them as the program starts.
 class Q27KontoNrTest : public ::testing::Test

@@ -318,12 +318,22 @@ TEST(KOVFormTest, OwningFormIsTheNearestFrameworkFormAmongTheParents)
     EXPECT_EQ(TKOVForm::OwningForm(&loose), nullptr);
 }
 
+} // namespace KOVFormTest
+
+// Qt's class name of a class in a named namespace carries that namespace, and screens are told apart by
+// their class names: the Qt classes stay in the anonymous namespace.
+namespace {
+
 class TPlacedForm : public TKOVForm
 {
     Q_OBJECT
 public:
     explicit TPlacedForm(const QString &Key) { SetPlacementKey(Key); }
 };
+
+} // namespace
+
+namespace KOVFormTest {
 
 const QString kPlacementKey = QStringLiteral("Software\\KOV\\Q27\\FormTestPlacements");
 

@@ -8,6 +8,12 @@ namespace FMainFormMenuTest {
 
 using namespace FMainFormTestFixture;
 
+} // namespace FMainFormMenuTest
+
+// Qt's class name of a class in a named namespace carries that namespace, and screens are told apart by
+// their class names: the Qt classes stay in the anonymous namespace.
+namespace {
+
 // A screen opened modally: it records that it was shown and answers at once.
 class TfrmMenuTestDialog : public TfrmQ27
 {
@@ -62,6 +68,10 @@ public:
         : TfrmTestModul(Owner)
     { }
 };
+
+} // namespace
+
+namespace FMainFormMenuTest {
 
 // The rights the selected property opens, or the log-on's full access.
 enum TRettighed : unsigned {
