@@ -7,6 +7,7 @@
 namespace FMainFormMenuTest {
 
 using namespace FMainFormTestFixture;
+using FMainFormTestFixture::FMainFormTest;
 
 } // namespace FMainFormMenuTest
 

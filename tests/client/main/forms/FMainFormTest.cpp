@@ -3,6 +3,7 @@
 namespace FMainFormTest {
 
 using namespace FMainFormTestFixture;
+using FMainFormTestFixture::FMainFormTest;
 
 TEST_F(FMainFormTest, CaptionNamesThePropertyDistrictOrChartOfAccounts)
 {

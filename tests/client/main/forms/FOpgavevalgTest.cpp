@@ -52,6 +52,7 @@
 namespace FOpgavevalgTest {
 
 using namespace FMainFormTestFixture;
+using FMainFormTestFixture::FMainFormTest;
 
 // Answers each operation from a table (else "{}"), or from its arguments through a handler; an operation
 // with a refusal code raises it.
