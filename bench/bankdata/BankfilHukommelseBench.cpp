@@ -32,7 +32,7 @@ int __sanitizer_install_malloc_and_free_hooks(
 size_t __sanitizer_get_allocated_size(const volatile void *Pointer) __attribute__((weak));
 }
 
-namespace {
+namespace BankfilHukommelseBench {
 
 std::atomic<long long> gHeap{0};
 std::atomic<long long> gHeapPeak{0};
@@ -190,8 +190,8 @@ void BM_BankfilLinjevisKunKontrol(benchmark::State &State)
     Laes(State, TVej::LinjevisKontrol);
 }
 
-} // namespace
-
 BENCHMARK(BM_BankfilHeleFilen)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_BankfilLinjevisObjekterBeholdt)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_BankfilLinjevisKunKontrol)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace BankfilHukommelseBench

@@ -31,7 +31,7 @@
 #include "modules/main/Json_Controller.h"
 #include "modules/main/SystemKlasse.h"
 
-namespace {
+namespace PosteringDecodeBench {
 
 using kasseregistrering::EksternposteringStateArray;
 
@@ -129,4 +129,4 @@ void BM_ListPosteringerAnswerToObjects(benchmark::State &State)
 }
 BENCHMARK(BM_ListPosteringerAnswerToObjects)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace PosteringDecodeBench

@@ -29,7 +29,7 @@
 #include "modules/kontoplan/businessclasses/KontoplanRegistration.h"
 #include "modules/opsaetning/businessclasses/OpsaetningRegistration.h"
 
-namespace {
+namespace PosteringsGridBench {
 
 // The server and the logged-on consultant on Østergård, once for all the benchmarks.
 class TMiljoe : public StandinBench::TSession
@@ -169,4 +169,4 @@ void BM_GridKeystrokeWhileSaving(benchmark::State &State)
 }
 BENCHMARK(BM_GridKeystrokeWhileSaving)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(200);
 
-} // namespace
+} // namespace PosteringsGridBench

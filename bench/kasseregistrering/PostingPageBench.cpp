@@ -18,7 +18,7 @@
 #include "modules/main/SystemKlasse.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
 
-namespace {
+namespace PostingPageBench {
 
 using StandinBench::TStandin;
 constexpr int kPage = 85;
@@ -78,4 +78,4 @@ void BM_PostingPageEndToEnd(benchmark::State &State)
 }
 BENCHMARK(BM_PostingPageEndToEnd)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-} // namespace
+} // namespace PostingPageBench

@@ -23,7 +23,7 @@
 #include "modules/kontoplan/forms/FrameKontoplan.h"
 #include "modules/main/forms/Modules.h"
 
-namespace {
+namespace KontoplanFrameBench {
 
 constexpr int kKonti = 5000;
 
@@ -198,4 +198,4 @@ void BM_KontoplanControlView(benchmark::State &State)
 }
 BENCHMARK(BM_KontoplanControlView)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
-} // namespace
+} // namespace KontoplanFrameBench

@@ -24,7 +24,7 @@
 #include "modules/main/Json_Controller.h"
 #include "modules/main/SystemKlasse.h"
 
-namespace {
+namespace KontrolUdfaldDecodeBench {
 
 using kontrol::KontrolUdfaldStateArray;
 
@@ -127,4 +127,4 @@ void BM_KontrolUdfaldAnswerToValues(benchmark::State &State)
 }
 BENCHMARK(BM_KontrolUdfaldAnswerToValues)->Arg(2000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace KontrolUdfaldDecodeBench

@@ -13,7 +13,7 @@
 #include "kovtools/KOVTaskBroker.h"
 #include "platform/KOVMessages.h"
 
-namespace {
+namespace FrameworkBench {
 
 class TBenchKunde : public TKOVForretningsKlasse
 {
@@ -40,8 +40,6 @@ private:
     TBenchKunde *FGruppe = nullptr;
 };
 
-} // namespace
-
 KOV_BEGIN_CLASS(TBenchKunde, TKOVForretningsKlasse)
     .Field("Adresse", &TBenchKunde::FAdresse)
     .Field("Postnr", &TBenchKunde::FPostnr)
@@ -55,8 +53,6 @@ KOV_BEGIN_CLASS(TBenchKunde, TKOVForretningsKlasse)
     .Property("Nummer", &TBenchKunde::Nummer, &TBenchKunde::SetNummer)
     .Property("Gruppe", &TBenchKunde::Gruppe, &TBenchKunde::SetGruppe);
 KOV_END_CLASS
-
-namespace {
 
 // Keeps a population of live objects so that lookups run against a realistic identity map.
 struct TPopulation
@@ -175,4 +171,4 @@ void BM_Sort100000ByTwoPaths(benchmark::State &State)
 }
 BENCHMARK(BM_Sort100000ByTwoPaths)->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace FrameworkBench

@@ -19,7 +19,7 @@
 #include "kovtools/KOVObjectController.h"
 #include "kovtools/KOVObjectListCtrl.h"
 
-namespace {
+namespace GridBench {
 
 class TBenchGrid : public TxDrawGrid
 {
@@ -116,8 +116,6 @@ void BM_GridPageDown(benchmark::State &State)
 }
 BENCHMARK(BM_GridPageDown)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
-} // namespace
-
 // A cash book: entries with a text, an amount, a voucher number and an account.
 class TBenchKonto : public TKOVForretningsKlasse
 {
@@ -167,8 +165,6 @@ KOV_BEGIN_CLASS(TBenchPost, TKOVForretningsKlasse)
     .Property("Bilag", &TBenchPost::Bilag, &TBenchPost::SetBilag)
     .Property("Konto", &TBenchPost::Konto, &TBenchPost::SetKonto);
 KOV_END_CLASS
-
-namespace {
 
 // A shown business-object grid of a cash book with the given entries over 40 accounts, not yet filled.
 struct TCashBook
@@ -285,4 +281,4 @@ void BM_ObjectGridNotice(benchmark::State &State)
 }
 BENCHMARK(BM_ObjectGridNotice)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+} // namespace GridBench

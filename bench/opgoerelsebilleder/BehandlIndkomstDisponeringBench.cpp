@@ -10,7 +10,7 @@
 #include "BenchMiljoe.h"
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_c.h"
 
-namespace {
+namespace BehandlIndkomstDisponeringBench {
 
 using OpgoerelseBillederBench::kOestergaard;
 using OpgoerelseBillederBench::TMiljoe;
@@ -59,4 +59,4 @@ void BM_BehandlIndkomstDisponering(benchmark::State &State)
 }
 BENCHMARK(BM_BehandlIndkomstDisponering)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-} // namespace
+} // namespace BehandlIndkomstDisponeringBench

@@ -13,7 +13,7 @@
 #include "BenchMiljoe.h"
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_c.h"
 
-namespace {
+namespace BeregnBilledeBench {
 
 using OpgoerelseBillederBench::kOestergaard;
 using OpgoerelseBillederBench::TMiljoe;
@@ -88,4 +88,4 @@ void BM_DoBundledCalls(benchmark::State &State)
 }
 BENCHMARK(BM_DoBundledCalls)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-} // namespace
+} // namespace BeregnBilledeBench

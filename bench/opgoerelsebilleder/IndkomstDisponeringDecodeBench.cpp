@@ -20,7 +20,7 @@
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelsebillederRegistration.h"
 
-namespace {
+namespace IndkomstDisponeringDecodeBench {
 
 void BM_IndkomstDisponeringAnswerToObjects(benchmark::State &State)
 {
@@ -54,4 +54,4 @@ void BM_IndkomstDisponeringAnswerToObjects(benchmark::State &State)
 }
 BENCHMARK(BM_IndkomstDisponeringAnswerToObjects)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace IndkomstDisponeringDecodeBench

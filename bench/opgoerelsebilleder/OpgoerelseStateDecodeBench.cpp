@@ -27,7 +27,7 @@
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelsebillederRegistration.h"
 
-namespace {
+namespace OpgoerelseStateDecodeBench {
 
 using opgoerelsebilleder::OpgoerelseStateArray;
 
@@ -156,4 +156,4 @@ void BM_BeregnOpgoerelseAnswerToValues(benchmark::State &State)
 }
 BENCHMARK(BM_BeregnOpgoerelseAnswerToValues)->Arg(2000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace OpgoerelseStateDecodeBench

@@ -15,7 +15,7 @@
 #include "modules/prisgruppe/businessclasses/PrisgruppeFacadeCO.h"
 #include "modules/prisgruppe/businessclasses/PrisgruppeRegistration.h"
 
-namespace {
+namespace PrisgruppeSideBench {
 
 constexpr int kKreds = 4;
 constexpr int kOestergaard = 5001;
@@ -49,4 +49,4 @@ void BM_ListPrisgrupperSide(benchmark::State &State)
 }
 BENCHMARK(BM_ListPrisgrupperSide)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-} // namespace
+} // namespace PrisgruppeSideBench

@@ -20,7 +20,7 @@
 #include "interfaces/runtime/WireCodec.h"
 #include "modules/Kasseregistrering.h"
 
-namespace {
+namespace AnswerBench {
 
 constexpr int kPostings = 100000;
 constexpr int kPage = 85;
@@ -140,4 +140,4 @@ void BM_PostingPageAnswerAsValueTree(benchmark::State &State)
 }
 BENCHMARK(BM_PostingPageAnswerAsValueTree)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+} // namespace AnswerBench

@@ -22,7 +22,7 @@
 #include "interfaces/bankdata/dk_kov_q27_bankdata_s.h"
 #include "interfaces/runtime/WireCodec.h"
 
-namespace {
+namespace TransferBench {
 
 constexpr int kOestergaard = 5001;
 constexpr int kFoersteBilag = 1000000;
@@ -122,4 +122,4 @@ void BM_TransferCashFile(benchmark::State &State)
 }
 BENCHMARK(BM_TransferCashFile)->Arg(200000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-} // namespace
+} // namespace TransferBench

@@ -17,7 +17,7 @@
 #include "interfaces/runtime/WireCodec.h"
 #include "modules/main/Json_Controller.h"
 
-namespace {
+namespace AnswerDecodeBench {
 
 using benchwire::BenchFacade;
 using benchwire::KontokortLinieStateArray;
@@ -157,4 +157,4 @@ void BM_AnswerDecodeOnly(benchmark::State &State)
 }
 BENCHMARK(BM_AnswerDecodeOnly)->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace AnswerDecodeBench

@@ -12,7 +12,7 @@
 
 #include "modules/main/Json_Controller.h"
 
-namespace {
+namespace RequestBodyBench {
 
 // The body as Send builds it, through the controller's own cipher.
 class TBodyController : public TJson_Controller
@@ -88,4 +88,4 @@ void BM_RequestTextToHttpBody(benchmark::State &State)
 }
 BENCHMARK(BM_RequestTextToHttpBody)->Arg(1 << 20)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace RequestBodyBench

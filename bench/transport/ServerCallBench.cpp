@@ -18,7 +18,7 @@
 #include "../common/BenchSession.h"
 #include "modules/main/ServerWait.h"
 
-namespace {
+namespace ServerCallBench {
 
 // The demo data alone: the call reads no postings.
 class TMiljoe : public StandinBench::TSession
@@ -99,4 +99,4 @@ void BM_ServerCall(benchmark::State &State)
 }
 BENCHMARK(BM_ServerCall)->ArgName("scope")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-} // namespace
+} // namespace ServerCallBench

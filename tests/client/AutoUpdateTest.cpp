@@ -25,7 +25,7 @@
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/UpdateSignature.h"
 
-namespace {
+namespace AutoUpdateTest {
 
 const QString kScript = QDir::cleanPath(QStringLiteral(Q27_TEST_DATA_DIR "/../../../scripts/q27-autoupdate"));
 
@@ -878,4 +878,4 @@ TEST_F(AutoUpdateScriptTest, ARefusedReleaseIsLoggedInDanish)
                         .arg(Udgave(QStringLiteral("release.manifest")))});
 }
 
-} // namespace
+} // namespace AutoUpdateTest

@@ -7,6 +7,8 @@
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/Q27CorbaObject.h"
 
+namespace ClientClassRegistrationTest {
+
 class TTabelEgenStateCO : public TQ27CorbaObject
 {
     KOV_CLASS(TTabelEgenStateCO, TQ27CorbaObject)
@@ -28,8 +30,6 @@ KOV_END_CLASS
 
 KOV_BEGIN_CLASS(TTabelUdeStateCO, TQ27CorbaObject);
 KOV_END_CLASS
-
-namespace {
 
 const TClientClassMembers kTabel[] = {
     {&TTabelEgenStateCO::StaticClass, nullptr, nullptr, 0, true, true, &TTabelEgenStateCO::ServerName, nullptr},
@@ -60,4 +60,4 @@ TEST(ClientClassRegistration, RegistersTheClassesOfTheFolderAskedFor)
     EXPECT_EQ(TKOVCorbaObject::RegisteredServerNames().count(TTabelEgenStateCO::ServerName), 1);
 }
 
-} // namespace
+} // namespace ClientClassRegistrationTest

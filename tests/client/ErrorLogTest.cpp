@@ -28,7 +28,7 @@
 #include "modules/main/ServerWait.h"
 #include "modules/main/SystemKlasse.h"
 
-namespace {
+namespace ErrorLogTest {
 
 // A form that shows the errors routed to it by recording them.
 class TfrmFejlOptager : public TfrmQ27
@@ -389,4 +389,4 @@ TEST_F(ErrorLogTest, AFailureInsideTheLogEndsTheProcessWithExitCode1)
         ::testing::ExitedWithCode(1), "");
 }
 
-} // namespace
+} // namespace ErrorLogTest

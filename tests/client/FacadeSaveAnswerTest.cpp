@@ -180,7 +180,7 @@
 #include "modules/userassistance/businessclasses/SidepanelFacadeCO.h"
 #include "modules/userassistance/businessclasses/UserassistanceRegistration.h"
 
-namespace {
+namespace FacadeSaveAnswerTest {
 
 // The server interfaces of every module, as the generator lists them.
 const struct
@@ -826,8 +826,6 @@ protected:
     TPosteringError *FPosteringFejl3 = nullptr;
 };
 
-} // namespace
-
 TEST_F(FacadeSaveAnswerTest, ASaveAnsweredWithoutTheStoredIdFailsAndKeepsTheObject)
 {
     for (const TSave &save : Saves()) {
@@ -903,3 +901,5 @@ TEST_F(FacadeSaveAnswerTest, TheTableDrivesEverySaveOfTheServerInterfaces)
         }
     }
 }
+
+} // namespace FacadeSaveAnswerTest

@@ -26,7 +26,7 @@
 #include "modules/main/Http.h"
 #include "modules/main/HttpDownload.h"
 
-namespace {
+namespace HttpDownloadTest {
 
 // Serves fixed answers by path and keeps the paths asked for.
 class TFileServer
@@ -136,8 +136,6 @@ protected:
     QTemporaryDir FParent;
     QByteArray FSavedTmp;
 };
-
-} // namespace
 
 TEST_F(HttpDownloadTest, GetSplitsTheAnswerIntoLines)
 {
@@ -261,3 +259,5 @@ TEST_F(HttpDownloadTest, AFailedDownloadOrUnpackingIsRaisedAndLeavesNothing)
         EXPECT_FALSE(QFile::exists(FParent.filePath(QStringLiteral("uden.txt"))));
     }
 }
+
+} // namespace HttpDownloadTest

@@ -39,7 +39,7 @@
 #include "modules/main/SystemKlasse.h"
 #include "platform/WireCipher.h"
 
-namespace {
+namespace Json_ControllerTest {
 
 // A client API endpoint on a free loopback port that deciphers each request and answers through a
 // handler the test sets.
@@ -315,8 +315,6 @@ protected:
     TSystemKlasse *FSystem = nullptr;
     QTemporaryDir FLogDir;
 };
-
-} // namespace
 
 TEST_F(JsonTransportTest, PostsTheEncipheredRequestAndAnswersTheParsedObject)
 {
@@ -683,16 +681,12 @@ TEST_F(JsonTransportTest, AScopeNotesTheTimeOutAndLeavesWorkerThreadsAlone)
     EXPECT_FALSE(scope.Cancelled());
 }
 
-namespace {
-
 // The "returnValue" of the answer to Text.
 std::int64_t Value(const QString &Text)
 {
     const Wire::TJsonDocument answer = TJson_Controller::Send(Text);
     return answer.Object().at("returnValue").as_int64();
 }
-
-} // namespace
 
 // The calls of the GUI thread outside every scope wait in the program's default scope.
 TEST_F(JsonTransportTest, ACallOutsideAScopeWaitsInTheDefaultScopeWhoseCancelEndsTheCommandsCalls)
@@ -1171,3 +1165,5 @@ TEST(JsonControllerTextTest, TheExpectedAnswerIsReadWithTheNextAnswerOnly)
     }
     EXPECT_EQ(TJson_Controller::ParseAnswer(body).ReadFor(), nullptr);
 }
+
+} // namespace Json_ControllerTest

@@ -7,7 +7,7 @@
 #include "kovtools/KOVTaskBroker.h"
 #include "modules/main/KOVCorbaObject.h"
 
-namespace {
+namespace KOVCorbaObjectTest {
 
 class KOVCorbaObjectTest : public ::testing::Test
 {
@@ -254,4 +254,4 @@ TEST_F(KOVCorbaObjectTest, AFacadeObjectIsNeverStored)
     EXPECT_NE(dynamic_cast<TKOVCorbaFacadeAdm *>(TTestFacadeCO::StaticClass()->Adm()), nullptr);
 }
 
-} // namespace
+} // namespace KOVCorbaObjectTest

@@ -9,7 +9,7 @@
 #include "kovtools/KOVTaskBroker.h"
 #include "modules/main/MultiError.h"
 
-namespace {
+namespace MultiErrorTest {
 
 generel::InvalidStateState MakeInvalidState(const QString &ObjectID, int Code, const QString &Text,
     const QStringList &Texts = {}, const QString &Property = QString())
@@ -252,4 +252,4 @@ TEST_F(MultiErrorDistributeTest, NothingHappensWithoutAList)
     EXPECT_EQ(multi.Count(), 1);
 }
 
-} // namespace
+} // namespace MultiErrorTest

@@ -14,7 +14,7 @@
 #include "modules/main/ServerExceptions.h"
 #include "modules/main/SystemKlasse.h"
 
-namespace {
+namespace Q27CorbaFacadeTest {
 
 using Facade = TQ27CorbaFacade;
 
@@ -580,4 +580,4 @@ TEST_F(Q27CorbaFacadeTest, OnlyFacadesThatSupportItAreMadeOnASession)
     EXPECT_EQ(ClassOf(raised), QStringLiteral("EKOVFrameworkError"));
 }
 
-} // namespace
+} // namespace Q27CorbaFacadeTest

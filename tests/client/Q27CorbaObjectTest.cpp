@@ -9,7 +9,7 @@
 #include "kovtools/KOVTaskBroker.h"
 #include "modules/main/Q27CorbaObject.h"
 
-namespace {
+namespace Q27CorbaObjectTest {
 
 using Obj = TQ27CorbaObject;
 
@@ -181,4 +181,4 @@ TEST_F(Q27CorbaObjectTest, ClearErrorAndTheCsvHooks)
     EXPECT_TRUE(FObj->GetCsvLine().isEmpty());
 }
 
-} // namespace
+} // namespace Q27CorbaObjectTest

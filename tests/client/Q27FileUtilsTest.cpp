@@ -9,7 +9,7 @@
 #include "common/ExceptionText.h"
 #include "modules/main/Q27FileUtils.h"
 
-namespace {
+namespace Q27FileUtilsTest {
 
 // The temporary folder of the tests is a fresh one, so the helpers' subfolders are private.
 class Q27FileUtilsTest : public ::testing::Test
@@ -39,8 +39,6 @@ protected:
     QTemporaryDir FTemp;
     QByteArray FSavedTmp;
 };
-
-} // namespace
 
 TEST_F(Q27FileUtilsTest, TemporaryFoldersAndNames)
 {
@@ -189,3 +187,5 @@ TEST_F(Q27FileUtilsTest, ForceDirectoriesAndLastPos)
     EXPECT_EQ(TQ27FileUtils::LastPos(QStringLiteral("x"), QStringLiteral("abc")), 0);
     EXPECT_EQ(TQ27FileUtils::LastPos(QString(), QStringLiteral("abc")), 0);
 }
+
+} // namespace Q27FileUtilsTest

@@ -18,7 +18,7 @@
 
 #include "modules/main/Q27ProcessController.h"
 
-namespace {
+namespace Q27ProcessControllerTest {
 
 const char *const kSelfKillVariable = "Q27_TEST_SELF_KILL";
 
@@ -79,8 +79,6 @@ protected:
     std::unique_ptr<QProcess> FElsewhere;
 };
 
-} // namespace
-
 TEST_F(Q27ProcessControllerTest, FindsOnlyOurProgramByItsExecutable)
 {
     struct TCase
@@ -137,3 +135,5 @@ TEST(Q27ProcessControllerSelf, TheCallingProcessNeverEndsItself)
     EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(child.exitCode(), 0);
 }
+
+} // namespace Q27ProcessControllerTest

@@ -18,7 +18,7 @@
 #include "platform/Exception.h"
 #include "platform/TObject.h"
 
-namespace {
+namespace Q27ProgressTest {
 
 class TTestData : public TObject
 {
@@ -41,8 +41,6 @@ int OpenProgressForms()
         count += qobject_cast<TfrmQ27Progress *>(widget) ? 1 : 0;
     return count;
 }
-
-} // namespace
 
 TEST(Q27Progress, AProcedureThatEndsAtOnceRunsOnceInTheWorker)
 {
@@ -126,3 +124,5 @@ TEST(Q27Progress, AnExceptionOfTheProcedureIsRaisedInTheCallerAfterTheFormClosed
                      nullptr, QString(), [](TObject *) { throw 42; }, nullptr),
         int);
 }
+
+} // namespace Q27ProgressTest

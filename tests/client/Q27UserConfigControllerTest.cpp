@@ -22,7 +22,7 @@
 #include "modules/main/SystemKlasse.h"
 #include "platform/Q27Config.h"
 
-namespace {
+namespace Q27UserConfigControllerTest {
 
 using TController = TQ27UserConfigController;
 
@@ -324,4 +324,4 @@ TEST_F(Q27UserConfigControllerTest, TheLoggingSwitchAsksTheServerWhenItIsSwitche
     EXPECT_FALSE(logning.NeedsRefresh());
 }
 
-} // namespace
+} // namespace Q27UserConfigControllerTest

@@ -15,7 +15,7 @@
 #include "kovtools/KOVSystemClass.h"
 #include "modules/main/Q27ZipController.h"
 
-namespace {
+namespace Q27ZipControllerTest {
 
 const QString kUnzipError = QStringLiteral("TQ27ZipController.zipFile: Fejl ved unzipning af filer");
 const QString kZipError = QStringLiteral("TQ27ZipController.zipFile: Fejl ved zipning  af filer");
@@ -76,8 +76,6 @@ protected:
     QTemporaryDir FTemp;
     QByteArray FSavedTmp;
 };
-
-} // namespace
 
 TEST_F(Q27ZipControllerTest, ZipAndUnzipRoundTripUnderBareNames)
 {
@@ -234,3 +232,5 @@ TEST_F(Q27ZipControllerTest, ZipBytesFailureIsShownAndGivesNoBytes)
     EXPECT_TRUE(shown[0].Text.contains(QStringLiteral("q27tmpzip"))) << shown[0].Text.toStdString();
     EXPECT_EQ(shown[0].Flags, KOVMessageBox::MB_OK);
 }
+
+} // namespace Q27ZipControllerTest

@@ -15,7 +15,7 @@
 #include "interfaces/runtime/WireCodec.h"
 #include "modules/main/ServerExceptions.h"
 
-namespace {
+namespace ServerExceptionsTest {
 
 void RaiseFromText(const std::string &Answer)
 {
@@ -208,4 +208,4 @@ TEST(ServerExceptions, NumbersOutsideTheirRangeFailTheCall)
     }
 }
 
-} // namespace
+} // namespace ServerExceptionsTest

@@ -21,7 +21,7 @@
 #include "modules/main/Json_Controller.h"
 #include "modules/main/SystemKlasse.h"
 
-namespace {
+namespace StubCallTest {
 
 // Answers every request with a fixed answer or failure; records the request texts.
 class TFakeExchange : public TJson_Controller
@@ -307,4 +307,4 @@ TEST_F(StubCallTest, AdminListsValuesFromTheItemArray)
         QStringLiteral("{\"facadeClassName\":\"dk.kov.vobel.corbafw.Admin\",\"methodName\":\"getDBSize\"}"));
 }
 
-} // namespace
+} // namespace StubCallTest

@@ -9,7 +9,7 @@
 #include "StubTestUtil.h"
 #include "interfaces/syntetisk/dk_kov_q27_syntetisk_c.h"
 
-namespace {
+namespace SyntheticStubTest {
 
 using namespace syntetisk;
 using stubtest::Make;
@@ -35,4 +35,4 @@ TEST_F(SyntheticStubTest, EveryOperationSendsItsRequestAndReadsItsAnswer)
     Run(cases);
 }
 
-} // namespace
+} // namespace SyntheticStubTest

@@ -31,7 +31,7 @@
 #include "modules/main/ServerExceptions.h"
 #include "modules/main/SystemKlasse.h"
 
-namespace {
+namespace SystemKlasseFacaderTest {
 
 // Records each request with the time-out the system object held when it was sent, and answers with
 // the next canned answer (then "{}"); Failure, when set, decides per request whether it fails.
@@ -124,8 +124,6 @@ protected:
     TSystemKlasse *FSystem = nullptr;
     int FReconnects = 0;
 };
-
-} // namespace
 
 TEST_F(SystemKlasseFacaderTest, TheTimeoutSettingGovernsTheCallsAfterIt)
 {
@@ -314,3 +312,5 @@ TEST_F(SystemKlasseFacaderTest, TheServerDateEdges)
     FExchange.Failure = [](const TTimedExchange::TRequest &) { throw EExternalException(QStringLiteral("os")); };
     EXPECT_EQ(FSystem->getCurrentDate(), TKOVDate::EmptyValue);
 }
+
+} // namespace SystemKlasseFacaderTest

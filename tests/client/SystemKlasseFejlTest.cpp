@@ -27,7 +27,7 @@
 #include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
 #include "platform/Q27Config.h"
 
-namespace {
+namespace SystemKlasseFejlTest {
 
 using cannedexchange::List;
 using cannedexchange::Value;
@@ -430,4 +430,4 @@ TEST_F(SystemKlasseHjaelpTest, TheFocusedControlOrTheNearestAboveItWithAContextG
     EXPECT_EQ(control, felt);
 }
 
-} // namespace
+} // namespace SystemKlasseFejlTest

@@ -16,7 +16,7 @@
 #include "modules/main/LaasEjendomInterface.h"
 #include "modules/main/SystemKlasse.h"
 
-namespace {
+namespace SystemKlasseMedlemTest {
 
 // Shows nothing; records the codes it was asked to show.
 class TVisendeSystemKlasse : public TSystemKlasse
@@ -140,8 +140,6 @@ protected:
 };
 
 using Kald = QList<QPair<int, int>>;
-
-} // namespace
 
 TEST_F(SystemKlasseMedlemTest, OpeningAPropertyMakesItCurrentAndLocksIt)
 {
@@ -274,3 +272,5 @@ TEST_F(SystemKlasseMedlemTest, HasAccessAnswersForTheRequestedAreas)
     FSystem->SetFuldAdgang(true);
     EXPECT_TRUE(FSystem->HasAccess(false, false, true, false, false));
 }
+
+} // namespace SystemKlasseMedlemTest

@@ -29,6 +29,8 @@
 #include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedRegistration.h"
 
+namespace SystemKlasseSessionTest {
+
 using sessiontests::TProgramVersion;
 using sessiontests::Versioner;
 
@@ -287,3 +289,5 @@ TEST(SystemKlasseInstansTest, ASecondInstanceInTheSameUserSessionIsRefused)
     EXPECT_TRUE(anden->CheckSingleInstance(navn)) << "the lock goes with its holder";
     anden->Free();
 }
+
+} // namespace SystemKlasseSessionTest

@@ -15,7 +15,7 @@
 #include "modules/main/SystemKlasse.h"
 #include "platform/Exception.h"
 
-namespace {
+namespace SystemKlasseTest {
 
 class SystemKlasseTest : public ::testing::Test
 {
@@ -54,8 +54,6 @@ QString Url(const TSystemKlasse *System, int EnvType, bool Override)
     System->getMirtaUrl(EnvType, Override, url);
     return url;
 }
-
-} // namespace
 
 TEST_F(SystemKlasseTest, TransportDefaults)
 {
@@ -131,3 +129,5 @@ TEST_F(SystemKlasseTest, GlobalAccessorFollowsTheStoredObject)
     SetSystemKlasse(nullptr);
     EXPECT_EQ(SystemObject(), nullptr);
 }
+
+} // namespace SystemKlasseTest

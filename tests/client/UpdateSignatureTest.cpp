@@ -13,7 +13,7 @@
 #include "platform/Q27Config.h"
 #include "platform/Q27ConfigDefaults.h"
 
-namespace {
+namespace UpdateSignatureTest {
 
 const QString kPasserIkke = QStringLiteral(
     "ESignatureError: Signaturen af setup passer ikke: filen er ændret eller signeret med en anden nøgle");
@@ -112,4 +112,4 @@ TEST(UpdateSignature, FileIsCheckedWithTheKeyOfQ27Conf)
     qputenv("Q27_CONFIG", saved);
 }
 
-} // namespace
+} // namespace UpdateSignatureTest

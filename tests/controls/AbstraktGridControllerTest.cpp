@@ -20,6 +20,8 @@
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectController.h"
 
+namespace AbstraktGridControllerTest {
+
 // An entry keyed by its number; ids of objects made while Ny is set begin with "[NEW]".
 class TAGPost : public TKOVForretningsKlasse
 {
@@ -50,8 +52,6 @@ KOV_BEGIN_CLASS(TAGPost, TKOVForretningsKlasse)
     .Property("Nr", &TAGPost::Nr, &TAGPost::SetNr)
     .Property("Tekst", &TAGPost::Tekst, &TAGPost::SetTekst);
 KOV_END_CLASS
-
-namespace {
 
 std::string MessageOf(const std::function<void()> &Action)
 {
@@ -430,4 +430,4 @@ TEST_F(AbstraktGridControllerTest, ASearchValueLeftWithTabMakesTheFirstMatchingR
     EXPECT_FALSE(fokus.aendret());
 }
 
-} // namespace
+} // namespace AbstraktGridControllerTest

@@ -13,7 +13,7 @@
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVSystemClass.h"
 
-namespace {
+namespace AdvarselBekraeftelseTest {
 
 // The server's warnings of one answer, each with its own text.
 class TAdvarselListe : public IQ27ErrorList
@@ -64,8 +64,6 @@ protected:
 
 constexpr int Ja = KOVMessageBox::IDYES;
 constexpr int Nej = KOVMessageBox::IDNO;
-
-} // namespace
 
 TEST_F(AdvarselBekraeftelse, AllWarningsAreJoinedInOneQuestion)
 {
@@ -187,3 +185,5 @@ TEST_F(AdvarselBekraeftelse, OnlyTheFirstWarningIsAskedForTheAcceptanceValue)
     }
     EXPECT_EQ(TOpfriskBeroertController::BekraeftAdvarsel(nullptr), 0);
 }
+
+} // namespace AdvarselBekraeftelseTest

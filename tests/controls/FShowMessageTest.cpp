@@ -14,7 +14,7 @@
 #include "controls/Q27Button.h"
 #include "controls/Q27Label.h"
 
-namespace {
+namespace FShowMessageTest {
 
 // Runs Action on the dialog as soon as it is open.
 void NaarAaben(std::function<void(TfrmShowMessage *)> Action)
@@ -113,4 +113,4 @@ TEST(FShowMessage, TheMessageHasOneButtonCentredUnderItsText)
     EXPECT_TRUE(tjekket);
 }
 
-} // namespace
+} // namespace FShowMessageTest

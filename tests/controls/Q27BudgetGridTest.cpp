@@ -26,6 +26,8 @@
 #include "kovtools/KOVStdCtrls.h"
 #include "platform/Exception.h"
 
+namespace Q27BudgetGridTest {
+
 // A budget line: a number and a text.
 class TBGLinie : public TKOVForretningsKlasse
 {
@@ -49,8 +51,6 @@ KOV_BEGIN_CLASS(TBGLinie, TKOVForretningsKlasse)
     .Property("Nr", &TBGLinie::Nr, &TBGLinie::SetNr)
     .Property("Tekst", &TBGLinie::Tekst, &TBGLinie::SetTekst);
 KOV_END_CLASS
-
-namespace {
 
 // A product form with an edit before the grid and one after it, as a screen chains them. The form
 // itself keeps Tab away from a focused grid: the grid must move the focus on by itself.
@@ -409,4 +409,4 @@ TEST(SplitterController, RefusesAMissingPanelOrGrid)
     EXPECT_THROW(TSplitterController::OpdaterFejlpanelOgGrid(nullptr, nullptr, &panel), Exception);
 }
 
-} // namespace
+} // namespace Q27BudgetGridTest

@@ -15,7 +15,7 @@
 #include "controls/WebbrowserController.h"
 #include "kovtools/KOVSystemClass.h"
 
-namespace {
+namespace Q27ChromiumControllerTest {
 
 using namespace KOVMessageBox;
 
@@ -85,8 +85,6 @@ public:
     QList<TKOVMessageBoxRequest> Boxes;
     QList<QUrl> Opened;
 };
-
-} // namespace
 
 TEST(Q27ChromiumControllerTest, ProgramsAndScriptsAreToldByNameContentAndExecutableBit)
 {
@@ -229,3 +227,5 @@ TEST(Q27ChromiumControllerTest, TheEngineDoesNotStartWithoutItsSubprocessAndSays
         EXPECT_TRUE(desktop.Boxes.first().Text.contains(path)) << qPrintable(desktop.Boxes.first().Text);
     }
 }
+
+} // namespace Q27ChromiumControllerTest

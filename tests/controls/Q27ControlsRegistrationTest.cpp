@@ -8,7 +8,7 @@
 #include "kovtools/KOVClass.h"
 #include "kovtools/KOVFormPlacement.h"
 
-namespace {
+namespace Q27ControlsRegistrationTest {
 
 QStringList GWarnings;
 
@@ -17,8 +17,6 @@ void CollectWarnings(QtMsgType Type, const QMessageLogContext &, const QString &
     if (Type == QtWarningMsg)
         GWarnings.append(Message);
 }
-
-} // namespace
 
 // The start-up registration registers the framework's classes and points out the form classes
 // without an access registration (the tests declare one: TfrmUdenAdgang).
@@ -39,3 +37,5 @@ TEST(Q27ControlsRegistrationTest, RegistersAndWarnsAboutFormsWithoutAccess)
     EXPECT_FALSE(GWarnings[0].contains(QStringLiteral("TfrmOm")));
 #endif
 }
+
+} // namespace Q27ControlsRegistrationTest

@@ -6,7 +6,7 @@
 #include "Q27TestSystem.h"
 #include "controls/Q27FormAdgang.h"
 
-namespace {
+namespace Q27FormAdgangTest {
 
 struct TAdgangCase
 {
@@ -200,4 +200,4 @@ TEST(Q27FormAdgang, DebugBuildsWarnOfFormClassesWithoutRegistration)
 #endif
 }
 
-} // namespace
+} // namespace Q27FormAdgangTest

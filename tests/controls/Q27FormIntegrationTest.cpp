@@ -18,6 +18,8 @@
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVObjectController.h"
 
+namespace Q27FormIntegrationTest {
+
 class TIntegrationKunde : public TKOVForretningsKlasse
 {
     KOV_CLASS(TIntegrationKunde, TKOVForretningsKlasse)
@@ -43,8 +45,6 @@ private:
 KOV_BEGIN_CLASS(TIntegrationKunde, TKOVForretningsKlasse)
     .Property("Alder", &TIntegrationKunde::Alder, &TIntegrationKunde::SetAlder);
 KOV_END_CLASS
-
-namespace {
 
 const bool KundeRegistered = (RegisterClass(TIntegrationKunde::StaticClass()), true);
 
@@ -200,4 +200,4 @@ TEST(Q27FormIntegration, AYesNoQuestionReachesAMessageBoxAndTheCallerGetsTheAnsw
     EXPECT_TRUE(PanelLines(&form).isEmpty());
 }
 
-} // namespace
+} // namespace Q27FormIntegrationTest

@@ -17,6 +17,8 @@
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVSystemClass.h"
 
+namespace Q27FormServerKaldTest {
+
 // An object a failed save names, carrying the server's error.
 class TKaldTestObjekt : public TKOVForretningsKlasse
 {
@@ -28,8 +30,6 @@ protected:
 
 KOV_BEGIN_CLASS(TKaldTestObjekt, TKOVForretningsKlasse);
 KOV_END_CLASS
-
-namespace {
 
 // The server's warnings of one answer.
 class TAdvarsler : public IQ27ErrorList
@@ -234,4 +234,4 @@ TEST_F(Q27FormServerKald, AFailureWithNoErrorToShowIsRaisedOn)
     EXPECT_FALSE(form.Panel->HarLinier());
 }
 
-} // namespace
+} // namespace Q27FormServerKaldTest

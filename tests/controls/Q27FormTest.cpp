@@ -24,16 +24,18 @@
 #include "kovtools/KOVAssociationBroker.h"
 #include "platform/KOVMessages.h"
 
+// Qt's class name of a class in a named namespace carries that namespace, and screens are told apart by
+// their class names: the Qt classes stay in the anonymous namespace.
+namespace {
+
 // Widget classes the forms recognise by name. The grid stand-in is local: the product grid itself is
 // linked into this program too.
-namespace {
 class TQ27Grid : public QLineEdit
 {
     Q_OBJECT
 public:
     using QLineEdit::QLineEdit;
 };
-} // namespace
 
 class TfrmMainForm : public TfrmQ27
 {
@@ -49,7 +51,9 @@ public:
     using TfrmQ27::TfrmQ27;
 };
 
-namespace {
+} // namespace
+
+namespace Q27FormTest {
 
 // Records the private messages it receives (the main window's side).
 class TMessageRecorder : public QWidget
@@ -677,6 +681,6 @@ TEST(Q27Dialog, F1AsksTheSystemObjectForTheDialogsHelpAndLoadingCentresIt)
     EXPECT_EQ(dialog->x(), screen.x() + screen.width() / 2 - dialog->width() / 2);
 }
 
-} // namespace
+} // namespace Q27FormTest
 
 #include "Q27FormTest.moc"

@@ -33,6 +33,25 @@
 #include "platform/KOVMessages.h"
 #include "platform/Variants.h"
 
+// The printing and comparison of Qt's and the grid's types stay beside those types, where the test
+// macros find them.
+inline void PrintTo(const QString &Text, std::ostream *Stream)
+{
+    *Stream << '"' << Text.toStdString() << '"';
+}
+
+inline bool operator==(const TGridCoord &A, const std::pair<int, int> &B)
+{
+    return A.X == B.first && A.Y == B.second;
+}
+
+inline std::ostream &operator<<(std::ostream &Stream, const TGridCoord &Coord)
+{
+    return Stream << "(" << Coord.X << ", " << Coord.Y << ")";
+}
+
+namespace Q27GridTest {
+
 // An embedded control as the grid sees it: what it was placed over.
 class TFakeEmbedded : public TObject, public IEmbeddedObject
 {
@@ -86,13 +105,6 @@ KOV_BEGIN_CLASS(TPGPost, TKOVForretningsKlasse)
     .Property("Tekst", &TPGPost::Tekst, &TPGPost::SetTekst)
     .Property("Beloeb", &TPGPost::Beloeb, &TPGPost::SetBeloeb);
 KOV_END_CLASS
-
-inline void PrintTo(const QString &Text, std::ostream *Stream)
-{
-    *Stream << '"' << Text.toStdString() << '"';
-}
-
-namespace {
 
 // Runs Action on the modal dialog of class D as soon as it is open.
 template<class D>
@@ -216,20 +228,6 @@ protected:
     TKOVEditSession *FSession = nullptr;
     std::vector<TPGPost *> FPoster;
 };
-
-} // namespace
-
-inline bool operator==(const TGridCoord &A, const std::pair<int, int> &B)
-{
-    return A.X == B.first && A.Y == B.second;
-}
-
-inline std::ostream &operator<<(std::ostream &Stream, const TGridCoord &Coord)
-{
-    return Stream << "(" << Coord.X << ", " << Coord.Y << ")";
-}
-
-namespace {
 
 TEST_F(Q27GridTest, ACreatedAndLoadedGridHasTheProductsLook)
 {
@@ -849,4 +847,4 @@ TEST(Q27GridColumnWidths, ATextThatFillsTheDesignedWidthInTheScreensFontFitsInTh
     EXPECT_EQ(uden.LeastColumnWidth(kolonne), 40);
 }
 
-} // namespace
+} // namespace Q27GridTest

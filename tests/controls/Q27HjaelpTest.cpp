@@ -7,6 +7,17 @@
 #include "controls/Q27Hjaelp.h"
 #include "controls/WebbrowserController.h"
 
+// The browser engine is not built for the address sanitizer.
+#if __has_include(<QWebEngineView>) && !defined(__SANITIZE_ADDRESS__)
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QSignalSpy>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+#endif
+
+namespace Q27HjaelpTest {
+
 using namespace KOVMessageBox;
 
 TEST(WebbrowserControllerTest, IsUrlAcceptsWebAddressesOnly)
@@ -147,11 +158,6 @@ TEST(HjaelpefremviserTest, WithoutServerTheFailureIsShown)
 
 // The browser engine is not built for the address sanitizer, so it runs only in plain builds.
 #if __has_include(<QWebEngineView>) && !defined(__SANITIZE_ADDRESS__)
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QSignalSpy>
-#include <QWebEnginePage>
-#include <QWebEngineView>
 
 TEST(WebbrowserControllerTest, HtmlIsShownInTheBrowser)
 {
@@ -175,3 +181,5 @@ TEST(WebbrowserControllerTest, HtmlIsShownInTheBrowser)
     EXPECT_EQ(shown.trimmed(), QStringLiteral("Årsrapport 2024"));
 }
 #endif
+
+} // namespace Q27HjaelpTest

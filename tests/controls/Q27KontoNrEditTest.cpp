@@ -17,7 +17,7 @@
 #include "controls/Q27KontoNrEdit.h"
 #include "controls/frameErrorPanel.h"
 
-namespace {
+namespace Q27KontoNrEditTest {
 
 class TfrmKonto : public TfrmQ27
 {
@@ -79,8 +79,6 @@ protected:
     TQ27KontoNrEdit *FEdit;
     QLineEdit *FNext;
 };
-
-} // namespace
 
 TEST_F(Q27KontoNrEditTest, TheAccountIsEditedCompactAndShownWithABlank)
 {
@@ -218,3 +216,5 @@ TEST_F(Q27KontoNrEditTest, ValidationFollowsTheEdit)
     FEdit->setText(QStringLiteral("10005"));
     EXPECT_EQ(FEdit->GetKontoNr()->AsInteger(), 10005);
 }
+
+} // namespace Q27KontoNrEditTest

@@ -9,12 +9,18 @@
 #include "controls/Q27KontoNr.h"
 #include "kovtools/KOVForm.h"
 
+// Qt's class name of a class in a named namespace carries that namespace, and screens are told apart by
+// their class names: the Qt classes stay in the anonymous namespace.
 namespace {
 
 class TfrmKontokort : public TKOVForm
 {
     Q_OBJECT
 };
+
+} // namespace
+
+namespace Q27KontoNrTest {
 
 // The two switches are program-wide: every test leaves them as the program starts.
 class Q27KontoNrTest : public ::testing::Test
@@ -38,8 +44,6 @@ QString InvalidMessage(const std::function<void()> &Action)
     }
     return QString();
 }
-
-} // namespace
 
 TEST_F(Q27KontoNrTest, FormsOfTheValue)
 {
@@ -183,5 +187,7 @@ TEST_F(Q27KontoNrTest, TheClassIsFoundByItsName)
     ASSERT_NE(cls->FindProperty(QStringLiteral("validerKontonummer")), nullptr);
     ASSERT_NE(cls->FindProperty(QStringLiteral("autoFill")), nullptr);
 }
+
+} // namespace Q27KontoNrTest
 
 #include "Q27KontoNrTest.moc"

@@ -27,6 +27,8 @@
 #include "kovtools/KOVObjectController.h"
 #include "platform/Exception.h"
 
+namespace Q27LayoutTest {
+
 using namespace Q27Layout;
 
 class TLayoutKunde : public TKOVForretningsKlasse
@@ -51,8 +53,6 @@ KOV_BEGIN_CLASS(TLayoutKunde, TKOVForretningsKlasse)
     .Property("Navn", &TLayoutKunde::Navn, &TLayoutKunde::SetNavn)
     .Property("Aktiv", &TLayoutKunde::Aktiv, &TLayoutKunde::SetAktiv);
 KOV_END_CLASS
-
-namespace {
 
 // A customer dialog as a screen would describe it.
 class TfrmLayoutKunde : public TfrmQ27
@@ -107,8 +107,6 @@ QList<QWidget *> TabChain(QWidget *First)
             chain.append(w);
     return chain;
 }
-
-} // namespace
 
 TEST_F(Q27LayoutTest, MembersNamesCaptionsHelpAndGroupsComeFromTheDescription)
 {
@@ -333,3 +331,5 @@ TEST_F(Q27LayoutTest, MisusedSettingsAreRefused)
     Build(&bygget, Column({Label("Første")}));
     EXPECT_THROW(Build(&bygget, Column({Label("Anden")})), EKOVFrameworkError);
 }
+
+} // namespace Q27LayoutTest

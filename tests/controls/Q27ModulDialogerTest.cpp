@@ -13,6 +13,8 @@
 #include "kovtools/KOVClassBuilder.h"
 #include "kovtools/KOVForretningsKlasse.h"
 
+namespace Q27ModulDialogerTest {
+
 // The notes dialog's call parameters.
 class TNotatKaldTestParametre : public TKOVForretningsKlasse
 {
@@ -29,8 +31,6 @@ protected:
 KOV_BEGIN_CLASS(TNotatKaldTestParametre, TKOVForretningsKlasse);
 KOV_END_CLASS
 
-namespace {
-
 // What the user does while a dialog is shown; runs once the modal loop has started.
 using TBrugerHandling = std::function<void(QDialog *Dialog)>;
 
@@ -42,8 +42,6 @@ void NaarVist(QDialog *Dialog, TBrugerHandling Handling)
             Dialog->reject();
     });
 }
-
-} // namespace
 
 // The payment-types dialog as its module will build it, reduced to what the entry relies on.
 class TdlgTestBetalingsarter : public TfrmQ27Dialog, public IBetalingsarterDialog
@@ -259,5 +257,7 @@ TEST_F(Q27ModulDialogerTest, UnregisteredDialogRaises)
     EXPECT_THROW(TModulDialoger::VisNotater(&FKalder, parametre, nullptr, -1, -1), EKOVFrameworkError);
     TKOVForretningsKlasse::Free(parametre);
 }
+
+} // namespace Q27ModulDialogerTest
 
 #include "Q27ModulDialogerTest.moc"

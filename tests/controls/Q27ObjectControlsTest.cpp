@@ -23,6 +23,8 @@
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVSENumber.h"
 
+namespace Q27ObjectControlsTest {
+
 // A farm with an account, an SE number and a date.
 class TPOEjendom : public TKOVForretningsKlasse
 {
@@ -47,8 +49,6 @@ KOV_BEGIN_CLASS(TPOEjendom, TKOVForretningsKlasse)
     .ReadOnly("SENr", &TPOEjendom::SENr)
     .ReadOnly("Dato", &TPOEjendom::Dato);
 KOV_END_CLASS
-
-namespace {
 
 struct TShownError
 {
@@ -141,8 +141,6 @@ protected:
     TPOEjendom *FEjendom;
     std::unique_ptr<TfrmEjendom> FForm;
 };
-
-} // namespace
 
 TEST(Q27ObjectControlsLook, WhiteWithAnEmptyPopupMenu)
 {
@@ -243,3 +241,5 @@ TEST_F(Q27ObjectControlsTest, AnInvalidDateIsShownUnderTheEditsNameAndKeepsTheEx
     EXPECT_EQ(FEjendom->Dato()->AsInteger(), 20250201);
     EXPECT_EQ(FForm->Shown.size(), 1);
 }
+
+} // namespace Q27ObjectControlsTest

@@ -14,7 +14,7 @@
 #include "controls/Q27Form.h"
 #include "controls/Q27OpdateringsAdgang.h"
 
-namespace {
+namespace Q27OpdateringsAdgangTest {
 
 // A form whose write level decides a farmer's access to the property.
 class TfrmSkriveTest : public TfrmQ27
@@ -46,8 +46,6 @@ protected:
     TQ27TestSystemScope FScope;
     TQ27TestSystem *FSystem = FScope.System;
 };
-
-} // namespace
 
 TEST_F(OpdateringsAdgangTest, EachUserTypeMayChangeItsOwnLevels)
 {
@@ -139,3 +137,5 @@ TEST_F(OpdateringsAdgangTest, AFarmersAccessInTheMainWindowIsTheModuleInFront)
         EXPECT_EQ(HarOpdateringsAdgangKreds(QLatin1Char('E'), 4, false), skriveAdgang >= 30);
     }
 }
+
+} // namespace Q27OpdateringsAdgangTest

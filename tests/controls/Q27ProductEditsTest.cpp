@@ -26,7 +26,7 @@
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVDate.h"
 
-namespace {
+namespace Q27ProductEditsTest {
 
 class TfrmDato : public TfrmQ27
 {
@@ -86,8 +86,6 @@ protected:
     TfrmDato FForm;
     TQ27DateEdit *FEdit;
 };
-
-} // namespace
 
 TEST_F(Q27DateEditTest, TwoDigitYearsWithoutCompletionFromToday)
 {
@@ -204,8 +202,6 @@ TEST(Q27ButtonTest, TheHotKeyAloneClicksWhenTheFocusedControlPassesTheKey)
     EXPECT_EQ(clicks.count(), 2);
 }
 
-namespace {
-
 // A font set-up that has the large font under the given key and logs what is done to it.
 class TFakeFontSystem : public IQ27FontSystem
 {
@@ -239,8 +235,6 @@ private:
     QString FLargeKey;
     bool FFailOnAdd;
 };
-
-} // namespace
 
 TEST(Q27FontsTest, TheLargeFontIsSwappedForTheProgramsLifetime)
 {
@@ -277,3 +271,5 @@ TEST(Q27FontsTest, TheLargeFontIsSwappedForTheProgramsLifetime)
     // This platform has no large-font set-up.
     EXPECT_FALSE(LargeFontHandler()->Swapped());
 }
+
+} // namespace Q27ProductEditsTest

@@ -22,14 +22,12 @@
 #include "controls/Q27SpeedButton.h"
 #include "controls/Q27StaticText.h"
 
-namespace {
+namespace Q27SmallControlsTest {
 
 int Answer(int Code, int Position)
 {
     return (Code << 16) | Position;
 }
-
-} // namespace
 
 TEST(Q27PopupListTest, AnswersTypedLettersByHotKeyThenByFirstLetter)
 {
@@ -240,3 +238,5 @@ TEST(Q27EditSessionTest, CommitEndedFiresAfterEverySuccessfulCommit)
     EXPECT_THROW(inner.Commit(), std::runtime_error);
     EXPECT_TRUE(events.isEmpty());
 }
+
+} // namespace Q27SmallControlsTest

@@ -20,6 +20,8 @@
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectController.h"
 
+namespace Q27TreeGridTest {
+
 // A line of a tree: its number is its key across a reload.
 class TTGLinie : public TKOVForretningsKlasse
 {
@@ -49,8 +51,6 @@ KOV_BEGIN_CLASS(TTGLinie, TKOVForretningsKlasse)
     .Property("niveau", &TTGLinie::niveau, &TTGLinie::Setniveau)
     .Property("genereretIalt", &TTGLinie::genereretIalt, &TTGLinie::SetgenereretIalt);
 KOV_END_CLASS
-
-namespace {
 
 const QColor MaerkeFarve(200, 0, 0);
 
@@ -434,4 +434,4 @@ TEST_F(Q27TreeGridTest, CellsInsideTheHighlightBlockTakeItsColour)
     }
 }
 
-} // namespace
+} // namespace Q27TreeGridTest

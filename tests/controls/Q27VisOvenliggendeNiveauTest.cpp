@@ -21,6 +21,8 @@
 #include "kovtools/KOVObjectController.h"
 #include "kovtools/KOVStdCtrls.h"
 
+namespace Q27VisOvenliggendeNiveauTest {
+
 // A place with a number, a name, an amount, an active flag and a code shown through a combo.
 class TOVSted : public TKOVForretningsKlasse
 {
@@ -56,8 +58,6 @@ KOV_BEGIN_CLASS(TOVSted, TKOVForretningsKlasse)
     .Property("Aktiv", &TOVSted::Aktiv, &TOVSted::SetAktiv)
     .Property("Kode", &TOVSted::Kode, &TOVSted::SetKode);
 KOV_END_CLASS
-
-namespace {
 
 enum { KolNr, KolNavn, KolBeloeb, KolAktiv, KolKode, KolUbundet };
 
@@ -234,4 +234,4 @@ TEST_F(Q27VisOvenliggendeNiveauTest, AnotherActiveFormHidesEveryHint)
     EXPECT_EQ(anden.HintWindow(), nullptr);
 }
 
-} // namespace
+} // namespace Q27VisOvenliggendeNiveauTest

@@ -12,7 +12,7 @@
 #include "controls/Q27XTrackBar.h"
 #include "platform/KOVMessages.h"
 
-namespace {
+namespace Q27XTrackBarTest {
 
 // The grid's side: the notices and keys the embedded control passes on.
 class TGridDouble : public QWidget
@@ -292,4 +292,4 @@ TEST_F(TrackBar, EmbeddedObjectInterface)
     EXPECT_EQ(FBar->MaxLabel()->x(), FBar->Bar()->geometry().right() + 2);
 }
 
-} // namespace
+} // namespace Q27XTrackBarTest

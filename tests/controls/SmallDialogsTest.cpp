@@ -23,7 +23,7 @@
 #include "controls/Q27Lommeregner.h"
 #include "controls/Q27Panel.h"
 
-namespace {
+namespace SmallDialogsTest {
 
 // Runs Action on the modal dialog of class D as soon as it is open.
 template<class D>
@@ -478,4 +478,4 @@ TEST(Om, ShowsTheAboutBoxOwnedByTheMainForm)
     EXPECT_FALSE(FormKlasserUdenAdgang().contains(QStringLiteral("TfrmOm")));
 }
 
-} // namespace
+} // namespace SmallDialogsTest

@@ -25,6 +25,8 @@
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectController.h"
 
+namespace ThreadFetchGridControllerTest {
+
 // A posting keyed by its number.
 class TTFPost : public TKOVForretningsKlasse
 {
@@ -43,8 +45,6 @@ private:
 
 KOV_BEGIN_CLASS(TTFPost, TKOVForretningsKlasse).Property("Nr", &TTFPost::Nr, &TTFPost::SetNr);
 KOV_END_CLASS
-
-namespace {
 
 using namespace std::chrono_literals;
 
@@ -516,4 +516,4 @@ TEST_F(ThreadFetchGridControllerTest, TheSimpleControllerReadsEverythingAndTheRe
     grid->SetKOVLookupObjectController(nullptr);
 }
 
-} // namespace
+} // namespace ThreadFetchGridControllerTest

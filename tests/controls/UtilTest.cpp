@@ -13,6 +13,8 @@
 #include "kovtools/KOVUtils.h"
 #include "platform/Win1252.h"
 
+namespace UtilTest {
+
 using namespace KOVMessageBox;
 
 TEST(UtilTest, DateTexts)
@@ -344,3 +346,5 @@ TEST(UtilTest, SaetFireCifretAarMarksOnlyThePropertysColumn)
         fourDigits.push_back(grid.KOVColumns()->GetItem(i)->FourDigitsYear);
     EXPECT_EQ(fourDigits, (std::vector<bool>{false, true, false}));
 }
+
+} // namespace UtilTest

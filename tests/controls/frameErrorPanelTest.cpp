@@ -19,6 +19,8 @@
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "platform/KOVMessages.h"
 
+namespace frameErrorPanelTest {
+
 // A business class that names its properties in Danish.
 class TPanelTestKunde : public TKOVForretningsKlasse
 {
@@ -36,8 +38,6 @@ protected:
 
 KOV_BEGIN_CLASS(TPanelTestKunde, TKOVForretningsKlasse);
 KOV_END_CLASS
-
-namespace {
 
 // A multiple error as the server's: it owns its errors.
 class TTestMultiError : public TKOVError, public IQ27ErrorList
@@ -460,4 +460,4 @@ TEST_F(ErrorPanel, TheSystemObjectRoutesErrorsToTheNewestFormButQuestionsToAMess
     EXPECT_EQ(FPanel->LinjeAntal(), 1);
 }
 
-} // namespace
+} // namespace frameErrorPanelTest

@@ -4,7 +4,7 @@
 #include "kovtools/DecimalConfiguration.h"
 #include "kovtools/KOVClassRegistration.h"
 
-namespace {
+namespace DecimalConfigurationTest {
 
 // Made by class name, as the only user of the class does.
 TDecimalConfiguration *MakeByName()
@@ -15,8 +15,6 @@ TDecimalConfiguration *MakeByName()
         return nullptr;
     return dynamic_cast<TDecimalConfiguration *>(cls->Create());
 }
-
-} // namespace
 
 TEST(DecimalConfigurationTest, NewObjectHasOpenRangeAndNoDecimals)
 {
@@ -84,3 +82,5 @@ TEST(DecimalConfigurationTest, PropertiesAreReadAndWrittenByName)
             QStringLiteral("handling")}));
     TKOVForretningsKlasse::Free(config);
 }
+
+} // namespace DecimalConfigurationTest

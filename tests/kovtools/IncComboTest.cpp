@@ -13,7 +13,7 @@
 #include "kovtools/IncCombo.h"
 #include "kovtools/KOVComboBox.h"
 
-namespace {
+namespace IncComboTest {
 
 // A dialog with an edit before the combo, shown and active; the combo records its events.
 struct TComboRig
@@ -486,10 +486,6 @@ TEST(IncComboDropDown, ALongListPaintsOnlyItsVisibleRows)
     EXPECT_EQ(picture.size(), dd->size() * dd->devicePixelRatio());
 }
 
-} // namespace
-
-namespace {
-
 TEST(KOVComboBox, LeavingWithATextThatMatchesNoItemAsksForANewItem)
 {
     struct TLeaveCase
@@ -519,4 +515,4 @@ TEST(KOVComboBox, LeavingWithATextThatMatchesNoItemAsksForANewItem)
     }
 }
 
-} // namespace
+} // namespace IncComboTest

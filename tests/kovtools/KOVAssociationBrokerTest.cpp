@@ -13,7 +13,7 @@
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVTaskBroker.h"
 
-namespace {
+namespace KOVAssociationBrokerTest {
 
 // A header with lines: the many-relation is a TKOVObjectList property read through GetManyRelation,
 // the one-relation a business-object property read and written through the line's association.
@@ -116,8 +116,6 @@ protected:
     ~TAsLaast() override { --Alive; }
 };
 
-} // namespace
-
 KOV_BEGIN_CLASS(TAsHoved, TKOVForretningsKlasse).ReadOnly("Linjer", &TAsHoved::Linjer);
 KOV_END_CLASS
 
@@ -139,8 +137,6 @@ KOV_END_CLASS
 
 KOV_BEGIN_CLASS(TAsLaast, TKOVForretningsKlasse).Property("Hoved", &TAsLaast::Hoved, &TAsLaast::SetHoved);
 KOV_END_CLASS
-
-namespace {
 
 const QString kLinjer = QStringLiteral("Linjer");
 const QString kHoved = QStringLiteral("Hoved");
@@ -719,4 +715,4 @@ TEST(AssociationBrokerLifeTest, DestroyingTheBrokerReleasesWhatOnlyItKept)
     a->Free();
 }
 
-} // namespace
+} // namespace KOVAssociationBrokerTest

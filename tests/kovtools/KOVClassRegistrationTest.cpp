@@ -11,6 +11,8 @@
 #include "kovtools/KOVTaskBroker.h"
 #include "kovtools/TBMonitor.h"
 
+namespace KOVClassRegistrationTest {
+
 TEST(KOVClassRegistrationTest, RegistersTheValueAndObjectClassesByName)
 {
     RegisterKOVToolsClasses();
@@ -40,7 +42,6 @@ TEST(KOVClassRegistrationTest, CreatesTheGlobalObjectsAndRunsOnce)
 
 // A form made through the class-to-form registry is owned by the application's main form, which is a
 // framework form (a dialog), not a main window.
-namespace {
 
 class TOwnerTestForm : public QWidget
 {
@@ -51,8 +52,6 @@ public:
     { }
     TKOVForretningsKlasse *GetKOVObject() const { return nullptr; }
 };
-
-} // namespace
 
 TEST(KOVClassRegistrationTest, FormsOfTheRegistryAreOwnedByTheApplicationMainForm)
 {
@@ -70,5 +69,7 @@ TEST(KOVClassRegistrationTest, FormsOfTheRegistryAreOwnedByTheApplicationMainFor
     delete form.data();
     TKOVForretningsKlasse::Free(person);
 }
+
+} // namespace KOVClassRegistrationTest
 
 #include "KOVClassRegistrationTest.moc"

@@ -11,7 +11,7 @@
 #include "kovtools/KOVForm.h"
 #include "kovtools/KOVMaskEdit.h"
 
-namespace {
+namespace KOVCustomEditTest {
 
 // A form with a control before and after the edit under test, shown and active.
 template<class E>
@@ -55,8 +55,6 @@ public:
 protected:
     void Beep() override { ++Beeps; }
 };
-
-} // namespace
 
 TEST(KOVCustomEditTest, AlignmentHoldsOnlyWhileNotFocused)
 {
@@ -234,3 +232,5 @@ TEST(KOVMaskEditTest, PasteTypesTheClipboardIntoThePositions)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("12:45"));
     EXPECT_EQ(rig.Edit->EditText(), QStringLiteral("__:__"));
 }
+
+} // namespace KOVCustomEditTest

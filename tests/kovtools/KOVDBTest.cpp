@@ -18,7 +18,7 @@
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVTaskBroker.h"
 
-namespace {
+namespace KOVDBTest {
 
 class TH7DbKunde : public TKOVDBForretningsKlasse
 {
@@ -64,8 +64,6 @@ protected:
     ~TH7DbUnindexed() override = default;
 };
 
-} // namespace
-
 KOV_BEGIN_CLASS(TH7DbKunde, TKOVDBForretningsKlasse)
     .Property("Navn", &TH7DbKunde::Navn, &TH7DbKunde::SetNavn)
     .Property("Nummer", &TH7DbKunde::Nummer, &TH7DbKunde::SetNummer);
@@ -76,8 +74,6 @@ KOV_END_CLASS
 
 KOV_BEGIN_CLASS(TH7DbUnindexed, TKOVDBForretningsKlasse);
 KOV_END_CLASS
-
-namespace {
 
 const QString kAlias = QStringLiteral("H7DB");
 
@@ -587,4 +583,4 @@ TEST_F(KOVDBTest, WithoutOwnConnectionTheSystemObjectsConnectionIsUsed)
     TKOVDBForretningsKlasse::SetDatabase(cls, FDb.get());
 }
 
-} // namespace
+} // namespace KOVDBTest

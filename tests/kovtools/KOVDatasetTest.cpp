@@ -19,7 +19,7 @@
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVTaskBroker.h"
 
-namespace {
+namespace KOVDatasetTest {
 
 class TH7DsKunde : public TKOVDBForretningsKlasse
 {
@@ -126,8 +126,6 @@ protected:
     ~TH7DsZero() override = default;
 };
 
-} // namespace
-
 KOV_BEGIN_CLASS(TH7DsKunde, TKOVDBForretningsKlasse)
     .Property("Navn", &TH7DsKunde::Navn, &TH7DsKunde::SetNavn)
     .Property("Nummer", &TH7DsKunde::Nummer, &TH7DsKunde::SetNummer)
@@ -147,8 +145,6 @@ KOV_END_CLASS
 
 KOV_BEGIN_CLASS(TH7DsZero, TKOVDBForretningsKlasse);
 KOV_END_CLASS
-
-namespace {
 
 class KOVDatasetTest : public KOVSqliteTest
 {
@@ -519,4 +515,4 @@ TEST_F(KOVDatasetTest, DeletedUserKeyComesBackUnlessTheKeyWasTaken)
     replacement->Free();
 }
 
-} // namespace
+} // namespace KOVDatasetTest

@@ -14,7 +14,7 @@
 #include "kovtools/KOVDateEdit.h"
 #include "kovtools/KOVForm.h"
 
-namespace {
+namespace KOVDateEditTest {
 
 // Today is 15 March 2024 for every test here.
 class KOVDateEditTest : public ::testing::Test
@@ -54,8 +54,6 @@ protected:
     TKOVDateEdit *FEdit;
     QLineEdit *FAfter;
 };
-
-} // namespace
 
 TEST_F(KOVDateEditTest, TypedDatesAreCompletedWhenLeavingTheField)
 {
@@ -294,8 +292,6 @@ TEST(KOVDateEditAlgorithms, DateTextsAndBlanks)
     EXPECT_EQ(position, 0);
 }
 
-namespace {
-
 // In a layout short of room the edit keeps its whole date in view, in whatever font: with the caret at
 // the end the first digit still shows.
 TEST_F(KOVDateEditTest, ALayoutNeverSqueezesTheDateOutOfView)
@@ -330,8 +326,6 @@ TEST_F(KOVDateEditTest, ALayoutNeverSqueezesTheDateOutOfView)
     }
 }
 
-} // namespace
-
 TEST_F(KOVDateEditTest, TypingIntoATextShorterThanTheMaskFillsTheMaskFirst)
 {
     FBefore->setFocus();
@@ -343,3 +337,5 @@ TEST_F(KOVDateEditTest, TypingIntoATextShorterThanTheMaskFillsTheMaskFirst)
     QTest::keyClick(FEdit, Qt::Key_Tab);
     EXPECT_EQ(Stored(), 20240111);
 }
+
+} // namespace KOVDateEditTest

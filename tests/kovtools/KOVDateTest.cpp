@@ -17,7 +17,7 @@
 #include "kovtools/KOVUtils.h"
 #include "platform/KOVMessages.h"
 
-namespace {
+namespace KOVDateTest {
 
 // A business object that owns a date in its published property "Dato" and records the hooks that
 // the date calls on it.
@@ -72,8 +72,6 @@ double DateOf(int Y, int M, int D)
 {
     return EncodeDate(Y, M, D);
 }
-
-} // namespace
 
 KOV_BEGIN_CLASS(TDatoHolder, TKOVForretningsKlasse)
     .Property("Dato", &TDatoHolder::Dato, &TDatoHolder::SetDato)
@@ -502,3 +500,5 @@ TEST(KOVEmbeddedClass, StampNowSetsDateAndTimeToTheSameMoment)
     holder->StampNow(holder->Dato(), nullptr);
     EXPECT_FALSE(holder->Dato()->IsEmpty());
 }
+
+} // namespace KOVDateTest

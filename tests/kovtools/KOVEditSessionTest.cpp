@@ -20,7 +20,7 @@
 #include "kovtools/KOVSystemClass.h"
 #include "kovtools/KOVTaskBroker.h"
 
-namespace {
+namespace KOVEditSessionTest {
 
 // What the store and the save hooks did, in order.
 QStringList gEvents;
@@ -816,4 +816,4 @@ TEST_F(KOVEditSessionTest, SaveChangesOutcomesOfTheCommit)
     }
 }
 
-} // namespace
+} // namespace KOVEditSessionTest

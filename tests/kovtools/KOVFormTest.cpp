@@ -12,7 +12,7 @@
 #include "kovtools/KOVFormPlacement.h"
 #include "kovtools/KOVStdCtrls.h"
 
-namespace {
+namespace KOVFormTest {
 
 // A screen that records what the framework asks of it, in order.
 class TRecordingForm : public TKOVForm
@@ -66,8 +66,6 @@ struct TMessageBoxHookScope
     }
     ~TMessageBoxHookScope() { SetMessageBoxHook({}); }
 };
-
-} // namespace
 
 TEST(KOVFormTest, LoadingEndsOnceAtTheFirstEventLoopTurnAndIdleStartsThen)
 {
@@ -320,6 +318,12 @@ TEST(KOVFormTest, OwningFormIsTheNearestFrameworkFormAmongTheParents)
     EXPECT_EQ(TKOVForm::OwningForm(&loose), nullptr);
 }
 
+} // namespace KOVFormTest
+
+// Qt's class name of a class in a named namespace carries that namespace, and screens are told apart by
+// their class names: the Qt classes stay in the anonymous namespace.
+namespace {
+
 class TPlacedForm : public TKOVForm
 {
     Q_OBJECT
@@ -327,11 +331,11 @@ public:
     explicit TPlacedForm(const QString &Key) { SetPlacementKey(Key); }
 };
 
-namespace {
+} // namespace
+
+namespace KOVFormTest {
 
 const QString kPlacementKey = QStringLiteral("Software\\KOV\\Q27\\FormTestPlacements");
-
-} // namespace
 
 TEST(KOVFormTest, AFormWithAPlacementKeyStoresItsBoundsAndTheNextOneTakesThem)
 {
@@ -382,5 +386,7 @@ TEST(KOVFormTest, AFormWithoutAPlacementKeyLeavesTheRegistryAlone)
     settings.sync();
     EXPECT_EQ(settings.allKeys(), before);
 }
+
+} // namespace KOVFormTest
 
 #include "KOVFormTest.moc"

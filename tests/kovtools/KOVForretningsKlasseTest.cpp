@@ -15,7 +15,7 @@
 #include "kovtools/KOVUtils.h"
 #include "platform/Variants.h"
 
-namespace {
+namespace KOVForretningsKlasseTest {
 
 // Owns one reference of a business object for the length of a test.
 struct TRef
@@ -34,8 +34,6 @@ TTestPerson *NewPerson(const QString &Navn, int Alder = 30)
     p->SetAlder(Alder);
     return p;
 }
-
-} // namespace
 
 TEST(KOVForretningsKlasse, NewObjectsGetDecimalIdsFromOneCounterAndAreRegistered)
 {
@@ -672,3 +670,5 @@ TEST(KOVForretningsKlasse, AChangeOnAWorkerThreadReachesTheViewsOnTheGuiThread)
     EXPECT_EQ(view.Notices.last().PropertyName, QStringLiteral("Navn"));
     EXPECT_EQ(TaskBroker()->FindObject(id, klasse, false), nullptr) << "released once delivered";
 }
+
+} // namespace KOVForretningsKlasseTest

@@ -12,7 +12,7 @@
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVTaskBroker.h"
 
-namespace {
+namespace KOVHintTest {
 
 // An account with many postings (the relation Poster, inverse Konto).
 class THintKonto : public TKOVForretningsKlasse
@@ -81,8 +81,6 @@ private:
     std::unique_ptr<TKOVObjectList> FBilag = std::make_unique<TKOVObjectList>();
 };
 
-} // namespace
-
 KOV_BEGIN_CLASS(THintKonto, TKOVForretningsKlasse)
     .Property("Nummer", &THintKonto::Nummer, &THintKonto::SetNummer)
     .ReadOnly("Poster", &THintKonto::Poster);
@@ -98,8 +96,6 @@ KOV_BEGIN_CLASS(THintPost, TKOVForretningsKlasse)
     .ReadOnly("Bilag", &THintPost::Bilag)
     .ReadOnly("Spor", &THintPost::Spor);
 KOV_END_CLASS
-
-namespace {
 
 class KOVHintTest : public ::testing::Test
 {
@@ -897,4 +893,4 @@ TEST_F(KOVHintTest, SubQueriesThroughDeclaredRelations)
     post->SetKonto(nullptr);
 }
 
-} // namespace
+} // namespace KOVHintTest

@@ -4,7 +4,7 @@
 
 #include "kovtools/KOVIntegerList.h"
 
-namespace {
+namespace KOVIntegerListTest {
 
 QList<int> Values(const TKOVIntegerList &List)
 {
@@ -21,8 +21,6 @@ TKOVIntegerList *ListOf(const std::vector<int> &Values)
         list->Add(v);
     return list;
 }
-
-} // namespace
 
 TEST(KOVIntegerListTest, IndexOfFindsTheFirstOccurrence)
 {
@@ -80,3 +78,5 @@ TEST(KOVIntegerListTest, DeleteAndClearFreeTheItems)
     list->Add(9);
     EXPECT_EQ(Values(*list), (QList<int>{9}));
 }
+
+} // namespace KOVIntegerListTest

@@ -10,7 +10,7 @@
 #include "kovtools/KOVMessagingBox.h"
 #include "kovtools/KOVStdCtrls.h"
 
-namespace {
+namespace KOVMessagingBoxTest {
 
 struct THookScope
 {
@@ -37,8 +37,6 @@ void PressOkWhenShown(QString &Message, QString &Caption)
         box->pbOk->click();
     });
 }
-
-} // namespace
 
 TEST(KOVMessagingBoxTest, TheMessageIsTheTextBeforeTheFirstBarAndTheDetailsAfterTheLast)
 {
@@ -121,3 +119,5 @@ TEST(KOVMessagingBoxTest, TheSystemObjectShowsABarredTextInTheBoxAndGetsOk)
     EXPECT_EQ(message, QStringLiteral("Kort"));
     EXPECT_EQ(caption, QStringLiteral("Fejl"));
 }
+
+} // namespace KOVMessagingBoxTest

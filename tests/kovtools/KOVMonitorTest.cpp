@@ -10,7 +10,7 @@
 #include "kovtools/KOVPersistentForretningsKlasse.h"
 #include "kovtools/TBMonitor.h"
 
-namespace {
+namespace KOVMonitorTest {
 
 class TH7MonStored : public TKOVPersistentForretningsKlasse
 {
@@ -69,12 +69,8 @@ protected:
     TTaskBrokerMonitor *FMonitor = nullptr;
 };
 
-} // namespace
-
 KOV_BEGIN_CLASS(TH7MonStored, TKOVPersistentForretningsKlasse);
 KOV_END_CLASS
-
-namespace {
 
 TEST_F(KOVMonitorTest, NothingIsSentUntilActive)
 {
@@ -175,6 +171,6 @@ TEST_F(KOVMonitorTest, ReplacingTheMonitorFreesTheOldOne)
     EXPECT_EQ(TaskBrokerMonitor(), nullptr);
 }
 
-} // namespace
+} // namespace KOVMonitorTest
 
 #include "KOVMonitorTest.moc"

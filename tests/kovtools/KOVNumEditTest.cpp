@@ -12,7 +12,7 @@
 #include "KOVTestClasses.h"
 #include "kovtools/KOVNumEdit.h"
 
-namespace {
+namespace KOVNumEditTest {
 
 class TCountingNumEdit : public TKOVNumEdit
 {
@@ -62,8 +62,6 @@ protected:
     TCountingNumEdit *FEdit = nullptr;
     QLineEdit *FNext = nullptr;
 };
-
-} // namespace
 
 TEST_F(KOVNumEditTest, TypingKeepsDigitsWithinBounds)
 {
@@ -359,3 +357,5 @@ TEST(KOVNumEditFormatTest, FormatFloat)
             << c.Value;
     }
 }
+
+} // namespace KOVNumEditTest

@@ -11,6 +11,8 @@
 #include "kovtools/KOVPersistentForretningsKlasse.h"
 #include "kovtools/KOVTaskBroker.h"
 
+namespace KOVObjectControllerTest {
+
 // Business classes of the controller tests: a customer with two validated properties, and an order
 // that refers to one customer and holds a list of lines.
 class TOCKunde : public TKOVForretningsKlasse
@@ -168,8 +170,6 @@ private:
 KOV_BEGIN_CLASS(TOCSletbar, TKOVPersistentForretningsKlasse).Property("Navn", &TOCSletbar::Navn, &TOCSletbar::SetNavn);
 KOV_END_CLASS
 
-namespace {
-
 // Records the field-changed message a controller sends its owner.
 class TOwnerRecorder : public QWidget
 {
@@ -266,8 +266,6 @@ protected:
     std::unique_ptr<TKOVForm> FForm;
     std::vector<TKOVForretningsKlasse *> FOwned;
 };
-
-} // namespace
 
 TEST_F(KOVObjectControllerTest, ShowsTheCurrentObjectAndFollowsItsChangeNotices)
 {
@@ -576,8 +574,6 @@ TEST_F(KOVObjectControllerTest, NotifyOwnerChangedTellsTheOwner)
 
 // Child controllers
 
-namespace {
-
 class KOVChildControllerTest : public KOVObjectControllerTest
 {
 protected:
@@ -602,8 +598,6 @@ protected:
     TOCKunde *FBo = nullptr;
     TOCOrdre *FOrdre = nullptr;
 };
-
-} // namespace
 
 TEST_F(KOVChildControllerTest, TheChildShowsTheObjectOfTheParentsProperty)
 {
@@ -970,8 +964,6 @@ TEST_F(KOVObjectControllerTest, AnErrorOfAnObjectInAGridIsFocusedInTheGrid)
 
 // Deleting through the persistent controller
 
-namespace {
-
 class KOVPersistentControllerTest : public KOVObjectControllerTest
 {
 protected:
@@ -982,8 +974,6 @@ protected:
         return s;
     }
 };
-
-} // namespace
 
 TEST_F(KOVPersistentControllerTest, ARefusedDeleteShowsTheObjectsErrorAtItsControl)
 {
@@ -1031,3 +1021,5 @@ TEST_F(KOVPersistentControllerTest, DeleteObjectListStopsAtTheFirstObjectThatCan
     EXPECT_TRUE(pc.DeleteObjectList(&empty));
     EXPECT_FALSE(pc.DeleteObject());
 }
+
+} // namespace KOVObjectControllerTest

@@ -20,6 +20,8 @@
 #include "kovtools/KOVPersistentForretningsKlasse.h"
 #include "kovtools/KOVTime.h"
 
+namespace KOVObjectControlsTest {
+
 // The customer the controls edit. Navn must not be empty, Alder not negative; Alder 99 is refused
 // with an error that is not to be shown.
 class TBCKunde : public TKOVForretningsKlasse
@@ -110,8 +112,6 @@ private:
 
 KOV_BEGIN_CLASS(TBCAftale, TKOVPersistentForretningsKlasse).ReadOnly("Dato", &TBCAftale::Dato);
 KOV_END_CLASS
-
-namespace {
 
 class KOVObjectControlsTest : public ::testing::Test
 {
@@ -223,8 +223,6 @@ protected:
     QLineEdit *FAfter;
     TBCKunde *FKunde;
 };
-
-} // namespace
 
 TEST_F(KOVObjectControlsTest, ShowsTheCurrentObjectAndFollowsItsChanges)
 {
@@ -651,3 +649,5 @@ TEST_F(KOVObjectControlsTest, ANewObjectsDateStartsFromTheDefaultValues)
     controller.SetObject(aftale);
     EXPECT_TRUE(edit.Text().isEmpty());
 }
+
+} // namespace KOVObjectControlsTest

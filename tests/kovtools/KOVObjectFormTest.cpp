@@ -5,6 +5,8 @@
 #include "kovtools/KOVObjectForm.h"
 #include "kovtools/KOVTaskBroker.h"
 
+namespace KOVObjectFormTest {
+
 TEST(KOVObjectFormTest, TheBaseAnswersNoControllerAndNoObject)
 {
     TKOVObjectForm form;
@@ -38,8 +40,6 @@ TEST(KOVObjectFormTest, FindControllerAnswersTheFirstControllerShowingTheObject)
     q->Free();
 }
 
-namespace {
-
 // An object form that names its main controller and edits one person.
 class TPersonForm : public TKOVObjectForm
 {
@@ -58,8 +58,6 @@ public:
     TTestFieldEdit *Navn;
 };
 
-} // namespace
-
 TEST(KOVObjectFormTest, TheSystemObjectFocusesTheControlOfAnErroneousPropertyThroughTheForm)
 {
     TRecordingSystemScope scope;
@@ -76,3 +74,5 @@ TEST(KOVObjectFormTest, TheSystemObjectFocusesTheControlOfAnErroneousPropertyThr
     form.SetKOVObject(nullptr);
     p->Free();
 }
+
+} // namespace KOVObjectFormTest

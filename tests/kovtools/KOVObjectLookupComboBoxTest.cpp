@@ -15,6 +15,8 @@
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVObjectLookupComboBox.h"
 
+namespace KOVObjectLookupComboBoxTest {
+
 // An account whose class list comes from the identity map and counts its loads.
 class TLCKonto : public TKOVForretningsKlasse
 {
@@ -67,8 +69,6 @@ KOV_BEGIN_CLASS(TLCKonto, TKOVForretningsKlasse)
     .ReadOnly("Oprettet", &TLCKonto::Oprettet)
     .Property("Ejer", &TLCKonto::Ejer, &TLCKonto::SetEjer);
 KOV_END_CLASS
-
-namespace {
 
 // Counts the changed-control messages the controller sends its owner.
 class TOwnerForm : public QWidget
@@ -413,4 +413,4 @@ TEST_F(KOVObjectLookupComboBoxTest, DestroyingTheControllerDetachesTheCombo)
     EXPECT_FALSE(FCombo->NotLoaded());
 }
 
-} // namespace
+} // namespace KOVObjectLookupComboBoxTest

@@ -14,6 +14,8 @@
 #include "kovtools/KOVForm.h"
 #include "kovtools/KOVObjectSelectBox.h"
 
+namespace KOVObjectSelectBoxTest {
+
 // Customers of the select-box tests.
 class TOSKunde : public TKOVForretningsKlasse
 {
@@ -98,8 +100,6 @@ private:
     QPointer<TKOVObjectSelectBox> FBox;
     bool FCloseAfterChoice = false;
 };
-
-namespace {
 
 const TKOVObjectListFormClassOf<TOSKundeListe> KundeListForm;
 
@@ -199,8 +199,6 @@ protected:
     std::vector<TKOVForretningsKlasse *> FKunder;
     QStringList FEvents;
 };
-
-} // namespace
 
 TEST_F(KOVObjectSelectBoxTest, TheEntryTypeFollowsTheLookupProperty)
 {
@@ -471,5 +469,7 @@ TEST_F(KOVObjectSelectBoxTest, FieldActionsOfTheController)
     EXPECT_TRUE(FBox->Detaching());
     FController = new TKOVObjectController(&FForm);
 }
+
+} // namespace KOVObjectSelectBoxTest
 
 #include "KOVObjectSelectBoxTest.moc"

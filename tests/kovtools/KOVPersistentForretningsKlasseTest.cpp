@@ -14,7 +14,7 @@
 #include "kovtools/KOVPersistentForretningsKlasse.h"
 #include "kovtools/KOVTaskBroker.h"
 
-namespace {
+namespace KOVPersistentForretningsKlasseTest {
 
 // A store in memory: one record per ObjectID. Saving bumps the record's version.
 struct TVareRecord
@@ -464,4 +464,4 @@ TEST_F(KOVPersistentTest, PersistentHintsCarryTheRefreshFlag)
     EXPECT_EQ(copy.HintClass(), TPVare::StaticClass());
 }
 
-} // namespace
+} // namespace KOVPersistentForretningsKlasseTest

@@ -8,6 +8,8 @@
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVTaskBroker.h"
 
+namespace KOVRegistryClassTest {
+
 // A registry class of the tests with one value of each kind.
 class TRegTest : public TKOVRegistryClass
 {
@@ -56,8 +58,6 @@ protected:
 KOV_BEGIN_CLASS(TRegAnden, TKOVRegistryClass);
 KOV_END_CLASS
 
-namespace {
-
 const QString kBase = QStringLiteral("Software\\KOV\\Q27\\RegistryTest");
 
 class KOVRegistryClassTest : public ::testing::Test
@@ -94,8 +94,6 @@ protected:
         return Settings().value(QStringLiteral("RegistryTest/%1/KOVVersion").arg(Id)).toInt();
     }
 };
-
-} // namespace
 
 TEST_F(KOVRegistryClassTest, TheNextIdIsTheLargestKeyNumberPlusOne)
 {
@@ -230,3 +228,5 @@ TEST_F(KOVRegistryClassTest, APlacementCopiesOnlyFromAnotherPlacement)
     a->Free();
     b->Free();
 }
+
+} // namespace KOVRegistryClassTest

@@ -6,7 +6,7 @@
 #include "KOVTestClasses.h"
 #include "kovtools/KOVRequestHandler.h"
 
-namespace {
+namespace KOVRequestHandlerTest {
 
 // A request that records that it ran and that it went.
 class TRecordingRequest : public TKOVRequest
@@ -34,8 +34,6 @@ void ProcessPosted()
 {
     QCoreApplication::sendPostedEvents();
 }
-
-} // namespace
 
 TEST(KOVRequestHandlerTest, ARequestRunsOnlyAfterTheCurrentEventHasBeenHandled)
 {
@@ -125,3 +123,5 @@ TEST(KOVRequestHandlerTest, ARequestMayFreeItsOwnHandler)
     EXPECT_TRUE(watch.isNull());
     EXPECT_EQ(log, (QStringList{QStringLiteral("a ran"), QStringLiteral("a freed")}));
 }
+
+} // namespace KOVRequestHandlerTest

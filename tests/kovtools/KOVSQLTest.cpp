@@ -13,7 +13,7 @@
 #include "kovtools/KOVSQLForretningsKlasse.h"
 #include "kovtools/KOVUtils.h"
 
-namespace {
+namespace KOVSQLTest {
 
 class TH7SqlKonto : public TKOVSQLForretningsKlasse
 {
@@ -98,8 +98,6 @@ protected:
     ~TH7TextIdKunde() override = default;
 };
 
-} // namespace
-
 KOV_BEGIN_CLASS(TH7SqlKonto, TKOVSQLForretningsKlasse).Property("Navn", &TH7SqlKonto::Navn, &TH7SqlKonto::SetNavn);
 KOV_END_CLASS
 
@@ -127,8 +125,6 @@ KOV_END_CLASS
 
 KOV_BEGIN_CLASS(TH7TextIdKunde, TH7SqlKunde);
 KOV_END_CLASS
-
-namespace {
 
 class KOVSQLTest : public ::testing::Test
 {
@@ -454,4 +450,4 @@ TEST_F(KOVSQLTest, LoadAttributes)
     EXPECT_EQ(*hint->LoadList(), QStringList({QStringLiteral("ObjectID"), QStringLiteral("Navn")}));
 }
 
-} // namespace
+} // namespace KOVSQLTest

@@ -17,7 +17,7 @@
 #include "kovtools/KOVSelectBox.h"
 #include "kovtools/KOVTime.h"
 
-namespace {
+namespace KOVSelectBoxTest {
 
 // A form with an edit before the box and one after it.
 class KOVSelectBoxTest : public ::testing::Test
@@ -59,8 +59,6 @@ protected:
     QLineEdit *FAfter;
     QStringList FEvents;
 };
-
-} // namespace
 
 TEST_F(KOVSelectBoxTest, AReadOnlyBoxOpensTheChoiceAndClearsButTakesNoTyping)
 {
@@ -353,3 +351,5 @@ TEST(KOVCheckBoxTest, SpaceWithAutoskipTogglesAndMovesOn)
         EXPECT_EQ(typed, QStringList{QStringLiteral("a")});
     }
 }
+
+} // namespace KOVSelectBoxTest

@@ -12,6 +12,8 @@
 #include "kovtools/KOVStdCtrls.h"
 #include "kovtools/KOVTreeView.h"
 
+namespace KOVStdCtrlsTest {
+
 TEST(KOVStdCtrlsTest, ClickingALabelFocusesItsControl)
 {
     TKOVForm form;
@@ -37,8 +39,6 @@ TEST(KOVStdCtrlsTest, ClickingALabelFocusesItsControl)
     EXPECT_TRUE(other->hasFocus());
 }
 
-namespace {
-
 // A target of 100 pixels with the splitter right under (or right of) it.
 struct TSplitterRig
 {
@@ -63,8 +63,6 @@ struct TSplitterRig
         Form.show();
     }
 };
-
-} // namespace
 
 TEST(KOVStdCtrlsTest, DraggingASplitterSizesItsTarget)
 {
@@ -154,8 +152,6 @@ TEST(KOVStdCtrlsTest, ARightClickSelectsTheNodeUnderTheMouseUnlessSwitchedOff)
     }
 }
 
-namespace {
-
 // Nodes A and B, B with a child, in a tree of 200 by 200 pixels; A is selected.
 std::pair<QTreeWidgetItem *, QTreeWidgetItem *> FillWithTwoNodes(TKOVTreeView &Tree)
 {
@@ -166,8 +162,6 @@ std::pair<QTreeWidgetItem *, QTreeWidgetItem *> FillWithTwoNodes(TKOVTreeView &T
     Tree.setCurrentItem(first);
     return {first, second};
 }
-
-} // namespace
 
 // Each way the user moves the selection asks first: a refusal keeps the node and beeps, an allowed move
 // runs as a change until the tree has told of it; a press on a node's expand sign asks nothing.
@@ -280,3 +274,5 @@ TEST(KOVStdCtrlsTest, TheProductTreeViewIsWhiteWithArial18)
     EXPECT_EQ(tree.font().pixelSize(), 18);
     EXPECT_TRUE(tree.KOVRightClickSelect());
 }
+
+} // namespace KOVStdCtrlsTest

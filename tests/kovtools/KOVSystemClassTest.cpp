@@ -23,9 +23,9 @@
 #include "kovtools/KOVSystemClass.h"
 #include "kovtools/KOVTaskBroker.h"
 
-using namespace KOVMessageBox;
+namespace KOVSystemClassTest {
 
-namespace {
+using namespace KOVMessageBox;
 
 // A concrete system object as the application makes one.
 class TSysTestSystem : public TKOVSystemKlasse
@@ -86,8 +86,6 @@ protected:
     ~TSysLeverandoer() override = default;
 };
 
-} // namespace
-
 KOV_BEGIN_CLASS(TSysKunde, TKOVForretningsKlasse).Property("Navn", &TSysKunde::Navn, &TSysKunde::SetNavn);
 KOV_END_CLASS
 
@@ -144,8 +142,6 @@ public:
     int HintCalls = 0;
     int ListCalls = 0;
 };
-
-namespace {
 
 // Answers every message box with a preset button and records what was asked.
 class TMessageBoxRecorder
@@ -850,6 +846,6 @@ TEST_F(FormRegistryTest, ObjectFormThatFailsToOpenGivesNil)
     kunde->Free();
 }
 
-} // namespace
+} // namespace KOVSystemClassTest
 
 #include "KOVSystemClassTest.moc"

@@ -14,7 +14,7 @@
 #include "kovtools/KOVTimeEdit.h"
 #include "kovtools/KOVUtils.h"
 
-namespace {
+namespace KOVTimeCprEditTest {
 
 template<class E>
 struct TRig
@@ -53,8 +53,6 @@ int ErrorCodeOf(const std::function<void()> &Action)
     }
     return 0;
 }
-
-} // namespace
 
 TEST(KOVTimeEditTest, TypedTimesAreStoredAsHhmmss)
 {
@@ -175,3 +173,5 @@ TEST(KOVEmbeddedEditTest, CprNumbersAreValidatedWhenStored)
     other->SetAsString(QStringLiteral("0101901234"));
     EXPECT_EQ(rig.Edit->EditText(), QStringLiteral("010190-1234"));
 }
+
+} // namespace KOVTimeCprEditTest

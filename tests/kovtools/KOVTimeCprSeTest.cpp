@@ -13,7 +13,7 @@
 #include "kovtools/KOVTime.h"
 #include "kovtools/KOVUtils.h"
 
-namespace {
+namespace KOVTimeCprSeTest {
 
 // A business object with a CPR and an SE number, recording the change hooks.
 class TPersonHolder : public TSetHookLog<TKOVForretningsKlasse>
@@ -62,8 +62,6 @@ public:
     }
     TTranslatingSystem *System;
 };
-
-} // namespace
 
 KOV_BEGIN_CLASS(TPersonHolder, TKOVForretningsKlasse)
     .ReadOnly("CprNr", &TPersonHolder::CprNr)
@@ -373,3 +371,5 @@ TEST(KOVSENumber, AssignCopiesTheValueButNotTheChecks)
     TKOVCprNr cpr;
     EXPECT_THROW(target.Assign(&cpr), EKOVFrameworkError);
 }
+
+} // namespace KOVTimeCprSeTest

@@ -11,7 +11,7 @@
 #include "kovtools/KOVUtils.h"
 #include "platform/Variants.h"
 
-namespace {
+namespace KOVUtilsTest {
 
 // An object with a class record but no business-object behaviour: one property of each kind.
 class TPropBag : public TObject
@@ -33,8 +33,6 @@ public:
     TKOVDate *FDato = nullptr;
     QVariant FVaerdi = 17;
 };
-
-} // namespace
 
 KOV_BEGIN_ROOT_CLASS(TPropBag)
     .Field("Tal", &TPropBag::FTal)
@@ -405,3 +403,5 @@ TEST(KOVUtils, StrToIntAcceptsDecimalIntegersOnly)
             EXPECT_THROW(StrToInt(QString::fromUtf8(c.text)), EConvertError) << c.text;
     }
 }
+
+} // namespace KOVUtilsTest

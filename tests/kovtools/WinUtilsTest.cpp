@@ -9,7 +9,7 @@
 
 #include "kovtools/WinUtils.h"
 
-namespace {
+namespace WinUtilsTest {
 
 TEST(WinUtilsTest, WindowsVersionIsAnyOtherPlatform)
 {
@@ -144,4 +144,4 @@ TEST(ControlHasFocusTest, GridWhoseInPlaceEditorHasTheFocus)
     EXPECT_TRUE(ControlHasFocus(other));
 }
 
-} // namespace
+} // namespace WinUtilsTest

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace smoke_test {
+
 TEST(TestEnvironment, RunsInsideAWidgetsApplicationOnTheOffscreenPlatform)
 {
     ASSERT_NE(qobject_cast<QApplication *>(QCoreApplication::instance()), nullptr);
@@ -34,3 +36,5 @@ TEST(TestEnvironment, RuntimeFolderIsPrivate)
     ASSERT_FALSE(runtime.isEmpty());
     EXPECT_EQ(QDir(runtime).canonicalPath(), QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).canonicalPath());
 }
+
+} // namespace smoke_test

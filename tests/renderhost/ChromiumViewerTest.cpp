@@ -16,7 +16,7 @@
 #include "EngineTestSupport.h"
 #include "modules/main/forms/FChromiumViewer.h"
 
-namespace {
+namespace ChromiumViewerTest {
 
 // Two pages on loopback; the second links to the first.
 class TSideServer
@@ -80,6 +80,6 @@ TEST_F(ChromiumViewerEngineTest, AWebAddressOpensAndASecondOneReusesTheWindow)
     EXPECT_TRUE(viewer.isNull());
 }
 
-} // namespace
+} // namespace ChromiumViewerTest
 
 #endif

@@ -23,7 +23,7 @@
 #include "controls/WebbrowserController.h"
 #include "kovtools/KOVSystemClass.h"
 
-namespace {
+namespace GemDownloadTest {
 
 using namespace KOVMessageBox;
 
@@ -95,8 +95,6 @@ QByteArray Content(const QString &Path)
     QFile file(Path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
 }
-
-} // namespace
 
 using GemDownloadTest = EngineTest;
 
@@ -196,5 +194,7 @@ TEST_F(GemDownloadTest, DownloadsLandInDocumentsUnderFreeNamesAndOnlyWholeNonPro
     SetMessageBoxHook({});
     Q27WebbrowserController::SetOpenUrlHook({});
 }
+
+} // namespace GemDownloadTest
 
 #endif

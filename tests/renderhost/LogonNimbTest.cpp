@@ -33,7 +33,8 @@
 #include "platform/Exception.h"
 #include "server/StandinFixture.h"
 
-namespace {
+namespace StandinTest {
+namespace LogonNimbTest {
 
 TEST(LogonNimbTokenTest, TheTokenIsTheTextBehindTheFirstOpeningTagUpToTheFirstClosingTag)
 {
@@ -236,10 +237,6 @@ void PressEscape(TfrmLogonNimb *Form)
     QTest::keyClick(focus ? focus : Form, Qt::Key_Escape);
 }
 
-} // namespace
-
-namespace StandinTest {
-
 class LogonNimbTest : public StandinTest
 {
 protected:
@@ -431,6 +428,7 @@ TEST_F(LogonNimbTest, APageWithACertificateNobodyTrustsIsRefusedWithoutAQuestion
     EXPECT_FALSE(ok);
 }
 
+} // namespace LogonNimbTest
 } // namespace StandinTest
 
 #endif

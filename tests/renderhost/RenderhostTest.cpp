@@ -19,7 +19,7 @@
 
 #include "EngineTestSupport.h"
 
-namespace {
+namespace RenderhostTest {
 
 // The executables of every process below this one.
 QStringList DescendantExecutables()
@@ -101,8 +101,6 @@ bool RightClickShowsMenu(QWebEngineView &Browser)
     return shown;
 }
 
-} // namespace
-
 using RenderhostTest = EngineTest;
 
 TEST_F(RenderhostTest, PagesRunInRenderhostAndTheScreensBrowsersShowNoContextMenu)
@@ -164,5 +162,7 @@ TEST_F(RenderhostDebugLogTest, TheVerboseLogOfEveryEngineProcessGoesToTheTempora
     EXPECT_TRUE(verbosePids.contains(QString::number(::getpid())));
     EXPECT_GE(verbosePids.size(), 2) << "no verbose lines from a subprocess";
 }
+
+} // namespace RenderhostTest
 
 #endif

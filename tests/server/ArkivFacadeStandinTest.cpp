@@ -24,7 +24,7 @@
 #include "modules/main/SystemKlasse.h"
 
 namespace StandinTest {
-namespace {
+namespace ArkivFacadeStandinTest {
 
 const int kAar = QDate::currentDate().year() * 10000;
 
@@ -224,5 +224,5 @@ TEST_F(ArkivFacadeStandinTest, EachPropertySearchesItsOwnArchive)
     }
 }
 
-} // namespace
+} // namespace ArkivFacadeStandinTest
 } // namespace StandinTest

@@ -26,7 +26,7 @@
 #include "modules/main/SystemKlasse.h"
 
 namespace StandinTest {
-namespace {
+namespace BankdataFacadeStandinTest {
 
 using namespace bankdata;
 
@@ -458,5 +458,5 @@ TEST_F(BankdataDemofilerTest, TheSampleFilesFitTheDemoFilters)
     EXPECT_EQ(Posteringer(), foer + 8);
 }
 
-} // namespace
+} // namespace BankdataFacadeStandinTest
 } // namespace StandinTest

@@ -29,7 +29,7 @@
 #include "modules/main/SystemKlasse.h"
 
 namespace StandinTest {
-namespace {
+namespace BemerkningerFacadeStandinTest {
 
 constexpr int kKreds = 4;
 constexpr int kOverlapper = 1902013;
@@ -326,5 +326,5 @@ TEST_F(BemerkningerKopierStandinTest, TheAdministratorCarriesOutThePendingOrders
     EXPECT_EQ(Held(Facade2().listLandsBemerkningerKopi())->Count(), 2);
 }
 
-} // namespace
+} // namespace BemerkningerFacadeStandinTest
 } // namespace StandinTest

@@ -27,7 +27,7 @@
 #include "modules/main/SystemKlasse.h"
 
 namespace StandinTest {
-namespace {
+namespace KasseregistreringFacadeStandinTest {
 
 constexpr int kSystemNummer = 5001;
 // A day of an open year without period states, and one of last year's December, which is reconciled,
@@ -262,5 +262,5 @@ TEST_F(KasseregistreringFacadeMangePosteringerTest, OneHundredThousandPostingsAr
     EXPECT_EQ(oere, Sql("SELECT sum(belob_oere) FROM eksternpostering WHERE system_nummer = 5001"));
 }
 
-} // namespace
+} // namespace KasseregistreringFacadeStandinTest
 } // namespace StandinTest

@@ -23,7 +23,7 @@
 #include "server/StandinKasseFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace KasseregistreringSaveStressTest {
 
 constexpr int kPosteringer = 600;
 
@@ -139,5 +139,5 @@ TEST_F(KasseregistreringSaveStressTest, PostingsSavedOnAWorkerThreadWhileTheGuiT
         qint64(100 * kPosteringer + kPosteringer * (kPosteringer - 1) / 2) * 100);
 }
 
-} // namespace
+} // namespace KasseregistreringSaveStressTest
 } // namespace StandinTest

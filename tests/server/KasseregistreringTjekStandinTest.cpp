@@ -22,7 +22,7 @@
 #include "modules/main/SystemKlasse.h"
 
 namespace StandinTest {
-namespace {
+namespace KasseregistreringTjekStandinTest {
 
 constexpr int kSystemNummer = 5001;
 enum { kTjek = 0, kLaas = 1, kOphaevLaas = 3 };
@@ -190,5 +190,5 @@ TEST_F(KasseregistreringTjekStandinTest, UndoingAReconciliationKeepsThePeriodsBe
     EXPECT_EQ(Perioder()->Count(), 3) << "nothing was undone";
 }
 
-} // namespace
+} // namespace KasseregistreringTjekStandinTest
 } // namespace StandinTest

@@ -16,7 +16,7 @@
 #include "modules/main/SystemKlasse.h"
 
 namespace StandinTest {
-namespace {
+namespace KontokoblingerFacadeStandinTest {
 
 constexpr int kKontoplan = 1;
 constexpr int kKreds = 4;
@@ -101,8 +101,6 @@ protected:
     TKOVDate FFra;
     TKOVDate FTil;
 };
-
-} // namespace
 
 TEST_F(KontokoblingerFacadeStandinTest, ADistrictLinkIsSeenAndOverriddenAtPropertyLevel)
 {
@@ -270,5 +268,7 @@ TEST_F(KontokoblingerFacadeStandinTest, TheLevelRulesRefuse)
     EXPECT_EQ(Fejlkode([&] { Slet(egen, kEjendom); }), 1015001) << "the property has not changed it";
     EXPECT_EQ(kreds->koblingNavn(), QStringLiteral("Foder"));
 }
+
+} // namespace KontokoblingerFacadeStandinTest
 
 } // namespace StandinTest

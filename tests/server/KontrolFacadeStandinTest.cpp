@@ -38,7 +38,7 @@
 #include "modules/posteringer/businessclasses/PosteringerRegistration.h"
 
 namespace StandinTest {
-namespace {
+namespace KontrolFacadeStandinTest {
 
 constexpr int kSystemNummer = 5001;
 
@@ -423,5 +423,5 @@ TEST_F(KontrolFacadeStandinTest, AStoppedControlFindsNothingAndADistrictVersionG
         EXPECT_NE(noegle.first, 101);
 }
 
-} // namespace
+} // namespace KontrolFacadeStandinTest
 } // namespace StandinTest

@@ -30,7 +30,7 @@
 #include "modules/momsopgoerelse/businessclasses/MomsopgoerelseRegistration.h"
 
 namespace StandinTest {
-namespace {
+namespace MomsopgoerelseFacadeStandinTest {
 
 constexpr int kOestergaard = 5001;
 constexpr int kSeNr = 12345678;
@@ -389,5 +389,5 @@ TEST_F(MomsopgoerelseFacadeStandinTest, OnlyAnAdministratorChangesTheNationalTex
     EXPECT_EQ(Count("SELECT COUNT(*) FROM moms_termin"), 3 * (2 + 4 + 12));
 }
 
-} // namespace
+} // namespace MomsopgoerelseFacadeStandinTest
 } // namespace StandinTest

@@ -26,7 +26,7 @@
 #include "modules/opgoerelseadmin/businessclasses/OpgoerelseadminRegistration.h"
 
 namespace StandinTest {
-namespace {
+namespace NotaterFacadeStandinTest {
 
 using notater::Handlinger;
 using notater::SoegeKriterier;
@@ -318,5 +318,5 @@ TEST_F(NotaterFacadeStandinTest, APicturePlacementIsSavedAndSavedAgainInPlace)
     EXPECT_EQ(Count("SELECT count(*) FROM billed_placering WHERE loebe_nr = 130 AND likviditet = 1"), 1);
 }
 
-} // namespace
+} // namespace NotaterFacadeStandinTest
 } // namespace StandinTest

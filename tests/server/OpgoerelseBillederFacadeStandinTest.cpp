@@ -38,7 +38,7 @@
 #include "modules/posteringer/businessclasses/PosteringerRegistration.h"
 
 namespace StandinTest {
-namespace {
+namespace OpgoerelseBillederFacadeStandinTest {
 
 constexpr int kSystemNummer = 5001;
 constexpr int kKorn = 101000;
@@ -524,5 +524,5 @@ TEST_F(OpgoerelseBillederFacadeStandinTest, ALockedTaskAndAPictureOutsideTheTask
     }
 }
 
-} // namespace
+} // namespace OpgoerelseBillederFacadeStandinTest
 } // namespace StandinTest

@@ -27,7 +27,7 @@
 #include "modules/posteringer/businessclasses/PosteringerRegistration.h"
 
 namespace StandinTest {
-namespace {
+namespace PosteringerFacadeStandinTest {
 
 constexpr int kKreds = 4;
 constexpr int kEjendom = 10001;
@@ -351,5 +351,5 @@ TEST_F(PosteringerFacadeStandinTest, AnOrderMovesThePostingsOfOneAccountToAnothe
     EXPECT_FALSE(venter);
 }
 
-} // namespace
+} // namespace PosteringerFacadeStandinTest
 } // namespace StandinTest

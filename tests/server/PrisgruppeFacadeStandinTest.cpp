@@ -17,7 +17,7 @@
 #include "modules/prisgruppe/businessclasses/PrisgruppeStateCO.h"
 
 namespace StandinTest {
-namespace {
+namespace PrisgruppeFacadeStandinTest {
 
 constexpr int kKreds = 4;
 constexpr int kOestergaard = 5001;
@@ -284,5 +284,5 @@ TEST_F(PrisgruppeFacadeStandinTest, FormulasWithTheirGuidanceAndTheHeadingsOfAFo
     EXPECT_EQ(almen->sats1Linie1(), QStringLiteral("Talværdi 1"));
 }
 
-} // namespace
+} // namespace PrisgruppeFacadeStandinTest
 } // namespace StandinTest

@@ -16,7 +16,7 @@
 #include "interfaces/runtime/JsonWriter.h"
 #include "interfaces/runtime/WireCodec.h"
 
-namespace {
+namespace StandinAnswerTextTest {
 
 // A JSON value that Wire::Decode reads as a value of Type; structures below Depth 3 are absent.
 boost::json::value Sample(const TWireType &Type, int Depth)
@@ -67,8 +67,6 @@ void ExpectSameText(const TWireOperation &Op, TCallArgs &Args, const std::string
         << Op.Interface->ShortName << '.' << Op.Name << ' ' << What;
 }
 
-} // namespace
-
 TEST(StandinAnswerTextTest, EveryOperationsAnswerReadsAsTheValueTreeWritesIt)
 {
     int answers = 0;
@@ -96,3 +94,5 @@ TEST(StandinAnswerTextTest, EveryOperationsAnswerReadsAsTheValueTreeWritesIt)
     }
     EXPECT_GT(answers, 400);
 }
+
+} // namespace StandinAnswerTextTest

@@ -15,7 +15,7 @@
 #include "modules/main/SystemKlasse.h"
 
 namespace StandinTest {
-namespace {
+namespace StandinBestillingsmodulTest {
 
 const int kAar = QDate::currentDate().year();
 
@@ -92,5 +92,5 @@ TEST_F(StandinBestillingsmodulTest, OnlyOestergaardMayFetchControlInformation)
     delete fejl;
 }
 
-} // namespace
+} // namespace StandinBestillingsmodulTest
 } // namespace StandinTest

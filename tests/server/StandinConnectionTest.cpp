@@ -26,7 +26,7 @@
 #include "modules/main/SystemKlasse.h"
 
 namespace StandinTest {
-namespace {
+namespace StandinConnectionTest {
 
 using namespace std::chrono_literals;
 
@@ -119,8 +119,6 @@ std::string LargeRequest(qsizetype Size)
         R"({"facadeClassName":"dk.kov.q27.hovedmodul.StamoplysningerFacade","methodName":"getApplicationContext","args":["%1"]})")
                                  .arg(QString(Size, QLatin1Char('r'))));
 }
-
-} // namespace
 
 // -- Stalled and slow senders ----------------------------------------------------------------------------
 
@@ -395,5 +393,7 @@ TEST_F(StandinReadBudgetTest, BodiesOverTheBudgetWaitBrieflyThenGet503)
     large.Close();
     EXPECT_EQ(client.Post(unreadable).Status, 400);
 }
+
+} // namespace StandinConnectionTest
 
 } // namespace StandinTest

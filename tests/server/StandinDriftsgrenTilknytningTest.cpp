@@ -9,7 +9,7 @@
 #include "modules/main/ServerExceptions.h"
 
 namespace StandinTest {
-namespace {
+namespace StandinDriftsgrenTilknytningTest {
 
 class StandinDriftsgrenTilknytningTest : public StandinTest
 {
@@ -50,8 +50,6 @@ protected:
 
     hovedmodul::TStamoplysningerFacadeStub FFacade;
 };
-
-} // namespace
 
 TEST_F(StandinDriftsgrenTilknytningTest, TheDemoStandardPropertyListsTheAccountsAndBranchesItUses)
 {
@@ -116,5 +114,7 @@ TEST_F(StandinDriftsgrenTilknytningTest, UnknownOnesAndUsersWithoutNationalRight
     EXPECT_EQ(RefusalCode([&] { FFacade.saveDriftsgrenKontotilknytning(svin, 1110, 0, false); }), 1006001);
     EXPECT_EQ(Konti(svin).size(), 9);
 }
+
+} // namespace StandinDriftsgrenTilknytningTest
 
 } // namespace StandinTest

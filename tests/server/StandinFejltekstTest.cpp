@@ -16,7 +16,7 @@
 #include "modules/main/SystemKlasse.h"
 
 namespace StandinTest {
-namespace {
+namespace StandinFejltekstTest {
 
 class StandinFejltekstTest : public StandinTest
 {
@@ -134,5 +134,5 @@ TEST_F(StandinFejltekstTest, EveryCodeTheCashBookBankDataAndTaskSelectionNameHas
     }
 }
 
-} // namespace
+} // namespace StandinFejltekstTest
 } // namespace StandinTest

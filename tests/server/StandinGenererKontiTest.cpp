@@ -7,7 +7,7 @@
 #include "interfaces/kontoplan/dk_kov_q27_kontoplan_c.h"
 
 namespace StandinTest {
-namespace {
+namespace StandinGenererKontiTest {
 
 class StandinGenererKontiTest : public StandinTest
 {
@@ -33,8 +33,6 @@ protected:
 
     kontoplan::TKontoplanFacadeStub FFacade;
 };
-
-} // namespace
 
 TEST_F(StandinGenererKontiTest, TheGeneratedAccountsAreSpreadSearchableAndEveryTenthHasTwoLines)
 {
@@ -95,5 +93,7 @@ TEST(StandinGenererKonti, ABadValueIsRefused)
         EXPECT_TRUE(server.Log().contains(QString::fromUtf8(c.Message))) << server.Log().toStdString();
     }
 }
+
+} // namespace StandinGenererKontiTest
 
 } // namespace StandinTest

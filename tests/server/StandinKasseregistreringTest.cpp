@@ -23,7 +23,7 @@
 #include "modules/main/ServerExceptions.h"
 
 namespace StandinTest {
-namespace {
+namespace StandinKasseregistreringTest {
 
 using namespace kasseregistrering;
 
@@ -1068,5 +1068,5 @@ TEST_F(StandinKasseregistreringTest, GeneratePostingsAddsThemOrRefusesABadValue)
     EXPECT_EQ(antal(server, kKasseDagsumAfvigelser), 0);
 }
 
-} // namespace
+} // namespace StandinKasseregistreringTest
 } // namespace StandinTest

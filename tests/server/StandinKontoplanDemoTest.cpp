@@ -11,6 +11,8 @@
 
 namespace StandinTest {
 
+namespace StandinKontoplanDemoTest {
+
 class StandinKontoplanDemoTest : public StandinTest
 {
 protected:
@@ -83,5 +85,7 @@ TEST_F(StandinKontoplanDemoTest, TheDimensionsOfTheChecks)
                          .arg(int(b->findesKunPaaEjendomsNiveau())));
     EXPECT_EQ(arter, QStringList({QStringLiteral("1 0 0"), QStringLiteral("2 1 0"), QStringLiteral("3 1 1")}));
 }
+
+} // namespace StandinKontoplanDemoTest
 
 } // namespace StandinTest

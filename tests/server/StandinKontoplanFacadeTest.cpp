@@ -10,7 +10,7 @@
 #include "modules/main/SystemKlasse.h"
 
 namespace StandinTest {
-namespace {
+namespace StandinKontoplanFacadeTest {
 
 class StandinKontoplanFacadeTest : public FacadeStandinTest
 {
@@ -48,8 +48,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(StandinKontoplanFacadeTest, OnlyADistrictSaveOfABasicAccountReadsItsLiveSubAccountsBack)
 {
     LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
@@ -73,5 +71,7 @@ TEST_F(StandinKontoplanFacadeTest, OnlyADistrictSaveOfABasicAccountReadsItsLiveS
     EXPECT_EQ(Gem(u'E', ejendomskonto, QStringLiteral(" KontoplanFacade.saveEjendomskonto "), 1), 1)
         << "a property-level save reads nothing back";
 }
+
+} // namespace StandinKontoplanFacadeTest
 
 } // namespace StandinTest

@@ -13,7 +13,7 @@
 #include "modules/main/ServerExceptions.h"
 
 namespace StandinTest {
-namespace {
+namespace StandinKontoplanNoeglerTest {
 
 constexpr int kKontoplan = 1;
 constexpr int kKreds = 4;
@@ -90,8 +90,6 @@ protected:
     kontoplanovrige::TKontoplanOvrigeFacadeStub FOvrige;
     hovedmodul::TStamoplysningerFacadeStub FStamopl;
 };
-
-} // namespace
 
 // Each case saves a new object under Tekst, reads the stored object's text, and saves the stored object
 // again with another text. The second new object under the same key is refused; the first stays.
@@ -288,5 +286,7 @@ TEST_F(StandinKontoplanNoeglerTest, TheCodesOfTheScreensHaveTheirTexts)
     EXPECT_EQ(refusal.Text, tekst(1100020));
     EXPECT_EQ(tekst(1006007), QStringLiteral("Ukendt niveau: %s."));
 }
+
+} // namespace StandinKontoplanNoeglerTest
 
 } // namespace StandinTest

@@ -9,7 +9,7 @@
 #include "modules/main/ServerExceptions.h"
 
 namespace StandinTest {
-namespace {
+namespace StandinKontoplanOvrigeTest {
 
 constexpr int kKontoplan = 1;
 constexpr int kKreds = 4;
@@ -70,8 +70,6 @@ protected:
 
     kontoplanovrige::TKontoplanOvrigeFacadeStub FFacade;
 };
-
-} // namespace
 
 TEST_F(StandinKontoplanOvrigeTest, ProductionBranchesOfALevelWithTheirCollectiveBranch)
 {
@@ -346,5 +344,7 @@ TEST_F(StandinKontoplanOvrigeTest, VatRatesAreKeptByASystemAdministrator)
     FFacade.deleteMomsSats(gemt);
     EXPECT_EQ(RefusalCode([&] { FFacade.deleteMomsSats(gemt); }), 1006083);
 }
+
+} // namespace StandinKontoplanOvrigeTest
 
 } // namespace StandinTest

@@ -10,7 +10,7 @@
 #include "modules/main/ServerExceptions.h"
 
 namespace StandinTest {
-namespace {
+namespace StandinKontoplanTest {
 
 constexpr int kKontoplan = 1;
 constexpr int kKreds = 4;
@@ -87,8 +87,6 @@ protected:
 
     kontoplan::TKontoplanFacadeStub FFacade;
 };
-
-} // namespace
 
 TEST_F(StandinKontoplanTest, PagesRunForwardsAndBackwardsFromAnAccountNumber)
 {
@@ -447,5 +445,7 @@ TEST_F(StandinKontoplanTest, HeadingsOfALevelStandInPlaceOfThoseAbove)
     EXPECT_EQ(FFacade.listKontoPlanerLand(), generel::IntArray({1}));
     EXPECT_EQ(FFacade.listKontoPlanerKreds(kKreds), generel::IntArray({1}));
 }
+
+} // namespace StandinKontoplanTest
 
 } // namespace StandinTest

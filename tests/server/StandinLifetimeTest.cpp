@@ -15,7 +15,7 @@
 #include "StandinFixture.h"
 #include "common/TiedChildProcess.h"
 
-namespace {
+namespace StandinLifetimeTest {
 
 const char kHelperFolder[] = "Q27_STANDIN_HELPER_FOLDER";
 
@@ -83,4 +83,4 @@ TEST(StandinLifetimeTest, AServerEndsWithTheProgramThatStartedItEvenWhenThatIsKi
         ::kill(pid_t(pid), SIGKILL);
 }
 
-} // namespace
+} // namespace StandinLifetimeTest

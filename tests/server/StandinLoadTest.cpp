@@ -15,7 +15,7 @@
 #include "interfaces/runtime/WireCodec.h"
 
 namespace StandinTest {
-namespace {
+namespace StandinLoadTest {
 
 constexpr int kClients = 50;
 constexpr auto kDuration = std::chrono::seconds(10);
@@ -108,8 +108,6 @@ void RunClient(int Port, int Index, TClientRun &Run, std::atomic<int> &Ready, co
     }
 }
 
-} // namespace
-
 TEST_F(StandinTest, FiftySessionsCallingAtOnceAllGetTheirAnswersAndLoseNothing)
 {
     std::vector<TClientRun> runs(kClients);
@@ -161,5 +159,7 @@ TEST_F(StandinTest, FiftySessionsCallingAtOnceAllGetTheirAnswersAndLoseNothing)
                 "p99 %.1f, max %.1f\n",
         kClients, seconds, calls, reports, double(calls) / seconds, percentile(0.5), percentile(0.99), percentile(1.0));
 }
+
+} // namespace StandinLoadTest
 
 } // namespace StandinTest

@@ -19,7 +19,7 @@
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelsebillederRegistration.h"
 
 namespace StandinTest {
-namespace {
+namespace StandinOpgoerelseBillederAfskrivningFacadeTest {
 
 class StandinOpgoerelseBillederAfskrivningFacadeTest : public StandinTest
 {
@@ -132,5 +132,5 @@ TEST_F(StandinOpgoerelseBillederAfskrivningFacadeTest, TheValuationsAreSteppedTo
     EXPECT_EQ(nummer, 24711);
 }
 
-} // namespace
+} // namespace StandinOpgoerelseBillederAfskrivningFacadeTest
 } // namespace StandinTest

@@ -10,7 +10,7 @@
 #include "modules/main/ServerExceptions.h"
 
 namespace StandinTest {
-namespace {
+namespace StandinOpgoerelseBillederAfskrivningTest {
 
 using opgoerelsebilleder::OpgoerelseState;
 using opgoerelsebilleder::OpgoerelseStateArray;
@@ -295,5 +295,5 @@ TEST_F(StandinOpgoerelseBillederAfskrivningTest, TheDifferenceAmountsReadBackAsS
         << "another record holds that date";
 }
 
-} // namespace
+} // namespace StandinOpgoerelseBillederAfskrivningTest
 } // namespace StandinTest

@@ -12,7 +12,7 @@
 #include "modules/main/ServerExceptions.h"
 
 namespace StandinTest {
-namespace {
+namespace StandinOpgoerelseBillederAnalyseTest {
 
 using opgoerelsebilleder::AnalyseNrDataState;
 using opgoerelsebilleder::AnalyseNrDataStateArray;
@@ -349,5 +349,5 @@ TEST_F(StandinOpgoerelseBillederAnalyseTest, IntervalsLinesAndDistributionsAreSt
     EXPECT_EQ(FStub.listAnalyseEnhedsType().size(), 5);
 }
 
-} // namespace
+} // namespace StandinOpgoerelseBillederAnalyseTest
 } // namespace StandinTest

@@ -18,7 +18,7 @@
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelsebillederRegistration.h"
 
 namespace StandinTest {
-namespace {
+namespace StandinOpgoerelseBillederIndkomstFacadeTest {
 
 class StandinOpgoerelseBillederIndkomstFacadeTest : public StandinKasseTest
 {
@@ -117,5 +117,5 @@ TEST_F(StandinOpgoerelseBillederIndkomstFacadeTest, TheQuestionIsAnsweredWith64A
     EXPECT_FALSE(FOut->faneVSOpsparing()->visible());
 }
 
-} // namespace
+} // namespace StandinOpgoerelseBillederIndkomstFacadeTest
 } // namespace StandinTest

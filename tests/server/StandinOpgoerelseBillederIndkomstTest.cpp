@@ -14,7 +14,7 @@
 #include "modules/main/ServerExceptions.h"
 
 namespace StandinTest {
-namespace {
+namespace StandinOpgoerelseBillederIndkomstTest {
 
 using opgoerelsebilleder::BundledCallStatus;
 using opgoerelsebilleder::IndkomstDisponeringOutState;
@@ -345,5 +345,5 @@ TEST_F(StandinOpgoerelseBillederIndkomstTest, TheInUseMarkIsSetAndClearedPerProp
     EXPECT_EQ(Count("SELECT COUNT(*) FROM opgoerelse_i_brug WHERE system_nummer = 5002"), 1);
 }
 
-} // namespace
+} // namespace StandinOpgoerelseBillederIndkomstTest
 } // namespace StandinTest

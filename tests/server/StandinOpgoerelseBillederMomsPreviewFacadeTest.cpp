@@ -16,7 +16,7 @@
 #include "modules/opgoerelsebilleder/businessclasses/PreviewBemerkningStateCO.h"
 
 namespace StandinTest {
-namespace {
+namespace StandinOpgoerelseBillederMomsPreviewFacadeTest {
 
 constexpr int kOestergaard = 5001;
 constexpr int kKreds = 4;
@@ -116,5 +116,5 @@ TEST_F(StandinOpgoerelseBillederMomsPreviewFacadeTest, ThePreviewsPropertyRemark
     EXPECT_EQ(national->Error()->Code(), 1793007);
 }
 
-} // namespace
+} // namespace StandinOpgoerelseBillederMomsPreviewFacadeTest
 } // namespace StandinTest

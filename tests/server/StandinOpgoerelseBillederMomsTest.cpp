@@ -10,7 +10,7 @@
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_c.h"
 
 namespace StandinTest {
-namespace {
+namespace StandinOpgoerelseBillederMomsTest {
 
 using opgoerelsebilleder::OpgoerelseMomsInState;
 using opgoerelsebilleder::OpgoerelseMomsOutState;
@@ -224,5 +224,5 @@ TEST_F(StandinOpgoerelseBillederMomsTest, AnotherPictureAndAPropertyWithoutTaskC
     EXPECT_EQ(RefusalCode([&] { Kald(Anmodning(5003)); }), 1501121);
 }
 
-} // namespace
+} // namespace StandinOpgoerelseBillederMomsTest
 } // namespace StandinTest

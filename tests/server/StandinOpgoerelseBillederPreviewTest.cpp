@@ -9,7 +9,7 @@
 #include "modules/main/ServerExceptions.h"
 
 namespace StandinTest {
-namespace {
+namespace StandinOpgoerelseBillederPreviewTest {
 
 using opgoerelsebilleder::PreviewBemerkningState;
 using opgoerelsebilleder::PreviewOutState;
@@ -231,5 +231,5 @@ TEST_F(StandinOpgoerelseBillederPreviewTest, ANationalRemarkIsSwitchedOffForTheP
     EXPECT_EQ(RefusalCode([&] { Gem(bestilling, national); }), 1793009);
 }
 
-} // namespace
+} // namespace StandinOpgoerelseBillederPreviewTest
 } // namespace StandinTest

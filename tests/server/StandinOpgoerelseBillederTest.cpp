@@ -27,7 +27,7 @@
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelsebillederRegistration.h"
 
 namespace StandinTest {
-namespace {
+namespace StandinOpgoerelseBillederTest {
 
 using opgoerelsebilleder::BundledCallStatus;
 
@@ -431,5 +431,5 @@ TEST_F(StandinOpgoerelseBillederTest, TheClientFacadeReadsAndRecalculatesAPictur
     EXPECT_EQ(advarsler, nullptr);
 }
 
-} // namespace
+} // namespace StandinOpgoerelseBillederTest
 } // namespace StandinTest

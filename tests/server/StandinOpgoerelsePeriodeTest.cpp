@@ -13,7 +13,7 @@
 #include "modules/main/ServerExceptions.h"
 
 namespace StandinTest {
-namespace {
+namespace StandinOpgoerelsePeriodeTest {
 
 constexpr int kOestergaard = 5001;
 constexpr int kVestergaard = 5002;
@@ -185,5 +185,5 @@ TEST_F(StandinOpgoerelsePeriodeTest, AUsersWholeNumberSettingsAreKeptForHimAlone
     EXPECT_EQ(Count("SELECT count(*) FROM bruger_konfiguration WHERE bruger_id <> 'DEMO'"), 0);
 }
 
-} // namespace
+} // namespace StandinOpgoerelsePeriodeTest
 } // namespace StandinTest

@@ -25,7 +25,7 @@
 #include "modules/opgoerelse/businessclasses/StatusseddelStateCO.h"
 
 namespace StandinTest {
-namespace {
+namespace StandinOpgoerelseTest {
 
 int Dato(int Aar, int Maaned, int Dag)
 {
@@ -467,5 +467,5 @@ TEST_F(StandinOpgoerelseTest, ARejectedStatusSlipNoLongerWaits)
     EXPECT_THROW(Facade().findesStatusSeddel(fra, meddelelser, 987654, til), EKOVSaveException);
 }
 
-} // namespace
+} // namespace StandinOpgoerelseTest
 } // namespace StandinTest

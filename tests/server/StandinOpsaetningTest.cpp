@@ -14,7 +14,7 @@
 #include "modules/opsaetning/businessclasses/OpsaetningRegistration.h"
 
 namespace StandinTest {
-namespace {
+namespace StandinOpsaetningTest {
 
 class StandinOpsaetningTest : public FacadeStandinTest
 {
@@ -52,8 +52,6 @@ protected:
         return felter;
     }
 };
-
-} // namespace
 
 TEST_F(StandinOpsaetningTest, AFieldSkipSettingIsSavedPerLevelAndReadBack)
 {
@@ -210,5 +208,7 @@ TEST_F(StandinOpsaetningTest, TheGeneralSetupKeepsEachLevelsOwnValues)
     kreds->SetvisProduktionsgrenKreds(2);
     EXPECT_THROW(Facade().gemGenerelOpsaetning(u'K', kreds), EKOVSaveException);
 }
+
+} // namespace StandinOpsaetningTest
 
 } // namespace StandinTest

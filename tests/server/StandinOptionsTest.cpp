@@ -10,7 +10,7 @@
 #include "StandinFixture.h"
 #include "common/TiedChildProcess.h"
 
-namespace {
+namespace StandinOptionsTest {
 
 struct TRun
 {
@@ -38,8 +38,6 @@ TRun RunStandin(const QStringList &Args, const QString &Config = QString())
     run.Errors = QString::fromLocal8Bit(process.readAllStandardError());
     return run;
 }
-
-} // namespace
 
 TEST(StandinOptionsTest, HelpAndOptionErrors)
 {
@@ -111,3 +109,5 @@ TEST(StandinOptionsTest, ASecondServerOnAPortInUseRefusesToStart)
         << second.Errors.toStdString();
     EXPECT_TRUE(first.Running());
 }
+
+} // namespace StandinOptionsTest

@@ -26,7 +26,7 @@
 #include "modules/StandinModules.h"
 
 namespace StandinTest {
-namespace {
+namespace StandinRightsTest {
 
 struct TServedOperation
 {
@@ -246,8 +246,6 @@ const std::regex kChangeName(
     "afvis|annuller|overfoer|udfoer|fjern|create|link|saet|marker|skift|frigiv|change|tjek|ret|opfrisk|opdater)[A-Z]?."
     "*");
 
-} // namespace
-
 TEST(StandinRights, EveryOperationThatChangesDeclaresWhoMay)
 {
     std::set<std::string> everyUser;
@@ -286,8 +284,6 @@ TEST(StandinRights, ARightThatNamesAMissingArgumentStopsTheStart)
     EXPECT_THROW(skeleton.Bad(index, "systemNummer"), EKOVFrameworkError);
     EXPECT_NO_THROW(skeleton.Bad(index, "laasSystemNummer"));
 }
-
-namespace {
 
 // Each changing operation as a stranger to the place it touches (Stranger) and as a user with the right
 // (Holder), with the arguments that name the place.
@@ -353,8 +349,6 @@ std::vector<TPlan> Plans()
     }
     return plans;
 }
-
-} // namespace
 
 TEST_F(StandinRightsTest, EachChangeIsRefusedToAUserWithoutTheRight)
 {
@@ -514,5 +508,7 @@ TEST_F(StandinRightsTest, APasswordLongerThanTheLogOnFieldIsRefused)
         QStringLiteral("Adgangskoden må højst have 8 tegn, for der kan ikke skrives flere ved log ind."));
     EXPECT_EQ(change(QStringLiteral("demo1234")), QString());
 }
+
+} // namespace StandinRightsTest
 
 } // namespace StandinTest

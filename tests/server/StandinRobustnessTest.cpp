@@ -6,7 +6,7 @@
 #include "platform/WireCipher.h"
 
 namespace StandinTest {
-namespace {
+namespace StandinRobustnessTest {
 
 constexpr int kMaxBody = 64 * 1024;
 
@@ -31,8 +31,6 @@ protected:
         return {QStringLiteral("--seed-demo"), QStringLiteral("--max-body"), QString::number(kMaxBody)};
     }
 };
-
-} // namespace
 
 TEST_F(StandinRobustnessTest, UnreadableBodiesGetOneErrorAnswer)
 {
@@ -166,5 +164,7 @@ TEST_F(StandinRobustnessTest, UnknownOperationsAndWrongArgumentsGetAnExceptionAn
     hovedmodul::TStamoplysningerFacadeStub facade;
     EXPECT_EQ(facade.getApplicationContext(QStringLiteral("q27.client.mirta.timeoutms")), QStringLiteral("50000"));
 }
+
+} // namespace StandinRobustnessTest
 
 } // namespace StandinTest

@@ -13,7 +13,7 @@
 #include "interfaces/sikkerhed/dk_kov_q27_sikkerhed_i.h"
 #include "platform/Exception.h"
 
-namespace {
+namespace StandinRowsTest {
 
 class StandinRows : public ::testing::Test
 {
@@ -72,4 +72,4 @@ TEST_F(StandinRows, AColumnNamedAfterAStructuredMemberIsRefused)
     EXPECT_THROW(RowValue<sikkerhed::TNyEjendomState>(*q), Exception);
 }
 
-} // namespace
+} // namespace StandinRowsTest

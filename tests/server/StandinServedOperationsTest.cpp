@@ -14,7 +14,7 @@
 #include "StandinDispatcher.h"
 #include "modules/StandinModules.h"
 
-namespace {
+namespace StandinServedOperationsTest {
 
 using TServedTable = std::map<std::string, std::set<std::string>>;
 
@@ -232,8 +232,6 @@ void RegisterModules(TDispatcher &Dispatcher)
         module->RegisterHandlers(Dispatcher);
 }
 
-} // namespace
-
 TEST(StandinServedOperations, EachIdlInterfaceServesTheExpectedOperations)
 {
     TDispatcher dispatcher;
@@ -273,3 +271,5 @@ TEST(StandinServedOperations, AnOperationServedTwiceStopsTheStart)
         EXPECT_TRUE(e.Message().contains(QLatin1String("has a handler already"))) << e.Message().toStdString();
     }
 }
+
+} // namespace StandinServedOperationsTest

@@ -9,7 +9,7 @@
 #include "modules/main/SystemKlasse.h"
 
 namespace StandinTest {
-namespace {
+namespace StandinSessionReconnectTest {
 
 class StandinSessionReconnectTest : public StandinTest
 {
@@ -72,5 +72,5 @@ TEST_F(StandinSessionReconnectTest, ADroppedSessionIsOpenedAgainOnceAndTheCallRe
     EXPECT_EQ(Fejl(QStringLiteral("før genstart")), 1);
 }
 
-} // namespace
+} // namespace StandinSessionReconnectTest
 } // namespace StandinTest

@@ -22,7 +22,7 @@
 #include "modules/main/SystemKlasse.h"
 
 namespace StandinTest {
-namespace {
+namespace StandinSessionTest {
 
 const QString kRefused = QStringLiteral("Forkert bruger-ID eller adgangskode.");
 const QString kNotLoggedOn = QStringLiteral("Der er ikke logget på - log på først.");
@@ -43,8 +43,6 @@ int ClientApiLines(const QString &Log)
 {
     return int(Log.count(QStringLiteral(" POST /clientapi ")));
 }
-
-} // namespace
 
 TEST_F(StandinTest, LogOnOpensASessionAndSetsTheCookie)
 {
@@ -386,5 +384,7 @@ TEST_F(StandinUserSessionsTest, AUserLoggingOnAgainAndAgainEndsOnlyHisOwnIdleSes
     EXPECT_EQ(loggedOn, 7);
     EXPECT_EQ(faultOf([&] { idOf(clients[0]); }), QStringLiteral("Sessionen findes ikke længere - log på igen."));
 }
+
+} // namespace StandinSessionTest
 
 } // namespace StandinTest

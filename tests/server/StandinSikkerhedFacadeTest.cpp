@@ -13,7 +13,7 @@
 #include "modules/sikkerhed/businessclasses/SikkerhedRegistration.h"
 
 namespace StandinTest {
-namespace {
+namespace StandinSikkerhedFacadeTest {
 
 class StandinSikkerhedFacadeTest : public StandinTest
 {
@@ -27,8 +27,6 @@ protected:
 
     TSikkerhedFacadeCO &Facade() { return *FSystem->sikkerhedFacade(); }
 };
-
-} // namespace
 
 TEST_F(StandinSikkerhedFacadeTest, LogOnWritesTheUserIntoTheSystemObject)
 {
@@ -120,5 +118,7 @@ TEST_F(StandinSikkerhedFacadeTest, TheCurrentMemberIsLockedOnTheServerUntilAnoth
     EXPECT_EQ(admin.Laas(-1, 5001, laast), QString());
     EXPECT_TRUE(laast);
 }
+
+} // namespace StandinSikkerhedFacadeTest
 
 } // namespace StandinTest

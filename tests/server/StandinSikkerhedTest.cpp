@@ -17,7 +17,7 @@
 #include "platform/RndCrypt.h"
 
 namespace StandinTest {
-namespace {
+namespace StandinSikkerhedTest {
 
 // The day Dage from today as yyyymmdd.
 int Dato(int Dage)
@@ -80,8 +80,6 @@ protected:
 
     sikkerhed::TSikkerhedFacadeStub FFacade;
 };
-
-} // namespace
 
 TEST_F(StandinSikkerhedTest, LogOnAnswersTheSessionUser)
 {
@@ -679,5 +677,7 @@ TEST_F(StandinSikkerhedTest, TheDownloadLogIsRecordedAndMarked)
     LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
     EXPECT_EQ(RefusalCode([&] { FFacade.landmandUpdateDownloadLog(id); }), 1005070);
 }
+
+} // namespace StandinSikkerhedTest
 
 } // namespace StandinTest

@@ -20,7 +20,7 @@
 #include "modules/main/SystemKlasse.h"
 
 namespace StandinTest {
-namespace {
+namespace StandinStamoplysningerFacadeTest {
 
 class StandinStamoplysningerFacadeTest : public FacadeStandinTest
 {
@@ -63,8 +63,6 @@ protected:
         return List;
     }
 };
-
-} // namespace
 
 TEST_F(StandinStamoplysningerFacadeTest, TheTransportIsSetUpBeforeLogOnAndReportsFailuresAfterIt)
 {
@@ -187,5 +185,7 @@ TEST_F(StandinStamoplysningerFacadeTest, ADistrictWithADepartmentAndAContactIsSa
     EXPECT_EQ(kontakt->navn(), QStringLiteral("Birthe Holm"));
     EXPECT_EQ(kontakt->afdNr(), 3);
 }
+
+} // namespace StandinStamoplysningerFacadeTest
 
 } // namespace StandinTest

@@ -12,7 +12,7 @@
 #include "modules/main/ServerExceptions.h"
 
 namespace StandinTest {
-namespace {
+namespace StandinStamoplysningerTest {
 
 struct TRefusal
 {
@@ -53,8 +53,6 @@ protected:
 
     hovedmodul::TStamoplysningerFacadeStub FFacade;
 };
-
-} // namespace
 
 TEST_F(StandinStamoplysningerTest, DemoMembersCarryTheirNumbersOwnerAndAccess)
 {
@@ -322,5 +320,7 @@ TEST_F(StandinStamoplysningerTest, TheDemoDistrictAndAnUnknownOneAreListed)
     LogOn(QStringLiteral("ADMIN"), QStringLiteral("admin"));
     EXPECT_EQ(RefusalOf([&] { FFacade.saveKredsAfd(99, afdeling); }).Code, 1402030);
 }
+
+} // namespace StandinStamoplysningerTest
 
 } // namespace StandinTest

@@ -22,7 +22,7 @@
 #include "modules/userassistance/businessclasses/UserassistanceRegistration.h"
 
 namespace StandinTest {
-namespace {
+namespace StandinUserassistanceTest {
 
 class StandinUserassistanceTest : public StandinTest
 {
@@ -102,5 +102,5 @@ TEST_F(StandinUserassistanceTest, TheErrorLogsReportReachesTheStandinAndStaysLoc
     EXPECT_FALSE(tekst.contains(QStringLiteral("første fejl")));
 }
 
-} // namespace
+} // namespace StandinUserassistanceTest
 } // namespace StandinTest

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace IdlGenTest {
 
 struct TRun
 {
@@ -345,4 +345,4 @@ TEST(IdlGen, AModulesOneFacadeNamesItsServerFacade)
     }
 }
 
-} // namespace
+} // namespace IdlGenTest

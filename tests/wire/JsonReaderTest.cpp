@@ -11,7 +11,7 @@
 #include "interfaces/runtime/JsonReader.h"
 #include "interfaces/wiretest/dk_kov_q27_wiretest_i.h"
 
-namespace {
+namespace JsonReaderTest {
 
 Wire::TJsonDocument Parse(const std::string &Text)
 {
@@ -63,10 +63,6 @@ TEST(JsonDocument, MaskedAnswerOutlivesTheDocument)
     EXPECT_EQ(Wire::CompactText(*masked), "{\"returnValue\":\"\",\"extra\":[1,{\"a\":\"b\"}]}");
 }
 
-} // namespace
-
-namespace {
-
 TEST(JsonDocument, ScanFindsTheSameFaultsAsTheParse)
 {
     const std::string deep = std::string(33, '[') + std::string(33, ']');
@@ -106,4 +102,4 @@ TEST(JsonDocument, AScannedDocumentIsBuiltWhenItsValuesAreAskedFor)
     EXPECT_THROW(array.Object(), EWireConvertError);
 }
 
-} // namespace
+} // namespace JsonReaderTest

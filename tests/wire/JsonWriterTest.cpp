@@ -11,7 +11,7 @@
 #include "interfaces/runtime/JsonWriter.h"
 #include "interfaces/runtime/WireCodec.h"
 
-namespace {
+namespace JsonWriterTest {
 
 TEST(JsonWriter, CompactTextOfEveryKind)
 {
@@ -46,4 +46,4 @@ TEST(JsonWriter, NonFiniteNumbersFail)
     EXPECT_THROW(Wire::CompactText(v), EWireConvertError);
 }
 
-} // namespace
+} // namespace JsonWriterTest

@@ -10,7 +10,7 @@
 #include "platform/Q27Config.h"
 #include "platform/Q27ConfigDefaults.h"
 
-namespace {
+namespace Q27ConfigTest {
 
 class Q27ConfigTest : public ::testing::Test
 {
@@ -45,8 +45,6 @@ protected:
     QByteArray FSavedConfig;
     QByteArray FSavedHome;
 };
-
-} // namespace
 
 TEST_F(Q27ConfigTest, DefaultsWithoutAFile)
 {
@@ -142,3 +140,5 @@ TEST_F(Q27ConfigTest, KeysOfTheWrongFormAreRefusedNamingTheSettingAndTheFile)
         EXPECT_TRUE(fault.contains(path)) << fault.toStdString();
     }
 }
+
+} // namespace Q27ConfigTest

@@ -8,11 +8,9 @@
 #include "common/ExceptionText.h"
 #include "platform/RndCrypt.h"
 
-namespace {
+namespace RndCryptTest {
 
 const QByteArray kKey("3C9A51E7D2084B6F95A1C3E70D4B2F86");
-
-} // namespace
 
 TEST(RndCryptTest, HexTilNoegleBringsTheKeyTextToTheKeyLength)
 {
@@ -100,3 +98,5 @@ TEST(RndCryptTest, ShortKeyTextsWork)
     EXPECT_EQ(RndCrypt::EnCrypt("abc", "3C9AZZ"), RndCrypt::EnCrypt("abc", "3C9A"));
     EXPECT_NE(RndCrypt::EnCrypt("abc", "3C9A"), RndCrypt::EnCrypt("abc", kKey));
 }
+
+} // namespace RndCryptTest

@@ -13,7 +13,7 @@
 #include "platform/Win1252.h"
 #include "platform/WireCipher.h"
 
-namespace {
+namespace WireCipherTest {
 
 TWireCipher DevelopmentCipher()
 {
@@ -33,8 +33,6 @@ QString Text911()
     fill.truncate(911 - head.size() - tail.size());
     return head + fill + tail;
 }
-
-} // namespace
 
 TEST(WireCipherTest, SmallRequestBodyIsByteExact)
 {
@@ -330,3 +328,5 @@ TEST(Win1252Test, NarrowsTextsAsTheUnitByUnitConversion)
         EXPECT_EQ(Win1252::FromUnicode(text), PlainWin1252(text));
     EXPECT_EQ(Win1252::FromUnicode(Win1252::ToUnicode(all)), all);
 }
+
+} // namespace WireCipherTest

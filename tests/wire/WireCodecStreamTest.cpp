@@ -16,10 +16,10 @@
 #include "interfaces/wiretest/dk_kov_q27_wiretest_i.h"
 #include "platform/Exception.h"
 
+namespace WireCodecStreamTest {
+
 using wiretest::LenientFacade;
 using wiretest::TestFacade;
-
-namespace {
 
 // The caller's variables of one call, default-valued: one per parameter, and the result.
 class TCallValues
@@ -292,4 +292,4 @@ TEST(WireAnswerEvents, ABuiltDocumentIsReadAsBefore)
     EXPECT_EQ(marker, 11);
 }
 
-} // namespace
+} // namespace WireCodecStreamTest

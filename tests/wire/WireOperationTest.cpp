@@ -9,10 +9,10 @@
 #include "WireTestUtil.h"
 #include "interfaces/wiretest/dk_kov_q27_wiretest_i.h"
 
+namespace WireOperationTest {
+
 using namespace wiretests;
 using wiretest::TestFacade;
-
-namespace {
 
 const TWireOperation &Op(const TWireInterface &Iface, const char *Name)
 {
@@ -482,4 +482,4 @@ TEST(WireDescriptors, NewValueObjectsAreEmpty)
     EXPECT_EQ(&v.WireStruct(), &wiretest::TAllTypesState::Struct);
 }
 
-} // namespace
+} // namespace WireOperationTest

@@ -11,9 +11,9 @@
 #include "WireTestUtil.h"
 #include "interfaces/wiretest/dk_kov_q27_wiretest_i.h"
 
-using namespace wiretests;
+namespace WireValueTest {
 
-namespace {
+using namespace wiretests;
 
 struct TTextCase
 {
@@ -440,11 +440,11 @@ TEST(WireDecode, NestedAnonymousSequences)
     EXPECT_EQ(back->aEnumArray(), value->aEnumArray());
 }
 
-} // namespace
-
 TEST(WireConstants, TheUnitsConstantsKeepTheirValuesAndCharacters)
 {
     static_assert(wiretest::ANTAL == 51);
     EXPECT_EQ(wiretest::TILSTAND, QString::fromUtf8("Ophæv lås"));
     EXPECT_EQ(wiretest::TILSTAND.size(), 9);
 }
+
+} // namespace WireValueTest

@@ -13,11 +13,11 @@
 #include "modules/arkiv/businessclasses/ArkivBilagSoegeParamStateCO.h"
 #include "modules/arkiv/businessclasses/ArkivRegistration.h"
 
+namespace ArkivBilagSoegeParamStateCOTest {
+
 using namespace statecotests;
 using arkiv::BilagSoegSortOrder;
 using arkiv::TArkivBilagSoegeParamState;
-
-namespace {
 
 const std::string kKriterier = R"({"id":"K1","systemNummer":5001,"fraDato":20250101,"tilDato":20251231,)"
                                R"("fraBeloeb":-100.5,"tilBeloeb":2500,"visRegnskabsBilag":1,"friTekst":"Foder Ω",)"
@@ -91,4 +91,4 @@ TEST_F(ArkivBilagSoegeParamStateCOTest, IsRegisteredUnderItsServerName)
     EXPECT_EQ(GetClass(QStringLiteral("TArkivBilagSoegeParamStateCO")), TArkivBilagSoegeParamStateCO::StaticClass());
 }
 
-} // namespace
+} // namespace ArkivBilagSoegeParamStateCOTest

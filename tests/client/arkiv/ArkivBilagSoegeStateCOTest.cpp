@@ -11,10 +11,10 @@
 #include "modules/arkiv/businessclasses/ArkivBilagSoegeStateCO.h"
 #include "modules/arkiv/businessclasses/ArkivRegistration.h"
 
+namespace ArkivBilagSoegeStateCOTest {
+
 using namespace statecotests;
 using arkiv::TArkivBilagSoegeState;
-
-namespace {
 
 std::shared_ptr<TArkivBilagSoegeState> Hit(int Bilagsnr, double Belob)
 {
@@ -25,8 +25,6 @@ std::shared_ptr<TArkivBilagSoegeState> Hit(int Bilagsnr, double Belob)
     value->setArkivDato(20240110);
     return value;
 }
-
-} // namespace
 
 TEST(ArkivBilagSoegeStateCO, ZeroVoucherAndAmountAreReadAsTheNulls)
 {
@@ -92,3 +90,5 @@ TEST(ArkivBilagSoegeStateCO, IsRegisteredUnderItsServerName)
         TArkivBilagSoegeStateCO::StaticClass());
     EXPECT_EQ(GetClass(QStringLiteral("TArkivBilagSoegeStateCO")), TArkivBilagSoegeStateCO::StaticClass());
 }
+
+} // namespace ArkivBilagSoegeStateCOTest

@@ -22,7 +22,7 @@
 #include "modules/main/ServerExceptions.h"
 #include "modules/main/SystemKlasse.h"
 
-namespace {
+namespace ArkivFacadeCOTest {
 
 using cannedexchange::List;
 using stubtest::Replaced;
@@ -178,4 +178,4 @@ TEST_F(ArkivFacadeCOTest, TheSystemObjectMakesTheFacadeOnceUntilTheFacadesAreCle
     EXPECT_EQ(HeldList(second->soegArkivBilag(Kriterier()))->Count(), 1);
 }
 
-} // namespace
+} // namespace ArkivFacadeCOTest

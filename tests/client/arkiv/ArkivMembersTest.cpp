@@ -3,7 +3,11 @@
 #include "client/StateCOTestUtil.h"
 #include "interfaces/arkiv/dk_kov_q27_arkiv_co.h"
 
+namespace ArkivMembersTest {
+
 TEST(ArkivMembers, EveryMemberTravels)
 {
     statecotests::ExpectMembersTravel(arkiv::ClientClasses, arkiv::ClientClassCount);
 }
+
+} // namespace ArkivMembersTest

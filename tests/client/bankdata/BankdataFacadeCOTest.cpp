@@ -33,7 +33,7 @@
 #include "modules/main/ServerExceptions.h"
 #include "modules/main/SystemKlasse.h"
 
-namespace {
+namespace BankdataFacadeCOTest {
 
 using cannedexchange::List;
 using cannedexchange::Value;
@@ -118,8 +118,6 @@ protected:
         return static_cast<T *>(obj);
     }
 };
-
-} // namespace
 
 TEST_F(BankdataFacadeCOTest, EveryMethodSendsItsOperationWithItsArguments)
 {
@@ -474,3 +472,5 @@ TEST(BankdataRegistration, FindsEveryClientObjectByItsServerName)
     EXPECT_EQ(BankdataFacadeServerName, QStringLiteral("dk.kov.q27.bankdata.server.BankdataFacade"));
     EXPECT_EQ(OpsaetBankdataLastFolder, QStringLiteral("OPSAET_BANKDATA_LASTFOLDER"));
 }
+
+} // namespace BankdataFacadeCOTest

@@ -3,7 +3,11 @@
 #include "client/StateCOTestUtil.h"
 #include "interfaces/bankdata/dk_kov_q27_bankdata_co.h"
 
+namespace BankdataMembersTest {
+
 TEST(BankdataMembers, EveryMemberTravels)
 {
     statecotests::ExpectMembersTravel(bankdata::ClientClasses, bankdata::ClientClassCount);
 }
+
+} // namespace BankdataMembersTest

@@ -23,18 +23,16 @@
 #include "modules/bankdata/businessclasses/KontorelationStateCO.h"
 #include "modules/bankdata/businessclasses/OpsaetIndlaesDataStateCO.h"
 
+namespace BankdataStateCOTest {
+
 using namespace statecotests;
 using namespace bankdata;
 using namespace bankdatasamples;
-
-namespace {
 
 int Referencer(const TKOVForretningsKlasse *Obj)
 {
     return TaskBroker()->GetRefCount(Obj);
 }
-
-} // namespace
 
 TEST(BankdataStateCO, TheOwnAccountIsReadFromItsPairAndSentFromTheNumber)
 {
@@ -237,3 +235,5 @@ TEST(ImportFilterStateCO, ColumnsAreTheNullIntegerOnTheClientAndZeroOnTheWire)
     EXPECT_EQ(tilbage->feltNrPostNr(), 5);
     EXPECT_EQ(tilbage->feltNrKostPrisIncl(), 9);
 }
+
+} // namespace BankdataStateCOTest

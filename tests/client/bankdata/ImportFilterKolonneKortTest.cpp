@@ -8,9 +8,9 @@
 #include "kovtools/KOVObjectListCtrlColumns.h"
 #include "modules/bankdata/businessclasses/ImportFilterStateCO.h"
 
-using statecotests::MakeNew;
+namespace ImportFilterKolonneKortTest {
 
-namespace {
+using statecotests::MakeNew;
 
 QStringList Noegler(const TKolonneKort &Kort)
 {
@@ -19,8 +19,6 @@ QStringList Noegler(const TKolonneKort &Kort)
         noegler.append(Kort.Noegle(i) + u'=' + Kort.Felt(i).feltnavn);
     return noegler;
 }
-
-} // namespace
 
 TEST(ImportFilterKolonneKort, EachKindTakesItsOwnFieldsFromTheFiltersColumns)
 {
@@ -132,3 +130,5 @@ TEST(ImportFilterKolonneKort, TheFieldNamesOfAGridFollowItsColumnsWhoseTitlesAre
     EXPECT_EQ(hentFeltnavne(filter.get(), &grid, 5), QStringList({"navn", "kundenr"}));
     EXPECT_TRUE(hentFeltnavne(filter.get(), &grid, 0).isEmpty());
 }
+
+} // namespace ImportFilterKolonneKortTest

@@ -11,7 +11,7 @@
 #include "interfaces/bemerkninger2/dk_kov_q27_bemerkninger2_i.h"
 #include "modules/bemerkninger2/businessclasses/Bemerkninger2Registration.h"
 
-namespace {
+namespace Bemerkninger2AfsnitOgPlaceringStateCOTest {
 
 using namespace statecotests;
 
@@ -58,4 +58,4 @@ TEST_F(Bemerkninger2AfsnitOgPlaceringStateCOTest, TheValuesTravelBackInTheServer
     EXPECT_EQ(afsnit->afsnitTekst(), QStringLiteral("Driftsøkonomi"));
 }
 
-} // namespace
+} // namespace Bemerkninger2AfsnitOgPlaceringStateCOTest

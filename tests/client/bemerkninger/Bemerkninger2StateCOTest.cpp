@@ -11,7 +11,7 @@
 #include "interfaces/bemerkninger2/dk_kov_q27_bemerkninger2_i.h"
 #include "modules/bemerkninger2/businessclasses/Bemerkninger2Registration.h"
 
-namespace {
+namespace Bemerkninger2StateCOTest {
 
 using namespace statecotests;
 using namespace bemerkningertest;
@@ -79,4 +79,4 @@ TEST_F(Bemerkninger2StateCOTest, ANewIdentHasDistrictZero)
     EXPECT_TRUE(ident->ajourDato()->IsEmpty());
 }
 
-} // namespace
+} // namespace Bemerkninger2StateCOTest

@@ -28,7 +28,7 @@
 #include "modules/main/MultiError.h"
 #include "modules/udskrifter/controlclasses/UdskriftsController.h"
 
-namespace {
+namespace BemerkningerFacadeCOTest {
 
 using cannedexchange::List;
 using cannedexchange::Value;
@@ -297,10 +297,6 @@ TEST_F(BemerkningerFacadeCOTest, DocumentsAreReadThroughTheWorkFileOfTheComposit
     EXPECT_EQ(FFacade->listLandsBemBinaerDialogue(QStringLiteral("bem1"), false), nullptr);
 }
 
-} // namespace
-
-namespace {
-
 // Two listings of the same order give the same object, reloaded with the newer name.
 TEST_F(BemerkningerFacadeCOTest, OrdersAreListedIntoTheLiveObjects)
 {
@@ -348,4 +344,4 @@ TEST_F(BemerkningerFacadeCOTest, TheSystemObjectMakesEachFacadeOnceUntilItClears
     EXPECT_NE(FSystem->bemerkninger2Facade(), nullptr);
 }
 
-} // namespace
+} // namespace BemerkningerFacadeCOTest

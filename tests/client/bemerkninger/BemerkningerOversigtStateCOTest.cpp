@@ -17,7 +17,7 @@
 #include "modules/bemerkninger2/businessclasses/Bemerkninger2Registration.h"
 #include "modules/main/SystemKlasse.h"
 
-namespace {
+namespace BemerkningerOversigtStateCOTest {
 
 using namespace statecotests;
 
@@ -264,4 +264,4 @@ TEST(BemerkningerOversigtStateCO, EachVersionSendsBackWhatItKeepsOfItsRecord)
     EXPECT_EQ((RoundTrip<TBemerkninger2OversigtStateCO, bemerkninger2::TBemerkninger2OversigtState>(laest2)), laest2);
 }
 
-} // namespace
+} // namespace BemerkningerOversigtStateCOTest

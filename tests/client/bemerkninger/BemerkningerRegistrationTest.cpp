@@ -17,7 +17,7 @@
 #include "modules/bemerkninger2/businessclasses/Bemerkninger2Registration.h"
 #include "modules/main/KOVCorbaObject.h"
 
-namespace {
+namespace BemerkningerRegistrationTest {
 
 TEST(BemerkningerRegistration, TheRemarkClassesAreFoundByTheirServerAndClassNames)
 {
@@ -63,4 +63,4 @@ TEST(BemerkningerRegistration, EveryMemberTravels)
     statecotests::ExpectMembersTravel(bemerkninger2::ClientClasses, bemerkninger2::ClientClassCount);
 }
 
-} // namespace
+} // namespace BemerkningerRegistrationTest

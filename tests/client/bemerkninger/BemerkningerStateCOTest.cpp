@@ -18,7 +18,7 @@
 #include "modules/bemerkninger/businessclasses/BemerkningerRegistration.h"
 #include "modules/bemerkninger/businessclasses/LandsBemerkningerKopiStateCO.h"
 
-namespace {
+namespace BemerkningerStateCOTest {
 
 using namespace statecotests;
 using namespace bemerkningertest;
@@ -194,4 +194,4 @@ TEST_F(BemerkningerStateCOTest, AServerTimeThatIsNoTimeOfDayFailsNamingTheProper
     }
 }
 
-} // namespace
+} // namespace BemerkningerStateCOTest

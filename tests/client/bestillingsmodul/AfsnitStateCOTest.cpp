@@ -10,11 +10,11 @@
 #include "interfaces/bestillingsmodul/dk_kov_q27_bestillingsmodul_i.h"
 #include "modules/bestillingsmodul/businessclasses/BestillingsmodulRegistration.h"
 
+namespace AfsnitStateCOTest {
+
 using namespace statecotests;
 using bestillingsmodul::TAfsnitState;
 using bestillingsmodul::TNoteState;
-
-namespace {
 
 // The twenty edition members, codes lower case as the server may store them.
 std::string Udgaver()
@@ -39,8 +39,6 @@ class AfsnitStateCOTest : public ::testing::Test
 protected:
     void SetUp() override { RegisterBestillingsmodulClasses(); }
 };
-
-} // namespace
 
 TEST_F(AfsnitStateCOTest, SectionsAndNotesTravelAsTheyCame)
 {
@@ -89,3 +87,5 @@ TEST_F(AfsnitStateCOTest, OnlyTheCodeForTheWholeOrderIsUpperCased)
     EXPECT_EQ(note->indgaarB(), u'n');
     EXPECT_EQ(note->kEKode(), u'e');
 }
+
+} // namespace AfsnitStateCOTest

@@ -24,7 +24,7 @@
 #include "modules/main/ServerExceptions.h"
 #include "modules/main/SystemKlasse.h"
 
-namespace {
+namespace BestillingsModulFacadeCOTest {
 
 using cannedexchange::List;
 using cannedexchange::Value;
@@ -203,4 +203,4 @@ TEST_F(BestillingsModulFacadeCOTest, TheSystemObjectMakesTheFacadeOnceUntilTheFa
     EXPECT_TRUE(second->maaKontrolOplysningerHentes(5001));
 }
 
-} // namespace
+} // namespace BestillingsModulFacadeCOTest

@@ -13,10 +13,10 @@
 #include "modules/bestillingsmodul/businessclasses/BestillingsmodulRegistration.h"
 #include "modules/bestillingsmodul/businessclasses/UdgaveStateCO.h"
 
+namespace BestillingsnummerStateCOTest {
+
 using namespace statecotests;
 using namespace bestillingsmodul;
-
-namespace {
 
 const std::string kBestillingsnummer
     = R"({"id":"B310","bestillingsNummer":310,"niveau":"L","navn":"Årsregnskab","navn1":"Årsrapport",)"
@@ -39,8 +39,6 @@ class BestillingsnummerStateCOTest : public ::testing::Test
 protected:
     void SetUp() override { RegisterBestillingsmodulClasses(); }
 };
-
-} // namespace
 
 TEST_F(BestillingsnummerStateCOTest, OrderNumbersAndEditionsTravelAsTheyCame)
 {
@@ -99,3 +97,5 @@ TEST_F(BestillingsnummerStateCOTest, AGroupedOrderAlwaysSendsAllFifteenPairs)
     EXPECT_EQ(Saved<TSamlebestillingsnummerState>(loaded.get()), text);
     ExpectEmptyIdChangesOnlyTheId<TSamlebestillingsnummerStateCO, TSamlebestillingsnummerState>(text);
 }
+
+} // namespace BestillingsnummerStateCOTest

@@ -12,11 +12,11 @@
 #include "kovtools/KOVTime.h"
 #include "modules/bestillingsmodul/businessclasses/BestillingsmodulRegistration.h"
 
+namespace KoerselsStateCOTest {
+
 using namespace statecotests;
 using bestillingsmodul::TKoerselsBestillingState;
 using bestillingsmodul::TKoerselsTypeState;
-
-namespace {
 
 const std::string kType
     = R"({"id":"KT1","nr":"R12","navn":"Regnskabstal","bemaerkning":"Natlig",)"
@@ -36,8 +36,6 @@ class KoerselsStateCOTest : public ::testing::Test
 protected:
     void SetUp() override { RegisterBestillingsmodulClasses(); }
 };
-
-} // namespace
 
 TEST_F(KoerselsStateCOTest, RunTypesAndOrderedRunsTravelAsTheyCame)
 {
@@ -61,3 +59,5 @@ TEST_F(KoerselsStateCOTest, RunTypesAndOrderedRunsTravelAsTheyCame)
         EXPECT_EQ(Saved<TKoerselsBestillingState>(bestilling.get()), text);
     }
 }
+
+} // namespace KoerselsStateCOTest

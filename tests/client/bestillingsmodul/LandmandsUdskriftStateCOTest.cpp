@@ -10,11 +10,11 @@
 #include "interfaces/bestillingsmodul/dk_kov_q27_bestillingsmodul_i.h"
 #include "modules/bestillingsmodul/businessclasses/BestillingsmodulRegistration.h"
 
+namespace LandmandsUdskriftStateCOTest {
+
 using namespace statecotests;
 using bestillingsmodul::TAktuelleModtagerState;
 using bestillingsmodul::TLandmandsUdskriftState;
-
-namespace {
 
 const std::string kUdskrift = R"({"id":"LU1","brugertypeFra":1,"brugertypeTil":10,"bestillingsNr":310,"udgave":"B"})";
 const std::string kModtager = R"({"id":"M1","modtagerNummer":4,"modtagerNavn":"Danmarks Statistik"})";
@@ -24,8 +24,6 @@ class LandmandsUdskriftStateCOTest : public ::testing::Test
 protected:
     void SetUp() override { RegisterBestillingsmodulClasses(); }
 };
-
-} // namespace
 
 TEST_F(LandmandsUdskriftStateCOTest, TheIdPropertyTravelsInPlaceOfTheObjectId)
 {
@@ -42,3 +40,5 @@ TEST_F(LandmandsUdskriftStateCOTest, TheIdPropertyTravelsInPlaceOfTheObjectId)
         R"({"id":"M2","modtagerNummer":4,"modtagerNavn":"Danmarks Statistik"})");
     EXPECT_EQ(modtager->ObjectID(), QStringLiteral("M1"));
 }
+
+} // namespace LandmandsUdskriftStateCOTest

@@ -27,14 +27,14 @@
 #include "modules/main/Q27CorbaFacade.h"
 #include "platform/KOVMessages.h"
 
+namespace RegnskabStateCOTest {
+
 using namespace statecotests;
 using bestillingsmodul::TBestillingOpsaetningState;
 using bestillingsmodul::TOverfoertRegnskabState;
 using bestillingsmodul::TRegnskabState;
 using bestillingsmodul::TRegnskabSummerState;
 using bestillingsmodul::TSummerOverfoertRegnskabState;
-
-namespace {
 
 const std::string kOpsaetning = R"({"id":"OP1","startOmraade":"K","startBestillingsNummer":100,)"
                                 R"("slutBestillingsNummer":199,"periodeFra":20240101,"periodeTil":20241231,)"
@@ -73,8 +73,6 @@ class RegnskabStateCOTest : public ::testing::Test
 protected:
     void SetUp() override { RegisterBestillingsmodulClasses(); }
 };
-
-} // namespace
 
 TEST_F(RegnskabStateCOTest, EachPeriodOfTheSetUpMustBeginBeforeItEnds)
 {
@@ -247,3 +245,5 @@ TEST_F(RegnskabStateCOTest, ARefreshAfterASaveOnAWorkerThreadRunsOnTheGuiThread)
     for (QThread *thread : view.Threads)
         EXPECT_EQ(thread, QCoreApplication::instance()->thread());
 }
+
+} // namespace RegnskabStateCOTest

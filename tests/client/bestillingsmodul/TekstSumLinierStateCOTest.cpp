@@ -11,10 +11,10 @@
 #include "modules/bestillingsmodul/businessclasses/BestillingsmodulRegistration.h"
 #include "modules/bestillingsmodul/businessclasses/TekstSumLinierStateCO.h"
 
+namespace TekstSumLinierStateCOTest {
+
 using namespace statecotests;
 using bestillingsmodul::TTekstSumLinierState;
-
-namespace {
 
 // A line at district level whose edition B has the code 'b' as the server stored it; Niv is the level
 // letter of every value, SumTekstNiv and KodeSumBNiv those of the text and of edition B.
@@ -40,8 +40,6 @@ class TekstSumLinierStateCOTest : public ::testing::Test
 protected:
     void SetUp() override { RegisterBestillingsmodulClasses(); }
 };
-
-} // namespace
 
 TEST_F(TekstSumLinierStateCOTest, ANewLineHasASpaceForEverySumCodeOfAnEdition)
 {
@@ -108,3 +106,5 @@ TEST_F(TekstSumLinierStateCOTest, ASaveInsideAnEditSessionMarksTheLevelsOfTheCha
     expected.replace(expected.find("Bruttoavance"), 12, "Dækningsbidrag");
     EXPECT_EQ(Saved<TTekstSumLinierState>(linie.get()), expected);
 }
+
+} // namespace TekstSumLinierStateCOTest

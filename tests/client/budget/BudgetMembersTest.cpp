@@ -3,7 +3,11 @@
 #include "client/StateCOTestUtil.h"
 #include "interfaces/budget/dk_kov_q27_budget_co.h"
 
+namespace BudgetMembersTest {
+
 TEST(BudgetMembers, EveryMemberTravels)
 {
     statecotests::ExpectMembersTravel(budget::ClientClasses, budget::ClientClassCount);
 }
+
+} // namespace BudgetMembersTest

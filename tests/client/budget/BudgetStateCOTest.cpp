@@ -11,7 +11,7 @@
 #include "kovtools/KOVClass.h"
 #include "modules/budget/businessclasses/BudgetRegistration.h"
 
-namespace {
+namespace BudgetStateCOTest {
 
 using namespace statecotests;
 
@@ -72,4 +72,4 @@ TEST_F(BudgetStateCOTest, TheClassesAreFoundByTheirServerAndClassNames)
     EXPECT_EQ(TKOVCorbaObject::ClassForServerName(QStringLiteral("dk.kov.q27.budget.server.BudgetState")), nullptr);
 }
 
-} // namespace
+} // namespace BudgetStateCOTest

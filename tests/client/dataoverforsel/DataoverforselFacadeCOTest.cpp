@@ -19,7 +19,7 @@
 #include "modules/main/ServerExceptions.h"
 #include "modules/main/SystemKlasse.h"
 
-namespace {
+namespace DataoverforselFacadeCOTest {
 
 using cannedexchange::List;
 using cannedexchange::Value;
@@ -140,4 +140,4 @@ TEST_F(DataoverforselFacadeCOTest, TheSystemObjectMakesTheFacadeOnceUntilTheFaca
     EXPECT_NE(FSystem->DataoverforselFacade(), nullptr);
 }
 
-} // namespace
+} // namespace DataoverforselFacadeCOTest

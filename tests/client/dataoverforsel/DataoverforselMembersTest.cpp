@@ -3,7 +3,11 @@
 #include "client/StateCOTestUtil.h"
 #include "interfaces/dataoverforsel/dk_kov_q27_dataoverforsel_co.h"
 
+namespace DataoverforselMembersTest {
+
 TEST(DataoverforselMembers, EveryMemberTravels)
 {
     statecotests::ExpectMembersTravel(dataoverforsel::ClientClasses, dataoverforsel::ClientClassCount);
 }
+
+} // namespace DataoverforselMembersTest

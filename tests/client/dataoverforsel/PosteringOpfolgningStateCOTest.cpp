@@ -16,7 +16,7 @@
 #include "modules/dataoverforsel/businessclasses/KredsPostkasseStateCO.h"
 #include "modules/dataoverforsel/businessclasses/PosteringOpfolgningStateCO.h"
 
-namespace {
+namespace PosteringOpfolgningStateCOTest {
 
 using namespace statecotests;
 using TValue = dataoverforsel::TPosteringOpfolgningState;
@@ -151,4 +151,4 @@ TEST_F(PosteringOpfolgningStateCOTest, TheServerClassNameMapsToTheClass)
         TKOVCorbaObject::ClassForServerName(QStringLiteral("dk.kov.q27.dataoverforsel.server.Opfolgning")), nullptr);
 }
 
-} // namespace
+} // namespace PosteringOpfolgningStateCOTest

@@ -19,9 +19,9 @@
 #include "modules/fakturering/businessclasses/VareStateCO.h"
 #include "modules/main/Q27CorbaFacade.h"
 
-using namespace statecotests;
+namespace FakturaImportCOTest {
 
-namespace {
+using namespace statecotests;
 
 class FakturaImportCOTest : public ::testing::Test
 {
@@ -194,4 +194,4 @@ TEST_F(FakturaImportCOTest, ACustomerTakesTheMappedFieldsAndANewOneIsEmptiedBeyo
     EXPECT_EQ(sendt->opretDato(), 0);
 }
 
-} // namespace
+} // namespace FakturaImportCOTest

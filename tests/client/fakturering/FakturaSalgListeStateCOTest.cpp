@@ -11,11 +11,11 @@
 #include "modules/fakturering/businessclasses/FakturaSalgListeSoegeParamStateCO.h"
 #include "modules/fakturering/businessclasses/FakturaSalgListeStateCO.h"
 
+namespace FakturaSalgListeStateCOTest {
+
 using namespace statecotests;
 using fakturering::TFakturaSalgListeSoegeParamState;
 using fakturering::TFakturaSalgListeState;
-
-namespace {
 
 std::string Raekke(int Grund, int Underkonto, const std::string &Url)
 {
@@ -73,4 +73,4 @@ TEST(FakturaSalgListeSoegeParamStateCO, AClearedSearchSendsNoInvoiceNumberAndKee
     EXPECT_EQ(sendt->fakturaTypeSearch(), QStringLiteral("1"));
 }
 
-} // namespace
+} // namespace FakturaSalgListeStateCOTest

@@ -25,7 +25,7 @@
 #include "modules/main/MultiError.h"
 #include "modules/main/ServerExceptions.h"
 
-namespace {
+namespace FaktureringFacadeCOTest {
 
 using cannedexchange::List;
 using facadetest::SaveErrorCode;
@@ -234,4 +234,4 @@ TEST_F(FaktureringFacadeCOTest, OneCustomerIsFoundByNumberSkippingTheDefaultCust
     EXPECT_EQ(kald, 2);
 }
 
-} // namespace
+} // namespace FaktureringFacadeCOTest

@@ -5,6 +5,8 @@
 #include "interfaces/fakturering/dk_kov_q27_fakturering_co.h"
 #include "modules/fakturering/businessclasses/KundeSoegeParamStateCO.h"
 
+namespace FaktureringMembersTest {
+
 TEST(FaktureringMembers, EveryMemberTravels)
 {
     statecotests::ExpectMembersTravel(
@@ -14,3 +16,5 @@ TEST(FaktureringMembers, EveryMemberTravels)
             return std::vector<std::string>{"kontoGrundFra", "kontoSpecFra", "kontoGrundTil", "kontoSpecTil"};
         });
 }
+
+} // namespace FaktureringMembersTest

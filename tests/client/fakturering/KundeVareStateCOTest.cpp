@@ -16,11 +16,11 @@
 #include "modules/fakturering/businessclasses/KundeStateCO.h"
 #include "modules/fakturering/businessclasses/VareStateCO.h"
 
+namespace KundeVareStateCOTest {
+
 using namespace statecotests;
 using fakturering::TKundeState;
 using fakturering::TVareState;
-
-namespace {
 
 std::unique_ptr<TQ27KontoNr> Konto(int Nummer)
 {
@@ -176,4 +176,4 @@ TEST_F(FaktureringStateCOTest, TheSearchSendsItsAccountRangeFromTheAccountNumber
     EXPECT_EQ(sendt->offset(), 999999999999);
 }
 
-} // namespace
+} // namespace KundeVareStateCOTest

@@ -12,10 +12,10 @@
 #include "modules/fakturering/businessclasses/LogoStateCO.h"
 #include "modules/fakturering/businessclasses/VareStateCO.h"
 
+namespace LogoStateCOTest {
+
 using namespace statecotests;
 using fakturering::TLogoState;
-
-namespace {
 
 const std::string kLogo = R"({"id":"4-0-1","kredsNummer":4,"systemNummer":0,"nr":1,"navn":"Demo",)"
                           R"("logo":"Qk0=","sidstAnvendtDato":20240102,"ajourDato":20250103,"ajourIni":"ØB",)"
@@ -76,4 +76,4 @@ TEST(FaktureringRegistration, TheStateClassesAreKnownByTheirServerNamesAndTheFac
     EXPECT_EQ(GetClass(TFaktureringFacadeCO::StaticClass()->ClassName()), TFaktureringFacadeCO::StaticClass());
 }
 
-} // namespace
+} // namespace LogoStateCOTest

@@ -9,6 +9,8 @@
 #include "interfaces/generel/dk_kov_q27_generel_i.h"
 #include "kovtools/KOVDate.h"
 
+namespace PeriodeStateCOTest {
+
 using namespace statecotests;
 using generel::TPeriodeState;
 
@@ -41,3 +43,5 @@ TEST(PeriodeStateCO, DatesTravelAsIntegers)
     EXPECT_EQ(Json(loaded->GetState()), text);
     ExpectEmptyIdChangesOnlyTheId<TPeriodeStateCO, TPeriodeState>(text);
 }
+
+} // namespace PeriodeStateCOTest

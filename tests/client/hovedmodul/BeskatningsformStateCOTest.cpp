@@ -6,15 +6,13 @@
 #include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_i.h"
 #include "modules/hovedmodul/businessclasses/BeskatningsformStateCO.h"
 
+namespace BeskatningsformStateCOTest {
+
 using namespace statecotests;
 using hovedmodul::TBeskatningsformState;
 
-namespace {
-
 const std::string kBeskatning = R"({"id":"B-Ø1","aegteFaelleStatus":2,"virksomhedsType":7,"erVirOrdning":true,)"
                                 R"("erKapitalOrdning":false})";
-
-} // namespace
 
 TEST(BeskatningsformStateCO, ReadsEveryMemberAsSent)
 {
@@ -31,3 +29,5 @@ TEST(BeskatningsformStateCO, AValueWithAnEmptyIdChangesOnlyTheId)
 {
     ExpectEmptyIdChangesOnlyTheId<TBeskatningsformStateCO, TBeskatningsformState>(kBeskatning);
 }
+
+} // namespace BeskatningsformStateCOTest

@@ -13,17 +13,15 @@
 #include "modules/hovedmodul/businessclasses/KredsStateCO.h"
 #include "modules/main/Q27CorbaFacade.h"
 
+namespace ClientLoggingStateCOTest {
+
 using namespace statecotests;
 using hovedmodul::TClientLoggingState;
-
-namespace {
 
 const std::string kLogning
     = R"({"id":"L1","sysnr":4711,"ejdNr":10001,"krsNr":4,"client":"pc-ø","q27user":"hans","q27method":"hent",)"
       R"("serveralias":"srv","winVersion":"10","clientBefore":1700000000001,"serverBefore":1700000000002,)"
       R"("clientAfter":1700000000003,"serverAfter":1700000000004,"tatmsec":120,"memsize":-1,"pagingsize":2048})";
-
-} // namespace
 
 TEST(ClientLoggingStateCO, ValuesTravelUnchangedBothWays)
 {
@@ -101,3 +99,5 @@ TEST(ClientLoggingStateCO, AssignCopiesFromARecordOnly)
     untouched->Assign(other.get());
     EXPECT_EQ(untouched->sysnr(), 3);
 }
+
+} // namespace ClientLoggingStateCOTest

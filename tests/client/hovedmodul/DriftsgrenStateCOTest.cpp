@@ -12,12 +12,12 @@
 #include "kovtools/KOVDate.h"
 #include "modules/hovedmodul/businessclasses/DriftsgrenStateCO.h"
 
+namespace DriftsgrenStateCOTest {
+
 using namespace statecotests;
 using hovedmodul::TDriftsgrenAnvendtKontoState;
 using hovedmodul::TDriftsgrenAnvendtPgrenState;
 using hovedmodul::TDriftsgrenState;
-
-namespace {
 
 const std::string kDriftsgren = R"({"id":"D1","kontoplan":5,"loebenr":12,"driftsgrenTekst":"Maskinstation",)"
                                 R"("basisEjendom":10001,"brancheKode":16100,"ajourfoertDato":20240301,)"
@@ -29,8 +29,6 @@ std::shared_ptr<TDriftsgrenState> Driftsgren(int BasisEjendom)
     value->setBasisEjendom(BasisEjendom);
     return value;
 }
-
-} // namespace
 
 TEST(DriftsgrenStateCO, ReadsTheServerValueAndSendsItBackUnchanged)
 {
@@ -126,3 +124,5 @@ TEST(DriftsgrenAnvendtStateCO, TheLinksReadTheirValuesAndWriteThemBack)
     pgrenKopi->Assign(anvendtPgren.get());
     EXPECT_EQ(pgrenKopi->pgren(), 310);
 }
+
+} // namespace DriftsgrenStateCOTest

@@ -6,10 +6,10 @@
 #include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_i.h"
 #include "modules/hovedmodul/businessclasses/EnvironmentInfoStateCO.h"
 
+namespace EnvironmentInfoStateCOTest {
+
 using namespace statecotests;
 using hovedmodul::TEnvironmentInfoState;
-
-namespace {
 
 // The three texts are wide text: "Ω" travels unchanged.
 const std::string kInfo = R"({"id":"E1","key":"q27.miljø","value":"Ω-test","displayText":"Miljø: test"})";
@@ -31,4 +31,4 @@ TEST(EnvironmentInfoStateCO, KeepsTheEntryAndCopiesIt)
     EXPECT_EQ(Json(sent), kInfo);
 }
 
-} // namespace
+} // namespace EnvironmentInfoStateCOTest

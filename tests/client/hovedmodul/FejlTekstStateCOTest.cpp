@@ -11,17 +11,15 @@
 #include "modules/hovedmodul/businessclasses/FejlTekstStateCO.h"
 #include "modules/hovedmodul/businessclasses/FejltekstDelopgaveStateCO.h"
 
+namespace FejlTekstStateCOTest {
+
 using namespace statecotests;
 using hovedmodul::TFejltekstDelopgaveState;
 using hovedmodul::TFejltekstState;
 
-namespace {
-
 const std::string kDelopgave = R"({"id":"D1","delopgaveNummer":201,"navn":"Kasseregistrering"})";
 const std::string kLinie
     = R"({"id":"L1","fejlNummer":33,"tekst":"Konto %s findes ikke – ret den","linieNummer":2,"delopgaveNummer":201})";
-
-} // namespace
 
 TEST(FejltekstDelopgaveStateCO, TravelsAsItIs)
 {
@@ -98,3 +96,5 @@ TEST(FejlTekstStateCO, AnErrorsTextIsItsLinesInListOrder)
         static_cast<TFejlTekstStateCO *>(item)->DestroyUnregistered();
     linier.Clear();
 }
+
+} // namespace FejlTekstStateCOTest

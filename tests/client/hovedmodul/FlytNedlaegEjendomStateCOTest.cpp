@@ -13,12 +13,12 @@
 #include "modules/hovedmodul/businessclasses/FlytNedlaegEjendomStateCO.h"
 #include "modules/main/Q27CorbaFacade.h"
 
+namespace FlytNedlaegEjendomStateCOTest {
+
 using namespace statecotests;
 using hovedmodul::TFlytEjendomOgEjendomSletningArkivState;
 using hovedmodul::TFlytNedlaegEjendomState;
 using hovedmodul::TFlytningKopiEjendomState;
-
-namespace {
 
 const std::string kFlytNedlaeg = R"({"id":"FN1","systemNummer":5501,"kredsNummer":4,"ejendomFraNummer":10001,)"
                                  R"("ejendomFraNavn":"Østergård","ejendomTilNummer":10009,"kodeFlytSlet":"F"})";
@@ -32,8 +32,6 @@ const std::string kFlytningKopi = R"({"id":"FK1","kredsFra":4,"kredsFraNavn":"De
 const std::string kKvittering = R"({"id":"A1","kredsFra":4,"ejendomFra":10001,"kredsTil":7,"ejendomTil":20001,)"
                                 R"("flytningKopi":"M","datoKoersel":20240615,"fejl":"Ejendommen er låst",)"
                                 R"("overfort":true})";
-
-} // namespace
 
 TEST(FlytNedlaegEjendomStateCO, ReadsTheOrderAndSendsItBackUnchanged)
 {
@@ -146,3 +144,5 @@ TEST(FlytEjendomOgEjendomSletningArkivStateCO, AReceiptWithoutARunDateShowsAnEmp
     EXPECT_TRUE(kvittering->datoKoersel()->IsEmpty());
     EXPECT_TRUE(kvittering->datoKoersel()->AsPresentation().isEmpty());
 }
+
+} // namespace FlytNedlaegEjendomStateCOTest

@@ -10,17 +10,15 @@
 #include "modules/hovedmodul/businessclasses/HjaelpeOmraadeStateCO.h"
 #include "modules/hovedmodul/businessclasses/HjaelpesammenhaengStateCO.h"
 
+namespace HjaelpesammenhaengStateCOTest {
+
 using namespace statecotests;
 using hovedmodul::THjaelpeOmraadeState;
 using hovedmodul::THjaelpesammenhaengState;
 
-namespace {
-
 const std::string kOmraade = R"({"id":"O1","omraadeNr":0,"omraadeNavn":"Kontoplan"})";
 const std::string kLink = R"({"id":"H1","omraadenr":-2147483647,"ident":7,)"
                           R"("hyperlink":"https://hjaelp.example/kontoplan#7","ajourdato":20240615,"ajourIni":"AB"})";
-
-} // namespace
 
 TEST(HjaelpesammenhaengStateCO, ValuesAreReadAsTheyCome)
 {
@@ -83,3 +81,5 @@ TEST(HjaelpesammenhaengStateCO, AssignAndTheDateSetterCopyTheDateByValue)
     omraadeKopi->Assign(link.get());
     EXPECT_EQ(omraadeKopi->omraadeNavn(), QStringLiteral("Kontoplan")) << "another class changes nothing";
 }
+
+} // namespace HjaelpesammenhaengStateCOTest

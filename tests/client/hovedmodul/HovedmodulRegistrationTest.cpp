@@ -30,6 +30,8 @@
 #include "modules/hovedmodul/businessclasses/StamdataTekstStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 
+namespace HovedmodulRegistrationTest {
+
 TEST(HovedmodulRegistration, FindsEveryClassByItsNameAndItsServerName)
 {
     RegisterHovedmodulClasses();
@@ -83,3 +85,5 @@ TEST(HovedmodulRegistration, FindsEveryClassByItsNameAndItsServerName)
     // The facade object is found by its class name only; it has no server value.
     EXPECT_EQ(GetClass(TStamoplysningerFacadeCO::StaticClass()->ClassName()), TStamoplysningerFacadeCO::StaticClass());
 }
+
+} // namespace HovedmodulRegistrationTest

@@ -12,10 +12,10 @@
 #include "kovtools/KOVTime.h"
 #include "modules/hovedmodul/businessclasses/ISOplStateCO.h"
 
+namespace ISOplStateCOTest {
+
 using namespace statecotests;
 using hovedmodul::TISOplState;
-
-namespace {
 
 const std::string kLinie = R"({"id":"L1","kreds":4,"kredsISEjendom":4,"ejendom":10002,"kontoplannr":1,)"
                            R"("ejendomNavn":"Vestergård","kontospec":2,"pctAndel":37.5,"antalDele":8,"andel":3,)"
@@ -30,8 +30,6 @@ std::shared_ptr<TISOplState> Linie(int DatoFra, int DatoTil, int AjourDato = 202
     value->setAjourDato(AjourDato);
     return value;
 }
-
-} // namespace
 
 TEST(ISOplStateCO, ReadsTheLineAndSendsItBackUnchanged)
 {
@@ -139,3 +137,5 @@ TEST(ISOplStateCO, AValueTheCalendarOrClockDoesNotKnowFailsTheRead)
     badDate->setDatoFra(20240230);
     EXPECT_THROW(Load(linie.get(), badDate), EKOVInvalidValue);
 }
+
+} // namespace ISOplStateCOTest

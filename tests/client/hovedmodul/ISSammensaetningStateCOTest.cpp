@@ -14,11 +14,11 @@
 #include "modules/hovedmodul/businessclasses/ISOplStateCO.h"
 #include "modules/hovedmodul/businessclasses/ISSammensaetningStateCO.h"
 
+namespace ISSammensaetningStateCOTest {
+
 using namespace statecotests;
 using hovedmodul::TISOplState;
 using hovedmodul::TISSammensaetningState;
-
-namespace {
 
 std::shared_ptr<TISOplState> Linie(const QString &Id, int Ejendom, double Andel, int DatoTil = 99991231)
 {
@@ -53,8 +53,6 @@ TKOVForretningsKlasse *Live(const char *Id)
     TKOVForretningsKlasse::Free(found);
     return found;
 }
-
-} // namespace
 
 TEST(ISSammensaetningStateCO, ReadingTakesTheValueAndMakesTheParticipantsClientObjects)
 {
@@ -171,3 +169,5 @@ TEST(ISSammensaetningStateCO, AParticipantThatCannotBeReadFailsTheRead)
     EXPECT_EQ(sammensaetning->partnerListe()->Count(), 0);
     EXPECT_EQ(Live("P1"), nullptr) << "nothing listed is left behind";
 }
+
+} // namespace ISSammensaetningStateCOTest

@@ -13,11 +13,11 @@
 #include "kovtools/KOVSystemClass.h"
 #include "kovtools/KOVTime.h"
 
+namespace JobHistoryStateCOTest {
+
 using namespace statecotests;
 using hovedmodul::TJobHistoryState;
 using hovedmodul::TJobsHistoryFilterParamState;
-
-namespace {
 
 const std::string kKoersel = R"({"id":"J1","idx":"4711","jobName":"NEDLAEG","shortDescription":"Natlig kørsel",)"
                              R"("startDate":20240614,"startTime":0,"endDate":20240615,"endTime":235959,)"
@@ -61,8 +61,6 @@ private:
     TKOVSystemKlasse *FSystem = new TTestSystem;
     TKOVSystemKlasse *FOld;
 };
-
-} // namespace
 
 TEST(JobHistoryStateCO, ReadsTheRunAndSendsItBackUnchanged)
 {
@@ -140,3 +138,5 @@ TEST(JobsHistoryFilterParamStateCO, TheFilterTravelsAsItIsWithoutTheErrorMembers
     sent->setId(QStringLiteral("F1"));
     EXPECT_EQ(Json(sent), kFilter);
 }
+
+} // namespace JobHistoryStateCOTest

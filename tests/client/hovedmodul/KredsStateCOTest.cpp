@@ -14,12 +14,12 @@
 #include "modules/hovedmodul/businessclasses/KredsAfdStateCO.h"
 #include "modules/hovedmodul/businessclasses/KredsStateCO.h"
 
+namespace KredsStateCOTest {
+
 using namespace statecotests;
 using hovedmodul::TKredsAfdKontaktState;
 using hovedmodul::TKredsAfdState;
 using hovedmodul::TKredsState;
-
-namespace {
 
 // The integer null among the values: no class of the district converts an empty value.
 const std::string kKreds = R"({"id":"K4","kredsNr":4,"navn":"Demo Landboforening","adresse1":"Vejen 1",)"
@@ -32,8 +32,6 @@ const std::string kAfd = R"({"id":"A1","kredsNr":4,"afdNr":0,"navn":"Hovedkontor
 const std::string kKontakt = R"({"id":"C1","kredsNr":4,"navn":"Jens Hansen","funktion":"Konsulent",)"
                              R"("noter":"Træffes mandag","tlfNr":12345678,"mailAdresse":"jh@demo.dk",)"
                              R"("ajourfoertDato":20240101,"ajourfoertInitialer":"JH","afdNr":2,"kredsAfdId":""})";
-
-} // namespace
 
 TEST(KredsStateCO, EveryClassSendsBackWhatItRead)
 {
@@ -125,3 +123,5 @@ TEST(KredsStateCO, ADateTheCalendarDoesNotKnowIsAClearError)
     bad->setAjourfoertDato(20241399);
     EXPECT_THROW(Loaded<TKredsAfdKontaktStateCO>(bad), EKOVInvalidValue);
 }
+
+} // namespace KredsStateCOTest

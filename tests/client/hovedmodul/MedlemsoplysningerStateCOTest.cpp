@@ -13,10 +13,10 @@
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamdataCprNumreStateCO.h"
 
+namespace MedlemsoplysningerStateCOTest {
+
 using namespace statecotests;
 using hovedmodul::TMedlemsoplysningerState;
-
-namespace {
 
 // Every member set, the integer null among them: this class converts no empty value.
 const std::string kMedlem = R"({"id":"M1","systemNummer":-2147483647,"kredsNummer":4,"ejendomsNummer":10001,)"
@@ -31,8 +31,6 @@ std::shared_ptr<TMedlemsoplysningerState> Medlem(const QString &Id, const QStrin
     value->setMedlemNavn(Navn);
     return value;
 }
-
-} // namespace
 
 TEST(MedlemsoplysningerStateCO, KeepsEveryMemberAsTheServerSentIt)
 {
@@ -148,3 +146,5 @@ TEST(MedlemsoplysningerStateCO, GettersCompleteAPartialLoadOfAnotherProperty)
     EXPECT_EQ(medlem->medlemNavn(), QStringLiteral("Jens Hansen"));
     EXPECT_FALSE(medlem->IsPartiallyLoaded());
 }
+
+} // namespace MedlemsoplysningerStateCOTest

@@ -17,11 +17,11 @@
 #include "modules/hovedmodul/businessclasses/ListModtagetKassebogParamStateCO.h"
 #include "modules/hovedmodul/businessclasses/ModtagetKasseStatusStateCO.h"
 
+namespace ModtagetKasseStatusStateCOTest {
+
 using namespace statecotests;
 using hovedmodul::TListModtagetKassebogParamState;
 using hovedmodul::TModtagetKasseStatusState;
-
-namespace {
 
 // The integer null among the values: neither class converts an empty value.
 const std::string kParam = R"({"id":"P1","kredsNummer":4,"aar":2024,"holdNrFra":"","holdNrTil":"07",)"
@@ -36,8 +36,6 @@ std::shared_ptr<TModtagetKasseStatusState> Status()
 {
     return FromJson<TModtagetKasseStatusState>(kStatus);
 }
-
-} // namespace
 
 TEST(ListModtagetKassebogParamStateCO, SendsTheParametersAsTheyAre)
 {
@@ -213,3 +211,5 @@ TEST(ModtagetKasseStatusStateCO, AListRefreshInsideAnEditSessionLeavesNothingToS
     first->Free();
     second->Free();
 }
+
+} // namespace ModtagetKasseStatusStateCOTest

@@ -11,15 +11,13 @@
 #include "modules/hovedmodul/businessclasses/HjaelpeOmraadeStateCO.h"
 #include "modules/hovedmodul/businessclasses/NedlagtEjendomStateCO.h"
 
+namespace NedlagtEjendomStateCOTest {
+
 using namespace statecotests;
 using hovedmodul::TNedlagtEjendomState;
 
-namespace {
-
 const std::string kNedlagt
     = R"({"id":"N1","systemNummer":77,"kredsNummer":4,"ejendomsNummer":10002,"datoSlet":20231231})";
-
-} // namespace
 
 TEST(NedlagtEjendomStateCO, AfterLoadingIdAndObjectIdHoldTheSameText)
 {
@@ -68,3 +66,5 @@ TEST(NedlagtEjendomStateCO, AssignCopiesIdAndNumbersButNotTheDate)
     kopi->Assign(andet.get());
     EXPECT_EQ(kopi->id(), QStringLiteral("egen"));
 }
+
+} // namespace NedlagtEjendomStateCOTest

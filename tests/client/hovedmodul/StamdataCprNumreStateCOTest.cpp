@@ -6,15 +6,13 @@
 #include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_i.h"
 #include "modules/hovedmodul/businessclasses/StamdataCprNumreStateCO.h"
 
+namespace StamdataCprNumreStateCOTest {
+
 using namespace statecotests;
 using hovedmodul::TStamdataCprNumreState;
 
-namespace {
-
 // The spouse's number is no valid CPR number: the screen checks them, not the object.
 const std::string kCpr = R"({"id":"C1","personnummerEjer":"0101701234","personnummerAagtefaalle":"12345"})";
-
-} // namespace
 
 TEST(StamdataCprNumreStateCO, GetStateGivesBackWhatTheServerSent)
 {
@@ -36,3 +34,5 @@ TEST(StamdataCprNumreStateCO, AssignCopiesBothNumbers)
     EXPECT_EQ(kopi->personnummerEjer(), QStringLiteral("0101701234"));
     EXPECT_EQ(kopi->personnummerAagtefaalle(), QStringLiteral("12345"));
 }
+
+} // namespace StamdataCprNumreStateCOTest

@@ -8,10 +8,10 @@
 #include "kovtools/KOVSENumber.h"
 #include "modules/hovedmodul/businessclasses/StamdataEjendomsoplysningerStateCO.h"
 
+namespace StamdataEjendomsoplysningerStateCOTest {
+
 using namespace statecotests;
 using hovedmodul::TStamdataEjendomsoplysningerState;
-
-namespace {
 
 // seNr has seven digits and seNrSted0 fails the modulus-11 check: both are accepted.
 const std::string kOplysninger
@@ -22,8 +22,6 @@ const std::string kOplysninger
       R"("emailAdresse2":"c@d.dk","antalOprettedeStedkoder":3,"deltagerIIS":4711,"erIS":true,"kontoplanNummer":1,)"
       R"("overfoerselsPlanNr":5,"sysNr":"501","arkivMail":"arkiv@b.dk","legaliseringMail":"leg@b.dk",)"
       R"("eannr":5790001234567})";
-
-} // namespace
 
 TEST(StamdataEjendomsoplysningerStateCO, GetStateGivesBackWhatTheServerSent)
 {
@@ -85,3 +83,5 @@ TEST(StamdataEjendomsoplysningerStateCO, AssignCopiesAllButTheSENumbers)
     value->setSeNrSted0(12345678);
     EXPECT_EQ(Json(value), Json(FromJson<TStamdataEjendomsoplysningerState>(kOplysninger)));
 }
+
+} // namespace StamdataEjendomsoplysningerStateCOTest

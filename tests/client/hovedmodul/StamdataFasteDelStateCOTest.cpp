@@ -8,10 +8,10 @@
 #include "kovtools/KOVDate.h"
 #include "modules/hovedmodul/businessclasses/StamdataFasteDelStateCO.h"
 
+namespace StamdataFasteDelStateCOTest {
+
 using namespace statecotests;
 using hovedmodul::TStamdataFasteDelState;
-
-namespace {
 
 const std::string kFasteDel
     = R"({"id":"F1","titel":"Gdr.","navn":"Jens*Hansen","supAdr":"c/o Karen","gade":"Østervej",)"
@@ -20,8 +20,6 @@ const std::string kFasteDel
       R"("altGade":"Vestervej","altGadeNr":7,"altLandsByNavn":"Store Rise","altPostNr":8600,)"
       R"("altByNavn":"Silkeborg","opretDato":20240131,"opretInit":"AB","ajourDato":20250601,)"
       R"("ajourInit":"CD"})";
-
-} // namespace
 
 TEST(StamdataFasteDelStateCO, GetStateGivesBackWhatTheServerSent)
 {
@@ -75,3 +73,5 @@ TEST(StamdataFasteDelStateCO, DateSettersAssignIntoTheObjectsOwnDate)
     EXPECT_EQ(fasteDel->ajourDato(), egen);
     EXPECT_EQ(egen->AsInteger(), 20250601);
 }
+
+} // namespace StamdataFasteDelStateCOTest

@@ -7,10 +7,10 @@
 #include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_i.h"
 #include "modules/hovedmodul/businessclasses/StamdataKontorAftalerStateCO.h"
 
+namespace StamdataKontorAftalerStateCOTest {
+
 using namespace statecotests;
 using hovedmodul::TStamdataKontorAftalerState;
-
-namespace {
 
 const std::string kAftaler = R"({"id":"K1","kodeForsendelsesAdresse":3,"holdNr":"A2","okonomiKonsulentSkat":"Per",)"
                              R"("emailOkonomiKonsulentSkat":"per@b.dk","okonomiKonsulentDrift":"Poul",)"
@@ -25,8 +25,6 @@ std::shared_ptr<TStamdataKontorAftalerState> Aftaler(int Kode)
     value->setKodeForsendelsesAdresse(Kode);
     return value;
 }
-
-} // namespace
 
 TEST(StamdataKontorAftalerStateCO, GetStateGivesBackWhatTheServerSent)
 {
@@ -71,3 +69,5 @@ TEST(StamdataKontorAftalerStateCO, AssignCopiesEveryProperty)
     value->setId(QStringLiteral("K1"));
     EXPECT_EQ(Json(value), Json(Aftaler(3)));
 }
+
+} // namespace StamdataKontorAftalerStateCOTest

@@ -8,10 +8,10 @@
 #include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_i.h"
 #include "modules/hovedmodul/businessclasses/StamdataOpsaetninge_fakturaStateCO.h"
 
+namespace StamdataOpsaetninge_fakturaStateCOTest {
+
 using namespace statecotests;
 using hovedmodul::TStamdataOpsaetninge_fakturaState;
-
-namespace {
 
 const std::string kFaktura = R"({"id":"O1","emailAdresse1":"advis@b.dk","emailRegnskabsAssistent":"ra@b.dk",)"
                              R"("emailEkstern":"ekstern@b.dk","emailArkivMailKode":"K7","adviseringsFrekvens":2,)"
@@ -24,8 +24,6 @@ std::shared_ptr<TStamdataOpsaetninge_fakturaState> Faktura(int StartDaKonto)
     value->setStartDaKonto(StartDaKonto);
     return value;
 }
-
-} // namespace
 
 TEST(StamdataOpsaetninge_fakturaStateCO, GetStateGivesBackWhatTheServerSent)
 {
@@ -87,3 +85,5 @@ TEST(StamdataOpsaetninge_fakturaStateCO, AssignLeavesTheAccountObject)
     EXPECT_EQ(kopi->emailArkivMailKode(), QStringLiteral("K7"));
     EXPECT_TRUE(kopi->passivPelvar());
 }
+
+} // namespace StamdataOpsaetninge_fakturaStateCOTest

@@ -44,7 +44,7 @@
 #include "modules/main/ServerExceptions.h"
 #include "modules/main/SystemKlasse.h"
 
-namespace {
+namespace StamoplysningerFacadeCOTest {
 
 using cannedexchange::List;
 using cannedexchange::Value;
@@ -80,8 +80,6 @@ protected:
         FExchange.Requests.clear();
     }
 };
-
-} // namespace
 
 TEST_F(StamoplysningerFacadeCOTest, SingleReadsSendTheirArgumentsAndReturnTheLiveObject)
 {
@@ -597,3 +595,5 @@ TEST_F(StamoplysningerFacadeCOTest, TextLinesAreSavedAsOneSequenceInListOrder)
     Fail([] { throw Exception(QStringLiteral("boom")); });
     EXPECT_EQ(SaveErrorCode([&] { FFacade->saveStamdataTekst(4, 4711, tekster); }), 1003);
 }
+
+} // namespace StamoplysningerFacadeCOTest

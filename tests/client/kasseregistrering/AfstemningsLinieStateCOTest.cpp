@@ -10,15 +10,13 @@
 #include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_i.h"
 #include "modules/kasseregistrering/businessclasses/AfstemningsLinieStateCO.h"
 
+namespace AfstemningsLinieStateCOTest {
+
 using namespace statecotests;
 using kasseregistrering::TAfstemningsLinieState;
 
-namespace {
-
 const std::string kLinie = R"({"id":"A1","systemNummer":10001,"betalingsArt":2,"kontoNummer":580000,)"
                            R"("kontoTekst":"Kasse","primoSaldo":100,"ultimoSaldo":1500})";
-
-} // namespace
 
 TEST(AfstemningsLinieStateCO, TheDifferenceIsNullUntilAnExpectedBalanceIsTyped)
 {
@@ -55,3 +53,5 @@ TEST(AfstemningsLinieStateCO, TheAccountNumberIsSentFromKontoNr)
     EXPECT_EQ(kopi->kontoNr()->AsInteger(), 0) << "kontoNr is not copied";
     EXPECT_EQ(kopi->forventetSaldo(), 7) << "nor the expected balance";
 }
+
+} // namespace AfstemningsLinieStateCOTest

@@ -23,10 +23,10 @@
 
 #include "BankdataTestFil.h"
 
+namespace BankdataControllerTest {
+
 using namespace bankdatatests;
 using statecotests::MakeNew;
-
-namespace {
 
 // The message boxes the reader shows, answered with OK.
 class TBeskeder
@@ -51,8 +51,6 @@ QStringList Felter(const TKOVObjectList *Linjer, int Index)
 
 const QString Eksempel
     = QString::fromUtf8("Dato;Tekst;Beløb\r\n02-01-2024;Husleje;-4.500,00\r\n03-01-2024;Mælk;1.250,5\r\n");
-
-} // namespace
 
 TEST(BankdataController, ReadsAFileInEachEncodingOrRefusesItWithTheReasonAndNoLine)
 {
@@ -225,8 +223,6 @@ TEST(BankdataController, ALineAnswersItsFieldsByIndexAndRefusesAnIndexOutsideThe
     }
 }
 
-namespace {
-
 // The text of a property of a converted line, as the test compares it.
 QString Vaerdi(TBankdataKassepostCO *Post, const QString &Navn)
 {
@@ -251,8 +247,6 @@ struct TKonvertering
     // The line ends before the last mapped column; other lines reach it with empty columns.
     bool Afkortet = false;
 };
-
-} // namespace
 
 TEST(BankdataController, ConvertsEachFieldByItsTypeAndKeepsTheFirstErrorOfALine)
 {
@@ -559,3 +553,5 @@ TEST(BankdataController, ANumberThatDoesNotConvertNamesTheField)
             e.Message().startsWith(QStringLiteral("TBankdataController.StrToDouble: Fejl i talkonvertering : 1e5 ")));
     }
 }
+
+} // namespace BankdataControllerTest

@@ -20,7 +20,7 @@
 #include "modules/kasseregistrering/businessclasses/TilknytSammenhaengCO.h"
 #include "modules/kasseregistrering/controlclasses/BankdataImportController.h"
 
-namespace {
+namespace BankdataImportControllerTest {
 
 using TPost = TEksternposteringStateCO;
 
@@ -239,4 +239,4 @@ TEST_F(BankdataImportControllerTest, PostingsGoAboveTheUntouchedNewRowAndBelowAS
     }
 }
 
-} // namespace
+} // namespace BankdataImportControllerTest

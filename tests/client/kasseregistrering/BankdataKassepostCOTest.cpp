@@ -15,6 +15,8 @@
 #include "modules/kasseregistrering/businessclasses/TilknytSammenhaengCO.h"
 #include "platform/Variants.h"
 
+namespace BankdataKassepostCOTest {
+
 using statecotests::MakeNew;
 
 TEST(BankdataKassepostCO, ANewLineHasNoAccountTheNullNumbersAndIsToBeTransferred)
@@ -140,3 +142,5 @@ TEST(TilknytSammenhaengCO, HoldsOneReferenceToItsFilterAndCopiesThePaymentType)
     link->Free();
     EXPECT_EQ(referencer(anden.get()), 1) << "the link releases its filter when it goes";
 }
+
+} // namespace BankdataKassepostCOTest

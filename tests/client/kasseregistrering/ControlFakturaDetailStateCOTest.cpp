@@ -12,11 +12,11 @@
 #include "kovtools/KOVDate.h"
 #include "modules/kasseregistrering/businessclasses/ControlFakturaDetailStateCO.h"
 
+namespace ControlFakturaDetailStateCOTest {
+
 using namespace statecotests;
 using kasseregistrering::TControlFakturaDetailState;
 using TDetail = TControlFakturaDetailStateCO;
-
-namespace {
 
 constexpr int kNull = TDetail::NullInt;
 
@@ -41,8 +41,6 @@ void SetKonto(TDetail *Linje, int Value)
     konto.SetAsInteger(Value);
     Linje->Setkontonummer(&konto);
 }
-
-} // namespace
 
 TEST(ControlFakturaDetailStateCO, ANewLineSendsItsNullCodesAsTheServerTakesThem)
 {
@@ -185,3 +183,5 @@ TEST(ControlFakturaDetailStateCO, CommentMarker)
             << c.Kommentar << "/" << c.Note << "/" << char(c.Oprindelse) << "/" << c.Bilag;
     }
 }
+
+} // namespace ControlFakturaDetailStateCOTest

@@ -12,11 +12,11 @@
 #include "modules/kasseregistrering/businessclasses/ControlFakturaDetailStateCO.h"
 #include "modules/kasseregistrering/businessclasses/ControlFakturaStateCO.h"
 
+namespace ControlFakturaStateCOTest {
+
 using namespace statecotests;
 using kasseregistrering::TControlFakturaDetailState;
 using kasseregistrering::TControlFakturaState;
-
-namespace {
 
 std::shared_ptr<TControlFakturaDetailState> Linie(const char *Id, double Belob)
 {
@@ -44,8 +44,6 @@ TControlFakturaDetailStateCO *Linje(TKOVObjectList *List, int Index)
 {
     return static_cast<TControlFakturaDetailStateCO *>(List->Objects(Index));
 }
-
-} // namespace
 
 TEST(ControlFakturaStateCO, EachReadRebuildsTheLineListAndReloadsLiveLines)
 {
@@ -87,3 +85,5 @@ TEST(ControlFakturaStateCO, TheAccountIsSplitTowardsTheServerAndTheLinesGoAsThey
     EXPECT_EQ(Linje(kopi->GetDetailLinier(), 0), Linje(faktura->GetDetailLinier(), 0));
     EXPECT_EQ(kopi->kontonummer()->AsInteger(), 0) << "the account number is not copied";
 }
+
+} // namespace ControlFakturaStateCOTest

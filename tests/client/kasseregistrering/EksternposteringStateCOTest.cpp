@@ -15,7 +15,7 @@
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringRegistration.h"
 
-namespace {
+namespace EksternposteringStateCOTest {
 
 using kassetest::PostingValue;
 using kassetest::TPostingValue;
@@ -418,4 +418,4 @@ TEST_F(EksternposteringStateCOTest, ACopyTakesTheSourcesPropertiesWithoutClearin
     EXPECT_TRUE(copy->tekstKontoplan().isEmpty());
 }
 
-} // namespace
+} // namespace EksternposteringStateCOTest

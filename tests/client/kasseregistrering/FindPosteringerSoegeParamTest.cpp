@@ -9,6 +9,8 @@
 #include "modules/kasseregistrering/businessclasses/FindPosteringerSoegeParam.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringRegistration.h"
 
+namespace FindPosteringerSoegeParamTest {
+
 using namespace statecotests;
 
 TEST(FindPosteringerSoegeParam, ANewObjectHoldsTheUnsetValues)
@@ -62,3 +64,5 @@ TEST(FindPosteringerSoegeParam, TheAccountNumberFollowsItsPartsAndAssignCopiesEv
     EXPECT_EQ(kopi->tekstPostering(), QStringLiteral("foder"));
     EXPECT_EQ(kopi->kontoNr()->AsInteger(), 201000);
 }
+
+} // namespace FindPosteringerSoegeParamTest

@@ -12,10 +12,10 @@
 #include "kovtools/KOVEmbeddedClass.h"
 #include "modules/kasseregistrering/businessclasses/FindPosteringerStateCO.h"
 
+namespace FindPosteringerStateCOTest {
+
 using namespace statecotests;
 using kasseregistrering::TFindPosteringerState;
-
-namespace {
 
 void SetKonto(TQ27KontoNr *Konto, int Value)
 {
@@ -23,8 +23,6 @@ void SetKonto(TQ27KontoNr *Konto, int Value)
     konto.SetAsInteger(Value);
     Konto->Assign(&konto);
 }
-
-} // namespace
 
 TEST(FindPosteringerStateCO, TheAccountPairsAreTakenFromTheAccountNumbersOnEverySend)
 {
@@ -138,3 +136,5 @@ TEST(FindPosteringerStateCO, AValueTheDatesOrAccountNumbersRefuseChangesNoField)
         }
     }
 }
+
+} // namespace FindPosteringerStateCOTest

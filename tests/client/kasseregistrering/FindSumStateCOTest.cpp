@@ -8,6 +8,8 @@
 #include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_co.h"
 #include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_i.h"
 
+namespace FindSumStateCOTest {
+
 using namespace statecotests;
 using kasseregistrering::TFindSumState;
 
@@ -26,3 +28,5 @@ TEST(FindSumStateCO, TheSumsAreReadAsTheyCome)
     EXPECT_EQ(Saved<TFindSumState>(sum.get()), sums);
     ExpectEmptyIdChangesOnlyTheId<TFindSumStateCO, TFindSumState>(sums);
 }
+
+} // namespace FindSumStateCOTest

@@ -8,6 +8,8 @@
 
 #include "BankdataTestFil.h"
 
+namespace ImportTekstfilTest {
+
 using namespace bankdatatests;
 
 TEST(ImportTekstfil, WritesTheLinesInTheEncodingWithItsMarkAndReadsThemBack)
@@ -85,8 +87,6 @@ TEST(ImportTekstfil, SplitsLinesAtCrOrLfOrCrLf)
         EXPECT_EQ(TImportTekstfil::DelLinjer(c.Tekst), c.Linjer) << c.Tekst.toStdString();
 }
 
-namespace {
-
 // The lines or the refusal of a read.
 struct TLaesning
 {
@@ -94,8 +94,6 @@ struct TLaesning
     TTekstKodning Kodning = TTekstKodning::Ansi;
     QString Fejl;
 };
-
-} // namespace
 
 TEST(ImportTekstfil, ReadsLineByLineWhatTheWholeFileReadGives)
 {
@@ -207,3 +205,4 @@ TEST(ImportTekstfil, AFileWithoutMarkIsUtf8OnlyWhenItsBytesAreValidUtf8BeyondAsc
         EXPECT_EQ(linjer, hel.Linjer);
     }
 }
+} // namespace ImportTekstfilTest

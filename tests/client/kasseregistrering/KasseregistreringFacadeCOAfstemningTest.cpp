@@ -35,7 +35,7 @@
 #include "modules/main/ServerExceptions.h"
 #include "modules/main/SystemKlasse.h"
 
-namespace {
+namespace KasseregistreringFacadeCOAfstemningTest {
 
 using namespace kassetest;
 using facadetest::SaveErrorCode;
@@ -614,4 +614,4 @@ TEST_F(KasseregistreringFacadeCOAfstemningTest, SavingOpeningBalancesRaisesTheEr
     EXPECT_EQ(FFacade->savePrimoSaldi(primoDato.get(), &saldi), nullptr);
 }
 
-} // namespace
+} // namespace KasseregistreringFacadeCOAfstemningTest

@@ -33,7 +33,7 @@
 #include "modules/main/MultiError.h"
 #include "modules/main/ServerExceptions.h"
 
-namespace {
+namespace KasseregistreringFacadeCOBilagTest {
 
 using namespace kassetest;
 using facadetest::SaveErrorCode;
@@ -701,8 +701,6 @@ TEST_F(KasseregistreringFacadeCOBilagTest, VoucherLinksOfControlLinesReloadTheLi
         b2->Free();
 }
 
-} // namespace
-
 // An answer that names no stored object would free the posting or line that the grid still shows: it is a
 // faulty answer, and the object stays as the caller holds it.
 TEST_F(KasseregistreringFacadeCOBilagTest, AnAnswerWithoutTheStoredIdLeavesThePostingOrLineAlive)
@@ -746,3 +744,5 @@ TEST_F(KasseregistreringFacadeCOBilagTest, AnAnswerWithoutTheStoredIdLeavesThePo
         call.Object->SetError(nullptr);
     }
 }
+
+} // namespace KasseregistreringFacadeCOBilagTest

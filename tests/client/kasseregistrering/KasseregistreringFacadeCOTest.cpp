@@ -33,7 +33,7 @@
 #include "modules/main/ServerExceptions.h"
 #include "modules/main/SystemKlasse.h"
 
-namespace {
+namespace KasseregistreringFacadeCOTest {
 
 using namespace kassetest;
 using facadetest::SaveErrorCode;
@@ -672,4 +672,4 @@ TEST_F(KasseregistreringFacadeCOTest, TheVoucherAndNoteSumsReloadTheObjectTheScr
     EXPECT_EQ(notater->antalNotaterKasseregistrering(), 3);
 }
 
-} // namespace
+} // namespace KasseregistreringFacadeCOTest

@@ -4,6 +4,8 @@
 #include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_co.h"
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
 
+namespace KasseregistreringMembersTest {
+
 TEST(KasseregistreringMembers, EveryMemberTravels)
 {
     statecotests::ExpectMembersTravel(kasseregistrering::ClientClasses, kasseregistrering::ClientClassCount,
@@ -14,3 +16,5 @@ TEST(KasseregistreringMembers, EveryMemberTravels)
             return std::vector<std::string>();
         });
 }
+
+} // namespace KasseregistreringMembersTest

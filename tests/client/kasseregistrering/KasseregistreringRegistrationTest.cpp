@@ -13,6 +13,8 @@
 #include "modules/kasseregistrering/businessclasses/SumFelterStateCO.h"
 #include "modules/kasseregistrering/businessclasses/TjekOgLaasAfstemPeriodeStateCO.h"
 
+namespace KasseregistreringRegistrationTest {
+
 TEST(KasseregistreringRegistration, FindsEveryClassByItsNameAndItsServerName)
 {
     RegisterKasseregistreringClasses();
@@ -43,3 +45,5 @@ TEST(KasseregistreringRegistration, FindsEveryClassByItsNameAndItsServerName)
         EXPECT_EQ(GetClass(c.Class->ClassName()), c.Class);
     }
 }
+
+} // namespace KasseregistreringRegistrationTest

@@ -8,6 +8,8 @@
 #include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_co.h"
 #include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_i.h"
 
+namespace KredsISOplysningStateCOTest {
+
 using namespace statecotests;
 using kasseregistrering::TKredsISOplysningState;
 
@@ -33,3 +35,5 @@ TEST(KredsISOplysningStateCO, MembersAreReadAndSetUnchanged)
     EXPECT_EQ(ny->pctAndel(), 33.33);
     EXPECT_EQ(ny->ejendomNavn(), QStringLiteral("Østergård"));
 }
+
+} // namespace KredsISOplysningStateCOTest

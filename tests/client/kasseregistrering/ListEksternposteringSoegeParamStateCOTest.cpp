@@ -10,6 +10,8 @@
 #include "kovtools/KOVDate.h"
 #include "modules/kasseregistrering/businessclasses/ListEksternposteringSoegeParamStateCO.h"
 
+namespace ListEksternposteringSoegeParamStateCOTest {
+
 using namespace statecotests;
 
 TEST(ListEksternposteringSoegeParamStateCO, TheStartDateIsSentWithTheInfiniteDateAsMinusOne)
@@ -48,3 +50,5 @@ TEST(ListEksternposteringSoegeParamStateCO, ThePostingKeyIsSentAndTheIntervalMem
         R"("inkluderAngivnePostering":true,"fraPosteringDato":0,"tilPosteringDato":0,)"
         R"("fraPosteringLoebenummer":0,"tilPosteringLoebenummer":0})");
 }
+
+} // namespace ListEksternposteringSoegeParamStateCOTest

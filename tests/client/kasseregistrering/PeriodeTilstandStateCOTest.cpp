@@ -9,15 +9,13 @@
 #include "kovtools/KOVDate.h"
 #include "modules/kasseregistrering/businessclasses/PeriodeTilstandStateCO.h"
 
+namespace PeriodeTilstandStateCOTest {
+
 using namespace statecotests;
 using kasseregistrering::TPeriodeTilstandState;
 
-namespace {
-
 const std::string kTilstand
     = R"({"id":"12","periodeFra":20240101,"periodeTil":20240331,"vaelg":false,"tilstand":"L","sekvens":3})";
-
-} // namespace
 
 TEST(PeriodeTilstandStateCO, TheIdPropertyTravelsAndIsRead)
 {
@@ -38,3 +36,5 @@ TEST(PeriodeTilstandStateCO, TheIdPropertyTravelsAndIsRead)
     EXPECT_EQ(sent->id(), QStringLiteral("7")) << "not the new-object id " << ny->ObjectID().toStdString();
     EXPECT_TRUE(sent->vaelg());
 }
+
+} // namespace PeriodeTilstandStateCOTest

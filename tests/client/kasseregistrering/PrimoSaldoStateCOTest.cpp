@@ -12,15 +12,13 @@
 #include "modules/kasseregistrering/businessclasses/KasseregistreringRegistration.h"
 #include "modules/kasseregistrering/businessclasses/PrimoSaldoStateCO.h"
 
+namespace PrimoSaldoStateCOTest {
+
 using namespace statecotests;
 using kasseregistrering::TPrimoSaldoState;
 
-namespace {
-
 const std::string kSaldo = R"({"id":"S1","betalingsArtNummer":2,"grundKontoNummer":1234,"specKontoNummer":5,)"
                            R"("kontoTekst":"Kasse","primoSaldo":250.5})";
-
-} // namespace
 
 TEST(PrimoSaldoStateCO, TheAccountNumberIsJoinedOnLoadAndSplitWhenSent)
 {
@@ -61,3 +59,5 @@ TEST(PrimoSaldoStateCO, IsFoundByItsNameAndItsServerName)
     EXPECT_EQ(TKOVCorbaObject::ServerClassNameOf(TPrimoSaldoStateCO::StaticClass()), serverName);
     EXPECT_EQ(GetClass(QStringLiteral("TPrimoSaldoStateCO")), TPrimoSaldoStateCO::StaticClass());
 }
+
+} // namespace PrimoSaldoStateCOTest

@@ -12,7 +12,7 @@
 #include "modules/kasseregistrering/controlclasses/WEBKasseregController.h"
 #include "modules/main/ServerExceptions.h"
 
-namespace {
+namespace StandardKontoOgSamtykkeTest {
 
 using cannedexchange::Value;
 
@@ -131,4 +131,4 @@ TEST_F(StandardKontoOgSamtykkeTest, ARefusedCallIsNoConsentAndALostSessionIsAske
     EXPECT_EQ(Member(1, "methodName"), "hentStamdataEjendomsoplysninger");
 }
 
-} // namespace
+} // namespace StandardKontoOgSamtykkeTest

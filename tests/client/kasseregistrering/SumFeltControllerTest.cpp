@@ -18,7 +18,7 @@
 #include "modules/kasseregistrering/businessclasses/SumFelterStateCO.h"
 #include "modules/kasseregistrering/controlclasses/SumFeltController.h"
 
-namespace {
+namespace SumFeltControllerTest {
 
 using cannedexchange::List;
 using TPost = TEksternposteringStateCO;
@@ -269,4 +269,4 @@ TEST_F(SumFeltControllerTest, TheNotesCountIsOfTheTaskPeriodsEndOrOfThePostingsD
     }
 }
 
-} // namespace
+} // namespace SumFeltControllerTest

@@ -8,6 +8,8 @@
 #include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_co.h"
 #include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_i.h"
 
+namespace SumFelterNotaterStateCOTest {
+
 using namespace statecotests;
 using kasseregistrering::TSumFelterNotaterState;
 
@@ -26,3 +28,5 @@ TEST(SumFelterNotaterStateCO, RequestAndAnswer)
     EXPECT_EQ(Json(notater->GetState()), answer);
     ExpectEmptyIdChangesOnlyTheId<TSumFelterNotaterStateCO, TSumFelterNotaterState>(answer);
 }
+
+} // namespace SumFelterNotaterStateCOTest

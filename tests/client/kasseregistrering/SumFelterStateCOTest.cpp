@@ -9,6 +9,8 @@
 #include "kovtools/KOVDate.h"
 #include "modules/kasseregistrering/businessclasses/SumFelterStateCO.h"
 
+namespace SumFelterStateCOTest {
+
 using namespace statecotests;
 
 TEST(SumFelterStateCO, TheReferenceJoinsTextAndNumberWhenBothAreThere)
@@ -49,3 +51,5 @@ TEST(SumFelterStateCO, RequestAndAnswerTravelUnchanged)
     EXPECT_EQ(sum->GetState()->aktuelleBilagNummer(), TSumFelterStateCO::NullInt);
     ExpectEmptyIdChangesOnlyTheId<TSumFelterStateCO, kasseregistrering::TSumFelterState>(answer);
 }
+
+} // namespace SumFelterStateCOTest

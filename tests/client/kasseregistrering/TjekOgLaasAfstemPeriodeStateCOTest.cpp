@@ -10,11 +10,11 @@
 #include "kovtools/KOVDate.h"
 #include "modules/kasseregistrering/businessclasses/TjekOgLaasAfstemPeriodeStateCO.h"
 
+namespace TjekOgLaasAfstemPeriodeStateCOTest {
+
 using namespace statecotests;
 using kasseregistrering::TTjekOgLaasAfstemPeriodeState;
 using TTjek = TTjekOgLaasAfstemPeriodeStateCO;
-
-namespace {
 
 const std::string kTjek
     = R"({"id":"T1","fraDato":20240101,"tilDato":20240131,)"
@@ -23,8 +23,6 @@ const std::string kTjek
       R"("tilstandRetPostering":" ","erMarkeretRetPostering":false,"erLaastRetPostering":false,)"
       R"("tilstandInternPostering":"L","erMarkeretInternPostering":false,)"
       R"("erLaastInternPostering":true})";
-
-} // namespace
 
 TEST(TjekOgLaasAfstemPeriodeStateCO, HasSameTilstandComparesPeriodStatesAndMarks)
 {
@@ -51,3 +49,5 @@ TEST(TjekOgLaasAfstemPeriodeStateCO, HasSameTilstandComparesPeriodStatesAndMarks
     EXPECT_EQ(Saved<TTjekOgLaasAfstemPeriodeState>(vist.get()), kTjek);
     ExpectEmptyIdChangesOnlyTheId<TTjek, TTjekOgLaasAfstemPeriodeState>(kTjek);
 }
+
+} // namespace TjekOgLaasAfstemPeriodeStateCOTest

@@ -14,10 +14,10 @@
 #include "kovtools/KOVEditSession.h"
 #include "modules/kontokoblinger/businessclasses/KoblingDetailStateCO.h"
 
+namespace KoblingDetailStateCOTest {
+
 using namespace statecotests;
 using kontokoblinger::TKoblingDetailState;
-
-namespace {
 
 const std::string kLinie
     = R"({"id":"D1","koblingNiv":"K","kontoGrundkonto":4710,"kontoSpecifikation":20,"loebeNr":1,)"
@@ -27,8 +27,6 @@ const std::string kLinie
       R"("beregnKvantum1B":1,"beregnKvantum1BNiv":"E","beregnKvantum1C":1,"beregnKvantum1CNiv":"L",)"
       R"("beregnKvantum2A":" ","beregnKvantum2ANiv":" ","beregnKvantum2B":0,"beregnKvantum2BNiv":"K",)"
       R"("beregnKvantum2C":0,"beregnKvantum2CNiv":" ","ajourfoertDato":20250106,"ajourfoertInitialer":"AB"})";
-
-} // namespace
 
 TEST(KoblingDetailStateCO, SendsBackWhatItReadWithTheAccountFromItsNumber)
 {
@@ -144,3 +142,5 @@ TEST(KoblingDetailStateCO, AssignCopiesEverythingButTheAccountNumber)
     EXPECT_EQ(kopi->ajourfoertDato()->AsInteger(), 20250106);
     EXPECT_EQ(kopi->typeKode(), QStringLiteral("BE"));
 }
+
+} // namespace KoblingDetailStateCOTest

@@ -10,10 +10,10 @@
 #include "interfaces/kontokoblinger/dk_kov_q27_kontokoblinger_i.h"
 #include "kovtools/KOVDate.h"
 
+namespace KoblingRegistreringStateCOTest {
+
 using namespace statecotests;
 using kontokoblinger::TKoblingRegistreringState;
-
-namespace {
 
 // The empty integer and floating-point values stand where a screen leaves a field empty.
 const std::string kRegistrering
@@ -23,8 +23,6 @@ const std::string kRegistrering
       R"("belob":125.5,"kodeMoms":1,"kodeVirkPrivat":"1","kodePerson":" ","kodeSted":-2147483647,)"
       R"("kodeProduktionsgren":20,"kodeAflusning":"F","posteringsundertype":"U","indberetterKode":"K",)"
       R"("kodeGodkend":"L","predictionId":"pr1","ajourfoertDato":20250106,"ajourfoertInitialer":"AB"})";
-
-} // namespace
 
 TEST(KoblingRegistreringStateCO, EveryMemberTravelsBothWaysAsItIs)
 {
@@ -57,3 +55,5 @@ TEST(KoblingRegistreringStateCO, AssignCopiesEveryMember)
     EXPECT_EQ(Json(kopi->GetState()), Json(forventet));
     EXPECT_NE(kopi->posteringsDato(), kilde->posteringsDato());
 }
+
+} // namespace KoblingRegistreringStateCOTest

@@ -26,7 +26,7 @@
 #include "modules/main/SystemKlasse.h"
 #include "platform/Exception.h"
 
-namespace {
+namespace KontoKoblingerFacadeCOTest {
 
 using cannedexchange::List;
 using cannedexchange::Value;
@@ -87,8 +87,6 @@ protected:
     TKOVDate FFra;
     TKOVDate FTil;
 };
-
-} // namespace
 
 TEST_F(KontoKoblingerFacadeCOTest, EachLevelChoosesItsOperationWithItsArguments)
 {
@@ -340,3 +338,5 @@ TEST(KontokoblingerRegistration, FindsEveryClientObjectByItsServerName)
     }
     EXPECT_EQ(GetClass(TKontoKoblingerFacadeCO::StaticClass()->ClassName()), TKontoKoblingerFacadeCO::StaticClass());
 }
+
+} // namespace KontoKoblingerFacadeCOTest

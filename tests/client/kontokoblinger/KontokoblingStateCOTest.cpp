@@ -14,18 +14,16 @@
 #include "modules/kontokoblinger/businessclasses/KoblingDetailStateCO.h"
 #include "modules/kontokoblinger/businessclasses/KontokoblingStateCO.h"
 
+namespace KontokoblingStateCOTest {
+
 using namespace statecotests;
 using kontokoblinger::TKontokoblingState;
-
-namespace {
 
 const std::string kKobling
     = R"({"id":"K1","koblingNiv":"K","kontoGrundkonto":1234,"kontoSpecifikation":5,"loebeNr":2,)"
       R"("gyldigFra":20250101,"gyldigTil":20251231,"gyldigTilNiv":"E","koblingNavn":"Foder til kvantum",)"
       R"("koblingNavnNiv":"L","kontoTekst":"Indkøbt foder","oprindelsesKode":"K","aktivKode":"A",)"
       R"("aktivKodeNiv":"L","ajourfoertDato":20250106,"ajourfoertInitialer":"ÆB"})";
-
-} // namespace
 
 TEST(KontokoblingStateCO, SendsBackWhatItReadWithTheAccountFromItsNumber)
 {
@@ -131,3 +129,5 @@ TEST(KontokoblingStateCO, AssignCopiesEverythingButTheAccountNumber)
     kopi->Assign(linie.get());
     EXPECT_EQ(kopi->loebeNr(), 2) << "a source of another class changes nothing";
 }
+
+} // namespace KontokoblingStateCOTest

@@ -3,7 +3,11 @@
 #include "client/StateCOTestUtil.h"
 #include "interfaces/kontokoblinger/dk_kov_q27_kontokoblinger_co.h"
 
+namespace KontokoblingerMembersTest {
+
 TEST(KontokoblingerMembers, EveryMemberTravels)
 {
     statecotests::ExpectMembersTravel(kontokoblinger::ClientClasses, kontokoblinger::ClientClassCount);
 }
+
+} // namespace KontokoblingerMembersTest

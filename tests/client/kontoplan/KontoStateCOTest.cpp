@@ -21,10 +21,10 @@
 #include "modules/kontoplan/businessclasses/SupplerendeTeksterStateCO.h"
 #include "modules/main/SystemKlasse.h"
 
+namespace KontoStateCOTest {
+
 using namespace statecotests;
 using kontoplan::TKontoState;
-
-namespace {
 
 constexpr int kNull = TQ27CorbaObject::NullInt;
 
@@ -96,8 +96,6 @@ protected:
 
     TSystemKlasse *FSystem = nullptr;
 };
-
-} // namespace
 
 TEST_F(KontoStateCOTest, ANewAccountIsOfTheCurrentChartWithBlankCodesAndNoPlace)
 {
@@ -379,3 +377,5 @@ TEST_F(KontoStateCOTest, AssignCopiesEveryValueAsAnEditAndNotTheId)
     kopi->Assign(andet.get());
     EXPECT_EQ(kopi->kontonummer()->AsInteger(), 123405) << "a source of another class changes nothing";
 }
+
+} // namespace KontoStateCOTest

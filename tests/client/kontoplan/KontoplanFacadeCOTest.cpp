@@ -29,7 +29,7 @@
 #include "modules/main/ServerExceptions.h"
 #include "modules/main/SystemKlasse.h"
 
-namespace {
+namespace KontoplanFacadeCOTest {
 
 using cannedexchange::List;
 using cannedexchange::Value;
@@ -74,8 +74,6 @@ protected:
     // A live account loaded from Json, as a read makes it.
     TKontoStateCO *Laest(const std::string &Json) { return Stored<TKontoStateCO, kontoplan::TKontoState>(Json); }
 };
-
-} // namespace
 
 TEST_F(KontoplanFacadeCOTest, TheSystemObjectHandsOutOneFacadeUntilTheFacadesAreCleared)
 {
@@ -469,3 +467,5 @@ TEST_F(KontoplanFacadeCOTest, DatesGoAsYyyymmddAndTheFlagsInTheirOrder)
     EXPECT_EQ(Args(), "[4]");
     EXPECT_EQ(numre, QList<int>{3});
 }
+
+} // namespace KontoplanFacadeCOTest

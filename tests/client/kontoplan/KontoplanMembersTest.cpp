@@ -3,7 +3,11 @@
 #include "client/StateCOTestUtil.h"
 #include "interfaces/kontoplan/dk_kov_q27_kontoplan_co.h"
 
+namespace KontoplanMembersTest {
+
 TEST(KontoplanMembers, EveryMemberTravels)
 {
     statecotests::ExpectMembersTravel(kontoplan::ClientClasses, kontoplan::ClientClassCount);
 }
+
+} // namespace KontoplanMembersTest

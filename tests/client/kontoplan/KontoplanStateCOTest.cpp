@@ -20,15 +20,13 @@
 #include "modules/kontoplan/businessclasses/ListKontoOverskrifterParamStateCO.h"
 #include "modules/kontoplan/businessclasses/SupplerendeTeksterStateCO.h"
 
+namespace KontoplanStateCOTest {
+
 using namespace statecotests;
 using namespace kontoplan;
 
-namespace {
-
 const std::string kOverskrift
     = R"({"id":"o1","kontoNiveau":{"value":1},"fraKontoNummer":560000,"grenNiveau":2,"overskriftsTekst":"Salg"})";
-
-} // namespace
 
 TEST(KontoOverskriftStateCO, TheAccountNumberObjectIsTheOneSentAndFollowsTheNumberRead)
 {
@@ -139,3 +137,5 @@ TEST(KontoplanRegistration, FindsEveryClassByItsNameAndItsServerNameAndTheTextOf
     EXPECT_EQ(AssociationBroker()->TargetClassOf(TKontoStateCO::StaticClass(), QStringLiteral("supplerendeTekst")),
         TSupplerendeTeksterStateCO::StaticClass());
 }
+
+} // namespace KontoplanStateCOTest

@@ -12,17 +12,15 @@
 #include "kovtools/KOVDate.h"
 #include "modules/kontoplanovrige/businessclasses/BetalingsArtStateCO.h"
 
+namespace BetalingsArtStateCOTest {
+
 using namespace statecotests;
 using kontoplanovrige::TBetalingsArtState;
-
-namespace {
 
 const std::string kBetalingsArt = R"({"id":"B3","betalingsArtNummer":3,"grundKontoNummer":1234,)"
                                   R"("specKontoNummer":5,"kontoTekst":"Kasse","ajourfoertDato":20240305,)"
                                   R"("ajourfoertInitialer":"AB","erEjendomsNiveau":true,)"
                                   R"("findesKunPaaEjendomsNiveau":false})";
-
-} // namespace
 
 TEST(BetalingsArtStateCO, TheAccountIsReadIntoTheAccountNumberAndSentFromIt)
 {
@@ -74,3 +72,5 @@ TEST(BetalingsArtStateCO, AssignCopiesWhatTravelsAndNotTheAccountNumber)
     kopi->Assign(moms.get());
     EXPECT_EQ(kopi->betalingsArtNummer(), 3) << "a source of another class changes nothing";
 }
+
+} // namespace BetalingsArtStateCOTest

@@ -32,7 +32,7 @@
 #include "modules/main/ServerExceptions.h"
 #include "modules/main/SystemKlasse.h"
 
-namespace {
+namespace KontoplanOvrigeFacadeCOTest {
 
 using cannedexchange::List;
 using cannedexchange::Value;
@@ -85,8 +85,6 @@ protected:
 
     TKOVDate FDato;
 };
-
-} // namespace
 
 TEST_F(KontoplanOvrigeFacadeCOTest, EachLevelChoosesItsOperationAndRefusedLevelsSendNothing)
 {
@@ -477,3 +475,5 @@ TEST(KontoplanOvrigeRegistration, FindsEveryClientObjectByItsServerName)
     }
     EXPECT_EQ(GetClass(TKontoplanOvrigeFacadeCO::StaticClass()->ClassName()), TKontoplanOvrigeFacadeCO::StaticClass());
 }
+
+} // namespace KontoplanOvrigeFacadeCOTest

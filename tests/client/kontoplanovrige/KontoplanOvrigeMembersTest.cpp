@@ -3,7 +3,11 @@
 #include "client/StateCOTestUtil.h"
 #include "interfaces/kontoplanovrige/dk_kov_q27_kontoplanovrige_co.h"
 
+namespace KontoplanOvrigeMembersTest {
+
 TEST(KontoplanOvrigeMembers, EveryMemberTravels)
 {
     statecotests::ExpectMembersTravel(kontoplanovrige::ClientClasses, kontoplanovrige::ClientClassCount);
 }
+
+} // namespace KontoplanOvrigeMembersTest

@@ -11,15 +11,13 @@
 #include "kovtools/KOVDate.h"
 #include "modules/kontoplanovrige/businessclasses/StederStateCO.h"
 
+namespace MomsSatsStateCOTest {
+
 using namespace statecotests;
 using kontoplanovrige::TMomsSatsState;
 
-namespace {
-
 const std::string kMomsSats = R"({"id":"M1","forvalg":"S","momsKode":1,"momsSats":25.5,"datoFra":20240101,)"
                               R"("datoTil":0,"ajourfoertDato":20231215,"ajourfoertInitialer":"AB"})";
-
-} // namespace
 
 TEST(MomsSatsStateCO, TheDefaultMarkerIsStoredUpperCased)
 {
@@ -57,3 +55,5 @@ TEST(MomsSatsStateCO, SendsBackWhatItReadAndAssignCopiesIt)
     kopi->Assign(sted.get());
     EXPECT_EQ(kopi->momsKode(), 1) << "a source of another class changes nothing";
 }
+
+} // namespace MomsSatsStateCOTest

@@ -15,6 +15,8 @@
 #include "modules/kontoplanovrige/businessclasses/ProduktionsgrenStateCO.h"
 #include "modules/kontoplanovrige/businessclasses/SamleProduktionsgrensIntervalStateCO.h"
 
+namespace ProduktionsgrenStateCOTest {
+
 using namespace statecotests;
 using kontoplanovrige::KontoNiveauer;
 using kontoplanovrige::ListTyper;
@@ -23,8 +25,6 @@ using kontoplanovrige::TProduktionsgrenOverskriftState;
 using kontoplanovrige::TProduktionsgrenState;
 using kontoplanovrige::TSamleProduktionsgrensIntervalState;
 using kontoplanovrige::TSamleProduktionsgrenState;
-
-namespace {
 
 // The integer null and -1 among the values: this class converts neither.
 const std::string kGren = R"({"id":"P1","ejerNiveau":"K","kredsNummer":4,"systemNummer":-1,)"
@@ -38,8 +38,6 @@ const std::string kInterval = R"({"id":"I1","fraProduktionsGrensNummer":100,"fra
                               R"("kodeAktivPassiv":"P","ajourfoertDato":20231231,"ajourfoertInitialer":"CD"})";
 const std::string kOverskrift = R"({"id":"O1","kontoNiveau":{"value":1},"fraProduktionsGren":100,"grenNiveau":2,)"
                                 R"("overskriftsTekst":"Planteavl"})";
-
-} // namespace
 
 TEST(ProduktionsgrenStateCO, SendsBackWhatItReadAndShowsTheCollectiveNumber)
 {
@@ -196,3 +194,5 @@ TEST(ListProduktionsGreneSoegeParamStateCO, SendsEveryNumberAsItIsAndNeverNoRefr
     kopi->Assign(gren.get());
     EXPECT_EQ(kopi->kredsNummer(), -1) << "a source of another class changes nothing";
 }
+
+} // namespace ProduktionsgrenStateCOTest

@@ -14,18 +14,16 @@
 #include "kovtools/KOVSENumber.h"
 #include "modules/kontoplanovrige/businessclasses/StederStateCO.h"
 
+namespace StederStateCOTest {
+
 using namespace statecotests;
 using kontoplanovrige::KontoNiveauer;
 using kontoplanovrige::TStederState;
-
-namespace {
 
 const std::string kSted = R"({"id":"S2","kodeSted":2,"datoFra":20240101,"datoTil":0,"momsPrincip":"2",)"
                           R"("momsPrincipNiv":"L","tekstSted":"Skovgården","tekstStedNiv":"K","seNummer":12345678,)"
                           R"("ajourfoertDato":20240305,"ajourfoertInitialer":"AB","kontoNiveau":{"value":1},)"
                           R"("sletMarkeret":false})";
-
-} // namespace
 
 TEST(StederStateCO, SendsBackWhatItReadWithTheSeNumberFromItsObject)
 {
@@ -104,3 +102,5 @@ TEST(StederStateCO, AssignCopiesWhatTravelsAndNotTheSeNumberObject)
     kopi->Assign(moms.get());
     EXPECT_EQ(kopi->kodeSted(), 2) << "a source of another class changes nothing";
 }
+
+} // namespace StederStateCOTest

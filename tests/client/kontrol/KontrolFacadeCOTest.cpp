@@ -28,7 +28,7 @@
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelsebillederRegistration.h"
 #include "modules/posteringer/businessclasses/PosteringerRegistration.h"
 
-namespace {
+namespace KontrolFacadeCOTest {
 
 using namespace opgoerelsebilledertest;
 using facadetest::SaveErrorCode;
@@ -266,4 +266,4 @@ TEST_F(KontrolFacadeCOTest, TheSystemObjectMakesTheFacadeOnceUntilItClearsItsFac
     EXPECT_NE(FSystem->kontrolFacade(), nullptr);
 }
 
-} // namespace
+} // namespace KontrolFacadeCOTest

@@ -18,7 +18,7 @@
 #include "modules/kontrol/businessclasses/KontrolRegistration.h"
 #include "modules/kontrol/businessclasses/KontrolUdfaldStateCO.h"
 
-namespace {
+namespace KontrolStateCOTest {
 
 using namespace statecotests;
 
@@ -289,4 +289,4 @@ TEST_F(KontrolStateCOTest, TheClassesAreFoundByTheirServerAndClassNames)
     }
 }
 
-} // namespace
+} // namespace KontrolStateCOTest

@@ -17,7 +17,7 @@
 #include "modules/kontrol/businessclasses/KontrolRegistration.h"
 #include "modules/kontrol/businessclasses/KontrolUdfaldStateCO.h"
 
-namespace {
+namespace KontrolUdfaldOgLinieStateCOTest {
 
 using namespace statecotests;
 using kontrol::Feltnavnkode;
@@ -453,4 +453,4 @@ TEST_F(KontrolUdfaldOgLinieTest, AssignCopiesFromALineOnly)
     EXPECT_EQ(linie->fra(), 1000);
 }
 
-} // namespace
+} // namespace KontrolUdfaldOgLinieStateCOTest

@@ -22,7 +22,7 @@
 #include "modules/main/ServerExceptions.h"
 #include "modules/main/SystemKlasse.h"
 
-namespace {
+namespace KursFacadeCOTest {
 
 std::string Papir(const std::string &Id, const std::string &Isin, double Kurs)
 {
@@ -58,8 +58,6 @@ protected:
     TKOVDate FFra;
     TKOVDate FTil;
 };
-
-} // namespace
 
 TEST_F(KursFacadeCOTest, FindsSecuritiesAsClientObjectsAndInvalidStatesAsQuestions)
 {
@@ -149,3 +147,5 @@ TEST_F(KursFacadeCOTest, AnExchangeRateLookUpRepeatsOnceAfterAReconnect)
     EXPECT_EQ(FReconnects, 1);
     EXPECT_EQ(kurs, 745.9);
 }
+
+} // namespace KursFacadeCOTest

@@ -4,8 +4,12 @@
 #include "interfaces/kurser/dk_kov_q27_kurser_co.h"
 #include "modules/kurser/businessclasses/KurserRegistration.h"
 
+namespace KurserMembersTest {
+
 TEST(KurserMembers, EveryMemberTravels)
 {
     RegisterKurserClasses();
     statecotests::ExpectMembersTravel(kurser::ClientClasses, kurser::ClientClassCount);
 }
+
+} // namespace KurserMembersTest

@@ -14,7 +14,7 @@
 #include "kovtools/KOVSystemClass.h"
 #include "modules/main/Q27Application.h"
 
-namespace {
+namespace Q27ApplicationTest {
 
 // The texts of the buttons of a Yes/No/Cancel question, read while it is up and closed with Escape.
 QStringList QuestionButtons()
@@ -49,4 +49,4 @@ TEST(Q27Application, WithoutTheTranslationsTheButtonsStayEnglish)
         QuestionButtons(), (QStringList{QStringLiteral("&Yes"), QStringLiteral("&No"), QStringLiteral("Cancel")}));
 }
 
-} // namespace
+} // namespace Q27ApplicationTest

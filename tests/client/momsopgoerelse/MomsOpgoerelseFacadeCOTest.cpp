@@ -23,7 +23,7 @@
 #include "modules/momsopgoerelse/businessclasses/MomsTilsvarStateCO.h"
 #include "modules/momsopgoerelse/businessclasses/MomsopgoerelseRegistration.h"
 
-namespace {
+namespace MomsOpgoerelseFacadeCOTest {
 
 using cannedexchange::List;
 using cannedexchange::Value;
@@ -80,8 +80,6 @@ protected:
 
     int FAdvarsler = 0;
 };
-
-} // namespace
 
 TEST_F(MomsOpgoerelseFacadeCOTest, ANewReturnWithObjectionsStaysAsSentUntilTheConfirmedSaveStoresIt)
 {
@@ -248,3 +246,5 @@ TEST_F(MomsOpgoerelseFacadeCOTest, FailuresOfTheReturnsCallsEndAsAnErrorOnTheRet
     EXPECT_EQ(trin, 1);
     EXPECT_TRUE(tilsvar->IsLive());
 }
+
+} // namespace MomsOpgoerelseFacadeCOTest

@@ -16,11 +16,11 @@
 #include "modules/momsopgoerelse/businessclasses/MomsTilsvarStateCO.h"
 #include "modules/momsopgoerelse/businessclasses/MomsopgoerelseRegistration.h"
 
+namespace MomsTilsvarStateCOTest {
+
 using namespace statecotests;
 using momsopgoerelse::TMomsTilsvarLinieState;
 using momsopgoerelse::TMomsTilsvarState;
-
-namespace {
 
 std::string Replaced(std::string Text, const std::string &From, const std::string &To)
 {
@@ -51,8 +51,6 @@ protected:
         return numre;
     }
 };
-
-} // namespace
 
 TEST_F(MomsTilsvarStateCOTest, ANewReturnSendsTheNullVersionBlanksNoLinesAndItsOwnId)
 {
@@ -157,3 +155,5 @@ TEST_F(MomsTilsvarStateCOTest, AssignCopiesEveryPropertyAndTheLinesIntoItsOwnLis
     kilde.reset();
     EXPECT_EQ(Linienumre(*kopi), QList<int>({100, 699})) << "the copy holds references of its own";
 }
+
+} // namespace MomsTilsvarStateCOTest

@@ -12,7 +12,7 @@
 #include "modules/notater/businessclasses/NotatKaldParametre.h"
 #include "modules/notater/businessclasses/NotaterRegistration.h"
 
-namespace {
+namespace NotatKaldParametreTest {
 
 using namespace statecotests;
 
@@ -107,4 +107,4 @@ TEST(NotatKaldParametre, TheActionsAndCriteriaHaveTheirNumbers)
     EXPECT_EQ(static_cast<int>(notater::SoegeKriterier::ALLE), 2);
 }
 
-} // namespace
+} // namespace NotatKaldParametreTest

@@ -27,7 +27,7 @@
 #include "modules/opgoerelse/businessclasses/OpgoerelseRegistration.h"
 #include "modules/opgoerelseadmin/businessclasses/OpgoerelseadminRegistration.h"
 
-namespace {
+namespace NotaterFacadeCOTest {
 
 using notater::Handlinger;
 
@@ -438,4 +438,4 @@ TEST_F(NotaterFacadeCOTest, TheUnitsRegisterTheirClassesServerNamesAndTheLinesRe
     EXPECT_EQ(notat->tekster()->Count(), 5);
 }
 
-} // namespace
+} // namespace NotaterFacadeCOTest

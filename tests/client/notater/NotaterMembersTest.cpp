@@ -6,6 +6,8 @@
 #include "modules/notater/businessclasses/NotatStateCO.h"
 #include "modules/notater/businessclasses/NotaterRegistration.h"
 
+namespace NotaterMembersTest {
+
 TEST(NotaterMembers, EveryMemberTravels)
 {
     RegisterNotaterClasses();
@@ -16,3 +18,5 @@ TEST(NotaterMembers, EveryMemberTravels)
             return std::vector<std::string>{"notatkontoGrundkonto", "notatkontoSpecifikation", "notatTekst"};
         });
 }
+
+} // namespace NotaterMembersTest

@@ -11,9 +11,9 @@
 #include "modules/opgoerelse/businessclasses/OpgavevalgStateCO.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelseRegistration.h"
 
-using namespace statecotests;
+namespace OpgavevalgStateCOTest {
 
-namespace {
+using namespace statecotests;
 
 using TValg = TOpgavevalgStateCO;
 
@@ -216,4 +216,4 @@ TEST_F(OpgavevalgStateCOTest, AssignKeepsTheTargetsIdAndMasterData)
     EXPECT_TRUE(FValg->stamdataVirkTypeText().isEmpty());
 }
 
-} // namespace
+} // namespace OpgavevalgStateCOTest

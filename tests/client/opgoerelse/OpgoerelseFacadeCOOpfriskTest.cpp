@@ -21,7 +21,7 @@
 #include "modules/opgoerelse/businessclasses/OpgoerelseRegistration.h"
 #include "modules/opgoerelse/businessclasses/SupplerendeOpgoerelseTilvalgStateCO.h"
 
-namespace {
+namespace OpgoerelseFacadeCOOpfriskTest {
 
 using cannedexchange::List;
 using cannedexchange::Value;
@@ -59,8 +59,6 @@ protected:
         return static_cast<TOpfriskBerortOpgavePeriodeStateCO *>(Liste->Items(Index));
     }
 };
-
-} // namespace
 
 TEST_F(OpgoerelseFacadeCOOpfriskTest, TheTouchedPeriodsAreListedInTheServersOrderWithTheirSources)
 {
@@ -208,3 +206,5 @@ TEST_F(OpgoerelseFacadeCOOpfriskTest, APeriodSentCarriesItsIdPropertyNotItsObjec
     EXPECT_NE(sendt.find(R"("id":"p2","datoFra":20230101,"datoTil":20231231)"), std::string::npos) << sendt;
     EXPECT_NE(sendt.find(R"("flytPosteringer":true)"), std::string::npos) << sendt;
 }
+
+} // namespace OpgoerelseFacadeCOOpfriskTest

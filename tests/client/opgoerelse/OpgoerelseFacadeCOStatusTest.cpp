@@ -30,7 +30,7 @@
 #include "modules/opgoerelse/businessclasses/StatusBilledeTilstandStateCO.h"
 #include "modules/opgoerelse/businessclasses/StatusoplysningerStateCO.h"
 
-namespace {
+namespace OpgoerelseFacadeCOStatusTest {
 
 using cannedexchange::List;
 using cannedexchange::Value;
@@ -177,4 +177,4 @@ TEST_F(OpgoerelseFacadeCOStatusTest, ListBilledTilstandeRefreshesLiveStatesAndTa
     EXPECT_EQ(FReconnects, reconnects + 1);
 }
 
-} // namespace
+} // namespace OpgoerelseFacadeCOStatusTest

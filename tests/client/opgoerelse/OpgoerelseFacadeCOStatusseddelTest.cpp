@@ -16,7 +16,7 @@
 #include "modules/opgoerelse/businessclasses/StatusseddelLinieStateCO.h"
 #include "modules/opgoerelse/businessclasses/StatusseddelStateCO.h"
 
-namespace {
+namespace OpgoerelseFacadeCOStatusseddelTest {
 
 using namespace opgoerelsetest;
 using facadetest::SaveErrorCode;
@@ -33,8 +33,6 @@ protected:
         return Stored<TStatusseddelStateCO, opgoerelse::TStatusseddelState>(Json);
     }
 };
-
-} // namespace
 
 TEST_F(StatusseddelTest, ThePeriodMethodsSendTheSystemNumberTheyAreGiven)
 {
@@ -302,3 +300,5 @@ TEST_F(StatusseddelTest, UnlockingSendsEveryRowAndKeepsTheQuestionCodesAsYesNo)
     EXPECT_THROW(FFacade->ophaevLaasPaaStatusSedler(6002, &sedler, meddelelser, fejl), EReconnected);
     EXPECT_EQ(FReconnects, 0);
 }
+
+} // namespace OpgoerelseFacadeCOStatusseddelTest

@@ -32,7 +32,7 @@
 #include "modules/opgoerelse/businessclasses/OpgoerelsesopgaveStateCO.h"
 #include "modules/opgoerelse/businessclasses/StatusoplysningerStateCO.h"
 
-namespace {
+namespace OpgoerelseFacadeCOTest {
 
 using namespace opgoerelsetest;
 using cannedexchange::Value;
@@ -124,8 +124,6 @@ protected:
 
     std::vector<std::unique_ptr<TMultiError>> FErrors;
 };
-
-} // namespace
 
 TEST_F(OpgoerelseFacadeCOTest, TheTaskChoiceTravelsWithAll75Members)
 {
@@ -636,3 +634,5 @@ TEST(OpgoerelseRegistration, FindsTheTaskChoiceByItsServerName)
     // The facade object is found by its class name only; it has no server value.
     EXPECT_EQ(GetClass(TOpgoerelseFacadeCO::StaticClass()->ClassName()), TOpgoerelseFacadeCO::StaticClass());
 }
+
+} // namespace OpgoerelseFacadeCOTest

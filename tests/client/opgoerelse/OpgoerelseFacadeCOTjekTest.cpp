@@ -23,7 +23,7 @@
 #include "modules/opgoerelse/businessclasses/OpgavevalgStateCO.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelsesopgaveStateCO.h"
 
-namespace {
+namespace OpgoerelseFacadeCOTjekTest {
 
 // A statement line as the statement pictures publish it: the facade reads its account parts by name.
 class TTestLinie : public TQ27CorbaObject
@@ -73,8 +73,6 @@ protected:
         return Stored<TOpgavevalgStateCO, opgoerelse::TOpgavevalgState>(Json);
     }
 };
-
-} // namespace
 
 TEST_F(TjekTest, TaskOperationsNameTheTaskByAreaAndANewPeriod)
 {
@@ -444,3 +442,5 @@ TEST_F(TjekTest, TheExistingTaskCheckSendsTheWiresOrderAndAsksTheWarnings)
     FFacade->checkModEksisterendeOpgaver(advarsler, true, false, true, false, 6002, &foersteDag, &sidsteDag, false);
     EXPECT_EQ(advarsler, nullptr);
 }
+
+} // namespace OpgoerelseFacadeCOTjekTest

@@ -3,7 +3,11 @@
 #include "client/StateCOTestUtil.h"
 #include "interfaces/opgoerelse/dk_kov_q27_opgoerelse_co.h"
 
+namespace OpgoerelseMembersTest {
+
 TEST(OpgoerelseMembers, EveryMemberTravels)
 {
     statecotests::ExpectMembersTravel(opgoerelse::ClientClasses, opgoerelse::ClientClassCount);
 }
+
+} // namespace OpgoerelseMembersTest

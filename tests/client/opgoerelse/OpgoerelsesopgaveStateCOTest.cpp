@@ -7,7 +7,7 @@
 #include "interfaces/opgoerelse/dk_kov_q27_opgoerelse_i.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelsesopgaveStateCO.h"
 
-namespace {
+namespace OpgoerelsesopgaveStateCOTest {
 
 using namespace statecotests;
 
@@ -47,4 +47,4 @@ TEST(OpgoerelsesopgaveState, SameValuesIgnoresOnlyTheIdAndTheLockReleaseMarking)
     }
 }
 
-} // namespace
+} // namespace OpgoerelsesopgaveStateCOTest

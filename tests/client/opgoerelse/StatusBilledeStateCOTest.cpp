@@ -9,7 +9,7 @@
 #include "modules/opgoerelse/businessclasses/StatusBilledeStateCO.h"
 #include "modules/opgoerelse/businessclasses/StatusBilledeTilstandStateCO.h"
 
-namespace {
+namespace StatusBilledeStateCOTest {
 
 using namespace statecotests;
 using TValgte = TStatusBilledeTilstandStateCO::TValgte;
@@ -73,4 +73,4 @@ TEST(StatusBilledeState, TheOperatingStateTravelsWithASmallD)
     EXPECT_EQ(Saved<opgoerelse::TStatusBilledeState>(status.get()), json);
 }
 
-} // namespace
+} // namespace StatusBilledeStateCOTest

@@ -13,7 +13,7 @@
 #include "modules/opgoerelseadmin/businessclasses/OpgoerelseAdminFacadeCO.h"
 #include "modules/opgoerelseadmin/businessclasses/OpgoerelseadminRegistration.h"
 
-namespace {
+namespace OpgoerelseAdminFacadeCOTest {
 
 class OpgoerelseAdminFacadeCOTest : public TFacadeTest<TOpgoerelseAdminFacadeCO>
 {
@@ -118,4 +118,4 @@ TEST_F(OpgoerelseAdminFacadeCOTest, TheSystemObjectMakesTheFacadeOnceUntilTheFac
     EXPECT_NE(FSystem->opgoerelseAdminFacade(), nullptr);
 }
 
-} // namespace
+} // namespace OpgoerelseAdminFacadeCOTest

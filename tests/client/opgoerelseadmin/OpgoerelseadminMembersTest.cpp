@@ -3,7 +3,11 @@
 #include "client/StateCOTestUtil.h"
 #include "interfaces/opgoerelseadmin/dk_kov_q27_opgoerelseadmin_co.h"
 
+namespace OpgoerelseadminMembersTest {
+
 TEST(OpgoerelseadminMembers, EveryMemberTravels)
 {
     statecotests::ExpectMembersTravel(opgoerelseadmin::ClientClasses, opgoerelseadmin::ClientClassCount);
 }
+
+} // namespace OpgoerelseadminMembersTest

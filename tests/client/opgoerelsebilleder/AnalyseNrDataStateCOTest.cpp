@@ -14,7 +14,7 @@
 #include "kovtools/KOVEditSession.h"
 #include "modules/opgoerelsebilleder/businessclasses/AnalyseNrDataStateCO.h"
 
-namespace {
+namespace AnalyseNrDataStateCOTest {
 
 using namespace statecotests;
 using TValue = opgoerelsebilleder::TAnalyseNrDataState;
@@ -134,4 +134,4 @@ TEST(AnalyseNrDataStateCO, ANewLineSendsTheFloatNullAndAssignLeavesTheClientsOwn
     EXPECT_FALSE(linie->startLinieTilstand);
 }
 
-} // namespace
+} // namespace AnalyseNrDataStateCOTest

@@ -16,7 +16,7 @@
 #include "modules/opgoerelsebilleder/businessclasses/AnalyseKolonneOverskriftStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/AnalyseLinieStateCO.h"
 
-namespace {
+namespace AnalyseStateCOTest {
 
 using namespace statecotests;
 constexpr int kNull = TQ27CorbaObject::NullInt;
@@ -101,4 +101,4 @@ TEST(AnalyseStateCO, AssignFromAnotherClassChangesNothing)
     EXPECT_EQ(vaerdi->value(), 1.5);
 }
 
-} // namespace
+} // namespace AnalyseStateCOTest

@@ -39,7 +39,7 @@
 #include "modules/posteringer/businessclasses/PosteringStateCO.h"
 #include "modules/posteringer/businessclasses/PosteringerRegistration.h"
 
-namespace {
+namespace BundledCallsControllerTest {
 
 using namespace opgoerelsebilledertest;
 using facadetest::SaveErrorCode;
@@ -402,4 +402,4 @@ TEST(OpgoerelsebillederRegistration, TheServerNamesFindTheirClientClasses)
         EXPECT_EQ(TKOVCorbaObject::ClassForServerName(QString::fromLatin1(c.ServerName)), c.Class) << c.ServerName;
 }
 
-} // namespace
+} // namespace BundledCallsControllerTest

@@ -14,7 +14,7 @@
 #include "kovtools/KOVEmbeddedClass.h"
 #include "modules/opgoerelsebilleder/businessclasses/ForskelsBeloebStateCO.h"
 
-namespace {
+namespace ForskelsBeloebStateCOTest {
 
 using namespace statecotests;
 using TValue = opgoerelsebilleder::TForskelsBeloebState;
@@ -104,4 +104,4 @@ TEST(ForskelsBeloebStateCO, AValueWithoutIdOrWithABadDateChangesNothingButTheId)
     EXPECT_EQ(post->FaarDato()->AsInteger(), 20240105);
 }
 
-} // namespace
+} // namespace ForskelsBeloebStateCOTest

@@ -13,7 +13,7 @@
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_i.h"
 #include "modules/main/Q27CorbaFacade.h"
 
-namespace {
+namespace IndkomstDisponeringArbejdsblokFastStateCOTest {
 
 using namespace statecotests;
 using namespace opgoerelsebilleder;
@@ -136,4 +136,4 @@ TEST(IndkomstDisponeringArbejdsblokFastStateCO, OnlyThePictureNameKeepsTextsTheC
     EXPECT_EQ(igen->undertype(), QStringLiteral("Sø"));
 }
 
-} // namespace
+} // namespace IndkomstDisponeringArbejdsblokFastStateCOTest

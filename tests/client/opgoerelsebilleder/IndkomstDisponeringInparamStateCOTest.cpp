@@ -17,7 +17,7 @@
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_i.h"
 #include "modules/opgoerelsebilleder/businessclasses/IndkomstDisponeringInparamStateCO.h"
 
-namespace {
+namespace IndkomstDisponeringInparamStateCOTest {
 
 using namespace statecotests;
 using namespace opgoerelsebilleder;
@@ -132,4 +132,4 @@ TEST(IndkomstDisponeringInparamStateCO, AssignSharesTheDisplayModesOfAnotherRequ
     EXPECT_TRUE(param->VisVSOpsparing()->primaerSupplerendeStedOgPgrenKunNul());
 }
 
-} // namespace
+} // namespace IndkomstDisponeringInparamStateCOTest

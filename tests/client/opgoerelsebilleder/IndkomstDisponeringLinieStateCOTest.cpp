@@ -15,7 +15,7 @@
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_i.h"
 #include "modules/opgoerelsebilleder/businessclasses/IndkomstDisponeringLinieStateCO.h"
 
-namespace {
+namespace IndkomstDisponeringLinieStateCOTest {
 
 using namespace statecotests;
 using namespace opgoerelsebilleder;
@@ -121,4 +121,4 @@ TEST(IndkomstDisponeringLinieStateCO, ANewSliderFreesTheOneBeforeAndLoadsLeaveIt
     EXPECT_TRUE(gitter.findChildren<TQ27XTrackBar *>().isEmpty());
 }
 
-} // namespace
+} // namespace IndkomstDisponeringLinieStateCOTest

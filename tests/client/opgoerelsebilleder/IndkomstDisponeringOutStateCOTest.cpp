@@ -20,7 +20,7 @@
 #include "modules/opgoerelsebilleder/businessclasses/IndkomstDisponeringInparamStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/IndkomstDisponeringOutStateCO.h"
 
-namespace {
+namespace IndkomstDisponeringOutStateCOTest {
 
 using namespace statecotests;
 using namespace opgoerelsebilleder;
@@ -164,4 +164,4 @@ TEST(IndkomstDisponeringOutStateCO, ATabReadsItsValueButNeverSendsItselfVisible)
     EXPECT_EQ(sendt->simuleringSupplerendeOplysninger(), fane->simuleringSupplerendeOplysninger());
 }
 
-} // namespace
+} // namespace IndkomstDisponeringOutStateCOTest

@@ -29,7 +29,7 @@
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelsebillederRegistration.h"
 #include "modules/opgoerelsebilleder/businessclasses/PreviewBemerkningStateCO.h"
 
-namespace {
+namespace OpgoerelseBillederFacadeCOIndkomstTest {
 
 using namespace opgoerelsebilledertest;
 using facadetest::SaveErrorCode;
@@ -450,4 +450,4 @@ TEST_F(OpgoerelseBillederFacadeCOIndkomstTest, AFailedLineOrRemarkSaveOrDeleteLe
     EXPECT_FALSE(slettes->IsDeleting());
 }
 
-} // namespace
+} // namespace OpgoerelseBillederFacadeCOIndkomstTest

@@ -45,7 +45,7 @@
 #include "modules/posteringer/businessclasses/PosteringStateCO.h"
 #include "modules/posteringer/businessclasses/PosteringerRegistration.h"
 
-namespace {
+namespace OpgoerelseBillederFacadeCOTest {
 
 using namespace opgoerelsebilledertest;
 using facadetest::SaveErrorCode;
@@ -854,4 +854,4 @@ TEST_F(OpgoerelseBillederFacadeCOTest, AFaultyAnswerChangesNoVariableAndHandsOut
     EXPECT_EQ(fejl, nullptr);
 }
 
-} // namespace
+} // namespace OpgoerelseBillederFacadeCOTest

@@ -17,7 +17,7 @@
 #include "modules/main/Q27CorbaFacade.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelsebillederRegistration.h"
 
-namespace {
+namespace OpgoerelseMomsStateCOTest {
 
 using namespace statecotests;
 using namespace opgoerelsebilledertest;
@@ -133,4 +133,4 @@ TEST_F(OpgoerelseMomsStateCOTest, AValueWithoutIdChangesOnlyTheId)
     ExpectEmptyIdChangesOnlyTheId<TOpgoerelseMomsOutStateCO, TOutValue>(MomsOut(kToEnergi));
 }
 
-} // namespace
+} // namespace OpgoerelseMomsStateCOTest

@@ -21,7 +21,7 @@
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelsebillederRegistration.h"
 
-namespace {
+namespace OpgoerelseStateCOTest {
 
 using namespace statecotests;
 using TValue = opgoerelsebilleder::TOpgoerelseState;
@@ -246,4 +246,4 @@ TEST_F(OpgoerelseStateCOTest, AssignCopiesTheMirroredPropertiesFromALineOnly)
     EXPECT_EQ(Saved<TValue>(linie.get()), before);
 }
 
-} // namespace
+} // namespace OpgoerelseStateCOTest

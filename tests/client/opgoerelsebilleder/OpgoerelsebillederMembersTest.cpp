@@ -10,6 +10,8 @@
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_i.h"
 #include "kovtools/KOVDate.h"
 
+namespace OpgoerelsebillederMembersTest {
+
 TEST(OpgoerelsebillederMembers, EveryMemberTravels)
 {
     statecotests::ExpectMembersTravel(opgoerelsebilleder::ClientClasses, opgoerelsebilleder::ClientClassCount);
@@ -49,3 +51,5 @@ TEST(OpgoerelsebillederMembers, TheReadOnlyValuesKeepTheServersNulls)
     EXPECT_EQ(sendt->ejendomsvaerdi(), TQ27CorbaObject::NullFloat);
     EXPECT_TRUE(vurdering->vurderingsDato()->IsEmpty());
 }
+
+} // namespace OpgoerelsebillederMembersTest

@@ -17,7 +17,7 @@
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelsebillederRegistration.h"
 #include "modules/opgoerelsebilleder/businessclasses/PreviewBemerkningStateCO.h"
 
-namespace {
+namespace OpgoerelsebillederRegistrationTest {
 
 TEST(OpgoerelsebillederRegistration, TheStatementPicturesClassesAreFoundByTheirServerAndClassNames)
 {
@@ -68,4 +68,4 @@ TEST(OpgoerelsebillederRegistration, TheStatementPicturesClassesAreFoundByTheirS
         nullptr);
 }
 
-} // namespace
+} // namespace OpgoerelsebillederRegistrationTest

@@ -18,7 +18,7 @@
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelsebillederRegistration.h"
 #include "modules/opgoerelsebilleder/businessclasses/PreviewBemerkningStateCO.h"
 
-namespace {
+namespace PreviewBemerkningStateCOTest {
 
 using namespace statecotests;
 using namespace opgoerelsebilledertest;
@@ -142,4 +142,4 @@ TEST_F(PreviewBemerkningStateCOTest, ANewPictureIsAnnouncedAndNeverSent)
     EXPECT_EQ(Json(bemerkning->GetState()), before);
 }
 
-} // namespace
+} // namespace PreviewBemerkningStateCOTest

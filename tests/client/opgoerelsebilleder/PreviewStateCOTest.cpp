@@ -17,7 +17,7 @@
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelsebillederRegistration.h"
 #include "modules/opgoerelsebilleder/businessclasses/PreviewBemerkningStateCO.h"
 
-namespace {
+namespace PreviewStateCOTest {
 
 using namespace statecotests;
 using namespace opgoerelsebilledertest;
@@ -174,4 +174,4 @@ TEST_F(PreviewStateCOTest, AssignFromAnotherClassChangesNothing)
     }
 }
 
-} // namespace
+} // namespace PreviewStateCOTest

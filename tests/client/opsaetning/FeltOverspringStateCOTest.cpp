@@ -9,15 +9,13 @@
 #include "kovtools/KOVEditSession.h"
 #include "modules/opsaetning/businessclasses/FeltOverspringStateCO.h"
 
+namespace FeltOverspringStateCOTest {
+
 using namespace statecotests;
 using opsaetning::TFeltOverspringState;
 
-namespace {
-
 const std::string kOverspring = R"({"id":"4:-1:1:5","feltNavn":"tekstPostering","feltNavnVis":"Posteringstekst",)"
                                 R"("feltNummer":5,"vaerdier":"J -N","maerker":"* ✓"})";
-
-} // namespace
 
 TEST(FeltOverspringStateCO, ReadsEveryMemberAsSentAndWritesItBackUnchanged)
 {
@@ -103,3 +101,5 @@ TEST(FeltOverspringStateCO, AssignCopiesTheFivePropertiesOfAnotherSettingOnly)
     EXPECT_EQ(kopi->vaerdier(), QStringLiteral("J -N")) << "another class changes nothing";
     EXPECT_EQ(kopi->feltNummer(), 5);
 }
+
+} // namespace FeltOverspringStateCOTest

@@ -6,15 +6,13 @@
 #include "interfaces/opsaetning/dk_kov_q27_opsaetning_co.h"
 #include "interfaces/opsaetning/dk_kov_q27_opsaetning_i.h"
 
+namespace ForvalgStateCOTest {
+
 using namespace statecotests;
 using opsaetning::TForvalgState;
 
-namespace {
-
 const std::string kForvalg = R"({"id":"5001","dag":1,"maaned":12,"aar":2024,"postType":"R","idfelt1":"ÆB",)"
                              R"("idfelt2":2,"bilagsNummer":1,"link":1})";
-
-} // namespace
 
 TEST(ForvalgStateCO, ReadsEveryMemberAsSentAndWritesItBackInWireOrder)
 {
@@ -57,3 +55,5 @@ TEST(ForvalgStateCO, AssignCopiesEveryPropertyOfAnotherLineOnly)
     kopi->Assign(andet.get());
     EXPECT_EQ(kopi->aar(), 2024);
 }
+
+} // namespace ForvalgStateCOTest

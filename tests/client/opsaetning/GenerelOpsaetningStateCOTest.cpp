@@ -7,10 +7,10 @@
 #include "interfaces/opsaetning/dk_kov_q27_opsaetning_co.h"
 #include "interfaces/opsaetning/dk_kov_q27_opsaetning_i.h"
 
+namespace GenerelOpsaetningStateCOTest {
+
 using namespace statecotests;
 using opsaetning::TGenerelOpsaetningState;
-
-namespace {
 
 // Every member differs, so that a pair read or written the wrong way round shows.
 const std::string kOpsaetning
@@ -18,8 +18,6 @@ const std::string kOpsaetning
       R"("visPosteringsTekstKreds":1,"visKontoplanEjendom":3,"visKontoplanKreds":2,"momsAnvendelseKreds":true,)"
       R"("visKolonneRaekkeFoelgeKreds":2,"visKolonnerKreds":3,"visKolonneRaekkeFoelgeEjendom":1,)"
       R"("visKolonnerEjendom":2,"visProduktionsgrenEjendom":2,"visProduktionsgrenKreds":1})";
-
-} // namespace
 
 TEST(GenerelOpsaetningStateCO, ReadsEachLevelIntoItsOwnPropertyAndWritesItBackInWireOrder)
 {
@@ -74,3 +72,5 @@ TEST(GenerelOpsaetningStateCO, AssignCopiesEveryPropertyOfAnotherSetupOnly)
     kopi->Assign(andet.get());
     EXPECT_TRUE(kopi->momsanvendelseKreds());
 }
+
+} // namespace GenerelOpsaetningStateCOTest

@@ -28,7 +28,7 @@
 #include "modules/opsaetning/businessclasses/OpsaetningFacadeCO.h"
 #include "modules/opsaetning/businessclasses/OpsaetningRegistration.h"
 
-namespace {
+namespace OpsaetningFacadeCOTest {
 
 using cannedexchange::List;
 using cannedexchange::Value;
@@ -59,8 +59,6 @@ protected:
         FSystem->SetaktueltMedlem(TQ27CorbaFacade::GetObjectFromState<TMedlemsoplysningerStateCO>(value->id(), value));
     }
 };
-
-} // namespace
 
 TEST_F(OpsaetningFacadeCOTest, OnlyThePropertyLevelWithAMemberSendsTheMembersSystemNumber)
 {
@@ -302,3 +300,5 @@ TEST(OpsaetningRegistration, FindsEveryClientObjectByItsServerName)
     // The facade object is found by its class name only; it has no server value.
     EXPECT_EQ(GetClass(TOpsaetningFacadeCO::StaticClass()->ClassName()), TOpsaetningFacadeCO::StaticClass());
 }
+
+} // namespace OpsaetningFacadeCOTest

@@ -3,7 +3,11 @@
 #include "client/StateCOTestUtil.h"
 #include "interfaces/opsaetning/dk_kov_q27_opsaetning_co.h"
 
+namespace OpsaetningMembersTest {
+
 TEST(OpsaetningMembers, EveryMemberTravels)
 {
     statecotests::ExpectMembersTravel(opsaetning::ClientClasses, opsaetning::ClientClassCount);
 }
+
+} // namespace OpsaetningMembersTest

@@ -23,7 +23,7 @@
 #include "modules/posteringer/businessclasses/PosteringerRegistration.h"
 #include "platform/KOVMessages.h"
 
-namespace {
+namespace FlytningAfPosterStateCOTest {
 
 using namespace statecotests;
 using TValue = posteringer::TFlytningAfPosterState;
@@ -187,4 +187,4 @@ TEST_F(FlytningAfPosterStateCOTest, AssignCopiesAnotherOrderOnly)
     EXPECT_EQ(flytning->AjourIni(), QStringLiteral("AB"));
 }
 
-} // namespace
+} // namespace FlytningAfPosterStateCOTest

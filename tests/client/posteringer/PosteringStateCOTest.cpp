@@ -17,7 +17,7 @@
 #include "modules/posteringer/businessclasses/PosteringStateCO.h"
 #include "modules/posteringer/businessclasses/PosteringerRegistration.h"
 
-namespace {
+namespace PosteringStateCOTest {
 
 using namespace statecotests;
 using TValue = posteringer::TPosteringState;
@@ -275,4 +275,4 @@ TEST_F(PosteringStateCOTest, AValueWithoutIdLoadsOnlyTheId)
         R"({"id":"p1","posteringsTypeKode":"U","belob":12.5,"kontoGrundkonto":1010,"kontoSpecifikation":5})");
 }
 
-} // namespace
+} // namespace PosteringStateCOTest

@@ -33,7 +33,7 @@
 #include "modules/posteringer/businessclasses/PosteringerFacadeCO.h"
 #include "modules/posteringer/businessclasses/PosteringerRegistration.h"
 
-namespace {
+namespace PosteringerFacadeCOTest {
 
 using cannedexchange::Value;
 using facadetest::SaveErrorCode;
@@ -91,7 +91,7 @@ std::string Outs(std::initializer_list<std::string> Outs)
 
 std::string Svar(const std::string &Result, std::initializer_list<std::string> Outs)
 {
-    return R"({"returnValue":)" + Result + "," + ::Outs(Outs).substr(1);
+    return R"({"returnValue":)" + Result + "," + ::PosteringerFacadeCOTest::Outs(Outs).substr(1);
 }
 
 // The codes of an error list, or the code of a single error; Severity receives the severity of each.
@@ -789,4 +789,4 @@ TEST_F(PosteringerFacadeCOTest, MovesAreCarriedOutPerProperty)
     EXPECT_FALSE(venter);
 }
 
-} // namespace
+} // namespace PosteringerFacadeCOTest

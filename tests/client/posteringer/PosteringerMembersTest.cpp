@@ -3,7 +3,11 @@
 #include "client/StateCOTestUtil.h"
 #include "interfaces/posteringer/dk_kov_q27_posteringer_co.h"
 
+namespace PosteringerMembersTest {
+
 TEST(PosteringerMembers, EveryMemberTravels)
 {
     statecotests::ExpectMembersTravel(posteringer::ClientClasses, posteringer::ClientClassCount);
 }
+
+} // namespace PosteringerMembersTest

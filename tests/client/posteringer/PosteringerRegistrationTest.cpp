@@ -11,6 +11,8 @@
 #include "modules/posteringer/businessclasses/PosteringerFacadeCO.h"
 #include "modules/posteringer/businessclasses/PosteringerRegistration.h"
 
+namespace PosteringerRegistrationTest {
+
 TEST(PosteringerRegistration, FindsEveryClassByItsNameAndItsServerName)
 {
     RegisterPosteringerClasses();
@@ -37,3 +39,5 @@ TEST(PosteringerRegistration, FindsEveryClassByItsNameAndItsServerName)
     }
     EXPECT_EQ(GetClass(QStringLiteral("TPosteringerFacadeCO")), TPosteringerFacadeCO::StaticClass());
 }
+
+} // namespace PosteringerRegistrationTest

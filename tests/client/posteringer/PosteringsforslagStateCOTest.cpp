@@ -15,7 +15,7 @@
 #include "modules/posteringer/businessclasses/KontokortPosteringStateCO.h"
 #include "modules/posteringer/businessclasses/PosteringerRegistration.h"
 
-namespace {
+namespace PosteringsforslagStateCOTest {
 
 using namespace statecotests;
 
@@ -204,4 +204,4 @@ TEST_F(PosteringsforslagStateCOTest, AnAccountCardLineDerivesItsSymbols)
     }
 }
 
-} // namespace
+} // namespace PosteringsforslagStateCOTest

@@ -27,7 +27,7 @@
 #include "modules/prisgruppe/businessclasses/PrisgruppeRegistration.h"
 #include "modules/prisgruppe/businessclasses/PrisgruppeStateCO.h"
 
-namespace {
+namespace PrisgruppeFacadeCOTest {
 
 using cannedexchange::List;
 using cannedexchange::Value;
@@ -88,8 +88,6 @@ protected:
 
     TKOVDate FDato;
 };
-
-} // namespace
 
 TEST_F(PrisgruppeFacadeCOTest, EachMethodSendsItsOperationWithItsArguments)
 {
@@ -272,3 +270,5 @@ TEST_F(PrisgruppeFacadeCOTest, AListCallsShareOutlivesTheFacadesBeingCleared)
     EXPECT_NE(FSystem->prisgruppeFacade(), facade) << "the next use makes a new one";
     facade.reset();
 }
+
+} // namespace PrisgruppeFacadeCOTest

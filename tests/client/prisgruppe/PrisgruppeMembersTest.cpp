@@ -3,7 +3,11 @@
 #include "client/StateCOTestUtil.h"
 #include "interfaces/prisgruppe/dk_kov_q27_prisgruppe_co.h"
 
+namespace PrisgruppeMembersTest {
+
 TEST(PrisgruppeMembers, EveryMemberTravels)
 {
     statecotests::ExpectMembersTravel(prisgruppe::ClientClasses, prisgruppe::ClientClassCount);
 }
+
+} // namespace PrisgruppeMembersTest

@@ -17,13 +17,13 @@
 #include "modules/prisgruppe/businessclasses/PrisgruppeRegistration.h"
 #include "modules/prisgruppe/businessclasses/PrisgruppeStateCO.h"
 
+namespace PrisgruppeStateCOTest {
+
 using namespace statecotests;
 using prisgruppe::TKonteringState;
 using prisgruppe::TMuligeFormlerState;
 using prisgruppe::TPrisgruppeOverskriftState;
 using prisgruppe::TPrisgruppeState;
-
-namespace {
 
 // Every value set at national level, except as a case changes it.
 const std::string kPrisgruppe
@@ -48,8 +48,6 @@ std::string Replaced(std::string Text, const std::string &From, const std::strin
     Text.replace(Text.find(From), From.size(), To);
     return Text;
 }
-
-} // namespace
 
 // A 0 that no level has set becomes the empty value on load and goes back as it stands; a 0 with a level
 // stays 0; another value stays whatever its level.
@@ -272,3 +270,5 @@ TEST(MuligeFormlerStateCO, ItsIdPropertyWinsInTheValueSent)
     EXPECT_TRUE(overskrift->sats3Linie2().isEmpty());
     EXPECT_EQ(overskrift->GetPropertyByName(QStringLiteral("Diverse1Linie2")).toString(), QStringLiteral("Fri"));
 }
+
+} // namespace PrisgruppeStateCOTest

@@ -10,10 +10,10 @@
 #include "modules/sikkerhed/businessclasses/BrugerLegaliseringStateCO.h"
 #include "modules/sikkerhed/businessclasses/LandmandsbrugertypeStateCO.h"
 
+namespace BrugerLegaliseringStateCOTest {
+
 using namespace statecotests;
 using sikkerhed::TBrugerLegaliseringState;
-
-namespace {
 
 // A stored legalisation of a user that does not exist; zero numbers stay zero.
 const std::string kLegalisering = R"({"id":"BL1","kredsNummer":4,"brugerKredsNummer":0,"brugerKredsID":"DL",)"
@@ -21,8 +21,6 @@ const std::string kLegalisering = R"({"id":"BL1","kredsNummer":4,"brugerKredsNum
                                   R"("ejendomsNummer":10001,"ejendomNavn":"Østergård","brugerNavn":"Jens Hansen",)"
                                   R"("brugerFindes":false,"kredsNavn":"Demo Landboforening",)"
                                   R"("ajourfoertDato":20240305,"ajourfoertInitialer":"AB","fraSikUser":true})";
-
-} // namespace
 
 TEST(BrugerLegaliseringStateCO, KeepsEveryMemberAsTheServerSentIt)
 {
@@ -59,3 +57,5 @@ TEST(BrugerLegaliseringStateCO, AssignCopiesEveryPropertyButTheId)
     kopi->Assign(linie.get());
     EXPECT_EQ(kopi->brugerType(), 30);
 }
+
+} // namespace BrugerLegaliseringStateCOTest

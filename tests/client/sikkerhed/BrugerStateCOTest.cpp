@@ -15,10 +15,10 @@
 #include "modules/sikkerhed/businessclasses/BrugerStateCO.h"
 #include "modules/sikkerhed/businessclasses/KredsoplysningerStateCO.h"
 
+namespace BrugerStateCOTest {
+
 using namespace statecotests;
 using sikkerhed::TBrugerState;
-
-namespace {
 
 // "4711", "DEMO" and "hemmelig" enciphered under the default key (reference: the openssl tool).
 const QString kKredsIDWire = QStringLiteral("gL1OBF3U6HLCOPRHeTmKrg==");
@@ -56,8 +56,6 @@ protected:
 
     TSystemKlasse *FSystem = nullptr;
 };
-
-} // namespace
 
 TEST_F(BrugerStateCOTest, HoldsTheIdsInClearAndSendsBackWhatItRead)
 {
@@ -242,3 +240,5 @@ TEST_F(BrugerStateCOTest, AssignCopiesEveryPropertyButTheId)
     kopi->Assign(kreds.get());
     EXPECT_EQ(kopi->navn(), QStringLiteral("Jens Hansen"));
 }
+
+} // namespace BrugerStateCOTest

@@ -11,18 +11,16 @@
 #include "modules/sikkerhed/businessclasses/KredsoplysningerStateCO.h"
 #include "modules/sikkerhed/businessclasses/ServiceStateCO.h"
 
+namespace KredsoplysningerStateCOTest {
+
 using namespace statecotests;
 using sikkerhed::KredsType;
 using sikkerhed::TKredsoplysningerState;
-
-namespace {
 
 // A district number of 0 and ids that would not decipher: both travel as they are.
 const std::string kKreds = R"({"id":"K4","kredsensType":{"value":1},"kredsNummer":0,"navn":"Demo Landboforening",)"
                            R"("kredsID":"DL","kredsIDLandmand":"DLL","serviceZJ":true,"serviceKOV":false,)"
                            R"("ajourfoertDato":20240305,"ajourfoertInitialer":"AB"})";
-
-} // namespace
 
 TEST(KredsoplysningerStateCO, KeepsEveryMemberAsTheServerSentIt)
 {
@@ -66,3 +64,5 @@ TEST(KredsoplysningerStateCO, AssignCopiesEveryPropertyButTheId)
     kopi->Assign(service.get());
     EXPECT_FALSE(kopi->serviceKOV());
 }
+
+} // namespace KredsoplysningerStateCOTest

@@ -8,14 +8,12 @@
 #include "interfaces/sikkerhed/dk_kov_q27_sikkerhed_i.h"
 #include "modules/sikkerhed/businessclasses/LandmandsbrugertypeStateCO.h"
 
+namespace LandmandsbrugertypeStateCOTest {
+
 using namespace statecotests;
 using sikkerhed::TLandmandsbrugertypeState;
 
-namespace {
-
 const std::string kLinie = R"({"id":"LB1","brugerType":31,"linieNummer":2,"tekst":"Må se bilag og årsregnskab"})";
-
-} // namespace
 
 TEST(LandmandsbrugertypeStateCO, KeepsTheLineAndCopiesIt)
 {
@@ -34,3 +32,5 @@ TEST(LandmandsbrugertypeStateCO, KeepsTheLineAndCopiesIt)
     sent->setId(QStringLiteral("LB1"));
     EXPECT_EQ(Json(sent), kLinie);
 }
+
+} // namespace LandmandsbrugertypeStateCOTest

@@ -9,17 +9,15 @@
 #include "interfaces/sikkerhed/dk_kov_q27_sikkerhed_i.h"
 #include "modules/sikkerhed/businessclasses/LogonInfoStateCO.h"
 
+namespace LogonInfoStateCOTest {
+
 using namespace statecotests;
 using sikkerhed::TLogonInfoState;
-
-namespace {
 
 // Zero and the integer null stay as they are; the address holds letters outside the 8-bit code page.
 const std::string kLogonInfo = R"({"id":"L1","brugerType":0,"kredsNummer":4,"kredsID":"DL","brugernavn":"",)"
                                R"("kredsIDLandmand":"DLL","antalEjendomsLegaliseringer":-2147483647,)"
                                R"("demoBruger":true,"brugerEmail":"łukasz@dæmo.dk","aktuelEjendom":-1})";
-
-} // namespace
 
 TEST(LogonInfoStateCO, KeepsEveryMemberAsTheServerSentIt)
 {
@@ -42,3 +40,5 @@ TEST(LogonInfoStateCO, KeepsEveryMemberAsTheServerSentIt)
     kopi->SetObjectID(QStringLiteral("L1"));
     EXPECT_EQ(Saved<TLogonInfoState>(kopi.get()), kLogonInfo);
 }
+
+} // namespace LogonInfoStateCOTest

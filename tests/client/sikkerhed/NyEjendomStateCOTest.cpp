@@ -10,18 +10,16 @@
 #include "kovtools/KOVDate.h"
 #include "modules/sikkerhed/businessclasses/NyEjendomStateCO.h"
 
+namespace NyEjendomStateCOTest {
+
 using namespace statecotests;
 using sikkerhed::TNyEjendomState;
-
-namespace {
 
 const std::string kNyEjendom = R"({"id":"N1","demoEjendom":true,"navn":"Jens Hansen","gadenavn":"Vejen",)"
                                R"("gadenummer":"12B","postNummer":8000,"bynavn":"Aarhus C",)"
                                R"("mailAdresse":"jh@demo.dk","kredsNr":4,"ejendomsNr":10003,"kontoplan":1,)"
                                R"("driftsgrene":[7,3,7],"startDatoKassekredit":20240101,)"
                                R"("startSaldoKassekredit":-12345.67})";
-
-} // namespace
 
 TEST(NyEjendomStateCO, KeepsEveryMemberAsTheServerSentIt)
 {
@@ -64,3 +62,5 @@ TEST(NyEjendomStateCO, AssignCopiesEveryPropertyButTheId)
     sent->setId(QStringLiteral("N1"));
     EXPECT_EQ(Json(sent), kNyEjendom);
 }
+
+} // namespace NyEjendomStateCOTest

@@ -8,6 +8,8 @@
 #include "interfaces/sikkerhed/dk_kov_q27_sikkerhed_i.h"
 #include "modules/sikkerhed/businessclasses/ServiceStateCO.h"
 
+namespace ServiceStateCOTest {
+
 using namespace statecotests;
 using sikkerhed::TServiceState;
 
@@ -35,3 +37,5 @@ TEST(ServiceStateCO, ReadsEachFlagOnItsOwn)
     }
     ExpectEmptyIdChangesOnlyTheId<TServiceStateCO, TServiceState>(R"({"id":"S4","serviceKOV":true,"serviceZJ":false})");
 }
+
+} // namespace ServiceStateCOTest

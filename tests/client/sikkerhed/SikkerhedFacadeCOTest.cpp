@@ -30,7 +30,7 @@
 #include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedRegistration.h"
 
-namespace {
+namespace SikkerhedFacadeCOTest {
 
 using cannedexchange::List;
 using cannedexchange::Value;
@@ -58,8 +58,6 @@ protected:
         RegisterSikkerhedClasses();
     }
 };
-
-} // namespace
 
 TEST_F(SikkerhedFacadeCOTest, LogOnWritesTheAnswerIntoTheSystemObject)
 {
@@ -317,3 +315,5 @@ TEST_F(SikkerhedFacadeCOTest, TheClientNameIsTheHostOrTheRemoteSessionsDomain)
     qputenv("USERDOMAIN", "KREDS4");
     EXPECT_EQ(TSikkerhedFacadeCO::GetKlientNavn(), QStringLiteral("KREDS4"));
 }
+
+} // namespace SikkerhedFacadeCOTest

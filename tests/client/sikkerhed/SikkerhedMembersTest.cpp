@@ -5,6 +5,8 @@
 #include "modules/sikkerhed/businessclasses/BrugerStateCO.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
 
+namespace SikkerhedMembersTest {
+
 TEST(SikkerhedMembers, EveryMemberTravels)
 {
     // A user's load deciphers its ids, which its own code sends enciphered anew.
@@ -17,3 +19,5 @@ TEST(SikkerhedMembers, EveryMemberTravels)
             return {"kredsID", "brugerID"};
         });
 }
+
+} // namespace SikkerhedMembersTest

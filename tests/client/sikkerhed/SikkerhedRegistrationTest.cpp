@@ -11,6 +11,8 @@
 #include "modules/sikkerhed/businessclasses/ServiceStateCO.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedRegistration.h"
 
+namespace SikkerhedRegistrationTest {
+
 TEST(SikkerhedRegistration, FindsEveryClassByItsNameAndItsServerName)
 {
     RegisterSikkerhedClasses();
@@ -35,3 +37,5 @@ TEST(SikkerhedRegistration, FindsEveryClassByItsNameAndItsServerName)
         EXPECT_EQ(GetClass(c.Class->ClassName()), c.Class);
     }
 }
+
+} // namespace SikkerhedRegistrationTest

@@ -13,7 +13,7 @@
 #include "client/StubTestUtil.h"
 #include "interfaces/arkiv/dk_kov_q27_arkiv_c.h"
 
-namespace {
+namespace ArkivStubTest {
 
 using namespace arkiv;
 using cannedexchange::List;
@@ -390,4 +390,4 @@ TEST_F(ArkivStubTest, MalformedAnswersFailAndAreReported)
     RunFailures(cases);
 }
 
-} // namespace
+} // namespace ArkivStubTest

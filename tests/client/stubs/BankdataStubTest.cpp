@@ -12,7 +12,7 @@
 #include "client/StubTestUtil.h"
 #include "interfaces/bankdata/dk_kov_q27_bankdata_c.h"
 
-namespace {
+namespace BankdataStubTest {
 
 using namespace bankdata;
 using cannedexchange::List;
@@ -319,4 +319,4 @@ TEST_F(BankdataStubTest, MalformedAnswersFailAndAreReported)
     RunFailures(cases);
 }
 
-} // namespace
+} // namespace BankdataStubTest

@@ -13,7 +13,7 @@
 #include "interfaces/bemerkninger/dk_kov_q27_bemerkninger_c.h"
 #include "interfaces/bemerkninger2/dk_kov_q27_bemerkninger2_c.h"
 
-namespace {
+namespace Bemerkninger2StubTest {
 
 using namespace bemerkninger2;
 using cannedexchange::List;
@@ -156,4 +156,4 @@ TEST_F(Bemerkninger2StubTest, AnswersThatFailTheCall)
     RunFailures(cases);
 }
 
-} // namespace
+} // namespace Bemerkninger2StubTest

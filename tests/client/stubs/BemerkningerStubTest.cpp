@@ -13,7 +13,7 @@
 #include "client/StubTestUtil.h"
 #include "interfaces/bemerkninger/dk_kov_q27_bemerkninger_c.h"
 
-namespace {
+namespace BemerkningerStubTest {
 
 using namespace bemerkninger;
 using cannedexchange::List;
@@ -318,4 +318,4 @@ TEST_F(BemerkningerStubTest, AnEmptyRecordIsAnAnswerAndAMissingTextOfAnOrderRead
     RunReads(cases);
 }
 
-} // namespace
+} // namespace BemerkningerStubTest

@@ -10,7 +10,7 @@
 #include "client/StubTestUtil.h"
 #include "interfaces/bestillingsmodul/dk_kov_q27_bestillingsmodul_c.h"
 
-namespace {
+namespace BestillingsmodulStubTest {
 
 using namespace bestillingsmodul;
 using cannedexchange::Value;
@@ -112,4 +112,4 @@ TEST_F(BestillingsmodulStubTest, AnswersWithoutWhatTheCallReadsFailAndAreReporte
     RunFailures(cases);
 }
 
-} // namespace
+} // namespace BestillingsmodulStubTest

@@ -10,7 +10,7 @@
 #include "client/StubTestUtil.h"
 #include "interfaces/dataoverforsel/dk_kov_q27_dataoverforsel_c.h"
 
-namespace {
+namespace DataoverforselStubTest {
 
 using namespace dataoverforsel;
 using stubtest::Make;
@@ -115,4 +115,4 @@ TEST(DataoverforselStub, EverySlotHasItsGoldenCase)
             PostkasseCases(4, "OpretKredsPostkasse", &TStub::OpretKredsPostkasse)});
 }
 
-} // namespace
+} // namespace DataoverforselStubTest

@@ -13,7 +13,7 @@
 #include "interfaces/bankdata/dk_kov_q27_bankdata_i.h"
 #include "interfaces/fakturering/dk_kov_q27_fakturering_c.h"
 
-namespace {
+namespace FaktureringStubTest {
 
 using namespace fakturering;
 using cannedexchange::List;
@@ -190,4 +190,4 @@ TEST_F(FaktureringStubTest, AListWithoutItsItemsFailsTheCall)
     RunFailures(cases);
 }
 
-} // namespace
+} // namespace FaktureringStubTest

@@ -13,7 +13,7 @@
 #include "client/StubTestUtil.h"
 #include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_c.h"
 
-namespace {
+namespace KasseregistreringStubTest {
 
 using namespace kasseregistrering;
 using cannedexchange::List;
@@ -838,4 +838,4 @@ TEST_F(KasseregistreringStubTest, TheRepeatedBalancesCallDiffersOnlyInTheConfirm
     EXPECT_EQ(first, second);
 }
 
-} // namespace
+} // namespace KasseregistreringStubTest

@@ -12,7 +12,7 @@
 #include "client/StubTestUtil.h"
 #include "interfaces/kontokoblinger/dk_kov_q27_kontokoblinger_c.h"
 
-namespace {
+namespace KontokoblingerStubTest {
 
 using namespace kontokoblinger;
 using cannedexchange::List;
@@ -351,4 +351,4 @@ TEST_F(KontokoblingerStubTest, MalformedAnswersFailAndAreReported)
     RunFailures(cases);
 }
 
-} // namespace
+} // namespace KontokoblingerStubTest

@@ -12,7 +12,7 @@
 #include "client/StubTestUtil.h"
 #include "interfaces/kontoplanovrige/dk_kov_q27_kontoplanovrige_c.h"
 
-namespace {
+namespace KontoplanOvrigeStubTest {
 
 using namespace kontoplanovrige;
 using stubtest::ExpectStructuresSurviveTheWire;
@@ -349,4 +349,4 @@ TEST_F(KontoplanOvrigeStubTest, LogLinesOfACall)
             + QStringLiteral("\r\n <- {\"returnValue\":\"Hvede\"}\r\n"));
 }
 
-} // namespace
+} // namespace KontoplanOvrigeStubTest

@@ -16,7 +16,7 @@
 #include "client/StubTestUtil.h"
 #include "interfaces/kontoplan/dk_kov_q27_kontoplan_c.h"
 
-namespace {
+namespace KontoplanStubTest {
 
 using namespace kontoplan;
 using stubtest::ExpectStructuresSurviveTheWire;
@@ -387,4 +387,4 @@ TEST_F(KontoplanStubTest, AnswersThatFailTheCall)
     RunFailures(cases);
 }
 
-} // namespace
+} // namespace KontoplanStubTest

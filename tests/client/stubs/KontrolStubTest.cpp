@@ -11,7 +11,7 @@
 #include "client/StubTestUtil.h"
 #include "interfaces/kontrol/dk_kov_q27_kontrol_c.h"
 
-namespace {
+namespace KontrolStubTest {
 
 using namespace kontrol;
 using stubtest::Make;
@@ -318,4 +318,4 @@ TEST_F(KontrolStubTest, LogLinesOfACall)
             + QString::fromStdString(FExchange.Requests[0]) + QStringLiteral("\r\n <- {}\r\n"));
 }
 
-} // namespace
+} // namespace KontrolStubTest

@@ -10,7 +10,7 @@
 #include "client/StubTestUtil.h"
 #include "interfaces/kurser/dk_kov_q27_kurser_c.h"
 
-namespace {
+namespace KurserStubTest {
 
 using namespace kurser;
 using stubtest::ExpectStructuresSurviveTheWire;
@@ -106,4 +106,4 @@ TEST_F(KurserStubTest, MalformedAnswersFailAndAreReported)
     RunFailures(cases);
 }
 
-} // namespace
+} // namespace KurserStubTest

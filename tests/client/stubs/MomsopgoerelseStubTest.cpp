@@ -13,7 +13,7 @@
 #include "client/StubTestUtil.h"
 #include "interfaces/momsopgoerelse/dk_kov_q27_momsopgoerelse_c.h"
 
-namespace {
+namespace MomsopgoerelseStubTest {
 
 using namespace momsopgoerelse;
 using cannedexchange::List;
@@ -284,4 +284,4 @@ TEST_F(MomsopgoerelseStubTest, MalformedAnswersFailAndAreReported)
     RunFailures(cases);
 }
 
-} // namespace
+} // namespace MomsopgoerelseStubTest

@@ -10,7 +10,7 @@
 #include "client/StubTestUtil.h"
 #include "interfaces/notater/dk_kov_q27_notater_c.h"
 
-namespace {
+namespace NotaterStubTest {
 
 using namespace notater;
 using cannedexchange::List;
@@ -147,4 +147,4 @@ TEST(NotaterStub, EverySlotHasItsGoldenCase)
     stubtest::ExpectEverySlotCovered<TStub>({OperationCases()});
 }
 
-} // namespace
+} // namespace NotaterStubTest

@@ -15,7 +15,7 @@
 #include "client/opgoerelse/OpgoerelseTestValues.h"
 #include "interfaces/opgoerelse/dk_kov_q27_opgoerelse_c.h"
 
-namespace {
+namespace OpgoerelseStubTest {
 
 using namespace opgoerelse;
 using namespace opgoerelsetest;
@@ -573,4 +573,4 @@ TEST_F(OpgoerelseStubTest, LogLinesOfACall)
             + QString::fromStdString(answer) + QStringLiteral("\r\n"));
 }
 
-} // namespace
+} // namespace OpgoerelseStubTest

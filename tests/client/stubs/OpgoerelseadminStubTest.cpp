@@ -10,7 +10,7 @@
 #include "client/StubTestUtil.h"
 #include "interfaces/opgoerelseadmin/dk_kov_q27_opgoerelseadmin_c.h"
 
-namespace {
+namespace OpgoerelseadminStubTest {
 
 using namespace opgoerelseadmin;
 using cannedexchange::Value;
@@ -73,4 +73,4 @@ TEST(OpgoerelseadminStub, EverySlotHasItsGoldenCase)
     stubtest::ExpectEverySlotCovered<TStub>({OperationCases()});
 }
 
-} // namespace
+} // namespace OpgoerelseadminStubTest

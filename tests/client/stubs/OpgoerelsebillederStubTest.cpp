@@ -15,7 +15,7 @@
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_c.h"
 #include "modules/main/ServerExceptions.h"
 
-namespace {
+namespace OpgoerelsebillederStubTest {
 
 using namespace opgoerelsebilleder;
 using namespace opgoerelsebilledertest;
@@ -263,7 +263,7 @@ std::vector<stubtest::TOperationCase<TStub>> SpecificationCases()
                 EXPECT_EQ(bbr, 3);
             }},
         {20, "DoBundledCalls", "[" + kInState + R"(,{"value":)" + kInOut + "}," + kOut + "]",
-            ::Answer(kInOutGemt, OutState("uø1", R"({"value":14})")),
+            ::OpgoerelsebillederStubTest::Answer(kInOutGemt, OutState("uø1", R"({"value":14})")),
             [](TStub &S) {
                 BundledCallsInOutState inOut = Make<BundledCallsInOutState>(kInOut);
                 BundledCallsOutState outState;
@@ -829,7 +829,7 @@ TEST_F(OpgoerelsebillederStubTest, DoBundledCallsSendsItsThreeArgumentsAndReadsB
     EXPECT_EQ(OpgoerelseBillederFacade::WireInterface.Name,
         std::string("dk.kov.q27.opgoerelsebilleder.OpgoerelseBillederFacade"));
     const std::string out = OutState("uø1", R"({"value":14})");
-    Answer(::Answer(kInOutGemt, out));
+    Answer(::OpgoerelsebillederStubTest::Answer(kInOutGemt, out));
     BundledCallsInOutState inOut = Make<BundledCallsInOutState>(kInOut);
     BundledCallsOutState outState;
     FStub.DoBundledCalls(Make<BundledCallsInState>(kInState), inOut, outState);
@@ -861,7 +861,7 @@ TEST_F(OpgoerelsebillederStubTest, TheStatusAndTheListsOfTheOutValue)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Name);
-        Answer(::Answer(kInOut, c.Out));
+        Answer(::OpgoerelsebillederStubTest::Answer(kInOut, c.Out));
         BundledCallsInOutState inOut = Make<BundledCallsInOutState>(kInOut);
         BundledCallsOutState outState;
         FStub.DoBundledCalls(Make<BundledCallsInState>(kInState), inOut, outState);
@@ -881,7 +881,8 @@ TEST_F(OpgoerelsebillederStubTest, AnAnswerWithoutBothOutParametersFailsAndIsRep
                 BundledCallsOutState outState;
                 EXPECT_ANY_THROW(S.DoBundledCalls(Make<BundledCallsInState>(kInState), inOut, outState));
             }},
-        {"a status that is no number", ::Answer(kInOut, OutState("u1", R"({"value":"OK"})")),
+        {"a status that is no number",
+            ::OpgoerelsebillederStubTest::Answer(kInOut, OutState("u1", R"({"value":"OK"})")),
             [](TStub &S) {
                 BundledCallsInOutState inOut = Make<BundledCallsInOutState>(kInOut);
                 BundledCallsOutState outState;
@@ -893,7 +894,7 @@ TEST_F(OpgoerelsebillederStubTest, AnAnswerWithoutBothOutParametersFailsAndIsRep
 
 TEST_F(OpgoerelsebillederStubTest, LogLinesOfACall)
 {
-    const std::string answer = ::Answer(kInOut, OutState("u1", R"({"value":14})"));
+    const std::string answer = ::OpgoerelsebillederStubTest::Answer(kInOut, OutState("u1", R"({"value":14})"));
     Answer(answer);
     BundledCallsInOutState inOut = Make<BundledCallsInOutState>(kInOut);
     BundledCallsOutState outState;
@@ -904,4 +905,4 @@ TEST_F(OpgoerelsebillederStubTest, LogLinesOfACall)
             + QString::fromStdString(answer) + QStringLiteral("\r\n"));
 }
 
-} // namespace
+} // namespace OpgoerelsebillederStubTest

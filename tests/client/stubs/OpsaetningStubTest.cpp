@@ -11,7 +11,7 @@
 #include "client/StubTestUtil.h"
 #include "interfaces/opsaetning/dk_kov_q27_opsaetning_c.h"
 
-namespace {
+namespace OpsaetningStubTest {
 
 using namespace opsaetning;
 using stubtest::ExpectStructuresSurviveTheWire;
@@ -179,4 +179,4 @@ TEST_F(OpsaetningStubTest, LogLinesOfACall)
             + QStringLiteral("\r\n <- {\"returnValue\":true}\r\n"));
 }
 
-} // namespace
+} // namespace OpsaetningStubTest

@@ -13,7 +13,7 @@
 #include "client/StubTestUtil.h"
 #include "interfaces/posteringer/dk_kov_q27_posteringer_c.h"
 
-namespace {
+namespace PosteringerStubTest {
 
 using namespace posteringer;
 using cannedexchange::List;
@@ -650,4 +650,4 @@ TEST_F(PosteringerStubTest, AFailedSendIsReportedWithTheRequestOnly)
     EXPECT_FALSE(FReports[0].contains(QStringLiteral("Response: ")));
 }
 
-} // namespace
+} // namespace PosteringerStubTest

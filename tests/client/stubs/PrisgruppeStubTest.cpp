@@ -12,7 +12,7 @@
 #include "client/StubTestUtil.h"
 #include "interfaces/prisgruppe/dk_kov_q27_prisgruppe_c.h"
 
-namespace {
+namespace PrisgruppeStubTest {
 
 using namespace prisgruppe;
 using cannedexchange::List;
@@ -275,4 +275,4 @@ TEST_F(PrisgruppeStubTest, MalformedAnswersFailAndAreReported)
     RunFailures(cases);
 }
 
-} // namespace
+} // namespace PrisgruppeStubTest

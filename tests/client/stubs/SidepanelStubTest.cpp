@@ -9,7 +9,7 @@
 #include "client/StubTestUtil.h"
 #include "interfaces/userassistance/dk_kov_q27_userassistance_c.h"
 
-namespace {
+namespace SidepanelStubTest {
 
 using namespace userassistance;
 using stubtest::Make;
@@ -73,4 +73,4 @@ TEST_F(SidepanelStubTest, LogLinesOfACall)
             + QStringLiteral("\r\n <- {\"returnValue\":\"https://sidepanel.example/\"}\r\n"));
 }
 
-} // namespace
+} // namespace SidepanelStubTest

@@ -14,7 +14,7 @@
 #include "interfaces/sikkerhed/dk_kov_q27_sikkerhed_c.h"
 #include "modules/main/SystemKlasse.h"
 
-namespace {
+namespace SikkerhedStubTest {
 
 using namespace sikkerhed;
 using stubtest::ExpectStructuresSurviveTheWire;
@@ -478,4 +478,4 @@ TEST_F(SikkerhedStubTest, APasswordChangeThatFailsIsReportedWithoutThePasswords)
     EXPECT_FALSE(LogText().contains(QLatin1String("bnk")));
 }
 
-} // namespace
+} // namespace SikkerhedStubTest

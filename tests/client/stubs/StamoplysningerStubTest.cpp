@@ -17,7 +17,7 @@
 #include "interfaces/runtime/JsonWriter.h"
 #include "interfaces/runtime/WireCodec.h"
 
-namespace {
+namespace StamoplysningerStubTest {
 
 using hovedmodul::TStamoplysningerFacadeStub;
 using stubtest::ExpectStructuresSurviveTheWire;
@@ -765,4 +765,4 @@ TEST_F(StamoplysningerStubTest, TheAccessCodeOfADepartmentIsMaskedInLogCopiesOnl
     EXPECT_EQ(Wire::CompactText(Wire::MaskedAnswer(listed, listKreds)).find("hemmelig"), std::string::npos);
 }
 
-} // namespace
+} // namespace StamoplysningerStubTest

@@ -8,7 +8,7 @@
 #include "modules/generel/businessclasses/GenerelRegistration.h"
 #include "modules/supplerendeoplysninger/controlclasses/DatoAritmetik.h"
 
-namespace {
+namespace DatoAritmetikTest {
 
 int Moved(int Dato, int Aar)
 {
@@ -66,4 +66,4 @@ TEST(DatoAritmetik, MonthTexts)
     EXPECT_EQ(TDatoAritmetik::DatoTilMaanedAar(20240515), QStringLiteral("Maj 2024"));
 }
 
-} // namespace
+} // namespace DatoAritmetikTest

@@ -10,7 +10,7 @@
 #include "interfaces/supplerendeoplysninger/dk_kov_q27_supplerendeoplysninger_i.h"
 #include "modules/supplerendeoplysninger/businessclasses/LandsloglinieStateCO.h"
 
-namespace {
+namespace LandslogStateCOTest {
 
 using namespace statecotests;
 using namespace supplerendeoplysninger;
@@ -53,4 +53,4 @@ TEST(LandsloglinieStateCO, ANewLineIsAnIfLine)
     EXPECT_EQ(Saved<TLandsloglinieState>(loaded.get()), text);
 }
 
-} // namespace
+} // namespace LandslogStateCOTest

@@ -9,7 +9,7 @@
 #include "interfaces/supplerendeoplysninger/dk_kov_q27_supplerendeoplysninger_co.h"
 #include "interfaces/supplerendeoplysninger/dk_kov_q27_supplerendeoplysninger_i.h"
 
-namespace {
+namespace MasterStateCOTest {
 
 using namespace statecotests;
 using namespace supplerendeoplysninger;
@@ -39,4 +39,4 @@ TEST(MasterStateCO, TheNullBoundsAndFlagsTravelBackAsTheyCame)
     EXPECT_EQ(master->ajourfoertDato()->AsInteger(), 20250104);
 }
 
-} // namespace
+} // namespace MasterStateCOTest

@@ -10,7 +10,7 @@
 #include "interfaces/supplerendeoplysninger/dk_kov_q27_supplerendeoplysninger_i.h"
 #include "modules/supplerendeoplysninger/businessclasses/SupplerendeOplysningerParamStateCO.h"
 
-namespace {
+namespace SupplerendeOplysningerParamStateCOTest {
 
 using namespace statecotests;
 using namespace supplerendeoplysninger;
@@ -114,4 +114,4 @@ TEST(SupplerendeOplysningerParamStateCO, ALevelUpStopsAtTheNationalLevelWithoutN
     }
 }
 
-} // namespace
+} // namespace SupplerendeOplysningerParamStateCOTest

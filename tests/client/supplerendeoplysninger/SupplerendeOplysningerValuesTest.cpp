@@ -10,7 +10,7 @@
 #include "client/supplerendeoplysninger/SupplerendeoplysningerTestValues.h"
 #include "interfaces/supplerendeoplysninger/dk_kov_q27_supplerendeoplysninger_i.h"
 
-namespace {
+namespace SupplerendeOplysningerValuesTest {
 
 using namespace statecotests;
 using namespace supplerendeoplysninger;
@@ -74,4 +74,4 @@ TEST(SupplerendeOplysningerValues, TheMembersReadAsTheirTypes)
         std::string::npos);
 }
 
-} // namespace
+} // namespace SupplerendeOplysningerValuesTest

@@ -3,7 +3,11 @@
 #include "client/StateCOTestUtil.h"
 #include "interfaces/supplerendeoplysninger/dk_kov_q27_supplerendeoplysninger_co.h"
 
+namespace SupplerendeoplysningerMembersTest {
+
 TEST(SupplerendeoplysningerMembers, EveryMemberTravels)
 {
     statecotests::ExpectMembersTravel(supplerendeoplysninger::ClientClasses, supplerendeoplysninger::ClientClassCount);
 }
+
+} // namespace SupplerendeoplysningerMembersTest

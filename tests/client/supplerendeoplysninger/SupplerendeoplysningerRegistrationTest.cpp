@@ -10,7 +10,7 @@
 #include "modules/supplerendeoplysninger/businessclasses/SupplerendeOplysningerParamStateCO.h"
 #include "modules/supplerendeoplysninger/businessclasses/SupplerendeoplysningerRegistration.h"
 
-namespace {
+namespace SupplerendeoplysningerRegistrationTest {
 
 TEST(SupplerendeoplysningerRegistration, TheClassesAreFoundByTheirServerAndClassNames)
 {
@@ -36,4 +36,4 @@ TEST(SupplerendeoplysningerRegistration, TheClassesAreFoundByTheirServerAndClass
         EXPECT_EQ(TKOVCorbaObject::ClassForServerName(QLatin1String(unknown)), nullptr) << unknown;
 }
 
-} // namespace
+} // namespace SupplerendeoplysningerRegistrationTest

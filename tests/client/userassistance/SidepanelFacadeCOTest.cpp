@@ -13,7 +13,7 @@
 #include "modules/userassistance/businessclasses/SidepanelFacadeCO.h"
 #include "modules/userassistance/businessclasses/UserassistanceRegistration.h"
 
-namespace {
+namespace SidepanelFacadeCOTest {
 
 using cannedexchange::Value;
 
@@ -87,4 +87,4 @@ TEST_F(SidepanelFacadeCOTest, TheSystemObjectMakesTheFacadeOnceUntilTheFacadesAr
     EXPECT_EQ(url, QStringLiteral("https://sidepanel.example/"));
 }
 
-} // namespace
+} // namespace SidepanelFacadeCOTest

@@ -5,7 +5,7 @@
 
 #include "GridTestSupport.h"
 
-namespace {
+namespace GridBaseTest {
 
 using GridBaseTest = TGridFixture;
 
@@ -311,4 +311,4 @@ TEST_F(GridBaseTest, DrawCellEventGetsEveryPaintedCell)
     EXPECT_EQ(cells.size(), 25u);
 }
 
-} // namespace
+} // namespace GridBaseTest

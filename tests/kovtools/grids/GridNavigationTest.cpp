@@ -6,7 +6,7 @@
 
 #include "GridTestSupport.h"
 
-namespace {
+namespace GridNavigationTest {
 
 // 5 columns and 30 rows; rows 1..9 are fully visible (10 rows of 25 pixels in 250).
 class GridNavigationTest : public TGridFixture
@@ -220,4 +220,4 @@ TEST_F(GridNavigationTest, MoveCurrentOutsideTheGridFails)
     EXPECT_EQ(Current(), Cell(1, 2));
 }
 
-} // namespace
+} // namespace GridNavigationTest

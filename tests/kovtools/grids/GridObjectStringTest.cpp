@@ -7,7 +7,7 @@
 #include "kovtools/KOVObjectStringGrid.h"
 #include "platform/KOVMessages.h"
 
-namespace {
+namespace GridObjectStringTest {
 
 // Records the move-cell messages the grid sends to itself.
 class TRecordingObjectGrid : public TKOVObjectStringGrid
@@ -147,4 +147,4 @@ TEST_F(GridObjectStringTest, RightClickMovesTheCellAndOpensTheMenuOnce)
     }
 }
 
-} // namespace
+} // namespace GridObjectStringTest

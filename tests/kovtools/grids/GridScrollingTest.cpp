@@ -7,7 +7,7 @@
 
 #include "GridTestSupport.h"
 
-namespace {
+namespace GridScrollingTest {
 
 using GridScrollingTest = TGridFixture;
 
@@ -244,4 +244,4 @@ TEST_F(GridScrollingTest, MoveAndDeleteByCode)
     EXPECT_EQ(FGrid->RowHeights(1), 30);
 }
 
-} // namespace
+} // namespace GridScrollingTest

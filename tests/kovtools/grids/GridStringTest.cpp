@@ -4,7 +4,7 @@
 #include "kovtools/KOVIntegerList.h"
 #include "platform/TObject.h"
 
-namespace {
+namespace GridStringTest {
 
 using TItemList = TSparseList<TStringSparseList::TStringItem>;
 
@@ -211,4 +211,4 @@ TEST_F(GridStringTest, EditTextGoesThroughTheCellsAndTheEvents)
     EXPECT_EQ(seen, "new");
 }
 
-} // namespace
+} // namespace GridStringTest

@@ -7,7 +7,7 @@
 #include "kovtools/KOVNumEdit.h"
 #include "kovtools/KOVTime.h"
 
-namespace {
+namespace KOVObjectListCtrlCellsTest {
 
 class KOVObjectListCtrlCellsTest : public KOVObjectListCtrlFixture
 {
@@ -320,4 +320,4 @@ TEST_F(KOVObjectListCtrlCellsTest, APaintReadsOnlyTheVisibleRows)
     EXPECT_LE(int(painted.size()), (visible + 2) * 2);
 }
 
-} // namespace
+} // namespace KOVObjectListCtrlCellsTest

@@ -3,7 +3,7 @@
 
 #include "KOVObjectListCtrlTestSupport.h"
 
-namespace {
+namespace KOVObjectListCtrlColumnsTest {
 
 class KOVObjectListCtrlColumnsTest : public KOVObjectListCtrlFixture
 {
@@ -473,4 +473,4 @@ TEST_F(KOVObjectListCtrlColumnsTest, AnUnboundColumnsValuesAreAskedForOncePerObj
     EXPECT_EQ(asked, 50);
 }
 
-} // namespace
+} // namespace KOVObjectListCtrlColumnsTest

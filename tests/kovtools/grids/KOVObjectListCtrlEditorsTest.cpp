@@ -4,7 +4,7 @@
 #include "KOVObjectListCtrlEditingSupport.h"
 #include "kovtools/KOVObjectListCtrlFields.h"
 
-namespace {
+namespace KOVObjectListCtrlEditorsTest {
 
 using KOVObjectListCtrlEditorsTest = KOVObjectListCtrlEditingFixture;
 
@@ -124,4 +124,4 @@ TEST_F(KOVObjectListCtrlEditorsTest, ASelectBoxChoiceFromTheScreensListIsStoredA
     EXPECT_EQ(box->Text(), QStringLiteral("Bank"));
 }
 
-} // namespace
+} // namespace KOVObjectListCtrlEditorsTest

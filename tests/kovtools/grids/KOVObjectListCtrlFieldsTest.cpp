@@ -13,7 +13,7 @@
 #include "kovtools/KOVObjectListCtrlFields.h"
 #include "platform/KOVMessages.h"
 
-namespace {
+namespace KOVObjectListCtrlFieldsTest {
 
 using KOVObjectListCtrlFieldsTest = KOVObjectListCtrlEditingFixture;
 
@@ -300,4 +300,4 @@ TEST_P(KOVObjectListCtrlSelectBoxTest, EscInTheSelectBoxIsNoCancelOfTheForm)
 
 INSTANTIATE_TEST_SUITE_P(Fields, KOVObjectListCtrlSelectBoxTest, ::testing::Bool());
 
-} // namespace
+} // namespace KOVObjectListCtrlFieldsTest

@@ -8,7 +8,7 @@
 #include "KOVObjectListCtrlEditingSupport.h"
 #include "platform/KOVMessages.h"
 
-namespace {
+namespace KOVObjectListCtrlKeysTest {
 
 using KOVObjectListCtrlKeysTest = KOVObjectListCtrlEditingFixture;
 
@@ -301,4 +301,4 @@ TEST_F(KOVObjectListCtrlSelectionTest, ADoubleClickOnARowRunsTheMenusDefaultActi
     EXPECT_EQ(dblClicks, 1);
 }
 
-} // namespace
+} // namespace KOVObjectListCtrlKeysTest

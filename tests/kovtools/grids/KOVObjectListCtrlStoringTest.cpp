@@ -5,7 +5,7 @@
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVObjectListCtrlFields.h"
 
-namespace {
+namespace KOVObjectListCtrlStoringTest {
 
 using KOVObjectListCtrlStoringTest = KOVObjectListCtrlEditingFixture;
 
@@ -259,4 +259,4 @@ TEST_F(KOVObjectListCtrlStoringTest, CopyingAValueToAllRowsChangesEveryEditableR
     EXPECT_EQ(FSystem.System->ShownCodes, QList<int>{301});
 }
 
-} // namespace
+} // namespace KOVObjectListCtrlStoringTest

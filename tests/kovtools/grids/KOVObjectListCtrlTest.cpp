@@ -6,7 +6,7 @@
 #include "kovtools/KOVForretningsKlasseHint.h"
 #include "kovtools/KOVUtils.h"
 
-namespace {
+namespace KOVObjectListCtrlTest {
 
 class KOVObjectListCtrlTest : public KOVObjectListCtrlFixture
 {
@@ -552,4 +552,4 @@ TEST_F(KOVObjectListCtrlLongListTest, APartialLoadFailureOfARowPaintedLaterEmpti
     EXPECT_EQ(FGrid->RowCount(), 2);
 }
 
-} // namespace
+} // namespace KOVObjectListCtrlTest

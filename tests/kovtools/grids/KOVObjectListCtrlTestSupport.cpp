@@ -38,20 +38,20 @@ bool TGPost::ValidateProperty(const QString &Name)
     return TKOVForretningsKlasse::ValidateProperty(Name);
 }
 
-namespace {
+namespace KOVObjectListCtrlTestSupport {
 
 QList<const TKOVClass *> GridClasses()
 {
     return {TGKonto::StaticClass(), TGPost::StaticClass(), TGLogiskPost::StaticClass()};
 }
 
-} // namespace
+} // namespace KOVObjectListCtrlTestSupport
 
 void KOVObjectListCtrlFixture::SetUp()
 {
     // The typed values are told apart by their registered classes.
     RegisterKOVToolsClasses();
-    for (const TKOVClass *cls : GridClasses())
+    for (const TKOVClass *cls : KOVObjectListCtrlTestSupport::GridClasses())
         RegisterClass(cls);
     Show(400, 300);
 }
@@ -64,7 +64,7 @@ void KOVObjectListCtrlFixture::TearDown()
     delete FSession;
     for (TKOVForretningsKlasse *obj : FOwned)
         TKOVForretningsKlasse::Free(obj);
-    for (const TKOVClass *cls : GridClasses())
+    for (const TKOVClass *cls : KOVObjectListCtrlTestSupport::GridClasses())
         UnRegisterClass(cls);
 }
 

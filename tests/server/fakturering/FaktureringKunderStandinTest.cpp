@@ -24,7 +24,7 @@
 #include "server/StandinKasseFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace FaktureringKunderStandinTest {
 
 constexpr int kSysNr = 5001;
 
@@ -222,5 +222,5 @@ TEST_F(FaktureringKunderStandinTest, AnUnknownPropertyIsRefusedOutright)
     EXPECT_EQ(Count("SELECT COUNT(*) FROM faktura_vare"), 0);
 }
 
-} // namespace
+} // namespace FaktureringKunderStandinTest
 } // namespace StandinTest

@@ -25,7 +25,7 @@
 #include "server/StandinFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace FAarsOpgoerelseSkatTest {
 
 const int kAar = QDate::currentDate().year();
 
@@ -215,5 +215,5 @@ TEST_F(AarsOpgoerelseSkatTest, ARefusedFetchShowsTheErrorAndLocksTheChoice)
     EXPECT_EQ(hentninger(FServer->WaitForLog([&](const QString &Log) { return hentninger(Log) >= 2; })), 2);
 }
 
-} // namespace
+} // namespace FAarsOpgoerelseSkatTest
 } // namespace StandinTest

@@ -32,7 +32,7 @@
 #include "server/StandinFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace FIndlaesLogoTest {
 
 // A JPEG picture of exactly Bytes bytes: a small picture with comment segments after its start mark.
 QByteArray JpegAfStoerrelse(int Bytes)
@@ -326,5 +326,5 @@ TEST_F(FIndlaesLogoTest, TheTaskSelectionTakesTheChosenLogoWithItsPicture)
     EXPECT_EQ(billede.size(), QSize(48, 24));
 }
 
-} // namespace
+} // namespace FIndlaesLogoTest
 } // namespace StandinTest

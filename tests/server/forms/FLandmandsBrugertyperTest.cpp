@@ -25,7 +25,7 @@
 #include "server/StandinFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace FLandmandsBrugertyperTest {
 
 class FLandmandsBrugertyperTest : public StandinTest
 {
@@ -128,5 +128,5 @@ TEST_F(FLandmandsBrugertyperTest, ARefusedSaveKeepsTheFormOpenWithItsError)
     EXPECT_EQ(form.result(), 2);
 }
 
-} // namespace
+} // namespace FLandmandsBrugertyperTest
 } // namespace StandinTest

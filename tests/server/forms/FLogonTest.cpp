@@ -29,7 +29,7 @@
 #include "server/StandinFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace FLogonTest {
 
 int Dato(int Dage)
 {
@@ -97,8 +97,6 @@ protected:
     std::unique_ptr<TfrmLogon> FForm;
     QStringList FBeskeder;
 };
-
-} // namespace
 
 TEST_F(LogonTest, TheVersionCheckOpensTheFieldsWithTheUserFocused)
 {
@@ -270,5 +268,7 @@ TEST(Q27MainArgumentsTest, ToolUpdateAndUpdateCheckAreReadFromTheArguments)
     EXPECT_FALSE(ErOpdateringsTjek({QStringLiteral("0")}));
     EXPECT_FALSE(ErOpdateringsTjek({}));
 }
+
+} // namespace FLogonTest
 
 } // namespace StandinTest

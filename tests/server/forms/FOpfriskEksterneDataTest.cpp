@@ -32,7 +32,7 @@
 #include "server/StandinFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace FOpfriskEksterneDataTest {
 
 class OpgavevalgDialogerTest : public StandinTest
 {
@@ -78,8 +78,6 @@ protected:
     TKOVObjectList *FPerioder = nullptr;
     QStringList FBeskeder;
 };
-
-} // namespace
 
 TEST_F(OpgavevalgDialogerTest, OestergaardsTouchedPeriodIsRefreshedWithoutTheTaxAuthoritysData)
 {
@@ -194,5 +192,7 @@ TEST_F(OpgavevalgDialogerTest, VestergaardsStatusSlipIsTransferredOnceTheUserAcc
         FSystem->opgaveValgFradato(), meddelelser, 5002, FSystem->opgaveValgTildato()));
     delete meddelelser;
 }
+
+} // namespace FOpfriskEksterneDataTest
 
 } // namespace StandinTest

@@ -58,7 +58,7 @@
 #include "server/StandinFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace FOpgavevalgTest {
 
 class OpgavevalgTest : public StandinTest
 {
@@ -542,5 +542,5 @@ INSTANTIATE_TEST_SUITE_P(DemoUsers, OpgavevalgDemoTest,
         TDemoVandring{"KREDSADMIN", "kredsadm", "", false, 0}, TDemoVandring{"ADMIN", "admin", "", true, 0}),
     [](const ::testing::TestParamInfo<TDemoVandring> &Info) { return std::string(Info.param.Bruger); });
 
-} // namespace
+} // namespace FOpgavevalgTest
 } // namespace StandinTest

@@ -26,7 +26,7 @@
 #include "server/StandinFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace FOpretNyEjendomStandinTest {
 
 class FOpretNyEjendomStandinTest : public StandinTest
 {
@@ -73,8 +73,6 @@ protected:
     QStringList FBeskeder;
 };
 
-} // namespace
-
 TEST_F(FOpretNyEjendomStandinTest, ADemoPropertyIsCreatedWithTheTickedOperationTypes)
 {
     TfrmOpretNyEjendom dialog(true);
@@ -116,5 +114,7 @@ TEST_F(FOpretNyEjendomStandinTest, AChartWithoutOperationTypesIsRefusedAndNothin
     EXPECT_TRUE(dialog.fmErrorPanel->HarFejlkode(1005062));
     EXPECT_EQ(Count("SELECT count(*) FROM ejendom"), ejendomme);
 }
+
+} // namespace FOpretNyEjendomStandinTest
 
 } // namespace StandinTest

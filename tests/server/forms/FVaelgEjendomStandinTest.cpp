@@ -20,7 +20,7 @@
 #include "server/StandinFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace FVaelgEjendomStandinTest {
 
 class FVaelgEjendomStandinTest : public StandinTest
 {
@@ -40,8 +40,6 @@ protected:
         ASSERT_FALSE(fejl) << fejl->Text().toStdString();
     }
 };
-
-} // namespace
 
 TEST_F(FVaelgEjendomStandinTest, TheChooserListsTheUsersOwnLegalisationsAndAnswersTheChosenOne)
 {
@@ -85,5 +83,7 @@ TEST_F(FVaelgEjendomStandinTest, TheChooserListsTheUsersOwnLegalisationsAndAnswe
         EXPECT_EQ(type, c.Typer.last());
     }
 }
+
+} // namespace FVaelgEjendomStandinTest
 
 } // namespace StandinTest

@@ -10,7 +10,7 @@
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/forms/Modules.h"
 
-namespace {
+namespace ModulesRegistrationTest {
 
 struct TStateRow
 {
@@ -167,4 +167,4 @@ TEST(StatementClassRegistration, NoServerNameIsRegisteredTwice)
     EXPECT_EQ(classes.size(), 85u);
 }
 
-} // namespace
+} // namespace ModulesRegistrationTest

@@ -17,7 +17,7 @@
 #include "server/StandinFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace Q27UserConfigStandinTest {
 
 class Q27UserConfigStandinTest : public StandinTest
 {
@@ -62,8 +62,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(Q27UserConfigStandinTest, TheAskedUsersLogOnStoresOneReportWithoutSecrets)
 {
     {
@@ -89,5 +87,7 @@ TEST_F(Q27UserConfigStandinTest, TheAskedUsersLogOnStoresOneReportWithoutSecrets
     EXPECT_FALSE(TQ27UserConfigController::ReportEnabled());
     EXPECT_EQ(Count("SELECT count(*) FROM klient_miljoe"), 1);
 }
+
+} // namespace Q27UserConfigStandinTest
 
 } // namespace StandinTest

@@ -14,15 +14,13 @@
 #include "server/StandinFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace StandinIdentityTest {
 
 struct TIdentity
 {
     QString Url;
     QString Verifier;
 };
-
-} // namespace
 
 class StandinIdentityTest : public StandinTest
 {
@@ -110,5 +108,7 @@ TEST_F(StandinIdentityTest, WrongFormsAndWrongTokensAreRefused)
     broker.createTimeOutSessionFromToken(other.Url, other.Verifier, 0);
     EXPECT_FALSE(FSystem->GetSessionCookie().isEmpty());
 }
+
+} // namespace StandinIdentityTest
 
 } // namespace StandinTest

@@ -14,7 +14,7 @@
 #include "server/StandinFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace StandinFlytningTest {
 
 constexpr int kTilOptaget = 1101021;
 constexpr int kHandlingUgyldig = 1101023;
@@ -91,8 +91,6 @@ protected:
 
     hovedmodul::TStamoplysningerFacadeStub FFacade;
 };
-
-} // namespace
 
 TEST_F(StandinFlytningTest, ACopyToAnotherDistrictTakesEveryRowWithWhatHangsOnIt)
 {
@@ -185,5 +183,7 @@ TEST_F(StandinFlytningTest, ASaveIsRefusedWhenTheOrderCannotBeCarriedOut)
     EXPECT_EQ(RefusalCode([&] { FFacade.triggerFlytningKopiJob(); }), kIngenAdgang);
     EXPECT_EQ(RefusalCode([&] { FFacade.hentAlleKvitteringerLandsNiveau(); }), 0);
 }
+
+} // namespace StandinFlytningTest
 
 } // namespace StandinTest

@@ -7,7 +7,7 @@
 #include "server/StandinFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace StandinISSammensaetningTest {
 
 constexpr int kKreds = 4;
 
@@ -113,5 +113,5 @@ TEST_F(StandinISSammensaetningTest, OnlyTheDistrictAndNationalRightsChangeACompo
     EXPECT_EQ(Count("SELECT sum(andel) FROM is_deltager"), 500) << "the shares follow the number";
 }
 
-} // namespace
+} // namespace StandinISSammensaetningTest
 } // namespace StandinTest

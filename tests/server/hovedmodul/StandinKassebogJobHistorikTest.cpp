@@ -11,7 +11,7 @@
 #include "server/StandinFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace StandinKassebogJobHistorikTest {
 
 constexpr int kIngenAdgang = 1001003;
 
@@ -55,8 +55,6 @@ class StandinKassebogJobHistorikTest : public StandinTest
 protected:
     hovedmodul::TStamoplysningerFacadeStub FFacade;
 };
-
-} // namespace
 
 TEST_F(StandinKassebogJobHistorikTest, OnlyUsersWhoMayChangeTheDistrictsPropertiesSaveReceipts)
 {
@@ -130,5 +128,7 @@ TEST_F(StandinKassebogJobHistorikTest, ARunIsChangedOnlyByTheJobAdministratorsAn
                   koersel->idx()),
         1);
 }
+
+} // namespace StandinKassebogJobHistorikTest
 
 } // namespace StandinTest

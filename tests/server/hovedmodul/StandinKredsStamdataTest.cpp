@@ -8,7 +8,7 @@
 #include "server/StandinFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace StandinKredsStamdataTest {
 
 constexpr int kIngenRet = 1402041;
 
@@ -23,8 +23,6 @@ protected:
     hovedmodul::KredsAfdStateArray FAfdelinger;
     hovedmodul::KredsAfdKontaktStateArray FKontakter;
 };
-
-} // namespace
 
 TEST_F(StandinKredsStamdataTest, OnlyTheDistrictsOwnStaffAndTheSystemAdministratorChangeIt)
 {
@@ -141,5 +139,7 @@ TEST_F(StandinKredsStamdataTest, FarmersDoNotGetTheSelfServiceAccessCodes)
         EXPECT_EQ(FAfdelinger[0]->tastselvId(), QStringLiteral("DLF4001"));
     }
 }
+
+} // namespace StandinKredsStamdataTest
 
 } // namespace StandinTest

@@ -8,7 +8,7 @@
 #include "server/StandinFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace StandinLegaliseringKredsTest {
 
 class StandinLegaliseringKredsTest : public StandinTest
 {
@@ -37,8 +37,6 @@ protected:
 
     sikkerhed::TSikkerhedFacadeStub FFacade;
 };
-
-} // namespace
 
 TEST_F(StandinLegaliseringKredsTest, APropertyNumberNamesThePropertyOfTheSessionsDistrict)
 {
@@ -87,5 +85,7 @@ TEST_F(StandinLegaliseringKredsTest, AUserKeyTakesTheStaffsOrTheFarmersDistrictI
     EXPECT_EQ(FFacade.findAntalLegaliseringer(QStringLiteral("DLB04LBONDE")), 2);
     EXPECT_TRUE(FFacade.listLegaliseringer(QStringLiteral("DLB06BONDE"), 0).isEmpty());
 }
+
+} // namespace StandinLegaliseringKredsTest
 
 } // namespace StandinTest

@@ -10,7 +10,7 @@
 #include "server/StandinFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace StandinOphaevLaasTest {
 
 constexpr int kIngenAdgang = 1005001;
 constexpr int kOestergaard = 5001;
@@ -64,8 +64,6 @@ protected:
     opgoerelse::TOpgoerelseFacadeStub FOpgoerelse;
     kasseregistrering::TKasseregistreringFacadeStub FKasse;
 };
-
-} // namespace
 
 TEST_F(StandinOphaevLaasTest, AStatementAndThenItsCompletionAreUnlockedAndAMarkThatFitsNoLockIsRefused)
 {
@@ -212,5 +210,7 @@ TEST_F(StandinOphaevLaasTest, OnlyUsersWithTheDistrictsUpdateRightUndoLocks)
     LogOn(QStringLiteral("KREDSADMIN"), QStringLiteral("kredsadm"));
     EXPECT_EQ(RefusalCode([&] { FOpgoerelse.ophaevLaasPaaOpgoerelser(kOestergaard, {}, fejl); }), 0);
 }
+
+} // namespace StandinOphaevLaasTest
 
 } // namespace StandinTest

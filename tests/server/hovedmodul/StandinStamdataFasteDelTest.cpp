@@ -7,7 +7,7 @@
 #include "server/StandinFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace StandinStamdataFasteDelTest {
 
 constexpr int kEjendomUkendt = 1101001;
 constexpr int kEjendomAnvendes = 1101002;
@@ -23,8 +23,6 @@ class StandinStamdataFasteDelTest : public StandinTest
 protected:
     hovedmodul::TStamoplysningerFacadeStub FFacade;
 };
-
-} // namespace
 
 TEST_F(StandinStamdataFasteDelTest, ASaveIsReadBackWithTheAlternativeAddressAndStampedWithTheSaver)
 {
@@ -79,5 +77,7 @@ TEST_F(StandinStamdataFasteDelTest, ASaveOfAPropertyThatAnotherSessionHasOpenOrT
     EXPECT_EQ(RefusalCode([&] { FFacade.saveStamdataFasteDel(4, 5001, fasteDel, 0, 0); }), 0);
     EXPECT_EQ(FFacade.hentStamdataFasteDel(4, 5001)->gade(), QStringLiteral("Andetsteds 1"));
 }
+
+} // namespace StandinStamdataFasteDelTest
 
 } // namespace StandinTest

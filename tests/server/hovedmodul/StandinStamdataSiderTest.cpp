@@ -10,7 +10,7 @@
 #include "server/StandinFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace StandinStamdataSiderTest {
 
 constexpr int kKreds = 4;
 constexpr int kOestergaard = 5001;
@@ -45,8 +45,6 @@ QStringList Tekster(const hovedmodul::StamdataTekstStateArray &Linier)
         tekster.append(l->tekst());
     return tekster;
 }
-
-} // namespace
 
 TEST_F(StandinStamdataSiderTest, OestergaardsPagesComeWithTheDemo)
 {
@@ -204,5 +202,7 @@ TEST_F(StandinStamdataSiderTest, APropertyIsMarkedAsTestOnlyWithItsOwnSeNumber)
     EXPECT_FALSE(FFacade.validSEnrAndDemo(kOestergaard, 0, true));
     EXPECT_EQ(RefusalCode([&] { FFacade.validSEnrAndDemo(99999, 12345678, true); }), 1101001);
 }
+
+} // namespace StandinStamdataSiderTest
 
 } // namespace StandinTest

@@ -14,7 +14,7 @@
 #include "server/kasseregistrering/forms/KasseDialogFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace BeregnISStandinTest {
 
 constexpr const char *kISPosteringer = "SELECT count(*) FROM eksternpostering WHERE idfelt1 = 'IS'";
 
@@ -159,5 +159,5 @@ TEST_F(BeregnISStandinTest, AFaultyPeriodOrAPropertyWithoutPartnersIsRefusedWith
     EXPECT_EQ(Count(kISPosteringer), 0);
 }
 
-} // namespace
+} // namespace BeregnISStandinTest
 } // namespace StandinTest

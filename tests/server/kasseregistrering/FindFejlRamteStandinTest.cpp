@@ -16,7 +16,7 @@
 #include "server/kasseregistrering/forms/KasseDialogFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace FindFejlRamteStandinTest {
 
 class FindFejlRamteStandinTest : public KasseDialogTest
 {
@@ -110,5 +110,5 @@ TEST_F(FindFejlRamteStandinTest, ARefusedPeriodRaisesAndLeavesNothingFound)
     EXPECT_TRUE(Fundne().isEmpty());
 }
 
-} // namespace
+} // namespace FindFejlRamteStandinTest
 } // namespace StandinTest

@@ -26,7 +26,7 @@
 #include "server/StandinFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace KontoKoblingControllerStandinTest {
 
 constexpr int kKreds = 4;
 constexpr int kElOgVand = 331000;
@@ -311,5 +311,5 @@ TEST_F(KontoKoblingControllerTest, AControlInvoiceLineIsDerivedIntoInvoiceLines)
     }
 }
 
-} // namespace
+} // namespace KontoKoblingControllerStandinTest
 } // namespace StandinTest

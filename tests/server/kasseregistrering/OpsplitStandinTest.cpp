@@ -17,7 +17,7 @@
 #include "server/kasseregistrering/forms/OpsplitFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace OpsplitStandinTest {
 
 // The demo posting "Foderstof" of 3 January: voucher 2, -12,500.00 with 2,500.00 VAT (code 1).
 constexpr int kBilag = 2;
@@ -100,8 +100,6 @@ protected:
     TKOVObjectList *FSide = nullptr;
 };
 
-} // namespace
-
 TEST_F(OpsplitStandinTest, PartsThatAddUpTakeThePostingsPlace)
 {
     ASSERT_EQ(MedBilag(kBilag), 1);
@@ -166,5 +164,7 @@ TEST_F(OpsplitStandinTest, TheVatOfTheSplitScreen)
     postering->Setbelob(1000);
     EXPECT_DOUBLE_EQ(Facade().beregnPostLinieMoms(postering, true), 250);
 }
+
+} // namespace OpsplitStandinTest
 
 } // namespace StandinTest

@@ -30,7 +30,7 @@
 #include "server/StandinKasseFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace PosteringSaveThreadTest {
 
 // A day of last December, which is reconciled and checked.
 const int kAfstemtDato = DemoDato(1, 1215);
@@ -461,5 +461,5 @@ TEST_F(PosteringSaveThreadTest, WhileTheProgramClosesNothingIsRedrawnAndNoNotice
     EXPECT_EQ(Antal(QStringLiteral("Under lukning")), 0);
 }
 
-} // namespace
+} // namespace PosteringSaveThreadTest
 } // namespace StandinTest

@@ -11,7 +11,7 @@
 #include "server/StandinFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace SamtykkeControllerStandinTest {
 
 class SamtykkeControllerStandinTest : public StandinTest
 {
@@ -43,5 +43,5 @@ TEST_F(SamtykkeControllerStandinTest, OnlyThePropertyThatHoldsTheConsentHasIt)
     }
 }
 
-} // namespace
+} // namespace SamtykkeControllerStandinTest
 } // namespace StandinTest

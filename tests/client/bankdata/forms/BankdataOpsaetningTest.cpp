@@ -28,7 +28,7 @@
 #include "modules/kontokoblinger/forms/KontokoblingerModule.h"
 #include "platform/Exception.h"
 
-namespace {
+namespace BankdataOpsaetningTest {
 
 using cannedexchange::List;
 using cannedexchange::Value;
@@ -131,4 +131,4 @@ TEST_F(BankdataOpsaetningTest, AUserAboveTheAccessLevelIsRefusedTheLinks)
     EXPECT_TRUE(FExchange.Requests.empty());
 }
 
-} // namespace
+} // namespace BankdataOpsaetningTest

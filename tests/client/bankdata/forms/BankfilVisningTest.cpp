@@ -19,7 +19,7 @@
 #include "modules/fakturering/businessclasses/FaktureringRegistration.h"
 #include "modules/kasseregistrering/businessclasses/BankdataKassepostCO.h"
 
-namespace {
+namespace BankfilVisningTest {
 
 using bankdatatests::EksempelFilter;
 
@@ -191,4 +191,4 @@ TEST_F(BankfilVisningTest, AFilterThatMapsNoColumnShowsNothingAndItemsBecomeItem
     EXPECT_FALSE(FPanel->HarFejl());
 }
 
-} // namespace
+} // namespace BankfilVisningTest

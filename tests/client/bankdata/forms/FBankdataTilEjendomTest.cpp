@@ -16,7 +16,7 @@
 #include "modules/bankdata/forms/FBankdataTilEjendom.h"
 #include "modules/main/Q27CorbaObject.h"
 
-namespace {
+namespace FBankdataTilEjendomTest {
 
 class FBankdataTilEjendomTest : public kassetest::TKasseregistreringTest
 {
@@ -81,4 +81,4 @@ TEST_F(FBankdataTilEjendomTest, TheNumberAndActivationAreHandedBackOnceConfirmed
     }
 }
 
-} // namespace
+} // namespace FBankdataTilEjendomTest

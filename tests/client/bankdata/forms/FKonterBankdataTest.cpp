@@ -28,7 +28,7 @@
 #include "modules/kontokoblinger/forms/KontokoblingerModule.h"
 #include "modules/main/ServerExceptions.h"
 
-namespace {
+namespace FKonterBankdataTest {
 
 constexpr int kIngenKonto = TQ27KontoNr::NullValue;
 
@@ -222,4 +222,4 @@ TEST_F(KonterBankdataTest, RememberedLinesStayWhenTheServerRefusesThemAndAreForg
     EXPECT_EQ(dialog->Huskes()->Count(), 0);
 }
 
-} // namespace
+} // namespace FKonterBankdataTest

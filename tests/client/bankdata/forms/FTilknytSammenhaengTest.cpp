@@ -17,7 +17,7 @@
 
 #include "client/kasseregistrering/forms/import/ImportDialogFixture.h"
 
-namespace {
+namespace FTilknytSammenhaengTest {
 
 using importdialogtest::Filter;
 using importdialogtest::Filtre;
@@ -140,4 +140,4 @@ TEST_F(FTilknytSammenhaengTest, WithoutALinkOverfoerRefuses)
     EXPECT_TRUE(dialog->fmErrorPanel->HarFejlkode(1612001));
 }
 
-} // namespace
+} // namespace FTilknytSammenhaengTest

@@ -14,7 +14,7 @@
 #include "modules/kasseregistrering/forms/KasseregistreringModule.h"
 #include "modules/kontokoblinger/forms/KontokoblingerModule.h"
 
-namespace {
+namespace FIndstillingerTest {
 
 class FIndstillingerTest : public kassetest::TKasseregistreringTest
 {
@@ -47,4 +47,4 @@ TEST_F(FIndstillingerTest, TheDialogShowsItsThreePagesAndLukClosesItConfirmed)
     EXPECT_TRUE(set);
 }
 
-} // namespace
+} // namespace FIndstillingerTest

@@ -29,7 +29,7 @@
 #include "modules/opsaetning/businessclasses/OpsaetningRegistration.h"
 #include "platform/KOVMessages.h"
 
-namespace {
+namespace frameForvalgTest {
 
 using cannedexchange::Value;
 using TPost = TEksternposteringStateCO;
@@ -379,4 +379,4 @@ TEST_F(FrameForvalgTest, ATextThatMatchesNoItemSelectsIngen)
     EXPECT_EQ(frame->cmbBilag->text(), QStringLiteral("Ingen"));
 }
 
-} // namespace
+} // namespace frameForvalgTest

@@ -10,7 +10,7 @@
 
 #include "modules/kontoplan/forms/IntervalListe.h"
 
-namespace {
+namespace IntervalListeTest {
 
 using TPar = std::pair<int, int>;
 
@@ -56,4 +56,4 @@ TEST(IntervalListeTest, ClearingEmptiesAndCountsAsNormalised)
     EXPECT_TRUE(liste.Normaliseret());
 }
 
-} // namespace
+} // namespace IntervalListeTest

@@ -21,7 +21,7 @@
 #include "modules/kontoplan/forms/OverskriftsDialogController.h"
 #include "modules/main/SystemKlasse.h"
 
-namespace {
+namespace OverskriftsDialogControllerTest {
 
 class OverskriftsDialogControllerTest : public ::testing::Test
 {
@@ -152,4 +152,4 @@ TEST_F(OverskriftsDialogControllerTest, OnlyAStoredLineOfARealLevelIsDeletedOnTh
         nullptr, [](TKOVForretningsKlasse *) { return true; }, [](TKOVForretningsKlasse *) { return true; }));
 }
 
-} // namespace
+} // namespace OverskriftsDialogControllerTest

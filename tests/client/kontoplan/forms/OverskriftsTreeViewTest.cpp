@@ -22,7 +22,7 @@
 #include "modules/kontoplan/forms/KontoOverskrift.h"
 #include "modules/main/SystemKlasse.h"
 
-namespace {
+namespace OverskriftsTreeViewTest {
 
 struct TLinie
 {
@@ -75,7 +75,7 @@ QTreeWidgetItem *Find(const QTreeWidget &Tree, const QString &Tekst)
 {
     const QList<QTreeWidgetItem *> fundet = Tree.findItems(Tekst, Qt::MatchContains | Qt::MatchRecursive);
     for (QTreeWidgetItem *node : fundet) {
-        if (::Tekst(node) == Tekst)
+        if (::OverskriftsTreeViewTest::Tekst(node) == Tekst)
             return node;
     }
     return nullptr;
@@ -266,4 +266,4 @@ TEST_F(OverskriftsTreeViewTest, ThePopUpMenuWaitsUntilTheUsersChangeOfTheSelecti
     menu.close();
 }
 
-} // namespace
+} // namespace OverskriftsTreeViewTest

@@ -16,7 +16,7 @@
 #include "modules/kontoplan/forms/SelectionController.h"
 #include "modules/main/SystemKlasse.h"
 
-namespace {
+namespace SelectionControllerTest {
 
 class SelectionControllerTest : public ::testing::Test
 {
@@ -126,4 +126,4 @@ TEST(NiveauTest, LettersAndModuleLevelsConvert)
     }
 }
 
-} // namespace
+} // namespace SelectionControllerTest

@@ -16,7 +16,7 @@
 #include "modules/main/forms/FBilagPaaVejViewer.h"
 #include "platform/KOVMessages.h"
 
-namespace {
+namespace FBilagPaaVejViewerTest {
 
 class TFakeBrowser : public TChromiumViewerBrowser
 {
@@ -118,4 +118,4 @@ TEST_F(FBilagPaaVejViewerTest, TheViewerShowsItsAddressAndItsClosingClearsTheOpe
     EXPECT_TRUE(viewer.isNull());
 }
 
-} // namespace
+} // namespace FBilagPaaVejViewerTest

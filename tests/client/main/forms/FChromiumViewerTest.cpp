@@ -15,7 +15,7 @@
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FChromiumViewer.h"
 
-namespace {
+namespace FChromiumViewerTest {
 
 // Records what the viewer asks of its browser.
 class TFakeBrowser : public TChromiumViewerBrowser
@@ -210,4 +210,4 @@ TEST_F(FChromiumViewerTest, EachLoadHandsTheKeyboardBackToTheScreen)
     EXPECT_TRUE(QTest::qWaitForWindowActive(FSkaerm));
 }
 
-} // namespace
+} // namespace FChromiumViewerTest

@@ -26,7 +26,7 @@
 #include "modules/opsaetning/businessclasses/OpsaetningRegistration.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedRegistration.h"
 
-namespace {
+namespace FLogonWaitTest {
 
 const char kAfbrudt[] = "Ventetiden blev afbrudt, før serveren svarede.";
 const char kIngenForbindelse[] = "Det var ikke muligt at kontakte serveren";
@@ -113,8 +113,6 @@ protected:
     TSystemKlasse *FSystem = nullptr;
     std::unique_ptr<TfrmLogon> FForm;
 };
-
-} // namespace
 
 TEST_F(FLogonWaitTest, TheDialogShowsAtOnceAndAfslutEndsTheStartUpWithoutWaitingForTheTimeOut)
 {
@@ -229,3 +227,5 @@ TEST_F(FLogonWaitTest, FaultsOfQ27ConfAreNamedInsteadOfAMissingServerOrAWrongPas
         EXPECT_FALSE(FSystem->LoggetPaa());
     }
 }
+
+} // namespace FLogonWaitTest

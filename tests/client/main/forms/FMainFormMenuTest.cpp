@@ -4,6 +4,17 @@
 #include "FMainFormTestFixture.h"
 #include "common/Mnemonikker.h"
 
+namespace FMainFormMenuTest {
+
+using namespace FMainFormTestFixture;
+using FMainFormTestFixture::FMainFormTest;
+
+} // namespace FMainFormMenuTest
+
+// Qt's class name of a class in a named namespace carries that namespace, and screens are told apart by
+// their class names: the Qt classes stay in the anonymous namespace.
+namespace {
+
 // A screen opened modally: it records that it was shown and answers at once.
 class TfrmMenuTestDialog : public TfrmQ27
 {
@@ -59,7 +70,9 @@ public:
     { }
 };
 
-namespace {
+} // namespace
+
+namespace FMainFormMenuTest {
 
 // The rights the selected property opens, or the log-on's full access.
 enum TRettighed : unsigned {
@@ -555,6 +568,6 @@ TEST_F(FMainFormMenuTest, TaskSelectionItemGivesTheMenusBackAfterwards)
     TfrmTestModul::NaegterLuk = false;
 }
 
-} // namespace
+} // namespace FMainFormMenuTest
 
 #include "FMainFormMenuTest.moc"

@@ -1,6 +1,9 @@
 #include "FMainFormTestFixture.h"
 
-namespace {
+namespace FMainFormTest {
+
+using namespace FMainFormTestFixture;
+using FMainFormTestFixture::FMainFormTest;
 
 TEST_F(FMainFormTest, CaptionNamesThePropertyDistrictOrChartOfAccounts)
 {
@@ -346,4 +349,4 @@ TEST_F(FMainFormTest, ClosingWhileAClientUpdateEndsTheProgramDoesNotLogOff)
     EXPECT_TRUE(TAfsluttendeSystemKlasse::LoggetPaaVedFrigivelse);
 }
 
-} // namespace
+} // namespace FMainFormTest

@@ -97,7 +97,7 @@ public:
     { }
 };
 
-namespace {
+namespace FMainFormTestFixture {
 
 // The server's property, handed out through the identity map as the facade does.
 class TFakeStamoplysninger : public IHentStamoplysninger
@@ -235,4 +235,4 @@ protected:
     std::unique_ptr<TfrmMainForm> FForm;
 };
 
-} // namespace
+} // namespace FMainFormTestFixture

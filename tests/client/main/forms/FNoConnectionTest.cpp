@@ -23,7 +23,7 @@
 #include "modules/opsaetning/businessclasses/OpsaetningRegistration.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedRegistration.h"
 
-namespace {
+namespace FNoConnectionTest {
 
 // Runs Action on the modal dialog once it is open.
 void NaarDialogenVises(const std::function<void(TfrmNoConnection *)> &Action)
@@ -34,8 +34,6 @@ void NaarDialogenVises(const std::function<void(TfrmNoConnection *)> &Action)
         Action(dialog);
     });
 }
-
-} // namespace
 
 using sessiontests::TProgramVersion;
 using sessiontests::Versioner;
@@ -139,3 +137,5 @@ TEST_F(FNoConnectionTest, AVersionConflictInTheDialogThatCannotUpdateAsksForANew
                        "en ny version med versions-nummer 6.0.0.0. Du bedes derfor afslutte programmet."));
     EXPECT_FALSE(FSystem->programAfsluttes()) << "the user may still reconnect from the open dialog";
 }
+
+} // namespace FNoConnectionTest

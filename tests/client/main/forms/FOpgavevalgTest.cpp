@@ -49,7 +49,10 @@
 #include "modules/opgoerelse/businessclasses/OpgavevalgStateCO.h"
 #include "modules/opgoerelse/forms/OpgoerelseModule.h"
 
-namespace {
+namespace FOpgavevalgTest {
+
+using namespace FMainFormTestFixture;
+using FMainFormTestFixture::FMainFormTest;
 
 // Answers each operation from a table (else "{}"), or from its arguments through a handler; an operation
 // with a refusal code raises it.
@@ -430,10 +433,6 @@ TEST_F(FOpgavevalgTest, ASaveTheServerRefusesKeepsTheSavedCopyAndShowsWhy)
     EXPECT_TRUE(form->GemtKopi()->momsIBrug());
 }
 
-} // namespace
-
-namespace {
-
 TEST_F(FOpgavevalgTest, ARefusedMasterDataOutcomeIsShownUnlessItIs1501022)
 {
     FStamoplysninger->Navn = QStringLiteral("Østergård");
@@ -455,10 +454,6 @@ TEST_F(FOpgavevalgTest, VouchersOnTheWayNeedAPositiveCvrNumber)
     for (int cvr : {0, -5})
         EXPECT_EQ(form->VisBilagPaaVej(cvr), nullptr);
 }
-
-} // namespace
-
-namespace {
 
 TEST_F(FOpgavevalgTest, ControlInformationIsOrderedOnlyAfterAYes)
 {
@@ -525,10 +520,6 @@ TEST_F(FOpgavevalgTest, TheStatusNoteIsOfferedOncePerPropertyUntilTheCheckIsResu
     TKOVIdle::Instance()->Idle();
     EXPECT_EQ(dialoger, 2);
 }
-
-} // namespace
-
-namespace {
 
 // The window's own errors are shown with their texts from the server's table: the composition check
 // through the error display (the window's panel), a property that may not be opened in a message box.
@@ -688,10 +679,6 @@ TEST_F(FOpgavevalgTest, EditingATaskNeedsExactlyOneArea)
     EXPECT_EQ(form->MenuMaske(), 0);
 }
 
-} // namespace
-
-namespace {
-
 // A picture as the server keeps a logo.
 QByteArray LogoBytes()
 {
@@ -843,10 +830,6 @@ TEST_F(FOpgavevalgTest, OnlyTheSupportAndHelpPopUpsKeepTheirKeys)
         EXPECT_TRUE(form->VideresendTaster());
     }
 }
-
-} // namespace
-
-namespace {
 
 // Stands in for the statement screens: records the codes of the pictures shown.
 class TBilledOptager
@@ -1027,4 +1010,4 @@ TEST_F(FOpgavevalgTest, ANewSupplementaryStatementStartsOnlyWithItsDistributionP
     }
 }
 
-} // namespace
+} // namespace FOpgavevalgTest

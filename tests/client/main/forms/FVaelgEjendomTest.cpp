@@ -26,7 +26,7 @@
 #include "modules/sikkerhed/forms/FOpretNyEjendom.h"
 #include "modules/sikkerhed/forms/SikkerhedModule.h"
 
-namespace {
+namespace FVaelgEjendomTest {
 
 std::string Legalisering(int Id, int Kreds, int Ejendom, const char *BrugerKredsID, const char *BrugerID, int Type)
 {
@@ -77,8 +77,6 @@ protected:
         return Dialog->grLegaliseringer->FindColumnByProperty(QString::fromLatin1(Egenskab), false, kolonne);
     }
 };
-
-} // namespace
 
 TEST_F(FVaelgEjendomTest, TheUserIdIsBuiltFromTheDistrictAndThePersonPart)
 {
@@ -210,3 +208,5 @@ TEST_F(FVaelgEjendomTest, ATakenNumberBringsTheNextProposalAndCancelAsksFirst)
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), 2);
 }
+
+} // namespace FVaelgEjendomTest

@@ -21,7 +21,7 @@
 #include "modules/opgoerelse/forms/FOverfoerStatusOplysninger.h"
 #include "modules/opgoerelse/forms/FSupplerendeOpgoerelseTilvalg.h"
 
-namespace {
+namespace ModulesTest {
 
 // A form class declared without access levels would open to every user type and let nobody write in
 // it; the registration of each module must give every screen it declares its levels.
@@ -68,4 +68,4 @@ TEST(Modules, RestrictedScreensGetTheirLevels)
     EXPECT_EQ(TfrmMainForm::FindModulKlasse(QStringLiteral("TfrmPeriode")), FormClass<TfrmPeriode>());
 }
 
-} // namespace
+} // namespace ModulesTest

@@ -24,7 +24,7 @@
 #include "modules/main/ServerWait.h"
 #include "modules/main/forms/ServerWaitDisplay.h"
 
-namespace {
+namespace ServerWaitDisplayTest {
 
 // A call whose transfer takes Ms unless it is told to stop first; Stopped tells whether it was.
 bool Call(int Ms, bool *Stopped = nullptr)
@@ -103,8 +103,6 @@ protected:
     QLineEdit *FEdit = nullptr;
     TPaintCounter *FPaint = nullptr;
 };
-
-} // namespace
 
 TEST_F(ServerWaitDisplayTest, AWaitIsShownWithAfbrydOnlyOnceItLastsPastTheMoment)
 {
@@ -247,3 +245,5 @@ TEST_F(ServerWaitDisplayTest, ACallThatMayNotBeCancelledHalfwaySaysSoAndRunsToIt
     WhenShown([this] { QTest::mouseClick(InWindow<QPushButton>("pbAfbryd"), Qt::LeftButton); });
     EXPECT_FALSE(Call(20000));
 }
+
+} // namespace ServerWaitDisplayTest

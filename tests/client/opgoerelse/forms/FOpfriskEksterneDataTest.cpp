@@ -18,7 +18,7 @@
 #include "modules/opgoerelse/businessclasses/OpfriskBerortOpgavePeriodeStateCO.h"
 #include "modules/opgoerelse/forms/FOpfriskEksterneData.h"
 
-namespace {
+namespace FOpfriskEksterneDataTest {
 
 // A touched period of one source (a wire key; empty for none).
 struct TPeriode
@@ -64,8 +64,6 @@ protected:
 
     TKOVObjectList *FListe = nullptr;
 };
-
-} // namespace
 
 TEST_F(FOpfriskEksterneDataTest, EachSourceGivesOneLineOfItsDistinctPeriods)
 {
@@ -182,3 +180,5 @@ TEST_F(FOpfriskEksterneDataTest, TheOpenerPresetsTheSkatBoxFromTheTaskChoice)
         EXPECT_EQ(udfald->Code(), 1501060);
     }
 }
+
+} // namespace FOpfriskEksterneDataTest

@@ -18,7 +18,7 @@
 #include "modules/main/forms/SidepanelForside.h"
 #include "modules/opgoerelse/forms/FOverfoerStatusOplysninger.h"
 
-namespace {
+namespace FOverfoerStatusOplysningerTest {
 
 // An answer of the transfer with the server's errors and warnings, each a list of codes.
 std::string Overfoersel(std::initializer_list<int> Fejl, std::initializer_list<int> Advarsler)
@@ -74,8 +74,6 @@ protected:
     std::unique_ptr<QWidget> FOpgavevalg;
     TfmErrorPanel *FPanel = nullptr;
 };
-
-} // namespace
 
 TEST_F(FOverfoerStatusOplysningerTest, TheMessageIsTheServersTextOfTheCode)
 {
@@ -199,3 +197,5 @@ TEST_F(FOverfoerStatusOplysningerTest, TheFrontPageIsLoadedOnlyWhenThePropertyCh
     EXPECT_TRUE(panel.isHidden());
     EXPECT_EQ(indlaest.size(), 2);
 }
+
+} // namespace FOverfoerStatusOplysningerTest

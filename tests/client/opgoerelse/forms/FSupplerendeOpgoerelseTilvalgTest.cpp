@@ -17,7 +17,7 @@
 #include "modules/opgoerelse/businessclasses/SupplerendeOpgoerelseTilvalgStateCO.h"
 #include "modules/opgoerelse/forms/FSupplerendeOpgoerelseTilvalg.h"
 
-namespace {
+namespace FSupplerendeOpgoerelseTilvalgTest {
 
 const std::string kStatus = R"({"returnValue":{"id":"s1","tilstandDrift":"Beregnet"}})";
 const std::string kLaastStatus = R"({"returnValue":{"id":"s1","tilstandDrift":"Låst"}})";
@@ -59,8 +59,6 @@ protected:
         return valg;
     }
 };
-
-} // namespace
 
 TEST_F(FSupplerendeOpgoerelseTilvalgTest, ALockedOperatingStatementOrReadAccessLeavesOnlyAnnuller)
 {
@@ -160,3 +158,5 @@ TEST_F(FSupplerendeOpgoerelseTilvalgTest, TheCallerMayNameTheOkButton)
     EXPECT_FALSE(VisSupplerendeOpgoerelseTilvalg(QStringLiteral("&Start")));
     EXPECT_EQ(FExchange.CountOf("gemSupplerendeOpgoerelseTilvalg"), 0);
 }
+
+} // namespace FSupplerendeOpgoerelseTilvalgTest

@@ -22,7 +22,7 @@
 #include "server/kasseregistrering/forms/TestKontoplanVaelger.h"
 
 namespace StandinTest {
-namespace {
+namespace FBankdataTekstTilKontoTest {
 
 const QString kAktiv = QStringLiteral("aktiv");
 
@@ -286,5 +286,5 @@ TEST_F(FBankdataTekstTilKontoTest, ACopyToAPropertyTheUserIsNotLegalisedOnIsRefu
     EXPECT_EQ(Count("SELECT count(*) FROM bankdata_tekst_konto WHERE system_nummer = 9003"), 0);
 }
 
-} // namespace
+} // namespace FBankdataTekstTilKontoTest
 } // namespace StandinTest

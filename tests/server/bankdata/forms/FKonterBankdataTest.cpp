@@ -42,7 +42,7 @@
 #include "server/kasseregistrering/forms/KasseModulFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace FKonterBankdataTest {
 
 constexpr int kVentMs = 30000;
 constexpr int kLinier = 50;
@@ -501,5 +501,5 @@ TEST_F(KonterBankdataTest, WithoutAnActiveSetUpTheUserChoosesOneAndWithoutOneNot
     });
 }
 
-} // namespace
+} // namespace FKonterBankdataTest
 } // namespace StandinTest

@@ -35,7 +35,7 @@
 #include "server/kasseregistrering/forms/KasseModulFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace FOpsaetningBankdataTest {
 
 class FOpsaetningBankdataTest : public KasseModulTest
 {
@@ -573,5 +573,5 @@ TEST_F(FOpsaetningBankdataTest, TheUserTypeDecidesTheLevelsOffered)
     }
 }
 
-} // namespace
+} // namespace FOpsaetningBankdataTest
 } // namespace StandinTest

@@ -25,7 +25,7 @@
 #include "server/kasseregistrering/forms/TestKontoplanVaelger.h"
 
 namespace StandinTest {
-namespace {
+namespace FVaelgOpsaetningBankdataTest {
 
 // The payment types as their module will offer them: the choice "R", transferred when transfer is allowed.
 class TBetalingsartR : public TfrmQ27Dialog, public IBetalingsarterDialog
@@ -386,5 +386,5 @@ TEST_F(FVaelgOpsaetningBankdataTest, AnnullerWithStoredLinksNeedsAnActiveOne)
     });
 }
 
-} // namespace
+} // namespace FVaelgOpsaetningBankdataTest
 } // namespace StandinTest

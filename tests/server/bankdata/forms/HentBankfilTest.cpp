@@ -16,7 +16,7 @@
 #include "server/kasseregistrering/forms/KasseDialogFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace HentBankfilTest {
 
 class HentBankfilTest : public KasseDialogTest
 {
@@ -113,8 +113,6 @@ protected:
     TModalDialogVenter<QFileDialog> FVenter;
 };
 
-} // namespace
-
 TEST_F(HentBankfilTest, EveryKindButBankFilesRemembersItsLastFileForTheProperty)
 {
     const QString fakturering = Mappe(QStringLiteral("Dokumenter/FENU Fakturering"));
@@ -166,5 +164,7 @@ TEST_F(HentBankfilTest, ItemsStartInTheTempFolderWithoutAnInvoicingFolderAndNoth
     FSystem->OpenMember(4, 10001, false);
     EXPECT_EQ(Husket(1), QString());
 }
+
+} // namespace HentBankfilTest
 
 } // namespace StandinTest

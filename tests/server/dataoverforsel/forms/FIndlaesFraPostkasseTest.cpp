@@ -23,7 +23,7 @@
 #include "server/kasseregistrering/forms/KasseModulFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace FIndlaesFraPostkasseTest {
 
 const QColor kGraa(0xEA, 0xEA, 0xEA);
 
@@ -341,5 +341,5 @@ TEST_F(FIndlaesFraPostkasseTest, AFarmersMenuItemIsDisabled)
     EXPECT_EQ(Skaerm(), nullptr);
 }
 
-} // namespace
+} // namespace FIndlaesFraPostkasseTest
 } // namespace StandinTest

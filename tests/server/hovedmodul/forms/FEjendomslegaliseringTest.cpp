@@ -25,7 +25,7 @@
 #include "server/hovedmodul/forms/OmraadeSkaermFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace FEjendomslegaliseringTest {
 
 class FEjendomslegaliseringTest : public OmraadeSkaermTest
 {
@@ -57,8 +57,6 @@ protected:
         return linier;
     }
 };
-
-} // namespace
 
 TEST_F(FEjendomslegaliseringTest, ALegalisationMadeHereIsOfferedAtTheNextLogOn)
 {
@@ -240,5 +238,7 @@ TEST_F(FEjendomslegaliseringTest, AtLevelTwentyTwoTheDialogOnlyShows)
     Vent();
     EXPECT_EQ(dialog->edKreds->text(), QStringLiteral("DLB04")) << "the district ID stays at level 22";
 }
+
+} // namespace FEjendomslegaliseringTest
 
 } // namespace StandinTest

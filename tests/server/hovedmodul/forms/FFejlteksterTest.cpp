@@ -17,7 +17,7 @@
 #include "server/hovedmodul/forms/OmraadeSkaermFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace FFejlteksterTest {
 
 class FFejlteksterTest : public OmraadeSkaermTest
 {
@@ -197,5 +197,5 @@ TEST_F(FFejlteksterTest, WithoutAreasTheGridIsEmptyAndReadOnly)
     EXPECT_TRUE(form->cbarMain->isVisible());
 }
 
-} // namespace
+} // namespace FFejlteksterTest
 } // namespace StandinTest

@@ -19,7 +19,7 @@
 #include "server/hovedmodul/forms/FlytEjendomFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace FFlytNedlaegEjendomTest {
 
 constexpr int kKreds = 4;
 constexpr int kSoendergaard = 3001;
@@ -242,5 +242,5 @@ TEST_F(FFlytNedlaegEjendomTest, WithoutTheDistrictUpdateRightNothingCanBeChanged
     EXPECT_TRUE(Skaerm()->mniKvit->isEnabled());
 }
 
-} // namespace
+} // namespace FFlytNedlaegEjendomTest
 } // namespace StandinTest

@@ -16,7 +16,7 @@
 #include "server/hovedmodul/forms/FlytEjendomFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace FFlytningKopiEjendomTest {
 
 const QString kStartet
     = QString::fromUtf8("Kørsel er startet. Når den er færdig kan resultatet ses ved at trykke på \"Kvitteringer\"");
@@ -107,5 +107,5 @@ TEST_F(FFlytningKopiEjendomTest, AConsultantMayOnlyLook)
     EXPECT_TRUE(Skaerm()->btnStartKorsel->isVisible());
 }
 
-} // namespace
+} // namespace FFlytningKopiEjendomTest
 } // namespace StandinTest

@@ -23,7 +23,7 @@
 #include "server/StandinFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace FGenopretEjendomTest {
 
 constexpr int kKreds = 4;
 constexpr int kGenopret = 2;
@@ -165,5 +165,5 @@ TEST_F(FGenopretEjendomTest, AnotherDistrictIsListedWhenTypedAndRefusedWithoutIt
     EXPECT_EQ(fremmed->fmErrorPanel->LinjeFejl(0)->Code(), 1101011);
 }
 
-} // namespace
+} // namespace FGenopretEjendomTest
 } // namespace StandinTest

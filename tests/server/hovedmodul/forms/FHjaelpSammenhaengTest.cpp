@@ -14,7 +14,7 @@
 #include "server/hovedmodul/forms/OmraadeSkaermFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace FHjaelpSammenhaengTest {
 
 class FHjaelpSammenhaengTest : public OmraadeSkaermTest
 {
@@ -135,5 +135,5 @@ TEST_F(FHjaelpSammenhaengTest, TheNationalAdministratorAddsALinkAndAnArea)
     EXPECT_TRUE(form->VaelgOmraade(200));
 }
 
-} // namespace
+} // namespace FHjaelpSammenhaengTest
 } // namespace StandinTest

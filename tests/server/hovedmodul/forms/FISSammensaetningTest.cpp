@@ -40,7 +40,7 @@
 #include "server/hovedmodul/forms/KassebogJobHistorikFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace FISSammensaetningTest {
 
 constexpr int kKreds = 4;
 constexpr int kAndeleForStore = 1403017;
@@ -405,5 +405,5 @@ TEST_F(ISSammensaetningMenuTest, TheMenuShowsTheDialogForTheChosenProperty)
     EXPECT_TRUE(vist);
 }
 
-} // namespace
+} // namespace FISSammensaetningTest
 } // namespace StandinTest

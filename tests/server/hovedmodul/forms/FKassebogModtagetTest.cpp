@@ -23,7 +23,7 @@
 #include "server/hovedmodul/forms/KassebogJobHistorikFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace FKassebogModtagetTest {
 
 constexpr int kMar = TfrmKassebogModtaget::KolonneJan + 2;
 const QString kUgyldige = QString::fromUtf8("Ugyldige søgeparametre");
@@ -272,5 +272,5 @@ TEST_F(KassebogModtagetTest, ASaveTheServerRefusesKeepsTheTicksAndShowsItsError)
     EXPECT_EQ(Count("SELECT count(*) FROM modtaget_kassebog WHERE system_nummer = 5002 AND modtaget_type = 1"), 0);
 }
 
-} // namespace
+} // namespace FKassebogModtagetTest
 } // namespace StandinTest

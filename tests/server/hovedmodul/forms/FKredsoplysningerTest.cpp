@@ -17,7 +17,7 @@
 #include "server/hovedmodul/forms/OmraadeSkaermFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace FKredsoplysningerTest {
 
 class FKredsoplysningerTest : public OmraadeSkaermTest
 {
@@ -38,8 +38,6 @@ protected:
         return static_cast<TKredsoplysningerStateCO *>(Dialog->grKredsoplysninger->GetObjectList()->Objects(Linie));
     }
 };
-
-} // namespace
 
 TEST_F(FKredsoplysningerTest, TheAdministratorAddsAndDeletesADistrict)
 {
@@ -144,5 +142,7 @@ TEST_F(FKredsoplysningerTest, ARefusedSaveShowsInThePanelWithTheRowInRed)
     EXPECT_FALSE(dialog->fmErrorPanel->HarFejl());
     EXPECT_EQ(Kreds(dialog.get(), 0)->navn(), QStringLiteral("Demo Landboforening"));
 }
+
+} // namespace FKredsoplysningerTest
 
 } // namespace StandinTest

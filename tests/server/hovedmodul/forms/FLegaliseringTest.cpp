@@ -29,7 +29,7 @@
 #include "server/hovedmodul/forms/OmraadeSkaermFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace FLegaliseringTest {
 
 class FLegaliseringTest : public OmraadeSkaermTest
 {
@@ -551,5 +551,5 @@ TEST_F(FLegaliseringTest, AtDistrictLevelANewUserIsTheDistrictsWithType999)
     EXPECT_EQ(ny->brugerID(), QStringLiteral("ABC"));
 }
 
-} // namespace
+} // namespace FLegaliseringTest
 } // namespace StandinTest

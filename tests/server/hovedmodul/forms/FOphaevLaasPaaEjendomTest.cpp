@@ -37,7 +37,7 @@
 #include "server/kasseregistrering/forms/KasseModulFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace FOphaevLaasPaaEjendomTest {
 
 constexpr int kOestergaard = 5001;
 constexpr int kVestergaard = 5002;
@@ -164,8 +164,6 @@ protected:
 
     std::unique_ptr<TOtherSession> FAnden;
 };
-
-} // namespace
 
 TEST_F(FOphaevLaasPaaEjendomTest, APropertyHeldByAnotherSessionIsRefusedNamingHimAndAnUnknownOneAsUnknown)
 {
@@ -392,15 +390,8 @@ TEST_F(FOphaevLaasPaaEjendomTest, AFailedDetailReleaseKeepsTheDialogOpenUntilLuk
     EXPECT_EQ(Count("SELECT count(*) FROM kasse_detailfrigivelse WHERE posteringstype = 'DA'"), 2);
 }
 
-} // namespace StandinTest
-
-namespace StandinTest {
-namespace {
-
 class FOphaevLaasPaaEjendomMenuTest : public KasseModulTest
 { };
-
-} // namespace
 
 TEST_F(FOphaevLaasPaaEjendomMenuTest, TheDistrictMenuOpensTheScreenOnTheCurrentMemberWhoseLockStaysOnClosing)
 {
@@ -428,4 +419,5 @@ TEST_F(FOphaevLaasPaaEjendomMenuTest, TheDistrictMenuOpensTheScreenOnTheCurrentM
     EXPECT_FALSE(FSystem->readAdgang());
 }
 
+} // namespace FOphaevLaasPaaEjendomTest
 } // namespace StandinTest

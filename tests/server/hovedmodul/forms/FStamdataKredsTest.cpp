@@ -22,7 +22,7 @@
 #include "server/hovedmodul/forms/OmraadeSkaermFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace FStamdataKredsTest {
 
 class FStamdataKredsTest : public OmraadeSkaermTest
 {
@@ -450,5 +450,5 @@ TEST_F(FStamdataKredsTest, ADistrictWithoutMasterDataOpensWithAnEmptyRecord)
     EXPECT_EQ(afdeling->kredsNr(), 77);
 }
 
-} // namespace
+} // namespace FStamdataKredsTest
 } // namespace StandinTest

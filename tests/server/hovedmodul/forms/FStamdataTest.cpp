@@ -20,7 +20,7 @@
 #include "server/kasseregistrering/forms/KasseModulFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace FStamdataTest {
 
 // Clicks a radio button on its mark: a button stretched by its layout takes clicks on its mark and text only.
 void Klik(QAbstractButton *Knap)
@@ -70,8 +70,6 @@ protected:
 
     void KontrollerKunLaesning(const QString &Ejendom, int SystemNummer);
 };
-
-} // namespace
 
 TEST_F(FStamdataTest, AChangedStreetIsSavedOnLeavingTheFixedPartAndShownOnReopening)
 {
@@ -319,5 +317,7 @@ TEST_F(FStamdataTest, ACloseWhoseSaveFailedKeepsTheScreenWithTheErrorAndWhatWasT
     EXPECT_EQ(
         Count("SELECT 1 FROM ejendom_stamdata WHERE system_nummer = 5001 AND gade = ?1", QStringLiteral("Nyvej")), 1);
 }
+
+} // namespace FStamdataTest
 
 } // namespace StandinTest

@@ -22,7 +22,7 @@
 #include "server/hovedmodul/forms/KassebogJobHistorikFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace FUpdateJobHistoryTableTest {
 
 int Dag(const QDate &D)
 {
@@ -240,5 +240,5 @@ TEST_F(UpdateJobHistoryTableTest, FindAsksBeforeItDropsUnsavedChanges)
         Count("SELECT count(*) FROM job_historik WHERE idx = '2001004' AND kort_beskrivelse = 'Rettet og gemt'"), 1);
 }
 
-} // namespace
+} // namespace FUpdateJobHistoryTableTest
 } // namespace StandinTest

@@ -25,7 +25,7 @@
 #include "server/kasseregistrering/forms/KasseModulFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace FVaelgKredsTest {
 
 class FVaelgKredsTest : public KasseModulTest
 {
@@ -56,8 +56,6 @@ protected:
 
     TModalDialogVenter<TfrmVaelgKreds> FVenter;
 };
-
-} // namespace
 
 TEST_F(FVaelgKredsTest, TheDistrictIsCheckedBeforeAnythingChanges)
 {
@@ -263,5 +261,7 @@ TEST_F(FVaelgKredsTest, TheCashBookLetsTheDistrictChangeOnlyWithItsPostingsSaved
     EXPECT_EQ(Ejendom(), 10001);
     EXPECT_EQ(gemte(), 1);
 }
+
+} // namespace FVaelgKredsTest
 
 } // namespace StandinTest

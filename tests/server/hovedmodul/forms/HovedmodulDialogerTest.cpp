@@ -16,7 +16,7 @@
 #include "server/kasseregistrering/forms/KasseModulFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace HovedmodulDialogerTest {
 
 class HovedmodulDialogerTest : public KasseModulTest
 {
@@ -78,5 +78,5 @@ TEST_F(HovedmodulDialogerTest, EscapeIsCancelAndNoTwoControlsShareAMnemonic)
     }
 }
 
-} // namespace
+} // namespace HovedmodulDialogerTest
 } // namespace StandinTest

@@ -19,7 +19,7 @@
 #include "server/hovedmodul/forms/StamdataSideFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace frameEjendomsOplysningerTest {
 
 class FrameEjendomsOplysningerTest : public StamdataSideTest<TfmEjendomsOplysninger>
 { };
@@ -39,8 +39,6 @@ void GentagEan(QObject *Kontekst, const QString &Tekst)
         D->accept();
     });
 }
-
-} // namespace
 
 TEST_F(FrameEjendomsOplysningerTest, AChangedTelephoneNumberIsThereWhenThePageIsOpenedAgain)
 {
@@ -137,5 +135,7 @@ TEST_F(FrameEjendomsOplysningerTest, WithoutUpdateRightNothingIsEditable)
              static_cast<QWidget *>(side->edEanNr), static_cast<QWidget *>(side->edKontoplanNummer)})
         EXPECT_FALSE(felt->isEnabled()) << felt->objectName().toStdString();
 }
+
+} // namespace frameEjendomsOplysningerTest
 
 } // namespace StandinTest

@@ -10,12 +10,10 @@
 #include "server/hovedmodul/forms/StamdataSideFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace frameKontor_AftalerTest {
 
 class FrameKontorAftalerTest : public StamdataSideTest<TfmKontor_Aftaler>
 { };
-
-} // namespace
 
 TEST_F(FrameKontorAftalerTest, AChangedConsultantIsThereWhenThePageIsOpenedAgain)
 {
@@ -47,5 +45,7 @@ TEST_F(FrameKontorAftalerTest, WithoutUpdateRightTheConsultantsStay)
              static_cast<QWidget *>(side->edKodeForsendelsesAdresse)})
         EXPECT_FALSE(felt->isEnabled()) << felt->objectName().toStdString();
 }
+
+} // namespace frameKontor_AftalerTest
 
 } // namespace StandinTest

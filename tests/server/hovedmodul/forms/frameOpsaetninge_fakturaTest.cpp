@@ -12,7 +12,7 @@
 #include "server/hovedmodul/forms/StamdataSideFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace frameOpsaetninge_fakturaTest {
 
 class FrameOpsaetningeFakturaTest : public StamdataSideTest<TfmOpsaetninge_faktura>
 { };
@@ -27,8 +27,6 @@ void Klik(QAbstractButton *Knap)
 {
     QTest::mouseClick(Knap, Qt::LeftButton, {}, QPoint(6, Knap->height() / 2));
 }
-
-} // namespace
 
 TEST_F(FrameOpsaetningeFakturaTest, TheDestinationOfTheServerIsShownAndTheExternalAddressFollowsIt)
 {
@@ -77,5 +75,7 @@ TEST_F(FrameOpsaetningeFakturaTest, WithoutUpdateRightTheDestinationStays)
     EXPECT_TRUE(side->Gem());
     EXPECT_EQ(Count("SELECT count(*) FROM ejendom_efaktura WHERE system_nummer = 5001 AND overfoeres_til = 1"), 1);
 }
+
+} // namespace frameOpsaetninge_fakturaTest
 
 } // namespace StandinTest

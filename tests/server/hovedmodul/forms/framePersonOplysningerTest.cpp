@@ -14,12 +14,10 @@
 #include "server/hovedmodul/forms/StamdataSideFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace framePersonOplysningerTest {
 
 class FramePersonOplysningerTest : public StamdataSideTest<TfmPersonOplysninger>
 { };
-
-} // namespace
 
 TEST(TfmPersonOplysninger, TheCenturyOfABirthYearFollowsTheSerialNumber)
 {
@@ -147,5 +145,7 @@ TEST_F(FramePersonOplysningerTest, ASaveWithoutTheOwnersNumberShows1502002AndAns
         1);
     EXPECT_FALSE(FSystem->stamoplysningerFacade()->checkPersonOpl(5002));
 }
+
+} // namespace framePersonOplysningerTest
 
 } // namespace StandinTest

@@ -15,7 +15,7 @@
 #include "server/hovedmodul/forms/StamdataSideFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace frameTekstTest {
 
 class FrameTekstTest : public StamdataSideTest<TfmTekst>
 {
@@ -44,8 +44,6 @@ protected:
     const QStringList FDemo{QString::fromUtf8("Kvægbesætning ca. 180 årskøer."),
         QStringLiteral("Maskinstation på ejendommen."), QStringLiteral("Regnskab afleveres senest 1. marts.")};
 };
-
-} // namespace
 
 TEST_F(FrameTekstTest, DeclinedTheQuestionDropsTheTypedLines)
 {
@@ -94,5 +92,7 @@ TEST_F(FrameTekstTest, WithoutUpdateRightNoLineIsEdited)
     for (QAction *punkt : {side->mniNyLinie, side->mniSletLinie, side->mniFortrydLinie})
         EXPECT_FALSE(punkt->isEnabled()) << punkt->objectName().toStdString();
 }
+
+} // namespace frameTekstTest
 
 } // namespace StandinTest

@@ -21,7 +21,7 @@
 #include "server/kasseregistrering/forms/KasseDialogFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace FBeregnISTest {
 
 constexpr const char *kISPosteringer = "SELECT count(*) FROM eksternpostering WHERE idfelt1 = 'IS'";
 
@@ -168,5 +168,5 @@ TEST_F(FBeregnISTest, UserType70MayCalculateAboveTheRegisteredLevel)
     }
 }
 
-} // namespace
+} // namespace FBeregnISTest
 } // namespace StandinTest

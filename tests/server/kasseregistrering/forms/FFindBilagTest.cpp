@@ -40,7 +40,7 @@
 #include "server/kasseregistrering/forms/KasseDialogFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace FFindBilagTest {
 
 constexpr int kVentMs = 20000;
 
@@ -370,5 +370,5 @@ TEST_F(FFindBilagTest, PelvarOpensTheAddressOfTheSettingAndRefusesAnyOtherThanTh
     EXPECT_EQ(FAabnet, QStringList({QStringLiteral("https://pelvar.test/kasse")}));
 }
 
-} // namespace
+} // namespace FFindBilagTest
 } // namespace StandinTest

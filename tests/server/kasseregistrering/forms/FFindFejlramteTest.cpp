@@ -18,7 +18,7 @@
 #include "server/kasseregistrering/forms/KasseDialogFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace FFindFejlramteTest {
 
 class FFindFejlramteTest : public KasseDialogTest
 {
@@ -136,5 +136,5 @@ TEST_F(FFindFejlramteTest, TheWarningSearchProposesTheServersDefaultSearchPeriod
     EXPECT_EQ(dialog->Kontroller()->Fundne()->Count(), 1);
 }
 
-} // namespace
+} // namespace FFindFejlramteTest
 } // namespace StandinTest

@@ -32,7 +32,7 @@
 #include "server/kasseregistrering/forms/TestKontoplanVaelger.h"
 
 namespace StandinTest {
-namespace {
+namespace FFindPosteringTest {
 
 class FFindPosteringTest : public KasseDialogTest
 {
@@ -334,5 +334,5 @@ TEST_F(FFindPosteringTest, F4InAnAccountOrBranchFieldPutsThePickersChoiceIntoThe
     EXPECT_EQ(grenKald, (QStringList{QStringLiteral("-2147483647E"), QStringLiteral("-2147483647E")}));
 }
 
-} // namespace
+} // namespace FFindPosteringTest
 } // namespace StandinTest

@@ -28,7 +28,7 @@
 #include "server/kasseregistrering/forms/KasseModulFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace FKasseregistreringControlTest {
 
 constexpr int kVentMs = 30000;
 constexpr int kBilag = 88501;
@@ -302,5 +302,5 @@ TEST_F(KasseregistreringControlTest, ARefusedCheckIsShownAsAWarningAndTheCheckSt
     EXPECT_TRUE(form->btnNext->isEnabled());
 }
 
-} // namespace
+} // namespace FKasseregistreringControlTest
 } // namespace StandinTest

@@ -80,7 +80,7 @@
 #include "server/kasseregistrering/forms/TestKontoplanVaelger.h"
 
 namespace StandinTest {
-namespace {
+namespace FKasseregistreringTest {
 
 class KasseregistreringTest : public KasseModulTest
 {
@@ -1454,5 +1454,5 @@ TEST_F(KasseregistreringVaelgerTest, WithoutRegisteredPickersTheirCommandsAreDis
     EXPECT_EQ(Grid()->GetKolonneTekst(QStringLiteral("kontonummer")), QStringLiteral("1234"));
 }
 
-} // namespace
+} // namespace FKasseregistreringTest
 } // namespace StandinTest

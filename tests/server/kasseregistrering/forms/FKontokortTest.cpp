@@ -50,7 +50,7 @@
 #include "server/StandinFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace FKontokortTest {
 
 using TPar = std::pair<qint64, qint64>;
 
@@ -287,8 +287,6 @@ protected:
     QStringList FBeskeder;
     QStringList FAabnet;
 };
-
-} // namespace
 
 TEST_F(KontokortTest, TheCardShowsTheLinesAndSumsTheDatabaseHolds)
 {
@@ -789,5 +787,7 @@ TEST_F(KontokortTest, ThePeriodDialogChecksOnlyWhenAsked)
         }
     }
 }
+
+} // namespace FKontokortTest
 
 } // namespace StandinTest

@@ -31,7 +31,7 @@
 #include "server/kasseregistrering/forms/KasseDialogFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace FMomsEnergiBeregnTest {
 
 constexpr int kSeNr = 12345678;
 
@@ -235,5 +235,5 @@ TEST_F(FMomsEnergiBeregnTest, TheCashBooksCalculationOfALockedPeriodSendsTheChoi
     EXPECT_TRUE(FBeskeder.isEmpty()) << FBeskeder.join(QLatin1Char('|')).toStdString();
 }
 
-} // namespace
+} // namespace FMomsEnergiBeregnTest
 } // namespace StandinTest

@@ -32,7 +32,7 @@
 #include "server/kasseregistrering/forms/TestKontoplanVaelger.h"
 
 namespace StandinTest {
-namespace {
+namespace FOpsplitPosteringTest {
 
 constexpr int kBilag = 2;
 
@@ -79,8 +79,6 @@ protected:
     TKOVObjectList *FSide = nullptr;
     TModalDialogVenter<F> FVenter;
 };
-
-} // namespace
 
 TEST_F(FOpsplitPosteringTest, ThreePartsThatAddUpAreStoredInPlaceOfThePosting)
 {
@@ -390,5 +388,7 @@ TEST_F(FOpsplitPosteringTest, TheCashBooksUsersMayOpenIt)
     FSystem->SetaktuelBrugertype(91);
     EXPECT_THROW(TfrmOpsplitPostering::Vis(nullptr, nullptr, Hoved()), EIngenAdgang);
 }
+
+} // namespace FOpsplitPosteringTest
 
 } // namespace StandinTest

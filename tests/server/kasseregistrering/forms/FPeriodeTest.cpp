@@ -23,7 +23,7 @@
 #include "server/kasseregistrering/forms/KasseDialogFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace FPeriodeTest {
 
 int Dag(const QDate &D)
 {
@@ -83,8 +83,6 @@ protected:
     QStringList FSpurgt;
     int FSvar = KOVMessageBox::IDNO;
 };
-
-} // namespace
 
 TEST_F(FPeriodeTest, TheServersProposalIsShownAndReturnedInEveryCase)
 {
@@ -217,5 +215,7 @@ TEST_F(FPeriodeTest, APeriodOverlappingALockedTaskIsAskedAbout)
         EXPECT_TRUE(FSpurgt.first().startsWith(QStringLiteral("Advarsel|")));
     }
 }
+
+} // namespace FPeriodeTest
 
 } // namespace StandinTest

@@ -26,7 +26,7 @@
 #include "server/kasseregistrering/forms/KasseDialogFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace FPrimoSaldiTest {
 
 class FPrimoSaldiTest : public KasseDialogTest
 {
@@ -67,8 +67,6 @@ protected:
     std::unique_ptr<TfmErrorPanel> FPanel;
     TModalDialogVenter<TfrmPrimosaldi> FVenter;
 };
-
-} // namespace
 
 TEST_F(FPrimoSaldiTest, TheProposalIsShownAndTheTypedBalancesAreStored)
 {
@@ -182,5 +180,7 @@ TEST_F(FPrimoSaldiTest, AUserAboveTheAccessLevelCannotOpenIt)
     VedDialog([](TfrmPrimosaldi *Dialog) { Dialog->pbAnnuller->click(); });
     EXPECT_FALSE(TfrmPrimosaldi::Vis(FPanel.get()));
 }
+
+} // namespace FPrimoSaldiTest
 
 } // namespace StandinTest

@@ -19,7 +19,7 @@
 #include "server/kasseregistrering/forms/KasseDialogFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace FVisPerioderTest {
 
 class FVisPerioderTest : public KasseDialogTest
 {
@@ -71,8 +71,6 @@ int MaanederIAar()
 {
     return QDate::currentDate().month();
 }
-
-} // namespace
 
 TEST_F(FVisPerioderTest, TheReconciliationListPreselectsTheUnreconciledMonthsAndTransfersTheirRange)
 {
@@ -182,5 +180,7 @@ TEST_F(FVisPerioderTest, InTheCashListTickingAPrintedPeriodLeavesItAloneAndALock
     EXPECT_FALSE(dialog->Linie(2)->vaelg());
     EXPECT_EQ(Valgte(dialog), QStringLiteral("L"));
 }
+
+} // namespace FVisPerioderTest
 
 } // namespace StandinTest

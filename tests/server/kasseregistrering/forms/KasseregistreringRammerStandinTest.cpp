@@ -28,7 +28,7 @@
 #include "server/StandinFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace KasseregistreringRammerStandinTest {
 
 class KasseregistreringRammerStandinTest : public StandinTest
 {
@@ -209,5 +209,5 @@ TEST_F(KasseregistreringRammerStandinTest, TheSumsOfAPostingsVoucherAndTheNotesC
     EXPECT_EQ(summer->Q27ObjectNumEdit2->text(), QStringLiteral("0,00")) << "the stand-in keeps no notes";
 }
 
-} // namespace
+} // namespace KasseregistreringRammerStandinTest
 } // namespace StandinTest

@@ -48,7 +48,7 @@
 #include "server/kasseregistrering/forms/DatoTastning.h"
 
 namespace StandinTest {
-namespace {
+namespace framePosteringsGridKommandoerTest {
 
 constexpr int kVentMs = 20000;
 constexpr int kOestergaard = 5001;
@@ -462,5 +462,5 @@ TEST_F(GridKommandoerTest, APostingWithoutAmountCannotBeMatched)
     postering->Free();
 }
 
-} // namespace
+} // namespace framePosteringsGridKommandoerTest
 } // namespace StandinTest

@@ -48,7 +48,7 @@
 #include "server/StandinFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace framePosteringsGridTest {
 
 constexpr int kKreds = 4;
 constexpr int kVentMs = 20000;
@@ -637,5 +637,5 @@ TEST_F(PosteringsGridTest, APropertyWithoutOpeningBalancesOpensReadOnly)
     EXPECT_FALSE(Frame()->mniFind->isEnabled());
 }
 
-} // namespace
+} // namespace framePosteringsGridTest
 } // namespace StandinTest

@@ -28,7 +28,7 @@
 #include "server/kontokoblinger/forms/KontokoblingFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace FKoblingDetailTest {
 
 class FKoblingDetailTest : public KontokoblingTest
 {
@@ -263,5 +263,5 @@ TEST_F(FKoblingDetailTest, TheServersRefusalOfALinkWithoutNameIsShownInThePanel)
     EXPECT_EQ(Links(QStringLiteral("1 = 1")), 0);
 }
 
-} // namespace
+} // namespace FKoblingDetailTest
 } // namespace StandinTest

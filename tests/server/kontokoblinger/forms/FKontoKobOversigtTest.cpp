@@ -25,7 +25,7 @@
 #include "server/kontokoblinger/forms/KontokoblingFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace FKontoKobOversigtTest {
 
 class FKontoKobOversigtTest : public KontokoblingTest
 {
@@ -218,5 +218,5 @@ TEST_F(FKontoKobOversigtTest, ARefusedDeletionIsShownInThePanel)
     });
 }
 
-} // namespace
+} // namespace FKontoKobOversigtTest
 } // namespace StandinTest

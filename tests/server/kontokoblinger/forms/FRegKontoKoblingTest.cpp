@@ -47,7 +47,7 @@
 #include "server/StandinFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace FRegKontoKoblingTest {
 
 constexpr int kKreds = 4;
 constexpr int kVentMs = 20000;
@@ -579,5 +579,5 @@ TEST_F(KontoKoblingTest, TwoLinksOnTheAccountRefuseTheLineWithoutADialog)
     EXPECT_EQ(Gemte(kBilag + 4), 0);
 }
 
-} // namespace
+} // namespace FRegKontoKoblingTest
 } // namespace StandinTest

@@ -23,7 +23,7 @@
 #include "server/kontoplan/forms/DimensionLinierFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace FBetalingsArterTest {
 
 class FBetalingsArterTest : public DimensionDialogTest
 {
@@ -248,5 +248,5 @@ TEST_F(FBetalingsArterIndlaesDataTest, TheDataImportChoosesOnlyPaymentTypes)
     EXPECT_EQ(skaerm->oedBetalingsart->text(), QStringLiteral("3"));
 }
 
-} // namespace
+} // namespace FBetalingsArterTest
 } // namespace StandinTest

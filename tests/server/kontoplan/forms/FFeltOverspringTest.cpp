@@ -27,7 +27,7 @@
 #include "server/kontoplan/forms/OpsaetningDialogFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace FFeltOverspringTest {
 
 const QColor kGroen(0x00, 0x80, 0x00);
 
@@ -264,5 +264,5 @@ TEST_F(FeltOverspringKassebogTest, TheMainWindowsItemsWorkOnceRegisteredAndClose
     EXPECT_EQ(kaldende.Lukket, 1);
 }
 
-} // namespace
+} // namespace FFeltOverspringTest
 } // namespace StandinTest

@@ -25,7 +25,7 @@
 #include "server/kontoplan/forms/OpsaetningDialogFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace FGenerelOpsaetningTest {
 
 const QColor kGroen(0x00, 0x80, 0x00);
 
@@ -230,5 +230,5 @@ TEST_F(GenerelOpsaetningTest, TheSelectionControllersKnowTwoLevels)
     EXPECT_THROW(generel.Init(), Exception);
 }
 
-} // namespace
+} // namespace FGenerelOpsaetningTest
 } // namespace StandinTest

@@ -14,7 +14,7 @@
 #include "server/kontoplan/forms/DimensionLinierFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace FKontoplanDialogTest {
 
 TEST(KontoplanDialogPrefixTest, ThePrefixIsScaledBySixMinusItsLengthAndRoundedHalfToEven)
 {
@@ -79,5 +79,5 @@ TEST_F(FKontoplanDialogTest, TheAccountAtThePrefixIsHandedBackWithItsTextAndLukH
     }
 }
 
-} // namespace
+} // namespace FKontoplanDialogTest
 } // namespace StandinTest

@@ -15,7 +15,7 @@
 #include "server/kontoplan/forms/OverskriftOgTekstFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace FKontoplanMarkerAnvendteKontiTest {
 
 class FKontoplanMarkerAnvendteKontiTest : public KontoplanDialogTest
 {
@@ -119,5 +119,5 @@ TEST_F(FKontoplanMarkerAnvendteKontiTest, WithoutTheUpdateRightOnlyCancelAndHelp
     EXPECT_EQ(dialog->result(), Q27ModalResult::mrCancel);
 }
 
-} // namespace
+} // namespace FKontoplanMarkerAnvendteKontiTest
 } // namespace StandinTest

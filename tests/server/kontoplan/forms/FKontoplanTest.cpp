@@ -19,7 +19,7 @@
 #include "server/kontoplan/forms/KontoplanVindueFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace FKontoplanTest {
 
 class FKontoplanTest : public KontoplanVindueTest
 {
@@ -118,5 +118,5 @@ TEST_F(FKontoplanTest, TheMainMenuOpensThePropertysChartWithTheWindowsMenusMerge
     EXPECT_TRUE(QTest::qWaitFor([this, &vindue] { return Opgavevalg() && !vindue; }, kVentMs));
 }
 
-} // namespace
+} // namespace FKontoplanTest
 } // namespace StandinTest

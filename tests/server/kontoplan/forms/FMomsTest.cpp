@@ -18,7 +18,7 @@
 #include "server/kontoplan/forms/DimensionLinierFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace FMomsTest {
 
 class FMomsTest : public DimensionDialogTest
 {
@@ -206,5 +206,5 @@ TEST_F(FMomsTest, TransferOnTheEmptyNewLineHandsNothingOver)
     }));
 }
 
-} // namespace
+} // namespace FMomsTest
 } // namespace StandinTest

@@ -16,7 +16,7 @@
 #include "server/kontoplan/forms/OverskriftOgTekstFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace FOverskriftslinieDialogTest {
 
 class FOverskriftslinieDialogTest : public KontoplanDialogTest
 {
@@ -212,5 +212,5 @@ TEST_F(FOverskriftslinieDialogTest, TheLastHeadingTakesLinesUpToTheEndOfTheChart
     });
 }
 
-} // namespace
+} // namespace FOverskriftslinieDialogTest
 } // namespace StandinTest

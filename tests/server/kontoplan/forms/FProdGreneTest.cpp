@@ -50,7 +50,7 @@
 #include "server/StandinFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace FProdGreneTest {
 
 // Runs Action inside a dialog's event loop: an exception is reported, not let through Qt.
 void Koer(const std::function<void()> &Action)
@@ -542,5 +542,5 @@ TEST_F(FProdGreneTest, InAttachModeTheAnvendtTicksAttachAndDetachBranchesOfTheSt
     FreeAndNilObjectList(driftsgrene);
 }
 
-} // namespace
+} // namespace FProdGreneTest
 } // namespace StandinTest

@@ -17,7 +17,7 @@
 #include "server/kontoplan/forms/DimensionLinierFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace FStederTest {
 
 class FStederTest : public DimensionDialogTest
 {
@@ -189,5 +189,5 @@ TEST_F(FStederTest, AUserOfType70GivesAPlaceItsSeNumberAndNothingElse)
     });
 }
 
-} // namespace
+} // namespace FStederTest
 } // namespace StandinTest

@@ -24,7 +24,7 @@
 #include "server/kontoplan/forms/OverskriftOgTekstFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace FSupplerendeTeksterDialogTest {
 
 constexpr int kKonto = 101005;
 
@@ -247,5 +247,5 @@ TEST_F(FSupplerendeTeksterDialogTest, WithoutTheUpdateRightTheLinesAreShownButCa
     EXPECT_EQ(Linier(), QStringList{QStringLiteral("Synlig")});
 }
 
-} // namespace
+} // namespace FSupplerendeTeksterDialogTest
 } // namespace StandinTest

@@ -37,7 +37,7 @@
 #include "server/kontoplan/forms/KontoplanVindueFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace FrameKontoplanKontokortTest {
 
 QString Praesentation(int Dato)
 {
@@ -255,5 +255,5 @@ TEST_F(FrameKontoplanKontokortTest, InStandardPropertyModeTheUsedMarkLinksAndUnl
     EXPECT_FALSE(FFrame->errPanel->HarFejl());
 }
 
-} // namespace
+} // namespace FrameKontoplanKontokortTest
 } // namespace StandinTest

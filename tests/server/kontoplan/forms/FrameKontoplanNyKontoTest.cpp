@@ -14,7 +14,7 @@
 #include "server/kontoplan/forms/KontoplanFrameFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace FrameKontoplanNyKontoTest {
 
 using FrameKontoplanNyKontoTest = KontoplanVaertTest;
 
@@ -50,5 +50,5 @@ TEST_F(FrameKontoplanNyKontoTest, ANewAccountShowsAnEmptyNumberReadyToType)
     EXPECT_EQ(ny->kontonummer()->AsInteger(), 311500);
 }
 
-} // namespace
+} // namespace FrameKontoplanNyKontoTest
 } // namespace StandinTest

@@ -34,7 +34,7 @@
 #include "server/kontoplan/forms/KontoplanFrameFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace FrameKontoplanRedigeringTest {
 
 constexpr int ErrKontonummerBrugt = 1100020;
 
@@ -316,5 +316,5 @@ TEST_F(FrameKontoplanRedigeringTest, MarkingTheUsedAccountsReloadsTheFrameOnOkOn
     }
 }
 
-} // namespace
+} // namespace FrameKontoplanRedigeringTest
 } // namespace StandinTest

@@ -29,7 +29,7 @@
 #include "server/kontoplan/forms/KontoplanFrameFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace FrameKontoplanTest {
 
 class FrameKontoplanTest : public KontoplanVaertTest
 {
@@ -304,5 +304,5 @@ TEST_F(FrameKontoplanTest, AHeadingChosenInTheTreeWithinTheLoadedAccountsScrolls
     EXPECT_GE(Aktuel().toInt(), fra);
 }
 
-} // namespace
+} // namespace FrameKontoplanTest
 } // namespace StandinTest

@@ -25,7 +25,7 @@
 #include "server/kontoplan/forms/KontoplanFrameFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace FrameKontoplanTraeTest {
 
 class FrameKontoplanTraeTest : public KontoplanVaertTest
 {
@@ -217,5 +217,5 @@ TEST_F(FrameKontoplanTraeTest, RetTekstRenamesADistrictHeadingInPlace)
     EXPECT_FALSE(FFrame->errPanel->HarFejl());
 }
 
-} // namespace
+} // namespace FrameKontoplanTraeTest
 } // namespace StandinTest

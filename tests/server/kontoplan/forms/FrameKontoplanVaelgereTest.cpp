@@ -26,7 +26,7 @@
 #include "server/kontoplan/forms/KontoplanFrameFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace FrameKontoplanVaelgereTest {
 
 class FrameKontoplanVaelgereTest : public KontoplanVaertTest
 {
@@ -305,5 +305,5 @@ TEST_F(FrameKontoplanVaelgereTest, VisOvenliggendeShowsTheValueOfTheLevelAbove)
     EXPECT_FALSE(FFrame->mniVisOvenliggende->isEnabled()) << "nothing lies above the national chart";
 }
 
-} // namespace
+} // namespace FrameKontoplanVaelgereTest
 } // namespace StandinTest

@@ -13,7 +13,7 @@
 #include "server/kontoplan/forms/KontoplanFrameFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace KontoListThreadTest {
 
 class KontoListThreadTest : public KontoplanFrameTest
 {
@@ -192,5 +192,5 @@ TEST_F(KontoListThreadTest, EachThreadHasAnEventOfItsOwnNumberedInOrder)
     EXPECT_EQ(anden.EventNavn(), QStringLiteral("KontoListThreadEvent%1").arg(nummer + 1));
 }
 
-} // namespace
+} // namespace KontoListThreadTest
 } // namespace StandinTest

@@ -8,7 +8,7 @@
 
 #include "modules/kasseregistrering/forms/import/FIndlaesData.h"
 
-namespace {
+namespace FIndlaesDataUploadTest {
 
 const QByteArray kHoved42("SYSTEMNUMMER=00042;EKSTERN OMS\xC6TNING\r\n");
 
@@ -40,4 +40,4 @@ TEST(IndlaesDataUpload, TheHeaderPrecedesTheFileAndOemTextIsConvertedWhole)
     }
 }
 
-} // namespace
+} // namespace FIndlaesDataUploadTest

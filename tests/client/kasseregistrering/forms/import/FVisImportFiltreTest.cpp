@@ -17,7 +17,7 @@
 
 #include "client/kasseregistrering/forms/import/ImportDialogFixture.h"
 
-namespace {
+namespace FVisImportFiltreTest {
 
 using importdialogtest::Filter;
 using importdialogtest::Filtre;
@@ -141,4 +141,4 @@ TEST_F(FVisImportFiltreTest, DeletingAsksFirstAndARefusalStaysInThePanel)
     EXPECT_EQ(dialog->grImportFiltre->GetObjectList()->Count(), 1);
 }
 
-} // namespace
+} // namespace FVisImportFiltreTest

@@ -23,7 +23,7 @@
 #include "modules/kasseregistrering/forms/import/FVisKildeFil.h"
 #include "modules/kontokoblinger/forms/KontokoblingerModule.h"
 
-namespace {
+namespace FVisKildeFilTest {
 
 const QByteArray kBom("\xEF\xBB\xBF");
 
@@ -156,4 +156,4 @@ TEST_F(FVisKildeFilTest, FortrydReadsTheFileAgainAndAFileNotReadIsNeverWrittenOv
     EXPECT_EQ(bankdatatests::TTestMappe::Indhold(ulaeselig), ugyldig);
 }
 
-} // namespace
+} // namespace FVisKildeFilTest

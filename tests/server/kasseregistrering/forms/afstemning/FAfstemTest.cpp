@@ -36,7 +36,7 @@
 #include "server/kasseregistrering/forms/KasseDialogFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace FAfstemTest {
 
 constexpr const char *kAfstemtJanuar
     = "SELECT count(*) FROM kasse_periodetilstand WHERE system_nummer = 5001 AND tilstand = 'A' AND fra_dato = ?1";
@@ -101,8 +101,6 @@ int SidsteDag(int Aar, int Maaned)
     const QDate dag(Aar, Maaned, 1);
     return Aar * 10000 + Maaned * 100 + dag.daysInMonth();
 }
-
-} // namespace
 
 TEST_F(FAfstemTest, JanuaryIsProposedWithTheBalancesTheDatabaseHoldsAndATypedBalanceShowsItsDifference)
 {
@@ -358,5 +356,7 @@ TEST_F(FAfstemTest, TheControllerKeepsEachMessageOnceAndTheEarliestFaultyDate)
     // Two texts, each kept once however often they came.
     EXPECT_EQ(FSkaermPanel->FasteFejlAntal(), 2);
 }
+
+} // namespace FAfstemTest
 
 } // namespace StandinTest

@@ -33,7 +33,7 @@
 #include "server/StandinFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace FTjekOgLaasStandinTest {
 
 // The grid's columns: the mark of a kind, and its state text beside it.
 constexpr int kKasse = 2;
@@ -383,5 +383,5 @@ TEST_F(TjekOgLaasStandinTest, TheFrameUndoesLocksForThePropertyLockScreenFromThe
     EXPECT_EQ(Count("SELECT count(*) FROM kasse_tjeklaas WHERE tilstand = 'T'"), 12);
 }
 
-} // namespace
+} // namespace FTjekOgLaasStandinTest
 } // namespace StandinTest

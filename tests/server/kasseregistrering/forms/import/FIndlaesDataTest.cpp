@@ -42,7 +42,7 @@
 #include "server/kasseregistrering/forms/KasseModulFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace FIndlaesDataTest {
 
 constexpr int kKontoplan = 1;
 constexpr int kKreds = 4;
@@ -516,5 +516,5 @@ TEST_F(KopierKontorelationerTest, TheNumberIsCheckedAndTheServersQuestionConfirm
     EXPECT_TRUE(FSpurgt.value(0).contains(QStringLiteral("erstattes af kontorelationerne fra ejendom 10002")));
 }
 
-} // namespace
+} // namespace FIndlaesDataTest
 } // namespace StandinTest

@@ -35,7 +35,7 @@
 #include "server/kasseregistrering/forms/KasseModulFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace FIndlaesKundevareTest {
 
 const QString kVarefilter = QStringLiteral("Testvarer");
 const QString kVarefilterInkl = QStringLiteral("Testvarer incl. moms");
@@ -477,5 +477,5 @@ TEST_F(IndlaesKundevareTest, ClosingWithAnUnsavedSetUpIsRefused)
     EXPECT_TRUE(form->FormCloseQuery());
 }
 
-} // namespace
+} // namespace FIndlaesKundevareTest
 } // namespace StandinTest

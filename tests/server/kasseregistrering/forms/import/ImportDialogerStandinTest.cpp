@@ -22,7 +22,7 @@
 #include "server/kasseregistrering/forms/KasseDialogFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace ImportDialogerStandinTest {
 
 class ImportDialogerStandinTest : public KasseSkaermTest
 {
@@ -63,8 +63,6 @@ protected:
 
     TModalDialogVenter<TfrmVisImportFiltre> FVenter;
 };
-
-} // namespace
 
 TEST_F(ImportDialogerStandinTest, EachLevelListsTheFiltersItSeesAndADeletionRemovesTheFilterOnTheServer)
 {
@@ -117,5 +115,7 @@ TEST_F(ImportDialogerStandinTest, TheLinkFindsThePropertysBankFilterByNameAndRef
     EXPECT_EQ(link->filter()->filterNavn(), QStringLiteral("Demobanken"));
     EXPECT_EQ(link->betalingsart(), QStringLiteral("O"));
 }
+
+} // namespace ImportDialogerStandinTest
 
 } // namespace StandinTest
