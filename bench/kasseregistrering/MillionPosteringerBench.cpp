@@ -34,7 +34,7 @@
 #include "modules/posteringer/businessclasses/PosteringerFacadeCO.h"
 #include "modules/posteringer/businessclasses/PosteringerRegistration.h"
 
-namespace {
+namespace MillionPosteringerBench {
 
 constexpr int kMillionPosteringer = 1000000;
 
@@ -158,4 +158,4 @@ void BM_MillionKontokort(benchmark::State &State)
 // 5110-00 holds the fewest of the generated postings, 2010-00 ("Indkøbt foder") the most.
 BENCHMARK(BM_MillionKontokort)->Arg(511000)->Arg(201000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-} // namespace
+} // namespace MillionPosteringerBench

@@ -48,9 +48,10 @@ constexpr const char kLand[] = "L";
 
 // Tables whose rows of a property a copy leaves behind: the property row itself is made anew, a closing
 // and the orders are no part of the books, and a share in a partnership belongs to the partnership's
-// composition, which the copy does not join.
+// composition, which the copy does not join. The cash book's day sums are the postings' own: their
+// triggers write the copy's as its postings are copied.
 const std::set<std::string> kIkkeKopieret = {"ejendom", "ejendom_nedlagt", "ejendom_flytning",
-    "ejendom_flytning_kvittering", "qiro_salgsfaktura", "is_deltager"};
+    "ejendom_flytning_kvittering", "qiro_salgsfaktura", "is_deltager", "kasse_dagsum"};
 
 // Links between rows that the schema does not declare: table, column, the table it names a row of.
 struct TLink

@@ -25,7 +25,7 @@
 #include "server/kasseregistrering/forms/KasseModulFixture.h"
 
 namespace StandinTest {
-namespace {
+namespace FKasseregistreringTastaturTest {
 
 constexpr int kTastVentMs = 30000;
 constexpr int kTastBilag = 87001;
@@ -309,5 +309,5 @@ TEST_F(KasseTastaturTest, TheAccountCardFitsItsScreenAndEscapeFromItsLinesCloses
     EXPECT_EQ(QApplication::focusWidget(), Celle());
 }
 
-} // namespace
+} // namespace FKasseregistreringTastaturTest
 } // namespace StandinTest

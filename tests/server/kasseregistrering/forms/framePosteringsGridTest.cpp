@@ -397,8 +397,9 @@ TEST_F(PosteringsGridTest, ACodeThePropertyDoesNotHaveTurnsTheLineRedAndIsNotSto
         ASSERT_TRUE(linie);
         ASSERT_EQ(linie->Error(), nullptr);
         int kolonne = Frame()->BeKolonne();
-        if (*t.Kolonne)
+        if (*t.Kolonne) {
             ASSERT_TRUE(Grid()->FindColumnByProperty(QString::fromLatin1(t.Kolonne), false, kolonne));
+        }
         Grid()->GotoCell(kolonne, Grid()->FixedRows() + int(Grid()->GetObjectList()->IndexOf(linie)));
         QApplication::processEvents();
         QWidget *editor = CelleEditor();
