@@ -10,7 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "../common/BenchSession.h"
+#include "KassebogSession.h"
 #include "controls/Q27Form.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27Layout.h"
@@ -19,18 +19,11 @@
 #include "interfaces/posteringer/dk_kov_q27_posteringer_co.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVList.h"
-#include "modules/bankdata/forms/BankdataModule.h"
-#include "modules/generel/businessclasses/GenerelRegistration.h"
-#include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
-#include "modules/kasseregistrering/forms/KasseregistreringModule.h"
 #include "modules/kasseregistrering/forms/framePosteringsGrid.h"
 #include "modules/kasseregistrering/forms/frameSummer.h"
-#include "modules/kontokoblinger/forms/KontokoblingerModule.h"
-#include "modules/kontoplan/businessclasses/KontoplanRegistration.h"
-#include "modules/opsaetning/businessclasses/OpsaetningRegistration.h"
 #include "modules/posteringer/businessclasses/PosteringerFacadeCO.h"
 #include "modules/posteringer/businessclasses/PosteringerRegistration.h"
 
@@ -45,18 +38,8 @@ public:
     TMillionMiljoe()
         : TSession({QStringLiteral("--generate-postings"), QStringLiteral("10001:%1").arg(kMillionPosteringer)})
     {
-        RegisterGenerelClasses();
-        RegisterHovedmodulClasses();
-        RegisterKontoplanClasses();
-        RegisterOpsaetningClasses();
         RegisterPosteringerClasses();
-        RegisterKasseregistreringModule();
-        RegisterKontokoblingerModule();
-        RegisterBankdataModule();
-        System().SetUserName(QStringLiteral("DEMO"));
-        System().SetLoggetPaa(true);
-        System().SetAktuelKredsnr(4);
-        System().SetaktueltMedlem(System().stamoplysningerFacade()->hentStamoplysninger(4, 10001, false));
+        StandinBench::LogKassebogenPaa(*this);
     }
 
     int SystemNummer() { return System().aktueltMedlem()->systemNummer(); }

@@ -11,23 +11,16 @@
 
 #include <benchmark/benchmark.h>
 
-#include "../common/BenchSession.h"
+#include "KassebogSession.h"
 #include "controls/Q27Form.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27Layout.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVList.h"
-#include "modules/bankdata/forms/BankdataModule.h"
-#include "modules/generel/businessclasses/GenerelRegistration.h"
-#include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
 #include "modules/kasseregistrering/controlclasses/PosteringSaveThread.h"
-#include "modules/kasseregistrering/forms/KasseregistreringModule.h"
 #include "modules/kasseregistrering/forms/framePosteringsGrid.h"
-#include "modules/kontokoblinger/forms/KontokoblingerModule.h"
-#include "modules/kontoplan/businessclasses/KontoplanRegistration.h"
-#include "modules/opsaetning/businessclasses/OpsaetningRegistration.h"
 
 namespace PosteringsGridBench {
 
@@ -35,20 +28,7 @@ namespace PosteringsGridBench {
 class TMiljoe : public StandinBench::TSession
 {
 public:
-    TMiljoe()
-    {
-        RegisterGenerelClasses();
-        RegisterHovedmodulClasses();
-        RegisterKontoplanClasses();
-        RegisterOpsaetningClasses();
-        RegisterKasseregistreringModule();
-        RegisterKontokoblingerModule();
-        RegisterBankdataModule();
-        System().SetUserName(QStringLiteral("DEMO"));
-        System().SetLoggetPaa(true);
-        System().SetAktuelKredsnr(4);
-        System().SetaktueltMedlem(System().stamoplysningerFacade()->hentStamoplysninger(4, 10001, false));
-    }
+    TMiljoe() { StandinBench::LogKassebogenPaa(*this); }
 
     static TMiljoe *Faelles(benchmark::State &State) { return StandinBench::FaellesMiljoe<TMiljoe>(State); }
 };
