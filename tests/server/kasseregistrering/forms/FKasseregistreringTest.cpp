@@ -1108,7 +1108,7 @@ TEST_F(KasseregistreringIndtastningTest, TypingAtTheNoConnectionBoxNeverEndsTheP
     bool vist = false;
     int ikkeGemte = 0;
     QString tekst;
-    QWidget *fokus = nullptr;
+    QString fokus; // the name of the widget with the focus: the box is gone when it is looked at
     bool oppeEfterTast = false;
     bool oppeEfterNej = false;
     QStringList spurgt;
@@ -1123,7 +1123,7 @@ TEST_F(KasseregistreringIndtastningTest, TypingAtTheNoConnectionBoxNeverEndsTheP
             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : D, tast);
             QApplication::processEvents();
         }
-        fokus = QApplication::focusWidget();
+        fokus = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
         oppeEfterTast = D->isVisible();
         ikkeGemte = TfrmNoConnection::IkkeGemte();
         tekst = D->stIkkeGemte->isVisibleTo(D) ? D->stIkkeGemte->text() : QString();
@@ -1147,7 +1147,7 @@ TEST_F(KasseregistreringIndtastningTest, TypingAtTheNoConnectionBoxNeverEndsTheP
     Vent();
 
     EXPECT_TRUE(oppeEfterTast);
-    EXPECT_EQ(fokus ? fokus->objectName() : QString(), QStringLiteral("pbEtabelerForbndelse"));
+    EXPECT_EQ(fokus, QStringLiteral("pbEtabelerForbndelse"));
     EXPECT_GE(ikkeGemte, 1);
     EXPECT_EQ(tekst,
         ikkeGemte == 1
