@@ -23,9 +23,6 @@
 // The integer that means empty, on the wire and in a grid cell.
 inline constexpr int NullInt = KOVEmptyValue::Integer;
 
-// The answer Yes of a question shown as an error.
-inline constexpr int kSvarJa = 6;
-
 // The property that holds an account number.
 inline const QString kKontonummer = QStringLiteral("kontonummer");
 
@@ -35,6 +32,7 @@ inline int DatoTal(const QDate &D)
     return D.year() * 10000 + D.month() * 100 + D.day();
 }
 
+// Whether the key is Return or Enter.
 inline bool ErEnter(const QKeyEvent *Event)
 {
     return Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter;
@@ -43,10 +41,7 @@ inline bool ErEnter(const QKeyEvent *Event)
 // Whether Event is a press of Return or Enter.
 inline bool ErEnter(const QEvent *Event)
 {
-    if (Event->type() != QEvent::KeyPress)
-        return false;
-    const int tast = static_cast<const QKeyEvent *>(Event)->key();
-    return tast == Qt::Key_Return || tast == Qt::Key_Enter;
+    return Event->type() == QEvent::KeyPress && ErEnter(static_cast<const QKeyEvent *>(Event));
 }
 
 // Text written in the source as UTF-8.

@@ -19,6 +19,7 @@
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVObjectController.h"
+#include "kovtools/KOVSystemClass.h"
 #include "kovtools/KOVUtils.h"
 #include "modules/hovedmodul/businessclasses/StamdataCprNumreStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
@@ -233,7 +234,7 @@ bool TfmPersonOplysninger::KontrollerCprNr(TQ27ObjectEdit *Felt)
                     TKOVError::CreateCode(Felt->KOVObjectProperty(), BekraeftModulus11, QString()));
                 spoergsmaal->SetStyle(36);
                 spoergsmaal->SetTitle(QString::fromUtf8("Bekræft"));
-                if (SystemKlasse()->ShowError(spoergsmaal.get(), Felt) == kSvarJa)
+                if (SystemKlasse()->ShowError(spoergsmaal.get(), Felt) == KOVMessageBox::IDYES)
                     return true;
             } else {
                 return true;

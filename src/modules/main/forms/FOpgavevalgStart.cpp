@@ -21,6 +21,7 @@
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVList.h"
+#include "kovtools/KOVSystemClass.h"
 #include "modules/bestillingsmodul/businessclasses/BestillingsModulFacadeCO.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/main/KOVCorbaObject.h"
@@ -391,7 +392,7 @@ bool TfrmOpgavevalg::SpoergNyOpgave(int Kode)
     std::unique_ptr<TKOVError> spoerg(TKOVError::CreateCode(QString(), Kode, QString()));
     spoerg->SetStyle(TKOVError::QuestionStyle);
     spoerg->SetTitle(QStringLiteral("Ny opgave?"));
-    return system && system->ShowError(spoerg.get(), nullptr) == kSvarJa;
+    return system && system->ShowError(spoerg.get(), nullptr) == KOVMessageBox::IDYES;
 }
 
 void TfrmOpgavevalg::StartMomsOpgave()
