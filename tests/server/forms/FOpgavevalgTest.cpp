@@ -413,6 +413,65 @@ TEST_F(OpgavevalgTest, EachDialogItemOpensItsDialog)
     EXPECT_EQ(SystemKlasse()->opgaveValgFradato(), QDate::currentDate().year() * 10000 + 101);
 }
 
+TEST_F(OpgavevalgTest, ItemsOfLaterScreensFollowTheirOwnRulesOnceTheirScreensRegister)
+{
+    TfrmOpgavevalg *form = LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    ASSERT_NE(form, nullptr);
+    // Vestergård is no partnership, Østergård is.
+    AabnEjendom(form, QStringLiteral("10002"));
+    if (HasFatalFailure())
+        return;
+    struct TCase
+    {
+        QAction *Punkt;
+        const char *Skaerm;
+        bool Regel; // its state by its own rule on Østergård, in view mode with the task's period
+    };
+    const TCase cases[] = {
+        {form->mniOpgaveOversigt, "TfrmOpgaveOversigt", true},
+        {form->mniKontrolleroversigt, "TfrmKontrolUdfaldOversigt", true},
+        {form->mniNotater, "TfrmNotater", true},
+        {form->mniViskontokort, "TfrmKontokort", true},
+        {form->mniMomstilsvar, "TfrmMomstilsvar", true},
+        // Follows "&Start opgørelse", which waits for the statement's pictures.
+        {form->mniTilstandeOversigt, "TfrmOpgoerelseStatusBillede", false},
+        {form->mniStamBerud, "TfrmSupplerendeOplysninger", true},
+        {form->mniISfordeling, "TfrmSupplerendeOplysninger", true},
+        {form->mniIsLandKreds, "TfrmSupplerendeOplysninger", true},
+        {form->mniPeriodeBerud, "TfrmSupplerendeOplysninger", true},
+        {form->mniProdopldrift, "TfrmSupplerendeOplysninger", true},
+        {form->mniSelvangivelse, "TfrmSupplerendeOplysninger", true},
+        {form->mniRegnskaber, "TfrmSupplerendeOplysninger", true},
+        {form->mniProduktionsgrenstal, "TfrmSupplerendeOplysninger", true},
+        {form->Skatter1, "TfrmSupplerendeOplysninger", true},
+    };
+    const auto afmeld = [&cases] {
+        for (const TCase &c : cases)
+            TfrmMainForm::AfmeldModulKlasse(QString::fromLatin1(c.Skaerm));
+    };
+    afmeld();
+    const auto igen = qScopeGuard([&] {
+        afmeld();
+        RegisterKasseregistreringModule();
+    });
+    Vent();
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Skaerm);
+        EXPECT_FALSE(c.Punkt->isEnabled()) << c.Punkt->objectName().toStdString();
+    }
+    for (const TCase &c : cases)
+        TfrmMainForm::RegistrerModulKlasse(QString::fromLatin1(c.Skaerm), FormClass<TfrmPeriode>());
+    Vent();
+    EXPECT_FALSE(form->mniISfordeling->isEnabled());
+    AabnEjendom(form, QStringLiteral("10001"));
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(SystemKlasse()->aktueltMedlem()->erIS());
+    for (const TCase &c : cases)
+        EXPECT_EQ(c.Punkt->isEnabled(), c.Regel) << c.Punkt->objectName().toStdString();
+    EXPECT_EQ(form->mniTilstandeOversigt->isEnabled(), form->mniStartOpgoerelse->isEnabled());
+}
+
 TEST_F(OpgavevalgTest, PelvarOpensTheSistersSiteOfTheSettingInTheBrowser)
 {
     TfrmOpgavevalg *form = LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"));

@@ -76,6 +76,15 @@ const QList<QPair<const char *, const char *>> &PunktSkaerme()
     return skaerme;
 }
 
+// The gate after each item's own rule.
+void LukPunkterUdenSkaerm(const QObject &Vindue)
+{
+    for (const auto &[punkt, skaerm] : PunktSkaerme())
+        if (auto *a = Vindue.findChild<QAction *>(QString::fromLatin1(punkt));
+            a && TfrmMainForm::FindModulKlasse(QString::fromLatin1(skaerm)).IsNull())
+            a->setEnabled(false);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------------
@@ -653,8 +662,9 @@ void TfrmOpgavevalg::UpdateControlStates()
         FStatusseddelTjekVenter = false;
         TjekStatusseddel();
     }
-    mniISfordeling->setEnabled(
-        mniISfordeling->isEnabled() && system->aktueltMedlem() && system->aktueltMedlem()->erIS());
+    // Its own rule, then the gate: a property that is no partnership must not keep it off for the next.
+    mniISfordeling->setEnabled(system->aktueltMedlem() && system->aktueltMedlem()->erIS());
+    LukPunkterUdenSkaerm(*this);
     if (FIndtastet) {
         OpdaterFejlpanel();
         return;
@@ -686,10 +696,7 @@ void TfrmOpgavevalg::UpdateControlStates()
     mniVaelgEjendom->setVisible(vaelg);
     mniHentKontroloplysninger->setEnabled(
         aaben && system->opgaveValgFradato() != 0 && system->opgaveValgTildato() != 0);
-    for (const auto &[punkt, skaerm] : PunktSkaerme())
-        if (auto *a = findChild<QAction *>(QString::fromLatin1(punkt));
-            a && TfrmMainForm::FindModulKlasse(QString::fromLatin1(skaerm)).IsNull())
-            a->setEnabled(false);
+    LukPunkterUdenSkaerm(*this);
     if (!VisBilledform())
         mniStartOpgoerelse->setEnabled(false);
     SaetShortcutLabels();
@@ -781,8 +788,8 @@ void TfrmOpgavevalg::OpdaterMenupunkter()
     const bool opgoerelsesPanel = p == 4 || p == 6 || p == 10;
 
     // Items without rules of their own: only the access areas and their screens narrow them.
-    mniRegnemaskine->setEnabled(true);
-    mniPelvar->setEnabled(true);
+    for (QAction *punkt : {mniRegnemaskine, mniPelvar, mniRegnskaber, mniProduktionsgrenstal, Skatter1})
+        punkt->setEnabled(true);
     mniNy->setEnabled(m == tiVis && opgoerelsesPanel && ok && aaben && kategori != 12 && a);
     const TOpgavevalgStateCO *valg = Valg();
     const bool sammensaetningAendret = valg
@@ -816,10 +823,7 @@ void TfrmOpgavevalg::OpdaterMenupunkter()
         begraens(punkt, HarOmraade(false, true, true, true));
     for (QAction *punkt : {mniLogo, mniPelvar, mniBilagPaaVej})
         begraens(punkt, HarOmraade(true, true, true, true));
-    for (const auto &[punkt, skaerm] : PunktSkaerme())
-        if (auto *a = findChild<QAction *>(QString::fromLatin1(punkt));
-            a && TfrmMainForm::FindModulKlasse(QString::fromLatin1(skaerm)).IsNull())
-            a->setEnabled(false);
+    LukPunkterUdenSkaerm(*this);
     SaetShortcutLabels();
 }
 
