@@ -12,6 +12,7 @@
 #include "controls/Q27KontoNr.h"
 #include "interfaces/opgoerelseadmin/dk_kov_q27_opgoerelseadmin_co.h"
 #include "interfaces/opgoerelseadmin/dk_kov_q27_opgoerelseadmin_i.h"
+#include "kovtools/KOVAssociationBroker.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVTaskBroker.h"
 #include "modules/main/ServerExceptions.h"
@@ -403,6 +404,18 @@ TEST_F(OpgoerelseAdminFacadeCOTest, ThePictureOfAControlNumber)
     EXPECT_EQ(facadetest::SaveErrorCode([&] { FFacade->findBilledeUndertypeViaKontrolnummer(1510, undertype); }),
         TQ27CorbaFacade::ErrUnknownServerError);
     EXPECT_TRUE(undertype.isEmpty());
+}
+
+// The ranges find their condition by the association the module registers, one way only.
+TEST_F(OpgoerelseAdminFacadeCOTest, EachRangeHasItsConditionAsAnAssociation)
+{
+    for (const TKOVClass *raekke : {TReferencenummerStateCO::StaticClass(), TKontrolStateCO::StaticClass(),
+             TOpsamlingsnummerStateCO::StaticClass()}) {
+        SCOPED_TRACE(raekke->ClassName().toStdString());
+        EXPECT_EQ(AssociationBroker()->TargetClassOf(raekke, QStringLiteral("betingelse")),
+            TBetingelseStateCO::StaticClass());
+        EXPECT_TRUE(AssociationBroker()->InversePropertyNameOf(raekke, QStringLiteral("betingelse")).isEmpty());
+    }
 }
 
 TEST_F(OpgoerelseAdminFacadeCOTest, TheSystemObjectMakesTheFacadeOnceUntilTheFacadesAreCleared)
