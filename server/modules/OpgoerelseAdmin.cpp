@@ -585,12 +585,13 @@ void RegisterHandlers(TDispatcher &D)
     });
     facade.findUndertypeViaKonto(TAccess::Read, [](TCall &C, TFacade::TFindUndertypeViaKonto &A) {
         C.Server.Db.With([&A](sqlite3 *Db) {
-            // The narrowest own interval of a picture in a task's order.
+            // Of the pictures in a task's order, the one whose own lines hold the account, else one that
+            // takes it along as a linked line; the narrowest interval first.
             TSqlStatement q(Db,
                 "SELECT b.billed_kode, b.navn FROM opgoerelsesbillede_interval i JOIN opgoerelsesbillede b "
                 "ON b.kontoplan_nr = i.kontoplan_nr AND b.billed_kode = i.billed_kode WHERE i.kontoplan_nr = ?1 "
-                "AND i.primaer = 1 AND b.omraader <> '' AND ?2 BETWEEN i.konto_fra AND i.konto_til "
-                "ORDER BY i.konto_til - i.konto_fra, b.raekkefoelge LIMIT 1");
+                "AND b.omraader <> '' AND ?2 BETWEEN i.konto_fra AND i.konto_til "
+                "ORDER BY i.primaer DESC, i.konto_til - i.konto_fra, b.raekkefoelge LIMIT 1");
             q.Bind(1, NationalKontoplan(Db)).Bind(2, qint64(A.grundkonto) * 100 + A.specifikation);
             if (q.Step()) {
                 A.Result = q.Text(0);

@@ -110,8 +110,10 @@ TEST_F(OpgoerelseAdminFacadeStandinTest, TheAccountCardTheStatementAndTheInterva
         {6010, 0, "FI", "Bank og kasse"},
         {1010, 5, "KK", "Korn"},
         {7999, 65, "BN", "Balance og moms"},
+        // Linked lines of a picture only.
+        {2010, 5, "BS", "Slagtesvin"},
         // In the income disposition's intervals only, which stands in no task's order.
-        {5000, 0, "", ""},
+        {5500, 0, "", ""},
         {9999, 0, "", ""},
     };
     for (const auto &k : konti) {

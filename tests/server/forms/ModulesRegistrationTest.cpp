@@ -168,7 +168,7 @@ TEST(StatementClassRegistration, NoServerNameIsRegisteredTwice)
     std::set<std::string> classes;
     for (const TStateRow &row : kStateClasses)
         EXPECT_TRUE(classes.insert(row.ClassName).second) << row.ClassName;
-    EXPECT_EQ(classes.size(), 85u);
+    EXPECT_EQ(classes.size(), 89u);
 }
 
 } // namespace ModulesRegistrationTest
