@@ -151,8 +151,12 @@
 #include "modules/opgoerelse/businessclasses/StatusseddelLinieStateCO.h"
 #include "modules/opgoerelse/businessclasses/StatusseddelStateCO.h"
 #include "modules/opgoerelse/businessclasses/SupplerendeOpgoerelseTilvalgStateCO.h"
+#include "modules/opgoerelseadmin/businessclasses/IntervalStateCO.h"
+#include "modules/opgoerelseadmin/businessclasses/KontrolStateCO.h"
 #include "modules/opgoerelseadmin/businessclasses/OpgoerelseAdminFacadeCO.h"
 #include "modules/opgoerelseadmin/businessclasses/OpgoerelseadminRegistration.h"
+#include "modules/opgoerelseadmin/businessclasses/OpsamlingsnummerStateCO.h"
+#include "modules/opgoerelseadmin/businessclasses/ReferencenummerStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/AnalyseIntervalStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/AnalyseKolonneOverskriftStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/AnalyseLinieStateCO.h"
@@ -520,6 +524,19 @@ protected:
             Save<TBilledPlaceringStateCO, opgoerelseadmin::TBilledPlaceringState>(
                 opgoerelseadmin::OpgoerelseAdminFacade::WireInterface, "gemBilledPlacering",
                 [](TSystemKlasse &S, TBilledPlaceringStateCO *O) { S.opgoerelseAdminFacade()->gemBilledPlacering(O); }),
+            Save<TIntervalStateCO, opgoerelseadmin::TIntervalState>(
+                opgoerelseadmin::OpgoerelseAdminFacade::WireInterface, "gemInterval",
+                [](TSystemKlasse &S, TIntervalStateCO *O) { S.opgoerelseAdminFacade()->gemInterval(O); }),
+            Save<TReferencenummerStateCO, opgoerelseadmin::TReferenceNummerState>(
+                opgoerelseadmin::OpgoerelseAdminFacade::WireInterface, "gemReferenceNummer",
+                [](TSystemKlasse &S, TReferencenummerStateCO *O) { S.opgoerelseAdminFacade()->gemReferenceNummer(O); }),
+            Save<TKontrolStateCO, opgoerelseadmin::TKontrolState>(opgoerelseadmin::OpgoerelseAdminFacade::WireInterface,
+                "gemKontrol", [](TSystemKlasse &S, TKontrolStateCO *O) { S.opgoerelseAdminFacade()->gemKontrol(O); }),
+            Save<TOpsamlingsnummerStateCO, opgoerelseadmin::TOpsamlingsnummerState>(
+                opgoerelseadmin::OpgoerelseAdminFacade::WireInterface, "gemOpsamlingsnummer",
+                [](TSystemKlasse &S, TOpsamlingsnummerStateCO *O) {
+                    S.opgoerelseAdminFacade()->gemOpsamlingsnummer(O);
+                }),
             Save<TBrugerStateCO, sikkerhed::TBrugerState>(
                 sikkerhed::SikkerhedFacade::WireInterface, "gemBruger",
                 [](TSystemKlasse &S, TBrugerStateCO *O) { S.sikkerhedFacade()->gemBruger(O); },

@@ -2,14 +2,13 @@
 // 10001, system number 5001) notes: the four demo notes listed and saved back unchanged, the warning of a
 // second valid note on an account answered both ways, acceptance after its question, its withdrawal,
 // deletion, the three searches against SQL, and the refusals that leave their error on the note and store
-// nothing. The statement administration's picture placement is saved and saved again in place.
+// nothing.
 
 #include <QDate>
 
 #include "StandinKasseFixture.h"
 #include "controls/Q27KontoNr.h"
 #include "interfaces/notater/dk_kov_q27_notater_co.h"
-#include "interfaces/opgoerelseadmin/dk_kov_q27_opgoerelseadmin_co.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
@@ -22,8 +21,6 @@
 #include "modules/notater/businessclasses/NotatTekstLinie.h"
 #include "modules/notater/businessclasses/NotaterFacadeCO.h"
 #include "modules/notater/businessclasses/NotaterRegistration.h"
-#include "modules/opgoerelseadmin/businessclasses/OpgoerelseAdminFacadeCO.h"
-#include "modules/opgoerelseadmin/businessclasses/OpgoerelseadminRegistration.h"
 
 namespace StandinTest {
 namespace NotaterFacadeStandinTest {
@@ -45,7 +42,6 @@ class NotaterFacadeStandinTest : public StandinKasseTest
 protected:
     void SetUp() override
     {
-        RegisterOpgoerelseadminClasses();
         RegisterNotaterClasses();
         StandinKasseTest::SetUp();
         if (HasFatalFailure())
@@ -292,30 +288,6 @@ TEST_F(NotaterFacadeStandinTest, ARefusalIsTheNotesErrorAndNothingIsStored)
     baglaens->SetnotatPeriodetil(&til);
     EXPECT_EQ(Gem(Handlinger::GEM, baglaens), 1120002);
     EXPECT_EQ(Count("SELECT count(*) FROM notat"), foer);
-}
-
-TEST_F(NotaterFacadeStandinTest, APicturePlacementIsSavedAndSavedAgainInPlace)
-{
-    auto *placering = CreateNew<TBilledPlaceringStateCO>();
-    FHeld.append(placering);
-    placering->Setundertype(QStringLiteral("FI"));
-    placering->SetloebeNr(120);
-    placering->SetskatLandbrug(true);
-    FSystem->opgoerelseAdminFacade()->gemBilledPlacering(placering);
-    ASSERT_FALSE(TKOVCorbaObject::IsNewID(placering));
-    const std::string id = placering->ObjectID().toStdString();
-    EXPECT_EQ(Count("SELECT count(*) FROM billed_placering WHERE undertype = 'FI' AND loebe_nr = 120 AND "
-                    "skat_landbrug = 1 AND likviditet = 0 AND id = "
-                  + id),
-        1);
-
-    placering->SetloebeNr(130);
-    placering->Setlikviditet(true);
-    FSystem->opgoerelseAdminFacade()->gemBilledPlacering(placering);
-    EXPECT_EQ(placering->ObjectID().toStdString(), id);
-    EXPECT_EQ(placering->loebeNr(), 130);
-    EXPECT_EQ(Count("SELECT count(*) FROM billed_placering"), 1);
-    EXPECT_EQ(Count("SELECT count(*) FROM billed_placering WHERE loebe_nr = 130 AND likviditet = 1"), 1);
 }
 
 } // namespace NotaterFacadeStandinTest

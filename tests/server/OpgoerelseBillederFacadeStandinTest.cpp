@@ -134,11 +134,12 @@ protected:
     std::pair<TLinier, TLinier> Billede(const QString &Kode, bool VisAlle = false)
     {
         TKOVError *meddelelser = nullptr;
+        TKOVObjectList *notater = nullptr;
         TKOVObjectList *primaer = nullptr;
         TKOVObjectList *sekundaer = nullptr;
         Facade().beregnOpgoerelse(Kode,
             TOpgoerelseBillederFacadeCO::DelPrimaerKonti | TOpgoerelseBillederFacadeCO::DelSekundaerKonti, meddelelser,
-            primaer, false, sekundaer, false, VisAlle);
+            notater, primaer, false, sekundaer, false, VisAlle);
         EXPECT_EQ(meddelelser, nullptr);
         delete meddelelser;
         EXPECT_NE(primaer, nullptr);

@@ -399,9 +399,10 @@ TEST_F(StandinOpgoerelseBillederTest, TheClientFacadeReadsAndRecalculatesAPictur
     TOpgoerelseBillederFacadeCO &facade = *FSystem->opgoerelseBillederFacade();
 
     TKOVError *meddelelser = nullptr;
+    TKOVObjectList *notater = nullptr;
     TKOVObjectList *primaer = nullptr;
     TKOVObjectList *sekundaer = nullptr;
-    facade.beregnOpgoerelse(QStringLiteral("KK"), 3, meddelelser, primaer, false, sekundaer, false, false);
+    facade.beregnOpgoerelse(QStringLiteral("KK"), 3, meddelelser, notater, primaer, false, sekundaer, false, false);
     EXPECT_EQ(meddelelser, nullptr);
     ASSERT_NE(primaer, nullptr);
     ASSERT_NE(sekundaer, nullptr);

@@ -139,9 +139,9 @@ TEST_F(StandinOpgoerelsePeriodeTest, AnAccountBelongsToThePictureOfItsInterval)
         int Grundkonto, Specifikation;
         const char *Kode, *Navn;
     } cases[] = {
-        {1010, 5, "DI", "Driftsindtægter"},
-        {6010, 0, "LI", "Likvide beholdninger"},
-        {7999, 65, "MO", "Moms og afgifter"},
+        {1010, 5, "KK", "Korn"},
+        {6010, 0, "FI", "Bank og kasse"},
+        {7999, 65, "BN", "Balance og moms"},
         {9999, 0, "", ""},
     };
     for (const auto &c : cases) {

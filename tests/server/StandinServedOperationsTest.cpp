@@ -183,7 +183,12 @@ const TServedTable kExpected = {
             // The state of a statement picture.
             "hentStatusoplysninger", "erBilledeBeroertTidlBeregnet"}},
     {"dk.kov.q27.notater.NotaterFacade", {"gemNotat", "sletNotat", "findNotat", "ophaevAccepterNotat", "listNotater"}},
-    {"dk.kov.q27.opgoerelseadmin.OpgoerelseAdminFacade", {"gemBilledPlacering", "findUndertypeViaKonto"}},
+    {"dk.kov.q27.opgoerelseadmin.OpgoerelseAdminFacade",
+        {"gemBilledPlacering", "sletBilledPlacering", "listBilledPlaceringer", "listBilleder", "gemInterval",
+            "sletInterval", "listIntervaller", "gemReferenceNummer", "sletReferenceNummer", "listReferenceNummer",
+            "gemKontrol", "sletKontrol", "listKontroller", "gemOpsamlingsnummer", "sletOpsamlingsnummer",
+            "listOpsamlingsnummer", "erKontoIIntervaller", "findUndertypeViaKonto",
+            "findBilledeUndertypeViaKontrolnummer"}},
     {"dk.kov.q27.opgoerelsebilleder.OpgoerelseBillederFacade",
         {// The pictures, their statement lines and postings, and the combined call.
             "beregnOpgoerelse", "beregnBillede", "udtraekAllePosteringer", "udtraekBilledPosteringer",

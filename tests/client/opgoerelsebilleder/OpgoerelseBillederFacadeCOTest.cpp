@@ -31,6 +31,8 @@
 #include "modules/main/MultiError.h"
 #include "modules/main/ServerExceptions.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/notater/businessclasses/NotatStateCO.h"
+#include "modules/notater/businessclasses/NotaterRegistration.h"
 #include "modules/opgoerelse/businessclasses/KontoNummer14CifretStateCO.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelseRegistration.h"
 #include "modules/opgoerelsebilleder/businessclasses/AnalyseIntervalStateCO.h"
@@ -108,6 +110,7 @@ protected:
     void RegisterClasses() override
     {
         RegisterHovedmodulClasses();
+        RegisterNotaterClasses();
         RegisterOpgoerelseClasses();
         RegisterOpgoerelsebillederClasses();
         RegisterPosteringerClasses();
@@ -265,9 +268,10 @@ TEST_F(OpgoerelseBillederFacadeCOTest, EachMethodSendsItsArgumentsAndHandsOutThe
             "[3,\"AOD\",5001,true,false,true," + n + "," + n + "," + n + "," + n + "," + n + "," + n + "]",
             [&] {
                 TKOVError *meddelelser = nullptr;
+                TKOVObjectList *notater = nullptr;
                 TKOVObjectList *primaer = nullptr;
                 TKOVObjectList *sekundaer = nullptr;
-                f->beregnOpgoerelse(aod, 3, meddelelser, primaer, false, sekundaer, true, true);
+                f->beregnOpgoerelse(aod, 3, meddelelser, notater, primaer, false, sekundaer, true, true);
                 return Ids(primaer) + " " + Ids(sekundaer) + " " + HeldKoder(meddelelser);
             },
             "l1 l2 1703030/1"},
@@ -511,10 +515,11 @@ TEST_F(OpgoerelseBillederFacadeCOTest, TheCacheGivesThePictureItWasMadeForWithIt
         FExchange.Answers = {Svar("", {Liste({Linie("s1")}), kIngen, kIngen, kIngen, kIngen, kIngen})};
         const std::size_t sent = Sent();
         TKOVError *meddelelser = nullptr;
+        TKOVObjectList *notater = nullptr;
         TKOVObjectList *primaer = nullptr;
         TKOVObjectList *sekundaer = nullptr;
-        FFacade->beregnOpgoerelse(
-            QString::fromLatin1(c.BilledKode), c.Dele, meddelelser, primaer, c.Primaer, sekundaer, true, c.VisAlle);
+        FFacade->beregnOpgoerelse(QString::fromLatin1(c.BilledKode), c.Dele, meddelelser, notater, primaer, c.Primaer,
+            sekundaer, true, c.VisAlle);
         EXPECT_EQ(Sent(), sent + (c.FraCache ? 0 : 1));
         EXPECT_EQ(Ids(primaer), c.FraCache ? "oø1" : "s1");
         EXPECT_EQ(HeldKoder(meddelelser), c.FraCache ? "1703030/1" : "-");
@@ -531,10 +536,45 @@ TEST_F(OpgoerelseBillederFacadeCOTest, PartsNotAskedForLeaveTheirListsAlone)
     TKOVError *meddelelser = nullptr;
     TKOVObjectList *primaer = HeldList(new TKOVObjectList);
     TKOVObjectList *sekundaer = primaer;
-    FFacade->beregnOpgoerelse(QStringLiteral("AOD"), 0, meddelelser, primaer, false, sekundaer, false, true);
+    TKOVObjectList *notater = primaer;
+    FFacade->beregnOpgoerelse(QStringLiteral("AOD"), 0, meddelelser, notater, primaer, false, sekundaer, false, true);
     EXPECT_EQ(primaer, sekundaer);
+    EXPECT_EQ(notater, primaer);
     EXPECT_EQ(primaer->Count(), 0);
     EXPECT_EQ(HeldKoder(meddelelser), "1703030/1");
+}
+
+// The notes come as the third list of the answer, or from the combined call's notes; a live note keeps
+// what it holds on the client.
+TEST_F(OpgoerelseBillederFacadeCOTest, TheNotesPartHandsOutTheNotes)
+{
+    const std::string note2 = Replaced(kNotat, R"("id":"nø1")", R"("id":"n2")");
+    FExchange.Answers = {Svar("", {kIngen, kIngen, Liste({kNotat, note2}), kIngen, kIngen, kIngen})};
+    TKOVError *meddelelser = nullptr;
+    TKOVObjectList *notater = nullptr;
+    TKOVObjectList *primaer = nullptr;
+    TKOVObjectList *sekundaer = nullptr;
+    FFacade->beregnOpgoerelse(QStringLiteral("FI"), TOpgoerelseBillederFacadeCO::DelNotater, meddelelser, notater,
+        primaer, false, sekundaer, false, true);
+    EXPECT_EQ(Ids(notater), "nø1,n2");
+    ASSERT_NE(notater, nullptr);
+    EXPECT_NE(dynamic_cast<TNotatStateCO *>(notater->Objects(0)), nullptr);
+    EXPECT_EQ(primaer, nullptr);
+    EXPECT_EQ(sekundaer, nullptr);
+
+    auto *live = static_cast<TNotatStateCO *>(notater->Objects(0));
+    live->SetloebeNr(77);
+    Cache(CachedOut({}));
+    TKOVObjectList *fraCache = nullptr;
+    const std::size_t sent = Sent();
+    FFacade->beregnOpgoerelse(QStringLiteral("FI"),
+        TOpgoerelseBillederFacadeCO::DelNotater | TOpgoerelseBillederFacadeCO::DelPrimaerKonti, meddelelser, fraCache,
+        primaer, false, sekundaer, true, true);
+    EXPECT_EQ(Sent(), sent);
+    EXPECT_EQ(Ids(fraCache), "nø1");
+    EXPECT_EQ(Ids(primaer), "oø1");
+    EXPECT_EQ(sekundaer, nullptr);
+    EXPECT_EQ(live->loebeNr(), 77);
 }
 
 TEST_F(OpgoerelseBillederFacadeCOTest, TheRecalculationFromTheCacheKeepsItOnlyForMessages)
@@ -640,10 +680,11 @@ TEST_F(OpgoerelseBillederFacadeCOTest, AFailedPictureReadEmptiesTheCacheAndHands
     Cache(CachedOut({}));
     FExchange.Answers = {Svar("", {Liste({Linie("l1")}), "null", kIngen, kIngen, kIngen, kIngen})};
     TKOVError *meddelelser = nullptr;
+    TKOVObjectList *notater = nullptr;
     TKOVObjectList *primaer = nullptr;
     TKOVObjectList *sekundaer = nullptr;
-    EXPECT_ANY_THROW(
-        FFacade->beregnOpgoerelse(QStringLiteral("XY"), 3, meddelelser, primaer, false, sekundaer, true, true));
+    EXPECT_ANY_THROW(FFacade->beregnOpgoerelse(
+        QStringLiteral("XY"), 3, meddelelser, notater, primaer, false, sekundaer, true, true));
     EXPECT_EQ(primaer, nullptr);
     EXPECT_EQ(sekundaer, nullptr);
     EXPECT_EQ(meddelelser, nullptr);

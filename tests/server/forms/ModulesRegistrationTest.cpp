@@ -31,9 +31,13 @@ const TStateRow kStateClasses[] = {
     {"opgoerelse", "TStatusBilledeSammentaelStateCO", nullptr},
     {"opgoerelse", "TSupplerendeOpgoerelseTilvalgStateCO", nullptr},
     {"opgoerelse", "TMomsEnergiBeregnStateCO", nullptr},
-    {"opgoerelseadmin", "TBilledStateCO", "Statement-picture screens"},
-    {"opgoerelseadmin", "TKontrolStateCO", "Statement-picture screens"},
-    {"opgoerelseadmin", "TOpsamlingsnummerStateCO", "Statement-picture screens"},
+    {"opgoerelseadmin", "TBilledStateCO", nullptr},
+    {"opgoerelseadmin", "TKontrolStateCO", nullptr},
+    {"opgoerelseadmin", "TOpsamlingsnummerStateCO", nullptr},
+    {"opgoerelseadmin", "TBilledPlaceringStateCO", nullptr},
+    {"opgoerelseadmin", "TIntervalStateCO", nullptr},
+    {"opgoerelseadmin", "TReferencenummerStateCO", nullptr},
+    {"opgoerelseadmin", "TBetingelseStateCO", nullptr},
     {"opgoerelsebilleder", "TForskelsBeloebStateCO", nullptr},
     {"opgoerelsebilleder", "TBundledCallsInStateCO", nullptr},
     {"opgoerelsebilleder", "TBundledCallsInOutStateCO", nullptr},
@@ -164,7 +168,7 @@ TEST(StatementClassRegistration, NoServerNameIsRegisteredTwice)
     std::set<std::string> classes;
     for (const TStateRow &row : kStateClasses)
         EXPECT_TRUE(classes.insert(row.ClassName).second) << row.ClassName;
-    EXPECT_EQ(classes.size(), 85u);
+    EXPECT_EQ(classes.size(), 89u);
 }
 
 } // namespace ModulesRegistrationTest

@@ -1,12 +1,69 @@
 #include "modules/opgoerelseadmin/businessclasses/OpgoerelseAdminFacadeCO.h"
 
+#include "controls/Q27KontoNr.h"
 #include "interfaces/opgoerelseadmin/dk_kov_q27_opgoerelseadmin_c.h"
 #include "interfaces/opgoerelseadmin/dk_kov_q27_opgoerelseadmin_co.h"
 #include "kovtools/KOVClassBuilder.h"
 #include "modules/main/FacadeCalls.h"
+#include "modules/opgoerelseadmin/businessclasses/BetingelseStateCO.h"
+#include "modules/opgoerelseadmin/businessclasses/IntervalStateCO.h"
+#include "modules/opgoerelseadmin/businessclasses/KontrolStateCO.h"
+#include "modules/opgoerelseadmin/businessclasses/OpsamlingsnummerStateCO.h"
+#include "modules/opgoerelseadmin/businessclasses/ReferencenummerStateCO.h"
 
 KOV_BEGIN_CLASS(TOpgoerelseAdminFacadeCO, TQ27CorbaFacade);
 KOV_END_CLASS
+
+namespace {
+
+using namespace FacadeCalls;
+
+void AdminListeFejl(const std::exception &E)
+{
+    TQ27CorbaFacade::HandleCallError(E, false);
+}
+
+template<class TCO, class TCall>
+TKOVObjectList *AdminListe(TCall Call)
+{
+    return ReadList<TCO>(Call, &AdminListeFejl);
+}
+
+// The conditions become live objects first, so that each range finds its own by its id; the list of them
+// is given back once the ranges hold them.
+template<class TCO, class TCall>
+TKOVObjectList *AdminListeMedBetingelser(TCall Call)
+{
+    QList<std::shared_ptr<TValueState>> raekker;
+    QList<std::shared_ptr<TValueState>> betingelser;
+    TQ27CorbaFacade::Guarded(&AdminListeFejl, [&] {
+        opgoerelseadmin::BetingelseStateArray svar;
+        raekker = ToStates(Call(svar));
+        betingelser = ToStates(svar);
+    });
+    TKOVObjectList *levende = ListFromStates(TBetingelseStateCO::StaticClass(), std::move(betingelser));
+    auto frigiv = qScopeGuard([&levende] { FreeAndNilObjectList(levende); });
+    return ListFromStates(TCO::StaticClass(), std::move(raekker));
+}
+
+// The condition goes in and out beside the range; a range without one sends an empty condition and takes
+// nothing back into one.
+template<class TCO, class TCall>
+void GemMedBetingelse(TCO *Obj, TCall Call)
+{
+    TQ27CorbaFacade::Guarded(&TQ27CorbaFacade::HandleObjectSaveError, Obj, [&] {
+        TBetingelseStateCO *betingelse = Obj->betingelse();
+        auto betingelseVaerdi
+            = betingelse ? betingelse->GetState() : std::make_shared<opgoerelseadmin::TBetingelseState>();
+        Obj->SetError(nullptr);
+        const auto gemt = Call(Obj->GetState(), betingelseVaerdi);
+        if (betingelse)
+            TakeAnswer(betingelse, betingelseVaerdi);
+        TakeAnswer(Obj, gemt);
+    });
+}
+
+} // namespace
 
 TOpgoerelseAdminFacadeCO::TOpgoerelseAdminFacadeCO() = default;
 
@@ -31,10 +88,112 @@ opgoerelseadmin::TOpgoerelseAdminFacadeStub &TOpgoerelseAdminFacadeCO::Stub()
     return *FStub;
 }
 
+TKOVObjectList *TOpgoerelseAdminFacadeCO::listBilledPlaceringer()
+{
+    return AdminListe<TBilledPlaceringStateCO>([this] { return Stub().listBilledPlaceringer(); });
+}
+
+TKOVObjectList *TOpgoerelseAdminFacadeCO::listBilleder()
+{
+    return AdminListe<TBilledStateCO>([this] { return Stub().listBilleder(); });
+}
+
+TKOVObjectList *TOpgoerelseAdminFacadeCO::listIntervaller(int Anvendelseskode, const QString &Billedid)
+{
+    return AdminListe<TIntervalStateCO>([&] { return Stub().listIntervaller(Billedid, Anvendelseskode); });
+}
+
+TKOVObjectList *TOpgoerelseAdminFacadeCO::listReferenceNummer(int Anvendelseskode, const QString &Billedid)
+{
+    return AdminListeMedBetingelser<TReferencenummerStateCO>([&](opgoerelseadmin::BetingelseStateArray &Betingelser) {
+        return Stub().listReferenceNummer(Billedid, Anvendelseskode, Betingelser);
+    });
+}
+
+TKOVObjectList *TOpgoerelseAdminFacadeCO::listKontroller(int, const QString &Billedid)
+{
+    return AdminListeMedBetingelser<TKontrolStateCO>([&](opgoerelseadmin::BetingelseStateArray &Betingelser) {
+        return Stub().listKontroller(Billedid, Betingelser);
+    });
+}
+
+TKOVObjectList *TOpgoerelseAdminFacadeCO::listOpsamlingsnummer(int, const QString &Billedid)
+{
+    return AdminListeMedBetingelser<TOpsamlingsnummerStateCO>([&](opgoerelseadmin::BetingelseStateArray &Betingelser) {
+        return Stub().listOpsamlingsnummer(Billedid, Betingelser);
+    });
+}
+
 TBilledPlaceringStateCO *TOpgoerelseAdminFacadeCO::gemBilledPlacering(TBilledPlaceringStateCO *Obj)
 {
-    return FacadeCalls::SaveOne(
+    return SaveOne(
         Obj, [this](const opgoerelseadmin::BilledPlaceringState &Value) { return Stub().gemBilledPlacering(Value); });
+}
+
+void TOpgoerelseAdminFacadeCO::gemInterval(TIntervalStateCO *Obj)
+{
+    Obj->SetError(nullptr);
+    SaveOne(Obj, [this](const opgoerelseadmin::IntervalState &Value) { return Stub().gemInterval(Value); });
+}
+
+void TOpgoerelseAdminFacadeCO::gemReferenceNummer(TReferencenummerStateCO *Obj)
+{
+    GemMedBetingelse(
+        Obj, [this](const opgoerelseadmin::ReferenceNummerState &Value, opgoerelseadmin::BetingelseState &Betingelse) {
+            return Stub().gemReferenceNummer(Value, Betingelse);
+        });
+}
+
+void TOpgoerelseAdminFacadeCO::gemKontrol(TKontrolStateCO *Obj)
+{
+    GemMedBetingelse(
+        Obj, [this](const opgoerelseadmin::KontrolState &Value, opgoerelseadmin::BetingelseState &Betingelse) {
+            return Stub().gemKontrol(Value, Betingelse);
+        });
+}
+
+void TOpgoerelseAdminFacadeCO::gemOpsamlingsnummer(TOpsamlingsnummerStateCO *Obj)
+{
+    GemMedBetingelse(
+        Obj, [this](const opgoerelseadmin::OpsamlingsnummerState &Value, opgoerelseadmin::BetingelseState &Betingelse) {
+            return Stub().gemOpsamlingsnummer(Value, Betingelse);
+        });
+}
+
+void TOpgoerelseAdminFacadeCO::sletBilledPlacering(TBilledPlaceringStateCO *Obj)
+{
+    DeleteOne(Obj, false, [&] { Stub().sletBilledPlacering(Obj->ObjectID()); });
+}
+
+void TOpgoerelseAdminFacadeCO::sletInterval(TIntervalStateCO *Obj)
+{
+    DeleteOne(Obj, false, [&] { Stub().sletInterval(Obj->ObjectID()); });
+}
+
+void TOpgoerelseAdminFacadeCO::sletReferenceNummer(TReferencenummerStateCO *Obj)
+{
+    DeleteOne(Obj, false, [&] { Stub().sletReferenceNummer(Obj->ObjectID()); });
+}
+
+void TOpgoerelseAdminFacadeCO::sletKontrol(TKontrolStateCO *Obj)
+{
+    DeleteOne(Obj, false, [&] { Stub().sletKontrol(Obj->ObjectID()); });
+}
+
+void TOpgoerelseAdminFacadeCO::sletOpsamlingsnummer(TOpsamlingsnummerStateCO *Obj)
+{
+    DeleteOne(Obj, false, [&] { Stub().sletOpsamlingsnummer(Obj->ObjectID()); });
+}
+
+bool TOpgoerelseAdminFacadeCO::erKontoIIntervaller(
+    int Anvendelseskode, const QString &Billedkode, const TQ27KontoNr *Konto)
+{
+    bool svar = true;
+    Guarded(&HandleObjectSaveError, nullptr, [&] {
+        svar = Stub().erKontoIIntervaller(
+            Billedkode, Konto->GetGrundkonto(), Konto->GetSpecifikation(), Anvendelseskode);
+    });
+    return svar;
 }
 
 void TOpgoerelseAdminFacadeCO::findUndertypeViaKonto(
@@ -48,4 +207,11 @@ void TOpgoerelseAdminFacadeCO::findUndertypeViaKonto(
         Undertype = Stub().findUndertypeViaKonto(Grundkonto, Specifikation, navn);
         Billedkode = navn;
     });
+}
+
+void TOpgoerelseAdminFacadeCO::findBilledeUndertypeViaKontrolnummer(int Kontrolnummer, QString &Undertype)
+{
+    Undertype.clear();
+    Guarded(&HandleObjectSaveError, nullptr,
+        [&] { Undertype = Stub().findBilledeUndertypeViaKontrolnummer(Kontrolnummer); });
 }

@@ -8,6 +8,7 @@
 #include "modules/main/FacadeCalls.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/ServerExceptions.h"
+#include "modules/notater/businessclasses/NotatStateCO.h"
 #include "modules/opgoerelse/businessclasses/KontoNummer14CifretStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/BundledCallsController.h"
 #include "modules/opgoerelsebilleder/businessclasses/BundledCallsInOutStateCO.h"
@@ -89,12 +90,13 @@ namespace {
 } // namespace
 
 void TOpgoerelseBillederFacadeCO::beregnOpgoerelse(const QString &BilledKode, int BilledDele, TKOVError *&Meddelelser,
-    TKOVObjectList *&PrimaerKonti, bool PrimaerSupplerendeStedOgPgrenKunNul, TKOVObjectList *&SekundaerKonti,
-    bool SekundaerSupplerendeStedOgPgrenKunNul, bool VisAlle)
+    TKOVObjectList *&Notater, TKOVObjectList *&PrimaerKonti, bool PrimaerSupplerendeStedOgPgrenKunNul,
+    TKOVObjectList *&SekundaerKonti, bool SekundaerSupplerendeStedOgPgrenKunNul, bool VisAlle)
 {
     const int systemNummer = MedlemSystemNummer();
     opgoerelsebilleder::OpgoerelseStateArray primaer;
     opgoerelsebilleder::OpgoerelseStateArray sekundaer;
+    notater::NotatStateArray notater;
     generel::InvalidStateStates meddelelser;
     try {
         const TBundledCallsOutStateCO *cached = TBundledCallsController::UsableOutStateFor(
@@ -107,9 +109,9 @@ void TOpgoerelseBillederFacadeCO::beregnOpgoerelse(const QString &BilledKode, in
         if (cached) {
             primaer = cached->primaerKonti();
             sekundaer = cached->sekundaerKonti();
+            notater = cached->notater();
             meddelelser = cached->meddelelser();
         } else {
-            notater::NotatStateArray notater;
             supplerendeoplysninger::SupplerendeOplysningStateArray primaerSupplerende;
             supplerendeoplysninger::SupplerendeOplysningStateArray sekundaerSupplerende;
             Stub().beregnOpgoerelse(BilledDele, BilledKode, systemNummer, VisAlle, PrimaerSupplerendeStedOgPgrenKunNul,
@@ -124,11 +126,16 @@ void TOpgoerelseBillederFacadeCO::beregnOpgoerelse(const QString &BilledKode, in
         TKOVObjectList *sekundaerListe = (BilledDele & DelSekundaerKonti)
             ? lister.Add(ListFromStates(TOpgoerelseStateCO::StaticClass(), ToStates(sekundaer), TRefresh::KeepLive))
             : nullptr;
+        TKOVObjectList *notatListe = (BilledDele & DelNotater)
+            ? lister.Add(ListFromStates(TNotatStateCO::StaticClass(), ToStates(notater), TRefresh::KeepLive))
+            : nullptr;
         lister.Release();
         if (primaerListe)
             PrimaerKonti = primaerListe;
         if (sekundaerListe)
             SekundaerKonti = sekundaerListe;
+        if (notatListe)
+            Notater = notatListe;
     } catch (const std::exception &E) {
         TBundledCallsController::DiscardBundledCalls();
         HandleCallError(E, true);

@@ -1,0 +1,14 @@
+#include "modules/opgoerelseadmin/businessclasses/OpsamlingsnummerStateCO.h"
+
+#include "interfaces/opgoerelseadmin/dk_kov_q27_opgoerelseadmin_i.h"
+#include "modules/opgoerelseadmin/businessclasses/BetingelseStateCO.h"
+
+TOpsamlingsnummerStateCO::TOpsamlingsnummerStateCO() = default;
+
+TOpsamlingsnummerStateCO::~TOpsamlingsnummerStateCO() = default;
+
+void TOpsamlingsnummerStateCO::CreateNew()
+{
+    inherited::CreateNew();
+    TBetingelseStateCO::GiveNew(FBetingelse);
+}
