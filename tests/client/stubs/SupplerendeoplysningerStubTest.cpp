@@ -90,7 +90,8 @@ class SupplerendeoplysningerStubTest : public stubtest::TStubTest<TStub>
 
 std::vector<TCase> ItemCases()
 {
-    const std::string konsekvensArgs = "[" + kParam + "," + kOpl + "," + kOut + "," + kOut + "," + kOut + "," + kOut + "]";
+    const std::string konsekvensArgs
+        = "[" + kParam + "," + kOpl + "," + kOut + "," + kOut + "," + kOut + "," + kOut + "]";
     const std::string tomme = Outs("null", Seq("") + "," + Seq(""));
     const auto save = [](int Pass) {
         return [Pass](TStub &S) {
@@ -102,8 +103,7 @@ std::vector<TCase> ItemCases()
         };
     };
     return {
-        {0, "listSupplerendeOplysninger", "[" + kParam + "," + kOut + "]",
-            Outs(Seq(kOpl + "," + kEfter), Seq(kFejl)),
+        {0, "listSupplerendeOplysninger", "[" + kParam + "," + kOut + "]", Outs(Seq(kOpl + "," + kEfter), Seq(kFejl)),
             [](TStub &S) {
                 generel::InvalidStateStates fejl;
                 EXPECT_EQ(Text(S.listSupplerendeOplysninger(Make<SupplerendeOplysningerParamState>(kParam), fejl)),
@@ -112,8 +112,8 @@ std::vector<TCase> ItemCases()
             }},
         {1, "hentSupplerendeOplysning", "[" + kParam + ",100200,12]", Value(kOpl),
             [](TStub &S) {
-                EXPECT_EQ(Text(S.hentSupplerendeOplysning(Make<SupplerendeOplysningerParamState>(kParam), 100200, 12)),
-                    kOpl);
+                EXPECT_EQ(
+                    Text(S.hentSupplerendeOplysning(Make<SupplerendeOplysningerParamState>(kParam), 100200, 12)), kOpl);
             }},
         // No such item: a new value with an empty id, for the caller to judge.
         {1, "hentSupplerendeOplysning", "[" + kParam + ",7,0]", Value(kIngen),
@@ -126,7 +126,8 @@ std::vector<TCase> ItemCases()
         // A save checks with pass 0, then carries out with 64.
         {2, "saveSupplerendeOplysning", PassArgs(0), tomme, save(0)},
         {2, "saveSupplerendeOplysning", PassArgs(64), tomme, save(64)},
-        {2, "saveSupplerendeOplysning", PassArgs(0), Outs("null", Seq(kFejl) + "," + Seq(kSpoergsmaal + "," + kSpoergsmaal)),
+        {2, "saveSupplerendeOplysning", PassArgs(0),
+            Outs("null", Seq(kFejl) + "," + Seq(kSpoergsmaal + "," + kSpoergsmaal)),
             [](TStub &S) {
                 generel::InvalidStateStates fejl, spoergsmaal;
                 S.saveSupplerendeOplysning(0, Make<SupplerendeOplysningerParamState>(kParam),
@@ -215,9 +216,7 @@ std::vector<TCase> NationalCases()
             }},
         {9, "sletLandslog", R"(["l1"])", kIgnored, [](TStub &S) { S.sletLandslog(QStringLiteral("l1")); }},
         {10, "gemLandslog", "[" + kLog + ",[" + kLinie + "]]", kIgnored,
-            [](TStub &S) {
-                S.gemLandslog(Make<LandslogState>(kLog), {Make<LandsloglinieState>(kLinie)});
-            }},
+            [](TStub &S) { S.gemLandslog(Make<LandslogState>(kLog), {Make<LandsloglinieState>(kLinie)}); }},
         // A log without lines sends an empty array.
         {10, "gemLandslog", "[" + kLog + ",[]]", kIgnored,
             [](TStub &S) { S.gemLandslog(Make<LandslogState>(kLog), {}); }},
@@ -293,8 +292,8 @@ TEST_F(SupplerendeoplysningerStubTest, AMalformedAnswerFailsAndIsReported)
 
 TEST(SupplerendeoplysningerStub, EverySlotHasItsGoldenCase)
 {
-    EXPECT_EQ(
-        SupplerendeOplysningerFacade::WireInterface.Name, "dk.kov.q27.supplerendeoplysninger.SupplerendeOplysningerFacade");
+    EXPECT_EQ(SupplerendeOplysningerFacade::WireInterface.Name,
+        "dk.kov.q27.supplerendeoplysninger.SupplerendeOplysningerFacade");
     EXPECT_EQ(SupplerendeOplysningerFacade::WireInterface.OperationCount, 17u);
     stubtest::ExpectEverySlotCovered<TStub>({ItemCases(), NationalCases()});
 }
