@@ -26,8 +26,7 @@ using supplerendeoplysninger::SupplOplNiveau;
 using supplerendeoplysninger::SupplOplType;
 
 // A stored item of a property; Id, kind and amount vary.
-std::string Oplysning(const std::string &Id, int Type = 8, double Vaerdi = 1234.5, int Reference = 100200,
-    int Gren = 0)
+std::string Oplysning(const std::string &Id, int Type = 8, double Vaerdi = 1234.5, int Reference = 100200, int Gren = 0)
 {
     return R"({"id":")" + Id + R"(","boolskOplysning":false,"datoOplysning":0,"datoSlut":0,"datoStart":20250101,)"
         + R"("numeriskOplysning":)" + std::to_string(Vaerdi) + R"(,"oplysningNiv":{"value":2},"oplysningLaast":false,)"
@@ -123,7 +122,8 @@ TEST_F(SupplerendeOplysningBatchCOTest, AnItemShowsAndTakesItsValueByItsKind)
         QString Vist;
         QString Redigeret;
     } cases[] = {
-        {"amount, thousands", 8, QStringLiteral("1.234,5"), 0, {}, QStringLiteral("1.234,50"), QStringLiteral("1234,50")},
+        {"amount, thousands", 8, QStringLiteral("1.234,5"), 0, {}, QStringLiteral("1.234,50"),
+            QStringLiteral("1234,50")},
         {"whole amount", 2, QStringLiteral("-12.500"), 0, {}, QStringLiteral("-12.500"), QStringLiteral("-12500")},
         {"number, one decimal", 9, QStringLiteral("7,25"), 0, {}, QStringLiteral("7,3"), QStringLiteral("7,3")},
         {"letters in an amount", 8, QStringLiteral("12a"), 1110009, QStringLiteral("display"), {}, {}},
@@ -228,8 +228,9 @@ TEST_F(SupplerendeOplysningBatchCOTest, ACleanSaveSendsPassZeroThenSixtyFour)
     linie->saetOplysning(0, QStringLiteral("2.000"));
     FExchange.Answers = {kIngenKonsekvens, Pass(), kIngenKonsekvens, Pass()};
     linie->commitTilServer(Param(), &FTilstand);
-    EXPECT_EQ(Kald(), (std::vector<std::string>{"checkOpdateringsKonsekvens", "saveSupplerendeOplysning 0",
-                          "checkOpdateringsKonsekvens", "saveSupplerendeOplysning 64"}));
+    EXPECT_EQ(Kald(),
+        (std::vector<std::string>{"checkOpdateringsKonsekvens", "saveSupplerendeOplysning 0",
+            "checkOpdateringsKonsekvens", "saveSupplerendeOplysning 64"}));
     EXPECT_TRUE(svar.Tekster.isEmpty());
     EXPECT_FALSE(linie->erIndtastet(QStringLiteral("oplysning01")));
     EXPECT_EQ(linie->singleOplysning(0)->oplysningNiv(), SupplOplNiveau::EJENDOMS_NIVEAU)
@@ -323,8 +324,9 @@ TEST_F(SupplerendeOplysningBatchCOTest, ADeletionOfTheLevelsOwnValueGoesInTwoPas
     TSupplerendeOplysningBatchCO *linie = Linie();
     FExchange.Answers = {kIngenKonsekvens, Pass(), kIngenKonsekvens, Pass()};
     linie->sletOgCommit(Param(), &FTilstand);
-    EXPECT_EQ(Kald(), (std::vector<std::string>{"checkSletningsKonsekvens", "deleteSupplerendeOplysning 0",
-                          "checkSletningsKonsekvens", "deleteSupplerendeOplysning 64"}));
+    EXPECT_EQ(Kald(),
+        (std::vector<std::string>{"checkSletningsKonsekvens", "deleteSupplerendeOplysning 0",
+            "checkSletningsKonsekvens", "deleteSupplerendeOplysning 64"}));
     EXPECT_EQ(linie->singleOplysning(0)->oplysningNiv(), SupplOplNiveau::IKKE_TILGAENGELIG);
 
     // A refused deletion is shown and leaves the value.
@@ -354,9 +356,9 @@ TEST_F(SupplerendeOplysningBatchCOTest, OnlyTheValuesOwnLevelClearsIt)
 
 TEST_F(SupplerendeOplysningBatchCOTest, AListDropsTheServersRepeatsOfOneItem)
 {
-    FExchange.Answers = {R"({"returnValue":[0,[)" + Oplysning("a") + "," + Oplysning("b") + ","
-        + Oplysning("c", 8, 1.0, 100201) + "," + Oplysning("d", 8, 1.0, 100200, 4)
-        + R"(]],"returnOutparameters":[[0,[]]]})"};
+    FExchange.Answers
+        = {R"({"returnValue":[0,[)" + Oplysning("a") + "," + Oplysning("b") + "," + Oplysning("c", 8, 1.0, 100201) + ","
+            + Oplysning("d", 8, 1.0, 100200, 4) + R"(]],"returnOutparameters":[[0,[]]]})"};
     TMultiError *fejl = nullptr;
     TKOVObjectList *list = HeldList(FFacade->listSupplerendeOplysninger(Param(), fejl));
     QStringList ids;

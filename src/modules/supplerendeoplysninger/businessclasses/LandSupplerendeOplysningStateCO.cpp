@@ -195,8 +195,7 @@ bool TLandSupplerendeOplysningStateCO::ValidateProperty(const QString &Name)
 {
     if (!inherited::ValidateProperty(Name))
         return false;
-    if (Name == u"indholdOversat" && indholdAflusningsKode() == kLandIndholdJaNej && indhold() != 1
-        && indhold() != -1)
+    if (Name == u"indholdOversat" && indholdAflusningsKode() == kLandIndholdJaNej && indhold() != 1 && indhold() != -1)
         return SetErrorText(Name, ErrUgyldigtJaNej, indholdOversat());
     return true;
 }

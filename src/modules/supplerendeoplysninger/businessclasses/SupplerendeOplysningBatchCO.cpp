@@ -50,24 +50,24 @@ KOV_BEGIN_CLASS(TSupplerendeOplysningBatchCO, TQ27CorbaObject)
     .Property("produktionsGren", &TSupplerendeOplysningBatchCO::produktionsGren,
         &TSupplerendeOplysningBatchCO::SetproduktionsGren)
     .Property("oplysning01", &TSupplerendeOplysningBatchCO::oplysning01, &TSupplerendeOplysningBatchCO::Setoplysning01)
-    .Property("oplysning02", &TSupplerendeOplysningBatchCO::oplysningNr<1>,
-        &TSupplerendeOplysningBatchCO::SetoplysningNr<1>)
-    .Property("oplysning03", &TSupplerendeOplysningBatchCO::oplysningNr<2>,
-        &TSupplerendeOplysningBatchCO::SetoplysningNr<2>)
-    .Property("oplysning04", &TSupplerendeOplysningBatchCO::oplysningNr<3>,
-        &TSupplerendeOplysningBatchCO::SetoplysningNr<3>)
-    .Property("oplysning05", &TSupplerendeOplysningBatchCO::oplysningNr<4>,
-        &TSupplerendeOplysningBatchCO::SetoplysningNr<4>)
-    .Property("oplysning06", &TSupplerendeOplysningBatchCO::oplysningNr<5>,
-        &TSupplerendeOplysningBatchCO::SetoplysningNr<5>)
-    .Property("oplysning07", &TSupplerendeOplysningBatchCO::oplysningNr<6>,
-        &TSupplerendeOplysningBatchCO::SetoplysningNr<6>)
-    .Property("oplysning08", &TSupplerendeOplysningBatchCO::oplysningNr<7>,
-        &TSupplerendeOplysningBatchCO::SetoplysningNr<7>)
-    .Property("oplysning09", &TSupplerendeOplysningBatchCO::oplysningNr<8>,
-        &TSupplerendeOplysningBatchCO::SetoplysningNr<8>)
-    .Property("oplysning10", &TSupplerendeOplysningBatchCO::oplysningNr<9>,
-        &TSupplerendeOplysningBatchCO::SetoplysningNr<9>)
+    .Property(
+        "oplysning02", &TSupplerendeOplysningBatchCO::oplysningNr<1>, &TSupplerendeOplysningBatchCO::SetoplysningNr<1>)
+    .Property(
+        "oplysning03", &TSupplerendeOplysningBatchCO::oplysningNr<2>, &TSupplerendeOplysningBatchCO::SetoplysningNr<2>)
+    .Property(
+        "oplysning04", &TSupplerendeOplysningBatchCO::oplysningNr<3>, &TSupplerendeOplysningBatchCO::SetoplysningNr<3>)
+    .Property(
+        "oplysning05", &TSupplerendeOplysningBatchCO::oplysningNr<4>, &TSupplerendeOplysningBatchCO::SetoplysningNr<4>)
+    .Property(
+        "oplysning06", &TSupplerendeOplysningBatchCO::oplysningNr<5>, &TSupplerendeOplysningBatchCO::SetoplysningNr<5>)
+    .Property(
+        "oplysning07", &TSupplerendeOplysningBatchCO::oplysningNr<6>, &TSupplerendeOplysningBatchCO::SetoplysningNr<6>)
+    .Property(
+        "oplysning08", &TSupplerendeOplysningBatchCO::oplysningNr<7>, &TSupplerendeOplysningBatchCO::SetoplysningNr<7>)
+    .Property(
+        "oplysning09", &TSupplerendeOplysningBatchCO::oplysningNr<8>, &TSupplerendeOplysningBatchCO::SetoplysningNr<8>)
+    .Property(
+        "oplysning10", &TSupplerendeOplysningBatchCO::oplysningNr<9>, &TSupplerendeOplysningBatchCO::SetoplysningNr<9>)
     .Property("oplysning11", &TSupplerendeOplysningBatchCO::oplysningNr<10>,
         &TSupplerendeOplysningBatchCO::SetoplysningNr<10>)
     .Property("oplysning12", &TSupplerendeOplysningBatchCO::oplysningNr<11>,
@@ -191,8 +191,7 @@ void TSupplerendeOplysningBatchCO::SetantalOplysninger(int Value)
 TSupplerendeOplysningStateCO *TSupplerendeOplysningBatchCO::singleOplysning(int Index) const
 {
     if (Index < 0 || Index >= antalOplysninger())
-        throw ERangeError(
-            QStringLiteral("Forsøg på at hente en singleOplysning udenfor listen (index %1)").arg(Index));
+        throw ERangeError(QStringLiteral("Forsøg på at hente en singleOplysning udenfor listen (index %1)").arg(Index));
     return Item(Index);
 }
 
@@ -773,7 +772,8 @@ void TSupplerendeOplysningBatchCO::commitTilServer(
     FGemmerNy = false;
 }
 
-void TSupplerendeOplysningBatchCO::sletOgCommit(TSupplerendeOplysningerParamStateCO *Param, TOpdateringsTilstand *Tilstand)
+void TSupplerendeOplysningBatchCO::sletOgCommit(
+    TSupplerendeOplysningerParamStateCO *Param, TOpdateringsTilstand *Tilstand)
 {
     markerTilSletning(Param);
     commitTilServer(Param, Tilstand);

@@ -182,7 +182,8 @@ void TSupplerendeOplysningerFacadeCO::saveSupplerendeOplysning(int Opdateringsti
                 throw ESORetFastOplysningKonsekvens(fejl, foer, ny, efter, false);
         }
         generel::InvalidStateStates fejl, spoergsmaal;
-        Stub().saveSupplerendeOplysning(Opdateringstilstand, Param->GetState(), Oplysning->GetState(), fejl, spoergsmaal);
+        Stub().saveSupplerendeOplysning(
+            Opdateringstilstand, Param->GetState(), Oplysning->GetState(), fejl, spoergsmaal);
         if (!fejl.isEmpty() || (!spoergsmaal.isEmpty() && !SupplBekraeftet(Tilstand, "SoOtSpørgsmålOK"))) {
             throw ESOSpoergsmaalOgFejl(fejl.isEmpty() ? nullptr : TMultiError::CreateFromStates(fejl, false),
                 spoergsmaal.isEmpty() ? nullptr : TMultiError::CreateFromStates(spoergsmaal, true));
@@ -243,7 +244,8 @@ void TSupplerendeOplysningerFacadeCO::hentLandslog(
     supplerendeoplysninger::LandslogStateArray logs;
     supplerendeoplysninger::LandsloglinieStateArray linier;
     generel::InvalidStateStates fejl;
-    Guarded(&HandleCallError, true, [&] { Stub().hentLandslog(ReferenceNummer, DatoTal(Koerselsdato), logs, linier, fejl); });
+    Guarded(&HandleCallError, true,
+        [&] { Stub().hentLandslog(ReferenceNummer, DatoTal(Koerselsdato), logs, linier, fejl); });
     Logs = ListFromStates(TLandslogStateCO::StaticClass(), ToStates(logs));
     Linier = ListFromStates(TLandsloglinieStateCO::StaticClass(), ToStates(linier));
     SetErrors(Errors, fejl, false);
@@ -284,8 +286,8 @@ void TSupplerendeOplysningerFacadeCO::sletLandSupplerendeOplysning(TLandSupplere
 
 TKOVObjectList *TSupplerendeOplysningerFacadeCO::listMaster(const QString &ReferenceTekst)
 {
-    return ReadList<TMasterStateCO>([&] { return Stub().listMaster(ReferenceTekst); },
-        [](const std::exception &E) { HandleCallError(E, false); });
+    return ReadList<TMasterStateCO>(
+        [&] { return Stub().listMaster(ReferenceTekst); }, [](const std::exception &E) { HandleCallError(E, false); });
 }
 
 void TSupplerendeOplysningerFacadeCO::saveMaster(TMasterStateCO *Master, TMultiError *&Errors)
