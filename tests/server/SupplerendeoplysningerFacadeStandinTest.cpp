@@ -225,6 +225,20 @@ TEST_F(SupplerendeoplysningerFacadeStandinTest, AFixedItemsNewValueEndsTheOneBef
         (QStringList{QStringLiteral("%1-%2:120000").arg((aar - 2) * 10000 + 101).arg((aar - 1) * 10000 + 1231),
             QStringLiteral("%1-%2:13000").arg(aar * 10000 + 101).arg(aar * 10000 + 1231),
             QStringLiteral("%1-0:150000").arg((aar + 1) * 10000 + 101)}));
+
+    // Deleting the new value shows the one before, which then holds on in its place.
+    TOpdateringsTilstand sletning;
+    try {
+        linie->sletOgCommit(Param(QStringLiteral("KK"), aar), &sletning);
+        ADD_FAILURE() << "the deletion's consequences were not shown";
+    } catch (const ESORetFastOplysningKonsekvens &e) {
+        EXPECT_TRUE(e.Sletning());
+        ASSERT_TRUE(e.Foer());
+        EXPECT_EQ(e.Foer()->datoStart()->AsInteger(), (aar - 2) * 10000 + 101);
+    }
+    sletning.SaetJa(QStringLiteral("SoOtRetFastOplysningOK"));
+    linie->sletOgCommit(Param(QStringLiteral("KK"), aar), &sletning);
+    EXPECT_EQ(Vaerdier(kLagerkapacitet), foer);
 }
 
 TEST_F(SupplerendeoplysningerFacadeStandinTest, ALockedTaskAndACallerWithoutTheRightChangeNothing)

@@ -194,6 +194,13 @@ TEST_F(SupplerendeOplysningBatchCOTest, ANationalItemReadsItsContentByItsKind)
     const auto value = land->GetState();
     EXPECT_EQ(value->sted(), TQ27CorbaObject::NullInt);
     EXPECT_EQ(value->gyldighedTilDato(), -1);
+
+    // From the server an open end is 99999999, no place its empty integer, which the object keeps.
+    auto *hentet = Stored<TLandSupplerendeOplysningStateCO, supplerendeoplysninger::TLandSupplerendeOplysningState>(
+        R"({"id":"n1","gyldighedFraDato":20250101,"gyldighedTilDato":99999999,"sted":0,"produktionsgren":3})");
+    EXPECT_EQ(hentet->gyldighedTilDato()->AsInteger(), 0);
+    EXPECT_EQ(hentet->sted(), TQ27CorbaObject::NullInt);
+    EXPECT_EQ(hentet->produktionsgren(), 3);
 }
 
 TEST_F(SupplerendeOplysningBatchCOTest, ALineGuardsItsItems)
