@@ -301,6 +301,47 @@ TEST_F(SupplerendeOplysningBatchCOTest, ARefusalEndsOnTheLineInTheColumnAndKeeps
     EXPECT_TRUE(FExchange.Requests.empty());
 }
 
+// A new line fetches the server's item for its reference number first and saves the typed value on it.
+TEST_F(SupplerendeOplysningBatchCOTest, ANewLineTakesTheServersItemOrFails)
+{
+    std::string laast = Oplysning("s5");
+    laast.replace(laast.find(R"("oplysningLaast":false)"), 22, R"("oplysningLaast":true)");
+    const struct
+    {
+        const char *Navn;
+        QString Tastet;
+        std::string Hentet;
+        int Fejl;
+        const char *Egenskab;
+        std::vector<std::string> Kald;
+    } cases[] = {
+        {"saved", QStringLiteral("5"), Oplysning("s3"), -1, "",
+            {"hentSupplerendeOplysning", "checkOpdateringsKonsekvens", "saveSupplerendeOplysning 0",
+                "checkOpdateringsKonsekvens", "saveSupplerendeOplysning 64"}},
+        {"locked on the server", QStringLiteral("5"), laast, 1110025, "referenceNummer", {"hentSupplerendeOplysning"}},
+        {"without a value", QString(), Oplysning("s4"), 1110015, "oplysning01", {"hentSupplerendeOplysning"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Navn);
+        FExchange.Requests.clear();
+        auto *linie = Held(TSupplerendeOplysningBatchCO::CreateTom(1));
+        EXPECT_TRUE(linie->erNy());
+        EXPECT_FALSE(linie->maaRedigeres(QStringLiteral("tekst")));
+        linie->SetreferenceNummer(100200);
+        linie->Setoplysning01(c.Tastet);
+        FExchange.Answers = {R"({"returnValue":)" + c.Hentet + "}", kIngenKonsekvens, Pass(), kIngenKonsekvens, Pass()};
+        EXPECT_EQ(facadetest::SaveErrorCode([&] { linie->commitTilServer(Param(), &FTilstand); }), c.Fejl);
+        EXPECT_EQ(Kald(), c.Kald);
+        if (c.Fejl > 0) {
+            ASSERT_NE(linie->Error(), nullptr);
+            EXPECT_EQ(linie->Error()->PropertyName(), QString::fromLatin1(c.Egenskab));
+        } else {
+            EXPECT_EQ(linie->singleOplysning(0)->ObjectID(), QStringLiteral("s3x"));
+            EXPECT_FALSE(linie->erNy());
+        }
+    }
+}
+
 TEST_F(SupplerendeOplysningBatchCOTest, AFixedItemsConsequencesGoToTheUserUnlessAccepted)
 {
     TSupplerendeOplysningBatchCO *linie = Linie();
