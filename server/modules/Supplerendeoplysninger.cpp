@@ -11,8 +11,10 @@
 
 #include "StandinContext.h"
 #include "StandinDatabase.h"
+#include "StandinRights.h"
 #include "interfaces/supplerendeoplysninger/dk_kov_q27_supplerendeoplysninger_s.h"
 #include "modules/Hovedmodul.h"
+#include "modules/Sikkerhed.h"
 #include "modules/StandinModules.h"
 
 namespace q27::standin::supplerendeoplysninger {
@@ -30,6 +32,7 @@ constexpr int kOplysningLaast = 1110030;
 constexpr int kIngenEgenVaerdi = 1110032;
 constexpr int kOpgaveLaast = 1110040;
 constexpr int kOpgaveTjekket = 1110041;
+constexpr int kIngenNiveauAdgang = 1110050;
 
 constexpr int kForAtUdfoere = 64;
 
@@ -53,6 +56,7 @@ constexpr TSupplTekst kSupplTekster[] = {
     {kIngenEgenVaerdi, "Oplysningen har ingen værdi på dette niveau."},
     {kOpgaveLaast, "Opgørelsen for perioden er låst. Oplysningen kan ikke rettes."},
     {kOpgaveTjekket, "Opgørelsen for perioden er tjekket. Vil du rette oplysningen alligevel?"},
+    {kIngenNiveauAdgang, "Du har ikke adgang til at rette supplerende oplysninger på dette niveau."},
 };
 
 constexpr const char *kSupplSchema[] = {
@@ -398,12 +402,27 @@ void SletVaerdi(
             .Run();
 }
 
+// Save and delete at the level the parameters name, judged by its place.
+constexpr TRight kRetOplysning = Right::ByPlace("param.kredsNummer", "param.systemNummer");
+
+// The dispatcher judged the property the parameters name. A district's or the national value is the
+// district's or the national administrators' to change, whichever property the dialog was opened from.
+void KontrollerNiveauRet(sqlite3 *Db, const TCall &C, const TSupplerendeOplysningerParamState &P)
+{
+    if (P.niveau() == SupplOplNiveau::EJENDOMS_NIVEAU)
+        return;
+    const TPlace sted{P.niveau() == SupplOplNiveau::KREDS_NIVEAU ? P.kredsNummer() : -1, -1};
+    if (!RightAllows(Db, kRetOplysning, Sikkerhed::SessionUser(C, Db), sted))
+        throw Hovedmodul::Refusal(Db, kIngenNiveauAdgang);
+}
+
 // One pass of a save or delete.
 template<class TArgs>
 void Gennemfoer(sqlite3 *Db, TCall &C, TArgs &A, bool Sletning)
 {
     const TSupplerendeOplysningerParamState &p = Hovedmodul::Given(A.param, "Parametrene");
     const TSupplerendeOplysningState &o = Hovedmodul::Given(A.oplysning, "Oplysningen");
+    KontrollerNiveauRet(Db, C, p);
     KontrollerNiveau(Db, p);
     const TSupplMaster m = MasterForOplysning(Db, o);
     TSupplIndvendinger i = Indvendinger(Db, p, o, m, Sletning);
@@ -479,9 +498,6 @@ void CreateSchema(sqlite3 *Db)
     for (const char *statement : kSupplSchema)
         TStandinDatabase::Exec(Db, statement);
 }
-
-// Save and delete at the level the parameters name, judged by its place.
-constexpr TRight kRetOplysning = Right::ByPlace("param.kredsNummer", "param.systemNummer");
 
 void RegisterHandlers(TDispatcher &D)
 {

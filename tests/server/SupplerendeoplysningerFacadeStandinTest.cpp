@@ -239,6 +239,18 @@ TEST_F(SupplerendeoplysningerFacadeStandinTest, AFixedItemsNewValueEndsTheOneBef
     sletning.SaetJa(QStringLiteral("SoOtRetFastOplysningOK"));
     linie->sletOgCommit(Param(QStringLiteral("KK"), aar), &sletning);
     EXPECT_EQ(Vaerdier(kLagerkapacitet), foer);
+
+    // The district's consultant changes the district's fixed value from this year on.
+    TSupplerendeOplysningerParamStateCO *kreds = Param(QStringLiteral("FI"), aar);
+    kreds->Setniveau(SupplOplNiveau::KREDS_NIVEAU);
+    TSupplerendeOplysningBatchCO *distrikt = Linie(kreds, kRenteaftale);
+    ASSERT_TRUE(distrikt);
+    distrikt->saetOplysning(0, QStringLiteral("nej"));
+    distrikt->commitTilServer(kreds, &sletning);
+    EXPECT_EQ(Count("SELECT count(*) FROM suppl_vaerdi WHERE reference_nummer = 110120 AND niveau = 1 AND boolsk = 0 "
+                    "AND dato_start = "
+                  + std::to_string(aar * 10000 + 101)),
+        1);
 }
 
 TEST_F(SupplerendeoplysningerFacadeStandinTest, ALockedTaskAndACallerWithoutTheRightChangeNothing)
@@ -261,6 +273,16 @@ TEST_F(SupplerendeoplysningerFacadeStandinTest, ALockedTaskAndACallerWithoutTheR
     ASSERT_TRUE(fremmed);
     fremmed->saetOplysning(0, QStringLiteral("9"));
     EXPECT_EQ(LinieFejl([&] { fremmed->commitTilServer(Param(QStringLiteral("FI"), aar, 5002), &tilstand); }), 1005001);
+
+    // Legalised on Østergård, he still may not change the district's value from its dialog.
+    TSupplerendeOplysningerParamStateCO *kreds = Param(QStringLiteral("FI"), aar);
+    kreds->Setniveau(SupplOplNiveau::KREDS_NIVEAU);
+    TSupplerendeOplysningBatchCO *distrikt = Linie(kreds, kRenteaftale);
+    ASSERT_TRUE(distrikt);
+    distrikt->saetOplysning(0, QStringLiteral("nej"));
+    TOpdateringsTilstand accepteret;
+    accepteret.SaetJa(QStringLiteral("SoOtRetFastOplysningOK"));
+    EXPECT_EQ(LinieFejl([&] { distrikt->commitTilServer(kreds, &accepteret); }), 1110050);
 
     EXPECT_EQ(Count("SELECT count(*) FROM suppl_vaerdi"), vaerdier);
     EXPECT_EQ(Count("SELECT sum(tal) FROM suppl_vaerdi"), summen);
