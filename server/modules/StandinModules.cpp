@@ -28,6 +28,7 @@ extern const TStandinModule OpsaetningModule;
 extern const TStandinModule PosteringerModule;
 extern const TStandinModule PrisgruppeModule;
 extern const TStandinModule SikkerhedModule;
+extern const TStandinModule SupplerendeoplysningerModule;
 extern const TStandinModule UserassistanceModule;
 
 std::span<const TStandinModule *const> StandinModules()
@@ -38,6 +39,6 @@ std::span<const TStandinModule *const> StandinModules()
         &BankdataModule, &PosteringerModule, &DataoverforselModule, &OpgoerelseAdminModule, &OpgoerelseBillederModule,
         &OpgoerelseBillederAfskrivningModule, &OpgoerelseBillederIndkomstModule, &OpgoerelseBillederMomsModule,
         &OpgoerelseBillederPreviewModule, &BemerkningerModule, &Bemerkninger2Module, &KontrolModule, &PrisgruppeModule,
-        &NotaterModule, &MomsopgoerelseModule, &KurserModule};
+        &NotaterModule, &MomsopgoerelseModule, &KurserModule, &SupplerendeoplysningerModule};
     return modules;
 }

@@ -66,6 +66,7 @@
 #include "interfaces/runtime/WireTypes.h"
 #include "interfaces/sikkerhed/dk_kov_q27_sikkerhed_co.h"
 #include "interfaces/sikkerhed/dk_kov_q27_sikkerhed_i.h"
+#include "interfaces/supplerendeoplysninger/dk_kov_q27_supplerendeoplysninger_co.h"
 #include "interfaces/supplerendeoplysninger/dk_kov_q27_supplerendeoplysninger_i.h"
 #include "interfaces/userassistance/dk_kov_q27_userassistance_i.h"
 #include "kovtools/KOVDate.h"
@@ -180,6 +181,8 @@
 #include "modules/sikkerhed/businessclasses/KredsoplysningerStateCO.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedRegistration.h"
+#include "modules/supplerendeoplysninger/businessclasses/LandSupplerendeOplysningStateCO.h"
+#include "modules/supplerendeoplysninger/businessclasses/SupplerendeOplysningerFacadeCO.h"
 #include "modules/supplerendeoplysninger/businessclasses/SupplerendeoplysningerRegistration.h"
 #include "modules/userassistance/businessclasses/SidepanelFacadeCO.h"
 #include "modules/userassistance/businessclasses/UserassistanceRegistration.h"
@@ -714,6 +717,15 @@ protected:
                 [](TSystemKlasse &S, TSupplerendeOpgoerelseTilvalgStateCO *O) {
                     S.opgoerelseFacade()->gemSupplerendeOpgoerelseTilvalg(5001, O);
                 }),
+            Save<TLandSupplerendeOplysningStateCO, supplerendeoplysninger::TLandSupplerendeOplysningState>(
+                supplerendeoplysninger::SupplerendeOplysningerFacade::WireInterface, "gemLandSupplerendeOplysning",
+                [](TSystemKlasse &S, TLandSupplerendeOplysningStateCO *O) {
+                    S.supplerendeOplysningerFacade()->gemLandSupplerendeOplysning(O);
+                }),
+            Save<TMasterStateCO, supplerendeoplysninger::TMasterState>(
+                supplerendeoplysninger::SupplerendeOplysningerFacade::WireInterface, "saveMaster",
+                [this](
+                    TSystemKlasse &S, TMasterStateCO *O) { S.supplerendeOplysningerFacade()->saveMaster(O, FFejl); }),
             Save<TForskelsBeloebStateCO, opgoerelsebilleder::TForskelsBeloebState>(
                 opgoerelsebilleder::OpgoerelseBillederFacade::WireInterface, "gemForskelsBeloeb",
                 [](TSystemKlasse &S, TForskelsBeloebStateCO *O) {

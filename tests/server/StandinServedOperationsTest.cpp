@@ -228,6 +228,10 @@ const TServedTable kExpected = {
             "listLegaliseringer", "gemLegalisering", "sletLegalisering", "findBrugerLegalisering",
             "findBrugersLegaliseringer", "findAntalLegaliseringer", "hentValgTilNyEjendom", "opretNyEjendom",
             "ejendomBruger"}},
+    {"dk.kov.q27.supplerendeoplysninger.SupplerendeOplysningerFacade",
+        {"listSupplerendeOplysninger", "hentSupplerendeOplysning", "saveSupplerendeOplysning",
+            "checkOpdateringsKonsekvens", "deleteSupplerendeOplysning", "checkSletningsKonsekvens",
+            "checkModOpgaveTilstand", "checkHeleDialogenLaast"}},
     {"dk.kov.q27.userassistance.SidepanelFacade", {"getSidepanelData", "getFrontpageSidepanelURL"}},
 };
 

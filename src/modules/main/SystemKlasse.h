@@ -55,6 +55,7 @@ class TOpgoerelseAdminFacadeCO;
 class TDataoverforselFacadeCO;
 class TSikkerhedFacadeCO;
 class TStamoplysningerFacadeCO;
+class TSupplerendeOplysningerFacadeCO;
 
 // Exceptions declared with the system object.
 class EVersionConflict : public Exception
@@ -180,6 +181,7 @@ public:
     TKontrolFacadeCO *kontrolFacade();
     // The notes facade (save, accept, find, list and delete notes, withdraw acceptances).
     TNotaterFacadeCO *notatFacade();
+    TSupplerendeOplysningerFacadeCO *supplerendeOplysningerFacade();
     // The securities-quote facade (securities and their quotes, a currency's exchange rate).
     TKursFacadeCO *KursFacade();
     // The VAT-statement facade (VAT texts and terms, VAT returns, their lock and transfer, receipts).
@@ -614,6 +616,7 @@ private:
     TQ27CorbaFacade *FBemerkninger2Facade = nullptr;
     TQ27CorbaFacade *FKontrolFacade = nullptr;
     TQ27CorbaFacade *FNotatFacade = nullptr;
+    TQ27CorbaFacade *FSupplerendeOplysningerFacade = nullptr;
     TQ27CorbaFacade *FKursFacade = nullptr;
     TQ27CorbaFacade *FMomsOpgoerelseFacade = nullptr;
     std::shared_ptr<TQ27CorbaFacade> FKasseregistreringFacade;

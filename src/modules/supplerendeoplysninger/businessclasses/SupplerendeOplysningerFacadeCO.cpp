@@ -1,0 +1,307 @@
+#include "modules/supplerendeoplysninger/businessclasses/SupplerendeOplysningerFacadeCO.h"
+
+#include "controls/AbstraktGridController.h"
+#include "interfaces/supplerendeoplysninger/dk_kov_q27_supplerendeoplysninger_c.h"
+#include "interfaces/supplerendeoplysninger/dk_kov_q27_supplerendeoplysninger_co.h"
+#include "kovtools/KOVClassBuilder.h"
+#include "kovtools/KOVDate.h"
+#include "modules/main/FacadeCalls.h"
+#include "modules/main/MultiError.h"
+#include "modules/main/ServerExceptions.h"
+#include "modules/supplerendeoplysninger/businessclasses/LandSupplerendeOplysningStateCO.h"
+#include "modules/supplerendeoplysninger/businessclasses/SupplerendeOplysningBatchCO.h"
+#include "modules/supplerendeoplysninger/businessclasses/SupplerendeOplysningStateCO.h"
+#include "modules/supplerendeoplysninger/businessclasses/SupplerendeOplysningerParamStateCO.h"
+
+using namespace FacadeCalls;
+using supplerendeoplysninger::SupplOplNiveau;
+
+namespace {
+
+void FreeSupplOplysning(TSupplerendeOplysningStateCO *Oplysning)
+{
+    if (Oplysning)
+        TKOVForretningsKlasse::Free(Oplysning);
+}
+
+TSupplerendeOplysningStateCO *SupplOplysningAf(const supplerendeoplysninger::SupplerendeOplysningState &Value)
+{
+    if (!Value)
+        return nullptr;
+    return TQ27CorbaFacade::GetObjectFromState<TSupplerendeOplysningStateCO>(Value->id(), Value);
+}
+
+// The flag the user set in the save's confirmations.
+bool SupplBekraeftet(const TOpdateringsTilstand *Tilstand, const char *Navn)
+{
+    return Tilstand && Tilstand->ErJa(QString::fromUtf8(Navn));
+}
+
+} // namespace
+
+ESOSpoergsmaalOgFejl::ESOSpoergsmaalOgFejl(TMultiError *Fejl, TMultiError *Spoergsmaal)
+    : FFejl(Fejl)
+    , FSpoergsmaal(Spoergsmaal)
+{ }
+
+ESOSpoergsmaalOgFejl::~ESOSpoergsmaalOgFejl() = default;
+
+ESORetFastOplysningKonsekvens::ESORetFastOplysningKonsekvens(TMultiError *Fejl, TSupplerendeOplysningStateCO *Foer,
+    TSupplerendeOplysningStateCO *Ny, TSupplerendeOplysningStateCO *Efter, bool Sletning)
+    : FFejl(Fejl)
+    , FFoer(Foer, &FreeSupplOplysning)
+    , FNy(Ny, &FreeSupplOplysning)
+    , FEfter(Efter, &FreeSupplOplysning)
+    , FSletning(Sletning)
+{ }
+
+ESORetFastOplysningKonsekvens::~ESORetFastOplysningKonsekvens() = default;
+
+KOV_BEGIN_CLASS(TSupplerendeOplysningerFacadeCO, TQ27CorbaFacade);
+KOV_END_CLASS
+
+TSupplerendeOplysningerFacadeCO::TSupplerendeOplysningerFacadeCO() = default;
+
+TSupplerendeOplysningerFacadeCO::~TSupplerendeOplysningerFacadeCO() = default;
+
+void TSupplerendeOplysningerFacadeCO::CreateNew()
+{
+    inherited::CreateNew();
+    FStub = std::make_unique<supplerendeoplysninger::TSupplerendeOplysningerFacadeStub>();
+}
+
+void TSupplerendeOplysningerFacadeCO::Assign(TObject *Source)
+{
+    if (dynamic_cast<TSupplerendeOplysningerFacadeCO *>(Source))
+        inherited::Assign(Source);
+}
+
+supplerendeoplysninger::TSupplerendeOplysningerFacadeStub &TSupplerendeOplysningerFacadeCO::Stub()
+{
+    if (!FStub)
+        FStub = std::make_unique<supplerendeoplysninger::TSupplerendeOplysningerFacadeStub>();
+    return *FStub;
+}
+
+TKOVObjectList *TSupplerendeOplysningerFacadeCO::listSupplerendeOplysninger(
+    TSupplerendeOplysningerParamStateCO *Param, TMultiError *&Errors)
+{
+    generel::InvalidStateStates fejl;
+    TKOVObjectList *list = ReadList<TSupplerendeOplysningStateCO>(
+        [&] { return Stub().listSupplerendeOplysninger(Param->GetState(), fejl); });
+    SetErrors(Errors, fejl, false);
+    // The server repeats an item of one reference number and production branch; the line shows it once.
+    TSupplerendeOplysningStateCO *forrige = nullptr;
+    for (int i = 0; i < list->Count();) {
+        auto *opl = static_cast<TSupplerendeOplysningStateCO *>(list->Objects(i));
+        if (forrige && opl->referenceNummer() == forrige->referenceNummer()
+            && opl->produktionsgren() == forrige->produktionsgren()) {
+            list->Delete(i);
+            opl->Free();
+            continue;
+        }
+        forrige = opl;
+        ++i;
+    }
+    return list;
+}
+
+TSupplerendeOplysningStateCO *TSupplerendeOplysningerFacadeCO::hentSupplerendeOplysning(
+    bool Rapporter, TSupplerendeOplysningerParamStateCO *Param, int ReferenceNummer, int Produktionsgren)
+{
+    try {
+        return SupplOplysningAf(Stub().hentSupplerendeOplysning(Param->GetState(), ReferenceNummer, Produktionsgren));
+    } catch (const EInvalidStateException &e) {
+        if (Rapporter && FKlientBatch)
+            HandleObjectSaveError(e, FKlientBatch);
+        else
+            HandleCallError(e, true);
+    } catch (const std::exception &e) {
+        HandleCallError(e, true);
+    }
+    return nullptr;
+}
+
+bool TSupplerendeOplysningerFacadeCO::checkOpdateringsKonsekvens(TSupplerendeOplysningStateCO *Oplysning,
+    TSupplerendeOplysningerParamStateCO *Param, TMultiError *&Errors, TSupplerendeOplysningStateCO *&Foer,
+    TSupplerendeOplysningStateCO *&Ny, TSupplerendeOplysningStateCO *&Efter)
+{
+    return Guarded(&HandleCallError, true, [&] {
+        generel::InvalidStateStates fejl;
+        supplerendeoplysninger::SupplerendeOplysningState foer, ny, efter;
+        if (!Stub().checkOpdateringsKonsekvens(Param->GetState(), Oplysning->GetState(), fejl, foer, ny, efter))
+            return false;
+        SetErrors(Errors, fejl, false);
+        Foer = SupplOplysningAf(foer);
+        Ny = SupplOplysningAf(ny);
+        Efter = SupplOplysningAf(efter);
+        return true;
+    });
+}
+
+bool TSupplerendeOplysningerFacadeCO::checkSletningsKonsekvens(TSupplerendeOplysningStateCO *Oplysning,
+    TSupplerendeOplysningerParamStateCO *Param, TMultiError *&Errors, TSupplerendeOplysningStateCO *&Foer,
+    TSupplerendeOplysningStateCO *&Slettet, TSupplerendeOplysningStateCO *&Efter)
+{
+    return Guarded(&HandleCallError, true, [&] {
+        generel::InvalidStateStates fejl;
+        supplerendeoplysninger::SupplerendeOplysningState foer, slettet, efter;
+        if (!Stub().checkSletningsKonsekvens(Param->GetState(), Oplysning->GetState(), fejl, foer, slettet, efter))
+            return false;
+        SetErrors(Errors, fejl, false);
+        Foer = SupplOplysningAf(foer);
+        Slettet = SupplOplysningAf(slettet);
+        Efter = SupplOplysningAf(efter);
+        return true;
+    });
+}
+
+// A failure of a save that is no dialogue: its error goes on the line the save is made for, else on the
+// item.
+void TSupplerendeOplysningerFacadeCO::SaveError(const std::exception &E, TSupplerendeOplysningStateCO *Oplysning)
+{
+    TKOVCorbaObject *paa = FKlientBatch ? static_cast<TKOVCorbaObject *>(FKlientBatch) : Oplysning;
+    if (const auto *save = dynamic_cast<const EKOVSaveException *>(&E)) {
+        const TKOVError *fejl = save->Error() ? save->Error() : (save->Object() ? save->Object()->Error() : nullptr);
+        if (fejl)
+            paa->SetError(fejl->Clone());
+        HandleObjectSaveError(EKOVSaveException(paa), paa);
+        return;
+    }
+    HandleObjectSaveError(E, paa);
+}
+
+void TSupplerendeOplysningerFacadeCO::saveSupplerendeOplysning(int Opdateringstilstand,
+    TSupplerendeOplysningStateCO *Oplysning, TOpdateringsTilstand *Tilstand, TSupplerendeOplysningerParamStateCO *Param)
+{
+    try {
+        if (!SupplBekraeftet(Tilstand, "SoOtRetFastOplysningOK")) {
+            TMultiError *fejl = nullptr;
+            TSupplerendeOplysningStateCO *foer = nullptr, *ny = nullptr, *efter = nullptr;
+            if (checkOpdateringsKonsekvens(Oplysning, Param, fejl, foer, ny, efter))
+                throw ESORetFastOplysningKonsekvens(fejl, foer, ny, efter, false);
+        }
+        generel::InvalidStateStates fejl, spoergsmaal;
+        Stub().saveSupplerendeOplysning(
+            Opdateringstilstand, Param->GetState(), Oplysning->GetState(), fejl, spoergsmaal);
+        if (!fejl.isEmpty() || (!spoergsmaal.isEmpty() && !SupplBekraeftet(Tilstand, "SoOtSpørgsmålOK"))) {
+            throw ESOSpoergsmaalOgFejl(fejl.isEmpty() ? nullptr : TMultiError::CreateFromStates(fejl, false),
+                spoergsmaal.isEmpty() ? nullptr : TMultiError::CreateFromStates(spoergsmaal, true));
+        }
+        if (Opdateringstilstand == KunTjek)
+            throw ESOSpoergsmaalOgFejl(nullptr, nullptr);
+    } catch (const ESORetFastOplysningKonsekvens &) {
+        throw;
+    } catch (const ESOSpoergsmaalOgFejl &) {
+        throw;
+    } catch (const std::exception &e) {
+        SaveError(e, Oplysning);
+        return;
+    }
+    const int niveau = static_cast<int>(Param->niveau());
+    if (Oplysning->tekstNiv() == SupplOplNiveau::INDTASTET)
+        Oplysning->SettekstNiv(static_cast<SupplOplNiveau>(niveau));
+    if (Oplysning->oplysningNiv() == SupplOplNiveau::INDTASTET)
+        Oplysning->SetoplysningNiv(static_cast<SupplOplNiveau>(niveau));
+}
+
+void TSupplerendeOplysningerFacadeCO::deleteSupplerendeOplysning(int Opdateringstilstand,
+    TSupplerendeOplysningStateCO *Oplysning, TOpdateringsTilstand *Tilstand, TSupplerendeOplysningerParamStateCO *Param)
+{
+    try {
+        if (!SupplBekraeftet(Tilstand, "SoOtRetFastOplysningOK")) {
+            TMultiError *fejl = nullptr;
+            TSupplerendeOplysningStateCO *foer = nullptr, *slettet = nullptr, *efter = nullptr;
+            if (checkSletningsKonsekvens(Oplysning, Param, fejl, foer, slettet, efter))
+                throw ESORetFastOplysningKonsekvens(fejl, foer, slettet, efter, true);
+        }
+        generel::InvalidStateStates fejl, spoergsmaal;
+        Stub().deleteSupplerendeOplysning(
+            Opdateringstilstand, Param->GetState(), Oplysning->GetState(), fejl, spoergsmaal);
+        if (!fejl.isEmpty() || (!spoergsmaal.isEmpty() && !SupplBekraeftet(Tilstand, "SoOtSpørgsmålOK"))) {
+            throw ESOSpoergsmaalOgFejl(fejl.isEmpty() ? nullptr : TMultiError::CreateFromStates(fejl, false),
+                spoergsmaal.isEmpty() ? nullptr : TMultiError::CreateFromStates(spoergsmaal, true));
+        }
+        if (Opdateringstilstand == KunTjek)
+            throw ESOSpoergsmaalOgFejl(nullptr, nullptr);
+    } catch (const ESORetFastOplysningKonsekvens &) {
+        throw;
+    } catch (const ESOSpoergsmaalOgFejl &) {
+        throw;
+    } catch (const std::exception &e) {
+        HandleSaveError(e, Oplysning);
+        return;
+    }
+    if (Oplysning->tekstNiv() == SupplOplNiveau::INDTASTET)
+        Oplysning->SettekstNiv(SupplOplNiveau::IKKE_TILGAENGELIG);
+    if (Oplysning->oplysningNiv() == SupplOplNiveau::INDTASTET)
+        Oplysning->SetoplysningNiv(SupplOplNiveau::IKKE_TILGAENGELIG);
+}
+
+void TSupplerendeOplysningerFacadeCO::hentLandslog(
+    TKOVDate *Koerselsdato, int ReferenceNummer, TMultiError *&Errors, TKOVObjectList *&Logs, TKOVObjectList *&Linier)
+{
+    supplerendeoplysninger::LandslogStateArray logs;
+    supplerendeoplysninger::LandsloglinieStateArray linier;
+    generel::InvalidStateStates fejl;
+    Guarded(&HandleCallError, true,
+        [&] { Stub().hentLandslog(ReferenceNummer, DatoTal(Koerselsdato), logs, linier, fejl); });
+    Logs = ListFromStates(TLandslogStateCO::StaticClass(), ToStates(logs));
+    Linier = ListFromStates(TLandsloglinieStateCO::StaticClass(), ToStates(linier));
+    SetErrors(Errors, fejl, false);
+}
+
+void TSupplerendeOplysningerFacadeCO::gemLandslog(TLandslogStateCO *Log, TKOVObjectList *Linier)
+{
+    Guarded(&HandleObjectSaveError, Log, [&] {
+        Log->SaveObject();
+        Stub().gemLandslog(Log->GetState(), StatesOf<TLandsloglinieStateCO>(Linier));
+    });
+}
+
+void TSupplerendeOplysningerFacadeCO::sletLandslog(TLandslogStateCO *Log)
+{
+    DeleteOne(Log, false, [&] { Stub().sletLandslog(Log->ObjectID()); });
+}
+
+TKOVObjectList *TSupplerendeOplysningerFacadeCO::listLandSupplerendeOplysninger(int FraDato, int TilDato)
+{
+    return ReadList<TLandSupplerendeOplysningStateCO>(
+        [&] { return Stub().listLandSupplerendeOplysninger(FraDato, TilDato); },
+        [](const std::exception &E) { HandleCallError(E, false); });
+}
+
+void TSupplerendeOplysningerFacadeCO::gemLandSupplerendeOplysning(TLandSupplerendeOplysningStateCO *Oplysning)
+{
+    SaveOne(Oplysning, [&](const auto &Value) { return Stub().gemLandSupplerendeOplysning(Value); });
+}
+
+void TSupplerendeOplysningerFacadeCO::sletLandSupplerendeOplysning(TLandSupplerendeOplysningStateCO *Oplysning)
+{
+    Guarded(&HandleSaveError, static_cast<TKOVForretningsKlasse *>(nullptr), [&] {
+        Stub().sletLandSupplerendeOplysning(Oplysning->GetState());
+        Oplysning->DeleteObject(nullptr);
+    });
+}
+
+TKOVObjectList *TSupplerendeOplysningerFacadeCO::listMaster(const QString &ReferenceTekst)
+{
+    return ReadList<TMasterStateCO>(
+        [&] { return Stub().listMaster(ReferenceTekst); }, [](const std::exception &E) { HandleCallError(E, false); });
+}
+
+void TSupplerendeOplysningerFacadeCO::saveMaster(TMasterStateCO *Master, TMultiError *&Errors)
+{
+    generel::InvalidStateStates fejl;
+    SaveOne(Master, [&](const auto &Value) { return Stub().saveMaster(Value, fejl); });
+    SetErrors(Errors, fejl, false);
+}
+
+void TSupplerendeOplysningerFacadeCO::deleteMaster(TMasterStateCO *Master)
+{
+    Guarded(&HandleObjectSaveError, Master, [&] {
+        const supplerendeoplysninger::MasterState svar = Stub().deleteMaster(Master->GetState());
+        if (svar && !svar->id().isEmpty())
+            UpdateFromSavedState(Master, svar->id(), svar);
+    });
+}
