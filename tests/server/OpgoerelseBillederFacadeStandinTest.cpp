@@ -137,9 +137,10 @@ protected:
         TKOVObjectList *notater = nullptr;
         TKOVObjectList *primaer = nullptr;
         TKOVObjectList *sekundaer = nullptr;
+        TKOVObjectList *ingenSuppl = nullptr;
         Facade().beregnOpgoerelse(Kode,
             TOpgoerelseBillederFacadeCO::DelPrimaerKonti | TOpgoerelseBillederFacadeCO::DelSekundaerKonti, meddelelser,
-            notater, primaer, false, sekundaer, false, VisAlle);
+            notater, primaer, ingenSuppl, false, sekundaer, ingenSuppl, false, VisAlle);
         EXPECT_EQ(meddelelser, nullptr);
         delete meddelelser;
         EXPECT_NE(primaer, nullptr);

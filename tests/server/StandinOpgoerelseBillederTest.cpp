@@ -402,7 +402,9 @@ TEST_F(StandinOpgoerelseBillederTest, TheClientFacadeReadsAndRecalculatesAPictur
     TKOVObjectList *notater = nullptr;
     TKOVObjectList *primaer = nullptr;
     TKOVObjectList *sekundaer = nullptr;
-    facade.beregnOpgoerelse(QStringLiteral("KK"), 3, meddelelser, notater, primaer, false, sekundaer, false, false);
+    TKOVObjectList *ingenSuppl = nullptr;
+    facade.beregnOpgoerelse(
+        QStringLiteral("KK"), 3, meddelelser, notater, primaer, ingenSuppl, false, sekundaer, ingenSuppl, false, false);
     EXPECT_EQ(meddelelser, nullptr);
     ASSERT_NE(primaer, nullptr);
     ASSERT_NE(sekundaer, nullptr);

@@ -46,6 +46,8 @@
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelsebillederRegistration.h"
 #include "modules/posteringer/businessclasses/PosteringStateCO.h"
 #include "modules/posteringer/businessclasses/PosteringerRegistration.h"
+#include "modules/supplerendeoplysninger/businessclasses/SupplerendeOplysningStateCO.h"
+#include "modules/supplerendeoplysninger/businessclasses/SupplerendeoplysningerRegistration.h"
 
 namespace OpgoerelseBillederFacadeCOTest {
 
@@ -114,6 +116,7 @@ protected:
         RegisterOpgoerelseClasses();
         RegisterOpgoerelsebillederClasses();
         RegisterPosteringerClasses();
+        RegisterSupplerendeoplysningerClasses();
     }
 
     void PrepareSystem() override
@@ -271,7 +274,9 @@ TEST_F(OpgoerelseBillederFacadeCOTest, EachMethodSendsItsArgumentsAndHandsOutThe
                 TKOVObjectList *notater = nullptr;
                 TKOVObjectList *primaer = nullptr;
                 TKOVObjectList *sekundaer = nullptr;
-                f->beregnOpgoerelse(aod, 3, meddelelser, notater, primaer, false, sekundaer, true, true);
+                TKOVObjectList *ingenSuppl = nullptr;
+                f->beregnOpgoerelse(
+                    aod, 3, meddelelser, notater, primaer, ingenSuppl, false, sekundaer, ingenSuppl, true, true);
                 return Ids(primaer) + " " + Ids(sekundaer) + " " + HeldKoder(meddelelser);
             },
             "l1 l2 1703030/1"},
@@ -518,8 +523,9 @@ TEST_F(OpgoerelseBillederFacadeCOTest, TheCacheGivesThePictureItWasMadeForWithIt
         TKOVObjectList *notater = nullptr;
         TKOVObjectList *primaer = nullptr;
         TKOVObjectList *sekundaer = nullptr;
-        FFacade->beregnOpgoerelse(QString::fromLatin1(c.BilledKode), c.Dele, meddelelser, notater, primaer, c.Primaer,
-            sekundaer, true, c.VisAlle);
+        TKOVObjectList *ingenSuppl = nullptr;
+        FFacade->beregnOpgoerelse(QString::fromLatin1(c.BilledKode), c.Dele, meddelelser, notater, primaer, ingenSuppl,
+            c.Primaer, sekundaer, ingenSuppl, true, c.VisAlle);
         EXPECT_EQ(Sent(), sent + (c.FraCache ? 0 : 1));
         EXPECT_EQ(Ids(primaer), c.FraCache ? "oø1" : "s1");
         EXPECT_EQ(HeldKoder(meddelelser), c.FraCache ? "1703030/1" : "-");
@@ -537,9 +543,12 @@ TEST_F(OpgoerelseBillederFacadeCOTest, PartsNotAskedForLeaveTheirListsAlone)
     TKOVObjectList *primaer = HeldList(new TKOVObjectList);
     TKOVObjectList *sekundaer = primaer;
     TKOVObjectList *notater = primaer;
-    FFacade->beregnOpgoerelse(QStringLiteral("AOD"), 0, meddelelser, notater, primaer, false, sekundaer, false, true);
+    TKOVObjectList *ingenSuppl = primaer;
+    FFacade->beregnOpgoerelse(
+        QStringLiteral("AOD"), 0, meddelelser, notater, primaer, ingenSuppl, false, sekundaer, ingenSuppl, false, true);
     EXPECT_EQ(primaer, sekundaer);
     EXPECT_EQ(notater, primaer);
+    EXPECT_EQ(ingenSuppl, primaer);
     EXPECT_EQ(primaer->Count(), 0);
     EXPECT_EQ(HeldKoder(meddelelser), "1703030/1");
 }
@@ -554,8 +563,9 @@ TEST_F(OpgoerelseBillederFacadeCOTest, TheNotesPartHandsOutTheNotes)
     TKOVObjectList *notater = nullptr;
     TKOVObjectList *primaer = nullptr;
     TKOVObjectList *sekundaer = nullptr;
+    TKOVObjectList *ingenSuppl = nullptr;
     FFacade->beregnOpgoerelse(QStringLiteral("FI"), TOpgoerelseBillederFacadeCO::DelNotater, meddelelser, notater,
-        primaer, false, sekundaer, false, true);
+        primaer, ingenSuppl, false, sekundaer, ingenSuppl, false, true);
     EXPECT_EQ(Ids(notater), "nø1,n2");
     ASSERT_NE(notater, nullptr);
     EXPECT_NE(dynamic_cast<TNotatStateCO *>(notater->Objects(0)), nullptr);
@@ -569,12 +579,61 @@ TEST_F(OpgoerelseBillederFacadeCOTest, TheNotesPartHandsOutTheNotes)
     const std::size_t sent = Sent();
     FFacade->beregnOpgoerelse(QStringLiteral("FI"),
         TOpgoerelseBillederFacadeCO::DelNotater | TOpgoerelseBillederFacadeCO::DelPrimaerKonti, meddelelser, fraCache,
-        primaer, false, sekundaer, true, true);
+        primaer, ingenSuppl, false, sekundaer, ingenSuppl, true, true);
     EXPECT_EQ(Sent(), sent);
     EXPECT_EQ(Ids(fraCache), "nø1");
     EXPECT_EQ(Ids(primaer), "oø1");
     EXPECT_EQ(sekundaer, nullptr);
     EXPECT_EQ(live->loebeNr(), 77);
+}
+
+// The supplementary information comes as the fourth and fifth lists of the answer, or from the combined
+// call's; each part fills only its own list.
+TEST_F(OpgoerelseBillederFacadeCOTest, TheSupplementaryPartsHandOutTheirItems)
+{
+    const std::string andet = Replaced(kSupplerendeOplysning, R"("id":"sø1")", R"("id":"s2")");
+    const struct
+    {
+        const char *Navn;
+        int Dele;
+        bool FraCache;
+        const char *Primaer, *Sekundaer;
+    } cases[] = {
+        {"both parts",
+            TOpgoerelseBillederFacadeCO::DelPrimaerSupplerende | TOpgoerelseBillederFacadeCO::DelSekundaerSupplerende,
+            false, "sø1", "s2"},
+        {"the linked part only", TOpgoerelseBillederFacadeCO::DelSekundaerSupplerende, false, "untouched", "s2"},
+        {"from the combined call", TOpgoerelseBillederFacadeCO::DelPrimaerSupplerende, true, "sø1", "untouched"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Navn);
+        if (c.FraCache)
+            Cache(CachedOut({}));
+        else
+            FExchange.Answers
+                = {Svar("", {kIngen, kIngen, kIngen, Liste({kSupplerendeOplysning}), Liste({andet}), kIngen})};
+        const std::size_t sent = Sent();
+        TKOVObjectList *uroert = HeldList(new TKOVObjectList);
+        TKOVError *meddelelser = nullptr;
+        TKOVObjectList *notater = uroert;
+        TKOVObjectList *primaer = uroert;
+        TKOVObjectList *sekundaer = uroert;
+        TKOVObjectList *primaerSuppl = uroert;
+        TKOVObjectList *sekundaerSuppl = uroert;
+        FFacade->beregnOpgoerelse(QStringLiteral("FI"), c.Dele, meddelelser, notater, primaer, primaerSuppl, false,
+            sekundaer, sekundaerSuppl, true, true);
+        EXPECT_EQ(Sent(), sent + (c.FraCache ? 0 : 1));
+        const auto vist
+            = [uroert, this](TKOVObjectList *Liste) { return Liste == uroert ? std::string("untouched") : Ids(Liste); };
+        EXPECT_EQ(vist(primaerSuppl), c.Primaer);
+        EXPECT_EQ(vist(sekundaerSuppl), c.Sekundaer);
+        for (TKOVObjectList *liste : {primaerSuppl, sekundaerSuppl})
+            if (liste != uroert && liste->Count() > 0)
+                EXPECT_NE(dynamic_cast<TSupplerendeOplysningStateCO *>(liste->Objects(0)), nullptr);
+        EXPECT_EQ(notater, uroert);
+        EXPECT_EQ(primaer, uroert);
+        EXPECT_EQ(sekundaer, uroert);
+    }
 }
 
 TEST_F(OpgoerelseBillederFacadeCOTest, TheRecalculationFromTheCacheKeepsItOnlyForMessages)
@@ -683,8 +742,9 @@ TEST_F(OpgoerelseBillederFacadeCOTest, AFailedPictureReadEmptiesTheCacheAndHands
     TKOVObjectList *notater = nullptr;
     TKOVObjectList *primaer = nullptr;
     TKOVObjectList *sekundaer = nullptr;
+    TKOVObjectList *ingenSuppl = nullptr;
     EXPECT_ANY_THROW(FFacade->beregnOpgoerelse(
-        QStringLiteral("XY"), 3, meddelelser, notater, primaer, false, sekundaer, true, true));
+        QStringLiteral("XY"), 3, meddelelser, notater, primaer, ingenSuppl, false, sekundaer, ingenSuppl, true, true));
     EXPECT_EQ(primaer, nullptr);
     EXPECT_EQ(sekundaer, nullptr);
     EXPECT_EQ(meddelelser, nullptr);

@@ -16,6 +16,7 @@
 #include "modules/opgoerelsebilleder/businessclasses/BundledCallsOutStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCOCalls.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
+#include "modules/supplerendeoplysninger/businessclasses/SupplerendeOplysningStateCO.h"
 #include "platform/Win1252.h"
 
 using namespace FacadeCalls;
@@ -90,13 +91,16 @@ namespace {
 } // namespace
 
 void TOpgoerelseBillederFacadeCO::beregnOpgoerelse(const QString &BilledKode, int BilledDele, TKOVError *&Meddelelser,
-    TKOVObjectList *&Notater, TKOVObjectList *&PrimaerKonti, bool PrimaerSupplerendeStedOgPgrenKunNul,
-    TKOVObjectList *&SekundaerKonti, bool SekundaerSupplerendeStedOgPgrenKunNul, bool VisAlle)
+    TKOVObjectList *&Notater, TKOVObjectList *&PrimaerKonti, TKOVObjectList *&PrimaerSupplerende,
+    bool PrimaerSupplerendeStedOgPgrenKunNul, TKOVObjectList *&SekundaerKonti, TKOVObjectList *&SekundaerSupplerende,
+    bool SekundaerSupplerendeStedOgPgrenKunNul, bool VisAlle)
 {
     const int systemNummer = MedlemSystemNummer();
     opgoerelsebilleder::OpgoerelseStateArray primaer;
     opgoerelsebilleder::OpgoerelseStateArray sekundaer;
     notater::NotatStateArray notater;
+    supplerendeoplysninger::SupplerendeOplysningStateArray primaerSupplerende;
+    supplerendeoplysninger::SupplerendeOplysningStateArray sekundaerSupplerende;
     generel::InvalidStateStates meddelelser;
     try {
         const TBundledCallsOutStateCO *cached = TBundledCallsController::UsableOutStateFor(
@@ -110,10 +114,10 @@ void TOpgoerelseBillederFacadeCO::beregnOpgoerelse(const QString &BilledKode, in
             primaer = cached->primaerKonti();
             sekundaer = cached->sekundaerKonti();
             notater = cached->notater();
+            primaerSupplerende = cached->primaerSupplerendeOplysninger();
+            sekundaerSupplerende = cached->sekundaerSupplerendeOplysninger();
             meddelelser = cached->meddelelser();
         } else {
-            supplerendeoplysninger::SupplerendeOplysningStateArray primaerSupplerende;
-            supplerendeoplysninger::SupplerendeOplysningStateArray sekundaerSupplerende;
             Stub().beregnOpgoerelse(BilledDele, BilledKode, systemNummer, VisAlle, PrimaerSupplerendeStedOgPgrenKunNul,
                 SekundaerSupplerendeStedOgPgrenKunNul, primaer, sekundaer, notater, primaerSupplerende,
                 sekundaerSupplerende, meddelelser);
@@ -129,6 +133,14 @@ void TOpgoerelseBillederFacadeCO::beregnOpgoerelse(const QString &BilledKode, in
         TKOVObjectList *notatListe = (BilledDele & DelNotater)
             ? lister.Add(ListFromStates(TNotatStateCO::StaticClass(), ToStates(notater), TRefresh::KeepLive))
             : nullptr;
+        TKOVObjectList *primaerSupplListe = (BilledDele & DelPrimaerSupplerende)
+            ? lister.Add(ListFromStates(
+                TSupplerendeOplysningStateCO::StaticClass(), ToStates(primaerSupplerende), TRefresh::KeepLive))
+            : nullptr;
+        TKOVObjectList *sekundaerSupplListe = (BilledDele & DelSekundaerSupplerende)
+            ? lister.Add(ListFromStates(
+                TSupplerendeOplysningStateCO::StaticClass(), ToStates(sekundaerSupplerende), TRefresh::KeepLive))
+            : nullptr;
         lister.Release();
         if (primaerListe)
             PrimaerKonti = primaerListe;
@@ -136,6 +148,10 @@ void TOpgoerelseBillederFacadeCO::beregnOpgoerelse(const QString &BilledKode, in
             SekundaerKonti = sekundaerListe;
         if (notatListe)
             Notater = notatListe;
+        if (primaerSupplListe)
+            PrimaerSupplerende = primaerSupplListe;
+        if (sekundaerSupplListe)
+            SekundaerSupplerende = sekundaerSupplListe;
     } catch (const std::exception &E) {
         TBundledCallsController::DiscardBundledCalls();
         HandleCallError(E, true);

@@ -99,12 +99,12 @@ public:
     // Picture calculation.
     // The content of the picture BilledKode. The combined call's usable answer for the same property,
     // picture and settings (and holding the parts asked) gives it without a call. Each list output whose
-    // part is in BilledDele receives its objects, the statement lines or the notes (TNotatStateCO), live
-    // ones kept as they are; the others are left alone. The supplementary information (parts 4, 8) is
-    // asked of the server but not handed out. Meddelelser receives the messages. A failure empties the
-    // combined call's cache.
+    // part is in BilledDele receives its objects, the statement lines, the notes (TNotatStateCO) or the
+    // supplementary information (TSupplerendeOplysningStateCO), live ones kept as they are; the others are
+    // left alone. Meddelelser receives the messages. A failure empties the combined call's cache.
     void beregnOpgoerelse(const QString &BilledKode, int BilledDele, TKOVError *&Meddelelser, TKOVObjectList *&Notater,
-        TKOVObjectList *&PrimaerKonti, bool PrimaerSupplerendeStedOgPgrenKunNul, TKOVObjectList *&SekundaerKonti,
+        TKOVObjectList *&PrimaerKonti, TKOVObjectList *&PrimaerSupplerende, bool PrimaerSupplerendeStedOgPgrenKunNul,
+        TKOVObjectList *&SekundaerKonti, TKOVObjectList *&SekundaerSupplerende,
         bool SekundaerSupplerendeStedOgPgrenKunNul, bool VisAlle);
     // Recalculates the picture, from the combined call's usable answer for the same property, picture and
     // confirmation when it ran that step. FoersteFejlKonto receives the first account in error (null
