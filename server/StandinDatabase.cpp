@@ -172,6 +172,17 @@ QString TSqlStatement::Text(int Column) const
     return QString::fromUtf8(text, sqlite3_column_bytes(FStatement, Column));
 }
 
+QChar TSqlStatement::FirstChar(int Column) const
+{
+    const auto *text = sqlite3_column_text(FStatement, Column);
+    const int size = sqlite3_column_bytes(FStatement, Column);
+    if (size == 0)
+        return QChar(u' ');
+    if (text[0] < 0x80)
+        return QChar(char16_t(text[0]));
+    return QString::fromUtf8(reinterpret_cast<const char *>(text), size).front();
+}
+
 QByteArray TSqlStatement::Blob(int Column) const
 {
     const void *blob = sqlite3_column_blob(FStatement, Column);

@@ -43,6 +43,8 @@ public:
     qint64 Int(int Column) const;
     double Real(int Column) const;
     QString Text(int Column) const;
+    // The first character of a text column; a blank for an empty text or none.
+    QChar FirstChar(int Column) const;
     QByteArray Blob(int Column) const;
     bool IsNull(int Column) const;
     // The result column of that name (its AS name, else the column's own); -1 when there is none.

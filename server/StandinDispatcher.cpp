@@ -65,6 +65,9 @@ void AppendUtf8(std::string &Out, const QByteArray &Utf8)
     Wire::AppendString(Out, std::string_view(Utf8.constData(), std::size_t(Utf8.size())));
 }
 
+// The items of a sequence whose size foretells the rest's.
+constexpr qsizetype kSequenceSample = 16;
+
 // A value as Wire::Encode makes it, written as Wire::AppendCompact writes that.
 void AppendValue(std::string &Out, const TWireType &Type, const void *Value)
 {
@@ -94,6 +97,13 @@ void AppendValue(std::string &Out, const TWireType &Type, const void *Value)
         break;
     }
     case TWireKind::Char: {
+        // Most characters are plain ASCII: written without making a text of them.
+        const char16_t c = static_cast<const QChar *>(Value)->unicode();
+        if (c < 0x80 && c >= 0x20 && c != u'"' && c != u'\\') {
+            const char plain[] = {'"', char(c), '"'};
+            Out.append(plain, sizeof plain);
+            break;
+        }
         const QString text(*static_cast<const QChar *>(Value));
         if (!AppendPlainText(Out, text, 0xD800))
             AppendUtf8(Out, text.toUtf8());
@@ -125,8 +135,10 @@ void AppendValue(std::string &Out, const TWireType &Type, const void *Value)
             if (i > 0)
                 Out.push_back(',');
             const TWireMember &member = desc.Members[i];
-            Wire::AppendString(Out, member.Key);
-            Out.push_back(':');
+            // A member's key is an IDL name, which needs no escape.
+            Out.push_back('"');
+            Out.append(member.Key);
+            Out.append("\":", 2);
             AppendValue(Out, *member.Type, member.Field(members));
         }
         Out.push_back('}');
@@ -136,10 +148,17 @@ void AppendValue(std::string &Out, const TWireType &Type, const void *Value)
         const qsizetype count = Type.SeqSize(Value);
         const auto *data = static_cast<const char *>(Type.SeqData(Value));
         Out.push_back('[');
+        const std::size_t start = Out.size();
         for (qsizetype i = 0; i < count; ++i) {
             if (i > 0)
                 Out.push_back(',');
             AppendValue(Out, *Type.Element, data + std::size_t(i) * Type.ElementSize);
+            // A long sequence makes room for the rest at once, by the size of its first items, rather
+            // than copying the text each time it outgrows its buffer.
+            if (i == kSequenceSample - 1 && count > 4 * kSequenceSample) {
+                const std::size_t each = (Out.size() - start) / std::size_t(kSequenceSample);
+                Out.reserve(Out.size() + (each + each / 4 + 1) * std::size_t(count - kSequenceSample));
+            }
         }
         Out.push_back(']');
         break;

@@ -36,11 +36,9 @@ void ReadMembers(const TSqlStatement &Q, TValueState &Value)
         case TWireKind::WString:
             *static_cast<QString *>(field) = Q.Text(column);
             break;
-        case TWireKind::Char: {
-            const QString text = Q.Text(column);
-            *static_cast<QChar *>(field) = text.isEmpty() ? QChar(u' ') : text.front();
+        case TWireKind::Char:
+            *static_cast<QChar *>(field) = Q.FirstChar(column);
             break;
-        }
         case TWireKind::Octets:
             *static_cast<QByteArray *>(field) = Q.Blob(column);
             break;

@@ -1,6 +1,7 @@
 // The cash book of a property with a million postings on the stand-in: the screen's opening until the
 // first page of postings is painted and the balances per payment type are shown, the balances alone, and
-// the account card of the current year for a quiet account and for the busiest one.
+// the account card of the current year for a quiet account and for the busiest one: its extract alone, and
+// the card's dialog from its creation until the first page of lines is painted.
 
 #include <memory>
 
@@ -13,17 +14,22 @@
 #include "KassebogSession.h"
 #include "controls/Q27Form.h"
 #include "controls/Q27Grid.h"
+#include "controls/Q27KontoNr.h"
 #include "controls/Q27Layout.h"
+#include "controls/Q27Panel.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/generel/dk_kov_q27_generel_co.h"
 #include "interfaces/posteringer/dk_kov_q27_posteringer_co.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVList.h"
+#include "kovtools/KOVRequestHandler.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
+#include "modules/kasseregistrering/forms/FKontokort.h"
 #include "modules/kasseregistrering/forms/framePosteringsGrid.h"
 #include "modules/kasseregistrering/forms/frameSummer.h"
+#include "modules/kontoplan/businessclasses/KontoStateCO.h"
 #include "modules/posteringer/businessclasses/PosteringerFacadeCO.h"
 #include "modules/posteringer/businessclasses/PosteringerRegistration.h"
 
@@ -114,6 +120,16 @@ void BM_MillionSaldoPrBetalingsart(benchmark::State &State)
 }
 BENCHMARK(BM_MillionSaldoPrBetalingsart)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The current year, as the card's period.
+TPeriodeStateCO *DetteAar()
+{
+    const int aar = QDate::currentDate().year();
+    auto *periode = CreateNew<TPeriodeStateCO>();
+    periode->fraDato()->SetAsInteger(aar * 10000 + 101);
+    periode->tilDato()->SetAsInteger(aar * 10000 + 1231);
+    return periode;
+}
+
 // The card of the basic account (argument: account * 100 + sub-account) over the current year.
 void BM_MillionKontokort(benchmark::State &State)
 {
@@ -121,10 +137,7 @@ void BM_MillionKontokort(benchmark::State &State)
     if (!miljoe)
         return;
     const int konto = int(State.range(0));
-    const int aar = QDate::currentDate().year();
-    auto *periode = CreateNew<TPeriodeStateCO>();
-    periode->fraDato()->SetAsInteger(aar * 10000 + 101);
-    periode->tilDato()->SetAsInteger(aar * 10000 + 1231);
+    auto *periode = DetteAar();
     qint64 antal = 0;
     for (auto _ : State) {
         TKontokortSummerStateCO *summer = nullptr;
@@ -140,5 +153,45 @@ void BM_MillionKontokort(benchmark::State &State)
 }
 // 5110-00 holds the fewest of the generated postings, 2010-00 ("Indkøbt foder") the most.
 BENCHMARK(BM_MillionKontokort)->Arg(511000)->Arg(201000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The card's dialog of an account (argument as above) as the cash book opens it: created, its fetch run
+// and the first page of lines painted with the sums.
+void BM_MillionKontokortVises(benchmark::State &State)
+{
+    TMillionMiljoe *miljoe = TMillionMiljoe::Faelles(State);
+    if (!miljoe)
+        return;
+    auto *periode = DetteAar();
+    auto *konto = CreateNew<TKontoStateCO>();
+    konto->kontonummer()->SetAsInteger(int(State.range(0)));
+    qint64 antal = 0;
+    for (auto _ : State) {
+        std::unique_ptr<TfrmKontokort> kort(TfrmQ27Dialog::Create<TfrmKontokort>(nullptr));
+        kort->Initialiser(nullptr, nullptr, false, konto, periode, true);
+        kort->show();
+        QApplication::setActiveWindow(kort.get());
+        while (kort->reqFremsoeg->HasWaitingRequest())
+            QApplication::processEvents();
+        QApplication::processEvents();
+        kort->gridPosteringer->repaint();
+        kort->panSum->repaint();
+        State.PauseTiming();
+        antal = kort->gridPosteringer->GetObjectList()->Count();
+        if (antal == 0)
+            State.SkipWithError("no lines");
+        kort.reset();
+        QApplication::processEvents();
+        State.ResumeTiming();
+    }
+    State.counters["lines"] = double(antal);
+    konto->Free();
+    periode->Free();
+}
+BENCHMARK(BM_MillionKontokortVises)
+    ->Arg(511000)
+    ->Arg(201000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5);
 
 } // namespace MillionPosteringerBench

@@ -4,10 +4,14 @@
 // another, validated when saved and carried out one by one. An account is kept as basic account * 100 +
 // sub-account, amounts in øre and quantities in hundredths.
 
+#include <algorithm>
 #include <memory>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 
 #include <sqlite3.h>
@@ -282,98 +286,131 @@ struct TKortFilter
     int Produktionsgren;
 };
 
-// Every posting of the card in one form: the statement's postings with their counter-postings, and the
-// cash book's, which count on both bases as external postings, with their payment type's account as
-// counter-account and the client's empty numbers as the statement keeps them (0, or -1 for the codes).
-// A cash-book line's id is its row after "K", so that it names no posting of the statement.
-constexpr const char *kKortPosteringer
-    = "(SELECT 0 AS kilde, p.id AS raekke, CAST(p.id AS TEXT) AS id, p.system_nummer, p.dato, p.konto, "
-      "p.regnskabs_type, p.kode_ajour, '' AS betalingsart, p.tekst, p.idfelt1, p.idfelt2, p.bilag, "
-      "COALESCE(m.konto, 0) AS modkonto, p.kvantum2_hundrededele AS kvantum2, p.kvantum1_hundrededele AS kvantum1, "
-      "p.belob_oere, p.kode_moms, p.kode_sted, p.kode_produktionsgren, p.kode_aflusning, p.indberetter_kode, "
-      "p.kode_virkprivat, p.kode_person, p.kode_godkend, p.posteringsundertype, p.loebenummer, "
-      "p.posterings_type AS type_kode, p.ajour_dato, p.ajour_ini, p.url_oprindelse, p.url, '' AS arkiv_kommentar, "
-      "'' AS efaktura_note "
-      "FROM postering p LEFT JOIN postering m ON m.id = p.modpostering_id "
-      "UNION ALL "
-      "SELECT 1, e.id, 'K' || e.id, e.system_nummer, e.posterings_dato, e.konto, 'F', e.kode_ajour, "
-      "CASE WHEN e.kode_betalingsart > 0 THEN CAST(e.kode_betalingsart AS TEXT) ELSE '' END, e.tekst, e.idfelt1, "
-      "CASE WHEN e.idfelt2 = -2147483647 THEN 0 ELSE e.idfelt2 END, "
-      "CASE WHEN e.bilag = -2147483647 THEN 0 ELSE e.bilag END, "
-      "COALESCE((SELECT b.grundkonto * 100 + b.specifikation FROM ejendom j JOIN betalingsart b "
-      "ON b.kontoplan_nr = j.kontoplan_nr AND b.kreds_nr = j.kreds_nr AND b.system_nummer IN (-1, j.system_nummer) "
-      "WHERE j.system_nummer = e.system_nummer AND b.nummer = e.kode_betalingsart "
-      "ORDER BY b.system_nummer DESC LIMIT 1), 0), "
-      "CASE WHEN e.kvantum2 > -1e100 THEN CAST(round(e.kvantum2 * 100) AS INTEGER) ELSE 0 END, "
-      "CASE WHEN e.kvantum1 > -1e100 THEN CAST(round(e.kvantum1 * 100) AS INTEGER) ELSE 0 END, e.belob_oere, "
-      "CASE WHEN e.kode_moms = -2147483647 THEN -1 ELSE e.kode_moms END, "
-      "CASE WHEN e.kode_sted = -2147483647 THEN -1 ELSE e.kode_sted END, "
-      "CASE WHEN e.kode_produktionsgren = -2147483647 THEN -1 ELSE e.kode_produktionsgren END, e.kode_aflusning, "
-      "e.indberetter_kode, e.kode_virkprivat, e.kode_person, e.kode_godkend, e.posteringsundertype, e.loebenummer, "
-      "'E', e.ajour_dato, e.ajour_ini, e.url_oprindelse, e.url, e.arkiv_kommentar, e.efaktura_note "
-      "FROM eksternpostering e) p";
+// Every posting of the card in one form, from two sources read one after the other: the statement's
+// postings with their counter-postings, and the cash book's, which count on both bases as external
+// postings, with the client's empty numbers as the statement keeps them (0, or -1 for the codes). A
+// cash-book line's id is its row after "K", so that it names no posting of the statement. Its
+// counter-account is its payment type's account: the column holds the payment type, and Kortlinier
+// looks the property's types up once.
+constexpr const char *kKortKilder[] = {
+    "(SELECT 0 AS kilde, p.id AS raekke, CAST(p.id AS TEXT) AS id, p.system_nummer, p.dato, p.konto, "
+    "p.regnskabs_type, p.kode_ajour, '' AS betalingsart, p.tekst, p.idfelt1, p.idfelt2, p.bilag, "
+    "COALESCE(m.konto, 0) AS modkonto, p.kvantum2_hundrededele AS kvantum2, p.kvantum1_hundrededele AS kvantum1, "
+    "p.belob_oere, p.kode_moms, p.kode_sted, p.kode_produktionsgren, p.kode_aflusning, p.indberetter_kode, "
+    "p.kode_virkprivat, p.kode_person, p.kode_godkend, p.posteringsundertype, p.loebenummer, "
+    "p.posterings_type AS type_kode, p.ajour_dato, p.ajour_ini, p.url_oprindelse, p.url, '' AS arkiv_kommentar, "
+    "'' AS efaktura_note "
+    "FROM postering p LEFT JOIN postering m ON m.id = p.modpostering_id) p",
+    "(SELECT 1 AS kilde, e.id AS raekke, 'K' || e.id AS id, e.system_nummer, e.posterings_dato AS dato, e.konto, "
+    "'F' AS regnskabs_type, e.kode_ajour, "
+    "CASE WHEN e.kode_betalingsart > 0 THEN CAST(e.kode_betalingsart AS TEXT) ELSE '' END AS betalingsart, e.tekst, "
+    "e.idfelt1, CASE WHEN e.idfelt2 = -2147483647 THEN 0 ELSE e.idfelt2 END AS idfelt2, "
+    "CASE WHEN e.bilag = -2147483647 THEN 0 ELSE e.bilag END AS bilag, e.kode_betalingsart AS modkonto, "
+    "CASE WHEN e.kvantum2 > -1e100 THEN CAST(round(e.kvantum2 * 100) AS INTEGER) ELSE 0 END AS kvantum2, "
+    "CASE WHEN e.kvantum1 > -1e100 THEN CAST(round(e.kvantum1 * 100) AS INTEGER) ELSE 0 END AS kvantum1, "
+    "e.belob_oere, CASE WHEN e.kode_moms = -2147483647 THEN -1 ELSE e.kode_moms END AS kode_moms, "
+    "CASE WHEN e.kode_sted = -2147483647 THEN -1 ELSE e.kode_sted END AS kode_sted, "
+    "CASE WHEN e.kode_produktionsgren = -2147483647 THEN -1 ELSE e.kode_produktionsgren END AS kode_produktionsgren, "
+    "e.kode_aflusning, e.indberetter_kode, e.kode_virkprivat, e.kode_person, e.kode_godkend, e.posteringsundertype, "
+    "e.loebenummer, 'E' AS type_kode, e.ajour_dato, e.ajour_ini, e.url_oprindelse, e.url, e.arkiv_kommentar, "
+    "e.efaktura_note FROM eksternpostering e) p",
+};
 
 // The postings of the card: the account (or every sub-account of the basic account), the period and the
-// codes that are not blank or -1.
-constexpr const char *kKortBetingelse
-    = " WHERE p.system_nummer = ?1 AND p.dato BETWEEN ?2 AND ?3 AND p.konto BETWEEN ?4 AND ?5 "
-      "AND (?6 = ' ' OR p.kode_virkprivat = ?6) AND (?7 = ' ' OR p.kode_person = ?7) "
-      "AND (?8 = -1 OR p.kode_sted = ?8) AND (?9 = -1 OR p.kode_produktionsgren = ?9)";
+// codes that are not blank or -1. The accounts are listed one by one, so that the index narrows each by
+// the period too (a range of accounts would leave every date of them to be read); ?4 and ?5 are unused.
+std::string KortBetingelse(const TKortFilter &F)
+{
+    std::string konti;
+    for (int konto = F.KontoFra; konto <= F.KontoTil; ++konto)
+        konti += (konti.empty() ? "" : ", ") + std::to_string(konto);
+    return " WHERE p.system_nummer = ?1 AND p.dato BETWEEN ?2 AND ?3 AND p.konto IN (" + konti
+        + ") AND (?6 = ' ' OR p.kode_virkprivat = ?6) AND (?7 = ' ' OR p.kode_person = ?7) "
+          "AND (?8 = -1 OR p.kode_sted = ?8) AND (?9 = -1 OR p.kode_produktionsgren = ?9)";
+}
 
 void BindFilter(TSqlStatement &Q, const TKortFilter &F)
 {
     Q.Bind(1, F.SystemNummer)
         .Bind(2, F.Fra)
         .Bind(3, F.Til)
-        .Bind(4, F.KontoFra)
-        .Bind(5, F.KontoTil)
         .Bind(6, F.Virkprivat)
         .Bind(7, F.Person)
         .Bind(8, F.Sted)
         .Bind(9, F.Produktionsgren);
 }
 
+// The account of each payment type of the property, its own type before the district's.
+QHash<int, int> BetalingsartKonti(sqlite3 *Db, int SystemNummer)
+{
+    TSqlStatement q(Db,
+        "SELECT b.nummer, COALESCE(b.grundkonto * 100 + b.specifikation, 0) FROM ejendom j JOIN betalingsart b "
+        "ON b.kontoplan_nr = j.kontoplan_nr AND b.kreds_nr = j.kreds_nr AND b.system_nummer IN (-1, j.system_nummer) "
+        "WHERE j.system_nummer = ?1 ORDER BY b.nummer, b.system_nummer DESC");
+    q.Bind(1, SystemNummer);
+    QHash<int, int> konti;
+    while (q.Step())
+        if (const int nummer = int(q.Int(0)); !konti.contains(nummer))
+            konti.insert(nummer, int(q.Int(1)));
+    return konti;
+}
+
 // The card's lines and their sums, read in one pass: common postings ('F') count on both bases, 'S' on
-// the tax and 'D' on the operating basis.
+// the tax and 'D' on the operating basis. The lines are ordered by date, the statement's before the
+// cash book's, each in the order stored; sorted here, as a sort in the query holds whole rows.
 posteringer::KontokortPosteringStateArray Kortlinier(
     sqlite3 *Db, const TKortFilter &F, posteringer::KontokortSummerState &Summer)
 {
-    TSqlStatement q(Db,
-        std::string("SELECT p.id AS id, p.konto, p.dato AS dato, p.regnskabs_type AS regnskabsType, "
-                    "p.kode_ajour AS kodeAjour, p.tekst AS tekstPostering, p.idfelt1 AS idfelt1, p.idfelt2 AS idfelt2, "
-                    "p.bilag AS bilagPostering, p.modkonto, p.kvantum2, p.kvantum1, p.belob_oere, "
-                    "p.kode_moms AS kodeMoms, p.kode_sted AS kodeSted, p.kode_produktionsgren AS kodeProduktionsgren, "
-                    "p.kode_aflusning AS kodeAflusning, p.indberetter_kode AS indberetterKode, "
-                    "p.kode_virkprivat AS kodeVirkprivat, p.kode_person AS kodePerson, p.kode_godkend AS kodeGodkend, "
-                    "p.posteringsundertype AS posteringsundertype, p.loebenummer AS lobenummerPostering, "
-                    "p.type_kode AS typeKode, p.ajour_dato AS ajourfoertDato, p.ajour_ini AS ajourfoertInitialer, "
-                    "p.url_oprindelse AS urlOprindelse, p.url AS url, p.betalingsart AS betalingsArt, "
-                    "p.arkiv_kommentar AS arkivKommentar, p.efaktura_note AS eFakturaNote FROM ")
-            + kKortPosteringer + kKortBetingelse + " ORDER BY p.dato, p.kilde, p.raekke");
-    BindFilter(q, F);
+    const QHash<int, int> betalingsartKonti = BetalingsartKonti(Db, F.SystemNummer);
+    // The order's key of each line: date, source, row.
+    std::vector<std::tuple<qint64, qint64, qint64, qsizetype>> orden;
     posteringer::KontokortPosteringStateArray linier;
     // Quantity 2, quantity 1 and amount in hundredths, on the tax basis and on the operating basis.
     qint64 skat[3] = {};
     qint64 drift[3] = {};
-    while (q.Step()) {
-        auto l = RowValue<posteringer::TKontokortPosteringState>(q);
-        l->setSystemNummer(F.SystemNummer);
-        l->setKontoGrund(int(q.Int(1) / 100));
-        l->setKontoSpec(int(q.Int(1) % 100));
-        l->setModKontoGrund(int(q.Int(9) / 100));
-        l->setModKontoSpec(int(q.Int(9) % 100));
-        l->setKvantum2(double(q.Int(10)) / 100);
-        l->setKvantum1(double(q.Int(11)) / 100);
-        l->setBelob(double(q.Int(12)) / 100);
-        const QString type = q.Text(3);
-        for (int i = 0; i < 3; ++i) {
-            if (type == u"F" || type == u"S")
-                skat[i] += q.Int(10 + i);
-            if (type == u"F" || type == u"D")
-                drift[i] += q.Int(10 + i);
+    for (const char *kilde : kKortKilder) {
+        TSqlStatement q(Db,
+            std::string(
+                "SELECT p.id AS id, p.konto, p.dato AS dato, p.regnskabs_type AS regnskabsType, "
+                "p.kode_ajour AS kodeAjour, p.tekst AS tekstPostering, p.idfelt1 AS idfelt1, p.idfelt2 AS idfelt2, "
+                "p.bilag AS bilagPostering, p.modkonto, p.kvantum2, p.kvantum1, p.belob_oere, "
+                "p.kode_moms AS kodeMoms, p.kode_sted AS kodeSted, p.kode_produktionsgren AS kodeProduktionsgren, "
+                "p.kode_aflusning AS kodeAflusning, p.indberetter_kode AS indberetterKode, "
+                "p.kode_virkprivat AS kodeVirkprivat, p.kode_person AS kodePerson, p.kode_godkend AS kodeGodkend, "
+                "p.posteringsundertype AS posteringsundertype, p.loebenummer AS lobenummerPostering, "
+                "p.type_kode AS typeKode, p.ajour_dato AS ajourfoertDato, p.ajour_ini AS ajourfoertInitialer, "
+                "p.url_oprindelse AS urlOprindelse, p.url AS url, p.betalingsart AS betalingsArt, "
+                "p.arkiv_kommentar AS arkivKommentar, p.efaktura_note AS eFakturaNote, p.kilde, p.raekke FROM ")
+                + kilde + KortBetingelse(F));
+        BindFilter(q, F);
+        while (q.Step()) {
+            auto l = RowValue<posteringer::TKontokortPosteringState>(q);
+            l->setSystemNummer(F.SystemNummer);
+            l->setKontoGrund(int(q.Int(1) / 100));
+            l->setKontoSpec(int(q.Int(1) % 100));
+            const int mod = int(q.Int(9));
+            const int modkonto = q.Int(31) == 0 ? mod : (q.IsNull(9) ? 0 : betalingsartKonti.value(mod, 0));
+            l->setModKontoGrund(modkonto / 100);
+            l->setModKontoSpec(modkonto % 100);
+            orden.emplace_back(q.Int(2), q.Int(31), q.Int(32), linier.size());
+            l->setKvantum2(double(q.Int(10)) / 100);
+            l->setKvantum1(double(q.Int(11)) / 100);
+            l->setBelob(double(q.Int(12)) / 100);
+            const QString type = q.Text(3);
+            for (int i = 0; i < 3; ++i) {
+                if (type == u"F" || type == u"S")
+                    skat[i] += q.Int(10 + i);
+                if (type == u"F" || type == u"D")
+                    drift[i] += q.Int(10 + i);
+            }
+            linier.append(l);
         }
-        linier.append(l);
     }
+    std::sort(orden.begin(), orden.end());
+    posteringer::KontokortPosteringStateArray ordnet;
+    ordnet.reserve(linier.size());
+    for (const auto &noegle : orden)
+        ordnet.append(std::move(linier[std::get<3>(noegle)]));
     Summer = std::make_shared<posteringer::TKontokortSummerState>();
     Summer->setId(QStringLiteral("%1:%2").arg(F.SystemNummer).arg(F.KontoFra));
     Summer->setSkatKvantum2(double(skat[0]) / 100);
@@ -382,7 +419,7 @@ posteringer::KontokortPosteringStateArray Kortlinier(
     Summer->setDriftKvantum2(double(drift[0]) / 100);
     Summer->setDriftKvantum1(double(drift[1]) / 100);
     Summer->setDriftBelob(double(drift[2]) / 100);
-    return linier;
+    return ordnet;
 }
 
 QString KontoTekst(sqlite3 *Db, int SystemNummer, int Konto)

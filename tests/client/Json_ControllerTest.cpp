@@ -2,6 +2,7 @@
 // cookies it keeps, the session change, HTTP and connection failures, the server exceptions it maps,
 // and the debug log and failure report.
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -333,6 +334,37 @@ TEST_F(JsonTransportTest, PostsTheEncipheredRequestAndAnswersTheParsedObject)
     EXPECT_EQ(received[0].Body.rfind("{\"content\": \"", 0), 0u);
     EXPECT_EQ(received[0].Body.find_first_of("\r\n"), std::string::npos);
     EXPECT_EQ(QByteArray::fromStdString(received[0].Body), TWireCipher::FromConfig().RequestBody(request));
+}
+
+// An answer of many read buffers arrives whole, whether its length is announced or it comes in chunks.
+TEST_F(JsonTransportTest, ALargeAnswerArrivesWhole)
+{
+    std::string json = "{\"returnValue\":[";
+    for (int i = 0; i < 200000; ++i)
+        json += (i > 0 ? ",\"" : "\"") + std::to_string(i) + "\"";
+    json += "]}";
+    for (const bool chunked : {false, true}) {
+        SCOPED_TRACE(chunked ? "chunked" : "with its length");
+        FServer.SetHandler([&json, chunked](const QString &, httplib::Response &Res) {
+            if (!chunked) {
+                Answer(Res, json);
+                return;
+            }
+            Res.set_chunked_content_provider("application/json", [&json](size_t Offset, httplib::DataSink &Sink) {
+                if (Offset < json.size())
+                    Sink.write(json.data() + Offset, std::min<size_t>(100000, json.size() - Offset));
+                else
+                    Sink.done();
+                return true;
+            });
+        });
+        const Wire::TJsonDocument answer = TJson_Controller::Send(QStringLiteral("{}"));
+        const boost::json::array &linier = answer.Object().at("returnValue").as_array();
+        ASSERT_EQ(linier.size(), 200000u);
+        EXPECT_EQ(linier.front().as_string(), "0");
+        EXPECT_EQ(linier[123456].as_string(), "123456");
+        EXPECT_EQ(linier.back().as_string(), "199999");
+    }
 }
 
 TEST_F(JsonTransportTest, CookieHeaderAndStoredValues)

@@ -4,6 +4,8 @@
 // moves the postings of one account to another, refused while both accounts are the same, confirmed past
 // its warning and carried out.
 
+#include <optional>
+#include <tuple>
 #include <utility>
 
 #include "StandinFacadeFixture.h"
@@ -283,6 +285,40 @@ TEST_F(PosteringerFacadeStandinTest, TheAccountCardSumsTheTaxAndTheOperatingBasi
     EXPECT_EQ(mineral.Skat, mineralFoer.Skat);
     EXPECT_EQ(mineral.Drift, mineralFoer.Drift - 5025);
     EXPECT_EQ(mineral, Databasen(kMineralfoder, kMineralfoder));
+}
+
+// The lines come by date; on one date the statement's postings come before the cash book's (ids "K" and
+// the row), each in the order stored, whichever sub-account and whatever order they were saved in.
+TEST_F(PosteringerFacadeStandinTest, TheAccountCardListsByDateTheStatementBeforeTheCashBook)
+{
+    const std::string kasse = "FROM eksternpostering WHERE system_nummer = 5001 AND konto BETWEEN 201000 AND 201099 "
+                              "AND posterings_dato BETWEEN 20250101 AND 20251231";
+    ASSERT_GT(Count("SELECT count(*) " + kasse), 1);
+    const int dato = int(Count("SELECT posterings_dato " + kasse + " ORDER BY id LIMIT 1"));
+    Gem(NyEfterpostering(kFoder, 10, QChar(u'F'), 20251231));
+    Gem(NyEfterpostering(kMineralfoder, 20, QChar(u'S'), dato));
+    Gem(NyEfterpostering(kFoder, 30, QChar(u'D'), dato));
+
+    TKontokortSummerStateCO *summer = nullptr;
+    const TKOVObjectList *linier = Kontokort(kFoder, -1, summer);
+    EXPECT_EQ(linier->Count(), Databasen(201000, 201099).Linier);
+    using TNoegle = std::tuple<int, bool, qint64>;
+    std::optional<TNoegle> forrige;
+    int begge = 0;
+    for (int i = 0; i < linier->Count(); ++i) {
+        const auto *l = static_cast<const TKontokortPosteringStateCO *>(linier->Objects(i));
+        const QString id = l->ObjectID();
+        const bool kassebog = id.startsWith(u'K');
+        const TNoegle noegle{l->dato()->AsInteger(), kassebog, (kassebog ? id.mid(1) : id).toLongLong()};
+        if (forrige) {
+            EXPECT_LT(*forrige, noegle) << id.toStdString();
+            begge += std::get<0>(*forrige) == dato && std::get<0>(noegle) == dato && !std::get<1>(*forrige) && kassebog
+                ? 1
+                : 0;
+        }
+        forrige = noegle;
+    }
+    EXPECT_EQ(begge, 1);
 }
 
 TEST_F(PosteringerFacadeStandinTest, AnOrderMovesThePostingsOfOneAccountToAnother)

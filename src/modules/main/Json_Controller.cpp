@@ -209,6 +209,31 @@ size_t AppendToByteArray(char *Data, size_t Size, size_t Count, void *Target)
     return Size * Count;
 }
 
+// The most that an announced length reserves at once, and the size of the pieces an answer is read in.
+constexpr curl_off_t kMaxReservedAnswer = 128 * 1024 * 1024;
+constexpr long kAnswerBufferSize = 512 * 1024;
+
+// The answer's body and the exchange it comes in.
+struct TAnswerBody
+{
+    QByteArray *Body;
+    CURL *Handle;
+};
+
+// As AppendToByteArray, with room made at once for the length the answer announces: an answer of many
+// megabytes is not copied each time it outgrows its buffer.
+size_t AppendToAnswerBody(char *Data, size_t Size, size_t Count, void *Target)
+{
+    const auto *answer = static_cast<const TAnswerBody *>(Target);
+    if (answer->Body->isEmpty()) {
+        curl_off_t length = -1;
+        if (curl_easy_getinfo(answer->Handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK && length > 0
+            && length <= kMaxReservedAnswer)
+            answer->Body->reserve(qsizetype(length));
+    }
+    return AppendToByteArray(Data, Size, Count, answer->Body);
+}
+
 // The HTTP client's own time-out, for a time-out setting of 0.
 constexpr int kDefaultTimeoutMs = 60000;
 
@@ -292,8 +317,11 @@ TExchange Post(const QString &Url, const QByteArray &Body, const QByteArray &Coo
     curl_easy_setopt(h, CURLOPT_OPENSOCKETDATA, &sent);
     curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, &AppendToByteArray);
     curl_easy_setopt(h, CURLOPT_HEADERDATA, &result.Headers);
-    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &AppendToByteArray);
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, &result.Body);
+    TAnswerBody body{&result.Body, h};
+    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &AppendToAnswerBody);
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, &body);
+    // Large reads: a page or a card of several megabytes comes in fewer pieces.
+    curl_easy_setopt(h, CURLOPT_BUFFERSIZE, kAnswerBufferSize);
     curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &StopWhenCancelled);
     curl_easy_setopt(h, CURLOPT_XFERINFODATA, &Cancelled);
     curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
