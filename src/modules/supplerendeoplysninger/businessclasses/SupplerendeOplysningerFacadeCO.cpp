@@ -8,6 +8,7 @@
 #include "modules/main/FacadeCalls.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/ServerExceptions.h"
+#include "modules/supplerendeoplysninger/businessclasses/LandsloglinieStateCO.h"
 #include "modules/supplerendeoplysninger/businessclasses/LandSupplerendeOplysningStateCO.h"
 #include "modules/supplerendeoplysninger/businessclasses/SupplerendeOplysningBatchCO.h"
 #include "modules/supplerendeoplysninger/businessclasses/SupplerendeOplysningStateCO.h"
