@@ -200,8 +200,7 @@ ForskelsBeloebState GemForskel(sqlite3 *Db, int SystemNummer, const TForskelsBel
     const qint64 datoRow = ForskelRow(Db, SystemNummer, Given.opgoerelsesdato(), false);
     if (datoRow != 0 && datoRow != row)
         throw Afvist(kDatoOptaget);
-    const QDate sammenlign
-        = Hovedmodul::AfDato(OpgoerelseBilleder::OpgavePeriode(Db, SystemNummer).Til).addYears(-1);
+    const QDate sammenlign = Hovedmodul::AfDato(OpgoerelseBilleder::OpgavePeriode(Db, SystemNummer).Til).addYears(-1);
     if (Given.opgoerelsesdato() != Dato(sammenlign))
         throw Afvist(kIkkeSammenligningsdato, sammenlign.toString(QStringLiteral("dd-MM-yyyy")));
     for (const TGruppe &g : kGrupper) {
@@ -661,16 +660,16 @@ void SeedForskelleDemo(sqlite3 *Db, int Aar)
 {
     // Setters of a group's eight numbers, in the order of TGruppe::Tal.
     using TSaet = void (TForskelsBeloebState::*)(int);
-    constexpr TSaet kvaeg[] = {&TForskelsBeloebState::setKvaegReguleretBasisAntal,
-        &TForskelsBeloebState::setKvaegForskelsBeloeb, &TForskelsBeloebState::setKvaegAntalDetteAar,
-        &TForskelsBeloebState::setKvaegAntalDetteAar1, &TForskelsBeloebState::setKvaegAntalDetteAar2,
-        &TForskelsBeloebState::setKvaegReduktionDetteAar, &TForskelsBeloebState::setKvaegReduktionDetteAar1,
-        &TForskelsBeloebState::setKvaegReduktionDetteAar2};
-    constexpr TSaet svin[] = {&TForskelsBeloebState::setSvinReguleretBasisAntal,
-        &TForskelsBeloebState::setSvinForskelsBeloeb, &TForskelsBeloebState::setSvinAntalDetteAar,
-        &TForskelsBeloebState::setSvinAntalDetteAar1, &TForskelsBeloebState::setSvinAntalDetteAar2,
-        &TForskelsBeloebState::setSvinReduktionDetteAar, &TForskelsBeloebState::setSvinReduktionDetteAar1,
-        &TForskelsBeloebState::setSvinReduktionDetteAar2};
+    constexpr TSaet kvaeg[]
+        = {&TForskelsBeloebState::setKvaegReguleretBasisAntal, &TForskelsBeloebState::setKvaegForskelsBeloeb,
+            &TForskelsBeloebState::setKvaegAntalDetteAar, &TForskelsBeloebState::setKvaegAntalDetteAar1,
+            &TForskelsBeloebState::setKvaegAntalDetteAar2, &TForskelsBeloebState::setKvaegReduktionDetteAar,
+            &TForskelsBeloebState::setKvaegReduktionDetteAar1, &TForskelsBeloebState::setKvaegReduktionDetteAar2};
+    constexpr TSaet svin[]
+        = {&TForskelsBeloebState::setSvinReguleretBasisAntal, &TForskelsBeloebState::setSvinForskelsBeloeb,
+            &TForskelsBeloebState::setSvinAntalDetteAar, &TForskelsBeloebState::setSvinAntalDetteAar1,
+            &TForskelsBeloebState::setSvinAntalDetteAar2, &TForskelsBeloebState::setSvinReduktionDetteAar,
+            &TForskelsBeloebState::setSvinReduktionDetteAar1, &TForskelsBeloebState::setSvinReduktionDetteAar2};
     for (const TDemoForskel &d : kDemoForskelle) {
         auto f = std::make_shared<TForskelsBeloebState>();
         f->setOpgoerelsesdato((Aar - d.AarTilbage) * 10000 + 1231);

@@ -269,7 +269,8 @@ TEST_F(StandinOpgoerelseBillederAfskrivningTest, AnUnknownBbrNumberIsRefused)
         SCOPED_TRACE(testing::Message() << c.Nummer << (c.Naeste ? " forward" : " back"));
         int bbr = c.Nummer;
         const int kode = RefusalCode([&] {
-            c.Naeste ? FStub.hentNaesteBBRVurdering(FSystemNummer, bbr) : FStub.hentForrigeBBRVurdering(FSystemNummer, bbr);
+            c.Naeste ? FStub.hentNaesteBBRVurdering(FSystemNummer, bbr)
+                     : FStub.hentForrigeBBRVurdering(FSystemNummer, bbr);
         });
         EXPECT_EQ(kode == 0 ? bbr : kode, c.Svar);
         if (kode != 0) {
