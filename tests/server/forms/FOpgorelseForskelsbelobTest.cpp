@@ -104,10 +104,7 @@ protected:
         return s;
     }
 
-    qint64 Kald(const char *Operation) const
-    {
-        return FServer->Log().count(QLatin1String(Operation));
-    }
+    qint64 Kald(const char *Operation) const { return FServer->Log().count(QLatin1String(Operation)); }
 
     QStringList FBokse;
 };
@@ -164,7 +161,7 @@ TEST_F(FOpgorelseForskelsbelobTest, AChangedNumberIsSavedByEnterAndARefusedOneKe
     Skriv(dialog->edTal[1][2], "905");
     EXPECT_FALSE(dialog->fmErrorPanel->HarLinier());
     EXPECT_EQ(Count("SELECT count(*) FROM forskelsbeloeb WHERE system_nummer = 5001 AND opgoerelsesdato = "
-                    + std::to_string(DemoDato(1, 1231)) + " AND medlemmer LIKE '%\"svinAntalDetteAar\":905%'"),
+                  + std::to_string(DemoDato(1, 1231)) + " AND medlemmer LIKE '%\"svinAntalDetteAar\":905%'"),
         1);
     const QDate idag = QDate::currentDate();
     EXPECT_EQ(dialog->edDato[1]->text(), Vist(idag.year() * 10000 + idag.month() * 100 + idag.day()));
@@ -237,9 +234,7 @@ TEST_F(FOpgorelseForskelsbelobTest, ClosingAlwaysChecksThePictureAndTellsWhenItW
     });
     TfrmForskelsBelob::Vis(nullptr, ventende.get(), QStringLiteral("BN"));
     EXPECT_EQ(vist, QString::fromUtf8("Tallene kan højst have 9 cifre."));
-    VedDialog<TfrmForskelsBelob>(qApp, [](TfrmForskelsBelob *Dialog) {
-        QTest::keyClick(Dialog, Qt::Key_Escape);
-    });
+    VedDialog<TfrmForskelsBelob>(qApp, [](TfrmForskelsBelob *Dialog) { QTest::keyClick(Dialog, Qt::Key_Escape); });
     TfrmForskelsBelob::Vis(nullptr, nullptr, QStringLiteral("BN"));
     EXPECT_EQ(Kald("erBilledeBeroertTidlBeregnet"), foer + 2);
     EXPECT_TRUE(FBokse.isEmpty());

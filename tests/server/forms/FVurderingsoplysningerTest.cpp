@@ -72,7 +72,8 @@ TEST_F(FVurderingsoplysningerTest, OneColumnPerValuationWithDatesAmountsAndCodes
     EXPECT_EQ(Raekke(grid, -1), QStringLiteral("Specifikation af vurdering|Vurdering|Vurdering|Vurdering"));
     ASSERT_EQ(grid->RowCount() - grid->FixedRows(), 15);
 
-    const QString sidsteAar = QString::number((QDate::currentDate().year() - 1) % 100).rightJustified(2, QLatin1Char('0'));
+    const QString sidsteAar
+        = QString::number((QDate::currentDate().year() - 1) % 100).rightJustified(2, QLatin1Char('0'));
     const struct
     {
         int Raekke;
@@ -89,7 +90,8 @@ TEST_F(FVurderingsoplysningerTest, OneColumnPerValuationWithDatesAmountsAndCodes
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Raekke);
-        EXPECT_TRUE(Raekke(grid, c.Raekke).startsWith(c.Celler + QLatin1Char('|'))) << Raekke(grid, c.Raekke).toStdString();
+        EXPECT_TRUE(Raekke(grid, c.Raekke).startsWith(c.Celler + QLatin1Char('|')))
+            << Raekke(grid, c.Raekke).toStdString();
     }
     EXPECT_EQ(Raekke(grid, 13), QString::fromUtf8("Omvurderingsårsag|2|0|0"));
 }
@@ -122,7 +124,8 @@ TEST_F(FVurderingsoplysningerTest, TheUnitsAreBrowsedAndARefusalAtAnEndKeepsWhat
         EXPECT_EQ(grid->RowCount() - grid->FixedRows(), 15);
         ASSERT_EQ(dialog->fmErrorPanel->LinjeAntal(), t.Afvist ? 1 : 0);
         if (t.Afvist) {
-            EXPECT_EQ(dialog->fmErrorPanel->LinjeTekst(0), QString::fromUtf8("Der er ikke flere BBR-numre på ejendommen."));
+            EXPECT_EQ(
+                dialog->fmErrorPanel->LinjeTekst(0), QString::fromUtf8("Der er ikke flere BBR-numre på ejendommen."));
         }
     }
     EXPECT_EQ(Raekke(grid, 2), QString::fromUtf8("Ejendomsværdi|8.400.000|7.900.000|7.650.000"));

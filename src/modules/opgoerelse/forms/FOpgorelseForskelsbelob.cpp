@@ -246,12 +246,12 @@ bool TfrmForskelsBelob::Gem()
 void TfrmForskelsBelob::KontrollerBeroertBillede(const QString &BilledKode)
 {
     TSystemKlasse *system = SystemKlasse();
-    if (!system->opgoerelseFacade()->erBilledeBeroertTidlBeregnet(
-            BilledKode, system->aktueltMedlem()->systemNummer()))
+    if (!system->opgoerelseFacade()->erBilledeBeroertTidlBeregnet(BilledKode, system->aktueltMedlem()->systemNummer()))
         return;
     std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), kForskelBeroertFejl, QString()));
     system->GetErrorText(fejl.get());
-    ShowKOVMessageBox(fejl->Text(), QStringLiteral("Information"), KOVMessageBox::MB_OK | KOVMessageBox::MB_ICONASTERISK);
+    ShowKOVMessageBox(
+        fejl->Text(), QStringLiteral("Information"), KOVMessageBox::MB_OK | KOVMessageBox::MB_ICONASTERISK);
 }
 
 int TfrmForskelsBelob::Dato(const TKOVDate *Dato)
@@ -267,8 +267,7 @@ bool TfrmForskelsBelob::ForrigeMulig() const
 bool TfrmForskelsBelob::NaesteMulig() const
 {
     return FForskel
-        && (Dato(FForskel->OpgoerelsesdatoNaeste()) != 0
-            || Dato(FForskel->Opgoerelsesdato()) == FSammenligningsdato);
+        && (Dato(FForskel->OpgoerelsesdatoNaeste()) != 0 || Dato(FForskel->Opgoerelsesdato()) == FSammenligningsdato);
 }
 
 QList<QWidget *> TfrmForskelsBelob::Felter() const
@@ -361,7 +360,8 @@ void TfrmForskelsBelob::btnNyClick()
     TSystemKlasse *system = SystemKlasse();
     try {
         TTimeglas timeglas;
-        VisForskel(system->opgoerelseBillederFacade()->opretPrimoForskelsBelob(system->aktueltMedlem()->systemNummer()));
+        VisForskel(
+            system->opgoerelseBillederFacade()->opretPrimoForskelsBelob(system->aktueltMedlem()->systemNummer()));
     } catch (const EKOVException &e) {
         fmErrorPanel->VisFejlOgPanel(ForskelKaldFejl(e), TfmErrorPanel::tyFejl, true);
     }

@@ -94,9 +94,8 @@ TfrmVurderingsoplysninger::TfrmVurderingsoplysninger(QWidget *Owner)
     grid->SetKOVLookupObjectController(pocMain);
     grid->SetKOVEditable(false);
     grid->SetKOVMaintainEmptyLine(false);
-    grid->SetOnKOVGetValue([this](QObject *, TKOVForretningsKlasse *Obj, int Col, QVariant &Value) {
-        Value = Vaerdi(Obj, Col);
-    });
+    grid->SetOnKOVGetValue(
+        [this](QObject *, TKOVForretningsKlasse *Obj, int Col, QVariant &Value) { Value = Vaerdi(Obj, Col); });
     grid->SetOnKOVCustomizeCell([](TKOVForretningsKlasse *Obj, const QString &Egenskab, TObjectColumn *Kolonne) {
         const TBbrVurderingSpecifikationCO *raekke = VurderingsRaekke(Obj);
         if (!raekke || Egenskab == QLatin1String("tekst"))
@@ -231,6 +230,6 @@ QVariant TfrmVurderingsoplysninger::Vaerdi(TKOVForretningsKlasse *Raekke, int Ko
     const int nummer = raekke->nummer();
     if (nummer < 0 || nummer >= int(std::size(kVurderingsRaekker)))
         return QVariant();
-    return FVurderinger->Objects(Kolonne - 1)->GetPropertyByName(
-        QString::fromLatin1(kVurderingsRaekker[nummer].Egenskab));
+    return FVurderinger->Objects(Kolonne - 1)
+        ->GetPropertyByName(QString::fromLatin1(kVurderingsRaekker[nummer].Egenskab));
 }
