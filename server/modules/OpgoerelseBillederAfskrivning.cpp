@@ -7,6 +7,7 @@
 // share with the production-branch results and the analyses, and the module's entry.
 
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include <QDate>
@@ -40,10 +41,17 @@ constexpr TFejl kSatsUgyldig{1790011, "Afskrivningsprocenten skal ligge mellem 0
 constexpr TFejl kSatsAendret{1790012, "Afskrivningsprocenten er ændret til %1. Vil du beregne afskrivningen igen?"};
 constexpr TFejl kKontoUdenAfskrivning{1790013, "Kontoen %1 har ingen afskrivninger."};
 constexpr TFejl kVisningUgyldig{1790014, "Visningen skal være 0, 1 eller 2."};
-constexpr TFejl kIngenBbr{1790020, "Der er ikke flere BBR-numre på ejendommen."};
+constexpr TFejl kAntalNegativt{1790003, "Et antal dyr kan ikke være negativt."};
+constexpr TFejl kForMangeCifre{1790004, "Tallene kan højst have 9 cifre."};
+constexpr TFejl kIkkeSammenligningsdato{1790005, "Kun forskelsbeløbene for opgørelsesdatoen %1 kan ændres."};
+constexpr TFejl kBbrUkendt{1790020, "BBR-nummeret %1 findes ikke på ejendommen."};
+constexpr TFejl kIngenBbr{1790021, "Der er ikke flere BBR-numre på ejendommen."};
+// Shown when a closed dialog changed what a calculated picture rests on.
+constexpr TFejl kBilledeBeroert{
+    1718001, "Billedet er beregnet før ændringen og skal beregnes igen, før dets tal passer med ændringen."};
 
-constexpr TFejl kTekster[] = {kDatoUgyldig, kDatoOptaget, kIngenAfskrivninger, kSatsUgyldig, kSatsAendret,
-    kKontoUdenAfskrivning, kVisningUgyldig, kIngenBbr};
+constexpr TFejl kTekster[] = {kDatoUgyldig, kDatoOptaget, kAntalNegativt, kForMangeCifre, kIkkeSammenligningsdato,
+    kIngenAfskrivninger, kSatsUgyldig, kSatsAendret, kKontoUdenAfskrivning, kVisningUgyldig, kBbrUkendt, kIngenBbr};
 
 constexpr int kBekraeftet = 64;
 // The rate that "Vis normale" shows the lines of.
@@ -76,6 +84,11 @@ constexpr const char *kSchema[] = {
         vurderings_dato INTEGER NOT NULL,
         medlemmer TEXT NOT NULL))",
     "CREATE INDEX IF NOT EXISTS bbr_vurdering_enhed ON bbr_vurdering (system_nummer, bbrnummer)",
+    // A property's BBR units, valued or not yet.
+    R"(CREATE TABLE IF NOT EXISTS bbr_enhed (
+        system_nummer INTEGER NOT NULL REFERENCES ejendom,
+        bbrnummer INTEGER NOT NULL,
+        PRIMARY KEY (system_nummer, bbrnummer)))",
 };
 
 int Dato(const QDate &Dag)
@@ -110,6 +123,15 @@ const TGruppe kGrupper[] = {
          &TForskelsBeloebState::faarReduktionDetteAar1, &TForskelsBeloebState::faarReduktionDetteAar2},
         &TForskelsBeloebState::setFaarDato, &TForskelsBeloebState::setFaarInitialer},
 };
+
+// The numbers of a group that count animals (the base number and this year's and the two years' before)
+// cannot be negative; the difference amount and the reductions can.
+bool ErAntal(std::size_t Tal)
+{
+    return Tal == 0 || (Tal >= 2 && Tal <= 4);
+}
+
+constexpr int kStoersteTal = 999999999;
 
 bool SammeTal(const TGruppe &G, const TForskelsBeloebState &A, const TForskelsBeloebState &B)
 {
@@ -178,6 +200,20 @@ ForskelsBeloebState GemForskel(sqlite3 *Db, int SystemNummer, const TForskelsBel
     const qint64 datoRow = ForskelRow(Db, SystemNummer, Given.opgoerelsesdato(), false);
     if (datoRow != 0 && datoRow != row)
         throw Afvist(kDatoOptaget);
+    const QDate sammenlign = Hovedmodul::AfDato(OpgoerelseBilleder::OpgavePeriode(Db, SystemNummer).Til).addYears(-1);
+    if (Given.opgoerelsesdato() != Dato(sammenlign))
+        throw Afvist(kIkkeSammenligningsdato, sammenlign.toString(QStringLiteral("dd-MM-yyyy")));
+    for (const TGruppe &g : kGrupper) {
+        std::size_t i = 0;
+        for (auto hent : g.Tal) {
+            const int tal = (Given.*hent)();
+            if (tal > kStoersteTal || tal < -kStoersteTal)
+                throw Afvist(kForMangeCifre);
+            if (tal < 0 && ErAntal(i))
+                throw Afvist(kAntalNegativt);
+            ++i;
+        }
+    }
     const ForskelsBeloebState gemt = row != 0 ? Forskel(Db, row) : nullptr;
     auto ny = std::make_shared<TForskelsBeloebState>(Given);
     const TForskelsBeloebState tom;
@@ -199,6 +235,12 @@ ForskelsBeloebState GemForskel(sqlite3 *Db, int SystemNummer, const TForskelsBel
             .Bind(3, Bankdata::SomJson(ny))
             .Run();
     }
+    // The livestock write-down picture rests on these amounts.
+    TSqlStatement(Db,
+        "UPDATE opgoerelsesbillede_beregning SET beroert = 1 WHERE system_nummer = ?1 AND billed_kode = 'BN' "
+        "AND beroert = 0")
+        .Bind(1, SystemNummer)
+        .Run();
     return Forskel(Db, row);
 }
 
@@ -375,14 +417,27 @@ opgoerelsebilleder::BevUltimoAfskStateArray Bevaegelser(
 
 // -- Valuations ---------------------------------------------------------------------------------------------
 
-// The valuations of the unit after (Naeste) or before BbrNummer, newest first; raises 1790020 when there
-// is none, leaving BbrNummer as it was.
+bool ErEnhed(sqlite3 *Db, int SystemNummer, int BbrNummer)
+{
+    TSqlStatement q(Db, "SELECT 1 FROM bbr_enhed WHERE system_nummer = ?1 AND bbrnummer = ?2");
+    q.Bind(1, SystemNummer).Bind(2, BbrNummer);
+    return q.Step();
+}
+
+// The valuations of the unit after (Naeste) or before BbrNummer, newest first, and BbrNummer set to that
+// unit. BbrNummer is a unit of the property, 0 (before the first), or forward the number just before a
+// unit, as a picture line asks for its own unit; any other number is refused with 1790020, and a step past
+// either end with 1790021. A refusal leaves BbrNummer as it was.
 BbrVurderingStateArray Vurderinger(sqlite3 *Db, int SystemNummer, int &BbrNummer, bool Naeste)
 {
     Hovedmodul::KontrollerEjendom(Db, SystemNummer);
+    const bool kendt = (Naeste && BbrNummer == 0) || ErEnhed(Db, SystemNummer, BbrNummer)
+        || (Naeste && BbrNummer < std::numeric_limits<int>::max() && ErEnhed(Db, SystemNummer, BbrNummer + 1));
+    if (!kendt)
+        throw Afvist(kBbrUkendt, QString::number(Naeste ? BbrNummer + 1 : BbrNummer));
     TSqlStatement u(Db,
-        Naeste ? "SELECT min(bbrnummer) FROM bbr_vurdering WHERE system_nummer = ?1 AND bbrnummer > ?2"
-               : "SELECT max(bbrnummer) FROM bbr_vurdering WHERE system_nummer = ?1 AND bbrnummer < ?2");
+        Naeste ? "SELECT min(bbrnummer) FROM bbr_enhed WHERE system_nummer = ?1 AND bbrnummer > ?2"
+               : "SELECT max(bbrnummer) FROM bbr_enhed WHERE system_nummer = ?1 AND bbrnummer < ?2");
     u.Bind(1, SystemNummer).Bind(2, BbrNummer);
     if (!u.Step() || u.IsNull(0))
         throw Afvist(kIngenBbr);
@@ -573,42 +628,72 @@ struct TDemoVurdering
     double Stuehusvaerdi;
     double Areal;
     int Benyttelse;
+    int Omvurdering;
 };
 
-// Østergård's two BBR units, the farm and a plot of forest, each valued in each of the last two years.
+// Østergård's BBR units: the farm, valued in each of the last three years (the last time for a new barn),
+// a plot of forest valued in the last two, and a new machine hall not valued yet.
 constexpr TDemoVurdering kDemoVurderinger[] = {
-    {24711, 1, 8400000, 3100000, 1450000, 1052000, 5},
-    {24711, 2, 7900000, 2950000, 1400000, 1052000, 5},
-    {24718, 1, 650000, 600000, 0, 85000, 7},
-    {24718, 2, 620000, 580000, 0, 85000, 7},
+    {24711, 1, 8400000, 3100000, 1450000, 1052000, 5, 2},
+    {24711, 2, 7900000, 2950000, 1400000, 1052000, 5, 0},
+    {24711, 3, 7650000, 2900000, 1380000, 1052000, 5, 0},
+    {24718, 1, 650000, 600000, 0, 85000, 7, 0},
+    {24718, 2, 620000, 580000, 0, 85000, 7, 0},
 };
+constexpr int kDemoBbrEnheder[] = {24711, 24718, 24725};
+
+// The difference amounts of the statement AarTilbage years before the current one.
+struct TDemoForskel
+{
+    int AarTilbage;
+    int Kvaeg[8];
+    int Svin[8];
+};
+
+constexpr TDemoForskel kDemoForskelle[] = {
+    {2, {120, 42000, 121, 119, 117, 0, 0, 0}, {850, 58500, 840, 815, 800, 0, 0, 0}},
+    {1, {120, 45000, 118, 121, 119, 0, 0, 0}, {850, 61000, 870, 840, 815, 20, 0, 0}},
+    {0, {120, 44000, 116, 118, 121, 2, 0, 0}, {850, 63500, 905, 870, 840, 35, 20, 0}},
+};
+
+void SeedForskelleDemo(sqlite3 *Db, int Aar)
+{
+    // Setters of a group's eight numbers, in the order of TGruppe::Tal.
+    using TSaet = void (TForskelsBeloebState::*)(int);
+    constexpr TSaet kvaeg[]
+        = {&TForskelsBeloebState::setKvaegReguleretBasisAntal, &TForskelsBeloebState::setKvaegForskelsBeloeb,
+            &TForskelsBeloebState::setKvaegAntalDetteAar, &TForskelsBeloebState::setKvaegAntalDetteAar1,
+            &TForskelsBeloebState::setKvaegAntalDetteAar2, &TForskelsBeloebState::setKvaegReduktionDetteAar,
+            &TForskelsBeloebState::setKvaegReduktionDetteAar1, &TForskelsBeloebState::setKvaegReduktionDetteAar2};
+    constexpr TSaet svin[]
+        = {&TForskelsBeloebState::setSvinReguleretBasisAntal, &TForskelsBeloebState::setSvinForskelsBeloeb,
+            &TForskelsBeloebState::setSvinAntalDetteAar, &TForskelsBeloebState::setSvinAntalDetteAar1,
+            &TForskelsBeloebState::setSvinAntalDetteAar2, &TForskelsBeloebState::setSvinReduktionDetteAar,
+            &TForskelsBeloebState::setSvinReduktionDetteAar1, &TForskelsBeloebState::setSvinReduktionDetteAar2};
+    for (const TDemoForskel &d : kDemoForskelle) {
+        auto f = std::make_shared<TForskelsBeloebState>();
+        f->setOpgoerelsesdato((Aar - d.AarTilbage) * 10000 + 1231);
+        for (int i = 0; i < 8; ++i) {
+            (f.get()->*kvaeg[i])(d.Kvaeg[i]);
+            (f.get()->*svin[i])(d.Svin[i]);
+        }
+        // Entered in February after the statement year; this year's figures as far as they are known.
+        const int dato = d.AarTilbage == 0 ? Hovedmodul::Today() : (Aar - d.AarTilbage + 1) * 10000 + 215;
+        f->setKvaegDato(dato);
+        f->setKvaegInitialer(QStringLiteral("DEMO"));
+        f->setSvinDato(dato);
+        f->setSvinInitialer(QStringLiteral("DEMO"));
+        IndsaetForskel(Db, kOestergaard, f);
+    }
+}
 
 void SeedDemo(sqlite3 *Db)
 {
     const int aar = QDate::currentDate().year();
     GemTekster(Db, 790, "Opgørelsesbilleder", kTekster, int(std::size(kTekster)));
+    GemTekster(Db, 718, "Opgørelse", &kBilledeBeroert, 1);
 
-    // Difference amounts of the statements of the year before last and of last year.
-    for (const int tilbage : {2, 1}) {
-        auto f = std::make_shared<TForskelsBeloebState>();
-        f->setOpgoerelsesdato((aar - tilbage) * 10000 + 1231);
-        f->setKvaegReguleretBasisAntal(120);
-        f->setKvaegForskelsBeloeb(tilbage == 1 ? 45000 : 42000);
-        f->setKvaegAntalDetteAar(tilbage == 1 ? 118 : 121);
-        f->setKvaegAntalDetteAar1(tilbage == 1 ? 121 : 119);
-        f->setKvaegAntalDetteAar2(tilbage == 1 ? 119 : 117);
-        f->setKvaegDato((aar - tilbage + 1) * 10000 + 215);
-        f->setKvaegInitialer(QStringLiteral("DEMO"));
-        f->setSvinReguleretBasisAntal(850);
-        f->setSvinForskelsBeloeb(tilbage == 1 ? 61000 : 58500);
-        f->setSvinAntalDetteAar(tilbage == 1 ? 870 : 840);
-        f->setSvinAntalDetteAar1(tilbage == 1 ? 840 : 815);
-        f->setSvinAntalDetteAar2(tilbage == 1 ? 815 : 800);
-        f->setSvinReduktionDetteAar(tilbage == 1 ? 20 : 0);
-        f->setSvinDato((aar - tilbage + 1) * 10000 + 215);
-        f->setSvinInitialer(QStringLiteral("DEMO"));
-        IndsaetForskel(Db, kOestergaard, f);
-    }
+    SeedForskelleDemo(Db, aar);
 
     for (const char *billede : {"AOD", "AOS"}) {
         for (const TDemoAfskrivning &a : kDemoAfskrivninger) {
@@ -641,12 +726,21 @@ void SeedDemo(sqlite3 *Db)
         v->setSkovvaerdi(d.Benyttelse == 7 ? d.Ejendomsvaerdi : 0);
         v->setAreal(d.Areal);
         v->setBenyttelsesKode(d.Benyttelse);
+        v->setOmvurderingsAarsag(d.Omvurdering);
+        v->setFradragGrundforbedring(d.Benyttelse == 5 ? 185000 : 0);
+        v->setForskelsvaerdiDriftsbygning(d.Benyttelse == 5 ? 420000 : 0);
         TSqlStatement(Db,
             "INSERT INTO bbr_vurdering (system_nummer, bbrnummer, vurderings_dato, medlemmer) VALUES (?1, ?2, ?3, ?4)")
             .Bind(1, kOestergaard)
             .Bind(2, d.BbrNummer)
             .Bind(3, v->vurderingsDato())
             .Bind(4, Bankdata::SomJson(v))
+            .Run();
+    }
+    for (const int enhed : kDemoBbrEnheder) {
+        TSqlStatement(Db, "INSERT INTO bbr_enhed (system_nummer, bbrnummer) VALUES (?1, ?2)")
+            .Bind(1, kOestergaard)
+            .Bind(2, enhed)
             .Run();
     }
 }

@@ -415,6 +415,7 @@ TEST_F(OpgoerelseBillederFacadeStandinTest, TheBbrUnitsEndInAnErrorPastTheLast)
 {
     int nummer = 0;
     QList<int> enheder;
+    QList<int> antal;
     int afvist = 0;
     while (enheder.size() < 10) {
         TKOVObjectList *vurderinger = nullptr;
@@ -422,13 +423,14 @@ TEST_F(OpgoerelseBillederFacadeStandinTest, TheBbrUnitsEndInAnErrorPastTheLast)
         if (afvist != 0)
             break;
         ASSERT_NE(vurderinger, nullptr);
-        EXPECT_GT(vurderinger->Count(), 0) << nummer;
+        antal.append(vurderinger->Count());
         FreeAndNilObjectList(vurderinger);
         enheder.append(nummer);
     }
-    EXPECT_EQ(afvist, 1790020);
-    EXPECT_EQ(enheder, QList<int>({24711, 24718}));
-    EXPECT_EQ(nummer, 24718);
+    EXPECT_EQ(afvist, 1790021);
+    EXPECT_EQ(enheder, QList<int>({24711, 24718, 24725}));
+    EXPECT_EQ(antal, QList<int>({3, 2, 0})) << "the machine hall is not valued yet";
+    EXPECT_EQ(nummer, 24725);
 }
 
 // A changed figure of an analysis picture asks one question; the repeat with 64 stores it, and the

@@ -118,7 +118,7 @@ TEST_F(StandinOpgoerelseBillederAfskrivningFacadeTest, TheValuationsAreSteppedTo
     TKOVObjectList *vurderinger = Held(Facade().hentNaesteBBRVurdering(nummer));
     EXPECT_EQ(nummer, 24711);
     ASSERT_NE(vurderinger, nullptr);
-    ASSERT_EQ(vurderinger->Count(), 2);
+    ASSERT_EQ(vurderinger->Count(), 3);
     auto *nyeste = dynamic_cast<TBbrVurderingStateCO *>(vurderinger->Items(0));
     ASSERT_NE(nyeste, nullptr);
     EXPECT_EQ(nyeste->ejendomsvaerdi(), 8400000.0);
@@ -126,10 +126,12 @@ TEST_F(StandinOpgoerelseBillederAfskrivningFacadeTest, TheValuationsAreSteppedTo
 
     Held(Facade().hentNaesteBBRVurdering(nummer));
     EXPECT_EQ(nummer, 24718);
+    Held(Facade().hentNaesteBBRVurdering(nummer));
+    EXPECT_EQ(nummer, 24725);
     EXPECT_ANY_THROW(Held(Facade().hentNaesteBBRVurdering(nummer)));
-    EXPECT_EQ(nummer, 24718) << "the number stays after the refusal";
+    EXPECT_EQ(nummer, 24725) << "the number stays after the refusal";
     Held(Facade().hentForrigeBBRVurdering(nummer));
-    EXPECT_EQ(nummer, 24711);
+    EXPECT_EQ(nummer, 24718);
 }
 
 } // namespace StandinOpgoerelseBillederAfskrivningFacadeTest

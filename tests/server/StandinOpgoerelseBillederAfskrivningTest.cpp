@@ -216,15 +216,16 @@ TEST_F(StandinOpgoerelseBillederAfskrivningTest, ARateOutOfRangeOrAnAccountWitho
     EXPECT_EQ(Linie(Specifikation(1, tilstand), kMejetaersker)->afskrivningsPct(), 25.0);
 }
 
-// The dialog opens from the number before a unit to get that unit; stepping past either end is 1790020 and
-// leaves the number as it was.
+// From 0 the units come one by one, the newest valuation first, a unit without valuations among them; a
+// step past either end is 1790021 and leaves the number as it was.
 TEST_F(StandinOpgoerelseBillederAfskrivningTest, TheBbrUnitsAreSteppedThroughToTheirEnd)
 {
     int bbr = 0;
     opgoerelsebilleder::BbrVurderingStateArray vurderinger = FStub.hentNaesteBBRVurdering(FSystemNummer, bbr);
     EXPECT_EQ(bbr, 24711);
-    ASSERT_EQ(vurderinger.size(), 2);
+    ASSERT_EQ(vurderinger.size(), 3);
     EXPECT_EQ(vurderinger[0]->vurderingsDato(), DemoDato(1, 1001)) << "the newest first";
+    EXPECT_EQ(vurderinger[2]->vurderingsDato(), DemoDato(3, 1001));
     EXPECT_EQ(vurderinger[0]->ejendomsvaerdi(), 8400000.0);
     EXPECT_EQ(vurderinger[0]->bbrnummer(), 24711);
     EXPECT_NE(vurderinger[0]->id(), vurderinger[1]->id());
@@ -233,32 +234,68 @@ TEST_F(StandinOpgoerelseBillederAfskrivningTest, TheBbrUnitsAreSteppedThroughToT
     EXPECT_EQ(bbr, 24718);
     ASSERT_EQ(vurderinger.size(), 2);
     EXPECT_EQ(vurderinger[0]->benyttelsesKode(), 7);
-    EXPECT_EQ(RefusalCode([&] { FStub.hentNaesteBBRVurdering(FSystemNummer, bbr); }), 1790020);
-    EXPECT_EQ(bbr, 24718);
+    EXPECT_TRUE(FStub.hentNaesteBBRVurdering(FSystemNummer, bbr).isEmpty());
+    EXPECT_EQ(bbr, 24725);
+    EXPECT_EQ(RefusalCode([&] { FStub.hentNaesteBBRVurdering(FSystemNummer, bbr); }), 1790021);
+    EXPECT_EQ(bbr, 24725);
 
     FStub.hentForrigeBBRVurdering(FSystemNummer, bbr);
+    FStub.hentForrigeBBRVurdering(FSystemNummer, bbr);
     EXPECT_EQ(bbr, 24711);
-    EXPECT_EQ(RefusalCode([&] { FStub.hentForrigeBBRVurdering(FSystemNummer, bbr); }), 1790020);
-    EXPECT_EQ(bbr, 24711);
-
-    bbr = 24710;
-    FStub.hentNaesteBBRVurdering(FSystemNummer, bbr);
+    EXPECT_EQ(RefusalCode([&] { FStub.hentForrigeBBRVurdering(FSystemNummer, bbr); }), 1790021);
     EXPECT_EQ(bbr, 24711);
     bbr = 0;
-    EXPECT_EQ(RefusalCode([&] { FStub.hentNaesteBBRVurdering(5002, bbr); }), 1790020) << "Vestergård has none";
+    EXPECT_EQ(RefusalCode([&] { FStub.hentNaesteBBRVurdering(5002, bbr); }), 1790021) << "Vestergård has none";
 }
 
-// The end of the task period has no record of its own and gets last year's, the one the dialog may edit; a
-// saved group gets the date and initials of the change, and reads back as saved.
+// A picture line asks for its own unit with the number before it; a number that is neither a unit nor just
+// before one is unknown (1790020), and the number stays.
+TEST_F(StandinOpgoerelseBillederAfskrivningTest, AnUnknownBbrNumberIsRefused)
+{
+    const struct
+    {
+        int Nummer;
+        bool Naeste;
+        int Svar; // the unit found, else the refusal's code
+    } cases[] = {
+        {24710, true, 24711},
+        {24724, true, 24725},
+        {24712, true, 1790020},
+        {99999, true, 1790020},
+        {24710, false, 1790020},
+        {24719, false, 1790020},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Nummer << (c.Naeste ? " forward" : " back"));
+        int bbr = c.Nummer;
+        const int kode = RefusalCode([&] {
+            c.Naeste ? FStub.hentNaesteBBRVurdering(FSystemNummer, bbr)
+                     : FStub.hentForrigeBBRVurdering(FSystemNummer, bbr);
+        });
+        EXPECT_EQ(kode == 0 ? bbr : kode, c.Svar);
+        if (kode != 0) {
+            EXPECT_EQ(bbr, c.Nummer);
+        }
+    }
+}
+
+// The records of the last three statements are linked by date; a date without a record of its own gets the
+// newest one before it. Only last year's record, the one the dialog may edit, is saved: a saved group gets
+// the date and initials of the change and reads back as saved.
 TEST_F(StandinOpgoerelseBillederAfskrivningTest, TheDifferenceAmountsReadBackAsSaved)
 {
+    const opgoerelsebilleder::ForskelsBeloebState iAar = FStub.hentForskelsBeloeb(DemoDato(0, 1231), FSystemNummer);
+    ASSERT_TRUE(iAar);
+    EXPECT_FALSE(iAar->id().isEmpty());
+    EXPECT_EQ(iAar->opgoerelsesdatoForrige(), DemoDato(1, 1231));
+    EXPECT_EQ(iAar->opgoerelsesdatoNaeste(), 0);
+    EXPECT_EQ(FStub.hentForskelsBeloeb(DemoDato(0, 630), FSystemNummer)->opgoerelsesdato(), DemoDato(1, 1231));
+
     const opgoerelsebilleder::ForskelsBeloebState sidsteAar
-        = FStub.hentForskelsBeloeb(DemoDato(0, 1231), FSystemNummer);
+        = FStub.hentForskelsBeloeb(DemoDato(1, 1231), FSystemNummer);
     ASSERT_TRUE(sidsteAar);
-    ASSERT_FALSE(sidsteAar->id().isEmpty());
-    EXPECT_EQ(sidsteAar->opgoerelsesdato(), DemoDato(1, 1231));
     EXPECT_EQ(sidsteAar->opgoerelsesdatoForrige(), DemoDato(2, 1231));
-    EXPECT_EQ(sidsteAar->opgoerelsesdatoNaeste(), 0);
+    EXPECT_EQ(sidsteAar->opgoerelsesdatoNaeste(), DemoDato(0, 1231));
     EXPECT_EQ(sidsteAar->svinForskelsBeloeb(), 61000);
     const int kvaegDato = sidsteAar->kvaegDato();
 
@@ -281,18 +318,54 @@ TEST_F(StandinOpgoerelseBillederAfskrivningTest, TheDifferenceAmountsReadBackAsS
         QDate::currentDate().year() * 10000 + QDate::currentDate().month() * 100 + QDate::currentDate().day());
     EXPECT_EQ(igen->kvaegDato(), kvaegDato) << "an unchanged group keeps its date";
 
-    const opgoerelsebilleder::ForskelsBeloebState forrige = FStub.hentForskelsBeloeb(DemoDato(2, 1231), FSystemNummer);
-    EXPECT_EQ(forrige->opgoerelsesdatoNaeste(), DemoDato(1, 1231));
     EXPECT_EQ(FStub.opretPrimoForskelsBelob(FSystemNummer)->id(), sidsteAar->id())
         << "the opening record of the task is last year's";
+    EXPECT_TRUE(FStub.hentForskelsBeloeb(DemoDato(3, 1231), FSystemNummer)->id().isEmpty())
+        << "a date before the first record";
+}
 
-    // A record before the first has no id; a date the calendar lacks is refused.
-    EXPECT_TRUE(FStub.hentForskelsBeloeb(DemoDato(3, 1231), FSystemNummer)->id().isEmpty());
-    sidsteAar->setOpgoerelsesdato(DemoDato(1, 1232));
-    EXPECT_EQ(RefusalCode([&] { FStub.gemForskelsBeloeb(FSystemNummer, sidsteAar); }), 1790001);
-    sidsteAar->setOpgoerelsesdato(DemoDato(2, 1231));
-    EXPECT_EQ(RefusalCode([&] { FStub.gemForskelsBeloeb(FSystemNummer, sidsteAar); }), 1790002)
-        << "another record holds that date";
+// Every refusal of a save leaves the record as it was stored.
+TEST_F(StandinOpgoerelseBillederAfskrivningTest, ARefusedSaveOfDifferenceAmountsChangesNothing)
+{
+    using TValue = opgoerelsebilleder::TForskelsBeloebState;
+    const struct
+    {
+        const char *Navn;
+        void (TValue::*Saet)(int);
+        int Vaerdi;
+        int Kode;
+    } cases[] = {
+        {"a date the calendar lacks", &TValue::setOpgoerelsesdato, DemoDato(1, 1232), 1790001},
+        {"the date of another record", &TValue::setOpgoerelsesdato, DemoDato(2, 1231), 1790002},
+        {"a negative number of animals", &TValue::setSvinAntalDetteAar1, -1, 1790003},
+        {"a negative base number", &TValue::setKvaegReguleretBasisAntal, -5, 1790003},
+        {"ten digits", &TValue::setKvaegForskelsBeloeb, 1000000000, 1790004},
+        {"ten digits below zero", &TValue::setFaarReduktionDetteAar2, -1000000000, 1790004},
+    };
+    const opgoerelsebilleder::ForskelsBeloebState foer = FStub.hentForskelsBeloeb(DemoDato(1, 1231), FSystemNummer);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Navn);
+        auto aendret = std::make_shared<TValue>(*foer);
+        aendret->setSvinAntalDetteAar(901);
+        (aendret.get()->*c.Saet)(c.Vaerdi);
+        EXPECT_EQ(RefusalCode([&] { FStub.gemForskelsBeloeb(FSystemNummer, aendret); }), c.Kode);
+    }
+    // This year's record is not the one of the comparison date.
+    const opgoerelsebilleder::ForskelsBeloebState iAar = FStub.hentForskelsBeloeb(DemoDato(0, 1231), FSystemNummer);
+    iAar->setSvinAntalDetteAar(1);
+    EXPECT_EQ(RefusalCode([&] { FStub.gemForskelsBeloeb(FSystemNummer, iAar); }), 1790005);
+    EXPECT_EQ(FStub.hentForskelsBeloeb(DemoDato(0, 1231), FSystemNummer)->svinAntalDetteAar(), 905);
+
+    // A farmer who only reads Vestergård may not save its amounts.
+    LogOn(QStringLiteral("BONDE"), QStringLiteral("bonde"));
+    auto vestergaard = std::make_shared<TValue>();
+    vestergaard->setOpgoerelsesdato(DemoDato(1, 1231));
+    EXPECT_EQ(RefusalCode([&] { FStub.gemForskelsBeloeb(5002, vestergaard); }), 1005001);
+    EXPECT_EQ(Count("SELECT count(*) FROM forskelsbeloeb WHERE system_nummer = 5002"), 0);
+
+    const opgoerelsebilleder::ForskelsBeloebState efter = FStub.hentForskelsBeloeb(DemoDato(1, 1231), FSystemNummer);
+    EXPECT_EQ(efter->svinAntalDetteAar(), foer->svinAntalDetteAar());
+    EXPECT_EQ(efter->kvaegDato(), foer->kvaegDato());
 }
 
 } // namespace StandinOpgoerelseBillederAfskrivningTest

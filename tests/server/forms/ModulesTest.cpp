@@ -6,6 +6,7 @@
 
 #include "controls/Q27Form.h"
 #include "controls/Q27FormAdgang.h"
+#include "kovtools/KOVClass.h"
 #include "modules/bestillingsmodul/forms/FAarsOpgoerelseSkat.h"
 #include "modules/fakturering/forms/FIndlaesLogo.h"
 #include "modules/kasseregistrering/forms/FFindPostering.h"
@@ -18,8 +19,10 @@
 #include "modules/main/forms/FOpgavevalg.h"
 #include "modules/main/forms/Modules.h"
 #include "modules/opgoerelse/forms/FOpfriskEksterneData.h"
+#include "modules/opgoerelse/forms/FOpgorelseForskelsbelob.h"
 #include "modules/opgoerelse/forms/FOverfoerStatusOplysninger.h"
 #include "modules/opgoerelse/forms/FSupplerendeOpgoerelseTilvalg.h"
+#include "modules/opgoerelse/forms/FVurderingsoplysninger.h"
 
 namespace ModulesTest {
 
@@ -46,6 +49,8 @@ TEST(Modules, RestrictedScreensGetTheirLevels)
         {FormClass<TfrmOverfoerStatusOplysninger>(), 98, 98},
         {FormClass<TfrmOpfriskEksterneData>(), 90, 31},
         {FormClass<TfrmSupplerendeOpgoerelseTilvalg>(), 98, 50},
+        {FormClass<TfrmForskelsBelob>(), 98, 30},
+        {FormClass<TfrmVurderingsoplysninger>(), 98, 30},
         {FormClass<TfrmAarsOpgoerelseSkat>(), 98, 98},
         {FormClass<TfrmIndlaesLogo>(), 98, 98},
         {FormClass<TfrmVisPerioder>(), 99, 90},
@@ -64,6 +69,8 @@ TEST(Modules, RestrictedScreensGetTheirLevels)
     // The voucher viewer has the viewer's levels; the logo screen opens as a module of the main window.
     EXPECT_NE(FormClass<TfrmBilagPaaVejViewer>().FindAdgang(), nullptr);
     EXPECT_EQ(TfrmMainForm::FindModulKlasse(QStringLiteral("TfrmIndlaesLogo")), FormClass<TfrmIndlaesLogo>());
+    // The valuation dialog's rows are found by their class name.
+    EXPECT_NE(GetClass(u"TBbrVurderingSpecifikationCO"), nullptr);
     // Task selection finds the period-proposal dialog the same way.
     EXPECT_EQ(TfrmMainForm::FindModulKlasse(QStringLiteral("TfrmPeriode")), FormClass<TfrmPeriode>());
 }
