@@ -627,9 +627,11 @@ TEST_F(OpgoerelseBillederFacadeCOTest, TheSupplementaryPartsHandOutTheirItems)
             = [uroert, this](TKOVObjectList *Liste) { return Liste == uroert ? std::string("untouched") : Ids(Liste); };
         EXPECT_EQ(vist(primaerSuppl), c.Primaer);
         EXPECT_EQ(vist(sekundaerSuppl), c.Sekundaer);
-        for (TKOVObjectList *liste : {primaerSuppl, sekundaerSuppl})
-            if (liste != uroert && liste->Count() > 0)
+        for (TKOVObjectList *liste : {primaerSuppl, sekundaerSuppl}) {
+            if (liste != uroert && liste->Count() > 0) {
                 EXPECT_NE(dynamic_cast<TSupplerendeOplysningStateCO *>(liste->Objects(0)), nullptr);
+            }
+        }
         EXPECT_EQ(notater, uroert);
         EXPECT_EQ(primaer, uroert);
         EXPECT_EQ(sekundaer, uroert);
