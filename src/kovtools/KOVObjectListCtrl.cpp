@@ -548,15 +548,17 @@ void TKOVObjectListCtrl::InsertObject(TObj *Obj, int Index, bool MarkNew, bool R
 
 void TKOVObjectListCtrl::AddObjects(const TKOVList *List, bool Append)
 {
-    if (!StoreAndCheckRow())
-        return;
     if (FObjects->Count() == 0) {
-        ShowList(List);
+        if (StoreAndCheckRow())
+            ShowList(List);
         return;
     }
     if (!List || List->Count() == 0)
         return;
+    // Rows fetched in the background come while the user may be typing: the current row is not left,
+    // so an untouched new line stays and the cell keeps what is typed in it.
     TObj *remembered = ObjectOfRow(Row());
+    const bool emptyLine = !remembered && Row() == RowCount() - 1;
     const QScopedValueRollback<bool> adding(FAddingRows, true);
     const int count = List->Count();
     if (Append) {
@@ -583,8 +585,11 @@ void TKOVObjectListCtrl::AddObjects(const TKOVList *List, bool Append)
         ObjectsChanged();
         DeferRows(0, count);
     }
-    if (remembered)
-        FocusCell(Col(), RowOfObject(remembered), true);
+    const int row = remembered ? RowOfObject(remembered) : emptyLine ? RowCount() - 1 : Row();
+    if (row != Row())
+        FocusCell(Col(), row, true);
+    else
+        ClampInView(TGridCoord{Col(), row});
 }
 
 void TKOVObjectListCtrl::RemoveObject(TObj *Obj)

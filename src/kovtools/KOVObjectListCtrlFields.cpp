@@ -346,8 +346,11 @@ void TGridEditField<TEditBase>::focusOutEvent(QFocusEvent *Event)
 {
     if (RestoresTabStopOnExit())
         SetGridTabStop(true);
+    // Another window taking the activation (a box that comes up while the user types) does not leave
+    // the cell: what is typed so far stays in the field for the keys that follow once the box is gone.
     // A refused value keeps the focus: the grid has shown the error and focused the field again.
-    if (StoresOnExit() && this->Modified() && !FGrid->StoreCellValue())
+    if (StoresOnExit() && this->Modified() && Event->reason() != Qt::ActiveWindowFocusReason
+        && !FGrid->StoreCellValue())
         return;
     FGrid->EditorUnfocused(QApplication::focusWidget());
     TEditBase::focusOutEvent(Event);

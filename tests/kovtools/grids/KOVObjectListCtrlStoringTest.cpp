@@ -1,5 +1,10 @@
 // The business-object grid's storing: typed values reaching the objects, refused values, the row
-// commit, the new row on the empty line, undoing and copying to all rows.
+// commit, the new row on the empty line and rows added while it is typed, a box taking the activation
+// mid-value, undoing and copying to all rows.
+
+#include <functional>
+
+#include <QDialog>
 
 #include "KOVObjectListCtrlEditingSupport.h"
 #include "kovtools/KOVForretningsKlasseError.h"
@@ -65,6 +70,78 @@ TEST_F(KOVObjectListCtrlStoringTest, EachEditorWritesItsValueOnLeavingTheCell)
             EXPECT_EQ(c.Read(post), QString::fromUtf8(c.Expected)) << "column " << c.Col << ", row " << row;
         }
     }
+}
+
+// A box that comes up under the typist's hands takes the activation from the grid's window: the cell is
+// not left, so nothing is stored and what was typed stays; the keys after the box finish the value.
+TEST_F(KOVObjectListCtrlStoringTest, ABoxThatTakesTheActivationMidValueLeavesTheTypingInTheCell)
+{
+    DesignEntries();
+    BindEditable();
+    ShowTwoEntries();
+
+    struct TCase
+    {
+        int Col;
+        const char *Foer; // typed before the box
+        const char *Efter; // typed after it
+        std::function<QString(const TGPost *)> Read;
+        const char *Expected;
+    };
+    const TCase cases[] = {
+        {0, "Str", "øm", [](const TGPost *P) { return P->Tekst(); }, "Strøm"},
+        {1, "-12.5", "00,5", [](const TGPost *P) { return QString::number(P->Beloeb()); }, "-12500.5"},
+        {1, "3,", "25", [](const TGPost *P) { return QString::number(P->Beloeb()); }, "3.25"},
+        {4, "310", "325", [](const TGPost *P) { return QString::number(P->Dato()->AsInteger()); }, "20250331"},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Foer);
+        FGrid->FocusCell(c.Col, 1, true);
+        ASSERT_NE(Editor(), nullptr);
+        QWidget *editor = Editor();
+        const QString foer = c.Read(FHusleje);
+        Type(QString::fromUtf8(c.Foer));
+        const QString skrevet = Edit()->text();
+
+        QDialog boks(&FWindow);
+        boks.show();
+        QApplication::setActiveWindow(&boks);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(c.Read(FHusleje), foer) << "nothing is stored while the box is up";
+        EXPECT_EQ(Edit()->text(), skrevet);
+        boks.hide();
+        QApplication::setActiveWindow(&FWindow);
+        QCoreApplication::processEvents();
+
+        EXPECT_EQ(QApplication::focusWidget(), editor);
+        Type(QString::fromUtf8(c.Efter));
+        FGrid->FocusCell(c.Col == 0 ? 2 : 0, 1, true);
+        EXPECT_EQ(c.Read(FHusleje), QString::fromUtf8(c.Expected));
+        EXPECT_TRUE(FSystem.System->ShownCodes.isEmpty());
+    }
+}
+
+// A picker's box: what was typed in the cell is not stored when it opens, and its choice replaces it.
+TEST_F(KOVObjectListCtrlStoringTest, AChoiceMadeInABoxReplacesWhatWasTypedInTheCell)
+{
+    DesignEntries();
+    BindEditable();
+    ShowTwoEntries();
+    FGrid->FocusCell(2, 1, true);
+    Type(QStringLiteral("5"));
+
+    QDialog boks(&FWindow);
+    boks.show();
+    QApplication::setActiveWindow(&boks);
+    QCoreApplication::processEvents();
+    FHusleje->SetAntal(7);
+    boks.hide();
+    QApplication::setActiveWindow(&FWindow);
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(Edit()->text(), QStringLiteral("7"));
+    FGrid->FocusCell(0, 1, true);
+    EXPECT_EQ(FHusleje->Antal(), 7);
 }
 
 TEST_F(KOVObjectListCtrlStoringTest, AnInvalidValueShowsItsErrorKeepsTheFocusAndHoldsTheRow)
@@ -180,6 +257,46 @@ TEST_F(KOVObjectListCtrlStoringTest, EnteringTheEmptyLineMakesANewObjectThatIsDr
     EXPECT_EQ(Current(), Cell(0, 2));
     EXPECT_EQ(FController->CurrentObject(), FFoder);
     EXPECT_EQ(ColumnTexts(0), (QStringList{QStringLiteral("Husleje"), QStringLiteral("Foder"), QString()}));
+}
+
+// Rows fetched in the background come above or below while the user stands on the new line, before or
+// after its first key: what is typed next goes into the new line, never into an entry above it.
+TEST_F(KOVObjectListCtrlStoringTest, RowsAddedWhileTheUserIsOnTheNewLineLeaveTheCursorThere)
+{
+    struct TCase
+    {
+        const char *Hvad;
+        bool Ovenover;
+        const char *Foer; // typed before the rows come
+    };
+    FGrid->SetKOVMaintainEmptyLine(true);
+    DesignEntries();
+    BindEditable();
+    for (const TCase &c : {TCase{"above, untouched", true, ""}, TCase{"below, untouched", false, ""},
+             TCase{"above, typing", true, "Ny"}}) {
+        SCOPED_TRACE(c.Hvad);
+        ShowTwoEntries();
+        FGrid->FocusCell(0, 1, true);
+        Press(Qt::Key_Down);
+        Press(Qt::Key_Down);
+        ASSERT_TRUE(FGrid->NewRowPending());
+        Type(QString::fromLatin1(c.Foer));
+
+        TKOVObjectList hentet;
+        hentet.Add(NewPost(QStringLiteral("Hentet")));
+        FGrid->AddObjects(&hentet, !c.Ovenover);
+        hentet.Clear();
+        QCoreApplication::processEvents();
+        Type(QStringLiteral("Strøm"));
+        Press(Qt::Key_Down);
+
+        EXPECT_EQ(FHusleje->Tekst(), QStringLiteral("Husleje"));
+        EXPECT_EQ(FFoder->Tekst(), QStringLiteral("Foder"));
+        QStringList tekster = ColumnTexts(0);
+        tekster.removeAll(QString());
+        EXPECT_TRUE(tekster.contains(QString::fromLatin1(c.Foer) + QStringLiteral("Strøm")))
+            << tekster.join(u',').toStdString();
+    }
 }
 
 TEST_F(KOVObjectListCtrlStoringTest, ATypedNewRowIsSavedWhenLeftAndAnotherComesOnTheEmptyLine)
