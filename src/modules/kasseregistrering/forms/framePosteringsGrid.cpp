@@ -187,6 +187,8 @@ TfmPosteringsGrid::TfmPosteringsGrid(QWidget *Parent)
     esMain->SetKOVPerformValidate(true);
     esMain->SetOnKOVPreCommit([this](QObject *) { esMainKOVPreCommit(); });
     esMain->SetOnKOVPostCommit([this](QObject *) { esMainKOVPostCommit(); });
+    esMain->SetOnKOVValidateSession(
+        [this](QObject *, TKOVForretningsKlasse *&Obj, TKOVError *&) { esMainKOVValidateSession(Obj); });
     pocMain = new TKOVPersistentObjectController(this);
     pocMain->setObjectName(QStringLiteral("pocMain"));
     pocMain->SetKOVClassType(QStringLiteral("TEksternposteringStateCO"));

@@ -1217,6 +1217,74 @@ TEST_F(KasseregistreringForbindelseTest, ALineWhoseSaveAnswerIsLostIsStoredOnceA
     EXPECT_NO_THROW(FForm->VisPosteringsFejl(fejl.get()));
 }
 
+// A VAT code, place, production branch or payment type that the property does not have is refused by the
+// grid when the line is left: the line turns red with the server's text for that code and nothing is sent
+// for it. Corrected to one of the property's codes (or to none), the line is stored with it.
+TEST_F(KasseregistreringIndtastningTest, ACodeThePropertyLacksTurnsTheLineRedBeforeAnythingIsSent)
+{
+    Aabn();
+    if (HasFatalFailure())
+        return;
+    const struct
+    {
+        const char *Kolonne; // empty: the Be column
+        const char *Ukendt; // null: the known code alone
+        int Fejl;
+        const char *Tekst;
+        const char *Kendt;
+        const char *Felt; // null: no code to look for in the stored posting
+    } tilfaelde[] = {
+        {"kodeMoms", "-2", 1610011, "Momskoden findes ikke.", "2", "kode_moms"},
+        {"kodeSted", "39", 1610012, "Stedet findes ikke på ejendommen.", "3", "kode_sted"},
+        {"kodeProduktionsgren", "4459", 1610013, "Produktionsgrenen findes ikke på ejendommen.", "110",
+            "kode_produktionsgren"},
+        {"", "9", 1610010, "Betalingsarten findes ikke på ejendommen.", "3", "kode_betalingsart"},
+        {"kodeSted", nullptr, 0, nullptr, "0", nullptr},
+    };
+    int bilag = kBilag + 40;
+    for (const auto &t : tilfaelde) {
+        SCOPED_TRACE(std::string(t.Kolonne) + " " + (t.Ukendt ? t.Ukendt : t.Kendt));
+        ++bilag;
+        const QString kolonne = *t.Kolonne ? QString::fromLatin1(t.Kolonne) : QString::number(Frame()->BeKolonne());
+        const qsizetype gemninger = FServer->Log().count(QStringLiteral("savePostering"));
+        const QString kode = QString::fromLatin1(t.Ukendt ? t.Ukendt : t.Kendt);
+        FFoerReturn = [&] {
+            if (*t.Kolonne)
+                Felt(kolonne, kode);
+        };
+        TastLinie(DemoDato(0, 310), bilag, QStringLiteral("2010"), QStringLiteral("10"), *t.Kolonne ? QString() : kode);
+        FFoerReturn = nullptr;
+        Vent();
+        TEksternposteringStateCO *linie = Find(bilag);
+        ASSERT_NE(linie, nullptr);
+        if (t.Ukendt) {
+            ASSERT_NE(linie->Error(), nullptr);
+            EXPECT_EQ(linie->Error()->Code(), t.Fejl);
+            EXPECT_EQ(Tekstfarve(linie), kRoed);
+            EXPECT_FALSE(Frame()->GemmeTraad()->IsQueued(linie));
+            ASSERT_GE(FForm->frameErrorPanel->LinjeAntal(), 1);
+            EXPECT_TRUE(FForm->frameErrorPanel->LinjeTekst(0).contains(QString::fromUtf8(t.Tekst)))
+                << FForm->frameErrorPanel->LinjeTekst(0).toStdString();
+            ASSERT_TRUE(Frame()->VentPaaGemning());
+            EXPECT_EQ(FServer->Log().count(QStringLiteral("savePostering")), gemninger);
+            EXPECT_EQ(Gemte(bilag, bilag), 0);
+            // Corrected, the line goes.
+            ASSERT_EQ(FForm->AktuelPostering(), linie);
+            Felt(kolonne, QString::fromLatin1(t.Kendt));
+            Tryk(Qt::Key_Return);
+        }
+        ASSERT_TRUE(Frame()->VentPaaGemning());
+        Vent();
+        EXPECT_EQ(linie->Error(), nullptr) << linie->Error()->Text().toStdString();
+        EXPECT_EQ(Gemte(bilag, bilag), 1);
+        if (t.Felt) {
+            EXPECT_EQ(Count("SELECT count(*) FROM eksternpostering WHERE bilag = " + std::to_string(bilag) + " AND "
+                          + t.Felt + " = " + t.Kendt),
+                1);
+        }
+    }
+}
+
 TEST_F(KasseregistreringIndtastningTest, SplitPostingAsksForAReconciledPostingAndReadsThePartsAfterTheSplit)
 {
     // Østergård's "Foderstof" of 3 January (voucher 2) as a reconciled posting.
