@@ -1211,10 +1211,72 @@ TEST_F(KasseregistreringForbindelseTest, ALineWhoseSaveAnswerIsLostIsStoredOnceA
     EXPECT_EQ(Gemte(kBilag, kBilag), 1);
     EXPECT_EQ(Gemte(kBilag + 1, kBilag + 1), 1);
 
-    // With the server gone, an error whose text cannot be fetched is not raised out of the screen.
+    // With the server gone, an error whose text cannot be fetched is not raised out of the screen; the
+    // no-connection box that its lookup brings up is closed.
+    VedDialog<TfrmNoConnection>(FHovedvindue.get(), [](TfrmNoConnection *D) { D->reject(); });
     FServer->Stop();
     const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), 1999001, QString()));
     EXPECT_NO_THROW(FForm->VisPosteringsFejl(fejl.get()));
+}
+
+// With the server gone, every call the cash book makes while a line is typed or left, or while the screen
+// refreshes, brings up the no-connection box, never the unknown error; once the server is back and the
+// connection made, the call is made again and the line is stored once.
+TEST_F(KasseregistreringIndtastningTest, CallsMadeWhileTheServerIsGoneTakeTheNoConnectionPath)
+{
+    TfrmNoConnection::Install();
+    Aabn();
+    if (HasFatalFailure())
+        return;
+    // A line stored first, so that the account links are read.
+    TastLinie(DemoDato(0, 310), kBilag + 20, QStringLiteral("2010"), QStringLiteral("1"));
+    ASSERT_TRUE(Frame()->VentPaaGemning());
+
+    const struct
+    {
+        const char *Kald; // the call the server is gone for
+        std::function<void(int Bilag)> Handling;
+    } tilfaelde[] = {
+        // The state of the line's period, asked for before the account's link is applied: the coupling
+        // dialog that follows is declined and the line is stored as typed.
+        {"hentPosteringsTilstand",
+            [this](int Bilag) { TastLinie(DemoDato(0, 310), Bilag, QStringLiteral("3310"), QStringLiteral("100")); }},
+        {"listSaldoPrBetArt", [this](int) { FForm->reqListSummer->PostRequest(nullptr); }},
+        {"listPosteringerFejlOgMedd", [this](int) { FForm->Opfrisk(); }},
+    };
+    int bilag = kBilag;
+    for (const auto &t : tilfaelde) {
+        SCOPED_TRACE(t.Kald);
+        ++bilag;
+        bool vist = false;
+        bool blaa = false;
+        VedIngenForbindelse(vist, blaa);
+        const qsizetype foer = FServer->Log().count(QLatin1String(t.Kald));
+        FBeskeder.clear();
+        ::kill(pid_t(FServer->Pid()), SIGKILL);
+        FServer->Stop();
+        t.Handling(bilag);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return vist; }, kVentMs));
+        ASSERT_TRUE(Frame()->VentPaaGemning());
+        Vent();
+        // The call was made again on the new connection.
+        const QString kald = QString::fromLatin1(t.Kald);
+        EXPECT_GT(FServer->WaitForLog([&](const QString &Log) { return Log.count(kald) > foer; }).count(kald), foer);
+        if (!Find(bilag))
+            TastLinie(DemoDato(0, 310), bilag, QStringLiteral("2010"), QStringLiteral("2"));
+        ASSERT_TRUE(Frame()->VentPaaGemning());
+        Vent();
+        for (const QString &besked : std::as_const(FBeskeder))
+            EXPECT_FALSE(besked.contains(QStringLiteral("ukendt fejl"))) << besked.toStdString();
+        for (int i = 0; i < FForm->frameErrorPanel->LinjeAntal(); ++i)
+            EXPECT_FALSE(FForm->frameErrorPanel->LinjeTekst(i).contains(QStringLiteral("ukendt fejl")))
+                << FForm->frameErrorPanel->LinjeTekst(i).toStdString();
+        const TEksternposteringStateCO *linie = Find(bilag);
+        ASSERT_NE(linie, nullptr);
+        EXPECT_EQ(linie->Error(), nullptr) << linie->Error()->Text().toStdString();
+        EXPECT_EQ(Gemte(bilag, bilag), 1);
+        FVentedeDialoger.removeAll(QStringLiteral("TfrmNoConnection"));
+    }
 }
 
 // A VAT code, place, production branch or payment type that the property does not have is refused by the
