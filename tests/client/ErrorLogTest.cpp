@@ -289,9 +289,11 @@ TEST_F(ErrorLogTest, ErrorsForTheUserAreShownAndNotReported)
     EXPECT_EQ(form.Parametre, QStringList({QStringLiteral("30")}));
     EXPECT_EQ(Rapporter(), 0);
 
-    // A wait the user cancelled ends the command without a word.
+    // A wait the user cancelled ends the command without a word, and so does a lost connection, which the
+    // no-connection box has shown.
     HaandterUndtagelse(
         FHovedvindue.get(), EServerWaitCancelled(QString::fromUtf8("Ventetiden på serveren blev afbrudt")));
+    HaandterUndtagelse(FHovedvindue.get(), ENoConnection(QString::fromUtf8("Kunne ikke få forbindelse til serveren")));
     EXPECT_EQ(form.Koder.size(), 2);
     EXPECT_EQ(Rapporter(), 0);
 

@@ -105,6 +105,8 @@ protected:
         RegisterCorbaTestClasses();
         FSystem = new TSystemKlasse;
         SetSystemKlasse(FSystem);
+        // The failures meet a logged-on session.
+        FSystem->SetSessionCookie(QStringLiteral("s0"));
         FSystem->SetReconnectHandler([this](TSystemKlasse *) {
             ++FReconnects;
             if (FCloseWhileReconnecting)
@@ -183,9 +185,12 @@ TEST_F(Q27CorbaFacadeTest, SaveFailuresMapToTheErrorOfTheTable)
         int Reconnects;
     } cases[] = {
         {"refusal", [](auto H) { return HandleFailure(Refusal(QStringLiteral("m1")), H); }, 1201005, 0},
-        {"transport failure",
-            [](auto H) { return HandleFailure(Exception(QStringLiteral("BAD RETURNCODE FROM REQUEST: 0")), H); }, 1003,
-            0},
+        {"a call without an answer",
+            [](auto H) { return HandleFailure(Exception(QStringLiteral("BAD RETURNCODE FROM REQUEST: 0")), H); }, 1002,
+            1},
+        {"another HTTP status",
+            [](auto H) { return HandleFailure(Exception(QStringLiteral("BAD RETURNCODE FROM REQUEST: 500")), H); },
+            1003, 0},
         {"reconnected", [](auto H) { return HandleFailure(EReconnected(QStringLiteral("Reconnected")), H); }, 1003, 0},
         {"other server exception",
             [](auto H) { return HandleFailure(ETooManySessionsException(QStringLiteral("for mange")), H); }, 1003, 0},
@@ -313,9 +318,15 @@ TEST_F(Q27CorbaFacadeTest, ReadFailures)
             "EKOVSaveException", "", 0},
         {"refusal, no reraise", [](auto H) { return HandleFailure(Refusal(QStringLiteral("x")), H); }, false, true,
             "EKOVSaveException", "", 0},
-        {"transport failure passes",
+        {"a call without an answer reconnects",
             [](auto H) { return HandleFailure(Exception(QStringLiteral("BAD RETURNCODE FROM REQUEST: 0")), H); }, true,
-            true, "Exception", "BAD RETURNCODE FROM REQUEST: 0", 0},
+            true, "EReconnected", "", 1},
+        {"a call without an answer, no connection",
+            [](auto H) { return HandleFailure(Exception(QStringLiteral("BAD RETURNCODE FROM REQUEST: 0")), H); }, true,
+            false, "ENoConnection", "Kunne ikke få forbindelse til serveren", 1},
+        {"another HTTP status passes",
+            [](auto H) { return HandleFailure(Exception(QStringLiteral("BAD RETURNCODE FROM REQUEST: 500")), H); },
+            true, true, "Exception", "BAD RETURNCODE FROM REQUEST: 500", 0},
         {"reconnected passes", [](auto H) { return HandleFailure(EReconnected(QStringLiteral("Reconnected")), H); },
             true, true, "EReconnected", "Reconnected", 0},
         {"transport failure, no reraise, reconnected",
@@ -345,6 +356,14 @@ TEST_F(Q27CorbaFacadeTest, ReadFailures)
         HandleFailure(Refusal(QStringLiteral("x")), [](const std::exception &E) { Facade::HandleCallError(E, true); }));
     EXPECT_EQ(refused.Object, nullptr);
     EXPECT_EQ(refused.Code, 1201005);
+
+    // Before there is a session (starting, logging on) a call without an answer fails on its own.
+    FSystem->SetSessionCookie(QString());
+    FReconnects = 0;
+    const std::exception_ptr uden = HandleFailure(Exception(QStringLiteral("BAD RETURNCODE FROM REQUEST: 0")),
+        [](const std::exception &E) { Facade::HandleCallError(E, true); });
+    EXPECT_EQ(ClassOf(uden), QStringLiteral("Exception"));
+    EXPECT_EQ(FReconnects, 0);
 }
 
 TEST_F(Q27CorbaFacadeTest, WhileClosingEveryHelperReturnsQuietly)
@@ -411,8 +430,8 @@ TEST_F(Q27CorbaFacadeTest, GuardedHandsOnlyItsCaughtTypeToTheHandler)
         {"call error: refusal", false, [] { throw Refusal(QStringLiteral("w1")); }, callError, true,
             "EKOVSaveException", "", 1201005, 0},
         {"call error: a transport failure is raised again", false,
-            [] { throw Exception(QStringLiteral("BAD RETURNCODE FROM REQUEST: 0")); }, callError, true, "Exception",
-            "BAD RETURNCODE FROM REQUEST: 0", -1, 0},
+            [] { throw Exception(QStringLiteral("BAD RETURNCODE FROM REQUEST: 404")); }, callError, true, "Exception",
+            "BAD RETURNCODE FROM REQUEST: 404", -1, 0},
         {"call error without reraise", false, [] { throw Exception(QStringLiteral("BAD")); },
             [](const std::exception &E, TTestVareStateCO *) { Facade::HandleCallError(E, false); }, true,
             "EReconnected", "", -1, 1},

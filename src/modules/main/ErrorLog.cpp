@@ -240,6 +240,9 @@ void HaandterUndtagelse(QWidget *Hovedvindue, const std::exception &E)
     // The user stopped waiting for the server; the command ends there, no fault of the program.
     if (dynamic_cast<const EServerWaitCancelled *>(&E))
         return;
+    // Nor is a lost connection: the no-connection box has told the user of it already.
+    if (dynamic_cast<const ENoConnection *>(&E))
+        return;
 
     std::unique_ptr<TKOVError> fejl;
     if (const auto *ugyldig = dynamic_cast<const EKOVInvalidValue *>(&E))

@@ -6,6 +6,7 @@
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVTaskBroker.h"
+#include "modules/main/Json_Controller.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/ServerExceptions.h"
 #include "modules/main/SystemKlasse.h"
@@ -85,7 +86,12 @@ TQ27CorbaFacade *TQ27CorbaFacade::CreateOnSession(const TKOVClass *Class, TKOVCo
 
 bool TQ27CorbaFacade::IsConnectionLost(const std::exception &E)
 {
-    return dynamic_cast<const EExternalException *>(&E) || dynamic_cast<const ESystemException *>(&E);
+    if (dynamic_cast<const EExternalException *>(&E) || dynamic_cast<const ESystemException *>(&E))
+        return true;
+    // A call the transport gave up on without an answer (status 0) lost the session's server as well;
+    // before there is a session (starting, logging on) it is the call's own failure.
+    const TSystemKlasse *system = SystemKlasse();
+    return TJson_Controller::IsNoAnswer(E) && system && !system->GetSessionCookie().isEmpty();
 }
 
 bool TQ27CorbaFacade::IsClosing()

@@ -70,8 +70,8 @@ public:
     // A new facade object of Class on Session, with one reference for the caller.
     static TQ27CorbaFacade *CreateOnSession(const TKOVClass *Class, TKOVCorbaSession *Session);
 
-    // True for the failures the helpers treat as a lost connection. The transport's own failures
-    // ("BAD RETURNCODE FROM REQUEST: ...", parse errors) are not among them.
+    // The failures the helpers treat as a lost connection, a call on a session the transport gave up
+    // without an answer among them ("BAD RETURNCODE FROM REQUEST: 0"); another status, parse errors not.
     static bool IsConnectionLost(const std::exception &E);
     // True while the program is being closed or a client update has started: the helpers then
     // return without raising, so the facade method returns its default result.

@@ -260,8 +260,8 @@ public:
     static TKOVError *StartAutoUpdate(const QString &Version, bool Konflikt);
 
     // The no-connection dialog, modal; true when it re-established the session. On the GUI thread only
-    // (else EWrongReconnectThread); while another one is open it waits for that to close and answers
-    // false. Without an installed dialog the session stays lost (false).
+    // (else EWrongReconnectThread); while another one is open it waits for that to close and answers as
+    // it did. Without an installed dialog the session stays lost (false).
     bool ShowNoConnectionDialog();
     // The screen library installs the dialog at start-up, because the ground does not know screens:
     // AttemptRunning tells whether the dialog's own attempt is under way, Show runs it modally.
@@ -446,8 +446,8 @@ public:
     // no-connection dialog; true when a new session was made. A version conflict records the required
     // version (and starts the update when opdaterVedKonflikt) and answers false, as do a locked property
     // and a failed session start; EWrongReconnectThread passes on; any other failure raises
-    // EUnknownReconnectError unless the program is ending. An installed handler replaces all this
-    // (tests).
+    // EUnknownReconnectError unless the program is ending. An installed handler replaces all this on
+    // the GUI thread (tests); off it the call raises EWrongReconnectThread.
     virtual bool Reconnect();
     using TReconnectHandler = std::function<bool(TSystemKlasse *Self)>;
     void SetReconnectHandler(TReconnectHandler Handler);

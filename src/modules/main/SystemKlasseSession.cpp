@@ -8,9 +8,11 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDialog>
 #include <QDir>
 #include <QLockFile>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QThread>
@@ -253,6 +255,9 @@ void TSystemKlasse::CompareVersion(const QString &Required, const QStringList &A
 
 bool TSystemKlasse::Reconnect()
 {
+    // A worker's call that lost its server has the GUI thread reconnect, however the reconnect is made.
+    if (!OnGuiThread())
+        throw EWrongReconnectThread(QStringLiteral("Reconnect dialog only in main thread"));
     TReconnectHandler handler;
     {
         std::lock_guard guard(FTransportLock);
@@ -301,10 +306,13 @@ bool TSystemKlasse::ShowNoConnectionDialog()
     if (installed.AttemptRunning && installed.AttemptRunning())
         return false;
     if (gIngenForbindelseVises) {
-        // A call that failed inside the open dialog's own event loop: wait for that dialog.
-        while (gIngenForbindelseVises && !QCoreApplication::closingDown())
+        // A call that failed inside the open dialog's own event loop, the dialog being the active modal
+        // window: that loop cannot end before this call returns, so the wait ends when the dialog closes,
+        // and answers as the dialog does (it closes accepted when it re-established the session).
+        const QPointer<QDialog> aaben = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        while (aaben && aaben->isVisible() && !QCoreApplication::closingDown())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-        return false;
+        return aaben && aaben->result() == QDialog::Accepted;
     }
     gIngenForbindelseVises = true;
     const auto lukket = qScopeGuard([] { gIngenForbindelseVises = false; });

@@ -35,7 +35,6 @@
 #include "modules/kasseregistrering/controlclasses/WEBKasseregController.h"
 #include "modules/kontoplan/businessclasses/KontoStateCO.h"
 #include "modules/kontoplan/businessclasses/KontoplanFacadeCO.h"
-#include "modules/main/Json_Controller.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/ServerExceptions.h"
 #include "modules/main/SystemKlasse.h"
@@ -187,6 +186,8 @@ TfmPosteringsGrid::TfmPosteringsGrid(QWidget *Parent)
     esMain->SetKOVPerformValidate(true);
     esMain->SetOnKOVPreCommit([this](QObject *) { esMainKOVPreCommit(); });
     esMain->SetOnKOVPostCommit([this](QObject *) { esMainKOVPostCommit(); });
+    esMain->SetOnKOVValidateSession(
+        [this](QObject *, TKOVForretningsKlasse *&Obj, TKOVError *&) { esMainKOVValidateSession(Obj); });
     pocMain = new TKOVPersistentObjectController(this);
     pocMain->setObjectName(QStringLiteral("pocMain"));
     pocMain->SetKOVClassType(QStringLiteral("TEksternposteringStateCO"));
@@ -461,11 +462,9 @@ void TfmPosteringsGrid::ForbindGrid()
                         postering->kontoGrundkonto() * 100 + postering->kontoSpecifikation(), system->aktuelKontoplan(),
                         system->aktuelKredsnr(), system->aktueltMedlemSystemNummer());
                 });
-            } catch (const std::exception &E) {
-                // With the server gone the line is left all the same: the server gives the account's text
-                // when it stores the posting, and its save takes the no-connection path.
-                if (!TJson_Controller::IsNoAnswer(E))
-                    throw;
+            } catch (const ENoConnection &) {
+                // Without a connection the line is left all the same: the server gives the account's text
+                // when it stores the posting.
                 return;
             }
             postering->SettekstKontoplan(konto ? konto->tekstKontoplan() : QString());

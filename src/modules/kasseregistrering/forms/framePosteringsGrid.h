@@ -8,6 +8,7 @@
 #include <memory>
 
 #include <QPointer>
+#include <QSet>
 #include <QString>
 
 #include "controls/Q27Frame.h"
@@ -170,6 +171,11 @@ public:
     void esMainKOVPreCommit();
     void esMainKOVPostCommit();
 
+    // The first code of the posting (VAT code, place, production branch, payment type) that its
+    // picker's list lacks, as a new error of the code the server refuses it with; null when every code
+    // is known or empty (-1, 0 or none), or when the lists cannot be read (framePosteringsGridKoder.cpp).
+    TKOVError *UkendtKode(TEksternposteringStateCO *Postering);
+
 protected:
     bool event(QEvent *Event) override;
     bool eventFilter(QObject *Watched, QEvent *Event) override;
@@ -256,4 +262,14 @@ private:
     QLabel *FHint = nullptr;
     int FSoegeFra = 0;
     int FSoegeTil = 0;
+    // The codes of each picker's list, read when a line first names a code of its column and read again
+    // when a code is not among them.
+    struct TKodeListe
+    {
+        QSet<int> Koder;
+        bool Laest = false;
+    };
+    TKodeListe FKodeLister[4];
+    // The line being left is refused before it is committed when it names a code its picker lacks.
+    void esMainKOVValidateSession(TKOVForretningsKlasse *&ObjectInError);
 };

@@ -16,6 +16,7 @@
 #include "modules/kasseregistrering/forms/framePosteringsGrid.h"
 #include "modules/main/EjetObjektListe.h"
 #include "modules/main/KOVCorbaObject.h"
+#include "modules/main/Q27CorbaFacade.h"
 #include "modules/main/ServerExceptions.h"
 #include "modules/main/ServerKald.h"
 
@@ -30,6 +31,18 @@ namespace {
     throw EKOVSaveException(Postering);
 }
 
+// The link cannot be applied without the server: the line stays as typed, with the lost connection as
+// its error, to be left again.
+template<class TKald>
+auto UdenForbindelseAfvis(TEksternposteringStateCO *Postering, TKald &&Kald)
+{
+    try {
+        return Kald();
+    } catch (const ENoConnection &) {
+        Afvis(Postering, TQ27CorbaFacade::NewError(TQ27CorbaFacade::ErrConnectionLost));
+    }
+}
+
 } // namespace
 
 TKontoKoblingController *TfmPosteringsGrid::KoblingsKontroller() const
@@ -40,15 +53,18 @@ TKontoKoblingController *TfmPosteringsGrid::KoblingsKontroller() const
 bool TfmPosteringsGrid::Kobl(TEksternposteringStateCO *Postering)
 {
     bool flere = false;
-    TKontokoblingStateCO *kobling = FKoblingsKontroller->FindKobling(Postering, flere);
+    TKontokoblingStateCO *kobling
+        = UdenForbindelseAfvis(Postering, [&] { return FKoblingsKontroller->FindKobling(Postering, flere); });
     if (flere)
         Afvis(Postering, TKOVError::CreateFmt(QString(), TKontoKoblingController::ErrFlereKoblinger, QString(), {}));
     if (!kobling)
         return false;
     TKOVObjectList *koblede = nullptr;
     try {
-        koblede
-            = MedGenforsoeg([&] { return FKoblingsKontroller->VisKoblinger(Postering, kobling, this, grPosteringer); });
+        koblede = UdenForbindelseAfvis(Postering, [&] {
+            return MedGenforsoeg(
+                [&] { return FKoblingsKontroller->VisKoblinger(Postering, kobling, this, grPosteringer); });
+        });
     } catch (const EIngenAdgang &) {
         // A user the dialog does not admit has the posting saved as typed; the hourglass went with the call.
     } catch (const EKOVSaveException &E) {

@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QStyle>
@@ -171,13 +172,28 @@ bool TfrmNoConnection::ForsoegIgang()
     return gForsoegIgang;
 }
 
+namespace {
+
+// The box, modal: true when it re-established the session. It comes up under the typist's hands; once it
+// is gone the keys go where they went.
+bool VisIngenForbindelse(TSystemKlasse &System, QWidget *Owner)
+{
+    const QPointer<QWidget> fokus = QApplication::focusWidget();
+    std::unique_ptr<TfrmNoConnection> dialog(new TfrmNoConnection(System, Owner));
+    const bool forbundet = dialog->exec() == Q27ModalResult::mrOk;
+    dialog.reset();
+    if (fokus) {
+        fokus->window()->activateWindow();
+        fokus->setFocus();
+    }
+    return forbundet;
+}
+
+} // namespace
+
 void TfrmNoConnection::Install()
 {
-    TSystemKlasse::SetNoConnectionDialog({&TfrmNoConnection::ForsoegIgang, [](TSystemKlasse &System, QWidget *Owner) {
-                                              std::unique_ptr<TfrmNoConnection> dialog(
-                                                  new TfrmNoConnection(System, Owner));
-                                              return dialog->exec() == Q27ModalResult::mrOk;
-                                          }});
+    TSystemKlasse::SetNoConnectionDialog({&TfrmNoConnection::ForsoegIgang, &VisIngenForbindelse});
 }
 
 void TfrmNoConnection::etablerForbindelse()

@@ -55,6 +55,12 @@ protected:
         FSystem->SetUserName(QStringLiteral("DEMO"));
         FSystem->SetPassWord(QStringLiteral("demo"));
     }
+    // The later tests of the program find no dialog waiting for an answer.
+    void TearDown() override
+    {
+        TSystemKlasse::SetNoConnectionDialog({});
+        TFacadeTest<TStamoplysningerFacadeCO>::TearDown();
+    }
 };
 
 TEST_F(FNoConnectionTest, ClosingTheDialogAnswersFalseAndALaterReconnectShowsItAgain)
@@ -111,6 +117,30 @@ TEST_F(FNoConnectionTest, AFailedAttemptKeepsTheDialogOpenAndSaysWhy)
     Fail(nullptr);
     FExchange.Answers = {"{}", Versioner("x")};
     EXPECT_THROW(dialog.etablerForbindelse(), EUnknownReconnectError);
+}
+
+// A call that fails while the dialog is open, inside the dialog's event loop, waits for the dialog and
+// answers as it closes: given up when it was closed, made again when it re-established the session.
+TEST_F(FNoConnectionTest, ACallThatFailsWhileTheDialogIsOpenAnswersAsTheDialogCloses)
+{
+    const TProgramVersion version(QStringLiteral("5.2.1.17"));
+    FSystem->SetversionTjekket(true);
+    for (const bool forbind : {false, true}) {
+        SCOPED_TRACE(forbind);
+        FExchange.Answers = {"{}", Versioner("5.2.1.0"), R"({"returnOutparameters":[[0,[]]]})"};
+        int indre = -1;
+        NaarDialogenVises([&indre, forbind, this](TfrmNoConnection *Dialog) {
+            QTimer::singleShot(0, Dialog, [Dialog, forbind] {
+                if (forbind)
+                    Dialog->pbEtabelerForbndelse->click();
+                else
+                    Dialog->close();
+            });
+            indre = FSystem->Reconnect() ? 1 : 0;
+        });
+        EXPECT_EQ(FSystem->Reconnect(), forbind);
+        EXPECT_EQ(indre, forbind ? 1 : 0);
+    }
 }
 
 TEST_F(FNoConnectionTest, AVersionConflictInTheDialogThatCannotUpdateAsksForANewVersion)

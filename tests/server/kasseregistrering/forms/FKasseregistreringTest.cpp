@@ -1211,10 +1211,140 @@ TEST_F(KasseregistreringForbindelseTest, ALineWhoseSaveAnswerIsLostIsStoredOnceA
     EXPECT_EQ(Gemte(kBilag, kBilag), 1);
     EXPECT_EQ(Gemte(kBilag + 1, kBilag + 1), 1);
 
-    // With the server gone, an error whose text cannot be fetched is not raised out of the screen.
+    // With the server gone, an error whose text cannot be fetched is not raised out of the screen; the
+    // no-connection box that its lookup brings up is closed.
+    VedDialog<TfrmNoConnection>(FHovedvindue.get(), [](TfrmNoConnection *D) { D->reject(); });
     FServer->Stop();
     const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), 1999001, QString()));
     EXPECT_NO_THROW(FForm->VisPosteringsFejl(fejl.get()));
+}
+
+// With the server gone, every call the cash book makes while a line is typed or left, or while the screen
+// refreshes, brings up the no-connection box, never the unknown error; once the server is back and the
+// connection made, the call is made again and the line is stored once.
+TEST_F(KasseregistreringIndtastningTest, CallsMadeWhileTheServerIsGoneTakeTheNoConnectionPath)
+{
+    TfrmNoConnection::Install();
+    Aabn();
+    if (HasFatalFailure())
+        return;
+    // A line stored first, so that the account links are read.
+    TastLinie(DemoDato(0, 310), kBilag + 20, QStringLiteral("2010"), QStringLiteral("1"));
+    ASSERT_TRUE(Frame()->VentPaaGemning());
+
+    const struct
+    {
+        const char *Kald; // the call the server is gone for
+        std::function<void(int Bilag)> Handling;
+    } tilfaelde[] = {
+        // The state of the line's period, asked for before the account's link is applied: the coupling
+        // dialog that follows is declined and the line is stored as typed.
+        {"hentPosteringsTilstand",
+            [this](int Bilag) { TastLinie(DemoDato(0, 310), Bilag, QStringLiteral("3310"), QStringLiteral("100")); }},
+        {"listSaldoPrBetArt", [this](int) { FForm->reqListSummer->PostRequest(nullptr); }},
+        {"listPosteringerFejlOgMedd", [this](int) { FForm->Opfrisk(); }},
+    };
+    int bilag = kBilag;
+    for (const auto &t : tilfaelde) {
+        SCOPED_TRACE(t.Kald);
+        ++bilag;
+        bool vist = false;
+        bool blaa = false;
+        VedIngenForbindelse(vist, blaa);
+        const qsizetype foer = FServer->Log().count(QLatin1String(t.Kald));
+        FBeskeder.clear();
+        ::kill(pid_t(FServer->Pid()), SIGKILL);
+        FServer->Stop();
+        t.Handling(bilag);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return vist; }, kVentMs));
+        ASSERT_TRUE(Frame()->VentPaaGemning());
+        Vent();
+        // The call was made again on the new connection.
+        const QString kald = QString::fromLatin1(t.Kald);
+        EXPECT_GT(FServer->WaitForLog([&](const QString &Log) { return Log.count(kald) > foer; }).count(kald), foer);
+        if (!Find(bilag))
+            TastLinie(DemoDato(0, 310), bilag, QStringLiteral("2010"), QStringLiteral("2"));
+        ASSERT_TRUE(Frame()->VentPaaGemning());
+        Vent();
+        for (const QString &besked : std::as_const(FBeskeder))
+            EXPECT_FALSE(besked.contains(QStringLiteral("ukendt fejl"))) << besked.toStdString();
+        for (int i = 0; i < FForm->frameErrorPanel->LinjeAntal(); ++i)
+            EXPECT_FALSE(FForm->frameErrorPanel->LinjeTekst(i).contains(QStringLiteral("ukendt fejl")))
+                << FForm->frameErrorPanel->LinjeTekst(i).toStdString();
+        const TEksternposteringStateCO *linie = Find(bilag);
+        ASSERT_NE(linie, nullptr);
+        EXPECT_EQ(linie->Error(), nullptr) << linie->Error()->Text().toStdString();
+        EXPECT_EQ(Gemte(bilag, bilag), 1);
+        FVentedeDialoger.removeAll(QStringLiteral("TfrmNoConnection"));
+    }
+}
+
+// A VAT code, place, production branch or payment type that the property does not have is refused by the
+// grid when the line is left: the line turns red with the server's text for that code and nothing is sent
+// for it. Corrected to one of the property's codes (or to none), the line is stored with it.
+TEST_F(KasseregistreringIndtastningTest, ACodeThePropertyLacksTurnsTheLineRedBeforeAnythingIsSent)
+{
+    Aabn();
+    if (HasFatalFailure())
+        return;
+    const struct
+    {
+        const char *Kolonne; // empty: the Be column
+        const char *Ukendt; // null: the known code alone
+        int Fejl;
+        const char *Tekst;
+        const char *Kendt;
+        const char *Felt; // null: no code to look for in the stored posting
+    } tilfaelde[] = {
+        {"kodeMoms", "-2", 1610011, "Momskoden findes ikke.", "2", "kode_moms"},
+        {"kodeSted", "39", 1610012, "Stedet findes ikke på ejendommen.", "3", "kode_sted"},
+        {"kodeProduktionsgren", "4459", 1610013, "Produktionsgrenen findes ikke på ejendommen.", "110",
+            "kode_produktionsgren"},
+        {"", "9", 1610010, "Betalingsarten findes ikke på ejendommen.", "3", "kode_betalingsart"},
+        {"kodeSted", nullptr, 0, nullptr, "0", nullptr},
+    };
+    int bilag = kBilag + 40;
+    for (const auto &t : tilfaelde) {
+        SCOPED_TRACE(std::string(t.Kolonne) + " " + (t.Ukendt ? t.Ukendt : t.Kendt));
+        ++bilag;
+        const QString kolonne = *t.Kolonne ? QString::fromLatin1(t.Kolonne) : QString::number(Frame()->BeKolonne());
+        const qsizetype gemninger = FServer->Log().count(QStringLiteral("savePostering"));
+        const QString kode = QString::fromLatin1(t.Ukendt ? t.Ukendt : t.Kendt);
+        FFoerReturn = [&] {
+            if (*t.Kolonne)
+                Felt(kolonne, kode);
+        };
+        TastLinie(DemoDato(0, 310), bilag, QStringLiteral("2010"), QStringLiteral("10"), *t.Kolonne ? QString() : kode);
+        FFoerReturn = nullptr;
+        Vent();
+        TEksternposteringStateCO *linie = Find(bilag);
+        ASSERT_NE(linie, nullptr);
+        if (t.Ukendt) {
+            ASSERT_NE(linie->Error(), nullptr);
+            EXPECT_EQ(linie->Error()->Code(), t.Fejl);
+            EXPECT_EQ(Tekstfarve(linie), kRoed);
+            EXPECT_FALSE(Frame()->GemmeTraad()->IsQueued(linie));
+            ASSERT_GE(FForm->frameErrorPanel->LinjeAntal(), 1);
+            EXPECT_TRUE(FForm->frameErrorPanel->LinjeTekst(0).contains(QString::fromUtf8(t.Tekst)))
+                << FForm->frameErrorPanel->LinjeTekst(0).toStdString();
+            ASSERT_TRUE(Frame()->VentPaaGemning());
+            EXPECT_EQ(FServer->Log().count(QStringLiteral("savePostering")), gemninger);
+            EXPECT_EQ(Gemte(bilag, bilag), 0);
+            // Corrected, the line goes.
+            ASSERT_EQ(FForm->AktuelPostering(), linie);
+            Felt(kolonne, QString::fromLatin1(t.Kendt));
+            Tryk(Qt::Key_Return);
+        }
+        ASSERT_TRUE(Frame()->VentPaaGemning());
+        Vent();
+        EXPECT_EQ(linie->Error(), nullptr) << linie->Error()->Text().toStdString();
+        EXPECT_EQ(Gemte(bilag, bilag), 1);
+        if (t.Felt) {
+            EXPECT_EQ(Count("SELECT count(*) FROM eksternpostering WHERE bilag = " + std::to_string(bilag) + " AND "
+                          + t.Felt + " = " + t.Kendt),
+                1);
+        }
+    }
 }
 
 TEST_F(KasseregistreringIndtastningTest, SplitPostingAsksForAReconciledPostingAndReadsThePartsAfterTheSplit)

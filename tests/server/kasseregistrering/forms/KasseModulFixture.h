@@ -63,6 +63,8 @@ protected:
             SetSystemKlasse(FSystem);
         }
         SetMessageBoxHook(nullptr);
+        // A test that installed the no-connection dialog leaves none behind to wait for an answer.
+        TSystemKlasse::SetNoConnectionDialog({});
         StandinTest::TearDown();
     }
 

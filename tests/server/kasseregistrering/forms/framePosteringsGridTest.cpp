@@ -372,8 +372,8 @@ TEST_F(PosteringsGridTest, ALineOnAnAccountOutsideTheChartTurnsRedAndKeepsTheScr
     EXPECT_EQ(Frame()->AktuelPostering(), afvist);
 }
 
-// A code the property does not have, typed into a stored line, turns the line red with the server's
-// refusal when the row is left, and the stored posting keeps its code.
+// A code the property does not have, typed into a stored line, turns the line red with the refusal the
+// server would give when the row is left, and the stored posting keeps its code.
 TEST_F(PosteringsGridTest, ACodeThePropertyDoesNotHaveTurnsTheLineRedAndIsNotStored)
 {
     Aabn(10001);
@@ -408,10 +408,8 @@ TEST_F(PosteringsGridTest, ACodeThePropertyDoesNotHaveTurnsTheLineRedAndIsNotSto
         QTest::keyClicks(editor, QString::fromLatin1(t.Vaerdi));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
         ASSERT_TRUE(Frame()->VentPaaGemning());
-        const auto *fejl = dynamic_cast<const TMultiError *>(linie->Error());
-        ASSERT_TRUE(fejl);
-        ASSERT_GE(fejl->Count(), 1);
-        EXPECT_EQ(fejl->GetError(0)->Code(), t.Code);
+        ASSERT_TRUE(linie->Error());
+        EXPECT_EQ(linie->Error()->Code(), t.Code);
         EXPECT_EQ(Tekstfarve(int(Grid()->GetObjectList()->IndexOf(linie))), kRoed);
         EXPECT_EQ(Count("SELECT count(*) FROM eksternpostering WHERE bilag = ?1 AND (kode_moms = 9 OR kode_sted = 39 "
                         "OR kode_produktionsgren = 4459 OR kode_betalingsart = 9)",
