@@ -1,7 +1,12 @@
 #include "modules/opgoerelse/forms/OpgoerelseModule.h"
 
+#include <utility>
+
 #include "controls/Q27Form.h"
+#include "modules/main/forms/BilledNavigation.h"
+#include "modules/main/forms/FOpgavevalg.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelseRegistration.h"
+#include "modules/opgoerelse/forms/BilledController.h"
 #include "modules/opgoerelse/forms/FOpfriskEksterneData.h"
 #include "modules/opgoerelse/forms/FOverfoerStatusOplysninger.h"
 #include "modules/opgoerelse/forms/FSupplerendeOpgoerelseTilvalg.h"
@@ -17,4 +22,15 @@ void RegisterOpgoerelseModule()
     RegistrerForm<TfrmOverfoerStatusOplysninger>(98, 98);
     RegistrerForm<TfrmOpfriskEksterneData>(90, 31);
     RegistrerForm<TfrmSupplerendeOpgoerelseTilvalg>(98, 50);
+
+    RegistrerVisBilledform(&TBilledController::VisBilledform);
+    TBilledNavigation navigation;
+    navigation.OpbygOpgoerelsesMenu = &TBilledController::OpbygOpgoerelsesMenu;
+    navigation.TilfoejHistorik = &TBilledController::TilfoejHistorik;
+    navigation.NulstilHistorik = &TBilledController::NulstilHistorik;
+    navigation.KanGaaTilbage = &TBilledController::KanGaaTilbage;
+    navigation.KanGaaFrem = &TBilledController::KanGaaFrem;
+    navigation.ForrigeBillede = &TBilledController::ForrigeBillede;
+    navigation.NaesteBillede = &TBilledController::NaesteBillede;
+    RegistrerBilledNavigation(std::move(navigation));
 }

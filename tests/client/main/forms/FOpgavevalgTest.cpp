@@ -112,6 +112,8 @@ protected:
         FExchange.Answers["erStamdataAendret"]
             = R"({"returnValue":{"moms":false,"skat":false,"drift":false,"likviditet":false}})";
         FExchange.Answers["listOpfriskBerortEksterneData"] = R"({"returnValue":[0,[]]})";
+        // The statement menu of a task without pictures.
+        FExchange.Answers["hentBruttoraekkefolgeForAktuelleOpgave"] = R"({"returnValue":[0,[]]})";
         // The stored choice of the property, and the same answer for a save.
         auto valg = std::make_shared<opgoerelse::TOpgavevalgState>();
         valg->setId(QStringLiteral("o1"));
