@@ -12,12 +12,14 @@
 
 #include "client/ShellDialogTestFixture.h"
 #include "controls/Q27Dialog.h"
+#include "controls/Q27Grid.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "modules/main/ServerExceptions.h"
 #include "modules/main/forms/FMainForm.h"
 #include "modules/main/forms/FOpgavevalg.h"
 #include "modules/opgoerelse/forms/BilledController.h"
+#include "modules/opgoerelse/forms/BilledeUnderOpdatering.h"
 #include "modules/opgoerelse/forms/FOpgorelseBilledeSuper.h"
 #include "platform/KOVMessages.h"
 
@@ -456,6 +458,28 @@ TEST_F(BilledControllerTest, TheStatementStaysInUseUntilTheLastPictureCloses)
     EXPECT_EQ(TfrmOpgorelseBilledeSuper::AabneBilleder(), 0);
     EXPECT_EQ(FExchange.AllArgsOf("markerOpgoerelseIBrug"),
         (std::vector<std::string>{"[5001,true,20240101,20241231]", "[5001,false,20240101,20241231]"}));
+}
+
+TEST(BilledeUnderOpdateringTest, MarkedGridsTakeNoKeysUntilTheUpdateEnds)
+{
+    TBilledeUnderOpdatering::AfslutOpdatering();
+    QWidget form;
+    auto *primaer = new TQ27Grid(&form);
+    auto *bortfaldet = new TQ27Grid(&form);
+    auto *noter = new TQ27Grid(&form);
+    for (TQ27Grid *grid : {primaer, bortfaldet, noter})
+        TBilledeUnderOpdatering::MarkerUnderOpdatering(grid);
+    EXPECT_FALSE(primaer->tasterAktive());
+    EXPECT_FALSE(noter->tasterAktive());
+    // A grid that went meanwhile is passed over.
+    delete bortfaldet;
+    TBilledeUnderOpdatering::AfslutOpdatering();
+    EXPECT_TRUE(primaer->tasterAktive());
+    EXPECT_TRUE(noter->tasterAktive());
+    // The end forgot them: a grid blocked by hand afterwards stays blocked.
+    primaer->SettasterAktive(false);
+    TBilledeUnderOpdatering::AfslutOpdatering();
+    EXPECT_FALSE(primaer->tasterAktive());
 }
 
 } // namespace BilledControllerTest
