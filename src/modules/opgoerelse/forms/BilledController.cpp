@@ -245,6 +245,9 @@ void TBilledController::OpbygOpgoerelsesMenu(const QStringList &Opgavekoder)
     }
     for (const char *kode : kAnalyseKoder)
         c.FMenuKoder.append(QString::fromUtf8(kode));
+    // The main menu's help context, as its other items have.
+    if (menu)
+        TfrmQ27::SaetMenuHjaelp(menu);
 }
 
 void TBilledController::MenuKlik(QObject *Sender)

@@ -15,6 +15,7 @@
 #include "controls/Q27Grid.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVForretningsKlasseError.h"
+#include "modules/kasseregistrering/forms/FKasseregistreringControl.h"
 #include "modules/main/ServerExceptions.h"
 #include "modules/main/forms/FMainForm.h"
 #include "modules/main/forms/FOpgavevalg.h"
@@ -442,6 +443,19 @@ TEST_F(BilledControllerTest, TheHistoryGoesBackAndForthAndANewPictureCutsItsFutu
     TBilledController::NulstilHistorik();
     EXPECT_EQ(TBilledController::Historik(), (QList<TfrmQ27Class>{FormClass<TfrmBilledTestKorn>()}));
     EXPECT_FALSE(TBilledController::KanGaaTilbage());
+}
+
+TEST_F(BilledControllerTest, TheHistoryDoesNotOpenTheCashBooksControlVariantAgain)
+{
+    Aktiveringer(4);
+    Vis(QStringLiteral("FI"));
+    TBilledController::TilfoejHistorik(FormClass<TfrmKasseregistreringControl>());
+    Vis(QStringLiteral("KK"));
+    ASSERT_EQ(TBilledController::Historik().size(), 3);
+    TBilledController::ForrigeBillede();
+    KoerUdskudte();
+    EXPECT_EQ(AktuelKode(), QStringLiteral("KK"));
+    EXPECT_FALSE(TBilledController::KanGaaFrem());
 }
 
 TEST_F(BilledControllerTest, TheStatementStaysInUseUntilTheLastPictureCloses)
