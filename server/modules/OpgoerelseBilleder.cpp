@@ -1014,10 +1014,13 @@ void RegisterHandlers(TDispatcher &D)
             A.Result = C.Server.Db.With([&A](sqlite3 *Db) { return OpgavensBilleder(Db, A.systemNummer); });
         });
 
-    // A picture outside the chosen task's pictures may not go on; the stand-in warns of nothing.
+    // A picture outside the chosen task's pictures may not go on, nor one of a statement that another session
+    // has open; the stand-in warns of nothing.
     facade.aktiverBillede(TAccess::Read, [](TCall &C, TFacade::TAktiverBillede &A) {
-        A.Result = C.Server.Db.With(
-            [&A](sqlite3 *Db) { return OpgavensBilleder(Db, A.systemNummer).contains(A.billedKode); });
+        const bool iBrug = IBrugIAndenSession(C, A.systemNummer);
+        A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
+            return OpgavensBilleder(Db, A.systemNummer).contains(A.billedKode);
+        }) && !iBrug;
     });
 
     // The line of one account over the period given; an account neither in the chart nor posted on has none.

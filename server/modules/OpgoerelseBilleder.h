@@ -8,6 +8,7 @@
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_s.h"
 
 struct sqlite3;
+struct TCall;
 class TDispatcher;
 
 namespace OpgoerelseBilleder {
@@ -44,6 +45,9 @@ int BilledeBeregning(sqlite3 *Db, int SystemNummer, const QString &Kode);
 void MarkerBilledeBeregnet(sqlite3 *Db, int SystemNummer, const QString &Kode);
 // The status information of a picture for the task period.
 opgoerelse::StatusoplysningerState BilledeStatusoplysninger(sqlite3 *Db, int SystemNummer, const QString &Kode);
+
+// Whether another logged-on session has the property's statement open in a picture.
+bool IBrugIAndenSession(TCall &C, int SystemNummer);
 
 // The pictures, statement lines, postings, proposals, picture states and the combined call.
 void RegisterHandlers(TDispatcher &Dispatcher);

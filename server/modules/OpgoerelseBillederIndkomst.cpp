@@ -70,13 +70,14 @@ constexpr const char *kSchema[] = {
         system_nummer INTEGER PRIMARY KEY REFERENCES ejendom,
         aktuel_skala INTEGER NOT NULL DEFAULT 0,
         er_max_sat INTEGER NOT NULL DEFAULT 0))",
-    // A statement open in a picture: who opened it, when, and for which task period.
+    // A statement open in a picture: who opened it in which session, when, and for which task period.
     R"(CREATE TABLE IF NOT EXISTS opgoerelse_i_brug (
         system_nummer INTEGER PRIMARY KEY REFERENCES ejendom,
         dato_fra INTEGER NOT NULL,
         dato_til INTEGER NOT NULL,
         bruger_id TEXT NOT NULL,
-        tidspunkt TEXT NOT NULL))",
+        tidspunkt TEXT NOT NULL,
+        session_id TEXT NOT NULL DEFAULT ''))",
 };
 
 qint64 Oere(double Kroner)
@@ -459,14 +460,15 @@ void MarkerIBrug(sqlite3 *Db, const TCall &C, int SystemNummer, bool IBrug, int 
         return;
     }
     TSqlStatement(Db,
-        "INSERT INTO opgoerelse_i_brug (system_nummer, dato_fra, dato_til, bruger_id, tidspunkt) "
-        "VALUES (?1, ?2, ?3, ?4, ?5) ON CONFLICT (system_nummer) DO UPDATE SET dato_fra = ?2, dato_til = ?3, "
-        "bruger_id = ?4, tidspunkt = ?5")
+        "INSERT INTO opgoerelse_i_brug (system_nummer, dato_fra, dato_til, bruger_id, tidspunkt, session_id) "
+        "VALUES (?1, ?2, ?3, ?4, ?5, ?6) ON CONFLICT (system_nummer) DO UPDATE SET dato_fra = ?2, dato_til = ?3, "
+        "bruger_id = ?4, tidspunkt = ?5, session_id = ?6")
         .Bind(1, SystemNummer)
         .Bind(2, Fra)
         .Bind(3, Til)
         .Bind(4, C.User ? C.User->UserId : QString())
         .Bind(5, QDateTime::currentDateTimeUtc().toString(Qt::ISODate))
+        .Bind(6, QString::fromStdString(C.SessionId))
         .Run();
 }
 
@@ -500,8 +502,11 @@ void RegisterHandlers(TDispatcher &D)
         });
     });
 
+    // Another session's mark stays: its pictures are still open, and it clears the mark itself.
     facade.markerOpgoerelseIBrug(
         TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TMarkerOpgoerelseIBrug &A) {
+            if (OpgoerelseBilleder::IBrugIAndenSession(C, A.systemNummer))
+                return;
             C.Server.Db.Transaction(
                 [&](sqlite3 *Db) { MarkerIBrug(Db, C, A.systemNummer, A.iBrug, A.fraDato, A.tilDato); });
         });
@@ -525,6 +530,18 @@ void SeedDemo(sqlite3 *Db)
 
 } // namespace
 } // namespace OpgoerelseBillederIndkomst
+
+bool OpgoerelseBilleder::IBrugIAndenSession(TCall &C, int SystemNummer)
+{
+    const std::string holder = C.Server.Db.With([SystemNummer](sqlite3 *Db) {
+        TSqlStatement q(Db, "SELECT session_id FROM opgoerelse_i_brug WHERE system_nummer = ?1");
+        q.Bind(1, SystemNummer);
+        return q.Step() ? q.Text(0).toStdString() : std::string();
+    });
+    // The sessions are asked outside the database's lock.
+    return !holder.empty() && holder != C.SessionId
+        && C.Server.Sessions.State(holder) == TSessionStore::TState::LoggedOn;
+}
 
 extern const TStandinModule OpgoerelseBillederIndkomstModule;
 const TStandinModule OpgoerelseBillederIndkomstModule

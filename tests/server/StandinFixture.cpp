@@ -422,6 +422,11 @@ void TOtherSession::Call(const TWireInterface &Interface, const char *Name)
     FClient.Call(*Wire::FindOperation(Interface, Name), nullptr, nullptr);
 }
 
+void TOtherSession::Call(const TWireInterface &Interface, const char *Name, void *const *Args, void *Result)
+{
+    FClient.Call(*Wire::FindOperation(Interface, Name), Args, Result);
+}
+
 int RefusalCode(const std::function<void()> &Call)
 {
     try {

@@ -136,6 +136,8 @@ public:
     QString Laas(int Frigiv, int Laas, bool &Laast);
     // An operation without arguments or result.
     void Call(const TWireInterface &Interface, const char *Name);
+    // Any operation; Args and Result as the generated stubs pass them.
+    void Call(const TWireInterface &Interface, const char *Name, void *const *Args, void *Result);
 
 private:
     TWireClient FClient;

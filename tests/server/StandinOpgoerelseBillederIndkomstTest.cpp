@@ -345,5 +345,34 @@ TEST_F(StandinOpgoerelseBillederIndkomstTest, TheInUseMarkIsSetAndClearedPerProp
     EXPECT_EQ(Count("SELECT COUNT(*) FROM opgoerelse_i_brug WHERE system_nummer = 5002"), 1);
 }
 
+// While another session has the statement open its pictures are not activated here, and its mark is neither
+// taken over nor cleared by this session.
+TEST_F(StandinOpgoerelseBillederIndkomstTest, AnotherSessionsMarkKeepsThePicturesFromActivating)
+{
+    int systemNummer = kOestergaard;
+    int fra = DemoDato(0, 101);
+    int til = DemoDato(0, 1231);
+    TOtherSession anden(FServer->Port(), QStringLiteral("DEMO"), QStringLiteral("demo"));
+    const auto marker = [&](bool IBrug) {
+        void *args[] = {&systemNummer, &IBrug, &fra, &til};
+        anden.Call(opgoerelsebilleder::OpgoerelseBillederFacade::WireInterface, "markerOpgoerelseIBrug", args, nullptr);
+    };
+    const auto aktiver = [this] {
+        generel::InvalidStateStates advarsler;
+        return FStub.aktiverBillede(kOestergaard, QStringLiteral("FI"), advarsler, 0);
+    };
+    ASSERT_TRUE(aktiver());
+    marker(true);
+    EXPECT_FALSE(aktiver());
+    FStub.markerOpgoerelseIBrug(kOestergaard, true, fra, til);
+    FStub.markerOpgoerelseIBrug(kOestergaard, false, fra, til);
+    EXPECT_FALSE(aktiver());
+    marker(false);
+    EXPECT_TRUE(aktiver());
+    // Our own mark does not keep our pictures from activating.
+    FStub.markerOpgoerelseIBrug(kOestergaard, true, fra, til);
+    EXPECT_TRUE(aktiver());
+}
+
 } // namespace StandinOpgoerelseBillederIndkomstTest
 } // namespace StandinTest

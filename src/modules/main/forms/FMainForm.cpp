@@ -17,6 +17,7 @@
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/main/ErrorLog.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/main/forms/BilledNavigation.h"
 #include "platform/Exception.h"
 #include "platform/KOVMessages.h"
 
@@ -392,6 +393,18 @@ void TfrmMainForm::OpretMenu()
     QAction *om = Punkt("mniOm");
     om->setEnabled(true);
     connect(om, &QAction::triggered, this, [] { TfrmOm::VisOm(); });
+    const auto historik = [this](const char *Navn, std::function<void()> TBilledNavigation::*Skridt) {
+        connect(Punkt(Navn), &QAction::triggered, this, [this, Skridt] {
+            try {
+                if (const std::function<void()> &skridt = BilledNavigation().*Skridt)
+                    skridt();
+            } catch (const std::exception &E) {
+                HaandterUndtagelse(E);
+            }
+        });
+    };
+    historik("mniForrigeBillede", &TBilledNavigation::ForrigeBillede);
+    historik("mniNaesteBillede", &TBilledNavigation::NaesteBillede);
     QAction *hjaelp = Punkt("mniHjaelpAktueltOmraade");
     hjaelp->setShortcut(QKeySequence(Qt::Key_F1));
     hjaelp->setEnabled(true);
@@ -468,6 +481,25 @@ void TfrmMainForm::AktiverMenuer(bool Enabled)
         saet(Punkt(navn), Enabled);
     for (const char *navn : {"mniFunktioner", "mniOpsaetning"})
         saet(Punkt(navn), funktioner);
+}
+
+QMenu *TfrmMainForm::TomOpgoerelsesMenu()
+{
+    QMenu *menu = Punkt("mniOpgoerelse")->menu();
+    for (QAction *punkt : menu->actions()) {
+        for (auto it = FPunkter.begin(); it != FPunkter.end();) {
+            if (it.value() == punkt)
+                it = FPunkter.erase(it);
+            else
+                ++it;
+        }
+        menu->removeAction(punkt);
+        if (QMenu *gruppe = punkt->menu(); gruppe && gruppe->parent() == menu)
+            delete gruppe;
+        else if (punkt->parent() == menu)
+            delete punkt;
+    }
+    return menu;
 }
 
 void TfrmMainForm::AktiverUdskriv(bool Enabled)
@@ -675,6 +707,9 @@ TfrmQ27 *TfrmMainForm::AabnModul(TfrmQ27Class FormClass, bool TilladManglendePer
     vindue->setWindowState(vindue->windowState() | Qt::WindowMaximized);
     vindue->show();
     modul->show();
+    // The class that was opened, which a set next module class may have replaced.
+    if (const auto &tilfoej = BilledNavigation().TilfoejHistorik)
+        tilfoej(klasse);
 
     auto *handler = new TKOVRequestHandler(nullptr);
     handler->SetKOVFreeOnRequestHandled(true);
@@ -751,9 +786,15 @@ bool TfrmMainForm::event(QEvent *Event)
         return true;
     }
     if (IsKOVMessage(Event, KOVMsg::PreviousPicture) || IsKOVMessage(Event, KOVMsg::NextPicture)) {
-        QAction *punkt = Punkt(IsKOVMessage(Event, KOVMsg::PreviousPicture) ? "mniForrigeBillede" : "mniNaesteBillede");
-        if (punkt->isEnabled())
-            punkt->trigger();
+        const TBilledNavigation &navigation = BilledNavigation();
+        const std::function<void()> &skridt
+            = IsKOVMessage(Event, KOVMsg::PreviousPicture) ? navigation.ForrigeBillede : navigation.NaesteBillede;
+        try {
+            if (skridt)
+                skridt();
+        } catch (const std::exception &E) {
+            HaandterUndtagelse(E);
+        }
         return true;
     }
     return TfrmQ27::event(Event);

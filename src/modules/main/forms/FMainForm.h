@@ -87,6 +87,9 @@ public:
     void AktiverUdskriv(bool Enabled);
     void AktiverVisUdskrift(bool Enabled);
     void SaetVisUdskriftTekst(const QString &Tekst);
+    // The statement menu "&Opgørelse af regnskab" emptied of its items (the placeholder at first), for
+    // the statement screens to fill.
+    QMenu *TomOpgoerelsesMenu();
 
     // Sets the start-up flag and posts the request that opens the start module.
     void StartOpgavevalg();
@@ -198,6 +201,8 @@ private:
     // Shows a server error text in the open module's error display, else in the system object's.
     void VisFejl(int Kode);
     void VisEfaktura();
+    // "Billed fr&em" and "Billed &tilbage" follow the statement pictures' history.
+    void OpdaterBilledPunkter();
 
     QHash<QString, QAction *> FPunkter;
     QSet<QString> FRegelAktive;

@@ -26,6 +26,7 @@
 #include "modules/kasseregistrering/forms/framePosteringsGrid.h"
 #include "modules/kontoplan/forms/FFeltOverspring.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/main/forms/BilledNavigation.h"
 #include "platform/Exception.h"
 #include "platform/KOVMessages.h"
 
@@ -373,11 +374,12 @@ const TAabningsRegel kAabningsRegler[] = {
 };
 
 // Items whose state the rules leave to others: quitting and help work always, the print items follow
-// the open module.
+// the open module, the history items the statement pictures' history.
 bool SelvstyretPunkt(const QString &Navn)
 {
     static const QStringList navne = {QStringLiteral("mniAfslut"), QStringLiteral("mniOm"),
-        QStringLiteral("mniHjaelpAktueltOmraade"), QStringLiteral("mniUdskriv"), QStringLiteral("mniVisUdskrift2")};
+        QStringLiteral("mniHjaelpAktueltOmraade"), QStringLiteral("mniUdskriv"), QStringLiteral("mniVisUdskrift2"),
+        QStringLiteral("mniNaesteBillede"), QStringLiteral("mniForrigeBillede")};
     return navne.contains(Navn);
 }
 
@@ -884,11 +886,25 @@ void TfrmMainForm::OpdaterMenuer()
             it.key()->setEnabled(it->Enabled);
     }
 
+    OpdaterBilledPunkter();
+
     QAction *landKreds = Punkt("mniBestillingLandKreds");
     if (grundlag.Land())
         landKreds->setText(QStringLiteral("Best&illing af udskrift Land"));
     else if (grundlag.Brugertype == 21)
         landKreds->setText(QStringLiteral("Best&illing af udskrift Kreds"));
+}
+
+void TfrmMainForm::OpdaterBilledPunkter()
+{
+    const TBilledNavigation &navigation = BilledNavigation();
+    const auto saet = [](QAction *Punkt, const std::function<bool()> &Kan) {
+        const bool enabled = Kan && Kan();
+        if (Punkt->isEnabled() != enabled)
+            Punkt->setEnabled(enabled);
+    };
+    saet(Punkt("mniForrigeBillede"), navigation.KanGaaTilbage);
+    saet(Punkt("mniNaesteBillede"), navigation.KanGaaFrem);
 }
 
 void TfrmMainForm::MenuAabnes(QMenu *Menu)

@@ -26,6 +26,7 @@
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/MultiError.h"
+#include "modules/main/forms/BilledNavigation.h"
 #include "modules/main/forms/FBekraeftRetopgaveStamdata.h"
 #include "modules/main/forms/FBilagPaaVejViewer.h"
 #include "modules/main/forms/FMainForm.h"
@@ -38,6 +39,7 @@
 #include "modules/opgoerelse/forms/FOpfriskEksterneData.h"
 #include "modules/opgoerelse/forms/FOverfoerStatusOplysninger.h"
 #include "modules/opgoerelse/forms/FSupplerendeOpgoerelseTilvalg.h"
+#include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
 #include "platform/KOVMessages.h"
 
 using namespace opgavevalg;
@@ -319,6 +321,21 @@ void TfrmOpgavevalg::GemFoerStart()
     }
 }
 
+void TfrmOpgavevalg::OpbygOpgoerelsesMenu()
+{
+    const auto &opbyg = BilledNavigation().OpbygOpgoerelsesMenu;
+    TSystemKlasse *system = SystemKlasse();
+    if (!opbyg || !system || !system->aktueltMedlem() || system->aktuelBrugerErFagkonsulent())
+        return;
+    try {
+        const QStringList koder = MedGenforsoeg(
+            [system] { return system->opgoerelseBillederFacade()->hentBruttoraekkefolgeForAktuelleOpgave(); });
+        opbyg(koder);
+    } catch (const EKOVSaveException &e) {
+        VisSaveFejl(e);
+    }
+}
+
 void TfrmOpgavevalg::VisSaveFejl(const EKOVSaveException &E)
 {
     std::unique_ptr<TKOVError> kopi(FejlAf(E) ? FejlAf(E)->Clone() : nullptr);
@@ -494,12 +511,15 @@ void TfrmOpgavevalg::SkiftOpgave(TOpgoerelsesopgaveStateCO *Opgave)
         system->opgoerelseFacade()->skiftOpgoerelsesopgave(Opgave, system->aktueltMedlem()->systemNummer());
         system->SetopgaveValgFradato(Opgave->datoFra()->AsInteger());
         system->SetopgaveValgTildato(Opgave->datoTil()->AsInteger());
+        if (const auto &nulstil = BilledNavigation().NulstilHistorik)
+            nulstil();
     } catch (...) {
         // The switch is best effort: the window goes on with the choice the server holds.
         if (Opgave->Error())
             VisFejl(Opgave->Error(), TfmErrorPanel::tyFejl, true);
     }
     HentOpgavevalg(true);
+    OpbygOpgoerelsesMenu();
     OpdaterMenupunkter();
     OpdaterOverskrift();
     reqOpbygBillede->PostRequest(nullptr);

@@ -30,6 +30,7 @@
 #include "modules/kasseregistrering/forms/FPeriode.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/MultiError.h"
+#include "modules/main/forms/BilledNavigation.h"
 #include "modules/main/forms/FMainForm.h"
 #include "modules/main/forms/FOpgavevalg.h"
 #include "modules/main/forms/FOpgavevalgIntern.h"
@@ -119,6 +120,11 @@ void TfrmOpgavevalg::Forbind()
     reqPeriodeDialog->SetOnKOVExecute([this](QObject *) { reqPeriodeDialogKOVExecute(); });
     reqOpbygBillede->SetOnKOVExecute([this](QObject *) { KlargoerVinduet(); });
     reqFocusIBillede->SetOnKOVExecute([this](QObject *) { reqFocusIBilledeKOVExecute(); });
+    // A newly bound choice may be another task's; the window letting go of its choice asks for nothing.
+    pocMain->SetOnKOVChange([this](QObject *) {
+        if (pocMain->CurrentObject())
+            OpbygOpgoerelsesMenu();
+    });
     // The embedded form sees the keys of its controls before they do, as a window of its own would.
     qApp->installEventFilter(new TNoegleForvisning(this));
 }
@@ -500,6 +506,7 @@ void TfrmOpgavevalg::reqNyEjendomKOVExecute()
         }
         reqTjekOpfriskBeroert->PostRequest(nullptr);
     }
+    OpbygOpgoerelsesMenu();
     if (TfrmMainForm *hoved = Hovedvindue())
         hoved->OpdaterCaption();
     laTestModul->clear();
@@ -637,6 +644,8 @@ bool TfrmOpgavevalg::GemOpgavevalg(bool Stille, bool RydPanel)
     TMultiError *fejlListe = nullptr;
     try {
         TTimeglas timeglas;
+        if (const auto &nulstil = BilledNavigation().NulstilHistorik)
+            nulstil();
         if (FTilstand == tiRet) {
             std::unique_ptr<TKOVError> spoerg(TKOVError::CreateCode(QString(), 1501073, QString()));
             spoerg->SetStyle(TKOVError::QuestionStyle);
@@ -760,6 +769,7 @@ void TfrmOpgavevalg::mniGemClick()
     const int tilstand = FTilstand;
     const bool fejlede = GemOpgavevalg(false, false);
     UpdateControlStates();
+    OpbygOpgoerelsesMenu();
     OpdaterOverskrift();
     if (fejlede)
         return;

@@ -1,9 +1,14 @@
 #include "modules/opgoerelse/forms/OpgoerelseModule.h"
 
+#include <utility>
+
 #include "controls/Q27Form.h"
 #include "kovtools/KOVClass.h"
+#include "modules/main/forms/BilledNavigation.h"
+#include "modules/main/forms/FOpgavevalg.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelseRegistration.h"
 #include "modules/opgoerelse/forms/BbrVurderingSpecifikation.h"
+#include "modules/opgoerelse/forms/BilledController.h"
 #include "modules/opgoerelse/forms/FOpfriskEksterneData.h"
 #include "modules/opgoerelse/forms/FOpgorelseForskelsbelob.h"
 #include "modules/opgoerelse/forms/FOverfoerStatusOplysninger.h"
@@ -24,4 +29,15 @@ void RegisterOpgoerelseModule()
     RegistrerForm<TfrmForskelsBelob>(98, 30);
     RegisterClass(TBbrVurderingSpecifikationCO::StaticClass());
     RegistrerForm<TfrmVurderingsoplysninger>(98, 30);
+
+    RegistrerVisBilledform(&TBilledController::VisBilledform);
+    TBilledNavigation navigation;
+    navigation.OpbygOpgoerelsesMenu = &TBilledController::OpbygOpgoerelsesMenu;
+    navigation.TilfoejHistorik = &TBilledController::TilfoejHistorik;
+    navigation.NulstilHistorik = &TBilledController::NulstilHistorik;
+    navigation.KanGaaTilbage = &TBilledController::KanGaaTilbage;
+    navigation.KanGaaFrem = &TBilledController::KanGaaFrem;
+    navigation.ForrigeBillede = &TBilledController::ForrigeBillede;
+    navigation.NaesteBillede = &TBilledController::NaesteBillede;
+    RegistrerBilledNavigation(std::move(navigation));
 }

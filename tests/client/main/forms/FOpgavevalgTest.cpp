@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -44,6 +45,7 @@
 #include "modules/main/Json_Controller.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/ServerExceptions.h"
+#include "modules/main/forms/BilledNavigation.h"
 #include "modules/main/forms/FOpgavevalg.h"
 #include "modules/main/forms/frameOpgaver.h"
 #include "modules/opgoerelse/businessclasses/OpgavevalgStateCO.h"
@@ -112,6 +114,8 @@ protected:
         FExchange.Answers["erStamdataAendret"]
             = R"({"returnValue":{"moms":false,"skat":false,"drift":false,"likviditet":false}})";
         FExchange.Answers["listOpfriskBerortEksterneData"] = R"({"returnValue":[0,[]]})";
+        // The statement menu of a task without pictures.
+        FExchange.Answers["hentBruttoraekkefolgeForAktuelleOpgave"] = R"({"returnValue":[0,[]]})";
         // The stored choice of the property, and the same answer for a save.
         auto valg = std::make_shared<opgoerelse::TOpgavevalgState>();
         valg->setId(QStringLiteral("o1"));
@@ -831,6 +835,34 @@ TEST_F(FOpgavevalgTest, OnlyTheSupportAndHelpPopUpsKeepTheirKeys)
     }
 }
 
+TEST_F(FOpgavevalgTest, TheStatementMenuIsRebuiltFromThePictureOrderOfAnOpenedPropertyButNotForASpecialist)
+{
+    const TBilledNavigation gemt = BilledNavigation();
+    const auto gendan = qScopeGuard([&gemt] { RegistrerBilledNavigation(gemt); });
+    std::vector<QStringList> menuer;
+    TBilledNavigation navigation;
+    navigation.OpbygOpgoerelsesMenu = [&menuer](const QStringList &Koder) { menuer.push_back(Koder); };
+    RegistrerBilledNavigation(navigation);
+    FExchange.Answers["hentBruttoraekkefolgeForAktuelleOpgave"] = R"({"returnValue":[0,["FI","KK"]]})";
+    FSystem->SetFuldAdgang(true);
+    FSystem->OpenMember(4, 10001, false);
+    TfrmOpgavevalg *form = Vindue(10);
+    form->edEjendom->clear();
+    form->AabnEjendomsnummer(10002);
+    KoerUdskudte();
+    ASSERT_FALSE(menuer.empty());
+    EXPECT_EQ(menuer.back(), QStringList({QStringLiteral("FI"), QStringLiteral("KK")}));
+
+    // A specialist consultant's window builds no statement menu.
+    menuer.clear();
+    FSystem->SetaktuelBrugertype(420);
+    form->edEjendom->clear();
+    form->AabnEjendomsnummer(10001);
+    KoerUdskudte();
+    ASSERT_EQ(FSystem->aktueltMedlem()->ejendomsNummer(), 10001);
+    EXPECT_TRUE(menuer.empty());
+}
+
 // Stands in for the statement screens: records the codes of the pictures shown.
 class TBilledOptager
 {
@@ -864,6 +896,7 @@ TEST_F(FOpgavevalgTest, StartConfirmsTheServersWarningsWithThePreviousLevelUntil
     const auto starter
         = [this] { return std::count(FExchange.Operations.begin(), FExchange.Operations.end(), "startOpgorelse"); };
     // Until the statement screens are there, nothing starts.
+    RegistrerVisBilledform({});
     EXPECT_FALSE(form->mniStartOpgoerelse->isEnabled());
     form->StartOpgoerelse();
     EXPECT_EQ(starter(), 0);

@@ -1,0 +1,51 @@
+#pragma once
+
+// The base of every statement picture: a module window of the main window that keeps the statement marked
+// in use on the server while any picture is open.
+
+#include <array>
+
+#include <QString>
+
+#include "controls/Q27Form.h"
+
+class TfmErrorPanel;
+
+class TfrmOpgorelseBilledeSuper : public TfrmQ27
+{
+    Q_OBJECT
+
+public:
+    // The first picture alive marks the statement of the task period in use on the server.
+    explicit TfrmOpgorelseBilledeSuper(QWidget *Owner = nullptr);
+    // The last picture to go clears the mark.
+    ~TfrmOpgorelseBilledeSuper() override;
+
+    // An offset of the help-context table that leaves its part alone.
+    static constexpr int kIkkeBrugt = 2147483647;
+
+    // The picture code of a picture form class: its class information "BilledKode", which every concrete
+    // picture declares (Q_CLASSINFO("BilledKode", "FI")); empty for a class without.
+    static QString BilledKode(TfrmQ27Class Klasse);
+    QString BilledKode() const { return BilledKode(Klasse()); }
+    // The form's error panel.
+    virtual TfmErrorPanel *FejlPanel() = 0;
+    // The help contexts of the picture's code: Base for the form and Base plus each offset for its parts
+    // (primary accounts, supplementary information, notes, control outcomes, linked accounts, linked
+    // supplementary information); an offset of kIkkeBrugt leaves its part alone. Account-based pictures
+    // take them; the base does nothing.
+    virtual void SaetHjaelpKontekster(int Base, const std::array<int, 6> &Offsets);
+
+    // False when the server refused to activate the picture; its "N&æste" then stays disabled.
+    bool BilledeAktiveret() const { return FBilledeAktiveret; }
+    void SetBilledeAktiveret(bool Value) { FBilledeAktiveret = Value; }
+
+    // The statement picture forms alive.
+    static int AabneBilleder();
+
+private:
+    // Tells the server whether the statement of the task period is open in a picture.
+    static void MarkerIBrug(bool IBrug);
+
+    bool FBilledeAktiveret = true;
+};
