@@ -12,6 +12,8 @@
 #include "modules/Hovedmodul.h"
 #include "modules/StandinModules.h"
 
+namespace OpgoerelseAdmin {
+
 namespace {
 
 using TFacade = opgoerelseadmin::TOpgoerelseAdminFacadeSkeleton;
@@ -143,5 +145,8 @@ void SeedDemo(sqlite3 *Db)
 
 } // namespace
 
+} // namespace OpgoerelseAdmin
+
 extern const TStandinModule OpgoerelseAdminModule;
-const TStandinModule OpgoerelseAdminModule = {"opgoerelseadmin", &RegisterHandlers, &CreateSchema, &SeedDemo};
+const TStandinModule OpgoerelseAdminModule = {
+    "opgoerelseadmin", &OpgoerelseAdmin::RegisterHandlers, &OpgoerelseAdmin::CreateSchema, &OpgoerelseAdmin::SeedDemo};
