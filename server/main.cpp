@@ -306,7 +306,7 @@ int Serve(const TOptions &Options)
         }
         if (!Options.DemoFiler.isEmpty()) {
             QString fejl;
-            RequestLog::Message(WriteBankdataDemoFiles(Options.DemoFiler, fejl)
+            RequestLog::Message(Bankdata::WriteBankdataDemoFiles(Options.DemoFiler, fejl)
                     ? QStringLiteral("demo files written to %1").arg(Options.DemoFiler)
                     : QStringLiteral("demo files not written: %1").arg(fejl));
         }

@@ -39,6 +39,8 @@
 #include "modules/Kasseregistrering.h"
 #include "modules/StandinModules.h"
 
+namespace Arkiv {
+
 namespace {
 
 using TFacade = arkiv::TArkivFacadeSkeleton;
@@ -349,5 +351,7 @@ void SeedDemo(sqlite3 *Db)
 
 } // namespace
 
+} // namespace Arkiv
+
 extern const TStandinModule ArkivModule;
-const TStandinModule ArkivModule = {"arkiv", &RegisterHandlers, &CreateSchema, &SeedDemo};
+const TStandinModule ArkivModule = {"arkiv", &Arkiv::RegisterHandlers, &Arkiv::CreateSchema, &Arkiv::SeedDemo};

@@ -121,10 +121,10 @@ void RegisterSammenhaeng(TFacade &Facade);
 // The texts of the module's codes and of the bank-data screens' codes (BankdataTekster.cpp).
 void SeedTekster(sqlite3 *Db);
 
-} // namespace Bankdata
-
 // Writes the demo's sample files into Folder (made when missing): a bank file of Østergård's bank account
 // for the property's bank filter, and a cash-book file and a chart-of-accounts file of another system for
 // the district's filters, dated in the current year. False, with the reason in Error, when a file cannot
 // be written.
 bool WriteBankdataDemoFiles(const QString &Folder, QString &Error);
+
+} // namespace Bankdata

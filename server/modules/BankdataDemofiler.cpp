@@ -13,6 +13,8 @@
 #include "modules/Bankdata.h"
 #include "platform/Win1252.h"
 
+namespace Bankdata {
+
 namespace {
 
 struct TLinie
@@ -137,3 +139,5 @@ bool WriteBankdataDemoFiles(const QString &Folder, QString &Error)
         && Skriv(mappe.filePath(QStringLiteral("kassefil-andet-system.csv")), kasse, Error)
         && Skriv(mappe.filePath(QStringLiteral("kontoplan-andet-system.csv")), kontoplan, Error);
 }
+
+} // namespace Bankdata

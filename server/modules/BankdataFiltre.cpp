@@ -20,9 +20,9 @@ using bankdata::TImportFilterState;
 
 constexpr TFejl kNiveauForHoejt{
     1613010, "Et importfilter kan ikke gemmes på et højere niveau end det niveau, det hører til."};
-const QString kCName = QStringLiteral("ImportFilterState");
+const QString kFilterCName = QStringLiteral("ImportFilterState");
 
-constexpr const char *kSchema[] = {
+constexpr const char *kFilterSchema[] = {
     R"(CREATE TABLE IF NOT EXISTS bankdata_importfilter (
         id INTEGER PRIMARY KEY,
         filter_type INTEGER NOT NULL,
@@ -120,29 +120,29 @@ ImportFilterState Gem(
     const TNiveau niveau = Kontoplan::FindNiveau(Db, KredsNr, SystemNummer);
     const QString navn = F.filterNavn().trimmed();
     if (navn.isEmpty())
-        throw Afvist(kFilterNavnMangler, {}, kCName, F.id(), "filterNavn");
+        throw Afvist(kFilterNavnMangler, {}, kFilterCName, F.id(), "filterNavn");
     TGemt gemt;
     if (Hovedmodul::ErNytId(F.id())) {
         gemt.Niveau = niveau;
     } else {
         gemt = FindGemt(Db, F.id());
         if (gemt.Row != 0 && niveau.Ordinal() < gemt.Niveau.Ordinal())
-            throw Afvist(kNiveauForHoejt, {}, kCName, F.id(), "ejerNiveau");
+            throw Afvist(kNiveauForHoejt, {}, kFilterCName, F.id(), "ejerNiveau");
         if (gemt.Row == 0 || !Ser(niveau, gemt.Niveau))
-            throw Afvist(kFilterUkendt, {}, kCName, F.id(), "id");
+            throw Afvist(kFilterUkendt, {}, kFilterCName, F.id(), "id");
     }
     KraevRet(Call, Db, gemt.Niveau);
     if (NavnOptaget(Db, int(Type), gemt.Niveau, navn, gemt.Row))
-        throw Afvist(kFilterNavnFindes, {navn}, kCName, F.id(), "filterNavn");
+        throw Afvist(kFilterNavnFindes, {navn}, kFilterCName, F.id(), "filterNavn");
     return LaesFilter(Db, GemFilter(Db, Call, gemt.Row, int(Type), gemt.Niveau, navn, F));
 }
 
-void Slet(sqlite3 *Db, const TCall &Call, const QString &Id, QChar EjerNiveau)
+void SletFilter(sqlite3 *Db, const TCall &Call, const QString &Id, QChar EjerNiveau)
 {
     const TGemt gemt = FindGemt(Db, Id);
     if (gemt.Row == 0
         || (EjerNiveau != QLatin1Char(' ') && !EjerNiveau.isNull() && EjerNiveau != gemt.Niveau.Bogstav()))
-        throw Afvist(kFilterUkendt, {}, kCName, Id, "id");
+        throw Afvist(kFilterUkendt, {}, kFilterCName, Id, "id");
     KraevRet(Call, Db, gemt.Niveau);
     TSqlStatement(Db, "DELETE FROM bankdata_importfilter WHERE id = ?1").Bind(1, gemt.Row).Run();
 }
@@ -192,7 +192,7 @@ ImportFilterState FindFilter(sqlite3 *Db, FilterType Type, const QString &Navn, 
 
 void CreateFilterSchema(sqlite3 *Db)
 {
-    for (const char *sql : kSchema)
+    for (const char *sql : kFilterSchema)
         TStandinDatabase::Exec(Db, sql);
 }
 
@@ -255,7 +255,7 @@ void RegisterFiltre(TFacade &Facade)
             "id", "SELECT kreds_nr, system_nummer FROM bankdata_importfilter WHERE id = CAST(?1 AS INTEGER)")
                             .Refusing(kNoBankdataAccess)),
         [](TCall &C, TFacade::TSletImportfilter &A) {
-            C.Server.Db.Transaction([&](sqlite3 *Db) { Slet(Db, C, A.id, A.ejerNiveau); });
+            C.Server.Db.Transaction([&](sqlite3 *Db) { SletFilter(Db, C, A.id, A.ejerNiveau); });
         });
 }
 

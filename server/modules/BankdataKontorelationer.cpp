@@ -21,9 +21,9 @@ using bankdata::KontorelationStateArray;
 using bankdata::TKontorelationState;
 
 constexpr qint64 kStoersteEksternKonto = 999999999999999LL;
-const QString kCName = QStringLiteral("KontorelationState");
+const QString kKontorelationCName = QStringLiteral("KontorelationState");
 
-constexpr const char *kSchema[] = {
+constexpr const char *kKontorelationSchema[] = {
     R"(CREATE TABLE IF NOT EXISTS bankdata_kontorelation (
         id INTEGER PRIMARY KEY,
         system_nummer INTEGER NOT NULL REFERENCES ejendom,
@@ -75,7 +75,7 @@ TNiveau Niveau(sqlite3 *Db, int KontoplanNr, int KredsNr, int SystemNummer)
 void KontrollerEksternKonto(const TKontorelationState &R)
 {
     if (R.eksternKonto() < 1 || R.eksternKonto() > kStoersteEksternKonto)
-        throw Afvist(kEksternKontoUgyldig, {QStringLiteral("Kontonr")}, kCName, R.id(), "eksternKonto");
+        throw Afvist(kEksternKontoUgyldig, {QStringLiteral("Kontonr")}, kKontorelationCName, R.id(), "eksternKonto");
 }
 
 qint64 NaesteSekvens(sqlite3 *Db, int SystemNummer)
@@ -96,7 +96,8 @@ qint64 GemRelation(sqlite3 *Db, const TCall &Call, int SystemNummer, const TKont
         Db, "SELECT 1 FROM bankdata_kontorelation WHERE system_nummer = ?1 AND ekstern_konto = ?2 AND id <> ?3");
     dublet.Bind(1, SystemNummer).Bind(2, R.eksternKonto()).Bind(3, row);
     if (dublet.Step())
-        throw Afvist(kKontorelationFindes, {QString::number(R.eksternKonto())}, kCName, R.id(), "eksternKonto");
+        throw Afvist(
+            kKontorelationFindes, {QString::number(R.eksternKonto())}, kKontorelationCName, R.id(), "eksternKonto");
     TSqlStatement q(Db,
         ny ? "INSERT INTO bankdata_kontorelation (system_nummer, ekstern_konto, ekstern_tekst, konto, sekvens, "
              "ajour_dato, ajour_ini) VALUES (?2, ?3, ?4, ?5, ?6, ?7, ?8)"
@@ -109,7 +110,7 @@ qint64 GemRelation(sqlite3 *Db, const TCall &Call, int SystemNummer, const TKont
     q.Bind(7, Hovedmodul::Today()).Bind(8, Hovedmodul::Initialer(Call));
     q.Run();
     if (!ny && sqlite3_changes(Db) == 0)
-        throw Afvist(kKontorelationUkendt, {}, kCName, R.id(), "id");
+        throw Afvist(kKontorelationUkendt, {}, kKontorelationCName, R.id(), "id");
     return ny ? sqlite3_last_insert_rowid(Db) : row;
 }
 
@@ -134,12 +135,12 @@ void GemListe(sqlite3 *Db, const TCall &Call, int SystemNummer, const Kontorelat
     }
 }
 
-void Slet(sqlite3 *Db, const TCall &Call, const QString &Id)
+void SletKontorelation(sqlite3 *Db, const TCall &Call, const QString &Id)
 {
     TSqlStatement q(Db, "SELECT system_nummer FROM bankdata_kontorelation WHERE id = ?1");
     q.Bind(1, Hovedmodul::RowOfId(Id));
     if (!q.Step())
-        throw Afvist(kKontorelationUkendt, {}, kCName, Id, "id");
+        throw Afvist(kKontorelationUkendt, {}, kKontorelationCName, Id, "id");
     KraevRet(Call, Db, EjendomsNiveau(Db, int(q.Int(0))));
     TSqlStatement(Db, "DELETE FROM bankdata_kontorelation WHERE id = ?1").Bind(1, Hovedmodul::RowOfId(Id)).Run();
 }
@@ -166,7 +167,7 @@ void Kopier(sqlite3 *Db, const TCall &Call, const TNiveau &Niveau, int FraEjendo
         const QStringList args{QString::number(antal), QString::number(FraEjendomsNummer)};
         const EStandinFault afvist = Afvist(kKopierErstatter, args);
         auto q = std::make_shared<generel::TInvalidStateState>();
-        q->setCName(kCName);
+        q->setCName(kKontorelationCName);
         q->setErrorCode(kKopierErstatter.Code);
         q->setErrorText(afvist.Message());
         q->setAdditionalText(args);
@@ -196,7 +197,7 @@ int KontoAfRelation(sqlite3 *Db, int SystemNummer, qint64 EksternKonto)
 
 void CreateKontorelationSchema(sqlite3 *Db)
 {
-    for (const char *sql : kSchema)
+    for (const char *sql : kKontorelationSchema)
         TStandinDatabase::Exec(Db, sql);
 }
 
@@ -236,7 +237,7 @@ void RegisterKontorelationer(TFacade &Facade)
             Right::Stored("id", "SELECT NULL, system_nummer FROM bankdata_kontorelation WHERE id = CAST(?1 AS INTEGER)")
                 .Refusing(kNoBankdataAccess)),
         [](TCall &C, TFacade::TSletKontorelation &A) {
-            C.Server.Db.Transaction([&](sqlite3 *Db) { Slet(Db, C, A.id); });
+            C.Server.Db.Transaction([&](sqlite3 *Db) { SletKontorelation(Db, C, A.id); });
         });
     Facade.kopierKontorelationer(
         TAccess::Change(Right::ByPlace("kredsNummer", "systemNummer").Refusing(kNoBankdataAccess)),

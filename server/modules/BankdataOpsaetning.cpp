@@ -38,9 +38,9 @@ using bankdata::TOpsaetIndlaesDataState;
 // The largest cash-book file the server unpacks.
 constexpr qint64 kMaksUdpakketStoerrelse = 16 * 1024 * 1024;
 constexpr const char kIndgangNavn[] = "q27tmpzip.bin";
-const QString kCName = QStringLiteral("OpsaetIndlaesDataState");
+const QString kOpsaetningCName = QStringLiteral("OpsaetIndlaesDataState");
 
-constexpr const char *kSchema[] = {
+constexpr const char *kOpsaetningSchema[] = {
     R"(CREATE TABLE IF NOT EXISTS bankdata_opsaetning (
         id INTEGER PRIMARY KEY,
         system_nummer INTEGER NOT NULL UNIQUE REFERENCES ejendom,
@@ -74,7 +74,7 @@ OpsaetIndlaesDataState GemOpsaetning(sqlite3 *Db, const TCall &Call, int SystemN
     KraevRet(Call, Db, EjendomsNiveau(Db, SystemNummer));
     const QString gemtId = LaesOpsaetning(Db, SystemNummer)->id();
     if (!Hovedmodul::ErNytId(O.id()) && O.id() != gemtId)
-        throw Afvist(kOpsaetningUkendt, {}, kCName, O.id(), "id");
+        throw Afvist(kOpsaetningUkendt, {}, kOpsaetningCName, O.id(), "id");
     auto medlemmer = std::make_shared<TOpsaetIndlaesDataState>(O);
     medlemmer->setId(QString());
     TSqlStatement(Db,
@@ -93,7 +93,7 @@ void SletOpsaetning(sqlite3 *Db, const TCall &Call, const QString &Id)
     TSqlStatement q(Db, "SELECT system_nummer FROM bankdata_opsaetning WHERE id = ?1");
     q.Bind(1, Hovedmodul::RowOfId(Id));
     if (!q.Step())
-        throw Afvist(kOpsaetningUkendt, {}, kCName, Id, "id");
+        throw Afvist(kOpsaetningUkendt, {}, kOpsaetningCName, Id, "id");
     KraevRet(Call, Db, EjendomsNiveau(Db, int(q.Int(0))));
     TSqlStatement(Db, "DELETE FROM bankdata_opsaetning WHERE id = ?1").Bind(1, Hovedmodul::RowOfId(Id)).Run();
 }
@@ -503,7 +503,7 @@ void Overfoer(sqlite3 *Db, const TCall &Call, int SystemNummer, const QString &S
 
 void CreateOpsaetningSchema(sqlite3 *Db)
 {
-    for (const char *sql : kSchema)
+    for (const char *sql : kOpsaetningSchema)
         TStandinDatabase::Exec(Db, sql);
 }
 

@@ -25,7 +25,7 @@ using bankdata::TBankdataTekstTilKontoState;
 const QString kSammenhaengCName = QStringLiteral("BankdataSammenhaengState");
 const QString kTekstCName = QStringLiteral("BankdataTekstTilKontoState");
 
-constexpr const char *kSchema[] = {
+constexpr const char *kSammenhaengSchema[] = {
     R"(CREATE TABLE IF NOT EXISTS bankdata_sammenhaeng (
         id INTEGER PRIMARY KEY,
         system_nummer INTEGER NOT NULL REFERENCES ejendom,
@@ -250,7 +250,7 @@ void SeedTekst(sqlite3 *Db, int SystemNummer, qint64 Sammenhaeng, int Konto, con
 
 void CreateSammenhaengSchema(sqlite3 *Db)
 {
-    for (const char *sql : kSchema)
+    for (const char *sql : kSammenhaengSchema)
         TStandinDatabase::Exec(Db, sql);
 }
 

@@ -10,10 +10,11 @@
 #include "modules/BemerkningerHandlers.h"
 #include "modules/StandinModules.h"
 
+namespace Bemerkninger {
+
 namespace {
 
 using TFacade = bemerkninger::TBemerkningerFacadeSkeleton;
-using namespace Bemerkninger;
 
 void RegisterIdenter(TFacade &Facade)
 {
@@ -78,8 +79,10 @@ void RegisterHandlers(TDispatcher &D)
 
 } // namespace
 
+} // namespace Bemerkninger
+
 // The shared store's tables and demo data come with this module; the second version's module serves
 // the same rows.
 extern const TStandinModule BemerkningerModule;
 const TStandinModule BemerkningerModule
-    = {"bemerkninger", &RegisterHandlers, &Bemerkninger::CreateSchema, &Bemerkninger::SeedDemo};
+    = {"bemerkninger", &Bemerkninger::RegisterHandlers, &Bemerkninger::CreateSchema, &Bemerkninger::SeedDemo};

@@ -8,6 +8,8 @@
 #include "modules/BemerkningerHandlers.h"
 #include "modules/StandinModules.h"
 
+namespace Bemerkninger2 {
+
 namespace {
 
 void RegisterHandlers(TDispatcher &D)
@@ -19,5 +21,7 @@ void RegisterHandlers(TDispatcher &D)
 
 } // namespace
 
+} // namespace Bemerkninger2
+
 extern const TStandinModule Bemerkninger2Module;
-const TStandinModule Bemerkninger2Module = {"bemerkninger2", &RegisterHandlers, nullptr, nullptr};
+const TStandinModule Bemerkninger2Module = {"bemerkninger2", &Bemerkninger2::RegisterHandlers, nullptr, nullptr};

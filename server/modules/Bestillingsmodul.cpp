@@ -18,6 +18,8 @@
 #include "modules/Hovedmodul.h"
 #include "modules/StandinModules.h"
 
+namespace Bestillingsmodul {
+
 namespace {
 
 using TFacade = bestillingsmodul::TBestillingsModulFacadeSkeleton;
@@ -195,5 +197,8 @@ void SeedDemo(sqlite3 *Db)
 
 } // namespace
 
+} // namespace Bestillingsmodul
+
 extern const TStandinModule BestillingsmodulModule;
-const TStandinModule BestillingsmodulModule = {"bestillingsmodul", &RegisterHandlers, &CreateSchema, &SeedDemo};
+const TStandinModule BestillingsmodulModule = {"bestillingsmodul", &Bestillingsmodul::RegisterHandlers,
+    &Bestillingsmodul::CreateSchema, &Bestillingsmodul::SeedDemo};

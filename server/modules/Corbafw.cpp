@@ -13,6 +13,8 @@
 #include "modules/StandinModules.h"
 #include "platform/RndCrypt.h"
 
+namespace Corbafw {
+
 namespace {
 
 // Longest idle time a client may ask for, in seconds.
@@ -186,5 +188,7 @@ void RegisterHandlers(TDispatcher &D)
 
 } // namespace
 
+} // namespace Corbafw
+
 extern const TStandinModule CorbafwModule;
-const TStandinModule CorbafwModule = {"corbafw", &RegisterHandlers, nullptr, nullptr};
+const TStandinModule CorbafwModule = {"corbafw", &Corbafw::RegisterHandlers, nullptr, nullptr};

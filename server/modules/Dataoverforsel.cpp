@@ -11,6 +11,8 @@
 #include "modules/Dataoverforsel.h"
 #include "modules/StandinModules.h"
 
+namespace Dataoverforsel {
+
 namespace {
 
 using TFacade = dataoverforsel::TDataoverforselFacadeSkeleton;
@@ -51,5 +53,8 @@ void SeedDemo(sqlite3 *Db)
 
 } // namespace
 
+} // namespace Dataoverforsel
+
 extern const TStandinModule DataoverforselModule;
-const TStandinModule DataoverforselModule = {"dataoverforsel", &RegisterHandlers, &CreateSchema, &SeedDemo};
+const TStandinModule DataoverforselModule
+    = {"dataoverforsel", &Dataoverforsel::RegisterHandlers, &Dataoverforsel::CreateSchema, &Dataoverforsel::SeedDemo};

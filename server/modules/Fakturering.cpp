@@ -18,9 +18,9 @@
 #include "modules/Kasseregistrering.h"
 #include "modules/StandinModules.h"
 
-namespace {
+namespace Fakturering {
 
-using TFacade = fakturering::TFaktureringFacadeSkeleton;
+namespace {
 
 constexpr int kPladser = 9;
 // The client refuses bigger pictures; the server holds to the same limit.
@@ -353,5 +353,8 @@ void SeedDemo(sqlite3 *Db)
 
 } // namespace
 
+} // namespace Fakturering
+
 extern const TStandinModule FaktureringModule;
-const TStandinModule FaktureringModule = {"fakturering", &RegisterHandlers, &CreateSchema, &SeedDemo};
+const TStandinModule FaktureringModule
+    = {"fakturering", &Fakturering::RegisterHandlers, &Fakturering::CreateSchema, &Fakturering::SeedDemo};

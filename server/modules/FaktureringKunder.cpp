@@ -28,7 +28,7 @@ constexpr qint64 kMaksKundeNr = 999999999999;
 // The VAT rate the stand-in takes prices including VAT to hold.
 constexpr double kMomsFaktor = 1.25;
 
-struct TFejl
+struct TKundeFejl
 {
     int Code;
     const char *Property;
@@ -36,17 +36,17 @@ struct TFejl
 };
 
 // Area 628 of the error texts: the customers' and items' register.
-constexpr TFejl kKundeUdenNavn{1628101, "navn", "Kunden skal have et navn."};
-constexpr TFejl kKundeNrUgyldigt{1628102, "kundeNr", "Kundenummeret skal ligge fra 1 til 999999999999."};
-constexpr TFejl kKundeNrFindes{1628103, "kundeNr", "Kundenummeret %s findes allerede."};
-constexpr TFejl kKundeUkendt{1628104, "id", "Kunden findes ikke."};
-constexpr TFejl kVareUdenNr{1628201, "vareNr", "Varen skal have et varenummer."};
-constexpr TFejl kVareUdenNavn{1628202, "navn", "Varen skal have en betegnelse."};
+constexpr TKundeFejl kKundeUdenNavn{1628101, "navn", "Kunden skal have et navn."};
+constexpr TKundeFejl kKundeNrUgyldigt{1628102, "kundeNr", "Kundenummeret skal ligge fra 1 til 999999999999."};
+constexpr TKundeFejl kKundeNrFindes{1628103, "kundeNr", "Kundenummeret %s findes allerede."};
+constexpr TKundeFejl kKundeUkendt{1628104, "id", "Kunden findes ikke."};
+constexpr TKundeFejl kVareUdenNr{1628201, "vareNr", "Varen skal have et varenummer."};
+constexpr TKundeFejl kVareUdenNavn{1628202, "navn", "Varen skal have en betegnelse."};
 
 const QString kKundeKlasse = QStringLiteral("dk.kov.q27.fakturering.server.KundeState");
 const QString kVareKlasse = QStringLiteral("dk.kov.q27.fakturering.server.VareState");
 
-constexpr const char *kSchema[] = {
+constexpr const char *kKundeSchema[] = {
     // konto: basic account * 100 + sub-account; vaerdi: the customer as the client sent it.
     R"(CREATE TABLE IF NOT EXISTS faktura_kunde (
         id INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -69,7 +69,7 @@ constexpr const char *kSchema[] = {
 };
 
 generel::InvalidStateState Afvisning(
-    const TFejl &Fejl, const QString &CName, const QString &ObjectId, const QString &Detail = QString())
+    const TKundeFejl &Fejl, const QString &CName, const QString &ObjectId, const QString &Detail = QString())
 {
     auto f = std::make_shared<generel::TInvalidStateState>();
     f->setCName(CName);
@@ -243,7 +243,7 @@ generel::InvalidStateState GemVare(
 
 void CreateKunderVarerSchema(sqlite3 *Db)
 {
-    for (const char *sql : kSchema)
+    for (const char *sql : kKundeSchema)
         TSqlStatement(Db, sql).Run();
 }
 

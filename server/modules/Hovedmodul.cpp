@@ -84,11 +84,7 @@ QString Initialer(const TCall &Call)
     return Call.User ? Call.User->UserId : QString();
 }
 
-} // namespace Hovedmodul
-
 namespace {
-
-using namespace Hovedmodul;
 
 // The client version the server requires: the build's own version in four numbers, the fourth 0 so
 // that every build of that version is accepted.
@@ -205,5 +201,8 @@ void SeedDemo(sqlite3 *Db)
 
 } // namespace
 
+} // namespace Hovedmodul
+
 extern const TStandinModule HovedmodulModule;
-const TStandinModule HovedmodulModule = {"hovedmodul", &RegisterHandlers, &CreateSchema, &SeedDemo};
+const TStandinModule HovedmodulModule
+    = {"hovedmodul", &Hovedmodul::RegisterHandlers, &Hovedmodul::CreateSchema, &Hovedmodul::SeedDemo};

@@ -18,6 +18,10 @@ namespace Hovedmodul {
 
 using TFacade = hovedmodul::TStamoplysningerFacadeSkeleton;
 
+// The user types of the system and the national administrators.
+constexpr int kSystemAdministrator = 1;
+constexpr int kLandsadministrator = 12;
+
 // Error codes of the refusals; their texts are the server's error texts of the code's area.
 constexpr int kEjendomUkendt = 1101001;
 constexpr int kFejltekstUkendt = 1002001;

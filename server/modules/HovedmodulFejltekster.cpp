@@ -17,7 +17,7 @@
 namespace Hovedmodul {
 namespace {
 
-constexpr const char *kSchema[] = {
+constexpr const char *kFejltekstSchema[] = {
     R"(CREATE TABLE IF NOT EXISTS fejltekst_delopgave (
         delopgave_nr INTEGER PRIMARY KEY,
         navn TEXT NOT NULL))",
@@ -56,14 +56,14 @@ constexpr TDemoDelopgave kDelopgaver[] = {
     {820, "Klientens meddelelser"},
 };
 
-struct TDemoTekst
+struct TDemoFejltekst
 {
     int Kode;
     int Linie;
     const char *Tekst;
 };
 
-constexpr TDemoTekst kTekster[] = {
+constexpr TDemoFejltekst kDemoFejltekster[] = {
     {1001001, 1, "Brugeren er ikke kendt."},
     {1001002, 1, "Adgangskoden er forkert."},
     {1001003, 1, "Du har ikke adgang til denne funktion."},
@@ -230,7 +230,7 @@ EStandinFault Refusal(sqlite3 *Db, int Code)
 
 void CreateFejltekstSchema(sqlite3 *Db)
 {
-    for (const char *statement : kSchema)
+    for (const char *statement : kFejltekstSchema)
         TStandinDatabase::Exec(Db, statement);
 }
 
@@ -242,7 +242,7 @@ void SeedFejltekstDemo(sqlite3 *Db)
             .Bind(2, QString::fromUtf8(d.Navn))
             .Run();
     }
-    for (const TDemoTekst &t : kTekster) {
+    for (const TDemoFejltekst &t : kDemoFejltekster) {
         TSqlStatement(Db, "INSERT INTO fejltekst (delopgave_nr, fejl_nr, linie_nr, tekst) VALUES (?1, ?2, ?3, ?4)")
             .Bind(1, (t.Kode - kFoersteKode) / 1000)
             .Bind(2, (t.Kode - kFoersteKode) % 1000)

@@ -31,9 +31,7 @@ constexpr int kHandlingUgyldig = 1101023;
 constexpr int kFlytningUkendt = 1101024;
 constexpr int kFlytningIngenAdgang = 1101025;
 
-constexpr int kSystemAdministrator = 1;
 constexpr int kKonsulent = 10;
-constexpr int kLandsadministrator = 12;
 constexpr int kKredsmedarbejder = 20;
 constexpr int kKredsadministrator = 21;
 
@@ -327,7 +325,7 @@ QString KredsNavn(sqlite3 *Db, int Kreds)
     return q.Step() ? q.Text(0) : QString();
 }
 
-bool KredsFindes(sqlite3 *Db, int Kreds)
+bool FlytningsKredsFindes(sqlite3 *Db, int Kreds)
 {
     TSqlStatement q(Db, "SELECT 1 FROM kreds WHERE kreds_nr = ?1");
     q.Bind(1, Kreds);
@@ -516,7 +514,7 @@ void Udfoer(sqlite3 *Db, TKvittering Kvittering, int SystemNummer)
         if (handling == QLatin1String("S")) {
             Nedlaeg(Db, SystemNummer);
         } else {
-            if (Kvittering.EjendomTil <= 0 || !KredsFindes(Db, Kvittering.KredsTil))
+            if (Kvittering.EjendomTil <= 0 || !FlytningsKredsFindes(Db, Kvittering.KredsTil))
                 throw Refusal(Db, Kvittering.EjendomTil <= 0 ? kTilMangler : kKredsUkendt);
             TSqlStatement optaget(Db, "SELECT 1 FROM ejendom WHERE kreds_nr = ?1 AND ejendoms_nummer = ?2");
             optaget.Bind(1, Kvittering.KredsTil).Bind(2, Kvittering.EjendomTil);
@@ -721,8 +719,9 @@ void RegisterFlytning(TFacade &Facade)
                 if ((handling != QLatin1String("F") && handling != QLatin1String("K") && !handling.isEmpty())
                     || (!o.kopiTilMedio().trimmed().isEmpty() && !medio) || (handling.isEmpty() && !medio))
                     throw Refusal(Db, kHandlingUgyldig);
-                if (!KredsFindes(Db, o.kredsFra()) || (!handling.isEmpty() && !KredsFindes(Db, o.kredsTil()))
-                    || (medio && !KredsFindes(Db, o.kredsTilMedio())))
+                if (!FlytningsKredsFindes(Db, o.kredsFra())
+                    || (!handling.isEmpty() && !FlytningsKredsFindes(Db, o.kredsTil()))
+                    || (medio && !FlytningsKredsFindes(Db, o.kredsTilMedio())))
                     throw Refusal(Db, kKredsUkendt);
                 if (AabenEjendom(Db, o.kredsFra(), o.ejendomFra()) == 0)
                     throw Refusal(Db, kEjendomUkendt);

@@ -13,7 +13,7 @@
 namespace Hovedmodul {
 namespace {
 
-constexpr const char *kSchema[] = {
+constexpr const char *kHjaelpSchema[] = {
     R"(CREATE TABLE IF NOT EXISTS hjaelp_omraade (
         id INTEGER PRIMARY KEY,
         omraade_nr INTEGER NOT NULL UNIQUE,
@@ -87,7 +87,7 @@ std::shared_ptr<T> Gemt(sqlite3 *Db, const char *Select, qint64 Row, int Ukendt)
 }
 
 // Help is national data: changed only by a user with national rights.
-void KraevRet(const TCall &C, sqlite3 *Db)
+void KraevHjaelpRet(const TCall &C, sqlite3 *Db)
 {
     Kontoplan::RequireRet(C, Db, Kontoplan::TNiveau());
 }
@@ -96,7 +96,7 @@ void KraevRet(const TCall &C, sqlite3 *Db)
 
 void CreateHjaelpSchema(sqlite3 *Db)
 {
-    for (const char *statement : kSchema)
+    for (const char *statement : kHjaelpSchema)
         TStandinDatabase::Exec(Db, statement);
 }
 
@@ -145,7 +145,7 @@ void RegisterHjaelp(TFacade &Facade)
     Facade.saveHjaelpeOmraade(TAccess::Change(Right::National()), [](TCall &C, TFacade::TSaveHjaelpeOmraade &A) {
         const hovedmodul::THjaelpeOmraadeState &omraade = Given(A.omraade, "Hjælpeområdet");
         A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
-            KraevRet(C, Db);
+            KraevHjaelpRet(C, Db);
             qint64 row = RowOfId(omraade.id());
             if (row == 0) {
                 if (OmraadeFindes(Db, omraade.omraadeNr()))
@@ -168,7 +168,7 @@ void RegisterHjaelp(TFacade &Facade)
     // The area goes with its links.
     Facade.deleteHjaelpeOmraade(TAccess::Change(Right::National()), [](TCall &C, TFacade::TDeleteHjaelpeOmraade &A) {
         C.Server.Db.Transaction([&](sqlite3 *Db) {
-            KraevRet(C, Db);
+            KraevHjaelpRet(C, Db);
             const auto omraade
                 = Gemt<hovedmodul::THjaelpeOmraadeState>(Db, kSelectOmraade, RowOfId(A.id), kHjaelpOmraadeUkendt);
             TSqlStatement(Db, "DELETE FROM hjaelp_link WHERE omraade_nr = ?1").Bind(1, omraade->omraadeNr()).Run();
@@ -193,7 +193,7 @@ void RegisterHjaelp(TFacade &Facade)
         TAccess::Change(Right::National()), [](TCall &C, TFacade::TSaveHjaelpeSammenhaeng &A) {
             const hovedmodul::THjaelpesammenhaengState &link = Given(A.sammenhaeng, "Hjælpesammenhængen");
             A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
-                KraevRet(C, Db);
+                KraevHjaelpRet(C, Db);
                 qint64 row = RowOfId(link.id());
                 if (row == 0) {
                     if (!OmraadeFindes(Db, link.omraadenr()))
@@ -228,7 +228,7 @@ void RegisterHjaelp(TFacade &Facade)
     Facade.deleteHjaelpeSammenhaeng(
         TAccess::Change(Right::National()), [](TCall &C, TFacade::TDeleteHjaelpeSammenhaeng &A) {
             C.Server.Db.Transaction([&](sqlite3 *Db) {
-                KraevRet(C, Db);
+                KraevHjaelpRet(C, Db);
                 TSqlStatement(Db, "DELETE FROM hjaelp_link WHERE id = ?1").Bind(1, RowOfId(A.id)).Run();
                 if (sqlite3_changes(Db) == 0)
                     throw Refusal(Db, kHjaelpLinkUkendt);

@@ -34,19 +34,17 @@ constexpr int kAndelForLille = 1403016;
 constexpr int kAndeleForStore = 1403017;
 constexpr int kPeriodeUkendt = 1403018;
 constexpr int kIntetAtKopiere = 1403019;
-constexpr int kIngenAdgang = 1403020;
+constexpr int kISIngenAdgang = 1403020;
 constexpr int kDeltagerUkendt = 1403021;
 constexpr int kPeriodeOverlapper = 1403022;
 
 constexpr int kAabenSlut = 99991231;
 constexpr int kProcent = 100;
-constexpr int kSystemAdministrator = 1;
-constexpr int kLandsadministrator = 12;
 
 // The session property that names the I/S read last.
 const QString kSessionensIS = QStringLiteral("standin.is.systemNummer");
 
-constexpr const char *kSchema[] = {
+constexpr const char *kISSchema[] = {
     R"(CREATE TABLE IF NOT EXISTS is_periode (
         id INTEGER PRIMARY KEY,
         system_nummer INTEGER NOT NULL REFERENCES ejendom,
@@ -76,7 +74,7 @@ struct TTekst
     const char *Tekst;
 };
 
-constexpr TTekst kTekster[] = {
+constexpr TTekst kISTekster[] = {
     {kAntalDeleForLille, "Antal dele skal være større end 0."},
     {1403081, "Ejendomsnummeret skal være et tal."},
     {kIntetIS, "Vælg I/S-ejendommen, før deltagerne gemmes."},
@@ -89,7 +87,7 @@ constexpr TTekst kTekster[] = {
     {kAndeleForStore, "Andelene bliver tilsammen større end antal dele (100 ved procentdele)."},
     {kPeriodeUkendt, "I/S-sammensætningen for perioden findes ikke."},
     {kIntetAtKopiere, "Perioden slutter senest på datoen, så der er ingen periode at kopiere til."},
-    {kIngenAdgang, "Du har ikke adgang til at rette kredsens I/S-sammensætninger."},
+    {kISIngenAdgang, "Du har ikke adgang til at rette kredsens I/S-sammensætninger."},
     {kDeltagerUkendt, "Deltageren findes ikke."},
     {kPeriodeOverlapper, "Perioden overlapper en anden periode af I/S'et."},
 };
@@ -174,13 +172,13 @@ TPeriode PeriodeAfId(sqlite3 *Db, const QString &Id)
 }
 
 // Changes need the I/S's district, or national rights.
-void KontrollerAdgang(const TCall &C, sqlite3 *Db, int KredsNr)
+void KontrollerISAdgang(const TCall &C, sqlite3 *Db, int KredsNr)
 {
     const int type = C.User ? C.User->UserType : 0;
     const bool land = type == kSystemAdministrator || type == kLandsadministrator;
     const bool kreds = (type == 10 || type == 21) && C.User->KredsNr == KredsNr;
     if (!land && !kreds)
-        throw Refusal(Db, kIngenAdgang);
+        throw Refusal(Db, kISIngenAdgang);
 }
 
 TEjendom EjendomAf(sqlite3 *Db, int SystemNummer)
@@ -287,7 +285,7 @@ TPeriode PeriodeForNyDeltager(TCall &C, sqlite3 *Db, const hovedmodul::TISOplSta
     const int systemNummer = C.Server.Sessions.Property(C.SessionId, kSessionensIS).toInt(&ok);
     if (!ok || !FindEjendom(Db, "e.system_nummer = ?1 AND e.kreds_nr = ?2", systemNummer, Linie.kreds(), IS))
         throw Refusal(Db, kIntetIS);
-    KontrollerAdgang(C, Db, IS.KredsNr);
+    KontrollerISAdgang(C, Db, IS.KredsNr);
     TPeriode p;
     TSqlStatement q(Db, std::string(kPeriodeKolonner) + "WHERE system_nummer = ?1 AND dato_fra = ?2");
     q.Bind(1, IS.SystemNummer).Bind(2, Linie.datoFra());
@@ -334,7 +332,7 @@ void GemDeltager(TCall &C, sqlite3 *Db, const hovedmodul::TISOplState &Linie)
         kontospec = int(q.Int(1));
         p = PeriodeAfId(Db, PeriodeId(q.Int(0)));
         is = EjendomAf(Db, p.SystemNummer);
-        KontrollerAdgang(C, Db, is.KredsNr);
+        KontrollerISAdgang(C, Db, is.KredsNr);
     }
     if (kontospec < 1 || kontospec > 99)
         throw Refusal(Db, kNummerUgyldigt);
@@ -387,7 +385,7 @@ void GemDeltager(TCall &C, sqlite3 *Db, const hovedmodul::TISOplState &Linie)
 TPeriode PeriodeTilRettelse(const TCall &C, sqlite3 *Db, const hovedmodul::ISOplState &Linie)
 {
     const TPeriode p = PeriodeAfId(Db, Given(Linie, "Partnerskabslinien").id());
-    KontrollerAdgang(C, Db, EjendomAf(Db, p.SystemNummer).KredsNr);
+    KontrollerISAdgang(C, Db, EjendomAf(Db, p.SystemNummer).KredsNr);
     return p;
 }
 
@@ -455,14 +453,14 @@ void SletPeriode(sqlite3 *Db, const TPeriode &P)
 
 void CreateISSammensaetningSchema(sqlite3 *Db)
 {
-    for (const char *statement : kSchema)
+    for (const char *statement : kISSchema)
         TStandinDatabase::Exec(Db, statement);
 }
 
 void SeedISSammensaetningDemo(sqlite3 *Db)
 {
     GemFejltekstOmraade(Db, 403, QString::fromUtf8("I/S-sammensætning"));
-    for (const TTekst &t : kTekster)
+    for (const TTekst &t : kISTekster)
         GemFejltekst(Db, t.Kode, 1, QString::fromUtf8(t.Tekst));
 
     // Fælles I/S (3000) is owned by Søndergård (3001) with 60 % and Nordgård (3002) with 40 % from the
@@ -579,7 +577,7 @@ void RegisterISSammensaetning(TFacade &Facade)
                 if (id == 0 || !q.Step())
                     throw Refusal(Db, kDeltagerUkendt);
                 const TPeriode p = PeriodeAfId(Db, PeriodeId(q.Int(0)));
-                KontrollerAdgang(C, Db, EjendomAf(Db, p.SystemNummer).KredsNr);
+                KontrollerISAdgang(C, Db, EjendomAf(Db, p.SystemNummer).KredsNr);
                 TSqlStatement(Db, "DELETE FROM is_deltager WHERE id = ?1").Bind(1, id).Run();
             });
         });

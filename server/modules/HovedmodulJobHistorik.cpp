@@ -19,11 +19,11 @@
 namespace Hovedmodul {
 namespace {
 
-constexpr int kIngenAdgang = 1001003;
+constexpr int kJobIngenAdgang = 1001003;
 constexpr int kJobAdministrator = 10;
 constexpr const char *kStatusser = "CEISW";
 
-constexpr const char *kSchema[] = {
+constexpr const char *kJobHistorikSchema[] = {
     R"(CREATE TABLE IF NOT EXISTS job_historik (
         id INTEGER PRIMARY KEY,
         idx TEXT NOT NULL UNIQUE,
@@ -55,7 +55,7 @@ struct TDemoKoersel
 };
 
 // A run of each status within the last four days, which the screen asks for at first, and older runs.
-constexpr TDemoKoersel kDemo[] = {
+constexpr TDemoKoersel kDemoJobs[] = {
     {"2001001", "Natlig backup", "Backup af databaserne", 1, 20000, 24500, 'C', "OK", ""},
     {"2001002", "Momsafstemning", "Afstemning af momsperioder", 2, 30000, 31200, 'E', "OK",
         "Forbindelsen til SKAT blev afbrudt"},
@@ -67,7 +67,7 @@ constexpr TDemoKoersel kDemo[] = {
     {"2000901", "Årsafslutning", "Lukning af regnskabsåret", 10, 220000, 234500, 'C', "OK", ""},
 };
 
-constexpr const char *kSelect
+constexpr const char *kJobSelect
     = "SELECT id, idx, job_navn AS jobName, kort_beskrivelse AS shortDescription, start_dato AS startDate, "
       "start_tid AS startTime, slut_dato AS endDate, slut_tid AS endTime, status, "
       "afhaengigheder AS dependensesStatus, fejl_beskrivelse AS errorDescription, server_navn AS serverName, "
@@ -103,14 +103,14 @@ QString Statusser(const hovedmodul::TJobsHistoryFilterParamState &F)
 
 void CreateJobHistorikSchema(sqlite3 *Db)
 {
-    for (const char *statement : kSchema)
+    for (const char *statement : kJobHistorikSchema)
         TStandinDatabase::Exec(Db, statement);
 }
 
 void SeedJobHistorikDemo(sqlite3 *Db)
 {
     const QDate idag = QDate::currentDate();
-    for (const TDemoKoersel &k : kDemo) {
+    for (const TDemoKoersel &k : kDemoJobs) {
         const int dato = Dato(idag.addDays(-k.DageSiden));
         TSqlStatement(Db,
             "INSERT INTO job_historik (idx, job_navn, kort_beskrivelse, start_dato, start_tid, slut_dato, slut_tid, "
@@ -139,7 +139,7 @@ void RegisterJobHistorik(TFacade &Facade)
         A.Result = C.Server.Db.With([&](sqlite3 *Db) {
             // instr() finds an empty text at 1, so an empty filter text takes every run.
             TSqlStatement q(Db,
-                std::string(kSelect)
+                std::string(kJobSelect)
                     + "WHERE instr(lower(idx), lower(?1)) > 0 AND instr(lower(job_navn), lower(?2)) > 0 "
                       "AND instr(lower(afhaengigheder), lower(?3)) > 0 AND (?4 = '' OR upper(ajour_init) = upper(?4)) "
                       "AND (?5 <= 0 OR ajour_dato = ?5) AND (?6 = 0 OR start_dato * 1000000 + start_tid >= ?6) "
@@ -169,7 +169,7 @@ void RegisterJobHistorik(TFacade &Facade)
             C.Server.Db.Transaction([&](sqlite3 *Db) {
                 const TUserRecord bruger = Sikkerhed::SessionUser(C, Db);
                 if (bruger.UserType != kJobAdministrator && bruger.UserType != Sikkerhed::kSystemAdministrator)
-                    throw Refusal(Db, kIngenAdgang);
+                    throw Refusal(Db, kJobIngenAdgang);
                 TSqlStatement q(Db,
                     "UPDATE job_historik SET status = ?2, kort_beskrivelse = ?3, ajour_init = ?4, ajour_dato = ?5 "
                     "WHERE id = ?1");

@@ -18,9 +18,9 @@ namespace {
 constexpr int kMaaneder = 12;
 constexpr int kKassebog = 1;
 constexpr int kStatusseddel = 2;
-constexpr int kIngenAdgang = 1001003;
+constexpr int kKassebogIngenAdgang = 1001003;
 
-constexpr const char *kSchema[] = {
+constexpr const char *kKassebogSchema[] = {
     // The working group ("hold") of the office that handles a property; none when the property has no row.
     R"(CREATE TABLE IF NOT EXISTS ejendom_hold (
         system_nummer INTEGER PRIMARY KEY REFERENCES ejendom,
@@ -92,7 +92,7 @@ QString LinieId(int SystemNummer, int Aar, int ModtagetType)
 }
 
 // The lines of the properties that Where picks (its parameters from ?3 on), for year ?1 and kind ?2.
-constexpr const char *kSelect
+constexpr const char *kKassebogSelect
     = "SELECT e.system_nummer, e.ejendoms_nummer, coalesce(s.medlem_navn, e.navn), coalesce(h.hold, ''), "
       "coalesce(m.maaneder, ''), coalesce(m.ajour_dato, 0), coalesce(m.ajour_init, '') "
       "FROM ejendom e LEFT JOIN ejendom_stamdata s ON s.system_nummer = e.system_nummer "
@@ -124,14 +124,14 @@ hovedmodul::ModtagetKasseStatusState Linie(const TSqlStatement &Q, int Aar, int 
 void KontrollerKreds(const TUserRecord &Bruger, sqlite3 *Db, int KredsNummer)
 {
     if (Bruger.UserType >= 30 || (Bruger.UserType != Sikkerhed::kSystemAdministrator && Bruger.KredsNr != KredsNummer))
-        throw Refusal(Db, kIngenAdgang);
+        throw Refusal(Db, kKassebogIngenAdgang);
 }
 
 } // namespace
 
 void CreateKassebogSchema(sqlite3 *Db)
 {
-    for (const char *statement : kSchema)
+    for (const char *statement : kKassebogSchema)
         TStandinDatabase::Exec(Db, statement);
 }
 
@@ -166,7 +166,7 @@ void RegisterKassebog(TFacade &Facade)
             KontrollerKreds(Sikkerhed::SessionUser(C, Db), Db, p.kredsNummer());
             // An empty end of the range of working groups leaves that side open.
             TSqlStatement q(Db,
-                std::string(kSelect) + "WHERE e.kreds_nr = ?3 AND " + kIkkeNedlagt
+                std::string(kKassebogSelect) + "WHERE e.kreds_nr = ?3 AND " + kIkkeNedlagt
                     + " AND (?4 = '' OR coalesce(h.hold, '') >= ?4) "
                       "AND (?5 = '' OR coalesce(h.hold, '') <= ?5) ORDER BY e.ejendoms_nummer");
             q.Bind(1, p.aar())
@@ -200,7 +200,7 @@ void RegisterKassebog(TFacade &Facade)
                 const TUserRecord bruger = Sikkerhed::SessionUser(C, Db);
                 KontrollerKreds(bruger, Db, int(kreds.Int(0)));
                 if (bruger.UserType == Sikkerhed::kKredsAdministrator)
-                    throw Refusal(Db, kIngenAdgang);
+                    throw Refusal(Db, kKassebogIngenAdgang);
                 TSqlStatement(Db,
                     "INSERT INTO modtaget_kassebog (system_nummer, aar, modtaget_type, maaneder, ajour_dato, "
                     "ajour_init) "
@@ -213,7 +213,7 @@ void RegisterKassebog(TFacade &Facade)
                     .Bind(5, Today())
                     .Bind(6, Initialer(C).toUpper())
                     .Run();
-                TSqlStatement q(Db, std::string(kSelect) + "WHERE e.system_nummer = ?3");
+                TSqlStatement q(Db, std::string(kKassebogSelect) + "WHERE e.system_nummer = ?3");
                 q.Bind(1, s.aar()).Bind(2, s.modtagetType()).Bind(3, s.systemNummer());
                 q.Step();
                 return Linie(q, s.aar(), s.modtagetType());

@@ -18,7 +18,7 @@ namespace Hovedmodul {
 namespace {
 
 // The shared table "kreds" holds a district's number and name; the rest is the module's.
-constexpr const char *kSchema[] = {
+constexpr const char *kKredseSchema[] = {
     R"(CREATE TABLE IF NOT EXISTS kreds_opl (
         kreds_nr INTEGER PRIMARY KEY REFERENCES kreds,
         adresse1 TEXT NOT NULL DEFAULT '',
@@ -167,7 +167,7 @@ constexpr TRefusal kKredsRefusal{kKredsIngenRet, "Du har ikke ret til at rette k
 constexpr TRight kAdgangskodeRet = Right::District("kredsNummer", UserGroup::DistrictUpdate | UserGroup::Employee);
 
 // Refuses (kKredsIngenRet) a user who may not change the district's master data.
-void KontrollerRet(const TCall &Call, sqlite3 *Db, int KredsNr)
+void KontrollerKredsRet(const TCall &Call, sqlite3 *Db, int KredsNr)
 {
     const TUserRecord bruger = Sikkerhed::SessionUser(Call, Db);
     const bool egen = bruger.KredsNr == KredsNr
@@ -190,7 +190,7 @@ int AfdelingensKreds(sqlite3 *Db, qint64 Row)
 
 void CreateKredsSchema(sqlite3 *Db)
 {
-    for (const char *statement : kSchema)
+    for (const char *statement : kKredseSchema)
         TStandinDatabase::Exec(Db, statement);
 }
 
@@ -278,7 +278,7 @@ void RegisterKredse(TFacade &Facade)
             const hovedmodul::TKredsState &kreds = Given(A.kreds, "Kredsen");
             const QString initialer = Initialer(C);
             A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
-                KontrollerRet(C, Db, kreds.kredsNr());
+                KontrollerKredsRet(C, Db, kreds.kredsNr());
                 const qint64 row = RowOfId(kreds.id());
                 if (row == 0) {
                     if (kreds.kredsNr() <= 0)
@@ -325,7 +325,7 @@ void RegisterKredse(TFacade &Facade)
             const hovedmodul::TKredsAfdState &afdeling = Given(A.afdeling, "Afdelingen");
             const QString initialer = Initialer(C);
             A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
-                KontrollerRet(C, Db, A.kredsNummer);
+                KontrollerKredsRet(C, Db, A.kredsNummer);
                 if (!KredsFindes(Db, A.kredsNummer))
                     throw Refusal(Db, kKredsUkendt);
                 qint64 row = RowOfId(afdeling.id());
@@ -364,7 +364,7 @@ void RegisterKredse(TFacade &Facade)
             const hovedmodul::TKredsAfdKontaktState &kontakt = Given(A.kontakt, "Kontaktpersonen");
             const QString initialer = Initialer(C);
             A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
-                KontrollerRet(C, Db, A.kredsNummer);
+                KontrollerKredsRet(C, Db, A.kredsNummer);
                 const qint64 afdeling = KontaktensAfdeling(Db, A.kredsNummer, kontakt);
                 if (afdeling == 0)
                     throw Refusal(Db, kAfdelingUkendt);
@@ -401,7 +401,7 @@ void RegisterKredse(TFacade &Facade)
         [](TCall &C, TFacade::TDeleteKredsAfd &A) {
             C.Server.Db.Transaction([&](sqlite3 *Db) {
                 const qint64 row = RowOfId(A.id);
-                KontrollerRet(C, Db, AfdelingensKreds(Db, row));
+                KontrollerKredsRet(C, Db, AfdelingensKreds(Db, row));
                 if (!A.bekraeftet)
                     throw Refusal(Db, kAfdelingSletBekraeft);
                 TSqlStatement(Db, "DELETE FROM kreds_afd_kontakt WHERE afd_id = ?1").Bind(1, row).Run();
@@ -421,7 +421,7 @@ void RegisterKredse(TFacade &Facade)
                 kreds.Bind(1, row);
                 if (!kreds.Step())
                     throw Refusal(Db, kKontaktUkendt);
-                KontrollerRet(C, Db, int(kreds.Int(0)));
+                KontrollerKredsRet(C, Db, int(kreds.Int(0)));
                 TSqlStatement(Db, "DELETE FROM kreds_afd_kontakt WHERE id = ?1").Bind(1, row).Run();
             });
         });
@@ -434,7 +434,7 @@ void RegisterKredse(TFacade &Facade)
             const QString initialer = Initialer(C);
             C.Server.Db.Transaction([&](sqlite3 *Db) {
                 const qint64 row = RowOfId(A.id);
-                KontrollerRet(C, Db, AfdelingensKreds(Db, row));
+                KontrollerKredsRet(C, Db, AfdelingensKreds(Db, row));
                 TSqlStatement(
                     Db, "UPDATE kreds_afd SET arkiv_mail = '', ajour_dato = ?2, ajour_init = ?3 WHERE id = ?1")
                     .Bind(1, row)

@@ -20,11 +20,9 @@ constexpr int kNedlagteIngenAdgang = 1101011;
 
 // System and national administrators see every district's closed properties; the other user types
 // that may restore (types below 13) their own district's.
-constexpr int kSystemAdministrator = 1;
-constexpr int kLandsadministrator = 12;
 constexpr int kHoejesteType = 12;
 
-void KontrollerAdgang(const TCall &C, sqlite3 *Db, int KredsNr)
+void KontrollerNedlagteAdgang(const TCall &C, sqlite3 *Db, int KredsNr)
 {
     const int type = C.User ? C.User->UserType : 0;
     const bool tilladt = type == kSystemAdministrator || type == kLandsadministrator
@@ -67,7 +65,7 @@ void RegisterNedlagte(TFacade &Facade)
 {
     Facade.listKredsNedlagteEjendomme(TAccess::Read, [](TCall &C, TFacade::TListKredsNedlagteEjendomme &A) {
         A.Result = C.Server.Db.With([&](sqlite3 *Db) {
-            KontrollerAdgang(C, Db, A.kredsNummer);
+            KontrollerNedlagteAdgang(C, Db, A.kredsNummer);
             TSqlStatement q(Db,
                 "SELECT e.system_nummer, e.system_nummer AS systemNummer, e.kreds_nr AS kredsNummer, "
                 "e.ejendoms_nummer AS ejendomsNummer, n.dato_slet AS datoSlet FROM ejendom_nedlagt n "
@@ -95,7 +93,7 @@ void RegisterNedlagte(TFacade &Facade)
                 q.Bind(1, systemNummer);
                 if (!ok || !q.Step())
                     throw Refusal(Db, kNedlagtUkendt);
-                KontrollerAdgang(C, Db, int(q.Int(0)));
+                KontrollerNedlagteAdgang(C, Db, int(q.Int(0)));
                 if (ejendom.datoSlet() <= 0) {
                     TSqlStatement(Db, "DELETE FROM ejendom_nedlagt WHERE system_nummer = ?1")
                         .Bind(1, systemNummer)

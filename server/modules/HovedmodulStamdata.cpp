@@ -19,7 +19,7 @@ namespace {
 
 // One row per property that has master data; "medlem_navn" is the owner as the member lists show him,
 // with "*" for a blank.
-constexpr const char *kSchema[] = {
+constexpr const char *kStamdataSchema[] = {
     R"(CREATE TABLE IF NOT EXISTS ejendom_stamdata (
         system_nummer INTEGER PRIMARY KEY REFERENCES ejendom,
         medlem_navn TEXT NOT NULL,
@@ -84,7 +84,7 @@ struct TDemoStamdata
     bool Okonomi;
 };
 
-constexpr TDemoStamdata kDemo[] = {
+constexpr TDemoStamdata kDemoStamdata[] = {
     {5001, "Jens*Hansen", "Gårdejer", "Jens Hansen", "Østergårdsvej", "12", "5762", "Vester Skerninge", "Mette Hansen",
         12345678, 40123, 1, "62241122", "jens@oestergaard.dk", 5790000123452, true, true, true, true},
     {5002, "Anne Marie*Vestergaard", "Landmand", "Anne Marie Vestergaard", "Vestergårdsvej", "3A", "5771", "Stenstrup",
@@ -99,7 +99,7 @@ constexpr TDemoStamdata kDemo[] = {
 
 // The columns of a property and its master data, named after the members they fill; a property without
 // master data reads empty texts and zeros.
-constexpr const char *kSelect
+constexpr const char *kStamdataSelect
     = "SELECT e.system_nummer AS systemNummer, e.kreds_nr AS kredsNummer, e.ejendoms_nummer AS ejendomsNummer, "
       "e.kontoplan_nr AS kontoplanNummer, s.medlem_navn AS medlemNavn, s.sup_adresse AS medlemSupAdresse, "
       "s.er_is AS erIS, s.se_nr_sted0 AS seNrSted0, s.adgang_fakturering AS adgangTilFakturering, "
@@ -129,7 +129,7 @@ template<class TMake>
 auto ReadProperty(TCall &Call, const char *Where, std::initializer_list<int> Values, TMake Make)
 {
     return Call.Server.Db.With([&](sqlite3 *Db) {
-        TSqlStatement q(Db, std::string(kSelect) + Where);
+        TSqlStatement q(Db, std::string(kStamdataSelect) + Where);
         int index = 0;
         for (const int value : Values)
             q.Bind(++index, value);
@@ -143,13 +143,13 @@ auto ReadProperty(TCall &Call, const char *Where, std::initializer_list<int> Val
 
 void CreateStamdataSchema(sqlite3 *Db)
 {
-    for (const char *statement : kSchema)
+    for (const char *statement : kStamdataSchema)
         TStandinDatabase::Exec(Db, statement);
 }
 
 void SeedStamdataDemo(sqlite3 *Db)
 {
-    for (const TDemoStamdata &d : kDemo) {
+    for (const TDemoStamdata &d : kDemoStamdata) {
         // The financial year runs a whole year from its first month.
         const int ultimoMaaned = d.MaanedPrimoDrift == 1 ? 12 : d.MaanedPrimoDrift - 1;
         const int ultimoDag = QDate(2001, ultimoMaaned, 1).daysInMonth();

@@ -14,7 +14,7 @@ namespace Hovedmodul {
 namespace {
 
 // The alternative address, beside the property's master data; a property without a row has none.
-constexpr const char *kSchema = R"(CREATE TABLE IF NOT EXISTS ejendom_alternativ_adresse (
+constexpr const char *kFasteDelSchema = R"(CREATE TABLE IF NOT EXISTS ejendom_alternativ_adresse (
         system_nummer INTEGER PRIMARY KEY REFERENCES ejendom,
         navn TEXT NOT NULL DEFAULT '',
         gade TEXT NOT NULL DEFAULT '',
@@ -26,7 +26,7 @@ constexpr const char *kSchema = R"(CREATE TABLE IF NOT EXISTS ejendom_alternativ
 // A save of a property that another session has open.
 constexpr int kEjendomAnvendes = 1101002;
 
-constexpr const char *kSelect
+constexpr const char *kFasteDelSelect
     = "SELECT e.system_nummer, s.titel AS titel, s.navn AS navn, s.sup_adresse AS supAdr, s.gade AS gade, "
       "s.gade_nr AS gadeNr, s.landsby AS landsByNavn, s.post_nr AS postNr, s.by_navn AS byNavn, "
       "s.aegtefaelle_titel AS aegtefaeldeTitel, s.aegtefaelle_navn AS aegtefaeldeNavn, a.navn AS altNavn, "
@@ -38,7 +38,7 @@ constexpr const char *kSelect
 
 hovedmodul::StamdataFasteDelState LaesFasteDel(sqlite3 *Db, int KredsNummer, int SystemNummer)
 {
-    TSqlStatement q(Db, kSelect);
+    TSqlStatement q(Db, kFasteDelSelect);
     q.Bind(1, SystemNummer).Bind(2, KredsNummer);
     if (!q.Step())
         throw Refusal(Db, kEjendomUkendt);
@@ -95,7 +95,7 @@ void GemFasteDel(sqlite3 *Db, int SystemNummer, const hovedmodul::TStamdataFaste
 
 void CreateStamdataFasteDelSchema(sqlite3 *Db)
 {
-    TStandinDatabase::Exec(Db, kSchema);
+    TStandinDatabase::Exec(Db, kFasteDelSchema);
 }
 
 void SeedStamdataFasteDelDemo(sqlite3 *Db)

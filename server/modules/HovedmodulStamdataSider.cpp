@@ -19,14 +19,14 @@
 namespace Hovedmodul {
 namespace {
 
-constexpr int kIngenAdgang = 1001003;
+constexpr int kSiderIngenAdgang = 1001003;
 constexpr int kEjerCprMangler = 1502002;
 constexpr int kSeNrUgyldigt = 1502006;
 constexpr int kKontoplanUkendt = 1502011;
 constexpr int kCprNrUgyldigt = 1502050;
 constexpr int kFoersteBrugerUdenRet = 30;
 
-constexpr const char *kSchema[] = {
+constexpr const char *kSiderSchema[] = {
     // What the property information holds beyond the member's row of ejendom_stamdata.
     R"(CREATE TABLE IF NOT EXISTS ejendom_oplysninger (
         system_nummer INTEGER PRIMARY KEY REFERENCES ejendom,
@@ -138,7 +138,7 @@ struct TDemoSider
     std::initializer_list<const char *> Tekster;
 };
 
-const TDemoSider kDemo[] = {
+const TDemoSider kDemoSider[] = {
     {5001, "1503621009", "0207702005", "40 11 22 33", "Hele dagen", "mette@oestergaard.dk", "Karen Skov", "Peter Lund",
         "Lise Dahl", "lise.dahl@demolandbo.dk", 1, "bogholderi@faelleskontor.dk", 700000, 1,
         {"Kvægbesætning ca. 180 årskøer.", "Maskinstation på ejendommen.", "Regnskab afleveres senest 1. marts."}},
@@ -161,7 +161,7 @@ EStandinFault Afvist(sqlite3 *Db, int Code, const char *Property)
 
 // The user may change the property's data: a system administrator; a user below the farmers' types of the
 // property's district, not its administrator; a farmer legalised on the property.
-void KontrollerRet(const TCall &Call, sqlite3 *Db, int SystemNummer)
+void KontrollerSideRet(const TCall &Call, sqlite3 *Db, int SystemNummer)
 {
     TSqlStatement q(Db, "SELECT kreds_nr FROM ejendom WHERE system_nummer = ?1");
     q.Bind(1, SystemNummer);
@@ -174,12 +174,12 @@ void KontrollerRet(const TCall &Call, sqlite3 *Db, int SystemNummer)
     if (bruger.UserType < kFoersteBrugerUdenRet) {
         if (bruger.KredsNr == kreds && bruger.UserType != Sikkerhed::kKredsAdministrator)
             return;
-        throw Refusal(Db, kIngenAdgang);
+        throw Refusal(Db, kSiderIngenAdgang);
     }
     TSqlStatement legal(Db, "SELECT 1 FROM legalisering WHERE upper(bruger_id) = upper(?1) AND system_nummer = ?2");
     legal.Bind(1, bruger.UserId).Bind(2, SystemNummer);
     if (!legal.Step())
-        throw Refusal(Db, kIngenAdgang);
+        throw Refusal(Db, kSiderIngenAdgang);
 }
 
 bool ErCifre(const QString &Tekst)
@@ -433,14 +433,14 @@ void GemTekster(sqlite3 *Db, int SystemNummer, const hovedmodul::StamdataTekstSt
     }
 }
 
-struct TDemoTekst
+struct TDemoSideTekst
 {
     int Kode;
     const char *Tekst;
 };
 
 // The texts of what the pages refuse and ask.
-constexpr TDemoTekst kTekster[] = {
+constexpr TDemoSideTekst kSiderTekster[] = {
     {kEjerCprMangler, "Driftsherrens CPR-nummer skal udfyldes."},
     {kSeNrUgyldigt, "CVR- eller SE-nummeret er ugyldigt (modulus 11)."},
     {kKontoplanUkendt, "Kontoplanen findes ikke."},
@@ -459,13 +459,13 @@ constexpr TDemoTekst kTekster[] = {
 
 void CreateStamdataSiderSchema(sqlite3 *Db)
 {
-    for (const char *statement : kSchema)
+    for (const char *statement : kSiderSchema)
         TStandinDatabase::Exec(Db, statement);
 }
 
 void SeedStamdataSiderDemo(sqlite3 *Db)
 {
-    for (const TDemoSider &d : kDemo) {
+    for (const TDemoSider &d : kDemoSider) {
         SikrRaekker(Db, d.SystemNummer);
         TSqlStatement(Db, "UPDATE ejendom_cpr SET ejer = ?2, aegtefaelle = ?3 WHERE system_nummer = ?1")
             .Bind(1, d.SystemNummer)
@@ -509,7 +509,7 @@ void SeedStamdataSiderDemo(sqlite3 *Db)
     }
     GemFejltekstOmraade(Db, 502, QStringLiteral("Stamdata"));
     GemFejltekstOmraade(Db, 637, QStringLiteral("E-faktura"));
-    for (const TDemoTekst &t : kTekster) {
+    for (const TDemoSideTekst &t : kSiderTekster) {
         TSqlStatement findes(Db, "SELECT 1 FROM fejltekst WHERE delopgave_nr = ?1 AND fejl_nr = ?2");
         findes.Bind(1, (t.Kode - 1000000) / 1000).Bind(2, t.Kode % 1000);
         if (!findes.Step())
@@ -527,7 +527,7 @@ void RegisterStamdataSider(TFacade &Facade)
         [](TCall &C, TFacade::TSaveStamdataEjendomsoplysninger &A) {
             const auto &oplysninger = Given(A.stamdata, "stamdata");
             A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
-                KontrollerRet(C, Db, A.systemNummer);
+                KontrollerSideRet(C, Db, A.systemNummer);
                 GemOplysninger(Db, A.systemNummer, oplysninger);
                 return LaesOplysninger(Db, A.systemNummer, A.kredsNummer);
             });
@@ -542,7 +542,7 @@ void RegisterStamdataSider(TFacade &Facade)
         [](TCall &C, TFacade::TSaveStamdataKontorAftaler &A) {
             const auto &aftaler = Given(A.stamdata, "stamdata");
             A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
-                KontrollerRet(C, Db, A.systemNummer);
+                KontrollerSideRet(C, Db, A.systemNummer);
                 GemKontor(Db, A.systemNummer, aftaler);
                 return LaesSide<hovedmodul::TStamdataKontorAftalerState>(
                     Db, kSelectKontor, A.systemNummer, A.kredsNummer);
@@ -559,7 +559,7 @@ void RegisterStamdataSider(TFacade &Facade)
         [](TCall &C, TFacade::TSaveStamdataCprNumre &A) {
             const auto &numre = Given(A.stamdata, "stamdata");
             A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
-                KontrollerRet(C, Db, A.systemNummer);
+                KontrollerSideRet(C, Db, A.systemNummer);
                 if (!GemCpr(Db, A.systemNummer, numre)) {
                     auto fejl = std::make_shared<generel::TInvalidStateState>();
                     fejl->setObjectID(IdOfRow(A.systemNummer));
@@ -578,7 +578,7 @@ void RegisterStamdataSider(TFacade &Facade)
         [](TCall &C, TFacade::TSaveStamdataOpsaetninge_faktura &A) {
             const auto &opsaetning = Given(A.stamdata, "stamdata");
             A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
-                KontrollerRet(C, Db, A.systemNummer);
+                KontrollerSideRet(C, Db, A.systemNummer);
                 GemEfaktura(Db, A.systemNummer, opsaetning);
                 return LaesEfaktura(Db, A.systemNummer);
             });
@@ -589,7 +589,7 @@ void RegisterStamdataSider(TFacade &Facade)
     Facade.saveStamdataTekst(TAccess::Change(Right::ByPlace("kredsNummer", "systemNummer").Refusing(kNoMainAccess)),
         [](TCall &C, TFacade::TSaveStamdataTekst &A) {
             C.Server.Db.Transaction([&](sqlite3 *Db) {
-                KontrollerRet(C, Db, A.systemNummer);
+                KontrollerSideRet(C, Db, A.systemNummer);
                 GemTekster(Db, A.systemNummer, A.tekster);
             });
         });

@@ -15,7 +15,7 @@
 namespace Hovedmodul {
 namespace {
 
-constexpr const char *kSchema[] = {
+constexpr const char *kUserConfigSchema[] = {
     R"(CREATE TABLE IF NOT EXISTS klient_miljoe_valg (
         bruger_id TEXT PRIMARY KEY,
         aktiv INTEGER NOT NULL,
@@ -35,7 +35,7 @@ constexpr const char *kIkkeSpurgt = "FALSE 30";
 
 void CreateUserConfigSchema(sqlite3 *Db)
 {
-    for (const char *statement : kSchema)
+    for (const char *statement : kUserConfigSchema)
         TStandinDatabase::Exec(Db, statement);
 }
 

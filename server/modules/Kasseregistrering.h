@@ -34,6 +34,7 @@ constexpr TFejl kDatoUdenforRegnskabsaar{1610002, "Posteringsdatoen ligger ikke 
 constexpr TFejl kPeriodeLaast{1610003, "Regnskabsåret er låst. Posteringer i det kan ikke ændres."};
 constexpr TFejl kBilagMangler{1610004, "Bilagsnummer skal udfyldes."};
 constexpr TFejl kPosteringUkendt{1610005, "Posteringen findes ikke. Den kan være slettet af en anden bruger."};
+constexpr TFejl kPeriodeOmvendt{1610007, "Fra-datoen må ikke ligge efter til-datoen."};
 constexpr TFejl kBetalingsartUkendt{1610010, "Betalingsarten findes ikke på ejendommen."};
 constexpr TFejl kMomskodeUkendt{1610011, "Momskoden findes ikke."};
 constexpr TFejl kStedUkendt{1610012, "Stedet findes ikke på ejendommen."};

@@ -19,7 +19,6 @@
 namespace Kasseregistrering {
 namespace {
 
-constexpr TFejl kPeriodeOmvendt{1610007, "Fra-datoen må ikke ligge efter til-datoen."};
 constexpr TFejl kUdOverIdag{1610101, "Perioden kan ikke afstemmes ud over dags dato."};
 constexpr TFejl kIkkeNaestePeriode{1610102, "Perioden skal begynde dagen efter sidste afstemning."};
 constexpr TFejl kAfstemtTilIdag{1610103, "Kassen er afstemt til dags dato. Der er ingen periode at afstemme."};
@@ -29,14 +28,14 @@ constexpr TFejl kFejlramte{1610106, "Der er fejlramte posteringer i perioden fra
 constexpr TFejl kAfstemtTil{1610107, "Kassen er afstemt til og med %s."};
 
 // The texts of the messages that the client shows about the reconciliation.
-constexpr TFejl kKlientTekster[] = {
+constexpr TFejl kAfstemningKlientTekster[] = {
     {1610030, "Grundlaget for afstemningen er ændret af en anden bruger. Der er ikke afstemt - prøv igen."},
 };
 
 // The answer that accepts the refresh of touched statement periods.
 constexpr int kAccepteret = 64;
 
-const QString kCName = QStringLiteral("AfstemningsLinieState");
+const QString kAfstemningCName = QStringLiteral("AfstemningsLinieState");
 
 QString Visning(int Dato)
 {
@@ -56,7 +55,7 @@ int NaesteStart(sqlite3 *Db, int SystemNummer)
     return q.Step() ? int(q.Int(0)) : 0;
 }
 
-void ForeslaaPeriode(sqlite3 *Db, int SystemNummer, int &Fra, int &Til)
+void ForeslaaAfstemningsPeriode(sqlite3 *Db, int SystemNummer, int &Fra, int &Til)
 {
     Hovedmodul::KontrollerEjendom(Db, SystemNummer);
     Fra = NaesteStart(Db, SystemNummer);
@@ -65,7 +64,7 @@ void ForeslaaPeriode(sqlite3 *Db, int SystemNummer, int &Fra, int &Til)
 }
 
 // The first refusal of the period, or none.
-const TFejl *Afvisning(sqlite3 *Db, int SystemNummer, int Fra, int Til, const char *&Property)
+const TFejl *AfstemningsAfvisning(sqlite3 *Db, int SystemNummer, int Fra, int Til, const char *&Property)
 {
     Property = "fraDato";
     if (Fra > Til)
@@ -98,14 +97,14 @@ kasseregistrering::AfstemningsLinieStateArray ListAfstemningsSaldi(sqlite3 *Db, 
 {
     Hovedmodul::KontrollerEjendom(Db, SystemNummer);
     if (Fra > Hovedmodul::Today()) {
-        Fejlliste.append(Fejl(kAfstemtTilIdag, QString(), "fraDato", kCName));
+        Fejlliste.append(Fejl(kAfstemtTilIdag, QString(), "fraDato", kAfstemningCName));
         return {};
     }
     const char *property = nullptr;
-    if (const TFejl *fejl = Afvisning(Db, SystemNummer, Fra, Til, property))
-        Fejlliste.append(Fejl(*fejl, QString(), property, kCName));
+    if (const TFejl *fejl = AfstemningsAfvisning(Db, SystemNummer, Fra, Til, property))
+        Fejlliste.append(Fejl(*fejl, QString(), property, kAfstemningCName));
     if (const int foerste = FoersteFejlramte(Db, SystemNummer, Fra, Til); foerste > 0) {
-        generel::InvalidStateState fejl = Fejl(kFejlramte, QString(), "fraDato", kCName);
+        generel::InvalidStateState fejl = Fejl(kFejlramte, QString(), "fraDato", kAfstemningCName);
         fejl->setAdditionalText({Visning(foerste), Visning(Til)});
         Fejlliste.append(fejl);
     }
@@ -113,7 +112,7 @@ kasseregistrering::AfstemningsLinieStateArray ListAfstemningsSaldi(sqlite3 *Db, 
         if (Svar == kAccepteret)
             OpgoerelseOpfrisk::Opfrisk(Db, SystemNummer);
         else
-            Spoergsmaal.append(Fejl(kBeroert, QString(), "fraDato", kCName));
+            Spoergsmaal.append(Fejl(kBeroert, QString(), "fraDato", kAfstemningCName));
     }
     // Ids of their own: the lines of a period are not the balances the cash book shows.
     kasseregistrering::AfstemningsLinieStateArray linier = AfstemningsLinier(Db, SystemNummer, Fra, Til);
@@ -129,10 +128,10 @@ void UdfoerAfstemning(
 {
     Hovedmodul::KontrollerEjendom(Db, SystemNummer);
     const char *property = nullptr;
-    if (const TFejl *fejl = Afvisning(Db, SystemNummer, Fra, Til, property))
-        throw Afvist(*fejl, kCName, property);
+    if (const TFejl *fejl = AfstemningsAfvisning(Db, SystemNummer, Fra, Til, property))
+        throw Afvist(*fejl, kAfstemningCName, property);
     if (Fra != NaesteStart(Db, SystemNummer))
-        throw Afvist(kIkkeNaestePeriode, kCName, "fraDato");
+        throw Afvist(kIkkeNaestePeriode, kAfstemningCName, "fraDato");
     const kasseregistrering::AfstemningsLinieStateArray gemte = AfstemningsLinier(Db, SystemNummer, Fra, Til);
     bool ens = gemte.size() == Linier.size();
     for (qsizetype i = 0; ens && i < Linier.size(); ++i) {
@@ -141,7 +140,7 @@ void UdfoerAfstemning(
             && qRound64(linie.primoSaldo() * 100) == qRound64(gemte.at(i)->primoSaldo() * 100);
     }
     if (!ens)
-        throw Afvist(kPrimoAendret, kCName, "primoSaldo");
+        throw Afvist(kPrimoAendret, kAfstemningCName, "primoSaldo");
     TSqlStatement(Db,
         "INSERT OR IGNORE INTO kasse_periodetilstand (system_nummer, fra_dato, til_dato, tilstand) "
         "VALUES (?1, ?2, ?3, 'A')")
@@ -155,7 +154,7 @@ void UdfoerAfstemning(
 
 void SeedAfstemTekster(sqlite3 *Db)
 {
-    for (const TFejl &fejl : kKlientTekster)
+    for (const TFejl &fejl : kAfstemningKlientTekster)
         GemTekst(Db, fejl);
     for (const TFejl *fejl :
         {&kUdOverIdag, &kIkkeNaestePeriode, &kAfstemtTilIdag, &kPrimoAendret, &kBeroert, &kFejlramte, &kAfstemtTil})
@@ -165,7 +164,7 @@ void SeedAfstemTekster(sqlite3 *Db)
 void RegisterAfstem(TFacade &Facade)
 {
     Facade.foreslaaAfstemningPeriode(TAccess::Read, [](TCall &C, TFacade::TForeslaaAfstemningPeriode &A) {
-        C.Server.Db.With([&A](sqlite3 *Db) { ForeslaaPeriode(Db, A.systemNummer, A.fraDato, A.tilDato); });
+        C.Server.Db.With([&A](sqlite3 *Db) { ForeslaaAfstemningsPeriode(Db, A.systemNummer, A.fraDato, A.tilDato); });
     });
     Facade.listAfstemningsSaldi(TAccess::Read, [](TCall &C, TFacade::TListAfstemningsSaldi &A) {
         A.Result = C.Server.Db.Transaction([&A](sqlite3 *Db) {
@@ -183,7 +182,7 @@ void RegisterAfstem(TFacade &Facade)
         C.Server.Db.With([&A](sqlite3 *Db) {
             Hovedmodul::KontrollerEjendom(Db, A.systemNummer);
             if (const int afstemt = SidsteAfstemning(Db, A.systemNummer); afstemt > 0) {
-                generel::InvalidStateState advarsel = Fejl(kAfstemtTil, QString(), "tilDato", kCName);
+                generel::InvalidStateState advarsel = Fejl(kAfstemtTil, QString(), "tilDato", kAfstemningCName);
                 advarsel->setAdditionalText({Visning(afstemt)});
                 A.advarsler.append(advarsel);
             }

@@ -25,7 +25,6 @@ namespace {
 
 constexpr int kKontoCheck = 10;
 constexpr int kFaerdig = 13;
-constexpr TFejl kPeriodeOmvendt{1610007, "Fra-datoen må ikke ligge efter til-datoen."};
 
 // The checks in the order of the review, with what they flag; ?4 is the chosen account.
 struct TCheck

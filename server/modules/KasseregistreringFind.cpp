@@ -20,7 +20,6 @@ using kasseregistrering::EksternposteringStateArray;
 
 namespace {
 
-constexpr TFejl kPeriodeOmvendt{1610007, "Fra-datoen må ikke ligge efter til-datoen."};
 constexpr TFejl kOverEtAar{1610420, "Søgningen omfatter mere end et år. Vil du søge i hele perioden?"};
 
 enum TAlvor { alFejl = 0, alAdvarsel = 1 };

@@ -26,20 +26,9 @@ constexpr int kBeregnIgen = 1610404;
 constexpr int kFordeling = 1610405;
 constexpr TFejl kFordelingAfvist{1610406, "I/S-mellemregningen er ikke beregnet, fordi fordelingen ikke er godkendt."};
 constexpr TFejl kBeregningBevaret{1610407, "Den tidligere I/S-mellemregning for perioden er bevaret."};
-constexpr TFejl kPeriodeOmvendt{1610007, "Fra-datoen må ikke ligge efter til-datoen."};
 
 // Settlement postings go to the partners' accounts below operating accounts, whose sum is the result.
 constexpr int kFoersteIkkeDriftKonto = 600000;
-
-int Dag(const QDate &D)
-{
-    return D.year() * 10000 + D.month() * 100 + D.day();
-}
-
-QDate DatoAf(int Dato)
-{
-    return QDate(Dato / 10000, Dato / 100 % 100, Dato % 100);
-}
 
 struct TInteressent
 {
@@ -72,7 +61,7 @@ qint64 Antal(sqlite3 *Db, const char *Sql, int SystemNummer, int Fra, int Til)
 
 // From the day after the last settlement, or from the start of the first open accounting year, to the
 // end of the accounting year that holds that day.
-void ForeslaaPeriode(sqlite3 *Db, int SystemNummer, int &Fra, int &Til)
+void ForeslaaISPeriode(sqlite3 *Db, int SystemNummer, int &Fra, int &Til)
 {
     Hovedmodul::KontrollerEjendom(Db, SystemNummer);
     QList<TInteressent> interessenter;
@@ -86,12 +75,12 @@ void ForeslaaPeriode(sqlite3 *Db, int SystemNummer, int &Fra, int &Til)
         Db, "SELECT coalesce(min(fra_dato), 0) FROM kasse_regnskabsaar WHERE system_nummer = ?1 AND laast = 0");
     aabent.Bind(1, SystemNummer);
     const int foersteAabne = aabent.Step() ? int(aabent.Int(0)) : 0;
-    Fra = senest > 0 ? std::max(Dag(DatoAf(senest).addDays(1)), foersteAabne) : foersteAabne;
+    Fra = senest > 0 ? std::max(Hovedmodul::Dato(Hovedmodul::AfDato(senest).addDays(1)), foersteAabne) : foersteAabne;
     TRegnskabsaar aar;
     Til = Fra > 0 && FindRegnskabsaar(Db, SystemNummer, Fra, aar) ? aar.Til : 0;
 }
 
-generel::InvalidStateState Spoergsmaal(sqlite3 *Db, int Kode, int Id)
+generel::InvalidStateState ISSpoergsmaal(sqlite3 *Db, int Kode, int Id)
 {
     auto f = std::make_shared<generel::TInvalidStateState>();
     f->setCName(QStringLiteral("EksternposteringState"));
@@ -162,7 +151,7 @@ bool BeregnIS(sqlite3 *Db, TFacade::TBeregnIS &A)
         A.fejl.append(f);
         return false;
     }
-    if (!DatoAf(A.fraDato).isValid() || !DatoAf(A.tilDato).isValid())
+    if (!Hovedmodul::AfDato(A.fraDato).isValid() || !Hovedmodul::AfDato(A.tilDato).isValid())
         return fejl(kDatoUdenforRegnskabsaar, "fraDato");
     if (A.fraDato > A.tilDato)
         return fejl(kPeriodeOmvendt, "fraDato");
@@ -182,11 +171,11 @@ bool BeregnIS(sqlite3 *Db, TFacade::TBeregnIS &A)
     const int periodeId = A.fraDato;
     bool spurgt = false;
     if (beregnetFoer && !A.accepteret1610404.contains(periodeId) && !A.afvist1610404.contains(periodeId)) {
-        A.meddelelser.append(Spoergsmaal(Db, kBeregnIgen, periodeId));
+        A.meddelelser.append(ISSpoergsmaal(Db, kBeregnIgen, periodeId));
         spurgt = true;
     }
     if (!A.accepteret1610405.contains(aftale) && !A.afvist1610405.contains(aftale)) {
-        A.meddelelser.append(Spoergsmaal(Db, kFordeling, aftale));
+        A.meddelelser.append(ISSpoergsmaal(Db, kFordeling, aftale));
         spurgt = true;
     }
     if (spurgt)
@@ -242,7 +231,7 @@ void SeedISDemo(sqlite3 *Db, int SystemNummer)
 void RegisterIS(TFacade &Facade)
 {
     Facade.foreslaaISPeriode(TAccess::Read, [](TCall &C, TFacade::TForeslaaISPeriode &A) {
-        C.Server.Db.With([&A](sqlite3 *Db) { ForeslaaPeriode(Db, A.systemNummer, A.fraDato, A.tilDato); });
+        C.Server.Db.With([&A](sqlite3 *Db) { ForeslaaISPeriode(Db, A.systemNummer, A.fraDato, A.tilDato); });
     });
     Facade.beregnIS(TAccess::Read, [](TCall &C, TFacade::TBeregnIS &A) {
         A.Result = C.Server.Db.Transaction([&A](sqlite3 *Db) { return BeregnIS(Db, A); });

@@ -39,7 +39,7 @@ constexpr TFejl kAjourOperatorUkendt{1610008, "Ajourføringsdatoen sammenlignes 
 constexpr TFejl kForMangeFundne{1610009, "Søgningen fandt %1 posteringer. Kun de første %2 vises - afgræns søgningen."};
 
 // A refusal of the search, on the filter's property.
-EStandinFault Afvisning(const TFejl &Fejl, const char *Property)
+EStandinFault SummerAfvisning(const TFejl &Fejl, const char *Property)
 {
     auto members = std::make_shared<generel::TInvalidStateException>();
     members->setCName(QStringLiteral("FindPosteringerState"));
@@ -183,7 +183,7 @@ bool Angivet(double Vaerdi)
 }
 
 // Each character of the text is a code the column may hold.
-void Koder(TBetingelser &B, const char *Kolonne, const QString &Tegn)
+void KoderBetingelse(TBetingelser &B, const char *Kolonne, const QString &Tegn)
 {
     if (!Tegn.isEmpty())
         B.Tilfoej(QStringLiteral("instr(?, %1) > 0").arg(QLatin1String(Kolonne)), Tegn);
@@ -194,7 +194,7 @@ TBetingelser Betingelser(int SystemNummer, const TFindPosteringerState &F)
     TBetingelser b;
     b.Tilfoej(QStringLiteral("system_nummer = ?"), SystemNummer);
     if (F.anfordringFraDato() > 0 && F.anfordringTilDato() > 0 && F.anfordringFraDato() > F.anfordringTilDato())
-        throw Afvisning(kDatoIntervalOmvendt, "anfordringFraDato");
+        throw SummerAfvisning(kDatoIntervalOmvendt, "anfordringFraDato");
     if (F.anfordringFraDato() > 0)
         b.Tilfoej(QStringLiteral("posterings_dato >= ?"), F.anfordringFraDato());
     if (F.anfordringTilDato() > 0)
@@ -207,7 +207,7 @@ TBetingelser Betingelser(int SystemNummer, const TFindPosteringerState &F)
         const int til = F.kontoIntervalTilGrundkonto() * 100
             + (F.kontoIntervalTilSpecifikation() >= 0 ? F.kontoIntervalTilSpecifikation() : 99);
         if (fraAngivet && tilAngivet && fra > til)
-            throw Afvisning(kKontoIntervalOmvendt, "kontoIntervalFraGrundkonto");
+            throw SummerAfvisning(kKontoIntervalOmvendt, "kontoIntervalFraGrundkonto");
         if (fraAngivet)
             b.Tilfoej(QStringLiteral("konto >= ?"), fra);
         if (tilAngivet)
@@ -222,7 +222,7 @@ TBetingelser Betingelser(int SystemNummer, const TFindPosteringerState &F)
                 continue;
             const int slut = til >= 0 ? til : fra;
             if (fra > slut)
-                throw Afvisning(kKontoIntervalOmvendt, "grundKontoIntervalFra1Grundkonto");
+                throw SummerAfvisning(kKontoIntervalOmvendt, "grundKontoIntervalFra1Grundkonto");
             intervaller.append({fra, slut});
         }
         if (intervaller.size() == 1)
@@ -276,11 +276,11 @@ TBetingelser Betingelser(int SystemNummer, const TFindPosteringerState &F)
         b.Tilfoej(QStringLiteral("posterings_type NOT IN ('O', 'R', 'I')"));
     if (F.udenOprindelseL())
         b.Tilfoej(QStringLiteral("posteringsundertype <> 'L'"));
-    Koder(b, "kode_virkprivat", F.kodeVirkprivat());
-    Koder(b, "kode_person", F.kodePerson());
-    Koder(b, "kode_godkend", F.kodeGodkend());
-    Koder(b, "kode_aflusning", F.kodeAflusning());
-    Koder(b, "indberetter_kode", F.indberetterKode());
+    KoderBetingelse(b, "kode_virkprivat", F.kodeVirkprivat());
+    KoderBetingelse(b, "kode_person", F.kodePerson());
+    KoderBetingelse(b, "kode_godkend", F.kodeGodkend());
+    KoderBetingelse(b, "kode_aflusning", F.kodeAflusning());
+    KoderBetingelse(b, "indberetter_kode", F.indberetterKode());
     if (!F.posteringsundertype().isEmpty())
         b.Tilfoej(QStringLiteral("posteringsundertype = ?"), F.posteringsundertype());
     if (!F.iniLigMed().trimmed().isEmpty())
@@ -291,7 +291,7 @@ TBetingelser Betingelser(int SystemNummer, const TFindPosteringerState &F)
         const QString op
             = F.ajourfoertOperator().trimmed().isEmpty() ? QStringLiteral("=") : F.ajourfoertOperator().trimmed();
         if (op != QLatin1String("<") && op != QLatin1String(">") && op != QLatin1String("="))
-            throw Afvisning(kAjourOperatorUkendt, "ajourfoertOperator");
+            throw SummerAfvisning(kAjourOperatorUkendt, "ajourfoertOperator");
         b.Tilfoej(QStringLiteral("ajour_dato %1 ?").arg(op), F.ajourfoertDato());
     }
     return b;

@@ -37,7 +37,6 @@ constexpr TFejl kLaastKanIkkeOphaeves{1610044, "Der er låste perioder. Afstemni
 constexpr TFejl kIkkeLaast{1610045, "Perioden er ikke låst."};
 constexpr TFejl kPosteringstypeUkendt{1610046, "Posteringstypen kendes ikke."};
 constexpr TFejl kIngenLaasteOmposteringer{1610047, "Der er ingen låste omposteringer i perioden."};
-constexpr TFejl kPeriodeOmvendt{1610007, "Fra-datoen må ikke ligge efter til-datoen."};
 
 // The kinds of re-posting whose detail postings are released one kind at a time, by the code that ends
 // the text the client sends.
@@ -136,7 +135,7 @@ void SaetArt(TTjekOgLaasAfstemPeriodeState &P, int Art, QChar Tilstand)
 }
 
 constexpr int kAntalArter = int(std::size(kArter));
-constexpr int kKasse = 0;
+constexpr int kTjekKasse = 0;
 constexpr int kRet = 2;
 
 const QString kCName = QStringLiteral("TjekOgLaasAfstemPeriodeState");
@@ -229,7 +228,7 @@ const TFejl *Afvisning(
     case kTjek:
         if (tilstand == u'L')
             return &kLaastKanIkkeTjekkes;
-        if (Art != kKasse && !Markeret(Linie, kKasse) && Tilstand(Gemt, kKasse) == u'A')
+        if (Art != kTjekKasse && !Markeret(Linie, kTjekKasse) && Tilstand(Gemt, kTjekKasse) == u'A')
             return &kKasseIkkeTjekket;
         return nullptr;
     case kLaas:

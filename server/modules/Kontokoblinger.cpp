@@ -27,6 +27,8 @@
 #include "modules/Kontoplan.h"
 #include "modules/StandinModules.h"
 
+namespace Kontokoblinger {
+
 namespace {
 
 using Kontoplan::Refusal;
@@ -850,5 +852,8 @@ void SeedDemo(sqlite3 *Db)
 
 } // namespace
 
+} // namespace Kontokoblinger
+
 extern const TStandinModule KontokoblingerModule;
-const TStandinModule KontokoblingerModule = {"kontokoblinger", &RegisterHandlers, &CreateSchema, &SeedDemo};
+const TStandinModule KontokoblingerModule
+    = {"kontokoblinger", &Kontokoblinger::RegisterHandlers, &Kontokoblinger::CreateSchema, &Kontokoblinger::SeedDemo};

@@ -148,8 +148,6 @@ QChar Blank(QChar C)
     return C.isNull() ? QLatin1Char(' ') : C;
 }
 
-} // namespace Kontoplan
-
 namespace {
 
 void RegisterHandlers(TDispatcher &D)
@@ -174,5 +172,8 @@ void SeedDemo(sqlite3 *Db)
 
 } // namespace
 
+} // namespace Kontoplan
+
 extern const TStandinModule KontoplanModule;
-const TStandinModule KontoplanModule = {"kontoplan", &RegisterHandlers, &CreateSchema, &SeedDemo};
+const TStandinModule KontoplanModule
+    = {"kontoplan", &Kontoplan::RegisterHandlers, &Kontoplan::CreateSchema, &Kontoplan::SeedDemo};

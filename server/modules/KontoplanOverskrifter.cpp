@@ -21,7 +21,7 @@ namespace {
 using kontoplan::KontoOverskriftState;
 
 // "art" is 'K' for the headings of a chart's accounts, 'P' for those of the production branches (chart 0).
-constexpr const char *kSchema[] = {
+constexpr const char *kOverskriftSchema[] = {
     R"(CREATE TABLE IF NOT EXISTS overskrift (
         art TEXT NOT NULL,
         kontoplan_nr INTEGER NOT NULL,
@@ -74,7 +74,7 @@ bool StedAfId(sqlite3 *Db, char Art, int KontoplanNr, const TNiveau &Niveau, con
     return fraOk && grenOk && Findes(Db, Art, KontoplanNr, Niveau, Fra, Gren);
 }
 
-void Slet(sqlite3 *Db, char Art, int KontoplanNr, const TNiveau &Niveau, int Fra, int Gren)
+void SletOverskrifter(sqlite3 *Db, char Art, int KontoplanNr, const TNiveau &Niveau, int Fra, int Gren)
 {
     TSqlStatement(Db,
         "DELETE FROM overskrift WHERE art = ?1 AND kontoplan_nr = ?2 AND kreds_nr = ?3 AND system_nummer = ?4 "
@@ -143,7 +143,7 @@ constexpr TDemoOverskrift kDemoOverskrifter[] = {
 
 void CreateOverskriftSchema(sqlite3 *Db)
 {
-    for (const char *statement : kSchema)
+    for (const char *statement : kOverskriftSchema)
         TStandinDatabase::Exec(Db, statement);
 }
 
@@ -202,7 +202,7 @@ void GemOverskrift(sqlite3 *Db, char Art, int KontoplanNr, const TNiveau &Niveau
     if (flyttet && Findes(Db, Art, KontoplanNr, Niveau, O.Fra, O.Gren))
         throw Refusal(kOverskriftFindes);
     if (gammel)
-        Slet(Db, Art, KontoplanNr, Niveau, fra, gren);
+        SletOverskrifter(Db, Art, KontoplanNr, Niveau, fra, gren);
     TSqlStatement(Db,
         "INSERT INTO overskrift (art, kontoplan_nr, kreds_nr, system_nummer, fra_nummer, gren_niveau, tekst) "
         "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)")
@@ -226,7 +226,7 @@ TOverskrift SletOverskrift(sqlite3 *Db, char Art, int KontoplanNr, const TNiveau
         if (!Findes(Db, Art, KontoplanNr, Niveau, fra, gren))
             throw Refusal(kOverskriftUkendt);
     }
-    Slet(Db, Art, KontoplanNr, Niveau, fra, gren);
+    SletOverskrifter(Db, Art, KontoplanNr, Niveau, fra, gren);
     for (const TOverskrift &o : ListOverskrifter(Db, Art, KontoplanNr, Niveau)) {
         if (o.Fra == fra && o.Gren == gren)
             return o;

@@ -8,6 +8,8 @@
 #include "modules/Kontoplan.h"
 #include "modules/StandinModules.h"
 
+namespace KontoplanOvrige {
+
 namespace {
 
 void RegisterHandlers(TDispatcher &D)
@@ -34,5 +36,8 @@ void SeedDemo(sqlite3 *Db)
 
 } // namespace
 
+} // namespace KontoplanOvrige
+
 extern const TStandinModule KontoplanOvrigeModule;
-const TStandinModule KontoplanOvrigeModule = {"kontoplanovrige", &RegisterHandlers, &CreateSchema, &SeedDemo};
+const TStandinModule KontoplanOvrigeModule = {
+    "kontoplanovrige", &KontoplanOvrige::RegisterHandlers, &KontoplanOvrige::CreateSchema, &KontoplanOvrige::SeedDemo};

@@ -18,7 +18,7 @@ namespace {
 using kontoplanovrige::BetalingsArtState;
 using kontoplanovrige::TBetalingsArtState;
 
-constexpr const char *kSchema[] = {
+constexpr const char *kBetalingsartSchema[] = {
     R"(CREATE TABLE IF NOT EXISTS betalingsart (
         kontoplan_nr INTEGER NOT NULL REFERENCES kontoplan,
         kreds_nr INTEGER NOT NULL,
@@ -63,7 +63,7 @@ BetalingsArtState HentBetalingsart(sqlite3 *Db, int KontoplanNr, const TNiveau &
     return it != alle.end() ? it->second : std::make_shared<TBetalingsArtState>();
 }
 
-TNiveau AendringsNiveau(const TCall &Call, sqlite3 *Db, int KontoplanNr, int KredsNr, int SystemNr)
+TNiveau BetalingsartAendringsNiveau(const TCall &Call, sqlite3 *Db, int KontoplanNr, int KredsNr, int SystemNr)
 {
     if (KredsNr < 0 && SystemNr < 0)
         throw Refusal(kKredsUkendt);
@@ -76,7 +76,7 @@ TNiveau AendringsNiveau(const TCall &Call, sqlite3 *Db, int KontoplanNr, int Kre
 BetalingsArtState Gem(
     const TCall &Call, sqlite3 *Db, int KontoplanNr, int KredsNr, int SystemNr, const TBetalingsArtState &B)
 {
-    const TNiveau niveau = AendringsNiveau(Call, Db, KontoplanNr, KredsNr, SystemNr);
+    const TNiveau niveau = BetalingsartAendringsNiveau(Call, Db, KontoplanNr, KredsNr, SystemNr);
     if (B.betalingsArtNummer() <= 0)
         throw Refusal(kBetalingsartNrUgyldigt);
     if (Hovedmodul::ErNytId(B.id()) && Betalingsarter(Db, KontoplanNr, niveau).contains(B.betalingsArtNummer()))
@@ -102,9 +102,10 @@ BetalingsArtState Gem(
 
 // The answer is the payment type the level now sees under the number (the district's, after a
 // property's own is deleted), or one with an empty id.
-BetalingsArtState Slet(const TCall &Call, sqlite3 *Db, int KontoplanNr, int KredsNr, int SystemNr, int Nummer)
+BetalingsArtState SletBetalingsart(
+    const TCall &Call, sqlite3 *Db, int KontoplanNr, int KredsNr, int SystemNr, int Nummer)
 {
-    const TNiveau niveau = AendringsNiveau(Call, Db, KontoplanNr, KredsNr, SystemNr);
+    const TNiveau niveau = BetalingsartAendringsNiveau(Call, Db, KontoplanNr, KredsNr, SystemNr);
     TSqlStatement q(Db,
         "DELETE FROM betalingsart WHERE kontoplan_nr = ?1 AND kreds_nr = ?2 AND system_nummer = ?3 AND nummer = ?4 "
         "RETURNING 1");
@@ -130,7 +131,7 @@ constexpr TDemoBetalingsart kDemoBetalingsarter[]
 
 void CreateBetalingsartSchema(sqlite3 *Db)
 {
-    for (const char *statement : kSchema)
+    for (const char *statement : kBetalingsartSchema)
         TStandinDatabase::Exec(Db, statement);
 }
 
@@ -208,8 +209,9 @@ void RegisterBetalingsarter(TOvrigeFacade &Facade)
         [](TCall &C, TOvrigeFacade::TDeleteKredsBetalingsArt &A) {
             if (A.kredsNummer < 0)
                 throw Refusal(kKredsUkendt);
-            A.Result = C.Server.Db.Transaction(
-                [&](sqlite3 *Db) { return Slet(C, Db, A.kontoplanNummer, A.kredsNummer, -1, A.betalingsArtNummer); });
+            A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
+                return SletBetalingsart(C, Db, A.kontoplanNummer, A.kredsNummer, -1, A.betalingsArtNummer);
+            });
         });
 
     Facade.deleteEjendomsBetalingsArt(
@@ -218,7 +220,7 @@ void RegisterBetalingsarter(TOvrigeFacade &Facade)
             if (A.systemNummer < 0)
                 throw Refusal(kEjendomUkendt);
             A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
-                return Slet(C, Db, A.kontoplanNummer, A.kredsNummer, A.systemNummer, A.betalingsArtNummer);
+                return SletBetalingsart(C, Db, A.kontoplanNummer, A.kredsNummer, A.systemNummer, A.betalingsArtNummer);
             });
         });
 }

@@ -19,7 +19,7 @@ namespace {
 using kontoplanovrige::ProduktionsgrenState;
 using kontoplanovrige::TProduktionsgrenState;
 
-constexpr const char *kSchema[] = {
+constexpr const char *kProduktionsgrenSchema[] = {
     R"(CREATE TABLE IF NOT EXISTS produktionsgren (
         kreds_nr INTEGER NOT NULL,
         system_nummer INTEGER NOT NULL,
@@ -202,7 +202,7 @@ void CheckNummer(int Nummer)
         throw Refusal(kProdGrenNrUgyldigt);
 }
 
-TNiveau AendringsNiveau(const TCall &Call, sqlite3 *Db, int KredsNr, int SystemNr)
+TNiveau ProduktionsgrenAendringsNiveau(const TCall &Call, sqlite3 *Db, int KredsNr, int SystemNr)
 {
     const TNiveau niveau = FindNiveau(Db, KredsNr, SystemNr);
     RequireRet(Call, Db, niveau);
@@ -217,7 +217,7 @@ ProduktionsgrenState GemGren(const TCall &Call, sqlite3 *Db, const TProduktionsg
 {
     if (P.ejerNiveau() != Bogstav)
         throw Refusal(kEjerNiveauForkert, QString(P.ejerNiveau()));
-    const TNiveau niveau = AendringsNiveau(Call, Db, Bogstav == QLatin1Char('L') ? -1 : P.kredsNummer(),
+    const TNiveau niveau = ProduktionsgrenAendringsNiveau(Call, Db, Bogstav == QLatin1Char('L') ? -1 : P.kredsNummer(),
         Bogstav == QLatin1Char('E') ? P.systemNummer() : -1);
     if (niveau.Bogstav() != Bogstav)
         throw Refusal(kEjerNiveauForkert, QString(P.ejerNiveau()));
@@ -273,7 +273,7 @@ ProduktionsgrenState GemGren(const TCall &Call, sqlite3 *Db, const TProduktionsg
 // id.
 ProduktionsgrenState SletGren(const TCall &Call, sqlite3 *Db, int KredsNr, int SystemNr, int Nummer)
 {
-    const TNiveau niveau = AendringsNiveau(Call, Db, KredsNr, SystemNr);
+    const TNiveau niveau = ProduktionsgrenAendringsNiveau(Call, Db, KredsNr, SystemNr);
     const std::optional<TGren> g = FindGren(Db, niveau, Nummer);
     if (!g || !g->Egen)
         throw Refusal(kProdGrenUkendt);
@@ -477,7 +477,7 @@ void RegisterGrenAendringer(TOvrigeFacade &Facade)
         [](TCall &C, TOvrigeFacade::TSaveSamleProduktionsgrenInterval &A) {
             const auto &interval = Hovedmodul::Given(A.interval, "Intervallet");
             A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
-                const TNiveau niveau = AendringsNiveau(C, Db, A.kredsNummer, A.systemNummer);
+                const TNiveau niveau = ProduktionsgrenAendringsNiveau(C, Db, A.kredsNummer, A.systemNummer);
                 const std::optional<TGren> samle = FindGren(Db, niveau, A.samleProduktionsGrensNummer);
                 if (!samle || !samle->ErSamle)
                     throw Refusal(kSamleGrenUkendt);
@@ -533,7 +533,7 @@ void RegisterGrenAendringer(TOvrigeFacade &Facade)
                 q.Bind(1, A.systemNummer).Bind(2, A.samleProduktionsGrensNummer).Bind(3, A.fraProduktionsGrensNummer);
                 if (!q.Step())
                     throw Refusal(kIntervalUkendt);
-                AendringsNiveau(C, Db, A.systemNummer >= 0 ? -1 : int(q.Int(0)), A.systemNummer);
+                ProduktionsgrenAendringsNiveau(C, Db, A.systemNummer >= 0 ? -1 : int(q.Int(0)), A.systemNummer);
                 TSqlStatement(
                     Db, "DELETE FROM samle_interval WHERE system_nummer = ?1 AND samle_nummer = ?2 AND fra = ?3")
                     .Bind(1, A.systemNummer)
@@ -573,7 +573,7 @@ void RegisterGrenOverskrifter(TOvrigeFacade &Facade)
         [](TCall &C, TOvrigeFacade::TSaveProduktionsgrenOverskrift &A) {
             const auto &o = Hovedmodul::Given(A.overskrift, "Overskriften");
             C.Server.Db.Transaction([&](sqlite3 *Db) {
-                const TNiveau niveau = AendringsNiveau(C, Db, A.kredsNummer, A.systemNummer);
+                const TNiveau niveau = ProduktionsgrenAendringsNiveau(C, Db, A.kredsNummer, A.systemNummer);
                 GemOverskrift(Db, kGrenOverskrift, 0, niveau, OverskriftAf(o, o.fraProduktionsGren()));
             });
         });
@@ -583,7 +583,7 @@ void RegisterGrenOverskrifter(TOvrigeFacade &Facade)
         [](TCall &C, TOvrigeFacade::TDeleteProduktionsgrenOverskrift &A) {
             const auto &o = Hovedmodul::Given(A.overskrift, "Overskriften");
             A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
-                const TNiveau niveau = AendringsNiveau(C, Db, A.kredsNummer, A.systemNummer);
+                const TNiveau niveau = ProduktionsgrenAendringsNiveau(C, Db, A.kredsNummer, A.systemNummer);
                 return GrenOverskrift(
                     SletOverskrift(Db, kGrenOverskrift, 0, niveau, OverskriftAf(o, o.fraProduktionsGren())));
             });
@@ -618,7 +618,7 @@ constexpr TDemoGren kDemoGrene[] = {
 
 void CreateProduktionsgrenSchema(sqlite3 *Db)
 {
-    for (const char *statement : kSchema)
+    for (const char *statement : kProduktionsgrenSchema)
         TStandinDatabase::Exec(Db, statement);
 }
 

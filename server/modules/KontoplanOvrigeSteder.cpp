@@ -21,7 +21,7 @@ namespace {
 using kontoplanovrige::StederState;
 using kontoplanovrige::TStederState;
 
-constexpr const char *kSchema[] = {
+constexpr const char *kStedSchema[] = {
     R"(CREATE TABLE IF NOT EXISTS sted (
         kreds_nr INTEGER NOT NULL,
         system_nummer INTEGER NOT NULL,
@@ -137,7 +137,7 @@ StederState StedState(const TNiveau &Niveau, const TSted &S)
     return s;
 }
 
-TNiveau AendringsNiveau(const TCall &Call, sqlite3 *Db, int KredsNr, int SystemNr)
+TNiveau StedAendringsNiveau(const TCall &Call, sqlite3 *Db, int KredsNr, int SystemNr)
 {
     const TNiveau niveau = FindNiveau(Db, KredsNr, SystemNr);
     RequireRet(Call, Db, niveau);
@@ -148,7 +148,7 @@ TNiveau AendringsNiveau(const TCall &Call, sqlite3 *Db, int KredsNr, int SystemN
 // (marked "*"), set before or changed, and the others when they differ from the level above.
 StederState GemSted(const TCall &Call, sqlite3 *Db, int KredsNr, int SystemNr, const TStederState &S)
 {
-    const TNiveau niveau = AendringsNiveau(Call, Db, KredsNr, SystemNr);
+    const TNiveau niveau = StedAendringsNiveau(Call, Db, KredsNr, SystemNr);
     if (S.kodeSted() <= 0)
         throw Refusal(kStedKodeUgyldig);
     CheckDato(S.datoFra(), false);
@@ -217,7 +217,7 @@ StederState GemSted(const TCall &Call, sqlite3 *Db, int KredsNr, int SystemNr, c
 // The owning level's row goes only while no lower level has changed the place.
 void SletSted(const TCall &Call, sqlite3 *Db, int KredsNr, int SystemNr, int Kode, int Fra)
 {
-    const TNiveau niveau = AendringsNiveau(Call, Db, KredsNr, SystemNr);
+    const TNiveau niveau = StedAendringsNiveau(Call, Db, KredsNr, SystemNr);
     const std::optional<TSted> s = FindSted(Db, niveau, Kode, Fra);
     if (!s || !s->Egen)
         throw Refusal(kStedUkendt);
@@ -468,7 +468,7 @@ constexpr TDemoMoms kDemoMomssatser[] = {{1, "I", 2200, 19800101, 19911231}, {1,
 
 void CreateStedSchema(sqlite3 *Db)
 {
-    for (const char *statement : kSchema)
+    for (const char *statement : kStedSchema)
         TStandinDatabase::Exec(Db, statement);
 }
 

@@ -31,7 +31,7 @@ constexpr int kSvarJa = 64;
 // The picture code of the master data's controls.
 const QString kStamdata = QStringLiteral("");
 
-constexpr const char *kSchema[] = {
+constexpr const char *kUdfaldSchema[] = {
     // One outcome of a control on an account (basic account * 100 + sub-account; 0 for the master data).
     R"(CREATE TABLE IF NOT EXISTS kontrol_udfald (
         id INTEGER PRIMARY KEY,
@@ -43,7 +43,7 @@ constexpr const char *kSchema[] = {
         UNIQUE (system_nummer, kontrol_nr, konto)))",
 };
 
-KontrolUdfaldState Decoded(const QString &Json)
+KontrolUdfaldState DecodedUdfald(const QString &Json)
 {
     const boost::json::value v = boost::json::parse(Json.toStdString());
     KontrolUdfaldState state;
@@ -51,7 +51,7 @@ KontrolUdfaldState Decoded(const QString &Json)
     return state;
 }
 
-QString Encoded(const KontrolUdfaldState &Udfald)
+QString EncodedUdfald(const KontrolUdfaldState &Udfald)
 {
     boost::json::value v;
     Wire::Encode(TKontrolUdfaldState::WireType, &Udfald, v);
@@ -70,7 +70,7 @@ KontrolUdfaldStateArray Udfald(
         q.Bind(2, *Tekst);
     KontrolUdfaldStateArray result;
     while (q.Step())
-        result.append(Decoded(q.Text(0)));
+        result.append(DecodedUdfald(q.Text(0)));
     return result;
 }
 
@@ -81,14 +81,14 @@ KontrolUdfaldState Gemt(sqlite3 *Db, int SystemNummer, const KontrolUdfaldState 
     q.Bind(1, Hovedmodul::RowOfId(Hovedmodul::Given(Udfald, "Kontroludfaldet").id())).Bind(2, SystemNummer);
     if (!q.Step())
         throw Refusal(kUdfaldUkendt);
-    return Decoded(q.Text(0));
+    return DecodedUdfald(q.Text(0));
 }
 
 void Gem(sqlite3 *Db, const KontrolUdfaldState &Udfald)
 {
     TSqlStatement(Db, "UPDATE kontrol_udfald SET data = ?2 WHERE id = ?1")
         .Bind(1, Hovedmodul::RowOfId(Udfald->id()))
-        .Bind(2, Encoded(Udfald))
+        .Bind(2, EncodedUdfald(Udfald))
         .Run();
 }
 
@@ -153,7 +153,7 @@ void UdforKontrol(
         TSqlStatement q(Db, "SELECT konto, data FROM kontrol_udfald WHERE system_nummer = ?1 AND kontrol_nr = ?2");
         q.Bind(1, SystemNummer).Bind(2, KontrolNr);
         while (q.Step())
-            tidligere[int(q.Int(0))] = Decoded(q.Text(1));
+            tidligere[int(q.Int(0))] = DecodedUdfald(q.Text(1));
     }
     TSqlStatement(Db, "DELETE FROM kontrol_udfald WHERE system_nummer = ?1 AND kontrol_nr = ?2")
         .Bind(1, SystemNummer)
@@ -206,7 +206,7 @@ KontrolUdfaldState NaesteUdfald(sqlite3 *Db, int SystemNummer, const TKontrolUdf
         "ORDER BY konto < ?3, konto");
     q.Bind(1, SystemNummer).Bind(2, Udfald.kontrolnr()).Bind(3, konto);
     while (q.Step()) {
-        KontrolUdfaldState u = Decoded(q.Text(0));
+        KontrolUdfaldState u = DecodedUdfald(q.Text(0));
         if (u->kontrolstatus() == kUdslag)
             return u;
     }
@@ -343,7 +343,7 @@ void RegisterUdfald(TFacade &F)
 
 void CreateUdfaldSchema(sqlite3 *Db)
 {
-    for (const char *statement : kSchema)
+    for (const char *statement : kUdfaldSchema)
         TStandinDatabase::Exec(Db, statement);
 }
 

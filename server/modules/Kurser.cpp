@@ -17,6 +17,8 @@
 #include "modules/Hovedmodul.h"
 #include "modules/StandinModules.h"
 
+namespace Kurser {
+
 namespace {
 
 using TFacade = kurser::TKursFacadeSkeleton;
@@ -195,5 +197,7 @@ void SeedDemo(sqlite3 *Db)
 
 } // namespace
 
+} // namespace Kurser
+
 extern const TStandinModule KurserModule;
-const TStandinModule KurserModule = {"kurser", &RegisterHandlers, &CreateSchema, &SeedDemo};
+const TStandinModule KurserModule = {"kurser", &Kurser::RegisterHandlers, &Kurser::CreateSchema, &Kurser::SeedDemo};

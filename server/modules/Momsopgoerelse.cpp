@@ -31,6 +31,8 @@
 #include "modules/OpgoerelseBillederMoms.h"
 #include "modules/StandinModules.h"
 
+namespace Momsopgoerelse {
+
 namespace {
 
 using Kontoplan::Refusal;
@@ -828,5 +830,8 @@ void SeedDemo(sqlite3 *Db)
 
 } // namespace
 
+} // namespace Momsopgoerelse
+
 extern const TStandinModule MomsopgoerelseModule;
-const TStandinModule MomsopgoerelseModule = {"momsopgoerelse", &RegisterHandlers, &CreateSchema, &SeedDemo};
+const TStandinModule MomsopgoerelseModule
+    = {"momsopgoerelse", &Momsopgoerelse::RegisterHandlers, &Momsopgoerelse::CreateSchema, &Momsopgoerelse::SeedDemo};

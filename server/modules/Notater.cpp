@@ -15,6 +15,8 @@
 #include "modules/Kontoplan.h"
 #include "modules/StandinModules.h"
 
+namespace Notater {
+
 namespace {
 
 using namespace notater;
@@ -378,5 +380,8 @@ void SeedDemo(sqlite3 *Db)
 
 } // namespace
 
+} // namespace Notater
+
 extern const TStandinModule NotaterModule;
-const TStandinModule NotaterModule = {"notater", &RegisterHandlers, &CreateSchema, &SeedDemo};
+const TStandinModule NotaterModule
+    = {"notater", &Notater::RegisterHandlers, &Notater::CreateSchema, &Notater::SeedDemo};

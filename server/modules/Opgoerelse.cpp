@@ -19,13 +19,11 @@
 #include "modules/OpgoerelseOpfrisk.h"
 #include "modules/StandinModules.h"
 
+namespace Opgoerelse {
+
 namespace {
 
-using Opgoerelse::CheckEjendom;
-using Opgoerelse::CheckPeriode;
 using opgoerelse::OpgavevalgState;
-using Opgoerelse::StoredOpgave;
-using Opgoerelse::TFacade;
 using opgoerelse::TOpgavevalgState;
 
 // Refusals; their texts are the server's error texts of area 501.
@@ -99,8 +97,6 @@ bool IsDato(int Dato)
 
 } // namespace
 
-namespace Opgoerelse {
-
 void CheckEjendom(sqlite3 *Db, int SystemNummer)
 {
     TSqlStatement q(Db, "SELECT 1 FROM ejendom WHERE system_nummer = ?1");
@@ -142,8 +138,6 @@ OpgavevalgState Stamopl(sqlite3 *Db, int SystemNummer, int Fra, int Til, const T
     result->setLikvIBrug(Opgave.likvIBrug());
     return result;
 }
-
-} // namespace Opgoerelse
 
 namespace {
 
@@ -532,5 +526,8 @@ void SeedDemo(sqlite3 *Db)
 
 } // namespace
 
+} // namespace Opgoerelse
+
 extern const TStandinModule OpgoerelseModule;
-const TStandinModule OpgoerelseModule = {"opgoerelse", &RegisterHandlers, &CreateSchema, &SeedDemo};
+const TStandinModule OpgoerelseModule
+    = {"opgoerelse", &Opgoerelse::RegisterHandlers, &Opgoerelse::CreateSchema, &Opgoerelse::SeedDemo};

@@ -23,7 +23,7 @@
 #include "modules/Hovedmodul.h"
 #include "modules/StandinModules.h"
 
-namespace q27::standin::opgoerelseadmin {
+namespace OpgoerelseAdmin {
 
 namespace oa = ::opgoerelseadmin;
 using TFacade = oa::TOpgoerelseAdminFacadeSkeleton;
@@ -639,8 +639,8 @@ void SeedDemo(sqlite3 *Db)
     }
 }
 
-} // namespace q27::standin::opgoerelseadmin
+} // namespace OpgoerelseAdmin
 
 extern const TStandinModule OpgoerelseAdminModule;
-const TStandinModule OpgoerelseAdminModule = {"opgoerelseadmin", &q27::standin::opgoerelseadmin::RegisterHandlers,
-    &q27::standin::opgoerelseadmin::CreateSchema, &q27::standin::opgoerelseadmin::SeedDemo};
+const TStandinModule OpgoerelseAdminModule = {
+    "opgoerelseadmin", &OpgoerelseAdmin::RegisterHandlers, &OpgoerelseAdmin::CreateSchema, &OpgoerelseAdmin::SeedDemo};

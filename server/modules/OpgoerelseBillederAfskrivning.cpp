@@ -373,7 +373,7 @@ QString Procent(double Sats)
     return QLocale(QLocale::Danish).toString(Sats, 'g', 15) + QStringLiteral(" %");
 }
 
-opgoerelsebilleder::BevUltimoAfskStateArray Bevaegelser(
+opgoerelsebilleder::BevUltimoAfskStateArray UltimoBevaegelser(
     sqlite3 *Db, int SystemNummer, const QString &BilledKode, int Konto)
 {
     TSqlStatement q(Db,
@@ -514,7 +514,7 @@ void RegisterAfskrivningen(TFacade &Facade)
         CheckBillede(A.billedKode);
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
             Hovedmodul::KontrollerEjendom(Db, A.systemNummer);
-            return Bevaegelser(Db, A.systemNummer, A.billedKode, A.kontoGrund * 100 + A.kontoSpecifikation);
+            return UltimoBevaegelser(Db, A.systemNummer, A.billedKode, A.kontoGrund * 100 + A.kontoSpecifikation);
         });
     });
     // A rate other than the stored one asks first; confirmed (64) it is stored and the depreciation worked

@@ -58,17 +58,17 @@ constexpr TFejl kRaekkeUkendt{1780043, "Rækken findes ikke. Den kan være slett
 constexpr TFejl kFordelingUgyldig{1780045, "Standardkolonnens nummer skal være fra 1 til 9999."};
 constexpr TFejl kFordelingFindes{1780046, "Standardkolonne %1 findes allerede."};
 
-constexpr TFejl kTekster[]
+constexpr TFejl kAnalyseTekster[]
     = {kSletAnalyse, kTalAendret, kSletLinie, kSletAlleLinier, kKolonneUgyldig, kAndetNiveau, kOverlapper, kFraEfterTil,
         kSletInterval, kLinieNrUgyldigt, kLinieNrFindes, kFordelingBrugt, kOpgoerelseLaast, kLinieUkendt,
         kNiveauUgyldigt, kOpdelingUgyldig, kKolonneFindes, kRaekkeUkendt, kFordelingUgyldig, kFordelingFindes};
 
-constexpr int kBekraeftet = 64;
+constexpr int kAnalyseBekraeftet = 64;
 constexpr double kIngenVaerdi = -1e125;
 constexpr int kKolonner = 6;
 constexpr int kLand = -1;
 
-constexpr const char *kSchema[] = {
+constexpr const char *kAnalyseSchema[] = {
     // system_nummer -1: the national level.
     R"(CREATE TABLE IF NOT EXISTS analyse_kolonne (
         id INTEGER PRIMARY KEY,
@@ -816,7 +816,7 @@ void RegisterBilleder(TFacade &Facade)
                 for (const TDataKolonne &k : kData)
                     aendret = aendret
                         || ((given.*k.Niv)() == QLatin1Char('*') && (given.*k.Data)() != (nu.get()->*k.Data)());
-                if (aendret && A.bekraeftelse != kBekraeftet) {
+                if (aendret && A.bekraeftelse != kAnalyseBekraeftet) {
                     A.advarsler.append(Besked(kTalAendret, given.id(), QString::number(given.linieNr())));
                     return A.linie;
                 }
@@ -854,7 +854,7 @@ void RegisterBilleder(TFacade &Facade)
                 const TBillede b = Billedet(Db, A.systemNummer, A.analyseNr, A.fraDato, A.tilDato);
                 if (A.linieNr != -1)
                     BilledLinie(Db, b, A.linieNr);
-                if (A.bekraeftelse != kBekraeftet) {
+                if (A.bekraeftelse != kAnalyseBekraeftet) {
                     A.advarsler.append(A.linieNr == -1
                             ? Besked(kSletAlleLinier, QString())
                             : Besked(kSletLinie, LinieId(b, A.linieNr), QString::number(A.linieNr)));
@@ -918,9 +918,9 @@ constexpr TDemoKolonne kDemoKolonner[] = {
     {30, 4, "I alt", "", 0, 0},
 };
 
-void SeedDemo(sqlite3 *Db)
+void SeedAnalyseData(sqlite3 *Db)
 {
-    GemTekster(Db, 780, "Analyser", kTekster, int(std::size(kTekster)));
+    GemTekster(Db, 780, "Analyser", kAnalyseTekster, int(std::size(kAnalyseTekster)));
     const int idag = Hovedmodul::Today();
     for (const int analyse : {11, 30}) {
         for (const TDemoLinie &d : kDemoLinier) {
@@ -999,13 +999,13 @@ void RegisterAnalyse(TFacade &Facade)
 
 void CreateAnalyseSchema(sqlite3 *Db)
 {
-    for (const char *sql : kSchema)
+    for (const char *sql : kAnalyseSchema)
         TStandinDatabase::Exec(Db, sql);
 }
 
 void SeedAnalyseDemo(sqlite3 *Db)
 {
-    SeedDemo(Db);
+    SeedAnalyseData(Db);
 }
 
 } // namespace OpgoerelseBillederAfskrivning

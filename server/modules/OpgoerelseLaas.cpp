@@ -11,9 +11,9 @@
 #include "modules/Opgoerelse.h"
 #include "modules/Sikkerhed.h"
 
-namespace {
+namespace Opgoerelse {
 
-using Opgoerelse::TFacade;
+namespace {
 
 struct TTekst
 {
@@ -233,8 +233,6 @@ void OphaevSedler(sqlite3 *Db, int SystemNummer, const opgoerelse::StatusseddelS
 }
 
 } // namespace
-
-namespace Opgoerelse {
 
 void SeedLaasTekster(sqlite3 *Db)
 {

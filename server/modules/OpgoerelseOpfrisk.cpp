@@ -20,6 +20,8 @@
 #include "modules/Hovedmodul.h"
 #include "modules/Opgoerelse.h"
 
+namespace OpgoerelseOpfrisk {
+
 namespace {
 
 using Opgoerelse::CheckEjendom;
@@ -228,8 +230,6 @@ opgoerelse::SupplerendeOpgoerelseTilvalgState GemTilvalg(
 }
 
 } // namespace
-
-namespace OpgoerelseOpfrisk {
 
 bool ErBeroert(sqlite3 *Db, int SystemNummer, int Fra, int Til)
 {

@@ -20,14 +20,14 @@ using opgoerelse::TOpgavevalgState;
 // A chosen period that overlaps a locked statement task of a chosen area.
 constexpr int kOverlapperLaastOpgave = 1501124;
 
-int Dato(const QDate &D)
+int PeriodeDato(const QDate &D)
 {
     return D.year() * 10000 + D.month() * 100 + D.day();
 }
 
-generel::PeriodeState Periode(int SystemNummer, const QDate &Fra, const QDate &Til)
+generel::PeriodeState PeriodeAf(int SystemNummer, const QDate &Fra, const QDate &Til)
 {
-    return Opgoerelse::Periode(SystemNummer, Dato(Fra), Dato(Til));
+    return Opgoerelse::Periode(SystemNummer, PeriodeDato(Fra), PeriodeDato(Til));
 }
 
 // The financial year of the property's master data that holds today, and the year before it.
@@ -40,8 +40,8 @@ opgoerelse::PeriodeforslagState Forslag(sqlite3 *Db, int SystemNummer)
     const QDate idag = QDate::currentDate();
     const QDate fra(idag.month() >= maaned ? idag.year() : idag.year() - 1, maaned, 1);
     auto forslag = std::make_shared<opgoerelse::TPeriodeforslagState>();
-    forslag->setPeriode(Periode(SystemNummer, fra, fra.addYears(1).addDays(-1)));
-    forslag->setPeriodeSidsteAar(Periode(SystemNummer, fra.addYears(-1), fra.addDays(-1)));
+    forslag->setPeriode(PeriodeAf(SystemNummer, fra, fra.addYears(1).addDays(-1)));
+    forslag->setPeriodeSidsteAar(PeriodeAf(SystemNummer, fra.addYears(-1), fra.addDays(-1)));
     return forslag;
 }
 

@@ -13,9 +13,9 @@
 #include "modules/Hovedmodul.h"
 #include "modules/Opgoerelse.h"
 
-namespace {
+namespace Opgoerelse {
 
-using Opgoerelse::TFacade;
+namespace {
 
 // The notice that a slip waits, the refusal when none does, the warning before a transfer and the
 // question before a rejection; their texts are the server's error texts of area 501.
@@ -27,7 +27,7 @@ constexpr int kIngenStatusseddel = 1501068;
 // The level at which the user has accepted the warnings of a transfer.
 constexpr int kBekraeftet = 64;
 
-constexpr const char *kSchema[] = {
+constexpr const char *kStatusseddelSchema[] = {
     R"(CREATE TABLE IF NOT EXISTS statusseddel (
         id INTEGER PRIMARY KEY,
         system_nummer INTEGER NOT NULL REFERENCES ejendom,
@@ -92,7 +92,7 @@ qint64 VentendeSeddel(sqlite3 *Db, int SystemNummer, int Fra, int Til)
 }
 
 // A message of the server in an out list: Code with its error text.
-generel::InvalidStateState Besked(sqlite3 *Db, int Code, qint64 Seddel)
+generel::InvalidStateState SeddelBesked(sqlite3 *Db, int Code, qint64 Seddel)
 {
     auto b = std::make_shared<generel::TInvalidStateState>();
     b->setCName(QStringLiteral("StatusseddelState"));
@@ -117,11 +117,9 @@ void SaetTrin(sqlite3 *Db, qint64 Seddel, const char *Trin, const QString &Initi
 
 } // namespace
 
-namespace Opgoerelse {
-
 void CreateStatusseddelSchema(sqlite3 *Db)
 {
-    for (const char *statement : kSchema)
+    for (const char *statement : kStatusseddelSchema)
         TStandinDatabase::Exec(Db, statement);
 }
 
@@ -176,7 +174,7 @@ void RegisterStatusseddel(TFacade &Facade)
             const qint64 seddel = VentendeSeddel(Db, A.systemNummer, A.fraDato, A.tilDato);
             A.Result = seddel != 0;
             if (seddel != 0)
-                A.fejl.append(Besked(Db, kStatusseddelVenter, seddel));
+                A.fejl.append(SeddelBesked(Db, kStatusseddelVenter, seddel));
         });
     });
 
@@ -188,9 +186,9 @@ void RegisterStatusseddel(TFacade &Facade)
             C.Server.Db.Transaction([&](sqlite3 *Db) {
                 const qint64 seddel = VentendeSeddel(Db, A.systemNummer, A.fraDato, A.tilDato);
                 if (seddel == 0)
-                    A.fejl.append(Besked(Db, kIngenStatusseddel, 0));
+                    A.fejl.append(SeddelBesked(Db, kIngenStatusseddel, 0));
                 else if (A.bekraeftNiveau != kBekraeftet)
-                    A.spoergsmaal.append(Besked(Db, kOverfoerOverskriver, seddel));
+                    A.spoergsmaal.append(SeddelBesked(Db, kOverfoerOverskriver, seddel));
                 else
                     SaetTrin(Db, seddel, "overfoert", initialer);
             });

@@ -16,6 +16,8 @@
 #include "interfaces/opsaetning/dk_kov_q27_opsaetning_s.h"
 #include "modules/StandinModules.h"
 
+namespace Opsaetning {
+
 namespace {
 
 using TFacade = opsaetning::TOpsaetningFacadeSkeleton;
@@ -531,5 +533,8 @@ void SeedDemo(sqlite3 *Db)
 
 } // namespace
 
+} // namespace Opsaetning
+
 extern const TStandinModule OpsaetningModule;
-const TStandinModule OpsaetningModule = {"opsaetning", &RegisterHandlers, &CreateSchema, &SeedDemo};
+const TStandinModule OpsaetningModule
+    = {"opsaetning", &Opsaetning::RegisterHandlers, &Opsaetning::CreateSchema, &Opsaetning::SeedDemo};

@@ -26,6 +26,8 @@
 #include "modules/Posteringer.h"
 #include "modules/StandinModules.h"
 
+namespace Posteringer {
+
 namespace {
 
 using TFacade = posteringer::TPosteringerFacadeSkeleton;
@@ -143,8 +145,6 @@ void KontrollerEjendom(sqlite3 *Db, int SystemNummer)
 
 } // namespace
 
-namespace Posteringer {
-
 // Columns named after a member fill it; the account and the hundredths are converted by hand.
 const char *const kPosteringKolonner
     = "p.id, p.system_nummer AS systemNummer, p.posterings_type AS posteringsTypeKode, "
@@ -172,11 +172,7 @@ posteringer::PosteringState PosteringAf(const TSqlStatement &Q)
     return p;
 }
 
-} // namespace Posteringer
-
 namespace {
-
-using Posteringer::kPosteringKolonner;
 
 posteringer::PosteringState LaesPostering(sqlite3 *Db, qint64 Id)
 {
@@ -683,8 +679,6 @@ void RegisterHandlers(TDispatcher &D)
 
 } // namespace
 
-namespace Posteringer {
-
 void GemMedModpostering(sqlite3 *Db, const TCall &Call, posteringer::PosteringState &Postering,
     posteringer::PosteringState &Modpostering, generel::InvalidStateStates &PosteringFejl,
     generel::InvalidStateStates &ModpostFejl)
@@ -710,4 +704,5 @@ void GemMedModpostering(sqlite3 *Db, const TCall &Call, posteringer::PosteringSt
 } // namespace Posteringer
 
 extern const TStandinModule PosteringerModule;
-const TStandinModule PosteringerModule = {"posteringer", &RegisterHandlers, &CreateSchema, nullptr};
+const TStandinModule PosteringerModule
+    = {"posteringer", &Posteringer::RegisterHandlers, &Posteringer::CreateSchema, nullptr};

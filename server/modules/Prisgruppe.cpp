@@ -133,8 +133,8 @@ void Tjek(sqlite3 *Db, const TNiveau &Niveau, const TPrisgruppeState &P, generel
     }
 }
 
-PrisgruppeState Gem(TCall &C, sqlite3 *Db, int SystemNummer, int KredsNummer, int Dato, const PrisgruppeState &Sendt,
-    generel::InvalidStateStates &Fejl)
+PrisgruppeState GemPrisgruppe(TCall &C, sqlite3 *Db, int SystemNummer, int KredsNummer, int Dato,
+    const PrisgruppeState &Sendt, generel::InvalidStateStates &Fejl)
 {
     const TPrisgruppeState &p = Hovedmodul::Given(Sendt, "Prisgruppen");
     const TNiveau niveau = Niveau(Db, KredsNummer, SystemNummer);
@@ -157,7 +157,7 @@ void RegisterPrisgrupper(TFacade &F)
     F.savePrisgruppe(TAccess::Change(Right::ByPlace("kredsNummer", "systemNummer").Refusing(kNoChartAccess)),
         [](TCall &C, TFacade::TSavePrisgruppe &A) {
             A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
-                return Gem(C, Db, A.systemNummer, A.kredsNummer, A.dato, A.prisgruppe, A.invalidStates);
+                return GemPrisgruppe(C, Db, A.systemNummer, A.kredsNummer, A.dato, A.prisgruppe, A.invalidStates);
             });
         });
     F.stopPrisgruppe(TAccess::Change(Right::Types(UserGroup::All).Refusing(kNoChartAccess)),

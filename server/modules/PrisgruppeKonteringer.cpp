@@ -23,7 +23,7 @@ using prisgruppe::KonteringState;
 using prisgruppe::KonteringStateArray;
 using prisgruppe::TKonteringState;
 
-constexpr const char *kCName = "KonteringState";
+constexpr const char *kKonteringCName = "KonteringState";
 // The chart of the national and district rules: the demo chart.
 constexpr int kLandsKontoplan = 1;
 
@@ -49,7 +49,7 @@ int KontoplanNr(sqlite3 *Db, const TNiveau &Niveau)
     return Niveau.IsEjendom() ? Kontoplan::EjendommensKontoplan(Db, Niveau.SystemNr) : kLandsKontoplan;
 }
 
-KonteringState Vaerdi(sqlite3 *Db, const TNiveau &Niveau, int Dato, const std::vector<TRaekke> &Raekker)
+KonteringState KonteringVaerdi(sqlite3 *Db, const TNiveau &Niveau, int Dato, const std::vector<TRaekke> &Raekker)
 {
     boost::json::object json = Effektiv(KonteringArt, Raekker);
     const int konto = int(Raekker.front().Noegle / 1000);
@@ -60,9 +60,9 @@ KonteringState Vaerdi(sqlite3 *Db, const TNiveau &Niveau, int Dato, const std::v
     return Decoded<KonteringState>(std::move(json));
 }
 
-KonteringState Svar(sqlite3 *Db, const TNiveau &Niveau, int Dato, const std::vector<TRaekke> &Raekker)
+KonteringState KonteringSvar(sqlite3 *Db, const TNiveau &Niveau, int Dato, const std::vector<TRaekke> &Raekker)
 {
-    return Raekker.empty() ? std::make_shared<TKonteringState>() : Vaerdi(Db, Niveau, Dato, Raekker);
+    return Raekker.empty() ? std::make_shared<TKonteringState>() : KonteringVaerdi(Db, Niveau, Dato, Raekker);
 }
 
 bool IBrug(const std::vector<TRaekke> &Raekker)
@@ -75,7 +75,7 @@ bool IBrug(const std::vector<TRaekke> &Raekker)
     return kode != QLatin1String("P");
 }
 
-KonteringStateArray List(
+KonteringStateArray ListKonteringer(
     sqlite3 *Db, const TNiveau &Niveau, int Dato, bool VisAlle, qint64 Start, int Antal, bool Fremad)
 {
     auto alle = RaekkerGaeldende(
@@ -86,7 +86,7 @@ KonteringStateArray List(
     const std::size_t fra = Fremad ? 0 : alle.size() - antal;
     KonteringStateArray result;
     for (std::size_t i = fra; i < fra + antal; ++i)
-        result.append(Vaerdi(Db, Niveau, Dato, alle[i]));
+        result.append(KonteringVaerdi(Db, Niveau, Dato, alle[i]));
     return result;
 }
 
@@ -97,10 +97,10 @@ QString KontoVist(int Konto)
 
 // The objections to a rule sent: its period, its accounts in the level's chart, a formula possible on the
 // account and a price group the level knows at its start.
-void Tjek(sqlite3 *Db, const TNiveau &Niveau, const TKonteringState &K, generel::InvalidStateStates &Fejl)
+void TjekKontering(sqlite3 *Db, const TNiveau &Niveau, const TKonteringState &K, generel::InvalidStateStates &Fejl)
 {
     const QString &id = K.id();
-    TjekPeriode(kCName, id, K.fraDato(), K.tilDato(), Fejl);
+    TjekPeriode(kKonteringCName, id, K.fraDato(), K.tilDato(), Fejl);
     const int kontoplan = KontoplanNr(Db, Niveau);
     const struct
     {
@@ -111,30 +111,30 @@ void Tjek(sqlite3 *Db, const TNiveau &Niveau, const TKonteringState &K, generel:
         {K.konto2(), "konto2TQ27KontoNr", false}};
     for (const auto &k : konti) {
         if ((k.Skal || k.Konto > 0) && !Kontoplan::KontoFindes(Db, kontoplan, Niveau, k.Konto))
-            Fejl.append(Indvending(kCName, id, k.Egenskab, kKontoUkendt, KontoVist(std::max(k.Konto, 0))));
+            Fejl.append(Indvending(kKonteringCName, id, k.Egenskab, kKontoUkendt, KontoVist(std::max(k.Konto, 0))));
     }
     if (!FormelMulig(K.formel(), K.konto()))
-        Fejl.append(Indvending(kCName, id, "formel", kFormelUmulig, QString::number(K.formel())));
+        Fejl.append(Indvending(kKonteringCName, id, "formel", kFormelUmulig, QString::number(K.formel())));
     if (RaekkerGaeldende(Db, PrisgruppeArt, Niveau, K.fraDato(), K.prisgruppeNummer()).empty())
-        Fejl.append(Indvending(kCName, id, "prisgruppeNummer", kPrisgruppeUkendt));
+        Fejl.append(Indvending(kKonteringCName, id, "prisgruppeNummer", kPrisgruppeUkendt));
 }
 
-KonteringState Gem(TCall &C, sqlite3 *Db, int SystemNummer, int KredsNummer, int Dato, const KonteringState &Kontering,
-    generel::InvalidStateStates &Fejl)
+KonteringState GemKontering(TCall &C, sqlite3 *Db, int SystemNummer, int KredsNummer, int Dato,
+    const KonteringState &Kontering, generel::InvalidStateStates &Fejl)
 {
     const TKonteringState &k = Hovedmodul::Given(Kontering, "Sammenhængen");
     const TNiveau niveau = Niveau(Db, KredsNummer, SystemNummer);
     Kontoplan::RequireRet(C, Db, niveau);
-    Tjek(Db, niveau, k, Fejl);
+    TjekKontering(Db, niveau, k, Fejl);
     if (!Fejl.isEmpty())
         return std::make_shared<TKonteringState>();
     const auto gemt = Prisgruppe::Gem(
-        C, Db, KonteringArt, Noegle(k.konto(), k.formel()), niveau, Encoded(Kontering), Dato, Fejl, kCName);
+        C, Db, KonteringArt, Noegle(k.konto(), k.formel()), niveau, Encoded(Kontering), Dato, Fejl, kKonteringCName);
     if (!gemt)
         return std::make_shared<TKonteringState>();
     const int fra = k.fraDato();
     const int til = k.tilDato() == 0 ? kAaben : k.tilDato();
-    return Svar(Db, niveau, fra <= Dato && Dato <= til ? Dato : fra, *gemt);
+    return KonteringSvar(Db, niveau, fra <= Dato && Dato <= til ? Dato : fra, *gemt);
 }
 
 // The keys of the rules of a basic account, the sub-accounts Fra to Til, with any formula.
@@ -166,14 +166,14 @@ void RegisterKonteringer(TFacade &F)
 {
     F.listKonteringer(TAccess::Read, [](TCall &C, TFacade::TListKonteringer &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
-            return List(Db, Niveau(Db, A.kredsNummer, A.systemNummer), A.dato, A.visAlle,
+            return ListKonteringer(Db, Niveau(Db, A.kredsNummer, A.systemNummer), A.dato, A.visAlle,
                 Noegle(A.startKonto, A.startFormel), A.antal, A.fremad);
         });
     });
     F.saveKontering(TAccess::Change(Right::ByPlace("kredsNummer", "systemNummer").Refusing(kNoChartAccess)),
         [](TCall &C, TFacade::TSaveKontering &A) {
             A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
-                return Gem(C, Db, A.systemNummer, A.kredsNummer, A.dato, A.kontering, A.invalidStates);
+                return GemKontering(C, Db, A.systemNummer, A.kredsNummer, A.dato, A.kontering, A.invalidStates);
             });
         });
     F.stopKontering(TAccess::Change(Right::Types(UserGroup::All).Refusing(kNoChartAccess)),
@@ -224,7 +224,7 @@ void RegisterKonteringer(TFacade &F)
                 const TNiveau niveau = Niveau(Db, A.kredsNummer, A.systemNummer);
                 Kontoplan::RequireRet(C, Db, niveau);
                 const qint64 noegle = Noegle(A.grundkonto * 100 + A.specifikation, A.formel);
-                return Svar(Db, niveau, A.dato, SletVersion(Db, KonteringArt, noegle, niveau, A.dato));
+                return KonteringSvar(Db, niveau, A.dato, SletVersion(Db, KonteringArt, noegle, niveau, A.dato));
             });
         });
 }

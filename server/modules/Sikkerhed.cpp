@@ -131,8 +131,6 @@ sikkerhed::BrugerState BrugerStateOf(const TCall &Call, sqlite3 *Db, const TUser
     return b;
 }
 
-} // namespace Sikkerhed
-
 namespace {
 
 void RegisterHandlers(TDispatcher &D)
@@ -160,5 +158,8 @@ void SeedDemo(sqlite3 *Db)
 
 } // namespace
 
+} // namespace Sikkerhed
+
 extern const TStandinModule SikkerhedModule;
-const TStandinModule SikkerhedModule = {"sikkerhed", &RegisterHandlers, &CreateSchema, &SeedDemo};
+const TStandinModule SikkerhedModule
+    = {"sikkerhed", &Sikkerhed::RegisterHandlers, &Sikkerhed::CreateSchema, &Sikkerhed::SeedDemo};

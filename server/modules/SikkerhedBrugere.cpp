@@ -19,7 +19,7 @@
 namespace Sikkerhed {
 namespace {
 
-constexpr const char *kSchema[] = {
+constexpr const char *kBrugerSchema[] = {
     R"(CREATE TABLE IF NOT EXISTS landmandsbrugertype (
         id INTEGER PRIMARY KEY,
         bruger_type INTEGER NOT NULL,
@@ -243,7 +243,7 @@ sikkerhed::BrugerState BrugerOut(const TCall &Call, sqlite3 *Db, const QString &
 
 void CreateBrugerSchema(sqlite3 *Db)
 {
-    for (const char *statement : kSchema)
+    for (const char *statement : kBrugerSchema)
         TStandinDatabase::Exec(Db, statement);
 }
 

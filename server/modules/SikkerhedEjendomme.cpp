@@ -16,7 +16,7 @@
 namespace Sikkerhed {
 namespace {
 
-constexpr const char *kSchema[] = {
+constexpr const char *kEjendomSchema[] = {
     R"(CREATE TABLE IF NOT EXISTS ny_ejendom (
         system_nummer INTEGER PRIMARY KEY REFERENCES ejendom,
         demo INTEGER NOT NULL DEFAULT 0,
@@ -97,7 +97,7 @@ sikkerhed::NyEjendomState NyEjendom(sqlite3 *Db, int SystemNummer)
 
 void CreateEjendomSchema(sqlite3 *Db)
 {
-    for (const char *statement : kSchema)
+    for (const char *statement : kEjendomSchema)
         TStandinDatabase::Exec(Db, statement);
 }
 

@@ -14,7 +14,7 @@
 namespace Sikkerhed {
 namespace {
 
-constexpr const char *kSchema[] = {
+constexpr const char *kKredsSchema[] = {
     R"(CREATE TABLE IF NOT EXISTS kreds_sikkerhed (
         kreds_nr INTEGER PRIMARY KEY REFERENCES kreds,
         kreds_type INTEGER NOT NULL DEFAULT 0,
@@ -57,7 +57,7 @@ constexpr int kDemoKreds = 4;
 
 void CreateKredsSchema(sqlite3 *Db)
 {
-    for (const char *statement : kSchema)
+    for (const char *statement : kKredsSchema)
         TStandinDatabase::Exec(Db, statement);
 }
 

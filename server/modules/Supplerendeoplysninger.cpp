@@ -17,7 +17,7 @@
 #include "modules/Sikkerhed.h"
 #include "modules/StandinModules.h"
 
-namespace q27::standin::supplerendeoplysninger {
+namespace Supplerendeoplysninger {
 
 using namespace ::supplerendeoplysninger;
 using TFacade = TSupplerendeOplysningerFacadeSkeleton;
@@ -620,9 +620,9 @@ void SeedDemo(sqlite3 *Db)
     }
 }
 
-} // namespace q27::standin::supplerendeoplysninger
+} // namespace Supplerendeoplysninger
 
 extern const TStandinModule SupplerendeoplysningerModule;
 const TStandinModule SupplerendeoplysningerModule
-    = {"supplerendeoplysninger", &q27::standin::supplerendeoplysninger::RegisterHandlers,
-        &q27::standin::supplerendeoplysninger::CreateSchema, &q27::standin::supplerendeoplysninger::SeedDemo};
+    = {"supplerendeoplysninger", &Supplerendeoplysninger::RegisterHandlers,
+        &Supplerendeoplysninger::CreateSchema, &Supplerendeoplysninger::SeedDemo};

@@ -13,6 +13,8 @@
 #include "interfaces/userassistance/dk_kov_q27_userassistance_s.h"
 #include "modules/StandinModules.h"
 
+namespace Userassistance {
+
 namespace {
 
 using TFacade = userassistance::TSidepanelFacadeSkeleton;
@@ -60,5 +62,7 @@ void RegisterHandlers(TDispatcher &D)
 
 } // namespace
 
+} // namespace Userassistance
+
 extern const TStandinModule UserassistanceModule;
-const TStandinModule UserassistanceModule = {"userassistance", &RegisterHandlers, nullptr, nullptr};
+const TStandinModule UserassistanceModule = {"userassistance", &Userassistance::RegisterHandlers, nullptr, nullptr};
