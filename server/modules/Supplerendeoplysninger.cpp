@@ -624,5 +624,5 @@ void SeedDemo(sqlite3 *Db)
 
 extern const TStandinModule SupplerendeoplysningerModule;
 const TStandinModule SupplerendeoplysningerModule
-    = {"supplerendeoplysninger", &Supplerendeoplysninger::RegisterHandlers,
-        &Supplerendeoplysninger::CreateSchema, &Supplerendeoplysninger::SeedDemo};
+    = {"supplerendeoplysninger", &Supplerendeoplysninger::RegisterHandlers, &Supplerendeoplysninger::CreateSchema,
+        &Supplerendeoplysninger::SeedDemo};
