@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "../common/Gentagelser.h"
 #include "KassebogSession.h"
 #include "controls/Q27Form.h"
 #include "controls/Q27Grid.h"
@@ -103,7 +104,10 @@ void BM_MillionKassebogAabnes(benchmark::State &State)
         State.ResumeTiming();
     }
 }
-BENCHMARK(BM_MillionKassebogAabnes)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(BM_MillionKassebogAabnes)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(q27bench::Gentagelser(10));
 
 void BM_MillionSaldoPrBetalingsart(benchmark::State &State)
 {
@@ -192,6 +196,6 @@ BENCHMARK(BM_MillionKontokortVises)
     ->Arg(201000)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->Iterations(5);
+    ->Iterations(q27bench::Gentagelser(5));
 
 } // namespace MillionPosteringerBench

@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "../common/Gentagelser.h"
 #include "KassebogSession.h"
 #include "controls/Q27Form.h"
 #include "controls/Q27Grid.h"
@@ -92,7 +93,7 @@ void BM_GridOpenToFirstPage(benchmark::State &State)
         State.ResumeTiming();
     }
 }
-BENCHMARK(BM_GridOpenToFirstPage)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(BM_GridOpenToFirstPage)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(q27bench::Gentagelser(10));
 
 // Page Up from the newest posting towards the oldest: the key, the move and the repaint; pages of 40
 // earlier postings come in on the fetch thread meanwhile.
@@ -112,7 +113,7 @@ void BM_GridPageUp(benchmark::State &State)
     }
     State.counters["rows"] = grid->GetObjectList()->Count();
 }
-BENCHMARK(BM_GridPageUp)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(300);
+BENCHMARK(BM_GridPageUp)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(q27bench::Gentagelser(300));
 
 // One digit typed into the amount of a line while the save thread saves 40 changed postings.
 void BM_GridKeystrokeWhileSaving(benchmark::State &State)
@@ -147,6 +148,9 @@ void BM_GridKeystrokeWhileSaving(benchmark::State &State)
     // How often the 40 lines were queued: 1 means the thread was still saving them at the end.
     State.counters["queued"] = runder;
 }
-BENCHMARK(BM_GridKeystrokeWhileSaving)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(200);
+BENCHMARK(BM_GridKeystrokeWhileSaving)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(q27bench::Gentagelser(200));
 
 } // namespace PosteringsGridBench

@@ -15,6 +15,7 @@
 #include <sqlite3.h>
 
 #include "../common/BenchSession.h"
+#include "../common/Gentagelser.h"
 #include "controls/Q27Form.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27Layout.h"
@@ -143,13 +144,13 @@ void BM_KontoplanDown(benchmark::State &State)
 {
     Taster(State, Qt::Key_Down);
 }
-BENCHMARK(BM_KontoplanDown)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2000);
+BENCHMARK(BM_KontoplanDown)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(q27bench::Gentagelser(2000));
 
 void BM_KontoplanPageDown(benchmark::State &State)
 {
     Taster(State, Qt::Key_PageDown);
 }
-BENCHMARK(BM_KontoplanPageDown)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(200);
+BENCHMARK(BM_KontoplanPageDown)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(q27bench::Gentagelser(200));
 
 // Enter in "Find konto med tekst" until the hits are shown.
 void BM_KontoplanFindTekst(benchmark::State &State)
@@ -172,7 +173,7 @@ void BM_KontoplanFindTekst(benchmark::State &State)
     }
     State.counters["rows"] = frame->grKonti->GetObjectList()->Count();
 }
-BENCHMARK(BM_KontoplanFindTekst)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+BENCHMARK(BM_KontoplanFindTekst)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(q27bench::Gentagelser(20));
 
 // "Vis control": the whole chart in one page, from the click until it is shown.
 void BM_KontoplanControlView(benchmark::State &State)
@@ -196,6 +197,6 @@ void BM_KontoplanControlView(benchmark::State &State)
     }
     State.counters["rows"] = frame->grKonti->GetObjectList()->Count();
 }
-BENCHMARK(BM_KontoplanControlView)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_KontoplanControlView)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(q27bench::Gentagelser(5));
 
 } // namespace KontoplanFrameBench
