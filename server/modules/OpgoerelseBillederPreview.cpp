@@ -577,13 +577,17 @@ void Behandl(sqlite3 *Db, const TCall &Call, const opgoerelsebilleder::TPreviewI
             &opgoerelsebilleder::TPreviewOutState::setFane08, &opgoerelsebilleder::TPreviewOutState::setFane09,
             &opgoerelsebilleder::TPreviewOutState::setFane10, &opgoerelsebilleder::TPreviewOutState::setFane11,
             &opgoerelsebilleder::TPreviewOutState::setFane12, &opgoerelsebilleder::TPreviewOutState::setFane13};
-    for (int afsnit = 1; afsnit <= int(std::size(bemerkningsfaner)); ++afsnit) {
+    // Walked by range, not by index: the sanitizer build miscomputed the index into this local array of
+    // member pointers and the stand-in ended mid-answer.
+    int afsnit = 0;
+    for (const auto saetFane : bemerkningsfaner) {
+        ++afsnit;
         auto f = std::make_shared<opgoerelsebilleder::TPreviewBemerkningFaneState>();
         f->setId(QStringLiteral("%1:%2").arg(bestilling).arg(afsnit + 5));
         f->setName(AfsnitNavn(billede, afsnit));
         if (afsnit <= kAfsnit)
             f->setLinier(Bemerkninger(Db, systemNummer, billede, afsnit));
-        (Out.*bemerkningsfaner[afsnit - 1])(f);
+        (Out.*saetFane)(f);
     }
 
     // The task period's result and those of the four years before it, the oldest first.
