@@ -149,7 +149,7 @@ std::vector<TCase> OperationCases()
                 EXPECT_EQ(Text(S.listOpsamlingsnummer(QStringLiteral("KK"), betingelser)), Items(kOpsamlingsnummer));
                 EXPECT_TRUE(betingelser.isEmpty());
             }},
-        // The picture code, the basic account, the specification, the usage code.
+        // The picture code, the basic account, its sub-account, the usage code.
         {16, "erKontoIIntervaller", R"(["FI",1234,5,4])", R"({"returnValue":true})",
             [](TStub &S) { EXPECT_TRUE(S.erKontoIIntervaller(QStringLiteral("FI"), 1234, 5, 4)); }},
         {16, "erKontoIIntervaller", R"(["FI",6010,0,5])", "{}",
