@@ -47,6 +47,7 @@
 #include "modules/main/ServerExceptions.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/main/forms/BilledNavigation.h"
 #include "modules/main/forms/FMainForm.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelseFacadeCO.h"
 #include "modules/opgoerelse/businessclasses/StatusoplysningerStateCO.h"
@@ -565,6 +566,10 @@ void TfrmStamdata::SaetMenuMaske()
     });
     const bool kunOpgavevalg = !fuldstaendig || frameErrorPanel->FejlVises(FejlPersonoplysninger);
     hoved->SaetMenuMaske(kunOpgavevalg ? MaskeOpgavevalg : MaskeAlle);
+    // Without the owner's details no picture may be reached, not even through the history.
+    if (kunOpgavevalg)
+        if (const auto &ryd = BilledNavigation().RydHistorik)
+            ryd();
     hoved->OpdaterMenuer();
 }
 

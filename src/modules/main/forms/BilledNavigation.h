@@ -18,6 +18,8 @@ struct TBilledNavigation
     std::function<void(TfrmQ27Class FormClass)> TilfoejHistorik;
     // Keeps only the current entry of the history.
     std::function<void()> NulstilHistorik;
+    // Forgets every entry: the pictures visited belong to a property that is no longer chosen.
+    std::function<void()> RydHistorik;
     std::function<bool()> KanGaaTilbage;
     std::function<bool()> KanGaaFrem;
     std::function<void()> ForrigeBillede;

@@ -35,6 +35,7 @@ void RegisterOpgoerelseModule()
     navigation.OpbygOpgoerelsesMenu = &TBilledController::OpbygOpgoerelsesMenu;
     navigation.TilfoejHistorik = &TBilledController::TilfoejHistorik;
     navigation.NulstilHistorik = &TBilledController::NulstilHistorik;
+    navigation.RydHistorik = &TBilledController::RydHistorik;
     navigation.KanGaaTilbage = &TBilledController::KanGaaTilbage;
     navigation.KanGaaFrem = &TBilledController::KanGaaFrem;
     navigation.ForrigeBillede = &TBilledController::ForrigeBillede;

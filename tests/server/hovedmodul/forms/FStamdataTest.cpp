@@ -1,7 +1,7 @@
 // "Stamdata" against the stand-in, opened from the main window's menu: a change of the fixed part or a
 // page is saved when the user leaves it and is there when the screen opens again; without the owner's
-// CPR number only the task selection is offered and closing asks; a user who opens a property
-// that another session holds reads it only, and so does a farmer with a read legalisation or above the
+// CPR number only the task selection is offered, the pictures' history is forgotten and closing asks; a user who opens
+// a property that another session holds reads it only, and so does a farmer with a read legalisation or above the
 // screen's write level, while one at it changes the alternative address; "Tekst (&x)" is for user types
 // up to 30; a close whose save failed keeps the screen and what was typed.
 
@@ -17,6 +17,7 @@
 #include "modules/hovedmodul/forms/FStamdata.h"
 #include "modules/hovedmodul/forms/frameEjendomsOplysninger.h"
 #include "modules/hovedmodul/forms/framePersonOplysninger.h"
+#include "modules/main/forms/BilledNavigation.h"
 #include "server/kasseregistrering/forms/KasseModulFixture.h"
 
 namespace StandinTest {
@@ -124,10 +125,18 @@ TEST_F(FStamdataTest, WithoutTheOwnersCprNumberOnlyTheTaskSelectionIsOfferedAndC
 {
     // Nordgård (3002) has no owner's CPR number.
     LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"), QStringLiteral("3002"));
+    // Two pictures visited before: "Billed &tilbage" must not lead back to them.
+    const TBilledNavigation &navigation = BilledNavigation();
+    ASSERT_TRUE(navigation.TilfoejHistorik && navigation.KanGaaTilbage);
+    navigation.TilfoejHistorik(FormClass<TfrmStamdata>());
+    navigation.TilfoejHistorik(FormClass<TfrmStamdata>());
+    ASSERT_TRUE(navigation.KanGaaTilbage());
     TfrmStamdata *form = AabnStamdata();
     ASSERT_NE(form, nullptr);
     EXPECT_TRUE(Menu("mniOpgavevalg")->isEnabled());
     EXPECT_FALSE(Menu("mniKasseregistrering")->isEnabled());
+    EXPECT_FALSE(navigation.KanGaaTilbage());
+    EXPECT_FALSE(Menu("mniForrigeBillede")->isEnabled());
 
     Klik(form->rbPersonoplysninger);
     Vent();

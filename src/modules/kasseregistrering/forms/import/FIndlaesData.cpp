@@ -52,6 +52,7 @@
 #include "modules/main/ServerKald.h"
 #include "modules/main/ServerWait.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/main/forms/BilledNavigation.h"
 #include "modules/main/forms/FMainForm.h"
 
 using namespace Q27Layout;
@@ -604,6 +605,9 @@ void TfrmIndlaesData::OverfoerKasse()
         fmErrorPanel->VisFejlOgPanel(fejl.get(), TfmErrorPanel::tyFejl, false);
         return;
     }
+    // The pictures visited were of the property just released; the user picks it again.
+    if (const auto &ryd = BilledNavigation().RydHistorik)
+        ryd();
     KoerHovedvindueHandling("mniOpgavevalg");
 }
 

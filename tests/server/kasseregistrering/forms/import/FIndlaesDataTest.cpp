@@ -36,6 +36,7 @@
 #include "modules/kasseregistrering/forms/import/FKopierKontorelationer.h"
 #include "modules/main/EjetObjektListe.h"
 #include "modules/main/ServerWait.h"
+#include "modules/main/forms/BilledNavigation.h"
 #include "modules/main/forms/ServerWaitDisplay.h"
 #include "platform/Win1252.h"
 #include "server/kasseregistrering/forms/KasseDialogFixture.h"
@@ -139,8 +140,15 @@ TEST_F(IndlaesDataTest, ACashFileOfThirtyLinesBecomesThirtyPostingsAndTheTaskCho
     ASSERT_NE(form, nullptr);
     EXPECT_TRUE(form->windowTitle().startsWith(QString::fromUtf8("Indlæs data")));
     const qint64 foer = Posteringer();
+    // Two pictures of the property visited before: "Billed &tilbage" must not lead back to them.
+    const TBilledNavigation &navigation = BilledNavigation();
+    ASSERT_TRUE(navigation.TilfoejHistorik && navigation.KanGaaTilbage);
+    navigation.TilfoejHistorik(FormClass<TfrmIndlaesData>());
+    navigation.TilfoejHistorik(FormClass<TfrmIndlaesData>());
     StartKasse(form, kKassefilter, Kassefil("kasse.csv", 30));
     ASSERT_TRUE(QTest::qWaitFor([this] { return Opgavevalg(); }, 10000));
+    EXPECT_FALSE(navigation.KanGaaTilbage());
+    EXPECT_FALSE(FHovedvindue->findChild<QAction *>(QStringLiteral("mniForrigeBillede"))->isEnabled());
     EXPECT_EQ(Posteringer(), foer + 30);
     EXPECT_EQ(Count("SELECT count(*) FROM eksternpostering WHERE system_nummer = 5001 AND konto = 201000 AND "
                     "belob_oere = -125050 AND kode_betalingsart = 1 AND bilag BETWEEN 700 AND 729"),
