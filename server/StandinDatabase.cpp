@@ -1,5 +1,9 @@
 #include "StandinDatabase.h"
 
+#include <algorithm>
+#include <memory>
+#include <set>
+
 #include <QFile>
 
 #include <sqlite3.h>
@@ -15,8 +19,8 @@ namespace {
 }
 
 // The tables every module shares: users, districts, charts of accounts, properties, the server
-// settings and the client's failure reports. Statements are idempotent, so a database of an earlier
-// run is brought up to date the same way.
+// settings and the client's failure reports. Statements are idempotent; a database of an earlier run
+// gets the columns added since (TStandinDatabase::CreateTables).
 constexpr const char *kSchema[] = {
     R"(CREATE TABLE IF NOT EXISTS bruger (
         bruger_id TEXT PRIMARY KEY,
@@ -194,6 +198,81 @@ bool TSqlStatement::IsNull(int Column) const
     return sqlite3_column_type(FStatement, Column) == SQLITE_NULL;
 }
 
+namespace {
+
+void CreateSharedTables(sqlite3 *Db)
+{
+    for (const char *statement : kSchema)
+        TStandinDatabase::Exec(Db, statement);
+}
+
+std::string Identifier(const std::string &Name)
+{
+    std::string quoted = "\"";
+    for (const char c : Name) {
+        quoted += c;
+        if (c == '"')
+            quoted += '"';
+    }
+    return quoted + '"';
+}
+
+std::set<std::string> TableNames(sqlite3 *Db)
+{
+    std::set<std::string> names;
+    TSqlStatement q(Db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'");
+    while (q.Step())
+        names.insert(q.Text(0).toStdString());
+    return names;
+}
+
+struct TTableColumn
+{
+    std::string Name;
+    std::string Type;
+    std::string Default;
+    bool Required = false;
+    bool Key = false;
+};
+
+std::vector<TTableColumn> TableColumns(sqlite3 *Db, const std::string &Table)
+{
+    std::vector<TTableColumn> columns;
+    TSqlStatement q(Db, ("PRAGMA table_info(" + Identifier(Table) + ")").c_str());
+    while (q.Step()) {
+        columns.push_back({q.Text(1).toStdString(), q.Text(2).toStdString(),
+            q.IsNull(4) ? std::string() : q.Text(4).toStdString(), q.Int(3) != 0, q.Int(5) != 0});
+    }
+    return columns;
+}
+
+// Adds to Db's table the columns that the same table of Reference has and it lacks. The added columns
+// carry their type, NOT NULL and default; a reference to another table is not added with them.
+void AddMissingColumns(sqlite3 *Db, sqlite3 *Reference, const std::string &Table)
+{
+    const std::vector<TTableColumn> present = TableColumns(Db, Table);
+    if (present.empty())
+        return;
+    for (const TTableColumn &column : TableColumns(Reference, Table)) {
+        if (std::ranges::any_of(present, [&](const TTableColumn &c) { return c.Name == column.Name; }))
+            continue;
+        if (column.Key || (column.Required && column.Default.empty())) {
+            throw Exception(QStringLiteral("the database was made by an earlier stand-in: the table %1 lacks the "
+                                           "column %2, which cannot be added to its rows; start with a new database")
+                                .arg(QString::fromStdString(Table), QString::fromStdString(column.Name)));
+        }
+        std::string sql
+            = "ALTER TABLE " + Identifier(Table) + " ADD COLUMN " + Identifier(column.Name) + ' ' + column.Type;
+        if (column.Required)
+            sql += " NOT NULL";
+        if (!column.Default.empty())
+            sql += " DEFAULT " + column.Default;
+        TStandinDatabase::Exec(Db, sql.c_str());
+    }
+}
+
+} // namespace
+
 // -- TStandinDatabase ------------------------------------------------------------------------------------
 
 TStandinDatabase::TStandinDatabase(const QString &Path)
@@ -213,10 +292,8 @@ TStandinDatabase::TStandinDatabase(const QString &Path)
         Exec(FDb, "PRAGMA journal_mode=WAL");
         Exec(FDb, "PRAGMA synchronous=NORMAL");
         Exec(FDb, "PRAGMA foreign_keys=ON");
-        Exec(FDb, "BEGIN IMMEDIATE");
-        for (const char *statement : kSchema)
-            Exec(FDb, statement);
-        Exec(FDb, "COMMIT");
+        const TSchemaStep shared[] = {&CreateSharedTables};
+        CreateTables(shared);
     } catch (...) {
         sqlite3_close(FDb);
         FDb = nullptr;
@@ -227,6 +304,34 @@ TStandinDatabase::TStandinDatabase(const QString &Path)
 TStandinDatabase::~TStandinDatabase()
 {
     sqlite3_close(FDb);
+}
+
+void TStandinDatabase::CreateTables(std::span<const TSchemaStep> Steps)
+{
+    // The same steps on an empty database show the columns each table has now.
+    sqlite3 *reference = nullptr;
+    if (sqlite3_open(":memory:", &reference) != SQLITE_OK) {
+        sqlite3_close(reference);
+        throw Exception(QStringLiteral("SQLite: cannot open a database in memory"));
+    }
+    const std::unique_ptr<sqlite3, int (*)(sqlite3 *)> closeReference(reference, &sqlite3_close);
+    std::lock_guard guard(FLock);
+    for (const TSchemaStep step : Steps) {
+        const std::set<std::string> before = TableNames(reference);
+        step(reference);
+        Exec(FDb, "BEGIN IMMEDIATE");
+        try {
+            for (const std::string &table : TableNames(reference)) {
+                if (!before.contains(table))
+                    AddMissingColumns(FDb, reference, table);
+            }
+            step(FDb);
+            Exec(FDb, "COMMIT");
+        } catch (...) {
+            Exec(FDb, "ROLLBACK", true);
+            throw;
+        }
+    }
 }
 
 void TStandinDatabase::Exec(sqlite3 *Db, const char *Sql, bool IgnoreErrors)

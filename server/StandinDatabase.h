@@ -5,6 +5,7 @@
 
 #include <map>
 #include <mutex>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -101,6 +102,15 @@ public:
             throw;
         }
     }
+
+    // A step that creates tables, indexes and triggers with idempotent statements.
+    using TSchemaStep = void (*)(sqlite3 *Db);
+
+    // Runs Steps in their order, each in a transaction of its own. A table that an earlier stand-in made
+    // keeps its rows and first gets the columns added since, as the step creates them on an empty
+    // database, so that the step's indexes, the demo data and the queries find them. Raises Exception
+    // naming a column that cannot be added to existing rows (a key, or required without a default).
+    void CreateTables(std::span<const TSchemaStep> Steps);
 
     // Runs SQL text without parameters (schema statements); raises Exception on a failure unless
     // IgnoreErrors.

@@ -9,6 +9,7 @@
 #include <optional>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include <malloc.h>
 #include <pthread.h>
@@ -246,10 +247,12 @@ int Serve(const TOptions &Options)
     std::optional<TStandinDatabase> db;
     try {
         db.emplace(Options.Database);
+        std::vector<TStandinDatabase::TSchemaStep> schemas;
         for (const TStandinModule *module : StandinModules()) {
             if (module->CreateSchema)
-                db->Transaction([module](sqlite3 *Handle) { module->CreateSchema(Handle); });
+                schemas.push_back(module->CreateSchema);
         }
+        db->CreateTables(schemas);
     } catch (const Exception &e) {
         Print(stderr, QStringLiteral("q27-standin: %1\n").arg(e.Message()));
         return 1;
