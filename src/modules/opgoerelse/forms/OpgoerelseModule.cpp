@@ -9,6 +9,7 @@
 #include "modules/opgoerelse/businessclasses/OpgoerelseRegistration.h"
 #include "modules/opgoerelse/forms/BbrVurderingSpecifikation.h"
 #include "modules/opgoerelse/forms/BilledController.h"
+#include "modules/opgoerelse/forms/FBevUltimoAfskrivningerDialog.h"
 #include "modules/opgoerelse/forms/FOpfriskEksterneData.h"
 #include "modules/opgoerelse/forms/FOpgorelseForskelsbelob.h"
 #include "modules/opgoerelse/forms/FOverfoerStatusOplysninger.h"
@@ -29,6 +30,7 @@ void RegisterOpgoerelseModule()
     RegistrerForm<TfrmForskelsBelob>(98, 30);
     RegisterClass(TBbrVurderingSpecifikationCO::StaticClass());
     RegistrerForm<TfrmVurderingsoplysninger>(98, 30);
+    RegistrerForm<TfrmBevUltimoAfskrivningerDialog>(98, 60);
 
     RegistrerVisBilledform(&TBilledController::VisBilledform);
     TBilledNavigation navigation;

@@ -1,0 +1,269 @@
+#include "modules/opgoerelse/forms/FBevUltimoAfskrivningerDialog.h"
+
+#include <memory>
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include "controls/Q27Grid.h"
+#include "controls/Q27GridKolonner.h"
+#include "controls/Q27KontoNr.h"
+#include "controls/Q27KontoNrEdit.h"
+#include "controls/Q27Layout.h"
+#include "controls/Q27ModulDialoger.h"
+#include "controls/Q27OpdateringsAdgang.h"
+#include "controls/frameErrorPanel.h"
+#include "kovtools/KOVForretningsKlasseError.h"
+#include "kovtools/KOVList.h"
+#include "kovtools/KOVObjectController.h"
+#include "kovtools/KOVRequestHandler.h"
+#include "modules/main/ServerKald.h"
+#include "modules/main/SystemKlasse.h"
+#include "modules/opgoerelse/businessclasses/KontoNummer14CifretStateCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
+
+using namespace Q27Layout;
+
+namespace {
+
+// Widths in digits (set in pixels below); the server sends finished texts.
+constexpr TQ27Kolonne kBevaegelseKolonner[] = {
+    {"Tekst", "", "overskrift", tyString, 30, 60},
+    {"Tilgang", "", "tilgang", tyString, 14, 20, 0, 0, taRightJustify},
+    {"Afgang", "", "afgang", tyString, 14, 20, 0, 0, taRightJustify},
+    {"Ultimo", "", "ultimo", tyString, 14, 20, 0, 0, taRightJustify},
+};
+
+// The go-to field's light blue (the colour value 16179666 of the form resource).
+const QColor kGaaTilKontoFarve(0xD2, 0xE1, 0xF6);
+
+} // namespace
+
+TfrmBevUltimoAfskrivningerDialog::TfrmBevUltimoAfskrivningerDialog(QWidget *Owner)
+    : TfrmQ27Dialog(Owner)
+{
+    setObjectName(QStringLiteral("frmBevUltimoAfskrivningerDialog"));
+    setWindowTitle(QString::fromUtf8("Vis bevægelser ultimo navnekonto"));
+    setProperty("HelpContext", HelpContext);
+
+    Build(this,
+        Column({
+            Row({Q27_CONTROL(lblGaaTilKonto).Caption(QString::fromUtf8("G&å til konto")),
+                Q27_CONTROL(edGaaTilKonto).MinimumWidth(80), Spacing(16), Q27_CONTROL(lblOverskrift), Stretch()}),
+            Q27_CONTROL(grBevUltimoAfskrivninger).Stretch(1),
+            Row({Q27_CONTROL(btnForegaaende).Caption(QString::fromUtf8("Vis fore&gående")).NoAutoDefault(),
+                Q27_CONTROL(btnNaeste).Caption(QString::fromUtf8("Vis n&æste")).NoAutoDefault(), Stretch(),
+                Q27_CONTROL(btnLuk).Caption(QStringLiteral("OK")).Default(),
+                Q27_CONTROL(btnHelp).Caption(QString::fromUtf8("&Hjælp")).NoAutoDefault()}),
+            Q27_CONTROL(fmErrorPanel),
+        }));
+    lblGaaTilKonto->setBuddy(edGaaTilKonto);
+    edGaaTilKonto->setMaxLength(7);
+    QPalette farver = edGaaTilKonto->palette();
+    farver.setColor(QPalette::Base, kGaaTilKontoFarve);
+    edGaaTilKonto->setPalette(farver);
+    edGaaTilKonto->installEventFilter(this);
+    fmErrorPanel->SkjulPanel();
+
+    pocMain = new TKOVObjectController(this);
+    pocMain->setObjectName(QStringLiteral("pocMain"));
+    pocMain->SetKOVClassType(QStringLiteral("TBevUltimoAfskStateCO"));
+    TQ27Grid *grid = grBevUltimoAfskrivninger;
+    TilfoejKolonner(grid, kBevaegelseKolonner);
+    const QFontMetrics maal(grid->font());
+    const int ciffer = maal.horizontalAdvance(QLatin1Char('0'));
+    for (int i = 0; i < int(std::size(kBevaegelseKolonner)); ++i)
+        grid->KOVColumns()->GetItem(i)->ColWidth = kBevaegelseKolonner[i].Bredde * ciffer + 8;
+    grid->Loaded();
+    grid->SetKOVLookupObjectController(pocMain);
+    grid->SetKOVEditable(false);
+    grid->SetKOVMaintainEmptyLine(false);
+    grid->setFocusPolicy(Qt::ClickFocus);
+    grid->setMinimumSize((30 + 3 * 14) * ciffer + 60, grid->DefaultRowHeight() * 8);
+
+    reqFokuserbtnLuk = new TKOVRequestHandler(this);
+    reqFokuserbtnLuk->setObjectName(QStringLiteral("reqFokuserbtnLuk"));
+    reqFokuserbtnLuk->SetOnKOVExecute([this](QObject *) {
+        if (btnLuk->isEnabled() && btnLuk->isVisible())
+            btnLuk->setFocus();
+    });
+    reqFokuserbtnLuk->PostRequest(nullptr);
+
+    connect(btnLuk, &QPushButton::clicked, this, [this] { done(Q27ModalResult::mrOk); });
+    connect(btnHelp, &QPushButton::clicked, this, [] { SystemKlasse()->ShowHelp(HelpContext); });
+    connect(btnNaeste, &QPushButton::clicked, this, [this] {
+        edGaaTilKonto->clear();
+        VisKonto(FIndeks + 1);
+    });
+    connect(btnForegaaende, &QPushButton::clicked, this, [this] {
+        edGaaTilKonto->clear();
+        VisKonto(FIndeks - 1);
+    });
+    OpdaterKnapper();
+}
+
+TfrmBevUltimoAfskrivningerDialog::~TfrmBevUltimoAfskrivningerDialog()
+{
+    grBevUltimoAfskrivninger->ClearList();
+    grBevUltimoAfskrivninger->SetKOVLookupObjectController(nullptr);
+    FreeAndNilObjectList(FBevaegelser);
+}
+
+int TfrmBevUltimoAfskrivningerDialog::VisBevaegelserUltimo(
+    QWidget *Owner, TKOVObjectList *Linier, TKOVError *Besked, int StartKonto)
+{
+    std::unique_ptr<TfrmBevUltimoAfskrivningerDialog> dialog(
+        TfrmQ27Dialog::Create<TfrmBevUltimoAfskrivningerDialog>(Owner));
+    dialog->Start(Linier, Besked, StartKonto);
+    return dialog->exec();
+}
+
+void TfrmBevUltimoAfskrivningerDialog::Start(TKOVObjectList *Linier, TKOVError *Besked, int StartKonto)
+{
+    FLinier = Linier;
+    TQ27KontoNr konto;
+    konto.SetAsInteger(StartKonto);
+    edGaaTilKonto->setText(konto.AsPresentation());
+    GaaTilKonto();
+    if (Besked)
+        visFejlmeddelelse(Besked);
+}
+
+TOpgoerelseStateCO *TfrmBevUltimoAfskrivningerDialog::Linie(int Indeks) const
+{
+    if (!FLinier || Indeks < 0 || Indeks >= FLinier->Count())
+        return nullptr;
+    return dynamic_cast<TOpgoerelseStateCO *>(FLinier->Items(Indeks));
+}
+
+void TfrmBevUltimoAfskrivningerDialog::GaaTilKonto()
+{
+    TQ27KontoNr gaaTil;
+    try {
+        gaaTil.SetAsString(edGaaTilKonto->text().trimmed());
+    } catch (const EKOVInvalidValue &E) {
+        const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), E.Code, E.Message()));
+        visFejlmeddelelse(fejl.get());
+        return;
+    }
+    const int konto = gaaTil.IsEmpty() ? 0 : gaaTil.AsInteger();
+    for (int i = 0; FLinier && i < FLinier->Count(); ++i) {
+        const TOpgoerelseStateCO *linie = Linie(i);
+        if (linie && linie->kontoGrund() * 100 + linie->kontoSpecifikation() >= konto) {
+            VisKonto(i);
+            return;
+        }
+    }
+}
+
+void TfrmBevUltimoAfskrivningerDialog::VisKonto(int Indeks)
+{
+    const TOpgoerelseStateCO *linie = Linie(Indeks);
+    if (Indeks == FIndeks || !linie)
+        return;
+    FIndeks = Indeks;
+    IndlaesLinier();
+    lblOverskrift->setText(linie->kontotekst());
+    TQ27KontoNr konto;
+    konto.SetKonto(linie->kontoGrund(), linie->kontoSpecifikation());
+    edGaaTilKonto->setText(konto.AsPresentation());
+    OpdaterKnapper();
+}
+
+void TfrmBevUltimoAfskrivningerDialog::IndlaesLinier()
+{
+    const TOpgoerelseStateCO *linie = Linie(FIndeks);
+    if (!linie)
+        return;
+    TQ27Grid *grid = grBevUltimoAfskrivninger;
+    grid->setUpdatesEnabled(false);
+    try {
+        const TTimeglas timeglas;
+        TKOVObjectList *bevaegelser = MedGenforsoeg([&] {
+            return SystemKlasse()->opgoerelseBillederFacade()->listBevUltimoAfskStates(
+                linie->kontoGrund(), linie->kontoSpecifikation());
+        });
+        grid->ClearList();
+        FreeAndNilObjectList(FBevaegelser);
+        FBevaegelser = bevaegelser;
+        grid->ShowList(FBevaegelser);
+        fmErrorPanel->RydFejl();
+    } catch (const EKOVSaveException &E) {
+        visFejlmeddelelse(KaldetsFejl(E));
+    } catch (const EKOVException &E) {
+        const std::unique_ptr<TKOVError> fejl(
+            E.Error() ? E.Error()->Clone() : TKOVError::CreateCode(QString(), 0, E.Message()));
+        visFejlmeddelelse(fejl.get());
+    }
+    grid->setUpdatesEnabled(true);
+}
+
+bool TfrmBevUltimoAfskrivningerDialog::eventFilter(QObject *Watched, QEvent *Event)
+{
+    if (Watched == edGaaTilKonto && Event->type() == QEvent::KeyPress) {
+        const auto *tast = static_cast<QKeyEvent *>(Event);
+        if (tast->key() == Qt::Key_Return || tast->key() == Qt::Key_Enter) {
+            GaaTilKonto();
+            return true;
+        }
+        if (tast->key() == Qt::Key_F4 && tast->modifiers() == Qt::NoModifier) {
+            VaelgKonto();
+            return true;
+        }
+    }
+    return TfrmQ27Dialog::eventFilter(Watched, Event);
+}
+
+void TfrmBevUltimoAfskrivningerDialog::VaelgKonto()
+{
+    if (!TModulDialoger::ErRegistreret(TModulDialog::Kontoplan))
+        return;
+    const std::unique_ptr<TQ27KontoNr> konto(TModulDialoger::Kontoplan().VaelgKontonummer(
+        edGaaTilKonto->text().trimmed(), HarOpdateringsAdgang(QLatin1Char('E'), false)));
+    if (konto) {
+        TQ27KontoNr::SetIgnorerValidering(true);
+        edGaaTilKonto->setText(konto->AsPresentation());
+        TQ27KontoNr::SetIgnorerValidering(false);
+    }
+    edGaaTilKonto->setFocus();
+}
+
+void TfrmBevUltimoAfskrivningerDialog::OpdaterKnapper()
+{
+    btnNaeste->setEnabled(FLinier && FIndeks < FLinier->Count() - 1 && FIndeks >= 0);
+    btnForegaaende->setEnabled(FIndeks > 0);
+}
+
+bool TfrmBevUltimoAfskrivningerDialog::visFejlmeddelelse(const TKOVError *Fejl)
+{
+    if (Fejl)
+        fmErrorPanel->VisFejlOgPanel(Fejl, TfmErrorPanel::tyFejl, true);
+    return true;
+}
+
+QChar GemLinieNoegle(const TOpgoerelseStateCO *Linie, TKontoNummer14CifretStateCO *Noegle)
+{
+    Noegle->SetkontoGrundKonto(Linie->kontoGrund());
+    Noegle->SetkontoSpecifikation(Linie->kontoSpecifikation());
+    Noegle->SetkodeVirkPrivat(Linie->kodeVirksomhed());
+    Noegle->SetkodePerson(Linie->kodePerson());
+    Noegle->SetkodeSted(Linie->kodeSted());
+    Noegle->SetkodeProduktionsGren(Linie->produktionsgren());
+    return Linie->regnskabstype();
+}
+
+int FindLinieIndeks(const TKOVObjectList *Linier, const TKontoNummer14CifretStateCO *Noegle, QChar Regnskabstype)
+{
+    for (int i = 0; Linier && i < Linier->Count(); ++i) {
+        const auto *l = dynamic_cast<const TOpgoerelseStateCO *>(Linier->Items(i));
+        if (l && l->kontoGrund() == Noegle->kontoGrundKonto()
+            && l->kontoSpecifikation() == Noegle->kontoSpecifikation()
+            && l->kodeVirksomhed() == Noegle->kodeVirkPrivat() && l->kodePerson() == Noegle->kodePerson()
+            && l->kodeSted() == Noegle->kodeSted() && l->produktionsgren() == Noegle->kodeProduktionsGren()
+            && l->regnskabstype() == Regnskabstype)
+            return i;
+    }
+    return -1;
+}
