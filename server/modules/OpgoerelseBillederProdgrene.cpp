@@ -4,6 +4,7 @@
 // unit counts to divide by). The area only has to be one of the nine; a place other than 0 takes the
 // postings of that place alone.
 
+#include <initializer_list>
 #include <map>
 
 #include <sqlite3.h>
@@ -103,27 +104,53 @@ void Resultat(sqlite3 *Db, TFacade::TListProdgreneResultat &A)
     }
 }
 
+// The branches of Østergård's farm accounts and the place of each account: the fields lie on the leased
+// land (place 2), the stables on the main property (1); the forest plot (3) takes a share of the fuel.
+// An account's postings are dealt out over its branches in turn, so that each branch carries a share.
 struct TDemoKode
 {
     int Konto;
-    int Gren;
     int Sted;
+    std::initializer_list<int> Grene;
 };
 
-// The branches and places of Østergård's farm accounts: the fields lie on the leased land (place 2), the
-// stables on the main property (1); the forest plot (3) takes a share of the fuel.
-constexpr TDemoKode kDemoKoder[] = {
-    {101000, 10, 2},
-    {101005, 11, 2},
-    {111000, 20, 1},
-    {111005, 21, 1},
-    {121000, 30, 1},
-    {201000, 20, 1},
-    {201005, 30, 1},
-    {211000, 10, 2},
-    {221000, 10, 2},
-    {231000, 11, 2},
-    {311000, -1, 3},
+const TDemoKode kDemoKoder[] = {
+    {101000, 2, {10, 110, 120, 12, 13, 14, 15, 150}},
+    {101005, 2, {11, 61, 70}},
+    {111000, 1, {20, 22}},
+    {111005, 1, {21}},
+    {121000, 1, {30, 31, 32}},
+    {131000, 1, {50, 51, 60, 71}},
+    {201000, 1, {20, 21, 22, 30, 31, 32}},
+    {201005, 1, {30, 40, 41}},
+    {211000, 2, {10, 110, 120, 12, 13, 14, 15, 150}},
+    {221000, 2, {10, 11, 40, 41}},
+    {231000, 2, {11, 60, 61, 70, 71, 50, 51}},
+    {311000, 3, {-1}},
+};
+
+// The property's own branches beside the national ones its accounts use.
+struct TDemoEgenGren
+{
+    int Nummer;
+    const char *Tekst;
+};
+
+constexpr TDemoEgenGren kEgneGrene[] = {
+    {12, "Rug"},
+    {13, "Hestebønner"},
+    {14, "Frøgræs"},
+    {15, "Sukkerroer"},
+    {22, "Smågrise til salg"},
+    {31, "Opdræt af kvier"},
+    {32, "Slagtekalve"},
+    {40, "Kløvergræs"},
+    {41, "Majsensilage"},
+    {51, "Pyntegrønt"},
+    {60, "Maskinstation"},
+    {61, "Halm"},
+    {70, "Jordudlejning"},
+    {71, "Solceller"},
 };
 
 } // namespace
@@ -140,14 +167,28 @@ void RegisterProdgrene(TFacade &Facade)
 
 void SeedProdgreneDemo(sqlite3 *Db)
 {
-    for (const TDemoKode &k : kDemoKoder) {
+    for (const TDemoEgenGren &g : kEgneGrene) {
         TSqlStatement(Db,
-            "UPDATE eksternpostering SET kode_produktionsgren = ?2, kode_sted = ?3 WHERE system_nummer = 5001 "
-            "AND konto = ?1")
-            .Bind(1, k.Konto)
-            .Bind(2, k.Gren)
-            .Bind(3, k.Sted)
+            "INSERT INTO produktionsgren (kreds_nr, system_nummer, nummer, tekst, er_samle, aktiv_passiv, "
+            "slet_markeret, ajour_dato, ajour_init) VALUES (4, 5001, ?1, ?2, 0, ' ', 0, 20240115, 'DEMO')")
+            .Bind(1, g.Nummer)
+            .Bind(2, QString::fromUtf8(g.Tekst))
             .Run();
+    }
+    for (const TDemoKode &k : kDemoKoder) {
+        const int antal = int(k.Grene.size());
+        int tur = 0;
+        for (const int gren : k.Grene) {
+            TSqlStatement(Db,
+                "UPDATE eksternpostering SET kode_produktionsgren = ?2, kode_sted = ?3 WHERE system_nummer = 5001 "
+                "AND konto = ?1 AND id % ?4 = ?5")
+                .Bind(1, k.Konto)
+                .Bind(2, gren)
+                .Bind(3, k.Sted)
+                .Bind(4, antal)
+                .Bind(5, tur++)
+                .Run();
+        }
     }
 }
 

@@ -258,8 +258,7 @@ int FindLinieIndeks(const TKOVObjectList *Linier, const TKontoNummer14CifretStat
 {
     for (int i = 0; Linier && i < Linier->Count(); ++i) {
         const auto *l = dynamic_cast<const TOpgoerelseStateCO *>(Linier->Items(i));
-        if (l && l->kontoGrund() == Noegle->kontoGrundKonto()
-            && l->kontoSpecifikation() == Noegle->kontoSpecifikation()
+        if (l && l->kontoGrund() == Noegle->kontoGrundKonto() && l->kontoSpecifikation() == Noegle->kontoSpecifikation()
             && l->kodeVirksomhed() == Noegle->kodeVirkPrivat() && l->kodePerson() == Noegle->kodePerson()
             && l->kodeSted() == Noegle->kodeSted() && l->produktionsgren() == Noegle->kodeProduktionsGren()
             && l->regnskabstype() == Regnskabstype)

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "controls/Q27Form.h"
+#include "controls/Q27ModulDialoger.h"
 #include "kovtools/KOVClass.h"
 #include "modules/main/forms/BilledNavigation.h"
 #include "modules/main/forms/FOpgavevalg.h"
@@ -13,8 +14,10 @@
 #include "modules/opgoerelse/forms/FOpfriskEksterneData.h"
 #include "modules/opgoerelse/forms/FOpgorelseForskelsbelob.h"
 #include "modules/opgoerelse/forms/FOverfoerStatusOplysninger.h"
+#include "modules/opgoerelse/forms/FProdgreneResultat.h"
 #include "modules/opgoerelse/forms/FSupplerendeOpgoerelseTilvalg.h"
 #include "modules/opgoerelse/forms/FVurderingsoplysninger.h"
+#include "modules/opgoerelse/forms/VisProdgreneResultat.h"
 
 void RegisterOpgoerelseModule()
 {
@@ -31,6 +34,10 @@ void RegisterOpgoerelseModule()
     RegisterClass(TBbrVurderingSpecifikationCO::StaticClass());
     RegistrerForm<TfrmVurderingsoplysninger>(98, 30);
     RegistrerForm<TfrmBevUltimoAfskrivningerDialog>(98, 60);
+    RegisterClass(TVisProdgreneResultat::StaticClass());
+    // Read only: any user who reads the statement may look.
+    RegistrerForm<TfrmProdgreneResultat>(98, 98);
+    TModulDialoger::RegistrerModulDialog<TfrmProdgreneResultat>(TModulDialog::ProdgreneResultat);
 
     RegistrerVisBilledform(&TBilledController::VisBilledform);
     TBilledNavigation navigation;
