@@ -302,8 +302,7 @@ bool TfrmProdgreneResultat::eventFilter(QObject *Watched, QEvent *Event)
     if (Event->type() != QEvent::KeyPress)
         return TfrmQ27Dialog::eventFilter(Watched, Event);
     const auto *tast = static_cast<QKeyEvent *>(Event);
-    const Qt::KeyboardModifiers skift
-        = tast->modifiers() & (Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier);
+    const Qt::KeyboardModifiers skift = tast->modifiers() & (Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier);
     const bool enter = tast->key() == Qt::Key_Return || tast->key() == Qt::Key_Enter;
     if ((Watched == cmbOmraede || Watched == edSted) && enter && skift == Qt::NoModifier) {
         IndlaesResultat();
