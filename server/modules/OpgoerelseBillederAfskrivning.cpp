@@ -519,36 +519,37 @@ void RegisterAfskrivningen(TFacade &Facade)
     });
     // A rate other than the stored one asks first; confirmed (64) it is stored and the depreciation worked
     // out again. The lines come back in every case.
-    Facade.beregnAfskrivningsObjekt(TAccess::Read, [](TCall &C, TFacade::TBeregnAfskrivningsObjekt &A) {
-        CheckBillede(A.billedKode);
-        CheckVisning(A.visning);
-        const opgoerelsebilleder::TOpgoerelseState &linie = Hovedmodul::Given(A.opgoerelse, "Opgørelseslinien");
-        const int konto = linie.kontoGrund() * 100 + linie.kontoSpecifikation();
-        const QString kontoTekst = QStringLiteral("%1-%2")
-                                       .arg(linie.kontoGrund(), 4, 10, QLatin1Char('0'))
-                                       .arg(linie.kontoSpecifikation(), 2, 10, QLatin1Char('0'));
-        A.beregnet = false;
-        A.fejl.clear();
-        A.spoergsmaal.clear();
-        A.meddelelser.clear();
-        A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
-            Hovedmodul::KontrollerEjendom(Db, A.systemNummer);
-            const std::optional<double> gemt = GemtSats(Db, A.systemNummer, A.billedKode, konto);
-            // The float null of an unfilled rate keeps the stored one.
-            const double sats = linie.afskrivningsPct() <= -1e100 ? gemt.value_or(0) : linie.afskrivningsPct();
-            if (!HarAfskrivning(Db, A.systemNummer, A.billedKode, konto))
-                A.fejl.append(Besked(kKontoUdenAfskrivning, linie.id(), kontoTekst));
-            else if (gemt && (sats < 0 || sats > 100))
-                A.fejl.append(Besked(kSatsUgyldig, linie.id()));
-            else if (gemt && sats != *gemt && A.bekraeftelse != kBekraeftet)
-                A.spoergsmaal.append(Besked(kSatsAendret, linie.id(), Procent(sats)));
-            else {
-                Beregn(Db, A.systemNummer, A.billedKode, konto, sats);
-                A.beregnet = true;
-            }
-            return Specifikation(Db, A.systemNummer, A.billedKode, konto, A.visning);
+    Facade.beregnAfskrivningsObjekt(
+        TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TBeregnAfskrivningsObjekt &A) {
+            CheckBillede(A.billedKode);
+            CheckVisning(A.visning);
+            const opgoerelsebilleder::TOpgoerelseState &linie = Hovedmodul::Given(A.opgoerelse, "Opgørelseslinien");
+            const int konto = linie.kontoGrund() * 100 + linie.kontoSpecifikation();
+            const QString kontoTekst = QStringLiteral("%1-%2")
+                                           .arg(linie.kontoGrund(), 4, 10, QLatin1Char('0'))
+                                           .arg(linie.kontoSpecifikation(), 2, 10, QLatin1Char('0'));
+            A.beregnet = false;
+            A.fejl.clear();
+            A.spoergsmaal.clear();
+            A.meddelelser.clear();
+            A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
+                Hovedmodul::KontrollerEjendom(Db, A.systemNummer);
+                const std::optional<double> gemt = GemtSats(Db, A.systemNummer, A.billedKode, konto);
+                // The float null of an unfilled rate keeps the stored one.
+                const double sats = linie.afskrivningsPct() <= -1e100 ? gemt.value_or(0) : linie.afskrivningsPct();
+                if (!HarAfskrivning(Db, A.systemNummer, A.billedKode, konto))
+                    A.fejl.append(Besked(kKontoUdenAfskrivning, linie.id(), kontoTekst));
+                else if (gemt && (sats < 0 || sats > 100))
+                    A.fejl.append(Besked(kSatsUgyldig, linie.id()));
+                else if (gemt && sats != *gemt && A.bekraeftelse != kBekraeftet)
+                    A.spoergsmaal.append(Besked(kSatsAendret, linie.id(), Procent(sats)));
+                else {
+                    Beregn(Db, A.systemNummer, A.billedKode, konto, sats);
+                    A.beregnet = true;
+                }
+                return Specifikation(Db, A.systemNummer, A.billedKode, konto, A.visning);
+            });
         });
-    });
 }
 
 void RegisterVurderinger(TFacade &Facade)

@@ -14,22 +14,25 @@ namespace StandinDatabaseTest {
 
 void EarlierTables(sqlite3 *Db)
 {
-    TStandinDatabase::Exec(Db, "CREATE TABLE IF NOT EXISTS i_brug (system_nummer INTEGER PRIMARY KEY, bruger_id TEXT "
-                               "NOT NULL)");
+    TStandinDatabase::Exec(Db,
+        "CREATE TABLE IF NOT EXISTS i_brug (system_nummer INTEGER PRIMARY KEY, bruger_id TEXT "
+        "NOT NULL)");
 }
 
 void TablesNow(sqlite3 *Db)
 {
-    TStandinDatabase::Exec(Db, "CREATE TABLE IF NOT EXISTS i_brug (system_nummer INTEGER PRIMARY KEY, bruger_id TEXT "
-                               "NOT NULL, session_id TEXT NOT NULL DEFAULT '', antal INTEGER)");
+    TStandinDatabase::Exec(Db,
+        "CREATE TABLE IF NOT EXISTS i_brug (system_nummer INTEGER PRIMARY KEY, bruger_id TEXT "
+        "NOT NULL, session_id TEXT NOT NULL DEFAULT '', antal INTEGER)");
     TStandinDatabase::Exec(Db, "CREATE INDEX IF NOT EXISTS i_brug_session ON i_brug (session_id)");
     TStandinDatabase::Exec(Db, "CREATE TABLE IF NOT EXISTS ny (id INTEGER PRIMARY KEY)");
 }
 
 void TablesWithARequiredColumn(sqlite3 *Db)
 {
-    TStandinDatabase::Exec(Db, "CREATE TABLE IF NOT EXISTS i_brug (system_nummer INTEGER PRIMARY KEY, bruger_id TEXT "
-                               "NOT NULL, tidspunkt TEXT NOT NULL, session_id TEXT NOT NULL DEFAULT '')");
+    TStandinDatabase::Exec(Db,
+        "CREATE TABLE IF NOT EXISTS i_brug (system_nummer INTEGER PRIMARY KEY, bruger_id TEXT "
+        "NOT NULL, tidspunkt TEXT NOT NULL, session_id TEXT NOT NULL DEFAULT '')");
 }
 
 class StandinDatabaseTest : public ::testing::Test
@@ -78,7 +81,8 @@ TEST_F(StandinDatabaseTest, AColumnTheRowsCannotGetNamesItselfAndChangesNothing)
         db.CreateTables(now);
         ADD_FAILURE() << "the table was changed";
     } catch (const Exception &E) {
-        EXPECT_TRUE(E.Message().contains(QStringLiteral("i_brug lacks the column tidspunkt"))) << E.Message().toStdString();
+        EXPECT_TRUE(E.Message().contains(QStringLiteral("i_brug lacks the column tidspunkt")))
+            << E.Message().toStdString();
     }
     EXPECT_EQ(Tekst(db, "SELECT count(*) FROM pragma_table_info('i_brug')"), "2");
     EXPECT_EQ(Tekst(db, "SELECT bruger_id FROM i_brug"), "DEMO");

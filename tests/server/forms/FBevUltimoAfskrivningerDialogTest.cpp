@@ -112,7 +112,8 @@ TEST_F(FBevUltimoAfskrivningerDialogTest, TheStartAccountAndEnterFindTheFirstLin
 
 TEST_F(FBevUltimoAfskrivningerDialogTest, AStartAboveEveryLineShowsNothingAndTheStartMessageIsShown)
 {
-    const std::unique_ptr<TKOVError> besked(TKOVError::CreateCode(QString(), 1703900, QStringLiteral("Se bevægelserne")));
+    const std::unique_ptr<TKOVError> besked(
+        TKOVError::CreateCode(QString(), 1703900, QStringLiteral("Se bevægelserne")));
     FDialog->Start(FLinier, besked.get(), 999999);
     FDialog->show();
     EXPECT_EQ(FDialog->AktueltIndeks(), -1);

@@ -121,9 +121,10 @@ TEST_F(FProdgreneResultatTest, TheHeadingLineShowsTheBranchNumbersAndLinesWithou
 {
     // No posting of the capacity costs carries a branch: that line is not shown, the result is, set off
     // from the margin by the blank row that follows a sum line.
-    EXPECT_EQ(Tekster(), (QStringList{QStringLiteral("Produktionsgren"), QStringLiteral("Salg og tilskud"),
-                             QStringLiteral("Stykomkostninger"), QString::fromUtf8("Dækningsbidrag"), QString(),
-                             QStringLiteral("Resultat")}));
+    EXPECT_EQ(Tekster(),
+        (QStringList{QStringLiteral("Produktionsgren"), QStringLiteral("Salg og tilskud"),
+            QStringLiteral("Stykomkostninger"), QString::fromUtf8("Dækningsbidrag"), QString(),
+            QStringLiteral("Resultat")}));
     const int foerste = Grid()->FixedRows();
     EXPECT_EQ(Grid()->Cells(1, foerste), QStringLiteral("10"));
     EXPECT_FALSE(Grid()->Cells(1, foerste + 1).contains(QLatin1Char(',')));
@@ -133,7 +134,8 @@ TEST_F(FProdgreneResultatTest, TheHeadingLineShowsTheBranchNumbersAndLinesWithou
     FDialog->cmbOmraede->setCurrentIndex(4);
     QTest::keyClick(FDialog->cmbOmraede, Qt::Key_Return);
     EXPECT_EQ(Grid()->Cells(1, foerste), QStringLiteral("10"));
-    EXPECT_TRUE(Grid()->Cells(1, foerste + 1).contains(QLatin1Char(','))) << Grid()->Cells(1, foerste + 1).toStdString();
+    EXPECT_TRUE(Grid()->Cells(1, foerste + 1).contains(QLatin1Char(',')))
+        << Grid()->Cells(1, foerste + 1).toStdString();
     EXPECT_EQ(Overskrifter().size(), 10) << "a new area starts from the first branch";
 }
 
