@@ -81,7 +81,11 @@ TfrmBevUltimoAfskrivningerDialog::TfrmBevUltimoAfskrivningerDialog(QWidget *Owne
     grid->SetKOVEditable(false);
     grid->SetKOVMaintainEmptyLine(false);
     grid->setFocusPolicy(Qt::ClickFocus);
-    grid->setMinimumSize((30 + 3 * 14) * ciffer + 60, grid->DefaultRowHeight() * 8);
+    // Every column in sight.
+    int bredde = 0;
+    for (int c = 0; c < grid->ColCount(); ++c)
+        bredde += grid->ColWidths(c);
+    grid->setMinimumSize(bredde + 40, grid->DefaultRowHeight() * 8);
 
     reqFokuserbtnLuk = new TKOVRequestHandler(this);
     reqFokuserbtnLuk->setObjectName(QStringLiteral("reqFokuserbtnLuk"));

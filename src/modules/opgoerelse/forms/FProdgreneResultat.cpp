@@ -138,10 +138,16 @@ TfrmProdgreneResultat::TfrmProdgreneResultat(QWidget *Owner)
             IndlaesResultat();
     });
 
-    // At the top of the screen, as high as it leaves room for.
+    // Every column in sight where the screen allows; at the top of the screen, as high as it leaves room for.
+    int bredde = 0;
+    for (int c = 0; c < grid->ColCount(); ++c)
+        bredde += grid->ColWidths(c);
+    grid->setMinimumWidth(bredde + 24);
     if (const QScreen *skaerm = QApplication::primaryScreen()) {
+        const QRect flade = skaerm->availableGeometry();
+        grid->setMinimumWidth(std::min(bredde + 24, flade.width() - 40));
         move(x(), 20);
-        resize(width(), std::max(minimumSizeHint().height(), skaerm->availableGeometry().height() - 110));
+        resize(width(), std::max(minimumSizeHint().height(), flade.height() - 110));
     }
 }
 
