@@ -525,6 +525,7 @@ constexpr TFejl kTekster[] = {
     kTeksterKunLand,
     kFormelledUgyldigt,
     kTabelUgyldig,
+    kOpgoerelseIBrug,
     {1203001, "Så-formel nr. skal være mellem 0 og 999."},
     {1203002, "Hvis-formel nr. skal være mellem 0 og 999."},
     {1203003, "Linien skal angive konti eller en konstant."},
@@ -642,6 +643,7 @@ void SeedDefinition(
 void SeedDemo(sqlite3 *Db)
 {
     Hovedmodul::GemFejltekstOmraade(Db, 203, QStringLiteral("Kontroldefinitioner"));
+    SeedUdfaldTekster(Db);
     for (const TFejl &t : kTekster)
         Hovedmodul::GemFejltekst(
             Db, t.Code, 1, QString::fromUtf8(t.Text).replace(QLatin1String("%1"), QLatin1String("%s")));

@@ -40,11 +40,14 @@ constexpr TFejl kAlleredeAccepteret{1202018, "Kontroludfaldet er allerede accept
 constexpr TFejl kTeksterKunLand{1202019, "Kontrollens tekster og koder rettes kun på landsniveau."};
 constexpr TFejl kFormelledUgyldigt{1202020, "Formelleddet skal være et bogstav a-z eller A-I."};
 constexpr TFejl kTabelUgyldig{1202021, "Ukendt tabeltype: %1."};
+constexpr TFejl kOpgoerelseIBrug{
+    1202023, "Opgørelsen er åbnet af en anden bruger. Kontroludfaldene kan ikke ændres, før den er lukket."};
 // The system's own text of a period that ends before it starts (its text is among the chart's screen texts).
 constexpr TFejl kPeriodeOmvendt{1100045, "Til-datoen ligger før fra-datoen."};
 
-// The status of an outcome: a finding, none, or a finding the user accepted.
-constexpr char16_t kUdslag = u'F';
+// The status of an outcome: a finding, none, or a finding the user accepted. A finding is 'U': the screens
+// offer no acceptance of the statuses 'F' and 'G'.
+constexpr char16_t kUdslag = u'U';
 constexpr char16_t kIntet = u' ';
 constexpr char16_t kAccepteret = u'A';
 
@@ -75,5 +78,7 @@ kontrol::KontrolUdfaldStateArray RelevanteUdfald(sqlite3 *Db, int SystemNummer, 
 // The outcomes and their acceptance (KontrolUdfald.cpp).
 void RegisterUdfald(TFacade &Facade);
 void CreateUdfaldSchema(sqlite3 *Db);
+// The texts the outcome screens show of their own.
+void SeedUdfaldTekster(sqlite3 *Db);
 
 } // namespace Kontrol

@@ -213,7 +213,35 @@ KontrolUdfaldState NaesteUdfald(sqlite3 *Db, int SystemNummer, const TKontrolUdf
     throw Refusal(kIntetNaesteUdfald);
 }
 
+// A statement that another session has open keeps its outcomes as they are.
+void KraevIkkeIBrug(TCall &Call, int SystemNummer)
+{
+    if (OpgoerelseBilleder::IBrugIAndenSession(Call, SystemNummer))
+        throw Refusal(kOpgoerelseIBrug);
+}
+
+struct TUdfaldTekst
+{
+    int Kode;
+    int Linie;
+    const char *Tekst;
+};
+
+constexpr TUdfaldTekst kUdfaldTekster[] = {
+    {1121101, 1, "Kontrollen findes ikke blandt de viste kontroludfald."},
+    {1121110, 1, "Kontroludfaldet har en bemærkning, som slettes, når accepten ophæves."},
+    {1121110, 2, "Vil du ophæve accepten?"},
+    {1121134, 1, "Kontrollen hører ikke til et opgørelsesbillede."},
+};
+
 } // namespace
+
+void SeedUdfaldTekster(sqlite3 *Db)
+{
+    Hovedmodul::GemFejltekstOmraade(Db, 121, QStringLiteral("Kontroludfald"));
+    for (const TUdfaldTekst &t : kUdfaldTekster)
+        Hovedmodul::GemFejltekst(Db, t.Kode, t.Linie, QString::fromUtf8(t.Tekst));
+}
 
 void UdforKontroller(sqlite3 *Db, int SystemNummer, const QString &BilledKode, int Kredsnr)
 {
@@ -252,6 +280,7 @@ void RegisterUdfald(TFacade &F)
     });
     // The user's remark and the four marks.
     F.gemKontrolUdfald(TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TGemKontrolUdfald &A) {
+        KraevIkkeIBrug(C, A.systemNummer);
         C.Server.Db.Transaction([&](sqlite3 *Db) {
             const KontrolUdfaldState u = Gemt(Db, A.systemNummer, A.kontrolUdfald);
             const TKontrolUdfaldState &ny = *A.kontrolUdfald;
@@ -273,6 +302,7 @@ void RegisterUdfald(TFacade &F)
         });
     F.accepterKontroludfald(
         TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TAccepterKontroludfald &A) {
+            KraevIkkeIBrug(C, A.systemNummer);
             A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
                 const KontrolUdfaldState u = Gemt(Db, A.systemNummer, A.kontrolUdfald);
                 if (!Oplysning(Db, u->kontrolnr(), -1)->brugerAccepterbar())
@@ -296,6 +326,7 @@ void RegisterUdfald(TFacade &F)
         });
     F.ophaevAcceptAfKontroludfald(
         TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TOphaevAcceptAfKontroludfald &A) {
+            KraevIkkeIBrug(C, A.systemNummer);
             A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
                 const KontrolUdfaldState u = Gemt(Db, A.systemNummer, A.kontrolUdfald);
                 if (u->kontrolstatus() != kAccepteret)
@@ -312,6 +343,7 @@ void RegisterUdfald(TFacade &F)
         });
     F.flytAcceptAfKontroludfald(
         TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TFlytAcceptAfKontroludfald &A) {
+            KraevIkkeIBrug(C, A.systemNummer);
             A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
                 const KontrolUdfaldState u = Gemt(Db, A.systemNummer, A.kontrolUdfald);
                 if (u->kontrolstatus() != kAccepteret)
@@ -328,6 +360,7 @@ void RegisterUdfald(TFacade &F)
         });
     F.sletAccepteretKontroludfald(
         TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TSletAccepteretKontroludfald &A) {
+            KraevIkkeIBrug(C, A.systemNummer);
             C.Server.Db.Transaction([&A](sqlite3 *Db) {
                 const KontrolUdfaldState u = Gemt(Db, A.systemNummer, A.kontrolUdfald);
                 if (u->kontrolstatus() != kAccepteret)

@@ -161,7 +161,7 @@ TEST_F(KontrolFacadeStandinTest, TheBankPicturesOutcomesCarryTheCashBooksSums)
         // District 4's own limit for 101 (15000), the national one for 102 (1000).
         const double graense = noegle.first == 101 ? 15000 : 1000;
         EXPECT_EQ(u->granse1(), graense);
-        EXPECT_EQ(u->kontrolstatus(), std::abs(double(oere) / 100) > graense ? QLatin1Char('F') : QLatin1Char(' '));
+        EXPECT_EQ(u->kontrolstatus(), std::abs(double(oere) / 100) > graense ? QLatin1Char('U') : QLatin1Char(' '));
         EXPECT_FALSE(u->standardKontrol());
     }
     // The master data's outcome is its own, a standard control.
@@ -178,8 +178,8 @@ TEST_F(KontrolFacadeStandinTest, AcceptWithdrawMoveAndDelete)
     // The control's next outcome is that of the next account with postings.
     const int naesteKonto = KontiMedPosteringer(101006, 299999).front();
     TKontrolUdfaldStateCO *foder = udfald.at({101, naesteKonto});
-    ASSERT_EQ(korn->kontrolstatus(), QLatin1Char('F'));
-    ASSERT_EQ(foder->kontrolstatus(), QLatin1Char('F'));
+    ASSERT_EQ(korn->kontrolstatus(), QLatin1Char('U'));
+    ASSERT_EQ(foder->kontrolstatus(), QLatin1Char('U'));
 
     // Without a remark the acceptance asks one question.
     TKOVError *fejl = nullptr;
@@ -197,7 +197,7 @@ TEST_F(KontrolFacadeStandinTest, AcceptWithdrawMoveAndDelete)
     EXPECT_EQ(korn->kontrolstatus(), QLatin1Char('A'));
     Facade().ophaevAcceptAfKontroludfald(korn, fejl, 64);
     EXPECT_EQ(fejl, nullptr);
-    EXPECT_EQ(korn->kontrolstatus(), QLatin1Char('F'));
+    EXPECT_EQ(korn->kontrolstatus(), QLatin1Char('U'));
 
     // With a remark no question; the moved acceptance goes to the control's next outcome.
     korn->Setbemerkningtekst1(QStringLiteral("Stor høst"));
@@ -209,7 +209,7 @@ TEST_F(KontrolFacadeStandinTest, AcceptWithdrawMoveAndDelete)
     TKOVForretningsKlasse::Free(flyttet);
     EXPECT_EQ(foder->kontrolstatus(), QLatin1Char('A'));
     Udfald(Relevante());
-    EXPECT_EQ(korn->kontrolstatus(), QLatin1Char('F'));
+    EXPECT_EQ(korn->kontrolstatus(), QLatin1Char('U'));
     EXPECT_EQ(korn->bemerkningtekst1(), QStringLiteral("Stor høst"));
 
     Facade().sletAccepteretKontroludfald(foder);

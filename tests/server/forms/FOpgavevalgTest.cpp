@@ -51,6 +51,7 @@
 #include "modules/main/forms/frameOpgaver.h"
 #include "modules/opgoerelse/businessclasses/OpgavevalgStateCO.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelseRegistration.h"
+#include "modules/opgoerelse/forms/FKontrolUdfald.h"
 #include "modules/opgoerelse/forms/OpgoerelseModule.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedRegistration.h"
 #include "modules/sikkerhed/forms/SikkerhedModule.h"
@@ -373,7 +374,6 @@ TEST_F(OpgavevalgTest, AFarmerSeesOnlyThePanelsAndItemsOfHisUserType)
     EXPECT_FALSE(form->fmOpgaver->panOpgOpretPrimo->isVisible());
     // Screens that are not part of the program yet stay closed.
     EXPECT_FALSE(form->mniOpgaveOversigt->isEnabled());
-    EXPECT_FALSE(form->mniKontrolleroversigt->isEnabled());
 }
 
 TEST_F(OpgavevalgTest, EachDialogItemOpensItsDialog)
@@ -395,6 +395,7 @@ TEST_F(OpgavevalgTest, EachDialogItemOpensItsDialog)
         {form->mniTilvalgAfFordelingsbilleder, "TfrmSupplerendeOpgoerelseTilvalg"},
         {form->mniAarsopgoerelsefraSKAT, "TfrmAarsOpgoerelseSkat"},
         {form->mniViskontokort, "TfrmKontokort"},
+        {form->mniKontrolleroversigt, "TfrmKontrolUdfald"},
     };
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.Dialog);
@@ -429,7 +430,7 @@ TEST_F(OpgavevalgTest, ItemsOfLaterScreensFollowTheirOwnRulesOnceTheirScreensReg
     };
     const TCase cases[] = {
         {form->mniOpgaveOversigt, "TfrmOpgaveOversigt", true},
-        {form->mniKontrolleroversigt, "TfrmKontrolUdfaldOversigt", true},
+        {form->mniKontrolleroversigt, "TfrmKontrolUdfald", true},
         {form->mniNotater, "TfrmNotater", true},
         {form->mniViskontokort, "TfrmKontokort", true},
         {form->mniMomstilsvar, "TfrmMomstilsvar", true},
@@ -453,6 +454,7 @@ TEST_F(OpgavevalgTest, ItemsOfLaterScreensFollowTheirOwnRulesOnceTheirScreensReg
     const auto igen = qScopeGuard([&] {
         afmeld();
         RegisterKasseregistreringModule();
+        TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmKontrolUdfald>());
     });
     Vent();
     for (const TCase &c : cases) {

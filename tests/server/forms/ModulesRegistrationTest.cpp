@@ -1,14 +1,21 @@
 // After start every statement client class is found by its class name, and the server class name of
 // each client object (dk.kov.q27.<module>.server.<X>State for T<X>StateCO) maps to it. Rows whose classes
-// later work brings name that work and are not checked yet.
+// later work brings name that work and are not checked yet. An empty line of supplementary items answers
+// the one shared empty date, and a row of an outcome list reaches its outcome through its association.
 
 #include <set>
 
 #include <gtest/gtest.h>
 
+#include <QScopeGuard>
+
 #include "kovtools/KOVClass.h"
+#include "kovtools/KOVDate.h"
+#include "modules/kontrol/businessclasses/KontrolMemStateCO.h"
+#include "modules/kontrol/businessclasses/KontrolUdfaldStateCO.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/forms/Modules.h"
+#include "modules/supplerendeoplysninger/businessclasses/SupplerendeOplysningBatchCO.h"
 
 namespace ModulesRegistrationTest {
 
@@ -71,6 +78,8 @@ const TStateRow kStateClasses[] = {
     {"supplerendeoplysninger", "TLandsloglinieStateCO", nullptr},
     {"supplerendeoplysninger_typer", "TSupplerendeOplysningerParamStateCO", nullptr},
     {"supplerendeoplysninger_typer", "TMasterStateCO", nullptr},
+    {"supplerendeoplysninger", "TSupplerendeOplysningStateCO", nullptr},
+    {"supplerendeoplysninger_typer", "TLandSupplerendeOplysningStateCO", nullptr},
     {"bemerkninger", "TBemerkningDialogueStateCO", nullptr},
     {"bemerkninger", "TBemerkningerIdentStateCO", nullptr},
     {"bemerkninger", "TLandsBemerkningerKopiStateCO", nullptr},
@@ -121,6 +130,8 @@ const struct
     {"TOpgoerelseAdminFacadeCO", nullptr},
     {"TBemerkninger2FacadeCO", nullptr},
     {"TBestillingsModulFacadeCO", nullptr},
+    {"TSupplerendeOplysningerFacadeCO", nullptr},
+    {"TKontrolMemStateCO", nullptr},
 };
 
 QString ServerName(const TStateRow &Row)
@@ -153,6 +164,12 @@ TEST(StatementClassRegistration, EveryClassIsFoundByItsClassAndServerName)
     EXPECT_EQ(TKOVCorbaObject::ClassForServerName(
                   QStringLiteral("dk.kov.q27.dataoverforsel.server.PosteringOpfolgningState")),
         GetClass(u"TPosteringOpfolgningStateCO"));
+    // A line of items travels as a batch, not as a state.
+    const TKOVClass *batch = GetClass(u"TSupplerendeOplysningBatchCO");
+    ASSERT_NE(batch, nullptr);
+    EXPECT_EQ(TKOVCorbaObject::ClassForServerName(
+                  QStringLiteral("dk.kov.q27.supplerendeoplysninger.server.SupplerendeOplysningBatch")),
+        batch);
     EXPECT_EQ(TKOVCorbaObject::ClassForServerName(QStringLiteral("dk.kov.q27.opgoerelse.server.UkendtState")), nullptr);
     EXPECT_EQ(GetClass(u"TUkendtStateCO"), nullptr);
 }
@@ -168,7 +185,49 @@ TEST(StatementClassRegistration, NoServerNameIsRegisteredTwice)
     std::set<std::string> classes;
     for (const TStateRow &row : kStateClasses)
         EXPECT_TRUE(classes.insert(row.ClassName).second) << row.ClassName;
-    EXPECT_EQ(classes.size(), 89u);
+    EXPECT_EQ(classes.size(), 91u);
+}
+
+TEST(StatementClassRegistration, AnEmptyLineOfItemsAnswersOneSharedEmptyDate)
+{
+    RegisterModules();
+    TSupplerendeOplysningBatchCO *linie = CreateNew<TSupplerendeOplysningBatchCO>();
+    const auto frigiv = qScopeGuard([linie] { TKOVForretningsKlasse::Free(linie); });
+    TKOVDate *dato = linie->ajourDato();
+    ASSERT_NE(dato, nullptr);
+    EXPECT_EQ(linie->fraDato(), dato);
+    EXPECT_EQ(linie->tilDato(), dato);
+    EXPECT_EQ(dato->AsDate(), TKOVDate::EmptyValue);
+    EXPECT_EQ(dato->OwnerObject(), nullptr);
+    EXPECT_TRUE(dato->PropertyName().isEmpty());
+}
+
+// A row of an outcome list points at its outcome through the registered association.
+TEST(StatementClassRegistration, AnOutcomeRowHoldsItsOutcomeAndCopiesFromAnotherRow)
+{
+    RegisterModules();
+    TKontrolUdfaldStateCO *udfald = CreateNew<TKontrolUdfaldStateCO>();
+    TKontrolMemStateCO *raekke = CreateNew<TKontrolMemStateCO>();
+    TKontrolMemStateCO *kopi = CreateNew<TKontrolMemStateCO>();
+    const auto frigiv = qScopeGuard([&] {
+        TKOVForretningsKlasse::Free(kopi);
+        TKOVForretningsKlasse::Free(raekke);
+        TKOVForretningsKlasse::Free(udfald);
+    });
+    EXPECT_FALSE(raekke->gemt());
+    raekke->Setkontroludfald(udfald);
+    raekke->SetlinieNr(2);
+    raekke->Setgemt(true);
+    raekke->SetdefaultRaekkefoelge(7);
+    EXPECT_EQ(raekke->kontroludfald(), udfald);
+    kopi->Assign(raekke);
+    EXPECT_EQ(kopi->kontroludfald(), udfald);
+    EXPECT_EQ(kopi->linieNr(), 2);
+    EXPECT_TRUE(kopi->gemt());
+    EXPECT_EQ(kopi->defaultRaekkefoelge(), 7);
+    raekke->Setkontroludfald(nullptr);
+    EXPECT_EQ(raekke->kontroludfald(), nullptr);
+    EXPECT_EQ(kopi->kontroludfald(), udfald);
 }
 
 } // namespace ModulesRegistrationTest

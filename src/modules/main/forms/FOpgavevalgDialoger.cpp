@@ -21,6 +21,8 @@
 #include "modules/main/forms/FOpgavevalg.h"
 #include "modules/main/forms/FOpgavevalgIntern.h"
 #include "modules/main/forms/FVaelgEjendom.h"
+#include "modules/opgoerelse/forms/BilledController.h"
+#include "modules/opgoerelse/forms/FKontrolUdfald.h"
 #include "modules/opgoerelse/forms/FSupplerendeOpgoerelseTilvalg.h"
 
 using namespace opgavevalg;
@@ -162,6 +164,14 @@ void TfrmOpgavevalg::mniViskontokortClick()
     TKontoStateCO *konto = CreateNew<TKontoStateCO>();
     const auto frigiv = qScopeGuard([konto] { konto->Free(); });
     TfrmKontokort::VisKontokort(this, nullptr, false, konto, nullptr, -1, -1, true);
+}
+
+void TfrmOpgavevalg::mniKontrolleroversigtClick()
+{
+    QString billede;
+    TfrmKontrolUdfald::VisKontrolleroversigt(this, true, QString(), 0, 0, 0, true, billede, nullptr);
+    if (!billede.isEmpty())
+        TBilledController::AabnBillede(billede);
 }
 
 void TfrmOpgavevalg::mniLogoClick()

@@ -58,7 +58,7 @@ const QList<QPair<const char *, const char *>> &PunktSkaerme()
 {
     static const QList<QPair<const char *, const char *>> skaerme = {
         {"mniOpgaveOversigt", "TfrmOpgaveOversigt"},
-        {"mniKontrolleroversigt", "TfrmKontrolUdfaldOversigt"},
+        {"mniKontrolleroversigt", "TfrmKontrolUdfald"},
         {"mniNotater", "TfrmNotater"},
         {"mniViskontokort", "TfrmKontokort"},
         {"mniMomstilsvar", "TfrmMomstilsvar"},
