@@ -12,6 +12,7 @@
 #include "modules/opgoerelse/forms/FOpfriskEksterneData.h"
 #include "modules/opgoerelse/forms/FOpgorelseForskelsbelob.h"
 #include "modules/opgoerelse/forms/FOverfoerStatusOplysninger.h"
+#include "modules/opgoerelse/forms/FStatusEfterposteringerLilleDialog.h"
 #include "modules/opgoerelse/forms/FSupplerendeOpgoerelseTilvalg.h"
 #include "modules/opgoerelse/forms/FVurderingsoplysninger.h"
 
@@ -29,6 +30,7 @@ void RegisterOpgoerelseModule()
     RegistrerForm<TfrmForskelsBelob>(98, 30);
     RegisterClass(TBbrVurderingSpecifikationCO::StaticClass());
     RegistrerForm<TfrmVurderingsoplysninger>(98, 30);
+    RegistrerForm<TfrmStatusEfterPosteringLilleDialog>(98, 60);
 
     RegistrerVisBilledform(&TBilledController::VisBilledform);
     TBilledNavigation navigation;
