@@ -88,8 +88,7 @@ protected:
 
     qint64 Posteringer(int Konto) const
     {
-        return Count("SELECT COUNT(*) FROM postering WHERE posterings_type = 'E' AND konto = "
-            + std::to_string(Konto));
+        return Count("SELECT COUNT(*) FROM postering WHERE posterings_type = 'E' AND konto = " + std::to_string(Konto));
     }
 
     // Opens "Slut postering" for the bank line with the wanted amount and the proposed counter-account,
@@ -119,8 +118,8 @@ protected:
         TUdfald udfald;
         TDialog::TOensket oensket;
         oensket.Beloeb = Beloeb;
-        udfald.Ok = TDialog::SlutPostering(
-            Ejer, nullptr, -1, Modkonto, udfald.Posted, TDialog::FlagBeloeb, oensket, linie);
+        udfald.Ok
+            = TDialog::SlutPostering(Ejer, nullptr, -1, Modkonto, udfald.Posted, TDialog::FlagBeloeb, oensket, linie);
         linie->Free();
         EXPECT_TRUE(koert);
         return udfald;
@@ -167,7 +166,9 @@ TEST_F(FStatusEfterposteringerLilleDialogTest, EnterPostsTheChangeAgainstTheProp
     EXPECT_EQ(vistOensket, QStringLiteral("1.000,00"));
     EXPECT_EQ(Posteringer(kBank), 1);
     EXPECT_EQ(Posteringer(kEgenkapital), 1);
-    EXPECT_EQ(Count("SELECT belob_oere FROM postering WHERE posterings_type = 'E' AND konto = 601000 AND debet_kredit = 'D'"), 100000);
+    EXPECT_EQ(
+        Count("SELECT belob_oere FROM postering WHERE posterings_type = 'E' AND konto = 601000 AND debet_kredit = 'D'"),
+        100000);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM postering p JOIN postering m ON m.id = p.modpostering_id "
                     "WHERE p.konto = 601000 AND m.konto = 701000 AND m.modpostering_id = p.id"),
         1);
@@ -210,12 +211,16 @@ TEST_F(FStatusEfterposteringerLilleDialogTest, ARefusedSaveKeepsTheDialogOpenAnd
         const char *Modkonto;
         QChar Regnskabstype;
         bool AndenSession;
+        bool FraBillede;
         int Kode;
     } tilfaelde[] = {
-        {"unknown counter-account", "999900", QLatin1Char('F'), false, 1100081},
-        {"accounting type X of a new line", "701000", QLatin1Char('X'), false, 1703002},
-        {"statement open in another session", "701000", QLatin1Char('F'), true, 1702104},
+        {"unknown counter-account", "999900", QLatin1Char('F'), false, false, 1100081},
+        {"accounting type X of a new line", "701000", QLatin1Char('X'), false, false, 1703002},
+        {"statement open in another session", "701000", QLatin1Char('F'), true, false, 1702104},
+        // The same refusal through the combined call.
+        {"unknown counter-account from a picture", "999900", QLatin1Char('F'), false, true, 1100081},
     };
+    TSlutTestBillede billede;
     for (const auto &t : tilfaelde) {
         SCOPED_TRACE(t.Navn);
         std::unique_ptr<TOtherSession> anden;
@@ -240,7 +245,7 @@ TEST_F(FStatusEfterposteringerLilleDialogTest, ARefusedSaveKeepsTheDialogOpenAnd
                 aaben = D->isVisible();
                 beholdt = D->neOensketBeloeb->GetKOVValue();
             },
-            nullptr, t.Regnskabstype);
+            t.FraBillede ? &billede : nullptr, t.Regnskabstype);
         EXPECT_TRUE(vist);
         EXPECT_TRUE(aaben);
         EXPECT_EQ(beholdt, 250);
@@ -248,6 +253,39 @@ TEST_F(FStatusEfterposteringerLilleDialogTest, ARefusedSaveKeepsTheDialogOpenAnd
         EXPECT_FALSE(udfald.Posted);
         EXPECT_EQ(Count("SELECT COUNT(*) FROM postering WHERE posterings_type = 'E'"), 0);
     }
+}
+
+// A save refused with an error of its own, on neither posting (a server that names another object):
+// the step ends unsaved with that error, and the dialog neither closes nor counts the change posted.
+class TAfvistDialog : public TDialog
+{
+public:
+    int Kald = 0;
+
+protected:
+    void SendPosteringer(int, TPosteringStateCO *, TPosteringStateCO *, TMultiError *&) override
+    {
+        ++Kald;
+        EKOVSaveException afvist(nullptr);
+        const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), 1001012, QString()));
+        afvist.SetError(fejl.get());
+        throw afvist;
+    }
+};
+
+TEST_F(FStatusEfterposteringerLilleDialogTest, ARefusalWhoseErrorIsOnNeitherPostingEndsTheStepUnsaved)
+{
+    TAfvistDialog dialog;
+    TDialog::TOensket oensket;
+    oensket.Beloeb = 1000;
+    dialog.SaetOp(QString(), -1, kEgenkapital, TDialog::FlagBeloeb, oensket, QLatin1Char('F'), nullptr, 0);
+    dialog.show();
+    Poster(&dialog, "", "");
+    EXPECT_EQ(dialog.Kald, 1);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(Viser(&dialog, 1001012));
+    EXPECT_FALSE(dialog.NogetGemt());
+    EXPECT_EQ(dialog.neOensketBeloeb->GetKOVValue(), 1000);
 }
 
 // The stand-in stops while the user posts: the lost connection is shown, the rows keep their values, and
@@ -280,10 +318,11 @@ TEST_F(FStatusEfterposteringerLilleDialogTest, FromAPictureThePostingsGoThroughT
 {
     TSlutTestBillede billede;
     const qint64 foer = FServer->Log().count(QLatin1String("DoBundledCalls"));
-    const TUdfald udfald = Slut(1000, kEgenkapital, [&](TDialog *D) { Poster(D, "", ""); }, &billede);
+    const TUdfald udfald = Slut(
+        1000, kEgenkapital, [&](TDialog *D) { Poster(D, "", ""); }, &billede);
     EXPECT_TRUE(udfald.Ok);
-    const QString log = FServer->WaitForLog(
-        [foer](const QString &L) { return L.count(QLatin1String("DoBundledCalls")) > foer; });
+    const QString log
+        = FServer->WaitForLog([foer](const QString &L) { return L.count(QLatin1String("DoBundledCalls")) > foer; });
     EXPECT_GT(log.count(QLatin1String("DoBundledCalls")), foer);
     EXPECT_EQ(FServer->Log().count(QLatin1String("savePostering")), 0);
     EXPECT_EQ(Posteringer(kBank), 1);

@@ -73,8 +73,9 @@ TfrmStatusEfterPosteringLilleDialog::TfrmStatusEfterPosteringLilleDialog(QWidget
     Build(this,
         Column({
             Grid({
-                {Label(QStringLiteral("Posteringstekst")), Label(QStringLiteral("Bilag")), Label(QStringLiteral("Kvantum 2")),
-                    Label(QStringLiteral("Kvantum 1")), Label(QString::fromUtf8("Beløb")), Label(QStringLiteral("Kontonr"))},
+                {Label(QStringLiteral("Posteringstekst")), Label(QStringLiteral("Bilag")),
+                    Label(QStringLiteral("Kvantum 2")), Label(QStringLiteral("Kvantum 1")),
+                    Label(QString::fromUtf8("Beløb")), Label(QStringLiteral("Kontonr"))},
                 {Q27_CONTROL(edPosteringstekst).MinimumWidth(200), Q27_CONTROL(neBilag).MinimumWidth(60),
                     Q27_CONTROL(neOensketKvantum2).MinimumWidth(90), Q27_CONTROL(neOensketKvantum1).MinimumWidth(90),
                     Q27_CONTROL(neOensketBeloeb).MinimumWidth(110), Q27_CONTROL(kneAktuelKonto).MinimumWidth(70)},
@@ -106,9 +107,9 @@ TfrmStatusEfterPosteringLilleDialog::TfrmStatusEfterPosteringLilleDialog(QWidget
     };
     handling(mniAccAdvarsler, "mniAccAdvarsler", QStringLiteral("Acc. advarsler"), QKeySequence(Qt::Key_F3));
     handling(mniKontoplan, "mniKontoplan", QStringLiteral("Kontoplan"), QKeySequence(Qt::Key_F4));
-    const QList<QWidget *> felter = {edPosteringstekst, neBilag, neOensketKvantum2, neOensketKvantum1, neOensketBeloeb,
-        edPosteringstekstModkonto, neBilagModkonto, neDifferenceKvantum2, neDifferenceKvantum1, neDifferenceBeloeb,
-        kneModKonto};
+    const QList<QWidget *> felter
+        = {edPosteringstekst, neBilag, neOensketKvantum2, neOensketKvantum1, neOensketBeloeb, edPosteringstekstModkonto,
+            neBilagModkonto, neDifferenceKvantum2, neDifferenceKvantum1, neDifferenceBeloeb, kneModKonto};
     for (QWidget *felt : felter) {
         felt->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(felt, &QWidget::customContextMenuRequested, this, [this, felt](const QPoint &Pos) {
@@ -301,19 +302,12 @@ bool TfrmStatusEfterPosteringLilleDialog::GemPosteringer()
     postering->SetModpostering(mod);
     mod->SetModpostering(postering);
 
-    auto *billede = dynamic_cast<IBilledGenberegning *>(parentWidget());
-    const bool samlet = billede && TSystemKlasse::BundledCallsEnabled();
+    const bool samlet = dynamic_cast<IBilledGenberegning *>(parentWidget()) && TSystemKlasse::BundledCallsEnabled();
     int niveau = 0;
     for (;;) {
         TMultiError *modtaget = nullptr;
         try {
-            if (samlet)
-                TBundledCallsController::ExecuteBundledCalls(kSlutPosteringKalder, niveau, niveau,
-                    billede->GenberegningBilledDele(), mod, postering, billede->GenberegningBilledKode(),
-                    billede->GenberegningVisAlle(), billede->GenberegningPrimaerSupplerendeKunNul(),
-                    billede->GenberegningSekundaerSupplerendeKunNul(), modtaget);
-            else
-                SystemKlasse()->posteringerFacade()->savePostering(niveau, mod, postering, modtaget);
+            SendPosteringer(niveau, postering, mod, modtaget);
         } catch (const EKOVSaveException &E) {
             delete modtaget;
             // Every refusal leaves the step unsaved, also one whose error sits on neither posting.
@@ -343,6 +337,19 @@ bool TfrmStatusEfterPosteringLilleDialog::GemPosteringer()
     return true;
 }
 
+void TfrmStatusEfterPosteringLilleDialog::SendPosteringer(
+    int Niveau, TPosteringStateCO *Postering, TPosteringStateCO *Modpostering, TMultiError *&Spoergsmaal)
+{
+    auto *billede = dynamic_cast<IBilledGenberegning *>(parentWidget());
+    if (billede && TSystemKlasse::BundledCallsEnabled())
+        TBundledCallsController::ExecuteBundledCalls(kSlutPosteringKalder, Niveau, Niveau,
+            billede->GenberegningBilledDele(), Modpostering, Postering, billede->GenberegningBilledKode(),
+            billede->GenberegningVisAlle(), billede->GenberegningPrimaerSupplerendeKunNul(),
+            billede->GenberegningSekundaerSupplerendeKunNul(), Spoergsmaal);
+    else
+        SystemKlasse()->posteringerFacade()->savePostering(Niveau, Modpostering, Postering, Spoergsmaal);
+}
+
 void TfrmStatusEfterPosteringLilleDialog::GenererPosteringer()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -368,9 +375,9 @@ void TfrmStatusEfterPosteringLilleDialog::EfterGemning()
         int Bit;
         TQ27NumEdit *Oensket;
         TQ27NumEdit *Difference;
-    } raekker[] = {{FlagBeloeb, neOensketBeloeb, neDifferenceBeloeb},
-        {FlagKvantum1, neOensketKvantum1, neDifferenceKvantum1},
-        {FlagKvantum2, neOensketKvantum2, neDifferenceKvantum2}};
+    } raekker[]
+        = {{FlagBeloeb, neOensketBeloeb, neDifferenceBeloeb}, {FlagKvantum1, neOensketKvantum1, neDifferenceKvantum1},
+            {FlagKvantum2, neOensketKvantum2, neDifferenceKvantum2}};
     bool rest = false;
     for (const auto &r : raekker) {
         if (!(FFlag & r.Bit))

@@ -13,6 +13,7 @@ class QAction;
 class QPushButton;
 class TKOVRequestHandler;
 class TKontoNummer14CifretStateCO;
+class TMultiError;
 class TOpgoerelseStateCO;
 class TPosteringStateCO;
 class TQ27Edit;
@@ -100,6 +101,13 @@ public:
     QAction *mniKontoplan;
     TKOVRequestHandler *reqGenererPosteringer;
     TKOVRequestHandler *reqLukDialog;
+
+protected:
+    // One save of the two postings at the acceptance level: through the picture's combined call when the
+    // owner is a picture and the call is enabled, else the plain save. Raises EKOVSaveException when the
+    // server refuses.
+    virtual void SendPosteringer(
+        int Niveau, TPosteringStateCO *Postering, TPosteringStateCO *Modpostering, TMultiError *&Spoergsmaal);
 
 private:
     // Saves the two postings, confirming the server's questions; true when they were stored.
