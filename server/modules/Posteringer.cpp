@@ -639,6 +639,35 @@ void RegisterHandlers(TDispatcher &D)
             });
         });
 
+    // The entered closing quantities (marked '*') of the line on both bases: one common status posting of
+    // the differences from what the line closes with now.
+    facade.genererStatusposteringSkatOgDrift(TAccess::Change(Right::Property("statuspostering.systemNummer")),
+        [](TCall &C, TFacade::TGenererStatusposteringSkatOgDrift &A) {
+            const posteringer::TStatusposteringSkatOgDriftState &s
+                = Hovedmodul::Given(A.statuspostering, "Posteringen");
+            KontrollerIkkeIBrug(C, s.systemNummer());
+            const bool kvantum1 = s.kvantum1Indtastet() == u'*';
+            const bool kvantum2 = s.kvantum2Indtastet() == u'*';
+            if (!kvantum1 && !kvantum2)
+                return;
+            C.Server.Db.Transaction([&](sqlite3 *Db) {
+                KontrollerEjendom(Db, s.systemNummer());
+                const int konto = s.kontoGrund() * 100 + s.kontoSpec();
+                const OpgoerelseBilleder::TOpgavePeriode periode
+                    = OpgoerelseBilleder::OpgavePeriode(Db, s.systemNummer());
+                const opgoerelsebilleder::OpgoerelseStateArray linier
+                    = OpgoerelseBilleder::Kontolinier(Db, s.systemNummer(), periode, konto, konto, true);
+                const double nu1 = linier.isEmpty() ? 0 : linier.first()->ultimoKvantum1();
+                const double nu2 = linier.isEmpty() ? 0 : linier.first()->ultimoKvantum2();
+                const posteringer::PosteringState p = Statuspostering(Db, s.systemNummer(), QChar(u'F'), konto,
+                    s.kodeSted(), s.kodeProduktionsgren(), s.kodeVirkprivat(), s.kodePerson());
+                p->setKvantum1Postering(kvantum1 ? s.kvantum1() - nu1 : 0);
+                p->setKvantum2Postering(kvantum2 ? s.kvantum2() - nu2 : 0);
+                generel::InvalidStateStates meddelelser;
+                GemStatus(Db, C, p, A.fejl1, meddelelser);
+            });
+        });
+
     // An account with a counter-account of its own gets its adjusting posting and counter-posting at once;
     // for any other the first list says that the user finishes it, and nothing is stored.
     facade.autoGenererEfterpostering(

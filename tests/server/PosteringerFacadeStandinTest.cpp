@@ -23,6 +23,9 @@
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/OpgoerelsebillederRegistration.h"
 #include "modules/posteringer/businessclasses/FlytningAfPosterStateCO.h"
 #include "modules/posteringer/businessclasses/KontokortPosteringStateCO.h"
 #include "modules/posteringer/businessclasses/PosteringStateCO.h"
@@ -47,6 +50,7 @@ protected:
         RegisterGenerelClasses();
         RegisterHovedmodulClasses();
         RegisterPosteringerClasses();
+        RegisterOpgoerelsebillederClasses();
         FacadeStandinTest::SetUp();
         if (HasFatalFailure())
             return;
@@ -297,6 +301,31 @@ TEST_F(PosteringerFacadeStandinTest, TheServerMakesAndDropsTheStatementLinesPost
     EXPECT_EQ(fejl, nullptr);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM postering WHERE posterings_type = 'U' AND konto = 201000 AND "
                     "belob_oere = -2000 AND kvantum1_hundrededele = 0"),
+        1);
+
+    // The entered closing quantity 1 of the feed account becomes 40 on both bases; quantity 2 stays.
+    auto *skatOgDrift = Held(CreateNew<TStatusposteringSkatOgDriftStateCO>());
+    skatOgDrift->SetsystemNummer(kSystemNummer);
+    skatOgDrift->SetkontoGrund(2010);
+    skatOgDrift->SetkontoSpec(0);
+    skatOgDrift->SetkodeSted(-1);
+    skatOgDrift->SetkodeProduktionsgren(-1);
+    skatOgDrift->SetkodeVirkprivat(QChar(u' '));
+    skatOgDrift->SetkodePerson(QChar(u' '));
+    skatOgDrift->Setkvantum1(40);
+    skatOgDrift->Setkvantum1Indtastet(QChar(u'*'));
+    skatOgDrift->Setkvantum2(99);
+    skatOgDrift->Setkvantum2Indtastet(QChar(u' '));
+    FSystem->SetopgaveValgFradato(DemoDato(0, 101));
+    FSystem->SetopgaveValgTildato(DemoDato(0, 1231));
+    Facade().genererStatusposteringSkatOgDrift(fejl, 0, fejl2, skatOgDrift, spoergsmaal);
+    EXPECT_EQ(fejl, nullptr);
+    auto *linie = Held(FSystem->opgoerelseBillederFacade()->danOpgoerelseStateObjekt(2010, 0, QStringLiteral("FI")));
+    ASSERT_NE(linie, nullptr);
+    EXPECT_DOUBLE_EQ(linie->ultimoKvantum1(), 40);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM postering WHERE posterings_type = 'U' AND konto = 201000 AND "
+                    "regnskabs_type = 'F' AND kvantum2_hundrededele = 0 AND kvantum1_hundrededele <> 0 AND dato = "
+                  + std::to_string(DemoDato(0, 1231))),
         1);
 
     const struct

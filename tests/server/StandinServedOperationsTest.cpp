@@ -211,8 +211,8 @@ const TServedTable kExpected = {
     // A posting with its counter-posting, the account card and the move orders.
     {"dk.kov.q27.posteringer.PosteringerFacade",
         {"savePostering", "saveStatuspostering", "deletePostering", "autoGenererEfterpostering",
-            "autoGenererStatuspostering", "udtraekKontokort", "hentFlytninger", "hentNaesteFlytning", "gemFlytning",
-            "sletFlytning", "flytPosteringerFraEenKonto"}},
+            "autoGenererStatuspostering", "genererStatusposteringSkatOgDrift", "udtraekKontokort", "hentFlytninger",
+            "hentNaesteFlytning", "gemFlytning", "sletFlytning", "flytPosteringerFraEenKonto"}},
     {"dk.kov.q27.prisgruppe.PrisgruppeFacade",
         {"listPrisgrupper", "savePrisgruppe", "listKonteringer", "saveKontering", "stopKontering", "stopPrisgruppe",
             "sletPrisgruppe", "hentPrisgruppeOverskrift", "sletPrisgruppeVersion", "sletKonteringVersion",

@@ -143,6 +143,16 @@ protected:
         QApplication::processEvents();
     }
 
+    // Another session marks Østergård's statement open, or no longer open.
+    static void Markerer(TOtherSession &Anden, bool IBrug)
+    {
+        int systemNummer = 5001;
+        int fra = DemoDato(0, 101);
+        int til = DemoDato(0, 1231);
+        void *args[] = {&systemNummer, &IBrug, &fra, &til};
+        Anden.Call(opgoerelsebilleder::OpgoerelseBillederFacade::WireInterface, "markerOpgoerelseIBrug", args, nullptr);
+    }
+
     static bool Viser(const TDialog *D, int Kode) { return D->fmErrorPanel->HarFejlkode(Kode); }
 };
 
@@ -219,6 +229,7 @@ TEST_F(FStatusEfterposteringerLilleDialogTest, ARefusedSaveKeepsTheDialogOpenAnd
         {"statement open in another session", "701000", QLatin1Char('F'), true, false, 1702104},
         // The same refusal through the combined call.
         {"unknown counter-account from a picture", "999900", QLatin1Char('F'), false, true, 1100081},
+        {"statement open in another session, from a picture", "701000", QLatin1Char('F'), true, true, 1702104},
     };
     TSlutTestBillede billede;
     for (const auto &t : tilfaelde) {
@@ -226,13 +237,7 @@ TEST_F(FStatusEfterposteringerLilleDialogTest, ARefusedSaveKeepsTheDialogOpenAnd
         std::unique_ptr<TOtherSession> anden;
         if (t.AndenSession) {
             anden = std::make_unique<TOtherSession>(FServer->Port(), QStringLiteral("DEMO"), QStringLiteral("demo"));
-            int systemNummer = 5001;
-            bool iBrug = true;
-            int fra = DemoDato(0, 101);
-            int til = DemoDato(0, 1231);
-            void *args[] = {&systemNummer, &iBrug, &fra, &til};
-            anden->Call(
-                opgoerelsebilleder::OpgoerelseBillederFacade::WireInterface, "markerOpgoerelseIBrug", args, nullptr);
+            Markerer(*anden, true);
         }
         bool vist = false;
         bool aaben = false;
@@ -252,6 +257,8 @@ TEST_F(FStatusEfterposteringerLilleDialogTest, ARefusedSaveKeepsTheDialogOpenAnd
         EXPECT_FALSE(udfald.Ok);
         EXPECT_FALSE(udfald.Posted);
         EXPECT_EQ(Count("SELECT COUNT(*) FROM postering WHERE posterings_type = 'E'"), 0);
+        if (anden)
+            Markerer(*anden, false);
     }
 }
 
@@ -267,7 +274,7 @@ protected:
     {
         ++Kald;
         EKOVSaveException afvist(nullptr);
-        const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), 1001012, QString()));
+        const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), 1702104, QString()));
         afvist.SetError(fejl.get());
         throw afvist;
     }
@@ -283,7 +290,7 @@ TEST_F(FStatusEfterposteringerLilleDialogTest, ARefusalWhoseErrorIsOnNeitherPost
     Poster(&dialog, "", "");
     EXPECT_EQ(dialog.Kald, 1);
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_TRUE(Viser(&dialog, 1001012));
+    EXPECT_TRUE(Viser(&dialog, 1702104));
     EXPECT_FALSE(dialog.NogetGemt());
     EXPECT_EQ(dialog.neOensketBeloeb->GetKOVValue(), 1000);
 }

@@ -14,6 +14,7 @@
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27KontoNrEdit.h"
 #include "controls/Q27Layout.h"
+#include "controls/Q27Lommeregner.h"
 #include "controls/Q27ModulDialoger.h"
 #include "controls/Q27NumEdit.h"
 #include "controls/Q27ObjectControls.h"
@@ -25,6 +26,7 @@
 #include "kovtools/KOVRequestHandler.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/kasseregistrering/forms/FKontokort.h"
+#include "modules/kontoplan/businessclasses/KontoStateCO.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/opgoerelse/businessclasses/KontoNummer14CifretStateCO.h"
@@ -107,6 +109,8 @@ TfrmStatusEfterPosteringLilleDialog::TfrmStatusEfterPosteringLilleDialog(QWidget
     };
     handling(mniAccAdvarsler, "mniAccAdvarsler", QStringLiteral("Acc. advarsler"), QKeySequence(Qt::Key_F3));
     handling(mniKontoplan, "mniKontoplan", QStringLiteral("Kontoplan"), QKeySequence(Qt::Key_F4));
+    handling(
+        mniRegnemaskine, "mniRegnemaskine", QStringLiteral("Regnemaskine"), QKeySequence(Qt::CTRL | Qt::Key_Return));
     const QList<QWidget *> felter
         = {edPosteringstekst, neBilag, neOensketKvantum2, neOensketKvantum1, neOensketBeloeb, edPosteringstekstModkonto,
             neBilagModkonto, neDifferenceKvantum2, neDifferenceKvantum1, neDifferenceBeloeb, kneModKonto};
@@ -116,6 +120,7 @@ TfrmStatusEfterPosteringLilleDialog::TfrmStatusEfterPosteringLilleDialog(QWidget
             mniKontoplan->setEnabled(kneModKonto->hasFocus());
             QMenu menu(this);
             menu.addAction(mniAccAdvarsler);
+            menu.addAction(mniRegnemaskine);
             menu.addAction(mniKontoplan);
             menu.exec(felt->mapToGlobal(Pos));
         });
@@ -141,6 +146,14 @@ TfrmStatusEfterPosteringLilleDialog::TfrmStatusEfterPosteringLilleDialog(QWidget
     connect(mniKontoplan, &QAction::triggered, this, [this] {
         if (kneModKonto->hasFocus())
             VaelgModkonto();
+    });
+    // A second-row value goes to the calculator and takes a transferred result back; elsewhere the free one.
+    connect(mniRegnemaskine, &QAction::triggered, this, [this] {
+        QWidget *fokus = QApplication::focusWidget();
+        if (fokus == neDifferenceBeloeb || fokus == neDifferenceKvantum1 || fokus == neDifferenceKvantum2)
+            TQ27Lommeregner::VisLommeregnerForFelt(fokus);
+        else
+            TQ27Lommeregner::VisLommeregner();
     });
     connect(btnAnnuller, &QPushButton::clicked, this, [this] { done(Q27ModalResult::mrCancel); });
     connect(btnHjaelp, &QPushButton::clicked, this, [] { SystemKlasse()->ShowHelp(HelpContext); });
@@ -430,8 +443,18 @@ void TfrmStatusEfterPosteringLilleDialog::VisKontokort(bool Modkonto)
 {
     const int konto = Modkonto ? kneModKonto->GetKontoNr()->AsInteger()
                                : FKonto->kontoGrundKonto() * 100 + FKonto->kontoSpecifikation();
-    if (konto > 0)
-        TfrmKontokort::VisKontokortForKonto(this, konto);
+    if (konto <= 0)
+        return;
+    TKontoStateCO *kort = CreateNew<TKontoStateCO>();
+    const auto frigiv = qScopeGuard([kort] { kort->Free(); });
+    kort->SetkontoGrundkonto(konto / 100);
+    kort->SetkontoSpecifikation(konto % 100);
+    kort->kontonummer()->SetAsInteger(konto);
+    kort->SetkodeVirkPrivat(FKonto->kodeVirkPrivat());
+    kort->SetkodePerson(FKonto->kodePerson());
+    kort->SetkodeSted(FKonto->kodeSted());
+    kort->SetkodeProduktionsgren(FKonto->kodeProduktionsGren());
+    TfrmKontokort::VisKontokort(this, nullptr, false, kort, nullptr, -1, -1, true);
 }
 
 bool TfrmStatusEfterPosteringLilleDialog::FormKeyDown(QWidget *Sender, QKeyEvent *Event)

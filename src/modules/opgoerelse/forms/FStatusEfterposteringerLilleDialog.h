@@ -99,6 +99,7 @@ public:
     TfmErrorPanel *fmErrorPanel;
     QAction *mniAccAdvarsler;
     QAction *mniKontoplan;
+    QAction *mniRegnemaskine;
     TKOVRequestHandler *reqGenererPosteringer;
     TKOVRequestHandler *reqLukDialog;
 
