@@ -19,8 +19,10 @@
 #include "controls/frameErrorPanel.h"
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_i.h"
 #include "kovtools/KOVForretningsKlasseError.h"
+#include "kovtools/KOVSystemClass.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
+#include "modules/main/MultiError.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/opgoerelse/forms/FStatusEfterposteringerLilleDialog.h"
 #include "modules/opgoerelse/forms/OpgoerelseModule.h"
@@ -293,6 +295,45 @@ TEST_F(FStatusEfterposteringerLilleDialogTest, ARefusalWhoseErrorIsOnNeitherPost
     EXPECT_TRUE(Viser(&dialog, 1702104));
     EXPECT_FALSE(dialog.NogetGemt());
     EXPECT_EQ(dialog.neOensketBeloeb->GetKOVValue(), 1000);
+}
+
+// "Acc. advarsler" whose question the user declines: nothing is saved and the dialog stays open, although
+// the panel shows no error.
+class TSpoergendeDialog : public TDialog
+{
+public:
+    int Kald = 0;
+
+protected:
+    void SendPosteringer(int, TPosteringStateCO *, TPosteringStateCO *, TMultiError *&Spoergsmaal) override
+    {
+        ++Kald;
+        Spoergsmaal = new TMultiError();
+        Spoergsmaal->AddError(TKOVError::CreateCode(QString(), 1703004, QString()));
+    }
+};
+
+TEST_F(FStatusEfterposteringerLilleDialogTest, DeclinedQuestionsAfterAccAdvarslerKeepTheDialogOpen)
+{
+    QStringList spurgt;
+    SetMessageBoxHook([&spurgt](const TKOVMessageBoxRequest &Request) {
+        spurgt.append(Request.Text);
+        return KOVMessageBox::IDNO;
+    });
+    const auto udenHook = qScopeGuard([] { SetMessageBoxHook(nullptr); });
+    TSpoergendeDialog dialog;
+    TDialog::TOensket oensket;
+    oensket.Beloeb = 1000;
+    dialog.SaetOp(QString(), -1, kEgenkapital, TDialog::FlagBeloeb, oensket, QLatin1Char('F'), nullptr, 0);
+    dialog.show();
+    dialog.kneModKonto->setFocus();
+    dialog.mniAccAdvarsler->trigger();
+    QTest::qWait(50);
+    EXPECT_EQ(dialog.Kald, 1);
+    EXPECT_EQ(spurgt.size(), 1);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_NE(dialog.result(), Q27ModalResult::mrOk);
+    EXPECT_FALSE(dialog.NogetGemt());
 }
 
 // The stand-in stops while the user posts: the lost connection is shown, the rows keep their values, and

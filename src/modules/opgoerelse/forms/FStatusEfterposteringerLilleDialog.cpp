@@ -138,9 +138,10 @@ TfrmStatusEfterPosteringLilleDialog::TfrmStatusEfterPosteringLilleDialog(QWidget
 
     connect(mniAccAdvarsler, &QAction::triggered, this, [this] {
         FAccept = QLatin1Char('A');
-        GenererPosteringer();
+        // Only a save closes: declined questions leave nothing in the panel, and nothing saved.
+        const bool gemt = GenererPosteringer();
         QApplication::processEvents();
-        if (FFaerdig)
+        if (gemt && FFaerdig)
             reqLukDialog->PostRequest(nullptr);
     });
     connect(mniKontoplan, &QAction::triggered, this, [this] {
@@ -363,7 +364,7 @@ void TfrmStatusEfterPosteringLilleDialog::SendPosteringer(
         SystemKlasse()->posteringerFacade()->savePostering(Niveau, Modpostering, Postering, Spoergsmaal);
 }
 
-void TfrmStatusEfterPosteringLilleDialog::GenererPosteringer()
+bool TfrmStatusEfterPosteringLilleDialog::GenererPosteringer()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto markoer = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
@@ -376,9 +377,10 @@ void TfrmStatusEfterPosteringLilleDialog::GenererPosteringer()
         VisFejl(fmErrorPanel, fejl.get(), nullptr, false);
     }
     if (!gemt)
-        return;
+        return false;
     FNogetGemt = true;
     EfterGemning();
+    return true;
 }
 
 void TfrmStatusEfterPosteringLilleDialog::EfterGemning()

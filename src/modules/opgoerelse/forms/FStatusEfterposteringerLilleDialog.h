@@ -74,8 +74,8 @@ public:
     void SaetOp(const QString &Posteringstekst, int SkriveAdgang, int Modkonto, int Flag, const TOensket &Oensket,
         QChar Regnskabstype, const TKontoNummer14CifretStateCO *Konto, int Bilag);
     // Posts the part in the second row (accept mark ' ' or 'A'); on success what is left of the change
-    // moves into the rows, and the dialog closes when nothing is left.
-    void GenererPosteringer();
+    // moves into the rows, and the dialog closes when nothing is left. True when the part was saved.
+    bool GenererPosteringer();
     // True when some part of the change was saved.
     bool NogetGemt() const { return FNogetGemt; }
 
