@@ -1046,6 +1046,10 @@ void RegisterHandlers(TDispatcher &D)
 
     facade.DoBundledCalls(TAccess::Read, [](TCall &C, TFacade::TDoBundledCalls &A) {
         const opgoerelsebilleder::TBundledCallsInState &in = Hovedmodul::Given(A.inState, "Kaldets inddata");
+        // Its postings stay unsaved while another session has the statement open.
+        if (in.udfoerSavePostering() && IBrugIAndenSession(C, in.sysNummer()))
+            throw EStandinFault::InvalidState(
+                QStringLiteral("Opgørelsen er åben hos en anden bruger. Ændringen er ikke gemt."), 1702104);
         if (!A.inOutState)
             A.inOutState = std::make_shared<opgoerelsebilleder::TBundledCallsInOutState>();
         auto out = std::make_shared<opgoerelsebilleder::TBundledCallsOutState>();

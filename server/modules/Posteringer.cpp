@@ -23,6 +23,7 @@
 #include "interfaces/posteringer/dk_kov_q27_posteringer_s.h"
 #include "modules/Hovedmodul.h"
 #include "modules/Kontoplan.h"
+#include "modules/OpgoerelseBilleder.h"
 #include "modules/Posteringer.h"
 #include "modules/StandinModules.h"
 
@@ -36,9 +37,16 @@ using posteringer::TPosteringState;
 
 // Refusals and warnings with their codes of the postings' area of the error texts.
 constexpr int kTypeUgyldig = 1703001;
-constexpr int kKontoMangler = 1703002;
+constexpr int kRegnskabstypeUgyldig = 1703002;
 constexpr int kModposteringMangler = 1703003;
-constexpr int kEjendomUkendt = 1703004;
+// A status posting that moves only quantities: a message the statement lines drop.
+constexpr int kKunKvantum = 1703004;
+constexpr int kKontoMangler = 1703006;
+constexpr int kEjendomUkendt = 1703007;
+constexpr int kIkkeAutomatisk = 1703008;
+constexpr int kPosteringUkendt = 1703009;
+constexpr int kKontoUkendt = 1100081;
+constexpr int kOpgoerelseIBrug = 1702104;
 constexpr int kSammeKonto = 1510000;
 constexpr int kIngenPosteringer = 1510001;
 constexpr int kFlytningUkendt = 1510002;
@@ -193,7 +201,23 @@ generel::InvalidStateStates Fejl(const TPosteringState &P)
         fejl.append(Besked(kTypeUgyldig, QStringLiteral("Ugyldig posteringstype: %1.").arg(type), P.id()));
     if (P.kontoGrundkonto() < 0 || P.kontoSpecifikation() < 0)
         fejl.append(Besked(kKontoMangler, QStringLiteral("Posteringen skal have et kontonummer."), P.id()));
+    const QChar regnskab = P.regnskabsType();
+    if (regnskab != u'F' && regnskab != u'S' && regnskab != u'D')
+        fejl.append(Besked(kRegnskabstypeUgyldig,
+            QStringLiteral("Regnskabstypen skal være D, F eller S (ikke \"%1\").").arg(regnskab), P.id()));
     return fejl;
+}
+
+// An account the property's chart of accounts does not hold, as a message about the posting.
+void KontrollerKonto(sqlite3 *Db, const TPosteringState &P, generel::InvalidStateStates &Fejl)
+{
+    const int konto = P.kontoGrundkonto() * 100 + P.kontoSpecifikation();
+    if (P.kontoGrundkonto() < 0 || P.kontoSpecifikation() < 0
+        || Kontoplan::KontoFindes(Db, Kontoplan::EjendommensKontoplan(Db, P.systemNummer()),
+            Kontoplan::FindNiveau(Db, -1, P.systemNummer()), konto))
+        return;
+    Fejl.append(Besked(kKontoUkendt,
+        QStringLiteral("Kontonummeret %1 findes ikke i kontoplanen.").arg(konto, 6, 10, QChar(u'0')), P.id()));
 }
 
 // Stores a posting (new: under the next running number of its date and type) and answers its row.
@@ -496,6 +520,64 @@ std::pair<int, int> FraKonti(const TFlytningAfPosterState &F)
     return F.alleSpec() ? std::pair(F.kontoGrundFra() * 100, F.kontoGrundFra() * 100 + 99) : std::pair(fra, fra);
 }
 
+// While another session has the property's statement open in a picture, its postings stay as they are.
+// Asked before the database is locked, as the sessions are.
+void KontrollerIkkeIBrug(TCall &C, int SystemNummer)
+{
+    if (OpgoerelseBilleder::IBrugIAndenSession(C, SystemNummer))
+        throw EStandinFault::InvalidState(
+            QStringLiteral("Opgørelsen er åben hos en anden bruger. Ændringen er ikke gemt."), kOpgoerelseIBrug);
+}
+
+// The status posting the server makes for a statement line: on the line's account at the end of the task
+// period, so that the line's closing figures become those the user typed.
+posteringer::PosteringState Statuspostering(sqlite3 *Db, int SystemNummer, QChar Regnskab, int Konto, int Sted,
+    int Produktionsgren, QChar Virkprivat, QChar Person)
+{
+    const OpgoerelseBilleder::TOpgavePeriode periode = OpgoerelseBilleder::OpgavePeriode(Db, SystemNummer);
+    auto p = std::make_shared<TPosteringState>();
+    p->setSystemNummer(SystemNummer);
+    p->setPosteringsTypeKode(QChar(u'U'));
+    p->setDebetKredit(QChar(u'D'));
+    p->setDato(periode.Til);
+    p->setDatoUltimo(periode.Til);
+    p->setRegnskabsType(Regnskab);
+    p->setKontoGrundkonto(Konto / 100);
+    p->setKontoSpecifikation(Konto % 100);
+    p->setKodeSted(Sted);
+    p->setKodeProduktionsgren(Produktionsgren);
+    p->setKodeVirkprivat(Virkprivat);
+    p->setKodePerson(Person);
+    p->setKodeGodkend(QChar(u'K'));
+    p->setTekstPostering(QStringLiteral("Statuspostering"));
+    return p;
+}
+
+// The adjusting postings the server makes by itself: an account whose difference always goes against one
+// other account (a cash difference against the bank). Every other account is finished by the user.
+constexpr std::pair<int, int> kAutoModkonti[] = {{611000, 601000}};
+
+// A status posting alone, checked as the postings with counter-postings are; answers the stored one, or
+// the one sent when errors keep it out.
+posteringer::PosteringState GemStatus(sqlite3 *Db, const TCall &Call, const posteringer::PosteringState &Postering,
+    generel::InvalidStateStates &FejlListe, generel::InvalidStateStates &Meddelelser)
+{
+    const TPosteringState &p = *Postering;
+    FejlListe = Fejl(p);
+    if (p.posteringsTypeKode() != u'U' && FejlListe.isEmpty())
+        FejlListe.append(
+            Besked(kTypeUgyldig, QStringLiteral("Ugyldig posteringstype: %1.").arg(p.posteringsTypeKode()), p.id()));
+    if (FejlListe.isEmpty()) {
+        KontrollerEjendom(Db, p.systemNummer());
+        KontrollerKonto(Db, p, FejlListe);
+    }
+    if (!FejlListe.isEmpty())
+        return Postering;
+    if (Hovedmodul::Hundrededele(Call, p.belob()) == 0 && (p.kvantum1Postering() != 0 || p.kvantum2Postering() != 0))
+        Meddelelser.append(Besked(kKunKvantum, QStringLiteral("Statusposteringen ændrer kun kvantum."), p.id()));
+    return LaesPostering(Db, GemPostering(Db, p, Call));
+}
+
 void RegisterHandlers(TDispatcher &D)
 {
     auto &facade = D.Serve<TFacade>();
@@ -504,8 +586,127 @@ void RegisterHandlers(TDispatcher &D)
     // back with their ids and running numbers, linked to each other.
     facade.savePostering(
         TAccess::Change(Right::Property("postering.systemNummer")), [](TCall &C, TFacade::TSavePostering &A) {
+            KontrollerIkkeIBrug(C, Hovedmodul::Given(A.postering, "Posteringen").systemNummer());
             C.Server.Db.Transaction([&](sqlite3 *Db) {
                 Posteringer::GemMedModpostering(Db, C, A.postering, A.modPostering, A.fejl, A.fejlModpost);
+            });
+        });
+
+    facade.saveStatuspostering(
+        TAccess::Change(Right::Property("postering.systemNummer")), [](TCall &C, TFacade::TSaveStatuspostering &A) {
+            KontrollerIkkeIBrug(C, Hovedmodul::Given(A.postering, "Posteringen").systemNummer());
+            C.Server.Db.Transaction(
+                [&](sqlite3 *Db) { A.Result = GemStatus(Db, C, A.postering, A.fejl, A.meddelelser); });
+        });
+
+    // A posting goes with its counter-posting; an id the property does not hold deletes nothing.
+    facade.deletePostering(
+        TAccess::Change(Right::Property("postering.systemNummer")), [](TCall &C, TFacade::TDeletePostering &A) {
+            const TPosteringState &p = Hovedmodul::Given(A.postering, "Posteringen");
+            KontrollerIkkeIBrug(C, p.systemNummer());
+            C.Server.Db.Transaction([&](sqlite3 *Db) {
+                const qint64 row = Hovedmodul::RowOfId(p.id());
+                TSqlStatement q(Db, "SELECT modpostering_id FROM postering WHERE id = ?1 AND system_nummer = ?2");
+                q.Bind(1, row).Bind(2, p.systemNummer());
+                if (!q.Step()) {
+                    A.fejl.append(Besked(kPosteringUkendt, QStringLiteral("Posteringen findes ikke."), p.id()));
+                    return;
+                }
+                const qint64 mod = q.IsNull(0) ? 0 : q.Int(0);
+                TSqlStatement(Db, "DELETE FROM postering WHERE id IN (?1, ?2) AND system_nummer = ?3")
+                    .Bind(1, row)
+                    .Bind(2, mod)
+                    .Bind(3, p.systemNummer())
+                    .Run();
+            });
+        });
+
+    // The difference of the line's closing figures becomes a status posting on its account.
+    facade.autoGenererStatuspostering(TAccess::Change(Right::Property("forslag.systemNummer")),
+        [](TCall &C, TFacade::TAutoGenererStatuspostering &A) {
+            const posteringer::TForeslagStatusposteringState &f = Hovedmodul::Given(A.forslag, "Forslaget");
+            KontrollerIkkeIBrug(C, f.systemNummer());
+            C.Server.Db.Transaction([&](sqlite3 *Db) {
+                KontrollerEjendom(Db, f.systemNummer());
+                const posteringer::PosteringState p
+                    = Statuspostering(Db, f.systemNummer(), f.regnskabsType(), f.kontoGrund() * 100 + f.kontoSpec(),
+                        f.kodeSted(), f.kodeProduktionsgren(), f.kodeVirkprivat(), f.kodePerson());
+                p->setBelob(f.belob() == -1e125 ? 0 : f.belob());
+                p->setKvantum1Postering(f.kvantum1());
+                p->setKvantum2Postering(f.kvantum2());
+                generel::InvalidStateStates meddelelser;
+                GemStatus(Db, C, p, A.fejl1, meddelelser);
+            });
+        });
+
+    // The entered closing quantities (marked '*') of the line on both bases: one common status posting of
+    // the differences from what the line closes with now.
+    facade.genererStatusposteringSkatOgDrift(TAccess::Change(Right::Property("statuspostering.systemNummer")),
+        [](TCall &C, TFacade::TGenererStatusposteringSkatOgDrift &A) {
+            const posteringer::TStatusposteringSkatOgDriftState &s
+                = Hovedmodul::Given(A.statuspostering, "Posteringen");
+            KontrollerIkkeIBrug(C, s.systemNummer());
+            const bool kvantum1 = s.kvantum1Indtastet() == u'*';
+            const bool kvantum2 = s.kvantum2Indtastet() == u'*';
+            if (!kvantum1 && !kvantum2)
+                return;
+            C.Server.Db.Transaction([&](sqlite3 *Db) {
+                KontrollerEjendom(Db, s.systemNummer());
+                const int konto = s.kontoGrund() * 100 + s.kontoSpec();
+                const OpgoerelseBilleder::TOpgavePeriode periode
+                    = OpgoerelseBilleder::OpgavePeriode(Db, s.systemNummer());
+                const opgoerelsebilleder::OpgoerelseStateArray linier
+                    = OpgoerelseBilleder::Kontolinier(Db, s.systemNummer(), periode, konto, konto, true);
+                const double nu1 = linier.isEmpty() ? 0 : linier.first()->ultimoKvantum1();
+                const double nu2 = linier.isEmpty() ? 0 : linier.first()->ultimoKvantum2();
+                const posteringer::PosteringState p = Statuspostering(Db, s.systemNummer(), QChar(u'F'), konto,
+                    s.kodeSted(), s.kodeProduktionsgren(), s.kodeVirkprivat(), s.kodePerson());
+                p->setKvantum1Postering(kvantum1 ? s.kvantum1() - nu1 : 0);
+                p->setKvantum2Postering(kvantum2 ? s.kvantum2() - nu2 : 0);
+                generel::InvalidStateStates meddelelser;
+                GemStatus(Db, C, p, A.fejl1, meddelelser);
+            });
+        });
+
+    // An account with a counter-account of its own gets its adjusting posting and counter-posting at once;
+    // for any other the first list says that the user finishes it, and nothing is stored.
+    facade.autoGenererEfterpostering(
+        TAccess::Change(Right::Property("forslag.systemNummer")), [](TCall &C, TFacade::TAutoGenererEfterpostering &A) {
+            const posteringer::TForeslagEfterposteringState &f = Hovedmodul::Given(A.forslag, "Forslaget");
+            KontrollerIkkeIBrug(C, f.systemNummer());
+            const int konto = f.kontoGrund() * 100 + f.kontoSpec();
+            const auto *fast = std::find_if(std::begin(kAutoModkonti), std::end(kAutoModkonti),
+                [konto](const std::pair<int, int> &K) { return K.first == konto; });
+            if (fast == std::end(kAutoModkonti)) {
+                A.fejl1.append(Besked(kIkkeAutomatisk,
+                    QStringLiteral("Efterposteringen på konto %1 dannes ikke automatisk.")
+                        .arg(konto, 6, 10, QChar(u'0')),
+                    f.id()));
+                return;
+            }
+            C.Server.Db.Transaction([&](sqlite3 *Db) {
+                KontrollerEjendom(Db, f.systemNummer());
+                const OpgoerelseBilleder::TOpgavePeriode periode
+                    = OpgoerelseBilleder::OpgavePeriode(Db, f.systemNummer());
+                const double belob = f.belob() == -1e125 ? 0 : f.belob();
+                const double antal = f.antal() == -1e125 ? 0 : f.antal();
+                posteringer::PosteringState dele[2];
+                for (int i = 0; i < 2; ++i) {
+                    posteringer::PosteringState p
+                        = Statuspostering(Db, f.systemNummer(), f.regnskabsType(), i == 0 ? konto : fast->second,
+                            i == 0 ? f.kodeSted() : -1, i == 0 ? f.kodeProduktionsgren() : -1,
+                            i == 0 ? f.kodeVirkprivat() : QChar(u' '), i == 0 ? f.kodePerson() : QChar(u' '));
+                    p->setPosteringsTypeKode(QChar(u'E'));
+                    p->setDebetKredit(QChar(i == 0 ? u'D' : u'K'));
+                    p->setDato(periode.Fra);
+                    p->setTekstPostering(QStringLiteral("Efterpostering"));
+                    p->setBelob(i == 0 ? belob : -belob);
+                    p->setKvantum1Postering(i == 0 ? antal : -antal);
+                    dele[i] = p;
+                }
+                generel::InvalidStateStates fejlModpost;
+                GemMedModpostering(Db, C, dele[0], dele[1], A.fejl3, fejlModpost);
+                A.fejl3.append(fejlModpost);
             });
         });
 
@@ -693,6 +894,10 @@ void GemMedModpostering(sqlite3 *Db, const TCall &Call, posteringer::PosteringSt
     if (!PosteringFejl.isEmpty() || !ModpostFejl.isEmpty())
         return;
     KontrollerEjendom(Db, postering.systemNummer());
+    KontrollerKonto(Db, postering, PosteringFejl);
+    KontrollerKonto(Db, mod, ModpostFejl);
+    if (!PosteringFejl.isEmpty() || !ModpostFejl.isEmpty())
+        return;
     const qint64 id = GemPostering(Db, postering, Call);
     const qint64 modId = GemPostering(Db, mod, Call);
     TSqlStatement(Db, "UPDATE postering SET modpostering_id = ?2 WHERE id = ?1").Bind(1, id).Bind(2, modId).Run();
@@ -701,8 +906,37 @@ void GemMedModpostering(sqlite3 *Db, const TCall &Call, posteringer::PosteringSt
     Modpostering = LaesPostering(Db, modId);
 }
 
+namespace {
+
+// The texts of the postings' own codes, and of the refusal while another session has the statement open.
+constexpr struct
+{
+    int Kode;
+    const char *Tekst;
+} kPosteringFejltekster[] = {
+    {kRegnskabstypeUgyldig, "Regnskabstypen skal være D, F eller S."},
+    {kModposteringMangler, "Modposteringen hører til en anden ejendom."},
+    {kKunKvantum, "Statusposteringen ændrer kun kvantum."},
+    {kKontoMangler, "Posteringen skal have et kontonummer."},
+    {kEjendomUkendt, "Ejendommen findes ikke."},
+    {kIkkeAutomatisk, "Efterposteringen på kontoen dannes ikke automatisk."},
+    {kPosteringUkendt, "Posteringen findes ikke."},
+    {kKontoUkendt, "Kontonummeret findes ikke i kontoplanen."},
+    {kOpgoerelseIBrug, "Opgørelsen er åben hos en anden bruger. Ændringen er ikke gemt."},
+};
+
+void SeedDemo(sqlite3 *Db)
+{
+    Hovedmodul::GemFejltekstOmraade(Db, 100, QStringLiteral("Kontoplan"));
+    Hovedmodul::GemFejltekstOmraade(Db, 702, QString::fromUtf8("Opgørelsesbilleder"));
+    for (const auto &t : kPosteringFejltekster)
+        Hovedmodul::GemFejltekst(Db, t.Kode, 1, QString::fromUtf8(t.Tekst));
+}
+
+} // namespace
+
 } // namespace Posteringer
 
 extern const TStandinModule PosteringerModule;
 const TStandinModule PosteringerModule
-    = {"posteringer", &Posteringer::RegisterHandlers, &Posteringer::CreateSchema, nullptr};
+    = {"posteringer", &Posteringer::RegisterHandlers, &Posteringer::CreateSchema, &Posteringer::SeedDemo};

@@ -11,6 +11,7 @@
 #include "StandinFacadeFixture.h"
 #include "controls/Q27KontoNr.h"
 #include "interfaces/generel/dk_kov_q27_generel_co.h"
+#include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_i.h"
 #include "interfaces/posteringer/dk_kov_q27_posteringer_co.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
@@ -22,6 +23,9 @@
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/OpgoerelsebillederRegistration.h"
 #include "modules/posteringer/businessclasses/FlytningAfPosterStateCO.h"
 #include "modules/posteringer/businessclasses/KontokortPosteringStateCO.h"
 #include "modules/posteringer/businessclasses/PosteringStateCO.h"
@@ -46,6 +50,7 @@ protected:
         RegisterGenerelClasses();
         RegisterHovedmodulClasses();
         RegisterPosteringerClasses();
+        RegisterOpgoerelsebillederClasses();
         FacadeStandinTest::SetUp();
         if (HasFatalFailure())
             return;
@@ -230,11 +235,156 @@ TEST_F(PosteringerFacadeStandinTest, APostingWithoutAccountIsRefused)
         EXPECT_EQ(e.Object(), par.first);
     }
     ASSERT_NE(par.first->Error(), nullptr);
-    EXPECT_EQ(dynamic_cast<TMultiError *>(par.first->Error())->GetError(0)->Code(), 1703002);
+    EXPECT_EQ(dynamic_cast<TMultiError *>(par.first->Error())->GetError(0)->Code(), 1703006);
     EXPECT_TRUE(TKOVCorbaObject::IsNewID(par.first));
     EXPECT_TRUE(TKOVCorbaObject::IsNewID(par.second));
     EXPECT_EQ(par.first->kontonummer()->AsInteger(), TQ27KontoNr::NullValue);
     EXPECT_EQ(Count("SELECT count(*) FROM postering"), foer);
+}
+
+// The statement line's own postings: a status posting saved and deleted, one that only moves a quantity
+// (message 1703004), the status posting the server makes of a line's new closing figures, and the
+// adjusting posting it makes against a fixed counter-account (the cash against the bank) or leaves to the
+// user for any other account (1703008, nothing stored).
+TEST_F(PosteringerFacadeStandinTest, TheServerMakesAndDropsTheStatementLinesPostings)
+{
+    const auto status = [this](int Konto, double Belob, double Kvantum1) {
+        TPosteringStateCO *p = Held(CreateNew<TPosteringStateCO>());
+        p->SetposteringsTypeKode(QChar(u'U'));
+        TQ27KontoNr nummer;
+        nummer.SetAsInteger(Konto);
+        p->Setkontonummer(&nummer);
+        TKOVDate dato;
+        dato.SetAsInteger(20251231);
+        p->Setdato(&dato);
+        p->SetregnskabsType(QChar(u'F'));
+        p->Setbelob(Belob);
+        p->Setkvantum1Postering(Kvantum1);
+        return p;
+    };
+    const std::string statusSum = "SELECT COALESCE(SUM(belob_oere), 0) FROM postering WHERE posterings_type = 'U' "
+                                  "AND konto = 201000 AND dato = 20251231";
+    const qint64 foer = Count(statusSum);
+    TMultiError *spoergsmaal = nullptr;
+    TPosteringStateCO *gemt = status(kFoder, 75.5, 0);
+    Facade().saveStatuspostering(0, gemt, spoergsmaal);
+    EXPECT_EQ(spoergsmaal, nullptr);
+    EXPECT_FALSE(TKOVCorbaObject::IsNewID(gemt));
+    EXPECT_EQ(gemt->Error(), nullptr);
+    EXPECT_EQ(Count(statusSum), foer + 7550);
+
+    TPosteringStateCO *kvantum = status(kFoder, 0, 3);
+    Facade().saveStatuspostering(0, kvantum, spoergsmaal);
+    const auto *meddelelse = dynamic_cast<TMultiError *>(kvantum->Error());
+    ASSERT_NE(meddelelse, nullptr);
+    EXPECT_EQ(meddelelse->GetError(0)->Code(), 1703004);
+
+    TMultiError *fejl = nullptr;
+    Facade().deletePostering(fejl, 0, gemt, spoergsmaal);
+    EXPECT_EQ(fejl, nullptr);
+    EXPECT_EQ(Count(statusSum), foer);
+
+    auto *forslag = Held(CreateNew<TForeslagStatusposteringStateCO>());
+    forslag->SetsystemNummer(kSystemNummer);
+    forslag->SetregnskabsType(QChar(u'F'));
+    forslag->SetkontoGrund(2010);
+    forslag->SetkontoSpec(0);
+    forslag->SetkodeSted(-1);
+    forslag->SetkodeProduktionsgren(-1);
+    forslag->SetkodeVirkprivat(QChar(u' '));
+    forslag->SetkodePerson(QChar(u' '));
+    forslag->Setbelob(-20);
+    forslag->Setkvantum1(-1e125);
+    forslag->Setkvantum2(0);
+    TMultiError *fejl2 = nullptr;
+    Facade().autoGenererStatuspostering(fejl, forslag, 0, fejl2, spoergsmaal);
+    EXPECT_EQ(fejl, nullptr);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM postering WHERE posterings_type = 'U' AND konto = 201000 AND "
+                    "belob_oere = -2000 AND kvantum1_hundrededele = 0"),
+        1);
+
+    // The entered closing quantity 1 of the feed account becomes 40 on both bases; quantity 2 stays.
+    auto *skatOgDrift = Held(CreateNew<TStatusposteringSkatOgDriftStateCO>());
+    skatOgDrift->SetsystemNummer(kSystemNummer);
+    skatOgDrift->SetkontoGrund(2010);
+    skatOgDrift->SetkontoSpec(0);
+    skatOgDrift->SetkodeSted(-1);
+    skatOgDrift->SetkodeProduktionsgren(-1);
+    skatOgDrift->SetkodeVirkprivat(QChar(u' '));
+    skatOgDrift->SetkodePerson(QChar(u' '));
+    skatOgDrift->Setkvantum1(40);
+    skatOgDrift->Setkvantum1Indtastet(QChar(u'*'));
+    skatOgDrift->Setkvantum2(99);
+    skatOgDrift->Setkvantum2Indtastet(QChar(u' '));
+    FSystem->SetopgaveValgFradato(DemoDato(0, 101));
+    FSystem->SetopgaveValgTildato(DemoDato(0, 1231));
+    Facade().genererStatusposteringSkatOgDrift(fejl, 0, fejl2, skatOgDrift, spoergsmaal);
+    EXPECT_EQ(fejl, nullptr);
+    auto *linie = Held(FSystem->opgoerelseBillederFacade()->danOpgoerelseStateObjekt(2010, 0, QStringLiteral("FI")));
+    ASSERT_NE(linie, nullptr);
+    EXPECT_DOUBLE_EQ(linie->ultimoKvantum1(), 40);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM postering WHERE posterings_type = 'U' AND konto = 201000 AND "
+                    "regnskabs_type = 'F' AND kvantum2_hundrededele = 0 AND kvantum1_hundrededele <> 0 AND dato = "
+                  + std::to_string(DemoDato(0, 1231))),
+        1);
+
+    const struct
+    {
+        int Konto;
+        qint64 Gemte; // adjusting postings stored on the account and on the bank
+        int Kode; // of the first list; 0: none
+    } efter[] = {{611000, 2, 0}, {201000, 0, 1703008}};
+    for (const auto &e : efter) {
+        SCOPED_TRACE(e.Konto);
+        const std::string gemte = "SELECT COUNT(*) FROM postering WHERE posterings_type = 'E' AND ((konto = "
+            + std::to_string(e.Konto) + " AND belob_oere = 12500) OR (konto = 601000 AND belob_oere = -12500))";
+        const qint64 gemteFoer = Count(gemte);
+        auto *efterpostering = Held(CreateNew<TForeslagEfterposteringStateCO>());
+        efterpostering->SetsystemNummer(kSystemNummer);
+        efterpostering->SetregnskabsType(QChar(u'F'));
+        efterpostering->SetkontoGrund(e.Konto / 100);
+        efterpostering->SetkontoSpec(e.Konto % 100);
+        efterpostering->SetkodeSted(-1);
+        efterpostering->SetkodeProduktionsgren(-1);
+        efterpostering->SetkodeVirkprivat(QChar(u' '));
+        efterpostering->SetkodePerson(QChar(u' '));
+        efterpostering->Setbelob(125);
+        efterpostering->Setantal(0);
+        TMultiError *foerste = nullptr;
+        TMultiError *tredje = nullptr;
+        Facade().autoGenererEfterpostering(foerste, efterpostering, 0, fejl2, tredje, spoergsmaal);
+        EXPECT_EQ(foerste ? foerste->GetError(0)->Code() : 0, e.Kode);
+        EXPECT_EQ(tredje, nullptr);
+        EXPECT_EQ(Count(gemte), gemteFoer + e.Gemte);
+        delete foerste;
+        delete tredje;
+    }
+}
+
+// While another session has the statement open, a status posting is refused and nothing is stored.
+TEST_F(PosteringerFacadeStandinTest, AStatementOpenInAnotherSessionRefusesItsPostings)
+{
+    TOtherSession anden(FServer->Port(), QStringLiteral("DEMO"), QStringLiteral("demo"));
+    int systemNummer = kSystemNummer;
+    bool iBrug = true;
+    int fra = DemoDato(0, 101);
+    int til = DemoDato(0, 1231);
+    void *args[] = {&systemNummer, &iBrug, &fra, &til};
+    anden.Call(opgoerelsebilleder::OpgoerelseBillederFacade::WireInterface, "markerOpgoerelseIBrug", args, nullptr);
+    const qint64 foer = Count("SELECT COUNT(*) FROM postering");
+    TPosteringStateCO *p = Held(CreateNew<TPosteringStateCO>());
+    p->SetposteringsTypeKode(QChar(u'U'));
+    TQ27KontoNr nummer;
+    nummer.SetAsInteger(kFoder);
+    p->Setkontonummer(&nummer);
+    p->SetregnskabsType(QChar(u'F'));
+    p->Setbelob(10);
+    TMultiError *spoergsmaal = nullptr;
+    EXPECT_THROW(Facade().saveStatuspostering(0, p, spoergsmaal), EKOVSaveException);
+    ASSERT_NE(p->Error(), nullptr);
+    EXPECT_EQ(p->Error()->Code(), 1702104);
+    EXPECT_THROW(Gem(NyEfterpostering(kFoder, 100, QChar(u'F'))), EKOVSaveException);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM postering"), foer);
 }
 
 // An amount beyond what øre in 64 bits hold is refused as an unreadable argument; nothing is stored.
