@@ -5,13 +5,17 @@
 #include "controls/Q27Form.h"
 #include "kovtools/KOVClass.h"
 #include "modules/main/forms/BilledNavigation.h"
+#include "modules/main/forms/FMainForm.h"
 #include "modules/main/forms/FOpgavevalg.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelseRegistration.h"
 #include "modules/opgoerelse/forms/BbrVurderingSpecifikation.h"
 #include "modules/opgoerelse/forms/BilledController.h"
+#include "modules/opgoerelse/forms/FKonteringPrisGrupper.h"
 #include "modules/opgoerelse/forms/FOpfriskEksterneData.h"
 #include "modules/opgoerelse/forms/FOpgorelseForskelsbelob.h"
 #include "modules/opgoerelse/forms/FOverfoerStatusOplysninger.h"
+#include "modules/opgoerelse/forms/FPrisGrupper.h"
+#include "modules/opgoerelse/forms/FStopSletKontering.h"
 #include "modules/opgoerelse/forms/FSupplerendeOpgoerelseTilvalg.h"
 #include "modules/opgoerelse/forms/FVurderingsoplysninger.h"
 
@@ -29,6 +33,11 @@ void RegisterOpgoerelseModule()
     RegistrerForm<TfrmForskelsBelob>(98, 30);
     RegisterClass(TBbrVurderingSpecifikationCO::StaticClass());
     RegistrerForm<TfrmVurderingsoplysninger>(98, 30);
+    RegistrerForm<TfrmPrisGrupper>(98, 80);
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmPrisGrupper>());
+    RegistrerForm<TfrmKonteringPrisGrupper>(98, 80);
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmKonteringPrisGrupper>());
+    RegistrerForm<TfrmStopSletKontering>(98, 80);
 
     RegistrerVisBilledform(&TBilledController::VisBilledform);
     TBilledNavigation navigation;
