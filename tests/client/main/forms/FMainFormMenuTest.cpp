@@ -545,7 +545,9 @@ TEST_F(FMainFormMenuTest, AnOpenPictureTakesThePostingRulesItemOverUntilAnotherM
     EXPECT_EQ(TfrmMenuTestDialog::Vist, 0);
 
     // Another module gives the item its own handler back.
-    Punkt("mniKontoplan")->trigger();
+    const QPointer<TfrmQ27> billede = form->AktueltModul();
+    Punkt("mniFaktura")->trigger();
+    ASSERT_NE(form->AktueltModul(), billede.data());
     Punkt("mniKonteringPrisgrupper")->setEnabled(true);
     Punkt("mniKonteringPrisgrupper")->trigger();
     EXPECT_EQ(overtaget, 1);
