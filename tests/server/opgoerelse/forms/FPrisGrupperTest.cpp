@@ -234,6 +234,38 @@ TEST_F(FPrisGrupperTest, YesNoCodeOtherThanJOrNIsRefusedAndKeptInTheRow)
     EXPECT_EQ(EjendomsRaekker(30), 0) << "nothing is stored";
 }
 
+TEST_F(FPrisGrupperTest, GoToANumberBeyondTheFirstPageWithEnter)
+{
+    Som("DEMO", "demo", 10, true);
+    const auto dialog = AabnPrisgrupper();
+    ASSERT_LT(Index(dialog->grPrisgrupper, 1200), 0) << "not on the first page";
+    dialog->edGaaTilPrisgruppe->setFocus();
+    QTest::keyClicks(dialog->edGaaTilPrisgruppe, QStringLiteral("1200"));
+    QTest::keyClick(dialog->edGaaTilPrisgruppe, Qt::Key_Return);
+    EXPECT_TRUE(Vent([&] {
+        return !dialog->Hentning()->henter() && dialog->AktuelPrisgruppe()
+            && dialog->AktuelPrisgruppe()->prisgruppeNummer() == 1200;
+    }));
+    EXPECT_TRUE(dialog->isVisible()) << "Enter in the field does not close the dialog";
+}
+
+TEST_F(FPrisGrupperTest, VersionOfAnotherLevelIsNotDeletedAndNotAskedFor)
+{
+    Som("DEMO", "demo", 10, true);
+    const auto dialog = AabnPrisgrupper();
+    TQ27Grid *grid = dialog->grPrisgrupper;
+    const int i30 = Index(grid, 30);
+    ASSERT_GE(i30, 0);
+    ASSERT_EQ(Gruppe(grid, i30)->prisgruppeNiv(), QLatin1Char('L'));
+    GaaTilCelle(grid, i30, "aktiv");
+    dialog->UpdateControlStates();
+    ASSERT_TRUE(dialog->mniSletVersion->isEnabled());
+    dialog->mniSletVersion->trigger();
+    EXPECT_TRUE(dialog->errPanel->HarFejlkode(TfrmPrisGrupper::FejlAndetNiveau));
+    EXPECT_TRUE(FSpurgt.isEmpty());
+    EXPECT_EQ(Count("SELECT count(*) FROM prisgruppe_raekke WHERE art = 'P' AND noegle = 30"), 1);
+}
+
 TEST_F(FPrisGrupperTest, NationalAdministratorStopsAGroupOnlyWhenHeSaysYes)
 {
     const struct
