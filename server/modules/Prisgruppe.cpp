@@ -139,6 +139,10 @@ PrisgruppeState GemPrisgruppe(TCall &C, sqlite3 *Db, int SystemNummer, int Kreds
     const TPrisgruppeState &p = Hovedmodul::Given(Sendt, "Prisgruppen");
     const TNiveau niveau = Niveau(Db, KredsNummer, SystemNummer);
     Kontoplan::RequireRet(C, Db, niveau);
+    // The yes/no code is J, N or none; anything else is refused before anything is stored.
+    const QChar kode = p.janejKode();
+    if (!(kode == u'J' || kode == u'N' || kode == u' ' || kode.isNull()))
+        throw Kontoplan::Refusal(kJaNejUgyldig);
     Tjek(Db, niveau, p, Fejl);
     if (!Fejl.isEmpty())
         return std::make_shared<TPrisgruppeState>();
@@ -276,6 +280,7 @@ void SeedDemo(sqlite3 *Db)
 {
     SeedPrisgrupper(Db);
     SeedKonteringer(Db);
+    SeedPrisgruppeFejltekster(Db);
 }
 
 } // namespace
@@ -348,6 +353,39 @@ void SeedPrisgrupper(sqlite3 *Db)
     egen(100, TNiveau{kKreds, -1}, 22.5, "KREDS");
     egen(200, TNiveau{kKreds, -1}, 17.5, "KREDS");
     egen(100, TNiveau{kKreds, kOestergaard}, 25.0, "DEMO");
+}
+
+void SeedPrisgruppeFejltekster(sqlite3 *Db)
+{
+    struct TPrisgruppeTekst
+    {
+        int Kode;
+        const char *Tekst;
+    };
+    static const TPrisgruppeTekst kTekster[] = {
+        {1125001, "Prisgruppen kan ikke gemmes. Ret linien, eller fortryd rettelsen."},
+        {kJaNejUgyldig.Code, kJaNejUgyldig.Text},
+        {1125013, "Vil du slette versionen fra %s til %s af prisgruppe %s?"},
+        {1125016, "Vil du stoppe prisgruppe %s pr. %s?"},
+        {1125018, "Vil du slette prisgruppe %s på alle niveauer?"},
+        {1125020, "Versionen er oprettet på et andet niveau og kan ikke slettes her."},
+        {1126001, "Sammenhængen kan ikke gemmes. Ret linien, eller fortryd rettelsen."},
+        {1126004, "Ingen sammenhæng bruger kontoen som indholdskonto."},
+        {1126011, "Vil du stoppe sammenhængen for konto %s til %s, formel %s, pr. %s?"},
+        {1126012, "Vil du slette alle sammenhænge på grundkonto %s?"},
+        {1126013, "Vil du slette sammenhængen for konto %s til %s, formel %s?"},
+        {1126014, "Vil du slette versionen fra %s til %s af sammenhængen for konto %s, formel %s?"},
+        {1126020, "Sammenhængen er oprettet på et andet niveau og kan ikke slettes her."},
+        {kSpecifikationerOmvendt.Code, kSpecifikationerOmvendt.Text},
+        {1126035,
+            "Der er flere sammenhænge på grundkontoen af konto %s, formel %s. Angiv de specifikationer, der "
+            "skal slettes pr. %s."},
+        {1126036, "Angiv de specifikationer af konto %s, formel %s, der skal stoppes pr. %s."},
+    };
+    Hovedmodul::GemFejltekstOmraade(Db, 125, QStringLiteral("Prisgrupper"));
+    Hovedmodul::GemFejltekstOmraade(Db, 126, QStringLiteral("Kontering af prisgrupper"));
+    for (const TPrisgruppeTekst &t : kTekster)
+        Hovedmodul::GemFejltekst(Db, t.Kode, 1, QString::fromUtf8(t.Tekst));
 }
 
 } // namespace Prisgruppe

@@ -39,6 +39,10 @@ constexpr TFejl kKontoUkendt{1030007, "Kontoen %1 findes ikke i kontoplanen."};
 constexpr TFejl kFormelUmulig{1030008, "Formel %1 kan ikke anvendes på kontoen."};
 constexpr TFejl kKonteringUkendt{1030009, "Sammenhængen findes ikke."};
 constexpr TFejl kDatoUgyldig{1030010, "Ugyldig dato: %1."};
+// Area 125, the price-group screen's.
+constexpr TFejl kJaNejUgyldig{1125008, "Kode J/N skal være J, N eller blank."};
+// Area 126, the posting-rule screen's.
+constexpr TFejl kSpecifikationerOmvendt{1126031, "Til-specifikationen må ikke være mindre end fra-specifikationen."};
 
 // The open end of a period.
 constexpr int kAaben = 99991231;
@@ -140,6 +144,8 @@ extern const TArt KonteringArt;
 void CreateSchema(sqlite3 *Db);
 void SeedPrisgrupper(sqlite3 *Db);
 void SeedKonteringer(sqlite3 *Db);
+// The texts of the codes the price-group screens show (areas 125 and 126).
+void SeedPrisgruppeFejltekster(sqlite3 *Db);
 void RegisterKonteringer(prisgruppe::TPrisgruppeFacadeSkeleton &Facade);
 // The price group's text as the level sees it at the date; empty for none.
 QString PrisgruppeTekst(sqlite3 *Db, const TNiveau &Niveau, int Dato, int Nummer);

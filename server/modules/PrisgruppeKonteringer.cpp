@@ -162,6 +162,19 @@ const TArt KonteringArt{'K', TKonteringState::Struct,
         "tilGrundlag1", "fraGrundlag2", "tilGrundlag2"},
     "konteringNiv", &ErTomKonteringVaerdi};
 
+namespace {
+
+// A range of sub-accounts runs upwards within 00 to 99.
+void TjekSpecifikationer(int Fra, int Til)
+{
+    if (Til < Fra)
+        throw Kontoplan::Refusal(kSpecifikationerOmvendt);
+    if (Fra < 0 || Til > 99)
+        throw Kontoplan::Refusal(kKonteringUkendt);
+}
+
+} // namespace
+
 void RegisterKonteringer(TFacade &F)
 {
     F.listKonteringer(TAccess::Read, [](TCall &C, TFacade::TListKonteringer &A) {
@@ -178,6 +191,7 @@ void RegisterKonteringer(TFacade &F)
         });
     F.stopKontering(TAccess::Change(Right::Types(UserGroup::All).Refusing(kNoChartAccess)),
         [](TCall &C, TFacade::TStopKontering &A) {
+            TjekSpecifikationer(A.fraSpecifikation, A.tilSpecifikation);
             C.Server.Db.Transaction([&](sqlite3 *Db) {
                 int stoppet = 0;
                 for (int underkonto = A.fraSpecifikation; underkonto <= A.tilSpecifikation; ++underkonto) {
@@ -193,6 +207,7 @@ void RegisterKonteringer(TFacade &F)
         });
     F.sletKontering(
         TAccess::Change(Right::National().Refusing(kNoChartAccess)), [](TCall &C, TFacade::TSletKontering &A) {
+            TjekSpecifikationer(A.fraSpecifikation, A.tilSpecifikation);
             C.Server.Db.Transaction([&](sqlite3 *Db) {
                 Kontoplan::RequireRet(C, Db, Land());
                 for (int underkonto = A.fraSpecifikation; underkonto <= A.tilSpecifikation; ++underkonto) {

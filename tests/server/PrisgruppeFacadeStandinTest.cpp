@@ -1,8 +1,9 @@
 // The price-groups facade object against the stand-in, as the consultant DEMO on Østergård (10001, system
 // number 5001, district 4) and as the administrator ADMIN for national changes: pages of price groups both
 // ways, a rate changed at property level, a period that ends before it starts, the property's own version
-// deleted, posting rules saved, stopped on a range of sub-accounts and deleted nationally, and the formulas
-// with their guidance and headings.
+// deleted, posting rules saved, stopped on a range of sub-accounts and deleted nationally, the refusals of a
+// range that runs backwards and of a yes/no code that is neither J nor N, and the formulas with their
+// guidance and headings.
 
 #include "StandinFacadeFixture.h"
 #include "controls/Q27KontoNr.h"
@@ -254,6 +255,49 @@ TEST_F(PrisgruppeFacadeStandinTest, PostingRulesSavedStoppedOnARangeAndDeletedNa
         0);
     EXPECT_EQ(Kontering(641004, 1), nullptr);
     EXPECT_NE(Kontering(641004, 2), nullptr) << "another formula stays";
+}
+
+TEST_F(PrisgruppeFacadeStandinTest, BadInputsOfTheScreensAreRefusedAndChangeNothing)
+{
+    LogOn(QStringLiteral("ADMIN"), QStringLiteral("admin"));
+    const std::string regler = "SELECT count(*) FROM prisgruppe_raekke WHERE art = 'K' AND noegle BETWEEN 641000000 "
+                               "AND 641099999 AND til_dato = 99991231";
+    const qint64 aabne = Count(regler);
+    ASSERT_GT(aabne, 0);
+    TKonteringStateCO *regel = Kontering(641001, 1);
+    ASSERT_NE(regel, nullptr);
+    const int fra = regel->fraDato()->AsInteger();
+    const struct
+    {
+        const char *Hvad;
+        std::function<void()> Kald;
+        int Kode;
+    } tilfaelde[] = {
+        {"stop 05 to 01", [&] { Facade().stopKontering(1, fra, regel, 6410, 5, 1, DemoDato(0, 630)); }, 1126031},
+        {"stop 00 to 100", [&] { Facade().stopKontering(1, fra, regel, 6410, 0, 100, DemoDato(0, 630)); }, 1030009},
+        {"delete 04 to 01", [&] { Facade().sletKontering(1, regel, 6410, 4, 1); }, 1126031},
+    };
+    for (const auto &t : tilfaelde) {
+        EXPECT_EQ(Fejlkode(t.Kald), t.Kode) << t.Hvad;
+        EXPECT_EQ(Count(regler), aabne) << t.Hvad;
+    }
+
+    // A yes/no code other than J, N or none.
+    LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    TPrisgruppeStateCO *p = Find(400);
+    ASSERT_NE(p, nullptr);
+    p->SetjanejKode(u'x');
+    EXPECT_EQ(Fejlkode([&] { Facade().savePrisgruppe(kKreds, p, kOestergaard, &FDato); }), 1125008);
+    EXPECT_EQ(Count("SELECT count(*) FROM prisgruppe_raekke WHERE art = 'P' AND noegle = 400 AND kreds_nr >= 0"), 0);
+
+    // Every code the two screens show has its text.
+    for (const int kode : {1125001, 1125008, 1125013, 1125016, 1125018, 1125020, 1126001, 1126004, 1126011, 1126012,
+             1126013, 1126014, 1126020, 1126031, 1126035, 1126036}) {
+        EXPECT_EQ(Count("SELECT count(*) FROM fejltekst WHERE delopgave_nr = " + std::to_string((kode - 1000000) / 1000)
+                      + " AND fejl_nr = " + std::to_string(kode % 1000) + " AND tekst <> ''"),
+            1)
+            << kode;
+    }
 }
 
 TEST_F(PrisgruppeFacadeStandinTest, FormulasWithTheirGuidanceAndTheHeadingsOfAFormula)

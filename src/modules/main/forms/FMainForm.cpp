@@ -12,6 +12,7 @@
 
 #include "controls/FOm.h"
 #include "controls/Q27ControlBar.h"
+#include "controls/Q27Dialog.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
@@ -658,6 +659,12 @@ void TfrmMainForm::GlemModul()
     FAktueltVindue = nullptr;
 }
 
+void TfrmMainForm::OvertagKonteringAfPrisgrupper(QObject *Ejer, std::function<void()> Handling)
+{
+    FKonteringEjer = Ejer;
+    FKonteringHandling = std::move(Handling);
+}
+
 TfrmQ27 *TfrmMainForm::AabnModul(TfrmQ27Class FormClass, bool TilladManglendePeriode, bool Genaabn)
 {
     auto frigiv = std::make_unique<TFreeOldFormRequest>();
@@ -704,6 +711,10 @@ TfrmQ27 *TfrmMainForm::AabnModul(TfrmQ27Class FormClass, bool TilladManglendePer
     QMdiSubWindow *vindue = mdiArea->addSubWindow(modul);
     FAktueltModul = modul;
     FAktueltVindue = vindue;
+    if (!qobject_cast<TfrmQ27Dialog *>(modul)) {
+        FKonteringEjer = nullptr;
+        FKonteringHandling = {};
+    }
     vindue->setWindowState(vindue->windowState() | Qt::WindowMaximized);
     vindue->show();
     modul->show();

@@ -6,6 +6,7 @@
 // district or land chart of accounts, and one module window at a time in its MDI area.
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -84,6 +85,9 @@ public:
     void SaetMenuMaske(quint16 Maske) { FMenuMaske = Maske; }
     quint16 MenuMaske() const { return FMenuMaske; }
     void SaetNaesteModulKlasse(TfrmQ27Class FormClass) { FNaesteModulKlasse = FormClass; }
+    // An open statement picture posts price groups from its own lines: while Ejer lives, "&Kontering af
+    // prisgrupper" runs Handling in place of its own handler, until a module that is no dialog is opened.
+    void OvertagKonteringAfPrisgrupper(QObject *Ejer, std::function<void()> Handling);
     void AktiverUdskriv(bool Enabled);
     void AktiverVisUdskrift(bool Enabled);
     void SaetVisUdskriftTekst(const QString &Tekst);
@@ -212,6 +216,8 @@ private:
     QPointer<TfrmQ27> FAktueltModul;
     QPointer<QWidget> FAktueltVindue;
     TfrmQ27Class FNaesteModulKlasse;
+    QPointer<QObject> FKonteringEjer;
+    std::function<void()> FKonteringHandling;
     quint16 FMenuMaske = 0x31FF;
     QString FEfakturaUrl;
     bool FEfakturaUrlHentet = false;

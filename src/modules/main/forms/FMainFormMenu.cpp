@@ -536,7 +536,14 @@ const std::vector<TfrmMainForm::TMenuHandling> &TfrmMainForm::MenuHandlinger()
             modul("mniStamoplysningerKreds", "TFrmStamdataKreds"),
             modul("mniKontrolGraenser", "TfrmKontrolGraenser"),
             prisgrupper("mniPrisgrupper", "TfrmPrisGrupper"),
-            prisgrupper("mniKonteringPrisgrupper", "TfrmKonteringPrisGrupper"),
+            {"mniKonteringPrisgrupper", {"TfrmKonteringPrisGrupper"},
+                [prisgrupper](TfrmMainForm &Form) {
+                    if (Form.FKonteringEjer && Form.FKonteringHandling) {
+                        Form.FKonteringHandling();
+                        return;
+                    }
+                    prisgrupper("mniKonteringPrisgrupper", "TfrmKonteringPrisGrupper").Udfoer(Form);
+                }},
             modul("mniKredsOpsaetningBankdata", "TfrmOpsaetningBankdata", false, opsaetning(true, 0)),
             modul("mniKredsOpsaetningIndlaesData", "TfrmOpsaetningIndlaesData", false, opsaetning(true, 1)),
             modul("mniFlytNedlaegEjendom", "TfrmFlytNedlaegEjendom", true),

@@ -12,12 +12,15 @@
 #include "modules/opgoerelse/forms/BbrVurderingSpecifikation.h"
 #include "modules/opgoerelse/forms/BilledController.h"
 #include "modules/opgoerelse/forms/FBevUltimoAfskrivningerDialog.h"
+#include "modules/opgoerelse/forms/FKonteringPrisGrupper.h"
 #include "modules/opgoerelse/forms/FKontrolUdfald.h"
 #include "modules/opgoerelse/forms/FOpfriskEksterneData.h"
 #include "modules/opgoerelse/forms/FOpgorelseForskelsbelob.h"
 #include "modules/opgoerelse/forms/FOverfoerStatusOplysninger.h"
+#include "modules/opgoerelse/forms/FPrisGrupper.h"
 #include "modules/opgoerelse/forms/FProdgreneResultat.h"
 #include "modules/opgoerelse/forms/FStatusEfterposteringerLilleDialog.h"
+#include "modules/opgoerelse/forms/FStopSletKontering.h"
 #include "modules/opgoerelse/forms/FSupplerendeOpgoerelseTilvalg.h"
 #include "modules/opgoerelse/forms/FVurderingsoplysninger.h"
 #include "modules/opgoerelse/forms/VisProdgreneResultat.h"
@@ -44,6 +47,11 @@ void RegisterOpgoerelseModule()
     RegistrerForm<TfrmKontrolUdfald>(TfrmKontrolUdfald::LaeseAdgang, TfrmKontrolUdfald::SkriveAdgang);
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmKontrolUdfald>());
     RegistrerForm<TfrmStatusEfterPosteringLilleDialog>(98, 60);
+    RegistrerForm<TfrmPrisGrupper>(98, 80);
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmPrisGrupper>());
+    RegistrerForm<TfrmKonteringPrisGrupper>(98, 80);
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmKonteringPrisGrupper>());
+    RegistrerForm<TfrmStopSletKontering>(98, 80);
 
     RegistrerVisBilledform(&TBilledController::VisBilledform);
     TBilledNavigation navigation;

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QMenu>
+#include <QScopeGuard>
 
 #include "FMainFormTestFixture.h"
 #include "common/Mnemonikker.h"
@@ -525,6 +526,31 @@ TEST_F(FMainFormMenuTest, ThePeriodChecksShowTheirErrorsInTheOpenModule)
     EXPECT_EQ(TfrmMenuTestDialog::Vist, 0);
     TfrmTestModul::NaegterLuk = false;
     Punkt("mniPrisgrupper")->trigger();
+    EXPECT_EQ(TfrmMenuTestDialog::Vist, 1);
+}
+
+TEST_F(FMainFormMenuTest, AnOpenPictureTakesThePostingRulesItemOverUntilAnotherModuleOpens)
+{
+    TfrmMainForm *form = KlarForm();
+    Saet(10, 0xFFFF, true, Fuld);
+    TfrmMainForm::RegistrerModulKlasse(QStringLiteral("TfrmKonteringPrisGrupper"), FormClass<TfrmMenuTestDialog>());
+    const auto afmeld
+        = qScopeGuard([] { TfrmMainForm::AfmeldModulKlasse(QStringLiteral("TfrmKonteringPrisGrupper")); });
+    Punkt("mniFejltekster")->trigger();
+    int overtaget = 0;
+    form->OvertagKonteringAfPrisgrupper(form->AktueltModul(), [&overtaget] { ++overtaget; });
+    Punkt("mniKonteringPrisgrupper")->setEnabled(true);
+    Punkt("mniKonteringPrisgrupper")->trigger();
+    EXPECT_EQ(overtaget, 1);
+    EXPECT_EQ(TfrmMenuTestDialog::Vist, 0);
+
+    // Another module gives the item its own handler back.
+    const QPointer<TfrmQ27> billede = form->AktueltModul();
+    Punkt("mniFaktura")->trigger();
+    ASSERT_NE(form->AktueltModul(), billede.data());
+    Punkt("mniKonteringPrisgrupper")->setEnabled(true);
+    Punkt("mniKonteringPrisgrupper")->trigger();
+    EXPECT_EQ(overtaget, 1);
     EXPECT_EQ(TfrmMenuTestDialog::Vist, 1);
 }
 

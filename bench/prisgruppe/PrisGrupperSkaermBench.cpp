@@ -1,0 +1,81 @@
+// One page of 40 price groups fetched and shown in the price-group dialog: the grid controller's read
+// through the facade and the stand-in (three levels overlaid, empty values made), the rows put into the
+// grid and the grid painted. The dialog is open offscreen as the demo consultant on Østergård (10001).
+
+#include <functional>
+#include <memory>
+
+#include <QApplication>
+#include <QDate>
+#include <QElapsedTimer>
+
+#include <benchmark/benchmark.h>
+
+#include "../common/BenchSession.h"
+#include "controls/Q27Grid.h"
+#include "controls/ThreadFetchGridController.h"
+#include "kovtools/KOVList.h"
+#include "modules/main/forms/Modules.h"
+#include "modules/opgoerelse/forms/FPrisGrupper.h"
+#include "modules/opgoerelse/forms/PrisGrupperSelectionController.h"
+
+namespace PrisGrupperSkaermBench {
+
+class TSkaermMiljoe : public StandinBench::TSession
+{
+public:
+    TSkaermMiljoe()
+        : TSession(QStringList())
+    {
+        RegisterModules();
+        System().SetUserName(QStringLiteral("DEMO"));
+        System().SetLoggetPaa(true);
+        System().SetaktuelBrugertype(10);
+        System().SetAktuelKredsnr(4);
+        System().SetopgaveValgFradato(QDate::currentDate().year() * 10000 + 101);
+        System().SetopgaveValgTildato(QDate::currentDate().year() * 10000 + 1231);
+        System().OpenMember(4, 10001, false);
+    }
+};
+
+bool VentPaaSide(const std::function<bool()> &Klar)
+{
+    QElapsedTimer tid;
+    tid.start();
+    while (!Klar()) {
+        if (tid.elapsed() > 30000)
+            return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 1);
+    }
+    return true;
+}
+
+void BM_PrisgrupperSideVist(benchmark::State &State)
+{
+    if (!StandinBench::FaellesMiljoe<TSkaermMiljoe>(State))
+        return;
+    const std::unique_ptr<TfrmPrisGrupper> dialog(new TfrmPrisGrupper(nullptr));
+    dialog->resize(1280, 800);
+    dialog->show();
+    TQ27Grid *grid = dialog->grPrisgrupper;
+    if (!VentPaaSide([&] { return !dialog->Hentning()->henter() && grid->GetObjectList()->Count() > 0; })) {
+        State.SkipWithError("the first page did not come");
+        return;
+    }
+    TPrisGrupperGridController side(dialog->Valg());
+    for (auto _ : State) {
+        TKOVObjectList *liste = side.laesFraServer(0, true, 40);
+        if (!liste || liste->Count() != 40) {
+            State.SkipWithError("the page does not hold 40 price groups");
+            FreeAndNilObjectList(liste);
+            break;
+        }
+        dialog->Hentning()->visListe(liste);
+        grid->repaint();
+        FreeAndNilObjectList(liste);
+    }
+    State.SetItemsProcessed(State.iterations() * 40);
+}
+BENCHMARK(BM_PrisgrupperSideVist)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace PrisGrupperSkaermBench

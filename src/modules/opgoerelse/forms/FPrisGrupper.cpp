@@ -1,0 +1,699 @@
+#include "modules/opgoerelse/forms/FPrisGrupper.h"
+
+#include <QAction>
+#include <QDate>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QTimer>
+#include <QToolBar>
+
+#include "controls/NiveauRamme.h"
+#include "controls/Q27Grid.h"
+#include "controls/Q27GridKolonner.h"
+#include "controls/Q27Layout.h"
+#include "controls/Q27Lommeregner.h"
+#include "controls/Q27NumEdit.h"
+#include "controls/Q27OpdateringsAdgang.h"
+#include "controls/Q27RadioButton.h"
+#include "controls/ThreadFetchGridController.h"
+#include "controls/frameErrorPanel.h"
+#include "kovtools/KOVDate.h"
+#include "kovtools/KOVEditSession.h"
+#include "kovtools/KOVForretningsKlasseError.h"
+#include "kovtools/KOVList.h"
+#include "kovtools/KOVObjectController.h"
+#include "kovtools/KOVRequestHandler.h"
+#include "kovtools/KOVSystemClass.h"
+#include "modules/kontoplan/forms/DimensionsDialogFejl.h"
+#include "modules/main/KOVCorbaObject.h"
+#include "modules/main/MultiError.h"
+#include "modules/main/ServerKald.h"
+#include "modules/main/SystemKlasse.h"
+#include "modules/main/forms/FMainForm.h"
+#include "modules/opgoerelse/forms/PrisGruppeStartVaerdier.h"
+#include "modules/opgoerelse/forms/PrisGrupperSelectionController.h"
+#include "modules/prisgruppe/businessclasses/PrisgruppeFacadeCO.h"
+#include "modules/prisgruppe/businessclasses/PrisgruppeStateCO.h"
+
+using namespace Q27Layout;
+
+namespace {
+
+const QString kPrisgruppeNummer = QStringLiteral("prisgruppeNummer");
+
+TPrisgruppeStateCO *SomPrisgruppe(TKOVForretningsKlasse *Obj)
+{
+    return dynamic_cast<TPrisgruppeStateCO *>(Obj);
+}
+
+QString PrisgruppeDato(const TKOVDate *Dato)
+{
+    return Dato ? QDateFromDateTime(Dato->AsDateTime()).toString(QStringLiteral("dd-MM-yy")) : QString();
+}
+
+QString PrisgruppeOpgaveSlut()
+{
+    TKOVDate dato;
+    dato.SetAsInteger(SystemKlasse()->opgaveValgTildato());
+    return PrisgruppeDato(&dato);
+}
+
+} // namespace
+
+TfrmPrisGrupper::TfrmPrisGrupper(QWidget *Owner)
+    : TfrmQ27Dialog(Owner,
+        Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint
+            | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("frmPrisGrupper"));
+    setWindowTitle(QStringLiteral("Prisgrupper"));
+    setProperty("HelpContext", HelpContext);
+    setSizeGripEnabled(true);
+    esPrisgrupper = new TKOVEditSession(this);
+    esPrisgrupper->setObjectName(QStringLiteral("esPrisgrupper"));
+    esPrisgrupper->SetKOVPerformValidate(true);
+    pocPrisgrupper = new TKOVObjectController(this);
+    pocPrisgrupper->setObjectName(QStringLiteral("pocPrisgrupper"));
+    pocPrisgrupper->SetKOVClassType(QStringLiteral("TPrisgruppeStateCO"));
+    pocPrisgrupper->SetKOVEditSession(esPrisgrupper);
+    reqPrisgrupper = new TKOVRequestHandler(this);
+    reqPrisgrupper->setObjectName(QStringLiteral("reqPrisgrupper"));
+
+    OpretMenuer();
+    Build(this,
+        Column({
+                   Q27_CONTROL(tbPrisgrupper),
+                   Row({
+                       Field(QString::fromUtf8("G&å til prisgruppenummer"),
+                           Q27_CONTROL(edGaaTilPrisgruppe).MinimumWidth(70)),
+                       Stretch(),
+                       Q27_CONTROL(rbEjendom).Caption("Eje&ndom"),
+                       Q27_CONTROL(rbKreds).Caption("&Kreds"),
+                       Q27_CONTROL(rbLand).Caption("&Land"),
+                   }),
+                   Q27_CONTROL(grPrisgrupper).MinimumSize(900, 300).Stretch(1),
+                   Q27_CONTROL(errPanel).Help(TfmErrorPanel::PanelHelpContext),
+                   Row({Stretch(), Q27_CONTROL(pbOk).Caption("OK").Default()}),
+               })
+            .MenuBar(mmPrisgrupper));
+    edGaaTilPrisgruppe->SetKOVCifre(6);
+    tbPrisgrupper->addAction(mniSletVersion);
+    tbPrisgrupper->addAction(mniOverskrift);
+    tbPrisgrupper->addAction(mniFormler);
+    TfmNiveauRamme::GrupperKnapper(this, {{rbEjendom, rbKreds, rbLand}});
+    errPanel->SkjulPanel();
+    OpretKolonner();
+
+    esPrisgrupper->SetOnKOVPostCommit([this](QObject *) { EfterCommit(); });
+    esPrisgrupper->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Fejl, bool &Handled) {
+        VisSessionsFejl(Obj, Fejl);
+        Handled = true;
+    });
+    TfmNiveauRamme::ForbindNiveauKnapper(this, rbLand, rbKreds, rbEjendom, [this](int Niveau) { NiveauValgt(Niveau); });
+    connect(pbOk, &QPushButton::clicked, this, [this] { pbOkClick(); });
+
+    FValg = std::make_unique<TPrisGrupperSelectionController>(this, [this] { Genindlaes(); });
+    FGrid = std::make_unique<TPrisGrupperGridController>(FValg.get());
+    FHentning = std::make_unique<TThreadFetchGridController>(
+        QStringLiteral("Prisgrupper"), grPrisgrupper, FGrid.get(), true, true);
+    FHentning->SetOnLeveret([this](int Art) { Leveret(Art); });
+
+    const TSystemKlasse *system = SystemKlasse();
+    int niveau = KontoKoblingNiveau::Ejendom;
+    if (!system->aktueltMedlem()) {
+        rbEjendom->setEnabled(false);
+        niveau = system->aktuelKredsnr() < 0 ? KontoKoblingNiveau::Land : KontoKoblingNiveau::Kreds;
+        if (niveau == KontoKoblingNiveau::Land)
+            rbKreds->setEnabled(false);
+    }
+    (niveau == KontoKoblingNiveau::Ejendom        ? rbEjendom
+            : niveau == KontoKoblingNiveau::Kreds ? rbKreds
+                                                  : rbLand)
+        ->setChecked(true);
+    grPrisgrupper->SetKOVMaintainEmptyLine(false);
+    FValg->SetAktueltNiveau(niveau);
+    Initialiser(nullptr, nullptr);
+    SetFirstControl(grPrisgrupper);
+}
+
+TfrmPrisGrupper::~TfrmPrisGrupper()
+{
+    FHentning.reset();
+    TfmNiveauRamme::FrigivGrid(grPrisgrupper, pocPrisgrupper);
+    FGrid.reset();
+    FValg.reset();
+}
+
+void TfrmPrisGrupper::OpretMenuer()
+{
+    mmPrisgrupper = new QMenuBar(this);
+    mmPrisgrupper->setObjectName(QStringLiteral("mmPrisgrupper"));
+    const TKontoKoblingMenuer menuer(this, mmPrisgrupper);
+    QMenu *rediger = menuer.Menu("mniRediger", QStringLiteral("&Rediger"));
+    mniNy = menuer.Punkt(rediger, "mniNy", QStringLiteral("N&y"), QKeySequence(Qt::CTRL | Qt::Key_Y));
+    mniSletPrisgruppe = menuer.Punkt(rediger, "mniSletPrisgruppe", QStringLiteral("Slet &prisgruppe"), QKeySequence());
+    mniSletPrisgruppe->setEnabled(false);
+    mniKopi = menuer.Punkt(rediger, "mniKopi", QStringLiteral("&Kopi"), QKeySequence());
+    mniStopPrisgruppe = menuer.Punkt(rediger, "mniStopPrisgruppe", QStringLiteral("S&TOP prisgruppe"), QKeySequence());
+    mniFortryd = menuer.Punkt(rediger, "mniFortryd", QStringLiteral("&Fortryd"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    mniSletVersion = menuer.Punkt(
+        rediger, "mniSletVersion", QStringLiteral("&Slet version"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    QMenu *vis = menuer.Menu("mniVis", QStringLiteral("&Vis"));
+    mniOverskrift = menuer.Punkt(vis, "mniOverskrift", QStringLiteral("&Overskrift"), QKeySequence());
+    mniVaerktoejslinie = menuer.Punkt(vis, "mniVaerktoejslinie", QString::fromUtf8("&Værktøjslinie"), QKeySequence());
+    mniVaerktoejslinie->setCheckable(true);
+    mniVaerktoejslinie->setChecked(true);
+    QMenu *funktioner = menuer.Menu("mniFunktioner", QStringLiteral("&Funktioner"));
+    mniRegnemaskine = menuer.Punkt(
+        funktioner, "mniRegnemaskine", QStringLiteral("Re&gnemaskine..."), QKeySequence(Qt::CTRL | Qt::Key_Return));
+    mniFormler = menuer.Punkt(funktioner, "mniFormler", QStringLiteral("&Formler"), QKeySequence());
+    mniKursoversigt = menuer.Punkt(
+        funktioner, "mniKursoversigt", QString::fromUtf8("K&ursoversigt…"), QKeySequence(Qt::CTRL | Qt::Key_E));
+    menuer.OpsaetningOgHjaelp(HelpContext);
+    if (auto *hjaelp = findChild<QAction *>(QStringLiteral("mniHjaelpKontokoblinger"))) {
+        hjaelp->setObjectName(QStringLiteral("mniHjaelpPrisgrupper"));
+        hjaelp->setText(QString::fromUtf8("H&jælp til Prisgrupper"));
+    }
+    tbPrisgrupper = new QToolBar(this);
+
+    connect(mniNy, &QAction::triggered, this, [this] { Ny(); });
+    // A copy is the current row saved as the commit saves it.
+    connect(mniKopi, &QAction::triggered, this, [this] {
+        try {
+            EfterCommit();
+        } catch (const EKOVSaveException &E) {
+            VisSessionsFejl(AktuelPrisgruppe(), KaldetsFejl(E));
+        }
+    });
+    connect(mniSletPrisgruppe, &QAction::triggered, this, [this] { SletPrisgruppe(); });
+    connect(mniStopPrisgruppe, &QAction::triggered, this, [this] { StopPrisgruppe(); });
+    connect(mniFortryd, &QAction::triggered, this, [this] { Fortryd(); });
+    connect(mniSletVersion, &QAction::triggered, this, [this] { SletVersion(); });
+    connect(mniOverskrift, &QAction::triggered, this, [this] { Overskrift(); });
+    connect(mniVaerktoejslinie, &QAction::toggled, this, [this](bool Vis) { tbPrisgrupper->setVisible(Vis); });
+    connect(mniRegnemaskine, &QAction::triggered, this, [this] {
+        if (!grPrisgrupper->hasFocus() || !grPrisgrupper->VisLommeregner())
+            TQ27Lommeregner::VisLommeregner();
+    });
+    connect(mniFormler, &QAction::triggered, this, [this] { Formler(); });
+    connect(mniKursoversigt, &QAction::triggered, this, [this] { Kursoversigt(); });
+}
+
+void TfrmPrisGrupper::OpretKolonner()
+{
+    static const TQ27Kolonne kolonner[] = {
+        {"Pris", "gruppe", "prisgruppeNummer", tyInteger, 60, 6, 6, 0, taRightJustify, true, true, true},
+        {"A/P", "", "aktiv", tyString, 32, 1, 0, 0, taLeftJustify, true},
+        {"Prisgruppe tekst", "", "prisgruppeTekst", tyString, 160, 20, 0, 0, taLeftJustify, true},
+        {"Talværdi 1", "Sats 1", "sats1", tyNumeric, 90, 12, 9, 2, taRightJustify, true, true, true},
+        {"Talværdi 2", "Sats 2", "sats2", tyNumeric, 90, 12, 9, 2, taRightJustify, true, true, true},
+        {"Talværdi 3", "Sats 3", "sats3", tyNumeric, 90, 12, 9, 2, taRightJustify, true, true, true},
+        {"Talværdi 4", "Sats 4", "sats4", tyNumeric, 90, 12, 9, 2, taRightJustify, true, true, true},
+        {"Antal enheder", "", "antalEnheder", tyNumeric, 90, 12, 7, 4, taRightJustify, true},
+        {"Kode", "J/N", "janejKode", tyString, 40, 1, 0, 0, taLeftJustify, true},
+        {"Talkode 1", "Kode 1", "talKode1", tyInteger, 60, 2, 2, 0, taRightJustify, true},
+        {"Talkode 2", "Kode 2", "talKode2", tyInteger, 60, 2, 2, 0, taRightJustify, true},
+        {"Talkode 3", "Kode 3", "talKode3", tyNumeric, 110, 15, 12, 0, taRightJustify, true, true, true},
+        {"Diverse", "Diverse1", "Diverse1", tyString, 120, 20, 0, 0, taLeftJustify, true},
+        {"Gyldighedsperiode", "Fra", "fraDato", tyDate, 74},
+        {"-", "Til", "tilDato", tyDate, 74, 10, 0, 0, taLeftJustify, true},
+        {"Ajourført", "Dato", "ajourfoertDato", tyDate, 74},
+        {"-", "Af", "ajourfoertInitialer", tyString, 50, 6},
+    };
+    TQ27Grid *grid = grPrisgrupper;
+    TilfoejKolonner(grid, kolonner);
+    grid->SetOnKOVFieldEditAllowed([this](TKOVForretningsKlasse *Obj, const QString &Egenskab, bool &Tilladt) {
+        Tilladt = MaaRedigere(Obj, Egenskab);
+    });
+    grid->SetOnKOVRowEditAllowed([this](TKOVForretningsKlasse *Obj, bool &Tilladt) {
+        const TPrisgruppeStateCO *gruppe = SomPrisgruppe(Obj);
+        Tilladt = FBegraenset ? gruppe && gruppe->prisgruppeNummer() == FStartGruppe : LandmandOpdateringsAdgang();
+    });
+    grid->SetOnKOVCellColors(
+        [this](TKOVForretningsKlasse *Obj, const QString &Egenskab, QColor &Baggrund, QColor &Tekst) {
+            const TKOVError *fejl = Obj ? Obj->Error() : nullptr;
+            if (fejl && !dynamic_cast<const TMultiError *>(fejl))
+                Tekst = QColor(255, 0, 0);
+            if (!MaaRedigere(Obj, Egenskab))
+                Baggrund = TfmNiveauRamme::IkkeRedigerbar;
+            if (FValg && TfmNiveauRamme::SatPaaNiveau(Obj, Egenskab, FValg->NiveauTegn()))
+                Tekst = TfmNiveauRamme::SatPaaNiveauFarve;
+        });
+    grid->SetOnKOVNewValue([this](TKOVForretningsKlasse *, const QString &, TKOVError *&) { UpdateControlStates(); });
+    TfmNiveauRamme::OpdaterVedRaekkeskift(this, grid, [this] { FoerRaekkeskift(); });
+    grid->Loaded();
+    grid->BrugSkaermensSkrift();
+    grid->SetKOVLookupObjectController(pocPrisgrupper);
+    grid->SetKOVAutoCommit(true);
+    grid->SetKOVEditable(true);
+}
+
+int TfrmPrisGrupper::VisPrisGrupper(
+    QWidget *Owner, const TPrisGruppeStartVaerdier *StartVaerdier, int SkriveAdgang, const TKOVError *Fejl)
+{
+    const std::unique_ptr<TfrmPrisGrupper> dialog(TfrmQ27Dialog::Create<TfrmPrisGrupper>(Owner));
+    if (SkriveAdgang != -1)
+        dialog->FSkriveAdgang = SkriveAdgang;
+    dialog->Initialiser(StartVaerdier, Fejl);
+    return dialog->exec();
+}
+
+void TfrmPrisGrupper::Initialiser(const TPrisGruppeStartVaerdier *StartVaerdier, const TKOVError *Fejl)
+{
+    FStartVaerdier = StartVaerdier;
+    FFejl.reset(Fejl ? Fejl->Clone() : nullptr);
+    const int type = SystemKlasse()->aktuelBrugertype();
+    FBegraenset = type >= 31 && type <= 255 && type <= GetSkriveAdgang();
+    FStartGruppe = StartVaerdier ? StartVaerdier->prisgruppe : 0;
+    FFoersteIndlaesning = true;
+    FHentning->gaaTilLinie(FStartGruppe);
+}
+
+int TfrmPrisGrupper::GetSkriveAdgang() const
+{
+    return FSkriveAdgang != -1 ? FSkriveAdgang : TfrmQ27Dialog::GetSkriveAdgang();
+}
+
+void TfrmPrisGrupper::showEvent(QShowEvent *Event)
+{
+    TfrmQ27Dialog::showEvent(Event);
+    if (FPlaceret)
+        return;
+    FPlaceret = true;
+    const QScreen *skaerm = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!skaerm)
+        return;
+    const QRect omraade = skaerm->availableGeometry();
+    setGeometry(x(), omraade.top() + 20, width(), qMax(minimumHeight(), omraade.height() - 80));
+}
+
+TPrisgruppeStateCO *TfrmPrisGrupper::AktuelPrisgruppe() const
+{
+    return SomPrisgruppe(pocPrisgrupper->CurrentObject());
+}
+
+bool TfrmPrisGrupper::MaaRedigere(TKOVForretningsKlasse *Obj, const QString &Egenskab) const
+{
+    if (!FValg || !HarOpdateringsAdgang(FValg->NiveauTegn(), false))
+        return false;
+    if (Egenskab == QLatin1String("fraDato") || Egenskab == QLatin1String("ajourfoertDato")
+        || Egenskab == QLatin1String("ajourfoertInitialer"))
+        return false;
+    if (Egenskab == kPrisgruppeNummer)
+        return !Obj || TKOVCorbaObject::IsNewID(Obj);
+    if (Egenskab == QLatin1String("tilDato"))
+        return FValg->AktueltNiveau() != KontoKoblingNiveau::Land;
+    return true;
+}
+
+void TfrmPrisGrupper::NiveauValgt(int Niveau)
+{
+    grPrisgrupper->SetKOVMaintainEmptyLine(
+        Niveau == KontoKoblingNiveau::Land && SystemKlasse()->aktuelBrugertype() == 12);
+    FValg->SetAktueltNiveau(Niveau);
+}
+
+void TfrmPrisGrupper::Genindlaes()
+{
+    const TTimeglas timeglas;
+    const TPrisgruppeStateCO *gruppe = AktuelPrisgruppe();
+    try {
+        FHentning->genlaesLinie(TIntegerGKItem(gruppe ? gruppe->prisgruppeNummer() : 0));
+    } catch (const EKOVSaveException &E) {
+        TfrmQ27::VisFejl(errPanel, KaldetsFejl(E));
+    }
+    UpdateControlStates();
+}
+
+void TfrmPrisGrupper::Leveret(int Art)
+{
+    const int raekker = grPrisgrupper->GetObjectList()->Count();
+    if (Art == TThreadFetchGridController::NytVindue) {
+        const int aktuel = grPrisgrupper->Row() - grPrisgrupper->FixedRows();
+        if (FGaaTilVenter && aktuel < raekker - 1)
+            FGaaTilVenter = false;
+        // The first load is over once no later fetch (the start group's) is still under way.
+        if (FFoersteIndlaesning && !FHentning->henter()) {
+            FFoersteIndlaesning = false;
+            HentOverskrifter();
+            if (FFejl) {
+                errPanel->VisFejlOgPanel(FFejl.get(), TfmErrorPanel::tyFejl, false);
+                FBevarFejl = true;
+            }
+            const TPrisgruppeStateCO *gruppe = AktuelPrisgruppe();
+            if (FStartVaerdier && gruppe && gruppe->prisgruppeNummer() == FStartGruppe)
+                AnvendStartVaerdier();
+            else if (!FStartVaerdier)
+                QTimer::singleShot(0, this, [this] {
+                    int kolonne = 0;
+                    if (grPrisgrupper->FindColumnByProperty(QStringLiteral("aktiv"), false, kolonne))
+                        grPrisgrupper->GotoCell(kolonne, grPrisgrupper->Row());
+                    edGaaTilPrisgruppe->setFocus();
+                });
+        }
+    } else if (Art == TThreadFetchGridController::RaekkerFoer && FGaaTilVenter) {
+        FHentning->gaaTilLinie(FGaaTilNummer);
+    }
+    UpdateControlStates();
+}
+
+void TfrmPrisGrupper::HentOverskrifter()
+{
+    const TPrisgruppeStateCO *gruppe = AktuelPrisgruppe();
+    if (!gruppe)
+        return;
+    const int formel = FStartVaerdier && FStartVaerdier->formel > 0 && gruppe->prisgruppeNummer() == FStartGruppe
+        ? FStartVaerdier->formel
+        : 0;
+    TPrisgruppeOverskriftStateCO *overskrift = nullptr;
+    try {
+        overskrift = MedGenforsoeg([&] {
+            return SystemKlasse()->prisgruppeFacade()->hentPrisgruppeOverskrift(formel, gruppe->prisgruppeNummer());
+        });
+    } catch (const EKOVSaveException &E) {
+        TfrmQ27::VisFejl(errPanel, KaldetsFejl(E));
+        FBevarFejl = true;
+        return;
+    }
+    if (!overskrift)
+        return;
+    const auto frigiv = qScopeGuard([overskrift] { TKOVForretningsKlasse::Free(overskrift); });
+    const struct
+    {
+        const char *Egenskab;
+        QString Linie1;
+        QString Linie2;
+    } overskrifter[] = {
+        {"sats1", overskrift->sats1Linie1(), overskrift->sats1Linie2()},
+        {"sats2", overskrift->sats2Linie1(), overskrift->sats2Linie2()},
+        {"sats3", overskrift->sats3Linie1(), overskrift->sats3Linie2()},
+        {"sats4", overskrift->sats4Linie1(), overskrift->sats4Linie2()},
+        {"janejKode", overskrift->jaNejLinie1(), overskrift->jaNejLinie2()},
+        {"talKode1", overskrift->talKode1Linie1(), overskrift->talKode1Linie2()},
+        {"talKode2", overskrift->talKode2Linie1(), overskrift->talKode2Linie2()},
+        {"talKode3", overskrift->talKode3Linie1(), overskrift->talKode3Linie2()},
+        {"Diverse1", overskrift->Diverse1Linie1(), overskrift->Diverse1Linie2()},
+    };
+    for (const auto &o : overskrifter) {
+        int kolonne = 0;
+        if (TObjectColumn *c = grPrisgrupper->FindColumnByProperty(QLatin1String(o.Egenskab), true, kolonne)) {
+            c->ColName = o.Linie1;
+            c->SubCaption = o.Linie2;
+        }
+    }
+    grPrisgrupper->FillTitleCells(false);
+    grPrisgrupper->viewport()->update();
+}
+
+void TfrmPrisGrupper::AnvendStartVaerdier()
+{
+    TPrisgruppeStateCO *gruppe = AktuelPrisgruppe();
+    if (!gruppe || !FStartVaerdier)
+        return;
+    esPrisgrupper->Start();
+    const QString foerste = FStartVaerdier->Anvend(gruppe);
+    esPrisgrupper->Stop();
+    if (foerste.isEmpty())
+        return;
+    grPrisgrupper->SetRowModified();
+    grPrisgrupper->RedrawCurrentRow();
+    int kolonne = 0;
+    if (grPrisgrupper->FindColumnByProperty(foerste, false, kolonne))
+        grPrisgrupper->GotoCell(kolonne, grPrisgrupper->Row());
+    pbOk->setFocus();
+}
+
+void TfrmPrisGrupper::EfterCommit()
+{
+    TPrisgruppeStateCO *gruppe = AktuelPrisgruppe();
+    if (!gruppe)
+        return;
+    errPanel->RydFejl();
+    bool flyttet = false;
+    if (!FHentning->gemLinie(gruppe, flyttet))
+        DimensionsDialog::AfvisDublet(gruppe, kPrisgruppeNummer, FejlAfvist);
+    if (auto *advarsler = dynamic_cast<TMultiError *>(gruppe->Error())) {
+        esPrisgrupper->DoHandleError(gruppe, advarsler);
+        FBevarFejl = true;
+    }
+    if (flyttet)
+        reqPrisgrupper->PostRequest(new TNewPositionRequest(grPrisgrupper, false, gruppe));
+    UpdateControlStates();
+}
+
+void TfrmPrisGrupper::VisSessionsFejl(TKOVForretningsKlasse *Obj, const TKOVError *Fejl)
+{
+    TfrmQ27::VisFejl(errPanel, Fejl, Obj);
+    if (Obj) {
+        const int raekke = grPrisgrupper->GetObjectList()->IndexOf(Obj);
+        if (raekke >= 0)
+            grPrisgrupper->RedrawRow(raekke);
+    }
+    UpdateControlStates();
+}
+
+void TfrmPrisGrupper::FoerRaekkeskift()
+{
+    if (!FBevarFejl)
+        errPanel->RydFejl();
+    FBevarFejl = false;
+    grPrisgrupper->viewport()->update();
+    UpdateControlStates();
+}
+
+bool TfrmPrisGrupper::Spoerg(int Kode, const QStringList &Argumenter) const
+{
+    const std::unique_ptr<TKOVError> fejl(TKOVError::CreateFmt(QString(), Kode, QString(), Argumenter));
+    fejl->SetStyle(KOVMessageBox::MB_YESNO | KOVMessageBox::MB_ICONQUESTION);
+    fejl->SetTitle(QString::fromUtf8("Bekræft"));
+    return SystemKlasse()->ShowError(fejl.get(), nullptr) == KOVMessageBox::IDYES;
+}
+
+void TfrmPrisGrupper::Ny()
+{
+    UpdateControlStates();
+    if (!mniNy->isEnabled())
+        return;
+    FHentning->nyLinie();
+    grPrisgrupper->setFocus();
+}
+
+void TfrmPrisGrupper::Fortryd()
+{
+    TPrisgruppeStateCO *gruppe = AktuelPrisgruppe();
+    if (!gruppe)
+        return;
+    gruppe->SetError(nullptr);
+    if (TKOVCorbaObject::IsNewID(gruppe)) {
+        esPrisgrupper->RemoveObject(gruppe);
+        grPrisgrupper->RemoveObject(gruppe);
+    } else {
+        grPrisgrupper->CancelCellEdit();
+        esPrisgrupper->Rollback();
+        FHentning->genvisLinie(gruppe);
+    }
+    grPrisgrupper->ClearRowModified();
+    grPrisgrupper->setFocus();
+    errPanel->RydFejl();
+    UpdateControlStates();
+}
+
+void TfrmPrisGrupper::SletVersion()
+{
+    UpdateControlStates();
+    TPrisgruppeStateCO *gruppe = AktuelPrisgruppe();
+    if (!gruppe || !mniSletVersion->isEnabled())
+        return;
+    if (gruppe->prisgruppeNiv() != FValg->NiveauTegn()) {
+        TfrmQ27::VisFejl(errPanel, FejlAndetNiveau);
+        QApplication::beep();
+        return;
+    }
+    if (!Spoerg(SpoergSletVersion,
+            {PrisgruppeDato(gruppe->fraDato()), PrisgruppeDato(gruppe->tilDato()),
+                QString::number(gruppe->prisgruppeNummer())}))
+        return;
+    try {
+        if (TKOVCorbaObject::IsNewID(gruppe)) {
+            esPrisgrupper->RemoveObject(gruppe);
+            grPrisgrupper->RemoveObject(gruppe);
+        } else {
+            FValg->SetSletMaade(0);
+            FHentning->sletMarkeredeLinier();
+        }
+    } catch (const EKOVSaveException &E) {
+        VisSessionsFejl(gruppe, KaldetsFejl(E));
+    }
+    UpdateControlStates();
+    grPrisgrupper->setFocus();
+}
+
+void TfrmPrisGrupper::SletPrisgruppe()
+{
+    UpdateControlStates();
+    TPrisgruppeStateCO *gruppe = AktuelPrisgruppe();
+    if (!gruppe || !mniSletPrisgruppe->isEnabled())
+        return;
+    if (!Spoerg(SpoergSletPrisgruppe, {QString::number(gruppe->prisgruppeNummer())}))
+        return;
+    if (FValg->Kreds() != -1 || FValg->SystemNummer() != -1)
+        return;
+    try {
+        if (TKOVCorbaObject::IsNewID(gruppe)) {
+            esPrisgrupper->RemoveObject(gruppe);
+            grPrisgrupper->RemoveObject(gruppe);
+        } else {
+            FValg->SetSletMaade(1);
+            FHentning->sletMarkeredeLinier();
+        }
+    } catch (const EKOVSaveException &E) {
+        VisSessionsFejl(gruppe, KaldetsFejl(E));
+    }
+    UpdateControlStates();
+    grPrisgrupper->setFocus();
+}
+
+void TfrmPrisGrupper::StopPrisgruppe()
+{
+    UpdateControlStates();
+    TPrisgruppeStateCO *gruppe = AktuelPrisgruppe();
+    if (!gruppe || !mniStopPrisgruppe->isEnabled())
+        return;
+    if (!Spoerg(SpoergStop, {QString::number(gruppe->prisgruppeNummer()), PrisgruppeOpgaveSlut()}))
+        return;
+    errPanel->RydFejl();
+    try {
+        const TTimeglas timeglas;
+        SystemKlasse()->prisgruppeFacade()->stopPrisgruppe(gruppe);
+    } catch (const EKOVSaveException &E) {
+        TfrmQ27::VisFejl(errPanel, KaldetsFejl(E));
+    }
+    const int raekke = grPrisgrupper->GetObjectList()->IndexOf(gruppe);
+    if (raekke >= 0)
+        grPrisgrupper->RedrawRow(raekke);
+    UpdateControlStates();
+}
+
+void TfrmPrisGrupper::Overskrift()
+{
+    if (!grPrisgrupper->UpdateCurrentRow())
+        return;
+    TKOVForretningsKlasse *fejl = nullptr;
+    if (esPrisgrupper->HasChanges() && !esPrisgrupper->SaveChanges(fejl))
+        return;
+    HentOverskrifter();
+    grPrisgrupper->setFocus();
+}
+
+void TfrmPrisGrupper::Formler()
+{
+    // The formulas dialog is its module's; it is found by its class name.
+    const TfrmQ27Class klasse = TfrmMainForm::FindModulKlasse(QStringLiteral("TfrmVisMuligeFormler"));
+    if (klasse.IsNull())
+        return;
+    const std::unique_ptr<QObject> objekt(klasse.MetaObject()->newInstance(Q_ARG(QWidget *, this)));
+    if (auto *dialog = qobject_cast<QDialog *>(objekt.get())) {
+        dialog->setProperty("Vejledning", 2);
+        dialog->exec();
+    }
+}
+
+void TfrmPrisGrupper::Kursoversigt()
+{
+    const TfrmQ27Class klasse = TfrmMainForm::FindModulKlasse(QStringLiteral("TfrmKursoversigt"));
+    if (klasse.IsNull())
+        return;
+    TPrisgruppeStateCO *gruppe = AktuelPrisgruppe();
+    const bool vaelg = grPrisgrupper->hasFocus() && gruppe && FValg && HarOpdateringsAdgang(FValg->NiveauTegn(), false);
+    const std::unique_ptr<QObject> objekt(klasse.MetaObject()->newInstance(Q_ARG(QWidget *, this)));
+    auto *dialog = qobject_cast<QDialog *>(objekt.get());
+    if (!dialog)
+        return;
+    dialog->setProperty("Vaelg", vaelg);
+    if (vaelg)
+        dialog->setProperty("Isinkode", gruppe->Diverse1().trimmed());
+    if (dialog->exec() != Q27ModalResult::mrOk || !vaelg)
+        return;
+    const QString kode = dialog->property("Isinkode").toString();
+    if (kode.isEmpty())
+        return;
+    esPrisgrupper->Start();
+    errPanel->RydFejl();
+    gruppe->SetDiverse1(kode);
+    esPrisgrupper->Stop();
+    grPrisgrupper->SetRowModified();
+    grPrisgrupper->UpdateCurrentRow();
+}
+
+void TfrmPrisGrupper::GaaTil()
+{
+    errPanel->RydFejl();
+    if (grPrisgrupper->GetObjectList()->Count() == 0)
+        return;
+    FGaaTilVenter = true;
+    FGaaTilNummer = edGaaTilPrisgruppe->text().trimmed().toInt();
+    FHentning->gaaTilLinie(FGaaTilNummer);
+    int kolonne = 0;
+    if (grPrisgrupper->FindColumnByProperty(QStringLiteral("aktiv"), false, kolonne))
+        grPrisgrupper->GotoCell(kolonne, grPrisgrupper->Row());
+    grPrisgrupper->setFocus();
+}
+
+bool TfrmPrisGrupper::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
+{
+    const bool enter = Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter;
+    if (enter && Sender == edGaaTilPrisgruppe) {
+        GaaTil();
+        return true;
+    }
+    return TfrmQ27Dialog::FormKeyDown(Sender, Event);
+}
+
+void TfrmPrisGrupper::pbOkClick()
+{
+    if (!grPrisgrupper->UpdateCurrentRow())
+        return;
+    TKOVForretningsKlasse *fejl = nullptr;
+    try {
+        if (esPrisgrupper->HasChanges() && !esPrisgrupper->SaveChanges(fejl))
+            return;
+    } catch (const EKOVSaveException &E) {
+        TfrmQ27::VisFejl(errPanel, KaldetsFejl(E));
+        return;
+    }
+    done(Q27ModalResult::mrOk);
+}
+
+void TfrmPrisGrupper::UpdateControlStates()
+{
+    TfrmQ27Dialog::UpdateControlStates();
+    if (!FValg || !mniNy)
+        return;
+    const TPrisgruppeStateCO *gruppe = AktuelPrisgruppe();
+    const bool gemt = gruppe && !TKOVCorbaObject::IsNewID(gruppe);
+    const bool ret = HarOpdateringsAdgang(FValg->NiveauTegn(), false);
+    const bool land = FValg->AktueltNiveau() == KontoKoblingNiveau::Land;
+    const bool aendret = esPrisgrupper->HasChanges() || grPrisgrupper->IsRowModified();
+    const bool nyTilladt = SystemKlasse()->aktuelBrugertype() == 12 && land && !aendret && gemt;
+    mniNy->setEnabled(nyTilladt);
+    mniKopi->setEnabled(nyTilladt);
+    mniSletVersion->setEnabled(gemt && ret && !grPrisgrupper->IsRowModified() && (!errPanel->HarFejl() || FBevarFejl));
+    mniStopPrisgruppe->setEnabled(gruppe && ret && land);
+    mniSletPrisgruppe->setEnabled(gruppe && ret && land);
+    mniFortryd->setEnabled(gruppe != nullptr);
+    const bool skift = !errPanel->HarFejl() && !grPrisgrupper->IsRowModified();
+    const TSystemKlasse *system = SystemKlasse();
+    rbLand->setEnabled(skift);
+    rbKreds->setEnabled(skift && system->aktuelKredsnr() >= 0);
+    rbEjendom->setEnabled(skift && system->aktueltMedlem() != nullptr);
+}
+
+bool TfrmPrisGrupper::visFejlmeddelelse(TKOVError *Error, QWidget *Control)
+{
+    return VisFejlIPanel(errPanel, Error, Control);
+}
